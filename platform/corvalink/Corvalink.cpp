@@ -1,0 +1,2 @@
+#include "corvalink/corvalink.h"
+#include "corvalink/CorvaControl.h"
