@@ -330,7 +330,7 @@ CORVA_API int32_t NetSetNamedConfig(int32_t loginHandle, const char* name, int32
 
 // Fixed records by number.
 CORVA_API int32_t NetGetDevConfig(int32_t loginHandle, uint32_t command, int32_t channel, void* buffer,
-                                  uint32_t bufferSize, uint32_t* lengthOut, int32_t waitMs);
+                                  uint32_t bufferSize, int32_t* lengthOut, int32_t waitMs);
 CORVA_API int32_t NetSetDevConfig(int32_t loginHandle, uint32_t command, int32_t channel, const void* buffer,
                                   uint32_t bufferSize, int32_t waitMs);
 CORVA_API int32_t NetGetConfigByCommand(int32_t loginHandle, uint32_t command, int32_t channel, void* record,
@@ -338,7 +338,7 @@ CORVA_API int32_t NetGetConfigByCommand(int32_t loginHandle, uint32_t command, i
 CORVA_API int32_t NetSetConfigByCommand(int32_t loginHandle, uint32_t command, int32_t channel, const void* record,
                                         uint32_t recordSize, int32_t waitMs, int32_t* restartOut, void* reserved);
 CORVA_API int32_t NetQueryDevState(int32_t loginHandle, int32_t type, void* buffer, uint32_t bufferSize,
-                                   uint32_t* lengthOut, int32_t waitMs);
+                                   int32_t* lengthOut, int32_t waitMs);
 
 // JSON requests. A request the device does not know is answered with
 // {"result":false,"error":{...}} and the call still succeeds (the device answered).
@@ -347,7 +347,7 @@ CORVA_API int32_t NetSendJsonRequest(int32_t loginHandle, const char* request, u
 CORVA_API int32_t NetSendJsonRequestRecord(int32_t loginHandle, const NetJsonRequestIn* in, NetJsonRequestOut* out,
                                            int32_t waitMs);
 CORVA_API int32_t NetQueryByMethodName(int32_t loginHandle, const char* method, const char* params, char* buffer,
-                                       uint32_t bufferSize, uint32_t* lengthOut, int32_t waitMs);
+                                       uint32_t bufferSize, int32_t* lengthOut, int32_t waitMs);
 
 #ifdef __cplusplus
 } // extern "C"
