@@ -3,9 +3,11 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <memory>
+#include <sstream>
 
-// jsoncpp marks Reader and FastWriter deprecated; they are the forms whose
-// output (compact, trailing line feed) the devices and callers expect.
+// jsoncpp marks Reader deprecated; it reads whole texts without comments the
+// way device replies are read.
 #pragma GCC diagnostic ignored "-Wdeprecated-declarations"
 
 namespace tamblix {
@@ -120,8 +122,18 @@ bool JsonParseText(const char* text, Json::Value& root) {
 }
 
 std::string JsonWriteCompact(const Json::Value& v) {
-  Json::FastWriter writer;
-  return writer.write(v);
+  // The compact form of FastWriter (no blanks, members in byte order, one line
+  // feed), but with texts kept as UTF-8 rather than \u escapes.
+  thread_local std::unique_ptr<Json::StreamWriter> writer = [] {
+    Json::StreamWriterBuilder builder;
+    builder["indentation"] = "";
+    builder["emitUTF8"] = true;
+    return std::unique_ptr<Json::StreamWriter>(builder.newStreamWriter());
+  }();
+  std::ostringstream out;
+  writer->write(v, &out);
+  out << '\n';
+  return out.str();
 }
 
 bool JsonWriteToBuffer(const Json::Value& v, char* out, uint32_t size) {
