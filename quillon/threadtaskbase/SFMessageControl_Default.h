@@ -1,0 +1,35 @@
+// Worker-thread driver: runs a task, pauses 5 ms, runs the next; blocks on
+// its event while the loop is idle.
+#pragma once
+
+#include "threadtaskbase/SFEvent.h"
+#include "threadtaskbase/SFMessageControl.h"
+#include "threadtaskbase/SFToolMutex.h"
+
+#include <atomic>
+#include <memory>
+
+namespace TrivaneBase {
+
+class CSFMessageControl_Default : public CSFMessageControl {
+public:
+    static constexpr unsigned int kPauseAfterTaskMs = 5;
+
+    explicit CSFMessageControl_Default(const std::weak_ptr<CDelegate> &delegate);
+    ~CSFMessageControl_Default() override;
+
+    void Run() override;
+    void Notify() override;
+    void Stop() override;
+    void Wake() override { Notify(); }
+
+    bool IsRunning() const { return m_running.load(); }
+
+private:
+    std::weak_ptr<CDelegate> m_delegate;
+    std::atomic<int> m_running{1};
+    SF_SOFT_BASE::CSFEvent m_wakeEvent;
+    SF_SOFT_BASE::CSFToolMutex m_controlMutex;
+};
+
+} // namespace TrivaneBase

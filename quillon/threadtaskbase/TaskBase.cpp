@@ -1,0 +1,87 @@
+#include "threadtaskbase/TaskBase.h"
+
+#include <chrono>
+#include <cstdio>
+
+namespace TrivaneBase {
+
+std::atomic<int> TaskTraceSwitch{0};
+std::atomic<int> TaskTraceLevel{1};
+
+namespace {
+
+void WriteToStderr(const char *line)
+{
+    std::fputs(line, stderr);
+}
+
+std::atomic<TaskTraceOutput> g_output{&WriteToStderr};
+
+} // namespace
+
+void SetTaskTraceLevel(int level)
+{
+    TaskTraceLevel = level;
+}
+
+void SetTaskTraceOutput(TaskTraceOutput output)
+{
+    g_output = output ? output : &WriteToStderr;
+}
+
+void WriteTaskTrace(const char *line)
+{
+    g_output.load()(line);
+}
+
+int64_t GetPerfCounter()
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+double GetPerfFrequency()
+{
+    return 1e9;
+}
+
+const char *LoopNameOf(int loopId)
+{
+    switch (loopId) {
+    case 1:
+        return "ML_MAIN";
+    case 2:
+        return "ML_HELPER";
+    case 3:
+        return "ML_SDK";
+    case 8:
+        return "ML_LOG";
+    default:
+        return "UNKNOWN";
+    }
+}
+
+CTaskBase::CTaskBase() : m_createTime(GetPerfCounter()) {}
+
+CTaskBase::~CTaskBase() = default;
+
+bool CTaskBase::IsTraced() const
+{
+    return TaskTraceSwitch.load(std::memory_order_relaxed) != 0 && m_traceLevel <= TaskTraceLevel.load();
+}
+
+void CTaskBase::TracePost()
+{
+    if (!IsTraced() || TaskTraceLevel.load() < 1)
+        return;
+    // A long source path is cut at the end of the buffer.
+    char line[256];
+    std::snprintf(line, sizeof line,
+                  "[TaskInfo--%p]--|\u3010%-15.15s\u3011|\u3010%-15.15s\u3011|             |<%s> called by <%s> at file %s, line %d.\n",
+                  static_cast<const void *>(this), GetLoopName(), "PostMessage", m_taskName.c_str(),
+                  m_caller.c_str(), m_file.c_str(), m_line);
+    WriteTaskTrace(line);
+}
+
+} // namespace TrivaneBase

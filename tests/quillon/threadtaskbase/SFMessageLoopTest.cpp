@@ -1,0 +1,267 @@
+#include "threadtaskbase/SFConcreteTask.h"
+#include "threadtaskbase/SFMessageControl_Qt.h"
+#include "threadtaskbase/SFMessageLoopManager.h"
+#include "threadtaskbase/SFSystem.h"
+#include "threadtaskbase/SFThreadEx_Qt.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+
+#include <atomic>
+#include <chrono>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+using namespace TrivaneBase;
+using SF_SOFT_BASE::CSFEvent;
+using SF_SOFT_BASE::CSFSystem;
+
+namespace {
+
+// One application object for the whole program, as in Quillon.
+class AppEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override
+    {
+        static int argc = 1;
+        static char name[] = "quillon_messageloop_tests";
+        static char *argv[] = {name, nullptr};
+        app = std::make_unique<QGuiApplication>(argc, argv);
+    }
+    void TearDown() override { app.reset(); }
+    std::unique_ptr<QGuiApplication> app;
+};
+const auto *g_env = ::testing::AddGlobalTestEnvironment(new AppEnvironment);
+
+std::shared_ptr<CSFTask> MakeTask(std::function<void()> call)
+{
+    return std::make_shared<CSFConcreteTask<int>>(std::move(call));
+}
+
+// Runs the interface thread's events until the condition holds.
+bool PumpUntil(const std::function<bool()> &done, int timeoutMs = 10000)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!done()) {
+        if (timer.elapsed() > timeoutMs)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    return true;
+}
+
+std::shared_ptr<CSFThreadEx_Qt> StartWorker()
+{
+    auto worker = CSFThreadEx_Qt::Create(ThreadParams{LOOP_KIND_DEFAULT, 0});
+    EXPECT_EQ(0, worker->Start());
+    return worker;
+}
+
+TEST(SFMessageLoop, TasksFromManyThreadsRunOnTheWorkerInTheirPostingOrder)
+{
+    auto worker = StartWorker();
+    auto loop = worker->GetMessageLoop();
+    EXPECT_TRUE(PumpUntil([&] { return loop->GetThreadId() != 0; }));
+
+    constexpr int kPosters = 4, kTasks = 5;
+    std::mutex mutex;
+    std::map<int, std::vector<int>> seen;
+    std::atomic<int> wrongThread{0}, ran{0};
+    CSFEvent allRan;
+    allRan.Create(0, 1);
+    std::vector<std::thread> posters;
+    for (int p = 0; p < kPosters; ++p) {
+        posters.emplace_back([&, p] {
+            for (int i = 0; i < kTasks; ++i) {
+                loop->PostTask(MakeTask([&, p, i] {
+                    if (CSFSystem::GetCurrentThreadId() != loop->GetThreadId())
+                        ++wrongThread;
+                    {
+                        std::lock_guard<std::mutex> lock(mutex);
+                        seen[p].push_back(i);
+                    }
+                    if (++ran == kPosters * kTasks)
+                        allRan.Set();
+                }));
+            }
+        });
+    }
+    for (auto &t : posters)
+        t.join();
+    ASSERT_EQ(SF_SOFT_BASE::SF_WAIT_OBJECT_0, allRan.Wait(10000));
+    EXPECT_EQ(0, wrongThread.load());
+    for (int p = 0; p < kPosters; ++p)
+        EXPECT_EQ((std::vector<int>{0, 1, 2, 3, 4}), seen[p]);
+
+    loop->Stop();
+    EXPECT_EQ(SF_SOFT_BASE::SF_WAIT_OBJECT_0, SFWaitForThread(loop->GetThreadHandle(), 10000));
+}
+
+TEST(SFMessageLoop, IdleWorkerWakesForAPostAndEmptyTasksAreIgnored)
+{
+    auto worker = StartWorker();
+    auto loop = worker->GetMessageLoop();
+    loop->PostTask(nullptr);
+    EXPECT_EQ(1, loop->IsIdle());
+    for (int round = 0; round < 3; ++round) {
+        CSFSystem::Sleep(10); // let the worker block on its event
+        CSFEvent ran;
+        ran.Create(0, 1);
+        loop->PostTask(MakeTask([&] { ran.Set(); }));
+        EXPECT_EQ(SF_SOFT_BASE::SF_WAIT_OBJECT_0, ran.Wait(10000));
+    }
+    loop->Stop();
+    EXPECT_EQ(SF_SOFT_BASE::SF_WAIT_OBJECT_0, SFWaitForThread(loop->GetThreadHandle(), 10000));
+}
+
+TEST(SFMessageLoop, InterfaceLoopRunsOneTaskPerStepAndSleepsWhenIdle)
+{
+    auto loop = CSFMessageLoop::Create(LOOP_KIND_QT);
+    auto control = std::dynamic_pointer_cast<CSFMessageControl_Qt>(loop->GetControl());
+    ASSERT_TRUE(control);
+    EXPECT_TRUE(control->IsTimerActive());
+    EXPECT_TRUE(PumpUntil([&] { return !control->IsTimerActive(); })); // first idle tick stops it
+
+    std::vector<int> order;
+    for (int i = 0; i < 3; ++i)
+        loop->PostTask(MakeTask([&order, i] { order.push_back(i); }));
+    control->Run();
+    EXPECT_EQ(std::vector<int>{0}, order);
+    EXPECT_TRUE(PumpUntil([&] { return order.size() == 3 && !control->IsTimerActive(); }));
+    EXPECT_EQ((std::vector<int>{0, 1, 2}), order);
+
+    // An empty task posts no wake event.
+    loop->PostTask(nullptr);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(control->IsTimerActive());
+}
+
+TEST(SFMessageLoop, WorkerResultPostedToLoopOneRunsOnTheInterfaceThread)
+{
+    CSFMessageLoopManager registry;
+    auto main = CSFMessageLoop::Create(LOOP_KIND_QT);
+    main->SetThreadId(CSFSystem::GetCurrentThreadId());
+    registry.RegisterLoop(main, ML_MAIN);
+    std::vector<std::shared_ptr<CSFThreadEx_Qt>> workers;
+    for (int id = 2; id <= 8; ++id) {
+        workers.push_back(StartWorker());
+        registry.RegisterLoop(workers.back()->GetMessageLoop(), id);
+    }
+    EXPECT_FALSE(registry.GetLoop(0));
+    EXPECT_FALSE(registry.GetLoop(9));
+    for (int id = 1; id <= 8; ++id)
+        EXPECT_TRUE(registry.GetLoop(id)) << id;
+
+    auto control = std::dynamic_pointer_cast<CSFMessageControl_Qt>(main->GetControl());
+    EXPECT_TRUE(PumpUntil([&] { return !control->IsTimerActive(); }));
+
+    const unsigned int uiThread = CSFSystem::GetCurrentThreadId();
+    unsigned int workerThread = 0, resultThread = 0;
+    registry.GetLoop(ML_SDK)->PostTask(MakeTask([&] {
+        const unsigned int here = CSFSystem::GetCurrentThreadId();
+        registry.GetLoop(ML_MAIN)->PostTask(MakeTask([&, here] {
+            workerThread = here;
+            resultThread = CSFSystem::GetCurrentThreadId();
+        }));
+    }));
+    ASSERT_TRUE(PumpUntil([&] { return resultThread != 0; }));
+    EXPECT_EQ(uiThread, resultThread);
+    EXPECT_EQ(registry.GetLoop(ML_SDK)->GetThreadId(), workerThread);
+    EXPECT_NE(uiThread, workerThread);
+
+    // Orderly exit: every worker ends, nothing runs afterwards.
+    EXPECT_TRUE(registry.StopAll(10000));
+    for (auto &w : workers)
+        EXPECT_EQ(SF_SOFT_BASE::SF_WAIT_OBJECT_0, SFWaitForThread(w->GetMessageLoop()->GetThreadHandle(), 0));
+    bool ranLate = false;
+    registry.GetLoop(ML_MAIN)->PostTask(MakeTask([&] { ranLate = true; }));
+    registry.GetLoop(ML_SDK)->PostTask(MakeTask([&] { ranLate = true; }));
+    QCoreApplication::processEvents();
+    CSFSystem::Sleep(10);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(ranLate);
+    EXPECT_FALSE(control->IsTimerActive());
+}
+
+TEST(SFMessageLoopManager, RegisteringAgainReplacesTheLoopButDoesNotStopTheOld)
+{
+    CSFMessageLoopManager registry;
+    auto first = StartWorker();
+    auto second = StartWorker();
+    registry.RegisterLoop(first->GetMessageLoop(), ML_HELPER);
+    registry.RegisterLoop(second->GetMessageLoop(), ML_HELPER);
+    EXPECT_EQ(second->GetMessageLoop(), registry.GetLoop(ML_HELPER));
+
+    CSFEvent ran;
+    ran.Create(0, 1);
+    first->GetMessageLoop()->PostTask(MakeTask([&] { ran.Set(); }));
+    EXPECT_EQ(SF_SOFT_BASE::SF_WAIT_OBJECT_0, ran.Wait(10000));
+    EXPECT_TRUE(registry.StopAll(10000));
+    first->GetMessageLoop()->Stop();
+    EXPECT_EQ(SF_SOFT_BASE::SF_WAIT_OBJECT_0, SFWaitForThread(first->GetMessageLoop()->GetThreadHandle(), 10000));
+}
+
+TEST(SFMessageLoopManager, StopAllLetsTheRunningTaskFinishAndDropsTheRest)
+{
+    CSFMessageLoopManager registry;
+    auto worker = StartWorker();
+    auto loop = worker->GetMessageLoop();
+    registry.RegisterLoop(loop, ML_SDK);
+
+    CSFEvent started, go;
+    started.Create(0, 1);
+    go.Create(0, 1);
+    std::atomic<int> ran{0};
+    loop->PostTask(MakeTask([&] {
+        started.Set();
+        go.Wait(SF_SOFT_BASE::SF_INFINITE);
+        ++ran;
+    }));
+    ASSERT_EQ(SF_SOFT_BASE::SF_WAIT_OBJECT_0, started.Wait(10000));
+    auto owner = std::make_shared<int>(0);
+    std::weak_ptr<int> watch = owner;
+    for (int i = 0; i < 3; ++i)
+        loop->PostTask(std::make_shared<CSFConcreteTask<int>>([&] { ++ran; }, owner));
+    owner.reset();
+
+    std::thread release([&] {
+        CSFSystem::Sleep(20);
+        go.Set();
+    });
+    EXPECT_TRUE(registry.StopAll(10000));
+    release.join();
+    EXPECT_EQ(1, ran.load());
+    EXPECT_TRUE(watch.expired()); // the tasks that never ran let go of their targets
+}
+
+TEST(SFMessageLoopManager, StopAllGivesUpOnAWorkerThatOverrunsTheLimit)
+{
+    CSFMessageLoopManager registry;
+    auto worker = StartWorker();
+    auto loop = worker->GetMessageLoop();
+    registry.RegisterLoop(loop, ML_LOG);
+
+    CSFEvent started, go;
+    started.Create(0, 1);
+    go.Create(0, 1);
+    bool laterRan = false;
+    loop->PostTask(MakeTask([&] {
+        started.Set();
+        go.Wait(SF_SOFT_BASE::SF_INFINITE);
+    }));
+    loop->PostTask(MakeTask([&] { laterRan = true; }));
+    ASSERT_EQ(SF_SOFT_BASE::SF_WAIT_OBJECT_0, started.Wait(10000));
+    EXPECT_FALSE(registry.StopAll(20));
+    go.Set();
+    EXPECT_EQ(SF_SOFT_BASE::SF_WAIT_OBJECT_0, SFWaitForThread(loop->GetThreadHandle(), 10000));
+    EXPECT_FALSE(laterRan);
+}
+
+} // namespace
