@@ -1,0 +1,297 @@
+#include "corvalink/DeviceService.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstring>
+#include <memory>
+
+namespace corvalink {
+namespace {
+
+// Copies a text into a fixed field, always leaving it terminated.
+template <size_t N>
+void CopyText(char (&field)[N], const std::string& text) {
+  std::memset(field, 0, N);
+  std::memcpy(field, text.data(), std::min(text.size(), N - 1));
+}
+
+// Error codes of error replies (the device's own, carried in the reply).
+constexpr int kReplyMethodNotFound = -32601;
+constexpr int kReplyInvalidParams = -32602;
+constexpr int kReplyNoSuchConfig = 404;
+
+Json::Value ErrorReply(int code, const std::string& message) {
+  Json::Value reply(Json::objectValue);
+  reply["result"] = false;
+  reply["error"]["code"] = code;
+  reply["error"]["message"] = message;
+  return reply;
+}
+
+bool ParseJson(const std::string& text, Json::Value& value) {
+  Json::CharReaderBuilder builder;
+  std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
+  std::string errors;
+  return reader->parse(text.data(), text.data() + text.size(), &value, &errors);
+}
+
+// Reads a configuration's value for a channel; -1 gives the whole configuration.
+uint32_t ReadConfig(const VirtualDevice& dev, const std::string& name, int channel, Json::Value& value) {
+  auto plain = dev.configs.find(name);
+  if (plain != dev.configs.end()) {
+    value = plain->second;
+    return CORVA_OK;
+  }
+  auto perChannel = dev.channelConfigs.find(name);
+  if (perChannel == dev.channelConfigs.end()) return CORVA_ERR_NOT_SUPPORTED;
+  const auto& channels = perChannel->second;
+  if (channel < 0) {
+    value = Json::Value(Json::arrayValue);
+    for (const Json::Value& ch : channels) value.append(ch);
+    return CORVA_OK;
+  }
+  if (static_cast<size_t>(channel) >= channels.size()) return CORVA_ERR_ILLEGAL_PARAM;
+  value = channels[static_cast<size_t>(channel)];
+  return CORVA_OK;
+}
+
+uint32_t WriteConfig(VirtualDevice& dev, const std::string& name, int channel, const Json::Value& value) {
+  auto plain = dev.configs.find(name);
+  if (plain != dev.configs.end()) {
+    if (!value.isObject() && !value.isArray()) return CORVA_ERR_ILLEGAL_PARAM;
+    plain->second = value;
+    return CORVA_OK;
+  }
+  auto perChannel = dev.channelConfigs.find(name);
+  if (perChannel == dev.channelConfigs.end()) return CORVA_ERR_NOT_SUPPORTED;
+  auto& channels = perChannel->second;
+  if (channel < 0) {
+    // The whole configuration: one value per channel, in channel order.
+    if (!value.isArray() || value.size() != channels.size()) return CORVA_ERR_ILLEGAL_PARAM;
+    for (Json::ArrayIndex i = 0; i < value.size(); ++i) channels[i] = value[i];
+    return CORVA_OK;
+  }
+  if (static_cast<size_t>(channel) >= channels.size()) return CORVA_ERR_ILLEGAL_PARAM;
+  // A one-element array for a single channel is taken as that element.
+  channels[static_cast<size_t>(channel)] = value.isArray() && value.size() == 1 ? value[0] : value;
+  return CORVA_OK;
+}
+
+std::string RecordKey(int number, int channel) { return std::to_string(number) + "/" + std::to_string(channel); }
+
+std::map<std::string, std::vector<uint8_t>>& RecordsOf(VirtualDevice& dev, RecordKind kind) {
+  switch (kind) {
+    case RecordKind::DevConfig: return dev.devConfigRecords;
+    case RecordKind::Command: return dev.commandRecords;
+    case RecordKind::State: break;
+  }
+  return dev.stateRecords;
+}
+
+} // namespace
+
+std::string CDeviceService::Compact(const Json::Value& value) {
+  Json::StreamWriterBuilder builder;
+  builder["indentation"] = "";
+  return Json::writeString(builder, value);
+}
+
+void CDeviceService::FillSearchFields(const VirtualDevice& dev, IpSearchDeviceRecord& rec) {
+  std::memset(&rec, 0, sizeof(rec));
+  rec.ipVersion = dev.ipVersion;
+  CopyText(rec.ip, dev.ip);
+  rec.port = dev.port;
+  CopyText(rec.subnetMask, dev.subnetMask);
+  CopyText(rec.gateway, dev.gateway);
+  CopyText(rec.mac, dev.mac);
+  CopyText(rec.deviceType, dev.deviceType);
+  rec.dhcpEnabled = dev.dhcp ? 1 : 0;
+  CopyText(rec.searchMethod, dev.searchMethod);
+  CopyText(rec.serialNumber, dev.serialNumber);
+  CopyText(rec.version, dev.version);
+  CopyText(rec.detailType, dev.model);
+  CopyText(rec.vendor, dev.vendor);
+  CopyText(rec.deviceName, dev.name);
+  rec.webPort = static_cast<uint16_t>(dev.webPort);
+  rec.videoInputs = static_cast<uint16_t>(dev.videoInputs);
+  rec.audioInputs = static_cast<uint16_t>(dev.audioInputs);
+  rec.alarmInputs = static_cast<uint16_t>(dev.alarmInputs);
+  rec.alarmOutputs = static_cast<uint16_t>(dev.alarmOutputs);
+  rec.initStatus = dev.initialized ? 2 : 1;
+  rec.pwdResetWay = dev.pwdResetWay;
+  rec.abilityFlags = dev.abilityFlags;
+  rec.pwdResetFlag = dev.pwdResetFlag;
+  CopyText(rec.detailTypeLong, dev.model);
+  // An initialised device names its first account; passwords are never announced.
+  if (dev.initialized && !dev.accounts.empty()) {
+    CopyText(rec.devUser, dev.accounts.front().user);
+    rec.devUserLongValid = 1;
+    CopyText(rec.devUserLong, dev.accounts.front().user);
+  }
+}
+
+void CDeviceService::FillVersionInfo(const VirtualDevice& dev, NETDEV_VERSION_INFO& info) {
+  std::memset(&info, 0, sizeof(info));
+  CopyText(info.szDevSerialNo, dev.serialNumber);
+  info.byDevType = static_cast<uint8_t>(dev.classCode);
+  CopyText(info.szDevType, dev.deviceType);
+  CopyText(info.szSoftWareVersion, dev.version);
+  info.dwSoftwareBuildDate = dev.buildDate;
+  CopyText(info.szHardwareVersion, dev.hardwareVersion);
+  CopyText(info.szDetailType, dev.model);
+}
+
+void CDeviceService::FillSystemAttr(const VirtualDevice& dev, NETDEV_SYSTEM_ATTR_CFG& attr) {
+  std::memset(&attr, 0, sizeof(attr));
+  attr.dwSize = sizeof(attr);
+  CopyText(attr.szDevSerialNo, dev.serialNumber);
+  CopyText(attr.szDevType, dev.deviceType);
+  CopyText(attr.szDevModel, dev.model);
+  attr.byDevType = static_cast<uint8_t>(dev.classCode);
+  attr.byVideoCaptureNum = static_cast<uint8_t>(dev.videoInputs);
+  attr.byAudioCaptureNum = static_cast<uint8_t>(dev.audioInputs);
+  attr.byAlarmInNum = static_cast<uint8_t>(dev.alarmInputs);
+  attr.byAlarmOutNum = static_cast<uint8_t>(dev.alarmOutputs);
+  attr.byVideoStandard = static_cast<uint8_t>(dev.videoStandard);
+}
+
+uint32_t CDeviceService::GetNamedConfig(const VirtualDevice& dev, const std::string& name, int channel,
+                                        std::string& reply) {
+  Json::Value table;
+  uint32_t err = ReadConfig(dev, name, channel, table);
+  if (err != CORVA_OK) return err;
+  Json::Value root(Json::objectValue);
+  root["result"] = true;
+  root["params"]["table"] = table;
+  reply = Compact(root);
+  return CORVA_OK;
+}
+
+uint32_t CDeviceService::SetNamedConfig(VirtualDevice& dev, const std::string& name, int channel,
+                                        const std::string& text) {
+  Json::Value value;
+  if (!ParseJson(text, value)) return CORVA_ERR_DESERIALIZE;
+  return WriteConfig(dev, name, channel, value);
+}
+
+uint32_t CDeviceService::HandleRequest(VirtualDevice& dev, const std::string& request, std::string& reply) {
+  Json::Value root;
+  if (!ParseJson(request, root) || !root.isObject() || !root["method"].isString()) return CORVA_ERR_INVALID_REQUEST;
+  const Json::Value* id = root.isMember("id") ? &root["id"] : nullptr;
+  return HandleMethod(dev, root["method"].asString(), root.get("params", Json::Value()), id, reply);
+}
+
+uint32_t CDeviceService::HandleMethod(VirtualDevice& dev, const std::string& method, const Json::Value& params,
+                                      const Json::Value* id, std::string& reply) {
+  Json::Value answer;
+  auto paramsName = [&params]() -> std::string {
+    return params.isObject() && params["name"].isString() ? params["name"].asString() : std::string();
+  };
+  auto paramsChannel = [&params]() -> int {
+    return params.isObject() && params["channel"].isInt() ? params["channel"].asInt() : -1;
+  };
+  if (method == "configManager.getConfig") {
+    std::string name = paramsName();
+    Json::Value table;
+    uint32_t err = name.empty() ? CORVA_ERR_ILLEGAL_PARAM : ReadConfig(dev, name, paramsChannel(), table);
+    if (name.empty()) {
+      answer = ErrorReply(kReplyInvalidParams, "params.name missing");
+    } else if (err != CORVA_OK) {
+      answer = ErrorReply(kReplyNoSuchConfig, "no configuration " + name);
+    } else {
+      answer["result"] = true;
+      answer["params"]["table"] = table;
+    }
+  } else if (method == "configManager.setConfig") {
+    std::string name = paramsName();
+    if (name.empty() || !params.isMember("table")) {
+      answer = ErrorReply(kReplyInvalidParams, "params.name or params.table missing");
+    } else {
+      uint32_t err = WriteConfig(dev, name, paramsChannel(), params["table"]);
+      if (err == CORVA_ERR_NOT_SUPPORTED) {
+        answer = ErrorReply(kReplyNoSuchConfig, "no configuration " + name);
+      } else if (err != CORVA_OK) {
+        answer = ErrorReply(kReplyInvalidParams, "table does not fit configuration " + name);
+      } else {
+        answer["result"] = true;
+        answer["params"]["restart"] = false;
+      }
+    }
+  } else if (method == "magicBox.getDeviceClass") {
+    answer["result"] = true;
+    answer["params"]["type"] = dev.deviceClass;
+  } else if (dev.methods.count(method)) {
+    answer["result"] = true;
+    answer["params"] = dev.methods.at(method);
+  } else {
+    answer = ErrorReply(kReplyMethodNotFound, "method not found: " + method);
+  }
+  if (id) answer["id"] = *id;
+  reply = Compact(answer);
+  return CORVA_OK;
+}
+
+uint32_t CDeviceService::GetRecord(const VirtualDevice& dev, RecordKind kind, int number, int channel, void* buffer,
+                                   uint32_t size, int32_t& length) {
+  length = 0;
+  std::vector<uint8_t> bytes;
+  auto& records = RecordsOf(const_cast<VirtualDevice&>(dev), kind);
+  auto it = records.find(RecordKey(number, channel));
+  if (it == records.end()) it = records.find(std::to_string(number));
+  if (it != records.end()) {
+    bytes = it->second;
+  } else if (kind == RecordKind::State && number == CORVA_STATE_VERSION_INFO) {
+    bytes.resize(sizeof(NETDEV_VERSION_INFO));
+    FillVersionInfo(dev, *reinterpret_cast<NETDEV_VERSION_INFO*>(bytes.data()));
+  } else if (kind == RecordKind::DevConfig && number == CORVA_COMMAND_SYSTEM_ATTR) {
+    bytes.resize(sizeof(NETDEV_SYSTEM_ATTR_CFG));
+    FillSystemAttr(dev, *reinterpret_cast<NETDEV_SYSTEM_ATTR_CFG*>(bytes.data()));
+  } else {
+    return CORVA_ERR_NOT_SUPPORTED;
+  }
+  if (size < bytes.size()) return CORVA_ERR_BUFFER_TOO_SMALL;
+  std::memcpy(buffer, bytes.data(), bytes.size());
+  length = static_cast<int32_t>(bytes.size());
+  return CORVA_OK;
+}
+
+uint32_t CDeviceService::SetRecord(VirtualDevice& dev, RecordKind kind, int number, int channel, const void* buffer,
+                                   uint32_t size) {
+  if (kind == RecordKind::State) return CORVA_ERR_NOT_SUPPORTED;
+  auto& records = RecordsOf(dev, kind);
+  std::string key = RecordKey(number, channel);
+  if (!records.count(key)) {
+    key = std::to_string(number);
+    bool builtIn = kind == RecordKind::DevConfig && number == CORVA_COMMAND_SYSTEM_ATTR;
+    if (!records.count(key) && !builtIn) return CORVA_ERR_NOT_SUPPORTED;
+  }
+  const auto* bytes = static_cast<const uint8_t*>(buffer);
+  records[key].assign(bytes, bytes + size);
+  return CORVA_OK;
+}
+
+Json::Value CDeviceService::DescribeState(const VirtualDevice& dev, int logins) {
+  Json::Value state(Json::objectValue);
+  state["mac"] = dev.mac;
+  state["ip"] = dev.ip;
+  state["online"] = dev.online;
+  state["initialized"] = dev.initialized;
+  state["logins"] = logins;
+  state["calls"] = dev.callCount;
+  Json::Value configs(Json::objectValue);
+  for (const auto& c : dev.configs) configs[c.first] = c.second;
+  for (const auto& c : dev.channelConfigs) {
+    Json::Value all(Json::arrayValue);
+    for (const Json::Value& ch : c.second) all.append(ch);
+    configs[c.first] = all;
+  }
+  state["configs"] = configs;
+  Json::Value locked(Json::arrayValue);
+  auto now = std::chrono::steady_clock::now();
+  for (const DeviceAccount& a : dev.accounts)
+    if (a.lockedUntil > now) locked.append(a.user);
+  state["lockedUsers"] = locked;
+  return state;
+}
+
+} // namespace corvalink

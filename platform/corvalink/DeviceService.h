@@ -1,0 +1,48 @@
+// What a virtual device answers: its search record, its configurations, its
+// JSON requests and its fixed records. Works on one device; the caller holds
+// the library's lock.
+#ifndef CORVALINK_DEVICESERVICE_H
+#define CORVALINK_DEVICESERVICE_H
+
+#include "corvalink/VirtualDevice.h"
+#include "corvalink/corvalink.h"
+
+#include <string>
+
+namespace corvalink {
+
+// Which family of fixed records a call addresses.
+enum class RecordKind { DevConfig, Command, State };
+
+class CDeviceService {
+public:
+  // Fills the first 1120 bytes of a search answer (the IP-list search record).
+  static void FillSearchFields(const VirtualDevice& dev, IpSearchDeviceRecord& rec);
+  static void FillVersionInfo(const VirtualDevice& dev, NETDEV_VERSION_INFO& info);
+  static void FillSystemAttr(const VirtualDevice& dev, NETDEV_SYSTEM_ATTR_CFG& attr);
+
+  // Reads a named configuration as the reply text {"result":true,"params":{"table":...}}.
+  static uint32_t GetNamedConfig(const VirtualDevice& dev, const std::string& name, int channel, std::string& reply);
+  // Writes a named configuration from a bare JSON value.
+  static uint32_t SetNamedConfig(VirtualDevice& dev, const std::string& name, int channel, const std::string& text);
+  // Answers one JSON request; a request that does not parse fails, any other
+  // gets a reply (an error reply for what the device does not know).
+  static uint32_t HandleRequest(VirtualDevice& dev, const std::string& request, std::string& reply);
+  static uint32_t HandleMethod(VirtualDevice& dev, const std::string& method, const Json::Value& params,
+                               const Json::Value* id, std::string& reply);
+
+  // Fixed records by number: copies into buffer, length receives the bytes written.
+  static uint32_t GetRecord(const VirtualDevice& dev, RecordKind kind, int number, int channel, void* buffer,
+                            uint32_t size, int32_t& length);
+  static uint32_t SetRecord(VirtualDevice& dev, RecordKind kind, int number, int channel, const void* buffer,
+                            uint32_t size);
+
+  // The device's current state for tests: configurations, accounts locked, etc.
+  static Json::Value DescribeState(const VirtualDevice& dev, int logins);
+
+  static std::string Compact(const Json::Value& value);
+};
+
+} // namespace corvalink
+
+#endif // CORVALINK_DEVICESERVICE_H

@@ -1,0 +1,296 @@
+#include "corvalink/FleetLoader.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+namespace corvalink {
+namespace {
+
+// Thrown inside the loader only; LoadText turns it into the error text.
+struct FleetError {
+  std::string where;
+  std::string what;
+};
+
+[[noreturn]] void Fail(const std::string& where, const std::string& what) { throw FleetError{where, what}; }
+
+std::string Join(const std::string& where, const std::string& member) { return where + "." + member; }
+
+std::string ReadString(const Json::Value& obj, const char* member, const std::string& where, const std::string& def,
+                       size_t maxLen) {
+  if (!obj.isMember(member)) return def;
+  const Json::Value& v = obj[member];
+  if (!v.isString()) Fail(Join(where, member), "expected a text");
+  std::string s = v.asString();
+  if (s.size() > maxLen) Fail(Join(where, member), "longer than " + std::to_string(maxLen) + " bytes");
+  return s;
+}
+
+int ReadInt(const Json::Value& obj, const char* member, const std::string& where, int def, int lo, int hi) {
+  if (!obj.isMember(member)) return def;
+  const Json::Value& v = obj[member];
+  if (!v.isInt()) Fail(Join(where, member), "expected an integer");
+  int n = v.asInt();
+  if (n < lo || n > hi)
+    Fail(Join(where, member), "out of range " + std::to_string(lo) + " to " + std::to_string(hi));
+  return n;
+}
+
+bool ReadBool(const Json::Value& obj, const char* member, const std::string& where, bool def) {
+  if (!obj.isMember(member)) return def;
+  const Json::Value& v = obj[member];
+  if (!v.isBool()) Fail(Join(where, member), "expected true or false");
+  return v.asBool();
+}
+
+const Json::Value& ReadObject(const Json::Value& obj, const char* member, const std::string& where) {
+  static const Json::Value empty(Json::objectValue);
+  if (!obj.isMember(member)) return empty;
+  const Json::Value& v = obj[member];
+  if (!v.isObject()) Fail(Join(where, member), "expected an object");
+  return v;
+}
+
+bool IsIPv4(const std::string& s) {
+  int parts = 0;
+  size_t i = 0;
+  while (i <= s.size()) {
+    size_t j = i;
+    while (j < s.size() && std::isdigit(static_cast<unsigned char>(s[j]))) ++j;
+    if (j == i || j - i > 3 || std::stoi(s.substr(i, j - i)) > 255) return false;
+    ++parts;
+    if (j == s.size()) break;
+    if (s[j] != '.') return false;
+    i = j + 1;
+  }
+  return parts == 4;
+}
+
+bool IsMac(const std::string& s) {
+  if (s.size() != 17) return false;
+  for (size_t i = 0; i < s.size(); ++i) {
+    if (i % 3 == 2) {
+      if (s[i] != ':') return false;
+    } else if (!std::isxdigit(static_cast<unsigned char>(s[i]))) {
+      return false;
+    }
+  }
+  return true;
+}
+
+std::string Lower(std::string s) {
+  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return s;
+}
+
+// Device class numbers as the program's device-type helpers know them.
+int ClassCodeOf(const std::string& cls) {
+  static const std::map<std::string, int> codes = {
+      {"IPC", 4},  {"NVS", 5},  {"SD", 6},   {"DVR", 10}, {"VANTREL", 12}, {"NVR", 13}, {"ORSK", 25}, {"ZAL", 27},
+      {"ZDO", 33}, {"ZDH", 34}, {"ZDT", 35}, {"ZDS", 36}, {"ZDNC", 37},   {"POMEL", 41}, {"ZDA", 44}};
+  auto it = codes.find(cls);
+  return it == codes.end() ? 0 : it->second;
+}
+
+uint32_t ReadDate(const Json::Value& obj, const std::string& where) {
+  std::string s = ReadString(obj, "buildDate", where, "", 10);
+  if (s.empty()) return 0;
+  int y = 0, m = 0, d = 0;
+  char tail = 0;
+  if (std::sscanf(s.c_str(), "%4d-%2d-%2d%c", &y, &m, &d, &tail) != 3 || m < 1 || m > 12 || d < 1 || d > 31)
+    Fail(Join(where, "buildDate"), "expected a date \"YYYY-MM-DD\"");
+  return static_cast<uint32_t>(y) << 16 | static_cast<uint32_t>(m) << 8 | static_cast<uint32_t>(d);
+}
+
+std::vector<uint8_t> ReadHex(const Json::Value& v, const std::string& where) {
+  if (!v.isString()) Fail(where, "expected a text of hexadecimal bytes");
+  std::string s;
+  for (char c : v.asString())
+    if (!std::isspace(static_cast<unsigned char>(c))) s += c;
+  if (s.size() % 2 != 0) Fail(where, "odd number of hexadecimal digits");
+  std::vector<uint8_t> bytes;
+  for (size_t i = 0; i < s.size(); i += 2) {
+    if (!std::isxdigit(static_cast<unsigned char>(s[i])) || !std::isxdigit(static_cast<unsigned char>(s[i + 1])))
+      Fail(where, "not a hexadecimal digit at position " + std::to_string(i));
+    bytes.push_back(static_cast<uint8_t>(std::stoi(s.substr(i, 2), nullptr, 16)));
+  }
+  if (bytes.size() < 4) Fail(where, "a record needs at least 4 bytes");
+  return bytes;
+}
+
+void ReadRecords(const Json::Value& dev, const char* member, const std::string& where,
+                 std::map<std::string, std::vector<uint8_t>>& out) {
+  const Json::Value& recs = ReadObject(dev, member, where);
+  for (const std::string& key : recs.getMemberNames()) {
+    std::string w = Join(where, member) + "." + key;
+    int number = 0, channel = 0;
+    char tail = 0;
+    int n = std::sscanf(key.c_str(), "%d/%d%c", &number, &channel, &tail);
+    if (n != 1 && n != 2) Fail(w, "key must be \"<number>\" or \"<number>/<channel>\"");
+    out[key] = ReadHex(recs[key], w);
+  }
+}
+
+void ReadDevice(const Json::Value& dev, const std::string& where, VirtualDevice& d) {
+  if (!dev.isObject()) Fail(where, "expected an object");
+  d.mac = Lower(ReadString(dev, "mac", where, "", 39));
+  if (d.mac.empty()) Fail(Join(where, "mac"), "missing");
+  if (!IsMac(d.mac)) Fail(Join(where, "mac"), "expected six hexadecimal pairs separated by colons");
+  d.ipVersion = ReadInt(dev, "ipVersion", where, 4, 4, 6);
+  if (d.ipVersion != 4 && d.ipVersion != 6) Fail(Join(where, "ipVersion"), "expected 4 or 6");
+  d.ip = ReadString(dev, "ip", where, "", 63);
+  if (d.ip.empty()) Fail(Join(where, "ip"), "missing");
+  if (d.ipVersion == 4 && !IsIPv4(d.ip)) Fail(Join(where, "ip"), "expected a dotted IPv4 address");
+  d.subnetMask = ReadString(dev, "subnetMask", where, d.subnetMask, 63);
+  d.gateway = ReadString(dev, "gateway", where, "", 63);
+  d.port = ReadInt(dev, "port", where, d.port, 1, 65535);
+  d.webPort = ReadInt(dev, "webPort", where, d.webPort, 1, 65535);
+  d.deviceType = ReadString(dev, "deviceType", where, "", 31);
+  if (d.deviceType.empty()) Fail(Join(where, "deviceType"), "missing");
+  d.deviceClass = ReadString(dev, "deviceClass", where, d.deviceType, 63);
+  d.classCode = ReadInt(dev, "classCode", where, ClassCodeOf(d.deviceClass), 0, 255);
+  d.model = ReadString(dev, "model", where, d.deviceType, 63);
+  d.serialNumber = ReadString(dev, "serialNumber", where, "", 47);
+  d.version = ReadString(dev, "version", where, "", 127);
+  d.buildDate = ReadDate(dev, where);
+  d.hardwareVersion = ReadString(dev, "hardwareVersion", where, "", 127);
+  d.vendor = ReadString(dev, "vendor", where, "", 63);
+  d.name = ReadString(dev, "name", where, "", 63);
+  d.searchMethod = ReadString(dev, "searchMethod", where, d.searchMethod, 87);
+  d.dhcp = ReadBool(dev, "dhcp", where, false);
+  d.initialized = ReadBool(dev, "initialized", where, true);
+  d.videoInputs = ReadInt(dev, "videoInputs", where, 0, 0, 255);
+  d.audioInputs = ReadInt(dev, "audioInputs", where, 0, 0, 255);
+  d.alarmInputs = ReadInt(dev, "alarmInputs", where, 0, 0, 255);
+  d.alarmOutputs = ReadInt(dev, "alarmOutputs", where, 0, 0, 255);
+  std::string standard = ReadString(dev, "videoStandard", where, "PAL", 8);
+  if (standard != "PAL" && standard != "NTSC") Fail(Join(where, "videoStandard"), "expected \"PAL\" or \"NTSC\"");
+  d.videoStandard = standard == "NTSC" ? 1 : 0;
+  d.pwdResetWay = static_cast<uint8_t>(ReadInt(dev, "pwdResetWay", where, 0, 0, 255));
+  d.abilityFlags = static_cast<uint8_t>(ReadInt(dev, "abilityFlags", where, 0, 0, 255));
+  d.pwdResetFlag = static_cast<uint8_t>(ReadInt(dev, "pwdResetFlag", where, 0, 0, 255));
+
+  if (dev.isMember("accounts")) {
+    const Json::Value& accounts = dev["accounts"];
+    if (!accounts.isArray()) Fail(Join(where, "accounts"), "expected an array");
+    for (Json::ArrayIndex i = 0; i < accounts.size(); ++i) {
+      std::string w = Join(where, "accounts") + "[" + std::to_string(i) + "]";
+      if (!accounts[i].isObject()) Fail(w, "expected an object");
+      DeviceAccount a;
+      a.user = ReadString(accounts[i], "user", w, "", 63);
+      if (a.user.empty()) Fail(Join(w, "user"), "missing");
+      a.password = ReadString(accounts[i], "password", w, "", 63);
+      d.accounts.push_back(a);
+    }
+  }
+  d.maxLoginAttempts = ReadInt(dev, "maxLoginAttempts", where, d.maxLoginAttempts, 1, 1000);
+  d.lockSeconds = ReadInt(dev, "lockSeconds", where, d.lockSeconds, 0, 86400);
+
+  const Json::Value& configs = ReadObject(dev, "configs", where);
+  for (const std::string& name : configs.getMemberNames()) {
+    const Json::Value& v = configs[name];
+    if (!v.isObject() && !v.isArray()) Fail(Join(Join(where, "configs"), name), "expected an object or an array");
+    d.configs[name] = v;
+  }
+  const Json::Value& channelConfigs = ReadObject(dev, "channelConfigs", where);
+  for (const std::string& name : channelConfigs.getMemberNames()) {
+    const Json::Value& v = channelConfigs[name];
+    std::string w = Join(Join(where, "channelConfigs"), name);
+    if (!v.isArray() || v.empty()) Fail(w, "expected an array with one value per channel");
+    if (d.configs.count(name)) Fail(w, "also given under configs");
+    for (const Json::Value& ch : v) d.channelConfigs[name].push_back(ch);
+  }
+  const Json::Value& methods = ReadObject(dev, "methods", where);
+  for (const std::string& name : methods.getMemberNames()) d.methods[name] = methods[name];
+  ReadRecords(dev, "devConfigRecords", where, d.devConfigRecords);
+  ReadRecords(dev, "commandRecords", where, d.commandRecords);
+  ReadRecords(dev, "stateRecords", where, d.stateRecords);
+
+  const Json::Value& faults = ReadObject(dev, "faults", where);
+  std::string fw = Join(where, "faults");
+  d.online = !ReadBool(faults, "offline", fw, false);
+  d.delayMs = ReadInt(faults, "delayMs", fw, 0, 0, 600000);
+  d.dropAfterCalls = ReadInt(faults, "dropAfterCalls", fw, 0, 0, INT_MAX);
+  d.refuseLogin = ReadString(faults, "refuseLogin", fw, "", 32);
+  static const std::set<std::string> refusals = {"", "blocklist", "busy", "maxConnections", "security"};
+  if (!refusals.count(d.refuseLogin))
+    Fail(Join(fw, "refuseLogin"), "expected \"blocklist\", \"busy\", \"maxConnections\" or \"security\"");
+}
+
+} // namespace
+
+bool CFleetLoader::LoadText(const std::string& text, const std::string& source, DeviceList& devices,
+                            std::string& error) {
+  devices.clear();
+  Json::CharReaderBuilder builder;
+  std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
+  Json::Value root;
+  std::string parseErrors;
+  if (!reader->parse(text.data(), text.data() + text.size(), &root, &parseErrors)) {
+    while (!parseErrors.empty() && std::isspace(static_cast<unsigned char>(parseErrors.back()))) parseErrors.pop_back();
+    error = source + ": not valid JSON: " + parseErrors;
+    return false;
+  }
+  try {
+    if (!root.isObject()) Fail("(top)", "expected an object with a member \"devices\"");
+    if (!root.isMember("devices") || !root["devices"].isArray()) Fail("devices", "expected an array of devices");
+    const Json::Value& list = root["devices"];
+    std::map<std::string, std::string> seenMacs;
+    DeviceList loaded;
+    for (Json::ArrayIndex i = 0; i < list.size(); ++i) {
+      std::string where = "devices[" + std::to_string(i) + "]";
+      auto dev = std::make_shared<VirtualDevice>();
+      ReadDevice(list[i], where, *dev);
+      auto seen = seenMacs.find(dev->mac);
+      if (seen != seenMacs.end()) Fail(Join(where, "mac"), "duplicate MAC " + dev->mac + " (also " + seen->second + ")");
+      seenMacs[dev->mac] = where;
+      loaded.push_back(dev);
+    }
+    devices.swap(loaded);
+  } catch (const FleetError& e) {
+    error = source + ": " + e.where + ": " + e.what;
+    return false;
+  } catch (const std::exception& e) {
+    error = source + ": " + e.what();
+    return false;
+  }
+  error.clear();
+  return true;
+}
+
+bool CFleetLoader::LoadFile(const std::string& path, DeviceList& devices, std::string& error) {
+  devices.clear();
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    error = path + ": cannot open the fleet file";
+    return false;
+  }
+  std::ostringstream text;
+  text << in.rdbuf();
+  return LoadText(text.str(), path, devices, error);
+}
+
+std::string CFleetLoader::DefaultFleetPath() {
+  const char* env = std::getenv("CORVALINK_FLEET");
+  if (env && *env) return env;
+  return ProgramDir() + "/DeviceFleet.json";
+}
+
+std::string CFleetLoader::ProgramDir() {
+  char exe[PATH_MAX] = {};
+  ssize_t n = readlink("/proc/self/exe", exe, sizeof(exe) - 1);
+  if (n <= 0) return ".";
+  std::string path(exe, static_cast<size_t>(n));
+  size_t slash = path.rfind('/');
+  return slash == std::string::npos ? "." : path.substr(0, slash);
+}
+
+} // namespace corvalink

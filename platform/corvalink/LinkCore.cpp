@@ -1,0 +1,532 @@
+#include "corvalink/LinkCore.h"
+
+#include "corvalink/DeviceService.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace corvalink {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int kDefaultWaitMs = 5000;
+constexpr size_t kCallLogLimit = 200000;
+
+std::string LowerText(std::string s) {
+  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return s;
+}
+
+bool IsCurrentThread(const std::thread& t) { return t.get_id() == std::this_thread::get_id(); }
+
+} // namespace
+
+CLinkCore& CLinkCore::Instance() {
+  static CLinkCore core;
+  return core;
+}
+
+CLinkCore::~CLinkCore() {
+  Cleanup();
+  CloseLog();
+}
+
+// ---------------------------------------------------------------------------
+// Fleet
+
+void CLinkCore::EnsureFleetLocked() {
+  if (m_fleetLoaded) return;
+  DeviceList devices;
+  std::string error;
+  bool ok = !m_hasFleetOverride  ? CFleetLoader::LoadFile(CFleetLoader::DefaultFleetPath(), devices, error)
+            : m_overrideIsText ? CFleetLoader::LoadText(m_fleetOverride, "<text>", devices, error)
+                               : CFleetLoader::LoadFile(m_fleetOverride, devices, error);
+  if (!ok) {
+    std::fprintf(stderr, "corvalink: %s; running with no devices\n", error.c_str());
+    devices.clear();
+  }
+  auto now = Clock::now();
+  for (auto& d : devices) d->onlineSince = now;
+  m_devices.swap(devices);
+  m_fleetError = ok ? std::string() : error;
+  m_fleetLoaded = true;
+}
+
+std::vector<std::shared_ptr<CLinkCore::BroadcastSearch>> CLinkCore::TakeSearchesLocked() {
+  std::vector<std::shared_ptr<BroadcastSearch>> taken;
+  for (auto& s : m_searches) {
+    s.second->stop = true;
+    taken.push_back(s.second);
+  }
+  m_searches.clear();
+  m_cv.notify_all();
+  return taken;
+}
+
+void CLinkCore::JoinSearches(std::vector<std::shared_ptr<BroadcastSearch>>& searches) {
+  for (auto& s : searches) {
+    if (!s->thread.joinable()) continue;
+    if (IsCurrentThread(s->thread))
+      s->thread.detach(); // stopped from its own callback: it ends after the callback returns
+    else
+      s->thread.join();
+  }
+}
+
+bool CLinkCore::LoadFleet(const std::string* path, const std::string* text) {
+  std::vector<std::shared_ptr<BroadcastSearch>> searches;
+  bool ok;
+  {
+    std::unique_lock<std::mutex> lock(m_mutex);
+    searches = TakeSearchesLocked();
+    m_sessions.clear();
+    ++m_epoch;
+    m_hasFleetOverride = true;
+    m_overrideIsText = text != nullptr;
+    m_fleetOverride = text ? *text : *path;
+    m_fleetLoaded = false;
+    EnsureFleetLocked();
+    ok = m_fleetError.empty();
+    m_cv.notify_all();
+  }
+  JoinSearches(searches);
+  return ok;
+}
+
+void CLinkCore::ResetFleet() {
+  std::vector<std::shared_ptr<BroadcastSearch>> searches;
+  {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    searches = TakeSearchesLocked();
+    m_sessions.clear();
+    ++m_epoch;
+    m_hasFleetOverride = false;
+    m_fleetOverride.clear();
+    m_fleetLoaded = false;
+    m_devices.clear();
+    m_cv.notify_all();
+  }
+  JoinSearches(searches);
+}
+
+std::string CLinkCore::FleetError() {
+  std::lock_guard<std::mutex> lock(m_mutex);
+  return m_fleetError;
+}
+
+int32_t CLinkCore::DeviceCount() {
+  std::lock_guard<std::mutex> lock(m_mutex);
+  EnsureFleetLocked();
+  return static_cast<int32_t>(m_devices.size());
+}
+
+std::shared_ptr<VirtualDevice> CLinkCore::FindByMacLocked(const std::string& mac) {
+  EnsureFleetLocked();
+  std::string wanted = LowerText(mac);
+  for (auto& d : m_devices)
+    if (d->mac == wanted) return d;
+  return nullptr;
+}
+
+// ---------------------------------------------------------------------------
+// Start and end
+
+void CLinkCore::Init(CorvaDisconnectCallback onDisconnect, void* userData) {
+  std::lock_guard<std::mutex> lock(m_mutex);
+  m_onDisconnect = onDisconnect;
+  m_disconnectUser = userData;
+  EnsureFleetLocked();
+}
+
+void CLinkCore::SetReconnectCallback(CorvaReconnectCallback onReconnect, void* userData) {
+  std::lock_guard<std::mutex> lock(m_mutex);
+  m_onReconnect = onReconnect;
+  m_reconnectUser = userData;
+}
+
+void CLinkCore::Cleanup() {
+  std::vector<std::shared_ptr<BroadcastSearch>> searches;
+  {
+    std::unique_lock<std::mutex> lock(m_mutex);
+    searches = TakeSearchesLocked();
+    m_sessions.clear();
+    m_onDisconnect = nullptr;
+    m_onReconnect = nullptr;
+    m_disconnectUser = m_reconnectUser = nullptr;
+    m_netParams = NetNetworkParam{};
+    ++m_epoch;
+    // The fleet starts afresh on the next use.
+    m_fleetLoaded = false;
+    m_devices.clear();
+    m_cv.notify_all();
+    // IP-list searches end at the epoch change; wait for a callback under way.
+    auto self = std::this_thread::get_id();
+    m_cv.wait(lock, [&] {
+      return m_ipSearchThreads.empty() || (m_ipSearchThreads.size() == m_ipSearchThreads.count(self));
+    });
+  }
+  JoinSearches(searches);
+  m_events.Stop();
+}
+
+void CLinkCore::SetNetworkParams(const NetNetworkParam& param) {
+  std::lock_guard<std::mutex> lock(m_mutex);
+  m_netParams = param;
+}
+
+int CLinkCore::EffectiveWait(int32_t waitMs) const {
+  if (waitMs > 0) return waitMs;
+  return m_netParams.waitTime > 0 ? m_netParams.waitTime : kDefaultWaitMs;
+}
+
+bool CLinkCore::PauseLocked(std::unique_lock<std::mutex>& lock, int ms, uint64_t epoch) {
+  if (ms > 0) {
+    auto until = Clock::now() + std::chrono::milliseconds(ms);
+    m_cv.wait_until(lock, until, [&] { return m_epoch != epoch || Clock::now() >= until; });
+  }
+  return m_epoch == epoch;
+}
+
+// ---------------------------------------------------------------------------
+// Search
+
+int32_t CLinkCore::StartSearch(const BroadcastSearchParam& param, uint32_t& err) {
+  if (!param.callback) {
+    err = CORVA_ERR_ILLEGAL_PARAM;
+    return 0;
+  }
+  std::lock_guard<std::mutex> lock(m_mutex);
+  EnsureFleetLocked();
+  auto search = std::make_shared<BroadcastSearch>();
+  search->handle = m_nextSearchHandle;
+  m_nextSearchHandle = m_nextSearchHandle == INT32_MAX ? 1 : m_nextSearchHandle + 1;
+  search->localIp.assign(param.localIp, strnlen(param.localIp, sizeof(param.localIp)));
+  search->callback = param.callback;
+  search->userData = param.userData;
+  search->start = Clock::now();
+  m_searches[search->handle] = search;
+  search->thread = std::thread(&CLinkCore::RunSearch, this, search);
+  return search->handle;
+}
+
+void CLinkCore::RunSearch(std::shared_ptr<BroadcastSearch> search) {
+  std::unique_lock<std::mutex> lock(m_mutex);
+  while (!search->stop) {
+    auto now = Clock::now();
+    auto next = Clock::time_point::max();
+    std::shared_ptr<VirtualDevice> due;
+    for (auto& d : m_devices) {
+      if (!d->online || search->reported.count(d->mac)) continue;
+      auto at = std::max(search->start, d->onlineSince) + std::chrono::milliseconds(d->delayMs);
+      if (at <= now) {
+        due = d;
+        break;
+      }
+      next = std::min(next, at);
+    }
+    if (due) {
+      search->reported.insert(due->mac);
+      SearchDeviceRecord rec;
+      std::memset(&rec, 0, sizeof(rec));
+      CDeviceService::FillSearchFields(*due, reinterpret_cast<IpSearchDeviceRecord&>(rec));
+      std::memcpy(rec.localAddress, search->localIp.data(), std::min(search->localIp.size(), sizeof(rec.localAddress) - 1));
+      lock.unlock();
+      search->callback(search->handle, &rec, search->userData);
+      lock.lock();
+      continue;
+    }
+    if (next == Clock::time_point::max())
+      m_cv.wait(lock);
+    else
+      m_cv.wait_until(lock, next);
+  }
+}
+
+int32_t CLinkCore::StopSearch(int32_t searchHandle, uint32_t& err) {
+  std::vector<std::shared_ptr<BroadcastSearch>> taken;
+  {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    auto it = m_searches.find(searchHandle);
+    if (it == m_searches.end()) {
+      err = CORVA_ERR_INVALID_HANDLE;
+      return 0;
+    }
+    it->second->stop = true;
+    taken.push_back(it->second);
+    m_searches.erase(it);
+    m_cv.notify_all();
+  }
+  JoinSearches(taken);
+  return 1;
+}
+
+int32_t CLinkCore::SearchByIpList(const IpListSearchRecord& list, CorvaIpSearchCallback callback, void* userData,
+                                  int32_t waitMs, uint32_t& err) {
+  if (!callback || list.count < 1 || list.count > 255) {
+    err = CORVA_ERR_ILLEGAL_PARAM;
+    return 0;
+  }
+  struct Answer {
+    int delayMs;
+    IpSearchDeviceRecord record;
+  };
+  std::vector<Answer> answers;
+  bool someTooSlow = false;
+  uint64_t epoch;
+  int wait;
+  {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    EnsureFleetLocked();
+    epoch = m_epoch;
+    wait = EffectiveWait(waitMs);
+    std::set<const VirtualDevice*> found;
+    for (int i = 0; i < list.count; ++i) {
+      std::string address(list.addresses[i], strnlen(list.addresses[i], sizeof(list.addresses[i])));
+      for (auto& d : m_devices) {
+        if (!d->online || d->ip != address || found.count(d.get())) continue;
+        found.insert(d.get());
+        if (d->delayMs > wait) {
+          someTooSlow = true;
+          continue;
+        }
+        answers.push_back(Answer{d->delayMs, {}});
+        CDeviceService::FillSearchFields(*d, answers.back().record);
+      }
+    }
+  }
+  std::stable_sort(answers.begin(), answers.end(),
+                   [](const Answer& a, const Answer& b) { return a.delayMs < b.delayMs; });
+
+  // Answers are reported on a library thread; the caller waits for it.
+  std::thread worker([&] {
+    std::unique_lock<std::mutex> lock(m_mutex);
+    m_ipSearchThreads.insert(std::this_thread::get_id());
+    auto start = Clock::now();
+    for (const Answer& a : answers) {
+      auto at = start + std::chrono::milliseconds(a.delayMs);
+      m_cv.wait_until(lock, at, [&] { return m_epoch != epoch || Clock::now() >= at; });
+      if (m_epoch != epoch) break;
+      lock.unlock();
+      callback(&a.record, userData);
+      lock.lock();
+    }
+    // A device slower than the wait keeps the search open for the whole wait.
+    if (someTooSlow) {
+      auto until = start + std::chrono::milliseconds(wait);
+      m_cv.wait_until(lock, until, [&] { return m_epoch != epoch || Clock::now() >= until; });
+    }
+    m_ipSearchThreads.erase(m_ipSearchThreads.find(std::this_thread::get_id()));
+    m_cv.notify_all();
+  });
+  worker.join();
+  return 1;
+}
+
+// ---------------------------------------------------------------------------
+// Login
+
+int32_t CLinkCore::Login(const std::string& ip, int32_t port, const std::string& user, const std::string& password,
+                         DevLoginOutput* out, int32_t& loginErr, uint32_t& err) {
+  std::unique_lock<std::mutex> lock(m_mutex);
+  EnsureFleetLocked();
+  uint64_t epoch = m_epoch;
+  std::shared_ptr<VirtualDevice> dev;
+  for (auto& d : m_devices) {
+    if (d->ip != ip) continue;
+    if (!dev || (!dev->online && d->online)) dev = d;
+  }
+  auto fail = [&](int32_t le, uint32_t code) {
+    loginErr = le;
+    err = code;
+    return 0;
+  };
+  if (!dev || !dev->online) return fail(CORVA_LOGIN_ERR_CONNECT, CORVA_ERR_TIMEOUT);
+  if (port != dev->port && port != dev->webPort) return fail(CORVA_LOGIN_ERR_CONNECT, CORVA_ERR_CONNECT_FAILED);
+  int wait = EffectiveWait(0);
+  if (dev->delayMs > wait) {
+    PauseLocked(lock, wait, epoch);
+    return fail(CORVA_LOGIN_ERR_TIMEOUT, CORVA_ERR_TIMEOUT);
+  }
+  if (!PauseLocked(lock, dev->delayMs, epoch) || !dev->online)
+    return fail(CORVA_LOGIN_ERR_CONNECT, CORVA_ERR_TIMEOUT);
+
+  if (dev->refuseLogin == "blocklist") return fail(CORVA_LOGIN_ERR_BLOCKLISTED, CORVA_ERR_BLOCKLISTED);
+  if (dev->refuseLogin == "busy") return fail(CORVA_LOGIN_ERR_BUSY, CORVA_ERR_LOGIN_BUSY);
+  if (dev->refuseLogin == "maxConnections") return fail(CORVA_LOGIN_ERR_MAX_CONNECTIONS, CORVA_ERR_MAX_CONNECTIONS);
+  if (dev->refuseLogin == "security") return fail(CORVA_LOGIN_ERR_SECURITY, CORVA_ERR_HIGH_SECURITY);
+
+  // A device that is not initialised has no account to log in to.
+  DeviceAccount* account = nullptr;
+  if (dev->initialized)
+    for (auto& a : dev->accounts)
+      if (a.user == user) account = &a;
+  if (!account) return fail(CORVA_LOGIN_ERR_USER, CORVA_ERR_USER_NOT_EXIST);
+  auto now = Clock::now();
+  if (account->lockedUntil > now) return fail(CORVA_LOGIN_ERR_LOCKED, CORVA_ERR_ACCOUNT_LOCKED);
+  if (account->password != password) {
+    if (++account->failures >= dev->maxLoginAttempts) {
+      account->failures = 0;
+      account->lockedUntil = now + std::chrono::seconds(dev->lockSeconds);
+      return fail(CORVA_LOGIN_ERR_LOCKED, CORVA_ERR_PASSWORD_LIMIT);
+    }
+    return fail(CORVA_LOGIN_ERR_PASSWORD, CORVA_ERR_PASSWORD);
+  }
+  account->failures = 0;
+
+  int32_t handle = m_nextLoginHandle;
+  m_nextLoginHandle = m_nextLoginHandle == INT32_MAX ? 1 : m_nextLoginHandle + 1;
+  m_sessions[handle] = Session{dev, user};
+  if (out) {
+    std::memset(out->serialNumber, 0, sizeof(out->serialNumber));
+    std::memcpy(out->serialNumber, dev->serialNumber.data(),
+                std::min(dev->serialNumber.size(), sizeof(out->serialNumber) - 1));
+    out->deviceTypeCode = dev->classCode;
+    out->alarmInputs = dev->alarmInputs;
+    out->alarmOutputs = dev->alarmOutputs;
+    out->diskCount = 0;
+    out->channelCount = dev->videoInputs;
+    out->errorCode = 0;
+  }
+  return handle;
+}
+
+int32_t CLinkCore::Logout(int32_t loginHandle, uint32_t& err) {
+  std::lock_guard<std::mutex> lock(m_mutex);
+  if (!m_sessions.erase(loginHandle)) {
+    err = CORVA_ERR_INVALID_HANDLE;
+    return 0;
+  }
+  return 1;
+}
+
+int32_t CLinkCore::CallDevice(int32_t loginHandle, int32_t waitMs, uint32_t& err,
+                              const std::function<uint32_t(VirtualDevice&)>& answer) {
+  std::unique_lock<std::mutex> lock(m_mutex);
+  auto it = m_sessions.find(loginHandle);
+  if (it == m_sessions.end()) {
+    err = CORVA_ERR_INVALID_HANDLE;
+    return 0;
+  }
+  std::shared_ptr<VirtualDevice> dev = it->second.device;
+  uint64_t epoch = m_epoch;
+  if (!dev->online) {
+    err = CORVA_ERR_TIMEOUT;
+    return 0;
+  }
+  int wait = EffectiveWait(waitMs);
+  if (dev->delayMs > wait) {
+    PauseLocked(lock, wait, epoch);
+    err = CORVA_ERR_TIMEOUT;
+    return 0;
+  }
+  if (!PauseLocked(lock, dev->delayMs, epoch) || !m_sessions.count(loginHandle)) {
+    err = CORVA_ERR_INVALID_HANDLE;
+    return 0;
+  }
+  if (!dev->online) {
+    err = CORVA_ERR_TIMEOUT;
+    return 0;
+  }
+  ++dev->callCount;
+  err = answer(*dev);
+  if (dev->dropAfterCalls > 0 && dev->callCount >= dev->dropAfterCalls) SetOnlineLocked(*dev, false);
+  return err == CORVA_OK ? 1 : 0;
+}
+
+// ---------------------------------------------------------------------------
+// Devices going off and on line
+
+void CLinkCore::SetOnlineLocked(VirtualDevice& dev, bool online) {
+  if (dev.online == online) return;
+  dev.online = online;
+  if (online) dev.onlineSince = Clock::now();
+  m_cv.notify_all();
+  for (auto& s : m_sessions) {
+    if (s.second.device.get() != &dev) continue;
+    int32_t handle = s.first;
+    std::string ip = dev.ip;
+    int32_t port = dev.port;
+    if (online && m_onReconnect) {
+      auto cb = m_onReconnect;
+      void* user = m_reconnectUser;
+      m_events.Post([cb, user, handle, ip, port] { cb(handle, ip.c_str(), port, user); });
+    } else if (!online && m_onDisconnect) {
+      auto cb = m_onDisconnect;
+      void* user = m_disconnectUser;
+      m_events.Post([cb, user, handle, ip, port] { cb(handle, ip.c_str(), port, user); });
+    }
+  }
+}
+
+bool CLinkCore::SetDeviceOnline(const std::string& mac, bool online) {
+  std::lock_guard<std::mutex> lock(m_mutex);
+  auto dev = FindByMacLocked(mac);
+  if (!dev) return false;
+  SetOnlineLocked(*dev, online);
+  return true;
+}
+
+void CLinkCore::FlushCallbacks() { m_events.Flush(); }
+
+bool CLinkCore::DeviceState(const std::string& mac, std::string& json) {
+  std::lock_guard<std::mutex> lock(m_mutex);
+  auto dev = FindByMacLocked(mac);
+  if (!dev) return false;
+  int logins = 0;
+  for (auto& s : m_sessions)
+    if (s.second.device == dev) ++logins;
+  json = CDeviceService::Compact(CDeviceService::DescribeState(*dev, logins));
+  return true;
+}
+
+// ---------------------------------------------------------------------------
+// Call log
+
+bool CLinkCore::OpenLog(const NetLogOpenParam& param) {
+  std::string path(param.logFile, strnlen(param.logFile, sizeof(param.logFile)));
+  if (path.empty()) path = CFleetLoader::ProgramDir() + "/corvalink.log";
+  FILE* f = std::fopen(path.c_str(), "a");
+  if (!f) return false;
+  std::lock_guard<std::mutex> lock(m_logMutex);
+  if (m_logFile) std::fclose(m_logFile);
+  m_logFile = f;
+  return true;
+}
+
+void CLinkCore::CloseLog() {
+  std::lock_guard<std::mutex> lock(m_logMutex);
+  if (m_logFile) std::fclose(m_logFile);
+  m_logFile = nullptr;
+}
+
+void CLinkCore::LogCall(const CorvaCallLogEntry& entry) {
+  std::lock_guard<std::mutex> lock(m_logMutex);
+  if (m_callLog.size() >= kCallLogLimit) m_callLog.erase(m_callLog.begin(), m_callLog.begin() + kCallLogLimit / 2);
+  m_callLog.push_back(entry);
+  if (m_logFile) {
+    std::fprintf(m_logFile, "%s handle=%d name=%s command=%d channel=%d size=%u wait=%d result=%d error=0x%08X\n",
+                 entry.entry, entry.handle, entry.name, entry.command, entry.channel, entry.size, entry.waitMs,
+                 entry.result, entry.error);
+    std::fflush(m_logFile);
+  }
+}
+
+int32_t CLinkCore::CallLogCount() {
+  std::lock_guard<std::mutex> lock(m_logMutex);
+  return static_cast<int32_t>(m_callLog.size());
+}
+
+bool CLinkCore::CallLogEntry(int32_t index, CorvaCallLogEntry& entry) {
+  std::lock_guard<std::mutex> lock(m_logMutex);
+  if (index < 0 || static_cast<size_t>(index) >= m_callLog.size()) return false;
+  entry = m_callLog[static_cast<size_t>(index)];
+  return true;
+}
+
+void CLinkCore::ClearCallLog() {
+  std::lock_guard<std::mutex> lock(m_logMutex);
+  m_callLog.clear();
+}
+
+} // namespace corvalink

@@ -1,0 +1,125 @@
+// The library's state: the fleet, the logins, the searches, the callbacks and
+// the call log, behind one lock. The exported entry points call into the one
+// instance; every member reports a failure through its err argument.
+#ifndef CORVALINK_LINKCORE_H
+#define CORVALINK_LINKCORE_H
+
+#include "corvalink/CorvaControl.h"
+#include "corvalink/EventDispatcher.h"
+#include "corvalink/FleetLoader.h"
+#include "corvalink/corvalink.h"
+
+#include <condition_variable>
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace corvalink {
+
+class CLinkCore {
+public:
+  static CLinkCore& Instance();
+  ~CLinkCore();
+
+  // Start and end.
+  void Init(CorvaDisconnectCallback onDisconnect, void* userData);
+  void SetReconnectCallback(CorvaReconnectCallback onReconnect, void* userData);
+  void Cleanup();
+  void SetNetworkParams(const NetNetworkParam& param);
+  bool OpenLog(const NetLogOpenParam& param);
+  void CloseLog();
+
+  // Search.
+  int32_t StartSearch(const BroadcastSearchParam& param, uint32_t& err);
+  int32_t StopSearch(int32_t searchHandle, uint32_t& err);
+  int32_t SearchByIpList(const IpListSearchRecord& list, CorvaIpSearchCallback callback, void* userData,
+                         int32_t waitMs, uint32_t& err);
+
+  // Login. loginErr receives a CORVA_LOGIN_ERR_* on failure.
+  int32_t Login(const std::string& ip, int32_t port, const std::string& user, const std::string& password,
+                DevLoginOutput* out, int32_t& loginErr, uint32_t& err);
+  int32_t Logout(int32_t loginHandle, uint32_t& err);
+
+  // Runs one call on the device of a login, after the device's answer delay,
+  // or fails with the time-out code after the wait when the device is slower.
+  int32_t CallDevice(int32_t loginHandle, int32_t waitMs, uint32_t& err,
+                     const std::function<uint32_t(VirtualDevice&)>& answer);
+
+  // Control.
+  bool LoadFleet(const std::string* path, const std::string* text);
+  void ResetFleet();
+  std::string FleetError();
+  int32_t DeviceCount();
+  bool SetDeviceOnline(const std::string& mac, bool online);
+  void FlushCallbacks();
+  bool DeviceState(const std::string& mac, std::string& json);
+
+  // Call log.
+  void LogCall(const CorvaCallLogEntry& entry);
+  int32_t CallLogCount();
+  bool CallLogEntry(int32_t index, CorvaCallLogEntry& entry);
+  void ClearCallLog();
+
+private:
+  struct Session {
+    std::shared_ptr<VirtualDevice> device;
+    std::string user;
+  };
+  struct BroadcastSearch {
+    int32_t handle = 0;
+    std::string localIp;
+    CorvaSearchCallback callback = nullptr;
+    void* userData = nullptr;
+    std::chrono::steady_clock::time_point start;
+    std::set<std::string> reported; // MACs answered in this search
+    bool stop = false;
+    std::thread thread;
+  };
+
+  CLinkCore() = default;
+  void EnsureFleetLocked();
+  void ReplaceFleet(DeviceList devices, const std::string& error);
+  std::vector<std::shared_ptr<BroadcastSearch>> TakeSearchesLocked();
+  static void JoinSearches(std::vector<std::shared_ptr<BroadcastSearch>>& searches);
+  void RunSearch(std::shared_ptr<BroadcastSearch> search);
+  // Waits ms on the lock; false when the fleet was reset meanwhile.
+  bool PauseLocked(std::unique_lock<std::mutex>& lock, int ms, uint64_t epoch);
+  int EffectiveWait(int32_t waitMs) const;
+  void SetOnlineLocked(VirtualDevice& dev, bool online);
+  std::shared_ptr<VirtualDevice> FindByMacLocked(const std::string& mac);
+
+  std::mutex m_mutex;
+  std::condition_variable m_cv;           // fleet changes, stops and resets
+  bool m_fleetLoaded = false;
+  DeviceList m_devices;
+  std::string m_fleetError;
+  bool m_hasFleetOverride = false;        // a fleet set through the control API
+  bool m_overrideIsText = false;
+  std::string m_fleetOverride;
+  uint64_t m_epoch = 0;                   // counts fleet resets; waits end on a change
+  std::map<int32_t, Session> m_sessions;
+  int32_t m_nextLoginHandle = 1;
+  std::map<int32_t, std::shared_ptr<BroadcastSearch>> m_searches;
+  int32_t m_nextSearchHandle = 1;
+  std::multiset<std::thread::id> m_ipSearchThreads;
+  NetNetworkParam m_netParams{};
+  CorvaDisconnectCallback m_onDisconnect = nullptr;
+  void* m_disconnectUser = nullptr;
+  CorvaReconnectCallback m_onReconnect = nullptr;
+  void* m_reconnectUser = nullptr;
+  CEventDispatcher m_events;
+
+  std::mutex m_logMutex;
+  std::vector<CorvaCallLogEntry> m_callLog;
+  FILE* m_logFile = nullptr;
+};
+
+} // namespace corvalink
+
+#endif // CORVALINK_LINKCORE_H

@@ -1,0 +1,82 @@
+// One virtual device of the fleet: what it answers to a search, its accounts,
+// its configurations and records, its faults and its run-time state.
+#ifndef CORVALINK_VIRTUALDEVICE_H
+#define CORVALINK_VIRTUALDEVICE_H
+
+#include <json/json.h>
+
+#include <chrono>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace corvalink {
+
+struct DeviceAccount {
+  std::string user;
+  std::string password;
+  int failures = 0;                                    // wrong passwords since the last good login
+  std::chrono::steady_clock::time_point lockedUntil{}; // locked while in the future
+};
+
+struct VirtualDevice {
+  // Search answer.
+  int ipVersion = 4;
+  std::string ip;
+  std::string subnetMask = "255.255.255.0";
+  std::string gateway;
+  std::string mac;                 // lower case
+  int port = 37777;
+  int webPort = 80;
+  std::string deviceType;
+  std::string deviceClass;
+  int classCode = 0;
+  std::string model;
+  std::string serialNumber;
+  std::string version;
+  uint32_t buildDate = 0;          // year << 16 | month << 8 | day
+  std::string hardwareVersion;
+  std::string vendor;
+  std::string name;
+  std::string searchMethod = "Multicast";
+  bool dhcp = false;
+  bool initialized = true;
+  int videoInputs = 0;
+  int audioInputs = 0;
+  int alarmInputs = 0;
+  int alarmOutputs = 0;
+  int videoStandard = 0;           // 0 PAL, 1 NTSC
+  uint8_t pwdResetWay = 0;
+  uint8_t abilityFlags = 0;
+  uint8_t pwdResetFlag = 0;
+
+  // Accounts and lock-out.
+  std::vector<DeviceAccount> accounts;
+  int maxLoginAttempts = 5;
+  int lockSeconds = 300;
+
+  // Configurations: whole-device ones by name, per-channel ones as arrays.
+  std::map<std::string, Json::Value> configs;
+  std::map<std::string, std::vector<Json::Value>> channelConfigs;
+  // Fixed replies of further methods: method -> "params".
+  std::map<std::string, Json::Value> methods;
+  // Fixed records: key "<number>" or "<number>/<channel>".
+  std::map<std::string, std::vector<uint8_t>> devConfigRecords;
+  std::map<std::string, std::vector<uint8_t>> commandRecords;
+  std::map<std::string, std::vector<uint8_t>> stateRecords;
+
+  // Faults.
+  bool online = true;
+  int delayMs = 0;                 // answer delay of every call
+  int dropAfterCalls = 0;          // goes off line after this many calls on its logins (0: never)
+  std::string refuseLogin;         // "", "blocklist", "busy", "maxConnections", "security"
+
+  // Run-time.
+  int callCount = 0;                                   // calls answered on its logins
+  std::chrono::steady_clock::time_point onlineSince{}; // searches time its answer from here
+};
+
+} // namespace corvalink
+
+#endif // CORVALINK_VIRTUALDEVICE_H
