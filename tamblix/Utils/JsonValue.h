@@ -1,0 +1,49 @@
+// Type-checked access to jsoncpp values.
+//
+// jsoncpp throws when a value is read as the wrong type (a member of an array,
+// asInt of a text, an out-of-range number). Converters read device replies
+// through these helpers instead: a value of the wrong type reads as absent.
+#pragma once
+
+#include <json/json.h>
+
+#include <cstdint>
+#include <string>
+
+namespace tamblix {
+
+// The member of an object, or a null value when `v` is not an object or lacks it.
+const Json::Value& JsonMember(const Json::Value& v, const char* name);
+// Item i of an array, or a null value when `v` is not an array or is too short.
+const Json::Value& JsonItem(const Json::Value& v, unsigned i);
+// The value at root["params"][member]; null when any step is missing.
+const Json::Value& JsonParams(const Json::Value& root, const char* member);
+
+// Number of items of an array or members of an object, else 0.
+unsigned JsonSize(const Json::Value& v);
+
+// Numbers: integers, reals and booleans convert (reals are truncated and
+// clamped); any other type reads as 0.
+int32_t JsonInt(const Json::Value& v);
+uint32_t JsonUInt(const Json::Value& v);
+int64_t JsonInt64(const Json::Value& v);
+double JsonDouble(const Json::Value& v);
+// Booleans and numbers (non-zero is true); any other type is false.
+bool JsonBool(const Json::Value& v);
+// 1 or 0, as a BOOL member of a record holds it.
+inline int32_t JsonBool01(const Json::Value& v) { return JsonBool(v) ? 1 : 0; }
+
+// Whether root["result"] reads as true (true or a non-zero number).
+bool JsonResultTrue(const Json::Value& root);
+
+// Reads a whole text (comments not kept). False when it does not parse.
+bool JsonParseText(const char* text, Json::Value& root);
+bool JsonParseText(const char* begin, const char* end, Json::Value& root);
+// The compact form with one line feed at the end (members in byte order).
+std::string JsonWriteCompact(const Json::Value& v);
+
+// Fills `out` (size bytes, cleared first) with the compact text of `v` when it
+// fits with its terminator; otherwise leaves it cleared and returns false.
+bool JsonWriteToBuffer(const Json::Value& v, char* out, uint32_t size);
+
+}  // namespace tamblix

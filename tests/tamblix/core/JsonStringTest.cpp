@@ -1,0 +1,151 @@
+// JSON text helpers and code-page conversion: buffer rules, truncation at
+// character boundaries, and values of the wrong type.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "Utils/JsonString.h"
+#include "Utils/JsonValue.h"
+
+namespace {
+
+// "中文" in UTF-8 and in the ANSI code page (GBK).
+const char kUtf8[] = "\xE4\xB8\xAD\xE6\x96\x87";
+const char kAnsi[] = "\xD6\xD0\xCE\xC4";
+
+bool AllZero(const char* p, size_t n) {
+  for (size_t i = 0; i < n; ++i)
+    if (p[i] != 0) return false;
+  return true;
+}
+
+TEST(GetJsonString, NonStringValuesGiveFalseAndACleanBuffer) {
+  Json::Value object(Json::objectValue);
+  object["a"] = 1;
+  for (const Json::Value& v : {Json::Value(5), Json::Value(true), object, Json::Value()}) {
+    char buf[8];
+    std::memset(buf, 'x', sizeof buf);
+    EXPECT_FALSE(GetJsonString(v, buf, sizeof buf, true));
+    EXPECT_TRUE(AllZero(buf, sizeof buf));
+  }
+}
+
+TEST(GetJsonString, CopiesAtMostSizeMinusOneBytes) {
+  char buf[5];
+  EXPECT_TRUE(GetJsonString(Json::Value("abcdefgh"), buf, sizeof buf, false));
+  EXPECT_STREQ(buf, "abcd");
+  EXPECT_TRUE(GetJsonString(Json::Value("abcdefgh"), buf, sizeof buf, true));
+  EXPECT_STREQ(buf, "abcd");
+}
+
+TEST(GetJsonString, ConvertsToAnsiAndCutsAtACharacterBoundary) {
+  char buf[8];
+  EXPECT_TRUE(GetJsonString(Json::Value(kUtf8), buf, sizeof buf, true));
+  EXPECT_STREQ(buf, kAnsi);
+  char small[4];  // room for one two-byte character, not two
+  EXPECT_TRUE(GetJsonString(Json::Value(kUtf8), small, sizeof small, true));
+  EXPECT_STREQ(small, "\xD6\xD0");
+}
+
+TEST(GetJsonStringAnsi, AbsentKeepsContentsWrongTypeClears) {
+  Json::Value obj(Json::objectValue);
+  obj["n"] = 3;
+  char buf[8] = "keep";
+  GetJsonStringAnsi(tamblix::JsonMember(obj, "missing"), buf, sizeof buf);
+  EXPECT_STREQ(buf, "keep");
+  GetJsonStringAnsi(obj["n"], buf, sizeof buf);
+  EXPECT_TRUE(AllZero(buf, sizeof buf));
+}
+
+TEST(SetJsonString, NullTextLeavesTargetAndConversionRoundTrips) {
+  Json::Value v("old");
+  EXPECT_FALSE(SetJsonString(v, nullptr, true));
+  EXPECT_EQ(v.asString(), "old");
+  EXPECT_TRUE(SetJsonString(v, "", true));
+  EXPECT_EQ(v.asString(), "");
+  EXPECT_TRUE(SetJsonString(v, "", false));
+  EXPECT_EQ(v.asString(), "");
+  EXPECT_TRUE(SetJsonString(v, kAnsi, true));
+  EXPECT_EQ(v.asString(), kUtf8);
+  EXPECT_TRUE(SetJsonStringUtf8(v, "plain"));
+  EXPECT_EQ(v.asString(), "plain");
+}
+
+TEST(CodePage, EmptyOrOverflowingSourcesFollowTheTruncationRules) {
+  char out[16];
+  std::memset(out, 'x', sizeof out);
+  EXPECT_EQ(Utf8ToAnsiN("", 1, out, sizeof out), 0);
+  EXPECT_EQ(out[0], '\0');
+  std::memset(out, 'x', sizeof out);
+  EXPECT_EQ(Utf8ToAnsiN("abc", 3, out, 1), 0);  // nothing fits
+  EXPECT_EQ(out[0], '\0');
+  EXPECT_EQ(out[1], 'x');
+  EXPECT_EQ(Utf8ToAnsiN(nullptr, 3, out, 4), 0);
+  EXPECT_EQ(Utf8ToAnsiN("abc", 0, out, 4), 0);
+  // A three-byte buffer holds one GBK character and the terminator.
+  std::memset(out, 'x', sizeof out);
+  EXPECT_EQ(Utf8ToAnsiN(kUtf8, 6, out, 4), 2);
+  EXPECT_STREQ(out, "\xD6\xD0");
+  EXPECT_EQ(AnsiToUtf8N(kAnsi, 4, out, 6), 3);  // the second character does not fit in 5 bytes
+  EXPECT_STREQ(out, "\xE4\xB8\xAD");
+  EXPECT_EQ(AnsiToUtf8N(kAnsi, 2, out, sizeof out), 3);  // only len bytes are read
+  std::memset(out, 'x', sizeof out);
+  EXPECT_EQ(AnsiToUtf8N("abc", 0, out, sizeof out), 0);
+  EXPECT_EQ(out[0], '\0');
+}
+
+TEST(CodePage, InvalidOrUnrepresentableCharactersBecomeQuestionMarks) {
+  char out[16];
+  EXPECT_EQ(Utf8ToAnsiN("a\xFF" "b", 3, out, sizeof out), 3);
+  EXPECT_STREQ(out, "a?b");
+  EXPECT_EQ(Utf8ToAnsiN("x\xF0\x9F\x98\x80y", 6, out, sizeof out), 3);  // an emoji has no GBK form
+  EXPECT_STREQ(out, "x?y");
+}
+
+TEST(CodePage, StringAndBufferForms) {
+  EXPECT_EQ(Utf8ToAnsiString(""), "");
+  EXPECT_EQ(Utf8ToAnsiString(kUtf8), kAnsi);
+  EXPECT_EQ(AnsiToUtf8String(kAnsi), kUtf8);
+  char buf[8];
+  std::memset(buf, 'x', sizeof buf);
+  Utf8ToAnsi(kUtf8, buf, 3);
+  EXPECT_STREQ(buf, "\xD6\xD0");
+  char raw[16] = {};
+  AnsiToUtf8Raw(kAnsi, 2, raw, 3);
+  EXPECT_STREQ(raw, "\xE4\xB8\xAD");
+}
+
+TEST(TextTails, TrimUtf8TailAndNormalize) {
+  char cut[] = "ab\xE4\xB8";
+  EXPECT_EQ(TrimUtf8Tail(cut, 0), 1);
+  EXPECT_STREQ(cut, "ab");
+  char lead[] = "ab\xC3";
+  EXPECT_EQ(TrimUtf8Tail(lead, 0), 0);
+  EXPECT_STREQ(lead, "ab");
+  char whole[] = "a\xE4\xB8\xAD";
+  EXPECT_EQ(TrimUtf8Tail(whole, 0), 2);
+  EXPECT_STREQ(whole, "a\xE4\xB8\xAD");
+  EXPECT_EQ(TrimUtf8Tail(nullptr, 0), -1);
+  EXPECT_EQ(NormalizeJsonText(R"([{"b":1,"a":2},{"c":3}])"), "{\"a\":2,\"b\":1}\n");
+  EXPECT_EQ(NormalizeJsonText("not json"), "");
+}
+
+TEST(JsonValue, WrongTypesReadAsAbsent) {
+  Json::Value arr(Json::arrayValue);
+  arr.append(1);
+  EXPECT_TRUE(tamblix::JsonMember(arr, "x").isNull());
+  EXPECT_TRUE(tamblix::JsonItem(Json::Value("s"), 0).isNull());
+  EXPECT_EQ(tamblix::JsonInt(Json::Value("12")), 0);
+  EXPECT_EQ(tamblix::JsonInt(Json::Value(4294967295u)), -1);
+  EXPECT_EQ(tamblix::JsonUInt(Json::Value(-1)), 4294967295u);
+  EXPECT_EQ(tamblix::JsonInt(Json::Value(1e20)), 2147483647);
+  EXPECT_FALSE(tamblix::JsonBool(Json::Value("true")));
+  Json::Value root;
+  ASSERT_TRUE(tamblix::JsonParseText(R"({"result":1})", root));
+  EXPECT_TRUE(tamblix::JsonResultTrue(root));
+  ASSERT_TRUE(tamblix::JsonParseText(R"([true])", root));
+  EXPECT_FALSE(tamblix::JsonResultTrue(root));
+}
+
+}  // namespace
