@@ -1,0 +1,46 @@
+#pragma once
+// The settings store over one XML file: a root element holding one element per
+// section, each key an element with a "value" attribute.
+#include "config/IConfigPersistent.h"
+
+#include <memory>
+#include <mutex>
+#include <string>
+
+namespace tinyxml2 { class XMLDocument; class XMLElement; }
+
+// Default settings file, relative to the program folder (the working folder).
+extern const char* const kConfigurationFile;
+
+class CConfigXMLPersistImp : public IConfigPersistent
+{
+public:
+    // Loads the file once; an empty or null path selects "Config/Configuration.xml".
+    // A missing or malformed file is logged and every read then answers its default.
+    explicit CConfigXMLPersistImp(const char* path = nullptr);
+    ~CConfigXMLPersistImp() override;
+
+    double GetDoubleValue(const char16_t* section, const char16_t* key, double def) override;
+    int GetIntValue(const char16_t* section, const char16_t* key, int def) override;
+    bool GetBoolValue(const char16_t* section, const char16_t* key, bool def) override;
+    uint32_t GetUIntValue(const char16_t* section, const char16_t* key, uint32_t def) override;
+    std::u16string GetStringValue(const char16_t* section, const char16_t* key,
+                                  const std::u16string& def) override;
+    void LoadFromText(const char* text) override;
+
+    const std::string& GetFilePath() const { return m_path; }
+    // True when the file was opened and parsed.
+    bool IsLoaded() const { return m_loaded; }
+    // Why the file was not loaded (empty when it was).
+    const std::string& GetLoadError() const { return m_loadError; }
+
+private:
+    // The "value" attribute of section/key, or null when there is none.
+    const char* FindValue(const char16_t* section, const char16_t* key) const;
+
+    std::unique_ptr<tinyxml2::XMLDocument> m_doc;
+    std::string m_path;
+    bool m_loaded = false;
+    std::string m_loadError;
+    mutable std::mutex m_mutex;
+};

@@ -1,0 +1,130 @@
+#include "config/UIConfigItem.h"
+
+#include "base/SFStreamConvert.h"
+#include "config/IConfigPersistent.h"
+
+#include <tinyxml2.h>
+
+using SF_SOFT_BASE::CSFStreamConvert;
+
+CUIConfigItem CUIConfigItem::MakeBool(const char16_t* section, const std::u16string& key, bool* target,
+                                      bool def)
+{
+    CUIConfigItem item;
+    item.m_section = section;
+    item.m_key = key;
+    item.m_kind = KindBool;
+    item.m_bool = target;
+    item.m_defBool = def;
+    item.m_scale = 1;
+    item.m_min = 0;
+    item.m_max = 1;
+    return item;
+}
+
+CUIConfigItem CUIConfigItem::MakeInt(const char16_t* section, const std::u16string& key, int* target,
+                                     int def, uint32_t scale, uint32_t minimum, uint32_t maximum)
+{
+    CUIConfigItem item;
+    item.m_section = section;
+    item.m_key = key;
+    item.m_kind = KindInt;
+    item.m_int = target;
+    item.m_defInt = def;
+    item.m_scale = scale;
+    item.m_min = minimum;
+    item.m_max = maximum;
+    return item;
+}
+
+CUIConfigItem CUIConfigItem::MakeDouble(const char16_t* section, const std::u16string& key,
+                                        double* target, double def)
+{
+    CUIConfigItem item;
+    item.m_section = section;
+    item.m_key = key;
+    item.m_kind = KindDouble;
+    item.m_double = target;
+    item.m_defDouble = def;
+    return item;
+}
+
+CUIConfigItem CUIConfigItem::MakeString(const char16_t* section, const std::u16string& key,
+                                        std::u16string* target, const std::u16string& def)
+{
+    CUIConfigItem item;
+    item.m_section = section;
+    item.m_key = key;
+    item.m_kind = KindString;
+    item.m_string = target;
+    item.m_defString = def;
+    return item;
+}
+
+void CUIConfigItem::ReadFrom(IConfigPersistent* store) const
+{
+    if (!store)
+        return;
+    const char16_t* key = m_key.c_str();
+    switch (m_kind) {
+    case KindBool:
+        *m_bool = store->GetBoolValue(m_section, key, m_defBool);
+        break;
+    case KindInt: {
+        uint32_t v = store->GetUIntValue(m_section, key, static_cast<uint32_t>(m_defInt));
+        if (m_scale != 0 && m_min < m_max) {
+            uint32_t lo = m_min * m_scale;
+            uint32_t hi = m_max * m_scale;
+            if (v > hi)
+                v = hi;
+            else if (v <= lo)
+                v = lo;
+        }
+        *m_int = static_cast<int>(v);
+        break;
+    }
+    case KindDouble:
+        *m_double = store->GetDoubleValue(m_section, key, m_defDouble);
+        break;
+    case KindString: {
+        std::u16string v = store->GetStringValue(m_section, key, m_defString);
+        *m_string = (v.empty() && !m_defString.empty()) ? m_defString : v;
+        break;
+    }
+    }
+}
+
+void CUIConfigItem::WriteTo(tinyxml2::XMLElement* section) const
+{
+    if (!section)
+        return;
+    CSFStreamConvert keyName(m_key.c_str(), 0);
+    tinyxml2::XMLElement* el = section->InsertNewChildElement(keyName.GetMultiByte());
+    switch (m_kind) {
+    case KindBool:
+        el->SetAttribute("value", *m_bool ? 1 : 0);
+        el->SetAttribute("Default", m_defBool ? 1 : 0);
+        el->SetAttribute("Min", 0);
+        el->SetAttribute("Max", 1);
+        break;
+    case KindInt:
+        el->SetAttribute("value", *m_int);
+        el->SetAttribute("Default", m_defInt);
+        el->SetAttribute("Min", m_min);
+        el->SetAttribute("Max", m_max);
+        el->SetAttribute("Scale", m_scale);
+        break;
+    case KindDouble:
+        el->SetAttribute("value", *m_double);
+        el->SetAttribute("Default", m_defDouble);
+        break;
+    case KindString: {
+        CSFStreamConvert value(m_string->c_str(), 65001);
+        // The default goes out as UTF-8 too, so the file stays one valid encoding.
+        CSFStreamConvert def(m_defString.c_str(), 65001);
+        el->SetAttribute("value", value.GetMultiByte());
+        el->SetAttribute("Default", def.GetMultiByte());
+        break;
+    }
+    }
+}

@@ -1,0 +1,182 @@
+#include "config/UIConfigStore.h"
+
+#include "base/SFStreamConvert.h"
+#include "base/SFTraceLog.h"
+#include "config/ConfigXMLPersistImp.h"
+
+#include <tinyxml2.h>
+
+#include <cstdio>
+#include <filesystem>
+
+using SF_SOFT_BASE::CSFStreamConvert;
+
+namespace {
+const char16_t kUIConfig[] = u"UIConfig";
+
+bool FileExists(const std::string& path)
+{
+    std::error_code ec;
+    return std::filesystem::exists(path, ec);
+}
+} // namespace
+
+CUIConfigStore::CUIConfigStore()
+    : m_filePath(kConfigurationFile)
+{
+    // Persisted fields start at zero; Load gives them the file's value or their default.
+    m_values.Port = 0;
+    m_values.nUpdateTimeout_Minute = 0;
+    m_values.nUpdateWaittime_Sec = 0;
+}
+
+CUIConfigStore::~CUIConfigStore() = default;
+
+CUIConfigStore& CUIConfigStore::Instance()
+{
+    static CUIConfigStore store;
+    return store;
+}
+
+void CUIConfigStore::SetConfigStore(IConfigPersistent* store)
+{
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    m_configStore.reset(store);
+}
+
+void CUIConfigStore::SetFilePath(const std::string& path)
+{
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    m_filePath = path;
+}
+
+std::string CUIConfigStore::GetFilePath() const
+{
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    return m_filePath;
+}
+
+void CUIConfigStore::AddIntItem(const char16_t* section, const std::u16string& key, int* target, int def,
+                                uint32_t scale, uint32_t minimum, uint32_t maximum)
+{
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    m_items.push_back(CUIConfigItem::MakeInt(section, key, target, def, scale, minimum, maximum));
+}
+
+void CUIConfigStore::AddStringItem(const char16_t* section, const std::u16string& key,
+                                   std::u16string* target, const std::u16string& def)
+{
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    m_items.push_back(CUIConfigItem::MakeString(section, key, target, def));
+}
+
+void CUIConfigStore::AddBoolItem(const char16_t* section, const std::u16string& key, bool* target, bool def)
+{
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    m_items.push_back(CUIConfigItem::MakeBool(section, key, target, def));
+}
+
+void CUIConfigStore::RegisterDefaults()
+{
+    AddStringItem(kUIConfig, u"User", &m_values.User, u"");
+    AddStringItem(kUIConfig, u"LoginIp", &m_values.LoginIp, u"");
+    AddIntItem(kUIConfig, u"Port", &m_values.Port, 80, 0, 0, 0);
+    AddBoolItem(kUIConfig, u"Boadcast", &m_values.Boadcast, false);
+    AddBoolItem(kUIConfig, u"Unicast", &m_values.Unicast, false);
+    AddStringItem(kUIConfig, u"UnicastAddS", &m_values.UnicastAddS, u"");
+    AddStringItem(kUIConfig, u"UnicastAddE", &m_values.UnicastAddE, u"");
+    AddIntItem(kUIConfig, u"nUpdateTimeout_Minute", &m_values.nUpdateTimeout_Minute, 20, 0, 0, 0);
+    AddIntItem(kUIConfig, u"nUpdateWaittime_Sec", &m_values.nUpdateWaittime_Sec, 30, 0, 0, 0);
+}
+
+void CUIConfigStore::Load()
+{
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    // A second Load only rereads: registering twice would write every key twice.
+    if (!m_registered) {
+        RegisterDefaults();
+        m_registered = true;
+    }
+    for (const CUIConfigItem& item : m_items)
+        item.ReadFrom(m_configStore.get());
+}
+
+bool CUIConfigStore::Save()
+{
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    const std::string path = m_filePath;
+
+    tinyxml2::XMLDocument doc;
+    bool exists = FileExists(path);
+    std::error_code ec;
+    if (exists && !std::filesystem::is_regular_file(path, ec)) {
+        SF_TRACE_LOG(2, "Save settings: %s is not a file", path.c_str());
+        return false;
+    }
+    tinyxml2::XMLError err = exists ? doc.LoadFile(path.c_str()) : tinyxml2::XML_ERROR_FILE_NOT_FOUND;
+    if (err != tinyxml2::XML_SUCCESS) {
+        if (exists) {
+            // Keep the unreadable file for the user instead of silently replacing it.
+            SF_TRACE_LOG(2, "Save settings: %s is not well-formed (row %d, %s), kept as .bad",
+                         path.c_str(), doc.ErrorLineNum(), doc.ErrorStr());
+            std::string bad = path + ".bad";
+            std::remove(bad.c_str());
+            std::rename(path.c_str(), bad.c_str());
+        }
+        doc.Clear();
+    }
+
+    tinyxml2::XMLElement* root = doc.RootElement();
+    if (!root)
+        root = doc.InsertEndChild(doc.NewElement("Setting"))->ToElement();
+
+    if (tinyxml2::XMLElement* old = root->FirstChildElement("UIConfig"))
+        root->DeleteChild(old);
+
+    const char16_t* lastSection = nullptr;
+    tinyxml2::XMLElement* sectionEl = nullptr;
+    for (const CUIConfigItem& item : m_items) {
+        if (!sectionEl || std::u16string(item.GetSection()) != std::u16string(lastSection)) {
+            CSFStreamConvert name(item.GetSection(), 0);
+            sectionEl = root->InsertNewChildElement(name.GetMultiByte());
+            lastSection = item.GetSection();
+        }
+        item.WriteTo(sectionEl);
+    }
+
+    std::filesystem::path parent = std::filesystem::path(path).parent_path();
+    if (!parent.empty())
+        std::filesystem::create_directories(parent, ec);
+
+    // Write beside the file and rename, so a failed write never leaves half a file.
+    std::string tmp = path + ".tmp";
+    if (doc.SaveFile(tmp.c_str()) != tinyxml2::XML_SUCCESS) {
+        SF_TRACE_LOG(2, "Save settings: cannot write %s", tmp.c_str());
+        std::remove(tmp.c_str());
+        return false;
+    }
+    if (std::rename(tmp.c_str(), path.c_str()) != 0) {
+        SF_TRACE_LOG(2, "Save settings: cannot replace %s", path.c_str());
+        std::remove(tmp.c_str());
+        return false;
+    }
+    return true;
+}
+
+UIConfigValues CUIConfigStore::GetValues() const
+{
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    return m_values;
+}
+
+void CUIConfigStore::SetValues(const UIConfigValues& values)
+{
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    m_values = values;
+}
+
+int CUIConfigStore::GetUpdateWaittimeSec() const
+{
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    return m_values.nUpdateWaittime_Sec;
+}

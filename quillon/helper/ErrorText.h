@@ -1,0 +1,13 @@
+#pragma once
+// Result codes to the texts that result lists, message boxes and workbooks show.
+#include <cstdint>
+#include <string>
+
+// Device network library codes, translated; unknown codes read
+// "unknow error, code: 0x8000000A".
+std::u16string GetDeviceErrorText(uint32_t code);
+// The same codes as fixed English texts into buffer (size in UTF-16 units,
+// always terminated, at most 1023 units written).
+void GetSdkErrorText(char16_t* buffer, int size, uint32_t code);
+// Result codes of the CGI requests, translated.
+std::u16string GetHttpErrorText(uint32_t code);

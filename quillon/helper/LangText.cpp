@@ -1,0 +1,68 @@
+#include "helper/LangText.h"
+
+#include "base/SFTraceLog.h"
+#include "helper/LangTextTable.h"
+#include "helper/ProgramDir.h"
+
+#include <cstring>
+#include <mutex>
+
+namespace {
+
+const int kBufferCount = 5;
+const size_t kBufferUnits = 1024;
+
+struct LangTextState
+{
+    std::mutex mutex;
+    CLangTextTable table;
+    bool loaded = false;
+    char16_t buffers[kBufferCount][kBufferUnits] = {};
+    int next = 0;
+};
+
+LangTextState& State()
+{
+    static LangTextState state;
+    return state;
+}
+
+} // namespace
+
+
+// Loads the table on first use (retrying until a load succeeds) and looks the key up.
+// Called with the state's lock held.
+static std::u16string Translate(LangTextState& s, const char16_t* key)
+{
+    if (!s.loaded) {
+        std::string path = GetProgramDirUtf8() + "/Language.xml";
+        std::string error;
+        if (s.table.Load(path, &error))
+            s.loaded = true;
+        else
+            SF_TRACE_LOG(2, "%s", error.c_str());
+    }
+    std::u16string k = key ? std::u16string(key) : std::u16string();
+    const std::u16string* found = s.table.Find(k);
+    return found ? *found : k;
+}
+
+const char16_t* GetLangText(const char16_t* key)
+{
+    LangTextState& s = State();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    std::u16string text = Translate(s, key);
+    char16_t* buffer = s.buffers[s.next];
+    size_t n = text.size() < kBufferUnits - 1 ? text.size() : kBufferUnits - 1;
+    std::memset(buffer, 0, sizeof(s.buffers[0]));
+    std::memcpy(buffer, text.data(), n * sizeof(char16_t));
+    s.next = (s.next + 1) % kBufferCount;
+    return buffer;
+}
+
+std::u16string GetLangTextString(const char16_t* key)
+{
+    LangTextState& s = State();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    return Translate(s, key);
+}
