@@ -1,6 +1,9 @@
 #include "CorvalinkFixture.h"
 
 #include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
 
 using namespace corvatest;
 using Clock = std::chrono::steady_clock;
@@ -280,6 +283,27 @@ TEST_F(ConfigTest, CallLogRecordsWhatWasSent) {
   EXPECT_EQ(e.command, LOGIN_CAP_DIRECT);
   EXPECT_EQ(e.error, CORVA_ERR_PASSWORD);
   EXPECT_EQ(CorvaGetCallLogEntry(2, &e), 0);
+}
+
+TEST_F(ConfigTest, OpenLogWritesCallsWithoutPasswords) {
+  std::string path = ::testing::TempDir() + "corvalink-test.log";
+  std::remove(path.c_str());
+  NetLogOpenParam param{};
+  param.dwSize = sizeof(param);
+  std::strncpy(param.logFile, path.c_str(), sizeof(param.logFile) - 1);
+  ASSERT_EQ(NetOpenLog(&param), 1);
+  Login(kIpc, "admin", "secret-password");
+  ASSERT_EQ(NetCloseLog(), 1);
+  Login(kIpc); // after the close: not written
+  std::ifstream in(path);
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_NE(text.find("NetLoginHighSecurity handle=0 name=10.1.1.11"), std::string::npos) << text;
+  EXPECT_NE(text.find("error=0x80000064"), std::string::npos) << text;
+  EXPECT_EQ(text.find("secret-password"), std::string::npos);
+  EXPECT_EQ(text.find("NetLoginHighSecurity"), text.rfind("NetLoginHighSecurity")) << text;
+  param.dwSize = 8;
+  EXPECT_EQ(NetOpenLog(&param), 0);
+  std::remove(path.c_str());
 }
 
 } // namespace
