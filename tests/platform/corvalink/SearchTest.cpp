@@ -1,5 +1,6 @@
 #include "CorvalinkFixture.h"
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <map>
@@ -132,6 +133,28 @@ TEST_F(SearchTest, StopWaitsForTheCallbackUnderWay) {
   std::lock_guard<std::mutex> lock(c.m);
   EXPECT_TRUE(c.callbackDone);
   EXPECT_EQ(c.records.size(), 1u);
+}
+
+// A callback may stop its own search; the stop does not wait for itself.
+TEST_F(SearchTest, CallbackStopsItsOwnSearch) {
+  struct Stopper {
+    std::atomic<int> calls{0};
+    std::atomic<int32_t> stopResult{-1};
+    static void OnDevice(int32_t handle, const SearchDeviceRecord*, void* user) {
+      auto* self = static_cast<Stopper*>(user);
+      if (self->calls++ == 0) self->stopResult = NetStopSearch(handle);
+    }
+  } stopper;
+  BroadcastSearchParam in{};
+  in.dwSize = sizeof(in);
+  in.callback = &Stopper::OnDevice;
+  in.userData = &stopper;
+  BroadcastSearchOutput out{sizeof(out)};
+  ASSERT_GT(NetStartSearch(&in, &out), 0);
+  while (stopper.stopResult.load() == -1) std::this_thread::yield();
+  EXPECT_EQ(stopper.stopResult.load(), 1);
+  std::this_thread::sleep_for(std::chrono::milliseconds(30));
+  EXPECT_EQ(stopper.calls.load(), 1);
 }
 
 TEST_F(SearchTest, CleanupEndsOpenSearches) {
