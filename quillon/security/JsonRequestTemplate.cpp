@@ -118,8 +118,8 @@ bool ReplaceValeErr(Json::Value& root, const std::string& path, const std::strin
             continue;
         }
         if (!node->isObject() || !node->isMember(seg)) {
-            SF_TRACE_LOG(2, "GetErrInfo::ReplaceValeErr strRequest :[%d][%s]", static_cast<int>(i),
-                         node->toStyledString().c_str());
+            // The path only: the tree holds the device's configuration values.
+            SF_TRACE_LOG(2, "GetErrInfo::ReplaceValeErr strRequest :[%d][%s]", static_cast<int>(i), path.c_str());
             return false;
         }
         if (!last) {

@@ -187,7 +187,9 @@ TEST(ReplaceValue, WalksPathsAndConvertsByType)
 
     sectest::TraceCapture trace;
     EXPECT_FALSE(ReplaceValeErr(tree, "a#b", "1", F6_TYPE_TEXT, false, old));
-    EXPECT_NE(trace.Text().find("GetErrInfo::ReplaceValeErr strRequest :[1]"), std::string::npos);
+    std::string log = trace.Text();
+    EXPECT_NE(log.find("GetErrInfo::ReplaceValeErr strRequest :[1][a#b]"), std::string::npos) << log;
+    EXPECT_EQ(log.find("door"), std::string::npos);  // no configuration values in the log
     EXPECT_FALSE(ReplaceValeErr(tree, "Video#Encode[0]", "1", F6_TYPE_TEXT, false, old));
     EXPECT_FALSE(ReplaceValeErr(tree, "", "1", F6_TYPE_TEXT, false, old));
     // A type mismatch never throws.

@@ -6,6 +6,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <openssl/evp.h>
@@ -287,6 +288,20 @@ TEST_F(HttpClientTest, DigestOverHttpsWithTheRightCa)
     EXPECT_EQ(r.status, 200);
     EXPECT_EQ(r.response, "digest-body");
     EXPECT_EQ(SeenRequests().size(), 2u);
+}
+
+TEST_F(HttpClientTest, ParallelHttpsRequestsEachSucceed)
+{
+    ASSERT_TRUE(certsOk_);
+    std::string base = StartHttps(Mode::Digest);
+    std::atomic<int> ok{0};
+    std::vector<std::thread> threads;
+    for (int i = 0; i < 4; ++i)
+        threads.emplace_back([&] {
+            if (Send(base + "/cgi-bin/x.cgi").ok) ++ok;
+        });
+    for (auto& t : threads) t.join();
+    EXPECT_EQ(ok.load(), 4);
 }
 
 TEST_F(HttpClientTest, BasicIsAnsweredOverVerifiedHttps)
