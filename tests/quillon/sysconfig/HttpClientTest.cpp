@@ -45,7 +45,7 @@ std::string Md5Hex(const std::string& s)
     return sectest::ToHex(d, n);
 }
 
-enum class Mode { Digest, Basic, NotFound, Found, Echo };
+enum class Mode { Digest, BasicAndDigest, Basic, NotFound, Found, Echo };
 
 struct Seen {
     std::string uri;
@@ -78,8 +78,10 @@ public:
         }
         switch (state_.mode) {
         case Mode::Digest:
+        case Mode::BasicAndDigest:
             if (DigestOk(req, seen.authorization)) return Reply(resp, HTTPResponse::HTTP_OK, "digest-body");
-            resp.set("WWW-Authenticate", std::string("Digest realm=\"") + kRealm + "\", qop=\"auth\", nonce=\"" +
+            if (state_.mode == Mode::BasicAndDigest) resp.add("WWW-Authenticate", std::string("Basic realm=\"") + kRealm + "\"");
+            resp.add("WWW-Authenticate", std::string("Digest realm=\"") + kRealm + "\", qop=\"auth\", nonce=\"" +
                                              kNonce + "\", opaque=\"5ccc069c403ebaf9f0171e9517f40e41\"");
             return Reply(resp, HTTPResponse::HTTP_UNAUTHORIZED, "denied");
         case Mode::Basic:
@@ -222,6 +224,16 @@ TEST_F(HttpClientTest, DigestChallengeIsAnsweredOverHttp)
     EXPECT_EQ(seen[1].authorization.compare(0, 7, "Digest "), 0);
     EXPECT_EQ(seen[1].uri, "/cgi-bin/magicBox.cgi?action=getDeviceType");
     EXPECT_EQ(seen[1].authorization.find(kPass), std::string::npos);
+}
+
+TEST_F(HttpClientTest, DigestIsPreferredOverBasic)
+{
+    std::string base = StartHttp(Mode::BasicAndDigest);
+    Result r = Send(base + "/cgi-bin/x.cgi");
+    EXPECT_TRUE(r.ok) << r.error;
+    auto seen = SeenRequests();
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[1].authorization.compare(0, 7, "Digest "), 0);
 }
 
 TEST_F(HttpClientTest, BasicOverPlainHttpSendsNoPassword)
