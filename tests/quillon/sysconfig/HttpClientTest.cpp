@@ -23,6 +23,7 @@
 #include <Poco/Net/SecureServerSocket.h>
 #include <Poco/Net/ServerSocket.h>
 #include <Poco/StreamCopier.h>
+#include <Poco/ThreadPool.h>
 
 #include "TestUtil.h"
 #include "sysconfig/HttpClient.h"
@@ -147,6 +148,8 @@ protected:
     }
     static void TearDownTestSuite()
     {
+        // Let the server threads end so that their TLS state is released.
+        Poco::ThreadPool::defaultPool().stopAll();
         delete dir_;
         dir_ = nullptr;
     }
