@@ -69,12 +69,14 @@ TEST_F(CrashHandlerTest, GuardedRunEndsWithCodeTwo)
 
 TEST_F(CrashHandlerTest, GuardedRunReturnsAndRemovesItsHandler)
 {
+    struct sigaction before {};
+    sigaction(SIGSEGV, nullptr, &before);
     int a = 2, b = 3;
     EXPECT_EQ(RunWithCrashVectored(Add, &a, &b), 5);
     EXPECT_EQ(RunWithCrashHandler(nullptr, &a, &b, false), 1);
-    struct sigaction current {};
-    sigaction(SIGSEGV, nullptr, &current);
-    EXPECT_EQ(current.sa_handler, SIG_DFL);
+    struct sigaction after {};
+    sigaction(SIGSEGV, nullptr, &after);
+    EXPECT_EQ(after.sa_handler, before.sa_handler);
     EXPECT_EQ(InstallCrashHandler(false), 0);
 }
 
