@@ -53,30 +53,18 @@ bool AddAuthorization(Poco::Net::HTTPCredentials& credentials, HTTPRequest& requ
 {
     std::string digest;
     std::string basic;
-    bool other = false;
-    for (auto it = response.find("WWW-Authenticate"); it != response.end() && Poco::icompare(it->first, "WWW-Authenticate") == 0; ++it) {
-        if (Poco::Net::HTTPCredentials::isDigestCredentials(it->second)) {
-            if (digest.empty()) digest = it->second;
-        } else if (Poco::Net::HTTPCredentials::isBasicCredentials(it->second)) {
-            if (basic.empty()) basic = it->second;
-        } else {
-            other = true;
-        }
+    for (auto it = response.find("WWW-Authenticate");
+         it != response.end() && Poco::icompare(it->first, "WWW-Authenticate") == 0; ++it) {
+        if (digest.empty() && Poco::Net::HTTPCredentials::isDigestCredentials(it->second)) digest = it->second;
+        else if (basic.empty() && Poco::Net::HTTPCredentials::isBasicCredentials(it->second)) basic = it->second;
+    }
+    if (digest.empty() && basic.empty()) return true;  // no challenge we answer: resend as it is
+    if (digest.empty() && !secure) {
+        SF_TRACE_LOG(2, "%s", "HttpClient: Basic authentication over http refused, no password sent");
+        return false;
     }
     HTTPResponse chosen(response.getStatus());
-    if (!digest.empty()) {
-        chosen.add("WWW-Authenticate", digest);
-    } else if (!basic.empty()) {
-        if (!secure) {
-            SF_TRACE_LOG(2, "%s", "HttpClient: Basic authentication over http refused, no password sent");
-            return false;
-        }
-        chosen.add("WWW-Authenticate", basic);
-    } else if (other) {
-        return true;  // a scheme we do not answer: resend as it is
-    } else {
-        return true;
-    }
+    chosen.add("WWW-Authenticate", digest.empty() ? basic : digest);
     credentials.authenticate(request, chosen);
     return true;
 }
@@ -151,6 +139,12 @@ bool CHttpClientImpl::Request(std::string url, int method, const std::string* bo
         return false;
     } catch (const Poco::Exception& e) {
         GetHttpExceptionInfo(error, status, e);
+        return false;
+    } catch (const std::exception& e) {
+        // Nothing may escape into the worker task that called us.
+        *error = e.what();
+        SF_TRACE_LOG(2, "GetErrInfo::CGI_Commands, strExcept %s, errinfo: %s,errcode: %d", "std::exception",
+                     error->c_str(), *status);
         return false;
     }
 }

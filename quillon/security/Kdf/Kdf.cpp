@@ -241,34 +241,13 @@ bool sortHashSalt(const unsigned char* H, int n, WorkBuf& S)
         SECUNIT_LOG(SECUNIT_LOG_ALLOC, "malloc hashSalt:%u failed.\n", static_cast<unsigned>(n * kRow));
         return false;
     }
-    std::memcpy(S.p, H, static_cast<size_t>(n * kRow));
-    for (int i = n - 1; i >= 1; --i) {
-        for (int j = i; j >= 1; --j) {
-            unsigned char* cur = S.p + kRow * j;
-            unsigned char* prev = S.p + kRow * (j - 1);
-            if (std::memcmp(cur, prev, kRow) > 0) std::memcpy(prev, cur, kRow);
-        }
-    }
+    sortHashSaltRows(H, n, S.p);
     return true;
 }
 
-void reverseLowBits(const unsigned char* src, int len, unsigned char* out)
-{
-    for (int k = 0; k < len; ++k) out[len - 1 - k] = src[k] & 1;
-}
-
-// Grows a 4-byte seed into 64 bytes: low bits reversed, then their complements, doubling.
 bool keyExpand(const unsigned char* seed, unsigned char* out)
 {
-    unsigned char src[64];
-    unsigned char low[32];
-    std::memcpy(src, seed, 4);
-    for (int len = 4; len < 64; len *= 2) {
-        reverseLowBits(src, len, low);
-        std::memcpy(out, low, static_cast<size_t>(len));
-        invertBytes(low, len, out + len);
-        std::memcpy(src, out, static_cast<size_t>(2 * len));
-    }
+    keyExpandSeed(seed, out);
     return true;
 }
 
@@ -484,4 +463,32 @@ int SecUnit_PKCS5_PBKDF2(const unsigned char* pass, int passlen, const unsigned 
                          int saltlen, int iter, int digest, int keylen, unsigned char* keyBuf)
 {
     return SecUnit_PKCS5_PBKDF2_Inner(pass, passlen, salt, saltlen, iter, digest, keylen, keyBuf);
+}
+
+void sortHashSaltRows(const unsigned char* rows, int n, unsigned char* sorted)
+{
+    std::memcpy(sorted, rows, static_cast<size_t>(n * kRow));
+    for (int i = n - 1; i >= 1; --i) {
+        for (int j = i; j >= 1; --j) {
+            unsigned char* cur = sorted + kRow * j;
+            unsigned char* prev = sorted + kRow * (j - 1);
+            if (std::memcmp(cur, prev, kRow) > 0) std::memcpy(prev, cur, kRow);
+        }
+    }
+}
+
+void keyExpandSeed(const unsigned char* seed, unsigned char* out)
+{
+    unsigned char src[64];
+    unsigned char low[32];
+    std::memcpy(src, seed, 4);
+    for (int len = 4; len < 64; len *= 2) {
+        // reverseLowBits, then invertBytes into the second half
+        for (int k = 0; k < len; ++k) low[len - 1 - k] = src[k] & 1;
+        std::memcpy(out, low, static_cast<size_t>(len));
+        invertBytes(low, len, out + len);
+        std::memcpy(src, out, static_cast<size_t>(2 * len));
+    }
+    OPENSSL_cleanse(src, sizeof(src));
+    OPENSSL_cleanse(low, sizeof(low));
 }

@@ -9,3 +9,9 @@ int SecUnit_PKCS5_PBKDF2_Inner(const unsigned char* pass, int passlen, const uns
 // CMAC-AES-256 compression of the extraction rows: row i's first 16 bytes become the MAC of
 // factor i under the first 32 bytes of row (i+1) mod n. Returns the last MAC length or -1.
 int keyCompression(unsigned char* rows, const SecUnitFactor* factors, int n);
+
+// ECE2 steps, shared with the tests. rows/sorted hold n rows of 64 bytes.
+// The one-way pass of the ECE2 encoding: a greater row overwrites its predecessor.
+void sortHashSaltRows(const unsigned char* rows, int n, unsigned char* sorted);
+// Grows a 4-byte seed into 64 bytes: 32 low bits (0/1) then their complements.
+void keyExpandSeed(const unsigned char* seed, unsigned char* out);

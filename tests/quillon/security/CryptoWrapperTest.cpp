@@ -143,6 +143,23 @@ TEST(SecUnitPbkdf2, PublishedVectors)
     }
 }
 
+TEST(SecUnitPbkdf2, ParameterFileSettingsMatchTheOpensslTool)
+{
+    // The parameter-file cipher's derivation: a 32-byte digest as password and salt,
+    // 20000 rounds of HMAC-SHA256, 32 bytes of key.
+    std::string digest(32, '\0');
+    for (int i = 0; i < 32; ++i) digest[static_cast<size_t>(i)] = static_cast<char>(0xA0 + i);
+    sectest::TempDir dir;
+    const std::string hex = ToHex(U(digest), 32);
+    ASSERT_EQ(sectest::RunTool({"openssl", "kdf", "-keylen", "32", "-kdfopt", "digest:SHA256", "-kdfopt", "hexpass:" + hex,
+                                "-kdfopt", "hexsalt:" + hex, "-kdfopt", "iter:20000", "-binary", "-out", dir / "k.bin",
+                                "PBKDF2"}),
+              0);
+    unsigned char key[32] = {0};
+    ASSERT_EQ(SecUnit_PKCS5_PBKDF2(U(digest), 32, U(digest), 32, 20000, 1, 32, key), 0);
+    EXPECT_EQ(std::string(reinterpret_cast<char*>(key), 32), sectest::ReadFile(dir / "k.bin"));
+}
+
 TEST(SecUnitPbkdf2, RefusesBadArguments)
 {
     sectest::TraceCapture trace;

@@ -10,7 +10,9 @@
 #include <openssl/hmac.h>
 
 #include "TestUtil.h"
+#include "security/Hash/Hash.h"
 #include "security/Kdf/Kdf.h"
+#include "security/Kdf/KdfInternal.h"
 
 namespace {
 
@@ -107,6 +109,99 @@ TEST(SecUnitKdf, Ecce256WithTwoFactorsFollowsItsDefinition)
     unsigned char key[32];
     ASSERT_EQ(SecUnit_getDerivationKeyByECCE(1, in.factors.data(), 2, in.salts.data(), 2, 256, key), 0);
     EXPECT_EQ(std::string(reinterpret_cast<char*>(key), 32), expect);
+}
+
+std::string Digest(int method, const std::string& data)
+{
+    unsigned char out[64];
+    int n = SecUnit_HASH(method, reinterpret_cast<const unsigned char*>(data.data()),
+                         static_cast<unsigned>(data.size()), sizeof(out), out);
+    return std::string(reinterpret_cast<char*>(out), n > 0 ? static_cast<size_t>(n) : 0);
+}
+
+std::string Xor(const std::string& a, const std::string& b)
+{
+    std::string out(a);
+    for (size_t i = 0; i < out.size(); ++i) out[i] = static_cast<char>(out[i] ^ b[i]);
+    return out;
+}
+
+TEST(SecUnitKdf, EcceLongerKeysExpandTheSameRows)
+{
+    // With two factors the 256-bit key is h0 | h1; the longer keys are digests of them.
+    Inputs in(2, 1);
+    unsigned char k256[32], k512[64], k1024[128], k2048[256];
+    ASSERT_EQ(SecUnit_getDerivationKeyByECCE(1, in.factors.data(), 2, in.salts.data(), 1, 256, k256), 0);
+    ASSERT_EQ(SecUnit_getDerivationKeyByECCE(1, in.factors.data(), 2, in.salts.data(), 1, 512, k512), 0);
+    ASSERT_EQ(SecUnit_getDerivationKeyByECCE(1, in.factors.data(), 2, in.salts.data(), 1, 1024, k1024), 0);
+    ASSERT_EQ(SecUnit_getDerivationKeyByECCE(1, in.factors.data(), 2, in.salts.data(), 1, 2048, k2048), 0);
+    const std::string h0(reinterpret_cast<char*>(k256), 16);
+    const std::string h1(reinterpret_cast<char*>(k256) + 16, 16);
+    const std::string s0(reinterpret_cast<const char*>(in.salts.data()) + 48, 16);  // every s_k: one block
+    EXPECT_EQ(std::string(reinterpret_cast<char*>(k512), 64), Digest(3, h0) + Digest(3, h1));
+    EXPECT_EQ(std::string(reinterpret_cast<char*>(k1024), 128), Digest(4, h0) + Digest(4, h1));
+    EXPECT_EQ(std::string(reinterpret_cast<char*>(k2048), 256),
+              Digest(4, h0) + Digest(4, Xor(h0, s0)) + Digest(4, h1) + Digest(4, Xor(h1, s0)));
+}
+
+TEST(SecUnitKdf, Ece1WithTwoFactorsFollowsItsDefinition)
+{
+    Inputs in(2, 2);
+    std::string H[2];
+    for (int i = 0; i < 2; ++i) {
+        unsigned char mac[64];
+        unsigned int len = 0;
+        HMAC(EVP_sha512(), in.texts[i].data(), static_cast<int>(in.texts[i].size()), in.salts.data() + 64 * i, 64,
+             mac, &len);
+        H[i].assign(reinterpret_cast<char*>(mac), 64);
+    }
+    auto invert = [](std::string s) {
+        for (char& c : s) c = static_cast<char>(~c);
+        return s;
+    };
+    // Each row's partner (the other one) enters complemented.
+    const std::string c0 = Digest(3, invert(H[1]));
+    const std::string c1 = Digest(3, invert(H[0]));
+    const std::string expect =
+        Digest(3, Xor(c0.substr(0, 16), c1.substr(16, 16)) + Xor(c1.substr(0, 16), c0.substr(16, 16)));
+    unsigned char key[32];
+    ASSERT_EQ(SecUnit_getDerivationKeyByECE1(1, in.factors.data(), 2, in.salts.data(), 2, 256, key), 0);
+    EXPECT_EQ(std::string(reinterpret_cast<char*>(key), 32), expect);
+}
+
+TEST(SecUnitKdf, Ece2SortPassAndSeedExpansion)
+{
+    auto rows = [](std::initializer_list<int> firsts) {
+        std::vector<unsigned char> v;
+        for (int f : firsts) {
+            std::vector<unsigned char> row(64, 0x11);
+            row[0] = static_cast<unsigned char>(f);
+            v.insert(v.end(), row.begin(), row.end());
+        }
+        return v;
+    };
+    const struct {
+        std::vector<unsigned char> in;
+        std::vector<unsigned char> out;
+    } cases[] = {
+        {rows({1, 2, 3}), rows({3, 3, 3})},  // ascending: the greatest overwrites the rest
+        {rows({3, 2, 1}), rows({3, 2, 1})},  // already descending: unchanged
+        {rows({5, 5, 1}), rows({5, 5, 1})},  // equal neighbours stay
+    };
+    for (const auto& c : cases) {
+        std::vector<unsigned char> sorted(c.in.size());
+        sortHashSaltRows(c.in.data(), 3, sorted.data());
+        EXPECT_EQ(sorted, c.out);
+    }
+
+    const unsigned char seed[4] = {0x01, 0x02, 0x03, 0x04};
+    unsigned char out[64];
+    keyExpandSeed(seed, out);
+    // First round: low bits 1,0,1,0 reversed -> 0,1,0,1.
+    for (int i = 0; i < 32; ++i) {
+        EXPECT_LE(out[i], 1) << i;
+        EXPECT_EQ(out[32 + i], static_cast<unsigned char>(~out[i])) << i;
+    }
 }
 
 }  // namespace

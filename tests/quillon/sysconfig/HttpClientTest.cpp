@@ -6,6 +6,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <openssl/evp.h>
@@ -22,6 +23,7 @@
 #include <Poco/Net/SecureServerSocket.h>
 #include <Poco/Net/ServerSocket.h>
 #include <Poco/StreamCopier.h>
+#include <Poco/ThreadPool.h>
 
 #include "TestUtil.h"
 #include "sysconfig/HttpClient.h"
@@ -44,7 +46,7 @@ std::string Md5Hex(const std::string& s)
     return sectest::ToHex(d, n);
 }
 
-enum class Mode { Digest, Basic, NotFound, Found, Echo };
+enum class Mode { Digest, BasicAndDigest, Basic, NotFound, Found, Echo };
 
 struct Seen {
     std::string uri;
@@ -77,8 +79,10 @@ public:
         }
         switch (state_.mode) {
         case Mode::Digest:
+        case Mode::BasicAndDigest:
             if (DigestOk(req, seen.authorization)) return Reply(resp, HTTPResponse::HTTP_OK, "digest-body");
-            resp.set("WWW-Authenticate", std::string("Digest realm=\"") + kRealm + "\", qop=\"auth\", nonce=\"" +
+            if (state_.mode == Mode::BasicAndDigest) resp.add("WWW-Authenticate", std::string("Basic realm=\"") + kRealm + "\"");
+            resp.add("WWW-Authenticate", std::string("Digest realm=\"") + kRealm + "\", qop=\"auth\", nonce=\"" +
                                              kNonce + "\", opaque=\"5ccc069c403ebaf9f0171e9517f40e41\"");
             return Reply(resp, HTTPResponse::HTTP_UNAUTHORIZED, "denied");
         case Mode::Basic:
@@ -144,6 +148,8 @@ protected:
     }
     static void TearDownTestSuite()
     {
+        // Let the server threads end so that their TLS state is released.
+        Poco::ThreadPool::defaultPool().stopAll();
         delete dir_;
         dir_ = nullptr;
     }
@@ -223,6 +229,16 @@ TEST_F(HttpClientTest, DigestChallengeIsAnsweredOverHttp)
     EXPECT_EQ(seen[1].authorization.find(kPass), std::string::npos);
 }
 
+TEST_F(HttpClientTest, DigestIsPreferredOverBasic)
+{
+    std::string base = StartHttp(Mode::BasicAndDigest);
+    Result r = Send(base + "/cgi-bin/x.cgi");
+    EXPECT_TRUE(r.ok) << r.error;
+    auto seen = SeenRequests();
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[1].authorization.compare(0, 7, "Digest "), 0);
+}
+
 TEST_F(HttpClientTest, BasicOverPlainHttpSendsNoPassword)
 {
     std::string base = StartHttp(Mode::Basic);
@@ -287,6 +303,20 @@ TEST_F(HttpClientTest, DigestOverHttpsWithTheRightCa)
     EXPECT_EQ(r.status, 200);
     EXPECT_EQ(r.response, "digest-body");
     EXPECT_EQ(SeenRequests().size(), 2u);
+}
+
+TEST_F(HttpClientTest, ParallelHttpsRequestsEachSucceed)
+{
+    ASSERT_TRUE(certsOk_);
+    std::string base = StartHttps(Mode::Digest);
+    std::atomic<int> ok{0};
+    std::vector<std::thread> threads;
+    for (int i = 0; i < 4; ++i)
+        threads.emplace_back([&] {
+            if (Send(base + "/cgi-bin/x.cgi").ok) ++ok;
+        });
+    for (auto& t : threads) t.join();
+    EXPECT_EQ(ok.load(), 4);
 }
 
 TEST_F(HttpClientTest, BasicIsAnsweredOverVerifiedHttps)

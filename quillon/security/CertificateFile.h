@@ -1,0 +1,43 @@
+// Certificate and key-file helpers: the start-up root certificate check, PEM/DER readers,
+// the common-name check and whole-file readers.
+#pragma once
+
+#include <cstddef>
+
+#include <openssl/rsa.h>
+#include <openssl/x509.h>
+
+// 0 when the file holds a certificate that loads into a store; -1 when it cannot be
+// opened or holds no certificate. Nothing is kept.
+int LoadTrustRootCert(const char* path);
+
+// One certificate, PEM when pem is non-zero, DER otherwise; null when none.
+X509* LoadCertificateFile(const char* path, int pem);
+
+// The subject common name cut at its first underscore; 0, or -1 when there is none.
+int CheckCertCommonName(X509* cert, char* buf, int bufSize);
+
+X509* LoadDerCertificate(const unsigned char* der, int len);
+
+// Error codes of LoadRsaKeyFile.
+enum {
+    RSA_KEYFILE_OPEN_FAILED = 1,
+    RSA_KEYFILE_EMPTY = 2,
+    RSA_KEYFILE_BIO_FAILED = 5,
+    RSA_KEYFILE_NO_KEY = 6,
+};
+
+// A PEM RSA public key (isPublic 1; PKCS #1 or SubjectPublicKeyInfo) or private key (0).
+RSA* LoadRsaKeyFile(const char* path, int isPublic, int* err);
+
+// RSA public encryption with PKCS #1 v1.5 padding under the key in keyPath: the output
+// length, a negative value when encryption fails, or the loader's error code.
+int RsaPublicEncryptWithKeyFile(const unsigned char* data, int len, const char* keyPath, unsigned char* out);
+
+// Reads a whole file into a new buffer (free with free()).
+bool ReadWholeFile(const char* path, unsigned char** buf, std::size_t* size);
+
+// Reads at most capacity bytes; 0, or -1 when the file cannot be opened.
+int ReadFileToBuffer(unsigned char* buf, int* len, const char* path, int capacity);
+
+char NibbleToHexDigit(int value);

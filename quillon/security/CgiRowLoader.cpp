@@ -1,0 +1,96 @@
+#include "security/CgiRowLoader.h"
+
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+#include <json/json.h>
+#include <tinyxml2.h>
+
+namespace {
+const size_t kJsonMax = 1048575;
+
+void CopyText(char* dst, size_t size, const char* src)
+{
+    std::snprintf(dst, size, "%s", src ? src : "");
+}
+}  // namespace
+
+int CountParamPlaces(const std::string& url)
+{
+    int count = 0;
+    size_t i = 0;
+    while (i < url.size()) {
+        if (url.compare(i, 3, "###") == 0) {
+            ++count;
+            i += 4;
+        } else {
+            ++i;
+        }
+    }
+    return count;
+}
+
+int LoadGuiConfigXml(std::vector<CGI_GUI_SETTING>& rows)
+{
+    rows.clear();
+    FILE* f = std::fopen("Config/gui_config.xml", "rb");
+    if (!f) return 0;
+    tinyxml2::XMLDocument doc;
+    bool loaded = doc.LoadFile(f) == tinyxml2::XML_SUCCESS;
+    std::fclose(f);
+    if (!loaded) return 0;
+    // The root element, wherever a declaration or comment puts it.
+    const tinyxml2::XMLElement* root = doc.RootElement();
+    const tinyxml2::XMLElement* setting = root ? root->FirstChildElement("SETTING") : nullptr;
+    if (!setting) return 0;
+    int added = 0;
+    for (const tinyxml2::XMLElement* e = setting->FirstChildElement(); e; e = e->NextSiblingElement()) {
+        const char* name = e->Attribute("Name");
+        const char* url = e->Attribute("URL");
+        if (!name || !url) continue;
+        std::unique_ptr<CGI_GUI_SETTING> row(new CGI_GUI_SETTING());
+        CopyText(row->szName, sizeof(row->szName), name);
+        CopyText(row->szUrl, sizeof(row->szUrl), url);
+        rows.push_back(*row);
+        ++added;
+    }
+    return added;
+}
+
+int LoadGuiSettingsJson(std::vector<CGI_GUI_SETTING>& rows, int language)
+{
+    rows.clear();
+    FILE* f = std::fopen(language == 0 ? "Config/Interface.json" : "Config/json_gui_1.json", "rb");
+    if (!f) return static_cast<int>(rows.size());
+    std::string text(kJsonMax + 1, '\0');
+    size_t got = std::fread(&text[0], 1, kJsonMax, f);
+    std::fclose(f);
+    if (got == 0) return 0;
+    text.resize(got);
+    Json::Value root;
+    Json::CharReaderBuilder builder;
+    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
+    std::string errs;
+    if (!reader->parse(text.data(), text.data() + text.size(), &root, &errs) || !root.isObject())
+        return static_cast<int>(rows.size());
+    const Json::Value& list = root["gui_settings"];
+    if (!list.isArray()) return static_cast<int>(rows.size());
+    for (const auto& item : list) {
+        if (!item.isObject() || !item["name"].isString() || !item["url"].isString() || !item["tips"].isString())
+            continue;
+        std::unique_ptr<CGI_GUI_SETTING> row(new CGI_GUI_SETTING());
+        const std::string url = item["url"].asString();
+        const std::string tips = item["tips"].asString();
+        CopyText(row->szName, sizeof(row->szName), item["name"].asCString());
+        CopyText(row->szUrl, sizeof(row->szUrl), url.c_str());
+        CopyText(row->szTips, sizeof(row->szTips), tips.c_str());
+        row->nParamNum = CountParamPlaces(url);
+        int semicolons = 0;
+        for (char c : tips)
+            if (c == ';') ++semicolons;
+        row->bParamMatch = semicolons == row->nParamNum;
+        rows.push_back(*row);
+    }
+    return static_cast<int>(rows.size());
+}

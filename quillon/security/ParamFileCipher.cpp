@@ -1,0 +1,251 @@
+#include "security/ParamFileCipher.h"
+
+#include <algorithm>
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <mutex>
+
+#include <json/json.h>
+#include <openssl/crypto.h>
+
+#include "base/SFTraceLog.h"
+#include "bastrelmd/Bastrelmd.h"
+#include "security/CertificateFile.h"
+#include "security/Crypto.h"
+#include "security/Hash/Hash.h"
+#include "security/Kdf/Kdf.h"
+
+namespace {
+
+// Fixed feedback start of the file cipher; the same in both directions.
+const unsigned char kParamIv[16] = {0x51, 0x75, 0x69, 0x6C, 0x6C, 0x6F, 0x6E, 0x2D,
+                                    0x47, 0x55, 0x49, 0x2D, 0x70, 0x61, 0x72, 0x6D};
+const int kKdfRounds = 20000;
+
+std::mutex g_keyPathMutex;
+std::string g_keyPath;  // empty: the default location
+
+void DebugOut(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
+void DebugOut(const char* fmt, ...)
+{
+    va_list ap;
+    va_start(ap, fmt);
+    std::vfprintf(stderr, fmt, ap);
+    va_end(ap);
+    std::fputc('\n', stderr);
+}
+
+struct Key {
+    unsigned char bytes[32] = {0};
+    ~Key() { OPENSSL_cleanse(bytes, sizeof(bytes)); }
+};
+
+bool DeriveKey(const std::string& keyPath, Key& key)
+{
+    unsigned char* material = nullptr;
+    size_t size = 0;
+    if (keyPath.empty() || !ReadWholeFile(keyPath.c_str(), &material, &size)) {
+        SF_TRACE_LOG(2, "parameter file key material not found: [%s]\n", keyPath.c_str());
+        return false;
+    }
+    unsigned char digest[32] = {0};
+    int r = SecUnit_HASH(3, material, static_cast<unsigned int>(size), sizeof(digest), digest);
+    OPENSSL_cleanse(material, size);
+    std::free(material);
+    bool ok = r == 32 && SecUnit_PKCS5_PBKDF2(digest, 32, digest, 32, kKdfRounds, 1, 32, key.bytes) == 0;
+    OPENSSL_cleanse(digest, sizeof(digest));
+    return ok;
+}
+
+// OFB from the start of the keystream; output has the input's length.
+bool RunOfb(const Key& key, const unsigned char* in, size_t len, unsigned char* out)
+{
+    if (len == 0) return true;
+    unsigned char iv[16];
+    std::memcpy(iv, kParamIv, sizeof(iv));
+    return SecUnit_AesOFBEncode(key.bytes, 256, in, static_cast<unsigned int>(len), iv, sizeof(iv), 0, out,
+                                static_cast<unsigned int>(len)) == static_cast<int>(len);
+}
+
+std::string ProgramFolder()
+{
+    std::error_code ec;
+    std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return ec ? std::string() : exe.parent_path().string();
+}
+
+// Reads a parameter file as the reader and the tools do: nothing when it does not open,
+// false when it is too large; traceName names the caller in the trace log.
+bool ReadParamFile(const std::string& path, std::string& text, const char* traceName)
+{
+    text.clear();
+    FILE* f = std::fopen(path.c_str(), "r");
+    if (!f) return true;
+    long size = -1;
+    if (std::fseek(f, 0, SEEK_END) == 0) size = std::ftell(f);
+    std::fseek(f, 0, SEEK_SET);
+    if (size >= F6_PARAM_FILE_MAX || size < 0) {
+        std::fclose(f);
+        return false;
+    }
+    std::vector<char> buf(F6_PARAM_FILE_MAX, '\0');
+    size_t got = std::fread(buf.data(), 1, F6_PARAM_FILE_MAX - 1, f);
+    std::fclose(f);
+    if (got == 0) SF_TRACE_LOG(2, "%s: fail of fread \n", traceName);
+    text.assign(buf.data(), got);
+    return true;
+}
+
+std::string ParamFileName(const std::string& name, const char* suffix)
+{
+    size_t pos = name.find(".json");
+    if (pos == std::string::npos) return name;
+    return name.substr(0, pos) + suffix;
+}
+
+}  // namespace
+
+void SetParamKeyMaterialPath(const std::string& path)
+{
+    std::lock_guard<std::mutex> lock(g_keyPathMutex);
+    g_keyPath = path;
+}
+
+std::string GetParamKeyMaterialPath()
+{
+    {
+        std::lock_guard<std::mutex> lock(g_keyPathMutex);
+        if (!g_keyPath.empty()) return g_keyPath;
+    }
+    return FindSkinFile("Skin", "nullvalue.png");
+}
+
+std::string FindSkinFile(const std::string& folder, const std::string& file)
+{
+    std::filesystem::path base = ProgramFolder();
+    if (base.empty()) return std::string();
+    for (int i = 0; i < 3; ++i) base = base.parent_path();
+    std::filesystem::path dir = base / folder;
+    std::error_code ec;
+    std::vector<std::string> names;
+    for (std::filesystem::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        std::string name = it->path().filename().string();
+        std::error_code typeEc;
+        if (!name.empty() && name[0] != '.' && it->is_directory(typeEc)) names.push_back(name);
+    }
+    if (names.empty()) return std::string();
+    std::sort(names.begin(), names.end());
+    return (dir / names.front() / file).string();
+}
+
+std::string PlainParamFileName(const std::string& name)
+{
+    return ParamFileName(name, "_0.json");
+}
+
+std::string EncryptedParamFileName(const std::string& name)
+{
+    return ParamFileName(name, "_1.json");
+}
+
+std::string DecryptConfigText(const std::string& base64Text, const std::string& keyPath)
+{
+    Key key;
+    if (!DeriveKey(keyPath, key)) return std::string();
+    const int estimate = General::Utils::base64DecodeLen(base64Text.c_str());
+    std::vector<unsigned char> decoded(static_cast<size_t>(estimate) + 1, 0);
+    const int n = General::Utils::base64Decode(base64Text.c_str(), decoded.data(), estimate);
+    if (n < 0) {
+        SF_TRACE_LOG(2, "%s", "parameter text is not base64\n");
+        return std::string();
+    }
+    std::vector<unsigned char> plain(static_cast<size_t>(n) + 1, 0);
+    if (!RunOfb(key, decoded.data(), static_cast<size_t>(n), plain.data())) return std::string();
+    OPENSSL_cleanse(decoded.data(), decoded.size());
+    std::string result(reinterpret_cast<const char*>(plain.data()));
+    OPENSSL_cleanse(plain.data(), plain.size());
+    DebugOut("testDecrypt len1: %d, len2:%d,len3: %d", n, estimate, static_cast<int>(result.size()));
+    return result;
+}
+
+std::string EncryptConfigText(const std::string& plainText, const std::string& keyPath)
+{
+    Key key;
+    if (!DeriveKey(keyPath, key)) return std::string();
+    const std::string plain(plainText.c_str());  // up to the first zero byte
+    std::vector<unsigned char> cipher(plain.size() + 1, 0);
+    if (!RunOfb(key, reinterpret_cast<const unsigned char*>(plain.data()), plain.size(), cipher.data()))
+        return std::string();
+    const int need = General::Utils::base64EncodeLen(static_cast<int>(plain.size()));
+    std::vector<char> text(static_cast<size_t>(need) + 1, '\0');
+    int len = General::Utils::base64Encode(cipher.data(), static_cast<int>(plain.size()), text.data());
+    DebugOut("testEncrypt len1: %d, len2:%d, len3:%d", static_cast<int>(plain.size()), len,
+             static_cast<int>(std::strlen(reinterpret_cast<const char*>(cipher.data()))));
+    return len > 0 ? std::string(text.data(), static_cast<size_t>(len)) : std::string();
+}
+
+int ReturnF6ConfigParamsNum(const std::string& name, std::vector<std::string>& rules, char* text, bool* parsed)
+{
+    if (parsed) *parsed = false;
+    std::string encrypted;
+    if (!ReadParamFile(EncryptedParamFileName(name), encrypted, "ReturnF6ConfigParamsNum")) return 0;
+    std::string plain = DecryptConfigText(encrypted, GetParamKeyMaterialPath());
+    if (text) {
+        size_t n = std::min(plain.size(), static_cast<size_t>(F6_PARAM_FILE_MAX - 1));
+        std::memcpy(text, plain.data(), n);
+        text[n] = '\0';
+    }
+    Json::Value root;
+    Json::CharReaderBuilder builder;
+    std::string errs;
+    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
+    if (plain.empty() || !reader->parse(plain.data(), plain.data() + plain.size(), &root, &errs)) return 0;
+    if (parsed) *parsed = true;
+    if (!root.isObject()) return 0;
+    const Json::Value& params = root["params"];
+    if (!params.isObject()) return 0;
+    int count = 0;
+    const Json::Value& keys = params["keyArray"];
+    if (keys.isArray()) {
+        for (const auto& item : keys)
+            if (item.isObject() && item.isMember("key")) ++count;
+    }
+    const Json::Value& keyRule = params["keyRule"];
+    if (keyRule.isArray()) {
+        for (const auto& rule : keyRule)
+            if (rule.isString()) rules.push_back(rule.asString());
+    }
+    return count;
+}
+
+bool EncryptF6ConfigFile(const std::string& name)
+{
+    std::string plain;
+    if (!ReadParamFile(PlainParamFileName(name), plain, "EncryptF6ConfigFile")) return false;
+    std::string text = EncryptConfigText(plain, GetParamKeyMaterialPath());
+    if (text.empty()) return false;
+    if (text.size() > static_cast<size_t>(F6_PARAM_FILE_MAX - 1)) text.resize(F6_PARAM_FILE_MAX - 1);
+    FILE* f = std::fopen(EncryptedParamFileName(name).c_str(), "w");
+    if (!f) return false;
+    bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
+    return std::fclose(f) == 0 && ok;
+}
+
+bool DecryptF6ConfigFile(const std::string& name)
+{
+    std::string encrypted;
+    if (!ReadParamFile(EncryptedParamFileName(name), encrypted, "DecryptF6ConfigFile")) return false;
+    std::string plain = DecryptConfigText(encrypted, GetParamKeyMaterialPath());
+    if (plain.empty()) return false;
+    if (plain.size() > static_cast<size_t>(F6_PARAM_FILE_MAX - 1)) plain.resize(F6_PARAM_FILE_MAX - 1);
+    FILE* f = std::fopen(PlainParamFileName(name).c_str(), "wb");
+    if (!f) return false;
+    size_t written = std::fwrite(plain.data(), 1, plain.size(), f);
+    bool ok = std::fclose(f) == 0 && written == plain.size();
+    DebugOut("DecryptF6ConfigFile len1: %d, len2:%d", static_cast<int>(encrypted.size()), static_cast<int>(written));
+    return ok;
+}

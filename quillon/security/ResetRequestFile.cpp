@@ -1,0 +1,150 @@
+#include "security/ResetRequestFile.h"
+
+#include <cerrno>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <openssl/aes.h>
+#include <openssl/crypto.h>
+#include <openssl/rand.h>
+#include <openssl/rsa.h>
+
+#include "base/SFTraceLog.h"
+#include "security/CertificateFile.h"
+
+namespace {
+
+const size_t kKeyBlock = 48;  // 32-byte AES key + 16-byte zero IV
+const size_t kRsaSlot = 256;
+
+// Wipes secret bytes on every path out.
+struct Secret {
+    std::vector<unsigned char> bytes;
+    explicit Secret(size_t n) : bytes(n, 0) {}
+    ~Secret() { OPENSSL_cleanse(bytes.data(), bytes.size()); }
+    unsigned char* data() { return bytes.data(); }
+};
+
+bool WriteAll(int fd, const unsigned char* p, size_t n)
+{
+    while (n > 0) {
+        ssize_t w = ::write(fd, p, n);
+        if (w < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        p += w;
+        n -= static_cast<size_t>(w);
+    }
+    return true;
+}
+
+// Writes the bytes to a temporary file beside the target and renames it into place.
+bool ReplaceFile(const std::string& target, const std::vector<unsigned char>& bytes)
+{
+    std::string tmpl = target + ".XXXXXX";
+    std::vector<char> name(tmpl.begin(), tmpl.end());
+    name.push_back('\0');
+    int fd = ::mkstemp(name.data());
+    if (fd < 0) return false;
+    bool ok = WriteAll(fd, bytes.data(), bytes.size()) && ::fsync(fd) == 0;
+    ok = (::close(fd) == 0) && ok;
+    if (ok) ok = std::rename(name.data(), target.c_str()) == 0;
+    if (!ok) ::unlink(name.data());
+    return ok;
+}
+
+bool SameFile(const char* a, const char* b)
+{
+    if (std::strcmp(a, b) == 0) return true;
+    std::error_code ec;
+    bool same = std::filesystem::equivalent(a, b, ec);
+    return !ec && same;
+}
+
+}  // namespace
+
+int WriteResetRequestFile(const char* plainPath, const char* outPath, const char* keyPath, const char* version,
+                          int deviceCount)
+{
+    if (!plainPath || !outPath) return RESET_REQUEST_OPEN_FAILED;
+    const size_t limit = static_cast<size_t>(deviceCount > 1 ? deviceCount : 1) * RESET_REQUEST_BYTES_PER_DEVICE;
+
+    FILE* f = std::fopen(plainPath, "rb");
+    if (!f) return RESET_REQUEST_OPEN_FAILED;
+    Secret plain(limit);
+    size_t got = std::fread(plain.data(), 1, limit, f);
+    std::fclose(f);
+    if (got == 0) return RESET_REQUEST_EMPTY;
+    if (got >= limit) return RESET_REQUEST_TOO_LARGE;
+
+    int keyErr = 0;
+    RSA* rsa = LoadRsaKeyFile(keyPath, 1, &keyErr);
+    if (!rsa) {
+        SF_TRACE_LOG(2, "WriteResetRequestFile: public key not loaded, error %d\n", keyErr);
+        return RESET_REQUEST_KEY_FAILED;
+    }
+    if (RSA_size(rsa) != static_cast<int>(kRsaSlot)) {
+        SF_TRACE_LOG(2, "WriteResetRequestFile: public key of %d bytes does not fit the format\n", RSA_size(rsa));
+        RSA_free(rsa);
+        return RESET_REQUEST_KEY_FAILED;
+    }
+
+    // A fresh AES key per file; the IV is the all-zero tail of the key block.
+    Secret keyBlock(kKeyBlock);
+    if (RAND_bytes(keyBlock.data(), 32) != 1) {
+        RSA_free(rsa);
+        SF_TRACE_LOG(2, "%s", "WriteResetRequestFile: no random bytes\n");
+        return RESET_REQUEST_KEY_FAILED;
+    }
+    unsigned char wrapped[kRsaSlot] = {0};
+    int wrappedLen = RSA_public_encrypt(static_cast<int>(kKeyBlock), keyBlock.data(), wrapped, rsa, RSA_PKCS1_PADDING);
+    RSA_free(rsa);
+    if (wrappedLen != static_cast<int>(kRsaSlot)) {
+        SF_TRACE_LOG(2, "%s", "WriteResetRequestFile: key block encryption failed\n");
+        return RESET_REQUEST_KEY_FAILED;
+    }
+
+    const size_t pad = 16 - got % 16;
+    const size_t padded = got + pad;
+    Secret content(padded);
+    std::memcpy(content.data(), plain.data(), got);
+    std::memset(content.data() + got, static_cast<int>(pad), pad);
+    std::vector<unsigned char> cipher(padded);
+    AES_KEY ks;
+    AES_set_encrypt_key(keyBlock.data(), 256, &ks);
+    unsigned char iv[16];
+    std::memcpy(iv, keyBlock.data() + 32, 16);
+    AES_cbc_encrypt(content.data(), cipher.data(), padded, &ks, iv, AES_ENCRYPT);
+    OPENSSL_cleanse(&ks, sizeof(ks));
+
+    std::vector<unsigned char> file;
+    file.reserve(16 + kRsaSlot + 4 + padded);
+    const unsigned char magic[8] = {'X', 'M', 'L', 'A', 0x46, 0x50, 0x52, 0x01};
+    file.insert(file.end(), magic, magic + 8);
+    const size_t vlen = version ? std::strlen(version) : 0;
+    for (size_t i = 0; i < 8; ++i) {
+        char c = i < vlen ? version[i] : '0';
+        file.push_back(static_cast<unsigned char>(c >= '0' && c <= '9' ? c - '0' : 0));
+    }
+    file.insert(file.end(), wrapped, wrapped + kRsaSlot);
+    const uint32_t L = static_cast<uint32_t>(padded);
+    for (int shift = 24; shift >= 0; shift -= 8) file.push_back(static_cast<unsigned char>((L >> shift) & 0xFF));
+    file.insert(file.end(), cipher.begin(), cipher.end());
+
+    const bool inPlace = SameFile(plainPath, outPath);
+    if (!ReplaceFile(outPath, file)) {
+        SF_TRACE_LOG(2, "%s", "WriteResetRequestFile: output file not written\n");
+        return RESET_REQUEST_WRITE_FAILED;
+    }
+    if (!inPlace) std::remove(plainPath);
+    return RESET_REQUEST_OK;
+}

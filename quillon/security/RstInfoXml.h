@@ -1,0 +1,32 @@
+// Reset-information XML files (root element "rstinfo"): the request written before the
+// encrypted export and the imported answer with the codes per device serial number.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include <tinyxml2.h>
+
+#include "security/RstInfoRecord.h"
+
+class CRstInfoXml : public tinyxml2::XMLDocument {
+public:
+    // Loads the file when a path is given and it can be opened.
+    explicit CRstInfoXml(const std::string& path);
+    ~CRstInfoXml();
+
+    // Writes a request document for the record; 0 when saved, -1 otherwise.
+    int Write(const RSTINFO_RECORD& record, const std::string& path);
+    // 1 when the loaded document has rstinfo/create, rstinfo/devicelist/device/code; else 0.
+    int CheckFormat();
+    // Adds serial number -> texts entries (the first entry of a number wins) and the
+    // creation text; 1, or 0 when version, create or devicelist is missing.
+    int Read(std::map<std::string, std::vector<std::string>>& codes, std::string& createTime);
+    // The first node's element name as UTF-16, terminated within capacity; 0 or -1.
+    int GetFirstElementName(char16_t* buf, int capacity);
+
+private:
+    std::string m_path;
+    std::vector<std::string> m_texts;
+};
