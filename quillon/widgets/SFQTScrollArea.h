@@ -2,6 +2,7 @@
 // Vertically scrolling area behind CSFScrollArea; pages put their widgets into
 // its content widget (GetUIWnd) and hear of every position change.
 #include <QPointer>
+#include <QPropertyAnimation>
 #include <QScrollArea>
 
 #include "widgets/SFScrollArea.h"
