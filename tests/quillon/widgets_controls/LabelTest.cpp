@@ -199,6 +199,9 @@ TEST_F(ViewerTest, WheelZoomsWithinOneToTwenty)
     EXPECT_EQ(viewer->Zoom(), 20.0);
     EXPECT_TRUE(log.empty());
     viewer->grab();  // painting at the deepest zoom must cope
+    viewer->setScaleValue(0, QPointF(10, 10));
+    EXPECT_EQ(viewer->Zoom(), 1.0);
+    viewer->grab();
 }
 
 TEST_F(ViewerTest, DragPansOnlyWhenZoomedAndReportsTheOffset)
