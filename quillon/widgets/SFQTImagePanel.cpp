@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "widgets/SFQTListsText.h"
+#include "widgets/SFQTStyleHelper.h"
 
 namespace {
 
@@ -25,7 +25,7 @@ CSFQTImagePanel::CSFQTImagePanel(ISFImagePanelEvent* sink) : QWidget(nullptr), C
 
 CSFQTImagePanel::~CSFQTImagePanel() = default;
 
-int CSFQTImagePanel::Create(const char16_t*, const tagRECT& rect, void* parent, unsigned int)
+int CSFQTImagePanel::Create(const char16_t*, const RECT& rect, void* parent, unsigned int)
 {
     setParent(static_cast<QWidget*>(parent));
     setGeometry(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
@@ -62,10 +62,10 @@ int CSFQTImagePanel::SetSkin(UIImagePanelStyle* style)
     m_rcCell = QRect(0, 0, style->itemWidth, style->itemHeight);
     m_margin = QSize(style->marginWidth, style->marginHeight);
     m_nGap = style->itemGap;
-    m_strSkinInfo[0] = SFListsQString(style->infoText1);
-    m_strSkinInfo[1] = SFListsQString(style->infoText2);
-    m_strSkinInfo[2] = SFListsQString(style->infoText3);
-    m_strSkinInfo[3] = SFListsQString(style->infoText4);
+    m_strSkinInfo[0] = QStringFromSF(style->infoText1.c_str());
+    m_strSkinInfo[1] = QStringFromSF(style->infoText2.c_str());
+    m_strSkinInfo[2] = QStringFromSF(style->infoText3.c_str());
+    m_strSkinInfo[3] = QStringFromSF(style->infoText4.c_str());
     m_clrText = ColorFromHexText(style->textColor);
     update();
     return 1;
@@ -76,7 +76,7 @@ void CSFQTImagePanel::ShowWindow(int show)
     setVisible(show != 0);
 }
 
-void CSFQTImagePanel::MoveWindow(tagRECT* rect)
+void CSFQTImagePanel::MoveWindow(RECT* rect)
 {
     if (rect != nullptr)
         MoveWindow(rect->left, rect->top, rect->right - rect->left + 1, rect->bottom - rect->top + 1);
@@ -96,15 +96,15 @@ int CSFQTImagePanel::AddItem(const char16_t* imagePath, const char16_t* name, co
                              const char16_t* startTime, const char16_t* endTime)
 {
     ImagePanelItem item;
-    item.imagePath = SFListsQString(imagePath);
-    item.name = SFListsQString(name);
+    item.imagePath = QStringFromSF(imagePath);
+    item.name = QStringFromSF(name);
     for (const ImagePanelItem& existing : m_items) {
         if (existing.imagePath == item.imagePath && existing.name == item.name)
             return 0;
     }
-    item.type = SFListsQString(type);
-    item.startTime = SFListsQString(startTime);
-    item.endTime = SFListsQString(endTime);
+    item.type = QStringFromSF(type);
+    item.startTime = QStringFromSF(startTime);
+    item.endTime = QStringFromSF(endTime);
     item.picture.load(item.imagePath);
     m_items.append(item);
     UpdateScrollRange();
@@ -121,7 +121,7 @@ void CSFQTImagePanel::ClearItems()
 
 void CSFQTImagePanel::DelByItemName(const char16_t* name)
 {
-    const QString wanted = SFListsQString(name);
+    const QString wanted = QStringFromSF(name);
     for (int i = 0; i < m_items.size(); ++i) {
         if (m_items[i].name == wanted) {
             m_items.removeAt(i);
@@ -230,9 +230,9 @@ void CSFQTImagePanel::mouseMoveEvent(QMouseEvent* event)
 void CSFQTImagePanel::mouseDoubleClickEvent(QMouseEvent* event)
 {
     m_nActive = HitTest(event->pos());
-    if (m_pSink != nullptr && m_nActive >= 0 && m_nActive < m_items.size()) {
+    if (m_pEventSink != nullptr && m_nActive >= 0 && m_nActive < m_items.size()) {
         const QString path = m_items[m_nActive].imagePath;
-        m_pSink->IMGPNL_OnPlayImage(reinterpret_cast<const char16_t*>(path.utf16()));
+        m_pEventSink->IMGPNL_OnPlayImage(reinterpret_cast<const char16_t*>(path.utf16()));
     }
     update();
 }

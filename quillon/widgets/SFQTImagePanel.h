@@ -22,11 +22,11 @@ public:
     explicit CSFQTImagePanel(ISFImagePanelEvent* sink);
     ~CSFQTImagePanel() override;
 
-    int Create(const char16_t* text, const tagRECT& rect, void* parent, unsigned int id) override;
+    int Create(const char16_t* text, const RECT& rect, void* parent, unsigned int id) override;
     void SetCursor() override;
     int SetSkin(UIImagePanelStyle* style) override;
     void ShowWindow(int show) override;
-    void MoveWindow(tagRECT* rect) override;
+    void MoveWindow(RECT* rect) override;
     void MoveWindow(int x, int y, int width, int height) override;
     int GetCount() const override;
     int AddItem(const char16_t* imagePath, const char16_t* name, const char16_t* type, const char16_t* startTime,

@@ -16,7 +16,7 @@
 #include <algorithm>
 
 #include "widgets/SFPictureCtrl.h"
-#include "widgets/SFQTListsText.h"
+#include "widgets/SFQTStyleHelper.h"
 #include "widgets/SFQTView.h"
 
 namespace {
@@ -36,9 +36,9 @@ const int kAlarmZones = 8;
 // Id offsets of the five combo kinds of the alarm-zone table.
 const unsigned int kComboOffset[5] = {0x30000000u, 0x40000000u, 0x50000000u, 0x70000000u, 0x80000000u};
 
-tagRECT Rect(int l, int t, int r, int b)
+RECT Rect(int l, int t, int r, int b)
 {
-    tagRECT rc;
+    RECT rc;
     rc.left = l;
     rc.top = t;
     rc.right = r;
@@ -323,7 +323,7 @@ void CSFQTListCtrl::updateEditorGeometries()
 
 // ------------------------------------------------------------- placement
 
-int CSFQTListCtrl::Create(unsigned long, const tagRECT& rect, void* parent, unsigned int id, bool)
+int CSFQTListCtrl::Create(unsigned long, const RECT& rect, void* parent, unsigned int id, bool)
 {
     setGeometry(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
     setParent(static_cast<QWidget*>(parent));
@@ -354,7 +354,7 @@ void CSFQTListCtrl::ShowWindow(int show)
     setVisible(show != 0);
 }
 
-void CSFQTListCtrl::MoveWindow(tagRECT* rect)
+void CSFQTListCtrl::MoveWindow(RECT* rect)
 {
     if (rect != nullptr)
         setGeometry(rect->left, rect->top, rect->right - rect->left + 1, rect->bottom - rect->top + 1);
@@ -391,7 +391,7 @@ int CSFQTListCtrl::InsertColumn(int col, const char16_t* text, int hidden, int, 
 {
     if (col < 0 || col > m_listHeaderText.size())
         return -1;
-    m_listHeaderText.insert(col, SFListsQString(text));
+    m_listHeaderText.insert(col, QStringFromSF(text));
     setColumnCount(m_listHeaderText.size());
     const int w = width() / columnCount();
     for (int c = 0; c < columnCount(); ++c)
@@ -407,7 +407,7 @@ int CSFQTListCtrl::InsertColumnNew(int col, const char16_t* text, int apply)
 {
     if (col < 0 || col > m_listHeaderText.size())
         return -1;
-    m_listHeaderText.insert(col, SFListsQString(text));
+    m_listHeaderText.insert(col, QStringFromSF(text));
     if (apply != 0) {
         setColumnCount(m_listHeaderText.size());
         setHorizontalHeaderLabels(m_listHeaderText);
@@ -468,7 +468,7 @@ void CSFQTListCtrl::SetColumnTextAlign(int col, unsigned int format)
 
 void CSFQTListCtrl::SetObjectName(const char16_t* name)
 {
-    const QString n = SFListsQString(name);
+    const QString n = QStringFromSF(name);
     horizontalHeader()->setObjectName(n);
     setObjectName(n);
 }
@@ -487,7 +487,7 @@ void CSFQTListCtrl::SetColumnHeaderText(int col, const char16_t* text)
 {
     if (col < 0 || col >= m_listHeaderText.size())
         return;
-    m_listHeaderText[col] = SFListsQString(text);
+    m_listHeaderText[col] = QStringFromSF(text);
     setHorizontalHeaderLabels(m_listHeaderText);
 }
 
@@ -548,7 +548,7 @@ int CSFQTListCtrl::InsertItem(int row, const char16_t* text)
     if (verticalHeader()->defaultSectionSize() != m_nRowHeight)
         verticalHeader()->setDefaultSectionSize(m_nRowHeight);
     insertRow(newRow);
-    auto* item = new QTableWidgetItem(SFListsQString(text));
+    auto* item = new QTableWidgetItem(QStringFromSF(text));
     item->setForeground(m_clrItemText);
     auto align = m_mapColumnAlign.constFind(0);
     if (align != m_mapColumnAlign.constEnd())
@@ -573,7 +573,7 @@ int CSFQTListCtrl::SetItemText(int row, int col, const char16_t* text)
 {
     if (!CellInRange(row, col))
         return 0;
-    auto* item = new QTableWidgetItem(SFListsQString(text));
+    auto* item = new QTableWidgetItem(QStringFromSF(text));
     setWordWrap(false);
     auto align = m_mapColumnAlign.constFind(col);
     if (align != m_mapColumnAlign.constEnd()) {
@@ -588,7 +588,7 @@ int CSFQTListCtrl::SetItemTextColor(int row, int col, const char16_t* text, int 
 {
     if (!CellInRange(row, col))
         return 0;
-    auto* item = new QTableWidgetItem(SFListsQString(text));
+    auto* item = new QTableWidgetItem(QStringFromSF(text));
     setWordWrap(false);
     item->setForeground(success != 0 ? m_clrSuccessText : m_clrFailText);
     setItem(row, col, item);
@@ -648,7 +648,7 @@ int CSFQTListCtrl::GetItemText(int row, int col, char16_t* buf, int len, int) co
 void CSFQTListCtrl::SetToolTipText(int row, int col, const char16_t* text)
 {
     if (QTableWidgetItem* it = ItemAt(row, col))
-        it->setToolTip(SFListsQString(text));
+        it->setToolTip(QStringFromSF(text));
 }
 
 int CSFQTListCtrl::GetToolTipText(int row, int col, char16_t* buf, int len) const
@@ -685,14 +685,14 @@ unsigned long CSFQTListCtrl::GetItemData(int row, int col) const
 void CSFQTListCtrl::SetItemIcon(int row, int col, const char16_t* path)
 {
     if (QTableWidgetItem* it = ItemAt(row, col))
-        it->setIcon(QIcon(SFListsQString(path)));
+        it->setIcon(QIcon(QStringFromSF(path)));
 }
 
 int CSFQTListCtrl::GetRowByText(int col, const char16_t* text)
 {
     if (col < 0 || col >= columnCount())
         return -1;
-    const QString wanted = SFListsQString(text);
+    const QString wanted = QStringFromSF(text);
     for (int row = 0; row < rowCount(); ++row) {
         QTableWidgetItem* it = item(row, col);
         if (it != nullptr && it->text() == wanted)
@@ -1040,9 +1040,9 @@ void CSFQTListCtrl::ReportButton(int row, int id, bool commandOnlyWithSink)
     SendNotice(kNoticeItemClick, ItemAt(row, 1), true);
     int rows[1] = {row};
     SetItemSelected(rows, 1, true);
-    if (m_pSink != nullptr)
-        m_pSink->OnButton(id, row);
-    if (!commandOnlyWithSink || m_pSink != nullptr)
+    if (m_pEventSink != nullptr)
+        m_pEventSink->OnButton(id, row);
+    if (!commandOnlyWithSink || m_pEventSink != nullptr)
         SendCommand(static_cast<unsigned int>(id));
 }
 
@@ -1071,8 +1071,8 @@ void CSFQTListCtrl::EditorMode(int col)
 
 void CSFQTListCtrl::SetCopyParas(const char16_t* icon, const char16_t* text, int col)
 {
-    m_pCopyAction->setIcon(QIcon(SFListsResourcePath() + SFListsQString(icon)));
-    m_pCopyAction->setText(SFListsQString(text));
+    m_pCopyAction->setIcon(QIcon(GetSFResourcePath() + QStringFromSF(icon)));
+    m_pCopyAction->setText(QStringFromSF(text));
     m_nCopyColumn = col;
 }
 
@@ -1105,8 +1105,8 @@ void CSFQTListCtrl::mouseReleaseEvent(QMouseEvent* event)
 {
     QTableWidget::mouseReleaseEvent(event);
     const bool selected = !selectedItems().isEmpty();
-    if (m_pSink != nullptr)
-        m_pSink->Selection_OnMouseRelease(selected ? 1 : 0);
+    if (m_pEventSink != nullptr)
+        m_pEventSink->Selection_OnMouseRelease(selected ? 1 : 0);
     const int row = std::max(currentRow(), 0);
     const int col = std::max(currentColumn(), 0);
     if (selected)
@@ -1260,13 +1260,13 @@ CSFButton* CSFQTListCtrl::MakeButton(CellRecord& record, CSFQTView* view, const 
     return button;
 }
 
-CSFProgressCtrl* CSFQTListCtrl::MakeProgress(CellRecord& record, CSFQTView* view, const tagRECT& rect,
+CSFProgressCtrl* CSFQTListCtrl::MakeProgress(CellRecord& record, CSFQTView* view, const RECT& rect,
                                              unsigned int id)
 {
     CSFProgressCtrl* bar = CreateSFProgressCtrl(this);
     if (bar == nullptr)
         return nullptr;
-    const std::u16string text = SFListsU16(m_strUpProcessText);
+    const std::u16string text = SFStringFromQString(m_strUpProcessText);
     bar->Create(kVisible, rect, view, id, text.c_str());
     ImageProgressCtrlStyle skin;
     skin.progressBackImage = u"upgrade";
@@ -1316,10 +1316,10 @@ void CSFQTListCtrl::AddThreeOperateBtn(int row, int col, const char16_t* text1, 
         if (texts[i] == nullptr)
             continue;
         if (first)
-            view->SetFixedBtnLeft(2);
+            view->SetFixedButtonLeft(2);
         MakeButton(record, view, u"", ids[i], skins[i], texts[i], width, height, y, false);
         if (first)
-            view->SetFixedBtnLeft(0);
+            view->SetFixedButtonLeft(0);
         first = false;
     }
     Install(row, col, view, std::move(record));
@@ -1340,7 +1340,7 @@ void CSFQTListCtrl::AddOneOperateBtn(int row, int col, int id, const char16_t* t
     }
     CellRecord record;
     if (tip != nullptr) {
-        view->SetFixedBtnLeft(x);
+        view->SetFixedButtonLeft(x);
         MakeButton(record, view, u"", id, &skin, tip, width, height, y, true);
     }
     Install(row, col, view, std::move(record));
@@ -1358,11 +1358,11 @@ void CSFQTListCtrl::AddOneOperateBtnEx(int row, int col, int id1, const char16_t
     CSFQTView* view = NewContainer(true);
     CellRecord record;
     if (tip1 != nullptr) {
-        view->SetFixedBtnLeft(x);
+        view->SetFixedButtonLeft(x);
         MakeButton(record, view, u"", id1, &skin1, tip1, width, height, y, true);
     }
     if (tip2 != nullptr) {
-        view->SetFixedBtnLeft(x + width + 5);
+        view->SetFixedButtonLeft(x + width + 5);
         MakeButton(record, view, u"", id2, &skin2, tip2, width, height, y, true);
     }
     Install(row, col, view, std::move(record));
@@ -1389,9 +1389,9 @@ void CSFQTListCtrl::AddOperateBtnEx(int row, int col, const char16_t* text, int 
             view->AddProgress(dynamic_cast<QWidget*>(bar));
         }
         if (col == 8) {
-            view->SetFixedBtnLeft(x2);
+            view->SetFixedButtonLeft(x2);
             MakeButton(record, view, u"", 1156, &skin2, tip2, 16, 16, y + 4, true);
-            view->SetFixedBtnLeft(0);
+            view->SetFixedButtonLeft(0);
         }
     }
     Install(row, col, view, std::move(record));
@@ -1430,11 +1430,11 @@ void CSFQTListCtrl::SetItemWidgetEx(int row, int col, const char16_t* caption1, 
         if (tips[i] == nullptr)
             continue;
         if (first)
-            view->SetFixedBtnLeft(-5);
+            view->SetFixedButtonLeft(-5);
         CSFButton* b = MakeButton(record, view, captions[i] != nullptr ? captions[i] : u"", ids[i], nullptr, tips[i],
                                   45, 17, y, true);
         if (first)
-            view->SetFixedBtnLeft(0);
+            view->SetFixedButtonLeft(0);
         first = false;
         if (b != nullptr) {
             b->SetTextStyle(9, 0);
@@ -1475,7 +1475,7 @@ void CSFQTListCtrl::AddOperateCtrl(int row, int col, int x, int y, CSFButton* bu
     w->setParent(view);
     w->show();
     view->SetNextTop(y);
-    view->SetFixedBtnLeft(x);
+    view->SetFixedButtonLeft(x);
     view->AddButton(w);
     connect(qobject_cast<QAbstractButton*>(w), &QAbstractButton::clicked, this, &CSFQTListCtrl::OnWidgetBtnClicked,
             Qt::UniqueConnection);
@@ -1657,7 +1657,7 @@ void CSFQTListCtrl::SetProgress(int row, int pos, unsigned int id)
 
 void CSFQTListCtrl::SetUpProcessText(const char16_t* text)
 {
-    m_strUpProcessText = SFListsQString(text);
+    m_strUpProcessText = QStringFromSF(text);
 }
 
 // --------------------------------------------------- check, picture, edit
@@ -1767,7 +1767,7 @@ void CSFQTListCtrl::MakeCombo(int row, int col, int kind, int idBase, ImageCombo
         box->Create(0x50010000ul, Rect(0, 0, 80, 22), view, id);
         box->SetSkin(&skin);
         for (const QString& text : items) {
-            const std::u16string t = SFListsU16(text);
+            const std::u16string t = SFStringFromQString(text);
             box->AddString(t.c_str());
         }
         if (kind == 1) {
@@ -1799,7 +1799,7 @@ void CSFQTListCtrl::SetItemComboBox(int row, int col, int kind, int idBase, Imag
         if (kind == 2 && !flag)
             take = 5;
         for (int i = 0; i < take; ++i)
-            texts.append(SFListsQString(items[i].c_str()));
+            texts.append(QStringFromSF(items[i].c_str()));
     }
     MakeCombo(row, col, kind, idBase, skin, texts);
 }
@@ -1809,7 +1809,7 @@ void CSFQTListCtrl::SetItemComboBoxEx(int row, int col, int kind, int idBase, Im
 {
     QStringList texts;
     for (const std::u16string& s : items)
-        texts.append(SFListsQString(s.c_str()));
+        texts.append(QStringFromSF(s.c_str()));
     if (kind == 2 && flag && !texts.isEmpty())
         texts.removeLast();
     MakeCombo(row, col, (kind >= 0 && kind <= 2) ? kind : -1, idBase, skin, texts);
@@ -1848,8 +1848,8 @@ void CSFQTListCtrl::SelectChanged(int id, int index, void* comboBox)
         }
     }
     keep.Restore();
-    if (m_pSink != nullptr)
-        m_pSink->SelectChanged(id, index, comboBox);
+    if (m_pEventSink != nullptr)
+        m_pEventSink->SelectChanged(id, index, comboBox);
 }
 
 void CSFQTListCtrl::ResetCombo(int row, int comboKind)
@@ -1945,8 +1945,8 @@ void CSFQTListCtrl::GetAlarmInfo()
         for (int i = 0; i < n; ++i)
             values[k][i] = static_cast<CSFComboBox*>(boxes[static_cast<size_t>(i)].second->facade)->GetCurSel();
     }
-    if (m_pSink != nullptr)
-        m_pSink->SetAlarmInfo(values[0], values[1], values[2], values[3], values[4]);
+    if (m_pEventSink != nullptr)
+        m_pEventSink->SetAlarmInfo(values[0], values[1], values[2], values[3], values[4]);
 }
 
 void CSFQTListCtrl::SetAlarmInfomation(int* types, int* contacts, int* modes, int* entryDelays, int* exitDelays)

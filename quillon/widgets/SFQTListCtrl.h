@@ -45,11 +45,11 @@ public:
     ~CSFQTListCtrl() override;
 
     // CSFListCtrl
-    int Create(unsigned long style, const tagRECT& rect, void* parent, unsigned int id, bool flag) override;
+    int Create(unsigned long style, const RECT& rect, void* parent, unsigned int id, bool flag) override;
     void SetCursor() override;
     int SetSkin(ListCtrlStyle* style) override;
     void ShowWindow(int show) override;
-    void MoveWindow(tagRECT* rect) override;
+    void MoveWindow(RECT* rect) override;
     void MoveWindow(int x, int y, int width, int height) override;
     int GetCheck(int) const override;
     int GetColumn(int, void*) const override;
@@ -258,7 +258,7 @@ private:
     // Building cell widgets.
     CSFButton* MakeButton(CellRecord& record, CSFQTView* view, const char16_t* caption, int id, ImageButtonStyle* skin,
                           const char16_t* tip, int width, int height, int y, bool fixedSize);
-    CSFProgressCtrl* MakeProgress(CellRecord& record, CSFQTView* view, const tagRECT& rect, unsigned int id);
+    CSFProgressCtrl* MakeProgress(CellRecord& record, CSFQTView* view, const RECT& rect, unsigned int id);
     void MakeCombo(int row, int col, int kind, int idBase, ImageComboBoxStyle& skin, const QStringList& items);
     void MakeEdit(int row, int col, int width, int height, bool limited);
 

@@ -10,7 +10,7 @@
 #include <algorithm>
 
 #include "widgets/SFMenu.h"
-#include "widgets/SFQTListsText.h"
+#include "widgets/SFQTStyleHelper.h"
 
 namespace {
 
@@ -46,7 +46,7 @@ private:
 };
 
 CSFQTTreeCtrl::CSFQTTreeCtrl(ISFTreeCtrlEvent* sink)
-    : QTreeWidget(nullptr), CSFTreeCtrl(sink), m_iconBackDefault(SFListsResourcePath())
+    : QTreeWidget(nullptr), CSFTreeCtrl(sink), m_iconBackDefault(GetSFResourcePath())
 {
     setColumnCount(1);
     header()->setVisible(false);
@@ -114,7 +114,7 @@ int CSFQTTreeCtrl::CopyText(const QString& text, char16_t* buffer, int size) con
     return text.size();
 }
 
-int CSFQTTreeCtrl::Create(unsigned long style, const tagRECT& rect, void* parent, unsigned int id, int, int checkBoxes)
+int CSFQTTreeCtrl::Create(unsigned long style, const RECT& rect, void* parent, unsigned int id, int, int checkBoxes)
 {
     setParent(static_cast<QWidget*>(parent));
     setGeometry(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
@@ -132,9 +132,9 @@ int CSFQTTreeCtrl::SetSkin(UITreeCtrlStyle* style)
         return 0;
     m_clrNormal = ColorFromHexText(style->treeTextColor);
     m_clrHilight = ColorFromHexText(style->treeHilightColor);
-    const QString folder = SFListsResourcePath();
-    m_pixOn = QPixmap(folder + SFListsQString(style->treeOnIcon));
-    m_pixOff = QPixmap(folder + SFListsQString(style->treeOffIcon));
+    const QString folder = GetSFResourcePath();
+    m_pixOn = QPixmap(folder + QStringFromSF(style->treeOnIcon.c_str()));
+    m_pixOff = QPixmap(folder + QStringFromSF(style->treeOffIcon.c_str()));
     return 1;
 }
 
@@ -143,7 +143,7 @@ void CSFQTTreeCtrl::ShowWindow(int show)
     setVisible(show != 0);
 }
 
-void CSFQTTreeCtrl::MoveWindow(tagRECT* rect)
+void CSFQTTreeCtrl::MoveWindow(RECT* rect)
 {
     if (rect != nullptr)
         setGeometry(rect->left, rect->top, rect->right - rect->left + 1, rect->bottom - rect->top + 1);
@@ -282,7 +282,7 @@ void* CSFQTTreeCtrl::FindChildItem(const char16_t* text, void* parent) const
 {
     if (parent == nullptr)
         return nullptr;
-    const QString wanted = SFListsQString(text);
+    const QString wanted = QStringFromSF(text);
     if (reinterpret_cast<uintptr_t>(parent) == kRootMarker) {
         for (int i = 0; i < topLevelItemCount(); ++i) {
             if (topLevelItem(i)->text(0) == wanted)
@@ -381,7 +381,7 @@ void* CSFQTTreeCtrl::InsertItem(const char16_t* text, void* parent, void* after)
         item->setCheckState(0, Qt::Unchecked);
     else
         item->setFlags(item->flags() & ~Qt::ItemIsUserCheckable);
-    item->setText(0, SFListsQString(text));
+    item->setText(0, QStringFromSF(text));
     item->setForeground(0, m_clrNormal);
 
     const bool last = reinterpret_cast<uintptr_t>(after) == kLastMarker;
@@ -553,7 +553,7 @@ int CSFQTTreeCtrl::SetItemIcon(void* item, const char16_t* file)
     QTreeWidgetItem* p = Real(item);
     if (p == nullptr)
         return 0;
-    p->setIcon(0, QIcon(SFListsResourcePath() + SFListsQString(file)));
+    p->setIcon(0, QIcon(GetSFResourcePath() + QStringFromSF(file)));
     return 1;
 }
 
@@ -583,7 +583,7 @@ int CSFQTTreeCtrl::SetItemIcon(unsigned long data, int on)
     return 1;
 }
 
-void CSFQTTreeCtrl::GetClientRect(tagRECT* rect)
+void CSFQTTreeCtrl::GetClientRect(RECT* rect)
 {
     if (rect == nullptr)
         return;
@@ -636,7 +636,7 @@ void CSFQTTreeCtrl::SetUserCheckable(int on)
 void CSFQTTreeCtrl::SetToolTipText(void* item, const char16_t* text)
 {
     if (QTreeWidgetItem* p = Real(item))
-        p->setToolTip(0, SFListsQString(text));
+        p->setToolTip(0, QStringFromSF(text));
 }
 
 int CSFQTTreeCtrl::GetToolTipText(void* item, char16_t* buffer, int size)
@@ -649,7 +649,7 @@ int CSFQTTreeCtrl::GetToolTipText(void* item, char16_t* buffer, int size)
 
 void CSFQTTreeCtrl::SetObjectName(const char16_t* name)
 {
-    setObjectName(SFListsQString(name));
+    setObjectName(QStringFromSF(name));
 }
 
 void CSFQTTreeCtrl::SetItemIconBack(void* item, const char16_t* name)
@@ -657,16 +657,16 @@ void CSFQTTreeCtrl::SetItemIconBack(void* item, const char16_t* name)
     QTreeWidgetItem* p = Real(item);
     if (!Contains(p))
         return;
-    const QString file = SFListsQString(name);
+    const QString file = QStringFromSF(name);
     QIcon icon;
     if (file == QLatin1String("/ok.png") || file == QLatin1String("/error.png")) {
-        const QPixmap* pix = GetCachedPixmap((SFListsResourcePath() + file).toStdString());
+        const QPixmap* pix = GetCachedPixmap((GetSFResourcePath() + file).toStdString());
         if (pix != nullptr)
             icon = QIcon(*pix);
     } else if (file.isEmpty()) {
         icon = m_iconBackDefault;
     } else {
-        icon = QIcon(SFListsResourcePath() + file);
+        icon = QIcon(GetSFResourcePath() + file);
     }
     if (icon.isNull())
         return;
@@ -838,8 +838,8 @@ void CSFQTTreeCtrl::OnItemChanged(QTreeWidgetItem* item, int)
 {
     if (m_nQuiet > 0)
         return;
-    if (m_pSink != nullptr && !m_bSkipNextChange) {
-        m_pSink->OnItemCheckStateChanged(item, IsChecked(item) ? 1 : 0);
+    if (m_pEventSink != nullptr && !m_bSkipNextChange) {
+        m_pEventSink->OnItemCheckStateChanged(item, IsChecked(item) ? 1 : 0);
         return;
     }
     m_bSkipNextChange = false;
@@ -859,8 +859,8 @@ void CSFQTTreeCtrl::OnItemClick(QTreeWidgetItem* item, int)
             SetParentItemCheck(item, checked);
         }
     }
-    if (m_pSink != nullptr)
-        m_pSink->OnItemClick(item, 0);
+    if (m_pEventSink != nullptr)
+        m_pEventSink->OnItemClick(item, 0);
 }
 
 void CSFQTTreeCtrl::OnCurItemChanged(QTreeWidgetItem*, QTreeWidgetItem*) {}
@@ -895,8 +895,8 @@ void CSFQTTreeCtrl::OnShowRightMenu(QPoint ptItem)
         }
         menu = it.value();
     }
-    if (m_pSink != nullptr)
-        m_pSink->OnRightItemCheckBoxClick(item, menu);
+    if (m_pEventSink != nullptr)
+        m_pEventSink->OnRightItemCheckBoxClick(item, menu);
     const QPoint pos = QCursor::pos();
     menu->Popup(pos.x(), pos.y());
 }
@@ -916,13 +916,13 @@ void CSFQTTreeCtrl::mouseReleaseEvent(QMouseEvent* event)
         if (x >= rc.left() && x <= rc.left() + kCheckZone) {
             if (userCheckable)
                 m_pArmedItem = item;
-            if (m_pSink != nullptr)
-                m_pSink->OnItemCheckBoxClick(item, userCheckable ? 1u : 0u);
+            if (m_pEventSink != nullptr)
+                m_pEventSink->OnItemCheckBoxClick(item, userCheckable ? 1u : 0u);
         }
         if (item->parent() != nullptr && !item->icon(1).isNull() && x > rc.left() + kCheckZone &&
-            x <= rc.right() && m_pSink != nullptr) {
+            x <= rc.right() && m_pEventSink != nullptr) {
             tagPOINT pt{event->pos().x(), event->pos().y()};
-            m_pSink->OnItemDbClick(item, pt);
+            m_pEventSink->OnItemDbClick(item, pt);
         }
     }
     QTreeWidget::mouseReleaseEvent(event);
@@ -941,16 +941,16 @@ void CSFQTTreeCtrl::mouseDoubleClickEvent(QMouseEvent* event)
     }
     const QRect rc = visualItemRect(item);
     const int x = event->pos().x();
-    if (x > rc.left() + kCheckZone && x <= rc.right() && m_pSink != nullptr) {
+    if (x > rc.left() + kCheckZone && x <= rc.right() && m_pEventSink != nullptr) {
         tagPOINT pt{event->pos().x(), event->pos().y()};
-        m_pSink->OnItemDbClick(item, pt);
+        m_pEventSink->OnItemDbClick(item, pt);
     }
 }
 
 void CSFQTTreeCtrl::keyPressEvent(QKeyEvent* event)
 {
-    if (m_pSink != nullptr)
-        m_pSink->OnDlgKeyDown(static_cast<unsigned int>(event->modifiers()), static_cast<unsigned int>(event->key()));
+    if (m_pEventSink != nullptr)
+        m_pEventSink->OnDlgKeyDown(static_cast<unsigned int>(event->modifiers()), static_cast<unsigned int>(event->key()));
 }
 
 CSFTreeCtrl* CreateSFTreeCtrl(ISFTreeCtrlEvent* sink)

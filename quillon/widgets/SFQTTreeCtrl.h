@@ -22,11 +22,11 @@ public:
     explicit CSFQTTreeCtrl(ISFTreeCtrlEvent* sink);
     ~CSFQTTreeCtrl() override;
 
-    int Create(unsigned long style, const tagRECT& rect, void* parent, unsigned int id, int, int checkBoxes) override;
+    int Create(unsigned long style, const RECT& rect, void* parent, unsigned int id, int, int checkBoxes) override;
     void SetCursor() override;
     int SetSkin(UITreeCtrlStyle* style) override;
     void ShowWindow(int show) override;
-    void MoveWindow(tagRECT* rect) override;
+    void MoveWindow(RECT* rect) override;
     void MoveWindow(int x, int y, int width, int height) override;
     void* GetChildItem(int index, void* item) override;
     void* GetChildItem(void* item) const override;
@@ -60,7 +60,7 @@ public:
     int ItemHasChildren(void* item) const override;
     int SetItemIcon(void* item, const char16_t* file) override;
     int SetItemIcon(unsigned long data, int on) override;
-    void GetClientRect(tagRECT* rect) override;
+    void GetClientRect(RECT* rect) override;
     void SetEnable(int enable) override;
     void SetUserCheckable(int on) override;
     void SetItemUserCheckable(void* item, int on) override;
