@@ -42,7 +42,6 @@ void CSFQTImagePanel::Relayout()
     m_rcInfo = QRect(QPoint(w - 1 - m_nInfoWidth, 0), QPoint(w - 1, h - 1));
     m_rcThumbs = QRect(QPoint(0, 0), QPoint(w - 1 - m_nInfoWidth, h - 1));
     m_pScrollBar->setGeometry(QRect(QPoint(0, h - 15), QPoint(w - 1 - m_nInfoWidth, h - 1)));
-    m_pScrollBar->setRange(0, 0);
     m_pScrollBar->setPageStep(w);
     m_pScrollBar->setSingleStep(w / 10);
     m_pScrollBar->show();
@@ -50,6 +49,8 @@ void CSFQTImagePanel::Relayout()
         m_rcLabel[i] = QRect(w - m_nInfoWidth, 5 + 20 * i, 70, 20);
         m_rcValue[i] = QRect(m_rcLabel[i].right() + 5, 5 + 20 * i, 120, 20);
     }
+    // A resize changes the visible strip, so the range follows it at once.
+    UpdateScrollRange();
 }
 
 void CSFQTImagePanel::SetCursor() {}
@@ -253,4 +254,12 @@ void CSFQTImagePanel::OnDoubleClick() {}
 CSFImagePanel* CreateSFImagePanel(ISFImagePanelEvent* sink)
 {
     return new CSFQTImagePanel(sink);
+}
+
+void DestroySFImagePanel(CSFImagePanel* facade)
+{
+    // A placed panel belongs to its parent window.
+    auto* panel = dynamic_cast<CSFQTImagePanel*>(facade);
+    if (panel != nullptr && panel->parent() == nullptr)
+        delete panel;
 }

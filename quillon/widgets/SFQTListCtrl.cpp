@@ -15,7 +15,10 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "widgets/SFCustomEvent.h"
+#include "widgets/SFListItemNotice.h"
 #include "widgets/SFPictureCtrl.h"
+#include "widgets/SFQTButton.h"
 #include "widgets/SFQTStyleHelper.h"
 #include "widgets/SFQTView.h"
 
@@ -1455,12 +1458,11 @@ void CSFQTListCtrl::SetSingleItem(int row, int col, const char16_t* tip, ImageBu
 
 void CSFQTListCtrl::AddOperateCtrl(int row, int col, int x, int y, CSFButton* button)
 {
-    QWidget* w = dynamic_cast<QWidget*>(button);
-    if (qobject_cast<QAbstractButton*>(w) == nullptr)
+    auto* qtButton = dynamic_cast<CSFQTButton*>(button);
+    if (qtButton == nullptr)
         return;
-    // The page's button knows its own id; the facade reports it through its
-    // command, so ask the Qt side for it.
-    const int id = w->property("sfCtrlId").isValid() ? w->property("sfCtrlId").toInt() : SFListsControlId(button);
+    QWidget* w = qtButton;
+    const int id = qtButton->GetCtrlID();
     CellRecord* record = RecordAt(row, col);
     CSFQTView* view = record != nullptr ? dynamic_cast<CSFQTView*>(cellWidget(row, col)) : nullptr;
     if (record != nullptr) {
@@ -1977,4 +1979,13 @@ void CSFQTListCtrl::SetAlarmInfomationEx(int* types, int* contacts, int* modes)
 CSFListCtrl* CreateSFListCtrl(ISFListCtrlEvent* sink)
 {
     return new CSFQTListCtrl(sink);
+}
+
+void DestroySFListCtrl(CSFListCtrl* facade)
+{
+    // A placed list belongs to its parent window; one never placed has no
+    // owner but the caller.
+    auto* list = dynamic_cast<CSFQTListCtrl*>(facade);
+    if (list != nullptr && list->parent() == nullptr)
+        delete list;
 }

@@ -163,6 +163,9 @@ public:
     void RADIO_OnClicked(int check, int id, POINT pt) override;
     void OnLButtonDown(unsigned int flags, POINT pt) override;
     void SelectChanged(int id, int index, void* comboBox) override;
+    void PROGRESS_OnLButtonDown() override {}
+    void PROGRESS_OnLButtonUp() override {}
+    void PROGRESS_OnMouseMove() override {}
     using ISFComboBoxEvent::SelectChanged;
 
     // Read-outs for tests and the header box position.

@@ -957,3 +957,11 @@ CSFTreeCtrl* CreateSFTreeCtrl(ISFTreeCtrlEvent* sink)
 {
     return new CSFQTTreeCtrl(sink);
 }
+
+void DestroySFTreeCtrl(CSFTreeCtrl* facade)
+{
+    // A placed tree belongs to its parent window.
+    auto* tree = dynamic_cast<CSFQTTreeCtrl*>(facade);
+    if (tree != nullptr && tree->parent() == nullptr)
+        delete tree;
+}
