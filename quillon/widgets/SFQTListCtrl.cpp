@@ -1,0 +1,1991 @@
+#include "widgets/SFQTListCtrl.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QCursor>
+#include <QDebug>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QIcon>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QTimer>
+#include <algorithm>
+
+#include "widgets/SFCustomEvent.h"
+#include "widgets/SFListItemNotice.h"
+#include "widgets/SFPictureCtrl.h"
+#include "widgets/SFQTButton.h"
+#include "widgets/SFQTStyleHelper.h"
+#include "widgets/SFQTView.h"
+
+namespace {
+
+const unsigned long kVisible = 0x10000000ul;
+const unsigned long kVisibleTabStop = 0x10010000ul;
+const unsigned int kMsgCommand = 273;
+const unsigned int kMsgNotify = 78;
+const unsigned int kNoticeItemClick = 2;
+const unsigned int kNoticeItemDblClick = 3;
+const unsigned int kNoticeHeaderSorted = 9;
+const unsigned int kNoticeItemEdited = 10;
+const unsigned int kHeaderCheckId = 2132;
+const unsigned int kRowCheckId = 2133;
+const int kAlarmZones = 8;
+
+// Id offsets of the five combo kinds of the alarm-zone table.
+const unsigned int kComboOffset[5] = {0x30000000u, 0x40000000u, 0x50000000u, 0x70000000u, 0x80000000u};
+
+RECT Rect(int l, int t, int r, int b)
+{
+    RECT rc;
+    rc.left = l;
+    rc.top = t;
+    rc.right = r;
+    rc.bottom = b;
+    return rc;
+}
+
+int ComboKindOf(unsigned int id)
+{
+    for (int k = 4; k >= 0; --k) {
+        if (id >= kComboOffset[k])
+            return k;
+    }
+    return -1;
+}
+
+
+} // namespace
+
+// Enabling, showing or selecting can scroll the table; the operations that
+// must not move the view restore the vertical (and optionally horizontal)
+// position when they end.
+class CSFQTListCtrl::ScrollKeeper
+{
+public:
+    explicit ScrollKeeper(QTableWidget* table, bool horizontal = false)
+        : m_table(table), m_v(table->verticalScrollBar()->value()),
+          m_h(horizontal ? table->horizontalScrollBar()->value() : -1)
+    {
+    }
+    void Restore()
+    {
+        m_table->verticalScrollBar()->setValue(m_v);
+        if (m_h >= 0)
+            m_table->horizontalScrollBar()->setValue(m_h);
+    }
+    ~ScrollKeeper() { Restore(); }
+
+private:
+    QTableWidget* m_table;
+    int m_v;
+    int m_h;
+};
+
+CSFQTListCtrl::CSFQTListCtrl(ISFListCtrlEvent* sink) : QTableWidget(nullptr), CSFListCtrl(sink)
+{
+    auto* header = new QHeaderView(Qt::Horizontal, this);
+    header->setDefaultAlignment(Qt::AlignLeft);
+    setHorizontalHeader(header);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    verticalHeader()->setVisible(false);
+    verticalHeader()->setDefaultSectionSize(m_nRowHeight);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    header->setStretchLastSection(true);
+    header->setSectionsClickable(true);
+    setFocusPolicy(Qt::NoFocus);
+    header->setMinimumSectionSize(20);
+    header->setMaximumSectionSize(800);
+
+    connect(this, &QTableWidget::itemDoubleClicked, this, &CSFQTListCtrl::OnItemDBClicked);
+    connect(header, &QHeaderView::sectionResized, this, &CSFQTListCtrl::OnHeaderOffset);
+    connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, &CSFQTListCtrl::OnHeaderPosChanged);
+    connect(horizontalScrollBar(), &QScrollBar::rangeChanged, this, &CSFQTListCtrl::OnrangeChanged);
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &CSFQTListCtrl::OnVerPosBarChanged);
+
+    m_pCopyAction = new QAction(this);
+    connect(m_pCopyAction, &QAction::triggered, this, &CSFQTListCtrl::OnCopy);
+}
+
+CSFQTListCtrl::~CSFQTListCtrl()
+{
+    // Containers call their view sink (this list) while they die, so they go
+    // now, while every part of the list is still alive.
+    disconnect(this, nullptr, this, nullptr);
+    disconnect(horizontalHeader(), nullptr, this, nullptr);
+    disconnect(horizontalScrollBar(), nullptr, this, nullptr);
+    disconnect(verticalScrollBar(), nullptr, this, nullptr);
+    for (auto& entry : m_cells)
+        disconnect(entry.second.onDestroyed);
+    m_cells.clear();
+    const QList<QWidget*> children = viewport()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    for (QWidget* child : children) {
+        if (dynamic_cast<CSFQTView*>(child) != nullptr)
+            delete child;
+    }
+    delete m_pHeaderCheckView;
+    m_pHeaderCheckView = nullptr;
+    m_pHeaderCheck = nullptr;
+}
+
+// ---------------------------------------------------------------- registry
+
+CSFQTView* CSFQTListCtrl::NewContainer(bool listAsSink)
+{
+    auto* view = new CSFQTView(listAsSink ? static_cast<ISFViewEvent*>(this) : nullptr);
+    view->setParent(this);
+    view->SetBGClr(-1);
+    return view;
+}
+
+void CSFQTListCtrl::ForgetRecord(const QObject* container)
+{
+    auto it = m_cells.find(container);
+    if (it == m_cells.end())
+        return;
+    disconnect(it->second.onDestroyed);
+    m_cells.erase(it);
+}
+
+void CSFQTListCtrl::ForgetCell(int row, int col)
+{
+    if (QWidget* old = cellWidget(row, col))
+        ForgetRecord(old);
+}
+
+void CSFQTListCtrl::Install(int row, int col, CSFQTView* view, CellRecord&& record)
+{
+    const QModelIndex index = model()->index(row, col);
+    if (!index.isValid()) {
+        // No such cell: the widgets would float over the table with nothing
+        // to find them by, so they go at once.
+        delete view;
+        return;
+    }
+    // The old container is deleted later by the toolkit; its entries must not
+    // be used from now on.
+    ForgetCell(row, col);
+    setIndexWidget(index, view);
+    record.cell = QPersistentModelIndex(index);
+    record.onDestroyed = connect(view, &QObject::destroyed, this, [this](QObject* o) { m_cells.erase(o); });
+    m_cells[view] = std::move(record);
+}
+
+CSFQTListCtrl::CellRecord* CSFQTListCtrl::RecordAt(int row, int col) const
+{
+    QWidget* w = cellWidget(row, col);
+    if (w == nullptr)
+        return nullptr;
+    auto it = m_cells.find(w);
+    if (it == m_cells.end())
+        return nullptr;
+    return const_cast<CellRecord*>(&it->second);
+}
+
+int CSFQTListCtrl::RowOf(const CellRecord& record)
+{
+    return record.cell.isValid() ? record.cell.row() : -1;
+}
+
+template <class F> void CSFQTListCtrl::ForEachInRow(int row, int kind, F&& f) const
+{
+    if (!RowInRange(row))
+        return;
+    for (int col = 0; col < columnCount(); ++col) {
+        CellRecord* record = RecordAt(row, col);
+        if (record == nullptr)
+            continue;
+        for (CellWidget& w : record->widgets) {
+            if (w.kind == kind && Live(w) && !f(*record, w))
+                return;
+        }
+    }
+}
+
+template <class F> void CSFQTListCtrl::ForEachLive(int kind, F&& f) const
+{
+    for (auto& entry : m_cells) {
+        const CellRecord& record = entry.second;
+        if (RowOf(record) < 0)
+            continue;
+        for (const CellWidget& w : record.widgets) {
+            if (w.kind == kind && Live(w) && !f(const_cast<CellRecord&>(record), const_cast<CellWidget&>(w)))
+                return;
+        }
+    }
+}
+
+CSFQTListCtrl::Found CSFQTListCtrl::FirstInRow(int row, int kind, int id, bool matchId) const
+{
+    Found found;
+    ForEachInRow(row, kind, [&](CellRecord& record, CellWidget& w) {
+        if (matchId && w.id != id)
+            return true;
+        found.record = &record;
+        found.widget = &w;
+        return false;
+    });
+    return found;
+}
+
+CSFQTListCtrl::Found CSFQTListCtrl::FindSender(QObject* sender, int kind) const
+{
+    Found found;
+    auto* widget = qobject_cast<QWidget*>(sender);
+    if (widget == nullptr)
+        return found;
+    auto it = m_cells.find(widget->parentWidget());
+    if (it == m_cells.end() || RowOf(it->second) < 0)
+        return found;
+    for (const CellWidget& w : it->second.widgets) {
+        if (w.kind == kind && w.widget == widget) {
+            found.record = const_cast<CellRecord*>(&it->second);
+            found.widget = const_cast<CellWidget*>(&w);
+            break;
+        }
+    }
+    return found;
+}
+
+std::vector<std::pair<int, CSFQTListCtrl::CellWidget*>> CSFQTListCtrl::CombosInRowOrder(int comboKind) const
+{
+    // One box per row and kind: the first column that holds one.
+    std::vector<std::pair<int, CellWidget*>> boxes;
+    for (auto& entry : m_cells) {
+        const int row = RowOf(entry.second);
+        if (row < 0)
+            continue;
+        for (const CellWidget& w : entry.second.widgets) {
+            if (w.kind == kCombo && w.sub == comboKind && Live(w))
+                boxes.emplace_back(row, const_cast<CellWidget*>(&w));
+        }
+    }
+    std::sort(boxes.begin(), boxes.end(), [this](const auto& a, const auto& b) {
+        if (a.first != b.first)
+            return a.first < b.first;
+        return a.second->widget->parentWidget()->x() < b.second->widget->parentWidget()->x();
+    });
+    boxes.erase(std::unique(boxes.begin(), boxes.end(), [](const auto& a, const auto& b) { return a.first == b.first; }),
+                boxes.end());
+    return boxes;
+}
+
+CSFComboBox* CSFQTListCtrl::ComboAt(int row, int comboKind) const
+{
+    CSFComboBox* box = nullptr;
+    ForEachInRow(row, kCombo, [&](CellRecord&, CellWidget& w) {
+        if (w.sub != comboKind)
+            return true;
+        box = static_cast<CSFComboBox*>(w.facade);
+        return false;
+    });
+    return box;
+}
+
+QWidget* CSFQTListCtrl::HeaderCheckBox() const
+{
+    return m_pHeaderCheck != nullptr ? dynamic_cast<QWidget*>(m_pHeaderCheck) : nullptr;
+}
+
+CSFRadioBox* CSFQTListCtrl::RowCheckBox(int row) const
+{
+    Found f = FirstInRow(row, kCheck, 0, false);
+    return f ? static_cast<CSFRadioBox*>(f.widget->facade) : nullptr;
+}
+
+QWidget* CSFQTListCtrl::OperateButton(int row, int id) const
+{
+    Found f = FirstInRow(row, kOperateBtn, id, true);
+    return f ? f.widget->widget.data() : nullptr;
+}
+
+void CSFQTListCtrl::updateEditorGeometries()
+{
+    // Qt places every cell widget again after each inserted row; with
+    // thousands of rows that is quadratic, so the passes are coalesced into
+    // one per turn of the event loop.
+    if (m_bInEditorPass) {
+        QTableWidget::updateEditorGeometries();
+        return;
+    }
+    if (m_bEditorPassQueued)
+        return;
+    m_bEditorPassQueued = true;
+    QTimer::singleShot(0, this, [this] {
+        m_bEditorPassQueued = false;
+        m_bInEditorPass = true;
+        QTableWidget::updateEditorGeometries();
+        m_bInEditorPass = false;
+    });
+}
+
+// ------------------------------------------------------------- placement
+
+int CSFQTListCtrl::Create(unsigned long, const RECT& rect, void* parent, unsigned int id, bool)
+{
+    setGeometry(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
+    setParent(static_cast<QWidget*>(parent));
+    m_nCtrlID = static_cast<int>(id);
+    horizontalHeader()->setStyleSheet(QStringLiteral("QHeaderView::section{background:#fbfbfb;outline:none;}"));
+    return 1;
+}
+
+void CSFQTListCtrl::SetCursor() {}
+
+int CSFQTListCtrl::SetSkin(ListCtrlStyle* style)
+{
+    if (style == nullptr)
+        return 0;
+    m_clrEvenRow = ColorFromHexText(style->evenRowColor);
+    m_clrOddRow = ColorFromHexText(style->oddRowColor);
+    m_clrItemText = ColorFromHexText(style->itemTextColor);
+    m_clrSuccessText = ColorFromHexText(style->successTextColor);
+    m_clrFailText = ColorFromHexText(style->failTextColor);
+    m_nHeaderHeight = style->headerHeight;
+    m_nRowHeight = style->rowHeight;
+    horizontalHeader()->setFixedHeight(m_nHeaderHeight);
+    return 1;
+}
+
+void CSFQTListCtrl::ShowWindow(int show)
+{
+    setVisible(show != 0);
+}
+
+void CSFQTListCtrl::MoveWindow(RECT* rect)
+{
+    if (rect != nullptr)
+        setGeometry(rect->left, rect->top, rect->right - rect->left + 1, rect->bottom - rect->top + 1);
+}
+
+void CSFQTListCtrl::MoveWindow(int x, int y, int width, int height)
+{
+    setGeometry(x, y, width, height);
+}
+
+int CSFQTListCtrl::GetCheck(int) const
+{
+    return 0;
+}
+
+int CSFQTListCtrl::GetColumn(int, void*) const
+{
+    return 0;
+}
+
+unsigned long CSFQTListCtrl::GetExtendedStyle()
+{
+    return 0;
+}
+
+unsigned long CSFQTListCtrl::SetExtendedStyle(unsigned long)
+{
+    return 0;
+}
+
+// --------------------------------------------------------------- columns
+
+int CSFQTListCtrl::InsertColumn(int col, const char16_t* text, int hidden, int, int)
+{
+    if (col < 0 || col > m_listHeaderText.size())
+        return -1;
+    m_listHeaderText.insert(col, QStringFromSF(text));
+    setColumnCount(m_listHeaderText.size());
+    const int w = width() / columnCount();
+    for (int c = 0; c < columnCount(); ++c)
+        setColumnWidth(c, w);
+    if (hidden == 1)
+        setColumnHidden(col, true);
+    setHorizontalHeaderLabels(m_listHeaderText);
+    m_mapColumnSort[col] = 0;
+    return col;
+}
+
+int CSFQTListCtrl::InsertColumnNew(int col, const char16_t* text, int apply)
+{
+    if (col < 0 || col > m_listHeaderText.size())
+        return -1;
+    m_listHeaderText.insert(col, QStringFromSF(text));
+    if (apply != 0) {
+        setColumnCount(m_listHeaderText.size());
+        setHorizontalHeaderLabels(m_listHeaderText);
+    }
+    return col;
+}
+
+int CSFQTListCtrl::InsertColumnCheck(int, ImageRadioBox& skin)
+{
+    if (m_pHeaderCheckView != nullptr) {
+        // A second header box replaces the first.
+        delete m_pHeaderCheckView;
+        m_pHeaderCheckView = nullptr;
+        m_pHeaderCheck = nullptr;
+    }
+    m_pHeaderCheckView = new CSFQTView(nullptr);
+    m_pHeaderCheckView->setParent(this);
+    m_pHeaderCheckView->SetBGClr(-1);
+    m_pHeaderCheckView->show();
+    m_pHeaderCheck = CreateSFRadioBox(this);
+    if (m_pHeaderCheck == nullptr)
+        return 0;
+    m_pHeaderCheck->SetSkin(&skin);
+    m_pHeaderCheck->Create(u"", kVisibleTabStop, Rect(-1, -1, -1, -1), m_pHeaderCheckView, kHeaderCheckId);
+    const int y = (m_nHeaderHeight - 16) / 2;
+    m_pHeaderCheck->MoveWindow(0, y, 16, 16);
+    QWidget* box = dynamic_cast<QWidget*>(m_pHeaderCheck);
+    box->setParent(m_pHeaderCheckView);
+    m_pHeaderCheckView->SetNextTop(y);
+    m_pHeaderCheckView->AddRadio(box);
+    box->show();
+    return 0;
+}
+
+int CSFQTListCtrl::SetColumnWidth(int col, int width)
+{
+    setColumnWidth(col, width);
+    return 1;
+}
+
+void CSFQTListCtrl::SetColumnTextAlign(int col, unsigned int format)
+{
+    int flags = 0;
+    if (format & 0x2u)
+        flags |= Qt::AlignRight;
+    else if (format & 0x1u)
+        flags |= Qt::AlignHCenter;
+    else
+        flags |= Qt::AlignLeft;
+    if (format & 0x4u)
+        flags |= Qt::AlignVCenter;
+    if (format & 0x10u)
+        flags |= 0x2200;
+    if (format & 0x20u)
+        flags |= 0x100;
+    m_mapColumnAlign[col] = flags;
+}
+
+void CSFQTListCtrl::SetObjectName(const char16_t* name)
+{
+    const QString n = QStringFromSF(name);
+    horizontalHeader()->setObjectName(n);
+    setObjectName(n);
+}
+
+void CSFQTListCtrl::SetHorizontalHeaderVisible(int show)
+{
+    horizontalHeader()->setVisible(show != 0);
+}
+
+void CSFQTListCtrl::SetShowGrid(int show)
+{
+    setShowGrid(show != 0);
+}
+
+void CSFQTListCtrl::SetColumnHeaderText(int col, const char16_t* text)
+{
+    if (col < 0 || col >= m_listHeaderText.size())
+        return;
+    m_listHeaderText[col] = QStringFromSF(text);
+    setHorizontalHeaderLabels(m_listHeaderText);
+}
+
+void CSFQTListCtrl::EnableWindow(int enable)
+{
+    setEnabled(enable != 0);
+}
+
+void CSFQTListCtrl::SetColumnHidden(int col, bool hide)
+{
+    setColumnHidden(col, hide);
+}
+
+void CSFQTListCtrl::SetVerticalHeaderHide()
+{
+    horizontalHeader()->setVisible(false);
+}
+
+void CSFQTListCtrl::ShowHorizontalScrollBar(int show)
+{
+    horizontalScrollBar()->setVisible(show != 0);
+}
+
+int CSFQTListCtrl::GetColCount()
+{
+    return columnCount();
+}
+
+QString CSFQTListCtrl::GetHoriazontalHeaderText(int col)
+{
+    if (col < 0 || col > m_listHeaderText.size() - 1)
+        return QString();
+    return m_listHeaderText.at(col);
+}
+
+void CSFQTListCtrl::DeleteColumn(int col)
+{
+    removeColumn(col);
+    if (col >= 0 && col < m_listHeaderText.size())
+        m_listHeaderText.removeAt(col);
+}
+
+void CSFQTListCtrl::SetHorHeaderResizeMode(QHeaderView::ResizeMode) {}
+
+// ------------------------------------------------------------ rows, items
+
+QTableWidgetItem* CSFQTListCtrl::ItemAt(int row, int col) const
+{
+    return CellInRange(row, col) ? item(row, col) : nullptr;
+}
+
+int CSFQTListCtrl::InsertItem(int row, const char16_t* text)
+{
+    if (row < 0 || row > rowCount())
+        return -1;
+    disconnect(this, &QTableWidget::itemChanged, this, &CSFQTListCtrl::OnWidgetItemChanged);
+    const int newRow = rowCount();
+    if (verticalHeader()->defaultSectionSize() != m_nRowHeight)
+        verticalHeader()->setDefaultSectionSize(m_nRowHeight);
+    insertRow(newRow);
+    auto* item = new QTableWidgetItem(QStringFromSF(text));
+    item->setForeground(m_clrItemText);
+    auto align = m_mapColumnAlign.constFind(0);
+    if (align != m_mapColumnAlign.constEnd())
+        item->setTextAlignment(align.value());
+    setItem(row, 0, item);
+    if (rowHeight(row) != m_nRowHeight)
+        setRowHeight(row, m_nRowHeight);
+    return row;
+}
+
+void CSFQTListCtrl::SetRowCount(int count)
+{
+    setRowCount(count);
+}
+
+int CSFQTListCtrl::GetItemCount() const
+{
+    return rowCount();
+}
+
+int CSFQTListCtrl::SetItemText(int row, int col, const char16_t* text)
+{
+    if (!CellInRange(row, col))
+        return 0;
+    auto* item = new QTableWidgetItem(QStringFromSF(text));
+    setWordWrap(false);
+    auto align = m_mapColumnAlign.constFind(col);
+    if (align != m_mapColumnAlign.constEnd()) {
+        item->setTextAlignment(align.value());
+        item->setForeground(m_clrItemText);
+    }
+    setItem(row, col, item);
+    return 1;
+}
+
+int CSFQTListCtrl::SetItemTextColor(int row, int col, const char16_t* text, int success)
+{
+    if (!CellInRange(row, col))
+        return 0;
+    auto* item = new QTableWidgetItem(QStringFromSF(text));
+    setWordWrap(false);
+    item->setForeground(success != 0 ? m_clrSuccessText : m_clrFailText);
+    setItem(row, col, item);
+    return 1;
+}
+
+int CSFQTListCtrl::SetItemText(int row, int col, const char16_t* text, int)
+{
+    if (!CellInRange(row, col) || text == nullptr)
+        return 0;
+    Found f = FirstInRow(row, kEdit, 0, false);
+    if (f)
+        static_cast<CSFEditCtrl*>(f.widget->facade)->SetWindowTextW(text);
+    return 1;
+}
+
+void CSFQTListCtrl::SetItemText(int row, int, unsigned int id, const char16_t* text)
+{
+    Found f = FirstInRow(row, kProgress, static_cast<int>(id), true);
+    if (f)
+        static_cast<CSFProgressCtrl*>(f.widget->facade)->SetUpgadingText(text);
+}
+
+int CSFQTListCtrl::CopyText(const QString& text, char16_t* buf, int len) const
+{
+    // Callers pass their buffer's capacity; the copy always ends with a zero.
+    if (buf == nullptr || len < 1)
+        return 0;
+    const int n = std::min(len - 1, static_cast<int>(text.size()));
+    std::copy_n(reinterpret_cast<const char16_t*>(text.utf16()), n, buf);
+    buf[n] = 0;
+    return n;
+}
+
+int CSFQTListCtrl::GetItemText(int row, int col, char16_t* buf, int len) const
+{
+    if (!CellInRange(row, col))
+        return -1;
+    QTableWidgetItem* it = item(row, col);
+    return CopyText(it != nullptr ? it->text() : QString(), buf, len);
+}
+
+int CSFQTListCtrl::GetItemText(int row, int col, char16_t* buf, int len, int) const
+{
+    if (!CellInRange(row, col) || buf == nullptr || len < 1)
+        return -1;
+    Found f = FirstInRow(row, kEdit, 0, false);
+    if (!f) {
+        buf[0] = 0;
+        return 0;
+    }
+    static_cast<CSFEditCtrl*>(f.widget->facade)->GetWindowTextW(buf, len);
+    buf[len - 1] = 0;
+    return static_cast<int>(std::char_traits<char16_t>::length(buf));
+}
+
+void CSFQTListCtrl::SetToolTipText(int row, int col, const char16_t* text)
+{
+    if (QTableWidgetItem* it = ItemAt(row, col))
+        it->setToolTip(QStringFromSF(text));
+}
+
+int CSFQTListCtrl::GetToolTipText(int row, int col, char16_t* buf, int len) const
+{
+    if (!CellInRange(row, col))
+        return -1;
+    QTableWidgetItem* it = item(row, col);
+    return CopyText(it != nullptr ? it->toolTip() : QString(), buf, len);
+}
+
+int CSFQTListCtrl::SetItemData(int row, unsigned long data, int col)
+{
+    if (!RowInRange(row))
+        return 0;
+    if (col < 0 || col >= columnCount())
+        return 0;
+    QTableWidgetItem* it = item(row, col);
+    if (it == nullptr)
+        return 0;
+    it->setData(Qt::UserRole, static_cast<int>(static_cast<qint32>(data)));
+    return 1;
+}
+
+unsigned long CSFQTListCtrl::GetItemData(int row, int col) const
+{
+    if (!RowInRange(row) || col < 0 || col >= columnCount())
+        return 0xFFFFFFFFul;
+    QTableWidgetItem* it = item(row, col);
+    if (it == nullptr)
+        return 0;
+    return static_cast<unsigned long>(static_cast<quint32>(it->data(Qt::UserRole).toInt()));
+}
+
+void CSFQTListCtrl::SetItemIcon(int row, int col, const char16_t* path)
+{
+    if (QTableWidgetItem* it = ItemAt(row, col))
+        it->setIcon(QIcon(QStringFromSF(path)));
+}
+
+int CSFQTListCtrl::GetRowByText(int col, const char16_t* text)
+{
+    if (col < 0 || col >= columnCount())
+        return -1;
+    const QString wanted = QStringFromSF(text);
+    for (int row = 0; row < rowCount(); ++row) {
+        QTableWidgetItem* it = item(row, col);
+        if (it != nullptr && it->text() == wanted)
+            return row;
+    }
+    return -1;
+}
+
+void CSFQTListCtrl::SetRowBackground(int row, const QColor& colour)
+{
+    for (int col = 0; col < columnCount(); ++col)
+        model()->setData(model()->index(row, col), QBrush(colour), Qt::BackgroundRole);
+}
+
+void CSFQTListCtrl::SetRowColor(int row)
+{
+    if (rowCount() == 0 || !RowInRange(row))
+        return;
+    SetRowBackground(row, QColor(252, 231, 231));
+}
+
+void CSFQTListCtrl::SetTableColor()
+{
+    for (int row = 0; row < rowCount(); ++row)
+        SetTableItemColor(row);
+}
+
+void CSFQTListCtrl::SetTableItemColor(int row)
+{
+    if (RowInRange(row))
+        SetRowBackground(row, (row % 2 == 0) ? m_clrEvenRow : m_clrOddRow);
+}
+
+void CSFQTListCtrl::ResizeRowsToContents()
+{
+    resizeRowsToContents();
+}
+
+void CSFQTListCtrl::ScrollToBottom()
+{
+    scrollToBottom();
+}
+
+void CSFQTListCtrl::SetSelectionStyle(unsigned int mode)
+{
+    if (mode <= 4)
+        setSelectionMode(static_cast<QAbstractItemView::SelectionMode>(mode));
+}
+
+void CSFQTListCtrl::SetItemSelected(int* rows, int, bool select)
+{
+    if (rows == nullptr)
+        return;
+    ScrollKeeper keep(this);
+    clearSelection();
+    keep.Restore();
+    const int row = rows[0];
+    if (select && RowInRange(row)) {
+        for (int col = 0; col < columnCount(); ++col) {
+            if (QTableWidgetItem* it = item(row, col)) {
+                it->setSelected(true);
+                keep.Restore();
+            }
+        }
+    }
+}
+
+int CSFQTListCtrl::IsSelected(int row)
+{
+    QTableWidgetItem* it = ItemAt(row, 0);
+    return (it != nullptr && it->isSelected()) ? 1 : 0;
+}
+
+void CSFQTListCtrl::GetSelectRow(std::set<int>& rows)
+{
+    for (QTableWidgetItem* it : selectedItems())
+        rows.insert(it->row());
+}
+
+void* CSFQTListCtrl::GetFirstSelectedItemPosition() const
+{
+    return nullptr;
+}
+
+int CSFQTListCtrl::GetNextSelectedItem(void*&) const
+{
+    return -1;
+}
+
+int CSFQTListCtrl::SubItemHitTest(void*)
+{
+    return -1;
+}
+
+// --------------------------------------------------------------- checking
+
+int CSFQTListCtrl::IsCheck(int row)
+{
+    CSFRadioBox* box = RowCheckBox(row);
+    return box != nullptr ? (box->GetCheck() != 0 ? 1 : 0) : 0;
+}
+
+int CSFQTListCtrl::SetCheck(int row, int check)
+{
+    CSFRadioBox* box = RowCheckBox(row);
+    if (box == nullptr)
+        return 0;
+    box->SetCheck(check);
+    return 1;
+}
+
+void CSFQTListCtrl::SetAllCheck(int check)
+{
+    if (m_pHeaderCheck != nullptr)
+        m_pHeaderCheck->SetCheck(check);
+}
+
+void CSFQTListCtrl::SetCheckEnable(int row, bool enable)
+{
+    ForEachInRow(row, kCheck, [&](CellRecord&, CellWidget& w) {
+        static_cast<CSFRadioBox*>(w.facade)->SetEnabled(enable ? 1 : 0);
+        return true;
+    });
+}
+
+void CSFQTListCtrl::ApplyHeaderCheckToRows()
+{
+    const int state = m_pHeaderCheck->GetCheck();
+    ForEachLive(kCheck, [&](CellRecord&, CellWidget& w) {
+        auto* box = static_cast<CSFRadioBox*>(w.facade);
+        if (box->IsEnabled())
+            box->SetCheck(state);
+        return true;
+    });
+}
+
+void CSFQTListCtrl::OnAllCheckClicked()
+{
+    if (m_pHeaderCheck == nullptr)
+        return;
+    ApplyHeaderCheckToRows();
+    SendCommand(kHeaderCheckId);
+}
+
+void CSFQTListCtrl::OnCheckClicked(int bCheck)
+{
+    if (m_pHeaderCheck != nullptr) {
+        if (bCheck != 0) {
+            bool all = true;
+            ForEachLive(kCheck, [&](CellRecord&, CellWidget& w) {
+                all = static_cast<CSFRadioBox*>(w.facade)->GetCheck() != 0;
+                return all;
+            });
+            m_pHeaderCheck->SetCheck(all ? 1 : 0);
+        } else {
+            m_pHeaderCheck->SetCheck(0);
+        }
+    }
+    SendCommand(kRowCheckId);
+}
+
+void CSFQTListCtrl::RADIO_OnClicked(int check, int id, POINT)
+{
+    if (static_cast<unsigned int>(id) == kHeaderCheckId)
+        OnAllCheckClicked();
+    else
+        OnCheckClicked(check);
+}
+
+// --------------------------------------------------------------- deleting
+
+int CSFQTListCtrl::DeleteAllItems()
+{
+    for (auto& entry : m_cells)
+        disconnect(entry.second.onDestroyed);
+    m_cells.clear();
+    const int rows = rowCount();
+    if (rows > 0)
+        model()->removeRows(0, rows);
+    clearContents();
+    return 1;
+}
+
+void CSFQTListCtrl::RemoveRowsDescending(const std::set<int>& rows)
+{
+    // Neighbouring rows go in one model call: each removal makes Qt walk
+    // every cell widget, so row-by-row removal would be quadratic.
+    auto it = rows.rbegin();
+    while (it != rows.rend()) {
+        const int last = *it;
+        if (last < 0)
+            break;
+        if (last >= rowCount()) {
+            ++it;
+            continue;
+        }
+        int first = last;
+        ++it;
+        while (it != rows.rend() && *it == first - 1 && *it >= 0) {
+            first = *it;
+            ++it;
+        }
+        model()->removeRows(first, last - first + 1);
+    }
+}
+
+void CSFQTListCtrl::DeleteRow(int row)
+{
+    if (!RowInRange(row))
+        return;
+    removeRow(row);
+}
+
+int CSFQTListCtrl::DeleteAppointRows(int first, int last)
+{
+    if (first < last && first < rowCount()) {
+        const int from = std::max(first, 0);
+        const int to = std::min(last, rowCount());
+        if (from < to)
+            model()->removeRows(from, to - from);
+    }
+    OnAllCheckClicked();
+    update();
+    return 1;
+}
+
+void CSFQTListCtrl::DeleteCheckedRows(std::set<int>& rows)
+{
+    for (int row = 0; row < rowCount(); ++row) {
+        if (IsCheck(row))
+            rows.insert(row);
+    }
+    RemoveRowsDescending(rows);
+}
+
+void CSFQTListCtrl::DeleteSelectedItems(std::set<int>& rows)
+{
+    GetSelectRow(rows);
+    RemoveRowsDescending(rows);
+}
+
+// ---------------------------------------------------------------- sorting
+
+void CSFQTListCtrl::SetHeaderSortEnable(int enable)
+{
+    if (enable != 0) {
+        if (!m_bHeaderSortConnected) {
+            connect(horizontalHeader(), &QHeaderView::sectionClicked, this, &CSFQTListCtrl::OnHeaderClicked);
+            m_bHeaderSortConnected = true;
+        }
+        m_nHeaderSortEnable = enable;
+    } else {
+        horizontalHeader()->setSortIndicatorShown(false);
+        m_nHeaderSortEnable = 0;
+    }
+}
+
+void CSFQTListCtrl::SetColumnSortEnable(int col, int enable)
+{
+    m_mapColumnSort[col] = enable;
+}
+
+void CSFQTListCtrl::SetSortIndicatorShown(int show)
+{
+    horizontalHeader()->setSortIndicatorShown(show != 0);
+}
+
+void CSFQTListCtrl::EmitHeadClickFun(int col)
+{
+    m_bSortByCall = true;
+    OnHeaderClicked(col);
+}
+
+int CSFQTListCtrl::IsSorting()
+{
+    return m_nSorting;
+}
+
+void CSFQTListCtrl::OnHeaderClicked(int col)
+{
+    if (m_nHeaderSortEnable == 0)
+        return;
+    if (col <= 0 || rowCount() == 0 || m_mapColumnSort.value(col, 0) == 0) {
+        horizontalHeader()->setSortIndicatorShown(false);
+        return;
+    }
+    if (m_nSorting == 1) {
+        horizontalHeader()->setSortIndicator(col, m_bSortDescending ? Qt::DescendingOrder : Qt::AscendingOrder);
+        return;
+    }
+    m_nSorting = 1;
+    horizontalHeader()->setSortIndicatorShown(true);
+    if (!m_bSortByCall) {
+        if (m_bSortDescending) {
+            sortItems(col, Qt::AscendingOrder);
+            m_bSortDescending = false;
+        } else {
+            sortItems(col, Qt::DescendingOrder);
+            m_bSortDescending = true;
+        }
+    } else {
+        sortItems(col, Qt::AscendingOrder);
+        m_bSortByCall = false;
+    }
+    int column = col;
+    SendToParent(kMsgNotify, kNoticeHeaderSorted, reinterpret_cast<uintptr_t>(&column),
+                 static_cast<unsigned int>(m_nCtrlID));
+    m_nSorting = 0;
+}
+
+// ------------------------------------------------------ notices, commands
+
+void CSFQTListCtrl::SendToParent(unsigned int message, unsigned int code, uintptr_t value, unsigned int id)
+{
+    QObject* target = parent();
+    if (target == nullptr)
+        return;
+    CSFCustomEvent event(message, code, value, id);
+    QCoreApplication::sendEvent(target, &event);
+}
+
+void CSFQTListCtrl::SendCommand(unsigned int id)
+{
+    SendToParent(kMsgCommand, 0, 0, id);
+}
+
+void CSFQTListCtrl::SendNotice(unsigned int code, QTableWidgetItem* it, bool closeEditor)
+{
+    if (it == nullptr || parent() == nullptr)
+        return;
+    if (closeEditor && m_nEditRow != -1) {
+        if (QTableWidgetItem* open = item(m_nEditRow, m_nEditCol))
+            closePersistentEditor(open);
+    }
+    ListItemNotice notice{};
+    QTableWidget* owner = it->tableWidget();
+    notice.iItem = owner != nullptr ? it->row() : -1;
+    notice.iSubItem = owner != nullptr ? it->column() : -1;
+    notice.lParam = it->data(Qt::UserRole).toInt();
+    SendToParent(kMsgNotify, code, reinterpret_cast<uintptr_t>(&notice), static_cast<unsigned int>(m_nCtrlID));
+}
+
+void CSFQTListCtrl::ReportButton(int row, int id, bool commandOnlyWithSink)
+{
+    SendNotice(kNoticeItemClick, ItemAt(row, 1), true);
+    int rows[1] = {row};
+    SetItemSelected(rows, 1, true);
+    if (m_pEventSink != nullptr)
+        m_pEventSink->OnButton(id, row);
+    if (!commandOnlyWithSink || m_pEventSink != nullptr)
+        SendCommand(static_cast<unsigned int>(id));
+}
+
+void CSFQTListCtrl::OnClicked()
+{
+    Found f = FindSender(sender(), kOperateBtn);
+    if (!f)
+        return;
+    ReportButton(RowOf(*f.record), f.widget->id, false);
+}
+
+void CSFQTListCtrl::OnWidgetBtnClicked()
+{
+    Found f = FindSender(sender(), kOperateCtrl);
+    if (!f)
+        return;
+    ReportButton(RowOf(*f.record), f.widget->id, true);
+}
+
+// ------------------------------------------------------- mouse, editing
+
+void CSFQTListCtrl::EditorMode(int col)
+{
+    m_vecEditColumn.append(col);
+}
+
+void CSFQTListCtrl::SetCopyParas(const char16_t* icon, const char16_t* text, int col)
+{
+    m_pCopyAction->setIcon(QIcon(GetSFResourcePath() + QStringFromSF(icon)));
+    m_pCopyAction->setText(QStringFromSF(text));
+    m_nCopyColumn = col;
+}
+
+void CSFQTListCtrl::OnCopy()
+{
+    QTableWidgetItem* it = item(currentRow(), currentColumn());
+    if (it != nullptr)
+        QApplication::clipboard()->setText(it->text(), QClipboard::Clipboard);
+}
+
+void CSFQTListCtrl::OnItemDBClicked(QTableWidgetItem* it)
+{
+    if (it == nullptr || parent() == nullptr)
+        return;
+    if (m_nEditRow != -1) {
+        if (QTableWidgetItem* open = item(m_nEditRow, m_nEditCol))
+            closePersistentEditor(open);
+    }
+    if (m_vecEditColumn.contains(it->column())) {
+        setCurrentItem(it);
+        openPersistentEditor(it);
+        editItem(it);
+        m_nEditRow = it->row();
+        m_nEditCol = it->column();
+    }
+    SendNotice(kNoticeItemDblClick, it, false);
+}
+
+void CSFQTListCtrl::mouseReleaseEvent(QMouseEvent* event)
+{
+    QTableWidget::mouseReleaseEvent(event);
+    const bool selected = !selectedItems().isEmpty();
+    if (m_pEventSink != nullptr)
+        m_pEventSink->Selection_OnMouseRelease(selected ? 1 : 0);
+    const int row = std::max(currentRow(), 0);
+    const int col = std::max(currentColumn(), 0);
+    if (selected)
+        SendNotice(kNoticeItemClick, item(row, col), true);
+    if (col == m_nCopyColumn && event->button() == Qt::RightButton) {
+        QMenu menu(this);
+        menu.addAction(m_pCopyAction);
+        menu.exec(QCursor::pos());
+    }
+}
+
+void CSFQTListCtrl::paintEvent(QPaintEvent* event)
+{
+    QTableWidget::paintEvent(event);
+}
+
+void CSFQTListCtrl::OnLButtonDown(unsigned int, POINT pt)
+{
+    if (QTableWidgetItem* it = itemAt(QPoint(pt.x, pt.y)))
+        setCurrentItem(it);
+}
+
+void CSFQTListCtrl::SetItemEditable(int row, int col)
+{
+    QTableWidgetItem* it = ItemAt(row, col);
+    if (it == nullptr)
+        return;
+    it->setFlags(it->flags() | Qt::ItemIsEditable);
+    connect(this, &QAbstractItemView::doubleClicked, this, &CSFQTListCtrl::OnWidgetItemDBClicked,
+            Qt::UniqueConnection);
+}
+
+void CSFQTListCtrl::OnWidgetItemDBClicked(const QModelIndex& index)
+{
+    QTableWidgetItem* it = item(index.row(), index.column());
+    if (it == nullptr)
+        return;
+    if (index.column() == 5) {
+        m_strEditOldText = it->text();
+        editItem(it);
+        connect(this, &QTableWidget::itemChanged, this, &CSFQTListCtrl::OnWidgetItemChanged, Qt::UniqueConnection);
+    } else {
+        disconnect(this, &QTableWidget::itemChanged, this, &CSFQTListCtrl::OnWidgetItemChanged);
+    }
+}
+
+void CSFQTListCtrl::SetItemEdit(int row, int col)
+{
+    QTableWidgetItem* it = ItemAt(row, col);
+    if (it == nullptr)
+        return;
+    disconnect(this, &QTableWidget::itemChanged, this, &CSFQTListCtrl::OnWidgetItemChanged);
+    it->setText(m_strEditOldText);
+    connect(this, &QTableWidget::itemChanged, this, &CSFQTListCtrl::OnWidgetItemChanged, Qt::UniqueConnection);
+}
+
+void CSFQTListCtrl::OnWidgetItemChanged(QTableWidgetItem* it)
+{
+    SendNotice(kNoticeItemEdited, it, false);
+}
+
+void CSFQTListCtrl::OnCellChanged(int, int, int)
+{
+    update();
+}
+
+// -------------------------------------------------- horizontal scrolling
+
+void CSFQTListCtrl::OnrangeChanged(int, int max)
+{
+    m_nHScrollMax = max;
+}
+
+void CSFQTListCtrl::OnHeaderPosChanged(int nPos)
+{
+    if (m_pHeaderCheckView == nullptr)
+        return;
+    if (rowCount() > 0) {
+        if (QWidget* first = cellWidget(0, 0))
+            m_pHeaderCheckView->move(first->x(), m_pHeaderCheckView->y());
+    } else {
+        m_pHeaderCheckView->setVisible(nPos == 0);
+    }
+    bool anyProgress = false;
+    ForEachLive(kProgress, [&](CellRecord&, CellWidget&) {
+        anyProgress = true;
+        return false;
+    });
+    if (!anyProgress)
+        return;
+    const int n = columnCount();
+    auto sum = [this](int from, int to) {
+        int s = 0;
+        for (int c = from; c <= to; ++c)
+            s += columnWidth(c);
+        return s;
+    };
+    int a = 0;
+    int b = 0;
+    if (nPos < m_nHScrollMax) {
+        a = nPos > 5 ? 0 : sum(nPos, 5);
+        b = nPos > 6 ? 0 : sum(nPos, 6);
+    } else {
+        a = width() - sum(6, n - 1);
+        b = width() - sum(7, n - 1);
+    }
+    for (int row = 0; row < rowCount(); ++row) {
+        QWidget* w6 = cellWidget(row, 6);
+        if (w6 == nullptr)
+            continue;
+        w6->move(a, w6->y());
+        if (QWidget* w7 = cellWidget(row, 7))
+            w7->move(b, w7->y());
+    }
+}
+
+void CSFQTListCtrl::OnVerPosBarChanged(int) {}
+
+void CSFQTListCtrl::OnHeaderPosChanged1(int) {}
+
+void CSFQTListCtrl::OnHeaderOffset(int, int, int) {}
+
+// ------------------------------------------------------ operate buttons
+
+CSFButton* CSFQTListCtrl::MakeButton(CellRecord& record, CSFQTView* view, const char16_t* caption, int id,
+                                     ImageButtonStyle* skin, const char16_t* tip, int width, int height, int y,
+                                     bool fixedSize)
+{
+    CSFButton* button = CreateSFButton(nullptr);
+    if (button == nullptr)
+        return nullptr;
+    QWidget* w = dynamic_cast<QWidget*>(button);
+    if (fixedSize) {
+        w->setMinimumSize(width, height);
+        w->setMaximumSize(width, height);
+    }
+    button->Create(caption, kVisibleTabStop, Rect(0, 0, width, height), view, static_cast<unsigned int>(id));
+    button->MoveWindow(0, y, width, height);
+    if (skin != nullptr)
+        button->SetSkin(skin);
+    button->SetToolTipText(tip);
+    CellWidget cell;
+    cell.widget = w;
+    cell.facade = button;
+    cell.kind = kOperateBtn;
+    cell.id = id;
+    record.widgets.push_back(cell);
+    view->SetNextTop(y);
+    view->AddButton(w);
+    connect(qobject_cast<QAbstractButton*>(w), &QAbstractButton::clicked, this, &CSFQTListCtrl::OnClicked);
+    return button;
+}
+
+CSFProgressCtrl* CSFQTListCtrl::MakeProgress(CellRecord& record, CSFQTView* view, const RECT& rect,
+                                             unsigned int id)
+{
+    CSFProgressCtrl* bar = CreateSFProgressCtrl(this);
+    if (bar == nullptr)
+        return nullptr;
+    const std::u16string text = SFStringFromQString(m_strUpProcessText);
+    bar->Create(kVisible, rect, view, id, text.c_str());
+    ImageProgressCtrlStyle skin;
+    skin.progressBackImage = u"upgrade";
+    bar->SetSkin(&skin);
+    bar->SetPos(0);
+    bar->ModifyStyleEx(0x20000, 0, 32);
+    CellWidget cell;
+    cell.widget = dynamic_cast<QWidget*>(bar);
+    cell.facade = bar;
+    cell.kind = kProgress;
+    cell.id = static_cast<int>(id);
+    record.widgets.push_back(cell);
+    return bar;
+}
+
+void CSFQTListCtrl::AddOperateBtn(int row, int col, const char16_t* text, int id, ImageButtonStyle& skin, int width,
+                                  int height)
+{
+    const int y = (m_nRowHeight - height) / 2;
+    CSFQTView* view = NewContainer(false);
+    CellRecord record;
+    if (text != nullptr) {
+        if (CSFButton* b = MakeButton(record, view, text, id, &skin, text, width, height, y, false))
+            b->SetTextColor(0xFFFFFF);
+    }
+    if (col == 7) {
+        if (CSFProgressCtrl* bar = MakeProgress(record, view, Rect(0, y, 60, y + 10), 1113)) {
+            view->SetNextTop((m_nRowHeight - 10) / 2);
+            view->AddProgress(dynamic_cast<QWidget*>(bar));
+        }
+    }
+    Install(row, col, view, std::move(record));
+}
+
+void CSFQTListCtrl::AddThreeOperateBtn(int row, int col, const char16_t* text1, int id1, ImageButtonStyle& skin1,
+                                       const char16_t* text2, int id2, ImageButtonStyle& skin2, const char16_t* text3,
+                                       int id3, ImageButtonStyle& skin3, int width, int height)
+{
+    const int y = (m_nRowHeight - height) / 2;
+    CSFQTView* view = NewContainer(false);
+    CellRecord record;
+    const char16_t* texts[3] = {text1, text2, text3};
+    const int ids[3] = {id1, id2, id3};
+    ImageButtonStyle* skins[3] = {&skin1, &skin2, &skin3};
+    bool first = true;
+    for (int i = 0; i < 3; ++i) {
+        if (texts[i] == nullptr)
+            continue;
+        if (first)
+            view->SetFixedButtonLeft(2);
+        MakeButton(record, view, u"", ids[i], skins[i], texts[i], width, height, y, false);
+        if (first)
+            view->SetFixedButtonLeft(0);
+        first = false;
+    }
+    Install(row, col, view, std::move(record));
+}
+
+void CSFQTListCtrl::AddOneOperateBtn(int row, int col, int id, const char16_t* tip, ImageButtonStyle& skin, int width,
+                                     int height, int x)
+{
+    if (!RowInRange(row))
+        return;
+    const int y = (m_nRowHeight - height) / 2;
+    CSFQTView* view = NewContainer(true);
+    if (QTableWidgetItem* it = ItemAt(row, col)) {
+        const int w = std::max(QFontMetrics(view->font()).horizontalAdvance(it->text()),
+                               QFontMetrics(font()).horizontalAdvance(it->text()));
+        if (w > x)
+            x = w + 5;
+    }
+    CellRecord record;
+    if (tip != nullptr) {
+        view->SetFixedButtonLeft(x);
+        MakeButton(record, view, u"", id, &skin, tip, width, height, y, true);
+    }
+    Install(row, col, view, std::move(record));
+    if (QTableWidgetItem* it = ItemAt(row, col))
+        it->setData(Qt::UserRole, 1);
+    update();
+}
+
+void CSFQTListCtrl::AddOneOperateBtnEx(int row, int col, int id1, const char16_t* tip1, ImageButtonStyle& skin1,
+                                       int width, int height, int x, int id2, const char16_t* tip2,
+                                       ImageButtonStyle& skin2)
+{
+    qDebug("AddOneOperateBtnEx...row:%d, col:%d", row, col);
+    const int y = (m_nRowHeight - height) / 2;
+    CSFQTView* view = NewContainer(true);
+    CellRecord record;
+    if (tip1 != nullptr) {
+        view->SetFixedButtonLeft(x);
+        MakeButton(record, view, u"", id1, &skin1, tip1, width, height, y, true);
+    }
+    if (tip2 != nullptr) {
+        view->SetFixedButtonLeft(x + width + 5);
+        MakeButton(record, view, u"", id2, &skin2, tip2, width, height, y, true);
+    }
+    Install(row, col, view, std::move(record));
+    if (QTableWidgetItem* it = ItemAt(row, col))
+        it->setBackground(QBrush(row % 2 == 0 ? m_clrEvenRow : m_clrOddRow));
+    update();
+}
+
+void CSFQTListCtrl::AddOperateBtnEx(int row, int col, const char16_t* text, int id, ImageButtonStyle& skin, int width,
+                                    int height, ImageButtonStyle& skin2, const char16_t* tip2, int x2)
+{
+    const int y = (m_nRowHeight - height - 5) / 2;
+    CSFQTView* view = NewContainer(true);
+    CellRecord record;
+    if (text != nullptr) {
+        if (CSFButton* b = MakeButton(record, view, text, id, &skin, text, width, height, y, false))
+            b->SetTextColor(0xFFFFFF);
+    }
+    if (col == 8 || col == 7) {
+        const unsigned int barId = col == 8 ? 1113u : 1186u;
+        if (CSFProgressCtrl* bar = MakeProgress(record, view, Rect(0, 0, width, 5), barId)) {
+            bar->SetTextVisible(0);
+            view->SetNextTop(y + height);
+            view->AddProgress(dynamic_cast<QWidget*>(bar));
+        }
+        if (col == 8) {
+            view->SetFixedButtonLeft(x2);
+            MakeButton(record, view, u"", 1156, &skin2, tip2, 16, 16, y + 4, true);
+            view->SetFixedButtonLeft(0);
+        }
+    }
+    Install(row, col, view, std::move(record));
+    if (QTableWidgetItem* it = ItemAt(row, col))
+        it->setBackground(QBrush(row % 2 == 0 ? m_clrEvenRow : m_clrOddRow));
+}
+
+void CSFQTListCtrl::SetItemWidget(int row, int col, const char16_t* tip1, const char16_t* tip2, const char16_t* tip3,
+                                  ImageButtonStyle& skin1, ImageButtonStyle& skin2, ImageButtonStyle& skin3)
+{
+    const int y = (m_nRowHeight - 24) / 2;
+    CSFQTView* view = NewContainer(false);
+    CellRecord record;
+    const char16_t* tips[3] = {tip1, tip2, tip3};
+    const int ids[3] = {2137, 2134, 2135};
+    ImageButtonStyle* skins[3] = {&skin1, &skin2, &skin3};
+    for (int i = 0; i < 3; ++i) {
+        if (tips[i] != nullptr)
+            MakeButton(record, view, u"", ids[i], skins[i], tips[i], 24, 24, y, true);
+    }
+    Install(row, col, view, std::move(record));
+}
+
+void CSFQTListCtrl::SetItemWidgetEx(int row, int col, const char16_t* caption1, const char16_t* caption2,
+                                    const char16_t* caption3, const char16_t* tip1, const char16_t* tip2,
+                                    const char16_t* tip3, ImageButtonStyle&)
+{
+    const int y = (m_nRowHeight - 17) / 2;
+    CSFQTView* view = NewContainer(false);
+    CellRecord record;
+    const char16_t* captions[3] = {caption1, caption2, caption3};
+    const char16_t* tips[3] = {tip1, tip2, tip3};
+    const int ids[3] = {2137, 2134, 2135};
+    bool first = true;
+    for (int i = 0; i < 3; ++i) {
+        if (tips[i] == nullptr)
+            continue;
+        if (first)
+            view->SetFixedButtonLeft(-5);
+        CSFButton* b = MakeButton(record, view, captions[i] != nullptr ? captions[i] : u"", ids[i], nullptr, tips[i],
+                                  45, 17, y, true);
+        if (first)
+            view->SetFixedButtonLeft(0);
+        first = false;
+        if (b != nullptr) {
+            b->SetTextStyle(9, 0);
+            b->SetTextColor(0xFF5D2C);
+        }
+    }
+    Install(row, col, view, std::move(record));
+}
+
+void CSFQTListCtrl::SetSingleItem(int row, int col, const char16_t* tip, ImageButtonStyle& skin, int id)
+{
+    CSFQTView* view = NewContainer(false);
+    CellRecord record;
+    if (tip != nullptr)
+        MakeButton(record, view, u"", id, &skin, tip, 24, 24, (m_nRowHeight - 24) / 2, true);
+    Install(row, col, view, std::move(record));
+}
+
+void CSFQTListCtrl::AddOperateCtrl(int row, int col, int x, int y, CSFButton* button)
+{
+    auto* qtButton = dynamic_cast<CSFQTButton*>(button);
+    if (qtButton == nullptr)
+        return;
+    QWidget* w = qtButton;
+    const int id = qtButton->GetCtrlID();
+    CellRecord* record = RecordAt(row, col);
+    CSFQTView* view = record != nullptr ? dynamic_cast<CSFQTView*>(cellWidget(row, col)) : nullptr;
+    if (record != nullptr) {
+        auto& ws = record->widgets;
+        ws.erase(std::remove_if(ws.begin(), ws.end(),
+                                [&](const CellWidget& c) { return c.kind == kOperateCtrl && c.id == id; }),
+                 ws.end());
+    }
+    CellRecord fresh;
+    if (view == nullptr)
+        view = NewContainer(true);
+    w->setParent(view);
+    w->show();
+    view->SetNextTop(y);
+    view->SetFixedButtonLeft(x);
+    view->AddButton(w);
+    connect(qobject_cast<QAbstractButton*>(w), &QAbstractButton::clicked, this, &CSFQTListCtrl::OnWidgetBtnClicked,
+            Qt::UniqueConnection);
+    CellWidget cell;
+    cell.widget = w;
+    cell.facade = button;
+    cell.kind = kOperateCtrl;
+    cell.id = id;
+    if (record != nullptr) {
+        record->widgets.push_back(cell);
+    } else {
+        fresh.widgets.push_back(cell);
+        Install(row, col, view, std::move(fresh));
+    }
+}
+
+void CSFQTListCtrl::DeleteOneOperateBtn(int row, int col, unsigned int id)
+{
+    Found f = FirstInRow(row, kOperateBtn, static_cast<int>(id), true);
+    if (!f)
+        return;
+    const QModelIndex index = model()->index(row, col);
+    if (QWidget* w = cellWidget(row, col)) {
+        ForgetRecord(w);
+        setIndexWidget(index, nullptr);
+    } else {
+        // The button lives in another cell of the row: only its entry goes.
+        auto& ws = f.record->widgets;
+        ws.erase(std::remove_if(ws.begin(), ws.end(), [&](const CellWidget& c) { return &c == f.widget; }), ws.end());
+    }
+}
+
+void CSFQTListCtrl::SetOpeBtnText(int row, int id, const char16_t* text)
+{
+    Found f = FirstInRow(row, kOperateBtn, id, true);
+    if (!f)
+        return;
+    auto* button = static_cast<CSFButton*>(f.widget->facade);
+    button->SetWindowTextW(text);
+    button->SetToolTipText(text);
+}
+
+void CSFQTListCtrl::SetItemExpand(int row, int, unsigned int id, ImageButtonStyle& skin, const char16_t* tip)
+{
+    Found f = FirstInRow(row, kOperateBtn, static_cast<int>(id), true);
+    if (!f)
+        return;
+    auto* button = static_cast<CSFButton*>(f.widget->facade);
+    button->SetSkin(&skin);
+    button->SetToolTipText(tip);
+}
+
+void CSFQTListCtrl::SetBtnEnable(int row, int id, bool enable)
+{
+    ScrollKeeper keep(this);
+    ForEachInRow(row, kOperateBtn, [&](CellRecord&, CellWidget& w) {
+        if (w.id == id) {
+            static_cast<CSFButton*>(w.facade)->EnableWindow(enable ? 1 : 0);
+            keep.Restore();
+        }
+        return true;
+    });
+    ForEachInRow(row, kOperateCtrl, [&](CellRecord&, CellWidget& w) {
+        if (w.id == id) {
+            w.widget->setEnabled(enable);
+            keep.Restore();
+        }
+        return true;
+    });
+}
+
+void CSFQTListCtrl::SetBtnEnable(int row, bool enable)
+{
+    if (!RowInRange(row))
+        return;
+    ScrollKeeper keep(this);
+    ForEachInRow(row, kOperateBtn, [&](CellRecord&, CellWidget& w) {
+        static_cast<CSFButton*>(w.facade)->EnableWindow(enable ? 1 : 0);
+        keep.Restore();
+        return true;
+    });
+    ForEachInRow(row, kOperateCtrl, [&](CellRecord&, CellWidget& w) {
+        w.widget->setEnabled(enable);
+        keep.Restore();
+        return true;
+    });
+}
+
+void CSFQTListCtrl::SetRowEnable(int row, bool enable)
+{
+    ForEachInRow(row, kOperateBtn, [&](CellRecord&, CellWidget& w) {
+        static_cast<CSFButton*>(w.facade)->EnableWindow(enable ? 1 : 0);
+        return true;
+    });
+    ForEachInRow(row, kOperateCtrl, [&](CellRecord&, CellWidget& w) {
+        w.widget->setEnabled(enable);
+        return true;
+    });
+    if (!RowInRange(row))
+        return;
+    const QBrush brush(enable ? QColor(0, 0, 0) : QColor(127, 127, 127));
+    for (int col = 0; col < columnCount(); ++col) {
+        if (QTableWidgetItem* it = item(row, col))
+            it->setForeground(brush);
+    }
+}
+
+void CSFQTListCtrl::SetBtnCtrlSkin(int row, int col, int id, ImageButtonStyle& skin)
+{
+    if (!RowInRange(row))
+        return;
+    CellRecord* record = RecordAt(row, col);
+    if (record == nullptr)
+        return;
+    for (CellWidget& w : record->widgets) {
+        if (w.kind == kOperateCtrl && w.id == id && Live(w)) {
+            static_cast<CSFButton*>(w.facade)->SetSkin(&skin);
+            return;
+        }
+    }
+}
+
+void CSFQTListCtrl::ShowOperateCtrl(int row, int col, int id, int show)
+{
+    if (!RowInRange(row))
+        return;
+    CellRecord* record = RecordAt(row, col);
+    if (record == nullptr)
+        return;
+    for (CellWidget& w : record->widgets) {
+        if (w.kind == kOperateCtrl && w.id == id && Live(w)) {
+            w.widget->setVisible(show == 1);
+            return;
+        }
+    }
+}
+
+void CSFQTListCtrl::EnableOperateCtrl(int row, int col, int id, int enable)
+{
+    CellRecord* record = RecordAt(row, col);
+    if (record == nullptr)
+        return;
+    for (CellWidget& w : record->widgets) {
+        if (w.kind == kOperateCtrl && w.id == id && Live(w)) {
+            w.widget->setEnabled(enable == 1);
+            return;
+        }
+    }
+}
+
+void CSFQTListCtrl::SetItemShow(int row, int col, unsigned int id, bool show)
+{
+    if (!RowInRange(row))
+        return;
+    ScrollKeeper keep(this);
+    if (Found f = FirstInRow(row, kOperateBtn, static_cast<int>(id), true)) {
+        static_cast<CSFButton*>(f.widget->facade)->ShowWindow(show ? 1 : 0);
+        return;
+    }
+    if (Found f = FirstInRow(row, kProgress, static_cast<int>(id), true)) {
+        static_cast<CSFProgressCtrl*>(f.widget->facade)->ShowWindow(show ? 1 : 0);
+        return;
+    }
+    if (CellRecord* record = RecordAt(row, col)) {
+        for (CellWidget& w : record->widgets) {
+            if (w.kind == kOperateCtrl && w.id == static_cast<int>(id) && Live(w)) {
+                w.widget->setVisible(show);
+                return;
+            }
+        }
+    }
+}
+
+void CSFQTListCtrl::SetProgress(int row, int pos, unsigned int id)
+{
+    if (Found f = FirstInRow(row, kProgress, static_cast<int>(id), true))
+        static_cast<CSFProgressCtrl*>(f.widget->facade)->SetPos(pos);
+}
+
+void CSFQTListCtrl::SetUpProcessText(const char16_t* text)
+{
+    m_strUpProcessText = QStringFromSF(text);
+}
+
+// --------------------------------------------------- check, picture, edit
+
+void CSFQTListCtrl::SetItemCheckWidget(int row, int col, ImageRadioBox& skin)
+{
+    const int y = (m_nRowHeight - 16) / 2;
+    CSFQTView* view = NewContainer(false);
+    CSFRadioBox* box = CreateSFRadioBox(this);
+    CellRecord record;
+    if (box != nullptr) {
+        box->SetSkin(&skin);
+        box->Create(u"", kVisibleTabStop, Rect(0, 0, 16, 16), view, kRowCheckId);
+        box->MoveWindow(0, y, 16, 16);
+        QWidget* w = dynamic_cast<QWidget*>(box);
+        CellWidget cell;
+        cell.widget = w;
+        cell.facade = box;
+        cell.kind = kCheck;
+        cell.id = static_cast<int>(kRowCheckId);
+        record.widgets.push_back(cell);
+        view->SetNextTop(y);
+        view->AddRadio(w);
+    }
+    Install(row, col, view, std::move(record));
+}
+
+void CSFQTListCtrl::SetItemPicture(int row, int col, const char16_t* image)
+{
+    const int y = (m_nRowHeight - 16) / 2;
+    CSFQTView* view = NewContainer(true);
+    CellRecord record;
+    if (image != nullptr) {
+        if (CSFPictureCtrl* picture = CreateSFPictureCtrl(nullptr)) {
+            picture->Create(u"", kVisibleTabStop, Rect(0, 0, 16, 16), view, 0);
+            picture->MoveWindow(100, y, 16, 16);
+            picture->SetImage(image, false);
+            CellWidget cell;
+            cell.widget = dynamic_cast<QWidget*>(picture);
+            cell.facade = picture;
+            cell.kind = kPicture;
+            record.widgets.push_back(cell);
+        }
+    }
+    Install(row, col, view, std::move(record));
+    if (QTableWidgetItem* it = ItemAt(row, col))
+        it->setData(Qt::UserRole, 1);
+}
+
+void CSFQTListCtrl::MakeEdit(int row, int col, int width, int height, bool limited)
+{
+    CSFQTView* view = NewContainer(false);
+    CSFEditCtrl* edit = CreateSFEditCtrl(this, 1);
+    CellRecord record;
+    if (edit != nullptr) {
+        QWidget* w = dynamic_cast<QWidget*>(edit);
+        if (limited) {
+            w->setMinimumSize(180, 24);
+            w->setMaximumSize(180, 24);
+            edit->SetMaxLength(11);
+        }
+        edit->Create(kVisible, Rect(0, 0, width, height), view, 0x40000000u + static_cast<unsigned int>(row), false,
+                     0);
+        if (limited) {
+            edit->SetWindowTextW(u"0");
+            edit->SetNumType(1);
+        }
+        CellWidget cell;
+        cell.widget = w;
+        cell.facade = edit;
+        cell.kind = kEdit;
+        record.widgets.push_back(cell);
+        view->SetNextTop((m_nRowHeight - (limited ? 26 : height)) / 2);
+        view->AddEdit(w);
+    }
+    Install(row, col, view, std::move(record));
+}
+
+void CSFQTListCtrl::SetItemEditCtrl(int row, int col, int)
+{
+    MakeEdit(row, col, 180, 24, true);
+}
+
+void CSFQTListCtrl::SetItemEditEx(int row, int col, int width, int height)
+{
+    MakeEdit(row, col, width, height, false);
+}
+
+// ------------------------------------------------------------ combo cells
+
+void CSFQTListCtrl::MakeCombo(int row, int col, int kind, int idBase, ImageComboBoxStyle& skin,
+                              const QStringList& items)
+{
+    const int y = (m_nRowHeight - 22) / 2;
+    CSFQTView* view = NewContainer(false);
+    CSFComboBox* box = CreateSFComboBox(this);
+    if (box == nullptr) {
+        delete view;
+        return;
+    }
+    QWidget* w = dynamic_cast<QWidget*>(box);
+    w->setMinimumSize(80, 26);
+    w->setMaximumSize(135, 26);
+    CellRecord record;
+    if (kind >= 0 && kind <= 4) {
+        const unsigned int id = static_cast<unsigned int>(idBase) + kComboOffset[kind];
+        box->Create(0x50010000ul, Rect(0, 0, 80, 22), view, id);
+        box->SetSkin(&skin);
+        for (const QString& text : items) {
+            const std::u16string t = SFStringFromQString(text);
+            box->AddString(t.c_str());
+        }
+        if (kind == 1) {
+            if (auto* combo = qobject_cast<QComboBox*>(w))
+                combo->setCurrentIndex(1);
+        }
+        if (kind >= 3)
+            box->EnableWindow(0);
+        CellWidget cell;
+        cell.widget = w;
+        cell.facade = box;
+        cell.kind = kCombo;
+        cell.id = static_cast<int>(id);
+        cell.sub = kind;
+        record.widgets.push_back(cell);
+    }
+    view->SetNextTop(y);
+    view->AddCombo(w);
+    Install(row, col, view, std::move(record));
+}
+
+void CSFQTListCtrl::SetItemComboBox(int row, int col, int kind, int idBase, ImageComboBoxStyle& skin,
+                                    const char16_t*, const char16_t*, std::u16string* items, bool flag)
+{
+    static const int kTake[5] = {8, 2, 4, 6, 6};
+    QStringList texts;
+    if (items != nullptr && kind >= 0 && kind <= 4) {
+        int take = kTake[kind];
+        if (kind == 2 && !flag)
+            take = 5;
+        for (int i = 0; i < take; ++i)
+            texts.append(QStringFromSF(items[i].c_str()));
+    }
+    MakeCombo(row, col, kind, idBase, skin, texts);
+}
+
+void CSFQTListCtrl::SetItemComboBoxEx(int row, int col, int kind, int idBase, ImageComboBoxStyle& skin,
+                                      const char16_t*, const char16_t*, std::vector<std::u16string>& items, bool flag)
+{
+    QStringList texts;
+    for (const std::u16string& s : items)
+        texts.append(QStringFromSF(s.c_str()));
+    if (kind == 2 && flag && !texts.isEmpty())
+        texts.removeLast();
+    MakeCombo(row, col, (kind >= 0 && kind <= 2) ? kind : -1, idBase, skin, texts);
+}
+
+void CSFQTListCtrl::SelectChanged(int id, int index, void* comboBox)
+{
+    ScrollKeeper keep(this);
+    const int kind = ComboKindOf(static_cast<unsigned int>(id));
+    if (kind >= 0) {
+        bool found = false;
+        ForEachLive(kCombo, [&](CellRecord& record, CellWidget& w) {
+            if (w.sub == kind && w.widget == static_cast<QObject*>(comboBox)) {
+                m_nCurComboRow = RowOf(record);
+                found = true;
+                return false;
+            }
+            return true;
+        });
+        (void)found;
+        switch (kind) {
+        case 0:
+            OnTypeChanged(index);
+            break;
+        case 2:
+            OnStatusChanged(index);
+            break;
+        case 3:
+            OnEnDelayChanged(index);
+            break;
+        case 4:
+            OnExDelayChanged(index);
+            break;
+        default:
+            break;
+        }
+    }
+    keep.Restore();
+    if (m_pEventSink != nullptr)
+        m_pEventSink->SelectChanged(id, index, comboBox);
+}
+
+void CSFQTListCtrl::ResetCombo(int row, int comboKind)
+{
+    if (CSFComboBox* box = ComboAt(row, comboKind)) {
+        box->EnableWindow(0);
+        box->SetCurSel(0);
+    }
+}
+
+void CSFQTListCtrl::OnTypeChanged(int)
+{
+    const int r = m_nCurComboRow;
+    CSFComboBox* type = ComboAt(r, 0);
+    CSFComboBox* mode = ComboAt(r, 2);
+    if (type == nullptr) {
+        if (mode != nullptr)
+            mode->EnableWindow(1);
+        return;
+    }
+    const int t = type->GetCurSel();
+    if (t == 7) {
+        ResetCombo(r, 2);
+        ResetCombo(r, 3);
+        ResetCombo(r, 4);
+    } else if (t == 3) {
+        ResetCombo(r, 2);
+        if (mode != nullptr) {
+            ResetCombo(r, 3);
+            ResetCombo(r, 4);
+        }
+    } else if (mode != nullptr) {
+        mode->EnableWindow(1);
+    }
+}
+
+void CSFQTListCtrl::OnStatusChanged(int)
+{
+    const int r = m_nCurComboRow;
+    CSFComboBox* mode = ComboAt(r, 2);
+    const int m = mode != nullptr ? mode->GetCurSel() : -1;
+    if (m == 1) {
+        CSFComboBox* type = ComboAt(r, 0);
+        if (type != nullptr && type->GetCurSel() == 3) {
+            mode->SetCurSel(0);
+            return;
+        }
+        for (int k = 3; k <= 4; ++k) {
+            if (CSFComboBox* delay = ComboAt(r, k)) {
+                delay->SetCurSel(2);
+                delay->EnableWindow(1);
+            }
+        }
+        return;
+    }
+    ResetCombo(r, 3);
+    ResetCombo(r, 4);
+}
+
+void CSFQTListCtrl::OnEnDelayChanged(int)
+{
+    ScrollKeeper keep(this, true);
+    const int r = m_nCurComboRow;
+    CSFComboBox* delay = ComboAt(r, 3);
+    if (delay == nullptr || delay->GetCurSel() == 0) {
+        if (CSFComboBox* mode = ComboAt(r, 2))
+            mode->SetCurSel(0);
+        ResetCombo(r, 4);
+        ResetCombo(r, 3);
+    }
+}
+
+void CSFQTListCtrl::OnExDelayChanged(int)
+{
+    ScrollKeeper keep(this, true);
+    const int r = m_nCurComboRow;
+    CSFComboBox* delay = ComboAt(r, 4);
+    if (delay == nullptr || delay->GetCurSel() == 0) {
+        if (CSFComboBox* mode = ComboAt(r, 2))
+            mode->SetCurSel(0);
+        ResetCombo(r, 3);
+        ResetCombo(r, 4);
+    }
+}
+
+void CSFQTListCtrl::GetAlarmInfo()
+{
+    int values[5][kAlarmZones] = {};
+    for (int k = 0; k < 5; ++k) {
+        const auto boxes = CombosInRowOrder(k);
+        // The zone table has eight rows; more boxes than that are not reported.
+        const int n = std::min(static_cast<int>(boxes.size()), kAlarmZones);
+        for (int i = 0; i < n; ++i)
+            values[k][i] = static_cast<CSFComboBox*>(boxes[static_cast<size_t>(i)].second->facade)->GetCurSel();
+    }
+    if (m_pEventSink != nullptr)
+        m_pEventSink->SetAlarmInfo(values[0], values[1], values[2], values[3], values[4]);
+}
+
+void CSFQTListCtrl::SetAlarmInfomation(int* types, int* contacts, int* modes, int* entryDelays, int* exitDelays)
+{
+    int* arrays[5] = {types, contacts, modes, entryDelays, exitDelays};
+    for (int k = 0; k < 5; ++k) {
+        if (arrays[k] == nullptr)
+            continue;
+        const auto boxes = CombosInRowOrder(k);
+        // The caller's arrays hold one entry per zone of the eight-zone table.
+        const int n = std::min(static_cast<int>(boxes.size()), kAlarmZones);
+        for (int i = 0; i < n; ++i) {
+            auto* box = static_cast<CSFComboBox*>(boxes[static_cast<size_t>(i)].second->facade);
+            box->SetCurSel(arrays[k][i]);
+            if (k == 2 && types != nullptr)
+                box->EnableWindow((types[i] == 7 || types[i] == 3) ? 0 : 1);
+            if (k >= 3 && modes != nullptr)
+                box->EnableWindow(modes[i] == 1 ? 1 : 0);
+        }
+    }
+}
+
+void CSFQTListCtrl::SetAlarmInfomationEx(int* types, int* contacts, int* modes)
+{
+    SetAlarmInfomation(types, contacts, modes, nullptr, nullptr);
+}
+
+CSFListCtrl* CreateSFListCtrl(ISFListCtrlEvent* sink)
+{
+    return new CSFQTListCtrl(sink);
+}
+
+void DestroySFListCtrl(CSFListCtrl* facade)
+{
+    // A placed list belongs to its parent window; one never placed has no
+    // owner but the caller.
+    auto* list = dynamic_cast<CSFQTListCtrl*>(facade);
+    if (list != nullptr && list->parent() == nullptr)
+        delete list;
+}

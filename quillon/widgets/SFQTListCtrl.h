@@ -1,0 +1,313 @@
+#pragma once
+
+#include <QColor>
+#include <QMap>
+#include <QPersistentModelIndex>
+#include <QPointer>
+#include <QStringList>
+#include <QTableWidget>
+#include <QVector>
+#include <set>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "widgets/SFButton.h"
+#include "widgets/SFComboBox.h"
+#include "widgets/SFEditCtrl.h"
+#include "widgets/SFListCtrl.h"
+#include "widgets/SFNumSpiner.h"
+#include "widgets/SFProgressCtrl.h"
+#include "widgets/SFRadioBox.h"
+#include "widgets/SFView.h"
+
+class CSFQTView;
+class QAction;
+
+// The table list control. Widgets put into cells sit in a transparent view
+// installed as the cell's index widget. Each such container is registered
+// with a persistent index of its cell, so a widget's row is always the row it
+// stands in now: sorting and deleting rows never leave a stale row number,
+// and a container that Qt destroys drops out of the registry at once.
+class CSFQTListCtrl : public QTableWidget,
+                      public CSFListCtrl,
+                      public ISFRadioBoxEvent,
+                      public ISFButtonEvent,
+                      public ISFProgressCtrlEvent,
+                      public ISFNumSpinerEvent,
+                      public ISFViewEvent,
+                      public ISFEditCtrlEvent,
+                      public ISFComboBoxEvent
+{
+    Q_OBJECT
+public:
+    explicit CSFQTListCtrl(ISFListCtrlEvent* sink);
+    ~CSFQTListCtrl() override;
+
+    // CSFListCtrl
+    int Create(unsigned long style, const RECT& rect, void* parent, unsigned int id, bool flag) override;
+    void SetCursor() override;
+    int SetSkin(ListCtrlStyle* style) override;
+    void ShowWindow(int show) override;
+    void MoveWindow(RECT* rect) override;
+    void MoveWindow(int x, int y, int width, int height) override;
+    int GetCheck(int) const override;
+    int GetColumn(int, void*) const override;
+    int GetItemCount() const override;
+    unsigned long GetItemData(int row, int col) const override;
+    int GetItemText(int row, int col, char16_t* buf, int len, int) const override;
+    int GetItemText(int row, int col, char16_t* buf, int len) const override;
+    int GetToolTipText(int row, int col, char16_t* buf, int len) const override;
+    void* GetFirstSelectedItemPosition() const override;
+    int GetNextSelectedItem(void*&) const override;
+    unsigned long GetExtendedStyle() override;
+    int SetCheck(int row, int check) override;
+    int SetItemData(int row, unsigned long data, int col) override;
+    void SetItemText(int row, int col, unsigned int id, const char16_t* text) override;
+    int SetItemText(int row, int col, const char16_t* text, int) override;
+    int SetItemText(int row, int col, const char16_t* text) override;
+    int SetItemTextColor(int row, int col, const char16_t* text, int success) override;
+    int SubItemHitTest(void*) override;
+    int InsertColumn(int col, const char16_t* text, int hidden, int width, int subItem) override;
+    int InsertColumnNew(int col, const char16_t* text, int apply) override;
+    int InsertColumnCheck(int col, ImageRadioBox& skin) override;
+    int InsertItem(int row, const char16_t* text) override;
+    unsigned long SetExtendedStyle(unsigned long) override;
+    void SetColumnSortEnable(int col, int enable) override;
+    int DeleteAllItems() override;
+    void DeleteSelectedItems(std::set<int>& rows) override;
+    void SetItemSelected(int* rows, int count, bool select) override;
+    int SetColumnWidth(int col, int width) override;
+    void SetColumnTextAlign(int col, unsigned int format) override;
+    void SetItemWidget(int row, int col, const char16_t* tip1, const char16_t* tip2, const char16_t* tip3,
+                       ImageButtonStyle& skin1, ImageButtonStyle& skin2, ImageButtonStyle& skin3) override;
+    void SetSingleItem(int row, int col, const char16_t* tip, ImageButtonStyle& skin, int id) override;
+    void SetItemCheckWidget(int row, int col, ImageRadioBox& skin) override;
+    void SetItemIcon(int row, int col, const char16_t* path) override;
+    void SetObjectName(const char16_t* name) override;
+    void SetHorizontalHeaderVisible(int show) override;
+    void ScrollToBottom() override;
+    void SetToolTipText(int row, int col, const char16_t* text) override;
+    void SetShowGrid(int show) override;
+    void SetColumnHeaderText(int col, const char16_t* text) override;
+    void EnableWindow(int enable) override;
+    void SetSelectionStyle(unsigned int mode) override;
+    void EditorMode(int col) override;
+    int IsSelected(int row) override;
+    int IsCheck(int row) override;
+    void GetSelectRow(std::set<int>& rows) override;
+    void SetHeaderSortEnable(int enable) override;
+    void SetColumnHidden(int col, bool hide) override;
+    void SetVerticalHeaderHide() override;
+    void SetSortIndicatorShown(int show) override;
+    void SetItemEditable(int row, int col) override;
+    void SetItemEdit(int row, int col) override;
+    void SetItemEditCtrl(int row, int col, int) override;
+    void SetRowColor(int row) override;
+    void EmitHeadClickFun(int col) override;
+    void AddOperateBtn(int row, int col, const char16_t* text, int id, ImageButtonStyle& skin, int width,
+                       int height) override;
+    void AddThreeOperateBtn(int row, int col, const char16_t* text1, int id1, ImageButtonStyle& skin1,
+                            const char16_t* text2, int id2, ImageButtonStyle& skin2, const char16_t* text3, int id3,
+                            ImageButtonStyle& skin3, int width, int height) override;
+    void SetBtnEnable(int row, int id, bool enable) override;
+    void SetBtnEnable(int row, bool enable) override;
+    void SetRowEnable(int row, bool enable) override;
+    void SetCheckEnable(int row, bool enable) override;
+    void SetAllCheck(int check) override;
+    void SetItemShow(int row, int col, unsigned int id, bool show) override;
+    void SetProgress(int row, int pos, unsigned int id) override;
+    void SetItemPicture(int row, int col, const char16_t* image) override;
+    void DeleteCheckedRows(std::set<int>& rows) override;
+    void AddOneOperateBtn(int row, int col, int id, const char16_t* tip, ImageButtonStyle& skin, int width,
+                          int height, int x) override;
+    void DeleteOneOperateBtn(int row, int col, unsigned int id) override;
+    void DeleteRow(int row) override;
+    void SetCopyParas(const char16_t* icon, const char16_t* text, int col) override;
+    void ShowHorizontalScrollBar(int show) override;
+    void SetRowCount(int count) override;
+    int GetColCount() override;
+    void ResizeRowsToContents() override;
+    void SetTableColor() override;
+    void SetTableItemColor(int row) override;
+    QString GetHoriazontalHeaderText(int col) override;
+    void DeleteColumn(int col) override;
+    void SetHorHeaderResizeMode(QHeaderView::ResizeMode mode) override;
+    int DeleteAppointRows(int first, int last) override;
+    void SetItemExpand(int row, int col, unsigned int id, ImageButtonStyle& skin, const char16_t* tip) override;
+    void AddOperateBtnEx(int row, int col, const char16_t* text, int id, ImageButtonStyle& skin, int width,
+                         int height, ImageButtonStyle& skin2, const char16_t* tip2, int x2) override;
+    void SetOpeBtnText(int row, int id, const char16_t* text) override;
+    void AddOneOperateBtnEx(int row, int col, int id1, const char16_t* tip1, ImageButtonStyle& skin1, int width,
+                            int height, int x, int id2, const char16_t* tip2, ImageButtonStyle& skin2) override;
+    void SetItemComboBox(int row, int col, int kind, int idBase, ImageComboBoxStyle& skin, const char16_t*,
+                         const char16_t*, std::u16string* items, bool flag) override;
+    void SetItemComboBoxEx(int row, int col, int kind, int idBase, ImageComboBoxStyle& skin, const char16_t*,
+                           const char16_t*, std::vector<std::u16string>& items, bool flag) override;
+    void GetAlarmInfo() override;
+    void SetAlarmInfomation(int* types, int* contacts, int* modes, int* entryDelays, int* exitDelays) override;
+    void SetAlarmInfomationEx(int* types, int* contacts, int* modes) override;
+    int IsSorting() override;
+    void AddOperateCtrl(int row, int col, int x, int y, CSFButton* button) override;
+    void SetBtnCtrlSkin(int row, int col, int id, ImageButtonStyle& skin) override;
+    void ShowOperateCtrl(int row, int col, int id, int show) override;
+    void EnableOperateCtrl(int row, int col, int id, int enable) override;
+    void SetUpProcessText(const char16_t* text) override;
+    void SetItemWidgetEx(int row, int col, const char16_t* caption1, const char16_t* caption2,
+                         const char16_t* caption3, const char16_t* tip1, const char16_t* tip2, const char16_t* tip3,
+                         ImageButtonStyle&) override;
+    void SetItemEditEx(int row, int col, int width, int height) override;
+    int GetRowByText(int col, const char16_t* text) override;
+
+    // Sinks of the widgets the list puts into its cells.
+    void RADIO_OnClicked(int check, int id, POINT pt) override;
+    void OnLButtonDown(unsigned int flags, POINT pt) override;
+    void SelectChanged(int id, int index, void* comboBox) override;
+    void PROGRESS_OnLButtonDown() override {}
+    void PROGRESS_OnLButtonUp() override {}
+    void PROGRESS_OnMouseMove() override {}
+    using ISFComboBoxEvent::SelectChanged;
+
+    // Read-outs for tests and the header box position.
+    int RowHeight() const { return m_nRowHeight; }
+    int HeaderHeight() const { return m_nHeaderHeight; }
+    QColor EvenRowColor() const { return m_clrEvenRow; }
+    QColor OddRowColor() const { return m_clrOddRow; }
+    QColor ItemTextColor() const { return m_clrItemText; }
+    QColor SuccessTextColor() const { return m_clrSuccessText; }
+    QColor FailTextColor() const { return m_clrFailText; }
+    int ColumnAlign(int col) const { return m_mapColumnAlign.value(col, -1); }
+    QWidget* HeaderCheckBox() const;
+    CSFRadioBox* RowCheckBox(int row) const;
+    QWidget* OperateButton(int row, int id) const;
+    int CellWidgetCount() const { return static_cast<int>(m_cells.size()); }
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+protected slots:
+    void updateEditorGeometries() override;
+
+private slots:
+    void OnAllCheckClicked();
+    void OnItemDBClicked(QTableWidgetItem* item);
+    void OnClicked();
+    void OnCheckClicked(int bCheck);
+    void OnCellChanged(int, int, int);
+    void OnHeaderClicked(int col);
+    void OnWidgetBtnClicked();
+    void OnWidgetItemDBClicked(const QModelIndex& index);
+    void OnWidgetItemChanged(QTableWidgetItem* item);
+    void OnrangeChanged(int min, int max);
+    void OnHeaderPosChanged(int nPos);
+    void OnVerPosBarChanged(int nPos);
+    void OnHeaderPosChanged1(int nPos);
+    void OnHeaderOffset(int logicalIndex, int oldVisualIndex, int newVisualIndex);
+    void OnCopy();
+    void OnStatusChanged(int pos);
+    void OnEnDelayChanged(int pos);
+    void OnExDelayChanged(int pos);
+    void OnTypeChanged(int pos);
+
+private:
+    enum CellKind
+    {
+        kOperateBtn,
+        kProgress,
+        kCheck,
+        kEdit,
+        kCombo,
+        kOperateCtrl,
+        kPicture
+    };
+    struct CellWidget
+    {
+        QPointer<QWidget> widget;
+        void* facade = nullptr; // the facade part of the widget, of the kind's class
+        int kind = kOperateBtn;
+        int id = 0;
+        int sub = 0; // combo kind
+    };
+    struct CellRecord
+    {
+        QPersistentModelIndex cell;
+        std::vector<CellWidget> widgets;
+        QMetaObject::Connection onDestroyed;
+    };
+    struct Found
+    {
+        CellRecord* record = nullptr;
+        CellWidget* widget = nullptr;
+        explicit operator bool() const { return widget != nullptr; }
+    };
+    class ScrollKeeper;
+
+    // Containers and the registry.
+    CSFQTView* NewContainer(bool listAsSink);
+    void Install(int row, int col, CSFQTView* view, CellRecord&& record);
+    void ForgetCell(int row, int col);
+    void ForgetRecord(const QObject* container);
+    CellRecord* RecordAt(int row, int col) const;
+    static int RowOf(const CellRecord& record);
+    static bool Live(const CellWidget& w) { return !w.widget.isNull(); }
+    template <class F> void ForEachInRow(int row, int kind, F&& f) const;
+    template <class F> void ForEachLive(int kind, F&& f) const;
+    Found FirstInRow(int row, int kind, int id, bool matchId) const;
+    Found FindSender(QObject* sender, int kind) const;
+    std::vector<std::pair<int, CellWidget*>> CombosInRowOrder(int comboKind) const;
+    CSFComboBox* ComboAt(int row, int comboKind) const;
+
+    // Building cell widgets.
+    CSFButton* MakeButton(CellRecord& record, CSFQTView* view, const char16_t* caption, int id, ImageButtonStyle* skin,
+                          const char16_t* tip, int width, int height, int y, bool fixedSize);
+    CSFProgressCtrl* MakeProgress(CellRecord& record, CSFQTView* view, const RECT& rect, unsigned int id);
+    void MakeCombo(int row, int col, int kind, int idBase, ImageComboBoxStyle& skin, const QStringList& items);
+    void MakeEdit(int row, int col, int width, int height, bool limited);
+
+    // Rows and notices.
+    QTableWidgetItem* ItemAt(int row, int col) const;
+    bool RowInRange(int row) const { return row >= 0 && row < rowCount(); }
+    bool CellInRange(int row, int col) const { return RowInRange(row) && col >= 0 && col < columnCount(); }
+    int CopyText(const QString& text, char16_t* buf, int len) const;
+    void SendNotice(unsigned int code, QTableWidgetItem* item, bool closeEditor);
+    void SendCommand(unsigned int id);
+    void SendToParent(unsigned int message, unsigned int code, uintptr_t value, unsigned int id);
+    void ReportButton(int row, int id, bool commandOnlyWithSink);
+    void RemoveRowsDescending(const std::set<int>& rows);
+    void SetRowBackground(int row, const QColor& colour);
+    void ApplyHeaderCheckToRows();
+    void ResetCombo(int row, int comboKind);
+
+    QStringList m_listHeaderText;
+    int m_nCtrlID = -1;
+    QColor m_clrEvenRow = QColor(252, 252, 252);
+    QColor m_clrOddRow = QColor(246, 247, 250);
+    QColor m_clrItemText = QColor(0, 0, 0);
+    QColor m_clrSuccessText = QColor(40, 155, 36);
+    QColor m_clrFailText = QColor(230, 92, 96);
+    int m_nRowHeight = 30;
+    int m_nHeaderHeight = 40;
+    int m_nEditRow = -1;
+    int m_nEditCol = -1;
+    bool m_bSortDescending = false;
+    bool m_bSortByCall = false;
+    QVector<int> m_vecEditColumn;
+    QMap<int, int> m_mapColumnAlign;
+    QString m_strEditOldText;
+    CSFQTView* m_pHeaderCheckView = nullptr;
+    CSFRadioBox* m_pHeaderCheck = nullptr;
+    int m_nHeaderSortEnable = 0;
+    bool m_bHeaderSortConnected = false;
+    int m_nHScrollMax = 0;
+    QAction* m_pCopyAction = nullptr;
+    int m_nCopyColumn = -1;
+    QString m_strUpProcessText;
+    QMap<int, int> m_mapColumnSort;
+    int m_nCurComboRow = 0;
+    int m_nSorting = 0;
+
+    std::unordered_map<const QObject*, CellRecord> m_cells;
+    bool m_bEditorPassQueued = false;
+    bool m_bInEditorPass = false;
+};

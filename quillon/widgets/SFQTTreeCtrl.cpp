@@ -1,0 +1,967 @@
+#include "widgets/SFQTTreeCtrl.h"
+
+#include <QCursor>
+#include <QDebug>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QSet>
+#include <QTreeWidgetItemIterator>
+#include <algorithm>
+
+#include "widgets/SFMenu.h"
+#include "widgets/SFQTStyleHelper.h"
+
+namespace {
+
+const uintptr_t kRootMarker = 0xFFFF0000u;
+const uintptr_t kLastMarker = 0xFFFF0002u;
+const int kCheckZone = 20;
+
+const char* const kTreeStyleSheet =
+    "QTreeView::branch:has-children:!has-siblings:closed,QTreeView::branch:closed:has-children:has-siblings"
+    "{border-image:none;image: url(./Resource/tree_arrow_packup.png);}"
+    "QTreeView::branch:open:has-children:!has-siblings,QTreeView::branch:open:has-children:has-siblings"
+    "{border-image:none;image: url(./Resource/tree_arrow_open.png);}";
+
+bool IsChecked(const QTreeWidgetItem* item)
+{
+    return item->checkState(0) == Qt::Checked;
+}
+
+} // namespace
+
+// Programmatic changes must not call the page back: while a scope is open the
+// four slots ignore what the toolkit reports.
+class CSFQTTreeCtrl::QuietScope
+{
+public:
+    explicit QuietScope(CSFQTTreeCtrl* tree) : m_tree(tree) { ++m_tree->m_nQuiet; }
+    ~QuietScope() { --m_tree->m_nQuiet; }
+    QuietScope(const QuietScope&) = delete;
+    QuietScope& operator=(const QuietScope&) = delete;
+
+private:
+    CSFQTTreeCtrl* m_tree;
+};
+
+CSFQTTreeCtrl::CSFQTTreeCtrl(ISFTreeCtrlEvent* sink)
+    : QTreeWidget(nullptr), CSFTreeCtrl(sink), m_iconBackDefault(GetSFResourcePath())
+{
+    setColumnCount(1);
+    header()->setVisible(false);
+    header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    header()->setStretchLastSection(false);
+    setFocusPolicy(Qt::ClickFocus);
+    setAnimated(true);
+    setIconSize(QSize(50, 50));
+    setMouseTracking(true);
+    setAttribute(Qt::WA_MacShowFocusRect, false);
+    setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(this, &QTreeWidget::itemChanged, this, &CSFQTTreeCtrl::OnItemChanged);
+    connect(this, &QTreeWidget::itemClicked, this, &CSFQTTreeCtrl::OnItemClick);
+    connect(this, &QTreeWidget::currentItemChanged, this, &CSFQTTreeCtrl::OnCurItemChanged);
+    connect(this, &QWidget::customContextMenuRequested, this, &CSFQTTreeCtrl::OnShowRightMenu);
+    setStyleSheet(QString::fromLatin1(kTreeStyleSheet));
+}
+
+CSFQTTreeCtrl::~CSFQTTreeCtrl()
+{
+    // Items go with the toolkit tree; nothing may reach the page meanwhile.
+    ++m_nQuiet;
+    disconnect(this, nullptr, this, nullptr);
+}
+
+bool CSFQTTreeCtrl::IsMarker(const void* item)
+{
+    const uintptr_t v = reinterpret_cast<uintptr_t>(item);
+    return v == kRootMarker || v == kLastMarker;
+}
+
+QTreeWidgetItem* CSFQTTreeCtrl::Real(const void* item)
+{
+    if (item == nullptr || IsMarker(item))
+        return nullptr;
+    return static_cast<QTreeWidgetItem*>(const_cast<void*>(item));
+}
+
+QTreeWidgetItem* CSFQTTreeCtrl::RootOrItem(const void* item) const
+{
+    if (reinterpret_cast<uintptr_t>(item) == kRootMarker)
+        return topLevelItem(0);
+    return Real(item);
+}
+
+bool CSFQTTreeCtrl::Contains(const QTreeWidgetItem* item) const
+{
+    // Compares handles only, so a foreign or stale handle is never touched.
+    if (item == nullptr)
+        return false;
+    for (QTreeWidgetItemIterator it(const_cast<CSFQTTreeCtrl*>(this)); *it; ++it) {
+        if (*it == item)
+            return true;
+    }
+    return false;
+}
+
+int CSFQTTreeCtrl::CopyText(const QString& text, char16_t* buffer, int size) const
+{
+    if (buffer != nullptr && size >= 1) {
+        const int n = std::min(size - 1, static_cast<int>(text.size()));
+        std::copy_n(reinterpret_cast<const char16_t*>(text.utf16()), n, buffer);
+        buffer[n] = 0;
+    }
+    return text.size();
+}
+
+int CSFQTTreeCtrl::Create(unsigned long style, const RECT& rect, void* parent, unsigned int id, int, int checkBoxes)
+{
+    setParent(static_cast<QWidget*>(parent));
+    setGeometry(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
+    m_nCtrlID = static_cast<int>(id);
+    m_bCheckBoxes = (checkBoxes != 0);
+    setVisible((style & 0x10000000u) != 0);
+    return 1;
+}
+
+void CSFQTTreeCtrl::SetCursor() {}
+
+int CSFQTTreeCtrl::SetSkin(UITreeCtrlStyle* style)
+{
+    if (style == nullptr)
+        return 0;
+    m_clrNormal = ColorFromHexText(style->treeTextColor);
+    m_clrHilight = ColorFromHexText(style->treeHilightColor);
+    const QString folder = GetSFResourcePath();
+    m_pixOn = QPixmap(folder + QStringFromSF(style->treeOnIcon.c_str()));
+    m_pixOff = QPixmap(folder + QStringFromSF(style->treeOffIcon.c_str()));
+    return 1;
+}
+
+void CSFQTTreeCtrl::ShowWindow(int show)
+{
+    setVisible(show != 0);
+}
+
+void CSFQTTreeCtrl::MoveWindow(RECT* rect)
+{
+    if (rect != nullptr)
+        setGeometry(rect->left, rect->top, rect->right - rect->left + 1, rect->bottom - rect->top + 1);
+}
+
+void CSFQTTreeCtrl::MoveWindow(int x, int y, int width, int height)
+{
+    setGeometry(x, y, width, height);
+}
+
+void* CSFQTTreeCtrl::GetChildItem(int index, void* item)
+{
+    QTreeWidgetItem* p = Real(item);
+    if (p == nullptr || index < 0 || index >= p->childCount())
+        return nullptr;
+    return p->child(index);
+}
+
+void* CSFQTTreeCtrl::GetChildItem(void* item) const
+{
+    if (reinterpret_cast<uintptr_t>(item) == kRootMarker)
+        return topLevelItem(0);
+    QTreeWidgetItem* p = Real(item);
+    return (p != nullptr && p->childCount() > 0) ? p->child(0) : nullptr;
+}
+
+unsigned int CSFQTTreeCtrl::GetCount() const
+{
+    unsigned int count = 0;
+    for (int i = 0; i < topLevelItemCount(); ++i) {
+        QTreeWidgetItem* top = topLevelItem(i);
+        ++count;
+        for (int j = 0; j < top->childCount(); ++j)
+            count += 1 + top->child(j)->childCount();
+    }
+    return count;
+}
+
+unsigned int CSFQTTreeCtrl::GetChildrenCount(void* item) const
+{
+    QTreeWidgetItem* p = Real(item);
+    return p != nullptr ? static_cast<unsigned int>(p->childCount()) : 0;
+}
+
+void* CSFQTTreeCtrl::GetImageList(unsigned int) const
+{
+    return nullptr;
+}
+
+bool CSFQTTreeCtrl::ReadDataNumber(const QTreeWidgetItem* item, unsigned long& value)
+{
+    const QVariant v = item->data(0, Qt::UserRole);
+    value = 0;
+    if (!v.isValid())
+        return false;
+    if (v.type() == QVariant::String) {
+        bool ok = false;
+        const QString s = v.toString();
+        const qulonglong n = s.toULongLong(&ok, 10);
+        if (!ok || s.isEmpty() || !std::all_of(s.begin(), s.end(), [](QChar c) { return c.isDigit(); }))
+            return true;
+        value = static_cast<unsigned long>(n);
+        return true;
+    }
+    value = static_cast<unsigned long>(v.toULongLong());
+    return true;
+}
+
+unsigned long CSFQTTreeCtrl::GetItemData(void* item) const
+{
+    QTreeWidgetItem* p = Real(item);
+    if (p == nullptr)
+        return 0xFFFFFFFFul;
+    unsigned long value = 0;
+    ReadDataNumber(p, value);
+    return value;
+}
+
+int CSFQTTreeCtrl::GetTreeItemText(void* item, char16_t* buffer, int size)
+{
+    QTreeWidgetItem* p = RootOrItem(item);
+    if (p == nullptr)
+        return -1;
+    return CopyText(p->text(0), buffer, size);
+}
+
+void* CSFQTTreeCtrl::GetNextItem(void*, unsigned int) const
+{
+    return nullptr;
+}
+
+void* CSFQTTreeCtrl::GetNextSiblingItem(void* item) const
+{
+    QTreeWidgetItem* p = Real(item);
+    if (p == nullptr)
+        return nullptr;
+    QTreeWidgetItem* parent = p->parent();
+    if (parent == nullptr) {
+        const int i = indexOfTopLevelItem(p);
+        return (i >= 0 && i + 1 < topLevelItemCount()) ? topLevelItem(i + 1) : nullptr;
+    }
+    const int i = parent->indexOfChild(p);
+    return (i >= 0 && i + 1 < parent->childCount()) ? parent->child(i + 1) : nullptr;
+}
+
+void* CSFQTTreeCtrl::GetParentItem(void* item) const
+{
+    QTreeWidgetItem* p = Real(item);
+    return p != nullptr ? p->parent() : nullptr;
+}
+
+void* CSFQTTreeCtrl::GetPrevSiblingItem(void* item) const
+{
+    QTreeWidgetItem* p = Real(item);
+    if (p == nullptr)
+        return nullptr;
+    QTreeWidgetItem* parent = p->parent();
+    const int i = parent == nullptr ? indexOfTopLevelItem(p) : parent->indexOfChild(p);
+    if (i <= 0)
+        return nullptr;
+    return parent == nullptr ? topLevelItem(i - 1) : parent->child(i - 1);
+}
+
+void* CSFQTTreeCtrl::GetRootItem() const
+{
+    return topLevelItem(0);
+}
+
+void CSFQTTreeCtrl::ExpandTreeItem(void* item, unsigned int code)
+{
+    if (QTreeWidgetItem* p = Real(item))
+        p->setExpanded(code != 0);
+}
+
+void* CSFQTTreeCtrl::FindChildItem(const char16_t* text, void* parent) const
+{
+    if (parent == nullptr)
+        return nullptr;
+    const QString wanted = QStringFromSF(text);
+    if (reinterpret_cast<uintptr_t>(parent) == kRootMarker) {
+        for (int i = 0; i < topLevelItemCount(); ++i) {
+            if (topLevelItem(i)->text(0) == wanted)
+                return topLevelItem(i);
+        }
+        return nullptr;
+    }
+    QTreeWidgetItem* p = Real(parent);
+    if (p == nullptr)
+        return nullptr;
+    for (int i = 0; i < p->childCount(); ++i) {
+        QTreeWidgetItem* child = p->child(i);
+        if (child->text(0) == wanted)
+            return child;
+        for (int j = 0; j < child->childCount(); ++j) {
+            if (child->child(j)->text(0) == wanted)
+                return child->child(j);
+        }
+    }
+    return nullptr;
+}
+
+void* CSFQTTreeCtrl::SetImageList(void*, int)
+{
+    return nullptr;
+}
+
+int CSFQTTreeCtrl::SetItemData(void* item, unsigned long data)
+{
+    QTreeWidgetItem* p = Real(item);
+    if (p == nullptr)
+        return 0;
+    p->setData(0, Qt::UserRole, QVariant::fromValue<qulonglong>(data));
+    return 1;
+}
+
+int CSFQTTreeCtrl::DeleteAllItems()
+{
+    QuietScope quiet(this);
+    while (topLevelItemCount() > 0)
+        delete takeTopLevelItem(0);
+    m_mapHilight.clear();
+    m_pArmedItem = nullptr;
+    return 1;
+}
+
+void CSFQTTreeCtrl::SetItemImage(void*, int, int) {}
+
+int CSFQTTreeCtrl::GetItemImage(void*, int&, int&) const
+{
+    return 1;
+}
+
+void CSFQTTreeCtrl::ForgetSubtree(QTreeWidgetItem* item)
+{
+    QVector<QTreeWidgetItem*> stack{item};
+    while (!stack.isEmpty()) {
+        QTreeWidgetItem* p = stack.takeLast();
+        m_mapHilight.remove(p);
+        if (m_pArmedItem == p)
+            m_pArmedItem = nullptr;
+        for (int i = 0; i < p->childCount(); ++i)
+            stack.append(p->child(i));
+    }
+}
+
+void CSFQTTreeCtrl::DeleteSubtree(QTreeWidgetItem* item, QTreeWidgetItem* keep)
+{
+    while (item->childCount() > 0) {
+        QTreeWidgetItem* child = item->child(0);
+        DeleteSubtree(child, nullptr);
+    }
+    if (item == keep)
+        return;
+    ForgetSubtree(item);
+    delete item;
+}
+
+int CSFQTTreeCtrl::DeleteItem(void* item, void* keep)
+{
+    QTreeWidgetItem* p = Real(item);
+    if (p == nullptr)
+        return 0;
+    QuietScope quiet(this);
+    DeleteSubtree(p, Real(keep));
+    return 1;
+}
+
+void* CSFQTTreeCtrl::InsertItem(const char16_t* text, void* parent, void* after)
+{
+    if (parent == nullptr || reinterpret_cast<uintptr_t>(parent) == kLastMarker)
+        return nullptr;
+    QuietScope quiet(this);
+    auto* item = new QTreeWidgetItem(0);
+    if (m_bCheckBoxes)
+        item->setCheckState(0, Qt::Unchecked);
+    else
+        item->setFlags(item->flags() & ~Qt::ItemIsUserCheckable);
+    item->setText(0, QStringFromSF(text));
+    item->setForeground(0, m_clrNormal);
+
+    const bool last = reinterpret_cast<uintptr_t>(after) == kLastMarker;
+    if (reinterpret_cast<uintptr_t>(parent) == kRootMarker) {
+        int index = 0;
+        if (!last) {
+            QTreeWidgetItem* a = Real(after);
+            const int i = (a != nullptr && a->parent() == nullptr) ? indexOfTopLevelItem(a) : -1;
+            index = i >= 0 ? i + 1 : 0;
+        }
+        insertTopLevelItem(index, item);
+        return item;
+    }
+    QTreeWidgetItem* p = Real(parent);
+    if (last) {
+        p->addChild(item);
+    } else if (after == parent) {
+        p->insertChild(0, item);
+    } else {
+        QTreeWidgetItem* a = Real(after);
+        const int i = a != nullptr ? p->indexOfChild(a) : -1;
+        p->insertChild(i >= 0 ? i + 1 : 0, item);
+    }
+    return item;
+}
+
+unsigned int CSFQTTreeCtrl::GetItemState(void* item, unsigned int) const
+{
+    QTreeWidgetItem* p = Real(item);
+    if (p == nullptr)
+        return 0xFFFFFFFFu;
+    return p->isSelected() ? 1u : 0u;
+}
+
+void CSFQTTreeCtrl::SetChildItemCheck(QTreeWidgetItem* item, bool checked)
+{
+    const int n = item->childCount();
+    const bool collapse = item->isExpanded() && n > 30;
+    if (collapse)
+        item->setExpanded(false);
+    for (int i = 0; i < n; ++i) {
+        QTreeWidgetItem* child = item->child(i);
+        qDebug("SetChildItemCheck:%d", i);
+        if (IsChecked(child) && !checked)
+            child->setCheckState(0, Qt::Unchecked);
+        else if (!IsChecked(child) && checked)
+            child->setCheckState(0, Qt::Checked);
+        SetChildItemCheck(child, checked);
+    }
+    if (collapse)
+        item->setExpanded(true);
+}
+
+void CSFQTTreeCtrl::SetParentItemCheck(QTreeWidgetItem* item, bool checked)
+{
+    QTreeWidgetItem* from = item;
+    for (QTreeWidgetItem* p = from->parent(); p != nullptr; from = p, p = p->parent()) {
+        if (IsChecked(p)) {
+            if (checked)
+                return;
+            p->setCheckState(0, Qt::Unchecked);
+            continue;
+        }
+        if (!checked)
+            return;
+        for (int i = 0; i < p->childCount(); ++i) {
+            QTreeWidgetItem* c = p->child(i);
+            if (c != from && !IsChecked(c))
+                return;
+        }
+        p->setCheckState(0, Qt::Checked);
+    }
+}
+
+int CSFQTTreeCtrl::SetCheck(void* item, int check)
+{
+    QTreeWidgetItem* p = Real(item);
+    if (p == nullptr)
+        return 0;
+    if (!m_bCheckBoxes)
+        return 1;
+    QuietScope quiet(this);
+    p->setCheckState(0, check != 0 ? Qt::Checked : Qt::Unchecked);
+    p->setSelected(true);
+    if (m_bAutoCheck) {
+        SetChildItemCheck(p, check != 0);
+        SetParentItemCheck(p, check != 0);
+    }
+    return 1;
+}
+
+int CSFQTTreeCtrl::GetCheck(void* item) const
+{
+    QTreeWidgetItem* p = Real(item);
+    return (p != nullptr && p->checkState(0) != Qt::Unchecked) ? 1 : 0;
+}
+
+void CSFQTTreeCtrl::SetItemHilight(void* item, int on)
+{
+    QTreeWidgetItem* p = Real(item);
+    if (p == nullptr)
+        return;
+    QuietScope quiet(this);
+    if (on != 0) {
+        p->setForeground(0, m_clrHilight);
+        m_mapHilight.insert(p, m_clrHilight);
+        scrollToItem(p, QAbstractItemView::EnsureVisible);
+    } else {
+        p->setForeground(0, m_clrNormal);
+        m_mapHilight.remove(p);
+    }
+}
+
+int CSFQTTreeCtrl::IsItemHilight(void* item)
+{
+    QTreeWidgetItem* p = Real(item);
+    return (p != nullptr && m_mapHilight.contains(p)) ? 1 : 0;
+}
+
+int CSFQTTreeCtrl::IsAnyChildItemHilight(void* item)
+{
+    if (reinterpret_cast<uintptr_t>(item) == kRootMarker) {
+        for (int i = 0; i < topLevelItemCount(); ++i) {
+            if (m_mapHilight.contains(topLevelItem(i)))
+                return 1;
+        }
+        return 0;
+    }
+    QTreeWidgetItem* p = Real(item);
+    if (p == nullptr)
+        return 0;
+    for (int i = 0; i < p->childCount(); ++i) {
+        if (m_mapHilight.contains(p->child(i)))
+            return 1;
+    }
+    return 0;
+}
+
+void CSFQTTreeCtrl::SetAllItemCheck(int check)
+{
+    for (int i = 0; i < topLevelItemCount(); ++i) {
+        QTreeWidgetItem* top = topLevelItem(i);
+        top->setCheckState(0, check != 0 ? Qt::Checked : Qt::Unchecked);
+        SetChildItemCheck(top, check != 0);
+    }
+}
+
+int CSFQTTreeCtrl::IsAllItemCheck()
+{
+    if (topLevelItemCount() == 0)
+        return 0;
+    for (int i = 0; i < topLevelItemCount(); ++i) {
+        if (topLevelItem(i)->checkState(0) == Qt::Unchecked)
+            return 0;
+    }
+    return 1;
+}
+
+int CSFQTTreeCtrl::ItemHasChildren(void* item) const
+{
+    if (reinterpret_cast<uintptr_t>(item) == kRootMarker)
+        return topLevelItemCount();
+    QTreeWidgetItem* p = Real(item);
+    return p != nullptr ? p->childCount() : 0;
+}
+
+int CSFQTTreeCtrl::SetItemIcon(void* item, const char16_t* file)
+{
+    QTreeWidgetItem* p = Real(item);
+    if (p == nullptr)
+        return 0;
+    p->setIcon(0, QIcon(GetSFResourcePath() + QStringFromSF(file)));
+    return 1;
+}
+
+int CSFQTTreeCtrl::SetItemIcon(unsigned long data, int on)
+{
+    auto matches = [data](QTreeWidgetItem* item) {
+        unsigned long value = 0;
+        return ReadDataNumber(item, value) && value == data;
+    };
+    QTreeWidgetItem* found = nullptr;
+    for (int i = 0; i < topLevelItemCount() && found == nullptr; ++i) {
+        QTreeWidgetItem* top = topLevelItem(i);
+        if (matches(top)) {
+            found = top;
+            break;
+        }
+        for (int j = 0; j < top->childCount(); ++j) {
+            if (matches(top->child(j))) {
+                found = top->child(j);
+                break;
+            }
+        }
+    }
+    if (found == nullptr)
+        return 0;
+    found->setIcon(0, QIcon(on != 0 ? m_pixOn : m_pixOff));
+    return 1;
+}
+
+void CSFQTTreeCtrl::GetClientRect(RECT* rect)
+{
+    if (rect == nullptr)
+        return;
+    rect->left = 0;
+    rect->top = 0;
+    rect->right = width() - 1;
+    rect->bottom = height() - 1;
+}
+
+void CSFQTTreeCtrl::SetEnable(int enable)
+{
+    setEnabled(enable != 0);
+    if (enable == 1)
+        setFocus();
+}
+
+void CSFQTTreeCtrl::SetItemUserCheckable(void* item, int on)
+{
+    QTreeWidgetItem* p = Real(item);
+    if (p == nullptr)
+        return;
+    m_bSkipNextChange = true;
+    if (on != 0) {
+        p->setFlags(p->flags() | Qt::ItemIsUserCheckable);
+    } else {
+        p->setFlags(p->flags() & ~Qt::ItemIsUserCheckable);
+        p->setData(0, Qt::CheckStateRole, QVariant());
+    }
+}
+
+void CSFQTTreeCtrl::SetUserCheckableDeep(QTreeWidgetItem* item, bool on)
+{
+    for (int i = 0; i < item->childCount(); ++i) {
+        QTreeWidgetItem* child = item->child(i);
+        m_bSkipNextChange = true;
+        child->setFlags(on ? (child->flags() | Qt::ItemIsUserCheckable) : (child->flags() & ~Qt::ItemIsUserCheckable));
+        SetUserCheckableDeep(child, on);
+    }
+}
+
+void CSFQTTreeCtrl::SetUserCheckable(int on)
+{
+    for (int i = 0; i < topLevelItemCount(); ++i) {
+        QTreeWidgetItem* top = topLevelItem(i);
+        SetItemUserCheckable(top, on);
+        SetUserCheckableDeep(top, on != 0);
+    }
+}
+
+void CSFQTTreeCtrl::SetToolTipText(void* item, const char16_t* text)
+{
+    if (QTreeWidgetItem* p = Real(item))
+        p->setToolTip(0, QStringFromSF(text));
+}
+
+int CSFQTTreeCtrl::GetToolTipText(void* item, char16_t* buffer, int size)
+{
+    QTreeWidgetItem* p = RootOrItem(item);
+    if (p == nullptr)
+        return -1;
+    return CopyText(p->toolTip(0), buffer, size);
+}
+
+void CSFQTTreeCtrl::SetObjectName(const char16_t* name)
+{
+    setObjectName(QStringFromSF(name));
+}
+
+void CSFQTTreeCtrl::SetItemIconBack(void* item, const char16_t* name)
+{
+    QTreeWidgetItem* p = Real(item);
+    if (!Contains(p))
+        return;
+    const QString file = QStringFromSF(name);
+    QIcon icon;
+    if (file == QLatin1String("/ok.png") || file == QLatin1String("/error.png")) {
+        const QPixmap* pix = GetCachedPixmap((GetSFResourcePath() + file).toStdString());
+        if (pix != nullptr)
+            icon = QIcon(*pix);
+    } else if (file.isEmpty()) {
+        icon = m_iconBackDefault;
+    } else {
+        icon = QIcon(GetSFResourcePath() + file);
+    }
+    if (icon.isNull())
+        return;
+    if (columnCount() < 2)
+        setColumnCount(2);
+    p->setIcon(1, icon);
+}
+
+void CSFQTTreeCtrl::ExpangAll()
+{
+    expandAll();
+}
+
+bool CSFQTTreeCtrl::IsExpang(void* item)
+{
+    QTreeWidgetItem* p = Real(item);
+    return p != nullptr && p->isExpanded();
+}
+
+void CSFQTTreeCtrl::SetExpang(void* item, bool expand)
+{
+    if (QTreeWidgetItem* p = Real(item))
+        p->setExpanded(expand);
+}
+
+void CSFQTTreeCtrl::SetExpangAndChild(void* item, bool expand)
+{
+    QTreeWidgetItem* p = Real(item);
+    if (p == nullptr)
+        return;
+    for (QTreeWidgetItemIterator it(p); *it; ++it)
+        (*it)->setExpanded(expand);
+}
+
+int CSFQTTreeCtrl::SetItemEnable(void* item, int value)
+{
+    QTreeWidgetItem* p = Real(item);
+    if (p == nullptr)
+        return 0;
+    QuietScope quiet(this);
+    if (value != 0) {
+        p->setDisabled(true);
+        p->setForeground(0, QColor(0, 255, 0));
+    } else {
+        p->setDisabled(false);
+        p->setForeground(0, QColor(255, 0, 0));
+    }
+    return 1;
+}
+
+int CSFQTTreeCtrl::SetItemDataEx(void* item, QString data)
+{
+    QTreeWidgetItem* p = Real(item);
+    if (p == nullptr)
+        return 0;
+    p->setData(0, Qt::UserRole, data);
+    return 1;
+}
+
+QString CSFQTTreeCtrl::GetItemDataEx(void* item) const
+{
+    QTreeWidgetItem* p = Real(item);
+    if (p == nullptr)
+        return QString();
+    return p->data(0, Qt::UserRole).toString();
+}
+
+int CSFQTTreeCtrl::DeleteCheckedItems()
+{
+    if (IsAllItemCheck() == 1)
+        return DeleteAllItems();
+    QVector<QTreeWidgetItem*> checked;
+    QSet<QTreeWidgetItem*> alive;
+    for (QTreeWidgetItemIterator it(this); *it; ++it) {
+        alive.insert(*it);
+        if (IsChecked(*it))
+            checked.append(*it);
+    }
+    QuietScope quiet(this);
+    for (QTreeWidgetItem* item : checked) {
+        // An earlier deletion may have taken this item with its parent.
+        if (!alive.contains(item))
+            continue;
+        QVector<QTreeWidgetItem*> stack{item};
+        while (!stack.isEmpty()) {
+            QTreeWidgetItem* p = stack.takeLast();
+            alive.remove(p);
+            for (int i = 0; i < p->childCount(); ++i)
+                stack.append(p->child(i));
+        }
+        ForgetSubtree(item);
+        delete item;
+    }
+    return 1;
+}
+
+void CSFQTTreeCtrl::SetCheckedAuto(int on)
+{
+    m_bAutoCheck = (on == 1);
+}
+
+QStringList CSFQTTreeCtrl::GetCheckLevel()
+{
+    QStringList list;
+    for (QTreeWidgetItemIterator it(this); *it; ++it) {
+        if (IsChecked(*it))
+            list.append((*it)->data(0, Qt::UserRole).toString());
+    }
+    return list;
+}
+
+QString CSFQTTreeCtrl::GetTreeItemTextEx(void* item)
+{
+    if (item == nullptr)
+        return QString(QChar(0xFFFF));
+    QTreeWidgetItem* p = RootOrItem(item);
+    if (p == nullptr || !Contains(p))
+        return QString();
+    return p->text(0);
+}
+
+void CSFQTTreeCtrl::SortChild(void* item)
+{
+    QTreeWidgetItem* p = Real(item);
+    if (p == nullptr)
+        return;
+    QList<QTreeWidgetItem*> children = p->takeChildren();
+    std::stable_sort(children.begin(), children.end(), [](QTreeWidgetItem* a, QTreeWidgetItem* b) {
+        return QString::compare(a->text(0), b->text(0), Qt::CaseSensitive) < 0;
+    });
+    p->addChildren(children);
+}
+
+void CSFQTTreeCtrl::SetMenuEnable(int on)
+{
+    m_bMenuEnable = (on == 1);
+}
+
+void CSFQTTreeCtrl::SetMenu(void** menu)
+{
+    m_pMenu = reinterpret_cast<CSFMenu*>(menu);
+}
+
+void CSFQTTreeCtrl::SetMenuExTag(void* item, QString tag)
+{
+    if (QTreeWidgetItem* p = Real(item))
+        p->setWhatsThis(0, tag);
+}
+
+void CSFQTTreeCtrl::SetMenuEx(const std::map<QString, void*>& menus)
+{
+    m_mapTagMenu.clear();
+    for (const auto& entry : menus)
+        m_mapTagMenu.insert(entry.first, static_cast<CSFMenu*>(entry.second));
+}
+
+void CSFQTTreeCtrl::ChangeHeadModel(int mode)
+{
+    if (mode == 1) {
+        header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+        header()->setStretchLastSection(false);
+    } else {
+        header()->setSectionResizeMode(QHeaderView::Stretch);
+        header()->setStretchLastSection(true);
+    }
+}
+
+void CSFQTTreeCtrl::OnItemChanged(QTreeWidgetItem* item, int)
+{
+    if (m_nQuiet > 0)
+        return;
+    if (m_pEventSink != nullptr && !m_bSkipNextChange) {
+        m_pEventSink->OnItemCheckStateChanged(item, IsChecked(item) ? 1 : 0);
+        return;
+    }
+    m_bSkipNextChange = false;
+}
+
+void CSFQTTreeCtrl::OnItemClick(QTreeWidgetItem* item, int)
+{
+    if (m_nQuiet > 0)
+        return;
+    if (item != nullptr && item == m_pArmedItem) {
+        const bool checked = IsChecked(item);
+        if (!checked)
+            m_pArmedItem = nullptr;
+        item->setCheckState(0, checked ? Qt::Checked : Qt::Unchecked);
+        if (m_bAutoCheck) {
+            SetChildItemCheck(item, checked);
+            SetParentItemCheck(item, checked);
+        }
+    }
+    if (m_pEventSink != nullptr)
+        m_pEventSink->OnItemClick(item, 0);
+}
+
+void CSFQTTreeCtrl::OnCurItemChanged(QTreeWidgetItem*, QTreeWidgetItem*) {}
+
+void CSFQTTreeCtrl::OnShowRightMenu(QPoint ptItem)
+{
+    if (m_nQuiet > 0 || !m_bMenuEnable)
+        return;
+    QTreeWidgetItem* item = itemAt(ptItem);
+    CSFMenu* menu = nullptr;
+    if (m_mapTagMenu.isEmpty()) {
+        if (m_pMenu == nullptr) {
+            qDebug(" one Menu is null;don't show!");
+            return;
+        }
+        menu = m_pMenu;
+    } else if (item == nullptr) {
+        menu = m_mapTagMenu.first();
+        if (menu == nullptr) {
+            qDebug("Show Menu false! map Menu is null;don't show!");
+            return;
+        }
+    } else {
+        auto it = m_mapTagMenu.constFind(item->whatsThis(0));
+        if (it == m_mapTagMenu.constEnd()) {
+            qDebug("Show Menu false! Menu not find tag;please check!");
+            return;
+        }
+        if (it.value() == nullptr) {
+            qDebug("Show Menu false! find tag map Menu is null;don't show!");
+            return;
+        }
+        menu = it.value();
+    }
+    if (m_pEventSink != nullptr)
+        m_pEventSink->OnRightItemCheckBoxClick(item, menu);
+    const QPoint pos = QCursor::pos();
+    menu->Popup(pos.x(), pos.y());
+}
+
+void CSFQTTreeCtrl::mousePressEvent(QMouseEvent* event)
+{
+    QTreeWidget::mousePressEvent(event);
+}
+
+void CSFQTTreeCtrl::mouseReleaseEvent(QMouseEvent* event)
+{
+    QTreeWidgetItem* item = event->button() == Qt::LeftButton ? itemAt(event->pos()) : nullptr;
+    if (item != nullptr) {
+        const QRect rc = visualItemRect(item);
+        const int x = event->pos().x();
+        const bool userCheckable = (item->flags() & Qt::ItemIsUserCheckable) != 0;
+        if (x >= rc.left() && x <= rc.left() + kCheckZone) {
+            if (userCheckable)
+                m_pArmedItem = item;
+            if (m_pEventSink != nullptr)
+                m_pEventSink->OnItemCheckBoxClick(item, userCheckable ? 1u : 0u);
+        }
+        if (item->parent() != nullptr && !item->icon(1).isNull() && x > rc.left() + kCheckZone &&
+            x <= rc.right() && m_pEventSink != nullptr) {
+            tagPOINT pt{event->pos().x(), event->pos().y()};
+            m_pEventSink->OnItemDbClick(item, pt);
+        }
+    }
+    QTreeWidget::mouseReleaseEvent(event);
+}
+
+void CSFQTTreeCtrl::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    QTreeWidgetItem* item = itemAt(event->pos());
+    if (item == nullptr)
+        return;
+    if (item->parent() == nullptr) {
+        QTreeWidget::mouseDoubleClickEvent(event);
+        return;
+    }
+    const QRect rc = visualItemRect(item);
+    const int x = event->pos().x();
+    if (x > rc.left() + kCheckZone && x <= rc.right() && m_pEventSink != nullptr) {
+        tagPOINT pt{event->pos().x(), event->pos().y()};
+        m_pEventSink->OnItemDbClick(item, pt);
+    }
+}
+
+void CSFQTTreeCtrl::keyPressEvent(QKeyEvent* event)
+{
+    if (m_pEventSink != nullptr)
+        m_pEventSink->OnDlgKeyDown(static_cast<unsigned int>(event->modifiers()), static_cast<unsigned int>(event->key()));
+}
+
+CSFTreeCtrl* CreateSFTreeCtrl(ISFTreeCtrlEvent* sink)
+{
+    return new CSFQTTreeCtrl(sink);
+}
+
+void DestroySFTreeCtrl(CSFTreeCtrl* facade)
+{
+    // A placed tree belongs to its parent window.
+    auto* tree = dynamic_cast<CSFQTTreeCtrl*>(facade);
+    if (tree != nullptr && tree->parent() == nullptr)
+        delete tree;
+}

@@ -1,0 +1,251 @@
+#include <QApplication>
+#include <QMouseEvent>
+#include <QTest>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "widgets/SFQTTreeCtrl.h"
+#include "widgets/SFTreeCtrl.h"
+
+namespace {
+
+using Log = std::vector<std::string>;
+
+class TreePage : public ISFTreeCtrlEvent
+{
+public:
+    void OnItemDbClick(void* item, POINT&) override { log.push_back("dbl " + Name(item)); }
+    int OnItemClick(void* item, unsigned int) override
+    {
+        log.push_back("click " + Name(item));
+        return 1;
+    }
+    void OnItemCheckStateChanged(void* item, int checked) override
+    {
+        log.push_back("state " + Name(item) + " " + std::to_string(checked));
+    }
+    void OnItemCheckBoxClick(void* item, unsigned int userCheckable) override
+    {
+        log.push_back("box " + Name(item) + " " + std::to_string(userCheckable));
+    }
+    void OnDlgKeyDown(unsigned int, unsigned int key) override { log.push_back("key " + std::to_string(key)); }
+
+    static std::string Name(void* item)
+    {
+        return item != nullptr ? static_cast<QTreeWidgetItem*>(item)->text(0).toStdString() : "null";
+    }
+    Log log;
+};
+
+class TreeCtrlTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        parent = std::make_unique<QWidget>();
+        parent->resize(400, 400);
+        facade = CreateSFTreeCtrl(&page);
+        tree = dynamic_cast<CSFQTTreeCtrl*>(facade);
+        RECT rc{0, 0, 300, 300};
+        facade->Create(0x10000000, rc, parent.get(), 7, 0, 1);
+    }
+    void* Add(const char16_t* text, void* parentItem, void* after = SFTREE_LAST)
+    {
+        return facade->InsertItem(text, parentItem, after);
+    }
+    QTreeWidgetItem* Item(void* handle) { return static_cast<QTreeWidgetItem*>(handle); }
+    // What the platform delivers for a double click: press, release, double
+    // click, release.
+    void DoubleClick(const QPoint& pos)
+    {
+        for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
+                                  QEvent::MouseButtonRelease}) {
+            const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+            QMouseEvent event(type, pos, tree->viewport()->mapToGlobal(pos), Qt::LeftButton, held, Qt::NoModifier);
+            QApplication::sendEvent(tree->viewport(), &event);
+        }
+    }
+    QPoint CheckZone(void* item) { return tree->visualItemRect(Item(item)).topLeft() + QPoint(8, 5); }
+    QPoint BodyZone(void* item) { return tree->visualItemRect(Item(item)).topLeft() + QPoint(40, 5); }
+
+    TreePage page;
+    std::unique_ptr<QWidget> parent;
+    CSFTreeCtrl* facade = nullptr;
+    CSFQTTreeCtrl* tree = nullptr;
+};
+
+TEST_F(TreeCtrlTest, FactoryCreateAndInsertionOrder)
+{
+    ASSERT_NE(tree, nullptr);
+    EXPECT_EQ(tree->parent(), parent.get());
+    EXPECT_EQ(tree->size(), QSize(300, 300));
+    Add(u"A", SFTREE_ROOT);
+    Add(u"B", SFTREE_ROOT);
+    void* c = Add(u"C", SFTREE_ROOT);
+    EXPECT_EQ(tree->topLevelItem(0)->text(0), QString("C"));
+    EXPECT_EQ(tree->topLevelItem(2)->text(0), QString("A"));
+    void* c1 = Add(u"c1", c);
+    Add(u"c2", c);
+    Add(u"c0", c, c);
+    Add(u"c1b", c, c1);
+    QStringList children;
+    for (int i = 0; i < Item(c)->childCount(); ++i)
+        children << Item(c)->child(i)->text(0);
+    EXPECT_EQ(children, (QStringList{"c0", "c1", "c1b", "c2"}));
+    EXPECT_EQ(Add(u"x", nullptr), nullptr);
+    EXPECT_EQ(Item(c1)->checkState(0), Qt::Unchecked);
+    EXPECT_TRUE(page.log.empty()) << "insertion is quiet";
+}
+
+TEST_F(TreeCtrlTest, NavigationCountsAndLookups)
+{
+    void* a = Add(u"A", SFTREE_ROOT);
+    void* a1 = Add(u"a1", a);
+    void* a11 = Add(u"a11", a1);
+    Add(u"a111", a11);
+    void* a2 = Add(u"a2", a);
+    EXPECT_EQ(facade->GetCount(), 4u) << "the fourth level is not counted";
+    EXPECT_EQ(facade->ItemHasChildren(a), 2);
+    EXPECT_EQ(facade->ItemHasChildren(SFTREE_ROOT), 1);
+    EXPECT_EQ(facade->GetChildItem(SFTREE_ROOT), a);
+    EXPECT_EQ(facade->GetChildItem(1, a), a2);
+    EXPECT_EQ(facade->GetChildItem(5, a), nullptr);
+    EXPECT_EQ(facade->GetNextSiblingItem(a1), a2);
+    EXPECT_EQ(facade->GetPrevSiblingItem(a1), nullptr);
+    EXPECT_EQ(facade->GetParentItem(a1), a);
+    EXPECT_EQ(facade->FindChildItem(u"a11", a), a11);
+    EXPECT_EQ(facade->FindChildItem(u"a111", a), nullptr) << "two levels only";
+    EXPECT_EQ(facade->FindChildItem(u"A", SFTREE_ROOT), a);
+    EXPECT_EQ(facade->GetItemData(nullptr), 0xFFFFFFFFul);
+    EXPECT_EQ(facade->GetChildItem(0, SFTREE_ROOT), nullptr) << "markers are never items";
+
+    char16_t buf[4];
+    facade->SetItemDataEx(a2, "x");
+    void* long_ = Add(u"0123456789", a);
+    EXPECT_EQ(facade->GetTreeItemText(long_, buf, 4), 10);
+    EXPECT_EQ(std::u16string(buf), u"012");
+    EXPECT_EQ(facade->GetTreeItemText(nullptr, buf, 4), -1);
+    EXPECT_EQ(facade->GetTreeItemTextEx(nullptr), QString(QChar(0xFFFF)));
+    QTreeWidgetItem foreign(QStringList{"elsewhere"});
+    EXPECT_TRUE(facade->GetTreeItemTextEx(&foreign).isEmpty());
+    EXPECT_EQ(facade->GetTreeItemTextEx(SFTREE_ROOT), QString("A"));
+}
+
+TEST_F(TreeCtrlTest, DataSlotIsShared)
+{
+    void* a = Add(u"A", SFTREE_ROOT);
+    void* b = Add(u"B", SFTREE_ROOT);
+    facade->SetItemData(a, 7);
+    EXPECT_EQ(facade->GetItemDataEx(a), QString("7"));
+    facade->SetItemDataEx(b, "abc");
+    EXPECT_EQ(facade->GetItemData(b), 0ul);
+    facade->SetItemDataEx(b, "42");
+    EXPECT_EQ(facade->GetItemData(b), 42ul);
+    EXPECT_EQ(facade->SetItemIcon(42ul, 1), 1);
+    EXPECT_EQ(facade->SetItemIcon(43ul, 1), 0);
+}
+
+TEST_F(TreeCtrlTest, SetCheckIsQuietAndPropagates)
+{
+    void* a = Add(u"A", SFTREE_ROOT);
+    void* a1 = Add(u"a1", a);
+    void* a2 = Add(u"a2", a);
+    void* a21 = Add(u"a21", a2);
+    page.log.clear();
+    facade->SetCheck(a2, 1);
+    EXPECT_TRUE(page.log.empty());
+    EXPECT_EQ(facade->GetCheck(a21), 1);
+    EXPECT_EQ(facade->GetCheck(a), 0);
+    EXPECT_TRUE(Item(a2)->isSelected());
+    facade->SetCheck(a1, 1);
+    EXPECT_EQ(facade->GetCheck(a), 1) << "all children checked checks the parent";
+    facade->SetCheck(a21, 0);
+    EXPECT_EQ(facade->GetCheck(a2), 0);
+    EXPECT_EQ(facade->GetCheck(a), 0);
+    EXPECT_EQ(facade->GetCheck(a1), 1);
+    EXPECT_TRUE(page.log.empty());
+
+    facade->SetAllItemCheck(1);
+    EXPECT_EQ(page.log, (Log{"state A 1", "state a2 1", "state a21 1"}));
+    EXPECT_EQ(facade->IsAllItemCheck(), 1);
+    EXPECT_EQ(facade->GetCheckLevel().size(), 4);
+}
+
+TEST_F(TreeCtrlTest, UserCheckClickReportsAndPropagates)
+{
+    void* a = Add(u"A", SFTREE_ROOT);
+    void* a1 = Add(u"a1", a);
+    void* a2 = Add(u"a2", a);
+    facade->SetCheck(a2, 1);
+    parent->show();
+    tree->expandAll();
+    QApplication::processEvents();
+    page.log.clear();
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, CheckZone(a1));
+    EXPECT_EQ(facade->GetCheck(a1), 1);
+    EXPECT_EQ(facade->GetCheck(a), 1);
+    EXPECT_EQ(page.log, (Log{"box a1 1", "state a1 1", "state A 1", "click a1"}));
+}
+
+TEST_F(TreeCtrlTest, MouseAndKeys)
+{
+    // Long texts: columns are sized to their contents.
+    void* a = Add(u"A group of devices", SFTREE_ROOT);
+    void* a1 = Add(u"a1 device", a);
+    parent->show();
+    QApplication::processEvents();
+    page.log.clear();
+    DoubleClick(BodyZone(a));
+    EXPECT_TRUE(Item(a)->isExpanded());
+    page.log.clear();
+    DoubleClick(BodyZone(a1));
+    EXPECT_NE(std::find(page.log.begin(), page.log.end(), "dbl a1 device"), page.log.end());
+    EXPECT_FALSE(Item(a1)->isExpanded());
+    page.log.clear();
+    QTest::keyClick(tree, Qt::Key_Down);
+    EXPECT_EQ(page.log, Log{"key " + std::to_string(Qt::Key_Down)});
+}
+
+TEST_F(TreeCtrlTest, DeletionAndHighlight)
+{
+    void* a = Add(u"A", SFTREE_ROOT);
+    void* a1 = Add(u"a1", a);
+    void* a11 = Add(u"a11", a1);
+    void* b = Add(u"B", SFTREE_ROOT);
+    facade->SetItemHilight(a11, 1);
+    EXPECT_EQ(facade->IsItemHilight(a11), 1);
+    EXPECT_EQ(facade->IsAnyChildItemHilight(a1), 1);
+    EXPECT_EQ(facade->DeleteItem(a1, a1), 1);
+    EXPECT_EQ(Item(a1)->childCount(), 0);
+    EXPECT_EQ(facade->IsAnyChildItemHilight(a1), 0);
+
+    // A checked parent and its checked child: the child goes with the parent.
+    void* b1 = Add(u"b1", b);
+    Add(u"b2", b);
+    facade->SetCheck(b, 1);
+    EXPECT_EQ(facade->GetCheck(b1), 1);
+    EXPECT_EQ(facade->DeleteCheckedItems(), 1);
+    EXPECT_EQ(tree->topLevelItemCount(), 1);
+    EXPECT_EQ(tree->topLevelItem(0)->text(0), QString("A"));
+    EXPECT_TRUE(page.log.empty());
+    facade->DeleteAllItems();
+    EXPECT_EQ(tree->topLevelItemCount(), 0);
+}
+
+TEST_F(TreeCtrlTest, SortChildrenByText)
+{
+    void* a = Add(u"A", SFTREE_ROOT);
+    for (const char16_t* t : {u"b", u"B", u"a", u"c"})
+        Add(t, a);
+    facade->SortChild(a);
+    QStringList children;
+    for (int i = 0; i < Item(a)->childCount(); ++i)
+        children << Item(a)->child(i)->text(0);
+    EXPECT_EQ(children, (QStringList{"B", "a", "b", "c"}));
+}
+
+} // namespace
