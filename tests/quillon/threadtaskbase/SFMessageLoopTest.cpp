@@ -264,4 +264,15 @@ TEST(SFMessageLoopManager, StopAllGivesUpOnAWorkerThatOverrunsTheLimit)
     EXPECT_FALSE(laterRan);
 }
 
+TEST(SFMessageLoopManager, ARegistryNeverStoppedStopsItsWorkersWhenDestroyed)
+{
+    auto worker = StartWorker();
+    const auto thread = worker->GetMessageLoop()->GetThreadHandle();
+    {
+        CSFMessageLoopManager registry;
+        registry.RegisterLoop(worker->GetMessageLoop(), ML_SDK);
+    }
+    EXPECT_EQ(SF_SOFT_BASE::SF_WAIT_OBJECT_0, SFWaitForThread(thread, 0));
+}
+
 } // namespace
