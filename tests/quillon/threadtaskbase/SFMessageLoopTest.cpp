@@ -8,7 +8,9 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QGuiApplication>
+#include <QTimer>
 
 #include <atomic>
 #include <chrono>
@@ -141,6 +143,27 @@ TEST(SFMessageLoop, InterfaceLoopRunsOneTaskPerStepAndSleepsWhenIdle)
     loop->PostTask(nullptr);
     QCoreApplication::processEvents();
     EXPECT_FALSE(control->IsTimerActive());
+}
+
+TEST(SFMessageLoop, InterfaceLoopKeepsRunningWhileAModalLoopIsOpen)
+{
+    // As while a modal dialog opened from a click is open: the dialog's
+    // nested event loop waits for a task of loop 1.
+    auto loop = CSFMessageLoop::Create(LOOP_KIND_QT);
+    std::vector<std::string> order;
+    bool finished = false;
+    QTimer::singleShot(0, [&] {
+        QEventLoop modal;
+        loop->PostTask(MakeTask([&] {
+            order.push_back("task");
+            modal.quit();
+        }));
+        modal.exec();
+        order.push_back("dialog closed");
+        finished = true;
+    });
+    ASSERT_TRUE(PumpUntil([&] { return finished; }));
+    EXPECT_EQ((std::vector<std::string>{"task", "dialog closed"}), order);
 }
 
 TEST(SFMessageLoop, WorkerResultPostedToLoopOneRunsOnTheInterfaceThread)
