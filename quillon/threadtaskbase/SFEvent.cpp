@@ -39,12 +39,12 @@ int CSFEvent::Set()
 {
     if (!m_record)
         return 0;
-    {
-        std::lock_guard<std::mutex> lock(m_record->mutex);
-        if (!m_record->created)
-            return 0;
-        m_record->signalled = true;
-    }
+    // Notified under the lock: a waiter that wakes may destroy the event at
+    // once, so nothing here may touch it after the lock is released.
+    std::lock_guard<std::mutex> lock(m_record->mutex);
+    if (!m_record->created)
+        return 0;
+    m_record->signalled = true;
     if (m_record->manual)
         m_record->cv.notify_all();
     else
@@ -89,14 +89,12 @@ int CSFEvent::Close()
 {
     if (!m_record)
         return 1;
-    {
-        std::lock_guard<std::mutex> lock(m_record->mutex);
-        if (!m_record->created)
-            return 1;
-        m_record->created = false;
-        m_record->signalled = false;
-        ++m_record->generation;
-    }
+    std::lock_guard<std::mutex> lock(m_record->mutex);
+    if (!m_record->created)
+        return 1;
+    m_record->created = false;
+    m_record->signalled = false;
+    ++m_record->generation;
     m_record->cv.notify_all();
     return 1;
 }

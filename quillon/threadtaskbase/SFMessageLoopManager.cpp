@@ -40,8 +40,15 @@ std::shared_ptr<CSFMessageLoop> CSFMessageLoopManager::GetLoop(int id)
     return it == m_loops.end() ? nullptr : it->second;
 }
 
+CSFMessageLoopManager::~CSFMessageLoopManager()
+{
+    if (!m_stopped.load())
+        StopAll();
+}
+
 bool CSFMessageLoopManager::StopAll(unsigned int timeoutMs)
 {
+    m_stopped = true;
     std::vector<std::pair<int, std::shared_ptr<CSFMessageLoop>>> loops;
     {
         CSFToolAutoMutexLock lock(&m_mutex);

@@ -4,6 +4,7 @@
 #include "threadtaskbase/SFMessageLoop.h"
 #include "threadtaskbase/SFToolMutex.h"
 
+#include <atomic>
 #include <map>
 #include <memory>
 
@@ -40,10 +41,16 @@ public:
     bool StopAll(unsigned int timeoutMs = kDefaultStopTimeoutMs);
 
     CSFMessageLoopManager() = default;
+    // Stops what StopAll has not stopped, so no worker outlives the registry.
+    ~CSFMessageLoopManager();
+
+    CSFMessageLoopManager(const CSFMessageLoopManager &) = delete;
+    CSFMessageLoopManager &operator=(const CSFMessageLoopManager &) = delete;
 
 private:
     std::map<int, std::shared_ptr<CSFMessageLoop>> m_loops;
     SF_SOFT_BASE::CSFToolMutex m_mutex;
+    std::atomic<bool> m_stopped{false};
 };
 
 } // namespace TrivaneBase

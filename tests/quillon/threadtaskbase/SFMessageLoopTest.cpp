@@ -8,7 +8,9 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QGuiApplication>
+#include <QTimer>
 
 #include <atomic>
 #include <chrono>
@@ -143,6 +145,27 @@ TEST(SFMessageLoop, InterfaceLoopRunsOneTaskPerStepAndSleepsWhenIdle)
     EXPECT_FALSE(control->IsTimerActive());
 }
 
+TEST(SFMessageLoop, InterfaceLoopKeepsRunningWhileAModalLoopIsOpen)
+{
+    // As while a modal dialog opened from a click is open: the dialog's
+    // nested event loop waits for a task of loop 1.
+    auto loop = CSFMessageLoop::Create(LOOP_KIND_QT);
+    std::vector<std::string> order;
+    bool finished = false;
+    QTimer::singleShot(0, [&] {
+        QEventLoop modal;
+        loop->PostTask(MakeTask([&] {
+            order.push_back("task");
+            modal.quit();
+        }));
+        modal.exec();
+        order.push_back("dialog closed");
+        finished = true;
+    });
+    ASSERT_TRUE(PumpUntil([&] { return finished; }));
+    EXPECT_EQ((std::vector<std::string>{"task", "dialog closed"}), order);
+}
+
 TEST(SFMessageLoop, WorkerResultPostedToLoopOneRunsOnTheInterfaceThread)
 {
     CSFMessageLoopManager registry;
@@ -262,6 +285,17 @@ TEST(SFMessageLoopManager, StopAllGivesUpOnAWorkerThatOverrunsTheLimit)
     go.Set();
     EXPECT_EQ(SF_SOFT_BASE::SF_WAIT_OBJECT_0, SFWaitForThread(loop->GetThreadHandle(), 10000));
     EXPECT_FALSE(laterRan);
+}
+
+TEST(SFMessageLoopManager, ARegistryNeverStoppedStopsItsWorkersWhenDestroyed)
+{
+    auto worker = StartWorker();
+    const auto thread = worker->GetMessageLoop()->GetThreadHandle();
+    {
+        CSFMessageLoopManager registry;
+        registry.RegisterLoop(worker->GetMessageLoop(), ML_SDK);
+    }
+    EXPECT_EQ(SF_SOFT_BASE::SF_WAIT_OBJECT_0, SFWaitForThread(thread, 0));
 }
 
 } // namespace
