@@ -115,6 +115,14 @@ void SizedCopyVideoWidgetItem(const void* source, void* destination);
 void SizedCopyVideoWidgetChannelTitle(const void* source, void* destination);
 void SizedCopyVideoWidgetTimeTitle(const void* source, void* destination);
 
+// Other names the families use for two of these copies.
+inline void SizedCopyDstPoint(const void* source, void* destination) {
+  SizedCopyLocalesDstPoint(source, destination);
+}
+inline void SizedCopyMonitorCollectionEntry(const void* source, void* destination) {
+  SizedCopyMonitorCollectionSplit(source, destination);
+}
+
 // Layouts of the records above, for families whose records nest them.
 namespace tamblix::layouts {
 extern const SizedLayout kTimeSection, kColor, kRect, kPoint, kSize, kDisplaySourceItem,

@@ -8,6 +8,7 @@
 #include "convert/ConfigTable.h"
 #include "convert/ConverterRegistry.h"
 #include "convert/TableRecords.h"
+#include "convert/TableShapes.h"
 #include "tamblix.h"
 
 namespace {
@@ -299,6 +300,34 @@ TEST(CoreTables, CapabilityListsOfTheCoreNames) {
     EXPECT_NE(tamblix::FindConverter(name, tamblix::Direction::Pack), nullptr) << name;
   }
   EXPECT_EQ(CORVA_PacketData("WorkTime", &r, sizeof r, out, sizeof out), 1);
+}
+
+TEST(TableShapes, EveryRegisteredTableEntryAgreesWithItsShape) {
+  unsigned count = 0;
+  const tamblix::TableShape* shapes = tamblix::TableShapes(&count);
+  EXPECT_EQ(count, 77u);
+  int registered = 0;
+  for (unsigned i = 0; i < count; ++i) {
+    const tamblix::TableShape& s = shapes[i];
+    const tamblix::ConverterEntry* parse = tamblix::FindConverter(s.name, tamblix::Direction::Parse);
+    const tamblix::ConverterEntry* pack = tamblix::FindConverter(s.name, tamblix::Direction::Pack);
+    if (parse == nullptr) {
+      EXPECT_EQ(pack, nullptr) << s.name;
+      continue;  // its family is not linked in
+    }
+    ++registered;
+    ASSERT_NE(parse->table, nullptr) << s.name;
+    EXPECT_EQ(parse->table->recordSize, s.recordSize) << s.name;
+    EXPECT_EQ(parse->table->several, s.several) << s.name;
+    EXPECT_EQ(parse->table->elementDepth, s.elementDepth) << s.name;
+    EXPECT_EQ(parse->table->clear, s.clear) << s.name;
+    EXPECT_EQ(parse->table->arrayWhenSingle, s.arrayWhenSingle) << s.name;
+    EXPECT_EQ(pack != nullptr, s.packs) << s.name;
+  }
+  EXPECT_GE(registered, 6);
+  EXPECT_EQ(tamblix::MakeTableConfig("NoSuchTable", nullptr, nullptr).recordSize, 0u);
+  EXPECT_EQ(tamblix::MakeTableConfig("DeviceInfo", nullptr, TAMBLIX_PACK_ADAPTER(Probe, PackProbe)).packElement,
+            nullptr);
 }
 
 }  // namespace
