@@ -1,10 +1,13 @@
 #include "Utils/TimeHelpers.h"
 
+#include "Utils/Log.h"
+
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -166,4 +169,87 @@ int ParseDateTimeText(const char* text, int len, DateTime6* out) {
   out->minute = takeLast(time, ':');
   out->hour = std::atoi(time.c_str());
   return 0;
+}
+
+
+int RecordFileType(const RecordSearchResult* r) {
+  if (r == nullptr) return 0;
+  int type = 0;
+  if (r->wholeFile) {
+    type = 4;
+  } else if (r->eventCount > 0) {
+    type = 5;
+    int n = r->eventCount < 256 ? r->eventCount : 256;
+    for (int i = 0; i < n; ++i) {
+      int code = r->events[i];
+      if (code == 285 || code == 370) { type = 1; break; }
+      if (code == 284) { type = 2; break; }
+      if (code == 371) { type = 19; break; }
+    }
+  } else {
+    return 0;
+  }
+  int marks = r->markCount < 0 ? 0 : (r->markCount > 64 ? 64 : r->markCount);
+  for (int i = 0; i < marks; ++i)
+    if (r->marks[i] == 14) return 3;
+  return type;
+}
+
+bool RecordHasImportantMark(const RecordSearchResult* r) {
+  if (r == nullptr) return false;
+  int marks = r->markCount < 0 ? 0 : (r->markCount > 64 ? 64 : r->markCount);
+  for (int i = 0; i < marks; ++i)
+    if (r->marks[i] == 2) return true;
+  return false;
+}
+
+bool RecordStartsBefore(const RecordFileInfo* const* a, const RecordFileInfo* const* b) {
+  return TimeLT(&(*a)->start, &(*b)->start);
+}
+
+bool RecordToFileInfo(const RecordSearchResult* r, RecordFileInfo* out, const DateTime6* from, const DateTime6* to,
+                      bool clip, int downloadType) {
+  if (r == nullptr || out == nullptr || from == nullptr || to == nullptr) return false;
+  if (TimeGT(&r->start, to) || TimeLT(&r->end, from)) return false;
+  if (TimeGT(&r->start, &r->end)) {
+    LogSetSource("Utils", __LINE__, 0);
+    LogPrintf("Record file start time(%d-%d-%d %d:%d:%d) is less than end time(%d-%d-%d %d:%d:%d)",
+              r->start.year, r->start.month, r->start.day, r->start.hour, r->start.minute, r->start.second,
+              r->end.year, r->end.month, r->end.day, r->end.hour, r->end.minute, r->end.second);
+    return false;
+  }
+  std::memset(out, 0, sizeof *out);
+  out->channel = r->channel;
+  std::memcpy(out->fileName, r->fileName, strnlen(r->fileName, std::min(sizeof r->fileName, size_t{123})));
+  out->driveNo = r->driveNo;
+  out->sizeKB = r->length64 != 0 ? static_cast<uint32_t>(r->length64 / 1024) : r->length >> 10;
+  out->start = r->start;
+  out->end = r->end;
+  out->startCluster = r->startCluster;
+  out->hint = r->hint;
+  out->type = static_cast<uint8_t>(RecordFileType(r));
+  out->important = RecordHasImportantMark(r) ? 1 : 0;
+  out->partition = r->partition;
+  out->driveType = static_cast<uint8_t>(r->driveType - 1);
+  if (clip) {
+    if (TimeLT(&out->start, from)) out->start = *from;
+    if (TimeGT(&out->end, to)) out->end = *to;
+    if (out->type != 4 && Compare(out->start, out->end) == 0) {
+      LogSetSource("Utils", __LINE__, 0);
+      LogPrintf("record file type is not 4 and startTime equal to endTime");
+      return false;
+    }
+  }
+  if (downloadType == 0 || downloadType == out->type + 1) return true;
+  LogSetSource("Utils", __LINE__, 0);
+  LogPrintf("nDownLoadRecordType is not NET_RECORD_TYPE_ALL and pRecord->nRecordFileType != nDownLoadRecordType-1");
+  return false;
+}
+
+bool RecordToFileInfoEx(const RecordSearchResult* r, RecordFileInfoEx* out, const DateTime6* from,
+                        const DateTime6* to, bool clip, int downloadType) {
+  if (out == nullptr || !RecordToFileInfo(r, &out->info, from, to, clip, downloadType)) return false;
+  out->eventCount = r->eventCount;
+  std::memcpy(out->events, r->events, sizeof out->events);
+  return true;
 }

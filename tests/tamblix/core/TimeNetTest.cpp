@@ -47,6 +47,37 @@ TEST(Time, PackedAndTextForms) {
   EXPECT_TRUE(PackedTimeGE(&b, &a));
 }
 
+TEST(Time, RecordFiles) {
+  RecordSearchResult r{};
+  r.start = DateTime6{2024, 1, 1, 10, 0, 0};
+  r.end = DateTime6{2024, 1, 1, 11, 0, 0};
+  r.eventCount = 2;
+  r.events[0] = 284;
+  r.events[1] = 285;
+  r.length64 = 4096;
+  r.driveType = 3;
+  std::strcpy(r.fileName, "/mnt/a.dav");
+  EXPECT_EQ(RecordFileType(&r), 2);
+  r.markCount = 1;
+  r.marks[0] = 14;
+  EXPECT_EQ(RecordFileType(&r), 3);
+  r.markCount = 0;
+  RecordFileInfo info{};
+  DateTime6 from{2024, 1, 1, 10, 30, 0}, to{2024, 1, 1, 12, 0, 0};
+  ASSERT_TRUE(RecordToFileInfo(&r, &info, &from, &to, true, 0));
+  EXPECT_EQ(info.start.minute, 30);  // clipped
+  EXPECT_EQ(info.sizeKB, 4u);
+  EXPECT_EQ(info.type, 2);
+  EXPECT_EQ(info.driveType, 2);
+  EXPECT_STREQ(info.fileName, "/mnt/a.dav");
+  EXPECT_TRUE(RecordToFileInfo(&r, &info, &from, &to, true, 3));
+  EXPECT_FALSE(RecordToFileInfo(&r, &info, &from, &to, true, 2));
+  DateTime6 late{2024, 1, 1, 11, 0, 0};
+  EXPECT_FALSE(RecordToFileInfo(&r, &info, &late, &to, true, 0));  // clipped to nothing
+  DateTime6 after{2024, 1, 2, 0, 0, 0};
+  EXPECT_FALSE(RecordToFileInfo(&r, &info, &after, &after, false, 0));
+}
+
 class FakeTables : public INetworkTables {
  public:
   bool Adapters(std::vector<AdapterInfo>& out) override {
