@@ -42,5 +42,8 @@ bool IsSuccessed(const char* text);
 
 // Alarm code of a GPS alarm-point type; -1 when it has none.
 int AlarmPointToAlarmCode(unsigned int point);
+inline int GpsAlarmPointToCode(int point) {
+  return point < 0 ? -1 : AlarmPointToAlarmCode(static_cast<unsigned int>(point));
+}
 // Size in bytes of the record of one analyse rule of the type; 0 when unknown.
 int GetRuleStructSize(unsigned int ruleType);

@@ -1,17 +1,19 @@
 // Table-driven converter engine: one parse and one pack routine shared by the
 // configurations whose records convert element by element.
 //
-// A family adds a table-driven name with a TableConfig and an entry:
+// A family adds a table-driven name with a TableConfig (its record size and
+// flags come from TableShapes.h) and an entry:
 //
-//   static const tamblix::TableConfig kWorkTime = {
-//       sizeof(CFG_WORKTIME_INFO), /*several*/ false, /*elementDepth*/ 0,
-//       /*clear*/ true, /*arrayWhenSingle*/ false,
-//       TAMBLIX_PARSE_ADAPTER(CFG_WORKTIME_INFO, ParseWorkTimeElement),
-//       TAMBLIX_PACK_ADAPTER(CFG_WORKTIME_INFO, PackWorkTimeElement)};
-//   static const tamblix::ConverterEntry kEntries[] = {{"WorkTime", nullptr, nullptr, &kWorkTime}};
+//   static const tamblix::TableConfig kLight = tamblix::MakeTableConfig(
+//       "Light", TAMBLIX_PARSE_ADAPTER(CFG_LIGHT_INFO, ParseLightElement),
+//       TAMBLIX_PACK_ADAPTER(CFG_LIGHT_INFO, PackLightElement));
+//   static const tamblix::ConverterEntry kEntries[] = {{"Light", nullptr, nullptr, &kLight}};
 //   static const tamblix::ConverterRegistrar kRegistrar(kEntries);
 //
-// A null element packer (or parser) leaves the name out of that list.
+// Element converters take the typed record: bool ParseLightElement(const
+// Json::Value&, CFG_LIGHT_INFO*) and bool PackLightElement(const
+// CFG_LIGHT_INFO*, Json::Value&). A null element packer (or parser) leaves
+// the name out of that list.
 #pragma once
 
 #include <json/json.h>

@@ -7,6 +7,7 @@
 #include "convert/ConfigTable.h"
 #include "convert/ConverterRegistry.h"
 #include "convert/TableRecords.h"
+#include "convert/TableShapes.h"
 
 using tamblix::JsonBool01;
 using tamblix::JsonInt;
@@ -184,30 +185,26 @@ bool PackGpsElement(const tagCFG_GPS_INFO* r, Json::Value& element) {
 
 namespace {
 
+using tamblix::MakeTableConfig;
 using tamblix::TableConfig;
 
-// record size, several, element depth, clear, array when single, converters
-const TableConfig kGps = {sizeof(tagCFG_GPS_INFO), false, 0, true, false,
-                          TAMBLIX_PARSE_ADAPTER(tagCFG_GPS_INFO, ParseGpsElement),
-                          TAMBLIX_PACK_ADAPTER(tagCFG_GPS_INFO, PackGpsElement)};
-const TableConfig kZdoBasicInfo = {sizeof(tagCFG_ZDO_BASIC_INFO), false, 0, true, false,
-                                   TAMBLIX_PARSE_ADAPTER(tagCFG_ZDO_BASIC_INFO, ParseZDOBasicInfoElement),
-                                   TAMBLIX_PACK_ADAPTER(tagCFG_ZDO_BASIC_INFO, PackZDOBasicInfoElement)};
-const TableConfig kGpsLocationVersion = {
-    sizeof(tagCFG_GPS_LOCATION_VERSION), false, 0, true, false,
-    TAMBLIX_PARSE_ADAPTER(tagCFG_GPS_LOCATION_VERSION, ParseGpsLocationVersionElement),
-    TAMBLIX_PACK_ADAPTER(tagCFG_GPS_LOCATION_VERSION, PackGpsLocationVersionElement)};
-const TableConfig kWorkTime = {sizeof(tagCFG_WORKTIME_INFO), false, 0, true, false,
-                               TAMBLIX_PARSE_ADAPTER(tagCFG_WORKTIME_INFO, ParseWorkTimeElement),
-                               TAMBLIX_PACK_ADAPTER(tagCFG_WORKTIME_INFO, PackWorkTimeElement)};
-const TableConfig kLightingSchedule = {
-    sizeof(tagCFG_LIGHTING_SCHEDULE_INFO), true, 0, true, false,
-    TAMBLIX_PARSE_ADAPTER(tagCFG_LIGHTING_SCHEDULE_INFO, ParseLightingScheduleElement),
-    TAMBLIX_PACK_ADAPTER(tagCFG_LIGHTING_SCHEDULE_INFO, PackLightingScheduleElement)};
-const TableConfig kAroudWifiSearch = {
-    sizeof(tagCFG_AROUDWIFISEARCH_INFO), true, 0, true, false,
-    TAMBLIX_PARSE_ADAPTER(tagCFG_AROUDWIFISEARCH_INFO, ParseAroudWifiSearchElement),
-    TAMBLIX_PACK_ADAPTER(tagCFG_AROUDWIFISEARCH_INFO, PackAroudWifiSearchElement)};
+const TableConfig kGps = MakeTableConfig("GPS", TAMBLIX_PARSE_ADAPTER(tagCFG_GPS_INFO, ParseGpsElement),
+                                         TAMBLIX_PACK_ADAPTER(tagCFG_GPS_INFO, PackGpsElement));
+const TableConfig kZdoBasicInfo =
+    MakeTableConfig("ZDOBasicInfo", TAMBLIX_PARSE_ADAPTER(tagCFG_ZDO_BASIC_INFO, ParseZDOBasicInfoElement),
+                    TAMBLIX_PACK_ADAPTER(tagCFG_ZDO_BASIC_INFO, PackZDOBasicInfoElement));
+const TableConfig kGpsLocationVersion = MakeTableConfig(
+    "GPSLocationVersion", TAMBLIX_PARSE_ADAPTER(tagCFG_GPS_LOCATION_VERSION, ParseGpsLocationVersionElement),
+    TAMBLIX_PACK_ADAPTER(tagCFG_GPS_LOCATION_VERSION, PackGpsLocationVersionElement));
+const TableConfig kWorkTime =
+    MakeTableConfig("WorkTime", TAMBLIX_PARSE_ADAPTER(tagCFG_WORKTIME_INFO, ParseWorkTimeElement),
+                    TAMBLIX_PACK_ADAPTER(tagCFG_WORKTIME_INFO, PackWorkTimeElement));
+const TableConfig kLightingSchedule = MakeTableConfig(
+    "LightingSchedule", TAMBLIX_PARSE_ADAPTER(tagCFG_LIGHTING_SCHEDULE_INFO, ParseLightingScheduleElement),
+    TAMBLIX_PACK_ADAPTER(tagCFG_LIGHTING_SCHEDULE_INFO, PackLightingScheduleElement));
+const TableConfig kAroudWifiSearch = MakeTableConfig(
+    "AroudWifiSearch", TAMBLIX_PARSE_ADAPTER(tagCFG_AROUDWIFISEARCH_INFO, ParseAroudWifiSearchElement),
+    TAMBLIX_PACK_ADAPTER(tagCFG_AROUDWIFISEARCH_INFO, PackAroudWifiSearchElement));
 
 const tamblix::ConverterEntry kEntries[] = {
     {"GPS", nullptr, nullptr, &kGps},

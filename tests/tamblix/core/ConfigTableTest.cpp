@@ -4,10 +4,13 @@
 
 #include <cstring>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "convert/ConfigTable.h"
 #include "convert/ConverterRegistry.h"
 #include "convert/TableRecords.h"
+#include "convert/TableShapes.h"
 #include "tamblix.h"
 
 namespace {
@@ -299,6 +302,72 @@ TEST(CoreTables, CapabilityListsOfTheCoreNames) {
     EXPECT_NE(tamblix::FindConverter(name, tamblix::Direction::Pack), nullptr) << name;
   }
   EXPECT_EQ(CORVA_PacketData("WorkTime", &r, sizeof r, out, sizeof out), 1);
+}
+
+TEST(EngineRoutines, TheArgumentOrderOtherFamiliesCall) {
+  Probe out[2]{};
+  int32_t counter = 0;
+  std::string text = Reply(R"([{"A":4},{"A":5}])");
+  ASSERT_EQ(ParseConfigTable(text.c_str(), out, sizeof out, &counter, TAMBLIX_PARSE_ADAPTER(Probe, ParseProbe),
+                             sizeof(Probe), 0, true, true),
+            1);
+  EXPECT_EQ(out[1].a, 5);
+  EXPECT_EQ(counter, 16);
+  char json[64];
+  ASSERT_EQ(PackConfigTable(out, sizeof out, json, sizeof json, TAMBLIX_PACK_ADAPTER(Probe, PackProbe),
+                            sizeof(Probe), false, true),
+            1);
+  EXPECT_STREQ(json, "[{\"A\":4}]\n");  // one record, written as an array
+}
+
+TEST(Concurrency, ConversionsRunOnManyThreadsAtOnce) {
+  const std::string reply = Reply(
+      "{\"AnalogVersion\":\"\xE4\xB8\xAD\",\"DeviceType\":3,\"Number\":\"0101\",\"Type\":1}");
+  std::vector<std::thread> threads;
+  std::vector<int> failures(4, 0);
+  for (int t = 0; t < 4; ++t) {
+    threads.emplace_back([&, t] {
+      for (int i = 0; i < 300; ++i) {
+        tagCFG_ZDO_BASIC_INFO r{};
+        char text[512];
+        if (CORVA_ParseData("ZDOBasicInfo", reply.c_str(), &r, sizeof r, nullptr) != 1 ||
+            std::strcmp(r.szAnalogVersion, "\xD6\xD0") != 0 ||
+            CORVA_PacketData("ZDOBasicInfo", &r, sizeof r, text, sizeof text) != 1 ||
+            std::strstr(text, "\"AnalogVersion\":\"\xE4\xB8\xAD\"") == nullptr)
+          ++failures[t];
+      }
+    });
+  }
+  for (auto& th : threads) th.join();
+  for (int f : failures) EXPECT_EQ(f, 0);
+}
+
+TEST(TableShapes, EveryRegisteredTableEntryAgreesWithItsShape) {
+  unsigned count = 0;
+  const tamblix::TableShape* shapes = tamblix::TableShapes(&count);
+  EXPECT_EQ(count, 77u);
+  int registered = 0;
+  for (unsigned i = 0; i < count; ++i) {
+    const tamblix::TableShape& s = shapes[i];
+    const tamblix::ConverterEntry* parse = tamblix::FindConverter(s.name, tamblix::Direction::Parse);
+    const tamblix::ConverterEntry* pack = tamblix::FindConverter(s.name, tamblix::Direction::Pack);
+    if (parse == nullptr) {
+      EXPECT_EQ(pack, nullptr) << s.name;
+      continue;  // its family is not linked in
+    }
+    ++registered;
+    ASSERT_NE(parse->table, nullptr) << s.name;
+    EXPECT_EQ(parse->table->recordSize, s.recordSize) << s.name;
+    EXPECT_EQ(parse->table->several, s.several) << s.name;
+    EXPECT_EQ(parse->table->elementDepth, s.elementDepth) << s.name;
+    EXPECT_EQ(parse->table->clear, s.clear) << s.name;
+    EXPECT_EQ(parse->table->arrayWhenSingle, s.arrayWhenSingle) << s.name;
+    EXPECT_EQ(pack != nullptr, s.packs) << s.name;
+  }
+  EXPECT_GE(registered, 6);
+  EXPECT_EQ(tamblix::MakeTableConfig("NoSuchTable", nullptr, nullptr).recordSize, 0u);
+  EXPECT_EQ(tamblix::MakeTableConfig("DeviceInfo", nullptr, TAMBLIX_PACK_ADAPTER(Probe, PackProbe)).packElement,
+            nullptr);
 }
 
 }  // namespace
