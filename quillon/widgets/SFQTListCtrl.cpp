@@ -139,6 +139,7 @@ CSFQTView* CSFQTListCtrl::NewContainer(bool listAsSink)
 {
     auto* view = new CSFQTView(listAsSink ? static_cast<ISFViewEvent*>(this) : nullptr);
     view->setParent(this);
+    view->setFocusPolicy(Qt::NoFocus);
     view->SetBGClr(-1);
     return view;
 }
@@ -306,22 +307,62 @@ QWidget* CSFQTListCtrl::OperateButton(int row, int id) const
 
 void CSFQTListCtrl::updateEditorGeometries()
 {
-    // Qt places every cell widget again after each inserted row; with
-    // thousands of rows that is quadratic, so the passes are coalesced into
-    // one per turn of the event loop.
-    if (m_bInEditorPass) {
-        QTableWidget::updateEditorGeometries();
-        return;
-    }
+    // Qt places every cell widget again after each inserted row, and moving a
+    // shown widget walks all its siblings; with thousands of rows both are
+    // quadratic. The passes are coalesced into one per turn of the event loop
+    // and only the cells inside the viewport are shown.
     if (m_bEditorPassQueued)
         return;
     m_bEditorPassQueued = true;
     QTimer::singleShot(0, this, [this] {
         m_bEditorPassQueued = false;
-        m_bInEditorPass = true;
-        QTableWidget::updateEditorGeometries();
-        m_bInEditorPass = false;
+        PlaceCellWidgets();
     });
+}
+
+void CSFQTListCtrl::scrollContentsBy(int dx, int dy)
+{
+    QTableWidget::scrollContentsBy(dx, dy);
+    PlaceCellWidgets();
+}
+
+void CSFQTListCtrl::PlaceOne(QWidget* w, const QRect& rc, const QRect& area)
+{
+    if (rc.isValid() && rc.intersects(area)) {
+        if (w->geometry() != rc)
+            w->setGeometry(rc);
+        if (w->isHidden())
+            w->show();
+    } else {
+        // Hiding the widget that holds the focus would move the focus, and
+        // the view would scroll back to it.
+        QWidget* focus = QApplication::focusWidget();
+        const bool holdsFocus = focus != nullptr && (focus == w || w->isAncestorOf(focus));
+        if (!w->isHidden() && !holdsFocus)
+            w->hide();
+        if (rc.isValid() && w->geometry() != rc)
+            w->setGeometry(rc);
+    }
+}
+
+void CSFQTListCtrl::PlaceCellWidgets()
+{
+    const QRect area = viewport()->rect();
+    for (auto& entry : m_cells) {
+        const CellRecord& record = entry.second;
+        if (!record.cell.isValid())
+            continue;
+        auto* w = static_cast<QWidget*>(const_cast<QObject*>(entry.first));
+        PlaceOne(w, visualRect(record.cell), area);
+    }
+    // The in-place editors are the toolkit's own cell widgets.
+    for (const QPersistentModelIndex& index : {QPersistentModelIndex(model()->index(m_nEditRow, m_nEditCol)), m_editIndex}) {
+        if (!index.isValid())
+            continue;
+        QWidget* editor = indexWidget(index);
+        if (editor != nullptr && m_cells.find(editor) == m_cells.end())
+            PlaceOne(editor, visualRect(index), area);
+    }
 }
 
 // ------------------------------------------------------------- placement
@@ -1149,6 +1190,7 @@ void CSFQTListCtrl::OnWidgetItemDBClicked(const QModelIndex& index)
         return;
     if (index.column() == 5) {
         m_strEditOldText = it->text();
+        m_editIndex = QPersistentModelIndex(index);
         editItem(it);
         connect(this, &QTableWidget::itemChanged, this, &CSFQTListCtrl::OnWidgetItemChanged, Qt::UniqueConnection);
     } else {

@@ -185,6 +185,7 @@ public:
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
 
 protected slots:
     void updateEditorGeometries() override;
@@ -278,6 +279,8 @@ private:
     void SetRowBackground(int row, const QColor& colour);
     void ApplyHeaderCheckToRows();
     void ResetCombo(int row, int comboKind);
+    void PlaceCellWidgets();
+    static void PlaceOne(QWidget* w, const QRect& rc, const QRect& area);
 
     QStringList m_listHeaderText;
     int m_nCtrlID = -1;
@@ -309,5 +312,5 @@ private:
 
     std::unordered_map<const QObject*, CellRecord> m_cells;
     bool m_bEditorPassQueued = false;
-    bool m_bInEditorPass = false;
+    QPersistentModelIndex m_editIndex;
 };

@@ -256,6 +256,21 @@ TEST_F(ListCtrlTest, DeletionsNeverLeaveStaleWidgets)
     EXPECT_EQ(page->facade->GetColCount(), 4);
 }
 
+// Only the cells inside the viewport are shown; scrolling brings the others.
+TEST_F(ListCtrlTest, CellWidgetsFollowTheViewport)
+{
+    AddColumns(2);
+    AddRows(60, true);
+    page->view->show();
+    QApplication::processEvents();
+    EXPECT_TRUE(page->list->cellWidget(0, 0)->isVisible());
+    EXPECT_FALSE(page->list->cellWidget(59, 0)->isVisible());
+    page->list->verticalScrollBar()->setValue(page->list->verticalScrollBar()->maximum());
+    QWidget* last = page->list->cellWidget(59, 0);
+    EXPECT_TRUE(last->isVisible());
+    EXPECT_EQ(last->geometry(), page->list->visualRect(page->list->model()->index(59, 0)));
+}
+
 TEST_F(ListCtrlTest, DeleteAppointRowsAppliesTheHeaderState)
 {
     AddColumns(2);
