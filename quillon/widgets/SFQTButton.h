@@ -52,6 +52,8 @@ public:
     int GetCheck() override;
 
     int GetCtrlID() const { return m_id; }
+    CsBtnLabel* CaptionLabel() const { return m_captionLabel; }
+    QLabel* IconLabel() const { return m_iconLabel; }
     int BtnState() const { return m_state; }
     float picTransparence() const { return m_opacity; }
     void setPicTransparence(float value);

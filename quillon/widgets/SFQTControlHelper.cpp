@@ -14,7 +14,7 @@ QString SFQtText(const std::u16string& text)
 int SFCopyText(const QString& text, char16_t* buffer, int capacity)
 {
     SFCopyToBuffer(text, buffer, capacity);
-    return static_cast<int>(SFStringFromQString(text).size());
+    return text.size();
 }
 
 QPixmap SFLoadResourceImage(const std::u16string& name)

@@ -46,7 +46,6 @@ int CSFQTIPAddressCtrl::Create(DWORD style, const RECT& rect, void* parent, unsi
     setObjectName(QStringLiteral("IPAddEdit"));
     m_id = id;
     m_notify = notify;
-    setVisible((style & WS_VISIBLE) != 0);
     if (!m_fields[0]) {
         for (unsigned int i = 0; i < 4; ++i)
             m_fields[i] = new IPFieldItem(this, i + 1, this);
@@ -57,6 +56,9 @@ int CSFQTIPAddressCtrl::Create(DWORD style, const RECT& rect, void* parent, unsi
         for (QLabel*& dot : m_dots)
             dot = new QLabel(QStringLiteral("."), this);
     }
+    for (QWidget* part : std::initializer_list<QWidget*>{m_fields[0], m_fields[1], m_fields[2], m_fields[3], m_dots[0], m_dots[1], m_dots[2]})
+        part->show();
+    setVisible((style & WS_VISIBLE) != 0);
     MoveWindow(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
     return 1;
 }

@@ -311,7 +311,8 @@ void CSFQTPictureCtrlEx::setScaleValue(int step, QPointF centre)
         return;
     m_zoomChanged = true;
     m_centre = centre;
-    m_zoom = step;
+    // The zoom lives in whole steps from 1 to 20; a step outside would divide by zero.
+    m_zoom = std::max(1, std::min(step, 20));
     repaint();
 }
 

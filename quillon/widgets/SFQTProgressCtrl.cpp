@@ -37,6 +37,8 @@ int CSFQTProgressCtrl::Create(unsigned long style, const RECT& rect, void* paren
     SFSetGeometryExclusive(this, rect);
     setVisible((style & WS_VISIBLE) != 0);
 
+    if (m_percent || m_status)
+        return 1;  // the labels are made once
     static const char16_t kZero[] = u"0%";
     m_percent = new CSFQTStatic(nullptr);
     m_percent->Create(kZero, WS_VISIBLE, RECT{rect.right + 5, rect.top + 3, rect.right + 50, rect.top + 23},

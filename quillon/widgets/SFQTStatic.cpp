@@ -89,7 +89,7 @@ int CSFQTStatic::GetStaticText(char16_t* buffer, int capacity)
 void CSFQTStatic::SetStaticText(const char16_t* text)
 {
     setText(QStringFromSF(text));
-    FitTo(geometry(), font());
+    FitTo(geometry(), DrawingFont());
 }
 
 void CSFQTStatic::SetTextAlignFlag(unsigned int flags)
@@ -228,10 +228,9 @@ void CSFQTStatic::paintEvent(QPaintEvent*)
     QPainter painter(this);
     if (m_bgOn == 1)
         painter.fillRect(rect(), m_bgColour);
-    const QFont f = DrawingFont();
-    if (font() != f)
-        setFont(f);
-    painter.setFont(f);
+    // Drawn with its own font; setting it on the widget here would fight a
+    // style sheet font and repaint without end.
+    painter.setFont(DrawingFont());
     painter.setPen(isEnabled() ? m_textColour : m_disabledColour);
     QRect area = rect();
     area.setLeft(m_textOffset);
