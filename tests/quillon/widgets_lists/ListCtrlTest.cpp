@@ -271,6 +271,31 @@ TEST_F(ListCtrlTest, CellWidgetsFollowTheViewport)
     EXPECT_EQ(last->geometry(), page->list->visualRect(page->list->model()->index(59, 0)));
 }
 
+TEST_F(ListCtrlTest, HeaderBoxFollowsHorizontalScrolling)
+{
+    AddColumns(6);
+    page->facade->InsertColumnCheck(0, radioSkin);
+    QWidget* holder = page->list->HeaderCheckBox()->parentWidget();
+    page->view->show();
+    QApplication::processEvents();
+    emit page->list->horizontalScrollBar()->valueChanged(2);
+    EXPECT_TRUE(holder->isHidden()) << "an empty list hides the box off the first column";
+    emit page->list->horizontalScrollBar()->valueChanged(0);
+    EXPECT_FALSE(holder->isHidden());
+}
+
+TEST_F(ListCtrlTest, PictureCellsMarkTheirItem)
+{
+    AddColumns(3);
+    AddRows(1, false);
+    page->facade->SetItemPicture(0, 1, u"ok.png");
+    ASSERT_NE(page->list->cellWidget(0, 1), nullptr);
+    EXPECT_EQ(page->facade->GetItemData(0, 1), 1ul);
+    QWidget* picture = page->list->cellWidget(0, 1)->findChild<QWidget*>();
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->x(), 100);
+}
+
 TEST_F(ListCtrlTest, DeleteAppointRowsAppliesTheHeaderState)
 {
     AddColumns(2);
@@ -498,6 +523,19 @@ TEST_F(AlarmTableTest, AlarmInfoStaysWithinTheEightZones)
     EXPECT_EQ(page->alarm[1], 7);
     EXPECT_EQ(page->alarm[24], 3);
     EXPECT_EQ(page->alarm[32], 4);
+}
+
+TEST_F(AlarmTableTest, VectorFormDropsTheLastModeOnRequest)
+{
+    AddColumns(3);
+    AddRows(1, false);
+    std::vector<std::u16string> texts{u"a", u"b", u"c"};
+    page->facade->SetItemComboBoxEx(0, 1, 2, 100, comboSkin, nullptr, nullptr, texts, true);
+    auto* combo = page->list->cellWidget(0, 1)->findChild<QComboBox*>();
+    ASSERT_NE(combo, nullptr);
+    EXPECT_EQ(combo->count(), 2);
+    page->facade->SetItemComboBoxEx(0, 2, 3, 100, comboSkin, nullptr, nullptr, texts, true);
+    EXPECT_EQ(page->list->cellWidget(0, 2)->findChild<QComboBox*>()->count(), 0) << "kind 3 has no vector form";
 }
 
 TEST_F(AlarmTableTest, FewerZonesReportZeros)

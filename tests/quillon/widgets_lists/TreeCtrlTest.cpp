@@ -8,10 +8,25 @@
 #include <string>
 #include <vector>
 
+#include "widgets/SFMenu.h"
 #include "widgets/SFQTTreeCtrl.h"
 #include "widgets/SFTreeCtrl.h"
 
 namespace {
+
+class FakeMenu : public CSFMenu
+{
+public:
+    FakeMenu() : CSFMenu(nullptr) {}
+    void Popup(int, int) override { ++shown; }
+    int shown = 0;
+};
+
+QStringList g_debugLines;
+void CollectDebug(QtMsgType, const QMessageLogContext&, const QString& text)
+{
+    g_debugLines << text;
+}
 
 using Log = std::vector<std::string>;
 
@@ -33,6 +48,7 @@ public:
         log.push_back("box " + Name(item) + " " + std::to_string(userCheckable));
     }
     void OnDlgKeyDown(unsigned int, unsigned int key) override { log.push_back("key " + std::to_string(key)); }
+    void OnRightItemCheckBoxClick(void* item, void*) override { log.push_back("menu " + Name(item)); }
 
     static std::string Name(void* item)
     {
@@ -246,6 +262,36 @@ TEST_F(TreeCtrlTest, SortChildrenByText)
     for (int i = 0; i < Item(a)->childCount(); ++i)
         children << Item(a)->child(i)->text(0);
     EXPECT_EQ(children, (QStringList{"B", "a", "b", "c"}));
+}
+
+// Context menus are chosen by the item's tag; a missing one is only logged.
+TEST_F(TreeCtrlTest, ContextMenuByTag)
+{
+    void* a = Add(u"A device group", SFTREE_ROOT);
+    void* b = Add(u"B device group", SFTREE_ROOT);
+    facade->SetMenuExTag(a, "device");
+    facade->SetMenuExTag(b, "other");
+    FakeMenu menu;
+    std::map<QString, void*> menus{{"device", &menu}};
+    facade->SetMenuEx(menus);
+    parent->show();
+    QApplication::processEvents();
+    const QPoint pa = tree->visualItemRect(Item(a)).center();
+    const QPoint pb = tree->visualItemRect(Item(b)).center();
+
+    emit tree->customContextMenuRequested(pa);
+    EXPECT_EQ(menu.shown, 0) << "menus are off until enabled";
+    facade->SetMenuEnable(1);
+    g_debugLines.clear();
+    QtMessageHandler previous = qInstallMessageHandler(CollectDebug);
+    emit tree->customContextMenuRequested(pb);
+    qInstallMessageHandler(previous);
+    EXPECT_EQ(menu.shown, 0);
+    EXPECT_EQ(g_debugLines, QStringList{"Show Menu false! Menu not find tag;please check!"});
+    page.log.clear();
+    emit tree->customContextMenuRequested(pa);
+    EXPECT_EQ(menu.shown, 1);
+    EXPECT_EQ(page.log, Log{"menu A device group"});
 }
 
 } // namespace
