@@ -1541,14 +1541,12 @@ void CSFQTListCtrl::DeleteOneOperateBtn(int row, int col, unsigned int id)
     Found f = FirstInRow(row, kOperateBtn, static_cast<int>(id), true);
     if (!f)
         return;
-    const QModelIndex index = model()->index(row, col);
+    auto& ws = f.record->widgets;
+    ws.erase(std::remove_if(ws.begin(), ws.end(), [&](const CellWidget& c) { return &c == f.widget; }), ws.end());
     if (QWidget* w = cellWidget(row, col)) {
+        // The whole container goes, with every widget in it.
         ForgetRecord(w);
-        setIndexWidget(index, nullptr);
-    } else {
-        // The button lives in another cell of the row: only its entry goes.
-        auto& ws = f.record->widgets;
-        ws.erase(std::remove_if(ws.begin(), ws.end(), [&](const CellWidget& c) { return &c == f.widget; }), ws.end());
+        setIndexWidget(model()->index(row, col), nullptr);
     }
 }
 

@@ -372,6 +372,11 @@ TEST_F(ListCtrlTest, OperateButtonsLayOutAsTheCellAsks)
     EXPECT_EQ(page->list->OperateButton(0, 3)->x(), 68);
     page->facade->SetItemWidget(0, 4, nullptr, u"only", nullptr, buttonSkin, buttonSkin, buttonSkin);
     EXPECT_EQ(page->list->OperateButton(0, 2134)->x(), 10);
+    AddRows(1, false);
+    page->facade->SetItemWidgetEx(1, 6, u"One", u"Two", u"Three", u"1", u"2", u"3", buttonSkin);
+    EXPECT_EQ(page->list->OperateButton(1, 2137)->x(), -5);
+    EXPECT_EQ(page->list->OperateButton(1, 2134)->x(), 49);
+    EXPECT_EQ(page->list->OperateButton(1, 2135)->x(), 103);
     page->facade->AddOperateBtn(0, 7, u"Up", 9, buttonSkin, 40, 20);
     page->facade->SetProgress(0, 40, 1113);
     page->facade->SetItemShow(0, 7, 1113, false);
@@ -541,6 +546,8 @@ TEST_F(AlarmTableTest, VectorFormDropsTheLastModeOnRequest)
 TEST_F(AlarmTableTest, FewerZonesReportZeros)
 {
     Build(3);
+    const std::string contactReport = "sink:select " + std::to_string(100 + 0x40000000) + " 1";
+    EXPECT_EQ(std::count(page->log.begin(), page->log.end(), contactReport), 3) << "one report per new contact box";
     page->facade->GetAlarmInfo();
     ASSERT_EQ(page->alarm.size(), 40u);
     EXPECT_EQ(page->alarm[8], 1) << "contact boxes start at their second item";

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "widgets/SFMenu.h"
+#include "widgets/SFQTStyleHelper.h"
 #include "widgets/SFQTTreeCtrl.h"
 #include "widgets/SFTreeCtrl.h"
 
@@ -224,6 +225,28 @@ TEST_F(TreeCtrlTest, MouseAndKeys)
     page.log.clear();
     QTest::keyClick(tree, Qt::Key_Down);
     EXPECT_EQ(page.log, Log{"key " + std::to_string(Qt::Key_Down)});
+}
+
+// A release on a device item that shows a result mark opens it, like a
+// double click; the mark's item must belong to this tree.
+TEST_F(TreeCtrlTest, ReleaseOnAnItemWithABackIcon)
+{
+    void* a = Add(u"A group of devices", SFTREE_ROOT);
+    void* a1 = Add(u"a1 device with a mark", a);
+    const std::u16string saved = SFStringFromQString(GetSFResourcePath());
+    SetSFResourcePath(u"" QUILLON_RESOURCE_DIR);
+    facade->SetItemIconBack(a1, u"/ok.png");
+    SetSFResourcePath(saved.c_str());
+    QTreeWidgetItem foreign(QStringList{"elsewhere"});
+    facade->SetItemIconBack(&foreign, u"/ok.png");
+    EXPECT_TRUE(foreign.icon(1).isNull());
+    parent->show();
+    tree->expandAll();
+    QApplication::processEvents();
+    ASSERT_FALSE(Item(a1)->icon(1).isNull());
+    page.log.clear();
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, BodyZone(a1));
+    EXPECT_EQ(page.log, (Log{"dbl a1 device with a mark", "click a1 device with a mark"}));
 }
 
 TEST_F(TreeCtrlTest, DeletionAndHighlight)
