@@ -1951,30 +1951,28 @@ void CSFQTListCtrl::OnStatusChanged(int)
     ResetCombo(r, 4);
 }
 
-void CSFQTListCtrl::OnEnDelayChanged(int)
+void CSFQTListCtrl::DelayChanged(int delayKind)
 {
+    // A delay set to none turns the zone back to an instant alarm.
     ScrollKeeper keep(this, true);
     const int r = m_nCurComboRow;
-    CSFComboBox* delay = ComboAt(r, 3);
+    CSFComboBox* delay = ComboAt(r, delayKind);
     if (delay == nullptr || delay->GetCurSel() == 0) {
         if (CSFComboBox* mode = ComboAt(r, 2))
             mode->SetCurSel(0);
-        ResetCombo(r, 4);
         ResetCombo(r, 3);
+        ResetCombo(r, 4);
     }
+}
+
+void CSFQTListCtrl::OnEnDelayChanged(int)
+{
+    DelayChanged(3);
 }
 
 void CSFQTListCtrl::OnExDelayChanged(int)
 {
-    ScrollKeeper keep(this, true);
-    const int r = m_nCurComboRow;
-    CSFComboBox* delay = ComboAt(r, 4);
-    if (delay == nullptr || delay->GetCurSel() == 0) {
-        if (CSFComboBox* mode = ComboAt(r, 2))
-            mode->SetCurSel(0);
-        ResetCombo(r, 3);
-        ResetCombo(r, 4);
-    }
+    DelayChanged(4);
 }
 
 void CSFQTListCtrl::GetAlarmInfo()

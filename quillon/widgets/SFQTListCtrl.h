@@ -279,6 +279,7 @@ private:
     void SetRowBackground(int row, const QColor& colour);
     void ApplyHeaderCheckToRows();
     void ResetCombo(int row, int comboKind);
+    void DelayChanged(int delayKind);
     void PlaceCellWidgets();
     static void PlaceOne(QWidget* w, const QRect& rc, const QRect& area);
 
