@@ -323,7 +323,9 @@ void CSFQTDialog::SetWindowTextW(const char16_t* text)
 void CSFQTDialog::LayoutTitle()
 {
     if (!m_pTitleLabel) return;
-    QFontMetrics fm(font());
+    // Measured in the label's own font, which the style sheet may enlarge.
+    m_pTitleLabel->ensurePolished();
+    QFontMetrics fm(m_pTitleLabel->font());
     int tw = fm.horizontalAdvance(m_pTitleLabel->text()) + 1;
     int th = fm.height() + 1;
     QRect r;

@@ -263,7 +263,8 @@ void CSFQTMainWindow::SetWindowTextW(const char16_t* text)
 void CSFQTMainWindow::LayoutTitle()
 {
     if (!m_pTitleLabel) return;
-    QFontMetrics fm(font());
+    m_pTitleLabel->ensurePolished();
+    QFontMetrics fm(m_pTitleLabel->font());
     m_pTitleLabel->setGeometry(15, 8, fm.horizontalAdvance(m_pTitleLabel->text()) + 2, fm.height() + 2);
 }
 
