@@ -922,25 +922,41 @@ int CSFQTListCtrl::DeleteAllItems()
 
 void CSFQTListCtrl::RemoveRowsDescending(const std::set<int>& rows)
 {
-    // Neighbouring rows go in one model call: each removal makes Qt walk
-    // every cell widget, so row-by-row removal would be quadratic.
-    auto it = rows.rbegin();
-    while (it != rows.rend()) {
-        const int last = *it;
-        if (last < 0)
-            break;
-        if (last >= rowCount()) {
-            ++it;
+    // Each model removal makes Qt walk every cell widget and persistent
+    // index, so neighbouring rows go in one call, and many scattered rows are
+    // first gathered at the end by one stable sort and cut off together.
+    std::vector<std::pair<int, int>> runs; // first, last; from the bottom up
+    for (auto it = rows.rbegin(); it != rows.rend(); ++it) {
+        const int row = *it;
+        if (row < 0 || row >= rowCount())
             continue;
-        }
-        int first = last;
-        ++it;
-        while (it != rows.rend() && *it == first - 1 && *it >= 0) {
-            first = *it;
-            ++it;
-        }
-        model()->removeRows(first, last - first + 1);
+        if (!runs.empty() && runs.back().first == row + 1)
+            runs.back().first = row;
+        else
+            runs.emplace_back(row, row);
     }
+    const size_t kFewRuns = 8;
+    if (runs.size() <= kFewRuns) {
+        for (const auto& run : runs)
+            model()->removeRows(run.first, run.second - run.first + 1);
+        return;
+    }
+    int doomed = 0;
+    const int keyCol = columnCount();
+    ++m_nQuietItems;
+    insertColumn(keyCol);
+    std::vector<bool> remove(static_cast<size_t>(rowCount()), false);
+    for (const auto& run : runs) {
+        for (int r = run.first; r <= run.second; ++r)
+            remove[static_cast<size_t>(r)] = true;
+        doomed += run.second - run.first + 1;
+    }
+    for (int r = 0; r < rowCount(); ++r)
+        setItem(r, keyCol, new QTableWidgetItem(remove[static_cast<size_t>(r)] ? QStringLiteral("1") : QStringLiteral("0")));
+    sortItems(keyCol, Qt::AscendingOrder);
+    removeColumn(keyCol);
+    --m_nQuietItems;
+    model()->removeRows(rowCount() - doomed, doomed);
 }
 
 void CSFQTListCtrl::DeleteRow(int row)
@@ -1210,6 +1226,8 @@ void CSFQTListCtrl::SetItemEdit(int row, int col)
 
 void CSFQTListCtrl::OnWidgetItemChanged(QTableWidgetItem* it)
 {
+    if (m_nQuietItems > 0)
+        return;
     SendNotice(kNoticeItemEdited, it, false);
 }
 

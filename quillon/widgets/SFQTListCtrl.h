@@ -313,5 +313,6 @@ private:
 
     std::unordered_map<const QObject*, CellRecord> m_cells;
     bool m_bEditorPassQueued = false;
+    int m_nQuietItems = 0;
     QPersistentModelIndex m_editIndex;
 };

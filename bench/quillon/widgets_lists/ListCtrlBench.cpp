@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 #include <memory>
 #include <random>
+#include <set>
 #include <vector>
 
 #include "widgets/SFQTListCtrl.h"
@@ -100,5 +101,25 @@ void BM_SortByHeaderClick(benchmark::State& state)
         f.ClickHeader(1);
 }
 BENCHMARK(BM_SortByHeaderClick)->Args({10000, 0})->Args({10000, 1})->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_DeleteCheckedRows(benchmark::State& state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        Fixture f(false);
+        f.Fill(static_cast<int>(state.range(0)));
+        for (int row = 0; row < f.list->rowCount(); row += 3)
+            f.list->SetCheck(row, 1);
+        std::set<int> rows;
+        state.ResumeTiming();
+        f.list->DeleteCheckedRows(rows);
+        benchmark::DoNotOptimize(f.list->rowCount());
+        state.PauseTiming();
+        f.view.reset();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_DeleteCheckedRows)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "ListPage.h"
 #include "widgets/SFComboBox.h"
 #include "widgets/SFQTRadioBox.h"
+#include "widgets/SFQTStyleHelper.h"
 
 namespace {
 
@@ -294,6 +295,36 @@ TEST_F(ListCtrlTest, PictureCellsMarkTheirItem)
     QWidget* picture = page->list->cellWidget(0, 1)->findChild<QWidget*>();
     ASSERT_NE(picture, nullptr);
     EXPECT_EQ(picture->x(), 100);
+}
+
+// Many scattered rows go in one step; the rows left keep their order, their
+// boxes and their selection.
+TEST_F(ListCtrlTest, DeletingScatteredRowsKeepsTheRest)
+{
+    AddColumns(3);
+    const int kRows = 40;
+    for (int r = 0; r < kRows; ++r) {
+        const std::u16string t = SFStringFromQString(QString("row%1").arg(r, 2, 10, QChar('0')));
+        page->facade->InsertItem(r, t.c_str());
+        page->facade->SetItemCheckWidget(r, 1, radioSkin);
+    }
+    for (int r = 0; r < kRows; r += 2)
+        page->facade->SetCheck(r, 1);
+    page->facade->SetCheck(5, 1);
+    page->facade->SetItemEditable(0, 0);
+    std::set<int> rows;
+    page->facade->DeleteCheckedRows(rows);
+    ASSERT_EQ(page->facade->GetItemCount(), kRows / 2 - 1);
+    EXPECT_EQ(page->facade->GetColCount(), 3);
+    int expected = 1;
+    for (int r = 0; r < page->facade->GetItemCount(); ++r, expected += 2) {
+        if (expected == 5)
+            expected += 2;
+        EXPECT_EQ(page->list->item(r, 0)->text(), QString("row%1").arg(expected, 2, 10, QChar('0')));
+        EXPECT_EQ(page->facade->IsCheck(r), 0);
+        EXPECT_NE(page->list->RowCheckBox(r), nullptr);
+    }
+    EXPECT_TRUE(page->log.empty()) << "deleting reports nothing";
 }
 
 TEST_F(ListCtrlTest, DeleteAppointRowsAppliesTheHeaderState)
