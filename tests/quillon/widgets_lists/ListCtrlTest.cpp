@@ -435,6 +435,22 @@ TEST_F(ListCtrlTest, OperateControlReportsThroughSinkThenMap)
     EXPECT_EQ(page->log, (Log{"map:click 2 1", "sink:button 501 2", "map:command 501"}));
 }
 
+TEST_F(ListCtrlTest, PressOnACellContainerMakesItsItemCurrent)
+{
+    AddColumns(4);
+    AddRows(4, false);
+    page->facade->SetItemText(2, 3, u"cell");
+    page->facade->AddOneOperateBtn(2, 3, ListPage::kButtonId, u"tip", buttonSkin, 20, 20, 120);
+    page->view->show();
+    QApplication::processEvents();
+    QWidget* holder = page->list->cellWidget(2, 3);
+    ASSERT_NE(holder, nullptr);
+    QTest::mousePress(holder, Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
+    EXPECT_EQ(page->list->currentRow(), 2);
+    EXPECT_EQ(page->list->currentColumn(), 3);
+    EXPECT_TRUE(page->log.empty());
+}
+
 TEST_F(ListCtrlTest, MouseReleaseReportsSelection)
 {
     AddColumns(2);
