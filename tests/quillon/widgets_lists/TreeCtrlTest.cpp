@@ -271,6 +271,12 @@ TEST_F(TreeCtrlTest, DeletionAndHighlight)
     EXPECT_EQ(tree->topLevelItemCount(), 1);
     EXPECT_EQ(tree->topLevelItem(0)->text(0), QString("A"));
     EXPECT_TRUE(page.log.empty());
+    // Handles of deleted items are answered like null, never touched.
+    char16_t buf[8];
+    EXPECT_EQ(facade->SetCheck(b1, 1), 0);
+    EXPECT_EQ(facade->GetTreeItemText(b1, buf, 8), -1);
+    EXPECT_EQ(facade->GetParentItem(a11), nullptr);
+    EXPECT_TRUE(facade->GetTreeItemTextEx(b1).isEmpty());
     facade->DeleteAllItems();
     EXPECT_EQ(tree->topLevelItemCount(), 0);
 }
