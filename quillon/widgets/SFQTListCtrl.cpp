@@ -1880,16 +1880,14 @@ void CSFQTListCtrl::SelectChanged(int id, int index, void* comboBox)
     ScrollKeeper keep(this);
     const int kind = ComboKindOf(static_cast<unsigned int>(id));
     if (kind >= 0) {
-        bool found = false;
+        // A box not (yet) in the table leaves the row of the last change.
         ForEachLive(kCombo, [&](CellRecord& record, CellWidget& w) {
             if (w.sub == kind && w.widget == static_cast<QObject*>(comboBox)) {
                 m_nCurComboRow = RowOf(record);
-                found = true;
                 return false;
             }
             return true;
         });
-        (void)found;
         switch (kind) {
         case 0:
             OnTypeChanged(index);
