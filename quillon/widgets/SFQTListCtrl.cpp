@@ -1881,13 +1881,9 @@ void CSFQTListCtrl::SelectChanged(int id, int index, void* comboBox)
     const int kind = ComboKindOf(static_cast<unsigned int>(id));
     if (kind >= 0) {
         // A box not (yet) in the table leaves the row of the last change.
-        ForEachLive(kCombo, [&](CellRecord& record, CellWidget& w) {
-            if (w.sub == kind && w.widget == static_cast<QObject*>(comboBox)) {
-                m_nCurComboRow = RowOf(record);
-                return false;
-            }
-            return true;
-        });
+        Found f = FindSender(static_cast<QObject*>(comboBox), kCombo);
+        if (f && f.widget->sub == kind)
+            m_nCurComboRow = RowOf(*f.record);
         switch (kind) {
         case 0:
             OnTypeChanged(index);
