@@ -5,10 +5,12 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QMovie>
 #include <QPixmap>
 #include <cstdio>
 
 #include "widgets/SFQTDialog.h"
+#include "widgets/SFQTPictureEx.h"
 #include "widgets/SFQTStyleHelper.h"
 #include "widgets/SFWidgetFacade.h"
 
@@ -51,6 +53,7 @@ ImageButtonStyle ButtonSkin(const char16_t* kind)
 struct DemoDialog : ISFDialogEvent, ISFButtonEvent, ISFViewEvent, ISFListCtrlEvent {
     CSFDialog* dlg = nullptr;
     CSFView* panel = nullptr;
+    CSFPictureEx* busy = nullptr;
 
     int OnInitDialog(int fromCreate) override
     {
@@ -142,8 +145,12 @@ struct DemoDialog : ISFDialogEvent, ISFButtonEvent, ISFViewEvent, ISFListCtrlEve
         CSFView* footer = CreateSFView(this);
         footer->Create(nullptr, u"footer", WS_VISIBLE, RECT{1, 350, 718, 417}, wnd, 3500);
         footer->SetBGClr(0x00F9F7F5);
+        busy = CreateSFPictureEx(nullptr);
+        busy->Create(u"", WS_VISIBLE, RECT{20, 21, 43, 44}, static_cast<ISFViewEvent*>(this)->GetUIWnd(), 3502);
+        busy->Load(u"loading.gif", 0);
+        busy->ShowWindow(1);
         CSFStatic* hint = CreateSFStatic(nullptr);
-        hint->Create(u"4 devices selected", WS_VISIBLE, RECT{20, 24, 300, 42},
+        hint->Create(u"Writing to 4 devices...", WS_VISIBLE, RECT{52, 24, 300, 42},
                      static_cast<ISFViewEvent*>(this)->GetUIWnd(), 3501);
         hint->SetTextColor(0x8A776B);
         CSFButton* cancel = CreateSFButton(this);
@@ -187,6 +194,12 @@ int main(int argc, char** argv)
     dlg->ShowWindow(1);
     for (int i = 0; i < 5; ++i) QApplication::processEvents();
 
+    // The busy animation decodes with all its frames.
+    QMovie* movie = static_cast<CSFQTPictureEx*>(page.busy)->GetMovie();
+    bool animated = movie->isValid() && movie->frameCount() == 12;
+    if (!animated) std::fprintf(stderr, "loading.gif: valid %d, %d frames\n", movie->isValid(), movie->frameCount());
+    movie->jumpToFrame(3);
+
     auto* q = static_cast<CSFQTDialog*>(dlg);
     QImage shot = q->grab().toImage();
     QString path = outDir + QStringLiteral("/demo.png");
@@ -195,5 +208,5 @@ int main(int argc, char** argv)
     // The frame must be drawn: the title bar is dark, the body light.
     bool framed = q->HasFramePicture() && qGray(shot.pixel(200, 20)) < 90 && qGray(shot.pixel(200, 200)) > 200;
     DestroySFDialog(dlg);
-    return saved && framed ? 0 : 1;
+    return saved && framed && animated ? 0 : 1;
 }
