@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QObject>
 #include <QWidget>
+#include <thread>
 
 #include "widgets/SFCustomEvent.h"
 #include "widgets/SFEventBase.h"
@@ -121,6 +122,14 @@ TEST(CustomEvent, PostReachesWidgetsOnlyAndKeepsPointers)
     PostSFUIMessage(&plain, 1, 2);  // not a widget: dropped
     PostSFUIMessage(nullptr, 1, 2);
     QCoreApplication::sendPostedEvents();
+
+    // Worker threads post too; delivery happens on the interface thread.
+    target.message = 0;
+    std::thread worker([&target]() { PostSFUIMessage(&target, 2001, 77); });
+    worker.join();
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(2001u, target.id);
+    EXPECT_EQ(77u, target.value);
 
     Receiver parent;
     QWidget child(&parent);
