@@ -27,15 +27,17 @@ CSFQTButton::CSFQTButton(ISFButtonEvent* sink) : QPushButton(nullptr), CSFButton
 
 CSFQTButton::~CSFQTButton()
 {
-    if (m_iconLabel) {
-        m_iconLabel->setParent(nullptr);
-        delete m_iconLabel;
-        m_iconLabel = nullptr;
-    }
-    if (m_captionLabel) {
-        m_captionLabel->setParent(nullptr);
-        delete m_captionLabel;
-        m_captionLabel = nullptr;
+    // Forget the labels before they go, so the event filter never reaches a label being destroyed.
+    QLabel* icon = m_iconLabel;
+    CsBtnLabel* caption = m_captionLabel;
+    m_iconLabel = nullptr;
+    m_captionLabel = nullptr;
+    for (QLabel* label : {icon, static_cast<QLabel*>(caption)}) {
+        if (!label)
+            continue;
+        label->removeEventFilter(this);
+        label->setParent(nullptr);
+        delete label;
     }
 }
 

@@ -332,6 +332,19 @@ TEST_F(RadioBoxTest, ClicksToggleAndReportWithPosition)
     EXPECT_EQ(log, (EventLog{"radio 1 1301 at 7,9", "event 273 1301", "radio 0 1301 at 8,9", "event 273 1301"}));
 }
 
+TEST_F(RadioBoxTest, DoubleClickTogglesTwice)
+{
+    CSFQTRadioBox* radio = MakeRadio(9);
+    // What the window system sends for a double click: press, release, double click, release.
+    QTest::mousePress(radio, Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseRelease(radio, Qt::LeftButton, {}, QPoint(5, 5));
+    QMouseEvent dbl(QEvent::MouseButtonDblClick, QPointF(5, 5), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(radio, &dbl);
+    QTest::mouseRelease(radio, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(radio->GetCheck(), 0);
+    EXPECT_EQ(log, (EventLog{"radio 1 9 at 5,5", "event 273 9", "radio 0 9 at 5,5", "event 273 9"}));
+}
+
 TEST_F(RadioBoxTest, ReleaseOutsideAndSetCheckStayQuiet)
 {
     CSFQTRadioBox* radio = MakeRadio(4);

@@ -234,7 +234,9 @@ TEST_F(SpinTest, DateTimeModesAndReports)
     CSFDateTimeCtrl* facade = CreateSFDateTimeCtrl(&sink, 2);
     auto* edit = dynamic_cast<CSFQTDateTimeCtrl*>(facade);
     EXPECT_EQ(edit->displayFormat(), QStringLiteral("hh:mm"));
-    EXPECT_NE(dynamic_cast<QDateTimeEdit*>(CreateSFDateTimeCtrl(nullptr, 7)), nullptr);
+    CSFDateTimeCtrl* formatless = CreateSFDateTimeCtrl(nullptr, 7);
+    EXPECT_NE(dynamic_cast<QDateTimeEdit*>(formatless), nullptr);
+    DestroySFDateTimeCtrl(formatless);
     facade->Create(0, Rect(0, 0, 90, 24), Parent(), 1320);
     _SF_SYSTEMTIME t{2026, 12, 3, 14, 8, 30, 0, 999};
     EXPECT_EQ(facade->SetTime(&t), 1);

@@ -52,8 +52,10 @@ protected:
 
 TEST_F(EditTest, FactoryPicksSingleOrMultiLine)
 {
-    EXPECT_NE(dynamic_cast<CSFQTEditCtrl*>(CreateSFEditCtrl(nullptr, 5)), nullptr);
-    EXPECT_NE(dynamic_cast<CSFQTEditTextCtrl*>(CreateSFEditCtrl(nullptr, 0)), nullptr);
+    std::unique_ptr<CSFEditCtrl> single(CreateSFEditCtrl(nullptr, 5));
+    std::unique_ptr<CSFEditCtrl> multi(CreateSFEditCtrl(nullptr, 0));
+    EXPECT_NE(dynamic_cast<CSFQTEditCtrl*>(single.get()), nullptr);
+    EXPECT_NE(dynamic_cast<CSFQTEditTextCtrl*>(multi.get()), nullptr);
 }
 
 TEST_F(EditTest, TypingReportsSetWindowTextDoesNot)
