@@ -315,7 +315,6 @@ int main(int argc, char** argv)
     QMovie* movie = static_cast<CSFQTPictureEx*>(page.busy)->GetMovie();
     bool animated = movie->isValid() && movie->frameCount() == 12;
     if (!animated) std::fprintf(stderr, "loading.gif: valid %d, %d frames\n", movie->isValid(), movie->frameCount());
-    movie->jumpToFrame(3);
 
     auto* q = static_cast<CSFQTDialog*>(dlg);
     QImage shot = q->grab().toImage();
