@@ -1,0 +1,38 @@
+#pragma once
+// Facade of this widget kind, its sink and its factory. Pages use only these;
+// the Qt implementation lives in the SFQT pair of the same kind.
+#include "widgets/SFWinTypes.h"
+#include "widgets/SFWidgetTypes.h"
+#include "widgets/SFSkinStyle.h"
+
+class ISFGroupBoxEvent {
+public:
+    virtual void GROUPBOX_OnLButtonDown() = 0;
+    virtual void GROUPBOX_OnLButtonUp() = 0;
+    virtual void GROUPBOX_OnMouseMove() = 0;
+};
+
+class CSFGroupBox {
+public:
+    explicit CSFGroupBox(ISFGroupBoxEvent* sink) : m_pEventSink(sink) {}
+    CSFGroupBox(const CSFGroupBox&) = default;
+    CSFGroupBox& operator=(const CSFGroupBox&) = default;
+    virtual ~CSFGroupBox() = default;
+
+    virtual int Create(const char16_t* title, unsigned long style, const RECT& rect, void* parent, unsigned int id) { return 0; }
+    virtual void SetCursor() {}
+    virtual int SetSkin() { return 0; }
+    virtual void ShowWindow(int show) {}
+    virtual void MoveWindow(RECT* rect) {}
+    virtual void MoveWindow(int x, int y, int width, int height) {}
+    virtual void SetWindowTextW(const char16_t* text) {}
+    virtual int GetWindowTextW(char16_t* buffer, int capacity) { return 0; }
+    virtual void EnableWindow(bool enable) {}
+    ISFGroupBoxEvent* GetEventSink() const { return m_pEventSink; }
+
+protected:
+    ISFGroupBoxEvent* m_pEventSink = nullptr;
+};
+
+CSFGroupBox* CreateSFGroupBox(ISFGroupBoxEvent* sink);
+void DestroySFGroupBox(CSFGroupBox* facade);

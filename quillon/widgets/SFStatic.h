@@ -1,0 +1,59 @@
+#pragma once
+// Facade of this widget kind, its sink and its factory. Pages use only these;
+// the Qt implementation lives in the SFQT pair of the same kind.
+#include "widgets/SFWinTypes.h"
+#include "widgets/SFWidgetTypes.h"
+#include "widgets/SFSkinStyle.h"
+
+class ISFStaticEvent {
+public:
+    virtual void STATIC_OnLButtonDown(unsigned int id, unsigned int flags, POINT point) {}
+    virtual void STATIC_OnLButtonUp(unsigned int id, unsigned int flags, POINT point) {}
+    virtual void STATIC_OnMouseMove(unsigned int id, unsigned int flags, POINT point) {}
+};
+
+class CSFStatic {
+public:
+    explicit CSFStatic(ISFStaticEvent* sink = nullptr) : m_pEventSink(sink) {}
+    CSFStatic(const CSFStatic&) = default;
+    CSFStatic& operator=(const CSFStatic&) = default;
+    virtual ~CSFStatic() = default;
+
+    virtual int Create(const char16_t* text, unsigned long style, const RECT& rect, void* parent, unsigned int id) { return 0; }
+    virtual void SetCursor() {}
+    virtual int SetSkin() { return 0; }
+    virtual void ShowWindow(int show) {}
+    virtual void MoveWindow(RECT* rect) {}
+    virtual void MoveWindow(int x, int y, int width, int height) {}
+    virtual int GetStaticText(char16_t* buffer, int capacity) { return 0; }
+    virtual void SetStaticText(const char16_t* text) {}
+    virtual void SetTextAlignFlag(unsigned int flags) {}
+    virtual unsigned int GetTextAlignFlag() { return 0; }
+    virtual void SetTextColor(unsigned int colour) {}
+    virtual void SetTextBold(int bold) {}
+    virtual void GetTextSize(int& width, int& height) {}
+    virtual void SetBgColor(unsigned int colour, int enable) {}
+    virtual void SetTextSize(int pixelSize) {}
+    virtual void GetStaticCtrolPos(RECT& out) {}
+    virtual void SetTextOffset(int offset) {}
+    virtual void SetWordWrap(int wrap) {}
+    virtual int GetWordWrap() { return 0; }
+    virtual void SetWrapAnywhere(int wrap) {}
+    virtual int GetWrapAnywher() { return 0; }
+    virtual void SetToolTipText(const char16_t* text) {}
+    virtual void SetTooltipEnable(int enable) {}
+    virtual RECT GetGeometry() { return RECT{0, 0, 0, 0}; }
+    virtual void EnableWindow(int enable) {}
+    virtual void SetContextMenu(int on) {}
+    virtual void ShowScrollBar() {}
+    virtual void SetScrollTopFlag(int flag) {}
+    ISFStaticEvent* GetEventSink() const { return m_pEventSink; }
+
+protected:
+    ISFStaticEvent* m_pEventSink = nullptr;
+};
+
+CSFStatic* CreateSFStatic(ISFStaticEvent* sink);
+void DestroySFStatic(CSFStatic* facade);
+// A text browser behind the static-text facade (long rich texts such as policies).
+CSFStatic* CreateSFTextBrowser(ISFStaticEvent* sink);

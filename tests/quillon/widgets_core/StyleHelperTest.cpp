@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include <QPixmap>
+#include <cstring>
+
+#include "widgets/SFQTStyleHelper.h"
+
+namespace {
+
+TEST(StyleHelper, ColourTexts)
+{
+    QColor c = ColorFromHexText(u"012F57");
+    EXPECT_EQ(QColor(1, 47, 87), c);
+    EXPECT_EQ(QColor(0, 0, 0), ColorFromHexText(u"12F57"));
+    EXPECT_EQ(QColor(0, 0, 0), ColorFromHexText(u"#012F57"));
+    EXPECT_EQ(QColor(0, 0, 0xAB), ColorFromHexText(u"zz00AB"));
+    EXPECT_EQ(QColor(51, 51, 51), ColorFromCOLORREF(0x333333));
+    EXPECT_EQ(QColor(0x11, 0x22, 0x33), ColorFromCOLORREF(0x332211));
+}
+
+TEST(StyleHelper, SizeTexts)
+{
+    struct Case {
+        const char16_t* text;
+        int w, h;
+    } cases[] = {{u" 30 , 20 ", 30, 20}, {u"1,2,3", 0, 0}, {u"7", 0, 0}, {u"", 0, 0}, {u"x,9", 0, 9}};
+    for (const Case& k : cases) EXPECT_EQ(QSize(k.w, k.h), SizeFromText(k.text));
+}
+
+TEST(StyleHelper, RectangleTexts)
+{
+    QRect r = RectFromText(u"10,0,1000,46");
+    EXPECT_EQ(QRect(10, 0, 1000, 46), r);
+    EXPECT_EQ(1009, r.right());
+    RECT w = WinRectFromText(u"10,0,1000,46");
+    EXPECT_EQ(1010, w.right);
+    EXPECT_EQ(46, w.bottom);
+    EXPECT_TRUE(RectFromText(u"").isEmpty());
+    RECT z = WinRectFromText(u"");
+    EXPECT_EQ(0, z.right);
+    QRect q = QRectFromWinRect(RECT{1, 2, 10, 20});
+    EXPECT_EQ(10, q.right());
+    RECT back = WinRectFromQRect(q);
+    EXPECT_EQ(20, back.bottom);
+}
+
+TEST(StyleHelper, AppDirIsEmptyBeforeTheApplication)
+{
+    EXPECT_TRUE(GetAppDirPath().empty());
+    RECT r = GetSFScreenRect();
+    EXPECT_EQ(0, r.right);
+}
+
+TEST(StyleHelper, PixmapCacheLoadsEachPathOnce)
+{
+    QPixmap* a = GetCachedPixmap("/nonexistent/x.png");
+    QPixmap* b = GetCachedPixmap("/nonexistent/x.png");
+    EXPECT_EQ(a, b);
+    EXPECT_TRUE(a->isNull());
+}
+
+TEST(StyleHelper, Utf8ToLocal8BitHasStrncpySemantics)
+{
+    char buffer[8];
+    std::memset(buffer, 'x', sizeof buffer);
+    Utf8ToLocal8Bit("abcdefghij", buffer, 5);
+    EXPECT_EQ(0, std::memcmp(buffer, "abcde", 5));
+    EXPECT_EQ('x', buffer[5]);
+    Utf8ToLocal8Bit("ab", buffer, 5);
+    EXPECT_EQ(0, std::memcmp(buffer, "ab\0\0\0", 5));
+}
+
+TEST(StyleHelper, FacadeTextsRoundTripAndCopiesTerminate)
+{
+    const char16_t text[] = u"Gerät 设备";
+    QString q = QStringFromSF(text);
+    EXPECT_EQ(QString::fromUtf8("Gerät 设备"), q);
+    EXPECT_EQ(std::u16string(text), SFStringFromQString(q));
+    char16_t buf[4] = {9, 9, 9, 9};
+    EXPECT_EQ(3, SFCopyToBuffer(q, buf, 4));
+    EXPECT_EQ(0, buf[3]);
+    EXPECT_EQ(0, SFCopyToBuffer(q, buf, 0));
+    EXPECT_TRUE(QStringFromSF(nullptr).isEmpty());
+}
+
+}  // namespace
