@@ -1,0 +1,696 @@
+#include "widgets/SFQTDialog.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QUrl>
+
+#include "widgets/AutoCleanupHandler.h"
+#include "widgets/SFCustomEvent.h"
+#include "widgets/SFQTStyleHelper.h"
+
+CSFDialog* CreateSFDialog(ISFDialogEvent* sink, void* parent, unsigned int windowFlags)
+{
+    return new (std::nothrow)
+        CSFQTDialog(sink, static_cast<QWidget*>(parent), Qt::WindowFlags(static_cast<int>(windowFlags)));
+}
+
+void DestroySFDialog(CSFDialog* facade)
+{
+    delete facade;
+}
+
+void AddToAutoCleanup(CSFDialog* facade)
+{
+    CAutoCleanupHandler* handler = CAutoCleanupHandler::Instance();
+    if (!handler) return;
+    handler->add(facade ? dynamic_cast<QObject*>(facade) : nullptr);
+}
+
+unsigned int SFDialogKeyCode(int key)
+{
+    switch (key) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return 13;
+    case Qt::Key_Escape:
+        return 27;
+    case Qt::Key_Space:
+        return 32;
+    case Qt::Key_Left:
+        return 37;
+    case Qt::Key_Right:
+        return 39;
+    case Qt::Key_F1:
+        return 112;
+    default:
+        return 0;
+    }
+}
+
+unsigned int SFDialogModifierCode(Qt::KeyboardModifiers modifiers)
+{
+    unsigned int m = (modifiers & Qt::ShiftModifier) ? 16 : 0;
+    if (modifiers & Qt::ControlModifier) m |= 17;
+    if (modifiers & Qt::AltModifier) m |= 18;
+    return m;
+}
+
+namespace {
+std::unique_ptr<QPixmap> LoadSkinImage(const std::u16string& name)
+{
+    if (name.empty()) return nullptr;
+    auto pix = std::make_unique<QPixmap>();
+    if (!pix->load(SFResourceFile(name.c_str()), "png")) return nullptr;
+    return pix;
+}
+
+QRect AvailableArea(const QWidget* w)
+{
+    QScreen* screen = QGuiApplication::screenAt(w->geometry().center());
+    if (!screen) screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+}
+}  // namespace
+
+CSFQTDialog::CSFQTDialog(ISFDialogEvent* sink, QWidget* parent, Qt::WindowFlags flags)
+    : QDialog(parent, flags), CSFDialog(sink)
+{
+    if (sink) sink->SetUIWnd(static_cast<QWidget*>(this));
+    setAcceptDrops(true);
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowSystemMenuHint);
+    connect(this, SIGNAL(sgnClose()), this, SLOT(close()), Qt::QueuedConnection);
+    connect(this, SIGNAL(sgnMaximized()), this, SLOT(showMaximized()), Qt::QueuedConnection);
+    connect(this, SIGNAL(sgnMinimized()), this, SLOT(showMinimized()), Qt::QueuedConnection);
+    connect(this, SIGNAL(sgnNormal()), this, SLOT(showNormal()), Qt::QueuedConnection);
+}
+
+CSFQTDialog::~CSFQTDialog()
+{
+    for (int qtId : m_mapTimers) killTimer(qtId);
+    m_mapTimers.clear();
+    delete m_pTitleLabel;
+    m_pTitleLabel = nullptr;
+    if (m_pEventSink) {
+        m_pEventSink->SetUIWnd(nullptr);
+        m_pEventSink->Dlg_Destroy();
+    }
+}
+
+int CSFQTDialog::CreateDlg(void*)
+{
+    return 1;
+}
+
+int CSFQTDialog::DoModalDlg()
+{
+    setWindowModality(Qt::ApplicationModal);
+    setModal(true);
+    if (m_pEventSink) m_pEventSink->OnInitDialog(0);
+    QWidget::setFocus();
+    int result = exec();
+    return result == 0 ? 2 : result;
+}
+
+int CSFQTDialog::Create(const char16_t* text, void* parent)
+{
+    if (parent) setParent(static_cast<QWidget*>(parent));
+    SetWindowTextW(text);
+    if (m_pEventSink) m_pEventSink->OnInitDialog(1);
+    return 1;
+}
+
+void CSFQTDialog::ShowWindow(int show)
+{
+    setWindowModality(Qt::NonModal);
+    setVisible(show != 0);
+}
+
+void CSFQTDialog::ShowModalWindow(int show)
+{
+    setWindowModality(Qt::ApplicationModal);
+    setModal(true);
+    setVisible(show != 0);
+}
+
+void CSFQTDialog::MoveWindow(RECT* rect)
+{
+    if (!rect) return;
+    int w = rect->right - rect->left + 1, h = rect->bottom - rect->top + 1;
+    setGeometry(rect->left, rect->top, w, h);
+    m_sizeNormal = QSize(w, h);
+}
+
+void CSFQTDialog::MoveWindow(int x, int y, int width, int height)
+{
+    setGeometry(x, y, width, height);
+    m_sizeNormal = QSize(width, height);
+}
+
+void CSFQTDialog::MFCOK()
+{
+    accept();
+}
+
+void CSFQTDialog::MFCCancel()
+{
+    reject();
+}
+
+void CSFQTDialog::CenterWindow(void*)
+{
+    QRect area = AvailableArea(this);
+    QSize normal = m_sizeNormal.isValid() ? m_sizeNormal : size();
+    int w = normal.width() <= area.width() ? normal.width() : qMax(m_sizeMin.width(), area.width());
+    int h = normal.height() <= area.height() ? normal.height() : qMax(m_sizeMin.height(), area.height());
+    QPoint pos = area.topLeft();
+    if (w <= area.width() && h <= area.height())
+        pos = QPoint(area.left() + (area.width() - w) / 2, area.top() + (area.height() - h) / 2);
+    m_ptCentre = pos;
+    move(pos);
+}
+
+int CSFQTDialog::SetSkin(DialogStyle* skin)
+{
+    if (!skin) return 0;
+    if (!skin->windowSize.empty()) {
+        m_sizeNormal = SizeFromText(skin->windowSize);
+        SetDlgWindowPos(nullptr, 0, 0, m_sizeNormal.width(), m_sizeNormal.height(), 2);
+        CenterWindow(nullptr);
+    }
+    m_sizeRadii = SizeFromText(skin->cornerRadii);
+    m_clrBackground = ColorFromHexText(skin->backgroundColor);
+    m_pBackgroundImage = LoadSkinImage(skin->backgroundImage);
+    m_pFrameImage = LoadSkinImage(skin->frameImage);
+    if (!skin->frameImage.empty()) m_sizeMin = m_sizeNormal;
+
+    const std::u16string* slices[SF_SLICE_COUNT] = {
+        &skin->frameTopLeft,   &skin->frameTop,          &skin->frameTopRight, &skin->frameLeftTop,
+        &skin->frameLeft,      &skin->frameLeftBottom,   &skin->frameRightTop, &skin->frameRight,
+        &skin->frameRightBottom, &skin->frameBottomLeft, &skin->frameBottom,   &skin->frameBottomRight};
+    for (int i = 0; i < SF_SLICE_COUNT; ++i) m_rcSlices[i] = RectFromText(*slices[i]);
+
+    // Buttons 1 close, 2 maximise, 3 minimise, 4 extra.
+    const std::u16string* src[BUTTONS * STATES] = {
+        &skin->closeButtonNormal,    &skin->closeButtonHover,    &skin->closeButtonPressed,
+        &skin->maximizeButtonNormal, &skin->maximizeButtonHover, &skin->maximizeButtonPressed,
+        &skin->minimizeButtonNormal, &skin->minimizeButtonHover, &skin->minimizeButtonPressed,
+        &skin->extraButtonNormal,    &skin->extraButtonHover,    &skin->extraButtonPressed};
+    const std::u16string* images[BUTTONS * STATES] = {
+        &skin->closeButtonNormalImage,    &skin->closeButtonHoverImage,    &skin->closeButtonPressedImage,
+        &skin->maximizeButtonNormalImage, &skin->maximizeButtonHoverImage, &skin->maximizeButtonPressedImage,
+        &skin->minimizeButtonNormalImage, &skin->minimizeButtonHoverImage, &skin->minimizeButtonPressedImage,
+        &skin->extraButtonNormalImage,    &skin->extraButtonHoverImage,    &skin->extraButtonPressedImage};
+    for (int i = 0; i < BUTTONS * STATES; ++i) {
+        m_rcButtonSrc[i] = RectFromText(*src[i]);
+        m_pButtonImages[i] = LoadSkinImage(*images[i]);
+    }
+    const std::u16string* places[BUTTONS] = {&skin->closeButtonRect, &skin->maximizeButtonRect,
+                                             &skin->minimizeButtonRect, &skin->extraButtonRect};
+    for (int i = 0; i < BUTTONS; ++i) m_rcButtons[i] = RectFromText(*places[i]);
+    m_rcTitle = RectFromText(skin->titleRect);
+    if (skin->titleAlign == u"center")
+        m_nTitleAlign = 1;
+    else if (skin->titleAlign == u"right")
+        m_nTitleAlign = 2;
+    else
+        m_nTitleAlign = 0;
+    m_clrTitle = ColorFromHexText(skin->titleColor);
+    if (m_pTitleLabel) {
+        QPalette pal = m_pTitleLabel->palette();
+        pal.setColor(QPalette::WindowText, m_clrTitle);
+        m_pTitleLabel->setPalette(pal);
+    }
+    if (!m_pFrameImage) m_pixComposed = QPixmap();
+    update();
+    return 1;
+}
+
+void CSFQTDialog::Screen2Client(POINT* point)
+{
+    if (!point) return;
+    QPoint p = mapFromGlobal(QPoint(point->x, point->y));
+    *point = POINT{p.x(), p.y()};
+}
+
+void CSFQTDialog::Screen2Client(RECT* rect)
+{
+    if (!rect) return;
+    QPoint tl = mapFromGlobal(QPoint(rect->left, rect->top));
+    QPoint br = mapFromGlobal(QPoint(rect->right, rect->bottom));
+    *rect = RECT{tl.x(), tl.y(), br.x(), br.y()};
+}
+
+void CSFQTDialog::GetDlgClientRect(RECT* rect)
+{
+    if (rect) *rect = RECT{0, 0, width() - 1, height() - 1};
+}
+
+void CSFQTDialog::GetDlgWindowRect(RECT* rect)
+{
+    if (!rect) return;
+    QPoint tl = mapToGlobal(QPoint(0, 0));
+    QPoint br = mapToGlobal(QPoint(width() - 1, height() - 1));
+    *rect = RECT{tl.x(), tl.y(), br.x(), br.y()};
+}
+
+void CSFQTDialog::SendDlgMessage(unsigned int message, unsigned int, long)
+{
+    if (message == 16) reject();
+}
+
+int CSFQTDialog::DlgIsWindow()
+{
+    return isWindow() ? 1 : 0;
+}
+
+int CSFQTDialog::SetDlgWindowPos(void*, int x, int y, int cx, int cy, unsigned int flags)
+{
+    QRect g = geometry();
+    if (flags & 2) {
+        x = g.x();
+        y = g.y();
+    }
+    if (flags & 1) {
+        cx = g.width();
+        cy = g.height();
+    }
+    setGeometry(x, y, cx, cy);
+    update();
+    return 1;
+}
+
+int CSFQTDialog::ModifyDlgStyleEx(unsigned long remove, unsigned long add, unsigned int)
+{
+    bool wasVisible = isVisible();
+    Qt::WindowFlags flags = windowFlags();
+    flags &= ~Qt::WindowFlags(static_cast<int>(remove));
+    flags |= Qt::WindowFlags(static_cast<int>(add));
+    setWindowFlags(flags);
+    if (wasVisible) show();
+    return 1;
+}
+
+void CSFQTDialog::SetWindowTextW(const char16_t* text)
+{
+    QString title = QStringFromSF(text);
+    if (!m_pTitleLabel) {
+        m_pTitleLabel = new QLabel(this);
+        if (m_clrTitle.isValid()) {
+            QPalette pal = m_pTitleLabel->palette();
+            pal.setColor(QPalette::WindowText, m_clrTitle);
+            m_pTitleLabel->setPalette(pal);
+        }
+        m_pTitleLabel->setAutoFillBackground(false);
+        m_pTitleLabel->setAttribute(Qt::WA_TranslucentBackground);
+        m_pTitleLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
+        m_pTitleLabel->setObjectName(QStringLiteral("SFDialogTitle"));
+    }
+    m_pTitleLabel->setText(title);
+    LayoutTitle();
+    m_pTitleLabel->show();
+}
+
+void CSFQTDialog::LayoutTitle()
+{
+    if (!m_pTitleLabel) return;
+    QFontMetrics fm(font());
+    int tw = fm.horizontalAdvance(m_pTitleLabel->text()) + 1;
+    int th = fm.height() + 1;
+    QRect r;
+    if (m_nTitleAlign == 1)
+        r = QRect((width() - tw) / 2, 5, tw + 1, th + 1);
+    else if (m_nTitleAlign == 2)
+        r = QRect(width() - tw, 5, tw + 1, th + 1);
+    else
+        r = QRect(20, 15, tw + 1, th + 1);
+    m_pTitleLabel->setGeometry(r);
+}
+
+void CSFQTDialog::SetDlgIcon(const char16_t* path)
+{
+    QIcon icon(QStringFromSF(path));
+    setWindowIcon(icon);
+    QApplication::setWindowIcon(icon);
+}
+
+int CSFQTDialog::IsDlgVisible()
+{
+    return isVisible() ? 1 : 0;
+}
+
+unsigned int CSFQTDialog::SetDlgTimer(unsigned int id, unsigned int milliseconds)
+{
+    auto it = m_mapTimers.find(id);
+    if (it != m_mapTimers.end()) return static_cast<unsigned int>(it.value());
+    int qtId = startTimer(static_cast<int>(milliseconds), Qt::CoarseTimer);
+    m_mapTimers.insert(id, qtId);
+    return static_cast<unsigned int>(qtId);
+}
+
+int CSFQTDialog::KillDlgTimer(unsigned int id)
+{
+    auto it = m_mapTimers.find(id);
+    if (it == m_mapTimers.end()) return 0;
+    killTimer(it.value());
+    m_mapTimers.erase(it);
+    return 1;
+}
+
+void CSFQTDialog::SetSizeRoundCorner(const char16_t* text)
+{
+    m_sizeRadii = SizeFromText(QStringFromSF(text).trimmed());
+}
+
+void CSFQTDialog::MacShowFullScreen(bool on)
+{
+    on ? showFullScreen() : showNormal();
+}
+
+void CSFQTDialog::MacShowMinimize(bool on)
+{
+    on ? showMinimized() : showNormal();
+}
+
+void CSFQTDialog::MacShowMaximize(bool on)
+{
+    on ? showMaximized() : showNormal();
+}
+
+int CSFQTDialog::HasFocus()
+{
+    return hasFocus() ? 1 : 0;
+}
+
+void CSFQTDialog::SetFocus()
+{
+    activateWindow();
+}
+
+int CSFQTDialog::IsActiveWindow()
+{
+    return isActiveWindow() ? 1 : 0;
+}
+
+void CSFQTDialog::ActiveWindow()
+{
+    raise();
+    activateWindow();
+}
+
+QRect CSFQTDialog::GetTitleButtonRect(int button) const
+{
+    return (button >= 1 && button <= BUTTONS) ? m_rcButtons[button - 1] : QRect();
+}
+
+void CSFQTDialog::accept()
+{
+    if (m_pEventSink) m_pEventSink->Dlg_OnOK();
+    QDialog::accept();
+}
+
+void CSFQTDialog::reject()
+{
+    if (m_pEventSink) m_pEventSink->Dlg_OnCancel();
+    QDialog::reject();
+}
+
+bool CSFQTDialog::event(QEvent* event)
+{
+    return QDialog::event(event);
+}
+
+bool CSFQTDialog::eventFilter(QObject*, QEvent*)
+{
+    return true;
+}
+
+void CSFQTDialog::timerEvent(QTimerEvent* event)
+{
+    unsigned int id = 0;
+    for (auto it = m_mapTimers.constBegin(); it != m_mapTimers.constEnd(); ++it)
+        if (it.value() == event->timerId()) {
+            id = it.key();
+            break;
+        }
+    if (m_pEventSink) m_pEventSink->OnDlgTimer(id);
+    QDialog::timerEvent(event);
+}
+
+void CSFQTDialog::customEvent(QEvent* event)
+{
+    if (!m_pEventSink || event->type() != CSFCustomEvent::EventType()) return;
+    const SF_MSGMAP* map = m_pEventSink->GetSFMessageMap();
+    if (!map) return;
+    auto* e = static_cast<CSFCustomEvent*>(event);
+    const SF_MSGMAP_ENTRY* entry = FindSFMsgMapEntry(map->lpEntries, e->m_nMessage, e->m_nCode, e->m_nID);
+    if (entry) m_pEventSink->CallSFMsgEntry(entry, e->m_nValue, e->m_nID);
+    if (e->m_nMessage == 273 && e->m_nCode == 0) {
+        if (e->m_nID == 1)
+            accept();
+        else if (e->m_nID == 2)
+            reject();
+    }
+}
+
+int CSFQTDialog::HitTitleButton(const QPoint& pos) const
+{
+    for (int b = 1; b <= BUTTONS; ++b) {
+        const QRect& r = m_rcButtons[b - 1];
+        if (!r.isEmpty() && r.contains(pos)) return b;
+    }
+    return 0;
+}
+
+void CSFQTDialog::RepaintButton(int button)
+{
+    if (button >= 1 && button <= BUTTONS) update(m_rcButtons[button - 1]);
+}
+
+void CSFQTDialog::SetHot(int button, int state)
+{
+    int old = m_nHotButton;
+    m_nHotButton = button;
+    m_nHotState = button ? state : 0;
+    if (old && old != button) RepaintButton(old);
+    if (button) RepaintButton(button);
+}
+
+void CSFQTDialog::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton) {
+        if (m_rcTitle.contains(event->pos()) && !isMaximized()) {
+            m_bDragging = true;
+            m_ptDragOffset = event->globalPos() - pos();
+        }
+        int hit = HitTitleButton(event->pos());
+        if (hit) {
+            m_bDragging = false;
+            SetHot(hit, 2);
+        } else {
+            SetHot(0, 0);
+        }
+    }
+    QDialog::mousePressEvent(event);
+}
+
+void CSFQTDialog::mouseMoveEvent(QMouseEvent* event)
+{
+    if (event->buttons() == Qt::LeftButton) {
+        if (m_bDragging && !isMaximized()) {
+            QPoint target = event->globalPos() - m_ptDragOffset;
+            if (QScreen* screen = QGuiApplication::primaryScreen())
+                target.setY(qMax(target.y(), screen->availableGeometry().top()));
+            move(target);
+        }
+        int hit = HitTitleButton(event->pos());
+        SetHot(hit, hit ? 1 : 0);
+    } else if (event->buttons() == Qt::NoButton) {
+        int hit = HitTitleButton(event->pos());
+        SetHot(hit, hit ? 1 : 0);
+    }
+    if (m_pEventSink) m_pEventSink->OnDlgMouseHover();
+}
+
+void CSFQTDialog::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton) return;
+    if (m_bDragging) {
+        QPoint p = event->globalPos() - m_ptDragOffset;
+        if (QScreen* screen = QGuiApplication::primaryScreen()) {
+            QRect S = screen->geometry(), A = screen->availableGeometry();
+            int t = A.top();
+            bool corrected = false;
+            p.setY(qMax(p.y(), t));
+            if (A.bottom() < S.bottom() && A.bottom() < t + p.y()) {
+                p.setY(A.bottom() - t);
+                corrected = true;
+            }
+            if (A.left() > S.left() && A.left() > p.x() - t + width()) {
+                p.setX(t - width() + A.left());
+                corrected = true;
+            }
+            if (A.right() < S.right() && A.right() < t + p.x()) {
+                p.setX(A.right() - t);
+                corrected = true;
+            }
+            if (corrected) move(p);
+        }
+        m_bDragging = false;
+    }
+    int hit = HitTitleButton(event->pos());
+    if (hit) {
+        SetHot(hit, 1);
+        ReleaseButton(hit);
+    } else {
+        SetHot(0, 0);
+    }
+}
+
+void CSFQTDialog::ReleaseButton(int button)
+{
+    Qt::WindowStates state = windowState();
+    switch (button) {
+    case 1:
+        emit sgnClose();
+        break;
+    case 2:
+        if (state == Qt::WindowNoState)
+            emit sgnMaximized();
+        else if (state == Qt::WindowMaximized)
+            emit sgnNormal();
+        break;
+    case 3:
+        if (state == Qt::WindowNoState) {
+            emit sgnMinimized();
+            setWindowState(Qt::WindowMinimized);
+        } else if (state == Qt::WindowMaximized) {
+            emit sgnNormal();
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void CSFQTDialog::keyPressEvent(QKeyEvent* event)
+{
+    // The controller decides; Escape and Return do not end the dialog by themselves.
+    if (m_pEventSink) m_pEventSink->OnDlgKeyDown(SFDialogModifierCode(event->modifiers()), SFDialogKeyCode(event->key()));
+}
+
+void CSFQTDialog::focusInEvent(QFocusEvent* event)
+{
+    if (m_pEventSink) m_pEventSink->OnDlgNcActivate(1);
+    QDialog::focusInEvent(event);
+}
+
+void CSFQTDialog::focusOutEvent(QFocusEvent* event)
+{
+    if (m_pEventSink) m_pEventSink->OnDlgNcActivate(0);
+    QDialog::focusOutEvent(event);
+}
+
+void CSFQTDialog::enterEvent(QEvent* event)
+{
+    if (m_pEventSink) m_pEventSink->OnDlgMouseHover();
+    QDialog::enterEvent(event);
+}
+
+void CSFQTDialog::leaveEvent(QEvent* event)
+{
+    m_nHotButton = 0;
+    m_nHotState = 0;
+    for (int b = 1; b <= BUTTONS; ++b) RepaintButton(b);
+    if (m_pEventSink) m_pEventSink->OnDlgMouseLeave();
+    QDialog::leaveEvent(event);
+}
+
+void CSFQTDialog::paintEvent(QPaintEvent* event)
+{
+    if (m_pixComposed.isNull()) {
+        QDialog::paintEvent(event);
+        return;
+    }
+    QPainter bp(&m_pixComposed);
+    for (int b = 1; b <= BUTTONS; ++b) {
+        const QRect& place = m_rcButtons[b - 1];
+        const QPixmap* normalImage = m_pButtonImages[(b - 1) * STATES].get();
+        if (place.isEmpty() && !normalImage) continue;
+        int state = (b == m_nHotButton) ? m_nHotState : 0;
+        if (normalImage) {
+            const QPixmap* img = m_pButtonImages[(b - 1) * STATES + state].get();
+            if (!img) img = normalImage;
+            bp.drawPixmap(place, *img);
+        } else if (m_pFrameImage) {
+            bp.drawPixmap(place, *m_pFrameImage, m_rcButtonSrc[(b - 1) * STATES + state]);
+        }
+    }
+    bp.end();
+    QPainter p(this);
+    p.drawPixmap(rect(), m_pixComposed);
+}
+
+void CSFQTDialog::resizeEvent(QResizeEvent* event)
+{
+    if (!m_pFrameImage) return;
+    const int W = event->size().width(), H = event->size().height();
+    const int oldW = event->oldSize().width();
+    m_rcTitle.setWidth(W);
+    m_rcTitle.moveTo(0, 0);
+    const int dx = oldW >= 0 ? W - oldW : 0;
+    for (QRect& r : m_rcButtons) {
+        if (r.isEmpty()) continue;
+        if (r.left() < 0)
+            r.moveLeft(r.left() + W);
+        else
+            r.translate(dx, 0);
+    }
+    m_pixComposed = ComposeSFFrame(*m_pFrameImage, m_pBackgroundImage.get(), m_clrBackground, m_rcSlices, W, H);
+    LayoutTitle();
+    setMask(SFRoundedMask(W, H, m_sizeRadii.width(), m_sizeRadii.height()));
+    if (m_pEventSink) {
+        int w = W, h = H;
+        m_pEventSink->OnDlgSize(0, w, h);
+    }
+}
+
+void CSFQTDialog::closeEvent(QCloseEvent* event)
+{
+    if (m_pEventSink && m_pEventSink->Dlg_Close() == 1) {
+        event->ignore();
+        return;
+    }
+    event->accept();  // only hidden: no reject, no cancel report
+}
+
+void CSFQTDialog::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (event->mimeData() && event->mimeData()->hasUrls()) event->acceptProposedAction();
+}
+
+void CSFQTDialog::dropEvent(QDropEvent* event)
+{
+    if (!event->mimeData() || !event->mimeData()->hasUrls()) return;
+    QList<QUrl> urls = event->mimeData()->urls();
+    if (urls.isEmpty()) return;
+    QString path = urls.first().toLocalFile();
+    if (path.isEmpty()) return;
+    if (m_pEventSink) m_pEventSink->OnDlgFileDrop(SFStringFromQString(path).c_str());
+    QDialog::dropEvent(event);
+}
+
+void CSFQTDialog::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (m_pEventSink) m_pEventSink->OnDlgShowWindow(1, 0);
+}

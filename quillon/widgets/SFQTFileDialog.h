@@ -1,0 +1,21 @@
+#pragma once
+// The file dialogs of the widget layer (ShowSFFileDialog, ShowSFFileDialogEx in
+// SFFileDialog.h). All of them share one remembered folder.
+#include <QString>
+
+#include "widgets/SFFileDialog.h"
+
+class CSFQTFileDialog {
+public:
+    virtual ~CSFQTFileDialog();
+
+    // The folder the next dialog opens in.
+    static QString GetRememberedFolder();
+    static void SetRememberedFolder(const QString& folder);
+    // After a choice: a folder is remembered as it is, a file (chosen or to be
+    // written) by the folder that holds it.
+    static void RememberChoice(const QString& path);
+    // The default suffix of a save filter: the text after its last '.' up to
+    // its last character ("CSV files (*.csv)" gives "csv"); empty without '.'.
+    static QString SuffixFromFilter(const QString& filter);
+};

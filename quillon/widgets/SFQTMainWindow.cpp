@@ -1,0 +1,597 @@
+#include "widgets/SFQTMainWindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QUrl>
+
+#include "widgets/SFCustomEvent.h"
+#include "widgets/SFQTStyleHelper.h"
+
+CSFDialog* CreateSFMainWindow(ISFDialogEvent* sink, void* parent)
+{
+    return new (std::nothrow) CSFQTMainWindow(sink, static_cast<QWidget*>(parent));
+}
+
+unsigned int SFMainWindowKeyCode(int key)
+{
+    switch (key) {
+    case Qt::Key_Escape:
+        return 27;
+    case Qt::Key_Space:
+        return 32;
+    case Qt::Key_Left:
+        return 37;
+    case Qt::Key_Right:
+        return 39;
+    case Qt::Key_F1:
+        return 112;
+    case Qt::Key_F4:
+        return 115;
+    default:
+        return static_cast<unsigned int>(key);
+    }
+}
+
+unsigned int SFMainWindowModifierCode(Qt::KeyboardModifiers modifiers)
+{
+    unsigned int m = 0;
+    if (modifiers & Qt::ControlModifier)
+        m = 17;
+    else if (modifiers & Qt::ShiftModifier)
+        m = 16;
+    if (modifiers & Qt::AltModifier) m |= 18;
+    return m;
+}
+
+namespace {
+std::unique_ptr<QPixmap> LoadPng(const std::u16string& name)
+{
+    if (name.empty()) return nullptr;
+    auto pix = std::make_unique<QPixmap>();
+    if (!pix->load(SFResourceFile(name.c_str()), "png")) return nullptr;
+    return pix;
+}
+}  // namespace
+
+CSFQTMainWindow::CSFQTMainWindow(ISFDialogEvent* sink, QWidget* parent)
+    : QMainWindow(parent), CSFDialog(sink), m_timerRes(this)
+{
+    if (sink) sink->SetUIWnd(static_cast<QWidget*>(this));
+    m_rcSaved = geometry();
+    setAcceptDrops(true);
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+    setWindowFlags(Qt::FramelessWindowHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowMaximizeButtonHint);
+    connect(this, &CSFQTMainWindow::sgnClose, this, &QWidget::close, Qt::QueuedConnection);
+    connect(this, &CSFQTMainWindow::sgnMaximized, this, &QWidget::showMaximized, Qt::QueuedConnection);
+    connect(this, &CSFQTMainWindow::sgnMinimized, this, &QWidget::showMinimized, Qt::QueuedConnection);
+    connect(this, &CSFQTMainWindow::sgnNormal, this, &QWidget::showNormal, Qt::QueuedConnection);
+    connect(&m_timerRes, &QTimer::timeout, this, &CSFQTMainWindow::timerUpDateRes);
+    m_timerRes.start(2000);
+}
+
+CSFQTMainWindow::~CSFQTMainWindow()
+{
+    for (int qtId : m_mapTimers)
+        if (qtId != 0) killTimer(qtId);
+    m_mapTimers.clear();
+    m_mapMenus.clear();
+    delete m_pTitleLabel;
+    m_pTitleLabel = nullptr;
+    if (m_pEventSink) m_pEventSink->Dlg_Destroy();
+}
+
+int CSFQTMainWindow::Create(const char16_t* text, void* parent)
+{
+    if (parent) setParent(static_cast<QWidget*>(parent));
+    SetWindowTextW(text);
+    if (m_pEventSink) m_pEventSink->OnInitDialog(1);
+    return 1;
+}
+
+void CSFQTMainWindow::ShowWindow(int show)
+{
+    setWindowModality(Qt::NonModal);
+    if (show) {
+        this->show();
+        raise();
+        activateWindow();
+    } else {
+        hide();
+    }
+}
+
+void CSFQTMainWindow::MoveWindow(RECT* rect)
+{
+    if (!rect) return;
+    MoveWindow(rect->left, rect->top, rect->right - rect->left + 1, rect->bottom - rect->top + 1);
+}
+
+void CSFQTMainWindow::MoveWindow(int x, int y, int width, int height)
+{
+    setGeometry(x, y, width, height);
+    m_sizeRequested = QSize(width, height);
+}
+
+void CSFQTMainWindow::OnOK()
+{
+    if (m_pEventSink) m_pEventSink->Dlg_OnOK();
+}
+
+void CSFQTMainWindow::OnCancel()
+{
+    if (m_pEventSink) {
+        m_pEventSink->SetUIWnd(nullptr);
+        m_pEventSink->Dlg_OnCancel();
+    }
+    emit sgnClose();
+}
+
+void CSFQTMainWindow::CenterWindow(void*)
+{
+    QScreen* screen = QGuiApplication::screenAt(geometry().center());
+    if (!screen) screen = QGuiApplication::primaryScreen();
+    QRect available = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+    QRect reference = available;
+    if (QWidget* parent = parentWidget()) reference = QRect(parent->mapToGlobal(QPoint(0, 0)), parent->size());
+    QSize s = m_sizeRequested.isValid() ? m_sizeRequested : size();
+    int w = s.width() > available.width() ? qMax(m_sizeMin.width(), available.width()) : s.width();
+    int h = s.height() > available.height() ? qMax(m_sizeMin.height(), available.height()) : s.height();
+    QPoint p = reference.topLeft();
+    if (w <= reference.width() && h <= reference.height())
+        p = QPoint(reference.left() + (reference.width() - w) / 2, reference.top() + (reference.height() - h) / 2);
+    m_ptCentre = p;
+    move(p);
+}
+
+int CSFQTMainWindow::SetSkin(DialogStyle* skin)
+{
+    if (!skin) return 0;
+    if (!skin->windowSize.empty()) {
+        m_sizeRequested = SizeFromText(skin->windowSize);
+        SetDlgWindowPos(nullptr, 0, 0, m_sizeRequested.width(), m_sizeRequested.height(), 2);
+        CenterWindow(nullptr);
+    }
+    m_sizeRadii = SizeFromText(skin->cornerRadii);
+    m_clrFill = ColorFromHexText(skin->backgroundColor);
+    m_pBackgroundImage = LoadPng(skin->backgroundImage);
+    m_pFrameImage = LoadPng(skin->frameImage);
+    if (!skin->frameImage.empty())
+        m_sizeMin = m_sizeRequested;
+    else
+        m_sizeMin = QSize(0, 0);
+    const std::u16string* slices[SF_SLICE_COUNT] = {
+        &skin->frameTopLeft,     &skin->frameTop,        &skin->frameTopRight, &skin->frameLeftTop,
+        &skin->frameLeft,        &skin->frameLeftBottom, &skin->frameRightTop, &skin->frameRight,
+        &skin->frameRightBottom, &skin->frameBottomLeft, &skin->frameBottom,   &skin->frameBottomRight};
+    for (int i = 0; i < SF_SLICE_COUNT; ++i) m_rcSlices[i] = RectFromText(*slices[i]);
+    const std::u16string* src[BUTTONS * STATES] = {
+        &skin->closeButtonNormal,    &skin->closeButtonHover,    &skin->closeButtonPressed,
+        &skin->maximizeButtonNormal, &skin->maximizeButtonHover, &skin->maximizeButtonPressed,
+        &skin->minimizeButtonNormal, &skin->minimizeButtonHover, &skin->minimizeButtonPressed,
+        &skin->extraButtonNormal,    &skin->extraButtonHover,    &skin->extraButtonPressed};
+    for (int i = 0; i < BUTTONS * STATES; ++i) m_rcButtonSrc[i] = RectFromText(*src[i]);
+    const std::u16string* places[BUTTONS] = {&skin->closeButtonRect, &skin->maximizeButtonRect,
+                                             &skin->minimizeButtonRect, &skin->extraButtonRect};
+    for (int i = 0; i < BUTTONS; ++i) m_rcButtons[i] = RectFromText(*places[i]);
+    m_rcCaption = RectFromText(skin->titleRect);
+    if (!m_pFrameImage) m_pixBack = QPixmap();
+    update();
+    return 1;
+}
+
+void CSFQTMainWindow::Screen2Client(POINT* point)
+{
+    if (!point) return;
+    QPoint p = mapFromGlobal(QPoint(point->x, point->y));
+    *point = POINT{p.x(), p.y()};
+}
+
+void CSFQTMainWindow::Screen2Client(RECT* rect)
+{
+    if (!rect) return;
+    QPoint tl = mapFromGlobal(QPoint(rect->left, rect->top));
+    QPoint br = mapFromGlobal(QPoint(rect->right, rect->bottom));
+    *rect = RECT{tl.x(), tl.y(), br.x(), br.y()};
+}
+
+void CSFQTMainWindow::GetDlgClientRect(RECT* rect)
+{
+    if (rect) *rect = RECT{0, 0, width() - 1, height() - 1};
+}
+
+void CSFQTMainWindow::GetDlgWindowRect(RECT* rect)
+{
+    if (!rect) return;
+    QPoint tl = mapToGlobal(QPoint(0, 0));
+    QPoint br = mapToGlobal(QPoint(width() - 1, height() - 1));
+    *rect = RECT{tl.x(), tl.y(), br.x(), br.y()};
+}
+
+void CSFQTMainWindow::SendDlgMessage(unsigned int message, unsigned int, long)
+{
+    if (message == 16) OnCancel();
+}
+
+int CSFQTMainWindow::SetDlgWindowPos(void*, int x, int y, int cx, int cy, unsigned int flags)
+{
+    QRect g = geometry();
+    if (flags & 2) {
+        x = g.x();
+        y = g.y();
+    }
+    if (flags & 1) {
+        cx = g.width();
+        cy = g.height();
+    }
+    setGeometry(x, y, cx, cy);
+    update();
+    return 1;
+}
+
+void CSFQTMainWindow::SetWindowTextW(const char16_t* text)
+{
+    QString title = QStringFromSF(text);
+    if (!m_pTitleLabel) {
+        m_pTitleLabel = new QLabel(this);
+        QPalette pal = m_pTitleLabel->palette();
+        pal.setColor(QPalette::WindowText, Qt::black);
+        m_pTitleLabel->setPalette(pal);
+        m_pTitleLabel->setAutoFillBackground(false);
+        m_pTitleLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
+        m_pTitleLabel->setObjectName(QStringLiteral("SFMainWindowTitle"));
+    }
+    m_pTitleLabel->setText(title);
+    setWindowTitle(title);
+    LayoutTitle();
+    m_pTitleLabel->show();
+    update();
+}
+
+void CSFQTMainWindow::LayoutTitle()
+{
+    if (!m_pTitleLabel) return;
+    QFontMetrics fm(font());
+    m_pTitleLabel->setGeometry(15, 8, fm.horizontalAdvance(m_pTitleLabel->text()) + 2, fm.height() + 2);
+}
+
+void CSFQTMainWindow::SetDlgIcon(const char16_t* name)
+{
+    QIcon icon(SFResourceFile(name));
+    setWindowIcon(icon);
+    QApplication::setWindowIcon(icon);
+}
+
+unsigned int CSFQTMainWindow::SetDlgTimer(unsigned int id, unsigned int milliseconds)
+{
+    auto it = m_mapTimers.find(id);
+    if (it != m_mapTimers.end()) return static_cast<unsigned int>(it.value());
+    int qtId = startTimer(static_cast<int>(milliseconds), Qt::CoarseTimer);
+    m_mapTimers.insert(id, qtId);
+    return static_cast<unsigned int>(qtId);
+}
+
+int CSFQTMainWindow::KillDlgTimer(unsigned int id)
+{
+    auto it = m_mapTimers.find(id);
+    if (it == m_mapTimers.end()) return 0;
+    if (it.value() != 0) killTimer(it.value());
+    // Forget the id so that SetDlgTimer can start it again.
+    m_mapTimers.erase(it);
+    return 1;
+}
+
+void CSFQTMainWindow::SetSizeRoundCorner(const char16_t* text)
+{
+    m_sizeRadii = SizeFromText(QStringFromSF(text));
+}
+
+void CSFQTMainWindow::MacShowFullScreen(bool on)
+{
+    on ? showFullScreen() : showNormal();
+}
+
+void CSFQTMainWindow::MacShowMinimize(bool on)
+{
+    on ? showMinimized() : showNormal();
+}
+
+void CSFQTMainWindow::MacShowMaximize(bool on)
+{
+    if (on && m_nMaximized == 0) {
+        m_rcSaved = geometry();
+        QScreen* screen = QGuiApplication::primaryScreen();
+        QRect a = screen ? screen->availableGeometry() : geometry();
+        RECT r{a.left(), a.top(), a.right(), a.bottom()};
+        MoveWindow(&r);
+        m_nMaximized = 1;
+    } else {
+        setGeometry(m_rcSaved);
+        m_nMaximized = 0;
+    }
+}
+
+void CSFQTMainWindow::AddMenuMac(const char16_t* text, int menuId)
+{
+    QMenu* menu = menuBar()->addMenu(QStringFromSF(text));
+    m_mapMenus.insert(menuId, menu);
+    connect(menu, &QMenu::triggered, this, &CSFQTMainWindow::Ontriggered);
+}
+
+void CSFQTMainWindow::AddMenuAction(const char16_t* text, int actionId, int menuId)
+{
+    QMenu* menu = m_mapMenus.value(menuId, nullptr);
+    if (!menu) return;  // the menu must be registered first
+    QAction* action = menu->addAction(QStringFromSF(text));
+    action->setData(actionId);
+}
+
+void CSFQTMainWindow::Ontriggered(QAction* action)
+{
+    if (action && m_pEventSink) m_pEventSink->OnMacMenu(static_cast<unsigned int>(action->data().toInt()));
+}
+
+void CSFQTMainWindow::timerUpDateRes()
+{
+    if (m_pEventSink) m_pEventSink->SendTimerMessge();
+}
+
+QRect CSFQTMainWindow::GetTitleButtonRect(int button) const
+{
+    return (button >= 1 && button <= BUTTONS) ? m_rcButtons[button - 1] : QRect();
+}
+
+void CSFQTMainWindow::customEvent(QEvent* event)
+{
+    if (!m_pEventSink || event->type() != CSFCustomEvent::EventType()) return;
+    auto* e = static_cast<CSFCustomEvent*>(event);
+    const SF_MSGMAP* map = m_pEventSink->GetSFMessageMap();
+    if (map) {
+        const SF_MSGMAP_ENTRY* entry = FindSFMsgMapEntry(map->lpEntries, e->m_nMessage, e->m_nCode, e->m_nID);
+        if (entry) m_pEventSink->CallSFMsgEntry(entry, e->m_nValue, e->m_nID);
+    }
+    if (e->m_nMessage == 273 && e->m_nCode == 0) {
+        if (e->m_nID == 1)
+            OnOK();
+        else if (e->m_nID == 2)
+            OnCancel();
+    }
+}
+
+void CSFQTMainWindow::timerEvent(QTimerEvent* event)
+{
+    unsigned int id = 0;
+    for (auto it = m_mapTimers.constBegin(); it != m_mapTimers.constEnd(); ++it)
+        if (it.value() == event->timerId()) {
+            id = it.key();
+            break;
+        }
+    if (m_pEventSink) m_pEventSink->OnDlgTimer(id);
+    QMainWindow::timerEvent(event);
+}
+
+int CSFQTMainWindow::HitTitleButton(const QPoint& pos) const
+{
+    for (int b = 1; b <= BUTTONS; ++b)
+        if (!m_rcButtons[b - 1].isEmpty() && m_rcButtons[b - 1].contains(pos)) return b;
+    return 0;
+}
+
+void CSFQTMainWindow::SetHot(int button, int state)
+{
+    int old = m_nHotButton;
+    m_nHotButton = button;
+    m_nHotState = button ? state : 0;
+    if (old >= 1) update(m_rcButtons[old - 1]);
+    if (button >= 1) update(m_rcButtons[button - 1]);
+}
+
+void CSFQTMainWindow::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton) {
+        if (m_rcCaption.contains(event->pos()) && !m_nMaximized) {
+            m_bDragging = true;
+            m_ptDragOffset = event->globalPos() - pos();
+        }
+        int hit = HitTitleButton(event->pos());
+        if (hit) {
+            m_bDragging = false;
+            SetHot(hit, 2);
+        } else {
+            SetHot(0, 0);
+        }
+    }
+    QMainWindow::mousePressEvent(event);
+}
+
+void CSFQTMainWindow::mouseMoveEvent(QMouseEvent* event)
+{
+    if (event->buttons() & Qt::LeftButton) {
+        if (m_bDragging && !m_nMaximized) {
+            QPoint target = event->globalPos() - m_ptDragOffset;
+            if (QScreen* screen = QGuiApplication::primaryScreen())
+                target.setY(qMax(target.y(), screen->availableGeometry().top()));
+            move(target);
+        }
+        int hit = HitTitleButton(event->pos());
+        SetHot(hit, hit ? 1 : 0);
+    }
+    if (m_pEventSink) m_pEventSink->OnDlgMouseHover();
+}
+
+void CSFQTMainWindow::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton) return;
+    if (m_bDragging) {
+        QPoint p = event->globalPos() - m_ptDragOffset;
+        if (QScreen* screen = QGuiApplication::primaryScreen()) {
+            QRect S = screen->geometry(), A = screen->availableGeometry();
+            int t = A.top();
+            bool corrected = false;
+            p.setY(qMax(p.y(), t));
+            if (A.bottom() < S.bottom() && A.bottom() < t + p.y()) {
+                p.setY(A.bottom() - t);
+                corrected = true;
+            }
+            if (A.left() > S.left() && A.left() > p.x() - t + width()) {
+                p.setX(A.left() + t - width());
+                corrected = true;
+            }
+            if (A.right() < S.right() && A.right() < t + p.x()) {
+                p.setX(A.right() - t);
+                corrected = true;
+            }
+            if (corrected) move(p);
+        }
+        m_bDragging = false;
+    }
+    int hit = HitTitleButton(event->pos());
+    if (!hit) {
+        SetHot(0, 0);
+        return;
+    }
+    SetHot(hit, 1);
+    Qt::WindowStates state = windowState();
+    if (hit == 1) {
+        emit sgnClose();
+    } else if (hit == 2) {
+        if (state == Qt::WindowNoState)
+            emit sgnMaximized();
+        else if (state == Qt::WindowMaximized)
+            emit sgnNormal();
+    } else if (hit == 3) {
+        if (state == Qt::WindowNoState) {
+            emit sgnMinimized();
+            setWindowState(Qt::WindowMinimized);
+        } else if (state == Qt::WindowMaximized) {
+            emit sgnNormal();
+        }
+    }
+}
+
+void CSFQTMainWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (m_pEventSink)
+        m_pEventSink->OnDlgKeyDown(SFMainWindowModifierCode(event->modifiers()), SFMainWindowKeyCode(event->key()));
+}
+
+void CSFQTMainWindow::keyReleaseEvent(QKeyEvent* event)
+{
+    if (m_pEventSink)
+        m_pEventSink->OnDlgKeyUp(SFMainWindowModifierCode(event->modifiers()), SFMainWindowKeyCode(event->key()));
+}
+
+void CSFQTMainWindow::focusInEvent(QFocusEvent* event)
+{
+    if (m_pEventSink) m_pEventSink->OnDlgNcActivate(1);
+    QMainWindow::focusInEvent(event);
+}
+
+void CSFQTMainWindow::focusOutEvent(QFocusEvent* event)
+{
+    if (m_pEventSink) m_pEventSink->OnDlgNcActivate(0);
+    QMainWindow::focusOutEvent(event);
+}
+
+void CSFQTMainWindow::enterEvent(QEvent* event)
+{
+    if (m_pEventSink) m_pEventSink->OnDlgMouseHover();
+    QMainWindow::enterEvent(event);
+}
+
+void CSFQTMainWindow::leaveEvent(QEvent* event)
+{
+    SetHot(0, 0);
+    if (m_pEventSink) m_pEventSink->OnDlgMouseLeave();
+    QMainWindow::leaveEvent(event);
+}
+
+void CSFQTMainWindow::paintEvent(QPaintEvent* event)
+{
+    if (m_pixBack.isNull()) {
+        QMainWindow::paintEvent(event);
+        return;
+    }
+    if (m_pFrameImage) {
+        QPainter bp(&m_pixBack);
+        for (int b = 1; b <= BUTTONS; ++b) {
+            const QRect& place = m_rcButtons[b - 1];
+            if (place.isEmpty()) continue;
+            int state = (b == m_nHotButton && (m_nHotState == 1 || m_nHotState == 2)) ? m_nHotState : 0;
+            bp.drawPixmap(place, *m_pFrameImage, m_rcButtonSrc[(b - 1) * STATES + state]);
+        }
+    }
+    QPainter p(this);
+    p.drawPixmap(rect(), m_pixBack);
+}
+
+void CSFQTMainWindow::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    if (!m_pFrameImage) return;
+    const int W = event->size().width(), H = event->size().height();
+    const int oldW = event->oldSize().width();
+    m_rcCaption.setWidth(W);
+    m_rcCaption.moveTo(0, 0);
+    const int dx = oldW >= 0 ? W - oldW : 0;
+    for (QRect& r : m_rcButtons) {
+        if (r.isEmpty()) continue;
+        if (r.left() < 0)
+            r.moveLeft(r.left() + W);
+        else
+            r.translate(dx, 0);
+    }
+    if (W <= m_pFrameImage->width() && H <= m_pFrameImage->height())
+        m_pixBack = m_pFrameImage->copy(0, 0, W, H);
+    else
+        m_pixBack = ComposeSFFrame(*m_pFrameImage, m_pBackgroundImage.get(), m_clrFill, m_rcSlices, W, H);
+    LayoutTitle();
+    setMask(SFRoundedMask(W, H, m_sizeRadii.width(), m_sizeRadii.height()));
+    if (m_pEventSink) {
+        int w = W, h = H;
+        m_pEventSink->OnDlgSize(0, w, h);
+    }
+}
+
+void CSFQTMainWindow::closeEvent(QCloseEvent* event)
+{
+    if (m_pEventSink && m_pEventSink->Dlg_Close() == 1) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+}
+
+void CSFQTMainWindow::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (event->mimeData() && event->mimeData()->hasUrls()) event->acceptProposedAction();
+}
+
+void CSFQTMainWindow::dropEvent(QDropEvent* event)
+{
+    if (!event->mimeData() || !event->mimeData()->hasUrls()) return;
+    QList<QUrl> urls = event->mimeData()->urls();
+    if (urls.isEmpty()) return;
+    QString path = urls.first().toLocalFile();
+    if (path.isEmpty()) return;
+    if (m_pEventSink) m_pEventSink->OnDlgFileDrop(SFStringFromQString(path).c_str());
+    QMainWindow::dropEvent(event);
+}
+
+void CSFQTMainWindow::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (m_pEventSink) m_pEventSink->OnDlgShowWindow(1, 0);
+}

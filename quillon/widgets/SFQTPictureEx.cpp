@@ -1,0 +1,62 @@
+#include "widgets/SFQTPictureEx.h"
+
+#include <QMovie>
+
+#include "widgets/SFQTStyleHelper.h"
+
+CSFPictureEx* CreateSFPictureEx(ISFPictureExEvent* sink)
+{
+    return new (std::nothrow) CSFQTPictureEx(sink);
+}
+
+void DestroySFPictureEx(CSFPictureEx*) {}
+
+CSFQTPictureEx::CSFQTPictureEx(ISFPictureExEvent* sink)
+    : QLabel(nullptr), CSFPictureEx(sink), m_pMovie(new QMovie(this))
+{
+    setAlignment(Qt::AlignCenter);
+    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    setAutoFillBackground(true);
+    setStyleSheet(QStringLiteral("background:transparent"));
+}
+
+CSFQTPictureEx::~CSFQTPictureEx() = default;
+
+int CSFQTPictureEx::Create(const char16_t*, unsigned long, const RECT& rect, void* parent, unsigned int)
+{
+    setGeometry(rect.left, rect.top, rect.right - rect.left + 1, rect.bottom - rect.top + 1);
+    setParent(static_cast<QWidget*>(parent));
+    return 1;
+}
+
+void CSFQTPictureEx::ShowWindow(int show)
+{
+    if (show) {
+        this->show();
+        m_pMovie->start();
+    } else {
+        hide();
+        m_pMovie->stop();
+    }
+}
+
+void CSFQTPictureEx::MoveWindow(RECT* rect)
+{
+    if (rect) setGeometry(rect->left, rect->top, rect->right - rect->left, rect->bottom - rect->top);
+}
+
+int CSFQTPictureEx::Load(const char16_t* name, int)
+{
+    m_pMovie->stop();
+    setMovie(m_pMovie);
+    m_pMovie->setFileName(SFResourceFile(name));
+    m_pMovie->start();
+    return 1;
+}
+
+int CSFQTPictureEx::SetAnimation(int on)
+{
+    if (!m_pMovie->isValid()) return 0;
+    on ? m_pMovie->start() : m_pMovie->stop();
+    return 1;
+}
