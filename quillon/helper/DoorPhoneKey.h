@@ -48,4 +48,16 @@ inline QString MakeLevelKey(const QString& base, int spare, int n, int level)
 {
     return MakeOffsetNodeKey(base, spare, n, level);
 }
+inline void PrepareLevelTexts(int c1, std::string& t1, int c2, std::string& t2, int c3, std::string& t3)
+{
+    NormalizeVdpNumbers(c1, t1, c2, t2, c3, t3);
+}
+inline void NormalizeBuildingNumbers(int c1, std::string& t1, int c2, std::string& t2, int c3, std::string& t3)
+{
+    NormalizeVdpNumbers(c1, t1, c2, t2, c3, t3);
+}
+inline void PrepareLevelTextsClear(int c1, std::string& t1, int c2, std::string& t2, int c3, std::string& t3)
+{
+    NormalizeVdpNumbersEx(c1, t1, c2, t2, c3, t3);
+}
 inline QString ShortRoomNumber(const QString& room, const QString& floor) { return GetNumberAfterPrefix(room, floor); }
