@@ -139,6 +139,24 @@ int32_t SetRecord(const char* entry, RecordKind kind, int32_t loginHandle, uint3
   });
 }
 
+// Control entry points: no exception leaves the library.
+template <class T, class F>
+T Guarded(T fallback, F&& work) {
+  try {
+    return work();
+  } catch (const std::exception&) {
+    return fallback;
+  }
+}
+
+// Copies a text cut to the buffer, always terminated.
+void CopyOut(const std::string& text, char* buffer, uint32_t bufferSize) {
+  if (!buffer || bufferSize == 0) return;
+  size_t n = std::min<size_t>(text.size(), bufferSize - 1);
+  std::memcpy(buffer, text.data(), n);
+  buffer[n] = '\0';
+}
+
 } // namespace
 
 extern "C" {
@@ -422,54 +440,73 @@ int32_t NetQueryByMethodName(int32_t loginHandle, const char* method, const char
 // Control
 
 int32_t CorvaLoadFleet(const char* path) {
-  if (!path) return 0;
-  std::string p(path);
-  return CLinkCore::Instance().LoadFleet(&p, nullptr) ? 1 : 0;
+  return Guarded(0, [&]() -> int32_t {
+    if (!path) return 0;
+    std::string p(path);
+    return CLinkCore::Instance().LoadFleet(&p, nullptr) ? 1 : 0;
+  });
 }
 
 int32_t CorvaLoadFleetText(const char* json) {
-  if (!json) return 0;
-  std::string text(json);
-  return CLinkCore::Instance().LoadFleet(nullptr, &text) ? 1 : 0;
+  return Guarded(0, [&]() -> int32_t {
+    if (!json) return 0;
+    std::string text(json);
+    return CLinkCore::Instance().LoadFleet(nullptr, &text) ? 1 : 0;
+  });
 }
 
-void CorvaResetFleet(void) { CLinkCore::Instance().ResetFleet(); }
+void CorvaResetFleet(void) {
+  Guarded(0, [] {
+    CLinkCore::Instance().ResetFleet();
+    return 0;
+  });
+}
 
 uint32_t CorvaGetFleetError(char* buffer, uint32_t bufferSize) {
-  std::string error = CLinkCore::Instance().FleetError();
-  if (buffer && bufferSize > 0) {
-    size_t n = std::min<size_t>(error.size(), bufferSize - 1);
-    std::memcpy(buffer, error.data(), n);
-    buffer[n] = '\0';
-  }
-  return static_cast<uint32_t>(error.size());
+  return Guarded(0u, [&] {
+    std::string error = CLinkCore::Instance().FleetError();
+    CopyOut(error, buffer, bufferSize);
+    return static_cast<uint32_t>(error.size());
+  });
 }
 
-int32_t CorvaGetDeviceCount(void) { return CLinkCore::Instance().DeviceCount(); }
+int32_t CorvaGetDeviceCount(void) {
+  return Guarded(0, [] { return CLinkCore::Instance().DeviceCount(); });
+}
 
 int32_t CorvaSetDeviceOnline(const char* mac, int32_t online) {
-  return mac && CLinkCore::Instance().SetDeviceOnline(mac, online != 0) ? 1 : 0;
+  return Guarded(0, [&]() -> int32_t { return mac && CLinkCore::Instance().SetDeviceOnline(mac, online != 0) ? 1 : 0; });
 }
 
-void CorvaFlushCallbacks(void) { CLinkCore::Instance().FlushCallbacks(); }
+void CorvaFlushCallbacks(void) {
+  Guarded(0, [] {
+    CLinkCore::Instance().FlushCallbacks();
+    return 0;
+  });
+}
 
 uint32_t CorvaGetDeviceState(const char* mac, char* buffer, uint32_t bufferSize) {
-  std::string json;
-  if (!mac || !CLinkCore::Instance().DeviceState(mac, json)) return 0;
-  if (buffer && bufferSize > 0) {
-    size_t n = std::min<size_t>(json.size(), bufferSize - 1);
-    std::memcpy(buffer, json.data(), n);
-    buffer[n] = '\0';
-  }
-  return static_cast<uint32_t>(json.size());
+  return Guarded(0u, [&]() -> uint32_t {
+    std::string json;
+    if (!mac || !CLinkCore::Instance().DeviceState(mac, json)) return 0;
+    CopyOut(json, buffer, bufferSize);
+    return static_cast<uint32_t>(json.size());
+  });
 }
 
-int32_t CorvaGetCallLogCount(void) { return CLinkCore::Instance().CallLogCount(); }
+int32_t CorvaGetCallLogCount(void) {
+  return Guarded(0, [] { return CLinkCore::Instance().CallLogCount(); });
+}
 
 int32_t CorvaGetCallLogEntry(int32_t index, CorvaCallLogEntry* entry) {
-  return entry && CLinkCore::Instance().CallLogEntry(index, *entry) ? 1 : 0;
+  return Guarded(0, [&]() -> int32_t { return entry && CLinkCore::Instance().CallLogEntry(index, *entry) ? 1 : 0; });
 }
 
-void CorvaClearCallLog(void) { CLinkCore::Instance().ClearCallLog(); }
+void CorvaClearCallLog(void) {
+  Guarded(0, [] {
+    CLinkCore::Instance().ClearCallLog();
+    return 0;
+  });
+}
 
 } // extern "C"

@@ -79,7 +79,8 @@ uint32_t WriteConfig(VirtualDevice& dev, const std::string& name, int channel, c
 
 std::string RecordKey(int number, int channel) { return std::to_string(number) + "/" + std::to_string(channel); }
 
-std::map<std::string, std::vector<uint8_t>>& RecordsOf(VirtualDevice& dev, RecordKind kind) {
+template <class Device>
+auto& RecordsOf(Device& dev, RecordKind kind) {
   switch (kind) {
     case RecordKind::DevConfig: return dev.devConfigRecords;
     case RecordKind::Command: return dev.commandRecords;
@@ -235,7 +236,7 @@ uint32_t CDeviceService::GetRecord(const VirtualDevice& dev, RecordKind kind, in
                                    uint32_t size, int32_t& length) {
   length = 0;
   std::vector<uint8_t> bytes;
-  auto& records = RecordsOf(const_cast<VirtualDevice&>(dev), kind);
+  const auto& records = RecordsOf(dev, kind);
   auto it = records.find(RecordKey(number, channel));
   if (it == records.end()) it = records.find(std::to_string(number));
   if (it != records.end()) {

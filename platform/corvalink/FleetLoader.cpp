@@ -235,6 +235,9 @@ bool CFleetLoader::LoadText(const std::string& text, const std::string& source, 
   Json::Value root;
   std::string parseErrors;
   if (!reader->parse(text.data(), text.data() + text.size(), &root, &parseErrors)) {
+    // One line: the reader's message spans several.
+    for (char& c : parseErrors)
+      if (c == '\n') c = ' ';
     while (!parseErrors.empty() && std::isspace(static_cast<unsigned char>(parseErrors.back()))) parseErrors.pop_back();
     error = source + ": not valid JSON: " + parseErrors;
     return false;

@@ -1,0 +1,27 @@
+// One HTTP or HTTPS request to a device with its user name and password.
+#pragma once
+
+#include <memory>
+#include <string>
+
+class CHttpClientImpl;
+
+// Status written in place of an HTTP status when the device certificate is refused.
+constexpr int HTTP_STATUS_CERT_REFUSED = 14160;
+
+class CHttpClient {
+public:
+    CHttpClient(const std::string& userName, const std::string& password);
+    ~CHttpClient();
+    CHttpClient(const CHttpClient&) = delete;
+    CHttpClient& operator=(const CHttpClient&) = delete;
+
+    // method: 0 GET, 1 POST. True only when a reply with status 200 arrived; the response
+    // text is then its body. Otherwise the response and error texts hold the reason and
+    // the status that of the last reply (HTTP_STATUS_CERT_REFUSED for a refused certificate).
+    bool Request(std::string url, int method, const std::string* body, std::string* response,
+                 std::string* error, int* status, int timeoutSec);
+
+private:
+    std::unique_ptr<CHttpClientImpl> m_impl;
+};

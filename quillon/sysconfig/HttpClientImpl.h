@@ -1,0 +1,38 @@
+// Request logic of CHttpClient over Poco Net/NetSSL.
+#pragma once
+
+#include <string>
+
+namespace Poco {
+class Exception;
+namespace Net {
+class HTTPClientSession;
+class HTTPRequest;
+class HTTPResponse;
+}  // namespace Net
+}  // namespace Poco
+
+class CHttpClientImpl {
+public:
+    CHttpClientImpl(const std::string& userName, const std::string& password);
+    ~CHttpClientImpl();
+
+    bool Request(std::string url, int method, const std::string* body, std::string* response,
+                 std::string* error, int* status, int timeoutSec);
+    bool SendAndReceive(Poco::Net::HTTPClientSession& session, Poco::Net::HTTPRequest& request,
+                        std::string body, Poco::Net::HTTPResponse& response, std::string* responseText,
+                        int* status);
+
+    // The CA file the HTTPS peer must chain to (default "RootCert.cer", relative to the
+    // working folder, which is the program's folder).
+    static void SetCaFile(const std::string& path);
+    static std::string CaFile();
+
+private:
+    std::string m_userName;
+    std::string m_password;
+};
+
+std::string GetHttpMethodName(int method);
+std::string GetHttpStatusText(int status);
+void GetHttpExceptionInfo(std::string* error, int* status, const Poco::Exception& e);

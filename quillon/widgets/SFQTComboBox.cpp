@@ -1,0 +1,343 @@
+#include "widgets/SFQTComboBox.h"
+
+#include "widgets/SFQTControlHelper.h"
+#include "widgets/SFQTStyleHelper.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCommonStyle>
+#include <QDesktopWidget>
+#include <QHelpEvent>
+#include <QPainter>
+#include <QStandardItemModel>
+#include <QToolTip>
+
+namespace {
+const char* const kComboSheet =
+    "QComboBox{\t\tborder:1px solid #b3bac3;        border-color:#e2e2e2;\t\tcolor: rgb(0, 0, 0);\t\tselection-color: "
+    "rgb(18, 105, 162);\t\tsubcontrol-position: bottom;\t}\tQComboBox:focus,hover{\t\tcolor: rgb(18, 105, 162);        "
+    "border-color:#1C6FA6;\t}    QComboBox:hover{\t\tcolor: rgb(18, 105, 162);        border-color:#1C6FA6;\t}\tQComboBox:on{"
+    "\t\tbackground-color: rgb(255, 255, 255);        border-color:#1C6FA6;\t\tsubcontrol-position: bottom;\t}\tQComboBox::"
+    "drop-down{\t\tsubcontrol-origin: padding;\t\tsubcontrol-position: top right;\t\twidth: 20px;\t\tborder:none;\t\tbackgr"
+    "ound:transparent;\t}\tQComboBox::down-arrow{\t\timage: url(./Resource/dropdown_arrow_normal.png);\t}\tQComboBox::down"
+    "-arrow::on{\t\timage: url(./Resource/dropdown_arrow_select.png);\t}\tQToolTip{ background-color:rgb(255,255,255); }\tQ"
+    "ComboBox QAbstractItemView{\t\tborder: 1px solid rgb(226, 226, 226);\t\tborder-top-width: 0px;\t\toutline:0px;       "
+    " border-radius: 2px;\t\tbackground-color: rgb(255,255,255);\t\tselection-background-color: rgb(18, 105, 162);\t}\tQCo"
+    "mboBox QAbstractItemView::item:selected{\t\tBackground: rgba(18, 105, 162,50%);\t}\tQComboBox QAbstractItemView::item:"
+    "hover{\t\tBackground: rgba(18, 105, 162,50%);\t}\tQComboBox:disabled{ \t\tborder:1px solid #bcbcbc; \t\tcolor:  #bcbc"
+    "bc; \t}\t";
+
+class QuietScope
+{
+public:
+    explicit QuietScope(bool& flag) : m_flag(flag) { m_flag = true; }
+    ~QuietScope() { m_flag = false; }
+
+private:
+    bool& m_flag;
+};
+}
+
+CSFComboBox* CreateSFComboBox(ISFComboBoxEvent* sink)
+{
+    return new (std::nothrow) CSFQTComboBox(sink);
+}
+
+void DestroySFComboBox(CSFComboBox*)
+{
+    // Owned by its Qt parent.
+}
+
+CSFQTComboBox::CSFQTComboBox(ISFComboBoxEvent* sink) : QComboBox(nullptr), CSFComboBox(sink)
+{
+    m_ownStyle = new QCommonStyle();
+    setStyle(m_ownStyle);
+    setFrame(false);
+    view()->viewport()->setFocusPolicy(Qt::NoFocus);
+    connect(this, SIGNAL(currentIndexChanged(int)), this, SLOT(OnSelectChanged(int)));
+    installEventFilter(this);
+    m_rowIcon = QPixmap(1, 25);
+    m_rowIcon.fill(Qt::transparent);
+    setStyleSheet(QString::fromLatin1(kComboSheet));
+}
+
+CSFQTComboBox::~CSFQTComboBox()
+{
+    setStyle(nullptr);
+    delete m_ownStyle;
+}
+
+ISFComboBoxEvent* CSFQTComboBox::Sink() const
+{
+    return m_pEventSink;
+}
+
+int CSFQTComboBox::Create(unsigned long style, const RECT& rect, void* parent, unsigned int id)
+{
+    setParent(static_cast<QWidget*>(parent));
+    SFSetGeometryExclusive(this, rect);
+    m_id = static_cast<int>(id);
+    setVisible((style & WS_VISIBLE) != 0);
+    return 1;
+}
+
+void CSFQTComboBox::SetCursor() {}
+
+int CSFQTComboBox::SetSkin(ImageComboBoxStyle* skin)
+{
+    if (!skin || m_originStyle == 1)
+        return 0;
+    m_picture = SFLoadResourceImage(skin->comboImage);
+    const std::u16string* rects[7] = {&skin->comboNormalRect,   &skin->comboHoverRect,     &skin->comboOpenBelowRect,
+                                      &skin->comboOpenAboveRect, &skin->comboDisabledRect, &skin->comboRect6,
+                                      &skin->comboRect7};
+    // Draw mode fields per picture part (the fourth part reads the eleventh field, the third the twelfth).
+    const std::u16string* modes[7] = {&skin->comboDrawMode1, &skin->comboDrawMode2, &skin->comboDrawMode4,
+                                      &skin->comboDrawMode3, &skin->comboDrawMode5, &skin->comboDrawMode6,
+                                      &skin->comboDrawMode7};
+    for (int i = 0; i < 7; ++i) {
+        if (rects[i]->empty())
+            continue;
+        m_parts[i].set = 1;
+        m_parts[i].rect = WinRectFromText(*rects[i]);
+        m_parts[i].stretch = *modes[i] == u"stretch" ? 1 : 0;
+    }
+    return 1;
+}
+
+void CSFQTComboBox::ShowWindow(int show)
+{
+    setVisible(show != 0);
+}
+
+void CSFQTComboBox::MoveWindow(RECT* rect)
+{
+    if (rect)
+        MoveWindow(rect->left, rect->top, rect->right - rect->left + 1, rect->bottom - rect->top + 1);
+}
+
+void CSFQTComboBox::MoveWindow(int x, int y, int width, int height)
+{
+    setGeometry(x, y, width, height);
+}
+
+int CSFQTComboBox::AddString(const char16_t* text)
+{
+    setIconSize(QSize(1, 25));
+    const QString value = QStringFromSF(text);
+    {
+        QuietScope quiet(m_quiet);
+        insertItem(count(), QIcon(m_rowIcon), value);
+        setItemData(count() - 1, value, Qt::ToolTipRole);
+    }
+    return count() - 1;
+}
+
+int CSFQTComboBox::DeleteString(unsigned int index)
+{
+    if (index >= static_cast<unsigned int>(count()))
+        return -1;
+    QuietScope quiet(m_quiet);
+    removeItem(static_cast<int>(index));
+    return count();
+}
+
+int CSFQTComboBox::GetLBText(int index, char16_t* buffer, int capacity) const
+{
+    if (index < 0 || index >= count())
+        return -1;
+    return SFCopyText(itemText(index), buffer, capacity);
+}
+
+int CSFQTComboBox::GetCurSel() const
+{
+    return currentIndex();
+}
+
+int CSFQTComboBox::SetCurSel(int index)
+{
+    if (index < 0 || index >= count())
+        return -1;
+    QuietScope quiet(m_quiet);
+    setCurrentIndex(index);
+    return currentIndex();
+}
+
+int CSFQTComboBox::SetCurSelNegative(int index)
+{
+    if (index >= count())
+        return -1;
+    QuietScope quiet(m_quiet);
+    setCurrentIndex(index < 0 ? -1 : index);
+    return currentIndex();
+}
+
+int CSFQTComboBox::GetCount() const
+{
+    return count();
+}
+
+void CSFQTComboBox::EnableWindow(int enable)
+{
+    setEnabled(enable != 0);
+    repaint();
+}
+
+void CSFQTComboBox::SetOriginStyle(int value)
+{
+    m_originStyle = value;
+}
+
+void CSFQTComboBox::Clear()
+{
+    QuietScope quiet(m_quiet);
+    clear();
+}
+
+void CSFQTComboBox::ResetContent()
+{
+    for (int i = count() - 1; i >= 0; --i)
+        DeleteString(static_cast<unsigned int>(i));
+}
+
+void CSFQTComboBox::SetItemData(int index, unsigned int data)
+{
+    if (index < 0 || index >= count())
+        return;
+    setItemData(index, QVariant(data), Qt::UserRole);
+}
+
+unsigned int CSFQTComboBox::GetItemData(int index)
+{
+    if (index < 0 || index >= count())
+        return 0;
+    return itemData(index, Qt::UserRole).toUInt();
+}
+
+void CSFQTComboBox::SetTextAlign(unsigned int flags)
+{
+    int align = Qt::AlignLeft;
+    if (flags & 0x1)
+        align = Qt::AlignHCenter;
+    else if (flags & 0x2)
+        align = Qt::AlignRight;
+    align |= Qt::AlignVCenter | Qt::AlignBaseline;
+    auto* standard = qobject_cast<QStandardItemModel*>(model());
+    for (int i = 0; i < count(); ++i) {
+        if (standard && standard->item(i))
+            standard->item(i)->setTextAlignment(static_cast<Qt::Alignment>(align));
+        setItemData(i, itemText(i), Qt::ToolTipRole);
+    }
+}
+
+void CSFQTComboBox::SetLook(int look)
+{
+    if (m_look != look) {
+        m_look = look;
+        repaint();
+    }
+}
+
+bool CSFQTComboBox::ListIsActive() const
+{
+    return m_listOpen && view() && view()->window()->isActiveWindow();
+}
+
+bool CSFQTComboBox::event(QEvent* e)
+{
+    if (e->type() == QEvent::ToolTip) {
+        auto* help = static_cast<QHelpEvent*>(e);
+        const QRect global(mapToGlobal(QPoint(0, 0)), size());
+        if (global.adjusted(0, 0, 1, 1).contains(help->globalPos()))
+            QToolTip::showText(help->globalPos(), currentText(), this);
+    }
+    return QComboBox::event(e);
+}
+
+void CSFQTComboBox::mousePressEvent(QMouseEvent* e)
+{
+    SetLook(2);
+    QComboBox::mousePressEvent(e);
+}
+
+void CSFQTComboBox::mouseReleaseEvent(QMouseEvent* e)
+{
+    SetLook(0);
+    QComboBox::mouseReleaseEvent(e);
+}
+
+void CSFQTComboBox::wheelEvent(QWheelEvent*)
+{
+    // The wheel never changes the choice.
+}
+
+void CSFQTComboBox::focusInEvent(QFocusEvent* e)
+{
+    m_listOpen = 0;
+    SetLook(0);
+    QComboBox::focusInEvent(e);
+}
+
+void CSFQTComboBox::enterEvent(QEvent* e)
+{
+    if (!ListIsActive())
+        SetLook(1);
+    QComboBox::enterEvent(e);
+}
+
+void CSFQTComboBox::leaveEvent(QEvent* e)
+{
+    if (!ListIsActive())
+        SetLook(0);
+    QComboBox::leaveEvent(e);
+}
+
+void CSFQTComboBox::showPopup()
+{
+    m_listOpen = 1;
+    SetLook(2);
+    QComboBox::showPopup();
+}
+
+void CSFQTComboBox::hidePopup()
+{
+    QComboBox::hidePopup();
+    m_listOpen = 0;
+    SetLook(0);
+}
+
+void CSFQTComboBox::paintEvent(QPaintEvent* e)
+{
+    if (m_originStyle == 1) {
+        QComboBox::paintEvent(e);
+        return;
+    }
+    // Skinned look: the sprite part of the current look under the text.
+    int part = 0;
+    if (!isEnabled()) {
+        part = 4;
+    } else if (m_listOpen) {
+        const int rows = std::min(count(), maxVisibleItems());
+        const int bottom = mapToGlobal(QPoint(0, 0)).y() + height() + 25 * rows;
+        part = bottom > QApplication::desktop()->screenGeometry(-1).bottom() ? 3 : 2;
+    } else if (m_look == 1) {
+        part = 1;
+    }
+    QPainter painter(this);
+    if (m_parts[part].set && !m_picture.isNull())
+        painter.drawPixmap(rect(), m_picture, QRectFromWinRect(m_parts[part].rect));
+    QRect area = rect().translated(-1, -1);
+    area.setRight(area.right() - height());
+    painter.setPen(isEnabled() ? QColor(Qt::black) : QColor(0xbc, 0xbc, 0xbc));
+    painter.drawText(area, Qt::AlignCenter, fontMetrics().elidedText(currentText(), Qt::ElideMiddle, area.width()));
+}
+
+void CSFQTComboBox::OnSelectChanged(int index)
+{
+    if (m_quiet)
+        return;
+    if (auto* s = Sink()) {
+        s->SelectChanged(m_id, index);
+        s->SelectChanged(m_id, index, static_cast<QComboBox*>(this));
+    }
+}

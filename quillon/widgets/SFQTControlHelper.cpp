@@ -1,0 +1,67 @@
+#include "widgets/SFQTControlHelper.h"
+
+#include "widgets/SFQTStyleHelper.h"
+
+#include <QEasingCurve>
+#include <QPropertyAnimation>
+#include <QWidget>
+
+QString SFQtText(const std::u16string& text)
+{
+    return QStringFromSF(text.c_str());
+}
+
+int SFCopyText(const QString& text, char16_t* buffer, int capacity)
+{
+    SFCopyToBuffer(text, buffer, capacity);
+    return static_cast<int>(SFStringFromQString(text).size());
+}
+
+QPixmap SFLoadResourceImage(const std::u16string& name)
+{
+    QPixmap pixmap;
+    if (!name.empty())
+        pixmap.load(SFResourceFile(name.c_str()), "png");
+    return pixmap;
+}
+
+void SFSetGeometryExclusive(QWidget* widget, const RECT& rect)
+{
+    widget->setGeometry(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
+}
+
+void SFSetGeometryInclusive(QWidget* widget, const RECT& rect)
+{
+    widget->setGeometry(rect.left, rect.top, rect.right - rect.left + 1, rect.bottom - rect.top + 1);
+}
+
+void SFStartOpacityPulse(QWidget* target, QPointer<QPropertyAnimation>& animation)
+{
+    if (animation && animation->state() == QAbstractAnimation::Running && !target->isEnabled())
+        return;
+    if (!animation) {
+        animation = new QPropertyAnimation(target, "picTransparence", target);
+        animation->setDuration(300);
+        animation->setKeyValueAt(0.0, 1.0f);
+        animation->setKeyValueAt(0.5, 0.5f);
+        animation->setKeyValueAt(1.0, 1.0f);
+        animation->setEasingCurve(QEasingCurve::OutInBack);
+        QObject::connect(animation, SIGNAL(finished()), target, SLOT(OnAnimationPicTransFinished()));
+    }
+    animation->stop();
+    animation->start();
+}
+
+QString SFSpinSkinSheet(const QString& P, const SFSpinSkinNames& n)
+{
+    auto url = [](const std::u16string& name) { return SFResourceFile(name.c_str()) + QStringLiteral(");}"); };
+    return P + QStringLiteral(" { padding: 0 8px; border-image: url(") + url(n.body) +
+           P + QStringLiteral("::up-button {width: 21px; border-image: url(") + url(n.up) +
+           P + QStringLiteral("::up-button:hover {border-image: url(") + url(n.up) +
+           P + QStringLiteral("::up-button:pressed {border-image: url(") + url(n.upPressed) +
+           P + QStringLiteral("::up-button:disabled {border-image: url(") + url(n.upDisabled) +
+           P + QStringLiteral("::down-button {width: 21px; border-image: url(") + url(n.down) +
+           P + QStringLiteral("::down-button:hover {border-image: url(") + url(n.down) +
+           P + QStringLiteral("::down-button:pressed {border-image: url(") + url(n.downPressed) +
+           P + QStringLiteral("::down-button:disabled {border-image: url(") + url(n.downDisabled);
+}

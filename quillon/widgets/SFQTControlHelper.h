@@ -1,0 +1,43 @@
+// Small helpers shared by the Qt control implementations.
+#pragma once
+
+#include "widgets/SFCustomEvent.h"
+#include "widgets/SFQTStyleHelper.h"
+#include "widgets/SFWinTypes.h"
+
+#include <QPixmap>
+#include <QPointer>
+#include <QString>
+
+#include <string>
+
+class QPropertyAnimation;
+class QWidget;
+
+// A facade text (UTF-16, null allowed) to a Qt string.
+QString SFQtText(const std::u16string& text);
+
+// Copies text into a caller buffer of capacity characters: at most capacity - 1
+// characters and always a terminating zero (nothing when capacity < 1 or the
+// buffer is null). Returns the length of the whole text.
+int SFCopyText(const QString& text, char16_t* buffer, int capacity);
+
+// Loads an image named relative to the resource folder; an empty name gives
+// a null pixmap.
+QPixmap SFLoadResourceImage(const std::u16string& name);
+
+// Geometry from a facade rectangle, right and bottom exclusive or inclusive.
+void SFSetGeometryExclusive(QWidget* widget, const RECT& rect);
+void SFSetGeometryInclusive(QWidget* widget, const RECT& rect);
+
+// Starts the short opacity pulse on the "picTransparence" property of target.
+// One animation per widget, owned by the widget and reused, so nothing leaks
+// and nothing is deleted from its own finished signal.
+void SFStartOpacityPulse(QWidget* target, QPointer<QPropertyAnimation>& animation);
+
+// Style sheet of a skinned spin box or date-time edit (class name P): border
+// picture and up/down button pictures from the resource folder.
+struct SFSpinSkinNames {
+    std::u16string body, up, upPressed, upDisabled, down, downPressed, downDisabled;
+};
+QString SFSpinSkinSheet(const QString& className, const SFSpinSkinNames& names);

@@ -1,0 +1,309 @@
+#include "widgets/SFQTEditCtrl.h"
+
+#include "widgets/SFQTControlHelper.h"
+#include "widgets/SFQTEditTextCtrl.h"
+
+#include <QDoubleValidator>
+#include <QHBoxLayout>
+#include <QIntValidator>
+#include <QPushButton>
+#include <QRegExpValidator>
+
+namespace {
+const char* const kEnabledSheet =
+    "QLineEdit{border-radius:2px;border-color:#e2e2e2;}QLineEdit:focus{border-radius:2px;border-color:#1C6FA6;}"
+    "QLineEdit:hover{border-radius:2px;border-color:#1C6FA6;}QLineEdit:pressed{border-radius:2px;border-color:#1C6FA6;}";
+const char* const kEmailPattern = "[a-zA-Z0-9_.-]+@[a-zA-Z0-9_-]+(\\.[a-zA-Z0-9_-]+)+";
+const char* const kPortPattern =
+    "^([0-9]{0,1}|[1-9][0-9]{0,3}|[1-5][0-9]{0,4}|[1-6][0-4][0-9]{0,3}|[1-6][0-5][0-4][0-9]{0,2}|"
+    "[1-6][0-5][0-5][0-2][0-9]{0,1}|[1-6][0-5][0-5][0-3][0-5])$|(^\\t?$)";
+}
+
+CSFEditCtrl* CreateSFEditCtrl(ISFEditCtrlEvent* sink, int singleLine)
+{
+    if (singleLine)
+        return new (std::nothrow) CSFQTEditCtrl(sink);
+    return new (std::nothrow) CSFQTEditTextCtrl(sink);
+}
+
+void DestroySFEditCtrl(CSFEditCtrl*)
+{
+    // Owned by its Qt parent.
+}
+
+CSFQTEditCtrl::CSFQTEditCtrl(ISFEditCtrlEvent* sink) : QLineEdit(nullptr), CSFEditCtrl(sink)
+{
+    setAutoFillBackground(true);
+    setFrame(false);
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_MacShowFocusRect, false);
+    connect(this, SIGNAL(textChanged(const QString&)), this, SLOT(OnTextChange(const QString&)));
+    connect(this, SIGNAL(returnPressed()), this, SLOT(OnKeyPressed()));
+    connect(this, SIGNAL(editingFinished()), this, SLOT(editingFinishe()));
+    m_pattern = new QRegExpValidator(nullptr);
+    installEventFilter(this);
+    setTextMargins(0, 0, 0, 0);
+    setStyleSheet(QString::fromLatin1(kEnabledSheet) +
+                  QStringLiteral("QLineEdit:disable{border-radius:2px;border-color:#e2e2e2;}"));
+}
+
+CSFQTEditCtrl::~CSFQTEditCtrl()
+{
+    if (validator() == m_pattern)
+        setValidator(nullptr);
+    delete m_pattern;
+}
+
+ISFEditCtrlEvent* CSFQTEditCtrl::Sink() const
+{
+    return m_pEventSink;
+}
+
+void CSFQTEditCtrl::Place(unsigned long style, const RECT& rect, void* parent, unsigned int id, int kind)
+{
+    setObjectName(kind == 1 ? QStringLiteral("Search") : QStringLiteral("Others"));
+    setParent(static_cast<QWidget*>(parent));
+    SFSetGeometryExclusive(this, rect);
+    m_id = static_cast<int>(id);
+    (void)style;
+}
+
+int CSFQTEditCtrl::Create(unsigned long style, const RECT& rect, void* parent, unsigned int id, bool password, int kind)
+{
+    Place(style, rect, parent, id, kind);
+    setVisible((style & WS_VISIBLE) != 0);
+    if (password)
+        setEchoMode(QLineEdit::Password);
+    return 1;
+}
+
+int CSFQTEditCtrl::CreateEx(unsigned long style, const RECT& rect, void* parent, unsigned int id, const char16_t* image,
+                            bool password, int kind)
+{
+    Place(style, rect, parent, id, kind);
+    const int h = rect.bottom - rect.top;
+    if (!m_searchButton) {
+        m_searchButton = new QPushButton(this);
+        m_searchButton->setCursor(Qt::PointingHandCursor);
+        m_searchButton->setIcon(QIcon(SFResourceFile(image)));
+        m_searchButton->setIconSize(QSize(h, h));
+        m_searchButton->setFlat(true);
+        m_searchButton->setStyleSheet(QStringLiteral("QPushButton{background:transparent;}"));
+        m_searchButton->setFocusPolicy(Qt::NoFocus);
+        m_searchButton->setFixedSize(25, h);
+        setTextMargins(0, 0, 15, 0);
+        auto* layout = new QHBoxLayout(this);
+        layout->addStretch();
+        layout->addWidget(m_searchButton);
+        layout->setSpacing(0);
+        layout->setContentsMargins(0, 0, 0, 0);
+        connect(m_searchButton, SIGNAL(clicked()), this, SLOT(OnClickedSearchBtn()));
+    }
+    setVisible((style & WS_VISIBLE) != 0);
+    // A password field made with a search button still hides what is typed.
+    if (password)
+        setEchoMode(QLineEdit::Password);
+    return 1;
+}
+
+void CSFQTEditCtrl::SetCursor() {}
+
+int CSFQTEditCtrl::SetSkin(const char16_t* image)
+{
+    QPalette pal;
+    pal.setBrush(QPalette::All, QPalette::Base, QBrush(QPixmap(SFResourceFile(image))));
+    setPalette(pal);
+    return 1;
+}
+
+void CSFQTEditCtrl::ShowWindow(int show)
+{
+    setVisible(show != 0);
+}
+
+void CSFQTEditCtrl::MoveWindow(RECT* rect)
+{
+    if (rect)
+        SFSetGeometryInclusive(this, *rect);
+}
+
+void CSFQTEditCtrl::MoveWindow(int x, int y, int width, int height)
+{
+    setGeometry(x, y, width, height);
+}
+
+int CSFQTEditCtrl::GetWindowTextW(char16_t* buffer, int capacity)
+{
+    return SFCopyText(text(), buffer, capacity);
+}
+
+void CSFQTEditCtrl::SetWindowTextW(const char16_t* text)
+{
+    m_noticeGuard = 1;
+    setText(QStringFromSF(text));
+    m_noticeGuard = 0;
+}
+
+void CSFQTEditCtrl::EnableWindow(int enable)
+{
+    setEnabled(enable != 0);
+    setStyleSheet(enable ? QString::fromLatin1(kEnabledSheet)
+                         : QStringLiteral("border-radius:2px;background-color:rgb(230,230,230)"));
+}
+
+void CSFQTEditCtrl::SetReadOnly(int readOnly)
+{
+    setEnabled(true);
+    setReadOnly(readOnly != 0);
+}
+
+void CSFQTEditCtrl::GetEditCtrolPos(RECT& out)
+{
+    const QRect g = geometry();
+    out = RECT{g.left(), g.top(), g.right(), g.bottom()};
+}
+
+void CSFQTEditCtrl::UsePattern(const QString& pattern)
+{
+    m_pattern->setRegExp(QRegExp(pattern, Qt::CaseSensitive, QRegExp::RegExp));
+    setValidator(m_pattern);
+}
+
+void CSFQTEditCtrl::SetRegExp(std::string pattern)
+{
+    UsePattern(QString::fromStdString(pattern));
+}
+
+void CSFQTEditCtrl::SetRegExp()
+{
+    UsePattern(QStringLiteral("[A-Za-z0-9]+$"));
+}
+
+void CSFQTEditCtrl::SetEditFocus()
+{
+    setFocus(Qt::OtherFocusReason);
+}
+
+void CSFQTEditCtrl::SetObjectName(const char16_t* name)
+{
+    setObjectName(QStringFromSF(name));
+    setStyleSheet(QStringLiteral(
+        "QLineEdit{background-color:rgb(253,253,253);color:rgb(45,136,239);font-size:14px;font-weight:bold;"
+        "border-width:0;padding-left:0;padding-right:0;border-style:outset}"));
+}
+
+void CSFQTEditCtrl::SetTextColor(COLORREF colour)
+{
+    m_textColour = colour;
+}
+
+void CSFQTEditCtrl::SetUIntType()
+{
+    setValidator(new QRegExpValidator(QRegExp(QString::fromLatin1(kPortPattern), Qt::CaseSensitive), this));
+}
+
+void CSFQTEditCtrl::SetNumType(int on)
+{
+    UsePattern(on ? QStringLiteral("[0-9]+$") : QStringLiteral(".*"));
+}
+
+void CSFQTEditCtrl::SetNumTypeEx(int on)
+{
+    UsePattern(on ? QStringLiteral("[0-9*]+$") : QStringLiteral(".*"));
+}
+
+void CSFQTEditCtrl::SetASCIIType(int on)
+{
+    UsePattern(on ? QStringLiteral("[0-9a-zA-Z]+$") : QStringLiteral(".*"));
+}
+
+void CSFQTEditCtrl::SetEmailType()
+{
+    UsePattern(QString::fromLatin1(kEmailPattern));
+}
+
+bool CSFQTEditCtrl::CheckEmailMatch(char* text)
+{
+    if (!text)
+        return false;
+    QRegExp expression(QString::fromLatin1(kEmailPattern), Qt::CaseSensitive, QRegExp::RegExp);
+    return expression.exactMatch(QString::fromUtf8(text));
+}
+
+void CSFQTEditCtrl::SetMaxLength(int length)
+{
+    setMaxLength(length);
+}
+
+void CSFQTEditCtrl::SetIntValidator(int bottom, int top)
+{
+    setValidator(new QIntValidator(bottom, top, this));
+}
+
+void CSFQTEditCtrl::SetDoubleValidator(double bottom, double top)
+{
+    auto* v = new QDoubleValidator(bottom, top, 2, this);
+    v->setNotation(QDoubleValidator::StandardNotation);
+    v->setLocale(QLocale::c());
+    setValidator(v);
+}
+
+void CSFQTEditCtrl::SetBgTip(const char16_t* text)
+{
+    setPlaceholderText(QStringFromSF(text));
+}
+
+void CSFQTEditCtrl::SetPwdModel(bool password)
+{
+    setEchoMode(password ? QLineEdit::Password : QLineEdit::Normal);
+}
+
+int CSFQTEditCtrl::IsEnableWindow()
+{
+    return isEnabled() ? 1 : 0;
+}
+
+bool CSFQTEditCtrl::eventFilter(QObject* watched, QEvent* event)
+{
+    return QLineEdit::eventFilter(watched, event);
+}
+
+void CSFQTEditCtrl::OnTextChange(const QString& strText)
+{
+    if (m_noticeGuard)
+        return;
+    if (auto* s = Sink()) {
+        std::u16string value = SFStringFromQString(strText);
+        s->EDIT_OnTextChange(static_cast<unsigned int>(m_id), value.data());
+    }
+}
+
+void CSFQTEditCtrl::ReportEnter()
+{
+    if (auto* s = Sink()) {
+        const QString current = text();
+        std::u16string value = SFStringFromQString(current);
+        s->EDIT_OnEnterPressed(static_cast<unsigned int>(m_id), value.data());
+    }
+}
+
+void CSFQTEditCtrl::OnKeyPressed()
+{
+    m_enterCount = 2;
+    ReportEnter();
+    clearFocus();
+}
+
+void CSFQTEditCtrl::editingFinishe()
+{
+    if (m_enterCount == 1 || m_enterCount == 2) {
+        --m_enterCount;
+        return;
+    }
+    ReportEnter();
+}
+
+void CSFQTEditCtrl::OnClickedSearchBtn()
+{
+    editingFinishe();
+}

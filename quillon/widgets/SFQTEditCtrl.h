@@ -1,0 +1,77 @@
+// Single-line edit with input kinds (patterns, ranges, password echo) and an
+// optional search button.
+#pragma once
+
+#include "widgets/SFEditCtrl.h"
+
+#include <QLineEdit>
+
+#include <string>
+
+class QPushButton;
+class QRegExpValidator;
+
+class CSFQTEditCtrl : public QLineEdit, public CSFEditCtrl
+{
+    Q_OBJECT
+
+public:
+    explicit CSFQTEditCtrl(ISFEditCtrlEvent* sink);
+    ~CSFQTEditCtrl() override;
+
+    int Create(unsigned long style, const RECT& rect, void* parent, unsigned int id, bool password, int kind) override;
+    int CreateEx(unsigned long style, const RECT& rect, void* parent, unsigned int id, const char16_t* image, bool password,
+                 int kind) override;
+    void SetCursor() override;
+    int SetSkin(const char16_t* image) override;
+    void ShowWindow(int show) override;
+    void MoveWindow(RECT* rect) override;
+    void MoveWindow(int x, int y, int width, int height) override;
+    int GetWindowTextW(char16_t* buffer, int capacity) override;
+    void SetWindowTextW(const char16_t* text) override;
+    void EnableWindow(int enable) override;
+    void SetReadOnly(int readOnly) override;
+    void GetEditCtrolPos(RECT& out) override;
+    void SetRegExp(std::string pattern) override;
+    void SetRegExp() override;
+    void SetEditFocus() override;
+    void SetObjectName(const char16_t* name) override;
+    void SetTextColor(COLORREF colour) override;
+    void SetUIntType() override;
+    void SetNumType(int on) override;
+    void SetNumTypeEx(int on) override;
+    void SetASCIIType(int on) override;
+    void SetEmailType() override;
+    bool CheckEmailMatch(char* text) override;
+    void SetMaxLength(int length) override;
+    void SetIntValidator(int bottom, int top) override;
+    void SetDoubleValidator(double bottom, double top) override;
+    void SetBgTip(const char16_t* text) override;
+    void SetPwdModel(bool password) override;
+    int IsEnableWindow() override;
+
+    int GetCtrlID() const { return m_id; }
+    QPushButton* SearchButton() const { return m_searchButton; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private slots:
+    void OnTextChange(const QString& strText);
+    void OnKeyPressed();
+    void editingFinishe();
+    void OnClickedSearchBtn();
+
+private:
+    ISFEditCtrlEvent* Sink() const;
+    void UsePattern(const QString& pattern);
+    void ReportEnter();
+    void Place(unsigned long style, const RECT& rect, void* parent, unsigned int id, int kind);
+
+    int m_noticeGuard = 0;
+    int m_id = -1;
+    int m_enterCount = 0;
+    COLORREF m_textColour = 0;
+    QRegExpValidator* m_pattern = nullptr;
+    QPushButton* m_searchButton = nullptr;
+};

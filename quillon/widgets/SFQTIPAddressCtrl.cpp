@@ -1,0 +1,178 @@
+#include "widgets/SFQTIPAddressCtrl.h"
+
+#include "widgets/IPFieldItem.h"
+#include "widgets/SFQTControlHelper.h"
+
+#include <QLabel>
+
+CSFIPAddressCtrl* CreateSFIPAddressCtrl(ISFIPAddressCtrlEvent* sink)
+{
+    return new (std::nothrow) CSFQTIPAddressCtrl(sink);
+}
+
+void DestroySFIPAddressCtrl(CSFIPAddressCtrl* facade)
+{
+    // Once placed, the Qt parent owns the widget; only an unplaced one is ours to delete.
+    auto* widget = dynamic_cast<CSFQTIPAddressCtrl*>(facade);
+    if (widget && !widget->parent())
+        delete widget;
+}
+
+CSFQTIPAddressCtrl::CSFQTIPAddressCtrl(ISFIPAddressCtrlEvent* sink) : QLineEdit(nullptr), CSFIPAddressCtrl(sink)
+{
+    setFrame(false);
+    setAutoFillBackground(true);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+CSFQTIPAddressCtrl::~CSFQTIPAddressCtrl()
+{
+    // The fields go with the box; stop them reporting into a half-destroyed control.
+    for (IPFieldItem* field : m_fields) {
+        if (field)
+            field->blockSignals(true);
+    }
+}
+
+ISFIPAddressCtrlEvent* CSFQTIPAddressCtrl::Sink() const
+{
+    return m_pEventSink;
+}
+
+int CSFQTIPAddressCtrl::Create(DWORD style, const RECT& rect, void* parent, unsigned int id, bool notify)
+{
+    setParent(static_cast<QWidget*>(parent));
+    setReadOnly(true);
+    setObjectName(QStringLiteral("IPAddEdit"));
+    m_id = id;
+    m_notify = notify;
+    setVisible((style & WS_VISIBLE) != 0);
+    if (!m_fields[0]) {
+        for (unsigned int i = 0; i < 4; ++i)
+            m_fields[i] = new IPFieldItem(this, i + 1, this);
+        for (int i = 0; i < 4; ++i) {
+            m_fields[i]->SetPrevious(i > 0 ? m_fields[i - 1] : nullptr);
+            m_fields[i]->SetNext(i < 3 ? m_fields[i + 1] : nullptr);
+        }
+        for (QLabel*& dot : m_dots)
+            dot = new QLabel(QStringLiteral("."), this);
+    }
+    MoveWindow(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
+    return 1;
+}
+
+void CSFQTIPAddressCtrl::SetCursor() {}
+
+int CSFQTIPAddressCtrl::SetSkin()
+{
+    return 0;
+}
+
+void CSFQTIPAddressCtrl::ShowWindow(int show)
+{
+    setVisible(show != 0);
+}
+
+void CSFQTIPAddressCtrl::MoveWindow(RECT* rect)
+{
+    if (rect)
+        MoveWindow(rect->left, rect->top, rect->right - rect->left, rect->bottom - rect->top);
+}
+
+void CSFQTIPAddressCtrl::MoveWindow(int x, int y, int w, int h)
+{
+    setGeometry(x, y, w, h);
+    if (!m_fields[0])
+        return;
+    const int fw = (w - 14) / 4;
+    const int fh = h - 2;
+    for (int i = 0; i < 4; ++i) {
+        m_fields[i]->setStyleSheet(
+            QStringLiteral("QLineEdit{border-width:0;padding-left:0;padding-right:0;border-style:outset}"));
+        m_fields[i]->setAlignment(Qt::AlignCenter);
+        m_fields[i]->setGeometry(2 + i * (fw + 4), 1, fw, fh);
+    }
+    for (int i = 0; i < 3; ++i) {
+        m_dots[i]->setFrameShape(QFrame::NoFrame);
+        m_dots[i]->setAlignment(Qt::AlignCenter);
+        m_dots[i]->setGeometry((i + 1) * fw + 2 + i * 4, 1, 4, fh);
+    }
+    m_fields[0]->setFocus();
+}
+
+void CSFQTIPAddressCtrl::SetAddress(DWORD address)
+{
+    SetAddress(static_cast<BYTE>(address >> 24), static_cast<BYTE>(address >> 16), static_cast<BYTE>(address >> 8),
+               static_cast<BYTE>(address));
+}
+
+void CSFQTIPAddressCtrl::SetAddress(BYTE b1, BYTE b2, BYTE b3, BYTE b4)
+{
+    const BYTE bytes[4] = {b1, b2, b3, b4};
+    for (int i = 0; i < 4; ++i) {
+        if (m_fields[i])
+            m_fields[i]->setText(QString::number(bytes[i]));
+    }
+}
+
+void CSFQTIPAddressCtrl::SetAddressOnline(DWORD value, unsigned int index, int flag)
+{
+    if (flag != 0 || index < 1 || index > 3 || !m_fields[index - 1])
+        return;
+    m_fields[index - 1]->setText(QString::number(value & 0xFF));
+}
+
+int CSFQTIPAddressCtrl::GetAddress(DWORD& address)
+{
+    BYTE b[4] = {0, 0, 0, 0};
+    const int blanks = GetAddress(b[0], b[1], b[2], b[3]);
+    address = (static_cast<DWORD>(b[0]) << 24) | (static_cast<DWORD>(b[1]) << 16) | (static_cast<DWORD>(b[2]) << 8) |
+              static_cast<DWORD>(b[3]);
+    return blanks;
+}
+
+int CSFQTIPAddressCtrl::GetAddress(BYTE& b1, BYTE& b2, BYTE& b3, BYTE& b4)
+{
+    BYTE* bytes[4] = {&b1, &b2, &b3, &b4};
+    int blanks = 0;
+    for (int i = 0; i < 4; ++i) {
+        const QString text = m_fields[i] ? m_fields[i]->text() : QString();
+        if (text.isEmpty()) {
+            ++blanks;
+            continue;
+        }
+        *bytes[i] = static_cast<BYTE>(text.toUInt() & 0xFF);
+    }
+    return blanks;
+}
+
+void CSFQTIPAddressCtrl::ClearAddress()
+{
+    for (IPFieldItem* field : m_fields) {
+        if (field)
+            field->clear();
+    }
+}
+
+void CSFQTIPAddressCtrl::EnableWindow(int enable)
+{
+    setEnabled(enable != 0);
+    if (enable)
+        setStyleSheet(QStringLiteral(
+            "#IPAddEdit{background:white;color:black;border:1px solid #b3bac3;border-radius:2px;}"
+            "#IPAddEdit:focus{background:white;color:black;border:1px solid #1C6FA6;border-radius:2px;}"
+            "#IPAddEdit:hover{background:white;color:black;border:1px solid #1C6FA6;border-radius:2px;}"
+            "#IPAddEdit:pressed{background:white;color:black;border:1px solid #1C6FA6;border-radius:2px;}"));
+    else
+        setStyleSheet(QStringLiteral("#IPAddEdit:disabled{border:1px solid #bcbcbc;color:#bcbcbc;border-radius:2px;}"));
+}
+
+void CSFQTIPAddressCtrl::FieldTextChanged(unsigned int index, const QString& text)
+{
+    if (!m_notify)
+        return;
+    if (auto* s = Sink()) {
+        std::u16string value = SFStringFromQString(text);
+        s->EDIT_OnIPTextChange(m_id, value.data(), index);
+    }
+}

@@ -1,0 +1,357 @@
+#include "widgets/SFQTRadioBox.h"
+
+#include "widgets/SFQTControlHelper.h"
+#include "widgets/SFQTStyleHelper.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPropertyAnimation>
+
+#include <cmath>
+
+namespace {
+enum { CheckedNormal, CheckedHover, CheckedPressed, UncheckedNormal, UncheckedHover, UncheckedPressed,
+       CheckedDisabled, UncheckedDisabled };
+}
+
+CSFRadioBox* CreateSFRadioBox(ISFRadioBoxEvent* sink)
+{
+    return new (std::nothrow) CSFQTRadioBox(sink);
+}
+
+void DestroySFRadioBox(CSFRadioBox*)
+{
+    // Owned by its Qt parent.
+}
+
+CSFQTRadioBox::CSFQTRadioBox(ISFRadioBoxEvent* sink) : QRadioButton(nullptr), CSFRadioBox(sink)
+{
+    m_font = font();
+}
+
+CSFQTRadioBox::~CSFQTRadioBox() = default;
+
+ISFRadioBoxEvent* CSFQTRadioBox::Sink() const
+{
+    return m_pEventSink;
+}
+
+int CSFQTRadioBox::Create(const char16_t* text, unsigned long style, const RECT& rect, void* parent, unsigned int id)
+{
+    SFSetGeometryExclusive(this, rect);
+    setText(QStringFromSF(text));
+    m_id = static_cast<int>(id);
+    setAutoExclusive(false);
+    setCheckable(true);
+    setParent(static_cast<QWidget*>(parent));
+    setVisible((style & WS_VISIBLE) != 0);
+    return 1;
+}
+
+void CSFQTRadioBox::SetCursor() {}
+
+int CSFQTRadioBox::SetSkin(ImageRadioBox* skin)
+{
+    if (!skin)
+        return 0;
+    const std::u16string* names[8] = {&skin->checkedNormalImage,   &skin->checkedHoverImage,
+                                      &skin->checkedPressedImage,  &skin->uncheckedNormalImage,
+                                      &skin->uncheckedHoverImage,  &skin->uncheckedPressedImage,
+                                      &skin->checkedDisabledImage, &skin->uncheckedDisabledImage};
+    for (int i = 0; i < 8; ++i) {
+        if (!names[i]->empty())
+            m_images[i] = SFLoadResourceImage(*names[i]);
+    }
+    return 1;
+}
+
+void CSFQTRadioBox::ShowWindow(int show)
+{
+    setVisible(show != 0);
+}
+
+void CSFQTRadioBox::MoveWindow(RECT* rect)
+{
+    if (rect)
+        MoveWindow(rect->left, rect->top, rect->right - rect->left + 1, rect->bottom - rect->top + 1);
+}
+
+void CSFQTRadioBox::MoveWindow(int x, int y, int width, int height)
+{
+    setGeometry(x, y, width, height);
+}
+
+void CSFQTRadioBox::SetCheck(int check)
+{
+    m_state = 0;
+    m_checked = check != 0;
+    repaint();
+}
+
+int CSFQTRadioBox::GetCheck()
+{
+    return m_checked ? 1 : 0;
+}
+
+int CSFQTRadioBox::GetWindowTextW(char16_t* buffer, int capacity)
+{
+    const QString caption = text();
+    SFCopyText(caption, buffer, capacity);
+    if (!buffer || capacity <= 0)
+        return 0;
+    return std::min(caption.size(), capacity - 1);
+}
+
+void CSFQTRadioBox::SetWindowTextW(const char16_t* text)
+{
+    setText(QStringFromSF(text));
+    repaint();
+}
+
+void CSFQTRadioBox::SetBoldHeavy(int bold)
+{
+    m_font = font();
+    m_font.setWeight(bold ? 75 : 50);
+    setFont(m_font);
+    repaint();
+}
+
+void CSFQTRadioBox::SetTextColor(COLORREF colour)
+{
+    m_textChecked = ColorFromCOLORREF(colour);
+    repaint();
+}
+
+void CSFQTRadioBox::SetTextColorEx(COLORREF checked, COLORREF unchecked)
+{
+    m_textChecked = ColorFromCOLORREF(checked);
+    m_textUnchecked = ColorFromCOLORREF(unchecked);
+    repaint();
+}
+
+void CSFQTRadioBox::SetTextOffset(int offset)
+{
+    m_textOffset = offset;
+    repaint();
+}
+
+void CSFQTRadioBox::SetTextSize(int pointSize)
+{
+    m_pointSize = pointSize;
+    repaint();
+}
+
+void CSFQTRadioBox::SetTextAlign(unsigned long flags)
+{
+    m_textFlags = (flags & 0x1) ? (Qt::AlignCenter | Qt::TextSingleLine) : (Qt::AlignVCenter | Qt::TextSingleLine);
+    if (flags & 0x2)
+        m_textFlags |= Qt::AlignRight;
+}
+
+void CSFQTRadioBox::GetRadioClientRect(RECT* out)
+{
+    if (out)
+        *out = RECT{0, 0, width() - 1, height() - 1};
+}
+
+void CSFQTRadioBox::GetRadioWindowRect(RECT* out)
+{
+    if (!out)
+        return;
+    const QPoint topLeft = mapToGlobal(rect().topLeft());
+    const QPoint bottomRight = mapToGlobal(rect().bottomRight());
+    *out = RECT{topLeft.x(), topLeft.y(), bottomRight.x(), bottomRight.y()};
+}
+
+void CSFQTRadioBox::SetImageInfo(void*, void*) {}
+
+void CSFQTRadioBox::SetBkColor(COLORREF checked, COLORREF unchecked)
+{
+    m_bgChecked = ColorFromCOLORREF(checked);
+    m_bgUnchecked = ColorFromCOLORREF(unchecked);
+    repaint();
+}
+
+void CSFQTRadioBox::SetBkRect(bool whole)
+{
+    m_wholeBackground = whole;
+}
+
+void CSFQTRadioBox::SetTooltipEnable(int) {}
+
+void CSFQTRadioBox::SetToolTipText(const char16_t* text)
+{
+    setToolTip(QStringFromSF(text));
+}
+
+int CSFQTRadioBox::IsWindowVisible()
+{
+    return isVisible() ? 1 : 0;
+}
+
+int CSFQTRadioBox::IsWindow()
+{
+    return 1;
+}
+
+int CSFQTRadioBox::IsEnabled()
+{
+    return isEnabled() ? 1 : 0;
+}
+
+void CSFQTRadioBox::SetEnabled(int enable)
+{
+    setEnabled(enable != 0);
+    if (enable != 0 && m_state == 3)
+        m_state = 0;
+}
+
+void CSFQTRadioBox::EnableAnimation(int enable)
+{
+    m_animate = enable;
+}
+
+void CSFQTRadioBox::SetExpendBGImge(int tile)
+{
+    m_tile = tile;
+}
+
+void CSFQTRadioBox::SetIconAlign(unsigned long align)
+{
+    m_iconAlign = static_cast<int>(align);
+}
+
+void CSFQTRadioBox::EnableWindow(int enable)
+{
+    setEnabled(enable != 0);
+}
+
+void CSFQTRadioBox::SetTextMove(int x, int y)
+{
+    m_moveX = x;
+    m_moveY = y;
+    repaint();
+}
+
+void CSFQTRadioBox::setPicTransparence(float value)
+{
+    m_opacity = value;
+    repaint();
+}
+
+void CSFQTRadioBox::StartPulse()
+{
+    if (m_animate)
+        SFStartOpacityPulse(this, m_animation);
+}
+
+void CSFQTRadioBox::enterEvent(QEvent* event)
+{
+    m_state = 1;
+    StartPulse();
+    QRadioButton::enterEvent(event);
+    repaint();
+}
+
+void CSFQTRadioBox::leaveEvent(QEvent* event)
+{
+    m_state = 0;
+    QRadioButton::leaveEvent(event);
+    repaint();
+}
+
+void CSFQTRadioBox::mousePressEvent(QMouseEvent* event)
+{
+    m_state = 2;
+    repaint();
+    QRadioButton::mousePressEvent(event);
+}
+
+void CSFQTRadioBox::mouseReleaseEvent(QMouseEvent* event)
+{
+    m_state = 0;
+    if (rect().contains(event->pos())) {
+        m_checked = !m_checked;
+        OnClicked(m_checked, event->pos());
+    }
+    QRadioButton::mouseReleaseEvent(event);
+    repaint();
+    StartPulse();
+}
+
+void CSFQTRadioBox::mouseDoubleClickEvent(QMouseEvent*) {}
+
+void CSFQTRadioBox::showEvent(QShowEvent*) {}
+
+void CSFQTRadioBox::hideEvent(QHideEvent*) {}
+
+void CSFQTRadioBox::paintEvent(QPaintEvent* event)
+{
+    if (!isEnabled())
+        m_state = 3;
+    else if (m_state != 1)
+        m_state = m_checked ? 2 : 0;
+    static const int checkedIndex[4] = {CheckedNormal, CheckedHover, CheckedPressed, CheckedDisabled};
+    static const int uncheckedIndex[4] = {UncheckedNormal, UncheckedHover, UncheckedPressed, UncheckedDisabled};
+    const QPixmap& image = m_images[m_checked ? checkedIndex[m_state] : uncheckedIndex[m_state]];
+    if (image.isNull()) {
+        QRadioButton::paintEvent(event);
+        return;
+    }
+
+    QPainter painter(this);
+    painter.setOpacity(m_opacity);
+    QRect imageRect(0, 0, image.width(), image.height());
+    imageRect.moveTop(static_cast<int>(std::floor((height() - image.height()) / 2.0)));
+
+    const QColor& background = m_checked ? m_bgChecked : m_bgUnchecked;
+    if (background.isValid()) {
+        if (m_wholeBackground)
+            painter.fillRect(rect(), background);
+        else
+            painter.fillRect(QRect(imageRect.right(), 2, rect().right() - imageRect.right(), height() - 4), background);
+    }
+
+    painter.setPen(m_state == 3 ? QColor(188, 188, 188) : (m_checked ? m_textChecked : m_textUnchecked));
+    painter.setFont(m_font);
+
+    if (m_tile == 1) {
+        do {
+            painter.drawPixmap(imageRect, image);
+            imageRect.translate(imageRect.width(), 0);
+        } while (imageRect.right() < rect().right() && imageRect.width() > 0);
+    } else {
+        if (m_iconAlign == 1) {
+            const int tw = painter.fontMetrics().boundingRect(rect(), m_textFlags, text()).width();
+            imageRect.moveLeft((width() - image.width() - 2 - m_textOffset - tw) / 2);
+        }
+        painter.drawPixmap(imageRect, image);
+    }
+
+    QRect textRect = rect();
+    if (m_moveX != 0 || m_moveY != 0) {
+        textRect.setLeft(imageRect.right() + m_moveX + 2);
+        textRect.setTop(imageRect.bottom() + m_moveY + 2);
+    } else {
+        textRect.setLeft(imageRect.right() + m_textOffset + 2);
+    }
+    if (m_pointSize > 0) {
+        QFont f = m_font;
+        f.setPointSize(m_pointSize);
+        painter.setFont(f);
+    }
+    painter.drawText(textRect, m_textFlags, text());
+}
+
+void CSFQTRadioBox::OnClicked(bool checked, QPoint position)
+{
+    if (auto* s = Sink())
+        s->RADIO_OnClicked(checked ? 1 : 0, m_id, POINT{position.x(), position.y()});
+    SendSFCommandToParent(this, static_cast<unsigned int>(m_id));
+}
+
+void CSFQTRadioBox::OnAnimationPicTransFinished()
+{
+    m_opacity = 1.0f;
+    update();
+}

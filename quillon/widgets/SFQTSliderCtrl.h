@@ -1,0 +1,67 @@
+// Skinned horizontal slider: jumps to the pointer, shows its value beside it
+// and reports positions live or once on release.
+#pragma once
+
+#include "widgets/QSliderExStyle.h"
+#include "widgets/SFSliderCtrl.h"
+
+#include <QPointer>
+#include <QLabel>
+#include <QSlider>
+
+class CSFQTSliderCtrl : public QSlider, public CSFSliderCtrl
+{
+    Q_OBJECT
+
+public:
+    explicit CSFQTSliderCtrl(ISFSliderCtrlEvent* sink);
+    ~CSFQTSliderCtrl() override;
+
+    int Create(unsigned long style, const RECT& rect, void* parent, unsigned int id, SLIDER_RESPONSE_MODE mode) override;
+    void SetCursor() override;
+    int SetSkin(ImageSliderStyle* skin) override;
+    void ShowWindow(int show) override;
+    void MoveWindow(RECT* rect) override;
+    void MoveWindow(int x, int y, int width, int height) override;
+    int GetPos() const override;
+    void GetRange(int& min, int& max) const override;
+    void SetPos(int pos) override;
+    void SetRange(int min, int max, int redraw) override;
+    void SetTooltipEnable(int toolTip, int labelMode) override;
+    void EnableWindow(int enable) override;
+
+    // Used by the slider style.
+    QPoint GetHandleCenter(int value) const;
+    int GetHandleOffset(const QRect& area, const QRect& handle) const;
+    const QPixmap* GetSliderPixmap(int index) const;
+
+    QLabel* ValueLabel() const { return m_label; }
+    int ValueFromPointer(int x) const;
+    QString LabelText() const;
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void enterEvent(QEvent* event) override;
+
+private slots:
+    void OnValueChanged(int value);
+
+private:
+    ISFSliderCtrlEvent* Sink() const;
+    void WriteLabel();
+    void PlaceLabel();
+    void Report(int value);
+
+    QPixmap* m_pictures[6] = {};
+    QPointer<QLabel> m_label;
+    QSliderExStyle m_style;
+    int m_dragging = 0;
+    int m_id = -1;
+    bool m_toolTip = true;
+    int m_labelMode = 0;
+    int m_responseMode = 0;
+};

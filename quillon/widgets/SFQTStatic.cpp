@@ -1,0 +1,239 @@
+#include "widgets/SFQTStatic.h"
+
+#include "widgets/SFQTControlHelper.h"
+#include "widgets/SFQTStyleHelper.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+CSFStatic* CreateSFStatic(ISFStaticEvent* sink)
+{
+    return new (std::nothrow) CSFQTStatic(sink);
+}
+
+void DestroySFStatic(CSFStatic*)
+{
+    // Owned by its Qt parent.
+}
+
+CSFQTStatic::CSFQTStatic(ISFStaticEvent* sink) : QLabel(nullptr), CSFStatic(sink)
+{
+    setMouseTracking(true);
+}
+
+CSFQTStatic::~CSFQTStatic() = default;
+
+ISFStaticEvent* CSFQTStatic::Sink() const
+{
+    return m_pEventSink;
+}
+
+QFont CSFQTStatic::DrawingFont() const
+{
+    QFont f = font();
+    f.setWeight(m_bold ? 75 : 50);
+    f.setPixelSize(m_pixelSize);
+    return f;
+}
+
+void CSFQTStatic::FitTo(const QRect& area, const QFont& f)
+{
+    QRect bound = QFontMetrics(f).boundingRect(area, m_textFlags, text());
+    if (area.width() > bound.width())
+        bound.setWidth(area.width());
+    if (area.height() > bound.height())
+        bound.setHeight(area.height());
+    bound.moveTopLeft(area.topLeft());
+    setGeometry(bound);
+}
+
+int CSFQTStatic::Create(const char16_t* text, unsigned long style, const RECT& rect, void* parent, unsigned int id)
+{
+    setParent(static_cast<QWidget*>(parent));
+    setText(QStringFromSF(text));
+    FitTo(QRect(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top), DrawingFont());
+    setVisible((style & WS_VISIBLE) != 0);
+    m_id = static_cast<int>(id);
+    return 1;
+}
+
+void CSFQTStatic::SetCursor() {}
+
+int CSFQTStatic::SetSkin()
+{
+    return 1;
+}
+
+void CSFQTStatic::ShowWindow(int show)
+{
+    setVisible(show != 0);
+}
+
+void CSFQTStatic::MoveWindow(RECT* rect)
+{
+    if (rect)
+        SFSetGeometryExclusive(this, *rect);
+}
+
+void CSFQTStatic::MoveWindow(int x, int y, int width, int height)
+{
+    setGeometry(x, y, width, height);
+}
+
+int CSFQTStatic::GetStaticText(char16_t* buffer, int capacity)
+{
+    SFCopyText(text(), buffer, capacity);
+    return 0;
+}
+
+void CSFQTStatic::SetStaticText(const char16_t* text)
+{
+    setText(QStringFromSF(text));
+    FitTo(geometry(), font());
+}
+
+void CSFQTStatic::SetTextAlignFlag(unsigned int flags)
+{
+    int f = m_textFlags & ~(Qt::AlignHorizontal_Mask | Qt::AlignVertical_Mask);
+    if (flags & 0x2)
+        f |= Qt::AlignRight;
+    else if (flags & 0x1)
+        f |= Qt::AlignHCenter;
+    else
+        f |= Qt::AlignLeft;
+    if (flags & 0x4)
+        f |= Qt::AlignVCenter;
+    if (flags & 0x10) {
+        f &= ~Qt::TextSingleLine;
+        f |= Qt::TextWordWrap | Qt::TextDontClip;
+    }
+    if (flags & 0x20) {
+        f &= ~Qt::TextWordWrap;
+        f |= Qt::TextSingleLine;
+    }
+    m_textFlags = f;
+    repaint();
+}
+
+unsigned int CSFQTStatic::GetTextAlignFlag()
+{
+    return static_cast<unsigned int>(m_textFlags);
+}
+
+void CSFQTStatic::SetTextColor(unsigned int colour)
+{
+    m_textColour = ColorFromCOLORREF(colour);
+    repaint();
+}
+
+void CSFQTStatic::SetTextBold(int bold)
+{
+    m_bold = bold;
+    repaint();
+}
+
+void CSFQTStatic::GetTextSize(int& w, int& h)
+{
+    w = width();
+    h = height();
+}
+
+void CSFQTStatic::SetBgColor(unsigned int colour, int enable)
+{
+    m_bgOn = enable;
+    m_bgColour = ColorFromCOLORREF(colour);
+    repaint();
+}
+
+void CSFQTStatic::SetTextSize(int pixelSize)
+{
+    if (pixelSize > 0)
+        m_pixelSize = pixelSize;
+    setStyleSheet(QStringLiteral("QLabel {font-size:%1px;}").arg(pixelSize));
+}
+
+void CSFQTStatic::GetStaticCtrolPos(RECT& out)
+{
+    out = GetGeometry();
+}
+
+void CSFQTStatic::SetTextOffset(int offset)
+{
+    m_textOffset = offset;
+    repaint();
+}
+
+void CSFQTStatic::SetWordWrap(int wrap)
+{
+    m_wordWrap = wrap;
+    if (wrap)
+        m_textFlags |= Qt::TextWordWrap;
+    else
+        m_textFlags &= ~Qt::TextWordWrap;
+    setWordWrap(wrap != 0);
+}
+
+int CSFQTStatic::GetWordWrap()
+{
+    return m_wordWrap;
+}
+
+void CSFQTStatic::SetWrapAnywhere(int wrap)
+{
+    m_wrapAnywhere = wrap;
+    if (wrap)
+        m_textFlags |= Qt::TextWrapAnywhere;
+    else
+        m_textFlags &= ~Qt::TextWrapAnywhere;
+}
+
+int CSFQTStatic::GetWrapAnywher()
+{
+    return m_wrapAnywhere;
+}
+
+void CSFQTStatic::SetToolTipText(const char16_t* text)
+{
+    setToolTip(QStringFromSF(text));
+}
+
+void CSFQTStatic::SetTooltipEnable(int enable)
+{
+    m_tooltip = enable;
+}
+
+RECT CSFQTStatic::GetGeometry()
+{
+    const QRect g = geometry();
+    return RECT{g.left(), g.top(), g.right(), g.bottom()};
+}
+
+void CSFQTStatic::EnableWindow(int enable)
+{
+    setEnabled(enable != 0);
+    repaint();
+}
+
+void CSFQTStatic::mouseMoveEvent(QMouseEvent* event)
+{
+    if (auto* s = Sink()) {
+        const QPoint p = parentWidget() ? mapToParent(event->pos()) : event->pos();
+        s->STATIC_OnMouseMove(static_cast<unsigned int>(m_id), 0, POINT{p.x(), p.y()});
+    }
+    QLabel::mouseMoveEvent(event);
+}
+
+void CSFQTStatic::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    if (m_bgOn == 1)
+        painter.fillRect(rect(), m_bgColour);
+    const QFont f = DrawingFont();
+    if (font() != f)
+        setFont(f);
+    painter.setFont(f);
+    painter.setPen(isEnabled() ? m_textColour : m_disabledColour);
+    QRect area = rect();
+    area.setLeft(m_textOffset);
+    painter.drawText(area, m_textFlags, text());
+}

@@ -1,0 +1,142 @@
+#include "CorvalinkFixture.h"
+
+#include <cstdio>
+#include <set>
+
+using namespace corvatest;
+
+namespace {
+
+std::string FleetError() {
+  char buf[1024] = {};
+  CorvaGetFleetError(buf, sizeof(buf));
+  return buf;
+}
+
+struct BadFleet {
+  const char* text;
+  const char* where; // part of the message that says where
+};
+
+class BadFleetTest : public ::testing::TestWithParam<BadFleet> {
+protected:
+  void TearDown() override {
+    NetCleanup();
+    CorvaResetFleet();
+  }
+};
+
+TEST_P(BadFleetTest, RefusedWithPlaceAndNoDevices) {
+  EXPECT_EQ(CorvaLoadFleetText(GetParam().text), 0);
+  std::string error = FleetError();
+  EXPECT_NE(error.find(GetParam().where), std::string::npos) << error;
+  EXPECT_EQ(CorvaGetDeviceCount(), 0);
+  // The library keeps working without devices.
+  LoginResult r = Login("10.9.9.1");
+  EXPECT_EQ(r.handle, 0);
+  EXPECT_EQ(r.lastError, CORVA_ERR_TIMEOUT);
+}
+
+const char* const kDevA = R"({"mac":"02:00:00:00:00:01","ip":"10.0.0.1","deviceType":"IPC"})";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BadFleetTest,
+    ::testing::Values(
+        BadFleet{"{ \"devices\": [ ", "not valid JSON: * Line 1"},
+        BadFleet{"[1, 2]", "(top)"},
+        BadFleet{"{\"devices\": {}}", "devices: expected an array"},
+        BadFleet{R"({"devices":[{"mac":"02:00:00:00:00:01","ip":"10.0.0.1","deviceType":"IPC","port":"80"}]})",
+                 "devices[0].port: expected an integer"},
+        BadFleet{R"({"devices":[{"mac":"02:00:00:00:00:01","ip":"10.0.0.1","deviceType":"IPC","port":70000}]})",
+                 "devices[0].port: out of range"},
+        BadFleet{R"({"devices":[{"mac":"zz","ip":"10.0.0.1","deviceType":"IPC"}]})", "devices[0].mac"},
+        BadFleet{R"({"devices":[{"mac":"02:00:00:00:00:01","ip":"10.0.0.300","deviceType":"IPC"}]})",
+                 "devices[0].ip"},
+        BadFleet{R"({"devices":[{"mac":"02:00:00:00:00:01","ip":"10.0.0.1"}]})", "devices[0].deviceType: missing"},
+        BadFleet{R"({"devices":[{"mac":"02:00:00:00:00:01","ip":"10.0.0.1","deviceType":"IPC","accounts":[{"password":"x"}]}]})",
+                 "devices[0].accounts[0].user: missing"},
+        BadFleet{R"({"devices":[{"mac":"02:00:00:00:00:01","ip":"10.0.0.1","deviceType":"IPC","configs":{"Network":5}}]})",
+                 "devices[0].configs.Network"},
+        BadFleet{R"({"devices":[{"mac":"02:00:00:00:00:01","ip":"10.0.0.1","deviceType":"IPC","commandRecords":{"7":"0102x"}}]})",
+                 "devices[0].commandRecords.7"},
+        BadFleet{R"({"devices":[{"mac":"02:00:00:00:00:01","ip":"10.0.0.1","deviceType":"IPC","faults":{"delayMs":true}}]})",
+                 "devices[0].faults.delayMs"},
+        BadFleet{R"({"devices":[{"mac":"02:00:00:00:00:01","ip":"10.0.0.1","deviceType":"IPC"},
+                                {"mac":"02:00:00:00:00:01","ip":"10.0.0.2","deviceType":"IPC"}]})",
+                 "devices[1].mac: duplicate MAC 02:00:00:00:00:01 (also devices[0])"}));
+
+TEST(FleetFileTest, FileErrorsNameTheFile) {
+  EXPECT_EQ(CorvaLoadFleet(CORVALINK_TEST_FIXTURES "/NotJson.json"), 0);
+  EXPECT_NE(FleetError().find("NotJson.json: not valid JSON"), std::string::npos) << FleetError();
+  EXPECT_EQ(CorvaLoadFleet(CORVALINK_TEST_FIXTURES "/Missing.json"), 0);
+  EXPECT_NE(FleetError().find("Missing.json: cannot open"), std::string::npos) << FleetError();
+  EXPECT_EQ(CorvaGetDeviceCount(), 0);
+  // A good fleet afterwards clears the error.
+  EXPECT_EQ(CorvaLoadFleetText((std::string("{\"devices\":[") + kDevA + "]}").c_str()), 1);
+  EXPECT_EQ(FleetError(), "");
+  EXPECT_EQ(CorvaGetDeviceCount(), 1);
+  CorvaResetFleet();
+}
+
+TEST(FleetFileTest, EnvironmentNamesTheDefaultFleet) {
+  NetCleanup();
+  CorvaResetFleet();
+  setenv("CORVALINK_FLEET", CORVALINK_TEST_FIXTURES "/TestFleet.json", 1);
+  EXPECT_EQ(CorvaGetDeviceCount(), kFleetSize);
+  NetCleanup();
+  unsetenv("CORVALINK_FLEET");
+  CorvaResetFleet();
+}
+
+// The fleet shipped beside the program: enough kinds for every page, two
+// devices waiting for initialisation, two subnets.
+TEST(FleetFileTest, DefaultFleetCoversTheDeviceKinds) {
+  ASSERT_EQ(CorvaLoadFleet(CORVALINK_DEFAULT_FLEET), 1) << FleetError();
+  int count = CorvaGetDeviceCount();
+  EXPECT_GE(count, 12);
+
+  std::vector<SearchDeviceRecord> found;
+  IpListSearchRecord list{};
+  list.dwSize = sizeof(list);
+  for (int net = 1; net <= 2; ++net)
+    for (int host = 100; host < 180 && list.count < 255; ++host)
+      std::snprintf(list.addresses[list.count++], 64, "192.168.%d.%d", net, host);
+  auto cb = [](const IpSearchDeviceRecord* rec, void* user) {
+    auto* out = static_cast<std::vector<SearchDeviceRecord>*>(user);
+    SearchDeviceRecord full{};
+    std::memcpy(&full, rec, sizeof(*rec));
+    out->push_back(full);
+  };
+  ASSERT_EQ(NetSearchByIpList(&list, cb, &found, nullptr, 1000), 1);
+  EXPECT_EQ(static_cast<int>(found.size()), count);
+
+  std::set<std::string> types, subnets;
+  int uninitialised = 0;
+  for (const auto& r : found) {
+    types.insert(r.deviceType);
+    std::string ip = r.ip;
+    subnets.insert(ip.substr(0, ip.rfind('.')));
+    if ((r.initStatus & 3) == 1) ++uninitialised;
+  }
+  EXPECT_EQ(uninitialised, 2);
+  EXPECT_EQ(subnets.size(), 2u);
+  for (const char* kind : {"IPC", "SD", "NVR", "VANTREL", "ZDO", "ZDH", "ACS", "ZAL", "PLIM"})
+    EXPECT_TRUE(types.count(kind)) << kind;
+
+  // Every initialised device takes the documented account and serves the
+  // configurations that a manual add reads.
+  for (const auto& r : found) {
+    if ((r.initStatus & 3) == 1) continue;
+    LoginResult login = Login(r.ip, "admin", "Admin123456", r.port);
+    ASSERT_GT(login.handle, 0) << r.ip;
+    std::vector<char> buf(65536);
+    int32_t err = 0;
+    for (const char* name : {"Network", "DVRIP", "Https"})
+      EXPECT_EQ(NetGetNamedConfig(login.handle, name, 0, buf.data(), 65536, &err, 1000), 1) << r.ip << name;
+    NetLogout(login.handle);
+  }
+  NetCleanup();
+  CorvaResetFleet();
+}
+
+} // namespace

@@ -1,0 +1,219 @@
+#include "CorvalinkFixture.h"
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <map>
+#include <mutex>
+#include <set>
+#include <thread>
+
+using namespace corvatest;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+// Collects search answers from the library's threads.
+struct Collector {
+  std::mutex m;
+  std::condition_variable cv;
+  std::map<std::string, int> byMac;
+  std::vector<SearchDeviceRecord> records;
+  std::set<std::thread::id> threads;
+  int32_t searchHandle = 0;
+  int sleepInCallbackMs = 0;
+  bool callbackDone = false;
+
+  static void OnDevice(int32_t handle, const SearchDeviceRecord* rec, void* user) {
+    auto* self = static_cast<Collector*>(user);
+    if (self->sleepInCallbackMs) std::this_thread::sleep_for(std::chrono::milliseconds(self->sleepInCallbackMs));
+    std::lock_guard<std::mutex> lock(self->m);
+    self->searchHandle = handle;
+    ++self->byMac[rec->mac];
+    self->records.push_back(*rec);
+    self->threads.insert(std::this_thread::get_id());
+    self->callbackDone = true;
+    self->cv.notify_all();
+  }
+  static void OnIpDevice(const IpSearchDeviceRecord* rec, void* user) {
+    auto* self = static_cast<Collector*>(user);
+    std::lock_guard<std::mutex> lock(self->m);
+    ++self->byMac[rec->mac];
+    SearchDeviceRecord full{};
+    std::memcpy(&full, rec, sizeof(*rec));
+    self->records.push_back(full);
+    self->threads.insert(std::this_thread::get_id());
+  }
+  bool WaitFor(size_t devices, int ms = 5000) {
+    std::unique_lock<std::mutex> lock(m);
+    return cv.wait_for(lock, std::chrono::milliseconds(ms), [&] { return byMac.size() >= devices; });
+  }
+  size_t Count() {
+    std::lock_guard<std::mutex> lock(m);
+    return byMac.size();
+  }
+};
+
+int32_t StartSearch(Collector& c, const char* localIp = "10.1.1.200") {
+  BroadcastSearchParam in{};
+  in.dwSize = sizeof(in);
+  std::strncpy(in.localIp, localIp, 63);
+  in.callback = &Collector::OnDevice;
+  in.userData = &c;
+  in.mode = 1;
+  BroadcastSearchOutput out{sizeof(out)};
+  return NetStartSearch(&in, &out);
+}
+
+using SearchTest = CorvalinkTest;
+
+TEST_F(SearchTest, ReportsEveryOnlineDeviceOnceAndStopsCleanly) {
+  Collector c;
+  int32_t handle = StartSearch(c);
+  ASSERT_GT(handle, 0);
+  // Six devices are on line; the slow one answers after its delay.
+  ASSERT_TRUE(c.WaitFor(kFleetSize - 1));
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  EXPECT_EQ(NetStopSearch(handle), 1);
+  {
+    std::lock_guard<std::mutex> lock(c.m);
+    EXPECT_EQ(c.records.size(), static_cast<size_t>(kFleetSize - 1));
+    for (auto& entry : c.byMac) EXPECT_EQ(entry.second, 1) << entry.first;
+    EXPECT_EQ(c.byMac.count("02:00:00:00:14:0f"), 0u); // the off-line device
+    EXPECT_EQ(c.searchHandle, handle);
+    EXPECT_FALSE(c.threads.count(std::this_thread::get_id()));
+    for (const auto& r : c.records) {
+      EXPECT_STREQ(r.localAddress, "10.1.1.200");
+      if (std::string(r.ip) == kIpc) {
+        EXPECT_EQ(r.ipVersion, 4);
+        EXPECT_EQ(r.port, 37777);
+        EXPECT_STREQ(r.mac, "02:00:00:00:0a:0b");
+        EXPECT_STREQ(r.deviceType, "IPC");
+        EXPECT_STREQ(r.detailType, "IPC-TEST-1");
+        EXPECT_STREQ(r.detailTypeLong, "IPC-TEST-1");
+        EXPECT_STREQ(r.serialNumber, "SN-IPC-11");
+        EXPECT_STREQ(r.searchMethod, "Multicast");
+        EXPECT_EQ(r.initStatus, 2);
+        EXPECT_STREQ(r.devUser, "admin");
+        EXPECT_STREQ(r.devPassword, ""); // never announced
+      }
+      if (std::string(r.ip) == kUninit) {
+        EXPECT_EQ(r.initStatus & 3, 1);
+      }
+      if (std::string(r.ip) == kSlow) {
+        EXPECT_STREQ(r.searchMethod, "Broadcast");
+      }
+    }
+  }
+  // Nothing arrives after the stop, not even for a device that comes on line.
+  ASSERT_EQ(CorvaSetDeviceOnline("02:00:00:00:14:0f", 1), 1);
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  EXPECT_EQ(c.Count(), static_cast<size_t>(kFleetSize - 1));
+  // The handle is forgotten.
+  EXPECT_EQ(NetStopSearch(handle), 0);
+  EXPECT_EQ(NetGetLastError(), CORVA_ERR_INVALID_HANDLE);
+}
+
+TEST_F(SearchTest, OpenSearchReportsADeviceThatComesOnline) {
+  Collector c;
+  int32_t handle = StartSearch(c);
+  ASSERT_TRUE(c.WaitFor(kFleetSize - 1));
+  ASSERT_EQ(CorvaSetDeviceOnline("02:00:00:00:14:0F", 1), 1);
+  EXPECT_TRUE(c.WaitFor(kFleetSize));
+  EXPECT_EQ(NetStopSearch(handle), 1);
+}
+
+TEST_F(SearchTest, StopWaitsForTheCallbackUnderWay) {
+  Collector c;
+  c.sleepInCallbackMs = 100;
+  int32_t handle = StartSearch(c);
+  // Stop while the first callback sleeps: it has finished once the stop returns.
+  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  EXPECT_EQ(NetStopSearch(handle), 1);
+  std::lock_guard<std::mutex> lock(c.m);
+  EXPECT_TRUE(c.callbackDone);
+  EXPECT_EQ(c.records.size(), 1u);
+}
+
+// A callback may stop its own search; the stop does not wait for itself.
+TEST_F(SearchTest, CallbackStopsItsOwnSearch) {
+  struct Stopper {
+    std::atomic<int> calls{0};
+    std::atomic<int32_t> stopResult{-1};
+    static void OnDevice(int32_t handle, const SearchDeviceRecord*, void* user) {
+      auto* self = static_cast<Stopper*>(user);
+      if (self->calls++ == 0) self->stopResult = NetStopSearch(handle);
+    }
+  } stopper;
+  BroadcastSearchParam in{};
+  in.dwSize = sizeof(in);
+  in.callback = &Stopper::OnDevice;
+  in.userData = &stopper;
+  BroadcastSearchOutput out{sizeof(out)};
+  ASSERT_GT(NetStartSearch(&in, &out), 0);
+  while (stopper.stopResult.load() == -1) std::this_thread::yield();
+  EXPECT_EQ(stopper.stopResult.load(), 1);
+  std::this_thread::sleep_for(std::chrono::milliseconds(30));
+  EXPECT_EQ(stopper.calls.load(), 1);
+}
+
+TEST_F(SearchTest, CleanupEndsOpenSearches) {
+  Collector c;
+  ASSERT_GT(StartSearch(c), 0);
+  ASSERT_GT(StartSearch(c, "10.1.2.200"), 0);
+  NetCleanup();
+  size_t seen = c.Count();
+  ASSERT_EQ(CorvaLoadFleet(CORVALINK_TEST_FIXTURES "/TestFleet.json"), 1);
+  CorvaSetDeviceOnline("02:00:00:00:14:0f", 1);
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  EXPECT_EQ(c.Count(), seen);
+}
+
+TEST_F(SearchTest, IpListSearchReportsTheListedAddresses) {
+  IpListSearchRecord list{};
+  list.dwSize = sizeof(list);
+  for (const char* ip : {kIpc, kNvr, "10.1.1.99", kOffline, kSlow})
+    std::strncpy(list.addresses[list.count++], ip, 63);
+  std::strncpy(list.addresses[list.count], kUninit, 63); // beyond count: not searched
+
+  Collector fast;
+  auto start = Clock::now();
+  EXPECT_EQ(NetSearchByIpList(&list, &Collector::OnIpDevice, &fast, "10.1.1.200", 100), 1);
+  auto elapsed = Clock::now() - start;
+  EXPECT_EQ(fast.byMac.size(), 2u); // the slow device misses the wait, the off-line one never answers
+  EXPECT_EQ(fast.byMac.count("02:00:00:00:0a:0b"), 1u);
+  EXPECT_EQ(fast.byMac.count("02:00:00:00:0a:0c"), 1u);
+  EXPECT_GE(elapsed, std::chrono::milliseconds(100));
+  EXPECT_FALSE(fast.threads.count(std::this_thread::get_id()));
+  for (const auto& r : fast.records) {
+    EXPECT_STREQ(r.localAddress, ""); // not part of the 1120-byte record
+    if (std::string(r.ip) == kNvr) {
+      EXPECT_STREQ(r.detailTypeLong, "NVR-TEST-4");
+      EXPECT_EQ(r.videoInputs, 4);
+    }
+  }
+
+  Collector patient;
+  EXPECT_EQ(NetSearchByIpList(&list, &Collector::OnIpDevice, &patient, nullptr, 2000), 1);
+  EXPECT_EQ(patient.byMac.size(), 3u);
+}
+
+TEST_F(SearchTest, IpListSearchRefusesBadInput) {
+  Collector c;
+  IpListSearchRecord list{};
+  list.dwSize = sizeof(list);
+  for (int count : {0, 256, -1}) {
+    list.count = count;
+    EXPECT_EQ(NetSearchByIpList(&list, &Collector::OnIpDevice, &c, nullptr, 100), 0) << count;
+    EXPECT_EQ(NetGetLastError(), CORVA_ERR_ILLEGAL_PARAM);
+  }
+  list.count = 1;
+  list.dwSize = 16;
+  EXPECT_EQ(NetSearchByIpList(&list, &Collector::OnIpDevice, &c, nullptr, 100), 0);
+  EXPECT_EQ(NetSearchByIpList(nullptr, &Collector::OnIpDevice, &c, nullptr, 100), 0);
+  BroadcastSearchOutput out{sizeof(out)};
+  EXPECT_EQ(NetStartSearch(nullptr, &out), 0);
+  EXPECT_EQ(NetGetLastError(), CORVA_ERR_ILLEGAL_PARAM);
+}
+
+} // namespace

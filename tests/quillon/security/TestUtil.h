@@ -1,0 +1,43 @@
+// Helpers shared by the security and sysconfig tests.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace sectest {
+
+// Runs a program (found on PATH) with an argument list, output discarded; its exit code.
+int RunTool(const std::vector<std::string>& argv);
+
+std::string ReadFile(const std::string& path);
+void WriteFile(const std::string& path, const std::string& data);
+std::string ToHex(const unsigned char* p, size_t n);
+std::string FromHex(const std::string& hex);
+
+// A fresh temporary folder, removed with its contents on destruction.
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    const std::string& path() const { return path_; }
+    std::string operator/(const std::string& name) const { return path_ + "/" + name; }
+
+private:
+    std::string path_;
+};
+
+// Sends trace-log entries to a temporary file for the object's lifetime.
+class TraceCapture {
+public:
+    TraceCapture();
+    ~TraceCapture();
+    std::string Text() const;
+
+private:
+    TempDir dir_;
+};
+
+// An RSA key pair and a CA made with the openssl tool (2048-bit unless stated).
+bool MakeRsaKey(const std::string& keyPath, const std::string& pubPath, int bits = 2048);
+
+}  // namespace sectest

@@ -1,0 +1,355 @@
+// The HTTP/HTTPS client against real servers on loopback: Digest and Basic challenges,
+// status texts, certificate checks with a CA made at test time, and time-outs.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include <openssl/evp.h>
+
+#include <Poco/Net/Context.h>
+#include <Poco/Net/HTTPAuthenticationParams.h>
+#include <Poco/Net/HTTPRequestHandler.h>
+#include <Poco/Net/HTTPRequestHandlerFactory.h>
+#include <Poco/Net/HTTPServer.h>
+#include <Poco/Net/HTTPServerParams.h>
+#include <Poco/Net/HTTPServerRequest.h>
+#include <Poco/Net/HTTPServerResponse.h>
+#include <Poco/Net/SSLManager.h>
+#include <Poco/Net/SecureServerSocket.h>
+#include <Poco/Net/ServerSocket.h>
+#include <Poco/StreamCopier.h>
+
+#include "TestUtil.h"
+#include "sysconfig/HttpClient.h"
+#include "sysconfig/HttpClientImpl.h"
+
+using namespace Poco::Net;
+
+namespace {
+
+const char kUser[] = "admin";
+const char kPass[] = "s3cret!";
+const char kRealm[] = "quillon-test";
+const char kNonce[] = "dcd98b7102dd2f0e8b11d0f600bfb0c093";
+
+std::string Md5Hex(const std::string& s)
+{
+    unsigned char d[16];
+    unsigned int n = 0;
+    EVP_Digest(s.data(), s.size(), d, &n, EVP_md5(), nullptr);
+    return sectest::ToHex(d, n);
+}
+
+enum class Mode { Digest, Basic, NotFound, Found, Echo };
+
+struct Seen {
+    std::string uri;
+    std::string method;
+    std::string authorization;
+    std::string body;
+    std::string contentLength;
+};
+
+struct ServerState {
+    Mode mode = Mode::Echo;
+    std::mutex mutex;
+    std::vector<Seen> seen;
+};
+
+class Handler : public HTTPRequestHandler {
+public:
+    explicit Handler(ServerState& s) : state_(s) {}
+    void handleRequest(HTTPServerRequest& req, HTTPServerResponse& resp) override
+    {
+        Seen seen;
+        seen.uri = req.getURI();
+        seen.method = req.getMethod();
+        seen.authorization = req.get("Authorization", "");
+        seen.contentLength = req.get("Content-Length", "");
+        Poco::StreamCopier::copyToString(req.stream(), seen.body);
+        {
+            std::lock_guard<std::mutex> lock(state_.mutex);
+            state_.seen.push_back(seen);
+        }
+        switch (state_.mode) {
+        case Mode::Digest:
+            if (DigestOk(req, seen.authorization)) return Reply(resp, HTTPResponse::HTTP_OK, "digest-body");
+            resp.set("WWW-Authenticate", std::string("Digest realm=\"") + kRealm + "\", qop=\"auth\", nonce=\"" +
+                                             kNonce + "\", opaque=\"5ccc069c403ebaf9f0171e9517f40e41\"");
+            return Reply(resp, HTTPResponse::HTTP_UNAUTHORIZED, "denied");
+        case Mode::Basic:
+            if (!seen.authorization.empty()) return Reply(resp, HTTPResponse::HTTP_OK, "basic-body");
+            resp.set("WWW-Authenticate", std::string("Basic realm=\"") + kRealm + "\"");
+            return Reply(resp, HTTPResponse::HTTP_UNAUTHORIZED, "denied");
+        case Mode::NotFound: return Reply(resp, HTTPResponse::HTTP_NOT_FOUND, "nothing here");
+        case Mode::Found: return Reply(resp, HTTPResponse::HTTP_FOUND, "moved");
+        case Mode::Echo: return Reply(resp, HTTPResponse::HTTP_OK, "echo:" + seen.body);
+        }
+    }
+
+private:
+    static void Reply(HTTPServerResponse& resp, HTTPResponse::HTTPStatus status, const std::string& body)
+    {
+        resp.setStatus(status);
+        resp.setContentLength(static_cast<std::streamsize>(body.size()));
+        resp.send() << body;
+    }
+
+    static bool DigestOk(const HTTPServerRequest& req, const std::string& header)
+    {
+        if (header.compare(0, 7, "Digest ") != 0) return false;
+        HTTPAuthenticationParams p(header.substr(7));
+        std::string ha1 = Md5Hex(std::string(kUser) + ":" + kRealm + ":" + kPass);
+        std::string ha2 = Md5Hex(req.getMethod() + ":" + p.get("uri", ""));
+        std::string expect = Md5Hex(ha1 + ":" + kNonce + ":" + p.get("nc", "") + ":" + p.get("cnonce", "") + ":" +
+                                    p.get("qop", "") + ":" + ha2);
+        return p.get("username", "") == kUser && p.get("response", "") == expect && p.get("uri", "") == req.getURI();
+    }
+
+    ServerState& state_;
+};
+
+class Factory : public HTTPRequestHandlerFactory {
+public:
+    explicit Factory(ServerState& s) : state_(s) {}
+    HTTPRequestHandler* createRequestHandler(const HTTPServerRequest&) override { return new Handler(state_); }
+
+private:
+    ServerState& state_;
+};
+
+class HttpClientTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        initializeSSL();
+        dir_ = new sectest::TempDir();
+        auto& d = *dir_;
+        auto ca = [&](const std::string& name) {
+            return sectest::RunTool({"openssl", "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout",
+                                     d / (name + ".key"), "-out", d / (name + ".pem"), "-subj", "/CN=" + name,
+                                     "-days", "2"}) == 0;
+        };
+        sectest::WriteFile(d / "san.ext", "subjectAltName=IP:127.0.0.1\n");
+        certsOk_ = ca("TestRootA") && ca("TestRootB") &&
+                   sectest::RunTool({"openssl", "req", "-newkey", "rsa:2048", "-nodes", "-keyout", d / "srv.key",
+                                     "-out", d / "srv.csr", "-subj", "/CN=127.0.0.1"}) == 0 &&
+                   sectest::RunTool({"openssl", "x509", "-req", "-in", d / "srv.csr", "-CA", d / "TestRootA.pem",
+                                     "-CAkey", d / "TestRootA.key", "-CAcreateserial", "-out", d / "srv.pem", "-days",
+                                     "2", "-extfile", d / "san.ext"}) == 0;
+    }
+    static void TearDownTestSuite()
+    {
+        delete dir_;
+        dir_ = nullptr;
+    }
+
+    void SetUp() override { CHttpClientImpl::SetCaFile(*dir_ / "TestRootA.pem"); }
+    void TearDown() override
+    {
+        if (server_) server_->stop();
+        server_.reset();
+        CHttpClientImpl::SetCaFile("RootCert.cer");
+    }
+
+    std::string StartHttp(Mode mode)
+    {
+        state_.mode = mode;
+        ServerSocket socket(SocketAddress("127.0.0.1", 0));
+        port_ = socket.address().port();
+        server_.reset(new HTTPServer(new Factory(state_), socket, new HTTPServerParams));
+        server_->start();
+        return "http://127.0.0.1:" + std::to_string(port_);
+    }
+
+    std::string StartHttps(Mode mode)
+    {
+        state_.mode = mode;
+        Context::Ptr ctx(new Context(Context::SERVER_USE, *dir_ / "srv.key", *dir_ / "srv.pem", "",
+                                     Context::VERIFY_NONE));
+        SecureServerSocket socket(SocketAddress("127.0.0.1", 0), 64, ctx);
+        port_ = socket.address().port();
+        server_.reset(new HTTPServer(new Factory(state_), socket, new HTTPServerParams));
+        server_->start();
+        return "https://127.0.0.1:" + std::to_string(port_);
+    }
+
+    std::vector<Seen> SeenRequests()
+    {
+        std::lock_guard<std::mutex> lock(state_.mutex);
+        return state_.seen;
+    }
+
+    static sectest::TempDir* dir_;
+    static bool certsOk_;
+    ServerState state_;
+    std::unique_ptr<HTTPServer> server_;
+    unsigned short port_ = 0;
+};
+sectest::TempDir* HttpClientTest::dir_ = nullptr;
+bool HttpClientTest::certsOk_ = false;
+
+struct Result {
+    bool ok;
+    std::string response;
+    std::string error;
+    int status;
+};
+
+Result Send(const std::string& url, const std::string& body = "", int timeout = 5)
+{
+    CHttpClient client(kUser, kPass);
+    Result r{false, "", "", 0};
+    r.ok = client.Request(url, 0, &body, &r.response, &r.error, &r.status, timeout);
+    return r;
+}
+
+TEST_F(HttpClientTest, DigestChallengeIsAnsweredOverHttp)
+{
+    std::string base = StartHttp(Mode::Digest);
+    Result r = Send(base + "/cgi-bin/magicBox.cgi?action=getDeviceType");
+    EXPECT_TRUE(r.ok) << r.error;
+    EXPECT_EQ(r.status, 200);
+    EXPECT_EQ(r.response, "digest-body");
+    auto seen = SeenRequests();
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_TRUE(seen[0].authorization.empty());
+    EXPECT_EQ(seen[1].authorization.compare(0, 7, "Digest "), 0);
+    EXPECT_EQ(seen[1].uri, "/cgi-bin/magicBox.cgi?action=getDeviceType");
+    EXPECT_EQ(seen[1].authorization.find(kPass), std::string::npos);
+}
+
+TEST_F(HttpClientTest, BasicOverPlainHttpSendsNoPassword)
+{
+    std::string base = StartHttp(Mode::Basic);
+    Result r = Send(base + "/cgi-bin/x.cgi");
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.status, 401);
+    EXPECT_EQ(r.response, "Unauthorized");
+    EXPECT_EQ(r.error, "Unauthorized");
+    auto seen = SeenRequests();
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_TRUE(seen[0].authorization.empty());
+}
+
+TEST_F(HttpClientTest, StatusTextsAndRequestShape)
+{
+    std::string base = StartHttp(Mode::NotFound);
+    Result r = Send(base + "/a");
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.status, 404);
+    EXPECT_EQ(r.response, "Not Found");
+    EXPECT_EQ(r.error, "Not Found");
+    EXPECT_EQ(SeenRequests().size(), 2u);  // every failure is sent once more
+
+    state_.mode = Mode::Found;
+    r = Send(base + "/b");
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.status, 302);
+    EXPECT_EQ(r.error, "Unkown error, code: 302");
+
+    state_.mode = Mode::Echo;
+    state_.seen.clear();
+    r = Send(base, "payload");
+    EXPECT_TRUE(r.ok);
+    EXPECT_EQ(r.response, "echo:payload");
+    auto seen = SeenRequests();
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].uri, "/");
+    EXPECT_EQ(seen[0].method, "GET");
+    EXPECT_EQ(seen[0].contentLength, "7");
+}
+
+TEST_F(HttpClientTest, StatusTextTable)
+{
+    const struct {
+        int status;
+        const char* text;
+    } cases[] = {{200, "OK"},          {400, "Bad Request"},           {401, "Unauthorized"},
+                 {403, "Forbidden"},   {404, "Not Found"},             {500, "Internal Server Error"},
+                 {501, "Not Implemented"}, {302, "Unkown error, code: 302"}};
+    for (const auto& c : cases) EXPECT_EQ(GetHttpStatusText(c.status), c.text);
+    EXPECT_EQ(GetHttpMethodName(0), "GET");
+    EXPECT_EQ(GetHttpMethodName(1), "POST");
+    EXPECT_EQ(GetHttpMethodName(7), "");
+}
+
+TEST_F(HttpClientTest, DigestOverHttpsWithTheRightCa)
+{
+    ASSERT_TRUE(certsOk_);
+    std::string base = StartHttps(Mode::Digest);
+    Result r = Send(base + "/cgi-bin/configManager.cgi?action=getConfig");
+    EXPECT_TRUE(r.ok) << r.error;
+    EXPECT_EQ(r.status, 200);
+    EXPECT_EQ(r.response, "digest-body");
+    EXPECT_EQ(SeenRequests().size(), 2u);
+}
+
+TEST_F(HttpClientTest, BasicIsAnsweredOverVerifiedHttps)
+{
+    ASSERT_TRUE(certsOk_);
+    std::string base = StartHttps(Mode::Basic);
+    Result r = Send(base + "/cgi-bin/x.cgi");
+    EXPECT_TRUE(r.ok) << r.error;
+    auto seen = SeenRequests();
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[1].authorization.compare(0, 6, "Basic "), 0);
+}
+
+TEST_F(HttpClientTest, WrongCaIsRefusedWithoutRetryOrCredentials)
+{
+    ASSERT_TRUE(certsOk_);
+    CHttpClientImpl::SetCaFile(*dir_ / "TestRootB.pem");
+    std::string base = StartHttps(Mode::Basic);
+    for (int i = 0; i < 2; ++i) {  // the second call must not see a relaxed SSL layer
+        Result r = Send(base + "/cgi-bin/x.cgi");
+        EXPECT_FALSE(r.ok);
+        EXPECT_EQ(r.status, HTTP_STATUS_CERT_REFUSED);
+        EXPECT_FALSE(r.error.empty());
+    }
+    EXPECT_TRUE(SeenRequests().empty());
+}
+
+TEST_F(HttpClientTest, MissingCaFileFails)
+{
+    ASSERT_TRUE(certsOk_);
+    CHttpClientImpl::SetCaFile(*dir_ / "absent.cer");
+    std::string base = StartHttps(Mode::Echo);
+    Result r = Send(base + "/");
+    EXPECT_FALSE(r.ok);
+    EXPECT_FALSE(r.error.empty());
+    EXPECT_TRUE(SeenRequests().empty());
+}
+
+TEST_F(HttpClientTest, TimeoutIsReported)
+{
+    // Accepted by the kernel, never answered.
+    ServerSocket silent(SocketAddress("127.0.0.1", 0));
+    Result r = Send("http://127.0.0.1:" + std::to_string(silent.address().port()) + "/", "", 1);
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_NE(r.error.find("imeout"), std::string::npos) << r.error;
+}
+
+TEST_F(HttpClientTest, RefusedConnectionAndBadUrl)
+{
+    unsigned short port;
+    {
+        ServerSocket s(SocketAddress("127.0.0.1", 0));
+        port = s.address().port();
+    }
+    Result r = Send("http://127.0.0.1:" + std::to_string(port) + "/");
+    EXPECT_FALSE(r.ok);
+    EXPECT_FALSE(r.error.empty());
+    r = Send("ftp://127.0.0.1/");
+    EXPECT_FALSE(r.ok);
+    r = Send("http://[bad");
+    EXPECT_FALSE(r.ok);
+    EXPECT_FALSE(r.error.empty());
+}
+
+}  // namespace
