@@ -149,7 +149,13 @@ TEST(ParseEventHandler, TextsAndSmallEnumerations) {
   EXPECT_EQ(c->accessControlOperations[1], 0);  // unchanged
   EXPECT_EQ(c->accessControlOperations[2], 2);
   EXPECT_EQ(c->callEnable, 1);
-  c->caller = 5;  // "device" in lower case left the field as it was
+  auto preset = Cleared();
+  preset->caller = 5;
+  ParseEventHandler(J(R"({"Talkback":{"Caller":"device"}})"), preset.get());
+  EXPECT_EQ(preset->caller, 5);  // lower case is no match
+  ParseEventHandler(J(R"({"Talkback":{"Caller":"Device"}})"), preset.get());
+  EXPECT_EQ(preset->caller, 0);
+  c->caller = 5;
   EXPECT_EQ(c->dbCount, 2);
   EXPECT_STREQ(c->db[0], "");
   EXPECT_STREQ(c->jpegSummary, "summary");
