@@ -128,8 +128,8 @@ void ParseRadarVehicleInfo(const Json::Value& object, RadarVehicleInfo* info) {
   info->railingHeight = LenientUInt(JsonMember(object, "RailingHigh"));
   info->speed = LenientUInt(JsonMember(object, "VehSpeed"));
   const Json::Value& type = JsonMember(object, "VehType");
-  int64_t t = type.isIntegral() && !type.isBool() ? type.asInt64() : -1;
-  info->vehicleType = (t >= 0 && t <= 9) ? static_cast<int32_t>(t) : 0;
+  int64_t t = 0;
+  info->vehicleType = tamblix::IntegerIn(type, 0, 9, &t) ? static_cast<int32_t>(t) : 0;
   info->axleCount = LenientUInt(JsonMember(object, "AxisNum"));
   info->axisType = LenientUInt(JsonMember(object, "AxisType"));
 }

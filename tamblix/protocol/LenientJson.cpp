@@ -75,6 +75,12 @@ std::string LenientText(const Json::Value& v) {
   }
 }
 
+int64_t LenientSeconds(const Json::Value& v) {
+  if (v.type() == Json::intValue) return v.asInt64();
+  if (v.type() == Json::uintValue) return static_cast<int64_t>(v.asUInt64() & 0x7FFFFFFFFFFFFFFFull);
+  return LenientInt(v);
+}
+
 const Json::Value& ElementAt(const Json::Value& v, unsigned i) {
   static const Json::Value kNull;
   if (v.isArray()) return i < v.size() ? v[i] : kNull;

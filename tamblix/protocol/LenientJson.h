@@ -25,6 +25,25 @@ double LenientDouble(const Json::Value& v);
 bool LenientTruth(const Json::Value& v);
 // A string's text, "true"/"false" for booleans, else the empty text.
 std::string LenientText(const Json::Value& v);
+// A JSON integer (not a real, not a boolean) that lies in [lo, hi].
+inline bool IntegerIn(const Json::Value& v, int64_t lo, int64_t hi, int64_t* out) {
+  int64_t i;
+  if (v.type() == Json::intValue)
+    i = v.asInt64();
+  else if (v.type() == Json::uintValue && v.asUInt64() <= static_cast<uint64_t>(INT64_MAX))
+    i = static_cast<int64_t>(v.asUInt64());
+  else
+    return false;
+  if (i < lo || i > hi) return false;
+  if (out != nullptr) *out = i;
+  return true;
+}
+inline bool IsInteger(const Json::Value& v) {
+  return v.type() == Json::intValue || v.type() == Json::uintValue;
+}
+// A count of seconds read 64 bits wide, so unsigned counts from 2038 on keep
+// their dates; other kinds read as LenientInt.
+int64_t LenientSeconds(const Json::Value& v);
 // Present: exists and is not JSON null.
 inline bool Present(const Json::Value& v) { return !v.isNull(); }
 // Array of exactly n elements.
