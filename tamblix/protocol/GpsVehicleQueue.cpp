@@ -16,11 +16,6 @@ using tamblix::Present;
 
 namespace {
 
-template <typename T, typename Read>
-void IfPresent(const Json::Value& o, const char* name, T& field, Read read) {
-  const Json::Value& v = JsonMember(o, name);
-  if (Present(v)) field = static_cast<T>(read(v));
-}
 
 // The alarm code of a GPS alarm-point number; -1 for unknown and negative ones.
 int32_t AlarmCode(int32_t point) {
@@ -35,15 +30,15 @@ const char* const kTemperatureUnits[] = {"Centigrade", "Fahrenheit"};
 
 void ParseGpsStatus(const Json::Value& o, GpsStatusInfo* r) {
   if (r == nullptr) return;
-  IfPresent(o, "Altitude", r->altitude, LenientDouble);
-  IfPresent(o, "Speed", r->speed, LenientDouble);
-  IfPresent(o, "Longitude", r->longitude, ParseGpsDegreeReal);
-  IfPresent(o, "Latitude", r->latitude, ParseGpsDegreeReal);
-  IfPresent(o, "Bearing", r->bearing, LenientDouble);
+  tamblix::ReadIfPresent(o, "Altitude", r->altitude, LenientDouble);
+  tamblix::ReadIfPresent(o, "Speed", r->speed, LenientDouble);
+  tamblix::ReadIfPresent(o, "Longitude", r->longitude, ParseGpsDegreeReal);
+  tamblix::ReadIfPresent(o, "Latitude", r->latitude, ParseGpsDegreeReal);
+  tamblix::ReadIfPresent(o, "Bearing", r->bearing, LenientDouble);
   r->antennaState = IntInRange(JsonMember(o, "AntennasStatus"), 0, 1, 2);
   r->positioningResult = IntInRange(JsonMember(o, "PositioningResult"), 0, 1, 2);
-  IfPresent(o, "WorkStatus", r->workState, LenientInt);
-  IfPresent(o, "SatelliteCount", r->satelliteCount, LenientInt);
+  tamblix::ReadIfPresent(o, "WorkStatus", r->workState, LenientInt);
+  tamblix::ReadIfPresent(o, "SatelliteCount", r->satelliteCount, LenientInt);
   const Json::Value& points = JsonMember(o, "AlarmPoints");
   if (Present(points)) {
     r->alarmPointCount = static_cast<int32_t>(tamblix::ClampCount(tamblix::ElementCount(points), 128));
@@ -53,9 +48,9 @@ void ParseGpsStatus(const Json::Value& o, GpsStatusInfo* r) {
   const Json::Value& time = JsonMember(o, "Time");
   if (time.isArray() && time.size() >= 6)
     for (unsigned i = 0; i < 6; ++i) r->time[i] = LenientInt(time[i]);
-  IfPresent(o, "HDOP", r->hdop, LenientDouble);
-  IfPresent(o, "PDOP", r->pdop, LenientDouble);
-  IfPresent(o, "SignalStrength", r->signalStrength, LenientUInt);
+  tamblix::ReadIfPresent(o, "HDOP", r->hdop, LenientDouble);
+  tamblix::ReadIfPresent(o, "PDOP", r->pdop, LenientDouble);
+  tamblix::ReadIfPresent(o, "SignalStrength", r->signalStrength, LenientUInt);
   r->snr = static_cast<uint8_t>(LenientInt(JsonMember(o, "SNR")));
   r->source = EnumIndexFromJson(JsonMember(o, "Source"), kSources, true);
 }
@@ -75,7 +70,7 @@ int ParseVehicleMeasures(const Json::Value& o, VehicleMeasureInfo* r) {
     r->vehicleId = LenientUInt(JsonMember(radar, "VehicleID"));
     r->onBoardUnitMac = LenientUInt(JsonMember(radar, "OBUMAC"));
   }
-  IfPresent(o, "AvailableSpaceNum", r->freeParkingSpaces, LenientUInt);
+  tamblix::ReadIfPresent(o, "AvailableSpaceNum", r->freeParkingSpaces, LenientUInt);
   const Json::Value& temper = JsonMember(o, "MeasureTemper");
   if (Present(temper)) {
     r->leftTemperature = static_cast<float>(LenientDouble(JsonMember(temper, "LeftTemperature")));
@@ -90,8 +85,8 @@ int ParseVehicleMeasures(const Json::Value& o, VehicleMeasureInfo* r) {
 int ParseTrafficFlowQueue(const Json::Value& o, TrafficFlowQueueRecord* r) {
   if (r == nullptr) return -1;
   ParseTrafficFlowStat(o, &r->flow);
-  IfPresent(o, "BackOfQueue", r->backOfQueue, LenientDouble);
-  IfPresent(o, "State", r->state, LenientInt);
+  tamblix::ReadIfPresent(o, "BackOfQueue", r->backOfQueue, LenientDouble);
+  tamblix::ReadIfPresent(o, "State", r->state, LenientInt);
   r->rank = tamblix::TextIndex(JsonMember(o, "Rank"), kRanks);
   return 0;
 }

@@ -13,17 +13,6 @@ using tamblix::LenientInt;
 using tamblix::LenientUInt;
 using tamblix::Present;
 
-namespace {
-
-// The member's UTF-8 text cut to `limit` bytes, converted into the field.
-void CutText(const Json::Value& v, size_t limit, char* field, int size) {
-  std::string text = tamblix::LenientText(v);
-  if (text.size() > limit) text.resize(limit);
-  Utf8ToAnsi(text.c_str(), field, size);
-}
-
-}  // namespace
-
 void ReleasePersonImage(PersonImage* record) {
   if (record != nullptr) ReleaseHeapText(record->filePath);
 }
@@ -63,7 +52,7 @@ int ParseScoredObject(const Json::Value& o, ScoredObject* r) {
     if (Present(v)) *i.second = LenientInt(v);
   }
   const Json::Value& type = JsonMember(o, "ObjectType");
-  if (Present(type)) CutText(type, 128, r->objectType, sizeof r->objectType);
+  if (Present(type)) tamblix::CutTextToAnsi(type, 128, r->objectType, sizeof r->objectType);
   const Json::Value& box = JsonMember(o, "BoundingBox");
   if (box.isArray() && box.size() >= 4)
     for (unsigned i = 0; i < 4; ++i) r->boundingBox.v[i] = LenientInt(box[i]);
@@ -86,7 +75,7 @@ void ParsePointInBox(const Json::Value& p, PointInBox* r) {
     }
   }
   const Json::Value& info = JsonMember(p, "BoxInfo");
-  if (Present(info)) CutText(info, 64, r->boxInfo, sizeof r->boxInfo);
+  if (Present(info)) tamblix::CutTextToAnsi(info, 64, r->boxInfo, sizeof r->boxInfo);
   const Json::Value& point = JsonMember(p, "Point");
   if (Present(point)) {
     r->x = static_cast<uint16_t>(LenientUInt(JsonItem(point, 0)));
