@@ -56,6 +56,17 @@ inline unsigned ElementCount(const Json::Value& v) { return (v.isArray() || v.is
 // Element i of an array, member i (in jsoncpp's order) of an object, else null.
 const Json::Value& ElementAt(const Json::Value& v, unsigned i);
 
+// Writing helpers: a value of another kind (a text where an array belongs)
+// is replaced, so that indexing it never throws.
+inline Json::Value& AsArray(Json::Value& v) {
+  if (!v.isArray()) v = Json::Value(Json::arrayValue);
+  return v;
+}
+inline Json::Value& AsObject(Json::Value& v) {
+  if (!v.isObject()) v = Json::Value(Json::objectValue);
+  return v;
+}
+
 // Stores read(member) into the field only when the member is present.
 template <typename T, typename Read>
 void ReadIfPresent(const Json::Value& obj, const char* name, T& field, Read read) {
