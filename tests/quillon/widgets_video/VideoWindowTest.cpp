@@ -373,9 +373,10 @@ TEST_F(WindowFixture, FramesHandedToAPaneAreShown)
     EXPECT_EQ(QColor(shot.pixel(q + QPoint(pane0.width() / 2, 0))), QColor(0, 255, 0));
     EXPECT_EQ(QColor(shot.pixel(q + QPoint(0, pane0.height() / 2))), QColor(0, 0, 255));
     EXPECT_EQ(QColor(shot.pixel(q + QPoint(pane0.width() / 2, pane0.height() / 2))), QColor(255, 255, 0));
-    // A pane without video shows the pane background, and the no-video picture when it loaded.
+    // A pane without video shows the pane background around the no-video picture.
     const QRect pane1 = window->PaneAt(1)->geometry();
-    EXPECT_EQ(QColor(shot.pixel(pane1.topLeft() + QPoint(3, 3))), window->BackgroundColor());
+    EXPECT_EQ(QColor(shot.pixel(pane1.topLeft())), window->BackgroundColor());
+    EXPECT_EQ(QColor(shot.pixel(pane1.center())), QColor(0x14, 0x1c, 0x27));
 }
 
 TEST(PlayWidget, FitsRectanglesToTheProportion)
