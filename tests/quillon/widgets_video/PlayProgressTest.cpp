@@ -16,6 +16,7 @@
 #include "widgets/SFQTButton.h"
 #include "widgets/SFQTPlayProgressPanel.h"
 #include "widgets/SFQTSliderCtrl.h"
+#include "widgets/SFQTStyleHelper.h"
 #include "widgets/SFQtPlayProgressPanel.h"
 
 namespace {
@@ -226,6 +227,19 @@ public:
     void PPP_OnMouseLeave(unsigned int id) override { events << QString("leave(%1)").arg(id); }
 };
 
+int CountNear(const QImage& image, const QRect& area, const QColor& colour)
+{
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor c(image.pixel(x, y));
+            if (std::abs(c.red() - colour.red()) + std::abs(c.green() - colour.green()) + std::abs(c.blue() - colour.blue()) < 24)
+                ++count;
+        }
+    }
+    return count;
+}
+
 PlayProgressLayoutStyle LayoutSkin()
 {
     PlayProgressLayoutStyle s;
@@ -249,6 +263,7 @@ struct PanelFixture : public ::testing::Test {
 
     void SetUp() override
     {
+        SetSFResourcePath(QStringLiteral(QUILLON_RESOURCE_DIR "/").toStdU16String().c_str());
         panel.reset(static_cast<CSFQTPlayProgressPanel*>(CreateSFPlayProgressPanel(&sink)));
         RECT rect{0, 0, 964, 150};
         panel->Create(0, 0, 0, &rect, nullptr, 77);
@@ -350,7 +365,27 @@ TEST_F(PanelFixture, PaintsRowsRulerAndRecordings)
     PlayChannelInfo b = Channel(2, {{3, kDay + 20 * 3600, kDay + 26 * 3600, 8}});
     panel->AddChannel(&a);
     panel->AddChannel(&b);
+    ImagePlayProgressStyle images;
+    images.texts[24] = images.texts[28] = u"play_row_up.png";
+    images.texts[25] = u"play_row_up_hover.png";
+    images.texts[26] = u"play_row_up_press.png";
+    images.texts[29] = images.texts[33] = u"play_row_down.png";
+    images.texts[30] = u"play_row_down_hover.png";
+    images.texts[31] = u"play_row_down_press.png";
+    images.texts[35] = u"play_zoom_in.png";
+    images.texts[37] = u"play_zoom_out.png";
+    images.texts[45] = u"play_day_prev_off.png";
+    images.texts[46] = u"play_day_prev.png";
+    images.texts[47] = u"play_day_next_off.png";
+    images.texts[48] = u"play_day_next.png";
+    images.texts[49] = u"play_overlay.png";
+    panel->SetImageSkin(&images);
+    EXPECT_TRUE(panel->Model().hasNextDay);  // channel 2 runs into the next day
     const QImage shot = panel->grab().toImage();
+    // The next day is available, the previous one is not.
+    EXPECT_GT(CountNear(shot, QRect(948, 0, 16, 16), QColor(0xD7, 0xDE, 0xE8)), 3);
+    EXPECT_EQ(CountNear(shot, QRect(0, 0, 16, 16), QColor(0xD7, 0xDE, 0xE8)), 0);
+    EXPECT_GT(CountNear(shot, QRect(0, 0, 16, 16), QColor(0x5B, 0x66, 0x78)), 3);
     shot.save(QStringLiteral(VIDEO_TEST_OUTPUT_DIR "/play_progress.png"));
     const int x9 = 100 + 9 * 36 + 5, x145 = 100 + static_cast<int>(14.5 * 36), x22 = 100 + 22 * 36 + 5;
     EXPECT_NEAR(QColor(shot.pixel(x9, 30)).green(), 208 * 176 / 255 + 50 * 79 / 255, 2);
