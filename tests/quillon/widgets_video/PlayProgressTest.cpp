@@ -280,6 +280,15 @@ TEST_F(PanelFixture, SkinPlacesTheBarsAndZoomButtonsZoomTheRightWay)
 {
     EXPECT_EQ(panel->Model().visibleWidth, 864);
     EXPECT_EQ(panel->ScrollBar()->geometry(), QRect(100, 100, 864, 21));
+    // Growing the panel widens the bar and moves the next-day button along.
+    panel->MoveWindow(0, 0, 1064, 150);
+    QApplication::processEvents();
+    EXPECT_EQ(panel->Model().visibleWidth, 964);
+    EXPECT_EQ(panel->Model().nextRect.left(), 1048);
+    EXPECT_EQ(panel->ScrollBar()->width(), 964);
+    panel->MoveWindow(0, 0, 964, 150);
+    QApplication::processEvents();
+    EXPECT_EQ(panel->Model().visibleWidth, 864);
     EXPECT_EQ(panel->ZoomSlider()->GetPos(), 1);
     panel->ZoomOutButton()->click();
     EXPECT_EQ(panel->Model().dayZoom, 1);

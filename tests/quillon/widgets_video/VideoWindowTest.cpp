@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QImage>
+#include <QMouseEvent>
 #include <QPixmap>
 #include <cstring>
 #include <memory>
@@ -438,4 +439,72 @@ TEST(PlayWidget, GeometryZoomStepsAndSmallSelectionsAreIgnored)
     play.ZoomStep(0, centre.x(), centre.y(), 20);
     EXPECT_EQ(play.IsZoomed(), 0);
     EXPECT_EQ(play.geometry(), play.GetDisplayRect());
+}
+
+TEST_F(WindowFixture, DragModePansTheZoomedPictureWithoutExchange)
+{
+    // The page's settings: one pane, drag mode, no frame zoom, controls hidden.
+    Make(0, 1, 1, 399, 299);
+    window->SetSubWinCtrlsVisible(0);
+    window->SetFrameZoomMode(0);
+    window->SetDragMode(1);
+    window->SetSubWinVideo(0, 1);
+    CSFQTVideoWindowPlayWnd* play = window->PaneAt(0)->GetPlayWnd();
+    for (int i = 0; i < 4; ++i) Wheel(window.get(), QPoint(200, 150), 120);
+    ASSERT_EQ(play->IsZoomed(), 1);
+    const QRect display = play->GetDisplayRect();
+    const QPoint before = play->pos();
+    sink.events.clear();
+    Press(window.get(), QPoint(200, 150));
+    Move(window.get(), QPoint(190, 140), Qt::LeftButton);
+    Release(window.get(), QPoint(190, 140));
+    EXPECT_NE(play->pos(), before);
+    const QRect g = play->geometry();
+    EXPECT_LE(g.left(), display.left());
+    EXPECT_LE(g.top(), display.top());
+    EXPECT_GE(g.right(), display.right() - 1);
+    EXPECT_GE(g.bottom(), display.bottom() - 1);
+    EXPECT_EQ(sink.events, QStringList({"down(0,0)", "up(0,0)"}));
+}
+
+TEST_F(WindowFixture, DoubleClickOnAPaneControlIsSwallowed)
+{
+    Make(0, 1, 1);
+    QMouseEvent doubleClick(QEvent::MouseButtonDblClick, QPointF(2, 2), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    EXPECT_TRUE(static_cast<QObject*>(window.get())->eventFilter(window->CloseButton(), &doubleClick));
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    EXPECT_FALSE(static_cast<QObject*>(window.get())->eventFilter(window->CloseButton(), &press));
+}
+
+TEST_F(WindowFixture, OperationsByIdFollowExchangedPanes)
+{
+    Make(0, 2, 2);
+    window->SetDefaultLayout(DEFAULT_LAYOUT_4);
+    Press(window.get(), CentreOf(0));
+    Release(window.get(), CentreOf(3));
+    window->SetSubWinVideoByID(0, 1);
+    EXPECT_EQ(window->PaneAt(3)->IsVideoOn(), 1);
+    EXPECT_EQ(window->PaneAt(0)->IsVideoOn(), 0);
+    std::vector<unsigned char> frame = QuarterFrame(8, 6);
+    EXPECT_EQ(window->RenderSubWin(0, frame.data(), static_cast<int>(frame.size()), RENDER_DATA_RGB32, 8, 6), 1);
+    EXPECT_FALSE(window->PaneAt(3)->GetPlayWnd()->FramePixmap().isNull());
+    EXPECT_TRUE(window->PaneAt(0)->GetPlayWnd()->FramePixmap().isNull());
+    window->SetSubWinProportion(16, 9);
+    EXPECT_EQ(window->PaneAt(2)->GetProportion(), QSize(16, 9));
+}
+
+TEST_F(WindowFixture, ResizeReportsTheLayoutChangeLaterAndOnlyOnce)
+{
+    Make(0, 2, 2);
+    window->SetDefaultLayout(DEFAULT_LAYOUT_4);
+    sink.events.clear();
+    window->MoveWindow(0, 0, 600, 400);
+    EXPECT_TRUE(sink.events.isEmpty());  // queued: after the resize handling
+    QApplication::processEvents();
+    EXPECT_EQ(sink.events, QStringList({"layout"}));
+    EXPECT_EQ(window->PaneAt(3)->GetRect(), QRect(300, 200, 300, 200));
+    sink.events.clear();
+    window->MoveWindow(0, 0, 600, 400);
+    QApplication::processEvents();
+    EXPECT_TRUE(sink.events.isEmpty());
 }
