@@ -339,10 +339,16 @@ TEST_F(WindowFixture, LayoutEditorTogglesTheHoveredBorder)
     sink.events.clear();
     Move(window.get(), QPoint(100, 150));
     EXPECT_EQ(window->Layout().selection.keys(), QList<int>({0}));
+    EXPECT_EQ(QColor(window->grab().toImage().pixel(100, 150)), QColor(0xfa, 0, 0));
     Press(window.get(), QPoint(100, 150));
     Release(window.get(), QPoint(100, 150));
     EXPECT_EQ(sink.events, QStringList({"layout"}));
     EXPECT_EQ(window->GetCurrentSubWinCount(), 3);
+    // The border is hidden now: drawn dashed, still selected.
+    const QImage editor = window->grab().toImage();
+    editor.save(QStringLiteral(VIDEO_TEST_OUTPUT_DIR "/layout_editor.png"));
+    EXPECT_EQ(QColor(editor.pixel(100, 150)), QColor(0, 0xfa, 0));
+    EXPECT_EQ(QColor(editor.pixel(107, 150)), window->BackgroundColor());
     Move(window.get(), QPoint(60, 60));
     Press(window.get(), QPoint(60, 60));
     Release(window.get(), QPoint(60, 60));
