@@ -66,6 +66,11 @@ TEST(MessageMap, UIMessageIdsAreListedOnce)
     EXPECT_EQ(9, ids[1]);
     EXPECT_EQ(-1, ids[2]);
     EXPECT_EQ(ids, c.GetThisMessageIDs());
+    Controller copy(c);  // its own list, freed once each
+    int* copyIds = copy.GetThisMessageIDs();
+    ASSERT_NE(nullptr, copyIds);
+    EXPECT_NE(ids, copyIds);
+    EXPECT_EQ(9, copyIds[1]);
     EmptyMap e;
     EXPECT_EQ(nullptr, e.GetThisMessageIDs());
     e.Dlg_OnCommand(1);  // calls nothing
