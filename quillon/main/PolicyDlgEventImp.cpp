@@ -111,13 +111,13 @@ int PolicyDlgEventImp::OnInitDialog(int fromCreate)
 
     const std::u16string accept = GetLangTextString(u"Agree and continue to use");
     m_pAccept = CreateStyledButton(accept.c_str(), BTN_ACCEPT, wnd, this, 0);
-    m_pAccept->MoveWindow(viewRight - 290, rowTop, 170, 30);
+    m_pAccept->MoveWindow(viewRight - 310, rowTop, 170, 30);
     m_pAccept->SetToolTipText(accept.c_str());
     m_pAccept->EnableWindow(0);
 
     const std::u16string refuse = GetLangTextString(u"Disagree and quit");
     m_pRefuse = CreateStyledButton(refuse.c_str(), BTN_REFUSE, wnd, this, 1);
-    m_pRefuse->MoveWindow(viewRight - 110, rowTop, 110, 30);
+    m_pRefuse->MoveWindow(viewRight - 130, rowTop, 130, 30);
     m_pRefuse->SetToolTipText(refuse.c_str());
 
     const std::u16string text =

@@ -168,6 +168,12 @@ TEST_F(PolicyTest, AcceptButtonFollowsTheCheck)
     EXPECT_TRUE(accept->isEnabled());
     QTest::mouseClick(check, Qt::LeftButton);
     EXPECT_FALSE(accept->isEnabled());
+
+    QWidget* window = Widget(dlg->GetDialog());
+    window->show();
+    QApplication::processEvents();
+    window->grab().save(QStringLiteral(SHOT_DIR "/policy_dialog.png"));
+    window->hide();
 }
 
 TEST(PolicyDocument, DecodedFromCodePage936AndEmptyWhenMissing)
