@@ -3,6 +3,7 @@
 #include "ShellTestSupport.h"
 
 #include "config/UIConfigStore.h"
+#include "corvalink/CorvaControl.h"
 #include "helper/ui/MessageBox.h"
 #include "main/AboutDlgEventImp.h"
 #include "main/MainFrameEventImp.h"
@@ -238,6 +239,41 @@ TEST_F(MainFrameTest, ModuleThatNeverReportsMeetsTheTimeLimit)
     EXPECT_FALSE(frame->IsClosed());
     EXPECT_TRUE(PumpUntil([this]() { return frame->IsClosed(); }));
     EXPECT_EQ(0, frame->GetExitMap().at(MODULE_MODIFY));
+}
+
+std::vector<std::string> LibraryCalls()
+{
+    std::vector<std::string> calls;
+    for (int i = 0; i < CorvaGetCallLogCount(); ++i) {
+        CorvaCallLogEntry entry{};
+        CorvaGetCallLogEntry(i, &entry);
+        const std::string name = entry.entry;
+        if (name == "NetSetStartupOption")
+            calls.push_back(name + " " + std::to_string(entry.size) + "," + std::to_string(entry.command));
+        else
+            calls.push_back(name);
+    }
+    return calls;
+}
+
+TEST_F(MainFrameTest, DeviceLibraryStartsWithTheWindowAndIsCleanedUpLast)
+{
+    frame.reset();
+    CorvaClearCallLog();
+    frame = CreateMainFrame();
+    EXPECT_EQ((std::vector<std::string>{"NetInit", "NetSetStartupOption 8,3", "NetSetReconnectCallback"}),
+              LibraryCalls());
+
+    CorvaClearCallLog();
+    frame->SetModuleStopper(MODULE_SESSION, []() {});
+    frame->Dlg_Close();
+    frame->Dlg_Close();
+    EXPECT_TRUE(LibraryCalls().empty());
+    frame->NotifyModuleStopped(MODULE_SESSION);
+    ASSERT_TRUE(PumpUntil([this]() { return frame->IsClosed(); }));
+    EXPECT_EQ(std::vector<std::string>{"NetCleanup"}, LibraryCalls());
+    frame.reset();
+    EXPECT_EQ((std::vector<std::string>{"NetCleanup", "NetCloseLog"}), LibraryCalls());
 }
 
 struct OwnerOf : IDeviceConnectionHandler {

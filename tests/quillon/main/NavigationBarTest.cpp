@@ -7,6 +7,7 @@
 #include "main/ToolNavigationBarEventImp.h"
 
 #include <QAbstractButton>
+#include <QMovie>
 
 #include <gtest/gtest.h>
 
@@ -124,6 +125,14 @@ TEST_F(NavigationBarTest, ForwardingAfterTheMainWindowIsGoneDoesNothing)
     toolBar->ShowBusyIndicator(1);
     toolBar->OnCloseClicked();
     SUCCEED();
+}
+
+TEST(BusyIndicator, AnimationShipsWithItsFrames)
+{
+    TestApp();
+    QMovie movie(QStringLiteral(QUILLON_RUNTIME "/Resource/update.gif"));
+    EXPECT_TRUE(movie.isValid());
+    EXPECT_EQ(8, movie.frameCount());
 }
 
 } // namespace
