@@ -309,8 +309,12 @@ void CMainFrameEventImp::Menu_OnAction(int id)
     case MENU_QA:
         OpenQuestions();
         break;
-    default:
+    default: {
+        auto it = m_menuCommands.find(id);
+        if (it != m_menuCommands.end() && it->second)
+            it->second();
         break;
+    }
     }
 }
 
@@ -323,6 +327,8 @@ void CMainFrameEventImp::OnDlgKeyDown(unsigned int, unsigned int key)
 {
     if (key == 112)
         OpenManual();
+    else if (key == 27 && m_escape)
+        m_escape();
 }
 
 void CMainFrameEventImp::SetDeviceSearchControl(const std::shared_ptr<IDeviceSearchControl>& control)
@@ -419,8 +425,11 @@ int CMainFrameEventImp::Dlg_Close()
             g_callbackFrame.reset();
         }
         NetCleanup();
-        if (m_closed)
-            m_closed();
+        const auto closed = m_closed;
+        for (const auto& handler : closed) {
+            if (handler)
+                handler();
+        }
     }
     return 0;
 }

@@ -122,8 +122,13 @@ public:
     // How long the exit waits for modules that do not report (milliseconds).
     void SetExitTimeLimit(int milliseconds) { m_nExitTimeLimitMs = milliseconds; }
     const std::map<int, int>& GetExitMap() const { return m_exitMap; }
-    // Called once at the final close (main ends its event loop there).
-    void SetClosedHandler(std::function<void()> closed) { m_closed = std::move(closed); }
+    // Called in order at the final close (main ends its event loop there;
+    // windows beside the main window close with it).
+    void AddClosedHandler(std::function<void()> closed) { m_closed.push_back(std::move(closed)); }
+    // A main menu command served by a dialog of another file (such as "Setting").
+    void SetMenuCommand(int id, std::function<void()> command) { m_menuCommands[id] = std::move(command); }
+    // Escape on the main window (the live preview's full screen).
+    void SetEscapeHandler(std::function<void()> handler) { m_escape = std::move(handler); }
     // True once the final close cleaned up the device library.
     bool IsClosed() const { return m_bLibraryCleaned; }
 
@@ -161,7 +166,9 @@ private:
     std::map<int, std::function<void()>> m_moduleStoppers;
     std::function<bool()> m_isTransferring;
     std::function<bool()> m_isLoading;
-    std::function<void()> m_closed;
+    std::vector<std::function<void()>> m_closed;
+    std::map<int, std::function<void()>> m_menuCommands;
+    std::function<void()> m_escape;
     int m_nCurrentPage = 0;
 };
 

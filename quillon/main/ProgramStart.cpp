@@ -160,7 +160,7 @@ int QuillonMain(int argc, char** argv)
     std::shared_ptr<CMainFrameEventImp> frame;
     if (agreement->CheckAgreement()) {
         frame = CreateMainFrame();
-        frame->SetClosedHandler([]() { QCoreApplication::quit(); });
+        frame->AddClosedHandler([]() { QCoreApplication::quit(); });
         std::unique_ptr<QSocketNotifier> closeSignals = WatchCloseSignals(frame);
         app->exec();
         closeSignals.reset();

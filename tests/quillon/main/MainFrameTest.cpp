@@ -226,9 +226,25 @@ TEST_F(MainFrameTest, ExitWaitsForEveryAskedModule)
 
 TEST_F(MainFrameTest, ExitWithNothingToStopClosesAtOnce)
 {
+    int closed = 0;
+    frame->AddClosedHandler([&]() { ++closed; });
     frame->NotifyModuleStopped(MODULE_CGI);
     EXPECT_EQ(1, frame->Dlg_Close());
+    EXPECT_EQ(0, closed);
     EXPECT_TRUE(PumpUntil([this]() { return frame->IsClosed(); }));
+    EXPECT_EQ(1, closed);
+}
+
+TEST_F(MainFrameTest, MenuCommandsAndKeysOfOtherFiles)
+{
+    std::vector<std::string> calls;
+    frame->SetMenuCommand(MENU_SETTING, [&]() { calls.push_back("setting"); });
+    frame->SetEscapeHandler([&]() { calls.push_back("escape"); });
+    frame->Menu_OnAction(MENU_SETTING);
+    frame->OnMacMenu(MENU_SETTING);
+    frame->Menu_OnAction(4242);
+    PressKey(frame->GetMainWnd(), Qt::Key_Escape);
+    EXPECT_EQ((std::vector<std::string>{"setting", "setting", "escape"}), calls);
 }
 
 TEST_F(MainFrameTest, ModuleThatNeverReportsMeetsTheTimeLimit)
