@@ -9,7 +9,9 @@
 //   QUILLON_REGISTER_MAIN_FRAME_PAGE(PAGE_UPGRADE, 9, &CreateUpgradePage);
 //
 // The library is linked whole (quillon_main_all), so such a file needs no
-// other caller.
+// other caller. A factory that returns an empty pointer only runs at its step:
+// the place for dialogs and windows that the main window creates besides its
+// pages (they reach the main window through the weak pointer they are given).
 #include "widgets/SFWinTypes.h"
 
 #include <functional>
