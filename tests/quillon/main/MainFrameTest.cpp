@@ -61,6 +61,7 @@ protected:
     void SetUp() override
     {
         EnsureMainLoop();
+        g_besideWindowsMade.clear();
         frame = CreateMainFrame();
         ASSERT_TRUE(frame->GetMainWnd());
         PumpUntil([this]() { return frame->GetMainWnd()->isVisible(); });
