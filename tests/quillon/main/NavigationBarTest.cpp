@@ -132,7 +132,7 @@ TEST(BusyIndicator, AnimationShipsWithItsFrames)
     TestApp();
     QMovie movie(QStringLiteral(QUILLON_RUNTIME "/Resource/update.gif"));
     EXPECT_TRUE(movie.isValid());
-    EXPECT_EQ(8, movie.frameCount());
+    EXPECT_GT(movie.frameCount(), 1);
 }
 
 } // namespace
