@@ -1,6 +1,6 @@
 // Feeds arbitrary texts to CORVA_ParseData and arbitrary record bytes to
 // CORVA_PacketData for every registered configuration name, plus the
-// code-page converters that every converter relies on.
+// code-page converters, text parsers and versioned copies the converters use.
 //
 // Input: byte 0 selects the operation, byte 1 the name, bytes 2-3 the output
 // buffer size; the rest is the payload.
@@ -11,7 +11,12 @@
 #include <string>
 #include <vector>
 
+#include "Utils/Base64.h"
 #include "Utils/JsonString.h"
+#include "Utils/NetHelpers.h"
+#include "Utils/SizedCopy.h"
+#include "Utils/StrParse.h"
+#include "Utils/UserText.h"
 #include "convert/ConverterRegistry.h"
 #include "tamblix.h"
 
@@ -34,7 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const std::vector<std::string> parseNames = Names(tamblix::Direction::Parse);
   static const std::vector<std::string> packNames = Names(tamblix::Direction::Pack);
   if (size < 4) return 0;
-  uint8_t op = data[0] % 4;
+  uint8_t op = data[0] % 5;
   uint8_t which = data[1];
   uint32_t outSize = static_cast<uint32_t>(data[2]) | (static_cast<uint32_t>(data[3]) << 8);
   if (data[3] & 0x80) outSize = (outSize & 0x7FFF) * 64;  // up to about 2 MB for large records
@@ -69,12 +74,57 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                       &retLen);
       break;
     }
-    default: {  // code pages
+    case 3: {  // code pages and the text helpers
       int cap = static_cast<int>(outSize % 512);
       std::vector<char> out(cap > 0 ? cap : 1);
       std::string text(reinterpret_cast<const char*>(payload), len);
       Utf8ToAnsiN(text.c_str(), static_cast<int>(text.size()) + 1, out.data(), cap);
       AnsiToUtf8N(text.data(), static_cast<int>(text.size()), out.data(), cap);
+      CStrParse words(text, which % 2 ? "&&" : ":");
+      for (int i = 0; i < words.Size() + 1; ++i) words.GetInt(-1);
+      std::vector<unsigned char> decoded(static_cast<size_t>(Base64DecodeLen(text.c_str())));
+      Base64Decode(decoded.data(), text.c_str());
+      unsigned char address[16], mask[16];
+      ParseIPv6(text.c_str(), address, mask);
+      int n = static_cast<int>(text.size());
+      int present = 0, count = 0, reusable = 0;
+      UserInfoText info{};
+      ParseUserInfoText(text.c_str(), n, &info, &present);
+      static UserInfoTextList list;
+      if (ParseUserInfoList(text.c_str(), n, &list, &present) == 0) {
+        std::vector<char> packed(static_cast<size_t>(cap > 0 ? cap : 1));
+        int room = cap;
+        PackUserInfoList(&list, packed.data(), &room, present);
+      }
+      static UserItem users[200];
+      ParseUserItemList(which % 3, text.c_str(), n, users, &count, &reusable);
+      static UserInfo1024 users1024[200];
+      ParseUserList1024(text.c_str(), n, users1024, &count, &reusable, which, which / 2, which * 4);
+      OptionRecord option{};
+      ParseOptionRecord(text.c_str(), n, &option);
+      break;
+    }
+    default: {  // versioned copies between records of different versions
+      const size_t full = 12296;  // DisplaySource, the largest record with an array here
+      std::vector<unsigned char> src(full, 0), dst(full, 0);
+      std::memcpy(src.data(), payload, len < full ? len : full);
+      if (len > full) std::memcpy(dst.data(), payload + full, len - full < full ? len - full : full);
+      // The callers' dwSize never exceeds their buffers.
+      uint32_t s, d;
+      std::memcpy(&s, src.data(), 4);
+      std::memcpy(&d, dst.data(), 4);
+      s %= full + 1;
+      d = outSize % (full + 1);
+      std::memcpy(src.data(), &s, 4);
+      std::memcpy(dst.data(), &d, 4);
+      switch (which % 6) {
+        case 0: SizedCopyDisplaySource(src.data(), dst.data()); break;
+        case 1: SizedCopyVideoColor(src.data(), dst.data()); break;
+        case 2: SizedCopyMonitorCollectionSplit(src.data(), dst.data()); break;
+        case 3: SizedCopyTripleGroup(src.data(), dst.data()); break;
+        case 4: SizedCopyVideoOutputComposite(src.data(), dst.data()); break;
+        default: SizedCopyIntelliTrackMultiScene(src.data(), dst.data()); break;
+      }
       break;
     }
   }

@@ -1,0 +1,290 @@
+#include "Utils/OSWrappers.h"
+
+#include <chrono>
+#include <cstring>
+#include <new>
+#include <string>
+
+#include "Utils/JsonString.h"
+
+COSMutex::COSMutex() : mutex_(new (std::nothrow) std::recursive_mutex) {}
+COSMutex::~COSMutex() {
+  delete mutex_;
+  mutex_ = nullptr;
+}
+void COSMutex::Lock() {
+  if (mutex_) mutex_->lock();
+}
+void COSMutex::Unlock() {
+  if (mutex_) mutex_->unlock();
+}
+
+COSMutexLock::COSMutexLock(COSMutex& mutex) : mutex_(&mutex), locked_(true) { mutex_->Lock(); }
+COSMutexLock::~COSMutexLock() { Release(); }
+void COSMutexLock::Release() {
+  if (locked_) {
+    mutex_->Unlock();
+    locked_ = false;
+  }
+}
+void COSMutexLock::Relock() {
+  if (!locked_) {
+    mutex_->Lock();
+    locked_ = true;
+  }
+}
+
+namespace QXTools {
+
+void CReadWriteMutex::WriteLock() {
+  std::unique_lock<std::mutex> l(stateLock_);
+  if (held_ && writer_ == std::this_thread::get_id() && writerDepth_ > 0) {
+    ++writerDepth_;  // recursive write hold
+    return;
+  }
+  released_.wait(l, [this] { return !held_; });
+  held_ = true;
+  writer_ = std::this_thread::get_id();
+  writerDepth_ = 1;
+}
+
+void CReadWriteMutex::WriteUnlock() {
+  std::lock_guard<std::mutex> l(stateLock_);
+  if (writerDepth_ > 1) {
+    --writerDepth_;
+    return;
+  }
+  writerDepth_ = 0;
+  writer_ = std::thread::id();
+  held_ = false;
+  released_.notify_all();
+}
+
+void CReadWriteMutex::ReadLock(bool) {
+  std::lock_guard<std::recursive_mutex> r(readersLock_);
+  if (readers_ == 0) {
+    std::unique_lock<std::mutex> l(stateLock_);
+    released_.wait(l, [this] { return !held_; });
+    held_ = true;  // held for all readers, released by whichever leaves last
+  }
+  ++readers_;
+}
+
+void CReadWriteMutex::ReadUnlock() {
+  std::lock_guard<std::recursive_mutex> r(readersLock_);
+  if (readers_ <= 0) return;
+  if (--readers_ == 0) {
+    std::lock_guard<std::mutex> l(stateLock_);
+    held_ = false;
+    released_.notify_all();
+  }
+}
+
+CReadWriteMutexLock::CReadWriteMutexLock(CReadWriteMutex* mutex, bool exclusive, bool lockNow,
+                                         bool releaseAnywhere)
+    : mutex_(mutex), exclusive_(exclusive), locked_(lockNow) {
+  if (lockNow && mutex_) {
+    if (exclusive_)
+      mutex_->WriteLock();
+    else
+      mutex_->ReadLock(releaseAnywhere);
+  }
+}
+CReadWriteMutexLock::~CReadWriteMutexLock() {
+  if (locked_) Unlock();
+}
+void CReadWriteMutexLock::Lock() { Lock(exclusive_); }
+void CReadWriteMutexLock::Lock(bool exclusive) {
+  exclusive_ = exclusive;
+  if (mutex_) {
+    if (exclusive_)
+      mutex_->WriteLock();
+    else
+      mutex_->ReadLock(true);
+  }
+  locked_ = true;
+}
+void CReadWriteMutexLock::Unlock() {
+  if (mutex_) {
+    if (exclusive_)
+      mutex_->WriteUnlock();
+    else
+      mutex_->ReadUnlock();
+  }
+  locked_ = false;
+}
+
+}  // namespace QXTools
+
+COSEvent::~COSEvent() { Close(); }
+int COSEvent::Create(bool manualReset, bool initiallySignalled) {
+  std::lock_guard<std::mutex> l(lock_);
+  manualReset_ = manualReset;
+  signalled_ = initiallySignalled;
+  created_ = true;
+  return 0;
+}
+void COSEvent::Close() {
+  std::lock_guard<std::mutex> l(lock_);
+  created_ = false;
+}
+void COSEvent::Set() {
+  std::lock_guard<std::mutex> l(lock_);
+  if (!created_) return;
+  signalled_ = true;
+  cv_.notify_all();
+}
+void COSEvent::Reset() {
+  std::lock_guard<std::mutex> l(lock_);
+  if (created_) signalled_ = false;
+}
+int COSEvent::Wait(uint32_t milliseconds) {
+  std::unique_lock<std::mutex> l(lock_);
+  if (!created_) return -1;
+  bool ok = cv_.wait_for(l, std::chrono::milliseconds(milliseconds), [this] { return signalled_; });
+  if (!ok) return 258;
+  if (!manualReset_) signalled_ = false;
+  return 0;
+}
+
+COSThread::~COSThread() { Close(); }
+int COSThread::Create(StartRoutine routine, void* argument) {
+  if (routine == nullptr || created_) return -1;
+  try {
+    finished_ = false;
+    thread_ = std::thread([this, routine, argument] {
+      routine(argument);
+      std::lock_guard<std::mutex> l(lock_);
+      finished_ = true;
+      cv_.notify_all();
+    });
+  } catch (...) {
+    return -1;
+  }
+  created_ = true;
+  return 0;
+}
+int COSThread::Wait(uint32_t milliseconds) {
+  if (!created_) return -1;
+  std::unique_lock<std::mutex> l(lock_);
+  bool ok = milliseconds == 0xFFFFFFFFu ? (cv_.wait(l, [this] { return finished_; }), true)
+                                        : cv_.wait_for(l, std::chrono::milliseconds(milliseconds),
+                                                       [this] { return finished_; });
+  return ok ? 0 : 258;
+}
+void COSThread::Close() {
+  if (!created_) return;
+  // A handle that is closed lets the thread run on by itself.
+  if (thread_.joinable()) {
+    if (thread_.get_id() == std::this_thread::get_id())
+      thread_.detach();
+    else
+      thread_.join();
+  }
+  created_ = false;
+}
+
+namespace {
+std::atomic<uint32_t> g_shortSerial{0};
+std::atomic<uint32_t> g_longSerial{0};
+
+uint32_t NextSerial(std::atomic<uint32_t>& counter, uint32_t limit) {
+  uint32_t current = counter.load();
+  for (;;) {
+    uint32_t next = (current + 1 >= limit || current + 1 == 0) ? 1 : current + 1;
+    if (counter.compare_exchange_weak(current, next)) return next;
+  }
+}
+}  // namespace
+
+uint32_t NextShortSerial() { return NextSerial(g_shortSerial, 0x7FFFF1u); }
+uint32_t NextLongSerial() { return NextSerial(g_longSerial, 0xFFFFFFFFu); }
+
+namespace {
+// UTF-8 <-> UTF-16 for the wide helpers.
+std::u16string Utf8ToUtf16(const std::string& s) {
+  std::u16string out;
+  for (size_t i = 0; i < s.size();) {
+    unsigned char c = static_cast<unsigned char>(s[i]);
+    uint32_t cp;
+    size_t k;
+    if (c < 0x80) {
+      cp = c;
+      k = 1;
+    } else if ((c >> 5) == 6 && i + 1 < s.size()) {
+      cp = (c & 0x1F) << 6 | (s[i + 1] & 0x3F);
+      k = 2;
+    } else if ((c >> 4) == 14 && i + 2 < s.size()) {
+      cp = (c & 0x0F) << 12 | (s[i + 1] & 0x3F) << 6 | (s[i + 2] & 0x3F);
+      k = 3;
+    } else if ((c >> 3) == 30 && i + 3 < s.size()) {
+      cp = (c & 0x07) << 18 | (s[i + 1] & 0x3F) << 12 | (s[i + 2] & 0x3F) << 6 | (s[i + 3] & 0x3F);
+      k = 4;
+    } else {
+      cp = '?';
+      k = 1;
+    }
+    i += k;
+    if (cp >= 0x10000) {
+      cp -= 0x10000;
+      out.push_back(static_cast<char16_t>(0xD800 + (cp >> 10)));
+      out.push_back(static_cast<char16_t>(0xDC00 + (cp & 0x3FF)));
+    } else {
+      out.push_back(static_cast<char16_t>(cp));
+    }
+  }
+  return out;
+}
+
+std::string Utf16ToUtf8(const char16_t* s) {
+  std::string out;
+  for (; *s; ++s) {
+    uint32_t cp = *s;
+    if (cp >= 0xD800 && cp < 0xDC00 && s[1] >= 0xDC00 && s[1] < 0xE000) {
+      cp = 0x10000 + ((cp - 0xD800) << 10) + (s[1] - 0xDC00);
+      ++s;
+    }
+    if (cp < 0x80) {
+      out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+      out += static_cast<char>(0xC0 | cp >> 6);
+      out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+      out += static_cast<char>(0xE0 | cp >> 12);
+      out += static_cast<char>(0x80 | (cp >> 6 & 0x3F));
+      out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+      out += static_cast<char>(0xF0 | cp >> 18);
+      out += static_cast<char>(0x80 | (cp >> 12 & 0x3F));
+      out += static_cast<char>(0x80 | (cp >> 6 & 0x3F));
+      out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+  }
+  return out;
+}
+}  // namespace
+
+void AnsiToWide(const char* text, char16_t* buffer, int* size) {
+  if (text == nullptr || size == nullptr) return;
+  std::u16string wide = Utf8ToUtf16(AnsiToUtf8String(text));
+  if (buffer == nullptr) {
+    *size = static_cast<int>(wide.size());
+    return;
+  }
+  size_t n = wide.size() < static_cast<size_t>(*size > 0 ? *size : 0) ? wide.size() : static_cast<size_t>(*size > 0 ? *size : 0);
+  std::memcpy(buffer, wide.data(), n * sizeof(char16_t));
+  *size = static_cast<int>(n);
+}
+
+void WideToAnsi(const char16_t* text, char* buffer, int* size) {
+  if (text == nullptr || size == nullptr) return;
+  std::string ansi = Utf8ToAnsiString(Utf16ToUtf8(text));
+  if (buffer == nullptr) {
+    *size = static_cast<int>(ansi.size());
+    return;
+  }
+  size_t cap = static_cast<size_t>(*size > 0 ? *size : 0);
+  size_t n = ansi.size() < cap ? ansi.size() : cap;
+  std::memcpy(buffer, ansi.data(), n);
+  *size = static_cast<int>(n);
+}

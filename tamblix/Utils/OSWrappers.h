@@ -1,0 +1,142 @@
+// Locks, events, threads, serial counters and code-page helpers of the
+// library, over the C++ standard library. All locks are recursive.
+#pragma once
+
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <mutex>
+#include <string>
+#include <thread>
+
+// A recursive lock embedded in the object that it guards.
+class CCriticalSection {
+ public:
+  int Lock() {
+    mutex_.lock();
+    return 0;
+  }
+  int Unlock() {
+    mutex_.unlock();
+    return 0;
+  }
+
+ private:
+  std::recursive_mutex mutex_;
+};
+
+// A recursive lock held through a pointer; Lock and Unlock do nothing when
+// the mutex could not be created.
+class COSMutex {
+ public:
+  COSMutex();
+  ~COSMutex();
+  COSMutex(const COSMutex&) = delete;
+  COSMutex& operator=(const COSMutex&) = delete;
+  void Lock();
+  void Unlock();
+  bool Valid() const { return mutex_ != nullptr; }
+
+ private:
+  std::recursive_mutex* mutex_;
+};
+
+// Holds a COSMutex for its scope; Release and Relock act once each.
+class COSMutexLock {
+ public:
+  explicit COSMutexLock(COSMutex& mutex);
+  ~COSMutexLock();
+  void Release();
+  void Relock();
+
+ private:
+  COSMutex* mutex_;
+  bool locked_;
+};
+
+namespace QXTools {
+
+// Readers share the writer lock: the first reader takes it, the last one
+// releases it, possibly on another thread.
+class CReadWriteMutex {
+ public:
+  virtual ~CReadWriteMutex() = default;
+  virtual void ReadUnlock();
+  virtual void ReadLock(bool releaseAnywhere);
+  virtual void WriteLock();
+  virtual void WriteUnlock();
+
+ private:
+  int readers_ = 0;
+  std::recursive_mutex readersLock_;
+  // A binary semaphore rather than a mutex, so that any thread may release a
+  // hold that readers share.
+  std::mutex stateLock_;
+  std::condition_variable released_;
+  bool held_ = false;
+  std::thread::id writer_;
+  int writerDepth_ = 0;
+};
+
+class CReadWriteMutexLock {
+ public:
+  CReadWriteMutexLock(CReadWriteMutex* mutex, bool exclusive, bool lockNow, bool releaseAnywhere);
+  virtual ~CReadWriteMutexLock();
+  virtual void Lock();
+  virtual void Lock(bool exclusive);
+  virtual void Unlock();
+
+ private:
+  CReadWriteMutex* mutex_;
+  bool exclusive_;
+  bool locked_;
+};
+
+}  // namespace QXTools
+
+// An unnamed event. Wait returns 0 when signalled, 258 on time-out, -1 when
+// the event was never created.
+class COSEvent {
+ public:
+  virtual ~COSEvent();
+  int Create(bool manualReset, bool initiallySignalled);
+  void Close();
+  void Set();
+  void Reset();
+  int Wait(uint32_t milliseconds);
+  bool Created() const { return created_; }
+
+ private:
+  std::mutex lock_;
+  std::condition_variable cv_;
+  bool signalled_ = false;
+  bool created_ = false;
+  bool manualReset_ = false;
+};
+
+// A thread running a start routine; Wait returns like COSEvent::Wait.
+class COSThread {
+ public:
+  using StartRoutine = unsigned (*)(void*);
+  virtual ~COSThread();
+  int Create(StartRoutine routine, void* argument);
+  int Wait(uint32_t milliseconds);
+  void Close();
+  bool Created() const { return created_; }
+
+ private:
+  std::thread thread_;
+  std::mutex lock_;
+  std::condition_variable cv_;
+  bool finished_ = false;
+  bool created_ = false;
+};
+
+// Serial numbers: 1, 2, ... up to 8388592 (resp. 4294967294), then 1 again.
+uint32_t NextShortSerial();
+uint32_t NextLongSerial();
+
+// System code page <-> UTF-16 (no terminator added). With a null buffer only
+// the needed size in units is stored in *size.
+void AnsiToWide(const char* text, char16_t* buffer, int* size);
+void WideToAnsi(const char16_t* text, char* buffer, int* size);

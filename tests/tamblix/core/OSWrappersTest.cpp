@@ -1,0 +1,127 @@
+// Locks, events, serial counters and the diagnostic log's entry points.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+#include <sstream>
+#include <thread>
+#include <vector>
+
+#include "Utils/Log.h"
+#include "Utils/OSWrappers.h"
+
+namespace {
+
+TEST(OSWrappers, RecursiveLocksAndScopedHolders) {
+  COSMutex m;
+  ASSERT_TRUE(m.Valid());
+  {
+    COSMutexLock hold(m);
+    m.Lock();  // recursive
+    m.Unlock();
+    hold.Release();
+    hold.Release();  // only once
+    hold.Relock();
+  }
+  std::thread other([&m] {
+    m.Lock();
+    m.Unlock();
+  });
+  other.join();
+  CCriticalSection cs;
+  EXPECT_EQ(cs.Lock(), 0);
+  EXPECT_EQ(cs.Lock(), 0);
+  EXPECT_EQ(cs.Unlock(), 0);
+  EXPECT_EQ(cs.Unlock(), 0);
+}
+
+TEST(OSWrappers, ReadHoldsShareAndExcludeWriters) {
+  QXTools::CReadWriteMutex rw;
+  std::atomic<int> written{0};
+  {
+    QXTools::CReadWriteMutexLock r1(&rw, false, true, true);
+    QXTools::CReadWriteMutexLock r2(&rw, false, true, true);
+    std::thread writer([&] {
+      QXTools::CReadWriteMutexLock w(&rw, true, true, false);
+      written = 1;
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_EQ(written.load(), 0);
+    r1.Unlock();
+    r2.Unlock();
+    writer.join();
+  }
+  EXPECT_EQ(written.load(), 1);
+}
+
+TEST(OSWrappers, EventsAndThreads) {
+  COSEvent never;
+  EXPECT_EQ(never.Wait(0), -1);
+  COSEvent e;
+  ASSERT_EQ(e.Create(true, false), 0);
+  EXPECT_EQ(e.Wait(1), 258);
+  e.Set();
+  EXPECT_EQ(e.Wait(0), 0);
+  EXPECT_EQ(e.Wait(0), 0);  // manual reset stays signalled
+  COSThread t;
+  static std::atomic<int> ran{0};
+  ASSERT_EQ(t.Create([](void*) -> unsigned { ran = 1; return 0; }, nullptr), 0);
+  EXPECT_EQ(t.Wait(0xFFFFFFFFu), 0);
+  EXPECT_EQ(ran.load(), 1);
+}
+
+TEST(OSWrappers, SerialsAndWideTexts) {
+  uint32_t a = NextShortSerial();
+  EXPECT_EQ(NextShortSerial(), a + 1);
+  int size = 0;
+  AnsiToWide("\xD6\xD0" "a", nullptr, &size);  // GBK "中a"
+  EXPECT_EQ(size, 2);
+  char16_t wide[2] = {};
+  AnsiToWide("\xD6\xD0" "a", wide, &size);
+  EXPECT_EQ(wide[0], u'\u4e2d');
+  char back[8] = {};
+  const char16_t text[] = u"\u4e2da";
+  size = sizeof back;
+  WideToAnsi(text, back, &size);
+  EXPECT_STREQ(back, "\xD6\xD0" "a");
+}
+
+TEST(Log, CallsWithoutALoggerDoNothing) {
+  LogSetSource("x.cpp", 1, 0);
+  LogPrintf("%s", "nothing happens");
+  LogHexDump(nullptr, 3);
+  EXPECT_EQ(LogInit(nullptr), -1);
+}
+
+std::mutex g_recordsLock;
+std::vector<std::string> g_records;
+void Collect(uint32_t, const char* text, uint32_t length, void*) {
+  std::lock_guard<std::mutex> l(g_recordsLock);
+  g_records.emplace_back(text, length);
+}
+
+TEST(Log, AnOpenedLoggerWritesLevelsToItsFileAndCallback) {
+  auto dir = std::filesystem::temp_directory_path() / "tamblix_log_test";
+  std::filesystem::remove_all(dir);
+  LogSettings s{};
+  std::snprintf(s.path, sizeof s.path, "%s/sub/t.log", dir.c_str());
+  s.level = 1;
+  s.callback = Collect;
+  ASSERT_EQ(LogInit(&s), 0);
+  LogSetSource("/src/Conv.cpp", 42, 0);
+  LogPrintf("bad value %d", 7);
+  LogSetSource("/src/Conv.cpp", 43, 2);
+  LogPrintf("dropped at level 1");
+  LogUninit();
+  std::ifstream in(dir / "sub" / "t.log");
+  std::stringstream content;
+  content << in.rdbuf();
+  EXPECT_NE(content.str().find("Begin Time:"), std::string::npos);
+  EXPECT_NE(content.str().find("Conv.cpp:42]bad value 7\r\n"), std::string::npos) << content.str();
+  EXPECT_EQ(content.str().find("dropped"), std::string::npos);
+  std::filesystem::remove_all(dir);
+}
+
+}  // namespace

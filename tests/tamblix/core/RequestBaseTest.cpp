@@ -1,0 +1,104 @@
+// Request envelope and reply rules of the request base classes.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "protocol/RequestBase.h"
+
+namespace {
+
+class WindowRequest : public IREQ {
+ public:
+  WindowRequest() : IREQ("split.closeWindow") {}
+  bool PackParams(Json::Value& root) override {
+    if (failPack) return false;
+    if (window >= 0) root["params"]["window"] = window;
+    return true;
+  }
+  bool ParseParams(Json::Value& reply) override {
+    parsed = true;
+    return !failParse;
+  }
+  int window = 1;
+  bool failPack = false;
+  bool failParse = false;
+  bool parsed = false;
+};
+
+std::string Text(IREQ& r, int* length = nullptr) {
+  int len = -1;
+  std::unique_ptr<char[]> text(r.Serialize(&len));
+  if (length) *length = len;
+  return text ? std::string(text.get()) : "<null>";
+}
+
+TEST(IREQ, WritesTheEnvelope) {
+  WindowRequest r;
+  int len = 0;
+  EXPECT_EQ(Text(r, &len), "{\"id\":0,\"method\":\"split.closeWindow\",\"params\":{\"window\":1},\"session\":0}\n");
+  EXPECT_EQ(len, 72);
+  r.window = -1;
+  r.session = 4294967295u;
+  r.object = 9;
+  r.SetTarget("dev1");
+  r.SetTarget(nullptr);
+  EXPECT_EQ(Text(r),
+            "{\"id\":0,\"method\":\"split.closeWindow\",\"object\":9,\"params\":null,\"session\":4294967295,"
+            "\"target\":\"dev1\"}\n");
+  r.failPack = true;
+  EXPECT_EQ(Text(r, &len), "<null>");
+  EXPECT_EQ(len, 0);
+  IREQ unnamed(nullptr);
+  EXPECT_EQ(unnamed.method, "");
+}
+
+TEST(IREQ, ReadsTheReply) {
+  WindowRequest r;
+  EXPECT_EQ(r.Deserialize("{\"result\":7}", 12), 0);
+  EXPECT_EQ(r.object, 7u);
+  EXPECT_EQ(r.Deserialize("not json", 8), 0);
+  EXPECT_EQ(r.object, 7u);
+  r.parsed = false;
+  EXPECT_EQ(r.Deserialize("[1,2]", 5), 0);  // not an object: the hook decides
+  EXPECT_TRUE(r.parsed);
+  EXPECT_EQ(r.Deserialize("{\"result\":-4}", 13), 0);
+  EXPECT_EQ(r.object, 0u);
+  EXPECT_EQ(static_cast<uint32_t>(r.Deserialize("{\"result\":false}", 16)), 0x80000015u);
+  EXPECT_EQ(static_cast<uint32_t>(r.Deserialize(nullptr, 3)), 0x80000015u);
+  r.failParse = true;
+  EXPECT_EQ(static_cast<uint32_t>(r.Deserialize("{\"result\":true}", 15)), 0x80000015u);
+}
+
+class StatefulRequest : public CRequest {
+ public:
+  char* Serialize(int* length) override {
+    requestText = "{}\n";
+    *length = static_cast<int>(requestText.size());
+    return &requestText[0];
+  }
+  int Deserialize(const char*, int) override { return 1; }
+};
+
+TEST(CRequest, FreesEventPayloadsByType) {
+  StatefulRequest request;
+  EXPECT_EQ(request.GetStatus(), -1);
+  request.FreeEventPayload(nullptr);
+  EventItem flow{281, ::operator new(64)};
+  request.FreeEventPayload(&flow);  // released; ASan reports a leak otherwise
+
+  auto* result = new DiagnosisResult{};
+  result->detail = new DiagnosisDetail{};
+  for (BufferRef& b : result->detail->buffers) b.buffer = new char[8];
+  result->block = static_cast<char*>(::operator new(16));
+  EventItem diagnosis{290, result};
+  request.FreeEventPayload(&diagnosis);
+
+  int untouched = 5;
+  EventItem other{7, &untouched};
+  request.FreeEventPayload(&other);  // other codes release nothing
+  EXPECT_EQ(untouched, 5);
+  BufferRef ref{0, nullptr, 0};
+  ReleaseBuffer(&ref);
+}
+
+}  // namespace

@@ -1,0 +1,158 @@
+// Versioned copies: members move only where both records reach them, texts
+// stay terminated, arrays follow each side's stride.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+#include "Utils/SizedCopy.h"
+
+namespace {
+
+struct ChannelTitle {
+  uint32_t dwSize;
+  int32_t serialNo;
+  char name[256];
+};
+static_assert(sizeof(ChannelTitle) == 264, "ChannelTitle layout");
+
+TEST(SizedCopy, ChannelTitleVersions) {
+  ChannelTitle src{264, 7, "front door"};
+  ChannelTitle dst;
+  std::memset(&dst, 'x', sizeof dst);
+  dst.dwSize = 8;
+  SizedCopyChannelTitle(&src, &dst);
+  EXPECT_EQ(dst.serialNo, 7);
+  EXPECT_EQ(dst.name[0], 'x');  // beyond the destination's size: untouched
+
+  ChannelTitle oldSrc{8, 9, "ignored"};
+  std::memset(&dst, 'x', sizeof dst);
+  dst.dwSize = 264;
+  SizedCopyChannelTitle(&oldSrc, &dst);
+  EXPECT_EQ(dst.serialNo, 9);
+  EXPECT_STREQ(dst.name, "");  // reached only by the destination: emptied
+
+  ChannelTitle zero{};
+  zero.serialNo = 3;
+  SizedCopyChannelTitle(&src, &zero);
+  EXPECT_EQ(zero.serialNo, 3);
+  SizedCopyChannelTitle(nullptr, &dst);
+  SizedCopyChannelTitle(&src, nullptr);
+}
+
+TEST(SizedCopy, UnterminatedTextsAreCut) {
+  ChannelTitle src{264, 1, {}};
+  std::memset(src.name, 'n', sizeof src.name);
+  ChannelTitle dst{264, 0, {}};
+  SizedCopyChannelTitle(&src, &dst);
+  EXPECT_EQ(std::strlen(dst.name), 255u);
+}
+
+// DisplaySource: dwSize, an integer, then 128 elements of (dwSize, 4, 8,
+// text 64 at 12, integers at 76..92).
+std::vector<unsigned char> DisplaySource(uint32_t elementSize, int base) {
+  std::vector<unsigned char> r(8 + 128 * elementSize, 0);
+  uint32_t size = static_cast<uint32_t>(r.size());
+  std::memcpy(r.data(), &size, 4);
+  int32_t count = base;
+  std::memcpy(r.data() + 4, &count, 4);
+  for (uint32_t i = 0; i < 128; ++i) {
+    unsigned char* e = r.data() + 8 + i * elementSize;
+    std::memcpy(e, &elementSize, 4);
+    int32_t v = base + static_cast<int32_t>(i);
+    std::memcpy(e + 4, &v, 4);
+    std::snprintf(reinterpret_cast<char*>(e + 12), 64, "dev%d", v);
+    if (elementSize >= 80) std::memcpy(e + 76, &v, 4);
+    if (elementSize >= 96) std::memcpy(e + 92, &v, 4);
+  }
+  return r;
+}
+
+int32_t IntAt(const std::vector<unsigned char>& r, size_t off) {
+  int32_t v;
+  std::memcpy(&v, r.data() + off, 4);
+  return v;
+}
+
+TEST(SizedCopy, DisplaySourceElementsFollowEachSidesStride) {
+  auto src = DisplaySource(80, 1000);
+  auto dst = DisplaySource(96, 0);
+  SizedCopyDisplaySource(src.data(), dst.data());
+  EXPECT_EQ(IntAt(dst, 4), 1000);
+  for (uint32_t i : {0u, 1u, 127u}) {
+    size_t e = 8 + i * 96;
+    EXPECT_EQ(IntAt(dst, e + 4), 1000 + static_cast<int32_t>(i));
+    EXPECT_STREQ(reinterpret_cast<const char*>(dst.data() + e + 12), ("dev" + std::to_string(1000 + i)).c_str());
+    EXPECT_EQ(IntAt(dst, e + 76), 1000 + static_cast<int32_t>(i));
+    EXPECT_EQ(IntAt(dst, e + 92), static_cast<int32_t>(i));  // beyond the source element: kept
+    EXPECT_EQ(IntAt(dst, e), 96);                              // dwSize is never written
+  }
+}
+
+TEST(SizedCopy, ArraysWithUnusableStridesAreSkipped) {
+  auto dst = DisplaySource(96, 0);
+  auto src = DisplaySource(80, 1000);
+  uint32_t zero = 0;
+  std::memcpy(src.data() + 8, &zero, 4);  // element 0 without a size
+  SizedCopyDisplaySource(src.data(), dst.data());
+  EXPECT_EQ(IntAt(dst, 4), 1000);
+  EXPECT_EQ(IntAt(dst, 8 + 96 + 4), 1);  // elements untouched
+
+  src = DisplaySource(80, 1000);
+  uint32_t tiny = 2;
+  std::memcpy(src.data() + 8, &tiny, 4);  // a stride below 4
+  SizedCopyDisplaySource(src.data(), dst.data());
+  EXPECT_EQ(IntAt(dst, 8 + 96 + 4), 1);
+
+  src = DisplaySource(80, 1000);
+  uint32_t shortRecord = 8 + 127 * 80;  // cannot hold all elements at its stride
+  std::memcpy(src.data(), &shortRecord, 4);
+  SizedCopyDisplaySource(src.data(), dst.data());
+  EXPECT_EQ(IntAt(dst, 8 + 96 + 4), 1);
+
+  // A record that ends before element 0: the stride is not even read.
+  std::vector<unsigned char> stub(8, 0);
+  uint32_t six = 6;
+  std::memcpy(stub.data(), &six, 4);
+  SizedCopyDisplaySource(stub.data(), dst.data());
+  EXPECT_EQ(IntAt(dst, 4), 1000);
+}
+
+TEST(SizedCopy, ElementReachIsClampedToItsStride) {
+  auto src = DisplaySource(80, 1000);
+  auto dst = DisplaySource(96, 0);
+  uint32_t tooLarge = 96;  // element 5 claims more than the stride it lives in
+  std::memcpy(src.data() + 8 + 5 * 80, &tooLarge, 4);
+  SizedCopyDisplaySource(src.data(), dst.data());
+  EXPECT_EQ(IntAt(dst, 8 + 5 * 96 + 76), 1005);
+  EXPECT_EQ(IntAt(dst, 8 + 5 * 96 + 92), 5);  // would have read element 6's bytes
+}
+
+struct Rect {
+  uint32_t dwSize;
+  int32_t v[4];
+};
+struct Composite {
+  uint32_t dwSize;
+  char name[64];
+  char wall[64];
+  int32_t block;
+  Rect rect;
+};
+static_assert(sizeof(Composite) == 156, "VideoOutputComposite layout");
+
+TEST(SizedCopy, NestedRecordsNeedBothOuterRecordsToReachThem) {
+  Composite src{156, "out", "wall", 3, {20, {1, 2, 3, 4}}};
+  Composite dst{150, "", "", 0, {20, {0, 0, 0, 0}}};
+  SizedCopyVideoOutputComposite(&src, &dst);
+  EXPECT_STREQ(dst.wall, "wall");
+  EXPECT_EQ(dst.block, 3);
+  EXPECT_EQ(dst.rect.v[0], 0);  // the outer destination does not reach the rectangle's end
+  dst.dwSize = 156;
+  dst.rect.dwSize = 12;  // an older rectangle: two values
+  SizedCopyVideoOutputComposite(&src, &dst);
+  EXPECT_EQ(dst.rect.v[1], 2);
+  EXPECT_EQ(dst.rect.v[2], 0);
+}
+
+}  // namespace
