@@ -40,3 +40,13 @@ std::string PackOne(const char* name, const R& r, uint32_t outSize = 65536) {
 }
 
 }  // namespace camtest
+
+#include <json/json.h>
+namespace camtest {
+// The compact text of a value (for feeding packed JSON back as a reply table).
+inline std::string JsonWriteText(const Json::Value& v) {
+  Json::StreamWriterBuilder b;
+  b["indentation"] = "";
+  return Json::writeString(b, v);
+}
+}  // namespace camtest
