@@ -214,7 +214,7 @@ int Device_RemoteChannel_Parse(const char* szInBuffer, void* lpOutBuffer, uint32
     tagCFG_REMOTE_CHANNEL_INFO local{};
     local.dwSize = sizeof local;
     ParseRemoteChannelElement(table.isObject() ? table : table[i], &local);
-    SizedCopyRemoteChannel(&local, Slot(lpOutBuffer, n, i));
+    CopyIntoSlot(SizedCopyRemoteChannel, &local, sizeof local, Slot(lpOutBuffer, n, i), static_cast<uint32_t>(n));
   }
   if (pRetLen) *pRetLen = static_cast<int>(count) * n;
   return 1;
@@ -224,14 +224,13 @@ int Device_RemoteChannel_Packet(const void* lpInBuffer, uint32_t dwInBufferSize,
                                 uint32_t dwOutBufferSize) {
   if (szOutBuffer == nullptr || dwOutBufferSize == 0) return 0;
   Json::Value root;
-  int32_t n = 0;
-  if (lpInBuffer != nullptr && dwInBufferSize >= sizeof n) std::memcpy(&n, lpInBuffer, sizeof n);
-  if (n > 0 && dwInBufferSize >= static_cast<uint32_t>(n)) {
+  int32_t n = CallerRecordSize(lpInBuffer, dwInBufferSize);
+  if (n > 0) {
     uint32_t count = dwInBufferSize / static_cast<uint32_t>(n);
     for (uint32_t i = 0; i < count; ++i) {
       tagCFG_REMOTE_CHANNEL_INFO local{};
       local.dwSize = sizeof local;
-      SizedCopyRemoteChannel(Slot(lpInBuffer, n, i), &local);
+      CopyFromSlot(SizedCopyRemoteChannel, Slot(lpInBuffer, n, i), static_cast<uint32_t>(n), &local, sizeof local);
       Json::Value e = PackRemoteChannelElement(&local);
       if (dwInBufferSize == static_cast<uint32_t>(n))
         root = e;
@@ -275,7 +274,7 @@ int Device_RemoteDevice_Parse(const char* szInBuffer, void* lpOutBuffer, uint32_
     }
     Utf8ToAnsi(name.c_str(), local->szID, sizeof local->szID);
     ParseRemoteDeviceInfo(device, local.get());
-    SizedCopyRemoteDevice(local.get(), slot);
+    CopyIntoSlot(SizedCopyRemoteDevice, local.get(), sizeof *local, slot, static_cast<uint32_t>(n));
     ++filled;
   }
   if (pRetLen) *pRetLen = static_cast<int>(filled) * n;
@@ -286,15 +285,15 @@ int Device_RemoteDevice_Packet(const void* lpInBuffer, uint32_t dwInBufferSize, 
                                uint32_t dwOutBufferSize) {
   if (szOutBuffer == nullptr || dwOutBufferSize == 0) return 0;
   Json::Value root;
-  int32_t n = 0;
-  if (lpInBuffer != nullptr && dwInBufferSize >= sizeof n) std::memcpy(&n, lpInBuffer, sizeof n);
-  if (n > 0 && dwInBufferSize >= static_cast<uint32_t>(n)) {
+  int32_t n = CallerRecordSize(lpInBuffer, dwInBufferSize);
+  if (n > 0) {
     auto local = NewLocal<tagCFG_REMOTE_DEVICE_INFO>();
     if (!local) return 0;
     for (uint32_t i = 0; i < dwInBufferSize / static_cast<uint32_t>(n); ++i) {
       std::memset(local.get(), 0, sizeof *local);
       local->dwSize = sizeof *local;
-      SizedCopyRemoteDevice(Slot(lpInBuffer, n, i), local.get());
+      CopyFromSlot(SizedCopyRemoteDevice, Slot(lpInBuffer, n, i), static_cast<uint32_t>(n), local.get(),
+                   sizeof *local);
       std::string key = AnsiToUtf8String(std::string(local->szID, strnlen(local->szID, sizeof local->szID)));
       PackRemoteDeviceInfo(local.get(), root[key]);
     }

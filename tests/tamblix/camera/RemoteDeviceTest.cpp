@@ -50,6 +50,28 @@ TEST(RemoteChannel, ObjectsArraysAndOlderVersions) {
   EXPECT_EQ(Pack("RemoteChannel", &r[1], sizeof r[1]), "{\"Channel\":4,\"Device\":\"cam2\",\"Enable\":false}\n");
 }
 
+TEST(RemoteChannel, ElementsStayWithinTheirSlots) {
+  // Elements after the first carry a dwSize larger than the stride: the
+  // stride of element 0 decides, and nothing past a slot is touched.
+  std::vector<unsigned char> buffer(3 * 76 + 8, 0xEE);
+  auto* r = reinterpret_cast<tagCFG_REMOTE_CHANNEL_INFO*>(buffer.data());
+  for (int i = 0; i < 3; ++i) r[i].dwSize = i == 0 ? 76 : 100000;
+  int ret = -1;
+  ASSERT_EQ(Parse("RemoteChannel", Reply(R"([{"Device":"a"},{"Device":"b"},{"Device":"c"},{"Device":"d"}])"),
+                  buffer.data(), 3 * 76, &ret),
+            1);
+  EXPECT_EQ(ret, 228);
+  EXPECT_STREQ(r[2].szDevice, "c");
+  EXPECT_EQ(r[2].dwSize, 100000);
+  EXPECT_EQ(buffer[3 * 76], 0xEE);
+  Json::Value v = ParseJson(Pack("RemoteChannel", buffer.data(), 3 * 76));
+  EXPECT_EQ(v[2]["Device"].asString(), "c");
+  // A size field that cannot hold itself is no record.
+  r[0].dwSize = 2;
+  EXPECT_EQ(Parse("RemoteChannel", Reply("[]"), buffer.data(), 3 * 76, &ret), 0);
+  EXPECT_EQ(Pack("RemoteChannel", buffer.data(), 3 * 76), "null\n");
+}
+
 // ---- RemoteDevice ----
 
 const char* kDevices = R"({"b":{"Address":"10.0.0.2","Port":37777,"Definition":"High","PoE":true,
