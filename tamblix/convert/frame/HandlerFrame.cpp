@@ -1,0 +1,194 @@
+#include "convert/frame/HandlerFrame.h"
+
+#include <strings.h>
+
+#include <memory>
+#include <new>
+
+#include "Utils/JsonString.h"
+#include "Utils/JsonValue.h"
+#include "protocol/EnumText.h"
+
+namespace tamblix::frame {
+
+const Json::Value& Member(const Json::Value& v, const char* name) { return JsonMember(v, name); }
+const Json::Value& Item(const Json::Value& v, unsigned i) { return JsonItem(v, i); }
+unsigned Size(const Json::Value& v) { return JsonSize(v); }
+
+int IndexOfText(const std::string& text, const char* const* table, int count, bool ignoreCase) {
+  for (int i = 0; i < count; ++i) {
+    if (table[i] == nullptr) continue;
+    if (ignoreCase ? strcasecmp(text.c_str(), table[i]) == 0 : text == table[i]) return i;
+  }
+  return -1;
+}
+
+uint8_t EnumIndex(const Json::Value& v, const char* const* table, int count) {
+  return static_cast<uint8_t>(EnumIndexFromJson(v, table, table + count, true));
+}
+
+const char* EnumText(int index, const char* const* table, int count, const char* fallback) {
+  return (index >= 0 && index < count) ? table[index] : fallback;
+}
+
+void ReadRegion4(const Json::Value& v, int32_t* out) {
+  if (!v.isArray() || v.size() < 4) return;
+  for (unsigned i = 0; i < 4; ++i) out[i] = AsInt(v[i]);
+}
+
+Json::Value Region4(const int32_t* values) {
+  Json::Value a(Json::arrayValue);
+  for (unsigned i = 0; i < 4; ++i) a.append(values[i]);
+  return a;
+}
+
+bool ReadReply(const char* text, Json::Value& root) {
+  if (text == nullptr || *text == '\0') return false;
+  return JsonParseText(text, root);
+}
+
+bool ResultOk(const Json::Value& root, ResultCheck check) {
+  const Json::Value& r = Member(root, "result");
+  switch (check) {
+    case ResultCheck::None: return true;
+    case ResultCheck::IfPresent: return r.isNull() || AsTruth(r);
+    case ResultCheck::Required: return AsTruth(r);
+  }
+  return false;
+}
+
+const Json::Value& Params(const Json::Value& root, const char* member) { return JsonParams(root, member); }
+
+int FillRecords(const Json::Value& table, unsigned char* out, uint32_t capacity, uint32_t recordSize,
+                ElementParser parse) {
+  if (table.isObject()) {
+    if (capacity == 0) return 0;
+    parse(table, out);
+    return 1;
+  }
+  if (!table.isArray()) return -1;
+  uint32_t n = table.size() < capacity ? table.size() : capacity;
+  for (uint32_t i = 0; i < n; ++i) parse(table[i], out + static_cast<size_t>(i) * recordSize);
+  return static_cast<int>(n);
+}
+
+int ParseTableFrame(const char* text, void* out, uint32_t outSize, int* retLen, const ParseOptions& o,
+                    ElementParser parse) {
+  if (text == nullptr || out == nullptr || outSize < o.recordSize || o.recordSize == 0) return 0;
+  if (o.clear) std::memset(out, 0, outSize);
+  Json::Value root;
+  if (!ReadReply(text, root)) return 0;
+  if (!ResultOk(root, o.result)) return 0;
+  const Json::Value& table = Params(root, "table");
+  if (table.isNull()) {
+    if (o.nullWritesRetLen && retLen) *retLen = 0;
+    return 1;
+  }
+  int n = FillRecords(table, static_cast<unsigned char*>(out), outSize / o.recordSize, o.recordSize, parse);
+  if (n < 0) return 0;
+  if (retLen) *retLen = n * static_cast<int>(o.recordSize);
+  return 1;
+}
+
+int PackTableFrame(const void* in, uint32_t inSize, char* out, uint32_t outSize, const PackOptions& o,
+                   ElementPacker pack) {
+  if (in == nullptr || out == nullptr || outSize == 0 || inSize == 0 || o.recordSize == 0) return 0;
+  if (inSize < o.recordSize && !o.shortIsNull) return 0;
+  if (o.clear) std::memset(out, 0, outSize);
+  uint32_t n = inSize / o.recordSize;
+  Json::Value root;
+  const auto* base = static_cast<const unsigned char*>(in);
+  bool single = o.objectOnlyWhenExact ? inSize == o.recordSize : n == 1;
+  if (single && !o.arrayWhenSingle) {
+    root = Json::Value(Json::objectValue);
+    pack(base, root);
+  } else if (n >= 1) {
+    root = Json::Value(Json::arrayValue);
+    for (uint32_t i = 0; i < n; ++i) {
+      Json::Value e(Json::objectValue);
+      pack(base + static_cast<size_t>(i) * o.recordSize, e);
+      root.append(e);
+    }
+  }
+  return WriteText(root, out, outSize) ? 1 : 0;
+}
+
+bool WriteText(const Json::Value& v, char* out, uint32_t outSize, OutputTest test) {
+  if (out == nullptr || outSize == 0) return false;
+  std::string text = JsonWriteCompact(v);
+  size_t room = test == OutputTest::WithRoom ? text.size() + 2 : text.size() + 1;
+  if (room > outSize) return false;
+  std::memcpy(out, text.data(), text.size());
+  out[text.size()] = '\0';
+  return true;
+}
+
+void SetText(Json::Value& target, const char* field, size_t width) {
+  std::string s(field, strnlen(field, width));
+  SetJsonString(target, s.c_str(), true);
+}
+
+bool GetText(const Json::Value& v, char* field, size_t width) {
+  return GetJsonString(v, field, static_cast<int>(width), true);
+}
+
+// ---- size-prefixed records ----
+
+int32_t CallerRecordSize(const void* buffer, uint32_t bufferSize) {
+  if (buffer == nullptr || bufferSize < sizeof(int32_t)) return 0;
+  int32_t n;
+  std::memcpy(&n, buffer, sizeof n);
+  // A record too short for its own size field is no record.
+  if (n < static_cast<int32_t>(sizeof n) || static_cast<uint32_t>(n) > bufferSize) return 0;
+  return n;
+}
+
+namespace {
+std::unique_ptr<unsigned char[]> SlotCopy(const unsigned char* slot, uint32_t stride, uint32_t fullSize) {
+  uint32_t size = stride > fullSize ? stride : fullSize;
+  std::unique_ptr<unsigned char[]> temp(new (std::nothrow) unsigned char[size]);
+  if (!temp) return temp;
+  std::memset(temp.get(), 0, size);
+  std::memcpy(temp.get(), slot, stride);
+  int32_t reach = static_cast<int32_t>(stride);
+  std::memcpy(temp.get(), &reach, sizeof reach);
+  return temp;
+}
+}  // namespace
+
+void CopyIntoSlot(SizedCopyFn copy, const void* local, uint32_t fullSize, unsigned char* slot, uint32_t stride) {
+  if (stride < sizeof(int32_t)) return;
+  auto temp = SlotCopy(slot, stride, fullSize);
+  if (!temp) return;
+  copy(local, temp.get());
+  // The element keeps its own dwSize.
+  std::memcpy(slot + sizeof(int32_t), temp.get() + sizeof(int32_t), stride - sizeof(int32_t));
+}
+
+void CopyFromSlot(SizedCopyFn copy, const unsigned char* slot, uint32_t stride, void* local, uint32_t fullSize) {
+  if (stride < sizeof(int32_t)) return;
+  auto temp = SlotCopy(slot, stride, fullSize);
+  if (temp) copy(temp.get(), local);
+}
+
+int FillSizedRecords(const Json::Value& table, void* out, uint32_t outSize, uint32_t stride,
+                     const SizedElement& type) {
+  if (!table.isObject() && !table.isArray()) return -1;
+  if (stride < sizeof(int32_t)) return 0;
+  uint32_t slots = outSize / stride;
+  uint32_t count = table.isObject() ? (slots > 0 ? 1 : 0) : (table.size() < slots ? table.size() : slots);
+  std::unique_ptr<unsigned char[]> local(new (std::nothrow) unsigned char[type.fullSize]);
+  if (!local) return 0;
+  for (uint32_t i = 0; i < count; ++i) {
+    std::memset(local.get(), 0, type.fullSize);
+    int32_t full = static_cast<int32_t>(type.fullSize);
+    std::memcpy(local.get(), &full, sizeof full);
+    if (type.init) type.init(local.get());
+    type.parse(table.isObject() ? table : table[i], local.get());
+    CopyIntoSlot(type.copy, local.get(), type.fullSize, static_cast<unsigned char*>(out) + static_cast<size_t>(i) * stride,
+                 stride);
+  }
+  return static_cast<int>(count);
+}
+
+}  // namespace tamblix::frame
