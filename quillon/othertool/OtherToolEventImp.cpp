@@ -67,9 +67,8 @@ COtherToolEventImp::COtherToolEventImp(const OtherToolHost& host, const QString&
 COtherToolEventImp::~COtherToolEventImp()
 {
     SaveAppList();
-    QPointer<QWidget> view = AsWidget(m_pView);
     m_pView = nullptr;
-    delete view.data();
+    delete m_viewWidget.data();
 }
 
 std::string COtherToolEventImp::CataloguePath() const
@@ -83,6 +82,7 @@ int COtherToolEventImp::CreateView()
     if (!m_pView)
         return -1;
     m_pView->SetBGClr(0xF5EFED);
+    m_viewWidget = AsWidget(m_pView);
     m_pView->Create(u"", u"OtherTool", 0x40000000, Rect(0, 0, 1098, 582), m_host.parentWindow, 109);
     m_logic = std::make_shared<COtherToolLogic>(std::weak_ptr<IOtherToolInstallSink>(shared_from_this()), m_programDir);
     return 0;
@@ -176,6 +176,18 @@ void COtherToolEventImp::OnSize(unsigned int, int width, int height)
     if (m_pBusy)
         m_pBusy->MoveWindow((width - 35) / 2, (height - 35) / 2, 35, 35);
     RefreshAppButtons();
+}
+
+void COtherToolEventImp::MovePage(RECT* rect)
+{
+    if (m_pView && rect)
+        m_pView->MoveWindow(rect);
+}
+
+void COtherToolEventImp::ShowPage(int show)
+{
+    if (m_pView)
+        m_pView->ShowWindow(show);
 }
 
 void COtherToolEventImp::RefreshAppButtons()

@@ -7,9 +7,12 @@
 #include "othertool/AppInf.h"
 #include "othertool/IOtherToolInstallSink.h"
 #include "othertool/ToolVersion.h"
+#include "main/MainFramePage.h"
 #include "widgets/SFWidgetFacade.h"
 
+#include <QPointer>
 #include <QString>
+#include <QWidget>
 
 #include <functional>
 #include <memory>
@@ -35,6 +38,7 @@ class COtherToolEventImp : public ISFViewEvent,
                            public ISFButtonEvent,
                            public ISFRadioBoxEvent,
                            public IOtherToolInstallSink,
+                           public IMainFramePage,
                            public std::enable_shared_from_this<COtherToolEventImp> {
 public:
     // Message boxes: (text, title, type) -> 1 confirmed, 2 closed.
@@ -51,10 +55,14 @@ public:
     CSFView* GetSFView() const { return m_pView; }
 
     int OnCreate() override;
-    void OnDestroy() override {}
+    void OnDestroy() override { m_pView = nullptr; }
     void OnSize(unsigned int type, int width, int height) override;
     void BTN_OnClicked(int id) override;
     void RADIO_OnClicked(int checked, int id, POINT point) override;
+
+    // Page number 9 of the main window.
+    void MovePage(RECT* rect) override;
+    void ShowPage(int show) override;
 
     void RefreshAppButtons();
     void OnAppButtonClicked(int index);
@@ -99,6 +107,7 @@ private:
     std::string CataloguePath() const;
 
     CSFView* m_pView = nullptr;
+    QPointer<QWidget> m_viewWidget;
     OtherToolHost m_host;
     std::shared_ptr<COtherToolLogic> m_logic;
     std::vector<AppInf> m_appList;
