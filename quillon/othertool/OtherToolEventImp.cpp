@@ -169,10 +169,13 @@ void COtherToolEventImp::OnSize(unsigned int, int width, int height)
     }
     if (m_pScrollArea)
         m_pScrollArea->MoveWindow(8, 8, width - 16, height - 63);
+    // In the strip below the tiles, the label left of its toggle, so that
+    // both stay inside the page whatever its height.
+    const int toggleTop = height - 55 + (55 - 30) / 2;
     if (m_pEditToggle)
-        m_pEditToggle->MoveWindow(842, 575, 78, 30);
+        m_pEditToggle->MoveWindow(842, toggleTop, 78, 30);
     if (m_pEditLabel)
-        m_pEditLabel->MoveWindow(869, 581, 48, 30);
+        m_pEditLabel->MoveWindow(842 - 48 - 6, toggleTop, 48, 30);
     if (m_pBusy)
         m_pBusy->MoveWindow((width - 35) / 2, (height - 35) / 2, 35, 35);
     RefreshAppButtons();

@@ -9,6 +9,7 @@
 #include "threadtaskbase/SFMessageLoopManager.h"
 #include "threadtaskbase/SFSystem.h"
 #include "threadtaskbase/SFThreadEx_Qt.h"
+#include "widgets/SFQTStyleHelper.h"
 
 #include <QApplication>
 #include <QDir>
@@ -42,6 +43,11 @@ void EnsureLoops()
     if (app)
         return;
     app = new QApplication(argc, argv);
+    SetSFApplication(app);
+    const std::u16string resources = QStringLiteral(QUILLON_RUNTIME "/Resource/").toStdU16String();
+    SetSFResourcePath(resources.c_str());
+    const std::u16string css = QStringLiteral(QUILLON_RUNTIME "/Config/StyleSheet.css").toStdU16String();
+    SetSFStyleSheet(css.c_str());
     auto manager = CSFMessageLoopManager::Instance();
     auto main = CSFMessageLoop::Create(LOOP_KIND_QT);
     main->SetThreadId(SF_SOFT_BASE::CSFSystem::GetCurrentThreadId());
@@ -315,6 +321,23 @@ TEST_F(OtherToolPageTest, RunningAMissingToolSaysSo)
     EXPECT_EQ(QStringList({"Error: The application directory dose not exist.",
                            "Error: The application directory dose not exist."}),
               m_messages);
+}
+
+TEST_F(OtherToolPageTest, PageLooksFinished)
+{
+    std::vector<AppInf> list{Tool("NetTool", "R1.0.0.2"), Tool("PortScan", "T2.1.0.15")};
+    for (AppInf& record : list) {
+        record.normalImage = u"appDefault_nor.png";
+        record.hoverImage = u"appDefault_hov.png";
+        record.pressedImage = u"appDefault_pre.png";
+        record.disabledImage = u"appDefault_dis.png";
+    }
+    WriteCatalogue(list);
+    OpenPage();
+    QWidget* view = dynamic_cast<QWidget*>(m_page->GetSFView());
+    view->show();
+    QApplication::processEvents();
+    EXPECT_TRUE(view->grab().save(QStringLiteral(SHOT_DIR "/othertool_page.png")));
 }
 
 } // namespace
