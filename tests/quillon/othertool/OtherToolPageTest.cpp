@@ -323,6 +323,29 @@ TEST_F(OtherToolPageTest, RunningAMissingToolSaysSo)
               m_messages);
 }
 
+TEST_F(OtherToolPageTest, ClicksWaitForTheRunningInstallation)
+{
+    WriteCatalogue({Tool("Old", "R1.0.0.1")});
+    OpenPage();
+    m_package = Package("a.7z", "NetTool", "R1.0.0.2");
+    m_page->BTN_OnClicked(OTHERTOOL_ID_TOOL + 1);
+    ASSERT_TRUE(m_page->IsInstalling());
+    EXPECT_FALSE(Enabled(m_page->GetToolButton(1)));
+    EXPECT_FALSE(Visible(m_page->GetToolButton(2)));
+    m_messages.clear();
+    m_page->BTN_OnClicked(OTHERTOOL_ID_DELETE + 0);
+    m_page->BTN_OnClicked(OTHERTOOL_ID_TOOL + 0);
+    m_page->GetEditToggle()->SetCheck(1);
+    m_page->RADIO_OnClicked(1, OTHERTOOL_ID_EDIT, POINT());
+    const QString refusal = "Attention: Installing application, please wait...";
+    EXPECT_EQ(QStringList({refusal, refusal, refusal}), m_messages);
+    EXPECT_EQ(0, m_page->GetEditToggle()->GetCheck());
+    EXPECT_FALSE(m_page->IsEditMode());
+    ASSERT_TRUE(PumpUntil([this] { return !m_page->IsInstalling(); }));
+    EXPECT_EQ(2u, m_page->GetAppList().size());
+    EXPECT_TRUE(Visible(m_page->GetToolButton(2)));
+}
+
 TEST_F(OtherToolPageTest, PageLooksFinished)
 {
     std::vector<AppInf> list{Tool("NetTool", "R1.0.0.2"), Tool("PortScan", "T2.1.0.15")};
