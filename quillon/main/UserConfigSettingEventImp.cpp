@@ -178,6 +178,8 @@ int CUserConfigSettingEventImp::RunModal()
 {
     if (!GetDialog())
         return 2;
+    // A run ended by closing the window skipped the cancel: start from the store.
+    ShowStoredTimeouts();
     UpdateUpgradeMode(true);
     m_pDialog->CenterWindow(nullptr);
     return m_pDialog->DoModalDlg();
@@ -260,6 +262,13 @@ std::shared_ptr<CUserConfigSettingEventImp> CreateUserConfigSettingDlg(const std
     auto dialog = std::make_shared<CUserConfigSettingEventImp>(mainFrame);
     dialog->CreateDlg();
     return dialog;
+}
+
+std::shared_ptr<CUserConfigSettingEventImp> GetUserConfigSettingDlg(const std::weak_ptr<CMainFrameEventImp>& frame)
+{
+    auto main = frame.lock();
+    return main ? std::dynamic_pointer_cast<CUserConfigSettingEventImp>(main->GetPage(MAIN_FRAME_SLOT_USER_SETTINGS))
+                : nullptr;
 }
 
 namespace {

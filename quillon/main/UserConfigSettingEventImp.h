@@ -96,3 +96,5 @@ private:
 };
 
 std::shared_ptr<CUserConfigSettingEventImp> CreateUserConfigSettingDlg(const std::weak_ptr<CMainFrameEventImp>& mainFrame);
+// The main window's settings dialog, to which modules add their busy checks.
+std::shared_ptr<CUserConfigSettingEventImp> GetUserConfigSettingDlg(const std::weak_ptr<CMainFrameEventImp>& frame);

@@ -159,13 +159,18 @@ TEST_F(UserSettingsTest, TheSettingMenuEntryRunsTheDialog)
 {
     EnsureMainLoop();
     auto frame = CreateMainFrame();
-    bool shown = false;
+    auto settings = GetUserConfigSettingDlg(frame);
+    ASSERT_TRUE(settings);
+    // Typed values of a run that ended by closing the window are not shown again.
+    settings->GetUpdateTimeoutEdit()->SetWindowTextW(u"12");
+    std::u16string shown;
     OnNextModal([&](QWidget* w) {
-        shown = w->isVisible();
+        shown = Text(settings->GetUpdateTimeoutEdit());
         PressKey(w, Qt::Key_Return);
     });
     frame->Menu_OnAction(MENU_SETTING);
-    EXPECT_TRUE(shown);
+    EXPECT_EQ(u"20", shown);
+    EXPECT_FALSE(settings->GetDialog()->IsDlgVisible());
     frame.reset();
     QApplication::processEvents();
 }
