@@ -228,6 +228,14 @@ void CMainFrameEventImp::StartDeviceLibrary()
     NetSetReconnectCallback(&CMainFrameEventImp::OnDeviceReconnect, this);
 }
 
+RECT CMainFrameEventImp::GetWindowRect() const
+{
+    RECT rc{0, 0, 0, 0};
+    if (m_pMainWindow)
+        m_pMainWindow->GetDlgWindowRect(&rc);
+    return rc;
+}
+
 std::shared_ptr<IMainFramePage> CMainFrameEventImp::GetPage(int index) const
 {
     auto it = m_pages.find(index);

@@ -86,6 +86,8 @@ public:
     // The main window's widget: parent of pages and dialogs, target of UI messages.
     QWidget* GetMainWnd() const { return m_pMainWnd.data(); }
     RECT GetPageRect() const { return m_rcPage; }
+    // The main window's rectangle on the screen.
+    RECT GetWindowRect() const;
     std::shared_ptr<CToolBarEventImp> GetToolBar() const { return m_toolBar; }
     std::shared_ptr<CToolNavigationBarEventImp> GetToolNavigationBar() const { return m_navigationBar; }
     std::shared_ptr<CAboutDlgEventImp> GetAboutDlg() const { return m_aboutDlg; }

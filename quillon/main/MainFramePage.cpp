@@ -13,7 +13,7 @@ std::multimap<int, MainFramePageEntry>& Table()
 bool RegisterMainFramePage(int index, int step, MainFramePageFactory factory)
 {
     auto& table = Table();
-    for (auto it = table.begin(); it != table.end(); ++it) {
+    for (auto it = table.begin(); index >= 0 && it != table.end(); ++it) {
         if (it->second.index == index) {
             table.erase(it);
             break;

@@ -9,7 +9,10 @@
 //   QUILLON_REGISTER_MAIN_FRAME_PAGE(PAGE_UPGRADE, 9, &CreateUpgradePage);
 //
 // The library is linked whole (quillon_main_all), so such a file needs no
-// other caller.
+// other caller. A factory that returns an empty pointer (registered under a
+// negative index) only runs at its step:
+// the place for dialogs and windows that the main window creates besides its
+// pages (they reach the main window through the weak pointer they are given).
 #include "widgets/SFWinTypes.h"
 
 #include <functional>
@@ -52,7 +55,8 @@ struct MainFramePageEntry {
 };
 
 // Adds a page factory; step orders the creation. A second page for the same
-// index replaces the first. Returns true, so that it can initialise a static.
+// index replaces the first; a negative index registers a factory that makes
+// no page (each such factory is kept). Returns true, so that it can initialise a static.
 bool RegisterMainFramePage(int index, int step, MainFramePageFactory factory);
 // The registered pages by creation step.
 const std::multimap<int, MainFramePageEntry>& GetRegisteredMainFramePages();

@@ -80,6 +80,8 @@ void StopWatchingCloseSignals()
 
 } // namespace
 
+int g_nUILanguage = 0;
+
 int ReadInterfaceLanguage(IConfigPersistent* store)
 {
     return store ? store->GetIntValue(u"UIConfig", u"nLanguage", 0) : 0;
@@ -121,6 +123,7 @@ int QuillonMain(int argc, char** argv)
     settings.SetConfigStore(new CConfigXMLPersistImp(nullptr));
     settings.Load();
     const int language = ReadInterfaceLanguage(settings.GetConfigStore());
+    g_nUILanguage = language;
     settings.Update([language](UIConfigValues& v) { v.nLanguage = language; });
 
     std::vector<std::unique_ptr<QTranslator>> translators;

@@ -10,6 +10,9 @@ class IConfigPersistent;
 class QCoreApplication;
 class QTranslator;
 
+// The interface language of this run (0 English, 1 Chinese), set at start.
+extern int g_nUILanguage;
+
 // The interface language from the settings store ("UIConfig"/"nLanguage"; 0 when absent).
 int ReadInterfaceLanguage(IConfigPersistent* store);
 

@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <thread>
 
 namespace {
@@ -39,6 +40,17 @@ QUILLON_REGISTER_MAIN_FRAME_PAGE(PAGE_OTHER_TOOL, 11, [](const std::weak_ptr<CMa
     return g_otherToolPage;
 });
 
+// Windows beside the main window are made at their step, without a page.
+std::vector<const CMainFrameEventImp*> g_besideWindowsMade;
+QUILLON_REGISTER_MAIN_FRAME_PAGE(-1, 5, [](const std::weak_ptr<CMainFrameEventImp>& frame) {
+    g_besideWindowsMade.push_back(frame.lock().get());
+    return std::shared_ptr<IMainFramePage>();
+});
+QUILLON_REGISTER_MAIN_FRAME_PAGE(-1, 6, [](const std::weak_ptr<CMainFrameEventImp>& frame) {
+    g_besideWindowsMade.push_back(frame.lock().get());
+    return std::shared_ptr<IMainFramePage>();
+});
+
 QWidget* Widget(CSFView* view)
 {
     return dynamic_cast<QWidget*>(view);
@@ -49,6 +61,7 @@ protected:
     void SetUp() override
     {
         EnsureMainLoop();
+        g_besideWindowsMade.clear();
         frame = CreateMainFrame();
         ASSERT_TRUE(frame->GetMainWnd());
         PumpUntil([this]() { return frame->GetMainWnd()->isVisible(); });
@@ -85,6 +98,8 @@ TEST_F(MainFrameTest, BarsAndPagesArePlaced)
     EXPECT_EQ(cy - 2, page.bottom);
     EXPECT_EQ(156, g_otherToolPage->moved.top);
     EXPECT_FALSE(g_otherToolPage->frame.expired());
+    EXPECT_EQ(2, std::count(g_besideWindowsMade.begin(), g_besideWindowsMade.end(), frame.get()));
+    EXPECT_FALSE(frame->GetPage(-1));
     for (int index : {0, 2, 3, 5, 6, 12})
         EXPECT_TRUE(frame->GetPage(index)) << index;
     EXPECT_TRUE(PageVisible(0));
