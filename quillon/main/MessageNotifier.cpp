@@ -191,6 +191,6 @@ std::shared_ptr<IMainFramePage> CreateForMainFrame(const std::weak_ptr<CMainFram
     return nullptr;
 }
 
-QUILLON_REGISTER_MAIN_FRAME_PAGE(MAIN_FRAME_SLOT_NOTIFIER, 0, &CreateForMainFrame);
+QUILLON_REGISTER_MAIN_FRAME_PAGE(-1, 0, &CreateForMainFrame);
 
 } // namespace

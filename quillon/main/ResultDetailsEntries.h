@@ -14,7 +14,6 @@ class CDetialsResDlgEventImp;
 enum MAIN_FRAME_DIALOG_SLOT {
     MAIN_FRAME_SLOT_USER_SETTINGS = 110,
     MAIN_FRAME_SLOT_RESULT_DETAILS = 117,
-    MAIN_FRAME_SLOT_NOTIFIER = 109,
 };
 
 std::shared_ptr<CDetialsResDlgEventImp> GetResultDetailsDlg(const std::weak_ptr<CMainFrameEventImp>& frame);
