@@ -35,7 +35,7 @@ CSFButton* MakeToggle(ISFButtonEvent* sink, unsigned int id, int x, const char16
     skin.pressedImage = pressed;
     skin.disabledImage = normal;
     button->SetSkin(&skin);
-    button->Create(u"", 0, Rect(x, 4, 20, 20), wnd, id);
+    button->Create(u"", 0x10000000, Rect(x, 4, 20, 20), wnd, id);
     button->SetToolTipText(GetLangText(tip));
     return button;
 }
@@ -118,6 +118,11 @@ void CMessageNotifier::SetListSkin()
 {
     ListCtrlStyle skin;
     skin.skinImage = u"ListCtrlnew.png";
+    skin.evenRowColor = u"FFFFFF";
+    skin.oddRowColor = u"F6F7FA";
+    skin.itemTextColor = u"333333";
+    skin.headerHeight = 0;
+    skin.rowHeight = 26;
     m_pList->SetSkin(&skin);
 }
 
