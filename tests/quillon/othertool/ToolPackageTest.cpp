@@ -205,13 +205,16 @@ TEST_F(ToolPackageTest, EntriesThatLeaveTheFolderRefuseThePackage)
 
 TEST_F(ToolPackageTest, LinksInsideThePackageRefuseIt)
 {
-    const QString package =
-        Make7z(Work("link.7z"), GoodPackage("NetTool", "R1.0.0.2"), QStringLiteral("NetTool_Language.xml.lnk"),
-               QStringLiteral("/etc/passwd"));
-    ASSERT_TRUE(QFileInfo::exists(package));
-    AppInf record;
-    record.name = u"NetTool";
-    EXPECT_EQ(TOOL_PACKAGE_UNSAFE, CToolPackage(m_program.path()).Install(package, record, kManual, nullptr));
+    for (const char* archive : {"link.7z", "link.zip"}) {
+        const QString package =
+            Make7z(Work(archive), GoodPackage("NetTool", "R1.0.0.2"), QStringLiteral("NetTool_Language.xml.lnk"),
+                   QStringLiteral("/etc/passwd"));
+        ASSERT_TRUE(QFileInfo::exists(package)) << archive;
+        AppInf record;
+        record.name = u"NetTool";
+        EXPECT_EQ(TOOL_PACKAGE_UNSAFE, CToolPackage(m_program.path()).Install(package, record, kManual, nullptr))
+            << archive;
+    }
     EXPECT_TRUE(ProgramFiles().isEmpty());
 }
 
