@@ -193,7 +193,7 @@ void DebugPrintf(const char* format, ...) {
   localtime_r(&now.tv_sec, &tm);
   char line[1100];
   std::snprintf(line, sizeof line, "%04d-%02d-%02d %02d:%02d:%02d.%03d(%lu) %s", tm.tm_year + 1900,
-                tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec, static_cast<int>(now.tv_usec / 1000),
-                static_cast<unsigned long>(gettid()), message);
+                tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec,
+                static_cast<int>(now.tv_usec / 1000), static_cast<unsigned long>(gettid()), message);
   std::fputs(line, stderr);
 }

@@ -133,10 +133,10 @@ LogOneImpl::SourceContext* LogOneImpl::ThreadContext() {
 
 void LogOneImpl::OpenFile() {
   reopen_ = false;
-  file_ = std::fopen((directory_ + fileName_).c_str(), "ab+e");
+  file_ = std::fopen((directory_ + fileName_).c_str(), "ab+");
   if (file_ == nullptr) {
     fileName_ = "MyLog.log";
-    file_ = std::fopen((directory_ + fileName_).c_str(), "ab+e");
+    file_ = std::fopen((directory_ + fileName_).c_str(), "ab+");
   }
   if (file_) {
     std::fprintf(file_, "%s%s\r\n", "Begin Time:", FormatLogTimestamp().c_str());
@@ -152,7 +152,8 @@ void LogOneImpl::RotationStep() {
   }
   struct stat st;
   if (fstat(fileno(file_), &st) != 0 || static_cast<uint64_t>(st.st_size) < maxFileSize_) return;
-  if (std::fclose(file_) != 0) std::printf("fclose failed code[%d] string[%s]\n", errno, std::strerror(errno));
+  if (std::fclose(file_) != 0)
+    std::printf("fclose failed code[%d] string[%s]\n", errno, std::strerror(errno));
   file_ = nullptr;
   if (++rotationIndex_ > maxFileCount_) rotationIndex_ = 1;
   const std::string full = directory_ + fileName_;
@@ -161,7 +162,7 @@ void LogOneImpl::RotationStep() {
                 fileName_.c_str());
   std::error_code ec;  // a failed copy does not stop the rotation
   std::filesystem::copy_file(full, copy, std::filesystem::copy_options::overwrite_existing, ec);
-  if (FILE* emptied = std::fopen(full.c_str(), "we")) {
+  if (FILE* emptied = std::fopen(full.c_str(), "w")) {
     if (std::fclose(emptied) != 0)
       std::printf("fclose faild code[%d] string[%s]\n", errno, std::strerror(errno));
   }
@@ -363,7 +364,8 @@ void LogOneImpl::WriterLoop() {
     }
     // No lock is held while the host's callback runs.
     if (callback_)
-      callback_(record.first, record.second.c_str(), static_cast<uint32_t>(record.second.size()), callbackUser_);
+      callback_(record.first, record.second.c_str(), static_cast<uint32_t>(record.second.size()),
+                callbackUser_);
   }
 }
 

@@ -32,11 +32,14 @@ class LogOneImpl : public LogOne {
   void HexDump(int ignored, const unsigned char* bytes, int count) override;
   void PrintAtWV(int level, int ignored, const char* file, int line, const char16_t* format,
                  va_list args) override;
-  __attribute__((format(printf, 6, 0))) void PrintAtV(int level, int ignored, const char* file, int line, const char* format, va_list args) override;
+  __attribute__((format(printf, 6, 0))) void PrintAtV(int level, int ignored, const char* file, int line,
+                                                      const char* format, va_list args) override;
   void PrintAtW(int level, int ignored, const char* file, int line, const char16_t* format, ...) override;
-  __attribute__((format(printf, 6, 7))) void PrintAt(int level, int ignored, const char* file, int line, const char* format, ...) override;
+  __attribute__((format(printf, 6, 7))) void PrintAt(int level, int ignored, const char* file, int line,
+                                                     const char* format, ...) override;
   void PrintWV(int ignored, int ignored2, const char16_t* format, va_list args) override;
-  __attribute__((format(printf, 4, 0))) void PrintV(int ignored, int ignored2, const char* format, va_list args) override;
+  __attribute__((format(printf, 4, 0))) void PrintV(int ignored, int ignored2, const char* format,
+                                                    va_list args) override;
   void PrintW(int ignored, const char16_t* format, ...) override;
   __attribute__((format(printf, 3, 4))) void Print(int ignored, const char* format, ...) override;
   void Trace(int ignored, bool entering) override;

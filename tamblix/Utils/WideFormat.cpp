@@ -173,14 +173,30 @@ size_t FormatWideV(char16_t* buffer, size_t capacity, const char16_t* format, va
       case u'i': {
         long long v;
         switch (len) {
-          case kChar: v = static_cast<signed char>(va_arg(ap, int)); break;
-          case kShort: v = static_cast<short>(va_arg(ap, int)); break;
-          case kLong: v = va_arg(ap, long); break;
-          case kLongLong: v = va_arg(ap, long long); break;
-          case kIntMax: v = va_arg(ap, intmax_t); break;
-          case kSize: v = static_cast<long long>(va_arg(ap, size_t)); break;
-          case kPtrDiff: v = va_arg(ap, ptrdiff_t); break;
-          default: v = va_arg(ap, int); break;
+          case kChar:
+            v = static_cast<signed char>(va_arg(ap, int));
+            break;
+          case kShort:
+            v = static_cast<short>(va_arg(ap, int));
+            break;
+          case kLong:
+            v = va_arg(ap, long);
+            break;
+          case kLongLong:
+            v = va_arg(ap, long long);
+            break;
+          case kIntMax:
+            v = va_arg(ap, intmax_t);
+            break;
+          case kSize:
+            v = static_cast<long long>(va_arg(ap, size_t));
+            break;
+          case kPtrDiff:
+            v = va_arg(ap, ptrdiff_t);
+            break;
+          default:
+            v = va_arg(ap, int);
+            break;
         }
         PutNumber(out, spec + "lld", v);
         break;
@@ -191,14 +207,30 @@ size_t FormatWideV(char16_t* buffer, size_t capacity, const char16_t* format, va
       case u'X': {
         unsigned long long v;
         switch (len) {
-          case kChar: v = static_cast<unsigned char>(va_arg(ap, unsigned)); break;
-          case kShort: v = static_cast<unsigned short>(va_arg(ap, unsigned)); break;
-          case kLong: v = va_arg(ap, unsigned long); break;
-          case kLongLong: v = va_arg(ap, unsigned long long); break;
-          case kIntMax: v = va_arg(ap, uintmax_t); break;
-          case kSize: v = va_arg(ap, size_t); break;
-          case kPtrDiff: v = static_cast<unsigned long long>(va_arg(ap, ptrdiff_t)); break;
-          default: v = va_arg(ap, unsigned); break;
+          case kChar:
+            v = static_cast<unsigned char>(va_arg(ap, unsigned));
+            break;
+          case kShort:
+            v = static_cast<unsigned short>(va_arg(ap, unsigned));
+            break;
+          case kLong:
+            v = va_arg(ap, unsigned long);
+            break;
+          case kLongLong:
+            v = va_arg(ap, unsigned long long);
+            break;
+          case kIntMax:
+            v = va_arg(ap, uintmax_t);
+            break;
+          case kSize:
+            v = va_arg(ap, size_t);
+            break;
+          case kPtrDiff:
+            v = static_cast<unsigned long long>(va_arg(ap, ptrdiff_t));
+            break;
+          default:
+            v = va_arg(ap, unsigned);
+            break;
         }
         PutNumber(out, spec + "ll" + static_cast<char>(conv), v);
         break;
@@ -218,7 +250,8 @@ size_t FormatWideV(char16_t* buffer, size_t capacity, const char16_t* format, va
         break;
       case u'p':
         // Pointers as the system shows them: 16 upper-case hexadecimal digits.
-        PutNumber(out, "%016llX", static_cast<unsigned long long>(reinterpret_cast<uintptr_t>(va_arg(ap, void*))));
+        PutNumber(out, "%016llX",
+                  static_cast<unsigned long long>(reinterpret_cast<uintptr_t>(va_arg(ap, void*))));
         break;
       case u'c':
       case u'C': {

@@ -1,7 +1,6 @@
 // The diagnostic log as a host would use it: named loggers, record lines,
 // rotation, the callback queue, enter/leave lines and wide prints.
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 
 #include <condition_variable>
@@ -189,16 +188,12 @@ TEST_F(DiagnosticLog, WidePrintsAndEnterLeaveLinesGoToTheFile) {
   LogOne* logger = LogOpen(&s);
   ASSERT_NE(logger, nullptr);
   logger->PrintAtW(0, 0, "w.cpp", 9, u"%s=%d \u4e2d", u"name", 4);
-  {
-    FunctionTrace trace(&logger, "ParseThing", 30);
-  }
+  { FunctionTrace trace(&logger, "ParseThing", 30); }
   // The tracer's name was copied into the thread's source, so a record after
   // the tracer is gone still shows it.
   logger->Print(0, "after the scope");
   logger->SetLevel(2);
-  {
-    FunctionTrace quiet(&logger, "QuietThing", 40);
-  }
+  { FunctionTrace quiet(&logger, "QuietThing", 40); }
   logger->TraceAt(0, "t.cpp", 1, true);
   LogOne* none_logger = nullptr;
   FunctionTrace nothing(&none_logger, "NoLogger", 1);
@@ -331,7 +326,8 @@ TEST(DebugOutput, LinesCarryTimeAndThread) {
   testing::internal::CaptureStderr();
   DebugPrintf("hello %d", 5);
   std::string err = testing::internal::GetCapturedStderr();
-  EXPECT_TRUE(std::regex_match(err, std::regex(R"(\d{4}-\d\d-\d\d \d\d:\d\d:\d\d\.\d{3}\(\d+\) hello 5)"))) << err;
+  EXPECT_TRUE(std::regex_match(err, std::regex(R"(\d{4}-\d\d-\d\d \d\d:\d\d:\d\d\.\d{3}\(\d+\) hello 5)")))
+      << err;
 }
 
 TEST(WideFormat, ConversionsFollowWideFormatConventions) {
@@ -341,16 +337,22 @@ TEST(WideFormat, ConversionsFollowWideFormatConventions) {
     size_t (*format)(char16_t*, size_t);
   } cases[] = {
       {"wide text and numbers", u"ab-5-ff-FF-18446744073709551615",
-       [](char16_t* b, size_t n) { return FormatWide(b, n, u"%s-%d-%x-%X-%llu", u"ab", 5, 255u, 255u, ~0ull); }},
+       [](char16_t* b, size_t n) {
+         return FormatWide(b, n, u"%s-%d-%x-%X-%llu", u"ab", 5, 255u, 255u, ~0ull);
+       }},
       {"narrow texts are ANSI", u"\u4e2d/x",
        [](char16_t* b, size_t n) { return FormatWide(b, n, u"%hs/%S", "\xD6\xD0", "x"); }},
       {"width, precision, padding", u"[   ab][c  ][007][3.1]",
-       [](char16_t* b, size_t n) { return FormatWide(b, n, u"[%5.2s][%-3c][%03d][%.1f]", u"abc", u'c', 7, 3.14); }},
+       [](char16_t* b, size_t n) {
+         return FormatWide(b, n, u"[%5.2s][%-3c][%03d][%.1f]", u"abc", u'c', 7, 3.14);
+       }},
       {"star width and size lengths", u"[  9][-12][34]",
        [](char16_t* b, size_t n) {
-         return FormatWide(b, n, u"[%*d][%I64d][%zu]", 3, 9, static_cast<long long>(-12), static_cast<size_t>(34));
+         return FormatWide(b, n, u"[%*d][%I64d][%zu]", 3, 9, static_cast<long long>(-12),
+                           static_cast<size_t>(34));
        }},
-      {"null texts and percent", u"(null) 100%", [](char16_t* b, size_t n) {
+      {"null texts and percent", u"(null) 100%",
+       [](char16_t* b, size_t n) {
          return FormatWide(b, n, u"%s 100%%", static_cast<const char16_t*>(nullptr));
        }},
   };
