@@ -292,8 +292,24 @@ TEST_F(DiagnosticLog, TheCallbackQueueHoldsAHundredRecords) {
   LogClose();  // stops the writer
 }
 
+TEST_F(DiagnosticLog, AWriterStartedAgainAfterAStopRuns) {
+  Gate gate;
+  gate.open = true;
+  LogSettings s = Settings("restart.log");
+  LogOne* logger = LogOpen(&s);
+  ASSERT_NE(logger, nullptr);
+  ASSERT_TRUE(logger->StartCallback(GatedCallback, &gate));
+  EXPECT_TRUE(logger->StopCallback());
+  ASSERT_TRUE(logger->StartCallback(GatedCallback, &gate));
+  logger->PrintAt(0, 0, "s.cpp", 3, "after restart");
+  std::unique_lock<std::mutex> l(gate.m);
+  gate.cv.wait(l, [&] { return !gate.texts.empty(); });
+  EXPECT_NE(gate.texts[0].find("s.cpp:3]after restart"), std::string::npos);
+}
+
 TEST(DiagnosticLogRegistry, NamesMapToOneLoggerEach) {
-  static int deleted = 0;
+  static int deleted;
+  deleted = 0;
   struct Counted : LogOneImpl {
     Counted() : LogOneImpl(std::string(), kOutputConsole) {}
     ~Counted() override { ++deleted; }
