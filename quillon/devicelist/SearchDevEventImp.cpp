@@ -122,6 +122,10 @@ CSearchDevEventImp::CSearchDevEventImp(const std::weak_ptr<ISearchDevHost>& main
 CSearchDevEventImp::~CSearchDevEventImp()
 {
     m_pDetailsDlg.reset();
+    // The page's window and its controls report to this object: they go with it
+    // (the selection label is a plain child of the window and goes too).
+    delete static_cast<QWidget*>(ISFViewEvent::GetUIWnd());
+    m_pLabelSelectCount = nullptr;
 }
 
 int CSearchDevEventImp::Init()
@@ -184,6 +188,8 @@ int CSearchDevEventImp::OnCreate()
     m_pListCtrl->SetExtendedStyle(0x20);
     ImageRadioBox checkImages;
     GetCheckBoxImages(&checkImages);
+    // The check box column is a plain column that the header box overlays.
+    m_pListCtrl->InsertColumn(0, u"", 0, -1, -1);
     m_pListCtrl->InsertColumnCheck(0, checkImages);
     const char16_t* captions[] = {u"NO.", u"State", u"Type", u"Model", u"IP Address", u"MAC", u"Version", u"Operate"};
     for (int i = 0; i < 8; ++i)
