@@ -18,6 +18,11 @@ using TrivaneBase::CSFConcreteTask;
 using TrivaneBase::CSFMessageLoopManager;
 
 namespace {
+// One door-station model reports the model text of its sibling, which the
+// other pages know; the list shows it under the sibling's text.
+const char* const kAliasedDoorStationModel = "ZDO3211D";
+const char* const kSiblingDoorStationModel = "ZDO3211E";
+
 std::string UpperAscii(std::string text)
 {
     ToUpperAscii(text);
@@ -120,6 +125,8 @@ int CDeviceListUILogic::Task_InsertDevice(DeviceInfoPtr device)
     const int check = CheckSearchRecord(record);
     if (check != 0)
         return check;
+    if (FixedText(record.detailTypeLong) == kAliasedDoorStationModel)
+        CopyFixedText(record.detailTypeLong, kSiblingDoorStationModel);
 
     if (dev.addedByHand == 0) {
         // Any host can answer a search, so what it reports as its account is

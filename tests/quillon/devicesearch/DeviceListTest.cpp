@@ -107,6 +107,9 @@ TEST_F(DeviceListTest, ScreensAnswersWithResultCodes)
         c.change(*device);
         EXPECT_EQ(list->Task_InsertDevice(device), c.expected) << c.name;
     }
+    DeviceInfoPtr aliased = MakeAnswer("aa:bb:cc:00:02:01", "192.168.2.1", 1, "ZDO", "ZDO3211D");
+    EXPECT_EQ(list->Task_InsertDevice(aliased), 0);
+    EXPECT_EQ(FixedText(aliased->searchRecord.detailTypeLong), "ZDO3211E");
 }
 
 TEST_F(DeviceListTest, RepeatedAnswerMergesAndChangedAnswerUpdatesRecordAndRow)

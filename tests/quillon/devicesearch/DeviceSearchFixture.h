@@ -1,5 +1,5 @@
 #pragma once
-// Shared pieces of the device search tests: driverless loops 1 and 3 that the
+// Shared helpers of the device search tests: driverless loops 1 and 3 that the
 // test pumps itself, a main window with recording pages, and answer records.
 #include "config/UIConfigStore.h"
 #include "devicesearch/DeviceListFilter.h"
