@@ -4,6 +4,7 @@
 // them; message boxes are recorded instead of shown.
 #include "corvalink/CorvaControl.h"
 #include "devicelist/ISearchDevHost.h"
+#include "devicelist/LoginDevEventImp.h"
 #include "devicelist/SearchDevEventImp.h"
 #include "devicesearch/DeviceListUILogic.h"
 #include "devicesearch/IDeviceListHost.h"
@@ -12,7 +13,9 @@
 #include <QApplication>
 #include <QTimer>
 #include <QWidget>
+#include <chrono>
 #include <functional>
+#include <thread>
 #include <gtest/gtest.h>
 #include <map>
 #include <set>
@@ -30,6 +33,7 @@ struct TestHost : ISearchDevHost, IDeviceListHost
     QWidget window;
     std::shared_ptr<CDeviceListUILogic> list;
     std::shared_ptr<CSearchDevEventImp> page;
+    std::shared_ptr<CLoginDevEventImp> login;
     std::set<BusyQuestion> busy;
     std::vector<std::string> calls;
     std::function<void()> onManualAdd;
@@ -59,6 +63,8 @@ struct TestHost : ISearchDevHost, IDeviceListHost
     }
     bool GetLoginInfo(std::string& user, std::string& password, int& port) override
     {
+        if (login)
+            return login->GetLoginInfo(user, password, port);
         user = loginUser;
         password = loginPassword;
         port = loginPort;
