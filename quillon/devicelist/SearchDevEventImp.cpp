@@ -231,7 +231,9 @@ int CSearchDevEventImp::OnCreate()
     m_pEditSearch->SetSkin(u"bg_edit.png");
     m_pEditSearch->CreateEx(0x10810000, RECT{0, 0, 185, 34}, wnd, 1062, u"icon_search.png", false, 0);
     m_pEditSearch->SetWindowTextW(u"");
-    m_pEditSearch->SetBgTip(GetLangText(u"SearchHolder"));
+    // The tip's key reads badly where the language table has no text for it.
+    const std::u16string tip = Lang(u"SearchHolder");
+    m_pEditSearch->SetBgTip(tip == u"SearchHolder" ? GetLangText(u"Search") : tip.c_str());
     return 1;
 }
 

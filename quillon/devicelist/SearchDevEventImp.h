@@ -8,6 +8,7 @@
 // Interface thread only.
 #include "devicelist/ISearchDevHost.h"
 #include "devicesearch/ISearchDevPage.h"
+#include "main/MainFramePage.h"
 #include "widgets/SFWidgetFacade.h"
 #include <functional>
 #include <initializer_list>
@@ -24,6 +25,7 @@ class CSearchDevEventImp : public ISFViewEvent,
                            public ISFButtonEvent,
                            public ISFEditCtrlEvent,
                            public ISearchDevPage,
+                           public IMainFramePage,
                            public std::enable_shared_from_this<CSearchDevEventImp>
 {
 public:
@@ -35,6 +37,17 @@ public:
     CSFListCtrl* GetListCtrl() const { return m_pListCtrl; }
     std::shared_ptr<ISearchDevHost> GetMainFrame() const { return m_pMainFrame.lock(); }
     std::shared_ptr<CDetialsDlgEventImp> GetDetailsDlg() const { return m_pDetailsDlg; }
+    // The main window places, shows and hides the page's view.
+    void MovePage(RECT* rect) override
+    {
+        if (m_pView && rect)
+            m_pView->MoveWindow(rect);
+    }
+    void ShowPage(int show) override
+    {
+        if (m_pView)
+            m_pView->ShowWindow(show);
+    }
 
     // Widget events.
     int* GetThisMessageIDs() override;

@@ -5,6 +5,7 @@
 // hands the new search to the device list page, starts it and saves the file.
 // Interface thread only.
 #include "devicelist/ISearchDevHost.h"
+#include "main/MainFramePage.h"
 #include "widgets/SFWidgetFacade.h"
 #include <functional>
 #include <memory>
@@ -21,6 +22,7 @@ class CUserSearchSettingEventImp : public ISFViewEvent,
                                    public ISFEditCtrlEvent,
                                    public ISFPictureCtrlEvent,
                                    public ISFIPAddressCtrlEvent,
+                                   public IMainFramePage,
                                    public std::enable_shared_from_this<CUserSearchSettingEventImp>
 {
 public:
@@ -31,6 +33,16 @@ public:
 
     int Init();
     CSFView* GetView() const { return m_pView; }
+    void MovePage(RECT* rect) override
+    {
+        if (m_pView && rect)
+            m_pView->MoveWindow(rect);
+    }
+    void ShowPage(int show) override
+    {
+        if (m_pView)
+            m_pView->ShowWindow(show);
+    }
     int OnCreate() override;
     void OnSize(unsigned int type, int width, int height) override;
     void RADIO_OnClicked(int checked, int id, POINT point) override;
