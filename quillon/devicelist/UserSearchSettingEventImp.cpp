@@ -84,11 +84,13 @@ int CUserSearchSettingEventImp::OnCreate()
         }
         return label;
     };
+    // A one-pixel rule: a plain view in the border colour draws a clean line
+    // at any width, where a stretched picture would not.
     auto rule = [&]() {
-        CSFPictureCtrl* picture = CreateSFPictureCtrl(this);
-        picture->Create(u"", WS_VISIBLE, RECT{0, 0, 10, 1}, wnd, -1);
-        picture->SetImage(u"border.png", false);
-        return picture;
+        CSFView* line = CreateSFView(nullptr);
+        line->SetBGClr(0xE4DAD3);
+        line->Create(nullptr, u"", WS_VISIBLE, RECT{0, 0, 10, 1}, wnd, static_cast<unsigned int>(-1));
+        return line;
     };
     m_pPicTitle = CreateSFPictureCtrl(this);
     m_pPicTitle->Create(u"", 0, RECT{0, 0, 0, 0}, wnd, -1);
@@ -150,8 +152,9 @@ void CUserSearchSettingEventImp::OnSize(unsigned int, int w, int h)
     Place(m_pTitleSearch, 32, 198, 232, 232);
     PlaceControl(m_pRule2, 32, 232, w - 36, 233);
     Place(m_pLabelMode, 32, 256, 162, 290);
-    PlaceControl(m_pCheckCurrent, 162, 259, 248, 284);
-    PlaceControl(m_pCheckOther, 304, 259, 457, 284);
+    // Wide enough for the English captions.
+    PlaceControl(m_pCheckCurrent, 162, 259, 340, 284);
+    PlaceControl(m_pCheckOther, 350, 259, 540, 284);
     Place(m_pLabelStart, 32, 313, 162, 347);
     PlaceControl(m_pIPStart, 162, 312, 477, 346);
     Place(m_pLabelEnd, 32, 370, 162, 404);

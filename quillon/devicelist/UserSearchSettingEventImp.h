@@ -79,13 +79,13 @@ private:
     CSFView* m_pView = nullptr;
     CSFPictureCtrl* m_pPicTitle = nullptr;
     CSFStatic* m_pTitleAccount = nullptr;
-    CSFPictureCtrl* m_pRule1 = nullptr;
+    CSFView* m_pRule1 = nullptr;
     CSFStatic* m_pLabelUser = nullptr;
     CSFEditCtrl* m_pEditUser = nullptr;
     CSFStatic* m_pLabelPassword = nullptr;
     CSFEditCtrl* m_pEditPassword = nullptr;
     CSFStatic* m_pTitleSearch = nullptr;
-    CSFPictureCtrl* m_pRule2 = nullptr;
+    CSFView* m_pRule2 = nullptr;
     CSFStatic* m_pLabelMode = nullptr;
     CSFRadioBox* m_pCheckCurrent = nullptr;
     CSFRadioBox* m_pCheckOther = nullptr;
@@ -93,7 +93,7 @@ private:
     CSFIPAddressCtrl* m_pIPStart = nullptr;
     CSFStatic* m_pLabelEnd = nullptr;
     CSFIPAddressCtrl* m_pIPEnd = nullptr;
-    CSFPictureCtrl* m_pRule3 = nullptr;
+    CSFView* m_pRule3 = nullptr;
     CSFButton* m_pBtnOK = nullptr;
     bool m_bSettingRange = false;
     int m_nSelfWidth = -1;
