@@ -247,9 +247,13 @@ void CSearchDevEventImp::OnSize(unsigned int, int cx, int cy)
         return;
     m_bInSize = true;
     RECT self{8, 172, cx - 8, cy + 149};
-    m_nSelfWidth = self.right - self.left;
-    m_nSelfHeight = self.bottom - self.top;
     m_pView->MoveWindow(&self);
+    // The size the widget layer actually gave the view is the size its report
+    // will carry.
+    if (QWidget* view = static_cast<QWidget*>(PageWnd())) {
+        m_nSelfWidth = view->width();
+        m_nSelfHeight = view->height();
+    }
     m_bInSize = false;
 
     const int W = cx - 16;

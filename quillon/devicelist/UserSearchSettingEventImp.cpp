@@ -140,9 +140,11 @@ void CUserSearchSettingEventImp::OnSize(unsigned int, int w, int h)
     if (w == m_nSelfWidth && h == m_nSelfHeight)
         return;
     RECT self{8, 172, w - 8, h + 149};
-    m_nSelfWidth = self.right - self.left;
-    m_nSelfHeight = self.bottom - self.top;
     m_pView->MoveWindow(&self);
+    if (QWidget* view = static_cast<QWidget*>(ISFViewEvent::GetUIWnd())) {
+        m_nSelfWidth = view->width();
+        m_nSelfHeight = view->height();
+    }
     Place(m_pTitleAccount, 32, 24, 232, 58);
     PlaceControl(m_pRule1, 32, 58, w - 36, 59);
     Place(m_pLabelUser, 32, 82, 162, 116);

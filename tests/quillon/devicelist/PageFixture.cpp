@@ -64,7 +64,9 @@ std::string MakeFleet(int n, int first, const std::string& extra)
         std::snprintf(mac, sizeof(mac), "02:51:4c:00:%02x:%02x", (first + i) / 256, (first + i) % 256);
         if (i)
             json += ",";
-        json += std::string("{\"mac\":\"") + mac + "\",\"ip\":\"192.168.1." + std::to_string(first + i) +
+        const std::string ip =
+            "192.168." + std::to_string(1 + (first + i) / 256) + "." + std::to_string((first + i) % 256);
+        json += std::string("{\"mac\":\"") + mac + "\",\"ip\":\"" + ip +
                 "\",\"deviceType\":\"IPC\",\"model\":\"IPC-B2431\",\"serialNumber\":\"SN" +
                 std::to_string(first + i) +
                 "\",\"version\":\"2.800.0.1\",\"buildDate\":\"2020-12-31\",\"accounts\":[{\"user\":\"admin\","

@@ -276,3 +276,38 @@ TEST(DetailsDialog, BuildDateFormat)
     EXPECT_EQ("2019-03-05", CDetialsDlgEventImp::FormatBuildDate((2019u << 16) | (3u << 8) | 5u));
     EXPECT_EQ("", CDetialsDlgEventImp::FormatBuildDate(0));
 }
+
+TEST_F(PageTest, LayoutFollowsThePageSizeAndItsOwnMoveDoesNotFeedBack)
+{
+    // Placed by the main window: the page insets its own view once and lays out for that size.
+    QWidget* view = static_cast<QWidget*>(host->page->GetView()->GetUIWnd());
+    host->page->GetView()->MoveWindow(0, 0, 1280, 800);
+    host->window.show();
+    QApplication::processEvents();
+    const QRect placed = view->geometry();
+    EXPECT_EQ(QPoint(8, 172), placed.topLeft());
+    EXPECT_EQ(QPoint(0, 68), dynamic_cast<QWidget*>(host->page->GetListCtrl())->pos());
+    EXPECT_EQ(QPoint(1049, 15), dynamic_cast<QWidget*>(host->page->GetSearchEdit())->pos());
+    EXPECT_EQ(QPoint(1166, 736), dynamic_cast<QWidget*>(host->page->GetIPv6Tab())->pos());
+    EXPECT_EQ(QPoint(1087, 736), dynamic_cast<QWidget*>(host->page->GetIPv4Tab())->pos());
+    EXPECT_EQ(603, dynamic_cast<QWidget*>(host->page->GetButton(604))->pos().x());
+
+    // The report of its own move and a second placement leave everything where it was.
+    for (int i = 0; i < 3; ++i) {
+        host->page->GetView()->MoveWindow(0, 0, 1280, 800);
+        QApplication::processEvents();
+    }
+    EXPECT_EQ(placed, view->geometry());
+    EXPECT_EQ(QPoint(1166, 736), dynamic_cast<QWidget*>(host->page->GetIPv6Tab())->pos());
+}
+
+TEST_F(PageTest, AThousandDeviceFleetIsListedOnceEach)
+{
+    SearchFleet(MakeFleet(1000, 1), 1000);
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    Pump();
+    std::vector<std::string> rows = Rows();
+    ASSERT_EQ(1000u, rows.size());
+    std::sort(rows.begin(), rows.end());
+    EXPECT_EQ(rows.end(), std::unique(rows.begin(), rows.end()));
+}
