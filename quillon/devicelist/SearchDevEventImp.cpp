@@ -171,7 +171,8 @@ int CSearchDevEventImp::OnCreate()
     void* wnd = PageWnd();
     m_pPicNoDevice = CreateSFPictureCtrl(nullptr);
     m_pPicNoDevice->Create(u"", 0x10000000, RECT{170, 150, 750, 440}, wnd, 0);
-    m_pPicNoDevice->SetImage(u"nullvalue.png", false);
+    // A picture of the page's own: the list cells already use "nullvalue.png" as a small icon.
+    m_pPicNoDevice->SetImage(u"device_list_empty.png", false);
 
     m_pDetailsDlg = CreateDetialsDlgEventImp(shared_from_this());
 
