@@ -311,3 +311,30 @@ TEST_F(PageTest, AThousandDeviceFleetIsListedOnceEach)
     std::sort(rows.begin(), rows.end());
     EXPECT_EQ(rows.end(), std::unique(rows.begin(), rows.end()));
 }
+
+TEST_F(PageTest, SearchTextFindsTheTypeAsStoredAndTheAddress)
+{
+    SearchFleet(MakeFleet(2, 10,
+                          ",{\"mac\":\"02:51:4c:00:09:01\",\"ip\":\"192.168.7.1\",\"deviceType\":\"NVR\","
+                          "\"model\":\"NVR-4108\"}"),
+                3);
+    struct Case
+    {
+        std::u16string text;
+        std::vector<std::string> ips;
+    } cases[] = {
+        {u"NVR", {"192.168.7.1"}},
+        {u"nvr", {"192.168.7.1"}}, // the model text matches without regard to case
+        {u"192.168.1.11", {"192.168.1.11"}},
+        {u"zzz", {}},
+    };
+    for (const Case& c : cases) {
+        host->page->GetSearchEdit()->SetWindowTextW(c.text.c_str());
+        host->page->EDIT_OnEnterPressed(1062, nullptr);
+        Pump();
+        std::vector<std::string> ips;
+        for (int row = 0; row < host->page->GetRowCount(); ++row)
+            ips.push_back(Cell(row, 5));
+        EXPECT_EQ(c.ips, ips) << Narrow(c.text);
+    }
+}
