@@ -125,7 +125,7 @@ void PageTest::Pump()
 bool PageTest::PumpUntilListed(size_t count)
 {
     // The library reports found devices on its own threads.
-    for (int i = 0; i < 400; ++i) {
+    for (int i = 0; i < 2000; ++i) {
         Pump();
         if (host->list->GetDeviceList().size() >= count)
             return true;

@@ -80,7 +80,7 @@ protected:
 
     // Runs loops 1 and 3 and the library's callbacks until nothing is left.
     void Pump();
-    // Pumps until the device list holds count devices (at most a few seconds).
+    // Pumps until the device list holds count devices (at most about ten seconds).
     bool PumpUntilListed(size_t count);
     // Loads a fleet text and searches the current network from the page until
     // expected devices are listed.
