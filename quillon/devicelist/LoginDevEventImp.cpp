@@ -221,6 +221,26 @@ void CLoginDevEventImp::OnBtnOK()
     for (int i = 0; i < 9 && port[i] >= u'0' && port[i] <= u'9'; ++i)
         portValue = portValue * 10 + static_cast<uint32_t>(port[i] - u'0');
 
+    if (m_pComboAddType && m_pComboAddType->GetCurSel() > 0) {
+        // The serial number form (the selector offers it only when it has a second entry).
+        char16_t serial[512] = {0};
+        m_pEditSN->GetWindowTextW(serial, 512);
+        serial[511] = 0;
+        m_strSerialNo = WToUtf8(serial);
+        if (m_strUserName.empty() || m_strPassword.empty() || m_strSerialNo.empty())
+            return Message(u"User pwd sn is empty", u"Error", self);
+        if (list->IsManualAdding()) {
+            auto frame = m_pParent.lock();
+            return Message(u"Manual add,please wait...", u"Attention", frame ? frame->GetMainWnd() : nullptr);
+        }
+        list->SetManualAddPending(1);
+        m_emLoginMode = 19;
+        const std::string sn = m_strSerialNo, name = m_strUserName, secret = m_strPassword;
+        PostToWorker([sn, name, secret](CLoginDevLogic& worker) { worker.Task_StartLoginDev_P2P(sn, name, secret); });
+        if (m_pDialog)
+            m_pDialog->MFCOK();
+        return;
+    }
     BYTE octets[4] = {0, 0, 0, 0};
     if (m_pIPAddress->GetAddress(octets[0], octets[1], octets[2], octets[3]) != 0)
         return Message(u"Invalid IP address.", u"Error", self);
@@ -392,6 +412,8 @@ void CLoginDevEventImp::DealLoginInfo(int index)
         needed = m_bNetInfoGetFlag && m_bDVRIPInfoGetFlag && m_bHttpsInfoGetFlag && m_bSysInfoGetFlag;
     else if (group == DEV_PAGE_ANDROID)
         needed = m_bNetInfoGetFlag && m_bSysInfoGetFlag;
+    if (m_emLoginMode == 19)
+        needed = true; // an add by serial number asks for no particular read
     const bool haveEntry = m_pNetworkInfo && index >= 0 && index < 32;
     if (!needed || !haveEntry)
         return FallBack(index, true, versionType);
@@ -437,7 +459,7 @@ void CLoginDevEventImp::DealLoginInfo(int index)
         return;
     }
     device->addedByHand = 1;
-    device->p2pLogin = 0;
+    device->p2pLogin = m_emLoginMode == 19 ? 1 : 0;
     device->alternatePort = m_nAOLPort;
     list->SortAddDevice(device);
 }
