@@ -389,6 +389,8 @@ void CLoginDevEventImp::FallBack(int index, bool trace, const std::string& type)
 
 void CLoginDevEventImp::DealLoginInfo(int index)
 {
+    // One record per manual add: a late or repeated result does not build another.
+    m_bNetInfoRet = m_bDVRIPInfoRet = m_bHttpsInfoRet = m_bSysInfoRet = m_bVesInfoRet = 0;
     auto list = DeviceList();
     if (!list)
         return;
