@@ -163,3 +163,28 @@ TEST(ExportFileName, SuffixRules)
     EXPECT_EQ("/tmp/a.csv.d/devices", CSearchDevEventImp::MakeExportFileName("/tmp/a.csv.d/devices"));
     EXPECT_EQ("", CSearchDevEventImp::MakeExportFileName("devices"));
 }
+
+TEST_F(PageTest, ImportTakesAtMostAThousandDevices)
+{
+    QTemporaryDir dir;
+    const std::string path = (dir.path() + "/many.csv").toStdString();
+    {
+        std::ofstream out(path);
+        out << "\"Default UserName\",\"Default Password\",\"Type\",\"Model\",\"IP\",\"Port\",\"MAC\",\"Serial No.\","
+               "\"Version\",\"Subnet Mask\",\"Gateway\",\"Initial Status\"\r\n";
+        for (int i = 0; i < 1001; ++i) {
+            char mac[32];
+            std::snprintf(mac, sizeof(mac), "02:00:00:00:%02x:%02x", i / 256, i % 256);
+            out << "admin,,IPC,IPC-B2431,10.1." << i / 256 << "." << i % 256 << ",37777," << mac << ",SN" << i
+                << ",1.0,255.255.0.0,10.1.0.1,Initialized\r\n";
+        }
+    }
+    ChooseFileWhenShown(QString::fromStdString(path));
+    host->page->OnBtnImport();
+    ASSERT_EQ(1u, g_messages.size());
+    EXPECT_EQ("Attention: Import device list completed.Successfully import 1000 devices.Too many devices, some "
+              "devices failed to import",
+              g_messages[0]);
+    EXPECT_EQ(1000u, host->list->GetDeviceList().size());
+    EXPECT_EQ(1000, host->page->GetRowCount());
+}
