@@ -2,6 +2,7 @@
 #include "helper/InputCheck.h"
 #include "devicelist/LoginDevEventImp.h"
 #include "base/SFTraceLog.h"
+#include "devicelist/EditTextLimit.h"
 #include "devicelist/SearchDevEventImp.h"
 #include "devicesearch/DeviceListUILogic.h"
 #include "devicesearch/LoginDevLogic.h"
@@ -140,25 +141,14 @@ void CLoginDevEventImp::EDIT_OnTextChange(unsigned int id, char16_t* text)
 {
     if (!text)
         return;
-    auto limit = [&](CSFEditCtrl* field, size_t maxBytes) {
-        std::string utf8 = WToUtf8(text);
-        if (utf8.size() <= maxBytes)
-            return;
-        utf8.resize(maxBytes);
-        while (!utf8.empty() && (static_cast<unsigned char>(utf8.back()) & 0xC0) == 0x80)
-            utf8.pop_back();
-        if (!utf8.empty() && (static_cast<unsigned char>(utf8.back()) & 0x80))
-            utf8.pop_back();
-        field->SetWindowTextW(MultiByteToWString(utf8, 65001).c_str());
-    };
     if (id == 1147) {
         const std::u16string normal = NormalisePort(text);
         if (normal != text)
             m_pEditPort->SetWindowTextW(normal.c_str());
     } else if (id == 1118) {
-        limit(m_pEditUser, 31);
+        LimitEditUtf8(m_pEditUser, text, 31);
     } else if (id == 1119) {
-        limit(m_pEditPassword, 32);
+        LimitEditUtf8(m_pEditPassword, text, 32);
     }
 }
 

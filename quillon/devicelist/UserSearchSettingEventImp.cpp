@@ -2,6 +2,7 @@
 #include "helper/InputCheck.h"
 #include "devicelist/UserSearchSettingEventImp.h"
 #include "config/UIConfigStore.h"
+#include "devicelist/EditTextLimit.h"
 #include "devicelist/SearchDevEventImp.h"
 #include "devicesearch/SearchAccount.h"
 #include "helper/LangText.h"
@@ -183,28 +184,12 @@ void CUserSearchSettingEventImp::OnRadioClicked(int checked, int id, POINT)
         EnableRange(checked != 0);
 }
 
-void CUserSearchSettingEventImp::LimitText(CSFEditCtrl* edit, const char16_t* text, size_t maxBytes)
-{
-    if (!edit || !text)
-        return;
-    std::string utf8 = WToUtf8(text);
-    if (utf8.size() <= maxBytes)
-        return;
-    utf8.resize(maxBytes);
-    // Never leave half a character behind.
-    while (!utf8.empty() && (static_cast<unsigned char>(utf8.back()) & 0xC0) == 0x80)
-        utf8.pop_back();
-    if (!utf8.empty() && (static_cast<unsigned char>(utf8.back()) & 0x80))
-        utf8.pop_back();
-    edit->SetWindowTextW(MultiByteToWString(utf8, 65001).c_str());
-}
-
 void CUserSearchSettingEventImp::EDIT_OnTextChange(unsigned int id, char16_t* text)
 {
     if (id == 1118)
-        LimitText(m_pEditUser, text, 31);
+        LimitEditUtf8(m_pEditUser, text, 31);
     else if (id == 1119)
-        LimitText(m_pEditPassword, text, 32);
+        LimitEditUtf8(m_pEditPassword, text, 32);
 }
 
 void CUserSearchSettingEventImp::EDIT_OnIPTextChange(unsigned int id, char16_t* text, unsigned int field)

@@ -71,7 +71,6 @@ public:
 private:
     void Message(const char16_t* text, const char16_t* title);
     void ResetRangeFields();
-    void LimitText(CSFEditCtrl* edit, const char16_t* text, size_t maxBytes);
     void EnableRange(bool enable);
 
     std::weak_ptr<ISearchDevHost> m_pMainFrame;
