@@ -5,6 +5,7 @@
 #include "devicelist/UserSearchSettingEventImp.h"
 #include "main/MainFrameEventImp.h"
 #include "main/MainFramePage.h"
+#include "main/ProgramStart.h"
 #include "main/ToolBarEventImp.h"
 #include "main/ToolNavigationBarEventImp.h"
 
@@ -41,6 +42,7 @@ std::shared_ptr<IMainFramePage> CreateDeviceListPage(const std::weak_ptr<CMainFr
         auto f = frame.lock();
         return f && question == BusyQuestion::DeviceLoading && f->IsLoadingDevice();
     };
+    CSearchDevEventImp::SetUILanguage(g_nUILanguage);
     auto module = std::make_shared<CDeviceListModule>(shell);
     module->Create();
     g_module = module;
