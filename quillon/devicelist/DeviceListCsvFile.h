@@ -1,0 +1,45 @@
+#pragma once
+// The device list CSV file: a header line and one line per device, in the
+// column order "Default UserName", "Default Password", "Type", "Model", "IP",
+// "Port", "MAC", "Serial No.", "Version", "Subnet Mask", "Gateway",
+// "Initial Status". Passwords are never written. Every field is quoted, and a
+// text that a spreadsheet would take for a formula gets a leading apostrophe
+// that the reader removes again, so a file round-trips unchanged.
+#include "devicesearch/DeviceInfo.h"
+#include <cstdio>
+#include <string>
+
+class CDeviceListCsvFile
+{
+public:
+    // path: UTF-8 (the local encoding here).
+    explicit CDeviceListCsvFile(std::string path);
+    ~CDeviceListCsvFile();
+    CDeviceListCsvFile(const CDeviceListCsvFile&) = delete;
+    CDeviceListCsvFile& operator=(const CDeviceListCsvFile&) = delete;
+
+    // Replaces the file and writes the header; false when it cannot.
+    bool WriteDeviceHeader();
+    // Appends one device line; false when the write fails.
+    bool WriteDeviceRow(const SearchDeviceRecord* record);
+    // Flushes and closes the written file; false when any write or the close failed.
+    bool Close();
+
+    // Appends one new record per device line (status 2 initialised, 1 not
+    // initialised, 255 anything else). Leaves devices empty when the file
+    // cannot be read or holds no device line.
+    void ReadDeviceList(DeviceInfoList& devices);
+
+    // One field as written (apostrophe guard and quotes) and read back.
+    static std::string EncodeField(const std::string& text);
+    static std::string DecodeGuard(const std::string& text);
+    // Splits one CSV record starting at pos; pos moves past its line end.
+    static bool ParseRecord(const std::string& data, size_t& pos, std::vector<std::string>& fields);
+
+private:
+    bool WriteLine(const std::vector<std::string>& fields);
+
+    std::string m_path;
+    FILE* m_file = nullptr;
+    bool m_failed = false;
+};
