@@ -13,6 +13,7 @@ using SF_SOFT_BASE::CSFStreamConvert;
 
 namespace {
 const char16_t kUIConfig[] = u"UIConfig";
+const char16_t kDefaultSearchPassword[] = u"vader";
 
 bool FileExists(const std::string& path)
 {
@@ -79,9 +80,6 @@ void CUIConfigStore::AddBoolItem(const char16_t* section, const std::u16string& 
 void CUIConfigStore::RegisterDefaults()
 {
     AddStringItem(kUIConfig, u"User", &m_values.User, u"");
-    // The search login's password: a setting (default the devices' initial one) rather
-    // than a built-in text; never logged or exported.
-    AddStringItem(kUIConfig, u"Password", &m_values.Password, u"vader");
     AddStringItem(kUIConfig, u"LoginIp", &m_values.LoginIp, u"");
     AddIntItem(kUIConfig, u"Port", &m_values.Port, 80, 0, 0, 0);
     AddBoolItem(kUIConfig, u"Boadcast", &m_values.Boadcast, false);
@@ -102,6 +100,11 @@ void CUIConfigStore::Load()
     }
     for (const CUIConfigItem& item : m_items)
         item.ReadFrom(m_configStore.get());
+    // The search login's password is a setting (default: the devices' initial password)
+    // that an administrator may put in the file. The program never writes it back, so a
+    // password typed into the settings page is kept in memory only, never in the clear.
+    m_values.Password = m_configStore ? m_configStore->GetStringValue(kUIConfig, u"Password", kDefaultSearchPassword)
+                                      : std::u16string(kDefaultSearchPassword);
 }
 
 bool CUIConfigStore::Save()

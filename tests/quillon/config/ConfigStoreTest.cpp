@@ -112,7 +112,7 @@ TEST_F(ConfigStoreTest, NoFileGivesDefaultsAndFirstSaveCreatesIt)
     int count = 0;
     for (const tinyxml2::XMLElement* e = ui->FirstChildElement(); e; e = e->NextSiblingElement())
         ++count;
-    EXPECT_EQ(10, count);
+    EXPECT_EQ(9, count);
 }
 
 TEST_F(ConfigStoreTest, SaveWritesAttributesByKind)
@@ -171,6 +171,21 @@ TEST_F(ConfigStoreTest, RoundTripKeepsValuesAndOtherSections)
         EXPECT_STREQ("UIConfig", doc.RootElement()->LastChildElement()->Name());
         EXPECT_EQ(doc.RootElement()->FirstChildElement("UIConfig"), doc.RootElement()->LastChildElement());
     }
+}
+
+TEST_F(ConfigStoreTest, SearchPasswordIsReadButNeverSaved)
+{
+    Write("<Setting><UIConfig><User value=\"admin\"/><Password value=\"s3cret\"/></UIConfig></Setting>");
+    {
+        auto store = LoadStore();
+        EXPECT_EQ(u"s3cret", store->GetValues().Password);
+        store->Update([](UIConfigValues& r) { r.Password = u"typed-in"; });
+        ASSERT_TRUE(store->Save());
+    }
+    EXPECT_EQ(std::string::npos, Read(path).find("Password")) << Read(path);
+    EXPECT_EQ(std::string::npos, Read(path).find("typed-in"));
+    // Without the key the devices' initial password is the default.
+    EXPECT_EQ(u"vader", LoadStore()->GetValues().Password);
 }
 
 TEST_F(ConfigStoreTest, BadFileIsReportedAndKeptOnSave)
