@@ -1,0 +1,43 @@
+// How the general device family treats replies, size-prefixed records and
+// the written text. It runs on the shared handler frame with the family's
+// choices: "result" must read true, texts must fit with their terminator.
+#pragma once
+
+#include <json/json.h>
+
+#include <cstdint>
+
+#include "convert/frame/HandlerFrame.h"
+
+namespace tamblix::device {
+
+// Reads the reply and checks "result"; false on a null or empty text, a text
+// that is not JSON or a "result" that is not true.
+bool ReadDeviceReply(const char* text, Json::Value& root);
+
+// The dwSize of the caller's first record, or 0 when the buffer cannot hold
+// one (null, shorter than the size field, dwSize <= 0 or above the buffer).
+int32_t CallerRecordSize(const void* buffer, uint32_t bufferSize);
+
+// A size-prefixed record type: its full size, how to prepare a local record
+// (dwSize members set), how to fill it from JSON and write it back, and its
+// versioned copy.
+struct SizedRecordType {
+  uint32_t fullSize;
+  void (*init)(void* local);                               // sets the dwSize members
+  bool (*accepts)(const Json::Value& table);               // table kinds that convert
+  void (*parse)(const Json::Value& table, void* local);
+  void (*pack)(const void* local, Json::Value& value);
+  void (*copy)(const void* source, void* destination);
+};
+
+// Object kind: one record from "params"."table"; a null table reports 0 and
+// leaves the buffer alone; pRetLen receives the caller's dwSize.
+int ParseSizedObject(const char* text, void* out, uint32_t outSize, int* retLen, const SizedRecordType& type);
+// Single-record kind: the first record through a local full record; an
+// unusable input packs "null".
+int PackSizedSingle(const void* in, uint32_t inSize, char* out, uint32_t outSize, const SizedRecordType& type);
+
+bool IsObject(const Json::Value& v);
+
+}  // namespace tamblix::device

@@ -1,0 +1,140 @@
+// The frame every configuration handler runs around its member mapping:
+// argument tests, reading the reply, the "result" test, the shape of the
+// table, the returned length and the length test of the written text.
+//
+// Families differ in a few choices (clear the caller's buffer or not, what a
+// text that is not JSON or a table of an odd kind gives, how strict the
+// output test is); they pick them through ParseOptions / PackOptions and share
+// everything else.
+#pragma once
+
+#include <json/json.h>
+
+#include <cstdint>
+#include <cstring>
+#include <string>
+
+namespace tamblix::frame {
+
+// ---- reading values (never throws; wrong kinds read as 0, false or "") ----
+
+const Json::Value& Member(const Json::Value& v, const char* name);
+const Json::Value& Item(const Json::Value& v, unsigned i);
+// Elements of an array or members of an object, else 0.
+unsigned Size(const Json::Value& v);
+// Low 32 bits of an integer; a real within the signed range truncated, else 0;
+// true 1; anything else 0.
+int32_t AsInt(const Json::Value& v);
+// Negative numbers 0; a real within 0..4294967295 truncated; true 1.
+uint32_t AsUInt(const Json::Value& v);
+double AsReal(const Json::Value& v);
+// Non-zero number, true, non-empty text, array or object.
+bool AsTruth(const Json::Value& v);
+inline int32_t AsBool01(const Json::Value& v) { return AsTruth(v) ? 1 : 0; }
+// A string's text, "true"/"false" for booleans, else empty.
+std::string AsText(const Json::Value& v);
+// An integer without fraction or exponent in the text (what the reader keeps
+// as an integer).
+bool IsInteger(const Json::Value& v);
+
+// Position of `text` in table[0..count), first match; -1 when none.
+int IndexOfText(const std::string& text, const char* const* table, int count, bool ignoreCase);
+// Index of the member's text in the table, 0 when absent or unknown.
+uint8_t EnumIndex(const Json::Value& v, const char* const* table, int count);
+// The table's text at `index`, `fallback` outside it.
+const char* EnumText(int index, const char* const* table, int count, const char* fallback);
+
+// Four integers of a region array: elements 0 to 3 when the array is present
+// and has at least four of them; otherwise the values are left as they are.
+void ReadRegion4(const Json::Value& v, int32_t* out);
+Json::Value Region4(const int32_t* values);
+
+// ---- replies ----
+
+enum class ResultCheck {
+  None,       // "result" is not read
+  IfPresent,  // a present "result" that is false fails
+  Required,   // "result" must read true
+};
+
+// Parses the whole text. False when it is null, empty or not JSON.
+bool ReadReply(const char* text, Json::Value& root);
+bool ResultOk(const Json::Value& root, ResultCheck check);
+// root["params"][member]
+const Json::Value& Params(const Json::Value& root, const char* member);
+
+// ---- fixed-record parse frame ----
+
+using ElementParser = void (*)(const Json::Value& element, void* record);
+
+struct ParseOptions {
+  uint32_t recordSize;
+  bool clear;               // clear all dwOutBufferSize bytes first
+  ResultCheck result;
+  bool nullWritesRetLen;    // a null table reports 0 through pRetLen
+};
+
+// Argument test, clearing, reading, "result" test and the table's shape:
+// null -> 1, object -> record 0, array -> as many records as fit; a text that
+// is not JSON and a table of any other kind fail. pRetLen receives the bytes
+// of the records filled.
+int ParseTableFrame(const char* text, void* out, uint32_t outSize, int* retLen, const ParseOptions& o,
+                    ElementParser parse);
+
+// Fills records from `table` (object: record 0; array: min(size, capacity)
+// records). Returns the number filled, or -1 when the table is neither.
+int FillRecords(const Json::Value& table, unsigned char* out, uint32_t capacity, uint32_t recordSize,
+                ElementParser parse);
+
+// ---- pack frame ----
+
+using ElementPacker = void (*)(const void* record, Json::Value& element);
+
+enum class OutputTest {
+  Strict,     // text + terminator must fit
+  WithRoom,   // text + terminator + one spare byte must fit
+};
+
+struct PackOptions {
+  uint32_t recordSize;
+  bool clear;            // clear the text buffer first
+  bool arrayWhenSingle;  // one record still packs as an array
+  bool shortIsNull;      // an input shorter than one record packs "null" instead of failing
+};
+
+// Argument test, count, shape, writing and output test.
+int PackTableFrame(const void* in, uint32_t inSize, char* out, uint32_t outSize, const PackOptions& o,
+                   ElementPacker pack);
+
+// Writes the compact text of `v` into `out` when it passes the output test;
+// the text is always terminated. On failure `out` is left as it was.
+bool WriteText(const Json::Value& v, char* out, uint32_t outSize, OutputTest test = OutputTest::Strict);
+
+// ---- records ----
+
+template <typename R>
+inline R* RecordAt(void* base, size_t i) {
+  return reinterpret_cast<R*>(static_cast<unsigned char*>(base) + i * sizeof(R));
+}
+template <typename R>
+inline const R* RecordAt(const void* base, size_t i) {
+  return reinterpret_cast<const R*>(static_cast<const unsigned char*>(base) + i * sizeof(R));
+}
+
+// Adapters from typed element converters to the frame's untyped ones.
+template <typename R, void (*F)(const Json::Value&, R*)>
+void ParseAs(const Json::Value& e, void* r) {
+  F(e, static_cast<R*>(r));
+}
+template <typename R, void (*F)(const R*, Json::Value&)>
+void PackAs(const void* r, Json::Value& e) {
+  F(static_cast<const R*>(r), e);
+}
+
+// Byte copy of a text field into JSON (local code page -> UTF-8).
+void SetText(Json::Value& target, const char* field, size_t width);
+// A text member into a field (cleared first, at most width-1 bytes, UTF-8 ->
+// local code page). False when the member is not a string.
+bool GetText(const Json::Value& v, char* field, size_t width);
+
+}  // namespace tamblix::frame

@@ -1,0 +1,102 @@
+#include "protocol/ImageInfo.h"
+
+#include "Utils/JsonString.h"
+#include "protocol/LenientJson.h"
+
+using tamblix::JsonMember;
+using tamblix::LenientInt;
+using tamblix::LenientUInt;
+using tamblix::Present;
+
+namespace {
+
+// Reads a member into a field only when it is present.
+template <typename T, typename Read>
+void IfPresent(const Json::Value& obj, const char* name, T& field, Read read) {
+  const Json::Value& v = JsonMember(obj, name);
+  if (Present(v)) field = static_cast<T>(read(v));
+}
+
+template <size_t N>
+void PathIfPresent(const Json::Value& obj, char (&field)[N]) {
+  const Json::Value& v = JsonMember(obj, "FilePath");
+  if (Present(v)) GetJsonString(v, field, static_cast<int>(N), true);
+}
+
+void Segment(const Json::Value& image, ImageInfo* info) {
+  info->offset = LenientUInt(JsonMember(image, "Offset"));
+  info->length = LenientUInt(JsonMember(image, "Length"));
+  info->width = LenientUInt(JsonMember(image, "Width"));
+  info->height = LenientUInt(JsonMember(image, "Height"));
+}
+
+template <typename T>
+void FaceImage(const Json::Value& image, T* info) {
+  IfPresent(image, "Offset", info->offset, LenientInt);
+  IfPresent(image, "Length", info->length, LenientInt);
+  IfPresent(image, "Width", info->width, LenientInt);
+  IfPresent(image, "Height", info->height, LenientInt);
+  GetJsonStringAnsi(JsonMember(image, "FilePath"), info->filePath, static_cast<int>(sizeof info->filePath));
+  const Json::Value& detected = JsonMember(image, "IsDetected");
+  if (detected.isBool()) info->detected = detected.asBool() ? 1 : 0;
+}
+
+}  // namespace
+
+void ParseImageSegment(const Json::Value& image, ImageInfo* info) {
+  if (info == nullptr) return;
+  Segment(image, info);
+  info->indexInData = LenientUInt(JsonMember(image, "IndexInData"));
+}
+
+void ParseImageSegmentOpt(const Json::Value& image, ImageInfo* info) {
+  if (info == nullptr) return;
+  Segment(image, info);
+  const Json::Value& index = JsonMember(image, "IndexInData");
+  info->indexInData = Present(index) ? LenientUInt(index) : 0xFFFFFFFFu;
+}
+
+void ParseImageWithPath(const Json::Value& image, ImagePathInfo* info) {
+  if (info == nullptr || image.isNull()) return;
+  IfPresent(image, "Offset", info->offset, LenientUInt);
+  IfPresent(image, "Length", info->length, LenientUInt);
+  IfPresent(image, "Width", info->width, LenientUInt);
+  IfPresent(image, "Height", info->height, LenientUInt);
+  IfPresent(image, "IndexInData", info->indexInData, LenientUInt);
+  PathIfPresent(image, info->filePath);
+}
+
+void ParseImageWithPath2(const Json::Value& image, ImagePathInfo* info) {
+  if (info == nullptr || image.isNull()) return;
+  info->length = LenientUInt(JsonMember(image, "Length"));
+  info->offset = LenientUInt(JsonMember(image, "Offset"));
+  info->width = LenientUInt(JsonMember(image, "Width"));
+  info->height = LenientUInt(JsonMember(image, "Height"));
+  GetJsonString(JsonMember(image, "FilePath"), info->filePath, sizeof info->filePath, true);
+  info->indexInData = LenientUInt(JsonMember(image, "IndexInData"));
+}
+
+void ParseImageFile(const Json::Value& image, ImageFileInfo* info) {
+  if (info == nullptr) return;
+  IfPresent(image, "Offset", info->offset, LenientUInt);
+  IfPresent(image, "Length", info->length, LenientUInt);
+  IfPresent(image, "Width", info->width, LenientUInt);
+  IfPresent(image, "Height", info->height, LenientUInt);
+  PathIfPresent(image, info->filePath);
+}
+
+void ParseImageSizePath(const Json::Value& image, ImageSizePathInfo* info) {
+  if (info == nullptr) return;
+  IfPresent(image, "Length", info->length, LenientUInt);
+  IfPresent(image, "Width", info->width, LenientUInt);
+  IfPresent(image, "Height", info->height, LenientUInt);
+  PathIfPresent(image, info->filePath);
+}
+
+void ParseFaceImageInfo(Json::Value image, FaceImageInfo* info) {
+  if (info != nullptr) FaceImage(image, info);
+}
+
+void ParseFaceImageInfoEx(Json::Value image, FaceImageInfoEx* info) {
+  if (info != nullptr) FaceImage(image, info);
+}

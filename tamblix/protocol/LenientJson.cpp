@@ -1,0 +1,95 @@
+#include "protocol/LenientJson.h"
+
+#include <cmath>
+
+namespace tamblix {
+
+int32_t LenientInt(const Json::Value& v) {
+  switch (v.type()) {
+    case Json::intValue: return static_cast<int32_t>(static_cast<uint32_t>(v.asInt64()));
+    case Json::uintValue: return static_cast<int32_t>(static_cast<uint32_t>(v.asUInt64()));
+    case Json::realValue: {
+      double d = v.asDouble();
+      if (!(d > -2147483649.0 && d < 2147483648.0)) return 0;
+      return static_cast<int32_t>(std::trunc(d));
+    }
+    case Json::booleanValue: return v.asBool() ? 1 : 0;
+    default: return 0;
+  }
+}
+
+uint32_t LenientUInt(const Json::Value& v) {
+  switch (v.type()) {
+    case Json::intValue: {
+      int64_t i = v.asInt64();
+      return i < 0 ? 0u : static_cast<uint32_t>(i);
+    }
+    case Json::uintValue: return static_cast<uint32_t>(v.asUInt64());
+    case Json::realValue: {
+      double d = v.asDouble();
+      if (!(d >= 0.0 && d < 4294967296.0)) return 0;
+      return static_cast<uint32_t>(d);
+    }
+    case Json::booleanValue: return v.asBool() ? 1u : 0u;
+    default: return 0;
+  }
+}
+
+double LenientDouble(const Json::Value& v) {
+  switch (v.type()) {
+    case Json::intValue:
+    case Json::uintValue:
+    case Json::realValue: return v.asDouble();
+    case Json::booleanValue: return v.asBool() ? 1.0 : 0.0;
+    default: return 0.0;
+  }
+}
+
+bool LenientTruth(const Json::Value& v) {
+  switch (v.type()) {
+    case Json::intValue: return v.asInt64() != 0;
+    case Json::uintValue: return v.asUInt64() != 0;
+    case Json::realValue: return v.asDouble() != 0.0;
+    case Json::booleanValue: return v.asBool();
+    case Json::stringValue: {
+      const char* b = nullptr;
+      const char* e = nullptr;
+      return v.getString(&b, &e) && e != b;
+    }
+    case Json::arrayValue:
+    case Json::objectValue: return v.size() != 0;
+    default: return false;
+  }
+}
+
+std::string LenientText(const Json::Value& v) {
+  switch (v.type()) {
+    case Json::stringValue: {
+      const char* b = nullptr;
+      const char* e = nullptr;
+      if (!v.getString(&b, &e) || b == nullptr) return std::string();
+      return std::string(b, static_cast<size_t>(e - b));
+    }
+    case Json::booleanValue: return v.asBool() ? "true" : "false";
+    default: return std::string();
+  }
+}
+
+int64_t LenientSeconds(const Json::Value& v) {
+  if (v.type() == Json::intValue) return v.asInt64();
+  if (v.type() == Json::uintValue) return static_cast<int64_t>(v.asUInt64() & 0x7FFFFFFFFFFFFFFFull);
+  return LenientInt(v);
+}
+
+const Json::Value& ElementAt(const Json::Value& v, unsigned i) {
+  static const Json::Value kNull;
+  if (v.isArray()) return i < v.size() ? v[i] : kNull;
+  if (v.isObject()) {
+    unsigned k = 0;
+    for (auto it = v.begin(); it != v.end(); ++it, ++k)
+      if (k == i) return *it;
+  }
+  return kNull;
+}
+
+}  // namespace tamblix

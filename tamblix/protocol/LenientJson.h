@@ -1,0 +1,70 @@
+// Readings of JSON values that never throw, with the results the shared
+// converters are written against: a value of another kind reads as 0, false
+// or the empty text instead of failing. These differ from the core's
+// JsonValue.h readings on purpose: a real outside the 32-bit range reads as 0
+// here (device codes such as 4026990595.0 must not clamp onto a valid code).
+#pragma once
+
+#include <json/json.h>
+
+#include <cstdint>
+#include <string>
+
+#include "Utils/JsonValue.h"
+
+namespace tamblix {
+
+// Integers keep their low 32 bits; reals inside the signed range are cut
+// toward zero; true reads 1; everything else (reals out of range included) 0.
+int32_t LenientInt(const Json::Value& v);
+// Negative numbers read 0; reals inside 0..4294967295 are cut; true reads 1.
+uint32_t LenientUInt(const Json::Value& v);
+// Numbers as they are, booleans 1.0/0.0, else 0.0.
+double LenientDouble(const Json::Value& v);
+// True for a non-zero number, true, a non-empty text, array or object.
+bool LenientTruth(const Json::Value& v);
+// A string's text, "true"/"false" for booleans, else the empty text.
+std::string LenientText(const Json::Value& v);
+// A JSON integer (not a real, not a boolean) that lies in [lo, hi].
+inline bool IntegerIn(const Json::Value& v, int64_t lo, int64_t hi, int64_t* out) {
+  int64_t i;
+  if (v.type() == Json::intValue)
+    i = v.asInt64();
+  else if (v.type() == Json::uintValue && v.asUInt64() <= static_cast<uint64_t>(INT64_MAX))
+    i = static_cast<int64_t>(v.asUInt64());
+  else
+    return false;
+  if (i < lo || i > hi) return false;
+  if (out != nullptr) *out = i;
+  return true;
+}
+inline bool IsInteger(const Json::Value& v) {
+  return v.type() == Json::intValue || v.type() == Json::uintValue;
+}
+// A count of seconds read 64 bits wide, so unsigned counts from 2038 on keep
+// their dates; other kinds read as LenientInt.
+int64_t LenientSeconds(const Json::Value& v);
+// Present: exists and is not JSON null.
+inline bool Present(const Json::Value& v) { return !v.isNull(); }
+// Array of exactly n elements.
+inline bool IsArrayOf(const Json::Value& v, unsigned n) { return v.isArray() && v.size() == n; }
+// Number of elements of an array or members of an object, else 0.
+inline unsigned ElementCount(const Json::Value& v) { return (v.isArray() || v.isObject()) ? v.size() : 0; }
+// Element i of an array, member i (in jsoncpp's order) of an object, else null.
+const Json::Value& ElementAt(const Json::Value& v, unsigned i);
+
+// The smaller of a count and an array's capacity; negative counts give 0.
+inline uint32_t ClampCount(int64_t count, uint32_t capacity) {
+  if (count <= 0) return 0;
+  return count > static_cast<int64_t>(capacity) ? capacity : static_cast<uint32_t>(count);
+}
+
+// Copies a fixed field into a terminated text (fields may fill all their bytes).
+template <size_t N>
+std::string FieldText(const char (&field)[N]) {
+  size_t n = 0;
+  while (n < N && field[n] != '\0') ++n;
+  return std::string(field, n);
+}
+
+}  // namespace tamblix

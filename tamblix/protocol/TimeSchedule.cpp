@@ -1,0 +1,112 @@
+#include "protocol/TimeSchedule.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "protocol/LenientJson.h"
+
+using tamblix::LenientText;
+
+namespace {
+
+
+std::string SectionText(const TimeSectionRecord& s) {
+  char text[256] = {};
+  std::snprintf(text, sizeof text, "%d %02d:%02d:%02d-%02d:%02d:%02d", s.enable, s.beginHour, s.beginMinute, s.beginSecond,
+                s.endHour, s.endMinute, s.endSecond);
+  return text;
+}
+
+// Widths are maxima on the single-section form only.
+int ScanStrict(const char* text, TimeSectionRecord* s) {
+  return std::sscanf(text, "%d %02d:%02d:%02d-%02d:%02d:%02d", &s->enable, &s->beginHour, &s->beginMinute,
+                     &s->beginSecond, &s->endHour, &s->endMinute, &s->endSecond);
+}
+int ScanLoose(const char* text, TimeSectionRecord* s) {
+  return std::sscanf(text, "%d %d:%d:%d-%d:%d:%d", &s->enable, &s->beginHour, &s->beginMinute, &s->beginSecond,
+                     &s->endHour, &s->endMinute, &s->endSecond);
+}
+
+
+}  // namespace
+
+bool PackTimeSection(Json::Value& value, const TimeSectionRecord* section) {
+  if (section == nullptr) return false;
+  value = SectionText(*section);
+  return true;
+}
+
+bool PackSizedTimeSection(Json::Value& value, const SizedTimeSection* section) {
+  if (section == nullptr || section->dwSize != static_cast<int32_t>(sizeof(SizedTimeSection))) return false;
+  value = SectionText(section->section);
+  return true;
+}
+
+bool ParseTimeSection(const Json::Value& value, TimeSectionRecord* section) {
+  if (section == nullptr || !value.isString()) return false;
+  std::string text = LenientText(value);
+  if (text.empty()) return false;
+  return ScanStrict(text.c_str(), section) == 7;
+}
+
+int ParseTimeSectionText(TimeSectionRecord* section, const char* text) {
+  if (section == nullptr || text == nullptr) return 0;
+  return ScanStrict(text, section) == 7 ? 1 : 0;
+}
+
+bool PackTimeSchedule(Json::Value& value, const TimeSectionRecord* table, int rows, int sections) {
+  if (table == nullptr || rows < 1 || sections < 1) return false;
+  for (int i = 0; i < rows; ++i)
+    for (int j = 0; j < sections; ++j)
+      value[i][j] = SectionText(table[static_cast<size_t>(i) * sections + j]);
+  return true;
+}
+
+bool ParseTimeSchedule(const Json::Value& value, TimeSectionRecord* table, int rows, int sections,
+                       int* rowsRead) {
+  if (table == nullptr || rows <= 0 || sections <= 0 || !value.isArray() || value.empty()) return false;
+  int n = static_cast<int>(tamblix::ClampCount(value.size(), static_cast<uint32_t>(rows)));
+  if (rowsRead != nullptr) *rowsRead = n;
+  for (int i = 0; i < n; ++i) {
+    const Json::Value& row = value[i];
+    if (!row.isArray() || row.empty()) continue;
+    int m = static_cast<int>(tamblix::ClampCount(row.size(), static_cast<uint32_t>(sections)));
+    for (int j = 0; j < m; ++j) {
+      std::string text = LenientText(row[j]);
+      if (ScanLoose(text.c_str(), &table[static_cast<size_t>(i) * sections + j]) != 7) return false;
+    }
+  }
+  return true;
+}
+
+bool PackTimeSectionList(Json::Value& value, const TimeSectionRecord* sections, int count) {
+  if (sections == nullptr || count < 1) return false;
+  for (int i = 0; i < count; ++i) value[i] = SectionText(sections[i]);
+  return true;
+}
+
+bool ParseTimeSectionList(const Json::Value& value, TimeSectionRecord* sections, int maxCount) {
+  if (sections == nullptr || maxCount < 1) return false;
+  unsigned n = value.isArray() ? tamblix::ClampCount(value.size(), static_cast<uint32_t>(maxCount)) : 0;
+  for (unsigned i = 0; i < n; ++i) {
+    std::string text = LenientText(value[i]);
+    ScanLoose(text.c_str(), &sections[i]);
+  }
+  return true;
+}
+
+bool PackWeekHolidaySchedule(Json::Value& value, const WeekHolidaySchedule* schedule) {
+  if (schedule == nullptr) return false;
+  return PackTimeSchedule(value, &schedule->sections[0][0], schedule->holidayPresent != 0 ? 8 : 7, 6);
+}
+
+bool ParseWeekHolidaySchedule(const Json::Value& value, WeekHolidaySchedule* schedule) {
+  if (schedule == nullptr) return false;
+  std::memset(schedule, 0, sizeof *schedule);
+  int rowsRead = 0;
+  if (!ParseTimeSchedule(value, &schedule->sections[0][0], 8, 6, &rowsRead)) return false;
+  if (rowsRead <= 6) return false;
+  schedule->holidayPresent = rowsRead == 8 ? 1 : 0;
+  return true;
+}

@@ -1,0 +1,52 @@
+// Time sections ("1 08:00:00-18:30:00": flag, begin, end), schedules of rows
+// by sections, flat section lists and the week-and-holiday schedule.
+#pragma once
+
+#include <json/json.h>
+
+#include <cstdint>
+
+// Flag, begin hour, minute, second, end hour, minute, second.
+struct TimeSectionRecord {
+  int32_t enable;
+  int32_t beginHour, beginMinute, beginSecond;
+  int32_t endHour, endMinute, endSecond;
+};
+static_assert(sizeof(TimeSectionRecord) == 28, "TimeSectionRecord layout");
+
+struct SizedTimeSection {
+  int32_t dwSize;  // 32
+  TimeSectionRecord section;
+};
+static_assert(sizeof(SizedTimeSection) == 32, "SizedTimeSection layout");
+
+// Seven week days, then the holiday row, six sections each.
+struct WeekHolidaySchedule {
+  int32_t holidayPresent;  // 1 when the eighth (holiday) row is valid
+  TimeSectionRecord sections[8][6];
+};
+static_assert(sizeof(WeekHolidaySchedule) == 1348, "WeekHolidaySchedule layout");
+
+bool PackTimeSection(Json::Value& value, const TimeSectionRecord* section);
+bool PackSizedTimeSection(Json::Value& value, const SizedTimeSection* section);
+// A JSON string that yields all seven numbers; time fields take at most two
+// digits. Numbers read before a mismatch stay stored.
+bool ParseTimeSection(const Json::Value& value, TimeSectionRecord* section);
+int ParseTimeSectionText(TimeSectionRecord* section, const char* text);
+
+// A table of rows x sections records, row by row. The parser reads
+// min(rows, JSON rows), skips rows that are not non-empty arrays (they keep
+// their contents) and stops with false at the first text without seven numbers.
+bool PackTimeSchedule(Json::Value& value, const TimeSectionRecord* table, int rows, int sections);
+bool ParseTimeSchedule(const Json::Value& value, TimeSectionRecord* table, int rows, int sections,
+                       int* rowsRead);
+
+// One array of section texts. The list parser never fails on a text: a short
+// one keeps what was read.
+bool PackTimeSectionList(Json::Value& value, const TimeSectionRecord* sections, int count);
+bool ParseTimeSectionList(const Json::Value& value, TimeSectionRecord* sections, int maxCount);
+
+// 8 rows when the holiday flag is set, else 7. The parser clears the record
+// and needs at least 7 good rows.
+bool PackWeekHolidaySchedule(Json::Value& value, const WeekHolidaySchedule* schedule);
+bool ParseWeekHolidaySchedule(const Json::Value& value, WeekHolidaySchedule* schedule);
