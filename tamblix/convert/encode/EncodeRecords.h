@@ -1,0 +1,121 @@
+// Records of the "Encode" configuration: one channel's main, extra and
+// snapshot stream formats. Byte layout shared with the program and the
+// device library (32-bit x86 alignment).
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+// Video part of a stream; each value is meaningful only when its presence
+// byte (ab...) is 1.
+struct tagCFG_VIDEO_FORMAT {
+  uint8_t abCompression;
+  uint8_t abWidth;
+  uint8_t abHeight;
+  uint8_t abBitRateControl;
+  uint8_t abBitRate;
+  uint8_t abFPS;
+  uint8_t abGOP;
+  uint8_t abQuality;
+  uint8_t abPack;
+  uint8_t abProfile;
+  uint8_t reserved[2];
+  int32_t emCompression;     // 0 "MPEG4" .. 9 "SVAC", 10 unknown
+  int32_t nWidth;
+  int32_t nHeight;
+  int32_t emBitRateControl;  // 0 "CBR", 1 "VBR"
+  int32_t nBitRate;
+  float nFPS;
+  int32_t nGOP;
+  int32_t nQuality;
+  int32_t emPack;            // 0 "QXAV", 1 "PS"
+  int32_t emProfile;         // 1 "Baseline", 2 "Main", 3 "Extended", 4 "High"
+  int32_t nMaxBitrate;       // always read and written
+};
+
+struct tagCFG_AUDIO_FORMAT {
+  uint8_t abCompression;
+  uint8_t abDepth;
+  uint8_t abFrequency;
+  uint8_t abMode;
+  uint8_t abPack;
+  uint8_t abPacketPeriod;
+  uint8_t abChannels;
+  uint8_t abMix;
+  int32_t emCompression;  // 0 "G.711A", 1 "PCM", 2 "G.711Mu", 3 "AMR", 4 "AAC"
+  int32_t nDepth;
+  int32_t nFrequency;
+  int32_t nMode;
+  int32_t emPack;
+  int32_t nPacketPeriod;
+  int32_t nChannelsNum;   // 0 to 8
+  uint32_t arrChannels[8];
+  int32_t bMix;
+};
+
+struct tagCFG_ENCODE_STREAM_INFO {
+  uint8_t abVideoEnable;
+  uint8_t abAudioEnable;
+  uint8_t abSnapEnable;
+  uint8_t reserved1;
+  uint8_t abAudio;  // "Audio" present
+  uint8_t reserved2[3];
+  int32_t bVideoEnable;
+  tagCFG_VIDEO_FORMAT stuVideoFormat;
+  int32_t bAudioEnable;
+  int32_t bSnapEnable;
+  uint8_t reserved3[4];
+  tagCFG_AUDIO_FORMAT stuAudioFormat;
+};
+
+struct tagCFG_ENCODE_INFO {
+  int32_t nChannelID;
+  char reserved1[64];
+  tagCFG_ENCODE_STREAM_INFO stuMainStream[4];
+  int32_t nValidCountMainStream;  // as the reply listed; may exceed 4
+  tagCFG_ENCODE_STREAM_INFO stuExtraStream[4];
+  int32_t nValidCountExtraStream;
+  tagCFG_ENCODE_STREAM_INFO stuSnapFormat[4];
+  int32_t nValidCountSnapFormat;
+  uint8_t reserved2[924];
+  int32_t nRecordMark;  // 3 in every record the parse fills
+};
+
+static_assert(sizeof(tagCFG_VIDEO_FORMAT) == 56, "video format layout");
+static_assert(sizeof(tagCFG_AUDIO_FORMAT) == 72, "audio format layout");
+static_assert(sizeof(tagCFG_ENCODE_STREAM_INFO) == 152, "stream layout");
+static_assert(offsetof(tagCFG_ENCODE_STREAM_INFO, stuVideoFormat) == 12, "stream layout");
+static_assert(offsetof(tagCFG_ENCODE_STREAM_INFO, bAudioEnable) == 68, "stream layout");
+static_assert(offsetof(tagCFG_ENCODE_STREAM_INFO, stuAudioFormat) == 80, "stream layout");
+static_assert(offsetof(tagCFG_ENCODE_STREAM_INFO, stuAudioFormat) + offsetof(tagCFG_AUDIO_FORMAT, bMix) == 148,
+              "stream layout");
+static_assert(sizeof(tagCFG_ENCODE_INFO) == 2832, "encode layout");
+static_assert(offsetof(tagCFG_ENCODE_INFO, stuMainStream) == 68, "encode layout");
+static_assert(offsetof(tagCFG_ENCODE_INFO, nValidCountMainStream) == 676, "encode layout");
+static_assert(offsetof(tagCFG_ENCODE_INFO, nValidCountSnapFormat) == 1900, "encode layout");
+static_assert(offsetof(tagCFG_ENCODE_INFO, nRecordMark) == 2828, "encode layout");
+
+// "SmartEncode", "EncodeAdapt", "CompressPlay", "EncodePlan".
+struct tagCFG_SMARTENCODE_INFO {
+  int32_t bSmartEncode;
+  uint8_t reserved[256];
+};
+struct tagCFG_ENCODEADAPT_INFO {
+  int32_t emPolicy;       // 0 not set, 1 "None", 2 "Quality", 3 "Fluency"
+  int32_t emFluencyMode;  // 0 not set, 1 "Fast", 2 "Slow", 3 "Sync", 4 "Slowsync"
+};
+struct tagCFG_COMPRESSPLAY_INFO {
+  int32_t bEnable;
+  int32_t emResolution;
+  uint32_t nBitRate;
+};
+struct tagCFG_ENCODEPLAN_INFO {
+  int32_t bValid;
+  uint32_t nExpectTime;
+  int32_t emResolution;
+  uint32_t nBitRate;
+};
+static_assert(sizeof(tagCFG_SMARTENCODE_INFO) == 260, "smart encode layout");
+static_assert(sizeof(tagCFG_ENCODEADAPT_INFO) == 8, "encode adapt layout");
+static_assert(sizeof(tagCFG_COMPRESSPLAY_INFO) == 12, "compress play layout");
+static_assert(sizeof(tagCFG_ENCODEPLAN_INFO) == 16, "encode plan layout");

@@ -1,0 +1,194 @@
+#include "convert/encode/RecordFrame.h"
+
+#include <algorithm>
+#include <string>
+#include <strings.h>
+#include <vector>
+
+#include "Utils/JsonValue.h"
+#include "Utils/SizedCopy.h"
+
+namespace tamblix::rec {
+
+bool ReadReply(const char* text, Json::Value& root, Result result) {
+  if (text == nullptr || *text == '\0') return false;
+  if (!JsonParseText(text, root)) return false;
+  const Json::Value& r = frame::Member(root, "result");
+  switch (result) {
+    case Result::True: return frame::AsTruth(r);
+    case Result::Ignored: return true;
+    case Result::FalseFails: return r.isNull() || frame::AsTruth(r);
+    case Result::IsBool: return r.isBool();
+    case Result::BoolTrue: return r.isBool() && r.asBool();
+  }
+  return false;
+}
+
+bool WriteReply(const Json::Value& root, char* out, uint32_t outSize, bool lenient, bool clearFirst) {
+  if (out == nullptr || outSize == 0) return false;
+  if (clearFirst) std::memset(out, 0, outSize);
+  std::string text = JsonWriteCompact(root);
+  if (lenient ? text.size() > outSize : text.size() >= outSize) return false;
+  size_t n = std::min<size_t>(text.size(), outSize - 1);
+  std::memcpy(out, text.data(), n);
+  out[n] = '\0';
+  return true;
+}
+
+int ParseRecords(const char* text, void* out, uint32_t outSize, int* retLen, const RecordParse& p, FillFn fill) {
+  if (text == nullptr || out == nullptr || p.size == 0 || outSize < p.size) return 0;
+  if (p.nonEmptyText && *text == '\0') return 0;
+  if (p.retLenClearedFirst && retLen) *retLen = 0;
+  auto* base = static_cast<unsigned char*>(out);
+  if (p.clear == Clear::Buffer) std::memset(base, 0, outSize);
+  if (p.clear == Clear::FirstRecord) std::memset(base, 0, p.size);
+  Json::Value root;
+  if (!ReadReply(text, root, p.result)) return 0;
+  const Json::Value& table = frame::Params(root, "table");
+  auto report = [&](int bytes) {
+    if (retLen && !p.retLenNever) *retLen = bytes;
+  };
+  if (table.isNull() && (!p.single || p.nullTable == NullTable::Fails)) {
+    switch (p.nullTable) {
+      case NullTable::Zero: report(0); return 1;
+      case NullTable::Fails: return 0;
+      case NullTable::ZeroFails: report(0); return 0;
+      case NullTable::KeepRetLen: return 1;
+    }
+  }
+  if (p.single || table.isObject()) {
+    fill(table, base, root, -1);
+    report(static_cast<int>(p.size));
+    return 1;
+  }
+  if (table.isArray()) {
+    uint32_t n = std::min<uint32_t>(table.size(), outSize / p.size);
+    for (uint32_t i = 0; i < n; ++i) fill(table[i], base + static_cast<size_t>(i) * p.size, root, static_cast<int>(i));
+    report(static_cast<int>(n * p.size));
+    return 1;
+  }
+  return p.otherTypesSucceed ? 1 : 0;
+}
+
+int PackRecords(const void* in, uint32_t inSize, char* out, uint32_t outSize, const RecordPack& p, WriteFn write) {
+  if (in == nullptr || out == nullptr || outSize == 0 || p.size == 0) return 0;
+  if (inSize == 0 && !p.anyInput) return 0;
+  if (p.inputChecked && inSize < p.size) return 0;
+  if (!p.outputKept) std::memset(out, 0, outSize);
+  const auto* base = static_cast<const unsigned char*>(in);
+  const uint32_t count = inSize / p.size;
+  auto element = [&](uint32_t i) {
+    Json::Value e = p.elementsStartNull ? Json::Value() : Json::Value(Json::objectValue);
+    write(base + static_cast<size_t>(i) * p.size, e);
+    return e;
+  };
+  Json::Value root;
+  if (p.singleObject) {
+    if (count >= 1) root = element(0);
+  } else if (inSize == p.size || (p.objectWhenOne && count == 1)) {
+    root = element(0);
+  } else if (count >= 1) {
+    root = Json::Value(Json::arrayValue);
+    for (uint32_t i = 0; i < count; ++i) root.append(element(i));
+  }
+  return WriteReply(root, out, outSize, p.lenient, false) ? 1 : 0;
+}
+
+uint32_t CallerSize(const void* buffer, uint32_t bufferSize) {
+  if (buffer == nullptr || bufferSize < 4) return 0;
+  int32_t s = static_cast<int32_t>(ReadU32(buffer));
+  if (s <= 0 || static_cast<uint32_t>(s) > bufferSize) return 0;
+  return static_cast<uint32_t>(s);
+}
+
+namespace {
+
+// The versioned copy with each side's reach bounded by what the buffer holds
+// for that element, so an element whose own dwSize claims more than its slot
+// never reaches into the next one or past the buffer.
+void BoundedCopy(const SizedType& t, const unsigned char* s, uint32_t sRoom, unsigned char* d, uint32_t dRoom) {
+  uint32_t sReach = std::min(ReadU32(s), sRoom);
+  uint32_t dReach = std::min(ReadU32(d), dRoom);
+  if (sReach < 4 || dReach < 4) return;
+  // Copies into and out of a local full record, so either side can be bounded
+  // by a scratch copy without touching the caller's dwSize.
+  std::vector<unsigned char> src(s, s + std::min(sReach, sRoom));
+  src.resize(std::max<size_t>(src.size(), t.fullSize), 0);
+  std::memcpy(src.data(), &sReach, 4);
+  std::vector<unsigned char> dst(d, d + dReach);
+  dst.resize(std::max<size_t>(dst.size(), t.fullSize), 0);
+  std::memcpy(dst.data(), &dReach, 4);
+  t.copy(src.data(), dst.data());
+  if (dReach > 4) std::memcpy(d + 4, dst.data() + 4, dReach - 4);
+}
+
+}  // namespace
+
+int ParseSized(const char* text, void* out, uint32_t outSize, int* retLen, const SizedType& t, const SizedParse& p,
+               SizedFillFn fill) {
+  if (text == nullptr || *text == '\0' || out == nullptr) return 0;
+  const uint32_t stride = CallerSize(out, outSize);
+  if (stride == 0) return 0;
+  Json::Value root;
+  if (!ReadReply(text, root, p.result)) return 0;
+  const Json::Value& table = frame::Params(root, "table");
+  auto* base = static_cast<unsigned char*>(out);
+  std::vector<unsigned char> local(t.fullSize);
+  auto fillOne = [&](const Json::Value& e, unsigned char* dst) {
+    std::fill(local.begin(), local.end(), 0);
+    std::memcpy(local.data(), &t.fullSize, 4);
+    fill(e, local.data());
+    BoundedCopy(t, local.data(), t.fullSize, dst, stride);
+  };
+  if (table.isNull()) {
+    if (retLen) *retLen = 0;
+    return 1;
+  }
+  if (table.isObject()) {
+    fillOne(table, base);
+    if (retLen) *retLen = static_cast<int>(p.callerSizeRetLen ? stride : t.fullSize);
+    return 1;
+  }
+  if (table.isArray() && !p.objectOnly) {
+    uint32_t n = std::min<uint32_t>(table.size(), outSize / stride);
+    for (uint32_t i = 0; i < n; ++i) fillOne(table[i], base + static_cast<size_t>(i) * stride);
+    if (retLen) *retLen = static_cast<int>(n * stride);
+    return 1;
+  }
+  return 0;
+}
+
+int PackSized(const void* in, uint32_t inSize, char* out, uint32_t outSize, const SizedType& t, SizedWriteFn write,
+              bool lenient) {
+  if (out == nullptr || outSize == 0) return 0;
+  Json::Value root;
+  const auto* base = static_cast<const unsigned char*>(in);
+  const int32_t stride = (in != nullptr && inSize >= 4) ? static_cast<int32_t>(ReadU32(in)) : 0;
+  if (stride > 0) {
+    std::vector<unsigned char> local(t.fullSize);
+    auto element = [&](uint32_t i) {
+      std::fill(local.begin(), local.end(), 0);
+      std::memcpy(local.data(), &t.fullSize, 4);
+      BoundedCopy(t, base + static_cast<size_t>(i) * stride, static_cast<uint32_t>(stride), local.data(), t.fullSize);
+      Json::Value e(Json::objectValue);
+      write(local.data(), e);
+      return e;
+    };
+    if (inSize == static_cast<uint32_t>(stride)) {
+      root = element(0);
+    } else {
+      root = Json::Value(Json::arrayValue);
+      uint32_t n = inSize / static_cast<uint32_t>(stride);
+      for (uint32_t i = 0; i < n; ++i) root.append(element(i));
+    }
+  }
+  return WriteReply(root, out, outSize, lenient, false) ? 1 : 0;
+}
+
+int TextIndex(const Json::Value& v, const char* const* table, int count, int unknown, bool ignoreCase) {
+  if (!v.isString()) return unknown;
+  int i = frame::IndexOfText(v.asString(), table, count, ignoreCase);
+  return i < 0 ? unknown : i;
+}
+
+}  // namespace tamblix::rec
