@@ -101,12 +101,11 @@ uint32_t CallerSize(const void* buffer, uint32_t bufferSize) {
   return static_cast<uint32_t>(s);
 }
 
-namespace {
-
-// The versioned copy with each side's reach bounded by what the buffer holds
-// for that element, so an element whose own dwSize claims more than its slot
-// never reaches into the next one or past the buffer.
-void BoundedCopy(const SizedType& t, const unsigned char* s, uint32_t sRoom, unsigned char* d, uint32_t dRoom) {
+// An element whose own dwSize claims more than its slot never reaches into the
+// next one or past the buffer.
+void BoundedCopy(const SizedType& t, const void* source, uint32_t sRoom, void* destination, uint32_t dRoom) {
+  const auto* s = static_cast<const unsigned char*>(source);
+  auto* d = static_cast<unsigned char*>(destination);
   uint32_t sReach = std::min(ReadU32(s), sRoom);
   uint32_t dReach = std::min(ReadU32(d), dRoom);
   if (sReach < 4 || dReach < 4) return;
@@ -121,8 +120,6 @@ void BoundedCopy(const SizedType& t, const unsigned char* s, uint32_t sRoom, uns
   t.copy(src.data(), dst.data());
   if (dReach > 4) std::memcpy(d + 4, dst.data() + 4, dReach - 4);
 }
-
-}  // namespace
 
 int ParseSized(const char* text, void* out, uint32_t outSize, int* retLen, const SizedType& t, const SizedParse& p,
                SizedFillFn fill) {
@@ -159,30 +156,31 @@ int ParseSized(const char* text, void* out, uint32_t outSize, int* retLen, const
 }
 
 int PackSized(const void* in, uint32_t inSize, char* out, uint32_t outSize, const SizedType& t, SizedWriteFn write,
-              bool lenient) {
+              const SizedPack& p) {
   if (out == nullptr || outSize == 0) return 0;
   Json::Value root;
   const auto* base = static_cast<const unsigned char*>(in);
   const int32_t stride = (in != nullptr && inSize >= 4) ? static_cast<int32_t>(ReadU32(in)) : 0;
+  if (stride <= 0 && p.missingFails) return 0;
   if (stride > 0) {
     std::vector<unsigned char> local(t.fullSize);
     auto element = [&](uint32_t i) {
       std::fill(local.begin(), local.end(), 0);
       std::memcpy(local.data(), &t.fullSize, 4);
+      if (t.init) t.init(local.data());
       BoundedCopy(t, base + static_cast<size_t>(i) * stride, static_cast<uint32_t>(stride), local.data(), t.fullSize);
-      Json::Value e(Json::objectValue);
+      Json::Value e = p.elementsStartNull ? Json::Value() : Json::Value(Json::objectValue);
       write(local.data(), e);
       return e;
     };
     if (inSize == static_cast<uint32_t>(stride)) {
       root = element(0);
     } else {
-      root = Json::Value(Json::arrayValue);
       uint32_t n = inSize / static_cast<uint32_t>(stride);
-      for (uint32_t i = 0; i < n; ++i) root.append(element(i));
+      for (uint32_t i = 0; i < n; ++i) root[i] = element(i);
     }
   }
-  return WriteReply(root, out, outSize, lenient, false) ? 1 : 0;
+  return WriteReply(root, out, outSize, p.lenient, false) ? 1 : 0;
 }
 
 int TextIndex(const Json::Value& v, const char* const* table, int count, int unknown, bool ignoreCase) {

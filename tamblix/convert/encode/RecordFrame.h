@@ -81,6 +81,7 @@ bool WriteReply(const Json::Value& root, char* out, uint32_t outSize, bool lenie
 struct SizedType {
   uint32_t fullSize;
   void (*copy)(const void* source, void* destination);  // the record's versioned copy
+  void (*init)(void* local) = nullptr;  // sets the nested dwSize members of a cleared local record
 };
 
 using SizedFillFn = void (*)(const Json::Value& element, void* local);
@@ -97,8 +98,18 @@ uint32_t CallerSize(const void* buffer, uint32_t bufferSize);
 
 int ParseSized(const char* text, void* out, uint32_t outSize, int* retLen, const SizedType& t,
                const SizedParse& p, SizedFillFn fill);
+struct SizedPack {
+  bool lenient = false;
+  bool missingFails = false;      // no input, or an element 0 dwSize of 0, fails instead of "null"
+  bool elementsStartNull = false;  // the writer starts from null, not from an empty object
+};
+
 int PackSized(const void* in, uint32_t inSize, char* out, uint32_t outSize, const SizedType& t,
-              SizedWriteFn write, bool lenient = false);
+              SizedWriteFn write, const SizedPack& p = SizedPack{});
+
+// The versioned copy with each side's reach bounded by the bytes its buffer
+// holds for the element (`sRoom`, `dRoom`), whatever its own dwSize claims.
+void BoundedCopy(const SizedType& t, const void* source, uint32_t sRoom, void* destination, uint32_t dRoom);
 
 // ---- small helpers the families share ----
 

@@ -1,0 +1,175 @@
+// Records of the media family: door-station list, channel titles, on-screen
+// display, video colour. Byte layout shared with the program and the device
+// library (32-bit x86 alignment; size-prefixed records begin with dwSize).
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "protocol/ParamConvert.h"
+#include "protocol/TimeSchedule.h"
+
+// ---- "ZDOInfo" ----
+
+struct tagCFG_ZDO_INFO {
+  int32_t bEnable;
+  char szName[64];
+  char szAddress[64];
+  int32_t nPort;
+  int32_t emType;  // 0 none, 1 "Zdo", 2 "Wall"
+  char szMiddleNumber[32];
+  char szMachineAddress[128];
+  char szUserName[32];
+  char szPassword[32];
+  char szRingFile[256];
+  int32_t nRingVolume;
+  uint8_t reserved[4];
+  int32_t bLongCredentials;  // the two long fields hold the credentials
+  char szUserNameEx[128];
+  char szPasswordEx[128];
+};
+struct tagCFG_ZDO_LIST {
+  int32_t nCount;
+  tagCFG_ZDO_INFO stuZDOInfo[128];
+};
+static_assert(sizeof(tagCFG_ZDO_INFO) == 888, "ZDO entry layout");
+static_assert(offsetof(tagCFG_ZDO_INFO, nRingVolume) == 620, "ZDO entry layout");
+static_assert(offsetof(tagCFG_ZDO_INFO, szUserNameEx) == 632, "ZDO entry layout");
+static_assert(sizeof(tagCFG_ZDO_LIST) == 113668, "ZDO list layout");
+
+// ---- sized rectangle ----
+
+struct tagCFG_SIZED_RECT {
+  uint32_t dwSize;  // 20
+  int32_t nLeft, nTop, nRight, nBottom;
+};
+static_assert(sizeof(tagCFG_SIZED_RECT) == 20, "sized rect layout");
+
+bool ParseSizedRect(const Json::Value& value, tagCFG_SIZED_RECT* rect);
+bool PackSizedRect(Json::Value& value, const tagCFG_SIZED_RECT* rect);
+
+// ---- "ChannelTitle" ----
+
+struct AV_CFG_ChannelName {
+  uint32_t dwSize;  // 264
+  int32_t nSerial;
+  char szName[256];
+};
+static_assert(sizeof(AV_CFG_ChannelName) == 264, "channel title layout");
+
+// ---- "VideoWidget" ----
+
+struct tagCFG_VIDEOWIDGET_OVERLAY {
+  uint32_t dwSize;  // 88
+  int32_t bEncodeBlend;
+  int32_t bEncodeBlendExtra1;
+  int32_t bEncodeBlendExtra2;
+  int32_t bEncodeBlendExtra3;
+  int32_t bEncodeBlendSnapshot;
+  SizedColor stuFrontColor;
+  SizedColor stuBackColor;
+  tagCFG_SIZED_RECT stuRect;
+  int32_t bPreviewBlend;
+};
+struct tagCFG_VIDEOWIDGET_TIMETITLE {
+  uint32_t dwSize;  // 92
+  int32_t bEncodeBlend;
+  int32_t bEncodeBlendExtra1;
+  int32_t bEncodeBlendExtra2;
+  int32_t bEncodeBlendExtra3;
+  int32_t bEncodeBlendSnapshot;
+  SizedColor stuFrontColor;
+  SizedColor stuBackColor;
+  tagCFG_SIZED_RECT stuRect;
+  int32_t bShowWeek;
+  int32_t bPreviewBlend;
+};
+struct tagCFG_VIDEOWIDGET_CUSTOMTITLE {
+  uint32_t dwSize;  // 1152
+  int32_t bEncodeBlend;
+  int32_t bEncodeBlendExtra1;
+  int32_t bEncodeBlendExtra2;
+  int32_t bEncodeBlendExtra3;
+  int32_t bEncodeBlendSnapshot;
+  SizedColor stuFrontColor;
+  SizedColor stuBackColor;
+  tagCFG_SIZED_RECT stuRect;
+  char szText[1024];
+  int32_t bPreviewBlend;
+  char szType[32];
+  int32_t emTextAlign;  // 1..9, 0 none
+  int32_t bUpdate;
+};
+struct tagCFG_VIDEOWIDGET_SENSORDESC {
+  uint32_t dwSize;  // 328
+  int32_t nID;
+  char szDevID[32];
+  char szPointID[32];
+  char szText[256];
+};
+struct tagCFG_VIDEOWIDGET_SENSORINFO {
+  uint32_t dwSize;  // 1348
+  int32_t bPreviewBlend;
+  int32_t bEncodeBlend;
+  tagCFG_SIZED_RECT stuRect;
+  int32_t nDescriptionNum;
+  tagCFG_VIDEOWIDGET_SENSORDESC stuDescription[4];
+};
+struct tagCFG_VIDEOWIDGET_INFO {
+  uint32_t dwSize;  // 13992
+  tagCFG_VIDEOWIDGET_OVERLAY stuChannelTitle;
+  tagCFG_VIDEOWIDGET_TIMETITLE stuTimeTitle;
+  int32_t nCoverNum;
+  tagCFG_VIDEOWIDGET_OVERLAY stuCovers[16];
+  int32_t nCustomTitleNum;
+  tagCFG_VIDEOWIDGET_CUSTOMTITLE stuCustomTitle[8];
+  int32_t nSensorInfoNum;
+  tagCFG_VIDEOWIDGET_SENSORINFO stuSensorInfo[2];
+  int32_t reserved1;
+  double dFontSizeScale;
+  int32_t nFontSize;
+  int32_t nFontSizeExtra1;
+  int32_t nFontSizeExtra2;
+  int32_t nFontSizeExtra3;
+  int32_t nFontSizeSnapshot;
+  int32_t nFontSizeMergeSnapshot;
+  int32_t emFontSolutionSnapshot;  // 0 none, 1 "default-font", 2 "simkai", 3 "simsun"
+  tagCFG_VIDEOWIDGET_OVERLAY stuGPSTitle;
+  tagCFG_VIDEOWIDGET_OVERLAY stuCarNoTitle;
+  char szChannelName[256];
+  int32_t reserved2;
+};
+static_assert(sizeof(tagCFG_VIDEOWIDGET_OVERLAY) == 88, "overlay layout");
+static_assert(sizeof(tagCFG_VIDEOWIDGET_TIMETITLE) == 92, "time title layout");
+static_assert(sizeof(tagCFG_VIDEOWIDGET_CUSTOMTITLE) == 1152, "custom title layout");
+static_assert(offsetof(tagCFG_VIDEOWIDGET_CUSTOMTITLE, szType) == 1112, "custom title layout");
+static_assert(sizeof(tagCFG_VIDEOWIDGET_SENSORDESC) == 328, "sensor description layout");
+static_assert(sizeof(tagCFG_VIDEOWIDGET_SENSORINFO) == 1348, "sensor info layout");
+static_assert(offsetof(tagCFG_VIDEOWIDGET_INFO, nCoverNum) == 184, "video widget layout");
+static_assert(offsetof(tagCFG_VIDEOWIDGET_INFO, nCustomTitleNum) == 1596, "video widget layout");
+static_assert(offsetof(tagCFG_VIDEOWIDGET_INFO, nSensorInfoNum) == 10816, "video widget layout");
+static_assert(offsetof(tagCFG_VIDEOWIDGET_INFO, dFontSizeScale) == 13520, "video widget layout");
+static_assert(offsetof(tagCFG_VIDEOWIDGET_INFO, stuGPSTitle) == 13556, "video widget layout");
+static_assert(offsetof(tagCFG_VIDEOWIDGET_INFO, szChannelName) == 13732, "video widget layout");
+static_assert(sizeof(tagCFG_VIDEOWIDGET_INFO) == 13992, "video widget layout");
+
+// ---- "VideoColor" ----
+
+struct AV_CFG_VideoColorSection {
+  uint32_t dwSize;  // 64
+  SizedTimeSection stuTimeSection;
+  int32_t nBrightness;
+  int32_t nContrast;
+  int32_t nSaturation;
+  int32_t nHue;
+  int32_t nGamma;
+  int32_t nChromaSuppress;
+  int32_t emStyle;  // 0 none, 1 "Gentle", 2 "Standard", 3 "Flamboyant"
+};
+struct AV_CFG_ChannelVideoColor {
+  uint32_t dwSize;  // 1544
+  int32_t nColorNum;
+  AV_CFG_VideoColorSection stuColor[24];
+};
+static_assert(sizeof(AV_CFG_VideoColorSection) == 64, "colour section layout");
+static_assert(sizeof(AV_CFG_ChannelVideoColor) == 1544, "video colour layout");
