@@ -119,3 +119,129 @@ static_assert(sizeof(tagCFG_SMARTENCODE_INFO) == 260, "smart encode layout");
 static_assert(sizeof(tagCFG_ENCODEADAPT_INFO) == 8, "encode adapt layout");
 static_assert(sizeof(tagCFG_COMPRESSPLAY_INFO) == 12, "compress play layout");
 static_assert(sizeof(tagCFG_ENCODEPLAN_INFO) == 16, "encode plan layout");
+
+// ---- capability replies ----
+
+struct tagCFG_VIDEOENCODEDEVICE_INFO {
+  int32_t nMaxCIFPFrameSize;
+  int32_t nMinCIFPFrameSize;
+  int32_t nMaxEncodeAudios;
+  uint8_t reserved[4];
+};
+struct tagCFG_ENCODEGETCAPS_INFO {
+  int32_t nVideoEncodeDevicesNum;
+  tagCFG_VIDEOENCODEDEVICE_INFO stuVideoEncodeDevices[256];
+  int32_t emPreviewMode;  // 0 none, 1 "SnapShot", 2 "SplitEncode", 3 "SplitSnap"
+  int32_t nPreviewSplitNumNum;
+  int32_t nPreviewSplitNum[8];
+  int32_t nAudioFrequence[16];
+  int32_t nAudioFrequenceNum;
+};
+static_assert(sizeof(tagCFG_ENCODEGETCAPS_INFO) == 4208, "encode caps layout");
+static_assert(offsetof(tagCFG_ENCODEGETCAPS_INFO, nAudioFrequence) == 4140, "encode caps layout");
+
+struct tagCFG_EXTRA_NAA_CAPS {
+  int32_t nExtraAdapt;
+  int32_t nExtraIPSmooth;
+};
+struct tagCFG_ENCODEGETNAACAPS_INFO {
+  uint8_t reserved1[4];
+  int32_t nMainIPSmooth;
+  uint8_t reserved2[24];
+  tagCFG_EXTRA_NAA_CAPS stuExtra[4];
+};
+static_assert(sizeof(tagCFG_ENCODEGETNAACAPS_INFO) == 64, "NAA caps layout");
+
+struct tagCFG_OSDMANAGERGETCAPS_INFO {
+  int32_t bLineSpacing;
+  int32_t bSysAbnormal;
+  int32_t bNetAbort;
+  int32_t bIPConflict;
+  int32_t bVoltageStatus;
+  int32_t bSDHotPlug;
+  int32_t bSDLowSpace;
+  int32_t bSDFailure;
+  int32_t bDestroy;
+  int32_t bOvercurrent;
+  int32_t bPtzTaskName;
+  int32_t nPictureMaxSize;
+  int32_t nPictureMaxWidth;
+  int32_t nPictureMaxHeight;
+};
+static_assert(sizeof(tagCFG_OSDMANAGERGETCAPS_INFO) == 56, "OSD caps layout");
+
+struct tagCFG_OSDMANAGERGETCUSTOMCAPS_INFO {
+  int32_t abGeographySupport;
+  int32_t bGeographySupport;
+  int32_t abTitleLine;
+  int32_t nTitleLine;
+};
+struct tagCFG_LOCATIONCALIBRATE_INFO {
+  int32_t nExtra1Support;
+  int32_t nExtra2Support;
+};
+static_assert(sizeof(tagCFG_OSDMANAGERGETCUSTOMCAPS_INFO) == 16, "OSD custom caps layout");
+static_assert(sizeof(tagCFG_LOCATIONCALIBRATE_INFO) == 8, "location calibrate layout");
+
+// ---- "WaterMark", "SnapInfo", "DspEncodeCap" ----
+
+struct tagCFG_WATERMARK_INFO {
+  int32_t nChannel;  // 0-based; "Chn" is 1-based
+  int32_t nEnable;
+  int32_t nStream;
+  int32_t nKey;
+  char szString[4096];
+};
+struct tagCFG_SNAPINFO_INFO {
+  int32_t nChannel;
+  int32_t nSizeNum;
+  int32_t nSize[256];
+  int32_t nFPSNum;
+  int32_t nFPS[1024];
+  int32_t nQualityNum;
+  int32_t nQuality[32];
+  uint32_t dwMode;
+  uint32_t dwFormat;
+};
+struct tagCFG_DSPENCODECAP_INFO {
+  uint32_t dwVideoStandardMask;
+  uint32_t dwImageSizeMask;
+  uint32_t dwEncodeModeMask;
+  uint32_t dwStreamCap;
+  uint32_t dwImageSizeMask_Assi[32];
+  uint32_t dwMaxEncodePower;
+  uint16_t wMaxSupportChannel;
+  uint16_t wChannelMaxSetSync;
+  uint8_t bMaxFrameOfImageSize[256];
+  uint8_t bEncodeCap;
+  uint8_t byResolutionNum;
+  uint8_t byResolutionNum_1;
+  uint8_t reserved1;
+  uint8_t byResolution[256];
+  uint8_t byResolution_1[256];
+  uint8_t reserved2[28];
+  uint8_t byImageSize[256];
+  uint8_t byImageSize_Assi[256][256];
+};
+static_assert(sizeof(tagCFG_WATERMARK_INFO) == 4112, "watermark layout");
+static_assert(sizeof(tagCFG_SNAPINFO_INFO) == 5272, "snap info layout");
+static_assert(offsetof(tagCFG_SNAPINFO_INFO, nQualityNum) == 5132, "snap info layout");
+static_assert(offsetof(tagCFG_DSPENCODECAP_INFO, byImageSize) == 952, "DSP caps layout");
+static_assert(sizeof(tagCFG_DSPENCODECAP_INFO) == 66744, "DSP caps layout");
+
+// ---- "VideoEncodeROI" ----
+
+struct tagCFG_VIDEOENCODEROI_INFO {
+  int32_t nRegionNum;
+  int32_t nRegions[8][4];
+  uint8_t byQuality;
+  uint8_t bMain;
+  uint8_t bExtra1;
+  uint8_t bExtra2;
+  uint8_t bExtra3;
+  uint8_t bSnapshot;
+  uint8_t reserved;
+  uint8_t byDynamicTrack;  // 0/1 from a boolean, 2 from the number 2
+  int32_t nDynamicDelayTime;
+};
+static_assert(sizeof(tagCFG_VIDEOENCODEROI_INFO) == 144, "ROI layout");

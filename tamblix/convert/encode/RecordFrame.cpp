@@ -70,6 +70,27 @@ int ParseRecords(const char* text, void* out, uint32_t outSize, int* retLen, con
   return p.otherTypesSucceed ? 1 : 0;
 }
 
+int ParseOneRecord(const char* text, void* out, uint32_t outSize, int* retLen, const OneRecordParse& p,
+                   OneRecordFillFn fill) {
+  if (text == nullptr || out == nullptr || p.size == 0 || outSize < p.size) return 0;
+  if (p.nonEmptyText && *text == '\0') return 0;
+  if (p.retLenClearedFirst && retLen) *retLen = 0;
+  if (p.clear == Clear::Buffer) std::memset(out, 0, outSize);
+  if (p.clear == Clear::FirstRecord) std::memset(out, 0, p.size);
+  Json::Value root;
+  if (!ReadReply(text, root, p.result)) return 0;
+  const Json::Value& source = p.rootMember ? frame::Member(root, p.rootMember) : frame::Params(root, p.paramsMember);
+  if (p.localRecord) {
+    std::vector<unsigned char> local(p.size, 0);
+    if (!fill(source, local.data(), root)) return 0;
+    std::memcpy(out, local.data(), p.size);
+  } else if (!fill(source, out, root)) {
+    return 0;
+  }
+  if (retLen) *retLen = static_cast<int>(p.size);
+  return 1;
+}
+
 int PackRecords(const void* in, uint32_t inSize, char* out, uint32_t outSize, const RecordPack& p, WriteFn write) {
   if (in == nullptr || out == nullptr || outSize == 0 || p.size == 0) return 0;
   if (inSize == 0 && !p.anyInput) return 0;

@@ -67,6 +67,23 @@ struct RecordPack {
 
 int PackRecords(const void* in, uint32_t inSize, char* out, uint32_t outSize, const RecordPack& p, WriteFn write);
 
+// One record from one object of the reply (capability replies and the
+// replies that carry their data under a root member of their own).
+struct OneRecordParse {
+  uint32_t size = 0;
+  bool nonEmptyText = false;
+  Result result = Result::True;
+  bool retLenClearedFirst = false;
+  Clear clear = Clear::None;
+  bool localRecord = false;        // built in a cleared local record, copied whole at the end
+  const char* paramsMember = "caps";  // read root["params"][paramsMember] ...
+  const char* rootMember = nullptr;   // ... or root[rootMember] when set
+};
+// Fills the record from `source`; false fails the whole parse.
+using OneRecordFillFn = bool (*)(const Json::Value& source, void* record, const Json::Value& root);
+int ParseOneRecord(const char* text, void* out, uint32_t outSize, int* retLen, const OneRecordParse& p,
+                   OneRecordFillFn fill);
+
 // The reply read and its "result" tested. False for a null text, a text that
 // is not JSON (an empty text included) or a failed test.
 bool ReadReply(const char* text, Json::Value& root, Result result);
