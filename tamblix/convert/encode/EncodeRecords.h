@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include "protocol/ParamConvert.h"
 
 // Video part of a stream; each value is meaningful only when its presence
 // byte (ab...) is 1.
@@ -245,3 +246,115 @@ struct tagCFG_VIDEOENCODEROI_INFO {
   int32_t nDynamicDelayTime;
 };
 static_assert(sizeof(tagCFG_VIDEOENCODEROI_INFO) == 144, "ROI layout");
+
+// ---- "PicInPic": lists in arrays the caller allocates ----
+
+struct tagCFG_PICINPIC_SMALLPIC {
+  char szDeviceID[64];
+  int32_t nChannel;
+  int32_t bAudio;
+  int32_t nPosition[4];
+};
+struct tagCFG_PICINPIC_WINDOW {
+  int32_t bEnable;
+  char szDeviceID[64];
+  int32_t nChannel;
+  int32_t nMaxSmallPic;  // capacity of the caller's array
+  int32_t nSmallPicNum;
+  tagCFG_PICINPIC_SMALLPIC* pstuSmallPic;
+};
+struct tagCFG_PICINPIC_PLAN {
+  int32_t nSplitMode;
+  int32_t nMaxWindow;
+  int32_t nWindowNum;
+  tagCFG_PICINPIC_WINDOW* pstuWindows;
+};
+struct tagCFG_PICINPIC_INFO {
+  int32_t nMaxPlan;
+  int32_t nPlanNum;
+  tagCFG_PICINPIC_PLAN* pstuPlans;
+};
+static_assert(sizeof(tagCFG_PICINPIC_SMALLPIC) == 88, "small picture layout");
+
+// ---- "EncodeEncrypt", "NvrEncrypt" ----
+
+struct tagCFG_ENCODEENCRYPT_ENTRY {
+  int32_t bEncryptEnable;
+  int32_t emType;  // 0 "AES", 1 other
+  int32_t emMode;  // 0 "ECB", 1 "CBC", 2 "CFB", 3 "OFB", 4 other
+  uint16_t nLength;
+  char szKey[32];
+  uint8_t reserved[2];
+  SizedDateTime stuTime;
+};
+struct tagCFG_ENCODEENCRYPT_INFO {
+  int32_t nChannel;
+  tagCFG_ENCODEENCRYPT_ENTRY* pstuEntries;
+  uint8_t nMaxEntries;  // capacity of the caller's array
+  uint8_t nEntryNum;
+};
+static_assert(sizeof(tagCFG_ENCODEENCRYPT_ENTRY) == 76, "encode encrypt entry layout");
+static_assert(offsetof(tagCFG_ENCODEENCRYPT_ENTRY, stuTime) == 48, "encode encrypt entry layout");
+
+struct tagCFG_NVRENCRYPT_ENTRY {
+  int32_t bEnable;
+  int32_t bMatchNvrEnable;
+  char szNvrAddress[16];
+  int32_t nMatchPort;
+  int32_t nTalkPort;
+  char szDevID[32];
+};
+struct tagCFG_NVRENCRYPT_INFO {
+  int32_t nChannel;  // -1 asks the pack for the list form
+  int32_t nEntryNum;
+  tagCFG_NVRENCRYPT_ENTRY stuEntries[4];
+};
+static_assert(sizeof(tagCFG_NVRENCRYPT_ENTRY) == 64, "NVR encrypt entry layout");
+static_assert(sizeof(tagCFG_NVRENCRYPT_INFO) == 264, "NVR encrypt layout");
+
+// ---- "StroboscopicLamp" ----
+
+struct tagCFG_STROBOSCOPICLAMP_ENTRY {
+  uint8_t byMode;
+  uint8_t byValue;
+  uint8_t byPole;
+  uint8_t byPreValue;
+  uint8_t byDutyCycle;
+  uint8_t byFrequencyMultiple;
+  uint8_t reserved[122];
+  int32_t nStroboscopicMode;
+  int32_t nPreTime;
+  int32_t nPulseWidth;
+  int32_t nDelayTime;
+  int32_t nFrequency;
+  uint32_t nPortNum;
+  int8_t chPort[8];
+};
+struct tagCFG_STROBOSCOPICLAMP_INFO {
+  uint32_t nLampNum;
+  tagCFG_STROBOSCOPICLAMP_ENTRY stuLamps[8];
+};
+static_assert(sizeof(tagCFG_STROBOSCOPICLAMP_ENTRY) == 160, "strobe lamp entry layout");
+static_assert(sizeof(tagCFG_STROBOSCOPICLAMP_INFO) == 1284, "strobe lamp layout");
+
+// ---- status replies ----
+
+struct tagCFG_DEVICESTATUS_INFO {
+  int32_t nPowerNum;
+  uint8_t byPowerStatus[8];
+  int32_t nCPUNum;
+  int32_t nCPUTemperature[8];
+  int32_t nFanNum;
+  int32_t nFanSpeed[8];
+};
+struct tagCFG_NETCOLLECTION_INFO {
+  char szIP[256];
+  int32_t nPort;
+};
+struct tagCFG_ALARMSLOTBOND_INFO {
+  int32_t emType;  // 0 none, 1 "Comm", 2 "NetCollection"
+  int32_t nChannel;
+};
+static_assert(sizeof(tagCFG_DEVICESTATUS_INFO) == 84, "device status layout");
+static_assert(sizeof(tagCFG_NETCOLLECTION_INFO) == 260, "net collection layout");
+static_assert(sizeof(tagCFG_ALARMSLOTBOND_INFO) == 8, "alarm slot layout");
