@@ -173,3 +173,164 @@ struct AV_CFG_ChannelVideoColor {
 };
 static_assert(sizeof(AV_CFG_VideoColorSection) == 64, "colour section layout");
 static_assert(sizeof(AV_CFG_ChannelVideoColor) == 1544, "video colour layout");
+
+// ---- "RecordMode", "RecordSource" ----
+
+struct tagCFG_RECORDMODE_INFO {
+  uint32_t dwSize;  // 16
+  int32_t nMode;
+  int32_t nModeExtra1;
+  int32_t nModeExtra2;
+};
+struct tagCFG_RECORDSOURCE_INFO {
+  uint32_t dwSize;  // 88
+  int32_t bEnable;
+  char szDeviceID[64];
+  int32_t nVideoChannel;
+  int32_t nVideoStream;  // -1 "Auto", 0 "Main", 1 "Extra1", ...
+  int32_t nAudioChannel;
+  int32_t nAudioStream;
+};
+static_assert(sizeof(tagCFG_RECORDMODE_INFO) == 16, "record mode layout");
+static_assert(sizeof(tagCFG_RECORDSOURCE_INFO) == 88, "record source layout");
+
+// ---- "VideoIn", "VideoInBoundary", "Snap" ----
+
+struct tagCFG_VIDEOIN_INFO {
+  char szType[128];
+  char szID[128];
+  char szName[128];
+  char szManufacturer[128];
+  char szModel[128];
+  char szAddress[256];
+  char szCivilCode[128];
+  char szOwner[128];
+  int32_t bParental;
+  int32_t bEnable;
+  int32_t emRegisterWay;  // 0 "StandardSIP3261", 1 "PasswordDoubleCertificate", 2 "DigitalDoubleCertificate"
+  int32_t bSecrecy;
+  char szUpperDevice[128];
+  int32_t nUpperDeviceOutChannel;
+  char szRemoteName[128];
+  int32_t emSignalType;
+  int32_t emLineType;
+};
+struct tagCFG_VIDEOINBOUNDARY_INFO {
+  int32_t nLeft, nUp, nRight, nBottom;
+};
+using tagCFG_SNAP_INFO = WeekHolidaySchedule;
+static_assert(sizeof(tagCFG_VIDEOIN_INFO) == 1436, "video in layout");
+static_assert(offsetof(tagCFG_VIDEOIN_INFO, szUpperDevice) == 1168, "video in layout");
+static_assert(offsetof(tagCFG_VIDEOIN_INFO, emSignalType) == 1428, "video in layout");
+static_assert(sizeof(tagCFG_SNAP_INFO) == 1348, "snap layout");
+
+// ---- audio ----
+
+struct tagCFG_AUDIOSPIRIT_PROPERTY {
+  int32_t nChannel;
+  int32_t nPriority;
+  int32_t nPreset;
+};
+struct tagCFG_AUDIOSPIRIT_INFO {
+  int32_t bEnable;
+  int32_t nAudioLimit;
+  int32_t nDelayTime;
+  tagCFG_AUDIOSPIRIT_PROPERTY* pstuProperty;  // the caller's array
+  int32_t nPropertyNum;  // parse: capacity in, entries filled out
+  int32_t nOutNum;
+  int32_t nOut[32];
+};
+
+struct tagCFG_AUDIOMATRIX_OUTPUT {
+  int32_t bValid;
+  int32_t nInputNum;
+  int16_t nInputChannel[32];
+};
+struct tagCFG_AUDIOMATRIX_MATRIX {
+  int32_t bValid;
+  int32_t nOutputNum;
+  tagCFG_AUDIOMATRIX_OUTPUT stuOutputs[8];
+};
+struct tagCFG_AUDIOMATRIXCONFIG_INFO {
+  int32_t nMatrixNum;
+  tagCFG_AUDIOMATRIX_MATRIX stuMatrix[4];
+};
+static_assert(sizeof(tagCFG_AUDIOMATRIX_OUTPUT) == 72, "audio matrix output layout");
+static_assert(sizeof(tagCFG_AUDIOMATRIX_MATRIX) == 584, "audio matrix layout");
+static_assert(sizeof(tagCFG_AUDIOMATRIXCONFIG_INFO) == 2340, "audio matrix config layout");
+
+struct tagCFG_AUDIOMATRIXSILENCE_ENTRY {
+  int32_t nMatrix;  // 0..3
+  int32_t nOutput;  // 0..7
+  int32_t nInputNum;
+  int16_t nInputChannel[32];
+};
+struct tagCFG_AUDIOMATRIXSILENCE_INFO {
+  int32_t nMaxEntries;
+  int32_t nEntryNum;
+  tagCFG_AUDIOMATRIXSILENCE_ENTRY* pstuEntries;  // the caller's array
+};
+static_assert(sizeof(tagCFG_AUDIOMATRIXSILENCE_ENTRY) == 76, "audio silence entry layout");
+
+struct tagCFG_AUDIOINPUTVOLUME_INFO {
+  int32_t nCount;
+  int8_t nVolume[32];
+};
+struct tagCFG_AUDIOOUTPUTVOLUME_INFO {
+  int32_t nCount;
+  int8_t nVolume[16];
+};
+using tagCFG_AUDIOMIXVOLUME_INFO = tagCFG_AUDIOOUTPUTVOLUME_INFO;
+struct tagCFG_AUDIOINPUT_INFO {
+  char szAudioSource[256];
+};
+static_assert(sizeof(tagCFG_AUDIOINPUTVOLUME_INFO) == 36, "input volume layout");
+static_assert(sizeof(tagCFG_AUDIOOUTPUTVOLUME_INFO) == 20, "output volume layout");
+
+struct tagCFG_SPEAK_AUDIOPROPERTY {
+  int32_t nBitRate;
+  int32_t nSampleBit;
+  int32_t nSampleRate;
+};
+struct tagCFG_SPEAK_AUDIOFORMAT {
+  int32_t emFormat;  // 0 "PCM" .. 8 "AAC"
+  int32_t nPropertyNum;
+  tagCFG_SPEAK_AUDIOPROPERTY stuProperty[32];
+};
+struct tagCFG_SPEAK_PLAYPATH {
+  char szPath[256];
+  int32_t bSupportUpload;
+  int32_t nMaxFileUploadNum;
+  int32_t nMaxUploadFileSize;
+};
+struct tagCFG_SPEAKGETCAPS_INFO {
+  int32_t nAudioFormatNum;
+  tagCFG_SPEAK_AUDIOFORMAT stuAudioFormat[16];
+  int32_t nAudioPlayPathNum;
+  tagCFG_SPEAK_PLAYPATH stuAudioPlayPath[8];
+  int32_t bVoicePlayPlanSupport;
+  int32_t nVoiceTaskNum;
+};
+static_assert(sizeof(tagCFG_SPEAK_AUDIOFORMAT) == 392, "speak format layout");
+static_assert(sizeof(tagCFG_SPEAK_PLAYPATH) == 268, "speak path layout");
+static_assert(sizeof(tagCFG_SPEAKGETCAPS_INFO) == 8432, "speak caps layout");
+static_assert(offsetof(tagCFG_SPEAKGETCAPS_INFO, nAudioPlayPathNum) == 6276, "speak caps layout");
+
+// ---- "MovedDetect", "Floodlight", "AirFan", "LightGlobal" ----
+#include "protocol/EventHandler.h"
+
+struct tagCFG_MOVEDDETECT_INFO {
+  int32_t bEnable;
+  int32_t nSensitivity;
+  EventHandlerConfig stuEventHandler;
+};
+struct tagCFG_FLOODLIGHT_INFO {
+  int32_t emMode;  // 0 none, 1 "Close", 2 "Open", 3 "Linkage"
+};
+using tagCFG_AIRFAN_INFO = tagCFG_FLOODLIGHT_INFO;
+struct tagCFG_LIGHTGLOBAL_INFO {
+  int32_t nCount;
+  int32_t bEnable[16];
+};
+static_assert(sizeof(tagCFG_MOVEDDETECT_INFO) == 337160, "moved detect layout");
+static_assert(sizeof(tagCFG_LIGHTGLOBAL_INFO) == 68, "light global layout");
