@@ -159,6 +159,7 @@ int ParseSized(const char* text, void* out, uint32_t outSize, int* retLen, const
     BoundedCopy(t, local.data(), t.fullSize, dst, stride);
   };
   if (table.isNull()) {
+    if (p.nullFails) return 0;
     if (retLen) *retLen = 0;
     return 1;
   }

@@ -108,6 +108,7 @@ struct SizedParse {
   Result result = Result::True;
   bool callerSizeRetLen = false;  // an object table reports the caller's dwSize
   bool objectOnly = false;        // an array table is not read (fails like any other kind)
+  bool nullFails = false;         // a null table fails instead of reporting 0
 };
 
 // Caller element 0's dwSize, or 0 when the buffer is unusable for it.

@@ -1,0 +1,106 @@
+// Records of the video-output family: outputs, display sources, monitor
+// walls, tours, collections and matrices. Byte layout shared with the program
+// and the device library (32-bit x86 alignment; records with pointers take
+// the natural layout of the platform).
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "convert/media/MediaRecords.h"
+
+// ---- "VideoOut", "DisplaySource", "VideoOutputComposite", "VideoOutputTitle" ----
+
+struct tagCFG_VIDEOOUT_INFO {
+  uint32_t dwSize;  // 64
+  int32_t nMargin[4];
+  int32_t nBrightness;
+  int32_t nContrast;
+  int32_t nSaturation;
+  int32_t nHue;
+  int32_t nWidth;
+  int32_t nHeight;
+  int32_t nBPP;
+  int32_t emFormat;  // -1 unknown, 0 "Auto", 1 "TV", 2 "VGA", 3 "DVI", 4 "HDMI", 5 "SPOT"
+  int32_t nRefreshRate;
+  int32_t bIQIMode;
+  int32_t emScanFormat;  // 0 progressive, 1 interlaced
+};
+static_assert(sizeof(tagCFG_VIDEOOUT_INFO) == 64, "video out layout");
+
+struct tagCFG_WINDOW_SOURCE_INFO {
+  uint32_t dwSize;  // 96
+  int32_t nWindow;  // position in the JSON array; negative: not packed
+  int32_t bEnable;
+  char szDevice[64];
+  int32_t nVideoChannel;
+  int32_t nVideoStream;
+  int32_t nAudioChannel;
+  int32_t nAudioStream;
+  int32_t bWindowEnable;
+};
+struct tagCFG_DISPLAYSOURCE_INFO {
+  uint32_t dwSize;  // 12296
+  int32_t nSourceNum;
+  tagCFG_WINDOW_SOURCE_INFO stuSources[128];
+};
+static_assert(sizeof(tagCFG_WINDOW_SOURCE_INFO) == 96, "window source layout");
+static_assert(sizeof(tagCFG_DISPLAYSOURCE_INFO) == 12296, "display source layout");
+
+struct tagCFG_VIDEOOUTPUTCOMPOSITE_INFO {
+  uint32_t dwSize;  // 156
+  char szName[64];
+  char szMonitorWallName[64];
+  int32_t nBlockIndex;
+  tagCFG_SIZED_RECT stuRect;
+};
+struct tagCFG_VIDEOOUTPUTTITLE_INFO {
+  char szName[128];
+};
+static_assert(sizeof(tagCFG_VIDEOOUTPUTCOMPOSITE_INFO) == 156, "output composite layout");
+
+// ---- "MonitorWall" ----
+
+struct tagCFG_MONITORWALL_OUTPUT {
+  uint32_t dwSize;  // 444
+  char szDevice[64];
+  int32_t nChannel;
+  char szName[64];
+  int32_t bVirtual;
+  char szAddress[40];
+  int32_t nWidth;  // "Mode"."Width"; the rest of the mode block is carried whole
+  int32_t nHeight;
+  uint8_t reserved[256];
+};
+struct tagCFG_MONITORWALL_BLOCK {
+  uint32_t dwSize;  // 58208
+  int32_t nLine;
+  int32_t nColumn;
+  tagCFG_SIZED_RECT stuRect;
+  int32_t nVideoOutputNum;
+  tagCFG_MONITORWALL_OUTPUT stuVideoOutputs[128];
+  TimeSectionRecord stuPowerSchedule[7][6];
+  char szName[64];
+  char szCompositeID[64];
+  char szBlockType[32];
+  int32_t nDelay;
+};
+struct tagCFG_MONITORWALL_INFO {
+  uint32_t dwSize;  // 7450964
+  char szName[64];
+  int32_t nGridLine;
+  int32_t nGridColumn;
+  int32_t nBlockNum;
+  tagCFG_MONITORWALL_BLOCK stuBlocks[128];
+  int32_t bDisable;  // the JSON "Enable" negated
+  char szDesc[256];
+};
+static_assert(sizeof(tagCFG_MONITORWALL_OUTPUT) == 444, "wall output layout");
+static_assert(offsetof(tagCFG_MONITORWALL_BLOCK, stuPowerSchedule) == 56868, "wall block layout");
+static_assert(sizeof(tagCFG_MONITORWALL_BLOCK) == 58208, "wall block layout");
+static_assert(offsetof(tagCFG_MONITORWALL_INFO, bDisable) == 7450704, "wall layout");
+static_assert(sizeof(tagCFG_MONITORWALL_INFO) == 7450964, "wall layout");
+
+// The wall conversions the collections share.
+int ParseMonitorWallElement(const Json::Value& v, tagCFG_MONITORWALL_INFO* wall);
+int PackMonitorWallElement(const tagCFG_MONITORWALL_INFO* wall, Json::Value& v);
