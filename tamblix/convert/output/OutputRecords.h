@@ -104,3 +104,59 @@ static_assert(sizeof(tagCFG_MONITORWALL_INFO) == 7450964, "wall layout");
 // The wall conversions the collections share.
 int ParseMonitorWallElement(const Json::Value& v, tagCFG_MONITORWALL_INFO* wall);
 int PackMonitorWallElement(const tagCFG_MONITORWALL_INFO* wall, Json::Value& v);
+
+// ---- matrices and composition ----
+#include "protocol/CommAttribute.h"
+
+struct tagCFG_MATRIX_INPUT_SOURCE {
+  char szName[128];
+  char szControlID[128];
+  int32_t bActive;
+  int32_t emFormat;  // 0 "VGA"
+};
+struct tagCFG_ANALOGMATRIX_INFO {
+  char szKey[128];
+  char szName[128];
+  char szModel[32];
+  char szUserName[64];
+  char szPassWord[64];
+  int32_t nInputChannelCount;
+  int32_t nOutputChannelCount;
+  tagCFG_MATRIX_INPUT_SOURCE* pstuInputSources;  // the caller's array
+  int32_t nInputSourceCount;  // parse: capacity; pack: sources to write
+  int32_t nRetInputSourceCount;
+  int32_t nPortIndex;
+  int32_t nAddress;
+  tagCFG_COMM_ATTRIBUTE stuAttribute;
+  char szProtocol[128];
+};
+static_assert(sizeof(tagCFG_MATRIX_INPUT_SOURCE) == 264, "matrix input layout");
+
+struct tagCFG_ANALOGMATRIXPROTOCOL_INFO {
+  char szKey[128];
+  char szProtocol[128];
+};
+struct tagCFG_LOWERMATRIX_OUTPUT {
+  char szName[128];
+  int32_t nSplitMode;
+  int32_t nInputs[64];
+  int32_t nInputNum;
+};
+struct tagCFG_LOWERMATRIX_ENTRY {
+  int32_t nOutputNum;
+  tagCFG_LOWERMATRIX_OUTPUT stuOutputs[32];
+};
+struct tagCFG_LOWERMATRIX_INFO {
+  int32_t nMatrixNum;
+  tagCFG_LOWERMATRIX_ENTRY stuMatrix[16];
+};
+struct tagCFG_COMPOSECHANNEL_INFO {
+  int32_t nSplitMode;
+  int32_t nChannelCombination[256];
+  int32_t nChannelNum;
+};
+static_assert(sizeof(tagCFG_ANALOGMATRIXPROTOCOL_INFO) == 256, "matrix protocol layout");
+static_assert(sizeof(tagCFG_LOWERMATRIX_OUTPUT) == 392, "lower matrix output layout");
+static_assert(sizeof(tagCFG_LOWERMATRIX_ENTRY) == 12548, "lower matrix layout");
+static_assert(sizeof(tagCFG_LOWERMATRIX_INFO) == 200772, "lower matrices layout");
+static_assert(sizeof(tagCFG_COMPOSECHANNEL_INFO) == 1032, "compose channel layout");
