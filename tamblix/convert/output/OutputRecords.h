@@ -160,3 +160,47 @@ static_assert(sizeof(tagCFG_LOWERMATRIX_OUTPUT) == 392, "lower matrix output lay
 static_assert(sizeof(tagCFG_LOWERMATRIX_ENTRY) == 12548, "lower matrix layout");
 static_assert(sizeof(tagCFG_LOWERMATRIX_INFO) == 200772, "lower matrices layout");
 static_assert(sizeof(tagCFG_COMPOSECHANNEL_INFO) == 1032, "compose channel layout");
+
+// ---- tours and collections ----
+
+struct tagCFG_MONITORWALLCOLLECTIONTOUR_INFO {
+  int32_t nInterval;
+  int32_t nGroupNum;
+  char szGroup[64][128];
+};
+struct tagCFG_MONITORTOUR_MASK {
+  uint32_t dwSize;  // 268
+  int32_t nSplitMode;
+  int32_t nWindowNum;
+  int32_t nWindows[64];
+};
+struct tagCFG_MONITORTOUR_INFO {
+  uint32_t dwSize;  // 12692
+  int32_t bEnable;
+  int32_t nInterval;
+  int32_t nMaskNum;
+  tagCFG_MONITORTOUR_MASK stuMask[32];
+  int32_t nCollectionNum;
+  char szCollections[64][64];
+};
+static_assert(sizeof(tagCFG_MONITORWALLCOLLECTIONTOUR_INFO) == 8200, "collection tour layout");
+static_assert(sizeof(tagCFG_MONITORTOUR_MASK) == 268, "tour mask layout");
+static_assert(offsetof(tagCFG_MONITORTOUR_INFO, nCollectionNum) == 8592, "monitor tour layout");
+static_assert(sizeof(tagCFG_MONITORTOUR_INFO) == 12692, "monitor tour layout");
+
+struct tagCFG_MONITORCOLLECTION_ENTRY {
+  uint32_t dwSize;  // 6484
+  int32_t bDirectory;
+  char szName[64];
+  char szPath[260];  // parent directories joined with "."
+  int32_t nSplitMode;
+  int32_t nWindowNum;
+  tagCFG_WINDOW_SOURCE_INFO stuWindows[64];
+};
+struct tagCFG_MONITORCOLLECTION_INFO {
+  uint32_t dwSize;
+  tagCFG_MONITORCOLLECTION_ENTRY* pstuEntries;  // the caller's array
+  int32_t nMaxEntries;  // parse: capacity; pack: entries to write
+  int32_t nRetEntries;
+};
+static_assert(sizeof(tagCFG_MONITORCOLLECTION_ENTRY) == 6484, "collection entry layout");
