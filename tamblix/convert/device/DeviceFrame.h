@@ -40,4 +40,13 @@ int PackSizedSingle(const void* in, uint32_t inSize, char* out, uint32_t outSize
 
 bool IsObject(const Json::Value& v);
 
+using SizedCopyFn = void (*)(const void* source, void* destination);
+
+// Element i of an array of size-prefixed records lies i * stride bytes in,
+// stride being the dwSize of element 0. These copies treat every element as a
+// record of `stride` bytes and never touch a byte outside its slot, whatever
+// the element's own dwSize says.
+void CopyIntoSlot(SizedCopyFn copy, const void* local, uint32_t fullSize, unsigned char* slot, uint32_t stride);
+void CopyFromSlot(SizedCopyFn copy, const unsigned char* slot, uint32_t stride, void* local, uint32_t fullSize);
+
 }  // namespace tamblix::device
