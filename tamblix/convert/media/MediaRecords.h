@@ -334,3 +334,20 @@ struct tagCFG_LIGHTGLOBAL_INFO {
 };
 static_assert(sizeof(tagCFG_MOVEDDETECT_INFO) == 337160, "moved detect layout");
 static_assert(sizeof(tagCFG_LIGHTGLOBAL_INFO) == 68, "light global layout");
+
+// ---- "RecordBackupRestore", "RecordDownloadSpeed" ----
+#include "convert/device/RemoteDevice.h"
+
+struct tagCFG_RECORDBACKUPRESTORE_INFO {
+  uint32_t dwSize;
+  uint32_t nBitrateLimit;
+  tagCFG_REMOTE_DEVICE_INFO* pstuDevices;  // the caller's array, at the stride of element 0's dwSize
+  int32_t nMaxDeviceCount;  // parse: capacity; pack: devices to write
+  int32_t nRetDeviceCount;
+};
+struct tagCFG_RECORDDOWNLOADSPEED_INFO {
+  uint32_t dwSize;
+  int32_t nMaxSpeedCount;  // capacity of the caller's array
+  uint32_t* pSpeeds;
+  int32_t nSpeedCount;
+};
