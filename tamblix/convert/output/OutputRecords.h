@@ -204,3 +204,72 @@ struct tagCFG_MONITORCOLLECTION_INFO {
   int32_t nRetEntries;
 };
 static_assert(sizeof(tagCFG_MONITORCOLLECTION_ENTRY) == 6484, "collection entry layout");
+
+// ---- "MonitorWallCollection", "MonitorWallCollectionMap" ----
+#include "convert/device/RemoteDevice.h"
+
+struct tagCFG_SCENE_SOURCE_INFO {
+  int32_t bEnable;
+  char szDevice[128];
+  char szControlID[128];
+  int32_t nVideoChannel;
+  int32_t nVideoStream;
+  int32_t nAudioChannel;
+  int32_t nAudioStream;
+  int32_t abDeviceInfo;  // "DeviceInfo" present
+  tagCFG_REMOTE_DEVICE_INFO stuDeviceInfo;
+};
+struct tagCFG_SCENE_WINDOW_INFO {
+  int32_t bEnable;
+  int32_t nWindowID;
+  char szControlID[128];
+  int32_t nRect[4];
+  int32_t bDirectable;
+  int32_t nZorder;
+  tagCFG_SCENE_SOURCE_INFO stuSource;
+};
+struct tagCFG_COMPOSITE_SCENE_INFO {
+  char szName[128];
+  char szControlID[128];
+  int32_t nSplitMode;
+  tagCFG_SCENE_WINDOW_INFO* pstuWindows;  // the caller's array
+  int32_t nMaxWindows;  // parse: capacity; pack: windows to write
+  int32_t nRetWindows;
+};
+struct tagCFG_MONITORWALLCOLLECTION_ENTRY {
+  char szName[128];
+  char szControlID[128];
+  tagCFG_MONITORWALL_INFO stuMonitorWall;
+  tagCFG_COMPOSITE_SCENE_INFO* pstuBlocks;  // the caller's array
+  int32_t nMaxBlocks;  // parse: capacity; pack: scenes to write
+  int32_t nRetBlocks;
+  int32_t emType;  // 0 none, 1 "Video", 2 "Additional"
+};
+struct tagCFG_MONITORWALLCOLLECTION_INFO {
+  tagCFG_MONITORWALLCOLLECTION_ENTRY* pstuEntries;  // the caller's array
+  int32_t nMaxEntries;  // parse: capacity; pack: entries to write
+  int32_t nRetEntries;
+};
+
+struct tagCFG_COLLECTION_MAP_ENTRY {
+  char szName[32];
+  char szVideoName[32];
+  char szAdditionalName[32];
+  char szControlID[32];
+  uint8_t reserved[64];
+};
+struct tagCFG_COLLECTION_MAP {
+  tagCFG_COLLECTION_MAP_ENTRY stuEntries[32];
+  int32_t nEntryNum;
+  uint8_t reserved[132];
+};
+struct tagCFG_MONITORWALLCOLLECTIONMAP_INFO {
+  uint8_t reserved1[4];
+  int32_t bArray;  // pack an array of maps, else one object
+  uint8_t reserved2[4];
+  int32_t nMapNum;
+  tagCFG_COLLECTION_MAP stuMaps[16];
+};
+static_assert(sizeof(tagCFG_COLLECTION_MAP_ENTRY) == 192, "map entry layout");
+static_assert(sizeof(tagCFG_COLLECTION_MAP) == 6280, "map layout");
+static_assert(sizeof(tagCFG_MONITORWALLCOLLECTIONMAP_INFO) == 100496, "collection map layout");
