@@ -358,3 +358,56 @@ struct tagCFG_ALARMSLOTBOND_INFO {
 static_assert(sizeof(tagCFG_DEVICESTATUS_INFO) == 84, "device status layout");
 static_assert(sizeof(tagCFG_NETCOLLECTION_INFO) == 260, "net collection layout");
 static_assert(sizeof(tagCFG_ALARMSLOTBOND_INFO) == 8, "alarm slot layout");
+
+// ---- "userManager.getActiveUserInfoAll", "videoStatServer.getSummary" ----
+#include "protocol/DateTimeText.h"
+
+struct tagCFG_ACTIVEUSERINFO_ENTRY {
+  uint32_t dwSize;  // 488
+  int32_t nID;
+  char szName[64];
+  char szGroup[64];
+  int32_t nGroupLevel;
+  char szClientType[64];
+  char szClientAddress[256];
+  SizedDateTime stuLoginTime;
+};
+struct tagCFG_USERMANAGERGETACTIVEUSERINFOALL_INFO {
+  uint32_t dwSize;  // 31240
+  int32_t nUserNum;
+  tagCFG_ACTIVEUSERINFO_ENTRY stuUsers[64];
+};
+static_assert(sizeof(tagCFG_ACTIVEUSERINFO_ENTRY) == 488, "active user layout");
+static_assert(sizeof(tagCFG_USERMANAGERGETACTIVEUSERINFOALL_INFO) == 31240, "active users layout");
+
+struct VideoStatSubtotal {
+  int32_t nTotal, nToday, nThisMonth, nThisYear, nMaxDaily;
+};
+struct VideoStatAverage {
+  int32_t nTotal, nToday, nThisMonth, nThisYear;
+};
+struct VideoStatStay {
+  DateTimeEx stuEnterTime;
+  DateTimeEx stuExitTime;
+  uint8_t reserved[104];
+};
+struct VideoStatSummary {
+  uint32_t dwSize;  // 5888
+  int32_t nChannel;
+  char szRuleName[128];
+  DateTimeEx stuTime;
+  VideoStatSubtotal stuEnteredSubtotal;
+  VideoStatSubtotal stuExitedSubtotal;
+  VideoStatAverage stuAvgInside;
+  VideoStatAverage stuMaxInside;
+  uint32_t nInsideTotal;
+  int32_t emRuleType;  // 1 "NumberStat", 2 "ManNumDetection", 0 other
+  int32_t nStayNum;
+  VideoStatStay stuStays[32];
+};
+static_assert(offsetof(VideoStatSummary, stuEnteredSubtotal) == 172, "summary layout");
+static_assert(offsetof(VideoStatSummary, nInsideTotal) == 244, "summary layout");
+static_assert(sizeof(VideoStatSummary) == 5888, "summary layout");
+
+// Fills a summary record from a summary object; 0 for a null object.
+int ParseVideoStatSummary(const Json::Value& v, VideoStatSummary* summary);
