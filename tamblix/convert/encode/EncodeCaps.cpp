@@ -344,6 +344,8 @@ int Encode_OSDManager_getCustomCaps_Parse(const char* in, void* out, uint32_t ou
       CapsParse(sizeof(tagCFG_OSDMANAGERGETCUSTOMCAPS_INFO), rec::Result::IsBool, rec::Clear::FirstRecord),
       FillOsdCustomCaps);
 }
+// Not in the dispatch lists: "LocationCalibrate" there names the per-channel
+// calibration table of the feature configurations, which keeps the name.
 int Encode_LocationCalibrate_Parse(const char* in, void* out, uint32_t outSize, int* retLen) {
   return rec::ParseOneRecord(
       in, out, outSize, retLen,
@@ -395,7 +397,6 @@ const ConverterEntry kEntries[] = {
     {"encode.getNAACaps", Encode_encode_getNAACaps_Parse, nullptr},
     {"OSDManager.getCaps", Encode_OSDManager_getCaps_Parse, nullptr},
     {"OSDManager.getCustomCaps", Encode_OSDManager_getCustomCaps_Parse, nullptr},
-    {"LocationCalibrate", Encode_LocationCalibrate_Parse, nullptr},
     {"WaterMark", Encode_WaterMark_Parse, Encode_WaterMark_Packet},
     {"SnapInfo", Encode_SnapInfo_Parse, Encode_SnapInfo_Packet},
     {"DspEncodeCap", Encode_DspEncodeCap_Parse, Encode_DspEncodeCap_Packet},

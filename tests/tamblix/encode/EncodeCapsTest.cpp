@@ -9,6 +9,8 @@
 
 using namespace enctest;
 
+int Encode_LocationCalibrate_Parse(const char* in, void* out, uint32_t outSize, int* retLen);
+
 namespace {
 std::string Caps(const std::string& caps, const char* result = "true") {
   std::string r = "{";
@@ -69,14 +71,18 @@ TEST(CapabilityReplies, ResultTestsAndFields) {
   EXPECT_EQ(custom.abTitleLine, 1);
   EXPECT_EQ(custom.nTitleLine, 3);
 
+  // Reached directly: the name belongs to another configuration in the dispatch.
   tagCFG_LOCATIONCALIBRATE_INFO loc{5, 6};
-  EXPECT_EQ(ParseOne("LocationCalibrate", Caps(R"({"Extra1":{"Support":1}})", "false"), &loc), 0);
+  auto calibrate = [&](const std::string& text) {
+    return Encode_LocationCalibrate_Parse(text.c_str(), &loc, sizeof loc, nullptr);
+  };
+  EXPECT_EQ(calibrate(Caps(R"({"Extra1":{"Support":1}})", "false")), 0);
   EXPECT_EQ(loc.nExtra1Support, 0);
   EXPECT_EQ(loc.nExtra2Support, 0);
-  EXPECT_EQ(ParseOne("LocationCalibrate", Caps(R"({"Extra1":{"Support":1}})", "1"), &loc), 0);
-  ASSERT_EQ(ParseOne("LocationCalibrate", Caps(R"({"Extra1":{"Support":1}})"), &loc), 1);
+  EXPECT_EQ(calibrate(Caps(R"({"Extra1":{"Support":1}})", "1")), 0);
+  ASSERT_EQ(calibrate(Caps(R"({"Extra1":{"Support":1}})")), 1);
   EXPECT_EQ(loc.nExtra1Support, 1);
-  EXPECT_EQ(ParseOne("LocationCalibrate", "", &loc), 0);
+  EXPECT_EQ(calibrate(""), 0);
 }
 
 TEST(WaterMark, ChannelIsOneBasedInJson) {
