@@ -127,6 +127,7 @@ uint32_t CallerSize(const void* buffer, uint32_t bufferSize) {
 void BoundedCopy(const SizedType& t, const void* source, uint32_t sRoom, void* destination, uint32_t dRoom) {
   const auto* s = static_cast<const unsigned char*>(source);
   auto* d = static_cast<unsigned char*>(destination);
+  if (sRoom < 4 || dRoom < 4) return;  // no room even for the size fields
   uint32_t sReach = std::min(ReadU32(s), sRoom);
   uint32_t dReach = std::min(ReadU32(d), dRoom);
   if (sReach < 4 || dReach < 4) return;

@@ -145,6 +145,9 @@ TEST(ChannelTitle, VersionedRecords) {
   EXPECT_EQ(Parse("ChannelTitle", Reply("{}"), r, 528), 0);
   r[0].dwSize = static_cast<uint32_t>(-4);
   EXPECT_EQ(Parse("ChannelTitle", Reply("{}"), r, 528), 0);
+  // Elements too small for their own size field read as empty records.
+  r[0].dwSize = 2;
+  EXPECT_EQ(Pack("ChannelTitle", r, 5), R"([{"Name":"","SerialNo":0},{"Name":"","SerialNo":0}])" "\n");
   // A later element whose own dwSize claims more than its slot stays in it.
   r[0].dwSize = 264;
   r[1].dwSize = 100000;
