@@ -24,6 +24,12 @@ bool ReadReply(const char* text, Json::Value& root, Result result) {
   return false;
 }
 
+bool ReadRecordReply(const char* text, const void* out, uint32_t outSize, uint32_t size, Json::Value& root,
+                     Result result) {
+  if (text == nullptr || *text == '\0' || out == nullptr || outSize < size) return false;
+  return ReadReply(text, root, result);
+}
+
 bool WriteReply(const Json::Value& root, char* out, uint32_t outSize, bool lenient, bool clearFirst) {
   if (out == nullptr || outSize == 0) return false;
   if (clearFirst) std::memset(out, 0, outSize);
@@ -122,6 +128,19 @@ uint32_t CallerSize(const void* buffer, uint32_t bufferSize) {
   return static_cast<uint32_t>(s);
 }
 
+bool ReadSizedReply(const char* text, void* out, uint32_t outSize, Result result, SizedReply& reply) {
+  if (text == nullptr || *text == '\0' || out == nullptr) return false;
+  reply.stride = CallerSize(out, outSize);
+  if (reply.stride == 0 || !ReadReply(text, reply.root, result)) return false;
+  reply.table = &frame::Params(reply.root, "table");
+  return true;
+}
+
+uint32_t PackStride(const void* in, uint32_t inSize) {
+  const uint32_t stride = (in != nullptr && inSize >= 4) ? ReadU32(in) : 0;
+  return (static_cast<int32_t>(stride) > 0 && inSize >= stride) ? stride : 0;
+}
+
 // An element whose own dwSize claims more than its slot never reaches into the
 // next one or past the buffer.
 void BoundedCopy(const SizedType& t, const void* source, uint32_t sRoom, void* destination, uint32_t dRoom) {
@@ -145,12 +164,10 @@ void BoundedCopy(const SizedType& t, const void* source, uint32_t sRoom, void* d
 
 int ParseSized(const char* text, void* out, uint32_t outSize, int* retLen, const SizedType& t, const SizedParse& p,
                SizedFillFn fill) {
-  if (text == nullptr || *text == '\0' || out == nullptr) return 0;
-  const uint32_t stride = CallerSize(out, outSize);
-  if (stride == 0) return 0;
-  Json::Value root;
-  if (!ReadReply(text, root, p.result)) return 0;
-  const Json::Value& table = frame::Params(root, "table");
+  SizedReply reply;
+  if (!ReadSizedReply(text, out, outSize, p.result, reply)) return 0;
+  const uint32_t stride = reply.stride;
+  const Json::Value& table = *reply.table;
   auto* base = static_cast<unsigned char*>(out);
   std::vector<unsigned char> local(t.fullSize);
   auto fillOne = [&](const Json::Value& e, unsigned char* dst) {

@@ -88,6 +88,11 @@ int ParseOneRecord(const char* text, void* out, uint32_t outSize, int* retLen, c
 // is not JSON (an empty text included) or a failed test.
 bool ReadReply(const char* text, Json::Value& root, Result result);
 
+// The checks of a one-record parse (a non-empty text, a buffer of at least
+// `size` bytes) and the reply with its "result".
+bool ReadRecordReply(const char* text, const void* out, uint32_t outSize, uint32_t size, Json::Value& root,
+                     Result result = Result::True);
+
 // Writes the compact text into `out`: strict (the text and its terminator fit)
 // or lenient (at most outSize - 1 bytes of a text up to outSize bytes long).
 // `clearFirst` clears all outSize bytes before anything is tested.
@@ -113,6 +118,19 @@ struct SizedParse {
 
 // Caller element 0's dwSize, or 0 when the buffer is unusable for it.
 uint32_t CallerSize(const void* buffer, uint32_t bufferSize);
+
+// What every size-prefixed parse checks and reads first: a non-empty text,
+// the caller's element-0 size (the stride) and the reply with its "result".
+struct SizedReply {
+  uint32_t stride = 0;
+  Json::Value root;
+  const Json::Value* table = nullptr;  // root["params"]["table"]
+};
+bool ReadSizedReply(const char* text, void* out, uint32_t outSize, Result result, SizedReply& reply);
+
+// Element 0's dwSize of a size-prefixed input when the input holds at least
+// one such element; else 0.
+uint32_t PackStride(const void* in, uint32_t inSize);
 
 int ParseSized(const char* text, void* out, uint32_t outSize, int* retLen, const SizedType& t,
                const SizedParse& p, SizedFillFn fill);

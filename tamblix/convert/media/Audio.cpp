@@ -19,13 +19,6 @@ namespace {
 
 bool Has(const Json::Value& v) { return !v.isNull(); }
 
-// The checks the audio parses share: text, buffer and size, then the reply
-// and its "result".
-bool ReadAudioReply(const char* in, const void* out, uint32_t outSize, uint32_t need, Json::Value& root) {
-  if (in == nullptr || *in == '\0' || out == nullptr || outSize < need) return false;
-  return rec::ReadReply(in, root, rec::Result::True);
-}
-
 void ReadChannels(const Json::Value& v, int16_t* channels, int32_t& count) {
   count = static_cast<int32_t>(std::min(Size(v), 32u));
   for (int32_t k = 0; k < count; ++k) channels[k] = static_cast<int16_t>(AsInt(Item(v, k)));
@@ -39,7 +32,7 @@ void WriteChannels(const int16_t* channels, int32_t count, Json::Value& v) {
 template <typename R, unsigned N>
 int ParseVolume(const char* in, void* out, uint32_t outSize, int* retLen) {
   Json::Value root;
-  if (!ReadAudioReply(in, out, outSize, sizeof(R), root)) return 0;
+  if (!rec::ReadRecordReply(in, out, outSize, sizeof(R), root)) return 0;
   const Json::Value& table = frame::Params(root, "table");
   if (table.isNull()) return 0;
   auto* r = static_cast<R*>(out);
@@ -67,7 +60,7 @@ const char* const kAudioFormat[] = {"PCM", "ADPCM", "G.711A", "G.711Mu", "G.726"
 
 int Media_AudioSpirit_Parse(const char* in, void* out, uint32_t outSize, int* retLen) {
   Json::Value root;
-  if (!ReadAudioReply(in, out, outSize, sizeof(tagCFG_AUDIOSPIRIT_INFO), root)) return 0;
+  if (!rec::ReadRecordReply(in, out, outSize, sizeof(tagCFG_AUDIOSPIRIT_INFO), root)) return 0;
   const Json::Value& t = frame::Params(root, "table");
   auto* r = static_cast<tagCFG_AUDIOSPIRIT_INFO*>(out);
   r->bEnable = AsInt(Member(t, "Enable"));
@@ -117,7 +110,7 @@ int Media_AudioSpirit_Packet(const void* in, uint32_t inSize, char* out, uint32_
 int Media_AudioMatrixConfig_Parse(const char* in, void* out, uint32_t outSize, int* retLen) {
   // The whole record is filled, so the buffer must hold it.
   Json::Value root;
-  if (!ReadAudioReply(in, out, outSize, sizeof(tagCFG_AUDIOMATRIXCONFIG_INFO), root)) return 0;
+  if (!rec::ReadRecordReply(in, out, outSize, sizeof(tagCFG_AUDIOMATRIXCONFIG_INFO), root)) return 0;
   const Json::Value& table = frame::Params(root, "table");
   auto* r = static_cast<tagCFG_AUDIOMATRIXCONFIG_INFO*>(out);
   if (!table.isNull()) {
@@ -230,7 +223,7 @@ int Media_AudioMixVolume_Packet(const void* in, uint32_t inSize, char* out, uint
 
 int Media_AudioInput_Parse(const char* in, void* out, uint32_t outSize, int* retLen) {
   Json::Value root;
-  if (!ReadAudioReply(in, out, outSize, sizeof(tagCFG_AUDIOINPUT_INFO), root)) return 0;
+  if (!rec::ReadRecordReply(in, out, outSize, sizeof(tagCFG_AUDIOINPUT_INFO), root)) return 0;
   rec::GetText(Member(frame::Params(root, "table"), "AudioSource"),
                static_cast<tagCFG_AUDIOINPUT_INFO*>(out)->szAudioSource);
   if (retLen) *retLen = static_cast<int>(sizeof(tagCFG_AUDIOINPUT_INFO));

@@ -67,9 +67,8 @@ int Media_Floodlight_Packet(const void* in, uint32_t inSize, char* out, uint32_t
 }
 
 int Media_LightGlobal_Parse(const char* in, void* out, uint32_t outSize, int* retLen) {
-  if (in == nullptr || *in == '\0' || out == nullptr || outSize < sizeof(tagCFG_LIGHTGLOBAL_INFO)) return 0;
   Json::Value root;
-  if (!rec::ReadReply(in, root, rec::Result::True)) return 0;
+  if (!rec::ReadRecordReply(in, out, outSize, sizeof(tagCFG_LIGHTGLOBAL_INFO), root)) return 0;
   const Json::Value& table = frame::Params(root, "table");
   if (table.isNull()) return 0;
   auto* r = static_cast<tagCFG_LIGHTGLOBAL_INFO*>(out);

@@ -40,12 +40,10 @@ void LogMedia(int line, const char* text) {
 }  // namespace
 
 int Media_RecordBackupRestore_Parse(const char* in, void* out, uint32_t outSize, int* retLen) {
-  if (in == nullptr || *in == '\0' || out == nullptr) return 0;
-  const uint32_t callerSize = rec::CallerSize(out, outSize);
-  if (callerSize == 0) return 0;
-  Json::Value root;
-  if (!rec::ReadReply(in, root, rec::Result::True)) return 0;
-  const Json::Value& table = frame::Params(root, "table");
+  rec::SizedReply reply;
+  if (!rec::ReadSizedReply(in, out, outSize, rec::Result::True, reply)) return 0;
+  const uint32_t callerSize = reply.stride;
+  const Json::Value& table = *reply.table;
   tagCFG_RECORDBACKUPRESTORE_INFO local{};
   local.dwSize = sizeof local;
   rec::BoundedCopy(kBackupType, out, callerSize, &local, sizeof local);

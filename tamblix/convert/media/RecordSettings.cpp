@@ -71,12 +71,10 @@ int Media_RecordMode_Packet(const void* in, uint32_t inSize, char* out, uint32_t
 }
 
 int Media_RecordSource_Parse(const char* in, void* out, uint32_t outSize, int* retLen) {
-  if (in == nullptr || *in == '\0' || out == nullptr) return 0;
-  const uint32_t stride = rec::CallerSize(out, outSize);
-  if (stride == 0) return 0;
-  Json::Value root;
-  if (!rec::ReadReply(in, root, rec::Result::True)) return 0;
-  const Json::Value& table = frame::Params(root, "table");
+  rec::SizedReply reply;
+  if (!rec::ReadSizedReply(in, out, outSize, rec::Result::True, reply)) return 0;
+  const uint32_t stride = reply.stride;
+  const Json::Value& table = *reply.table;
   auto* base = static_cast<unsigned char*>(out);
   auto fillOne = [&](const Json::Value& e, unsigned char* dst) {
     tagCFG_RECORDSOURCE_INFO local{};
@@ -101,8 +99,8 @@ int Media_RecordSource_Parse(const char* in, void* out, uint32_t outSize, int* r
 int Media_RecordSource_Packet(const void* in, uint32_t inSize, char* out, uint32_t outSize) {
   if (out == nullptr || outSize == 0) return 0;
   Json::Value root;
-  const uint32_t stride = in != nullptr && inSize >= 4 ? rec::ReadU32(in) : 0;
-  if (static_cast<int32_t>(stride) > 0 && inSize >= stride) {
+  const uint32_t stride = rec::PackStride(in, inSize);
+  if (stride != 0) {
     tagCFG_RECORDSOURCE_INFO local{};
     local.dwSize = sizeof local;
     rec::BoundedCopy(kRecordSource, in, stride, &local, sizeof local);

@@ -75,12 +75,10 @@ const rec::SizedType kVideoColor = {sizeof(AV_CFG_ChannelVideoColor), SizedCopyV
 }  // namespace
 
 int Media_VideoColor_Parse(const char* in, void* out, uint32_t outSize, int* retLen) {
-  if (in == nullptr || *in == '\0' || out == nullptr) return 0;
-  const uint32_t stride = rec::CallerSize(out, outSize);
-  if (stride == 0) return 0;
-  Json::Value root;
-  if (!rec::ReadReply(in, root, rec::Result::True)) return 0;
-  const Json::Value& table = frame::Params(root, "table");
+  rec::SizedReply reply;
+  if (!rec::ReadSizedReply(in, out, outSize, rec::Result::True, reply)) return 0;
+  const uint32_t stride = reply.stride;
+  const Json::Value& table = *reply.table;
   if (table.isNull()) return 1;
   auto* base = static_cast<unsigned char*>(out);
   std::vector<unsigned char> buffer(sizeof(AV_CFG_ChannelVideoColor));

@@ -118,9 +118,8 @@ int Media_VideoInBoundary_Packet(const void* in, uint32_t inSize, char* out, uin
 }
 
 int Media_Snap_Parse(const char* in, void* out, uint32_t outSize, int* retLen) {
-  if (in == nullptr || *in == '\0' || out == nullptr || outSize < sizeof(tagCFG_SNAP_INFO)) return 0;
   Json::Value root;
-  if (!rec::ReadReply(in, root, rec::Result::True)) return 0;
+  if (!rec::ReadRecordReply(in, out, outSize, sizeof(tagCFG_SNAP_INFO), root)) return 0;
   // A missing or short schedule leaves it cleared; the reply still counts.
   ParseWeekHolidaySchedule(Member(frame::Params(root, "table"), "TimeSection"), static_cast<tagCFG_SNAP_INFO*>(out));
   if (retLen) *retLen = static_cast<int>(sizeof(tagCFG_SNAP_INFO));

@@ -124,9 +124,8 @@ int Media_AnalogMatrix_Packet(const void* in, uint32_t inSize, char* out, uint32
 
 int Media_AnalogMatrixProtocol_Parse(const char* in, void* out, uint32_t outSize, int* retLen) {
   const uint32_t size = sizeof(tagCFG_ANALOGMATRIXPROTOCOL_INFO);
-  if (in == nullptr || *in == '\0' || out == nullptr || outSize < size) return 0;
   Json::Value root;
-  if (!rec::ReadReply(in, root, rec::Result::True)) return 0;
+  if (!rec::ReadRecordReply(in, out, outSize, size, root)) return 0;
   const Json::Value& table = frame::Params(root, "table");
   const Json::Value::Members names = table.isObject() ? table.getMemberNames() : Json::Value::Members();
   const uint32_t n = std::min<uint32_t>(static_cast<uint32_t>(names.size()), outSize / size);
@@ -202,9 +201,8 @@ int Media_LowerMatrix_Packet(const void* in, uint32_t inSize, char* out, uint32_
 }
 
 int Media_ComposeChannel_Parse(const char* in, void* out, uint32_t outSize, int* retLen) {
-  if (in == nullptr || *in == '\0' || out == nullptr || outSize < sizeof(tagCFG_COMPOSECHANNEL_INFO)) return 0;
   Json::Value root;
-  if (!rec::ReadReply(in, root, rec::Result::True)) return 0;
+  if (!rec::ReadRecordReply(in, out, outSize, sizeof(tagCFG_COMPOSECHANNEL_INFO), root)) return 0;
   const Json::Value& table = frame::Params(root, "table");
   auto* r = static_cast<tagCFG_COMPOSECHANNEL_INFO*>(out);
   r->nSplitMode = SplitFrom(Member(table, "Split"));

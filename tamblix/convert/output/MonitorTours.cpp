@@ -270,15 +270,13 @@ int Media_MonitorTour_Packet(const void* in, uint32_t inSize, char* out, uint32_
 }
 
 int Media_MonitorCollection_Parse(const char* in, void* out, uint32_t outSize, int* retLen) {
-  if (in == nullptr || *in == '\0' || out == nullptr) return 0;
-  const uint32_t callerSize = rec::CallerSize(out, outSize);
-  if (callerSize == 0) return 0;
+  rec::SizedReply reply;
+  if (!rec::ReadSizedReply(in, out, outSize, rec::Result::True, reply)) return 0;
+  const uint32_t callerSize = reply.stride;
+  const Json::Value& table = *reply.table;
   tagCFG_MONITORCOLLECTION_INFO header{};
   header.dwSize = sizeof header;
   rec::BoundedCopy(kCollectionType, out, callerSize, &header, sizeof header);
-  Json::Value root;
-  if (!rec::ReadReply(in, root, rec::Result::True)) return 0;
-  const Json::Value& table = frame::Params(root, "table");
   int reported = 0;
   if (table.isNull()) {
     header.nRetEntries = 0;

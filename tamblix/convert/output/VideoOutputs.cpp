@@ -158,12 +158,10 @@ int Media_VideoOut_Packet(const void* in, uint32_t inSize, char* out, uint32_t o
 }
 
 int Media_DisplaySource_Parse(const char* in, void* out, uint32_t outSize, int* retLen) {
-  if (in == nullptr || *in == '\0' || out == nullptr) return 0;
-  const uint32_t stride = rec::CallerSize(out, outSize);
-  if (stride == 0) return 0;
-  Json::Value root;
-  if (!rec::ReadReply(in, root, rec::Result::True)) return 0;
-  const Json::Value& table = frame::Params(root, "table");
+  rec::SizedReply reply;
+  if (!rec::ReadSizedReply(in, out, outSize, rec::Result::True, reply)) return 0;
+  const uint32_t stride = reply.stride;
+  const Json::Value& table = *reply.table;
   if (table.isNull()) {
     if (retLen) *retLen = 0;
     return 1;
@@ -191,8 +189,8 @@ int Media_DisplaySource_Parse(const char* in, void* out, uint32_t outSize, int* 
 int Media_DisplaySource_Packet(const void* in, uint32_t inSize, char* out, uint32_t outSize) {
   if (out == nullptr || outSize == 0) return 0;
   Json::Value root;
-  const uint32_t size0 = in != nullptr && inSize >= 4 ? rec::ReadU32(in) : 0;
-  if (static_cast<int32_t>(size0) > 0 && inSize >= size0) {
+  const uint32_t size0 = rec::PackStride(in, inSize);
+  if (size0 != 0) {
     auto local = std::make_unique<tagCFG_DISPLAYSOURCE_INFO>();
     std::memset(local.get(), 0, sizeof *local);
     local->dwSize = sizeof *local;
@@ -210,12 +208,10 @@ int Media_DisplaySource_Packet(const void* in, uint32_t inSize, char* out, uint3
 }
 
 int Media_VideoOutputComposite_Parse(const char* in, void* out, uint32_t outSize, int* retLen) {
-  if (in == nullptr || *in == '\0' || out == nullptr) return 0;
-  const uint32_t stride = rec::CallerSize(out, outSize);
-  if (stride == 0) return 0;
-  Json::Value root;
-  if (!rec::ReadReply(in, root, rec::Result::True)) return 0;
-  const Json::Value& table = frame::Params(root, "table");
+  rec::SizedReply reply;
+  if (!rec::ReadSizedReply(in, out, outSize, rec::Result::True, reply)) return 0;
+  const uint32_t stride = reply.stride;
+  const Json::Value& table = *reply.table;
   if (table.isNull()) {
     if (retLen) *retLen = 0;
     return 1;
@@ -240,8 +236,8 @@ int Media_VideoOutputComposite_Parse(const char* in, void* out, uint32_t outSize
 int Media_VideoOutputComposite_Packet(const void* in, uint32_t inSize, char* out, uint32_t outSize) {
   if (out == nullptr || outSize == 0) return 0;
   Json::Value root;
-  const uint32_t stride = in != nullptr && inSize >= 4 ? rec::ReadU32(in) : 0;
-  if (static_cast<int32_t>(stride) > 0 && inSize >= stride) {
+  const uint32_t stride = rec::PackStride(in, inSize);
+  if (stride != 0) {
     const auto* base = static_cast<const unsigned char*>(in);
     for (uint32_t i = 0; i < inSize / stride; ++i) {
       tagCFG_VIDEOOUTPUTCOMPOSITE_INFO local;

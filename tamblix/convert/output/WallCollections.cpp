@@ -184,10 +184,8 @@ int Media_MonitorWallCollection_Packet(const void* in, uint32_t inSize, char* ou
 }
 
 int Media_MonitorWallCollectionMap_Parse(const char* in, void* out, uint32_t outSize, int* retLen) {
-  if (in == nullptr || *in == '\0' || out == nullptr || outSize < sizeof(tagCFG_MONITORWALLCOLLECTIONMAP_INFO))
-    return 0;
   Json::Value root;
-  if (!rec::ReadReply(in, root, rec::Result::True)) return 0;
+  if (!rec::ReadRecordReply(in, out, outSize, sizeof(tagCFG_MONITORWALLCOLLECTIONMAP_INFO), root)) return 0;
   const Json::Value& table = frame::Params(root, "table");
   if (table.isNull()) return 0;
   auto* r = static_cast<tagCFG_MONITORWALLCOLLECTIONMAP_INFO*>(out);
