@@ -79,6 +79,9 @@ void CUIConfigStore::AddBoolItem(const char16_t* section, const std::u16string& 
 void CUIConfigStore::RegisterDefaults()
 {
     AddStringItem(kUIConfig, u"User", &m_values.User, u"");
+    // The search login's password: a setting (default the devices' initial one) rather
+    // than a built-in text; never logged or exported.
+    AddStringItem(kUIConfig, u"Password", &m_values.Password, u"vader");
     AddStringItem(kUIConfig, u"LoginIp", &m_values.LoginIp, u"");
     AddIntItem(kUIConfig, u"Port", &m_values.Port, 80, 0, 0, 0);
     AddBoolItem(kUIConfig, u"Boadcast", &m_values.Boadcast, false);

@@ -6,7 +6,7 @@
 struct UIConfigValues
 {
     std::u16string User;             // "UIConfig"/"User": login account of the search settings
-    std::u16string Password;         // memory only: that account's password
+    std::u16string Password;         // "UIConfig"/"Password": that account's password
     std::u16string LoginIp;          // "UIConfig"/"LoginIp"
     std::u16string UnicastAddS;      // "UIConfig"/"UnicastAddS": first address of the search range
     int Port = 0;                    // "UIConfig"/"Port" (80 by default)

@@ -15,8 +15,8 @@
 #include <cstdlib>
 #include <cstring>
 
-// Locally administered (never a registered vendor), so it cannot clash with real devices.
-const char* const kMakerMacPrefix = "3A:7C:5E";
+// Locally administered (never a registered vendor); the virtual fleet's devices carry it.
+const char* const kMakerMacPrefix = "02:51:4C";
 
 namespace {
 

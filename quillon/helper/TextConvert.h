@@ -45,6 +45,7 @@ int ToUpperAscii(std::string& text);
 void SafeStrCopy(char* destination, unsigned size, const char* source);
 // The smaller of size - 1 and length.
 int64_t BoundedCopyLength(int64_t size, int64_t length);
+inline int64_t CopyLengthLimit(int64_t size, int64_t length) { return BoundedCopyLength(size, length); }
 // Leading decimal digits, at most maxChars of them; see the .cpp for the rules.
 bool ParseDecimalW(const char16_t* text, uint32_t& value, int maxChars);
 // "%d" into a buffer of 64 UTF-16 units.

@@ -1,15 +1,7 @@
-// Program entry. The application shell (main window, pages) grows here.
-#include <QApplication>
-#include <QLabel>
-#include <QMainWindow>
+// Program entry.
+#include "main/ProgramStart.h"
 
-int main(int argc, char *argv[])
+int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Quillon"));
-    window.setCentralWidget(new QLabel(QStringLiteral("Quillon"), &window));
-    window.resize(1024, 700);
-    window.show();
-    return app.exec();
+    return QuillonMain(argc, argv);
 }

@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QObject>
 
+#include "widgets/SFEventBase.h"
+
 namespace {
 // Registered before main runs, as controllers may post from the start.
 const QEvent::Type g_sfCustomEventType = static_cast<QEvent::Type>(QEvent::registerEventType(-1));
@@ -45,4 +47,21 @@ void SendSFEventToParent(QObject* sender, uint32_t message, uint32_t code, uintp
 void SendSFCommandToParent(QObject* sender, uint32_t id)
 {
     SendSFEventToParent(sender, 273, 0, 0, id);
+}
+
+CSFCustomEvent* AsSFCustomEvent(QEvent* event)
+{
+    if (!event || event->type() != g_sfCustomEventType) return nullptr;
+    return static_cast<CSFCustomEvent*>(event);
+}
+
+bool DispatchSFCustomEvent(CSFEventBase* controller, const CSFCustomEvent& event)
+{
+    if (!controller) return false;
+    const SF_MSGMAP* map = controller->GetSFMessageMap();
+    if (!map) return false;
+    const SF_MSGMAP_ENTRY* entry = FindSFMsgMapEntry(map->lpEntries, event.m_nMessage, event.m_nCode, event.m_nID);
+    if (!entry) return false;
+    controller->CallSFMsgEntry(entry, event.m_nValue, event.m_nID);
+    return true;
 }

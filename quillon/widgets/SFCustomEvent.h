@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <cstdint>
 
+class CSFEventBase;
 class QObject;
 
 class CSFCustomEvent : public QEvent {
@@ -29,3 +30,9 @@ void SendSFUIMessage(QObject* target, uint32_t id, uintptr_t value);
 void SendSFEventToParent(QObject* sender, uint32_t message, uint32_t code, uintptr_t value, uint32_t id);
 // A command (273, code 0, value 0) of a control to its parent.
 void SendSFCommandToParent(QObject* sender, uint32_t id);
+
+// The custom event behind a Qt event, or null for any other event.
+CSFCustomEvent* AsSFCustomEvent(QEvent* event);
+// Calls the controller's mapped member for the event; false when its map is
+// null or holds no entry for the message, code and id.
+bool DispatchSFCustomEvent(CSFEventBase* controller, const CSFCustomEvent& event);

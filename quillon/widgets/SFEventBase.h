@@ -56,8 +56,9 @@ SF_PMSG SFValueMember(void (T::*member)(uintptr_t, uintptr_t))
 class CSFEventBase {
 public:
     CSFEventBase() = default;
-    CSFEventBase(const CSFEventBase& other) = default;
-    CSFEventBase& operator=(const CSFEventBase& other) = default;
+    // A copy builds its own id list on first use, so no list is freed twice.
+    CSFEventBase(const CSFEventBase&) {}
+    CSFEventBase& operator=(const CSFEventBase&) { return *this; }
     virtual ~CSFEventBase();
 
     virtual const SF_MSGMAP* GetSFMessageMap() const = 0;

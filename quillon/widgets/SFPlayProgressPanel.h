@@ -8,6 +8,19 @@
 #include <map>
 #include <string>
 
+// Layout skin of the play progress panel: two numbers the panel does not
+// read, then texts by position (rectangles as "x,y,w,h", slider images).
+struct PlayProgressLayoutStyle {
+    int32_t reserved1 = 0;
+    int32_t reserved2 = 0;
+    SFWString texts[30];
+};
+
+// Image skin of the play progress panel: image names by position.
+struct ImagePlayProgressStyle {
+    SFWString texts[50];
+};
+
 // One recording of a channel.
 struct PlayRecordSegment {
     int32_t recordId = 0;

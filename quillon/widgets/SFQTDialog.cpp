@@ -64,14 +64,6 @@ unsigned int SFDialogModifierCode(Qt::KeyboardModifiers modifiers)
 }
 
 namespace {
-std::unique_ptr<QPixmap> LoadSkinImage(const std::u16string& name)
-{
-    if (name.empty()) return nullptr;
-    auto pix = std::make_unique<QPixmap>();
-    if (!pix->load(SFResourceFile(name.c_str()), "png")) return nullptr;
-    return pix;
-}
-
 QRect AvailableArea(const QWidget* w)
 {
     QScreen* screen = QGuiApplication::screenAt(w->geometry().center());
@@ -96,8 +88,7 @@ CSFQTDialog::CSFQTDialog(ISFDialogEvent* sink, QWidget* parent, Qt::WindowFlags 
 
 CSFQTDialog::~CSFQTDialog()
 {
-    for (int qtId : m_mapTimers) killTimer(qtId);
-    m_mapTimers.clear();
+    m_skin.KillAllTimers(this);
     delete m_pTitleLabel;
     m_pTitleLabel = nullptr;
     if (m_pEventSink) {
@@ -187,37 +178,14 @@ int CSFQTDialog::SetSkin(DialogStyle* skin)
         SetDlgWindowPos(nullptr, 0, 0, m_sizeNormal.width(), m_sizeNormal.height(), 2);
         CenterWindow(nullptr);
     }
-    m_sizeRadii = SizeFromText(skin->cornerRadii);
-    m_clrBackground = ColorFromHexText(skin->backgroundColor);
-    m_pBackgroundImage = LoadSkinImage(skin->backgroundImage);
-    m_pFrameImage = LoadSkinImage(skin->frameImage);
+    m_skin.ReadSkin(*skin);
     if (!skin->frameImage.empty()) m_sizeMin = m_sizeNormal;
-
-    const std::u16string* slices[SF_SLICE_COUNT] = {
-        &skin->frameTopLeft,   &skin->frameTop,          &skin->frameTopRight, &skin->frameLeftTop,
-        &skin->frameLeft,      &skin->frameLeftBottom,   &skin->frameRightTop, &skin->frameRight,
-        &skin->frameRightBottom, &skin->frameBottomLeft, &skin->frameBottom,   &skin->frameBottomRight};
-    for (int i = 0; i < SF_SLICE_COUNT; ++i) m_rcSlices[i] = RectFromText(*slices[i]);
-
-    // Buttons 1 close, 2 maximise, 3 minimise, 4 extra.
-    const std::u16string* src[BUTTONS * STATES] = {
-        &skin->closeButtonNormal,    &skin->closeButtonHover,    &skin->closeButtonPressed,
-        &skin->maximizeButtonNormal, &skin->maximizeButtonHover, &skin->maximizeButtonPressed,
-        &skin->minimizeButtonNormal, &skin->minimizeButtonHover, &skin->minimizeButtonPressed,
-        &skin->extraButtonNormal,    &skin->extraButtonHover,    &skin->extraButtonPressed};
     const std::u16string* images[BUTTONS * STATES] = {
         &skin->closeButtonNormalImage,    &skin->closeButtonHoverImage,    &skin->closeButtonPressedImage,
         &skin->maximizeButtonNormalImage, &skin->maximizeButtonHoverImage, &skin->maximizeButtonPressedImage,
         &skin->minimizeButtonNormalImage, &skin->minimizeButtonHoverImage, &skin->minimizeButtonPressedImage,
         &skin->extraButtonNormalImage,    &skin->extraButtonHoverImage,    &skin->extraButtonPressedImage};
-    for (int i = 0; i < BUTTONS * STATES; ++i) {
-        m_rcButtonSrc[i] = RectFromText(*src[i]);
-        m_pButtonImages[i] = LoadSkinImage(*images[i]);
-    }
-    const std::u16string* places[BUTTONS] = {&skin->closeButtonRect, &skin->maximizeButtonRect,
-                                             &skin->minimizeButtonRect, &skin->extraButtonRect};
-    for (int i = 0; i < BUTTONS; ++i) m_rcButtons[i] = RectFromText(*places[i]);
-    m_rcTitle = RectFromText(skin->titleRect);
+    for (int i = 0; i < BUTTONS * STATES; ++i) m_pButtonImages[i] = CSFQTSkinFrame::LoadPng(*images[i]);
     if (skin->titleAlign == u"center")
         m_nTitleAlign = 1;
     else if (skin->titleAlign == u"right")
@@ -230,37 +198,29 @@ int CSFQTDialog::SetSkin(DialogStyle* skin)
         pal.setColor(QPalette::WindowText, m_clrTitle);
         m_pTitleLabel->setPalette(pal);
     }
-    if (!m_pFrameImage) m_pixComposed = QPixmap();
+    if (!m_skin.HasFrame()) m_pixComposed = QPixmap();
     update();
     return 1;
 }
 
 void CSFQTDialog::Screen2Client(POINT* point)
 {
-    if (!point) return;
-    QPoint p = mapFromGlobal(QPoint(point->x, point->y));
-    *point = POINT{p.x(), p.y()};
+    CSFQTSkinFrame::ScreenToClient(this, point);
 }
 
 void CSFQTDialog::Screen2Client(RECT* rect)
 {
-    if (!rect) return;
-    QPoint tl = mapFromGlobal(QPoint(rect->left, rect->top));
-    QPoint br = mapFromGlobal(QPoint(rect->right, rect->bottom));
-    *rect = RECT{tl.x(), tl.y(), br.x(), br.y()};
+    CSFQTSkinFrame::ScreenToClient(this, rect);
 }
 
 void CSFQTDialog::GetDlgClientRect(RECT* rect)
 {
-    if (rect) *rect = RECT{0, 0, width() - 1, height() - 1};
+    if (rect) *rect = CSFQTSkinFrame::ClientRect(this);
 }
 
 void CSFQTDialog::GetDlgWindowRect(RECT* rect)
 {
-    if (!rect) return;
-    QPoint tl = mapToGlobal(QPoint(0, 0));
-    QPoint br = mapToGlobal(QPoint(width() - 1, height() - 1));
-    *rect = RECT{tl.x(), tl.y(), br.x(), br.y()};
+    if (rect) *rect = CSFQTSkinFrame::WindowRect(this);
 }
 
 void CSFQTDialog::SendDlgMessage(unsigned int message, unsigned int, long)
@@ -352,25 +312,17 @@ int CSFQTDialog::IsDlgVisible()
 
 unsigned int CSFQTDialog::SetDlgTimer(unsigned int id, unsigned int milliseconds)
 {
-    auto it = m_mapTimers.find(id);
-    if (it != m_mapTimers.end()) return static_cast<unsigned int>(it.value());
-    int qtId = startTimer(static_cast<int>(milliseconds), Qt::CoarseTimer);
-    m_mapTimers.insert(id, qtId);
-    return static_cast<unsigned int>(qtId);
+    return m_skin.SetTimer(this, id, milliseconds);
 }
 
 int CSFQTDialog::KillDlgTimer(unsigned int id)
 {
-    auto it = m_mapTimers.find(id);
-    if (it == m_mapTimers.end()) return 0;
-    killTimer(it.value());
-    m_mapTimers.erase(it);
-    return 1;
+    return m_skin.KillTimer(this, id);
 }
 
 void CSFQTDialog::SetSizeRoundCorner(const char16_t* text)
 {
-    m_sizeRadii = SizeFromText(QStringFromSF(text).trimmed());
+    m_skin.SetRadii(SizeFromText(QStringFromSF(text).trimmed()));
 }
 
 void CSFQTDialog::MacShowFullScreen(bool on)
@@ -411,7 +363,7 @@ void CSFQTDialog::ActiveWindow()
 
 QRect CSFQTDialog::GetTitleButtonRect(int button) const
 {
-    return (button >= 1 && button <= BUTTONS) ? m_rcButtons[button - 1] : QRect();
+    return m_skin.ButtonRect(button);
 }
 
 void CSFQTDialog::accept()
@@ -438,24 +390,16 @@ bool CSFQTDialog::eventFilter(QObject*, QEvent*)
 
 void CSFQTDialog::timerEvent(QTimerEvent* event)
 {
-    unsigned int id = 0;
-    for (auto it = m_mapTimers.constBegin(); it != m_mapTimers.constEnd(); ++it)
-        if (it.value() == event->timerId()) {
-            id = it.key();
-            break;
-        }
-    if (m_pEventSink) m_pEventSink->OnDlgTimer(id);
+    if (m_pEventSink) m_pEventSink->OnDlgTimer(m_skin.TimerIdOf(event->timerId()));
     QDialog::timerEvent(event);
 }
 
 void CSFQTDialog::customEvent(QEvent* event)
 {
-    if (!m_pEventSink || event->type() != CSFCustomEvent::EventType()) return;
-    const SF_MSGMAP* map = m_pEventSink->GetSFMessageMap();
-    if (!map) return;
-    auto* e = static_cast<CSFCustomEvent*>(event);
-    const SF_MSGMAP_ENTRY* entry = FindSFMsgMapEntry(map->lpEntries, e->m_nMessage, e->m_nCode, e->m_nID);
-    if (entry) m_pEventSink->CallSFMsgEntry(entry, e->m_nValue, e->m_nID);
+    CSFCustomEvent* e = AsSFCustomEvent(event);
+    // Without a controller or a map nothing is routed, and nothing closes.
+    if (!e || !m_pEventSink || !m_pEventSink->GetSFMessageMap()) return;
+    DispatchSFCustomEvent(m_pEventSink, *e);
     if (e->m_nMessage == 273 && e->m_nCode == 0) {
         if (e->m_nID == 1)
             accept();
@@ -464,18 +408,9 @@ void CSFQTDialog::customEvent(QEvent* event)
     }
 }
 
-int CSFQTDialog::HitTitleButton(const QPoint& pos) const
-{
-    for (int b = 1; b <= BUTTONS; ++b) {
-        const QRect& r = m_rcButtons[b - 1];
-        if (!r.isEmpty() && r.contains(pos)) return b;
-    }
-    return 0;
-}
-
 void CSFQTDialog::RepaintButton(int button)
 {
-    if (button >= 1 && button <= BUTTONS) update(m_rcButtons[button - 1]);
+    if (button >= 1 && button <= BUTTONS) update(m_skin.ButtonRect(button));
 }
 
 void CSFQTDialog::SetHot(int button, int state)
@@ -490,11 +425,11 @@ void CSFQTDialog::SetHot(int button, int state)
 void CSFQTDialog::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton) {
-        if (m_rcTitle.contains(event->pos()) && !isMaximized()) {
+        if (m_skin.Caption().contains(event->pos()) && !isMaximized()) {
             m_bDragging = true;
             m_ptDragOffset = event->globalPos() - pos();
         }
-        int hit = HitTitleButton(event->pos());
+        int hit = m_skin.HitButton(event->pos());
         if (hit) {
             m_bDragging = false;
             SetHot(hit, 2);
@@ -509,15 +444,12 @@ void CSFQTDialog::mouseMoveEvent(QMouseEvent* event)
 {
     if (event->buttons() == Qt::LeftButton) {
         if (m_bDragging && !isMaximized()) {
-            QPoint target = event->globalPos() - m_ptDragOffset;
-            if (QScreen* screen = QGuiApplication::primaryScreen())
-                target.setY(qMax(target.y(), screen->availableGeometry().top()));
-            move(target);
+            move(CSFQTSkinFrame::ClampDragPosition(event->globalPos() - m_ptDragOffset));
         }
-        int hit = HitTitleButton(event->pos());
+        int hit = m_skin.HitButton(event->pos());
         SetHot(hit, hit ? 1 : 0);
     } else if (event->buttons() == Qt::NoButton) {
-        int hit = HitTitleButton(event->pos());
+        int hit = m_skin.HitButton(event->pos());
         SetHot(hit, hit ? 1 : 0);
     }
     if (m_pEventSink) m_pEventSink->OnDlgMouseHover();
@@ -528,28 +460,10 @@ void CSFQTDialog::mouseReleaseEvent(QMouseEvent* event)
     if (event->button() != Qt::LeftButton) return;
     if (m_bDragging) {
         QPoint p = event->globalPos() - m_ptDragOffset;
-        if (QScreen* screen = QGuiApplication::primaryScreen()) {
-            QRect S = screen->geometry(), A = screen->availableGeometry();
-            int t = A.top();
-            bool corrected = false;
-            p.setY(qMax(p.y(), t));
-            if (A.bottom() < S.bottom() && A.bottom() < t + p.y()) {
-                p.setY(A.bottom() - t);
-                corrected = true;
-            }
-            if (A.left() > S.left() && A.left() > p.x() - t + width()) {
-                p.setX(t - width() + A.left());
-                corrected = true;
-            }
-            if (A.right() < S.right() && A.right() < t + p.x()) {
-                p.setX(A.right() - t);
-                corrected = true;
-            }
-            if (corrected) move(p);
-        }
+        if (CSFQTSkinFrame::ClampDropPosition(p, width())) move(p);
         m_bDragging = false;
     }
-    int hit = HitTitleButton(event->pos());
+    int hit = m_skin.HitButton(event->pos());
     if (hit) {
         SetHot(hit, 1);
         ReleaseButton(hit);
@@ -625,7 +539,7 @@ void CSFQTDialog::paintEvent(QPaintEvent* event)
     }
     QPainter bp(&m_pixComposed);
     for (int b = 1; b <= BUTTONS; ++b) {
-        const QRect& place = m_rcButtons[b - 1];
+        const QRect place = m_skin.ButtonRect(b);
         const QPixmap* normalImage = m_pButtonImages[(b - 1) * STATES].get();
         if (place.isEmpty() && !normalImage) continue;
         int state = (b == m_nHotButton) ? m_nHotState : 0;
@@ -633,8 +547,8 @@ void CSFQTDialog::paintEvent(QPaintEvent* event)
             const QPixmap* img = m_pButtonImages[(b - 1) * STATES + state].get();
             if (!img) img = normalImage;
             bp.drawPixmap(place, *img);
-        } else if (m_pFrameImage) {
-            bp.drawPixmap(place, *m_pFrameImage, m_rcButtonSrc[(b - 1) * STATES + state]);
+        } else if (m_skin.HasFrame()) {
+            bp.drawPixmap(place, *m_skin.Frame(), m_skin.ButtonSource(b, state));
         }
     }
     bp.end();
@@ -644,22 +558,12 @@ void CSFQTDialog::paintEvent(QPaintEvent* event)
 
 void CSFQTDialog::resizeEvent(QResizeEvent* event)
 {
-    if (!m_pFrameImage) return;
+    if (!m_skin.HasFrame()) return;
     const int W = event->size().width(), H = event->size().height();
-    const int oldW = event->oldSize().width();
-    m_rcTitle.setWidth(W);
-    m_rcTitle.moveTo(0, 0);
-    const int dx = oldW >= 0 ? W - oldW : 0;
-    for (QRect& r : m_rcButtons) {
-        if (r.isEmpty()) continue;
-        if (r.left() < 0)
-            r.moveLeft(r.left() + W);
-        else
-            r.translate(dx, 0);
-    }
-    m_pixComposed = ComposeSFFrame(*m_pFrameImage, m_pBackgroundImage.get(), m_clrBackground, m_rcSlices, W, H);
+    m_skin.Resize(W, event->oldSize().width());
+    m_pixComposed = m_skin.Compose(W, H);
     LayoutTitle();
-    setMask(SFRoundedMask(W, H, m_sizeRadii.width(), m_sizeRadii.height()));
+    setMask(SFRoundedMask(W, H, m_skin.Radii().width(), m_skin.Radii().height()));
     if (m_pEventSink) {
         int w = W, h = H;
         m_pEventSink->OnDlgSize(0, w, h);
@@ -677,15 +581,12 @@ void CSFQTDialog::closeEvent(QCloseEvent* event)
 
 void CSFQTDialog::dragEnterEvent(QDragEnterEvent* event)
 {
-    if (event->mimeData() && event->mimeData()->hasUrls()) event->acceptProposedAction();
+    CSFQTSkinFrame::AcceptsDrag(event);
 }
 
 void CSFQTDialog::dropEvent(QDropEvent* event)
 {
-    if (!event->mimeData() || !event->mimeData()->hasUrls()) return;
-    QList<QUrl> urls = event->mimeData()->urls();
-    if (urls.isEmpty()) return;
-    QString path = urls.first().toLocalFile();
+    QString path = CSFQTSkinFrame::FirstDroppedFile(event);
     if (path.isEmpty()) return;
     if (m_pEventSink) m_pEventSink->OnDlgFileDrop(SFStringFromQString(path).c_str());
     QDialog::dropEvent(event);

@@ -12,7 +12,7 @@
 #include <memory>
 
 #include "widgets/SFDialog.h"
-#include "widgets/SFQTFramePainter.h"
+#include "widgets/SFQTSkinFrame.h"
 
 class QLabel;
 
@@ -61,7 +61,7 @@ public:
 
     // Inspection for the owner and tests.
     QRect GetTitleButtonRect(int button) const;
-    QRect GetTitleRect() const { return m_rcTitle; }
+    QRect GetTitleRect() const { return m_skin.Caption(); }
     QLabel* GetTitleLabel() const { return m_pTitleLabel; }
     bool HasFramePicture() const { return !m_pixComposed.isNull(); }
 
@@ -97,23 +97,15 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    enum { BUTTONS = 4, STATES = 3 };
-    int HitTitleButton(const QPoint& pos) const;
+    enum { BUTTONS = CSFQTSkinFrame::BUTTONS, STATES = CSFQTSkinFrame::STATES };
     void SetHot(int button, int state);
     void RepaintButton(int button);
     void LayoutTitle();
     void ReleaseButton(int button);
 
-    std::unique_ptr<QPixmap> m_pFrameImage;
-    std::unique_ptr<QPixmap> m_pBackgroundImage;
+    CSFQTSkinFrame m_skin;
     QSize m_sizeNormal = QSize(-1, -1);
     QSize m_sizeMin;
-    QSize m_sizeRadii;
-    QColor m_clrBackground;
-    QRect m_rcSlices[SF_SLICE_COUNT];
-    QRect m_rcButtonSrc[BUTTONS * STATES];  // button b, state s at (b - 1) * 3 + s
-    QRect m_rcButtons[BUTTONS];
-    QRect m_rcTitle;
     int m_nTitleAlign = 0;
     std::unique_ptr<QPixmap> m_pButtonImages[BUTTONS * STATES];
     QPixmap m_pixComposed;
@@ -122,7 +114,6 @@ private:
     bool m_bCaptionDrag = true;
     QPoint m_ptDragOffset;
     QPoint m_ptCentre;
-    QMap<unsigned int, int> m_mapTimers;
     int m_nHotState = 0;
     int m_nHotButton = 0;
     QColor m_clrTitle = QColor(1, 47, 87);

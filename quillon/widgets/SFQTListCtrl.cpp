@@ -139,6 +139,7 @@ CSFQTView* CSFQTListCtrl::NewContainer(bool listAsSink)
 {
     auto* view = new CSFQTView(listAsSink ? static_cast<ISFViewEvent*>(this) : nullptr);
     view->setParent(this);
+    view->setFocusPolicy(Qt::NoFocus);
     view->SetBGClr(-1);
     return view;
 }
@@ -306,22 +307,62 @@ QWidget* CSFQTListCtrl::OperateButton(int row, int id) const
 
 void CSFQTListCtrl::updateEditorGeometries()
 {
-    // Qt places every cell widget again after each inserted row; with
-    // thousands of rows that is quadratic, so the passes are coalesced into
-    // one per turn of the event loop.
-    if (m_bInEditorPass) {
-        QTableWidget::updateEditorGeometries();
-        return;
-    }
+    // Qt places every cell widget again after each inserted row, and moving a
+    // shown widget walks all its siblings; with thousands of rows both are
+    // quadratic. The passes are coalesced into one per turn of the event loop
+    // and only the cells inside the viewport are shown.
     if (m_bEditorPassQueued)
         return;
     m_bEditorPassQueued = true;
     QTimer::singleShot(0, this, [this] {
         m_bEditorPassQueued = false;
-        m_bInEditorPass = true;
-        QTableWidget::updateEditorGeometries();
-        m_bInEditorPass = false;
+        PlaceCellWidgets();
     });
+}
+
+void CSFQTListCtrl::scrollContentsBy(int dx, int dy)
+{
+    QTableWidget::scrollContentsBy(dx, dy);
+    PlaceCellWidgets();
+}
+
+void CSFQTListCtrl::PlaceOne(QWidget* w, const QRect& rc, const QRect& area)
+{
+    if (rc.isValid() && rc.intersects(area)) {
+        if (w->geometry() != rc)
+            w->setGeometry(rc);
+        if (w->isHidden())
+            w->show();
+    } else {
+        // Hiding the widget that holds the focus would move the focus, and
+        // the view would scroll back to it.
+        QWidget* focus = QApplication::focusWidget();
+        const bool holdsFocus = focus != nullptr && (focus == w || w->isAncestorOf(focus));
+        if (!w->isHidden() && !holdsFocus)
+            w->hide();
+        if (rc.isValid() && w->geometry() != rc)
+            w->setGeometry(rc);
+    }
+}
+
+void CSFQTListCtrl::PlaceCellWidgets()
+{
+    const QRect area = viewport()->rect();
+    for (auto& entry : m_cells) {
+        const CellRecord& record = entry.second;
+        if (!record.cell.isValid())
+            continue;
+        auto* w = static_cast<QWidget*>(const_cast<QObject*>(entry.first));
+        PlaceOne(w, visualRect(record.cell), area);
+    }
+    // The in-place editors are the toolkit's own cell widgets.
+    for (const QPersistentModelIndex& index : {QPersistentModelIndex(model()->index(m_nEditRow, m_nEditCol)), m_editIndex}) {
+        if (!index.isValid())
+            continue;
+        QWidget* editor = indexWidget(index);
+        if (editor != nullptr && m_cells.find(editor) == m_cells.end())
+            PlaceOne(editor, visualRect(index), area);
+    }
 }
 
 // ------------------------------------------------------------- placement
@@ -881,25 +922,41 @@ int CSFQTListCtrl::DeleteAllItems()
 
 void CSFQTListCtrl::RemoveRowsDescending(const std::set<int>& rows)
 {
-    // Neighbouring rows go in one model call: each removal makes Qt walk
-    // every cell widget, so row-by-row removal would be quadratic.
-    auto it = rows.rbegin();
-    while (it != rows.rend()) {
-        const int last = *it;
-        if (last < 0)
-            break;
-        if (last >= rowCount()) {
-            ++it;
+    // Each model removal makes Qt walk every cell widget and persistent
+    // index, so neighbouring rows go in one call, and many scattered rows are
+    // first gathered at the end by one stable sort and cut off together.
+    std::vector<std::pair<int, int>> runs; // first, last; from the bottom up
+    for (auto it = rows.rbegin(); it != rows.rend(); ++it) {
+        const int row = *it;
+        if (row < 0 || row >= rowCount())
             continue;
-        }
-        int first = last;
-        ++it;
-        while (it != rows.rend() && *it == first - 1 && *it >= 0) {
-            first = *it;
-            ++it;
-        }
-        model()->removeRows(first, last - first + 1);
+        if (!runs.empty() && runs.back().first == row + 1)
+            runs.back().first = row;
+        else
+            runs.emplace_back(row, row);
     }
+    const size_t kFewRuns = 8;
+    if (runs.size() <= kFewRuns) {
+        for (const auto& run : runs)
+            model()->removeRows(run.first, run.second - run.first + 1);
+        return;
+    }
+    int doomed = 0;
+    const int keyCol = columnCount();
+    ++m_nQuietItems;
+    insertColumn(keyCol);
+    std::vector<bool> remove(static_cast<size_t>(rowCount()), false);
+    for (const auto& run : runs) {
+        for (int r = run.first; r <= run.second; ++r)
+            remove[static_cast<size_t>(r)] = true;
+        doomed += run.second - run.first + 1;
+    }
+    for (int r = 0; r < rowCount(); ++r)
+        setItem(r, keyCol, new QTableWidgetItem(remove[static_cast<size_t>(r)] ? QStringLiteral("1") : QStringLiteral("0")));
+    sortItems(keyCol, Qt::AscendingOrder);
+    removeColumn(keyCol);
+    --m_nQuietItems;
+    model()->removeRows(rowCount() - doomed, doomed);
 }
 
 void CSFQTListCtrl::DeleteRow(int row)
@@ -1149,6 +1206,7 @@ void CSFQTListCtrl::OnWidgetItemDBClicked(const QModelIndex& index)
         return;
     if (index.column() == 5) {
         m_strEditOldText = it->text();
+        m_editIndex = QPersistentModelIndex(index);
         editItem(it);
         connect(this, &QTableWidget::itemChanged, this, &CSFQTListCtrl::OnWidgetItemChanged, Qt::UniqueConnection);
     } else {
@@ -1168,6 +1226,8 @@ void CSFQTListCtrl::SetItemEdit(int row, int col)
 
 void CSFQTListCtrl::OnWidgetItemChanged(QTableWidgetItem* it)
 {
+    if (m_nQuietItems > 0)
+        return;
     SendNotice(kNoticeItemEdited, it, false);
 }
 
@@ -1499,14 +1559,12 @@ void CSFQTListCtrl::DeleteOneOperateBtn(int row, int col, unsigned int id)
     Found f = FirstInRow(row, kOperateBtn, static_cast<int>(id), true);
     if (!f)
         return;
-    const QModelIndex index = model()->index(row, col);
+    auto& ws = f.record->widgets;
+    ws.erase(std::remove_if(ws.begin(), ws.end(), [&](const CellWidget& c) { return &c == f.widget; }), ws.end());
     if (QWidget* w = cellWidget(row, col)) {
+        // The whole container goes, with every widget in it.
         ForgetRecord(w);
-        setIndexWidget(index, nullptr);
-    } else {
-        // The button lives in another cell of the row: only its entry goes.
-        auto& ws = f.record->widgets;
-        ws.erase(std::remove_if(ws.begin(), ws.end(), [&](const CellWidget& c) { return &c == f.widget; }), ws.end());
+        setIndexWidget(model()->index(row, col), nullptr);
     }
 }
 
@@ -1822,16 +1880,10 @@ void CSFQTListCtrl::SelectChanged(int id, int index, void* comboBox)
     ScrollKeeper keep(this);
     const int kind = ComboKindOf(static_cast<unsigned int>(id));
     if (kind >= 0) {
-        bool found = false;
-        ForEachLive(kCombo, [&](CellRecord& record, CellWidget& w) {
-            if (w.sub == kind && w.widget == static_cast<QObject*>(comboBox)) {
-                m_nCurComboRow = RowOf(record);
-                found = true;
-                return false;
-            }
-            return true;
-        });
-        (void)found;
+        // A box not (yet) in the table leaves the row of the last change.
+        Found f = FindSender(static_cast<QObject*>(comboBox), kCombo);
+        if (f && f.widget->sub == kind)
+            m_nCurComboRow = RowOf(*f.record);
         switch (kind) {
         case 0:
             OnTypeChanged(index);
@@ -1911,30 +1963,28 @@ void CSFQTListCtrl::OnStatusChanged(int)
     ResetCombo(r, 4);
 }
 
-void CSFQTListCtrl::OnEnDelayChanged(int)
+void CSFQTListCtrl::DelayChanged(int delayKind)
 {
+    // A delay set to none turns the zone back to an instant alarm.
     ScrollKeeper keep(this, true);
     const int r = m_nCurComboRow;
-    CSFComboBox* delay = ComboAt(r, 3);
+    CSFComboBox* delay = ComboAt(r, delayKind);
     if (delay == nullptr || delay->GetCurSel() == 0) {
         if (CSFComboBox* mode = ComboAt(r, 2))
             mode->SetCurSel(0);
-        ResetCombo(r, 4);
         ResetCombo(r, 3);
+        ResetCombo(r, 4);
     }
+}
+
+void CSFQTListCtrl::OnEnDelayChanged(int)
+{
+    DelayChanged(3);
 }
 
 void CSFQTListCtrl::OnExDelayChanged(int)
 {
-    ScrollKeeper keep(this, true);
-    const int r = m_nCurComboRow;
-    CSFComboBox* delay = ComboAt(r, 4);
-    if (delay == nullptr || delay->GetCurSel() == 0) {
-        if (CSFComboBox* mode = ComboAt(r, 2))
-            mode->SetCurSel(0);
-        ResetCombo(r, 3);
-        ResetCombo(r, 4);
-    }
+    DelayChanged(4);
 }
 
 void CSFQTListCtrl::GetAlarmInfo()

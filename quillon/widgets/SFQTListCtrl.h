@@ -185,6 +185,7 @@ public:
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
 
 protected slots:
     void updateEditorGeometries() override;
@@ -278,6 +279,9 @@ private:
     void SetRowBackground(int row, const QColor& colour);
     void ApplyHeaderCheckToRows();
     void ResetCombo(int row, int comboKind);
+    void DelayChanged(int delayKind);
+    void PlaceCellWidgets();
+    static void PlaceOne(QWidget* w, const QRect& rc, const QRect& area);
 
     QStringList m_listHeaderText;
     int m_nCtrlID = -1;
@@ -309,5 +313,6 @@ private:
 
     std::unordered_map<const QObject*, CellRecord> m_cells;
     bool m_bEditorPassQueued = false;
-    bool m_bInEditorPass = false;
+    int m_nQuietItems = 0;
+    QPersistentModelIndex m_editIndex;
 };

@@ -54,16 +54,6 @@ unsigned int SFMainWindowModifierCode(Qt::KeyboardModifiers modifiers)
     return m;
 }
 
-namespace {
-std::unique_ptr<QPixmap> LoadPng(const std::u16string& name)
-{
-    if (name.empty()) return nullptr;
-    auto pix = std::make_unique<QPixmap>();
-    if (!pix->load(SFResourceFile(name.c_str()), "png")) return nullptr;
-    return pix;
-}
-}  // namespace
-
 CSFQTMainWindow::CSFQTMainWindow(ISFDialogEvent* sink, QWidget* parent)
     : QMainWindow(parent), CSFDialog(sink), m_timerRes(this)
 {
@@ -84,9 +74,7 @@ CSFQTMainWindow::CSFQTMainWindow(ISFDialogEvent* sink, QWidget* parent)
 
 CSFQTMainWindow::~CSFQTMainWindow()
 {
-    for (int qtId : m_mapTimers)
-        if (qtId != 0) killTimer(qtId);
-    m_mapTimers.clear();
+    m_skin.KillAllTimers(this);
     m_mapMenus.clear();
     delete m_pTitleLabel;
     m_pTitleLabel = nullptr;
@@ -164,60 +152,31 @@ int CSFQTMainWindow::SetSkin(DialogStyle* skin)
         SetDlgWindowPos(nullptr, 0, 0, m_sizeRequested.width(), m_sizeRequested.height(), 2);
         CenterWindow(nullptr);
     }
-    m_sizeRadii = SizeFromText(skin->cornerRadii);
-    m_clrFill = ColorFromHexText(skin->backgroundColor);
-    m_pBackgroundImage = LoadPng(skin->backgroundImage);
-    m_pFrameImage = LoadPng(skin->frameImage);
-    if (!skin->frameImage.empty())
-        m_sizeMin = m_sizeRequested;
-    else
-        m_sizeMin = QSize(0, 0);
-    const std::u16string* slices[SF_SLICE_COUNT] = {
-        &skin->frameTopLeft,     &skin->frameTop,        &skin->frameTopRight, &skin->frameLeftTop,
-        &skin->frameLeft,        &skin->frameLeftBottom, &skin->frameRightTop, &skin->frameRight,
-        &skin->frameRightBottom, &skin->frameBottomLeft, &skin->frameBottom,   &skin->frameBottomRight};
-    for (int i = 0; i < SF_SLICE_COUNT; ++i) m_rcSlices[i] = RectFromText(*slices[i]);
-    const std::u16string* src[BUTTONS * STATES] = {
-        &skin->closeButtonNormal,    &skin->closeButtonHover,    &skin->closeButtonPressed,
-        &skin->maximizeButtonNormal, &skin->maximizeButtonHover, &skin->maximizeButtonPressed,
-        &skin->minimizeButtonNormal, &skin->minimizeButtonHover, &skin->minimizeButtonPressed,
-        &skin->extraButtonNormal,    &skin->extraButtonHover,    &skin->extraButtonPressed};
-    for (int i = 0; i < BUTTONS * STATES; ++i) m_rcButtonSrc[i] = RectFromText(*src[i]);
-    const std::u16string* places[BUTTONS] = {&skin->closeButtonRect, &skin->maximizeButtonRect,
-                                             &skin->minimizeButtonRect, &skin->extraButtonRect};
-    for (int i = 0; i < BUTTONS; ++i) m_rcButtons[i] = RectFromText(*places[i]);
-    m_rcCaption = RectFromText(skin->titleRect);
-    if (!m_pFrameImage) m_pixBack = QPixmap();
+    m_skin.ReadSkin(*skin);
+    m_sizeMin = skin->frameImage.empty() ? QSize(0, 0) : m_sizeRequested;
+    if (!m_skin.HasFrame()) m_pixBack = QPixmap();
     update();
     return 1;
 }
 
 void CSFQTMainWindow::Screen2Client(POINT* point)
 {
-    if (!point) return;
-    QPoint p = mapFromGlobal(QPoint(point->x, point->y));
-    *point = POINT{p.x(), p.y()};
+    CSFQTSkinFrame::ScreenToClient(this, point);
 }
 
 void CSFQTMainWindow::Screen2Client(RECT* rect)
 {
-    if (!rect) return;
-    QPoint tl = mapFromGlobal(QPoint(rect->left, rect->top));
-    QPoint br = mapFromGlobal(QPoint(rect->right, rect->bottom));
-    *rect = RECT{tl.x(), tl.y(), br.x(), br.y()};
+    CSFQTSkinFrame::ScreenToClient(this, rect);
 }
 
 void CSFQTMainWindow::GetDlgClientRect(RECT* rect)
 {
-    if (rect) *rect = RECT{0, 0, width() - 1, height() - 1};
+    if (rect) *rect = CSFQTSkinFrame::ClientRect(this);
 }
 
 void CSFQTMainWindow::GetDlgWindowRect(RECT* rect)
 {
-    if (!rect) return;
-    QPoint tl = mapToGlobal(QPoint(0, 0));
-    QPoint br = mapToGlobal(QPoint(width() - 1, height() - 1));
-    *rect = RECT{tl.x(), tl.y(), br.x(), br.y()};
+    if (rect) *rect = CSFQTSkinFrame::WindowRect(this);
 }
 
 void CSFQTMainWindow::SendDlgMessage(unsigned int message, unsigned int, long)
@@ -277,26 +236,17 @@ void CSFQTMainWindow::SetDlgIcon(const char16_t* name)
 
 unsigned int CSFQTMainWindow::SetDlgTimer(unsigned int id, unsigned int milliseconds)
 {
-    auto it = m_mapTimers.find(id);
-    if (it != m_mapTimers.end()) return static_cast<unsigned int>(it.value());
-    int qtId = startTimer(static_cast<int>(milliseconds), Qt::CoarseTimer);
-    m_mapTimers.insert(id, qtId);
-    return static_cast<unsigned int>(qtId);
+    return m_skin.SetTimer(this, id, milliseconds);
 }
 
 int CSFQTMainWindow::KillDlgTimer(unsigned int id)
 {
-    auto it = m_mapTimers.find(id);
-    if (it == m_mapTimers.end()) return 0;
-    if (it.value() != 0) killTimer(it.value());
-    // Forget the id so that SetDlgTimer can start it again.
-    m_mapTimers.erase(it);
-    return 1;
+    return m_skin.KillTimer(this, id);
 }
 
 void CSFQTMainWindow::SetSizeRoundCorner(const char16_t* text)
 {
-    m_sizeRadii = SizeFromText(QStringFromSF(text));
+    m_skin.SetRadii(SizeFromText(QStringFromSF(text)));
 }
 
 void CSFQTMainWindow::MacShowFullScreen(bool on)
@@ -351,18 +301,14 @@ void CSFQTMainWindow::timerUpDateRes()
 
 QRect CSFQTMainWindow::GetTitleButtonRect(int button) const
 {
-    return (button >= 1 && button <= BUTTONS) ? m_rcButtons[button - 1] : QRect();
+    return m_skin.ButtonRect(button);
 }
 
 void CSFQTMainWindow::customEvent(QEvent* event)
 {
-    if (!m_pEventSink || event->type() != CSFCustomEvent::EventType()) return;
-    auto* e = static_cast<CSFCustomEvent*>(event);
-    const SF_MSGMAP* map = m_pEventSink->GetSFMessageMap();
-    if (map) {
-        const SF_MSGMAP_ENTRY* entry = FindSFMsgMapEntry(map->lpEntries, e->m_nMessage, e->m_nCode, e->m_nID);
-        if (entry) m_pEventSink->CallSFMsgEntry(entry, e->m_nValue, e->m_nID);
-    }
+    CSFCustomEvent* e = AsSFCustomEvent(event);
+    if (!e || !m_pEventSink) return;
+    DispatchSFCustomEvent(m_pEventSink, *e);
     if (e->m_nMessage == 273 && e->m_nCode == 0) {
         if (e->m_nID == 1)
             OnOK();
@@ -373,21 +319,8 @@ void CSFQTMainWindow::customEvent(QEvent* event)
 
 void CSFQTMainWindow::timerEvent(QTimerEvent* event)
 {
-    unsigned int id = 0;
-    for (auto it = m_mapTimers.constBegin(); it != m_mapTimers.constEnd(); ++it)
-        if (it.value() == event->timerId()) {
-            id = it.key();
-            break;
-        }
-    if (m_pEventSink) m_pEventSink->OnDlgTimer(id);
+    if (m_pEventSink) m_pEventSink->OnDlgTimer(m_skin.TimerIdOf(event->timerId()));
     QMainWindow::timerEvent(event);
-}
-
-int CSFQTMainWindow::HitTitleButton(const QPoint& pos) const
-{
-    for (int b = 1; b <= BUTTONS; ++b)
-        if (!m_rcButtons[b - 1].isEmpty() && m_rcButtons[b - 1].contains(pos)) return b;
-    return 0;
 }
 
 void CSFQTMainWindow::SetHot(int button, int state)
@@ -395,18 +328,18 @@ void CSFQTMainWindow::SetHot(int button, int state)
     int old = m_nHotButton;
     m_nHotButton = button;
     m_nHotState = button ? state : 0;
-    if (old >= 1) update(m_rcButtons[old - 1]);
-    if (button >= 1) update(m_rcButtons[button - 1]);
+    if (old >= 1) update(m_skin.ButtonRect(old));
+    if (button >= 1) update(m_skin.ButtonRect(button));
 }
 
 void CSFQTMainWindow::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton) {
-        if (m_rcCaption.contains(event->pos()) && !m_nMaximized) {
+        if (m_skin.Caption().contains(event->pos()) && !m_nMaximized) {
             m_bDragging = true;
             m_ptDragOffset = event->globalPos() - pos();
         }
-        int hit = HitTitleButton(event->pos());
+        int hit = m_skin.HitButton(event->pos());
         if (hit) {
             m_bDragging = false;
             SetHot(hit, 2);
@@ -421,12 +354,9 @@ void CSFQTMainWindow::mouseMoveEvent(QMouseEvent* event)
 {
     if (event->buttons() & Qt::LeftButton) {
         if (m_bDragging && !m_nMaximized) {
-            QPoint target = event->globalPos() - m_ptDragOffset;
-            if (QScreen* screen = QGuiApplication::primaryScreen())
-                target.setY(qMax(target.y(), screen->availableGeometry().top()));
-            move(target);
+            move(CSFQTSkinFrame::ClampDragPosition(event->globalPos() - m_ptDragOffset));
         }
-        int hit = HitTitleButton(event->pos());
+        int hit = m_skin.HitButton(event->pos());
         SetHot(hit, hit ? 1 : 0);
     }
     if (m_pEventSink) m_pEventSink->OnDlgMouseHover();
@@ -437,28 +367,10 @@ void CSFQTMainWindow::mouseReleaseEvent(QMouseEvent* event)
     if (event->button() != Qt::LeftButton) return;
     if (m_bDragging) {
         QPoint p = event->globalPos() - m_ptDragOffset;
-        if (QScreen* screen = QGuiApplication::primaryScreen()) {
-            QRect S = screen->geometry(), A = screen->availableGeometry();
-            int t = A.top();
-            bool corrected = false;
-            p.setY(qMax(p.y(), t));
-            if (A.bottom() < S.bottom() && A.bottom() < t + p.y()) {
-                p.setY(A.bottom() - t);
-                corrected = true;
-            }
-            if (A.left() > S.left() && A.left() > p.x() - t + width()) {
-                p.setX(A.left() + t - width());
-                corrected = true;
-            }
-            if (A.right() < S.right() && A.right() < t + p.x()) {
-                p.setX(A.right() - t);
-                corrected = true;
-            }
-            if (corrected) move(p);
-        }
+        if (CSFQTSkinFrame::ClampDropPosition(p, width())) move(p);
         m_bDragging = false;
     }
-    int hit = HitTitleButton(event->pos());
+    int hit = m_skin.HitButton(event->pos());
     if (!hit) {
         SetHot(0, 0);
         return;
@@ -525,13 +437,13 @@ void CSFQTMainWindow::paintEvent(QPaintEvent* event)
         QMainWindow::paintEvent(event);
         return;
     }
-    if (m_pFrameImage) {
+    if (m_skin.HasFrame()) {
         QPainter bp(&m_pixBack);
-        for (int b = 1; b <= BUTTONS; ++b) {
-            const QRect& place = m_rcButtons[b - 1];
+        for (int b = 1; b <= CSFQTSkinFrame::BUTTONS; ++b) {
+            const QRect place = m_skin.ButtonRect(b);
             if (place.isEmpty()) continue;
             int state = (b == m_nHotButton && (m_nHotState == 1 || m_nHotState == 2)) ? m_nHotState : 0;
-            bp.drawPixmap(place, *m_pFrameImage, m_rcButtonSrc[(b - 1) * STATES + state]);
+            bp.drawPixmap(place, *m_skin.Frame(), m_skin.ButtonSource(b, state));
         }
     }
     QPainter p(this);
@@ -541,25 +453,17 @@ void CSFQTMainWindow::paintEvent(QPaintEvent* event)
 void CSFQTMainWindow::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
-    if (!m_pFrameImage) return;
+    if (!m_skin.HasFrame()) return;
     const int W = event->size().width(), H = event->size().height();
-    const int oldW = event->oldSize().width();
-    m_rcCaption.setWidth(W);
-    m_rcCaption.moveTo(0, 0);
-    const int dx = oldW >= 0 ? W - oldW : 0;
-    for (QRect& r : m_rcButtons) {
-        if (r.isEmpty()) continue;
-        if (r.left() < 0)
-            r.moveLeft(r.left() + W);
-        else
-            r.translate(dx, 0);
-    }
-    if (W <= m_pFrameImage->width() && H <= m_pFrameImage->height())
-        m_pixBack = m_pFrameImage->copy(0, 0, W, H);
+    m_skin.Resize(W, event->oldSize().width());
+    const QPixmap* frame = m_skin.Frame();
+    // A window inside the frame picture shows its top-left part unscaled.
+    if (W <= frame->width() && H <= frame->height())
+        m_pixBack = frame->copy(0, 0, W, H);
     else
-        m_pixBack = ComposeSFFrame(*m_pFrameImage, m_pBackgroundImage.get(), m_clrFill, m_rcSlices, W, H);
+        m_pixBack = m_skin.Compose(W, H);
     LayoutTitle();
-    setMask(SFRoundedMask(W, H, m_sizeRadii.width(), m_sizeRadii.height()));
+    setMask(SFRoundedMask(W, H, m_skin.Radii().width(), m_skin.Radii().height()));
     if (m_pEventSink) {
         int w = W, h = H;
         m_pEventSink->OnDlgSize(0, w, h);
@@ -577,15 +481,12 @@ void CSFQTMainWindow::closeEvent(QCloseEvent* event)
 
 void CSFQTMainWindow::dragEnterEvent(QDragEnterEvent* event)
 {
-    if (event->mimeData() && event->mimeData()->hasUrls()) event->acceptProposedAction();
+    CSFQTSkinFrame::AcceptsDrag(event);
 }
 
 void CSFQTMainWindow::dropEvent(QDropEvent* event)
 {
-    if (!event->mimeData() || !event->mimeData()->hasUrls()) return;
-    QList<QUrl> urls = event->mimeData()->urls();
-    if (urls.isEmpty()) return;
-    QString path = urls.first().toLocalFile();
+    QString path = CSFQTSkinFrame::FirstDroppedFile(event);
     if (path.isEmpty()) return;
     if (m_pEventSink) m_pEventSink->OnDlgFileDrop(SFStringFromQString(path).c_str());
     QMainWindow::dropEvent(event);

@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "widgets/SFDialog.h"
-#include "widgets/SFQTFramePainter.h"
+#include "widgets/SFQTSkinFrame.h"
 
 class QAction;
 class QLabel;
@@ -96,21 +96,12 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    enum { BUTTONS = 4, STATES = 3 };
-    int HitTitleButton(const QPoint& pos) const;
     void SetHot(int button, int state);
     void LayoutTitle();
 
-    std::unique_ptr<QPixmap> m_pFrameImage;
-    std::unique_ptr<QPixmap> m_pBackgroundImage;
+    CSFQTSkinFrame m_skin;
     QSize m_sizeRequested;
     QSize m_sizeMin;
-    QSize m_sizeRadii;
-    QColor m_clrFill;
-    QRect m_rcSlices[SF_SLICE_COUNT];
-    QRect m_rcButtonSrc[BUTTONS * STATES];
-    QRect m_rcButtons[BUTTONS];
-    QRect m_rcCaption;
     QPixmap m_pixBack;
     QLabel* m_pTitleLabel = nullptr;
     bool m_bDragging = false;
@@ -118,7 +109,6 @@ private:
     QPoint m_ptCentre;
     int m_nHotState = 0;
     int m_nHotButton = 0;
-    QMap<unsigned int, int> m_mapTimers;
     QMap<int, QMenu*> m_mapMenus;
     QTimer m_timerRes;
     QRect m_rcSaved;

@@ -78,11 +78,14 @@ bool CSFQTTreeCtrl::IsMarker(const void* item)
     return v == kRootMarker || v == kLastMarker;
 }
 
-QTreeWidgetItem* CSFQTTreeCtrl::Real(const void* item)
+QTreeWidgetItem* CSFQTTreeCtrl::Real(const void* item) const
 {
+    // A handle that is not an item of this tree (a marker, a stale or a
+    // foreign pointer) is answered like null and never dereferenced.
     if (item == nullptr || IsMarker(item))
         return nullptr;
-    return static_cast<QTreeWidgetItem*>(const_cast<void*>(item));
+    auto* p = static_cast<QTreeWidgetItem*>(const_cast<void*>(item));
+    return m_setItems.contains(p) ? p : nullptr;
 }
 
 QTreeWidgetItem* CSFQTTreeCtrl::RootOrItem(const void* item) const
@@ -95,13 +98,7 @@ QTreeWidgetItem* CSFQTTreeCtrl::RootOrItem(const void* item) const
 bool CSFQTTreeCtrl::Contains(const QTreeWidgetItem* item) const
 {
     // Compares handles only, so a foreign or stale handle is never touched.
-    if (item == nullptr)
-        return false;
-    for (QTreeWidgetItemIterator it(const_cast<CSFQTTreeCtrl*>(this)); *it; ++it) {
-        if (*it == item)
-            return true;
-    }
-    return false;
+    return item != nullptr && m_setItems.contains(const_cast<QTreeWidgetItem*>(item));
 }
 
 int CSFQTTreeCtrl::CopyText(const QString& text, char16_t* buffer, int size) const
@@ -324,6 +321,7 @@ int CSFQTTreeCtrl::DeleteAllItems()
     QuietScope quiet(this);
     while (topLevelItemCount() > 0)
         delete takeTopLevelItem(0);
+    m_setItems.clear();
     m_mapHilight.clear();
     m_pArmedItem = nullptr;
     return 1;
@@ -341,6 +339,7 @@ void CSFQTTreeCtrl::ForgetSubtree(QTreeWidgetItem* item)
     QVector<QTreeWidgetItem*> stack{item};
     while (!stack.isEmpty()) {
         QTreeWidgetItem* p = stack.takeLast();
+        m_setItems.remove(p);
         m_mapHilight.remove(p);
         if (m_pArmedItem == p)
             m_pArmedItem = nullptr;
@@ -383,6 +382,7 @@ void* CSFQTTreeCtrl::InsertItem(const char16_t* text, void* parent, void* after)
         item->setFlags(item->flags() & ~Qt::ItemIsUserCheckable);
     item->setText(0, QStringFromSF(text));
     item->setForeground(0, m_clrNormal);
+    m_setItems.insert(item);
 
     const bool last = reinterpret_cast<uintptr_t>(after) == kLastMarker;
     if (reinterpret_cast<uintptr_t>(parent) == kRootMarker) {

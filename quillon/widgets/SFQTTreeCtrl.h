@@ -4,6 +4,7 @@
 #include <QIcon>
 #include <QMap>
 #include <QPixmap>
+#include <QSet>
 #include <QString>
 #include <QTreeWidget>
 #include <map>
@@ -104,7 +105,7 @@ private:
 
     // Handle helpers: the two markers never reach the toolkit as items.
     static bool IsMarker(const void* item);
-    static QTreeWidgetItem* Real(const void* item);
+    QTreeWidgetItem* Real(const void* item) const;
     QTreeWidgetItem* RootOrItem(const void* item) const;
     bool Contains(const QTreeWidgetItem* item) const;
 
@@ -125,6 +126,7 @@ private:
     QPixmap m_pixOn;
     QPixmap m_pixOff;
     QMap<QTreeWidgetItem*, QColor> m_mapHilight;
+    QSet<QTreeWidgetItem*> m_setItems; // every item made by this tree and not yet deleted
     QIcon m_iconBackDefault;
     bool m_bAutoCheck = true;
     bool m_bMenuEnable = false;

@@ -223,12 +223,8 @@ void CSFQTView::AddEdit(QWidget* widget)
 
 void CSFQTView::customEvent(QEvent* event)
 {
-    if (!m_pEventSink) return;
-    const SF_MSGMAP* map = m_pEventSink->GetSFMessageMap();
-    if (!map || !event || event->type() != CSFCustomEvent::EventType()) return;
-    auto* e = static_cast<CSFCustomEvent*>(event);
-    const SF_MSGMAP_ENTRY* entry = FindSFMsgMapEntry(map->lpEntries, e->m_nMessage, e->m_nCode, e->m_nID);
-    if (entry) m_pEventSink->CallSFMsgEntry(entry, e->m_nValue, e->m_nID);
+    // A view routes to its controller's map only; commands 1 and 2 end nothing here.
+    if (CSFCustomEvent* e = AsSFCustomEvent(event)) DispatchSFCustomEvent(m_pEventSink, *e);
 }
 
 void CSFQTView::mousePressEvent(QMouseEvent* event)

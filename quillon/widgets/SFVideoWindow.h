@@ -66,7 +66,8 @@ public:
     virtual void SetParent(void* parent) {}
     virtual void SetUpdatesEnabled(int index, bool enable) {}
     virtual void SetFocus(int index) {}
-    virtual int RenderSubWin(int index, BYTE* data, RENDER_DATA_TYPE type, int width, int height) { return 0; }
+    // length is the byte size of data, so that a short frame can be refused.
+    virtual int RenderSubWin(int index, BYTE* data, int length, RENDER_DATA_TYPE type, int width, int height) { return 0; }
 
     // The default pane layout texts (400 by 300 reference); null outside 0 to 9.
     static const char* GetDefaultLayout(DEFAULT_LAYOUT layout);

@@ -21,6 +21,7 @@ uint8_t IndexIn(const T& value, const T* list, int n) {
 
 int PackCommAttribute(const tagCFG_COMM_ATTRIBUTE* a, Json::Value& value) {
   if (a == nullptr) return 0;
+  if (a->byBaudRate < 10 || a->byDataBit < 4 || a->byParity < 5 || a->byStopBit < 3) tamblix::AsArray(value);
   if (a->byBaudRate < 10) value[0] = kBaudRates[a->byBaudRate];
   if (a->byDataBit < 4) value[1] = kDataBits[a->byDataBit];
   if (a->byParity < 5) value[2] = tamblix::ParityNames[a->byParity];

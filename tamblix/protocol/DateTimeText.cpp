@@ -89,6 +89,22 @@ bool ParseMs(const Json::Value& value, T* t) {
 }
 }  // namespace
 
+bool PackDate(Json::Value& value, const DateTime* t) {
+  if (t == nullptr) return false;
+  CalendarDate d{static_cast<uint32_t>(t->year), static_cast<uint32_t>(t->month), static_cast<uint32_t>(t->day)};
+  return PackDate(value, &d);
+}
+
+bool ParseDate(const Json::Value& value, DateTime* t) {
+  if (t == nullptr) return false;
+  CalendarDate d{static_cast<uint32_t>(t->year), static_cast<uint32_t>(t->month), static_cast<uint32_t>(t->day)};
+  bool ok = ParseDate(value, &d);
+  t->year = static_cast<int32_t>(d.year);
+  t->month = static_cast<int32_t>(d.month);
+  t->day = static_cast<int32_t>(d.day);
+  return ok;
+}
+
 bool PackDateTimeMs(Json::Value& value, const DateTimeMs* t) {
   if (t == nullptr) return false;
   PackMs(value, t);

@@ -42,6 +42,9 @@ bool PackDashedDateTime(Json::Value& value, const DateTime* time);
 // "%04u-%02u-%02u"
 bool PackDate(Json::Value& value, const CalendarDate* date);
 bool ParseDate(const Json::Value& value, CalendarDate* date);
+// The same texts for the date part of a DateTime (time fields untouched).
+bool PackDate(Json::Value& value, const DateTime* time);
+bool ParseDate(const Json::Value& value, DateTime* time);
 // "%04d-%02d-%02d %02d:%02d:%02d.%d" (the millisecond unpadded)
 bool PackDateTimeMs(Json::Value& value, const DateTimeMs* time);
 bool ParseDateTimeMs(const Json::Value& value, DateTimeMs* time);

@@ -64,7 +64,7 @@ void WriteChannelsReset(Json::Value& obj, const char* name, const uint32_t* mask
 void WriteChannelsAppend(Json::Value& obj, const char* name, const uint32_t* mask) {
   bool any = false;
   for (int w = 0; w < kLinkageMaskWords; ++w) any = any || mask[w] != 0;
-  if (any) WriteChannels(obj[name], mask);
+  if (any) WriteChannels(tamblix::AsArray(obj[name]), mask);
 }
 
 bool EqualNoCase(const std::string& a, const char* b) { return strcasecmp(a.c_str(), b) == 0 && a.size() == std::strlen(b); }
@@ -88,7 +88,7 @@ void WriteTitles(Json::Value& member, int32_t count, const TitleEntry* titles) {
   uint32_t n = ClampCount(count, kLinkageMaxTitles);
   for (uint32_t i = 0; i < n; ++i) {
     const TitleEntry& t = titles[i];
-    Json::Value& e = member[i];
+    Json::Value& e = tamblix::AsObject(tamblix::AsArray(member)[i]);
     SetJsonString(e["Text"], FieldText(t.text).c_str(), true);
     PackPoint(e["Point"], &t.point);
     PackSizeF(e["Size"], &t.size);
@@ -300,7 +300,7 @@ bool PackEventHandler(const EventHandlerConfig* c, Json::Value& v) {
   if (c->hasExAlarmOutChannels) WriteChannelsReset(v, "ExAlarmOutChannels", c->exAlarmOutMask);
   if (c->hasPtzLinkEnable) v["PtzLinkEnable"] = flag(c->ptzLinkEnable);
   if (c->hasPtzLink && c->ptzLinkCount != 0) {
-    Json::Value& links = v["PtzLink"];
+    Json::Value& links = tamblix::AsArray(v["PtzLink"]);
     uint32_t n = ClampCount(c->ptzLinkCount, kLinkageMaxPtzLinks);
     for (uint32_t i = 0; i < n; ++i) {
       const PtzLinkEntry& link = c->ptzLinks[i];
@@ -308,7 +308,7 @@ bool PackEventHandler(const EventHandlerConfig* c, Json::Value& v) {
         links[i];  // keeps the position, reads as null
         continue;
       }
-      Json::Value& e = links[i];
+      Json::Value& e = tamblix::AsArray(links[i]);
       e[0] = kPtzLinkKinds[link.kind];
       for (int k = 0; k < 4; ++k) e[k + 1] = link.value[k];
     }
@@ -323,7 +323,7 @@ bool PackEventHandler(const EventHandlerConfig* c, Json::Value& v) {
   if (c->hasSnapshotTitle) WriteTitles(v["SnapshotTitle"], c->snapshotTitleCount, c->snapshotTitles);
   if (c->hasMailEnable) v["MailEnable"] = flag(c->mailEnable);
   if (c->hasMailDetail) {
-    Json::Value& mail = v["MailDetail"];
+    Json::Value& mail = tamblix::AsObject(v["MailDetail"]);
     if (c->mailAttachmentType == 1) mail["AttachmentType"] = "video";
     if (c->mailAttachmentType == 0) mail["AttachmentType"] = "picture";
     mail["MaxSize"] = c->mailMaxSize;
@@ -342,20 +342,20 @@ bool PackEventHandler(const EventHandlerConfig* c, Json::Value& v) {
   if (c->hasVideoTitleEnable) v["VideoTitleEnable"] = flag(c->videoTitleEnable);
   if (c->hasVideoTitle) WriteTitles(v["VideoTitle"], c->videoTitleCount, c->videoTitles);
   if (c->hasMonitorTour) {
-    Json::Value& tours = v["MonitorTour"];
+    Json::Value& tours = tamblix::AsArray(v["MonitorTour"]);
     uint32_t n = ClampCount(c->monitorTourCount, kLinkageMaxMonitorTours);
     for (uint32_t i = 0; i < n; ++i) {
       const MonitorTourLink& tour = c->monitorTours[i];
-      Json::Value& e = tours[i];
+      Json::Value& e = tamblix::AsObject(tours[i]);
       e["Enable"] = flag(tour.enable);
       std::string split;
       if (SplitModeToName(tour.split, split)) e["Split"] = split;
       uint32_t channels = ClampCount(tour.channelCount, kLinkageMaxTourChannels);
-      for (uint32_t k = 0; k < channels; ++k) e["Channels"][k] = tour.channels[k];
+      for (uint32_t k = 0; k < channels; ++k) tamblix::AsArray(e["Channels"])[k] = tour.channels[k];
     }
   }
   if (c->hasDB) {
-    Json::Value& db = v["DB"];
+    Json::Value& db = tamblix::AsArray(v["DB"]);
     uint32_t n = ClampCount(c->dbCount, kLinkageMaxDb);
     for (uint32_t i = 0; i < n; ++i) SetJsonString(db[i], FieldText(c->db[i]).c_str(), true);
   }
@@ -372,27 +372,29 @@ bool PackEventHandler(const EventHandlerConfig* c, Json::Value& v) {
     for (uint32_t i = 0; i < n; ++i) {
       int32_t op = c->accessControlOperations[i];
       if (op == kDoorOpNone)
-        list[i]["Operation"] = Json::Value();
+        tamblix::AsObject(list[i])["Operation"] = Json::Value();
       else if (op > kDoorOpNone && op <= kDoorOpCloseAlways)
-        list[i]["Operation"] = kDoorOperations[op];
+        tamblix::AsObject(list[i])["Operation"] = kDoorOperations[op];
       else
         list[i] = Json::Value();
     }
   }
-  if (c->hasVoiceFileName) SetJsonString(v["Voice"]["AudioFileName"], FieldText(c->voiceFileName).c_str(), true);
-  if (c->hasVoicePlayTimes) v["Voice"]["PlayTimes"] = c->voicePlayTimes;
-  if (c->hasVoiceLinkTime) v["Voice"]["LinkTime"] = c->voiceLinkTime;
+  if (c->hasVoiceFileName)
+    SetJsonString(tamblix::AsObject(v["Voice"])["AudioFileName"], FieldText(c->voiceFileName).c_str(), true);
+  if (c->hasVoicePlayTimes) tamblix::AsObject(v["Voice"])["PlayTimes"] = c->voicePlayTimes;
+  if (c->hasVoiceLinkTime) tamblix::AsObject(v["Voice"])["LinkTime"] = c->voiceLinkTime;
   if (c->hasTalkback) {
-    Json::Value& talk = v["Talkback"];
+    Json::Value& talk = tamblix::AsObject(v["Talkback"]);
     talk["CallEnable"] = flag(c->callEnable);
     talk["Caller"] = c->caller == 0 ? Json::Value("Device") : Json::Value();
     talk["CallProtocol"] = c->callProtocol == 0 ? Json::Value("Cellular") : Json::Value();
   }
   if (c->hasPstnAlarmServer) {
-    Json::Value& pstn = v["PSTNAlarmServer"];
+    Json::Value& pstn = tamblix::AsObject(v["PSTNAlarmServer"]);
     pstn["NeedReport"] = flag(c->pstnNeedReport);
     uint32_t n = ClampCount(c->pstnDestinationCount, kLinkageMaxDestinations);
-    for (uint32_t i = 0; i < n; ++i) pstn["Destination"][i] = static_cast<Json::UInt>(c->pstnDestinations[i]);
+    for (uint32_t i = 0; i < n; ++i)
+      tamblix::AsArray(pstn["Destination"])[i] = static_cast<Json::UInt>(c->pstnDestinations[i]);
   }
   if (c->hasAlarmOutTime) v["AlarmOutTime"] = c->alarmOutTime;
   if (c->hasBeepTime) v["BeepTime"] = c->beepTime;

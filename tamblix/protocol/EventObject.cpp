@@ -60,10 +60,7 @@ bool EqualNoCase(const std::string& a, const char* b) {
 template <size_t N>
 void CutText(const Json::Value& object, const char* name, size_t limit, char (&field)[N]) {
   const Json::Value& v = JsonMember(object, name);
-  if (!Present(v)) return;
-  std::string text = LenientText(v);
-  if (text.size() > limit) text.resize(limit);
-  Utf8ToAnsi(text.c_str(), field, static_cast<int>(N));
+  if (Present(v)) tamblix::CutTextToAnsi(v, limit, field, static_cast<int>(N));
 }
 
 // Four elements packed high byte first; the elements are not masked.
@@ -116,7 +113,7 @@ void FillObject(const Json::Value& o, T* r, bool withQuality) {
   const Json::Value& relative = JsonMember(o, "RelativeID");
   if (Present(relative)) r->relativeId = LenientInt(relative);
   CutText(o, "ObjectType", 128, r->objectType);
-  CutText(o, "Category", sizeof r->category, r->category);
+  CutText(o, "Category", 64, r->category);
   CutText(o, "Text", 128, r->text);
   CutText(o, "SubText", 20, r->subText);
   const Json::Value& confidence = JsonMember(o, "Confidence");

@@ -10,12 +10,6 @@ using tamblix::Present;
 
 namespace {
 
-// Reads a member into a field only when it is present.
-template <typename T, typename Read>
-void IfPresent(const Json::Value& obj, const char* name, T& field, Read read) {
-  const Json::Value& v = JsonMember(obj, name);
-  if (Present(v)) field = static_cast<T>(read(v));
-}
 
 template <size_t N>
 void PathIfPresent(const Json::Value& obj, char (&field)[N]) {
@@ -32,10 +26,10 @@ void Segment(const Json::Value& image, ImageInfo* info) {
 
 template <typename T>
 void FaceImage(const Json::Value& image, T* info) {
-  IfPresent(image, "Offset", info->offset, LenientInt);
-  IfPresent(image, "Length", info->length, LenientInt);
-  IfPresent(image, "Width", info->width, LenientInt);
-  IfPresent(image, "Height", info->height, LenientInt);
+  tamblix::ReadIfPresent(image, "Offset", info->offset, LenientInt);
+  tamblix::ReadIfPresent(image, "Length", info->length, LenientInt);
+  tamblix::ReadIfPresent(image, "Width", info->width, LenientInt);
+  tamblix::ReadIfPresent(image, "Height", info->height, LenientInt);
   GetJsonStringAnsi(JsonMember(image, "FilePath"), info->filePath, static_cast<int>(sizeof info->filePath));
   const Json::Value& detected = JsonMember(image, "IsDetected");
   if (detected.isBool()) info->detected = detected.asBool() ? 1 : 0;
@@ -58,11 +52,11 @@ void ParseImageSegmentOpt(const Json::Value& image, ImageInfo* info) {
 
 void ParseImageWithPath(const Json::Value& image, ImagePathInfo* info) {
   if (info == nullptr || image.isNull()) return;
-  IfPresent(image, "Offset", info->offset, LenientUInt);
-  IfPresent(image, "Length", info->length, LenientUInt);
-  IfPresent(image, "Width", info->width, LenientUInt);
-  IfPresent(image, "Height", info->height, LenientUInt);
-  IfPresent(image, "IndexInData", info->indexInData, LenientUInt);
+  tamblix::ReadIfPresent(image, "Offset", info->offset, LenientUInt);
+  tamblix::ReadIfPresent(image, "Length", info->length, LenientUInt);
+  tamblix::ReadIfPresent(image, "Width", info->width, LenientUInt);
+  tamblix::ReadIfPresent(image, "Height", info->height, LenientUInt);
+  tamblix::ReadIfPresent(image, "IndexInData", info->indexInData, LenientUInt);
   PathIfPresent(image, info->filePath);
 }
 
@@ -78,18 +72,18 @@ void ParseImageWithPath2(const Json::Value& image, ImagePathInfo* info) {
 
 void ParseImageFile(const Json::Value& image, ImageFileInfo* info) {
   if (info == nullptr) return;
-  IfPresent(image, "Offset", info->offset, LenientUInt);
-  IfPresent(image, "Length", info->length, LenientUInt);
-  IfPresent(image, "Width", info->width, LenientUInt);
-  IfPresent(image, "Height", info->height, LenientUInt);
+  tamblix::ReadIfPresent(image, "Offset", info->offset, LenientUInt);
+  tamblix::ReadIfPresent(image, "Length", info->length, LenientUInt);
+  tamblix::ReadIfPresent(image, "Width", info->width, LenientUInt);
+  tamblix::ReadIfPresent(image, "Height", info->height, LenientUInt);
   PathIfPresent(image, info->filePath);
 }
 
 void ParseImageSizePath(const Json::Value& image, ImageSizePathInfo* info) {
   if (info == nullptr) return;
-  IfPresent(image, "Length", info->length, LenientUInt);
-  IfPresent(image, "Width", info->width, LenientUInt);
-  IfPresent(image, "Height", info->height, LenientUInt);
+  tamblix::ReadIfPresent(image, "Length", info->length, LenientUInt);
+  tamblix::ReadIfPresent(image, "Width", info->width, LenientUInt);
+  tamblix::ReadIfPresent(image, "Height", info->height, LenientUInt);
   PathIfPresent(image, info->filePath);
 }
 

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "Utils/JsonString.h"
+
 namespace tamblix {
 
 int32_t LenientInt(const Json::Value& v) {
@@ -79,6 +81,12 @@ int64_t LenientSeconds(const Json::Value& v) {
   if (v.type() == Json::intValue) return v.asInt64();
   if (v.type() == Json::uintValue) return static_cast<int64_t>(v.asUInt64() & 0x7FFFFFFFFFFFFFFFull);
   return LenientInt(v);
+}
+
+void CutTextToAnsi(const Json::Value& v, size_t limit, char* field, int size) {
+  std::string text = LenientText(v);
+  if (text.size() > limit) text.resize(limit);
+  Utf8ToAnsi(text.c_str(), field, size);
 }
 
 const Json::Value& ElementAt(const Json::Value& v, unsigned i) {

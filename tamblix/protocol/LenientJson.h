@@ -44,6 +44,9 @@ inline bool IsInteger(const Json::Value& v) {
 // A count of seconds read 64 bits wide, so unsigned counts from 2038 on keep
 // their dates; other kinds read as LenientInt.
 int64_t LenientSeconds(const Json::Value& v);
+// The value's text (LenientText) cut to `limit` UTF-8 bytes, converted to the
+// records' code page into `size` bytes (at most size - 1 and a terminator).
+void CutTextToAnsi(const Json::Value& v, size_t limit, char* field, int size);
 // Present: exists and is not JSON null.
 inline bool Present(const Json::Value& v) { return !v.isNull(); }
 // Array of exactly n elements.
@@ -52,6 +55,24 @@ inline bool IsArrayOf(const Json::Value& v, unsigned n) { return v.isArray() && 
 inline unsigned ElementCount(const Json::Value& v) { return (v.isArray() || v.isObject()) ? v.size() : 0; }
 // Element i of an array, member i (in jsoncpp's order) of an object, else null.
 const Json::Value& ElementAt(const Json::Value& v, unsigned i);
+
+// Writing helpers: a value of another kind (a text where an array belongs)
+// is replaced, so that indexing it never throws.
+inline Json::Value& AsArray(Json::Value& v) {
+  if (!v.isArray()) v = Json::Value(Json::arrayValue);
+  return v;
+}
+inline Json::Value& AsObject(Json::Value& v) {
+  if (!v.isObject()) v = Json::Value(Json::objectValue);
+  return v;
+}
+
+// Stores read(member) into the field only when the member is present.
+template <typename T, typename Read>
+void ReadIfPresent(const Json::Value& obj, const char* name, T& field, Read read) {
+  const Json::Value& v = JsonMember(obj, name);
+  if (Present(v)) field = static_cast<T>(read(v));
+}
 
 // The smaller of a count and an array's capacity; negative counts give 0.
 inline uint32_t ClampCount(int64_t count, uint32_t capacity) {

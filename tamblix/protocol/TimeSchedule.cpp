@@ -59,7 +59,7 @@ bool PackTimeSchedule(Json::Value& value, const TimeSectionRecord* table, int ro
   if (table == nullptr || rows < 1 || sections < 1) return false;
   for (int i = 0; i < rows; ++i)
     for (int j = 0; j < sections; ++j)
-      value[i][j] = SectionText(table[static_cast<size_t>(i) * sections + j]);
+      tamblix::AsArray(tamblix::AsArray(value)[i])[j] = SectionText(table[static_cast<size_t>(i) * sections + j]);
   return true;
 }
 
@@ -82,7 +82,7 @@ bool ParseTimeSchedule(const Json::Value& value, TimeSectionRecord* table, int r
 
 bool PackTimeSectionList(Json::Value& value, const TimeSectionRecord* sections, int count) {
   if (sections == nullptr || count < 1) return false;
-  for (int i = 0; i < count; ++i) value[i] = SectionText(sections[i]);
+  for (int i = 0; i < count; ++i) tamblix::AsArray(value)[i] = SectionText(sections[i]);
   return true;
 }
 

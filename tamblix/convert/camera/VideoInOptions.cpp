@@ -27,10 +27,9 @@ uint8_t WhiteBalance(const Json::Value& v) {
 }
 const char* WhiteBalanceText(uint8_t i) { return EnumText(i, kWhiteBalanceNames, kWhiteBalanceCount, "Disable"); }
 
-// The image members that the element, the night set and the normal set share
-// under the same names.
+// Gains, exposure and white balance: every option set carries them.
 template <typename T>
-void ParseImageSet(const Json::Value& v, T* r) {
+void ParseGains(const Json::Value& v, T* r) {
   r->byGainRed = Byte(v, "GainRed");
   r->byGainBlue = Byte(v, "GainBlue");
   r->byGainGreen = Byte(v, "GainGreen");
@@ -40,6 +39,26 @@ void ParseImageSet(const Json::Value& v, T* r) {
   r->byWhiteBalance = WhiteBalance(v);
   r->byGain = Byte(v, "Gain");
   r->bGainAuto = Flag(v, "GainAuto");
+}
+
+template <typename T>
+void PackGains(const T* r, Json::Value& v) {
+  v["GainRed"] = r->byGainRed;
+  v["GainBlue"] = r->byGainBlue;
+  v["GainGreen"] = r->byGainGreen;
+  v["ExposureSpeed"] = r->byExposureSpeed;
+  v["ExposureValue1"] = r->fExposureValue1;
+  v["ExposureValue2"] = r->fExposureValue2;
+  v["WhiteBalance"] = WhiteBalanceText(r->byWhiteBalance);
+  v["Gain"] = r->byGain;
+  v["GainAuto"] = r->bGainAuto != 0;
+}
+
+// The image members that the element, the night set and the normal set share
+// under the same names.
+template <typename T>
+void ParseImageSet(const Json::Value& v, T* r) {
+  ParseGains(v, r);
   r->bIrisAuto = Flag(v, "IrisAuto");
   r->fExternalSyncPhase = Real(v, "ExternalSyncPhase");
   r->byGainMin = Byte(v, "GainMin");
@@ -59,15 +78,7 @@ void ParseImageSet(const Json::Value& v, T* r) {
 
 template <typename T>
 void PackImageSet(const T* r, Json::Value& v) {
-  v["GainRed"] = r->byGainRed;
-  v["GainBlue"] = r->byGainBlue;
-  v["GainGreen"] = r->byGainGreen;
-  v["ExposureSpeed"] = r->byExposureSpeed;
-  v["ExposureValue1"] = r->fExposureValue1;
-  v["ExposureValue2"] = r->fExposureValue2;
-  v["WhiteBalance"] = WhiteBalanceText(r->byWhiteBalance);
-  v["Gain"] = r->byGain;
-  v["GainAuto"] = r->bGainAuto != 0;
+  PackGains(r, v);
   v["IrisAuto"] = r->bIrisAuto != 0;
   v["ExternalSyncPhase"] = r->fExternalSyncPhase;
   v["GainMin"] = r->byGainMin;
@@ -112,29 +123,13 @@ void PackNight(const tagCFG_VIDEO_IN_NIGHT_OPTIONS* r, uint8_t switchMode, Json:
 }
 
 void ParseSnapshot(const Json::Value& v, tagCFG_VIDEO_IN_SNAPSHOT_OPTIONS* r) {
-  r->byGainRed = Byte(v, "GainRed");
-  r->byGainBlue = Byte(v, "GainBlue");
-  r->byGainGreen = Byte(v, "GainGreen");
-  r->byExposureSpeed = Byte(v, "ExposureSpeed");
-  r->fExposureValue1 = Real(v, "ExposureValue1");
-  r->fExposureValue2 = Real(v, "ExposureValue2");
-  r->byWhiteBalance = WhiteBalance(v);
+  ParseGains(v, r);
   r->byColorTemperatureLevel = Byte(v, "ColorTemperatureLevel");
-  r->bGainAuto = Flag(v, "GainAuto");
-  r->byGain = Byte(v, "Gain");
 }
 
 void PackSnapshot(const tagCFG_VIDEO_IN_SNAPSHOT_OPTIONS* r, Json::Value& v) {
-  v["GainRed"] = r->byGainRed;
-  v["GainBlue"] = r->byGainBlue;
-  v["GainGreen"] = r->byGainGreen;
-  v["ExposureSpeed"] = r->byExposureSpeed;
-  v["ExposureValue1"] = r->fExposureValue1;
-  v["ExposureValue2"] = r->fExposureValue2;
-  v["WhiteBalance"] = WhiteBalanceText(r->byWhiteBalance);
+  PackGains(r, v);
   v["ColorTemperatureLevel"] = r->byColorTemperatureLevel;
-  v["GainAuto"] = r->bGainAuto != 0;
-  v["Gain"] = r->byGain;
 }
 
 const char* const kFlashMembers[] = {"Mode", "Value", "Pole", "PreValue", "DutyCycle", "FrequencyMultiple"};

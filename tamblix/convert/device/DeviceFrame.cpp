@@ -12,43 +12,6 @@ bool ReadDeviceReply(const char* text, Json::Value& root) {
   return ReadReply(text, root) && ResultOk(root, ResultCheck::Required);
 }
 
-int32_t CallerRecordSize(const void* buffer, uint32_t bufferSize) {
-  if (buffer == nullptr || bufferSize < sizeof(int32_t)) return 0;
-  int32_t n;
-  std::memcpy(&n, buffer, sizeof n);
-  // A record too short for its own size field is no record.
-  if (n < static_cast<int32_t>(sizeof n) || static_cast<uint32_t>(n) > bufferSize) return 0;
-  return n;
-}
-
-namespace {
-std::unique_ptr<unsigned char[]> SlotCopy(const unsigned char* slot, uint32_t stride, uint32_t fullSize) {
-  uint32_t size = stride > fullSize ? stride : fullSize;
-  std::unique_ptr<unsigned char[]> temp(new (std::nothrow) unsigned char[size]);
-  if (!temp) return temp;
-  std::memset(temp.get(), 0, size);
-  std::memcpy(temp.get(), slot, stride);
-  int32_t reach = static_cast<int32_t>(stride);
-  std::memcpy(temp.get(), &reach, sizeof reach);
-  return temp;
-}
-}  // namespace
-
-void CopyIntoSlot(SizedCopyFn copy, const void* local, uint32_t fullSize, unsigned char* slot, uint32_t stride) {
-  if (stride < sizeof(int32_t)) return;
-  auto temp = SlotCopy(slot, stride, fullSize);
-  if (!temp) return;
-  copy(local, temp.get());
-  // The element keeps its own dwSize.
-  std::memcpy(slot + sizeof(int32_t), temp.get() + sizeof(int32_t), stride - sizeof(int32_t));
-}
-
-void CopyFromSlot(SizedCopyFn copy, const unsigned char* slot, uint32_t stride, void* local, uint32_t fullSize) {
-  if (stride < sizeof(int32_t)) return;
-  auto temp = SlotCopy(slot, stride, fullSize);
-  if (temp) copy(temp.get(), local);
-}
-
 bool IsObject(const Json::Value& v) { return v.isObject(); }
 
 namespace {

@@ -15,9 +15,6 @@ namespace tamblix::device {
 // that is not JSON or a "result" that is not true.
 bool ReadDeviceReply(const char* text, Json::Value& root);
 
-// The dwSize of the caller's first record, or 0 when the buffer cannot hold
-// one (null, shorter than the size field, dwSize <= 0 or above the buffer).
-int32_t CallerRecordSize(const void* buffer, uint32_t bufferSize);
 
 // A size-prefixed record type: its full size, how to prepare a local record
 // (dwSize members set), how to fill it from JSON and write it back, and its
@@ -39,14 +36,5 @@ int ParseSizedObject(const char* text, void* out, uint32_t outSize, int* retLen,
 int PackSizedSingle(const void* in, uint32_t inSize, char* out, uint32_t outSize, const SizedRecordType& type);
 
 bool IsObject(const Json::Value& v);
-
-using SizedCopyFn = void (*)(const void* source, void* destination);
-
-// Element i of an array of size-prefixed records lies i * stride bytes in,
-// stride being the dwSize of element 0. These copies treat every element as a
-// record of `stride` bytes and never touch a byte outside its slot, whatever
-// the element's own dwSize says.
-void CopyIntoSlot(SizedCopyFn copy, const void* local, uint32_t fullSize, unsigned char* slot, uint32_t stride);
-void CopyFromSlot(SizedCopyFn copy, const unsigned char* slot, uint32_t stride, void* local, uint32_t fullSize);
 
 }  // namespace tamblix::device

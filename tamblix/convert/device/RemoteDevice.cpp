@@ -181,7 +181,8 @@ const unsigned char* Slot(const void* base, int32_t stride, uint32_t i) {
 
 // ---- RemoteChannel ----
 
-void ParseRemoteChannelElement(const Json::Value& e, tagCFG_REMOTE_CHANNEL_INFO* r) {
+void ParseRemoteChannelElement(const Json::Value& e, void* local) {
+  auto* r = static_cast<tagCFG_REMOTE_CHANNEL_INFO*>(local);
   r->bEnable = AsBool01(Member(e, "Enable"));
   GetText(Member(e, "Device"), r->szDevice, sizeof r->szDevice);
   r->nChannel = AsInt(Member(e, "Channel"));
@@ -207,16 +208,11 @@ int Device_RemoteChannel_Parse(const char* szInBuffer, void* lpOutBuffer, uint32
     if (pRetLen) *pRetLen = 0;
     return 1;
   }
-  if (!table.isObject() && !table.isArray()) return 0;
-  uint32_t slots = dwOutBufferSize / static_cast<uint32_t>(n);
-  uint32_t count = table.isObject() ? 1 : (table.size() < slots ? table.size() : slots);
-  for (uint32_t i = 0; i < count; ++i) {
-    tagCFG_REMOTE_CHANNEL_INFO local{};
-    local.dwSize = sizeof local;
-    ParseRemoteChannelElement(table.isObject() ? table : table[i], &local);
-    CopyIntoSlot(SizedCopyRemoteChannel, &local, sizeof local, Slot(lpOutBuffer, n, i), static_cast<uint32_t>(n));
-  }
-  if (pRetLen) *pRetLen = static_cast<int>(count) * n;
+  static const SizedElement kChannel = {sizeof(tagCFG_REMOTE_CHANNEL_INFO), nullptr, ParseRemoteChannelElement,
+                                        SizedCopyRemoteChannel};
+  int count = FillSizedRecords(table, lpOutBuffer, dwOutBufferSize, static_cast<uint32_t>(n), kChannel);
+  if (count < 0) return 0;
+  if (pRetLen) *pRetLen = count * n;
   return 1;
 }
 

@@ -1,78 +1,19 @@
 #include "convert/frame/HandlerFrame.h"
 
-#include <cmath>
 #include <strings.h>
+
+#include <memory>
+#include <new>
 
 #include "Utils/JsonString.h"
 #include "Utils/JsonValue.h"
+#include "protocol/EnumText.h"
 
 namespace tamblix::frame {
 
 const Json::Value& Member(const Json::Value& v, const char* name) { return JsonMember(v, name); }
 const Json::Value& Item(const Json::Value& v, unsigned i) { return JsonItem(v, i); }
 unsigned Size(const Json::Value& v) { return JsonSize(v); }
-
-int32_t AsInt(const Json::Value& v) {
-  switch (v.type()) {
-    case Json::intValue: return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(v.asInt64())));
-    case Json::uintValue: return static_cast<int32_t>(static_cast<uint32_t>(v.asUInt64()));
-    case Json::realValue: {
-      double d = v.asDouble();
-      if (std::isnan(d) || d <= -2147483649.0 || d >= 2147483648.0) return 0;
-      return static_cast<int32_t>(d);
-    }
-    case Json::booleanValue: return v.asBool() ? 1 : 0;
-    default: return 0;
-  }
-}
-
-uint32_t AsUInt(const Json::Value& v) {
-  switch (v.type()) {
-    case Json::intValue: {
-      int64_t i = v.asInt64();
-      return i < 0 ? 0 : static_cast<uint32_t>(static_cast<uint64_t>(i));
-    }
-    case Json::uintValue: return static_cast<uint32_t>(v.asUInt64());
-    case Json::realValue: {
-      double d = v.asDouble();
-      if (std::isnan(d) || d < 0.0 || d >= 4294967296.0) return 0;
-      return static_cast<uint32_t>(d);
-    }
-    case Json::booleanValue: return v.asBool() ? 1 : 0;
-    default: return 0;
-  }
-}
-
-double AsReal(const Json::Value& v) {
-  switch (v.type()) {
-    case Json::intValue:
-    case Json::uintValue:
-    case Json::realValue: return v.asDouble();
-    case Json::booleanValue: return v.asBool() ? 1.0 : 0.0;
-    default: return 0.0;
-  }
-}
-
-bool AsTruth(const Json::Value& v) {
-  switch (v.type()) {
-    case Json::intValue: return v.asInt64() != 0;
-    case Json::uintValue: return v.asUInt64() != 0;
-    case Json::realValue: return v.asDouble() != 0.0;
-    case Json::booleanValue: return v.asBool();
-    case Json::stringValue: return !v.asString().empty();
-    case Json::arrayValue:
-    case Json::objectValue: return v.size() != 0;
-    default: return false;
-  }
-}
-
-std::string AsText(const Json::Value& v) {
-  if (v.isString()) return v.asString();
-  if (v.isBool()) return v.asBool() ? "true" : "false";
-  return std::string();
-}
-
-bool IsInteger(const Json::Value& v) { return v.type() == Json::intValue || v.type() == Json::uintValue; }
 
 int IndexOfText(const std::string& text, const char* const* table, int count, bool ignoreCase) {
   for (int i = 0; i < count; ++i) {
@@ -83,9 +24,7 @@ int IndexOfText(const std::string& text, const char* const* table, int count, bo
 }
 
 uint8_t EnumIndex(const Json::Value& v, const char* const* table, int count) {
-  if (!v.isString()) return 0;
-  int i = IndexOfText(v.asString(), table, count, false);
-  return i < 0 ? 0 : static_cast<uint8_t>(i);
+  return static_cast<uint8_t>(EnumIndexFromJson(v, table, table + count, true));
 }
 
 const char* EnumText(int index, const char* const* table, int count, const char* fallback) {
@@ -153,13 +92,14 @@ int ParseTableFrame(const char* text, void* out, uint32_t outSize, int* retLen, 
 
 int PackTableFrame(const void* in, uint32_t inSize, char* out, uint32_t outSize, const PackOptions& o,
                    ElementPacker pack) {
-  if (in == nullptr || out == nullptr || outSize == 0 || o.recordSize == 0) return 0;
+  if (in == nullptr || out == nullptr || outSize == 0 || inSize == 0 || o.recordSize == 0) return 0;
   if (inSize < o.recordSize && !o.shortIsNull) return 0;
   if (o.clear) std::memset(out, 0, outSize);
   uint32_t n = inSize / o.recordSize;
   Json::Value root;
   const auto* base = static_cast<const unsigned char*>(in);
-  if (n == 1 && !o.arrayWhenSingle) {
+  bool single = o.objectOnlyWhenExact ? inSize == o.recordSize : n == 1;
+  if (single && !o.arrayWhenSingle) {
     root = Json::Value(Json::objectValue);
     pack(base, root);
   } else if (n >= 1) {
@@ -190,6 +130,65 @@ void SetText(Json::Value& target, const char* field, size_t width) {
 
 bool GetText(const Json::Value& v, char* field, size_t width) {
   return GetJsonString(v, field, static_cast<int>(width), true);
+}
+
+// ---- size-prefixed records ----
+
+int32_t CallerRecordSize(const void* buffer, uint32_t bufferSize) {
+  if (buffer == nullptr || bufferSize < sizeof(int32_t)) return 0;
+  int32_t n;
+  std::memcpy(&n, buffer, sizeof n);
+  // A record too short for its own size field is no record.
+  if (n < static_cast<int32_t>(sizeof n) || static_cast<uint32_t>(n) > bufferSize) return 0;
+  return n;
+}
+
+namespace {
+std::unique_ptr<unsigned char[]> SlotCopy(const unsigned char* slot, uint32_t stride, uint32_t fullSize) {
+  uint32_t size = stride > fullSize ? stride : fullSize;
+  std::unique_ptr<unsigned char[]> temp(new (std::nothrow) unsigned char[size]);
+  if (!temp) return temp;
+  std::memset(temp.get(), 0, size);
+  std::memcpy(temp.get(), slot, stride);
+  int32_t reach = static_cast<int32_t>(stride);
+  std::memcpy(temp.get(), &reach, sizeof reach);
+  return temp;
+}
+}  // namespace
+
+void CopyIntoSlot(SizedCopyFn copy, const void* local, uint32_t fullSize, unsigned char* slot, uint32_t stride) {
+  if (stride < sizeof(int32_t)) return;
+  auto temp = SlotCopy(slot, stride, fullSize);
+  if (!temp) return;
+  copy(local, temp.get());
+  // The element keeps its own dwSize.
+  std::memcpy(slot + sizeof(int32_t), temp.get() + sizeof(int32_t), stride - sizeof(int32_t));
+}
+
+void CopyFromSlot(SizedCopyFn copy, const unsigned char* slot, uint32_t stride, void* local, uint32_t fullSize) {
+  if (stride < sizeof(int32_t)) return;
+  auto temp = SlotCopy(slot, stride, fullSize);
+  if (temp) copy(temp.get(), local);
+}
+
+int FillSizedRecords(const Json::Value& table, void* out, uint32_t outSize, uint32_t stride,
+                     const SizedElement& type) {
+  if (!table.isObject() && !table.isArray()) return -1;
+  if (stride < sizeof(int32_t)) return 0;
+  uint32_t slots = outSize / stride;
+  uint32_t count = table.isObject() ? (slots > 0 ? 1 : 0) : (table.size() < slots ? table.size() : slots);
+  std::unique_ptr<unsigned char[]> local(new (std::nothrow) unsigned char[type.fullSize]);
+  if (!local) return 0;
+  for (uint32_t i = 0; i < count; ++i) {
+    std::memset(local.get(), 0, type.fullSize);
+    int32_t full = static_cast<int32_t>(type.fullSize);
+    std::memcpy(local.get(), &full, sizeof full);
+    if (type.init) type.init(local.get());
+    type.parse(table.isObject() ? table : table[i], local.get());
+    CopyIntoSlot(type.copy, local.get(), type.fullSize, static_cast<unsigned char*>(out) + static_cast<size_t>(i) * stride,
+                 stride);
+  }
+  return static_cast<int>(count);
 }
 
 }  // namespace tamblix::frame

@@ -14,6 +14,8 @@
 #include <cstring>
 #include <string>
 
+#include "protocol/LenientJson.h"
+
 namespace tamblix::frame {
 
 // ---- reading values (never throws; wrong kinds read as 0, false or "") ----
@@ -22,20 +24,14 @@ const Json::Value& Member(const Json::Value& v, const char* name);
 const Json::Value& Item(const Json::Value& v, unsigned i);
 // Elements of an array or members of an object, else 0.
 unsigned Size(const Json::Value& v);
-// Low 32 bits of an integer; a real within the signed range truncated, else 0;
-// true 1; anything else 0.
-int32_t AsInt(const Json::Value& v);
-// Negative numbers 0; a real within 0..4294967295 truncated; true 1.
-uint32_t AsUInt(const Json::Value& v);
-double AsReal(const Json::Value& v);
-// Non-zero number, true, non-empty text, array or object.
-bool AsTruth(const Json::Value& v);
-inline int32_t AsBool01(const Json::Value& v) { return AsTruth(v) ? 1 : 0; }
-// A string's text, "true"/"false" for booleans, else empty.
-std::string AsText(const Json::Value& v);
-// An integer without fraction or exponent in the text (what the reader keeps
-// as an integer).
-bool IsInteger(const Json::Value& v);
+// The library's reading rules (protocol/LenientJson.h), under short names.
+inline int32_t AsInt(const Json::Value& v) { return LenientInt(v); }
+inline uint32_t AsUInt(const Json::Value& v) { return LenientUInt(v); }
+inline double AsReal(const Json::Value& v) { return LenientDouble(v); }
+inline bool AsTruth(const Json::Value& v) { return LenientTruth(v); }
+inline int32_t AsBool01(const Json::Value& v) { return LenientTruth(v) ? 1 : 0; }
+inline std::string AsText(const Json::Value& v) { return LenientText(v); }
+using tamblix::IsInteger;
 
 // Position of `text` in table[0..count), first match; -1 when none.
 int IndexOfText(const std::string& text, const char* const* table, int count, bool ignoreCase);
@@ -100,6 +96,9 @@ struct PackOptions {
   bool clear;            // clear the text buffer first
   bool arrayWhenSingle;  // one record still packs as an array
   bool shortIsNull;      // an input shorter than one record packs "null" instead of failing
+  // One object only when the input is exactly one record; R+1 to 2R-1 bytes
+  // then pack an array of one object.
+  bool objectOnlyWhenExact = false;
 };
 
 // Argument test, count, shape, writing and output test.
@@ -136,5 +135,34 @@ void SetText(Json::Value& target, const char* field, size_t width);
 // A text member into a field (cleared first, at most width-1 bytes, UTF-8 ->
 // local code page). False when the member is not a string.
 bool GetText(const Json::Value& v, char* field, size_t width);
+
+// ---- size-prefixed records ----
+
+// The dwSize of the caller's first record, or 0 when the buffer cannot hold
+// one (null, shorter than the size field, dwSize <= 0 or above the buffer).
+int32_t CallerRecordSize(const void* buffer, uint32_t bufferSize);
+
+using SizedCopyFn = void (*)(const void* source, void* destination);
+
+// Element i of an array of size-prefixed records lies i * stride bytes in,
+// stride being the dwSize of element 0. These copies treat every element as a
+// record of `stride` bytes and never touch a byte outside its slot, whatever
+// the element's own dwSize says.
+void CopyIntoSlot(SizedCopyFn copy, const void* local, uint32_t fullSize, unsigned char* slot, uint32_t stride);
+void CopyFromSlot(SizedCopyFn copy, const unsigned char* slot, uint32_t stride, void* local, uint32_t fullSize);
+
+// A size-prefixed record type as the table shapes need it.
+struct SizedElement {
+  uint32_t fullSize;
+  void (*init)(void* local);  // the dwSize members of nested records; may be null
+  void (*parse)(const Json::Value& element, void* local);
+  SizedCopyFn copy;
+};
+
+// Fills the caller's records (`stride` bytes apart) from a table: an object
+// fills record 0, an array as many records as fit, each through a cleared
+// local full record and the versioned copy. Returns the number filled, or -1
+// for a table of another kind.
+int FillSizedRecords(const Json::Value& table, void* out, uint32_t outSize, uint32_t stride, const SizedElement& type);
 
 }  // namespace tamblix::frame

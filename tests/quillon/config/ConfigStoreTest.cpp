@@ -94,6 +94,7 @@ TEST_F(ConfigStoreTest, NoFileGivesDefaultsAndFirstSaveCreatesIt)
     EXPECT_EQ(20, v.nUpdateTimeout_Minute);
     EXPECT_EQ(30, v.nUpdateWaittime_Sec);
     EXPECT_TRUE(v.User.empty());
+    EXPECT_EQ(u"vader", v.Password);
     EXPECT_FALSE(v.Boadcast);
     EXPECT_FALSE(v.Unicast);
     // Memory-only fields keep their start values.
@@ -111,7 +112,7 @@ TEST_F(ConfigStoreTest, NoFileGivesDefaultsAndFirstSaveCreatesIt)
     int count = 0;
     for (const tinyxml2::XMLElement* e = ui->FirstChildElement(); e; e = e->NextSiblingElement())
         ++count;
-    EXPECT_EQ(9, count);
+    EXPECT_EQ(10, count);
 }
 
 TEST_F(ConfigStoreTest, SaveWritesAttributesByKind)

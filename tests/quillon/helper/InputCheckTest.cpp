@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QSettings>
 #include <QTemporaryDir>
 
 #include <cstring>
@@ -192,4 +193,28 @@ TEST(InputCheck, DirWritable)
     EXPECT_FALSE(IsDirWritable(dir.path() + QStringLiteral("/missing/sub"), true));
     EXPECT_FALSE(IsDirWritable(QString(), true));
     EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty());
+}
+
+TEST(InputCheck, OfficeRegistration)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.path());
+    EXPECT_EQ(-1, CheckOfficeExist());
+    {
+        QSettings reg(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("HKEY_CLASSES_ROOT"));
+        reg.setValue(QStringLiteral("Excel.Application/CLSID/Default"), QStringLiteral("{x}"));
+    }
+    EXPECT_EQ(-2, CheckOfficeExist());
+    struct { const char* value; int result; } versions[] = {
+        {"Excel.Application.16", 0}, {"Excel.Application.12", 0}, {"Excel.Application.7", 0},
+        {"Excel.Application.11", -3}, {"Excel.Application.5", -3},
+    };
+    for (auto& v : versions) {
+        {
+            QSettings reg(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("HKEY_CLASSES_ROOT"));
+            reg.setValue(QStringLiteral("Excel.Application/CurVer/Default"), QString::fromLatin1(v.value));
+        }
+        EXPECT_EQ(v.result, CheckOfficeExist()) << v.value;
+    }
 }

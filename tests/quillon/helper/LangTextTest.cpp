@@ -119,3 +119,16 @@ TEST(ErrorText, SdkTextHonoursBuffer)
     EXPECT_EQ(u"Oper", std::u16string(small));
     EXPECT_EQ(u'x', small[5]);
 }
+
+TEST(LangTextTable, ShippedFileLoads)
+{
+    CLangTextTable table;
+    std::string error;
+    ASSERT_TRUE(table.Load(std::string(QUILLON_RUNTIME_SOURCE) + "/Language.xml", &error)) << error;
+    EXPECT_GT(table.Size(), 500u);
+    ASSERT_NE(nullptr, table.Find(u"Attention"));
+    EXPECT_EQ(u"Attention", *table.Find(u"Attention"));
+    ASSERT_NE(nullptr, table.Find(u"unknow error, code:"));
+    EXPECT_EQ(u"Unknown error, code:", *table.Find(u"unknow error, code:"));
+    ASSERT_NE(nullptr, table.Find(u"VDPParameterNotReady"));
+}

@@ -132,6 +132,19 @@ TEST(FileDialog, OpenSeveralFilesJoinsThem)
     for (const QString& p : parts) EXPECT_TRUE(p.startsWith(dir.path() + QLatin1Char('/'))) << p.toStdString();
 }
 
+TEST(FileDialog, SaveFormExLeavesTheRememberedFolder)
+{
+    QTemporaryDir dir;
+    CSFQTFileDialog::SetRememberedFolder(QStringLiteral("/tmp"));
+    char16_t buffer[512] = {};
+    std::u16string start = dir.path().toStdU16String();
+    ChooseWhenShown({QStringLiteral("batch.xlsx")});
+    ASSERT_EQ(1, ShowSFFileDialogEx(0, buffer, 512, 0, u"Export", nullptr, nullptr, nullptr, 0, u"*.xlsx",
+                                    start.c_str(), nullptr));
+    EXPECT_EQ(dir.path() + QStringLiteral("/batch.xlsx"), Text(buffer));
+    EXPECT_EQ(QStringLiteral("/tmp"), CSFQTFileDialog::GetRememberedFolder());
+}
+
 TEST(FileDialog, EmptyStartFolderResetsTheRememberedOne)
 {
     CSFQTFileDialog::SetRememberedFolder(QStringLiteral("/tmp"));

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QObject>
 #include <QWidget>
+#include <thread>
 
 #include "widgets/SFCustomEvent.h"
 #include "widgets/SFEventBase.h"
@@ -66,6 +67,11 @@ TEST(MessageMap, UIMessageIdsAreListedOnce)
     EXPECT_EQ(9, ids[1]);
     EXPECT_EQ(-1, ids[2]);
     EXPECT_EQ(ids, c.GetThisMessageIDs());
+    Controller copy(c);  // its own list, freed once each
+    int* copyIds = copy.GetThisMessageIDs();
+    ASSERT_NE(nullptr, copyIds);
+    EXPECT_NE(ids, copyIds);
+    EXPECT_EQ(9, copyIds[1]);
     EmptyMap e;
     EXPECT_EQ(nullptr, e.GetThisMessageIDs());
     e.Dlg_OnCommand(1);  // calls nothing
@@ -116,6 +122,14 @@ TEST(CustomEvent, PostReachesWidgetsOnlyAndKeepsPointers)
     PostSFUIMessage(&plain, 1, 2);  // not a widget: dropped
     PostSFUIMessage(nullptr, 1, 2);
     QCoreApplication::sendPostedEvents();
+
+    // Worker threads post too; delivery happens on the interface thread.
+    target.message = 0;
+    std::thread worker([&target]() { PostSFUIMessage(&target, 2001, 77); });
+    worker.join();
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(2001u, target.id);
+    EXPECT_EQ(77u, target.value);
 
     Receiver parent;
     QWidget child(&parent);

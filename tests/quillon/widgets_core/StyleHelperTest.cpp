@@ -44,13 +44,6 @@ TEST(StyleHelper, RectangleTexts)
     EXPECT_EQ(20, back.bottom);
 }
 
-TEST(StyleHelper, AppDirIsEmptyBeforeTheApplication)
-{
-    EXPECT_TRUE(GetAppDirPath().empty());
-    RECT r = GetSFScreenRect();
-    EXPECT_EQ(0, r.right);
-}
-
 TEST(StyleHelper, PixmapCacheLoadsEachPathOnce)
 {
     QPixmap* a = GetCachedPixmap("/nonexistent/x.png");

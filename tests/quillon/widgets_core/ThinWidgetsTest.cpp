@@ -82,6 +82,8 @@ TEST(ScrollArea, StepsReportsAndAnimation)
     EXPECT_NE(nullptr, area->GetUIWnd());
     EXPECT_EQ(QSize(200, 1300), static_cast<QWidget*>(area->GetUIWnd())->minimumSize());
     area->SetRange(0, 1200, 30);
+    area->ResizeScrollArea(200, 1400);
+    area->SetEnableScrollBar(1);
     area->SetUPNextValue();  // at 0: nothing
     EXPECT_TRUE(sink.changes.empty());
     area->SetDownNextValue();

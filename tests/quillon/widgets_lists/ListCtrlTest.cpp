@@ -9,6 +9,7 @@
 #include "ListPage.h"
 #include "widgets/SFComboBox.h"
 #include "widgets/SFQTRadioBox.h"
+#include "widgets/SFQTStyleHelper.h"
 
 namespace {
 
@@ -256,6 +257,76 @@ TEST_F(ListCtrlTest, DeletionsNeverLeaveStaleWidgets)
     EXPECT_EQ(page->facade->GetColCount(), 4);
 }
 
+// Only the cells inside the viewport are shown; scrolling brings the others.
+TEST_F(ListCtrlTest, CellWidgetsFollowTheViewport)
+{
+    AddColumns(2);
+    AddRows(60, true);
+    page->view->show();
+    QApplication::processEvents();
+    EXPECT_TRUE(page->list->cellWidget(0, 0)->isVisible());
+    EXPECT_FALSE(page->list->cellWidget(59, 0)->isVisible());
+    page->list->verticalScrollBar()->setValue(page->list->verticalScrollBar()->maximum());
+    QWidget* last = page->list->cellWidget(59, 0);
+    EXPECT_TRUE(last->isVisible());
+    EXPECT_EQ(last->geometry(), page->list->visualRect(page->list->model()->index(59, 0)));
+}
+
+TEST_F(ListCtrlTest, HeaderBoxFollowsHorizontalScrolling)
+{
+    AddColumns(6);
+    page->facade->InsertColumnCheck(0, radioSkin);
+    QWidget* holder = page->list->HeaderCheckBox()->parentWidget();
+    page->view->show();
+    QApplication::processEvents();
+    emit page->list->horizontalScrollBar()->valueChanged(2);
+    EXPECT_TRUE(holder->isHidden()) << "an empty list hides the box off the first column";
+    emit page->list->horizontalScrollBar()->valueChanged(0);
+    EXPECT_FALSE(holder->isHidden());
+}
+
+TEST_F(ListCtrlTest, PictureCellsMarkTheirItem)
+{
+    AddColumns(3);
+    AddRows(1, false);
+    page->facade->SetItemPicture(0, 1, u"ok.png");
+    ASSERT_NE(page->list->cellWidget(0, 1), nullptr);
+    EXPECT_EQ(page->facade->GetItemData(0, 1), 1ul);
+    QWidget* picture = page->list->cellWidget(0, 1)->findChild<QWidget*>();
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->x(), 100);
+}
+
+// Many scattered rows go in one step; the rows left keep their order, their
+// boxes and their selection.
+TEST_F(ListCtrlTest, DeletingScatteredRowsKeepsTheRest)
+{
+    AddColumns(3);
+    const int kRows = 40;
+    for (int r = 0; r < kRows; ++r) {
+        const std::u16string t = SFStringFromQString(QString("row%1").arg(r, 2, 10, QChar('0')));
+        page->facade->InsertItem(r, t.c_str());
+        page->facade->SetItemCheckWidget(r, 1, radioSkin);
+    }
+    for (int r = 0; r < kRows; r += 2)
+        page->facade->SetCheck(r, 1);
+    page->facade->SetCheck(5, 1);
+    page->facade->SetItemEditable(0, 0);
+    std::set<int> rows;
+    page->facade->DeleteCheckedRows(rows);
+    ASSERT_EQ(page->facade->GetItemCount(), kRows / 2 - 1);
+    EXPECT_EQ(page->facade->GetColCount(), 3);
+    int expected = 1;
+    for (int r = 0; r < page->facade->GetItemCount(); ++r, expected += 2) {
+        if (expected == 5)
+            expected += 2;
+        EXPECT_EQ(page->list->item(r, 0)->text(), QString("row%1").arg(expected, 2, 10, QChar('0')));
+        EXPECT_EQ(page->facade->IsCheck(r), 0);
+        EXPECT_NE(page->list->RowCheckBox(r), nullptr);
+    }
+    EXPECT_TRUE(page->log.empty()) << "deleting reports nothing";
+}
+
 TEST_F(ListCtrlTest, DeleteAppointRowsAppliesTheHeaderState)
 {
     AddColumns(2);
@@ -332,6 +403,11 @@ TEST_F(ListCtrlTest, OperateButtonsLayOutAsTheCellAsks)
     EXPECT_EQ(page->list->OperateButton(0, 3)->x(), 68);
     page->facade->SetItemWidget(0, 4, nullptr, u"only", nullptr, buttonSkin, buttonSkin, buttonSkin);
     EXPECT_EQ(page->list->OperateButton(0, 2134)->x(), 10);
+    AddRows(1, false);
+    page->facade->SetItemWidgetEx(1, 6, u"One", u"Two", u"Three", u"1", u"2", u"3", buttonSkin);
+    EXPECT_EQ(page->list->OperateButton(1, 2137)->x(), -5);
+    EXPECT_EQ(page->list->OperateButton(1, 2134)->x(), 49);
+    EXPECT_EQ(page->list->OperateButton(1, 2135)->x(), 103);
     page->facade->AddOperateBtn(0, 7, u"Up", 9, buttonSkin, 40, 20);
     page->facade->SetProgress(0, 40, 1113);
     page->facade->SetItemShow(0, 7, 1113, false);
@@ -357,6 +433,22 @@ TEST_F(ListCtrlTest, OperateControlReportsThroughSinkThenMap)
     page->log.clear();
     Click(w);
     EXPECT_EQ(page->log, (Log{"map:click 2 1", "sink:button 501 2", "map:command 501"}));
+}
+
+TEST_F(ListCtrlTest, PressOnACellContainerMakesItsItemCurrent)
+{
+    AddColumns(4);
+    AddRows(4, false);
+    page->facade->SetItemText(2, 3, u"cell");
+    page->facade->AddOneOperateBtn(2, 3, ListPage::kButtonId, u"tip", buttonSkin, 20, 20, 120);
+    page->view->show();
+    QApplication::processEvents();
+    QWidget* holder = page->list->cellWidget(2, 3);
+    ASSERT_NE(holder, nullptr);
+    QTest::mousePress(holder, Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
+    EXPECT_EQ(page->list->currentRow(), 2);
+    EXPECT_EQ(page->list->currentColumn(), 3);
+    EXPECT_TRUE(page->log.empty());
 }
 
 TEST_F(ListCtrlTest, MouseReleaseReportsSelection)
@@ -485,9 +577,24 @@ TEST_F(AlarmTableTest, AlarmInfoStaysWithinTheEightZones)
     EXPECT_EQ(page->alarm[32], 4);
 }
 
+TEST_F(AlarmTableTest, VectorFormDropsTheLastModeOnRequest)
+{
+    AddColumns(3);
+    AddRows(1, false);
+    std::vector<std::u16string> texts{u"a", u"b", u"c"};
+    page->facade->SetItemComboBoxEx(0, 1, 2, 100, comboSkin, nullptr, nullptr, texts, true);
+    auto* combo = page->list->cellWidget(0, 1)->findChild<QComboBox*>();
+    ASSERT_NE(combo, nullptr);
+    EXPECT_EQ(combo->count(), 2);
+    page->facade->SetItemComboBoxEx(0, 2, 3, 100, comboSkin, nullptr, nullptr, texts, true);
+    EXPECT_EQ(page->list->cellWidget(0, 2)->findChild<QComboBox*>()->count(), 0) << "kind 3 has no vector form";
+}
+
 TEST_F(AlarmTableTest, FewerZonesReportZeros)
 {
     Build(3);
+    const std::string contactReport = "sink:select " + std::to_string(100 + 0x40000000) + " 1";
+    EXPECT_EQ(std::count(page->log.begin(), page->log.end(), contactReport), 3) << "one report per new contact box";
     page->facade->GetAlarmInfo();
     ASSERT_EQ(page->alarm.size(), 40u);
     EXPECT_EQ(page->alarm[8], 1) << "contact boxes start at their second item";

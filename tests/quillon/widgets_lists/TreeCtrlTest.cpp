@@ -8,10 +8,26 @@
 #include <string>
 #include <vector>
 
+#include "widgets/SFMenu.h"
+#include "widgets/SFQTStyleHelper.h"
 #include "widgets/SFQTTreeCtrl.h"
 #include "widgets/SFTreeCtrl.h"
 
 namespace {
+
+class FakeMenu : public CSFMenu
+{
+public:
+    FakeMenu() : CSFMenu(nullptr) {}
+    void Popup(int, int) override { ++shown; }
+    int shown = 0;
+};
+
+QStringList g_debugLines;
+void CollectDebug(QtMsgType, const QMessageLogContext&, const QString& text)
+{
+    g_debugLines << text;
+}
 
 using Log = std::vector<std::string>;
 
@@ -33,6 +49,7 @@ public:
         log.push_back("box " + Name(item) + " " + std::to_string(userCheckable));
     }
     void OnDlgKeyDown(unsigned int, unsigned int key) override { log.push_back("key " + std::to_string(key)); }
+    void OnRightItemCheckBoxClick(void* item, void*) override { log.push_back("menu " + Name(item)); }
 
     static std::string Name(void* item)
     {
@@ -210,6 +227,28 @@ TEST_F(TreeCtrlTest, MouseAndKeys)
     EXPECT_EQ(page.log, Log{"key " + std::to_string(Qt::Key_Down)});
 }
 
+// A release on a device item that shows a result mark opens it, like a
+// double click; the mark's item must belong to this tree.
+TEST_F(TreeCtrlTest, ReleaseOnAnItemWithABackIcon)
+{
+    void* a = Add(u"A group of devices", SFTREE_ROOT);
+    void* a1 = Add(u"a1 device with a mark", a);
+    const std::u16string saved = SFStringFromQString(GetSFResourcePath());
+    SetSFResourcePath(u"" QUILLON_RESOURCE_DIR);
+    facade->SetItemIconBack(a1, u"/ok.png");
+    SetSFResourcePath(saved.c_str());
+    QTreeWidgetItem foreign(QStringList{"elsewhere"});
+    facade->SetItemIconBack(&foreign, u"/ok.png");
+    EXPECT_TRUE(foreign.icon(1).isNull());
+    parent->show();
+    tree->expandAll();
+    QApplication::processEvents();
+    ASSERT_FALSE(Item(a1)->icon(1).isNull());
+    page.log.clear();
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, BodyZone(a1));
+    EXPECT_EQ(page.log, (Log{"dbl a1 device with a mark", "click a1 device with a mark"}));
+}
+
 TEST_F(TreeCtrlTest, DeletionAndHighlight)
 {
     void* a = Add(u"A", SFTREE_ROOT);
@@ -232,6 +271,12 @@ TEST_F(TreeCtrlTest, DeletionAndHighlight)
     EXPECT_EQ(tree->topLevelItemCount(), 1);
     EXPECT_EQ(tree->topLevelItem(0)->text(0), QString("A"));
     EXPECT_TRUE(page.log.empty());
+    // Handles of deleted items are answered like null, never touched.
+    char16_t buf[8];
+    EXPECT_EQ(facade->SetCheck(b1, 1), 0);
+    EXPECT_EQ(facade->GetTreeItemText(b1, buf, 8), -1);
+    EXPECT_EQ(facade->GetParentItem(a11), nullptr);
+    EXPECT_TRUE(facade->GetTreeItemTextEx(b1).isEmpty());
     facade->DeleteAllItems();
     EXPECT_EQ(tree->topLevelItemCount(), 0);
 }
@@ -246,6 +291,36 @@ TEST_F(TreeCtrlTest, SortChildrenByText)
     for (int i = 0; i < Item(a)->childCount(); ++i)
         children << Item(a)->child(i)->text(0);
     EXPECT_EQ(children, (QStringList{"B", "a", "b", "c"}));
+}
+
+// Context menus are chosen by the item's tag; a missing one is only logged.
+TEST_F(TreeCtrlTest, ContextMenuByTag)
+{
+    void* a = Add(u"A device group", SFTREE_ROOT);
+    void* b = Add(u"B device group", SFTREE_ROOT);
+    facade->SetMenuExTag(a, "device");
+    facade->SetMenuExTag(b, "other");
+    FakeMenu menu;
+    std::map<QString, void*> menus{{"device", &menu}};
+    facade->SetMenuEx(menus);
+    parent->show();
+    QApplication::processEvents();
+    const QPoint pa = tree->visualItemRect(Item(a)).center();
+    const QPoint pb = tree->visualItemRect(Item(b)).center();
+
+    emit tree->customContextMenuRequested(pa);
+    EXPECT_EQ(menu.shown, 0) << "menus are off until enabled";
+    facade->SetMenuEnable(1);
+    g_debugLines.clear();
+    QtMessageHandler previous = qInstallMessageHandler(CollectDebug);
+    emit tree->customContextMenuRequested(pb);
+    qInstallMessageHandler(previous);
+    EXPECT_EQ(menu.shown, 0);
+    EXPECT_EQ(g_debugLines, QStringList{"Show Menu false! Menu not find tag;please check!"});
+    page.log.clear();
+    emit tree->customContextMenuRequested(pa);
+    EXPECT_EQ(menu.shown, 1);
+    EXPECT_EQ(page.log, Log{"menu A device group"});
 }
 
 } // namespace

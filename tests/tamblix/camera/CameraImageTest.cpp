@@ -7,12 +7,6 @@ using namespace camtest;
 
 namespace {
 
-Json::Value ParseJson(const std::string& text) {
-  Json::Value v;
-  EXPECT_TRUE(Json::Reader().parse(text, v)) << text;
-  return v;
-}
-
 // ---- exposure ----
 
 struct ExposureFixture {

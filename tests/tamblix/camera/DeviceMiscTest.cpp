@@ -11,12 +11,6 @@ using namespace camtest;
 
 namespace {
 
-Json::Value ParseJson(const std::string& text) {
-  Json::Value v;
-  EXPECT_TRUE(Json::Reader().parse(text, v)) << text;
-  return v;
-}
-
 std::string Numbers(int n, const char* member = nullptr) {
   std::string s = "[";
   for (int i = 0; i < n; ++i) {

@@ -10,12 +10,6 @@ using namespace camtest;
 
 namespace {
 
-Json::Value ParseJson(const std::string& text) {
-  Json::Value v;
-  EXPECT_TRUE(Json::Reader().parse(text, v)) << text;
-  return v;
-}
-
 std::string Texts(int n, const char* prefix) {
   std::string s = "[";
   for (int i = 0; i < n; ++i) s += std::string(i ? "," : "") + "\"" + prefix + std::to_string(i) + "\"";

@@ -115,6 +115,14 @@ TEST(HandlerFrame, PackFrameShapes) {
   EXPECT_STREQ(out, "null\n");
   EXPECT_EQ(PackTableFrame(r, 4, out, sizeof out, shortNull, PackAs<Rec, PackRec>), 1);
   EXPECT_STREQ(out, "[{\"a\":1}]\n");
+  EXPECT_EQ(PackTableFrame(r, 0, out, sizeof out, shortNull, PackAs<Rec, PackRec>), 0);
+  // The other family's frame: one object only for exactly one record.
+  PackOptions exact = {sizeof(Rec), true, false, true};
+  exact.objectOnlyWhenExact = true;
+  EXPECT_EQ(PackTableFrame(r, 4, out, sizeof out, exact, PackAs<Rec, PackRec>), 1);
+  EXPECT_STREQ(out, "{\"a\":1}\n");
+  EXPECT_EQ(PackTableFrame(r, 6, out, sizeof out, exact, PackAs<Rec, PackRec>), 1);
+  EXPECT_STREQ(out, "[{\"a\":1}]\n");
 }
 
 }  // namespace

@@ -9,12 +9,6 @@ using namespace camtest;
 
 namespace {
 
-Json::Value ParseJson(const std::string& text) {
-  Json::Value v;
-  EXPECT_TRUE(Json::Reader().parse(text, v)) << text;
-  return v;
-}
-
 template <typename R>
 std::unique_ptr<R> Zeroed() {
   auto r = std::make_unique<R>();

@@ -10,12 +10,6 @@ using namespace camtest;
 
 namespace {
 
-Json::Value ParseJson(const std::string& text) {
-  Json::Value v;
-  EXPECT_TRUE(Json::Reader().parse(text, v)) << text;
-  return v;
-}
-
 // ---- RemoteChannel ----
 
 TEST(RemoteChannel, ObjectsArraysAndOlderVersions) {

@@ -41,8 +41,16 @@ std::string PackOne(const char* name, const R& r, uint32_t outSize = 65536) {
 
 }  // namespace camtest
 
+#include <gtest/gtest.h>
 #include <json/json.h>
 namespace camtest {
+// A packed text read back as JSON (the test fails when it does not parse).
+inline Json::Value ParseJson(const std::string& text) {
+  Json::Value v;
+  EXPECT_TRUE(Json::Reader().parse(text, v)) << text;
+  return v;
+}
+
 // The compact text of a value (for feeding packed JSON back as a reply table).
 inline std::string JsonWriteText(const Json::Value& v) {
   Json::StreamWriterBuilder b;

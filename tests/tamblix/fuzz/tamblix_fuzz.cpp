@@ -24,7 +24,10 @@ namespace {
 
 // Records that carry pointers into the caller's memory: random bytes there
 // would be followed as pointers, which no caller does.
-const std::set<std::string> kRecordsWithPointers = {"ShortcutCall", "FreeCombination", "CommGlobal"};
+// Records that carry caller pointers: random bytes there would be followed as pointers.
+const std::set<std::string> kRecordsWithPointers = {
+    "ShortcutCall",   "FreeCombination", "CommGlobal",      "VideoInExposure", "PtzPreset",
+    "PtzAutoMovement", "CANFilter",      "RemoteDevice",    "VideoInputGroup", "ClientCustomData"};
 
 std::vector<std::string> Names(tamblix::Direction d) {
   std::vector<std::string> names;

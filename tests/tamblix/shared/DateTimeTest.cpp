@@ -50,6 +50,13 @@ TEST(DateTimeText, MillisecondsAndTimes) {
   EXPECT_TRUE(ParseDate(out, &back));
   EXPECT_EQ(back.year, 24u);
 
+  DateTime withTime{0, 0, 0, 7, 8, 9};
+  EXPECT_TRUE(ParseDate(Json::Value("2023-12-31"), &withTime));
+  EXPECT_EQ(withTime.day, 31);
+  EXPECT_EQ(withTime.hour, 7);
+  PackDate(out, &withTime);
+  EXPECT_EQ(out.asString(), "2023-12-31");
+
   DateTime dt{2024, 1, 2, 3, 4, 5};
   PackDashedDateTime(out, &dt);
   EXPECT_EQ(out.asString(), "2024-01-02-03-04-05");

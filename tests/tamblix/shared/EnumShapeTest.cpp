@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "JsonHelpers.h"
+#include "protocol/CapsRanges.h"
 #include "protocol/EnumText.h"
 #include "protocol/ParamConvert.h"
 #include "protocol/PointArrays.h"
@@ -184,6 +185,26 @@ TEST(JsonArrayDepth, SampledWalk) {
   EXPECT_EQ(JsonArrayDepth(J("[]")), 1);
   EXPECT_EQ(JsonArrayDepth(J("null")), 0);
   EXPECT_EQ(JsonArrayDepth(J("[{},null,{}]")), 1);
+}
+
+TEST(CapsRanges, RangesWithOptionalMembers) {
+  RangeCaps r;
+  r.stepPresent = 7;
+  EXPECT_TRUE(ParseRangeCaps(J(R"({"Max":10.5,"Min":-2,"Default":null})"), &r));
+  EXPECT_FLOAT_EQ(r.max, 10.5f);
+  EXPECT_FLOAT_EQ(r.min, -2.0f);
+  EXPECT_EQ(r.stepPresent, 0);
+  EXPECT_EQ(r.defaultPresent, 0);
+  ParseRangeCaps(J(R"({"Step":0.5,"Default":3})"), &r);
+  EXPECT_EQ(r.stepPresent, 1);
+  EXPECT_FLOAT_EQ(r.step, 0.5f);
+  EXPECT_EQ(r.defaultPresent, 1);
+  EXPECT_FLOAT_EQ(r.defaultValue, 3.0f);
+  FFCPeriodCaps f{9, 9, 9, 9};
+  EXPECT_TRUE(ParseFFCPeriodCaps(J(R"({"MaxN":5,"Step":"2"})"), &f));
+  EXPECT_EQ(f.maxN, 5);
+  EXPECT_EQ(f.maxP, 0);
+  EXPECT_EQ(f.step, 0);
 }
 
 }  // namespace

@@ -183,6 +183,35 @@ TEST(ParseEventHandler, TextsAndSmallEnumerations) {
   EXPECT_EQ(Text(out["PSTNAlarmServer"]["Destination"]), "[1,1,3]");
 }
 
+// A target that already holds members of other kinds is overwritten, never
+// indexed as it is (jsoncpp would throw).
+TEST(PackEventHandler, TargetMembersOfOtherKinds) {
+  auto c = Cleared();
+  c->hasVoiceFileName = c->hasPtzLink = c->hasMonitorTour = c->hasTalkback = c->hasTourChannels = 1;
+  c->hasPstnAlarmServer = c->hasSnapshotTitle = 1;
+  c->ptzLinkCount = c->monitorTourCount = c->snapshotTitleCount = c->pstnDestinationCount = 1;
+  c->monitorTours[0].channelCount = 1;
+  SetLinkageChannel(c->tourMask, 3);
+  Json::Value v = J(R"({"Voice":"x","PtzLink":5,"TimeSection":"t","MonitorTour":{"a":1},"Talkback":[1],
+                        "TourChannels":"c","PSTNAlarmServer":{"Destination":7},"SnapshotTitle":["s"]})");
+  EXPECT_NO_THROW(PackEventHandler(c.get(), v));
+  EXPECT_TRUE(v["Voice"]["AudioFileName"].isString());
+  EXPECT_EQ(v["TimeSection"].size(), 7u);
+  EXPECT_EQ(Text(v["TourChannels"]), "[3]");
+  Json::Value text("not an array");
+  TimeSectionRecord one{};
+  EXPECT_NO_THROW(PackTimeSectionList(text, &one, 1));
+  EXPECT_TRUE(text.isArray());
+  Json::Value scalar(5);
+  const uint8_t codes[] = {0};
+  EXPECT_NO_THROW(PackTriggerPosition(codes, 1, scalar));
+  AlarmOutLink link{};
+  link.channelCount = 1;
+  Json::Value list = J("[1]");
+  EXPECT_NO_THROW(PackAlarmOutLink(&link, list));
+  EXPECT_EQ(list["AlarmOutChannels"].size(), 1u);
+}
+
 TEST(ParseEventHandler, OverLongTextsAreCut) {
   std::string longText(2000, 'a');
   Json::Value v(Json::objectValue);

@@ -1,0 +1,22 @@
+#pragma once
+// The search settings as the device search reads them: the login account given
+// to found devices (from the settings store; the password is never logged or
+// exported), the local address of the range search, and the local IPv4
+// addresses of this machine.
+#include <functional>
+#include <string>
+#include <vector>
+
+// The configured login account, UTF-8.
+std::string GetSearchLoginUser();
+std::string GetSearchLoginPassword();
+
+// Local address for the range search; empty means none. Any thread.
+void SetSearchLocalAddress(const std::u16string& address);
+std::u16string GetSearchLocalAddress();
+
+// The machine's IPv4 addresses in interface order, without the null and the
+// loopback address.
+std::vector<std::string> GetLocalIPv4Addresses();
+// Replaces where the addresses come from (tests); an empty function restores the default.
+void SetLocalAddressSource(std::function<std::vector<std::string>()> source);

@@ -1,0 +1,129 @@
+#include "helper/ContactMask.h"
+
+#include <QDebug>
+
+#include <cstring>
+
+void DebugPrint(const char* text)
+{
+    qDebug("%s", text ? text : "");
+}
+
+namespace {
+
+int LastStar(const char* text, int below)
+{
+    for (int i = below - 1; i >= 0; --i)
+        if (text[i] == '*')
+            return i;
+    return -1;
+}
+
+void ZeroFrom(char* text, int from, int size)
+{
+    if (from < size)
+        std::memset(text + from, 0, static_cast<size_t>(size - from));
+}
+
+} // namespace
+
+int MaskPhoneInput(char* typed, int length, char* shown, int shownLength, char* real, int size)
+{
+    if (!typed || !shown || !real || size < 2)
+        return -1;
+    // The texts always keep their terminator inside the buffers.
+    length = length < 0 ? 0 : (length > size - 1 ? size - 1 : length);
+    shownLength = shownLength < 0 ? 0 : (shownLength > size - 1 ? size - 1 : shownLength);
+
+    if (length < shownLength) {
+        ZeroFrom(shown, length, size);
+        ZeroFrom(real, length, size);
+        if (std::memcmp(typed, shown, static_cast<size_t>(length)) == 0) {
+            DebugPrint("Result 2");
+            return -2;
+        }
+    }
+    int shownStar = LastStar(shown, length < shownLength ? length : shownLength);
+    int typedStar = LastStar(typed, length);
+    if (typedStar > shownStar) {
+        std::memset(typed, 0, static_cast<size_t>(size));
+        std::strncpy(typed, shown, static_cast<size_t>(size - 1));
+        DebugPrint("Result 1");
+        return -1;
+    }
+    int maskEnd = length >= 9 ? 9 : length; // positions 3 .. maskEnd - 1
+    for (int i = 0; i < length; ++i) {
+        bool masked = length > 3 && i >= 3 && i < maskEnd;
+        if (masked) {
+            if (typed[i] != '*') {
+                real[i] = typed[i];
+                typed[i] = '*';
+            }
+        } else {
+            real[i] = typed[i];
+        }
+    }
+    std::memset(shown, 0, static_cast<size_t>(size));
+    std::strncpy(shown, typed, static_cast<size_t>(size - 1));
+    DebugPrint("Result 2");
+    return 0;
+}
+
+int MaskEmailInput(char* typed, int length, char* shown, char* real, int size)
+{
+    if (!typed || !shown || !real || size < 2)
+        return -1;
+    length = length < 0 ? 0 : (length > size - 1 ? size - 1 : length);
+
+    int at = -1;
+    for (int i = (size - 1 < 64 ? size - 1 : 64); i >= 1; --i)
+        if (typed[i] == '@' && i >= 4) {
+            at = i;
+            break;
+        }
+
+    if (length >= 1) {
+        int shownStar = LastStar(shown, length);
+        int typedStar = LastStar(typed, length);
+        if (typedStar <= shownStar) {
+            if (shownStar >= 0)
+                for (int i = 0; i < length; ++i)
+                    if (typed[i] == '*')
+                        typed[i] = real[i];
+        } else {
+            int i = shownStar + 1;
+            for (; i < typedStar && typed[i] != '*'; ++i) {
+                real[i] = typed[i];
+                shown[i] = typed[i];
+            }
+            ZeroFrom(real, i, size);
+            ZeroFrom(shown, i, size);
+            ZeroFrom(typed, i, size);
+            return -1;
+        }
+    }
+
+    if (at >= 0) {
+        int p = (at - 4) / 2;
+        for (int i = 0; i < length; ++i) {
+            real[i] = typed[i];
+            if (i >= p && i < p + 4) {
+                shown[i] = '*';
+                typed[i] = '*';
+            } else {
+                shown[i] = typed[i];
+            }
+        }
+        ZeroFrom(real, length, size);
+        ZeroFrom(shown, length, size);
+        ZeroFrom(typed, length, size);
+        return 0;
+    }
+    for (int i = 0; i < length; ++i) {
+        real[i] = typed[i];
+        shown[i] = typed[i];
+    }
+    ZeroFrom(real, length, size);
+    ZeroFrom(shown, length, size);
+    return 0;
+}

@@ -1,0 +1,251 @@
+#include "helper/ui/SkinnedControls.h"
+
+#include "helper/LangText.h"
+
+namespace {
+
+const unsigned long kVisible = 0x10000000;
+const unsigned long kVisibleTab = 0x10010000;
+const unsigned long kChildVisible = 0x50000000;
+const unsigned long kChildVisibleTab = 0x50010000;
+const unsigned int kNoId = static_cast<unsigned int>(-1);
+
+RECT Rect(int width, int height)
+{
+    RECT r;
+    r.left = 0;
+    r.top = 0;
+    r.right = width;
+    r.bottom = height;
+    return r;
+}
+
+void FillRadio(ImageRadioBox& s, const char16_t* checked, const char16_t* unchecked,
+               const char16_t* checkedDisabled, const char16_t* uncheckedDisabled)
+{
+    s.checkedNormalImage = s.checkedHoverImage = s.checkedPressedImage = checked;
+    s.uncheckedNormalImage = s.uncheckedHoverImage = s.uncheckedPressedImage = unchecked;
+    s.checkedDisabledImage = checkedDisabled;
+    s.uncheckedDisabledImage = uncheckedDisabled;
+}
+
+void FillButton(ImageButtonStyle& s, const char16_t* prefix)
+{
+    std::u16string p(prefix);
+    s.normalImage = p + u"normal.png";
+    s.hoverImage = p + u"hover.png";
+    s.pressedImage = p + u"press.png";
+    s.disabledImage = p + u"disable.png";
+}
+
+} // namespace
+
+CSFButton* CreateCloseButton(unsigned int id, void* window, ISFButtonEvent* sink, int parentWidth)
+{
+    CSFButton* button = CreateSFButton(sink);
+    RECT r;
+    r.left = parentWidth - 48;
+    r.top = 15;
+    r.right = r.left + 24;
+    r.bottom = r.top + 24;
+    ImageButtonStyle skin;
+    skin.normalImage = u"close-normal.png";
+    skin.hoverImage = u"close-hover.png";
+    skin.pressedImage = u"close-pressed.png";
+    skin.disabledImage = u"close-disabled.png";
+    button->Create(u"", kVisible, r, window, id);
+    button->SetSkin(&skin);
+    button->SetToolTipText(GetLangText(u"Close"));
+    return button;
+}
+
+CSFButton* CreateIconButton(ImageButtonStyle* skin, unsigned int id, void* window, ISFButtonEvent* sink)
+{
+    CSFButton* button = CreateSFButton(sink);
+    button->SetSkin(skin);
+    button->Create(u"", kVisibleTab, Rect(30, 30), window, id);
+    button->SetTextStyle(14, 0);
+    return button;
+}
+
+CSFButton* CreateStyledButton(const char16_t* text, unsigned int id, void* window, ISFButtonEvent* sink, int kind)
+{
+    CSFButton* button = CreateSFButton(sink);
+    ImageButtonStyle skin;
+    COLORREF colour;
+    if (kind == 1) {
+        FillButton(skin, u"secondary_button_");
+        colour = 0x333333;
+    } else if (kind == 2) {
+        FillButton(skin, u"danger_button_");
+        colour = 0x605CE6;
+    } else {
+        FillButton(skin, u"primary_button_");
+        colour = 0xFFFFFF;
+    }
+    button->SetTextColor(colour);
+    button->SetSkin(&skin);
+    button->Create(text, kVisibleTab, Rect(78, 34), window, id);
+    button->SetTextStyle(14, 0);
+    return button;
+}
+
+CSFComboBox* CreateComboBox(unsigned int id, const QStringList& items, void* window, ISFComboBoxEvent* sink,
+                            int selection)
+{
+    CSFComboBox* box = CreateSFComboBox(sink);
+    ImageComboBoxStyle skin;
+    skin.comboImage = u"ComboBox_small.png";
+    skin.comboNormalRect = u"0,0,88,21";
+    skin.comboHoverRect = u"0,0,88,21";
+    skin.comboOpenBelowRect = u"0,66,88,22";
+    skin.comboOpenAboveRect = u"0,44,88,22";
+    skin.comboDisabledRect = u"0,22,88,22";
+    box->SetSkin(&skin);
+    box->Create(kChildVisibleTab, Rect(88, 26), window, id);
+    for (const QString& item : items)
+        box->AddString(reinterpret_cast<const char16_t*>(item.utf16()));
+    box->SetCurSel(selection);
+    return box;
+}
+
+CSFEditCtrl* CreateEditCtrl(const char16_t* hint, unsigned int id, void* window, ISFEditCtrlEvent* sink)
+{
+    CSFEditCtrl* edit = CreateSFEditCtrl(sink, 1);
+    edit->Create(kVisibleTab, Rect(300, 26), window, id, false, 0);
+    edit->SetBgTip(hint);
+    return edit;
+}
+
+CSFIPAddressCtrl* CreateIPAddressCtrl(void* window, ISFIPAddressCtrlEvent* sink)
+{
+    CSFIPAddressCtrl* ip = CreateSFIPAddressCtrl(sink);
+    ip->Create(kVisible, Rect(200, 25), window, 0, false);
+    ip->EnableWindow(1);
+    return ip;
+}
+
+CSFProgressCtrl* CreateProgressCtrl(void* window)
+{
+    CSFProgressCtrl* progress = CreateSFProgressCtrl(nullptr);
+    ImageProgressCtrlStyle skin;
+    skin.progressChunkImage = u"progress_active.png";
+    skin.progressBackImage = u"progress_bg.png";
+    progress->SetSkin(&skin);
+    progress->Create(kVisible, Rect(480, 6), window, 0, u"");
+    progress->SetPos(0);
+    progress->ModifyStyleEx(0x20000, 0, 0x20);
+    return progress;
+}
+
+CSFRadioBox* CreateCheckBox(const char16_t* text, unsigned int id, void* window, ISFRadioBoxEvent* sink, bool square)
+{
+    CSFRadioBox* box = CreateSFRadioBox(sink);
+    ImageRadioBox skin;
+    if (square)
+        FillRadio(skin, u"Select_Check.png", u"Select_unCheck.png", u"Select_UnableCheck.png", u"Select_Unable.png");
+    else
+        FillRadio(skin, u"radio_check.png", u"radio_uncheck.png", u"radio_check_disable.png",
+                  u"radio_uncheck_disable.png");
+    box->SetSkin(&skin);
+    box->Create(text, kVisibleTab, Rect(150, 26), window, id);
+    return box;
+}
+
+CSFRadioBox* CreateTabRadioBox(const char16_t* text, unsigned int id, void* window, ISFRadioBoxEvent* sink, int kind)
+{
+    CSFRadioBox* box = CreateSFRadioBox(sink);
+    ImageRadioBox skin;
+    if (kind == 1) {
+        FillRadio(skin, u"tabAll_Check.png", u"tabAll_unCheck.png", u"tabAll_Check.png", u"tabAll_unCheck.png");
+        box->SetSkin(&skin);
+        box->Create(text, kVisibleTab, Rect(80, 36), window, id);
+        box->SetTextOffset(-150);
+    } else {
+        FillRadio(skin, u"opearate_sec_eng_click.png", u"opearate_sec_eng_normal.png", u"opearate_sec_eng_click.png",
+                  u"opearate_sec_eng_normal.png");
+        box->SetSkin(&skin);
+        box->Create(text, kVisibleTab, Rect(80, 36), window, id);
+        box->SetTextColorEx(0xFFFFFF, 0x333333);
+        box->SetBkColor(0xFFFFFF, 0xFFFFFF);
+    }
+    return box;
+}
+
+CSFScrollArea* CreateWhiteBackground(void* window)
+{
+    CSFScrollArea* area = CreateSFScrollArea(nullptr);
+    area->Create(kChildVisible, Rect(680, 600), 680, 600, window, 0);
+    ScrollAreaStyle skin;
+    skin.backgroundImage = u"/bgColorWhite.png";
+    area->SetSkin(&skin);
+    return area;
+}
+
+CSFStatic* CreateStaticLabel(const char16_t* text, void* window, unsigned int alignment)
+{
+    CSFStatic* label = CreateSFStatic(nullptr);
+    label->Create(text, kVisibleTab, Rect(120, 26), window, kNoId);
+    label->SetTextAlignFlag(alignment);
+    label->SetTextSize(14);
+    return label;
+}
+
+CSFStatic* CreateSectionLabel(const char16_t* text, void* window)
+{
+    CSFStatic* label = CreateSFStatic(nullptr);
+    label->Create(text, kVisibleTab, Rect(200, 26), window, kNoId);
+    label->SetTextAlignFlag(0x24);
+    label->SetTextColor(0x333333);
+    label->SetTextBold(1);
+    label->SetTextSize(14);
+    return label;
+}
+
+CSFStatic* CreateSelectionCountLabel(void* window)
+{
+    CSFStatic* label = CreateSFStatic(nullptr);
+    std::u16string text = GetLangTextString(u"You have select %1 device(s).");
+    size_t pos = text.find(u"%1");
+    if (pos != std::u16string::npos)
+        text.replace(pos, 2, u"0");
+    label->Create(text.c_str(), kVisibleTab, Rect(250, 20), window, kNoId);
+    label->SetTextAlignFlag(0x24);
+    label->SetTextSize(14);
+    label->SetTextColor(0x333333);
+    label->SetTextBold(1);
+    return label;
+}
+
+CSFPictureCtrl* CreateBorderPicture(void* window)
+{
+    CSFPictureCtrl* picture = CreateSFPictureCtrl(nullptr);
+    picture->SetImage(u"border.png", false);
+    picture->Create(u"", kChildVisible, Rect(1, 34), window, kNoId);
+    return picture;
+}
+
+void GetCheckBoxImages(ImageRadioBox* style)
+{
+    if (style)
+        FillRadio(*style, u"Select_Check.png", u"Select_unCheck.png", u"Select_UnableCheck.png",
+                  u"Select_UnableUnCheck.png");
+}
+
+void FillImageButtonStyle(ImageButtonStyle* style, const char16_t* disabledImage, const char16_t* normalImage,
+                          const char16_t* hoverImage)
+{
+    if (!style)
+        return;
+    std::u16string disabled = disabledImage ? disabledImage : u"";
+    std::u16string normal = normalImage ? normalImage : u"";
+    std::u16string hover = hoverImage && *hoverImage ? hoverImage : normal;
+    style->normalImage = normal;
+    style->hoverImage = hover;
+    style->pressedImage = normal;
+    style->disabledImage = disabled;
+    style->extraImage1 = hover;
+    style->extraImage2 = disabled;
+    style->extraImage3 = disabled;
+    style->extraImage4 = disabled;
+}

@@ -1,0 +1,38 @@
+#pragma once
+// The standard controls of every page and dialog: fixed sizes, images and
+// colours, created in the caller's window. The caller owns the result.
+#include "widgets/SFButton.h"
+#include "widgets/SFComboBox.h"
+#include "widgets/SFEditCtrl.h"
+#include "widgets/SFIPAddressCtrl.h"
+#include "widgets/SFPictureCtrl.h"
+#include "widgets/SFProgressCtrl.h"
+#include "widgets/SFRadioBox.h"
+#include "widgets/SFScrollArea.h"
+#include "widgets/SFStatic.h"
+
+#include <QStringList>
+
+CSFButton* CreateCloseButton(unsigned int id, void* window, ISFButtonEvent* sink, int parentWidth);
+CSFButton* CreateIconButton(ImageButtonStyle* skin, unsigned int id, void* window, ISFButtonEvent* sink);
+// kind 1 secondary, 2 danger, any other primary.
+CSFButton* CreateStyledButton(const char16_t* text, unsigned int id, void* window, ISFButtonEvent* sink, int kind);
+CSFComboBox* CreateComboBox(unsigned int id, const QStringList& items, void* window, ISFComboBoxEvent* sink,
+                            int selection);
+CSFEditCtrl* CreateEditCtrl(const char16_t* hint, unsigned int id, void* window, ISFEditCtrlEvent* sink);
+CSFIPAddressCtrl* CreateIPAddressCtrl(void* window, ISFIPAddressCtrlEvent* sink);
+CSFProgressCtrl* CreateProgressCtrl(void* window);
+CSFRadioBox* CreateCheckBox(const char16_t* text, unsigned int id, void* window, ISFRadioBoxEvent* sink, bool square);
+CSFRadioBox* CreateTabRadioBox(const char16_t* text, unsigned int id, void* window, ISFRadioBoxEvent* sink, int kind);
+CSFScrollArea* CreateWhiteBackground(void* window);
+CSFStatic* CreateStaticLabel(const char16_t* text, void* window, unsigned int alignment);
+CSFStatic* CreateSectionLabel(const char16_t* text, void* window);
+CSFStatic* CreateSelectionCountLabel(void* window);
+CSFPictureCtrl* CreateBorderPicture(void* window);
+
+// The eight images of a list's check boxes.
+void GetCheckBoxImages(ImageRadioBox* style);
+// Normal, hover, normal, disabled, hover, disabled, disabled, disabled; an empty
+// hover image is replaced by the normal one.
+void FillImageButtonStyle(ImageButtonStyle* style, const char16_t* disabledImage, const char16_t* normalImage,
+                          const char16_t* hoverImage);

@@ -1,0 +1,141 @@
+#include "main/AboutDlgEventImp.h"
+
+#include "config/UIConfigStore.h"
+#include "helper/LangText.h"
+#include "helper/ui/DialogFrame.h"
+#include "helper/ui/SkinnedControls.h"
+#include "main/MainFrameEventImp.h"
+#include "main/UserDocument.h"
+
+namespace {
+
+const int kWidth = 398;
+const int kHeight = 250;
+
+struct Document {
+    const char16_t* text;
+    const char16_t* file;
+};
+
+const Document kDocuments[] = {
+    {u"Privacy Policy", u"Privacy Policy.pdf"},
+    {u"Open Source", u"OpenSourceLicenseDeclaration.txt"},
+    {u"Agreement", u"Agreement.pdf"},
+};
+const int kDocumentCount = static_cast<int>(sizeof(kDocuments) / sizeof(kDocuments[0]));
+
+RECT Rect(int l, int t, int r, int b)
+{
+    RECT rc;
+    rc.left = l;
+    rc.top = t;
+    rc.right = r;
+    rc.bottom = b;
+    return rc;
+}
+
+} // namespace
+
+CAboutDlgEventImp::CAboutDlgEventImp(const std::weak_ptr<CMainFrameEventImp>& mainFrame) : m_mainFrame(mainFrame) {}
+
+CAboutDlgEventImp::~CAboutDlgEventImp()
+{
+    CSFDialog* dialog = m_pDialog;
+    m_pDialog = nullptr;
+    delete dialog;
+}
+
+const char16_t* CAboutDlgEventImp::LinkDocument(int index)
+{
+    return index >= 0 && index < kDocumentCount ? kDocuments[index].file : nullptr;
+}
+
+CSFButton* CAboutDlgEventImp::GetLink(int index) const
+{
+    return index >= 0 && index < m_nLinkCount ? m_pLinks[index] : nullptr;
+}
+
+void CAboutDlgEventImp::CreateDlg()
+{
+    DialogStyle style;
+    SetDialogFrameStyle(&style);
+    void* parent = nullptr;
+    if (auto frame = m_mainFrame.lock())
+        parent = frame->GetMainWnd();
+    m_pDialog = CreateSFDialog(this, parent, 0);
+    if (!m_pDialog)
+        return;
+    m_pDialog->SetSkin(&style);
+    m_pDialog->Create(u"AboutDlg", parent);
+    m_pDialog->SetWindowTextW(GetLangText(u"Version"));
+    m_pDialog->MoveWindow(0, 0, kWidth, kHeight);
+    m_pDialog->CenterWindow(nullptr);
+    m_pDialog->SetDrawBackGround(1);
+    m_pDialog->ShowWindow(0);
+}
+
+int CAboutDlgEventImp::OnInitDialog(int fromCreate)
+{
+    if (!fromCreate)
+        return 1;
+    void* wnd = GetUIWnd();
+    m_pPicture = CreateSFPictureCtrl(nullptr);
+    m_pPicture->Create(u"", 0x50000000, Rect(1, 27 + 20, 1 + 396, 77 + 20), wnd, 0);
+    m_pPicture->SetImage(u"AboutPic.png", false);
+
+    // Below the picture: version, copyright, then the links.
+    RECT text = Rect(20, 77 + 20, 20 + 358, 77 + 20 + 30);
+    m_pVersion = CreateSFStatic(nullptr);
+    m_pVersion->Create(GetLangText(u"ProductVer"), 0x10010000, text, wnd, 0);
+    m_pVersion->SetTextAlignFlag(1);
+    m_pVersion->SetTextColor(0x333333);
+    m_pVersion->SetTextSize(14);
+    text.top += 30;
+    text.bottom += 30;
+    m_pCopyright = CreateSFStatic(nullptr);
+    m_pCopyright->Create(GetLangText(u"CopyrightString"), 0x10010000, text, wnd, 0);
+    m_pCopyright->SetTextAlignFlag(1);
+    m_pCopyright->SetTextColor(0x666666);
+    m_pCopyright->SetTextSize(12);
+
+    const int linkW = 100;
+    int left = kDocumentCount > 2 ? text.left : kWidth / 2 - linkW / 2;
+    const int language = CUIConfigStore::Instance().GetValues().nLanguage;
+    left = language == 1 ? left / 2 + 5 : left / 2 + 20;
+    const int top = text.bottom + 10;
+    m_nLinkCount = 0;
+    for (int i = 0; i < kDocumentCount && i < LINK_MAX; ++i) {
+        const std::u16string label = GetLangTextString(kDocuments[i].text);
+        CSFButton* link = CreateSFButton(this);
+        link->Create(label.c_str(), 0x10010000, Rect(left, top, left + linkW, top + 30), wnd,
+                     static_cast<unsigned int>(LINK_FIRST_ID + i));
+        link->SetTextColor(0xFF5D2C);
+        link->SetToolTipText(label.c_str());
+        m_pLinks[i] = link;
+        ++m_nLinkCount;
+        left += linkW + 10;
+    }
+    m_pClose = CreateCloseButton(2, wnd, this, kWidth);
+    return 1;
+}
+
+void CAboutDlgEventImp::OnDlgKeyDown(unsigned int, unsigned int key)
+{
+    if (m_pDialog && (key == 27 || key == 13))
+        m_pDialog->MFCCancel();
+}
+
+void CAboutDlgEventImp::BTN_OnLButtonDown(int id, unsigned int, POINT)
+{
+    const int index = id - LINK_FIRST_ID;
+    if (index < 0 || index >= LINK_MAX || index >= kDocumentCount)
+        return;
+    OpenUserDocument(GetLangText(kDocuments[index].file));
+}
+
+std::shared_ptr<CAboutDlgEventImp> CreateAboutDlgEventImp(const std::shared_ptr<CMainFrameEventImp>& mainFrame)
+{
+    auto about = std::make_shared<CAboutDlgEventImp>(mainFrame);
+    about->CreateDlg();
+    return about;
+}

@@ -1,0 +1,27 @@
+#pragma once
+// An empty page in the page area: holds the place of a page that the
+// navigation bar selects until that page is built.
+#include "main/MainFramePage.h"
+#include "widgets/SFWidgetFacade.h"
+
+#include <memory>
+
+class CBlankPageEventImp : public ISFViewEvent, public IMainFramePage {
+public:
+    CBlankPageEventImp() = default;
+    ~CBlankPageEventImp() override;
+    CBlankPageEventImp(const CBlankPageEventImp&) = delete;
+    CBlankPageEventImp& operator=(const CBlankPageEventImp&) = delete;
+
+    void CreateView(void* parent, bool visible);
+    CSFView* GetView() const { return m_pView; }
+
+    void OnDestroy() override { m_pView = nullptr; }
+    void MovePage(RECT* rect) override;
+    void ShowPage(int show) override;
+
+private:
+    CSFView* m_pView = nullptr;
+};
+
+std::shared_ptr<CBlankPageEventImp> CreateBlankPage(void* parent, bool visible);

@@ -1,0 +1,558 @@
+#include "main/MainFrameEventImp.h"
+
+#include "base/SFTraceLog.h"
+#include "config/UIConfigStore.h"
+#include "corvalink/corvalink.h"
+#include "helper/LangText.h"
+#include "helper/ui/MessageBox.h"
+#include "main/AboutDlgEventImp.h"
+#include "main/BlankPageEventImp.h"
+#include "main/NoticeDlgEventImp.h"
+#include "main/ToolBarEventImp.h"
+#include "main/ToolNavigationBarEventImp.h"
+#include "main/UserDocument.h"
+#include "security/CertificateFile.h"
+#include "threadtaskbase/SFConcreteTask.h"
+#include "threadtaskbase/SFMessageLoopManager.h"
+#include "widgets/SFCustomEvent.h"
+
+#include <QTimer>
+
+#include <cstring>
+
+using TrivaneBase::CSFConcreteTask;
+using TrivaneBase::CSFMessageLoopManager;
+
+namespace {
+
+// The main window that the device library's callbacks reach. The callbacks
+// run on the library's threads, so they never touch the controller itself.
+std::mutex g_callbackMutex;
+std::weak_ptr<CMainFrameEventImp> g_callbackFrame;
+
+enum { CONNECTION_LOST = 0, CONNECTION_BACK = 1 };
+
+void PostConnectionEvent(int32_t loginHandle, const char* address, int kind)
+{
+    std::weak_ptr<CMainFrameEventImp> frame;
+    {
+        std::lock_guard<std::mutex> lock(g_callbackMutex);
+        frame = g_callbackFrame;
+    }
+    auto loop = CSFMessageLoopManager::Instance()->GetLoop(TrivaneBase::ML_MAIN);
+    if (!loop || frame.expired())
+        return;
+    std::string text = address ? address : "";
+    loop->PostTask(std::make_shared<CSFConcreteTask<CMainFrameEventImp>>([frame, loginHandle, text, kind]() {
+        if (auto target = frame.lock())
+            target->Task_DeviceConnectionEvent(loginHandle, text, kind);
+    }));
+}
+
+RECT Rect(int l, int t, int r, int b)
+{
+    RECT rc;
+    rc.left = l;
+    rc.top = t;
+    rc.right = r;
+    rc.bottom = b;
+    return rc;
+}
+
+// Built-in parts of the window among the registered pages, by creation step.
+enum { STEP_TOOL_BAR = 2, STEP_ABOUT = 3, STEP_NOTICE = 16, STEP_NAVIGATION = 17 };
+
+// Pages that a navigation button selects: a blank page holds their place
+// until the page itself is built.
+const int kNavigationPages[] = {PAGE_DEVICE_LIST, PAGE_UPGRADE,     PAGE_SYS_CONFIG,
+                                PAGE_DEVICE_CONFIG, PAGE_PWD_RESET, PAGE_SEARCH_SETTING};
+
+// Order in which pages are placed on a resize.
+const int kPlacementOrder[] = {PAGE_DEVICE_LIST, PAGE_DEVICE_CONFIG, PAGE_SYS_CONFIG,    PAGE_PWD_RESET,
+                               PAGE_SEARCH_SETTING, PAGE_UPGRADE,  PAGE_CLOUD_UPGRADE, PAGE_TEMPLATE,
+                               PAGE_OTHER_TOOL,  PAGE_VDP_CONFIG,  PAGE_CGI_COMMANDS};
+
+} // namespace
+
+CMainFrameEventImp::CMainFrameEventImp() = default;
+
+CMainFrameEventImp::~CMainFrameEventImp()
+{
+    NetCloseLog();
+    TraceLogClose();
+    {
+        std::lock_guard<std::mutex> lock(g_callbackMutex);
+        if (g_callbackFrame.expired())
+            g_callbackFrame.reset();
+    }
+    if (m_exitTimer)
+        m_exitTimer->stop();
+    CSFDialog* window = m_pMainWindow;
+    m_pMainWindow = nullptr;
+    // Pages and dialogs go from the last made to the first, each with its own view.
+    m_noticeDlg.reset();
+    while (!m_pages.empty())
+        m_pages.erase(std::prev(m_pages.end()));
+    m_searchControl.reset();
+    m_aboutDlg.reset();
+    m_navigationBar.reset();
+    m_toolBar.reset();
+    if (m_pMenu)
+        delete m_pMenu; // a top-level menu: no parent deletes it
+    m_pMenu = nullptr;
+    m_exitMap.clear();
+    if (window && m_pMainWnd)
+        delete window;
+}
+
+void CMainFrameEventImp::InitFrameStyle(DialogStyle& s)
+{
+    s.frameImage = u"FrameMain.png";
+    s.backgroundImage = u"bgColorMain.png";
+    s.backgroundMode = u"tile";
+    s.backgroundColor = u"000000";
+    s.frameTopLeft = u"0,0,10,1";
+    s.frameTop = u"30,0,1,1";
+    s.frameTopMode = u"tile";
+    s.frameTopRight = u"138,0,10,1";
+    s.frameTopRightMode = u"stretch";
+    s.frameLeftTop = u"0,65,1,1";
+    s.frameLeft = u"0,65,1,1";
+    s.frameLeftBottom = u"0,65,1,1";
+    s.frameBottomLeft = u"0,139,10,1";
+    s.frameBottom = u"10,139,30,1";
+    s.frameBottomRight = u"138,139,10,1";
+    s.frameRightBottom = u"147,65,1,1";
+    s.frameRight = u"147,65,1,1";
+    s.frameRightTop = u"147,65,1,1";
+    s.titleFontFace = u"Tahoma";
+    s.titleFontSize = u"11";
+    s.titleColor = u"333333";
+    s.titleColor2 = u"999999";
+    s.titleAlign = u"left";
+    s.titleRect = u"0,0,1000,60";
+    s.dialogFrame = false;
+    s.windowSize = u"1100,740";
+}
+
+int CMainFrameEventImp::CreateMainWindow()
+{
+    DialogStyle style;
+    InitFrameStyle(style);
+    m_pMainWindow = CreateSFMainWindow(this, nullptr);
+    if (!m_pMainWindow)
+        return 0;
+    m_pMainWindow->SetSkin(&style);
+    m_pMainWindow->Create(u"", nullptr);
+    m_pMainWindow->ModifyDlgStyleEx(0, 16, 16);
+    m_pMainWindow->SetWindowTextW(GetLangText(u"ProductName"));
+    m_pMainWindow->SetDlgIcon(u"main.ico");
+    m_pMainWindow->MoveWindow(0, 0, 1100, 740);
+    m_pMainWindow->CenterWindow(nullptr);
+    m_pMainWindow->ShowWindow(1);
+    return 0;
+}
+
+int CMainFrameEventImp::OnInitDialog(int first)
+{
+    if (first == 1) {
+        m_pMainWnd = static_cast<QWidget*>(GetUIWnd());
+        m_pMenu = CreateSFMenu(this);
+        if (m_pMenu) {
+            m_pMenu->AddAction(GetLangText(u"Help"), MENU_HELP);
+            m_pMenu->AddSeparator();
+            m_pMenu->AddAction(GetLangText(u"QA"), MENU_QA);
+            m_pMenu->AddSeparator();
+            m_pMenu->AddAction(GetLangText(u"Version Information"), MENU_VERSION);
+            m_pMenu->AddSeparator();
+            m_pMenu->AddAction(GetLangText(u"Setting"), MENU_SETTING);
+        }
+        CreatePages();
+        StartDeviceLibrary();
+        if (CUIConfigStore::Instance().GetValues().bPrintLog) {
+            NetLogOpenParam param;
+            std::memset(&param, 0, sizeof(param));
+            param.dwSize = sizeof(param);
+            NetOpenLog(&param);
+            TRACE_LOG_PARAM logParam;
+            std::memset(&logParam, 0, sizeof(logParam));
+            std::strncpy(logParam.szLogFile, "./sdk_log/DeviceConfigLog.log", sizeof(logParam.szLogFile) - 1);
+            TraceLogOpen(&logParam);
+        }
+        if (m_searchControl)
+            m_searchControl->StartSearch();
+    }
+    const int rootCert = LoadTrustRootCert("RootCert.cer");
+    SF_TRACE_LOG(2, "SetTrustRootCA:%d", rootCert);
+    return 1;
+}
+
+void CMainFrameEventImp::CreatePages()
+{
+    std::weak_ptr<CMainFrameEventImp> self = weak_from_this();
+    std::multimap<int, std::function<void()>> steps;
+    steps.emplace(STEP_TOOL_BAR, [this]() { m_toolBar = CreateToolBar(shared_from_this()); });
+    steps.emplace(STEP_ABOUT, [this]() { m_aboutDlg = CreateAboutDlgEventImp(shared_from_this()); });
+    steps.emplace(STEP_NOTICE, [this, self]() { m_noticeDlg = CreateNoticeDlg(self); });
+    steps.emplace(STEP_NAVIGATION,
+                  [this]() { m_navigationBar = CreateToolNavigationBar(shared_from_this()); });
+    for (const auto& entry : GetRegisteredMainFramePages()) {
+        const MainFramePageEntry page = entry.second;
+        steps.emplace(entry.first, [this, self, page]() {
+            if (auto created = page.factory(self))
+                m_pages[page.index] = created;
+        });
+    }
+    for (auto& step : steps)
+        step.second();
+    for (int index : kNavigationPages) {
+        if (!m_pages.count(index))
+            m_pages[index] = CreateBlankPage(m_pMainWnd.data(), index == m_nCurrentPage);
+    }
+}
+
+void CMainFrameEventImp::StartDeviceLibrary()
+{
+    {
+        std::lock_guard<std::mutex> lock(g_callbackMutex);
+        g_callbackFrame = weak_from_this();
+    }
+    NetInit(&CMainFrameEventImp::OnDeviceDisconnect, this);
+    NetStartupOptionIn in;
+    in.dwSize = sizeof(in);
+    in.value = 3;
+    NetStartupOptionOut out;
+    out.dwSize = sizeof(out);
+    if (NetSetInitParam(&in, &out) == 0)
+        NetGetLastError();
+    NetSetReconnectCallback(&CMainFrameEventImp::OnDeviceReconnect, this);
+}
+
+RECT CMainFrameEventImp::GetWindowRect() const
+{
+    RECT rc{0, 0, 0, 0};
+    if (m_pMainWindow)
+        m_pMainWindow->GetDlgWindowRect(&rc);
+    return rc;
+}
+
+std::shared_ptr<IMainFramePage> CMainFrameEventImp::GetPage(int index) const
+{
+    auto it = m_pages.find(index);
+    return it == m_pages.end() ? nullptr : it->second;
+}
+
+void CMainFrameEventImp::OnDlgSize(unsigned int, int& width, int& height)
+{
+    if (!m_toolBar)
+        return;
+    const int cx = width;
+    const int cy = height;
+    RECT bar = Rect(1, 1, cx - 2, 57);
+    if (CSFView* view = m_toolBar->GetSFView())
+        view->MoveWindow(&bar);
+    RECT nav = Rect(1, 57, cx - 2, 156);
+    if (m_navigationBar && m_navigationBar->GetSFView())
+        m_navigationBar->GetSFView()->MoveWindow(&nav);
+    RECT page = Rect(1, 156, cx - 2, cy - 2);
+    for (int index : kPlacementOrder) {
+        if (auto p = GetPage(index)) {
+            RECT r = page;
+            p->MovePage(&r);
+        }
+    }
+    m_rcPage = page;
+}
+
+int CMainFrameEventImp::SwitchPage(int index)
+{
+    if (index == m_nCurrentPage)
+        return 1;
+    if (m_nCurrentPage >= 0 && m_nCurrentPage <= PAGE_LAST) {
+        if (auto current = GetPage(m_nCurrentPage))
+            current->ShowPage(0);
+    }
+    if (index >= 0 && index <= PAGE_LAST) {
+        if (auto next = GetPage(index))
+            next->ShowPage(1);
+    }
+    m_nCurrentPage = index;
+    return 1;
+}
+
+void CMainFrameEventImp::PopupMainMenu(int x, int y)
+{
+    if (m_pMenu)
+        m_pMenu->Popup(x, y);
+}
+
+void CMainFrameEventImp::ShowMainWindow(int show)
+{
+    if (m_pMainWindow)
+        m_pMainWindow->ShowWindow(show);
+}
+
+void CMainFrameEventImp::OpenManual()
+{
+    OpenUserDocument(GetLangText(u"Operation Manual.pdf"));
+}
+
+void CMainFrameEventImp::OpenQuestions()
+{
+    OpenUserDocument(GetLangText(u"QA.pdf"));
+}
+
+void CMainFrameEventImp::Menu_OnAction(int id)
+{
+    switch (id) {
+    case MENU_VERSION:
+        if (m_aboutDlg && m_aboutDlg->GetDialog()) {
+            m_aboutDlg->GetDialog()->CenterWindow(nullptr);
+            m_aboutDlg->GetDialog()->DoModalDlg();
+        }
+        break;
+    case MENU_HELP:
+        OpenManual();
+        break;
+    case MENU_QA:
+        OpenQuestions();
+        break;
+    default: {
+        auto it = m_menuCommands.find(id);
+        if (it != m_menuCommands.end() && it->second)
+            it->second();
+        break;
+    }
+    }
+}
+
+void CMainFrameEventImp::OnMacMenu(unsigned int id)
+{
+    Menu_OnAction(static_cast<int>(id));
+}
+
+void CMainFrameEventImp::OnDlgKeyDown(unsigned int, unsigned int key)
+{
+    if (key == 112)
+        OpenManual();
+    else if (key == 27 && m_escape)
+        m_escape();
+}
+
+void CMainFrameEventImp::SetDeviceSearchControl(const std::shared_ptr<IDeviceSearchControl>& control)
+{
+    m_searchControl = control;
+}
+
+void CMainFrameEventImp::AddConnectionHandler(const std::weak_ptr<IDeviceConnectionHandler>& handler)
+{
+    m_connectionHandlers.push_back(handler);
+}
+
+void CMainFrameEventImp::SetCloseGuards(std::function<bool()> isTransferring, std::function<bool()> isLoading)
+{
+    m_isTransferring = std::move(isTransferring);
+    m_isLoading = std::move(isLoading);
+}
+
+bool CMainFrameEventImp::IsTransferringFirmware() const
+{
+    return m_isTransferring && m_isTransferring();
+}
+
+bool CMainFrameEventImp::IsLoadingDevice() const
+{
+    return m_isLoading && m_isLoading();
+}
+
+void CMainFrameEventImp::OnShowMessageRequest(uintptr_t record, uintptr_t)
+{
+    std::unique_ptr<PendingMessageBox> request(reinterpret_cast<PendingMessageBox*>(record));
+    if (!request || !request->bShow)
+        return;
+    const std::u16string text = GetLangTextString(request->strText.c_str());
+    const std::u16string title = GetLangTextString(request->strTitle.c_str());
+    ShowMessageBox(text.c_str(), title.c_str(), m_pMainWnd.data(), 0, 0);
+}
+
+void CMainFrameEventImp::PostMessageRequest(const std::weak_ptr<CMainFrameEventImp>& frame,
+                                            const std::u16string& text, const std::u16string& title)
+{
+    auto loop = CSFMessageLoopManager::Instance()->GetLoop(TrivaneBase::ML_MAIN);
+    if (!loop)
+        return;
+    loop->PostTask(std::make_shared<CSFConcreteTask<CMainFrameEventImp>>([frame, text, title]() {
+        auto target = frame.lock();
+        if (!target)
+            return;
+        auto* record = new PendingMessageBox;
+        record->bShow = true;
+        record->strText = text;
+        record->strTitle = title;
+        target->OnShowMessageRequest(reinterpret_cast<uintptr_t>(record), 0);
+    }));
+}
+
+int CMainFrameEventImp::ShowNoticeDlg(const char16_t* text, int kind)
+{
+    if (kind < 0 || kind > 2)
+        return 1;
+    if (!CUIConfigStore::Instance().GetValues().bShowNotice[kind])
+        return 1;
+    if (!m_noticeDlg || !m_noticeDlg->GetDialog())
+        return 1;
+    m_noticeDlg->SetNoticeText(text);
+    m_noticeDlg->SetNoticeKind(kind == 2 ? 2 : 1);
+    m_noticeDlg->GetDialog()->CenterWindow(nullptr);
+    if (m_noticeDlg->GetDialog()->DoModalDlg() != 1)
+        return 0;
+    if (m_noticeDlg->IsNeverNotify()) {
+        CUIConfigStore::Instance().Update([kind](UIConfigValues& v) { v.bShowNotice[kind] = false; });
+        CUIConfigStore::Instance().Save();
+    }
+    return 1;
+}
+
+// ---- Orderly exit ----
+
+int CMainFrameEventImp::Dlg_Close()
+{
+    if (m_bExitRequested == 0) {
+        BeginExit();
+        return 1;
+    }
+    // While modules still stop on the worker loops the device library stays up.
+    if (!AllModulesStopped() && !m_bExitTimedOut)
+        return 1;
+    if (m_exitTimer)
+        m_exitTimer->stop();
+    if (!m_bLibraryCleaned) {
+        m_bLibraryCleaned = true;
+        {
+            std::lock_guard<std::mutex> lock(g_callbackMutex);
+            g_callbackFrame.reset();
+        }
+        NetCleanup();
+        const auto closed = m_closed;
+        for (const auto& handler : closed) {
+            if (handler)
+                handler();
+        }
+    }
+    return 0;
+}
+
+void CMainFrameEventImp::SetModuleStopper(int key, std::function<void()> stop)
+{
+    m_moduleStoppers[key] = std::move(stop);
+}
+
+void CMainFrameEventImp::BeginExit()
+{
+    if (m_pMainWindow)
+        m_pMainWindow->ShowWindow(0);
+    m_bExitRequested = 1;
+    // Every module that will be asked is marked first, so that one that reports
+    // at once cannot end the exit before the others were asked.
+    static const int kStopOrder[] = {MODULE_SEARCH, MODULE_MODIFY, MODULE_SESSION, MODULE_UPGRADE, MODULE_PROJECT};
+    std::vector<std::function<void()>> stops;
+    for (int key : kStopOrder) {
+        auto it = m_moduleStoppers.find(key);
+        if (it == m_moduleStoppers.end() || !it->second)
+            continue;
+        m_exitMap[key] = 0;
+        stops.push_back(it->second);
+    }
+    m_bInBeginExit = true;
+    for (auto& stop : stops)
+        stop();
+    m_bInBeginExit = false;
+
+    if (AllModulesStopped()) {
+        FinishExit();
+        return;
+    }
+    if (!m_exitTimer) {
+        m_exitTimer.reset(new QTimer);
+        m_exitTimer->setSingleShot(true);
+        std::weak_ptr<CMainFrameEventImp> self = weak_from_this();
+        QObject::connect(m_exitTimer.get(), &QTimer::timeout, [self]() {
+            if (auto frame = self.lock())
+                frame->OnExitTimeLimit();
+        });
+    }
+    m_exitTimer->start(m_nExitTimeLimitMs);
+}
+
+void CMainFrameEventImp::NotifyModuleStopped(int key)
+{
+    m_exitMap[key] = 1;
+    if (!m_bInBeginExit && m_bExitRequested == 1 && AllModulesStopped())
+        FinishExit();
+}
+
+bool CMainFrameEventImp::AllModulesStopped() const
+{
+    for (const auto& entry : m_exitMap) {
+        if (entry.second != 1)
+            return false;
+    }
+    return true;
+}
+
+void CMainFrameEventImp::OnExitTimeLimit()
+{
+    if (m_bExitRequested != 1 || AllModulesStopped())
+        return;
+    for (const auto& entry : m_exitMap) {
+        if (entry.second != 1)
+            SF_TRACE_LOG(2, "Exit goes on without the stop report of module %d", entry.first);
+    }
+    m_bExitTimedOut = true;
+    FinishExit();
+}
+
+void CMainFrameEventImp::FinishExit()
+{
+    if (m_exitTimer)
+        m_exitTimer->stop();
+    if (m_pMainWindow)
+        m_pMainWindow->SendDlgMessage(16, 0, 0);
+}
+
+// ---- Device connection events ----
+
+void CMainFrameEventImp::OnDeviceDisconnect(int32_t loginHandle, const char* address, int32_t, void*)
+{
+    PostConnectionEvent(loginHandle, address, CONNECTION_LOST);
+}
+
+void CMainFrameEventImp::OnDeviceReconnect(int32_t loginHandle, const char* address, int32_t, void*)
+{
+    PostConnectionEvent(loginHandle, address, CONNECTION_BACK);
+}
+
+void CMainFrameEventImp::Task_DeviceConnectionEvent(int32_t loginHandle, const std::string& address, int kind)
+{
+    // A copy: a handler may add or drop handlers while it runs.
+    const auto handlers = m_connectionHandlers;
+    int owners = 0;
+    for (const auto& weak : handlers) {
+        auto handler = weak.lock();
+        if (!handler || !handler->OwnsLoginHandle(loginHandle))
+            continue;
+        ++owners;
+        if (kind == CONNECTION_LOST)
+            handler->OnDeviceDisconnect(loginHandle, address);
+        else
+            handler->OnDeviceReconnect(loginHandle, address);
+    }
+    SF_TRACE_LOG(2, "Connection event %d, loginID:%d, owners:%d", kind, loginHandle, owners);
+}
+
+std::shared_ptr<CMainFrameEventImp> CreateMainFrame()
+{
+    auto frame = std::make_shared<CMainFrameEventImp>();
+    frame->CreateMainWindow();
+    return frame;
+}

@@ -1,0 +1,68 @@
+#pragma once
+// A page of the main window and the table through which pages join it.
+//
+// The main window creates every registered page while it builds itself, in
+// the order of their creation steps, hands each a weak pointer to itself, and
+// then places, shows and hides the page through this interface. A page adds
+// itself from its own source file in this folder:
+//
+//   QUILLON_REGISTER_MAIN_FRAME_PAGE(PAGE_UPGRADE, 9, &CreateUpgradePage);
+//
+// The library is linked whole (quillon_main_all), so such a file needs no
+// other caller. A factory that returns an empty pointer (registered under a
+// negative index) only runs at its step:
+// the place for dialogs and windows that the main window creates besides its
+// pages (they reach the main window through the weak pointer they are given).
+#include "widgets/SFWinTypes.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+
+class CMainFrameEventImp;
+
+// Page index of the main window (the argument of SwitchPage).
+enum MAIN_FRAME_PAGE {
+    PAGE_DEVICE_LIST = 0,
+    PAGE_DEVICE_CONFIG = 2,
+    PAGE_SYS_CONFIG = 3,
+    PAGE_PWD_RESET = 5,
+    PAGE_UPGRADE = 6,
+    PAGE_TEMPLATE = 7,
+    PAGE_VDP_CONFIG = 8,
+    PAGE_OTHER_TOOL = 9,
+    PAGE_CLOUD_UPGRADE = 10,
+    PAGE_CGI_COMMANDS = 11,
+    PAGE_SEARCH_SETTING = 12,
+    PAGE_LAST = 12,
+};
+
+class IMainFramePage {
+public:
+    virtual ~IMainFramePage() = default;
+    // Moves the page's view into the page rectangle (client coordinates of the main window).
+    virtual void MovePage(RECT* rect) = 0;
+    // Shows or hides the page's view, with whatever the page does on entering or leaving.
+    virtual void ShowPage(int show) = 0;
+};
+
+typedef std::function<std::shared_ptr<IMainFramePage>(const std::weak_ptr<CMainFrameEventImp>&)>
+    MainFramePageFactory;
+
+struct MainFramePageEntry {
+    int index;
+    MainFramePageFactory factory;
+};
+
+// Adds a page factory; step orders the creation. A second page for the same
+// index replaces the first; a negative index registers a factory that makes
+// no page (each such factory is kept). Returns true, so that it can initialise a static.
+bool RegisterMainFramePage(int index, int step, MainFramePageFactory factory);
+// The registered pages by creation step.
+const std::multimap<int, MainFramePageEntry>& GetRegisteredMainFramePages();
+
+#define QUILLON_PAGE_CAT2(a, b) a##b
+#define QUILLON_PAGE_CAT(a, b) QUILLON_PAGE_CAT2(a, b)
+#define QUILLON_REGISTER_MAIN_FRAME_PAGE(index, step, factory)                          \
+    static const bool QUILLON_PAGE_CAT(g_mainFramePageRegistered_, __LINE__) =          \
+        RegisterMainFramePage((index), (step), (factory))

@@ -1,0 +1,184 @@
+#include "main/ProgramStart.h"
+
+#include "base/SFStreamConvert.h"
+#include "config/ConfigXMLPersistImp.h"
+#include "config/UIConfigStore.h"
+#include "helper/DevTypeHelper.h"
+#include "helper/LangText.h"
+#include "helper/ResolutionHelper.h"
+#include "helper/ui/MessageBox.h"
+#include "main/MainFrameEventImp.h"
+#include "main/SingleInstanceGuard.h"
+#include "main/UserAgreement.h"
+#include "security/BaseApp/CrashHandler.h"
+#include "security/BaseApp/YuvToRgb.h"
+#include "threadtaskbase/SFMessageLoopManager.h"
+#include "threadtaskbase/SFSystem.h"
+#include "threadtaskbase/SFThreadEx_Qt.h"
+#include "threadtaskbase/TaskBase.h"
+#include "widgets/SFQTStyleHelper.h"
+
+#include <QApplication>
+#include <QSocketNotifier>
+#include <QTranslator>
+
+#include <csignal>
+#include <sys/socket.h>
+#include <unistd.h>
+
+using TrivaneBase::CSFMessageLoop;
+using TrivaneBase::CSFMessageLoopManager;
+using TrivaneBase::CSFThreadEx_Qt;
+
+namespace {
+
+// A termination request from the session (SIGTERM, SIGINT, SIGHUP) becomes a
+// close request of the main window, so that the orderly exit runs.
+int g_closeSignalPipe[2] = {-1, -1};
+
+void OnCloseSignal(int)
+{
+    const char byte = 1;
+    if (g_closeSignalPipe[0] >= 0) {
+        ssize_t written = write(g_closeSignalPipe[0], &byte, 1);
+        (void)written;
+    }
+}
+
+std::unique_ptr<QSocketNotifier> WatchCloseSignals(const std::weak_ptr<CMainFrameEventImp>& frame)
+{
+    if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, g_closeSignalPipe) != 0)
+        return nullptr;
+    std::unique_ptr<QSocketNotifier> notifier(new QSocketNotifier(g_closeSignalPipe[1], QSocketNotifier::Read));
+    QObject::connect(notifier.get(), &QSocketNotifier::activated, [frame]() {
+        char byte = 0;
+        ssize_t got = read(g_closeSignalPipe[1], &byte, 1);
+        (void)got;
+        auto target = frame.lock();
+        if (target && target->GetMainWnd())
+            target->GetMainWnd()->close();
+    });
+    struct sigaction action {};
+    action.sa_handler = OnCloseSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    for (int sig : {SIGTERM, SIGINT, SIGHUP})
+        sigaction(sig, &action, nullptr);
+    return notifier;
+}
+
+void StopWatchingCloseSignals()
+{
+    for (int sig : {SIGTERM, SIGINT, SIGHUP})
+        std::signal(sig, SIG_DFL);
+    for (int& fd : g_closeSignalPipe) {
+        if (fd >= 0)
+            close(fd);
+        fd = -1;
+    }
+}
+
+} // namespace
+
+int g_nUILanguage = 0;
+
+int ReadInterfaceLanguage(IConfigPersistent* store)
+{
+    return store ? store->GetIntValue(u"UIConfig", u"nLanguage", 0) : 0;
+}
+
+int InstallQtTranslators(QCoreApplication* app, const QString& folder, int language,
+                         std::vector<std::unique_ptr<QTranslator>>& keep)
+{
+    if (language != 1 || !app)
+        return 0;
+    int installed = 0;
+    for (const char* name : {"/qt_zh_CN.qm", "/Qt_Lang_1.qm"}) {
+        std::unique_ptr<QTranslator> translator(new QTranslator);
+        if (translator->load(folder + QString::fromLatin1(name), QString(), QString(), QString())) {
+            app->installTranslator(translator.get());
+            ++installed;
+        }
+        keep.push_back(std::move(translator));
+    }
+    return installed;
+}
+
+int QuillonMain(int argc, char** argv)
+{
+    std::unique_ptr<QApplication> app(new QApplication(argc, argv));
+    // The main window ends the run itself, at the end of the orderly exit.
+    app->setQuitOnLastWindowClosed(false);
+    SetSFApplication(app.get());
+    InstallCrashHandler(true);
+    TrivaneBase::TaskTraceSwitch = 0;
+    TrivaneBase::SetTaskTraceLevel(0);
+
+    const std::u16string folder = GetAppDirPath();
+    const std::string folderUtf8 = SF_SOFT_BASE::CSFStreamConvert::ToMultiByte(folder, 65001);
+    SetSFStyleSheet((folder + u"/Config/StyleSheet.css").c_str());
+    SetSFResourcePath((folder + u"/Resource/").c_str());
+
+    CUIConfigStore& settings = CUIConfigStore::Instance();
+    settings.SetConfigStore(new CConfigXMLPersistImp(nullptr));
+    settings.Load();
+    const int language = ReadInterfaceLanguage(settings.GetConfigStore());
+    g_nUILanguage = language;
+    settings.Update([language](UIConfigValues& v) { v.nLanguage = language; });
+
+    std::vector<std::unique_ptr<QTranslator>> translators;
+    InstallQtTranslators(app.get(), QString::fromStdString(folderUtf8), language, translators);
+
+    CSingleInstanceGuard guard;
+    const CSingleInstanceGuard::Result instance = guard.Acquire();
+    if (instance == CSingleInstanceGuard::FAILED)
+        return 0;
+    if (instance == CSingleInstanceGuard::ALREADY_RUNNING) {
+        const std::u16string text = GetLangTextString(u"Application is already running");
+        const std::u16string title = GetLangTextString(u"Attention");
+        ShowMessageBox(text.c_str(), title.c_str(), nullptr, 0, 0);
+        return 0;
+    }
+
+    auto manager = CSFMessageLoopManager::Instance();
+    std::shared_ptr<CSFMessageLoop> mainLoop = CSFMessageLoop::Create(TrivaneBase::LOOP_KIND_QT);
+    mainLoop->SetThreadId(SF_SOFT_BASE::CSFSystem::GetCurrentThreadId());
+    manager->RegisterLoop(mainLoop, TrivaneBase::ML_MAIN);
+    std::vector<std::shared_ptr<CSFThreadEx_Qt>> workers;
+    for (int id = 2; id <= 8; ++id) {
+        TrivaneBase::ThreadParams params;
+        params.loopKind = TrivaneBase::LOOP_KIND_DEFAULT;
+        std::shared_ptr<CSFThreadEx_Qt> worker = CSFThreadEx_Qt::Create(params);
+        worker->Start();
+        manager->RegisterLoop(worker->GetMessageLoop(), id);
+        workers.push_back(worker);
+    }
+
+    InitYuvToRgbTables();
+    LoadResolutionConfig();
+    LoadDevTypeConfig();
+
+    int result = 0;
+    std::unique_ptr<UserAgreement> agreement(new UserAgreement());
+    std::shared_ptr<CMainFrameEventImp> frame;
+    if (agreement->CheckAgreement()) {
+        frame = CreateMainFrame();
+        frame->AddClosedHandler([]() { QCoreApplication::quit(); });
+        std::unique_ptr<QSocketNotifier> closeSignals = WatchCloseSignals(frame);
+        app->exec();
+        closeSignals.reset();
+        StopWatchingCloseSignals();
+    } else {
+        result = -1;
+    }
+
+    manager->StopAll();
+    frame.reset();
+    agreement.reset();
+    while (!workers.empty())
+        workers.pop_back();
+    mainLoop.reset();
+    translators.clear();
+    app.reset();
+    return result;
+}

@@ -1,0 +1,27 @@
+#pragma once
+// The program's start and end: everything main prepares before the main
+// window exists, and the release after its event loop has returned.
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+class IConfigPersistent;
+class QCoreApplication;
+class QTranslator;
+
+// The interface language of this run (0 English, 1 Chinese), set at start.
+extern int g_nUILanguage;
+
+// The interface language from the settings store ("UIConfig"/"nLanguage"; 0 when absent).
+int ReadInterfaceLanguage(IConfigPersistent* store);
+
+// With language 1, loads "<folder>/qt_zh_CN.qm" and "<folder>/Qt_Lang_1.qm" and
+// installs each one that loaded; the translators are kept in `keep`. Returns
+// the number installed.
+int InstallQtTranslators(QCoreApplication* app, const QString& folder, int language,
+                         std::vector<std::unique_ptr<QTranslator>>& keep);
+
+// The whole run of the program: 0 after a normal run or when another instance
+// runs, -1 when the user refuses the user agreement or the privacy policy.
+int QuillonMain(int argc, char** argv);

@@ -1,0 +1,66 @@
+#include "main/UserAgreement.h"
+
+#include "helper/LangText.h"
+
+#include <QDir>
+#include <QSettings>
+
+std::u16string PolicyDocumentName(const char16_t* key, const char16_t* defaultName)
+{
+    std::u16string name = GetLangTextString(key);
+    if (name.empty() || name == key)
+        return defaultName;
+    return name;
+}
+
+UserAgreement::UserAgreement(const QString& filePath)
+{
+    m_strFilePath = filePath.isEmpty() ? QStringLiteral("%1/%2").arg(QDir::currentPath(), m_strFileName) : filePath;
+    m_privacyDlg = std::make_shared<PolicyDlgEventImp>(
+        u"Privacy policy", PolicyDocumentName(u"com.PrivacyPolicy", u"PrivacyPolicy.txt"));
+    m_termsDlg = std::make_shared<PolicyDlgEventImp>(
+        u"Software License Agreement", PolicyDocumentName(u"com.SoftWareLicense", u"SoftwareLicense.txt"));
+}
+
+UserAgreement::~UserAgreement() = default;
+
+bool UserAgreement::CheckAgreement()
+{
+    return CheckTerms() && CheckPrivacy();
+}
+
+bool UserAgreement::CheckTerms()
+{
+    const auto values = ReadSettings();
+    auto it = values.find(m_strLicenseeKey);
+    if (it != values.end() && it->second)
+        return true;
+    return m_termsDlg->RunModal();
+}
+
+bool UserAgreement::CheckPrivacy()
+{
+    const auto values = ReadSettings();
+    auto it = values.find(m_strPrivateKey);
+    const bool accepted = (it != values.end() && it->second) || m_privacyDlg->RunModal();
+    WriteSettings({{m_strPrivateKey, accepted}});
+    WriteSettings({{m_strLicenseeKey, accepted}});
+    return accepted;
+}
+
+std::map<QString, bool> UserAgreement::ReadSettings() const
+{
+    std::map<QString, bool> values;
+    QSettings settings(m_strFilePath, QSettings::IniFormat);
+    for (const QString& key : settings.allKeys())
+        values[key] = settings.value(key).toBool();
+    return values;
+}
+
+void UserAgreement::WriteSettings(const std::map<QString, bool>& values) const
+{
+    QSettings settings(m_strFilePath, QSettings::IniFormat);
+    for (const auto& entry : values)
+        settings.setValue(entry.first, entry.second);
+    settings.sync();
+}

@@ -1,0 +1,42 @@
+#pragma once
+// Acceptance of the user agreement and the privacy policy before the main
+// window exists, recorded in "Agreement.ini" beside the program.
+#include "main/PolicyDlgEventImp.h"
+
+#include <QString>
+
+#include <map>
+#include <memory>
+
+class UserAgreement {
+public:
+    // filePath: the acceptance file; empty selects "Agreement.ini" in the working folder.
+    explicit UserAgreement(const QString& filePath = QString());
+    ~UserAgreement();
+    UserAgreement(const UserAgreement&) = delete;
+    UserAgreement& operator=(const UserAgreement&) = delete;
+
+    // The user agreement, then the privacy policy; false when either is refused.
+    bool CheckAgreement();
+    bool CheckTerms();
+    bool CheckPrivacy();
+
+    std::map<QString, bool> ReadSettings() const;
+    void WriteSettings(const std::map<QString, bool>& values) const;
+
+    PolicyDlgEventImp* GetTermsDialog() const { return m_termsDlg.get(); }
+    PolicyDlgEventImp* GetPrivacyDialog() const { return m_privacyDlg.get(); }
+    QString GetFilePath() const { return m_strFilePath; }
+
+private:
+    std::shared_ptr<PolicyDlgEventImp> m_privacyDlg;
+    std::shared_ptr<PolicyDlgEventImp> m_termsDlg;
+    QString m_strFileName = QStringLiteral("Agreement.ini");
+    QString m_strPrivateKey = QStringLiteral("PrivateKey");
+    QString m_strLicenseeKey = QStringLiteral("LicenseeKey");
+    QString m_strFilePath;
+};
+
+// The document file of a policy: the translation of its key, or the shipped
+// default name when the table has no translation for it.
+std::u16string PolicyDocumentName(const char16_t* key, const char16_t* defaultName);

@@ -1,0 +1,423 @@
+// The main window: pages and their switching, message and notice requests,
+// the orderly exit, connection events, the close guard, and screenshots.
+#include "ShellTestSupport.h"
+
+#include "config/UIConfigStore.h"
+#include "corvalink/CorvaControl.h"
+#include "helper/ui/MessageBox.h"
+#include "main/AboutDlgEventImp.h"
+#include "main/MainFrameEventImp.h"
+#include "main/NoticeDlgEventImp.h"
+#include "main/ToolBarEventImp.h"
+#include "main/ToolNavigationBarEventImp.h"
+#include "widgets/SFCustomEvent.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QTest>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <thread>
+
+namespace {
+
+// A page that records what the main window asks of it.
+struct RecordingPage : IMainFramePage {
+    void MovePage(RECT* rect) override { moved = *rect; }
+    void ShowPage(int show) override { shows.push_back(show); }
+    RECT moved{0, 0, 0, 0};
+    std::vector<int> shows;
+    std::weak_ptr<CMainFrameEventImp> frame;
+};
+
+std::shared_ptr<RecordingPage> g_otherToolPage;
+QUILLON_REGISTER_MAIN_FRAME_PAGE(PAGE_OTHER_TOOL, 11, [](const std::weak_ptr<CMainFrameEventImp>& frame) {
+    g_otherToolPage = std::make_shared<RecordingPage>();
+    g_otherToolPage->frame = frame;
+    return g_otherToolPage;
+});
+
+// Windows beside the main window are made at their step, without a page.
+std::vector<const CMainFrameEventImp*> g_besideWindowsMade;
+QUILLON_REGISTER_MAIN_FRAME_PAGE(-1, 5, [](const std::weak_ptr<CMainFrameEventImp>& frame) {
+    g_besideWindowsMade.push_back(frame.lock().get());
+    return std::shared_ptr<IMainFramePage>();
+});
+QUILLON_REGISTER_MAIN_FRAME_PAGE(-1, 6, [](const std::weak_ptr<CMainFrameEventImp>& frame) {
+    g_besideWindowsMade.push_back(frame.lock().get());
+    return std::shared_ptr<IMainFramePage>();
+});
+
+QWidget* Widget(CSFView* view)
+{
+    return dynamic_cast<QWidget*>(view);
+}
+
+class MainFrameTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        EnsureMainLoop();
+        g_besideWindowsMade.clear();
+        frame = CreateMainFrame();
+        ASSERT_TRUE(frame->GetMainWnd());
+        PumpUntil([this]() { return frame->GetMainWnd()->isVisible(); });
+        QApplication::processEvents();
+    }
+    void TearDown() override
+    {
+        frame.reset();
+        QApplication::processEvents();
+    }
+    bool PageVisible(int index)
+    {
+        if (index == PAGE_OTHER_TOOL)
+            return !g_otherToolPage->shows.empty() && g_otherToolPage->shows.back() == 1;
+        auto page = frame->GetPage(index);
+        auto* blank = dynamic_cast<ISFViewEvent*>(page.get());
+        return blank && static_cast<QWidget*>(blank->GetUIWnd())->isVisible();
+    }
+    std::shared_ptr<CMainFrameEventImp> frame;
+};
+
+TEST_F(MainFrameTest, BarsAndPagesArePlaced)
+{
+    QWidget* window = frame->GetMainWnd();
+    EXPECT_EQ(QSize(1100, 740), window->size());
+    ASSERT_TRUE(frame->GetToolBar());
+    ASSERT_TRUE(frame->GetToolNavigationBar());
+    const int cx = window->width();
+    const int cy = window->height();
+    EXPECT_EQ(QRect(1, 1, cx - 2, 57), Widget(frame->GetToolBar()->GetSFView())->geometry());
+    EXPECT_EQ(QRect(1, 57, cx - 2, 100), Widget(frame->GetToolNavigationBar()->GetSFView())->geometry());
+    const RECT page = frame->GetPageRect();
+    EXPECT_EQ(156, page.top);
+    EXPECT_EQ(cy - 2, page.bottom);
+    EXPECT_EQ(156, g_otherToolPage->moved.top);
+    EXPECT_FALSE(g_otherToolPage->frame.expired());
+    EXPECT_EQ(2, std::count(g_besideWindowsMade.begin(), g_besideWindowsMade.end(), frame.get()));
+    EXPECT_FALSE(frame->GetPage(-1));
+    for (int index : {0, 2, 3, 5, 6, 12})
+        EXPECT_TRUE(frame->GetPage(index)) << index;
+    EXPECT_TRUE(PageVisible(0));
+    for (int index : {2, 3, 5, 6, 12})
+        EXPECT_FALSE(PageVisible(index)) << index;
+}
+
+TEST_F(MainFrameTest, NavigationButtonsSwitchPages)
+{
+    auto bar = frame->GetToolNavigationBar();
+    struct Case {
+        int button;
+        int page;
+    } cases[] = {{1003, 6}, {1002, 3}, {1001, 2}, {1006, 5}, {1513, 12}, {1000, 0}};
+    int previous = 0;
+    for (const Case& c : cases) {
+        dynamic_cast<QAbstractButton*>(bar->GetPageButton(c.button))->click();
+        EXPECT_EQ(c.page, frame->GetCurrentPage());
+        EXPECT_TRUE(PageVisible(c.page)) << c.page;
+        EXPECT_FALSE(PageVisible(previous)) << previous;
+        previous = c.page;
+    }
+}
+
+TEST_F(MainFrameTest, SwitchingToTheSamePageOrAnEmptyIndex)
+{
+    g_otherToolPage->shows.clear();
+    frame->SwitchPage(PAGE_OTHER_TOOL);
+    frame->SwitchPage(PAGE_OTHER_TOOL);
+    EXPECT_EQ(std::vector<int>{1}, g_otherToolPage->shows);
+    EXPECT_FALSE(PageVisible(0));
+    // Index 1 has no page: the current one hides and nothing shows.
+    frame->SwitchPage(1);
+    EXPECT_EQ((std::vector<int>{1, 0}), g_otherToolPage->shows);
+    EXPECT_EQ(1, frame->GetCurrentPage());
+    frame->SwitchPage(PAGE_OTHER_TOOL);
+    EXPECT_TRUE(PageVisible(PAGE_OTHER_TOOL));
+}
+
+TEST_F(MainFrameTest, MessageRequestsShowOnlyWithTheirFlag)
+{
+    auto* hidden = new PendingMessageBox;
+    hidden->strText = u"not shown";
+    PostSFUIMessage(frame->GetMainWnd(), UIMSG_SHOW_MESSAGE_BOX, reinterpret_cast<uintptr_t>(hidden));
+    EXPECT_FALSE(PumpUntil([]() { return QApplication::activeModalWidget() != nullptr; }, 200));
+
+    auto* request = new PendingMessageBox;
+    request->bShow = true;
+    request->strText = u"Device is offline:10.0.0.7";
+    request->strTitle = u"Attention";
+    QString text;
+    OnNextModal([&](QWidget* w) {
+        for (QLabel* label : w->findChildren<QLabel*>())
+            text += label->text() + "|";
+        PressKey(w, Qt::Key_Return);
+    });
+    PostSFUIMessage(frame->GetMainWnd(), UIMSG_SHOW_MESSAGE_BOX, reinterpret_cast<uintptr_t>(request));
+    EXPECT_TRUE(PumpUntil([&]() { return !text.isEmpty(); }));
+    EXPECT_TRUE(text.contains("Device is offline:10.0.0.7")) << text.toStdString();
+}
+
+TEST_F(MainFrameTest, MessageRequestFromAWorkerThread)
+{
+    QString text;
+    OnNextModal([&](QWidget* w) {
+        for (QLabel* label : w->findChildren<QLabel*>())
+            text += label->text() + "|";
+        PressKey(w, Qt::Key_Return);
+    });
+    std::weak_ptr<CMainFrameEventImp> weak = frame;
+    std::thread worker([weak]() { CMainFrameEventImp::PostMessageRequest(weak, u"Upgrade finished", u"Attention"); });
+    worker.join();
+    EXPECT_TRUE(PumpUntil([&]() { return !text.isEmpty(); }));
+    EXPECT_TRUE(text.contains("Upgrade finished"));
+}
+
+TEST_F(MainFrameTest, NoticesCanBeSilencedForTheRun)
+{
+    auto& settings = CUIConfigStore::Instance();
+    const UIConfigValues saved = settings.GetValues();
+    auto answer = [this](bool agree, bool never) {
+        OnNextModal([this, agree, never](QWidget* w) {
+            if (never)
+                QTest::mouseClick(dynamic_cast<QWidget*>(frame->GetNoticeDlg()->GetNeverNotifyCheck()),
+                                  Qt::LeftButton);
+            PressKey(w, agree ? Qt::Key_Return : Qt::Key_Escape);
+        });
+    };
+    EXPECT_EQ(1, frame->ShowNoticeDlg(u"x", 3));
+
+    answer(false, true);
+    EXPECT_EQ(0, frame->ShowNoticeDlg(u"Reset the password?", 0));
+    EXPECT_TRUE(settings.GetValues().bShowNotice[0]);
+
+    answer(true, true);
+    EXPECT_EQ(1, frame->ShowNoticeDlg(u"Reset the password?", 0));
+    EXPECT_FALSE(settings.GetValues().bShowNotice[0]);
+    // Silenced: no dialog, go on.
+    EXPECT_EQ(1, frame->ShowNoticeDlg(u"Reset the password?", 0));
+
+    // Another kind still asks; OK layout for kind 2.
+    answer(true, false);
+    EXPECT_EQ(1, frame->ShowNoticeDlg(u"Reset by file", 2));
+    EXPECT_EQ(2, frame->GetNoticeDlg()->GetNoticeKind());
+    EXPECT_TRUE(settings.GetValues().bShowNotice[2]);
+    settings.SetValues(saved);
+}
+
+TEST_F(MainFrameTest, ExitWaitsForEveryAskedModule)
+{
+    std::vector<int> asked;
+    frame->NotifyModuleStopped(MODULE_SEARCH);
+    frame->NotifyModuleStopped(MODULE_CLOUD_UPGRADE);
+    frame->SetModuleStopper(MODULE_SEARCH, [&]() { asked.push_back(MODULE_SEARCH); });
+    frame->SetModuleStopper(MODULE_SESSION, [&]() { asked.push_back(MODULE_SESSION); });
+    // The upgrade reports at once, while the exit is still asking.
+    frame->SetModuleStopper(MODULE_UPGRADE, [&]() {
+        asked.push_back(MODULE_UPGRADE);
+        frame->NotifyModuleStopped(MODULE_UPGRADE);
+    });
+    frame->SetModuleStopper(MODULE_PROJECT, [&]() { asked.push_back(MODULE_PROJECT); });
+
+    EXPECT_EQ(1, frame->Dlg_Close());
+    EXPECT_FALSE(frame->GetMainWnd()->isVisible());
+    EXPECT_EQ((std::vector<int>{MODULE_SEARCH, MODULE_SESSION, MODULE_UPGRADE, MODULE_PROJECT}), asked);
+    EXPECT_EQ((std::map<int, int>{{0, 0}, {1, 1}, {2, 0}, {4, 1}, {5, 0}}), frame->GetExitMap());
+
+    // A close request while modules stop leaves the device library alone.
+    EXPECT_EQ(1, frame->Dlg_Close());
+    EXPECT_FALSE(frame->IsClosed());
+
+    frame->NotifyModuleStopped(MODULE_SEARCH);
+    frame->NotifyModuleStopped(MODULE_SESSION);
+    PumpUntil([]() { return false; }, 100);
+    EXPECT_FALSE(frame->IsClosed());
+    frame->NotifyModuleStopped(MODULE_PROJECT);
+    EXPECT_TRUE(PumpUntil([this]() { return frame->IsClosed(); }));
+}
+
+TEST_F(MainFrameTest, ExitWithNothingToStopClosesAtOnce)
+{
+    int closed = 0;
+    frame->AddClosedHandler([&]() { ++closed; });
+    frame->NotifyModuleStopped(MODULE_CGI);
+    EXPECT_EQ(1, frame->Dlg_Close());
+    EXPECT_EQ(0, closed);
+    EXPECT_TRUE(PumpUntil([this]() { return frame->IsClosed(); }));
+    EXPECT_EQ(1, closed);
+}
+
+TEST_F(MainFrameTest, MenuCommandsAndKeysOfOtherFiles)
+{
+    std::vector<std::string> calls;
+    frame->SetMenuCommand(MENU_SETTING, [&]() { calls.push_back("setting"); });
+    frame->SetEscapeHandler([&]() { calls.push_back("escape"); });
+    frame->Menu_OnAction(MENU_SETTING);
+    frame->OnMacMenu(MENU_SETTING);
+    frame->Menu_OnAction(4242);
+    PressKey(frame->GetMainWnd(), Qt::Key_Escape);
+    EXPECT_EQ((std::vector<std::string>{"setting", "setting", "escape"}), calls);
+}
+
+TEST_F(MainFrameTest, ModuleThatNeverReportsMeetsTheTimeLimit)
+{
+    frame->SetExitTimeLimit(50);
+    frame->SetModuleStopper(MODULE_MODIFY, []() {});
+    EXPECT_EQ(1, frame->Dlg_Close());
+    EXPECT_FALSE(frame->IsClosed());
+    EXPECT_TRUE(PumpUntil([this]() { return frame->IsClosed(); }));
+    EXPECT_EQ(0, frame->GetExitMap().at(MODULE_MODIFY));
+}
+
+std::vector<std::string> LibraryCalls()
+{
+    std::vector<std::string> calls;
+    for (int i = 0; i < CorvaGetCallLogCount(); ++i) {
+        CorvaCallLogEntry entry{};
+        CorvaGetCallLogEntry(i, &entry);
+        const std::string name = entry.entry;
+        if (name == "NetSetStartupOption")
+            calls.push_back(name + " " + std::to_string(entry.size) + "," + std::to_string(entry.command));
+        else
+            calls.push_back(name);
+    }
+    return calls;
+}
+
+TEST_F(MainFrameTest, DeviceLibraryStartsWithTheWindowAndIsCleanedUpLast)
+{
+    frame.reset();
+    CorvaClearCallLog();
+    frame = CreateMainFrame();
+    EXPECT_EQ((std::vector<std::string>{"NetInit", "NetSetStartupOption 8,3", "NetSetReconnectCallback"}),
+              LibraryCalls());
+
+    CorvaClearCallLog();
+    frame->SetModuleStopper(MODULE_SESSION, []() {});
+    frame->Dlg_Close();
+    frame->Dlg_Close();
+    EXPECT_TRUE(LibraryCalls().empty());
+    frame->NotifyModuleStopped(MODULE_SESSION);
+    ASSERT_TRUE(PumpUntil([this]() { return frame->IsClosed(); }));
+    EXPECT_EQ(std::vector<std::string>{"NetCleanup"}, LibraryCalls());
+    frame.reset();
+    EXPECT_EQ((std::vector<std::string>{"NetCleanup", "NetCloseLog"}), LibraryCalls());
+}
+
+struct OwnerOf : IDeviceConnectionHandler {
+    explicit OwnerOf(int32_t handle) : handle(handle) {}
+    bool OwnsLoginHandle(int32_t h) override { return h == handle; }
+    void OnDeviceDisconnect(int32_t h, const std::string& address) override
+    {
+        events.push_back("lost " + std::to_string(h) + " " + address);
+        onInterfaceThread = QThread::currentThread() == qApp->thread();
+    }
+    void OnDeviceReconnect(int32_t h, const std::string& address) override
+    {
+        events.push_back("back " + std::to_string(h) + " " + address);
+    }
+    int32_t handle;
+    std::vector<std::string> events;
+    bool onInterfaceThread = false;
+};
+
+TEST_F(MainFrameTest, ConnectionEventsReachTheOwnerOnTheInterfaceThread)
+{
+    auto upgrade = std::make_shared<OwnerOf>(7);
+    auto session = std::make_shared<OwnerOf>(9);
+    frame->AddConnectionHandler(upgrade);
+    frame->AddConnectionHandler(session);
+    std::thread library([]() {
+        CMainFrameEventImp::OnDeviceDisconnect(7, "10.0.0.7", 37777, nullptr);
+        CMainFrameEventImp::OnDeviceDisconnect(8, "10.0.0.8", 37777, nullptr);
+        CMainFrameEventImp::OnDeviceReconnect(7, "10.0.0.7", 37777, nullptr);
+    });
+    library.join();
+    EXPECT_TRUE(PumpUntil([&]() { return upgrade->events.size() == 2; }));
+    EXPECT_EQ((std::vector<std::string>{"lost 7 10.0.0.7", "back 7 10.0.0.7"}), upgrade->events);
+    EXPECT_TRUE(upgrade->onInterfaceThread);
+    EXPECT_TRUE(session->events.empty());
+}
+
+TEST_F(MainFrameTest, CloseButtonIsGuarded)
+{
+    bool transferring = true;
+    bool loading = false;
+    frame->SetCloseGuards([&]() { return transferring; }, [&]() { return loading; });
+    auto close = [this]() { frame->GetToolBar()->OnCloseClicked(); };
+
+    OnNextModal([](QWidget* w) { PressKey(w, Qt::Key_Escape); });
+    close();
+    EXPECT_FALSE(frame->IsExitRequested());
+
+    loading = true;
+    int boxes = 0;
+    std::function<void(QWidget*)> confirm = [&](QWidget* w) {
+        ++boxes;
+        PressKey(w, Qt::Key_Return);
+        if (boxes == 1)
+            OnNextModal(confirm);
+    };
+    OnNextModal(confirm);
+    close();
+    EXPECT_EQ(2, boxes);
+    EXPECT_FALSE(frame->IsExitRequested());
+
+    transferring = false;
+    loading = false;
+    close();
+    PumpUntil([this]() { return frame->IsExitRequested(); });
+    EXPECT_TRUE(frame->IsExitRequested());
+    EXPECT_TRUE(PumpUntil([this]() { return frame->IsClosed(); }));
+}
+
+TEST_F(MainFrameTest, AboutDialogLinksAndKeys)
+{
+    auto about = frame->GetAboutDlg();
+    ASSERT_EQ(3, about->GetLinkCount());
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(30 + 110 * i, dynamic_cast<QWidget*>(about->GetLink(i))->x()) << i;
+    for (int key : {Qt::Key_Escape, Qt::Key_Return}) {
+        OnNextModal([key](QWidget* w) { PressKey(w, key); });
+        frame->Menu_OnAction(MENU_VERSION);
+        EXPECT_EQ(nullptr, QApplication::activeModalWidget());
+    }
+    EXPECT_EQ(nullptr, CAboutDlgEventImp::LinkDocument(3));
+}
+
+TEST_F(MainFrameTest, Screenshots)
+{
+    QWidget* window = frame->GetMainWnd();
+    window->grab().save(QStringLiteral(SHOT_DIR "/main_window.png"));
+    frame->SwitchPage(PAGE_UPGRADE);
+    dynamic_cast<QAbstractButton*>(frame->GetToolNavigationBar()->GetPageButton(1003))->setChecked(true);
+    frame->GetToolBar()->SetCountBadge(128);
+    window->grab().save(QStringLiteral(SHOT_DIR "/main_window_upgrade.png"));
+
+    QWidget* about = dynamic_cast<QWidget*>(frame->GetAboutDlg()->GetDialog());
+    about->show();
+    QApplication::processEvents();
+    about->grab().save(QStringLiteral(SHOT_DIR "/about_dialog.png"));
+    about->hide();
+
+    frame->GetNoticeDlg()->SetNoticeText(u"Resetting the password sends the device's serial number to the reset "
+                                         u"service. Go on?");
+    frame->GetNoticeDlg()->SetNoticeKind(1);
+    QWidget* notice = dynamic_cast<QWidget*>(frame->GetNoticeDlg()->GetDialog());
+    notice->show();
+    QApplication::processEvents();
+    notice->grab().save(QStringLiteral(SHOT_DIR "/notice_dialog.png"));
+    notice->hide();
+
+    OnNextModal([](QWidget* w) {
+        w->grab().save(QStringLiteral(SHOT_DIR "/message_box.png"));
+        PressKey(w, Qt::Key_Escape);
+    });
+    ShowMessageBox(u"Program is sending file, Are you sure to close software ?", u"Attention", frame->GetMainWnd(), 1, 0);
+    SUCCEED();
+}
+
+} // namespace

@@ -1,0 +1,138 @@
+// The navigation bar's search area: count badge sizes, count area, busy
+// indicator and refresh, against a stand-in of the device search.
+#include "ShellTestSupport.h"
+
+#include "main/MainFrameEventImp.h"
+#include "main/ToolBarEventImp.h"
+#include "main/ToolNavigationBarEventImp.h"
+
+#include <QAbstractButton>
+#include <QMovie>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct FakeSearch : IDeviceSearchControl {
+    int GetFoundCount() override { return found; }
+    int GetCloudUpgradeCount() override { return cloud; }
+    bool IsSearching() override { return searching; }
+    void StartSearch() override { ++started; }
+    int found = 0;
+    int cloud = 0;
+    bool searching = false;
+    int started = 0;
+};
+
+class NavigationBarTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        EnsureMainLoop();
+        frame = CreateMainFrame();
+        search = std::make_shared<FakeSearch>();
+        frame->SetDeviceSearchControl(search);
+        bar = frame->GetToolNavigationBar();
+        QApplication::processEvents();
+    }
+    void TearDown() override
+    {
+        bar.reset();
+        frame.reset();
+    }
+    std::u16string Badge()
+    {
+        char16_t text[64] = {0};
+        bar->GetCountBadge()->GetStaticText(text, 64);
+        return text;
+    }
+    int BadgeWidth() { return bar->GetBadgeRect().right - bar->GetBadgeRect().left; }
+    std::shared_ptr<CMainFrameEventImp> frame;
+    std::shared_ptr<FakeSearch> search;
+    std::shared_ptr<CToolNavigationBarEventImp> bar;
+};
+
+TEST_F(NavigationBarTest, BadgeGrowsWithItsDigitsAndKeepsTheLastSize)
+{
+    struct Case {
+        int n;
+        const char16_t* text;
+        int size;
+        int width;
+    } cases[] = {
+        {7, u"7", 30, 32},        {42, u"42", 30, 32},     {512, u"512", 20, 40},  {3, u"3", 20, 40},
+        {99, u"99", 20, 32},      {1024, u"1024", 15, 46}, {10000, u"10000", 12, 50},
+        {123456, u"123456", 12, 50}, {-5, u"-5", 12, 50},
+    };
+    for (const Case& c : cases) {
+        frame->GetToolBar()->SetCountBadge(c.n);
+        EXPECT_EQ(c.text, Badge()) << c.n;
+        EXPECT_EQ(c.size, bar->GetBadgeTextSize()) << c.n;
+        EXPECT_EQ(c.width, BadgeWidth()) << c.n;
+    }
+}
+
+TEST_F(NavigationBarTest, PageButtonsShowTheirCount)
+{
+    search->found = 12;
+    search->cloud = 3;
+    dynamic_cast<QAbstractButton*>(bar->GetPageButton(1003))->click();
+    EXPECT_EQ(u"12", Badge());
+    bar->BTN_OnClicked(1171);
+    EXPECT_EQ(u"3", Badge());
+    EXPECT_EQ(10, frame->GetCurrentPage());
+    // An id without a page only shows the count area.
+    bar->BTN_OnClicked(4242);
+    EXPECT_EQ(10, frame->GetCurrentPage());
+    EXPECT_TRUE(static_cast<QWidget*>(static_cast<void*>(dynamic_cast<QWidget*>(bar->GetPageButton(1171))))
+                    ->isHidden());
+}
+
+TEST_F(NavigationBarTest, BusyIndicatorTakesTheRefreshPlace)
+{
+    QWidget* refresh = dynamic_cast<QWidget*>(bar->GetRefreshButton());
+    frame->GetToolBar()->ShowBusyIndicator(1);
+    EXPECT_TRUE(bar->IsBusyShown());
+    EXPECT_TRUE(refresh->isHidden());
+    frame->GetToolBar()->ShowBusyIndicator(0);
+    EXPECT_FALSE(bar->IsBusyShown());
+    EXPECT_FALSE(refresh->isHidden());
+
+    // A search that runs when the count area shows brings the indicator back.
+    search->searching = true;
+    frame->GetToolBar()->ShowCountArea(1);
+    EXPECT_TRUE(bar->IsBusyShown());
+
+    // With the refresh button disabled the indicator stays as it is.
+    frame->GetToolBar()->ShowCountArea(0);
+    frame->GetToolBar()->ShowBusyIndicator(0);
+    EXPECT_TRUE(bar->IsBusyShown());
+}
+
+TEST_F(NavigationBarTest, RefreshStartsASearch)
+{
+    const int before = search->started; // the main window's first search ran before the stand-in
+    dynamic_cast<QAbstractButton*>(bar->GetRefreshButton())->click();
+    EXPECT_EQ(before + 1, search->started);
+}
+
+TEST_F(NavigationBarTest, ForwardingAfterTheMainWindowIsGoneDoesNothing)
+{
+    auto toolBar = frame->GetToolBar();
+    bar.reset();
+    frame.reset();
+    toolBar->SetCountBadge(5);
+    toolBar->ShowBusyIndicator(1);
+    toolBar->OnCloseClicked();
+    SUCCEED();
+}
+
+TEST(BusyIndicator, AnimationShipsWithItsFrames)
+{
+    TestApp();
+    QMovie movie(QStringLiteral(QUILLON_RUNTIME "/Resource/update.gif"));
+    EXPECT_TRUE(movie.isValid());
+    EXPECT_GT(movie.frameCount(), 1);
+}
+
+} // namespace

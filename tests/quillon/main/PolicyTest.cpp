@@ -1,0 +1,198 @@
+// Acceptance of the user agreement and the privacy policy, recorded in the
+// acceptance file; the policy dialog's check and buttons.
+#include "ShellTestSupport.h"
+
+#include "main/UserAgreement.h"
+
+#include <QAbstractButton>
+#include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+QWidget* Widget(CSFDialog* dialog)
+{
+    return dynamic_cast<QWidget*>(dialog);
+}
+
+// Answers every policy dialog that shows, in order, and records which showed.
+struct PolicyAnswers {
+    struct State {
+        UserAgreement* agreement = nullptr;
+        std::vector<bool> answers;
+        std::string shown;
+        bool done = false;
+    };
+    PolicyAnswers(UserAgreement& agreement, std::vector<bool> answers) : state(std::make_shared<State>())
+    {
+        state->agreement = &agreement;
+        state->answers = answers;
+        Next(state);
+    }
+    ~PolicyAnswers() { state->done = true; }
+    static void Next(const std::shared_ptr<State>& state)
+    {
+        OnNextModal([state](QWidget* modal) {
+            if (state->done)
+                return;
+            PolicyDlgEventImp* dlg = nullptr;
+            if (modal == Widget(state->agreement->GetTermsDialog()->GetDialog())) {
+                dlg = state->agreement->GetTermsDialog();
+                state->shown += "terms ";
+            } else if (modal == Widget(state->agreement->GetPrivacyDialog()->GetDialog())) {
+                dlg = state->agreement->GetPrivacyDialog();
+                state->shown += "privacy ";
+            }
+            if (!dlg || state->answers.empty()) {
+                modal->close();
+                return;
+            }
+            const bool accept = state->answers.front();
+            state->answers.erase(state->answers.begin());
+            if (accept) {
+                QTest::mouseClick(dynamic_cast<QWidget*>(dlg->GetAcceptCheck()), Qt::LeftButton);
+                dynamic_cast<QAbstractButton*>(dlg->GetAcceptButton())->click();
+            } else {
+                dlg->BTN_OnClicked(PolicyDlgEventImp::BTN_REFUSE);
+            }
+            if (!state->answers.empty())
+                Next(state);
+        });
+    }
+    const std::string& Shown() const { return state->shown; }
+    std::shared_ptr<State> state;
+};
+
+struct Stored {
+    QVariant licensee;
+    QVariant privacy;
+};
+
+Stored Read(const QString& path)
+{
+    QSettings settings(path, QSettings::IniFormat);
+    return {settings.value("LicenseeKey"), settings.value("PrivateKey")};
+}
+
+class PolicyTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        TestApp();
+        path = dir.path() + "/Agreement.ini";
+    }
+    QTemporaryDir dir;
+    QString path;
+};
+
+TEST_F(PolicyTest, FirstStartAsksBothThenNeverAgain)
+{
+    {
+        UserAgreement agreement(path);
+        PolicyAnswers answers(agreement, {true, true});
+        EXPECT_TRUE(agreement.CheckAgreement());
+        EXPECT_EQ("terms privacy ", answers.Shown());
+    }
+    EXPECT_EQ(true, Read(path).licensee.toBool());
+    EXPECT_EQ(true, Read(path).privacy.toBool());
+    {
+        UserAgreement agreement(path);
+        PolicyAnswers answers(agreement, {});
+        EXPECT_TRUE(agreement.CheckAgreement());
+        QApplication::processEvents();
+        EXPECT_EQ("", answers.Shown());
+    }
+    EXPECT_EQ(true, Read(path).privacy.toBool());
+}
+
+TEST_F(PolicyTest, RefusingTheAgreementWritesNothing)
+{
+    UserAgreement agreement(path);
+    PolicyAnswers answers(agreement, {false});
+    EXPECT_FALSE(agreement.CheckAgreement());
+    EXPECT_EQ("terms ", answers.Shown());
+    EXPECT_FALSE(QFile::exists(path));
+}
+
+TEST_F(PolicyTest, RefusingThePrivacyPolicyRecordsBothRefused)
+{
+    {
+        UserAgreement agreement(path);
+        PolicyAnswers answers(agreement, {true, false});
+        EXPECT_FALSE(agreement.CheckAgreement());
+        EXPECT_EQ("terms privacy ", answers.Shown());
+    }
+    EXPECT_EQ(false, Read(path).licensee.toBool());
+    EXPECT_EQ(false, Read(path).privacy.toBool());
+    UserAgreement again(path);
+    PolicyAnswers answers(again, {true, true});
+    EXPECT_TRUE(again.CheckAgreement());
+    EXPECT_EQ("terms privacy ", answers.Shown());
+}
+
+TEST_F(PolicyTest, AcceptedAgreementAloneAsksOnlyForPrivacy)
+{
+    {
+        QSettings settings(path, QSettings::IniFormat);
+        settings.setValue("LicenseeKey", true);
+        settings.setValue("PrivateKey", false);
+        settings.setValue("Other", "x");
+    }
+    UserAgreement agreement(path);
+    PolicyAnswers answers(agreement, {true});
+    EXPECT_TRUE(agreement.CheckAgreement());
+    EXPECT_EQ("privacy ", answers.Shown());
+}
+
+TEST_F(PolicyTest, ClosingTheWindowRefuses)
+{
+    UserAgreement agreement(path);
+    OnNextModal([](QWidget* modal) { modal->close(); });
+    EXPECT_FALSE(agreement.CheckTerms());
+}
+
+TEST_F(PolicyTest, AcceptButtonFollowsTheCheck)
+{
+    UserAgreement agreement(path);
+    PolicyDlgEventImp* dlg = agreement.GetTermsDialog();
+    QWidget* check = dynamic_cast<QWidget*>(dlg->GetAcceptCheck());
+    QWidget* accept = dynamic_cast<QWidget*>(dlg->GetAcceptButton());
+    EXPECT_FALSE(accept->isEnabled());
+    QTest::mouseClick(check, Qt::LeftButton);
+    EXPECT_TRUE(accept->isEnabled());
+    QTest::mouseClick(check, Qt::LeftButton);
+    EXPECT_FALSE(accept->isEnabled());
+
+    QWidget* window = Widget(dlg->GetDialog());
+    window->show();
+    QApplication::processEvents();
+    window->grab().save(QStringLiteral(SHOT_DIR "/policy_dialog.png"));
+    window->hide();
+}
+
+TEST(PolicyDocument, DecodedFromCodePage936AndEmptyWhenMissing)
+{
+    QTemporaryDir dir;
+    QDir(dir.path()).mkpath("User");
+    QFile file(dir.path() + "/User/Terms.txt");
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("Terms \xD6\xD0\xCE\xC4"); // "Terms " then two characters in code page 936
+    file.close();
+    EXPECT_EQ(u"Terms \u4E2D\u6587", ReadPolicyDocument(dir.path(), u"Terms.txt"));
+    EXPECT_EQ(u"", ReadPolicyDocument(dir.path(), u"Missing.txt"));
+    EXPECT_EQ(u"", ReadPolicyDocument(dir.path(), u"../Terms.txt"));
+}
+
+TEST(PolicyDocument, UntranslatedKeyFallsBackToTheShippedFile)
+{
+    TestApp();
+    EXPECT_EQ(u"PrivacyPolicy.txt", PolicyDocumentName(u"com.NoSuchKeyAnywhere", u"PrivacyPolicy.txt"));
+}
+
+} // namespace

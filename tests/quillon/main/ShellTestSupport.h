@@ -1,0 +1,19 @@
+#pragma once
+// A QApplication for the whole test program, loop 1 on it, the shipped
+// pictures, and a way to answer the next modal dialog.
+#include <QApplication>
+#include <QKeyEvent>
+#include <QWidget>
+
+#include <functional>
+
+QApplication* TestApp();
+// Registers loop 1 on the interface thread (once).
+void EnsureMainLoop();
+// Runs events until done() or about two seconds have passed.
+bool PumpUntil(const std::function<bool()>& done, int limitMs = 2000);
+// When the next modal dialog is up, calls act with it (once). A later call
+// replaces a wait that has not been answered yet.
+void OnNextModal(const std::function<void(QWidget*)>& act);
+// Sends a key press to a widget.
+void PressKey(QWidget* widget, int key);

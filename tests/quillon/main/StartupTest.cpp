@@ -1,0 +1,173 @@
+// Start-up pieces: the interface language and the Qt translators, the
+// single-instance lock, and document names confined to the "User" folder.
+#include "ShellTestSupport.h"
+
+#include "config/IConfigPersistent.h"
+#include "main/ProgramStart.h"
+#include "main/SingleInstanceGuard.h"
+#include "main/UserDocument.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTranslator>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A translation file with one message: the magic number, then a messages
+// block holding one translation ("A") and its end tag.
+void WriteQm(const QString& path)
+{
+    static const unsigned char data[] = {0x3C, 0xB8, 0x64, 0x18, 0xCA, 0xEF, 0x9C, 0x95, 0xCD, 0x21, 0x1C,
+                                         0xBF, 0x60, 0xA1, 0xBD, 0xDD, 0x69, 0x00, 0x00, 0x00, 0x08, 0x03,
+                                         0x00, 0x00, 0x00, 0x02, 0x00, 0x41, 0x01};
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(reinterpret_cast<const char*>(data), sizeof(data));
+}
+
+class LanguageChangeCounter : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == QCoreApplication::instance() && event->type() == QEvent::LanguageChange)
+            ++count;
+        return false;
+    }
+    int count = 0;
+};
+
+struct FakeStore : IConfigPersistent {
+    double GetDoubleValue(const char16_t*, const char16_t*, double def) override { return def; }
+    int GetIntValue(const char16_t* section, const char16_t* key, int def) override
+    {
+        if (has && std::u16string(section) == u"UIConfig" && std::u16string(key) == u"nLanguage")
+            return value;
+        return def;
+    }
+    bool GetBoolValue(const char16_t*, const char16_t*, bool def) override { return def; }
+    uint32_t GetUIntValue(const char16_t*, const char16_t*, uint32_t def) override { return def; }
+    std::u16string GetStringValue(const char16_t*, const char16_t*, const std::u16string& def) override
+    {
+        return def;
+    }
+    void LoadFromText(const char*) override {}
+    bool has = false;
+    int value = 0;
+};
+
+TEST(Startup, LanguageOneInstallsBothTranslators)
+{
+    QApplication* app = TestApp();
+    QTemporaryDir dir;
+    WriteQm(dir.path() + "/qt_zh_CN.qm");
+    WriteQm(dir.path() + "/Qt_Lang_1.qm");
+
+    struct Case {
+        int language;
+        int installed;
+    } cases[] = {{1, 2}, {0, 0}, {2, 0}};
+    for (const Case& c : cases) {
+        LanguageChangeCounter counter;
+        app->installEventFilter(&counter);
+        std::vector<std::unique_ptr<QTranslator>> keep;
+        EXPECT_EQ(c.installed, InstallQtTranslators(app, dir.path(), c.language, keep)) << c.language;
+        EXPECT_EQ(c.installed, counter.count) << c.language;
+        app->removeEventFilter(&counter);
+    }
+}
+
+TEST(Startup, MissingTranslationFileIsSkipped)
+{
+    QApplication* app = TestApp();
+    QTemporaryDir dir;
+    WriteQm(dir.path() + "/Qt_Lang_1.qm");
+    QFile bad(dir.path() + "/qt_zh_CN.qm");
+    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+    bad.write("not a translation");
+    bad.close();
+    std::vector<std::unique_ptr<QTranslator>> keep;
+    EXPECT_EQ(1, InstallQtTranslators(app, dir.path(), 1, keep));
+    QTemporaryDir empty;
+    std::vector<std::unique_ptr<QTranslator>> none;
+    EXPECT_EQ(0, InstallQtTranslators(app, empty.path(), 1, none));
+}
+
+TEST(Startup, LanguageComesFromTheInterfaceSettings)
+{
+    FakeStore store;
+    EXPECT_EQ(0, ReadInterfaceLanguage(&store));
+    store.has = true;
+    store.value = 1;
+    EXPECT_EQ(1, ReadInterfaceLanguage(&store));
+    EXPECT_EQ(0, ReadInterfaceLanguage(nullptr));
+}
+
+TEST(SingleInstance, SecondGuardFindsTheFirstRunning)
+{
+    TestApp();
+    QTemporaryDir dir;
+    const QString path = dir.path() + "/Quillon.lock";
+    {
+        CSingleInstanceGuard first(path);
+        ASSERT_EQ(CSingleInstanceGuard::ACQUIRED, first.Acquire());
+        CSingleInstanceGuard second(path);
+        EXPECT_EQ(CSingleInstanceGuard::ALREADY_RUNNING, second.Acquire());
+    }
+    // Released with its owner: the next start runs.
+    CSingleInstanceGuard third(path);
+    EXPECT_EQ(CSingleInstanceGuard::ACQUIRED, third.Acquire());
+}
+
+TEST(SingleInstance, LockOfADeadProgramIsTakenOver)
+{
+    TestApp();
+    QTemporaryDir dir;
+    const QString path = dir.path() + "/Quillon.lock";
+    QFile stale(path);
+    ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
+    // No process has this number.
+    stale.write("2147483646\nquillon_main_test\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+    stale.close();
+    CSingleInstanceGuard guard(path);
+    EXPECT_EQ(CSingleInstanceGuard::ACQUIRED, guard.Acquire());
+}
+
+TEST(SingleInstance, UnusableFolderFails)
+{
+    TestApp();
+    CSingleInstanceGuard guard("/proc/no-such-folder/Quillon.lock");
+    EXPECT_EQ(CSingleInstanceGuard::FAILED, guard.Acquire());
+}
+
+TEST(UserDocument, NamesStayInsideTheUserFolder)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkpath("User/sub"));
+    QFile outside(dir.path() + "/secret.txt");
+    ASSERT_TRUE(outside.open(QIODevice::WriteOnly));
+    outside.close();
+    ASSERT_TRUE(QFile::link(dir.path() + "/secret.txt", dir.path() + "/User/link.txt"));
+    const QString user = dir.path() + "/User/";
+    struct Case {
+        const char* name;
+        QString expected;
+    } cases[] = {
+        {"Operation Manual.pdf", user + "Operation Manual.pdf"},
+        {"sub/QA.pdf", user + "sub/QA.pdf"},
+        {"sub/../Agreement.pdf", user + "Agreement.pdf"},
+        {"", QString()},
+        {"../secret.txt", QString()},
+        {"sub/../../secret.txt", QString()},
+        {"/etc/passwd", QString()},
+        {"..", QString()},
+        {"link.txt", QString()},
+        {"..\\secret.txt", QString()},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.expected, ResolveUserDocumentPath(dir.path(), QString::fromUtf8(c.name))) << c.name;
+}
+
+} // namespace

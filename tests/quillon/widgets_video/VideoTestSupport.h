@@ -1,0 +1,36 @@
+// Shared helpers of the video widget tests: synthetic mouse and wheel events
+// and a sink that records what the video window reports.
+#pragma once
+
+#include <QEvent>
+#include <QPoint>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+#include "widgets/SFVideoWindow.h"
+
+void SendMouse(QWidget* target, QEvent::Type type, QPoint pos, Qt::MouseButton button, Qt::MouseButtons buttons);
+void Press(QWidget* target, QPoint pos, Qt::MouseButton button = Qt::LeftButton);
+void Move(QWidget* target, QPoint pos, Qt::MouseButtons buttons = Qt::NoButton);
+void Release(QWidget* target, QPoint pos, Qt::MouseButton button = Qt::LeftButton);
+void Wheel(QWidget* target, QPoint pos, int delta);
+
+// Records every callback as a short text, in order.
+class RecordingVideoSink : public ISFVideoWindowEvent {
+public:
+    QStringList events;
+    void OnLayoutChanged() override { events << "layout"; }
+    void OnBnClickedVideoClose(int index, int id) override { events << QString("close(%1,%2)").arg(index).arg(id); }
+    void OnBnClickedVideoSnap(int index, int id) override { events << QString("snap(%1,%2)").arg(index).arg(id); }
+    void OnBnClickedVideoRecord(int index, int id, int checked) override
+    {
+        events << QString("record(%1,%2,%3)").arg(index).arg(id).arg(checked);
+    }
+    void OnBnClickedVideoProperty(int index, int id) override { events << QString("property(%1,%2)").arg(index).arg(id); }
+    void OnFocusWndChanged(int newId, int oldId) override { events << QString("focus(%1,%2)").arg(newId).arg(oldId); }
+    void OnSubWndExchanged(int a, int b) override { events << QString("exchange(%1,%2)").arg(a).arg(b); }
+    void OnSubWinBoundChanged(int id) override { events << QString("bound(%1)").arg(id); }
+    void VideoWidow_OnLButtonDown(int index, int id, POINT&) override { events << QString("down(%1,%2)").arg(index).arg(id); }
+    void VideoWidow_OnLButtonUp(int index, int id, POINT&) override { events << QString("up(%1,%2)").arg(index).arg(id); }
+};
