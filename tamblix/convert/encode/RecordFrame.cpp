@@ -122,10 +122,7 @@ int PackRecords(const void* in, uint32_t inSize, char* out, uint32_t outSize, co
 }
 
 uint32_t CallerSize(const void* buffer, uint32_t bufferSize) {
-  if (buffer == nullptr || bufferSize < 4) return 0;
-  int32_t s = static_cast<int32_t>(ReadU32(buffer));
-  if (s <= 0 || static_cast<uint32_t>(s) > bufferSize) return 0;
-  return static_cast<uint32_t>(s);
+  return static_cast<uint32_t>(frame::CallerRecordSize(buffer, bufferSize));
 }
 
 bool ReadSizedReply(const char* text, void* out, uint32_t outSize, Result result, SizedReply& reply) {
