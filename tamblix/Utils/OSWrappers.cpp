@@ -1,11 +1,16 @@
 #include "Utils/OSWrappers.h"
 
+#include <dlfcn.h>
+#include <unistd.h>
+
 #include <chrono>
+#include <cstdarg>
 #include <cstring>
 #include <new>
 #include <string>
 
 #include "Utils/JsonString.h"
+#include "Utils/WideFormat.h"
 
 COSMutex::COSMutex() : mutex_(new (std::nothrow) std::recursive_mutex) {}
 COSMutex::~COSMutex() {
@@ -200,8 +205,6 @@ uint32_t NextSerial(std::atomic<uint32_t>& counter, uint32_t limit) {
 uint32_t NextShortSerial() { return NextSerial(g_shortSerial, 0x7FFFF1u); }
 uint32_t NextLongSerial() { return NextSerial(g_longSerial, 0xFFFFFFFFu); }
 
-namespace {
-// UTF-8 <-> UTF-16 for the wide helpers.
 std::u16string Utf8ToUtf16(const std::string& s) {
   std::u16string out;
   for (size_t i = 0; i < s.size();) {
@@ -236,6 +239,7 @@ std::u16string Utf8ToUtf16(const std::string& s) {
   return out;
 }
 
+namespace {
 std::string Utf16ToUtf8(const char16_t* s) {
   std::string out;
   for (; *s; ++s) {
@@ -287,4 +291,49 @@ void WideToAnsi(const char16_t* text, char* buffer, int* size) {
   size_t n = ansi.size() < cap ? ansi.size() : cap;
   std::memcpy(buffer, ansi.data(), n);
   *size = static_cast<int>(n);
+}
+
+std::string GetExeDirectory() {
+  char path[4096];
+  ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
+  if (n <= 0) return ".";
+  path[n] = '\0';
+  char* slash = std::strrchr(path, '/');
+  if (slash == nullptr) return ".";
+  if (slash == path) return "/";
+  *slash = '\0';
+  return path;
+}
+
+int32_t OSInterlockedIncrement(volatile int32_t* value) { return __atomic_add_fetch(value, 1, __ATOMIC_SEQ_CST); }
+int32_t OSInterlockedDecrement(volatile int32_t* value) { return __atomic_sub_fetch(value, 1, __ATOMIC_SEQ_CST); }
+int32_t OSInterlockedExchange(volatile int32_t* value, int32_t newValue) {
+  return __atomic_exchange_n(value, newValue, __ATOMIC_SEQ_CST);
+}
+
+void* OSLoadLibrary(const char* name) {
+  if (name == nullptr || *name == '\0') return nullptr;
+  return dlopen(name, RTLD_NOW | RTLD_LOCAL);
+}
+void* OSGetProcAddress(void* library, const char* name) {
+  if (library == nullptr || name == nullptr) return nullptr;
+  return dlsym(library, name);
+}
+bool OSFreeLibrary(void* library) { return library != nullptr && dlclose(library) == 0; }
+
+const char* OSStrChr(const char* text, int c) { return text ? std::strchr(text, c) : nullptr; }
+const char* OSStrRChr(const char* text, int c) { return text ? std::strrchr(text, c) : nullptr; }
+
+size_t OSSwprintf(char16_t* buffer, size_t capacity, const char16_t* format, ...) {
+  va_list args;
+  va_start(args, format);
+  size_t n = FormatWideV(buffer, capacity, format, args);
+  va_end(args);
+  return n;
+}
+
+time_t OSTime(time_t* out) { return std::time(out); }
+struct tm* OSLocalTime(const time_t* time, struct tm* out) {
+  if (time == nullptr || out == nullptr) return nullptr;
+  return localtime_r(time, out);
 }

@@ -4,7 +4,9 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <cstddef>
 #include <cstdint>
+#include <ctime>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -140,3 +142,38 @@ uint32_t NextLongSerial();
 // the needed size in units is stored in *size.
 void AnsiToWide(const char* text, char16_t* buffer, int* size);
 void WideToAnsi(const char16_t* text, char* buffer, int* size);
+
+// UTF-8 (the code page of file paths here) to UTF-16; invalid bytes become "?".
+std::u16string Utf8ToUtf16(const std::string& text);
+
+// The folder of the running executable, without a trailing separator ("."
+// when it cannot be read).
+std::string GetExeDirectory();
+
+// Atomic 32-bit counters: increment and decrement return the new value,
+// exchange the old one.
+int32_t OSInterlockedIncrement(volatile int32_t* value);
+int32_t OSInterlockedDecrement(volatile int32_t* value);
+int32_t OSInterlockedExchange(volatile int32_t* value, int32_t newValue);
+
+// Shared libraries. A name with a "/" loads exactly that file (its own
+// dependencies are found through its run path); a bare name goes through the
+// system's search. Each returns what the loader gives: a handle or null, a
+// function or null, true when the library was released.
+void* OSLoadLibrary(const char* name);
+void* OSGetProcAddress(void* library, const char* name);
+bool OSFreeLibrary(void* library);
+
+// First and last occurrence of a character in a text, or null.
+const char* OSStrChr(const char* text, int c);
+const char* OSStrRChr(const char* text, int c);
+
+// Wide formatted printing into a buffer of `capacity` units (see
+// WideFormat.h); returns the units written without the terminator.
+size_t OSSwprintf(char16_t* buffer, size_t capacity, const char16_t* format, ...);
+
+// The current time, stored in *out as well when it is given.
+time_t OSTime(time_t* out);
+// Local calendar time of *time into *out (the caller's storage, so that
+// threads do not share a result); null when the time cannot be converted.
+struct tm* OSLocalTime(const time_t* time, struct tm* out);

@@ -125,3 +125,48 @@ TEST(Log, AnOpenedLoggerWritesLevelsToItsFileAndCallback) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(OSWrappers, LibrariesLoadAndResolveByName) {
+  void* libc = OSLoadLibrary("libc.so.6");
+  ASSERT_NE(libc, nullptr);
+  auto length = reinterpret_cast<size_t (*)(const char*)>(OSGetProcAddress(libc, "strlen"));
+  ASSERT_NE(length, nullptr);
+  EXPECT_EQ(length("four"), 4u);
+  EXPECT_EQ(OSGetProcAddress(libc, "no_such_function_here"), nullptr);
+  EXPECT_TRUE(OSFreeLibrary(libc));
+  EXPECT_EQ(OSLoadLibrary("/nonexistent/libnothing.so"), nullptr);
+  EXPECT_EQ(OSLoadLibrary(nullptr), nullptr);
+  EXPECT_EQ(OSGetProcAddress(nullptr, "strlen"), nullptr);
+  EXPECT_FALSE(OSFreeLibrary(nullptr));
+}
+
+TEST(OSWrappers, AtomicsTimeAndCharacterSearch) {
+  volatile int32_t v = 5;
+  EXPECT_EQ(OSInterlockedIncrement(&v), 6);
+  EXPECT_EQ(OSInterlockedDecrement(&v), 5);
+  EXPECT_EQ(OSInterlockedExchange(&v, 9), 5);
+  EXPECT_EQ(v, 9);
+
+  time_t stored = 0;
+  time_t now = OSTime(&stored);
+  EXPECT_EQ(now, stored);
+  struct tm local {};
+  time_t fixed = 86400 * 365;
+  ASSERT_EQ(OSLocalTime(&fixed, &local), &local);
+  EXPECT_EQ(local.tm_year, 71 - (local.tm_mon == 11 ? 1 : 0));  // 1971-01-01 UTC, in any zone
+  EXPECT_EQ(OSLocalTime(nullptr, &local), nullptr);
+
+  const char* text = "a/b/c";
+  EXPECT_EQ(OSStrChr(text, '/'), text + 1);
+  EXPECT_EQ(OSStrRChr(text, '/'), text + 3);
+  EXPECT_EQ(OSStrChr(text, 'x'), nullptr);
+  EXPECT_EQ(OSStrRChr(nullptr, 'x'), nullptr);
+
+  char16_t wide[16];
+  EXPECT_EQ(OSSwprintf(wide, 16, u"%s:%d", u"id", 7), 4u);
+  EXPECT_EQ(std::u16string(wide), u"id:7");
+}
+
+}  // namespace

@@ -1,0 +1,293 @@
+#include "main/UserConfigSettingEventImp.h"
+
+#include "config/UIConfigStore.h"
+#include "helper/LangText.h"
+#include "helper/ui/DialogFrame.h"
+#include "helper/ui/MessageBox.h"
+#include "helper/ui/SkinnedControls.h"
+#include "main/MainFrameEventImp.h"
+#include "main/ResultDetailsEntries.h"
+
+#include <QString>
+
+namespace {
+
+const int kMinimum = 5;
+const int kMaximum = 30;
+
+RECT Rect(int x, int y, int width, int height)
+{
+    RECT rc;
+    rc.left = x;
+    rc.top = y;
+    rc.right = x + width;
+    rc.bottom = y + height;
+    return rc;
+}
+
+std::u16string EditText(CSFEditCtrl* edit)
+{
+    char16_t buffer[11] = {};
+    if (edit)
+        edit->GetWindowTextW(buffer, 11);
+    return std::u16string(buffer);
+}
+
+// Digits as a standard stream reads them into an unsigned number; -1 when
+// there are none.
+long long ReadNumber(const std::u16string& text)
+{
+    size_t i = 0;
+    while (i < text.size() && (text[i] == u' ' || text[i] == u'\t'))
+        ++i;
+    long long value = -1;
+    for (; i < text.size() && text[i] >= u'0' && text[i] <= u'9'; ++i) {
+        value = (value < 0 ? 0 : value) * 10 + (text[i] - u'0');
+        if (value > 1000000000LL)
+            return value;
+    }
+    return value;
+}
+
+} // namespace
+
+CUserConfigSettingEventImp::CUserConfigSettingEventImp(const std::weak_ptr<CMainFrameEventImp>& mainFrame)
+    : m_mainFrame(mainFrame)
+{
+    m_nWidth = CUIConfigStore::Instance().GetValues().nLanguage != 0 ? 524 : 465;
+    m_messageBox = [this](const char16_t* text, const char16_t* title) {
+        return ShowMessageBox(text, title, GetUIWnd(), 0, 0);
+    };
+    std::weak_ptr<CMainFrameEventImp> frame = mainFrame;
+    AddBusyCheck(0,
+                 [frame]() {
+                     auto main = frame.lock();
+                     auto search = main ? main->GetDeviceSearchControl() : nullptr;
+                     return search && search->IsSearching();
+                 },
+                 u"Searching,please wait...");
+}
+
+CUserConfigSettingEventImp::~CUserConfigSettingEventImp()
+{
+    m_pDialog = nullptr;
+    delete m_dialogWidget.data();
+}
+
+void CUserConfigSettingEventImp::AddBusyCheck(int order, std::function<bool()> isBusy, const char16_t* messageKey)
+{
+    m_busyChecks.emplace(order, std::make_pair(std::move(isBusy), std::u16string(messageKey)));
+}
+
+void CUserConfigSettingEventImp::CreateDlg()
+{
+    DialogStyle style;
+    SetDialogFrameStyle(&style);
+    void* parent = nullptr;
+    if (auto frame = m_mainFrame.lock())
+        parent = frame->GetMainWnd();
+    m_pDialog = CreateSFDialog(this, parent, 0);
+    if (!m_pDialog)
+        return;
+    m_dialogWidget = dynamic_cast<QWidget*>(m_pDialog);
+    m_pDialog->SetSkin(&style);
+    m_pDialog->Create(u"Setting", parent);
+    m_pDialog->SetWindowTextW(GetLangText(u"Setting"));
+    m_pDialog->MoveWindow(0, 0, m_nWidth, m_nHeight);
+    m_pDialog->CenterWindow(nullptr);
+    m_pDialog->SetDrawBackGround(1);
+    m_pDialog->ShowWindow(0);
+}
+
+int CUserConfigSettingEventImp::OnInitDialog(int fromCreate)
+{
+    if (!fromCreate)
+        return 1;
+    void* wnd = GetUIWnd();
+    const UIConfigValues values = CUIConfigStore::Instance().GetValues();
+    auto label = [wnd](const char16_t* key, const RECT& rc) {
+        CSFStatic* text = CreateSFStatic(nullptr);
+        text->Create(GetLangText(key), 0x10000000, rc, wnd, 0);
+        text->SetTextAlignFlag(0);
+        return text;
+    };
+    auto edit = [this, wnd](const RECT& rc, int value) {
+        CSFEditCtrl* field = CreateSFEditCtrl(this, 1);
+        field->Create(0x10010000, rc, wnd, 0, false, 0);
+        field->SetSkin(u"bg_edit.png");
+        field->SetNumType(1);
+        field->SetMaxLength(5);
+        field->SetWindowTextW(QString::number(value).toStdU16String().c_str());
+        return field;
+    };
+    const int left = 45;
+    const int editLeft = left + 150 + 30;
+    const int rangeLeft = editLeft + 150 + 5;
+    label(u"Update Timeout(/Min)", Rect(left, 75, 150, 25));
+    m_pUpdateTimeout = edit(Rect(editLeft, 75, 150, 25), values.nUpdateTimeout_Minute);
+    label(u"(5~30)", Rect(rangeLeft, 75, 60, 25));
+    label(u"Network Timeout(/Sec)", Rect(left, 125, 150, 25));
+    m_pNetworkTimeout = edit(Rect(editLeft, 125, 150, 25), values.nUpdateWaittime_Sec);
+    label(u"(5~30)", Rect(rangeLeft, 125, 60, 25));
+    label(u"Upgrade Mode", Rect(left, 175, 150, 25))->SetTextSize(12);
+
+    ImageRadioBox radioSkin;
+    radioSkin.checkedNormalImage = radioSkin.checkedHoverImage = radioSkin.checkedPressedImage = u"radio_check.png";
+    radioSkin.uncheckedNormalImage = radioSkin.uncheckedHoverImage = radioSkin.uncheckedPressedImage =
+        u"radio_uncheck.png";
+    radioSkin.checkedDisabledImage = u"radio_check_disable.png";
+    radioSkin.uncheckedDisabledImage = u"radio_uncheck_disable.png";
+    const int radioLeft = left + 150 + (values.nLanguage != 0 ? 10 : 30);
+    auto radio = [this, wnd, &radioSkin](const char16_t* key, int id, int x) {
+        CSFRadioBox* box = CreateSFRadioBox(this);
+        box->SetSkin(&radioSkin);
+        box->Create(GetLangText(key), 0x10000000, Rect(x, 175, 100, 25), wnd, id);
+        box->SetTextSize(10);
+        box->SetTextAlign(0);
+        box->SetTextOffset(8);
+        return box;
+    };
+    m_pMode1Kb = radio(u"1kb/s", USERCFG_ID_MODE_1KB, radioLeft);
+    m_pMode16Kb = radio(u"16kb/s", USERCFG_ID_MODE_16KB, radioLeft + 110);
+    CSFStatic* hint = label(u"Applicable upgrade package size", Rect(radioLeft, 210, m_nWidth - radioLeft - 20, 25));
+    hint->SetTextColor(0x1D7BFF);
+    hint->SetTextSize(12);
+    ShowMode(values.bUpgradeMode);
+
+    m_pOk = CreateStyledButton(GetLangText(u"OK"), USERCFG_ID_OK, wnd, this, 0);
+    m_pOk->MoveWindow((m_nWidth - 78) / 2, m_nHeight - 15 - 34, 78, 34);
+    m_pClose = CreateCloseButton(2, wnd, this, m_nWidth);
+    return 1;
+}
+
+void CUserConfigSettingEventImp::ShowMode(bool oneKb)
+{
+    m_bPendingMode = oneKb;
+    if (m_pMode1Kb)
+        m_pMode1Kb->SetCheck(oneKb ? 1 : 0);
+    if (m_pMode16Kb)
+        m_pMode16Kb->SetCheck(oneKb ? 0 : 1);
+}
+
+void CUserConfigSettingEventImp::UpdateUpgradeMode(bool)
+{
+    ShowMode(CUIConfigStore::Instance().GetValues().bUpgradeMode);
+}
+
+int CUserConfigSettingEventImp::RunModal()
+{
+    if (!GetDialog())
+        return 2;
+    // A run ended by closing the window skipped the cancel: start from the store.
+    ShowStoredTimeouts();
+    UpdateUpgradeMode(true);
+    m_pDialog->CenterWindow(nullptr);
+    return m_pDialog->DoModalDlg();
+}
+
+void CUserConfigSettingEventImp::ShowStoredTimeouts()
+{
+    const UIConfigValues values = CUIConfigStore::Instance().GetValues();
+    if (m_pUpdateTimeout)
+        m_pUpdateTimeout->SetWindowTextW(QString::number(values.nUpdateTimeout_Minute).toStdU16String().c_str());
+    if (m_pNetworkTimeout)
+        m_pNetworkTimeout->SetWindowTextW(QString::number(values.nUpdateWaittime_Sec).toStdU16String().c_str());
+}
+
+void CUserConfigSettingEventImp::Dlg_OnCancel()
+{
+    // Whatever was not confirmed with OK is dropped, the mode included.
+    ShowStoredTimeouts();
+    UpdateUpgradeMode(true);
+}
+
+void CUserConfigSettingEventImp::OnDlgKeyDown(unsigned int, unsigned int key)
+{
+    if (key == 13)
+        OnBtnOK();
+    else if (key == 27)
+        Dlg_OnCancel();
+}
+
+int CUserConfigSettingEventImp::Message(const char16_t* key)
+{
+    const std::u16string text = GetLangTextString(key);
+    const std::u16string title = GetLangTextString(u"Attention");
+    return m_messageBox ? m_messageBox(text.c_str(), title.c_str()) : 2;
+}
+
+void CUserConfigSettingEventImp::OnBtnOK()
+{
+    const std::u16string updateText = EditText(m_pUpdateTimeout);
+    const std::u16string networkText = EditText(m_pNetworkTimeout);
+    if (updateText.empty() || networkText.empty()) {
+        Message(u"Parameter can't be empty.");
+        return;
+    }
+    const long long update = ReadNumber(updateText);
+    const long long network = ReadNumber(networkText);
+    if (update < kMinimum || update > kMaximum || network < kMinimum || network > kMaximum) {
+        Message(u"Parameter out of rang.");
+        return;
+    }
+    const bool mode = m_bPendingMode;
+    CUIConfigStore::Instance().Update([&](UIConfigValues& values) {
+        values.nUpdateTimeout_Minute = static_cast<int>(update);
+        values.nUpdateWaittime_Sec = static_cast<int>(network);
+        values.bUpgradeMode = mode;
+    });
+    CUIConfigStore::Instance().Save();
+    if (GetDialog())
+        m_pDialog->MFCOK();
+}
+
+void CUserConfigSettingEventImp::RADIO_OnClicked(int checked, int id, POINT)
+{
+    if (id != USERCFG_ID_MODE_1KB && id != USERCFG_ID_MODE_16KB)
+        return;
+    for (const auto& check : m_busyChecks) {
+        if (check.second.first && check.second.first()) {
+            CSFRadioBox* clicked = id == USERCFG_ID_MODE_1KB ? m_pMode1Kb : m_pMode16Kb;
+            if (clicked)
+                clicked->SetCheck(checked ? 0 : 1);
+            Message(check.second.second.c_str());
+            return;
+        }
+    }
+    ShowMode(!m_bPendingMode);
+}
+
+std::shared_ptr<CUserConfigSettingEventImp> CreateUserConfigSettingDlg(const std::weak_ptr<CMainFrameEventImp>& mainFrame)
+{
+    auto dialog = std::make_shared<CUserConfigSettingEventImp>(mainFrame);
+    dialog->CreateDlg();
+    return dialog;
+}
+
+std::shared_ptr<CUserConfigSettingEventImp> GetUserConfigSettingDlg(const std::weak_ptr<CMainFrameEventImp>& frame)
+{
+    auto main = frame.lock();
+    return main ? std::dynamic_pointer_cast<CUserConfigSettingEventImp>(main->GetPage(MAIN_FRAME_SLOT_USER_SETTINGS))
+                : nullptr;
+}
+
+namespace {
+
+// Made while the main window builds its pages, after the about dialog; the
+// main menu's "Setting" runs it.
+std::shared_ptr<IMainFramePage> CreateForMainFrame(const std::weak_ptr<CMainFrameEventImp>& frame)
+{
+    auto dialog = CreateUserConfigSettingDlg(frame);
+    if (auto main = frame.lock()) {
+        std::weak_ptr<CUserConfigSettingEventImp> weak = dialog;
+        main->SetMenuCommand(MENU_SETTING, [weak]() {
+            if (auto settings = weak.lock())
+                settings->RunModal();
+        });
+    }
+    return dialog;
+}
+
+QUILLON_REGISTER_MAIN_FRAME_PAGE(MAIN_FRAME_SLOT_USER_SETTINGS, 4, &CreateForMainFrame);
+
+} // namespace

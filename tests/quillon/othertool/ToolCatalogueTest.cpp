@@ -1,0 +1,97 @@
+// The tool catalogue in the settings file: UTF-8 both ways, every "APPConfig"
+// replaced by one, other sections and long lists kept.
+#include "othertool/ToolCatalogue.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+void Write(const QString& path, const QByteArray& text)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(text);
+}
+
+QByteArray Read(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+AppInf Tool(const std::u16string& name, const std::u16string& version = u"R1.0.0.1")
+{
+    AppInf record;
+    record.name = name;
+    record.version = version;
+    record.normalImage = u"n.png";
+    record.hoverImage = u"h.png";
+    record.pressedImage = u"p.png";
+    record.disabledImage = u"d.png";
+    return record;
+}
+
+class ToolCatalogueTest : public ::testing::Test {
+protected:
+    std::string Path() const { return (m_dir.path() + "/Configuration.xml").toStdString(); }
+    QTemporaryDir m_dir;
+};
+
+TEST_F(ToolCatalogueTest, LoadsEveryAppConfigAndSaveKeepsOneAtTheEnd)
+{
+    Write(QString::fromStdString(Path()),
+          "<Setting>\n<APPConfig><APP Name=\"A\" Version=\"R1.0.0.1\" UIHover=\"h.png\"/></APPConfig>\n"
+          "<UIConfig><Port value=\"80\"/></UIConfig>\n"
+          "<APPConfig><Other Name=\"B\"/></APPConfig>\n</Setting>\n");
+    std::vector<AppInf> list;
+    ASSERT_TRUE(CToolCatalogue::Load(Path(), &list));
+    ASSERT_EQ(2u, list.size());
+    EXPECT_EQ(u"A", list[0].name);
+    EXPECT_EQ(u"h.png", list[0].hoverImage);
+    EXPECT_EQ(u"", list[0].normalImage);
+    EXPECT_EQ(u"B", list[1].name);
+
+    list.erase(list.begin());
+    ASSERT_TRUE(CToolCatalogue::Save(Path(), list));
+    const QByteArray saved = Read(QString::fromStdString(Path()));
+    EXPECT_EQ(1, saved.count("<APPConfig>"));
+    EXPECT_EQ(-1, saved.indexOf("Name=\"A\""));
+    EXPECT_LT(saved.indexOf("<UIConfig>"), saved.indexOf("<APPConfig>"));
+    EXPECT_NE(-1, saved.indexOf("<Port value=\"80\"/>"));
+    std::vector<AppInf> again;
+    ASSERT_TRUE(CToolCatalogue::Load(Path(), &again));
+    ASSERT_EQ(1u, again.size());
+    EXPECT_EQ(u"B", again[0].name);
+}
+
+TEST_F(ToolCatalogueTest, NamesOutsideAsciiAndLongListsSurviveARoundTrip)
+{
+    Write(QString::fromStdString(Path()), "<Setting/>");
+    std::vector<AppInf> list;
+    list.push_back(Tool(u"\u5de5\u5177\u00e9"));
+    for (int i = 0; i < 24; ++i)
+        list.push_back(Tool(u"T" + QString::number(i).toStdU16String(), u"T1.0.0." + QString::number(i).toStdU16String()));
+    ASSERT_TRUE(CToolCatalogue::Save(Path(), list));
+    std::vector<AppInf> again;
+    ASSERT_TRUE(CToolCatalogue::Load(Path(), &again));
+    EXPECT_EQ(list, again);
+}
+
+TEST_F(ToolCatalogueTest, AnUnreadableFileIsLeftAlone)
+{
+    std::vector<AppInf> list{Tool(u"A")};
+    EXPECT_FALSE(CToolCatalogue::Load(Path(), &list));
+    EXPECT_EQ(1u, list.size());
+    EXPECT_FALSE(CToolCatalogue::Save(Path(), list));
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(Path())));
+
+    Write(QString::fromStdString(Path()), "<Setting><APPConfig>");
+    EXPECT_FALSE(CToolCatalogue::Load(Path(), &list));
+    EXPECT_FALSE(CToolCatalogue::Save(Path(), list));
+    EXPECT_EQ("<Setting><APPConfig>", Read(QString::fromStdString(Path())));
+}
+
+} // namespace
