@@ -144,8 +144,15 @@ void BoundedCopy(const SizedType& t, const void* source, uint32_t sRoom, void* d
   const auto* s = static_cast<const unsigned char*>(source);
   auto* d = static_cast<unsigned char*>(destination);
   if (sRoom < 4 || dRoom < 4) return;  // no room even for the size fields
-  uint32_t sReach = std::min(ReadU32(s), sRoom);
-  uint32_t dReach = std::min(ReadU32(d), dRoom);
+  const uint32_t sOwn = ReadU32(s);
+  const uint32_t dOwn = ReadU32(d);
+  // Both sizes within their slots: the record's own copy, as it is.
+  if (sOwn <= sRoom && dOwn <= dRoom) {
+    t.copy(s, d);
+    return;
+  }
+  uint32_t sReach = std::min(sOwn, sRoom);
+  uint32_t dReach = std::min(dOwn, dRoom);
   if (sReach < 4 || dReach < 4) return;
   // Copies into and out of a local full record, so either side can be bounded
   // by a scratch copy without touching the caller's dwSize.
