@@ -1,0 +1,99 @@
+// "MovedDetect" (camera moved alarm), "Floodlight", "AirFan" and "LightGlobal".
+#include <algorithm>
+#include <cstring>
+
+#include "convert/ConverterRegistry.h"
+#include "convert/encode/RecordFrame.h"
+#include "convert/media/MediaRecords.h"
+
+using namespace tamblix;
+using frame::AsInt;
+using frame::AsTruth;
+using frame::Item;
+using frame::Member;
+using frame::Size;
+
+namespace {
+const char* const kSwitchMode[] = {"", "Close", "Open", "Linkage"};
+}  // namespace
+
+int Media_MovedDetect_Parse(const char* in, void* out, uint32_t outSize, int* retLen) {
+  if (in == nullptr || *in == '\0' || out == nullptr || outSize < sizeof(tagCFG_MOVEDDETECT_INFO)) return 0;
+  auto* r = static_cast<tagCFG_MOVEDDETECT_INFO*>(out);
+  std::memset(r, 0, sizeof *r);
+  Json::Value root;
+  if (!rec::ReadReply(in, root, rec::Result::True)) return 0;
+  const Json::Value& t = frame::Params(root, "table");
+  r->bEnable = AsTruth(Member(t, "Enable")) ? 1 : 0;
+  r->nSensitivity = AsInt(Member(t, "Sensitivity"));
+  if (!Member(t, "EventHandler").isNull()) ParseEventHandler(Member(t, "EventHandler"), &r->stuEventHandler);
+  if (retLen) *retLen = static_cast<int>(sizeof *r);
+  return 1;
+}
+
+int Media_MovedDetect_Packet(const void* in, uint32_t inSize, char* out, uint32_t outSize) {
+  if (out == nullptr) return 0;
+  Json::Value root;
+  // A partial record is not read past its end.
+  if (in != nullptr && inSize >= sizeof(tagCFG_MOVEDDETECT_INFO)) {
+    const auto* r = static_cast<const tagCFG_MOVEDDETECT_INFO*>(in);
+    root["Enable"] = r->bEnable != 0;
+    root["Sensitivity"] = r->nSensitivity;
+    PackEventHandler(&r->stuEventHandler, root["EventHandler"]);
+  }
+  return rec::WriteReply(root, out, outSize, false, false) ? 1 : 0;
+}
+
+// Floodlight and air fan: one switched device's mode.
+int Media_Floodlight_Parse(const char* in, void* out, uint32_t outSize, int* retLen) {
+  if (in == nullptr || out == nullptr || outSize < sizeof(tagCFG_FLOODLIGHT_INFO)) return 0;
+  auto* r = static_cast<tagCFG_FLOODLIGHT_INFO*>(out);
+  r->emMode = 0;
+  Json::Value root;
+  if (!rec::ReadReply(in, root, rec::Result::True)) return 0;
+  r->emMode = rec::TextIndex(Member(frame::Params(root, "table"), "Mode"), kSwitchMode + 1, 3, -1) + 1;
+  if (retLen) *retLen = static_cast<int>(sizeof *r);
+  return 1;
+}
+
+int Media_Floodlight_Packet(const void* in, uint32_t inSize, char* out, uint32_t outSize) {
+  if (out == nullptr || outSize == 0) return 0;
+  Json::Value root;
+  if (in != nullptr && inSize >= sizeof(tagCFG_FLOODLIGHT_INFO)) {
+    const int mode = static_cast<const tagCFG_FLOODLIGHT_INFO*>(in)->emMode;
+    if (mode >= 1 && mode <= 3) root["Mode"] = kSwitchMode[mode];
+  }
+  return rec::WriteReply(root, out, outSize, false, false) ? 1 : 0;
+}
+
+int Media_LightGlobal_Parse(const char* in, void* out, uint32_t outSize, int* retLen) {
+  Json::Value root;
+  if (!rec::ReadRecordReply(in, out, outSize, sizeof(tagCFG_LIGHTGLOBAL_INFO), root)) return 0;
+  const Json::Value& table = frame::Params(root, "table");
+  if (table.isNull()) return 0;
+  auto* r = static_cast<tagCFG_LIGHTGLOBAL_INFO*>(out);
+  r->nCount = static_cast<int32_t>(std::min(Size(table), 16u));
+  for (int32_t i = 0; i < r->nCount; ++i) r->bEnable[i] = AsTruth(Member(Item(table, i), "Enable")) ? 1 : 0;
+  if (retLen) *retLen = static_cast<int>(sizeof *r);
+  return 1;
+}
+
+int Media_LightGlobal_Packet(const void* in, uint32_t inSize, char* out, uint32_t outSize) {
+  if (out == nullptr || outSize == 0) return 0;
+  Json::Value root;
+  if (in != nullptr && inSize >= sizeof(tagCFG_LIGHTGLOBAL_INFO)) {
+    const auto* r = static_cast<const tagCFG_LIGHTGLOBAL_INFO*>(in);
+    for (uint32_t i = 0; i < rec::Bounded(r->nCount, 16); ++i) root[i]["Enable"] = r->bEnable[i] != 0;
+  }
+  return rec::WriteReply(root, out, outSize, false, false) ? 1 : 0;
+}
+
+namespace {
+const ConverterEntry kEntries[] = {
+    {"MovedDetect", Media_MovedDetect_Parse, Media_MovedDetect_Packet},
+    {"Floodlight", Media_Floodlight_Parse, Media_Floodlight_Packet},
+    {"AirFan", Media_Floodlight_Parse, Media_Floodlight_Packet},
+    {"LightGlobal", Media_LightGlobal_Parse, Media_LightGlobal_Packet},
+};
+const ConverterRegistrar kRegistrar(kEntries);
+}  // namespace

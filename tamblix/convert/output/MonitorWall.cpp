@@ -1,0 +1,197 @@
+// "MonitorWall": walls of screens made of blocks, each shown by video
+// outputs and switched by a daily power schedule. A wall record is over 7 MB,
+// so every conversion works in one heap record at a time.
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <new>
+
+#include "Utils/SizedCopy.h"
+#include "convert/ConverterRegistry.h"
+#include "convert/encode/RecordFrame.h"
+#include "convert/output/OutputRecords.h"
+
+using namespace tamblix;
+using frame::AsInt;
+using frame::AsTruth;
+using frame::Item;
+using frame::Member;
+using frame::Size;
+
+#define INT_AT(o) TAMBLIX_SIZED_SCALAR(o, 4)
+namespace {
+const SizedMember kOutputMembers[] = {TAMBLIX_SIZED_TEXT(4, 64),  INT_AT(68), TAMBLIX_SIZED_TEXT(72, 64),
+                                      INT_AT(136),                TAMBLIX_SIZED_TEXT(140, 40),
+                                      TAMBLIX_SIZED_BLOCK(180, 264)};
+const SizedLayout kOutput = TAMBLIX_SIZED_LAYOUT(444, kOutputMembers);
+const SizedMember kBlockMembers[] = {INT_AT(4),
+                                     INT_AT(8),
+                                     TAMBLIX_SIZED_NESTED(12, tamblix::layouts::kRect),
+                                     INT_AT(32),
+                                     TAMBLIX_SIZED_ARRAY(36, 128, kOutput),
+                                     TAMBLIX_SIZED_BLOCK(56868, 1176),
+                                     TAMBLIX_SIZED_TEXT(58044, 64),
+                                     TAMBLIX_SIZED_TEXT(58108, 64),
+                                     TAMBLIX_SIZED_TEXT(58172, 32),
+                                     INT_AT(58204)};
+const SizedLayout kBlock = TAMBLIX_SIZED_LAYOUT(58208, kBlockMembers);
+const SizedMember kWallMembers[] = {TAMBLIX_SIZED_TEXT(4, 64), INT_AT(68), INT_AT(72), INT_AT(76),
+                                    TAMBLIX_SIZED_ARRAY(80, 128, kBlock), INT_AT(7450704),
+                                    TAMBLIX_SIZED_TEXT(7450708, 256)};
+const SizedLayout kWall = TAMBLIX_SIZED_LAYOUT(7450964, kWallMembers);
+}  // namespace
+#undef INT_AT
+
+void SizedCopyMonitorWall(const void* source, void* destination) { SizedCopy(kWall, source, destination); }
+
+int ParseMonitorWallElement(const Json::Value& v, tagCFG_MONITORWALL_INFO* wall) {
+  std::memset(wall, 0, sizeof *wall);
+  wall->dwSize = sizeof *wall;
+  rec::GetText(Member(v, "Name"), wall->szName);
+  wall->nGridLine = AsInt(Member(v, "GridLine"));
+  wall->nGridColumn = AsInt(Member(v, "GridColumn"));
+  wall->bDisable = AsTruth(Member(v, "Enable")) ? 0 : 1;
+  rec::GetText(Member(v, "Desc"), wall->szDesc);
+  const Json::Value& blocks = Member(v, "Blocks");
+  if (!blocks.isArray()) return 0;
+  wall->nBlockNum = static_cast<int32_t>(std::min(blocks.size(), 128u));
+  for (int32_t i = 0; i < wall->nBlockNum; ++i) {
+    const Json::Value& b = blocks[i];
+    tagCFG_MONITORWALL_BLOCK& block = wall->stuBlocks[i];
+    block.dwSize = sizeof block;
+    block.nLine = AsInt(Member(b, "Line"));
+    block.nColumn = AsInt(Member(b, "Column"));
+    block.stuRect.dwSize = sizeof block.stuRect;
+    ParseSizedRect(Member(b, "Rect"), &block.stuRect);
+    rec::GetText(Member(b, "Name"), block.szName);
+    rec::GetText(Member(b, "CompositeID"), block.szCompositeID);
+    rec::GetText(Member(b, "BlockType"), block.szBlockType);
+    block.nDelay = AsInt(Member(b, "Delay"));
+    const Json::Value& outputs = Member(b, "VideoOutputs");
+    block.nVideoOutputNum = static_cast<int32_t>(std::min(Size(outputs), 128u));
+    for (int32_t k = 0; k < block.nVideoOutputNum; ++k) {
+      const Json::Value& o = Item(outputs, k);
+      tagCFG_MONITORWALL_OUTPUT& out = block.stuVideoOutputs[k];
+      out.dwSize = sizeof out;
+      out.nChannel = AsInt(Member(o, "Channel"));
+      rec::GetText(Member(o, "Name"), out.szName);
+      rec::GetText(Member(o, "Device"), out.szDevice);
+      out.bVirtual = AsTruth(Member(o, "Virtual")) ? 1 : 0;
+      rec::GetText(Member(o, "Address"), out.szAddress);
+      out.nWidth = AsInt(Member(Member(o, "Mode"), "Width"));
+      out.nHeight = AsInt(Member(Member(o, "Mode"), "Height"));
+    }
+    const Json::Value& schedule = Member(b, "PowerSchedule");
+    if (!schedule.isNull())
+      for (unsigned d = 0; d < 7; ++d)
+        for (unsigned s = 0; s < 6; ++s) {
+          const Json::Value& t = Item(Item(schedule, d), s);
+          if (!t.isNull()) ParseTimeSectionText(&block.stuPowerSchedule[d][s], frame::AsText(t).c_str());
+        }
+  }
+  return 1;
+}
+
+int PackMonitorWallElement(const tagCFG_MONITORWALL_INFO* wall, Json::Value& v) {
+  rec::SetText(v["Name"], wall->szName);
+  v["GridLine"] = wall->nGridLine;
+  v["GridColumn"] = wall->nGridColumn;
+  v["Enable"] = wall->bDisable == 0;
+  rec::SetText(v["Desc"], wall->szDesc);
+  // Counts past the arrays read the arrays only.
+  for (uint32_t i = 0; i < rec::Bounded(wall->nBlockNum, 128); ++i) {
+    const tagCFG_MONITORWALL_BLOCK& block = wall->stuBlocks[i];
+    Json::Value& b = v["Blocks"][i];
+    Json::Value& outputs = b["VideoOutputs"];
+    b["Line"] = block.nLine;
+    b["Column"] = block.nColumn;
+    rec::SetText(b["Name"], block.szName);
+    PackSizedRect(b["Rect"], &block.stuRect);
+    rec::SetText(b["CompositeID"], block.szCompositeID);
+    rec::SetText(b["BlockType"], block.szBlockType);
+    b["Delay"] = block.nDelay;
+    for (uint32_t k = 0; k < rec::Bounded(block.nVideoOutputNum, 128); ++k) {
+      const tagCFG_MONITORWALL_OUTPUT& out = block.stuVideoOutputs[k];
+      Json::Value& o = outputs[k];
+      rec::SetText(o["Device"], out.szDevice);
+      rec::SetText(o["Name"], out.szName);
+      o["Channel"] = out.nChannel;
+      o["Virtual"] = out.bVirtual != 0;
+      rec::SetText(o["Address"], out.szAddress);
+      o["Mode"]["Width"] = out.nWidth;
+      o["Mode"]["Height"] = out.nHeight;
+    }
+    for (unsigned d = 0; d < 7; ++d)
+      for (unsigned s = 0; s < 6; ++s) PackTimeSection(b["PowerSchedule"][d][s], &block.stuPowerSchedule[d][s]);
+  }
+  return 1;
+}
+
+namespace {
+
+std::unique_ptr<tagCFG_MONITORWALL_INFO> NewWall() {
+  return std::unique_ptr<tagCFG_MONITORWALL_INFO>(new (std::nothrow) tagCFG_MONITORWALL_INFO);
+}
+
+void InitWallSizes(tagCFG_MONITORWALL_INFO* wall) {
+  std::memset(wall, 0, sizeof *wall);
+  wall->dwSize = sizeof *wall;
+  for (auto& b : wall->stuBlocks) {
+    b.dwSize = sizeof b;
+    b.stuRect.dwSize = sizeof b.stuRect;
+    for (auto& o : b.stuVideoOutputs) o.dwSize = sizeof o;
+  }
+}
+
+const rec::SizedType kWallType = {sizeof(tagCFG_MONITORWALL_INFO), SizedCopyMonitorWall};
+
+}  // namespace
+
+int Media_MonitorWall_Parse(const char* in, void* out, uint32_t outSize, int* retLen) {
+  rec::SizedReply reply;
+  if (!rec::ReadSizedReply(in, out, outSize, rec::Result::True, reply)) return 0;
+  const uint32_t stride = reply.stride;
+  const Json::Value& table = *reply.table;
+  if (table.isNull()) {
+    if (retLen) *retLen = 0;
+    return 1;
+  }
+  auto* base = static_cast<unsigned char*>(out);
+  auto wall = NewWall();
+  if (!wall) return 0;
+  if (table.isArray()) {
+    const uint32_t n = std::min<uint32_t>(table.size(), outSize / stride);
+    for (uint32_t i = 0; i < n; ++i)
+      if (ParseMonitorWallElement(table[i], wall.get()))
+        rec::BoundedCopy(kWallType, wall.get(), sizeof *wall, base + static_cast<size_t>(i) * stride, stride);
+    if (retLen) *retLen = static_cast<int>(n * stride);
+  } else {
+    if (ParseMonitorWallElement(table, wall.get())) rec::BoundedCopy(kWallType, wall.get(), sizeof *wall, base, stride);
+    if (retLen) *retLen = static_cast<int>(stride);
+  }
+  return 1;
+}
+
+int Media_MonitorWall_Packet(const void* in, uint32_t inSize, char* out, uint32_t outSize) {
+  if (out == nullptr || outSize == 0) return 0;
+  Json::Value root;
+  const uint32_t stride = rec::PackStride(in, inSize);
+  if (stride != 0) {
+    auto wall = NewWall();
+    if (!wall) return 0;
+    const auto* base = static_cast<const unsigned char*>(in);
+    for (uint32_t i = 0; i < inSize / stride; ++i) {
+      InitWallSizes(wall.get());
+      rec::BoundedCopy(kWallType, base + static_cast<size_t>(i) * stride, stride, wall.get(), sizeof *wall);
+      PackMonitorWallElement(wall.get(), root[i]);
+    }
+  }
+  return rec::WriteReply(root, out, outSize, false, false) ? 1 : 0;
+}
+
+namespace {
+const ConverterEntry kEntries[] = {
+    {"MonitorWall", Media_MonitorWall_Parse, Media_MonitorWall_Packet},
+};
+const ConverterRegistrar kRegistrar(kEntries);
+}  // namespace

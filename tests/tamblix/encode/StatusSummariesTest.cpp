@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "EncTestUtil.h"
+#include "convert/encode/EncodeRecords.h"
+
+using namespace enctest;
+
+TEST(ActiveUsers, UsersAndLoginTimes) {
+  auto r = std::make_unique<tagCFG_USERMANAGERGETACTIVEUSERINFOALL_INFO>();
+  std::memset(r.get(), 0, sizeof *r);
+  r->dwSize = sizeof *r;
+  for (auto& u : r->stuUsers) u.dwSize = sizeof u;
+  std::string users = "[";
+  for (int i = 0; i < 70; ++i)
+    users += std::string(i ? "," : "") + R"({"Id":)" + std::to_string(i) +
+             R"(,"Name":"admin","Group":"admin","GroupLevel":1,"ClientType":"Web","ClientAddress":"10.0.0.2",)"
+             R"("LoginTime":"2024-05-06 07:08:09"})";
+  users += "]";
+  int retLen = 0;
+  ASSERT_EQ(ParseOne("userManager.getActiveUserInfoAll", R"({"result":false,"params":{"users":)" + users + "}}", r.get(),
+                     &retLen),
+            1);
+  EXPECT_EQ(retLen, 31240);
+  EXPECT_EQ(r->nUserNum, 64);
+  EXPECT_EQ(r->stuUsers[63].nID, 63);
+  EXPECT_STREQ(r->stuUsers[0].szClientAddress, "10.0.0.2");
+  const SizedDateTime& t = r->stuUsers[0].stuLoginTime;
+  EXPECT_EQ(t.dwSize, 0);  // the caller's size fields stay as they were
+  EXPECT_EQ(t.year, 2024);
+  EXPECT_EQ(t.second, 9);
+  ASSERT_EQ(ParseOne("userManager.getActiveUserInfoAll", R"({"params":{"users":{}}})", r.get()), 1);
+  EXPECT_EQ(r->nUserNum, 0);
+  EXPECT_EQ(Parse("userManager.getActiveUserInfoAll", "{}", r.get(), sizeof *r - 1), 0);
+}
+
+TEST(VideoStatSummary, TimesTypesAndFailures) {
+  auto r = std::make_unique<VideoStatSummary>();
+  std::memset(r.get(), 0x44, sizeof *r);
+  r->dwSize = sizeof *r;
+  int retLen = 0;
+  ASSERT_EQ(ParseOne("videoStatServer.getSummary",
+                     R"({"params":{"summary":{"Channel":2,"RuleName":"door","UTC":86400.5,
+                        "EnteredSubtotal":{"Total":10,"Today":3},"InsideSubtotal":{"Total":4,
+                        "ManStayStat":[{"EnterTime":"2024-05-06 07:08:09.120","ExitTime":"2024-05-06 07:10:00.0"}]}}}})",
+                     r.get(), &retLen),
+            1);
+  EXPECT_EQ(retLen, 5888);
+  EXPECT_EQ(r->dwSize, 5888u);
+  EXPECT_EQ(r->nChannel, 2);
+  EXPECT_EQ(r->stuTime.year, 1970);
+  EXPECT_EQ(r->stuTime.day, 2);
+  EXPECT_EQ(r->stuTime.hour, 0);
+  EXPECT_EQ(r->stuTime.millisecond, 500);
+  EXPECT_EQ(r->stuEnteredSubtotal.nToday, 3);
+  EXPECT_EQ(r->emRuleType, 1);
+  EXPECT_EQ(r->nStayNum, 1);
+  EXPECT_EQ(r->stuStays[0].stuEnterTime.millisecond, 120);
+
+  ASSERT_EQ(ParseOne("videoStatServer.getSummary",
+                     R"({"params":{"summary":{"VideoStatSummary":{"RuleType":"ManNumDetection"}}}})", r.get()),
+            1);
+  EXPECT_EQ(r->emRuleType, 2);
+  EXPECT_EQ(ParseOne("videoStatServer.getSummary", R"({"result":false,"params":{"summary":{"Channel":5}}})", r.get()), 0);
+  EXPECT_EQ(r->nChannel, 0);
+  EXPECT_EQ(r->nInsideTotal, 0u);
+  EXPECT_EQ(ParseOne("videoStatServer.getSummary", R"({"params":{}})", r.get()), 0);
+}
