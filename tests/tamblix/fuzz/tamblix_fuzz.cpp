@@ -27,7 +27,9 @@ namespace {
 // Records that carry caller pointers: random bytes there would be followed as pointers.
 const std::set<std::string> kRecordsWithPointers = {
     "ShortcutCall",   "FreeCombination", "CommGlobal",      "VideoInExposure", "PtzPreset",
-    "PtzAutoMovement", "CANFilter",      "RemoteDevice",    "VideoInputGroup", "ClientCustomData"};
+    "PtzAutoMovement", "CANFilter",      "RemoteDevice",    "VideoInputGroup", "ClientCustomData",
+    "PicInPic",       "EncodeEncrypt",   "AudioSpirit",     "AudioMatrixSilence", "AnalogMatrix",
+    "RecordBackupRestore", "RecordDownloadSpeed", "MonitorCollection", "MonitorWallCollection"};
 
 std::vector<std::string> Names(tamblix::Direction d) {
   std::vector<std::string> names;
