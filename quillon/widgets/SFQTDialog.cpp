@@ -73,12 +73,8 @@ QRect AvailableArea(const QWidget* w)
 }  // namespace
 
 CSFQTDialog::CSFQTDialog(ISFDialogEvent* sink, QWidget* parent, Qt::WindowFlags flags)
-    : QDialog(parent, flags), CSFDialog(sink)
+    : CSFQTSkinnedWindow(sink, parent, flags)
 {
-    if (sink) sink->SetUIWnd(static_cast<QWidget*>(this));
-    setAcceptDrops(true);
-    setMouseTracking(true);
-    setFocusPolicy(Qt::StrongFocus);
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowSystemMenuHint);
     connect(this, SIGNAL(sgnClose()), this, SLOT(close()), Qt::QueuedConnection);
     connect(this, SIGNAL(sgnMaximized()), this, SLOT(showMaximized()), Qt::QueuedConnection);
@@ -110,14 +106,6 @@ int CSFQTDialog::DoModalDlg()
     QWidget::setFocus();
     int result = exec();
     return result == 0 ? 2 : result;
-}
-
-int CSFQTDialog::Create(const char16_t* text, void* parent)
-{
-    if (parent) setParent(static_cast<QWidget*>(parent));
-    SetWindowTextW(text);
-    if (m_pEventSink) m_pEventSink->OnInitDialog(1);
-    return 1;
 }
 
 void CSFQTDialog::ShowWindow(int show)
@@ -203,50 +191,9 @@ int CSFQTDialog::SetSkin(DialogStyle* skin)
     return 1;
 }
 
-void CSFQTDialog::Screen2Client(POINT* point)
-{
-    CSFQTSkinFrame::ScreenToClient(this, point);
-}
-
-void CSFQTDialog::Screen2Client(RECT* rect)
-{
-    CSFQTSkinFrame::ScreenToClient(this, rect);
-}
-
-void CSFQTDialog::GetDlgClientRect(RECT* rect)
-{
-    if (rect) *rect = CSFQTSkinFrame::ClientRect(this);
-}
-
-void CSFQTDialog::GetDlgWindowRect(RECT* rect)
-{
-    if (rect) *rect = CSFQTSkinFrame::WindowRect(this);
-}
-
 void CSFQTDialog::SendDlgMessage(unsigned int message, unsigned int, long)
 {
     if (message == 16) reject();
-}
-
-int CSFQTDialog::DlgIsWindow()
-{
-    return isWindow() ? 1 : 0;
-}
-
-int CSFQTDialog::SetDlgWindowPos(void*, int x, int y, int cx, int cy, unsigned int flags)
-{
-    QRect g = geometry();
-    if (flags & 2) {
-        x = g.x();
-        y = g.y();
-    }
-    if (flags & 1) {
-        cx = g.width();
-        cy = g.height();
-    }
-    setGeometry(x, y, cx, cy);
-    update();
-    return 1;
 }
 
 int CSFQTDialog::ModifyDlgStyleEx(unsigned long remove, unsigned long add, unsigned int)
@@ -305,34 +252,9 @@ void CSFQTDialog::SetDlgIcon(const char16_t* path)
     QApplication::setWindowIcon(icon);
 }
 
-int CSFQTDialog::IsDlgVisible()
-{
-    return isVisible() ? 1 : 0;
-}
-
-unsigned int CSFQTDialog::SetDlgTimer(unsigned int id, unsigned int milliseconds)
-{
-    return m_skin.SetTimer(this, id, milliseconds);
-}
-
-int CSFQTDialog::KillDlgTimer(unsigned int id)
-{
-    return m_skin.KillTimer(this, id);
-}
-
 void CSFQTDialog::SetSizeRoundCorner(const char16_t* text)
 {
     m_skin.SetRadii(SizeFromText(QStringFromSF(text).trimmed()));
-}
-
-void CSFQTDialog::MacShowFullScreen(bool on)
-{
-    on ? showFullScreen() : showNormal();
-}
-
-void CSFQTDialog::MacShowMinimize(bool on)
-{
-    on ? showMinimized() : showNormal();
 }
 
 void CSFQTDialog::MacShowMaximize(bool on)
@@ -361,11 +283,6 @@ void CSFQTDialog::ActiveWindow()
     activateWindow();
 }
 
-QRect CSFQTDialog::GetTitleButtonRect(int button) const
-{
-    return m_skin.ButtonRect(button);
-}
-
 void CSFQTDialog::accept()
 {
     if (m_pEventSink) m_pEventSink->Dlg_OnOK();
@@ -386,12 +303,6 @@ bool CSFQTDialog::event(QEvent* event)
 bool CSFQTDialog::eventFilter(QObject*, QEvent*)
 {
     return true;
-}
-
-void CSFQTDialog::timerEvent(QTimerEvent* event)
-{
-    if (m_pEventSink) m_pEventSink->OnDlgTimer(m_skin.TimerIdOf(event->timerId()));
-    QDialog::timerEvent(event);
 }
 
 void CSFQTDialog::customEvent(QEvent* event)
@@ -504,24 +415,6 @@ void CSFQTDialog::keyPressEvent(QKeyEvent* event)
     if (m_pEventSink) m_pEventSink->OnDlgKeyDown(SFDialogModifierCode(event->modifiers()), SFDialogKeyCode(event->key()));
 }
 
-void CSFQTDialog::focusInEvent(QFocusEvent* event)
-{
-    if (m_pEventSink) m_pEventSink->OnDlgNcActivate(1);
-    QDialog::focusInEvent(event);
-}
-
-void CSFQTDialog::focusOutEvent(QFocusEvent* event)
-{
-    if (m_pEventSink) m_pEventSink->OnDlgNcActivate(0);
-    QDialog::focusOutEvent(event);
-}
-
-void CSFQTDialog::enterEvent(QEvent* event)
-{
-    if (m_pEventSink) m_pEventSink->OnDlgMouseHover();
-    QDialog::enterEvent(event);
-}
-
 void CSFQTDialog::leaveEvent(QEvent* event)
 {
     m_nHotButton = 0;
@@ -570,30 +463,3 @@ void CSFQTDialog::resizeEvent(QResizeEvent* event)
     }
 }
 
-void CSFQTDialog::closeEvent(QCloseEvent* event)
-{
-    if (m_pEventSink && m_pEventSink->Dlg_Close() == 1) {
-        event->ignore();
-        return;
-    }
-    event->accept();  // only hidden: no reject, no cancel report
-}
-
-void CSFQTDialog::dragEnterEvent(QDragEnterEvent* event)
-{
-    CSFQTSkinFrame::AcceptsDrag(event);
-}
-
-void CSFQTDialog::dropEvent(QDropEvent* event)
-{
-    QString path = CSFQTSkinFrame::FirstDroppedFile(event);
-    if (path.isEmpty()) return;
-    if (m_pEventSink) m_pEventSink->OnDlgFileDrop(SFStringFromQString(path).c_str());
-    QDialog::dropEvent(event);
-}
-
-void CSFQTDialog::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    if (m_pEventSink) m_pEventSink->OnDlgShowWindow(1, 0);
-}

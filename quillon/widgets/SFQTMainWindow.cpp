@@ -55,13 +55,9 @@ unsigned int SFMainWindowModifierCode(Qt::KeyboardModifiers modifiers)
 }
 
 CSFQTMainWindow::CSFQTMainWindow(ISFDialogEvent* sink, QWidget* parent)
-    : QMainWindow(parent), CSFDialog(sink), m_timerRes(this)
+    : CSFQTSkinnedWindow(sink, parent), m_timerRes(this)
 {
-    if (sink) sink->SetUIWnd(static_cast<QWidget*>(this));
     m_rcSaved = geometry();
-    setAcceptDrops(true);
-    setMouseTracking(true);
-    setFocusPolicy(Qt::StrongFocus);
     setWindowFlags(Qt::FramelessWindowHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowMaximizeButtonHint);
     connect(this, &CSFQTMainWindow::sgnClose, this, &QWidget::close, Qt::QueuedConnection);
@@ -79,14 +75,6 @@ CSFQTMainWindow::~CSFQTMainWindow()
     delete m_pTitleLabel;
     m_pTitleLabel = nullptr;
     if (m_pEventSink) m_pEventSink->Dlg_Destroy();
-}
-
-int CSFQTMainWindow::Create(const char16_t* text, void* parent)
-{
-    if (parent) setParent(static_cast<QWidget*>(parent));
-    SetWindowTextW(text);
-    if (m_pEventSink) m_pEventSink->OnInitDialog(1);
-    return 1;
 }
 
 void CSFQTMainWindow::ShowWindow(int show)
@@ -159,45 +147,9 @@ int CSFQTMainWindow::SetSkin(DialogStyle* skin)
     return 1;
 }
 
-void CSFQTMainWindow::Screen2Client(POINT* point)
-{
-    CSFQTSkinFrame::ScreenToClient(this, point);
-}
-
-void CSFQTMainWindow::Screen2Client(RECT* rect)
-{
-    CSFQTSkinFrame::ScreenToClient(this, rect);
-}
-
-void CSFQTMainWindow::GetDlgClientRect(RECT* rect)
-{
-    if (rect) *rect = CSFQTSkinFrame::ClientRect(this);
-}
-
-void CSFQTMainWindow::GetDlgWindowRect(RECT* rect)
-{
-    if (rect) *rect = CSFQTSkinFrame::WindowRect(this);
-}
-
 void CSFQTMainWindow::SendDlgMessage(unsigned int message, unsigned int, long)
 {
     if (message == 16) OnCancel();
-}
-
-int CSFQTMainWindow::SetDlgWindowPos(void*, int x, int y, int cx, int cy, unsigned int flags)
-{
-    QRect g = geometry();
-    if (flags & 2) {
-        x = g.x();
-        y = g.y();
-    }
-    if (flags & 1) {
-        cx = g.width();
-        cy = g.height();
-    }
-    setGeometry(x, y, cx, cy);
-    update();
-    return 1;
 }
 
 void CSFQTMainWindow::SetWindowTextW(const char16_t* text)
@@ -234,29 +186,9 @@ void CSFQTMainWindow::SetDlgIcon(const char16_t* name)
     QApplication::setWindowIcon(icon);
 }
 
-unsigned int CSFQTMainWindow::SetDlgTimer(unsigned int id, unsigned int milliseconds)
-{
-    return m_skin.SetTimer(this, id, milliseconds);
-}
-
-int CSFQTMainWindow::KillDlgTimer(unsigned int id)
-{
-    return m_skin.KillTimer(this, id);
-}
-
 void CSFQTMainWindow::SetSizeRoundCorner(const char16_t* text)
 {
     m_skin.SetRadii(SizeFromText(QStringFromSF(text)));
-}
-
-void CSFQTMainWindow::MacShowFullScreen(bool on)
-{
-    on ? showFullScreen() : showNormal();
-}
-
-void CSFQTMainWindow::MacShowMinimize(bool on)
-{
-    on ? showMinimized() : showNormal();
 }
 
 void CSFQTMainWindow::MacShowMaximize(bool on)
@@ -299,11 +231,6 @@ void CSFQTMainWindow::timerUpDateRes()
     if (m_pEventSink) m_pEventSink->SendTimerMessge();
 }
 
-QRect CSFQTMainWindow::GetTitleButtonRect(int button) const
-{
-    return m_skin.ButtonRect(button);
-}
-
 void CSFQTMainWindow::customEvent(QEvent* event)
 {
     CSFCustomEvent* e = AsSFCustomEvent(event);
@@ -315,12 +242,6 @@ void CSFQTMainWindow::customEvent(QEvent* event)
         else if (e->m_nID == 2)
             OnCancel();
     }
-}
-
-void CSFQTMainWindow::timerEvent(QTimerEvent* event)
-{
-    if (m_pEventSink) m_pEventSink->OnDlgTimer(m_skin.TimerIdOf(event->timerId()));
-    QMainWindow::timerEvent(event);
 }
 
 void CSFQTMainWindow::SetHot(int button, int state)
@@ -406,24 +327,6 @@ void CSFQTMainWindow::keyReleaseEvent(QKeyEvent* event)
         m_pEventSink->OnDlgKeyUp(SFMainWindowModifierCode(event->modifiers()), SFMainWindowKeyCode(event->key()));
 }
 
-void CSFQTMainWindow::focusInEvent(QFocusEvent* event)
-{
-    if (m_pEventSink) m_pEventSink->OnDlgNcActivate(1);
-    QMainWindow::focusInEvent(event);
-}
-
-void CSFQTMainWindow::focusOutEvent(QFocusEvent* event)
-{
-    if (m_pEventSink) m_pEventSink->OnDlgNcActivate(0);
-    QMainWindow::focusOutEvent(event);
-}
-
-void CSFQTMainWindow::enterEvent(QEvent* event)
-{
-    if (m_pEventSink) m_pEventSink->OnDlgMouseHover();
-    QMainWindow::enterEvent(event);
-}
-
 void CSFQTMainWindow::leaveEvent(QEvent* event)
 {
     SetHot(0, 0);
@@ -470,30 +373,3 @@ void CSFQTMainWindow::resizeEvent(QResizeEvent* event)
     }
 }
 
-void CSFQTMainWindow::closeEvent(QCloseEvent* event)
-{
-    if (m_pEventSink && m_pEventSink->Dlg_Close() == 1) {
-        event->ignore();
-        return;
-    }
-    event->accept();
-}
-
-void CSFQTMainWindow::dragEnterEvent(QDragEnterEvent* event)
-{
-    CSFQTSkinFrame::AcceptsDrag(event);
-}
-
-void CSFQTMainWindow::dropEvent(QDropEvent* event)
-{
-    QString path = CSFQTSkinFrame::FirstDroppedFile(event);
-    if (path.isEmpty()) return;
-    if (m_pEventSink) m_pEventSink->OnDlgFileDrop(SFStringFromQString(path).c_str());
-    QMainWindow::dropEvent(event);
-}
-
-void CSFQTMainWindow::showEvent(QShowEvent* event)
-{
-    QMainWindow::showEvent(event);
-    if (m_pEventSink) m_pEventSink->OnDlgShowWindow(1, 0);
-}
