@@ -21,7 +21,7 @@ void DestroySFSliderCtrl(CSFSliderCtrl*)
     // Owned by its Qt parent.
 }
 
-CSFQTSliderCtrl::CSFQTSliderCtrl(ISFSliderCtrlEvent* sink) : QSlider(nullptr), CSFSliderCtrl(sink)
+CSFQTSliderCtrl::CSFQTSliderCtrl(ISFSliderCtrlEvent* sink) : CSFQTPointerSlider(nullptr), CSFSliderCtrl(sink)
 {
     setOrientation(Qt::Horizontal);
     setStyle(&m_style);
@@ -270,28 +270,6 @@ void CSFQTSliderCtrl::wheelEvent(QWheelEvent* event)
         return;
     QSlider::wheelEvent(event);
     Report(value());
-}
-
-void CSFQTSliderCtrl::keyPressEvent(QKeyEvent* event)
-{
-    switch (event->key()) {
-    case Qt::Key_Left:
-    case Qt::Key_Up:
-    case Qt::Key_Right:
-    case Qt::Key_Down:
-        event->ignore();
-        return;
-    default:
-        QSlider::keyPressEvent(event);
-    }
-}
-
-void CSFQTSliderCtrl::enterEvent(QEvent* event)
-{
-    QPixmap pointer(GetSFResourcePath() + QStringLiteral("hand_pointing.png"));
-    if (!pointer.isNull())
-        setCursor(QCursor(pointer, 13, 7));
-    QSlider::enterEvent(event);
 }
 
 void CSFQTSliderCtrl::OnValueChanged(int)
