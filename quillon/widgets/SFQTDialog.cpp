@@ -121,20 +121,6 @@ void CSFQTDialog::ShowModalWindow(int show)
     setVisible(show != 0);
 }
 
-void CSFQTDialog::MoveWindow(RECT* rect)
-{
-    if (!rect) return;
-    int w = rect->right - rect->left + 1, h = rect->bottom - rect->top + 1;
-    setGeometry(rect->left, rect->top, w, h);
-    m_sizeNormal = QSize(w, h);
-}
-
-void CSFQTDialog::MoveWindow(int x, int y, int width, int height)
-{
-    setGeometry(x, y, width, height);
-    m_sizeNormal = QSize(width, height);
-}
-
 void CSFQTDialog::MFCOK()
 {
     accept();
@@ -148,7 +134,7 @@ void CSFQTDialog::MFCCancel()
 void CSFQTDialog::CenterWindow(void*)
 {
     QRect area = AvailableArea(this);
-    QSize normal = m_sizeNormal.isValid() ? m_sizeNormal : size();
+    QSize normal = m_sizeRequested.isValid() ? m_sizeRequested : size();
     int w = normal.width() <= area.width() ? normal.width() : qMax(m_sizeMin.width(), area.width());
     int h = normal.height() <= area.height() ? normal.height() : qMax(m_sizeMin.height(), area.height());
     QPoint pos = area.topLeft();
@@ -161,13 +147,8 @@ void CSFQTDialog::CenterWindow(void*)
 int CSFQTDialog::SetSkin(DialogStyle* skin)
 {
     if (!skin) return 0;
-    if (!skin->windowSize.empty()) {
-        m_sizeNormal = SizeFromText(skin->windowSize);
-        SetDlgWindowPos(nullptr, 0, 0, m_sizeNormal.width(), m_sizeNormal.height(), 2);
-        CenterWindow(nullptr);
-    }
-    m_skin.ReadSkin(*skin);
-    if (!skin->frameImage.empty()) m_sizeMin = m_sizeNormal;
+    ReadFrameSkin(*skin);
+    if (!skin->frameImage.empty()) m_sizeMin = m_sizeRequested;
     const std::u16string* images[BUTTONS * STATES] = {
         &skin->closeButtonNormalImage,    &skin->closeButtonHoverImage,    &skin->closeButtonPressedImage,
         &skin->maximizeButtonNormalImage, &skin->maximizeButtonHoverImage, &skin->maximizeButtonPressedImage,
@@ -324,33 +305,6 @@ void CSFQTDialog::RepaintButton(int button)
     if (button >= 1 && button <= BUTTONS) update(m_skin.ButtonRect(button));
 }
 
-void CSFQTDialog::SetHot(int button, int state)
-{
-    int old = m_nHotButton;
-    m_nHotButton = button;
-    m_nHotState = button ? state : 0;
-    if (old && old != button) RepaintButton(old);
-    if (button) RepaintButton(button);
-}
-
-void CSFQTDialog::mousePressEvent(QMouseEvent* event)
-{
-    if (event->button() == Qt::LeftButton) {
-        if (m_skin.Caption().contains(event->pos()) && !isMaximized()) {
-            m_bDragging = true;
-            m_ptDragOffset = event->globalPos() - pos();
-        }
-        int hit = m_skin.HitButton(event->pos());
-        if (hit) {
-            m_bDragging = false;
-            SetHot(hit, 2);
-        } else {
-            SetHot(0, 0);
-        }
-    }
-    QDialog::mousePressEvent(event);
-}
-
 void CSFQTDialog::mouseMoveEvent(QMouseEvent* event)
 {
     if (event->buttons() == Qt::LeftButton) {
@@ -364,49 +318,6 @@ void CSFQTDialog::mouseMoveEvent(QMouseEvent* event)
         SetHot(hit, hit ? 1 : 0);
     }
     if (m_pEventSink) m_pEventSink->OnDlgMouseHover();
-}
-
-void CSFQTDialog::mouseReleaseEvent(QMouseEvent* event)
-{
-    if (event->button() != Qt::LeftButton) return;
-    if (m_bDragging) {
-        QPoint p = event->globalPos() - m_ptDragOffset;
-        if (CSFQTSkinFrame::ClampDropPosition(p, width())) move(p);
-        m_bDragging = false;
-    }
-    int hit = m_skin.HitButton(event->pos());
-    if (hit) {
-        SetHot(hit, 1);
-        ReleaseButton(hit);
-    } else {
-        SetHot(0, 0);
-    }
-}
-
-void CSFQTDialog::ReleaseButton(int button)
-{
-    Qt::WindowStates state = windowState();
-    switch (button) {
-    case 1:
-        emit sgnClose();
-        break;
-    case 2:
-        if (state == Qt::WindowNoState)
-            emit sgnMaximized();
-        else if (state == Qt::WindowMaximized)
-            emit sgnNormal();
-        break;
-    case 3:
-        if (state == Qt::WindowNoState) {
-            emit sgnMinimized();
-            setWindowState(Qt::WindowMinimized);
-        } else if (state == Qt::WindowMaximized) {
-            emit sgnNormal();
-        }
-        break;
-    default:
-        break;
-    }
 }
 
 void CSFQTDialog::keyPressEvent(QKeyEvent* event)
@@ -455,11 +366,6 @@ void CSFQTDialog::resizeEvent(QResizeEvent* event)
     const int W = event->size().width(), H = event->size().height();
     m_skin.Resize(W, event->oldSize().width());
     m_pixComposed = m_skin.Compose(W, H);
-    LayoutTitle();
-    setMask(SFRoundedMask(W, H, m_skin.Radii().width(), m_skin.Radii().height()));
-    if (m_pEventSink) {
-        int w = W, h = H;
-        m_pEventSink->OnDlgSize(0, w, h);
-    }
+    FinishFrameResize(W, H);
 }
 

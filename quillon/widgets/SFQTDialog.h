@@ -15,7 +15,7 @@
 
 class QLabel;
 
-class CSFQTDialog : public CSFQTSkinnedWindow<QDialog> {
+class CSFQTDialog : public CSFQTSkinnedWindow<CSFQTDialog, QDialog> {
     Q_OBJECT
 public:
     CSFQTDialog(ISFDialogEvent* sink, QWidget* parent, Qt::WindowFlags flags);
@@ -25,8 +25,6 @@ public:
     int DoModalDlg() override;
     void ShowWindow(int show) override;
     void ShowModalWindow(int show) override;
-    void MoveWindow(RECT* rect) override;
-    void MoveWindow(int x, int y, int width, int height) override;
     void MFCOK() override;
     void MFCCancel() override;
     void CenterWindow(void* reference) override;
@@ -65,8 +63,6 @@ protected:
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void customEvent(QEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void leaveEvent(QEvent* event) override;
@@ -75,12 +71,9 @@ protected:
 
 private:
     enum { BUTTONS = CSFQTSkinFrame::BUTTONS, STATES = CSFQTSkinFrame::STATES };
-    void SetHot(int button, int state);
     void RepaintButton(int button);
-    void LayoutTitle();
-    void ReleaseButton(int button);
+    void LayoutTitle() override;
 
-    QSize m_sizeNormal = QSize(-1, -1);
     int m_nTitleAlign = 0;
     std::unique_ptr<QPixmap> m_pButtonImages[BUTTONS * STATES];
     QPixmap m_pixComposed;

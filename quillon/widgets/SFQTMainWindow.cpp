@@ -89,18 +89,6 @@ void CSFQTMainWindow::ShowWindow(int show)
     }
 }
 
-void CSFQTMainWindow::MoveWindow(RECT* rect)
-{
-    if (!rect) return;
-    MoveWindow(rect->left, rect->top, rect->right - rect->left + 1, rect->bottom - rect->top + 1);
-}
-
-void CSFQTMainWindow::MoveWindow(int x, int y, int width, int height)
-{
-    setGeometry(x, y, width, height);
-    m_sizeRequested = QSize(width, height);
-}
-
 void CSFQTMainWindow::OnOK()
 {
     if (m_pEventSink) m_pEventSink->Dlg_OnOK();
@@ -135,12 +123,7 @@ void CSFQTMainWindow::CenterWindow(void*)
 int CSFQTMainWindow::SetSkin(DialogStyle* skin)
 {
     if (!skin) return 0;
-    if (!skin->windowSize.empty()) {
-        m_sizeRequested = SizeFromText(skin->windowSize);
-        SetDlgWindowPos(nullptr, 0, 0, m_sizeRequested.width(), m_sizeRequested.height(), 2);
-        CenterWindow(nullptr);
-    }
-    m_skin.ReadSkin(*skin);
+    ReadFrameSkin(*skin);
     m_sizeMin = skin->frameImage.empty() ? QSize(0, 0) : m_sizeRequested;
     if (!m_skin.HasFrame()) m_pixBack = QPixmap();
     update();
@@ -244,33 +227,6 @@ void CSFQTMainWindow::customEvent(QEvent* event)
     }
 }
 
-void CSFQTMainWindow::SetHot(int button, int state)
-{
-    int old = m_nHotButton;
-    m_nHotButton = button;
-    m_nHotState = button ? state : 0;
-    if (old >= 1) update(m_skin.ButtonRect(old));
-    if (button >= 1) update(m_skin.ButtonRect(button));
-}
-
-void CSFQTMainWindow::mousePressEvent(QMouseEvent* event)
-{
-    if (event->button() == Qt::LeftButton) {
-        if (m_skin.Caption().contains(event->pos()) && !m_nMaximized) {
-            m_bDragging = true;
-            m_ptDragOffset = event->globalPos() - pos();
-        }
-        int hit = m_skin.HitButton(event->pos());
-        if (hit) {
-            m_bDragging = false;
-            SetHot(hit, 2);
-        } else {
-            SetHot(0, 0);
-        }
-    }
-    QMainWindow::mousePressEvent(event);
-}
-
 void CSFQTMainWindow::mouseMoveEvent(QMouseEvent* event)
 {
     if (event->buttons() & Qt::LeftButton) {
@@ -281,38 +237,6 @@ void CSFQTMainWindow::mouseMoveEvent(QMouseEvent* event)
         SetHot(hit, hit ? 1 : 0);
     }
     if (m_pEventSink) m_pEventSink->OnDlgMouseHover();
-}
-
-void CSFQTMainWindow::mouseReleaseEvent(QMouseEvent* event)
-{
-    if (event->button() != Qt::LeftButton) return;
-    if (m_bDragging) {
-        QPoint p = event->globalPos() - m_ptDragOffset;
-        if (CSFQTSkinFrame::ClampDropPosition(p, width())) move(p);
-        m_bDragging = false;
-    }
-    int hit = m_skin.HitButton(event->pos());
-    if (!hit) {
-        SetHot(0, 0);
-        return;
-    }
-    SetHot(hit, 1);
-    Qt::WindowStates state = windowState();
-    if (hit == 1) {
-        emit sgnClose();
-    } else if (hit == 2) {
-        if (state == Qt::WindowNoState)
-            emit sgnMaximized();
-        else if (state == Qt::WindowMaximized)
-            emit sgnNormal();
-    } else if (hit == 3) {
-        if (state == Qt::WindowNoState) {
-            emit sgnMinimized();
-            setWindowState(Qt::WindowMinimized);
-        } else if (state == Qt::WindowMaximized) {
-            emit sgnNormal();
-        }
-    }
 }
 
 void CSFQTMainWindow::keyPressEvent(QKeyEvent* event)
@@ -365,11 +289,6 @@ void CSFQTMainWindow::resizeEvent(QResizeEvent* event)
         m_pixBack = frame->copy(0, 0, W, H);
     else
         m_pixBack = m_skin.Compose(W, H);
-    LayoutTitle();
-    setMask(SFRoundedMask(W, H, m_skin.Radii().width(), m_skin.Radii().height()));
-    if (m_pEventSink) {
-        int w = W, h = H;
-        m_pEventSink->OnDlgSize(0, w, h);
-    }
+    FinishFrameResize(W, H);
 }
 

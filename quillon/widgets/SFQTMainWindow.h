@@ -15,7 +15,7 @@ class QAction;
 class QLabel;
 class QMenu;
 
-class CSFQTMainWindow : public CSFQTSkinnedWindow<QMainWindow> {
+class CSFQTMainWindow : public CSFQTSkinnedWindow<CSFQTMainWindow, QMainWindow> {
     Q_OBJECT
 public:
     CSFQTMainWindow(ISFDialogEvent* sink, QWidget* parent = nullptr);
@@ -24,8 +24,6 @@ public:
     int CreateDlg(void* parent) override { return 1; }
     int DoModalDlg() override { return -1; }
     void ShowWindow(int show) override;
-    void MoveWindow(RECT* rect) override;
-    void MoveWindow(int x, int y, int width, int height) override;
     void MFCOK() override { OnOK(); }
     void MFCCancel() override { OnCancel(); }
     void CenterWindow(void* reference) override;
@@ -63,9 +61,7 @@ public slots:
 
 protected:
     void customEvent(QEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void leaveEvent(QEvent* event) override;
@@ -73,10 +69,9 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void SetHot(int button, int state);
-    void LayoutTitle();
+    void LayoutTitle() override;
+    bool IsFrameMaximized() const override { return m_nMaximized != 0; }
 
-    QSize m_sizeRequested;
     QPixmap m_pixBack;
     QMap<int, QMenu*> m_mapMenus;
     QTimer m_timerRes;

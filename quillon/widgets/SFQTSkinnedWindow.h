@@ -2,10 +2,13 @@
 // The part of the dialog facade that the skinned dialog and the main window
 // implement alike on top of their Qt window class (QDialog or QMainWindow):
 // the frame skin and title state, geometry and timer calls, and the reports
-// of timers, focus, hovering, closing, drops and showing to the controller.
+// of timers, focus, hovering, closing, drops and showing to the controller,
+// the caption drag and the title buttons. Derived declares the signals
+// sgnClose, sgnMaximized, sgnMinimized and sgnNormal the title buttons emit.
 #include <QCloseEvent>
 #include <QDropEvent>
 #include <QFocusEvent>
+#include <QMouseEvent>
 #include <QPoint>
 #include <QRect>
 #include <QShowEvent>
@@ -20,7 +23,7 @@
 
 class QLabel;
 
-template <class QtBase>
+template <class Derived, class QtBase>
 class CSFQTSkinnedWindow : public QtBase, public CSFDialog {
 public:
     template <class... QtArgs>
@@ -31,6 +34,17 @@ public:
         this->setAcceptDrops(true);
         this->setMouseTracking(true);
         this->setFocusPolicy(Qt::StrongFocus);
+    }
+
+    void MoveWindow(RECT* rect) override
+    {
+        if (!rect) return;
+        MoveWindow(rect->left, rect->top, rect->right - rect->left + 1, rect->bottom - rect->top + 1);
+    }
+    void MoveWindow(int x, int y, int width, int height) override
+    {
+        this->setGeometry(x, y, width, height);
+        m_sizeRequested = QSize(width, height);
     }
 
     int Create(const char16_t* text, void* parent) override
@@ -84,6 +98,103 @@ public:
     QLabel* GetTitleLabel() const { return m_pTitleLabel; }
 
 protected:
+    virtual void LayoutTitle() = 0;
+    // A maximised window does not move by its caption.
+    virtual bool IsFrameMaximized() const { return this->isMaximized(); }
+
+    // A skin that names a window size resizes and centres the window first.
+    void ReadFrameSkin(const DialogStyle& skin)
+    {
+        if (!skin.windowSize.empty()) {
+            m_sizeRequested = SizeFromText(skin.windowSize);
+            SetDlgWindowPos(nullptr, 0, 0, m_sizeRequested.width(), m_sizeRequested.height(), 2);
+            CenterWindow(nullptr);
+        }
+        m_skin.ReadSkin(skin);
+    }
+
+    // After the frame picture is made for a new size: title place, rounded
+    // corners and the report to the controller.
+    void FinishFrameResize(int width, int height)
+    {
+        LayoutTitle();
+        this->setMask(SFRoundedMask(width, height, m_skin.Radii().width(), m_skin.Radii().height()));
+        if (m_pEventSink) m_pEventSink->OnDlgSize(0, width, height);
+    }
+
+    // Title button under the pointer: state 1 hovered, 2 pressed.
+    void SetHot(int button, int state)
+    {
+        int old = m_nHotButton;
+        m_nHotButton = button;
+        m_nHotState = button ? state : 0;
+        if (old && old != button) this->update(m_skin.ButtonRect(old));
+        if (button) this->update(m_skin.ButtonRect(button));
+    }
+
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        if (event->button() == Qt::LeftButton) {
+            if (m_skin.Caption().contains(event->pos()) && !IsFrameMaximized()) {
+                m_bDragging = true;
+                m_ptDragOffset = event->globalPos() - this->pos();
+            }
+            int hit = m_skin.HitButton(event->pos());
+            if (hit) {
+                m_bDragging = false;
+                SetHot(hit, 2);
+            } else {
+                SetHot(0, 0);
+            }
+        }
+        QtBase::mousePressEvent(event);
+    }
+
+    void mouseReleaseEvent(QMouseEvent* event) override
+    {
+        if (event->button() != Qt::LeftButton) return;
+        if (m_bDragging) {
+            QPoint p = event->globalPos() - m_ptDragOffset;
+            if (CSFQTSkinFrame::ClampDropPosition(p, this->width())) this->move(p);
+            m_bDragging = false;
+        }
+        int hit = m_skin.HitButton(event->pos());
+        if (!hit) {
+            SetHot(0, 0);
+            return;
+        }
+        SetHot(hit, 1);
+        ReleaseButton(hit);
+    }
+
+    // Button 1 closes, 2 maximises or restores, 3 minimises or restores.
+    void ReleaseButton(int button)
+    {
+        Derived* self = static_cast<Derived*>(this);
+        Qt::WindowStates state = this->windowState();
+        switch (button) {
+        case 1:
+            emit self->sgnClose();
+            break;
+        case 2:
+            if (state == Qt::WindowNoState)
+                emit self->sgnMaximized();
+            else if (state == Qt::WindowMaximized)
+                emit self->sgnNormal();
+            break;
+        case 3:
+            if (state == Qt::WindowNoState) {
+                emit self->sgnMinimized();
+                this->setWindowState(Qt::WindowMinimized);
+            } else if (state == Qt::WindowMaximized) {
+                emit self->sgnNormal();
+            }
+            break;
+        default:
+            break;
+        }
+    }
+
     void timerEvent(QTimerEvent* event) override
     {
         if (m_pEventSink) m_pEventSink->OnDlgTimer(m_skin.TimerIdOf(event->timerId()));
@@ -128,6 +239,8 @@ protected:
     }
 
     CSFQTSkinFrame m_skin;
+    // The size last asked for, by a move or the skin; centring uses it.
+    QSize m_sizeRequested;
     QSize m_sizeMin;
     QLabel* m_pTitleLabel = nullptr;
     bool m_bDragging = false;
