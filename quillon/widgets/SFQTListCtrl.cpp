@@ -1588,23 +1588,30 @@ void CSFQTListCtrl::SetItemExpand(int row, int, unsigned int id, ImageButtonStyl
     button->SetToolTipText(tip);
 }
 
-void CSFQTListCtrl::SetBtnEnable(int row, int id, bool enable)
+void CSFQTListCtrl::EnableOperateWidgets(int row, bool enable, ScrollKeeper* keep, const int* id)
 {
-    ScrollKeeper keep(this);
     ForEachInRow(row, kOperateBtn, [&](CellRecord&, CellWidget& w) {
-        if (w.id == id) {
+        if (!id || w.id == *id) {
             static_cast<CSFButton*>(w.facade)->EnableWindow(enable ? 1 : 0);
-            keep.Restore();
+            if (keep)
+                keep->Restore();
         }
         return true;
     });
     ForEachInRow(row, kOperateCtrl, [&](CellRecord&, CellWidget& w) {
-        if (w.id == id) {
+        if (!id || w.id == *id) {
             w.widget->setEnabled(enable);
-            keep.Restore();
+            if (keep)
+                keep->Restore();
         }
         return true;
     });
+}
+
+void CSFQTListCtrl::SetBtnEnable(int row, int id, bool enable)
+{
+    ScrollKeeper keep(this);
+    EnableOperateWidgets(row, enable, &keep, &id);
 }
 
 void CSFQTListCtrl::SetBtnEnable(int row, bool enable)
@@ -1612,28 +1619,12 @@ void CSFQTListCtrl::SetBtnEnable(int row, bool enable)
     if (!RowInRange(row))
         return;
     ScrollKeeper keep(this);
-    ForEachInRow(row, kOperateBtn, [&](CellRecord&, CellWidget& w) {
-        static_cast<CSFButton*>(w.facade)->EnableWindow(enable ? 1 : 0);
-        keep.Restore();
-        return true;
-    });
-    ForEachInRow(row, kOperateCtrl, [&](CellRecord&, CellWidget& w) {
-        w.widget->setEnabled(enable);
-        keep.Restore();
-        return true;
-    });
+    EnableOperateWidgets(row, enable, &keep, nullptr);
 }
 
 void CSFQTListCtrl::SetRowEnable(int row, bool enable)
 {
-    ForEachInRow(row, kOperateBtn, [&](CellRecord&, CellWidget& w) {
-        static_cast<CSFButton*>(w.facade)->EnableWindow(enable ? 1 : 0);
-        return true;
-    });
-    ForEachInRow(row, kOperateCtrl, [&](CellRecord&, CellWidget& w) {
-        w.widget->setEnabled(enable);
-        return true;
-    });
+    EnableOperateWidgets(row, enable, nullptr, nullptr);
     if (!RowInRange(row))
         return;
     const QBrush brush(enable ? QColor(0, 0, 0) : QColor(127, 127, 127));
