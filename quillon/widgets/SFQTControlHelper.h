@@ -54,6 +54,10 @@ int SFLoadCheckImages(const CheckSkin* skin, QPixmap (&images)[SFCheckImage::Cou
 void SFSetGeometryExclusive(QWidget* widget, const RECT& rect);
 void SFSetGeometryInclusive(QWidget* widget, const RECT& rect);
 
+// Places a scene: into parent, titled, over rect (inclusive), visible when
+// style has WS_VISIBLE.
+void SFCreateScene(QWidget* scene, const char16_t* text, DWORD style, const RECT& rect, void* parent);
+
 // Starts the short opacity pulse on the "picTransparence" property of target.
 // One animation per widget, owned by the widget and reused, so nothing leaks
 // and nothing is deleted from its own finished signal.
