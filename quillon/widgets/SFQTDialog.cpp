@@ -63,15 +63,6 @@ unsigned int SFDialogModifierCode(Qt::KeyboardModifiers modifiers)
     return m;
 }
 
-namespace {
-QRect AvailableArea(const QWidget* w)
-{
-    QScreen* screen = QGuiApplication::screenAt(w->geometry().center());
-    if (!screen) screen = QGuiApplication::primaryScreen();
-    return screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
-}
-}  // namespace
-
 CSFQTDialog::CSFQTDialog(ISFDialogEvent* sink, QWidget* parent, Qt::WindowFlags flags)
     : CSFQTSkinnedWindow(sink, parent, flags)
 {
@@ -133,15 +124,8 @@ void CSFQTDialog::MFCCancel()
 
 void CSFQTDialog::CenterWindow(void*)
 {
-    QRect area = AvailableArea(this);
-    QSize normal = m_sizeRequested.isValid() ? m_sizeRequested : size();
-    int w = normal.width() <= area.width() ? normal.width() : qMax(m_sizeMin.width(), area.width());
-    int h = normal.height() <= area.height() ? normal.height() : qMax(m_sizeMin.height(), area.height());
-    QPoint pos = area.topLeft();
-    if (w <= area.width() && h <= area.height())
-        pos = QPoint(area.left() + (area.width() - w) / 2, area.top() + (area.height() - h) / 2);
-    m_ptCentre = pos;
-    move(pos);
+    const QRect area = AvailableArea();
+    CentreOn(area, area);
 }
 
 int CSFQTDialog::SetSkin(DialogStyle* skin)

@@ -105,19 +105,11 @@ void CSFQTMainWindow::OnCancel()
 
 void CSFQTMainWindow::CenterWindow(void*)
 {
-    QScreen* screen = QGuiApplication::screenAt(geometry().center());
-    if (!screen) screen = QGuiApplication::primaryScreen();
-    QRect available = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+    const QRect available = AvailableArea();
     QRect reference = available;
+    // A window with a parent centres on it.
     if (QWidget* parent = parentWidget()) reference = QRect(parent->mapToGlobal(QPoint(0, 0)), parent->size());
-    QSize s = m_sizeRequested.isValid() ? m_sizeRequested : size();
-    int w = s.width() > available.width() ? qMax(m_sizeMin.width(), available.width()) : s.width();
-    int h = s.height() > available.height() ? qMax(m_sizeMin.height(), available.height()) : s.height();
-    QPoint p = reference.topLeft();
-    if (w <= reference.width() && h <= reference.height())
-        p = QPoint(reference.left() + (reference.width() - w) / 2, reference.top() + (reference.height() - h) / 2);
-    m_ptCentre = p;
-    move(p);
+    CentreOn(available, reference);
 }
 
 int CSFQTMainWindow::SetSkin(DialogStyle* skin)

@@ -8,9 +8,11 @@
 #include <QCloseEvent>
 #include <QDropEvent>
 #include <QFocusEvent>
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPoint>
 #include <QRect>
+#include <QScreen>
 #include <QShowEvent>
 #include <QSize>
 #include <QTimerEvent>
@@ -111,6 +113,28 @@ protected:
             CenterWindow(nullptr);
         }
         m_skin.ReadSkin(skin);
+    }
+
+    // The available area of the screen the window is on, else of the primary one.
+    QRect AvailableArea() const
+    {
+        QScreen* screen = QGuiApplication::screenAt(this->geometry().center());
+        if (!screen) screen = QGuiApplication::primaryScreen();
+        return screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+    }
+
+    // Centres the requested size on reference; a side larger than the available
+    // area shrinks to it, but not below the skin's minimum.
+    void CentreOn(const QRect& available, const QRect& reference)
+    {
+        QSize s = m_sizeRequested.isValid() ? m_sizeRequested : this->size();
+        int w = s.width() > available.width() ? qMax(m_sizeMin.width(), available.width()) : s.width();
+        int h = s.height() > available.height() ? qMax(m_sizeMin.height(), available.height()) : s.height();
+        QPoint p = reference.topLeft();
+        if (w <= reference.width() && h <= reference.height())
+            p = QPoint(reference.left() + (reference.width() - w) / 2, reference.top() + (reference.height() - h) / 2);
+        m_ptCentre = p;
+        this->move(p);
     }
 
     // After the frame picture is made for a new size: title place, rounded
