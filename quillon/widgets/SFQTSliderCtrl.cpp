@@ -227,16 +227,21 @@ void CSFQTSliderCtrl::Report(int v)
         s->SF_OnSliderPos(m_id, v);
 }
 
-void CSFQTSliderCtrl::mousePressEvent(QMouseEvent* event)
+void CSFQTSliderCtrl::JumpToPointer(int x)
 {
-    if (event->button() != Qt::LeftButton)
-        return;
-    const int v = ValueFromPointer(event->pos().x());
+    const int v = ValueFromPointer(x);
     if (v != value()) {
         setValue(v);
         if (m_responseMode == 0)
             Report(v);
     }
+}
+
+void CSFQTSliderCtrl::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    JumpToPointer(event->pos().x());
     WriteLabel();
     m_dragging = 1;
 }
@@ -244,12 +249,7 @@ void CSFQTSliderCtrl::mousePressEvent(QMouseEvent* event)
 void CSFQTSliderCtrl::mouseMoveEvent(QMouseEvent* event)
 {
     if ((event->buttons() & Qt::LeftButton) && m_dragging == 1) {
-        const int v = ValueFromPointer(event->pos().x());
-        if (v != value()) {
-            setValue(v);
-            if (m_responseMode == 0)
-                Report(v);
-        }
+        JumpToPointer(event->pos().x());
         if (m_toolTip && m_labelMode != 0 && m_label)
             m_label->setText(QStringLiteral("%1").arg(value()));
     }

@@ -53,6 +53,8 @@ private:
     void WriteLabel();
     void PlaceLabel();
     void Report(int value);
+    // The value under the pointer, reported at once in live mode.
+    void JumpToPointer(int x);
 
     QPixmap* m_pictures[6] = {};
     QPointer<QLabel> m_label;
