@@ -394,18 +394,6 @@ bool keyExpansionECE1(const unsigned char* C, int n, int keyLen, unsigned char* 
     return ok;
 }
 
-// The derivations differ only after the checks and the extraction rows:
-// steps(H) runs the method's own steps on the n rows and returns its code.
-template <class Steps>
-int Derive(int hashVersion, const SecUnitFactor* factors, int n, const unsigned char* salts, int saltCount,
-           int keyLen, unsigned char* keyBuf, Steps steps)
-{
-    WorkBuf H(n >= 2 && n <= 6 ? static_cast<size_t>(n * kRow) : 1);
-    int code = Prepare(hashVersion, factors, n, salts, saltCount, keyLen, keyBuf, H);
-    if (code != 0) return code;
-    return steps(H.p);
-}
-
 }  // namespace
 
 int SecUnit_getDerivationKeyByECE1(int hashVersion, const SecUnitFactor* factors, int factorsCount,
@@ -413,22 +401,23 @@ int SecUnit_getDerivationKeyByECE1(int hashVersion, const SecUnitFactor* factors
                                    unsigned char* keyBuf)
 {
     const int n = factorsCount;
-    return Derive(hashVersion, factors, n, salts, saltCount, keyLen, keyBuf, [&](unsigned char* H) {
-        WorkBuf C(static_cast<size_t>(n * 32));
-        if (!C.p) {
-            SECUNIT_LOG(SECUNIT_LOG_ALLOC, "malloc keyCombination:%u failed.\n", static_cast<unsigned>(n * 32));
-            return -1;
-        }
-        if (!keyComposeECE1(H, n, C.p)) {
-            SECUNIT_LOG(SECUNIT_LOG_ERROR, "keyComposeECE1 failed.\n");
-            return -1;
-        }
-        if (!keyExpansionECE1(C.p, n, keyLen, keyBuf)) {
-            SECUNIT_LOG(SECUNIT_LOG_ERROR, "keyExpansionECE1 failed.\n");
-            return -1;
-        }
-        return 0;
-    });
+    WorkBuf H(n >= 2 && n <= 6 ? static_cast<size_t>(n * kRow) : 1);
+    int code = Prepare(hashVersion, factors, n, salts, saltCount, keyLen, keyBuf, H);
+    if (code != 0) return code;
+    WorkBuf C(static_cast<size_t>(n * 32));
+    if (!C.p) {
+        SECUNIT_LOG(SECUNIT_LOG_ALLOC, "malloc keyCombination:%u failed.\n", static_cast<unsigned>(n * 32));
+        return -1;
+    }
+    if (!keyComposeECE1(H.p, n, C.p)) {
+        SECUNIT_LOG(SECUNIT_LOG_ERROR, "keyComposeECE1 failed.\n");
+        return -1;
+    }
+    if (!keyExpansionECE1(C.p, n, keyLen, keyBuf)) {
+        SECUNIT_LOG(SECUNIT_LOG_ERROR, "keyExpansionECE1 failed.\n");
+        return -1;
+    }
+    return 0;
 }
 
 int SecUnit_getDerivationKeyByECE2(int hashVersion, const SecUnitFactor* factors, int factorsCount,
@@ -436,17 +425,18 @@ int SecUnit_getDerivationKeyByECE2(int hashVersion, const SecUnitFactor* factors
                                    unsigned char* keyBuf)
 {
     const int n = factorsCount;
-    return Derive(hashVersion, factors, n, salts, saltCount, keyLen, keyBuf, [&](unsigned char* H) {
-        if (!keyEncode(H, n)) {
-            SECUNIT_LOG(SECUNIT_LOG_ERROR, "keyEncode failed.\n");
-            return -1;
-        }
-        if (!keyExpansionECE2(H, n, keyLen, keyBuf)) {
-            SECUNIT_LOG(SECUNIT_LOG_ERROR, "keyExpansionECE2 failed.\n");
-            return -1;
-        }
-        return 0;
-    });
+    WorkBuf H(n >= 2 && n <= 6 ? static_cast<size_t>(n * kRow) : 1);
+    int code = Prepare(hashVersion, factors, n, salts, saltCount, keyLen, keyBuf, H);
+    if (code != 0) return code;
+    if (!keyEncode(H.p, n)) {
+        SECUNIT_LOG(SECUNIT_LOG_ERROR, "keyEncode failed.\n");
+        return -1;
+    }
+    if (!keyExpansionECE2(H.p, n, keyLen, keyBuf)) {
+        SECUNIT_LOG(SECUNIT_LOG_ERROR, "keyExpansionECE2 failed.\n");
+        return -1;
+    }
+    return 0;
 }
 
 int SecUnit_getDerivationKeyByECCE(int hashVersion, const SecUnitFactor* factors, int factorsCount,
@@ -454,18 +444,19 @@ int SecUnit_getDerivationKeyByECCE(int hashVersion, const SecUnitFactor* factors
                                    unsigned char* keyBuf)
 {
     const int n = factorsCount;
-    return Derive(hashVersion, factors, n, salts, saltCount, keyLen, keyBuf, [&](unsigned char* H) {
-        mixHashSalt(H, n);
-        if (keyCompression(H, factors, n) != 16) {
-            SECUNIT_LOG(SECUNIT_LOG_ERROR, "keyCompression failed.\n");
-            return -1;
-        }
-        if (!keyExpansionECCE(H, n, salts, saltCount, keyLen, keyBuf)) {
-            SECUNIT_LOG(SECUNIT_LOG_ERROR, "keyExpansion failed.\n");
-            return -1;
-        }
-        return 0;
-    });
+    WorkBuf H(n >= 2 && n <= 6 ? static_cast<size_t>(n * kRow) : 1);
+    int code = Prepare(hashVersion, factors, n, salts, saltCount, keyLen, keyBuf, H);
+    if (code != 0) return code;
+    mixHashSalt(H.p, n);
+    if (keyCompression(H.p, factors, n) != 16) {
+        SECUNIT_LOG(SECUNIT_LOG_ERROR, "keyCompression failed.\n");
+        return -1;
+    }
+    if (!keyExpansionECCE(H.p, n, salts, saltCount, keyLen, keyBuf)) {
+        SECUNIT_LOG(SECUNIT_LOG_ERROR, "keyExpansion failed.\n");
+        return -1;
+    }
+    return 0;
 }
 
 int SecUnit_PKCS5_PBKDF2(const unsigned char* pass, int passlen, const unsigned char* salt,
