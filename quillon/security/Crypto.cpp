@@ -129,11 +129,12 @@ unsigned int PadOf(const unsigned char* plain, unsigned int len, int padding)
 }
 
 // Takes the RSA key out of a key read from PEM; pkey is freed either way.
-int RsaFromPkey(EVP_PKEY* pkey, RSA** rsa, const char* notRsaText, const char* noKeyText, const char* doneText)
+int RsaFromPkey(EVP_PKEY* pkey, RSA** rsa, const char* notRsaText, const char* noKeyText, const char* doneText,
+                const char* caller)
 {
     if (!pkey || EVP_PKEY_get_base_id(pkey) != EVP_PKEY_RSA) {
         SecUnitErrText err;
-        SECUNIT_LOG(SECUNIT_LOG_ERROR, notRsaText, err.c_str());
+        SECUNIT_LOG_FOR(caller, SECUNIT_LOG_ERROR, notRsaText, err.c_str());
         EVP_PKEY_free(pkey);
         return -1;
     }
@@ -141,22 +142,22 @@ int RsaFromPkey(EVP_PKEY* pkey, RSA** rsa, const char* notRsaText, const char* n
     EVP_PKEY_free(pkey);
     if (!*rsa) {
         SecUnitErrText err;
-        SECUNIT_LOG(SECUNIT_LOG_ERROR, noKeyText, err.c_str());
+        SECUNIT_LOG_FOR(caller, SECUNIT_LOG_ERROR, noKeyText, err.c_str());
         return -1;
     }
-    SECUNIT_LOG(SECUNIT_LOG_INFO, "%s", doneText);
+    SECUNIT_LOG_FOR(caller, SECUNIT_LOG_INFO, "%s", doneText);
     return 0;
 }
 
 // Argument check of block-wise RSA encryption and decryption.
 bool RsaCipherArgsValid(RSA* rsa, const unsigned char* from, unsigned int flen, int padding,
-                        unsigned char** outData)
+                        unsigned char** outData, const char* caller)
 {
     if (rsa && from && outData && flen != 0 && padding == SECUNIT_RSA_PKCS1) return true;
-    SECUNIT_LOG(SECUNIT_LOG_ERROR,
-                "the argument invalid. rsa:%p, from:%p, outData:%p, flen:%u, padding:%d(==%d)\n",
-                static_cast<void*>(rsa), static_cast<const void*>(from), static_cast<void*>(outData),
-                flen, padding, SECUNIT_RSA_PKCS1);
+    SECUNIT_LOG_FOR(caller, SECUNIT_LOG_ERROR,
+                    "the argument invalid. rsa:%p, from:%p, outData:%p, flen:%u, padding:%d(==%d)\n",
+                    static_cast<void*>(rsa), static_cast<const void*>(from), static_cast<void*>(outData),
+                    flen, padding, SECUNIT_RSA_PKCS1);
     return false;
 }
 
@@ -169,38 +170,38 @@ int DropOutput(unsigned char** outData)
 }
 
 // The key size for signing and verifying with the given digest; -1 when either is refused.
-int SignatureKeySize(RSA* rsa, int hash, HashInfo* info)
+int SignatureKeySize(RSA* rsa, int hash, HashInfo* info, const char* caller)
 {
     if (!getHashInfo(hash, info)) {
-        SECUNIT_LOG(SECUNIT_LOG_ERROR, "get hash info fail, hash:%d\n", hash);
+        SECUNIT_LOG_FOR(caller, SECUNIT_LOG_ERROR, "get hash info fail, hash:%d\n", hash);
         return -1;
     }
     int k = RSA_size(rsa);
     if (k < kMinRsaBytes) {
-        SECUNIT_LOG(SECUNIT_LOG_ERROR, "the public key rsaSize is not safe, rsaSize:%d\n", k);
+        SECUNIT_LOG_FOR(caller, SECUNIT_LOG_ERROR, "the public key rsaSize is not safe, rsaSize:%d\n", k);
         return -1;
     }
     return k;
 }
 
 // Ends a digest sign or verify: logs the failed step, frees the contexts.
-void EndDigest(const char* failText, EVP_MD_CTX* ctx, EVP_PKEY* pkey)
+void EndDigest(const char* failText, EVP_MD_CTX* ctx, EVP_PKEY* pkey, const char* caller)
 {
     if (failText) {
         SecUnitErrText err;
-        SECUNIT_LOG(SECUNIT_LOG_ERROR, failText, err.c_str());
+        SECUNIT_LOG_FOR(caller, SECUNIT_LOG_ERROR, failText, err.c_str());
     }
     EVP_MD_CTX_free(ctx);
     EVP_PKEY_free(pkey);
 }
 
-bool SetAesKey(const unsigned char* key, int bits, AES_KEY* ks, bool encrypt)
+bool SetAesKey(const unsigned char* key, int bits, AES_KEY* ks, bool encrypt, const char* caller)
 {
     if ((encrypt ? AES_set_encrypt_key(key, bits, ks) : AES_set_decrypt_key(key, bits, ks)) == 0) return true;
     SecUnitErrText err;
-    SECUNIT_LOG(SECUNIT_LOG_ERROR, encrypt ? "AES set encrypt key failed, errMsg:%s\n"
-                                           : "AES set decrypt key failed, errMsg:%s\n",
-                err.c_str());
+    SECUNIT_LOG_FOR(caller, SECUNIT_LOG_ERROR,
+                    encrypt ? "AES set encrypt key failed, errMsg:%s\n" : "AES set decrypt key failed, errMsg:%s\n",
+                    err.c_str());
     return false;
 }
 
@@ -208,13 +209,13 @@ bool SetAesKey(const unsigned char* key, int bits, AES_KEY* ks, bool encrypt)
 // and the copy are wiped afterwards. cipher(in, &ks) writes the output.
 template <class Cipher>
 int AesEncodePadded(const unsigned char* key, int bits, const unsigned char* from, unsigned int flen,
-                    int padding, unsigned int encLen, Cipher cipher)
+                    int padding, unsigned int encLen, const char* caller, Cipher cipher)
 {
     AES_KEY ks;
-    if (!SetAesKey(key, bits, &ks, true)) return -1;
+    if (!SetAesKey(key, bits, &ks, true, caller)) return -1;
     unsigned char* owned = nullptr;
     if (PadInput(from, flen, padding, &owned) == 0) {
-        SECUNIT_LOG(SECUNIT_LOG_ALLOC, "allocate memory failed. size:%u\n", encLen);
+        SECUNIT_LOG_FOR(caller, SECUNIT_LOG_ALLOC, "allocate memory failed. size:%u\n", encLen);
         OPENSSL_cleanse(&ks, sizeof(ks));
         return -1;
     }
@@ -231,15 +232,15 @@ int AesEncodePadded(const unsigned char* key, int bits, const unsigned char* fro
 // the padding of the mode; a pad as long as the data is refused.
 template <class Cipher>
 int AesDecodeUnpadded(const unsigned char* key, int bits, unsigned int flen, int padding,
-                      const unsigned char* outData, const char* badPadText, Cipher cipher)
+                      const unsigned char* outData, const char* badPadText, const char* caller, Cipher cipher)
 {
     AES_KEY ks;
-    if (!SetAesKey(key, bits, &ks, false)) return -1;
+    if (!SetAesKey(key, bits, &ks, false, caller)) return -1;
     cipher(&ks);
     OPENSSL_cleanse(&ks, sizeof(ks));
     unsigned int p = PadOf(outData, flen, padding);
     if (p >= flen) {
-        SECUNIT_LOG(SECUNIT_LOG_ERROR, badPadText, p, flen);
+        SECUNIT_LOG_FOR(caller, SECUNIT_LOG_ERROR, badPadText, p, flen);
         return -1;
     }
     return static_cast<int>(p <= 16 ? flen - p : flen);
@@ -331,7 +332,7 @@ int SecUnit_RsaKeyReadBuf(const unsigned char* buf, unsigned int bufLen, RSA** r
         OPENSSL_cleanse(&pw, sizeof(pw));
         BIO_free(bio);
         return RsaFromPkey(pkey, rsa, "read pri evp key failed, errMsg:%s\n", "read pri rsa key failed, errMsg:%s\n",
-                           "get pri rsa key success\n");
+                           "get pri rsa key success\n", __func__);
     }
     if (keyType == SECUNIT_KEY_CERT) {
         X509* cert = PEM_read_bio_X509(bio, nullptr, nullptr, nullptr);
@@ -344,7 +345,7 @@ int SecUnit_RsaKeyReadBuf(const unsigned char* buf, unsigned int bufLen, RSA** r
         EVP_PKEY* pkey = X509_get_pubkey(cert);
         X509_free(cert);
         return RsaFromPkey(pkey, rsa, "read pub evp key from x509 failed, errMsg:%s\n",
-                           "read pub rsa key from evp key failed, errMsg:%s\n", "get pub key success\n");
+                           "read pub rsa key from evp key failed, errMsg:%s\n", "get pub key success\n", __func__);
     }
     *rsa = PEM_read_bio_RSAPublicKey(bio, nullptr, nullptr, nullptr);
     BIO_free(bio);
@@ -376,7 +377,7 @@ int SecUnit_RsaGetD(const RSA* rsa, unsigned char** outData) { return RsaCompone
 int SecUnit_RsaEncode(RSA* rsa, const unsigned char* from, unsigned int flen, int padding,
                       unsigned char** outData)
 {
-    if (!RsaCipherArgsValid(rsa, from, flen, padding, outData)) return -1;
+    if (!RsaCipherArgsValid(rsa, from, flen, padding, outData, __func__)) return -1;
     int k = RSA_size(rsa);
     if (k < kMinRsaBytes) {
         SECUNIT_LOG(SECUNIT_LOG_ERROR, "get RSA size failed. size:%d\n", k);
@@ -404,7 +405,7 @@ int SecUnit_RsaEncode(RSA* rsa, const unsigned char* from, unsigned int flen, in
 int SecUnit_RsaDecodeInner(RSA* rsa, const unsigned char* from, unsigned int flen, int padding,
                            int usePrivateKey, unsigned char** outData)
 {
-    if (!RsaCipherArgsValid(rsa, from, flen, padding, outData)) return -1;
+    if (!RsaCipherArgsValid(rsa, from, flen, padding, outData, __func__)) return -1;
     int k = RSA_size(rsa);
     if (k < kMinRsaBytes || flen % static_cast<unsigned int>(k) != 0) {
         SECUNIT_LOG(SECUNIT_LOG_ERROR, "the rsa is invalid or flen is invalid, flen:%u, rsaSize:%d.\n", flen, k);
@@ -454,7 +455,7 @@ int SecUnit_Rsa_Sign(RSA* rsa, const unsigned char* from, unsigned int flen, int
         return -1;
     }
     HashInfo info;
-    int k = SignatureKeySize(rsa, hash, &info);
+    int k = SignatureKeySize(rsa, hash, &info, __func__);
     if (k < 0) return -1;
     if (!Grow(outData, static_cast<size_t>(k))) {
         SECUNIT_LOG(SECUNIT_LOG_ALLOC, "malloc failed, size:%d\n", k);
@@ -482,7 +483,7 @@ int SecUnit_Rsa_Sign(RSA* rsa, const unsigned char* from, unsigned int flen, int
     else if (EVP_DigestSignUpdate(ctx, from, flen) != 1) fail = "sign update failed, errMsg:%s\n";
     else if (EVP_DigestSignFinal(ctx, *outData, &sigLen) != 1) fail = "sign final failed, errMsg:%s\n";
     else ret = static_cast<int>(sigLen);
-    EndDigest(fail, ctx, pkey);
+    EndDigest(fail, ctx, pkey, __func__);
     return ret;
 }
 
@@ -497,7 +498,7 @@ int SecUnit_Rsa_Verify(RSA* rsa, const unsigned char* data, unsigned int dataLen
         return -1;
     }
     HashInfo info;
-    int k = SignatureKeySize(rsa, hash, &info);
+    int k = SignatureKeySize(rsa, hash, &info, __func__);
     if (k < 0) return -1;
     if (hash == 0) {
         unsigned char* buf = static_cast<unsigned char*>(std::calloc(1, static_cast<size_t>(k)));
@@ -532,7 +533,7 @@ int SecUnit_Rsa_Verify(RSA* rsa, const unsigned char* data, unsigned int dataLen
     else if (EVP_DigestVerifyUpdate(ctx, data, dataLen) != 1) fail = "verify update failed, errMsg:%s\n";
     else if (EVP_DigestVerifyFinal(ctx, sig, sigLen) != 1) fail = "verify final failed, errMsg:%s\n";
     else ret = 0;
-    EndDigest(fail, ctx, pkey);
+    EndDigest(fail, ctx, pkey, __func__);
     return ret;
 }
 
@@ -553,7 +554,7 @@ int SecUnit_AesECBEncode(const unsigned char* key, int bits, const unsigned char
         SECUNIT_LOG(SECUNIT_LOG_ERROR, "the input buf is too short, the outDataLen:%u, encLen:%u.\n", outDataLen, encLen);
         return -1;
     }
-    return AesEncodePadded(key, bits, from, flen, padding, encLen, [&](const unsigned char* in, const AES_KEY* ks) {
+    return AesEncodePadded(key, bits, from, flen, padding, encLen, __func__, [&](const unsigned char* in, const AES_KEY* ks) {
         for (unsigned int off = 0; off < encLen; off += 16) AES_ecb_encrypt(in + off, outData + off, ks, AES_ENCRYPT);
     });
 }
@@ -570,7 +571,7 @@ int SecUnit_AesECBDecode(const unsigned char* key, int bits, const unsigned char
                     static_cast<void*>(outData), bits, padding, flen, outDataLen);
         return -1;
     }
-    return AesDecodeUnpadded(key, bits, flen, padding, outData, "decode failed, the dataLen:%u, input:%u\n",
+    return AesDecodeUnpadded(key, bits, flen, padding, outData, "decode failed, the dataLen:%u, input:%u\n", __func__,
                              [&](const AES_KEY* ks) {
                                  for (unsigned int off = 0; off < flen; off += 16)
                                      AES_ecb_encrypt(from + off, outData + off, ks, AES_DECRYPT);
@@ -594,7 +595,7 @@ int SecUnit_AesCBCEncode(const unsigned char* key, int bits, const unsigned char
         SECUNIT_LOG(SECUNIT_LOG_ERROR, "the encode out buf is too short, the outDataLen:%u, encLen:%u\n", outDataLen, encLen);
         return -1;
     }
-    return AesEncodePadded(key, bits, from, flen, padding, encLen, [&](const unsigned char* in, const AES_KEY* ks) {
+    return AesEncodePadded(key, bits, from, flen, padding, encLen, __func__, [&](const unsigned char* in, const AES_KEY* ks) {
         AES_cbc_encrypt(in, outData, encLen, ks, iv, AES_ENCRYPT);
     });
 }
@@ -611,7 +612,7 @@ int SecUnit_AesCBCDecode(const unsigned char* key, int bits, const unsigned char
                     static_cast<void*>(outData), bits, flen, padding, ivLen, outDataLen);
         return -1;
     }
-    return AesDecodeUnpadded(key, bits, flen, padding, outData, "decode failed, the calculate padding:%u, input:%u.\n",
+    return AesDecodeUnpadded(key, bits, flen, padding, outData, "decode failed, the calculate padding:%u, input:%u.\n", __func__,
                              [&](const AES_KEY* ks) { AES_cbc_encrypt(from, outData, flen, ks, iv, AES_DECRYPT); });
 }
 
@@ -628,7 +629,7 @@ int SecUnit_AesOFBEncode(const unsigned char* key, int bits, const unsigned char
         return -1;
     }
     AES_KEY ks;
-    if (!SetAesKey(key, bits, &ks, true)) return -1;
+    if (!SetAesKey(key, bits, &ks, true, __func__)) return -1;
     int num = 0;
     AES_ofb128_encrypt(from, outData, flen, &ks, iv, &num);
     OPENSSL_cleanse(&ks, sizeof(ks));

@@ -22,14 +22,14 @@ const EVP_MD* DigestOf(int method)
     }
 }
 // The digest size is known and the caller's buffer holds it.
-bool DigestFits(int need, unsigned int outLen)
+bool DigestFits(int need, unsigned int outLen, const char* caller)
 {
     if (need < 1) {
-        SECUNIT_LOG(SECUNIT_LOG_ERROR, "inner error.\n");
+        SECUNIT_LOG_FOR(caller, SECUNIT_LOG_ERROR, "inner error.\n");
         return false;
     }
     if (outLen < static_cast<unsigned int>(need)) {
-        SECUNIT_LOG(SECUNIT_LOG_ERROR, "out buf len invalid, need:%d, cur:%d\n", need, static_cast<int>(outLen));
+        SECUNIT_LOG_FOR(caller, SECUNIT_LOG_ERROR, "out buf len invalid, need:%d, cur:%d\n", need, static_cast<int>(outLen));
         return false;
     }
     return true;
@@ -90,7 +90,7 @@ int SecUnit_HASHFinal(SecUnitHASH* handle, unsigned int outLen, unsigned char* o
         return -1;
     }
     int need = EVP_MD_CTX_get_size(handle->ctx);
-    if (!DigestFits(need, outLen)) return -1;
+    if (!DigestFits(need, outLen, __func__)) return -1;
     unsigned int written = 0;
     if (EVP_DigestFinal_ex(handle->ctx, outData, &written) != 1 ||
         written != static_cast<unsigned int>(need)) {
@@ -115,7 +115,7 @@ int SecUnit_HASH(int method, const unsigned char* data, unsigned int dataLen, un
         return -1;
     }
     int need = EVP_MD_get_size(md);
-    if (!DigestFits(need, outLen)) return -1;
+    if (!DigestFits(need, outLen, __func__)) return -1;
     unsigned int written = 0;
     if (EVP_Digest(data, dataLen, outData, &written, md, nullptr) != 1 ||
         written != static_cast<unsigned int>(need)) {

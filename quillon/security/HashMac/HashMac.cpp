@@ -23,15 +23,15 @@ const EVP_MD* DigestOf(int method)
     }
 }
 // A zeroed output of the MAC size for the caller to free.
-bool AllocMac(int len, unsigned char** outData)
+bool AllocMac(int len, unsigned char** outData, const char* caller)
 {
     if (len < 1) {
-        SECUNIT_LOG(SECUNIT_LOG_ERROR, "inner error.\n");
+        SECUNIT_LOG_FOR(caller, SECUNIT_LOG_ERROR, "inner error.\n");
         return false;
     }
     *outData = static_cast<unsigned char*>(std::calloc(1, static_cast<size_t>(len)));
     if (!*outData) {
-        SECUNIT_LOG(SECUNIT_LOG_ALLOC, "malloc failed. size:%d\n", len);
+        SECUNIT_LOG_FOR(caller, SECUNIT_LOG_ALLOC, "malloc failed. size:%d\n", len);
         return false;
     }
     return true;
@@ -96,7 +96,7 @@ int SecUnit_HMACFinal(SecUnitHMAC* handle, unsigned char** outData)
         return -1;
     }
     int len = static_cast<int>(HMAC_size(handle->ctx));
-    if (!AllocMac(len, outData)) return -1;
+    if (!AllocMac(len, outData, __func__)) return -1;
     unsigned int written = 0;
     if (HMAC_Final(handle->ctx, *outData, &written) != 1) {
         SecUnitErrText err;
@@ -119,7 +119,7 @@ int SecUnit_HMAC(const unsigned char* data, const unsigned char* key, int keyLen
     }
     const EVP_MD* md = EVP_sha512();
     int len = EVP_MD_get_size(md);
-    if (!AllocMac(len, outData)) return -1;
+    if (!AllocMac(len, outData, __func__)) return -1;
     unsigned int written = 0;
     if (!HMAC(md, key, keyLen, data, 64, *outData, &written)) {
         SecUnitErrText err;
