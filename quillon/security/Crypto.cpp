@@ -128,6 +128,124 @@ unsigned int PadOf(const unsigned char* plain, unsigned int len, int padding)
     return 0;
 }
 
+// Takes the RSA key out of a key read from PEM; pkey is freed either way.
+int RsaFromPkey(EVP_PKEY* pkey, RSA** rsa, const char* notRsaText, const char* noKeyText, const char* doneText,
+                const char* caller)
+{
+    if (!pkey || EVP_PKEY_get_base_id(pkey) != EVP_PKEY_RSA) {
+        SecUnitErrText err;
+        SECUNIT_LOG_FOR(caller, SECUNIT_LOG_ERROR, notRsaText, err.c_str());
+        EVP_PKEY_free(pkey);
+        return -1;
+    }
+    *rsa = EVP_PKEY_get1_RSA(pkey);
+    EVP_PKEY_free(pkey);
+    if (!*rsa) {
+        SecUnitErrText err;
+        SECUNIT_LOG_FOR(caller, SECUNIT_LOG_ERROR, noKeyText, err.c_str());
+        return -1;
+    }
+    SECUNIT_LOG_FOR(caller, SECUNIT_LOG_INFO, "%s", doneText);
+    return 0;
+}
+
+// Argument check of block-wise RSA encryption and decryption.
+bool RsaCipherArgsValid(RSA* rsa, const unsigned char* from, unsigned int flen, int padding,
+                        unsigned char** outData, const char* caller)
+{
+    if (rsa && from && outData && flen != 0 && padding == SECUNIT_RSA_PKCS1) return true;
+    SECUNIT_LOG_FOR(caller, SECUNIT_LOG_ERROR,
+                    "the argument invalid. rsa:%p, from:%p, outData:%p, flen:%u, padding:%d(==%d)\n",
+                    static_cast<void*>(rsa), static_cast<const void*>(from), static_cast<void*>(outData),
+                    flen, padding, SECUNIT_RSA_PKCS1);
+    return false;
+}
+
+// Frees a partly written output of the block-wise RSA calls; always -1.
+int DropOutput(unsigned char** outData)
+{
+    std::free(*outData);
+    *outData = nullptr;
+    return -1;
+}
+
+// The key size for signing and verifying with the given digest; -1 when either is refused.
+int SignatureKeySize(RSA* rsa, int hash, HashInfo* info, const char* caller)
+{
+    if (!getHashInfo(hash, info)) {
+        SECUNIT_LOG_FOR(caller, SECUNIT_LOG_ERROR, "get hash info fail, hash:%d\n", hash);
+        return -1;
+    }
+    int k = RSA_size(rsa);
+    if (k < kMinRsaBytes) {
+        SECUNIT_LOG_FOR(caller, SECUNIT_LOG_ERROR, "the public key rsaSize is not safe, rsaSize:%d\n", k);
+        return -1;
+    }
+    return k;
+}
+
+// Ends a digest sign or verify: logs the failed step, frees the contexts.
+void EndDigest(const char* failText, EVP_MD_CTX* ctx, EVP_PKEY* pkey, const char* caller)
+{
+    if (failText) {
+        SecUnitErrText err;
+        SECUNIT_LOG_FOR(caller, SECUNIT_LOG_ERROR, failText, err.c_str());
+    }
+    EVP_MD_CTX_free(ctx);
+    EVP_PKEY_free(pkey);
+}
+
+bool SetAesKey(const unsigned char* key, int bits, AES_KEY* ks, bool encrypt, const char* caller)
+{
+    if ((encrypt ? AES_set_encrypt_key(key, bits, ks) : AES_set_decrypt_key(key, bits, ks)) == 0) return true;
+    SecUnitErrText err;
+    SECUNIT_LOG_FOR(caller, SECUNIT_LOG_ERROR,
+                    encrypt ? "AES set encrypt key failed, errMsg:%s\n" : "AES set decrypt key failed, errMsg:%s\n",
+                    err.c_str());
+    return false;
+}
+
+// Encrypts encLen bytes of the input, padded per mode in a copy; the key schedule
+// and the copy are wiped afterwards. cipher(in, &ks) writes the output.
+template <class Cipher>
+int AesEncodePadded(const unsigned char* key, int bits, const unsigned char* from, unsigned int flen,
+                    int padding, unsigned int encLen, const char* caller, Cipher cipher)
+{
+    AES_KEY ks;
+    if (!SetAesKey(key, bits, &ks, true, caller)) return -1;
+    unsigned char* owned = nullptr;
+    if (PadInput(from, flen, padding, &owned) == 0) {
+        SECUNIT_LOG_FOR(caller, SECUNIT_LOG_ALLOC, "allocate memory failed. size:%u\n", encLen);
+        OPENSSL_cleanse(&ks, sizeof(ks));
+        return -1;
+    }
+    cipher(owned ? owned : from, &ks);
+    if (owned) {
+        OPENSSL_cleanse(owned, encLen);
+        std::free(owned);
+    }
+    OPENSSL_cleanse(&ks, sizeof(ks));
+    return static_cast<int>(encLen);
+}
+
+// Decrypts flen bytes into outData with cipher(&ks) and returns the length without
+// the padding of the mode; a pad as long as the data is refused.
+template <class Cipher>
+int AesDecodeUnpadded(const unsigned char* key, int bits, unsigned int flen, int padding,
+                      const unsigned char* outData, const char* badPadText, const char* caller, Cipher cipher)
+{
+    AES_KEY ks;
+    if (!SetAesKey(key, bits, &ks, false, caller)) return -1;
+    cipher(&ks);
+    OPENSSL_cleanse(&ks, sizeof(ks));
+    unsigned int p = PadOf(outData, flen, padding);
+    if (p >= flen) {
+        SECUNIT_LOG_FOR(caller, SECUNIT_LOG_ERROR, badPadText, p, flen);
+        return -1;
+    }
+    return static_cast<int>(p <= 16 ? flen - p : flen);
+}
+
 }  // namespace
 
 int SecUnit_CipherPasswdCallBack(char* buf, int size, int rwflag, void* userdata)
@@ -213,21 +331,8 @@ int SecUnit_RsaKeyReadBuf(const unsigned char* buf, unsigned int bufLen, RSA** r
         EVP_PKEY* pkey = PEM_read_bio_PrivateKey(bio, nullptr, SecUnit_CipherPasswdCallBack, &pw);
         OPENSSL_cleanse(&pw, sizeof(pw));
         BIO_free(bio);
-        if (!pkey || EVP_PKEY_get_base_id(pkey) != EVP_PKEY_RSA) {
-            SecUnitErrText err;
-            SECUNIT_LOG(SECUNIT_LOG_ERROR, "read pri evp key failed, errMsg:%s\n", err.c_str());
-            EVP_PKEY_free(pkey);
-            return -1;
-        }
-        *rsa = EVP_PKEY_get1_RSA(pkey);
-        EVP_PKEY_free(pkey);
-        if (!*rsa) {
-            SecUnitErrText err;
-            SECUNIT_LOG(SECUNIT_LOG_ERROR, "read pri rsa key failed, errMsg:%s\n", err.c_str());
-            return -1;
-        }
-        SECUNIT_LOG(SECUNIT_LOG_INFO, "get pri rsa key success\n");
-        return 0;
+        return RsaFromPkey(pkey, rsa, "read pri evp key failed, errMsg:%s\n", "read pri rsa key failed, errMsg:%s\n",
+                           "get pri rsa key success\n", __func__);
     }
     if (keyType == SECUNIT_KEY_CERT) {
         X509* cert = PEM_read_bio_X509(bio, nullptr, nullptr, nullptr);
@@ -239,21 +344,8 @@ int SecUnit_RsaKeyReadBuf(const unsigned char* buf, unsigned int bufLen, RSA** r
         }
         EVP_PKEY* pkey = X509_get_pubkey(cert);
         X509_free(cert);
-        if (!pkey || EVP_PKEY_get_base_id(pkey) != EVP_PKEY_RSA) {
-            SecUnitErrText err;
-            SECUNIT_LOG(SECUNIT_LOG_ERROR, "read pub evp key from x509 failed, errMsg:%s\n", err.c_str());
-            EVP_PKEY_free(pkey);
-            return -1;
-        }
-        *rsa = EVP_PKEY_get1_RSA(pkey);
-        EVP_PKEY_free(pkey);
-        if (!*rsa) {
-            SecUnitErrText err;
-            SECUNIT_LOG(SECUNIT_LOG_ERROR, "read pub rsa key from evp key failed, errMsg:%s\n", err.c_str());
-            return -1;
-        }
-        SECUNIT_LOG(SECUNIT_LOG_INFO, "get pub key success\n");
-        return 0;
+        return RsaFromPkey(pkey, rsa, "read pub evp key from x509 failed, errMsg:%s\n",
+                           "read pub rsa key from evp key failed, errMsg:%s\n", "get pub key success\n", __func__);
     }
     *rsa = PEM_read_bio_RSAPublicKey(bio, nullptr, nullptr, nullptr);
     BIO_free(bio);
@@ -285,13 +377,7 @@ int SecUnit_RsaGetD(const RSA* rsa, unsigned char** outData) { return RsaCompone
 int SecUnit_RsaEncode(RSA* rsa, const unsigned char* from, unsigned int flen, int padding,
                       unsigned char** outData)
 {
-    if (!rsa || !from || !outData || flen == 0 || padding != SECUNIT_RSA_PKCS1) {
-        SECUNIT_LOG(SECUNIT_LOG_ERROR,
-                    "the argument invalid. rsa:%p, from:%p, outData:%p, flen:%u, padding:%d(==%d)\n",
-                    static_cast<void*>(rsa), static_cast<const void*>(from), static_cast<void*>(outData),
-                    flen, padding, SECUNIT_RSA_PKCS1);
-        return -1;
-    }
+    if (!RsaCipherArgsValid(rsa, from, flen, padding, outData, __func__)) return -1;
     int k = RSA_size(rsa);
     if (k < kMinRsaBytes) {
         SECUNIT_LOG(SECUNIT_LOG_ERROR, "get RSA size failed. size:%d\n", k);
@@ -303,17 +389,13 @@ int SecUnit_RsaEncode(RSA* rsa, const unsigned char* from, unsigned int flen, in
         unsigned int n = (flen - off < chunk) ? flen - off : chunk;
         if (!Grow(outData, total + static_cast<size_t>(k))) {
             SECUNIT_LOG(SECUNIT_LOG_ALLOC, "malloc failed. size:%d\n", static_cast<int>(total + k));
-            std::free(*outData);
-            *outData = nullptr;
-            return -1;
+            return DropOutput(outData);
         }
         int r = RSA_public_encrypt(static_cast<int>(n), from + off, *outData + total, rsa, RSA_PKCS1_PADDING);
         if (r != k) {
             SecUnitErrText err;
             SECUNIT_LOG(SECUNIT_LOG_ERROR, "RSA public encrypt failed, errMsg:%s\n", err.c_str());
-            std::free(*outData);
-            *outData = nullptr;
-            return -1;
+            return DropOutput(outData);
         }
         total += static_cast<size_t>(k);
     }
@@ -323,13 +405,7 @@ int SecUnit_RsaEncode(RSA* rsa, const unsigned char* from, unsigned int flen, in
 int SecUnit_RsaDecodeInner(RSA* rsa, const unsigned char* from, unsigned int flen, int padding,
                            int usePrivateKey, unsigned char** outData)
 {
-    if (!rsa || !from || !outData || flen == 0 || padding != SECUNIT_RSA_PKCS1) {
-        SECUNIT_LOG(SECUNIT_LOG_ERROR,
-                    "the argument invalid. rsa:%p, from:%p, outData:%p, flen:%u, padding:%d(==%d)\n",
-                    static_cast<void*>(rsa), static_cast<const void*>(from), static_cast<void*>(outData),
-                    flen, padding, SECUNIT_RSA_PKCS1);
-        return -1;
-    }
+    if (!RsaCipherArgsValid(rsa, from, flen, padding, outData, __func__)) return -1;
     int k = RSA_size(rsa);
     if (k < kMinRsaBytes || flen % static_cast<unsigned int>(k) != 0) {
         SECUNIT_LOG(SECUNIT_LOG_ERROR, "the rsa is invalid or flen is invalid, flen:%u, rsaSize:%d.\n", flen, k);
@@ -341,9 +417,7 @@ int SecUnit_RsaDecodeInner(RSA* rsa, const unsigned char* from, unsigned int fle
         capacity += static_cast<size_t>(k);
         if (!Grow(outData, capacity)) {
             SECUNIT_LOG(SECUNIT_LOG_ALLOC, "realloc failed, size:%d\n", static_cast<int>(capacity));
-            std::free(*outData);
-            *outData = nullptr;
-            return -1;
+            return DropOutput(outData);
         }
         int r = usePrivateKey
                     ? RSA_private_decrypt(k, from + off, *outData + plain, rsa, RSA_PKCS1_PADDING)
@@ -351,9 +425,7 @@ int SecUnit_RsaDecodeInner(RSA* rsa, const unsigned char* from, unsigned int fle
         if (r < 0) {
             SecUnitErrText err;
             SECUNIT_LOG(SECUNIT_LOG_ERROR, "rsa decrypt failed, errMsg:%s\n", err.c_str());
-            std::free(*outData);
-            *outData = nullptr;
-            return -1;
+            return DropOutput(outData);
         }
         plain += static_cast<size_t>(r);
     }
@@ -383,15 +455,8 @@ int SecUnit_Rsa_Sign(RSA* rsa, const unsigned char* from, unsigned int flen, int
         return -1;
     }
     HashInfo info;
-    if (!getHashInfo(hash, &info)) {
-        SECUNIT_LOG(SECUNIT_LOG_ERROR, "get hash info fail, hash:%d\n", hash);
-        return -1;
-    }
-    int k = RSA_size(rsa);
-    if (k < kMinRsaBytes) {
-        SECUNIT_LOG(SECUNIT_LOG_ERROR, "the public key rsaSize is not safe, rsaSize:%d\n", k);
-        return -1;
-    }
+    int k = SignatureKeySize(rsa, hash, &info, __func__);
+    if (k < 0) return -1;
     if (!Grow(outData, static_cast<size_t>(k))) {
         SECUNIT_LOG(SECUNIT_LOG_ALLOC, "malloc failed, size:%d\n", k);
         return -1;
@@ -418,12 +483,7 @@ int SecUnit_Rsa_Sign(RSA* rsa, const unsigned char* from, unsigned int flen, int
     else if (EVP_DigestSignUpdate(ctx, from, flen) != 1) fail = "sign update failed, errMsg:%s\n";
     else if (EVP_DigestSignFinal(ctx, *outData, &sigLen) != 1) fail = "sign final failed, errMsg:%s\n";
     else ret = static_cast<int>(sigLen);
-    if (fail) {
-        SecUnitErrText err;
-        SECUNIT_LOG(SECUNIT_LOG_ERROR, fail, err.c_str());
-    }
-    EVP_MD_CTX_free(ctx);
-    EVP_PKEY_free(pkey);
+    EndDigest(fail, ctx, pkey, __func__);
     return ret;
 }
 
@@ -438,15 +498,8 @@ int SecUnit_Rsa_Verify(RSA* rsa, const unsigned char* data, unsigned int dataLen
         return -1;
     }
     HashInfo info;
-    if (!getHashInfo(hash, &info)) {
-        SECUNIT_LOG(SECUNIT_LOG_ERROR, "get hash info fail, hash:%d\n", hash);
-        return -1;
-    }
-    int k = RSA_size(rsa);
-    if (k < kMinRsaBytes) {
-        SECUNIT_LOG(SECUNIT_LOG_ERROR, "the public key rsaSize is not safe, rsaSize:%d\n", k);
-        return -1;
-    }
+    int k = SignatureKeySize(rsa, hash, &info, __func__);
+    if (k < 0) return -1;
     if (hash == 0) {
         unsigned char* buf = static_cast<unsigned char*>(std::calloc(1, static_cast<size_t>(k)));
         if (!buf) {
@@ -480,12 +533,7 @@ int SecUnit_Rsa_Verify(RSA* rsa, const unsigned char* data, unsigned int dataLen
     else if (EVP_DigestVerifyUpdate(ctx, data, dataLen) != 1) fail = "verify update failed, errMsg:%s\n";
     else if (EVP_DigestVerifyFinal(ctx, sig, sigLen) != 1) fail = "verify final failed, errMsg:%s\n";
     else ret = 0;
-    if (fail) {
-        SecUnitErrText err;
-        SECUNIT_LOG(SECUNIT_LOG_ERROR, fail, err.c_str());
-    }
-    EVP_MD_CTX_free(ctx);
-    EVP_PKEY_free(pkey);
+    EndDigest(fail, ctx, pkey, __func__);
     return ret;
 }
 
@@ -506,26 +554,9 @@ int SecUnit_AesECBEncode(const unsigned char* key, int bits, const unsigned char
         SECUNIT_LOG(SECUNIT_LOG_ERROR, "the input buf is too short, the outDataLen:%u, encLen:%u.\n", outDataLen, encLen);
         return -1;
     }
-    AES_KEY ks;
-    if (AES_set_encrypt_key(key, bits, &ks) != 0) {
-        SecUnitErrText err;
-        SECUNIT_LOG(SECUNIT_LOG_ERROR, "AES set encrypt key failed, errMsg:%s\n", err.c_str());
-        return -1;
-    }
-    unsigned char* owned = nullptr;
-    if (PadInput(from, flen, padding, &owned) == 0) {
-        SECUNIT_LOG(SECUNIT_LOG_ALLOC, "allocate memory failed. size:%u\n", encLen);
-        OPENSSL_cleanse(&ks, sizeof(ks));
-        return -1;
-    }
-    const unsigned char* in = owned ? owned : from;
-    for (unsigned int off = 0; off < encLen; off += 16) AES_ecb_encrypt(in + off, outData + off, &ks, AES_ENCRYPT);
-    if (owned) {
-        OPENSSL_cleanse(owned, encLen);
-        std::free(owned);
-    }
-    OPENSSL_cleanse(&ks, sizeof(ks));
-    return static_cast<int>(encLen);
+    return AesEncodePadded(key, bits, from, flen, padding, encLen, __func__, [&](const unsigned char* in, const AES_KEY* ks) {
+        for (unsigned int off = 0; off < encLen; off += 16) AES_ecb_encrypt(in + off, outData + off, ks, AES_ENCRYPT);
+    });
 }
 
 int SecUnit_AesECBDecode(const unsigned char* key, int bits, const unsigned char* from,
@@ -540,20 +571,11 @@ int SecUnit_AesECBDecode(const unsigned char* key, int bits, const unsigned char
                     static_cast<void*>(outData), bits, padding, flen, outDataLen);
         return -1;
     }
-    AES_KEY ks;
-    if (AES_set_decrypt_key(key, bits, &ks) != 0) {
-        SecUnitErrText err;
-        SECUNIT_LOG(SECUNIT_LOG_ERROR, "AES set decrypt key failed, errMsg:%s\n", err.c_str());
-        return -1;
-    }
-    for (unsigned int off = 0; off < flen; off += 16) AES_ecb_encrypt(from + off, outData + off, &ks, AES_DECRYPT);
-    OPENSSL_cleanse(&ks, sizeof(ks));
-    unsigned int p = PadOf(outData, flen, padding);
-    if (p >= flen) {
-        SECUNIT_LOG(SECUNIT_LOG_ERROR, "decode failed, the dataLen:%u, input:%u\n", p, flen);
-        return -1;
-    }
-    return static_cast<int>(p <= 16 ? flen - p : flen);
+    return AesDecodeUnpadded(key, bits, flen, padding, outData, "decode failed, the dataLen:%u, input:%u\n", __func__,
+                             [&](const AES_KEY* ks) {
+                                 for (unsigned int off = 0; off < flen; off += 16)
+                                     AES_ecb_encrypt(from + off, outData + off, ks, AES_DECRYPT);
+                             });
 }
 
 int SecUnit_AesCBCEncode(const unsigned char* key, int bits, const unsigned char* from,
@@ -573,25 +595,9 @@ int SecUnit_AesCBCEncode(const unsigned char* key, int bits, const unsigned char
         SECUNIT_LOG(SECUNIT_LOG_ERROR, "the encode out buf is too short, the outDataLen:%u, encLen:%u\n", outDataLen, encLen);
         return -1;
     }
-    AES_KEY ks;
-    if (AES_set_encrypt_key(key, bits, &ks) != 0) {
-        SecUnitErrText err;
-        SECUNIT_LOG(SECUNIT_LOG_ERROR, "AES set encrypt key failed, errMsg:%s\n", err.c_str());
-        return -1;
-    }
-    unsigned char* owned = nullptr;
-    if (PadInput(from, flen, padding, &owned) == 0) {
-        SECUNIT_LOG(SECUNIT_LOG_ALLOC, "allocate memory failed. size:%u\n", encLen);
-        OPENSSL_cleanse(&ks, sizeof(ks));
-        return -1;
-    }
-    AES_cbc_encrypt(owned ? owned : from, outData, encLen, &ks, iv, AES_ENCRYPT);
-    if (owned) {
-        OPENSSL_cleanse(owned, encLen);
-        std::free(owned);
-    }
-    OPENSSL_cleanse(&ks, sizeof(ks));
-    return static_cast<int>(encLen);
+    return AesEncodePadded(key, bits, from, flen, padding, encLen, __func__, [&](const unsigned char* in, const AES_KEY* ks) {
+        AES_cbc_encrypt(in, outData, encLen, ks, iv, AES_ENCRYPT);
+    });
 }
 
 int SecUnit_AesCBCDecode(const unsigned char* key, int bits, const unsigned char* from,
@@ -606,20 +612,8 @@ int SecUnit_AesCBCDecode(const unsigned char* key, int bits, const unsigned char
                     static_cast<void*>(outData), bits, flen, padding, ivLen, outDataLen);
         return -1;
     }
-    AES_KEY ks;
-    if (AES_set_decrypt_key(key, bits, &ks) != 0) {
-        SecUnitErrText err;
-        SECUNIT_LOG(SECUNIT_LOG_ERROR, "AES set decrypt key failed, errMsg:%s\n", err.c_str());
-        return -1;
-    }
-    AES_cbc_encrypt(from, outData, flen, &ks, iv, AES_DECRYPT);
-    OPENSSL_cleanse(&ks, sizeof(ks));
-    unsigned int p = PadOf(outData, flen, padding);
-    if (p >= flen) {
-        SECUNIT_LOG(SECUNIT_LOG_ERROR, "decode failed, the calculate padding:%u, input:%u.\n", p, flen);
-        return -1;
-    }
-    return static_cast<int>(p <= 16 ? flen - p : flen);
+    return AesDecodeUnpadded(key, bits, flen, padding, outData, "decode failed, the calculate padding:%u, input:%u.\n", __func__,
+                             [&](const AES_KEY* ks) { AES_cbc_encrypt(from, outData, flen, ks, iv, AES_DECRYPT); });
 }
 
 int SecUnit_AesOFBEncode(const unsigned char* key, int bits, const unsigned char* from,
@@ -635,11 +629,7 @@ int SecUnit_AesOFBEncode(const unsigned char* key, int bits, const unsigned char
         return -1;
     }
     AES_KEY ks;
-    if (AES_set_encrypt_key(key, bits, &ks) != 0) {
-        SecUnitErrText err;
-        SECUNIT_LOG(SECUNIT_LOG_ERROR, "AES set encrypt key failed, errMsg:%s\n", err.c_str());
-        return -1;
-    }
+    if (!SetAesKey(key, bits, &ks, true, __func__)) return -1;
     int num = 0;
     AES_ofb128_encrypt(from, outData, flen, &ks, iv, &num);
     OPENSSL_cleanse(&ks, sizeof(ks));

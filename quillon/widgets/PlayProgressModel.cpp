@@ -329,20 +329,7 @@ int PlayProgressModel::RowAt(int y) const
 
 void PlayProgressModel::ZoomAt(int level, int anchor)
 {
-    if (recordMode) {
-        recordZoom = 1;
-        recordScroll = 0;
-        recordWidth = visibleWidth;
-        return;
-    }
-    const int oldWidth = dayWidth;
-    dayZoom = std::min(std::max(level, 1), kMaxZoom);
-    const int newWidth = dayZoom * visibleWidth;
-    int scroll = 0;
-    if (oldWidth > 0)
-        scroll = static_cast<int>(static_cast<double>(dayScroll + anchor) * newWidth / oldWidth - anchor);
-    dayScroll = std::min(std::max(scroll, 0), (dayZoom - 1) * visibleWidth);
-    dayWidth = newWidth;
+    ZoomStep(std::min(std::max(level, 1), kMaxZoom), anchor, true);
 }
 
 void PlayProgressModel::ZoomStep(int newZoom, int anchor, bool limit)

@@ -5,10 +5,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-namespace {
-enum { CheckedNormal, CheckedHover, CheckedPressed, UncheckedNormal, UncheckedHover, UncheckedPressed,
-       CheckedDisabled, UncheckedDisabled };
-}
+using namespace SFCheckImage;
 
 CSFCheckBox* CreateSFCheckBox(ISFCheckBoxEvent* sink)
 {
@@ -91,17 +88,7 @@ void CSFQTCheckBox::SetWindowTextW(const char16_t* text)
 
 int CSFQTCheckBox::SetSkin(ImageCheckBox* skin)
 {
-    if (!skin)
-        return 0;
-    const std::u16string* names[8] = {&skin->checkedNormalImage,   &skin->checkedHoverImage,
-                                      &skin->checkedPressedImage,  &skin->uncheckedNormalImage,
-                                      &skin->uncheckedHoverImage,  &skin->uncheckedPressedImage,
-                                      &skin->checkedDisabledImage, &skin->uncheckedDisabledImage};
-    for (int i = 0; i < 8; ++i) {
-        if (!names[i]->empty())
-            m_images[i] = SFLoadResourceImage(*names[i]);
-    }
-    return 1;
+    return SFLoadCheckImages(skin, m_images);
 }
 
 void CSFQTCheckBox::EnableWindow(int enable)

@@ -3,6 +3,8 @@
 
 #include "widgets/SFCheckBox.h"
 
+#include "widgets/SFQTControlHelper.h"
+
 #include <QPixmap>
 #include <QPushButton>
 
@@ -50,5 +52,5 @@ private:
     int m_state = 2;
     bool m_checked = false;
     int m_id = 0;
-    QPixmap m_images[8];
+    QPixmap m_images[SFCheckImage::Count];
 };

@@ -35,6 +35,14 @@ void SFSetGeometryInclusive(QWidget* widget, const RECT& rect)
     widget->setGeometry(rect.left, rect.top, rect.right - rect.left + 1, rect.bottom - rect.top + 1);
 }
 
+void SFCreateScene(QWidget* scene, const char16_t* text, DWORD style, const RECT& rect, void* parent)
+{
+    scene->setParent(static_cast<QWidget*>(parent));
+    scene->setWindowTitle(QStringFromSF(text));
+    SFSetGeometryInclusive(scene, rect);
+    scene->setVisible((style & WS_VISIBLE) != 0);
+}
+
 void SFStartOpacityPulse(QWidget* target, QPointer<QPropertyAnimation>& animation)
 {
     if (animation && animation->state() == QAbstractAnimation::Running && !target->isEnabled())

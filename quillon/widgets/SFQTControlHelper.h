@@ -26,9 +26,37 @@ int SFCopyText(const QString& text, char16_t* buffer, int capacity);
 // a null pixmap.
 QPixmap SFLoadResourceImage(const std::u16string& name);
 
+// The eight images of a check or radio box skin, in this order.
+namespace SFCheckImage {
+enum { CheckedNormal, CheckedHover, CheckedPressed, UncheckedNormal, UncheckedHover, UncheckedPressed,
+       CheckedDisabled, UncheckedDisabled, Count };
+}
+
+// Loads the images a check or radio box skin names; a name left empty keeps
+// the image already there. 0 without a skin.
+template <class CheckSkin>
+int SFLoadCheckImages(const CheckSkin* skin, QPixmap (&images)[SFCheckImage::Count])
+{
+    if (!skin)
+        return 0;
+    const std::u16string* names[SFCheckImage::Count] = {
+        &skin->checkedNormalImage,   &skin->checkedHoverImage,     &skin->checkedPressedImage,
+        &skin->uncheckedNormalImage, &skin->uncheckedHoverImage,   &skin->uncheckedPressedImage,
+        &skin->checkedDisabledImage, &skin->uncheckedDisabledImage};
+    for (int i = 0; i < SFCheckImage::Count; ++i) {
+        if (!names[i]->empty())
+            images[i] = SFLoadResourceImage(*names[i]);
+    }
+    return 1;
+}
+
 // Geometry from a facade rectangle, right and bottom exclusive or inclusive.
 void SFSetGeometryExclusive(QWidget* widget, const RECT& rect);
 void SFSetGeometryInclusive(QWidget* widget, const RECT& rect);
+
+// Places a scene: into parent, titled, over rect (inclusive), visible when
+// style has WS_VISIBLE.
+void SFCreateScene(QWidget* scene, const char16_t* text, DWORD style, const RECT& rect, void* parent);
 
 // Starts the short opacity pulse on the "picTransparence" property of target.
 // One animation per widget, owned by the widget and reused, so nothing leaks

@@ -63,22 +63,9 @@ unsigned int SFDialogModifierCode(Qt::KeyboardModifiers modifiers)
     return m;
 }
 
-namespace {
-QRect AvailableArea(const QWidget* w)
-{
-    QScreen* screen = QGuiApplication::screenAt(w->geometry().center());
-    if (!screen) screen = QGuiApplication::primaryScreen();
-    return screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
-}
-}  // namespace
-
 CSFQTDialog::CSFQTDialog(ISFDialogEvent* sink, QWidget* parent, Qt::WindowFlags flags)
-    : QDialog(parent, flags), CSFDialog(sink)
+    : CSFQTSkinnedWindow(sink, parent, flags)
 {
-    if (sink) sink->SetUIWnd(static_cast<QWidget*>(this));
-    setAcceptDrops(true);
-    setMouseTracking(true);
-    setFocusPolicy(Qt::StrongFocus);
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowSystemMenuHint);
     connect(this, SIGNAL(sgnClose()), this, SLOT(close()), Qt::QueuedConnection);
     connect(this, SIGNAL(sgnMaximized()), this, SLOT(showMaximized()), Qt::QueuedConnection);
@@ -112,14 +99,6 @@ int CSFQTDialog::DoModalDlg()
     return result == 0 ? 2 : result;
 }
 
-int CSFQTDialog::Create(const char16_t* text, void* parent)
-{
-    if (parent) setParent(static_cast<QWidget*>(parent));
-    SetWindowTextW(text);
-    if (m_pEventSink) m_pEventSink->OnInitDialog(1);
-    return 1;
-}
-
 void CSFQTDialog::ShowWindow(int show)
 {
     setWindowModality(Qt::NonModal);
@@ -131,20 +110,6 @@ void CSFQTDialog::ShowModalWindow(int show)
     setWindowModality(Qt::ApplicationModal);
     setModal(true);
     setVisible(show != 0);
-}
-
-void CSFQTDialog::MoveWindow(RECT* rect)
-{
-    if (!rect) return;
-    int w = rect->right - rect->left + 1, h = rect->bottom - rect->top + 1;
-    setGeometry(rect->left, rect->top, w, h);
-    m_sizeNormal = QSize(w, h);
-}
-
-void CSFQTDialog::MoveWindow(int x, int y, int width, int height)
-{
-    setGeometry(x, y, width, height);
-    m_sizeNormal = QSize(width, height);
 }
 
 void CSFQTDialog::MFCOK()
@@ -159,27 +124,15 @@ void CSFQTDialog::MFCCancel()
 
 void CSFQTDialog::CenterWindow(void*)
 {
-    QRect area = AvailableArea(this);
-    QSize normal = m_sizeNormal.isValid() ? m_sizeNormal : size();
-    int w = normal.width() <= area.width() ? normal.width() : qMax(m_sizeMin.width(), area.width());
-    int h = normal.height() <= area.height() ? normal.height() : qMax(m_sizeMin.height(), area.height());
-    QPoint pos = area.topLeft();
-    if (w <= area.width() && h <= area.height())
-        pos = QPoint(area.left() + (area.width() - w) / 2, area.top() + (area.height() - h) / 2);
-    m_ptCentre = pos;
-    move(pos);
+    const QRect area = AvailableArea();
+    CentreOn(area, area);
 }
 
 int CSFQTDialog::SetSkin(DialogStyle* skin)
 {
     if (!skin) return 0;
-    if (!skin->windowSize.empty()) {
-        m_sizeNormal = SizeFromText(skin->windowSize);
-        SetDlgWindowPos(nullptr, 0, 0, m_sizeNormal.width(), m_sizeNormal.height(), 2);
-        CenterWindow(nullptr);
-    }
-    m_skin.ReadSkin(*skin);
-    if (!skin->frameImage.empty()) m_sizeMin = m_sizeNormal;
+    ReadFrameSkin(*skin);
+    if (!skin->frameImage.empty()) m_sizeMin = m_sizeRequested;
     const std::u16string* images[BUTTONS * STATES] = {
         &skin->closeButtonNormalImage,    &skin->closeButtonHoverImage,    &skin->closeButtonPressedImage,
         &skin->maximizeButtonNormalImage, &skin->maximizeButtonHoverImage, &skin->maximizeButtonPressedImage,
@@ -203,50 +156,9 @@ int CSFQTDialog::SetSkin(DialogStyle* skin)
     return 1;
 }
 
-void CSFQTDialog::Screen2Client(POINT* point)
-{
-    CSFQTSkinFrame::ScreenToClient(this, point);
-}
-
-void CSFQTDialog::Screen2Client(RECT* rect)
-{
-    CSFQTSkinFrame::ScreenToClient(this, rect);
-}
-
-void CSFQTDialog::GetDlgClientRect(RECT* rect)
-{
-    if (rect) *rect = CSFQTSkinFrame::ClientRect(this);
-}
-
-void CSFQTDialog::GetDlgWindowRect(RECT* rect)
-{
-    if (rect) *rect = CSFQTSkinFrame::WindowRect(this);
-}
-
 void CSFQTDialog::SendDlgMessage(unsigned int message, unsigned int, long)
 {
     if (message == 16) reject();
-}
-
-int CSFQTDialog::DlgIsWindow()
-{
-    return isWindow() ? 1 : 0;
-}
-
-int CSFQTDialog::SetDlgWindowPos(void*, int x, int y, int cx, int cy, unsigned int flags)
-{
-    QRect g = geometry();
-    if (flags & 2) {
-        x = g.x();
-        y = g.y();
-    }
-    if (flags & 1) {
-        cx = g.width();
-        cy = g.height();
-    }
-    setGeometry(x, y, cx, cy);
-    update();
-    return 1;
 }
 
 int CSFQTDialog::ModifyDlgStyleEx(unsigned long remove, unsigned long add, unsigned int)
@@ -305,34 +217,9 @@ void CSFQTDialog::SetDlgIcon(const char16_t* path)
     QApplication::setWindowIcon(icon);
 }
 
-int CSFQTDialog::IsDlgVisible()
-{
-    return isVisible() ? 1 : 0;
-}
-
-unsigned int CSFQTDialog::SetDlgTimer(unsigned int id, unsigned int milliseconds)
-{
-    return m_skin.SetTimer(this, id, milliseconds);
-}
-
-int CSFQTDialog::KillDlgTimer(unsigned int id)
-{
-    return m_skin.KillTimer(this, id);
-}
-
 void CSFQTDialog::SetSizeRoundCorner(const char16_t* text)
 {
     m_skin.SetRadii(SizeFromText(QStringFromSF(text).trimmed()));
-}
-
-void CSFQTDialog::MacShowFullScreen(bool on)
-{
-    on ? showFullScreen() : showNormal();
-}
-
-void CSFQTDialog::MacShowMinimize(bool on)
-{
-    on ? showMinimized() : showNormal();
 }
 
 void CSFQTDialog::MacShowMaximize(bool on)
@@ -361,11 +248,6 @@ void CSFQTDialog::ActiveWindow()
     activateWindow();
 }
 
-QRect CSFQTDialog::GetTitleButtonRect(int button) const
-{
-    return m_skin.ButtonRect(button);
-}
-
 void CSFQTDialog::accept()
 {
     if (m_pEventSink) m_pEventSink->Dlg_OnOK();
@@ -388,12 +270,6 @@ bool CSFQTDialog::eventFilter(QObject*, QEvent*)
     return true;
 }
 
-void CSFQTDialog::timerEvent(QTimerEvent* event)
-{
-    if (m_pEventSink) m_pEventSink->OnDlgTimer(m_skin.TimerIdOf(event->timerId()));
-    QDialog::timerEvent(event);
-}
-
 void CSFQTDialog::customEvent(QEvent* event)
 {
     CSFCustomEvent* e = AsSFCustomEvent(event);
@@ -413,33 +289,6 @@ void CSFQTDialog::RepaintButton(int button)
     if (button >= 1 && button <= BUTTONS) update(m_skin.ButtonRect(button));
 }
 
-void CSFQTDialog::SetHot(int button, int state)
-{
-    int old = m_nHotButton;
-    m_nHotButton = button;
-    m_nHotState = button ? state : 0;
-    if (old && old != button) RepaintButton(old);
-    if (button) RepaintButton(button);
-}
-
-void CSFQTDialog::mousePressEvent(QMouseEvent* event)
-{
-    if (event->button() == Qt::LeftButton) {
-        if (m_skin.Caption().contains(event->pos()) && !isMaximized()) {
-            m_bDragging = true;
-            m_ptDragOffset = event->globalPos() - pos();
-        }
-        int hit = m_skin.HitButton(event->pos());
-        if (hit) {
-            m_bDragging = false;
-            SetHot(hit, 2);
-        } else {
-            SetHot(0, 0);
-        }
-    }
-    QDialog::mousePressEvent(event);
-}
-
 void CSFQTDialog::mouseMoveEvent(QMouseEvent* event)
 {
     if (event->buttons() == Qt::LeftButton) {
@@ -455,71 +304,10 @@ void CSFQTDialog::mouseMoveEvent(QMouseEvent* event)
     if (m_pEventSink) m_pEventSink->OnDlgMouseHover();
 }
 
-void CSFQTDialog::mouseReleaseEvent(QMouseEvent* event)
-{
-    if (event->button() != Qt::LeftButton) return;
-    if (m_bDragging) {
-        QPoint p = event->globalPos() - m_ptDragOffset;
-        if (CSFQTSkinFrame::ClampDropPosition(p, width())) move(p);
-        m_bDragging = false;
-    }
-    int hit = m_skin.HitButton(event->pos());
-    if (hit) {
-        SetHot(hit, 1);
-        ReleaseButton(hit);
-    } else {
-        SetHot(0, 0);
-    }
-}
-
-void CSFQTDialog::ReleaseButton(int button)
-{
-    Qt::WindowStates state = windowState();
-    switch (button) {
-    case 1:
-        emit sgnClose();
-        break;
-    case 2:
-        if (state == Qt::WindowNoState)
-            emit sgnMaximized();
-        else if (state == Qt::WindowMaximized)
-            emit sgnNormal();
-        break;
-    case 3:
-        if (state == Qt::WindowNoState) {
-            emit sgnMinimized();
-            setWindowState(Qt::WindowMinimized);
-        } else if (state == Qt::WindowMaximized) {
-            emit sgnNormal();
-        }
-        break;
-    default:
-        break;
-    }
-}
-
 void CSFQTDialog::keyPressEvent(QKeyEvent* event)
 {
     // The controller decides; Escape and Return do not end the dialog by themselves.
     if (m_pEventSink) m_pEventSink->OnDlgKeyDown(SFDialogModifierCode(event->modifiers()), SFDialogKeyCode(event->key()));
-}
-
-void CSFQTDialog::focusInEvent(QFocusEvent* event)
-{
-    if (m_pEventSink) m_pEventSink->OnDlgNcActivate(1);
-    QDialog::focusInEvent(event);
-}
-
-void CSFQTDialog::focusOutEvent(QFocusEvent* event)
-{
-    if (m_pEventSink) m_pEventSink->OnDlgNcActivate(0);
-    QDialog::focusOutEvent(event);
-}
-
-void CSFQTDialog::enterEvent(QEvent* event)
-{
-    if (m_pEventSink) m_pEventSink->OnDlgMouseHover();
-    QDialog::enterEvent(event);
 }
 
 void CSFQTDialog::leaveEvent(QEvent* event)
@@ -562,38 +350,6 @@ void CSFQTDialog::resizeEvent(QResizeEvent* event)
     const int W = event->size().width(), H = event->size().height();
     m_skin.Resize(W, event->oldSize().width());
     m_pixComposed = m_skin.Compose(W, H);
-    LayoutTitle();
-    setMask(SFRoundedMask(W, H, m_skin.Radii().width(), m_skin.Radii().height()));
-    if (m_pEventSink) {
-        int w = W, h = H;
-        m_pEventSink->OnDlgSize(0, w, h);
-    }
+    FinishFrameResize(W, H);
 }
 
-void CSFQTDialog::closeEvent(QCloseEvent* event)
-{
-    if (m_pEventSink && m_pEventSink->Dlg_Close() == 1) {
-        event->ignore();
-        return;
-    }
-    event->accept();  // only hidden: no reject, no cancel report
-}
-
-void CSFQTDialog::dragEnterEvent(QDragEnterEvent* event)
-{
-    CSFQTSkinFrame::AcceptsDrag(event);
-}
-
-void CSFQTDialog::dropEvent(QDropEvent* event)
-{
-    QString path = CSFQTSkinFrame::FirstDroppedFile(event);
-    if (path.isEmpty()) return;
-    if (m_pEventSink) m_pEventSink->OnDlgFileDrop(SFStringFromQString(path).c_str());
-    QDialog::dropEvent(event);
-}
-
-void CSFQTDialog::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    if (m_pEventSink) m_pEventSink->OnDlgShowWindow(1, 0);
-}

@@ -1,5 +1,6 @@
 #include "widgets/SFQTHorizontalScene.h"
 
+#include "widgets/SFQTControlHelper.h"
 #include "widgets/SFQTStyleHelper.h"
 
 #include <QMouseEvent>
@@ -32,10 +33,7 @@ void CSFQTHorizontalScene::UpdateWidths()
 
 int CSFQTHorizontalScene::Create(const char16_t* text, DWORD style, const RECT& rect, void* parent, unsigned int)
 {
-    setParent(static_cast<QWidget*>(parent));
-    setWindowTitle(QStringFromSF(text));
-    setGeometry(rect.left, rect.top, rect.right - rect.left + 1, rect.bottom - rect.top + 1);
-    setVisible((style & WS_VISIBLE) != 0);
+    SFCreateScene(this, text, style, rect, parent);
     return 1;
 }
 

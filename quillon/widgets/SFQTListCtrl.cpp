@@ -1588,23 +1588,30 @@ void CSFQTListCtrl::SetItemExpand(int row, int, unsigned int id, ImageButtonStyl
     button->SetToolTipText(tip);
 }
 
-void CSFQTListCtrl::SetBtnEnable(int row, int id, bool enable)
+void CSFQTListCtrl::EnableOperateWidgets(int row, bool enable, ScrollKeeper* keep, const int* id)
 {
-    ScrollKeeper keep(this);
     ForEachInRow(row, kOperateBtn, [&](CellRecord&, CellWidget& w) {
-        if (w.id == id) {
+        if (!id || w.id == *id) {
             static_cast<CSFButton*>(w.facade)->EnableWindow(enable ? 1 : 0);
-            keep.Restore();
+            if (keep)
+                keep->Restore();
         }
         return true;
     });
     ForEachInRow(row, kOperateCtrl, [&](CellRecord&, CellWidget& w) {
-        if (w.id == id) {
+        if (!id || w.id == *id) {
             w.widget->setEnabled(enable);
-            keep.Restore();
+            if (keep)
+                keep->Restore();
         }
         return true;
     });
+}
+
+void CSFQTListCtrl::SetBtnEnable(int row, int id, bool enable)
+{
+    ScrollKeeper keep(this);
+    EnableOperateWidgets(row, enable, &keep, &id);
 }
 
 void CSFQTListCtrl::SetBtnEnable(int row, bool enable)
@@ -1612,28 +1619,12 @@ void CSFQTListCtrl::SetBtnEnable(int row, bool enable)
     if (!RowInRange(row))
         return;
     ScrollKeeper keep(this);
-    ForEachInRow(row, kOperateBtn, [&](CellRecord&, CellWidget& w) {
-        static_cast<CSFButton*>(w.facade)->EnableWindow(enable ? 1 : 0);
-        keep.Restore();
-        return true;
-    });
-    ForEachInRow(row, kOperateCtrl, [&](CellRecord&, CellWidget& w) {
-        w.widget->setEnabled(enable);
-        keep.Restore();
-        return true;
-    });
+    EnableOperateWidgets(row, enable, &keep, nullptr);
 }
 
 void CSFQTListCtrl::SetRowEnable(int row, bool enable)
 {
-    ForEachInRow(row, kOperateBtn, [&](CellRecord&, CellWidget& w) {
-        static_cast<CSFButton*>(w.facade)->EnableWindow(enable ? 1 : 0);
-        return true;
-    });
-    ForEachInRow(row, kOperateCtrl, [&](CellRecord&, CellWidget& w) {
-        w.widget->setEnabled(enable);
-        return true;
-    });
+    EnableOperateWidgets(row, enable, nullptr, nullptr);
     if (!RowInRange(row))
         return;
     const QBrush brush(enable ? QColor(0, 0, 0) : QColor(127, 127, 127));
@@ -1643,47 +1634,38 @@ void CSFQTListCtrl::SetRowEnable(int row, bool enable)
     }
 }
 
+CSFQTListCtrl::CellWidget* CSFQTListCtrl::OperateCtrlAt(int row, int col, int id) const
+{
+    CellRecord* record = RecordAt(row, col);
+    if (record == nullptr)
+        return nullptr;
+    for (CellWidget& w : record->widgets) {
+        if (w.kind == kOperateCtrl && w.id == id && Live(w))
+            return &w;
+    }
+    return nullptr;
+}
+
 void CSFQTListCtrl::SetBtnCtrlSkin(int row, int col, int id, ImageButtonStyle& skin)
 {
     if (!RowInRange(row))
         return;
-    CellRecord* record = RecordAt(row, col);
-    if (record == nullptr)
-        return;
-    for (CellWidget& w : record->widgets) {
-        if (w.kind == kOperateCtrl && w.id == id && Live(w)) {
-            static_cast<CSFButton*>(w.facade)->SetSkin(&skin);
-            return;
-        }
-    }
+    if (CellWidget* w = OperateCtrlAt(row, col, id))
+        static_cast<CSFButton*>(w->facade)->SetSkin(&skin);
 }
 
 void CSFQTListCtrl::ShowOperateCtrl(int row, int col, int id, int show)
 {
     if (!RowInRange(row))
         return;
-    CellRecord* record = RecordAt(row, col);
-    if (record == nullptr)
-        return;
-    for (CellWidget& w : record->widgets) {
-        if (w.kind == kOperateCtrl && w.id == id && Live(w)) {
-            w.widget->setVisible(show == 1);
-            return;
-        }
-    }
+    if (CellWidget* w = OperateCtrlAt(row, col, id))
+        w->widget->setVisible(show == 1);
 }
 
 void CSFQTListCtrl::EnableOperateCtrl(int row, int col, int id, int enable)
 {
-    CellRecord* record = RecordAt(row, col);
-    if (record == nullptr)
-        return;
-    for (CellWidget& w : record->widgets) {
-        if (w.kind == kOperateCtrl && w.id == id && Live(w)) {
-            w.widget->setEnabled(enable == 1);
-            return;
-        }
-    }
+    if (CellWidget* w = OperateCtrlAt(row, col, id))
+        w->widget->setEnabled(enable == 1);
 }
 
 void CSFQTListCtrl::SetItemShow(int row, int col, unsigned int id, bool show)
@@ -1699,14 +1681,8 @@ void CSFQTListCtrl::SetItemShow(int row, int col, unsigned int id, bool show)
         static_cast<CSFProgressCtrl*>(f.widget->facade)->ShowWindow(show ? 1 : 0);
         return;
     }
-    if (CellRecord* record = RecordAt(row, col)) {
-        for (CellWidget& w : record->widgets) {
-            if (w.kind == kOperateCtrl && w.id == static_cast<int>(id) && Live(w)) {
-                w.widget->setVisible(show);
-                return;
-            }
-        }
-    }
+    if (CellWidget* w = OperateCtrlAt(row, col, static_cast<int>(id)))
+        w->widget->setVisible(show);
 }
 
 void CSFQTListCtrl::SetProgress(int row, int pos, unsigned int id)

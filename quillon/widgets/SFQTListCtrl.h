@@ -250,6 +250,11 @@ private:
     void ForgetCell(int row, int col);
     void ForgetRecord(const QObject* container);
     CellRecord* RecordAt(int row, int col) const;
+    // The first live operate control with this id in the cell.
+    CellWidget* OperateCtrlAt(int row, int col, int id) const;
+    // A row's operate buttons and controls, only those with *id when id is given;
+    // keep, when given, puts the scroll position back after each.
+    void EnableOperateWidgets(int row, bool enable, ScrollKeeper* keep, const int* id);
     static int RowOf(const CellRecord& record);
     static bool Live(const CellWidget& w) { return !w.widget.isNull(); }
     template <class F> void ForEachInRow(int row, int kind, F&& f) const;

@@ -55,13 +55,9 @@ unsigned int SFMainWindowModifierCode(Qt::KeyboardModifiers modifiers)
 }
 
 CSFQTMainWindow::CSFQTMainWindow(ISFDialogEvent* sink, QWidget* parent)
-    : QMainWindow(parent), CSFDialog(sink), m_timerRes(this)
+    : CSFQTSkinnedWindow(sink, parent), m_timerRes(this)
 {
-    if (sink) sink->SetUIWnd(static_cast<QWidget*>(this));
     m_rcSaved = geometry();
-    setAcceptDrops(true);
-    setMouseTracking(true);
-    setFocusPolicy(Qt::StrongFocus);
     setWindowFlags(Qt::FramelessWindowHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowMaximizeButtonHint);
     connect(this, &CSFQTMainWindow::sgnClose, this, &QWidget::close, Qt::QueuedConnection);
@@ -81,14 +77,6 @@ CSFQTMainWindow::~CSFQTMainWindow()
     if (m_pEventSink) m_pEventSink->Dlg_Destroy();
 }
 
-int CSFQTMainWindow::Create(const char16_t* text, void* parent)
-{
-    if (parent) setParent(static_cast<QWidget*>(parent));
-    SetWindowTextW(text);
-    if (m_pEventSink) m_pEventSink->OnInitDialog(1);
-    return 1;
-}
-
 void CSFQTMainWindow::ShowWindow(int show)
 {
     setWindowModality(Qt::NonModal);
@@ -99,18 +87,6 @@ void CSFQTMainWindow::ShowWindow(int show)
     } else {
         hide();
     }
-}
-
-void CSFQTMainWindow::MoveWindow(RECT* rect)
-{
-    if (!rect) return;
-    MoveWindow(rect->left, rect->top, rect->right - rect->left + 1, rect->bottom - rect->top + 1);
-}
-
-void CSFQTMainWindow::MoveWindow(int x, int y, int width, int height)
-{
-    setGeometry(x, y, width, height);
-    m_sizeRequested = QSize(width, height);
 }
 
 void CSFQTMainWindow::OnOK()
@@ -129,75 +105,26 @@ void CSFQTMainWindow::OnCancel()
 
 void CSFQTMainWindow::CenterWindow(void*)
 {
-    QScreen* screen = QGuiApplication::screenAt(geometry().center());
-    if (!screen) screen = QGuiApplication::primaryScreen();
-    QRect available = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+    const QRect available = AvailableArea();
     QRect reference = available;
+    // A window with a parent centres on it.
     if (QWidget* parent = parentWidget()) reference = QRect(parent->mapToGlobal(QPoint(0, 0)), parent->size());
-    QSize s = m_sizeRequested.isValid() ? m_sizeRequested : size();
-    int w = s.width() > available.width() ? qMax(m_sizeMin.width(), available.width()) : s.width();
-    int h = s.height() > available.height() ? qMax(m_sizeMin.height(), available.height()) : s.height();
-    QPoint p = reference.topLeft();
-    if (w <= reference.width() && h <= reference.height())
-        p = QPoint(reference.left() + (reference.width() - w) / 2, reference.top() + (reference.height() - h) / 2);
-    m_ptCentre = p;
-    move(p);
+    CentreOn(available, reference);
 }
 
 int CSFQTMainWindow::SetSkin(DialogStyle* skin)
 {
     if (!skin) return 0;
-    if (!skin->windowSize.empty()) {
-        m_sizeRequested = SizeFromText(skin->windowSize);
-        SetDlgWindowPos(nullptr, 0, 0, m_sizeRequested.width(), m_sizeRequested.height(), 2);
-        CenterWindow(nullptr);
-    }
-    m_skin.ReadSkin(*skin);
+    ReadFrameSkin(*skin);
     m_sizeMin = skin->frameImage.empty() ? QSize(0, 0) : m_sizeRequested;
     if (!m_skin.HasFrame()) m_pixBack = QPixmap();
     update();
     return 1;
 }
 
-void CSFQTMainWindow::Screen2Client(POINT* point)
-{
-    CSFQTSkinFrame::ScreenToClient(this, point);
-}
-
-void CSFQTMainWindow::Screen2Client(RECT* rect)
-{
-    CSFQTSkinFrame::ScreenToClient(this, rect);
-}
-
-void CSFQTMainWindow::GetDlgClientRect(RECT* rect)
-{
-    if (rect) *rect = CSFQTSkinFrame::ClientRect(this);
-}
-
-void CSFQTMainWindow::GetDlgWindowRect(RECT* rect)
-{
-    if (rect) *rect = CSFQTSkinFrame::WindowRect(this);
-}
-
 void CSFQTMainWindow::SendDlgMessage(unsigned int message, unsigned int, long)
 {
     if (message == 16) OnCancel();
-}
-
-int CSFQTMainWindow::SetDlgWindowPos(void*, int x, int y, int cx, int cy, unsigned int flags)
-{
-    QRect g = geometry();
-    if (flags & 2) {
-        x = g.x();
-        y = g.y();
-    }
-    if (flags & 1) {
-        cx = g.width();
-        cy = g.height();
-    }
-    setGeometry(x, y, cx, cy);
-    update();
-    return 1;
 }
 
 void CSFQTMainWindow::SetWindowTextW(const char16_t* text)
@@ -234,29 +161,9 @@ void CSFQTMainWindow::SetDlgIcon(const char16_t* name)
     QApplication::setWindowIcon(icon);
 }
 
-unsigned int CSFQTMainWindow::SetDlgTimer(unsigned int id, unsigned int milliseconds)
-{
-    return m_skin.SetTimer(this, id, milliseconds);
-}
-
-int CSFQTMainWindow::KillDlgTimer(unsigned int id)
-{
-    return m_skin.KillTimer(this, id);
-}
-
 void CSFQTMainWindow::SetSizeRoundCorner(const char16_t* text)
 {
     m_skin.SetRadii(SizeFromText(QStringFromSF(text)));
-}
-
-void CSFQTMainWindow::MacShowFullScreen(bool on)
-{
-    on ? showFullScreen() : showNormal();
-}
-
-void CSFQTMainWindow::MacShowMinimize(bool on)
-{
-    on ? showMinimized() : showNormal();
 }
 
 void CSFQTMainWindow::MacShowMaximize(bool on)
@@ -299,11 +206,6 @@ void CSFQTMainWindow::timerUpDateRes()
     if (m_pEventSink) m_pEventSink->SendTimerMessge();
 }
 
-QRect CSFQTMainWindow::GetTitleButtonRect(int button) const
-{
-    return m_skin.ButtonRect(button);
-}
-
 void CSFQTMainWindow::customEvent(QEvent* event)
 {
     CSFCustomEvent* e = AsSFCustomEvent(event);
@@ -315,39 +217,6 @@ void CSFQTMainWindow::customEvent(QEvent* event)
         else if (e->m_nID == 2)
             OnCancel();
     }
-}
-
-void CSFQTMainWindow::timerEvent(QTimerEvent* event)
-{
-    if (m_pEventSink) m_pEventSink->OnDlgTimer(m_skin.TimerIdOf(event->timerId()));
-    QMainWindow::timerEvent(event);
-}
-
-void CSFQTMainWindow::SetHot(int button, int state)
-{
-    int old = m_nHotButton;
-    m_nHotButton = button;
-    m_nHotState = button ? state : 0;
-    if (old >= 1) update(m_skin.ButtonRect(old));
-    if (button >= 1) update(m_skin.ButtonRect(button));
-}
-
-void CSFQTMainWindow::mousePressEvent(QMouseEvent* event)
-{
-    if (event->button() == Qt::LeftButton) {
-        if (m_skin.Caption().contains(event->pos()) && !m_nMaximized) {
-            m_bDragging = true;
-            m_ptDragOffset = event->globalPos() - pos();
-        }
-        int hit = m_skin.HitButton(event->pos());
-        if (hit) {
-            m_bDragging = false;
-            SetHot(hit, 2);
-        } else {
-            SetHot(0, 0);
-        }
-    }
-    QMainWindow::mousePressEvent(event);
 }
 
 void CSFQTMainWindow::mouseMoveEvent(QMouseEvent* event)
@@ -362,38 +231,6 @@ void CSFQTMainWindow::mouseMoveEvent(QMouseEvent* event)
     if (m_pEventSink) m_pEventSink->OnDlgMouseHover();
 }
 
-void CSFQTMainWindow::mouseReleaseEvent(QMouseEvent* event)
-{
-    if (event->button() != Qt::LeftButton) return;
-    if (m_bDragging) {
-        QPoint p = event->globalPos() - m_ptDragOffset;
-        if (CSFQTSkinFrame::ClampDropPosition(p, width())) move(p);
-        m_bDragging = false;
-    }
-    int hit = m_skin.HitButton(event->pos());
-    if (!hit) {
-        SetHot(0, 0);
-        return;
-    }
-    SetHot(hit, 1);
-    Qt::WindowStates state = windowState();
-    if (hit == 1) {
-        emit sgnClose();
-    } else if (hit == 2) {
-        if (state == Qt::WindowNoState)
-            emit sgnMaximized();
-        else if (state == Qt::WindowMaximized)
-            emit sgnNormal();
-    } else if (hit == 3) {
-        if (state == Qt::WindowNoState) {
-            emit sgnMinimized();
-            setWindowState(Qt::WindowMinimized);
-        } else if (state == Qt::WindowMaximized) {
-            emit sgnNormal();
-        }
-    }
-}
-
 void CSFQTMainWindow::keyPressEvent(QKeyEvent* event)
 {
     if (m_pEventSink)
@@ -404,24 +241,6 @@ void CSFQTMainWindow::keyReleaseEvent(QKeyEvent* event)
 {
     if (m_pEventSink)
         m_pEventSink->OnDlgKeyUp(SFMainWindowModifierCode(event->modifiers()), SFMainWindowKeyCode(event->key()));
-}
-
-void CSFQTMainWindow::focusInEvent(QFocusEvent* event)
-{
-    if (m_pEventSink) m_pEventSink->OnDlgNcActivate(1);
-    QMainWindow::focusInEvent(event);
-}
-
-void CSFQTMainWindow::focusOutEvent(QFocusEvent* event)
-{
-    if (m_pEventSink) m_pEventSink->OnDlgNcActivate(0);
-    QMainWindow::focusOutEvent(event);
-}
-
-void CSFQTMainWindow::enterEvent(QEvent* event)
-{
-    if (m_pEventSink) m_pEventSink->OnDlgMouseHover();
-    QMainWindow::enterEvent(event);
 }
 
 void CSFQTMainWindow::leaveEvent(QEvent* event)
@@ -462,38 +281,6 @@ void CSFQTMainWindow::resizeEvent(QResizeEvent* event)
         m_pixBack = frame->copy(0, 0, W, H);
     else
         m_pixBack = m_skin.Compose(W, H);
-    LayoutTitle();
-    setMask(SFRoundedMask(W, H, m_skin.Radii().width(), m_skin.Radii().height()));
-    if (m_pEventSink) {
-        int w = W, h = H;
-        m_pEventSink->OnDlgSize(0, w, h);
-    }
+    FinishFrameResize(W, H);
 }
 
-void CSFQTMainWindow::closeEvent(QCloseEvent* event)
-{
-    if (m_pEventSink && m_pEventSink->Dlg_Close() == 1) {
-        event->ignore();
-        return;
-    }
-    event->accept();
-}
-
-void CSFQTMainWindow::dragEnterEvent(QDragEnterEvent* event)
-{
-    CSFQTSkinFrame::AcceptsDrag(event);
-}
-
-void CSFQTMainWindow::dropEvent(QDropEvent* event)
-{
-    QString path = CSFQTSkinFrame::FirstDroppedFile(event);
-    if (path.isEmpty()) return;
-    if (m_pEventSink) m_pEventSink->OnDlgFileDrop(SFStringFromQString(path).c_str());
-    QMainWindow::dropEvent(event);
-}
-
-void CSFQTMainWindow::showEvent(QShowEvent* event)
-{
-    QMainWindow::showEvent(event);
-    if (m_pEventSink) m_pEventSink->OnDlgShowWindow(1, 0);
-}

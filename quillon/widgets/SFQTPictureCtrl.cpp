@@ -17,43 +17,9 @@ void DestroySFPictureCtrl(CSFPictureCtrl* facade)
         delete widget;
 }
 
-CSFQTPictureCtrl::CSFQTPictureCtrl(ISFPictureCtrlEvent* sink) : QLabel(nullptr), CSFPictureCtrl(sink) {}
+CSFQTPictureCtrl::CSFQTPictureCtrl(ISFPictureCtrlEvent* sink) : CSFQTPictureLabel(sink) {}
 
 CSFQTPictureCtrl::~CSFQTPictureCtrl() = default;
-
-int CSFQTPictureCtrl::Create(const char16_t* text, unsigned long style, const RECT& rect, void* parent, unsigned int id)
-{
-    SFSetGeometryExclusive(this, rect);
-    setText(QStringFromSF(text));
-    setAlignment(Qt::AlignCenter);
-    setParent(static_cast<QWidget*>(parent));
-    m_id = static_cast<int>(id);
-    setVisible((style & WS_VISIBLE) != 0);
-    return 1;
-}
-
-void CSFQTPictureCtrl::SetCursor() {}
-
-int CSFQTPictureCtrl::SetSkin()
-{
-    return 1;
-}
-
-void CSFQTPictureCtrl::ShowWindow(int show)
-{
-    setVisible(show != 0);
-}
-
-void CSFQTPictureCtrl::MoveWindow(RECT* rect)
-{
-    if (rect)
-        SFSetGeometryInclusive(this, *rect);
-}
-
-void CSFQTPictureCtrl::MoveWindow(int x, int y, int width, int height)
-{
-    setGeometry(x, y, width, height);
-}
 
 void CSFQTPictureCtrl::SetImage(const char16_t* name, bool isPath)
 {
@@ -67,19 +33,6 @@ void CSFQTPictureCtrl::SetImage(const char16_t* name, bool isPath)
 void CSFQTPictureCtrl::SetImageWithPath(const char16_t* path)
 {
     m_image = QPixmap(QStringFromSF(path));
-    repaint();
-}
-
-void CSFQTPictureCtrl::SetDrawPicture(int) {}
-
-void* CSFQTPictureCtrl::GetHWnd()
-{
-    return static_cast<QWidget*>(this);
-}
-
-void CSFQTPictureCtrl::SetWindowTextW(const char16_t* text)
-{
-    setText(QStringFromSF(text));
     repaint();
 }
 

@@ -1,12 +1,12 @@
 // Picture label: an image stretched over the label with its text centred on it.
 #pragma once
 
-#include "widgets/SFPictureCtrl.h"
+#include "widgets/SFQTPictureLabel.h"
 
 #include <QLabel>
 #include <QPixmap>
 
-class CSFQTPictureCtrl : public QLabel, public CSFPictureCtrl
+class CSFQTPictureCtrl : public CSFQTPictureLabel
 {
     Q_OBJECT
 
@@ -14,17 +14,8 @@ public:
     explicit CSFQTPictureCtrl(ISFPictureCtrlEvent* sink);
     ~CSFQTPictureCtrl() override;
 
-    int Create(const char16_t* text, unsigned long style, const RECT& rect, void* parent, unsigned int id) override;
-    void SetCursor() override;
-    int SetSkin() override;
-    void ShowWindow(int show) override;
-    void MoveWindow(RECT* rect) override;
-    void MoveWindow(int x, int y, int width, int height) override;
     void SetImage(const char16_t* name, bool isPath) override;
     void SetImageWithPath(const char16_t* path) override;
-    void SetDrawPicture(int) override;
-    void* GetHWnd() override;
-    void SetWindowTextW(const char16_t* text) override;
     void SetMaxHeight(int height) override;
     void SetMaxWidth(int width) override;
     void SetMinWidth(int width) override;
@@ -33,8 +24,4 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-
-private:
-    int m_id = -1;
-    QPixmap m_image;
 };

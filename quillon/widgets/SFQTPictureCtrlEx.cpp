@@ -16,7 +16,7 @@ CSFPictureCtrl* CreateSFPictureCtrlEx(ISFPictureCtrlEvent* sink)
     return new (std::nothrow) CSFQTPictureCtrlEx(sink);
 }
 
-CSFQTPictureCtrlEx::CSFQTPictureCtrlEx(ISFPictureCtrlEvent* sink) : QLabel(nullptr), CSFPictureCtrl(sink)
+CSFQTPictureCtrlEx::CSFQTPictureCtrlEx(ISFPictureCtrlEvent* sink) : CSFQTPictureLabel(sink)
 {
     setMouseTracking(true);
 }
@@ -26,40 +26,6 @@ CSFQTPictureCtrlEx::~CSFQTPictureCtrlEx() = default;
 ISFPictureCtrlEvent* CSFQTPictureCtrlEx::Sink() const
 {
     return m_pEventSink;
-}
-
-int CSFQTPictureCtrlEx::Create(const char16_t* text, unsigned long style, const RECT& rect, void* parent, unsigned int id)
-{
-    SFSetGeometryExclusive(this, rect);
-    setText(QStringFromSF(text));
-    setAlignment(Qt::AlignCenter);
-    setParent(static_cast<QWidget*>(parent));
-    m_id = static_cast<int>(id);
-    setVisible((style & WS_VISIBLE) != 0);
-    return 1;
-}
-
-void CSFQTPictureCtrlEx::SetCursor() {}
-
-int CSFQTPictureCtrlEx::SetSkin()
-{
-    return 1;
-}
-
-void CSFQTPictureCtrlEx::ShowWindow(int show)
-{
-    setVisible(show != 0);
-}
-
-void CSFQTPictureCtrlEx::MoveWindow(RECT* rect)
-{
-    if (rect)
-        SFSetGeometryInclusive(this, *rect);
-}
-
-void CSFQTPictureCtrlEx::MoveWindow(int x, int y, int width, int height)
-{
-    setGeometry(x, y, width, height);
 }
 
 void CSFQTPictureCtrlEx::SetImage(const char16_t* name, bool isPath)
@@ -90,25 +56,12 @@ void CSFQTPictureCtrlEx::SetImageWithPath(const char16_t* path)
     repaint();
 }
 
-void CSFQTPictureCtrlEx::SetDrawPicture(int) {}
-
 void CSFQTPictureCtrlEx::SetDragEnable(int enable)
 {
     if (!m_bHaveImg)
         return;
     m_bDragEnable = enable != 0;
     setCursor(m_bDragEnable ? Qt::OpenHandCursor : Qt::ArrowCursor);
-}
-
-void* CSFQTPictureCtrlEx::GetHWnd()
-{
-    return static_cast<QWidget*>(this);
-}
-
-void CSFQTPictureCtrlEx::SetWindowTextW(const char16_t* text)
-{
-    setText(QStringFromSF(text));
-    repaint();
 }
 
 void CSFQTPictureCtrlEx::ShowFullScreen(bool on)

@@ -2,7 +2,7 @@
 // markers, full screen on double click.
 #pragma once
 
-#include "widgets/SFPictureCtrl.h"
+#include "widgets/SFQTPictureLabel.h"
 
 #include <QLabel>
 #include <QPixmap>
@@ -10,7 +10,7 @@
 #include <QRect>
 #include <QVector>
 
-class CSFQTPictureCtrlEx : public QLabel, public CSFPictureCtrl
+class CSFQTPictureCtrlEx : public CSFQTPictureLabel
 {
     Q_OBJECT
 
@@ -18,18 +18,9 @@ public:
     explicit CSFQTPictureCtrlEx(ISFPictureCtrlEvent* sink);
     ~CSFQTPictureCtrlEx() override;
 
-    int Create(const char16_t* text, unsigned long style, const RECT& rect, void* parent, unsigned int id) override;
-    void SetCursor() override;
-    int SetSkin() override;
-    void ShowWindow(int show) override;
-    void MoveWindow(RECT* rect) override;
-    void MoveWindow(int x, int y, int width, int height) override;
     void SetImage(const char16_t* name, bool isPath) override;
     void SetImageWithPath(const char16_t* path) override;
-    void SetDrawPicture(int) override;
     void SetDragEnable(int enable) override;
-    void* GetHWnd() override;
-    void SetWindowTextW(const char16_t* text) override;
     void ShowFullScreen(bool on) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -65,8 +56,6 @@ private:
     QPointF ToWidget(const QPointF& imagePoint) const;
     void DrawMarker(QPainter& painter, const QPointF& imagePoint) const;
 
-    int m_id = -1;
-    QPixmap m_image;
     QPixmap m_zoomed;
     QRect m_normalGeometry;
     bool m_fullScreen = false;

@@ -9,10 +9,7 @@
 
 #include <cmath>
 
-namespace {
-enum { CheckedNormal, CheckedHover, CheckedPressed, UncheckedNormal, UncheckedHover, UncheckedPressed,
-       CheckedDisabled, UncheckedDisabled };
-}
+using namespace SFCheckImage;
 
 CSFRadioBox* CreateSFRadioBox(ISFRadioBoxEvent* sink)
 {
@@ -52,17 +49,7 @@ void CSFQTRadioBox::SetCursor() {}
 
 int CSFQTRadioBox::SetSkin(ImageRadioBox* skin)
 {
-    if (!skin)
-        return 0;
-    const std::u16string* names[8] = {&skin->checkedNormalImage,   &skin->checkedHoverImage,
-                                      &skin->checkedPressedImage,  &skin->uncheckedNormalImage,
-                                      &skin->uncheckedHoverImage,  &skin->uncheckedPressedImage,
-                                      &skin->checkedDisabledImage, &skin->uncheckedDisabledImage};
-    for (int i = 0; i < 8; ++i) {
-        if (!names[i]->empty())
-            m_images[i] = SFLoadResourceImage(*names[i]);
-    }
-    return 1;
+    return SFLoadCheckImages(skin, m_images);
 }
 
 void CSFQTRadioBox::ShowWindow(int show)

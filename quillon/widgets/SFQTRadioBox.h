@@ -6,6 +6,8 @@
 
 #include <QColor>
 #include <QFont>
+#include "widgets/SFQTControlHelper.h"
+
 #include <QPixmap>
 #include <QPointer>
 #include <QRadioButton>
@@ -90,7 +92,7 @@ private:
     int m_id = -1;
     int m_textFlags = Qt::AlignCenter | Qt::TextSingleLine;
     int m_iconAlign = 0;
-    QPixmap m_images[8];
+    QPixmap m_images[SFCheckImage::Count];
     int m_moveX = 0;
     int m_moveY = 0;
     QPointer<QPropertyAnimation> m_animation;

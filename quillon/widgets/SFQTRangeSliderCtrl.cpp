@@ -24,7 +24,7 @@ void DestroySFRangeSliderCtrl(CSFRangeSliderCtrl* facade)
         delete widget;
 }
 
-CSFQTRangeSliderCtrl::CSFQTRangeSliderCtrl(ISFRangeSliderCtrlEvent* sink) : QSlider(nullptr), CSFRangeSliderCtrl(sink)
+CSFQTRangeSliderCtrl::CSFQTRangeSliderCtrl(ISFRangeSliderCtrlEvent* sink) : CSFQTPointerSlider(nullptr), CSFRangeSliderCtrl(sink)
 {
     setMouseTracking(true);
     setAttribute(Qt::WA_Hover, true);
@@ -332,28 +332,6 @@ void CSFQTRangeSliderCtrl::mouseReleaseEvent(QMouseEvent*)
     m_lowerHovered = m_upperHovered = false;
     m_dragLower = m_dragUpper = false;
     update();
-}
-
-void CSFQTRangeSliderCtrl::keyPressEvent(QKeyEvent* event)
-{
-    switch (event->key()) {
-    case Qt::Key_Left:
-    case Qt::Key_Up:
-    case Qt::Key_Right:
-    case Qt::Key_Down:
-        event->ignore();
-        return;
-    default:
-        QSlider::keyPressEvent(event);
-    }
-}
-
-void CSFQTRangeSliderCtrl::enterEvent(QEvent* event)
-{
-    QPixmap pointer(GetSFResourcePath() + QStringLiteral("hand_pointing.png"));
-    if (!pointer.isNull())
-        setCursor(QCursor(pointer, 13, 7));
-    QSlider::enterEvent(event);
 }
 
 void CSFQTRangeSliderCtrl::leaveEvent(QEvent* event)

@@ -2,13 +2,13 @@
 // unit); a hovered handle shows its value as a time of day.
 #pragma once
 
+#include "widgets/SFQTPointerSlider.h"
 #include "widgets/SFRangeSliderCtrl.h"
 
 #include <QColor>
 #include <QRectF>
-#include <QSlider>
 
-class CSFQTRangeSliderCtrl : public QSlider, public CSFRangeSliderCtrl
+class CSFQTRangeSliderCtrl : public CSFQTPointerSlider, public CSFRangeSliderCtrl
 {
     Q_OBJECT
 
@@ -61,8 +61,6 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void enterEvent(QEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void changeEvent(QEvent* event) override;
 

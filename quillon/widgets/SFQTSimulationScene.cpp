@@ -1,5 +1,6 @@
 #include "widgets/SFQTSimulationScene.h"
 
+#include "widgets/SFQTControlHelper.h"
 #include "widgets/SFQTStyleHelper.h"
 
 #include <QPainter>
@@ -13,10 +14,7 @@ CSFQTSimulationScene::CSFQTSimulationScene(QWidget* parent) : QWidget(parent) {}
 
 int CSFQTSimulationScene::Create(const char16_t* text, DWORD style, const RECT& rect, void* parent, unsigned int)
 {
-    setParent(static_cast<QWidget*>(parent));
-    setWindowTitle(QStringFromSF(text));
-    setGeometry(rect.left, rect.top, rect.right - rect.left + 1, rect.bottom - rect.top + 1);
-    setVisible((style & WS_VISIBLE) != 0);
+    SFCreateScene(this, text, style, rect, parent);
     return 1;
 }
 

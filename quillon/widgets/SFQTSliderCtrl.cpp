@@ -21,7 +21,7 @@ void DestroySFSliderCtrl(CSFSliderCtrl*)
     // Owned by its Qt parent.
 }
 
-CSFQTSliderCtrl::CSFQTSliderCtrl(ISFSliderCtrlEvent* sink) : QSlider(nullptr), CSFSliderCtrl(sink)
+CSFQTSliderCtrl::CSFQTSliderCtrl(ISFSliderCtrlEvent* sink) : CSFQTPointerSlider(nullptr), CSFSliderCtrl(sink)
 {
     setOrientation(Qt::Horizontal);
     setStyle(&m_style);
@@ -227,16 +227,21 @@ void CSFQTSliderCtrl::Report(int v)
         s->SF_OnSliderPos(m_id, v);
 }
 
-void CSFQTSliderCtrl::mousePressEvent(QMouseEvent* event)
+void CSFQTSliderCtrl::JumpToPointer(int x)
 {
-    if (event->button() != Qt::LeftButton)
-        return;
-    const int v = ValueFromPointer(event->pos().x());
+    const int v = ValueFromPointer(x);
     if (v != value()) {
         setValue(v);
         if (m_responseMode == 0)
             Report(v);
     }
+}
+
+void CSFQTSliderCtrl::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    JumpToPointer(event->pos().x());
     WriteLabel();
     m_dragging = 1;
 }
@@ -244,12 +249,7 @@ void CSFQTSliderCtrl::mousePressEvent(QMouseEvent* event)
 void CSFQTSliderCtrl::mouseMoveEvent(QMouseEvent* event)
 {
     if ((event->buttons() & Qt::LeftButton) && m_dragging == 1) {
-        const int v = ValueFromPointer(event->pos().x());
-        if (v != value()) {
-            setValue(v);
-            if (m_responseMode == 0)
-                Report(v);
-        }
+        JumpToPointer(event->pos().x());
         if (m_toolTip && m_labelMode != 0 && m_label)
             m_label->setText(QStringLiteral("%1").arg(value()));
     }
@@ -270,28 +270,6 @@ void CSFQTSliderCtrl::wheelEvent(QWheelEvent* event)
         return;
     QSlider::wheelEvent(event);
     Report(value());
-}
-
-void CSFQTSliderCtrl::keyPressEvent(QKeyEvent* event)
-{
-    switch (event->key()) {
-    case Qt::Key_Left:
-    case Qt::Key_Up:
-    case Qt::Key_Right:
-    case Qt::Key_Down:
-        event->ignore();
-        return;
-    default:
-        QSlider::keyPressEvent(event);
-    }
-}
-
-void CSFQTSliderCtrl::enterEvent(QEvent* event)
-{
-    QPixmap pointer(GetSFResourcePath() + QStringLiteral("hand_pointing.png"));
-    if (!pointer.isNull())
-        setCursor(QCursor(pointer, 13, 7));
-    QSlider::enterEvent(event);
 }
 
 void CSFQTSliderCtrl::OnValueChanged(int)

@@ -3,13 +3,13 @@
 #pragma once
 
 #include "widgets/QSliderExStyle.h"
+#include "widgets/SFQTPointerSlider.h"
 #include "widgets/SFSliderCtrl.h"
 
 #include <QPointer>
 #include <QLabel>
-#include <QSlider>
 
-class CSFQTSliderCtrl : public QSlider, public CSFSliderCtrl
+class CSFQTSliderCtrl : public CSFQTPointerSlider, public CSFSliderCtrl
 {
     Q_OBJECT
 
@@ -44,8 +44,6 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void enterEvent(QEvent* event) override;
 
 private slots:
     void OnValueChanged(int value);
@@ -55,6 +53,8 @@ private:
     void WriteLabel();
     void PlaceLabel();
     void Report(int value);
+    // The value under the pointer, reported at once in live mode.
+    void JumpToPointer(int x);
 
     QPixmap* m_pictures[6] = {};
     QPointer<QLabel> m_label;

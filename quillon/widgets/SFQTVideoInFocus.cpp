@@ -1,5 +1,6 @@
 #include "widgets/SFQTVideoInFocus.h"
 
+#include "widgets/SFQTControlHelper.h"
 #include "widgets/SFQTStyleHelper.h"
 
 #include <QFontMetrics>
@@ -20,10 +21,7 @@ CSFQTVideoInFocus::CSFQTVideoInFocus(QWidget* parent) : QWidget(parent) {}
 
 int CSFQTVideoInFocus::Create(const char16_t* text, DWORD style, const RECT& rect, void* parent, unsigned int)
 {
-    setParent(static_cast<QWidget*>(parent));
-    setWindowTitle(QStringFromSF(text));
-    setGeometry(rect.left, rect.top, rect.right - rect.left + 1, rect.bottom - rect.top + 1);
-    setVisible((style & WS_VISIBLE) != 0);
+    SFCreateScene(this, text, style, rect, parent);
     return 1;
 }
 

@@ -354,18 +354,12 @@ void CSFQTVideoWindowPlayWnd::mouseReleaseEvent(QMouseEvent* event)
     QWidget::mouseReleaseEvent(event);
 }
 
-void CSFQTVideoWindowPlayWnd::mouseDoubleClickEvent(QMouseEvent* event) { QWidget::mouseDoubleClickEvent(event); }
-
 void CSFQTVideoWindowPlayWnd::wheelEvent(QWheelEvent* event)
 {
     if (m_videoOn == 1) ZoomPicture(event->angleDelta().y() < 1 ? 1 : 0, event->position().toPoint().x(),
                                    event->position().toPoint().y());
     QWidget::wheelEvent(event);
 }
-
-void CSFQTVideoWindowPlayWnd::enterEvent(QEvent* event) { QWidget::enterEvent(event); }
-
-void CSFQTVideoWindowPlayWnd::leaveEvent(QEvent* event) { QWidget::leaveEvent(event); }
 
 void CSFQTVideoWindowPlayWnd::resizeEvent(QResizeEvent*) {}
 

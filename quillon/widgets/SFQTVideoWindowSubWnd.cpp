@@ -74,14 +74,6 @@ void CSFQTVideoWindowSubWnd::SetPlayUpdatesEnabled(bool enable)
     if (m_playWnd) m_playWnd->setUpdatesEnabled(enable);
 }
 
-void CSFQTVideoWindowSubWnd::mousePressEvent(QMouseEvent* event) { QWidget::mousePressEvent(event); }
-void CSFQTVideoWindowSubWnd::mouseReleaseEvent(QMouseEvent* event) { QWidget::mouseReleaseEvent(event); }
-void CSFQTVideoWindowSubWnd::mouseDoubleClickEvent(QMouseEvent* event) { QWidget::mouseDoubleClickEvent(event); }
-void CSFQTVideoWindowSubWnd::mouseMoveEvent(QMouseEvent* event) { QWidget::mouseMoveEvent(event); }
-void CSFQTVideoWindowSubWnd::wheelEvent(QWheelEvent* event) { QWidget::wheelEvent(event); }
-void CSFQTVideoWindowSubWnd::enterEvent(QEvent* event) { QWidget::enterEvent(event); }
-void CSFQTVideoWindowSubWnd::leaveEvent(QEvent* event) { QWidget::leaveEvent(event); }
-
 void CSFQTVideoWindowSubWnd::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);

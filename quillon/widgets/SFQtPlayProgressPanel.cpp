@@ -266,6 +266,22 @@ void DrawMarkerLabel(QPainter& painter, const QString& text, int x, int top, int
     painter.setPen(Qt::white);
     painter.drawText(r, flags, text);
 }
+
+// The cut range between bar offsets a and b (either order) over the label rows,
+// where it meets the bar: filled, with a 2-pixel edge each side.
+void DrawCutRange(QPainter& painter, int x0, int a, int b, const QRect& L, const QRect& B, const QColor& edgeColor)
+{
+    if (a > b) std::swap(a, b);
+    const QRect range(x0 + a, L.top(), b - a, L.height());
+    if (!range.intersects(B)) return;
+    painter.fillRect(range, kMarkColor);
+    QRect edge = range;
+    edge.setRight(range.left() + 1);
+    painter.fillRect(edge, edgeColor);
+    edge = range;
+    edge.setLeft(range.right() - 1);
+    painter.fillRect(edge, edgeColor);
+}
 }  // namespace
 
 void SFQtPlayProgressPanel::paintEvent(QPaintEvent* event)
@@ -345,19 +361,9 @@ void SFQtPlayProgressPanel::PaintRecordMode(QPainter& painter)
     }
 
     if (m.cutMode && total > 0) {
-        int a = static_cast<int>((static_cast<int64_t>(m.cutLeft) - spanStart) * m.recordWidth / total - m.recordScroll);
-        int b = static_cast<int>((static_cast<int64_t>(m.cutRight) - spanStart) * m.recordWidth / total - m.recordScroll);
-        if (a > b) std::swap(a, b);
-        const QRect range(x0 + a, L.top(), b - a, L.height());
-        if (range.intersects(B)) {
-            painter.fillRect(range, kMarkColor);
-            QRect edge = range;
-            edge.setRight(range.left() + 1);
-            painter.fillRect(edge, Qt::darkGray);
-            edge = range;
-            edge.setLeft(range.right() - 1);
-            painter.fillRect(edge, Qt::darkGray);
-        }
+        const int a = static_cast<int>((static_cast<int64_t>(m.cutLeft) - spanStart) * m.recordWidth / total - m.recordScroll);
+        const int b = static_cast<int>((static_cast<int64_t>(m.cutRight) - spanStart) * m.recordWidth / total - m.recordScroll);
+        DrawCutRange(painter, x0, a, b, L, B, Qt::darkGray);
     }
 }
 
@@ -506,18 +512,8 @@ void SFQtPlayProgressPanel::PaintDayMode(QPainter& painter)
 
     if (m.cutMode) {
         const int t0 = TopRowDayStart();
-        int a = static_cast<int>((static_cast<double>(m.cutLeft) - t0) * m.dayWidth / 86400.0 - m.dayScroll);
-        int b = static_cast<int>((static_cast<double>(m.cutRight) - t0) * m.dayWidth / 86400.0 - m.dayScroll);
-        if (a > b) std::swap(a, b);
-        const QRect range(x0 + a, L.top(), b - a, L.height());
-        if (range.intersects(B)) {
-            painter.fillRect(range, kMarkColor);
-            QRect edge = range;
-            edge.setRight(range.left() + 1);
-            painter.fillRect(edge, Qt::white);
-            edge = range;
-            edge.setLeft(range.right() - 1);
-            painter.fillRect(edge, Qt::white);
-        }
+        const int a = static_cast<int>((static_cast<double>(m.cutLeft) - t0) * m.dayWidth / 86400.0 - m.dayScroll);
+        const int b = static_cast<int>((static_cast<double>(m.cutRight) - t0) * m.dayWidth / 86400.0 - m.dayScroll);
+        DrawCutRange(painter, x0, a, b, L, B, Qt::white);
     }
 }

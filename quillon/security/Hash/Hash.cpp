@@ -21,6 +21,20 @@ const EVP_MD* DigestOf(int method)
     default: return nullptr;
     }
 }
+// The digest size is known and the caller's buffer holds it.
+bool DigestFits(int need, unsigned int outLen, const char* caller)
+{
+    if (need < 1) {
+        SECUNIT_LOG_FOR(caller, SECUNIT_LOG_ERROR, "inner error.\n");
+        return false;
+    }
+    if (outLen < static_cast<unsigned int>(need)) {
+        SECUNIT_LOG_FOR(caller, SECUNIT_LOG_ERROR, "out buf len invalid, need:%d, cur:%d\n", need, static_cast<int>(outLen));
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 SecUnitHASH* SecUnit_HASHCreate(int method)
@@ -76,14 +90,7 @@ int SecUnit_HASHFinal(SecUnitHASH* handle, unsigned int outLen, unsigned char* o
         return -1;
     }
     int need = EVP_MD_CTX_get_size(handle->ctx);
-    if (need < 1) {
-        SECUNIT_LOG(SECUNIT_LOG_ERROR, "inner error.\n");
-        return -1;
-    }
-    if (outLen < static_cast<unsigned int>(need)) {
-        SECUNIT_LOG(SECUNIT_LOG_ERROR, "out buf len invalid, need:%d, cur:%d\n", need, static_cast<int>(outLen));
-        return -1;
-    }
+    if (!DigestFits(need, outLen, __func__)) return -1;
     unsigned int written = 0;
     if (EVP_DigestFinal_ex(handle->ctx, outData, &written) != 1 ||
         written != static_cast<unsigned int>(need)) {
@@ -108,14 +115,7 @@ int SecUnit_HASH(int method, const unsigned char* data, unsigned int dataLen, un
         return -1;
     }
     int need = EVP_MD_get_size(md);
-    if (need < 1) {
-        SECUNIT_LOG(SECUNIT_LOG_ERROR, "inner error.\n");
-        return -1;
-    }
-    if (outLen < static_cast<unsigned int>(need)) {
-        SECUNIT_LOG(SECUNIT_LOG_ERROR, "out buf len invalid, need:%d, cur:%d\n", need, static_cast<int>(outLen));
-        return -1;
-    }
+    if (!DigestFits(need, outLen, __func__)) return -1;
     unsigned int written = 0;
     if (EVP_Digest(data, dataLen, outData, &written, md, nullptr) != 1 ||
         written != static_cast<unsigned int>(need)) {

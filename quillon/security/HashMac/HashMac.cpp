@@ -22,6 +22,21 @@ const EVP_MD* DigestOf(int method)
     default: return nullptr;
     }
 }
+// A zeroed output of the MAC size for the caller to free.
+bool AllocMac(int len, unsigned char** outData, const char* caller)
+{
+    if (len < 1) {
+        SECUNIT_LOG_FOR(caller, SECUNIT_LOG_ERROR, "inner error.\n");
+        return false;
+    }
+    *outData = static_cast<unsigned char*>(std::calloc(1, static_cast<size_t>(len)));
+    if (!*outData) {
+        SECUNIT_LOG_FOR(caller, SECUNIT_LOG_ALLOC, "malloc failed. size:%d\n", len);
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 SecUnitHMAC* SecUnit_HMACCreate(int method, const unsigned char* key, int keyLen)
@@ -81,15 +96,7 @@ int SecUnit_HMACFinal(SecUnitHMAC* handle, unsigned char** outData)
         return -1;
     }
     int len = static_cast<int>(HMAC_size(handle->ctx));
-    if (len < 1) {
-        SECUNIT_LOG(SECUNIT_LOG_ERROR, "inner error.\n");
-        return -1;
-    }
-    *outData = static_cast<unsigned char*>(std::calloc(1, static_cast<size_t>(len)));
-    if (!*outData) {
-        SECUNIT_LOG(SECUNIT_LOG_ALLOC, "malloc failed. size:%d\n", len);
-        return -1;
-    }
+    if (!AllocMac(len, outData, __func__)) return -1;
     unsigned int written = 0;
     if (HMAC_Final(handle->ctx, *outData, &written) != 1) {
         SecUnitErrText err;
@@ -112,15 +119,7 @@ int SecUnit_HMAC(const unsigned char* data, const unsigned char* key, int keyLen
     }
     const EVP_MD* md = EVP_sha512();
     int len = EVP_MD_get_size(md);
-    if (len < 1) {
-        SECUNIT_LOG(SECUNIT_LOG_ERROR, "inner error.\n");
-        return -1;
-    }
-    *outData = static_cast<unsigned char*>(std::calloc(1, static_cast<size_t>(len)));
-    if (!*outData) {
-        SECUNIT_LOG(SECUNIT_LOG_ALLOC, "malloc failed. size:%d\n", len);
-        return -1;
-    }
+    if (!AllocMac(len, outData, __func__)) return -1;
     unsigned int written = 0;
     if (!HMAC(md, key, keyLen, data, 64, *outData, &written)) {
         SecUnitErrText err;

@@ -1,6 +1,7 @@
 // Renders a settings page made of the controls with the shipped pictures, and
 // keeps the screenshot beside the test for a look.
 #include "ControlsTestSupport.h"
+#include "ResourceFolderScope.h"
 
 #include "widgets/SFQTButton.h"
 #include "widgets/SFQTCheckBox.h"
@@ -17,20 +18,6 @@
 #include <QFileInfo>
 
 namespace {
-
-class ResourceFolderScope
-{
-public:
-    explicit ResourceFolderScope(const QString& folder) : m_saved(GetSFResourcePath().toStdU16String())
-    {
-        const std::u16string path = folder.toStdU16String();
-        SetSFResourcePath(path.c_str());
-    }
-    ~ResourceFolderScope() { SetSFResourcePath(m_saved.c_str()); }
-
-private:
-    std::u16string m_saved;
-};
 
 void Caption(void* parent, const char16_t* text, int x, int y)
 {

@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <vector>
 
+#include "MouseEvents.h"
 #include "WidgetTestUtil.h"
 #include "widgets/SFQTChildWnd.h"
 #include "widgets/SFQTDialog.h"
@@ -25,12 +26,6 @@ struct Sink : ISFDialogEvent {
     int closeRequests = 0;
     int hovers = 0;
 };
-
-void Mouse(QWidget* w, QEvent::Type type, QPoint local, Qt::MouseButton button, Qt::MouseButtons buttons)
-{
-    QMouseEvent e(type, local, w->mapToGlobal(local), button, buttons, Qt::NoModifier);
-    QApplication::sendEvent(w, &e);
-}
 
 DialogStyle SkinWithCloseButton()
 {
@@ -60,23 +55,23 @@ TEST(WindowMouse, DialogDragsByItsTitleAndClosesByItsButton)
     QApplication::processEvents();
 
     QPoint start = q->pos();
-    Mouse(q, QEvent::MouseButtonPress, QPoint(50, 20), Qt::LeftButton, Qt::LeftButton);
-    Mouse(q, QEvent::MouseMove, QPoint(80, 40), Qt::NoButton, Qt::LeftButton);
+    SendMouse(q, QEvent::MouseButtonPress, QPoint(50, 20), Qt::LeftButton, Qt::LeftButton);
+    SendMouse(q, QEvent::MouseMove, QPoint(80, 40), Qt::NoButton, Qt::LeftButton);
     EXPECT_EQ(start + QPoint(30, 20), q->pos());
-    Mouse(q, QEvent::MouseButtonRelease, QPoint(80, 40), Qt::LeftButton, Qt::NoButton);
+    SendMouse(q, QEvent::MouseButtonRelease, QPoint(80, 40), Qt::LeftButton, Qt::NoButton);
     EXPECT_GT(sink.hovers, 0);
 
     // A press below the title does not drag.
     QPoint here = q->pos();
-    Mouse(q, QEvent::MouseButtonPress, QPoint(50, 120), Qt::LeftButton, Qt::LeftButton);
-    Mouse(q, QEvent::MouseMove, QPoint(90, 160), Qt::NoButton, Qt::LeftButton);
-    Mouse(q, QEvent::MouseButtonRelease, QPoint(90, 160), Qt::LeftButton, Qt::NoButton);
+    SendMouse(q, QEvent::MouseButtonPress, QPoint(50, 120), Qt::LeftButton, Qt::LeftButton);
+    SendMouse(q, QEvent::MouseMove, QPoint(90, 160), Qt::NoButton, Qt::LeftButton);
+    SendMouse(q, QEvent::MouseButtonRelease, QPoint(90, 160), Qt::LeftButton, Qt::NoButton);
     EXPECT_EQ(here, q->pos());
 
     QPoint close = q->GetTitleButtonRect(1).center();
     EXPECT_EQ(QRect(360, 8, 30, 30), q->GetTitleButtonRect(1));
-    Mouse(q, QEvent::MouseButtonPress, close, Qt::LeftButton, Qt::LeftButton);
-    Mouse(q, QEvent::MouseButtonRelease, close, Qt::LeftButton, Qt::NoButton);
+    SendMouse(q, QEvent::MouseButtonPress, close, Qt::LeftButton, Qt::LeftButton);
+    SendMouse(q, QEvent::MouseButtonRelease, close, Qt::LeftButton, Qt::NoButton);
     EXPECT_EQ(0, sink.closeRequests);  // the close is queued
     QApplication::processEvents();
     EXPECT_EQ(1, sink.closeRequests);
@@ -98,15 +93,15 @@ TEST(WindowMouse, MaximisedMainWindowDoesNotDrag)
     QApplication::processEvents();
     win->MacShowMaximize(true);
     QPoint maxPos = q->pos();
-    Mouse(q, QEvent::MouseButtonPress, QPoint(50, 20), Qt::LeftButton, Qt::LeftButton);
-    Mouse(q, QEvent::MouseMove, QPoint(90, 50), Qt::NoButton, Qt::LeftButton);
-    Mouse(q, QEvent::MouseButtonRelease, QPoint(90, 50), Qt::LeftButton, Qt::NoButton);
+    SendMouse(q, QEvent::MouseButtonPress, QPoint(50, 20), Qt::LeftButton, Qt::LeftButton);
+    SendMouse(q, QEvent::MouseMove, QPoint(90, 50), Qt::NoButton, Qt::LeftButton);
+    SendMouse(q, QEvent::MouseButtonRelease, QPoint(90, 50), Qt::LeftButton, Qt::NoButton);
     EXPECT_EQ(maxPos, q->pos());
     win->MacShowMaximize(false);
     QPoint restored = q->pos();
-    Mouse(q, QEvent::MouseButtonPress, QPoint(50, 20), Qt::LeftButton, Qt::LeftButton);
-    Mouse(q, QEvent::MouseMove, QPoint(90, 50), Qt::NoButton, Qt::LeftButton);
-    Mouse(q, QEvent::MouseButtonRelease, QPoint(90, 50), Qt::LeftButton, Qt::NoButton);
+    SendMouse(q, QEvent::MouseButtonPress, QPoint(50, 20), Qt::LeftButton, Qt::LeftButton);
+    SendMouse(q, QEvent::MouseMove, QPoint(90, 50), Qt::NoButton, Qt::LeftButton);
+    SendMouse(q, QEvent::MouseButtonRelease, QPoint(90, 50), Qt::LeftButton, Qt::NoButton);
     EXPECT_EQ(restored + QPoint(40, 30), q->pos());
 }
 

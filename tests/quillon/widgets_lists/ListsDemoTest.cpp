@@ -12,21 +12,9 @@
 #include "widgets/SFQTTreeCtrl.h"
 #include "widgets/SFQTView.h"
 
+#include "ResourceFolderScope.h"
+
 namespace {
-
-class ResourceFolderScope
-{
-public:
-    explicit ResourceFolderScope(const QString& folder) : m_saved(SFStringFromQString(GetSFResourcePath()))
-    {
-        const std::u16string path = SFStringFromQString(folder);
-        SetSFResourcePath(path.c_str());
-    }
-    ~ResourceFolderScope() { SetSFResourcePath(m_saved.c_str()); }
-
-private:
-    std::u16string m_saved;
-};
 
 ImageRadioBox RadioSkin()
 {

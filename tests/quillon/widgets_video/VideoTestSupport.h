@@ -1,5 +1,6 @@
-// Shared helpers of the video widget tests: synthetic mouse and wheel events
-// and a sink that records what the video window reports.
+// Shared helpers of the video widget tests: the synthetic mouse and wheel
+// events of the widget test support and a sink that records what the video
+// window reports.
 #pragma once
 
 #include <QEvent>
@@ -8,13 +9,9 @@
 #include <QStringList>
 #include <QWidget>
 
+#include "MouseEvents.h"
 #include "widgets/SFVideoWindow.h"
 
-void SendMouse(QWidget* target, QEvent::Type type, QPoint pos, Qt::MouseButton button, Qt::MouseButtons buttons);
-void Press(QWidget* target, QPoint pos, Qt::MouseButton button = Qt::LeftButton);
-void Move(QWidget* target, QPoint pos, Qt::MouseButtons buttons = Qt::NoButton);
-void Release(QWidget* target, QPoint pos, Qt::MouseButton button = Qt::LeftButton);
-void Wheel(QWidget* target, QPoint pos, int delta);
 
 // Records every callback as a short text, in order.
 class RecordingVideoSink : public ISFVideoWindowEvent {

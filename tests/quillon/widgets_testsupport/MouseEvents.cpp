@@ -1,8 +1,9 @@
-#include "VideoTestSupport.h"
+#include "MouseEvents.h"
 
 #include <QApplication>
 #include <QMouseEvent>
 #include <QWheelEvent>
+#include <QWidget>
 
 void SendMouse(QWidget* target, QEvent::Type type, QPoint pos, Qt::MouseButton button, Qt::MouseButtons buttons)
 {
