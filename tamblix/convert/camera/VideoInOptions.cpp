@@ -204,10 +204,10 @@ void PackVideoInOptions(const tagCFG_VIDEO_IN_OPTIONS* r, Json::Value& e) {
 
 int VideoIn_VideoInOptions_Parse(const char* szInBuffer, void* lpOutBuffer, uint32_t dwOutBufferSize,
                                  int* pRetLen) {
-  // A reply that is not JSON or whose table is of an odd kind fails: an
-  // all-zero record reported as success would be written back by callers and
-  // reset the camera's image settings.
-  static const ParseOptions kOptions = {sizeof(tagCFG_VIDEO_IN_OPTIONS), true, ResultCheck::None, false};
+  // A reply that is not JSON or whose table is missing or of an odd kind fails:
+  // an all-zero record reported as success would be written back by callers
+  // and reset the camera's image settings.
+  static const ParseOptions kOptions = {sizeof(tagCFG_VIDEO_IN_OPTIONS), true, ResultCheck::None, false, true};
   return ParseTableFrame(szInBuffer, lpOutBuffer, dwOutBufferSize, pRetLen, kOptions,
                          ParseAs<tagCFG_VIDEO_IN_OPTIONS, ParseVideoInOptions>);
 }

@@ -81,6 +81,7 @@ int ParseTableFrame(const char* text, void* out, uint32_t outSize, int* retLen, 
   if (!ResultOk(root, o.result)) return 0;
   const Json::Value& table = Params(root, "table");
   if (table.isNull()) {
+    if (o.nullFails) return 0;
     if (o.nullWritesRetLen && retLen) *retLen = 0;
     return 1;
   }

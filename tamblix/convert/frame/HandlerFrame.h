@@ -68,6 +68,7 @@ struct ParseOptions {
   bool clear;               // clear all dwOutBufferSize bytes first
   ResultCheck result;
   bool nullWritesRetLen;    // a null table reports 0 through pRetLen
+  bool nullFails = false;   // a missing table fails instead of reporting an empty success
 };
 
 // Argument test, clearing, reading, "result" test and the table's shape:

@@ -101,8 +101,9 @@ TEST(VideoInOptions, FailuresLeaveNoSuccessBehind) {
   EXPECT_EQ(ParseOne(kName, Reply("5"), &r, &ret), 0);
   EXPECT_EQ(ParseOne(kName, Reply("\"text\""), &r, &ret), 0);
   EXPECT_EQ(ret, -1);
-  // A null table succeeds without a length.
-  EXPECT_EQ(ParseOne(kName, std::string("{\"params\":{}}"), &r, &ret), 1);
+  // A missing table fails too: it would leave the same zeroed record.
+  EXPECT_EQ(ParseOne(kName, std::string("{\"params\":{}}"), &r, &ret), 0);
+  EXPECT_EQ(ParseOne(kName, Reply("null"), &r, &ret), 0);
   EXPECT_EQ(ret, -1);
   // "result" is not read by this configuration.
   EXPECT_EQ(ParseOne(kName, Reply("{\"Gain\":5}", "false"), &r, &ret), 1);
