@@ -221,6 +221,18 @@ TEST(Network, PacksWhatItParsed) {
   EXPECT_EQ(std::memcmp(back.get(), r.get(), sizeof *r), 0);
 }
 
+TEST(Network, TextsTravelInTheLocalCodePage) {
+  auto r = NewRecord();
+  // "大门" (gate) as UTF-8 in JSON, as GBK in the record; the key too.
+  ASSERT_EQ(ParseNetwork(Reply("{\"Hostname\":\"\u5927\u95e8\",\"\u5927\":{\"IPAddress\":\"1.2.3.4\"}}"), r.get()), 1);
+  EXPECT_STREQ(r->szHostName, "\xB4\xF3\xC3\xC5");
+  ASSERT_EQ(r->nInterfaceNum, 1);
+  EXPECT_STREQ(r->stuInterfaces[0].szName, "\xB4\xF3");
+  const Json::Value v = ParseJson(Pack("Network", r.get(), sizeof *r));
+  EXPECT_EQ(v["Hostname"], "\xE5\xA4\xA7\xE9\x97\xA8");
+  EXPECT_EQ(v["\xE5\xA4\xA7"]["IPAddress"], "1.2.3.4");
+}
+
 TEST(Network, PackEdges) {
   auto r = NewRecord();
   r->nInterfaceNum = 1;
