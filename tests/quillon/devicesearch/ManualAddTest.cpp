@@ -12,7 +12,10 @@ const char* kFleet = R"({"devices":[
   {"mac":"02:51:4c:00:00:01","ip":"10.5.0.7","port":37777,"deviceType":"IPC","deviceClass":"IPC-X",
    "model":"IPC-HX2431","version":"2.800.7","buildDate":"2023-11-20",
    "accounts":[{"user":"admin","password":"Admin123456"}],
-   "configs":{"AOL":{"Enable":true,"TCPPort":9500},"Network":{"Hostname":"cam"}}},
+   "configs":{"AOL":{"Enable":true,"TCPPort":9500},
+              "Network":{"Hostname":"cam","eth0":{"IPAddress":"192.168.0.7"},
+                         "eth1":{"IPAddress":"10.5.0.7","SubnetMask":"255.255.0.0"}},
+              "DVRIP":{"TCPPort":37777,"SSLPort":37778}}},
   {"mac":"02:51:4c:00:00:02","ip":"10.5.0.8","deviceType":"NVR","model":"NVR-5216",
    "accounts":[{"user":"admin","password":"Admin123456"}],
    "configs":{"AOL":{"Enable":false,"TCPPort":9500}}}
@@ -25,15 +28,17 @@ struct RecordingSink : ILoginDevResultSink
     bool classFound = false;
     std::shared_ptr<NETDEV_VERSION_INFO> version;
     std::shared_ptr<NETDEV_SYSTEM_ATTR_CFG> sys;
+    std::shared_ptr<tagCFG_NETWORK_INFO> network;
+    std::shared_ptr<tagCFG_DVRIP_INFO> dvrip;
     int arrived = 0;
     void Task_LoginDev_Ret(int h, int e, int p) override { handle = h; error = e; port = p; }
-    void Task_QueryNetworkInfo_Ret(std::shared_ptr<tagCFG_NETWORK_INFO>, int ok, int index) override
+    void Task_QueryNetworkInfo_Ret(std::shared_ptr<tagCFG_NETWORK_INFO> r, int ok, int index) override
     {
-        netOk = ok; netIndex = index; ++arrived;
+        network = r; netOk = ok; netIndex = index; ++arrived;
     }
-    void Task_QueryDVRIPInfo_Ret(std::shared_ptr<tagCFG_DVRIP_INFO>, int aol, int ok) override
+    void Task_QueryDVRIPInfo_Ret(std::shared_ptr<tagCFG_DVRIP_INFO> r, int aol, int ok) override
     {
-        aolPort = aol; dvripOk = ok; ++arrived;
+        dvrip = r; aolPort = aol; dvripOk = ok; ++arrived;
     }
     void Task_QueryHttpsInfo_Ret(std::shared_ptr<tagCFG_HTTPS_INFO>, int ok) override { httpsOk = ok; ++arrived; }
     void Task_QuerySysInfo_Ret(std::shared_ptr<NETDEV_SYSTEM_ATTR_CFG> r, int ok) override
@@ -147,8 +152,15 @@ TEST_F(ManualAddTest, LoginAndEveryReadPostTheirResults)
     EXPECT_EQ(FixedText(sink->version->szSoftWareVersion), "2.800.7");
     EXPECT_EQ(sink->sysOk, 1);
     EXPECT_EQ(sink->sys->dwSize, 212u);
-    if (sink->netOk == 0)
-        EXPECT_EQ(sink->netIndex, -1);
+    // The device's own configurations, converted by the configuration library.
+    EXPECT_EQ(sink->netOk, 1);
+    EXPECT_EQ(sink->netIndex, 1); // the interface of the login address
+    EXPECT_EQ(sink->network->nInterfaceNum, 2);
+    EXPECT_EQ(FixedText(sink->network->szHostName), "cam");
+    EXPECT_EQ(FixedText(sink->network->stuInterfaces[1].szSubnetMask), "255.255.0.0");
+    EXPECT_EQ(sink->dvripOk, 1);
+    EXPECT_EQ(sink->dvrip->nTcpPort, 37777);
+    EXPECT_EQ(sink->dvrip->nSSLPort, 37778);
 
     // A read on a closed login still posts, with ok 0.
     logic.Task_QueryVesInfo(handle);
