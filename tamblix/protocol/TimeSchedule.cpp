@@ -110,3 +110,8 @@ bool ParseWeekHolidaySchedule(const Json::Value& value, WeekHolidaySchedule* sch
   schedule->holidayPresent = rowsRead == 8 ? 1 : 0;
   return true;
 }
+
+bool ParseSizedTimeSection(const Json::Value& value, SizedTimeSection* section) {
+  if (section == nullptr || section->dwSize != static_cast<int32_t>(sizeof(SizedTimeSection))) return false;
+  return ParseTimeSection(value, &section->section);
+}

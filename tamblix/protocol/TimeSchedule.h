@@ -28,6 +28,9 @@ struct WeekHolidaySchedule {
 static_assert(sizeof(WeekHolidaySchedule) == 1348, "WeekHolidaySchedule layout");
 
 bool PackTimeSection(Json::Value& value, const TimeSectionRecord* section);
+// A sized time section from its text; false when the section is null or its
+// dwSize is not 32, or when the text does not read as a time section.
+bool ParseSizedTimeSection(const Json::Value& value, SizedTimeSection* section);
 bool PackSizedTimeSection(Json::Value& value, const SizedTimeSection* section);
 // A JSON string that yields all seven numbers; time fields take at most two
 // digits. Numbers read before a mismatch stay stored.

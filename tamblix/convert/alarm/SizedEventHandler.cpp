@@ -15,11 +15,6 @@ using tamblix::ClampCount;
 using tamblix::IsArrayOf;
 using tamblix::Present;
 
-bool ParseSizedTimeSection(const Json::Value& value, SizedTimeSection* section) {
-  if (section == nullptr || section->dwSize != static_cast<int32_t>(sizeof(SizedTimeSection))) return false;
-  return ParseTimeSection(value, &section->section);
-}
-
 namespace {
 
 const char* const kPtzLinkTypes[] = {"Preset", "Tour", "Pattern"};

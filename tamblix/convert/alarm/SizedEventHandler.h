@@ -106,11 +106,6 @@ static_assert(offsetof(SizedEventHandlerConfig, db) == 577216, "linkage layout")
 static_assert(offsetof(SizedEventHandlerConfig, jpegSummary) == 579268, "linkage layout");
 static_assert(sizeof(SizedEventHandlerConfig) == 580292, "linkage layout");
 
-// A sized time section from its text; false when the section's dwSize is not
-// 32, the value is no text or an empty one, or fewer than seven numbers are
-// read (those read stay written).
-bool ParseSizedTimeSection(const Json::Value& value, SizedTimeSection* section);
-
 // Sets every dwSize of the record and its sub-records; nothing else.
 void InitSizedEventHandler(SizedEventHandlerConfig* record);
 // Clears the record, sets its sizes and fills it from the "EventHandler"

@@ -16,11 +16,6 @@ namespace {
 const char* const kStyle[] = {"", "Gentle", "Standard", "Flamboyant"};
 constexpr uint32_t kSections = 24;
 
-bool ParseSizedTimeSection(const Json::Value& v, SizedTimeSection* t) {
-  if (t->dwSize != sizeof(SizedTimeSection)) return false;
-  return ParseTimeSection(v, &t->section);
-}
-
 void InitVideoColorSizes(void* local) {
   auto* r = static_cast<AV_CFG_ChannelVideoColor*>(local);
   for (auto& s : r->stuColor) {
