@@ -50,12 +50,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (data[3] & 0x80) outSize = (outSize & 0x7FFF) * 64;  // up to about 2 MB for large records
   const uint8_t* payload = data + 4;
   size_t len = size - 4;
+  // Size-prefixed records refuse a zeroed buffer: on request the parse buffer
+  // starts with its own size as element 0's dwSize, so those parsers run too.
+  const bool sizePrefixed = ((data[0] / 5) & 1) != 0;
+  auto prepare = [&](std::vector<uint8_t>& out) {
+    if (sizePrefixed && outSize >= 4) std::memcpy(out.data(), &outSize, 4);
+  };
 
   switch (op) {
     case 0: {  // JSON text -> records
       if (parseNames.empty()) return 0;
       std::string text(reinterpret_cast<const char*>(payload), len);
       std::vector<uint8_t> out(outSize ? outSize : 1);
+      prepare(out);
       int32_t retLen = 0;
       CORVA_ParseData(parseNames[which % parseNames.size()].c_str(), text.c_str(), out.data(), outSize,
                       &retLen);
@@ -74,6 +81,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       std::string text = "{\"result\":true,\"params\":{\"table\":" +
                          std::string(reinterpret_cast<const char*>(payload), len) + "}}";
       std::vector<uint8_t> out(outSize ? outSize : 1);
+      prepare(out);
       int32_t retLen = 0;
       CORVA_ParseData(parseNames[which % parseNames.size()].c_str(), text.c_str(), out.data(), outSize,
                       &retLen);
