@@ -151,19 +151,7 @@ void BoundedCopy(const SizedType& t, const void* source, uint32_t sRoom, void* d
     t.copy(s, d);
     return;
   }
-  uint32_t sReach = std::min(sOwn, sRoom);
-  uint32_t dReach = std::min(dOwn, dRoom);
-  if (sReach < 4 || dReach < 4) return;
-  // Copies into and out of a local full record, so either side can be bounded
-  // by a scratch copy without touching the caller's dwSize.
-  std::vector<unsigned char> src(s, s + std::min(sReach, sRoom));
-  src.resize(std::max<size_t>(src.size(), t.fullSize), 0);
-  std::memcpy(src.data(), &sReach, 4);
-  std::vector<unsigned char> dst(d, d + dReach);
-  dst.resize(std::max<size_t>(dst.size(), t.fullSize), 0);
-  std::memcpy(dst.data(), &dReach, 4);
-  t.copy(src.data(), dst.data());
-  if (dReach > 4) std::memcpy(d + 4, dst.data() + 4, dReach - 4);
+  frame::CopyWithReach(t.copy, t.fullSize, s, std::min(sOwn, sRoom), d, std::min(dOwn, dRoom));
 }
 
 int ParseSized(const char* text, void* out, uint32_t outSize, int* retLen, const SizedType& t, const SizedParse& p,

@@ -145,6 +145,13 @@ int32_t CallerRecordSize(const void* buffer, uint32_t bufferSize);
 
 using SizedCopyFn = void (*)(const void* source, void* destination);
 
+// The versioned copy with each side's reach given: both sides go through
+// scratch full records whose dwSize is that reach, so the copy never reads or
+// writes a byte past it, and the destination keeps its own dwSize. Nothing is
+// copied when either reach cannot even hold a size field.
+void CopyWithReach(SizedCopyFn copy, uint32_t fullSize, const void* source, uint32_t sourceReach,
+                   void* destination, uint32_t destinationReach);
+
 // Element i of an array of size-prefixed records lies i * stride bytes in,
 // stride being the dwSize of element 0. These copies treat every element as a
 // record of `stride` bytes and never touch a byte outside its slot, whatever
