@@ -29,7 +29,6 @@ unsigned Limited(const Json::Value& v, unsigned max) {
   unsigned n = v.isArray() ? v.size() : 0;
   return n < max ? n : max;
 }
-int Clamp(int count, int max) { return count < 0 ? 0 : (count > max ? max : count); }
 
 // One record becomes an object, several an array of objects.
 int PackRecords(const void* in, uint32_t inSize, char* out, uint32_t outSize, uint32_t size, ElementPacker pack) {
@@ -96,7 +95,7 @@ int Device_EmergencyRecordForPull_Packet(const void* lpInBuffer, uint32_t dwInBu
     return 0;
   const auto* r = static_cast<const tagCFG_EMERGENCY_RECORD_FOR_PULL_INFO*>(lpInBuffer);
   Json::Value root;
-  for (int i = 0; i < Clamp(r->nCount, 8); ++i) {
+  for (uint32_t i = 0; i < tamblix::ClampCount(r->nCount, 8); ++i) {
     const tagCFG_EMERGENCY_RECORD_ENTRY& e = r->stuEntries[i];
     std::string name(e.szName, strnlen(e.szName, sizeof e.szName));
     if (name.empty()) return 0;
@@ -134,7 +133,7 @@ int Device_PhoneEventNotify_Packet(const void* lpInBuffer, uint32_t dwInBufferSi
   v["Enable"] = r->bEnable != 0;
   Json::Value& contacts = v["Contacts"];
   contacts = Json::Value(Json::arrayValue);
-  for (int i = 0; i < Clamp(r->nContactCount, 100); ++i)
+  for (uint32_t i = 0; i < tamblix::ClampCount(r->nContactCount, 100); ++i)
     contacts.append(std::string(r->szContacts[i], strnlen(r->szContacts[i], sizeof r->szContacts[i])));
   return Write(v, szOutBuffer, dwOutBufferSize);
 }
@@ -162,7 +161,7 @@ int Device_CommSubscribe_Packet(const void* lpInBuffer, uint32_t dwInBufferSize,
     return 0;
   const auto* r = static_cast<const tagCFG_COMM_SUBSCRIBE_INFO*>(lpInBuffer);
   Json::Value root;
-  for (int i = 0; i < Clamp(r->nCount, 16); ++i) root[i]["ReadCycle"] = r->nReadCycle[i];
+  for (uint32_t i = 0; i < tamblix::ClampCount(r->nCount, 16); ++i) root[i]["ReadCycle"] = r->nReadCycle[i];
   return Write(root, szOutBuffer, dwOutBufferSize);
 }
 
@@ -298,13 +297,13 @@ int Device_AirCondition_Packet(const void* lpInBuffer, uint32_t dwInBufferSize, 
     return 0;
   const auto* r = static_cast<const tagCFG_AIR_CONDITION_INFO*>(lpInBuffer);
   Json::Value root;
-  for (int i = 0; i < Clamp(r->nCount, 16); ++i) {
+  for (uint32_t i = 0; i < tamblix::ClampCount(r->nCount, 16); ++i) {
     const tagCFG_AIR_CONDITION_UNIT& u = r->stuUnits[i];
     Json::Value& e = root[i];
     SetText(e["DeviceID"], u.szDeviceID, sizeof u.szDeviceID);
     SetText(e["Name"], u.szName, sizeof u.szName);
     SetText(e["Brand"], u.szBrand, sizeof u.szBrand);
-    for (int k = 0; k < Clamp(u.nAddressCount, 16); ++k) e["Comm"]["Address"][k] = u.nAddresses[k];
+    for (uint32_t k = 0; k < tamblix::ClampCount(u.nAddressCount, 16); ++k) e["Comm"]["Address"][k] = u.nAddresses[k];
     e["State"] = EnumText(u.emState, kOpenStates, 2, "");
     e["Range"] = u.nRange;
     e["Mode"] = u.emMode > 0 ? EnumText(u.emMode, kAirModes, 6, "") : "";
@@ -343,7 +342,7 @@ bool ParseLightingElement(const Json::Value& lights, tagCFG_LIGHTING_INFO* r) {
 
 Json::Value PackLamps(int32_t count, const tagCFG_LIGHTING_LAMP* lamps) {
   Json::Value v(Json::arrayValue);
-  for (int k = 0; k < Clamp(count, 16); ++k) {
+  for (uint32_t k = 0; k < tamblix::ClampCount(count, 16); ++k) {
     Json::Value lamp(Json::objectValue);
     lamp["Enable"] = lamps[k].bEnable != 0;
     lamp["Light"] = lamps[k].nLight;
@@ -355,7 +354,7 @@ Json::Value PackLamps(int32_t count, const tagCFG_LIGHTING_LAMP* lamps) {
 
 Json::Value PackLightingElement(const tagCFG_LIGHTING_INFO* r) {
   Json::Value lights;
-  for (int i = 0; i < Clamp(r->nCount, 16); ++i) {
+  for (uint32_t i = 0; i < tamblix::ClampCount(r->nCount, 16); ++i) {
     const tagCFG_LIGHTING_LIGHT& l = r->stuLights[i];
     Json::Value& e = lights[i];
     e["Correction"] = l.nCorrection;

@@ -188,11 +188,4 @@ inline const char* IndexText(int index, const char* const* table, int count, con
   return frame::EnumText(index, table, count, fallback);
 }
 
-// Clamps a record's count to its array: the number of entries a pack may
-// read, whatever the caller put into the count field.
-inline uint32_t Bounded(int64_t count, uint32_t capacity) {
-  if (count <= 0) return 0;
-  return count > capacity ? capacity : static_cast<uint32_t>(count);
-}
-
 }  // namespace tamblix::rec
