@@ -303,7 +303,7 @@ bool FillRoi(const Json::Value& t, void* record, const Json::Value&) {
 
 void WriteRoi(const void* record, Json::Value& e) {
   const auto* r = static_cast<const tagCFG_VIDEOENCODEROI_INFO*>(record);
-  for (uint32_t i = 0; i < tamblix::ClampCount(r->nRegionNum, 8); ++i)
+  for (uint32_t i = 0; i < ClampCount(r->nRegionNum, 8); ++i)
     for (unsigned k = 0; k < 4; ++k) e["Regions"][i][k] = r->nRegions[i][k];
   e["Quality"] = r->byQuality;
   e["Main"] = r->bMain != 0;

@@ -26,7 +26,7 @@ void ReadChannels(const Json::Value& v, int16_t* channels, int32_t& count) {
 
 void WriteChannels(const int16_t* channels, int32_t count, Json::Value& v) {
   v = Json::Value(Json::arrayValue);
-  for (uint32_t k = 0; k < tamblix::ClampCount(count, 32); ++k) v[k] = channels[k];
+  for (uint32_t k = 0; k < ClampCount(count, 32); ++k) v[k] = channels[k];
 }
 
 template <typename R, unsigned N>
@@ -49,7 +49,7 @@ int PackVolume(const void* in, uint32_t inSize, char* out, uint32_t outSize) {
   // A partial record or a count past the array reads only what is there.
   if (inSize >= sizeof(R)) {
     const auto* r = static_cast<const R*>(in);
-    for (uint32_t i = 0; i < tamblix::ClampCount(r->nCount, N); ++i) root[i] = static_cast<int>(r->nVolume[i]);
+    for (uint32_t i = 0; i < ClampCount(r->nCount, N); ++i) root[i] = static_cast<int>(r->nVolume[i]);
   }
   return rec::WriteReply(root, out, outSize, false, false) ? 1 : 0;
 }
@@ -102,7 +102,7 @@ int Media_AudioSpirit_Packet(const void* in, uint32_t inSize, char* out, uint32_
         e["Preset"] = r->pstuProperty[i].nPreset;
       }
     Json::Value& outs = root["Linkage"]["LowerMatrix"]["Out"];
-    for (uint32_t i = 0; i < tamblix::ClampCount(r->nOutNum, 32); ++i) outs[i] = r->nOut[i];
+    for (uint32_t i = 0; i < ClampCount(r->nOutNum, 32); ++i) outs[i] = r->nOut[i];
   }
   return rec::WriteReply(root, out, outSize, false, false) ? 1 : 0;
 }
@@ -145,11 +145,11 @@ int Media_AudioMatrixConfig_Packet(const void* in, uint32_t inSize, char* out, u
   Json::Value root;
   if (in != nullptr && inSize >= sizeof(tagCFG_AUDIOMATRIXCONFIG_INFO)) {
     const auto* r = static_cast<const tagCFG_AUDIOMATRIXCONFIG_INFO*>(in);
-    for (uint32_t i = 0; i < tamblix::ClampCount(r->nMatrixNum, 4); ++i) {
+    for (uint32_t i = 0; i < ClampCount(r->nMatrixNum, 4); ++i) {
       const tagCFG_AUDIOMATRIX_MATRIX& m = r->stuMatrix[i];
       Json::Value& mv = root[i];
       if (m.bValid != 1) continue;
-      for (uint32_t j = 0; j < tamblix::ClampCount(m.nOutputNum, 8); ++j) {
+      for (uint32_t j = 0; j < ClampCount(m.nOutputNum, 8); ++j) {
         Json::Value& ov = mv[j];
         if (m.stuOutputs[j].bValid == 1)
           WriteChannels(m.stuOutputs[j].nInputChannel, m.stuOutputs[j].nInputNum, ov["InputChannel"]);
@@ -167,7 +167,7 @@ int Media_AudioMatrixSilence_Parse(const char* in, void* out, uint32_t outSize, 
   if (!rec::ReadReply(in, root, rec::Result::True)) return 0;
   const Json::Value& table = frame::Params(root, "table");
   if (!table.isNull() && r->pstuEntries != nullptr) {
-    const uint32_t outputs = tamblix::ClampCount(r->nMaxEntries, 32);
+    const uint32_t outputs = ClampCount(r->nMaxEntries, 32);
     for (int i = 0; i < 4; ++i) {
       const Json::Value& mv = Item(table, i);
       if (mv.isNull()) continue;

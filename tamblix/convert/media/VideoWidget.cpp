@@ -204,7 +204,7 @@ void PackVideoWidgetRecord(const void* local, Json::Value& v) {
       (r->emFontSolutionSnapshot >= 1 && r->emFontSolutionSnapshot <= 3) ? kFonts[r->emFontSolutionSnapshot] : "";
 
   Json::Value& covers = v["Covers"];
-  for (uint32_t i = 0; i < tamblix::ClampCount(r->nCoverNum, 16); ++i) PackOverlayHead(r->stuCovers[i], covers[i]);
+  for (uint32_t i = 0; i < ClampCount(r->nCoverNum, 16); ++i) PackOverlayHead(r->stuCovers[i], covers[i]);
   PackOverlayHead(r->stuGPSTitle, v["GPSTitle"]);
   PackOverlayHead(r->stuCarNoTitle, v["CarNoTitle"]);
   PackOverlayHead(r->stuChannelTitle, v["ChannelTitle"]);
@@ -212,7 +212,7 @@ void PackVideoWidgetRecord(const void* local, Json::Value& v) {
   v["TimeTitle"]["ShowWeek"] = r->stuTimeTitle.bShowWeek != 0;
 
   Json::Value& titles = v["CustomTitle"];
-  for (uint32_t i = 0; i < tamblix::ClampCount(r->nCustomTitleNum, 8); ++i) {
+  for (uint32_t i = 0; i < ClampCount(r->nCustomTitleNum, 8); ++i) {
     const tagCFG_VIDEOWIDGET_CUSTOMTITLE& t = r->stuCustomTitle[i];
     Json::Value& e = titles[i];
     PackOverlayHead(t, e);
@@ -223,13 +223,13 @@ void PackVideoWidgetRecord(const void* local, Json::Value& v) {
   }
 
   Json::Value& sensors = v["SensorInfo"];
-  for (uint32_t i = 0; i < tamblix::ClampCount(r->nSensorInfoNum, 2); ++i) {
+  for (uint32_t i = 0; i < ClampCount(r->nSensorInfoNum, 2); ++i) {
     const tagCFG_VIDEOWIDGET_SENSORINFO& s = r->stuSensorInfo[i];
     Json::Value& e = sensors[i];
     e["PreviewBlend"] = s.bPreviewBlend != 0;
     e["EncodeBlend"] = s.bEncodeBlend != 0;
     PackSizedRect(e["Rect"], &s.stuRect);
-    for (uint32_t k = 0; k < tamblix::ClampCount(s.nDescriptionNum, 4); ++k) {
+    for (uint32_t k = 0; k < ClampCount(s.nDescriptionNum, 4); ++k) {
       const tagCFG_VIDEOWIDGET_SENSORDESC& d = s.stuDescription[k];
       Json::Value& o = e["Description"][k];
       o["ID"] = d.nID;

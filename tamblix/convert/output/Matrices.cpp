@@ -183,17 +183,17 @@ int Media_LowerMatrix_Packet(const void* in, uint32_t inSize, char* out, uint32_
   // A short input or counts past the arrays read only what is there.
   if (in != nullptr && inSize >= sizeof(tagCFG_LOWERMATRIX_INFO)) {
     const auto* r = static_cast<const tagCFG_LOWERMATRIX_INFO*>(in);
-    for (uint32_t m = 0; m < tamblix::ClampCount(r->nMatrixNum, 16); ++m) {
+    for (uint32_t m = 0; m < ClampCount(r->nMatrixNum, 16); ++m) {
       const tagCFG_LOWERMATRIX_ENTRY& matrix = r->stuMatrix[m];
       Json::Value& mv = root[m];
       mv = Json::Value(Json::arrayValue);
-      for (uint32_t o = 0; o < tamblix::ClampCount(matrix.nOutputNum, 32); ++o) {
+      for (uint32_t o = 0; o < ClampCount(matrix.nOutputNum, 32); ++o) {
         const tagCFG_LOWERMATRIX_OUTPUT& output = matrix.stuOutputs[o];
         Json::Value& ov = mv[o];
         Json::Value& ins = ov["In"];
         rec::SetText(ov["Name"], output.szName);
         ov["Mode"] = SplitName(output.nSplitMode);
-        for (uint32_t k = 0; k < tamblix::ClampCount(output.nInputNum, 64); ++k) ins[k] = output.nInputs[k];
+        for (uint32_t k = 0; k < ClampCount(output.nInputNum, 64); ++k) ins[k] = output.nInputs[k];
       }
     }
   }
@@ -219,7 +219,8 @@ int Media_ComposeChannel_Packet(const void* in, uint32_t inSize, char* out, uint
   if (in != nullptr && inSize >= sizeof(tagCFG_COMPOSECHANNEL_INFO)) {
     const auto* r = static_cast<const tagCFG_COMPOSECHANNEL_INFO*>(in);
     root["Split"] = SplitName(r->nSplitMode);
-    for (uint32_t i = 0; i < tamblix::ClampCount(r->nChannelNum, 256); ++i) root["ChannelCombination"][i] = r->nChannelCombination[i];
+    for (uint32_t i = 0; i < ClampCount(r->nChannelNum, 256); ++i)
+      root["ChannelCombination"][i] = r->nChannelCombination[i];
   }
   return rec::WriteReply(root, out, outSize, false, false) ? 1 : 0;
 }

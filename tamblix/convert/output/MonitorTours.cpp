@@ -71,7 +71,7 @@ void WriteCollectionTour(const void* record, Json::Value& e) {
   const auto* r = static_cast<const tagCFG_MONITORWALLCOLLECTIONTOUR_INFO*>(record);
   e["Interval"] = r->nInterval;
   Json::Value& group = e["Group"];
-  for (uint32_t i = 0; i < tamblix::ClampCount(r->nGroupNum, 64); ++i) rec::SetText(group[i], r->szGroup[i]);
+  for (uint32_t i = 0; i < ClampCount(r->nGroupNum, 64); ++i) rec::SetText(group[i], r->szGroup[i]);
 }
 
 // ---- MonitorTour ----
@@ -108,15 +108,15 @@ void WriteTour(const void* local, Json::Value& e) {
   const auto* r = static_cast<const tagCFG_MONITORTOUR_INFO*>(local);
   e["Enable"] = r->bEnable != 0;
   e["Interval"] = r->nInterval;
-  for (uint32_t i = 0; i < tamblix::ClampCount(r->nMaskNum, 32); ++i) {
+  for (uint32_t i = 0; i < ClampCount(r->nMaskNum, 32); ++i) {
     const tagCFG_MONITORTOUR_MASK& m = r->stuMask[i];
     const std::string name = SplitName(m.nSplitMode);
     if (name.empty()) continue;
     Json::Value& windows = e["Mask"][name];
     windows = Json::Value();
-    for (uint32_t k = 0; k < tamblix::ClampCount(m.nWindowNum, 64); ++k) windows[k] = m.nWindows[k];
+    for (uint32_t k = 0; k < ClampCount(m.nWindowNum, 64); ++k) windows[k] = m.nWindows[k];
   }
-  for (uint32_t i = 0; i < tamblix::ClampCount(r->nCollectionNum, 64); ++i)
+  for (uint32_t i = 0; i < ClampCount(r->nCollectionNum, 64); ++i)
     rec::SetText(e["Collections"][i], r->szCollections[i]);
 }
 
@@ -220,7 +220,7 @@ void WriteCollectionEntry(const tagCFG_MONITORCOLLECTION_ENTRY& e, Json::Value& 
   Json::Value& windows = item["Windows"];
   // Windows sit in the slots of their positions: the count says how many to
   // write, the slots without a window (negative index) are passed over.
-  const uint32_t count = tamblix::ClampCount(e.nWindowNum, kWindowSlots);
+  const uint32_t count = ClampCount(e.nWindowNum, kWindowSlots);
   uint32_t written = 0;
   for (uint32_t k = 0; k < kWindowSlots && written < count; ++k) {
     const tagCFG_WINDOW_SOURCE_INFO& s = e.stuWindows[k];

@@ -196,7 +196,7 @@ int Media_DisplaySource_Packet(const void* in, uint32_t inSize, char* out, uint3
     local->dwSize = sizeof *local;
     for (auto& s : local->stuSources) s.dwSize = sizeof s;
     rec::BoundedCopy(kDisplaySource, in, size0, local.get(), sizeof *local);
-    for (uint32_t k = 0; k < tamblix::ClampCount(local->nSourceNum, 128); ++k) {
+    for (uint32_t k = 0; k < ClampCount(local->nSourceNum, 128); ++k) {
       const tagCFG_WINDOW_SOURCE_INFO& s = local->stuSources[k];
       // Window indexes come from array positions; one far past any real
       // output would make the text huge.

@@ -149,7 +149,7 @@ void FillMap(const Json::Value& v, tagCFG_COLLECTION_MAP& m) {
 }
 
 void WriteMap(const tagCFG_COLLECTION_MAP& m, Json::Value& v) {
-  for (uint32_t e = 0; e < tamblix::ClampCount(m.nEntryNum, 32); ++e) {
+  for (uint32_t e = 0; e < ClampCount(m.nEntryNum, 32); ++e) {
     const tagCFG_COLLECTION_MAP_ENTRY& x = m.stuEntries[e];
     Json::Value& item = v[Key(x.szName)];
     rec::SetText(item["VideoName"], x.szVideoName);
@@ -204,7 +204,7 @@ int Media_MonitorWallCollectionMap_Packet(const void* in, uint32_t inSize, char*
   if (out == nullptr || outSize == 0 || in == nullptr || inSize != sizeof(tagCFG_MONITORWALLCOLLECTIONMAP_INFO))
     return 0;
   const auto* r = static_cast<const tagCFG_MONITORWALLCOLLECTIONMAP_INFO*>(in);
-  const uint32_t count = tamblix::ClampCount(r->nMapNum, 16);
+  const uint32_t count = ClampCount(r->nMapNum, 16);
   Json::Value root;
   if (r->bArray) {
     for (uint32_t m = 0; m < count; ++m) {
