@@ -11,8 +11,6 @@ using namespace tamblix::device;
 
 namespace {
 
-bool Has(const Json::Value& v, const char* name) { return !Member(v, name).isNull(); }
-
 bool ReadCaps(const char* text, const void* out, uint32_t outSize, uint32_t recordSize, Json::Value& root) {
   if (text == nullptr || *text == '\0' || out == nullptr || outSize < recordSize) return false;
   return ReadDeviceReply(text, root);

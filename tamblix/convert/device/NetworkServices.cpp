@@ -12,8 +12,6 @@ using namespace tamblix::device;
 
 namespace {
 
-bool Has(const Json::Value& v, const char* name) { return !Member(v, name).isNull(); }
-
 unsigned Limited(const Json::Value& v, unsigned max) {
   unsigned n = v.isArray() ? v.size() : 0;
   return n < max ? n : max;

@@ -14,8 +14,6 @@ using namespace tamblix::device;
 
 namespace {
 
-bool Has(const Json::Value& v, const char* name) { return !Member(v, name).isNull(); }
-
 // Remote stream service types.
 int32_t ServiceTypeFromText(const std::string& text) {
   if (text == "TCP") return 0;

@@ -21,20 +21,18 @@ using frame::Size;
 
 namespace {
 
-bool Has(const Json::Value& v) { return !v.isNull(); }
-
 // ---- PicInPic ----
 
 void FillSmallPic(const Json::Value& e, tagCFG_PICINPIC_SMALLPIC& s) {
   rec::GetText(Member(e, "DeviceID"), s.szDeviceID);
-  if (Has(Member(e, "Channel"))) s.nChannel = AsInt(Member(e, "Channel"));
-  if (Has(Member(e, "Audio"))) s.bAudio = AsTruth(Member(e, "Audio")) ? 1 : 0;
+  if (Present(Member(e, "Channel"))) s.nChannel = AsInt(Member(e, "Channel"));
+  if (Present(Member(e, "Audio"))) s.bAudio = AsTruth(Member(e, "Audio")) ? 1 : 0;
   ParseRect(Member(e, "Position"), s.nPosition);
 }
 
 void FillWindow(const Json::Value& e, tagCFG_PICINPIC_WINDOW& w) {
-  if (Has(Member(e, "Enable"))) w.bEnable = AsTruth(Member(e, "Enable")) ? 1 : 0;
-  if (Has(Member(e, "Channel"))) w.nChannel = AsInt(Member(e, "Channel"));
+  if (Present(Member(e, "Enable"))) w.bEnable = AsTruth(Member(e, "Enable")) ? 1 : 0;
+  if (Present(Member(e, "Channel"))) w.nChannel = AsInt(Member(e, "Channel"));
   rec::GetText(Member(e, "DeviceID"), w.szDeviceID);
   const Json::Value& pics = Member(e, "SmallPic");
   w.nSmallPicNum = static_cast<int32_t>(std::min<int64_t>(Size(pics), std::max(w.nMaxSmallPic, 0)));

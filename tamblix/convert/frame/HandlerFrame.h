@@ -32,6 +32,8 @@ inline bool AsTruth(const Json::Value& v) { return LenientTruth(v); }
 inline int32_t AsBool01(const Json::Value& v) { return LenientTruth(v) ? 1 : 0; }
 inline std::string AsText(const Json::Value& v) { return LenientText(v); }
 using tamblix::IsInteger;
+// The member is there and not null.
+inline bool Has(const Json::Value& v, const char* name) { return Present(Member(v, name)); }
 
 // Position of `text` in table[0..count), first match; -1 when none.
 int IndexOfText(const std::string& text, const char* const* table, int count, bool ignoreCase);

@@ -17,8 +17,6 @@ using frame::Size;
 
 namespace {
 
-bool Has(const Json::Value& v) { return !v.isNull(); }
-
 void ReadChannels(const Json::Value& v, int16_t* channels, int32_t& count) {
   count = static_cast<int32_t>(std::min(Size(v), 32u));
   for (int32_t k = 0; k < count; ++k) channels[k] = static_cast<int16_t>(AsInt(Item(v, k)));
@@ -67,7 +65,7 @@ int Media_AudioSpirit_Parse(const char* in, void* out, uint32_t outSize, int* re
   r->nAudioLimit = AsInt(Member(t, "AudioLimit"));
   r->nDelayTime = AsInt(Member(t, "DelayTime"));
   const Json::Value& props = Member(t, "Property");
-  if (!Has(props) || r->pstuProperty == nullptr) {
+  if (!Present(props) || r->pstuProperty == nullptr) {
     r->nPropertyNum = 0;
   } else {
     r->nPropertyNum = static_cast<int32_t>(std::min<int64_t>(Size(props), std::max(r->nPropertyNum, 0)));
@@ -80,7 +78,7 @@ int Media_AudioSpirit_Parse(const char* in, void* out, uint32_t outSize, int* re
     }
   }
   const Json::Value& outs = Member(Member(Member(t, "Linkage"), "LowerMatrix"), "Out");
-  r->nOutNum = Has(outs) ? static_cast<int32_t>(std::min(Size(outs), 32u)) : 0;
+  r->nOutNum = Present(outs) ? static_cast<int32_t>(std::min(Size(outs), 32u)) : 0;
   for (int32_t i = 0; i < r->nOutNum; ++i) r->nOut[i] = AsInt(Item(outs, i));
   if (retLen) *retLen = static_cast<int>(sizeof(tagCFG_AUDIOSPIRIT_INFO));
   return 1;
@@ -250,15 +248,15 @@ int Media_speak_getCaps_Parse(const char* in, void* out, uint32_t outSize, int* 
     for (int32_t i = 0; i < r->nAudioFormatNum; ++i) {
       const Json::Value& f = Item(formats, i);
       tagCFG_SPEAK_AUDIOFORMAT& x = r->stuAudioFormat[i];
-      if (Has(Member(f, "Format"))) x.emFormat = rec::TextIndex(Member(f, "Format"), kAudioFormat, 9, 0);
+      if (Present(Member(f, "Format"))) x.emFormat = rec::TextIndex(Member(f, "Format"), kAudioFormat, 9, 0);
       const Json::Value& props = Member(f, "Property");
       if (props.isArray()) {
         x.nPropertyNum = static_cast<int32_t>(std::min(props.size(), 32u));
         for (int32_t k = 0; k < x.nPropertyNum; ++k) {
           const Json::Value& p = props[k];
-          if (Has(Member(p, "BitRate"))) x.stuProperty[k].nBitRate = AsInt(Member(p, "BitRate"));
-          if (Has(Member(p, "SampleBit"))) x.stuProperty[k].nSampleBit = AsInt(Member(p, "SampleBit"));
-          if (Has(Member(p, "SampleRate"))) x.stuProperty[k].nSampleRate = AsInt(Member(p, "SampleRate"));
+          if (Present(Member(p, "BitRate"))) x.stuProperty[k].nBitRate = AsInt(Member(p, "BitRate"));
+          if (Present(Member(p, "SampleBit"))) x.stuProperty[k].nSampleBit = AsInt(Member(p, "SampleBit"));
+          if (Present(Member(p, "SampleRate"))) x.stuProperty[k].nSampleRate = AsInt(Member(p, "SampleRate"));
         }
       }
     }

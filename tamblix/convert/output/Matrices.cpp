@@ -19,8 +19,6 @@ using frame::Size;
 
 namespace {
 
-bool Has(const Json::Value& v) { return !v.isNull(); }
-
 int SplitFrom(const Json::Value& v) {
   int mode = 1;
   SplitModeFromName(frame::AsText(v).c_str(), &mode);
@@ -47,10 +45,10 @@ void FillAnalogMatrix(const Json::Value& m, const std::string& name, tagCFG_ANAL
   r.nInputChannelCount = AsInt(Member(m, "InputChannelCount"));
   r.nOutputChannelCount = AsInt(Member(m, "OutputChannelCount"));
   const Json::Value& port = Member(m, "CommPort");
-  if (Has(port)) {
+  if (Present(port)) {
     r.nPortIndex = AsInt(Member(port, "PortIndex"));
     r.nAddress = AsInt(Member(port, "Address"));
-    if (Has(Member(port, "Attribute"))) ParseCommAttribute(Member(port, "Attribute"), &r.stuAttribute);
+    if (Present(Member(port, "Attribute"))) ParseCommAttribute(Member(port, "Attribute"), &r.stuAttribute);
   }
   const Json::Value& sources = Member(m, "InputChannelSource");
   // Sources land in the caller's array; without one there is nowhere to put them.

@@ -11,8 +11,6 @@ using namespace tamblix::frame;
 
 namespace {
 
-bool Has(const Json::Value& v, const char* name) { return !Member(v, name).isNull(); }
-
 int IndexIgnoringCase(const Json::Value& v, const char* const* table, int count, int missing) {
   int i = IndexOfText(AsText(v), table, count, true);
   return i < 0 ? missing : i;
