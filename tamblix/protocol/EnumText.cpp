@@ -1,5 +1,7 @@
 #include "protocol/EnumText.h"
 
+#include <strings.h>
+
 #include <cstring>
 
 #include "protocol/LenientJson.h"
@@ -32,6 +34,10 @@ std::string TextAt(int index, const T* first, const T* last, bool zeroIsEmpty) {
 }
 
 }  // namespace
+
+bool EqualNoCase(const std::string& text, const char* word) {
+  return text.size() == std::strlen(word) && strcasecmp(text.c_str(), word) == 0;
+}
 
 int EnumIndexFromJson(const Json::Value& value, const char* const* first, const char* const* last,
                       bool zeroIfAbsent) {

@@ -7,6 +7,9 @@
 
 #include <string>
 
+// Same length and the same letters without regard to case.
+bool EqualNoCase(const std::string& text, const char* word);
+
 // The position of the value's text (booleans read "true"/"false", any other
 // non-text the empty text). No match: 0 when `zeroIfAbsent`, else the table size.
 int EnumIndexFromJson(const Json::Value& value, const char* const* first, const char* const* last,

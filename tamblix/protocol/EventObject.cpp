@@ -1,13 +1,12 @@
 #include "protocol/EventObject.h"
 
-#include <strings.h>
-
 #include <cmath>
 #include <cstring>
 #include <new>
 #include <string>
 
 #include "Utils/JsonString.h"
+#include "protocol/EnumText.h"
 #include "protocol/EventAttributes.h"
 #include "protocol/LenientJson.h"
 
@@ -51,10 +50,6 @@ void ReleaseEventObjectEx(EventObjectEx* record) {
 }
 
 namespace {
-
-bool EqualNoCase(const std::string& a, const char* b) {
-  return a.size() == std::strlen(b) && strcasecmp(a.c_str(), b) == 0;
-}
 
 // The member's text cut to `limit` bytes, converted into a field of N bytes.
 template <size_t N>

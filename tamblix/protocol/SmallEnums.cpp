@@ -1,10 +1,9 @@
 #include "protocol/SmallEnums.h"
 
-#include <strings.h>
-
 #include <cstring>
 #include <string>
 
+#include "protocol/EnumText.h"
 #include "protocol/LenientJson.h"
 
 namespace {
@@ -36,10 +35,6 @@ const FeatureVersion kFeatureVersions[] = {
     {"1204002005007", 182}, {"1003001009002", 39},
 };
 static_assert(sizeof(kFeatureVersions) / sizeof(kFeatureVersions[0]) == 38, "feature versions");
-
-bool EqualNoCase(const std::string& text, const char* word) {
-  return text.size() == std::strlen(word) && strcasecmp(text.c_str(), word) == 0;
-}
 
 // Row of the first word equal to the text without regard to case, or -1.
 template <size_t N>
