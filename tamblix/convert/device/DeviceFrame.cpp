@@ -12,6 +12,17 @@ bool ReadDeviceReply(const char* text, Json::Value& root) {
   return ReadReply(text, root) && ResultOk(root, ResultCheck::Required);
 }
 
+bool ReadFixed(const char* text, const void* out, uint32_t outSize, uint32_t recordSize, Json::Value& root) {
+  if (text == nullptr || *text == '\0' || out == nullptr || outSize < recordSize) return false;
+  return ReadDeviceReply(text, root);
+}
+
+bool UsablePack(const void* in, uint32_t inSize, const char* out, uint32_t outSize, uint32_t recordSize) {
+  return in != nullptr && inSize >= recordSize && out != nullptr && outSize != 0;
+}
+
+int Write(const Json::Value& v, char* out, uint32_t outSize) { return WriteText(v, out, outSize) ? 1 : 0; }
+
 bool IsObject(const Json::Value& v) { return v.isObject(); }
 
 namespace {

@@ -13,16 +13,12 @@ using namespace tamblix::device;
 
 namespace {
 
-bool ReadFixed(const char* text, const void* out, uint32_t outSize, uint32_t recordSize, Json::Value& root) {
-  if (text == nullptr || *text == '\0' || out == nullptr || outSize < recordSize) return false;
-  return ReadDeviceReply(text, root);
-}
-bool UsablePack(const void* in, uint32_t inSize, char* out, uint32_t outSize, uint32_t recordSize) {
-  if (in == nullptr || inSize < recordSize || out == nullptr || outSize == 0) return false;
+// The family's pack check, then the text buffer cleared.
+bool UsableClearedPack(const void* in, uint32_t inSize, char* out, uint32_t outSize, uint32_t recordSize) {
+  if (!UsablePack(in, inSize, out, outSize, recordSize)) return false;
   std::memset(out, 0, outSize);
   return true;
 }
-int Write(const Json::Value& v, char* out, uint32_t outSize) { return WriteText(v, out, outSize) ? 1 : 0; }
 unsigned Limited(const Json::Value& v, unsigned max) {
   unsigned n = v.isArray() ? v.size() : 0;
   return n < max ? n : max;
@@ -30,7 +26,7 @@ unsigned Limited(const Json::Value& v, unsigned max) {
 
 // One record becomes an object, several an array of objects.
 int PackRecords(const void* in, uint32_t inSize, char* out, uint32_t outSize, uint32_t size, ElementPacker pack) {
-  if (!UsablePack(in, inSize, out, outSize, size)) return 0;
+  if (!UsableClearedPack(in, inSize, out, outSize, size)) return 0;
   const PackOptions options{size, true, false, false};
   return PackTableFrame(in, inSize, out, outSize, options, pack);
 }
@@ -88,7 +84,7 @@ int Device_EmergencyRecordForPull_Parse(const char* szInBuffer, void* lpOutBuffe
 
 int Device_EmergencyRecordForPull_Packet(const void* lpInBuffer, uint32_t dwInBufferSize, char* szOutBuffer,
                                          uint32_t dwOutBufferSize) {
-  if (!UsablePack(lpInBuffer, dwInBufferSize, szOutBuffer, dwOutBufferSize,
+  if (!UsableClearedPack(lpInBuffer, dwInBufferSize, szOutBuffer, dwOutBufferSize,
                   sizeof(tagCFG_EMERGENCY_RECORD_FOR_PULL_INFO)))
     return 0;
   const auto* r = static_cast<const tagCFG_EMERGENCY_RECORD_FOR_PULL_INFO*>(lpInBuffer);
@@ -124,7 +120,8 @@ int Device_PhoneEventNotify_Parse(const char* szInBuffer, void* lpOutBuffer, uin
 
 int Device_PhoneEventNotify_Packet(const void* lpInBuffer, uint32_t dwInBufferSize, char* szOutBuffer,
                                    uint32_t dwOutBufferSize) {
-  if (!UsablePack(lpInBuffer, dwInBufferSize, szOutBuffer, dwOutBufferSize, sizeof(tagCFG_PHONE_EVENT_NOTIFY_INFO)))
+  if (!UsableClearedPack(lpInBuffer, dwInBufferSize, szOutBuffer, dwOutBufferSize,
+                         sizeof(tagCFG_PHONE_EVENT_NOTIFY_INFO)))
     return 0;
   const auto* r = static_cast<const tagCFG_PHONE_EVENT_NOTIFY_INFO*>(lpInBuffer);
   Json::Value v(Json::objectValue);
@@ -155,7 +152,7 @@ int Device_CommSubscribe_Parse(const char* szInBuffer, void* lpOutBuffer, uint32
 
 int Device_CommSubscribe_Packet(const void* lpInBuffer, uint32_t dwInBufferSize, char* szOutBuffer,
                                 uint32_t dwOutBufferSize) {
-  if (!UsablePack(lpInBuffer, dwInBufferSize, szOutBuffer, dwOutBufferSize, sizeof(tagCFG_COMM_SUBSCRIBE_INFO)))
+  if (!UsableClearedPack(lpInBuffer, dwInBufferSize, szOutBuffer, dwOutBufferSize, sizeof(tagCFG_COMM_SUBSCRIBE_INFO)))
     return 0;
   const auto* r = static_cast<const tagCFG_COMM_SUBSCRIBE_INFO*>(lpInBuffer);
   Json::Value root;
@@ -180,7 +177,8 @@ int Device_OilMassInfo_Parse(const char* szInBuffer, void* lpOutBuffer, uint32_t
 
 int Device_OilMassInfo_Packet(const void* lpInBuffer, uint32_t dwInBufferSize, char* szOutBuffer,
                               uint32_t dwOutBufferSize) {
-  if (!UsablePack(lpInBuffer, dwInBufferSize, szOutBuffer, dwOutBufferSize, sizeof(tagCFG_OIL_MASS_INFO))) return 0;
+  if (!UsableClearedPack(lpInBuffer, dwInBufferSize, szOutBuffer, dwOutBufferSize, sizeof(tagCFG_OIL_MASS_INFO)))
+    return 0;
   const auto* values = &static_cast<const tagCFG_OIL_MASS_INFO*>(lpInBuffer)->nTankVolume;
   Json::Value v(Json::objectValue);
   for (int i = 0; i < 4; ++i) v[kOilMembers[i]] = values[i];
@@ -291,7 +289,7 @@ int Device_AirCondition_Parse(const char* szInBuffer, void* lpOutBuffer, uint32_
 
 int Device_AirCondition_Packet(const void* lpInBuffer, uint32_t dwInBufferSize, char* szOutBuffer,
                                uint32_t dwOutBufferSize) {
-  if (!UsablePack(lpInBuffer, dwInBufferSize, szOutBuffer, dwOutBufferSize, sizeof(tagCFG_AIR_CONDITION_INFO)))
+  if (!UsableClearedPack(lpInBuffer, dwInBufferSize, szOutBuffer, dwOutBufferSize, sizeof(tagCFG_AIR_CONDITION_INFO)))
     return 0;
   const auto* r = static_cast<const tagCFG_AIR_CONDITION_INFO*>(lpInBuffer);
   Json::Value root;
@@ -387,7 +385,7 @@ int Device_Lighting_Parse(const char* szInBuffer, void* lpOutBuffer, uint32_t dw
 int Device_Lighting_Packet(const void* lpInBuffer, uint32_t dwInBufferSize, char* szOutBuffer,
                            uint32_t dwOutBufferSize) {
   const uint32_t size = sizeof(tagCFG_LIGHTING_INFO);
-  if (!UsablePack(lpInBuffer, dwInBufferSize, szOutBuffer, dwOutBufferSize, size)) return 0;
+  if (!UsableClearedPack(lpInBuffer, dwInBufferSize, szOutBuffer, dwOutBufferSize, size)) return 0;
   const auto* records = static_cast<const tagCFG_LIGHTING_INFO*>(lpInBuffer);
   uint32_t n = dwInBufferSize / size;
   Json::Value root;
