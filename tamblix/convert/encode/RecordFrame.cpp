@@ -11,13 +11,12 @@
 namespace tamblix::rec {
 
 bool ReadReply(const char* text, Json::Value& root, Result result) {
-  if (text == nullptr || *text == '\0') return false;
-  if (!JsonParseText(text, root)) return false;
+  if (!frame::ReadReply(text, root)) return false;
   const Json::Value& r = frame::Member(root, "result");
   switch (result) {
-    case Result::True: return frame::AsTruth(r);
-    case Result::Ignored: return true;
-    case Result::FalseFails: return r.isNull() || frame::AsTruth(r);
+    case Result::True: return frame::ResultOk(root, frame::ResultCheck::Required);
+    case Result::Ignored: return frame::ResultOk(root, frame::ResultCheck::None);
+    case Result::FalseFails: return frame::ResultOk(root, frame::ResultCheck::IfPresent);
     case Result::IsBool: return r.isBool();
     case Result::BoolTrue: return r.isBool() && r.asBool();
   }
@@ -33,8 +32,9 @@ bool ReadRecordReply(const char* text, const void* out, uint32_t outSize, uint32
 bool WriteReply(const Json::Value& root, char* out, uint32_t outSize, bool lenient, bool clearFirst) {
   if (out == nullptr || outSize == 0) return false;
   if (clearFirst) std::memset(out, 0, outSize);
+  if (!lenient) return frame::WriteText(root, out, outSize);
   std::string text = JsonWriteCompact(root);
-  if (lenient ? text.size() > outSize : text.size() >= outSize) return false;
+  if (text.size() > outSize) return false;
   size_t n = std::min<size_t>(text.size(), outSize - 1);
   std::memcpy(out, text.data(), n);
   out[n] = '\0';
