@@ -39,6 +39,12 @@ bool EqualNoCase(const std::string& text, const char* word) {
   return text.size() == std::strlen(word) && strcasecmp(text.c_str(), word) == 0;
 }
 
+int IndexOfNoCase(const std::string& text, const char* const* first, const char* const* last) {
+  for (const char* const* p = first; p != last; ++p)
+    if (EqualNoCase(text, *p)) return static_cast<int>(p - first);
+  return -1;
+}
+
 int EnumIndexFromJson(const Json::Value& value, const char* const* first, const char* const* last,
                       bool zeroIfAbsent) {
   int size = (first && last && last >= first) ? static_cast<int>(last - first) : 0;
