@@ -24,11 +24,6 @@ int SplitFrom(const Json::Value& v) {
   SplitModeFromName(frame::AsText(v).c_str(), &mode);
   return mode;
 }
-std::string SplitName(int mode) {
-  std::string s;
-  SplitModeToName(mode, s);
-  return s;
-}
 
 template <size_t N>
 std::string Key(const char (&field)[N]) {
@@ -190,7 +185,7 @@ int Media_LowerMatrix_Packet(const void* in, uint32_t inSize, char* out, uint32_
         Json::Value& ov = mv[o];
         Json::Value& ins = ov["In"];
         rec::SetText(ov["Name"], output.szName);
-        ov["Mode"] = SplitName(output.nSplitMode);
+        ov["Mode"] = SplitModeName(output.nSplitMode);
         for (uint32_t k = 0; k < ClampCount(output.nInputNum, 64); ++k) ins[k] = output.nInputs[k];
       }
     }
@@ -216,7 +211,7 @@ int Media_ComposeChannel_Packet(const void* in, uint32_t inSize, char* out, uint
   Json::Value root;
   if (in != nullptr && inSize >= sizeof(tagCFG_COMPOSECHANNEL_INFO)) {
     const auto* r = static_cast<const tagCFG_COMPOSECHANNEL_INFO*>(in);
-    root["Split"] = SplitName(r->nSplitMode);
+    root["Split"] = SplitModeName(r->nSplitMode);
     for (uint32_t i = 0; i < ClampCount(r->nChannelNum, 256); ++i)
       root["ChannelCombination"][i] = r->nChannelCombination[i];
   }

@@ -42,20 +42,10 @@ namespace {
 
 constexpr int kWindowSlots = 64;
 
-std::string SplitName(int mode) {
-  std::string s;
-  SplitModeToName(mode, s);
-  return s;
-}
 int StreamFrom(const Json::Value& v) {
   int n = 0;
   if (v.isString()) StreamTypeFromName(v.asCString(), &n);
   return n;
-}
-std::string StreamName(int n) {
-  std::string s;
-  StreamTypeToName(n, s);
-  return s;
 }
 
 // ---- MonitorWallCollectionTour ----
@@ -110,7 +100,7 @@ void WriteTour(const void* local, Json::Value& e) {
   e["Interval"] = r->nInterval;
   for (uint32_t i = 0; i < ClampCount(r->nMaskNum, 32); ++i) {
     const tagCFG_MONITORTOUR_MASK& m = r->stuMask[i];
-    const std::string name = SplitName(m.nSplitMode);
+    const std::string name = SplitModeName(m.nSplitMode);
     if (name.empty()) continue;
     Json::Value& windows = e["Mask"][name];
     windows = Json::Value();
@@ -214,7 +204,7 @@ void WriteCollectionEntry(const tagCFG_MONITORCOLLECTION_ENTRY& e, Json::Value& 
     item["Directory"] = true;
     return;
   }
-  const std::string mode = SplitName(e.nSplitMode);
+  const std::string mode = SplitModeName(e.nSplitMode);
   if (mode.empty()) return;
   item["Mode"] = mode;
   Json::Value& windows = item["Windows"];
@@ -232,9 +222,9 @@ void WriteCollectionEntry(const tagCFG_MONITORCOLLECTION_ENTRY& e, Json::Value& 
     src["Enable"] = s.bEnable != 0;
     rec::SetText(src["Device"], s.szDevice);
     src["VideoChannel"] = s.nVideoChannel;
-    src["VideoStream"] = StreamName(s.nVideoStream);
+    src["VideoStream"] = StreamTypeName(s.nVideoStream);
     src["AudioChannel"] = s.nAudioChannel;
-    src["AudioStream"] = StreamName(s.nAudioStream);
+    src["AudioStream"] = StreamTypeName(s.nAudioStream);
   }
 }
 

@@ -27,11 +27,6 @@ int StreamFromMember(const Json::Value& v, int current) {
   if (v.isString()) StreamTypeFromName(v.asCString(), &n);
   return n;
 }
-std::string StreamName(int n) {
-  std::string s;
-  StreamTypeToName(n, s);
-  return s;
-}
 
 // ---- VideoOut ----
 
@@ -90,9 +85,9 @@ void WriteWindowSource(const tagCFG_WINDOW_SOURCE_INFO& s, Json::Value& e) {
   e["Enable"] = s.bEnable != 0;
   rec::SetText(e["Device"], s.szDevice);
   e["VideoChannel"] = s.nVideoChannel;
-  e["VideoStream"] = StreamName(s.nVideoStream);
+  e["VideoStream"] = StreamTypeName(s.nVideoStream);
   e["AudioChannel"] = s.nAudioChannel;
-  e["AudioStream"] = StreamName(s.nAudioStream);
+  e["AudioStream"] = StreamTypeName(s.nAudioStream);
 }
 
 // One output's array of sources into a cleared local record; false when the

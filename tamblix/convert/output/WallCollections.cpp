@@ -30,11 +30,6 @@ std::string Key(const char (&field)[N]) {
 void StreamFrom(const Json::Value& v, int32_t& field) {
   if (v.isString()) StreamTypeFromName(v.asCString(), &field);
 }
-std::string StreamName(int n) {
-  std::string s;
-  StreamTypeToName(n, s);
-  return s;
-}
 
 void FillWindow(const Json::Value& w, tagCFG_SCENE_WINDOW_INFO& x) {
   x.bEnable = AsInt(Member(w, "Enable"));
@@ -112,9 +107,9 @@ void WriteScene(const tagCFG_COMPOSITE_SCENE_INFO& c, Json::Value& scene) {
     rec::SetText(src["Device"], s.szDevice);
     rec::SetText(src["ControlID"], s.szControlID);
     src["VideoChannel"] = s.nVideoChannel;
-    src["VideoStream"] = StreamName(s.nVideoStream);
+    src["VideoStream"] = StreamTypeName(s.nVideoStream);
     src["AudioChannel"] = s.nAudioChannel;
-    src["AudioStream"] = StreamName(s.nAudioStream);
+    src["AudioStream"] = StreamTypeName(s.nAudioStream);
     if (s.abDeviceInfo) PackRemoteDeviceInfo(&s.stuDeviceInfo, src["DeviceInfo"]);
   }
 }
