@@ -288,7 +288,7 @@ int Device_RemoteDevice_Packet(const void* lpInBuffer, uint32_t dwInBufferSize, 
       local->dwSize = sizeof *local;
       CopyFromSlot(SizedCopyRemoteDevice, Slot(lpInBuffer, n, i), static_cast<uint32_t>(n), local.get(),
                    sizeof *local);
-      std::string key = AnsiToUtf8String(std::string(local->szID, strnlen(local->szID, sizeof local->szID)));
+      std::string key = FieldUtf8(local->szID);
       PackRemoteDeviceInfo(local.get(), root[key]);
     }
   }

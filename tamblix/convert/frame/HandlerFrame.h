@@ -14,6 +14,7 @@
 #include <cstring>
 #include <string>
 
+#include "Utils/JsonString.h"
 #include "protocol/LenientJson.h"
 
 namespace tamblix::frame {
@@ -135,6 +136,12 @@ void PackAs(const void* r, Json::Value& e) {
 
 // Byte copy of a text field into JSON (local code page -> UTF-8).
 void SetText(Json::Value& target, const char* field, size_t width);
+// A text field (local code page; it may fill all its bytes) as UTF-8, as
+// records carry names that become JSON keys.
+template <size_t N>
+std::string FieldUtf8(const char (&field)[N]) {
+  return AnsiToUtf8String(FieldText(field));
+}
 // A text member into a field (cleared first, at most width-1 bytes, UTF-8 ->
 // local code page). False when the member is not a string.
 bool GetText(const Json::Value& v, char* field, size_t width);

@@ -88,7 +88,7 @@ int Media_ZDOInfo_Packet(const void* in, uint32_t inSize, char* out, uint32_t ou
     for (uint32_t i = 0; i < n; ++i) {
       const tagCFG_ZDO_INFO& z = list->stuZDOInfo[i];
       if (z.szName[0] == '\0') continue;
-      std::string key = AnsiToUtf8String(std::string(z.szName, strnlen(z.szName, sizeof z.szName)));
+      std::string key = frame::FieldUtf8(z.szName);
       Json::Value e(Json::objectValue);
       WriteStation(z, e);
       root[key] = e;

@@ -25,10 +25,6 @@ int SplitFrom(const Json::Value& v) {
   return mode;
 }
 
-template <size_t N>
-std::string Key(const char (&field)[N]) {
-  return AnsiToUtf8String(std::string(field, strnlen(field, N)));
-}
 
 void FillAnalogMatrix(const Json::Value& m, const std::string& name, tagCFG_ANALOGMATRIX_INFO& r) {
   Utf8ToAnsiBuffer(name, r.szKey, sizeof r.szKey);
@@ -110,7 +106,7 @@ int Media_AnalogMatrix_Packet(const void* in, uint32_t inSize, char* out, uint32
       const auto& r = static_cast<const tagCFG_ANALOGMATRIX_INFO*>(in)[i];
       Json::Value m(Json::objectValue);
       WriteAnalogMatrix(r, m);
-      root[Key(r.szKey)] = m;
+      root[frame::FieldUtf8(r.szKey)] = m;
     }
   return rec::WriteReply(root, out, outSize, false, false) ? 1 : 0;
 }
@@ -137,7 +133,7 @@ int Media_AnalogMatrixProtocol_Packet(const void* in, uint32_t inSize, char* out
   if (in != nullptr)
     for (uint32_t i = 0; i < inSize / sizeof(tagCFG_ANALOGMATRIXPROTOCOL_INFO); ++i) {
       const auto& r = static_cast<const tagCFG_ANALOGMATRIXPROTOCOL_INFO*>(in)[i];
-      const std::string key = Key(r.szKey);
+      const std::string key = frame::FieldUtf8(r.szKey);
       if (key.empty()) continue;
       rec::SetText(root[key]["Protocol"], r.szProtocol);
     }

@@ -199,7 +199,7 @@ void WriteCollectionEntry(const tagCFG_MONITORCOLLECTION_ENTRY& e, Json::Value& 
         if (!part.empty()) place = &(*place)[AnsiToUtf8String(part)];
       }
   }
-  Json::Value& item = (*place)[AnsiToUtf8String(std::string(e.szName, strnlen(e.szName, sizeof e.szName)))];
+  Json::Value& item = (*place)[frame::FieldUtf8(e.szName)];
   if (e.bDirectory != 0) {
     item["Directory"] = true;
     return;

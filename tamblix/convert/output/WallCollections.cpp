@@ -23,10 +23,6 @@ namespace {
 
 const char* const kCollectionType[] = {"", "Video", "Additional"};
 
-template <size_t N>
-std::string Key(const char (&field)[N]) {
-  return AnsiToUtf8String(std::string(field, strnlen(field, N)));
-}
 void StreamFrom(const Json::Value& v, int32_t& field) {
   if (v.isString()) StreamTypeFromName(v.asCString(), &field);
 }
@@ -118,13 +114,14 @@ void WriteHeader(const tagCFG_MONITORWALLCOLLECTION_INFO& h, Json::Value& v) {
   if (h.pstuEntries == nullptr || h.nMaxEntries < 1) return;
   for (int32_t i = 0; i < h.nMaxEntries; ++i) {
     const tagCFG_MONITORWALLCOLLECTION_ENTRY& e = h.pstuEntries[i];
-    Json::Value& c = v[Key(e.szName)];
+    Json::Value& c = v[frame::FieldUtf8(e.szName)];
     rec::SetText(c["ControlID"], e.szControlID);
     c["Type"] = EnumTextFromIndex(e.emType, kCollectionType, kCollectionType + 3, true);
     PackMonitorWallElement(&e.stuMonitorWall, c["MonitorWall"]);
     Json::Value& blocks = c["Blocks"];
     if (e.pstuBlocks != nullptr)
-      for (int32_t j = 0; j < e.nMaxBlocks; ++j) WriteScene(e.pstuBlocks[j], blocks[Key(e.pstuBlocks[j].szName)]["CompositeScene"]);
+      for (int32_t j = 0; j < e.nMaxBlocks; ++j)
+        WriteScene(e.pstuBlocks[j], blocks[frame::FieldUtf8(e.pstuBlocks[j].szName)]["CompositeScene"]);
   }
 }
 
@@ -146,7 +143,7 @@ void FillMap(const Json::Value& v, tagCFG_COLLECTION_MAP& m) {
 void WriteMap(const tagCFG_COLLECTION_MAP& m, Json::Value& v) {
   for (uint32_t e = 0; e < ClampCount(m.nEntryNum, 32); ++e) {
     const tagCFG_COLLECTION_MAP_ENTRY& x = m.stuEntries[e];
-    Json::Value& item = v[Key(x.szName)];
+    Json::Value& item = v[frame::FieldUtf8(x.szName)];
     rec::SetText(item["VideoName"], x.szVideoName);
     rec::SetText(item["AdditionalName"], x.szAdditionalName);
     rec::SetText(item["ControlID"], x.szControlID);
