@@ -24,13 +24,6 @@ unsigned Limited(const Json::Value& v, unsigned max) {
   return n < max ? n : max;
 }
 
-// One record becomes an object, several an array of objects.
-int PackRecords(const void* in, uint32_t inSize, char* out, uint32_t outSize, uint32_t size, ElementPacker pack) {
-  if (!UsableClearedPack(in, inSize, out, outSize, size)) return 0;
-  const PackOptions options{size, true, false, false};
-  return PackTableFrame(in, inSize, out, outSize, options, pack);
-}
-
 // ---- AlarmBell ----
 
 void ParseAlarmBell(const Json::Value& e, void* record) {

@@ -116,6 +116,11 @@ int PackTableFrame(const void* in, uint32_t inSize, char* out, uint32_t outSize,
   return WriteText(root, out, outSize) ? 1 : 0;
 }
 
+int PackRecords(const void* in, uint32_t inSize, char* out, uint32_t outSize, uint32_t size, ElementPacker pack) {
+  const PackOptions options{size, true, false, false};
+  return PackTableFrame(in, inSize, out, outSize, options, pack);
+}
+
 bool WriteText(const Json::Value& v, char* out, uint32_t outSize, OutputTest test) {
   if (out == nullptr || outSize == 0) return false;
   std::string text = JsonWriteCompact(v);

@@ -108,6 +108,9 @@ struct PackOptions {
 // Argument test, count, shape, writing and output test.
 int PackTableFrame(const void* in, uint32_t inSize, char* out, uint32_t outSize, const PackOptions& o,
                    ElementPacker pack);
+// The common choice: records of `size` bytes, the text buffer cleared, one
+// record as an object and several as an array; a short input fails.
+int PackRecords(const void* in, uint32_t inSize, char* out, uint32_t outSize, uint32_t size, ElementPacker pack);
 
 // Writes the compact text of `v` into `out` when it passes the output test;
 // the text is always terminated. On failure `out` is left as it was.

@@ -205,13 +205,6 @@ int ParseRecords(const char* text, void* out, uint32_t outSize, int* retLen, uin
   return 1;
 }
 
-int PackRecords(const void* in, uint32_t inSize, char* out, uint32_t outSize, uint32_t size, ElementPacker pack) {
-  static const PackOptions kOptions{0, true, false, false};
-  PackOptions o = kOptions;
-  o.recordSize = size;
-  return PackTableFrame(in, inSize, out, outSize, o, pack);
-}
-
 int Ptz_IdleMotion_Parse(const char* s, void* o, uint32_t n, int* r) {
   return ParseRecords(s, o, n, r, sizeof(tagCFG_IDLE_MOTION_INFO), ParseIdle);
 }
