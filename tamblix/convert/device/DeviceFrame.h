@@ -14,6 +14,9 @@ namespace tamblix::device {
 // Reads the reply and checks "result"; false on a null or empty text, a text
 // that is not JSON or a "result" that is not true.
 bool ReadDeviceReply(const char* text, Json::Value& root);
+// The same for size-prefixed records: also false when the caller's buffer
+// holds no usable element 0.
+bool ReadSizedDeviceReply(const char* text, void* out, uint32_t outSize, frame::SizedReply& reply);
 // The same for a fixed record: also false for a null buffer or one shorter
 // than `recordSize` bytes.
 bool ReadFixed(const char* text, const void* out, uint32_t outSize, uint32_t recordSize, Json::Value& root);

@@ -10,8 +10,8 @@
 
 namespace tamblix::rec {
 
-bool ReadReply(const char* text, Json::Value& root, Result result) {
-  if (!frame::ReadReply(text, root)) return false;
+namespace {
+bool ResultPasses(const Json::Value& root, Result result) {
   const Json::Value& r = frame::Member(root, "result");
   switch (result) {
     case Result::True: return frame::ResultOk(root, frame::ResultCheck::Required);
@@ -21,6 +21,11 @@ bool ReadReply(const char* text, Json::Value& root, Result result) {
     case Result::BoolTrue: return r.isBool() && r.asBool();
   }
   return false;
+}
+}  // namespace
+
+bool ReadReply(const char* text, Json::Value& root, Result result) {
+  return frame::ReadReply(text, root) && ResultPasses(root, result);
 }
 
 bool ReadRecordReply(const char* text, const void* out, uint32_t outSize, uint32_t size, Json::Value& root,
@@ -126,11 +131,7 @@ uint32_t CallerSize(const void* buffer, uint32_t bufferSize) {
 }
 
 bool ReadSizedReply(const char* text, void* out, uint32_t outSize, Result result, SizedReply& reply) {
-  if (text == nullptr || *text == '\0' || out == nullptr) return false;
-  reply.stride = CallerSize(out, outSize);
-  if (reply.stride == 0 || !ReadReply(text, reply.root, result)) return false;
-  reply.table = &frame::Params(reply.root, "table");
-  return true;
+  return frame::ReadSizedText(text, out, outSize, reply) && ResultPasses(reply.root, result);
 }
 
 uint32_t PackStride(const void* in, uint32_t inSize) {

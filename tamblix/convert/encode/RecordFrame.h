@@ -121,11 +121,7 @@ uint32_t CallerSize(const void* buffer, uint32_t bufferSize);
 
 // What every size-prefixed parse checks and reads first: a non-empty text,
 // the caller's element-0 size (the stride) and the reply with its "result".
-struct SizedReply {
-  uint32_t stride = 0;
-  Json::Value root;
-  const Json::Value* table = nullptr;  // root["params"]["table"]
-};
+using frame::SizedReply;
 bool ReadSizedReply(const char* text, void* out, uint32_t outSize, Result result, SizedReply& reply);
 
 // Element 0's dwSize of a size-prefixed input when the input holds at least

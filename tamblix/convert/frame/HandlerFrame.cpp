@@ -151,6 +151,14 @@ int32_t CallerRecordSize(const void* buffer, uint32_t bufferSize) {
   return n;
 }
 
+bool ReadSizedText(const char* text, void* out, uint32_t outSize, SizedReply& reply) {
+  if (text == nullptr || *text == '\0' || out == nullptr) return false;
+  reply.stride = static_cast<uint32_t>(CallerRecordSize(out, outSize));
+  if (reply.stride == 0 || !ReadReply(text, reply.root)) return false;
+  reply.table = &Params(reply.root, "table");
+  return true;
+}
+
 void CopyWithReach(SizedCopyFn copy, uint32_t fullSize, const void* source, uint32_t sourceReach,
                    void* destination, uint32_t destinationReach) {
   if (sourceReach < sizeof(int32_t) || destinationReach < sizeof(int32_t)) return;

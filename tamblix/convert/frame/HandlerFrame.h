@@ -155,6 +155,16 @@ bool GetText(const Json::Value& v, char* field, size_t width);
 // one (null, shorter than the size field, dwSize <= 0 or above the buffer).
 int32_t CallerRecordSize(const void* buffer, uint32_t bufferSize);
 
+// What a parse into size-prefixed records reads first.
+struct SizedReply {
+  uint32_t stride = 0;  // the caller's element-0 dwSize
+  Json::Value root;
+  const Json::Value* table = nullptr;  // root["params"]["table"]
+};
+// A non-empty text, the caller's element-0 dwSize and the parsed reply; false
+// when any of them is missing. Testing "result" is left to the family.
+bool ReadSizedText(const char* text, void* out, uint32_t outSize, SizedReply& reply);
+
 using SizedCopyFn = void (*)(const void* source, void* destination);
 
 // The versioned copy with each side's reach given: both sides go through
