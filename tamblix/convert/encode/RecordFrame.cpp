@@ -126,10 +126,6 @@ int PackRecords(const void* in, uint32_t inSize, char* out, uint32_t outSize, co
   return WriteReply(root, out, outSize, p.lenient, false) ? 1 : 0;
 }
 
-uint32_t CallerSize(const void* buffer, uint32_t bufferSize) {
-  return static_cast<uint32_t>(frame::CallerRecordSize(buffer, bufferSize));
-}
-
 bool ReadSizedReply(const char* text, void* out, uint32_t outSize, Result result, SizedReply& reply) {
   return frame::ReadSizedText(text, out, outSize, reply) && ResultPasses(reply.root, result);
 }

@@ -116,9 +116,6 @@ struct SizedParse {
   bool nullFails = false;         // a null table fails instead of reporting 0
 };
 
-// Caller element 0's dwSize, or 0 when the buffer is unusable for it.
-uint32_t CallerSize(const void* buffer, uint32_t bufferSize);
-
 // What every size-prefixed parse checks and reads first: a non-empty text,
 // the caller's element-0 size (the stride) and the reply with its "result".
 using frame::SizedReply;
