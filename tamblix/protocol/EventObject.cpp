@@ -36,6 +36,12 @@ void ReleaseHeapText(char*& text) {
   text = nullptr;
 }
 
+void ReplaceHeapText(const Json::Value& text, char*& field) {
+  if (!text.isString()) return;
+  ReleaseHeapText(field);
+  field = NewHeapText(text);
+}
+
 void ReleaseObjectImage(ObjectImage* image) {
   if (image != nullptr) ReleaseHeapText(image->filePath);
 }
@@ -197,11 +203,7 @@ void ParseObjectImage(const Json::Value& image, ObjectImage* r) {
   if (Present(width)) r->width = static_cast<uint16_t>(LenientInt(width));
   const Json::Value& height = JsonMember(image, "Height");
   if (Present(height)) r->height = static_cast<uint16_t>(LenientInt(height));
-  const Json::Value& path = JsonMember(image, "FilePath");
-  if (path.isString()) {
-    ReleaseHeapText(r->filePath);
-    r->filePath = NewHeapText(path);
-  }
+  ReplaceHeapText(JsonMember(image, "FilePath"), r->filePath);
   const Json::Value& detected = JsonMember(image, "IsDetected");
   if (detected.isBool()) r->detected = detected.asBool() ? 1 : 0;
   const Json::Value& index = JsonMember(image, "IndexInData");
