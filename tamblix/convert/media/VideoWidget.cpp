@@ -107,12 +107,8 @@ int ParseWidgetTextAlign(const Json::Value& v, int32_t current) {
   return 0;
 }
 
-void InitVideoWidgetSizes(void* local) {
-  auto* r = static_cast<tagCFG_VIDEOWIDGET_INFO*>(local);
-  SetOverlaySizes(r->stuChannelTitle);
-  SetOverlaySizes(r->stuTimeTitle);
-  SetOverlaySizes(r->stuGPSTitle);
-  SetOverlaySizes(r->stuCarNoTitle);
+// The sizes of the covers, custom titles and sensor lines.
+void SetArraySizes(tagCFG_VIDEOWIDGET_INFO* r) {
   for (auto& c : r->stuCovers) SetOverlaySizes(c);
   for (auto& c : r->stuCustomTitle) SetOverlaySizes(c);
   for (auto& s : r->stuSensorInfo) {
@@ -122,18 +118,21 @@ void InitVideoWidgetSizes(void* local) {
   }
 }
 
+void InitVideoWidgetSizes(void* local) {
+  auto* r = static_cast<tagCFG_VIDEOWIDGET_INFO*>(local);
+  SetOverlaySizes(r->stuChannelTitle);
+  SetOverlaySizes(r->stuTimeTitle);
+  SetOverlaySizes(r->stuGPSTitle);
+  SetOverlaySizes(r->stuCarNoTitle);
+  SetArraySizes(r);
+}
+
 void ParseVideoWidgetRecord(const Json::Value& v, void* local) {
   auto* r = static_cast<tagCFG_VIDEOWIDGET_INFO*>(local);
   // Covers, custom titles and sensor lines always carry their sizes; the GPS
   // and car-number titles only when the reply has them, so that an absent one
   // leaves the caller's as it was.
-  for (auto& c : r->stuCovers) SetOverlaySizes(c);
-  for (auto& c : r->stuCustomTitle) SetOverlaySizes(c);
-  for (auto& s : r->stuSensorInfo) {
-    s.dwSize = sizeof s;
-    s.stuRect.dwSize = sizeof(tagCFG_SIZED_RECT);
-    for (auto& d : s.stuDescription) d.dwSize = sizeof d;
-  }
+  SetArraySizes(r);
   r->dFontSizeScale = AsReal(Member(v, "FontSizeScale"));
   r->nFontSize = AsInt(Member(v, "FontSize"));
   r->nFontSizeExtra1 = AsInt(Member(v, "FontSizeExtra1"));
