@@ -205,13 +205,19 @@ void LogOneImpl::WriteRecord(const SourceContext& source, bool wide) {
   if (writerRunning_) Offer(std::string(header_) + message_ + "\r\n");
 }
 
+const LogOneImpl::SourceContext* LogOneImpl::MessageSource() {
+  if (disabled_) return nullptr;
+  RotationStep();
+  const SourceContext* source = ThreadContext();
+  if (source == nullptr || !source->hasFile || source->level > level_) return nullptr;
+  return source;
+}
+
 void LogOneImpl::PrintV(int, int, const char* format, va_list args) {
   if (!LogAlive() || format == nullptr) return;
   COSMutexLock hold(LogRegistryLock());
-  if (disabled_) return;
-  RotationStep();
-  const SourceContext* source = ThreadContext();
-  if (source == nullptr || !source->hasFile || source->level > level_) return;
+  const SourceContext* source = MessageSource();
+  if (source == nullptr) return;
   std::vsnprintf(message_, kMessageBytes, format, args);
   WriteRecord(*source, false);
 }
@@ -219,10 +225,8 @@ void LogOneImpl::PrintV(int, int, const char* format, va_list args) {
 void LogOneImpl::PrintWV(int, int, const char16_t* format, va_list args) {
   if (!LogAlive() || format == nullptr) return;
   COSMutexLock hold(LogRegistryLock());
-  if (disabled_) return;
-  RotationStep();
-  const SourceContext* source = ThreadContext();
-  if (source == nullptr || !source->hasFile || source->level > level_) return;
+  const SourceContext* source = MessageSource();
+  if (source == nullptr) return;
   FormatWideV(wideMessage_, kMessageBytes, format, args);
   int size = static_cast<int>(kMessageBytes - 1);
   WideToAnsi(wideMessage_, message_, &size);

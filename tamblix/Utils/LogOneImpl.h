@@ -78,6 +78,9 @@ class LogOneImpl : public LogOne {
 
   SourceContext* ThreadContext();
   void RotationStep();
+  // Under the registry lock, for a message record: the thread's source when
+  // the record is written (rotating first), else null.
+  const SourceContext* MessageSource();
   void OpenFile();
   // Writes the text in message_ at the given source.
   void WriteRecord(const SourceContext& source, bool wide);

@@ -29,11 +29,6 @@ int32_t ExactIndex(const Json::Value& v, const char* const (&table)[N]) {
   return 0;
 }
 
-template <size_t N>
-std::string TextOf(int32_t index, const char* const (&table)[N]) {
-  return EnumTextFromIndex(index, table, table + N, true);
-}
-
 bool Present(const Json::Value& v) { return !v.isNull(); }
 
 }  // namespace
@@ -166,10 +161,11 @@ bool PackGpsElement(const tagCFG_GPS_INFO* r, Json::Value& element) {
     e["SampleInterval"] = g.nSampleInterval;
     e["NotifyInterval"] = g.nNotifyInterval;
     e["SyncTime"] = g.bSyncTime != 0;
-    e["CurMode"] = TextOf(g.emCurMode, kPositioningModes);
+    e["CurMode"] = EnumTextFromIndex(g.emCurMode, kPositioningModes, true);
     uint32_t nModes = static_cast<uint32_t>(g.nSupportModes);
     if (nModes > GPS_MAX_SUPPORT_MODES) nModes = GPS_MAX_SUPPORT_MODES;
-    for (uint32_t m = 0; m < nModes; ++m) e["SupportModes"][m] = TextOf(g.emSupportModes[m], kPositioningModes);
+    for (uint32_t m = 0; m < nModes; ++m)
+      e["SupportModes"][m] = EnumTextFromIndex(g.emSupportModes[m], kPositioningModes, true);
     char module[sizeof g.szCurModule + 1] = {};
     std::memcpy(module, g.szCurModule, sizeof g.szCurModule);
     SetJsonString(e["CurModule"], module, true);
@@ -178,7 +174,7 @@ bool PackGpsElement(const tagCFG_GPS_INFO* r, Json::Value& element) {
     uint32_t nPlatforms = static_cast<uint32_t>(g.nTransferPlatform);
     if (nPlatforms > GPS_MAX_PLATFORMS) nPlatforms = GPS_MAX_PLATFORMS;
     for (uint32_t p = 0; p < nPlatforms; ++p)
-      e["TransferPlatform"][p] = TextOf(g.emTransferPlatform[p], kPlatforms);
+      e["TransferPlatform"][p] = EnumTextFromIndex(g.emTransferPlatform[p], kPlatforms, true);
   }
   return true;
 }

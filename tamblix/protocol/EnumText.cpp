@@ -1,5 +1,7 @@
 #include "protocol/EnumText.h"
 
+#include <strings.h>
+
 #include <cstring>
 
 #include "protocol/LenientJson.h"
@@ -32,6 +34,16 @@ std::string TextAt(int index, const T* first, const T* last, bool zeroIsEmpty) {
 }
 
 }  // namespace
+
+bool EqualNoCase(const std::string& text, const char* word) {
+  return text.size() == std::strlen(word) && strcasecmp(text.c_str(), word) == 0;
+}
+
+int IndexOfNoCase(const std::string& text, const char* const* first, const char* const* last) {
+  for (const char* const* p = first; p != last; ++p)
+    if (EqualNoCase(text, *p)) return static_cast<int>(p - first);
+  return -1;
+}
 
 int EnumIndexFromJson(const Json::Value& value, const char* const* first, const char* const* last,
                       bool zeroIfAbsent) {

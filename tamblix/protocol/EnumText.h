@@ -7,6 +7,15 @@
 
 #include <string>
 
+// Same length and the same letters without regard to case.
+bool EqualNoCase(const std::string& text, const char* word);
+// Position of the first entry equal to the text without regard to case, or -1.
+int IndexOfNoCase(const std::string& text, const char* const* first, const char* const* last);
+template <size_t N>
+int IndexOfNoCase(const std::string& text, const char* const (&table)[N]) {
+  return IndexOfNoCase(text, table, table + N);
+}
+
 // The position of the value's text (booleans read "true"/"false", any other
 // non-text the empty text). No match: 0 when `zeroIfAbsent`, else the table size.
 int EnumIndexFromJson(const Json::Value& value, const char* const* first, const char* const* last,

@@ -1,10 +1,9 @@
 #include "protocol/EventAttributes.h"
 
-#include <strings.h>
-
 #include <cstring>
 
 #include "Utils/JsonString.h"
+#include "protocol/EnumText.h"
 #include "protocol/LenientJson.h"
 
 using tamblix::JsonItem;
@@ -141,10 +140,7 @@ int32_t SafeBeltFromText(const std::string& text) {
 }
 
 int32_t ObjectActionFromText(const std::string& text) {
-  for (int i = 0; i < 8; ++i)
-    if (strcasecmp(text.c_str(), kObjectActions[i]) == 0 && text.size() == std::strlen(kObjectActions[i]))
-      return i + 1;
-  return 0;
+  return IndexOfNoCase(text, kObjectActions) + 1;
 }
 
 void ParseColorSimilarity(const Json::Value& object, uint8_t* bytes, int length) {
@@ -172,6 +168,6 @@ int ParseAdditionalCode(const Json::Value& object, char (&code)[36]) {
 
 int32_t ResolutionFromText(const std::string& text) {
   for (const Resolution& r : kResolutions)
-    if (text.size() == std::strlen(r.text) && strcasecmp(text.c_str(), r.text) == 0) return r.code;
+    if (EqualNoCase(text, r.text)) return r.code;
   return 255;
 }

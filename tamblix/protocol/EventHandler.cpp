@@ -1,11 +1,10 @@
 #include "protocol/EventHandler.h"
 
-#include <strings.h>
-
 #include <cstring>
 #include <string>
 
 #include "Utils/JsonString.h"
+#include "protocol/EnumText.h"
 #include "protocol/LenientJson.h"
 #include "protocol/SplitStreamNames.h"
 
@@ -66,8 +65,6 @@ void WriteChannelsAppend(Json::Value& obj, const char* name, const uint32_t* mas
   for (int w = 0; w < kLinkageMaskWords; ++w) any = any || mask[w] != 0;
   if (any) WriteChannels(tamblix::AsArray(obj[name]), mask);
 }
-
-bool EqualNoCase(const std::string& a, const char* b) { return strcasecmp(a.c_str(), b) == 0 && a.size() == std::strlen(b); }
 
 void ReadTitles(const Json::Value& list, uint8_t& flag, int32_t& count, TitleEntry* titles) {
   if (!Present(list) || !list.isArray()) return;

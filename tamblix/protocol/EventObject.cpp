@@ -1,13 +1,12 @@
 #include "protocol/EventObject.h"
 
-#include <strings.h>
-
 #include <cmath>
 #include <cstring>
 #include <new>
 #include <string>
 
 #include "Utils/JsonString.h"
+#include "protocol/EnumText.h"
 #include "protocol/EventAttributes.h"
 #include "protocol/LenientJson.h"
 
@@ -37,6 +36,12 @@ void ReleaseHeapText(char*& text) {
   text = nullptr;
 }
 
+void ReplaceHeapText(const Json::Value& text, char*& field) {
+  if (!text.isString()) return;
+  ReleaseHeapText(field);
+  field = NewHeapText(text);
+}
+
 void ReleaseObjectImage(ObjectImage* image) {
   if (image != nullptr) ReleaseHeapText(image->filePath);
 }
@@ -51,10 +56,6 @@ void ReleaseEventObjectEx(EventObjectEx* record) {
 }
 
 namespace {
-
-bool EqualNoCase(const std::string& a, const char* b) {
-  return a.size() == std::strlen(b) && strcasecmp(a.c_str(), b) == 0;
-}
 
 // The member's text cut to `limit` bytes, converted into a field of N bytes.
 template <size_t N>
@@ -202,11 +203,7 @@ void ParseObjectImage(const Json::Value& image, ObjectImage* r) {
   if (Present(width)) r->width = static_cast<uint16_t>(LenientInt(width));
   const Json::Value& height = JsonMember(image, "Height");
   if (Present(height)) r->height = static_cast<uint16_t>(LenientInt(height));
-  const Json::Value& path = JsonMember(image, "FilePath");
-  if (path.isString()) {
-    ReleaseHeapText(r->filePath);
-    r->filePath = NewHeapText(path);
-  }
+  ReplaceHeapText(JsonMember(image, "FilePath"), r->filePath);
   const Json::Value& detected = JsonMember(image, "IsDetected");
   if (detected.isBool()) r->detected = detected.asBool() ? 1 : 0;
   const Json::Value& index = JsonMember(image, "IndexInData");

@@ -180,3 +180,6 @@ void ReleaseEventObjectEx(EventObjectEx* record);
 // ReleaseHeapText.
 char* NewHeapText(const Json::Value& text);
 void ReleaseHeapText(char*& text);
+// A JSON text replaces the heap text the field holds; a value of another
+// kind leaves the field as it is.
+void ReplaceHeapText(const Json::Value& text, char*& field);

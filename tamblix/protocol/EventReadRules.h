@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 
+#include "Utils/JsonString.h"
 #include "protocol/LenientJson.h"
 
 namespace tamblix {
@@ -36,6 +37,13 @@ int32_t TextIndex(const Json::Value& v, const char* const (&table)[N]) {
   for (size_t i = 0; i < N; ++i)
     if (text == table[i]) return static_cast<int32_t>(i);
   return 0;
+}
+// A present member's text into the field, converted to the records' code page;
+// an absent or null member leaves the field as it is.
+template <size_t N>
+void TextIfPresent(const Json::Value& obj, const char* name, char (&field)[N]) {
+  const Json::Value& v = JsonMember(obj, name);
+  if (Present(v)) GetJsonString(v, field, static_cast<int>(N), true);
 }
 
 }  // namespace tamblix

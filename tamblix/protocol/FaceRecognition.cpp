@@ -1,12 +1,11 @@
 #include "protocol/FaceRecognition.h"
 
-#include <strings.h>
-
 #include <cstdio>
 #include <cstring>
 #include <string>
 
 #include "Utils/JsonString.h"
+#include "protocol/EnumText.h"
 #include "protocol/EventReadRules.h"
 
 using tamblix::JsonItem;
@@ -32,13 +31,8 @@ const char* const kGroupKinds[] = {"", "Normal", "BlackList", "WhiteList", "VIP"
 template <size_t N>
 void NoCaseCode(const Json::Value& v, const char* const (&table)[N], uint8_t& field) {
   if (!Present(v)) return;
-  std::string text = LenientText(v);
-  for (size_t i = 0; i < N; ++i) {
-    if (text.size() == std::strlen(table[i]) && strcasecmp(text.c_str(), table[i]) == 0) {
-      field = static_cast<uint8_t>(i + 1);
-      return;
-    }
-  }
+  int i = IndexOfNoCase(LenientText(v), table);
+  if (i >= 0) field = static_cast<uint8_t>(i + 1);
 }
 
 template <size_t N>

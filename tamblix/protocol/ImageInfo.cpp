@@ -1,21 +1,16 @@
 #include "protocol/ImageInfo.h"
 
 #include "Utils/JsonString.h"
+#include "protocol/EventReadRules.h"
 #include "protocol/LenientJson.h"
 
 using tamblix::JsonMember;
 using tamblix::LenientInt;
 using tamblix::LenientUInt;
 using tamblix::Present;
+using tamblix::TextIfPresent;
 
 namespace {
-
-
-template <size_t N>
-void PathIfPresent(const Json::Value& obj, char (&field)[N]) {
-  const Json::Value& v = JsonMember(obj, "FilePath");
-  if (Present(v)) GetJsonString(v, field, static_cast<int>(N), true);
-}
 
 void Segment(const Json::Value& image, ImageInfo* info) {
   info->offset = LenientUInt(JsonMember(image, "Offset"));
@@ -57,7 +52,7 @@ void ParseImageWithPath(const Json::Value& image, ImagePathInfo* info) {
   tamblix::ReadIfPresent(image, "Width", info->width, LenientUInt);
   tamblix::ReadIfPresent(image, "Height", info->height, LenientUInt);
   tamblix::ReadIfPresent(image, "IndexInData", info->indexInData, LenientUInt);
-  PathIfPresent(image, info->filePath);
+  TextIfPresent(image, "FilePath", info->filePath);
 }
 
 void ParseImageWithPath2(const Json::Value& image, ImagePathInfo* info) {
@@ -76,7 +71,7 @@ void ParseImageFile(const Json::Value& image, ImageFileInfo* info) {
   tamblix::ReadIfPresent(image, "Length", info->length, LenientUInt);
   tamblix::ReadIfPresent(image, "Width", info->width, LenientUInt);
   tamblix::ReadIfPresent(image, "Height", info->height, LenientUInt);
-  PathIfPresent(image, info->filePath);
+  TextIfPresent(image, "FilePath", info->filePath);
 }
 
 void ParseImageSizePath(const Json::Value& image, ImageSizePathInfo* info) {
@@ -84,7 +79,7 @@ void ParseImageSizePath(const Json::Value& image, ImageSizePathInfo* info) {
   tamblix::ReadIfPresent(image, "Length", info->length, LenientUInt);
   tamblix::ReadIfPresent(image, "Width", info->width, LenientUInt);
   tamblix::ReadIfPresent(image, "Height", info->height, LenientUInt);
-  PathIfPresent(image, info->filePath);
+  TextIfPresent(image, "FilePath", info->filePath);
 }
 
 void ParseFaceImageInfo(Json::Value image, FaceImageInfo* info) {

@@ -37,16 +37,6 @@ uint32_t LenientUInt(const Json::Value& v) {
   }
 }
 
-double LenientDouble(const Json::Value& v) {
-  switch (v.type()) {
-    case Json::intValue:
-    case Json::uintValue:
-    case Json::realValue: return v.asDouble();
-    case Json::booleanValue: return v.asBool() ? 1.0 : 0.0;
-    default: return 0.0;
-  }
-}
-
 bool LenientTruth(const Json::Value& v) {
   switch (v.type()) {
     case Json::intValue: return v.asInt64() != 0;

@@ -19,8 +19,8 @@ namespace tamblix {
 int32_t LenientInt(const Json::Value& v);
 // Negative numbers read 0; reals inside 0..4294967295 are cut; true reads 1.
 uint32_t LenientUInt(const Json::Value& v);
-// Numbers as they are, booleans 1.0/0.0, else 0.0.
-double LenientDouble(const Json::Value& v);
+// Numbers as they are, booleans 1.0/0.0, else 0.0: the core's reading.
+inline double LenientDouble(const Json::Value& v) { return JsonDouble(v); }
 // True for a non-zero number, true, a non-empty text, array or object.
 bool LenientTruth(const Json::Value& v);
 // A string's text, "true"/"false" for booleans, else the empty text.

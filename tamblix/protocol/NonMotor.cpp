@@ -16,6 +16,7 @@ using tamblix::LenientInt;
 using tamblix::LenientTruth;
 using tamblix::LenientUInt;
 using tamblix::Present;
+using tamblix::ReadIfPresent;
 using tamblix::TextIndex;
 
 namespace {
@@ -63,11 +64,6 @@ void Feature(const Json::Value& v, FeatureVector* f) {
   f->encrypted = LenientTruth(JsonMember(v, "FeatureEnc")) ? 1 : 0;
 }
 
-void UIntIfPresent(const Json::Value& o, const char* name, uint32_t& field) {
-  const Json::Value& v = JsonMember(o, name);
-  if (Present(v)) field = LenientUInt(v);
-}
-
 void Box(const Json::Value& v, int32_t* box) {
   if (v.isArray() && v.size() >= 4)
     for (unsigned i = 0; i < 4; ++i) box[i] = LenientInt(v[i]);
@@ -108,17 +104,17 @@ void Rider(const Json::Value& o, NonMotorRider* r) {
   if (Present(humanFeature)) Feature(humanFeature, &r->humanFeature);
   const Json::Value& humanVersion = JsonMember(o, "HumanFeatureVersion");
   if (Present(humanVersion)) ParseFeatureVersion(humanVersion, &r->humanFeatureVersion);
-  UIntIfPresent(o, "AgeConf", r->ageConf);
-  UIntIfPresent(o, "UpColorConf", r->upColorConf);
-  UIntIfPresent(o, "DownColorConf", r->downColorConf);
-  UIntIfPresent(o, "UpTypeConf", r->upTypeConf);
-  UIntIfPresent(o, "DownTypeConf", r->downTypeConf);
-  UIntIfPresent(o, "HatTypeConf", r->hatTypeConf);
-  UIntIfPresent(o, "HairTypeConf", r->hairTypeConf);
-  UIntIfPresent(o, "UpperPattern", r->upperPattern);
-  UIntIfPresent(o, "UpClothes", r->upClothesAgain);
-  UIntIfPresent(o, "UniformStyle", r->uniformStyle);
-  UIntIfPresent(o, "RainCoat", r->rainCoat);
+  ReadIfPresent(o, "AgeConf", r->ageConf, LenientUInt);
+  ReadIfPresent(o, "UpColorConf", r->upColorConf, LenientUInt);
+  ReadIfPresent(o, "DownColorConf", r->downColorConf, LenientUInt);
+  ReadIfPresent(o, "UpTypeConf", r->upTypeConf, LenientUInt);
+  ReadIfPresent(o, "DownTypeConf", r->downTypeConf, LenientUInt);
+  ReadIfPresent(o, "HatTypeConf", r->hatTypeConf, LenientUInt);
+  ReadIfPresent(o, "HairTypeConf", r->hairTypeConf, LenientUInt);
+  ReadIfPresent(o, "UpperPattern", r->upperPattern, LenientUInt);
+  ReadIfPresent(o, "UpClothes", r->upClothesAgain, LenientUInt);
+  ReadIfPresent(o, "UniformStyle", r->uniformStyle, LenientUInt);
+  ReadIfPresent(o, "RainCoat", r->rainCoat, LenientUInt);
   const Json::Value& coatStyle = JsonMember(o, "CoatStyle");
   if (Present(coatStyle)) r->coatStyle = IntInList(coatStyle, 3);
   const Json::Value& age = JsonMember(o, "AgeSeg");
@@ -173,13 +169,13 @@ void ParseNonMotorObject(const Json::Value& o, NonMotorObject* r) {
   r->rainShedType = -1;
   const Json::Value& rainShed = JsonMember(o, "RainShedType");
   if (Present(rainShed)) r->rainShedType = IntInList(rainShed, 4);
-  UIntIfPresent(o, "CompleteScore", r->completeScore);
-  UIntIfPresent(o, "ClarityScore", r->clarityScore);
-  UIntIfPresent(o, "StartSequence", r->startSequence);
-  UIntIfPresent(o, "EndSequence", r->endSequence);
+  ReadIfPresent(o, "CompleteScore", r->completeScore, LenientUInt);
+  ReadIfPresent(o, "ClarityScore", r->clarityScore, LenientUInt);
+  ReadIfPresent(o, "StartSequence", r->startSequence, LenientUInt);
+  ReadIfPresent(o, "EndSequence", r->endSequence, LenientUInt);
   const Json::Value& error = JsonMember(o, "IsErrorDetect");
   if (Present(error)) r->isErrorDetect = LenientTruth(error) ? 1 : 0;
-  UIntIfPresent(o, "ImageLightType", r->imageLightType);
+  ReadIfPresent(o, "ImageLightType", r->imageLightType, LenientUInt);
   const Json::Value& feature = JsonMember(o, "FeatureVector");
   if (Present(feature)) Feature(feature, &r->feature);
   const Json::Value& version = JsonMember(o, "FeatureVersion");
@@ -205,6 +201,6 @@ void ParseNonMotorObject(const Json::Value& o, NonMotorObject* r) {
     r->centerX = static_cast<uint16_t>(LenientUInt(JsonItem(center, 0)));
     r->centerY = static_cast<uint16_t>(LenientUInt(JsonItem(center, 1)));
   }
-  UIntIfPresent(o, "CategoryConf", r->categoryConf);
-  UIntIfPresent(o, "AbsScore", r->absScore);
+  ReadIfPresent(o, "CategoryConf", r->categoryConf, LenientUInt);
+  ReadIfPresent(o, "AbsScore", r->absScore, LenientUInt);
 }

@@ -1,10 +1,9 @@
 #include "protocol/SmallEnums.h"
 
-#include <strings.h>
-
 #include <cstring>
 #include <string>
 
+#include "protocol/EnumText.h"
 #include "protocol/LenientJson.h"
 
 namespace {
@@ -37,27 +36,15 @@ const FeatureVersion kFeatureVersions[] = {
 };
 static_assert(sizeof(kFeatureVersions) / sizeof(kFeatureVersions[0]) == 38, "feature versions");
 
-bool EqualNoCase(const std::string& text, const char* word) {
-  return text.size() == std::strlen(word) && strcasecmp(text.c_str(), word) == 0;
-}
-
-// Row of the first word equal to the text without regard to case, or -1.
-template <size_t N>
-int RowOf(const std::string& text, const char* const (&words)[N]) {
-  for (size_t i = 0; i < N; ++i)
-    if (EqualNoCase(text, words[i])) return static_cast<int>(i);
-  return -1;
-}
-
 }  // namespace
 
 void ParsePlateColor(const Json::Value& text, int* code) {
-  int row = RowOf(tamblix::LenientText(text), kPlateColors);
+  int row = IndexOfNoCase(tamblix::LenientText(text), kPlateColors);
   if (code != nullptr && row >= 0) *code = row;
 }
 
 void ParsePlateType(const Json::Value& text, int* code) {
-  int row = RowOf(tamblix::LenientText(text), kPlateTypes);
+  int row = IndexOfNoCase(tamblix::LenientText(text), kPlateTypes);
   if (code != nullptr && row >= 0) *code = row;
 }
 
@@ -76,12 +63,12 @@ void ParseFeatureVersion(const Json::Value& code, int* version) {
 
 int ParseCloseAutoManual(const Json::Value& text, uint8_t* code) {
   static const char* const kWords[] = {"Close", "Auto", "Manual"};
-  if (code != nullptr) *code = static_cast<uint8_t>(RowOf(tamblix::LenientText(text), kWords) + 1);
+  if (code != nullptr) *code = static_cast<uint8_t>(IndexOfNoCase(tamblix::LenientText(text), kWords) + 1);
   return 1;
 }
 
 int ParseSafeBelt(const Json::Value& text, uint8_t* code) {
   static const char* const kWords[] = {"WithSafeBelt", "WithoutSafeBelt"};
-  if (code != nullptr) *code = static_cast<uint8_t>(RowOf(tamblix::LenientText(text), kWords) + 1);
+  if (code != nullptr) *code = static_cast<uint8_t>(IndexOfNoCase(tamblix::LenientText(text), kWords) + 1);
   return 1;
 }

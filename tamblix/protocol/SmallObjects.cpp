@@ -25,11 +25,7 @@ void ParsePersonImage(const Json::Value& image, PersonImage* r) {
     const Json::Value& v = JsonMember(image, s.first);
     if (Present(v)) *s.second = LenientUInt(v);
   }
-  const Json::Value& path = JsonMember(image, "FilePath");
-  if (path.isString()) {
-    ReleaseHeapText(r->filePath);
-    r->filePath = NewHeapText(path);
-  }
+  ReplaceHeapText(JsonMember(image, "FilePath"), r->filePath);
   const Json::Value& detected = JsonMember(image, "IsDetected");
   if (detected.isBool()) r->detected = detected.asBool() ? 1 : 0;
   const Json::Value& id = JsonMember(image, "PictureID");

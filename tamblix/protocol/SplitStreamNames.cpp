@@ -88,3 +88,15 @@ bool StreamTypeToName(int number, std::string& name) {
   name = (number >= -1 && number <= 6) ? kStreamTypes[number + 1] : kStreamTypes[0];
   return true;
 }
+
+std::string SplitModeName(int number) {
+  std::string name;
+  SplitModeToName(number, name);
+  return name;
+}
+
+std::string StreamTypeName(int number) {
+  std::string name;
+  StreamTypeToName(number, name);
+  return name;
+}

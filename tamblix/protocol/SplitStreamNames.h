@@ -12,3 +12,7 @@ bool SplitModeToName(int number, std::string& name);
 bool StreamTypeFromName(const char* name, int* number);
 // Numbers outside -1..6 give "Auto". Always true.
 bool StreamTypeToName(int number, std::string& name);
+
+// The names alone (a split number without a name gives the empty text).
+std::string SplitModeName(int number);
+std::string StreamTypeName(int number);

@@ -5,6 +5,7 @@
 
 #include "Utils/JsonString.h"
 #include "protocol/EventObject.h"
+#include "protocol/EventReadRules.h"
 #include "protocol/LenientJson.h"
 #include "protocol/PointArrays.h"
 
@@ -15,6 +16,8 @@ using tamblix::LenientText;
 using tamblix::LenientTruth;
 using tamblix::LenientUInt;
 using tamblix::Present;
+using tamblix::TextIfPresent;
+using tamblix::TextIndex;
 
 namespace {
 
@@ -29,20 +32,6 @@ const char* const kLaneTypes[] = {"Unknown", "Normal", "NonMotor", "Light-duty",
 const char* const kControlledTypes[] = {"Other",         "OverdueNoCheck",      "BrigandageCar", "Breaking",
                                         "CausetroubleEscape", "OverdueParking", "CounterfeitPlateCar",
                                         "FakePlateCar",  "FocalCar",            "GuaranteeCar",  "FollowCar"};
-
-template <size_t N>
-int32_t RowOf(const Json::Value& v, const char* const (&table)[N]) {
-  std::string text = v.isString() ? LenientText(v) : std::string();
-  for (size_t i = 0; i < N; ++i)
-    if (text == table[i]) return static_cast<int32_t>(i);
-  return 0;
-}
-
-template <size_t N>
-void Local(const Json::Value& o, const char* name, char (&field)[N]) {
-  const Json::Value& v = JsonMember(o, name);
-  if (Present(v)) GetJsonString(v, field, static_cast<int>(N), true);
-}
 
 // Byte for byte, at most N - 1 bytes; booleans give "true"/"false".
 template <size_t N>
@@ -80,14 +69,14 @@ int ParseTrafficCar(const Json::Value& o, TrafficCar* r) {
   ReleaseTrafficCar(r);
   std::memset(r, 0, sizeof *r);
 
-  Local(o, "PlateNumber", r->plateNumber);
+  TextIfPresent(o, "PlateNumber", r->plateNumber);
   Raw(JsonMember(o, "PlateType"), r->plateType);
-  Local(o, "PlateColor", r->plateColor);
-  Local(o, "VehicleColor", r->vehicleColor);
+  TextIfPresent(o, "PlateColor", r->plateColor);
+  TextIfPresent(o, "VehicleColor", r->vehicleColor);
   r->speed = LenientInt(JsonMember(o, "Speed"));
   Raw(JsonMember(o, "Event"), r->event);
   Raw(JsonMember(o, "ViolationCode"), r->violationCode);
-  Local(o, "ViolationDesc", r->violationDesc);
+  TextIfPresent(o, "ViolationDesc", r->violationDesc);
   r->lowerSpeedLimit = LenientInt(JsonMember(o, "LowerSpeedLimit"));
   r->upperSpeedLimit = LenientInt(JsonMember(o, "UpperSpeedLimit"));
   r->overSpeedMargin = LenientInt(JsonMember(o, "OverSpeedMargin"));
@@ -106,10 +95,10 @@ int ParseTrafficCar(const Json::Value& o, TrafficCar* r) {
   }
   r->vehicleLength = static_cast<float>(tamblix::LenientDouble(JsonMember(o, "VehicleLength")));
   r->snapshotMode = LenientInt(JsonMember(o, "SnapshotMode"));
-  Local(o, "ChannelName", r->channelName);
-  Local(o, "MachineName", r->machineName);
-  Local(o, "MachineGroup", r->machineGroup);
-  Local(o, "RoadwayNo", r->roadwayNo);
+  TextIfPresent(o, "ChannelName", r->channelName);
+  TextIfPresent(o, "MachineName", r->machineName);
+  TextIfPresent(o, "MachineGroup", r->machineGroup);
+  TextIfPresent(o, "RoadwayNo", r->roadwayNo);
   const Json::Value& directions = JsonMember(o, "DrivingDirection");
   if (Present(directions)) {
     uint32_t count = tamblix::ClampCount(tamblix::ElementCount(directions), 3);
@@ -132,7 +121,7 @@ int ParseTrafficCar(const Json::Value& o, TrafficCar* r) {
   if (Present(gain)) r->actualGain = static_cast<uint8_t>(LenientInt(gain));
   const Json::Value& direction = JsonMember(o, "Direction");
   r->direction = Present(direction) ? static_cast<uint8_t>(LenientInt(direction)) : 8;
-  Local(o, "DefendCode", r->defendCode);
+  TextIfPresent(o, "DefendCode", r->defendCode);
   const Json::Value& block = JsonMember(o, "TrafficBlockListID");
   if (Present(block)) r->trafficBlockListId = LenientInt(block);
   const Json::Value& rgba = JsonMember(o, "VehicleColorRGB");
@@ -141,7 +130,7 @@ int ParseTrafficCar(const Json::Value& o, TrafficCar* r) {
   const Json::Value& utc = JsonMember(o, "UTC");
   if (tamblix::IsInteger(utc)) r->snapshotTime = UtcSecondsToTime(tamblix::LenientSeconds(utc));
   r->recordNumber = LenientInt(JsonMember(o, "RecNo"));
-  Local(o, "CustomParkNo", r->customParkNo);
+  TextIfPresent(o, "CustomParkNo", r->customParkNo);
   const Json::Value& garage = JsonMember(o, "StereoGarage");
   if (Present(garage)) {
     const std::pair<const char*, int32_t*> decks[] = {{"DeckNo", &r->deckNo},
@@ -156,7 +145,7 @@ int ParseTrafficCar(const Json::Value& o, TrafficCar* r) {
   GetJsonString(JsonMember(o, "ViolationName"), r->violationName, sizeof r->violationName, true);
   const Json::Value& weight = JsonMember(o, "Weight");
   if (tamblix::IsInteger(weight)) r->weight = LenientInt(weight);
-  Local(o, "CustomRoadwayDirection", r->customRoadwayDirection);
+  TextIfPresent(o, "CustomRoadwayDirection", r->customRoadwayDirection);
   const Json::Value& physical = JsonMember(o, "PhysicalLane");
   if (tamblix::IsInteger(physical)) r->physicalLane = static_cast<uint8_t>(LenientInt(physical));
   const Json::Value& moving = JsonMember(o, "MovingDirection");
@@ -169,15 +158,15 @@ int ParseTrafficCar(const Json::Value& o, TrafficCar* r) {
   r->trustCar = LenientTruth(JsonMember(white, "TrustCar")) ? 1 : 0;
   ListTimes(white, &r->whiteListBeginTime, &r->whiteListCancelTime);
   r->gateMayOpen = LenientTruth(JsonMember(JsonMember(white, "AuthorityList"), "OpenGate")) ? 1 : 0;
-  r->carType = RowOf(JsonMember(o, "CarType"), kCarTypes);
-  r->laneType = RowOf(JsonMember(o, "LaneType"), kLaneTypes);
-  Local(o, "VehicleBrandYearText", r->vehicleBrandYearText);
-  Local(o, "Category", r->category);
+  r->carType = TextIndex(JsonMember(o, "CarType"), kCarTypes);
+  r->laneType = TextIndex(JsonMember(o, "LaneType"), kLaneTypes);
+  TextIfPresent(o, "VehicleBrandYearText", r->vehicleBrandYearText);
+  TextIfPresent(o, "Category", r->category);
   const Json::Value& black = JsonMember(o, "BlackList");
   r->blackListEnable = LenientTruth(JsonMember(black, "Enable")) ? 1 : 0;
   r->blackCar = LenientTruth(JsonMember(black, "IsBlackCar")) ? 1 : 0;
   ListTimes(black, &r->blackListBeginTime, &r->blackListCancelTime);
-  r->controlledType = RowOf(JsonMember(black, "ControlledType"), kControlledTypes);
+  r->controlledType = TextIndex(JsonMember(black, "ControlledType"), kControlledTypes);
   const Json::Value& flow = JsonMember(o, "FlowDirection");
   int64_t value = 0;
   if (tamblix::IntegerIn(flow, 1, 3, &value)) r->flowDirection = static_cast<int32_t>(value);

@@ -214,9 +214,8 @@ int VideoIn_VideoInOptions_Parse(const char* szInBuffer, void* lpOutBuffer, uint
 
 int VideoIn_VideoInOptions_Packet(const void* lpInBuffer, uint32_t dwInBufferSize, char* szOutBuffer,
                                   uint32_t dwOutBufferSize) {
-  static const PackOptions kOptions = {sizeof(tagCFG_VIDEO_IN_OPTIONS), true, false, false};
-  return PackTableFrame(lpInBuffer, dwInBufferSize, szOutBuffer, dwOutBufferSize, kOptions,
-                        PackAs<tagCFG_VIDEO_IN_OPTIONS, PackVideoInOptions>);
+  return PackRecords(lpInBuffer, dwInBufferSize, szOutBuffer, dwOutBufferSize, sizeof(tagCFG_VIDEO_IN_OPTIONS),
+                     PackAs<tagCFG_VIDEO_IN_OPTIONS, PackVideoInOptions>);
 }
 
 namespace {

@@ -10,10 +10,6 @@ using namespace tamblix::device;
 
 namespace {
 
-bool UsablePack(const void* in, uint32_t inSize, const char* out, uint32_t outSize, uint32_t recordSize) {
-  return in != nullptr && inSize >= recordSize && out != nullptr && outSize != 0;
-}
-
 // ---- AudioDetect ----
 
 bool ParseAudioDetectElement(const Json::Value& e, tagCFG_AUDIO_DETECT_INFO* r) {

@@ -11,20 +11,13 @@ using namespace tamblix::device;
 
 namespace {
 
-bool Has(const Json::Value& v, const char* name) { return !Member(v, name).isNull(); }
-
-bool ReadCaps(const char* text, const void* out, uint32_t outSize, uint32_t recordSize, Json::Value& root) {
-  if (text == nullptr || *text == '\0' || out == nullptr || outSize < recordSize) return false;
-  return ReadDeviceReply(text, root);
-}
-
 // ---- trafficSnap.getDeviceStatus ----
 
 int Device_trafficSnap_getDeviceStatus_Parse(const char* szInBuffer, void* lpOutBuffer, uint32_t dwOutBufferSize,
                                              int* pRetLen) {
   // The buffer must hold the whole record before it is written.
   Json::Value root;
-  if (!ReadCaps(szInBuffer, lpOutBuffer, dwOutBufferSize, sizeof(tagNET_TRAFFIC_SNAP_DEVICE_STATUS), root))
+  if (!ReadFixed(szInBuffer, lpOutBuffer, dwOutBufferSize, sizeof(tagNET_TRAFFIC_SNAP_DEVICE_STATUS), root))
     return 0;
   const Json::Value& status = Params(root, "status");
   if (!status.isArray()) {
@@ -125,7 +118,7 @@ bool ParseEventManagerCaps(const Json::Value& c, tagNET_EVENT_MANAGER_CAPS* r) {
 
 int ParseManagerCaps(const char* text, void* out, uint32_t outSize, int* retLen, bool remote) {
   Json::Value root;
-  if (!ReadCaps(text, out, outSize, sizeof(tagNET_EVENT_MANAGER_CAPS), root)) return 0;
+  if (!ReadFixed(text, out, outSize, sizeof(tagNET_EVENT_MANAGER_CAPS), root)) return 0;
   if (retLen) *retLen = sizeof(tagNET_EVENT_MANAGER_CAPS);
   const Json::Value& caps = remote ? Item(Params(root, "Caps"), 0) : Params(root, "caps");
   return ParseEventManagerCaps(caps, static_cast<tagNET_EVENT_MANAGER_CAPS*>(out)) ? 1 : 0;
@@ -169,7 +162,7 @@ int Device_magicBox_getDeviceClass_Parse(const char* szInBuffer, void* lpOutBuff
 int Device_magicBox_getProductDefinition_Parse(const char* szInBuffer, void* lpOutBuffer, uint32_t dwOutBufferSize,
                                                int* pRetLen) {
   Json::Value root;
-  if (!ReadCaps(szInBuffer, lpOutBuffer, dwOutBufferSize, sizeof(tagNET_COAXIAL_ALARM_DEFINITION), root)) return 0;
+  if (!ReadFixed(szInBuffer, lpOutBuffer, dwOutBufferSize, sizeof(tagNET_COAXIAL_ALARM_DEFINITION), root)) return 0;
   const Json::Value& alarms = Member(Params(root, "definition"), "CoaxialAlarm");
   if (!alarms.isArray()) return 0;
   auto* r = static_cast<tagNET_COAXIAL_ALARM_DEFINITION*>(lpOutBuffer);

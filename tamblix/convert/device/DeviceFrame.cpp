@@ -12,6 +12,21 @@ bool ReadDeviceReply(const char* text, Json::Value& root) {
   return ReadReply(text, root) && ResultOk(root, ResultCheck::Required);
 }
 
+bool ReadSizedDeviceReply(const char* text, void* out, uint32_t outSize, SizedReply& reply) {
+  return ReadSizedText(text, out, outSize, reply) && ResultOk(reply.root, ResultCheck::Required);
+}
+
+bool ReadFixed(const char* text, const void* out, uint32_t outSize, uint32_t recordSize, Json::Value& root) {
+  if (text == nullptr || *text == '\0' || out == nullptr || outSize < recordSize) return false;
+  return ReadDeviceReply(text, root);
+}
+
+bool UsablePack(const void* in, uint32_t inSize, const char* out, uint32_t outSize, uint32_t recordSize) {
+  return in != nullptr && inSize >= recordSize && out != nullptr && outSize != 0;
+}
+
+int Write(const Json::Value& v, char* out, uint32_t outSize) { return WriteText(v, out, outSize) ? 1 : 0; }
+
 bool IsObject(const Json::Value& v) { return v.isObject(); }
 
 namespace {
@@ -29,12 +44,9 @@ std::unique_ptr<unsigned char[]> NewLocal(const SizedRecordType& type) {
 }  // namespace
 
 int ParseSizedObject(const char* text, void* out, uint32_t outSize, int* retLen, const SizedRecordType& type) {
-  if (text == nullptr || *text == '\0' || out == nullptr) return 0;
-  int32_t n = CallerRecordSize(out, outSize);
-  if (n == 0) return 0;
-  Json::Value root;
-  if (!ReadDeviceReply(text, root)) return 0;
-  const Json::Value& table = Params(root, "table");
+  SizedReply reply;
+  if (!ReadSizedDeviceReply(text, out, outSize, reply)) return 0;
+  const Json::Value& table = *reply.table;
   if (table.isNull()) {
     if (retLen) *retLen = 0;
     return 1;
@@ -44,7 +56,7 @@ int ParseSizedObject(const char* text, void* out, uint32_t outSize, int* retLen,
   if (!local) return 0;
   type.parse(table, local.get());
   type.copy(local.get(), out);
-  if (retLen) *retLen = n;
+  if (retLen) *retLen = static_cast<int>(reply.stride);
   return 1;
 }
 

@@ -14,7 +14,16 @@ namespace tamblix::device {
 // Reads the reply and checks "result"; false on a null or empty text, a text
 // that is not JSON or a "result" that is not true.
 bool ReadDeviceReply(const char* text, Json::Value& root);
-
+// The same for size-prefixed records: also false when the caller's buffer
+// holds no usable element 0.
+bool ReadSizedDeviceReply(const char* text, void* out, uint32_t outSize, frame::SizedReply& reply);
+// The same for a fixed record: also false for a null buffer or one shorter
+// than `recordSize` bytes.
+bool ReadFixed(const char* text, const void* out, uint32_t outSize, uint32_t recordSize, Json::Value& root);
+// A pack's arguments: an input of at least one record and a text buffer.
+bool UsablePack(const void* in, uint32_t inSize, const char* out, uint32_t outSize, uint32_t recordSize);
+// Writes the text (WriteText); 1 when it was written, else 0.
+int Write(const Json::Value& v, char* out, uint32_t outSize);
 
 // A size-prefixed record type: its full size, how to prepare a local record
 // (dwSize members set), how to fill it from JSON and write it back, and its

@@ -12,8 +12,6 @@ using namespace tamblix::device;
 
 namespace {
 
-bool Has(const Json::Value& v, const char* name) { return !Member(v, name).isNull(); }
-
 unsigned Limited(const Json::Value& v, unsigned max) {
   unsigned n = v.isArray() ? v.size() : 0;
   return n < max ? n : max;
@@ -21,17 +19,6 @@ unsigned Limited(const Json::Value& v, unsigned max) {
 
 // Reads a whole reply for the handlers of this file that take a fixed record:
 // text and buffer usable and large enough, "result" true.
-bool ReadFixed(const char* text, const void* out, uint32_t outSize, uint32_t recordSize, Json::Value& root) {
-  if (text == nullptr || *text == '\0' || out == nullptr || outSize < recordSize) return false;
-  return ReadDeviceReply(text, root);
-}
-
-bool UsablePack(const void* in, uint32_t inSize, const char* out, uint32_t outSize, uint32_t recordSize) {
-  return in != nullptr && inSize >= recordSize && out != nullptr && outSize != 0;
-}
-
-int Write(const Json::Value& v, char* out, uint32_t outSize) { return WriteText(v, out, outSize) ? 1 : 0; }
-
 // ---- AccessFilter ----
 
 constexpr int kMaxAddresses = 1024;

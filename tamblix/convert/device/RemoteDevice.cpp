@@ -14,8 +14,6 @@ using namespace tamblix::device;
 
 namespace {
 
-bool Has(const Json::Value& v, const char* name) { return !Member(v, name).isNull(); }
-
 // Remote stream service types.
 int32_t ServiceTypeFromText(const std::string& text) {
   if (text == "TCP") return 0;
@@ -198,12 +196,10 @@ Json::Value PackRemoteChannelElement(const tagCFG_REMOTE_CHANNEL_INFO* r) {
 }
 
 int Device_RemoteChannel_Parse(const char* szInBuffer, void* lpOutBuffer, uint32_t dwOutBufferSize, int* pRetLen) {
-  if (szInBuffer == nullptr || *szInBuffer == '\0') return 0;
-  int32_t n = CallerRecordSize(lpOutBuffer, dwOutBufferSize);
-  if (n == 0) return 0;
-  Json::Value root;
-  if (!ReadDeviceReply(szInBuffer, root)) return 0;
-  const Json::Value& table = Params(root, "table");
+  SizedReply reply;
+  if (!ReadSizedDeviceReply(szInBuffer, lpOutBuffer, dwOutBufferSize, reply)) return 0;
+  const int32_t n = static_cast<int32_t>(reply.stride);
+  const Json::Value& table = *reply.table;
   if (table.isNull()) {
     if (pRetLen) *pRetLen = 0;
     return 1;
@@ -240,13 +236,11 @@ int Device_RemoteChannel_Packet(const void* lpInBuffer, uint32_t dwInBufferSize,
 // ---- RemoteDevice ----
 
 int Device_RemoteDevice_Parse(const char* szInBuffer, void* lpOutBuffer, uint32_t dwOutBufferSize, int* pRetLen) {
-  if (szInBuffer == nullptr || *szInBuffer == '\0') return 0;
-  int32_t n = CallerRecordSize(lpOutBuffer, dwOutBufferSize);
-  if (n == 0) return 0;
-  uint32_t slots = dwOutBufferSize / static_cast<uint32_t>(n);
-  Json::Value root;
-  if (!ReadDeviceReply(szInBuffer, root)) return 0;
-  const Json::Value& table = Params(root, "table");
+  SizedReply reply;
+  if (!ReadSizedDeviceReply(szInBuffer, lpOutBuffer, dwOutBufferSize, reply)) return 0;
+  const int32_t n = static_cast<int32_t>(reply.stride);
+  uint32_t slots = dwOutBufferSize / reply.stride;
+  const Json::Value& table = *reply.table;
   if (table.isNull()) {
     if (pRetLen) *pRetLen = 0;
     return 1;
@@ -290,7 +284,7 @@ int Device_RemoteDevice_Packet(const void* lpInBuffer, uint32_t dwInBufferSize, 
       local->dwSize = sizeof *local;
       CopyFromSlot(SizedCopyRemoteDevice, Slot(lpInBuffer, n, i), static_cast<uint32_t>(n), local.get(),
                    sizeof *local);
-      std::string key = AnsiToUtf8String(std::string(local->szID, strnlen(local->szID, sizeof local->szID)));
+      std::string key = FieldUtf8(local->szID);
       PackRemoteDeviceInfo(local.get(), root[key]);
     }
   }

@@ -77,12 +77,10 @@ void ParseRemoteEventElement(const Json::Value& e, void* local) {
 }
 
 int Device_RemoteEvent_Parse(const char* szInBuffer, void* lpOutBuffer, uint32_t dwOutBufferSize, int* pRetLen) {
-  if (szInBuffer == nullptr || *szInBuffer == '\0') return 0;
-  const int32_t n = CallerRecordSize(lpOutBuffer, dwOutBufferSize);
-  if (n == 0) return 0;
-  Json::Value root;
-  if (!ReadDeviceReply(szInBuffer, root)) return 0;
-  const Json::Value& table = Params(root, "table");
+  SizedReply reply;
+  if (!ReadSizedDeviceReply(szInBuffer, lpOutBuffer, dwOutBufferSize, reply)) return 0;
+  const int32_t n = static_cast<int32_t>(reply.stride);
+  const Json::Value& table = *reply.table;
   if (!table.isArray()) {
     if (pRetLen) *pRetLen = 0;
     return 0;

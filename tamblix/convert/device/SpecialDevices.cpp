@@ -13,29 +13,15 @@ using namespace tamblix::device;
 
 namespace {
 
-bool Has(const Json::Value& v, const char* name) { return !Member(v, name).isNull(); }
-
-bool ReadFixed(const char* text, const void* out, uint32_t outSize, uint32_t recordSize, Json::Value& root) {
-  if (text == nullptr || *text == '\0' || out == nullptr || outSize < recordSize) return false;
-  return ReadDeviceReply(text, root);
-}
-bool UsablePack(const void* in, uint32_t inSize, char* out, uint32_t outSize, uint32_t recordSize) {
-  if (in == nullptr || inSize < recordSize || out == nullptr || outSize == 0) return false;
+// The family's pack check, then the text buffer cleared.
+bool UsableClearedPack(const void* in, uint32_t inSize, char* out, uint32_t outSize, uint32_t recordSize) {
+  if (!UsablePack(in, inSize, out, outSize, recordSize)) return false;
   std::memset(out, 0, outSize);
   return true;
 }
-int Write(const Json::Value& v, char* out, uint32_t outSize) { return WriteText(v, out, outSize) ? 1 : 0; }
 unsigned Limited(const Json::Value& v, unsigned max) {
   unsigned n = v.isArray() ? v.size() : 0;
   return n < max ? n : max;
-}
-int Clamp(int count, int max) { return count < 0 ? 0 : (count > max ? max : count); }
-
-// One record becomes an object, several an array of objects.
-int PackRecords(const void* in, uint32_t inSize, char* out, uint32_t outSize, uint32_t size, ElementPacker pack) {
-  if (!UsablePack(in, inSize, out, outSize, size)) return 0;
-  const PackOptions options{size, true, false, false};
-  return PackTableFrame(in, inSize, out, outSize, options, pack);
 }
 
 // ---- AlarmBell ----
@@ -91,12 +77,12 @@ int Device_EmergencyRecordForPull_Parse(const char* szInBuffer, void* lpOutBuffe
 
 int Device_EmergencyRecordForPull_Packet(const void* lpInBuffer, uint32_t dwInBufferSize, char* szOutBuffer,
                                          uint32_t dwOutBufferSize) {
-  if (!UsablePack(lpInBuffer, dwInBufferSize, szOutBuffer, dwOutBufferSize,
+  if (!UsableClearedPack(lpInBuffer, dwInBufferSize, szOutBuffer, dwOutBufferSize,
                   sizeof(tagCFG_EMERGENCY_RECORD_FOR_PULL_INFO)))
     return 0;
   const auto* r = static_cast<const tagCFG_EMERGENCY_RECORD_FOR_PULL_INFO*>(lpInBuffer);
   Json::Value root;
-  for (int i = 0; i < Clamp(r->nCount, 8); ++i) {
+  for (uint32_t i = 0; i < tamblix::ClampCount(r->nCount, 8); ++i) {
     const tagCFG_EMERGENCY_RECORD_ENTRY& e = r->stuEntries[i];
     std::string name(e.szName, strnlen(e.szName, sizeof e.szName));
     if (name.empty()) return 0;
@@ -127,14 +113,15 @@ int Device_PhoneEventNotify_Parse(const char* szInBuffer, void* lpOutBuffer, uin
 
 int Device_PhoneEventNotify_Packet(const void* lpInBuffer, uint32_t dwInBufferSize, char* szOutBuffer,
                                    uint32_t dwOutBufferSize) {
-  if (!UsablePack(lpInBuffer, dwInBufferSize, szOutBuffer, dwOutBufferSize, sizeof(tagCFG_PHONE_EVENT_NOTIFY_INFO)))
+  if (!UsableClearedPack(lpInBuffer, dwInBufferSize, szOutBuffer, dwOutBufferSize,
+                         sizeof(tagCFG_PHONE_EVENT_NOTIFY_INFO)))
     return 0;
   const auto* r = static_cast<const tagCFG_PHONE_EVENT_NOTIFY_INFO*>(lpInBuffer);
   Json::Value v(Json::objectValue);
   v["Enable"] = r->bEnable != 0;
   Json::Value& contacts = v["Contacts"];
   contacts = Json::Value(Json::arrayValue);
-  for (int i = 0; i < Clamp(r->nContactCount, 100); ++i)
+  for (uint32_t i = 0; i < tamblix::ClampCount(r->nContactCount, 100); ++i)
     contacts.append(std::string(r->szContacts[i], strnlen(r->szContacts[i], sizeof r->szContacts[i])));
   return Write(v, szOutBuffer, dwOutBufferSize);
 }
@@ -158,11 +145,11 @@ int Device_CommSubscribe_Parse(const char* szInBuffer, void* lpOutBuffer, uint32
 
 int Device_CommSubscribe_Packet(const void* lpInBuffer, uint32_t dwInBufferSize, char* szOutBuffer,
                                 uint32_t dwOutBufferSize) {
-  if (!UsablePack(lpInBuffer, dwInBufferSize, szOutBuffer, dwOutBufferSize, sizeof(tagCFG_COMM_SUBSCRIBE_INFO)))
+  if (!UsableClearedPack(lpInBuffer, dwInBufferSize, szOutBuffer, dwOutBufferSize, sizeof(tagCFG_COMM_SUBSCRIBE_INFO)))
     return 0;
   const auto* r = static_cast<const tagCFG_COMM_SUBSCRIBE_INFO*>(lpInBuffer);
   Json::Value root;
-  for (int i = 0; i < Clamp(r->nCount, 16); ++i) root[i]["ReadCycle"] = r->nReadCycle[i];
+  for (uint32_t i = 0; i < tamblix::ClampCount(r->nCount, 16); ++i) root[i]["ReadCycle"] = r->nReadCycle[i];
   return Write(root, szOutBuffer, dwOutBufferSize);
 }
 
@@ -183,7 +170,8 @@ int Device_OilMassInfo_Parse(const char* szInBuffer, void* lpOutBuffer, uint32_t
 
 int Device_OilMassInfo_Packet(const void* lpInBuffer, uint32_t dwInBufferSize, char* szOutBuffer,
                               uint32_t dwOutBufferSize) {
-  if (!UsablePack(lpInBuffer, dwInBufferSize, szOutBuffer, dwOutBufferSize, sizeof(tagCFG_OIL_MASS_INFO))) return 0;
+  if (!UsableClearedPack(lpInBuffer, dwInBufferSize, szOutBuffer, dwOutBufferSize, sizeof(tagCFG_OIL_MASS_INFO)))
+    return 0;
   const auto* values = &static_cast<const tagCFG_OIL_MASS_INFO*>(lpInBuffer)->nTankVolume;
   Json::Value v(Json::objectValue);
   for (int i = 0; i < 4; ++i) v[kOilMembers[i]] = values[i];
@@ -294,17 +282,17 @@ int Device_AirCondition_Parse(const char* szInBuffer, void* lpOutBuffer, uint32_
 
 int Device_AirCondition_Packet(const void* lpInBuffer, uint32_t dwInBufferSize, char* szOutBuffer,
                                uint32_t dwOutBufferSize) {
-  if (!UsablePack(lpInBuffer, dwInBufferSize, szOutBuffer, dwOutBufferSize, sizeof(tagCFG_AIR_CONDITION_INFO)))
+  if (!UsableClearedPack(lpInBuffer, dwInBufferSize, szOutBuffer, dwOutBufferSize, sizeof(tagCFG_AIR_CONDITION_INFO)))
     return 0;
   const auto* r = static_cast<const tagCFG_AIR_CONDITION_INFO*>(lpInBuffer);
   Json::Value root;
-  for (int i = 0; i < Clamp(r->nCount, 16); ++i) {
+  for (uint32_t i = 0; i < tamblix::ClampCount(r->nCount, 16); ++i) {
     const tagCFG_AIR_CONDITION_UNIT& u = r->stuUnits[i];
     Json::Value& e = root[i];
     SetText(e["DeviceID"], u.szDeviceID, sizeof u.szDeviceID);
     SetText(e["Name"], u.szName, sizeof u.szName);
     SetText(e["Brand"], u.szBrand, sizeof u.szBrand);
-    for (int k = 0; k < Clamp(u.nAddressCount, 16); ++k) e["Comm"]["Address"][k] = u.nAddresses[k];
+    for (uint32_t k = 0; k < tamblix::ClampCount(u.nAddressCount, 16); ++k) e["Comm"]["Address"][k] = u.nAddresses[k];
     e["State"] = EnumText(u.emState, kOpenStates, 2, "");
     e["Range"] = u.nRange;
     e["Mode"] = u.emMode > 0 ? EnumText(u.emMode, kAirModes, 6, "") : "";
@@ -343,7 +331,7 @@ bool ParseLightingElement(const Json::Value& lights, tagCFG_LIGHTING_INFO* r) {
 
 Json::Value PackLamps(int32_t count, const tagCFG_LIGHTING_LAMP* lamps) {
   Json::Value v(Json::arrayValue);
-  for (int k = 0; k < Clamp(count, 16); ++k) {
+  for (uint32_t k = 0; k < tamblix::ClampCount(count, 16); ++k) {
     Json::Value lamp(Json::objectValue);
     lamp["Enable"] = lamps[k].bEnable != 0;
     lamp["Light"] = lamps[k].nLight;
@@ -355,7 +343,7 @@ Json::Value PackLamps(int32_t count, const tagCFG_LIGHTING_LAMP* lamps) {
 
 Json::Value PackLightingElement(const tagCFG_LIGHTING_INFO* r) {
   Json::Value lights;
-  for (int i = 0; i < Clamp(r->nCount, 16); ++i) {
+  for (uint32_t i = 0; i < tamblix::ClampCount(r->nCount, 16); ++i) {
     const tagCFG_LIGHTING_LIGHT& l = r->stuLights[i];
     Json::Value& e = lights[i];
     e["Correction"] = l.nCorrection;
@@ -390,7 +378,7 @@ int Device_Lighting_Parse(const char* szInBuffer, void* lpOutBuffer, uint32_t dw
 int Device_Lighting_Packet(const void* lpInBuffer, uint32_t dwInBufferSize, char* szOutBuffer,
                            uint32_t dwOutBufferSize) {
   const uint32_t size = sizeof(tagCFG_LIGHTING_INFO);
-  if (!UsablePack(lpInBuffer, dwInBufferSize, szOutBuffer, dwOutBufferSize, size)) return 0;
+  if (!UsableClearedPack(lpInBuffer, dwInBufferSize, szOutBuffer, dwOutBufferSize, size)) return 0;
   const auto* records = static_cast<const tagCFG_LIGHTING_INFO*>(lpInBuffer);
   uint32_t n = dwInBufferSize / size;
   Json::Value root;

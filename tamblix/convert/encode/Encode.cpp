@@ -114,7 +114,7 @@ void WriteAudio(const tagCFG_AUDIO_FORMAT& f, Json::Value& s) {
   if (f.abMode) s["Audio"]["Mode"] = f.nMode;
   if (f.abPacketPeriod) s["Audio"]["PacketPeriod"] = f.nPacketPeriod;
   if (f.abMix) s["Audio"]["Mix"] = f.bMix != 0;
-  uint32_t n = rec::Bounded(f.nChannelsNum, 8);
+  uint32_t n = ClampCount(f.nChannelsNum, 8);
   if (f.abChannels && n != 0) {
     Json::Value& ch = s["Audio"]["Channels"];
     for (uint32_t i = 0; i < n; ++i) ch[i] = f.arrChannels[i];

@@ -22,8 +22,6 @@ using frame::Size;
 
 namespace {
 
-bool Has(const Json::Value& v) { return !v.isNull(); }
-
 // ---- encode.getCaps ----
 
 const char* const kPreviewMode[] = {"", "SnapShot", "SplitEncode", "SplitSnap"};
@@ -37,7 +35,7 @@ bool FillEncodeCaps(const Json::Value& caps, void* record, const Json::Value&) {
     r->stuVideoEncodeDevices[i].nMaxCIFPFrameSize = AsInt(Member(d, "MaxCIFPFrameSize"));
     r->stuVideoEncodeDevices[i].nMinCIFPFrameSize = AsInt(Member(d, "MinCIFPFrameSize"));
     const Json::Value& audios = Member(d, "MaxEncodeAudios");
-    r->stuVideoEncodeDevices[i].nMaxEncodeAudios = Has(audios) ? AsInt(audios) : 1;
+    r->stuVideoEncodeDevices[i].nMaxEncodeAudios = Present(audios) ? AsInt(audios) : 1;
   }
   r->emPreviewMode = rec::TextIndex(Member(caps, "PreviewMode"), kPreviewMode, 4, 0, true);
   const Json::Value& split = Member(caps, "PreviewSplitNumList");
@@ -49,7 +47,7 @@ bool FillEncodeCaps(const Json::Value& caps, void* record, const Json::Value&) {
     r->nPreviewSplitNum[0] = -1;
   }
   const Json::Value& freq = Member(caps, "AudioFrequence");
-  if (Has(freq)) {
+  if (Present(freq)) {
     r->nAudioFrequenceNum = static_cast<int32_t>(std::min(Size(freq), 16u));
     for (int32_t i = 0; i < r->nAudioFrequenceNum; ++i) r->nAudioFrequence[i] = AsInt(Item(freq, i));
   }
@@ -73,9 +71,9 @@ int32_t Bool01(const Json::Value& v) { return AsTruth(v) ? 1 : 0; }
 
 bool FillOsdCaps(const Json::Value& caps, void* record, const Json::Value&) {
   auto* r = static_cast<tagCFG_OSDMANAGERGETCAPS_INFO*>(record);
-  if (Has(Member(caps, "OSDLineSpacing"))) r->bLineSpacing = Bool01(Member(Member(caps, "OSDLineSpacing"), "Support"));
+  if (Present(Member(caps, "OSDLineSpacing"))) r->bLineSpacing = Bool01(Member(Member(caps, "OSDLineSpacing"), "Support"));
   const Json::Value& ab = Member(caps, "OSDSysAbnormal");
-  if (Has(ab)) {
+  if (Present(ab)) {
     r->bSysAbnormal = Bool01(Member(ab, "Support"));
     r->bNetAbort = Bool01(Member(ab, "NetAbort"));
     r->bIPConflict = Bool01(Member(ab, "IPConflict"));
@@ -86,9 +84,9 @@ bool FillOsdCaps(const Json::Value& caps, void* record, const Json::Value&) {
     r->bDestroy = Bool01(Member(ab, "Destroy"));
     r->bOvercurrent = Bool01(Member(Member(ab, "OutputPowerStatus"), "Overcurrent"));
   }
-  if (Has(Member(caps, "OSDPtzTaskName"))) r->bPtzTaskName = Bool01(Member(Member(caps, "OSDPtzTaskName"), "Support"));
+  if (Present(Member(caps, "OSDPtzTaskName"))) r->bPtzTaskName = Bool01(Member(Member(caps, "OSDPtzTaskName"), "Support"));
   const Json::Value& pic = Member(caps, "OSDPicture");
-  if (Has(pic)) {
+  if (Present(pic)) {
     r->nPictureMaxSize = AsInt(Member(pic, "MaxSize"));
     r->nPictureMaxWidth = AsInt(Member(pic, "MaxWidth"));
     r->nPictureMaxHeight = AsInt(Member(pic, "MaxHeight"));
@@ -99,11 +97,11 @@ bool FillOsdCaps(const Json::Value& caps, void* record, const Json::Value&) {
 bool FillOsdCustomCaps(const Json::Value& caps, void* record, const Json::Value&) {
   auto* r = static_cast<tagCFG_OSDMANAGERGETCUSTOMCAPS_INFO*>(record);
   const Json::Value& geo = Member(caps, "Geography");
-  if (Has(Member(geo, "Support"))) {
+  if (Present(Member(geo, "Support"))) {
     r->abGeographySupport = 1;
     r->bGeographySupport = Bool01(Member(geo, "Support"));
   }
-  if (Has(Member(geo, "TitleLine"))) {
+  if (Present(Member(geo, "TitleLine"))) {
     r->abTitleLine = 1;
     r->nTitleLine = AsInt(Member(geo, "TitleLine"));
   }
@@ -114,8 +112,8 @@ bool FillLocationCalibrate(const Json::Value& caps, void* record, const Json::Va
   auto* r = static_cast<tagCFG_LOCATIONCALIBRATE_INFO*>(record);
   const Json::Value& e1 = Member(Member(caps, "Extra1"), "Support");
   const Json::Value& e2 = Member(Member(caps, "Extra2"), "Support");
-  if (Has(e1)) r->nExtra1Support = AsInt(e1);
-  if (Has(e2)) r->nExtra2Support = AsInt(e2);
+  if (Present(e1)) r->nExtra1Support = AsInt(e1);
+  if (Present(e2)) r->nExtra2Support = AsInt(e2);
   return true;
 }
 
@@ -152,10 +150,10 @@ rec::RecordPack SingleObjectPack(uint32_t size) {
 
 bool FillWaterMark(const Json::Value& w, void* record, const Json::Value&) {
   auto* r = static_cast<tagCFG_WATERMARK_INFO*>(record);
-  if (Has(Member(w, "Chn"))) r->nChannel = AsInt(Member(w, "Chn")) - 1;
-  if (Has(Member(w, "En"))) r->nEnable = AsInt(Member(w, "En"));
-  if (Has(Member(w, "Stream"))) r->nStream = AsInt(Member(w, "Stream"));
-  if (Has(Member(w, "Key"))) r->nKey = AsInt(Member(w, "Key"));
+  if (Present(Member(w, "Chn"))) r->nChannel = AsInt(Member(w, "Chn")) - 1;
+  if (Present(Member(w, "En"))) r->nEnable = AsInt(Member(w, "En"));
+  if (Present(Member(w, "Stream"))) r->nStream = AsInt(Member(w, "Stream"));
+  if (Present(Member(w, "Key"))) r->nKey = AsInt(Member(w, "Key"));
   GetJsonStringAnsi(Member(w, "String"), r->szString, sizeof r->szString);
   return true;
 }
@@ -178,10 +176,10 @@ bool SplitNumbers(const Json::Value& v, CStrParse& words) {
 
 bool FillSnapInfo(const Json::Value& s, void* record, const Json::Value&) {
   auto* r = static_cast<tagCFG_SNAPINFO_INFO*>(record);
-  if (Has(Member(s, "Chn"))) r->nChannel = AsInt(Member(s, "Chn")) - 1;
+  if (Present(Member(s, "Chn"))) r->nChannel = AsInt(Member(s, "Chn")) - 1;
   auto list = [&](const char* name, int32_t* values, int32_t* count, int capacity) {
     const Json::Value& v = Member(s, name);
-    if (!Has(v)) return true;
+    if (!Present(v)) return true;
     CStrParse words;
     if (!SplitNumbers(v, words)) return false;
     *count = std::min(words.Size(), capacity);
@@ -190,7 +188,7 @@ bool FillSnapInfo(const Json::Value& s, void* record, const Json::Value&) {
   };
   auto mask = [&](const char* name, uint32_t* bits) {
     const Json::Value& v = Member(s, name);
-    if (!Has(v)) return true;
+    if (!Present(v)) return true;
     CStrParse words;
     if (!SplitNumbers(v, words)) return false;
     for (int k = 0; k < words.Size(); ++k) *bits |= 1u << (static_cast<uint32_t>(words.GetInt(k)) & 31u);
@@ -216,9 +214,9 @@ bool FillDspEncodeCap(const Json::Value& d, void* record, const Json::Value&) {
   const Json::Value& frames = Member(d, "MaxFrameOfImageSize");
   for (unsigned i = 0; i < std::min(Size(frames), 256u); ++i)
     r->bMaxFrameOfImageSize[i] = static_cast<uint8_t>(AsUInt(Item(frames, i)));
-  if (Has(Member(d, "Resolution")))
+  if (Present(Member(d, "Resolution")))
     for (unsigned i = 0; i < 256; ++i) r->byResolution[i] = static_cast<uint8_t>(AsInt(Item(Member(d, "Resolution"), i)));
-  if (Has(Member(d, "Resolution_1")))
+  if (Present(Member(d, "Resolution_1")))
     for (unsigned i = 0; i < 256; ++i)
       r->byResolution_1[i] = static_cast<uint8_t>(AsInt(Item(Member(d, "Resolution_1"), i)));
   r->byResolutionNum = static_cast<uint8_t>(AsInt(Member(d, "ResolutionNum")));
@@ -227,11 +225,11 @@ bool FillDspEncodeCap(const Json::Value& d, void* record, const Json::Value&) {
   std::memset(r->byImageSize, 255, sizeof r->byImageSize);
   std::memset(r->byImageSize_Assi, 255, sizeof r->byImageSize_Assi);
   const Json::Value& sizes = Member(d, "ImageSize");
-  if (Has(sizes)) {
+  if (Present(sizes)) {
     for (unsigned i = 0; i < std::min(Size(sizes), 256u); ++i)
       r->byImageSize[i] = static_cast<uint8_t>(AsUInt(Item(sizes, i)));
     const Json::Value& rows = Member(d, "ImageSize_Assi");
-    if (Has(rows))
+    if (Present(rows))
       for (unsigned l = 0; l < std::min(Size(rows), 256u); ++l) {
         const Json::Value& row = Item(rows, l);
         for (unsigned k = 0; k < std::min(Size(row), 256u); ++k)
@@ -303,7 +301,7 @@ bool FillRoi(const Json::Value& t, void* record, const Json::Value&) {
 
 void WriteRoi(const void* record, Json::Value& e) {
   const auto* r = static_cast<const tagCFG_VIDEOENCODEROI_INFO*>(record);
-  for (uint32_t i = 0; i < rec::Bounded(r->nRegionNum, 8); ++i)
+  for (uint32_t i = 0; i < ClampCount(r->nRegionNum, 8); ++i)
     for (unsigned k = 0; k < 4; ++k) e["Regions"][i][k] = r->nRegions[i][k];
   e["Quality"] = r->byQuality;
   e["Main"] = r->bMain != 0;

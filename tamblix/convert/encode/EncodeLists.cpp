@@ -21,20 +21,18 @@ using frame::Size;
 
 namespace {
 
-bool Has(const Json::Value& v) { return !v.isNull(); }
-
 // ---- PicInPic ----
 
 void FillSmallPic(const Json::Value& e, tagCFG_PICINPIC_SMALLPIC& s) {
   rec::GetText(Member(e, "DeviceID"), s.szDeviceID);
-  if (Has(Member(e, "Channel"))) s.nChannel = AsInt(Member(e, "Channel"));
-  if (Has(Member(e, "Audio"))) s.bAudio = AsTruth(Member(e, "Audio")) ? 1 : 0;
+  if (Present(Member(e, "Channel"))) s.nChannel = AsInt(Member(e, "Channel"));
+  if (Present(Member(e, "Audio"))) s.bAudio = AsTruth(Member(e, "Audio")) ? 1 : 0;
   ParseRect(Member(e, "Position"), s.nPosition);
 }
 
 void FillWindow(const Json::Value& e, tagCFG_PICINPIC_WINDOW& w) {
-  if (Has(Member(e, "Enable"))) w.bEnable = AsTruth(Member(e, "Enable")) ? 1 : 0;
-  if (Has(Member(e, "Channel"))) w.nChannel = AsInt(Member(e, "Channel"));
+  if (Present(Member(e, "Enable"))) w.bEnable = AsTruth(Member(e, "Enable")) ? 1 : 0;
+  if (Present(Member(e, "Channel"))) w.nChannel = AsInt(Member(e, "Channel"));
   rec::GetText(Member(e, "DeviceID"), w.szDeviceID);
   const Json::Value& pics = Member(e, "SmallPic");
   w.nSmallPicNum = static_cast<int32_t>(std::min<int64_t>(Size(pics), std::max(w.nMaxSmallPic, 0)));
@@ -63,13 +61,13 @@ bool FillPicInPic(const Json::Value& t, tagCFG_PICINPIC_INFO& r) {
 
 void WritePicInPic(const tagCFG_PICINPIC_INFO& r, Json::Value& root) {
   if (r.nMaxPlan <= 0 || r.pstuPlans == nullptr) return;
-  const uint32_t plans = rec::Bounded(r.nPlanNum, static_cast<uint32_t>(r.nMaxPlan));
+  const uint32_t plans = ClampCount(r.nPlanNum, static_cast<uint32_t>(r.nMaxPlan));
   for (uint32_t i = 0; i < plans; ++i) {
     const tagCFG_PICINPIC_PLAN& plan = r.pstuPlans[i];
     std::string name;
     if (!SplitModeToName(plan.nSplitMode, name) || plan.pstuWindows == nullptr || plan.nMaxWindow <= 0) return;
     Json::Value& member = root[name];
-    const uint32_t windows = rec::Bounded(plan.nWindowNum, static_cast<uint32_t>(plan.nMaxWindow));
+    const uint32_t windows = ClampCount(plan.nWindowNum, static_cast<uint32_t>(plan.nMaxWindow));
     for (uint32_t j = 0; j < windows; ++j) {
       const tagCFG_PICINPIC_WINDOW& w = plan.pstuWindows[j];
       Json::Value& e = member[j];
@@ -77,7 +75,7 @@ void WritePicInPic(const tagCFG_PICINPIC_INFO& r, Json::Value& root) {
       e["Channel"] = w.nChannel;
       rec::SetText(e["DeviceID"], w.szDeviceID);
       if (w.pstuSmallPic == nullptr || w.nMaxSmallPic <= 0) return;
-      const uint32_t pics = rec::Bounded(w.nSmallPicNum, static_cast<uint32_t>(w.nMaxSmallPic));
+      const uint32_t pics = ClampCount(w.nSmallPicNum, static_cast<uint32_t>(w.nMaxSmallPic));
       for (uint32_t k = 0; k < pics; ++k) {
         const tagCFG_PICINPIC_SMALLPIC& s = w.pstuSmallPic[k];
         Json::Value& p = e["SmallPic"][k];
@@ -131,7 +129,7 @@ void FillNvrEncrypt(const Json::Value& a, tagCFG_NVRENCRYPT_INFO& r) {
 
 Json::Value WriteNvrEncrypt(const tagCFG_NVRENCRYPT_INFO& r) {
   Json::Value a;
-  for (uint32_t i = 0; i < rec::Bounded(r.nEntryNum, 4); ++i) {
+  for (uint32_t i = 0; i < ClampCount(r.nEntryNum, 4); ++i) {
     const tagCFG_NVRENCRYPT_ENTRY& x = r.stuEntries[i];
     Json::Value& e = a[i];
     e["Enable"] = x.bEnable != 0;
@@ -167,7 +165,7 @@ void FillLamp(const Json::Value& e, tagCFG_STROBOSCOPICLAMP_ENTRY& l) {
 void WriteLamps(const void* record, Json::Value& root) {
   const auto* r = static_cast<const tagCFG_STROBOSCOPICLAMP_INFO*>(record);
   root = Json::Value();
-  for (uint32_t i = 0; i < rec::Bounded(r->nLampNum, 8); ++i) {
+  for (uint32_t i = 0; i < ClampCount(r->nLampNum, 8); ++i) {
     const tagCFG_STROBOSCOPICLAMP_ENTRY& l = r->stuLamps[i];
     Json::Value& e = root[i];
     e["Mode"] = l.byMode;
@@ -181,7 +179,7 @@ void WriteLamps(const void* record, Json::Value& root) {
     e["PulseWidth"] = l.nPulseWidth;
     e["DelayTime"] = l.nDelayTime;
     e["Frequency"] = l.nFrequency;
-    for (uint32_t k = 0; k < rec::Bounded(l.nPortNum, 8); ++k) e["Port"][k] = l.chPort[k];
+    for (uint32_t k = 0; k < ClampCount(l.nPortNum, 8); ++k) e["Port"][k] = l.chPort[k];
   }
 }
 

@@ -10,18 +10,22 @@
 
 namespace tamblix::rec {
 
-bool ReadReply(const char* text, Json::Value& root, Result result) {
-  if (text == nullptr || *text == '\0') return false;
-  if (!JsonParseText(text, root)) return false;
+namespace {
+bool ResultPasses(const Json::Value& root, Result result) {
   const Json::Value& r = frame::Member(root, "result");
   switch (result) {
-    case Result::True: return frame::AsTruth(r);
-    case Result::Ignored: return true;
-    case Result::FalseFails: return r.isNull() || frame::AsTruth(r);
+    case Result::True: return frame::ResultOk(root, frame::ResultCheck::Required);
+    case Result::Ignored: return frame::ResultOk(root, frame::ResultCheck::None);
+    case Result::FalseFails: return frame::ResultOk(root, frame::ResultCheck::IfPresent);
     case Result::IsBool: return r.isBool();
     case Result::BoolTrue: return r.isBool() && r.asBool();
   }
   return false;
+}
+}  // namespace
+
+bool ReadReply(const char* text, Json::Value& root, Result result) {
+  return frame::ReadReply(text, root) && ResultPasses(root, result);
 }
 
 bool ReadRecordReply(const char* text, const void* out, uint32_t outSize, uint32_t size, Json::Value& root,
@@ -33,8 +37,9 @@ bool ReadRecordReply(const char* text, const void* out, uint32_t outSize, uint32
 bool WriteReply(const Json::Value& root, char* out, uint32_t outSize, bool lenient, bool clearFirst) {
   if (out == nullptr || outSize == 0) return false;
   if (clearFirst) std::memset(out, 0, outSize);
+  if (!lenient) return frame::WriteText(root, out, outSize);
   std::string text = JsonWriteCompact(root);
-  if (lenient ? text.size() > outSize : text.size() >= outSize) return false;
+  if (text.size() > outSize) return false;
   size_t n = std::min<size_t>(text.size(), outSize - 1);
   std::memcpy(out, text.data(), n);
   out[n] = '\0';
@@ -121,16 +126,8 @@ int PackRecords(const void* in, uint32_t inSize, char* out, uint32_t outSize, co
   return WriteReply(root, out, outSize, p.lenient, false) ? 1 : 0;
 }
 
-uint32_t CallerSize(const void* buffer, uint32_t bufferSize) {
-  return static_cast<uint32_t>(frame::CallerRecordSize(buffer, bufferSize));
-}
-
 bool ReadSizedReply(const char* text, void* out, uint32_t outSize, Result result, SizedReply& reply) {
-  if (text == nullptr || *text == '\0' || out == nullptr) return false;
-  reply.stride = CallerSize(out, outSize);
-  if (reply.stride == 0 || !ReadReply(text, reply.root, result)) return false;
-  reply.table = &frame::Params(reply.root, "table");
-  return true;
+  return frame::ReadSizedText(text, out, outSize, reply) && ResultPasses(reply.root, result);
 }
 
 uint32_t PackStride(const void* in, uint32_t inSize) {
@@ -151,19 +148,7 @@ void BoundedCopy(const SizedType& t, const void* source, uint32_t sRoom, void* d
     t.copy(s, d);
     return;
   }
-  uint32_t sReach = std::min(sOwn, sRoom);
-  uint32_t dReach = std::min(dOwn, dRoom);
-  if (sReach < 4 || dReach < 4) return;
-  // Copies into and out of a local full record, so either side can be bounded
-  // by a scratch copy without touching the caller's dwSize.
-  std::vector<unsigned char> src(s, s + std::min(sReach, sRoom));
-  src.resize(std::max<size_t>(src.size(), t.fullSize), 0);
-  std::memcpy(src.data(), &sReach, 4);
-  std::vector<unsigned char> dst(d, d + dReach);
-  dst.resize(std::max<size_t>(dst.size(), t.fullSize), 0);
-  std::memcpy(dst.data(), &dReach, 4);
-  t.copy(src.data(), dst.data());
-  if (dReach > 4) std::memcpy(d + 4, dst.data() + 4, dReach - 4);
+  frame::CopyWithReach(t.copy, t.fullSize, s, std::min(sOwn, sRoom), d, std::min(dOwn, dRoom));
 }
 
 int ParseSized(const char* text, void* out, uint32_t outSize, int* retLen, const SizedType& t, const SizedParse& p,

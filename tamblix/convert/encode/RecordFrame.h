@@ -116,16 +116,9 @@ struct SizedParse {
   bool nullFails = false;         // a null table fails instead of reporting 0
 };
 
-// Caller element 0's dwSize, or 0 when the buffer is unusable for it.
-uint32_t CallerSize(const void* buffer, uint32_t bufferSize);
-
 // What every size-prefixed parse checks and reads first: a non-empty text,
 // the caller's element-0 size (the stride) and the reply with its "result".
-struct SizedReply {
-  uint32_t stride = 0;
-  Json::Value root;
-  const Json::Value* table = nullptr;  // root["params"]["table"]
-};
+using frame::SizedReply;
 bool ReadSizedReply(const char* text, void* out, uint32_t outSize, Result result, SizedReply& reply);
 
 // Element 0's dwSize of a size-prefixed input when the input holds at least
@@ -186,13 +179,6 @@ int TextIndex(const Json::Value& v, const char* const* table, int count, int unk
 // The table's text, `fallback` outside it.
 inline const char* IndexText(int index, const char* const* table, int count, const char* fallback) {
   return frame::EnumText(index, table, count, fallback);
-}
-
-// Clamps a record's count to its array: the number of entries a pack may
-// read, whatever the caller put into the count field.
-inline uint32_t Bounded(int64_t count, uint32_t capacity) {
-  if (count <= 0) return 0;
-  return count > capacity ? capacity : static_cast<uint32_t>(count);
 }
 
 }  // namespace tamblix::rec

@@ -20,8 +20,6 @@ using frame::Member;
 
 namespace {
 
-bool Has(const Json::Value& v) { return !v.isNull(); }
-
 void ReadSubtotal(const Json::Value& v, VideoStatSubtotal& s) {
   s.nTotal = AsInt(Member(v, "Total"));
   s.nToday = AsInt(Member(v, "Today"));
@@ -38,15 +36,15 @@ void ReadAverage(const Json::Value& v, VideoStatAverage& s) {
 
 void FillUser(const Json::Value& u, tagCFG_ACTIVEUSERINFO_ENTRY& x) {
   x.dwSize = sizeof x;
-  if (Has(Member(u, "Id"))) x.nID = AsInt(Member(u, "Id"));
-  if (Has(Member(u, "GroupLevel"))) x.nGroupLevel = AsInt(Member(u, "GroupLevel"));
+  if (Present(Member(u, "Id"))) x.nID = AsInt(Member(u, "Id"));
+  if (Present(Member(u, "GroupLevel"))) x.nGroupLevel = AsInt(Member(u, "GroupLevel"));
   GetJsonStringAnsi(Member(u, "Name"), x.szName, sizeof x.szName);
   GetJsonStringAnsi(Member(u, "Group"), x.szGroup, sizeof x.szGroup);
   GetJsonStringAnsi(Member(u, "ClientType"), x.szClientType, sizeof x.szClientType);
   GetJsonStringAnsi(Member(u, "ClientAddress"), x.szClientAddress, sizeof x.szClientAddress);
   const Json::Value& login = Member(u, "LoginTime");
   x.stuLoginTime.dwSize = sizeof x.stuLoginTime;
-  if (Has(login)) {
+  if (Present(login)) {
     char text[128] = {};
     rec::GetText(login, text);
     std::sscanf(text, "%04d-%02d-%02d %02d:%02d:%02d", &x.stuLoginTime.year, &x.stuLoginTime.month,
@@ -92,19 +90,19 @@ int ParseVideoStatSummary(const Json::Value& v, VideoStatSummary* s) {
     s->stuTime.second = t.second;
     s->stuTime.millisecond = static_cast<int32_t>((seconds - std::floor(seconds)) * 1000);
   }
-  if (Has(Member(v, "EnteredSubtotal"))) ReadSubtotal(Member(v, "EnteredSubtotal"), s->stuEnteredSubtotal);
-  if (Has(Member(v, "ExitedSubtotal"))) ReadSubtotal(Member(v, "ExitedSubtotal"), s->stuExitedSubtotal);
-  if (Has(Member(v, "AvgInside"))) ReadAverage(Member(v, "AvgInside"), s->stuAvgInside);
-  if (Has(Member(v, "MaxInside"))) ReadAverage(Member(v, "MaxInside"), s->stuMaxInside);
+  if (Present(Member(v, "EnteredSubtotal"))) ReadSubtotal(Member(v, "EnteredSubtotal"), s->stuEnteredSubtotal);
+  if (Present(Member(v, "ExitedSubtotal"))) ReadSubtotal(Member(v, "ExitedSubtotal"), s->stuExitedSubtotal);
+  if (Present(Member(v, "AvgInside"))) ReadAverage(Member(v, "AvgInside"), s->stuAvgInside);
+  if (Present(Member(v, "MaxInside"))) ReadAverage(Member(v, "MaxInside"), s->stuMaxInside);
   const Json::Value& type = Member(v, "RuleType");
-  if (Has(type)) {
+  if (Present(type)) {
     const std::string t = frame::AsText(type);
     s->emRuleType = t == "NumberStat" ? 1 : t == "ManNumDetection" ? 2 : 0;
   } else {
     s->emRuleType = 1;
   }
   const Json::Value& inside = Member(v, "InsideSubtotal");
-  if (Has(inside)) {
+  if (Present(inside)) {
     s->nInsideTotal = AsUInt(Member(inside, "Total"));
     const Json::Value& stays = Member(inside, "ManStayStat");
     if (stays.isArray()) {

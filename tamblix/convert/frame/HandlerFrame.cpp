@@ -2,8 +2,10 @@
 
 #include <strings.h>
 
+#include <algorithm>
 #include <memory>
 #include <new>
+#include <vector>
 
 #include "Utils/JsonString.h"
 #include "Utils/JsonValue.h"
@@ -114,6 +116,11 @@ int PackTableFrame(const void* in, uint32_t inSize, char* out, uint32_t outSize,
   return WriteText(root, out, outSize) ? 1 : 0;
 }
 
+int PackRecords(const void* in, uint32_t inSize, char* out, uint32_t outSize, uint32_t size, ElementPacker pack) {
+  const PackOptions options{size, true, false, false};
+  return PackTableFrame(in, inSize, out, outSize, options, pack);
+}
+
 bool WriteText(const Json::Value& v, char* out, uint32_t outSize, OutputTest test) {
   if (out == nullptr || outSize == 0) return false;
   std::string text = JsonWriteCompact(v);
@@ -144,32 +151,35 @@ int32_t CallerRecordSize(const void* buffer, uint32_t bufferSize) {
   return n;
 }
 
-namespace {
-std::unique_ptr<unsigned char[]> SlotCopy(const unsigned char* slot, uint32_t stride, uint32_t fullSize) {
-  uint32_t size = stride > fullSize ? stride : fullSize;
-  std::unique_ptr<unsigned char[]> temp(new (std::nothrow) unsigned char[size]);
-  if (!temp) return temp;
-  std::memset(temp.get(), 0, size);
-  std::memcpy(temp.get(), slot, stride);
-  int32_t reach = static_cast<int32_t>(stride);
-  std::memcpy(temp.get(), &reach, sizeof reach);
-  return temp;
+bool ReadSizedText(const char* text, void* out, uint32_t outSize, SizedReply& reply) {
+  if (text == nullptr || *text == '\0' || out == nullptr) return false;
+  reply.stride = static_cast<uint32_t>(CallerRecordSize(out, outSize));
+  if (reply.stride == 0 || !ReadReply(text, reply.root)) return false;
+  reply.table = &Params(reply.root, "table");
+  return true;
 }
-}  // namespace
+
+void CopyWithReach(SizedCopyFn copy, uint32_t fullSize, const void* source, uint32_t sourceReach,
+                   void* destination, uint32_t destinationReach) {
+  if (sourceReach < sizeof(int32_t) || destinationReach < sizeof(int32_t)) return;
+  const auto* s = static_cast<const unsigned char*>(source);
+  auto* d = static_cast<unsigned char*>(destination);
+  std::vector<unsigned char> src(s, s + sourceReach);
+  src.resize(std::max<size_t>(src.size(), fullSize), 0);
+  std::memcpy(src.data(), &sourceReach, sizeof sourceReach);
+  std::vector<unsigned char> dst(d, d + destinationReach);
+  dst.resize(std::max<size_t>(dst.size(), fullSize), 0);
+  std::memcpy(dst.data(), &destinationReach, sizeof destinationReach);
+  copy(src.data(), dst.data());
+  std::memcpy(d + sizeof(int32_t), dst.data() + sizeof(int32_t), destinationReach - sizeof(int32_t));
+}
 
 void CopyIntoSlot(SizedCopyFn copy, const void* local, uint32_t fullSize, unsigned char* slot, uint32_t stride) {
-  if (stride < sizeof(int32_t)) return;
-  auto temp = SlotCopy(slot, stride, fullSize);
-  if (!temp) return;
-  copy(local, temp.get());
-  // The element keeps its own dwSize.
-  std::memcpy(slot + sizeof(int32_t), temp.get() + sizeof(int32_t), stride - sizeof(int32_t));
+  CopyWithReach(copy, fullSize, local, fullSize, slot, stride);
 }
 
 void CopyFromSlot(SizedCopyFn copy, const unsigned char* slot, uint32_t stride, void* local, uint32_t fullSize) {
-  if (stride < sizeof(int32_t)) return;
-  auto temp = SlotCopy(slot, stride, fullSize);
-  if (temp) copy(temp.get(), local);
+  CopyWithReach(copy, fullSize, slot, stride, local, fullSize);
 }
 
 int FillSizedRecords(const Json::Value& table, void* out, uint32_t outSize, uint32_t stride,

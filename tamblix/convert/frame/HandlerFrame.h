@@ -14,6 +14,7 @@
 #include <cstring>
 #include <string>
 
+#include "Utils/JsonString.h"
 #include "protocol/LenientJson.h"
 
 namespace tamblix::frame {
@@ -32,6 +33,8 @@ inline bool AsTruth(const Json::Value& v) { return LenientTruth(v); }
 inline int32_t AsBool01(const Json::Value& v) { return LenientTruth(v) ? 1 : 0; }
 inline std::string AsText(const Json::Value& v) { return LenientText(v); }
 using tamblix::IsInteger;
+// The member is there and not null.
+inline bool Has(const Json::Value& v, const char* name) { return Present(Member(v, name)); }
 
 // Position of `text` in table[0..count), first match; -1 when none.
 int IndexOfText(const std::string& text, const char* const* table, int count, bool ignoreCase);
@@ -105,6 +108,9 @@ struct PackOptions {
 // Argument test, count, shape, writing and output test.
 int PackTableFrame(const void* in, uint32_t inSize, char* out, uint32_t outSize, const PackOptions& o,
                    ElementPacker pack);
+// The common choice: records of `size` bytes, the text buffer cleared, one
+// record as an object and several as an array; a short input fails.
+int PackRecords(const void* in, uint32_t inSize, char* out, uint32_t outSize, uint32_t size, ElementPacker pack);
 
 // Writes the compact text of `v` into `out` when it passes the output test;
 // the text is always terminated. On failure `out` is left as it was.
@@ -133,6 +139,12 @@ void PackAs(const void* r, Json::Value& e) {
 
 // Byte copy of a text field into JSON (local code page -> UTF-8).
 void SetText(Json::Value& target, const char* field, size_t width);
+// A text field (local code page; it may fill all its bytes) as UTF-8, as
+// records carry names that become JSON keys.
+template <size_t N>
+std::string FieldUtf8(const char (&field)[N]) {
+  return AnsiToUtf8String(FieldText(field));
+}
 // A text member into a field (cleared first, at most width-1 bytes, UTF-8 ->
 // local code page). False when the member is not a string.
 bool GetText(const Json::Value& v, char* field, size_t width);
@@ -143,7 +155,24 @@ bool GetText(const Json::Value& v, char* field, size_t width);
 // one (null, shorter than the size field, dwSize <= 0 or above the buffer).
 int32_t CallerRecordSize(const void* buffer, uint32_t bufferSize);
 
+// What a parse into size-prefixed records reads first.
+struct SizedReply {
+  uint32_t stride = 0;  // the caller's element-0 dwSize
+  Json::Value root;
+  const Json::Value* table = nullptr;  // root["params"]["table"]
+};
+// A non-empty text, the caller's element-0 dwSize and the parsed reply; false
+// when any of them is missing. Testing "result" is left to the family.
+bool ReadSizedText(const char* text, void* out, uint32_t outSize, SizedReply& reply);
+
 using SizedCopyFn = void (*)(const void* source, void* destination);
+
+// The versioned copy with each side's reach given: both sides go through
+// scratch full records whose dwSize is that reach, so the copy never reads or
+// writes a byte past it, and the destination keeps its own dwSize. Nothing is
+// copied when either reach cannot even hold a size field.
+void CopyWithReach(SizedCopyFn copy, uint32_t fullSize, const void* source, uint32_t sourceReach,
+                   void* destination, uint32_t destinationReach);
 
 // Element i of an array of size-prefixed records lies i * stride bytes in,
 // stride being the dwSize of element 0. These copies treat every element as a

@@ -17,8 +17,6 @@ using frame::Size;
 
 namespace {
 
-bool Has(const Json::Value& v) { return !v.isNull(); }
-
 void ReadChannels(const Json::Value& v, int16_t* channels, int32_t& count) {
   count = static_cast<int32_t>(std::min(Size(v), 32u));
   for (int32_t k = 0; k < count; ++k) channels[k] = static_cast<int16_t>(AsInt(Item(v, k)));
@@ -26,7 +24,7 @@ void ReadChannels(const Json::Value& v, int16_t* channels, int32_t& count) {
 
 void WriteChannels(const int16_t* channels, int32_t count, Json::Value& v) {
   v = Json::Value(Json::arrayValue);
-  for (uint32_t k = 0; k < rec::Bounded(count, 32); ++k) v[k] = channels[k];
+  for (uint32_t k = 0; k < ClampCount(count, 32); ++k) v[k] = channels[k];
 }
 
 template <typename R, unsigned N>
@@ -49,7 +47,7 @@ int PackVolume(const void* in, uint32_t inSize, char* out, uint32_t outSize) {
   // A partial record or a count past the array reads only what is there.
   if (inSize >= sizeof(R)) {
     const auto* r = static_cast<const R*>(in);
-    for (uint32_t i = 0; i < rec::Bounded(r->nCount, N); ++i) root[i] = static_cast<int>(r->nVolume[i]);
+    for (uint32_t i = 0; i < ClampCount(r->nCount, N); ++i) root[i] = static_cast<int>(r->nVolume[i]);
   }
   return rec::WriteReply(root, out, outSize, false, false) ? 1 : 0;
 }
@@ -67,7 +65,7 @@ int Media_AudioSpirit_Parse(const char* in, void* out, uint32_t outSize, int* re
   r->nAudioLimit = AsInt(Member(t, "AudioLimit"));
   r->nDelayTime = AsInt(Member(t, "DelayTime"));
   const Json::Value& props = Member(t, "Property");
-  if (!Has(props) || r->pstuProperty == nullptr) {
+  if (!Present(props) || r->pstuProperty == nullptr) {
     r->nPropertyNum = 0;
   } else {
     r->nPropertyNum = static_cast<int32_t>(std::min<int64_t>(Size(props), std::max(r->nPropertyNum, 0)));
@@ -80,7 +78,7 @@ int Media_AudioSpirit_Parse(const char* in, void* out, uint32_t outSize, int* re
     }
   }
   const Json::Value& outs = Member(Member(Member(t, "Linkage"), "LowerMatrix"), "Out");
-  r->nOutNum = Has(outs) ? static_cast<int32_t>(std::min(Size(outs), 32u)) : 0;
+  r->nOutNum = Present(outs) ? static_cast<int32_t>(std::min(Size(outs), 32u)) : 0;
   for (int32_t i = 0; i < r->nOutNum; ++i) r->nOut[i] = AsInt(Item(outs, i));
   if (retLen) *retLen = static_cast<int>(sizeof(tagCFG_AUDIOSPIRIT_INFO));
   return 1;
@@ -102,7 +100,7 @@ int Media_AudioSpirit_Packet(const void* in, uint32_t inSize, char* out, uint32_
         e["Preset"] = r->pstuProperty[i].nPreset;
       }
     Json::Value& outs = root["Linkage"]["LowerMatrix"]["Out"];
-    for (uint32_t i = 0; i < rec::Bounded(r->nOutNum, 32); ++i) outs[i] = r->nOut[i];
+    for (uint32_t i = 0; i < ClampCount(r->nOutNum, 32); ++i) outs[i] = r->nOut[i];
   }
   return rec::WriteReply(root, out, outSize, false, false) ? 1 : 0;
 }
@@ -145,11 +143,11 @@ int Media_AudioMatrixConfig_Packet(const void* in, uint32_t inSize, char* out, u
   Json::Value root;
   if (in != nullptr && inSize >= sizeof(tagCFG_AUDIOMATRIXCONFIG_INFO)) {
     const auto* r = static_cast<const tagCFG_AUDIOMATRIXCONFIG_INFO*>(in);
-    for (uint32_t i = 0; i < rec::Bounded(r->nMatrixNum, 4); ++i) {
+    for (uint32_t i = 0; i < ClampCount(r->nMatrixNum, 4); ++i) {
       const tagCFG_AUDIOMATRIX_MATRIX& m = r->stuMatrix[i];
       Json::Value& mv = root[i];
       if (m.bValid != 1) continue;
-      for (uint32_t j = 0; j < rec::Bounded(m.nOutputNum, 8); ++j) {
+      for (uint32_t j = 0; j < ClampCount(m.nOutputNum, 8); ++j) {
         Json::Value& ov = mv[j];
         if (m.stuOutputs[j].bValid == 1)
           WriteChannels(m.stuOutputs[j].nInputChannel, m.stuOutputs[j].nInputNum, ov["InputChannel"]);
@@ -167,7 +165,7 @@ int Media_AudioMatrixSilence_Parse(const char* in, void* out, uint32_t outSize, 
   if (!rec::ReadReply(in, root, rec::Result::True)) return 0;
   const Json::Value& table = frame::Params(root, "table");
   if (!table.isNull() && r->pstuEntries != nullptr) {
-    const uint32_t outputs = rec::Bounded(r->nMaxEntries, 32);
+    const uint32_t outputs = ClampCount(r->nMaxEntries, 32);
     for (int i = 0; i < 4; ++i) {
       const Json::Value& mv = Item(table, i);
       if (mv.isNull()) continue;
@@ -250,15 +248,15 @@ int Media_speak_getCaps_Parse(const char* in, void* out, uint32_t outSize, int* 
     for (int32_t i = 0; i < r->nAudioFormatNum; ++i) {
       const Json::Value& f = Item(formats, i);
       tagCFG_SPEAK_AUDIOFORMAT& x = r->stuAudioFormat[i];
-      if (Has(Member(f, "Format"))) x.emFormat = rec::TextIndex(Member(f, "Format"), kAudioFormat, 9, 0);
+      if (Present(Member(f, "Format"))) x.emFormat = rec::TextIndex(Member(f, "Format"), kAudioFormat, 9, 0);
       const Json::Value& props = Member(f, "Property");
       if (props.isArray()) {
         x.nPropertyNum = static_cast<int32_t>(std::min(props.size(), 32u));
         for (int32_t k = 0; k < x.nPropertyNum; ++k) {
           const Json::Value& p = props[k];
-          if (Has(Member(p, "BitRate"))) x.stuProperty[k].nBitRate = AsInt(Member(p, "BitRate"));
-          if (Has(Member(p, "SampleBit"))) x.stuProperty[k].nSampleBit = AsInt(Member(p, "SampleBit"));
-          if (Has(Member(p, "SampleRate"))) x.stuProperty[k].nSampleRate = AsInt(Member(p, "SampleRate"));
+          if (Present(Member(p, "BitRate"))) x.stuProperty[k].nBitRate = AsInt(Member(p, "BitRate"));
+          if (Present(Member(p, "SampleBit"))) x.stuProperty[k].nSampleBit = AsInt(Member(p, "SampleBit"));
+          if (Present(Member(p, "SampleRate"))) x.stuProperty[k].nSampleRate = AsInt(Member(p, "SampleRate"));
         }
       }
     }

@@ -83,7 +83,7 @@ int Media_LightGlobal_Packet(const void* in, uint32_t inSize, char* out, uint32_
   Json::Value root;
   if (in != nullptr && inSize >= sizeof(tagCFG_LIGHTGLOBAL_INFO)) {
     const auto* r = static_cast<const tagCFG_LIGHTGLOBAL_INFO*>(in);
-    for (uint32_t i = 0; i < rec::Bounded(r->nCount, 16); ++i) root[i]["Enable"] = r->bEnable[i] != 0;
+    for (uint32_t i = 0; i < ClampCount(r->nCount, 16); ++i) root[i]["Enable"] = r->bEnable[i] != 0;
   }
   return rec::WriteReply(root, out, outSize, false, false) ? 1 : 0;
 }

@@ -97,8 +97,7 @@ int Media_RecordBackupRestore_Packet(const void* in, uint32_t inSize, char* out,
         device.dwSize = sizeof device;
         rec::BoundedCopy(kDeviceType, base + static_cast<size_t>(i) * stride, stride, &device, sizeof device);
         if (device.szID[0] == '\0') continue;
-        PackRemoteDeviceInfo(&device,
-                             root["BackupDevices"][AnsiToUtf8String(std::string(device.szID, strnlen(device.szID, sizeof device.szID)))]);
+        PackRemoteDeviceInfo(&device, root["BackupDevices"][frame::FieldUtf8(device.szID)]);
       }
     }
   }

@@ -50,7 +50,7 @@ int ParseVideoColorChannel(const Json::Value& v, AV_CFG_ChannelVideoColor* r) {
 
 void PackVideoColorChannel(const void* local, Json::Value& v) {
   const auto* r = static_cast<const AV_CFG_ChannelVideoColor*>(local);
-  const uint32_t n = rec::Bounded(r->nColorNum, kSections);
+  const uint32_t n = ClampCount(r->nColorNum, kSections);
   for (uint32_t i = 0; i < n; ++i) {
     const AV_CFG_VideoColorSection& s = r->stuColor[i];
     Json::Value& e = v[i];

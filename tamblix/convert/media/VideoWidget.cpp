@@ -107,12 +107,8 @@ int ParseWidgetTextAlign(const Json::Value& v, int32_t current) {
   return 0;
 }
 
-void InitVideoWidgetSizes(void* local) {
-  auto* r = static_cast<tagCFG_VIDEOWIDGET_INFO*>(local);
-  SetOverlaySizes(r->stuChannelTitle);
-  SetOverlaySizes(r->stuTimeTitle);
-  SetOverlaySizes(r->stuGPSTitle);
-  SetOverlaySizes(r->stuCarNoTitle);
+// The sizes of the covers, custom titles and sensor lines.
+void SetArraySizes(tagCFG_VIDEOWIDGET_INFO* r) {
   for (auto& c : r->stuCovers) SetOverlaySizes(c);
   for (auto& c : r->stuCustomTitle) SetOverlaySizes(c);
   for (auto& s : r->stuSensorInfo) {
@@ -122,18 +118,21 @@ void InitVideoWidgetSizes(void* local) {
   }
 }
 
+void InitVideoWidgetSizes(void* local) {
+  auto* r = static_cast<tagCFG_VIDEOWIDGET_INFO*>(local);
+  SetOverlaySizes(r->stuChannelTitle);
+  SetOverlaySizes(r->stuTimeTitle);
+  SetOverlaySizes(r->stuGPSTitle);
+  SetOverlaySizes(r->stuCarNoTitle);
+  SetArraySizes(r);
+}
+
 void ParseVideoWidgetRecord(const Json::Value& v, void* local) {
   auto* r = static_cast<tagCFG_VIDEOWIDGET_INFO*>(local);
   // Covers, custom titles and sensor lines always carry their sizes; the GPS
   // and car-number titles only when the reply has them, so that an absent one
   // leaves the caller's as it was.
-  for (auto& c : r->stuCovers) SetOverlaySizes(c);
-  for (auto& c : r->stuCustomTitle) SetOverlaySizes(c);
-  for (auto& s : r->stuSensorInfo) {
-    s.dwSize = sizeof s;
-    s.stuRect.dwSize = sizeof(tagCFG_SIZED_RECT);
-    for (auto& d : s.stuDescription) d.dwSize = sizeof d;
-  }
+  SetArraySizes(r);
   r->dFontSizeScale = AsReal(Member(v, "FontSizeScale"));
   r->nFontSize = AsInt(Member(v, "FontSize"));
   r->nFontSizeExtra1 = AsInt(Member(v, "FontSizeExtra1"));
@@ -204,7 +203,7 @@ void PackVideoWidgetRecord(const void* local, Json::Value& v) {
       (r->emFontSolutionSnapshot >= 1 && r->emFontSolutionSnapshot <= 3) ? kFonts[r->emFontSolutionSnapshot] : "";
 
   Json::Value& covers = v["Covers"];
-  for (uint32_t i = 0; i < rec::Bounded(r->nCoverNum, 16); ++i) PackOverlayHead(r->stuCovers[i], covers[i]);
+  for (uint32_t i = 0; i < ClampCount(r->nCoverNum, 16); ++i) PackOverlayHead(r->stuCovers[i], covers[i]);
   PackOverlayHead(r->stuGPSTitle, v["GPSTitle"]);
   PackOverlayHead(r->stuCarNoTitle, v["CarNoTitle"]);
   PackOverlayHead(r->stuChannelTitle, v["ChannelTitle"]);
@@ -212,7 +211,7 @@ void PackVideoWidgetRecord(const void* local, Json::Value& v) {
   v["TimeTitle"]["ShowWeek"] = r->stuTimeTitle.bShowWeek != 0;
 
   Json::Value& titles = v["CustomTitle"];
-  for (uint32_t i = 0; i < rec::Bounded(r->nCustomTitleNum, 8); ++i) {
+  for (uint32_t i = 0; i < ClampCount(r->nCustomTitleNum, 8); ++i) {
     const tagCFG_VIDEOWIDGET_CUSTOMTITLE& t = r->stuCustomTitle[i];
     Json::Value& e = titles[i];
     PackOverlayHead(t, e);
@@ -223,13 +222,13 @@ void PackVideoWidgetRecord(const void* local, Json::Value& v) {
   }
 
   Json::Value& sensors = v["SensorInfo"];
-  for (uint32_t i = 0; i < rec::Bounded(r->nSensorInfoNum, 2); ++i) {
+  for (uint32_t i = 0; i < ClampCount(r->nSensorInfoNum, 2); ++i) {
     const tagCFG_VIDEOWIDGET_SENSORINFO& s = r->stuSensorInfo[i];
     Json::Value& e = sensors[i];
     e["PreviewBlend"] = s.bPreviewBlend != 0;
     e["EncodeBlend"] = s.bEncodeBlend != 0;
     PackSizedRect(e["Rect"], &s.stuRect);
-    for (uint32_t k = 0; k < rec::Bounded(s.nDescriptionNum, 4); ++k) {
+    for (uint32_t k = 0; k < ClampCount(s.nDescriptionNum, 4); ++k) {
       const tagCFG_VIDEOWIDGET_SENSORDESC& d = s.stuDescription[k];
       Json::Value& o = e["Description"][k];
       o["ID"] = d.nID;

@@ -84,11 +84,11 @@ int Media_ZDOInfo_Packet(const void* in, uint32_t inSize, char* out, uint32_t ou
     std::memcpy(&count, in, sizeof count);
     // Only entries the array and the given bytes hold are read.
     const uint32_t held = static_cast<uint32_t>((inSize - sizeof(int32_t)) / sizeof(tagCFG_ZDO_INFO));
-    const uint32_t n = rec::Bounded(count, std::min(kMaxStations, held));
+    const uint32_t n = ClampCount(count, std::min(kMaxStations, held));
     for (uint32_t i = 0; i < n; ++i) {
       const tagCFG_ZDO_INFO& z = list->stuZDOInfo[i];
       if (z.szName[0] == '\0') continue;
-      std::string key = AnsiToUtf8String(std::string(z.szName, strnlen(z.szName, sizeof z.szName)));
+      std::string key = frame::FieldUtf8(z.szName);
       Json::Value e(Json::objectValue);
       WriteStation(z, e);
       root[key] = e;

@@ -15,16 +15,11 @@ using namespace tamblix::frame;
 using tamblix::AsArray;
 using tamblix::ClampCount;
 using tamblix::Present;
+using tamblix::ReadIfPresent;
 
 namespace {
 
 #define FIELD(f) f, sizeof f
-
-template <typename T>
-void IntIfPresent(const Json::Value& obj, const char* name, T& field) {
-  const Json::Value& v = Member(obj, name);
-  if (Present(v)) field = AsInt(v);
-}
 
 void TextIfPresent(const Json::Value& obj, const char* name, char* field, size_t width) {
   GetJsonStringAnsi(Member(obj, name), field, static_cast<int>(width));
@@ -39,7 +34,7 @@ void ParseRegisterServer(const Json::Value& v, tagCFG_REGISTER_SERVER_INFO& e) {
   e.nServersNum = static_cast<int32_t>(ClampCount(Size(servers), kMaxRegisterServers));
   for (int32_t i = 0; i < e.nServersNum; ++i) {
     const Json::Value& s = servers[i];
-    IntIfPresent(s, "Port", e.stuServers[i].nPort);
+    ReadIfPresent(s, "Port", e.stuServers[i].nPort, AsInt);
     TextIfPresent(s, "Address", FIELD(e.stuServers[i].szAddress));
   }
 }
@@ -59,9 +54,9 @@ void ParseRegisterServerVehicle(const Json::Value& v, tagCFG_REGISTER_SERVER_VEH
   // The device limits both addresses to 254 bytes.
   if (Present(Member(v, "Address"))) GetText(v["Address"], e.szAddress, sizeof e.szAddress - 1);
   if (Present(Member(v, "TestAddress"))) GetText(v["TestAddress"], e.szTestAddress, sizeof e.szTestAddress - 1);
-  IntIfPresent(v, "SendInterval", e.nSendInterval);
-  IntIfPresent(v, "Port", e.nPort);
-  IntIfPresent(v, "TestPort", e.nTestPort);
+  ReadIfPresent(v, "SendInterval", e.nSendInterval, AsInt);
+  ReadIfPresent(v, "Port", e.nPort, AsInt);
+  ReadIfPresent(v, "TestPort", e.nTestPort, AsInt);
   const Json::Value& policy = Member(v, "SendPolicy");
   const std::string text = policy.isString() ? policy.asString() : std::string();
   e.emSendPolicy = text == "Timing" ? 0 : text == "Event" ? 1 : -1;
@@ -76,11 +71,11 @@ int Network_DVRIP_Parse(const char* szInBuffer, void* lpOutBuffer, uint32_t dwOu
   if (!ReadReply(szInBuffer, root) || !ResultOk(root, ResultCheck::Required)) return 0;
   const Json::Value& t = Params(root, "table");
   auto* r = static_cast<tagCFG_DVRIP_INFO*>(lpOutBuffer);
-  IntIfPresent(t, "TCPPort", r->nTcpPort);
-  IntIfPresent(t, "SSLPort", r->nSSLPort);
-  IntIfPresent(t, "MaxConnections", r->nMaxConnections);
-  IntIfPresent(t, "UDPPort", r->nUDPPort);
-  IntIfPresent(t, "MCASTPort", r->nMCASTPort);
+  ReadIfPresent(t, "TCPPort", r->nTcpPort, AsInt);
+  ReadIfPresent(t, "SSLPort", r->nSSLPort, AsInt);
+  ReadIfPresent(t, "MaxConnections", r->nMaxConnections, AsInt);
+  ReadIfPresent(t, "UDPPort", r->nUDPPort, AsInt);
+  ReadIfPresent(t, "MCASTPort", r->nMCASTPort, AsInt);
   if (Present(Member(t, "MCASTEnable"))) r->bMCASTEnable = AsBool01(t["MCASTEnable"]);
   TextIfPresent(t, "MCASTAddress", FIELD(r->szMCASTAddress));
 

@@ -19,23 +19,12 @@ using frame::Size;
 
 namespace {
 
-bool Has(const Json::Value& v) { return !v.isNull(); }
-
 int SplitFrom(const Json::Value& v) {
   int mode = 1;
   SplitModeFromName(frame::AsText(v).c_str(), &mode);
   return mode;
 }
-std::string SplitName(int mode) {
-  std::string s;
-  SplitModeToName(mode, s);
-  return s;
-}
 
-template <size_t N>
-std::string Key(const char (&field)[N]) {
-  return AnsiToUtf8String(std::string(field, strnlen(field, N)));
-}
 
 void FillAnalogMatrix(const Json::Value& m, const std::string& name, tagCFG_ANALOGMATRIX_INFO& r) {
   Utf8ToAnsiBuffer(name, r.szKey, sizeof r.szKey);
@@ -47,10 +36,10 @@ void FillAnalogMatrix(const Json::Value& m, const std::string& name, tagCFG_ANAL
   r.nInputChannelCount = AsInt(Member(m, "InputChannelCount"));
   r.nOutputChannelCount = AsInt(Member(m, "OutputChannelCount"));
   const Json::Value& port = Member(m, "CommPort");
-  if (Has(port)) {
+  if (Present(port)) {
     r.nPortIndex = AsInt(Member(port, "PortIndex"));
     r.nAddress = AsInt(Member(port, "Address"));
-    if (Has(Member(port, "Attribute"))) ParseCommAttribute(Member(port, "Attribute"), &r.stuAttribute);
+    if (Present(Member(port, "Attribute"))) ParseCommAttribute(Member(port, "Attribute"), &r.stuAttribute);
   }
   const Json::Value& sources = Member(m, "InputChannelSource");
   // Sources land in the caller's array; without one there is nowhere to put them.
@@ -117,7 +106,7 @@ int Media_AnalogMatrix_Packet(const void* in, uint32_t inSize, char* out, uint32
       const auto& r = static_cast<const tagCFG_ANALOGMATRIX_INFO*>(in)[i];
       Json::Value m(Json::objectValue);
       WriteAnalogMatrix(r, m);
-      root[Key(r.szKey)] = m;
+      root[frame::FieldUtf8(r.szKey)] = m;
     }
   return rec::WriteReply(root, out, outSize, false, false) ? 1 : 0;
 }
@@ -144,7 +133,7 @@ int Media_AnalogMatrixProtocol_Packet(const void* in, uint32_t inSize, char* out
   if (in != nullptr)
     for (uint32_t i = 0; i < inSize / sizeof(tagCFG_ANALOGMATRIXPROTOCOL_INFO); ++i) {
       const auto& r = static_cast<const tagCFG_ANALOGMATRIXPROTOCOL_INFO*>(in)[i];
-      const std::string key = Key(r.szKey);
+      const std::string key = frame::FieldUtf8(r.szKey);
       if (key.empty()) continue;
       rec::SetText(root[key]["Protocol"], r.szProtocol);
     }
@@ -183,17 +172,17 @@ int Media_LowerMatrix_Packet(const void* in, uint32_t inSize, char* out, uint32_
   // A short input or counts past the arrays read only what is there.
   if (in != nullptr && inSize >= sizeof(tagCFG_LOWERMATRIX_INFO)) {
     const auto* r = static_cast<const tagCFG_LOWERMATRIX_INFO*>(in);
-    for (uint32_t m = 0; m < rec::Bounded(r->nMatrixNum, 16); ++m) {
+    for (uint32_t m = 0; m < ClampCount(r->nMatrixNum, 16); ++m) {
       const tagCFG_LOWERMATRIX_ENTRY& matrix = r->stuMatrix[m];
       Json::Value& mv = root[m];
       mv = Json::Value(Json::arrayValue);
-      for (uint32_t o = 0; o < rec::Bounded(matrix.nOutputNum, 32); ++o) {
+      for (uint32_t o = 0; o < ClampCount(matrix.nOutputNum, 32); ++o) {
         const tagCFG_LOWERMATRIX_OUTPUT& output = matrix.stuOutputs[o];
         Json::Value& ov = mv[o];
         Json::Value& ins = ov["In"];
         rec::SetText(ov["Name"], output.szName);
-        ov["Mode"] = SplitName(output.nSplitMode);
-        for (uint32_t k = 0; k < rec::Bounded(output.nInputNum, 64); ++k) ins[k] = output.nInputs[k];
+        ov["Mode"] = SplitModeName(output.nSplitMode);
+        for (uint32_t k = 0; k < ClampCount(output.nInputNum, 64); ++k) ins[k] = output.nInputs[k];
       }
     }
   }
@@ -218,8 +207,9 @@ int Media_ComposeChannel_Packet(const void* in, uint32_t inSize, char* out, uint
   Json::Value root;
   if (in != nullptr && inSize >= sizeof(tagCFG_COMPOSECHANNEL_INFO)) {
     const auto* r = static_cast<const tagCFG_COMPOSECHANNEL_INFO*>(in);
-    root["Split"] = SplitName(r->nSplitMode);
-    for (uint32_t i = 0; i < rec::Bounded(r->nChannelNum, 256); ++i) root["ChannelCombination"][i] = r->nChannelCombination[i];
+    root["Split"] = SplitModeName(r->nSplitMode);
+    for (uint32_t i = 0; i < ClampCount(r->nChannelNum, 256); ++i)
+      root["ChannelCombination"][i] = r->nChannelCombination[i];
   }
   return rec::WriteReply(root, out, outSize, false, false) ? 1 : 0;
 }

@@ -42,20 +42,10 @@ namespace {
 
 constexpr int kWindowSlots = 64;
 
-std::string SplitName(int mode) {
-  std::string s;
-  SplitModeToName(mode, s);
-  return s;
-}
 int StreamFrom(const Json::Value& v) {
   int n = 0;
   if (v.isString()) StreamTypeFromName(v.asCString(), &n);
   return n;
-}
-std::string StreamName(int n) {
-  std::string s;
-  StreamTypeToName(n, s);
-  return s;
 }
 
 // ---- MonitorWallCollectionTour ----
@@ -71,7 +61,7 @@ void WriteCollectionTour(const void* record, Json::Value& e) {
   const auto* r = static_cast<const tagCFG_MONITORWALLCOLLECTIONTOUR_INFO*>(record);
   e["Interval"] = r->nInterval;
   Json::Value& group = e["Group"];
-  for (uint32_t i = 0; i < rec::Bounded(r->nGroupNum, 64); ++i) rec::SetText(group[i], r->szGroup[i]);
+  for (uint32_t i = 0; i < ClampCount(r->nGroupNum, 64); ++i) rec::SetText(group[i], r->szGroup[i]);
 }
 
 // ---- MonitorTour ----
@@ -108,15 +98,15 @@ void WriteTour(const void* local, Json::Value& e) {
   const auto* r = static_cast<const tagCFG_MONITORTOUR_INFO*>(local);
   e["Enable"] = r->bEnable != 0;
   e["Interval"] = r->nInterval;
-  for (uint32_t i = 0; i < rec::Bounded(r->nMaskNum, 32); ++i) {
+  for (uint32_t i = 0; i < ClampCount(r->nMaskNum, 32); ++i) {
     const tagCFG_MONITORTOUR_MASK& m = r->stuMask[i];
-    const std::string name = SplitName(m.nSplitMode);
+    const std::string name = SplitModeName(m.nSplitMode);
     if (name.empty()) continue;
     Json::Value& windows = e["Mask"][name];
     windows = Json::Value();
-    for (uint32_t k = 0; k < rec::Bounded(m.nWindowNum, 64); ++k) windows[k] = m.nWindows[k];
+    for (uint32_t k = 0; k < ClampCount(m.nWindowNum, 64); ++k) windows[k] = m.nWindows[k];
   }
-  for (uint32_t i = 0; i < rec::Bounded(r->nCollectionNum, 64); ++i)
+  for (uint32_t i = 0; i < ClampCount(r->nCollectionNum, 64); ++i)
     rec::SetText(e["Collections"][i], r->szCollections[i]);
 }
 
@@ -209,18 +199,18 @@ void WriteCollectionEntry(const tagCFG_MONITORCOLLECTION_ENTRY& e, Json::Value& 
         if (!part.empty()) place = &(*place)[AnsiToUtf8String(part)];
       }
   }
-  Json::Value& item = (*place)[AnsiToUtf8String(std::string(e.szName, strnlen(e.szName, sizeof e.szName)))];
+  Json::Value& item = (*place)[frame::FieldUtf8(e.szName)];
   if (e.bDirectory != 0) {
     item["Directory"] = true;
     return;
   }
-  const std::string mode = SplitName(e.nSplitMode);
+  const std::string mode = SplitModeName(e.nSplitMode);
   if (mode.empty()) return;
   item["Mode"] = mode;
   Json::Value& windows = item["Windows"];
   // Windows sit in the slots of their positions: the count says how many to
   // write, the slots without a window (negative index) are passed over.
-  const uint32_t count = rec::Bounded(e.nWindowNum, kWindowSlots);
+  const uint32_t count = ClampCount(e.nWindowNum, kWindowSlots);
   uint32_t written = 0;
   for (uint32_t k = 0; k < kWindowSlots && written < count; ++k) {
     const tagCFG_WINDOW_SOURCE_INFO& s = e.stuWindows[k];
@@ -232,9 +222,9 @@ void WriteCollectionEntry(const tagCFG_MONITORCOLLECTION_ENTRY& e, Json::Value& 
     src["Enable"] = s.bEnable != 0;
     rec::SetText(src["Device"], s.szDevice);
     src["VideoChannel"] = s.nVideoChannel;
-    src["VideoStream"] = StreamName(s.nVideoStream);
+    src["VideoStream"] = StreamTypeName(s.nVideoStream);
     src["AudioChannel"] = s.nAudioChannel;
-    src["AudioStream"] = StreamName(s.nAudioStream);
+    src["AudioStream"] = StreamTypeName(s.nAudioStream);
   }
 }
 

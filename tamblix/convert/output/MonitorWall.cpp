@@ -99,7 +99,7 @@ int PackMonitorWallElement(const tagCFG_MONITORWALL_INFO* wall, Json::Value& v) 
   v["Enable"] = wall->bDisable == 0;
   rec::SetText(v["Desc"], wall->szDesc);
   // Counts past the arrays read the arrays only.
-  for (uint32_t i = 0; i < rec::Bounded(wall->nBlockNum, 128); ++i) {
+  for (uint32_t i = 0; i < ClampCount(wall->nBlockNum, 128); ++i) {
     const tagCFG_MONITORWALL_BLOCK& block = wall->stuBlocks[i];
     Json::Value& b = v["Blocks"][i];
     Json::Value& outputs = b["VideoOutputs"];
@@ -110,7 +110,7 @@ int PackMonitorWallElement(const tagCFG_MONITORWALL_INFO* wall, Json::Value& v) 
     rec::SetText(b["CompositeID"], block.szCompositeID);
     rec::SetText(b["BlockType"], block.szBlockType);
     b["Delay"] = block.nDelay;
-    for (uint32_t k = 0; k < rec::Bounded(block.nVideoOutputNum, 128); ++k) {
+    for (uint32_t k = 0; k < ClampCount(block.nVideoOutputNum, 128); ++k) {
       const tagCFG_MONITORWALL_OUTPUT& out = block.stuVideoOutputs[k];
       Json::Value& o = outputs[k];
       rec::SetText(o["Device"], out.szDevice);

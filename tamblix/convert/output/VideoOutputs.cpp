@@ -27,11 +27,6 @@ int StreamFromMember(const Json::Value& v, int current) {
   if (v.isString()) StreamTypeFromName(v.asCString(), &n);
   return n;
 }
-std::string StreamName(int n) {
-  std::string s;
-  StreamTypeToName(n, s);
-  return s;
-}
 
 // ---- VideoOut ----
 
@@ -90,9 +85,9 @@ void WriteWindowSource(const tagCFG_WINDOW_SOURCE_INFO& s, Json::Value& e) {
   e["Enable"] = s.bEnable != 0;
   rec::SetText(e["Device"], s.szDevice);
   e["VideoChannel"] = s.nVideoChannel;
-  e["VideoStream"] = StreamName(s.nVideoStream);
+  e["VideoStream"] = StreamTypeName(s.nVideoStream);
   e["AudioChannel"] = s.nAudioChannel;
-  e["AudioStream"] = StreamName(s.nAudioStream);
+  e["AudioStream"] = StreamTypeName(s.nAudioStream);
 }
 
 // One output's array of sources into a cleared local record; false when the
@@ -196,7 +191,7 @@ int Media_DisplaySource_Packet(const void* in, uint32_t inSize, char* out, uint3
     local->dwSize = sizeof *local;
     for (auto& s : local->stuSources) s.dwSize = sizeof s;
     rec::BoundedCopy(kDisplaySource, in, size0, local.get(), sizeof *local);
-    for (uint32_t k = 0; k < rec::Bounded(local->nSourceNum, 128); ++k) {
+    for (uint32_t k = 0; k < ClampCount(local->nSourceNum, 128); ++k) {
       const tagCFG_WINDOW_SOURCE_INFO& s = local->stuSources[k];
       // Window indexes come from array positions; one far past any real
       // output would make the text huge.

@@ -23,17 +23,8 @@ namespace {
 
 const char* const kCollectionType[] = {"", "Video", "Additional"};
 
-template <size_t N>
-std::string Key(const char (&field)[N]) {
-  return AnsiToUtf8String(std::string(field, strnlen(field, N)));
-}
 void StreamFrom(const Json::Value& v, int32_t& field) {
   if (v.isString()) StreamTypeFromName(v.asCString(), &field);
-}
-std::string StreamName(int n) {
-  std::string s;
-  StreamTypeToName(n, s);
-  return s;
 }
 
 void FillWindow(const Json::Value& w, tagCFG_SCENE_WINDOW_INFO& x) {
@@ -112,9 +103,9 @@ void WriteScene(const tagCFG_COMPOSITE_SCENE_INFO& c, Json::Value& scene) {
     rec::SetText(src["Device"], s.szDevice);
     rec::SetText(src["ControlID"], s.szControlID);
     src["VideoChannel"] = s.nVideoChannel;
-    src["VideoStream"] = StreamName(s.nVideoStream);
+    src["VideoStream"] = StreamTypeName(s.nVideoStream);
     src["AudioChannel"] = s.nAudioChannel;
-    src["AudioStream"] = StreamName(s.nAudioStream);
+    src["AudioStream"] = StreamTypeName(s.nAudioStream);
     if (s.abDeviceInfo) PackRemoteDeviceInfo(&s.stuDeviceInfo, src["DeviceInfo"]);
   }
 }
@@ -123,13 +114,14 @@ void WriteHeader(const tagCFG_MONITORWALLCOLLECTION_INFO& h, Json::Value& v) {
   if (h.pstuEntries == nullptr || h.nMaxEntries < 1) return;
   for (int32_t i = 0; i < h.nMaxEntries; ++i) {
     const tagCFG_MONITORWALLCOLLECTION_ENTRY& e = h.pstuEntries[i];
-    Json::Value& c = v[Key(e.szName)];
+    Json::Value& c = v[frame::FieldUtf8(e.szName)];
     rec::SetText(c["ControlID"], e.szControlID);
     c["Type"] = EnumTextFromIndex(e.emType, kCollectionType, kCollectionType + 3, true);
     PackMonitorWallElement(&e.stuMonitorWall, c["MonitorWall"]);
     Json::Value& blocks = c["Blocks"];
     if (e.pstuBlocks != nullptr)
-      for (int32_t j = 0; j < e.nMaxBlocks; ++j) WriteScene(e.pstuBlocks[j], blocks[Key(e.pstuBlocks[j].szName)]["CompositeScene"]);
+      for (int32_t j = 0; j < e.nMaxBlocks; ++j)
+        WriteScene(e.pstuBlocks[j], blocks[frame::FieldUtf8(e.pstuBlocks[j].szName)]["CompositeScene"]);
   }
 }
 
@@ -149,9 +141,9 @@ void FillMap(const Json::Value& v, tagCFG_COLLECTION_MAP& m) {
 }
 
 void WriteMap(const tagCFG_COLLECTION_MAP& m, Json::Value& v) {
-  for (uint32_t e = 0; e < rec::Bounded(m.nEntryNum, 32); ++e) {
+  for (uint32_t e = 0; e < ClampCount(m.nEntryNum, 32); ++e) {
     const tagCFG_COLLECTION_MAP_ENTRY& x = m.stuEntries[e];
-    Json::Value& item = v[Key(x.szName)];
+    Json::Value& item = v[frame::FieldUtf8(x.szName)];
     rec::SetText(item["VideoName"], x.szVideoName);
     rec::SetText(item["AdditionalName"], x.szAdditionalName);
     rec::SetText(item["ControlID"], x.szControlID);
@@ -204,7 +196,7 @@ int Media_MonitorWallCollectionMap_Packet(const void* in, uint32_t inSize, char*
   if (out == nullptr || outSize == 0 || in == nullptr || inSize != sizeof(tagCFG_MONITORWALLCOLLECTIONMAP_INFO))
     return 0;
   const auto* r = static_cast<const tagCFG_MONITORWALLCOLLECTIONMAP_INFO*>(in);
-  const uint32_t count = rec::Bounded(r->nMapNum, 16);
+  const uint32_t count = ClampCount(r->nMapNum, 16);
   Json::Value root;
   if (r->bArray) {
     for (uint32_t m = 0; m < count; ++m) {

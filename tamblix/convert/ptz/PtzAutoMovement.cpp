@@ -11,8 +11,6 @@ using namespace tamblix::frame;
 
 namespace {
 
-bool Has(const Json::Value& v, const char* name) { return !Member(v, name).isNull(); }
-
 int IndexIgnoringCase(const Json::Value& v, const char* const* table, int count, int missing) {
   int i = IndexOfText(AsText(v), table, count, true);
   return i < 0 ? missing : i;
@@ -205,13 +203,6 @@ int ParseRecords(const char* text, void* out, uint32_t outSize, int* retLen, uin
   if (n < 0) return 0;
   if (retLen) *retLen = n * static_cast<int>(size);
   return 1;
-}
-
-int PackRecords(const void* in, uint32_t inSize, char* out, uint32_t outSize, uint32_t size, ElementPacker pack) {
-  static const PackOptions kOptions{0, true, false, false};
-  PackOptions o = kOptions;
-  o.recordSize = size;
-  return PackTableFrame(in, inSize, out, outSize, o, pack);
 }
 
 int Ptz_IdleMotion_Parse(const char* s, void* o, uint32_t n, int* r) {

@@ -18,7 +18,6 @@ const char* const kLightModes[] = {"", "Manual", "ZoomPrio", "Timing", "Auto", "
 
 constexpr int kMaxUnits = 32;
 
-bool Has(const Json::Value& v, const char* name) { return !Member(v, name).isNull(); }
 
 // ---- focus and zoom ----
 

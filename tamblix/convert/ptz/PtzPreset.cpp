@@ -10,8 +10,6 @@ using namespace tamblix::frame;
 
 namespace {
 
-bool Has(const Json::Value& v, const char* name) { return !Member(v, name).isNull(); }
-
 // ---- preset positions: pan 0..3600, tilt -1800..1800, zoom 0..128 ----
 
 int32_t PanFrom(double x) {

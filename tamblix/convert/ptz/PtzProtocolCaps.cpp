@@ -12,7 +12,6 @@ namespace {
 
 using Caps = tagCFG_PTZ_PROTOCOL_CAPS;
 
-bool Has(const Json::Value& v, const char* name) { return !Member(v, name).isNull(); }
 
 struct Flag {
   const char* name;

@@ -12,8 +12,6 @@ using namespace tamblix::frame;
 
 namespace {
 
-bool Has(const Json::Value& v, const char* name) { return !Member(v, name).isNull(); }
-
 // ---- Ptz ----
 
 int Ptz_Ptz_Parse(const char* szInBuffer, void* lpOutBuffer, uint32_t dwOutBufferSize, int* pRetLen) {
