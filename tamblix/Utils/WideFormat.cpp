@@ -56,8 +56,8 @@ void PutPadded(Sink& out, const char16_t* text, size_t n, bool left, int width) 
   if (left) out.Pad(pad, u' ');
 }
 
-// Formats one number with the C library, given the narrow conversion spec.
-// The spec is built here from parsed flags, width, precision and a fixed
+// Formats one number with the C library, given a narrow conversion.
+// That conversion is built here from parsed flags, width, precision and a fixed
 // conversion that matches the type of `value`, never taken from the caller.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wformat-nonliteral"
