@@ -72,6 +72,16 @@ void CDeviceListUILogic::PostToLoop(int loopId, std::function<void()> call)
     loop->PostTask(std::make_shared<CSFConcreteTask<CDeviceListUILogic>>(std::move(call), shared_from_this()));
 }
 
+// The task keeps the search worker alive until it has run.
+void CDeviceListUILogic::PostToSearchWorker(std::function<void(CSearchDevLogic&)> call)
+{
+    std::shared_ptr<CSearchDevLogic> worker = m_searchLogic;
+    auto loop = CSFMessageLoopManager::Instance()->GetLoop(TrivaneBase::ML_SDK);
+    if (loop)
+        loop->PostTask(std::make_shared<CSFConcreteTask<CSearchDevLogic>>(
+            [worker, call]() { call(*worker); }, worker));
+}
+
 void CDeviceListUILogic::SetBadge(int count)
 {
     CallPage(&IDeviceListHost::GetToolBar, [count](IToolBar& bar) { bar.SetCountBadge(count); });
@@ -371,11 +381,7 @@ void CDeviceListUILogic::ClearReportedDevices()
 void CDeviceListUILogic::FilterPage(int page)
 {
     if (m_broadcastLive) {
-        std::shared_ptr<CSearchDevLogic> worker = m_searchLogic;
-        auto loop = CSFMessageLoopManager::Instance()->GetLoop(TrivaneBase::ML_SDK);
-        if (loop)
-            loop->PostTask(std::make_shared<CSFConcreteTask<CSearchDevLogic>>(
-                [worker, page]() { worker->Task_StopSearch(1, page); }, worker));
+        PostToSearchWorker([page](CSearchDevLogic& worker) { worker.Task_StopSearch(1, page); });
         return;
     }
     PostToLoop(TrivaneBase::ML_MAIN, [this, page]() { Task_FilterFunc(page); });
@@ -577,12 +583,9 @@ bool CDeviceListUILogic::StartSearch(int type, int count, std::string firstAddre
     m_resetList.clear();
     m_resetIndex.Clear();
 
-    std::shared_ptr<CSearchDevLogic> worker = m_searchLogic;
-    auto loop = CSFMessageLoopManager::Instance()->GetLoop(TrivaneBase::ML_SDK);
-    if (loop)
-        loop->PostTask(std::make_shared<CSFConcreteTask<CSearchDevLogic>>(
-            [worker, type, count, firstAddress, kept]() { worker->Task_PreStartSearch(type, count, firstAddress, kept); },
-            worker));
+    PostToSearchWorker([type, count, firstAddress, kept](CSearchDevLogic& worker) {
+        worker.Task_PreStartSearch(type, count, firstAddress, kept);
+    });
     return true;
 }
 
@@ -594,11 +597,8 @@ void CDeviceListUILogic::Task_PreStartSearch_Ret(int type, int count, std::strin
     if (type == 1 || type == 3)
         m_broadcastLive = true;
     CallPage(&IDeviceListHost::GetCloudUpgradePage, [](ICloudUpgradePage& page) { page.ShowNoDeviceHint(true); });
-    std::shared_ptr<CSearchDevLogic> worker = m_searchLogic;
-    auto loop = CSFMessageLoopManager::Instance()->GetLoop(TrivaneBase::ML_SDK);
-    if (loop)
-        loop->PostTask(std::make_shared<CSFConcreteTask<CSearchDevLogic>>(
-            [worker, type, count, firstAddress]() { worker->Task_StartSearch(type, count, firstAddress); }, worker));
+    PostToSearchWorker(
+        [type, count, firstAddress](CSearchDevLogic& worker) { worker.Task_StartSearch(type, count, firstAddress); });
 }
 
 void CDeviceListUILogic::Task_StartSearch_Ret(bool broadcastFailed)
@@ -616,12 +616,8 @@ void CDeviceListUILogic::Task_StartSearch_Ret(bool broadcastFailed)
 
 void CDeviceListUILogic::StopSearch(bool flag)
 {
-    std::shared_ptr<CSearchDevLogic> worker = m_searchLogic;
     const int filter = flag ? 1 : 0;
-    auto loop = CSFMessageLoopManager::Instance()->GetLoop(TrivaneBase::ML_SDK);
-    if (loop)
-        loop->PostTask(std::make_shared<CSFConcreteTask<CSearchDevLogic>>(
-            [worker, filter]() { worker->Task_StopSearch(filter, 0); }, worker));
+    PostToSearchWorker([filter](CSearchDevLogic& worker) { worker.Task_StopSearch(filter, 0); });
 }
 
 void CDeviceListUILogic::Task_StopSearch_Ret(int filter, int page)
@@ -641,11 +637,8 @@ bool CDeviceListUILogic::StartSearch_ManulAdd(int type, int count, std::string a
     if (m_manualAddSearch != 0)
         return false;
     m_manualAddSearch = 1;
-    std::shared_ptr<CSearchDevLogic> worker = m_searchLogic;
-    auto loop = CSFMessageLoopManager::Instance()->GetLoop(TrivaneBase::ML_SDK);
-    if (loop)
-        loop->PostTask(std::make_shared<CSFConcreteTask<CSearchDevLogic>>(
-            [worker, type, count, address]() { worker->Task_StartSearch_ManulAdd(type, count, address); }, worker));
+    PostToSearchWorker(
+        [type, count, address](CSearchDevLogic& worker) { worker.Task_StartSearch_ManulAdd(type, count, address); });
     return true;
 }
 

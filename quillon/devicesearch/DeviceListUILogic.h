@@ -97,6 +97,7 @@ private:
             call(*page);
     }
     void PostToLoop(int loopId, std::function<void()> call);
+    void PostToSearchWorker(std::function<void(CSearchDevLogic&)> call);
     void MergeDevice(const DeviceInfoPtr& stored, const DeviceInfoPtr& reported);
     void InsertKeptDevice(const DeviceInfoPtr& device);
     void AppendToList(const DeviceInfoPtr& device);
