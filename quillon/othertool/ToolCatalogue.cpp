@@ -25,6 +25,18 @@ void SetAttribute(tinyxml2::XMLElement* element, const char* name, const std::u1
 
 } // namespace
 
+AppInf CToolCatalogue::ReadTool(const tinyxml2::XMLElement* app)
+{
+    AppInf record;
+    record.name = Attribute(app, "Name");
+    record.version = Attribute(app, "Version");
+    record.hoverImage = Attribute(app, "UIHover");
+    record.normalImage = Attribute(app, "UINormal");
+    record.pressedImage = Attribute(app, "UIDown");
+    record.disabledImage = Attribute(app, "UIDisable");
+    return record;
+}
+
 bool CToolCatalogue::Load(const std::string& path, std::vector<AppInf>* list)
 {
     tinyxml2::XMLDocument doc;
@@ -34,14 +46,7 @@ bool CToolCatalogue::Load(const std::string& path, std::vector<AppInf>* list)
     for (const tinyxml2::XMLElement* section = doc.RootElement()->FirstChildElement("APPConfig"); section;
          section = section->NextSiblingElement("APPConfig")) {
         for (const tinyxml2::XMLElement* app = section->FirstChildElement(); app; app = app->NextSiblingElement()) {
-            AppInf record;
-            record.name = Attribute(app, "Name");
-            record.version = Attribute(app, "Version");
-            record.hoverImage = Attribute(app, "UIHover");
-            record.normalImage = Attribute(app, "UINormal");
-            record.pressedImage = Attribute(app, "UIDown");
-            record.disabledImage = Attribute(app, "UIDisable");
-            read.push_back(record);
+            read.push_back(ReadTool(app));
         }
     }
     if (list)

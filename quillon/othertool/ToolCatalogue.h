@@ -7,6 +7,10 @@
 #include <string>
 #include <vector>
 
+namespace tinyxml2 {
+class XMLElement;
+}
+
 class CToolCatalogue {
 public:
     // Appends the tools of every "APPConfig" element in document order. False,
@@ -16,4 +20,6 @@ public:
     // holds the whole list. False, with the file unchanged, when the file does
     // not parse or cannot be written.
     static bool Save(const std::string& path, const std::vector<AppInf>& list);
+    // One tool element's attributes; a missing attribute reads as empty.
+    static AppInf ReadTool(const tinyxml2::XMLElement* app);
 };

@@ -2,6 +2,7 @@
 
 #include "base/SFTraceLog.h"
 #include "othertool/SevenZip.h"
+#include "othertool/ToolCatalogue.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -18,12 +19,6 @@ namespace {
 QString Q(const std::u16string& text)
 {
     return QString::fromStdU16String(text);
-}
-
-std::u16string AttributeText(const tinyxml2::XMLElement* element, const char* name)
-{
-    const char* value = element->Attribute(name);
-    return value ? QString::fromUtf8(value).toStdU16String() : std::u16string();
 }
 
 bool IsSafeChar(char16_t c)
@@ -179,13 +174,7 @@ int CToolPackage::ReadAppInfo(const QString& file, int languageId, AppInf* recor
     const tinyxml2::XMLElement* app = root->FirstChildElement("APPConfig");
     if (!app)
         return TOOL_PACKAGE_BAD_DESCRIPTION;
-    AppInf read;
-    read.normalImage = AttributeText(app, "UINormal");
-    read.hoverImage = AttributeText(app, "UIHover");
-    read.pressedImage = AttributeText(app, "UIDown");
-    read.disabledImage = AttributeText(app, "UIDisable");
-    read.name = AttributeText(app, "Name");
-    read.version = AttributeText(app, "Version");
+    AppInf read = CToolCatalogue::ReadTool(app);
     CToolVersion parsed;
     if (!CToolVersion::Parse(read.version, &parsed))
         return TOOL_PACKAGE_BAD_DESCRIPTION;
