@@ -1,6 +1,7 @@
 #include "helper/TextConvert.h"
 
 #include "base/SFStreamConvert.h"
+#include "helper/IPv6Text.h"
 #include "helper/ProgramDir.h"
 
 #include <cctype>
@@ -175,15 +176,11 @@ int AnsiToUtf8(const char* source, int sourceLength, char* destination, int dest
 }
 
 namespace {
+// A character that is no hex digit counts as 0.
 int HexValue(char c)
 {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return 0;
+    const int value = HexDigitValue(c);
+    return value < 0 ? 0 : value;
 }
 } // namespace
 
