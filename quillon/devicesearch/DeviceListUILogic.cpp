@@ -82,6 +82,16 @@ void CDeviceListUILogic::PostToSearchWorker(std::function<void(CSearchDevLogic&)
             [worker, call]() { call(*worker); }, worker));
 }
 
+// Empties the pages that list every found device, before the list is rebuilt.
+void CDeviceListUILogic::ClearDevicePages()
+{
+    CallPage(&IDeviceListHost::GetSearchDevPage, [](ISearchDevPage& page) { page.ClearDeviceRows(); });
+    CallPage(&IDeviceListHost::GetUpgradePage, [](IUpgradePage& page) { page.ClearDeviceList(); });
+    CallPage(&IDeviceListHost::GetCloudUpgradePage, [](ICloudUpgradePage& page) { page.ClearDeviceList(); });
+    CallPage(&IDeviceListHost::GetSysConfigPage, [](ISysConfigPage& page) { page.ResetDeviceTree(); });
+    CallPage(&IDeviceListHost::GetDevConfigPage, [](IDevConfigPage& page) { page.ClearDeviceTrees(); });
+}
+
 void CDeviceListUILogic::SetBadge(int count)
 {
     CallPage(&IDeviceListHost::GetToolBar, [count](IToolBar& bar) { bar.SetCountBadge(count); });
@@ -334,11 +344,7 @@ void CDeviceListUILogic::ReinsertAllDevices()
     m_resetIndex.Clear();
     m_foundCount = 0;
     m_badgeCount = 0;
-    CallPage(&IDeviceListHost::GetSearchDevPage, [](ISearchDevPage& page) { page.ClearDeviceRows(); });
-    CallPage(&IDeviceListHost::GetUpgradePage, [](IUpgradePage& page) { page.ClearDeviceList(); });
-    CallPage(&IDeviceListHost::GetCloudUpgradePage, [](ICloudUpgradePage& page) { page.ClearDeviceList(); });
-    CallPage(&IDeviceListHost::GetSysConfigPage, [](ISysConfigPage& page) { page.ResetDeviceTree(); });
-    CallPage(&IDeviceListHost::GetDevConfigPage, [](IDevConfigPage& page) { page.ClearDeviceTrees(); });
+    ClearDevicePages();
     CallPage(&IDeviceListHost::GetPwdResetPage, [](IPwdResetPage& page) { page.ClearDevices(); });
     SetBadge(0);
     CallPage(&IDeviceListHost::GetDevConfigPage, [](IDevConfigPage& page) { page.LogoutDevice(); });
@@ -561,11 +567,7 @@ bool CDeviceListUILogic::StartSearch(int type, int count, std::string firstAddre
     m_foundCount = 0;
     m_badgeCount = 0;
     m_localAddressesRead = false;
-    CallPage(&IDeviceListHost::GetSearchDevPage, [](ISearchDevPage& page) { page.ClearDeviceRows(); });
-    CallPage(&IDeviceListHost::GetUpgradePage, [](IUpgradePage& page) { page.ClearDeviceList(); });
-    CallPage(&IDeviceListHost::GetCloudUpgradePage, [](ICloudUpgradePage& page) { page.ClearDeviceList(); });
-    CallPage(&IDeviceListHost::GetSysConfigPage, [](ISysConfigPage& page) { page.ResetDeviceTree(); });
-    CallPage(&IDeviceListHost::GetDevConfigPage, [](IDevConfigPage& page) { page.ClearDeviceTrees(); });
+    ClearDevicePages();
     CallPage(&IDeviceListHost::GetPwdResetPage, [](IPwdResetPage& page) { page.ClearDevices(); });
     CallPage(&IDeviceListHost::GetToolBar, [](IToolBar& bar) {
         bar.SetCountBadge(0);
@@ -713,11 +715,7 @@ void CDeviceListUILogic::SortAddDevice(DeviceInfoPtr device)
     ClearList();
     m_foundCount = 0;
     m_badgeCount = 0;
-    CallPage(&IDeviceListHost::GetSearchDevPage, [](ISearchDevPage& page) { page.ClearDeviceRows(); });
-    CallPage(&IDeviceListHost::GetUpgradePage, [](IUpgradePage& page) { page.ClearDeviceList(); });
-    CallPage(&IDeviceListHost::GetCloudUpgradePage, [](ICloudUpgradePage& page) { page.ClearDeviceList(); });
-    CallPage(&IDeviceListHost::GetSysConfigPage, [](ISysConfigPage& page) { page.ResetDeviceTree(); });
-    CallPage(&IDeviceListHost::GetDevConfigPage, [](IDevConfigPage& page) { page.ClearDeviceTrees(); });
+    ClearDevicePages();
     SetBadge(0);
     CallPage(&IDeviceListHost::GetDevConfigPage, [](IDevConfigPage& page) { page.LogoutDevice(); });
     CallPage(&IDeviceListHost::GetCloudUpgradePage, [](ICloudUpgradePage& page) { page.SetStopCheckFlag(0); });

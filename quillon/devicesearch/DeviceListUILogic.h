@@ -98,6 +98,7 @@ private:
     }
     void PostToLoop(int loopId, std::function<void()> call);
     void PostToSearchWorker(std::function<void(CSearchDevLogic&)> call);
+    void ClearDevicePages();
     void MergeDevice(const DeviceInfoPtr& stored, const DeviceInfoPtr& reported);
     void InsertKeptDevice(const DeviceInfoPtr& device);
     void AppendToList(const DeviceInfoPtr& device);
