@@ -92,6 +92,33 @@ void CDeviceListUILogic::ClearDevicePages()
     CallPage(&IDeviceListHost::GetDevConfigPage, [](IDevConfigPage& page) { page.ClearDeviceTrees(); });
 }
 
+// A new row on the search page; the row it clashes with is marked too.
+void CDeviceListUILogic::ShowOnSearchPage(const SearchDeviceRecord& record, bool conflict, const std::string& otherMac,
+                                          const std::string& ip)
+{
+    if (conflict)
+        CallPage(&IDeviceListHost::GetSearchDevPage,
+                 [&](ISearchDevPage& page) { page.HighlightDeviceRow(otherMac, ip); });
+    CallPage(&IDeviceListHost::GetSearchDevPage, [&](ISearchDevPage& page) {
+        if (page.IsDeviceMatchFilter(&record)) {
+            page.ShowNoDevicePicture(false);
+            page.InsertDeviceRow(&record, conflict);
+        }
+    });
+}
+
+void CDeviceListUILogic::ShowOnUpgradePage(const DeviceInfoPtr& device, bool conflict, const std::string& ip)
+{
+    const SearchDeviceRecord& record = device->searchRecord;
+    CallPage(&IDeviceListHost::GetUpgradePage, [&](IUpgradePage& page) {
+        page.AddDeviceRecord(device);
+        if (conflict)
+            page.MarkDeviceRow(ip);
+        if (page.InsertDevice(record))
+            page.InsertDeviceRow(record, conflict, 0);
+    });
+}
+
 void CDeviceListUILogic::SetBadge(int count)
 {
     CallPage(&IDeviceListHost::GetToolBar, [count](IToolBar& bar) { bar.SetCountBadge(count); });
@@ -169,25 +196,11 @@ int CDeviceListUILogic::Task_InsertDevice(DeviceInfoPtr device)
     const bool conflict = m_index.FindAddressConflict(record, otherMac);
     dev.addressConflict = conflict;
     const std::string ip = FixedText(record.ip);
-    if (conflict)
-        CallPage(&IDeviceListHost::GetSearchDevPage,
-                 [&](ISearchDevPage& page) { page.HighlightDeviceRow(otherMac, ip); });
-    CallPage(&IDeviceListHost::GetSearchDevPage, [&](ISearchDevPage& page) {
-        if (page.IsDeviceMatchFilter(&record)) {
-            page.ShowNoDevicePicture(false);
-            page.InsertDeviceRow(&record, conflict);
-        }
-    });
+    ShowOnSearchPage(record, conflict, otherMac, ip);
 
     if (initialized) {
         const int n = static_cast<int>(m_deviceList.size());
-        CallPage(&IDeviceListHost::GetUpgradePage, [&](IUpgradePage& page) {
-            page.AddDeviceRecord(device);
-            if (conflict)
-                page.MarkDeviceRow(ip);
-            if (page.InsertDevice(record))
-                page.InsertDeviceRow(record, conflict, 0);
-        });
+        ShowOnUpgradePage(device, conflict, ip);
         CallPage(&IDeviceListHost::GetSysConfigPage,
                  [&](ISysConfigPage& page) { page.InsertDevice(record, conflict, n); });
         CallPage(&IDeviceListHost::GetDevConfigPage, [&](IDevConfigPage& page) {
@@ -751,23 +764,9 @@ void CDeviceListUILogic::InsertManualDevice(DeviceInfoPtr device)
     std::string otherMac;
     const bool conflict = m_index.FindAddressConflict(record, otherMac);
     device->addressConflict = conflict;
-    if (conflict)
-        CallPage(&IDeviceListHost::GetSearchDevPage,
-                 [&](ISearchDevPage& page) { page.HighlightDeviceRow(otherMac, ip); });
-    CallPage(&IDeviceListHost::GetSearchDevPage, [&](ISearchDevPage& page) {
-        if (page.IsDeviceMatchFilter(&record)) {
-            page.ShowNoDevicePicture(false);
-            page.InsertDeviceRow(&record, conflict);
-        }
-    });
+    ShowOnSearchPage(record, conflict, otherMac, ip);
     if (IsDeviceInitialized(record))
-        CallPage(&IDeviceListHost::GetUpgradePage, [&](IUpgradePage& page) {
-            page.AddDeviceRecord(device);
-            if (conflict)
-                page.MarkDeviceRow(ip);
-            if (page.InsertDevice(record))
-                page.InsertDeviceRow(record, conflict, 0);
-        });
+        ShowOnUpgradePage(device, conflict, ip);
     ++m_foundCount;
     m_badgeCount = m_foundCount;
     SetBadge(m_foundCount);

@@ -99,6 +99,9 @@ private:
     void PostToLoop(int loopId, std::function<void()> call);
     void PostToSearchWorker(std::function<void(CSearchDevLogic&)> call);
     void ClearDevicePages();
+    void ShowOnSearchPage(const SearchDeviceRecord& record, bool conflict, const std::string& otherMac,
+                          const std::string& ip);
+    void ShowOnUpgradePage(const DeviceInfoPtr& device, bool conflict, const std::string& ip);
     void MergeDevice(const DeviceInfoPtr& stored, const DeviceInfoPtr& reported);
     void InsertKeptDevice(const DeviceInfoPtr& device);
     void AppendToList(const DeviceInfoPtr& device);
