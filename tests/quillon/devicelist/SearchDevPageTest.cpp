@@ -2,7 +2,9 @@
 #include "PageFixture.h"
 #include "devicelist/DetialsDlgEventImp.h"
 #include <QDialog>
+#include <QHeaderView>
 #include <QLabel>
+#include <QTableWidget>
 #include <algorithm>
 #include <chrono>
 #include <thread>
@@ -337,4 +339,26 @@ TEST_F(PageTest, SearchTextFindsTheTypeAsStoredAndTheAddress)
             ips.push_back(Cell(row, 5));
         EXPECT_EQ(c.ips, ips) << Narrow(c.text);
     }
+}
+
+TEST_F(PageTest, ClickOnAColumnHeaderReordersTheRows)
+{
+    Insert("02:00:00:00:00:02", "192.168.1.11");
+    Insert("02:00:00:00:00:03", "192.168.1.12");
+    Insert("02:00:00:00:00:01", "192.168.1.13");
+    auto* table = dynamic_cast<QTableWidget*>(host->page->GetListCtrl());
+    ASSERT_NE(nullptr, table);
+    // What a mouse click on the "MAC" header sends; the direction alternates.
+    std::vector<std::string> first, second;
+    emit table->horizontalHeader()->sectionClicked(6);
+    Pump();
+    for (int row = 0; row < 3; ++row)
+        first.push_back(Cell(row, 6).substr(15));
+    emit table->horizontalHeader()->sectionClicked(6);
+    Pump();
+    for (int row = 0; row < 3; ++row)
+        second.push_back(Cell(row, 6).substr(15));
+    std::vector<std::string> down{"03", "02", "01"}, up{"01", "02", "03"};
+    EXPECT_TRUE((first == down && second == up) || (first == up && second == down)) << first[0] << second[0];
+    EXPECT_EQ("1", Cell(0, 1));
 }

@@ -6,6 +6,7 @@
 #include "corvalink/CorvaControl.h"
 #include "helper/ui/MessageBox.h"
 #include "main/AboutDlgEventImp.h"
+#include "main/BlankPageEventImp.h"
 #include "main/MainFrameEventImp.h"
 #include "main/NoticeDlgEventImp.h"
 #include "main/ToolBarEventImp.h"
@@ -105,6 +106,17 @@ TEST_F(MainFrameTest, BarsAndPagesArePlaced)
     EXPECT_TRUE(PageVisible(0));
     for (int index : {2, 3, 5, 6, 12})
         EXPECT_FALSE(PageVisible(index)) << index;
+}
+
+TEST_F(MainFrameTest, PagesNotBuiltYetSaySoAcrossThePage)
+{
+    auto blank = std::dynamic_pointer_cast<CBlankPageEventImp>(frame->GetPage(3));
+    ASSERT_TRUE(blank);
+    auto* notice = dynamic_cast<QLabel*>(blank->GetNotice());
+    ASSERT_NE(nullptr, notice);
+    EXPECT_FALSE(notice->text().isEmpty());
+    const QWidget* view = static_cast<QWidget*>(blank->GetUIWnd());
+    EXPECT_EQ(view->rect(), notice->geometry());
 }
 
 TEST_F(MainFrameTest, NavigationButtonsSwitchPages)
