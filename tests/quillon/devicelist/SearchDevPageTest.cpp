@@ -362,3 +362,20 @@ TEST_F(PageTest, ClickOnAColumnHeaderReordersTheRows)
     EXPECT_TRUE((first == down && second == up) || (first == up && second == down)) << first[0] << second[0];
     EXPECT_EQ("1", Cell(0, 1));
 }
+
+TEST_F(PageTest, CommandsWithoutTheirDialogsSaySo)
+{
+    Insert("02:00:00:00:00:01", "192.168.1.11", 1);
+    host->page->GetListCtrl()->SetCheck(0, 1);
+    const std::function<void(CSearchDevEventImp&)> commands[] = {
+        [](CSearchDevEventImp& p) { p.OnBtnBatchModifyIP(); },
+        [](CSearchDevEventImp& p) { p.OnBtnModifyPwd(); },
+        [](CSearchDevEventImp& p) { p.OnRowBtnEdit(); },
+    };
+    for (const auto& command : commands) {
+        g_messages.clear();
+        command(*host->page);
+        ASSERT_EQ(1u, g_messages.size());
+        EXPECT_EQ("Attention: This function is not available in this version.", g_messages[0]);
+    }
+}
