@@ -24,6 +24,10 @@
 #include <cstring>
 
 namespace {
+
+// Said by the commands whose dialogs this version does not have yet.
+const char16_t* const kNotAvailable = u"This function is not available in this version.";
+
 const int kMacColumn = 6;
 const int kIPColumn = 5;
 const unsigned int kTabSelected = 0xb18138;
@@ -937,7 +941,9 @@ void CSearchDevEventImp::OnBtnActivate()
     }
     if (mixed)
         return Message(u"Please select same type of devices.", PageWnd());
-    // The initialisation dialogs belong to the device initialisation pages.
+    // The initialisation dialogs belong to the device initialisation pages,
+    // which this version does not have yet.
+    Message(kNotAvailable, PageWnd());
 }
 
 void CSearchDevEventImp::OnBtnBatchModifyIP()
@@ -954,7 +960,8 @@ void CSearchDevEventImp::OnBtnBatchModifyIP()
     m_bSingleModifyIP = false;
     if (CountCheckedRows() == 0)
         return Message(u"Please select one device to modify ip at least.", PageWnd());
-    // The modify-IP dialog belongs to the IP change pages.
+    // The modify-IP dialog belongs to the IP change pages, not in this version yet.
+    Message(kNotAvailable, PageWnd());
 }
 
 void CSearchDevEventImp::OnBtnModifyPwd()
@@ -970,7 +977,9 @@ void CSearchDevEventImp::OnBtnModifyPwd()
         return;
     if (CountCheckedRows() == 0)
         return Message(u"Please select one device to modify password at least.", PageWnd());
-    // The modify-password dialog belongs to the password management pages.
+    // The modify-password dialog belongs to the password management pages, not
+    // in this version yet.
+    Message(kNotAvailable, PageWnd());
 }
 
 void CSearchDevEventImp::OnRowBtnEdit()
@@ -986,6 +995,7 @@ void CSearchDevEventImp::OnRowBtnEdit()
     if (!PassBusyChecks({DELETE_SERIES}))
         return;
     m_bSingleModifyIP = true;
+    Message(kNotAvailable, PageWnd());
 }
 
 void CSearchDevEventImp::OnRowBtnModifyIPResult() {}

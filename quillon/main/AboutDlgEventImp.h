@@ -27,6 +27,11 @@ public:
     void OnDlgKeyDown(unsigned int modifiers, unsigned int key) override;
     void OnMacMenu(unsigned int) override {}
 
+    // An empty map: with it the dialog routes its buttons' commands, so ids 1
+    // and 2 accept and reject it.
+    SF_BEGIN_MSG_MAP(CAboutDlgEventImp)
+    SF_END_MSG_MAP()
+
     // A press on a link opens its document.
     void BTN_OnLButtonDown(int id, unsigned int flags, POINT point) override;
     void BTN_OnClicked(int) override {}

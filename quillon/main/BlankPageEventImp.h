@@ -15,13 +15,19 @@ public:
 
     void CreateView(void* parent, bool visible);
     CSFView* GetView() const { return m_pView; }
+    CSFStatic* GetNotice() const { return m_pNotice; }
 
-    void OnDestroy() override { m_pView = nullptr; }
+    void OnDestroy() override
+    {
+        m_pView = nullptr;
+        m_pNotice = nullptr;
+    }
     void MovePage(RECT* rect) override;
     void ShowPage(int show) override;
 
 private:
     CSFView* m_pView = nullptr;
+    CSFStatic* m_pNotice = nullptr; // owned by the view
 };
 
 std::shared_ptr<CBlankPageEventImp> CreateBlankPage(void* parent, bool visible);

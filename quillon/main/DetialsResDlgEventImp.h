@@ -38,6 +38,11 @@ public:
     void OnDlgKeyDown(unsigned int modifiers, unsigned int key) override;
     void OnMacMenu(unsigned int) override {}
 
+    // An empty map: with it the dialog routes its buttons' commands, so ids 1
+    // and 2 accept and reject it.
+    SF_BEGIN_MSG_MAP(CDetialsResDlgEventImp)
+    SF_END_MSG_MAP()
+
     // The fills; the address is UTF-8.
     void SetResultDetails(const char* address, const std::u16string& operation, const std::u16string& result);
     void SetAlarmUserResultDetails(const char* address, int operation, int failDetail, uint32_t deviceError,

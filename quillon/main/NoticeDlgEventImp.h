@@ -33,6 +33,11 @@ public:
     void OnDlgKeyDown(unsigned int modifiers, unsigned int key) override;
     void OnMacMenu(unsigned int) override {}
 
+    // An empty map: with it the dialog routes its buttons' commands, so ids 1
+    // and 2 accept and reject it.
+    SF_BEGIN_MSG_MAP(CNoticeDlgEventImp)
+    SF_END_MSG_MAP()
+
     // For tests: the controls the layout moves.
     CSFButton* GetFirstButton() const { return m_pFirst; }
     CSFButton* GetSecondButton() const { return m_pSecond; }

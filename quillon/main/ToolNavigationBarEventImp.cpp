@@ -189,20 +189,22 @@ void CToolNavigationBarEventImp::SetCountBadge(int n)
     int digits = 1;
     for (int v = n; v >= 10; v /= 10)
         ++digits;
+    // Text sizes are chosen so that every digit count fits its rectangle in
+    // our bold fonts; one digit keeps the rectangle it has.
     struct Step {
         int size;
         int width;
         int offset;
     };
-    static const Step steps[] = {{0, 32, 51}, {20, 40, 48}, {15, 46, 45}, {12, 50, 43}};
-    if (digits >= 2 && digits <= 5) {
-        const Step& s = steps[digits - 2];
-        if (s.size) {
-            m_nBadgeTextSize = s.size;
-            m_pBadge->SetTextSize(s.size);
+    static const Step steps[] = {{30, 0, 0}, {21, 32, 51}, {17, 40, 48}, {15, 46, 45}, {12, 50, 43}};
+    if (digits >= 1 && digits <= 5) {
+        const Step& s = steps[digits - 1];
+        m_nBadgeTextSize = s.size;
+        m_pBadge->SetTextSize(s.size);
+        if (s.width) {
+            m_rcBadge = Rect(m_nBadgeAnchor + s.offset, 20, m_nBadgeAnchor + s.offset + s.width, 60);
+            m_pBadge->MoveWindow(m_rcBadge.left, 20, s.width, 40);
         }
-        m_rcBadge = Rect(m_nBadgeAnchor + s.offset, 20, m_nBadgeAnchor + s.offset + s.width, 60);
-        m_pBadge->MoveWindow(m_rcBadge.left, 20, s.width, 40);
     }
     const std::u16string wide(text, text + std::char_traits<char>::length(text));
     m_pBadge->SetStaticText(wide.c_str());

@@ -483,6 +483,9 @@ int CSFQTListCtrl::InsertColumnCheck(int, ImageRadioBox& skin)
     m_pHeaderCheckView->SetNextTop(y);
     m_pHeaderCheckView->AddRadio(box);
     box->show();
+    // A view made without a parent keeps its default size; held at that size it
+    // would lie over the first columns' headers and the rows' check boxes.
+    m_pHeaderCheckView->resize(box->x() + box->width() + 10, m_nHeaderHeight);
     return 0;
 }
 

@@ -2,7 +2,9 @@
 #include "PageFixture.h"
 #include "devicelist/DetialsDlgEventImp.h"
 #include <QDialog>
+#include <QHeaderView>
 #include <QLabel>
+#include <QTableWidget>
 #include <algorithm>
 #include <chrono>
 #include <thread>
@@ -336,5 +338,44 @@ TEST_F(PageTest, SearchTextFindsTheTypeAsStoredAndTheAddress)
         for (int row = 0; row < host->page->GetRowCount(); ++row)
             ips.push_back(Cell(row, 5));
         EXPECT_EQ(c.ips, ips) << Narrow(c.text);
+    }
+}
+
+TEST_F(PageTest, ClickOnAColumnHeaderReordersTheRows)
+{
+    Insert("02:00:00:00:00:02", "192.168.1.11");
+    Insert("02:00:00:00:00:03", "192.168.1.12");
+    Insert("02:00:00:00:00:01", "192.168.1.13");
+    auto* table = dynamic_cast<QTableWidget*>(host->page->GetListCtrl());
+    ASSERT_NE(nullptr, table);
+    // What a mouse click on the "MAC" header sends; the direction alternates.
+    std::vector<std::string> first, second;
+    emit table->horizontalHeader()->sectionClicked(6);
+    Pump();
+    for (int row = 0; row < 3; ++row)
+        first.push_back(Cell(row, 6).substr(15));
+    emit table->horizontalHeader()->sectionClicked(6);
+    Pump();
+    for (int row = 0; row < 3; ++row)
+        second.push_back(Cell(row, 6).substr(15));
+    std::vector<std::string> down{"03", "02", "01"}, up{"01", "02", "03"};
+    EXPECT_TRUE((first == down && second == up) || (first == up && second == down)) << first[0] << second[0];
+    EXPECT_EQ("1", Cell(0, 1));
+}
+
+TEST_F(PageTest, CommandsWithoutTheirDialogsSaySo)
+{
+    Insert("02:00:00:00:00:01", "192.168.1.11", 1);
+    host->page->GetListCtrl()->SetCheck(0, 1);
+    const std::function<void(CSearchDevEventImp&)> commands[] = {
+        [](CSearchDevEventImp& p) { p.OnBtnBatchModifyIP(); },
+        [](CSearchDevEventImp& p) { p.OnBtnModifyPwd(); },
+        [](CSearchDevEventImp& p) { p.OnRowBtnEdit(); },
+    };
+    for (const auto& command : commands) {
+        g_messages.clear();
+        command(*host->page);
+        ASSERT_EQ(1u, g_messages.size());
+        EXPECT_EQ("Attention: This function is not available in this version.", g_messages[0]);
     }
 }

@@ -6,6 +6,7 @@
 #include "corvalink/CorvaControl.h"
 #include "helper/ui/MessageBox.h"
 #include "main/AboutDlgEventImp.h"
+#include "main/BlankPageEventImp.h"
 #include "main/MainFrameEventImp.h"
 #include "main/NoticeDlgEventImp.h"
 #include "main/ToolBarEventImp.h"
@@ -16,6 +17,7 @@
 #include <QLabel>
 #include <QTest>
 #include <QThread>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -105,6 +107,17 @@ TEST_F(MainFrameTest, BarsAndPagesArePlaced)
     EXPECT_TRUE(PageVisible(0));
     for (int index : {2, 3, 5, 6, 12})
         EXPECT_FALSE(PageVisible(index)) << index;
+}
+
+TEST_F(MainFrameTest, PagesNotBuiltYetSaySoAcrossThePage)
+{
+    auto blank = std::dynamic_pointer_cast<CBlankPageEventImp>(frame->GetPage(3));
+    ASSERT_TRUE(blank);
+    auto* notice = dynamic_cast<QLabel*>(blank->GetNotice());
+    ASSERT_NE(nullptr, notice);
+    EXPECT_FALSE(notice->text().isEmpty());
+    const QWidget* view = static_cast<QWidget*>(blank->GetUIWnd());
+    EXPECT_EQ(view->rect(), notice->geometry());
 }
 
 TEST_F(MainFrameTest, NavigationButtonsSwitchPages)
@@ -386,6 +399,41 @@ TEST_F(MainFrameTest, AboutDialogLinksAndKeys)
         EXPECT_EQ(nullptr, QApplication::activeModalWidget());
     }
     EXPECT_EQ(nullptr, CAboutDlgEventImp::LinkDocument(3));
+}
+
+// Clicks on a dialog's own buttons close it; Escape stands in when a click is
+// lost, so a fault fails the test instead of hanging it.
+TEST_F(MainFrameTest, DialogButtonsCloseTheirDialogs)
+{
+    bool stillOpen = false;
+    auto clickThen = [&stillOpen](std::function<QWidget*(QWidget*)> button) {
+        OnNextModal([&stillOpen, button](QWidget* w) {
+            dynamic_cast<QAbstractButton*>(button(w))->click();
+            QTimer::singleShot(300, [&stillOpen]() {
+                if (QWidget* open = QApplication::activeModalWidget()) {
+                    stillOpen = true;
+                    PressKey(open, Qt::Key_Escape);
+                }
+            });
+        });
+    };
+    auto closeButton = [](QWidget* w) -> QWidget* {
+        for (QAbstractButton* b : w->findChildren<QAbstractButton*>())
+            if (b->size() == QSize(24, 24) && b->y() == 15)
+                return b;
+        return nullptr;
+    };
+    clickThen(closeButton);
+    frame->Menu_OnAction(MENU_VERSION);
+    EXPECT_FALSE(stillOpen) << "about dialog";
+
+    auto notice = frame->GetNoticeDlg();
+    clickThen([notice](QWidget*) { return dynamic_cast<QWidget*>(notice->GetSecondButton()); });
+    EXPECT_EQ(0, frame->ShowNoticeDlg(u"Reset the password?", 1));
+    EXPECT_FALSE(stillOpen) << "notice, second button";
+    clickThen([notice](QWidget*) { return dynamic_cast<QWidget*>(notice->GetFirstButton()); });
+    EXPECT_EQ(1, frame->ShowNoticeDlg(u"Reset the password?", 1));
+    EXPECT_FALSE(stillOpen) << "notice, first button";
 }
 
 TEST_F(MainFrameTest, Screenshots)

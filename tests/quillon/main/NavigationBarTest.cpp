@@ -7,6 +7,8 @@
 #include "main/ToolNavigationBarEventImp.h"
 
 #include <QAbstractButton>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QMovie>
 
 #include <gtest/gtest.h>
@@ -52,7 +54,7 @@ protected:
     std::shared_ptr<CToolNavigationBarEventImp> bar;
 };
 
-TEST_F(NavigationBarTest, BadgeGrowsWithItsDigitsAndKeepsTheLastSize)
+TEST_F(NavigationBarTest, BadgeTextFitsItsRectangleForEveryDigitCount)
 {
     struct Case {
         int n;
@@ -60,15 +62,23 @@ TEST_F(NavigationBarTest, BadgeGrowsWithItsDigitsAndKeepsTheLastSize)
         int size;
         int width;
     } cases[] = {
-        {7, u"7", 30, 32},        {42, u"42", 30, 32},     {512, u"512", 20, 40},  {3, u"3", 20, 40},
-        {99, u"99", 20, 32},      {1024, u"1024", 15, 46}, {10000, u"10000", 12, 50},
-        {123456, u"123456", 12, 50}, {-5, u"-5", 12, 50},
+        {7, u"7", 30, 32},       {42, u"42", 21, 32},        {14, u"14", 21, 32},   {512, u"512", 17, 40},
+        {3, u"3", 30, 40},       {99, u"99", 21, 32},        {1024, u"1024", 15, 46}, {88888, u"88888", 12, 50},
+        {123456, u"123456", 12, 50}, {-5, u"-5", 30, 50},
     };
+    QLabel* label = dynamic_cast<QLabel*>(bar->GetCountBadge());
+    ASSERT_NE(nullptr, label);
     for (const Case& c : cases) {
         frame->GetToolBar()->SetCountBadge(c.n);
         EXPECT_EQ(c.text, Badge()) << c.n;
         EXPECT_EQ(c.size, bar->GetBadgeTextSize()) << c.n;
         EXPECT_EQ(c.width, BadgeWidth()) << c.n;
+        if (c.n > 99999)
+            continue;
+        QFont f = label->font();
+        f.setBold(true);
+        f.setPixelSize(c.size);
+        EXPECT_LE(QFontMetrics(f).horizontalAdvance(QString::fromUtf16(c.text)), c.width) << c.n;
     }
 }
 

@@ -324,6 +324,24 @@ TEST_F(IPAddressTest, SetAddressOnlineOnlyFirstThreeFieldsWithoutFlag)
     EXPECT_TRUE(ip->Field(1)->text().isEmpty());
 }
 
+TEST_F(IPAddressTest, TypingIntoAZeroAddressReplacesTheZeros)
+{
+    CSFQTIPAddressCtrl* ip = MakeIP(false);
+    QApplication::setActiveWindow(page.get());
+    for (int cursor : {0, 1}) {
+        ip->SetAddress(0, 0, 0, 0);
+        ip->Field(1)->setFocus();
+        ip->Field(1)->setCursorPosition(cursor); // where a click beside the 0 leaves it
+        QTest::keyClicks(QApplication::focusWidget(), "192");
+        QTest::keyClicks(QApplication::focusWidget(), "168");
+        QTest::keyClicks(QApplication::focusWidget(), "2.");
+        QTest::keyClicks(QApplication::focusWidget(), "100");
+        DWORD value = 0;
+        EXPECT_EQ(ip->GetAddress(value), 0) << cursor;
+        EXPECT_EQ(value, 0xC0A80264u) << cursor;
+    }
+}
+
 TEST_F(IPAddressTest, TypingMovesBetweenFieldsAndRefusesBadOctets)
 {
     CSFQTIPAddressCtrl* ip = MakeIP(true);

@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QScrollBar>
 #include <gtest/gtest.h>
 #include <memory>
@@ -212,6 +213,28 @@ TEST_F(ListCtrlTest, RowBoxReportsAndUpdatesTheHeaderBox)
     Click(RowBox(0));
     EXPECT_EQ(dynamic_cast<CSFRadioBox*>(page->list->HeaderCheckBox())->GetCheck(), 0);
     EXPECT_EQ(page->log, (Log{"map:command 2133", "map:command 2133"}));
+}
+
+// The header box sits in its own corner: clicks on the other headers and on
+// the rows' boxes reach them.
+TEST_F(ListCtrlTest, HeaderBoxCoversNoOtherHeaderOrRow)
+{
+    AddColumns(4);
+    page->facade->InsertColumnCheck(0, radioSkin);
+    AddRows(3, true);
+    page->list->resize(700, 400);
+    page->list->show();
+    QApplication::processEvents();
+    QWidget* header = page->list->HeaderCheckBox();
+    ASSERT_NE(header, nullptr);
+    EXPECT_EQ(page->list->childAt(header->mapTo(page->list, header->rect().center())), header);
+    for (int r = 0; r < 3; ++r) {
+        QWidget* box = RowBox(r);
+        EXPECT_EQ(page->list->childAt(box->mapTo(page->list, box->rect().center())), box) << r;
+    }
+    QHeaderView* columns = page->list->horizontalHeader();
+    const QPoint onColumn2 = columns->mapTo(page->list, QPoint(columns->sectionViewportPosition(2) + 20, 10));
+    EXPECT_EQ(page->list->childAt(onColumn2), columns->viewport());
 }
 
 // Deleting rows renumbers the rows behind them; replaced and removed cells
