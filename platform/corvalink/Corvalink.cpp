@@ -81,9 +81,13 @@ std::string MethodOf(const std::string& request) {
   std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
   Json::Value root;
   std::string errors;
-  if (reader->parse(request.data(), request.data() + request.size(), &root, &errors) && root.isObject() &&
-      root["method"].isString())
-    return root["method"].asString();
+  try {
+    if (reader->parse(request.data(), request.data() + request.size(), &root, &errors) && root.isObject() &&
+        root["method"].isString())
+      return root["method"].asString();
+  } catch (const std::exception&) {
+    // Too deep a nesting: the request is refused as not JSON when it is served.
+  }
   return std::string();
 }
 
@@ -416,7 +420,13 @@ int32_t NetQueryByMethodName(int32_t loginHandle, const char* method, const char
       std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
       std::string errors;
       std::string text = Bounded(params, 1 << 20);
-      if (!reader->parse(text.data(), text.data() + text.size(), &paramsValue, &errors)) {
+      bool parsed = false;
+      try {
+        parsed = reader->parse(text.data(), text.data() + text.size(), &paramsValue, &errors);
+      } catch (const std::exception&) {
+        // Too deep a nesting makes the reader throw instead of fail.
+      }
+      if (!parsed) {
         err = CORVA_ERR_ILLEGAL_PARAM;
         return 0;
       }

@@ -32,7 +32,12 @@ bool ParseJson(const std::string& text, Json::Value& value) {
   Json::CharReaderBuilder builder;
   std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
   std::string errors;
-  return reader->parse(text.data(), text.data() + text.size(), &value, &errors);
+  try {
+    return reader->parse(text.data(), text.data() + text.size(), &value, &errors);
+  } catch (const std::exception&) {
+    // Too deep a nesting makes the reader throw instead of fail.
+    return false;
+  }
 }
 
 // Reads a configuration's value for a channel; -1 gives the whole configuration.

@@ -105,7 +105,7 @@ uint32_t ReadDate(const Json::Value& obj, const std::string& where) {
   if (s.empty()) return 0;
   int y = 0, m = 0, d = 0;
   char tail = 0;
-  if (std::sscanf(s.c_str(), "%4d-%2d-%2d%c", &y, &m, &d, &tail) != 3 || m < 1 || m > 12 || d < 1 || d > 31)
+  if (std::sscanf(s.c_str(), "%4d-%2d-%2d%c", &y, &m, &d, &tail) != 3 || y < 0 || m < 1 || m > 12 || d < 1 || d > 31)
     Fail(Join(where, "buildDate"), "expected a date \"YYYY-MM-DD\"");
   return static_cast<uint32_t>(y) << 16 | static_cast<uint32_t>(m) << 8 | static_cast<uint32_t>(d);
 }
@@ -234,7 +234,14 @@ bool CFleetLoader::LoadText(const std::string& text, const std::string& source, 
   std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
   Json::Value root;
   std::string parseErrors;
-  if (!reader->parse(text.data(), text.data() + text.size(), &root, &parseErrors)) {
+  bool parsed = false;
+  try {
+    parsed = reader->parse(text.data(), text.data() + text.size(), &root, &parseErrors);
+  } catch (const std::exception& e) {
+    // The reader throws instead of failing on some texts, such as too deep a nesting.
+    parseErrors = e.what();
+  }
+  if (!parsed) {
     // One line: the reader's message spans several.
     for (char& c : parseErrors)
       if (c == '\n') c = ' ';

@@ -161,6 +161,14 @@ bool CUIConfigStore::Save()
         std::remove(tmp.c_str());
         return false;
     }
+    // The parser lets some malformed files through (a stray end tag after the
+    // root) that it writes back in a form it then refuses: keep the old file.
+    tinyxml2::XMLDocument check;
+    if (check.LoadFile(tmp.c_str()) != tinyxml2::XML_SUCCESS) {
+        SF_TRACE_LOG(2, "Save settings: %s would not read back, kept", path.c_str());
+        std::remove(tmp.c_str());
+        return false;
+    }
     if (std::rename(tmp.c_str(), path.c_str()) != 0) {
         SF_TRACE_LOG(2, "Save settings: cannot replace %s", path.c_str());
         std::remove(tmp.c_str());

@@ -45,7 +45,12 @@ bool ParseJsonObject(const char* text, Json::Value& root)
     std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
     std::string errors;
     const size_t length = std::strlen(text);
-    return reader->parse(text, text + length, &root, &errors) && root.isObject();
+    try {
+        return reader->parse(text, text + length, &root, &errors) && root.isObject();
+    } catch (const std::exception&) {
+        // A reply nested too deep makes the reader throw instead of fail.
+        return false;
+    }
 }
 
 template <class T> std::shared_ptr<T> MakeZeroRecord()

@@ -84,6 +84,14 @@ bool CToolCatalogue::Save(const std::string& path, const std::vector<AppInf>& li
         SF_TRACE_LOG(2, "Tool list not saved: cannot write %s", tmp.c_str());
         return false;
     }
+    // The parser lets some malformed files through (a stray end tag after the
+    // root) that it writes back in a form it then refuses: keep the old file.
+    tinyxml2::XMLDocument check;
+    if (check.LoadFile(tmp.c_str()) != tinyxml2::XML_SUCCESS) {
+        QFile::remove(QString::fromStdString(tmp));
+        SF_TRACE_LOG(2, "Tool list not saved: %s would not read back", path.c_str());
+        return false;
+    }
     if (::rename(tmp.c_str(), path.c_str()) != 0) {
         QFile::remove(QString::fromStdString(tmp));
         SF_TRACE_LOG(2, "Tool list not saved: cannot replace %s", path.c_str());

@@ -72,7 +72,13 @@ int LoadGuiSettingsJson(std::vector<CGI_GUI_SETTING>& rows, int language)
     Json::CharReaderBuilder builder;
     std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
     std::string errs;
-    if (!reader->parse(text.data(), text.data() + text.size(), &root, &errs) || !root.isObject())
+    bool parsed = false;
+    try {
+        parsed = reader->parse(text.data(), text.data() + text.size(), &root, &errs);
+    } catch (const std::exception&) {
+        // The reader throws instead of failing on too deep a nesting.
+    }
+    if (!parsed || !root.isObject())
         return static_cast<int>(rows.size());
     const Json::Value& list = root["gui_settings"];
     if (!list.isArray()) return static_cast<int>(rows.size());

@@ -42,7 +42,13 @@ bool ParseF6RequestTemplate(char* text, std::string& methodGet, std::string& met
     std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
     std::string errs;
     const char* end = text + std::char_traits<char>::length(text);
-    if (!reader->parse(text, end, &root, &errs) || !root.isObject()) return false;
+    bool parsed = false;
+    try {
+        parsed = reader->parse(text, end, &root, &errs);
+    } catch (const std::exception&) {
+        // The reader throws instead of failing on too deep a nesting.
+    }
+    if (!parsed || !root.isObject()) return false;
 
     int parts = 0;
     bool found = false;

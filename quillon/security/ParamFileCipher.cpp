@@ -203,7 +203,13 @@ int ReturnF6ConfigParamsNum(const std::string& name, std::vector<std::string>& r
     Json::CharReaderBuilder builder;
     std::string errs;
     std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
-    if (plain.empty() || !reader->parse(plain.data(), plain.data() + plain.size(), &root, &errs)) return 0;
+    bool ok = false;
+    try {
+        ok = !plain.empty() && reader->parse(plain.data(), plain.data() + plain.size(), &root, &errs);
+    } catch (const std::exception&) {
+        // The reader throws instead of failing on too deep a nesting.
+    }
+    if (!ok) return 0;
     if (parsed) *parsed = true;
     if (!root.isObject()) return 0;
     const Json::Value& params = root["params"];

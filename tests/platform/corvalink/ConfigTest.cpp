@@ -86,6 +86,8 @@ TEST_F(ConfigTest, ConfigurationFailures) {
   EXPECT_EQ(NetGetLastError(), CORVA_ERR_NOT_SUPPORTED);
   EXPECT_FALSE(Set(ipc, "Network", -1, "{ not json"));
   EXPECT_EQ(NetGetLastError(), CORVA_ERR_DESERIALIZE);
+  EXPECT_FALSE(Set(ipc, "Network", -1, std::string(2000, '[').c_str()));
+  EXPECT_EQ(NetGetLastError(), CORVA_ERR_DESERIALIZE);
 
   // A reply that does not fit fails and leaves an empty text.
   char small[16];
@@ -138,7 +140,8 @@ TEST_F(ConfigTest, RequestsTheDeviceDoesNotKnowGetAnErrorReply) {
     EXPECT_EQ(reply["error"]["code"].asInt(), c.code) << c.request;
   }
   int32_t result = 1;
-  for (const char* bad : {"not json", "[1,2]", R"({"params":{}})"}) {
+  const std::string deep = "{\"method\":" + std::string(2000, '[');
+  for (const char* bad : {"not json", "[1,2]", R"({"params":{}})", deep.c_str()}) {
     Send(ipc, bad, &result);
     EXPECT_EQ(result, 0) << bad;
     EXPECT_EQ(NetGetLastError(), CORVA_ERR_INVALID_REQUEST) << bad;
@@ -178,6 +181,9 @@ TEST_F(ConfigTest, JsonRequestRecordAndMethodQueries) {
   ASSERT_EQ(NetQueryByMethodName(nvr, "magicBox.getProductDefinition", nullptr, buf, sizeof(buf), &length, 5000), 1);
   EXPECT_FALSE(Parse(buf)["result"].asBool());
   EXPECT_EQ(NetQueryByMethodName(ipc, "magicBox.getDeviceClass", "{bad", buf, sizeof(buf), &length, 5000), 0);
+  EXPECT_EQ(NetGetLastError(), CORVA_ERR_ILLEGAL_PARAM);
+  const std::string deep(2000, '[');
+  EXPECT_EQ(NetQueryByMethodName(ipc, "magicBox.getDeviceClass", deep.c_str(), buf, sizeof(buf), &length, 5000), 0);
   EXPECT_EQ(NetGetLastError(), CORVA_ERR_ILLEGAL_PARAM);
 }
 

@@ -39,11 +39,17 @@ TEST_P(BadFleetTest, RefusedWithPlaceAndNoDevices) {
 
 const char* const kDevA = R"({"mac":"02:00:00:00:00:01","ip":"10.0.0.1","deviceType":"IPC"})";
 
+// Nesting deeper than the JSON reader allows makes it throw rather than fail.
+const std::string kDeepFleet = "{\"devices\":" + std::string(2000, '[');
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, BadFleetTest,
     ::testing::Values(
         BadFleet{"{ \"devices\": [ ", "not valid JSON: * Line 1"},
+        BadFleet{kDeepFleet.c_str(), "not valid JSON: "},
         BadFleet{"[1, 2]", "(top)"},
+        BadFleet{R"({"devices":[{"mac":"02:00:00:00:00:01","ip":"10.0.0.1","deviceType":"IPC","buildDate":"-999-01-01"}]})",
+                 "devices[0].buildDate"},
         BadFleet{"{\"devices\": {}}", "devices: expected an array"},
         BadFleet{R"({"devices":[{"mac":"02:00:00:00:00:01","ip":"10.0.0.1","deviceType":"IPC","port":"80"}]})",
                  "devices[0].port: expected an integer"},

@@ -208,6 +208,19 @@ TEST_F(ConfigStoreTest, BadFileIsReportedAndKeptOnSave)
     EXPECT_TRUE(reread.IsLoaded());
 }
 
+TEST_F(ConfigStoreTest, FileThatWouldNotReadBackIsKeptOnSave)
+{
+    // The parser takes text after the root when a stray end tag follows it, but
+    // drops the tag on writing, and the written file no longer parses.
+    const std::string text = "<Setting><UIConfig><Port value=\"8080\"/></UIConfig></Setting>x</Setting>";
+    Write(text);
+    auto store = LoadStore();
+    EXPECT_EQ(8080, store->GetValues().Port);
+    EXPECT_FALSE(store->Save());
+    EXPECT_EQ(text, Read(path));
+    EXPECT_FALSE(fs::exists(path + ".tmp"));
+}
+
 TEST_F(ConfigStoreTest, MissingFileIsReported)
 {
     CConfigXMLPersistImp store((dir / "none.xml").string().c_str());

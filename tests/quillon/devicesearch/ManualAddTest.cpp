@@ -105,6 +105,10 @@ TEST(ManualAddParseTest, RepliesAndInterfaces)
     EXPECT_EQ(ParseDeviceClass(R"({"params":{"type":5}})"), "");
     EXPECT_EQ(ParseDeviceClass(R"({"params":{"type":""}})"), "");
     EXPECT_EQ(ParseDeviceClass(R"([1,2])"), "");
+    // A reply nested deeper than the JSON reader allows is refused, not thrown.
+    const std::string deep = "{\"params\":" + std::string(2000, '[');
+    EXPECT_EQ(ParseDeviceClass(deep.c_str()), "");
+    EXPECT_EQ(ParseAolPort(deep.c_str()), 0);
 
     auto network = std::make_shared<tagCFG_NETWORK_INFO>();
     std::memset(network.get(), 0, sizeof(*network));

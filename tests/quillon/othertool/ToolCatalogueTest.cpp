@@ -94,4 +94,19 @@ TEST_F(ToolCatalogueTest, AnUnreadableFileIsLeftAlone)
     EXPECT_EQ("<Setting><APPConfig>", Read(QString::fromStdString(Path())));
 }
 
+TEST_F(ToolCatalogueTest, AFileThatWouldNotReadBackIsNotReplaced)
+{
+    // The parser takes text after the root when a stray end tag follows it, but
+    // drops the tag on writing, and the written file no longer parses.
+    const QByteArray text = "<Setting><APPConfig><APP Name=\"A\"/></APPConfig></Setting>x</Setting>";
+    Write(QString::fromStdString(Path()), text);
+    std::vector<AppInf> list;
+    ASSERT_TRUE(CToolCatalogue::Load(Path(), &list));
+    ASSERT_EQ(1u, list.size());
+    list.push_back(Tool(u"B"));
+    EXPECT_FALSE(CToolCatalogue::Save(Path(), list));
+    EXPECT_EQ(text, Read(QString::fromStdString(Path())));
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(Path() + ".tmp")));
+}
+
 } // namespace

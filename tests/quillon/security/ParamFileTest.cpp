@@ -105,6 +105,10 @@ TEST_F(ParamFileTest, MissingOrOversizedFileGivesZero)
     EXPECT_FALSE(parsed);
     WriteFile(dir_ / "Big_1.json", std::string(F6_PARAM_FILE_MAX, 'A'));
     EXPECT_EQ(ReturnF6ConfigParamsNum(dir_ / "Big.json", rules, text.data(), &parsed), 0);
+    // A text nested deeper than the JSON reader allows counts as not parsed.
+    WriteFile(dir_ / "Deep_1.json", EncryptConfigText(std::string(2000, '['), dir_ / "nullvalue.png"));
+    EXPECT_EQ(ReturnF6ConfigParamsNum(dir_ / "Deep.json", rules, text.data(), &parsed), 0);
+    EXPECT_FALSE(parsed);
 }
 
 TEST(SkinFile, FirstSubfolderThreeLevelsUp)
@@ -152,6 +156,9 @@ TEST(RequestTemplate, ParsesMethodsNameAndKeys)
     EXPECT_FALSE(ParseF6RequestTemplate(Dup("{not json"), get, set, name, apply, keys, types, empties));
     EXPECT_FALSE(ParseF6RequestTemplate(Dup(R"({"method_get":5})"), get, set, name, apply, keys, types, empties));
     EXPECT_FALSE(ParseF6RequestTemplate(nullptr, get, set, name, apply, keys, types, empties));
+    // Nesting deeper than the JSON reader allows is refused, not thrown.
+    EXPECT_FALSE(ParseF6RequestTemplate(Dup(std::string(2000, '[').c_str()), get, set, name, apply, keys, types,
+                                        empties));
 }
 
 Json::Value Parse(const std::string& text)
@@ -243,6 +250,8 @@ TEST_F(CgiRowsTest, InterfaceJsonRows)
     ASSERT_EQ(LoadGuiSettingsJson(rows, 1), 1);
     EXPECT_STREQ(rows[0].szName, "Zh");
     WriteFile("Config/Interface.json", "{broken");
+    EXPECT_EQ(LoadGuiSettingsJson(rows), 0);
+    WriteFile("Config/Interface.json", "{\"gui_settings\":" + std::string(2000, '['));
     EXPECT_EQ(LoadGuiSettingsJson(rows), 0);
 }
 
