@@ -855,22 +855,30 @@ void CSearchDevEventImp::ManualAddByAddress(std::string address)
         {BusyQuestion::CloudStopPending, u"Upgrade stoping,please wait...", false}
 
 
+// Delete and Manual Add refuse while any of these runs, in this order.
+bool CSearchDevEventImp::PassListChangeChecks(const std::shared_ptr<CDeviceListUILogic>& list)
+{
+    if (!PassBusyChecks({DELETE_SERIES}))
+        return false;
+    if (list->IsSearching()) {
+        Message(u"Searching,please wait...", MainWnd());
+        return false;
+    }
+    if (list->IsManualAdding()) {
+        Message(u"Manual add,please wait...", MainWnd());
+        return false;
+    }
+    return PassBusyChecks({{BusyQuestion::Configuration, u"Setting,please wait...", true},
+                           {BusyQuestion::BatchSetting, u"Batch Setting,please wait...", false},
+                           {BusyQuestion::ModifyIP, u"Modifying,please wait...", false},
+                           {BusyQuestion::FirmwareUpgrade, u"Upgrading,please wait...", false},
+                           {BusyQuestion::CGIBatch, u"CGI configuration in progress, please wait...", false}});
+}
+
 void CSearchDevEventImp::OnBtnManualAdd()
 {
     auto list = DeviceList();
-    if (!list)
-        return;
-    if (!PassBusyChecks({DELETE_SERIES}))
-        return;
-    if (list->IsSearching())
-        return Message(u"Searching,please wait...", MainWnd());
-    if (list->IsManualAdding())
-        return Message(u"Manual add,please wait...", MainWnd());
-    if (!PassBusyChecks({{BusyQuestion::Configuration, u"Setting,please wait...", true},
-                         {BusyQuestion::BatchSetting, u"Batch Setting,please wait...", false},
-                         {BusyQuestion::ModifyIP, u"Modifying,please wait...", false},
-                         {BusyQuestion::FirmwareUpgrade, u"Upgrading,please wait...", false},
-                         {BusyQuestion::CGIBatch, u"CGI configuration in progress, please wait...", false}}))
+    if (!list || !PassListChangeChecks(list))
         return;
     list->StopSearch(false);
     if (auto frame = m_pMainFrame.lock())
@@ -880,19 +888,7 @@ void CSearchDevEventImp::OnBtnManualAdd()
 void CSearchDevEventImp::OnBtnDelete()
 {
     auto list = DeviceList();
-    if (!list)
-        return;
-    if (!PassBusyChecks({DELETE_SERIES}))
-        return;
-    if (list->IsSearching())
-        return Message(u"Searching,please wait...", MainWnd());
-    if (list->IsManualAdding())
-        return Message(u"Manual add,please wait...", MainWnd());
-    if (!PassBusyChecks({{BusyQuestion::Configuration, u"Setting,please wait...", true},
-                         {BusyQuestion::BatchSetting, u"Batch Setting,please wait...", false},
-                         {BusyQuestion::ModifyIP, u"Modifying,please wait...", false},
-                         {BusyQuestion::FirmwareUpgrade, u"Upgrading,please wait...", false},
-                         {BusyQuestion::CGIBatch, u"CGI configuration in progress, please wait...", false}}))
+    if (!list || !PassListChangeChecks(list))
         return;
     DeleteSelectedDevices();
 }

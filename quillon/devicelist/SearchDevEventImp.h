@@ -159,6 +159,7 @@ private:
     };
     // Asks the questions in order; the first busy one shows its text and returns false.
     bool PassBusyChecks(std::initializer_list<BusyCheck> checks);
+    bool PassListChangeChecks(const std::shared_ptr<CDeviceListUILogic>& list);
     bool IsBusy(BusyQuestion question);
     void Message(const char16_t* text, void* parent, int type = 0, int* result = nullptr);
     void* PageWnd();
