@@ -942,16 +942,24 @@ void CSearchDevEventImp::OnBtnActivate()
     Message(kNotAvailable, PageWnd());
 }
 
-void CSearchDevEventImp::OnBtnBatchModifyIP()
+// Batch Modify IP and Modify Password refuse while any of these runs, in this order.
+bool CSearchDevEventImp::PassModifyChecks()
 {
     if (!PassBusyChecks({{BusyQuestion::ModifyIP, u"Modifying,please wait...", false},
                          {BusyQuestion::FirmwareUpgrade, u"Now upgrading,please wait...", false},
                          {BusyQuestion::CGIBatch, u"CGI configuration in progress, please wait...", false}}))
-        return;
+        return false;
     auto list = DeviceList();
-    if (list && list->IsManualAdding())
-        return Message(u"Manual add,please wait...", MainWnd());
-    if (!PassBusyChecks({DELETE_SERIES}))
+    if (list && list->IsManualAdding()) {
+        Message(u"Manual add,please wait...", MainWnd());
+        return false;
+    }
+    return PassBusyChecks({DELETE_SERIES});
+}
+
+void CSearchDevEventImp::OnBtnBatchModifyIP()
+{
+    if (!PassModifyChecks())
         return;
     m_bSingleModifyIP = false;
     if (CountCheckedRows() == 0)
@@ -962,14 +970,7 @@ void CSearchDevEventImp::OnBtnBatchModifyIP()
 
 void CSearchDevEventImp::OnBtnModifyPwd()
 {
-    if (!PassBusyChecks({{BusyQuestion::ModifyIP, u"Modifying,please wait...", false},
-                         {BusyQuestion::FirmwareUpgrade, u"Now upgrading,please wait...", false},
-                         {BusyQuestion::CGIBatch, u"CGI configuration in progress, please wait...", false}}))
-        return;
-    auto list = DeviceList();
-    if (list && list->IsManualAdding())
-        return Message(u"Manual add,please wait...", MainWnd());
-    if (!PassBusyChecks({DELETE_SERIES}))
+    if (!PassModifyChecks())
         return;
     if (CountCheckedRows() == 0)
         return Message(u"Please select one device to modify password at least.", PageWnd());

@@ -160,6 +160,7 @@ private:
     // Asks the questions in order; the first busy one shows its text and returns false.
     bool PassBusyChecks(std::initializer_list<BusyCheck> checks);
     bool PassListChangeChecks(const std::shared_ptr<CDeviceListUILogic>& list);
+    bool PassModifyChecks();
     bool IsBusy(BusyQuestion question);
     void Message(const char16_t* text, void* parent, int type = 0, int* result = nullptr);
     void* PageWnd();

@@ -170,22 +170,11 @@ CDetialsResDlgEventImp::~CDetialsResDlgEventImp()
 
 void CDetialsResDlgEventImp::CreateDlg()
 {
-    DialogStyle style;
-    SetDialogFrameStyle(&style);
     void* parent = nullptr;
     if (auto frame = m_mainFrame.lock())
         parent = frame->GetMainWnd();
-    m_pDialog = CreateSFDialog(this, parent, 0);
-    if (!m_pDialog)
-        return;
+    m_pDialog = CreateFramedDialog(this, parent, u"Details", kWidth, kHeight);
     m_dialogWidget = dynamic_cast<QWidget*>(m_pDialog);
-    m_pDialog->SetSkin(&style);
-    m_pDialog->Create(u"Details", parent);
-    m_pDialog->SetWindowTextW(GetLangText(u"Details"));
-    m_pDialog->MoveWindow(0, 0, kWidth, kHeight);
-    m_pDialog->CenterWindow(nullptr);
-    m_pDialog->SetDrawBackGround(1);
-    m_pDialog->ShowWindow(0);
 }
 
 int CDetialsResDlgEventImp::OnInitDialog(int fromCreate)

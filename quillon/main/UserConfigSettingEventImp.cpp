@@ -81,22 +81,11 @@ void CUserConfigSettingEventImp::AddBusyCheck(int order, std::function<bool()> i
 
 void CUserConfigSettingEventImp::CreateDlg()
 {
-    DialogStyle style;
-    SetDialogFrameStyle(&style);
     void* parent = nullptr;
     if (auto frame = m_mainFrame.lock())
         parent = frame->GetMainWnd();
-    m_pDialog = CreateSFDialog(this, parent, 0);
-    if (!m_pDialog)
-        return;
+    m_pDialog = CreateFramedDialog(this, parent, u"Setting", m_nWidth, m_nHeight);
     m_dialogWidget = dynamic_cast<QWidget*>(m_pDialog);
-    m_pDialog->SetSkin(&style);
-    m_pDialog->Create(u"Setting", parent);
-    m_pDialog->SetWindowTextW(GetLangText(u"Setting"));
-    m_pDialog->MoveWindow(0, 0, m_nWidth, m_nHeight);
-    m_pDialog->CenterWindow(nullptr);
-    m_pDialog->SetDrawBackGround(1);
-    m_pDialog->ShowWindow(0);
 }
 
 int CUserConfigSettingEventImp::OnInitDialog(int fromCreate)
