@@ -163,6 +163,11 @@ void CopyOut(const std::string& text, char* buffer, uint32_t bufferSize) {
 
 } // namespace
 
+namespace corvalink {
+// Lets the entry points of other files report the calling thread's failure.
+void SetThreadLastError(uint32_t error) { t_lastError = error; }
+} // namespace corvalink
+
 extern "C" {
 
 // ---------------------------------------------------------------------------
