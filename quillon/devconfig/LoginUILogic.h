@@ -28,6 +28,8 @@ public:
     CLoginUILogic& operator=(const CLoginUILogic&) = delete;
 
     int32_t Init();
+    // The window that shows the session (the configuration window once it exists).
+    void SetHost(const std::weak_ptr<ISessionHost>& host) { m_host = host; }
 
     // Accessors.
     int32_t GetDevLoginHandle() const;
