@@ -1,4 +1,4 @@
-#include "devicesearch/DeviceFilter.h"
+#include "devicelist/DeviceFilter.h"
 #include "helper/InputCheck.h"
 #include <strings.h>
 

@@ -1,4 +1,4 @@
-#include "devicesearch/DeviceInfo.h"
+#include "devicelist/DeviceInfo.h"
 #include <cstdio>
 #include <cstring>
 

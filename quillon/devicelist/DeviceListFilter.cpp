@@ -1,5 +1,5 @@
-#include "devicesearch/DeviceListFilter.h"
-#include "devicesearch/DeviceInfo.h"
+#include "devicelist/DeviceListFilter.h"
+#include "devicelist/DeviceInfo.h"
 #include "helper/DevTypeHelper.h"
 #include "helper/TextConvert.h"
 

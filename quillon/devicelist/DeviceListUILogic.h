@@ -4,9 +4,9 @@
 // request, keeps the password-reset page's list, and starts and stops the
 // searches of its worker. Everything runs on loop 1 except the duplicate
 // screen (IsDeviceReported / ClearReportedDevices), which has its own lock.
-#include "devicesearch/DeviceInfo.h"
-#include "devicesearch/DeviceRecordIndex.h"
-#include "devicesearch/IDeviceListHost.h"
+#include "devicelist/DeviceInfo.h"
+#include "devicelist/DeviceRecordIndex.h"
+#include "devicelist/IDeviceListHost.h"
 #include <cstdint>
 #include <functional>
 #include <memory>

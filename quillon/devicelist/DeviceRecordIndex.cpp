@@ -1,4 +1,4 @@
-#include "devicesearch/DeviceRecordIndex.h"
+#include "devicelist/DeviceRecordIndex.h"
 #include <algorithm>
 
 void CDeviceRecordIndex::Clear()

@@ -2,7 +2,7 @@
 // Lookup tables beside a list of device records, so that merging an answer,
 // finding an address conflict or a duplicate does not walk the whole list.
 // The owner keeps the tables in step with the list it indexes.
-#include "devicesearch/DeviceInfo.h"
+#include "devicelist/DeviceInfo.h"
 #include <cstdint>
 #include <string>
 #include <unordered_map>

@@ -1,6 +1,6 @@
 #pragma once
 // What the device list asks of the cloud upgrade page.
-#include "devicesearch/DeviceInfo.h"
+#include "devicelist/DeviceInfo.h"
 
 class ICloudUpgradePage
 {

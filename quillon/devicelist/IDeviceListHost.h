@@ -1,17 +1,17 @@
 #pragma once
 // The main window as the device list sees it: its pages (each may be missing,
 // then the call is skipped), its messages and the manual-add dialog's input.
-#include "devicesearch/ICGICommandsPage.h"
-#include "devicesearch/ICloudUpgradePage.h"
-#include "devicesearch/IDevConfigPage.h"
-#include "devicesearch/IPwdResetPage.h"
-#include "devicesearch/ISearchDevPage.h"
-#include "devicesearch/ISysConfigPage.h"
-#include "devicesearch/ITemplateLoadPage.h"
-#include "devicesearch/ITemplatePage.h"
-#include "devicesearch/IToolBar.h"
-#include "devicesearch/IUpgradePage.h"
-#include "devicesearch/IVDPConfigPage.h"
+#include "devicelist/ICGICommandsPage.h"
+#include "devicelist/ICloudUpgradePage.h"
+#include "devicelist/IDevConfigPage.h"
+#include "devicelist/IPwdResetPage.h"
+#include "devicelist/ISearchDevPage.h"
+#include "devicelist/ISysConfigPage.h"
+#include "devicelist/ITemplateLoadPage.h"
+#include "devicelist/ITemplatePage.h"
+#include "devicelist/IToolBar.h"
+#include "devicelist/IUpgradePage.h"
+#include "devicelist/IVDPConfigPage.h"
 #include <memory>
 #include <string>
 

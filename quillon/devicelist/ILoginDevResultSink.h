@@ -2,7 +2,7 @@
 // Where the manual add's worker posts its results (loop 1): the manual-add
 // dialog implements it.
 #include "corvalink/corvalink.h"
-#include "devicesearch/ManualAddRecords.h"
+#include "devicelist/ManualAddRecords.h"
 #include <memory>
 
 class ILoginDevResultSink

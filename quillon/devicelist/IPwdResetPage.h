@@ -1,6 +1,6 @@
 #pragma once
 // What the device list asks of the password-reset page.
-#include "devicesearch/DeviceInfo.h"
+#include "devicelist/DeviceInfo.h"
 #include <string>
 
 class IPwdResetPage

@@ -1,7 +1,7 @@
 #pragma once
 // What the device list asks of the device list page. Rows and devices belong
 // together by the ip text (exact) and the MAC text (letter case ignored).
-#include "devicesearch/DeviceInfo.h"
+#include "devicelist/DeviceInfo.h"
 #include <string>
 
 class ISearchDevPage

@@ -1,6 +1,6 @@
 #pragma once
 // What the device list asks of the template manager's device choice (rebuild of page 5).
-#include "devicesearch/DeviceInfo.h"
+#include "devicelist/DeviceInfo.h"
 #include <string>
 
 class ITemplateLoadPage

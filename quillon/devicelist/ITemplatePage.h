@@ -1,6 +1,6 @@
 #pragma once
 // What the device list asks of the apply-template page (rebuild of page 4).
-#include "devicesearch/DeviceInfo.h"
+#include "devicelist/DeviceInfo.h"
 
 class ITemplatePage
 {

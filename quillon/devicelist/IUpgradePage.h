@@ -1,6 +1,6 @@
 #pragma once
 // What the device list asks of the firmware upgrade page.
-#include "devicesearch/DeviceInfo.h"
+#include "devicelist/DeviceInfo.h"
 #include <string>
 
 class IUpgradePage

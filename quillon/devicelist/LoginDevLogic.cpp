@@ -1,6 +1,6 @@
-#include "devicesearch/LoginDevLogic.h"
+#include "devicelist/LoginDevLogic.h"
 #include "base/SFTraceLog.h"
-#include "devicesearch/DeviceInfo.h"
+#include "devicelist/DeviceInfo.h"
 #include "helper/DeviceLogin.h"
 #include "helper/TaskTrace.h"
 #include "tamblix.h"

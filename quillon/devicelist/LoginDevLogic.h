@@ -3,7 +3,7 @@
 // reads five sets of facts about the device and logs out. Every task posts
 // its result to the dialog on loop 1, also when a read fails.
 #include "corvalink/corvalink.h"
-#include "devicesearch/ILoginDevResultSink.h"
+#include "devicelist/ILoginDevResultSink.h"
 #include <functional>
 #include <memory>
 #include <string>

@@ -1,4 +1,4 @@
-#include "devicesearch/SearchAccount.h"
+#include "devicelist/SearchAccount.h"
 #include "config/UIConfigStore.h"
 #include "helper/TextConvert.h"
 #include <QHostAddress>

@@ -4,7 +4,7 @@
 // the IP-range search in chunks of at most 255 addresses on threads of their
 // own; and the refresh of hand-added devices before a new search. Answers
 // arrive on the library's threads and are posted to the device list on loop 1.
-#include "devicesearch/DeviceInfo.h"
+#include "devicelist/DeviceInfo.h"
 #include <atomic>
 #include <cstdint>
 #include <memory>

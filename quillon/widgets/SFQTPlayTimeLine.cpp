@@ -1,4 +1,4 @@
-#include "widgets/SFQtPlayProgressPanel.h"
+#include "widgets/SFQTPlayTimeLine.h"
 
 #include "widgets/PlayProgressModel.h"
 #include "widgets/SFQTPlayProgressPanel.h"

@@ -1,4 +1,4 @@
-#include "FakeWidgets.h"
+#include "fakes/RecordingWidgets.h"
 
 #include "helper/ui/MessageBox.h"
 #include "helper/ui/SkinnedControls.h"

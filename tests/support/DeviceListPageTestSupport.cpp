@@ -1,4 +1,4 @@
-#include "PageFixture.h"
+#include "support/DeviceListPageTestSupport.h"
 #include "config/UIConfigStore.h"
 #include "widgets/SFListItemNotice.h"
 #include <QDialog>

@@ -3,12 +3,12 @@
 // the busy flags of the other pages; loops 1 and 3 run when the test pumps
 // them; message boxes are recorded instead of shown.
 #include "corvalink/CorvaControl.h"
-#include "devicelist/ISearchDevHost.h"
-#include "devicelist/LoginDevEventImp.h"
-#include "devicelist/SearchDevEventImp.h"
-#include "devicesearch/DeviceListUILogic.h"
-#include "devicesearch/IDeviceListHost.h"
-#include "devicesearch/SearchAccount.h"
+#include "devicelist/ui/ISearchDevHost.h"
+#include "devicelist/ui/LoginDevEventImp.h"
+#include "devicelist/ui/SearchDevEventImp.h"
+#include "devicelist/DeviceListUILogic.h"
+#include "devicelist/IDeviceListHost.h"
+#include "devicelist/SearchAccount.h"
 #include "threadtaskbase/SFMessageLoopManager.h"
 #include <QApplication>
 #include <QTimer>

@@ -2,9 +2,9 @@
 // Shared helpers of the device search tests: driverless loops 1 and 3 that the
 // test pumps itself, a main window with recording pages, and answer records.
 #include "config/UIConfigStore.h"
-#include "devicesearch/DeviceListFilter.h"
-#include "devicesearch/DeviceListUILogic.h"
-#include "devicesearch/SearchAccount.h"
+#include "devicelist/DeviceListFilter.h"
+#include "devicelist/DeviceListUILogic.h"
+#include "devicelist/SearchAccount.h"
 #include "threadtaskbase/SFMessageLoopManager.h"
 #include <gtest/gtest.h>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "TestUtil.h"
+#include "support/FileTestSupport.h"
 
 #include <cstdio>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "MouseEvents.h"
+#include "support/MouseTestSupport.h"
 
 #include <QApplication>
 #include <QMouseEvent>

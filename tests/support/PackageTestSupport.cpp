@@ -1,4 +1,4 @@
-#include "PackageBuilder.h"
+#include "support/PackageTestSupport.h"
 
 #include <QDir>
 #include <QFile>

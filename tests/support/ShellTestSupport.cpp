@@ -1,4 +1,4 @@
-#include "ShellTestSupport.h"
+#include "support/ShellTestSupport.h"
 
 #include "threadtaskbase/SFMessageLoopManager.h"
 #include "threadtaskbase/SFSystem.h"

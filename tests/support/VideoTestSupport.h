@@ -9,7 +9,7 @@
 #include <QStringList>
 #include <QWidget>
 
-#include "MouseEvents.h"
+#include "support/MouseTestSupport.h"
 #include "widgets/SFVideoWindow.h"
 
 

@@ -1,8 +1,8 @@
 // Merging search answers into the device list and applying the list page's
 // filter. Per answer the time must stay flat as the list grows.
-#include "devicesearch/DeviceListFilter.h"
-#include "devicesearch/DeviceListUILogic.h"
-#include "devicesearch/SearchAccount.h"
+#include "devicelist/DeviceListFilter.h"
+#include "devicelist/DeviceListUILogic.h"
+#include "devicelist/SearchAccount.h"
 #include <benchmark/benchmark.h>
 #include <cstdio>
 

@@ -1,8 +1,8 @@
-#include "devicelist/DeviceListModule.h"
-#include "devicelist/LoginDevEventImp.h"
-#include "devicelist/SearchDevEventImp.h"
-#include "devicelist/UserSearchSettingEventImp.h"
-#include "devicesearch/DeviceListUILogic.h"
+#include "devicelist/ui/DeviceListModule.h"
+#include "devicelist/ui/LoginDevEventImp.h"
+#include "devicelist/ui/SearchDevEventImp.h"
+#include "devicelist/ui/UserSearchSettingEventImp.h"
+#include "devicelist/DeviceListUILogic.h"
 #include "helper/ui/MessageBox.h"
 
 namespace {

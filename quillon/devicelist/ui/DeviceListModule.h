@@ -5,8 +5,8 @@
 // window, the count badge and busy indicator, module stop reports, posted
 // message boxes). The main window reaches the two pages as page adapters and
 // the search through IDeviceSearchControl.
-#include "devicelist/ISearchDevHost.h"
-#include "devicesearch/IDeviceListHost.h"
+#include "devicelist/ui/ISearchDevHost.h"
+#include "devicelist/IDeviceListHost.h"
 #include "main/MainFramePage.h"
 #include "main/ShellHooks.h"
 #include <functional>

@@ -1,8 +1,8 @@
 // The device list page (page 0), the search settings page (page 12) and the
 // manual add dialog join the main window here; they live in quillon/devicelist.
-#include "devicelist/DeviceListModule.h"
-#include "devicelist/SearchDevEventImp.h"
-#include "devicelist/UserSearchSettingEventImp.h"
+#include "devicelist/ui/DeviceListModule.h"
+#include "devicelist/ui/SearchDevEventImp.h"
+#include "devicelist/ui/UserSearchSettingEventImp.h"
 #include "main/MainFrameEventImp.h"
 #include "main/MainFramePage.h"
 #include "main/ProgramStart.h"

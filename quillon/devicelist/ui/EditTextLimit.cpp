@@ -1,4 +1,4 @@
-#include "devicelist/EditTextLimit.h"
+#include "devicelist/ui/EditTextLimit.h"
 #include "helper/TextConvert.h"
 
 void LimitEditUtf8(CSFEditCtrl* field, const char16_t* text, size_t maxBytes)

@@ -4,9 +4,9 @@
 // The worker's results come back here on loop 1; the last of the five reads
 // builds the device's record and hands it to the device list, or falls back
 // to a search of the typed address. Interface thread only.
-#include "devicelist/ISearchDevHost.h"
-#include "devicesearch/DeviceInfo.h"
-#include "devicesearch/ILoginDevResultSink.h"
+#include "devicelist/ui/ISearchDevHost.h"
+#include "devicelist/DeviceInfo.h"
+#include "devicelist/ILoginDevResultSink.h"
 #include "widgets/SFWidgetFacade.h"
 #include <functional>
 #include <memory>

@@ -6,8 +6,8 @@
 // The device list itself belongs to CDeviceListUILogic; the page only shows
 // it and finds a row's device again by its address and MAC texts.
 // Interface thread only.
-#include "devicelist/ISearchDevHost.h"
-#include "devicesearch/ISearchDevPage.h"
+#include "devicelist/ui/ISearchDevHost.h"
+#include "devicelist/ISearchDevPage.h"
 #include "main/MainFramePage.h"
 #include "widgets/SFWidgetFacade.h"
 #include <functional>

@@ -4,7 +4,7 @@
 // 1000 addresses, or both). OK checks the input, writes the settings store,
 // hands the new search to the device list page, starts it and saves the file.
 // Interface thread only.
-#include "devicelist/ISearchDevHost.h"
+#include "devicelist/ui/ISearchDevHost.h"
 #include "main/MainFramePage.h"
 #include "widgets/SFWidgetFacade.h"
 #include <functional>

@@ -1,4 +1,4 @@
-#include "main/MsgDlgEventImp.h"
+#include "helper/ui/MsgDlgEventImp.h"
 
 #include "helper/LangText.h"
 #include "helper/ui/SkinnedControls.h"

@@ -1,4 +1,4 @@
-#include "othertool/OtherToolEventImp.h"
+#include "othertool/ui/OtherToolEventImp.h"
 
 #include "base/SFTraceLog.h"
 #include "config/UIConfigStore.h"

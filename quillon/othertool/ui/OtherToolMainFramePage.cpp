@@ -2,7 +2,7 @@
 // this library whole, so nothing needs to name this file.
 #include "helper/ProgramDir.h"
 #include "main/MainFrameEventImp.h"
-#include "othertool/OtherToolEventImp.h"
+#include "othertool/ui/OtherToolEventImp.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // The device list: merging answers, conflicts, page rebuilds, the reset list,
 // deletion and the page filter.
-#include "DeviceSearchFixture.h"
-#include "devicesearch/DeviceFilter.h"
-#include "devicesearch/SearchDevLogic.h"
+#include "support/DeviceListTestSupport.h"
+#include "devicelist/DeviceFilter.h"
+#include "devicelist/SearchDevLogic.h"
 #include "corvalink/CorvaControl.h"
 #include <functional>
 #include <set>

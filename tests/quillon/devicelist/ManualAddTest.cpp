@@ -1,10 +1,10 @@
 // Adding devices by hand: the login worker and its five reads against a
 // virtual device, and the device list's side (search by address, duplicates,
 // platform placeholder, failure message).
-#include "DeviceSearchFixture.h"
+#include "support/DeviceListTestSupport.h"
 #include "corvalink/CorvaControl.h"
-#include "devicesearch/LoginDevLogic.h"
-#include "devicesearch/SearchDevLogic.h"
+#include "devicelist/LoginDevLogic.h"
+#include "devicelist/SearchDevLogic.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // The search worker against fleets of virtual devices: broadcast searches on
 // several local addresses, range searches in chunks, duplicate answers, kept
 // hand-added devices and the range checks.
-#include "DeviceSearchFixture.h"
+#include "support/DeviceListTestSupport.h"
 #include "corvalink/CorvaControl.h"
-#include "devicesearch/SearchDevLogic.h"
+#include "devicelist/SearchDevLogic.h"
 #include <chrono>
 #include <set>
 #include <sstream>

@@ -1,5 +1,5 @@
 // The device list CSV file and the page's export and import.
-#include "PageFixture.h"
+#include "support/DeviceListPageTestSupport.h"
 #include "devicelist/DeviceListCsvFile.h"
 #include <QFileDialog>
 #include <QLineEdit>

@@ -1,8 +1,8 @@
 // The manual add dialog: field checks, port normalising, login failures and a
 // whole manual add against a virtual device.
-#include "PageFixture.h"
-#include "devicelist/LoginDevEventImp.h"
-#include "devicesearch/LoginDevLogic.h"
+#include "support/DeviceListPageTestSupport.h"
+#include "devicelist/ui/LoginDevEventImp.h"
+#include "devicelist/LoginDevLogic.h"
 #include <cstring>
 
 class ManualAddDialogTest : public PageTest

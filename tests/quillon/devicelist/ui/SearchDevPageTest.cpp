@@ -1,6 +1,6 @@
 // The device list page: search results, filters, sorting, deleting, busy refusals.
-#include "PageFixture.h"
-#include "devicelist/DetialsDlgEventImp.h"
+#include "support/DeviceListPageTestSupport.h"
+#include "devicelist/ui/DetialsDlgEventImp.h"
 #include <QDialog>
 #include <QHeaderView>
 #include <QLabel>

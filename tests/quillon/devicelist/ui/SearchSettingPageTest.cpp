@@ -1,8 +1,8 @@
 // The search settings page: range checks, account checks, what reaches the
 // device list page and the settings file.
-#include "PageFixture.h"
+#include "support/DeviceListPageTestSupport.h"
 #include "config/UIConfigStore.h"
-#include "devicelist/UserSearchSettingEventImp.h"
+#include "devicelist/ui/UserSearchSettingEventImp.h"
 #include "helper/TextConvert.h"
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,10 +1,10 @@
 // The message box: layout by type and message length, and how each way of
 // ending it answers.
-#include "ShellTestSupport.h"
+#include "support/ShellTestSupport.h"
 
 #include "helper/ui/DialogFrame.h"
 #include "helper/ui/MessageBox.h"
-#include "main/MsgDlgEventImp.h"
+#include "helper/ui/MsgDlgEventImp.h"
 
 #include <QAbstractButton>
 #include <QTimer>

@@ -1,5 +1,5 @@
 // Export path and CGI command checks and the messages they show.
-#include "FakeWidgets.h"
+#include "fakes/RecordingWidgets.h"
 
 #include "helper/ui/PathCheck.h"
 

@@ -1,6 +1,6 @@
 // Each standard control helper makes its control with the fixed size, skin and
 // colours, calling the facade in the documented order.
-#include "FakeWidgets.h"
+#include "fakes/RecordingWidgets.h"
 
 #include "helper/ui/DialogFrame.h"
 #include "helper/ui/ListItemText.h"

@@ -1,9 +1,9 @@
 // The other tools page inside the real main window: created as page 9,
 // placed in the page rectangle and shown by the page switch.
-#include "ShellTestSupport.h"
+#include "support/ShellTestSupport.h"
 
 #include "main/MainFrameEventImp.h"
-#include "othertool/OtherToolEventImp.h"
+#include "othertool/ui/OtherToolEventImp.h"
 
 #include <gtest/gtest.h>
 

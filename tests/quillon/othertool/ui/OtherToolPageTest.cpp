@@ -1,9 +1,9 @@
 // The other tools page on the offscreen platform: tiles from the catalogue,
 // edit mode, and the install, upgrade and remove flows with the worker on a
 // real loop 3 and its result on loop 1. Dialogs are answered by the test.
-#include "PackageBuilder.h"
+#include "support/PackageTestSupport.h"
 
-#include "othertool/OtherToolEventImp.h"
+#include "othertool/ui/OtherToolEventImp.h"
 #include "othertool/ToolCatalogue.h"
 #include "othertool/ToolPackage.h"
 #include "threadtaskbase/SFMessageLoopManager.h"

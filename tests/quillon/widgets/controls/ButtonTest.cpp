@@ -1,5 +1,5 @@
 // Image push button, check box and radio box.
-#include "ControlsTestSupport.h"
+#include "support/ControlsTestSupport.h"
 
 #include "widgets/CsBtnLabel.h"
 #include "widgets/SFQTButton.h"

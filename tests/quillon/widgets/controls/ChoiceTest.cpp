@@ -1,5 +1,5 @@
 // Combo box, list box, spin box and date-time edit.
-#include "ControlsTestSupport.h"
+#include "support/ControlsTestSupport.h"
 
 #include "widgets/SFQTComboBox.h"
 #include "widgets/SFQTDateTimeCtrl.h"

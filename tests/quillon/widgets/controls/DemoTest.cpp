@@ -1,7 +1,7 @@
 // Renders a settings page made of the controls with the shipped pictures, and
 // keeps the screenshot beside the test for a look.
-#include "ControlsTestSupport.h"
-#include "ResourceFolderScope.h"
+#include "support/ControlsTestSupport.h"
+#include "support/ResourceTestSupport.h"
 
 #include "widgets/SFQTButton.h"
 #include "widgets/SFQTCheckBox.h"

@@ -1,5 +1,5 @@
 // Line edit, multi-line edit with completion list, IP address control.
-#include "ControlsTestSupport.h"
+#include "support/ControlsTestSupport.h"
 
 #include "widgets/IPFieldItem.h"
 #include "widgets/SFQTEditCtrl.h"

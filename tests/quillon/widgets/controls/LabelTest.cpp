@@ -1,5 +1,5 @@
 // Static text, picture label and the zoomable picture viewer.
-#include "ControlsTestSupport.h"
+#include "support/ControlsTestSupport.h"
 
 #include "widgets/SFQTPictureCtrl.h"
 #include "widgets/SFQTPictureCtrlEx.h"

@@ -1,7 +1,7 @@
 // A page written as the program writes them: a view whose controller is the
 // sink of its controls and maps their commands. A user action reaches the
 // controller through the sink first and then through the message map.
-#include "ControlsTestSupport.h"
+#include "support/ControlsTestSupport.h"
 
 #include "widgets/SFEventBase.h"
 #include "widgets/SFQTButton.h"

@@ -1,5 +1,5 @@
 // Progress bar, slider with its style, range slider.
-#include "ControlsTestSupport.h"
+#include "support/ControlsTestSupport.h"
 
 #include "widgets/QSliderExStyle.h"
 #include "widgets/SFQTProgressCtrl.h"

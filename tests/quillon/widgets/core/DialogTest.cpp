@@ -9,7 +9,7 @@
 #include <QUrl>
 #include <vector>
 
-#include "WidgetTestUtil.h"
+#include "support/WidgetTestSupport.h"
 #include "widgets/SFCustomEvent.h"
 #include "widgets/SFQTDialog.h"
 

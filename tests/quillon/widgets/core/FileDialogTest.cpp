@@ -7,7 +7,7 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 
-#include "WidgetTestUtil.h"
+#include "support/WidgetTestSupport.h"
 #include "widgets/SFQTFileDialog.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <QMenuBar>
 #include <vector>
 
-#include "WidgetTestUtil.h"
+#include "support/WidgetTestSupport.h"
 #include "widgets/SFCustomEvent.h"
 #include "widgets/SFQTMainWindow.h"
 

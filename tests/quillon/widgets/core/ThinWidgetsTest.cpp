@@ -9,7 +9,7 @@
 #include <QWheelEvent>
 #include <vector>
 
-#include "WidgetTestUtil.h"
+#include "support/WidgetTestSupport.h"
 #include "widgets/SFQTMenu.h"
 #include "widgets/SFQTPictureEx.h"
 #include "widgets/SFQTScrollArea.h"

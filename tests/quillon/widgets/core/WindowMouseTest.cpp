@@ -10,8 +10,8 @@
 #include <QTemporaryDir>
 #include <vector>
 
-#include "MouseEvents.h"
-#include "WidgetTestUtil.h"
+#include "support/MouseTestSupport.h"
+#include "support/WidgetTestSupport.h"
 #include "widgets/SFQTChildWnd.h"
 #include "widgets/SFQTDialog.h"
 #include "widgets/SFQTFrame.h"

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-#include "ListPage.h"
+#include "support/ListPageTestSupport.h"
 #include "widgets/SFComboBox.h"
 #include "widgets/SFQTRadioBox.h"
 #include "widgets/SFQTStyleHelper.h"

@@ -3,7 +3,7 @@
 #include <memory>
 #include <random>
 
-#include "ListPage.h"
+#include "support/ListPageTestSupport.h"
 #include "widgets/SFQTStyleHelper.h"
 
 namespace {

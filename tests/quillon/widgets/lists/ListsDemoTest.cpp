@@ -12,7 +12,7 @@
 #include "widgets/SFQTTreeCtrl.h"
 #include "widgets/SFQTView.h"
 
-#include "ResourceFolderScope.h"
+#include "support/ResourceTestSupport.h"
 
 namespace {
 

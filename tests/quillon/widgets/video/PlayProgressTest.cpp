@@ -10,14 +10,14 @@
 #include <ctime>
 #include <memory>
 
-#include "VideoTestSupport.h"
+#include "support/VideoTestSupport.h"
 #include "widgets/PlayProgressModel.h"
 #include "widgets/SFPlayControlPanel.h"
 #include "widgets/SFQTButton.h"
 #include "widgets/SFQTPlayProgressPanel.h"
 #include "widgets/SFQTSliderCtrl.h"
 #include "widgets/SFQTStyleHelper.h"
-#include "widgets/SFQtPlayProgressPanel.h"
+#include "widgets/SFQTPlayTimeLine.h"
 
 namespace {
 // Calendar values are local: the tests read them in UTC.

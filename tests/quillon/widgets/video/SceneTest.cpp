@@ -7,7 +7,7 @@
 #include <cmath>
 #include <memory>
 
-#include "VideoTestSupport.h"
+#include "support/VideoTestSupport.h"
 #include "widgets/SFQTHorizontalScene.h"
 #include "widgets/SFQTSimulationScene.h"
 #include "widgets/SFQTVideoInFocus.h"

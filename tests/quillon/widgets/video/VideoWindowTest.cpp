@@ -11,7 +11,7 @@
 #include <memory>
 #include <vector>
 
-#include "VideoTestSupport.h"
+#include "support/VideoTestSupport.h"
 #include "widgets/SFQTButton.h"
 #include "widgets/SFQTStyleHelper.h"
 #include "widgets/SFQTVideoWindow.h"

@@ -1,6 +1,6 @@
 // The user settings dialog: time-out checks, what OK stores, what closing
 // and Escape put back, the busy guard of the upgrade mode and the menu entry.
-#include "ShellTestSupport.h"
+#include "support/ShellTestSupport.h"
 
 #include "config/UIConfigStore.h"
 #include "main/MainFrameEventImp.h"

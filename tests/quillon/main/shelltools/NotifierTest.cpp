@@ -1,7 +1,7 @@
 // The notification pop-up: time-stamped rows and their tooltips, Clear,
 // showing on demand, Escape, the on-top toggles and its place beside the
 // main window.
-#include "ShellTestSupport.h"
+#include "support/ShellTestSupport.h"
 
 #include "main/MainFrameEventImp.h"
 #include "main/MessageNotifier.h"

@@ -1,7 +1,7 @@
 // The device type filter panel against a recording list page: item
 // consistency, refusals while the page is busy, the IP-version box and the
 // search box.
-#include "ShellTestSupport.h"
+#include "support/ShellTestSupport.h"
 
 #include "main/FilterMainEventImp.h"
 

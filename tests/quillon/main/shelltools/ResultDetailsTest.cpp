@@ -1,6 +1,6 @@
 // The result details dialog: the texts of every family of operations, what
 // the dialog shows after a fill, and how a run ends.
-#include "ShellTestSupport.h"
+#include "support/ShellTestSupport.h"
 
 #include "helper/ErrorText.h"
 #include "main/DetialsResDlgEventImp.h"

@@ -1,5 +1,5 @@
 // Pictures of the shell's smaller windows, written beside the test for a look.
-#include "ShellTestSupport.h"
+#include "support/ShellTestSupport.h"
 
 #include "main/DetialsResDlgEventImp.h"
 #include "main/MessageNotifier.h"
