@@ -4,6 +4,7 @@
 // named; sizes and offsets are the converters'), the picture records by
 // command number, and the program's own records.
 #include "corvalink/corvalink.h"
+#include "tamblix/NetworkRecords.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -36,32 +37,7 @@ enum ENUM_COMM_ERR { COMM_ERR_NONE = 0 };
 enum BATCH_DEVCONF_ERROR { BATCH_DEVCONF_FAILED = 1 };
 enum ENUM_ZAL_MOUDLE_TYPE { ZAL_MOUDLE_MBUS = 0, ZAL_MOUDLE_485 = 1, ZAL_MOUDLE_KEYBOARD = 2 };
 
-// "DVRIP" (30744 bytes).
-struct tagCFG_REGISTER_SERVER_ADDR {
-    int32_t nPort;
-    char szAddress[256];
-};
-struct tagCFG_REGISTER_SERVER_INFO {
-    int32_t bEnable;
-    char szDeviceID[256];
-    int32_t nServersNum;
-    tagCFG_REGISTER_SERVER_ADDR stuServers[10];
-};
-struct tagCFG_DVRIP_INFO {
-    int32_t nTcpPort;
-    int32_t nSSLPort;
-    int32_t nUDPPort;
-    int32_t nMaxConnections;
-    int32_t bMCASTEnable;
-    int32_t nMCASTPort;
-    char szMCASTAddress[256];
-    int32_t nRegistersNum;
-    tagCFG_REGISTER_SERVER_INFO stuRegisters[10];
-    uint8_t rest[30744 - 28924];
-};
-static_assert(sizeof(tagCFG_REGISTER_SERVER_INFO) == 2864, "register server layout");
-static_assert(offsetof(tagCFG_DVRIP_INFO, stuRegisters) == 284, "DVRIP layout");
-static_assert(sizeof(tagCFG_DVRIP_INFO) == 30744, "DVRIP size");
+// "DVRIP" (30744 bytes): the conversion library's own record.
 
 // "AccessControl" of one door (1228 bytes); the session touches "CardNoConvert".
 struct tagCFG_ACCESS_EVENT_INFO {

@@ -3,7 +3,7 @@
 #include "devconfig/LoginLogic.h"
 
 #include "base/SFStreamConvert.h"
-#include "tamblix.h"
+#include "tamblix/tamblix.h"
 #include "base/SFTraceLog.h"
 #include "devconfig/LoginUILogic.h"
 #include "devconfig/LoginVDPLogic.h"

@@ -5,7 +5,7 @@
 #include "base/SFTraceLog.h"
 #include "devconfig/LoginUILogic.h"
 #include "devconfig/LoginVDPLogic.h"
-#include "tamblix.h"
+#include "tamblix/tamblix.h"
 
 #include <QDebug>
 #include <QHostAddress>

@@ -5,7 +5,7 @@
 #include "base/SFStreamConvert.h"
 #include "base/SFTraceLog.h"
 #include "devconfig/LoginUILogic.h"
-#include "tamblix.h"
+#include "tamblix/tamblix.h"
 
 #include <cstring>
 

@@ -4,7 +4,7 @@
 #include "base/SFTraceLog.h"
 #include "devconfig/LoginUILogic.h"
 #include "play/play.h"
-#include "tamblix.h"
+#include "tamblix/tamblix.h"
 
 #include <cstring>
 

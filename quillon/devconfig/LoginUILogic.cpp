@@ -255,6 +255,11 @@ void CLoginUILogic::StopForExit()
 {
     // No further batch device starts; the queued ones end with their logouts.
     m_bBatchNotStarted = 1;
+    if (m_worker->GetLoginHandle() == 0 && m_vdpWorker->GetLoginHandle() == 0 && !m_bBatchRunning) {
+        // Nothing to end: the exit need not wait for the worker loop.
+        Task_LogoutDev_Ret();
+        return;
+    }
     // Both workers log out; each reports the module stopped.
     PostWorker<CLoginVDPLogic>(m_vdpWorker, "StopForExit", "&CLoginVDPLogic::Task_LogoutDev",
                                [](CLoginVDPLogic& w) { w.Task_LogoutDev(); });

@@ -102,6 +102,11 @@ TEST_F(LoginTest, AccessControllerCountsItsFourReadsAndAsksForDoors)
 
 TEST_F(LoginTest, LogoutNeedsTheVideoWindowButTheExitAlwaysLogsOut)
 {
+    // Nothing logged in: the exit hears at once.
+    session->StopForExit();
+    EXPECT_EQ(std::vector<int>{2}, host->stopped);
+    host->stopped.clear();
+
     Login("192.168.1.10", DEVSGROUP_ANDROID);
     session->LogoutDev();
     RunAll();
