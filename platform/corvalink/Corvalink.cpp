@@ -8,6 +8,7 @@
 
 #include <cstring>
 #include <exception>
+#include <functional>
 #include <string>
 
 using corvalink::CDeviceService;
@@ -164,8 +165,11 @@ void CopyOut(const std::string& text, char* buffer, uint32_t bufferSize) {
 } // namespace
 
 namespace corvalink {
-// Lets the entry points of other files report the calling thread's failure.
-void SetThreadLastError(uint32_t error) { t_lastError = error; }
+// One logged call for the entry points of other files.
+int32_t RunLoggedCall(const char* entry, int32_t handle, const std::string& name, int32_t command, int32_t channel,
+                      uint32_t size, int32_t waitMs, const std::function<int32_t(uint32_t&)>& work) {
+  return CCall(entry, handle, name, command, channel, size, waitMs).Run(work);
+}
 } // namespace corvalink
 
 extern "C" {

@@ -17,7 +17,8 @@
 #include <thread>
 
 namespace corvalink {
-void SetThreadLastError(uint32_t error);
+int32_t RunLoggedCall(const char* entry, int32_t handle, const std::string& name, int32_t command, int32_t channel,
+                      uint32_t size, int32_t waitMs, const std::function<int32_t(uint32_t&)>& work);
 }
 
 using corvalink::CDeviceService;
@@ -38,29 +39,7 @@ void CopyField(char (&field)[N], const std::string& text) {
 template <class F>
 int32_t Run(const char* entry, int32_t handle, const std::string& name, int32_t command, int32_t channel,
             uint32_t size, int32_t waitMs, F&& work) {
-  CorvaCallLogEntry log;
-  std::memset(&log, 0, sizeof(log));
-  CopyField(log.entry, entry);
-  log.handle = handle;
-  CopyField(log.name, name);
-  log.command = command;
-  log.channel = channel;
-  log.size = size;
-  log.waitMs = waitMs;
-  uint32_t err = CORVA_OK;
-  int32_t result = 0;
-  try {
-    result = work(err);
-  } catch (const std::exception&) {
-    result = 0;
-    err = CORVA_ERR_SYSTEM;
-  }
-  if (!result && err == CORVA_OK) err = CORVA_ERR_SYSTEM;
-  log.result = result;
-  log.error = result ? CORVA_OK : err;
-  if (!result) corvalink::SetThreadLastError(err);
-  CLinkCore::Instance().LogCall(log);
-  return result;
+  return corvalink::RunLoggedCall(entry, handle, name, command, channel, size, waitMs, work);
 }
 
 uint32_t SizeOf(const void* record) {

@@ -7,6 +7,7 @@
 #include "base/SFTraceLog.h"
 #include "devconfig/LoginUILogic.h"
 #include "devconfig/LoginVDPLogic.h"
+#include "devconfig/SessionJson.h"
 #include "devconfig/SessionTasks.h"
 #include "helper/DeviceLogin.h"
 
@@ -26,25 +27,6 @@ const char* const kQueryNames[] = {"EncodeMode",      "Resolution",         "Fra
                                    "Sub1EncodeMode",  "Sub1Resolution",     "Sub1Frame",       "Sub1BitRate",
                                    "Sub1BitRateControl", "Sub1ImageQuality", "Sub1AudioEnable", "AudioEnable",
                                    "Sub1AudioEncode", "AudioEncode",        "AudioSF"};
-
-// Sends one JSON request written with the styled writer; false when the call
-// fails. The reply buffer is zeroed first.
-bool SendJson(int32_t handle, const Json::Value& request, std::vector<char>& reply, uint32_t replySize, int waitMs)
-{
-    std::string text = Json::StyledWriter().write(request);
-    std::fill(reply.begin(), reply.end(), '\0');
-    return NetSendJsonRequest(handle, text.c_str(), static_cast<uint32_t>(text.size()), reply.data(), replySize, 0,
-                              waitMs) != 0;
-}
-
-bool ParseReply(const std::vector<char>& reply, Json::Value& root, bool allowComments = false)
-{
-    root = Json::Value();
-    Json::Reader reader;
-    const char* begin = reply.data();
-    const char* end = begin + strnlen(begin, reply.size());
-    return reader.parse(begin, end, root, allowComments);
-}
 
 bool Has(const Json::Value& v, const char* member) { return v.isObject() && v.isMember(member); }
 
@@ -364,12 +346,8 @@ void CLoginLogic::QueryCommParams(int& portCount, std::vector<TAG_COM_PARAMS>& p
     Json::Value request;
     request["method"] = "commPort.getNumberOfPorts";
     request["params"] = Json::Value();
-    if (!SendJson(handle, request, reply, kJsonBuffer - 1, 3000)) {
-        NetGetLastError();
-        return;
-    }
     Json::Value root;
-    if (!ParseReply(reply, root))
+    if (!RequestSessionJson(handle, request, reply, kJsonBuffer - 1, 3000, root, false))
         return;
     if (Has(root, "params") && Has(root["params"], "ports") && root["params"]["ports"].isIntegral())
         portCount = static_cast<int>(root["params"]["ports"].asLargestUInt() & 0x7fffffff);
@@ -380,31 +358,17 @@ void CLoginLogic::QueryCommParams(int& portCount, std::vector<TAG_COM_PARAMS>& p
     Json::Value protocols;
     protocols["method"] = "commPort.getProtocolList";
     protocols["params"]["name"] = "Comm";
-    if (!SendJson(handle, protocols, reply, kJsonBuffer - 1, 3000)) {
-        NetGetLastError();
+    if (!RequestSessionJson(handle, protocols, reply, kJsonBuffer - 1, 3000, root, false))
         return;
-    }
-    if (!ParseReply(reply, root))
-        return;
-    bool found = false;
-    if (Has(root, "params") && Has(root["params"], "list") && root["params"]["list"].isArray()) {
-        for (const Json::Value& entry : root["params"]["list"])
-            if (entry.isString() && entry.asString() == "OSDP") {
-                found = true;
-                break;
-            }
-    }
-    osdp = found;
-    if (!found)
+    osdp = ProtocolListHasOSDP(root);
+    if (!osdp)
         return;
     Json::Value get;
     get["method"] = "configManager.getConfig";
     get["params"]["name"] = "Comm";
-    if (!SendJson(handle, get, reply, kJsonBuffer - 1, 5000)) {
-        NetGetLastError();
+    if (!SendSessionJson(handle, get, reply, kJsonBuffer - 1, 5000))
         return;
-    }
-    if (!ParseReply(reply, root)) {
+    if (!ParseSessionReply(reply, root, false)) {
         SF_TRACE_LOG(2, "%s", "ConfigCommParams Parse Fail");
         return;
     }

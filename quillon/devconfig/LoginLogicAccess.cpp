@@ -4,6 +4,7 @@
 
 #include "base/SFTraceLog.h"
 #include "devconfig/LoginUILogic.h"
+#include "devconfig/SessionJson.h"
 #include "tamblix/tamblix.h"
 
 #include <QStorageInfo>
@@ -19,22 +20,6 @@ namespace {
 constexpr uint32_t kLargeBuffer = 1048576;
 constexpr uint32_t kMediumBuffer = 40960;
 constexpr uint32_t kJsonBuffer = 32768;
-
-bool SendJson(int32_t handle, const Json::Value& request, std::vector<char>& reply, uint32_t replySize, int waitMs)
-{
-    std::string text = Json::StyledWriter().write(request);
-    std::fill(reply.begin(), reply.end(), '\0');
-    return NetSendJsonRequest(handle, text.c_str(), static_cast<uint32_t>(text.size()), reply.data(), replySize, 0,
-                              waitMs) != 0;
-}
-
-bool Parse(const std::vector<char>& reply, Json::Value& root)
-{
-    root = Json::Value();
-    Json::Reader reader;
-    const char* begin = reply.data();
-    return reader.parse(begin, begin + strnlen(begin, reply.size()), root, true);
-}
 
 // Asks for "DVRIP" through the request record; true when its table names "RegisterServer".
 bool HasRegisterServer(int32_t handle)
@@ -157,12 +142,8 @@ bool CLoginLogic::WriteCommParams(int32_t handle, int port, bool osdpOn, int bau
     Json::Value request;
     request["method"] = "commPort.getNumberOfPorts";
     request["params"] = Json::Value();
-    if (!SendJson(handle, request, reply, kJsonBuffer, 3000)) {
-        NetGetLastError();
-        return false;
-    }
     Json::Value root;
-    if (!Parse(reply, root))
+    if (!RequestSessionJson(handle, request, reply, kJsonBuffer, 3000, root, true))
         return false;
     int64_t ports = 1;
     if (root.isObject() && root["params"].isObject() && root["params"].isMember("ports") &&
@@ -174,30 +155,14 @@ bool CLoginLogic::WriteCommParams(int32_t handle, int port, bool osdpOn, int bau
         Json::Value protocols;
         protocols["method"] = "commPort.getProtocolList";
         protocols["params"]["name"] = "Comm";
-        if (!SendJson(handle, protocols, reply, kJsonBuffer - 1, 3000)) {
-            NetGetLastError();
-            return false;
-        }
-        if (!Parse(reply, root))
-            return false;
-        bool supported = false;
-        if (root.isObject() && root["params"].isObject() && root["params"]["list"].isArray())
-            for (const Json::Value& entry : root["params"]["list"])
-                if (entry.isString() && entry.asString() == "OSDP") {
-                    supported = true;
-                    break;
-                }
-        if (!supported)
+        if (!RequestSessionJson(handle, protocols, reply, kJsonBuffer - 1, 3000, root, true) ||
+            !ProtocolListHasOSDP(root))
             return false;
     }
     Json::Value get;
     get["method"] = "configManager.getConfig";
     get["params"]["name"] = "Comm";
-    if (!SendJson(handle, get, reply, kJsonBuffer - 1, 3000)) {
-        NetGetLastError();
-        return false;
-    }
-    if (!Parse(reply, root))
+    if (!RequestSessionJson(handle, get, reply, kJsonBuffer - 1, 3000, root, true))
         return false;
     if (!root.isObject() || !root["params"].isObject() || !root["params"]["table"].isArray())
         return false;
@@ -224,11 +189,7 @@ bool CLoginLogic::WriteCommParams(int32_t handle, int port, bool osdpOn, int bau
     set["method"] = "configManager.setConfig";
     set["params"]["name"] = "Comm";
     set["params"]["table"] = table;
-    if (!SendJson(handle, set, reply, kJsonBuffer, 3000)) {
-        NetGetLastError();
-        return false;
-    }
-    return true;
+    return SendSessionJson(handle, set, reply, kJsonBuffer, 3000);
 }
 
 bool CLoginLogic::ExportSystemLog(int32_t handle, const std::string& exportPath)
@@ -294,7 +255,7 @@ bool CLoginLogic::ExportSystemLog(int32_t handle, const std::string& exportPath)
         for (int i = 0; i < got; ++i) {
             const NET_LOG_INFO& e = entries[static_cast<size_t>(i)];
             tinyxml2::XMLElement* item = doc.NewElement("LogItem");
-            char time[64];
+            char time[128];
             std::snprintf(time, sizeof(time), "%04ld-%02ld-%02ldT%02ld:%02ld:%02ld", static_cast<long>(e.year),
                           static_cast<long>(e.month), static_cast<long>(e.day), static_cast<long>(e.hour),
                           static_cast<long>(e.minute), static_cast<long>(e.second));

@@ -41,8 +41,9 @@ TEST_F(PasswordTest, RefusedChangesSendNothingAndReportFailure)
         EXPECT_EQ(c.operations, Count("NetOperateUserInfo")) << c.newPassword;
         EXPECT_EQ(11, host->loginError) << c.newPassword;
         EXPECT_TRUE(host->storedPassword.empty());
-        if (*c.message)
+        if (*c.message) {
             EXPECT_EQ(std::vector<std::string>{c.message}, host->messages);
+        }
     }
 }
 

@@ -5,7 +5,7 @@
 #include "corvalink/CorvaControl.h"
 #include "devconfig/LoginUILogic.h"
 #include "devconfig/LoginVDPLogic.h"
-#include "threadtaskbase/SFMessageLoopManager.h"
+#include "support/LoopTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -190,10 +190,9 @@ class SessionTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        main = TrivaneBase::CSFMessageLoop::Create(9);
-        sdk = TrivaneBase::CSFMessageLoop::Create(9);
-        TrivaneBase::CSFMessageLoopManager::Instance()->RegisterLoop(main, TrivaneBase::ML_MAIN);
-        TrivaneBase::CSFMessageLoopManager::Instance()->RegisterLoop(sdk, TrivaneBase::ML_SDK);
+        loops = std::make_unique<TestLoops>();
+        main = loops->main;
+        sdk = loops->sdk;
         ASSERT_EQ(1, CorvaLoadFleet(SESSION_FIXTURE_DIR "/SessionFleet.json"));
         NetInit(nullptr, nullptr);
         CorvaClearCallLog();
@@ -210,25 +209,9 @@ protected:
         NetCleanup();
         CorvaResetFleet();
     }
-    int RunMain()
-    {
-        int n = 0;
-        while (main->RunOneTask())
-            ++n;
-        return n;
-    }
-    int RunSdk()
-    {
-        int n = 0;
-        while (sdk->RunOneTask())
-            ++n;
-        return n;
-    }
-    void RunAll()
-    {
-        while (RunSdk() + RunMain() > 0) {
-        }
-    }
+    int RunMain() { return loops->RunMain(); }
+    int RunSdk() { return loops->RunSdk(); }
+    void RunAll() { loops->RunAll(); }
     // Pumps loop 1 until the condition holds or two seconds pass.
     template <class F>
     bool RunUntil(F done)
@@ -274,6 +257,7 @@ protected:
         return v;
     }
 
+    std::unique_ptr<TestLoops> loops;
     std::shared_ptr<TrivaneBase::CSFMessageLoop> main, sdk;
     std::shared_ptr<RecordingEncodeConfig> encode;
     std::shared_ptr<RecordingHost> host;
