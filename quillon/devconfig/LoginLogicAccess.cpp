@@ -74,6 +74,19 @@ std::string CleanMessage(const char (&message)[1024])
     return out;
 }
 
+// The cellular members that the alarm-controller tab shows, texts cut to their fields.
+void CopyCellular(NET_CELLULAR_CFG& to, const NET_CELLULAR_CFG& from)
+{
+    to.bEnable = from.bEnable;
+    to.emNetType = from.emNetType;
+    to.bDial = from.bDial;
+    to.emAuthMode = from.emAuthMode;
+    CopyText(to.szAPN, FieldText(from.szAPN), 31);
+    CopyText(to.szDialNumber, FieldText(from.szDialNumber), 31);
+    CopyText(to.szUserName, FieldText(from.szUserName), 63);
+    CopyText(to.szPassword, FieldText(from.szPassword), 63);
+}
+
 std::string ExportFileName(const std::string& path)
 {
     size_t pos = path.rfind(".xml");
@@ -321,16 +334,8 @@ void CLoginLogic::Task_GetZALNetWorkInfo()
         return;
     }
     if (NetGetConfigByCommand(handle, 1604, -1, &cellular, sizeof(cellular), 5000, nullptr)) {
-        NET_CELLULAR_CFG& c = info->stuCellular;
-        c.dwSize = sizeof(c);
-        c.bEnable = cellular.bEnable;
-        c.emNetType = cellular.emNetType;
-        c.bDial = cellular.bDial;
-        c.emAuthMode = cellular.emAuthMode;
-        CopyText(c.szAPN, FieldText(cellular.szAPN), 31);
-        CopyText(c.szDialNumber, FieldText(cellular.szDialNumber), 31);
-        CopyText(c.szUserName, FieldText(cellular.szUserName), 63);
-        CopyText(c.szPassword, FieldText(cellular.szPassword), 63);
+        info->stuCellular.dwSize = sizeof(NET_CELLULAR_CFG);
+        CopyCellular(info->stuCellular, cellular);
     }
     std::memset(cellular.szPassword, 0, sizeof(cellular.szPassword));
     tagNET_IN_NETTYPE_CAPS typesIn{sizeof(tagNET_IN_NETTYPE_CAPS)};
@@ -358,16 +363,8 @@ void CLoginLogic::Task_NetWorkInfoConfig(std::shared_ptr<ZAL_NETWORK_INFO> info)
     std::memset(&record, 0, sizeof(record));
     record.dwSize = sizeof(record);
     if (info) {
-        const NET_CELLULAR_CFG& c = info->stuCellular;
-        record.bDial = c.bDial;
-        record.bEnable = c.bEnable;
-        record.nReserved16 = c.nReserved16;
-        record.emNetType = c.emNetType;
-        record.emAuthMode = c.emAuthMode;
-        CopyText(record.szAPN, FieldText(c.szAPN), 31);
-        CopyText(record.szDialNumber, FieldText(c.szDialNumber), 31);
-        CopyText(record.szUserName, FieldText(c.szUserName), 63);
-        CopyText(record.szPassword, FieldText(c.szPassword), 63);
+        CopyCellular(record, info->stuCellular);
+        record.nReserved16 = info->stuCellular.nReserved16;
     }
     bool ok = NetSetConfigByCommand(m_nLoginHandle.load(), 1604, -1, &record, sizeof(record), 3000, nullptr,
                                     nullptr) != 0;
