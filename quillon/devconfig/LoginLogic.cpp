@@ -325,8 +325,9 @@ void CLoginLogic::Task_GetAutoRegisterInfo()
         CopyText(info->szDeviceID, FieldText(entry.szDeviceID), 255);
     }
     PostResult("Task_GetAutoRegisterInfo_Ret", [=](CLoginUILogic& s) { s.Task_GetAutoRegisterInfo_Ret(info); });
+    // The result member above already lowered the read's count.
     if (!ok)
-        PostResult("OperateRetFinish", [](CLoginUILogic& s) { s.OperateRetFinish(false, false); });
+        PostResult("ReportReadFailed", [](CLoginUILogic& s) { s.ReportReadFailed(); });
 }
 
 void CLoginLogic::Task_GetCommRelatedInfo()

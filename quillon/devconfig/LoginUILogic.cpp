@@ -449,6 +449,12 @@ void CLoginUILogic::OperateRetFinish(bool ok, bool isSet)
         ShowMessage(u"Config successfully.", u"Attention");
 }
 
+void CLoginUILogic::ReportReadFailed()
+{
+    UpdateConfigPages(1, 0);
+    ShowMessage(u"Failed to get parameters.", u"Attention");
+}
+
 void CLoginUILogic::Task_GetDevSoftware_Ret(std::shared_ptr<NETDEV_VERSION_INFO> record, int ok, int length)
 {
     (void)length;

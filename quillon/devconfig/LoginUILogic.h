@@ -86,6 +86,8 @@ public:
     void GetDevInformation(int32_t channelCount, bool isConfigDevice);
     void UpdateConfigPages(int32_t ok, int32_t code);
     void OperateRetFinish(bool ok, bool isSet);
+    // "Failed to get parameters." for a read whose result already lowered its count.
+    void ReportReadFailed();
 
     // Encode values.
     bool QueryConfig(int channel, int mainFormat, std::string mainCompression, int unused, int mainReserved,

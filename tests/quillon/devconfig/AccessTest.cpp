@@ -2,6 +2,7 @@
 // export and auto-registration.
 #include "SessionFixture.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
@@ -95,6 +96,21 @@ TEST_F(AccessTest, AFailedAccessControlReadIsNotWrittenBack)
         EXPECT_TRUE(host->Has("SaveACS 0 0"));
         EXPECT_EQ(0, Count("NetSetNamedConfig"));
     }
+}
+
+TEST_F(AccessTest, AFailedDVRIPReadKeepsThePortSaveOff)
+{
+    // The Android panel has no "DVRIP": its read fails.
+    Login("192.168.1.40", DEVSGROUP_ACS, 0x20);
+    EXPECT_EQ(0, host->outstanding);
+    EXPECT_NE(host->messages.end(),
+              std::find(host->messages.begin(), host->messages.end(), "Attention: Failed to get parameters."));
+    session->SetACSIntParam(ACS_TCP_PORT, 40000, 0);
+    CorvaClearCallLog();
+    session->SaveACSIntParam(ACS_TCP_PORT);
+    RunAll();
+    EXPECT_TRUE(host->Has("SaveACS 1 0"));
+    EXPECT_EQ(0, Count("NetSetNamedConfig"));
 }
 
 TEST_F(AccessTest, OnlyAnsweredReadsCountAsOutstanding)

@@ -157,6 +157,38 @@ TEST_F(BatchTest, AndroidLogExportStaysInsideTheChosenFolder)
     std::filesystem::remove_all(dir);
 }
 
+TEST_F(BatchTest, AndroidLogExportGivesUpOnADeviceWithoutALog)
+{
+    char pattern[] = "/tmp/session-log-XXXXXX";
+    std::string dir = mkdtemp(pattern);
+    std::string fleet = BatchFleet(0);
+    fleet.replace(fleet.find("\"LOGDATA-0123456789\""), std::strlen("\"LOGDATA-0123456789\""), "\"\"");
+    ASSERT_EQ(1, CorvaLoadFleetText(fleet.c_str()));
+    session->SetAndroidConfig(2, "", 0, dir);
+    session->AddConfigDevice(37777, "192.168.1.40", "admin", "Admin123456", "m1", 0, "PLIM", 1, "", "");
+    CorvaClearCallLog();
+    session->StartBatchConfig(5);
+    RunAll();
+    EXPECT_EQ(18, session->GetCurrentConfigList()[0]->nState);
+    // The first request and a bounded number of repeats for a size.
+    EXPECT_EQ(1 + CLoginLogic::kMaxLogSizeRetries, Count("NetReadDeviceFile"));
+    std::filesystem::remove_all(dir);
+}
+
+TEST_F(BatchTest, ALoginWithoutHandleOrErrorIsNoSuccess)
+{
+    session->AddConfigDevice(37777, "192.168.3.1", "admin", "x", "m", 0, "IPC", 5, "", "");
+    auto entry = session->GetCurrentConfigList()[0];
+    session->Task_Login_Ret(entry, 0, 0);
+    EXPECT_EQ(1, entry->bFinished);
+    EXPECT_EQ(13, entry->nState);
+    EXPECT_EQ((std::vector<std::pair<int, int>>{{5, 13}}), host->icons);
+    // A result for an entry that is no longer listed is dropped.
+    session->CommitConfigList();
+    session->Task_Config_Ret(entry, 1, COMM_ERR_NONE, 0);
+    EXPECT_EQ(13, entry->nState);
+}
+
 TEST_F(BatchTest, ExitStopsStartingFurtherDevices)
 {
     Start(6, 99);
