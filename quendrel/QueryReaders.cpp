@@ -60,7 +60,7 @@ bool CConfigDeviceImpl::ReadFormat(int channel, bool reload, Stream stream, int 
   // Only a format that the device reported is read.
   const Json::Value& formats = Member(Member(Member(root, "params"), "table"), StreamMember(stream == Stream::Extra));
   element = &Element(formats, format);
-  return !element->isNull();
+  return element->isObject();
 }
 
 bool CConfigDeviceImpl::ReadCaps(int channel, const std::string& configText, Json::Value& caps, bool& parsed) {

@@ -67,9 +67,8 @@ bool ResolutionAllowed(const Json::Value& videoCaps, const Json::Value& video, b
   int height = Member(video, "Height").isInt() ? Member(video, "Height").asInt() : 0;
   for (const Json::Value& e : *list) {
     int w = 0, h = 0;
-    // A name this table does not know cannot be checked; it is let through.
-    if (!e.isString() || !SizeOfName(e.asString(), ntsc, w, h)) return true;
-    if (w == width && h == height) return true;
+    // A name this table does not know matches no size.
+    if (e.isString() && SizeOfName(e.asString(), ntsc, w, h) && w == width && h == height) return true;
   }
   return false;
 }
