@@ -1,6 +1,7 @@
 // Reading named encode values of a virtual two-channel camera, with options
 // from its capabilities; devices without capabilities, off line or with
 // unexpected texts; indexes the device did not report.
+#include "ConfigDeviceImpl.h"
 #include "EncodeFixture.h"
 
 using namespace quendreltest;
@@ -151,4 +152,15 @@ TEST_F(EncodeTest, UnexpectedDeviceTextsReadAsLittleAsTheyHold) {
   EXPECT_EQ(Query(dev, 0, "Sub1AudioEnable"), ParseText(R"({"Sub1Stream":{"Sub1AudioEnable":false}})"));
   EXPECT_EQ(Query(dev, 0, "Sub1EncodeMode"), ParseText(R"({"Sub1EncodeMode":{"Select":{"value":""},"Enable":1,"Size":0}})"));
   EXPECT_EQ(Query(dev, 0, "Sub1Frame", 0, 1), Json::Value(Json::objectValue)); // element 1 is a number
+}
+
+TEST_F(EncodeTest, DefaultConfigurationRead) {
+  long handle = Login(kNoCaps);
+  CConfigDeviceImpl impl(handle);
+  Json::Value result;
+  ASSERT_TRUE(impl.FetchDefaultConfig(0, "Encode", result));
+  EXPECT_EQ(result["params"]["table"]["MainFormat"][0]["Video"]["FPS"], 25);
+  EXPECT_EQ(CountRequests("configManager.getDefault"), 1);
+  ASSERT_EQ(CorvaSetDeviceOnline("02:00:00:00:21:02", 0), 1);
+  EXPECT_FALSE(impl.FetchDefaultConfig(0, "Encode", result));
 }
