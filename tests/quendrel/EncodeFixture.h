@@ -4,16 +4,8 @@
 #ifndef TESTS_QUENDREL_ENCODEFIXTURE_H
 #define TESTS_QUENDREL_ENCODEFIXTURE_H
 
-#include "corvalink/CorvaControl.h"
-#include "corvalink/corvalink.h"
+#include "CorvalinkFixture.h"
 #include "quendrel/CSFConfigDevice.h"
-
-#include <gtest/gtest.h>
-#include <json/json.h>
-
-#include <memory>
-#include <string>
-#include <vector>
 
 namespace quendreltest {
 
@@ -24,14 +16,7 @@ constexpr const char* kOdd = "10.2.0.24";
 constexpr const char* kOther = "10.2.0.25";
 constexpr const char* kOtherMac = "02:00:00:00:21:05";
 
-inline Json::Value ParseText(const std::string& text) {
-  Json::Value v;
-  Json::CharReaderBuilder b;
-  std::string errs;
-  std::unique_ptr<Json::CharReader> r(b.newCharReader());
-  EXPECT_TRUE(r->parse(text.data(), text.data() + text.size(), &v, &errs)) << text;
-  return v;
-}
+using corvatest::Parse;
 
 inline long Login(const char* ip) {
   int32_t err = 0;
@@ -42,9 +27,7 @@ inline long Login(const char* ip) {
 
 // The "Encode" configuration the device now holds for a channel.
 inline Json::Value StoredEncode(const char* mac, int channel) {
-  std::vector<char> buf(1 << 20);
-  EXPECT_GT(CorvaGetDeviceState(mac, buf.data(), static_cast<uint32_t>(buf.size())), 0u);
-  return ParseText(buf.data())["configs"]["Encode"][channel];
+  return corvatest::DeviceState(mac)["configs"]["Encode"][channel];
 }
 
 // Calls of an entry point in the call log, of one method when given.
@@ -80,7 +63,7 @@ protected:
   }
   static void Set(CSFConfigDevice& dev, int channel, std::string name, const std::string& value,
                   int mainFormat = 0, int extraFormat = 0, int copyToFormats12 = 0, int ntsc = 0) {
-    EXPECT_TRUE(dev.SetConfig(channel, mainFormat, ntsc, extraFormat, copyToFormats12, name, ParseText(value)));
+    EXPECT_TRUE(dev.SetConfig(channel, mainFormat, ntsc, extraFormat, copyToFormats12, name, Parse(value)));
   }
 };
 

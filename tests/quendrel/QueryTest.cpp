@@ -53,19 +53,19 @@ const NamedValue kChannel0[] = {
 
 TEST_F(EncodeTest, EveryNameOfTheCameraReadsWithItsOptions) {
   CSFConfigDevice dev(Login(kCamera));
-  for (const NamedValue& v : kChannel0) EXPECT_EQ(Query(dev, 0, v.name), ParseText(v.expected)) << v.name;
+  for (const NamedValue& v : kChannel0) EXPECT_EQ(Query(dev, 0, v.name), Parse(v.expected)) << v.name;
   // The second channel: a size in no table, a real frame rate, resolutions per compression.
-  EXPECT_EQ(Query(dev, 1, "Resolution", 0, 0, "H.264B"), ParseText(R"({"Resolution":{
+  EXPECT_EQ(Query(dev, 1, "Resolution", 0, 0, "H.264B"), Parse(R"({"Resolution":{
       "Select":{"value":"1920x1088","key":-1},"Enable":1,"Size":3,
       "0":{"key":27,"value":"1080P"},"1":{"key":26,"value":"720P"},"2":{"key":0,"value":"D1"}}})"));
-  EXPECT_EQ(Query(dev, 1, "Resolution", 0, 0, "H.265")["Resolution"]["1"], ParseText(R"({"key":-1,"value":"1920x1088"})"));
-  EXPECT_EQ(Query(dev, 1, "Frame"), ParseText(R"({"Frame":{"nFrameRate":20,"abFrameRate":1,"Max":30}})"));
+  EXPECT_EQ(Query(dev, 1, "Resolution", 0, 0, "H.265")["Resolution"]["1"], Parse(R"({"key":-1,"value":"1920x1088"})"));
+  EXPECT_EQ(Query(dev, 1, "Frame"), Parse(R"({"Frame":{"nFrameRate":20,"abFrameRate":1,"Max":30}})"));
   // NTSC sizes: 704x576 is no NTSC size.
   EXPECT_EQ(Query(dev, 0, "Sub1Resolution", 0, 0, "H.264H", "H.265", 1)["Sub1Resolution"]["Select"],
-            ParseText(R"({"value":"704x576","key":-1})"));
+            Parse(R"({"value":"704x576","key":-1})"));
   // Other formats of the streams.
-  EXPECT_EQ(Query(dev, 0, "EncodeMode", 1)["EncodeMode"]["Select"], ParseText(R"({"value":"H.265","key":10})"));
-  EXPECT_EQ(Query(dev, 0, "Sub1VideoEnable", 0, 2), ParseText(R"({"Sub1Stream":{"bVideoEnable":false}})"));
+  EXPECT_EQ(Query(dev, 0, "EncodeMode", 1)["EncodeMode"]["Select"], Parse(R"({"value":"H.265","key":10})"));
+  EXPECT_EQ(Query(dev, 0, "Sub1VideoEnable", 0, 2), Parse(R"({"Sub1Stream":{"bVideoEnable":false}})"));
 }
 
 TEST_F(EncodeTest, ReadsLoadTheChannelOnceAndCapabilitiesEveryTime) {
@@ -85,29 +85,29 @@ TEST_F(EncodeTest, ReadsLoadTheChannelOnceAndCapabilitiesEveryTime) {
 TEST_F(EncodeTest, UnknownNamesLeaveTheAnswerAlone) {
   CSFConfigDevice dev(Login(kCamera));
   for (const char* name : {"AudioSF", "encodemode", "", "Bogus"}) {
-    Json::Value out = ParseText(R"({"keep":1})");
+    Json::Value out = Parse(R"({"keep":1})");
     std::string n = name;
     EXPECT_TRUE(dev.QueryConfig(0, 0, "H.264", 0, 0, 0, "H.264", 0, n, out));
-    EXPECT_EQ(out, ParseText(R"({"keep":1})")) << name;
+    EXPECT_EQ(out, Parse(R"({"keep":1})")) << name;
   }
   // Sub1Ability adds to what the caller had; every other reader empties first.
-  Json::Value out = ParseText(R"({"keep":1})");
+  Json::Value out = Parse(R"({"keep":1})");
   std::string name = "Sub1Ability";
   dev.QueryConfig(0, 0, "", 0, 0, 0, "", 0, name, out);
-  EXPECT_EQ(out, ParseText(R"({"keep":1,"Sub1Ability":{"ability":1}})"));
+  EXPECT_EQ(out, Parse(R"({"keep":1,"Sub1Ability":{"ability":1}})"));
   name = "GOP";
   dev.QueryConfig(0, 0, "", 0, 0, 0, "", 0, name, out);
-  EXPECT_EQ(out, ParseText(R"({"IFrameInterval":{"nIFrameInterval":50}})"));
+  EXPECT_EQ(out, Parse(R"({"IFrameInterval":{"nIFrameInterval":50}})"));
   EXPECT_EQ(CountCalls("NetSendJsonRequest"), 1);
 }
 
 TEST_F(EncodeTest, DeviceWithoutCapabilitiesGivesCurrentValuesOnly) {
   CSFConfigDevice dev(Login(kNoCaps));
-  EXPECT_EQ(Query(dev, 0, "EncodeMode"), ParseText(R"({"EncodeMode":{"Select":{"value":"H.264H","key":8},"Enable":1}})"));
-  EXPECT_EQ(Query(dev, 0, "Frame"), ParseText(R"({"Frame":{"nFrameRate":25,"abFrameRate":1}})"));
-  EXPECT_EQ(Query(dev, 0, "Resolution"), ParseText(R"({"Resolution":{"Select":{"value":"1080P","key":27},"Enable":1}})"));
+  EXPECT_EQ(Query(dev, 0, "EncodeMode"), Parse(R"({"EncodeMode":{"Select":{"value":"H.264H","key":8},"Enable":1}})"));
+  EXPECT_EQ(Query(dev, 0, "Frame"), Parse(R"({"Frame":{"nFrameRate":25,"abFrameRate":1}})"));
+  EXPECT_EQ(Query(dev, 0, "Resolution"), Parse(R"({"Resolution":{"Select":{"value":"1080P","key":27},"Enable":1}})"));
   EXPECT_EQ(Query(dev, 0, "AudioEncode"),
-            ParseText(R"({"AudioEncode":{"Select":{"value":"G.711A","key":2}},"AudioFrequency":{"Select":{"value":8000}}})"));
+            Parse(R"({"AudioEncode":{"Select":{"value":"G.711A","key":2}},"AudioFrequency":{"Select":{"value":8000}}})"));
   EXPECT_EQ(CountCalls("NetIsMethodSupported"), 4);
   EXPECT_EQ(CountRequests("encode.getConfigCaps"), 0);
 }
@@ -120,7 +120,7 @@ TEST_F(EncodeTest, OffLineDeviceReadsNothingAndKeepsEdits) {
   EXPECT_EQ(Query(dev, 0, "EncodeMode"), Json::Value(Json::objectValue)); // reload fails
   EXPECT_EQ(Query(dev, 1, "Frame"), Json::Value(Json::objectValue));      // never loaded
   // The pending text of channel 0 survives, without options.
-  EXPECT_EQ(Query(dev, 0, "Frame"), ParseText(R"({"Frame":{"nFrameRate":10,"abFrameRate":1}})"));
+  EXPECT_EQ(Query(dev, 0, "Frame"), Parse(R"({"Frame":{"nFrameRate":10,"abFrameRate":1}})"));
   ASSERT_EQ(CorvaSetDeviceOnline(kCameraMac, 1), 1);
   EXPECT_EQ(Query(dev, 0, "Frame")["Frame"]["Max"], 25);
   // A reload after coming back replaces the edit with the device's value.
@@ -148,9 +148,9 @@ TEST_F(EncodeTest, UnexpectedDeviceTextsReadAsLittleAsTheyHold) {
   // Main formats are not an array: nothing of the main stream.
   EXPECT_EQ(Query(dev, 0, "Frame"), Json::Value(Json::objectValue));
   // Extra format 0 is there, its members are not what they should be.
-  EXPECT_EQ(Query(dev, 0, "Sub1Frame"), ParseText(R"({"Sub1Frame":{"nFrameRate":0,"abFrameRate":1,"Max":0}})"));
-  EXPECT_EQ(Query(dev, 0, "Sub1AudioEnable"), ParseText(R"({"Sub1Stream":{"Sub1AudioEnable":false}})"));
-  EXPECT_EQ(Query(dev, 0, "Sub1EncodeMode"), ParseText(R"({"Sub1EncodeMode":{"Select":{"value":""},"Enable":1,"Size":0}})"));
+  EXPECT_EQ(Query(dev, 0, "Sub1Frame"), Parse(R"({"Sub1Frame":{"nFrameRate":0,"abFrameRate":1,"Max":0}})"));
+  EXPECT_EQ(Query(dev, 0, "Sub1AudioEnable"), Parse(R"({"Sub1Stream":{"Sub1AudioEnable":false}})"));
+  EXPECT_EQ(Query(dev, 0, "Sub1EncodeMode"), Parse(R"({"Sub1EncodeMode":{"Select":{"value":""},"Enable":1,"Size":0}})"));
   EXPECT_EQ(Query(dev, 0, "Sub1Frame", 0, 1), Json::Value(Json::objectValue)); // element 1 is a number
 }
 

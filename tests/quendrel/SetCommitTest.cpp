@@ -101,7 +101,7 @@ TEST_F(EncodeTest, EveryWriterReachesTheDeviceOnCommit) {
     Set(dev, 0, c.name, c.value, c.mainFormat, c.extraFormat, c.copyToFormats12);
     ASSERT_TRUE(dev.CommitConfig());
     Json::Value stored = StoredEncode(kCameraMac, 0);
-    for (const auto& a : c.after) EXPECT_EQ(At(stored, a.first), ParseText(a.second)) << a.first;
+    for (const auto& a : c.after) EXPECT_EQ(At(stored, a.first), Parse(a.second)) << a.first;
     // The commit sent what the pending text holds.
     EXPECT_EQ(Query(dev, 0, "Frame")["Frame"]["nFrameRate"], At(stored, "MainFormat/0/Video/FPS").asInt());
   }
@@ -184,7 +184,7 @@ TEST_F(EncodeTest, CommitFailuresComeBackAsFalse) {
                           R"({"AudioEncode":{"Select":{"key":0}}})"}) {
     CSFConfigDevice fresh(Login(kCamera));
     Query(fresh, 0, "Frame");
-    Set(fresh, 0, ParseText(bad).getMemberNames()[0], bad);
+    Set(fresh, 0, Parse(bad).getMemberNames()[0], bad);
     testing::internal::CaptureStdout();
     committed = fresh.CommitConfig();
     testing::internal::GetCapturedStdout();
@@ -232,7 +232,7 @@ TEST_F(EncodeTest, TextLongerThanTheReplyBufferIsKeptWhole) {
   // A configuration whose reply nearly fills the 10240-byte buffer.
   std::vector<char> buf(1 << 20);
   std::ifstream in(QUENDREL_TEST_FIXTURES "/EncodeFleet.json");
-  Json::Value fleet = ParseText(std::string(std::istreambuf_iterator<char>(in), {}));
+  Json::Value fleet = Parse(std::string(std::istreambuf_iterator<char>(in), {}));
   Json::Value& encode = fleet["devices"][0]["channelConfigs"]["Encode"][0];
   encode["Remark"] = "";
   size_t size = std::string(R"({"result":true,"params":{"table":)").size() + 2 +
