@@ -4,7 +4,7 @@
 #ifndef TESTS_QUENDREL_ENCODEFIXTURE_H
 #define TESTS_QUENDREL_ENCODEFIXTURE_H
 
-#include "CorvalinkFixture.h"
+#include "platform/corvalink/CorvalinkFixture.h"
 #include "quendrel/CSFConfigDevice.h"
 
 namespace quendreltest {
