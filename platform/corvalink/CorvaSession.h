@@ -324,7 +324,6 @@ CORVA_API int32_t NetGetDeviceCaps(int32_t loginHandle, int32_t type, void* in, 
 CORVA_API int32_t NetGetAlarmControllerInfo(int32_t loginHandle, int32_t type, void* in, void* out, int32_t waitMs);
 CORVA_API int32_t NetGetSoftwareVersionInfo(int32_t loginHandle, const tagNET_IN_ALARMCTRL* in,
                                             tagNET_OUT_GET_SOFTWAREVERSION_INFO* out, int32_t waitMs);
-CORVA_API int32_t NetIsMethodSupported(int32_t loginHandle, const char* method, int32_t* supported, int32_t waitMs);
 
 // Users. The query fills the record's count and at most CORVA_MAX_USERS
 // entries; passwords are never sent back (the fields are zero).

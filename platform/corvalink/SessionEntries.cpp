@@ -422,25 +422,6 @@ int32_t NetGetSoftwareVersionInfo(int32_t loginHandle, const tagNET_IN_ALARMCTRL
              });
 }
 
-int32_t NetIsMethodSupported(int32_t loginHandle, const char* method, int32_t* supported, int32_t waitMs) {
-  std::string name = method ? Fixed(method, 128) : std::string();
-  return Run("NetIsMethodSupported", loginHandle, name, 0, 0, 0, waitMs, [&](uint32_t& err) -> int32_t {
-    if (!method || !supported) {
-      err = CORVA_ERR_ILLEGAL_PARAM;
-      return 0;
-    }
-    *supported = 0;
-    return OnDevice(loginHandle, waitMs, err, [&](VirtualDevice& dev) -> uint32_t {
-      static const char* const kBuiltIn[] = {"configManager.getConfig", "configManager.setConfig",
-                                             "magicBox.getDeviceClass"};
-      for (const char* m : kBuiltIn)
-        if (name == m) *supported = 1;
-      if (dev.methods.count(name)) *supported = 1;
-      return CORVA_OK;
-    });
-  });
-}
-
 int32_t NetQueryUserInfo(int32_t loginHandle, NET_USER_MANAGE_INFO* info, int32_t waitMs) {
   return Run("NetQueryUserInfo", loginHandle, std::string(), 0, 0, sizeof(NET_USER_MANAGE_INFO), waitMs,
              [&](uint32_t& err) -> int32_t {

@@ -23,18 +23,26 @@ ConfigInfoPtr MakeConfigInfo(int32_t port, const char* address, const std::strin
 }
 
 namespace {
-std::mutex g_factoryMutex;
-EncodeConfigFactory g_factory;
+// Made on first use: the factory is set while the program's statics start.
+struct FactorySlot {
+    std::mutex mutex;
+    EncodeConfigFactory factory;
+};
+FactorySlot& Slot()
+{
+    static FactorySlot slot;
+    return slot;
+}
 } // namespace
 
 void SetEncodeConfigFactory(EncodeConfigFactory factory)
 {
-    std::lock_guard<std::mutex> lock(g_factoryMutex);
-    g_factory = std::move(factory);
+    std::lock_guard<std::mutex> lock(Slot().mutex);
+    Slot().factory = std::move(factory);
 }
 
 EncodeConfigFactory GetEncodeConfigFactory()
 {
-    std::lock_guard<std::mutex> lock(g_factoryMutex);
-    return g_factory;
+    std::lock_guard<std::mutex> lock(Slot().mutex);
+    return Slot().factory;
 }
