@@ -131,4 +131,25 @@ TEST_F(LoginTest, LogoutNeedsTheVideoWindowButTheExitAlwaysLogsOut)
     EXPECT_EQ(0, DeviceState("02:51:4c:10:00:01")["logins"].asInt());
 }
 
+TEST_F(LoginTest, PagesAfterALoadShowOnlyTheTabOfThePage)
+{
+    struct Case {
+        int page;
+        std::vector<std::string> shown;
+    };
+    const Case cases[] = {
+        {11, {"ShowNoDeviceHint 0", "ShowAndroidTab 00", "ShowZALTab 0", "ShowACSTab 1"}},
+        {6, {"ShowNoDeviceHint 0", "ShowACSTab 0", "ShowAndroidTab 00", "ShowZALTab 1"}},
+        {0, {"ShowNoDeviceHint 0", "ShowACSTab 0", "ShowAndroidTab 00", "ShowZALTab 0"}},
+    };
+    for (const Case& c : cases) {
+        host->events.clear();
+        host->pageCode = c.page;
+        host->loading = true;
+        session->UpdateConfigPages(1, 0);
+        EXPECT_EQ(c.shown, host->events) << c.page;
+        EXPECT_FALSE(host->loading);
+    }
+}
+
 } // namespace
