@@ -1,0 +1,38 @@
+// Helpers of the alarm, access-control and video-talk converter tests.
+#pragma once
+
+#include <json/json.h>
+
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "EncTestUtil.h"
+
+namespace alarmtest {
+using namespace enctest;
+
+// Compact text of a value, as a reply table.
+inline std::string JsonText(const Json::Value& v) {
+  Json::StreamWriterBuilder b;
+  b["indentation"] = "";
+  return Json::writeString(b, v);
+}
+
+// A zeroed record on the heap (several are too large for the stack).
+template <typename R>
+std::unique_ptr<R> Zeroed() {
+  auto r = std::make_unique<R>();
+  std::memset(r.get(), 0, sizeof(R));
+  return r;
+}
+
+// Parses `table` into a zeroed record; the test fails when the parse does.
+template <typename R>
+std::unique_ptr<R> ParsedAs(const char* name, const std::string& table) {
+  auto r = Zeroed<R>();
+  EXPECT_EQ(ParseOne(name, Reply(table), r.get()), 1) << name << ": " << table;
+  return r;
+}
+
+}  // namespace alarmtest
