@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "protocol/TimeSchedule.h"
+
 // One section of a door's weekly schedule; `method` is the open method + 1.
 struct tagCFG_ACCESS_TIMESECTION {
   int32_t nBeginHour, nBeginMin, nBeginSec;
@@ -79,3 +81,123 @@ static_assert(offsetof(tagCFG_ACCESS_EVENT_INFO, emDoorOpenMethod) == 164, "acce
 static_assert(offsetof(tagCFG_ACCESS_EVENT_INFO, bSensorEnable) == 988, "access door layout");
 static_assert(offsetof(tagCFG_ACCESS_EVENT_INFO, szUDPAddress) == 1120, "access door layout");
 static_assert(sizeof(tagCFG_ACCESS_EVENT_INFO) == 1228, "access door layout");
+
+// "AccessControlGeneral".
+struct tagCFG_ABLOCK_GROUP {
+  int32_t nDoor;  // 0..8
+  int32_t anDoor[8];
+};
+struct tagCFG_ACCESS_VOICE {
+  uint32_t nVoiceID;  // -1 when the reply lacks it
+  char szVoiceName[128];
+  char szFileName[128];
+  int32_t emAsgSetVoiceDirection;  // JSON value + 1, 0 not set
+  uint8_t byReserved[1020];
+};
+static_assert(sizeof(tagCFG_ACCESS_VOICE) == 1284, "access voice layout");
+struct tagCFG_ACCESSCONTROLGENERAL_INFO {
+  char szOpenDoorAudioPath[256];
+  char szCloseDoorAudioPath[256];
+  char szInUsedAuidoPath[256];
+  char szNotInUsedAuidoPath[256];
+  char szNotClosedAuidoPath[256];
+  char szWaitingAudioPath[256];
+  int32_t nUnlockReloadTime;
+  int32_t nUnlockHoldTime;
+  bool abProjectPassword, abAccessProperty, abABLock;
+  uint8_t byPadding;
+  char szProjectPassword[64];
+  int32_t emAccessProperty;  // 1 bidirect, 2 unidirect
+  int32_t bABLockEnable;
+  int32_t nABLockGroups;  // 0..8
+  tagCFG_ABLOCK_GROUP stuABLockGroups[8];
+  char szDuressPassword[64];
+  int32_t bDuressEnable;
+  int32_t bCustomPasswordEnable;
+  char szCommonPassword[64];
+  uint32_t nPeakTimeSection;
+  int32_t bPeakState;
+  uint32_t nRemoteAuthTimeOut;
+  uint8_t byPublicFloor[64];
+  int32_t nPublicFloorCount;  // 0..64
+  // "AccessControlASG"; -1 marks a ranged value as not set.
+  int32_t emPassMode;
+  uint32_t nOpenDoorSpeed, nPassTimeOut, nCloseDelayTime, nSecurityLevel;
+  int32_t bSecondOpenEnable, bMemoryModeEnable;
+  int32_t emCollisionMode;
+  uint32_t nVolumeLevel;
+  int32_t emDirectionAfterPowerOff, emWorkMode, emStartUpMode;
+  int32_t nMasterWingAngleAdjust, nSlaveWingAngleAdjust;
+  int32_t emGateType, emChannelWidth;
+  uint32_t nSecondOpenTimeSec, nMemoryModeTimeSec, nWorkModeTimeSec;
+  int32_t bClearPassNum;
+  uint8_t byReservedASG[112];
+  uint32_t nCurrentVoiceID;
+  tagCFG_ACCESS_VOICE stuVoiceList[16];
+  int32_t nVoiceCount;  // 0..16
+  uint8_t byReservedVoice[1024];
+  int32_t emSensorType;  // 0 or 1, -1 not set
+  uint8_t byReserved[1024];
+};
+static_assert(offsetof(tagCFG_ACCESSCONTROLGENERAL_INFO, szProjectPassword) == 1548, "access general layout");
+static_assert(offsetof(tagCFG_ACCESSCONTROLGENERAL_INFO, szDuressPassword) == 1912, "access general layout");
+static_assert(offsetof(tagCFG_ACCESSCONTROLGENERAL_INFO, emPassMode) == 2128, "access general layout");
+static_assert(offsetof(tagCFG_ACCESSCONTROLGENERAL_INFO, bClearPassNum) == 2204, "access general layout");
+static_assert(offsetof(tagCFG_ACCESSCONTROLGENERAL_INFO, nVoiceCount) == 22868, "access general layout");
+static_assert(offsetof(tagCFG_ACCESSCONTROLGENERAL_INFO, emSensorType) == 23896, "access general layout");
+static_assert(sizeof(tagCFG_ACCESSCONTROLGENERAL_INFO) == 24924, "access general layout");
+
+// "AccessTimeSchedule" and "AccessDoorStatus": weekly grids of 7 days x 4 sections.
+struct tagCFG_ACCESSTIMESCHEDULE_INFO {
+  TimeSectionRecord stuTime[7][4];
+  int32_t bEnable;
+  char szName[128];
+  int32_t nConsumptionTimes[7][4];
+  int32_t nConsumptionStrategyNums;  // 0..42
+  char szConsumptionStrategy[42][34];
+};
+static_assert(offsetof(tagCFG_ACCESSTIMESCHEDULE_INFO, nConsumptionStrategyNums) == 1028, "time schedule layout");
+static_assert(sizeof(tagCFG_ACCESSTIMESCHEDULE_INFO) == 2460, "time schedule layout");
+struct tagCFG_ACCESSDOORSTATUS_INFO {
+  uint32_t nDoorStatus[7][4];
+};
+static_assert(sizeof(tagCFG_ACCESSDOORSTATUS_INFO) == 112, "door status layout");
+
+// "OpenDoorGroup": details are kept in the record or, with bExternal set, in
+// the caller's array.
+struct tagCFG_OPENDOOR_DETAIL {
+  char szUserID[32];
+  int32_t emMethod;  // open-method index
+  int32_t nMethodExNum;  // 0..4
+  int32_t emMethodEx[4];
+};
+static_assert(sizeof(tagCFG_OPENDOOR_DETAIL) == 56, "open-door detail layout");
+struct tagCFG_OPENDOORGROUP_GROUP {
+  int32_t nCount;
+  int32_t nDetailNum;
+  tagCFG_OPENDOOR_DETAIL stuDetail[64];
+  int32_t bExternal;
+  uint32_t nMaxExternal;
+  tagCFG_OPENDOOR_DETAIL* pstuExternal;
+};
+struct tagCFG_OPENDOORGROUP_INFO {
+  int32_t nGroup;  // 0..4
+  tagCFG_OPENDOORGROUP_GROUP stuGroup[4];
+};
+static_assert(offsetof(tagCFG_OPENDOORGROUP_GROUP, bExternal) == 3592, "open-door group layout");
+static_assert(sizeof(void*) != 4 || sizeof(tagCFG_OPENDOORGROUP_INFO) == 14420, "open-door group layout");
+
+// "OpenDoorRoute".
+struct tagCFG_OPENDOORROUTE_DOOR {
+  int32_t nReaderNum;  // 0..8
+  char szReaderID[8][32];
+  uint32_t nResetTime;
+};
+struct tagCFG_OPENDOORROUTE_INFO {
+  int32_t nDoorNum;  // 0..16
+  tagCFG_OPENDOORROUTE_DOOR stuDoors[16];
+  int32_t nTimeSections;
+  uint32_t nResetTime;
+};
+static_assert(sizeof(tagCFG_OPENDOORROUTE_DOOR) == 264, "route door layout");
+static_assert(sizeof(tagCFG_OPENDOORROUTE_INFO) == 4236, "open-door route layout");

@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "protocol/ParamConvert.h"
+
 // "Building".
 struct tagCFG_BUILDING_INFO {
   char szIssueNumber[16];
@@ -104,3 +106,52 @@ struct tagCFG_SHORTCUTCALL_INFO {
   int32_t nRetNum;
 };
 static_assert(sizeof(void*) != 4 || sizeof(tagCFG_SHORTCUTCALL_INFO) == 12, "shortcut list layout");
+
+
+// "VideoTalkPhoneGeneral".
+struct tagCFG_VT_TIMELIMIT {
+  int32_t nMaxRingingTime;
+  int32_t nMaxConnectingTime;
+  uint32_t nMaxLeaveWordTime;
+};
+struct tagCFG_VIDEOTALKPHONEGENERAL_INFO {
+  char szRingFile[260];
+  int32_t nRingVolume;
+  int32_t nTalkVolume;
+  SizedDateTime stuDisableRingStartTime;
+  SizedDateTime stuDisableRingEndTime;
+  tagCFG_VT_TIMELIMIT stuTimeLimit[3];
+  int32_t nMaxMonitorTime;
+  int32_t nMaxRecordTime;
+  int32_t bSnapEnable;
+  int32_t bRingSoundEnable;
+  char szZdhRingFile[128];
+  uint32_t nZdhRingVolume;
+  int32_t bLeaveMsgSoundEnable;
+  int32_t bSilenceEnable;
+  uint32_t nMaxMonitorIPCTime;
+  uint32_t nReviseTime;
+  int32_t bTalkRecordUpload;
+  uint32_t nSnapShotCount;
+  int32_t bRemoteControl;
+  int32_t bLeaveMessageEnable;
+  int32_t bLeaveMessageUpload;
+  int32_t bLocalVideoEnable;
+  int32_t bPublishInfoOverlayingEnable;
+};
+static_assert(offsetof(tagCFG_VIDEOTALKPHONEGENERAL_INFO, stuTimeLimit) == 324, "phone general layout");
+static_assert(sizeof(tagCFG_VIDEOTALKPHONEGENERAL_INFO) == 552, "phone general layout");
+
+// "VideoTalkPhoneBasic".
+struct tagCFG_VIDEOTALKPHONEBASIC_INFO {
+  int32_t bAlarmOutputEnable;
+  int32_t bNoAnswerTransferPlatformEnable;
+  int32_t bEachCallEnable;
+  int32_t bAutoAnswerEnable;
+  int32_t nInviteNumberCount;  // 0..16
+  char szInviteNumberList[16][16];
+  int32_t bZDOCallSoundEnable;
+  char szZDOCallSound[128];
+  int32_t bEnableCall;
+};
+static_assert(sizeof(tagCFG_VIDEOTALKPHONEBASIC_INFO) == 412, "phone basic layout");
