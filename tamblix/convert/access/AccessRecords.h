@@ -201,3 +201,39 @@ struct tagCFG_OPENDOORROUTE_INFO {
 };
 static_assert(sizeof(tagCFG_OPENDOORROUTE_DOOR) == 264, "route door layout");
 static_assert(sizeof(tagCFG_OPENDOORROUTE_INFO) == 4236, "open-door route layout");
+
+// "AccessControlTextDisplay".
+struct tagCFG_ACCESSCONTROLTEXTDISPLAY_INFO {
+  char szOpenSucceed[32];
+  char szOpenFailed[32];
+};
+static_assert(sizeof(tagCFG_ACCESSCONTROLTEXTDISPLAY_INFO) == 64, "text display layout");
+
+// "SmartHomeSceneList".
+struct tagCFG_SMARTHOMESCENE_INFO {
+  uint32_t dwReserved;
+  char szSceneID[32];
+  char szName[128];
+};
+static_assert(sizeof(tagCFG_SMARTHOMESCENE_INFO) == 164, "smart-home scene layout");
+
+// "AccessOEMSettings": the integrator block keeps its device's own packing.
+struct tagCFG_ACCESSOEMSETTINGS_INFO {
+  char szCorporation[32];
+  uint32_t nSuiteNumber;
+  char szZoneNo[8];  // read with a bound of 6
+  char szBrNo[8];    // bound 6
+  int32_t emGuardArea;  // 0 none, 1..16
+  uint8_t byReserved1[4];
+  int32_t emGuardType;  // 0 none, 1..2
+  uint8_t byReserved2;
+  char szCorpId[12];      // bound 11
+  char szDeviceType[8];   // bound 6
+  char szLstModTime[20];  // bound 20
+  char szLstModUser[15];  // bound 11
+  int32_t nGoldService;   // -1 not written
+  uint8_t byReserved[1152];
+};
+static_assert(offsetof(tagCFG_ACCESSOEMSETTINGS_INFO, szCorpId) == 65, "OEM settings layout");
+static_assert(offsetof(tagCFG_ACCESSOEMSETTINGS_INFO, nGoldService) == 120, "OEM settings layout");
+static_assert(sizeof(tagCFG_ACCESSOEMSETTINGS_INFO) == 1276, "OEM settings layout");
