@@ -175,3 +175,54 @@ struct tagCFG_POWERFAULT_INFO {
 static_assert(sizeof(tagCFG_TIMESPEEDLIMIT_INFO) == 900 && sizeof(tagCFG_VOICEALERT_INFO) == 17156 &&
                   sizeof(tagCFG_POWERFAULT_INFO) == 2697444,
               "vehicle list layouts");
+
+// "BurnFull".
+struct tagCFG_BURNFULL_ENTRY {
+  char szBurnDisk[128];  // bytes as the device sent them
+  int32_t bEnable;
+  uint32_t nLowerLimit;
+  int32_t bBurnStop;
+  SectionedLinkage stuEventHandler;
+  int32_t bChangeDisk;
+};
+struct tagCFG_BURNFULL_INFO {
+  int32_t nCount;  // 0..32
+  tagCFG_BURNFULL_ENTRY stuEntries[32];
+};
+static_assert(sizeof(tagCFG_BURNFULL_ENTRY) == 338472 && sizeof(tagCFG_BURNFULL_INFO) == 10831108, "burn full layout");
+
+// "FlashLight".
+struct tagCFG_FLASHLIGHT_INFO {
+  int32_t bEnable;
+  int32_t nBrightness;
+  TimeSectionRecord stuTimeSection[7][6];
+};
+static_assert(sizeof(tagCFG_FLASHLIGHT_INFO) == 1184, "flash light layout");
+
+// "SnapLinkage".
+struct tagCFG_SNAPLINKAGE_INFO {
+  int32_t nCount;  // 0..256
+  int32_t anAnalogAlarm[256];
+};
+static_assert(sizeof(tagCFG_SNAPLINKAGE_INFO) == 1028, "snapshot linkage layout");
+
+// "SCADADev".
+struct tagCFG_SCADADEV_INFO {
+  int32_t bEnable;
+  char szDevType[64];
+  char szDevName[64];
+  int32_t nSlot;
+  int32_t nLevel;
+  EventHandlerConfig stuEventHandler;
+};
+static_assert(sizeof(tagCFG_SCADADEV_INFO) == 337292, "SCADA device layout");
+
+// "FetchMoneyOverTime" and "CQDTSet".
+struct tagCFG_FETCHMONEYOVERTIME_INFO {
+  int32_t nTimeLimit;
+};
+struct tagCFG_CQDTSET_INFO {
+  uint32_t nMaxGoodsWeight, nMinGoodsWeight, nSelfWeight, nStandardWeight, nAlarmWeight;
+  int32_t nCheckTime;
+};
+static_assert(sizeof(tagCFG_CQDTSET_INFO) == 24, "goods weight layout");
