@@ -4,7 +4,7 @@
 // the HTTPS record is carried as bytes.
 #include <cstdint>
 
-#include "convert/network/NetworkRecords.h"
+#include "tamblix/NetworkRecords.h"
 
 struct tagCFG_HTTPS_INFO
 {

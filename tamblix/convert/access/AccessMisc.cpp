@@ -7,7 +7,7 @@
 #include "Utils/JsonString.h"
 #include "convert/ConverterRegistry.h"
 #include "convert/access/AccessRecords.h"
-#include "convert/encode/RecordFrame.h"
+#include "convert/frame/RecordFrame.h"
 #include "protocol/EnumText.h"
 
 using namespace tamblix;

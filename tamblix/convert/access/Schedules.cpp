@@ -6,7 +6,7 @@
 #include "Utils/JsonString.h"
 #include "convert/ConverterRegistry.h"
 #include "convert/access/AccessRecords.h"
-#include "convert/encode/RecordFrame.h"
+#include "convert/frame/RecordFrame.h"
 
 using namespace tamblix;
 using frame::AsInt;

@@ -12,7 +12,7 @@
 #include "convert/ConverterRegistry.h"
 #include "convert/alarm/AlarmRecords.h"
 #include "convert/alarm/AlarmTables.h"
-#include "convert/encode/RecordFrame.h"
+#include "convert/frame/RecordFrame.h"
 #include "protocol/EnumText.h"
 
 using namespace tamblix;

@@ -11,7 +11,7 @@
 #include "Utils/JsonString.h"
 #include "convert/ConverterRegistry.h"
 #include "convert/alarm/LinkageRecords.h"
-#include "convert/encode/RecordFrame.h"
+#include "convert/frame/RecordFrame.h"
 
 using namespace tamblix;
 using frame::AsInt;

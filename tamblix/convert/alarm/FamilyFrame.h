@@ -3,7 +3,7 @@
 // null table is success with nothing filled.
 #pragma once
 
-#include "convert/encode/RecordFrame.h"
+#include "convert/frame/RecordFrame.h"
 
 namespace tamblix::family {
 

@@ -10,7 +10,7 @@
 #include "Utils/Log.h"
 #include "convert/ConverterRegistry.h"
 #include "convert/alarm/LinkageRecords.h"
-#include "convert/encode/RecordFrame.h"
+#include "convert/frame/RecordFrame.h"
 
 using namespace tamblix;
 using frame::AsInt;

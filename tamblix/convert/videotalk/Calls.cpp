@@ -4,9 +4,9 @@
 #include <cstring>
 
 #include "Utils/JsonString.h"
-#include "convert/ConfigTable.h"
+#include "convert/frame/ConfigTable.h"
 #include "convert/ConverterRegistry.h"
-#include "convert/encode/RecordFrame.h"
+#include "convert/frame/RecordFrame.h"
 #include "convert/videotalk/VideoTalkRecords.h"
 #include "protocol/TimeSchedule.h"
 

@@ -60,7 +60,7 @@ TEST(AccessControl, DeviceReplyBothWays) {
   EXPECT_EQ(out["AccessProtocol"].asString(), "Remote");
 
   // Read back, the packed text gives the same record.
-  Door again = Parsed(JsonText(out));
+  Door again = Parsed(JsonWriteText(out));
   EXPECT_EQ(std::memcmp(&again, &d, sizeof d), 0);
 }
 

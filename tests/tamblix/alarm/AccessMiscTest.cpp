@@ -70,7 +70,7 @@ TEST(AccessOEMSettings, IntegratorBlock) {
   EXPECT_EQ(out["OEMData"]["eGuardArea"].asString(), "7");
   EXPECT_EQ(out["OEMData"]["goldService"].asInt(), 0);
   tagCFG_ACCESSOEMSETTINGS_INFO again = r;
-  ASSERT_EQ(ParseOne("AccessOEMSettings", Reply(JsonText(out)), &again), 1);
+  ASSERT_EQ(ParseOne("AccessOEMSettings", Reply(JsonWriteText(out)), &again), 1);
   EXPECT_EQ(std::memcmp(&again, &r, sizeof r), 0);
   r.nGoldService = -1;
   EXPECT_FALSE(ToJson(PackOne("AccessOEMSettings", r))["OEMData"].isMember("goldService"));

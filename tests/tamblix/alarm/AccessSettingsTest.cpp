@@ -50,7 +50,7 @@ TEST(AccessControlGeneral, ReplyBothWays) {
   EXPECT_EQ(asg["WorkModeTimeSec"].asInt(), 20);
   EXPECT_EQ(out["AccessVoice"]["VoiceList"][0]["AsgSetVoiceDirection"].asInt(), 2);
   EXPECT_FALSE(out["AccessVoice"]["VoiceList"][1].isMember("AsgSetVoiceDirection"));
-  auto again = ParsedAs<General>("AccessControlGeneral", JsonText(out));
+  auto again = ParsedAs<General>("AccessControlGeneral", JsonWriteText(out));
   EXPECT_EQ(std::memcmp(again.get(), g.get(), sizeof(General)), 0);
 
   // Unknown property texts keep the mark but pack nothing; a group given as a number keeps its doors.
@@ -91,7 +91,7 @@ TEST(AccessTimeSchedule, GridsAndStrategies) {
   EXPECT_EQ(out["TimeSchedule"].size(), 7u);
   EXPECT_EQ(out["TimeSchedule"][6].size(), 4u);
   EXPECT_EQ(out["ConsumptionStrategy"].size(), 42u);
-  auto again = ParsedAs<Schedule>("AccessTimeSchedule", JsonText(out));
+  auto again = ParsedAs<Schedule>("AccessTimeSchedule", JsonWriteText(out));
   EXPECT_EQ(std::memcmp(again.get(), s.get(), sizeof(Schedule)), 0);
 
   // A reply that is not JSON, or is refused, fails instead of reporting an empty success.
@@ -177,7 +177,7 @@ TEST(OpenDoorRoute, DoorsReadersAndResetTime) {
   Json::Value out = ToJson(PackOne("OpenDoorRoute", routes[0]));
   EXPECT_EQ(out["ResetTime"].asUInt(), 60u);
   Route again{};
-  ASSERT_EQ(ParseOne("OpenDoorRoute", Reply(JsonText(out)), &again), 1);
+  ASSERT_EQ(ParseOne("OpenDoorRoute", Reply(JsonWriteText(out)), &again), 1);
   EXPECT_EQ(std::memcmp(&again, &routes[0], sizeof(Route)), 0);
 
   routes[0].nResetTime = 7;

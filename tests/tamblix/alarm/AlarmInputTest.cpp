@@ -65,7 +65,7 @@ TEST(Alarm, ZoneReplyBothWays) {
   EXPECT_EQ(out["SenseMethod"].asString(), "PassiveInfrared");
   EXPECT_EQ(out["DefenceAreaType"].asString(), "Delay");
   EXPECT_EQ(out["EventHandler"]["TimeSection"][0][0].asString(), "1 08:00:00-18:00:00");
-  auto again = ParsedInput("Alarm", JsonText(out), R"("channel":5,)");
+  auto again = ParsedInput("Alarm", JsonWriteText(out), R"("channel":5,)");
   EXPECT_EQ(std::memcmp(again.get(), r.get(), sizeof(Input)), 0);
 }
 
@@ -174,7 +174,7 @@ TEST(CommGlobal, ProfilesWithCallerChannels) {
   EXPECT_EQ(out["Profiles"][0]["AlarmInChannels"].size(), 8u);
   EXPECT_TRUE(out["Profiles"][3]["AlarmInChannels"].isNull());
   tagCFG_COMMGLOBAL_INFO again = r;
-  ASSERT_EQ(ParseOne("CommGlobal", Reply(JsonText(out)), &again), 1);
+  ASSERT_EQ(ParseOne("CommGlobal", Reply(JsonWriteText(out)), &again), 1);
   for (int i = 0; i < 8; ++i) EXPECT_EQ(again.stuProfiles[i].emName, r.stuProfiles[i].emName) << i;
 
   r.emCurrentProfile = 0;

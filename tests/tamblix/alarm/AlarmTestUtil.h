@@ -7,17 +7,10 @@
 #include <memory>
 #include <string>
 
-#include "EncTestUtil.h"
+#include "ConverterKit.h"
 
 namespace alarmtest {
-using namespace enctest;
-
-// Compact text of a value, as a reply table.
-inline std::string JsonText(const Json::Value& v) {
-  Json::StreamWriterBuilder b;
-  b["indentation"] = "";
-  return Json::writeString(b, v);
-}
+using namespace tamblixtest;
 
 // A zeroed record on the heap (several are too large for the stack).
 template <typename R>

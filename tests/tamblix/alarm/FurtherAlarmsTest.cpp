@@ -83,7 +83,7 @@ TEST(CQDTSet, WeightsBothWays) {
   EXPECT_EQ(c->nMaxGoodsWeight, 100u);
   EXPECT_EQ(c->nSelfWeight, 0u);
   const std::string text = PackOne("CQDTSet", *c);
-  auto again = ParsedAs<tagCFG_CQDTSET_INFO>("CQDTSet", JsonText(ToJson(text)));
+  auto again = ParsedAs<tagCFG_CQDTSET_INFO>("CQDTSet", JsonWriteText(ToJson(text)));
   EXPECT_EQ(std::memcmp(again.get(), c.get(), sizeof *c), 0);
   EXPECT_EQ(PackOne("CQDTSet", *c, static_cast<uint32_t>(text.size())), "<fail>");
 }

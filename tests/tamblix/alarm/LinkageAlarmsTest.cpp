@@ -83,7 +83,7 @@ TEST(LinkageAlarms, EveryConfigurationBothWays) {
     EXPECT_EQ(out["EventHandler"]["Dejitter"].asInt(), 4);
     if (*c.own) EXPECT_EQ(out[c.own].asInt(), 7);
     std::vector<unsigned char> again(c.size, 0);
-    ASSERT_EQ(Parse(c.name, Reply(JsonText(out)), again.data(), c.size), 1);
+    ASSERT_EQ(Parse(c.name, Reply(JsonWriteText(out)), again.data(), c.size), 1);
     EXPECT_EQ(std::memcmp(again.data(), buffer.data(), c.size), 0);
 
     // Two records pack the first alone; fewer bytes than a record fail.
@@ -236,7 +236,7 @@ TEST(VehicleLists, SpeedLimitsVoiceAlertsPowerFaults) {
   EXPECT_EQ(s->nCount, 16);
   EXPECT_EQ(s->stuEntries[15].nBeginMonth, 3);
   EXPECT_EQ(s->stuEntries[0].stuDayTime.endHour, 18);
-  auto again = ParsedAs<tagCFG_TIMESPEEDLIMIT_INFO>("TimeSpeedLimit", JsonText(ToJson(PackOne("TimeSpeedLimit", *s))));
+  auto again = ParsedAs<tagCFG_TIMESPEEDLIMIT_INFO>("TimeSpeedLimit", JsonWriteText(ToJson(PackOne("TimeSpeedLimit", *s))));
   EXPECT_EQ(std::memcmp(again.get(), s.get(), sizeof *s), 0);
   int retLen = 0;
   ASSERT_EQ(ParseOne("TimeSpeedLimit", std::string(R"({"result":true})"), s.get(), &retLen), 1);

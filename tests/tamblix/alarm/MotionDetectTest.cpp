@@ -42,7 +42,7 @@ TEST(MotionDetect, RegionsVersionThree) {
   EXPECT_EQ(out["DetectVersion"].asString(), "V3.0");
   EXPECT_EQ(out["MotionDetectWindow"].size(), 10u);
   EXPECT_EQ(out["MotionDetectWindow"][0]["Region"][0].asUInt(), 2097152u);
-  auto again = ParsedAs<Motion>("MotionDetect", JsonText(out));
+  auto again = ParsedAs<Motion>("MotionDetect", JsonWriteText(out));
   EXPECT_EQ(std::memcmp(&again->stuRegion, &m->stuRegion, sizeof m->stuRegion), 0);
   EXPECT_EQ(std::memcmp(&again->stuEventHandler, &m->stuEventHandler, sizeof m->stuEventHandler), 0);
 

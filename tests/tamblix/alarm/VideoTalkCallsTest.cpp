@@ -20,7 +20,7 @@ TEST(Building, OneObjectBothWays) {
   EXPECT_STREQ(b->szBuildingName, "North tower");
   Json::Value out = ToJson(PackOne("Building", *b));
   EXPECT_EQ(out["SystemType"].asInt(), 2);
-  auto again = ParsedAs<tagCFG_BUILDING_INFO>("Building", JsonText(out));
+  auto again = ParsedAs<tagCFG_BUILDING_INFO>("Building", JsonWriteText(out));
   EXPECT_EQ(std::memcmp(again.get(), b.get(), sizeof *b), 0);
 
   // An array table reads as an object without members: the "always" fields reset.
@@ -83,7 +83,7 @@ TEST(ZDOCall, TextsCutAndKept) {
   Json::Value out = ToJson(PackOne("ZDOCall", *z));
   EXPECT_EQ(out.size(), 10u);
   EXPECT_TRUE(out["AreaEnable"].asBool());
-  auto again = ParsedAs<tagCFG_ZDOCALL_INFO>("ZDOCall", JsonText(out));
+  auto again = ParsedAs<tagCFG_ZDOCALL_INFO>("ZDOCall", JsonWriteText(out));
   EXPECT_EQ(std::memcmp(again.get(), z.get(), sizeof *z), 0);
 }
 

@@ -29,7 +29,7 @@ TEST(VideoTalkPhoneGeneral, ReplyBothWays) {
   Json::Value out = ToJson(PackOne("VideoTalkPhoneGeneral", *g));
   EXPECT_EQ(out["TimeLimit"].size(), 3u);
   EXPECT_EQ(out["DisableRingEndTime"].asString(), "2024-01-02 06:30:00");
-  auto again = ParsedAs<General>("VideoTalkPhoneGeneral", JsonText(out));
+  auto again = ParsedAs<General>("VideoTalkPhoneGeneral", JsonWriteText(out));
   EXPECT_EQ(std::memcmp(again.get(), g.get(), sizeof(General)), 0);
   g->stuDisableRingEndTime.dwSize = 0;
   out = ToJson(PackOne("VideoTalkPhoneGeneral", *g));
@@ -60,7 +60,7 @@ TEST(VideoTalkPhoneBasic, SwitchesSurviveReadThenWrite) {
     Json::Value out = ToJson(PackOne("VideoTalkPhoneBasic", *r));
     EXPECT_TRUE(out["AlarmOutputEnable "].asBool());
     EXPECT_TRUE(out["EachCallEnable"].asBool());
-    auto again = ParsedAs<Basic>("VideoTalkPhoneBasic", JsonText(out));
+    auto again = ParsedAs<Basic>("VideoTalkPhoneBasic", JsonWriteText(out));
     EXPECT_EQ(std::memcmp(again.get(), r.get(), sizeof(Basic)), 0);
     r->nInviteNumberCount = 20;
     EXPECT_EQ(ToJson(PackOne("VideoTalkPhoneBasic", *r))["AutoAnswer"]["InviteNumberList"].size(), 16u);

@@ -13,7 +13,7 @@
 #include "convert/access/AccessRecords.h"
 #include "convert/alarm/AlarmRecords.h"
 #include "convert/videotalk/VideoTalkRecords.h"
-#include "tamblix.h"
+#include "tamblix/tamblix.h"
 
 namespace {
 

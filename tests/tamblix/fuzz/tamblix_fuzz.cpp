@@ -20,7 +20,7 @@
 #include "Utils/UserText.h"
 #include "caller_arrays.h"
 #include "convert/ConverterRegistry.h"
-#include "tamblix.h"
+#include "tamblix/tamblix.h"
 
 namespace {
 

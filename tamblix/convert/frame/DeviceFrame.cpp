@@ -1,4 +1,4 @@
-#include "convert/device/DeviceFrame.h"
+#include "convert/frame/DeviceFrame.h"
 
 #include <cstring>
 #include <memory>

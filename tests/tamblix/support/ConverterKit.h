@@ -1,16 +1,17 @@
-// Calls through the library's entry points and small reply builders for the
-// encode, media and output converter tests.
+// The converter test kit of every tamblix family: calls through the library's
+// two conversion entry points, reply builders and JSON comparisons.
 #pragma once
 
+#include <gtest/gtest.h>
 #include <json/json.h>
 
 #include <cstring>
 #include <string>
 #include <vector>
 
-#include "tamblix.h"
+#include "tamblix/tamblix.h"
 
-namespace enctest {
+namespace tamblixtest {
 
 // A reply whose params.table is `table` (a JSON text); no "result" when null.
 inline std::string Reply(const std::string& table, const char* result = "true") {
@@ -41,10 +42,25 @@ std::string PackOne(const char* name, const R& r, uint32_t outSize = 1 << 20) {
   return Pack(name, &r, sizeof(R), outSize);
 }
 
+// A text as JSON; null when it does not parse.
 inline Json::Value ToJson(const std::string& text) {
   Json::Value v;
   Json::Reader().parse(text, v, false);
   return v;
+}
+
+// A packed text read back as JSON (the test fails when it does not parse).
+inline Json::Value ParseJson(const std::string& text) {
+  Json::Value v;
+  EXPECT_TRUE(Json::Reader().parse(text, v)) << text;
+  return v;
+}
+
+// The compact text of a value (for feeding packed JSON back as a reply table).
+inline std::string JsonWriteText(const Json::Value& v) {
+  Json::StreamWriterBuilder b;
+  b["indentation"] = "";
+  return Json::writeString(b, v);
 }
 
 // The packed text as the table of a good reply.
@@ -54,9 +70,6 @@ inline std::string AsReply(const std::string& packed) {
   return Reply(t);
 }
 
-}  // namespace enctest
-
-namespace enctest {
 // Equal trees, numbers compared by value (an integer and the same real match).
 inline bool SameJson(const Json::Value& a, const Json::Value& b) {
   if (a.isNumeric() && b.isNumeric() && !a.isBool() && !b.isBool()) return a.asDouble() == b.asDouble();
@@ -75,4 +88,5 @@ inline bool SameJson(const Json::Value& a, const Json::Value& b) {
   }
   return a == b;
 }
-}  // namespace enctest
+
+}  // namespace tamblixtest

@@ -22,11 +22,3 @@ int32_t CORVA_ParseDataByCallback(const char* szInBuffer, int32_t dwInBufferSize
 int32_t CORVA_ParseVideoInAnalyse(const char* szMethod, int32_t nTemplateType, const char* szInBuffer,
                                   uint32_t dwInBufferSize, void* lpOutBuffer, uint32_t dwOutBufferSize);
 }
-
-// The workers behind exports 3 to 5, supplied by the event-list family.
-int ParseAnalyzerEventData(const char* szInBuffer, int32_t dwInBufferSize,
-                           AnalyzerDataCallback cbDataCallback, uintptr_t dwUser);
-int ParseDataByCallback(const char* szInBuffer, int32_t dwInBufferSize,
-                        AnalyzerDataCallback cbDataCallback, uintptr_t dwUser);
-int ParseVideoInAnalyse(const char* szMethod, int32_t nTemplateType, const char* szInBuffer,
-                        void* lpOutBuffer, uint32_t dwOutBufferSize);

@@ -1,9 +1,9 @@
-#include "convert/ConfigTable.h"
+#include "convert/frame/ConfigTable.h"
 
 #include <cstring>
 
 #include "Utils/JsonValue.h"
-#include "Utils/SharedJson.h"
+#include "protocol/SharedJson.h"
 
 namespace tamblix {
 

@@ -1,4 +1,4 @@
-#include "convert/encode/RecordFrame.h"
+#include "convert/frame/RecordFrame.h"
 
 #include <algorithm>
 #include <string>
