@@ -6,6 +6,9 @@
 #include <cstdint>
 
 #include "convert/alarm/SectionedLinkage.h"
+#include "convert/alarm/SizedEventHandler.h"
+#include "protocol/RulePack.h"
+#include "protocol/TimeSchedule.h"
 
 // "AlarmServer".
 struct tagCFG_ALARMSERVER_ENTRY {
@@ -114,3 +117,126 @@ struct tagCFG_ANALOGALARM_INFO {
 static_assert(offsetof(tagCFG_ANALOGALARM_INFO, stuEventHandler) == 104, "analog alarm layout");
 static_assert(offsetof(tagCFG_ANALOGALARM_INFO, emSense) == 338432, "analog alarm layout");
 static_assert(sizeof(tagCFG_ANALOGALARM_INFO) == 338560, "analog alarm layout");
+
+// "Wireless": the mobile data link ("3G").
+struct tagCFG_WIRELESS_INFO {
+  int32_t bEnable;
+  int32_t nKeepAlive;
+  int32_t emAPN;  // 0 CTNET, 1 CMNET, 2 UNINET
+  char szUseName[64];
+  char szPassword[64];
+  int32_t emDay3GFluxTactic;  // 0 ByFlux, 1 ByTime
+  uint32_t nDay3GFluxUp;
+  uint32_t nDay3GFluxUse;
+  int32_t emDay3GFluxAction;  // 0 Nothing, 1 3GNetDown
+  TimeSectionRecord stuTimeSection[7][6];
+  int32_t emAuthMode;  // 0 No, 1 PAP, 2 CHAP
+  char szAPN[32];
+  uint32_t n3GFlux;
+  int32_t em3GFluxTactic;  // 0, 1; -1 other
+  uint32_t n3GFluxUp;
+  int32_t emWorkMode;
+  char szDailNumber[32];
+  int32_t bActivate;
+};
+static_assert(offsetof(tagCFG_WIRELESS_INFO, emAuthMode) == 1332, "wireless layout");
+static_assert(sizeof(tagCFG_WIRELESS_INFO) == 1420, "wireless layout");
+
+// "AlarmSubSystem".
+struct tagCFG_ALARMSUBSYSTEM_INFO {
+  char szName[128];
+  int32_t nZoneNum;  // 0..256
+  int32_t anZone[256];
+  int32_t nExZoneNum;
+  int32_t anExZone[256];
+  int32_t nDisableDelay;
+  int32_t nEnableDelay;
+  int32_t bIsPublic;
+  int32_t nPublicSubSystemNum;
+  int32_t anPublicSubSystem[256];
+  AlarmOutLink stuEventHandler;
+  int32_t bEnable;
+};
+static_assert(offsetof(tagCFG_ALARMSUBSYSTEM_INFO, stuEventHandler) == 3224, "alarm subsystem layout");
+static_assert(sizeof(tagCFG_ALARMSUBSYSTEM_INFO) == 4264, "alarm subsystem layout");
+
+// Small alarm-host settings.
+struct tagCFG_SENSORSAMPLING_INFO {
+  int32_t nDetectionPeriod;
+  int32_t nStorageItem;
+};
+struct tagCFG_DEFENCEAREADELAY_INFO {
+  int32_t nEnterDelay1;
+  int32_t nEnterDelay2;
+  int32_t nExitDelay;
+};
+struct tagCFG_ALARMSHIELDRULE_INFO {
+  int32_t nPeriod;
+  int32_t nMaxCount;
+};
+
+// Alarm capability replies.
+struct tagCFG_SENSE_METHOD_SET {
+  int32_t nCount;  // 0..16
+  int32_t anSense[16];  // sensor-type index, -1 unknown
+};
+struct tagCFG_ALARMGETALARMCAPS_INFO {
+  int32_t bAlarmPir;
+  int32_t bFlash;
+  int32_t nDefenceAreaTypeNum;
+  int32_t anDefenceAreaType[8];
+  int32_t nMaxDelay;
+  int32_t nSupportSenseMethodNum;  // 0..32
+  tagCFG_SENSE_METHOD_SET stuSupportSenseMethod[32];
+  int32_t nAlarmBellCount;
+  int32_t nMaxBackupAlarmServer;
+  int32_t nMaxPSTNAlarmServer;
+  int32_t bSupportAlarmRegion;
+};
+struct tagCFG_ALARMGETEXALARMCAPS_INFO {
+  int32_t nAlarmIn;
+  int32_t nAlarmOut;
+  int32_t nMaxDelay;
+  int32_t nDefenceAreaTypeNum;
+  int32_t anDefenceAreaType[8];
+  int32_t nSupportSenseMethodNum;  // 0..256
+  tagCFG_SENSE_METHOD_SET stuSupportSenseMethod[256];
+  int32_t nProtocolNum;
+  int32_t anProtocol[8];  // 1 "NET_AlarmBox"
+};
+struct tagCFG_ALARMGETEXALARMBOXCAPS_INFO {
+  int32_t nAlarmIn;
+  int32_t nAlarmOut;
+};
+struct tagCFG_ANALOGALARMGETCAPS_INFO {
+  int32_t nLocalAnalogs;
+  int32_t nExAnalogs;
+  int32_t nSupportSenseMethodNum;
+  tagCFG_SENSE_METHOD_SET stuSupportSenseMethod[256];
+};
+static_assert(sizeof(tagCFG_ALARMGETALARMCAPS_INFO) == 2244 && sizeof(tagCFG_ALARMGETEXALARMCAPS_INFO) == 17496 &&
+                  sizeof(tagCFG_ANALOGALARMGETCAPS_INFO) == 17420,
+              "alarm capability layouts");
+
+// "TemperatureAlarm" and "FanSpeedAlarm": size-prefixed, with the
+// size-prefixed linkage.
+struct tagCFG_TEMPERATUREALARM_INFO {
+  uint32_t dwSize;
+  int32_t bEnable;
+  char szSensorName[128];
+  float fNormalTempMin;
+  float fNormalTempMax;
+  SizedEventHandlerConfig stuEventHandler;
+};
+struct tagCFG_FANSPEEDALARM_INFO {
+  uint32_t dwSize;
+  int32_t bEnable;
+  char szName[128];
+  uint32_t nNormalSpeedMin;
+  uint32_t nNormalSpeedMax;
+  SizedEventHandlerConfig stuEventHandler;
+};
+static_assert(sizeof(tagCFG_TEMPERATUREALARM_INFO) == 580436 && sizeof(tagCFG_FANSPEEDALARM_INFO) == 580436,
+              "temperature and fan alarm layouts");
+void SizedCopyTemperatureAlarm(const void* source, void* destination);
+void SizedCopyFanSpeedAlarm(const void* source, void* destination);
