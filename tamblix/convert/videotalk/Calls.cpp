@@ -6,6 +6,7 @@
 #include "Utils/JsonString.h"
 #include "convert/frame/ConfigTable.h"
 #include "convert/ConverterRegistry.h"
+#include "convert/TableShapes.h"
 #include "convert/frame/RecordFrame.h"
 #include "convert/videotalk/VideoTalkRecords.h"
 #include "protocol/TimeSchedule.h"
@@ -159,10 +160,10 @@ bool PackShortcutCallList(const tagCFG_SHORTCUTCALL_INFO* r, Json::Value& value)
   return true;
 }
 
-// The record holds a native pointer, so its size is the build's own.
-const TableConfig kShortcutCall{sizeof(tagCFG_SHORTCUTCALL_INFO), false, 0, false, false,
-                                TAMBLIX_PARSE_ADAPTER(tagCFG_SHORTCUTCALL_INFO, ParseShortcutCallList),
-                                TAMBLIX_PACK_ADAPTER(tagCFG_SHORTCUTCALL_INFO, PackShortcutCallList)};
+const TableConfig kShortcutCall =
+    MakeTableConfig("ShortcutCall", TAMBLIX_PARSE_ADAPTER(tagCFG_SHORTCUTCALL_INFO, ParseShortcutCallList),
+                    TAMBLIX_PACK_ADAPTER(tagCFG_SHORTCUTCALL_INFO, PackShortcutCallList));
+static_assert(sizeof(tagCFG_SHORTCUTCALL_INFO) == 8 + sizeof(void*) * 2, "shortcut list size in the table shapes");
 
 }  // namespace
 
