@@ -5,6 +5,7 @@
 #include "Utils/JsonString.h"
 #include "convert/ConverterRegistry.h"
 #include "convert/access/AccessRecords.h"
+#include "convert/alarm/FamilyFrame.h"
 #include "convert/frame/RecordFrame.h"
 #include "convert/keys/EnumTextArrays.h"
 #include "protocol/EnumText.h"
@@ -131,35 +132,20 @@ void WriteRoute(const void* record, Json::Value& e) {
   e["ResetTime"] = r.nResetTime;
 }
 
-rec::RecordParse Records(uint32_t size) {
-  rec::RecordParse p;
-  p.size = size;
-  p.nonEmptyText = true;
-  p.nullTable = rec::NullTable::Fails;
-  p.otherTypesSucceed = true;
-  return p;
-}
-rec::RecordPack Packs(uint32_t size) {
-  rec::RecordPack p;
-  p.size = size;
-  p.anyInput = true;
-  p.outputKept = true;
-  return p;
-}
 
 }  // namespace
 
 int Access_OpenDoorGroup_Parse(const char* in, void* out, uint32_t outSize, int* retLen) {
-  return rec::ParseRecords(in, out, outSize, retLen, Records(sizeof(tagCFG_OPENDOORGROUP_INFO)), FillGroups);
+  return rec::ParseRecords(in, out, outSize, retLen, family::RecordsOrNothing(sizeof(tagCFG_OPENDOORGROUP_INFO)), FillGroups);
 }
 int Access_OpenDoorGroup_Packet(const void* in, uint32_t inSize, char* out, uint32_t outSize) {
-  return rec::PackRecords(in, inSize, out, outSize, Packs(sizeof(tagCFG_OPENDOORGROUP_INFO)), WriteGroups);
+  return rec::PackRecords(in, inSize, out, outSize, family::AnyInputKept(sizeof(tagCFG_OPENDOORGROUP_INFO)), WriteGroups);
 }
 int Access_OpenDoorRoute_Parse(const char* in, void* out, uint32_t outSize, int* retLen) {
-  return rec::ParseRecords(in, out, outSize, retLen, Records(sizeof(tagCFG_OPENDOORROUTE_INFO)), FillRoute);
+  return rec::ParseRecords(in, out, outSize, retLen, family::RecordsOrNothing(sizeof(tagCFG_OPENDOORROUTE_INFO)), FillRoute);
 }
 int Access_OpenDoorRoute_Packet(const void* in, uint32_t inSize, char* out, uint32_t outSize) {
-  return rec::PackRecords(in, inSize, out, outSize, Packs(sizeof(tagCFG_OPENDOORROUTE_INFO)), WriteRoute);
+  return rec::PackRecords(in, inSize, out, outSize, family::AnyInputKept(sizeof(tagCFG_OPENDOORROUTE_INFO)), WriteRoute);
 }
 
 namespace {

@@ -6,6 +6,7 @@
 #include "Utils/JsonString.h"
 #include "convert/ConverterRegistry.h"
 #include "convert/access/AccessRecords.h"
+#include "convert/alarm/FamilyFrame.h"
 #include "convert/frame/RecordFrame.h"
 
 using namespace tamblix;
@@ -79,13 +80,6 @@ rec::RecordParse Grid(uint32_t size) {
   p.otherTypesSucceed = true;
   return p;
 }
-rec::RecordPack Grids(uint32_t size) {
-  rec::RecordPack p;
-  p.size = size;
-  p.anyInput = true;
-  p.outputKept = true;
-  return p;
-}
 
 }  // namespace
 
@@ -93,13 +87,13 @@ int Access_AccessTimeSchedule_Parse(const char* in, void* out, uint32_t outSize,
   return rec::ParseRecords(in, out, outSize, retLen, Grid(sizeof(tagCFG_ACCESSTIMESCHEDULE_INFO)), FillSchedule);
 }
 int Access_AccessTimeSchedule_Packet(const void* in, uint32_t inSize, char* out, uint32_t outSize) {
-  return rec::PackRecords(in, inSize, out, outSize, Grids(sizeof(tagCFG_ACCESSTIMESCHEDULE_INFO)), WriteSchedule);
+  return rec::PackRecords(in, inSize, out, outSize, family::AnyInputKept(sizeof(tagCFG_ACCESSTIMESCHEDULE_INFO)), WriteSchedule);
 }
 int Access_AccessDoorStatus_Parse(const char* in, void* out, uint32_t outSize, int* retLen) {
   return rec::ParseRecords(in, out, outSize, retLen, Grid(sizeof(tagCFG_ACCESSDOORSTATUS_INFO)), FillDoorStatus);
 }
 int Access_AccessDoorStatus_Packet(const void* in, uint32_t inSize, char* out, uint32_t outSize) {
-  return rec::PackRecords(in, inSize, out, outSize, Grids(sizeof(tagCFG_ACCESSDOORSTATUS_INFO)), WriteDoorStatus);
+  return rec::PackRecords(in, inSize, out, outSize, family::AnyInputKept(sizeof(tagCFG_ACCESSDOORSTATUS_INFO)), WriteDoorStatus);
 }
 
 namespace {

@@ -12,11 +12,13 @@
 #include "convert/ConverterRegistry.h"
 #include "convert/alarm/AlarmTables.h"
 #include "convert/alarm/HostRecords.h"
+#include "convert/alarm/FamilyFrame.h"
 #include "convert/frame/RecordFrame.h"
 #include "convert/keys/EnumTextArrays.h"
 #include "protocol/EnumText.h"
 
 using namespace tamblix;
+using namespace tamblix::family;
 using frame::AsInt;
 using frame::AsReal;
 using frame::AsTruth;
@@ -26,19 +28,6 @@ using frame::Member;
 
 namespace {
 
-template <size_t N>
-void Text(Json::Value& target, const char (&field)[N]) {
-  frame::SetText(target, field, N);
-}
-template <size_t N>
-void ReadText(const Json::Value& v, char (&field)[N]) {
-  GetJsonString(v, field, N, true);
-}
-template <size_t N>
-void TextIfPresent(const Json::Value& e, const char* key, char (&field)[N]) {
-  if (Has(e, key)) ReadText(Member(e, key), field);
-}
-int32_t Truth(const Json::Value& v) { return AsTruth(v) ? 1 : 0; }
 
 // ---- alarm receivers ----
 
@@ -137,11 +126,7 @@ int Alarm_AlarmServer_Parse(const char* in, void* out, uint32_t outSize, int* re
 }
 
 int Alarm_AlarmServer_Packet(const void* in, uint32_t inSize, char* out, uint32_t outSize) {
-  rec::RecordPack p;
-  p.size = sizeof(tagCFG_ALARMSERVER_INFO);
-  p.inputChecked = true;
-  p.singleObject = true;
-  return rec::PackRecords(in, inSize, out, outSize, p, [](const void* record, Json::Value& e) {
+  return rec::PackRecords(in, inSize, out, outSize, FirstRecord(sizeof(tagCFG_ALARMSERVER_INFO)), [](const void* record, Json::Value& e) {
     const auto& r = *static_cast<const tagCFG_ALARMSERVER_INFO*>(record);
     PackAlarmServerEntry(&r.stuMainServer, e);
     const uint32_t backups = ClampCount(r.nBackupAlarmServerNum, 8);
@@ -174,11 +159,7 @@ int Alarm_PSTNAlarmServer_Parse(const char* in, void* out, uint32_t outSize, int
 }
 
 int Alarm_PSTNAlarmServer_Packet(const void* in, uint32_t inSize, char* out, uint32_t outSize) {
-  rec::RecordPack p;
-  p.size = sizeof(tagCFG_PSTNALARMSERVER_INFO);
-  p.inputChecked = true;
-  p.singleObject = true;
-  return rec::PackRecords(in, inSize, out, outSize, p, [](const void* record, Json::Value& e) {
+  return rec::PackRecords(in, inSize, out, outSize, FirstRecord(sizeof(tagCFG_PSTNALARMSERVER_INFO)), [](const void* record, Json::Value& e) {
     const auto& r = *static_cast<const tagCFG_PSTNALARMSERVER_INFO*>(record);
     e["Enable"] = r.bEnable != 0;
     const uint32_t n = ClampCount(r.nServerCount, 8);

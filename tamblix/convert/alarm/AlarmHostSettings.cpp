@@ -11,10 +11,12 @@
 #include "convert/ConverterRegistry.h"
 #include "convert/alarm/AlarmTables.h"
 #include "convert/alarm/HostRecords.h"
+#include "convert/alarm/FamilyFrame.h"
 #include "convert/frame/RecordFrame.h"
 #include "protocol/EnumText.h"
 
 using namespace tamblix;
+using namespace tamblix::family;
 using frame::AsInt;
 using frame::AsTruth;
 using frame::AsUInt;
@@ -24,15 +26,6 @@ using frame::Member;
 
 namespace {
 
-template <size_t N>
-void Text(Json::Value& target, const char (&field)[N]) {
-  frame::SetText(target, field, N);
-}
-template <size_t N>
-void ReadText(const Json::Value& v, char (&field)[N]) {
-  GetJsonString(v, field, N, true);
-}
-int32_t Truth(const Json::Value& v) { return AsTruth(v) ? 1 : 0; }
 
 // Index of the exact text in a table, or `keep` when absent from it.
 int32_t ExactIndex(const Json::Value& v, const char* const* table, int n, int32_t keep) {
@@ -225,14 +218,6 @@ void FillAnalogCaps(const Json::Value& c, tagCFG_ANALOGALARMGETCAPS_INFO& r) {
   ReadSenseSets(Member(c, "SupportSenseMethod"), 256, r.nSupportSenseMethodNum, r.stuSupportSenseMethod);
 }
 
-rec::RecordPack FirstRecord(uint32_t size, bool lenient) {
-  rec::RecordPack p;
-  p.size = size;
-  p.inputChecked = true;
-  p.singleObject = true;
-  p.lenient = lenient;
-  return p;
-}
 
 // "DefenceAreaDelay" and "AlarmShieldRule": the buffer is cleared, "result"
 // is not read, a null table fails and no length is reported.

@@ -12,6 +12,7 @@
 #include "convert/ConverterRegistry.h"
 #include "convert/alarm/AlarmRecords.h"
 #include "convert/alarm/AlarmTables.h"
+#include "convert/alarm/FamilyFrame.h"
 #include "convert/frame/RecordFrame.h"
 #include "protocol/EnumText.h"
 
@@ -174,12 +175,7 @@ int Alarm_Alarm_Parse(const char* in, void* out, uint32_t outSize, int* retLen) 
 }
 
 int Alarm_Alarm_Packet(const void* in, uint32_t inSize, char* out, uint32_t outSize) {
-  rec::RecordPack p;
-  p.size = sizeof(tagCFG_ALARMIN_INFO);
-  p.inputChecked = true;
-  p.singleObject = true;
-  p.lenient = true;
-  return rec::PackRecords(in, inSize, out, outSize, p, WriteAlarm);
+  return rec::PackRecords(in, inSize, out, outSize, family::FirstRecord(sizeof(tagCFG_ALARMIN_INFO), true), WriteAlarm);
 }
 
 int Alarm_ExAlarm_Parse(const char* in, void* out, uint32_t outSize, int* retLen) {

@@ -7,6 +7,7 @@
 #include "convert/ConverterRegistry.h"
 #include "convert/alarm/AlarmRecords.h"
 #include "convert/alarm/AlarmTables.h"
+#include "convert/alarm/FamilyFrame.h"
 #include "convert/frame/RecordFrame.h"
 #include "protocol/EnumText.h"
 
@@ -77,11 +78,7 @@ int Alarm_CommGlobal_Parse(const char* in, void* out, uint32_t outSize, int* ret
 }
 
 int Alarm_CommGlobal_Packet(const void* in, uint32_t inSize, char* out, uint32_t outSize) {
-  rec::RecordPack p;
-  p.size = sizeof(tagCFG_COMMGLOBAL_INFO);
-  p.inputChecked = true;
-  p.singleObject = true;
-  return rec::PackRecords(in, inSize, out, outSize, p, [](const void* record, Json::Value& e) {
+  return rec::PackRecords(in, inSize, out, outSize, family::FirstRecord(sizeof(tagCFG_COMMGLOBAL_INFO)), [](const void* record, Json::Value& e) {
     const auto& r = *static_cast<const tagCFG_COMMGLOBAL_INFO*>(record);
     e["AlarmEnable"] = r.bAlarmEnable != 0;
     e["ProfileEnable"] = r.bProfileEnable != 0;

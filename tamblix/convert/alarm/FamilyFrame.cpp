@@ -25,4 +25,39 @@ int PackFirst(const void* in, uint32_t inSize, char* out, uint32_t outSize, uint
   return rec::PackRecords(in, inSize, out, outSize, p, write);
 }
 
+rec::RecordParse OneObject(uint32_t size) {
+  rec::RecordParse p;
+  p.size = size;
+  p.nonEmptyText = true;
+  p.single = true;
+  p.nullTable = rec::NullTable::Fails;
+  return p;
+}
+
+rec::RecordParse RecordsOrNothing(uint32_t size) {
+  rec::RecordParse p;
+  p.size = size;
+  p.nonEmptyText = true;
+  p.nullTable = rec::NullTable::Fails;
+  p.otherTypesSucceed = true;
+  return p;
+}
+
+rec::RecordPack FirstRecord(uint32_t size, bool lenient) {
+  rec::RecordPack p;
+  p.size = size;
+  p.inputChecked = true;
+  p.singleObject = true;
+  p.lenient = lenient;
+  return p;
+}
+
+rec::RecordPack AnyInputKept(uint32_t size) {
+  rec::RecordPack p;
+  p.size = size;
+  p.anyInput = true;
+  p.outputKept = true;
+  return p;
+}
+
 }  // namespace tamblix::family

@@ -3,9 +3,38 @@
 // null table is success with nothing filled.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+
+#include "Utils/JsonString.h"
 #include "convert/frame/RecordFrame.h"
 
 namespace tamblix::family {
+
+// Text fields: UTF-8 in JSON, the local code page in the record.
+template <size_t N>
+void Text(Json::Value& target, const char (&field)[N]) {
+  frame::SetText(target, field, N);
+}
+template <size_t N>
+void ReadText(const Json::Value& v, char (&field)[N]) {
+  GetJsonString(v, field, N, true);
+}
+template <size_t N>
+void TextIfPresent(const Json::Value& e, const char* key, char (&field)[N]) {
+  if (frame::Has(e, key)) ReadText(frame::Member(e, key), field);
+}
+inline int32_t Truth(const Json::Value& v) { return frame::AsTruth(v) ? 1 : 0; }
+
+// The table read as one object: a non-empty text, and a null table fails.
+rec::RecordParse OneObject(uint32_t size);
+// Records from an object or an array: a non-empty text, a null table fails,
+// a table of another kind succeeds with nothing read.
+rec::RecordParse RecordsOrNothing(uint32_t size);
+// Only the first record, as one object; fewer bytes than a record fail.
+rec::RecordPack FirstRecord(uint32_t size, bool lenient = false);
+// One record an object, more an array; any input size, the text buffer kept.
+rec::RecordPack AnyInputKept(uint32_t size);
 
 enum class NullRetLen { Zero, Kept };
 

@@ -7,11 +7,13 @@
 #include "convert/frame/ConfigTable.h"
 #include "convert/ConverterRegistry.h"
 #include "convert/TableShapes.h"
+#include "convert/alarm/FamilyFrame.h"
 #include "convert/frame/RecordFrame.h"
 #include "convert/videotalk/VideoTalkRecords.h"
 #include "protocol/TimeSchedule.h"
 
 using namespace tamblix;
+using namespace tamblix::family;
 using frame::AsInt;
 using frame::AsTruth;
 using frame::Has;
@@ -19,33 +21,10 @@ using frame::Member;
 
 namespace {
 
-template <size_t N>
-void TextIfPresent(const Json::Value& e, const char* key, char (&field)[N]) {
-  if (Has(e, key)) GetJsonString(Member(e, key), field, N, true);
-}
-template <size_t N>
-void Text(Json::Value& target, const char (&field)[N]) {
-  frame::SetText(target, field, N);
-}
 void TruthIfPresent(const Json::Value& e, const char* key, int32_t& field) {
-  if (Has(e, key)) field = AsTruth(Member(e, key)) ? 1 : 0;
+  if (Has(e, key)) field = Truth(Member(e, key));
 }
 
-rec::RecordParse OneObject(uint32_t size) {
-  rec::RecordParse p;
-  p.size = size;
-  p.nonEmptyText = true;
-  p.single = true;
-  p.nullTable = rec::NullTable::Fails;
-  return p;
-}
-rec::RecordPack FirstRecord(uint32_t size) {
-  rec::RecordPack p;
-  p.size = size;
-  p.inputChecked = true;
-  p.singleObject = true;
-  return p;
-}
 
 // ---- ZDOCall ----
 

@@ -8,10 +8,12 @@
 
 #include "Utils/JsonString.h"
 #include "convert/ConverterRegistry.h"
+#include "convert/alarm/FamilyFrame.h"
 #include "convert/frame/RecordFrame.h"
 #include "convert/videotalk/VideoTalkRecords.h"
 
 using namespace tamblix;
+using namespace tamblix::family;
 using frame::AsInt;
 using frame::AsTruth;
 using frame::Has;
@@ -19,34 +21,11 @@ using frame::Member;
 
 namespace {
 
-template <size_t N>
-void TextIfPresent(const Json::Value& e, const char* key, char (&field)[N]) {
-  if (Has(e, key)) GetJsonString(Member(e, key), field, N, true);
-}
-template <size_t N>
-void Text(Json::Value& target, const char (&field)[N]) {
-  frame::SetText(target, field, N);
-}
 
 // Decimal texts read as atoi reads them; a JSON number reads as no text.
 int32_t DecimalText(const Json::Value& v) { return std::atoi(frame::AsText(v).c_str()); }
 std::string Decimal(int32_t n) { return std::to_string(n); }
 
-rec::RecordParse OneObject(uint32_t size) {
-  rec::RecordParse p;
-  p.size = size;
-  p.nonEmptyText = true;
-  p.single = true;
-  p.nullTable = rec::NullTable::Fails;
-  return p;
-}
-rec::RecordPack FirstRecord(uint32_t size) {
-  rec::RecordPack p;
-  p.size = size;
-  p.inputChecked = true;
-  p.singleObject = true;
-  return p;
-}
 
 // ---- Building ----
 

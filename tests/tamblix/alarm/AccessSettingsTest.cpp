@@ -9,14 +9,6 @@
 
 using namespace alarmtest;
 
-namespace {
-std::string Repeat(const std::string& item, int n) {
-  std::string s = "[";
-  for (int i = 0; i < n; ++i) s += (i ? "," : "") + item;
-  return s + "]";
-}
-}  // namespace
-
 TEST(AccessControlGeneral, ReplyBothWays) {
   using General = tagCFG_ACCESSCONTROLGENERAL_INFO;
   const std::string tenDoors = Repeat("7", 10);

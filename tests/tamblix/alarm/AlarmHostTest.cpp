@@ -9,14 +9,6 @@
 
 using namespace alarmtest;
 
-namespace {
-std::string Repeat(const std::string& item, int n) {
-  std::string s = "[";
-  for (int i = 0; i < n; ++i) s += (i ? "," : "") + item;
-  return s + "]";
-}
-}  // namespace
-
 TEST(AlarmServer, ReceiversBothWays) {
   auto r = Zeroed<tagCFG_ALARMSERVER_INFO>();
   r->nBackupAlarmServerNum = 2;  // a count left from before is replaced, not added to

@@ -28,4 +28,11 @@ std::unique_ptr<R> ParsedAs(const char* name, const std::string& table) {
   return r;
 }
 
+// A JSON array of `n` copies of `item`.
+inline std::string Repeat(const std::string& item, int n) {
+  std::string s = "[";
+  for (int i = 0; i < n; ++i) s += (i ? "," : "") + item;
+  return s + "]";
+}
+
 }  // namespace alarmtest
