@@ -29,7 +29,7 @@ int32_t MethodCode(const Json::Value& v) {
 }
 
 // A marked scalar: absent or null clears the mark and keeps the value.
-void Marked(const Json::Value& e, const char* key, bool& mark, int32_t& field, bool truth) {
+void Marked(const Json::Value& e, const char* key, uint8_t& mark, int32_t& field, bool truth) {
   const Json::Value& v = Member(e, key);
   mark = !v.isNull();
   if (mark) field = truth ? (AsTruth(v) ? 1 : 0) : AsInt(v);

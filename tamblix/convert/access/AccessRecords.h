@@ -22,8 +22,8 @@ struct tagCFG_ACCESS_EVENT_INFO {
   int32_t emMode;   // 0 HandProtected, 1 SafeRoom, 2 Other, -1 unknown
   uint32_t nEnableMode;
   int32_t bSnapshotEnable;
-  // Presence marks, in the order of the members they belong to.
-  bool abMethod, abUnlockHoldInterval, abCloseTimeout, abOpenAlwaysTime, abCloseAlwaysTime, abHolidayTime,
+  // Presence marks (0 or 1), in the order of the members they belong to.
+  uint8_t abMethod, abUnlockHoldInterval, abCloseTimeout, abOpenAlwaysTime, abCloseAlwaysTime, abHolidayTime,
       abBreakInAlarmEnable, abRepeatEnterAlarm, abDoorNotClosedAlarmEnable, abDuressAlarmEnable, abTimeSchedule,
       abSensorEnable, abFirstEnter, abRemoteCheck, abRemoteDetail, abHandicap, abCloseCheckSensor,
       abAutoRemoteCheck;
@@ -104,7 +104,7 @@ struct tagCFG_ACCESSCONTROLGENERAL_INFO {
   char szWaitingAudioPath[256];
   int32_t nUnlockReloadTime;
   int32_t nUnlockHoldTime;
-  bool abProjectPassword, abAccessProperty, abABLock;
+  uint8_t abProjectPassword, abAccessProperty, abABLock;
   uint8_t byPadding;
   char szProjectPassword[64];
   int32_t emAccessProperty;  // 1 bidirect, 2 unidirect

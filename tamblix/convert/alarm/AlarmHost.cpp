@@ -115,7 +115,7 @@ int Alarm_AlarmServer_Parse(const char* in, void* out, uint32_t outSize, int* re
         ReadText(Member(multi[i], "Address"), m.szAddress);
         m.nPort = AsUInt(Member(multi[i], "Port"));
         if (Has(multi[i], "MaxBufferSize")) {
-          m.abMaxBufferSize = true;
+          m.abMaxBufferSize = 1;
           m.nMaxBufferSize = AsUInt(Member(multi[i], "MaxBufferSize"));
         }
       }

@@ -25,7 +25,7 @@ struct tagCFG_ALARMIN_INFO {
   int32_t nEnableDelay;
   int32_t nSlot;    // -1 none
   int32_t nLevel1;  // -1 none
-  bool abLevel2;
+  uint8_t abLevel2;
   int32_t nLevel2;  // -1 none
   int32_t nDoorNotClosedTimeout;
 };

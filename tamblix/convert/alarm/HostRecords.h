@@ -27,7 +27,7 @@ struct tagCFG_ALARMSERVER_ENTRY {
 struct tagCFG_MULTISERVER_ENTRY {
   char szAddress[128];
   uint32_t nPort;
-  bool abMaxBufferSize;
+  uint8_t abMaxBufferSize;
   uint32_t nMaxBufferSize;
 };
 struct tagCFG_ALARMSERVER_INFO {
@@ -68,7 +68,7 @@ struct tagCFG_ALARMOUT_INFO {
   int32_t nPulseDelay;
   int32_t nSlot;    // -1 none
   int32_t nLevel1;  // -1 none
-  bool abLevel2;
+  uint8_t abLevel2;
   int32_t nLevel2;  // -1 none
   int32_t emPole;   // 1 Low, 2 High
 };
@@ -107,7 +107,7 @@ struct tagCFG_ANALOGALARM_INFO {
   char szSensorType[64];
   int32_t nSlot;
   int32_t nLevel1;
-  bool abLevel2;
+  uint8_t abLevel2;
   int32_t nLevel2;
   int32_t nAlarmLimitCount;  // 0..8
   float fAlarmLimits[8];

@@ -81,7 +81,9 @@ TEST(LinkageAlarms, EveryConfigurationBothWays) {
     EXPECT_TRUE(out["Enable"].asBool());
     EXPECT_TRUE(out["EventHandler"]["RecordEnable"].asBool());
     EXPECT_EQ(out["EventHandler"]["Dejitter"].asInt(), 4);
-    if (*c.own) EXPECT_EQ(out[c.own].asInt(), 7);
+    if (*c.own) {
+      EXPECT_EQ(out[c.own].asInt(), 7);
+    }
     std::vector<unsigned char> again(c.size, 0);
     ASSERT_EQ(Parse(c.name, Reply(JsonWriteText(out)), again.data(), c.size), 1);
     EXPECT_EQ(std::memcmp(again.data(), buffer.data(), c.size), 0);
@@ -98,8 +100,12 @@ TEST(LinkageAlarms, EveryConfigurationBothWays) {
     // What each form clears: all, the first record, or nothing.
     const unsigned char second = buffer[c.size + 10];
     EXPECT_EQ(second, c.form == P1 ? 0 : 0xAB);
-    if (c.form == P2 || c.form == P3) EXPECT_EQ(buffer[10], 0);
-    if (c.form >= P4False) EXPECT_EQ(buffer[10], 0xAB);
+    if (c.form == P2 || c.form == P3) {
+      EXPECT_EQ(buffer[10], 0);
+    }
+    if (c.form >= P4False) {
+      EXPECT_EQ(buffer[10], 0xAB);
+    }
 
     // A null table fails; the forms that report 0 do so.
     retLen = 55;
