@@ -164,3 +164,58 @@ struct tagCFG_RECORDSTORAGEPOINT_LIST {
   int32_t nRetChannel;  // channels filled by the parse
   tagCFG_RECORDSTORAGEPOINT_INFO* pInfos;
 };
+
+// ---- "NAS" ----
+#include "protocol/TimeSchedule.h"
+struct tagCFG_NAS_LEGACY_INFO {
+  int32_t bEnable;
+  int32_t nVersion;
+  int32_t nProtocol;
+  char szAddress[256];
+  int32_t nPort;
+  char szUserName[64];
+  char szPassword[64];
+  char szDirectory[256];
+  int32_t nFileLen;
+  int32_t nInterval;
+  TimeSectionRecord stuChnTime[256][7][2];
+  int32_t nChnTimeCount;
+};
+static_assert(sizeof(tagCFG_NAS_LEGACY_INFO) == 101020, "NAS legacy layout");
+struct tagCFG_NAS_ENTRY {
+  int32_t bEnable;
+  char szName[128];
+  int32_t emProtocol;
+  char szAddress[256];
+  int32_t nPort;
+  char szUserName[64];
+  char szPassword[64];
+  char szDirectory[128];
+  int32_t emCharEncoding;
+  uint32_t nTimeOut;
+  uint32_t nStreamID;
+  int32_t stuUpdateTime[7];  // year, month, day, hour, minute, second, milliseconds
+  uint8_t reserved[8];
+  int32_t emCloudProtocol;
+  char szSubDirectory[256];
+};
+static_assert(sizeof(tagCFG_NAS_ENTRY) == 960, "NAS entry layout");
+struct tagCFG_NAS_INFO {
+  int32_t nVersion;  // 0 older format, 1 current
+  tagCFG_NAS_LEGACY_INFO stuNasOld;
+  int32_t nNasNum;  // slots in use: the last filled slot + 1
+  tagCFG_NAS_ENTRY stuNas[16];
+};
+static_assert(sizeof(tagCFG_NAS_INFO) == 116388, "NAS layout");
+
+// ---- "MetaDataServer" (size-prefixed) ----
+struct tagCFG_METADATASERVER_INFO {
+  uint32_t dwSize;  // 428
+  int32_t bEnable;
+  char szAddress[256];
+  int32_t nPort;
+  char szUserName[64];
+  char szPassword[64];
+  char szDeviceID[32];
+};
+static_assert(sizeof(tagCFG_METADATASERVER_INFO) == 428, "MetaDataServer layout");
