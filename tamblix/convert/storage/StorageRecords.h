@@ -167,6 +167,7 @@ struct tagCFG_RECORDSTORAGEPOINT_LIST {
 
 // ---- "NAS" ----
 #include "protocol/TimeSchedule.h"
+#include "protocol/ParamConvert.h"
 struct tagCFG_NAS_LEGACY_INFO {
   int32_t bEnable;
   int32_t nVersion;
@@ -219,3 +220,65 @@ struct tagCFG_METADATASERVER_INFO {
   char szDeviceID[32];
 };
 static_assert(sizeof(tagCFG_METADATASERVER_INFO) == 428, "MetaDataServer layout");
+
+// ---- burn configurations ----
+struct tagCFG_BURNRECORDFORMAT_INFO {
+  char szRecordPack[260];
+};
+struct tagCFG_MULTIBURN_INFO {
+  int32_t bEnable;
+  int32_t bDataCheck;
+  char szDataCheckSpeed[260];
+};
+static_assert(sizeof(tagCFG_MULTIBURN_INFO) == 268, "MultiBurn layout");
+struct tagCFG_BURNMANAGER_CAPS {
+  int32_t bSupportMultiBurn;
+  int32_t nMultiBurnGroups;
+};
+struct tagCFG_BURNPLAN_ENTRY {
+  int32_t nSessionId;
+  int32_t nDevicesNum;
+  int32_t nDevices[32];
+  int32_t nChannelsNum;
+  int32_t nChannels[32];
+  int32_t emRecordPack;
+  int32_t emMode;
+  SizedDateTime stuStartTime;
+};
+static_assert(sizeof(tagCFG_BURNPLAN_ENTRY) == 304, "burn plan entry layout");
+struct tagCFG_BURNPLAN_INFO {
+  int32_t nBurnPlanNum;
+  tagCFG_BURNPLAN_ENTRY stuBurnPlans[32];
+};
+static_assert(sizeof(tagCFG_BURNPLAN_INFO) == 9732, "BurnPlan layout");
+
+// ---- "RemoteStorageLimit": schedules in caller-owned arrays ----
+struct tagCFG_REMOTESTORAGELIMIT_ENTRY {
+  char szName[128];
+  int32_t nFileLength;
+  int32_t nInterval;
+  TimeSectionRecord* pstuTimeSection;  // per channel 7 days x 2 sections
+  int32_t nMaxChannel;                 // channels the array holds
+  int32_t nChannelNum;
+};
+struct tagCFG_REMOTESTORAGELIMIT_INFO {
+  tagCFG_REMOTESTORAGELIMIT_ENTRY stuEntries[16];
+  int32_t nEntryNum;
+};
+
+// ---- "SpecialDirectoryDefine", "FileManager.getCaps", "log.getCaps" ----
+struct tagCFG_SPECIALDIRECTORYDEFINE_INFO {
+  char szBackgroudImageDirectory[260];
+  char szWindowIconDirectory[260];
+  char szEventVoiceDirectory[260];
+};
+struct tagCFG_FILEMANAGER_CAPS {
+  int32_t nMaxUploadFileSize;
+};
+struct tagCFG_LOG_CAPS {
+  int32_t nMaxSize;
+  int32_t nMaxPageSize;
+  int32_t bSupportStartNo;
+  int32_t bSupportTypeFilter;
+  int32_t bSupportTimeFilter;
+};
