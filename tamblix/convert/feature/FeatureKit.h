@@ -21,6 +21,7 @@ using frame::AsBool01;
 using frame::AsInt;
 using frame::AsReal;
 using frame::AsUInt;
+using frame::AsText;
 using frame::Item;
 using frame::Member;
 using frame::Size;
