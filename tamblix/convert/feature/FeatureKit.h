@@ -9,7 +9,7 @@
 #include <string>
 
 #include "Utils/JsonString.h"
-#include "convert/ConfigTable.h"
+#include "convert/frame/ConfigTable.h"
 #include "convert/ConverterRegistry.h"
 #include "convert/TableShapes.h"
 #include "convert/frame/HandlerFrame.h"

@@ -8,7 +8,7 @@
 
 #include "Utils/JsonString.h"
 #include "convert/ConverterRegistry.h"
-#include "convert/encode/RecordFrame.h"
+#include "convert/frame/RecordFrame.h"
 #include "convert/network/MulticastRecords.h"
 #include "protocol/ReqConfig.h"
 

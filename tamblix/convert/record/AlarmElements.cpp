@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "Utils/JsonString.h"
-#include "convert/ConfigTable.h"
+#include "convert/frame/ConfigTable.h"
 #include "convert/ConverterRegistry.h"
 #include "convert/TableShapes.h"
 #include "convert/frame/HandlerFrame.h"

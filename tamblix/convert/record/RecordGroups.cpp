@@ -8,7 +8,7 @@
 
 #include "Utils/JsonString.h"
 #include "convert/ConverterRegistry.h"
-#include "convert/encode/RecordFrame.h"
+#include "convert/frame/RecordFrame.h"
 #include "convert/record/RecordRecords.h"
 
 using namespace tamblix;

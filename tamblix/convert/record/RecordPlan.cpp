@@ -6,9 +6,9 @@
 
 #include "Utils/JsonString.h"
 #include "Utils/JsonValue.h"
-#include "Utils/SharedJson.h"
+#include "protocol/SharedJson.h"
 #include "convert/ConverterRegistry.h"
-#include "convert/encode/RecordFrame.h"
+#include "convert/frame/RecordFrame.h"
 #include "convert/record/RecordRecords.h"
 
 using namespace tamblix;

@@ -4,9 +4,9 @@
 #include <cstring>
 #include <string>
 
-#include "Utils/SharedJson.h"
+#include "protocol/SharedJson.h"
 #include "convert/ConverterRegistry.h"
-#include "convert/encode/RecordFrame.h"
+#include "convert/frame/RecordFrame.h"
 #include "convert/storage/StorageRecords.h"
 #include "protocol/EnumText.h"
 

@@ -9,7 +9,7 @@
 
 #include "Utils/JsonString.h"
 #include "convert/ConverterRegistry.h"
-#include "convert/encode/RecordFrame.h"
+#include "convert/frame/RecordFrame.h"
 #include "convert/storage/StorageRecords.h"
 
 using namespace tamblix;

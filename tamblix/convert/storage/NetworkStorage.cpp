@@ -7,10 +7,10 @@
 #include <string>
 
 #include "Utils/JsonString.h"
-#include "Utils/SharedJson.h"
+#include "protocol/SharedJson.h"
 #include "Utils/SizedCopy.h"
 #include "convert/ConverterRegistry.h"
-#include "convert/encode/RecordFrame.h"
+#include "convert/frame/RecordFrame.h"
 #include "convert/storage/StorageRecords.h"
 
 using namespace tamblix;

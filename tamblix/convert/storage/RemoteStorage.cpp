@@ -5,9 +5,9 @@
 #include <string>
 
 #include "Utils/JsonString.h"
-#include "Utils/SharedJson.h"
+#include "protocol/SharedJson.h"
 #include "convert/ConverterRegistry.h"
-#include "convert/encode/RecordFrame.h"
+#include "convert/frame/RecordFrame.h"
 #include "convert/storage/StorageRecords.h"
 
 using namespace tamblix;

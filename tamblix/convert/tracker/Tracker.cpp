@@ -9,7 +9,7 @@
 #include "Utils/JsonString.h"
 #include "Utils/SizedCopy.h"
 #include "convert/ConverterRegistry.h"
-#include "convert/encode/RecordFrame.h"
+#include "convert/frame/RecordFrame.h"
 #include "convert/tracker/TrackerRecords.h"
 
 using namespace tamblix;

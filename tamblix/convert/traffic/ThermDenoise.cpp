@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "convert/ConverterRegistry.h"
-#include "convert/encode/RecordFrame.h"
+#include "convert/frame/RecordFrame.h"
 #include "convert/traffic/TrafficRecords.h"
 
 using namespace tamblix;

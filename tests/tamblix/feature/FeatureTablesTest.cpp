@@ -5,12 +5,12 @@
 
 #include <vector>
 
-#include "TestUtil.h"
+#include "ConverterKit.h"
 #include "convert/ConverterRegistry.h"
 #include "convert/TableShapes.h"
 #include "convert/feature/FeatureRecords.h"
 
-using namespace camtest;
+using namespace tamblixtest;
 
 namespace {
 

@@ -5,11 +5,11 @@
 #include <memory>
 #include <vector>
 
-#include "TestUtil.h"
+#include "ConverterKit.h"
 #include "convert/network/MulticastRecords.h"
 #include "protocol/ReqConfig.h"
 
-using namespace camtest;
+using namespace tamblixtest;
 
 namespace {
 

@@ -4,10 +4,10 @@
 
 #include <vector>
 
-#include "TestUtil.h"
+#include "ConverterKit.h"
 #include "convert/storage/StorageRecords.h"
 
-using namespace camtest;
+using namespace tamblixtest;
 
 namespace {
 

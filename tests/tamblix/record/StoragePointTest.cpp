@@ -5,10 +5,10 @@
 #include <memory>
 #include <vector>
 
-#include "TestUtil.h"
+#include "ConverterKit.h"
 #include "convert/storage/StorageRecords.h"
 
-using namespace camtest;
+using namespace tamblixtest;
 
 namespace {
 

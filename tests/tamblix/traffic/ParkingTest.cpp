@@ -1,10 +1,10 @@
 // Parking screens and cells, work state, lane reports and rain brush.
 #include <gtest/gtest.h>
 
-#include "TestUtil.h"
+#include "ConverterKit.h"
 #include "convert/traffic/TrafficRecords.h"
 
-using namespace camtest;
+using namespace tamblixtest;
 
 namespace {
 
