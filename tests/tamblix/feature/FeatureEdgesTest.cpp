@@ -169,3 +169,68 @@ TEST(FeatureEdges, NetworkLocationAndHome) {
 }
 
 }  // namespace
+
+#include "convert/feature/AccessSynopsis.h"
+
+namespace {
+
+TEST(AccessSynopsis, AccessControlCaps) {
+  tagCFG_ACCESSCONTROL_CAPS c;
+  std::memset(&c, 0x11, sizeof c);
+  int ret = -1;
+  EXPECT_EQ(ParseOne("accessControlManager.getCaps", R"({"result":false,"params":{"caps":{"AsynAuth":1}}})", &c), 0);
+  EXPECT_EQ(c.bAsynAuth, 0x11111111);
+  std::string lifts;
+  for (int i = 0; i < 40; ++i) lifts += std::string(i ? "," : "") + "\"LinkMainZDO\"";
+  const std::string reply = R"({"result":true,"params":{"caps":{"AccessControlChannels":2,"CustomPasswordEncryption":0,
+      "SupportFingerPrint":"1","AsynAuth":1,"SupportFastImport":2,"SupportFastCheck":1,
+      "SpecialDaysSchedule":{"Support":true,"MaxSpecialDaysSchedules":4},"SupportLiftControlTypes":[)" + lifts + "]}}}";
+  ASSERT_EQ(ParseOne("accessControlManager.getCaps", reply, &c, &ret), 1);
+  EXPECT_EQ(ret, 320);
+  EXPECT_EQ(c.nAccessControlChannels, 2);
+  EXPECT_EQ(c.emCustomPasswordEncryption, 1);
+  EXPECT_EQ(c.emSupportFingerPrint, 0x11111111);  // a text is not read
+  EXPECT_EQ(c.bAsynAuth, 1);
+  EXPECT_EQ(c.nSupportFastImport, -1);
+  EXPECT_EQ(c.nSupportFastCheck, 1);
+  EXPECT_EQ(c.bSupportCallLift, 0);
+  EXPECT_EQ(c.nMaxSpecialDaysSchedules, 4u);
+  EXPECT_EQ(c.nLiftControlTypeNum, 32);
+  EXPECT_EQ(c.emSupportLiftControlTypes[31], 2);
+  EXPECT_EQ(Parse("accessControlManager.getCaps", reply, &c, 319), 0);
+}
+
+TEST(AccessSynopsis, SynopsisRuleAndJamStates) {
+  char detail[16];
+  std::memset(detail, '#', sizeof detail);
+  std::unique_ptr<tagCFG_VIDEOSYNOPSIS_RULE> r(new tagCFG_VIDEOSYNOPSIS_RULE());
+  r->dwSize = sizeof *r;
+  r->pszDetailRule = detail;
+  r->nDetailRuleSize = sizeof detail;
+  ParseVideoSynopsisRule(ParseJson(R"({"OutputType":["VideoSummary","SynopsisVideo"],"Density":3,"EnableShowBox":true,
+      "Resolution":"Original","DetailRule":{"a":1},"ConditionFilter":[{"BeginTime":"1 - 08:30:15",
+      "ObjectType":"HumanWithLongName","MainColor":[[255,0,0,255]],"PartitionLowerUpperBodyColor":true,
+      "LowerBodyColor":[[0,0,255,0]]}]})"),
+                         r.get());
+  EXPECT_EQ(std::string(detail, sizeof detail), std::string(R"({"params":{"table)", 16));  // no terminator
+  EXPECT_EQ(r->byOutputType, 3);
+  EXPECT_EQ(r->byDensity, 3);
+  EXPECT_EQ(r->byEnableShowBox, 1);
+  EXPECT_EQ(r->bResolution, 0);
+  ASSERT_EQ(r->nFilterNum, 1);
+  const tagCFG_SYNOPSIS_FILTER& f = r->stuFilters[0];
+  EXPECT_EQ(f.stuBeginTime.nHour, 8);
+  EXPECT_EQ(f.stuBeginTime.nMinute, 30);
+  EXPECT_EQ(f.stuBeginTime.nSecond, 15);
+  EXPECT_STREQ(f.szObjectType, "HumanWithLongN");  // at most 14 characters
+  EXPECT_EQ(f.nMainColor[0], 0xFF0000FFu);
+  EXPECT_EQ(f.nLowerBodyColor[0], 0x0000FF00u);
+  r.reset(new tagCFG_VIDEOSYNOPSIS_RULE());
+  ParseVideoSynopsisRule(ParseJson(R"({"OutputType":["Other"]})"), r.get());
+  EXPECT_EQ(r->byOutputType, 0);
+  EXPECT_EQ(TrafficJamStateFromName("Jammed"), 2);
+  EXPECT_EQ(TrafficJamStateFromName("jammed"), 0);
+  EXPECT_EQ(TrafficJamStateFromName(nullptr), 0);
+}
+
+}  // namespace
