@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "convert/diagnosis/DiagnosisRecords.h"
 #include "convert/feature/FeatureRecords.h"
 #include "convert/network/MulticastRecords.h"
 #include "convert/storage/StorageRecords.h"
@@ -165,6 +166,80 @@ void FreeCombination(Direction d, Bytes& b, const std::string& text, uint32_t ou
   Run("FreeCombination", d, r.data(), static_cast<uint32_t>(records * sizeof r[0]), text, outSize);
 }
 
+// A diagnosis task's sources, each with its own video-input array.
+void FillTask(DiagnosisTask& t, Arena& arena, Bytes& b) {
+  const uint32_t sources = b.Capacity(2);
+  t.nMaxSources = static_cast<int32_t>(sources);
+  t.pSources = arena.Of<DiagnosisSource>(sources, b, sources == 0 && (b.Next() & 1));
+  for (uint32_t i = 0; i < sources; ++i) {
+    DiagnosisRemoteDevice& d = t.pSources[i].stuDeviceInfo;
+    const uint32_t inputs = b.Capacity(2);
+    d.nMaxVideoInputs = static_cast<int32_t>(inputs);
+    d.pVideoInputs = arena.Of<DiagnosisVideoInput>(inputs, b, inputs == 0 && (b.Next() & 1));
+  }
+}
+
+template <typename E>
+E* ListOf(DiagnosisList& list, Arena& arena, Bytes& b, uint32_t max) {
+  const uint32_t cap = b.Capacity(max);
+  list.nCount = static_cast<int32_t>(cap);
+  list.nRetCount = 0;
+  E* e = arena.Of<E>(cap, b, cap == 0 && (b.Next() & 1));
+  list.pElements = e;
+  return e;
+}
+
+void DiagnosisProfiles(Direction d, Bytes& b, const std::string& text, uint32_t outSize) {
+  Arena arena;
+  DiagnosisList list;
+  auto* profiles = ListOf<DiagnosisProfile>(list, arena, b, 3);
+  for (int32_t i = 0; i < list.nCount; ++i) {
+    // Each detection record is there or not; the largest kind bounds them all.
+    DiagnosisThresholdDetection** pointers = &profiles[i].pDither;
+    for (int k = 0; k < 20; ++k)
+      pointers[k] = static_cast<DiagnosisThresholdDetection*>(arena.Array(sizeof(DiagnosisAlgorithmType), b, b.Next() & 1));
+  }
+  Run("VideoDiagnosisProfile", d, &list, sizeof list, text, outSize);
+}
+
+void DiagnosisTasks(Direction d, Bytes& b, const std::string& text, uint32_t outSize) {
+  Arena arena;
+  DiagnosisList list;
+  auto* tasks = ListOf<DiagnosisTask>(list, arena, b, 2);
+  for (int32_t i = 0; i < list.nCount; ++i) FillTask(tasks[i], arena, b);
+  Run((b.Next() & 1) ? "VideoDiagnosisTask.x" : "VideoDiagnosisTask", d, &list, sizeof list, text, outSize);
+}
+
+void DiagnosisProjects(Direction d, Bytes& b, const std::string& text, uint32_t outSize) {
+  Arena arena;
+  DiagnosisList list;
+  auto* projects = ListOf<DiagnosisProject>(list, arena, b, 2);
+  for (int32_t i = 0; i < list.nCount; ++i) {
+    const uint32_t cap = b.Capacity(3);
+    projects[i].nMaxTasks = static_cast<int32_t>(cap);
+    projects[i].pTasks = arena.Of<DiagnosisProjectTask>(cap, b, cap == 0 && (b.Next() & 1));
+  }
+  Run("VideoDiagnosisProject", d, &list, sizeof list, text, outSize);
+}
+
+void DiagnosisGlobals(Direction d, Bytes& b, const std::string& text, uint32_t outSize) {
+  Arena arena;
+  DiagnosisList list;
+  ListOf<DiagnosisGlobal>(list, arena, b, 3);
+  Run("VideoDiagnosisGlobal", d, &list, sizeof list, text, outSize);
+}
+
+void DiagnosisRealProjects(Direction d, Bytes& b, const std::string& text, uint32_t outSize) {
+  Arena arena;
+  DiagnosisRealProjectList list;
+  const uint32_t cap = b.Capacity(2);
+  list.nCount = static_cast<int32_t>(cap);
+  auto* projects = arena.Of<DiagnosisRealProject>(cap, b, cap == 0 && (b.Next() & 1));
+  list.pElements = projects;
+  for (uint32_t i = 0; i < cap; ++i) FillTask(projects[i].stuTask, arena, b);
+  Run("VideoDiagnosisRealProject", d, &list, sizeof list, text, outSize);
+}
+
 struct Driver {
   const char* name;
   bool parse, pack;
@@ -177,6 +252,12 @@ const Driver kDrivers[] = {
     {"CalibrateMatrix", true, true, CalibrateMatrix},
     {"RemoteStorageLimit", true, true, RemoteStorageLimit},
     {"FreeCombination", true, true, FreeCombination},
+    {"VideoDiagnosisProfile", true, true, DiagnosisProfiles},
+    {"VideoDiagnosisTask", true, true, DiagnosisTasks},
+    {"VideoDiagnosisTask.x", true, true, DiagnosisTasks},
+    {"VideoDiagnosisProject", true, true, DiagnosisProjects},
+    {"VideoDiagnosisGlobal", true, true, DiagnosisGlobals},
+    {"VideoDiagnosisRealProject", false, true, DiagnosisRealProjects},
 };
 
 }  // namespace
