@@ -10,6 +10,7 @@
 #include "convert/ConverterRegistry.h"
 #include "convert/frame/RecordFrame.h"
 #include "convert/record/RecordRecords.h"
+#include "convert/storage/RootListKit.h"
 
 using namespace tamblix;
 using frame::AsBool01;
@@ -17,44 +18,36 @@ using frame::AsInt;
 using frame::AsUInt;
 using frame::Item;
 using frame::Member;
+using rootlist::AnsiIfPresent;
 
 namespace {
 
-template <size_t N>
-bool TextIfPresent(const Json::Value& obj, const char* name, char (&field)[N]) {
-  const Json::Value& v = Member(obj, name);
-  if (v.isNull()) return false;
-  GetJsonStringAnsi(v, field, static_cast<int>(N));
-  return true;
-}
 
-void FillVideoInDevGroup(const Json::Value& root, void* out) {
-  auto* r = static_cast<tagCFG_VIDEOINDEVGROUP_INFO*>(out);
+void FillVideoInDevGroup(const Json::Value& root, tagCFG_VIDEOINDEVGROUP_INFO* r) {
   const Json::Value& list = Member(root, "VideoInDevGroup");
   for (unsigned i = 0; i < 256; ++i) {
     const Json::Value& d = Member(Item(list, i), "VideoInDev");
     tagCFG_VIDEOINDEV_INFO& e = r->stuVideoInDev[i];
-    if (TextIfPresent(d, "Name", e.szName)) ++r->nVideoInDevNum;
-    TextIfPresent(d, "ID", e.szID);
-    TextIfPresent(d, "Type", e.szType);
-    TextIfPresent(d, "IP", e.szIP);
+    if (AnsiIfPresent(d, "Name", e.szName)) ++r->nVideoInDevNum;
+    AnsiIfPresent(d, "ID", e.szID);
+    AnsiIfPresent(d, "Type", e.szType);
+    AnsiIfPresent(d, "IP", e.szIP);
     ReadIfPresent(d, "TotalChan", e.nTotalChan, AsInt);
     ReadIfPresent(d, "TotalAlarmChan", e.nTotalAlarmChan, AsInt);
     ReadIfPresent(d, "Status", e.byStatus, AsInt);
   }
 }
 
-void FillDevRecordGroup(const Json::Value& root, void* out) {
-  auto* r = static_cast<tagCFG_DEVRECORDGROUP_INFO*>(out);
+void FillDevRecordGroup(const Json::Value& root, tagCFG_DEVRECORDGROUP_INFO* r) {
   const Json::Value& list = Member(root, "DevRecordGroup");
   for (unsigned i = 0; i < 256; ++i) {
     const Json::Value& d = Member(Item(list, i), "DevRecord");
     tagCFG_DEVRECORD_INFO& e = r->stuDevRecord[i];
-    if (TextIfPresent(d, "DevName", e.szDevName)) ++r->nDevRecordNum;
-    TextIfPresent(d, "DevIP", e.szDevIP);
-    TextIfPresent(d, "ChanID", e.szChanID);
-    TextIfPresent(d, "ChanName", e.szChanName);
-    TextIfPresent(d, "StoragePosition", e.szStoragePosition);
+    if (AnsiIfPresent(d, "DevName", e.szDevName)) ++r->nDevRecordNum;
+    AnsiIfPresent(d, "DevIP", e.szDevIP);
+    AnsiIfPresent(d, "ChanID", e.szChanID);
+    AnsiIfPresent(d, "ChanName", e.szChanName);
+    AnsiIfPresent(d, "StoragePosition", e.szStoragePosition);
     ReadIfPresent(d, "Status", e.nStatus, AsInt);
   }
 }
@@ -76,8 +69,7 @@ void ReadServerNames(const Json::Value& v, char (&names)[16][128], int32_t& coun
   }
 }
 
-void FillIpsServer(const Json::Value& root, void* out) {
-  auto* r = static_cast<tagCFG_IPSSERVER_INFO*>(out);
+void FillIpsServer(const Json::Value& root, tagCFG_IPSSERVER_INFO* r) {
   const Json::Value& ips = Member(root, "IpsServer");
   ReadServerNames(Member(ips, "SupportServer"), r->szSupportServer, r->nSupportServerNum);
   ReadServerNames(Member(ips, "SvrSuppSubServer"), r->szSubServer, r->nSubServerNum);
@@ -88,30 +80,17 @@ void FillIpsServer(const Json::Value& root, void* out) {
   }
 }
 
-// Reads the record from top-level members into a cleared local copy.
-int ParseGroup(const char* in, void* out, uint32_t outSize, int* retLen, uint32_t size,
-               void (*fill)(const Json::Value&, void*)) {
-  if (in == nullptr || out == nullptr || outSize < size) return 0;
-  std::memset(out, 0, outSize);
-  std::unique_ptr<unsigned char[]> local(new unsigned char[size]());
-  Json::Value root;
-  if (!frame::ReadReply(in, root)) return 0;
-  fill(root, local.get());
-  std::memcpy(out, local.get(), size);
-  if (retLen) *retLen = static_cast<int>(size);
-  return 1;
-}
 
 }  // namespace
 
 int Record_VideoInDevGroup_Parse(const char* in, void* out, uint32_t outSize, int* retLen) {
-  return ParseGroup(in, out, outSize, retLen, sizeof(tagCFG_VIDEOINDEVGROUP_INFO), FillVideoInDevGroup);
+  return rootlist::Parse<tagCFG_VIDEOINDEVGROUP_INFO>(in, out, outSize, retLen, FillVideoInDevGroup);
 }
 int Record_DevRecordGroup_Parse(const char* in, void* out, uint32_t outSize, int* retLen) {
-  return ParseGroup(in, out, outSize, retLen, sizeof(tagCFG_DEVRECORDGROUP_INFO), FillDevRecordGroup);
+  return rootlist::Parse<tagCFG_DEVRECORDGROUP_INFO>(in, out, outSize, retLen, FillDevRecordGroup);
 }
 int Record_IpsServer_Parse(const char* in, void* out, uint32_t outSize, int* retLen) {
-  return ParseGroup(in, out, outSize, retLen, sizeof(tagCFG_IPSSERVER_INFO), FillIpsServer);
+  return rootlist::Parse<tagCFG_IPSSERVER_INFO>(in, out, outSize, retLen, FillIpsServer);
 }
 
 int Record_recordManager_getCaps_Parse(const char* in, void* out, uint32_t outSize, int* retLen) {

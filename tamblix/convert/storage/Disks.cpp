@@ -10,38 +10,19 @@
 #include "Utils/SizedCopy.h"
 #include "convert/ConverterRegistry.h"
 #include "convert/frame/RecordFrame.h"
+#include "convert/storage/RootListKit.h"
 #include "convert/storage/StorageRecords.h"
 
 using namespace tamblix;
 using frame::AsInt;
 using frame::Item;
 using frame::Member;
+using rootlist::AnsiIfPresent;
 
 namespace {
 
-template <size_t N>
-bool AnsiIfPresent(const Json::Value& obj, const char* name, char (&field)[N]) {
-  const Json::Value& v = Member(obj, name);
-  if (v.isNull()) return false;
-  GetJsonStringAnsi(v, field, static_cast<int>(N));
-  return true;
-}
 uint8_t Byte(const Json::Value& v) { return static_cast<uint8_t>(AsInt(v)); }
 
-// The older reply shape: the configuration's own member at the root, no
-// "result" test, one record for the whole list built in a cleared local copy.
-template <typename R>
-int ParseRootList(const char* in, void* out, uint32_t outSize, int* retLen, void (*fill)(const Json::Value&, R*)) {
-  if (in == nullptr || out == nullptr || outSize < sizeof(R)) return 0;
-  std::unique_ptr<R> local(new R());
-  std::memset(out, 0, outSize);
-  Json::Value root;
-  if (!frame::ReadReply(in, root)) return 0;
-  fill(root, local.get());
-  std::memcpy(out, local.get(), sizeof(R));
-  if (retLen) *retLen = sizeof(R);
-  return 1;
-}
 
 // ---- "HardDiskTank" ----
 
@@ -117,7 +98,7 @@ const rec::SizedType kRaid = {sizeof(tagCFG_RAID_INFO), SizedCopyRaid};
 }  // namespace
 
 int Storage_HardDiskTank_Parse(const char* in, void* out, uint32_t outSize, int* retLen) {
-  return ParseRootList<tagCFG_HARDDISKTANK_INFO>(in, out, outSize, retLen, FillHardDiskTank);
+  return rootlist::Parse<tagCFG_HARDDISKTANK_INFO>(in, out, outSize, retLen, FillHardDiskTank);
 }
 
 // Writes the shape the parse reads: {"HardDiskTank":[{"Name","HardDiskGroup":[{"HardDisk":{...}}]}]}.
@@ -150,7 +131,7 @@ int Storage_HardDiskTank_Packet(const void* in, uint32_t inSize, char* out, uint
 }
 
 int Storage_RaidGroup_Parse(const char* in, void* out, uint32_t outSize, int* retLen) {
-  return ParseRootList<tagCFG_RAIDGROUP_INFO>(in, out, outSize, retLen, FillRaidGroup);
+  return rootlist::Parse<tagCFG_RAIDGROUP_INFO>(in, out, outSize, retLen, FillRaidGroup);
 }
 
 int Storage_RaidGroup_Packet(const void* in, uint32_t inSize, char* out, uint32_t outSize) {

@@ -10,6 +10,7 @@
 #include "Utils/JsonString.h"
 #include "convert/ConverterRegistry.h"
 #include "convert/frame/RecordFrame.h"
+#include "convert/storage/RootListKit.h"
 #include "convert/storage/StorageRecords.h"
 
 using namespace tamblix;
@@ -18,17 +19,11 @@ using frame::AsInt;
 using frame::Item;
 using frame::Member;
 using rec::GetText;
+using rootlist::AnsiIfPresent;
 using rec::SetText;
 
 namespace {
 
-template <size_t N>
-bool AnsiIfPresent(const Json::Value& obj, const char* name, char (&field)[N]) {
-  const Json::Value& v = Member(obj, name);
-  if (v.isNull()) return false;
-  GetJsonStringAnsi(v, field, static_cast<int>(N));
-  return true;
-}
 
 uint32_t SizeOf(const unsigned char* p) { return rec::ReadU32(p); }
 
@@ -125,18 +120,6 @@ void WriteStorageGroup(const tagCFG_STORAGEGROUP_INFO& g, Json::Value& e) {
   for (uint32_t j = 0; j < m; ++j) SetText(e["SubDevices"][j], g.szSubDevices[j]);
 }
 
-template <typename R>
-int ParseRootList(const char* in, void* out, uint32_t outSize, int* retLen, void (*fill)(const Json::Value&, R*)) {
-  if (in == nullptr || out == nullptr || outSize < sizeof(R)) return 0;
-  std::unique_ptr<R> local(new R());
-  std::memset(out, 0, outSize);
-  Json::Value root;
-  if (!frame::ReadReply(in, root)) return 0;
-  fill(root, local.get());
-  std::memcpy(out, local.get(), sizeof(R));
-  if (retLen) *retLen = sizeof(R);
-  return 1;
-}
 
 void FillPools(const Json::Value& root, tagCFG_STORAGEPOOLGROUP_INFO* r) {
   const Json::Value& list = Member(root, "StoragePoolGroup");
@@ -305,10 +288,10 @@ int Storage_StorageDevGroup_Packet(const void* in, uint32_t inSize, char* out, u
 }
 
 int Storage_StoragePoolGroup_Parse(const char* in, void* out, uint32_t outSize, int* retLen) {
-  return ParseRootList<tagCFG_STORAGEPOOLGROUP_INFO>(in, out, outSize, retLen, FillPools);
+  return rootlist::Parse<tagCFG_STORAGEPOOLGROUP_INFO>(in, out, outSize, retLen, FillPools);
 }
 int Storage_StoragePositionGroup_Parse(const char* in, void* out, uint32_t outSize, int* retLen) {
-  return ParseRootList<tagCFG_STORAGEPOSITIONGROUP_INFO>(in, out, outSize, retLen, FillPositions);
+  return rootlist::Parse<tagCFG_STORAGEPOSITIONGROUP_INFO>(in, out, outSize, retLen, FillPositions);
 }
 
 namespace {

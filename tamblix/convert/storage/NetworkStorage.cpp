@@ -11,6 +11,7 @@
 #include "Utils/SizedCopy.h"
 #include "convert/ConverterRegistry.h"
 #include "convert/frame/RecordFrame.h"
+#include "convert/storage/RootListKit.h"
 #include "convert/storage/StorageRecords.h"
 
 using namespace tamblix;
@@ -20,6 +21,7 @@ using frame::AsUInt;
 using frame::Item;
 using frame::Member;
 using rec::GetText;
+using rootlist::AnsiIfPresent;
 using rec::SetText;
 
 namespace {
@@ -36,11 +38,6 @@ int32_t ExactIndex(const Json::Value& v, const char* const (&table)[N], int32_t 
   return otherwise;
 }
 
-template <size_t N>
-void AnsiIfPresent(const Json::Value& obj, const char* name, char (&field)[N]) {
-  const Json::Value& v = Member(obj, name);
-  if (!v.isNull()) GetJsonStringAnsi(v, field, static_cast<int>(N));
-}
 
 void ReadLegacy(const Json::Value& nas, tagCFG_NAS_LEGACY_INFO& b) {
   ReadIfPresent(nas, "En", b.bEnable, AsInt);

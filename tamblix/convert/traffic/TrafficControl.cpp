@@ -189,6 +189,16 @@ void NamedIndex(const Json::Value& v, const char* const (&table)[N], int32_t& fi
   if (i >= 0) field = i;
 }
 
+// The reply of a one-object configuration: "result" true and an object
+// table; a null table reports 0 bytes and fails.
+bool ReadObjectTable(const char* in, const void* out, uint32_t outSize, uint32_t size, int* retLen, Json::Value& root) {
+  if (in == nullptr || out == nullptr || outSize < size) return false;
+  if (!rec::ReadReply(in, root, rec::Result::True)) return false;
+  const Json::Value& t = frame::Params(root, "table");
+  if (t.isNull() && retLen) *retLen = 0;
+  return t.isObject();
+}
+
 }  // namespace
 
 int Traffic_TrafficIO_Parse(const char* in, void* out, uint32_t outSize, int* retLen) {
@@ -309,15 +319,9 @@ int Traffic_TrafficVoiceBroadcast_Packet(const void* in, uint32_t inSize, char* 
 }
 
 int Traffic_ECKConfig_Parse(const char* in, void* out, uint32_t outSize, int* retLen) {
-  if (in == nullptr || out == nullptr || outSize < sizeof(tagCFG_ECKCONFIG_INFO)) return 0;
   Json::Value root;
-  if (!rec::ReadReply(in, root, rec::Result::True)) return 0;
-  const Json::Value& t = frame::Params(root, "table");
-  if (t.isNull()) {
-    if (retLen) *retLen = 0;
-    return 0;
-  }
-  if (!t.isObject()) return 0;
+  if (!ReadObjectTable(in, out, outSize, sizeof(tagCFG_ECKCONFIG_INFO), retLen, root)) return 0;
+  const Json::Value& t = root["params"]["table"];
   auto* r = static_cast<tagCFG_ECKCONFIG_INFO*>(out);
   NamedIndex(t["WorkMode"], kWorkModes, r->emWorkMode);
   NamedIndex(t["StrobeMode"], kStrobeModes, r->emStrobeMode);
@@ -347,15 +351,9 @@ int Traffic_ECKConfig_Packet(const void* in, uint32_t inSize, char* out, uint32_
 }
 
 int Traffic_GuideScreen_Parse(const char* in, void* out, uint32_t outSize, int* retLen) {
-  if (in == nullptr || out == nullptr || outSize < sizeof(tagCFG_GUIDESCREEN_INFO)) return 0;
   Json::Value root;
-  if (!rec::ReadReply(in, root, rec::Result::True)) return 0;
-  const Json::Value& t = frame::Params(root, "table");
-  if (t.isNull()) {
-    if (retLen) *retLen = 0;
-    return 0;
-  }
-  if (!t.isObject()) return 0;
+  if (!ReadObjectTable(in, out, outSize, sizeof(tagCFG_GUIDESCREEN_INFO), retLen, root)) return 0;
+  const Json::Value& t = root["params"]["table"];
   auto* r = static_cast<tagCFG_GUIDESCREEN_INFO*>(out);
   GetJsonString(t["Text"], r->szText, sizeof r->szText, false);
   const Json::Value& arrows = t["Arrow"];

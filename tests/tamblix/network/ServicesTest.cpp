@@ -11,12 +11,6 @@ using namespace tamblixtest;
 
 namespace {
 
-template <typename R>
-std::unique_ptr<R> Fresh(unsigned char fill = 0) {
-  std::unique_ptr<R> r(new R);
-  std::memset(r.get(), fill, sizeof(R));
-  return r;
-}
 
 TEST(NetworkServices, AioAppConfigCutsAndRoundTrips) {
   tagCFG_AIOAPPCONFIG_INFO r;
@@ -100,7 +94,7 @@ TEST(NetworkServices, StpAndLowRateCaps) {
 }
 
 TEST(NetworkServices, EmailBothDirections) {
-  auto r = Fresh<tagCFG_EMAIL_INFO>(0x44);
+  auto r = Filled<tagCFG_EMAIL_INFO>(0x44);
   std::string receivers;
   for (int i = 0; i < 120; ++i) receivers += (i ? ",\"r" : "\"r") + std::to_string(i) + "@x\"";
   const std::string table = R"({"Enable":true,"SslEnable":false,"Address":"mail.example","Port":465,
@@ -134,14 +128,14 @@ TEST(NetworkServices, EmailBothDirections) {
   v = ParseJson(text);
   EXPECT_FALSE(v.isMember("Receivers"));
   EXPECT_EQ(v["HealthReport"]["Interval"], 60);
-  auto back = Fresh<tagCFG_EMAIL_INFO>();
+  auto back = Filled<tagCFG_EMAIL_INFO>();
   ASSERT_EQ(ParseOne("Email", Reply(text), back.get()), 1);
   EXPECT_EQ(std::memcmp(back.get(), r.get(), sizeof *r), 0);
   EXPECT_EQ(Pack("Email", r.get(), sizeof *r - 1), "<fail>");
 }
 
 TEST(NetworkServices, MobileKeepsAbsentBlocksAndPacksNulls) {
-  auto r = Fresh<tagCFG_MOBILE_INFO>();
+  auto r = Filled<tagCFG_MOBILE_INFO>();
   r->bActivationEnable = 1;
   r->nCallerNum = 1;
   std::strcpy(r->szCallers[0], "555");
@@ -158,7 +152,7 @@ TEST(NetworkServices, MobileKeepsAbsentBlocksAndPacksNulls) {
   EXPECT_TRUE(v["EventMessageSending"]["Type"].isNull());
   EXPECT_EQ(v["DialInActivation"]["Callers"], ParseJson(R"(["555"])"));
 
-  auto empty = Fresh<tagCFG_MOBILE_INFO>();
+  auto empty = Filled<tagCFG_MOBILE_INFO>();
   empty->emSendType = 2;
   empty->emActivationMode = 2;
   empty->emRule = 1;
@@ -166,7 +160,7 @@ TEST(NetworkServices, MobileKeepsAbsentBlocksAndPacksNulls) {
   v = ParseJson(text);
   EXPECT_EQ(v["EventMessageSending"]["Receivers"], Json::Value(Json::arrayValue));
   EXPECT_EQ(v["DialInActivation"]["Callers"], Json::Value(Json::arrayValue));
-  auto back = Fresh<tagCFG_MOBILE_INFO>();
+  auto back = Filled<tagCFG_MOBILE_INFO>();
   ASSERT_EQ(ParseOne("Mobile", Reply(text), back.get()), 1);
   EXPECT_EQ(std::memcmp(back.get(), empty.get(), sizeof *empty), 0);
 }

@@ -11,15 +11,9 @@ using namespace tamblixtest;
 
 namespace {
 
-template <typename R>
-std::unique_ptr<R> Fresh(unsigned char fill = 0) {
-  std::unique_ptr<R> r(new R);
-  std::memset(r.get(), fill, sizeof(R));
-  return r;
-}
 
 TEST(RecordGroups, VideoInDevGroupKeepsPositions) {
-  auto r = Fresh<tagCFG_VIDEOINDEVGROUP_INFO>(0x55);
+  auto r = Filled<tagCFG_VIDEOINDEVGROUP_INFO>(0x55);
   int ret = -1;
   const char* reply = R"({"result":false,"VideoInDevGroup":[
       {"VideoInDev":{"Name":"a","IP":"10.0.0.1","TotalChan":4,"Status":257}},
@@ -34,7 +28,7 @@ TEST(RecordGroups, VideoInDevGroupKeepsPositions) {
   EXPECT_EQ(r->stuVideoInDev[0].byStatus, 1);  // the low byte
   EXPECT_EQ(r->stuVideoInDev[3].szName[0], 0);  // cleared
 
-  auto g = Fresh<tagCFG_DEVRECORDGROUP_INFO>();
+  auto g = Filled<tagCFG_DEVRECORDGROUP_INFO>();
   ASSERT_EQ(ParseOne("DevRecordGroup", R"({"DevRecordGroup":[{"DevRecord":{"DevName":"d","Status":3}}]})", g.get()), 1);
   EXPECT_EQ(g->nDevRecordNum, 1);
   EXPECT_EQ(g->stuDevRecord[0].nStatus, 3);
@@ -43,7 +37,7 @@ TEST(RecordGroups, VideoInDevGroupKeepsPositions) {
 }
 
 TEST(RecordGroups, IpsServer) {
-  auto r = Fresh<tagCFG_IPSSERVER_INFO>();
+  auto r = Filled<tagCFG_IPSSERVER_INFO>();
   std::string servers;
   for (int i = 0; i < 20; ++i) servers += std::string(i ? "," : "") + "\"s" + std::to_string(i) + "\"";
   const std::string reply = R"({"IpsServer":{"SupportServer":[)" + servers + R"(],"SvrSuppSubServer":[null,")" +

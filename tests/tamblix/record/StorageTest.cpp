@@ -11,15 +11,9 @@ using namespace tamblixtest;
 
 namespace {
 
-template <typename R>
-std::unique_ptr<R> Fresh(unsigned char fill = 0) {
-  std::unique_ptr<R> r(new R);
-  std::memset(r.get(), fill, sizeof(R));
-  return r;
-}
 
 TEST(Storage, HardDiskTankPacksTheShapeItReads) {
-  auto r = Fresh<tagCFG_HARDDISKTANK_INFO>(0x66);
+  auto r = Filled<tagCFG_HARDDISKTANK_INFO>(0x66);
   int ret = -1;
   const char* reply = R"({"HardDiskTank":[
       {"Name":"T0","HardDiskGroup":[{"HardDisk":{"Chan":3,"Capacity":100,"Status":1,"RaidName":"md0"}},
@@ -43,7 +37,7 @@ TEST(Storage, HardDiskTankPacksTheShapeItReads) {
   Json::Value v = ParseJson(text);
   EXPECT_EQ(v["HardDiskTank"][0]["Name"], "T0");
   EXPECT_EQ(v["HardDiskTank"][0]["HardDiskGroup"].size(), 2u);
-  auto back = Fresh<tagCFG_HARDDISKTANK_INFO>();
+  auto back = Filled<tagCFG_HARDDISKTANK_INFO>();
   ASSERT_EQ(ParseOne("HardDiskTank", text, back.get()), 1);
   EXPECT_EQ(std::memcmp(&back->stuTanks[0], &r->stuTanks[0], sizeof r->stuTanks[0]), 0);
   r->nTankNum = 99;  // clamped to 16
@@ -53,7 +47,7 @@ TEST(Storage, HardDiskTankPacksTheShapeItReads) {
 }
 
 TEST(Storage, RaidGroup) {
-  auto r = Fresh<tagCFG_RAIDGROUP_INFO>();
+  auto r = Filled<tagCFG_RAIDGROUP_INFO>();
   const char* reply = R"({"RaidGroup":[{"Raid":{"Name":"md0","Type":5,"Status":[1,0,2],
       "Member":[1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20],"Capacity":9}},{"Name":"md1","Status":5}]})";
   ASSERT_EQ(ParseOne("RaidGroup", reply, r.get()), 1);
@@ -68,7 +62,7 @@ TEST(Storage, RaidGroup) {
   const std::string text = Pack("RaidGroup", r.get(), sizeof *r);
   Json::Value v = ParseJson(text);
   EXPECT_EQ(v["RaidGroup"][0]["Raid"]["Status"], ParseJson("[1,0,2]"));
-  auto back = Fresh<tagCFG_RAIDGROUP_INFO>();
+  auto back = Filled<tagCFG_RAIDGROUP_INFO>();
   ASSERT_EQ(ParseOne("RaidGroup", text, back.get()), 1);
   EXPECT_EQ(std::memcmp(&back->stuRaids[0], &a, sizeof a), 0);
   r->nRaidNum = 0;
@@ -182,7 +176,7 @@ TEST(Storage, RecordToGroupAndDevGroup) {
 }
 
 TEST(Storage, PoolAndPositionGroups) {
-  auto p = Fresh<tagCFG_STORAGEPOOLGROUP_INFO>();
+  auto p = Filled<tagCFG_STORAGEPOOLGROUP_INFO>();
   ASSERT_EQ(ParseOne("StoragePoolGroup",
                      R"({"StoragePoolGroup":[{"StoragePool":{"Name":"pool","Member":["a",7,1.5,null],"Used":3}}]})",
                      p.get()), 1);
@@ -190,7 +184,7 @@ TEST(Storage, PoolAndPositionGroups) {
   EXPECT_EQ(p->stuPools[0].nMemberNum, 2);
   EXPECT_STREQ(p->stuPools[0].szMembers[1], "7");
   EXPECT_EQ(p->stuPools[0].szMembers[2][0], 0);
-  auto s = Fresh<tagCFG_STORAGEPOSITIONGROUP_INFO>();
+  auto s = Filled<tagCFG_STORAGEPOSITIONGROUP_INFO>();
   ASSERT_EQ(ParseOne("StoragePositionGroup",
                      R"({"StoragePositionGroup":[{"StoragePosition":{"Name":"x","StoragePoolName":"pool","Status":2}}]})",
                      s.get()), 1);
@@ -199,7 +193,7 @@ TEST(Storage, PoolAndPositionGroups) {
 }
 
 TEST(Storage, NasFormatsAndSlots) {
-  auto r = Fresh<tagCFG_NAS_INFO>(0x33);
+  auto r = Filled<tagCFG_NAS_INFO>(0x33);
   int ret = -1;
   const char* legacy = R"({"NAS":{"En":1,"Address":"nas","ChnTime":[[{"En0":1,"Time0":"08:00:00-12:00:00"}]]}})";
   ASSERT_EQ(ParseOne("NAS", legacy, r.get(), &ret), 1);
@@ -227,7 +221,7 @@ TEST(Storage, NasFormatsAndSlots) {
   EXPECT_EQ(v[1]["Protocol"], "FTP");
   EXPECT_FALSE(v[1].isMember("CloudProtocol"));
   EXPECT_EQ(v[2]["CloudProtocol"], "Dropbox");
-  auto back = Fresh<tagCFG_NAS_INFO>();
+  auto back = Filled<tagCFG_NAS_INFO>();
   ASSERT_EQ(ParseOne("NAS", Reply(text), back.get()), 1);
   EXPECT_EQ(std::memcmp(back.get(), r.get(), sizeof *r), 0);
 

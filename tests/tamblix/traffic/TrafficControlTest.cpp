@@ -12,15 +12,9 @@ using namespace tamblixtest;
 
 namespace {
 
-template <typename R>
-std::unique_ptr<R> Fresh(unsigned char fill = 0) {
-  std::unique_ptr<R> r(new R);
-  std::memset(r.get(), fill, sizeof(R));
-  return r;
-}
 
 TEST(TrafficControl, TrafficIORangesAndLimits) {
-  auto r = Fresh<tagCFG_TRAFFICIO_INFO>();
+  auto r = Filled<tagCFG_TRAFFICIO_INFO>();
   r->stuLanes[0].stuCoils[0].emTriggerMode = 2;
   std::string coils, lanes;
   for (int j = 0; j < 40; ++j) coils += std::string(j ? "," : "") + R"({"CoilID":)" + std::to_string(j) + "}";
@@ -39,7 +33,7 @@ TEST(TrafficControl, TrafficIORangesAndLimits) {
   EXPECT_EQ(v["Lanes"][0]["Coils"][0]["RedDirection"], 6);
   EXPECT_FALSE(v["Lanes"][0]["Coils"][1].isMember("RedDirection"));
   EXPECT_EQ(v["Lanes"][1]["WorkMode"], 0);  // 3 was never stored
-  auto back = Fresh<tagCFG_TRAFFICIO_INFO>();
+  auto back = Filled<tagCFG_TRAFFICIO_INFO>();
   back->stuLanes[0].stuCoils[1].emRedDirection = 9;
   ASSERT_EQ(ParseOne("TrafficIO", Reply(text), back.get()), 1);
   EXPECT_EQ(std::memcmp(back.get(), r.get(), sizeof *r), 0);
@@ -47,7 +41,7 @@ TEST(TrafficControl, TrafficIORangesAndLimits) {
 }
 
 TEST(TrafficControl, ConstantLamp) {
-  auto r = Fresh<tagCFG_CONSTANTLAMP_INFO>();
+  auto r = Filled<tagCFG_CONSTANTLAMP_INFO>();
   const char* table = R"([{"Brightness":80,"Mode":3,"AutoMode":"ICRCut",
       "TimeSchedule":[["1 00:00:00-12:00:00"],[],[],[],[],[],[]]},{"Mode":"1","AutoMode":"Other"},{"Mode":2}])";
   int ret = -1;
@@ -64,7 +58,7 @@ TEST(TrafficControl, ConstantLamp) {
   EXPECT_FALSE(v[0].isMember("Mode"));
   EXPECT_EQ(v[1]["AutoMode"], "");
   EXPECT_EQ(v[2]["Mode"], 2);
-  auto back = Fresh<tagCFG_CONSTANTLAMP_INFO>();
+  auto back = Filled<tagCFG_CONSTANTLAMP_INFO>();
   ASSERT_EQ(ParseOne("ConstantLamp", Reply(text), back.get()), 1);
   EXPECT_EQ(back->stuLamps[2].emMode, 2);
   EXPECT_EQ(std::memcmp(&back->stuLamps[0].stuTimeSchedule, &r->stuLamps[0].stuTimeSchedule, 1348), 0);
@@ -95,7 +89,7 @@ TEST(TrafficControl, StrobeAndVoiceBroadcast) {
   EXPECT_EQ(ParseJson(Pack("TrafficStrobe", s, R, 1 << 20))["Enable"], false);
   EXPECT_EQ(ParseJson(Pack("TrafficStrobe", s, 2 * R, 1 << 20)).size(), 2u);
 
-  auto b = Fresh<tagCFG_TRAFFICVOICEBROADCAST_INFO>();
+  auto b = Filled<tagCFG_TRAFFICVOICEBROADCAST_INFO>();
   std::string settings;
   for (int i = 0; i < 10; ++i) settings += std::string(i ? "," : "") + R"({"Enable":["TIPS","Plate",3],"TrustCar":"welcome"})";
   ASSERT_EQ(ParseOne("TrafficVoiceBroadcast", Reply("[" + settings + "]"), b.get()), 1);
