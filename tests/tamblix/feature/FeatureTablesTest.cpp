@@ -207,11 +207,11 @@ TEST(FeatureTables, RecordsMatchTheEngineAndRoundTrip) {
 
 namespace {
 
-// The fuzz target picks a name with byte 1 and, in blocks of 256, byte 0 / 10
-// (26 blocks): every registered name stays within its reach.
+// The fuzz target picks a name with byte 1 and, in blocks of 256, byte 0 / 12
+// (22 blocks): every registered name stays within its reach.
 TEST(FeatureTables, FuzzSelectorReachesEveryName) {
-  EXPECT_LE(tamblix::RegisteredNames(tamblix::Direction::Parse).size(), 26u * 256u);
-  EXPECT_LE(tamblix::RegisteredNames(tamblix::Direction::Pack).size(), 26u * 256u);
+  EXPECT_LE(tamblix::RegisteredNames(tamblix::Direction::Parse).size(), 22u * 256u);
+  EXPECT_LE(tamblix::RegisteredNames(tamblix::Direction::Pack).size(), 22u * 256u);
 }
 
 }  // namespace
