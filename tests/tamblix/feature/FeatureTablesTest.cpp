@@ -175,7 +175,6 @@ TEST(FeatureTables, EveryEngineNameHasItsElementConverters) {
   const tamblix::TableShape* shapes = tamblix::TableShapes(&count);
   ASSERT_EQ(count, 77u);
   for (unsigned i = 0; i < count; ++i) {
-    if (std::string(shapes[i].name) == "ShortcutCall") continue;  // a door-phone call converter
     EXPECT_NE(tamblix::FindConverter(shapes[i].name, tamblix::Direction::Parse), nullptr) << shapes[i].name;
     EXPECT_EQ(tamblix::FindConverter(shapes[i].name, tamblix::Direction::Pack) != nullptr, shapes[i].packs)
         << shapes[i].name;
