@@ -82,6 +82,7 @@ public:
     uint16_t hidden = 0;   // by button index
     uint16_t disabled = 0; // by button index
     int order = 0;
+    bool stripe = false; // the row's plain stripe colour, drawn by the row's place now
 
     static bool s_reordering;
 };

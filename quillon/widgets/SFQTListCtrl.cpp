@@ -753,10 +753,13 @@ int CSFQTListCtrl::GetRowByText(int col, const char16_t* text)
     return -1;
 }
 
-void CSFQTListCtrl::SetRowBackground(int row, const QColor& colour)
+void CSFQTListCtrl::SetRowBackground(int row, const QColor& colour, bool stripe)
 {
-    for (int col = 0; col < columnCount(); ++col)
+    for (int col = 0; col < columnCount(); ++col) {
         model()->setData(model()->index(row, col), QBrush(colour), Qt::BackgroundRole);
+        if (Cell* cell = CellAt(row, col))
+            cell->stripe = stripe;
+    }
 }
 
 void CSFQTListCtrl::SetRowColor(int row)
@@ -775,7 +778,7 @@ void CSFQTListCtrl::SetTableColor()
 void CSFQTListCtrl::SetTableItemColor(int row)
 {
     if (RowInRange(row))
-        SetRowBackground(row, (row % 2 == 0) ? m_clrEvenRow : m_clrOddRow);
+        SetRowBackground(row, (row % 2 == 0) ? m_clrEvenRow : m_clrOddRow, true);
 }
 
 void CSFQTListCtrl::ResizeRowsToContents()

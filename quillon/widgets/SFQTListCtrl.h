@@ -329,7 +329,7 @@ private:
     void SendToParent(unsigned int message, unsigned int code, uintptr_t value, unsigned int id);
     void ReportButton(int row, int id, bool commandOnlyWithSink);
     void RemoveRowsDescending(const std::set<int>& rows);
-    void SetRowBackground(int row, const QColor& colour);
+    void SetRowBackground(int row, const QColor& colour, bool stripe = false);
     void ApplyHeaderCheckToRows();
     void ResetCombo(int row, int comboKind);
     void DelayChanged(int delayKind);

@@ -38,6 +38,16 @@ public:
         m_list->PaintCell(painter, option.rect, *cell, hot, m_list->m_nHotPart, m_list->m_bHotPressed);
     }
 
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        // Stripes follow the rows' places, so sorting needs no recolouring.
+        const CSFQTListCtrl::Cell* cell = m_list->CellAt(index.row(), index.column());
+        if (cell != nullptr && cell->stripe)
+            option->backgroundBrush = QBrush(index.row() % 2 == 0 ? m_list->m_clrEvenRow : m_list->m_clrOddRow);
+    }
+
 private:
     CSFQTListCtrl* m_list;
 };
