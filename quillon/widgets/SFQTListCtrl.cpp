@@ -112,6 +112,13 @@ CSFQTListCtrl::CSFQTListCtrl(ISFListCtrlEvent* sink) : QTableWidget(nullptr), CS
     connect(horizontalScrollBar(), &QScrollBar::rangeChanged, this, &CSFQTListCtrl::OnrangeChanged);
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &CSFQTListCtrl::OnVerPosBarChanged);
 
+    // Layout passes after other changes than rows appended out of sight
+    // repaint the whole viewport as usual.
+    for (auto signal : {&QAbstractItemModel::rowsRemoved, &QAbstractItemModel::columnsInserted,
+                        &QAbstractItemModel::columnsRemoved})
+        connect(model(), signal, this, [this] { m_bOtherLayout = true; });
+    connect(model(), &QAbstractItemModel::layoutChanged, this, [this] { m_bOtherLayout = true; });
+    connect(model(), &QAbstractItemModel::modelReset, this, [this] { m_bOtherLayout = true; });
     setItemPrototype(new Cell);
     setItemDelegate(NewListCellDelegate(this));
     viewport()->setMouseTracking(true);
@@ -321,6 +328,33 @@ void CSFQTListCtrl::updateEditorGeometries()
         m_bEditorPassQueued = false;
         PlaceCellWidgets();
     });
+}
+
+void CSFQTListCtrl::rowsInserted(const QModelIndex& parent, int start, int end)
+{
+    // Rows appended below a filled viewport change nothing that is shown but
+    // the scroll bar.
+    const bool outOfView = !parent.isValid() && start > 0 && end == rowCount() - 1 &&
+                           rowViewportPosition(start - 1) + rowHeight(start - 1) >= viewport()->height();
+    if (outOfView)
+        m_bAppendedOutOfView = true;
+    else
+        m_bOtherLayout = true;
+    QTableWidget::rowsInserted(parent, start, end);
+}
+
+void CSFQTListCtrl::doItemsLayout()
+{
+    // A search appends one row per answer; repainting the whole viewport for
+    // each would cost more than everything else an answer does.
+    const bool quiet = m_bAppendedOutOfView && !m_bOtherLayout && isVisible();
+    m_bAppendedOutOfView = false;
+    m_bOtherLayout = false;
+    if (quiet) {
+        updateGeometries();
+        return;
+    }
+    QTableWidget::doItemsLayout();
 }
 
 void CSFQTListCtrl::scrollContentsBy(int dx, int dy)
@@ -858,7 +892,7 @@ int CSFQTListCtrl::SetCheck(int row, int check)
         return 0;
     if (cell->checked != (check != 0)) {
         cell->checked = check != 0;
-        update(model()->index(row, col));
+        RepaintCell(row, col);
     }
     return 1;
 }
@@ -877,7 +911,7 @@ void CSFQTListCtrl::SetCheckEnable(int row, bool enable)
         Cell* cell = CellAt(row, col);
         if (cell != nullptr && cell->check != nullptr && cell->checkDisabled == enable) {
             cell->checkDisabled = !enable;
-            update(model()->index(row, col));
+            RepaintCell(row, col);
         }
     }
 }
@@ -1452,7 +1486,7 @@ void CSFQTListCtrl::AddThreeOperateBtn(int row, int col, const char16_t* text1, 
     cell->checked = cell->checkDisabled = false;
     cell->buttons = look;
     cell->hidden = cell->disabled = 0;
-    update(model()->index(row, col));
+    RepaintCell(row, col);
 }
 
 void CSFQTListCtrl::AddOneOperateBtn(int row, int col, int id, const char16_t* tip, ImageButtonStyle& skin, int width,
@@ -1630,7 +1664,7 @@ void CSFQTListCtrl::DeleteOneOperateBtn(int row, int col, unsigned int id)
         // The cell's whole row of buttons goes, as a container would.
         cell.buttons.reset();
         cell.hidden = cell.disabled = 0;
-        update(model()->index(row, c));
+        RepaintCell(row, c);
         painted = true;
         return false;
     });
@@ -1660,7 +1694,7 @@ void CSFQTListCtrl::SetOpeBtnText(int row, int id, const char16_t* text)
         own->buttons[static_cast<size_t>(i)].caption = QStringFromSF(text);
         own->buttons[static_cast<size_t>(i)].tip = QStringFromSF(text);
         cell.buttons = own;
-        update(model()->index(row, c));
+        RepaintCell(row, c);
         painted = true;
         return false;
     });
@@ -1694,7 +1728,7 @@ void CSFQTListCtrl::SetItemExpand(int row, int, unsigned int id, ImageButtonStyl
             b.disabled = Picture(skin.disabledImage, size);
         b.tip = QStringFromSF(tip);
         cell.buttons = own;
-        update(model()->index(row, c));
+        RepaintCell(row, c);
         painted = true;
         return false;
     });
@@ -1721,7 +1755,7 @@ void CSFQTListCtrl::EnableOperateWidgets(int row, bool enable, ScrollKeeper* kee
                 cell.disabled |= static_cast<uint16_t>(1u << i);
         }
         if (cell.disabled != before)
-            update(model()->index(row, c));
+            RepaintCell(row, c);
         return true;
     });
     ForEachInRow(row, kOperateBtn, [&](CellRecord&, CellWidget& w) {
@@ -1815,7 +1849,7 @@ void CSFQTListCtrl::SetItemShow(int row, int col, unsigned int id, bool show)
         const uint16_t hidden = show ? static_cast<uint16_t>(cell.hidden & ~bit) : static_cast<uint16_t>(cell.hidden | bit);
         if (hidden != cell.hidden) {
             cell.hidden = hidden;
-            update(model()->index(row, c));
+            RepaintCell(row, c);
         }
         painted = true;
         return false;
@@ -1863,7 +1897,7 @@ void CSFQTListCtrl::SetItemCheckWidget(int row, int col, ImageRadioBox& skin)
     cell->check = look;
     cell->checked = false;
     cell->checkDisabled = false;
-    update(model()->index(row, col));
+    RepaintCell(row, col);
 }
 
 void CSFQTListCtrl::SetItemPicture(int row, int col, const char16_t* image)

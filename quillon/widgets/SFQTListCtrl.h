@@ -213,6 +213,8 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     bool viewportEvent(QEvent* event) override;
+    void rowsInserted(const QModelIndex& parent, int start, int end) override;
+    void doItemsLayout() override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
@@ -300,6 +302,8 @@ private:
     Cell* MakeCell(int row, int col);
     void PutItem(int row, int col, QTableWidgetItem* item);
     void ClearPainted(int row, int col);
+    // Repaints one cell if it is in sight, without running a pending layout.
+    void RepaintCell(int row, int col);
     const CheckLook* CheckLookFor(const ImageRadioBox& skin);
     QPixmap Picture(const std::u16string& name, const QSize& size);
     Cell* FirstCheckInRow(int row, int* col = nullptr) const;
@@ -373,6 +377,8 @@ private:
     int m_nHotPart = -1;
     bool m_bHotPressed = false;
     bool m_bPaintedPress = false;
+    bool m_bAppendedOutOfView = false;
+    bool m_bOtherLayout = false;
     bool m_bEditorPassQueued = false;
     int m_nQuietItems = 0;
     QPersistentModelIndex m_editIndex;

@@ -98,7 +98,20 @@ void CSFQTListCtrl::ClearPainted(int row, int col)
     if (cell == nullptr || !cell->HasPaint())
         return;
     cell->ClearPaint();
-    update(model()->index(row, col));
+    RepaintCell(row, col);
+}
+
+void CSFQTListCtrl::RepaintCell(int row, int col)
+{
+    if (!isVisible() || !CellInRange(row, col))
+        return;
+    // The positions come from the headers; the view's own rectangle query
+    // would first lay out every row appended since the last pass.
+    const int y = rowViewportPosition(row);
+    const int h = rowHeight(row);
+    if (y + h <= 0 || y >= viewport()->height())
+        return;
+    viewport()->update(QRect(columnViewportPosition(col), y, columnWidth(col), h));
 }
 
 QPixmap CSFQTListCtrl::Picture(const std::u16string& name, const QSize& size)
