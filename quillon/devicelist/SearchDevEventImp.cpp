@@ -652,36 +652,45 @@ void CSearchDevEventImp::OnListHeaderClicked(uintptr_t columnPointer, uintptr_t)
     // buttons. Rows that show no listed device go, the IPv4 address column
     // sorts by number, and the rows are numbered and unchecked anew.
     m_bRebuilding = true;
-    std::unordered_set<std::u16string> listed;
-    for (const DeviceInfoPtr& device : list->GetDeviceList())
-        listed.insert(RowKey(FixedText(device->searchRecord.mac), FixedText(device->searchRecord.ip)));
     int rows = m_pListCtrl->GetItemCount();
-    std::vector<std::string> addresses(static_cast<size_t>(rows));
-    bool orphans = false;
-    for (int row = 0; row < rows; ++row) {
-        addresses[static_cast<size_t>(row)] = CellUtf8(row, kIPColumn);
-        const bool shown = listed.count(RowKey(CellUtf8(row, kMacColumn), addresses[static_cast<size_t>(row)])) != 0;
-        m_pListCtrl->SetCheck(row, shown ? 0 : 1);
-        orphans = orphans || !shown;
+    for (int row = 0; row < rows; ++row)
+        m_pListCtrl->SetCheck(row, 0);
+    // Rows are keyed by their devices: when every row is some listed device's
+    // row, none has to go, and no cell needs reading.
+    std::vector<std::u16string> keys;
+    keys.reserve(list->GetDeviceList().size());
+    for (const DeviceInfoPtr& device : list->GetDeviceList())
+        keys.push_back(RowKey(FixedText(device->searchRecord.mac), FixedText(device->searchRecord.ip)));
+    std::vector<bool> shown(static_cast<size_t>(rows), false);
+    int shownRows = 0;
+    for (const std::u16string& key : keys) {
+        const int row = m_pListCtrl->FindRowByKey(key.c_str());
+        if (row >= 0 && !shown[static_cast<size_t>(row)]) {
+            shown[static_cast<size_t>(row)] = true;
+            ++shownRows;
+        }
     }
-    if (orphans) {
+    if (shownRows < rows) {
+        // Rows that show no listed device (checked marks them for one pass).
+        std::unordered_set<std::u16string> listed(keys.begin(), keys.end());
+        for (int row = 0; row < rows; ++row)
+            if (!listed.count(RowKey(CellUtf8(row, kMacColumn), CellUtf8(row, kIPColumn))))
+                m_pListCtrl->SetCheck(row, 1);
         std::set<int> gone;
         m_pListCtrl->DeleteCheckedRows(gone);
-        for (auto it = gone.rbegin(); it != gone.rend(); ++it)
-            addresses.erase(addresses.begin() + *it);
         rows = m_pListCtrl->GetItemCount();
     }
     if (GetIPVersionFilter() == 4 && column == kIPColumn) {
-        std::vector<std::string> keys(addresses.size());
-        for (size_t i = 0; i < addresses.size(); ++i)
-            keys[i] = AddressKey(addresses[i]);
+        std::vector<std::string> addressKeys(static_cast<size_t>(rows));
+        for (int row = 0; row < rows; ++row)
+            addressKeys[static_cast<size_t>(row)] = AddressKey(CellUtf8(row, kIPColumn));
         std::vector<int> order(static_cast<size_t>(rows));
         for (int i = 0; i < rows; ++i)
             order[static_cast<size_t>(i)] = i;
         const bool ascending = s_bIPSortAscending;
         std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-            const std::string& ka = keys[static_cast<size_t>(a)];
-            const std::string& kb = keys[static_cast<size_t>(b)];
+            const std::string& ka = addressKeys[static_cast<size_t>(a)];
+            const std::string& kb = addressKeys[static_cast<size_t>(b)];
             return ascending ? ka < kb : kb < ka;
         });
         m_pListCtrl->ReorderRows(order);

@@ -657,10 +657,10 @@ int CSFQTListCtrl::SetItemText(int row, int col, const char16_t* text)
 {
     if (!CellInRange(row, col))
         return 0;
-    auto* item = new Cell(QStringFromSF(text));
     if (wordWrap())
         setWordWrap(false);
     auto align = m_mapColumnAlign.constFind(col);
+    auto* item = new Cell(QStringFromSF(text));
     if (align != m_mapColumnAlign.constEnd()) {
         item->setTextAlignment(align.value());
         item->setForeground(m_clrItemText);
@@ -1108,14 +1108,14 @@ void CSFQTListCtrl::OnHeaderClicked(int col)
     horizontalHeader()->setSortIndicatorShown(true);
     if (!m_bSortByCall) {
         if (m_bSortDescending) {
-            sortItems(col, Qt::AscendingOrder);
+            SortByTexts(col, Qt::AscendingOrder);
             m_bSortDescending = false;
         } else {
-            sortItems(col, Qt::DescendingOrder);
+            SortByTexts(col, Qt::DescendingOrder);
             m_bSortDescending = true;
         }
     } else {
-        sortItems(col, Qt::AscendingOrder);
+        SortByTexts(col, Qt::AscendingOrder);
         m_bSortByCall = false;
     }
     int column = col;

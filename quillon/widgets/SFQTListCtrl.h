@@ -315,6 +315,9 @@ private:
     void PaintCell(QPainter* painter, const QRect& rect, const Cell& cell, bool hot, int hotPart, bool pressed) const;
     void ClickPart(int row, int col, int part);
     std::vector<int> CheckedRows() const;
+    // The model's stable sort by the column's texts, with the order worked out
+    // on the texts once instead of through the items on every comparison.
+    void SortByTexts(int col, Qt::SortOrder order);
 
     // Building cell widgets.
     CSFButton* MakeButton(CellRecord& record, CSFQTView* view, const char16_t* caption, int id, ImageButtonStyle* skin,

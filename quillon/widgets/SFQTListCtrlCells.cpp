@@ -9,6 +9,7 @@
 #include <QStyleOptionButton>
 #include <QStyledItemDelegate>
 #include <QToolTip>
+#include <algorithm>
 #include <cmath>
 
 using namespace SFCheckImage;
@@ -84,10 +85,21 @@ CSFQTListCtrl::Cell* CSFQTListCtrl::MakeCell(int row, int col)
 
 void CSFQTListCtrl::PutItem(int row, int col, QTableWidgetItem* it)
 {
-    // A new text keeps what the cell paints and the row's key.
+    // A new text keeps what the cell paints, the row's key and the row's
+    // colour (rows are no longer rebuilt to get their colours back).
     if (Cell* old = CellAt(row, col)) {
-        if (it->type() == Cell::kType)
-            static_cast<Cell*>(it)->TakePaint(*old);
+        if (it->type() == Cell::kType) {
+            auto* cell = static_cast<Cell*>(it);
+            cell->TakePaint(*old);
+            cell->stripe = old->stripe;
+            // (An item is replaced, not edited: after a sort the model finds an
+            // edited item's place by searching the whole table.)
+            for (int role : {Qt::BackgroundRole, Qt::ForegroundRole}) {
+                const QVariant value = old->data(role);
+                if (value.isValid() && !cell->data(role).isValid())
+                    cell->setData(role, value);
+            }
+        }
     }
     setItem(row, col, it);
 }
@@ -428,6 +440,34 @@ int CSFQTListCtrl::FindRowByKey(const char16_t* key) const
     const int row = it->second.row();
     const Cell* cell = CellAt(row, 0);
     return (cell != nullptr && cell->key == wanted) ? row : -1;
+}
+
+void CSFQTListCtrl::SortByTexts(int col, Qt::SortOrder order)
+{
+    const int rows = rowCount();
+    if (col < 0 || col >= columnCount() || rows == 0)
+        return;
+    // As the model sorts: rows with an item by its text, stable, and rows
+    // without one after them in their order.
+    std::vector<std::pair<QString, int>> sortable;
+    std::vector<int> rest;
+    sortable.reserve(static_cast<size_t>(rows));
+    for (int row = 0; row < rows; ++row) {
+        if (QTableWidgetItem* it = item(row, col))
+            sortable.emplace_back(it->text(), row);
+        else
+            rest.push_back(row);
+    }
+    const bool ascending = order == Qt::AscendingOrder;
+    std::stable_sort(sortable.begin(), sortable.end(), [ascending](const auto& a, const auto& b) {
+        return ascending ? a.first < b.first : b.first < a.first;
+    });
+    std::vector<int> places;
+    places.reserve(static_cast<size_t>(rows));
+    for (const auto& entry : sortable)
+        places.push_back(entry.second);
+    places.insert(places.end(), rest.begin(), rest.end());
+    ReorderRows(places);
 }
 
 void CSFQTListCtrl::ReorderRows(const std::vector<int>& order)
