@@ -4,11 +4,11 @@
 // the devices; beside it, in the same run, a bare QTableView over a
 // QStandardItemModel given the same rows, and the device list merge alone.
 // Counters: us_per_device (fill), heap_bytes_per_device (fill, heap in use).
-#include "devicelist/ISearchDevHost.h"
-#include "devicelist/SearchDevEventImp.h"
-#include "devicesearch/DeviceListUILogic.h"
-#include "devicesearch/IDeviceListHost.h"
-#include "devicesearch/SearchAccount.h"
+#include "devicelist/ui/ISearchDevHost.h"
+#include "devicelist/ui/SearchDevEventImp.h"
+#include "devicelist/DeviceListUILogic.h"
+#include "devicelist/IDeviceListHost.h"
+#include "devicelist/SearchAccount.h"
 #include "widgets/SFListCtrl.h"
 #include <QApplication>
 #include <QHeaderView>

@@ -18,7 +18,7 @@
 #include "Utils/StrParse.h"
 #include "Utils/UserText.h"
 #include "convert/ConverterRegistry.h"
-#include "tamblix.h"
+#include "tamblix/tamblix.h"
 
 namespace {
 
