@@ -332,10 +332,11 @@ void CSFQTListCtrl::updateEditorGeometries()
 
 void CSFQTListCtrl::rowsInserted(const QModelIndex& parent, int start, int end)
 {
-    // Rows appended below a filled viewport change nothing that is shown but
-    // the scroll bar.
+    // Rows appended below rows that already overflow the viewport change
+    // nothing that is shown but the scroll bar. (No row position is asked:
+    // after an insert the header would first recount every row's position.)
     const bool outOfView = !parent.isValid() && start > 0 && end == rowCount() - 1 &&
-                           rowViewportPosition(start - 1) + rowHeight(start - 1) >= viewport()->height();
+                           verticalScrollBar()->maximum() > 0;
     if (outOfView)
         m_bAppendedOutOfView = true;
     else

@@ -2,7 +2,9 @@
 // their pictures, hit testing, clicks, the row keys and row reordering.
 #include "widgets/SFQTListCell.h"
 
+#include <QHeaderView>
 #include <QHelpEvent>
+#include <QScrollBar>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
@@ -118,7 +120,15 @@ void CSFQTListCtrl::RepaintCell(int row, int col)
     if (!isVisible() || !CellInRange(row, col))
         return;
     // The positions come from the headers; the view's own rectangle query
-    // would first lay out every row appended since the last pass.
+    // would first lay out every row appended since the last pass. Rows far
+    // from the scrolled-to row are not asked for at all: after an insert the
+    // header recounts every row's position on the first question.
+    if (verticalScrollMode() == QAbstractItemView::ScrollPerItem) {
+        const int first = verticalScrollBar()->value();
+        const int shown = viewport()->height() / std::max(1, verticalHeader()->minimumSectionSize()) + 1;
+        if (row < first - 1 || row > first + shown)
+            return;
+    }
     const int y = rowViewportPosition(row);
     const int h = rowHeight(row);
     if (y + h <= 0 || y >= viewport()->height())
