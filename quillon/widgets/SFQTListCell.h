@@ -98,3 +98,21 @@ template <class F> inline void CSFQTListCtrl::ForEachButtonCell(int row, F&& f) 
     }
 }
 
+
+template <class F> inline bool CSFQTListCtrl::EditPaintedButton(int row, int id, F&& change)
+{
+    bool found = false;
+    ForEachButtonCell(row, [&](Cell& cell, int col) {
+        const int i = cell.ButtonIndex(id);
+        if (i < 0)
+            return true;
+        auto own = std::make_shared<ButtonLook>(*cell.buttons);
+        change(own->buttons[static_cast<size_t>(i)]);
+        cell.buttons = own;
+        RepaintCell(row, col);
+        found = true;
+        return false;
+    });
+    return found;
+}
+

@@ -1685,19 +1685,10 @@ void CSFQTListCtrl::DeleteOneOperateBtn(int row, int col, unsigned int id)
 
 void CSFQTListCtrl::SetOpeBtnText(int row, int id, const char16_t* text)
 {
-    bool painted = false;
-    ForEachButtonCell(row, [&](Cell& cell, int c) {
-        const int i = cell.ButtonIndex(id);
-        if (i < 0)
-            return true;
-        // This row's buttons get a look of their own.
-        auto own = std::make_shared<ButtonLook>(*cell.buttons);
-        own->buttons[static_cast<size_t>(i)].caption = QStringFromSF(text);
-        own->buttons[static_cast<size_t>(i)].tip = QStringFromSF(text);
-        cell.buttons = own;
-        RepaintCell(row, c);
-        painted = true;
-        return false;
+    const QString caption = QStringFromSF(text);
+    const bool painted = EditPaintedButton(row, id, [&](ButtonLook::Button& b) {
+        b.caption = caption;
+        b.tip = caption;
     });
     if (painted)
         return;
@@ -1711,13 +1702,7 @@ void CSFQTListCtrl::SetOpeBtnText(int row, int id, const char16_t* text)
 
 void CSFQTListCtrl::SetItemExpand(int row, int, unsigned int id, ImageButtonStyle& skin, const char16_t* tip)
 {
-    bool painted = false;
-    ForEachButtonCell(row, [&](Cell& cell, int c) {
-        const int i = cell.ButtonIndex(static_cast<int>(id));
-        if (i < 0)
-            return true;
-        auto own = std::make_shared<ButtonLook>(*cell.buttons);
-        ButtonLook::Button& b = own->buttons[static_cast<size_t>(i)];
+    const bool painted = EditPaintedButton(row, static_cast<int>(id), [&](ButtonLook::Button& b) {
         const QSize size = b.rect.size();
         if (!skin.normalImage.empty())
             b.normal = Picture(skin.normalImage, size);
@@ -1728,10 +1713,6 @@ void CSFQTListCtrl::SetItemExpand(int row, int, unsigned int id, ImageButtonStyl
         if (!skin.disabledImage.empty())
             b.disabled = Picture(skin.disabledImage, size);
         b.tip = QStringFromSF(tip);
-        cell.buttons = own;
-        RepaintCell(row, c);
-        painted = true;
-        return false;
     });
     if (painted)
         return;

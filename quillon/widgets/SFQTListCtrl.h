@@ -302,6 +302,8 @@ private:
     Cell* MakeCell(int row, int col);
     void PutItem(int row, int col, QTableWidgetItem* item);
     void ClearPainted(int row, int col);
+    // Changes one painted button of a row in a look of the row's own; false when the row has none with id.
+    template <class F> bool EditPaintedButton(int row, int id, F&& change);
     // Repaints one cell if it is in sight, without running a pending layout.
     void RepaintCell(int row, int col);
     const CheckLook* CheckLookFor(const ImageRadioBox& skin);
