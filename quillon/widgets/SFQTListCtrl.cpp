@@ -1448,37 +1448,60 @@ void CSFQTListCtrl::AddThreeOperateBtn(int row, int col, const char16_t* text1, 
     const char16_t* texts[3] = {text1, text2, text3};
     const int ids[3] = {id1, id2, id3};
     ImageButtonStyle* skins[3] = {&skin1, &skin2, &skin3};
-    // Every row with the same buttons shares one look.
-    QString key = QStringLiteral("%1,%2,%3").arg(width).arg(height).arg(y);
-    for (int i = 0; i < 3; ++i) {
-        if (texts[i] == nullptr)
-            continue;
-        key += QStringLiteral("|%1|").arg(ids[i]) + QStringFromSF(texts[i]);
-        for (const std::u16string* name : {&skins[i]->normalImage, &skins[i]->hoverImage, &skins[i]->pressedImage,
-                                           &skins[i]->disabledImage})
-            key += QChar(u'|') + QString::fromStdU16String(*name);
+    // Every row with the same buttons shares one look; the last one is
+    // recognised by its arguments without building its name.
+    ButtonArgs& last = m_lastButtonArgs;
+    bool same = m_lastButtonLook && last.width == width && last.height == height && last.rowHeight == m_nRowHeight;
+    for (int i = 0; same && i < 3; ++i) {
+        const ImageButtonStyle& a = *skins[i];
+        const ImageButtonStyle& b = last.skins[i];
+        same = last.has[i] == (texts[i] != nullptr) && (texts[i] == nullptr || last.texts[i] == texts[i]) &&
+               last.ids[i] == ids[i] && a.normalImage == b.normalImage && a.hoverImage == b.hoverImage &&
+               a.pressedImage == b.pressedImage && a.disabledImage == b.disabledImage;
     }
-    std::shared_ptr<const ButtonLook>& look = m_buttonLooks[key];
-    if (!look) {
-        auto made = std::make_shared<ButtonLook>();
-        const QSize size(width, height);
-        int x = 2; // the first button sits at 2, the others 9 pixels after the one before
+    if (!same) {
+        QString key = QStringLiteral("%1,%2,%3").arg(width).arg(height).arg(y);
         for (int i = 0; i < 3; ++i) {
             if (texts[i] == nullptr)
                 continue;
-            ButtonLook::Button b;
-            b.id = ids[i];
-            b.rect = QRect(x, y, width, height);
-            b.tip = QStringFromSF(texts[i]);
-            b.normal = Picture(skins[i]->normalImage, size);
-            b.hover = Picture(skins[i]->hoverImage, size);
-            b.pressed = Picture(skins[i]->pressedImage, size);
-            b.disabled = Picture(skins[i]->disabledImage, size);
-            made->buttons.push_back(b);
-            x += width - 1 + 10;
+            key += QStringLiteral("|%1|").arg(ids[i]) + QStringFromSF(texts[i]);
+            for (const std::u16string* name : {&skins[i]->normalImage, &skins[i]->hoverImage, &skins[i]->pressedImage,
+                                               &skins[i]->disabledImage})
+                key += QChar(u'|') + QString::fromStdU16String(*name);
         }
-        look = made;
+        std::shared_ptr<const ButtonLook>& look = m_buttonLooks[key];
+        if (!look) {
+            auto made = std::make_shared<ButtonLook>();
+            const QSize size(width, height);
+            int x = 2; // the first button sits at 2, the others 9 pixels after the one before
+            for (int i = 0; i < 3; ++i) {
+                if (texts[i] == nullptr)
+                    continue;
+                ButtonLook::Button b;
+                b.id = ids[i];
+                b.rect = QRect(x, y, width, height);
+                b.tip = QStringFromSF(texts[i]);
+                b.normal = Picture(skins[i]->normalImage, size);
+                b.hover = Picture(skins[i]->hoverImage, size);
+                b.pressed = Picture(skins[i]->pressedImage, size);
+                b.disabled = Picture(skins[i]->disabledImage, size);
+                made->buttons.push_back(b);
+                x += width - 1 + 10;
+            }
+            look = made;
+        }
+        last.width = width;
+        last.height = height;
+        last.rowHeight = m_nRowHeight;
+        for (int i = 0; i < 3; ++i) {
+            last.has[i] = texts[i] != nullptr;
+            last.texts[i] = texts[i] != nullptr ? std::u16string(texts[i]) : std::u16string();
+            last.ids[i] = ids[i];
+            last.skins[i] = *skins[i];
+        }
+        m_lastButtonLook = look;
     }
+    std::shared_ptr<const ButtonLook> look = m_lastButtonLook;
     ForgetCell(row, col);
     if (cellWidget(row, col) != nullptr)
         setIndexWidget(model()->index(row, col), nullptr);

@@ -375,6 +375,19 @@ private:
 
     std::unordered_map<const QObject*, CellRecord> m_cells;
     std::map<std::u16string, std::unique_ptr<CheckLook>> m_checkLooks;
+    // Every row is usually given the same skins: the last ones are kept to
+    // compare with before a look is looked up by its names.
+    ImageRadioBox m_lastCheckSkin;
+    const CheckLook* m_pLastCheckLook = nullptr;
+    struct ButtonArgs
+    {
+        int width = -1, height = -1, rowHeight = -1;
+        bool has[3] = {};
+        std::u16string texts[3];
+        int ids[3] = {};
+        ImageButtonStyle skins[3];
+    } m_lastButtonArgs;
+    std::shared_ptr<const ButtonLook> m_lastButtonLook;
     std::map<QString, std::shared_ptr<const ButtonLook>> m_buttonLooks;
     std::map<std::pair<std::u16string, std::pair<int, int>>, QPixmap> m_pictures;
     std::unordered_map<QString, QPersistentModelIndex> m_rowKeys;

@@ -153,18 +153,27 @@ QPixmap CSFQTListCtrl::Picture(const std::u16string& name, const QSize& size)
 
 const CSFQTListCtrl::CheckLook* CSFQTListCtrl::CheckLookFor(const ImageRadioBox& skin)
 {
+    const auto same = [](const ImageRadioBox& a, const ImageRadioBox& b) {
+        return a.checkedNormalImage == b.checkedNormalImage && a.checkedHoverImage == b.checkedHoverImage &&
+               a.checkedPressedImage == b.checkedPressedImage && a.uncheckedNormalImage == b.uncheckedNormalImage &&
+               a.uncheckedHoverImage == b.uncheckedHoverImage && a.uncheckedPressedImage == b.uncheckedPressedImage &&
+               a.checkedDisabledImage == b.checkedDisabledImage && a.uncheckedDisabledImage == b.uncheckedDisabledImage;
+    };
+    if (m_pLastCheckLook != nullptr && same(skin, m_lastCheckSkin))
+        return m_pLastCheckLook;
+    m_lastCheckSkin = skin;
     const std::u16string key = skin.checkedNormalImage + u'|' + skin.checkedHoverImage + u'|' +
                                skin.checkedPressedImage + u'|' + skin.uncheckedNormalImage + u'|' +
                                skin.uncheckedHoverImage + u'|' + skin.uncheckedPressedImage + u'|' +
                                skin.checkedDisabledImage + u'|' + skin.uncheckedDisabledImage;
     auto it = m_checkLooks.find(key);
     if (it != m_checkLooks.end())
-        return it->second.get();
+        return m_pLastCheckLook = it->second.get();
     auto look = std::make_unique<CheckLook>();
     SFLoadCheckImages(&skin, look->images);
-    const CheckLook* result = look.get();
+    m_pLastCheckLook = look.get();
     m_checkLooks.emplace(key, std::move(look));
-    return result;
+    return m_pLastCheckLook;
 }
 
 CSFQTListCtrl::Cell* CSFQTListCtrl::FirstCheckInRow(int row, int* col) const
