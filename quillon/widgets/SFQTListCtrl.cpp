@@ -138,6 +138,11 @@ CSFQTListCtrl::~CSFQTListCtrl()
     for (auto& entry : m_cells)
         disconnect(entry.second.onDestroyed);
     m_cells.clear();
+    // Items outlive this list's parts: keyed ones must not reach back.
+    for (int row = 0; row < rowCount(); ++row)
+        if (Cell* cell = CellAt(row, 0))
+            cell->keyOwner.list = nullptr;
+    m_rowKeys.clear();
     const QList<QWidget*> children = viewport()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
     for (QWidget* child : children) {
         if (dynamic_cast<CSFQTView*>(child) != nullptr)

@@ -696,8 +696,7 @@ void CSearchDevEventImp::OnListHeaderClicked(uintptr_t columnPointer, uintptr_t)
         m_pListCtrl->ReorderRows(order);
     }
     s_bIPSortAscending = !s_bIPSortAscending;
-    for (int row = 0; row < rows; ++row)
-        SetListItemNumber(m_pListCtrl, row, 1, row + 1);
+    m_pListCtrl->SetRowNumbers(1, 1);
     m_pListCtrl->SetAllCheck(0);
     SetSelectCount(0);
     m_bRebuilding = false;
