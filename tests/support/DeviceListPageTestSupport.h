@@ -37,8 +37,6 @@ struct TestHost : ISearchDevHost, IDeviceListHost
     std::set<BusyQuestion> busy;
     std::vector<std::string> calls;
     std::function<void()> onManualAdd;
-    std::string loginUser, loginPassword;
-    int loginPort = 0;
 
     std::shared_ptr<CDeviceListUILogic> GetDeviceListUILogic() override { return list; }
     void* GetMainWnd() override { return &window; }
@@ -60,15 +58,6 @@ struct TestHost : ISearchDevHost, IDeviceListHost
     void PostMessageBox(const std::u16string& text, const std::u16string& title) override
     {
         g_messages.push_back(Narrow(title) + ": " + Narrow(text));
-    }
-    bool GetLoginInfo(std::string& user, std::string& password, int& port) override
-    {
-        if (login)
-            return login->GetLoginInfo(user, password, port);
-        user = loginUser;
-        password = loginPassword;
-        port = loginPort;
-        return true;
     }
 };
 

@@ -41,6 +41,13 @@ struct RecordingListPage : ISearchDevPage
         calls.push_back("HighlightDeviceRow " + ip + " " + mac);
     }
     void ShowNoDevicePicture(bool show) override { noDevice = show; }
+    // "ip version buildDate" of each details dialog shown.
+    std::vector<std::string> details;
+    void ShowDeviceDetails(const DEVICE_INFO& d) override
+    {
+        details.push_back(FixedText(d.searchRecord.ip) + " " + FixedText(d.searchRecord.version) + " " +
+                          std::to_string(d.buildDate));
+    }
 };
 
 struct RecordingToolBar : IToolBar
@@ -87,9 +94,6 @@ struct RecordingHost : IDeviceListHost
     std::shared_ptr<RecordingPwdResetPage> pwdReset = std::make_shared<RecordingPwdResetPage>();
     std::vector<std::string> messages; // "title: text"
     std::vector<int> stoppedModules;
-    std::string loginUser = "admin", loginPassword = "Admin123456";
-    int loginPort = 37777;
-    bool haveDialog = true;
 
     std::shared_ptr<ISearchDevPage> GetSearchDevPage() override { return list; }
     std::shared_ptr<IToolBar> GetToolBar() override { return toolBar; }
@@ -104,15 +108,6 @@ struct RecordingHost : IDeviceListHost
     void PostMessageBox(const std::u16string& text, const std::u16string& title) override
     {
         messages.push_back(Narrow(title) + ": " + Narrow(text));
-    }
-    bool GetLoginInfo(std::string& user, std::string& password, int& port) override
-    {
-        if (!haveDialog)
-            return false;
-        user = loginUser;
-        password = loginPassword;
-        port = loginPort;
-        return true;
     }
     static std::string Narrow(const std::u16string& text) { return std::string(text.begin(), text.end()); }
 };

@@ -1,6 +1,7 @@
 // InputCheck.h comes before any Qt header: it uses a name that Qt defines as a macro.
 #include "helper/InputCheck.h"
 #include "devicelist/ui/LoginDevEventImp.h"
+#include "devicelist/ManualAddDevice.h"
 #include "base/SFTraceLog.h"
 #include "devicelist/ui/EditTextLimit.h"
 #include "devicelist/ui/SearchDevEventImp.h"
@@ -30,10 +31,6 @@ const char* const kTypeKeywords[][2] = {
     {"ZKW", "ZKW"},     {"ZPW", "ZPW"},       {"ZKE", "ZKE"},   {"ZKR", "ZKR"},
 };
 
-const char* EntryText(const CFG_NETWORK_INTERFACE& entry, size_t offset)
-{
-    return reinterpret_cast<const char*>(&entry) + offset;
-}
 } // namespace
 
 std::shared_ptr<CLoginDevEventImp> CreateLoginDevEventImp(std::weak_ptr<ISearchDevHost> mainFrame,
@@ -258,14 +255,6 @@ void CLoginDevEventImp::OnBtnOK()
         m_pDialog->MFCOK();
 }
 
-bool CLoginDevEventImp::GetLoginInfo(std::string& user, std::string& password, int& port) const
-{
-    user = m_strUserName;
-    password = m_strPassword;
-    port = m_nPort;
-    return true;
-}
-
 void CLoginDevEventImp::Task_LoginDev_Ret(int handle, int error, int port)
 {
     auto list = DeviceList();
@@ -282,6 +271,9 @@ void CLoginDevEventImp::Task_LoginDev_Ret(int handle, int error, int port)
     }
     m_nPort = port;
     m_lLoginHandle = handle;
+    // The account and the port that answered go to the list once, for the device this add finds.
+    if (list)
+        list->SetManualAddLogin(m_strUserName, m_strPassword, m_nPort);
     m_bNetInfoRet = m_bDVRIPInfoRet = m_bHttpsInfoRet = m_bSysInfoRet = m_bVesInfoRet = 0;
     if (list)
         list->SetManualAddPlatform(0);
@@ -410,34 +402,18 @@ void CLoginDevEventImp::DealLoginInfo(int index)
     if (!needed || !haveEntry)
         return FallBack(index, true, versionType);
 
-    const CFG_NETWORK_INTERFACE& entry = m_pNetworkInfo->stuInterfaces[index];
-    DeviceInfoPtr device = MakeDeviceInfo();
-    SearchDeviceRecord& r = device->searchRecord;
-    r.ipVersion = 4;
-    CopyFixedText(r.ip, BoundedText(EntryText(entry, 128), 16));
-    r.port = m_pDVRIPInfo ? m_pDVRIPInfo->nTcpPort : 0;
-    CopyFixedText(r.subnetMask, BoundedText(EntryText(entry, 384), 16));
-    CopyFixedText(r.gateway, BoundedText(EntryText(entry, 640), 16));
-    CopyFixedText(r.mac, BoundedText(EntryText(entry, 1420), 40));
-    CopyFixedText(r.deviceType, type.substr(0, 31));
-    r.dhcpEnabled = entry.bDhcpEnable != 0 ? 1 : 0;
-    CopyFixedText(r.serialNumber, BoundedText(m_pVersionInfo->szDevSerialNo, sizeof(m_pVersionInfo->szDevSerialNo)));
-    CopyFixedText(r.version, BoundedText(m_pVersionInfo->szSoftWareVersion, sizeof(m_pVersionInfo->szSoftWareVersion)));
-    CopyFixedText(r.detailType, detail.substr(0, 31));
-    CopyFixedText(r.deviceName, BoundedText(EntryText(entry, 0), 16));
-    if (m_pHttpsInfo) {
-        int32_t httpsPort = 0;
-        std::memcpy(&httpsPort, m_pHttpsInfo->data + 4, sizeof(httpsPort));
-        r.webPort = static_cast<uint16_t>(httpsPort & 0xFFFF);
-    }
-    if (m_pSysAttrInfo) {
-        r.videoInputs = m_pSysAttrInfo->byVideoCaptureNum;
-        r.alarmInputs = m_pSysAttrInfo->byAlarmInNum;
-        r.alarmOutputs = m_pSysAttrInfo->byAlarmOutNum;
-    }
-    CopyFixedText(r.detailTypeLong, detail.substr(0, 63));
-    CopyFixedText(device->userName, m_strUserName);
-    CopyFixedText(device->password, m_strPassword);
+    ManualAddFacts facts;
+    facts.entry = &m_pNetworkInfo->stuInterfaces[index];
+    facts.dvrip = m_pDVRIPInfo.get();
+    facts.https = m_pHttpsInfo.get();
+    facts.system = m_pSysAttrInfo.get();
+    facts.version = m_pVersionInfo.get();
+    facts.type = type;
+    facts.detailType = detail;
+    facts.user = m_strUserName;
+    facts.password = m_strPassword;
+    DeviceInfoPtr device = BuildManualAddDevice(facts);
+    const SearchDeviceRecord& r = device->searchRecord;
 
     void* self = ISFDialogEvent::GetUIWnd();
     if (!IsValidMacAddress(FixedText(r.mac).c_str())) {
@@ -450,7 +426,6 @@ void CLoginDevEventImp::DealLoginInfo(int index)
         list->SetManualAddPending(0);
         return;
     }
-    device->addedByHand = 1;
     device->p2pLogin = m_emLoginMode == 19 ? 1 : 0;
     device->alternatePort = m_nAOLPort;
     list->SortAddDevice(device);

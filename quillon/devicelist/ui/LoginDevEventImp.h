@@ -46,7 +46,6 @@ public:
     void Task_QueryVesInfo_Ret(std::shared_ptr<NETDEV_VERSION_INFO> record, int ok, bool classFound) override;
     void DealLoginInfo(int index);
 
-    bool GetLoginInfo(std::string& user, std::string& password, int& port) const;
     bool IsLoginPort(int port) const { return port == m_nPort; }
 
     // The port field's text after a change ("" stays "").

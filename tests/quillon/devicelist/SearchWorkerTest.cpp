@@ -244,4 +244,39 @@ TEST_F(SearchWorkerTest, HandAddedDevicesSurviveAndAreRefreshed)
     EXPECT_TRUE(wrong->refreshAtSearch);
 }
 
+TEST_F(SearchWorkerTest, DetailsReadRunsOnTheWorkerWithTheBusyIndicator)
+{
+    LoadFleet(Consecutive("10.1.0.1", 1));
+    const uint32_t builtOn = (2024u << 16) | (3u << 8) | 5u;
+    DeviceInfoPtr device = MakeAnswer("02:51:4c:00:00:00", "10.1.0.1", 0);
+    CopyFixedText(device->searchRecord.version, "");
+    CopyFixedText(device->userName, "admin");
+    CopyFixedText(device->password, "Admin123456");
+    ASSERT_EQ(list->Task_InsertDevice(device), 0);
+
+    // Loop 1 only queues the read: no dialog until the worker answers.
+    ASSERT_TRUE(list->QueryDetails(device));
+    EXPECT_TRUE(host->toolBar->busy);
+    EXPECT_TRUE(list->IsQueryingDetails());
+    EXPECT_FALSE(list->QueryDetails(device)); // one read at a time
+    EXPECT_TRUE(host->list->details.empty());
+    loops.RunAll();
+    EXPECT_FALSE(host->toolBar->busy);
+    EXPECT_FALSE(list->IsQueryingDetails());
+    EXPECT_EQ(host->list->details, std::vector<std::string>{"10.1.0.1 2.800.1 " + std::to_string(builtOn)});
+
+    // Read once: the next Details shows at once.
+    ASSERT_TRUE(list->QueryDetails(device));
+    EXPECT_FALSE(list->IsQueryingDetails());
+    EXPECT_EQ(host->list->details.size(), 2u);
+
+    // A device that refuses the login still gets its dialog, without a build date.
+    DeviceInfoPtr refused = MakeAnswer("02:51:4c:00:00:07", "10.1.0.7", 0);
+    CopyFixedText(refused->userName, "admin");
+    CopyFixedText(refused->password, "nope");
+    ASSERT_TRUE(list->QueryDetails(refused));
+    loops.RunAll();
+    EXPECT_EQ(host->list->details.back(), "10.1.0.7 2.800.0000000.1 0");
+}
+
 } // namespace

@@ -101,11 +101,10 @@ TEST_F(ManualAddDialogTest, ManualAddByAddressLogsInAndListsTheDevice)
     EXPECT_EQ("192.168.1.30", FixedText(device.searchRecord.ip));
     EXPECT_EQ(1, device.addedByHand);
     EXPECT_EQ(std::vector<std::string>{"192.168.1.30 02:51:4c:00:00:1e"}, Rows());
-    std::string user, password;
-    int port = 0;
-    dialog->GetLoginInfo(user, password, port);
-    EXPECT_EQ("admin", user);
-    EXPECT_EQ(37777, port);
+    // The account the dialog logged in with went over to the list with the port that answered.
+    EXPECT_EQ("admin", FixedText(device.userName));
+    EXPECT_EQ("Admin123456", FixedText(device.password));
+    EXPECT_EQ(37777, device.searchRecord.port);
 }
 
 namespace {
@@ -130,10 +129,9 @@ struct Reads
         std::strcpy(entry.szIP, ip);
         std::strcpy(entry.szSubnetMask, "255.255.255.0");
         std::strcpy(entry.szDefGateway, "10.9.0.1");
-        std::strcpy(reinterpret_cast<char*>(&entry) + 1420, mac);
+        std::strcpy(entry.szMacAddress, mac);
         dvrip->nTcpPort = 37777;
-        const int32_t httpsPort = 8443;
-        std::memcpy(https->data + 4, &httpsPort, 4);
+        https->nPort = 8443;
         sys->dwSize = 212;
         sys->byVideoCaptureNum = 4;
         std::strcpy(version->szDevSerialNo, "SERIAL-77");
@@ -153,7 +151,6 @@ struct Reads
 
 TEST_F(ManualAddDialogTest, TheFifthReadBuildsTheDeviceRecord)
 {
-    host->loginPort = 37777;
     dialog->Task_LoginDev_Ret(0, 9, 37777);
     EXPECT_EQ(std::vector<std::string>{"Login Failed: Connection failed."}, g_messages);
     g_messages.clear();
