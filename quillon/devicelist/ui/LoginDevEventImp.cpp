@@ -20,6 +20,9 @@
 #include <cstring>
 
 namespace {
+// The port on which a platform, not a device, answers the manual add's login.
+const int kPlatformPort = 3800;
+
 std::string WToUtf8(const std::u16string& text) { return WStringToMultiByte(text, 65001); }
 
 // Keywords of a detailed type text and the type text each stands for, in the order they are tried.
@@ -55,18 +58,9 @@ CLoginDevEventImp::~CLoginDevEventImp()
 
 void CLoginDevEventImp::CreateDlg()
 {
-    DialogStyle style;
-    SetDialogFrameStyle(&style);
     auto frame = m_pParent.lock();
     void* parent = frame ? frame->GetMainWnd() : nullptr;
-    m_pDialog = CreateSFDialog(this, parent, 0);
-    m_pDialog->SetSkin(&style);
-    m_pDialog->MoveWindow(0, 0, 520, 320);
-    m_pDialog->Create(u"Manual Add", parent);
-    m_pDialog->SetWindowTextW(GetLangText(u"Manual Add"));
-    m_pDialog->CenterWindow(nullptr);
-    m_pDialog->SetDrawBackGround(1);
-    m_pDialog->ShowWindow(0);
+    m_pDialog = CreateFramedDialog(this, parent, u"Manual Add", 520, 320);
     m_pLoginDevLogic = std::make_shared<CLoginDevLogic>(std::shared_ptr<ILoginDevResultSink>(shared_from_this()));
 }
 
@@ -196,7 +190,7 @@ void CLoginDevEventImp::OnBtnOK()
     if (!list)
         return;
     void* self = ISFDialogEvent::GetUIWnd();
-    m_emLoginMode = 0;
+    m_emLoginMode = LOGIN_CAP_TCP;
     char16_t user[32] = {0}, password[32] = {0}, port[15] = {0};
     m_pEditUser->GetWindowTextW(user, 32);
     m_pEditPassword->GetWindowTextW(password, 32);
@@ -221,7 +215,7 @@ void CLoginDevEventImp::OnBtnOK()
             return Message(u"Manual add,please wait...", u"Attention", frame ? frame->GetMainWnd() : nullptr);
         }
         list->SetManualAddPending(1);
-        m_emLoginMode = 19;
+        m_emLoginMode = LOGIN_CAP_P2P;
         const std::string sn = m_strSerialNo, name = m_strUserName, secret = m_strPassword;
         PostToWorker([sn, name, secret](CLoginDevLogic& worker) { worker.Task_StartLoginDev_P2P(sn, name, secret); });
         if (m_pDialog)
@@ -259,11 +253,11 @@ void CLoginDevEventImp::Task_LoginDev_Ret(int handle, int error, int port)
 {
     auto list = DeviceList();
     if (handle <= 0) {
-        const char16_t* text = error == -1  ? u"Login With High Level Security Error"
-                               : error == 1 ? u"Incorrect username or password."
-                               : error == 6 ? u"Account is in the blocklist."
-                               : error == 9 ? u"Connection failed."
-                                            : u"Login Failed";
+        const char16_t* text = error == CORVA_LOGIN_ERR_SECURITY      ? u"Login With High Level Security Error"
+                               : error == CORVA_LOGIN_ERR_PASSWORD    ? u"Incorrect username or password."
+                               : error == CORVA_LOGIN_ERR_BLOCKLISTED ? u"Account is in the blocklist."
+                               : error == CORVA_LOGIN_ERR_CONNECT     ? u"Connection failed."
+                                                                      : u"Login Failed";
         Message(text, u"Login Failed", ISFDialogEvent::GetUIWnd());
         if (list)
             list->SetManualAddPending(0);
@@ -277,7 +271,7 @@ void CLoginDevEventImp::Task_LoginDev_Ret(int handle, int error, int port)
     m_bNetInfoRet = m_bDVRIPInfoRet = m_bHttpsInfoRet = m_bSysInfoRet = m_bVesInfoRet = 0;
     if (list)
         list->SetManualAddPlatform(0);
-    if (m_nPort == 3800) {
+    if (m_nPort == kPlatformPort) {
         if (list)
             list->SetManualAddPlatform(1);
         PostToWorker([handle](CLoginDevLogic& worker) { worker.Task_LogoutDev(handle); });
@@ -396,7 +390,7 @@ void CLoginDevEventImp::DealLoginInfo(int index)
         needed = m_bNetInfoGetFlag && m_bDVRIPInfoGetFlag && m_bHttpsInfoGetFlag && m_bSysInfoGetFlag;
     else if (group == DEV_PAGE_ANDROID)
         needed = m_bNetInfoGetFlag && m_bSysInfoGetFlag;
-    if (m_emLoginMode == 19)
+    if (m_emLoginMode == LOGIN_CAP_P2P)
         needed = true; // an add by serial number asks for no particular read
     const bool haveEntry = m_pNetworkInfo && index >= 0 && index < 32;
     if (!needed || !haveEntry)
@@ -426,7 +420,7 @@ void CLoginDevEventImp::DealLoginInfo(int index)
         list->SetManualAddPending(0);
         return;
     }
-    device->p2pLogin = m_emLoginMode == 19 ? 1 : 0;
+    device->p2pLogin = m_emLoginMode == LOGIN_CAP_P2P ? 1 : 0;
     device->alternatePort = m_nAOLPort;
     list->SortAddDevice(device);
 }

@@ -107,7 +107,7 @@ private:
     int m_nAOLPort = 0;
     std::string m_strIP;
     int m_nInterfaceIndex = -1;
-    int m_emLoginMode = 0;
+    int m_emLoginMode = LOGIN_CAP_TCP;
 };
 
 std::shared_ptr<CLoginDevEventImp> CreateLoginDevEventImp(std::weak_ptr<ISearchDevHost> mainFrame,
