@@ -67,7 +67,7 @@ std::string MakeFleet(int n, int first, const std::string& extra)
         const std::string ip =
             "192.168." + std::to_string(1 + (first + i) / 256) + "." + std::to_string((first + i) % 256);
         json += std::string("{\"mac\":\"") + mac + "\",\"ip\":\"" + ip +
-                "\",\"deviceType\":\"IPC\",\"model\":\"IPC-B2431\",\"serialNumber\":\"SN" +
+                "\",\"deviceType\":\"IPC\",\"model\":\"IPC-A120\",\"serialNumber\":\"SN" +
                 std::to_string(first + i) +
                 "\",\"version\":\"2.800.0.1\",\"buildDate\":\"2020-12-31\",\"accounts\":[{\"user\":\"admin\","
                 "\"password\":\"Admin123456\"}]}";
@@ -178,8 +178,8 @@ DeviceInfoPtr PageTest::Insert(const std::string& mac, const std::string& ip, ui
     CopyFixedText(r.gateway, "192.168.1.1");
     CopyFixedText(r.mac, mac);
     CopyFixedText(r.deviceType, "IPC");
-    CopyFixedText(r.detailType, "IPC-B2431");
-    CopyFixedText(r.detailTypeLong, "IPC-B2431");
+    CopyFixedText(r.detailType, "IPC-A120");
+    CopyFixedText(r.detailTypeLong, "IPC-A120");
     CopyFixedText(r.serialNumber, serial.empty() ? "SN" + mac : serial);
     CopyFixedText(r.version, "2.800.0.1");
     r.initStatus = initStatus;

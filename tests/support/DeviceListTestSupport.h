@@ -148,7 +148,7 @@ public:
 };
 
 inline DeviceInfoPtr MakeAnswer(const std::string& mac, const std::string& ip, uint8_t sequence,
-                                const std::string& type = "IPC", const std::string& model = "IPC-HX2431",
+                                const std::string& type = "IPC", const std::string& model = "IPC-A240",
                                 uint8_t initStatus = 2, int foundBy = 1, const std::string& method = "Broadcast")
 {
     DeviceInfoPtr device = MakeDeviceInfo();

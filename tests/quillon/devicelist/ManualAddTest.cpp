@@ -10,13 +10,13 @@ namespace {
 
 const char* kFleet = R"({"devices":[
   {"mac":"02:51:4c:00:00:01","ip":"10.5.0.7","port":37777,"deviceType":"IPC","deviceClass":"IPC-X",
-   "model":"IPC-HX2431","version":"2.800.7","buildDate":"2023-11-20",
+   "model":"IPC-A240","version":"2.800.7","buildDate":"2023-11-20",
    "accounts":[{"user":"admin","password":"Admin123456"}],
    "configs":{"AOL":{"Enable":true,"TCPPort":9500},
               "Network":{"Hostname":"cam","eth0":{"IPAddress":"192.168.0.7"},
                          "eth1":{"IPAddress":"10.5.0.7","SubnetMask":"255.255.0.0"}},
               "DVRIP":{"TCPPort":37777,"SSLPort":37778}}},
-  {"mac":"02:51:4c:00:00:02","ip":"10.5.0.8","deviceType":"NVR","model":"NVR-5216",
+  {"mac":"02:51:4c:00:00:02","ip":"10.5.0.8","deviceType":"NVR","model":"NVR-N16",
    "accounts":[{"user":"admin","password":"Admin123456"}],
    "configs":{"AOL":{"Enable":false,"TCPPort":9500}}}
 ]})";

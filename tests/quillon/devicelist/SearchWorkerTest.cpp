@@ -40,7 +40,7 @@ std::string FleetText(const std::vector<FleetDevice>& devices)
         std::snprintf(mac, sizeof(mac), "02:51:4c:%02x:%02x:%02x", unsigned(i >> 16) & 255, unsigned(i >> 8) & 255,
                       unsigned(i) & 255);
         out << (i ? "," : "") << "{" << devices[i].extra << "\"mac\":\"" << mac << "\",\"ip\":\"" << devices[i].ip
-            << "\",\"deviceType\":\"IPC\",\"model\":\"IPC-HX2431\",\"version\":\"2.800.1\","
+            << "\",\"deviceType\":\"IPC\",\"model\":\"IPC-A240\",\"version\":\"2.800.1\","
             << "\"buildDate\":\"2024-03-05\",\"accounts\":[{\"user\":\"admin\",\"password\":\"Admin123456\"}]}";
     }
     out << "]}";
@@ -172,7 +172,7 @@ TEST_F(SearchWorkerTest, RangeChunksFollowOneAnother)
     EXPECT_FALSE(list->IsBroadcastLive());
     for (const auto& d : list->GetDeviceList()) {
         EXPECT_EQ(d->foundBy, 0);
-        EXPECT_EQ(FixedText(d->searchRecord.detailType), "IPC-HX2431");
+        EXPECT_EQ(FixedText(d->searchRecord.detailType), "IPC-A240");
     }
 }
 
@@ -207,12 +207,12 @@ TEST_F(SearchWorkerTest, NeitherSearchEndsAtOnce)
 TEST_F(SearchWorkerTest, HandAddedDevicesSurviveAndAreRefreshed)
 {
     LoadFleet(Consecutive("10.1.0.1", 3));
-    DeviceInfoPtr good = MakeAnswer("02:51:4c:00:00:01", "10.1.0.2", 0, "IPC", "IPC-HX2431", 2, 0);
+    DeviceInfoPtr good = MakeAnswer("02:51:4c:00:00:01", "10.1.0.2", 0, "IPC", "IPC-A240", 2, 0);
     good->addedByHand = 1;
     good->refreshAtSearch = true;
     CopyFixedText(good->userName, "admin");
     CopyFixedText(good->password, "Admin123456");
-    DeviceInfoPtr wrong = MakeAnswer("02:51:4c:00:00:02", "10.1.0.3", 0, "IPC", "IPC-HX2431", 2, 0);
+    DeviceInfoPtr wrong = MakeAnswer("02:51:4c:00:00:02", "10.1.0.3", 0, "IPC", "IPC-A240", 2, 0);
     wrong->addedByHand = 1;
     wrong->refreshAtSearch = true;
     CopyFixedText(wrong->userName, "admin");

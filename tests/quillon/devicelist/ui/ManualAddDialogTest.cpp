@@ -159,14 +159,14 @@ TEST_F(ManualAddDialogTest, TheFifthReadBuildsTheDeviceRecord)
     Fill(u"installer", u"Secret1", u"37777");
     dialog->OnBtnOK(); // keeps the typed account and address; the posted login is not run here
     sdkLoop->ClearTasks();
-    Reads reads("10.9.0.7", "02:aa:00:00:00:07", "IPC-HX2431");
+    Reads reads("10.9.0.7", "02:aa:00:00:00:07", "IPC-A240");
     reads.Deliver(*dialog);
     Pump();
     ASSERT_EQ(1u, host->list->GetDeviceList().size());
     const DEVICE_INFO& device = *host->list->GetDeviceList()[0];
     EXPECT_EQ("10.9.0.7", FixedText(device.searchRecord.ip));
     EXPECT_EQ("IPC", FixedText(device.searchRecord.deviceType));
-    EXPECT_EQ("IPC-HX2431", FixedText(device.searchRecord.detailTypeLong));
+    EXPECT_EQ("IPC-A240", FixedText(device.searchRecord.detailTypeLong));
     EXPECT_EQ(37777, device.searchRecord.port);
     EXPECT_EQ(8443, device.searchRecord.webPort);
     EXPECT_EQ(4, device.searchRecord.videoInputs);
@@ -184,7 +184,7 @@ TEST_F(ManualAddDialogTest, BadReadsEndInAMessageOrTheAddressSearch)
     Fill(u"installer", u"Secret1", u"37777");
     dialog->OnBtnOK();
     sdkLoop->ClearTasks();
-    Reads badMac("10.9.0.8", "not-a-mac", "IPC-HX2431");
+    Reads badMac("10.9.0.8", "not-a-mac", "IPC-A240");
     badMac.Deliver(*dialog);
     EXPECT_EQ(std::vector<std::string>{"Error: MAC Error"}, g_messages);
     EXPECT_FALSE(host->list->IsManualAdding());
@@ -194,7 +194,7 @@ TEST_F(ManualAddDialogTest, BadReadsEndInAMessageOrTheAddressSearch)
     host->list->SetManualAddPending(1);
     dialog->Task_LoginDev_Ret(5, 0, 37777);
     sdkLoop->ClearTasks();
-    Reads noVersion("10.9.0.8", "02:aa:00:00:00:08", "IPC-HX2431");
+    Reads noVersion("10.9.0.8", "02:aa:00:00:00:08", "IPC-A240");
     noVersion.Deliver(*dialog, 0);
     EXPECT_TRUE(g_messages.empty()) << g_messages.front();
     EXPECT_TRUE(host->list->IsManualAdding()); // the address search now runs

@@ -31,7 +31,7 @@ TEST_F(PageTest, SearchListsEveryDeviceOnceAndASecondSearchMerges)
     EXPECT_EQ(rows.end(), std::unique(rows.begin(), rows.end()));
     EXPECT_FALSE(host->page->IsNoDevice());
     EXPECT_EQ("Initialized", Cell(0, 2));
-    EXPECT_EQ("IPC-B2431", Cell(0, 4));
+    EXPECT_EQ("IPC-A120", Cell(0, 4));
     EXPECT_EQ("V2.800.0.1", Cell(0, 7));
     EXPECT_NE(std::find(host->calls.begin(), host->calls.end(), "PrepareOtherPagesForSearch"), host->calls.end());
 
@@ -269,7 +269,7 @@ TEST_F(PageTest, DetailsReadTheBuildDateOnceAndShowTheVersion)
     host->page->OnRowBtnDetails();
     Pump(); // the read runs on loop 3, the dialog opens on loop 1 when it ends
     ASSERT_EQ(9u, shown.size());
-    EXPECT_EQ("IPC-B2431", Narrow(shown[1]));
+    EXPECT_EQ("IPC-A120", Narrow(shown[1]));
     EXPECT_EQ("V2.800.0.1", Narrow(shown[7]));
     EXPECT_EQ("2020-12-31", Narrow(shown[8]));
     EXPECT_EQ((2020u << 16) | (12u << 8) | 31u, host->list->GetDeviceList()[0]->buildDate);
@@ -367,7 +367,7 @@ TEST_F(PageTest, SearchTextFindsTheTypeAsStoredAndTheAddress)
 {
     SearchFleet(MakeFleet(2, 10,
                           ",{\"mac\":\"02:51:4c:00:09:01\",\"ip\":\"192.168.7.1\",\"deviceType\":\"NVR\","
-                          "\"model\":\"NVR-4108\"}"),
+                          "\"model\":\"NVR-N8\"}"),
                 3);
     struct Case
     {
