@@ -7,7 +7,7 @@
 #include "helper/TextConvert.h"
 #include "threadtaskbase/SFConcreteTask.h"
 #include "threadtaskbase/SFMessageLoopManager.h"
-#include "threadtaskbase/SFThread.h"
+#include "base/SFThread.h"
 #include <cstdio>
 #include <cstring>
 #include <new>
