@@ -3,7 +3,7 @@
 #include "devicelist/DeviceInfo.h"
 #include "helper/DeviceLogin.h"
 #include "helper/TaskTrace.h"
-#include "tamblix.h"
+#include "tamblix/tamblix.h"
 #include "threadtaskbase/SFConcreteTask.h"
 #include "threadtaskbase/SFMessageLoopManager.h"
 #include <json/json.h>

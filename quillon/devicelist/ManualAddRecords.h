@@ -3,7 +3,7 @@
 // library fills them. "Network" and "DVRIP" are the library's own records.
 #include <cstdint>
 
-#include "convert/network/NetworkRecords.h"
+#include "tamblix/NetworkRecords.h"
 
 // "Https": the device's HTTPS service; the manual add uses its port.
 struct tagCFG_HTTPS_INFO
