@@ -5,17 +5,7 @@
 #include <chrono>
 #include <thread>
 
-std::vector<std::string> g_messages;
-int g_messageAnswer = 1;
-
 std::string Narrow(const std::u16string& text) { return QString::fromStdU16String(text).toStdString(); }
-
-// The shell's message dialog is not part of these tests: boxes are recorded.
-int ShowMessageBox(const char16_t* text, const char16_t* title, void*, int, int)
-{
-    g_messages.push_back(Narrow(title ? title : u"") + ": " + Narrow(text ? text : u""));
-    return g_messageAnswer;
-}
 
 namespace {
 class QtAppEnvironment : public ::testing::Environment

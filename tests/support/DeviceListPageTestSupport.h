@@ -1,8 +1,9 @@
 #pragma once
 // A main window stand-in that holds the device list, the device list page and
 // the busy flags of the other pages; loops 1 and 3 run when the test pumps
-// them; message boxes are recorded instead of shown.
+// them; message boxes are recorded instead of shown (fakes/RecordingMessageBox).
 #include "corvalink/CorvaControl.h"
+#include "fakes/RecordingMessageBox.h"
 #include "devicelist/ui/ISearchDevHost.h"
 #include "devicelist/ui/LoginDevEventImp.h"
 #include "devicelist/ui/SearchDevEventImp.h"
@@ -22,9 +23,6 @@
 #include <string>
 #include <vector>
 
-// Recorded message boxes ("title: text") and the answer the next box gives.
-extern std::vector<std::string> g_messages;
-extern int g_messageAnswer;
 
 std::string Narrow(const std::u16string& text);
 
