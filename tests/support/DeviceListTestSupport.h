@@ -5,6 +5,7 @@
 #include "devicelist/DeviceListFilter.h"
 #include "devicelist/DeviceListUILogic.h"
 #include "devicelist/SearchAccount.h"
+#include "support/LoopTestSupport.h"
 #include "threadtaskbase/SFMessageLoopManager.h"
 #include <gtest/gtest.h>
 #include <cstring>
@@ -12,41 +13,6 @@
 #include <vector>
 
 #include "fakes/RecordingDeviceListHost.h"
-
-// Loops 1 and 3 without threads of their own: the test runs their tasks.
-class TestLoops
-{
-public:
-    TestLoops()
-    {
-        main = TrivaneBase::CSFMessageLoop::Create(9);
-        sdk = TrivaneBase::CSFMessageLoop::Create(9);
-        TrivaneBase::CSFMessageLoopManager::Instance()->RegisterLoop(main, TrivaneBase::ML_MAIN);
-        TrivaneBase::CSFMessageLoopManager::Instance()->RegisterLoop(sdk, TrivaneBase::ML_SDK);
-    }
-    // Runs every queued task of loop 1; returns how many ran.
-    int RunMain()
-    {
-        int n = 0;
-        while (main->RunOneTask())
-            ++n;
-        return n;
-    }
-    int RunSdk()
-    {
-        int n = 0;
-        while (sdk->RunOneTask())
-            ++n;
-        return n;
-    }
-    // Both loops until neither has work.
-    void RunAll()
-    {
-        while (RunSdk() + RunMain() > 0) {
-        }
-    }
-    std::shared_ptr<TrivaneBase::CSFMessageLoop> main, sdk;
-};
 
 inline DeviceInfoPtr MakeAnswer(const std::string& mac, const std::string& ip, uint8_t sequence,
                                 const std::string& type = "IPC", const std::string& model = "IPC-A240",
