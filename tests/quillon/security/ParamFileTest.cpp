@@ -8,7 +8,7 @@
 
 #include <unistd.h>
 
-#include "TestUtil.h"
+#include "support/FileTestSupport.h"
 #include "bastrelmd/Bastrelmd.h"
 #include "security/CgiRowLoader.h"
 #include "security/JsonRequestTemplate.h"

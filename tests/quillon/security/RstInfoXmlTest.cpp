@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "TestUtil.h"
+#include "support/FileTestSupport.h"
 #include "security/RstInfoXml.h"
 
 using sectest::WriteFile;
