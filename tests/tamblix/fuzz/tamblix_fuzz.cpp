@@ -3,8 +3,9 @@
 // code-page converters, text parsers and versioned copies the converters use.
 //
 // Input: byte 0 selects the operation, byte 1 the name, bytes 2-3 the output
-// buffer size; the rest is the payload. Byte 0 from 0xE0 up drives a record
-// that carries caller pointers (CallerGraphs.h) instead.
+// buffer size; the rest is the payload. Operation 5 drives the records of
+// caller_arrays.h; byte 0 from 0xE0 up drives a record of CallerGraphs.h
+// (caller arrays behind inaccessible pages) instead.
 #include <fuzzer/FuzzedDataProvider.h>
 #include <sanitizer/asan_interface.h>
 #include <sys/mman.h>
@@ -25,6 +26,7 @@
 #include "Utils/StrParse.h"
 #include "CallerGraphs.h"
 #include "Utils/UserText.h"
+#include "caller_arrays.h"
 #include "convert/ConverterRegistry.h"
 #include "tamblix/tamblix.h"
 
@@ -40,8 +42,10 @@ const std::set<std::string> kRecordsWithPointers = {
 
 std::vector<std::string> Names(tamblix::Direction d) {
   std::vector<std::string> names;
+  const std::vector<std::string>& withArrays = CallerArrayNames();
   for (const std::string& n : tamblix::RegisteredNames(d))
-    if (kRecordsWithPointers.count(n) == 0) names.push_back(n);
+    if (kRecordsWithPointers.count(n) == 0 && std::find(withArrays.begin(), withArrays.end(), n) == withArrays.end())
+      names.push_back(n);
   return names;
 }
 
@@ -208,7 +212,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     DriveGraph(data + 1, size - 1);
     return 0;
   }
-  uint8_t op = data[0] % 5;
+  uint8_t op = data[0] % 6;
   uint8_t which = data[1];
   uint32_t outSize = static_cast<uint32_t>(data[2]) | (static_cast<uint32_t>(data[3]) << 8);
   if (data[3] & 0x80) outSize = (outSize & 0x7FFF) * 64;  // up to about 2 MB for large records
@@ -216,7 +220,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   size_t len = size - 4;
   // Size-prefixed records refuse a zeroed buffer: on request the parse buffer
   // starts with its own size as element 0's dwSize, so those parsers run too.
-  const bool sizePrefixed = ((data[0] / 5) & 1) != 0;
+  const bool sizePrefixed = ((data[0] / 6) & 1) != 0;
   auto prepare = [&](std::vector<uint8_t>& out) {
     if (sizePrefixed && outSize >= 4) std::memcpy(out.data(), &outSize, 4);
   };
@@ -281,6 +285,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       ParseOptionRecord(text.c_str(), n, &option);
       break;
     }
+    case 5:  // records that point into arrays the caller owns
+      FuzzCallerArrays(data + 1, size - 1);
+      break;
     default: {  // versioned copies between records of different versions
       const size_t full = 12296;  // DisplaySource, the largest record with an array here
       std::vector<unsigned char> src(full, 0), dst(full, 0);
