@@ -12,6 +12,7 @@
 #include <json/json.h>
 #include <openssl/crypto.h>
 
+#include "base/SFSafeFile.h"
 #include "base/SFTraceLog.h"
 #include "bastrelmd/Bastrelmd.h"
 #include "security/CertificateFile.h"
@@ -235,10 +236,8 @@ bool EncryptF6ConfigFile(const std::string& name)
     std::string text = EncryptConfigText(plain, GetParamKeyMaterialPath());
     if (text.empty()) return false;
     if (text.size() > static_cast<size_t>(F6_PARAM_FILE_MAX - 1)) text.resize(F6_PARAM_FILE_MAX - 1);
-    FILE* f = std::fopen(EncryptedParamFileName(name).c_str(), "w");
-    if (!f) return false;
-    bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
-    return std::fclose(f) == 0 && ok;
+    // Replaced whole or not at all: a full disk keeps the old file.
+    return SF_SOFT_BASE::ReplaceFileContents(EncryptedParamFileName(name), text);
 }
 
 bool DecryptF6ConfigFile(const std::string& name)
@@ -248,10 +247,8 @@ bool DecryptF6ConfigFile(const std::string& name)
     std::string plain = DecryptConfigText(encrypted, GetParamKeyMaterialPath());
     if (plain.empty()) return false;
     if (plain.size() > static_cast<size_t>(F6_PARAM_FILE_MAX - 1)) plain.resize(F6_PARAM_FILE_MAX - 1);
-    FILE* f = std::fopen(PlainParamFileName(name).c_str(), "wb");
-    if (!f) return false;
-    size_t written = std::fwrite(plain.data(), 1, plain.size(), f);
-    bool ok = std::fclose(f) == 0 && written == plain.size();
-    DebugOut("DecryptF6ConfigFile len1: %d, len2:%d", static_cast<int>(encrypted.size()), static_cast<int>(written));
+    const bool ok = SF_SOFT_BASE::ReplaceFileContents(PlainParamFileName(name), plain);
+    DebugOut("DecryptF6ConfigFile len1: %d, len2:%d", static_cast<int>(encrypted.size()),
+             ok ? static_cast<int>(plain.size()) : 0);
     return ok;
 }
