@@ -11,11 +11,11 @@
 #include "helper/LangText.h"
 #include "helper/TextConvert.h"
 #include "helper/ui/ListItemText.h"
+#include "helper/ui/DesktopOpen.h"
 #include "helper/ui/MessageBox.h"
 #include "helper/ui/PathCheck.h"
 #include "helper/ui/SkinnedControls.h"
 #include "widgets/SFListItemNotice.h"
-#include <QDesktopServices>
 #include <QHostAddress>
 #include <QLabel>
 #include <QUrl>
@@ -1032,7 +1032,7 @@ void CSearchDevEventImp::OnRowBtnWeb()
     if (s_urlOpener)
         s_urlOpener(url);
     else
-        QDesktopServices::openUrl(QUrl(QString::fromStdU16String(url)));
+        OpenOnDesktop(url, PageWnd());
 }
 
 void CSearchDevEventImp::OnRowBtnDetails()
