@@ -1113,7 +1113,11 @@ void CSearchDevEventImp::OnBtnExport()
         const int index = GetDeviceIndexByRow(row);
         if (index < 0)
             continue;
-        const SearchDeviceRecord record = list->GetDeviceList()[index]->searchRecord;
+        const DEVICE_INFO& device = *list->GetDeviceList()[index];
+        SearchDeviceRecord record = device.searchRecord;
+        // A device added by hand reported no account: it has the one it was added with.
+        if (device.addedByHand && device.userName[0])
+            CopyFixedText(record.devUser, FixedText(device.userName));
         ok = file.WriteDeviceRow(&record);
     }
     // A failed write or close is reported: a half-written file is no export.

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -149,6 +150,31 @@ TEST_F(PageTest, ExportOverAFileReplacesItWholeOrNotAtAll)
     EXPECT_EQ(std::vector<std::string>{"Attention: Export device list succeed!"}, g_messages);
     EXPECT_EQ(std::string::npos, ReadFile(file).find("earlier"));
     EXPECT_EQ(QStringList{"devices.csv"}, QDir(dir.path()).entryList(QDir::Files | QDir::Hidden));
+}
+
+TEST_F(PageTest, DeviceAddedByHandExportsItsAccountNeverItsPassword)
+{
+    SearchFleet(MakeFleet(2), 2);
+    DEVICE_INFO& byHand = *host->list->GetDeviceList()[0];
+    byHand.addedByHand = 1;
+    CopyFixedText(byHand.searchRecord.devUser, "");
+    CopyFixedText(byHand.userName, "installer");
+    CopyFixedText(byHand.password, "Secret-99");
+    for (int row = 0; row < host->page->GetRowCount(); ++row)
+        host->page->GetListCtrl()->SetCheck(row, 1);
+    QTemporaryDir dir;
+    const std::string file = (dir.path() + "/devices.csv").toStdString();
+    ChooseFileWhenShown(QString::fromStdString(file));
+    host->page->OnBtnExport();
+    DeviceInfoList read;
+    CDeviceListCsvFile(file).ReadDeviceList(read);
+    ASSERT_EQ(2u, read.size());
+    std::vector<std::string> users;
+    for (const auto& d : read)
+        users.push_back(FixedText(d->searchRecord.devUser));
+    std::sort(users.begin(), users.end());
+    EXPECT_EQ((std::vector<std::string>{"admin", "installer"}), users);
+    EXPECT_EQ(std::string::npos, ReadFile(file).find("Secret-99"));
 }
 
 TEST_F(PageTest, ExportThenImportGivesTheSameListWithoutPasswords)
