@@ -19,7 +19,7 @@ function(quillon_add_test)
   target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main Threads::Threads)
   add_test(NAME ${T_NAME} COMMAND ${T_NAME} --gtest_brief=1
            WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
-  set(env "")
+  set(env ${QUILLON_SANITIZER_ENV})
   if(T_WIDGET)
     list(APPEND env "QT_QPA_PLATFORM=offscreen")
   endif()

@@ -25,7 +25,13 @@ namespace {
 // Fixed feedback start of the file cipher; the same in both directions.
 const unsigned char kParamIv[16] = {0x51, 0x75, 0x69, 0x6C, 0x6C, 0x6F, 0x6E, 0x2D,
                                     0x47, 0x55, 0x49, 0x2D, 0x70, 0x61, 0x72, 0x6D};
+#ifdef QUILLON_FUZZ_PARAM_KDF_ROUNDS
+// Only the fuzz target's own copy of this file is built with fewer rounds, so
+// that it reaches the JSON reader at a useful speed; the program never is.
+const int kKdfRounds = QUILLON_FUZZ_PARAM_KDF_ROUNDS;
+#else
 const int kKdfRounds = 20000;
+#endif
 
 std::mutex g_keyPathMutex;
 std::string g_keyPath;  // empty: the default location
