@@ -13,10 +13,13 @@ endfunction()
 
 # quillon_add_test(NAME name SOURCES ... LIBS ... [WIDGET] [TIMEOUT s] [LABELS ...])
 # One test program, one CTest entry. WIDGET runs it on the offscreen platform.
+# Its main (tests/support/TestMain.cpp) runs the tests in a temporary folder.
 function(quillon_add_test)
   cmake_parse_arguments(T "WIDGET" "NAME;TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(${T_NAME} ${T_SOURCES})
-  target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main Threads::Threads)
+  target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} quillon_test_main GTest::gtest GTest::gmock Threads::Threads)
+  # Shared helpers and fakes are included as "support/…" and "fakes/…".
+  target_include_directories(${T_NAME} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   add_test(NAME ${T_NAME} COMMAND ${T_NAME} --gtest_brief=1
            WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
   set(env ${QUILLON_SANITIZER_ENV})
@@ -34,4 +37,61 @@ function(quillon_add_bench)
   cmake_parse_arguments(B "" "NAME" "SOURCES;LIBS" ${ARGN})
   add_executable(${B_NAME} ${B_SOURCES})
   target_link_libraries(${B_NAME} PRIVATE ${B_LIBS} benchmark::benchmark benchmark::benchmark_main Threads::Threads)
+endfunction()
+
+# quillon_link_whole(target lib...): links every object of each library (also
+# those only a static registration reaches). The objects go in directly, so a
+# library that another one links as usual is not pulled in a second time.
+function(quillon_link_whole target)
+  foreach(lib ${ARGN})
+    target_sources(${target} PRIVATE $<TARGET_OBJECTS:${lib}>)
+    target_link_libraries(${target} PRIVATE ${lib})
+  endforeach()
+endfunction()
+
+# quillon_link_program(target): the program's parts (the shell and every
+# feature's ui/ library, listed in quillon/main), linked whole as the program
+# links them; for the program and for tests of the whole main window.
+function(quillon_link_program target)
+  get_property(parts GLOBAL PROPERTY QUILLON_PROGRAM_PARTS)
+  quillon_link_whole(${target} ${parts})
+endfunction()
+
+# quillon_widget_free(target): a library that must not use widgets. Any
+# QtWidgets header it includes stops the build (a guard header stands in front
+# of Qt's), and no library it links may bring widgets in.
+function(quillon_widget_free target)
+  target_include_directories(${target} BEFORE PRIVATE ${PROJECT_SOURCE_DIR}/cmake/widget_free)
+  set_property(GLOBAL APPEND PROPERTY QUILLON_WIDGET_FREE_TARGETS ${target})
+endfunction()
+
+# Run once all folders are read (cmake_language(DEFER) in the top CMakeLists).
+function(quillon_check_widget_free)
+  get_property(targets GLOBAL PROPERTY QUILLON_WIDGET_FREE_TARGETS)
+  foreach(target ${targets})
+    set(pending ${target})
+    set(seen "")
+    while(pending)
+      list(POP_FRONT pending current)
+      if(current IN_LIST seen OR NOT TARGET ${current})
+        continue()
+      endif()
+      list(APPEND seen ${current})
+      if(current MATCHES "^(Qt5::Widgets|quillon_widgets|.*_ui)$")
+        message(FATAL_ERROR "${target} is widget-free but links ${current}")
+      endif()
+      get_target_property(type ${current} TYPE)
+      get_target_property(imported ${current} IMPORTED)
+      set(links "")
+      if(NOT imported AND NOT type STREQUAL "INTERFACE_LIBRARY")
+        get_target_property(links ${current} LINK_LIBRARIES)
+      endif()
+      get_target_property(ilinks ${current} INTERFACE_LINK_LIBRARIES)
+      foreach(link ${links} ${ilinks})
+        if(link AND NOT link MATCHES "NOTFOUND$" AND NOT link MATCHES "^\\$<")
+          list(APPEND pending ${link})
+        endif()
+      endforeach()
+    endwhile()
+  endforeach()
 endfunction()

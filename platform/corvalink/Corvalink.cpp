@@ -4,6 +4,7 @@
 
 #include "corvalink/CorvaControl.h"
 #include "corvalink/DeviceService.h"
+#include "corvalink/EncodeService.h"
 #include "corvalink/LinkCore.h"
 
 #include <cstring>
@@ -407,6 +408,21 @@ int32_t NetSendJsonRequestRecord(int32_t loginHandle, const NetJsonRequestIn* in
         });
   }
   return SendJson("NetSendJsonRequestRecord", loginHandle, in->request, in->length, out->reply, out->replySize, waitMs);
+}
+
+int32_t NetIsMethodSupported(int32_t loginHandle, const char* method, int32_t* supported, int32_t waitMs) {
+  CCall call("NetIsMethodSupported", loginHandle, Bounded(method, 64), 0, 0, 0, waitMs);
+  return call.Run([&](uint32_t& err) -> int32_t {
+    if (!method || !supported) {
+      err = CORVA_ERR_ILLEGAL_PARAM;
+      return 0;
+    }
+    std::string name = Bounded(method, 256);
+    return CLinkCore::Instance().CallDevice(loginHandle, waitMs, err, [&](VirtualDevice& dev) {
+      *supported = corvalink::DeviceKnowsMethod(dev, name) ? 1 : 0;
+      return CORVA_OK;
+    });
+  });
 }
 
 int32_t NetQueryByMethodName(int32_t loginHandle, const char* method, const char* params, char* buffer,

@@ -1,5 +1,7 @@
 #include "corvalink/DeviceService.h"
 
+#include "corvalink/EncodeService.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cstring>
@@ -210,8 +212,11 @@ uint32_t CDeviceService::HandleMethod(VirtualDevice& dev, const std::string& met
     }
   } else if (method == "configManager.setConfig") {
     std::string name = paramsName();
+    std::string outOfRange = name == "Encode" ? EncodeOutOfRange(dev, paramsChannel(), params["table"]) : "";
     if (name.empty() || !params.isMember("table")) {
       answer = ErrorReply(kReplyInvalidParams, "params.name or params.table missing");
+    } else if (!outOfRange.empty()) {
+      answer = ErrorReply(kReplyInvalidParams, "value out of range: " + outOfRange);
     } else {
       uint32_t err = WriteConfig(dev, name, paramsChannel(), params["table"]);
       if (err == CORVA_ERR_NOT_SUPPORTED) {
@@ -226,6 +231,8 @@ uint32_t CDeviceService::HandleMethod(VirtualDevice& dev, const std::string& met
   } else if (method == "magicBox.getDeviceClass") {
     answer["result"] = true;
     answer["params"]["type"] = dev.deviceClass;
+  } else if (method == "encode.getConfigCaps" && DeviceKnowsMethod(dev, method)) {
+    answer = EncodeCapsReply(dev, params);
   } else if (dev.methods.count(method)) {
     answer["result"] = true;
     answer["params"] = dev.methods.at(method);

@@ -210,6 +210,20 @@ void ReadDevice(const Json::Value& dev, const std::string& where, VirtualDevice&
   }
   const Json::Value& methods = ReadObject(dev, "methods", where);
   for (const std::string& name : methods.getMemberNames()) d.methods[name] = methods[name];
+  if (dev.isMember("encodeCaps")) {
+    const Json::Value& caps = dev["encodeCaps"];
+    std::string w = Join(where, "encodeCaps");
+    if (caps.isObject()) {
+      d.encodeCaps.push_back(caps);
+    } else if (caps.isArray() && !caps.empty()) {
+      for (Json::ArrayIndex i = 0; i < caps.size(); ++i) {
+        if (!caps[i].isObject()) Fail(w + "[" + std::to_string(i) + "]", "expected an object");
+        d.encodeCaps.push_back(caps[i]);
+      }
+    } else {
+      Fail(w, "expected an object or an array with one object per channel");
+    }
+  }
   ReadRecords(dev, "devConfigRecords", where, d.devConfigRecords);
   ReadRecords(dev, "commandRecords", where, d.commandRecords);
   ReadRecords(dev, "stateRecords", where, d.stateRecords);

@@ -61,6 +61,9 @@ struct VirtualDevice {
   std::map<std::string, std::vector<Json::Value>> channelConfigs;
   // Fixed replies of further methods: method -> "params".
   std::map<std::string, Json::Value> methods;
+  // Encode capabilities, one per channel (a single one serves every channel);
+  // none: the device does not know "encode.getConfigCaps".
+  std::vector<Json::Value> encodeCaps;
   // Fixed records: key "<number>" or "<number>/<channel>".
   std::map<std::string, std::vector<uint8_t>> devConfigRecords;
   std::map<std::string, std::vector<uint8_t>> commandRecords;

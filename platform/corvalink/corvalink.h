@@ -346,6 +346,8 @@ CORVA_API int32_t NetSendJsonRequest(int32_t loginHandle, const char* request, u
                                      uint32_t replySize, int32_t reserved, int32_t waitMs);
 CORVA_API int32_t NetSendJsonRequestRecord(int32_t loginHandle, const NetJsonRequestIn* in, NetJsonRequestOut* out,
                                            int32_t waitMs);
+// Whether the device of the login knows a JSON method: *supported receives 1 or 0.
+CORVA_API int32_t NetIsMethodSupported(int32_t loginHandle, const char* method, int32_t* supported, int32_t waitMs);
 CORVA_API int32_t NetQueryByMethodName(int32_t loginHandle, const char* method, const char* params, char* buffer,
                                        uint32_t bufferSize, int32_t* lengthOut, int32_t waitMs);
 

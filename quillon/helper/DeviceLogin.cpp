@@ -1,7 +1,7 @@
 #include "helper/DeviceLogin.h"
 
 #include "config/UIConfigStore.h"
-#include "tamblix.h"
+#include "tamblix/tamblix.h"
 
 #include <cstdio>
 #include <cstring>

@@ -3,7 +3,7 @@
 #include "widgets/SFQTButton.h"
 #include "widgets/SFQTSliderCtrl.h"
 #include "widgets/SFQTStyleHelper.h"
-#include "widgets/SFQtPlayProgressPanel.h"
+#include "widgets/SFQTPlayTimeLine.h"
 
 #include <QPainter>
 #include <QResizeEvent>

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <unordered_map>
 
-#include "convert/ConfigTable.h"
+#include "convert/frame/ConfigTable.h"
 
 namespace tamblix {
 

@@ -1,8 +1,9 @@
 // The library's exported entry points. No exception leaves them: a converter
 // that throws counts as a failed conversion.
-#include "tamblix.h"
+#include "tamblix/tamblix.h"
 
 #include "convert/ConverterRegistry.h"
+#include "convert/EventWorkers.h"
 
 using tamblix::Direction;
 using tamblix::FindConverter;

@@ -4,7 +4,7 @@
 
 #include "Utils/JsonString.h"
 #include "Utils/JsonValue.h"
-#include "convert/ConfigTable.h"
+#include "convert/frame/ConfigTable.h"
 #include "convert/ConverterRegistry.h"
 #include "convert/TableRecords.h"
 #include "convert/TableShapes.h"

@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "Utils/SharedJson.h"
+#include "protocol/SharedJson.h"
 
 // "LightingSchedule": the week-and-holiday schedule.
 using tagCFG_LIGHTING_SCHEDULE_INFO = WeekHolidaySchedule;

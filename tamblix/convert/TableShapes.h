@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "convert/ConfigTable.h"
+#include "convert/frame/ConfigTable.h"
 
 namespace tamblix {
 

@@ -5,7 +5,7 @@
 
 #include "Utils/JsonValue.h"
 #include "Utils/Log.h"
-#include "Utils/SharedJson.h"
+#include "protocol/SharedJson.h"
 
 IREQ::IREQ(const char* m) : method(m ? m : "") {}
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "tamblix.h"
+#include "tamblix/tamblix.h"
 
 #pragma GCC diagnostic ignored "-Wdeprecated-declarations"
 

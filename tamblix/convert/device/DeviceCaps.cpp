@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "convert/ConverterRegistry.h"
-#include "convert/device/DeviceFrame.h"
+#include "convert/frame/DeviceFrame.h"
 #include "protocol/EnumText.h"
 
 using namespace tamblix::frame;

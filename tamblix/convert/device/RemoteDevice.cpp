@@ -7,7 +7,7 @@
 #include "Utils/JsonString.h"
 #include "Utils/SizedCopy.h"
 #include "convert/ConverterRegistry.h"
-#include "convert/device/DeviceFrame.h"
+#include "convert/frame/DeviceFrame.h"
 
 using namespace tamblix::frame;
 using namespace tamblix::device;

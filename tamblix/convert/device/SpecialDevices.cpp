@@ -4,7 +4,7 @@
 
 #include "Utils/JsonString.h"
 #include "convert/ConverterRegistry.h"
-#include "convert/device/DeviceFrame.h"
+#include "convert/frame/DeviceFrame.h"
 #include "convert/keys/EnumTextArrays.h"
 #include "protocol/EnumText.h"
 

@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "convert/ConverterRegistry.h"
-#include "convert/device/DeviceFrame.h"
+#include "convert/frame/DeviceFrame.h"
 
 using namespace tamblix::frame;
 using namespace tamblix::device;

@@ -10,7 +10,7 @@
 #include "Utils/StrParse.h"
 #include "convert/ConverterRegistry.h"
 #include "convert/encode/EncodeRecords.h"
-#include "convert/encode/RecordFrame.h"
+#include "convert/frame/RecordFrame.h"
 
 using namespace tamblix;
 using frame::AsInt;

@@ -8,7 +8,7 @@
 #include "Utils/JsonString.h"
 #include "convert/ConverterRegistry.h"
 #include "convert/encode/EncodeRecords.h"
-#include "convert/encode/RecordFrame.h"
+#include "convert/frame/RecordFrame.h"
 #include "protocol/SplitStreamNames.h"
 
 using namespace tamblix;

@@ -5,7 +5,7 @@
 #include "Utils/JsonString.h"
 #include "convert/ConverterRegistry.h"
 #include "convert/encode/EncodeRecords.h"
-#include "convert/encode/RecordFrame.h"
+#include "convert/frame/RecordFrame.h"
 
 using namespace tamblix;
 using frame::AsInt;

@@ -2,7 +2,7 @@
 // rectangle the output and overlay records carry.
 #include "Utils/SizedCopy.h"
 #include "convert/ConverterRegistry.h"
-#include "convert/encode/RecordFrame.h"
+#include "convert/frame/RecordFrame.h"
 #include "convert/media/MediaRecords.h"
 
 using namespace tamblix;

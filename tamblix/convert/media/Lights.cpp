@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "convert/ConverterRegistry.h"
-#include "convert/encode/RecordFrame.h"
+#include "convert/frame/RecordFrame.h"
 #include "convert/media/MediaRecords.h"
 
 using namespace tamblix;

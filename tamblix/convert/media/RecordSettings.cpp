@@ -3,7 +3,7 @@
 
 #include "Utils/SizedCopy.h"
 #include "convert/ConverterRegistry.h"
-#include "convert/encode/RecordFrame.h"
+#include "convert/frame/RecordFrame.h"
 #include "convert/media/MediaRecords.h"
 #include "protocol/SplitStreamNames.h"
 

@@ -2,7 +2,7 @@
 #include <string>
 
 #include "convert/ConverterRegistry.h"
-#include "convert/encode/RecordFrame.h"
+#include "convert/frame/RecordFrame.h"
 #include "convert/keys/EnumTextArrays.h"
 #include "convert/media/MediaRecords.h"
 

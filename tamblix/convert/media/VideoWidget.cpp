@@ -7,7 +7,7 @@
 #include "Utils/JsonString.h"
 #include "Utils/SizedCopy.h"
 #include "convert/ConverterRegistry.h"
-#include "convert/encode/RecordFrame.h"
+#include "convert/frame/RecordFrame.h"
 #include "convert/media/MediaRecords.h"
 
 using namespace tamblix;

@@ -9,7 +9,7 @@
 #include "Utils/JsonString.h"
 #include "convert/ConverterRegistry.h"
 #include "convert/frame/HandlerFrame.h"
-#include "convert/network/NetworkRecords.h"
+#include "tamblix/NetworkRecords.h"
 
 using namespace tamblix::frame;
 using tamblix::AsArray;

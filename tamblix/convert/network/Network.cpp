@@ -9,7 +9,7 @@
 #include "Utils/JsonString.h"
 #include "convert/ConverterRegistry.h"
 #include "convert/frame/HandlerFrame.h"
-#include "convert/network/NetworkRecords.h"
+#include "tamblix/NetworkRecords.h"
 #include "protocol/EnumText.h"
 
 using namespace tamblix::frame;

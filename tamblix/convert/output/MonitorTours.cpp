@@ -9,7 +9,7 @@
 #include "Utils/SizedCopy.h"
 #include "Utils/StrParse.h"
 #include "convert/ConverterRegistry.h"
-#include "convert/encode/RecordFrame.h"
+#include "convert/frame/RecordFrame.h"
 #include "convert/output/OutputRecords.h"
 #include "protocol/SplitStreamNames.h"
 

@@ -8,7 +8,7 @@
 
 #include "Utils/SizedCopy.h"
 #include "convert/ConverterRegistry.h"
-#include "convert/encode/RecordFrame.h"
+#include "convert/frame/RecordFrame.h"
 #include "convert/output/OutputRecords.h"
 
 using namespace tamblix;

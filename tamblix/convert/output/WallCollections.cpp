@@ -7,7 +7,7 @@
 
 #include "Utils/JsonString.h"
 #include "convert/ConverterRegistry.h"
-#include "convert/encode/RecordFrame.h"
+#include "convert/frame/RecordFrame.h"
 #include "convert/output/OutputRecords.h"
 #include "protocol/EnumText.h"
 #include "protocol/SplitStreamNames.h"

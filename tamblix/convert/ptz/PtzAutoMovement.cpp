@@ -191,18 +191,12 @@ void PackEnclosures(const void* record, Json::Value& e) {
   SetText(e["Version"], r->szVersion, sizeof r->szVersion);
 }
 
-// The three record configurations share their frame: no clearing, "result"
-// required, a null table fails, an array fills what fits.
+// The three record configurations share the table frame: no clearing,
+// "result" required, a null table fails, an array fills what fits.
 int ParseRecords(const char* text, void* out, uint32_t outSize, int* retLen, uint32_t size, ElementParser parse) {
-  if (text == nullptr || *text == '\0' || out == nullptr || outSize < size) return 0;
-  Json::Value root;
-  if (!ReadReply(text, root) || !ResultOk(root, ResultCheck::Required)) return 0;
-  const Json::Value& table = Params(root, "table");
-  if (table.isNull()) return 0;
-  int n = FillRecords(table, static_cast<unsigned char*>(out), outSize / size, size, parse);
-  if (n < 0) return 0;
-  if (retLen) *retLen = n * static_cast<int>(size);
-  return 1;
+  ParseOptions o{size, /*clear=*/false, ResultCheck::Required, /*nullWritesRetLen=*/false};
+  o.nullFails = true;
+  return ParseTableFrame(text, out, outSize, retLen, o, parse);
 }
 
 int Ptz_IdleMotion_Parse(const char* s, void* o, uint32_t n, int* r) {

@@ -1,5 +1,5 @@
 #include "base/SFSafeFile.h"
-#include "FileSizeLimit.h"
+#include "support/FileSizeLimit.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The settings store and the interface settings registry over a real file.
 #include "config/ConfigXMLPersistImp.h"
 #include "config/UIConfigStore.h"
-#include "../base/FileSizeLimit.h"
+#include "support/FileSizeLimit.h"
 
 #include <gtest/gtest.h>
 #include <tinyxml2.h>

@@ -1,6 +1,6 @@
 // The main window: pages and their switching, message and notice requests,
 // the orderly exit, connection events, the close guard, and screenshots.
-#include "ShellTestSupport.h"
+#include "support/ShellTestSupport.h"
 
 #include "config/UIConfigStore.h"
 #include "corvalink/CorvaControl.h"

@@ -1,6 +1,6 @@
 // The navigation bar's search area: count badge sizes, count area, busy
 // indicator and refresh, against a stand-in of the device search.
-#include "ShellTestSupport.h"
+#include "support/ShellTestSupport.h"
 
 #include "main/MainFrameEventImp.h"
 #include "main/ToolBarEventImp.h"

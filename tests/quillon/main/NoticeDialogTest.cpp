@@ -1,6 +1,6 @@
 // The notice dialog on its own: button layout by kind and the "Never notify"
 // check cleared before every run.
-#include "ShellTestSupport.h"
+#include "support/ShellTestSupport.h"
 
 #include "main/NoticeDlgEventImp.h"
 

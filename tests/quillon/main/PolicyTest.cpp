@@ -1,6 +1,6 @@
 // Acceptance of the user agreement and the privacy policy, recorded in the
 // acceptance file; the policy dialog's check and buttons.
-#include "ShellTestSupport.h"
+#include "support/ShellTestSupport.h"
 
 #include "main/UserAgreement.h"
 

@@ -1,6 +1,6 @@
 // Start-up pieces: the interface language and the Qt translators, the
 // single-instance lock, and document names confined to the "User" folder.
-#include "ShellTestSupport.h"
+#include "support/ShellTestSupport.h"
 
 #include "config/IConfigPersistent.h"
 #include "main/ProgramStart.h"

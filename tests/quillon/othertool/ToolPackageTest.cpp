@@ -1,7 +1,7 @@
 // Tool packages against packages built here with the real 7z: a good package,
 // packages that try to reach outside the program folder, bad descriptions,
 // upgrades that succeed and upgrades that fail half-way.
-#include "PackageBuilder.h"
+#include "support/PackageTestSupport.h"
 
 #include "othertool/SevenZip.h"
 #include "othertool/ToolPackage.h"

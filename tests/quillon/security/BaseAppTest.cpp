@@ -8,7 +8,7 @@
 
 #include <QCoreApplication>
 
-#include "TestUtil.h"
+#include "support/FileTestSupport.h"
 #include "security/BaseApp/CryptRandom.h"
 #include "security/BaseApp/Md5.h"
 #include "security/BaseApp/SFTimer.h"

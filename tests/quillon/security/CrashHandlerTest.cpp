@@ -7,7 +7,7 @@
 
 #include <sys/stat.h>
 
-#include "TestUtil.h"
+#include "support/FileTestSupport.h"
 #include "security/BaseApp/CrashHandler.h"
 
 namespace {

@@ -8,7 +8,7 @@
 
 #include <openssl/rsa.h>
 
-#include "TestUtil.h"
+#include "support/FileTestSupport.h"
 #include "security/Crypto.h"
 #include "security/Hash/Hash.h"
 #include "security/HashMac/HashMac.h"

@@ -9,7 +9,7 @@
 #include <openssl/evp.h>
 #include <openssl/hmac.h>
 
-#include "TestUtil.h"
+#include "support/FileTestSupport.h"
 #include "security/Hash/Hash.h"
 #include "security/Kdf/Kdf.h"
 #include "security/Kdf/KdfInternal.h"

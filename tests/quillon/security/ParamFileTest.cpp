@@ -8,8 +8,8 @@
 
 #include <unistd.h>
 
-#include "../base/FileSizeLimit.h"
-#include "TestUtil.h"
+#include "support/FileSizeLimit.h"
+#include "support/FileTestSupport.h"
 #include "bastrelmd/Bastrelmd.h"
 #include "security/CgiRowLoader.h"
 #include "security/JsonRequestTemplate.h"

@@ -9,7 +9,7 @@
 
 #include <openssl/x509.h>
 
-#include "TestUtil.h"
+#include "support/FileTestSupport.h"
 #include "security/CertificateFile.h"
 #include "security/ResetRequestFile.h"
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "../base/FileSizeLimit.h"
-#include "TestUtil.h"
+#include "support/FileSizeLimit.h"
+#include "support/FileTestSupport.h"
 #include "security/RstInfoXml.h"
 
 using sectest::WriteFile;

@@ -25,7 +25,7 @@
 #include <Poco/StreamCopier.h>
 #include <Poco/ThreadPool.h>
 
-#include "TestUtil.h"
+#include "support/FileTestSupport.h"
 #include "sysconfig/HttpClient.h"
 #include "sysconfig/HttpClientImpl.h"
 

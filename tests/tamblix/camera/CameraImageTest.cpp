@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "TestUtil.h"
+#include "ConverterKit.h"
 #include "convert/camera/CameraRecords.h"
 
-using namespace camtest;
+using namespace tamblixtest;
 
 namespace {
 

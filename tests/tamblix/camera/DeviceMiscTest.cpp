@@ -3,11 +3,11 @@
 #include <memory>
 #include <vector>
 
-#include "TestUtil.h"
+#include "ConverterKit.h"
 #include "convert/device/AudioSettings.h"
 #include "convert/device/SpecialDevices.h"
 
-using namespace camtest;
+using namespace tamblixtest;
 
 namespace {
 

@@ -2,11 +2,11 @@
 
 #include <memory>
 
-#include "TestUtil.h"
+#include "ConverterKit.h"
 #include "convert/device/DeviceCaps.h"
 #include "convert/device/NetworkServices.h"
 
-using namespace camtest;
+using namespace tamblixtest;
 
 namespace {
 

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "TestUtil.h"
+#include "ConverterKit.h"
 #include "convert/device/Language.h"
 #include "convert/device/TimeSettings.h"
 #include "convert/device/VspGays.h"
 
-using namespace camtest;
+using namespace tamblixtest;
 
 namespace {
 

@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "TestUtil.h"
+#include "ConverterKit.h"
 #include "convert/ptz/PtzRecords.h"
 
-using namespace camtest;
+using namespace tamblixtest;
 
 namespace {
 

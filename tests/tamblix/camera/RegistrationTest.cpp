@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "convert/ConverterRegistry.h"
-#include "tamblix.h"
+#include "tamblix/tamblix.h"
 
 namespace {
 

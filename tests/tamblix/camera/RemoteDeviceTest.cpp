@@ -3,10 +3,10 @@
 #include <memory>
 #include <vector>
 
-#include "TestUtil.h"
+#include "ConverterKit.h"
 #include "convert/device/RemoteDevice.h"
 
-using namespace camtest;
+using namespace tamblixtest;
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "TestUtil.h"
+#include "ConverterKit.h"
 
-using namespace camtest;
+using namespace tamblixtest;
 
 namespace {
 

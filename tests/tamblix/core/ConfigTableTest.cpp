@@ -7,11 +7,11 @@
 #include <thread>
 #include <vector>
 
-#include "convert/ConfigTable.h"
+#include "convert/frame/ConfigTable.h"
 #include "convert/ConverterRegistry.h"
 #include "convert/TableRecords.h"
 #include "convert/TableShapes.h"
-#include "tamblix.h"
+#include "tamblix/tamblix.h"
 
 namespace {
 

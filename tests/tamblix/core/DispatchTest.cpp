@@ -6,7 +6,7 @@
 #include <stdexcept>
 
 #include "convert/ConverterRegistry.h"
-#include "tamblix.h"
+#include "tamblix/tamblix.h"
 
 namespace {
 

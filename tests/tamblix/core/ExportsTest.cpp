@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "tamblix.h"
+#include "tamblix/tamblix.h"
 
 TEST(Exports, EntryPointsResolveByNameAndInternalsStayHidden) {
   Dl_info info{};

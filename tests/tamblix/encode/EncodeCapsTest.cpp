@@ -4,10 +4,10 @@
 #include <memory>
 #include <string>
 
-#include "EncTestUtil.h"
+#include "ConverterKit.h"
 #include "convert/encode/EncodeRecords.h"
 
-using namespace enctest;
+using namespace tamblixtest;
 
 int Encode_LocationCalibrate_Parse(const char* in, void* out, uint32_t outSize, int* retLen);
 

@@ -4,10 +4,10 @@
 #include <memory>
 #include <string>
 
-#include "EncTestUtil.h"
+#include "ConverterKit.h"
 #include "convert/encode/EncodeRecords.h"
 
-using namespace enctest;
+using namespace tamblixtest;
 
 TEST(PicInPic, CallerArraysBothWays) {
   tagCFG_PICINPIC_SMALLPIC pics[2][2] = {};

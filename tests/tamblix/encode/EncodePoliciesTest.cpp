@@ -2,10 +2,10 @@
 
 #include <cstring>
 
-#include "EncTestUtil.h"
+#include "ConverterKit.h"
 #include "convert/encode/EncodeRecords.h"
 
-using namespace enctest;
+using namespace tamblixtest;
 
 TEST(SmartEncode, ObjectAndOtherTablesFillOneRecord) {
   tagCFG_SMARTENCODE_INFO r{};

@@ -3,10 +3,10 @@
 #include <cstring>
 #include <vector>
 
-#include "EncTestUtil.h"
+#include "ConverterKit.h"
 #include "convert/encode/EncodeRecords.h"
 
-using namespace enctest;
+using namespace tamblixtest;
 
 namespace {
 

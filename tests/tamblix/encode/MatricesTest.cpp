@@ -4,10 +4,10 @@
 #include <memory>
 #include <string>
 
-#include "EncTestUtil.h"
+#include "ConverterKit.h"
 #include "convert/output/OutputRecords.h"
 
-using namespace enctest;
+using namespace tamblixtest;
 
 TEST(AnalogMatrix, NamedRecordsAndSources) {
   tagCFG_MATRIX_INPUT_SOURCE sources[4] = {};

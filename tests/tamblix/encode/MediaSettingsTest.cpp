@@ -4,10 +4,10 @@
 #include <memory>
 #include <string>
 
-#include "EncTestUtil.h"
+#include "ConverterKit.h"
 #include "convert/media/MediaRecords.h"
 
-using namespace enctest;
+using namespace tamblixtest;
 
 TEST(RecordMode, CallerVersions) {
   tagCFG_RECORDMODE_INFO r[2] = {{16, 0, 0, 0}, {16, 0, 0, 0}};

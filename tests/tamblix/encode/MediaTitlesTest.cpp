@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "EncTestUtil.h"
+#include "ConverterKit.h"
 #include "convert/media/MediaRecords.h"
 
-using namespace enctest;
+using namespace tamblixtest;
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "EncTestUtil.h"
+#include "ConverterKit.h"
 #include "convert/output/OutputRecords.h"
 
-using namespace enctest;
+using namespace tamblixtest;
 
 TEST(MonitorWallCollectionTour, GroupsAndShapes) {
   auto r = std::make_unique<tagCFG_MONITORWALLCOLLECTIONTOUR_INFO>();

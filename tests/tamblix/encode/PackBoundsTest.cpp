@@ -5,10 +5,10 @@
 #include <cstring>
 #include <memory>
 
-#include "EncTestUtil.h"
+#include "ConverterKit.h"
 #include "convert/output/OutputRecords.h"
 
-using namespace enctest;
+using namespace tamblixtest;
 
 namespace {
 template <typename R>

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "EncTestUtil.h"
+#include "ConverterKit.h"
 #include "convert/media/MediaRecords.h"
 
-using namespace enctest;
+using namespace tamblixtest;
 
 TEST(RecordBackupRestore, DevicesInCallerArray) {
   std::vector<tagCFG_REMOTE_DEVICE_INFO> devices(3);

@@ -4,10 +4,10 @@
 #include <memory>
 #include <string>
 
-#include "EncTestUtil.h"
+#include "ConverterKit.h"
 #include "convert/encode/EncodeRecords.h"
 
-using namespace enctest;
+using namespace tamblixtest;
 
 TEST(ActiveUsers, UsersAndLoginTimes) {
   auto r = std::make_unique<tagCFG_USERMANAGERGETACTIVEUSERINFOALL_INFO>();

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "EncTestUtil.h"
+#include "ConverterKit.h"
 #include "convert/output/OutputRecords.h"
 
-using namespace enctest;
+using namespace tamblixtest;
 
 TEST(MonitorWallCollection, EntriesScenesAndWindowsInPlace) {
   std::vector<tagCFG_SCENE_WINDOW_INFO> windows(2);

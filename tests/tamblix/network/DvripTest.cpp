@@ -4,10 +4,10 @@
 
 #include <memory>
 
-#include "TestUtil.h"
-#include "convert/network/NetworkRecords.h"
+#include "ConverterKit.h"
+#include "tamblix/NetworkRecords.h"
 
-using namespace camtest;
+using namespace tamblixtest;
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include <memory>
 #include <vector>
 
-#include "TestUtil.h"
+#include "ConverterKit.h"
 #include "convert/device/RemoteEvent.h"
 
-using namespace camtest;
+using namespace tamblixtest;
 
 namespace {
 

@@ -4,10 +4,10 @@
 
 #include <memory>
 
-#include "TestUtil.h"
+#include "ConverterKit.h"
 #include "convert/alarm/SizedEventHandler.h"
 
-using namespace camtest;
+using namespace tamblixtest;
 
 namespace {
 

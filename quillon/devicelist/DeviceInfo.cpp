@@ -1,0 +1,100 @@
+#include "devicelist/DeviceInfo.h"
+#include <cstdio>
+#include <cstring>
+
+DeviceInfoPtr MakeDeviceInfo()
+{
+    auto device = std::make_shared<DEVICE_INFO>();
+    std::memset(device.get(), 0, sizeof(DEVICE_INFO));
+    return device;
+}
+
+void CopyBoundedText(char* destination, size_t size, const char* source)
+{
+    if (!destination || size == 0)
+        return;
+    std::memset(destination, 0, size);
+    if (!source)
+        return;
+    const size_t length = strnlen(source, size - 1);
+    std::memcpy(destination, source, length);
+}
+
+std::string BoundedText(const char* source, size_t size)
+{
+    return std::string(source, strnlen(source, size));
+}
+
+std::string LowerAscii(std::string text)
+{
+    for (char& c : text)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return text;
+}
+
+bool IsSameMacText(const char* a, const char* b)
+{
+    return strncasecmp(a, b, sizeof(SearchDeviceRecord::mac)) == 0;
+}
+
+bool IsSameDevice(const SearchDeviceRecord& a, const SearchDeviceRecord& b)
+{
+    return a.ipVersion == b.ipVersion && IsSameMacText(a.mac, b.mac);
+}
+
+bool IsMulticastAnswer(const SearchDeviceRecord& record)
+{
+    return FixedText(record.searchMethod) == "Multicast";
+}
+
+bool IsDeviceInitialized(const SearchDeviceRecord& record)
+{
+    return (record.initStatus & 3) != 1;
+}
+
+bool FindAddressConflict(const DeviceInfoList& list, const SearchDeviceRecord& record, std::string& otherMac)
+{
+    const std::string ip = FixedText(record.ip);
+    for (const auto& device : list) {
+        if (device && FixedText(device->searchRecord.ip) == ip) {
+            device->addressConflict = true;
+            otherMac = FixedText(device->searchRecord.mac);
+            return true;
+        }
+    }
+    return false;
+}
+
+namespace {
+template <size_t N> bool TextDiffers(const char (&a)[N], const char (&b)[N])
+{
+    return std::strncmp(a, b, N) != 0;
+}
+} // namespace
+
+bool IsDeviceInfoChanged(const DEVICE_INFO& stored, const DEVICE_INFO& reported)
+{
+    const SearchDeviceRecord& s = stored.searchRecord;
+    const SearchDeviceRecord& r = reported.searchRecord;
+    return TextDiffers(s.deviceType, r.deviceType) || TextDiffers(s.mac, r.mac) ||
+           TextDiffers(s.serialNumber, r.serialNumber) || TextDiffers(s.detailTypeLong, r.detailTypeLong) ||
+           TextDiffers(s.ip, r.ip) || TextDiffers(s.version, r.version) || TextDiffers(s.gateway, r.gateway) ||
+           s.initStatus != r.initStatus || s.ipVersion != r.ipVersion || s.pwdResetWay != r.pwdResetWay ||
+           s.pwdResetFlag != r.pwdResetFlag;
+}
+
+bool CompareDeviceAddress(const DEVICE_INFO& a, const DEVICE_INFO& b)
+{
+    int pa[4] = {0, 0, 0, 0};
+    int pb[4] = {0, 0, 0, 0};
+    const std::string ipA = FixedText(a.searchRecord.ip);
+    const std::string ipB = FixedText(b.searchRecord.ip);
+    std::sscanf(ipA.c_str(), "%d.%d.%d.%d", &pa[0], &pa[1], &pa[2], &pa[3]);
+    std::sscanf(ipB.c_str(), "%d.%d.%d.%d", &pb[0], &pb[1], &pb[2], &pb[3]);
+    for (int i = 0; i < 4; ++i) {
+        if (pa[i] != pb[i])
+            return pa[i] > pb[i];
+    }
+    return false;
+}

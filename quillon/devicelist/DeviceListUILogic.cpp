@@ -1,0 +1,774 @@
+#include "devicelist/DeviceListUILogic.h"
+#include "base/SFTraceLog.h"
+#include "devicelist/DeviceFilter.h"
+#include "devicelist/SearchAccount.h"
+#include "devicelist/SearchDevLogic.h"
+#include "helper/DevTypeHelper.h"
+#include "helper/InputCheck.h"
+#include "helper/LangText.h"
+#include "helper/TextConvert.h"
+#include "threadtaskbase/SFConcreteTask.h"
+#include "threadtaskbase/SFMessageLoopManager.h"
+#include <algorithm>
+#include <cstring>
+#include <strings.h>
+#include <unordered_map>
+
+using TrivaneBase::CSFConcreteTask;
+using TrivaneBase::CSFMessageLoopManager;
+
+namespace {
+// One door-station model reports the model text of its sibling, which the
+// other pages know; the list shows it under the sibling's text.
+const char* const kAliasedDoorStationModel = "ZDO3211D";
+const char* const kSiblingDoorStationModel = "ZDO3211E";
+
+std::string UpperAscii(std::string text)
+{
+    ToUpperAscii(text);
+    return text;
+}
+
+void LowerMacInPlace(SearchDeviceRecord& record)
+{
+    for (char& c : record.mac) {
+        if (c == 0)
+            break;
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    }
+}
+} // namespace
+
+CDeviceListUILogic::CDeviceListUILogic(std::weak_ptr<IDeviceListHost> host) : m_host(std::move(host)) {}
+
+CDeviceListUILogic::~CDeviceListUILogic() = default;
+
+bool CDeviceListUILogic::Init()
+{
+    m_searchLogic = std::make_shared<CSearchDevLogic>(shared_from_this());
+    return true;
+}
+
+std::shared_ptr<CDeviceListUILogic> CreateDeviceListUILogic(std::weak_ptr<IDeviceListHost> host)
+{
+    auto logic = std::make_shared<CDeviceListUILogic>(std::move(host));
+    logic->Init();
+    return logic;
+}
+
+bool CDeviceListUILogic::CanFilterPage(int page, int unused) const
+{
+    (void)page;
+    (void)unused;
+    return !m_searching;
+}
+
+void CDeviceListUILogic::PostToLoop(int loopId, std::function<void()> call)
+{
+    auto loop = CSFMessageLoopManager::Instance()->GetLoop(loopId);
+    if (!loop)
+        return;
+    loop->PostTask(std::make_shared<CSFConcreteTask<CDeviceListUILogic>>(std::move(call), shared_from_this()));
+}
+
+// The task keeps the search worker alive until it has run.
+void CDeviceListUILogic::PostToSearchWorker(std::function<void(CSearchDevLogic&)> call)
+{
+    std::shared_ptr<CSearchDevLogic> worker = m_searchLogic;
+    auto loop = CSFMessageLoopManager::Instance()->GetLoop(TrivaneBase::ML_SDK);
+    if (loop)
+        loop->PostTask(std::make_shared<CSFConcreteTask<CSearchDevLogic>>(
+            [worker, call]() { call(*worker); }, worker));
+}
+
+// Empties the pages that list every found device, before the list is rebuilt.
+void CDeviceListUILogic::ClearDevicePages()
+{
+    CallPage(&IDeviceListHost::GetSearchDevPage, [](ISearchDevPage& page) { page.ClearDeviceRows(); });
+    CallPage(&IDeviceListHost::GetUpgradePage, [](IUpgradePage& page) { page.ClearDeviceList(); });
+    CallPage(&IDeviceListHost::GetCloudUpgradePage, [](ICloudUpgradePage& page) { page.ClearDeviceList(); });
+    CallPage(&IDeviceListHost::GetSysConfigPage, [](ISysConfigPage& page) { page.ResetDeviceTree(); });
+    CallPage(&IDeviceListHost::GetDevConfigPage, [](IDevConfigPage& page) { page.ClearDeviceTrees(); });
+}
+
+// A new row on the search page; the row it clashes with is marked too.
+void CDeviceListUILogic::ShowOnSearchPage(const SearchDeviceRecord& record, bool conflict, const std::string& otherMac,
+                                          const std::string& ip)
+{
+    if (conflict)
+        CallPage(&IDeviceListHost::GetSearchDevPage,
+                 [&](ISearchDevPage& page) { page.HighlightDeviceRow(otherMac, ip); });
+    CallPage(&IDeviceListHost::GetSearchDevPage, [&](ISearchDevPage& page) {
+        if (page.IsDeviceMatchFilter(&record)) {
+            page.ShowNoDevicePicture(false);
+            page.InsertDeviceRow(&record, conflict);
+        }
+    });
+}
+
+void CDeviceListUILogic::ShowOnUpgradePage(const DeviceInfoPtr& device, bool conflict, const std::string& ip)
+{
+    const SearchDeviceRecord& record = device->searchRecord;
+    CallPage(&IDeviceListHost::GetUpgradePage, [&](IUpgradePage& page) {
+        page.AddDeviceRecord(device);
+        if (conflict)
+            page.MarkDeviceRow(ip);
+        if (page.InsertDevice(record))
+            page.InsertDeviceRow(record, conflict, 0);
+    });
+}
+
+void CDeviceListUILogic::SetBadge(int count)
+{
+    CallPage(&IDeviceListHost::GetToolBar, [count](IToolBar& bar) { bar.SetCountBadge(count); });
+}
+
+void CDeviceListUILogic::AppendToList(const DeviceInfoPtr& device)
+{
+    m_deviceList.push_back(device);
+    m_index.Append(device);
+}
+
+void CDeviceListUILogic::ClearList()
+{
+    m_deviceList.clear();
+    m_index.Clear();
+}
+
+const std::vector<std::string>& CDeviceListUILogic::LocalAddresses()
+{
+    if (!m_localAddressesRead) {
+        m_localAddresses = GetLocalIPv4Addresses();
+        m_localAddressesRead = true;
+    }
+    return m_localAddresses;
+}
+
+bool CDeviceListUILogic::IsPlatformPlaceholder(const DEVICE_INFO& device)
+{
+    return device.addedByHand != 0 && device.searchRecord.mac[0] == 0 &&
+           FixedText(device.searchRecord.deviceType) == "PlatForm";
+}
+
+// Devices carried over into a rebuilt list: a platform placeholder has no MAC
+// for the merge, so it goes back the way it came in.
+void CDeviceListUILogic::InsertKeptDevice(const DeviceInfoPtr& device)
+{
+    if (device && IsPlatformPlaceholder(*device))
+        InsertManualDevice(device);
+    else
+        Task_InsertDevice(device);
+}
+
+int CDeviceListUILogic::Task_InsertDevice(DeviceInfoPtr device)
+{
+    if (!device)
+        return -2;
+    DEVICE_INFO& dev = *device;
+    SearchDeviceRecord& record = dev.searchRecord;
+    if (dev.addedByHand == 0 && dev.searchSequence != m_searchSequence)
+        return -1;
+    const int check = CheckSearchRecord(record);
+    if (check != 0)
+        return check;
+    if (FixedText(record.detailTypeLong) == kAliasedDoorStationModel)
+        CopyFixedText(record.detailTypeLong, kSiblingDoorStationModel);
+
+    if (dev.addedByHand == 0) {
+        // Any host can answer a search, so what it reports as its account is
+        // never used to log in: found devices get the configured account.
+        CopyFixedText(dev.userName, GetSearchLoginUser());
+        CopyFixedText(dev.password, GetSearchLoginPassword());
+    }
+
+    const bool initialized = IsDeviceInitialized(record);
+    if (dev.foundBy == 1 && initialized)
+        AddResetDevice(device);
+
+    m_newAddress = !m_index.HasMac(record.mac);
+    if (DeviceInfoPtr stored = m_index.FindSame(record)) {
+        MergeDevice(stored, device);
+        return -4;
+    }
+
+    std::string otherMac;
+    const bool conflict = m_index.FindAddressConflict(record, otherMac);
+    dev.addressConflict = conflict;
+    const std::string ip = FixedText(record.ip);
+    ShowOnSearchPage(record, conflict, otherMac, ip);
+
+    if (initialized) {
+        const int n = static_cast<int>(m_deviceList.size());
+        ShowOnUpgradePage(device, conflict, ip);
+        CallPage(&IDeviceListHost::GetSysConfigPage,
+                 [&](ISysConfigPage& page) { page.InsertDevice(record, conflict, n); });
+        CallPage(&IDeviceListHost::GetDevConfigPage, [&](IDevConfigPage& page) {
+            page.UpdateDevicesInTrees(device, conflict, n);
+            page.AddDevicesToTrees(record, conflict, n);
+        });
+        CallPage(&IDeviceListHost::GetCGICommandsPage, [&](ICGICommandsPage& page) {
+            page.AddDevice(device);
+            if (conflict)
+                page.MarkConflictRow(ip);
+            if (page.IsDeviceMatchFilter(record))
+                page.InsertDeviceRow(record, conflict, 0);
+        });
+        CallPage(&IDeviceListHost::GetVDPConfigPage,
+                 [&](IVDPConfigPage& page) { page.InsertSearchedDevice(device, conflict, 10); });
+    }
+
+    if (m_newAddress)
+        ++m_foundCount;
+    m_badgeCount = m_foundCount;
+    SetBadge(m_foundCount);
+    AppendToList(device);
+    return GetDeviceTypeName(FixedText(record.deviceType), FixedText(record.detailType)).empty() ? -6 : 0;
+}
+
+void CDeviceListUILogic::MergeDevice(const DeviceInfoPtr& stored, const DeviceInfoPtr& reported)
+{
+    SearchDeviceRecord& s = stored->searchRecord;
+    const SearchDeviceRecord& r = reported->searchRecord;
+    const bool multicast = IsMulticastAnswer(r);
+    bool changed = false;
+    if (reported->foundBy == 1 && !multicast) {
+        changed = IsDeviceInfoChanged(*stored, *reported);
+        s.initStatus = r.initStatus;
+        s.pwdResetWay = r.pwdResetWay;
+        s.pwdResetFlag = r.pwdResetFlag;
+    }
+    if (!multicast && std::strncmp(s.localAddress, r.localAddress, sizeof(s.localAddress)) != 0)
+        CopyFixedText(s.localAddress, r.localAddress);
+    if (!changed)
+        return;
+
+    const std::string oldIp = FixedText(s.ip);
+    const std::string oldMac = FixedText(s.mac);
+    CallPage(&IDeviceListHost::GetSearchDevPage, [&](ISearchDevPage& page) {
+        if (page.IsDeviceMatchFilter(&r))
+            page.RefreshDeviceRow(oldMac, oldIp, &r);
+    });
+    if (IsDeviceInitialized(r))
+        CallPage(&IDeviceListHost::GetUpgradePage, [&](IUpgradePage& page) {
+            if (page.InsertDevice(r))
+                page.UpdateDeviceRow(oldIp, oldMac, r);
+        });
+
+    // The stored record follows the answer, so later logins and operations
+    // use the device's new address and texts. The program's own fields (the
+    // account among them) stay; a hand-added device keeps the port it was added with.
+    const int32_t port = s.port;
+    std::memcpy(&s, &r, sizeof(SearchDeviceRecord));
+    if (stored->addedByHand)
+        s.port = port;
+    m_index.AddressChanged(stored, oldIp);
+}
+
+void CDeviceListUILogic::Task_InitDevice_Success(DeviceInfoPtr device)
+{
+    if (!device)
+        return;
+    auto it = std::find(m_deviceList.begin(), m_deviceList.end(), device);
+    if (it == m_deviceList.end())
+        return; // deleted or replaced meanwhile
+    const int position = static_cast<int>(it - m_deviceList.begin());
+    SearchDeviceRecord& record = device->searchRecord;
+    const bool conflict = device->addressConflict;
+    record.initStatus |= 2;
+    CallPage(&IDeviceListHost::GetSearchDevPage,
+             [&](ISearchDevPage& page) { page.SetRowInitialized(&record, conflict); });
+    CallPage(&IDeviceListHost::GetUpgradePage, [&](IUpgradePage& page) {
+        page.AddDeviceRecord(device);
+        if (page.InsertDevice(record))
+            page.InsertDeviceRow(record, conflict, 0);
+    });
+    CallPage(&IDeviceListHost::GetCloudUpgradePage, [&](ICloudUpgradePage& page) {
+        page.AddDevice(device);
+        if (page.IsDeviceMatchFilter(record)) {
+            page.ShowNoDeviceHint(false);
+            page.InsertDeviceRow(record, conflict, 0);
+        }
+    });
+    CallPage(&IDeviceListHost::GetSysConfigPage,
+             [&](ISysConfigPage& page) { page.InsertDevice(record, conflict, position); });
+    CallPage(&IDeviceListHost::GetCGICommandsPage, [&](ICGICommandsPage& page) {
+        page.AddDevice(device);
+        if (page.IsDeviceMatchFilter(record))
+            page.InsertDeviceRow(record, conflict, 0);
+    });
+    CallPage(&IDeviceListHost::GetDevConfigPage, [&](IDevConfigPage& page) {
+        page.UpdateDevicesInTrees(device, conflict, position);
+        page.AddDevicesToTrees(record, conflict, position);
+    });
+    if (device->foundBy == 1 && !IsMulticastAnswer(record))
+        AddResetDevice(device);
+}
+
+void CDeviceListUILogic::InsertCloudUpgradeDevice(DeviceInfoPtr device)
+{
+    if (!device)
+        return;
+    const SearchDeviceRecord& record = device->searchRecord;
+    const std::string mac = FixedText(record.mac);
+    const std::string ip = FixedText(record.ip);
+    if (mac.empty() || ip.empty() || !IsValidMacAddress(mac.c_str()) || FixedText(record.deviceType) == "unknown" ||
+        ip == "0.0.0.0")
+        return;
+    CallPage(&IDeviceListHost::GetCloudUpgradePage, [&](ICloudUpgradePage& page) {
+        page.AddDevice(device);
+        if (page.IsDeviceMatchFilter(record)) {
+            page.InsertCheckingDeviceRow(record, 0, 0);
+            if (!device->cloud.hasNewVersion)
+                page.CheckDeviceVersion(device);
+        }
+    });
+    ++m_badgeCount;
+    SetBadge(m_badgeCount);
+}
+
+void CDeviceListUILogic::FindDevicesByMac(const std::u16string& mac, std::vector<int>& positions) const
+{
+    positions.clear();
+    const std::string wanted = UpperAscii(WStringToMultiByte(mac, 65001));
+    for (size_t i = 0; i < m_deviceList.size(); ++i) {
+        if (UpperAscii(FixedText(m_deviceList[i]->searchRecord.mac)) == wanted)
+            positions.push_back(static_cast<int>(i));
+    }
+}
+
+void CDeviceListUILogic::RemoveDevicesByMac(const std::u16string& mac)
+{
+    const std::string wanted = UpperAscii(WStringToMultiByte(mac, 65001));
+    auto end = std::remove_if(m_deviceList.begin(), m_deviceList.end(), [&](const DeviceInfoPtr& device) {
+        return UpperAscii(FixedText(device->searchRecord.mac)) == wanted;
+    });
+    if (end == m_deviceList.end())
+        return;
+    m_deviceList.erase(end, m_deviceList.end());
+    m_index.Rebuild(m_deviceList);
+}
+
+void CDeviceListUILogic::ReinsertAllDevices()
+{
+    DeviceInfoList copy = m_deviceList;
+    ClearList();
+    m_resetList.clear();
+    m_resetIndex.Clear();
+    m_foundCount = 0;
+    m_badgeCount = 0;
+    ClearDevicePages();
+    CallPage(&IDeviceListHost::GetPwdResetPage, [](IPwdResetPage& page) { page.ClearDevices(); });
+    SetBadge(0);
+    CallPage(&IDeviceListHost::GetDevConfigPage, [](IDevConfigPage& page) { page.LogoutDevice(); });
+    CallPage(&IDeviceListHost::GetCloudUpgradePage, [](ICloudUpgradePage& page) { page.SetStopCheckFlag(0); });
+    CallPage(&IDeviceListHost::GetCGICommandsPage, [](ICGICommandsPage& page) { page.ClearDeviceList(); });
+    CallPage(&IDeviceListHost::GetVDPConfigPage, [](IVDPConfigPage& page) { page.ClearSearchResult(); });
+    for (const auto& device : copy)
+        InsertKeptDevice(device);
+    if (copy.empty())
+        CallPage(&IDeviceListHost::GetCloudUpgradePage, [](ICloudUpgradePage& page) { page.ShowNoDeviceHint(true); });
+}
+
+bool CDeviceListUILogic::IsDeviceReported(DEVICE_INFO& device)
+{
+    SearchDeviceRecord& record = device.searchRecord;
+    const int way = IsMulticastAnswer(record) ? 2 : 1;
+    std::lock_guard<std::mutex> lock(m_reportedMutex);
+    // Reported devices reach the list with their MAC text in lower case.
+    LowerMacInPlace(record);
+    const std::string key = FixedText(record.mac) + '|' + std::to_string(record.ipVersion) + '|' +
+                            std::to_string(way);
+    if (!m_reportedKeys.insert(key).second)
+        return true;
+    auto entry = std::make_shared<BROAD_MULTI_CAST_DEVICE_FILTER_INFO>();
+    std::memset(entry.get(), 0, sizeof(*entry));
+    entry->ipVersion = record.ipVersion;
+    CopyFixedText(entry->mac, FixedText(record.mac));
+    entry->reportWay = way;
+    m_reported.push_back(entry);
+    return false;
+}
+
+void CDeviceListUILogic::ClearReportedDevices()
+{
+    std::lock_guard<std::mutex> lock(m_reportedMutex);
+    m_reported.clear();
+    m_reportedKeys.clear();
+}
+
+void CDeviceListUILogic::FilterPage(int page)
+{
+    if (m_broadcastLive) {
+        PostToSearchWorker([page](CSearchDevLogic& worker) { worker.Task_StopSearch(1, page); });
+        return;
+    }
+    PostToLoop(TrivaneBase::ML_MAIN, [this, page]() { Task_FilterFunc(page); });
+}
+
+void CDeviceListUILogic::FilterFunc(int page)
+{
+    Task_FilterFunc(page);
+}
+
+void CDeviceListUILogic::Task_FilterFunc(int page)
+{
+    switch (page) {
+    case 0:
+        CallPage(&IDeviceListHost::GetSearchDevPage, [](ISearchDevPage& p) { p.ResetRows(); });
+        break;
+    case 2:
+        CallPage(&IDeviceListHost::GetSysConfigPage, [](ISysConfigPage& p) { p.ClearDeviceTree(); });
+        break;
+    case 3:
+        CallPage(&IDeviceListHost::GetUpgradePage, [](IUpgradePage& p) {
+            p.ClearListRows();
+            p.RefreshDeviceList();
+        });
+        return;
+    case 5:
+        CallPage(&IDeviceListHost::GetTemplateLoadPage, [](ITemplateLoadPage& p) { p.ClearDeviceTree(); });
+        break;
+    case 6:
+        CallPage(&IDeviceListHost::GetPwdResetPage, [this](IPwdResetPage& p) {
+            p.UpdateSelectCount();
+            for (const auto& device : m_resetList) {
+                if (!IsDeviceInitialized(device->searchRecord))
+                    continue;
+                if (p.FilterDevice(device->searchRecord) && p.AddDevice(device) == 1)
+                    p.SetDeviceRow(device->searchRecord, device->addressConflict, 0);
+            }
+        });
+        return;
+    case 8:
+        CallPage(&IDeviceListHost::GetDevConfigPage, [](IDevConfigPage& p) { p.ClearDeviceTree(); });
+        break;
+    case 9:
+        CallPage(&IDeviceListHost::GetCGICommandsPage, [](ICGICommandsPage& p) {
+            p.ClearListRows();
+            p.RefreshDeviceList();
+        });
+        return;
+    case 10:
+    case 11:
+    case 12:
+    case 14:
+        CallPage(&IDeviceListHost::GetVDPConfigPage, [page](IVDPConfigPage& p) { p.ResetSearchedList(page); });
+        break;
+    case 15:
+        CallPage(&IDeviceListHost::GetCloudUpgradePage, [](ICloudUpgradePage& p) {
+            p.ClearListRows();
+            p.RefreshDeviceList();
+        });
+        return;
+    default:
+        break;
+    }
+
+    DeviceInfoList copy = m_deviceList;
+    std::unordered_map<std::string, int> firstPosition; // page 8: ip, MAC and serial -> unsorted position
+    if (page == 8) {
+        for (size_t i = 0; i < m_deviceList.size(); ++i) {
+            const SearchDeviceRecord& r = m_deviceList[i]->searchRecord;
+            firstPosition.emplace(FixedText(r.ip) + '\n' + FixedText(r.mac) + '\n' + FixedText(r.serialNumber),
+                                  static_cast<int>(i));
+        }
+        std::stable_sort(copy.begin(), copy.end(),
+                         [](const DeviceInfoPtr& a, const DeviceInfoPtr& b) { return CompareDeviceAddress(*a, *b); });
+    }
+
+    bool rowShown = false;
+    for (size_t p = 0; p < copy.size(); ++p) {
+        const DeviceInfoPtr& device = copy[p];
+        const SearchDeviceRecord& record = device->searchRecord;
+        const bool conflict = device->addressConflict;
+        const int position = static_cast<int>(p);
+        if (page != 0 && !IsDeviceInitialized(record))
+            continue;
+        const std::string ip = FixedText(record.ip);
+        const std::string type = FixedText(record.deviceType);
+        switch (page) {
+        case 0:
+            CallPage(&IDeviceListHost::GetSearchDevPage, [&](ISearchDevPage& pg) {
+                if (pg.IsDeviceMatchFilter(&record)) {
+                    pg.InsertDeviceRow(&record, conflict);
+                    rowShown = true;
+                }
+            });
+            break;
+        case 2:
+            CallPage(&IDeviceListHost::GetSysConfigPage, [&](ISysConfigPage& pg) {
+                if (pg.IsDeviceInFilter(ip, record.ipVersion, type))
+                    pg.InsertDevice(record, conflict, position);
+                pg.ExpandDeviceTree();
+            });
+            break;
+        case 4:
+            CallPage(&IDeviceListHost::GetTemplatePage, [&](ITemplatePage& pg) {
+                if (pg.IsDeviceMatchFilter(record))
+                    pg.InsertDevice(record, conflict, position);
+            });
+            break;
+        case 5:
+            CallPage(&IDeviceListHost::GetTemplateLoadPage, [&](ITemplateLoadPage& pg) {
+                if (pg.IsDeviceInFilter(ip, record.ipVersion, type))
+                    pg.InsertDevice(device);
+                pg.ExpandDeviceTree();
+            });
+            break;
+        case 8:
+            CallPage(&IDeviceListHost::GetDevConfigPage, [&](IDevConfigPage& pg) {
+                if (pg.MatchSearchFilter(ip, record.ipVersion, type)) {
+                    auto it = firstPosition.find(ip + '\n' + FixedText(record.mac) + '\n' +
+                                                 FixedText(record.serialNumber));
+                    pg.AddDevicesToTrees(record, conflict, it == firstPosition.end() ? -1 : it->second);
+                }
+                pg.ExpandDeviceTree();
+            });
+            break;
+        case 10:
+        case 11:
+        case 12:
+        case 14:
+            CallPage(&IDeviceListHost::GetVDPConfigPage, [&](IVDPConfigPage& pg) {
+                if (pg.IsDeviceInFilter(device, page))
+                    pg.InsertSearchedDevice(device, conflict, page);
+            });
+            break;
+        default:
+            break;
+        }
+    }
+    if (page == 0)
+        CallPage(&IDeviceListHost::GetSearchDevPage, [&](ISearchDevPage& pg) { pg.ShowNoDevicePicture(!rowShown); });
+}
+
+void CDeviceListUILogic::AddResetDevice(DeviceInfoPtr device)
+{
+    if (!device)
+        return;
+    SearchDeviceRecord& record = device->searchRecord;
+    if (m_resetIndex.FindSame(record))
+        return;
+    std::string otherMac;
+    const bool conflict = m_resetIndex.FindAddressConflict(record, otherMac);
+    device->addressConflict = conflict;
+    const std::string ip = FixedText(record.ip);
+    if (conflict)
+        CallPage(&IDeviceListHost::GetPwdResetPage, [&](IPwdResetPage& page) { page.MarkConflictRow(ip, otherMac); });
+    const std::string mask = FixedText(record.subnetMask);
+    for (const std::string& local : LocalAddresses()) {
+        if (IsIPInSameSegment(ip, mask, local)) {
+            CopyFixedText(record.localAddress, local);
+            break;
+        }
+    }
+    CallPage(&IDeviceListHost::GetPwdResetPage, [&](IPwdResetPage& page) {
+        if (page.FilterDevice(record) && page.AddDevice(device) == 1)
+            page.SetDeviceRow(record, conflict, 0);
+    });
+    m_resetList.push_back(device);
+    m_resetIndex.Append(device);
+}
+
+bool CDeviceListUILogic::StartSearch(int type, int count, std::string firstAddress)
+{
+    if (m_searching)
+        return false;
+    ++m_searchSequence;
+    m_searching = true;
+    m_foundCount = 0;
+    m_badgeCount = 0;
+    m_localAddressesRead = false;
+    ClearDevicePages();
+    CallPage(&IDeviceListHost::GetPwdResetPage, [](IPwdResetPage& page) { page.ClearDevices(); });
+    CallPage(&IDeviceListHost::GetToolBar, [](IToolBar& bar) {
+        bar.SetCountBadge(0);
+        bar.ShowBusyIndicator(true);
+    });
+    CallPage(&IDeviceListHost::GetSearchDevPage, [](ISearchDevPage& page) { page.ShowNoDevicePicture(true); });
+    CallPage(&IDeviceListHost::GetCGICommandsPage, [](ICGICommandsPage& page) { page.ClearDeviceList(); });
+    CallPage(&IDeviceListHost::GetVDPConfigPage, [](IVDPConfigPage& page) { page.ClearSearchResult(); });
+
+    DeviceInfoList kept;
+    for (const auto& device : m_deviceList)
+        if (device->addedByHand != 0)
+            kept.push_back(device);
+    ClearList();
+    m_resetList.clear();
+    m_resetIndex.Clear();
+
+    PostToSearchWorker([type, count, firstAddress, kept](CSearchDevLogic& worker) {
+        worker.Task_PreStartSearch(type, count, firstAddress, kept);
+    });
+    return true;
+}
+
+void CDeviceListUILogic::Task_PreStartSearch_Ret(int type, int count, std::string firstAddress, DeviceInfoList kept)
+{
+    for (const auto& device : kept)
+        InsertKeptDevice(device);
+    CallPage(&IDeviceListHost::GetDevConfigPage, [](IDevConfigPage& page) { page.LogoutDevice(); });
+    if (type == 1 || type == 3)
+        m_broadcastLive = true;
+    CallPage(&IDeviceListHost::GetCloudUpgradePage, [](ICloudUpgradePage& page) { page.ShowNoDeviceHint(true); });
+    PostToSearchWorker(
+        [type, count, firstAddress](CSearchDevLogic& worker) { worker.Task_StartSearch(type, count, firstAddress); });
+}
+
+void CDeviceListUILogic::Task_StartSearch_Ret(bool broadcastFailed)
+{
+    CallPage(&IDeviceListHost::GetToolBar, [](IToolBar& bar) { bar.ShowBusyIndicator(false); });
+    m_searching = false;
+    if (broadcastFailed) {
+        auto host = m_host.lock();
+        if (host)
+            host->ShowMessageBox(
+                GetLangTextString(u"Broadcast searching failed, please modify broadcast alternate port."),
+                GetLangTextString(u"Attention"));
+    }
+}
+
+void CDeviceListUILogic::StopSearch(bool flag)
+{
+    const int filter = flag ? 1 : 0;
+    PostToSearchWorker([filter](CSearchDevLogic& worker) { worker.Task_StopSearch(filter, 0); });
+}
+
+void CDeviceListUILogic::Task_StopSearch_Ret(int filter, int page)
+{
+    m_broadcastLive = false;
+    if (filter != 0) {
+        Task_FilterFunc(page);
+        return;
+    }
+    auto host = m_host.lock();
+    if (host)
+        host->NotifyModuleStopped(0);
+}
+
+bool CDeviceListUILogic::StartSearch_ManulAdd(int type, int count, std::string address)
+{
+    if (m_manualAddSearch != 0)
+        return false;
+    m_manualAddSearch = 1;
+    PostToSearchWorker(
+        [type, count, address](CSearchDevLogic& worker) { worker.Task_StartSearch_ManulAdd(type, count, address); });
+    return true;
+}
+
+void CDeviceListUILogic::Task_StartSearch_ManulAdd_Ret(std::string address)
+{
+    m_manualAddSearch = 0;
+    if (!m_index.FirstWithIp(address)) {
+        std::string user, password;
+        int port = 0;
+        auto host = m_host.lock();
+        if (m_manualAddPlatform == 1) {
+            if (host)
+                host->GetLoginInfo(user, password, port);
+            DeviceInfoPtr placeholder = MakeDeviceInfo();
+            SearchDeviceRecord& r = placeholder->searchRecord;
+            r.ipVersion = 4;
+            CopyBoundedText(r.ip, 16, address.c_str());
+            r.port = port;
+            CopyFixedText(r.deviceType, "PlatForm");
+            CopyFixedText(r.detailType, "None");
+            r.initStatus = 2;
+            CopyFixedText(r.detailTypeLong, "None");
+            CopyFixedText(placeholder->userName, user);
+            CopyFixedText(placeholder->password, password);
+            placeholder->addedByHand = 1;
+            InsertManualDevice(placeholder);
+        } else if (host) {
+            host->PostMessageBox(GetLangTextString(u"Failed to add device:") + MultiByteToWString(address, 65001),
+                                 GetLangTextString(u"Attention"));
+        }
+    }
+    m_manualAddPending = 0;
+}
+
+void CDeviceListUILogic::SortAddDevice(DeviceInfoPtr device)
+{
+    if (!device)
+        return;
+    SearchDeviceRecord& record = device->searchRecord;
+    auto host = m_host.lock();
+    std::string user, password;
+    int port = record.port;
+    const bool haveLogin = host && host->GetLoginInfo(user, password, port);
+    if (haveLogin && record.port != port)
+        SF_TRACE_LOG(2, "%s", "GetErrInfo::SortAddDevice,port not match!");
+
+    LowerMacInPlace(record);
+    const char16_t* duplicateText = nullptr;
+    if (device->p2pLogin != 0) {
+        const std::string serial = FixedText(record.serialNumber);
+        for (const auto& listed : m_deviceList) {
+            LowerMacInPlace(listed->searchRecord);
+            if (FixedText(listed->searchRecord.serialNumber) == serial) {
+                duplicateText = u"Serial No. has existed.";
+                break;
+            }
+        }
+    } else {
+        for (const auto& listed : m_deviceList)
+            LowerMacInPlace(listed->searchRecord);
+        if (m_index.FirstWithIp(FixedText(record.ip)))
+            duplicateText = u"IP address has existed.";
+    }
+    if (duplicateText) {
+        if (host)
+            host->ShowMessageBox(GetLangTextString(duplicateText), GetLangTextString(u"Error"));
+        m_manualAddPending = 0;
+        return;
+    }
+
+    DeviceInfoList copy = m_deviceList;
+    ClearList();
+    m_foundCount = 0;
+    m_badgeCount = 0;
+    ClearDevicePages();
+    SetBadge(0);
+    CallPage(&IDeviceListHost::GetDevConfigPage, [](IDevConfigPage& page) { page.LogoutDevice(); });
+    CallPage(&IDeviceListHost::GetCloudUpgradePage, [](ICloudUpgradePage& page) { page.SetStopCheckFlag(0); });
+    CallPage(&IDeviceListHost::GetCGICommandsPage, [](ICGICommandsPage& page) { page.ClearDeviceList(); });
+
+    if (haveLogin) {
+        CopyFixedText(device->userName, user);
+        CopyFixedText(device->password, password);
+        if (record.port != port) {
+            device->alternatePort = record.port;
+            record.port = port;
+        }
+    }
+    Task_InsertDevice(device);
+    for (const auto& listed : copy)
+        InsertKeptDevice(listed);
+    m_manualAddPending = 0;
+}
+
+void CDeviceListUILogic::InsertManualDevice(DeviceInfoPtr device)
+{
+    if (!device)
+        return;
+    SearchDeviceRecord& record = device->searchRecord;
+    const std::string ip = FixedText(record.ip);
+    if (ip.empty() || ip == "0.0.0.0")
+        return;
+    for (const auto& listed : m_deviceList) {
+        if (strcasecmp(FixedText(listed->searchRecord.ip).c_str(), ip.c_str()) == 0 &&
+            listed->searchRecord.port == record.port)
+            return;
+    }
+    std::string otherMac;
+    const bool conflict = m_index.FindAddressConflict(record, otherMac);
+    device->addressConflict = conflict;
+    ShowOnSearchPage(record, conflict, otherMac, ip);
+    if (IsDeviceInitialized(record))
+        ShowOnUpgradePage(device, conflict, ip);
+    ++m_foundCount;
+    m_badgeCount = m_foundCount;
+    SetBadge(m_foundCount);
+    AppendToList(device);
+}

@@ -1,0 +1,140 @@
+#pragma once
+// The program's one device list: merges every search answer into it, hands
+// each device to the pages that show devices, rebuilds a page's view on
+// request, keeps the password-reset page's list, and starts and stops the
+// searches of its worker. Everything runs on loop 1 except the duplicate
+// screen (IsDeviceReported / ClearReportedDevices), which has its own lock.
+#include "devicelist/DeviceInfo.h"
+#include "devicelist/DeviceRecordIndex.h"
+#include "devicelist/IDeviceListHost.h"
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+class CSearchDevLogic;
+
+class CDeviceListUILogic : public std::enable_shared_from_this<CDeviceListUILogic>
+{
+public:
+    explicit CDeviceListUILogic(std::weak_ptr<IDeviceListHost> host);
+    ~CDeviceListUILogic();
+    CDeviceListUILogic(const CDeviceListUILogic&) = delete;
+    CDeviceListUILogic& operator=(const CDeviceListUILogic&) = delete;
+
+    // Makes the search worker. Called once by CreateDeviceListUILogic.
+    bool Init();
+
+    const DeviceInfoList& GetDeviceList() const { return m_deviceList; }
+    const DeviceInfoList& GetResetList() const { return m_resetList; }
+    std::shared_ptr<IDeviceListHost> GetMainFrame() const { return m_host.lock(); }
+    std::shared_ptr<CSearchDevLogic> GetSearchLogic() const { return m_searchLogic; }
+
+    bool IsSearching() const { return m_searching; }
+    bool CanFilterPage(int page, int unused = 0) const;
+    bool IsManualAdding() const { return m_manualAddSearch != 0 || m_manualAddPending != 0; }
+    void SetManualAddPending(int value) { m_manualAddPending = value; }
+    void SetManualAddPlatform(int value) { m_manualAddPlatform = value; }
+    bool IsBroadcastLive() const { return m_broadcastLive; }
+    uint8_t GetSearchSequence() const { return m_searchSequence; }
+    int GetFoundCount() const { return m_foundCount; }
+    int GetBadgeCount() const { return m_badgeCount; }
+
+    // Merges one reported device. 0 appended; -6 appended without a type name;
+    // -1 stale; -2 incomplete or invalid; -3 excluded vendor; -4 merged into
+    // the listed device with the same MAC and address family.
+    int Task_InsertDevice(DeviceInfoPtr device);
+    // A listed device was initialised (the device itself, not its position).
+    void Task_InitDevice_Success(DeviceInfoPtr device);
+    // One device of a cloud-upgrade list import; not added to the device list.
+    void InsertCloudUpgradeDevice(DeviceInfoPtr device);
+
+    // Deletion: positions whose MAC equals mac (letter case ignored).
+    void FindDevicesByMac(const std::u16string& mac, std::vector<int>& positions) const;
+    void RemoveDevicesByMac(const std::u16string& mac);
+    // Empties the list and every page and merges the former devices again.
+    void ReinsertAllDevices();
+
+    // Duplicate screen of the broadcast search (any thread).
+    bool IsDeviceReported(DEVICE_INFO& device);
+    void ClearReportedDevices();
+
+    // Rebuilds one page's view of the list (page numbers 0 to 15).
+    void FilterPage(int page);
+    void FilterFunc(int page);
+    void Task_FilterFunc(int page);
+
+    // Password-reset list.
+    void AddResetDevice(DeviceInfoPtr device);
+
+    // Search control.
+    bool StartSearch(int type, int count, std::string firstAddress);
+    void Task_PreStartSearch_Ret(int type, int count, std::string firstAddress, DeviceInfoList kept);
+    void Task_StartSearch_Ret(bool broadcastFailed);
+    void StopSearch(bool flag);
+    void Task_StopSearch_Ret(int filter, int page);
+
+    // Adding devices by address.
+    bool StartSearch_ManulAdd(int type, int count, std::string address);
+    void Task_StartSearch_ManulAdd_Ret(std::string address);
+    void SortAddDevice(DeviceInfoPtr device);
+    void InsertManualDevice(DeviceInfoPtr device);
+
+    // A hand-added platform placeholder (no MAC; kept by every rebuild).
+    static bool IsPlatformPlaceholder(const DEVICE_INFO& device);
+
+private:
+    template <class P, class F> void CallPage(std::shared_ptr<P> (IDeviceListHost::*getter)(), F&& call)
+    {
+        auto host = m_host.lock();
+        if (!host)
+            return;
+        auto page = (host.get()->*getter)();
+        if (page)
+            call(*page);
+    }
+    void PostToLoop(int loopId, std::function<void()> call);
+    void PostToSearchWorker(std::function<void(CSearchDevLogic&)> call);
+    void ClearDevicePages();
+    void ShowOnSearchPage(const SearchDeviceRecord& record, bool conflict, const std::string& otherMac,
+                          const std::string& ip);
+    void ShowOnUpgradePage(const DeviceInfoPtr& device, bool conflict, const std::string& ip);
+    void MergeDevice(const DeviceInfoPtr& stored, const DeviceInfoPtr& reported);
+    void InsertKeptDevice(const DeviceInfoPtr& device);
+    void AppendToList(const DeviceInfoPtr& device);
+    void ClearList();
+    void SetBadge(int count);
+    const std::vector<std::string>& LocalAddresses();
+
+    std::weak_ptr<IDeviceListHost> m_host;
+    std::shared_ptr<CSearchDevLogic> m_searchLogic;
+
+    bool m_searching = false;
+    int m_manualAddSearch = 0;
+    int m_manualAddPending = 0;
+    bool m_broadcastLive = false;
+    bool m_newAddress = false;
+    int m_manualAddPlatform = 0;
+
+    DeviceInfoList m_deviceList;
+    CDeviceRecordIndex m_index;
+
+    std::vector<std::shared_ptr<BROAD_MULTI_CAST_DEVICE_FILTER_INFO>> m_reported;
+    std::unordered_set<std::string> m_reportedKeys;
+    std::mutex m_reportedMutex;
+
+    int m_foundCount = 0;
+    int m_badgeCount = 0;
+    uint8_t m_searchSequence = 0;
+
+    DeviceInfoList m_resetList;
+    CDeviceRecordIndex m_resetIndex;
+    std::vector<std::string> m_localAddresses;
+    bool m_localAddressesRead = false;
+};
+
+// Creates the device list and its worker.
+std::shared_ptr<CDeviceListUILogic> CreateDeviceListUILogic(std::weak_ptr<IDeviceListHost> host);

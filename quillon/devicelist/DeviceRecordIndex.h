@@ -1,0 +1,40 @@
+#pragma once
+// Lookup tables beside a list of device records, so that merging an answer,
+// finding an address conflict or a duplicate does not walk the whole list.
+// The owner keeps the tables in step with the list it indexes.
+#include "devicelist/DeviceInfo.h"
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+class CDeviceRecordIndex
+{
+public:
+    void Clear();
+    // Drops everything and indexes the list in its order.
+    void Rebuild(const DeviceInfoList& list);
+    // Indexes a record appended at the end of the list.
+    void Append(const DeviceInfoPtr& device);
+    // The listed record with the same MAC (letter case ignored) and address family.
+    DeviceInfoPtr FindSame(const SearchDeviceRecord& record) const;
+    // Any record listed under this MAC, whatever its address family.
+    bool HasMac(const char* mac) const;
+    // The first listed record (list order) whose ip text equals ip exactly.
+    DeviceInfoPtr FirstWithIp(const std::string& ip) const;
+    // A listed record's ip text changed from oldIp to its current text.
+    void AddressChanged(const DeviceInfoPtr& device, const std::string& oldIp);
+    // FindAddressConflict over the indexed list: marks the first record with
+    // the same ip text and gives back its MAC.
+    bool FindAddressConflict(const SearchDeviceRecord& record, std::string& otherMac) const;
+
+private:
+    static std::string IdentityKey(const SearchDeviceRecord& record);
+    void AddToIp(const std::string& ip, const DeviceInfoPtr& device);
+
+    std::unordered_map<std::string, DeviceInfoPtr> m_byIdentity;
+    std::unordered_map<std::string, int> m_macCount;
+    std::unordered_map<std::string, std::vector<DeviceInfoPtr>> m_byIp;
+    std::unordered_map<const DEVICE_INFO*, uint64_t> m_order;
+    uint64_t m_nextOrder = 0;
+};

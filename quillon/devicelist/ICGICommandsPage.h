@@ -1,0 +1,20 @@
+#pragma once
+// What the device list asks of the CGI command page.
+#include "devicelist/DeviceInfo.h"
+#include <string>
+
+class ICGICommandsPage
+{
+public:
+    virtual ~ICGICommandsPage() = default;
+    virtual void ClearDeviceList() {}
+    virtual void AddDevice(const DeviceInfoPtr& device) { (void)device; }
+    virtual void MarkConflictRow(const std::string& ip) { (void)ip; }
+    virtual bool IsDeviceMatchFilter(const SearchDeviceRecord& record) { (void)record; return false; }
+    virtual void InsertDeviceRow(const SearchDeviceRecord& record, bool conflict, int flag)
+    {
+        (void)record; (void)conflict; (void)flag;
+    }
+    virtual void ClearListRows() {}
+    virtual void RefreshDeviceList() {}
+};

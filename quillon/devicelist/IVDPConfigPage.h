@@ -1,0 +1,16 @@
+#pragma once
+// What the device list asks of the door-phone configuration page.
+#include "devicelist/DeviceInfo.h"
+
+class IVDPConfigPage
+{
+public:
+    virtual ~IVDPConfigPage() = default;
+    virtual void ClearSearchResult() {}
+    virtual void ResetSearchedList(int page) { (void)page; }
+    virtual bool IsDeviceInFilter(const DeviceInfoPtr& device, int page) { (void)device; (void)page; return false; }
+    virtual void InsertSearchedDevice(const DeviceInfoPtr& device, bool conflict, int page)
+    {
+        (void)device; (void)conflict; (void)page;
+    }
+};

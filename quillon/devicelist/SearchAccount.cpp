@@ -1,0 +1,62 @@
+#include "devicelist/SearchAccount.h"
+#include "config/UIConfigStore.h"
+#include "helper/TextConvert.h"
+#include <QHostAddress>
+#include <QNetworkInterface>
+#include <mutex>
+
+namespace {
+std::mutex g_mutex;
+std::u16string g_localAddress;
+std::function<std::vector<std::string>()> g_addressSource;
+
+std::vector<std::string> SystemIPv4Addresses()
+{
+    std::vector<std::string> result;
+    for (const QHostAddress& address : QNetworkInterface::allAddresses()) {
+        if (address.protocol() != QAbstractSocket::IPv4Protocol || address.isNull() ||
+            address == QHostAddress(QHostAddress::LocalHost))
+            continue;
+        result.push_back(address.toString().toStdString());
+    }
+    return result;
+}
+} // namespace
+
+std::string GetSearchLoginUser()
+{
+    return WStringToMultiByte(CUIConfigStore::Instance().GetValues().User, 65001);
+}
+
+std::string GetSearchLoginPassword()
+{
+    return WStringToMultiByte(CUIConfigStore::Instance().GetValues().Password, 65001);
+}
+
+void SetSearchLocalAddress(const std::u16string& address)
+{
+    std::lock_guard<std::mutex> lock(g_mutex);
+    g_localAddress = address;
+}
+
+std::u16string GetSearchLocalAddress()
+{
+    std::lock_guard<std::mutex> lock(g_mutex);
+    return g_localAddress;
+}
+
+std::vector<std::string> GetLocalIPv4Addresses()
+{
+    std::function<std::vector<std::string>()> source;
+    {
+        std::lock_guard<std::mutex> lock(g_mutex);
+        source = g_addressSource;
+    }
+    return source ? source() : SystemIPv4Addresses();
+}
+
+void SetLocalAddressSource(std::function<std::vector<std::string>()> source)
+{
+    std::lock_guard<std::mutex> lock(g_mutex);
+    g_addressSource = std::move(source);
+}

@@ -1,0 +1,279 @@
+#include "devicelist/SearchDevLogic.h"
+#include "base/SFTraceLog.h"
+#include "devicelist/DeviceFilter.h"
+#include "devicelist/DeviceListUILogic.h"
+#include "devicelist/SearchAccount.h"
+#include "helper/DeviceLogin.h"
+#include "helper/InputCheck.h"
+#include "helper/TextConvert.h"
+#include "threadtaskbase/SFConcreteTask.h"
+#include "threadtaskbase/SFMessageLoopManager.h"
+#include "threadtaskbase/SFThread.h"
+#include <cstdio>
+#include <cstring>
+#include <new>
+
+using TrivaneBase::CSFConcreteTask;
+using TrivaneBase::CSFMessageLoopManager;
+
+namespace {
+void PostToList(const std::shared_ptr<CDeviceListUILogic>& list, std::function<void()> call)
+{
+    if (!list)
+        return;
+    auto loop = CSFMessageLoopManager::Instance()->GetLoop(TrivaneBase::ML_MAIN);
+    if (loop)
+        loop->PostTask(std::make_shared<CSFConcreteTask<CDeviceListUILogic>>(std::move(call), list));
+}
+
+std::string AddressText(uint32_t address)
+{
+    char text[16];
+    std::snprintf(text, sizeof(text), "%u.%u.%u.%u", address >> 24, (address >> 16) & 0xFF, (address >> 8) & 0xFF,
+                  address & 0xFF);
+    return text;
+}
+} // namespace
+
+// One chunk of a range search: the library's list record, then its owner.
+struct CSearchDevLogic::RangeChunk
+{
+    IpListSearchRecord list;
+    CSearchDevLogic* owner;
+    bool manualAdd;
+};
+
+bool ClampSearchRange(const std::string& firstAddress, int count, uint32_t& first, int& clampedCount)
+{
+    clampedCount = 0;
+    first = 0;
+    if (count <= 0 || firstAddress.size() > 15 || !IsValidIPv4(firstAddress.c_str()))
+        return false;
+    if (!IpStringToUIntStrict(firstAddress, first))
+        return false;
+    int64_t allowed = static_cast<int64_t>(0xFFFFFFFFu) - first + 1; // up to 255.255.255.255
+    int64_t n = count;
+    if (n > kMaxRangeAddresses)
+        n = kMaxRangeAddresses;
+    if (n > allowed)
+        n = allowed;
+    clampedCount = static_cast<int>(n);
+    return true;
+}
+
+std::vector<int> SplitRangeIntoChunks(int count)
+{
+    std::vector<int> chunks;
+    if (count <= 0)
+        return chunks;
+    const int number = (count + kRangeChunkSize - 1) / kRangeChunkSize;
+    for (int i = 0; i < number; ++i)
+        chunks.push_back(i + 1 < number ? kRangeChunkSize : count - kRangeChunkSize * i);
+    return chunks;
+}
+
+CSearchDevLogic::CSearchDevLogic(std::weak_ptr<CDeviceListUILogic> owner) : m_owner(std::move(owner)) {}
+
+CSearchDevLogic::~CSearchDevLogic()
+{
+    // Open searches hold this object as user data: none may report afterwards.
+    for (int32_t handle : m_searchHandles)
+        NetStopSearch(handle);
+}
+
+void CSearchDevLogic::StopOpenSearches()
+{
+    for (int32_t handle : m_searchHandles) {
+        if (!NetStopSearch(handle))
+            NetGetLastError();
+    }
+    m_searchHandles.clear();
+    if (auto list = m_owner.lock())
+        list->ClearReportedDevices();
+}
+
+void CSearchDevLogic::Task_PreStartSearch(int type, int count, std::string firstAddress, DeviceInfoList kept)
+{
+    for (const auto& device : kept) {
+        if (!device || !device->refreshAtSearch)
+            continue;
+        DevLoginParam param;
+        std::memset(&param, 0, sizeof(param));
+        param.dwSize = sizeof(DevLoginParam);
+        CopyFixedText(param.ip, FixedText(device->searchRecord.ip));
+        param.port = device->searchRecord.port;
+        CopyFixedText(param.userName, FixedText(device->userName));
+        CopyFixedText(param.password, FixedText(device->password));
+        int32_t result[3] = {0, 0, 0};
+        const int32_t handle = LoginDeviceHighSecurity(&param, result, 0, device->p2pLogin != 0);
+        if (handle > 0) {
+            NETDEV_VERSION_INFO info;
+            std::memset(&info, 0, sizeof(info));
+            int32_t length = 0;
+            if (NetQueryDevState(handle, CORVA_STATE_VERSION_INFO, &info, sizeof(info), &length, 1000)) {
+                CopyFixedText(device->searchRecord.version, FixedText(info.szSoftWareVersion));
+                device->buildDate = info.dwSoftwareBuildDate;
+                device->refreshAtSearch = false;
+            } else {
+                NetGetLastError();
+            }
+            NetLogout(handle);
+        } else {
+            std::memset(device->searchRecord.version, 0, sizeof(device->searchRecord.version));
+            device->buildDate = 0;
+        }
+    }
+    auto list = m_owner.lock();
+    PostToList(list, [list, type, count, firstAddress, kept]() {
+        list->Task_PreStartSearch_Ret(type, count, firstAddress, kept);
+    });
+}
+
+void CSearchDevLogic::Task_StartSearch(int type, int count, std::string firstAddress)
+{
+    StopOpenSearches();
+    ++m_searchSequence;
+    if (type == 1 || type == 3) {
+        for (const std::string& local : GetLocalIPv4Addresses()) {
+            BroadcastSearchParam param;
+            std::memset(&param, 0, sizeof(param));
+            param.dwSize = sizeof(BroadcastSearchParam);
+            CopyFixedText(param.localIp, local);
+            param.callback = &CSearchDevLogic::SearchDevicesCB;
+            param.userData = this;
+            param.mode = 1;
+            BroadcastSearchOutput out;
+            std::memset(&out, 0, sizeof(out));
+            out.dwSize = sizeof(out);
+            const int32_t handle = NetStartSearch(&param, &out);
+            if (handle != 0)
+                m_searchHandles.push_back(handle);
+            else
+                NetGetLastError();
+        }
+    }
+    if (type == 2 || type == 3)
+        SearchRange(firstAddress, count, false);
+    auto list = m_owner.lock();
+    PostToList(list, [list]() { list->Task_StartSearch_Ret(false); });
+}
+
+void CSearchDevLogic::Task_StartSearch_ManulAdd(int type, int count, std::string firstAddress)
+{
+    StopOpenSearches();
+    if (type == 2)
+        SearchRange(firstAddress, count, true);
+    auto list = m_owner.lock();
+    PostToList(list, [list, firstAddress]() { list->Task_StartSearch_ManulAdd_Ret(firstAddress); });
+}
+
+void CSearchDevLogic::Task_StopSearch(int filter, int page)
+{
+    StopOpenSearches();
+    auto list = m_owner.lock();
+    PostToList(list, [list, filter, page]() { list->Task_StopSearch_Ret(filter, page); });
+}
+
+void CSearchDevLogic::SearchRange(const std::string& firstAddress, int count, bool manualAdd)
+{
+    uint32_t first = 0;
+    int total = 0;
+    if (!ClampSearchRange(firstAddress, count, first, total)) {
+        if (count > 0)
+            SF_TRACE_LOG(2, "range search refused: first address \"%s\", count %d", firstAddress.c_str(), count);
+        return;
+    }
+    if (total != count)
+        SF_TRACE_LOG(2, "range search cut from %d to %d addresses", count, total);
+
+    std::vector<std::unique_ptr<RangeChunk>> chunks;
+    std::vector<std::shared_ptr<SF_SOFT_BASE::CSFThread>> threads;
+    uint32_t start = first;
+    for (int n : SplitRangeIntoChunks(total)) {
+        std::unique_ptr<RangeChunk> chunk(new (std::nothrow) RangeChunk());
+        if (!chunk)
+            break;
+        std::memset(chunk.get(), 0, sizeof(RangeChunk));
+        chunk->list.dwSize = sizeof(IpListSearchRecord);
+        chunk->list.count = n;
+        chunk->owner = this;
+        chunk->manualAdd = manualAdd;
+        // The address after the chunk's last one goes into slot n only while it exists.
+        const bool hasNext = static_cast<uint64_t>(start) + n <= 0xFFFFFFFFull;
+        MakeIPRangeList(AddressText(start).c_str(), hasNext ? n + 1 : n, &chunk->list.addresses[0][0]);
+        auto thread = std::make_shared<SF_SOFT_BASE::CSFThread>();
+        thread->BeginThread(0, &CSearchDevLogic::SearchIpListThread, chunk.get(), 0);
+        threads.push_back(thread);
+        chunks.push_back(std::move(chunk));
+        start += static_cast<uint32_t>(n);
+    }
+    for (auto& thread : threads)
+        thread->Wait(0xFFFFFFFFu);
+}
+
+unsigned int CSearchDevLogic::SearchIpListThread(void* argument)
+{
+    RangeChunk* chunk = static_cast<RangeChunk*>(argument);
+    const std::string local = WStringToMultiByte(GetSearchLocalAddress().substr(0, 19), 65001);
+    CorvaIpSearchCallback callback =
+        chunk->manualAdd ? &CSearchDevLogic::SearchDevicesCBIPs_ManulAdd : &CSearchDevLogic::SearchDevicesCBIPs;
+    if (!NetSearchByIpList(&chunk->list, callback, chunk->owner, local.empty() ? nullptr : local.c_str(), 5000) &&
+        chunk->manualAdd)
+        NetGetLastError();
+    return 1;
+}
+
+void CSearchDevLogic::SearchDevicesCB(int32_t searchHandle, const SearchDeviceRecord* record, void* userData)
+{
+    (void)searchHandle;
+    if (!record || !userData)
+        return;
+    CSearchDevLogic* self = static_cast<CSearchDevLogic*>(userData);
+    DeviceInfoPtr device = MakeDeviceInfo();
+    std::memcpy(&device->searchRecord, record, sizeof(SearchDeviceRecord));
+    device->foundBy = 1;
+    device->searchSequence = self->m_searchSequence.load();
+    auto list = self->m_owner.lock();
+    if (!list)
+        return;
+    if (!IsValidSearchRecord(*device) || list->IsDeviceReported(*device))
+        return;
+    PostToList(list, [list, device]() { list->Task_InsertDevice(device); });
+}
+
+DeviceInfoPtr CSearchDevLogic::MakeRangeDevice(const IpSearchDeviceRecord& record)
+{
+    DeviceInfoPtr device = MakeDeviceInfo();
+    std::memcpy(&device->searchRecord, &record, sizeof(IpSearchDeviceRecord));
+    SearchDeviceRecord& r = device->searchRecord;
+    // The short fields take the long texts, cut to fit and terminated.
+    if (r.devUserLongValid)
+        CopyFixedText(r.devUser, FixedText(r.devUserLong));
+    if (r.devPasswordLongValid)
+        CopyFixedText(r.devPassword, FixedText(r.devPasswordLong));
+    CopyFixedText(r.detailType, FixedText(r.detailTypeLong));
+    return device;
+}
+
+void CSearchDevLogic::SearchDevicesCBIPs(const IpSearchDeviceRecord* record, void* userData)
+{
+    if (!record || !userData)
+        return;
+    CSearchDevLogic* self = static_cast<CSearchDevLogic*>(userData);
+    DeviceInfoPtr device = MakeRangeDevice(*record);
+    device->foundBy = 0;
+    device->searchSequence = self->m_searchSequence.load();
+    auto list = self->m_owner.lock();
+    PostToList(list, [list, device]() { list->Task_InsertDevice(device); });
+}
+
+void CSearchDevLogic::SearchDevicesCBIPs_ManulAdd(const IpSearchDeviceRecord* record, void* userData)
+{
+    if (!record || !userData)
+        return;
+    CSearchDevLogic* self = static_cast<CSearchDevLogic*>(userData);
+    DeviceInfoPtr device = MakeRangeDevice(*record);
+    device->addedByHand = 1;
+    auto list = self->m_owner.lock();
+    PostToList(list, [list, device]() { list->SortAddDevice(device); });
+}

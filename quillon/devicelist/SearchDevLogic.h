@@ -1,0 +1,59 @@
+#pragma once
+// The device-loop side of the device search (loop 3): the broadcast and
+// multicast searches, one per local IPv4 address, kept open until stopped;
+// the IP-range search in chunks of at most 255 addresses on threads of their
+// own; and the refresh of hand-added devices before a new search. Answers
+// arrive on the library's threads and are posted to the device list on loop 1.
+#include "devicelist/DeviceInfo.h"
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+class CDeviceListUILogic;
+
+// Most addresses one range search covers.
+const int kMaxRangeAddresses = 1000;
+// Addresses of one chunk (one library call, one thread).
+const int kRangeChunkSize = 255;
+
+// A range checked where it starts: the first address is a valid IPv4 text and
+// the count is cut to kMaxRangeAddresses and to the end of the address space.
+// False (count 0) for a bad address or a count of 0 or less.
+bool ClampSearchRange(const std::string& firstAddress, int count, uint32_t& first, int& clampedCount);
+// Address counts of the chunks of a range of count addresses.
+std::vector<int> SplitRangeIntoChunks(int count);
+
+class CSearchDevLogic
+{
+public:
+    explicit CSearchDevLogic(std::weak_ptr<CDeviceListUILogic> owner);
+    ~CSearchDevLogic();
+    CSearchDevLogic(const CSearchDevLogic&) = delete;
+    CSearchDevLogic& operator=(const CSearchDevLogic&) = delete;
+
+    void Task_PreStartSearch(int type, int count, std::string firstAddress, DeviceInfoList kept);
+    void Task_StartSearch(int type, int count, std::string firstAddress);
+    void Task_StartSearch_ManulAdd(int type, int count, std::string firstAddress);
+    void Task_StopSearch(int filter, int page);
+
+    uint8_t GetSearchSequence() const { return m_searchSequence.load(); }
+    size_t GetOpenSearchCount() const { return m_searchHandles.size(); }
+
+    // Library callbacks (library threads); user data is the worker.
+    static void SearchDevicesCB(int32_t searchHandle, const SearchDeviceRecord* record, void* userData);
+    static void SearchDevicesCBIPs(const IpSearchDeviceRecord* record, void* userData);
+    static void SearchDevicesCBIPs_ManulAdd(const IpSearchDeviceRecord* record, void* userData);
+
+private:
+    struct RangeChunk;
+    static unsigned int SearchIpListThread(void* chunk);
+    static DeviceInfoPtr MakeRangeDevice(const IpSearchDeviceRecord& record);
+    void StopOpenSearches();
+    void SearchRange(const std::string& firstAddress, int count, bool manualAdd);
+
+    std::vector<int32_t> m_searchHandles; // loop 3 only
+    std::weak_ptr<CDeviceListUILogic> m_owner;
+    std::atomic<uint8_t> m_searchSequence{0};
+};

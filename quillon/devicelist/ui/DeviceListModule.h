@@ -1,0 +1,76 @@
+#pragma once
+// The device list as one module of the main window: the device list with its
+// search worker, the device list page, the search settings page and the manual
+// add dialog, wired to each other and to what the main window offers (its
+// window, the count badge and busy indicator, module stop reports, posted
+// message boxes). The main window reaches the two pages as page adapters and
+// the search through IDeviceSearchControl.
+#include "devicelist/ui/ISearchDevHost.h"
+#include "devicelist/IDeviceListHost.h"
+#include "main/MainFramePage.h"
+#include "main/ShellHooks.h"
+#include <functional>
+#include <memory>
+#include <string>
+
+class CSearchDevEventImp;
+class CUserSearchSettingEventImp;
+class CLoginDevEventImp;
+
+// What the module asks of the main window; an empty function is skipped.
+struct DeviceListShell
+{
+    std::function<void*()> mainWnd;
+    std::function<void(int)> moduleStopped;
+    std::function<void(int)> setCountBadge;
+    std::function<void(bool)> showBusy;
+    std::function<void(const std::u16string&, const std::u16string&)> postMessage;
+    std::function<bool(BusyQuestion)> isBusy;
+};
+
+class CDeviceListModule : public ISearchDevHost,
+                          public IDeviceListHost,
+                          public IDeviceSearchControl,
+                          public std::enable_shared_from_this<CDeviceListModule>
+{
+public:
+    explicit CDeviceListModule(DeviceListShell shell);
+    ~CDeviceListModule() override;
+
+    // Makes the device list, the device list page and the manual add dialog.
+    void Create();
+    // Makes the search settings page (the main window creates it later than the list page).
+    void CreateSettingsPage();
+
+    std::shared_ptr<CSearchDevEventImp> GetListPage() const { return m_page; }
+    std::shared_ptr<CUserSearchSettingEventImp> GetSettingsPage() const { return m_settings; }
+    std::shared_ptr<CLoginDevEventImp> GetLoginDevDlg() const { return m_login; }
+
+    // ISearchDevHost
+    std::shared_ptr<CDeviceListUILogic> GetDeviceListUILogic() override { return m_list; }
+    void* GetMainWnd() override { return m_shell.mainWnd ? m_shell.mainWnd() : nullptr; }
+    bool IsBusy(BusyQuestion question) override { return m_shell.isBusy && m_shell.isBusy(question); }
+    void DoModalLoginDevDlg() override;
+
+    // IDeviceListHost
+    std::shared_ptr<ISearchDevPage> GetSearchDevPage() override;
+    std::shared_ptr<IToolBar> GetToolBar() override;
+    void NotifyModuleStopped(int moduleKey) override;
+    void ShowMessageBox(const std::u16string& text, const std::u16string& title) override;
+    void PostMessageBox(const std::u16string& text, const std::u16string& title) override;
+    bool GetLoginInfo(std::string& user, std::string& password, int& port) override;
+
+    // IDeviceSearchControl
+    int GetFoundCount() override;
+    int GetCloudUpgradeCount() override { return 0; }
+    bool IsSearching() override;
+    void StartSearch() override;
+
+private:
+    DeviceListShell m_shell;
+    std::shared_ptr<CDeviceListUILogic> m_list;
+    std::shared_ptr<CSearchDevEventImp> m_page;
+    std::shared_ptr<CUserSearchSettingEventImp> m_settings;
+    std::shared_ptr<CLoginDevEventImp> m_login;
+    std::shared_ptr<IToolBar> m_toolBar;
+};

@@ -1,0 +1,65 @@
+// The device list page (page 0), the search settings page (page 12) and the
+// manual add dialog join the main window here; they live in quillon/devicelist.
+#include "devicelist/ui/DeviceListModule.h"
+#include "devicelist/ui/SearchDevEventImp.h"
+#include "devicelist/ui/UserSearchSettingEventImp.h"
+#include "main/MainFrameEventImp.h"
+#include "main/MainFramePage.h"
+#include "main/ProgramStart.h"
+#include "main/ToolBarEventImp.h"
+#include "main/ToolNavigationBarEventImp.h"
+
+namespace {
+// The module made with page 0, handed to page 12 of the same main window. The
+// main window keeps the module as its device search control.
+std::weak_ptr<CDeviceListModule> g_module;
+
+std::shared_ptr<IMainFramePage> CreateDeviceListPage(const std::weak_ptr<CMainFrameEventImp>& frame)
+{
+    DeviceListShell shell;
+    shell.mainWnd = [frame]() -> void* {
+        auto f = frame.lock();
+        return f ? f->GetMainWnd() : nullptr;
+    };
+    shell.moduleStopped = [frame](int key) {
+        if (auto f = frame.lock())
+            f->NotifyModuleStopped(key);
+    };
+    shell.setCountBadge = [frame](int count) {
+        auto f = frame.lock();
+        if (f && f->GetToolNavigationBar())
+            f->GetToolNavigationBar()->SetCountBadge(count);
+    };
+    shell.showBusy = [frame](bool show) {
+        auto f = frame.lock();
+        if (f && f->GetToolNavigationBar())
+            f->GetToolNavigationBar()->ShowBusyIndicator(show ? 1 : 0);
+    };
+    shell.postMessage = [frame](const std::u16string& text, const std::u16string& title) {
+        CMainFrameEventImp::PostMessageRequest(frame, text, title);
+    };
+    shell.isBusy = [frame](BusyQuestion question) {
+        auto f = frame.lock();
+        return f && question == BusyQuestion::DeviceLoading && f->IsLoadingDevice();
+    };
+    CSearchDevEventImp::SetUILanguage(g_nUILanguage);
+    auto module = std::make_shared<CDeviceListModule>(shell);
+    module->Create();
+    g_module = module;
+    if (auto f = frame.lock())
+        f->SetDeviceSearchControl(module);
+    return module->GetListPage();
+}
+
+std::shared_ptr<IMainFramePage> CreateSearchSettingPage(const std::weak_ptr<CMainFrameEventImp>&)
+{
+    auto module = g_module.lock();
+    if (!module)
+        return nullptr;
+    module->CreateSettingsPage();
+    return module->GetSettingsPage();
+}
+} // namespace
+
+QUILLON_REGISTER_MAIN_FRAME_PAGE(PAGE_DEVICE_LIST, 4, &CreateDeviceListPage);
+QUILLON_REGISTER_MAIN_FRAME_PAGE(PAGE_SEARCH_SETTING, 15, &CreateSearchSettingPage);

@@ -1,0 +1,1210 @@
+// InputCheck.h comes before any Qt header: it uses a name that Qt defines as a macro.
+#include "helper/InputCheck.h"
+#include "devicelist/ui/SearchDevEventImp.h"
+#include "devicelist/DeviceListFilter.h"
+#include "config/UIConfigStore.h"
+#include "devicelist/ui/DetialsDlgEventImp.h"
+#include "devicelist/DeviceListCsvFile.h"
+#include "devicelist/DeviceListUILogic.h"
+#include "helper/DevTypeHelper.h"
+#include "helper/DeviceLogin.h"
+#include "helper/LangText.h"
+#include "helper/TextConvert.h"
+#include "helper/ui/ListItemText.h"
+#include "helper/ui/DesktopOpen.h"
+#include "helper/ui/MessageBox.h"
+#include "helper/ui/PathCheck.h"
+#include "helper/ui/SkinnedControls.h"
+#include "widgets/SFListItemNotice.h"
+#include <QHostAddress>
+#include <QLabel>
+#include <QUrl>
+#include <QWidget>
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+// Said by the commands whose dialogs this version does not have yet.
+const char16_t* const kNotAvailable = u"This function is not available in this version.";
+
+const int kMacColumn = 6;
+const int kIPColumn = 5;
+const unsigned int kTabSelected = 0xb18138;
+const unsigned int kTabNormal = 0x333333;
+
+bool s_bIPSortAscending = false;
+int s_nUILanguage = 0;
+std::function<bool(const std::u16string&)> s_urlOpener;
+
+std::u16string Utf8ToW(const std::string& text) { return MultiByteToWString(text, 65001); }
+std::string WToUtf8(const std::u16string& text) { return WStringToMultiByte(text, 65001); }
+
+std::u16string Lang(const char16_t* key) { return GetLangTextString(key); }
+
+std::string VersionCell(const SearchDeviceRecord& r)
+{
+    std::string version = FixedText(r.version);
+    if (version.empty())
+        return version;
+    if (version[0] != 'V' && version[0] != 'v')
+        version = "V" + version;
+    return version.substr(0, 128);
+}
+
+// The group whose web page rule applies; access-control "Zul" counts as 0x40.
+int WebGroup(const SearchDeviceRecord& r)
+{
+    const std::string type = FixedText(r.deviceType);
+    int group = GetDeviceGroupType(type);
+    if (group == 0x20 && type == "Zul")
+        group = 0x40;
+    return group;
+}
+
+// Sort key of an IPv4 text: every part left-padded with "0" to three characters.
+std::string AddressKey(const std::string& ip)
+{
+    std::string key;
+    size_t start = 0;
+    while (true) {
+        const size_t dot = ip.find('.', start);
+        std::string part = ip.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
+        if (part.size() < 3)
+            part.insert(0, 3 - part.size(), '0');
+        key += part;
+        if (dot == std::string::npos)
+            break;
+        start = dot + 1;
+    }
+    return key;
+}
+
+ImageButtonStyle RowButtonSkin(const std::u16string& name)
+{
+    ImageButtonStyle skin;
+    skin.normalImage = name + u"_normal.png";
+    skin.hoverImage = name + u"_hover.png";
+    skin.pressedImage = name + u"_press.png";
+    skin.disabledImage = name + u"_disable.png";
+    return skin;
+}
+
+ImageButtonStyle SecondarySkin()
+{
+    ImageButtonStyle skin;
+    skin.normalImage = u"secondary_button_normal.png";
+    skin.hoverImage = u"secondary_button_hover.png";
+    skin.pressedImage = u"secondary_button_press.png";
+    skin.disabledImage = u"secondary_button_disable.png";
+    return skin;
+}
+} // namespace
+
+std::shared_ptr<CSearchDevEventImp> CreateSearchDevEventImp(const std::weak_ptr<ISearchDevHost>& mainFrame)
+{
+    auto page = std::make_shared<CSearchDevEventImp>(mainFrame);
+    page->Init();
+    return page;
+}
+
+CSearchDevEventImp::CSearchDevEventImp(const std::weak_ptr<ISearchDevHost>& mainFrame) : m_pMainFrame(mainFrame)
+{
+    const UIConfigValues values = CUIConfigStore::Instance().GetValues();
+    if (values.Boadcast)
+        m_nSearchType = values.Unicast ? 3 : 1;
+    else if (values.Unicast)
+        m_nSearchType = 2;
+    if (values.Unicast) {
+        const std::string first = WToUtf8(values.UnicastAddS);
+        const std::string last = WToUtf8(values.UnicastAddE);
+        m_nIPCount = static_cast<int>(IpStringToUInt(last) - IpStringToUInt(first) + 1);
+        m_strStartIP = first;
+    }
+}
+
+CSearchDevEventImp::~CSearchDevEventImp()
+{
+    m_pDetailsDlg.reset();
+    // The page's window and its controls report to this object: they go with it
+    // (the selection label is a plain child of the window and goes too).
+    delete static_cast<QWidget*>(ISFViewEvent::GetUIWnd());
+    m_pLabelSelectCount = nullptr;
+}
+
+int CSearchDevEventImp::Init()
+{
+    m_pView = CreateSFView(this);
+    m_pView->SetBGClr(0xffffff);
+    m_pView->SetFrameClr(0xffffff, 1);
+    auto frame = m_pMainFrame.lock();
+    void* parent = frame ? frame->GetMainWnd() : nullptr;
+    m_pView->Create(nullptr, u"ModifyIPs", 0x50000000, RECT{86, 0, 1000, 62}, parent, 102);
+    return 0;
+}
+
+int* CSearchDevEventImp::GetThisMessageIDs()
+{
+    return CSFEventBase::GetThisMessageIDs();
+}
+
+CSFButton* CSearchDevEventImp::CreatePageButton(const char16_t* caption, unsigned int id, int width)
+{
+    CSFButton* button = CreateSFButton(this);
+    ImageButtonStyle skin = SecondarySkin();
+    button->SetSkin(&skin);
+    button->Create(GetLangText(caption), 0x10010000, RECT{0, 0, width, 34}, PageWnd(), id);
+    button->SetTextColor(0x333333);
+    return button;
+}
+
+CSFButton* CSearchDevEventImp::CreateTabButton(const char16_t* caption, unsigned int id, unsigned int textColour)
+{
+    CSFButton* button = CreateSFButton(this);
+    ImageButtonStyle skin = SecondarySkin();
+    button->SetSkin(&skin);
+    button->Create(GetLangText(caption), 0x10010000, RECT{0, 0, 78, 34}, PageWnd(), id);
+    button->SetTextColor(textColour);
+    button->SetTextStyle(14, 0);
+    button->SetAutoChange();
+    return button;
+}
+
+int CSearchDevEventImp::OnCreate()
+{
+    void* wnd = PageWnd();
+    m_pPicNoDevice = CreateSFPictureCtrl(nullptr);
+    m_pPicNoDevice->Create(u"", 0x10000000, RECT{170, 150, 750, 440}, wnd, 0);
+    // A picture of the page's own: the list cells already use "nullvalue.png" as a small icon.
+    m_pPicNoDevice->SetImage(u"device_list_empty.png", false);
+
+    m_pDetailsDlg = CreateDetialsDlgEventImp(shared_from_this());
+
+    m_pListBg = CreateSFView(nullptr);
+    m_pListBg->SetBGClr(0xf5efed);
+    m_pListBg->Create(nullptr, u"", 0x10000000, RECT{0, 0, 300, 300}, wnd, 0);
+
+    m_pListCtrl = CreateSFListCtrl(static_cast<ISFListCtrlEvent*>(this));
+    ApplyListStyle();
+    m_pListCtrl->Create(0x10010001, RECT{0, 0, 300, 300}, wnd, 1020, true);
+    m_pListCtrl->SetHeaderSortEnable(1);
+    m_pListCtrl->SetSortIndicatorShown(1);
+    m_pListCtrl->SetShowGrid(0);
+    m_pListCtrl->SetExtendedStyle(0x20);
+    ImageRadioBox checkImages;
+    GetCheckBoxImages(&checkImages);
+    // The check box column is a plain column that the header box overlays.
+    m_pListCtrl->InsertColumn(0, u"", 0, -1, -1);
+    m_pListCtrl->InsertColumnCheck(0, checkImages);
+    const char16_t* captions[] = {u"NO.", u"State", u"Type", u"Model", u"IP Address", u"MAC", u"Version", u"Operate"};
+    for (int i = 0; i < 8; ++i)
+        m_pListCtrl->InsertColumn(i + 1, GetLangText(captions[i]), 0, -1, -1);
+    for (int column = 2; column <= 7; ++column)
+        m_pListCtrl->SetColumnSortEnable(column, 1);
+
+    m_pBtnActivate = CreatePageButton(u"Activate", 1168, 78);
+    m_pBtnBatchModifyIP = CreatePageButton(u"Batch Modify IP", 1019, 108);
+    m_pBtnModifyPwd = CreatePageButton(u"Modify Password Config", 1511, 113);
+
+    m_pLabelSelectCount = new QLabel(static_cast<QWidget*>(wnd));
+    m_pLabelSelectCount->resize(250, 20);
+    SetSelectCount(0);
+
+    m_pBtnManualAdd = CreatePageButton(u"Manual Add", 507, 78);
+    m_pBtnDelete = CreatePageButton(u"Delete", 604, 78);
+    m_pBtnImport = CreatePageButton(u"Import", 1143, 78);
+    m_pBtnExport = CreatePageButton(u"Export", 1145, 78);
+
+    ImageRadioBox boxSkin;
+    GetCheckBoxImages(&boxSkin);
+    m_pRadioUnInit = CreateSFRadioBox(this);
+    m_pRadioUnInit->SetSkin(&boxSkin);
+    m_pRadioUnInit->Create(GetLangText(u"UnInit"), 0x10010000, RECT{0, 0, 110, 24}, wnd, 1169);
+    m_pRadioUnInit->SetTextOffset(-20);
+    m_pRadioUnInit->SetCheck(1);
+    m_pRadioInit = CreateSFRadioBox(this);
+    m_pRadioInit->SetSkin(&boxSkin);
+    m_pRadioInit->Create(GetLangText(u"Init"), 0x10010000, RECT{0, 0, 110, 24}, wnd, 1170);
+    m_pRadioInit->SetTextOffset(-20);
+    m_pRadioInit->SetCheck(1);
+
+    m_pBtnIPv4 = CreateTabButton(u"IPV4", 1010, kTabSelected);
+    m_pBtnIPv4->SetCheck(1);
+    m_pBtnIPv6 = CreateTabButton(u"IPV6", 1010, kTabNormal);
+
+    m_pEditSearch = CreateSFEditCtrl(this, 1);
+    m_pEditSearch->SetSkin(u"bg_edit.png");
+    m_pEditSearch->CreateEx(0x10810000, RECT{0, 0, 185, 34}, wnd, 1062, u"icon_search.png", false, 0);
+    m_pEditSearch->SetWindowTextW(u"");
+    // The tip's key reads badly where the language table has no text for it.
+    const std::u16string tip = Lang(u"SearchHolder");
+    m_pEditSearch->SetBgTip(tip == u"SearchHolder" ? GetLangText(u"Search") : tip.c_str());
+    return 1;
+}
+
+void CSearchDevEventImp::OnSize(unsigned int, int cx, int cy)
+{
+    if (!m_pView || m_bInSize)
+        return;
+    // Moving the page's own view reports the new size back here; that report
+    // is the page's own doing and is not laid out again.
+    if (cx == m_nSelfWidth && cy == m_nSelfHeight)
+        return;
+    m_bInSize = true;
+    RECT self{8, 172, cx - 8, cy + 149};
+    m_pView->MoveWindow(&self);
+    // The size the widget layer actually gave the view is the size its report
+    // will carry.
+    if (QWidget* view = static_cast<QWidget*>(PageWnd())) {
+        m_nSelfWidth = view->width();
+        m_nSelfHeight = view->height();
+    }
+    m_bInSize = false;
+
+    const int W = cx - 16;
+    const int H = cy - 23;
+    auto place = [](auto* control, int x, int y, int w, int h) {
+        if (!control)
+            return;
+        RECT r{x, y, x + w, y + h};
+        control->MoveWindow(&r);
+    };
+    place(m_pBtnActivate, 10, 15, 78, 34);
+    int next;
+    if (s_nUILanguage == 0) {
+        place(m_pBtnModifyPwd, 98, 15, 113, 34);
+        place(m_pBtnBatchModifyIP, 221, 15, 108, 34);
+        next = 339;
+    } else {
+        place(m_pBtnModifyPwd, 98, 15, 78, 34);
+        place(m_pBtnBatchModifyIP, 186, 15, 78, 34);
+        next = 274;
+    }
+    for (CSFButton* button : {m_pBtnImport, m_pBtnExport, m_pBtnManualAdd, m_pBtnDelete}) {
+        place(button, next, 15, 78, 34);
+        next += 88;
+    }
+    place(m_pEditSearch, W - 215, 15, 185, 34);
+    RECT list{0, 68, W, H - 57};
+    m_pListCtrl->MoveWindow(&list);
+    m_pListBg->MoveWindow(&list);
+    place(m_pPicNoDevice, (W - 580) / 2, (H - 330) / 2 + 49, 580, 290);
+    const double shares[] = {0.05, 0.05, 0.1, 0.1, 0.14, 0.14, 0.12, 0.1, 0.18};
+    for (int column = 0; column < 9; ++column)
+        m_pListCtrl->SetColumnWidth(column, static_cast<int>(W * shares[column]));
+    m_pPicNoDevice->ShowWindow(m_bNoDevice);
+    m_pListCtrl->ShowWindow(!m_bNoDevice);
+    m_pListBg->ShowWindow(!m_bNoDevice);
+    if (m_pLabelSelectCount)
+        m_pLabelSelectCount->move(30, list.bottom + 19);
+    place(m_pRadioUnInit, 280, list.bottom + 19, 110, 20);
+    place(m_pRadioInit, 400, list.bottom + 19, 110, 20);
+    place(m_pBtnIPv6, W - 98, list.bottom + 16, 78, 34);
+    place(m_pBtnIPv4, W - 177, list.bottom + 16, 78, 34);
+}
+
+void CSearchDevEventImp::SetUILanguage(int language) { s_nUILanguage = language; }
+bool CSearchDevEventImp::IsIPSortAscending() { return s_bIPSortAscending; }
+
+void CSearchDevEventImp::SetUrlOpener(std::function<bool(const std::u16string&)> opener)
+{
+    s_urlOpener = std::move(opener);
+}
+
+// ---- helpers ---------------------------------------------------------------
+
+void* CSearchDevEventImp::PageWnd() { return ISFViewEvent::GetUIWnd(); }
+
+void* CSearchDevEventImp::MainWnd()
+{
+    auto frame = m_pMainFrame.lock();
+    return frame ? frame->GetMainWnd() : nullptr;
+}
+
+std::shared_ptr<CDeviceListUILogic> CSearchDevEventImp::DeviceList()
+{
+    auto frame = m_pMainFrame.lock();
+    return frame ? frame->GetDeviceListUILogic() : nullptr;
+}
+
+void CSearchDevEventImp::Message(const char16_t* text, void* parent, int type, int* result)
+{
+    const std::u16string body = Lang(text);
+    const std::u16string title = Lang(u"Attention");
+    const int answer = ShowMessageBox(body.c_str(), title.c_str(), parent, type, 0);
+    if (result)
+        *result = answer;
+}
+
+CSFButton* CSearchDevEventImp::GetButton(int id) const
+{
+    switch (id) {
+    case 1168: return m_pBtnActivate;
+    case 1019: return m_pBtnBatchModifyIP;
+    case 1511: return m_pBtnModifyPwd;
+    case 507: return m_pBtnManualAdd;
+    case 604: return m_pBtnDelete;
+    case 1143: return m_pBtnImport;
+    case 1145: return m_pBtnExport;
+    default: return nullptr;
+    }
+}
+
+bool CSearchDevEventImp::IsBusy(BusyQuestion question)
+{
+    auto frame = m_pMainFrame.lock();
+    return frame && frame->IsBusy(question);
+}
+
+bool CSearchDevEventImp::PassBusyChecks(std::initializer_list<BusyCheck> checks)
+{
+    for (const BusyCheck& check : checks) {
+        if (IsBusy(check.question)) {
+            Message(check.text, check.pageParent ? PageWnd() : MainWnd());
+            return false;
+        }
+    }
+    return true;
+}
+
+bool CSearchDevEventImp::IsModifyIPRunning() { return IsBusy(BusyQuestion::ModifyIP); }
+
+std::string CSearchDevEventImp::CellUtf8(int row, int column)
+{
+    char16_t buffer[64] = {0};
+    m_pListCtrl->GetItemText(row, column, buffer, 63);
+    buffer[63] = 0;
+    return WToUtf8(buffer);
+}
+
+int CSearchDevEventImp::FindRow(const std::string& mac, const std::string& ip, bool ignoreMacCase)
+{
+    const int count = m_pListCtrl->GetItemCount();
+    for (int row = 0; row < count; ++row) {
+        const std::string rowMac = CellUtf8(row, kMacColumn);
+        const bool macEqual = ignoreMacCase ? IsSameMacText(rowMac.c_str(), mac.c_str()) : rowMac == mac;
+        if (macEqual && CellUtf8(row, kIPColumn) == ip)
+            return row;
+    }
+    return -1;
+}
+
+void CSearchDevEventImp::SetSelectCount(int count)
+{
+    if (m_pLabelSelectCount)
+        m_pLabelSelectCount->setText(QString::fromStdU16String(Lang(u"You have select %1 device(s).")).arg(count));
+}
+
+int CSearchDevEventImp::CountCheckedRows()
+{
+    int checked = 0;
+    const int count = m_pListCtrl->GetItemCount();
+    for (int row = 0; row < count; ++row)
+        if (m_pListCtrl->IsCheck(row))
+            ++checked;
+    return checked;
+}
+
+int CSearchDevEventImp::GetRowCount() { return m_pListCtrl->GetItemCount(); }
+
+void CSearchDevEventImp::ClearSearchText() { m_pEditSearch->SetWindowTextW(u""); }
+
+void CSearchDevEventImp::SetHeaderSortEnable(bool enable) { m_pListCtrl->SetHeaderSortEnable(enable ? 1 : 0); }
+
+// ---- rows --------------------------------------------------------------------
+
+void CSearchDevEventImp::WriteRowCells(int row, const SearchDeviceRecord* r)
+{
+    const bool initialized = !IsDeviceUninitialized(r->initStatus);
+    SetListItemTextColor(m_pListCtrl, row, 2, GetLangText(initialized ? u"Initialized" : u"Not initialized"),
+                         initialized ? 1 : 0);
+    const std::string type = GetDeviceTypeName(FixedText(r->deviceType), FixedText(r->detailType));
+    SetListItemUtf8Text(m_pListCtrl, row, 3, type.c_str(), false);
+    SetListItemUtf8Text(m_pListCtrl, row, 4, FixedText(r->detailTypeLong).empty() ? FixedText(r->detailType).c_str()
+                                                                                 : FixedText(r->detailTypeLong).c_str(),
+                        false);
+    SetListItemUtf8Text(m_pListCtrl, row, 5, FixedText(r->ip).c_str(), false);
+    SetListItemUtf8Text(m_pListCtrl, row, 6, FixedText(r->mac).c_str(), false);
+    SetListItemUtf8Text(m_pListCtrl, row, 7, VersionCell(*r).c_str(), false);
+}
+
+void CSearchDevEventImp::InsertDeviceRow(const SearchDeviceRecord* r, bool highlight)
+{
+    if (!r || !m_pListCtrl)
+        return;
+    if (GetDeviceTypeName(FixedText(r->deviceType), FixedText(r->detailType)).empty())
+        return;
+    const int row = m_pListCtrl->GetItemCount();
+    m_pListCtrl->InsertItem(row, u"");
+    const bool initialized = !IsDeviceUninitialized(r->initStatus);
+    ImageRadioBox checkImages;
+    GetCheckBoxImages(&checkImages);
+    m_pListCtrl->SetItemCheckWidget(row, 0, checkImages);
+    SetListItemNumber(m_pListCtrl, row, 1, row + 1);
+    WriteRowCells(row, r);
+    AddRowButtons(r, row);
+    m_pListCtrl->SetTableItemColor(row);
+    if (!initialized) {
+        m_pListCtrl->SetRowEnable(row, false);
+        SetListItemTextColor(m_pListCtrl, row, 2, GetLangText(u"Not initialized"), 0);
+    }
+    m_pListCtrl->SetItemShow(row, 8, 2137, r->ipVersion == 4);
+    m_pListCtrl->SetItemShow(row, 8, 2134, r->ipVersion == 4);
+    if (!HasDeviceWebPage(WebGroup(*r)))
+        m_pListCtrl->SetItemShow(row, 8, 2135, false);
+    if (highlight)
+        m_pListCtrl->SetRowColor(row);
+}
+
+void CSearchDevEventImp::AddRowButtons(const SearchDeviceRecord*, int row)
+{
+    if (row >= m_pListCtrl->GetItemCount())
+        return;
+    ImageButtonStyle web = RowButtonSkin(u"web");
+    ImageButtonStyle details = RowButtonSkin(u"detail");
+    ImageButtonStyle edit = RowButtonSkin(u"edit");
+    const std::u16string webText = Lang(u"Web");
+    const std::u16string detailsText = Lang(u"Details");
+    const std::u16string editText = Lang(u"Edit");
+    m_pListCtrl->AddThreeOperateBtn(row, 8, webText.c_str(), 2135, web, detailsText.c_str(), 2134, details,
+                                    editText.c_str(), 2137, edit, 25, 25);
+}
+
+bool CSearchDevEventImp::IsDeviceMatchFilter(const SearchDeviceRecord* r)
+{
+    if (!r)
+        return false;
+    CDeviceListFilter filter;
+    filter.SetIPVersionFilter(GetIPVersionFilter());
+    filter.SetInitFilter(GetInitFilter());
+    filter.SetSearchText(GetSearchText());
+    return filter.Matches(*r);
+}
+
+int CSearchDevEventImp::GetIPVersionFilter()
+{
+    const bool v4 = m_pBtnIPv4->GetCheck() != 0;
+    const bool v6 = m_pBtnIPv6->GetCheck() != 0;
+    if (v4 && v6)
+        return 10;
+    if (v4)
+        return 4;
+    if (v6)
+        return 6;
+    return 0;
+}
+
+int CSearchDevEventImp::GetInitFilter()
+{
+    return (m_pRadioUnInit->GetCheck() ? 1 : 0) + (m_pRadioInit->GetCheck() ? 2 : 0);
+}
+
+std::string CSearchDevEventImp::GetSearchText()
+{
+    char16_t buffer[64] = {0};
+    m_pEditSearch->GetWindowTextW(buffer, 64);
+    buffer[63] = 0;
+    return WToUtf8(buffer);
+}
+
+bool CSearchDevEventImp::RefreshFilter()
+{
+    auto list = DeviceList();
+    if (!list || !list->CanFilterPage(0, 0))
+        return false;
+    list->FilterPage(0);
+    return true;
+}
+
+void CSearchDevEventImp::ResetRows()
+{
+    m_pListCtrl->DeleteAllItems();
+    m_pListCtrl->SetAllCheck(0);
+    SetSelectCount(0);
+}
+
+void CSearchDevEventImp::ClearDeviceRows()
+{
+    m_pListCtrl->DeleteAllItems();
+    m_pListCtrl->SetAllCheck(0);
+    m_pEditSearch->SetWindowTextW(u"");
+    m_pListCtrl->SetHeaderSortEnable(1);
+    m_pListCtrl->SetSortIndicatorShown(0);
+    SetSelectCount(0);
+}
+
+void CSearchDevEventImp::SetRowInitialized(const SearchDeviceRecord* r, bool highlight)
+{
+    if (!r)
+        return;
+    const int row = FindRow(FixedText(r->mac), FixedText(r->ip), true);
+    if (row < 0)
+        return;
+    m_pListCtrl->SetRowEnable(row, true);
+    SetListItemTextColor(m_pListCtrl, row, 2, GetLangText(u"Initialized"), 1);
+    m_pListCtrl->SetTableItemColor(row);
+    if (highlight)
+        m_pListCtrl->SetRowColor(row);
+}
+
+int CSearchDevEventImp::GetDeviceIndexByRow(int row)
+{
+    if (row < 0)
+        return -1;
+    auto list = DeviceList();
+    if (!list)
+        return -1;
+    const std::string ip = CellUtf8(row, kIPColumn);
+    const std::string mac = CellUtf8(row, kMacColumn);
+    const DeviceInfoList& devices = list->GetDeviceList();
+    for (size_t i = 0; i < devices.size(); ++i) {
+        const SearchDeviceRecord& r = devices[i]->searchRecord;
+        if (FixedText(r.ip) == ip && IsSameMacText(r.mac, mac.c_str()))
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
+bool CSearchDevEventImp::MatchRow(int row, std::string mac, std::string ip)
+{
+    if (row < 0 || row >= m_pListCtrl->GetItemCount())
+        return false;
+    return IsSameMacText(CellUtf8(row, kMacColumn).c_str(), mac.c_str()) && CellUtf8(row, kIPColumn) == ip;
+}
+
+void CSearchDevEventImp::RefreshDeviceRow(std::string mac, std::string ip, const SearchDeviceRecord* r)
+{
+    if (!r)
+        return;
+    const int row = FindRow(mac, ip, true);
+    const std::string type = GetDeviceTypeName(FixedText(r->deviceType), FixedText(r->detailType));
+    if (row < 0 || type.empty())
+        return;
+    WriteRowCells(row, r);
+    if (IsDeviceUninitialized(r->initStatus)) {
+        m_pListCtrl->SetRowEnable(row, false);
+        SetListItemTextColor(m_pListCtrl, row, 2, GetLangText(u"Not initialized"), 0);
+    }
+    m_pListCtrl->SetItemShow(row, 8, 2135, HasDeviceWebPage(WebGroup(*r)));
+}
+
+void CSearchDevEventImp::HighlightDeviceRow(std::string mac, std::string ip)
+{
+    const int row = FindRow(mac, ip, true);
+    if (row >= 0)
+        m_pListCtrl->SetRowColor(row);
+}
+
+void CSearchDevEventImp::ShowNoDevicePicture(bool noDevice)
+{
+    if (noDevice == m_bNoDevice)
+        return;
+    m_bNoDevice = noDevice;
+    m_pPicNoDevice->ShowWindow(noDevice);
+    m_pListCtrl->ShowWindow(!noDevice);
+    m_pListBg->ShowWindow(!noDevice);
+}
+
+void CSearchDevEventImp::OnListItemClicked(uintptr_t notice, uintptr_t)
+{
+    const ListItemNotice* click = reinterpret_cast<const ListItemNotice*>(notice);
+    if (!click)
+        return;
+    const int row = click->iItem;
+    m_nCurDevIndex = GetDeviceIndexByRow(row);
+    m_nCurRow = row;
+    m_szUser[0] = 0;
+    m_szPassword[0] = 0;
+    auto list = DeviceList();
+    if (m_nCurDevIndex >= 0 && list) {
+        const DEVICE_INFO& device = *list->GetDeviceList()[m_nCurDevIndex];
+        SafeStrCopy(m_szIP, sizeof(m_szIP), FixedText(device.searchRecord.ip).c_str());
+        SafeStrCopy(m_szUser, sizeof(m_szUser), FixedText(device.searchRecord.devUser).c_str());
+        SafeStrCopy(m_szPassword, sizeof(m_szPassword), FixedText(device.password).c_str());
+        SafeStrCopy(m_szMac, sizeof(m_szMac), FixedText(device.searchRecord.mac).c_str());
+        m_nPort = device.searchRecord.port;
+        m_nHttpPort = device.searchRecord.webPort;
+    }
+}
+
+void CSearchDevEventImp::OnListHeaderClicked(uintptr_t columnPointer, uintptr_t)
+{
+    const int column = columnPointer ? *reinterpret_cast<const int*>(columnPointer) : -1;
+    auto list = DeviceList();
+    if (!list || m_bRebuilding)
+        return;
+    // The list control has re-sorted its rows; rebuild them in that order so
+    // that the row widgets and numbers follow.
+    const DeviceInfoList& devices = list->GetDeviceList();
+    std::vector<DEVICE_INFO> copies;
+    const int rows = m_pListCtrl->GetItemCount();
+    for (int row = 0; row < rows; ++row) {
+        SetListItemNumber(m_pListCtrl, row, 1, row + 1);
+        const std::string ip = CellUtf8(row, kIPColumn);
+        const std::string mac = CellUtf8(row, kMacColumn);
+        for (const DeviceInfoPtr& device : devices) {
+            if (FixedText(device->searchRecord.ip) == ip && IsSameMacText(device->searchRecord.mac, mac.c_str())) {
+                copies.push_back(*device);
+                break;
+            }
+        }
+    }
+    if (GetIPVersionFilter() == 4 && column == kIPColumn) {
+        const bool ascending = s_bIPSortAscending;
+        std::stable_sort(copies.begin(), copies.end(), [ascending](const DEVICE_INFO& a, const DEVICE_INFO& b) {
+            const std::string ka = AddressKey(FixedText(a.searchRecord.ip));
+            const std::string kb = AddressKey(FixedText(b.searchRecord.ip));
+            return ascending ? ka < kb : kb < ka;
+        });
+    }
+    s_bIPSortAscending = !s_bIPSortAscending;
+    // The rebuild runs in one go: no interface events are handled in between,
+    // so no click can act on a half-built list.
+    m_bRebuilding = true;
+    m_pListCtrl->DeleteAllItems();
+    m_pListCtrl->SetAllCheck(0);
+    SetSelectCount(0);
+    for (const DEVICE_INFO& copy : copies)
+        InsertDeviceRow(&copy.searchRecord, copy.addressConflict);
+    m_bRebuilding = false;
+}
+
+void CSearchDevEventImp::RestoreTabs(bool checked)
+{
+    // The tabs are exclusive: checking the one that was checked before the
+    // click unchecks the other.
+    if (checked)
+        m_pBtnIPv6->SetCheck(1);
+    else
+        m_pBtnIPv4->SetCheck(1);
+}
+
+void CSearchDevEventImp::BTN_OnClicked(int id)
+{
+    if (id == 1010) {
+        const bool checked = m_pBtnIPv4->GetCheck() != 0;
+        if (IsModifyIPRunning()) {
+            RestoreTabs(checked);
+            Message(u"Modifying,please wait...", PageWnd());
+        } else if (!RefreshFilter()) {
+            RestoreTabs(checked);
+            Message(u"Searching,please wait...", PageWnd());
+        } else {
+            m_pBtnIPv6->SetCheck(!checked);
+            EnableOperationButtons(GetIPVersionFilter() == 4);
+        }
+    }
+    const bool v4 = m_pBtnIPv4->GetCheck() != 0;
+    m_pBtnIPv4->SetTextColor(v4 ? kTabSelected : kTabNormal);
+    m_pBtnIPv6->SetTextColor(v4 ? kTabNormal : kTabSelected);
+}
+
+void CSearchDevEventImp::RADIO_OnClicked(int checked, int id, POINT)
+{
+    if (id != 1169 && id != 1170)
+        return;
+    CSFRadioBox* box = id == 1169 ? m_pRadioUnInit : m_pRadioInit;
+    if (IsModifyIPRunning()) {
+        box->SetCheck(!checked);
+        Message(u"Modifying,please wait...", PageWnd());
+        return;
+    }
+    if (!RefreshFilter()) {
+        box->SetCheck(!checked);
+        Message(u"Searching,please wait...", PageWnd());
+    }
+}
+
+void CSearchDevEventImp::EDIT_OnEnterPressed(unsigned int id, char16_t*)
+{
+    if (id != 1062)
+        return;
+    if (!RefreshFilter())
+        m_pEditSearch->SetWindowTextW(u"");
+}
+
+void CSearchDevEventImp::OnBtnFilterSearch()
+{
+    if (!RefreshFilter())
+        m_pEditSearch->SetWindowTextW(u"");
+}
+
+void CSearchDevEventImp::DeleteSelectedDevices()
+{
+    if (m_pListCtrl->GetItemCount() == 0 || CountCheckedRows() == 0) {
+        Message(u"Please select one device to delete at least.", PageWnd());
+        return;
+    }
+    auto list = DeviceList();
+    if (!list)
+        return;
+    list->StopSearch(false);
+    int answer = 0;
+    Message(u"Are you sure to delete these devices?", PageWnd(), 1, &answer);
+    if (answer != 1)
+        return;
+    std::vector<std::u16string> macs;
+    const int count = m_pListCtrl->GetItemCount();
+    for (int row = 0; row < count; ++row)
+        if (m_pListCtrl->IsCheck(row))
+            macs.push_back(Utf8ToW(CellUtf8(row, kMacColumn)));
+    for (const std::u16string& mac : macs)
+        list->RemoveDevicesByMac(mac);
+    list->ReinsertAllDevices();
+    SetSelectCount(0);
+}
+
+void CSearchDevEventImp::OnSelectCountChanged() { SetSelectCount(CountCheckedRows()); }
+
+void CSearchDevEventImp::EnableOperationButtons(bool enable)
+{
+    for (CSFButton* button : {m_pBtnImport, m_pBtnExport, m_pBtnModifyPwd, m_pBtnBatchModifyIP, m_pBtnActivate,
+                              m_pBtnManualAdd})
+        button->EnableWindow(enable ? 1 : 0);
+}
+
+void CSearchDevEventImp::ApplyListStyle()
+{
+    ListCtrlStyle style;
+    style.skinImage = u"ListCtrlnew.png";
+    style.evenRowColor = u"ffffff";
+    style.oddRowColor = u"FbFbFb";
+    style.extraColor1 = u"FCE2C6";
+    style.extraColor2 = u"FAB400";
+    style.itemTextColor = u"797979";
+    style.successTextColor = u"289B24";
+    style.failTextColor = u"E65C60";
+    style.extraValue1 = 13;
+    style.extraValue2 = 13;
+    style.headerHeight = 40;
+    style.rowHeight = 40;
+    m_pListCtrl->SetSkin(&style);
+}
+
+// ---- searches ----------------------------------------------------------------
+
+void CSearchDevEventImp::SetSearchSetting(int searchType, int ipCount, std::string startIP)
+{
+    m_nSearchType = searchType;
+    m_nIPCount = ipCount;
+    m_strStartIP = std::move(startIP);
+}
+
+void CSearchDevEventImp::GetSearchSetting(int& searchType, int& ipCount, std::string& startIP) const
+{
+    searchType = m_nSearchType;
+    ipCount = m_nIPCount;
+    startIP = m_strStartIP;
+}
+
+void CSearchDevEventImp::StartSearch()
+{
+    auto frame = m_pMainFrame.lock();
+    auto list = DeviceList();
+    if (!frame || !list)
+        return;
+    void* main = MainWnd();
+    auto refuse = [&](const char16_t* text) { Message(text, main); };
+    if ((m_pListCtrl && m_pListCtrl->IsSorting()) || IsBusy(BusyQuestion::OtherListSorting))
+        return refuse(u"Sorting,please wait...");
+    if (IsBusy(BusyQuestion::ModifyIP))
+        return refuse(u"Modifying,please wait...");
+    if (IsBusy(BusyQuestion::FirmwareUpgrade))
+        return refuse(u"Now upgrading,please wait...");
+    frame->ClearUpgradeGroups();
+    if (IsBusy(BusyQuestion::Configuration))
+        return refuse(u"Setting,please wait...");
+    if (IsBusy(BusyQuestion::BatchSetting))
+        return refuse(u"Batch Setting,please wait...");
+    if (IsBusy(BusyQuestion::CGIBatch))
+        return refuse(u"CGI configuration in progress, please wait...");
+    frame->ClearCGIGroups();
+    if (IsBusy(BusyQuestion::DeviceLoading))
+        return refuse(u"Now login,please wait...");
+    if (list->IsManualAdding())
+        return refuse(u"Manual add,please wait...");
+    if (list->IsSearching())
+        return refuse(u"Searching,please wait...");
+    if (IsBusy(BusyQuestion::CloudUpgrade) || IsBusy(BusyQuestion::CloudDownload))
+        return refuse(u"Now operating,please wait...");
+    if (IsBusy(BusyQuestion::CloudCheck))
+        return refuse(u"Now checking,please wait...");
+    if (IsBusy(BusyQuestion::CloudStopPending))
+        return refuse(u"Upgrade stoping,please wait...");
+    if (IsBusy(BusyQuestion::DoorPhoneRun))
+        return refuse(u"WaitVdpConfiging");
+    frame->PrepareOtherPagesForSearch();
+    if (!list->StartSearch(m_nSearchType, m_nIPCount, m_strStartIP))
+        refuse(u"Searching,please wait...");
+}
+
+void CSearchDevEventImp::ManualAddByAddress(std::string address)
+{
+    auto list = DeviceList();
+    if (!list)
+        return;
+    if (!list->StartSearch_ManulAdd(2, 1, address))
+        Message(u"Manual add,please wait...", MainWnd());
+}
+
+// The series of Delete and Manual Add.
+#define DELETE_SERIES                                                                                      \
+    {BusyQuestion::CloudUpgrade, u"Upgrading,please wait...", false},                                      \
+        {BusyQuestion::CloudDownload, u"Downloading,please wait...", false},                               \
+        {BusyQuestion::CloudCheck, u"Now checking,please wait...", false},                                 \
+        {BusyQuestion::CloudStopPending, u"Upgrade stoping,please wait...", false}
+
+
+// Delete and Manual Add refuse while any of these runs, in this order.
+bool CSearchDevEventImp::PassListChangeChecks(const std::shared_ptr<CDeviceListUILogic>& list)
+{
+    if (!PassBusyChecks({DELETE_SERIES}))
+        return false;
+    if (list->IsSearching()) {
+        Message(u"Searching,please wait...", MainWnd());
+        return false;
+    }
+    if (list->IsManualAdding()) {
+        Message(u"Manual add,please wait...", MainWnd());
+        return false;
+    }
+    return PassBusyChecks({{BusyQuestion::Configuration, u"Setting,please wait...", true},
+                           {BusyQuestion::BatchSetting, u"Batch Setting,please wait...", false},
+                           {BusyQuestion::ModifyIP, u"Modifying,please wait...", false},
+                           {BusyQuestion::FirmwareUpgrade, u"Upgrading,please wait...", false},
+                           {BusyQuestion::CGIBatch, u"CGI configuration in progress, please wait...", false}});
+}
+
+void CSearchDevEventImp::OnBtnManualAdd()
+{
+    auto list = DeviceList();
+    if (!list || !PassListChangeChecks(list))
+        return;
+    list->StopSearch(false);
+    if (auto frame = m_pMainFrame.lock())
+        frame->DoModalLoginDevDlg();
+}
+
+void CSearchDevEventImp::OnBtnDelete()
+{
+    auto list = DeviceList();
+    if (!list || !PassListChangeChecks(list))
+        return;
+    DeleteSelectedDevices();
+}
+
+// ---- operations of other subsystems ----------------------------------------------
+
+void CSearchDevEventImp::OnBtnActivate()
+{
+    if (!PassBusyChecks({{BusyQuestion::ModifyIP, u"Modifying,please wait...", false}}))
+        return;
+    auto list = DeviceList();
+    if (!list)
+        return;
+    int eligible = 0;
+    int otherNetwork = 0;
+    int firstGroup = 0;
+    bool mixed = false;
+    const int count = m_pListCtrl->GetItemCount();
+    for (int row = 0; row < count; ++row) {
+        if (!m_pListCtrl->IsCheck(row))
+            continue;
+        m_pListCtrl->DeleteOneOperateBtn(row, kIPColumn, 2138);
+        const int index = GetDeviceIndexByRow(row);
+        if (index < 0)
+            continue;
+        const DEVICE_INFO& device = *list->GetDeviceList()[index];
+        if (!IsDeviceUninitialized(device.searchRecord.initStatus))
+            continue;
+        if (device.foundBy != 0 && device.addedByHand == 0) {
+            const int group = GetDevTypeGroup(FixedText(device.searchRecord.deviceType));
+            if (eligible == 0)
+                firstGroup = group;
+            else if (group != firstGroup)
+                mixed = true;
+            ++eligible;
+        } else {
+            ++otherNetwork;
+        }
+    }
+    if (otherNetwork > 0) {
+        Message(u"Device in other network can't be initialized.", PageWnd());
+        if (eligible == 0)
+            return;
+    } else if (eligible == 0) {
+        return Message(u"Please select one device that have not been initialized.", PageWnd());
+    }
+    if (mixed)
+        return Message(u"Please select same type of devices.", PageWnd());
+    // The initialisation dialogs belong to the device initialisation pages,
+    // which this version does not have yet.
+    Message(kNotAvailable, PageWnd());
+}
+
+// Batch Modify IP and Modify Password refuse while any of these runs, in this order.
+bool CSearchDevEventImp::PassModifyChecks()
+{
+    if (!PassBusyChecks({{BusyQuestion::ModifyIP, u"Modifying,please wait...", false},
+                         {BusyQuestion::FirmwareUpgrade, u"Now upgrading,please wait...", false},
+                         {BusyQuestion::CGIBatch, u"CGI configuration in progress, please wait...", false}}))
+        return false;
+    auto list = DeviceList();
+    if (list && list->IsManualAdding()) {
+        Message(u"Manual add,please wait...", MainWnd());
+        return false;
+    }
+    return PassBusyChecks({DELETE_SERIES});
+}
+
+void CSearchDevEventImp::OnBtnBatchModifyIP()
+{
+    if (!PassModifyChecks())
+        return;
+    m_bSingleModifyIP = false;
+    if (CountCheckedRows() == 0)
+        return Message(u"Please select one device to modify ip at least.", PageWnd());
+    // The modify-IP dialog belongs to the IP change pages, not in this version yet.
+    Message(kNotAvailable, PageWnd());
+}
+
+void CSearchDevEventImp::OnBtnModifyPwd()
+{
+    if (!PassModifyChecks())
+        return;
+    if (CountCheckedRows() == 0)
+        return Message(u"Please select one device to modify password at least.", PageWnd());
+    // The modify-password dialog belongs to the password management pages, not
+    // in this version yet.
+    Message(kNotAvailable, PageWnd());
+}
+
+void CSearchDevEventImp::OnRowBtnEdit()
+{
+    if (!PassBusyChecks({{BusyQuestion::ModifyIP, u"Modifying,please wait...", false},
+                         {BusyQuestion::FirmwareUpgrade, u"Now upgrading,please wait...", false},
+                         {BusyQuestion::CGIBatch, u"CGI configuration in progress, please wait...", false},
+                         {BusyQuestion::DeviceLoading, u"Now login,please wait...", false}}))
+        return;
+    auto list = DeviceList();
+    if (list && list->IsManualAdding())
+        return Message(u"Manual add,please wait...", MainWnd());
+    if (!PassBusyChecks({DELETE_SERIES}))
+        return;
+    m_bSingleModifyIP = true;
+    Message(kNotAvailable, PageWnd());
+}
+
+void CSearchDevEventImp::OnRowBtnModifyIPResult() {}
+void CSearchDevEventImp::OnRowBtnModifyPwdResult() {}
+
+// ---- web and details -------------------------------------------------------------
+
+std::u16string CSearchDevEventImp::MakeWebUrl(const std::string& ip, int httpPort)
+{
+    std::string address = ip;
+    const size_t slash = address.find('/');
+    if (slash != std::string::npos)
+        address = address.substr(0, slash);
+    QHostAddress parsed;
+    if (address.empty() || !parsed.setAddress(QString::fromStdString(address)))
+        return std::u16string();
+    QString host;
+    if (parsed.protocol() == QAbstractSocket::IPv4Protocol)
+        host = parsed.toString();
+    else if (parsed.protocol() == QAbstractSocket::IPv6Protocol)
+        host = "[" + parsed.toString() + "]";
+    else
+        return std::u16string();
+    QString url = "http://" + host;
+    if (httpPort != 0 && httpPort != 80)
+        url += ":" + QString::number(httpPort);
+    return url.toStdU16String();
+}
+
+void CSearchDevEventImp::OnRowBtnWeb()
+{
+    // Only a parsed address becomes a URL, and it is handed to the desktop's
+    // browser directly: nothing from the device reaches a shell.
+    const std::u16string url = MakeWebUrl(m_szIP, m_nHttpPort);
+    if (url.empty())
+        return;
+    if (s_urlOpener)
+        s_urlOpener(url);
+    else
+        OpenOnDesktop(url, PageWnd());
+}
+
+void CSearchDevEventImp::OnRowBtnDetails()
+{
+    if (m_pMainFrame.expired())
+        return;
+    auto list = DeviceList();
+    if (!list || m_nCurDevIndex < 0 || m_nCurDevIndex >= static_cast<int>(list->GetDeviceList().size()))
+        return;
+    DEVICE_INFO& device = *list->GetDeviceList()[m_nCurDevIndex];
+    if (device.buildDate == 0) {
+        DevLoginParam param;
+        std::memset(&param, 0, sizeof(param));
+        param.dwSize = sizeof(DevLoginParam);
+        SafeStrCopy(param.ip, sizeof(param.ip), FixedText(device.searchRecord.ip).c_str());
+        param.port = device.searchRecord.port;
+        SafeStrCopy(param.userName, sizeof(param.userName), FixedText(device.userName).c_str());
+        SafeStrCopy(param.password, sizeof(param.password), FixedText(device.password).c_str());
+        int32_t result[3] = {0, 0, 0};
+        const int32_t handle = LoginDeviceHighSecurity(&param, result, 0, device.p2pLogin != 0);
+        if (handle > 0) {
+            NETDEV_VERSION_INFO info;
+            std::memset(&info, 0, sizeof(info));
+            int32_t length = 0;
+            if (NetQueryDevState(handle, CORVA_STATE_VERSION_INFO, &info, sizeof(info), &length, 1000)) {
+                device.buildDate = info.dwSoftwareBuildDate;
+                if (device.searchRecord.version[0] == 0)
+                    CopyFixedText(device.searchRecord.version, BoundedText(info.szSoftWareVersion,
+                                                                           sizeof(info.szSoftWareVersion)));
+                if (device.searchRecord.serialNumber[0] == 0)
+                    CopyFixedText(device.searchRecord.serialNumber,
+                                  BoundedText(info.szDevSerialNo, sizeof(info.szDevSerialNo)));
+            }
+            NetLogout(handle);
+        }
+    }
+    if (!m_pDetailsDlg)
+        return;
+    m_pDetailsDlg->SetDeviceInfo(&device.searchRecord, device.buildDate);
+    m_pDetailsDlg->GetDialog()->CenterWindow(nullptr);
+    m_pDetailsDlg->GetDialog()->DoModalDlg();
+}
+
+// ---- CSV export and import -------------------------------------------------------
+
+std::string CSearchDevEventImp::MakeExportFileName(const std::string& path)
+{
+    if (path.find('/') == std::string::npos)
+        return std::string();
+    if (path.find(".csv") != std::string::npos)
+        return path.substr(0, 519);
+    return path.substr(0, 515) + ".csv";
+}
+
+void CSearchDevEventImp::OnBtnExport()
+{
+    if (CountCheckedRows() == 0)
+        return Message(u"Please select devices to export.", PageWnd());
+    char16_t path[520] = {0};
+    char work[4160] = {0};
+    const std::u16string filter = u"CSV files (*.csv)";
+    if (!ShowSFFileDialog(work, path, 520, 1, nullptr, u"SaveMode", nullptr, 0x800006, filter.c_str(), PageWnd()))
+        return;
+    const std::string name = MakeExportFileName(WToUtf8(path));
+    if (name.empty())
+        return Message(u"Export device list failed!", PageWnd());
+    if (!CheckExportPath(QString::fromStdString(name), PageWnd(), true))
+        return;
+    auto list = DeviceList();
+    if (!list)
+        return;
+    CDeviceListCsvFile file(name);
+    bool ok = file.WriteDeviceHeader();
+    const int count = m_pListCtrl->GetItemCount();
+    for (int row = 0; ok && row < count; ++row) {
+        if (!m_pListCtrl->IsCheck(row))
+            continue;
+        const int index = GetDeviceIndexByRow(row);
+        if (index < 0)
+            continue;
+        const DEVICE_INFO& device = *list->GetDeviceList()[index];
+        SearchDeviceRecord record = device.searchRecord;
+        // A device added by hand reported no account: it has the one it was added with.
+        if (device.addedByHand && device.userName[0])
+            CopyFixedText(record.devUser, FixedText(device.userName));
+        ok = file.WriteDeviceRow(&record);
+    }
+    // A failed write or close is reported: a half-written file is no export.
+    if (!file.Close())
+        ok = false;
+    Message(ok ? u"Export device list succeed!" : u"Export device list failed!", PageWnd());
+}
+
+void CSearchDevEventImp::OnBtnImport()
+{
+    auto list = DeviceList();
+    if (!list)
+        return;
+    if (list->IsSearching())
+        return Message(u"Searching,please wait...", MainWnd());
+    if (list->IsManualAdding())
+        return Message(u"Manual add,please wait...", MainWnd());
+    char16_t path[520] = {0};
+    char work[4160] = {0};
+    const std::u16string filter = u"CSV files (*.csv)";
+    if (!ShowSFFileDialog(work, path, 519, 1, nullptr, nullptr, nullptr, 0x800006, filter.c_str(), PageWnd()))
+        return;
+    static const char16_t kImportFailed[] =
+        u"File import failed, please check whether the file is opened or whether there is canonical format data.";
+    CDeviceListCsvFile file(WToUtf8(path).substr(0, 519));
+    if (!file.OpenForReading())
+        return Message(kImportFailed, PageWnd());
+    // Rows are read one by one and reading stops at the limit, so a huge file
+    // costs neither the memory nor the time of reading it whole.
+    const int kLimit = 1000;
+    int imported = 0;
+    size_t leftOut = 0;
+    bool anyDeviceLine = false;
+    bool tooMany = false, lackInit = false, macCollision = false, illegalMac = false, infoError = false;
+    DeviceInfoPtr devicePtr;
+    for (;;) {
+        if (imported >= kLimit) {
+            leftOut = file.SkipRemainingRows();
+            tooMany = leftOut > 0;
+            break;
+        }
+        const CDeviceListCsvFile::Row row = file.ReadDeviceRow(devicePtr);
+        if (row == CDeviceListCsvFile::Row::End)
+            break;
+        if (row != CDeviceListCsvFile::Row::Device) {
+            anyDeviceLine = anyDeviceLine || row == CDeviceListCsvFile::Row::Bad;
+            infoError = true;
+            continue;
+        }
+        anyDeviceLine = true;
+        DEVICE_INFO& device = *devicePtr;
+        if (!IsIPv4WithSuffix(FixedText(device.searchRecord.ip).c_str())) {
+            infoError = true;
+            continue;
+        }
+        device.searchRecord.ipVersion = 4;
+        if (device.searchRecord.initStatus == 255) {
+            lackInit = true;
+            continue;
+        }
+        device.searchSequence = list->GetSearchSequence();
+        switch (list->Task_InsertDevice(devicePtr)) {
+        case 0:
+        case -6:
+            ++imported;
+            break;
+        case -2: infoError = true; break;
+        case -3: illegalMac = true; break;
+        case -4: macCollision = true; break;
+        default: break;
+        }
+    }
+    // A file without a single device line is no device list.
+    if (!anyDeviceLine)
+        return Message(kImportFailed, PageWnd());
+    const char16_t* remark = tooMany        ? u"Too many devices, some devices failed to import"
+                             : lackInit     ? u"The List has device lack of initialization information."
+                             : macCollision ? u"The List has device mac collision."
+                             : illegalMac   ? u"The List has device mac addr illegal."
+                             : infoError    ? u"The List has device info error."
+                                            : nullptr;
+    std::u16string text = Lang(u"Import device list completed.") + Lang(u"Successfully import ") +
+                          Utf8ToW(std::to_string(imported)) + Lang(u" devices.");
+    if (remark)
+        text += Lang(remark);
+    if (leftOut > 0)
+        text += u" (" + Lang(u"Rows left out:") + u" " + Utf8ToW(std::to_string(leftOut)) + u")";
+    const std::u16string title = Lang(u"Attention");
+    ShowMessageBox(text.c_str(), title.c_str(), PageWnd(), 0, 0);
+}

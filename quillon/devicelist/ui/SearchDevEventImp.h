@@ -1,0 +1,218 @@
+#pragma once
+// The device list page: one row per listed device with its check box, state,
+// type, model, address, MAC, version and the row buttons Web, Details and
+// Edit; the command buttons above the list, the search field, the count of
+// checked rows, the initialisation-state boxes and the IPv4/IPv6 tabs below.
+// The device list itself belongs to CDeviceListUILogic; the page only shows
+// it and finds a row's device again by its address and MAC texts.
+// Interface thread only.
+#include "devicelist/ui/ISearchDevHost.h"
+#include "devicelist/ISearchDevPage.h"
+#include "main/MainFramePage.h"
+#include "widgets/SFWidgetFacade.h"
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <string>
+
+class QLabel;
+class CDetialsDlgEventImp;
+
+class CSearchDevEventImp : public ISFViewEvent,
+                           public ISFListCtrlEvent,
+                           public ISFRadioBoxEvent,
+                           public ISFStaticEvent,
+                           public ISFButtonEvent,
+                           public ISFEditCtrlEvent,
+                           public ISearchDevPage,
+                           public IMainFramePage,
+                           public std::enable_shared_from_this<CSearchDevEventImp>
+{
+public:
+    explicit CSearchDevEventImp(const std::weak_ptr<ISearchDevHost>& mainFrame);
+    ~CSearchDevEventImp() override;
+
+    int Init();
+    CSFView* GetView() const { return m_pView; }
+    CSFListCtrl* GetListCtrl() const { return m_pListCtrl; }
+    std::shared_ptr<ISearchDevHost> GetMainFrame() const { return m_pMainFrame.lock(); }
+    std::shared_ptr<CDetialsDlgEventImp> GetDetailsDlg() const { return m_pDetailsDlg; }
+    // The main window places, shows and hides the page's view.
+    void MovePage(RECT* rect) override
+    {
+        if (m_pView && rect)
+            m_pView->MoveWindow(rect);
+    }
+    void ShowPage(int show) override
+    {
+        if (m_pView)
+            m_pView->ShowWindow(show);
+    }
+
+    // Widget events.
+    int* GetThisMessageIDs() override;
+    int OnCreate() override;
+    void OnDestroy() override {}
+    void OnSize(unsigned int type, int cx, int cy) override;
+    virtual void OnListItemClicked(uintptr_t notice, uintptr_t unused);
+    void OnListHeaderClicked(uintptr_t column, uintptr_t unused);
+    void BTN_OnClicked(int id) override;
+    void RADIO_OnClicked(int checked, int id, POINT point) override;
+    void EDIT_OnEnterPressed(unsigned int id, char16_t* text) override;
+
+    // Rows, filters and sorting (called by the device list).
+    void InsertDeviceRow(const SearchDeviceRecord* record, bool highlight) override;
+    bool IsDeviceMatchFilter(const SearchDeviceRecord* record) override;
+    void SetRowInitialized(const SearchDeviceRecord* record, bool highlight) override;
+    void ResetRows() override;
+    void ClearDeviceRows() override;
+    void RefreshDeviceRow(std::string mac, std::string ip, const SearchDeviceRecord* record) override;
+    void HighlightDeviceRow(std::string mac, std::string ip) override;
+    void ShowNoDevicePicture(bool noDevice) override;
+
+    bool RefreshFilter();
+    bool MatchRow(int row, std::string mac, std::string ip);
+    int GetDeviceIndexByRow(int row);
+    int GetIPVersionFilter();
+    int GetInitFilter();
+    std::string GetSearchText();
+    int GetRowCount();
+    void ClearSearchText();
+    void SetHeaderSortEnable(bool enable);
+    bool IsModifyIPRunning();
+
+    // Searches.
+    void SetSearchSetting(int searchType, int ipCount, std::string startIP);
+    void GetSearchSetting(int& searchType, int& ipCount, std::string& startIP) const;
+    void StartSearch();
+    void ManualAddByAddress(std::string address);
+
+    // Commands.
+    void OnBtnActivate();
+    void OnBtnBatchModifyIP();
+    void OnBtnModifyPwd();
+    void OnBtnManualAdd();
+    void OnBtnDelete();
+    void OnBtnImport();
+    void OnBtnExport();
+    void OnBtnFilterSearch();
+    void OnRowBtnWeb();
+    void OnRowBtnDetails();
+    void OnRowBtnEdit();
+    void OnRowBtnModifyIPResult();
+    void OnRowBtnModifyPwdResult();
+    void OnSelectCountChanged();
+    void DeleteSelectedDevices();
+    void AddRowButtons(const SearchDeviceRecord* record, int row);
+    void EnableOperationButtons(bool enable);
+    void ApplyListStyle();
+
+    // The URL the "Web" button opens for an address text and HTTP port; empty
+    // when the text is not an IP address.
+    static std::u16string MakeWebUrl(const std::string& ip, int httpPort);
+    // Where "Web" goes; tests replace it (an empty function restores the desktop's browser).
+    static void SetUrlOpener(std::function<bool(const std::u16string&)> opener);
+
+    // Export file name from the chosen path ("" when the path is refused).
+    static std::string MakeExportFileName(const std::string& path);
+
+    SF_BEGIN_MSG_MAP(CSearchDevEventImp)
+        SF_ON_COMMAND(2132, OnSelectCountChanged)
+        SF_ON_COMMAND(2133, OnSelectCountChanged)
+        SF_ON_COMMAND(2135, OnRowBtnWeb)
+        SF_ON_COMMAND(2134, OnRowBtnDetails)
+        SF_ON_COMMAND(2137, OnRowBtnEdit)
+        SF_ON_COMMAND(2138, OnRowBtnModifyIPResult)
+        SF_ON_COMMAND(2139, OnRowBtnModifyPwdResult)
+        SF_ON_COMMAND(1019, OnBtnBatchModifyIP)
+        SF_ON_COMMAND(1511, OnBtnModifyPwd)
+        SF_ON_COMMAND(507, OnBtnManualAdd)
+        SF_ON_COMMAND(604, OnBtnDelete)
+        SF_ON_COMMAND(1143, OnBtnImport)
+        SF_ON_COMMAND(1145, OnBtnExport)
+        SF_ON_COMMAND(1168, OnBtnActivate)
+        SF_ON_NOTIFY(2, 1020, OnListItemClicked)
+        SF_ON_NOTIFY(9, 1020, OnListHeaderClicked)
+        SF_ON_COMMAND(1063, OnBtnFilterSearch)
+    SF_END_MSG_MAP()
+
+    // Test access.
+    CSFRadioBox* GetUnInitBox() const { return m_pRadioUnInit; }
+    CSFRadioBox* GetInitBox() const { return m_pRadioInit; }
+    CSFButton* GetIPv4Tab() const { return m_pBtnIPv4; }
+    CSFButton* GetIPv6Tab() const { return m_pBtnIPv6; }
+    CSFEditCtrl* GetSearchEdit() const { return m_pEditSearch; }
+    QLabel* GetSelectCountLabel() const { return m_pLabelSelectCount; }
+    CSFButton* GetButton(int id) const;
+    bool IsNoDevice() const { return m_bNoDevice; }
+    int GetCurDevIndex() const { return m_nCurDevIndex; }
+    static bool IsIPSortAscending();
+    // The interface language (0 English): the English captions need wider buttons.
+    static void SetUILanguage(int language);
+
+private:
+    struct BusyCheck
+    {
+        BusyQuestion question;
+        const char16_t* text;
+        bool pageParent;
+    };
+    // Asks the questions in order; the first busy one shows its text and returns false.
+    bool PassBusyChecks(std::initializer_list<BusyCheck> checks);
+    bool PassListChangeChecks(const std::shared_ptr<CDeviceListUILogic>& list);
+    bool PassModifyChecks();
+    bool IsBusy(BusyQuestion question);
+    void Message(const char16_t* text, void* parent, int type = 0, int* result = nullptr);
+    void* PageWnd();
+    void* MainWnd();
+    std::shared_ptr<CDeviceListUILogic> DeviceList();
+    CSFButton* CreatePageButton(const char16_t* caption, unsigned int id, int width);
+    CSFButton* CreateTabButton(const char16_t* caption, unsigned int id, unsigned int textColour);
+    void SetSelectCount(int count);
+    int CountCheckedRows();
+    std::string CellUtf8(int row, int column);
+    int FindRow(const std::string& mac, const std::string& ip, bool ignoreMacCase);
+    void WriteRowCells(int row, const SearchDeviceRecord* record);
+    void RestoreTabs(bool checked);
+
+    std::weak_ptr<ISearchDevHost> m_pMainFrame;
+    CSFView* m_pView = nullptr;
+    CSFPictureCtrl* m_pPicNoDevice = nullptr;
+    CSFView* m_pListBg = nullptr;
+    CSFListCtrl* m_pListCtrl = nullptr;
+    CSFButton* m_pBtnActivate = nullptr;
+    CSFButton* m_pBtnBatchModifyIP = nullptr;
+    CSFButton* m_pBtnModifyPwd = nullptr;
+    QLabel* m_pLabelSelectCount = nullptr;
+    CSFButton* m_pBtnManualAdd = nullptr;
+    CSFButton* m_pBtnDelete = nullptr;
+    CSFButton* m_pBtnImport = nullptr;
+    CSFButton* m_pBtnExport = nullptr;
+    CSFRadioBox* m_pRadioUnInit = nullptr;
+    CSFRadioBox* m_pRadioInit = nullptr;
+    CSFButton* m_pBtnIPv4 = nullptr;
+    CSFButton* m_pBtnIPv6 = nullptr;
+    CSFEditCtrl* m_pEditSearch = nullptr;
+    std::shared_ptr<CDetialsDlgEventImp> m_pDetailsDlg;
+
+    int m_nSearchType = 0;
+    int m_nIPCount = 0;
+    std::string m_strStartIP;
+    bool m_bNoDevice = true;
+    bool m_bSingleModifyIP = false;
+    int m_nCurDevIndex = -1;
+    int m_nCurRow = -1;
+    char m_szIP[64] = {};
+    char m_szMac[64] = {};
+    char m_szUser[34] = {};
+    char m_szPassword[64] = {};
+    int m_nPort = 0;
+    int m_nHttpPort = 0;
+    // Size of the page's own last move, so its echo is not laid out again.
+    int m_nSelfWidth = -1;
+    int m_nSelfHeight = -1;
+    bool m_bInSize = false;
+    bool m_bRebuilding = false;
+};
+
+std::shared_ptr<CSearchDevEventImp> CreateSearchDevEventImp(const std::weak_ptr<ISearchDevHost>& mainFrame);

@@ -1,0 +1,306 @@
+// InputCheck.h comes before any Qt header: it uses a name that Qt defines as a macro.
+#include "helper/InputCheck.h"
+#include "devicelist/ui/UserSearchSettingEventImp.h"
+#include "config/UIConfigStore.h"
+#include "devicelist/ui/EditTextLimit.h"
+#include "devicelist/ui/SearchDevEventImp.h"
+#include "devicelist/SearchAccount.h"
+#include "helper/LangText.h"
+#include "helper/TextConvert.h"
+#include "helper/ui/MessageBox.h"
+#include "helper/ui/SkinnedControls.h"
+#include <QWidget>
+#include <cstdio>
+
+const char16_t* const kDefaultSearchLoginPassword = u"vader";
+
+namespace {
+std::string WToUtf8(const std::u16string& text) { return WStringToMultiByte(text, 65001); }
+
+uint32_t StoredAddress(const std::u16string& text) { return IpStringToUInt(WToUtf8(text)); }
+
+void Place(CSFStatic* c, int l, int t, int r, int b)
+{
+    RECT rect{l, t, r, b};
+    if (c)
+        c->MoveWindow(&rect);
+}
+template <class T> void PlaceControl(T* c, int l, int t, int r, int b)
+{
+    RECT rect{l, t, r, b};
+    if (c)
+        c->MoveWindow(&rect);
+}
+} // namespace
+
+std::shared_ptr<CUserSearchSettingEventImp> CreateUserSearchSettingEventImp(
+    std::weak_ptr<ISearchDevHost> mainFrame, std::function<std::shared_ptr<CSearchDevEventImp>()> getPage)
+{
+    auto page = std::make_shared<CUserSearchSettingEventImp>(std::move(mainFrame), std::move(getPage));
+    page->Init();
+    return page;
+}
+
+CUserSearchSettingEventImp::CUserSearchSettingEventImp(std::weak_ptr<ISearchDevHost> mainFrame,
+                                                       std::function<std::shared_ptr<CSearchDevEventImp>()> getPage)
+    : m_pMainFrame(std::move(mainFrame)), m_getPage(std::move(getPage))
+{
+    // The login password is a setting of the store; it starts with its default
+    // value, and a value already set is kept.
+    CUIConfigStore::Instance().Update([](UIConfigValues& v) {
+        if (v.Password.empty())
+            v.Password = kDefaultSearchLoginPassword;
+    });
+}
+
+CUserSearchSettingEventImp::~CUserSearchSettingEventImp()
+{
+    // The page's window and controls report to this object: they go with it.
+    delete static_cast<QWidget*>(ISFViewEvent::GetUIWnd());
+}
+
+int CUserSearchSettingEventImp::Init()
+{
+    m_pView = CreateSFView(this);
+    m_pView->SetBGClr(0xFFFFFF);
+    m_pView->SetFrameClr(0xFFFFFF, 1);
+    auto frame = m_pMainFrame.lock();
+    m_pView->Create(nullptr, u"Search Setting", 0x40000000, RECT{0, 0, 1000, 56}, frame ? frame->GetMainWnd() : nullptr,
+                    1514);
+    return 0;
+}
+
+int CUserSearchSettingEventImp::OnCreate()
+{
+    void* wnd = ISFViewEvent::GetUIWnd();
+    const UIConfigValues values = CUIConfigStore::Instance().GetValues();
+    auto statics = [&](const char16_t* text, unsigned int align, bool title) {
+        CSFStatic* label = CreateSFStatic(nullptr);
+        label->Create(GetLangText(text), WS_VISIBLE, RECT{0, 0, 100, 30}, wnd, title ? -1 : 0);
+        label->SetTextAlignFlag(align);
+        if (title) {
+            label->SetTextColor(0x333333);
+            label->SetTextBold(1);
+            label->SetTextSize(14);
+        }
+        return label;
+    };
+    // A one-pixel rule: a plain view in the border colour draws a clean line
+    // at any width, where a stretched picture would not.
+    auto rule = [&]() {
+        CSFView* line = CreateSFView(nullptr);
+        line->SetBGClr(0xE4DAD3);
+        line->Create(nullptr, u"", WS_VISIBLE, RECT{0, 0, 10, 1}, wnd, static_cast<unsigned int>(-1));
+        return line;
+    };
+    m_pPicTitle = CreateSFPictureCtrl(this);
+    m_pPicTitle->Create(u"", 0, RECT{0, 0, 0, 0}, wnd, -1);
+    m_pPicTitle->SetImage(u"tittle.png", false);
+    m_pPicTitle->ShowWindow(0);
+
+    m_pTitleAccount = statics(u"Login Account", 0x24, true);
+    m_pRule1 = rule();
+    m_pLabelUser = statics(u"Username", 4, false);
+    m_pEditUser = CreateSFEditCtrl(this, 1);
+    m_pEditUser->SetSkin(u"bg_edit.png");
+    m_pEditUser->Create(WS_VISIBLE, RECT{162, 82, 477, 116}, wnd, 1118, false, 0);
+    m_pEditUser->SetWindowTextW(values.User.c_str());
+    m_pLabelPassword = statics(u"Password", 4, false);
+    m_pEditPassword = CreateSFEditCtrl(this, 1);
+    m_pEditPassword->SetSkin(u"bg_edit.png");
+    m_pEditPassword->Create(WS_VISIBLE, RECT{162, 139, 477, 173}, wnd, 1119, true, 0);
+
+    m_pTitleSearch = statics(u"Search Setting", 0x24, true);
+    m_pRule2 = rule();
+    m_pLabelMode = statics(u"Search Mode", 4, false);
+    m_pCheckCurrent = CreateCheckBox(GetLangText(u"current network search"), 1079, wnd, this, true);
+    m_pCheckCurrent->SetCheck(values.Boadcast ? 1 : 0);
+    m_pCheckOther = CreateCheckBox(GetLangText(u"other network search"), 1080, wnd, this, true);
+    m_pCheckOther->SetCheck(values.Unicast ? 1 : 0);
+
+    m_pLabelStart = statics(u"Start IP", 4, false);
+    m_pIPStart = CreateSFIPAddressCtrl(this);
+    m_pIPStart->Create(WS_VISIBLE, RECT{162, 312, 477, 346}, wnd, 1081, true);
+    m_pLabelEnd = statics(u"End IP", 4, false);
+    m_pIPEnd = CreateSFIPAddressCtrl(this);
+    m_pIPEnd->Create(WS_VISIBLE, RECT{162, 374, 477, 408}, wnd, 1082, true);
+    ResetRangeFields();
+    m_pIPStart->EnableWindow(values.Unicast ? 1 : 0);
+    m_pIPEnd->EnableWindow(values.Unicast ? 1 : 0);
+
+    m_pRule3 = rule();
+    m_pBtnOK = CreateStyledButton(GetLangText(u"OK"), 505, wnd, this, 0);
+    return 1;
+}
+
+void CUserSearchSettingEventImp::OnSize(unsigned int, int w, int h)
+{
+    if (!m_pView)
+        return;
+    // The page's own move reports back here; that report is not laid out again.
+    if (w == m_nSelfWidth && h == m_nSelfHeight)
+        return;
+    RECT self{8, 172, w - 8, h + 149};
+    m_pView->MoveWindow(&self);
+    if (QWidget* view = static_cast<QWidget*>(ISFViewEvent::GetUIWnd())) {
+        m_nSelfWidth = view->width();
+        m_nSelfHeight = view->height();
+    }
+    Place(m_pTitleAccount, 32, 24, 232, 58);
+    PlaceControl(m_pRule1, 32, 58, w - 36, 59);
+    Place(m_pLabelUser, 32, 82, 162, 116);
+    PlaceControl(m_pEditUser, 162, 82, 477, 116);
+    Place(m_pLabelPassword, 32, 139, 232, 173);
+    PlaceControl(m_pEditPassword, 162, 139, 477, 173);
+    Place(m_pTitleSearch, 32, 198, 232, 232);
+    PlaceControl(m_pRule2, 32, 232, w - 36, 233);
+    Place(m_pLabelMode, 32, 256, 162, 290);
+    // Wide enough for the English captions.
+    PlaceControl(m_pCheckCurrent, 162, 259, 340, 284);
+    PlaceControl(m_pCheckOther, 350, 259, 540, 284);
+    Place(m_pLabelStart, 32, 313, 162, 347);
+    PlaceControl(m_pIPStart, 162, 312, 477, 346);
+    Place(m_pLabelEnd, 32, 370, 162, 404);
+    PlaceControl(m_pIPEnd, 162, 374, 477, 408);
+    PlaceControl(m_pRule3, 32, 504, w - 36, 505);
+    PlaceControl(m_pBtnOK, w - 142, 517, w - 64, 551);
+    PlaceControl(m_pPicTitle, 0, 0, 0, 0);
+    m_pPicTitle->ShowWindow(0);
+}
+
+void CUserSearchSettingEventImp::RADIO_OnClicked(int checked, int id, POINT point) { OnRadioClicked(checked, id, point); }
+
+void CUserSearchSettingEventImp::EnableRange(bool enable)
+{
+    m_pIPStart->EnableWindow(enable ? 1 : 0);
+    m_pIPEnd->EnableWindow(enable ? 1 : 0);
+    m_pLabelStart->EnableWindow(enable ? 1 : 0);
+    m_pLabelEnd->EnableWindow(enable ? 1 : 0);
+}
+
+void CUserSearchSettingEventImp::OnRadioClicked(int checked, int id, POINT)
+{
+    if (id == 1080)
+        EnableRange(checked != 0);
+}
+
+void CUserSearchSettingEventImp::EDIT_OnTextChange(unsigned int id, char16_t* text)
+{
+    if (id == 1118)
+        LimitEditUtf8(m_pEditUser, text, 31);
+    else if (id == 1119)
+        LimitEditUtf8(m_pEditPassword, text, 32);
+}
+
+void CUserSearchSettingEventImp::EDIT_OnIPTextChange(unsigned int id, char16_t* text, unsigned int field)
+{
+    if (field < 1 || field > 3 || !text || m_bSettingRange)
+        return;
+    CSFIPAddressCtrl* other = id == 1081 ? m_pIPEnd : id == 1082 ? m_pIPStart : nullptr;
+    if (!other)
+        return;
+    uint32_t value = 0;
+    for (int i = 0; i < 9 && text[i] >= u'0' && text[i] <= u'9'; ++i)
+        value = value * 10 + static_cast<uint32_t>(text[i] - u'0');
+    m_bSettingRange = true;
+    other->SetAddressOnline(value & 0xFF, field, 0);
+    m_bSettingRange = false;
+}
+
+void CUserSearchSettingEventImp::OnKeyDown(unsigned int, unsigned int key)
+{
+    if (key == 13)
+        OnBtnOK();
+    else if (key == 27)
+        OnCancel();
+}
+
+void CUserSearchSettingEventImp::Message(const char16_t* text, const char16_t* title)
+{
+    const std::u16string body = GetLangTextString(text);
+    const std::u16string caption = GetLangTextString(title);
+    ShowMessageBox(body.c_str(), caption.c_str(), ISFViewEvent::GetUIWnd(), 0, 0);
+}
+
+void CUserSearchSettingEventImp::SetRangeFields(uint32_t start, uint32_t end)
+{
+    // The fields report programmatic changes too; those are not the user's
+    // octet edits and must not be copied across.
+    m_bSettingRange = true;
+    m_pIPStart->SetAddress(static_cast<DWORD>(start));
+    m_pIPEnd->SetAddress(static_cast<DWORD>(end));
+    m_bSettingRange = false;
+}
+
+void CUserSearchSettingEventImp::ResetRangeFields()
+{
+    const UIConfigValues values = CUIConfigStore::Instance().GetValues();
+    SetRangeFields(StoredAddress(values.UnicastAddS), StoredAddress(values.UnicastAddE));
+}
+
+void CUserSearchSettingEventImp::OnBtnOK()
+{
+    DWORD start = 0, end = 0;
+    m_pIPStart->GetAddress(start);
+    m_pIPEnd->GetAddress(end);
+    BYTE s[4] = {0, 0, 0, 0}, e[4] = {0, 0, 0, 0};
+    m_pIPStart->GetAddress(s[0], s[1], s[2], s[3]);
+    m_pIPEnd->GetAddress(e[0], e[1], e[2], e[3]);
+    char startText[32] = {0}, endText[32] = {0};
+    std::snprintf(startText, sizeof(startText), "%d.%d.%d.%d", s[0], s[1], s[2], s[3]);
+    std::snprintf(endText, sizeof(endText), "%d.%d.%d.%d", e[0], e[1], e[2], e[3]);
+    const bool current = m_pCheckCurrent->GetCheck() != 0;
+    const bool other = m_pCheckOther->GetCheck() != 0;
+
+    if (other) {
+        if (end < start) {
+            Message(u"IP Range is not valid!", u"Error");
+            ResetRangeFields();
+            return;
+        }
+        if (static_cast<uint64_t>(end) - start + 1 > 1000) {
+            Message(u"IP Range is too large!", u"Error");
+            ResetRangeFields();
+            return;
+        }
+    }
+    CUIConfigStore::Instance().Update([&](UIConfigValues& v) {
+        if (other) {
+            v.UnicastAddS = MultiByteToWString(startText, 65001);
+            v.UnicastAddE = MultiByteToWString(endText, 65001);
+        }
+        v.Boadcast = current;
+        v.Unicast = other;
+    });
+    const int searchType = (current ? 1 : 0) + (other ? 2 : 0);
+
+    char16_t user[33] = {0};
+    m_pEditUser->GetWindowTextW(user, 33);
+    user[32] = 0;
+    const std::string userUtf8 = WToUtf8(user);
+    if (!IsValidUserName(userUtf8.c_str(), static_cast<int>(userUtf8.size()))) {
+        Message(u"User Name shall only contain numbers, letters '@', '.' and '_'.", u"Attention");
+        return;
+    }
+    char16_t password[64] = {0};
+    m_pEditPassword->GetWindowTextW(password, 64);
+    password[63] = 0;
+    if (!HasNoIllegalChars(password, static_cast<int>(std::u16string(password).size()), false)) {
+        Message(u"Password shall only contain letters or numbers or symbols(except'''、'\"'、':'、';'、'&').",
+                u"Attention");
+        return;
+    }
+    CUIConfigStore::Instance().Update([&](UIConfigValues& v) {
+        v.Password = password;
+        v.User = user;
+    });
+    SetSearchLocalAddress(u"");
+
+    const uint32_t count = static_cast<uint32_t>(end) - static_cast<uint32_t>(start) + 1u;
+    if (auto page = m_getPage ? m_getPage() : nullptr) {
+        page->SetSearchSetting(searchType, static_cast<int>(count), startText);
+        page->StartSearch();
+    }
+    if (!CUIConfigStore::Instance().Save())
+        Message(u"Failed to save the settings.", u"Attention");
+}

@@ -1,0 +1,103 @@
+#pragma once
+// The search settings page: the login account that found devices are given and
+// how devices are searched (the current network, an address range of at most
+// 1000 addresses, or both). OK checks the input, writes the settings store,
+// hands the new search to the device list page, starts it and saves the file.
+// Interface thread only.
+#include "devicelist/ui/ISearchDevHost.h"
+#include "main/MainFramePage.h"
+#include "widgets/SFWidgetFacade.h"
+#include <functional>
+#include <memory>
+#include <string>
+
+class CSearchDevEventImp;
+
+// The login password that the settings store starts with when nothing set it.
+extern const char16_t* const kDefaultSearchLoginPassword;
+
+class CUserSearchSettingEventImp : public ISFViewEvent,
+                                   public ISFRadioBoxEvent,
+                                   public ISFButtonEvent,
+                                   public ISFEditCtrlEvent,
+                                   public ISFPictureCtrlEvent,
+                                   public ISFIPAddressCtrlEvent,
+                                   public IMainFramePage,
+                                   public std::enable_shared_from_this<CUserSearchSettingEventImp>
+{
+public:
+    // getPage gives the device list page (the main window's page 0).
+    CUserSearchSettingEventImp(std::weak_ptr<ISearchDevHost> mainFrame,
+                               std::function<std::shared_ptr<CSearchDevEventImp>()> getPage);
+    ~CUserSearchSettingEventImp() override;
+
+    int Init();
+    CSFView* GetView() const { return m_pView; }
+    void MovePage(RECT* rect) override
+    {
+        if (m_pView && rect)
+            m_pView->MoveWindow(rect);
+    }
+    void ShowPage(int show) override
+    {
+        if (m_pView)
+            m_pView->ShowWindow(show);
+    }
+    int OnCreate() override;
+    void OnSize(unsigned int type, int width, int height) override;
+    void RADIO_OnClicked(int checked, int id, POINT point) override;
+    void EDIT_OnTextChange(unsigned int id, char16_t* text) override;
+    void EDIT_OnIPTextChange(unsigned int id, char16_t* text, unsigned int field) override;
+    void OnRadioClicked(int checked, int id, POINT point);
+    void OnKeyDown(unsigned int flags, unsigned int key);
+    void OnCancel() {}
+    void OnBtnOK();
+
+    SF_BEGIN_MSG_MAP(CUserSearchSettingEventImp)
+        SF_ON_COMMAND(505, OnBtnOK)
+    SF_END_MSG_MAP()
+
+    // Shows a range without copying octets between the fields.
+    void SetRangeFields(uint32_t start, uint32_t end);
+
+    // Test access.
+    CSFEditCtrl* GetUserEdit() const { return m_pEditUser; }
+    CSFEditCtrl* GetPasswordEdit() const { return m_pEditPassword; }
+    CSFRadioBox* GetCurrentNetworkBox() const { return m_pCheckCurrent; }
+    CSFRadioBox* GetOtherNetworkBox() const { return m_pCheckOther; }
+    CSFIPAddressCtrl* GetStartField() const { return m_pIPStart; }
+    CSFIPAddressCtrl* GetEndField() const { return m_pIPEnd; }
+
+private:
+    void Message(const char16_t* text, const char16_t* title);
+    void ResetRangeFields();
+    void EnableRange(bool enable);
+
+    std::weak_ptr<ISearchDevHost> m_pMainFrame;
+    std::function<std::shared_ptr<CSearchDevEventImp>()> m_getPage;
+    CSFView* m_pView = nullptr;
+    CSFPictureCtrl* m_pPicTitle = nullptr;
+    CSFStatic* m_pTitleAccount = nullptr;
+    CSFView* m_pRule1 = nullptr;
+    CSFStatic* m_pLabelUser = nullptr;
+    CSFEditCtrl* m_pEditUser = nullptr;
+    CSFStatic* m_pLabelPassword = nullptr;
+    CSFEditCtrl* m_pEditPassword = nullptr;
+    CSFStatic* m_pTitleSearch = nullptr;
+    CSFView* m_pRule2 = nullptr;
+    CSFStatic* m_pLabelMode = nullptr;
+    CSFRadioBox* m_pCheckCurrent = nullptr;
+    CSFRadioBox* m_pCheckOther = nullptr;
+    CSFStatic* m_pLabelStart = nullptr;
+    CSFIPAddressCtrl* m_pIPStart = nullptr;
+    CSFStatic* m_pLabelEnd = nullptr;
+    CSFIPAddressCtrl* m_pIPEnd = nullptr;
+    CSFView* m_pRule3 = nullptr;
+    CSFButton* m_pBtnOK = nullptr;
+    bool m_bSettingRange = false;
+    int m_nSelfWidth = -1;
+    int m_nSelfHeight = -1;
+};
+
+std::shared_ptr<CUserSearchSettingEventImp> CreateUserSearchSettingEventImp(
+    std::weak_ptr<ISearchDevHost> mainFrame, std::function<std::shared_ptr<CSearchDevEventImp>()> getPage);

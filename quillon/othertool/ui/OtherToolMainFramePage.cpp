@@ -1,0 +1,27 @@
+// The other tools page joins the main window as page 9. The program links
+// this library whole, so nothing needs to name this file.
+#include "helper/ProgramDir.h"
+#include "main/MainFrameEventImp.h"
+#include "othertool/ui/OtherToolEventImp.h"
+
+namespace {
+
+const int kCreationStep = 11;
+
+std::shared_ptr<IMainFramePage> CreateOtherToolPage(const std::weak_ptr<CMainFrameEventImp>& frame)
+{
+    auto main = frame.lock();
+    if (!main)
+        return nullptr;
+    OtherToolHost host;
+    host.parentWindow = main->GetMainWnd();
+    host.showMainWindow = [frame](int show) {
+        if (auto window = frame.lock())
+            window->ShowMainWindow(show);
+    };
+    return CreateOtherToolEventImp(host, QString::fromStdString(GetProgramDirUtf8()));
+}
+
+QUILLON_REGISTER_MAIN_FRAME_PAGE(PAGE_OTHER_TOOL, kCreationStep, &CreateOtherToolPage);
+
+} // namespace

@@ -1,0 +1,331 @@
+// The device list: merging answers, conflicts, page rebuilds, the reset list,
+// deletion and the page filter.
+#include "support/DeviceListTestSupport.h"
+#include "devicelist/DeviceFilter.h"
+#include "devicelist/SearchDevLogic.h"
+#include "corvalink/CorvaControl.h"
+#include <functional>
+#include <set>
+
+namespace {
+
+class DeviceListTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_EQ(CorvaLoadFleetText("{\"devices\":[]}"), 1);
+        SetSearchAccount(u"searcher", u"vader");
+        SetLocalAddressSource([] { return std::vector<std::string>{"10.0.0.5", "192.168.1.50"}; });
+        list = CreateDeviceListUILogic(host);
+        // A running search: the list counts search 1.
+        ASSERT_TRUE(list->StartSearch(0, 0, ""));
+        loops.RunAll();
+        ASSERT_EQ(list->GetSearchSequence(), 1);
+    }
+    void TearDown() override { SetLocalAddressSource(nullptr); }
+
+    TestLoops loops;
+    std::shared_ptr<RecordingHost> host = std::make_shared<RecordingHost>();
+    std::shared_ptr<CDeviceListUILogic> list;
+};
+
+TEST(DeviceRecordTest, IdentityConflictChangeAndAddressOrder)
+{
+    DeviceInfoPtr a = MakeAnswer("AA:BB:CC:00:00:01", "192.168.1.10", 1);
+    DeviceInfoPtr b = MakeAnswer("aa:bb:cc:00:00:01", "192.168.1.10", 1);
+    EXPECT_TRUE(IsSameDevice(a->searchRecord, b->searchRecord));
+    b->searchRecord.ipVersion = 6;
+    EXPECT_FALSE(IsSameDevice(a->searchRecord, b->searchRecord));
+
+    DeviceInfoList listed = {MakeAnswer("aa:bb:cc:00:00:02", "192.168.1.010", 1), a};
+    std::string otherMac;
+    DeviceInfoPtr c = MakeAnswer("aa:bb:cc:00:00:03", "192.168.1.10", 1);
+    EXPECT_TRUE(FindAddressConflict(listed, c->searchRecord, otherMac));
+    EXPECT_EQ(otherMac, "AA:BB:CC:00:00:01");
+    EXPECT_TRUE(a->addressConflict);
+    EXPECT_FALSE(listed[0]->addressConflict); // a leading zero is another text
+
+    DeviceInfoPtr stored = MakeAnswer("aa:bb:cc:00:00:04", "10.0.0.1", 1);
+    DeviceInfoPtr same = MakeAnswer("aa:bb:cc:00:00:04", "10.0.0.1", 1);
+    same->searchRecord.port = 80;
+    CopyFixedText(same->searchRecord.subnetMask, "255.0.0.0");
+    CopyFixedText(same->userName, "other");
+    EXPECT_FALSE(IsDeviceInfoChanged(*stored, *same));
+    CopyFixedText(same->searchRecord.version, "3.0");
+    EXPECT_TRUE(IsDeviceInfoChanged(*stored, *same));
+
+    DeviceInfoPtr high = MakeAnswer("aa:bb:cc:00:00:05", "10.0.2.1", 1);
+    DeviceInfoPtr low = MakeAnswer("aa:bb:cc:00:00:06", "10.0.1.200", 1);
+    EXPECT_TRUE(CompareDeviceAddress(*high, *low));
+    EXPECT_FALSE(CompareDeviceAddress(*low, *high));
+    EXPECT_FALSE(CompareDeviceAddress(*high, *high));
+}
+
+TEST(DeviceRecordTest, CopiedTextsAreBoundedAndTerminated)
+{
+    char small[8];
+    std::memset(small, 'x', sizeof(small));
+    CopyFixedText(small, std::string(40, 'A'));
+    EXPECT_EQ(std::string(small), std::string(7, 'A'));
+    char unterminated[4] = {'a', 'b', 'c', 'd'};
+    EXPECT_EQ(FixedText(unterminated), "abcd");
+}
+
+TEST_F(DeviceListTest, ScreensAnswersWithResultCodes)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void(DEVICE_INFO&)> change;
+        int expected;
+    };
+    const Case cases[] = {
+        {"valid", [](DEVICE_INFO&) {}, 0},
+        {"stale", [](DEVICE_INFO& d) { d.searchSequence = 0; }, -1},
+        {"stale but hand-added", [](DEVICE_INFO& d) { d.searchSequence = 0; d.addedByHand = 1; }, 0},
+        {"empty MAC", [](DEVICE_INFO& d) { d.searchRecord.mac[0] = 0; }, -2},
+        {"bad MAC", [](DEVICE_INFO& d) { CopyFixedText(d.searchRecord.mac, "aa-bb-cc-00-00-01"); }, -2},
+        {"unknown type", [](DEVICE_INFO& d) { CopyFixedText(d.searchRecord.deviceType, "unknown"); }, -2},
+        {"empty model", [](DEVICE_INFO& d) { d.searchRecord.detailType[0] = 0; }, -2},
+        {"null address", [](DEVICE_INFO& d) { CopyFixedText(d.searchRecord.ip, "0.0.0.0"); }, -2},
+        {"bad address", [](DEVICE_INFO& d) { CopyFixedText(d.searchRecord.ip, "192.168.1.300"); }, -2},
+        {"excluded vendor", [](DEVICE_INFO& d) { CopyFixedText(d.searchRecord.mac, "3a:7c:5e:00:00:01"); }, -3},
+        {"IPv6 with prefix",
+         [](DEVICE_INFO& d) {
+             d.searchRecord.ipVersion = 6;
+             CopyFixedText(d.searchRecord.ip, "fe80::1/64");
+         },
+         0},
+    };
+    int octet = 1;
+    for (const Case& c : cases) {
+        char mac[18];
+        std::snprintf(mac, sizeof(mac), "aa:bb:cc:00:01:%02x", octet);
+        DeviceInfoPtr device = MakeAnswer(mac, "192.168.1." + std::to_string(octet), 1);
+        ++octet;
+        c.change(*device);
+        EXPECT_EQ(list->Task_InsertDevice(device), c.expected) << c.name;
+    }
+    DeviceInfoPtr aliased = MakeAnswer("aa:bb:cc:00:02:01", "192.168.2.1", 1, "ZDO", "ZDO3211D");
+    EXPECT_EQ(list->Task_InsertDevice(aliased), 0);
+    EXPECT_EQ(FixedText(aliased->searchRecord.detailTypeLong), "ZDO3211E");
+}
+
+TEST_F(DeviceListTest, RepeatedAnswerMergesAndChangedAnswerUpdatesRecordAndRow)
+{
+    DeviceInfoPtr first = MakeAnswer("aa:bb:cc:00:00:01", "192.168.1.10", 1);
+    ASSERT_EQ(list->Task_InsertDevice(first), 0);
+    ASSERT_EQ(list->Task_InsertDevice(MakeAnswer("AA:BB:CC:00:00:01", "192.168.1.10", 1)), -4);
+    EXPECT_EQ(list->GetDeviceList().size(), 1u);
+
+    // The device moved to another address and was initialised anew.
+    DeviceInfoPtr moved = MakeAnswer("AA:BB:CC:00:00:01", "192.168.1.77", 1, "IPC", "IPC-HX2431", 6);
+    CopyFixedText(moved->searchRecord.localAddress, "192.168.1.50");
+    EXPECT_EQ(list->Task_InsertDevice(moved), -4);
+    ASSERT_EQ(list->GetDeviceList().size(), 1u);
+    const DeviceInfoPtr& stored = list->GetDeviceList()[0];
+    EXPECT_EQ(stored, first);
+    EXPECT_EQ(FixedText(stored->searchRecord.ip), "192.168.1.77");
+    EXPECT_EQ(stored->searchRecord.initStatus, 6);
+    EXPECT_EQ(FixedText(stored->userName), "searcher"); // the configured account stays
+    EXPECT_EQ(host->list->rows, std::vector<std::string>{"192.168.1.77 AA:BB:CC:00:00:01"});
+
+    // The old address is free now, the new one is taken.
+    DeviceInfoPtr other = MakeAnswer("aa:bb:cc:00:00:02", "192.168.1.10", 1);
+    EXPECT_EQ(list->Task_InsertDevice(other), 0);
+    EXPECT_FALSE(other->addressConflict);
+    DeviceInfoPtr clash = MakeAnswer("aa:bb:cc:00:00:03", "192.168.1.77", 1);
+    EXPECT_EQ(list->Task_InsertDevice(clash), 0);
+    EXPECT_TRUE(clash->addressConflict);
+    EXPECT_TRUE(first->addressConflict);
+    EXPECT_EQ(host->list->calls.back(), "InsertDeviceRow 192.168.1.77 conflict");
+
+    // A multicast answer with other texts changes nothing but is merged.
+    DeviceInfoPtr multicast = MakeAnswer("aa:bb:cc:00:00:02", "192.168.1.99", 1, "IPC", "IPC-HX2431", 2, 1, "Multicast");
+    EXPECT_EQ(list->Task_InsertDevice(multicast), -4);
+    EXPECT_EQ(FixedText(other->searchRecord.ip), "192.168.1.10");
+}
+
+TEST_F(DeviceListTest, HandAddedDeviceKeepsItsPortWhenAnswerChanges)
+{
+    DeviceInfoPtr manual = MakeAnswer("aa:bb:cc:00:00:01", "192.168.1.10", 0, "IPC", "IPC-HX2431", 2, 0);
+    manual->addedByHand = 1;
+    manual->searchRecord.port = 8000;
+    CopyFixedText(manual->userName, "installer");
+    ASSERT_EQ(list->Task_InsertDevice(manual), 0);
+    DeviceInfoPtr answer = MakeAnswer("aa:bb:cc:00:00:01", "192.168.1.10", 1);
+    CopyFixedText(answer->searchRecord.version, "9.9");
+    EXPECT_EQ(list->Task_InsertDevice(answer), -4);
+    EXPECT_EQ(FixedText(manual->searchRecord.version), "9.9");
+    EXPECT_EQ(manual->searchRecord.port, 8000);
+    EXPECT_EQ(FixedText(manual->userName), "installer");
+}
+
+TEST_F(DeviceListTest, ReportedAccountIsNeverTakenAsLogin)
+{
+    DeviceInfoPtr device = MakeAnswer("aa:bb:cc:00:00:01", "192.168.1.10", 1);
+    CopyFixedText(device->searchRecord.devUser, "evil");
+    CopyFixedText(device->searchRecord.devPassword, "trap");
+    device->searchRecord.devUserLongValid = 1;
+    CopyFixedText(device->searchRecord.devUserLong, "evil-long-user-name");
+    CopyFixedText(device->searchRecord.devPasswordLong, "trap-long-password-text");
+    ASSERT_EQ(list->Task_InsertDevice(device), 0);
+    EXPECT_EQ(FixedText(device->userName), "searcher");
+    EXPECT_EQ(FixedText(device->password), "vader");
+}
+
+TEST_F(DeviceListTest, TwoAddressFamiliesAreTwoEntriesButOneFoundDevice)
+{
+    ASSERT_EQ(list->Task_InsertDevice(MakeAnswer("aa:bb:cc:00:00:01", "192.168.1.10", 1)), 0);
+    DeviceInfoPtr v6 = MakeAnswer("AA:BB:CC:00:00:01", "fe80::10", 1);
+    v6->searchRecord.ipVersion = 6;
+    ASSERT_EQ(list->Task_InsertDevice(v6), 0);
+    EXPECT_EQ(list->GetDeviceList().size(), 2u);
+    EXPECT_EQ(list->GetFoundCount(), 1);
+    EXPECT_EQ(host->toolBar->badge, 1);
+}
+
+TEST_F(DeviceListTest, UninitialisedDeviceReachesOtherPagesOnlyOnceInitialised)
+{
+    DeviceInfoPtr fresh = MakeAnswer("aa:bb:cc:00:00:01", "192.168.1.108", 1, "IPC", "IPC-HX2431", 1);
+    ASSERT_EQ(list->Task_InsertDevice(fresh), 0);
+    EXPECT_EQ(host->list->rows.size(), 1u);
+    EXPECT_TRUE(host->upgrade->devices.empty());
+    EXPECT_TRUE(list->GetResetList().empty());
+
+    list->Task_InitDevice_Success(fresh);
+    EXPECT_EQ(fresh->searchRecord.initStatus, 3);
+    EXPECT_EQ(host->list->calls.back(), "SetRowInitialized 192.168.1.108");
+    EXPECT_EQ(host->upgrade->devices, std::vector<std::string>{"192.168.1.108"});
+    EXPECT_EQ(list->GetResetList().size(), 1u);
+
+    // A device that left the list meanwhile is not touched.
+    DeviceInfoPtr gone = MakeAnswer("aa:bb:cc:00:00:02", "192.168.1.109", 1, "IPC", "IPC-HX2431", 1);
+    list->Task_InitDevice_Success(gone);
+    EXPECT_EQ(gone->searchRecord.initStatus, 1);
+}
+
+TEST_F(DeviceListTest, PageRebuildsFollowTheFilterAndTheAddressOrder)
+{
+    list->Task_InsertDevice(MakeAnswer("aa:bb:cc:00:00:01", "10.0.1.200", 1, "IPC", "IPC-HX2431"));
+    list->Task_InsertDevice(MakeAnswer("aa:bb:cc:00:00:02", "10.0.2.1", 1, "NVR", "NVR-5216"));
+    list->Task_InsertDevice(MakeAnswer("aa:bb:cc:00:00:03", "10.0.1.9", 1, "IPC", "IPC-B1", 1));
+    list->Task_InsertDevice(MakeAnswer("aa:bb:cc:00:00:04", "10.0.3.1", 1, "SD", "SD-49425"));
+
+    struct Case
+    {
+        const char* name;
+        std::set<std::string> types;
+        int initBoxes;
+        std::string text;
+        std::vector<std::string> rows;
+    };
+    const Case cases[] = {
+        {"all", {}, 3, "", {"10.0.1.200 aa:bb:cc:00:00:01", "10.0.2.1 aa:bb:cc:00:00:02",
+                             "10.0.1.9 aa:bb:cc:00:00:03", "10.0.3.1 aa:bb:cc:00:00:04"}},
+        {"type", {"IPC"}, 3, "", {"10.0.1.200 aa:bb:cc:00:00:01", "10.0.1.9 aa:bb:cc:00:00:03"}},
+        {"initialised only", {}, 2, "", {"10.0.1.200 aa:bb:cc:00:00:01", "10.0.2.1 aa:bb:cc:00:00:02",
+                                          "10.0.3.1 aa:bb:cc:00:00:04"}},
+        {"uninitialised only", {}, 1, "", {"10.0.1.9 aa:bb:cc:00:00:03"}},
+        {"text, any case", {}, 3, "nvr-52", {"10.0.2.1 aa:bb:cc:00:00:02"}},
+        {"text in MAC", {}, 3, "00:04", {"10.0.3.1 aa:bb:cc:00:00:04"}},
+        {"nothing", {"DVR"}, 3, "", {}},
+    };
+    for (const Case& c : cases) {
+        host->list->filter.SetDeviceTypes(c.types);
+        host->list->filter.SetInitFilter(c.initBoxes);
+        host->list->filter.SetSearchText(c.text);
+        ASSERT_TRUE(list->CanFilterPage(0));
+        list->FilterPage(0);
+        loops.RunMain();
+        EXPECT_EQ(host->list->rows, c.rows) << c.name;
+        EXPECT_EQ(host->list->noDevice, c.rows.empty()) << c.name;
+    }
+
+    // Page 8: highest address first, each with its unsorted position; no uninitialised device.
+    list->FilterFunc(8);
+    const std::vector<std::pair<std::string, int>> tree = {{"10.0.3.1", 3}, {"10.0.2.1", 1}, {"10.0.1.200", 0}};
+    EXPECT_EQ(host->devConfig->tree, tree);
+}
+
+TEST_F(DeviceListTest, DuplicateScreenByWayAndSearch)
+{
+    DeviceInfoPtr broadcast = MakeAnswer("AA:BB:CC:00:00:01", "192.168.1.10", 1);
+    DeviceInfoPtr multicast = MakeAnswer("aa:bb:cc:00:00:01", "192.168.1.10", 1, "IPC", "M", 2, 1, "Multicast");
+    EXPECT_FALSE(list->IsDeviceReported(*broadcast));
+    EXPECT_EQ(FixedText(broadcast->searchRecord.mac), "aa:bb:cc:00:00:01");
+    EXPECT_FALSE(list->IsDeviceReported(*multicast));
+    EXPECT_TRUE(list->IsDeviceReported(*MakeAnswer("aa:bB:cc:00:00:01", "192.168.1.10", 1)));
+    list->ClearReportedDevices();
+    EXPECT_FALSE(list->IsDeviceReported(*MakeAnswer("aa:bb:cc:00:00:01", "192.168.1.10", 1)));
+}
+
+TEST_F(DeviceListTest, ResetListTakesEachDeviceOnceWithItsLocalAddress)
+{
+    DeviceInfoPtr a = MakeAnswer("aa:bb:cc:00:00:01", "192.168.1.10", 1);
+    list->Task_InsertDevice(a);
+    list->Task_InsertDevice(MakeAnswer("aa:bb:cc:00:00:01", "192.168.1.10", 1, "IPC", "M", 2, 1, "Multicast"));
+    ASSERT_EQ(list->GetResetList().size(), 1u);
+    EXPECT_EQ(FixedText(a->searchRecord.localAddress), "192.168.1.50");
+
+    DeviceInfoPtr far = MakeAnswer("aa:bb:cc:00:00:02", "172.16.0.9", 1);
+    CopyFixedText(far->searchRecord.localAddress, "kept");
+    list->Task_InsertDevice(far);
+    EXPECT_EQ(FixedText(far->searchRecord.localAddress), "kept");
+
+    list->Task_InsertDevice(MakeAnswer("aa:bb:cc:00:00:03", "192.168.1.10", 1));
+    EXPECT_EQ(host->pwdReset->conflicts, std::vector<std::string>{"192.168.1.10 aa:bb:cc:00:00:01"});
+    EXPECT_EQ(host->pwdReset->rows.size(), 3u);
+}
+
+TEST_F(DeviceListTest, DeletionByMacAndReinsertKeepOrder)
+{
+    list->Task_InsertDevice(MakeAnswer("aa:bb:cc:00:00:01", "10.0.0.1", 1));
+    list->Task_InsertDevice(MakeAnswer("aa:bb:cc:00:00:02", "10.0.0.2", 1));
+    DeviceInfoPtr v6 = MakeAnswer("aa:bb:cc:00:00:02", "fe80::2", 1);
+    v6->searchRecord.ipVersion = 6;
+    list->Task_InsertDevice(v6);
+    list->Task_InsertDevice(MakeAnswer("aa:bb:cc:00:00:03", "10.0.0.3", 1));
+
+    std::vector<int> positions;
+    list->FindDevicesByMac(u"AA:BB:CC:00:00:02", positions);
+    EXPECT_EQ(positions, (std::vector<int>{1, 2}));
+    list->RemoveDevicesByMac(u"AA:bb:CC:00:00:02");
+    list->ReinsertAllDevices();
+    ASSERT_EQ(list->GetDeviceList().size(), 2u);
+    EXPECT_EQ(FixedText(list->GetDeviceList()[0]->searchRecord.ip), "10.0.0.1");
+    EXPECT_EQ(FixedText(list->GetDeviceList()[1]->searchRecord.ip), "10.0.0.3");
+    EXPECT_EQ(host->toolBar->badge, 2);
+    EXPECT_EQ(host->list->rows.size(), 2u);
+    // The freed address can be taken without conflict.
+    DeviceInfoPtr again = MakeAnswer("aa:bb:cc:00:00:09", "10.0.0.2", 1);
+    list->Task_InsertDevice(again);
+    EXPECT_FALSE(again->addressConflict);
+}
+
+TEST_F(DeviceListTest, FilterWhileBroadcastLiveStopsTheSearchFirst)
+{
+    ASSERT_TRUE(list->StartSearch(1, 0, ""));
+    loops.RunSdk();  // pre-start
+    loops.RunMain(); // pre-start result: broadcast live
+    ASSERT_TRUE(list->IsBroadcastLive());
+    loops.RunSdk();  // the search itself
+    loops.RunMain(); // search end
+    list->Task_InsertDevice(MakeAnswer("aa:bb:cc:00:00:01", "10.0.0.1", 2));
+    host->list->rows.clear();
+
+    list->FilterPage(0);
+    EXPECT_EQ(loops.RunMain(), 0); // nothing before the stop
+    loops.RunSdk();
+    loops.RunMain();
+    EXPECT_FALSE(list->IsBroadcastLive());
+    EXPECT_EQ(host->list->rows.size(), 1u);
+    EXPECT_TRUE(host->stoppedModules.empty()); // a filter stop is no module stop
+
+    list->StopSearch(false);
+    loops.RunAll();
+    EXPECT_EQ(host->stoppedModules, std::vector<int>{0});
+}
+
+} // namespace

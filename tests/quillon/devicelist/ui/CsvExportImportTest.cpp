@@ -1,0 +1,321 @@
+// The device list CSV file and the page's export and import.
+#include "support/DeviceListPageTestSupport.h"
+#include "devicelist/DeviceListCsvFile.h"
+#include "support/FileSizeLimit.h"
+#include <QDir>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+namespace {
+void ChooseFileWhenShown(const QString& path)
+{
+    WhenModalShown([path](QWidget* w) {
+        auto* dialog = qobject_cast<QFileDialog*>(w);
+        ASSERT_NE(nullptr, dialog);
+        dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(path);
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+}
+
+// The same, answering the question whether to replace the existing file with yes.
+void ChooseExistingFileWhenShown(const QString& path)
+{
+    auto* timer = new QTimer;
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, [timer]() {
+        auto* question = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!question || !question->isVisible())
+            return;
+        timer->stop();
+        timer->deleteLater();
+        question->button(QMessageBox::Yes)->click();
+    });
+    timer->start();
+    ChooseFileWhenShown(path);
+}
+
+std::string ReadFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+} // namespace
+
+TEST(DeviceListCsv, FieldsRoundTripAndFormulasAreDefused)
+{
+    struct Case
+    {
+        std::string text, written;
+    } cases[] = {
+        {"plain", "\"plain\""},
+        {"=HYPERLINK(\"x\")", "\"'=HYPERLINK(\"\"x\"\")\""},
+        {"+1", "\"'+1\""},
+        {"-2", "\"'-2\""},
+        {"@SUM(A1)", "\"'@SUM(A1)\""},
+        {"'=kept", "\"''=kept\""},
+        {"'abc", "\"'abc\""},
+        {"a,b", "\"a,b\""},
+        {"", "\"\""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.written, CDeviceListCsvFile::EncodeField(c.text)) << c.text;
+        size_t pos = 0;
+        std::vector<std::string> fields;
+        ASSERT_TRUE(CDeviceListCsvFile::ParseRecord(c.written + ",x\r\n", pos, fields));
+        ASSERT_EQ(2u, fields.size());
+        EXPECT_EQ(c.text, fields[0]) << c.written;
+    }
+}
+
+TEST(DeviceListCsv, UnwritableFileAndUnreadableFile)
+{
+    CDeviceListCsvFile missingFolder("/nonexistent-folder/devices.csv");
+    EXPECT_FALSE(missingFolder.WriteDeviceHeader());
+    EXPECT_FALSE(missingFolder.Close());
+    DeviceInfoList devices;
+    missingFolder.ReadDeviceList(devices);
+    EXPECT_TRUE(devices.empty());
+}
+
+TEST(DeviceListCsv, RowsAreCheckedOneByOne)
+{
+    QTemporaryDir dir;
+    const std::string path = (dir.path() + "/rows.csv").toStdString();
+    struct Case
+    {
+        const char* line;
+        CDeviceListCsvFile::Row row;
+    } cases[] = {
+        {"admin,,IPC,M,10.0.0.1,37777,02:00:00:00:00:01,SN,1.0,255.0.0.0,10.0.0.254,Initialized", CDeviceListCsvFile::Row::Device},
+        {"admin,,IPC,M,10.0.0.1,1,02:00:00:00:00:01,SN,1.0,255.0.0.0,10.0.0.254,Initialized", CDeviceListCsvFile::Row::Device},
+        {"admin,,IPC,M,10.0.0.1,65535,02:00:00:00:00:01,SN,1.0,255.0.0.0,10.0.0.254,x", CDeviceListCsvFile::Row::Device},
+        {"admin,,IPC,M,10.0.0.1,0,02:00:00:00:00:01,SN,1.0,255.0.0.0,10.0.0.254,Initialized", CDeviceListCsvFile::Row::Bad},
+        {"admin,,IPC,M,10.0.0.1,65536,02:00:00:00:00:01,SN,1.0,255.0.0.0,10.0.0.254,Initialized", CDeviceListCsvFile::Row::Bad},
+        {"admin,,IPC,M,10.0.0.1,-80,02:00:00:00:00:01,SN,1.0,255.0.0.0,10.0.0.254,Initialized", CDeviceListCsvFile::Row::Bad},
+        {"admin,,IPC,M,10.0.0.1,80x,02:00:00:00:00:01,SN,1.0,255.0.0.0,10.0.0.254,Initialized", CDeviceListCsvFile::Row::Bad},
+        {"admin,,IPC,M,10.0.0.1,,02:00:00:00:00:01,SN,1.0,255.0.0.0,10.0.0.254,Initialized", CDeviceListCsvFile::Row::Bad},
+        {"admin,,IPC,M,10.0.0.1,37777", CDeviceListCsvFile::Row::Short},
+    };
+    std::ofstream out(path, std::ios::binary);
+    out << "\xEF\xBB\xBFheader\r\n";
+    for (const Case& c : cases)
+        out << c.line << "\r\n\r\n"; // blank lines are no rows
+    out << "\"" << std::string(100000, 'x') << "\"\r\n"; // one overlong record, not held whole
+    out.close();
+
+    CDeviceListCsvFile file(path);
+    ASSERT_TRUE(file.OpenForReading());
+    DeviceInfoPtr device;
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.row, file.ReadDeviceRow(device)) << c.line;
+        EXPECT_EQ(c.row == CDeviceListCsvFile::Row::Device, device != nullptr) << c.line;
+    }
+    EXPECT_EQ(CDeviceListCsvFile::Row::Short, file.ReadDeviceRow(device));
+    EXPECT_EQ(CDeviceListCsvFile::Row::End, file.ReadDeviceRow(device));
+    EXPECT_EQ(0u, file.SkipRemainingRows());
+}
+
+TEST_F(PageTest, ExportOverAFileReplacesItWholeOrNotAtAll)
+{
+    SearchFleet(MakeFleet(3), 3);
+    for (int row = 0; row < host->page->GetRowCount(); ++row)
+        host->page->GetListCtrl()->SetCheck(row, 1);
+    QTemporaryDir dir;
+    const std::string file = (dir.path() + "/devices.csv").toStdString();
+    const std::string old = "the user's earlier export\r\n";
+    std::ofstream(file, std::ios::binary) << old;
+
+    g_messages.clear();
+    ChooseExistingFileWhenShown(QString::fromStdString(file));
+    {
+        FileSizeLimit full(300); // room for the header, not for every device
+        host->page->OnBtnExport();
+    }
+    EXPECT_EQ(std::vector<std::string>{"Attention: Export device list failed!"}, g_messages);
+    EXPECT_EQ(old, ReadFile(file));
+    EXPECT_EQ(QStringList{"devices.csv"}, QDir(dir.path()).entryList(QDir::Files | QDir::Hidden));
+
+    g_messages.clear();
+    ChooseExistingFileWhenShown(QString::fromStdString(file));
+    host->page->OnBtnExport();
+    EXPECT_EQ(std::vector<std::string>{"Attention: Export device list succeed!"}, g_messages);
+    EXPECT_EQ(std::string::npos, ReadFile(file).find("earlier"));
+    EXPECT_EQ(QStringList{"devices.csv"}, QDir(dir.path()).entryList(QDir::Files | QDir::Hidden));
+}
+
+TEST_F(PageTest, DeviceAddedByHandExportsItsAccountNeverItsPassword)
+{
+    SearchFleet(MakeFleet(2), 2);
+    DEVICE_INFO& byHand = *host->list->GetDeviceList()[0];
+    byHand.addedByHand = 1;
+    CopyFixedText(byHand.searchRecord.devUser, "");
+    CopyFixedText(byHand.userName, "installer");
+    CopyFixedText(byHand.password, "Secret-99");
+    for (int row = 0; row < host->page->GetRowCount(); ++row)
+        host->page->GetListCtrl()->SetCheck(row, 1);
+    QTemporaryDir dir;
+    const std::string file = (dir.path() + "/devices.csv").toStdString();
+    ChooseFileWhenShown(QString::fromStdString(file));
+    host->page->OnBtnExport();
+    DeviceInfoList read;
+    CDeviceListCsvFile(file).ReadDeviceList(read);
+    ASSERT_EQ(2u, read.size());
+    std::vector<std::string> users;
+    for (const auto& d : read)
+        users.push_back(FixedText(d->searchRecord.devUser));
+    std::sort(users.begin(), users.end());
+    EXPECT_EQ((std::vector<std::string>{"admin", "installer"}), users);
+    EXPECT_EQ(std::string::npos, ReadFile(file).find("Secret-99"));
+}
+
+TEST_F(PageTest, ExportThenImportGivesTheSameListWithoutPasswords)
+{
+    SearchFleet(MakeFleet(3), 3);
+    // A device text that a spreadsheet would run as a formula.
+    CopyFixedText(host->list->GetDeviceList()[0]->searchRecord.serialNumber, "=cmd|' /C calc'!A0");
+
+    g_messages.clear();
+    host->page->OnBtnExport();
+    ASSERT_EQ(1u, g_messages.size());
+    EXPECT_EQ("Attention: Please select devices to export.", g_messages[0]);
+
+    for (int row = 0; row < host->page->GetRowCount(); ++row)
+        host->page->GetListCtrl()->SetCheck(row, 1);
+    QTemporaryDir dir;
+    g_messages.clear();
+    ChooseFileWhenShown(dir.path() + "/devices");
+    host->page->OnBtnExport();
+    ASSERT_EQ(1u, g_messages.size());
+    EXPECT_EQ("Attention: Export device list succeed!", g_messages[0]);
+    const std::string file = (dir.path() + "/devices.csv").toStdString();
+    const std::string text = ReadFile(file);
+    EXPECT_EQ(std::string::npos, text.find("Admin123456"));
+    EXPECT_NE(std::string::npos, text.find("\"'=cmd|' /C calc'!A0\""));
+
+    const std::vector<std::string> before = Rows();
+    std::vector<std::string> serials;
+    for (const auto& d : host->list->GetDeviceList())
+        serials.push_back(FixedText(d->searchRecord.serialNumber));
+    for (const auto& d : DeviceInfoList(host->list->GetDeviceList()))
+        host->list->RemoveDevicesByMac(QString::fromStdString(FixedText(d->searchRecord.mac)).toStdU16String());
+    host->list->ReinsertAllDevices();
+    ASSERT_EQ(0, host->page->GetRowCount());
+
+    g_messages.clear();
+    ChooseFileWhenShown(QString::fromStdString(file));
+    host->page->OnBtnImport();
+    ASSERT_EQ(1u, g_messages.size());
+    EXPECT_EQ("Attention: Import device list completed.Successfully import 3 devices.", g_messages[0]);
+    EXPECT_EQ(before, Rows());
+    std::vector<std::string> after;
+    for (const auto& d : host->list->GetDeviceList())
+        after.push_back(FixedText(d->searchRecord.serialNumber));
+    EXPECT_EQ(serials, after);
+
+    // The same file again only refreshes the listed devices.
+    g_messages.clear();
+    ChooseFileWhenShown(QString::fromStdString(file));
+    host->page->OnBtnImport();
+    ASSERT_EQ(1u, g_messages.size());
+    EXPECT_EQ("Attention: Import device list completed.Successfully import 0 devices.The List has device mac "
+              "collision.",
+              g_messages[0]);
+}
+
+TEST_F(PageTest, ImportReportsBadRowsAndEmptyFiles)
+{
+    QTemporaryDir dir;
+    const std::string header = "\"Default UserName\",\"Default Password\",\"Type\",\"Model\",\"IP\",\"Port\",\"MAC\","
+                               "\"Serial No.\",\"Version\",\"Subnet Mask\",\"Gateway\",\"Initial Status\"\r\n";
+    const std::string good = "admin,,IPC,IPC-B2431,192.168.1.20,37777,02:00:00:00:01:01,SN1,1.0,255.255.255.0,"
+                             "192.168.1.1,Initialized\r\n";
+    const std::string badIp = "admin,,IPC,IPC-B2431,192.168.1.256,37777,02:00:00:00:01:02,SN2,1.0,255.255.255.0,"
+                              "192.168.1.1,Initialized\r\n";
+    const std::string badState = "admin,,IPC,IPC-B2431,192.168.1.22,37777,02:00:00:00:01:03,SN3,1.0,255.255.255.0,"
+                                 "192.168.1.1,Maybe\r\n";
+    const std::string path = (dir.path() + "/in.csv").toStdString();
+    std::ofstream(path) << header << good << badIp << badState;
+    ChooseFileWhenShown(QString::fromStdString(path));
+    host->page->OnBtnImport();
+    ASSERT_EQ(1u, g_messages.size());
+    EXPECT_EQ("Attention: Import device list completed.Successfully import 1 devices.The List has device lack of "
+              "initialization information.",
+              g_messages[0]);
+    EXPECT_EQ(std::vector<std::string>{"192.168.1.20 02:00:00:00:01:01"}, Rows());
+
+    // A port outside 1-65535 or a cut line is an error in the device information.
+    const std::string badPort = "admin,,IPC,IPC-B2431,192.168.1.23,70000,02:00:00:00:01:04,SN4,1.0,255.255.255.0,"
+                                "192.168.1.1,Initialized\r\n";
+    for (const std::string& line : {badPort, std::string("admin,,IPC\r\n")}) {
+        std::ofstream(path) << header << line;
+        g_messages.clear();
+        ChooseFileWhenShown(QString::fromStdString(path));
+        host->page->OnBtnImport();
+        EXPECT_EQ(std::vector<std::string>{line == badPort
+                                               ? "Attention: Import device list completed.Successfully import 0 "
+                                                 "devices.The List has device info error."
+                                               : "Attention: File import failed, please check whether the file is "
+                                                 "opened or whether there is canonical format data."},
+                  g_messages);
+    }
+    EXPECT_EQ(1, host->page->GetRowCount());
+
+    const std::string empty = (dir.path() + "/empty.csv").toStdString();
+    std::ofstream(empty) << header;
+    g_messages.clear();
+    ChooseFileWhenShown(QString::fromStdString(empty));
+    host->page->OnBtnImport();
+    ASSERT_EQ(1u, g_messages.size());
+    EXPECT_EQ("Attention: File import failed, please check whether the file is opened or whether there is canonical "
+              "format data.",
+              g_messages[0]);
+
+    // No import while a search runs.
+    host->list->StartSearch(0, 0, "");
+    g_messages.clear();
+    host->page->OnBtnImport();
+    EXPECT_EQ(std::vector<std::string>{"Attention: Searching,please wait..."}, g_messages);
+    Pump();
+}
+
+TEST(ExportFileName, SuffixRules)
+{
+    EXPECT_EQ("/tmp/devices.csv", CSearchDevEventImp::MakeExportFileName("/tmp/devices"));
+    EXPECT_EQ("/tmp/devices.CSV.csv", CSearchDevEventImp::MakeExportFileName("/tmp/devices.CSV"));
+    EXPECT_EQ("/tmp/a.csv.d/devices", CSearchDevEventImp::MakeExportFileName("/tmp/a.csv.d/devices"));
+    EXPECT_EQ("", CSearchDevEventImp::MakeExportFileName("devices"));
+}
+
+TEST_F(PageTest, ImportTakesAtMostAThousandDevices)
+{
+    QTemporaryDir dir;
+    const std::string path = (dir.path() + "/many.csv").toStdString();
+    {
+        std::ofstream out(path);
+        out << "\"Default UserName\",\"Default Password\",\"Type\",\"Model\",\"IP\",\"Port\",\"MAC\",\"Serial No.\","
+               "\"Version\",\"Subnet Mask\",\"Gateway\",\"Initial Status\"\r\n";
+        for (int i = 0; i < 1003; ++i) {
+            char mac[32];
+            std::snprintf(mac, sizeof(mac), "02:00:00:00:%02x:%02x", i / 256, i % 256);
+            out << "admin,,IPC,IPC-B2431,10.1." << i / 256 << "." << i % 256 << ",37777," << mac << ",SN" << i
+                << ",1.0,255.255.0.0,10.1.0.1,Initialized\r\n";
+        }
+    }
+    ChooseFileWhenShown(QString::fromStdString(path));
+    host->page->OnBtnImport();
+    ASSERT_EQ(1u, g_messages.size());
+    EXPECT_EQ("Attention: Import device list completed.Successfully import 1000 devices.Too many devices, some "
+              "devices failed to import (Rows left out: 3)",
+              g_messages[0]);
+    EXPECT_EQ(1000u, host->list->GetDeviceList().size());
+    EXPECT_EQ(1000, host->page->GetRowCount());
+}

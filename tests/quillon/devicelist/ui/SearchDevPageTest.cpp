@@ -1,0 +1,389 @@
+// The device list page: search results, filters, sorting, deleting, busy refusals.
+#include "support/DeviceListPageTestSupport.h"
+#include "devicelist/ui/DetialsDlgEventImp.h"
+#include "threadtaskbase/SFSystem.h"
+#include <QDialog>
+#include <QHeaderView>
+#include <QLabel>
+#include <QTableWidget>
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+TEST_F(PageTest, StartsEmptyWithThePictureAndBothFiltersOn)
+{
+    CSearchDevEventImp& page = *host->page;
+    EXPECT_TRUE(page.IsNoDevice());
+    EXPECT_EQ(4, page.GetIPVersionFilter());
+    EXPECT_EQ(3, page.GetInitFilter());
+    EXPECT_EQ("", page.GetSearchText());
+    EXPECT_EQ("You have select 0 device(s).", page.GetSelectCountLabel()->text().toStdString());
+    EXPECT_EQ(nullptr, page.GetThisMessageIDs());
+}
+
+TEST_F(PageTest, SearchListsEveryDeviceOnceAndASecondSearchMerges)
+{
+    SearchFleet(MakeFleet(5), 5);
+    std::vector<std::string> rows = Rows();
+    ASSERT_EQ(5u, rows.size());
+    std::sort(rows.begin(), rows.end());
+    EXPECT_EQ(rows.end(), std::unique(rows.begin(), rows.end()));
+    EXPECT_FALSE(host->page->IsNoDevice());
+    EXPECT_EQ("Initialized", Cell(0, 2));
+    EXPECT_EQ("IPC-B2431", Cell(0, 4));
+    EXPECT_EQ("V2.800.0.1", Cell(0, 7));
+    EXPECT_NE(std::find(host->calls.begin(), host->calls.end(), "PrepareOtherPagesForSearch"), host->calls.end());
+
+    host->page->StartSearch();
+    ASSERT_TRUE(PumpUntilListed(5));
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    Pump();
+    EXPECT_EQ(5u, Rows().size());
+    EXPECT_EQ(5u, host->list->GetDeviceList().size());
+    EXPECT_TRUE(g_messages.empty());
+}
+
+TEST_F(PageTest, FiltersByInitialisationStateTextAndAddressFamily)
+{
+    Insert("02:00:00:00:00:01", "192.168.1.11", 2, "ABCDEF01");
+    Insert("02:00:00:00:00:02", "192.168.1.12", 1, "ZZZ02");
+    Insert("02:00:00:00:00:03", "fe80::3", 2, "ZZZ03", 6);
+    EXPECT_EQ(2, host->page->GetRowCount()); // the IPv6 device is hidden on the IPv4 tab
+    EXPECT_EQ("Not initialized", Cell(1, 2));
+
+    host->page->GetUnInitBox()->SetCheck(0);
+    host->page->RADIO_OnClicked(0, 1169, POINT{0, 0});
+    Pump();
+    ASSERT_EQ(1, host->page->GetRowCount());
+    EXPECT_EQ("192.168.1.11", Cell(0, 5));
+
+    host->page->GetInitBox()->SetCheck(0);
+    host->page->RADIO_OnClicked(0, 1170, POINT{0, 0});
+    Pump();
+    EXPECT_EQ(0, host->page->GetRowCount());
+    EXPECT_TRUE(host->page->IsNoDevice());
+
+    // Small letters find a serial number written in capitals; typing alone does not filter.
+    host->page->GetUnInitBox()->SetCheck(1);
+    host->page->GetInitBox()->SetCheck(1);
+    host->page->GetSearchEdit()->SetWindowTextW(u"zzz");
+    host->page->RefreshFilter();
+    Pump();
+    ASSERT_EQ(1, host->page->GetRowCount());
+    EXPECT_EQ("192.168.1.12", Cell(0, 5));
+
+    // The IPv6 tab shows only IPv6 devices and switches the operation buttons off.
+    host->page->GetSearchEdit()->SetWindowTextW(u"");
+    host->page->GetIPv6Tab()->SetCheck(1);
+    host->page->BTN_OnClicked(1010);
+    Pump();
+    ASSERT_EQ(1, host->page->GetRowCount());
+    EXPECT_EQ("fe80::3", Cell(0, 5));
+    EXPECT_EQ(6, host->page->GetIPVersionFilter());
+    EXPECT_FALSE(host->page->GetButton(1143)->IsEnabled());
+    EXPECT_TRUE(host->page->GetButton(604)->IsEnabled());
+}
+
+TEST_F(PageTest, FilterClicksDuringASearchAreRefusedAndRestored)
+{
+    host->list->StartSearch(0, 0, "");
+    host->page->GetUnInitBox()->SetCheck(0);
+    host->page->RADIO_OnClicked(0, 1169, POINT{0, 0});
+    EXPECT_EQ(1, host->page->GetUnInitBox()->GetCheck());
+    host->page->GetIPv6Tab()->SetCheck(1);
+    host->page->BTN_OnClicked(1010);
+    EXPECT_EQ(1, host->page->GetIPv4Tab()->GetCheck());
+    ASSERT_EQ(2u, g_messages.size());
+    EXPECT_EQ("Attention: Searching,please wait...", g_messages[0]);
+
+    // Enter in the search field empties it and says nothing.
+    host->page->GetSearchEdit()->SetWindowTextW(u"abc");
+    host->page->EDIT_OnEnterPressed(1062, nullptr);
+    EXPECT_EQ("", host->page->GetSearchText());
+    EXPECT_EQ(2u, g_messages.size());
+    Pump();
+}
+
+TEST_F(PageTest, BusyQuestionsRefuseInTheirOrder)
+{
+    struct Case
+    {
+        std::set<BusyQuestion> busy;
+        std::function<void(CSearchDevEventImp&)> command;
+        std::string message;
+    } cases[] = {
+        {{BusyQuestion::FirmwareUpgrade}, [](CSearchDevEventImp& p) { p.OnBtnDelete(); }, "Upgrading,please wait..."},
+        {{BusyQuestion::FirmwareUpgrade}, [](CSearchDevEventImp& p) { p.StartSearch(); },
+         "Now upgrading,please wait..."},
+        {{BusyQuestion::FirmwareUpgrade}, [](CSearchDevEventImp& p) { p.OnBtnBatchModifyIP(); },
+         "Now upgrading,please wait..."},
+        {{BusyQuestion::CloudDownload}, [](CSearchDevEventImp& p) { p.StartSearch(); },
+         "Now operating,please wait..."},
+        {{BusyQuestion::CloudDownload}, [](CSearchDevEventImp& p) { p.OnBtnManualAdd(); },
+         "Downloading,please wait..."},
+        {{BusyQuestion::ModifyIP}, [](CSearchDevEventImp& p) { p.OnBtnActivate(); }, "Modifying,please wait..."},
+        {{BusyQuestion::DoorPhoneRun}, [](CSearchDevEventImp& p) { p.StartSearch(); }, "WaitVdpConfiging"},
+        {{BusyQuestion::OtherListSorting, BusyQuestion::ModifyIP}, [](CSearchDevEventImp& p) { p.StartSearch(); },
+         "Sorting,please wait..."},
+    };
+    for (const Case& c : cases) {
+        g_messages.clear();
+        host->calls.clear();
+        host->busy = c.busy;
+        c.command(*host->page);
+        ASSERT_EQ(1u, g_messages.size()) << c.message;
+        EXPECT_EQ("Attention: " + c.message, g_messages[0]);
+        EXPECT_FALSE(host->list->IsSearching());
+    }
+    // A search that passes the upgrade question drops that page's groups even when refused later.
+    host->busy = {BusyQuestion::DeviceLoading};
+    host->calls.clear();
+    host->page->StartSearch();
+    EXPECT_EQ((std::vector<std::string>{"ClearUpgradeGroups", "ClearCGIGroups"}), host->calls);
+}
+
+TEST_F(PageTest, HeaderClickSortsAddressesAndFlipsTheDirection)
+{
+    Insert("02:00:00:00:00:01", "9.255.255.255");
+    Insert("02:00:00:00:00:02", "10.1.20.3");
+    Insert("02:00:00:00:00:03", "10.1.3.3");
+    const bool ascending = CSearchDevEventImp::IsIPSortAscending();
+    int column = 5;
+    host->page->GetListCtrl()->SetCheck(0, 1);
+    host->page->OnListHeaderClicked(reinterpret_cast<uintptr_t>(&column), 0);
+    std::vector<std::string> ips;
+    for (int row = 0; row < 3; ++row)
+        ips.push_back(Cell(row, 5));
+    if (ascending)
+        EXPECT_EQ((std::vector<std::string>{"9.255.255.255", "10.1.3.3", "10.1.20.3"}), ips);
+    else
+        EXPECT_EQ((std::vector<std::string>{"10.1.20.3", "10.1.3.3", "9.255.255.255"}), ips);
+    EXPECT_EQ(!ascending, CSearchDevEventImp::IsIPSortAscending());
+    EXPECT_EQ("1", Cell(0, 1));
+    EXPECT_EQ(0, host->page->GetListCtrl()->IsCheck(0));
+
+    host->page->OnListHeaderClicked(reinterpret_cast<uintptr_t>(&column), 0);
+    EXPECT_EQ(ascending ? "10.1.20.3" : "9.255.255.255", Cell(0, 5));
+}
+
+TEST_F(PageTest, RowsAreFoundByAddressAndMacWithoutRegardToCase)
+{
+    Insert("02:AB:00:00:00:01", "192.168.1.11");
+    EXPECT_TRUE(host->page->MatchRow(0, "02:ab:00:00:00:01", "192.168.1.11"));
+    EXPECT_FALSE(host->page->MatchRow(0, "02:ab:00:00:00:01", "192.168.1.12"));
+    EXPECT_FALSE(host->page->MatchRow(1, "02:ab:00:00:00:01", "192.168.1.11"));
+    EXPECT_EQ(0, host->page->GetDeviceIndexByRow(0));
+    EXPECT_EQ(-1, host->page->GetDeviceIndexByRow(-1));
+
+    // A changed answer rewrites the row that showed the device.
+    SearchDeviceRecord changed = host->list->GetDeviceList()[0]->searchRecord;
+    CopyFixedText(changed.ip, "192.168.1.99");
+    CopyFixedText(changed.version, "v3.0");
+    host->page->RefreshDeviceRow("02:ab:00:00:00:01", "192.168.1.11", &changed);
+    EXPECT_EQ("192.168.1.99", Cell(0, 5));
+    EXPECT_EQ("v3.0", Cell(0, 7));
+}
+
+TEST_F(PageTest, DeleteAsksAndRemovesEveryDeviceWithTheCheckedMac)
+{
+    host->page->OnBtnDelete();
+    ASSERT_EQ(1u, g_messages.size());
+    EXPECT_EQ("Attention: Please select one device to delete at least.", g_messages[0]);
+
+    Insert("02:00:00:00:00:01", "192.168.1.11");
+    Insert("02:00:00:00:00:02", "192.168.1.12");
+    Insert("02:00:00:00:00:03", "192.168.1.13");
+    host->page->GetListCtrl()->SetCheck(1, 1);
+    host->page->OnSelectCountChanged();
+    EXPECT_EQ("You have select 1 device(s).", host->page->GetSelectCountLabel()->text().toStdString());
+
+    g_messages.clear();
+    g_messageAnswer = 2;
+    host->page->OnBtnDelete();
+    EXPECT_EQ(3u, host->list->GetDeviceList().size());
+
+    g_messageAnswer = 1;
+    host->page->OnBtnDelete();
+    Pump();
+    ASSERT_EQ(2u, host->list->GetDeviceList().size());
+    EXPECT_EQ((std::vector<std::string>{"192.168.1.11 02:00:00:00:00:01", "192.168.1.13 02:00:00:00:00:03"}), Rows());
+    EXPECT_EQ("You have select 0 device(s).", host->page->GetSelectCountLabel()->text().toStdString());
+}
+
+TEST_F(PageTest, ManualAddStopsTheSearchAndOpensTheDialog)
+{
+    host->page->OnBtnManualAdd();
+    EXPECT_EQ(std::vector<std::string>{"DoModalLoginDevDlg"}, host->calls);
+    host->page->ManualAddByAddress("192.168.1.50");
+    EXPECT_TRUE(g_messages.empty());
+    host->page->ManualAddByAddress("192.168.1.51");
+    ASSERT_EQ(1u, g_messages.size());
+    EXPECT_EQ("Attention: Manual add,please wait...", g_messages[0]);
+    Pump();
+}
+
+TEST_F(PageTest, WebButtonOpensOnlyParsedAddresses)
+{
+    struct Case
+    {
+        std::string ip;
+        int port;
+        std::string url;
+    } cases[] = {
+        {"192.168.1.108", 80, "http://192.168.1.108"},
+        {"192.168.1.108", 0, "http://192.168.1.108"},
+        {"192.168.1.108", 8080, "http://192.168.1.108:8080"},
+        {"fe80::1/64", 8080, "http://[fe80::1]:8080"},
+        {"192.168.1.108;rm -rf /", 80, ""},
+        {"example.com", 80, ""},
+        {"", 80, ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.url, Narrow(CSearchDevEventImp::MakeWebUrl(c.ip, c.port))) << c.ip;
+
+    std::vector<std::string> opened;
+    CSearchDevEventImp::SetUrlOpener([&](const std::u16string& url) {
+        opened.push_back(Narrow(url));
+        return true;
+    });
+    SearchFleet(MakeFleet(1), 1);
+    ClickRow(0);
+    host->page->OnRowBtnWeb();
+    CSearchDevEventImp::SetUrlOpener(nullptr);
+    EXPECT_EQ(std::vector<std::string>{"http://192.168.1.10"}, opened);
+
+    // No browser: the user is told which page could not be opened.
+    SF_SOFT_BASE::CSFSystem::SetShellOpener([](const std::string&) { return false; });
+    g_messages.clear();
+    host->page->OnRowBtnWeb();
+    SF_SOFT_BASE::CSFSystem::SetShellOpener(nullptr);
+    EXPECT_EQ(std::vector<std::string>{"Attention: Could not open:\nhttp://192.168.1.10"}, g_messages);
+}
+
+TEST_F(PageTest, DetailsReadTheBuildDateOnceAndShowTheVersion)
+{
+    SearchFleet(MakeFleet(1), 1);
+    ClickRow(0);
+    ASSERT_EQ(0, host->page->GetCurDevIndex());
+    std::vector<std::u16string> shown;
+    auto readAndClose = [&](QWidget* w) {
+        for (int row = 0; row < 9; ++row)
+            shown.push_back(host->page->GetDetailsDlg()->GetValueText(row));
+        static_cast<QDialog*>(w)->reject();
+    };
+    WhenModalShown(readAndClose);
+    host->page->OnRowBtnDetails();
+    ASSERT_EQ(9u, shown.size());
+    EXPECT_EQ("IPC-B2431", Narrow(shown[1]));
+    EXPECT_EQ("V2.800.0.1", Narrow(shown[7]));
+    EXPECT_EQ("2020-12-31", Narrow(shown[8]));
+    EXPECT_EQ((2020u << 16) | (12u << 8) | 31u, host->list->GetDeviceList()[0]->buildDate);
+}
+
+TEST(DetailsDialog, BuildDateFormat)
+{
+    EXPECT_EQ("2020-12-31", CDetialsDlgEventImp::FormatBuildDate((2020u << 16) | (12u << 8) | 31u));
+    EXPECT_EQ("2019-03-05", CDetialsDlgEventImp::FormatBuildDate((2019u << 16) | (3u << 8) | 5u));
+    EXPECT_EQ("", CDetialsDlgEventImp::FormatBuildDate(0));
+}
+
+TEST_F(PageTest, LayoutFollowsThePageSizeAndItsOwnMoveDoesNotFeedBack)
+{
+    // Placed by the main window: the page insets its own view once and lays out for that size.
+    QWidget* view = static_cast<QWidget*>(host->page->GetView()->GetUIWnd());
+    host->page->GetView()->MoveWindow(0, 0, 1280, 800);
+    host->window.show();
+    QApplication::processEvents();
+    const QRect placed = view->geometry();
+    EXPECT_EQ(QPoint(8, 172), placed.topLeft());
+    EXPECT_EQ(QPoint(0, 68), dynamic_cast<QWidget*>(host->page->GetListCtrl())->pos());
+    EXPECT_EQ(QPoint(1049, 15), dynamic_cast<QWidget*>(host->page->GetSearchEdit())->pos());
+    EXPECT_EQ(QPoint(1166, 736), dynamic_cast<QWidget*>(host->page->GetIPv6Tab())->pos());
+    EXPECT_EQ(QPoint(1087, 736), dynamic_cast<QWidget*>(host->page->GetIPv4Tab())->pos());
+    EXPECT_EQ(603, dynamic_cast<QWidget*>(host->page->GetButton(604))->pos().x());
+
+    // The report of its own move and a second placement leave everything where it was.
+    for (int i = 0; i < 3; ++i) {
+        host->page->GetView()->MoveWindow(0, 0, 1280, 800);
+        QApplication::processEvents();
+    }
+    EXPECT_EQ(placed, view->geometry());
+    EXPECT_EQ(QPoint(1166, 736), dynamic_cast<QWidget*>(host->page->GetIPv6Tab())->pos());
+}
+
+TEST_F(PageTest, AThousandDeviceFleetIsListedOnceEach)
+{
+    SearchFleet(MakeFleet(1000, 1), 1000);
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    Pump();
+    std::vector<std::string> rows = Rows();
+    ASSERT_EQ(1000u, rows.size());
+    std::sort(rows.begin(), rows.end());
+    EXPECT_EQ(rows.end(), std::unique(rows.begin(), rows.end()));
+}
+
+TEST_F(PageTest, SearchTextFindsTheTypeAsStoredAndTheAddress)
+{
+    SearchFleet(MakeFleet(2, 10,
+                          ",{\"mac\":\"02:51:4c:00:09:01\",\"ip\":\"192.168.7.1\",\"deviceType\":\"NVR\","
+                          "\"model\":\"NVR-4108\"}"),
+                3);
+    struct Case
+    {
+        std::u16string text;
+        std::vector<std::string> ips;
+    } cases[] = {
+        {u"NVR", {"192.168.7.1"}},
+        {u"nvr", {"192.168.7.1"}}, // the model text matches without regard to case
+        {u"192.168.1.11", {"192.168.1.11"}},
+        {u"zzz", {}},
+    };
+    for (const Case& c : cases) {
+        host->page->GetSearchEdit()->SetWindowTextW(c.text.c_str());
+        host->page->EDIT_OnEnterPressed(1062, nullptr);
+        Pump();
+        std::vector<std::string> ips;
+        for (int row = 0; row < host->page->GetRowCount(); ++row)
+            ips.push_back(Cell(row, 5));
+        EXPECT_EQ(c.ips, ips) << Narrow(c.text);
+    }
+}
+
+TEST_F(PageTest, ClickOnAColumnHeaderReordersTheRows)
+{
+    Insert("02:00:00:00:00:02", "192.168.1.11");
+    Insert("02:00:00:00:00:03", "192.168.1.12");
+    Insert("02:00:00:00:00:01", "192.168.1.13");
+    auto* table = dynamic_cast<QTableWidget*>(host->page->GetListCtrl());
+    ASSERT_NE(nullptr, table);
+    // What a mouse click on the "MAC" header sends; the direction alternates.
+    std::vector<std::string> first, second;
+    emit table->horizontalHeader()->sectionClicked(6);
+    Pump();
+    for (int row = 0; row < 3; ++row)
+        first.push_back(Cell(row, 6).substr(15));
+    emit table->horizontalHeader()->sectionClicked(6);
+    Pump();
+    for (int row = 0; row < 3; ++row)
+        second.push_back(Cell(row, 6).substr(15));
+    std::vector<std::string> down{"03", "02", "01"}, up{"01", "02", "03"};
+    EXPECT_TRUE((first == down && second == up) || (first == up && second == down)) << first[0] << second[0];
+    EXPECT_EQ("1", Cell(0, 1));
+}
+
+TEST_F(PageTest, CommandsWithoutTheirDialogsSaySo)
+{
+    Insert("02:00:00:00:00:01", "192.168.1.11", 1);
+    host->page->GetListCtrl()->SetCheck(0, 1);
+    const std::function<void(CSearchDevEventImp&)> commands[] = {
+        [](CSearchDevEventImp& p) { p.OnBtnBatchModifyIP(); },
+        [](CSearchDevEventImp& p) { p.OnBtnModifyPwd(); },
+        [](CSearchDevEventImp& p) { p.OnRowBtnEdit(); },
+    };
+    for (const auto& command : commands) {
+        g_messages.clear();
+        command(*host->page);
+        ASSERT_EQ(1u, g_messages.size());
+        EXPECT_EQ("Attention: This function is not available in this version.", g_messages[0]);
+    }
+}

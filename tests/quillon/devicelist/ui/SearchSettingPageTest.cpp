@@ -1,0 +1,153 @@
+// The search settings page: range checks, account checks, what reaches the
+// device list page and the settings file.
+#include "support/DeviceListPageTestSupport.h"
+#include "config/UIConfigStore.h"
+#include "devicelist/ui/UserSearchSettingEventImp.h"
+#include "helper/TextConvert.h"
+#include <QFile>
+#include <QTemporaryDir>
+
+class SearchSettingTest : public PageTest
+{
+protected:
+    void SetUp() override
+    {
+        PageTest::SetUp();
+        CUIConfigStore::Instance().SetFilePath((dir.path() + "/Configuration.xml").toStdString());
+        CUIConfigStore::Instance().Update([](UIConfigValues& v) {
+            v.UnicastAddS = u"10.0.0.1";
+            v.UnicastAddE = u"10.0.0.5";
+            v.Boadcast = true;
+            v.Unicast = false;
+            v.Password.clear();
+        });
+        settings = CreateUserSearchSettingEventImp(std::weak_ptr<ISearchDevHost>(host),
+                                                   [this]() { return host->page; });
+    }
+    void TearDown() override
+    {
+        settings.reset();
+        PageTest::TearDown();
+    }
+    void SetRange(BYTE a, BYTE b, BYTE c, BYTE d, BYTE e, BYTE f, BYTE g, BYTE h)
+    {
+        auto pack = [](BYTE p, BYTE q, BYTE r, BYTE t) {
+            return (uint32_t(p) << 24) | (uint32_t(q) << 16) | (uint32_t(r) << 8) | t;
+        };
+        settings->SetRangeFields(pack(a, b, c, d), pack(e, f, g, h));
+    }
+    std::string SearchSetting()
+    {
+        int type = -1, count = -1;
+        std::string start;
+        host->page->GetSearchSetting(type, count, start);
+        return std::to_string(type) + " " + std::to_string(count) + " " + start;
+    }
+
+    QTemporaryDir dir;
+    std::shared_ptr<CUserSearchSettingEventImp> settings;
+};
+
+TEST_F(SearchSettingTest, PasswordStartsWithItsDefaultSetting)
+{
+    EXPECT_EQ(u"vader", CUIConfigStore::Instance().GetValues().Password);
+    EXPECT_EQ(1, settings->GetCurrentNetworkBox()->GetCheck());
+    EXPECT_EQ(0, settings->GetOtherNetworkBox()->GetCheck());
+}
+
+TEST_F(SearchSettingTest, RangeChecksAtTheThousandAddressLimit)
+{
+    settings->GetOtherNetworkBox()->SetCheck(1);
+    struct Case
+    {
+        BYTE start[4], end[4];
+        std::string message;
+    } cases[] = {
+        {{10, 0, 1, 0}, {10, 0, 4, 231}, ""},                                   // exactly 1000
+        {{10, 0, 1, 0}, {10, 0, 4, 232}, "Error: IP Range is too large!"},     // 1001
+        {{10, 0, 1, 9}, {10, 0, 1, 8}, "Error: IP Range is not valid!"},
+        {{10, 0, 1, 9}, {10, 0, 1, 9}, ""},
+    };
+    for (const Case& c : cases) {
+        g_messages.clear();
+        if (host->list->IsSearching()) {
+            host->list->StopSearch(false);
+            Pump();
+            host->list->Task_StartSearch_Ret(false);
+        }
+        SetRange(c.start[0], c.start[1], c.start[2], c.start[3], c.end[0], c.end[1], c.end[2], c.end[3]);
+        const std::u16string storedStart = CUIConfigStore::Instance().GetValues().UnicastAddS;
+        settings->OnBtnOK();
+        if (c.message.empty()) {
+            EXPECT_TRUE(g_messages.empty()) << g_messages.front();
+        } else {
+            ASSERT_EQ(1u, g_messages.size());
+            EXPECT_EQ(c.message, g_messages[0]);
+            // The fields show the stored range again.
+            DWORD shown = 0;
+            settings->GetStartField()->GetAddress(shown);
+            EXPECT_EQ(IpStringToUInt(Narrow(storedStart)), shown);
+        }
+    }
+    EXPECT_EQ("3 1 10.0.1.9", SearchSetting());
+    EXPECT_EQ(u"10.0.1.9", CUIConfigStore::Instance().GetValues().UnicastAddS);
+    Pump();
+}
+
+TEST_F(SearchSettingTest, OkStoresTheAccountStartsTheSearchAndSaves)
+{
+    settings->GetCurrentNetworkBox()->SetCheck(1);
+    settings->GetUserEdit()->SetWindowTextW(u"bad name!");
+    settings->OnBtnOK();
+    ASSERT_EQ(1u, g_messages.size());
+    EXPECT_EQ("Attention: User Name shall only contain numbers, letters '@', '.' and '_'.", g_messages[0]);
+    EXPECT_FALSE(host->list->IsSearching());
+
+    g_messages.clear();
+    settings->GetUserEdit()->SetWindowTextW(u"operator");
+    settings->GetPasswordEdit()->SetWindowTextW(u"pa;ss");
+    settings->OnBtnOK();
+    ASSERT_EQ(1u, g_messages.size());
+    EXPECT_NE(std::string::npos, g_messages[0].find("Password shall only contain"));
+
+    g_messages.clear();
+    settings->GetPasswordEdit()->SetWindowTextW(u"Secret123");
+    settings->OnBtnOK();
+    EXPECT_TRUE(g_messages.empty());
+    EXPECT_EQ(u"operator", CUIConfigStore::Instance().GetValues().User);
+    EXPECT_EQ(u"Secret123", CUIConfigStore::Instance().GetValues().Password);
+    EXPECT_TRUE(host->list->IsSearching());
+    EXPECT_EQ(1, std::stoi(SearchSetting()));
+    QFile file(dir.path() + "/Configuration.xml");
+    if (file.open(QIODevice::ReadOnly))
+        EXPECT_FALSE(file.readAll().contains("Secret123"));
+    Pump();
+}
+
+TEST_F(SearchSettingTest, TextLimitsAndOctetCopying)
+{
+    char16_t typed[] = u"abcdefghijklmnopqrstuvwxyzabcdefghijklmn";
+    settings->GetUserEdit()->SetWindowTextW(typed);
+    settings->EDIT_OnTextChange(1118, typed);
+    char16_t buffer[64] = {0};
+    settings->GetUserEdit()->GetWindowTextW(buffer, 64);
+    EXPECT_EQ(31u, std::u16string(buffer).size());
+    settings->GetPasswordEdit()->SetWindowTextW(typed);
+    settings->EDIT_OnTextChange(1119, typed);
+    settings->GetPasswordEdit()->GetWindowTextW(buffer, 64);
+    EXPECT_EQ(32u, std::u16string(buffer).size());
+
+    SetRange(10, 0, 0, 1, 10, 0, 0, 5);
+    // A typed third octet of the start field is copied; the fourth is not.
+    settings->GetStartField()->SetAddressOnline(7, 3, 0);
+    BYTE e[4] = {0, 0, 0, 0};
+    settings->GetEndField()->GetAddress(e[0], e[1], e[2], e[3]);
+    EXPECT_EQ(7, e[2]);
+    char16_t fourth[] = u"9";
+    settings->EDIT_OnIPTextChange(1081, fourth, 4);
+    settings->GetStartField()->GetAddress(e[0], e[1], e[2], e[3]);
+    EXPECT_EQ(1, e[3]); // the start field was only reported, not changed
+    settings->GetEndField()->GetAddress(e[0], e[1], e[2], e[3]);
+    settings->GetEndField()->GetAddress(e[0], e[1], e[2], e[3]);
+    EXPECT_EQ(5, e[3]);
+}

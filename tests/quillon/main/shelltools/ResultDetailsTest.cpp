@@ -1,0 +1,112 @@
+// The result details dialog: the texts of every family of operations, what
+// the dialog shows after a fill, and how a run ends.
+#include "support/ShellTestSupport.h"
+
+#include "helper/ErrorText.h"
+#include "main/DetialsResDlgEventImp.h"
+#include "main/MainFrameEventImp.h"
+#include "main/ResultDetailsEntries.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+typedef CDetialsResDlgEventImp D;
+
+TEST(ResultDetailsTexts, SystemConfigurationResults)
+{
+    struct Case {
+        std::vector<int> results;
+        std::vector<uint32_t> errors;
+        std::u16string text;
+    } cases[] = {
+        {{1}, {}, u"Success\r\n"},
+        {{1, 1}, {}, u"Success\r\n"},
+        {{46, 1}, {}, u"Device not support this operation\r\n"},
+        {{1, 2}, {0, 0x80000019u}, u"Success\r\nThe current account does not have this operation permission\r\n"},
+        {{2}, {5, 6}, u"Login Error\r\n"},
+        {{0}, {}, u"Fail\r\n"},
+        {{999, 77}, {}, u"Fail\r\nUnknown error\r\n"},
+        {{113}, {},
+         u"Incorrect username or password, please set password again in Search Setup or re-import the modified "
+         u"(*.csv) file\r\n"},
+        {{2}, {7}, GetDeviceErrorText(7) + u"\r\n"},
+        {{}, {}, u""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.text, D::SysConfigResultText(c.results, c.errors)) << c.results.size();
+    EXPECT_EQ(u"CGI Command", D::SysConfigOperationText(29));
+    EXPECT_EQ(u"Import Certificate", D::SysConfigOperationText(19));
+    EXPECT_EQ(u"", D::SysConfigOperationText(11));
+}
+
+TEST(ResultDetailsTexts, CommonResultsOfTheConfigurationFamilies)
+{
+    EXPECT_EQ(u"Failed to encoded config.\r\n", D::DevConfigResultText({2, 1}));
+    EXPECT_EQ(u"Fail\r\n", D::DevConfigResultText({16}));
+    EXPECT_EQ(u"Fail\r\n", D::DevConfigResultText({17}));
+    EXPECT_EQ(u"", D::DevConfigResultText({}));
+    EXPECT_EQ(u"Network", D::DevConfigOperationText(11));
+
+    // Alarm/user: result 16 reads the failure detail by operation.
+    EXPECT_EQ(u"", D::AlarmUserResultText(0, 2, 0, 16));
+    EXPECT_EQ(u"Fail\r\n", D::AlarmUserResultText(0, 0, 0, 16));
+    EXPECT_EQ(u"Please disarm first.\r\n", D::AlarmUserResultText(4, 2, 0, 16));
+    EXPECT_EQ(u"Disarm password error.\r\n", D::AlarmUserResultText(6, 3, 0, 16));
+    EXPECT_EQ(u"Config unsuccessfully.\r\n", D::AlarmUserResultText(6, 9, 0, 16));
+    EXPECT_EQ(u"acount locked\r\n", D::AlarmUserResultText(0, 0, 0, 8));
+    // Result 17: the device library's text without a line break, or "Fail".
+    EXPECT_EQ(u"Fail\r\n", D::AlarmUserResultText(0, 0, 0, 17));
+    EXPECT_EQ(GetDeviceErrorText(3), D::AlarmUserResultText(0, 0, 3, 17));
+    EXPECT_EQ(u"Fail\r\n", D::AlarmUserResultText(0, 0, 0, 42));
+
+    EXPECT_EQ(u"The Device don't support.\r\n", D::AudioSipResultText(1, 2, 0, 16));
+    EXPECT_EQ(u"", D::AudioSipResultText(1, 3, 0, 16));
+    EXPECT_EQ(u"Incorrect user name or password\r\n", D::AudioSipResultText(0, 4, 0, 16));
+    EXPECT_EQ(u"Audio", D::AudioSipOperationText(1));
+}
+
+TEST(ResultDetailsTexts, BuildingAndMaintenance)
+{
+    EXPECT_EQ(u"Success", D::BuildingResultText(0));
+    EXPECT_EQ(u"Reboot Failed!", D::BuildingResultText(15));
+    for (int unknown : {10, 11, 16, -1})
+        EXPECT_EQ(u"Fail", D::BuildingResultText(unknown)) << unknown;
+    EXPECT_EQ(u"Building Config", D::BuildingOperationText(34));
+    EXPECT_EQ(u"", D::MaintainOperationText(5));
+    char16_t expected[1024] = {};
+    GetSdkErrorText(expected, 1024, 7);
+    EXPECT_EQ(std::u16string(expected), D::MaintainResultText(7));
+}
+
+TEST(ResultDetailsDialog, ShowsTheFillAndClosesOnEnter)
+{
+    TestApp();
+    auto details = CreateDetialsResDlgEventImp({});
+    ASSERT_NE(nullptr, details->GetDialog());
+    details->SetResultDetails("192.168.1.108", u"Upgrade", u"Done");
+    details->SetSysConfigResultDetails("10.0.0.\xe2\x82\xac", 99, {1}, {});
+    EXPECT_EQ(u"10.0.0.\u20ac", details->GetAddressText());
+    EXPECT_EQ(u"", details->GetOperationText());
+    EXPECT_EQ(u"Success\r\n", details->GetResultText());
+    for (int key : {Qt::Key_Return, Qt::Key_Escape}) {
+        OnNextModal([key](QWidget* w) { PressKey(w, key); });
+        EXPECT_EQ(2, details->GetDialog()->DoModalDlg());
+    }
+}
+
+TEST(ResultDetailsDialog, TheMainWindowKeepsOneDialogForItsEntries)
+{
+    EnsureMainLoop();
+    auto frame = CreateMainFrame();
+    auto details = GetResultDetailsDlg(frame);
+    ASSERT_TRUE(details);
+    OnNextModal([](QWidget* w) { PressKey(w, Qt::Key_Escape); });
+    ShowBuildingResultDetails(frame, "10.1.1.1", 34, 7);
+    EXPECT_EQ(u"10.1.1.1", details->GetAddressText());
+    EXPECT_EQ(u"Login Failed![UserName or Password error]", details->GetResultText());
+    frame.reset();
+    QApplication::processEvents();
+}
+
+} // namespace

@@ -1,0 +1,188 @@
+// The user settings dialog: time-out checks, what OK stores, what closing
+// and Escape put back, the busy guard of the upgrade mode and the menu entry.
+#include "support/ShellTestSupport.h"
+
+#include "config/UIConfigStore.h"
+#include "main/MainFrameEventImp.h"
+#include "main/UserConfigSettingEventImp.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+std::u16string Text(CSFEditCtrl* edit)
+{
+    char16_t buffer[32] = {};
+    edit->GetWindowTextW(buffer, 32);
+    return buffer;
+}
+
+class UserSettingsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        TestApp();
+        QFile file(m_dir.path() + "/Configuration.xml");
+        file.open(QIODevice::WriteOnly);
+        file.write("<Setting><UIConfig/></Setting>\n");
+        file.close();
+        m_saved = CUIConfigStore::Instance().GetValues();
+        CUIConfigStore::Instance().SetFilePath((m_dir.path() + "/Configuration.xml").toStdString());
+        // Registers the stored items (nothing to read without a store).
+        CUIConfigStore::Instance().Load();
+        CUIConfigStore::Instance().Update([](UIConfigValues& v) {
+            v.nUpdateTimeout_Minute = 20;
+            v.nUpdateWaittime_Sec = 30;
+            v.bUpgradeMode = true;
+            v.nLanguage = 0;
+        });
+        m_dialog = CreateUserConfigSettingDlg({});
+        m_dialog->SetMessageBox([this](const char16_t* text, const char16_t* title) {
+            m_messages.push_back(QString::fromStdU16String(title) + ": " + QString::fromStdU16String(text));
+            return 1;
+        });
+    }
+    void TearDown() override
+    {
+        m_dialog.reset();
+        CUIConfigStore::Instance().SetValues(m_saved);
+    }
+    void Type(const char16_t* update, const char16_t* network)
+    {
+        m_dialog->GetUpdateTimeoutEdit()->SetWindowTextW(update);
+        m_dialog->GetNetworkTimeoutEdit()->SetWindowTextW(network);
+    }
+    UIConfigValues Stored() const { return CUIConfigStore::Instance().GetValues(); }
+
+    QTemporaryDir m_dir;
+    UIConfigValues m_saved;
+    std::shared_ptr<CUserConfigSettingEventImp> m_dialog;
+    QStringList m_messages;
+};
+
+TEST_F(UserSettingsTest, OkChecksBothTimeoutsBeforeStoringThem)
+{
+    struct Case {
+        const char16_t* update;
+        const char16_t* network;
+        const char* message; // null: stored
+    } cases[] = {
+        {u"", u"", "Attention: Parameter can't be empty."},
+        {u"12", u"", "Attention: Parameter can't be empty."},
+        {u"4", u"10", "Attention: Parameter out of rang."},
+        {u"10", u"31", "Attention: Parameter out of rang."},
+        {u"0", u"10", "Attention: Parameter out of rang."},
+        {u"5", u"30", nullptr},
+        {u"00030", u"00005", nullptr},
+    };
+    for (const Case& c : cases) {
+        m_messages.clear();
+        Type(c.update, c.network);
+        m_dialog->OnBtnOK();
+        if (c.message) {
+            EXPECT_EQ(QStringList({c.message}), m_messages) << QString::fromStdU16String(c.update).toStdString();
+            continue;
+        }
+        EXPECT_TRUE(m_messages.isEmpty());
+        EXPECT_EQ(QString::fromStdU16String(c.update).toInt(), Stored().nUpdateTimeout_Minute);
+        EXPECT_EQ(QString::fromStdU16String(c.network).toInt(), Stored().nUpdateWaittime_Sec);
+    }
+    QFile file(m_dir.path() + "/Configuration.xml");
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray saved = file.readAll();
+    EXPECT_NE(-1, saved.indexOf("nUpdateTimeout_Minute value=\"30\"")) << saved.toStdString();
+    EXPECT_NE(-1, saved.indexOf("nUpdateWaittime_Sec value=\"5\"")) << saved.toStdString();
+}
+
+TEST_F(UserSettingsTest, FailedSaveIsToldButTheValuesHold)
+{
+    // A folder in place of the file cannot be replaced.
+    CUIConfigStore::Instance().SetFilePath(m_dir.path().toStdString());
+    Type(u"15", u"20");
+    m_dialog->OnBtnOK();
+    EXPECT_EQ(QStringList({"Attention: Failed to save the settings."}), m_messages);
+    EXPECT_EQ(15, Stored().nUpdateTimeout_Minute);
+}
+
+TEST_F(UserSettingsTest, ClosingOrEscapePutsTheStoredValuesBack)
+{
+    Type(u"12", u"7");
+    m_dialog->Dlg_OnCancel();
+    EXPECT_EQ(u"20", Text(m_dialog->GetUpdateTimeoutEdit()));
+    EXPECT_EQ(u"30", Text(m_dialog->GetNetworkTimeoutEdit()));
+    Type(u"12", u"7");
+    m_dialog->OnDlgKeyDown(0, 27);
+    EXPECT_EQ(u"20", Text(m_dialog->GetUpdateTimeoutEdit()));
+    EXPECT_EQ(20, Stored().nUpdateTimeout_Minute);
+}
+
+TEST_F(UserSettingsTest, ModeChangesOnlyWithOk)
+{
+    m_dialog->GetModeRadio(false)->SetCheck(1);
+    m_dialog->RADIO_OnClicked(1, USERCFG_ID_MODE_16KB, POINT());
+    EXPECT_EQ(0, m_dialog->GetModeRadio(true)->GetCheck());
+    EXPECT_TRUE(Stored().bUpgradeMode);
+    // Closing the dialog undoes the change.
+    m_dialog->Dlg_OnCancel();
+    EXPECT_TRUE(Stored().bUpgradeMode);
+    EXPECT_EQ(1, m_dialog->GetModeRadio(true)->GetCheck());
+    EXPECT_EQ(0, m_dialog->GetModeRadio(false)->GetCheck());
+
+    m_dialog->RADIO_OnClicked(1, USERCFG_ID_MODE_16KB, POINT());
+    m_dialog->OnBtnOK();
+    EXPECT_FALSE(Stored().bUpgradeMode);
+    m_dialog->UpdateUpgradeMode(true);
+    EXPECT_EQ(1, m_dialog->GetModeRadio(false)->GetCheck());
+}
+
+TEST_F(UserSettingsTest, ModeIsRefusedWhileAnOperationRuns)
+{
+    bool upgrading = true;
+    bool searching = true;
+    m_dialog->AddBusyCheck(2, [&]() { return upgrading; }, u"Now upgrading,please wait...");
+    m_dialog->AddBusyCheck(1, [&]() { return searching; }, u"Searching,please wait...");
+    m_dialog->GetModeRadio(false)->SetCheck(1);
+    m_dialog->RADIO_OnClicked(1, USERCFG_ID_MODE_16KB, POINT());
+    searching = false;
+    m_dialog->GetModeRadio(false)->SetCheck(1);
+    m_dialog->RADIO_OnClicked(1, USERCFG_ID_MODE_16KB, POINT());
+    EXPECT_EQ(QStringList({"Attention: Searching,please wait...", "Attention: Now upgrading,please wait..."}),
+              m_messages);
+    EXPECT_EQ(1, m_dialog->GetModeRadio(true)->GetCheck());
+    EXPECT_EQ(0, m_dialog->GetModeRadio(false)->GetCheck());
+    m_dialog->OnBtnOK();
+    EXPECT_TRUE(Stored().bUpgradeMode);
+}
+
+TEST_F(UserSettingsTest, WidthFollowsTheLanguage)
+{
+    EXPECT_EQ(465, m_dialog->GetWidth());
+    EXPECT_EQ(300, m_dialog->GetHeight());
+    CUIConfigStore::Instance().Update([](UIConfigValues& v) { v.nLanguage = 1; });
+    EXPECT_EQ(524, CreateUserConfigSettingDlg({})->GetWidth());
+}
+
+TEST_F(UserSettingsTest, TheSettingMenuEntryRunsTheDialog)
+{
+    EnsureMainLoop();
+    auto frame = CreateMainFrame();
+    auto settings = GetUserConfigSettingDlg(frame);
+    ASSERT_TRUE(settings);
+    // Typed values of a run that ended by closing the window are not shown again.
+    settings->GetUpdateTimeoutEdit()->SetWindowTextW(u"12");
+    std::u16string shown;
+    OnNextModal([&](QWidget* w) {
+        shown = Text(settings->GetUpdateTimeoutEdit());
+        PressKey(w, Qt::Key_Return);
+    });
+    frame->Menu_OnAction(MENU_SETTING);
+    EXPECT_EQ(u"20", shown);
+    EXPECT_FALSE(settings->GetDialog()->IsDlgVisible());
+    frame.reset();
+    QApplication::processEvents();
+}
+
+} // namespace

@@ -1,0 +1,366 @@
+// The other tools page on the offscreen platform: tiles from the catalogue,
+// edit mode, and the install, upgrade and remove flows with the worker on a
+// real loop 3 and its result on loop 1. Dialogs are answered by the test.
+#include "support/PackageTestSupport.h"
+
+#include "othertool/ui/OtherToolEventImp.h"
+#include "othertool/ToolCatalogue.h"
+#include "othertool/ToolPackage.h"
+#include "threadtaskbase/SFMessageLoopManager.h"
+#include "threadtaskbase/SFSystem.h"
+#include "threadtaskbase/SFThreadEx_Qt.h"
+#include "widgets/SFQTStyleHelper.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QScrollArea>
+#include <QTemporaryDir>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+// The page's default message box is never reached here: every test answers
+// through SetMessageBox.
+int ShowMessageBox(const char16_t*, const char16_t*, void*, int, int)
+{
+    ADD_FAILURE() << "unexpected message box";
+    return 2;
+}
+
+namespace {
+
+using namespace TrivaneBase;
+
+void EnsureLoops()
+{
+    static int argc = 1;
+    static char name[] = "quillon_othertool_test";
+    static char* argv[] = {name, nullptr};
+    static QApplication* app = nullptr;
+    if (app)
+        return;
+    app = new QApplication(argc, argv);
+    SetSFApplication(app);
+    const std::u16string resources = QStringLiteral(QUILLON_RUNTIME "/Resource/").toStdU16String();
+    SetSFResourcePath(resources.c_str());
+    const std::u16string css = QStringLiteral(QUILLON_RUNTIME "/Config/StyleSheet.css").toStdU16String();
+    SetSFStyleSheet(css.c_str());
+    auto manager = CSFMessageLoopManager::Instance();
+    auto main = CSFMessageLoop::Create(LOOP_KIND_QT);
+    main->SetThreadId(SF_SOFT_BASE::CSFSystem::GetCurrentThreadId());
+    manager->RegisterLoop(main, ML_MAIN);
+    static std::shared_ptr<CSFThreadEx_Qt> worker = CSFThreadEx_Qt::Create(ThreadParams());
+    worker->Start();
+    manager->RegisterLoop(worker->GetMessageLoop(), ML_SDK);
+}
+
+bool PumpUntil(const std::function<bool()>& done)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!done()) {
+        if (timer.elapsed() > 20000)
+            return false;
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    return true;
+}
+
+bool Visible(CSFButton* button)
+{
+    return !dynamic_cast<QWidget*>(button)->isHidden();
+}
+bool Visible(CSFStatic* label)
+{
+    return !dynamic_cast<QWidget*>(label)->isHidden();
+}
+bool Enabled(CSFButton* button)
+{
+    return dynamic_cast<QWidget*>(button)->isEnabled();
+}
+
+AppInf Tool(const QString& name, const QString& version)
+{
+    AppInf record;
+    record.name = name.toStdU16String();
+    record.version = version.toStdU16String();
+    record.normalImage = u"tool_nor.png";
+    record.hoverImage = u"tool_hov.png";
+    record.pressedImage = u"tool_pre.png";
+    record.disabledImage = u"tool_dis.png";
+    return record;
+}
+
+class OtherToolPageTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        EnsureLoops();
+        QDir(m_program.path()).mkpath(QStringLiteral("Config"));
+        WriteCatalogue({});
+    }
+    void TearDown() override { m_page.reset(); }
+
+    void WriteCatalogue(const std::vector<AppInf>& list)
+    {
+        QFile file(m_program.path() + QStringLiteral("/Config/Configuration.xml"));
+        file.open(QIODevice::WriteOnly);
+        file.write("<Setting><UIConfig/></Setting>\n");
+        file.close();
+        CToolCatalogue::Save(CataloguePath(), list);
+    }
+    std::string CataloguePath() const
+    {
+        return (m_program.path() + QStringLiteral("/Config/Configuration.xml")).toStdString();
+    }
+    std::vector<AppInf> SavedList() const
+    {
+        std::vector<AppInf> list;
+        CToolCatalogue::Load(CataloguePath(), &list);
+        return list;
+    }
+    void OpenPage()
+    {
+        m_page = CreateOtherToolEventImp(OtherToolHost(), m_program.path());
+        m_page->SetMessageBox([this](const char16_t* text, const char16_t* title, int) {
+            m_messages.push_back(QString::fromStdU16String(title) + ": " + QString::fromStdU16String(text));
+            return m_answer;
+        });
+        m_page->SetChooseFile([this](QString* path) {
+            *path = m_package;
+            return !m_package.isEmpty();
+        });
+        dynamic_cast<QWidget*>(m_page->GetSFView())->resize(1098, 582);
+        m_page->OnSize(0, 1098, 582);
+    }
+    // Clicks the "Add" tile and waits for the installation to end.
+    void ClickAdd(const QString& package)
+    {
+        m_package = package;
+        const int n = static_cast<int>(std::min<size_t>(m_page->GetAppList().size(), OTHERTOOL_SLOTS));
+        m_page->BTN_OnClicked(OTHERTOOL_ID_TOOL + n);
+        ASSERT_TRUE(PumpUntil([this] { return !m_page->IsInstalling(); }));
+    }
+    QString Package(const QString& file, const QString& name, const QString& version)
+    {
+        return Make7z(m_work.path() + QLatin1Char('/') + file, GoodPackage(name, version, version.toUtf8()));
+    }
+    QByteArray Installed(const QString& relative) const
+    {
+        QFile file(m_program.path() + QLatin1Char('/') + relative);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    QTemporaryDir m_program;
+    QTemporaryDir m_work;
+    std::shared_ptr<COtherToolEventImp> m_page;
+    QStringList m_messages;
+    QString m_package;
+    int m_answer = 1;
+};
+
+TEST_F(OtherToolPageTest, EmptyCatalogueShowsOnlyTheAddTile)
+{
+    OpenPage();
+    EXPECT_TRUE(Visible(m_page->GetToolButton(0)));
+    EXPECT_TRUE(Visible(m_page->GetNameLabel(0)));
+    EXPECT_FALSE(Visible(m_page->GetToolButton(1)));
+    char16_t text[32] = {};
+    m_page->GetNameLabel(0)->GetStaticText(text, 32);
+    EXPECT_EQ(std::u16string(u"Add"), std::u16string(text));
+}
+
+TEST_F(OtherToolPageTest, TilesFollowTheCatalogueUpToTwentyOneSlots)
+{
+    struct Case {
+        int tools;
+        bool addTile;
+        int contentHeight;
+    } cases[] = {{12, true, 250}, {13, true, 850}, {21, false, 850}, {23, false, 850}};
+    for (const Case& c : cases) {
+        std::vector<AppInf> list;
+        for (int i = 0; i < c.tools; ++i)
+            list.push_back(Tool(QStringLiteral("T%1").arg(i), QStringLiteral("R1.0.0.%1").arg(i)));
+        WriteCatalogue(list);
+        OpenPage();
+        const int shown = std::min(c.tools, 21);
+        EXPECT_TRUE(Visible(m_page->GetToolButton(shown - 1))) << c.tools;
+        if (shown < 21)
+            EXPECT_EQ(c.addTile, Visible(m_page->GetToolButton(shown))) << c.tools;
+        auto* area = dynamic_cast<QScrollArea*>(m_page->GetScrollArea());
+        EXPECT_EQ(c.contentHeight, area->widget()->minimumHeight()) << c.tools;
+        // Tools past the last slot stay in the file.
+        m_page.reset();
+        EXPECT_EQ(static_cast<size_t>(c.tools), SavedList().size());
+    }
+}
+
+TEST_F(OtherToolPageTest, EditModeDisablesToolsAndShowsDeleteButtons)
+{
+    WriteCatalogue({Tool("A", "R1.0.0.1")});
+    OpenPage();
+    m_page->RADIO_OnClicked(1, OTHERTOOL_ID_EDIT, POINT());
+    EXPECT_TRUE(m_page->IsEditMode());
+    EXPECT_FALSE(Enabled(m_page->GetToolButton(0)));
+    EXPECT_TRUE(Visible(m_page->GetDeleteButton(0)));
+    EXPECT_FALSE(Visible(m_page->GetToolButton(1)));
+    m_page->RADIO_OnClicked(0, OTHERTOOL_ID_EDIT, POINT());
+    EXPECT_TRUE(Enabled(m_page->GetToolButton(0)));
+    EXPECT_FALSE(Visible(m_page->GetDeleteButton(0)));
+    EXPECT_TRUE(Visible(m_page->GetToolButton(1)));
+}
+
+TEST_F(OtherToolPageTest, InstallingAPackageAddsTheToolAndSavesTheCatalogue)
+{
+    OpenPage();
+    ClickAdd(Package("a.7z", "NetTool", "R1.0.0.2"));
+    EXPECT_EQ(QStringList({"Confirm: Are you sure to install Tool: NetTool ?"}), m_messages);
+    ASSERT_EQ(1u, m_page->GetAppList().size());
+    EXPECT_EQ(u"NetTool", m_page->GetAppList()[0].name);
+    EXPECT_EQ(m_page->GetAppList(), SavedList());
+    EXPECT_EQ("R1.0.0.2", Installed("NetTool.exe"));
+    EXPECT_TRUE(Visible(m_page->GetToolButton(1)));
+    EXPECT_TRUE(Enabled(m_page->GetToolButton(0)));
+}
+
+TEST_F(OtherToolPageTest, VersionsDecideBetweenUpgradeAndRefusal)
+{
+    OpenPage();
+    ClickAdd(Package("a.7z", "NetTool", "R1.0.0.10"));
+    m_messages.clear();
+    ClickAdd(Package("b.7z", "NetTool", "R1.0.0.9"));
+    ClickAdd(Package("c.7z", "NetTool", "R1.0.0.10"));
+    EXPECT_EQ(QStringList({"Warning: New version is lower than installed.", "Error: Application has installed already."}),
+              m_messages);
+    m_messages.clear();
+    ClickAdd(Package("d.7z", "NetTool", "R1.1.0.0"));
+    EXPECT_EQ(QStringList({"Confirm: Are you sure to upgrade Tool: NetTool ?"}), m_messages);
+    ASSERT_EQ(1u, m_page->GetAppList().size());
+    EXPECT_EQ(u"R1.1.0.0", m_page->GetAppList()[0].version);
+    EXPECT_EQ("R1.1.0.0", Installed("NetTool.exe"));
+}
+
+TEST_F(OtherToolPageTest, AFailedUpgradeRestoresTheListAndTheFiles)
+{
+    OpenPage();
+    ClickAdd(Package("a.7z", "NetTool", "R1.0.0.1"));
+    PackageEntries entries = GoodPackage("NetTool", "R1.0.0.2", "R1.0.0.2");
+    entries.erase(entries.begin() + 4);
+    m_messages.clear();
+    ClickAdd(Make7z(m_work.path() + "/broken.7z", entries));
+    EXPECT_EQ(QStringList({"Confirm: Are you sure to upgrade Tool: NetTool ?", "Error: Failed to install application."}),
+              m_messages);
+    EXPECT_EQ(u"R1.0.0.1", m_page->GetAppList()[0].version);
+    EXPECT_EQ("R1.0.0.1", Installed("NetTool.exe"));
+    EXPECT_EQ(u"R1.0.0.1", SavedList()[0].version);
+}
+
+TEST_F(OtherToolPageTest, RefusedPackagesChangeNothing)
+{
+    OpenPage();
+    PackageEntries entries = GoodPackage("NetTool", "R1.0.0.2");
+    entries.push_back({"../../escaped", "x"});
+    ClickAdd(MakeRawZip(m_work.path() + "/evil.zip", entries));
+    ClickAdd(Make7z(m_work.path() + "/bad.7z", {{"Config/AppInfo.xml", AppInfoXml("NetTool", "R1.0.0")}}));
+    ClickAdd(m_work.path() + "/missing.7z");
+    EXPECT_EQ(QStringList({"Error: The package was refused: it holds unsafe file names.",
+                           "Error: Invalid version format.", "Error: Failed to find file."}),
+              m_messages);
+    EXPECT_TRUE(m_page->GetAppList().empty());
+    // Closing the question installs nothing.
+    m_messages.clear();
+    m_answer = 2;
+    ClickAdd(Package("a.7z", "NetTool", "R1.0.0.1"));
+    EXPECT_TRUE(m_page->GetAppList().empty());
+    EXPECT_FALSE(QFileInfo::exists(m_program.path() + "/NetTool.exe"));
+}
+
+TEST_F(OtherToolPageTest, MissingPicturesFallBackToTheDefaultTile)
+{
+    OpenPage();
+    PackageEntries entries = GoodPackage("NetTool", "R1.0.0.2");
+    entries.pop_back();
+    ClickAdd(Make7z(m_work.path() + "/noimg.7z", entries));
+    ASSERT_EQ(1u, m_page->GetAppList().size());
+    EXPECT_EQ(u"appDefault_nor.png", m_page->GetAppList()[0].normalImage);
+    EXPECT_EQ(u"appDefault_dis.png", SavedList()[0].disabledImage);
+}
+
+TEST_F(OtherToolPageTest, RemovingKeepsFilesThatAnotherEntryOwns)
+{
+    OpenPage();
+    ClickAdd(Package("a.7z", "NetTool", "R1.0.0.1"));
+    m_page.reset();
+    // A second entry of the same name, as an older catalogue could hold.
+    std::vector<AppInf> list = SavedList();
+    list.push_back(Tool("NetTool", "bad"));
+    WriteCatalogue(list);
+    OpenPage();
+    m_answer = 2;
+    m_page->BTN_OnClicked(OTHERTOOL_ID_DELETE + 1);
+    EXPECT_EQ(2u, m_page->GetAppList().size());
+    m_answer = 1;
+    m_page->BTN_OnClicked(OTHERTOOL_ID_DELETE + 1);
+    EXPECT_EQ(1u, m_page->GetAppList().size());
+    EXPECT_TRUE(QFileInfo::exists(m_program.path() + "/NetTool.exe"));
+    m_page->BTN_OnClicked(OTHERTOOL_ID_DELETE + 0);
+    EXPECT_TRUE(m_page->GetAppList().empty());
+    EXPECT_FALSE(QFileInfo::exists(m_program.path() + "/NetTool.exe"));
+    EXPECT_TRUE(SavedList().empty());
+}
+
+TEST_F(OtherToolPageTest, RunningAMissingToolSaysSo)
+{
+    WriteCatalogue({Tool("Gone", "R1.0.0.1"), Tool("../../bin/sh", "R1.0.0.1")});
+    OpenPage();
+    m_page->BTN_OnClicked(OTHERTOOL_ID_TOOL + 0);
+    m_page->BTN_OnClicked(OTHERTOOL_ID_TOOL + 1);
+    EXPECT_EQ(QStringList({"Error: The application directory dose not exist.",
+                           "Error: The application directory dose not exist."}),
+              m_messages);
+}
+
+TEST_F(OtherToolPageTest, ClicksWaitForTheRunningInstallation)
+{
+    WriteCatalogue({Tool("Old", "R1.0.0.1")});
+    OpenPage();
+    m_package = Package("a.7z", "NetTool", "R1.0.0.2");
+    m_page->BTN_OnClicked(OTHERTOOL_ID_TOOL + 1);
+    ASSERT_TRUE(m_page->IsInstalling());
+    EXPECT_FALSE(Enabled(m_page->GetToolButton(1)));
+    EXPECT_FALSE(Visible(m_page->GetToolButton(2)));
+    m_messages.clear();
+    m_page->BTN_OnClicked(OTHERTOOL_ID_DELETE + 0);
+    m_page->BTN_OnClicked(OTHERTOOL_ID_TOOL + 0);
+    m_page->GetEditToggle()->SetCheck(1);
+    m_page->RADIO_OnClicked(1, OTHERTOOL_ID_EDIT, POINT());
+    const QString refusal = "Attention: Installing application, please wait...";
+    EXPECT_EQ(QStringList({refusal, refusal, refusal}), m_messages);
+    EXPECT_EQ(0, m_page->GetEditToggle()->GetCheck());
+    EXPECT_FALSE(m_page->IsEditMode());
+    ASSERT_TRUE(PumpUntil([this] { return !m_page->IsInstalling(); }));
+    EXPECT_EQ(2u, m_page->GetAppList().size());
+    EXPECT_TRUE(Visible(m_page->GetToolButton(2)));
+}
+
+TEST_F(OtherToolPageTest, PageLooksFinished)
+{
+    std::vector<AppInf> list{Tool("NetTool", "R1.0.0.2"), Tool("PortScan", "T2.1.0.15")};
+    for (AppInf& record : list) {
+        record.normalImage = u"appDefault_nor.png";
+        record.hoverImage = u"appDefault_hov.png";
+        record.pressedImage = u"appDefault_pre.png";
+        record.disabledImage = u"appDefault_dis.png";
+    }
+    WriteCatalogue(list);
+    OpenPage();
+    QWidget* view = dynamic_cast<QWidget*>(m_page->GetSFView());
+    view->show();
+    QApplication::processEvents();
+    EXPECT_TRUE(view->grab().save(QStringLiteral(SHOT_DIR "/othertool_page.png")));
+}
+
+} // namespace

@@ -1,0 +1,270 @@
+// Combo box, list box, spin box and date-time edit.
+#include "support/ControlsTestSupport.h"
+
+#include "widgets/SFQTComboBox.h"
+#include "widgets/SFQTDateTimeCtrl.h"
+#include "widgets/SFQTListBox.h"
+#include "widgets/SFQTNumSpiner.h"
+
+#include <QAbstractItemView>
+#include <QWheelEvent>
+#include <QtTest/QTest>
+
+namespace {
+
+struct ComboSink : ISFComboBoxEvent {
+    explicit ComboSink(EventLog& log) : log(log) {}
+    void SelectChanged(int id, int index, void* sender) override
+    {
+        log.push_back("changed3 " + std::to_string(id) + " " + std::to_string(index));
+        lastSender = sender;
+    }
+    void SelectChanged(int id, int index) override
+    {
+        log.push_back("changed2 " + std::to_string(id) + " " + std::to_string(index));
+    }
+    EventLog& log;
+    void* lastSender = nullptr;
+};
+
+struct ListSink : ISFListBoxEvent {
+    explicit ListSink(EventLog& log) : log(log) {}
+    void LISTBOX_OnMouseDown() override { log.push_back("down"); }
+    void LISTBOX_OnMouseUp() override { log.push_back("up"); }
+    void LISTBOX_OnMouseMove() override { log.push_back("move"); }
+    EventLog& log;
+};
+
+struct SpinSink : ISFNumSpinerEvent, ISFDateTimeCtrlEvent {
+    explicit SpinSink(EventLog& log) : log(log) {}
+    void OnCurrentNumChanged(unsigned int id, int value) override
+    {
+        log.push_back("num " + std::to_string(id) + " " + std::to_string(value));
+    }
+    void DTN_DateTimeChange(unsigned int id, _SF_SYSTEMTIME t) override
+    {
+        char text[80];
+        std::snprintf(text, sizeof text, "dt %u %04u-%02u-%02u %02u:%02u:%02u dow%u ms%u", id, t.wYear, t.wMonth, t.wDay,
+                      t.wHour, t.wMinute, t.wSecond, t.wDayOfWeek, t.wMilliseconds);
+        log.push_back(text);
+    }
+    EventLog& log;
+};
+
+void Wheel(QWidget* w, int delta)
+{
+    const QPoint at(w->width() / 2, w->height() / 2);
+    QWheelEvent e(QPointF(at), QPointF(w->mapToGlobal(at)), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                  Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(w, &e);
+}
+
+class ComboTest : public ControlsTest
+{
+protected:
+    CSFQTComboBox* MakeCombo()
+    {
+        CSFComboBox* facade = CreateSFComboBox(&sink);
+        EXPECT_EQ(facade->Create(WS_VISIBLE, Rect(10, 10, 170, 34), Parent(), 1040), 1);
+        facade->AddString(u"English");
+        facade->AddString(u"Deutsch");
+        facade->AddString(u"Fran\u00e7ais");
+        return dynamic_cast<CSFQTComboBox*>(facade);
+    }
+    ComboSink sink{log};
+};
+
+TEST_F(ComboTest, FacadeChangesAreQuiet)
+{
+    CSFQTComboBox* combo = MakeCombo();
+    EXPECT_EQ(combo->GetCount(), 3);
+    EXPECT_EQ(combo->SetCurSel(2), 2);
+    EXPECT_EQ(combo->DeleteString(0), 2);
+    combo->ResetContent();
+    combo->AddString(u"a");
+    combo->Clear();
+    EXPECT_TRUE(log.empty());
+}
+
+TEST_F(ComboTest, UserChoiceReportsTwoArgumentsThenThree)
+{
+    CSFQTComboBox* combo = MakeCombo();
+    combo->setFocus();
+    QTest::keyClick(combo, Qt::Key_Down);
+    EXPECT_EQ(log, (EventLog{"changed2 1040 1", "changed3 1040 1"}));
+    EXPECT_EQ(sink.lastSender, static_cast<void*>(static_cast<QComboBox*>(combo)));
+}
+
+TEST_F(ComboTest, SelectionRules)
+{
+    CSFQTComboBox* combo = MakeCombo();
+    combo->SetCurSel(1);
+    EXPECT_EQ(combo->SetCurSel(-1), -1);
+    EXPECT_EQ(combo->GetCurSel(), 1);
+    EXPECT_EQ(combo->SetCurSel(3), -1);
+    EXPECT_EQ(combo->SetCurSelNegative(-1), -1);
+    EXPECT_EQ(combo->GetCurSel(), -1);
+    EXPECT_EQ(combo->SetCurSelNegative(3), -1);
+    EXPECT_EQ(combo->DeleteString(3), -1);
+}
+
+TEST_F(ComboTest, ItemDataAndToolTips)
+{
+    CSFQTComboBox* combo = MakeCombo();
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(combo->GetItemData(i), 0u);
+        EXPECT_EQ(combo->itemData(i, Qt::ToolTipRole).toString(), combo->itemText(i));
+    }
+    combo->SetItemData(1, 0xFFFFFFF0u);
+    EXPECT_EQ(combo->GetItemData(1), 0xFFFFFFF0u);
+    combo->SetItemData(9, 5);
+    EXPECT_EQ(combo->GetItemData(9), 0u);
+}
+
+TEST_F(ComboTest, GetLBTextTerminatesWithinCapacity)
+{
+    CSFQTComboBox* combo = MakeCombo();
+    char16_t buffer[5];
+    std::fill(std::begin(buffer), std::end(buffer), u'#');
+    EXPECT_EQ(combo->GetLBText(2, buffer, 5), 8);
+    EXPECT_EQ(std::u16string(buffer), u"Fran");
+    EXPECT_EQ(combo->GetLBText(3, buffer, 5), -1);
+    EXPECT_EQ(combo->GetLBText(-1, buffer, 5), -1);
+}
+
+TEST_F(ComboTest, WheelKeepsTheChoiceAndSkinNeedsOwnLook)
+{
+    CSFQTComboBox* combo = MakeCombo();
+    combo->SetCurSel(1);
+    Wheel(combo, -120);
+    EXPECT_EQ(combo->GetCurSel(), 1);
+    ImageComboBoxStyle skin;
+    skin.comboImage = u"ComboBox.png";
+    skin.comboNormalRect = u"0,0,88,21";
+    EXPECT_EQ(combo->SetSkin(&skin), 0);
+    EXPECT_EQ(combo->Part(0).set, 0);
+    combo->SetOriginStyle(0);
+    skin.comboDrawMode1 = u"stretch";
+    EXPECT_EQ(combo->SetSkin(&skin), 1);
+    EXPECT_EQ(combo->Part(0).set, 1);
+    EXPECT_EQ(combo->Part(0).rect.right, 88);
+    EXPECT_EQ(combo->Part(0).stretch, 1);
+    EXPECT_EQ(combo->SetSkin(nullptr), 0);
+    combo->grab();
+}
+
+class ListBoxTest : public ControlsTest
+{
+protected:
+    ListSink sink{log};
+};
+
+TEST_F(ListBoxTest, ClicksGoToTheSinkAndSelectNothing)
+{
+    CSFListBox* facade = CreateSFListBox(&sink);
+    auto* list = dynamic_cast<CSFQTListBox*>(facade);
+    facade->Create(WS_VISIBLE, Rect(0, 0, 100, 100), Parent(), 3);
+    EXPECT_EQ(facade->AddString(u"one"), 0);
+    EXPECT_EQ(facade->AddString(u"two"), 1);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseClick(list, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(facade->GetCurSel(), -1);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "down"), std::count(log.begin(), log.end(), "up"));
+    EXPECT_FALSE(log.empty());
+    EXPECT_EQ(facade->SetCurSel(1), 1);
+    EXPECT_EQ(facade->SetCurSel(2), -1);
+    EXPECT_EQ(facade->DeleteString(2), 2);
+    EXPECT_EQ(facade->DeleteString(0), 1);
+    char16_t buffer[3];
+    EXPECT_EQ(facade->GetText(0, buffer, 3), 3);
+    EXPECT_EQ(std::u16string(buffer), u"tw");
+    EXPECT_EQ(facade->GetText(1, buffer, 3), -1);
+}
+
+class SpinTest : public ControlsTest
+{
+protected:
+    SpinSink sink{log};
+};
+
+TEST_F(SpinTest, EveryValueChangeReportsOnce)
+{
+    CSFNumSpiner* facade = CreateSFNumSpiner(&sink);
+    EXPECT_EQ(facade->Create(nullptr, Rect(0, 0, 80, 24), Parent(), 31), 1);
+    facade->SetRange(0, 10);
+    facade->SetCurrentNum(5);
+    facade->SetCurrentNum(5);
+    facade->SetCurrentNum(50);
+    EXPECT_EQ(facade->GetCurrentNum(), 10);
+    facade->SetCircleStep(1);
+    facade->StepUp();
+    EXPECT_EQ(log, (EventLog{"num 31 5", "num 31 10", "num 31 0"}));
+}
+
+TEST_F(SpinTest, SkinToleratesNullAndHonoursOriginStyle)
+{
+    CSFNumSpiner* spin = CreateSFNumSpiner(&sink);
+    spin->Create(nullptr, Rect(0, 0, 80, 24), Parent(), 1);
+    EXPECT_EQ(spin->SetSkin(nullptr), 0);
+    ImageNumSpinerStyle skin;
+    skin.spinBodyImage = u"spin_body.png";
+    skin.spinUpImage = u"spin_up.png";
+    EXPECT_EQ(spin->SetSkin(&skin), 1);
+    const QString sheet = dynamic_cast<QWidget*>(spin)->styleSheet();
+    EXPECT_TRUE(sheet.startsWith(QStringLiteral("QSpinBox { padding: 0 8px; border-image: url(") + GetSFResourcePath() +
+                                 QStringLiteral("spin_body.png);}")));
+    EXPECT_TRUE(sheet.contains(QStringLiteral("QSpinBox::up-button:hover {border-image: url(") + GetSFResourcePath() +
+                               QStringLiteral("spin_up.png);}")));
+    spin->SetOriginStyle(1);
+    EXPECT_EQ(spin->SetSkin(&skin), 0);
+
+    CSFDateTimeCtrl* date = CreateSFDateTimeCtrl(&sink, 0);
+    EXPECT_EQ(date->SetSkin(nullptr), 0);
+    ImageDateTimeStyle dateSkin;
+    EXPECT_EQ(date->SetSkin(&dateSkin), 1);
+    EXPECT_TRUE(dynamic_cast<QWidget*>(date)->styleSheet().startsWith(QStringLiteral("QDateTimeEdit {")));
+    date->SetOriginStyle(1);
+    EXPECT_EQ(date->SetSkin(&dateSkin), 0);
+    DestroySFDateTimeCtrl(date);
+    EXPECT_TRUE(log.empty());
+}
+
+TEST_F(SpinTest, DateTimeModesAndReports)
+{
+    CSFDateTimeCtrl* facade = CreateSFDateTimeCtrl(&sink, 2);
+    auto* edit = dynamic_cast<CSFQTDateTimeCtrl*>(facade);
+    EXPECT_EQ(edit->displayFormat(), QStringLiteral("hh:mm"));
+    CSFDateTimeCtrl* formatless = CreateSFDateTimeCtrl(nullptr, 7);
+    EXPECT_NE(dynamic_cast<QDateTimeEdit*>(formatless), nullptr);
+    DestroySFDateTimeCtrl(formatless);
+    facade->Create(0, Rect(0, 0, 90, 24), Parent(), 1320);
+    _SF_SYSTEMTIME t{2026, 12, 3, 14, 8, 30, 0, 999};
+    EXPECT_EQ(facade->SetTime(&t), 1);
+    ASSERT_FALSE(log.empty());
+    EXPECT_NE(log.back().find("08:30:00 dow0 ms0"), std::string::npos) << log.back();
+
+    _SF_SYSTEMTIME out{};
+    out.wDayOfWeek = 5;
+    facade->GetTime(&out);
+    EXPECT_EQ(out.wHour, 8);
+    EXPECT_EQ(out.wMinute, 30);
+    EXPECT_EQ(out.wDayOfWeek, 5);
+
+    log.clear();
+    Wheel(edit, 120);
+    EXPECT_TRUE(log.empty());
+    facade->SetTime(nullptr);
+    facade->GetDate(nullptr);
+
+    CSFDateTimeCtrl* date = CreateSFDateTimeCtrl(&sink, 0);
+    date->Create(0, Rect(0, 0, 90, 24), Parent(), 2);
+    _SF_SYSTEMTIME d{2025, 2, 0, 28, 0, 0, 0, 0};
+    date->SetDate(&d);
+    EXPECT_EQ(log.back(), "dt 2 2025-02-28 00:00:00 dow0 ms0");
+    RECT r{};
+    date->GetWindowRect(&r);
+    EXPECT_EQ(r.right, 89);
+    EXPECT_EQ(r.bottom, 23);
+}
+
+}  // namespace

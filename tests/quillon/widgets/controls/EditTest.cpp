@@ -1,0 +1,376 @@
+// Line edit, multi-line edit with completion list, IP address control.
+#include "support/ControlsTestSupport.h"
+
+#include "widgets/IPFieldItem.h"
+#include "widgets/SFQTEditCtrl.h"
+#include "widgets/SFQTEditTextCtrl.h"
+#include "widgets/SFQTIPAddressCtrl.h"
+#include "widgets/SFQTStatic.h"
+
+#include <QLabel>
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QtTest/QTest>
+
+namespace {
+
+struct EditSink : ISFEditCtrlEvent {
+    explicit EditSink(EventLog& log) : log(log) {}
+    void EDIT_OnTextChange(unsigned int id, char16_t* text) override
+    {
+        log.push_back("change " + std::to_string(id) + " " + QString::fromUtf16(text).toStdString());
+    }
+    void EDIT_OnEnterPressed(unsigned int id, char16_t* text) override
+    {
+        log.push_back("enter " + std::to_string(id) + " " + QString::fromUtf16(text).toStdString());
+    }
+    EventLog& log;
+};
+
+struct IPSink : ISFIPAddressCtrlEvent {
+    explicit IPSink(EventLog& log) : log(log) {}
+    void EDIT_OnIPTextChange(unsigned int id, char16_t* text, unsigned int field) override
+    {
+        log.push_back(std::to_string(id) + ":" + std::to_string(field) + "=" + QString::fromUtf16(text).toStdString());
+    }
+    EventLog& log;
+};
+
+class EditTest : public ControlsTest
+{
+protected:
+    CSFQTEditCtrl* MakeEdit(unsigned int id, bool password = false)
+    {
+        CSFEditCtrl* facade = CreateSFEditCtrl(&sink, 5);
+        EXPECT_EQ(facade->Create(WS_VISIBLE, Rect(10, 10, 210, 34), Parent(), id, password, 0), 1);
+        return dynamic_cast<CSFQTEditCtrl*>(facade);
+    }
+    EditSink sink{log};
+};
+
+TEST_F(EditTest, FactoryPicksSingleOrMultiLine)
+{
+    std::unique_ptr<CSFEditCtrl> single(CreateSFEditCtrl(nullptr, 5));
+    std::unique_ptr<CSFEditCtrl> multi(CreateSFEditCtrl(nullptr, 0));
+    EXPECT_NE(dynamic_cast<CSFQTEditCtrl*>(single.get()), nullptr);
+    EXPECT_NE(dynamic_cast<CSFQTEditTextCtrl*>(multi.get()), nullptr);
+}
+
+TEST_F(EditTest, TypingReportsSetWindowTextDoesNot)
+{
+    CSFQTEditCtrl* edit = MakeEdit(1601);
+    edit->SetWindowTextW(u"abc");
+    EXPECT_TRUE(log.empty());
+    EXPECT_EQ(edit->text(), QStringLiteral("abc"));
+    QTest::keyClicks(edit, "de");
+    EXPECT_EQ(log, (EventLog{"change 1601 abcd", "change 1601 abcde"}));
+}
+
+TEST_F(EditTest, EnterReportsOnceAndDropsFocus)
+{
+    CSFQTEditCtrl* edit = MakeEdit(7);
+    QApplication::setActiveWindow(page.get());
+    edit->SetEditFocus();
+    edit->SetWindowTextW(u"10.0.0.1");
+    EXPECT_TRUE(edit->hasFocus());
+    QTest::keyClick(edit, Qt::Key_Return);
+    ProcessEvents();
+    EXPECT_EQ(log, (EventLog{"enter 7 10.0.0.1"}));
+    EXPECT_FALSE(edit->hasFocus());
+}
+
+TEST_F(EditTest, LeavingTheEditReportsTheEntryOnce)
+{
+    CSFQTEditCtrl* edit = MakeEdit(9);
+    CSFQTEditCtrl* other = MakeEdit(10);
+    edit->SetEditFocus();
+    edit->SetWindowTextW(u"8080");
+    other->SetEditFocus();
+    ProcessEvents();
+    EXPECT_EQ(log, (EventLog{"enter 9 8080"}));
+}
+
+TEST_F(EditTest, SearchButtonReportsWhenNoEnterPending)
+{
+    CSFEditCtrl* facade = CreateSFEditCtrl(&sink, 1);
+    facade->CreateEx(WS_VISIBLE, Rect(0, 0, 200, 24), Parent(), 8, u"search.png", false, 1);
+    auto* edit = dynamic_cast<CSFQTEditCtrl*>(facade);
+    ASSERT_NE(edit->SearchButton(), nullptr);
+    EXPECT_EQ(edit->objectName(), QStringLiteral("Search"));
+    edit->SetWindowTextW(u"cam");
+    edit->SearchButton()->click();
+    EXPECT_EQ(log, (EventLog{"enter 8 cam"}));
+}
+
+TEST_F(EditTest, PasswordEchoFromCreateAndCreateEx)
+{
+    EXPECT_EQ(MakeEdit(1, true)->echoMode(), QLineEdit::Password);
+    EXPECT_EQ(MakeEdit(2, false)->echoMode(), QLineEdit::Normal);
+    CSFEditCtrl* facade = CreateSFEditCtrl(&sink, 1);
+    facade->CreateEx(WS_VISIBLE, Rect(0, 0, 200, 24), Parent(), 3, u"eye.png", true, 0);
+    EXPECT_EQ(dynamic_cast<CSFQTEditCtrl*>(facade)->echoMode(), QLineEdit::Password);
+    facade->SetPwdModel(false);
+    EXPECT_EQ(dynamic_cast<CSFQTEditCtrl*>(facade)->echoMode(), QLineEdit::Normal);
+}
+
+TEST_F(EditTest, GetWindowTextTerminatesAndReturnsFullLength)
+{
+    CSFQTEditCtrl* edit = MakeEdit(1);
+    edit->SetWindowTextW(u"admin123");
+    char16_t buffer[6];
+    EXPECT_EQ(edit->GetWindowTextW(buffer, 6), 8);
+    EXPECT_EQ(std::u16string(buffer), u"admin");
+}
+
+struct ValidatorCase {
+    const char* kind;
+    const char* text;
+    bool accepted;
+};
+
+class EditValidatorTest : public EditTest, public ::testing::WithParamInterface<ValidatorCase>
+{
+};
+
+TEST_P(EditValidatorTest, InputKindDecidesWhatMayBeKept)
+{
+    const ValidatorCase& c = GetParam();
+    CSFQTEditCtrl* edit = MakeEdit(1);
+    const std::string kind = c.kind;
+    if (kind == "port")
+        edit->SetUIntType();
+    else if (kind == "num")
+        edit->SetNumType(1);
+    else if (kind == "numoff")
+        edit->SetNumType(0);
+    else if (kind == "ascii")
+        edit->SetASCIIType(1);
+    else if (kind == "int")
+        edit->SetIntValidator(1, 100);
+    QString text = QString::fromUtf8(c.text);
+    int pos = 0;
+    const QValidator::State state = edit->validator()->validate(text, pos);
+    EXPECT_EQ(state == QValidator::Acceptable, c.accepted) << c.kind << " " << c.text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, EditValidatorTest,
+                         ::testing::Values(ValidatorCase{"port", "65535", true}, ValidatorCase{"port", "65536", false},
+                                           ValidatorCase{"port", "70000", false}, ValidatorCase{"port", "00", false},
+                                           ValidatorCase{"port", "", true}, ValidatorCase{"num", "123", true},
+                                           ValidatorCase{"num", "12a", false}, ValidatorCase{"numoff", "12a", true},
+                                           ValidatorCase{"ascii", "ab_c", false}, ValidatorCase{"int", "101", false},
+                                           ValidatorCase{"int", "42", true}));
+
+TEST_F(EditTest, EmailMatchNeedsADottedDomain)
+{
+    CSFQTEditCtrl* edit = MakeEdit(1);
+    char good[] = "ops.team@example.org";
+    char bare[] = "ops@example";
+    char empty[] = "";
+    EXPECT_TRUE(edit->CheckEmailMatch(good));
+    EXPECT_FALSE(edit->CheckEmailMatch(bare));
+    EXPECT_FALSE(edit->CheckEmailMatch(empty));
+    EXPECT_FALSE(edit->CheckEmailMatch(nullptr));
+}
+
+class EditTextTest : public ControlsTest
+{
+protected:
+    CSFQTEditTextCtrl* MakeText(unsigned int id)
+    {
+        CSFEditCtrl* facade = CreateSFEditCtrl(&sink, 0);
+        EXPECT_EQ(facade->Create(WS_VISIBLE, Rect(10, 10, 210, 110), Parent(), id, false, 0), 1);
+        return dynamic_cast<CSFQTEditTextCtrl*>(facade);
+    }
+    EditSink sink{log};
+};
+
+TEST_F(EditTextTest, CompletionListFiltersByPrefixInOrder)
+{
+    CSFQTEditTextCtrl* edit = MakeText(1715);
+    edit->AddCompleteWord(u"configManager.getConfig");
+    edit->AddCompleteWord(u"magicBox.getDeviceType");
+    edit->AddCompleteWord(u"configManager.setConfig");
+    QTest::keyClicks(edit, "con");
+    QTableWidget* list = edit->CompletionList();
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->rowCount(), 2);
+    EXPECT_EQ(list->item(0, 0)->text(), QStringLiteral("configManager.getConfig"));
+    EXPECT_EQ(list->item(1, 0)->text(), QStringLiteral("configManager.setConfig"));
+    EXPECT_TRUE(list->isVisible());
+    EXPECT_EQ(list->geometry(), QRect(10, 112, 200, 61));
+
+    QTest::keyClicks(edit, "x");
+    EXPECT_FALSE(list->isVisible());
+    edit->SetWindowTextW(u"");
+    EXPECT_EQ(list->rowCount(), 3);
+    EXPECT_EQ(log.back(), "change 1715 ");
+}
+
+TEST_F(EditTextTest, UpDownWrapAndReturnTakesTheWord)
+{
+    CSFQTEditTextCtrl* edit = MakeText(1);
+    edit->AddCompleteWord(u"alpha");
+    edit->AddCompleteWord(u"beta");
+    edit->AddCompleteWord(u"gamma");
+    edit->SetWindowTextW(u"a");
+    edit->SetWindowTextW(u"");
+    QTableWidget* list = edit->CompletionList();
+    ASSERT_NE(list, nullptr);
+    QTest::keyClick(edit, Qt::Key_Up);
+    EXPECT_EQ(list->selectedItems().value(0)->row(), 2);
+    QTest::keyClick(edit, Qt::Key_Down);
+    EXPECT_EQ(list->selectedItems().value(0)->row(), 0);
+    QTest::keyClick(edit, Qt::Key_Down);
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_EQ(edit->toPlainText(), QStringLiteral("beta"));
+    EXPECT_FALSE(list->isVisible());
+}
+
+TEST_F(EditTextTest, LimitCutsPastedTextAtTheCursor)
+{
+    CSFQTEditTextCtrl* edit = MakeText(1);
+    edit->SetTextLimit(true, 4);
+    edit->insertPlainText(QStringLiteral("abcdef"));
+    EXPECT_EQ(edit->toPlainText(), QStringLiteral("abcd"));
+    EXPECT_EQ(edit->textCursor().position(), 4);
+}
+
+TEST_F(EditTextTest, GetWindowTextTerminatesAndReturnsFullLength)
+{
+    CSFQTEditTextCtrl* edit = MakeText(1);
+    edit->SetWindowTextW(u"abcdef");
+    char16_t buffer[4];
+    EXPECT_EQ(edit->GetWindowTextW(buffer, 4), 6);
+    EXPECT_EQ(std::u16string(buffer), u"abc");
+}
+
+TEST_F(EditTextTest, HintLabelIsMadeOnce)
+{
+    CSFQTEditTextCtrl* edit = MakeText(1);
+    edit->SetHintLabel(u"Parameters", 0x999999, 12, 4);
+    CSFQTStatic* hint = edit->HintLabel();
+    ASSERT_NE(hint, nullptr);
+    edit->SetHintLabel(u"Other", 0, 12, 4);
+    EXPECT_EQ(edit->HintLabel(), hint);
+    EXPECT_EQ(hint->parentWidget(), edit);
+}
+
+class IPAddressTest : public ControlsTest
+{
+protected:
+    CSFQTIPAddressCtrl* MakeIP(bool notify)
+    {
+        CSFIPAddressCtrl* facade = CreateSFIPAddressCtrl(&sink);
+        EXPECT_EQ(facade->Create(WS_VISIBLE, Rect(0, 0, 200, 25), Parent(), 1081, notify), 1);
+        return dynamic_cast<CSFQTIPAddressCtrl*>(facade);
+    }
+    IPSink sink{log};
+};
+
+TEST_F(IPAddressTest, LaysOutFourFieldsAndThreeDots)
+{
+    CSFQTIPAddressCtrl* ip = MakeIP(false);
+    const int xs[4] = {2, 52, 102, 152};
+    for (int i = 1; i <= 4; ++i)
+        EXPECT_EQ(ip->Field(i)->geometry(), QRect(xs[i - 1], 1, 46, 23));
+    const int dots[3] = {48, 98, 148};
+    for (int i = 1; i <= 3; ++i)
+        EXPECT_EQ(ip->Dot(i)->geometry(), QRect(dots[i - 1], 1, 4, 23));
+    EXPECT_EQ(ip->objectName(), QStringLiteral("IPAddEdit"));
+}
+
+TEST_F(IPAddressTest, SetAndGetAddress)
+{
+    CSFQTIPAddressCtrl* ip = MakeIP(true);
+    ip->SetAddress(192, 168, 1, 100);
+    EXPECT_EQ(log, (EventLog{"1081:1=192", "1081:2=168", "1081:3=1", "1081:4=100"}));
+    DWORD value = 0;
+    EXPECT_EQ(ip->GetAddress(value), 0);
+    EXPECT_EQ(value, 0xC0A80164u);
+    ip->SetAddress(0x0A000001u);
+    EXPECT_EQ(ip->Field(1)->text(), QStringLiteral("10"));
+    EXPECT_EQ(ip->Field(4)->text(), QStringLiteral("1"));
+}
+
+TEST_F(IPAddressTest, BlankFieldsAreCountedAndLeftAlone)
+{
+    CSFQTIPAddressCtrl* ip = MakeIP(false);
+    ip->Field(1)->setText("10");
+    ip->Field(3)->setText("0");
+    ip->Field(4)->setText("255");
+    BYTE b1 = 0, b2 = 77, b3 = 0, b4 = 0;
+    EXPECT_EQ(ip->GetAddress(b1, b2, b3, b4), 1);
+    EXPECT_EQ(b1, 10);
+    EXPECT_EQ(b2, 77);
+    EXPECT_EQ(b4, 255);
+    DWORD value = 1;
+    EXPECT_EQ(ip->GetAddress(value), 1);
+    EXPECT_EQ(value, 0x0A0000FFu);
+    ip->ClearAddress();
+    EXPECT_EQ(ip->GetAddress(value), 4);
+}
+
+TEST_F(IPAddressTest, SetAddressOnlineOnlyFirstThreeFieldsWithoutFlag)
+{
+    CSFQTIPAddressCtrl* ip = MakeIP(false);
+    ip->SetAddressOnline(0x1234, 2, 0);
+    EXPECT_EQ(ip->Field(2)->text(), QStringLiteral("52"));
+    ip->SetAddressOnline(7, 4, 0);
+    ip->SetAddressOnline(7, 1, 1);
+    EXPECT_TRUE(ip->Field(4)->text().isEmpty());
+    EXPECT_TRUE(ip->Field(1)->text().isEmpty());
+}
+
+TEST_F(IPAddressTest, TypingIntoAZeroAddressReplacesTheZeros)
+{
+    CSFQTIPAddressCtrl* ip = MakeIP(false);
+    QApplication::setActiveWindow(page.get());
+    for (int cursor : {0, 1}) {
+        ip->SetAddress(0, 0, 0, 0);
+        ip->Field(1)->setFocus();
+        ip->Field(1)->setCursorPosition(cursor); // where a click beside the 0 leaves it
+        QTest::keyClicks(QApplication::focusWidget(), "192");
+        QTest::keyClicks(QApplication::focusWidget(), "168");
+        QTest::keyClicks(QApplication::focusWidget(), "2.");
+        QTest::keyClicks(QApplication::focusWidget(), "100");
+        DWORD value = 0;
+        EXPECT_EQ(ip->GetAddress(value), 0) << cursor;
+        EXPECT_EQ(value, 0xC0A80264u) << cursor;
+    }
+}
+
+TEST_F(IPAddressTest, TypingMovesBetweenFieldsAndRefusesBadOctets)
+{
+    CSFQTIPAddressCtrl* ip = MakeIP(true);
+    QApplication::setActiveWindow(page.get());
+    ip->Field(1)->setFocus();
+    QTest::keyClicks(ip->Field(1), "19");
+    EXPECT_TRUE(ip->Field(1)->hasFocus());
+    QTest::keyClicks(ip->Field(1), "2");
+    EXPECT_TRUE(ip->Field(2)->hasFocus());
+    QTest::keyClicks(ip->Field(2), "10.");
+    EXPECT_TRUE(ip->Field(3)->hasFocus());
+    EXPECT_EQ(ip->Field(2)->text(), QStringLiteral("10"));
+    QTest::keyClicks(ip->Field(3), "256");
+    EXPECT_EQ(ip->Field(3)->text(), QStringLiteral("25"));
+    ip->Field(4)->setText("");
+    ip->Field(4)->setFocus();
+    QTest::keyClicks(ip->Field(4), "01");
+    EXPECT_EQ(ip->Field(4)->text(), QStringLiteral("0"));
+    QTest::keyClick(ip->Field(4), Qt::Key_Backspace);
+    QTest::keyClick(ip->Field(4), Qt::Key_Backspace);
+    EXPECT_TRUE(ip->Field(3)->hasFocus());
+    EXPECT_EQ(log.front(), "1081:1=1");
+}
+
+TEST_F(IPAddressTest, NotifyOffStaysQuiet)
+{
+    CSFQTIPAddressCtrl* ip = MakeIP(false);
+    ip->SetAddress(1, 2, 3, 4);
+    EXPECT_TRUE(log.empty());
+}
+
+}  // namespace

@@ -1,0 +1,155 @@
+// Animated picture, menu, scroll area and text browser.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QKeySequence>
+#include <QMenu>
+#include <QApplication>
+#include <QMouseEvent>
+#include <QMovie>
+#include <QScrollBar>
+#include <QWheelEvent>
+#include <vector>
+
+#include "support/WidgetTestSupport.h"
+#include "widgets/SFQTMenu.h"
+#include "widgets/SFQTPictureEx.h"
+#include "widgets/SFQTScrollArea.h"
+#include "widgets/SFQTTextBrowser.h"
+
+namespace {
+
+TEST(PictureEx, GeometryAndAnimation)
+{
+    QWidget parent;
+    CSFPictureEx* pic = CreateSFPictureEx(nullptr);
+    auto* q = static_cast<CSFQTPictureEx*>(pic);
+    EXPECT_EQ(1, pic->Create(u"", WS_VISIBLE, RECT{0, 0, 99, 49}, &parent, 5));
+    EXPECT_EQ(QSize(100, 50), q->size());
+    RECT r{0, 0, 99, 49};
+    pic->MoveWindow(&r);
+    EXPECT_EQ(QSize(99, 49), q->size());
+    EXPECT_EQ(1, pic->Load(u"missing.gif", 0));
+    EXPECT_EQ(0, pic->SetAnimation(1));  // the file did not load
+
+    TestResources res;
+    QImage frame(8, 8, QImage::Format_ARGB32);
+    frame.fill(Qt::red);
+    frame.save(res.Path() + QStringLiteral("/dot.png"), "PNG");
+    EXPECT_EQ(1, pic->Load(u"dot.png", 0));
+    EXPECT_EQ(1, pic->SetAnimation(0));
+    EXPECT_EQ(QMovie::NotRunning, q->GetMovie()->state());
+}
+
+struct MenuSink : ISFMenuEvent {
+    void Menu_OnAction(int id) override { ids.push_back(id); }
+    std::vector<int> ids;
+};
+
+TEST(Menu, LeftReleaseOnAnActionReportsItsId)
+{
+    MenuSink sink;
+    CSFMenu* menu = CreateSFMenu(&sink);
+    auto* q = static_cast<CSFQTMenu*>(menu);
+    auto* action = static_cast<QAction*>(menu->AddAction(u"Properties", 1093));
+    menu->AddSeparator();
+    EXPECT_NE(nullptr, menu->AddMenu(u"More"));
+    EXPECT_EQ(1093, action->data().toInt());
+    // An "&" in a text shows as written, not as a shortcut marker.
+    auto* qa = static_cast<QAction*>(menu->AddAction(u"Q&A", 7));
+    auto* sub = static_cast<QMenu*>(menu->AddMenu(u"R&D"));
+    EXPECT_EQ(QString("Q&A"), qa->iconText());
+    EXPECT_EQ(QString("R&D"), sub->menuAction()->iconText());
+    EXPECT_TRUE(QKeySequence::mnemonic(qa->text()).isEmpty());
+    menu->Popup(10, 10);
+    QApplication::processEvents();
+    QPoint inside = q->actionGeometry(action).center();
+    QMouseEvent release(QEvent::MouseButtonRelease, inside, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(q, &release);
+    EXPECT_EQ(std::vector<int>{1093}, sink.ids);
+    QMouseEvent right(QEvent::MouseButtonRelease, inside, Qt::RightButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(q, &right);
+    EXPECT_EQ(1u, sink.ids.size());
+    delete q;
+}
+
+struct ScrollSink : ISFScrollAreaEvent {
+    void OnChange(int id, unsigned int pos, unsigned int max) override { changes.push_back({pos, max}); ids.push_back(id); }
+    std::vector<std::pair<unsigned int, unsigned int>> changes;
+    std::vector<int> ids;
+};
+
+TEST(ScrollArea, StepsReportsAndAnimation)
+{
+    QWidget parent;
+    ScrollSink sink;
+    CSFScrollArea* area = CreateSFScrollArea(&sink);
+    auto* q = static_cast<CSFQTScrollArea*>(area);
+    area->Create(WS_VISIBLE, RECT{0, 0, 200, 100}, 200, 1300, &parent, 44);
+    EXPECT_EQ(QSize(200, 100), q->size());
+    EXPECT_NE(nullptr, area->GetUIWnd());
+    EXPECT_EQ(QSize(200, 1300), static_cast<QWidget*>(area->GetUIWnd())->minimumSize());
+    area->SetRange(0, 1200, 30);
+    area->ResizeScrollArea(200, 1400);
+    area->SetEnableScrollBar(1);
+    area->SetUPNextValue();  // at 0: nothing
+    EXPECT_TRUE(sink.changes.empty());
+    area->SetDownNextValue();
+    ASSERT_EQ(1u, sink.changes.size());
+    EXPECT_EQ(30u, sink.changes[0].first);
+    EXPECT_EQ(1200u, sink.changes[0].second);
+    EXPECT_EQ(44, sink.ids[0]);
+    EXPECT_EQ(88, q->verticalScrollBar()->singleStep());  // kept step stays 30
+    area->SetDownNextValue();
+    EXPECT_EQ(60, q->verticalScrollBar()->value());
+    area->SetValue(1200, false);
+    area->SetDownNextValue();  // at the maximum: nothing
+    EXPECT_EQ(1200, q->verticalScrollBar()->value());
+
+    area->SrollToTop(0);
+    area->SetValue(5000, true);
+    ASSERT_NE(nullptr, q->GetAnimation());
+    EXPECT_EQ(1000, q->GetAnimation()->duration());
+    EXPECT_EQ(1200, q->GetAnimation()->keyValueAt(1.0).toInt());
+    q->GetAnimation()->stop();
+    area->SetValue(1000, false);
+    area->SetValue(5000, true);
+    EXPECT_EQ(800, q->GetAnimation()->duration());
+    q->GetAnimation()->setCurrentTime(800);
+    EXPECT_EQ(1200, q->verticalScrollBar()->value());
+}
+
+TEST(ScrollArea, WheelIsSwallowedWhenDisabled)
+{
+    QWidget parent;
+    CSFScrollArea* area = CreateSFScrollArea(nullptr);
+    auto* q = static_cast<CSFQTScrollArea*>(area);
+    area->Create(WS_VISIBLE, RECT{0, 0, 200, 100}, 200, 1300, &parent, 1);
+    area->SetRange(0, 1200, 30);
+    area->SetEnableWheel(0);
+    QWheelEvent wheel(QPointF(10, 10), QPointF(10, 10), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(q->viewport(), &wheel);
+    EXPECT_EQ(0, q->verticalScrollBar()->value());
+}
+
+TEST(TextBrowser, CreateTextAndState)
+{
+    QWidget parent;
+    CSFStatic* browser = CreateSFTextBrowser(nullptr);
+    auto* q = static_cast<CSFQTTextBrowser*>(browser);
+    EXPECT_EQ(0xFFFFFFFFu, q->GetControlID());
+    browser->Create(u"<b>Privacy</b> policy", WS_VISIBLE, RECT{0, 0, 300, 200}, &parent, 9);
+    EXPECT_EQ(9u, q->GetControlID());
+    EXPECT_EQ(QSize(300, 200), q->size());
+    EXPECT_EQ(QStringLiteral("Privacy policy"), q->toPlainText());
+    browser->SetStaticText(u"Agreement");
+    EXPECT_EQ(QStringLiteral("Agreement"), q->toPlainText());
+    browser->EnableWindow(0);
+    EXPECT_FALSE(q->isEnabled());
+    browser->SetContextMenu(0);
+    EXPECT_EQ(Qt::NoContextMenu, q->contextMenuPolicy());
+    EXPECT_EQ(1, browser->SetSkin());
+}
+
+}  // namespace

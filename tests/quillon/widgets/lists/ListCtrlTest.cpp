@@ -1,0 +1,627 @@
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QScrollBar>
+#include <gtest/gtest.h>
+#include <memory>
+
+#include "support/ListPageTestSupport.h"
+#include "widgets/SFComboBox.h"
+#include "widgets/SFQTRadioBox.h"
+#include "widgets/SFQTStyleHelper.h"
+
+namespace {
+
+using Log = std::vector<std::string>;
+
+std::u16string Text(int row)
+{
+    return u"dev" + std::u16string(1, static_cast<char16_t>(u'0' + row));
+}
+
+class ListCtrlTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { page = std::make_unique<ListPage>(); }
+
+    void AddColumns(int n)
+    {
+        for (int c = 0; c < n; ++c)
+            page->facade->InsertColumn(c, u"col", 0, 100, 0);
+    }
+    void AddRows(int n, bool checks)
+    {
+        for (int r = 0; r < n; ++r) {
+            const std::u16string t = Text(r);
+            page->facade->InsertItem(page->facade->GetItemCount(), t.c_str());
+            page->facade->SetItemText(r, 1, t.c_str());
+            if (checks)
+                page->facade->SetItemCheckWidget(r, 0, radioSkin);
+        }
+    }
+    QWidget* RowBox(int row) { return dynamic_cast<QWidget*>(page->list->RowCheckBox(row)); }
+    void Click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5)); }
+
+    std::unique_ptr<ListPage> page;
+    ImageRadioBox radioSkin;
+    ImageButtonStyle buttonSkin;
+};
+
+TEST_F(ListCtrlTest, FactoryPlacementAndSkin)
+{
+    ASSERT_NE(page->list, nullptr);
+    EXPECT_EQ(page->list->parent(), page->view);
+    EXPECT_EQ(page->list->width(), 600);
+    RECT rc{10, 20, 110, 70};
+    page->facade->MoveWindow(&rc);
+    EXPECT_EQ(page->list->size(), QSize(101, 51));
+    page->facade->MoveWindow(0, 0, 600, 400);
+
+    ListCtrlStyle skin;
+    skin.evenRowColor = u"f6f7fa";
+    skin.oddRowColor = u"FcFcFc";
+    skin.itemTextColor = u"B9B9B9";
+    skin.headerHeight = 40;
+    skin.rowHeight = 40;
+    EXPECT_EQ(page->facade->SetSkin(nullptr), 0);
+    EXPECT_EQ(page->facade->SetSkin(&skin), 1);
+    EXPECT_EQ(page->list->EvenRowColor(), QColor(0xf6, 0xf7, 0xfa));
+    EXPECT_EQ(page->list->OddRowColor(), QColor(0xfc, 0xfc, 0xfc));
+    EXPECT_EQ(page->list->ItemTextColor(), QColor(0xb9, 0xb9, 0xb9));
+    EXPECT_EQ(page->list->SuccessTextColor(), QColor(0, 0, 0));
+    EXPECT_EQ(page->list->horizontalHeader()->height(), 40);
+    AddColumns(2);
+    page->facade->InsertItem(0, u"a");
+    EXPECT_EQ(page->list->rowHeight(0), 40);
+}
+
+TEST_F(ListCtrlTest, ColumnsAndHeaderTexts)
+{
+    AddColumns(3);
+    EXPECT_EQ(page->facade->GetColCount(), 3);
+    for (int c = 0; c < 3; ++c)
+        EXPECT_EQ(page->list->columnWidth(c), 200);
+    EXPECT_EQ(page->facade->InsertColumn(5, u"x", 0, 0, 0), -1);
+    EXPECT_EQ(page->facade->InsertColumn(1, u"hidden", 1, 0, 0), 1);
+    EXPECT_TRUE(page->list->isColumnHidden(1));
+    EXPECT_EQ(page->facade->InsertColumn(4, u"shown", 2, 0, 0), 4);
+    EXPECT_FALSE(page->list->isColumnHidden(4));
+
+    EXPECT_EQ(page->facade->InsertColumnNew(5, u"later", 0), 5);
+    EXPECT_EQ(page->facade->GetColCount(), 5) << "not applied yet";
+    EXPECT_EQ(page->facade->InsertColumnNew(6, u"last", 1), 6);
+    EXPECT_EQ(page->facade->GetColCount(), 7);
+    EXPECT_EQ(page->facade->GetHoriazontalHeaderText(6), QString("last"));
+    EXPECT_TRUE(page->facade->GetHoriazontalHeaderText(7).isEmpty());
+    page->facade->SetColumnHeaderText(6, u"renamed");
+    EXPECT_EQ(page->list->horizontalHeaderItem(6)->text(), QString("renamed"));
+    page->facade->DeleteColumn(6);
+    EXPECT_EQ(page->facade->GetColCount(), 6);
+
+    const struct
+    {
+        unsigned int format;
+        int flags;
+    } aligns[] = {{0x5, 0x84}, {0x12, 0x2202}, {0x20, 0x101}, {0x0, 0x1}};
+    for (const auto& a : aligns) {
+        page->facade->SetColumnTextAlign(2, a.format);
+        EXPECT_EQ(page->list->ColumnAlign(2), a.flags) << a.format;
+    }
+    page->facade->SetVerticalHeaderHide();
+    EXPECT_TRUE(page->list->horizontalHeader()->isHidden());
+}
+
+TEST_F(ListCtrlTest, RowsItemsAndData)
+{
+    AddColumns(3);
+    EXPECT_EQ(page->facade->InsertItem(0, u"first"), 0);
+    EXPECT_EQ(page->facade->InsertItem(1, u"second"), 1);
+    EXPECT_EQ(page->facade->InsertItem(3, u"bad"), -1);
+    EXPECT_EQ(page->facade->InsertItem(0, u"replaced"), 0);
+    EXPECT_EQ(page->facade->GetItemCount(), 3);
+    EXPECT_EQ(page->list->item(0, 0)->text(), QString("replaced"));
+    EXPECT_EQ(page->list->item(2, 0), nullptr);
+    EXPECT_EQ(page->list->rowHeight(0), 30);
+
+    page->facade->SetColumnTextAlign(1, 0x5);
+    EXPECT_EQ(page->facade->SetItemText(0, 1, u"aligned"), 1);
+    EXPECT_EQ(page->list->item(0, 1)->textAlignment(), 0x84);
+    EXPECT_EQ(page->facade->SetItemText(0, 3, u"out"), 0);
+    EXPECT_EQ(page->facade->SetItemTextColor(1, 2, u"ok", 1), 1);
+    EXPECT_EQ(page->list->item(1, 2)->foreground().color(), QColor(40, 155, 36));
+
+    EXPECT_EQ(page->facade->SetItemData(0, 77, 0), 1);
+    EXPECT_EQ(page->facade->GetItemData(0, 0), 77ul);
+    EXPECT_EQ(page->facade->GetItemData(9, 0), 0xFFFFFFFFul);
+    EXPECT_EQ(page->facade->SetItemData(9, 1, 0), 0);
+
+    EXPECT_EQ(page->facade->GetRowByText(1, u"aligned"), 0);
+    EXPECT_EQ(page->facade->GetRowByText(1, u"ALIGNED"), -1);
+
+    page->facade->SetRowColor(1);
+    EXPECT_EQ(page->list->model()->index(1, 2).data(Qt::BackgroundRole).value<QBrush>().color(),
+              QColor(252, 231, 231));
+    page->facade->SetTableColor();
+    EXPECT_EQ(page->list->model()->index(1, 0).data(Qt::BackgroundRole).value<QBrush>().color(),
+              page->list->OddRowColor());
+}
+
+// Caller buffers: the capacity bounds the copy and the text always ends.
+TEST_F(ListCtrlTest, TextCopiesStayInsideTheBufferAndTerminate)
+{
+    AddColumns(2);
+    page->facade->InsertItem(0, u"abcdef");
+    page->facade->SetToolTipText(0, 0, u"abcdef");
+    const struct
+    {
+        int len;
+        int copied;
+        std::u16string text;
+    } cases[] = {{3, 2, u"ab"}, {7, 6, u"abcdef"}, {10, 6, u"abcdef"}, {1, 0, u""}};
+    for (const auto& c : cases) {
+        char16_t buf[12];
+        std::fill(std::begin(buf), std::end(buf), u'#');
+        EXPECT_EQ(page->facade->GetItemText(0, 0, buf, c.len), c.copied) << c.len;
+        EXPECT_EQ(std::u16string(buf), c.text);
+        EXPECT_EQ(buf[c.len], u'#') << "wrote past the capacity " << c.len;
+        std::fill(std::begin(buf), std::end(buf), u'#');
+        EXPECT_EQ(page->facade->GetToolTipText(0, 0, buf, c.len), c.copied);
+        EXPECT_EQ(std::u16string(buf), c.text);
+    }
+    char16_t buf[4] = {u'#', u'#', u'#', u'#'};
+    EXPECT_EQ(page->facade->GetItemText(0, 0, buf, 0), 0);
+    EXPECT_EQ(buf[0], u'#');
+    EXPECT_EQ(page->facade->GetItemText(5, 0, buf, 4), -1);
+}
+
+TEST_F(ListCtrlTest, HeaderBoxChecksEnabledRowsOnUserClickOnly)
+{
+    AddColumns(3);
+    page->facade->InsertColumnCheck(0, radioSkin);
+    QWidget* header = page->list->HeaderCheckBox();
+    ASSERT_NE(header, nullptr);
+    EXPECT_EQ(header->geometry(), QRect(10, 12, 16, 16));
+    AddRows(3, true);
+    page->facade->SetCheckEnable(2, false);
+
+    page->facade->SetAllCheck(1);
+    EXPECT_EQ(page->list->RowCheckBox(0)->GetCheck(), 0);
+    EXPECT_TRUE(page->log.empty()) << "quiet operations must not report";
+
+    page->facade->SetAllCheck(0);
+    Click(header);
+    EXPECT_EQ(page->facade->IsCheck(0), 1);
+    EXPECT_EQ(page->facade->IsCheck(1), 1);
+    EXPECT_EQ(page->facade->IsCheck(2), 0) << "a disabled box keeps its state";
+    EXPECT_EQ(page->log, Log{"map:command 2132"});
+}
+
+TEST_F(ListCtrlTest, RowBoxReportsAndUpdatesTheHeaderBox)
+{
+    AddColumns(3);
+    page->facade->InsertColumnCheck(0, radioSkin);
+    AddRows(2, true);
+    EXPECT_EQ(page->facade->SetCheck(0, 1), 1);
+    EXPECT_EQ(page->facade->SetCheck(7, 1), 0);
+    EXPECT_TRUE(page->log.empty());
+    Click(RowBox(1));
+    EXPECT_EQ(page->facade->IsCheck(1), 1);
+    EXPECT_EQ(page->list->HeaderCheckBox() != nullptr, true);
+    EXPECT_EQ(dynamic_cast<CSFRadioBox*>(page->list->HeaderCheckBox())->GetCheck(), 1);
+    Click(RowBox(0));
+    EXPECT_EQ(dynamic_cast<CSFRadioBox*>(page->list->HeaderCheckBox())->GetCheck(), 0);
+    EXPECT_EQ(page->log, (Log{"map:command 2133", "map:command 2133"}));
+}
+
+// The header box sits in its own corner: clicks on the other headers and on
+// the rows' boxes reach them.
+TEST_F(ListCtrlTest, HeaderBoxCoversNoOtherHeaderOrRow)
+{
+    AddColumns(4);
+    page->facade->InsertColumnCheck(0, radioSkin);
+    AddRows(3, true);
+    page->list->resize(700, 400);
+    page->list->show();
+    QApplication::processEvents();
+    QWidget* header = page->list->HeaderCheckBox();
+    ASSERT_NE(header, nullptr);
+    EXPECT_EQ(page->list->childAt(header->mapTo(page->list, header->rect().center())), header);
+    for (int r = 0; r < 3; ++r) {
+        QWidget* box = RowBox(r);
+        EXPECT_EQ(page->list->childAt(box->mapTo(page->list, box->rect().center())), box) << r;
+    }
+    QHeaderView* columns = page->list->horizontalHeader();
+    const QPoint onColumn2 = columns->mapTo(page->list, QPoint(columns->sectionViewportPosition(2) + 20, 10));
+    EXPECT_EQ(page->list->childAt(onColumn2), columns->viewport());
+}
+
+// Deleting rows renumbers the rows behind them; replaced and removed cells
+// leave nothing behind that a later click could reach.
+TEST_F(ListCtrlTest, DeletionsNeverLeaveStaleWidgets)
+{
+    AddColumns(4);
+    page->facade->InsertColumnCheck(0, radioSkin);
+    AddRows(3, true);
+    for (int r = 0; r < 3; ++r)
+        page->facade->AddOneOperateBtn(r, 3, ListPage::kButtonId, u"tip", buttonSkin, 20, 20, 0);
+    page->facade->SetCheck(2, 1);
+    page->facade->DeleteRow(1);
+    EXPECT_EQ(page->facade->GetItemCount(), 2);
+    EXPECT_EQ(page->facade->IsCheck(1), 1) << "row 1 is the former row 2";
+    EXPECT_NE(page->list->OperateButton(1, ListPage::kButtonId), nullptr);
+    EXPECT_EQ(page->list->OperateButton(2, ListPage::kButtonId), nullptr);
+
+    // Replacing a cell drops the old box at once, before Qt deletes it.
+    page->facade->SetItemCheckWidget(0, 0, radioSkin);
+    page->facade->SetItemCheckWidget(0, 0, radioSkin);
+    ListPage::FlushDeletes();
+    Click(page->list->HeaderCheckBox());
+    EXPECT_EQ(page->facade->IsCheck(0), 1);
+
+    std::set<int> rows{0};
+    page->facade->SetCheck(0, 0);
+    page->facade->SetCheck(1, 1);
+    page->facade->DeleteCheckedRows(rows);
+    EXPECT_EQ(rows, (std::set<int>{0, 1}));
+    EXPECT_EQ(page->facade->GetItemCount(), 0);
+    ListPage::FlushDeletes();
+    page->log.clear();
+    Click(page->list->HeaderCheckBox());
+    EXPECT_EQ(page->log, Log{"map:command 2132"});
+
+    AddRows(3, true);
+    EXPECT_EQ(page->facade->DeleteAllItems(), 1);
+    ListPage::FlushDeletes();
+    EXPECT_EQ(page->list->CellWidgetCount(), 0);
+    EXPECT_NE(page->list->HeaderCheckBox(), nullptr) << "the header box stays";
+    Click(page->list->HeaderCheckBox());
+    EXPECT_EQ(page->facade->GetColCount(), 4);
+}
+
+// Only the cells inside the viewport are shown; scrolling brings the others.
+TEST_F(ListCtrlTest, CellWidgetsFollowTheViewport)
+{
+    AddColumns(2);
+    AddRows(60, true);
+    page->view->show();
+    QApplication::processEvents();
+    EXPECT_TRUE(page->list->cellWidget(0, 0)->isVisible());
+    EXPECT_FALSE(page->list->cellWidget(59, 0)->isVisible());
+    page->list->verticalScrollBar()->setValue(page->list->verticalScrollBar()->maximum());
+    QWidget* last = page->list->cellWidget(59, 0);
+    EXPECT_TRUE(last->isVisible());
+    EXPECT_EQ(last->geometry(), page->list->visualRect(page->list->model()->index(59, 0)));
+}
+
+TEST_F(ListCtrlTest, HeaderBoxFollowsHorizontalScrolling)
+{
+    AddColumns(6);
+    page->facade->InsertColumnCheck(0, radioSkin);
+    QWidget* holder = page->list->HeaderCheckBox()->parentWidget();
+    page->view->show();
+    QApplication::processEvents();
+    emit page->list->horizontalScrollBar()->valueChanged(2);
+    EXPECT_TRUE(holder->isHidden()) << "an empty list hides the box off the first column";
+    emit page->list->horizontalScrollBar()->valueChanged(0);
+    EXPECT_FALSE(holder->isHidden());
+}
+
+TEST_F(ListCtrlTest, PictureCellsMarkTheirItem)
+{
+    AddColumns(3);
+    AddRows(1, false);
+    page->facade->SetItemPicture(0, 1, u"ok.png");
+    ASSERT_NE(page->list->cellWidget(0, 1), nullptr);
+    EXPECT_EQ(page->facade->GetItemData(0, 1), 1ul);
+    QWidget* picture = page->list->cellWidget(0, 1)->findChild<QWidget*>();
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->x(), 100);
+}
+
+// Many scattered rows go in one step; the rows left keep their order, their
+// boxes and their selection.
+TEST_F(ListCtrlTest, DeletingScatteredRowsKeepsTheRest)
+{
+    AddColumns(3);
+    const int kRows = 40;
+    for (int r = 0; r < kRows; ++r) {
+        const std::u16string t = SFStringFromQString(QString("row%1").arg(r, 2, 10, QChar('0')));
+        page->facade->InsertItem(r, t.c_str());
+        page->facade->SetItemCheckWidget(r, 1, radioSkin);
+    }
+    for (int r = 0; r < kRows; r += 2)
+        page->facade->SetCheck(r, 1);
+    page->facade->SetCheck(5, 1);
+    page->facade->SetItemEditable(0, 0);
+    std::set<int> rows;
+    page->facade->DeleteCheckedRows(rows);
+    ASSERT_EQ(page->facade->GetItemCount(), kRows / 2 - 1);
+    EXPECT_EQ(page->facade->GetColCount(), 3);
+    int expected = 1;
+    for (int r = 0; r < page->facade->GetItemCount(); ++r, expected += 2) {
+        if (expected == 5)
+            expected += 2;
+        EXPECT_EQ(page->list->item(r, 0)->text(), QString("row%1").arg(expected, 2, 10, QChar('0')));
+        EXPECT_EQ(page->facade->IsCheck(r), 0);
+        EXPECT_NE(page->list->RowCheckBox(r), nullptr);
+    }
+    EXPECT_TRUE(page->log.empty()) << "deleting reports nothing";
+}
+
+TEST_F(ListCtrlTest, DeleteAppointRowsAppliesTheHeaderState)
+{
+    AddColumns(2);
+    page->facade->InsertColumnCheck(0, radioSkin);
+    AddRows(5, true);
+    page->facade->SetAllCheck(1);
+    EXPECT_EQ(page->facade->DeleteAppointRows(2, 5), 1);
+    EXPECT_EQ(page->facade->GetItemCount(), 2);
+    EXPECT_EQ(page->facade->IsCheck(0), 1);
+    EXPECT_EQ(page->facade->IsCheck(1), 1);
+    EXPECT_EQ(page->log, Log{"map:command 2132"});
+    page->facade->SetAllCheck(0);
+    page->facade->DeleteAppointRows(3, 3);
+    EXPECT_EQ(page->facade->GetItemCount(), 2);
+    EXPECT_EQ(page->facade->IsCheck(0), 0);
+}
+
+TEST_F(ListCtrlTest, SelectionAndSelectedDeletion)
+{
+    AddColumns(2);
+    AddRows(6, false);
+    page->list->verticalScrollBar()->setValue(0);
+    int rows[2] = {2, 5};
+    page->facade->SetItemSelected(rows, 2, true);
+    EXPECT_EQ(page->facade->IsSelected(2), 1);
+    EXPECT_EQ(page->facade->IsSelected(5), 0);
+    std::set<int> selected;
+    page->facade->GetSelectRow(selected);
+    EXPECT_EQ(selected, std::set<int>{2});
+    page->facade->DeleteSelectedItems(selected);
+    EXPECT_EQ(page->facade->GetItemCount(), 5);
+    EXPECT_EQ(page->facade->GetRowByText(0, u"dev2"), -1);
+}
+
+// A click on an operate button: the sink hears first, then the message map,
+// both with the row the button stands in now.
+TEST_F(ListCtrlTest, OperateButtonReportsItsCurrentRow)
+{
+    AddColumns(4);
+    AddRows(5, false);
+    page->facade->AddOperateBtn(4, 3, u"Go", ListPage::kButtonId, buttonSkin, 40, 20);
+    page->facade->SetHeaderSortEnable(1);
+    page->facade->SetColumnSortEnable(1, 1);
+    page->ClickHeader(1);
+    page->log.clear();
+    QWidget* button = page->list->OperateButton(0, ListPage::kButtonId);
+    ASSERT_NE(button, nullptr) << "descending sort puts dev4 on top";
+    Click(button);
+    EXPECT_EQ(page->log, (Log{"map:click 0 1", "sink:button 501 0", "map:command 501"}));
+    EXPECT_EQ(page->facade->IsSelected(0), 1);
+
+    page->log.clear();
+    page->facade->SetBtnEnable(0, ListPage::kButtonId, false);
+    EXPECT_FALSE(button->isEnabled());
+    page->facade->SetRowEnable(0, false);
+    EXPECT_EQ(page->list->item(0, 1)->foreground().color(), QColor(127, 127, 127));
+    page->facade->SetRowEnable(0, true);
+    EXPECT_TRUE(button->isEnabled());
+    page->facade->SetItemShow(0, 3, ListPage::kButtonId, false);
+    EXPECT_TRUE(button->isHidden());
+    EXPECT_TRUE(page->log.empty());
+
+    page->facade->DeleteOneOperateBtn(0, 3, ListPage::kButtonId);
+    EXPECT_EQ(page->list->OperateButton(0, ListPage::kButtonId), nullptr);
+}
+
+TEST_F(ListCtrlTest, OperateButtonsLayOutAsTheCellAsks)
+{
+    AddColumns(8);
+    AddRows(1, false);
+    page->facade->AddThreeOperateBtn(0, 2, u"a", 1, buttonSkin, u"b", 2, buttonSkin, u"c", 3, buttonSkin, 24, 24);
+    EXPECT_EQ(page->list->OperateButton(0, 1)->x(), 2);
+    EXPECT_EQ(page->list->OperateButton(0, 2)->x(), 35);
+    EXPECT_EQ(page->list->OperateButton(0, 3)->x(), 68);
+    page->facade->SetItemWidget(0, 4, nullptr, u"only", nullptr, buttonSkin, buttonSkin, buttonSkin);
+    EXPECT_EQ(page->list->OperateButton(0, 2134)->x(), 10);
+    AddRows(1, false);
+    page->facade->SetItemWidgetEx(1, 6, u"One", u"Two", u"Three", u"1", u"2", u"3", buttonSkin);
+    EXPECT_EQ(page->list->OperateButton(1, 2137)->x(), -5);
+    EXPECT_EQ(page->list->OperateButton(1, 2134)->x(), 49);
+    EXPECT_EQ(page->list->OperateButton(1, 2135)->x(), 103);
+    page->facade->AddOperateBtn(0, 7, u"Up", 9, buttonSkin, 40, 20);
+    page->facade->SetProgress(0, 40, 1113);
+    page->facade->SetItemShow(0, 7, 1113, false);
+    EXPECT_NE(page->list->cellWidget(0, 7), nullptr);
+}
+
+TEST_F(ListCtrlTest, OperateControlReportsThroughSinkThenMap)
+{
+    AddColumns(4);
+    AddRows(3, false);
+    CSFButton* button = CreateSFButton(nullptr);
+    RECT rc{0, 0, 30, 20};
+    button->Create(u"Op", 0x10010000, rc, page->view, ListPage::kButtonId);
+    page->facade->AddOperateCtrl(2, 3, 0, 5, button);
+    QWidget* w = dynamic_cast<QWidget*>(button);
+    EXPECT_EQ(w->x(), 10);
+    page->facade->EnableOperateCtrl(2, 3, ListPage::kButtonId, 2);
+    EXPECT_FALSE(w->isEnabled());
+    page->facade->EnableOperateCtrl(2, 3, ListPage::kButtonId, 1);
+    page->facade->ShowOperateCtrl(2, 3, ListPage::kButtonId, 2);
+    EXPECT_TRUE(w->isHidden());
+    page->facade->ShowOperateCtrl(2, 3, ListPage::kButtonId, 1);
+    page->log.clear();
+    Click(w);
+    EXPECT_EQ(page->log, (Log{"map:click 2 1", "sink:button 501 2", "map:command 501"}));
+}
+
+TEST_F(ListCtrlTest, PressOnACellContainerMakesItsItemCurrent)
+{
+    AddColumns(4);
+    AddRows(4, false);
+    page->facade->SetItemText(2, 3, u"cell");
+    page->facade->AddOneOperateBtn(2, 3, ListPage::kButtonId, u"tip", buttonSkin, 20, 20, 120);
+    page->view->show();
+    QApplication::processEvents();
+    QWidget* holder = page->list->cellWidget(2, 3);
+    ASSERT_NE(holder, nullptr);
+    QTest::mousePress(holder, Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
+    EXPECT_EQ(page->list->currentRow(), 2);
+    EXPECT_EQ(page->list->currentColumn(), 3);
+    EXPECT_TRUE(page->log.empty());
+}
+
+TEST_F(ListCtrlTest, MouseReleaseReportsSelection)
+{
+    AddColumns(2);
+    AddRows(2, false);
+    page->view->show();
+    QTest::mouseClick(page->list->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(5, page->list->rowViewportPosition(1) + 5));
+    EXPECT_EQ(page->log, (Log{"sink:release 1", "map:click 1 0"}));
+    page->log.clear();
+    page->list->clearSelection();
+    QTest::mouseClick(page->list->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 300));
+    EXPECT_EQ(page->log, Log{"sink:release 0"});
+}
+
+TEST_F(ListCtrlTest, DoubleClickEditorAndCopy)
+{
+    AddColumns(3);
+    AddRows(2, false);
+    page->facade->SetItemText(1, 2, u"two");
+    page->facade->EditorMode(2);
+    emit page->list->itemDoubleClicked(page->list->item(1, 2));
+    EXPECT_TRUE(page->list->isPersistentEditorOpen(page->list->item(1, 2)));
+    EXPECT_EQ(page->log, Log{"map:dblclick 1 2"});
+    emit page->list->itemDoubleClicked(page->list->item(1, 1));
+    EXPECT_FALSE(page->list->isPersistentEditorOpen(page->list->item(1, 2)));
+    EXPECT_FALSE(page->list->isPersistentEditorOpen(page->list->item(1, 1)));
+
+    page->facade->SetCopyParas(u"copy.png", u"Copy", 2);
+    page->list->setCurrentCell(1, 2);
+    const QList<QAction*> actions = page->list->findChildren<QAction*>();
+    ASSERT_FALSE(actions.isEmpty());
+    actions.first()->trigger();
+    EXPECT_EQ(QApplication::clipboard()->text(), QString("two"));
+}
+
+TEST_F(ListCtrlTest, InPlaceEditReportsOnlyWhileArmed)
+{
+    AddColumns(6);
+    AddRows(1, false);
+    page->facade->SetItemText(0, 5, u"old");
+    page->facade->SetItemEditable(0, 5);
+    emit page->list->doubleClicked(page->list->model()->index(0, 5));
+    page->list->item(0, 5)->setText("new");
+    EXPECT_EQ(page->log, (Log{"map:dblclick 0 5", "map:edited 0 5"}));
+    page->facade->SetItemEdit(0, 5);
+    EXPECT_EQ(page->list->item(0, 5)->text(), QString("old"));
+    EXPECT_EQ(page->log.size(), 2u) << "restoring the old text is quiet";
+}
+
+TEST_F(ListCtrlTest, EditCellsHoldDigits)
+{
+    AddColumns(3);
+    AddRows(2, false);
+    page->facade->SetItemEditCtrl(1, 2, 0);
+    char16_t buf[16];
+    EXPECT_EQ(page->facade->GetItemText(1, 2, buf, 16, 0), 1);
+    EXPECT_EQ(std::u16string(buf), u"0");
+    EXPECT_EQ(page->facade->SetItemText(1, 2, u"123", 0), 1);
+    EXPECT_EQ(page->facade->GetItemText(1, 2, buf, 3, 0), 2);
+    EXPECT_EQ(std::u16string(buf), u"12");
+    EXPECT_EQ(page->facade->GetItemText(0, 2, buf, 16, 0), 0) << "no edit box in that row";
+}
+
+class AlarmTableTest : public ListCtrlTest
+{
+protected:
+    void Build(int zones)
+    {
+        AddColumns(6);
+        AddRows(zones, false);
+        std::u16string texts[8] = {u"0", u"1", u"2", u"3", u"4", u"5", u"6", u"7"};
+        for (int r = 0; r < zones; ++r)
+            for (int k = 0; k < 5; ++k)
+                page->facade->SetItemComboBox(r, k + 1, k, 100, comboSkin, nullptr, nullptr, texts, true);
+    }
+    CSFComboBox* Box(int row, int col)
+    {
+        return dynamic_cast<CSFComboBox*>(
+            page->list->cellWidget(row, col)->findChild<QComboBox*>());
+    }
+    void Choose(int row, int col, int index)
+    {
+        auto* combo = page->list->cellWidget(row, col)->findChild<QComboBox*>();
+        combo->setCurrentIndex(index);
+    }
+    ImageComboBoxStyle comboSkin;
+};
+
+TEST_F(AlarmTableTest, ZoneRulesFollowTheChoices)
+{
+    Build(2);
+    page->log.clear();
+    Choose(0, 1, 7);
+    EXPECT_FALSE(page->list->cellWidget(0, 3)->findChild<QComboBox*>()->isEnabled());
+    Choose(0, 1, 0);
+    EXPECT_TRUE(page->list->cellWidget(0, 3)->findChild<QComboBox*>()->isEnabled());
+    EXPECT_FALSE(page->list->cellWidget(0, 4)->findChild<QComboBox*>()->isEnabled());
+    Choose(0, 3, 1);
+    EXPECT_EQ(Box(0, 4)->GetCurSel(), 2);
+    EXPECT_TRUE(page->list->cellWidget(0, 4)->findChild<QComboBox*>()->isEnabled());
+    Choose(0, 4, 0);
+    EXPECT_EQ(Box(0, 3)->GetCurSel(), 0);
+    EXPECT_FALSE(page->list->cellWidget(0, 5)->findChild<QComboBox*>()->isEnabled());
+    ASSERT_FALSE(page->log.empty());
+    EXPECT_EQ(page->log.front(), "sink:select " + std::to_string(100 + 0x30000000) + " 7");
+}
+
+TEST_F(AlarmTableTest, AlarmInfoStaysWithinTheEightZones)
+{
+    Build(10);
+    int types[8] = {1, 7, 0, 0, 0, 0, 0, 0};
+    int contacts[8] = {};
+    int modes[8] = {1, 0, 0, 0, 0, 0, 0, 0};
+    int entry[8] = {3, 0, 0, 0, 0, 0, 0, 0};
+    int exit[8] = {4, 0, 0, 0, 0, 0, 0, 0};
+    page->facade->SetAlarmInfomation(types, contacts, modes, entry, exit);
+    EXPECT_TRUE(page->list->cellWidget(0, 4)->findChild<QComboBox*>()->isEnabled());
+    EXPECT_FALSE(page->list->cellWidget(1, 4)->findChild<QComboBox*>()->isEnabled());
+    EXPECT_FALSE(page->list->cellWidget(1, 3)->findChild<QComboBox*>()->isEnabled());
+    page->facade->GetAlarmInfo();
+    ASSERT_EQ(page->alarm.size(), 40u);
+    EXPECT_EQ(page->alarm[0], 1);
+    EXPECT_EQ(page->alarm[1], 7);
+    EXPECT_EQ(page->alarm[24], 3);
+    EXPECT_EQ(page->alarm[32], 4);
+}
+
+TEST_F(AlarmTableTest, VectorFormDropsTheLastModeOnRequest)
+{
+    AddColumns(3);
+    AddRows(1, false);
+    std::vector<std::u16string> texts{u"a", u"b", u"c"};
+    page->facade->SetItemComboBoxEx(0, 1, 2, 100, comboSkin, nullptr, nullptr, texts, true);
+    auto* combo = page->list->cellWidget(0, 1)->findChild<QComboBox*>();
+    ASSERT_NE(combo, nullptr);
+    EXPECT_EQ(combo->count(), 2);
+    page->facade->SetItemComboBoxEx(0, 2, 3, 100, comboSkin, nullptr, nullptr, texts, true);
+    EXPECT_EQ(page->list->cellWidget(0, 2)->findChild<QComboBox*>()->count(), 0) << "kind 3 has no vector form";
+}
+
+TEST_F(AlarmTableTest, FewerZonesReportZeros)
+{
+    Build(3);
+    const std::string contactReport = "sink:select " + std::to_string(100 + 0x40000000) + " 1";
+    EXPECT_EQ(std::count(page->log.begin(), page->log.end(), contactReport), 3) << "one report per new contact box";
+    page->facade->GetAlarmInfo();
+    ASSERT_EQ(page->alarm.size(), 40u);
+    EXPECT_EQ(page->alarm[8], 1) << "contact boxes start at their second item";
+    EXPECT_EQ(page->alarm[11], 0);
+}
+
+} // namespace

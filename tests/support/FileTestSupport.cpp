@@ -1,0 +1,111 @@
+#include "support/FileTestSupport.h"
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "log/Log.h"
+
+extern char** environ;
+
+namespace sectest {
+
+int RunTool(const std::vector<std::string>& argv)
+{
+    std::vector<char*> args;
+    for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+    args.push_back(nullptr);
+    posix_spawn_file_actions_t fa;
+    posix_spawn_file_actions_init(&fa);
+    posix_spawn_file_actions_addopen(&fa, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&fa, 2, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    int rc = posix_spawnp(&pid, args[0], &fa, nullptr, args.data(), environ);
+    posix_spawn_file_actions_destroy(&fa);
+    if (rc != 0) return -1;
+    int status = 0;
+    if (waitpid(pid, &status, 0) != pid) return -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::string ReadFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+void WriteFile(const std::string& path, const std::string& data)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << data;
+}
+
+std::string ToHex(const unsigned char* p, size_t n)
+{
+    static const char digits[] = "0123456789abcdef";
+    std::string s;
+    for (size_t i = 0; i < n; ++i) {
+        s.push_back(digits[p[i] >> 4]);
+        s.push_back(digits[p[i] & 15]);
+    }
+    return s;
+}
+
+std::string FromHex(const std::string& hex)
+{
+    std::string out;
+    for (size_t i = 0; i + 1 < hex.size(); i += 2)
+        out.push_back(static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16)));
+    return out;
+}
+
+TempDir::TempDir()
+{
+    char tmpl[] = "/tmp/quillon_secXXXXXX";
+    char* p = mkdtemp(tmpl);
+    path_ = p ? p : "/tmp";
+}
+
+TempDir::~TempDir()
+{
+    std::error_code ec;
+    if (path_ != "/tmp") std::filesystem::remove_all(path_, ec);
+}
+
+TraceCapture::TraceCapture()
+{
+    TRACE_LOG_PARAM param;
+    std::memset(&param, 0, sizeof(param));
+    std::snprintf(param.szLogFile, sizeof(param.szLogFile), "%s", (dir_ / "trace.log").c_str());
+    TraceLogOpen(&param);
+}
+
+TraceCapture::~TraceCapture()
+{
+    TraceLogClose();
+}
+
+std::string TraceCapture::Text() const
+{
+    return ReadFile(dir_ / "trace.log");
+}
+
+bool MakeRsaKey(const std::string& keyPath, const std::string& pubPath, int bits)
+{
+    if (RunTool({"openssl", "genpkey", "-algorithm", "RSA", "-pkeyopt",
+                 "rsa_keygen_bits:" + std::to_string(bits), "-out", keyPath}) != 0)
+        return false;
+    return pubPath.empty() ||
+           RunTool({"openssl", "pkey", "-in", keyPath, "-pubout", "-out", pubPath}) == 0;
+}
+
+}  // namespace sectest
