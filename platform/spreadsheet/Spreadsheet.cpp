@@ -267,10 +267,13 @@ std::string NumberText(double n)
         std::snprintf(buf, sizeof buf, "%.0f", n);
         return buf;
     }
+    // The shortest form that reads back as the same number.
     char buf[40];
-    std::snprintf(buf, sizeof buf, "%.15g", n);
-    if (std::strtod(buf, nullptr) != n)
-        std::snprintf(buf, sizeof buf, "%.17g", n);
+    for (int precision = 15; precision <= 17; ++precision) {
+        std::snprintf(buf, sizeof buf, "%.*g", precision, n);
+        if (std::strtod(buf, nullptr) == n)
+            break;
+    }
     return buf;
 }
 
