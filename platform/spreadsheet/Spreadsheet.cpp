@@ -210,7 +210,8 @@ void AppendCellText(std::string& out, const std::string& s)
         if (c == '>') { out += "&gt;"; ++i; continue; }
         if (c == '"') { out += "&quot;"; ++i; continue; }
         if (c == '_' && IsEscape(s, i)) { out += "_x005F_"; ++i; continue; }
-        if (c < 0x20 && c != '\t' && c != '\n' && c != '\r') {
+        // A carriage return would be folded into the line feed by XML readers.
+        if (c < 0x20 && c != '\t' && c != '\n') {
             char buf[8];
             std::snprintf(buf, sizeof buf, "_x%04X_", c);
             out += buf;
@@ -373,6 +374,21 @@ void Worksheet::SetValue(int row, int column, const CellValue& value)
     Stored& s = At(row, column);
     s.value = value;
     s.formula.clear();
+    if (value.type == CellType::Empty) {
+        m_usedValid = false;
+    } else if (m_usedValid) {
+        // Grow the known range instead of walking every cell again.
+        if (m_used.rows == 0) {
+            m_used = UsedRange{row, column, 1, 1};
+        } else {
+            int lastRow = std::max(m_used.firstRow + m_used.rows - 1, row);
+            int lastCol = std::max(m_used.firstColumn + m_used.columns - 1, column);
+            m_used.firstRow = std::min(m_used.firstRow, row);
+            m_used.firstColumn = std::min(m_used.firstColumn, column);
+            m_used.rows = lastRow - m_used.firstRow + 1;
+            m_used.columns = lastCol - m_used.firstColumn + 1;
+        }
+    }
 }
 
 void Worksheet::SetText(int row, int column, const std::string& text)
@@ -399,6 +415,7 @@ void Worksheet::ClearCell(int row, int column)
     if (c == r->second.end())
         return;
     m_dirty = true;
+    m_usedValid = false;
     if (c->second.style.empty())
         r->second.erase(c);
     else {
@@ -409,6 +426,8 @@ void Worksheet::ClearCell(int row, int column)
 
 UsedRange Worksheet::Used() const
 {
+    if (m_usedValid)
+        return m_used;
     UsedRange u;
     int minRow = 0, maxRow = 0, minCol = 0, maxCol = 0;
     for (const auto& r : m_rows)
@@ -422,12 +441,14 @@ UsedRange Worksheet::Used() const
                 minCol = c.first;
             maxCol = std::max(maxCol, c.first);
         }
-    if (!minRow)
-        return u;
-    u.firstRow = minRow;
-    u.firstColumn = minCol;
-    u.rows = maxRow - minRow + 1;
-    u.columns = maxCol - minCol + 1;
+    if (minRow) {
+        u.firstRow = minRow;
+        u.firstColumn = minCol;
+        u.rows = maxRow - minRow + 1;
+        u.columns = maxCol - minCol + 1;
+    }
+    m_used = u;
+    m_usedValid = true;
     return u;
 }
 

@@ -83,6 +83,8 @@ private:
     std::string m_part; // package part name, e.g. xl/worksheets/sheet1.xml
     std::map<int, std::map<int, Stored>> m_rows;
     std::map<int, std::string> m_rowAttributes; // row -> attributes other than r/spans
+    mutable UsedRange m_used;                   // kept while m_usedValid
+    mutable bool m_usedValid = false;
     bool m_dirty = false;
     Workbook* m_book = nullptr;
 };

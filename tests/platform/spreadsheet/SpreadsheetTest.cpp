@@ -62,7 +62,7 @@ TEST(Spreadsheet, CellsRoundTripWithTheirTypes)
     const std::string path = dir / "book.xlsx";
     const std::vector<CellValue> values = {
         CellValue::Text("0012"),          CellValue::Text("=1+1"),         CellValue::Text("a&b<c>\"d\""),
-        CellValue::Text(" padded \n two"), CellValue::Text("tab\tbell\x07"), CellValue::Text("_x0041_ literal"),
+        CellValue::Text(" padded \n two"), CellValue::Text("tab\tbell\x07 cr\r\nlf"), CellValue::Text("_x0041_ literal"),
         CellValue::Text("中文"),           CellValue::Number(8001),        CellValue::Number(-0.125),
         CellValue::Number(1e300),         CellValue::Bool(true),          CellValue::Bool(false),
     };
@@ -285,4 +285,27 @@ TEST(Spreadsheet, ColumnNames)
         EXPECT_EQ(ColumnNumber(c.second), c.first);
     }
     EXPECT_EQ(ColumnNumber("a1"), 0);
+}
+
+TEST(Spreadsheet, UsedRangeFollowsEdits)
+{
+    Workbook book;
+    book.NewWorkbook();
+    Worksheet* s = book.ActiveSheet();
+    EXPECT_EQ(s->Used().rows, 0);
+    s->SetText(3, 2, "a");
+    s->SetNumber(5, 4, 1);
+    UsedRange u = s->Used();
+    EXPECT_EQ(u.firstRow, 3);
+    EXPECT_EQ(u.rows, 3);
+    EXPECT_EQ(u.columns, 3);
+    s->SetText(1, 1, "top");
+    EXPECT_EQ(s->Used().firstRow, 1);
+    EXPECT_EQ(s->Used().rows, 5);
+    s->ClearCell(5, 4);
+    s->SetValue(1, 1, CellValue());
+    u = s->Used();
+    EXPECT_EQ(u.firstRow, 3);
+    EXPECT_EQ(u.rows, 1);
+    EXPECT_EQ(u.columns, 1);
 }
