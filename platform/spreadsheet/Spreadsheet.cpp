@@ -393,7 +393,8 @@ void Worksheet::SetValue(int row, int column, const CellValue& value)
 
 void Worksheet::SetText(int row, int column, const std::string& text)
 {
-    SetValue(row, column, CellValue::Text(text));
+    // As in spreadsheet programs, an empty text empties the cell.
+    SetValue(row, column, text.empty() ? CellValue() : CellValue::Text(text));
 }
 
 void Worksheet::SetNumber(int row, int column, double value)

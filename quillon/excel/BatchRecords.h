@@ -1,0 +1,81 @@
+#pragma once
+// Row records of the batch workbook's sheets: one record per data row, the
+// device's address and account, the operation's parameters, and the result
+// that the batch operation leaves for the write-back.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+enum ENUM_BATCH_OPS : int32_t
+{
+    BATCH_OP_MODIFY_IP = 0,
+    BATCH_OP_CREATE_PWD = 1,
+    BATCH_OP_MODIFY_PWD = 2,
+    BATCH_OP_UPGRADE = 3,
+    BATCH_OP_ADD_WHITE_LIST = 4,
+    BATCH_OP_ADD_BLACK_LIST = 5,
+    BATCH_OP_CONFIG_ENCODE = 6,
+    BATCH_OP_COMMON_F6_CONFIG = 7,
+};
+
+// Result codes the readers set and the writers know.
+const uint32_t kBatchUserNameTooLong = 0x800001F4;
+const uint32_t kBatchPasswordTooLong = 0x800001F5;
+const uint32_t kBatchChangeNotRequested = 0x80000384;
+
+struct DEVICE_MODIFYIPTEMPLATE
+{
+    int32_t nPort;
+    char szUserName[64];
+    char szPassword[64];
+    char szIP[64];
+    char szNewIP[64];
+    char szNewMask[64];
+    char szNewGateway[64];
+    char szExcelPath[256];
+    int32_t bResultOk;
+    uint32_t nResultCode;
+};
+static_assert(sizeof(DEVICE_MODIFYIPTEMPLATE) == 652, "modify-IP row size");
+
+struct DEVICE_MODIFYPWDTEMPLATE
+{
+    int32_t nPort;
+    char szUserName[64];
+    char szPassword[64];
+    char szIP[64];
+    char szNewPassword[64];
+    char szSecondParam1[128];
+    char szSecondNewPassword[128];
+    char szSecondParam2[128];
+    char szExcelPath[256];
+    int32_t bResultOk;
+    uint32_t nResultCode;
+    int32_t bSecondResultOk;
+    uint32_t nSecondResultCode;
+    int32_t bModifyPassword;
+    int32_t bModifySecond;
+};
+static_assert(sizeof(DEVICE_MODIFYPWDTEMPLATE) == 924, "password row size");
+
+struct DEVICE_BATCHTEMPLATE
+{
+    int32_t bResultOk;
+    int32_t bFinished;
+    int32_t reserved;
+    int32_t bFileSent;
+    int32_t nPort;
+    int64_t lUpgradeHandle;
+    uint32_t nRowError;
+    uint32_t nResultCode;
+    int32_t nTicks;
+    char szUserName[64];
+    char szPassword[64];
+    char szIP[64];
+    char szExcelPath[256];
+    char szUpgradeFile[256];
+};
+
+typedef std::vector<DEVICE_MODIFYIPTEMPLATE> ModifyIpRows;
+typedef std::vector<DEVICE_MODIFYPWDTEMPLATE> PasswordRows;
+typedef std::vector<std::shared_ptr<DEVICE_BATCHTEMPLATE>> UpgradeRows;
