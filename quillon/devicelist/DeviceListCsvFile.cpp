@@ -25,6 +25,16 @@ CDeviceListCsvFile::~CDeviceListCsvFile()
         std::fclose(m_file);
 }
 
+uint8_t CDeviceListCsvFile::StatusFromText(const std::string& text)
+{
+    // A list written while the program showed another language still reads.
+    if (text == "Initialized" || text == Lang(u"Initialized"))
+        return 2;
+    if (text == "Not initialized" || text == Lang(u"Not initialized"))
+        return 1;
+    return 255;
+}
+
 std::string CDeviceListCsvFile::EncodeField(const std::string& text)
 {
     std::string guarded = text;
@@ -169,8 +179,6 @@ void CDeviceListCsvFile::ReadDeviceList(DeviceInfoList& devices)
     if (data.compare(0, 3, "\xEF\xBB\xBF") == 0)
         data.erase(0, 3);
 
-    const std::string initialized = Lang(u"Initialized");
-    const std::string notInitialized = Lang(u"Not initialized");
     size_t pos = 0;
     std::vector<std::string> fields;
     bool header = true;
@@ -194,12 +202,7 @@ void CDeviceListCsvFile::ReadDeviceList(DeviceInfoList& devices)
         CopyFixedText(r.version, fields[8]);
         CopyFixedText(r.subnetMask, fields[9]);
         CopyFixedText(r.gateway, fields[10]);
-        if (fields[11] == initialized)
-            r.initStatus = 2;
-        else if (fields[11] == notInitialized)
-            r.initStatus = 1;
-        else
-            r.initStatus = 255;
+        r.initStatus = StatusFromText(fields[11]);
         devices.push_back(device);
     }
 }

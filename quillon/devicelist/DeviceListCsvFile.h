@@ -30,6 +30,9 @@ public:
     // cannot be read or holds no device line.
     void ReadDeviceList(DeviceInfoList& devices);
 
+    // Initialisation status of a status text: 2 "Initialized", 1 "Not
+    // initialized", in the interface's language or untranslated; else 255.
+    static uint8_t StatusFromText(const std::string& text);
     // One field as written (apostrophe guard and quotes) and read back.
     static std::string EncodeField(const std::string& text);
     static std::string DecodeGuard(const std::string& text);

@@ -1,5 +1,6 @@
 #include "excel/SaveToExcel.h"
 
+#include "devicelist/DeviceListCsvFile.h"
 #include "helper/DevTypeHelper.h"
 #include "helper/LangText.h"
 #include "helper/TextConvert.h"
@@ -209,8 +210,6 @@ void CSaveToExcel::ReadDeviceList(std::vector<DEVICE_INFO>& devices)
     int first = 0, last = 0;
     if (!DataRows(*m_pworksheet, first, last))
         return;
-    const std::string initialized = Lang(u"Initialized");
-    const std::string uninitialized = Lang(u"Not initialized");
     static_assert(std::is_trivially_copyable<DEVICE_INFO>::value, "zero-filled record");
     for (int row = first; row <= last; ++row) {
         DEVICE_INFO info;
@@ -228,8 +227,7 @@ void CSaveToExcel::ReadDeviceList(std::vector<DEVICE_INFO>& devices)
         PutText(r.version, text(7), 127);
         PutText(r.subnetMask, text(8), 63);
         PutText(r.gateway, text(9), 63);
-        const std::string status = text(10);
-        r.initStatus = status == initialized ? 2 : status == uninitialized ? 1 : 255;
+        r.initStatus = CDeviceListCsvFile::StatusFromText(text(10));
         devices.push_back(info);
     }
 }
