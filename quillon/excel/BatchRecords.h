@@ -76,6 +76,31 @@ struct DEVICE_BATCHTEMPLATE
     char szUpgradeFile[256];
 };
 
+// One row of a CGI command or CGI configuration workbook.
+struct DEVICE_CFG_CGICMD_TEMPLATE
+{
+    int32_t nPort; // -1 when the cell is empty
+    char szUserName[64];
+    char szPassword[64];
+    char szIP[64];
+    char szCgiCommand[4096];
+    char szExcelPath[256];
+    int32_t bResultOk;
+    uint32_t nResultCode;
+    int32_t nProtocol;  // 1 HTTP, 2 HTTPS; 0 in configuration workbooks
+    int32_t nCgiResult; // CGI result code; the reader's checks set 27, 28 or 31
+    bool bEmptyRow;
+};
+
+// CGI result codes the command reader sets.
+const int32_t kCgiUserNameTooLong = 27;
+const int32_t kCgiPasswordTooLong = 28;
+const int32_t kCgiDataFormatError = 31;
+
+// Sets bEmptyRow: no address, account, command or protocol and port -1.
+void MarkEmptyCgiRow(DEVICE_CFG_CGICMD_TEMPLATE* row);
+
+typedef std::vector<DEVICE_CFG_CGICMD_TEMPLATE> CgiRows;
 typedef std::vector<DEVICE_MODIFYIPTEMPLATE> ModifyIpRows;
 typedef std::vector<DEVICE_MODIFYPWDTEMPLATE> PasswordRows;
 typedef std::vector<std::shared_ptr<DEVICE_BATCHTEMPLATE>> UpgradeRows;

@@ -1,6 +1,8 @@
 #include "excel/SaveBatchToExcel.h"
 
 #include "devicelist/DeviceInfo.h"
+#include "helper/ErrorText.h"
+#include "helper/InputCheck.h"
 #include "helper/LangText.h"
 #include "helper/TextConvert.h"
 #include "log/Log.h"
@@ -479,5 +481,111 @@ void CSaveBatchToExcel::WriteUpgradeResult(UpgradeRows& rows)
                   r.bResultOk ? Lang(u"Success")
                               : FailureText(r.nResultCode, {{0x80000013u, 18}, {0x800001F7u, 16}, {0x800001F8u, 17}},
                                             true));
+    }
+}
+
+void MarkEmptyCgiRow(DEVICE_CFG_CGICMD_TEMPLATE* row)
+{
+    if (!row)
+        return;
+    row->bEmptyRow = row->szIP[0] == 0 && row->nPort == -1 && row->szUserName[0] == 0 && row->szPassword[0] == 0 &&
+                     row->szCgiCommand[0] == 0 && row->nProtocol == 0;
+}
+
+void CSaveBatchToExcel::ReadCgiCommandSheet(CgiRows& rows)
+{
+    int first = 0, last = 0;
+    if (!WalkSheet(1, first, last))
+        return;
+    for (int row = first; row <= last; ++row) {
+        DEVICE_CFG_CGICMD_TEMPLATE r;
+        std::memset(&r, 0, sizeof r);
+        Put(r.szIP, Text(row, 1));
+        if (!IsValidIPv4(r.szIP))
+            r.nCgiResult = kCgiDataFormatError;
+        r.nPort = m_psheet->Cell(row, 2).type == spreadsheet::CellType::Empty ? -1 : Integer(row, 2);
+        const std::string user = Text(row, 3), password = Text(row, 4);
+        if (user.size() > 31)
+            r.nCgiResult = kCgiUserNameTooLong;
+        Put(r.szUserName, user);
+        if (password.size() > 32)
+            r.nCgiResult = kCgiPasswordTooLong;
+        Put(r.szPassword, password);
+        Put(r.szCgiCommand, Text(row, 5));
+        if (r.szCgiCommand[0] == 0)
+            r.nCgiResult = kCgiDataFormatError;
+        // Plain HTTP only on an explicit choice: 0 or the word "HTTP".
+        spreadsheet::CellValue protocol = m_psheet->Cell(row, 6);
+        r.nProtocol = 2;
+        if (protocol.type == spreadsheet::CellType::Number) {
+            r.nProtocol = protocol.number == 0 ? 1 : 2;
+        } else if (protocol.type == spreadsheet::CellType::Text) {
+            const std::string word = LowerAscii(protocol.text);
+            char* end = nullptr;
+            double n = std::strtod(word.c_str(), &end);
+            if (word == "http")
+                r.nProtocol = 1;
+            else if (word == "https")
+                r.nProtocol = 2;
+            else if (!word.empty() && end && *end == 0)
+                r.nProtocol = n == 0 ? 1 : 2;
+            else
+                r.nCgiResult = kCgiDataFormatError;
+        } else if (protocol.type == spreadsheet::CellType::Bool) {
+            r.nCgiResult = kCgiDataFormatError;
+        }
+        MarkEmptyCgiRow(&r);
+        Put(r.szExcelPath, m_strFilePath);
+        rows.push_back(r);
+    }
+}
+
+void CSaveBatchToExcel::ReadCgiConfigSheet(CgiRows& rows)
+{
+    int first = 0, last = 0;
+    if (!WalkSheet(7, first, last))
+        return;
+    for (int row = first; row <= last; ++row) {
+        DEVICE_CFG_CGICMD_TEMPLATE r;
+        std::memset(&r, 0, sizeof r);
+        Put(r.szIP, Text(row, 1));
+        r.nPort = m_psheet->Cell(row, 2).type == spreadsheet::CellType::Empty ? -1 : Integer(row, 2);
+        const std::string user = Text(row, 3), password = Text(row, 4);
+        Put(r.szUserName, user);
+        Put(r.szPassword, password);
+        CheckLengths(user, password, r.bResultOk, r.nResultCode);
+        Put(r.szCgiCommand, Text(row, 5));
+        MarkEmptyCgiRow(&r);
+        Put(r.szExcelPath, m_strFilePath);
+        rows.push_back(r);
+    }
+}
+
+void CSaveBatchToExcel::WriteCgiCommandResult(CgiRows& rows)
+{
+    int first = 0;
+    if (!ResultSheet(1, first))
+        return;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const DEVICE_CFG_CGICMD_TEMPLATE& r = rows[i];
+        if (r.bEmptyRow)
+            continue;
+        SetResult(first + static_cast<int>(i), 7,
+                  r.bResultOk ? Lang(u"Setting Success")
+                              : WStringToMultiByte(GetHttpErrorText(static_cast<uint32_t>(r.nCgiResult)), 65001));
+    }
+}
+
+void CSaveBatchToExcel::WriteCgiConfigResult(CgiRows& rows)
+{
+    int first = 0;
+    if (!ResultSheet(7, first))
+        return;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const DEVICE_CFG_CGICMD_TEMPLATE& r = rows[i];
+        if (r.bEmptyRow)
+            continue;
+        SetResult(first + static_cast<int>(i), 6,
+                  r.bResultOk ? Lang(u"Setting Success") : FailureText(r.nResultCode, {}, true));
     }
 }

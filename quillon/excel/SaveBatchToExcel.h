@@ -44,6 +44,10 @@ public:
     void WriteCreatPwdResult(PasswordRows& rows);
     void WriteModifyPwdResult(PasswordRows& rows);
     void WriteUpgradeResult(UpgradeRows& rows);
+    void ReadCgiCommandSheet(CgiRows& rows);
+    void ReadCgiConfigSheet(CgiRows& rows);
+    void WriteCgiCommandResult(CgiRows& rows);
+    void WriteCgiConfigResult(CgiRows& rows);
 
     void slotAfterSave(bool bSuccess);
     void slotException(int code, const std::string& source, const std::string& description, const std::string& help);

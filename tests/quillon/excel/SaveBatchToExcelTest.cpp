@@ -179,3 +179,74 @@ TEST(SaveBatchToExcel, ResultCodesFindTheirTexts)
     EXPECT_EQ(std::u16string(BatchResultTexts[47]), u"Other errors");
     EXPECT_EQ(std::u16string(BatchResultTexts[60]), u"Error checking returned data");
 }
+
+TEST(SaveBatchToExcel, CgiWorkbooksReadCheckAndWriteBack)
+{
+    sectest::TempDir dir;
+    const std::string path = dir / "cgi.xlsx";
+    ASSERT_EQ(sheettest::RunOpenpyxl(
+                  dir.path(),
+                  "wb = openpyxl.Workbook()\n"
+                  "ws = wb.active\n"
+                  "ws.append(['IP','Port','User','Password','Command','Protocol'])\n"
+                  "ws.append(['10.0.0.1', 80, 'admin', 'pw', '/cgi-bin/magicBox.cgi?action=reboot', 0])\n"
+                  "ws.append(['abc', None, None, None, '/cgi', None])\n"
+                  "ws.append(['10.0.0.2', 80, 'u' * 32, 'pw', None, 'HTTP'])\n"
+                  "ws.append(['10.0.0.3', 443, 'admin', 'pw', '/c', 'abc'])\n"
+                  "ws.append(['10.0.0.4', 443, 'admin', 'pw', '/c', '5'])\n"
+                  "ws.append([])\n"
+                  "ws.append(['10.0.0.5', 443, 'admin', 'pw', '/c', 'https'])\n"
+                  "for n in range(2, 7): wb.create_sheet('S%d' % n)\n"
+                  "cfg = wb.create_sheet('Config')\n"
+                  "cfg.append(['IP','Port','User','Password','Command'])\n"
+                  "cfg.append(['10.0.0.6', 80, 'admin', 'p' * 33, '/x'])\n"
+                  "cfg.append([None, None, None, None, None, 'keep'])\n"
+                  "cfg.append(['10.0.0.7', None, 'admin', 'pw', '/y'])\n"
+                  "wb.save('" + path + "')\nprint('ok')\n"),
+              "ok\n");
+    CgiRows cmd, cfg;
+    {
+        CSaveBatchToExcel book(false);
+        ASSERT_TRUE(book.OpenExcel(path));
+        book.ReadCgiCommandSheet(cmd);
+        book.ReadCgiConfigSheet(cfg);
+    }
+    ASSERT_EQ(cmd.size(), 7u);
+    EXPECT_EQ(cmd[0].nProtocol, 1); // the number 0 is an explicit HTTP choice
+    EXPECT_EQ(cmd[0].nCgiResult, 0);
+    EXPECT_EQ(cmd[1].nPort, -1);
+    EXPECT_EQ(cmd[1].nProtocol, 2);
+    EXPECT_EQ(cmd[1].nCgiResult, kCgiDataFormatError);
+    EXPECT_FALSE(cmd[1].bEmptyRow);
+    EXPECT_EQ(cmd[2].nProtocol, 1);
+    EXPECT_EQ(cmd[2].nCgiResult, kCgiDataFormatError); // the empty command is checked last
+    EXPECT_EQ(cmd[3].nProtocol, 2); // a word other than HTTP never selects it
+    EXPECT_EQ(cmd[3].nCgiResult, kCgiDataFormatError);
+    EXPECT_EQ(cmd[4].nProtocol, 2);
+    EXPECT_EQ(cmd[4].nCgiResult, 0);
+    EXPECT_EQ(cmd[5].nCgiResult, kCgiDataFormatError); // an empty row is no empty CGI row
+    EXPECT_EQ(cmd[6].nProtocol, 2);
+    EXPECT_EQ(cmd[6].nCgiResult, 0);
+    EXPECT_STREQ(cmd[0].szCgiCommand, "/cgi-bin/magicBox.cgi?action=reboot");
+
+    ASSERT_EQ(cfg.size(), 3u);
+    EXPECT_EQ(cfg[0].nResultCode, kBatchPasswordTooLong);
+    EXPECT_TRUE(cfg[1].bEmptyRow);
+    EXPECT_EQ(cfg[2].nPort, -1);
+    EXPECT_EQ(cfg[2].nProtocol, 0);
+
+    cmd[0].bResultOk = 1; // rows 4 and 6 keep code 0, whose text is the request logic's "Success"
+    cfg[2].nResultCode = 3;
+    CSaveBatchToExcel book(false);
+    ASSERT_TRUE(book.OpenExcel(cmd[0].szExcelPath));
+    book.WriteCgiCommandResult(cmd);
+    book.WriteCgiConfigResult(cfg);
+    ASSERT_TRUE(book.SaveAs(path));
+    std::string out = sheettest::RunOpenpyxl(dir.path(), "wb = openpyxl.load_workbook('" + path +
+                                                              "')\n"
+                                                              "print([c.value for c in wb.active['G'][1:]])\n"
+                                                              "print([c.value for c in wb['Config']['F'][1:]])\n");
+    EXPECT_EQ(out, "['Setting Success', 'Data format error.', 'Data format error.', 'Data format error.', "
+                   "'Success', 'Data format error.', 'Success']\n"
+                   "['Password length more than 32 characters', 'keep', 'Incorrect user name or password']\n");
+}
