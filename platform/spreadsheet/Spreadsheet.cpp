@@ -494,7 +494,7 @@ void Workbook::Close()
     m_open = false;
 }
 
-void Workbook::NewWorkbook()
+void Workbook::NewWorkbook(const std::string& firstSheet)
 {
     Close();
     m_error.clear();
@@ -510,7 +510,8 @@ void Workbook::NewWorkbook()
     m_impl->contentTypes.Parse(kNewContentTypes);
     m_impl->structureChanged = true;
     m_open = true;
-    AddSheet("Sheet1");
+    if (!AddSheet(firstSheet))
+        AddSheet("Sheet1");
 }
 
 bool Workbook::Open(const std::string& path, const Limits& limits)

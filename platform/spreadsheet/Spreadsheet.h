@@ -107,7 +107,8 @@ public:
     bool Open(const std::string& path, const Limits& limits = Limits());
     // Like Open, but a missing file is an error too.
     bool OpenExisting(const std::string& path, const Limits& limits = Limits());
-    void NewWorkbook();
+    // A new workbook of one empty sheet.
+    void NewWorkbook(const std::string& firstSheet = "Sheet1");
     bool IsOpen() const { return m_open; }
     void Close();
 

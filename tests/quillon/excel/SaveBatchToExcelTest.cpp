@@ -1,4 +1,5 @@
 #include "excel/SaveBatchToExcel.h"
+#include "excel/WorkbookTemplates.h"
 
 #include "devicelist/DeviceInfo.h"
 
@@ -249,4 +250,53 @@ TEST(SaveBatchToExcel, CgiWorkbooksReadCheckAndWriteBack)
     EXPECT_EQ(out, "['Setting Success', 'Data format error.', 'Data format error.', 'Data format error.', "
                    "'Success', 'Data format error.', 'Success']\n"
                    "['Password length more than 32 characters', 'keep', 'Incorrect user name or password']\n");
+}
+
+TEST(WorkbookTemplates, TemplatesHoldEachSheetWhereItsReaderLooks)
+{
+    sectest::TempDir dir;
+    const std::string batch = dir / "BatchModeTemplate.xlsx";
+    const std::string cgi = dir / "BatchCGITemplate.xlsx";
+    std::string error;
+    ASSERT_TRUE(WriteBatchModeTemplate(batch, &error)) << error;
+    ASSERT_TRUE(WriteBatchCgiTemplate(cgi, &error)) << error;
+    EXPECT_FALSE(WriteBatchCgiTemplate(dir / "no/such/dir.xlsx", &error));
+    EXPECT_FALSE(error.empty());
+
+    std::string out = sheettest::RunOpenpyxl(dir.path(), "for f in ['" + batch + "', '" + cgi +
+                                                              "']:\n"
+                                                              "  wb = openpyxl.load_workbook(f)\n"
+                                                              "  print([(ws.title, ws.max_column, ws.max_row) "
+                                                              "for ws in wb.worksheets])\n"
+                                                              "print(wb.active['F1'].value)\n");
+    EXPECT_EQ(out, "[('Upgrade', 6, 1), ('Allow List', 17, 1), ('Block List', 17, 1), ('Modify IP', 8, 1), "
+                   "('Password', 12, 1), ('Encode', 8, 1), ('Common Config', 4, 1)]\n"
+                   "[('CGI', 7, 1)]\nProtocol\n");
+
+    // a user fills the template; the readers take the rows under the headers
+    {
+        spreadsheet::Workbook book;
+        ASSERT_TRUE(book.OpenExisting(batch));
+        book.SheetByName("Modify IP")->SetText(2, 1, "10.1.1.1");
+        book.SheetByName("Password")->SetText(2, 1, "10.1.1.2");
+        book.SheetByName("Password")->SetBool(2, 5, true);
+        ASSERT_TRUE(book.SaveAs(batch));
+    }
+    CSaveBatchToExcel session(false);
+    ASSERT_TRUE(session.OpenExcel(batch));
+    ModifyIpRows ip;
+    PasswordRows pw;
+    UpgradeRows up;
+    session.ReadModifyIPSheet(ip);
+    session.ReadPasswordSheet(pw);
+    session.ReadUpgradeSheet(up);
+    ASSERT_EQ(ip.size(), 1u);
+    EXPECT_STREQ(ip[0].szIP, "10.1.1.1");
+    ASSERT_EQ(pw.size(), 1u);
+    EXPECT_EQ(pw[0].bModifyPassword, 1);
+    EXPECT_TRUE(up.empty());
+    CgiRows cgiRows;
+    ASSERT_TRUE(session.OpenExcel(cgi));
+    session.ReadCgiCommandSheet(cgiRows);
+    EXPECT_TRUE(cgiRows.empty());
 }
