@@ -5,6 +5,7 @@
 #include "devicelist/DeviceListFilter.h"
 #include "devicelist/DeviceListUILogic.h"
 #include "devicelist/SearchAccount.h"
+#include "support/LoopTestSupport.h"
 #include "threadtaskbase/SFMessageLoopManager.h"
 #include <gtest/gtest.h>
 #include <cstring>
@@ -115,41 +116,6 @@ struct RecordingHost : IDeviceListHost
         return true;
     }
     static std::string Narrow(const std::u16string& text) { return std::string(text.begin(), text.end()); }
-};
-
-// Loops 1 and 3 without threads of their own: the test runs their tasks.
-class TestLoops
-{
-public:
-    TestLoops()
-    {
-        main = TrivaneBase::CSFMessageLoop::Create(9);
-        sdk = TrivaneBase::CSFMessageLoop::Create(9);
-        TrivaneBase::CSFMessageLoopManager::Instance()->RegisterLoop(main, TrivaneBase::ML_MAIN);
-        TrivaneBase::CSFMessageLoopManager::Instance()->RegisterLoop(sdk, TrivaneBase::ML_SDK);
-    }
-    // Runs every queued task of loop 1; returns how many ran.
-    int RunMain()
-    {
-        int n = 0;
-        while (main->RunOneTask())
-            ++n;
-        return n;
-    }
-    int RunSdk()
-    {
-        int n = 0;
-        while (sdk->RunOneTask())
-            ++n;
-        return n;
-    }
-    // Both loops until neither has work.
-    void RunAll()
-    {
-        while (RunSdk() + RunMain() > 0) {
-        }
-    }
-    std::shared_ptr<TrivaneBase::CSFMessageLoop> main, sdk;
 };
 
 inline DeviceInfoPtr MakeAnswer(const std::string& mac, const std::string& ip, uint8_t sequence,
