@@ -93,17 +93,22 @@ bool CDeviceListCsvFile::ParseRecord(const std::string& data, size_t& pos, std::
     return true;
 }
 
-bool CDeviceListCsvFile::WriteLine(const std::vector<std::string>& fields)
+std::string CDeviceListCsvFile::JoinRecord(const std::vector<std::string>& fields)
 {
-    if (!m_file)
-        return false;
     std::string line;
     for (size_t i = 0; i < fields.size(); ++i) {
         if (i)
             line += ',';
         line += EncodeField(fields[i]);
     }
-    line += "\r\n";
+    return line + "\r\n";
+}
+
+bool CDeviceListCsvFile::WriteLine(const std::vector<std::string>& fields)
+{
+    if (!m_file)
+        return false;
+    const std::string line = JoinRecord(fields);
     if (std::fwrite(line.data(), 1, line.size(), m_file) != line.size()) {
         m_failed = true;
         return false;

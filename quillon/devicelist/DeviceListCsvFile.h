@@ -36,6 +36,8 @@ public:
     // One field as written (apostrophe guard and quotes) and read back.
     static std::string EncodeField(const std::string& text);
     static std::string DecodeGuard(const std::string& text);
+    // One line of fields as written, its line end included.
+    static std::string JoinRecord(const std::vector<std::string>& fields);
     // Splits one CSV record starting at pos; pos moves past its line end.
     static bool ParseRecord(const std::string& data, size_t& pos, std::vector<std::string>& fields);
 

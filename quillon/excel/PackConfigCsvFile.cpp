@@ -30,10 +30,7 @@ bool CPackConfigCsvFile::WriteLine(const std::vector<std::string>& fields)
 {
     if (!m_file)
         return false;
-    std::string line;
-    for (size_t i = 0; i < fields.size(); ++i)
-        line += (i ? "," : "") + CDeviceListCsvFile::EncodeField(fields[i]);
-    line += "\r\n";
+    const std::string line = CDeviceListCsvFile::JoinRecord(fields);
     if (std::fwrite(line.data(), 1, line.size(), m_file) != line.size()) {
         m_failed = true;
         return false;

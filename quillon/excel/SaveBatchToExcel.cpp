@@ -5,7 +5,6 @@
 #include "helper/InputCheck.h"
 #include "helper/LangText.h"
 #include "helper/TextConvert.h"
-#include "log/Log.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -144,86 +143,16 @@ template <size_t N> void Put(char (&field)[N], const std::string& text)
 
 CSaveBatchToExcel::CSaveBatchToExcel() : CSaveBatchToExcel(true) {}
 
-CSaveBatchToExcel::CSaveBatchToExcel(bool apartmentThreaded) : m_bApartmentThreaded(apartmentThreaded) {}
+CSaveBatchToExcel::CSaveBatchToExcel(bool apartmentThreaded) : CWorkbookSession(apartmentThreaded) {}
 
 CSaveBatchToExcel::~CSaveBatchToExcel()
 {
     CloseExcel();
 }
 
-int CSaveBatchToExcel::CheckExcelInstalled()
-{
-    return spreadsheet::Workbook::Available() ? 0 : 1;
-}
-
-bool CSaveBatchToExcel::OpenExcel(std::string path)
-{
-    CloseExcel();
-    m_strFilePath = path;
-    m_strError.clear();
-    std::unique_ptr<spreadsheet::Workbook> book(new spreadsheet::Workbook);
-    if (!book->Open(path)) {
-        m_strError = book->LastError();
-        TraceLogLocation(__FILE__, __LINE__, 0);
-        TraceLogPrint(0, "OpenExcel failed: %s", m_strError.c_str());
-        return false;
-    }
-    book->onAfterSave = [this](bool ok) { slotAfterSave(ok); };
-    book->onException = [this](int code, const std::string& src, const std::string& desc, const std::string& help) {
-        slotException(code, src, desc, help);
-    };
-    m_pworkbook = std::move(book);
-    return true;
-}
-
-bool CSaveBatchToExcel::CloseExcel()
-{
-    m_pworkbook.reset();
-    m_psheet = nullptr;
-    return true;
-}
-
-bool CSaveBatchToExcel::SaveAs(std::string path)
-{
-    if (!m_pworkbook)
-        return false;
-    m_bSlotSaveSuccess = false;
-    m_bEnterSlotSaveSuccess = false;
-    bool ret = m_pworkbook->SaveAs(path, true);
-    if (!ret)
-        m_strError = m_pworkbook->LastError();
-    return ret && m_bSlotSaveSuccess && m_bEnterSlotSaveSuccess;
-}
-
-void CSaveBatchToExcel::slotAfterSave(bool bSuccess)
-{
-    m_bSlotSaveSuccess = bSuccess;
-    m_bEnterSlotSaveSuccess = true;
-}
-
-void CSaveBatchToExcel::slotException(int code, const std::string& source, const std::string& description,
-                                      const std::string& help)
-{
-    m_bSlotSaveSuccess = false;
-    TraceLogLocation(__FILE__, __LINE__, 2);
-    TraceLogPrint(0, "slotException code %d, src %s, desc: %s, help: %s!", code, source.c_str(), description.c_str(),
-                  help.c_str());
-}
-
-bool CSaveBatchToExcel::SetSheetName(std::string key, std::string name)
-{
-    m_mapSheetName[key] = name;
-    return true;
-}
-
 bool CSaveBatchToExcel::SelectSheet(const std::string& key)
 {
-    if (!m_pworkbook)
-        return false;
-    auto it = m_mapSheetName.find(key);
-    if (it == m_mapSheetName.end())
-        return false;
-    spreadsheet::Worksheet* sheet = m_pworkbook->SheetByName(it->second);
+    spreadsheet::Worksheet* sheet = SheetOfKey(key);
     if (!sheet)
         return false;
     m_psheet = sheet;
@@ -361,6 +290,17 @@ void CSaveBatchToExcel::SetResult(int row, int column, const std::string& text)
     m_psheet->SetText(row, column, text);
 }
 
+template <typename Row> void CSaveBatchToExcel::ReadAccount(int row, Row& r, std::string& user, std::string& password)
+{
+    Put(r.szIP, Text(row, 1));
+    r.nPort = Integer(row, 2);
+    user = Text(row, 3);
+    password = Text(row, 4);
+    Put(r.szUserName, user);
+    Put(r.szPassword, password);
+    Put(r.szExcelPath, m_strFilePath);
+}
+
 void CSaveBatchToExcel::ReadModifyIPSheet(ModifyIpRows& rows)
 {
     int first = 0, last = 0;
@@ -369,15 +309,11 @@ void CSaveBatchToExcel::ReadModifyIPSheet(ModifyIpRows& rows)
     for (int row = first; row <= last; ++row) {
         DEVICE_MODIFYIPTEMPLATE r;
         std::memset(&r, 0, sizeof r);
-        Put(r.szIP, Text(row, 1));
-        r.nPort = Integer(row, 2);
-        const std::string user = Text(row, 3), password = Text(row, 4);
-        Put(r.szUserName, user);
-        Put(r.szPassword, password);
+        std::string user, password;
+        ReadAccount(row, r, user, password);
         Put(r.szNewIP, Text(row, 5));
         Put(r.szNewMask, Text(row, 6));
         Put(r.szNewGateway, Text(row, 7));
-        Put(r.szExcelPath, m_strFilePath);
         CheckLengths(user, password, r.bResultOk, r.nResultCode);
         rows.push_back(r);
     }
@@ -391,18 +327,14 @@ void CSaveBatchToExcel::ReadPasswordSheet(PasswordRows& rows)
     for (int row = first; row <= last; ++row) {
         DEVICE_MODIFYPWDTEMPLATE r;
         std::memset(&r, 0, sizeof r);
-        Put(r.szIP, Text(row, 1));
-        r.nPort = Integer(row, 2);
-        const std::string user = Text(row, 3), password = Text(row, 4);
-        Put(r.szUserName, user);
-        Put(r.szPassword, password);
+        std::string user, password;
+        ReadAccount(row, r, user, password);
         r.bModifyPassword = Flag(row, 5);
         Put(r.szNewPassword, Text(row, 6));
         r.bModifySecond = Flag(row, 7);
         Put(r.szSecondParam1, Text(row, 8));
         Put(r.szSecondParam2, Text(row, 9));
         Put(r.szSecondNewPassword, Text(row, 10));
-        Put(r.szExcelPath, m_strFilePath);
         CheckLengths(user, password, r.bResultOk, r.nResultCode);
         rows.push_back(r);
     }
@@ -416,13 +348,9 @@ void CSaveBatchToExcel::ReadUpgradeSheet(UpgradeRows& rows)
     for (int row = first; row <= last; ++row) {
         auto r = std::make_shared<DEVICE_BATCHTEMPLATE>();
         std::memset(r.get(), 0, sizeof *r);
-        Put(r->szIP, Text(row, 1));
-        r->nPort = Integer(row, 2);
-        const std::string user = Text(row, 3), password = Text(row, 4);
-        Put(r->szUserName, user);
-        Put(r->szPassword, password);
+        std::string user, password;
+        ReadAccount(row, *r, user, password);
         Put(r->szUpgradeFile, Text(row, 5));
-        Put(r->szExcelPath, m_strFilePath);
         int32_t ok = 1;
         CheckLengths(user, password, ok, r->nRowError);
         rows.push_back(r);
@@ -548,15 +476,13 @@ void CSaveBatchToExcel::ReadCgiConfigSheet(CgiRows& rows)
     for (int row = first; row <= last; ++row) {
         DEVICE_CFG_CGICMD_TEMPLATE r;
         std::memset(&r, 0, sizeof r);
-        Put(r.szIP, Text(row, 1));
-        r.nPort = m_psheet->Cell(row, 2).type == spreadsheet::CellType::Empty ? -1 : Integer(row, 2);
-        const std::string user = Text(row, 3), password = Text(row, 4);
-        Put(r.szUserName, user);
-        Put(r.szPassword, password);
+        std::string user, password;
+        ReadAccount(row, r, user, password);
+        if (m_psheet->Cell(row, 2).type == spreadsheet::CellType::Empty)
+            r.nPort = -1;
         CheckLengths(user, password, r.bResultOk, r.nResultCode);
         Put(r.szCgiCommand, Text(row, 5));
         MarkEmptyCgiRow(&r);
-        Put(r.szExcelPath, m_strFilePath);
         rows.push_back(r);
     }
 }

@@ -3,7 +3,7 @@
 // the batch operation ran, writes each row's result back into the sheet's
 // result column. The user's other cells and sheets stay as they are.
 #include "excel/BatchRecords.h"
-#include "spreadsheet/Spreadsheet.h"
+#include "excel/WorkbookSession.h"
 
 #include <map>
 #include <memory>
@@ -13,24 +13,15 @@
 // Result texts of the batch write-back, indexed by GetNetErrorTextIndex.
 extern const char16_t* const BatchResultTexts[61];
 
-class CSaveBatchToExcel
+class CSaveBatchToExcel : public CWorkbookSession
 {
 public:
     CSaveBatchToExcel();
     explicit CSaveBatchToExcel(bool apartmentThreaded);
-    virtual ~CSaveBatchToExcel();
-    CSaveBatchToExcel(const CSaveBatchToExcel&) = delete;
-    CSaveBatchToExcel& operator=(const CSaveBatchToExcel&) = delete;
+    ~CSaveBatchToExcel() override;
 
-    int CheckExcelInstalled();
-    // path: UTF-8. See CSaveToExcel::OpenExcel.
-    bool OpenExcel(std::string path);
-    bool CloseExcel();
     // The batch workbook holds device passwords, so it is saved owner-only.
-    bool SaveAs(std::string path);
-    const std::string& LastError() const { return m_strError; }
-
-    bool SetSheetName(std::string key, std::string name);
+    bool SaveAs(std::string path) { return SaveWorkbook(path, true); }
     bool SelectSheet(const std::string& key);
     bool WriteDeviceList();
 
@@ -49,12 +40,8 @@ public:
     void WriteCgiCommandResult(CgiRows& rows);
     void WriteCgiConfigResult(CgiRows& rows);
 
-    void slotAfterSave(bool bSuccess);
-    void slotException(int code, const std::string& source, const std::string& description, const std::string& help);
-
-    spreadsheet::Workbook* Workbook() { return m_pworkbook.get(); }
-
 protected:
+    void CurrentSheetClosed() override { m_psheet = nullptr; }
     // Makes sheet `number` current; the first and last data rows of its used
     // range (the row after the header to the range's last row).
     bool WalkSheet(int number, int& first, int& last);
@@ -66,13 +53,9 @@ protected:
     // Marks a row whose user name or password is longer than the device takes.
     static void CheckLengths(const std::string& user, const std::string& password, int32_t& ok, uint32_t& code);
     void SetResult(int row, int column, const std::string& text);
+    // Columns 1 to 4 (address, port, user, password) and the workbook path;
+    // returns the user and password texts for the length checks.
+    template <typename Row> void ReadAccount(int row, Row& r, std::string& user, std::string& password);
 
-    std::unique_ptr<spreadsheet::Workbook> m_pworkbook;
     spreadsheet::Worksheet* m_psheet = nullptr;
-    std::map<std::string, std::string> m_mapSheetName;
-    std::string m_strFilePath;
-    std::string m_strError;
-    bool m_bSlotSaveSuccess = false;
-    bool m_bEnterSlotSaveSuccess = false;
-    bool m_bApartmentThreaded = true;
 };

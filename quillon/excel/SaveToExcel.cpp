@@ -4,7 +4,6 @@
 #include "helper/DevTypeHelper.h"
 #include "helper/LangText.h"
 #include "helper/TextConvert.h"
-#include "log/Log.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -55,72 +54,11 @@ int CellInt(const spreadsheet::CellValue& v)
 
 CSaveToExcel::CSaveToExcel() : CSaveToExcel(true) {}
 
-CSaveToExcel::CSaveToExcel(bool apartmentThreaded) : m_bApartmentThreaded(apartmentThreaded) {}
+CSaveToExcel::CSaveToExcel(bool apartmentThreaded) : CWorkbookSession(apartmentThreaded) {}
 
 CSaveToExcel::~CSaveToExcel()
 {
     CloseExcel();
-}
-
-int CSaveToExcel::CheckExcelInstalled()
-{
-    return spreadsheet::Workbook::Available() ? 0 : 1;
-}
-
-bool CSaveToExcel::OpenExcel(std::string path)
-{
-    CloseExcel();
-    m_strFilePath = path;
-    m_strError.clear();
-    std::unique_ptr<spreadsheet::Workbook> book(new spreadsheet::Workbook);
-    if (!book->Open(path)) {
-        m_strError = book->LastError();
-        TraceLogLocation(__FILE__, __LINE__, 0);
-        TraceLogPrint(0, "OpenExcel failed: %s", m_strError.c_str());
-        return false;
-    }
-    book->onAfterSave = [this](bool ok) { slotAfterSave(ok); };
-    book->onException = [this](int code, const std::string& src, const std::string& desc, const std::string& help) {
-        slotException(code, src, desc, help);
-    };
-    m_pworkbook = std::move(book);
-    return true;
-}
-
-bool CSaveToExcel::CloseExcel()
-{
-    // Closing never saves; nothing of the workbook is kept afterwards.
-    m_pworkbook.reset();
-    m_pworksheet = nullptr;
-    return true;
-}
-
-bool CSaveToExcel::SaveAs(std::string path, bool ownerOnly)
-{
-    if (!m_pworkbook)
-        return false;
-    // Each save is judged by its own events only.
-    m_bSlotSaveSuccess = false;
-    m_bEnterSlotSaveSuccess = false;
-    bool ret = m_pworkbook->SaveAs(path, ownerOnly);
-    if (!ret)
-        m_strError = m_pworkbook->LastError();
-    return ret && m_bSlotSaveSuccess && m_bEnterSlotSaveSuccess;
-}
-
-void CSaveToExcel::slotAfterSave(bool bSuccess)
-{
-    m_bSlotSaveSuccess = bSuccess;
-    m_bEnterSlotSaveSuccess = true;
-}
-
-void CSaveToExcel::slotException(int code, const std::string& source, const std::string& description,
-                                 const std::string& help)
-{
-    m_bSlotSaveSuccess = false;
-    TraceLogLocation(__FILE__, __LINE__, 2);
-    TraceLogPrint(0, "slotException code %d, src %s, desc: %s, help: %s!", code, source.c_str(), description.c_str(),
-                  help.c_str());
 }
 
 std::string CSaveToExcel::GetCellValue(int row, int column)
@@ -128,20 +66,9 @@ std::string CSaveToExcel::GetCellValue(int row, int column)
     return m_pworksheet ? m_pworksheet->CellText(row, column) : std::string();
 }
 
-bool CSaveToExcel::SetSheetName(std::string key, std::string name)
-{
-    m_mapSheetName[key] = name;
-    return true;
-}
-
 bool CSaveToExcel::SelectSheetByKey(const std::string& key)
 {
-    if (!m_pworkbook)
-        return false;
-    auto it = m_mapSheetName.find(key);
-    if (it == m_mapSheetName.end())
-        return false;
-    spreadsheet::Worksheet* sheet = m_pworkbook->SheetByName(it->second);
+    spreadsheet::Worksheet* sheet = SheetOfKey(key);
     if (!sheet)
         return false;
     m_pworksheet = sheet;
