@@ -173,17 +173,17 @@ bool CDeviceListCsvFile::Close()
     return ok;
 }
 
-void CDeviceListCsvFile::ReadDeviceList(DeviceInfoList& devices)
+bool CDeviceListCsvFile::ReadDataRecords(const std::string& path, size_t minFields,
+                                         std::vector<std::vector<std::string>>& records)
 {
-    std::ifstream in(m_path, std::ios::binary);
+    std::ifstream in(path, std::ios::binary);
     if (!in)
-        return;
+        return false;
     std::stringstream buffer;
     buffer << in.rdbuf();
     std::string data = buffer.str();
     if (data.compare(0, 3, "\xEF\xBB\xBF") == 0)
         data.erase(0, 3);
-
     size_t pos = 0;
     std::vector<std::string> fields;
     bool header = true;
@@ -192,8 +192,17 @@ void CDeviceListCsvFile::ReadDeviceList(DeviceInfoList& devices)
             header = false;
             continue;
         }
-        if (fields.size() < static_cast<size_t>(kColumns))
-            continue; // blank or cut lines are not devices
+        if (fields.size() >= minFields)
+            records.push_back(fields); // blank or cut lines are left out
+    }
+    return true;
+}
+
+void CDeviceListCsvFile::ReadDeviceList(DeviceInfoList& devices)
+{
+    std::vector<std::vector<std::string>> records;
+    ReadDataRecords(m_path, kColumns, records);
+    for (const auto& fields : records) {
         DeviceInfoPtr device = MakeDeviceInfo();
         SearchDeviceRecord& r = device->searchRecord;
         CopyFixedText(r.devUser, fields[0]);

@@ -36,6 +36,10 @@ public:
     // One field as written (apostrophe guard and quotes) and read back.
     static std::string EncodeField(const std::string& text);
     static std::string DecodeGuard(const std::string& text);
+    // The records after the header line that have at least minFields
+    // fields; false when the file cannot be read.
+    static bool ReadDataRecords(const std::string& path, size_t minFields,
+                                std::vector<std::vector<std::string>>& records);
     // One line of fields as written, its line end included.
     static std::string JoinRecord(const std::vector<std::string>& fields);
     // Splits one CSV record starting at pos; pos moves past its line end.

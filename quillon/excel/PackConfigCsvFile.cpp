@@ -6,8 +6,6 @@
 #include "helper/TextConvert.h"
 
 #include <cstring>
-#include <fstream>
-#include <sstream>
 
 namespace {
 
@@ -70,24 +68,10 @@ bool CPackConfigCsvFile::Close()
 
 bool CPackConfigCsvFile::ReadPackConfigList(std::vector<PackConfigItemPtr>& items)
 {
-    std::ifstream in(m_path, std::ios::binary);
-    if (!in)
+    std::vector<std::vector<std::string>> records;
+    if (!CDeviceListCsvFile::ReadDataRecords(m_path, 4, records))
         return false;
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    std::string data = buffer.str();
-    if (data.compare(0, 3, "\xEF\xBB\xBF") == 0)
-        data.erase(0, 3);
-    size_t pos = 0;
-    std::vector<std::string> fields;
-    bool header = true;
-    while (CDeviceListCsvFile::ParseRecord(data, pos, fields)) {
-        if (header) {
-            header = false;
-            continue;
-        }
-        if (fields.size() < 4)
-            continue;
+    for (const auto& fields : records) {
         auto item = std::make_shared<TAG_PACKCONFIG_ITEM>();
         std::memset(item.get(), 0, sizeof *item);
         CopyFixedText(item->szType, fields[0]);
