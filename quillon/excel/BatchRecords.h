@@ -76,6 +76,22 @@ struct DEVICE_BATCHTEMPLATE
     char szUpgradeFile[256];
 };
 
+// One row of the allow-list or block-list sheet: up to six address ranges.
+struct DEVICE_IPFILTERTEMPLATE
+{
+    int32_t nPort;
+    char szUserName[64];
+    char szPassword[64];
+    char szIP[64];
+    char szExcelPath[256];
+    char szSectionIP[12][64]; // Section1_S, Section1_E, ... Section6_E
+    int32_t bResultOk;
+    uint32_t nResultCode;
+};
+static_assert(sizeof(DEVICE_IPFILTERTEMPLATE) == 1228, "address-range row size");
+
+typedef std::vector<DEVICE_IPFILTERTEMPLATE> IpFilterRows;
+
 // One row of a CGI command or CGI configuration workbook.
 struct DEVICE_CFG_CGICMD_TEMPLATE
 {

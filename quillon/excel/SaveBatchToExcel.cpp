@@ -412,6 +412,35 @@ void CSaveBatchToExcel::WriteUpgradeResult(UpgradeRows& rows)
     }
 }
 
+void CSaveBatchToExcel::ReadIpFilterSheet(int sheet, IpFilterRows& rows)
+{
+    int first = 0, last = 0;
+    if (!WalkSheet(sheet, first, last))
+        return;
+    for (int row = first; row <= last; ++row) {
+        DEVICE_IPFILTERTEMPLATE r;
+        std::memset(&r, 0, sizeof r);
+        std::string user, password;
+        ReadAccount(row, r, user, password);
+        for (int k = 0; k < 12; ++k)
+            Put(r.szSectionIP[k], Text(row, 5 + k));
+        CheckLengths(user, password, r.bResultOk, r.nResultCode);
+        rows.push_back(r);
+    }
+}
+
+void CSaveBatchToExcel::WriteIpFilterResult(int sheet, IpFilterRows& rows)
+{
+    int first = 0;
+    if (!ResultSheet(sheet, first))
+        return;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const DEVICE_IPFILTERTEMPLATE& r = rows[i];
+        SetResult(first + static_cast<int>(i), 17,
+                  r.bResultOk ? Lang(u"Setting Success") : FailureText(r.nResultCode, {}, true));
+    }
+}
+
 void MarkEmptyCgiRow(DEVICE_CFG_CGICMD_TEMPLATE* row)
 {
     if (!row)

@@ -35,6 +35,10 @@ public:
     void WriteCreatPwdResult(PasswordRows& rows);
     void WriteModifyPwdResult(PasswordRows& rows);
     void WriteUpgradeResult(UpgradeRows& rows);
+    void ReadAllowListSheet(IpFilterRows& rows) { ReadIpFilterSheet(2, rows); }
+    void ReadBlockListSheet(IpFilterRows& rows) { ReadIpFilterSheet(3, rows); }
+    void WriteAllowListResult(IpFilterRows& rows) { WriteIpFilterResult(2, rows); }
+    void WriteBlockListResult(IpFilterRows& rows) { WriteIpFilterResult(3, rows); }
     void ReadCgiCommandSheet(CgiRows& rows);
     void ReadCgiConfigSheet(CgiRows& rows);
     void WriteCgiCommandResult(CgiRows& rows);
@@ -53,6 +57,8 @@ protected:
     // Marks a row whose user name or password is longer than the device takes.
     static void CheckLengths(const std::string& user, const std::string& password, int32_t& ok, uint32_t& code);
     void SetResult(int row, int column, const std::string& text);
+    void ReadIpFilterSheet(int sheet, IpFilterRows& rows);
+    void WriteIpFilterResult(int sheet, IpFilterRows& rows);
     // Columns 1 to 4 (address, port, user, password) and the workbook path;
     // returns the user and password texts for the length checks.
     template <typename Row> void ReadAccount(int row, Row& r, std::string& user, std::string& password);

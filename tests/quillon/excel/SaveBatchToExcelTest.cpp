@@ -300,3 +300,53 @@ TEST(WorkbookTemplates, TemplatesHoldEachSheetWhereItsReaderLooks)
     session.ReadCgiCommandSheet(cgiRows);
     EXPECT_TRUE(cgiRows.empty());
 }
+
+TEST(SaveBatchToExcel, AllowAndBlockListsUseTheirOwnSheets)
+{
+    sectest::TempDir dir;
+    const std::string path = dir / "ranges.xlsx";
+    std::string error;
+    ASSERT_TRUE(WriteBatchModeTemplate(path, &error)) << error;
+    {
+        spreadsheet::Workbook book;
+        ASSERT_TRUE(book.OpenExisting(path));
+        spreadsheet::Worksheet* allow = book.Sheet(2);
+        allow->SetText(2, 1, "10.0.0.1");
+        allow->SetNumber(2, 2, 37777);
+        allow->SetText(2, 9, "192.168.0.1");
+        allow->SetText(2, 10, "192.168.0.99");
+        allow->SetText(3, 1, "10.0.0.2");
+        allow->SetText(3, 5, std::string(70, '1'));
+        book.Sheet(3)->SetText(2, 1, "10.0.0.3");
+        book.Sheet(3)->SetText(2, 16, "1.1.1.1");
+        ASSERT_TRUE(book.SaveAs(path));
+    }
+    IpFilterRows allow, block;
+    {
+        CSaveBatchToExcel book(false);
+        ASSERT_TRUE(book.OpenExcel(path));
+        book.ReadAllowListSheet(allow);
+        book.ReadBlockListSheet(block);
+    }
+    ASSERT_EQ(allow.size(), 2u);
+    ASSERT_EQ(block.size(), 1u);
+    EXPECT_EQ(allow[0].nPort, 37777);
+    EXPECT_STREQ(allow[0].szSectionIP[0], "");
+    EXPECT_STREQ(allow[0].szSectionIP[4], "192.168.0.1");
+    EXPECT_STREQ(allow[0].szSectionIP[5], "192.168.0.99");
+    EXPECT_EQ(std::string(allow[1].szSectionIP[0]), std::string(63, '1'));
+    EXPECT_STREQ(block[0].szSectionIP[11], "1.1.1.1");
+
+    allow[0].nResultCode = 0x800000e3;
+    allow[1].nResultCode = 0x800000e4;
+    block[0].nResultCode = 3;
+    CSaveBatchToExcel book(false);
+    ASSERT_TRUE(book.OpenExcel(path));
+    book.WriteAllowListResult(allow);
+    book.WriteBlockListResult(block);
+    EXPECT_EQ(book.Workbook()->Sheet(2)->CellText(2, 17),
+              "The Section6_S IP addres greater than Section6_E IP addres!");
+    EXPECT_EQ(book.Workbook()->Sheet(2)->CellText(3, 17), "Other errors");
+    EXPECT_EQ(book.Workbook()->Sheet(3)->CellText(2, 17), "Incorrect user name or password");
+    EXPECT_EQ(book.Workbook()->Sheet(3)->CellText(3, 17), "");
+}
