@@ -117,6 +117,9 @@ std::string Lower(std::string s) {
 class CUpgradeSim {
 public:
   static CUpgradeSim& Instance() {
+    // The library's core first, so that it outlives the upgrade threads
+    // that the simulator ends at exit.
+    CLinkCore::Instance();
     static CUpgradeSim sim;
     return sim;
   }
