@@ -1,0 +1,33 @@
+// Parse and pack functions of the rule types whose bodies are built.
+#pragma once
+
+#include "convert/analyse/AnalyseRule.h"
+
+namespace tamblix {
+namespace analyse {
+
+constexpr int kVehicleTypeCount = 54;
+extern const char* const kVehicleTypes[kVehicleTypeCount];
+
+#define TAMBLIX_DECLARE_RULE(Name)                                                               \
+  int Parse##Name##Config(const Json::Value& config, void* record, const RuleCommonInfo& common); \
+  int Pack##Name##Rule(int32_t code, const RuleClassInfo* classInfo, Json::Value& rule, const void* record, \
+                       int32_t packLinkage);
+
+TAMBLIX_DECLARE_RULE(CrossLineDetection)
+TAMBLIX_DECLARE_RULE(CrossRegionDetection)
+TAMBLIX_DECLARE_RULE(CrossFenceDetection)
+TAMBLIX_DECLARE_RULE(FireDetection)
+TAMBLIX_DECLARE_RULE(PasteDetection)
+TAMBLIX_DECLARE_RULE(Preservation)
+TAMBLIX_DECLARE_RULE(TailDetection)
+TAMBLIX_DECLARE_RULE(FightDetection)
+TAMBLIX_DECLARE_RULE(MoveDetection)
+TAMBLIX_DECLARE_RULE(StayDetection)
+TAMBLIX_DECLARE_RULE(LeftDetection)
+TAMBLIX_DECLARE_RULE(RioterDetection)
+
+#undef TAMBLIX_DECLARE_RULE
+
+}  // namespace analyse
+}  // namespace tamblix

@@ -1,0 +1,230 @@
+// Rule records of the crossing, fence, fire, movement and object rules. The
+// callers lay out their rule buffers with these sizes.
+#pragma once
+
+#include <cstdint>
+
+#include "convert/analyse/AnalyseRule.h"
+#include "convert/analyse/RuleElements.h"
+#include "protocol/PointArrays.h"
+
+namespace tamblix {
+namespace analyse {
+
+constexpr int kMaxVehicleTypes = 128;
+
+struct CrossLineDetectionRuleInfo {  // 2
+  char szName[128];
+  uint8_t bEnable;
+  uint8_t bTrackEnable;
+  RuleObjectTypes stuObjectTypes;
+  int32_t emDirection;  // 0 LeftToRight, 1 RightToLeft, 2 Both
+  RegionInfo stuDetectLine;
+  RuleLinkage stuLinkage;
+  int32_t bDisableTimeSection;
+  int32_t nPtzPresetId;
+  int32_t bSizeFilter;
+  SizeFilterInfo stuSizeFilter;
+  TriggerPositionList stuTriggerPosition;
+  int32_t nTrackDuration;
+  uint32_t nVehicleTypeNum;
+  int32_t emVehicleTypes[kMaxVehicleTypes];
+  int32_t bFeatureEnable;
+  RuleLinkage stuRemoteLinkage;
+  int32_t bDisableRemoteTimeSection;
+  int32_t bObjectFilter;
+  ObjectTypeList stuObjectFilter;
+  uint8_t byObjectFilterReserved[1024];
+};
+
+struct CrossRegionDetectionRuleInfo {  // 3
+  char szName[128];
+  uint8_t bEnable;
+  uint8_t bTrackEnable;
+  RuleObjectTypes stuObjectTypes;
+  int32_t emDirection;  // 0 Enter, 1 Leave, 2 Both
+  RegionInfo stuDetectRegion;
+  RuleLinkage stuLinkage;
+  int32_t bDisableTimeSection;
+  int32_t nPtzPresetId;
+  int32_t bSizeFilter;
+  SizeFilterInfo stuSizeFilter;
+  uint32_t nActionNum;
+  uint8_t emActions[4];  // 0 Appear, 1 Disappear, 2 Inside, 3 Cross
+  int32_t nMinTargets;
+  int32_t nMaxTargets;
+  int32_t nMinDuration;
+  int32_t nReportInterval;
+  int32_t nTrackDuration;
+  uint32_t nVehicleTypeNum;
+  int32_t emVehicleTypes[kMaxVehicleTypes];
+  int32_t bFeatureEnable;
+  RuleLinkage stuRemoteLinkage;
+  int32_t bDisableRemoteTimeSection;
+  int32_t bObjectFilter;
+  ObjectTypeList stuObjectFilter;
+  uint8_t byObjectFilterReserved[1024];
+  uint32_t nSensitivity;
+  int32_t emAlarmType;  // 0 none, 1 Alarm, 2 Warning, 3 Shield
+};
+
+struct CrossFenceDetectionRuleInfo {  // 287
+  char szName[128];
+  uint8_t bEnable;
+  uint8_t bTrackEnable;
+  RuleObjectTypes stuObjectTypes;
+  int32_t nPtzPresetId;
+  int32_t emDirection;  // 0 LeftToRight, 1 RightToLeft, 2 Both
+  RegionInfo stuUpstairsLine;
+  RegionInfo stuDownstairsLine;
+  int32_t bSizeFilter;
+  SizeFilterInfo stuSizeFilter;
+  TriggerPositionList stuTriggerPosition;
+  RuleLinkage stuLinkage;
+  int32_t nTrackDuration;
+};
+
+struct FireDetectionRuleInfo {  // 12, 13
+  char szName[128];
+  uint8_t bEnable;
+  RuleObjectTypes stuObjectTypes;
+  int32_t nMinDuration;
+  RegionInfo stuDetectRegion;
+  RuleLinkage stuLinkage;
+  int32_t nPtzPresetId;
+  int32_t nSensitivity;
+  uint32_t nRepeatAlarmTime;
+  int32_t bRepeatAlarmEnable;
+  uint32_t nOverlapThreshold;
+};
+
+struct PasteDetectionRuleInfo {  // 4
+  char szName[128];
+  uint8_t bEnable;
+  RuleObjectTypes stuObjectTypes;
+  int32_t nMinDuration;
+  RegionInfo stuDetectRegion;
+  RuleLinkage stuLinkage;
+  int32_t nPtzPresetId;
+  int32_t nSensitivity;
+};
+
+struct PreservationRuleInfo {  // 8, 272
+  char szName[128];
+  uint8_t bEnable;
+  RuleObjectTypes stuObjectTypes;
+  int32_t nMinDuration;
+  RegionInfo stuDetectRegion;
+  RuleLinkage stuLinkage;
+  int32_t nPtzPresetId;
+};
+
+struct TailDetectionRuleInfo {  // 10
+  char szName[128];
+  uint8_t bEnable;
+  RuleObjectTypes stuObjectTypes;
+  int32_t nMinDuration;
+  RegionInfo stuDetectRegion;
+  RuleLinkage stuLinkage;
+  int32_t nPtzPresetId;
+  int32_t nDistance;
+  int32_t nSensitivity;
+  uint8_t byReserved[512];
+};
+
+struct FightDetectionRuleInfo {  // 14
+  char szName[128];
+  uint8_t bEnable;
+  RuleObjectTypes stuObjectTypes;
+  int32_t nMinDuration;
+  RegionInfo stuDetectRegion;
+  RuleLinkage stuLinkage;
+  int32_t nPtzPresetId;
+  int32_t nSensitivity;
+  int32_t emDetectMode;  // 0 unset, 1 ByVideo, 2 ByAudio, 3 Both, 255 unknown
+};
+
+struct MoveDetectionRuleInfo {  // 9
+  char szName[128];
+  uint8_t bEnable;
+  uint8_t bySensitivity;
+  uint8_t bTrackEnable;
+  RuleObjectTypes stuObjectTypes;
+  int32_t nMinDuration;
+  RegionInfo stuDetectRegion;
+  RuleLinkage stuLinkage;
+  int32_t nPtzPresetId;
+  int32_t nTriggerSpeed;
+  TriggerPositionList stuTriggerPosition;
+  int32_t bSizeFilter;
+  SizeFilterInfo stuSizeFilter;
+  int32_t nDetectTypeNum;
+  uint8_t emDetectTypes[4];  // 0 FastMove, 1 AbruptSpeedup, 2 AbruptSlowdown
+  int32_t nTrackDuration;
+};
+
+struct StayDetectionRuleInfo {  // 6, 7
+  char szName[128];
+  uint8_t bEnable;
+  uint8_t bTrackEnable;
+  RuleObjectTypes stuObjectTypes;
+  int32_t nMinDuration;
+  RegionInfo stuDetectRegion;
+  RuleLinkage stuLinkage;
+  int32_t nPtzPresetId;
+  TriggerPositionList stuTriggerPosition;
+  int32_t nTriggerTargetsNumber;
+  int32_t nReportInterval;
+  int32_t bSizeFilter;
+  SizeFilterInfo stuSizeFilter;
+  int32_t nTrackDuration;
+};
+
+struct LeftDetectionRuleInfo {  // 5, 277, 278
+  char szName[128];
+  uint8_t bEnable;
+  uint8_t bTrackEnable;
+  RuleObjectTypes stuObjectTypes;
+  int32_t nMinDuration;
+  RegionInfo stuDetectRegion;
+  RuleLinkage stuLinkage;
+  int32_t nPtzPresetId;
+  TriggerPositionList stuTriggerPosition;
+  int32_t bSizeFilter;
+  SizeFilterInfo stuSizeFilter;
+  int32_t nTrackDuration;
+  uint32_t nReportInterval;
+};
+
+struct RioterDetectionRuleInfo {  // 11
+  char szName[128];
+  uint8_t bEnable;
+  uint8_t byAreaPercent;
+  uint8_t bySensitivity;
+  RuleObjectTypes stuObjectTypes;
+  int32_t nMinDuration;
+  RegionInfo stuDetectRegion;
+  RuleLinkage stuLinkage;
+  int32_t nPtzPresetId;
+  uint32_t nReportInterval;
+  PointU stuMinDetectRect[2];
+  int32_t nTrackDuration;
+  uint8_t bTrackEnable;
+  int32_t nRioterThreshold;
+};
+
+static_assert(sizeof(CrossLineDetectionRuleInfo) == 682712, "CrossLineDetection record");
+static_assert(sizeof(CrossRegionDetectionRuleInfo) == 682728, "CrossRegionDetection record");
+static_assert(sizeof(CrossFenceDetectionRuleInfo) == 342136, "CrossFenceDetection record");
+static_assert(sizeof(FireDetectionRuleInfo) == 341484, "FireDetection record");
+static_assert(sizeof(PasteDetectionRuleInfo) == 341472, "PasteDetection record");
+static_assert(sizeof(PreservationRuleInfo) == 341468, "Preservation record");
+static_assert(sizeof(TailDetectionRuleInfo) == 341988, "TailDetection record");
+static_assert(sizeof(FightDetectionRuleInfo) == 341476, "FightDetection record");
+static_assert(sizeof(MoveDetectionRuleInfo) == 341984, "MoveDetection record");
+static_assert(sizeof(StayDetectionRuleInfo) == 341984, "StayDetection record");
+static_assert(sizeof(LeftDetectionRuleInfo) == 341976, "LeftDetection record");
+static_assert(sizeof(RioterDetectionRuleInfo) == 341500, "RioterDetection record");
+
+}  // namespace analyse
+}  // namespace tamblix
