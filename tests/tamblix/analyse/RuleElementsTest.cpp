@@ -1,0 +1,211 @@
+// Shared rule elements, the common part and the bodies' edge cases: what is
+// read, what closes up, and how packers bound counts that overrun arrays.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+
+#include "JsonHelpers.h"
+#include "convert/analyse/AnalyseRule.h"
+#include "convert/analyse/RuleBodies.h"
+#include "convert/analyse/RuleElements.h"
+#include "convert/analyse/RuleRecords.h"
+
+using namespace tamblix::analyse;
+
+namespace {
+
+template <typename R>
+std::unique_ptr<R> Zeroed() {
+  std::unique_ptr<R> r(new R);
+  std::memset(r.get(), 0, sizeof(R));
+  return r;
+}
+
+std::unique_ptr<RuleCommonInfo> Common(const std::string& rule) {
+  std::unique_ptr<RuleCommonInfo> c(new RuleCommonInfo);
+  ParseRuleCommonInfo(J(rule), c.get());
+  return c;
+}
+
+}  // namespace
+
+TEST(AnalyseRuleElements, PointListsSkipAndCloseUp) {
+  PointInfo points[20];
+  int32_t count = -1;
+  ASSERT_TRUE(ParsePointList(J("[[10,20],5,[30]]"), 3, points, &count));
+  EXPECT_EQ(count, 1);
+  ASSERT_TRUE(ParsePointList(J("[[1,2],null,[3,4],{\"a\":1,\"b\":2}]"), 4, points, &count));
+  ASSERT_EQ(count, 3);
+  EXPECT_EQ(points[1].x, 3);
+  EXPECT_EQ(points[2].x, 0);  // an object with two members is the point (0, 0)
+  EXPECT_FALSE(ParsePointList(J("[]"), 0, nullptr, &count));
+
+  RegionInfo region{};
+  Json::Value many(Json::arrayValue);
+  for (int i = 0; i < 25; ++i) many.append(J("[1,1]"));
+  ParseRegion(&region, many);
+  EXPECT_EQ(region.nPointNum, 20);
+  for (int32_t bad : {25, -1}) {
+    region.nPointNum = bad;
+    Json::Value out;
+    PackRegion(&region, out);
+    EXPECT_EQ(out.size(), 20u) << bad;
+  }
+}
+
+TEST(AnalyseRuleElements, SizeFilterFlagsAndEnable) {
+  SizeFilterInfo f{};
+  ParseSizeFilter(J(R"({"MeasureMode":"mEtRiC","Type":"Meters","MinArea":3})"), &f);
+  EXPECT_EQ(f.bMeasureModeSet, 1);
+  EXPECT_EQ(f.bMeasureMode, 1);
+  EXPECT_EQ(f.bFilterTypeSet, 1);
+  EXPECT_EQ(f.bFilterType, 0);
+  EXPECT_EQ(f.abMinArea, 0);  // only read under "ByArea"
+  Json::Value out;
+  EXPECT_FALSE(PackSizeFilter(&f, out, 0));
+  EXPECT_TRUE(out.isNull());
+  SizeFilterInfo clear{};
+  ASSERT_TRUE(PackSizeFilter(&clear, out, 1));
+  EXPECT_EQ(Text(out), R"({"AreaCalibrateBoxs":null,"CalibrateBoxs":null,"RatioCalibrateBoxs":null})");
+  Json::Value boxes(Json::arrayValue);
+  for (int i = 0; i < 12; ++i) boxes.append(i == 1 ? Json::Value() : J(R"({"CenterPoint":[1,2],"Ratio":0.5})"));
+  CalibrateCenterInfo centers[10];
+  int32_t n = 0;
+  ParseCalibrateCenters(boxes, centers, &n);
+  EXPECT_EQ(n, 9);
+}
+
+TEST(AnalyseRuleElements, TriggerPositionsDateTimesRangesAndObjectFilters) {
+  uint8_t codes[8] = {9, 9, 9, 9, 9, 9, 9, 9};
+  uint32_t count = 0;
+  ParseTriggerPositionList(J(R"(["Center",null,"bottomcenter","Middle"])"), 4, codes, &count);
+  EXPECT_EQ(count, 3u);
+  EXPECT_EQ(codes[0], 0);
+  EXPECT_EQ(codes[1], 4);
+  EXPECT_EQ(codes[2], 9);  // unknown text counts but keeps its slot
+
+  DateTimeInfo t{2024, 3, 5, 7, 8, 9};
+  Json::Value v;
+  PackDateTimeText(v, &t);
+  EXPECT_EQ(v.asString(), "2024-03-05 07:08:09");
+  DateTimeInfo back{};
+  EXPECT_FALSE(ParseDateTimeText(J("\"2024-03-05\""), &back));
+  EXPECT_EQ(back.day, 5);
+
+  EXPECT_EQ(ParseIntInRange(J("7.5"), 0, 10, 3), 3);
+  EXPECT_EQ(ParseIntInRange(J("10"), 0, 10, 3), 10);
+  EXPECT_EQ(ParseIntInRange(J("11"), 0, 10, 3), 3);
+
+  ObjectFilterInfo filter{};
+  ParseObjectFilter(J(R"({"Type":["Vehicle","Boat","Human"],"MoveSpeedFilter":{"SpeedLimitType":"speedbelow"}})"),
+                    &filter);
+  EXPECT_EQ(filter.nObjectTypeNum, 3);
+  EXPECT_EQ(filter.emObjectTypes[0], 2);
+  EXPECT_EQ(filter.emObjectTypes[1], 0);
+  EXPECT_EQ(filter.stuMoveSpeedFilter.emSpeedLimitType, 0);
+}
+
+TEST(AnalyseRuleCommon, ReadsOnceAndPacksTheTablesNames) {
+  std::string types = "[";
+  for (int i = 0; i < 17; ++i) types += std::string(i ? "," : "") + "\"T" + std::to_string(i) + "\"";
+  auto c = Common(R"({"Enable":"yes","PtzPresetId":"5","ObjectTypes":)" + types + "]}");
+  EXPECT_EQ(c->nObjectTypeCount, 16u);
+  EXPECT_STREQ(c->szObjectTypes[15], "T15");
+  EXPECT_EQ(c->bEnable, 1);
+  EXPECT_EQ(c->nPtzPresetId, 0);
+
+  auto fire = Zeroed<FireDetectionRuleInfo>();
+  ASSERT_EQ(ParseFireDetectionConfig(J(R"({"DetectRegion":[[1,2],null,[3,4],[5]],"RepeatAlarmEnable":5})"),
+                                     fire.get(), *c),
+            1);
+  EXPECT_EQ(fire->stuDetectRegion.nPointNum, 2);
+  EXPECT_EQ(fire->bRepeatAlarmEnable, 1);
+  RuleClassInfo info{};
+  info.byRuleId = 200;
+  info.nClass = 85;
+  Json::Value rule;
+  ASSERT_EQ(PackRuleByType(13, &info, rule, fire.get(), 0), 1);
+  EXPECT_EQ(rule["Type"].asString(), "SmokeDetection");
+  EXPECT_EQ(rule["Id"].asInt(), 200);
+  EXPECT_EQ(rule["Class"].asString(), "");
+  EXPECT_FALSE(rule.isMember("EventHandler"));
+  EXPECT_EQ(rule["ObjectTypes"].size(), 16u);
+  EXPECT_EQ(PackRuleByType(13, &info, rule, nullptr, 1), 0);
+  EXPECT_EQ(PackRuleByType(273, &info, rule, fire.get(), 1), 0);
+}
+
+TEST(AnalyseRuleBodies, ListsCloseUpAndPackersBoundEveryCount) {
+  auto c = Common("{}");
+  auto region = Zeroed<CrossRegionDetectionRuleInfo>();
+  ParseCrossRegionDetectionConfig(J(R"({"Action":["Appear",null,"Cross"],"AlarmType":"alarm"})"), region.get(), *c);
+  EXPECT_EQ(region->nActionNum, 2u);
+  EXPECT_EQ(region->emActions[1], 3);
+  EXPECT_EQ(region->emAlarmType, 0);
+  Json::Value rule;
+  PackCrossRegionDetectionRule(3, nullptr, rule, region.get(), 1);
+  EXPECT_EQ(Text(rule["Config"]["Action"]), R"(["Appear","Cross"])");
+
+  region->nActionNum = 9;
+  region->stuDetectRegion.nPointNum = -1;
+  region->nVehicleTypeNum = 200;
+  region->bObjectFilter = 1;
+  region->stuObjectFilter.nCount = 99;
+  region->emAlarmType = 4;
+  rule = Json::Value();
+  PackCrossRegionDetectionRule(3, nullptr, rule, region.get(), 1);
+  const Json::Value& config = rule["Config"];
+  EXPECT_EQ(config["Action"].size(), 4u);
+  EXPECT_EQ(config["DetectRegion"].size(), 20u);
+  EXPECT_EQ(config["VehicleType"].size(), 128u);
+  EXPECT_EQ(config["ObjectFilter"]["Type"].size(), 16u);
+  EXPECT_EQ(config["AlarmType"].asString(), "");
+
+  auto line = Zeroed<CrossLineDetectionRuleInfo>();
+  line->stuTriggerPosition.nCount = 200;
+  line->emDirection = 3;
+  line->bDisableTimeSection = 1;
+  rule = Json::Value();
+  PackCrossLineDetectionRule(2, nullptr, rule, line.get(), 1);
+  EXPECT_EQ(rule["Config"]["TriggerPosition"].size(), 8u);
+  EXPECT_FALSE(rule["Config"].isMember("Direction"));
+  EXPECT_FALSE(rule["Config"].isMember("DetectLine"));
+  EXPECT_TRUE(rule["EventHandler"]["TimeSection"].isNull());
+  EXPECT_TRUE(rule["RemoteEventHandler"].isObject());
+  EXPECT_TRUE(rule["Config"]["SizeFilter"].isNull());
+
+  auto move = Zeroed<MoveDetectionRuleInfo>();
+  ParseMoveDetectionConfig(
+      J(R"({"DetectType":["FastMove",null,"abruptslowdown","AbruptSpeedup","FastMove"],"Sensitivity":300})"),
+      move.get(), *c);
+  EXPECT_EQ(move->nDetectTypeNum, 3);
+  EXPECT_EQ(move->emDetectTypes[1], 2);
+  EXPECT_EQ(move->bySensitivity, 44);
+  move->nDetectTypeNum = 50;
+  rule = Json::Value();
+  PackMoveDetectionRule(9, nullptr, rule, move.get(), 0);
+  EXPECT_EQ(rule["Config"]["DetectType"].size(), 4u);
+
+  auto fight = Zeroed<FightDetectionRuleInfo>();
+  for (auto mode : {std::make_pair("\"byaudio\"", 2), std::make_pair("\"\"", 0), std::make_pair("\"Audio\"", 255)}) {
+    ParseFightDetectionConfig(J(std::string("{\"DetectMode\":") + mode.first + "}"), fight.get(), *c);
+    EXPECT_EQ(fight->emDetectMode, mode.second) << mode.first;
+  }
+  fight->emDetectMode = 9;
+  rule = Json::Value();
+  PackFightDetectionRule(14, nullptr, rule, fight.get(), 0);
+  EXPECT_EQ(rule["Config"]["DetectMode"].asString(), "Both");
+
+  // Every parser starts from a zeroed record.
+  auto stay = Zeroed<StayDetectionRuleInfo>();
+  std::memset(stay.get(), 0x7f, sizeof *stay);
+  ParseStayDetectionConfig(J("{}"), stay.get(), *c);
+  EXPECT_EQ(stay->nReportInterval, 0);
+  EXPECT_EQ(stay->stuDetectRegion.nPointNum, 0);
+
+  auto left = Zeroed<LeftDetectionRuleInfo>();
+  left->bTrackEnable = 1;
+  rule = Json::Value();
+  PackLeftDetectionRule(5, nullptr, rule, left.get(), 0);
+  EXPECT_TRUE(rule["TrackEnable"].asBool());
+}
