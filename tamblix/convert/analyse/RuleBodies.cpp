@@ -416,5 +416,283 @@ TAMBLIX_RULE_BODY(StayDetection, StayDetectionRuleInfo, ReadStay, WriteStay)
 TAMBLIX_RULE_BODY(LeftDetection, LeftDetectionRuleInfo, ReadLeft, WriteLeft)
 TAMBLIX_RULE_BODY(RioterDetection, RioterDetectionRuleInfo, ReadRioter, WriteRioter)
 
+// ---- retrograde, running, abnormality, custody and duty rules ----
+
+namespace {
+
+const char* const kRunTypes[] = {"FastRun", "AbruptSpeedup", "AbruptSlowdown"};
+const char* const kAbnormalTypes[] = {"Loss",       "Cover",  "Frozen",      "Light",          "Dark",
+                                      "SceneChange", "Striation", "Noise",    "Unbalance",      "Blur",
+                                      "Contrast",   "Motion", "Filckering",  "Color",          "UnFocus",
+                                      "OverExposure", "DramaticChange", "SnowNoise", "NoVideoData"};
+const char* const kLeaveModes[] = {"", "ByPatrol", "BySentry"};
+const char* const kTriggerModes[] = {"NoPerson", "Leave", "Static", "OutPersonLimit"};
+
+// Fields read only when the member is a JSON integer.
+template <typename T>
+void IntIfInteger(const Json::Value& config, const char* name, T& field) {
+  const Json::Value& v = M(config, name);
+  if (IsInteger(v)) field = static_cast<T>(LenientInt(v));
+}
+Json::Value Line(const PointInfo* p) {
+  Json::Value line(Json::arrayValue);
+  for (int i = 0; i < 2; ++i) {
+    Json::Value point(Json::arrayValue);
+    point.append(p[i].x);
+    point.append(p[i].y);
+    line.append(point);
+  }
+  return line;
+}
+void ReadLine(const Json::Value& v, PointInfo* p) {
+  for (unsigned i = 0; i < 2; ++i) {
+    p[i].x = LenientInt(JsonItem(JsonItem(v, i), 0));
+    p[i].y = LenientInt(JsonItem(JsonItem(v, i), 1));
+  }
+}
+
+void ReadRetrograde(const Json::Value& c, RetrogradeDetectionRuleInfo& r) {
+  RegionIfPresent(c, "DetectRegion", r.stuDetectRegion);
+  ReadTriggerPositions(c, r.stuTriggerPosition);
+  RegionIfPresent(c, "Direction", r.stuDirection);
+  SizeFilterIfPresent(c, r.bSizeFilter, r.stuSizeFilter);
+  IntIfPresent(c, "Sensitivity", r.bySensitivity);
+}
+void WriteRetrograde(Json::Value& c, const RetrogradeDetectionRuleInfo& r) {
+  AsObject(c);
+  c["Sensitivity"] = r.bySensitivity;
+  PointsMember(r.stuDetectRegion, c, "DetectRegion");
+  PointsMember(r.stuDirection, c, "Direction");
+  SizeFilterMember(r.stuSizeFilter, r.bSizeFilter, c);
+  WriteTriggerPositions(r.stuTriggerPosition, c);
+}
+
+void ReadRun(const Json::Value& c, RunDetectionRuleInfo& r) {
+  RegionIfPresent(c, "DetectRegion", r.stuDetectRegion);
+  ReadTriggerPositions(c, r.stuTriggerPosition);
+  IntIfPresent(c, "TriggerSpeed", r.nTriggerSpeed);
+  const Json::Value& types = M(c, "DetectType");
+  if (Present(types)) CodeListNoCase(types, 4, kRunTypes, r.nDetectTypeNum, r.emDetectTypes);
+  IntIfPresent(c, "MinDuration", r.nMinDuration);
+  IntIfPresent(c, "Sensitivity", r.bySensitivity);
+  SizeFilterIfPresent(c, r.bSizeFilter, r.stuSizeFilter);
+}
+void WriteRun(Json::Value& c, const RunDetectionRuleInfo& r) {
+  AsObject(c);
+  c["Sensitivity"] = r.bySensitivity;
+  PointsMember(r.stuDetectRegion, c, "DetectRegion");
+  SizeFilterMember(r.stuSizeFilter, r.bSizeFilter, c);
+  WriteTriggerPositions(r.stuTriggerPosition, c);
+  uint32_t n = Clamp(r.nDetectTypeNum, 4);
+  if (n > 0) PackCodeList(r.emDetectTypes, n, kRunTypes, c["DetectType"]);
+  c["TriggerSpeed"] = r.nTriggerSpeed;
+  c["MinDuration"] = r.nMinDuration;
+}
+
+void ReadVideoAbnormal(const Json::Value& c, VideoAbnormalDetectionRuleInfo& r) {
+  const Json::Value& types = M(c, "DetectType");
+  if (Present(types)) CodeListNoCase(types, 32, kAbnormalTypes, r.nDetectTypeNum, r.emDetectTypes);
+  IntIfPresent(c, "MinDuration", r.nMinDuration);
+  IntIfPresent(c, "Sensitivity", r.bySensitivity);
+  const Json::Value& thresholds = M(c, "Threshold");
+  if (Present(thresholds)) {
+    r.nThresholdNum = static_cast<int32_t>(Clamp(ElementCount(thresholds), 32));
+    for (int32_t i = 0; i < r.nThresholdNum; ++i) r.nThresholds[i] = LenientInt(JsonItem(thresholds, i));
+  }
+  RegionIfPresent(c, "DetectRegion", r.stuDetectRegion);
+}
+void WriteVideoAbnormal(Json::Value& c, const VideoAbnormalDetectionRuleInfo& r) {
+  AsObject(c);
+  c["Sensitivity"] = r.bySensitivity;
+  uint32_t n = Clamp(r.nDetectTypeNum, 32);
+  if (n > 0) PackCodeList(r.emDetectTypes, n, kAbnormalTypes, c["DetectType"]);
+  c["MinDuration"] = r.nMinDuration;
+  PointsMember(r.stuDetectRegion, c, "DetectRegion");
+  uint32_t t = Clamp(r.nThresholdNum, 32);
+  for (uint32_t i = 0; i < t; ++i) AsArray(c["Threshold"])[i] = r.nThresholds[i];
+}
+
+void ReadPrisonerRise(const Json::Value& c, PrisonerRiseDetectionRuleInfo& r) {
+  const Json::Value& region = M(c, "DetectRegion");
+  ParsePointList(region, Clamp(ElementCount(region), 10), r.stuDetectRegion, &r.nDetectRegionPoint);
+  if (Present(M(c, "Direction"))) ReadLine(M(c, "Direction"), r.stuDirection);
+  if (Present(M(c, "BedMiddleLine"))) ReadLine(M(c, "BedMiddleLine"), r.stuBedMiddleLine);
+  IntIfPresent(c, "BedSide", r.nBedSide);
+  IntIfPresent(c, "MinDuration", r.nMinDuration);
+  IntIfPresent(c, "ReportInterval", r.nReportInterval);
+  SizeFilterIfPresent(c, r.bSizeFilter, r.stuSizeFilter);
+}
+void WritePrisonerRise(Json::Value& c, const PrisonerRiseDetectionRuleInfo& r) {
+  AsObject(c);
+  uint32_t n = static_cast<uint32_t>(r.nDetectRegionPoint);
+  if (n > 10) n = 10;
+  if (n > 0) PackPointList(r.stuDetectRegion, n, c["DetectRegion"]);
+  c["Direction"] = Line(r.stuDirection);
+  c["BedMiddleLine"] = Line(r.stuBedMiddleLine);
+  c["BedSide"] = r.nBedSide;
+  c["MinDuration"] = r.nMinDuration;
+  c["ReportInterval"] = r.nReportInterval;
+  SizeFilterMember(r.stuSizeFilter, r.bSizeFilter, c);
+}
+
+void ReadClimb(const Json::Value& c, ClimbDetectionRuleInfo& r) {
+  RegionIfPresent(c, "DetectLine", r.stuDetectLine);
+  SizeFilterIfPresent(c, r.bSizeFilter, r.stuSizeFilter);
+  r.nMinDuration = UInt(c, "MinDuration");
+}
+void WriteClimb(Json::Value& c, const ClimbDetectionRuleInfo& r) {
+  AsObject(c);
+  PointsMember(r.stuDetectLine, c, "DetectLine");
+  SizeFilterMember(r.stuSizeFilter, r.bSizeFilter, c);
+  c["MinDuration"] = r.nMinDuration;
+}
+
+void ReadLeave(const Json::Value& c, LeaveDetectionRuleInfo& r) {
+  RegionIfPresent(c, "DetectRegion", r.stuDetectRegion);
+  r.emMode = 0;
+  const Json::Value& mode = M(c, "Mode");
+  if (Present(mode)) {
+    int i = IndexOfNoCase(LenientText(mode), kLeaveModes);
+    r.emMode = i >= 0 ? i : 255;
+  }
+  const Json::Value& modes = M(c, "TriggerMode");
+  r.nTriggerModeCount = static_cast<int32_t>(Clamp(ElementCount(modes), 64));
+  for (int32_t i = 0; i < r.nTriggerModeCount; ++i) {
+    const Json::Value& e = JsonItem(modes, i);
+    int code = e.isString() ? IndexOfNoCase(e.asString(), kTriggerModes) : -1;
+    r.emTriggerModes[i] = code + 1;
+  }
+  UIntIfPresent(c, "MinDuration", r.nMinDuration);
+  UIntIfPresent(c, "ReportInterval", r.nReportInterval);
+  SizeFilterIfPresent(c, r.bSizeFilter, r.stuSizeFilter);
+  r.nPersonLimit[0] = LenientInt(JsonItem(M(c, "PersonLimit"), 0));
+  r.nPersonLimit[1] = LenientInt(JsonItem(M(c, "PersonLimit"), 1));
+}
+void WriteLeave(Json::Value& c, const LeaveDetectionRuleInfo& r) {
+  AsObject(c);
+  if (r.emMode >= 1 && r.emMode <= 254) c["Mode"] = r.emMode == 1 ? "ByPatrol" : "BySentry";
+  c["MinDuration"] = r.nMinDuration;
+  c["ReportInterval"] = r.nReportInterval;
+  SizeFilterMember(r.stuSizeFilter, r.bSizeFilter, c);
+  PointsMember(r.stuDetectRegion, c, "DetectRegion");
+  uint32_t n = Clamp(r.nTriggerModeCount, 64);
+  for (uint32_t i = 0; i < n; ++i) {
+    int32_t code = r.emTriggerModes[i];
+    AsArray(c["TriggerMode"])[i] = code >= 1 && code <= 4 ? kTriggerModes[code - 1] : "Unknown";
+  }
+  Json::Value limit(Json::arrayValue);
+  limit.append(r.nPersonLimit[0]);
+  limit.append(r.nPersonLimit[1]);
+  c["PersonLimit"] = limit;
+}
+
+void ReadGetOutBed(const Json::Value& c, GetOutBedDetectionRuleInfo& r) {
+  RegionIfPresent(c, "DetectRegion", r.stuDetectRegion);
+  IntIfInteger(c, "MinDuration", r.nMinDuration);
+  IntIfInteger(c, "ReportInterval", r.nReportInterval);
+  RegionIfPresent(c, "AssisDectLine", r.stuAssisDectLine);
+}
+void WriteGetOutBed(Json::Value& c, const GetOutBedDetectionRuleInfo& r) {
+  AsObject(c);
+  PointsMember(r.stuDetectRegion, c, "DetectRegion");
+  c["MinDuration"] = static_cast<uint32_t>(r.nMinDuration);
+  c["ReportInterval"] = static_cast<uint32_t>(r.nReportInterval);
+  PointsMember(r.stuAssisDectLine, c, "AssisDectLine");
+}
+
+void ReadPatrol(const Json::Value& c, PatrolDetectionRuleInfo& r) {
+  RegionIfPresent(c, "DetectRegion", r.stuDetectRegion);
+  IntIfInteger(c, "MinDuration", r.nMinDuration);
+  IntIfInteger(c, "ReportInterval", r.nReportInterval);
+  IntIfInteger(c, "PatrolTime", r.nPatrolTime);
+  SizeFilterIfPresent(c, r.bSizeFilter, r.stuSizeFilter);
+}
+void WritePatrol(Json::Value& c, const PatrolDetectionRuleInfo& r) {
+  AsObject(c);
+  PointsMember(r.stuDetectRegion, c, "DetectRegion");
+  c["MinDuration"] = static_cast<uint32_t>(r.nMinDuration);
+  c["ReportInterval"] = static_cast<uint32_t>(r.nReportInterval);
+  c["PatrolTime"] = static_cast<uint32_t>(r.nPatrolTime);
+  SizeFilterMember(r.stuSizeFilter, r.bSizeFilter, c);
+}
+
+void ReadOnDuty(const Json::Value& c, OnDutyDetectionRuleInfo& r) {
+  RegionIfPresent(c, "DetectRegion", r.stuDetectRegion);
+  IntIfInteger(c, "MinDuration", r.nMinDuration);
+  IntIfInteger(c, "ReportInterval", r.nReportInterval);
+  const Json::Value& regions = M(c, "TemplateRegion");
+  if (!Present(regions)) return;
+  uint32_t n = Clamp(ElementCount(regions), 32);
+  for (uint32_t i = 0; i < n; ++i) {
+    const Json::Value& e = JsonItem(regions, i);
+    if (ElementCount(e) < 2) continue;
+    PointU* rect = r.stuTemplateRegion[r.nTemplateRegionNum++];
+    for (unsigned j = 0; j < 2 && j < ElementCount(e); ++j) {
+      const Json::Value& point = JsonItem(e, j);
+      if (ElementCount(point) <= 1) continue;
+      rect[j].x = LenientUInt(JsonItem(point, 0));
+      rect[j].y = LenientUInt(JsonItem(point, 1));
+    }
+  }
+}
+void WriteOnDuty(Json::Value& c, const OnDutyDetectionRuleInfo& r) {
+  AsObject(c);
+  PointsMember(r.stuDetectRegion, c, "DetectRegion");
+  c["MinDuration"] = static_cast<uint32_t>(r.nMinDuration);
+  c["ReportInterval"] = static_cast<uint32_t>(r.nReportInterval);
+  uint32_t n = Clamp(r.nTemplateRegionNum, 32);
+  for (uint32_t i = 0; i < n; ++i)
+    for (unsigned j = 0; j < 2; ++j) {
+      Json::Value& point = AsArray(AsArray(c["TemplateRegion"])[i])[j];
+      point[0] = r.stuTemplateRegion[i][j].x;
+      point[1] = r.stuTemplateRegion[i][j].y;
+    }
+}
+
+void ReadStandUp(const Json::Value& c, StandUpDetectionRuleInfo& r) {
+  RegionIfPresent(c, "DetectRegion", r.stuDetectRegion);
+  RegionIfPresent(c, "Direction", r.stuDirection);
+  const Json::Value& region = M(c, "Region");
+  if (Present(region)) {
+    ParseRect(JsonMember(region, "Max"), &r.stuRegionMax);
+    ParseRect(JsonMember(region, "Min"), &r.stuRegionMin);
+  }
+}
+void WriteStandUp(Json::Value& c, const StandUpDetectionRuleInfo& r) {
+  AsObject(c);
+  PointsMember(r.stuDetectRegion, c, "DetectRegion");
+  PointsMember(r.stuDirection, c, "Direction");
+  PackRect(c["Region"]["Max"], &r.stuRegionMax);
+  PackRect(c["Region"]["Min"], &r.stuRegionMin);
+}
+
+void ReadShootingScore(const Json::Value& c, ShootingScoreRecognitionRuleInfo& r) {
+  RegionIfPresent(c, "DetectRegion", r.stuDetectRegion);
+  IntIfInteger(c, "Round", r.nRound);
+  IntIfInteger(c, "Sensitivity", r.nSensitivity);
+  IntIfInteger(c, "Caliber", r.nCaliber);
+}
+void WriteShootingScore(Json::Value& c, const ShootingScoreRecognitionRuleInfo& r) {
+  AsObject(c);
+  PointsMember(r.stuDetectRegion, c, "DetectRegion");
+  c["Round"] = r.nRound;
+  c["Sensitivity"] = r.nSensitivity;
+  c["Caliber"] = r.nCaliber;
+}
+
+}  // namespace
+
+TAMBLIX_RULE_BODY(RetrogradeDetection, RetrogradeDetectionRuleInfo, ReadRetrograde, WriteRetrograde)
+TAMBLIX_RULE_BODY(RunDetection, RunDetectionRuleInfo, ReadRun, WriteRun)
+TAMBLIX_RULE_BODY(VideoAbnormalDetection, VideoAbnormalDetectionRuleInfo, ReadVideoAbnormal, WriteVideoAbnormal)
+TAMBLIX_RULE_BODY(PrisonerRiseDetection, PrisonerRiseDetectionRuleInfo, ReadPrisonerRise, WritePrisonerRise)
+TAMBLIX_RULE_BODY(ClimbDetection, ClimbDetectionRuleInfo, ReadClimb, WriteClimb)
+TAMBLIX_RULE_BODY(LeaveDetection, LeaveDetectionRuleInfo, ReadLeave, WriteLeave)
+TAMBLIX_RULE_BODY(GetOutBedDetection, GetOutBedDetectionRuleInfo, ReadGetOutBed, WriteGetOutBed)
+TAMBLIX_RULE_BODY(PatrolDetection, PatrolDetectionRuleInfo, ReadPatrol, WritePatrol)
+TAMBLIX_RULE_BODY(OnDutyDetection, OnDutyDetectionRuleInfo, ReadOnDuty, WriteOnDuty)
+TAMBLIX_RULE_BODY(StandUpDetection, StandUpDetectionRuleInfo, ReadStandUp, WriteStandUp)
+TAMBLIX_RULE_BODY(ShootingScoreRecognition, ShootingScoreRecognitionRuleInfo, ReadShootingScore, WriteShootingScore)
+
 }  // namespace analyse
 }  // namespace tamblix

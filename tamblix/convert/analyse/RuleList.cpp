@@ -65,6 +65,9 @@ const BuiltBody kBuiltBodies[] = {
     BODY(CrossLineDetection), BODY(CrossRegionDetection), BODY(CrossFenceDetection), BODY(FireDetection),
     BODY(PasteDetection),     BODY(Preservation),         BODY(TailDetection),       BODY(FightDetection),
     BODY(MoveDetection),      BODY(StayDetection),        BODY(LeftDetection),       BODY(RioterDetection),
+    BODY(RetrogradeDetection), BODY(RunDetection), BODY(VideoAbnormalDetection), BODY(PrisonerRiseDetection),
+    BODY(ClimbDetection), BODY(LeaveDetection), BODY(GetOutBedDetection), BODY(PatrolDetection),
+    BODY(OnDutyDetection), BODY(StandUpDetection), BODY(ShootingScoreRecognition),
 };
 #undef BODY
 

@@ -226,5 +226,174 @@ static_assert(sizeof(StayDetectionRuleInfo) == 341984, "StayDetection record");
 static_assert(sizeof(LeftDetectionRuleInfo) == 341976, "LeftDetection record");
 static_assert(sizeof(RioterDetectionRuleInfo) == 341500, "RioterDetection record");
 
+// Preset-first records: name, enable, object types, preset, linkage, then the body.
+struct RetrogradeDetectionRuleInfo {  // 275
+  char szName[128];
+  uint8_t bEnable;
+  uint8_t bySensitivity;
+  RuleObjectTypes stuObjectTypes;
+  int32_t nPtzPresetId;
+  RegionInfo stuDetectRegion;
+  RegionInfo stuDirection;
+  int32_t bSizeFilter;
+  SizeFilterInfo stuSizeFilter;
+  TriggerPositionList stuTriggerPosition;
+  RuleLinkage stuLinkage;
+};
+
+struct RunDetectionRuleInfo {  // 274
+  char szName[128];
+  uint8_t bEnable;
+  uint8_t bySensitivity;
+  uint8_t bTrackEnable;
+  RuleObjectTypes stuObjectTypes;
+  int32_t nPtzPresetId;
+  RegionInfo stuDetectRegion;
+  int32_t bSizeFilter;
+  SizeFilterInfo stuSizeFilter;
+  TriggerPositionList stuTriggerPosition;
+  int32_t nDetectTypeNum;
+  uint8_t emDetectTypes[4];  // 0 FastRun, 1 AbruptSpeedup, 2 AbruptSlowdown
+  int32_t nTriggerSpeed;
+  int32_t nMinDuration;
+  RuleLinkage stuLinkage;
+};
+
+struct VideoAbnormalDetectionRuleInfo {  // 19
+  char szName[128];
+  uint8_t bEnable;
+  uint8_t bySensitivity;
+  RuleObjectTypes stuObjectTypes;
+  int32_t nPtzPresetId;
+  int32_t nDetectTypeNum;
+  uint8_t emDetectTypes[32];
+  int32_t nMinDuration;
+  RuleLinkage stuLinkage;
+  RegionInfo stuDetectRegion;
+  int32_t nThresholdNum;
+  int32_t nThresholds[32];
+};
+
+struct PrisonerRiseDetectionRuleInfo {  // 286
+  char szName[128];
+  uint8_t bEnable;
+  RuleObjectTypes stuObjectTypes;
+  int32_t nPtzPresetId;
+  int32_t nDetectRegionPoint;
+  PointInfo stuDetectRegion[10];
+  PointInfo stuDirection[2];
+  PointInfo stuBedMiddleLine[2];
+  int32_t nBedSide;
+  int32_t nMinDuration;
+  int32_t nReportInterval;
+  int32_t bSizeFilter;
+  SizeFilterInfo stuSizeFilter;
+  RuleLinkage stuLinkage;
+};
+
+struct ClimbDetectionRuleInfo {  // 296
+  char szName[128];
+  uint8_t bEnable;
+  RuleObjectTypes stuObjectTypes;
+  int32_t nPtzPresetId;
+  RuleLinkage stuLinkage;
+  RegionInfo stuDetectLine;
+  int32_t bSizeFilter;
+  SizeFilterInfo stuSizeFilter;
+  uint32_t nMinDuration;
+};
+
+struct LeaveDetectionRuleInfo {  // 297
+  char szName[128];
+  uint8_t bEnable;
+  RuleObjectTypes stuObjectTypes;
+  int32_t nPtzPresetId;
+  RuleLinkage stuLinkage;
+  int32_t emMode;  // 0 unset, 1 ByPatrol, 2 BySentry, 255 unknown
+  uint32_t nMinDuration;
+  uint32_t nReportInterval;
+  int32_t bSizeFilter;
+  SizeFilterInfo stuSizeFilter;
+  RegionInfo stuDetectRegion;
+  int32_t nTriggerModeCount;
+  int32_t emTriggerModes[64];  // 1 NoPerson, 2 Leave, 3 Static, 4 OutPersonLimit
+  int32_t nPersonLimit[2];
+};
+
+struct GetOutBedDetectionRuleInfo {  // 341
+  char szName[128];
+  uint8_t bEnable;
+  RuleObjectTypes stuObjectTypes;
+  int32_t nPtzPresetId;
+  RuleLinkage stuLinkage;
+  RegionInfo stuDetectRegion;
+  int32_t nMinDuration;
+  int32_t nReportInterval;
+  RegionInfo stuAssisDectLine;
+};
+
+struct PatrolDetectionRuleInfo {  // 342
+  char szName[128];
+  uint8_t bEnable;
+  RuleObjectTypes stuObjectTypes;
+  int32_t nPtzPresetId;
+  RuleLinkage stuLinkage;
+  RegionInfo stuDetectRegion;
+  int32_t nMinDuration;
+  int32_t nReportInterval;
+  int32_t nPatrolTime;
+  int32_t bSizeFilter;
+  SizeFilterInfo stuSizeFilter;
+};
+
+struct OnDutyDetectionRuleInfo {  // 343
+  char szName[128];
+  uint8_t bEnable;
+  RuleObjectTypes stuObjectTypes;
+  int32_t nPtzPresetId;
+  RuleLinkage stuLinkage;
+  RegionInfo stuDetectRegion;
+  int32_t nMinDuration;
+  int32_t nReportInterval;
+  int32_t nTemplateRegionNum;
+  PointU stuTemplateRegion[32][2];
+};
+
+struct StandUpDetectionRuleInfo {  // 359
+  char szName[128];
+  uint8_t bEnable;
+  RuleObjectTypes stuObjectTypes;
+  int32_t nPtzPresetId;
+  RuleLinkage stuLinkage;
+  RegionInfo stuDetectRegion;
+  RegionInfo stuDirection;
+  Rect stuRegionMax;
+  Rect stuRegionMin;
+};
+
+struct ShootingScoreRecognitionRuleInfo {  // 362
+  char szName[128];
+  uint8_t bEnable;
+  RuleObjectTypes stuObjectTypes;
+  int32_t nPtzPresetId;
+  RuleLinkage stuLinkage;
+  RegionInfo stuDetectRegion;
+  int32_t nRound;
+  int32_t nSensitivity;
+  int32_t nCaliber;
+};
+
+static_assert(sizeof(RetrogradeDetectionRuleInfo) == 342128, "RetrogradeDetection record");
+static_assert(sizeof(RunDetectionRuleInfo) == 341984, "RunDetection record");
+static_assert(sizeof(VideoAbnormalDetectionRuleInfo) == 341636, "VideoAbnormalDetection record");
+static_assert(sizeof(PrisonerRiseDetectionRuleInfo) == 341912, "PrisonerRiseDetection record");
+static_assert(sizeof(ClimbDetectionRuleInfo) == 341960, "ClimbDetection record");
+static_assert(sizeof(LeaveDetectionRuleInfo) == 342232, "LeaveDetection record");
+static_assert(sizeof(GetOutBedDetectionRuleInfo) == 341636, "GetOutBedDetection record");
+static_assert(sizeof(PatrolDetectionRuleInfo) == 341960, "PatrolDetection record");
+static_assert(sizeof(OnDutyDetectionRuleInfo) == 341988, "OnDutyDetection record");
+static_assert(sizeof(StandUpDetectionRuleInfo) == 341660, "StandUpDetection record");
+static_assert(sizeof(ShootingScoreRecognitionRuleInfo) == 341476, "ShootingScoreRecognition record");
+
 }  // namespace analyse
 }  // namespace tamblix

@@ -209,3 +209,53 @@ TEST(AnalyseRuleBodies, ListsCloseUpAndPackersBoundEveryCount) {
   PackLeftDetectionRule(5, nullptr, rule, left.get(), 0);
   EXPECT_TRUE(rule["TrackEnable"].asBool());
 }
+
+TEST(AnalyseRuleBodies, AbnormalityCustodyAndDutyRules) {
+  auto c = Common("{}");
+  auto abnormal = Zeroed<VideoAbnormalDetectionRuleInfo>();
+  ParseVideoAbnormalDetectionConfig(J(R"({"DetectType":["Frozen",null,"BLUR","Flickering"],"Threshold":[5,null,"x"]})"),
+                                    abnormal.get(), *c);
+  EXPECT_EQ(abnormal->nDetectTypeNum, 3);
+  EXPECT_EQ(abnormal->emDetectTypes[0], 2);
+  EXPECT_EQ(abnormal->emDetectTypes[1], 9);
+  EXPECT_EQ(abnormal->emDetectTypes[2], 0);  // unknown text keeps the zeroed slot
+  EXPECT_EQ(abnormal->nThresholdNum, 3);
+  EXPECT_EQ(abnormal->nThresholds[0], 5);
+
+  auto leave = Zeroed<LeaveDetectionRuleInfo>();
+  ParseLeaveDetectionConfig(J(R"({"TriggerMode":["noperson","OutPersonLimit","Sit"],"Mode":"Walk","PersonLimit":[3]})"),
+                            leave.get(), *c);
+  EXPECT_EQ(leave->nTriggerModeCount, 3);
+  EXPECT_EQ(leave->emTriggerModes[0], 1);
+  EXPECT_EQ(leave->emTriggerModes[1], 4);
+  EXPECT_EQ(leave->emTriggerModes[2], 0);
+  EXPECT_EQ(leave->emMode, 255);
+  EXPECT_EQ(leave->nPersonLimit[1], 0);
+  leave->emMode = 7;
+  leave->nTriggerModeCount = 70;
+  Json::Value rule;
+  PackLeaveDetectionRule(297, nullptr, rule, leave.get(), 0);
+  EXPECT_EQ(rule["Config"]["Mode"].asString(), "BySentry");
+  EXPECT_EQ(rule["Config"]["TriggerMode"].size(), 64u);
+  EXPECT_EQ(rule["Config"]["TriggerMode"][2].asString(), "Unknown");
+
+  auto duty = Zeroed<OnDutyDetectionRuleInfo>();
+  ParseOnDutyDetectionConfig(J(R"({"TemplateRegion":[[[1,2],[3,4]],[5],[[6,7],[8,9]]],"MinDuration":10.5})"),
+                             duty.get(), *c);
+  EXPECT_EQ(duty->nTemplateRegionNum, 2);
+  EXPECT_EQ(duty->stuTemplateRegion[1][1].y, 9u);
+  EXPECT_EQ(duty->nMinDuration, 0);  // a real is not an integer
+
+  auto stand = Zeroed<StandUpDetectionRuleInfo>();
+  ParseStandUpDetectionConfig(J(R"({"Region":{"Max":[0,0,100,100],"Min":[1,2,3]}})"), stand.get(), *c);
+  EXPECT_EQ(stand->stuRegionMax.v[3], 100);
+  EXPECT_EQ(stand->stuRegionMin.v[0], 0);
+
+  auto rise = Zeroed<PrisonerRiseDetectionRuleInfo>();
+  Json::Value region(Json::arrayValue);
+  for (int i = 0; i < 12; ++i) region.append(J("[1,1]"));
+  Json::Value config;
+  config["DetectRegion"] = region;
+  ParsePrisonerRiseDetectionConfig(config, rise.get(), *c);
+  EXPECT_EQ(rise->nDetectRegionPoint, 10);
+}

@@ -54,6 +54,30 @@ const std::map<std::string, std::string> kConfigs = {
     {"RioterDetection",
      R"({"MinDuration":30,"DetectRegion":[[1,2],[3,4],[5,6]],"AreaPercent":40,"Sensitivity":5,"ReportInterval":10,
         "MinDetectRect":[[10,20],[30,40]],"TrackDuration":3,"RioterThreshold":12})"},
+    {"RetrogradeDetection",
+     R"({"Sensitivity":5,"DetectRegion":[[0,0],[1000,0],[1000,800]],"Direction":[[0,0],[5,5]],"TriggerPosition":["Center"],
+        "SizeFilter":{"BySize":false}})"},
+    {"RunDetection",
+     R"({"Sensitivity":5,"DetectRegion":[[0,0],[1000,0],[1000,800]],"DetectType":["FastRun","AbruptSpeedup"],"TriggerSpeed":10,
+        "MinDuration":2,"TriggerPosition":["Center"]})"},
+    {"VideoAbnormalDetection",
+     R"({"Sensitivity":5,"DetectType":["Loss","Cover","NoVideoData"],"MinDuration":3,"DetectRegion":[[0,0],[1000,0],[1000,800]],
+        "Threshold":[10,20,30]})"},
+    {"PrisonerRiseDetection",
+     R"({"DetectRegion":[[0,0],[1000,0],[1000,800]],"Direction":[[0,0],[1,1]],"BedMiddleLine":[[2,2],[3,3]],"BedSide":1,"MinDuration":5,
+        "ReportInterval":10,"SizeFilter":{"MeasureMode":"Pixel"}})"},
+    {"ClimbDetection", R"({"DetectLine":[[0,0],[100,0]],"MinDuration":5})"},
+    {"LeaveDetection",
+     R"({"Mode":"BySentry","MinDuration":10,"ReportInterval":20,"DetectRegion":[[0,0],[1000,0],[1000,800]],
+        "TriggerMode":["NoPerson","OutPersonLimit"],"PersonLimit":[1,3]})"},
+    {"GetOutBedDetection",
+     R"({"DetectRegion":[[0,0],[1000,0],[1000,800]],"MinDuration":10,"ReportInterval":20,"AssisDectLine":[[0,0],[9,9]]})"},
+    {"PatrolDetection", R"({"DetectRegion":[[0,0],[1000,0],[1000,800]],"MinDuration":10,"ReportInterval":20,"PatrolTime":60})"},
+    {"OnDutyDetection",
+     R"({"DetectRegion":[[0,0],[1000,0],[1000,800]],"MinDuration":10,"ReportInterval":20,"TemplateRegion":[[[1,2],[3,4]],[[6,7],[8,9]]]})"},
+    {"StandUpDetection",
+     R"({"DetectRegion":[[0,0],[1000,0],[1000,800]],"Direction":[[0,0],[0,10]],"Region":{"Max":[0,0,100,100],"Min":[0,0,10,10]}})"},
+    {"ShootingScoreRecognition", R"({"DetectRegion":[[0,0],[1000,0],[1000,800]],"Round":3,"Sensitivity":5,"Caliber":9})"},
 };
 
 const char* kCommon =
@@ -140,7 +164,7 @@ TEST(AnalyseRuleList, EveryBuiltRowParsesPacksAndParsesBackToTheSameRecord) {
     EXPECT_EQ(std::memcmp(a.bytes.data(), b.bytes.data(), size), 0) << packed;
     EXPECT_EQ(PackList(b), packed);
   }
-  EXPECT_EQ(built, 17);
+  EXPECT_EQ(built, 28);
 }
 
 TEST(AnalyseRuleList, TheBodiesReadWhatTheDeviceSent) {
