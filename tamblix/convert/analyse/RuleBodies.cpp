@@ -5,6 +5,7 @@
 #include "convert/analyse/RuleRecords.h"
 #include "protocol/EnumText.h"
 #include "protocol/LenientJson.h"
+#include "Utils/JsonString.h"
 
 namespace tamblix {
 namespace analyse {
@@ -693,6 +694,275 @@ TAMBLIX_RULE_BODY(PatrolDetection, PatrolDetectionRuleInfo, ReadPatrol, WritePat
 TAMBLIX_RULE_BODY(OnDutyDetection, OnDutyDetectionRuleInfo, ReadOnDuty, WriteOnDuty)
 TAMBLIX_RULE_BODY(StandUpDetection, StandUpDetectionRuleInfo, ReadStandUp, WriteStandUp)
 TAMBLIX_RULE_BODY(ShootingScoreRecognition, ShootingScoreRecognitionRuleInfo, ReadShootingScore, WriteShootingScore)
+
+// ---- fight, fall, phone, toss, walking, board, sleep and distress rules ----
+
+namespace {
+
+const char* const kTossColors[] = {"", "Red", "Yellow", "Blue", "Green", "Black", "White"};
+const char* const kStreamTypes[] = {"", "Main", "Extra1", "Extra2", "Extra3"};
+
+void SizeFilterAlways(const Json::Value& c, int32_t& enable, SizeFilterInfo& filter) {
+  enable = 0;
+  SizeFilterIfPresent(c, enable, filter);
+}
+
+void ReadNormalFight(const Json::Value& c, NormalFightDetectionRuleInfo& r) {
+  RegionIfPresent(c, "DetectRegion", r.stuDetectRegion);
+  IntIfPresent(c, "MinDuration", r.nMinDuration);
+  IntIfPresent(c, "Sensitivity", r.nSensitivity);
+  IntIfPresent(c, "TrackDuration", r.nTrackDuration);
+  r.emDetectMode = 0;
+  const Json::Value& mode = M(c, "DetectMode");
+  if (Present(mode)) {
+    int i = IndexOfNoCase(LenientText(mode), kFightModes);
+    r.emDetectMode = i >= 0 ? i : 255;
+  }
+}
+void WriteNormalFight(Json::Value& c, const NormalFightDetectionRuleInfo& r) {
+  AsObject(c);
+  c["MinDuration"] = r.nMinDuration;
+  PointsMember(r.stuDetectRegion, c, "DetectRegion");
+  c["TrackDuration"] = r.nTrackDuration;
+  c["Sensitivity"] = r.nSensitivity;
+  if (r.emDetectMode >= 1 && r.emDetectMode <= 254) c["DetectMode"] = kFightModes[r.emDetectMode > 3 ? 3 : r.emDetectMode];
+}
+
+void ReadElevator(const Json::Value& c, ElevatorAbnormalRuleInfo& r) {
+  RegionAlways(c, "DetectRegion", r.stuDetectRegion);
+  r.nMinDuration = Int(c, "MinDuration");
+  r.nReportInterval = Int(c, "ReportInterval");
+  r.nSensitivity = Int(c, "Sensitivity");
+  ReadLine(M(c, "Direction"), r.stuDirection);
+}
+void WriteElevator(Json::Value& c, const ElevatorAbnormalRuleInfo& r) {
+  AsObject(c);
+  PackRegionPoints(r.stuDetectRegion, c, "DetectRegion");
+  c["MinDuration"] = r.nMinDuration;
+  c["ReportInterval"] = r.nReportInterval;
+  c["Sensitivity"] = r.nSensitivity;
+  c["Direction"] = Line(r.stuDirection);
+}
+
+void ReadTumble(const Json::Value& c, TumbleDetectionRuleInfo& r) {
+  RegionAlways(c, "DetectRegion", r.stuDetectRegion);
+  r.nMinDuration = Int(c, "MinDuration");
+  r.nReportInterval = Int(c, "ReportInterval");
+  r.nMinHeight = Int(c, "MinHeight");
+  r.nMaxHeight = Int(c, "MaxHeight");
+  r.nSensitivity = Int(c, "Sensitivity");
+}
+void WriteTumble(Json::Value& c, const TumbleDetectionRuleInfo& r) {
+  AsObject(c);
+  PackRegionPoints(r.stuDetectRegion, c, "DetectRegion");
+  c["MinDuration"] = r.nMinDuration;
+  c["ReportInterval"] = r.nReportInterval;
+  c["MinHeight"] = r.nMinHeight;
+  c["MaxHeight"] = r.nMaxHeight;
+  c["Sensitivity"] = r.nSensitivity;
+}
+
+void ReadPhoneCall(const Json::Value& c, PhoneCallDetectRuleInfo& r) {
+  RegionAlways(c, "DetectRegion", r.stuDetectRegion);
+  IntIfPresent(c, "MinDuration", r.nMinDuration);
+  IntIfPresent(c, "Sensitivity", r.nSensitivity);
+  IntIfPresent(c, "ReportInterval", r.nReportInterval);
+  SizeFilterAlways(c, r.bSizeFilter, r.stuSizeFilter);
+}
+void WritePhoneCall(Json::Value& c, const PhoneCallDetectRuleInfo& r) {
+  AsObject(c);
+  PointsMember(r.stuDetectRegion, c, "DetectRegion");
+  c["MinDuration"] = r.nMinDuration;
+  c["Sensitivity"] = r.nSensitivity;
+  c["ReportInterval"] = r.nReportInterval;
+  SizeFilterMember(r.stuSizeFilter, r.bSizeFilter, c);
+}
+
+void ReadSmoking(const Json::Value& c, SmokingDetectRuleInfo& r) {
+  RegionAlways(c, "DetectRegion", r.stuDetectRegion);
+  IntIfPresent(c, "MinDuration", r.nMinDuration);
+  IntIfPresent(c, "Sensitivity", r.nSensitivity);
+  IntIfPresent(c, "ReportInterval", r.nReportInterval);
+}
+void WriteSmoking(Json::Value& c, const SmokingDetectRuleInfo& r) {
+  AsObject(c);
+  PointsMember(r.stuDetectRegion, c, "DetectRegion");
+  c["MinDuration"] = r.nMinDuration;
+  c["Sensitivity"] = r.nSensitivity;
+  c["ReportInterval"] = r.nReportInterval;
+}
+
+void ReadHighToss(const Json::Value& c, HighTossDetectionRuleInfo& r) {
+  RegionAlways(c, "DetectRegion", r.stuDetectRegion);
+  SizeFilterAlways(c, r.bSizeFilter, r.stuSizeFilter);
+  r.nSensitivity = UInt(c, "Sensitivity");
+  r.bConfigTrackEnable = Flag(c, "TrackEnable");
+  r.nTrackPointNum = UInt(c, "TrackPointNum");
+  r.nTrackLineLevel = UInt(c, "TrackLineLevel");
+  r.emColor = EnumIndexFromJson(M(c, "Color"), kTossColors, true);
+}
+void WriteHighToss(Json::Value& c, const HighTossDetectionRuleInfo& r) {
+  AsObject(c);
+  PointsMember(r.stuDetectRegion, c, "DetectRegion");
+  SizeFilterMember(r.stuSizeFilter, r.bSizeFilter, c);
+  c["Sensitivity"] = r.nSensitivity;
+  c["TrackEnable"] = r.bConfigTrackEnable != 0;
+  c["TrackPointNum"] = r.nTrackPointNum;
+  c["TrackLineLevel"] = r.nTrackLineLevel;
+  c["Color"] = EnumTextFromIndex(r.emColor, kTossColors, true);
+}
+
+void ReadWalk(const Json::Value& c, WalkDetectionRuleInfo& r) {
+  RegionAlways(c, "DetectRegion", r.stuDetectRegion);
+  r.nMinDuration = UInt(c, "MinDuration");
+  r.nReportInterval = UInt(c, "ReportInterval");
+  r.nSensitivity = UInt(c, "Sensitivity");
+  r.nMaxHeight = Int(c, "MaxHeight");
+  r.nMinHeight = Int(c, "MinHeight");
+}
+void WriteWalk(Json::Value& c, const WalkDetectionRuleInfo& r) {
+  AsObject(c);
+  PointsMember(r.stuDetectRegion, c, "DetectRegion");
+  c["MinDuration"] = r.nMinDuration;
+  c["Sensitivity"] = r.nSensitivity;
+  c["MaxHeight"] = r.nMaxHeight;
+  c["MinHeight"] = r.nMinHeight;
+  c["ReportInterval"] = r.nReportInterval;
+}
+
+void ReadBoard(const Json::Value& c, WriteOnTheBoardDetectionRuleInfo& r) {
+  RegionAlways(c, "DetectRegion", r.stuDetectRegion);
+  r.nMinDuration = UInt(c, "MinDuration");
+  r.nSensitivity = UInt(c, "Sensitivity");
+  r.nMaxHeight = Int(c, "MaxHeight");
+  r.nMinHeight = Int(c, "MinHeight");
+  r.nCloseUpMode = static_cast<int32_t>(static_cast<uint32_t>(Int(c, "CloseUpMode")) + 1u);
+  const Json::Value& param = M(c, "CloseUpParam");
+  r.nCloseUpChannel = LenientInt(JsonMember(param, "Channel"));
+  r.emCloseUpStreamType = EnumIndexFromJson(JsonMember(param, "StreamType"), kStreamTypes, true);
+  const Json::Value& designed = JsonMember(param, "DesignedRegion");
+  r.nDesignedRegionNum = static_cast<int32_t>(Clamp(ElementCount(designed), 2));
+  for (int32_t i = 0; i < r.nDesignedRegionNum; ++i) {
+    r.stuDesignedRegion[i].x = LenientInt(JsonItem(JsonItem(designed, i), 0));
+    r.stuDesignedRegion[i].y = LenientInt(JsonItem(JsonItem(designed, i), 1));
+  }
+}
+void WriteBoard(Json::Value& c, const WriteOnTheBoardDetectionRuleInfo& r) {
+  AsObject(c);
+  PointsMember(r.stuDetectRegion, c, "DetectRegion");
+  c["MinDuration"] = r.nMinDuration;
+  c["Sensitivity"] = r.nSensitivity;
+  c["MaxHeight"] = r.nMaxHeight;
+  c["MinHeight"] = r.nMinHeight;
+  if (r.nCloseUpMode != 0) c["CloseUpMode"] = static_cast<int32_t>(static_cast<uint32_t>(r.nCloseUpMode) - 1u);
+  Json::Value& param = c["CloseUpParam"];
+  param["Channel"] = r.nCloseUpChannel;
+  param["StreamType"] = EnumTextFromIndex(r.emCloseUpStreamType, kStreamTypes, true);
+  uint32_t n = Clamp(r.nDesignedRegionNum, 2);
+  for (uint32_t i = 0; i < n; ++i) {
+    param["DesignedRegion"][i][0] = r.stuDesignedRegion[i].x;
+    param["DesignedRegion"][i][1] = r.stuDesignedRegion[i].y;
+  }
+}
+
+void ReadSleep(const Json::Value& c, SleepDetectRuleInfo& r) {
+  r.nMinDuration = UInt(c, "MinDuration");
+  r.nReportInterval = UInt(c, "ReportInterval");
+  RegionAlways(c, "DetectRegion", r.stuDetectRegion);
+}
+void WriteSleep(Json::Value& c, const SleepDetectRuleInfo& r) {
+  AsObject(c);
+  c["MinDuration"] = r.nMinDuration;
+  c["ReportInterval"] = r.nReportInterval;
+  PointsMember(r.stuDetectRegion, c, "DetectRegion");
+}
+
+void ReadWalkAround(const Json::Value& c, WalkAroundDetectRuleInfo& r) {
+  r.nMinDuration = UInt(c, "MinDuration");
+  r.nReportInterval = UInt(c, "ReportInterval");
+  r.nSensitivity = UInt(c, "Sensitivity");
+  RegionAlways(c, "DetectRegion", r.stuDetectRegion);
+}
+void WriteWalkAround(Json::Value& c, const WalkAroundDetectRuleInfo& r) {
+  AsObject(c);
+  c["MinDuration"] = r.nMinDuration;
+  c["ReportInterval"] = r.nReportInterval;
+  c["Sensitivity"] = r.nSensitivity;
+  PointsMember(r.stuDetectRegion, c, "DetectRegion");
+}
+
+void ReadPlayPhone(const Json::Value& c, PlayMobilephoneRuleInfo& r) {
+  RegionAlways(c, "DetectRegion", r.stuDetectRegion);
+  r.nMinDuration = UInt(c, "MinDuration");
+  r.nReportInterval = UInt(c, "ReportInterval");
+  r.nSensitivity = UInt(c, "Sensitivity");
+  SizeFilterAlways(c, r.bSizeFilter, r.stuSizeFilter);
+}
+void WritePlayPhone(Json::Value& c, const PlayMobilephoneRuleInfo& r) {
+  AsObject(c);
+  c["MinDuration"] = r.nMinDuration;
+  c["ReportInterval"] = r.nReportInterval;
+  PointsMember(r.stuDetectRegion, c, "DetectRegion");
+  c["Sensitivity"] = r.nSensitivity;
+  SizeFilterMember(r.stuSizeFilter, r.bSizeFilter, c);
+}
+
+void ReadViolentThrow(const Json::Value& c, ViolentThrowDetectionRuleInfo& r) {
+  const Json::Value& regions = M(c, "Regions");
+  r.nRegionNum = static_cast<int32_t>(Clamp(ElementCount(regions), 4));
+  for (int32_t i = 0; i < r.nRegionNum; ++i) {
+    const Json::Value& e = JsonItem(regions, i);
+    ViolentThrowRegionInfo& region = r.stuRegions[i];
+    const Json::Value& points = JsonMember(e, "DetectRegion");
+    ParsePointList(points, Clamp(ElementCount(points), 4), region.stuDetectRegion, &region.nDetectRegionNum);
+    GetJsonString(JsonMember(e, "RegionName"), region.szRegionName, sizeof region.szRegionName, true);
+  }
+  r.nSensitivity = Int(c, "Sensitivity");
+}
+void WriteViolentThrow(Json::Value& c, const ViolentThrowDetectionRuleInfo& r) {
+  AsObject(c);
+  uint32_t n = Clamp(r.nRegionNum, 4);
+  for (uint32_t i = 0; i < n; ++i) {
+    const ViolentThrowRegionInfo& region = r.stuRegions[i];
+    Json::Value& e = AsArray(c["Regions"])[i];
+    uint32_t points = static_cast<uint32_t>(region.nDetectRegionNum);
+    PackPointList(region.stuDetectRegion, points > 4 ? 4 : points, e["DetectRegion"]);
+    SetJsonString(e["RegionName"], FieldText(region.szRegionName).c_str(), true);
+  }
+  c["Sensitivity"] = r.nSensitivity;
+}
+
+void ReadDistress(const Json::Value& c, DistressDetectionRuleInfo& r) {
+  RegionAlways(c, "DetectRegion", r.stuDetectRegion);
+  r.nMinDuration = UInt(c, "MinDuration");
+  SizeFilterIfPresent(c, r.bSizeFilter, r.stuSizeFilter);
+  r.nReportInterval = UInt(c, "ReportInterval");
+  r.nSensitivity = Int(c, "Sensitivity");
+}
+void WriteDistress(Json::Value& c, const DistressDetectionRuleInfo& r) {
+  AsObject(c);
+  PointsMember(r.stuDetectRegion, c, "DetectRegion");
+  c["MinDuration"] = r.nMinDuration;
+  c["ReportInterval"] = r.nReportInterval;
+  if (r.bSizeFilter) PackSizeFilter(&r.stuSizeFilter, c["SizeFilter"], r.bSizeFilter);
+  c["Sensitivity"] = r.nSensitivity;
+}
+
+}  // namespace
+
+TAMBLIX_RULE_BODY(NormalFightDetection, NormalFightDetectionRuleInfo, ReadNormalFight, WriteNormalFight)
+TAMBLIX_RULE_BODY(ElevatorAbnormal, ElevatorAbnormalRuleInfo, ReadElevator, WriteElevator)
+TAMBLIX_RULE_BODY(TumbleDetection, TumbleDetectionRuleInfo, ReadTumble, WriteTumble)
+TAMBLIX_RULE_BODY(PhoneCallDetect, PhoneCallDetectRuleInfo, ReadPhoneCall, WritePhoneCall)
+TAMBLIX_RULE_BODY(SmokingDetect, SmokingDetectRuleInfo, ReadSmoking, WriteSmoking)
+TAMBLIX_RULE_BODY(HighTossDetection, HighTossDetectionRuleInfo, ReadHighToss, WriteHighToss)
+TAMBLIX_RULE_BODY(WalkDetection, WalkDetectionRuleInfo, ReadWalk, WriteWalk)
+TAMBLIX_RULE_BODY(WriteOnTheBoardDetection, WriteOnTheBoardDetectionRuleInfo, ReadBoard, WriteBoard)
+TAMBLIX_RULE_BODY(SleepDetect, SleepDetectRuleInfo, ReadSleep, WriteSleep)
+TAMBLIX_RULE_BODY(WalkAroundDetect, WalkAroundDetectRuleInfo, ReadWalkAround, WriteWalkAround)
+TAMBLIX_RULE_BODY(PlayMobilephone, PlayMobilephoneRuleInfo, ReadPlayPhone, WritePlayPhone)
+TAMBLIX_RULE_BODY(ViolentThrowDetection, ViolentThrowDetectionRuleInfo, ReadViolentThrow, WriteViolentThrow)
+TAMBLIX_RULE_BODY(DistressDetection, DistressDetectionRuleInfo, ReadDistress, WriteDistress)
 
 }  // namespace analyse
 }  // namespace tamblix

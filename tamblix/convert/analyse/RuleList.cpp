@@ -68,6 +68,8 @@ const BuiltBody kBuiltBodies[] = {
     BODY(RetrogradeDetection), BODY(RunDetection), BODY(VideoAbnormalDetection), BODY(PrisonerRiseDetection),
     BODY(ClimbDetection), BODY(LeaveDetection), BODY(GetOutBedDetection), BODY(PatrolDetection),
     BODY(OnDutyDetection), BODY(StandUpDetection), BODY(ShootingScoreRecognition),
+    BODY(NormalFightDetection), BODY(ElevatorAbnormal), BODY(TumbleDetection), BODY(PhoneCallDetect), BODY(SmokingDetect), BODY(HighTossDetection), BODY(WalkDetection), BODY(WriteOnTheBoardDetection), BODY(SleepDetect), BODY(WalkAroundDetect), BODY(PlayMobilephone), BODY(ViolentThrowDetection), BODY(DistressDetection),
+    {"BackToDetection", ParseWalkDetectionConfig, PackWalkDetectionRule},
 };
 #undef BODY
 

@@ -2,6 +2,7 @@
 // callers lay out their rule buffers with these sizes.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "convert/analyse/AnalyseRule.h"
@@ -394,6 +395,228 @@ static_assert(sizeof(PatrolDetectionRuleInfo) == 341960, "PatrolDetection record
 static_assert(sizeof(OnDutyDetectionRuleInfo) == 341988, "OnDutyDetection record");
 static_assert(sizeof(StandUpDetectionRuleInfo) == 341660, "StandUpDetection record");
 static_assert(sizeof(ShootingScoreRecognitionRuleInfo) == 341476, "ShootingScoreRecognition record");
+
+// Records that end in reserved bytes up to their table size.
+template <typename Body, size_t Size>
+struct Padded : Body {
+  static_assert(Size > sizeof(Body), "record body larger than its size");
+  uint8_t byReservedTail[Size - sizeof(Body)];
+};
+
+struct NormalFightDetectionBody {  // 572, standard placement, 8-bit enable
+  char szName[128];
+  uint8_t bEnable;
+  RuleObjectTypes stuObjectTypes;
+  RuleLinkage stuLinkage;
+  int32_t nPtzPresetId;
+  int32_t nMinDuration;
+  RegionInfo stuDetectRegion;
+  int32_t nTrackDuration;
+  int32_t nSensitivity;
+  int32_t emDetectMode;
+};
+using NormalFightDetectionRuleInfo = Padded<NormalFightDetectionBody, 341992>;
+
+struct ElevatorAbnormalBody {  // 573
+  char szName[128];
+  int32_t bEnable;
+  uint8_t bTrackEnable;
+  RegionInfo stuDetectRegion;
+  RuleObjectTypes stuObjectTypes;
+  RuleLinkage stuLinkage;
+  int32_t nPtzPresetId;
+  int32_t nMinDuration;
+  int32_t nReportInterval;
+  int32_t nSensitivity;
+  PointInfo stuDirection[2];
+};
+using ElevatorAbnormalRuleInfo = Padded<ElevatorAbnormalBody, 342008>;
+
+struct TumbleDetectionBody {  // 375
+  char szName[128];
+  int32_t bEnable;
+  uint8_t byReserved[4];
+  RegionInfo stuDetectRegion;
+  RuleObjectTypes stuObjectTypes;
+  RuleLinkage stuLinkage;
+  int32_t nPtzPresetId;
+  int32_t nMinDuration;
+  int32_t nReportInterval;
+  int32_t nMinHeight;
+  int32_t nMaxHeight;
+  int32_t nSensitivity;
+};
+using TumbleDetectionRuleInfo = Padded<TumbleDetectionBody, 342000>;
+
+// Preset-first, 32-bit enable.
+struct PhoneCallDetectBody {  // 602
+  char szName[128];
+  int32_t bEnable;
+  RuleObjectTypes stuObjectTypes;
+  int32_t nPtzPresetId;
+  RuleLinkage stuLinkage;
+  RegionInfo stuDetectRegion;
+  int32_t nMinDuration;
+  int32_t nSensitivity;
+  int32_t nReportInterval;
+  int32_t bSizeFilter;
+  SizeFilterInfo stuSizeFilter;
+};
+using PhoneCallDetectRuleInfo = Padded<PhoneCallDetectBody, 345576>;
+
+struct SmokingDetectBody {  // 603
+  char szName[128];
+  int32_t bEnable;
+  RuleObjectTypes stuObjectTypes;
+  int32_t nPtzPresetId;
+  RuleLinkage stuLinkage;
+  RegionInfo stuDetectRegion;
+  int32_t nMinDuration;
+  int32_t nSensitivity;
+  int32_t nReportInterval;
+};
+using SmokingDetectRuleInfo = Padded<SmokingDetectBody, 345572>;
+
+struct HighTossDetectionBody {  // 653
+  char szName[128];
+  int32_t bEnable;
+  RuleObjectTypes stuObjectTypes;
+  int32_t nPtzPresetId;
+  RuleLinkage stuLinkage;
+  RegionInfo stuDetectRegion;
+  SizeFilterInfo stuSizeFilter;
+  int32_t bSizeFilter;
+  uint32_t nSensitivity;
+  int32_t bConfigTrackEnable;  // "Config"."TrackEnable", not the rule's
+  uint32_t nTrackPointNum;
+  uint32_t nTrackLineLevel;
+  int32_t emColor;  // 1 Red .. 6 White
+};
+using HighTossDetectionRuleInfo = Padded<HighTossDetectionBody, 345560>;
+
+// Standard placement, 32-bit enable.
+struct WalkDetectionBody {  // 666, 667
+  char szName[128];
+  int32_t bEnable;
+  RuleObjectTypes stuObjectTypes;
+  RuleLinkage stuLinkage;
+  int32_t nPtzPresetId;
+  RegionInfo stuDetectRegion;
+  uint32_t nMinDuration;
+  uint32_t nSensitivity;
+  int32_t nMaxHeight;
+  int32_t nMinHeight;
+  uint32_t nReportInterval;
+};
+using WalkDetectionRuleInfo = Padded<WalkDetectionBody, 345580>;
+
+struct WriteOnTheBoardDetectionBody {  // 668
+  char szName[128];
+  int32_t bEnable;
+  RuleObjectTypes stuObjectTypes;
+  RuleLinkage stuLinkage;
+  int32_t nPtzPresetId;
+  RegionInfo stuDetectRegion;
+  uint32_t nMinDuration;
+  uint32_t nSensitivity;
+  int32_t nMaxHeight;
+  int32_t nMinHeight;
+  int32_t nCloseUpMode;  // the device's value plus 1
+  int32_t nCloseUpChannel;
+  int32_t emCloseUpStreamType;  // 1 Main .. 4 Extra3
+  int32_t nDesignedRegionNum;
+  PointInfo stuDesignedRegion[2];
+};
+using WriteOnTheBoardDetectionRuleInfo = Padded<WriteOnTheBoardDetectionBody, 345608>;
+
+struct SleepDetectBody {  // 670
+  char szName[128];
+  int32_t bEnable;
+  RuleObjectTypes stuObjectTypes;
+  RuleLinkage stuLinkage;
+  int32_t nPtzPresetId;
+  uint32_t nMinDuration;
+  uint32_t nReportInterval;
+  RegionInfo stuDetectRegion;
+};
+using SleepDetectRuleInfo = Padded<SleepDetectBody, 345564>;
+
+struct WalkAroundDetectBody {  // 671
+  char szName[128];
+  int32_t bEnable;
+  RuleObjectTypes stuObjectTypes;
+  RuleLinkage stuLinkage;
+  int32_t nPtzPresetId;
+  uint32_t nMinDuration;
+  uint32_t nReportInterval;
+  uint32_t nSensitivity;
+  RegionInfo stuDetectRegion;
+};
+using WalkAroundDetectRuleInfo = Padded<WalkAroundDetectBody, 345572>;
+
+struct PlayMobilephoneBody {  // 768
+  char szName[128];
+  int32_t bEnable;
+  RuleObjectTypes stuObjectTypes;
+  RuleLinkage stuLinkage;
+  int32_t nPtzPresetId;
+  uint32_t nMinDuration;
+  uint32_t nReportInterval;
+  RegionInfo stuDetectRegion;
+  uint32_t nSensitivity;
+  int32_t bSizeFilter;
+  SizeFilterInfo stuSizeFilter;
+};
+using PlayMobilephoneRuleInfo = Padded<PlayMobilephoneBody, 345568>;
+
+struct ViolentThrowRegionInfo {
+  char szRegionName[64];
+  PointInfo stuDetectRegion[4];
+  int32_t nDetectRegionNum;
+  uint8_t byReserved[252];
+};
+static_assert(sizeof(ViolentThrowRegionInfo) == 352, "ViolentThrowRegionInfo layout");
+
+struct ViolentThrowDetectionBody {  // 637
+  char szName[128];
+  int32_t bEnable;
+  RuleObjectTypes stuObjectTypes;
+  RuleLinkage stuLinkage;
+  int32_t nPtzPresetId;
+  int32_t nRegionNum;
+  ViolentThrowRegionInfo stuRegions[4];
+  int32_t nSensitivity;
+};
+using ViolentThrowDetectionRuleInfo = Padded<ViolentThrowDetectionBody, 344760>;
+
+struct DistressDetectionBody {  // 844
+  char szName[128];
+  int32_t bEnable;
+  RuleObjectTypes stuObjectTypes;
+  RuleLinkage stuLinkage;
+  int32_t nPtzPresetId;
+  RegionInfo stuDetectRegion;
+  uint32_t nMinDuration;
+  uint32_t nReportInterval;
+  SizeFilterInfo stuSizeFilter;
+  int32_t bSizeFilter;
+  int32_t nSensitivity;
+};
+using DistressDetectionRuleInfo = Padded<DistressDetectionBody, 346056>;
+
+static_assert(sizeof(NormalFightDetectionRuleInfo) == 341992 && sizeof(ElevatorAbnormalRuleInfo) == 342008 &&
+                  sizeof(TumbleDetectionRuleInfo) == 342000 && sizeof(PhoneCallDetectRuleInfo) == 345576 &&
+                  sizeof(SmokingDetectRuleInfo) == 345572 && sizeof(HighTossDetectionRuleInfo) == 345560 &&
+                  sizeof(WalkDetectionRuleInfo) == 345580 && sizeof(WriteOnTheBoardDetectionRuleInfo) == 345608 &&
+                  sizeof(SleepDetectRuleInfo) == 345564 && sizeof(WalkAroundDetectRuleInfo) == 345572 &&
+                  sizeof(PlayMobilephoneRuleInfo) == 345568 && sizeof(ViolentThrowDetectionRuleInfo) == 344760 &&
+                  sizeof(DistressDetectionRuleInfo) == 346056,
+              "behaviour rule records");
+static_assert(offsetof(ElevatorAbnormalBody, stuDirection) == 341480 &&
+                  offsetof(HighTossDetectionBody, emColor) == 341964 &&
+                  offsetof(DistressDetectionBody, nSensitivity) == 341956 &&
+                  offsetof(WriteOnTheBoardDetectionBody, stuDesignedRegion) == 341496,
+              "behaviour rule layouts");
 
 }  // namespace analyse
 }  // namespace tamblix

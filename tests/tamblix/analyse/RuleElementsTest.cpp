@@ -259,3 +259,48 @@ TEST(AnalyseRuleBodies, AbnormalityCustodyAndDutyRules) {
   ParsePrisonerRiseDetectionConfig(config, rise.get(), *c);
   EXPECT_EQ(rise->nDetectRegionPoint, 10);
 }
+
+TEST(AnalyseRuleBodies, FightFallPhoneAndBoardRules) {
+  auto c = Common("{}");
+  auto toss = Zeroed<HighTossDetectionRuleInfo>();
+  ParseHighTossDetectionConfig(J(R"({"Color":"Black"})"), toss.get(), *c);
+  EXPECT_EQ(toss->emColor, 5);
+  ParseHighTossDetectionConfig(J(R"({"Color":"Purple"})"), toss.get(), *c);
+  EXPECT_EQ(toss->emColor, 0);
+
+  auto board = Zeroed<WriteOnTheBoardDetectionRuleInfo>();
+  ParseWriteOnTheBoardDetectionConfig(J(R"({"CloseUpParam":{"DesignedRegion":[[1,2],[3,4],[5,6]]}})"), board.get(), *c);
+  EXPECT_EQ(board->nCloseUpMode, 1);
+  EXPECT_EQ(board->nDesignedRegionNum, 2);
+  Json::Value rule;
+  PackWriteOnTheBoardDetectionRule(668, nullptr, rule, board.get(), 0);
+  EXPECT_EQ(rule["Config"]["CloseUpMode"].asInt(), 0);
+  EXPECT_EQ(rule["Config"]["CloseUpParam"]["DesignedRegion"].size(), 2u);
+
+  std::string regions = "[";
+  for (int i = 0; i < 5; ++i)
+    regions += std::string(i ? "," : "") + R"({"RegionName":"R","DetectRegion":[[0,0],[1,1],[2,2],[3,3],[4,4],[5,5]]})";
+  auto thrown = Zeroed<ViolentThrowDetectionRuleInfo>();
+  ParseViolentThrowDetectionConfig(J(R"({"Regions":)" + regions + "]}"), thrown.get(), *c);
+  EXPECT_EQ(thrown->nRegionNum, 4);
+  EXPECT_EQ(thrown->stuRegions[3].nDetectRegionNum, 4);
+  EXPECT_STREQ(thrown->stuRegions[0].szRegionName, "R");
+
+  auto fight = Zeroed<NormalFightDetectionRuleInfo>();
+  fight->emDetectMode = 9;
+  rule = Json::Value();
+  PackNormalFightDetectionRule(572, nullptr, rule, fight.get(), 0);
+  EXPECT_EQ(rule["Type"].asString(), "NormalFightDetection");
+  EXPECT_EQ(rule["Config"]["DetectMode"].asString(), "Both");
+
+  auto distress = Zeroed<DistressDetectionRuleInfo>();
+  auto elevator = Zeroed<ElevatorAbnormalRuleInfo>();
+  rule = Json::Value();
+  PackDistressDetectionRule(844, nullptr, rule, distress.get(), 0);
+  EXPECT_FALSE(rule["Config"].isMember("SizeFilter"));
+  rule = Json::Value();
+  elevator->bTrackEnable = 1;
+  PackElevatorAbnormalRule(573, nullptr, rule, elevator.get(), 0);
+  EXPECT_FALSE(rule["Config"].isMember("DetectRegion"));
+  EXPECT_TRUE(rule["TrackEnable"].asBool());
+}

@@ -10,6 +10,7 @@
 
 #include "ConverterKit.h"
 #include "JsonHelpers.h"
+#include "Utils/EventTypeRegistry.h"
 #include "convert/analyse/AnalyseRule.h"
 #include "convert/analyse/RuleRecords.h"
 
@@ -78,6 +79,32 @@ const std::map<std::string, std::string> kConfigs = {
     {"StandUpDetection",
      R"({"DetectRegion":[[0,0],[1000,0],[1000,800]],"Direction":[[0,0],[0,10]],"Region":{"Max":[0,0,100,100],"Min":[0,0,10,10]}})"},
     {"ShootingScoreRecognition", R"({"DetectRegion":[[0,0],[1000,0],[1000,800]],"Round":3,"Sensitivity":5,"Caliber":9})"},
+    {"NormalFightDetection",
+     R"({"MinDuration":2,"DetectRegion":[[0,0],[1000,0],[1000,800]],"TrackDuration":3,"Sensitivity":5,"DetectMode":"Both"})"},
+    {"ElevatorAbnormal",
+     R"({"DetectRegion":[[0,0],[1000,0],[1000,800]],"MinDuration":2,"ReportInterval":30,"Sensitivity":5,"Direction":[[0,0],[0,100]]})"},
+    {"TumbleDetection",
+     R"({"DetectRegion":[[0,0],[1000,0],[1000,800]],"MinDuration":2,"ReportInterval":30,"MinHeight":50,"MaxHeight":200,"Sensitivity":5})"},
+    {"PhoneCallDetect",
+     R"({"DetectRegion":[[0,0],[1000,0],[1000,800]],"MinDuration":5,"Sensitivity":6,"ReportInterval":30,"SizeFilter":{"MinSize":[8,8]}})"},
+    {"SmokingDetect", R"({"DetectRegion":[[0,0],[1000,0],[1000,800]],"MinDuration":5,"Sensitivity":6,"ReportInterval":30})"},
+    {"HighTossDetection",
+     R"({"DetectRegion":[[0,0],[1000,0],[1000,800]],"SizeFilter":{"BySize":true},"Sensitivity":5,"TrackEnable":true,"TrackPointNum":20,
+        "TrackLineLevel":2,"Color":"Black"})"},
+    {"WalkDetection",
+     R"({"DetectRegion":[[0,0],[1000,0],[1000,800]],"MinDuration":5,"Sensitivity":6,"MaxHeight":300,"MinHeight":20,"ReportInterval":30})"},
+    {"WriteOnTheBoardDetection",
+     R"({"DetectRegion":[[0,0],[1000,0],[1000,800]],"MinDuration":5,"Sensitivity":6,"MaxHeight":300,"MinHeight":20,"CloseUpMode":1,
+        "CloseUpParam":{"Channel":2,"StreamType":"Extra1","DesignedRegion":[[10,10],[500,400]]}})"},
+    {"SleepDetect", R"({"MinDuration":60,"ReportInterval":30,"DetectRegion":[[0,0],[1000,0],[1000,800]]})"},
+    {"WalkAroundDetect", R"({"MinDuration":60,"ReportInterval":30,"Sensitivity":5,"DetectRegion":[[0,0],[1000,0],[1000,800]]})"},
+    {"PlayMobilephone",
+     R"({"MinDuration":60,"ReportInterval":30,"DetectRegion":[[0,0],[1000,0],[1000,800]],"Sensitivity":5,"SizeFilter":{"BySize":true}})"},
+    {"ViolentThrowDetection",
+     R"({"Regions":[{"RegionName":"Gate","DetectRegion":[[0,0],[10,0],[10,10],[0,10]]},{"RegionName":"Hall",
+        "DetectRegion":[[5,5],[9,9],[5,9]]}],"Sensitivity":5})"},
+    {"DistressDetection",
+     R"({"DetectRegion":[[0,0],[1000,0],[1000,800]],"MinDuration":10,"ReportInterval":20,"SizeFilter":{"BySize":true},"Sensitivity":4})"},
 };
 
 const char* kCommon =
@@ -144,6 +171,10 @@ TEST(AnalyseRuleList, EveryBuiltRowParsesPacksAndParsesBackToTheSameRecord) {
     Json::Value list(Json::arrayValue);
     list.append(Rule(row.name, kConfigs.at(family)));
     uint32_t size = GetAnalyseRuleBufferSize(list);
+    if (EventTypeFromName(row.name) == 0) {  // written under this name, never read back (no code for it)
+      EXPECT_EQ(size, 0u);
+      continue;
+    }
     ASSERT_EQ(size, 528u + row.recordSize);
     RuleBuffer a(size), b(size);
     ASSERT_EQ(ParseList(list, a), 1);
@@ -164,7 +195,7 @@ TEST(AnalyseRuleList, EveryBuiltRowParsesPacksAndParsesBackToTheSameRecord) {
     EXPECT_EQ(std::memcmp(a.bytes.data(), b.bytes.data(), size), 0) << packed;
     EXPECT_EQ(PackList(b), packed);
   }
-  EXPECT_EQ(built, 28);
+  EXPECT_EQ(built, 42);
 }
 
 TEST(AnalyseRuleList, TheBodiesReadWhatTheDeviceSent) {
