@@ -5,6 +5,7 @@
 #include "convert/analyse/RuleRecords.h"
 #include "protocol/EnumText.h"
 #include "protocol/LenientJson.h"
+#include "Utils/EventTypeRegistry.h"
 #include "Utils/JsonString.h"
 
 namespace tamblix {
@@ -963,6 +964,106 @@ TAMBLIX_RULE_BODY(WalkAroundDetect, WalkAroundDetectRuleInfo, ReadWalkAround, Wr
 TAMBLIX_RULE_BODY(PlayMobilephone, PlayMobilephoneRuleInfo, ReadPlayPhone, WritePlayPhone)
 TAMBLIX_RULE_BODY(ViolentThrowDetection, ViolentThrowDetectionRuleInfo, ReadViolentThrow, WriteViolentThrow)
 TAMBLIX_RULE_BODY(DistressDetection, DistressDetectionRuleInfo, ReadDistress, WriteDistress)
+
+// ---- radar and sound rules ----
+
+namespace {
+
+const char* const kRadarLineDirections[] = {"", "LeftToRight", "RightToLeft", "Both"};
+const char* const kRadarRegionDirections[] = {"", "Enter", "Leave", "Both"};
+const char* const kRadarActions[] = {"", "Appear", "Disappear", "Inside", "Cross"};
+const char* const kSpeedLimits[] = {"", "SpeedBelow", "SpeedAbove", "SpeedEqual"};
+const char* const kObjectKinds[] = {"", "Human", "Vehicle"};
+
+void WriteObjectFilter(const ObjectFilterInfo& f, Json::Value& target) {
+  AsObject(target);
+  uint32_t n = Clamp(static_cast<uint32_t>(f.nObjectTypeNum), kMaxObjectFilterTypes);
+  for (uint32_t i = 0; i < n; ++i)
+    if (f.emObjectTypes[i] != 0)
+      target["Type"][i] = f.emObjectTypes[i] == 1 || f.emObjectTypes[i] == 2 ? kObjectKinds[f.emObjectTypes[i]] : "";
+  Json::Value& speed = target["MoveSpeedFilter"];
+  speed["Enable"] = f.stuMoveSpeedFilter.bEnable == 1;
+  speed["SpeedValue"] = f.stuMoveSpeedFilter.nSpeedValue;
+  speed["SpeedLimitType"] = EnumTextFromIndex(f.stuMoveSpeedFilter.emSpeedLimitType, kSpeedLimits, true);
+}
+
+void ReadRadarLine(const Json::Value& c, RadarLineDetectionRuleInfo& r) {
+  RegionAlways(c, "DetectLine", r.stuDetectLine);
+  ParseObjectFilter(M(c, "ObjectFilter"), &r.stuObjectFilter);
+  SizeFilterAlways(c, r.bSizeFilter, r.stuSizeFilter);
+  r.emDirection = EnumIndexFromJson(M(c, "Direction"), kRadarLineDirections, true);
+}
+void WriteRadarLine(Json::Value& c, const RadarLineDetectionRuleInfo& r) {
+  AsObject(c);
+  PointsMember(r.stuDetectLine, c, "DetectLine");
+  WriteObjectFilter(r.stuObjectFilter, c["ObjectFilter"]);
+  if (r.emDirection != 0) c["Direction"] = EnumTextFromIndex(r.emDirection, kRadarLineDirections, true);
+  SizeFilterMember(r.stuSizeFilter, r.bSizeFilter, c);
+}
+
+void ReadRadarRegion(const Json::Value& c, RadarRegionDetectionRuleInfo& r) {
+  RegionAlways(c, "DetectRegion", r.stuDetectRegion);
+  ParseObjectFilter(M(c, "ObjectFilter"), &r.stuObjectFilter);
+  SizeFilterAlways(c, r.bSizeFilter, r.stuSizeFilter);
+  r.emDirection = EnumIndexFromJson(M(c, "Direction"), kRadarRegionDirections, true);
+  r.emAlarmType = EnumIndexFromJson(M(c, "AlarmType"), kAlarmTypes, true);
+  const Json::Value& actions = M(c, "Action");
+  if (Present(actions)) {
+    r.nActionNum = static_cast<int32_t>(Clamp(ElementCount(actions), 16));
+    for (int32_t i = 0; i < r.nActionNum; ++i)
+      r.emActions[i] = EnumIndexFromJson(JsonItem(actions, i), kRadarActions, true);
+  }
+}
+void WriteRadarRegion(Json::Value& c, const RadarRegionDetectionRuleInfo& r) {
+  AsObject(c);
+  PointsMember(r.stuDetectRegion, c, "DetectRegion");
+  WriteObjectFilter(r.stuObjectFilter, c["ObjectFilter"]);
+  if (r.emDirection != 0) c["Direction"] = EnumTextFromIndex(r.emDirection, kRadarRegionDirections, true);
+  if (r.emAlarmType != 0) c["AlarmType"] = EnumTextFromIndex(r.emAlarmType, kAlarmTypes, true);
+  uint32_t n = Clamp(static_cast<uint32_t>(r.nActionNum), 16);
+  for (uint32_t i = 0; i < n; ++i) AsArray(c["Action"])[i] = EnumTextFromIndex(r.emActions[i], kRadarActions, true);
+  SizeFilterMember(r.stuSizeFilter, r.bSizeFilter, c);
+}
+
+}  // namespace
+
+TAMBLIX_RULE_BODY(RadarLineDetection, RadarLineDetectionRuleInfo, ReadRadarLine, WriteRadarLine)
+TAMBLIX_RULE_BODY(RadarRegionDetection, RadarRegionDetectionRuleInfo, ReadRadarRegion, WriteRadarRegion)
+
+// The sound rule has its own short common part: no object types, preset or "Id".
+int ParseAudioAbnormalDetectionConfig(const Json::Value& config, void* record, const RuleCommonInfo& common) {
+  if (record == nullptr) return 0;
+  auto& r = *static_cast<AudioAbnormalDetectionRuleInfo*>(record);
+  std::memset(&r, 0, sizeof r);
+  IntIfPresent(config, "Decibel", r.nDecibel);
+  IntIfPresent(config, "Frequency", r.nFrequency);
+  IntIfPresent(config, "MinDuration", r.nMinDuration);
+  std::memcpy(r.szName, common.szName, sizeof r.szName);
+  r.bEnable = common.bEnable;
+  std::memcpy(&r.stuLinkage.stuEventHandler, &common.stuEventHandler, sizeof common.stuEventHandler);
+  std::memcpy(r.stuLinkage.stuTimeSection, common.stuTimeSection, sizeof common.stuTimeSection);
+  return 1;
+}
+
+int PackAudioAbnormalDetectionRule(int32_t code, const RuleClassInfo* classInfo, Json::Value& rule,
+                                   const void* record, int32_t packLinkage) {
+  if (record == nullptr) return 0;
+  const auto& r = *static_cast<const AudioAbnormalDetectionRuleInfo*>(record);
+  AsObject(rule);
+  Json::Value& config = AsObject(rule["Config"]);
+  config["Decibel"] = r.nDecibel;
+  config["Frequency"] = r.nFrequency;
+  config["MinDuration"] = r.nMinDuration;
+  SetJsonString(rule["Name"], FieldText(r.szName).c_str(), true);
+  rule["Enable"] = r.bEnable != 0;
+  SetJsonString(rule["Class"],
+                EnumTextFromIndex(classInfo ? classInfo->nClass : 0, kAnalyseClasses, true).c_str(), true);
+  char typeName[128] = {};
+  EventTypeName(code, typeName, sizeof typeName, true);
+  SetJsonString(rule["Type"], typeName, true);
+  PackLinkage(r.stuLinkage, rule, "EventHandler");  // whatever the linkage flag
+  return 1;
+}
 
 }  // namespace analyse
 }  // namespace tamblix

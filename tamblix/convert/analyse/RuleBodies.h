@@ -50,6 +50,9 @@ TAMBLIX_DECLARE_RULE(WalkAroundDetect)
 TAMBLIX_DECLARE_RULE(PlayMobilephone)
 TAMBLIX_DECLARE_RULE(ViolentThrowDetection)
 TAMBLIX_DECLARE_RULE(DistressDetection)
+TAMBLIX_DECLARE_RULE(AudioAbnormalDetection)
+TAMBLIX_DECLARE_RULE(RadarLineDetection)
+TAMBLIX_DECLARE_RULE(RadarRegionDetection)
 
 #undef TAMBLIX_DECLARE_RULE
 

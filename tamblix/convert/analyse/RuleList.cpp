@@ -70,6 +70,7 @@ const BuiltBody kBuiltBodies[] = {
     BODY(OnDutyDetection), BODY(StandUpDetection), BODY(ShootingScoreRecognition),
     BODY(NormalFightDetection), BODY(ElevatorAbnormal), BODY(TumbleDetection), BODY(PhoneCallDetect), BODY(SmokingDetect), BODY(HighTossDetection), BODY(WalkDetection), BODY(WriteOnTheBoardDetection), BODY(SleepDetect), BODY(WalkAroundDetect), BODY(PlayMobilephone), BODY(ViolentThrowDetection), BODY(DistressDetection),
     {"BackToDetection", ParseWalkDetectionConfig, PackWalkDetectionRule},
+    BODY(AudioAbnormalDetection), BODY(RadarLineDetection), BODY(RadarRegionDetection),
 };
 #undef BODY
 

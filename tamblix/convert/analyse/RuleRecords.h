@@ -618,5 +618,50 @@ static_assert(offsetof(ElevatorAbnormalBody, stuDirection) == 341480 &&
                   offsetof(WriteOnTheBoardDetectionBody, stuDesignedRegion) == 341496,
               "behaviour rule layouts");
 
+struct AudioAbnormalDetectionRuleInfo {  // 294: its own short common part
+  char szName[128];
+  uint8_t bEnable;
+  int32_t nDecibel;
+  int32_t nFrequency;
+  int32_t nMinDuration;
+  RuleLinkage stuLinkage;
+};
+static_assert(sizeof(AudioAbnormalDetectionRuleInfo) == 339256, "AudioAbnormalDetection record");
+
+struct RadarLineDetectionBody {  // 660, standard placement, 32-bit enable
+  char szName[128];
+  int32_t bEnable;
+  RuleObjectTypes stuObjectTypes;
+  RuleLinkage stuLinkage;
+  int32_t nPtzPresetId;
+  RegionInfo stuDetectLine;
+  ObjectFilterInfo stuObjectFilter;
+  uint8_t byReserved[992];
+  int32_t emDirection;  // 1 LeftToRight, 2 RightToLeft, 3 Both
+  SizeFilterInfo stuSizeFilter;
+  int32_t bSizeFilter;
+};
+using RadarLineDetectionRuleInfo = Padded<RadarLineDetectionBody, 347616>;
+
+struct RadarRegionDetectionBody {  // 661
+  char szName[128];
+  int32_t bEnable;
+  RuleObjectTypes stuObjectTypes;
+  RuleLinkage stuLinkage;
+  int32_t nPtzPresetId;
+  RegionInfo stuDetectRegion;
+  ObjectFilterInfo stuObjectFilter;
+  uint8_t byReserved[992];
+  int32_t emDirection;  // 1 Enter, 2 Leave, 3 Both
+  int32_t emAlarmType;  // 1 Alarm, 2 Warning, 3 Shield
+  int32_t emActions[16];  // 1 Appear .. 4 Cross; the count follows the codes
+  int32_t nActionNum;
+  int32_t bSizeFilter;
+  SizeFilterInfo stuSizeFilter;
+};
+using RadarRegionDetectionRuleInfo = Padded<RadarRegionDetectionBody, 347696>;
+static_assert(sizeof(RadarLineDetectionRuleInfo) == 347616 && sizeof(RadarRegionDetectionRuleInfo) == 347696,
+              "radar rule records");
+
 }  // namespace analyse
 }  // namespace tamblix

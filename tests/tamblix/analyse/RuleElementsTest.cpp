@@ -304,3 +304,36 @@ TEST(AnalyseRuleBodies, FightFallPhoneAndBoardRules) {
   EXPECT_FALSE(rule["Config"].isMember("DetectRegion"));
   EXPECT_TRUE(rule["TrackEnable"].asBool());
 }
+
+TEST(AnalyseRuleBodies, RadarAndSoundRules) {
+  auto c = Common(R"({"Name":"Mic","Enable":true,"PtzPresetId":4,"ObjectTypes":["Human"]})");
+  auto region = Zeroed<RadarRegionDetectionRuleInfo>();
+  ParseRadarRegionDetectionConfig(J(R"({"Action":["Appear","Cross","Leave",null],"Direction":"leave"})"), region.get(), *c);
+  EXPECT_EQ(region->nActionNum, 4);
+  EXPECT_EQ(region->emActions[1], 4);
+  EXPECT_EQ(region->emActions[2], 0);
+  EXPECT_EQ(region->emDirection, 0);  // exact match only
+  Json::Value many(Json::arrayValue);
+  for (int i = 0; i < 20; ++i) many.append("Inside");
+  Json::Value config;
+  config["Action"] = many;
+  ParseRadarRegionDetectionConfig(config, region.get(), *c);
+  EXPECT_EQ(region->nActionNum, 16);
+  region->nActionNum = 40;
+  Json::Value rule;
+  PackRadarRegionDetectionRule(661, nullptr, rule, region.get(), 0);
+  EXPECT_EQ(rule["Config"]["Action"].size(), 16u);
+
+  auto sound = Zeroed<AudioAbnormalDetectionRuleInfo>();
+  ParseAudioAbnormalDetectionConfig(J(R"({"Decibel":70})"), sound.get(), *c);
+  EXPECT_STREQ(sound->szName, "Mic");
+  EXPECT_EQ(sound->nDecibel, 70);
+  rule = Json::Value();
+  RuleClassInfo info{};
+  info.byRuleId = 9;
+  PackAudioAbnormalDetectionRule(294, &info, rule, sound.get(), 0);
+  EXPECT_TRUE(rule["EventHandler"].isObject());
+  EXPECT_FALSE(rule.isMember("Id"));
+  EXPECT_FALSE(rule.isMember("PtzPresetId"));
+  EXPECT_EQ(rule["Type"].asString(), "AudioAbnormalDetection");
+}
