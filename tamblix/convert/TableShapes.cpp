@@ -21,7 +21,8 @@ const TableShape kShapes[] = {
     {"ZDHNumberInfo", 364, false, 0, true, false, true},
     {"GPS", 2116, false, 0, true, false, true},
     {"ZDOBasicInfo", 112, false, 0, true, false, true},
-    {"ShortcutCall", 12, false, 0, false, false, true},
+    // Holds a pointer to the caller's entries: 12 bytes on 32-bit builds.
+    {"ShortcutCall", 8 + sizeof(void*) * 2, false, 0, false, false, true},
     {"GPSLocationVersion", 4, false, 0, true, false, true},
     {"ParkingSpaceAccessFilter", 98312, false, 0, true, false, true},
     {"WorkTime", 36, false, 0, true, false, true},

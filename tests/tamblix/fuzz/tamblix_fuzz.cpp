@@ -18,6 +18,7 @@
 #include "Utils/SizedCopy.h"
 #include "Utils/StrParse.h"
 #include "Utils/UserText.h"
+#include "caller_arrays.h"
 #include "convert/ConverterRegistry.h"
 #include "Utils/JsonValue.h"
 #include "convert/analyse/AnalyseRule.h"
@@ -37,8 +38,10 @@ const std::set<std::string> kRecordsWithPointers = {
 
 std::vector<std::string> Names(tamblix::Direction d) {
   std::vector<std::string> names;
+  const std::vector<std::string>& withArrays = CallerArrayNames();
   for (const std::string& n : tamblix::RegisteredNames(d))
-    if (kRecordsWithPointers.count(n) == 0) names.push_back(n);
+    if (kRecordsWithPointers.count(n) == 0 && std::find(withArrays.begin(), withArrays.end(), n) == withArrays.end())
+      names.push_back(n);
   return names;
 }
 
@@ -74,7 +77,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const std::vector<std::string> parseNames = Names(tamblix::Direction::Parse);
   static const std::vector<std::string> packNames = Names(tamblix::Direction::Pack);
   if (size < 4) return 0;
-  uint8_t op = data[0] % 5;
+  uint8_t op = data[0] % 6;
   uint8_t which = data[1];
   uint32_t outSize = static_cast<uint32_t>(data[2]) | (static_cast<uint32_t>(data[3]) << 8);
   if (data[3] & 0x80) outSize = (outSize & 0x7FFF) * 64;  // up to about 2 MB for large records
@@ -82,7 +85,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   size_t len = size - 4;
   // Size-prefixed records refuse a zeroed buffer: on request the parse buffer
   // starts with its own size as element 0's dwSize, so those parsers run too.
-  const bool sizePrefixed = ((data[0] / 5) & 1) != 0;
+  const bool sizePrefixed = ((data[0] / 6) & 1) != 0;
   auto prepare = [&](std::vector<uint8_t>& out) {
     if (sizePrefixed && outSize >= 4) std::memcpy(out.data(), &outSize, 4);
   };
@@ -148,6 +151,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       ParseOptionRecord(text.c_str(), n, &option);
       break;
     }
+    case 5:  // records that point into arrays the caller owns
+      FuzzCallerArrays(data + 1, size - 1);
+      break;
     default: {  // versioned copies between records of different versions
       const size_t full = 12296;  // DisplaySource, the largest record with an array here
       std::vector<unsigned char> src(full, 0), dst(full, 0);

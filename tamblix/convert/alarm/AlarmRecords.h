@@ -1,0 +1,95 @@
+// Records of the alarm-host configurations. The layout is the byte-level
+// interface with the program (natural 32-bit alignment); records that
+// describe a caller's array hold a native pointer.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "convert/alarm/SectionedLinkage.h"
+
+// "Alarm" and "ExAlarm": one alarm input.
+struct tagCFG_ALARMIN_INFO {
+  int32_t nChannelID;  // from "params"."channel"; never packed
+  int32_t bEnable;
+  char szChnName[64];
+  int32_t nAlarmType;  // 0 NC, 1 NO
+  SectionedLinkage stuEventHandler;
+  int32_t abDevID;
+  char szDevID[128];
+  int32_t nPole;
+  int32_t emSense;  // sensor-type index, -1 none
+  int32_t emCtrl;   // enable-control index
+  int32_t nDisDelay;
+  int32_t emDefenceAreaType;  // zone type 1..15, 0 none
+  int32_t nEnableDelay;
+  int32_t nSlot;    // -1 none
+  int32_t nLevel1;  // -1 none
+  uint8_t abLevel2;
+  int32_t nLevel2;  // -1 none
+  int32_t nDoorNotClosedTimeout;
+};
+static_assert(offsetof(tagCFG_ALARMIN_INFO, stuEventHandler) == 76, "alarm input layout");
+static_assert(offsetof(tagCFG_ALARMIN_INFO, abDevID) == 338404, "alarm input layout");
+static_assert(offsetof(tagCFG_ALARMIN_INFO, abLevel2) == 338568, "alarm input layout");
+static_assert(sizeof(tagCFG_ALARMIN_INFO) == 338580, "alarm input layout");
+
+// "CommGlobal": arming profiles, each with the caller's array of channels.
+struct tagCFG_ALARMIN_PROFILE {
+  int32_t emName;           // profile index
+  int32_t nAlarmInChannels;  // capacity before a parse, channels copied after it, channels to pack
+  int32_t nRetAlarmInChannels;  // channels in the reply
+  int32_t* pnAlarmInChannels;   // the caller's array
+};
+struct tagCFG_COMMGLOBAL_INFO {
+  int32_t bAlarmEnable;
+  int32_t bProfileEnable;
+  int32_t emCurrentProfile;
+  int32_t nProfileCount;  // 0..8
+  tagCFG_ALARMIN_PROFILE stuProfiles[8];
+};
+static_assert(sizeof(void*) != 4 || sizeof(tagCFG_COMMGLOBAL_INFO) == 144, "common arming layout");
+
+// "MotionDetect": the older cell grid, or up to ten windows or named regions,
+// and two linkages each with its own weekly schedule.
+struct tagCFG_MOTIONDETECT_WINDOW {
+  int32_t nThreshold;
+  int32_t nSensitive;
+  int32_t anWindow[4];
+};
+struct tagCFG_MOTIONDETECT_REGION {
+  int32_t nRegionID;
+  char szRegionName[64];
+  int32_t nThreshold;
+  int32_t nSensitive;
+  int32_t nMotionRow;
+  int32_t nMotionCol;
+  uint8_t byRegion[32][32];
+};
+struct tagCFG_MOTIONDETECT_INFO {
+  int32_t nReserved;
+  int32_t bEnable;
+  int32_t nLevel;
+  int32_t nMotionRow;
+  int32_t nMotionCol;
+  uint8_t byRegion[32][32];
+  SectionedLinkage stuEventHandler;
+  int32_t bReplyValid;  // the reply was JSON (first record only)
+  int32_t abLevel;
+  int32_t abVolumeRatio;
+  int32_t nVolumeRatio;
+  int32_t abSubRatio;
+  int32_t nSubRatio;
+  int32_t abWindow;
+  int32_t nWindowCount;
+  tagCFG_MOTIONDETECT_WINDOW stuWindows[10];
+  int32_t abDetectRegion;
+  int32_t nRegionCount;
+  tagCFG_MOTIONDETECT_REGION stuRegion[10];
+  SectionedLinkage stuRemoteEventHandler;
+};
+static_assert(sizeof(tagCFG_MOTIONDETECT_REGION) == 1108, "motion region layout");
+static_assert(offsetof(tagCFG_MOTIONDETECT_INFO, stuEventHandler) == 1044, "motion detect layout");
+static_assert(offsetof(tagCFG_MOTIONDETECT_INFO, stuWindows) == 339404, "motion detect layout");
+static_assert(offsetof(tagCFG_MOTIONDETECT_INFO, stuRemoteEventHandler) == 350732, "motion detect layout");
+static_assert(sizeof(tagCFG_MOTIONDETECT_INFO) == 689060, "motion detect layout");

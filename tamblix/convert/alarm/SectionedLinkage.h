@@ -1,0 +1,21 @@
+// An alarm linkage followed by a weekly schedule of its own, which travels as
+// "EventHandler"."TimeSection". The alarm records hold the two halves as two
+// consecutive fields of this form.
+#pragma once
+
+#include <json/json.h>
+
+#include "protocol/EventHandler.h"
+#include "protocol/TimeSchedule.h"
+
+struct SectionedLinkage {
+  EventHandlerConfig linkage;
+  TimeSectionRecord sections[7][6];  // day-major
+};
+static_assert(sizeof(SectionedLinkage) == 338328, "sectioned linkage layout");
+
+// The linkage, then rows 0..6 of "TimeSection" from the block's own schedule;
+// a holiday row the linkage wrote stays.
+bool PackEventHandlerWithSections(const SectionedLinkage* block, Json::Value& value);
+// Clears the block, reads the schedule from "TimeSection", then the linkage.
+bool ParseEventHandlerWithSections(const Json::Value& value, SectionedLinkage* block);
