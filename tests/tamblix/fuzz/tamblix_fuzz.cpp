@@ -118,7 +118,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       int32_t retLen = 0;
       CORVA_ParseData(parseNames[which % parseNames.size()].c_str(), text.c_str(), out.data(), outSize,
                       &retLen);
-      if ((data[0] / 5) & 2) DriveAnalyseRules(text, which, outSize, ((data[0] / 5) & 4) != 0);
+      if ((data[0] / 6) & 2) DriveAnalyseRules(text, which, outSize, ((data[0] / 6) & 4) != 0);
       break;
     }
     case 3: {  // code pages and the text helpers
