@@ -1065,5 +1065,308 @@ int PackAudioAbnormalDetectionRule(int32_t code, const RuleClassInfo* classInfo,
   return 1;
 }
 
+// ---- junction, gate and lane-violation rules ----
+
+namespace {
+
+const char* const kSeats[] = {"", "MainSeat", "SlaveSeat"};
+
+// "Config"."TrackEnable" where the packers write it, else the rule's own.
+uint8_t TrafficTrack(const Json::Value& c, const RuleCommonInfo& common) {
+  const Json::Value& v = M(c, "TrackEnable");
+  return Present(v) ? (LenientTruth(v) ? 1 : 0) : common.bTrackEnable;
+}
+void VehicleCodes(const Json::Value& v, uint32_t capacity, int32_t* codes, int32_t& count) {
+  count = static_cast<int32_t>(Clamp(ElementCount(v), capacity));
+  for (int32_t i = 0; i < count; ++i) codes[i] = EnumIndexFromJson(JsonItem(v, i), kVehicleTypes, true);
+}
+void VehicleTexts(const int32_t* codes, int32_t count, uint32_t capacity, Json::Value& target) {
+  uint32_t n = Clamp(static_cast<uint32_t>(count), capacity);
+  for (uint32_t i = 0; i < n; ++i) AsArray(target)[i] = EnumTextFromIndex(codes[i], kVehicleTypes, true);
+}
+
+void ReadNonMotorInMotor(const Json::Value& c, TrafficNonMotorInMotorRouteRuleInfo& r) {
+  IntIfPresent(c, "SnapMotorcycle", r.bSnapMotorcycle);
+  r.bSnapMotorcycle = r.bSnapMotorcycle ? 1 : 0;
+  IntIfPresent(c, "LaneNumber", r.nLaneNumber);
+  const Json::Value& direction = M(c, "Direction");
+  if (IsArrayOf(direction, 2)) ReadLine(direction, r.stuDirection);
+}
+void WriteNonMotorInMotor(Json::Value& c, const TrafficNonMotorInMotorRouteRuleInfo& r) {
+  AsObject(c);
+  c["SnapMotorcycle"] = r.bSnapMotorcycle != 0;
+  c["LaneNumber"] = r.nLaneNumber;
+  c["Direction"] = Line(r.stuDirection);
+}
+
+void ReadRunRedLight(const Json::Value& c, TrafficRunRedLightRuleInfo& r) {
+  IntIfPresent(c, "LaneNumber", r.nLaneNumber);
+  IntIfPresent(c, "Direction", r.nDirection);
+  RegionIfPresent(c, "PreLine", r.stuPreLine);
+  RegionIfPresent(c, "MiddleLine", r.stuMiddleLine);
+  RegionIfPresent(c, "PostLine", r.stuPostLine);
+}
+void WriteRunRedLight(Json::Value& c, const TrafficRunRedLightRuleInfo& r) {
+  AsObject(c);
+  c["LaneNumber"] = r.nLaneNumber;
+  c["Direction"] = r.nDirection;
+  PointsMember(r.stuPreLine, c, "PreLine");
+  PointsMember(r.stuMiddleLine, c, "MiddleLine");
+  PointsMember(r.stuPostLine, c, "PostLine");
+}
+
+void ReadWrongRoute(const Json::Value& c, TrafficWrongRouteRuleInfo& r, const RuleCommonInfo& common) {
+  r.bTrafficTrackEnable = TrafficTrack(c, common);
+  IntIfPresent(c, "Sensitivity", r.bySensitivity);
+  IntIfPresent(c, "LaneNumber", r.nLaneNumber);
+  RegionIfPresent(c, "DetectRegion", r.stuDetectRegion);
+  RegionIfPresent(c, "Direction", r.stuDirection);
+  r.nDelayTime = UInt(c, "DelayTime");
+  r.nSnapWhiteSolidLine = UInt(c, "SnapWhiteSolidLine");
+  r.nBackCarDisplacement = UInt(c, "BackCarDisplacement");
+}
+void WriteWrongRoute(Json::Value& c, const TrafficWrongRouteRuleInfo& r) {
+  AsObject(c);
+  c["Sensitivity"] = r.bySensitivity;
+  c["TrackEnable"] = r.bTrafficTrackEnable != 0;
+  c["LaneNumber"] = r.nLaneNumber;
+  PointsMember(r.stuDetectRegion, c, "DetectRegion");
+  PointsMember(r.stuDirection, c, "Direction");
+  c["DelayTime"] = r.nDelayTime;
+  c["SnapWhiteSolidLine"] = r.nSnapWhiteSolidLine;
+  c["BackCarDisplacement"] = r.nBackCarDisplacement;
+}
+
+void ReadBusRoute(const Json::Value& c, TrafficVehicleInBusRouteRuleInfo& r, const RuleCommonInfo& common) {
+  r.bTrafficTrackEnable = TrafficTrack(c, common);
+  IntIfPresent(c, "CarTypeInBusLane", r.byCarTypeInBusLane);
+  IntIfPresent(c, "Sensitivity", r.bySensitivity);
+  IntIfPresent(c, "Enclosure", r.byEnclosure);
+  IntIfPresent(c, "LaneNumber", r.nLaneNumber);
+  RegionIfPresent(c, "DetectRegion", r.stuDetectRegion);
+}
+void WriteBusRoute(Json::Value& c, const TrafficVehicleInBusRouteRuleInfo& r) {
+  AsObject(c);
+  c["CarTypeInBusLane"] = r.byCarTypeInBusLane;
+  c["Sensitivity"] = r.bySensitivity;
+  c["Enclosure"] = r.byEnclosure;
+  c["TrackEnable"] = r.bTrafficTrackEnable != 0;
+  c["LaneNumber"] = r.nLaneNumber;
+  PointsMember(r.stuDetectRegion, c, "DetectRegion");
+}
+
+void ReadOverYellow(const Json::Value& c, TrafficOverYellowLineRuleInfo& r) {
+  IntIfPresent(c, "LaneNumber", r.nLaneNumber);
+  RegionIfPresent(c, "DetectRegion", r.stuDetectRegion);
+  UIntIfPresent(c, "Sensitivity", r.nSensitivity);
+  ReadIfPresent(c, "OverWhiteLine", r.bOverWhiteLine, [](const Json::Value& v) { return LenientTruth(v) ? 1 : 0; });
+  UIntIfPresent(c, "DelayTime", r.nDelayTime);
+}
+void WriteOverYellow(Json::Value& c, const TrafficOverYellowLineRuleInfo& r) {
+  AsObject(c);
+  c["LaneNumber"] = r.nLaneNumber;
+  PointsMember(r.stuDetectRegion, c, "DetectRegion");
+  c["Sensitivity"] = r.nSensitivity;
+  c["OverWhiteLine"] = r.bOverWhiteLine != 0;
+  c["DelayTime"] = r.nDelayTime;
+}
+
+void ReadUTurn(const Json::Value& c, TrafficUTurnRuleInfo& r, const RuleCommonInfo& common) {
+  r.bTrafficTrackEnable = TrafficTrack(c, common);
+  IntIfPresent(c, "LaneNumber", r.nLaneNumber);
+  RegionAlways(c, "DetectRegion", r.stuDetectRegion);
+  IntIfPresent(c, "TriggerAngle", r.nTriggerAngle);
+  SizeFilterIfPresent(c, r.bSizeFilter, r.stuSizeFilter);
+}
+void WriteUTurn(Json::Value& c, const TrafficUTurnRuleInfo& r) {
+  AsObject(c);
+  c["TrackEnable"] = r.bTrafficTrackEnable != 0;
+  c["LaneNumber"] = r.nLaneNumber;
+  PointsMember(r.stuDetectRegion, c, "DetectRegion");
+  c["TriggerAngle"] = r.nTriggerAngle;
+  SizeFilterMember(r.stuSizeFilter, r.bSizeFilter, c);
+}
+
+void ReadOverSpeed(const Json::Value& c, TrafficOverSpeedRuleInfo& r) {
+  IntIfPresent(c, "LaneNumber", r.nLaneNumber);
+  const Json::Value& limit = M(c, "SpeedLimit");
+  if (Present(limit) && ElementCount(limit) >= 2) {
+    r.nSpeedLimit[0] = LenientUInt(JsonItem(limit, 1));
+    r.nSpeedLimit[1] = LenientUInt(JsonItem(limit, 0));
+  }
+  IntIfPresent(c, "MinDuration", r.nMinDuration);
+}
+void WriteOverSpeed(Json::Value& c, const TrafficOverSpeedRuleInfo& r) {
+  AsObject(c);
+  c["LaneNumber"] = r.nLaneNumber;
+  Json::Value limit(Json::arrayValue);
+  limit.append(static_cast<int32_t>(r.nSpeedLimit[1]));
+  limit.append(static_cast<int32_t>(r.nSpeedLimit[0]));
+  c["SpeedLimit"] = limit;
+  c["MinDuration"] = r.nMinDuration;
+}
+
+void ReadTollGate(const Json::Value& c, TrafficTollGateRuleInfo& r) {
+  UIntIfPresent(c, "LaneNumber", r.nLaneNumber);
+  RegionIfPresent(c, "DetectLine", r.stuDetectLine);
+}
+void WriteTollGate(Json::Value& c, const TrafficTollGateRuleInfo& r) {
+  AsObject(c);
+  c["LaneNumber"] = static_cast<int32_t>(r.nLaneNumber);
+  PackRegionPoints(r.stuDetectLine, c, "DetectLine");
+}
+
+void ReadTrafficRetrograde(const Json::Value& c, TrafficRetrogradeRuleInfo& r, const RuleCommonInfo& common) {
+  r.bTrafficTrackEnable = TrafficTrack(c, common);
+  UIntIfPresent(c, "LaneNumber", r.nLaneNumber);
+  ReadIfPresent(c, "Legal", r.bLegal, [](const Json::Value& v) { return LenientTruth(v) ? 1 : 0; });
+  RegionIfPresent(c, "DetectRegion", r.stuDetectRegion);
+  RegionIfPresent(c, "Direction", r.stuDirection);
+  IntIfPresent(c, "MinDuration", r.nMinDuration);
+  r.nReverseDisplacement = UInt(c, "ReverseDisplacement");
+}
+void WriteTrafficRetrograde(Json::Value& c, const TrafficRetrogradeRuleInfo& r) {
+  AsObject(c);
+  c["TrackEnable"] = r.bTrafficTrackEnable != 0;
+  c["LaneNumber"] = static_cast<int32_t>(r.nLaneNumber);
+  c["Legal"] = r.bLegal != 0;
+  PointsMember(r.stuDetectRegion, c, "DetectRegion");
+  PointsMember(r.stuDirection, c, "Direction");
+  c["MinDuration"] = r.nMinDuration;
+  c["ReverseDisplacement"] = r.nReverseDisplacement;
+}
+
+void ReadSafeBelt(const Json::Value& c, TrafficWithoutSafeBeltRuleInfo& r) {
+  IntIfPresent(c, "LaneNumber", r.nLaneNumber);
+  const Json::Value& seats = M(c, "Seats");
+  if (!seats.isArray()) return;
+  r.nSeatNum = static_cast<int32_t>(Clamp(seats.size(), 8));
+  for (int32_t i = 0; i < r.nSeatNum; ++i) {
+    const Json::Value& e = JsonItem(seats, i);
+    int code = e.isString() ? IndexOfNoCase(e.asString(), kSeats) : -1;
+    r.emSeats[i] = code > 0 ? code : 0;
+  }
+}
+void WriteSafeBelt(Json::Value& c, const TrafficWithoutSafeBeltRuleInfo& r) {
+  AsObject(c);
+  c["LaneNumber"] = r.nLaneNumber;
+  uint32_t n = Clamp(r.nSeatNum, 8);
+  for (uint32_t i = 0; i < n; ++i)
+    if (r.emSeats[i] == 1 || r.emSeats[i] == 2) AsArray(c["Seats"])[i] = kSeats[r.emSeats[i]];
+}
+
+void ReadDriverSmoking(const Json::Value& c, TrafficDriverSmokingRuleInfo& r) {
+  IntIfInteger(c, "LaneNumber", r.nLaneNumber);
+}
+void ReadLaneAlways(const Json::Value& c, TrafficDriverSmokingRuleInfo& r) { r.nLaneNumber = Int(c, "LaneNumber"); }
+void WriteLane(Json::Value& c, const TrafficDriverSmokingRuleInfo& r) { AsObject(c)["LaneNumber"] = r.nLaneNumber; }
+
+void ReadPassNotInOrder(const Json::Value& c, TrafficPassNotInOrderRuleInfo& r) {
+  IntIfPresent(c, "LaneNumber", r.nLaneNumber);
+  IntIfPresent(c, "FollowTime", r.nFollowTime);
+}
+void WritePassNotInOrder(Json::Value& c, const TrafficPassNotInOrderRuleInfo& r) {
+  AsObject(c);
+  c["LaneNumber"] = r.nLaneNumber;
+  c["FollowTime"] = r.nFollowTime;
+}
+
+void ReadHoldUmbrella(const Json::Value& c, TrafficNonMotorHoldUmbrellaRuleInfo& r) {
+  r.nLaneNumber = Int(c, "LaneNumber");
+  r.nSnapInterval = Int(c, "SnapInterval");
+  r.bSnapMotorcycle = Flag(c, "SnapMotorcycle");
+}
+void WriteHoldUmbrella(Json::Value& c, const TrafficNonMotorHoldUmbrellaRuleInfo& r) {
+  AsObject(c);
+  c["LaneNumber"] = r.nLaneNumber;
+  c["SnapInterval"] = r.nSnapInterval;
+  c["SnapMotorcycle"] = r.bSnapMotorcycle == 1;
+}
+
+void ReadMotorOverload(const Json::Value& c, TrafficMotorOverloadRuleInfo& r) {
+  r.nLaneNumber = Int(c, "LaneNumber");
+  r.nSnapTruckByPlateColor = Int(c, "SnapTruckByPlateColor");
+  r.nSnapNoPlateMotor = Int(c, "SnapNoPlateMotor");
+  VehicleCodes(M(c, "TruckType"), 32, r.emTruckTypes, r.nTruckTypeNum);
+}
+void WriteMotorOverload(Json::Value& c, const TrafficMotorOverloadRuleInfo& r) {
+  AsObject(c);
+  c["LaneNumber"] = r.nLaneNumber;
+  c["SnapTruckByPlateColor"] = r.nSnapTruckByPlateColor;
+  c["SnapNoPlateMotor"] = r.nSnapNoPlateMotor;
+  if (r.nTruckTypeNum != 0) VehicleTexts(r.emTruckTypes, r.nTruckTypeNum, 32, c["TruckType"]);
+}
+
+void ReadPlateOcclusion(const Json::Value& c, TrafficPlateOcclusionRuleInfo& r) {
+  r.nLaneNumber = Int(c, "LaneNumber");
+  r.bSnapMotorcycle = Flag(c, "SnapMotorcycle");
+}
+void WritePlateOcclusion(Json::Value& c, const TrafficPlateOcclusionRuleInfo& r) {
+  AsObject(c);
+  c["LaneNumber"] = r.nLaneNumber;
+  c["SnapMotorcycle"] = r.bSnapMotorcycle == 1;
+}
+
+void ReadSpecialVehicle(const Json::Value& c, TrafficSpecialVehicleDetectRuleInfo& r) {
+  RegionAlways(c, "DetectRegion", r.stuDetectRegion);
+  r.nMinDuration = UInt(c, "MinDuration");
+  r.nSensitivity = UInt(c, "Sensitivity");
+  const Json::Value& types = M(c, "VehicleType");
+  if (types.isArray()) VehicleCodes(types, 64, r.emVehicleTypes, r.nVehicleTypeNum);
+}
+void WriteSpecialVehicle(Json::Value& c, const TrafficSpecialVehicleDetectRuleInfo& r) {
+  AsObject(c);
+  PointsMember(r.stuDetectRegion, c, "DetectRegion");
+  c["MinDuration"] = r.nMinDuration;
+  c["Sensitivity"] = r.nSensitivity;
+  if (r.nVehicleTypeNum != 0) VehicleTexts(r.emVehicleTypes, r.nVehicleTypeNum, 64, c["VehicleType"]);
+}
+
+void ReadSpeedChange(const Json::Value& c, TrafficSpeedChangeDetectionRuleInfo& r) {
+  r.nLaneNumber = Int(c, "LaneNumber");
+  r.nMinDuration = Int(c, "MinDuration");
+  r.nSpeedThreshold = Int(c, "SpeedThreshold");
+}
+void WriteSpeedChange(Json::Value& c, const TrafficSpeedChangeDetectionRuleInfo& r) {
+  AsObject(c);
+  c["LaneNumber"] = r.nLaneNumber;
+  c["MinDuration"] = r.nMinDuration;
+  c["SpeedThreshold"] = r.nSpeedThreshold;
+}
+
+}  // namespace
+
+#define TAMBLIX_TRAFFIC_BODY(Name, Record, Read, Write)                                       \
+  int Parse##Name##Config(const Json::Value& config, void* record, const RuleCommonInfo& c) { \
+    return ParseRuleWithCommon<Record, Read>(config, record, c);                            \
+  }                                                                                         \
+  int Pack##Name##Rule(int32_t code, const RuleClassInfo* info, Json::Value& rule, const void* record, \
+                       int32_t packLinkage) {                                               \
+    return PackRule<Record, Write>(code, info, rule, record, packLinkage);                  \
+  }
+
+TAMBLIX_RULE_BODY(TrafficNonMotorInMotorRoute, TrafficNonMotorInMotorRouteRuleInfo, ReadNonMotorInMotor,
+                  WriteNonMotorInMotor)
+TAMBLIX_RULE_BODY(TrafficRunRedLight, TrafficRunRedLightRuleInfo, ReadRunRedLight, WriteRunRedLight)
+TAMBLIX_TRAFFIC_BODY(TrafficWrongRoute, TrafficWrongRouteRuleInfo, ReadWrongRoute, WriteWrongRoute)
+TAMBLIX_TRAFFIC_BODY(TrafficVehicleInBusRoute, TrafficVehicleInBusRouteRuleInfo, ReadBusRoute, WriteBusRoute)
+TAMBLIX_RULE_BODY(TrafficOverYellowLine, TrafficOverYellowLineRuleInfo, ReadOverYellow, WriteOverYellow)
+TAMBLIX_TRAFFIC_BODY(TrafficUTurn, TrafficUTurnRuleInfo, ReadUTurn, WriteUTurn)
+TAMBLIX_RULE_BODY(TrafficOverSpeed, TrafficOverSpeedRuleInfo, ReadOverSpeed, WriteOverSpeed)
+TAMBLIX_RULE_BODY(TrafficTollGate, TrafficTollGateRuleInfo, ReadTollGate, WriteTollGate)
+TAMBLIX_TRAFFIC_BODY(TrafficRetrograde, TrafficRetrogradeRuleInfo, ReadTrafficRetrograde, WriteTrafficRetrograde)
+TAMBLIX_RULE_BODY(TrafficWithoutSafeBelt, TrafficWithoutSafeBeltRuleInfo, ReadSafeBelt, WriteSafeBelt)
+TAMBLIX_RULE_BODY(TrafficDriverSmoking, TrafficDriverSmokingRuleInfo, ReadDriverSmoking, WriteLane)
+TAMBLIX_RULE_BODY(TrafficNonMotorOverload, TrafficDriverSmokingRuleInfo, ReadLaneAlways, WriteLane)
+TAMBLIX_RULE_BODY(TrafficPassNotInOrder, TrafficPassNotInOrderRuleInfo, ReadPassNotInOrder, WritePassNotInOrder)
+TAMBLIX_RULE_BODY(TrafficNonMotorHoldUmbrella, TrafficNonMotorHoldUmbrellaRuleInfo, ReadHoldUmbrella,
+                  WriteHoldUmbrella)
+TAMBLIX_RULE_BODY(TrafficMotorOverload, TrafficMotorOverloadRuleInfo, ReadMotorOverload, WriteMotorOverload)
+TAMBLIX_RULE_BODY(TrafficPlateOcclusion, TrafficPlateOcclusionRuleInfo, ReadPlateOcclusion, WritePlateOcclusion)
+TAMBLIX_RULE_BODY(TrafficSpecialVehicleDetect, TrafficSpecialVehicleDetectRuleInfo, ReadSpecialVehicle,
+                  WriteSpecialVehicle)
+TAMBLIX_RULE_BODY(TrafficSpeedChangeDetection, TrafficSpeedChangeDetectionRuleInfo, ReadSpeedChange,
+                  WriteSpeedChange)
+
 }  // namespace analyse
 }  // namespace tamblix

@@ -67,6 +67,17 @@ int ParseRule(const Json::Value& config, void* record, const RuleCommonInfo& com
   return 1;
 }
 
+// For bodies that also need the common part (road-traffic "TrackEnable").
+template <typename R, void (*Body)(const Json::Value&, R&, const RuleCommonInfo&)>
+int ParseRuleWithCommon(const Json::Value& config, void* record, const RuleCommonInfo& common) {
+  if (record == nullptr) return 0;
+  R& r = *static_cast<R*>(record);
+  std::memset(&r, 0, sizeof r);
+  CopyRuleCommonInfo(r, common);
+  Body(config, r, common);
+  return 1;
+}
+
 template <typename R, void (*Body)(Json::Value&, const R&)>
 int PackRule(int32_t code, const RuleClassInfo* classInfo, Json::Value& rule, const void* record,
              int32_t packLinkage) {

@@ -70,6 +70,9 @@ const BuiltBody kBuiltBodies[] = {
     BODY(OnDutyDetection), BODY(StandUpDetection), BODY(ShootingScoreRecognition),
     BODY(NormalFightDetection), BODY(ElevatorAbnormal), BODY(TumbleDetection), BODY(PhoneCallDetect), BODY(SmokingDetect), BODY(HighTossDetection), BODY(WalkDetection), BODY(WriteOnTheBoardDetection), BODY(SleepDetect), BODY(WalkAroundDetect), BODY(PlayMobilephone), BODY(ViolentThrowDetection), BODY(DistressDetection),
     {"BackToDetection", ParseWalkDetectionConfig, PackWalkDetectionRule},
+    BODY(TrafficNonMotorInMotorRoute), BODY(TrafficRunRedLight), BODY(TrafficWrongRoute), BODY(TrafficVehicleInBusRoute), BODY(TrafficOverYellowLine), BODY(TrafficOverSpeed), BODY(TrafficTollGate), BODY(TrafficRetrograde), BODY(TrafficWithoutSafeBelt), BODY(TrafficDriverSmoking), BODY(TrafficNonMotorOverload), BODY(TrafficPassNotInOrder), BODY(TrafficNonMotorHoldUmbrella), BODY(TrafficMotorOverload), BODY(TrafficPlateOcclusion), BODY(TrafficSpecialVehicleDetect), BODY(TrafficSpeedChangeDetection),
+    {"TrafficU-Turn", ParseTrafficUTurnConfig, PackTrafficUTurnRule},
+    {"TrafficNonMotorWithoutSafehat", ParseTrafficNonMotorOverloadConfig, PackTrafficNonMotorOverloadRule},
     BODY(AudioAbnormalDetection), BODY(RadarLineDetection), BODY(RadarRegionDetection),
 };
 #undef BODY

@@ -663,5 +663,227 @@ using RadarRegionDetectionRuleInfo = Padded<RadarRegionDetectionBody, 347696>;
 static_assert(sizeof(RadarLineDetectionRuleInfo) == 347616 && sizeof(RadarRegionDetectionRuleInfo) == 347696,
               "radar rule records");
 
+// Road-traffic records: their "TrackEnable" travels inside "Config".
+struct TrafficNonMotorInMotorRouteRuleInfo {  // 28
+  char szName[128];
+  uint8_t bEnable;
+  uint8_t bSnapMotorcycle;
+  RuleObjectTypes stuObjectTypes;
+  int32_t nPtzPresetId;
+  int32_t nLaneNumber;
+  PointInfo stuDirection[2];
+  RuleLinkage stuLinkage;
+};
+
+struct TrafficRunRedLightRuleInfo {  // 256, 315
+  char szName[128];
+  uint8_t bEnable;
+  RuleObjectTypes stuObjectTypes;
+  int32_t nPtzPresetId;
+  int32_t nLaneNumber;
+  int32_t nDirection;
+  RegionInfo stuPreLine;
+  RegionInfo stuMiddleLine;
+  RegionInfo stuPostLine;
+  RuleLinkage stuLinkage;
+};
+
+struct TrafficWrongRouteRuleInfo {  // 265, 266, 257, 259, 260, 270, 283, 293
+  char szName[128];
+  uint8_t bEnable;
+  uint8_t bySensitivity;
+  uint8_t bTrafficTrackEnable;
+  RuleObjectTypes stuObjectTypes;
+  int32_t nPtzPresetId;
+  int32_t nLaneNumber;
+  RuleLinkage stuLinkage;
+  RegionInfo stuDetectRegion;
+  RegionInfo stuDirection;
+  uint32_t nDelayTime;
+  uint32_t nSnapWhiteSolidLine;
+  uint32_t nBackCarDisplacement;
+};
+
+struct TrafficVehicleInBusRouteRuleInfo {  // 292
+  char szName[128];
+  uint8_t bEnable;
+  uint8_t byCarTypeInBusLane;
+  uint8_t bySensitivity;
+  uint8_t byEnclosure;
+  uint8_t bTrafficTrackEnable;
+  RuleObjectTypes stuObjectTypes;
+  int32_t nPtzPresetId;
+  int32_t nLaneNumber;
+  RegionInfo stuDetectRegion;
+  RuleLinkage stuLinkage;
+};
+
+struct TrafficOverYellowLineRuleInfo {  // 267
+  char szName[128];
+  uint8_t bEnable;
+  RuleObjectTypes stuObjectTypes;
+  int32_t nPtzPresetId;
+  int32_t nLaneNumber;
+  RuleLinkage stuLinkage;
+  RegionInfo stuDetectRegion;
+  uint32_t nSensitivity;
+  int32_t bOverWhiteLine;
+  uint32_t nDelayTime;
+};
+
+struct TrafficUTurnRuleInfo {  // 261
+  char szName[128];
+  uint8_t bEnable;
+  uint8_t bTrafficTrackEnable;
+  RuleObjectTypes stuObjectTypes;
+  int32_t nPtzPresetId;
+  int32_t nLaneNumber;
+  RuleLinkage stuLinkage;
+  RegionInfo stuDetectRegion;
+  int32_t nTriggerAngle;
+  int32_t bSizeFilter;
+  SizeFilterInfo stuSizeFilter;
+};
+
+struct TrafficOverSpeedRuleInfo {  // 262, 263
+  char szName[128];
+  uint8_t bEnable;
+  RuleObjectTypes stuObjectTypes;
+  int32_t nPtzPresetId;
+  int32_t nLaneNumber;
+  uint32_t nSpeedLimit[2];  // "SpeedLimit" elements 1 and 0
+  int32_t nMinDuration;
+  RuleLinkage stuLinkage;
+};
+
+struct TrafficTollGateRuleInfo {  // 288
+  char szName[128];
+  uint8_t bEnable;
+  RuleObjectTypes stuObjectTypes;
+  int32_t nPtzPresetId;
+  uint32_t nLaneNumber;
+  RegionInfo stuDetectLine;
+  RuleLinkage stuLinkage;
+};
+
+struct TrafficRetrogradeRuleInfo {  // 258
+  char szName[128];
+  uint8_t bEnable;
+  uint8_t bTrafficTrackEnable;
+  RuleObjectTypes stuObjectTypes;
+  int32_t nPtzPresetId;
+  uint32_t nLaneNumber;
+  int32_t bLegal;
+  RuleLinkage stuLinkage;
+  RegionInfo stuDetectRegion;
+  RegionInfo stuDirection;
+  int32_t nMinDuration;
+  uint32_t nReverseDisplacement;
+};
+
+struct TrafficWithoutSafeBeltRuleInfo {  // 312
+  char szName[128];
+  uint8_t bEnable;
+  RuleObjectTypes stuObjectTypes;
+  int32_t nPtzPresetId;
+  RuleLinkage stuLinkage;
+  int32_t nLaneNumber;
+  int32_t nSeatNum;
+  int32_t emSeats[8];  // 1 MainSeat, 2 SlaveSeat
+};
+
+struct TrafficDriverSmokingRuleInfo {  // 313, 314
+  char szName[128];
+  uint8_t bEnable;
+  RuleObjectTypes stuObjectTypes;
+  int32_t nPtzPresetId;
+  RuleLinkage stuLinkage;
+  int32_t nLaneNumber;
+};
+
+struct TrafficPassNotInOrderRuleInfo {  // 316
+  char szName[128];
+  uint8_t bEnable;
+  RuleObjectTypes stuObjectTypes;
+  int32_t nPtzPresetId;
+  RuleLinkage stuLinkage;
+  int32_t nLaneNumber;
+  int32_t nFollowTime;
+};
+
+struct TrafficNonMotorHoldUmbrellaRuleInfo {  // 596
+  char szName[128];
+  uint8_t bEnable;
+  RuleObjectTypes stuObjectTypes;
+  int32_t nPtzPresetId;
+  RuleLinkage stuLinkage;
+  int32_t nLaneNumber;
+  int32_t nSnapInterval;
+  int32_t bSnapMotorcycle;
+};
+
+struct TrafficMotorOverloadBody {  // 778, standard placement, 32-bit enable
+  char szName[128];
+  int32_t bEnable;
+  RuleObjectTypes stuObjectTypes;
+  RuleLinkage stuLinkage;
+  int32_t nPtzPresetId;
+  int32_t nLaneNumber;
+  int32_t nSnapTruckByPlateColor;
+  int32_t nSnapNoPlateMotor;
+  int32_t nTruckTypeNum;
+  int32_t emTruckTypes[32];
+};
+using TrafficMotorOverloadRuleInfo = Padded<TrafficMotorOverloadBody, 345540>;
+
+struct TrafficPlateOcclusionBody {  // 779
+  char szName[128];
+  int32_t bEnable;
+  RuleObjectTypes stuObjectTypes;
+  RuleLinkage stuLinkage;
+  int32_t nPtzPresetId;
+  int32_t nLaneNumber;
+  int32_t bSnapMotorcycle;
+};
+using TrafficPlateOcclusionRuleInfo = Padded<TrafficPlateOcclusionBody, 345404>;
+
+struct TrafficSpecialVehicleDetectBody {  // 819
+  char szName[128];
+  int32_t bEnable;
+  RuleObjectTypes stuObjectTypes;
+  RuleLinkage stuLinkage;
+  int32_t nPtzPresetId;
+  RegionInfo stuDetectRegion;
+  uint32_t nMinDuration;
+  uint32_t nSensitivity;
+  int32_t emVehicleTypes[64];
+  int32_t nVehicleTypeNum;  // after its codes
+};
+using TrafficSpecialVehicleDetectRuleInfo = Padded<TrafficSpecialVehicleDetectBody, 345824>;
+
+struct TrafficSpeedChangeDetectionBody {  // 846
+  char szName[128];
+  int32_t bEnable;
+  RuleObjectTypes stuObjectTypes;
+  RuleLinkage stuLinkage;
+  int32_t nPtzPresetId;
+  int32_t nLaneNumber;
+  int32_t nMinDuration;
+  int32_t nSpeedThreshold;
+};
+using TrafficSpeedChangeDetectionRuleInfo = Padded<TrafficSpeedChangeDetectionBody, 345408>;
+
+static_assert(sizeof(TrafficNonMotorInMotorRouteRuleInfo) == 341320 && sizeof(TrafficRunRedLightRuleInfo) == 341800 &&
+                  sizeof(TrafficWrongRouteRuleInfo) == 341644 && sizeof(TrafficVehicleInBusRouteRuleInfo) == 341472 &&
+                  sizeof(TrafficOverYellowLineRuleInfo) == 341480 && sizeof(TrafficUTurnRuleInfo) == 341960 &&
+                  sizeof(TrafficOverSpeedRuleInfo) == 341316 && sizeof(TrafficTollGateRuleInfo) == 341468 &&
+                  sizeof(TrafficRetrogradeRuleInfo) == 341644 && sizeof(TrafficWithoutSafeBeltRuleInfo) == 341340 &&
+                  sizeof(TrafficDriverSmokingRuleInfo) == 341304 && sizeof(TrafficPassNotInOrderRuleInfo) == 341308 &&
+                  sizeof(TrafficNonMotorHoldUmbrellaRuleInfo) == 341312 &&
+                  sizeof(TrafficMotorOverloadRuleInfo) == 345540 && sizeof(TrafficPlateOcclusionRuleInfo) == 345404 &&
+                  sizeof(TrafficSpecialVehicleDetectRuleInfo) == 345824 &&
+                  sizeof(TrafficSpeedChangeDetectionRuleInfo) == 345408,
+              "road-traffic rule records");
+
 }  // namespace analyse
 }  // namespace tamblix

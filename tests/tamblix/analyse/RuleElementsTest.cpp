@@ -337,3 +337,61 @@ TEST(AnalyseRuleBodies, RadarAndSoundRules) {
   EXPECT_FALSE(rule.isMember("PtzPresetId"));
   EXPECT_EQ(rule["Type"].asString(), "AudioAbnormalDetection");
 }
+
+TEST(AnalyseRuleBodies, LaneViolationRules) {
+  auto c = Common(R"({"TrackEnable":true})");
+  auto speed = Zeroed<TrafficOverSpeedRuleInfo>();
+  ParseTrafficOverSpeedConfig(J(R"({"SpeedLimit":[60,120]})"), speed.get(), *c);
+  EXPECT_EQ(speed->nSpeedLimit[0], 120u);
+  Json::Value rule;
+  PackTrafficOverSpeedRule(263, nullptr, rule, speed.get(), 0);
+  EXPECT_EQ(Text(rule["Config"]["SpeedLimit"]), "[60,120]");
+  EXPECT_EQ(rule["Type"].asString(), "TrafficUnderSpeed");
+
+  // The road-traffic track switch travels inside "Config"; the rule's own is the fallback.
+  auto retro = Zeroed<TrafficRetrogradeRuleInfo>();
+  ParseTrafficRetrogradeConfig(J(R"({"LaneNumber":-1})"), retro.get(), *c);
+  EXPECT_EQ(retro->bTrafficTrackEnable, 1);
+  EXPECT_EQ(retro->nLaneNumber, 0u);
+  ParseTrafficRetrogradeConfig(J(R"({"TrackEnable":false})"), retro.get(), *c);
+  EXPECT_EQ(retro->bTrafficTrackEnable, 0);
+  retro->bTrafficTrackEnable = 1;
+  retro->stuDirection.nPointNum = 30;
+  rule = Json::Value();
+  PackTrafficRetrogradeRule(258, nullptr, rule, retro.get(), 0);
+  EXPECT_FALSE(rule.isMember("TrackEnable"));
+  EXPECT_TRUE(rule["Config"]["TrackEnable"].asBool());
+  EXPECT_EQ(rule["Config"]["Direction"].size(), 20u);
+
+  auto belt = Zeroed<TrafficWithoutSafeBeltRuleInfo>();
+  ParseTrafficWithoutSafeBeltConfig(J(R"({"Seats":["mainseat",3,"Back"]})"), belt.get(), *c);
+  EXPECT_EQ(belt->nSeatNum, 3);
+  EXPECT_EQ(belt->emSeats[0], 1);
+  EXPECT_EQ(belt->emSeats[1], 0);
+  belt->emSeats[0] = 0;
+  belt->emSeats[1] = 2;
+  belt->nSeatNum = 2;
+  rule = Json::Value();
+  PackTrafficWithoutSafeBeltRule(312, nullptr, rule, belt.get(), 0);
+  EXPECT_EQ(Text(rule["Config"]["Seats"]), R"([null,"SlaveSeat"])");
+
+  auto smoking = Zeroed<TrafficDriverSmokingRuleInfo>();
+  for (const char* lane : {R"({"LaneNumber":"2"})", R"({"LaneNumber":2.0})"}) {
+    ParseTrafficDriverSmokingConfig(J(lane), smoking.get(), *c);
+    EXPECT_EQ(smoking->nLaneNumber, 0) << lane;
+  }
+
+  auto truck = Zeroed<TrafficMotorOverloadRuleInfo>();
+  ParseTrafficMotorOverloadConfig(J(R"({"TruckType":["LargeTruck","Boat"]})"), truck.get(), *c);
+  EXPECT_EQ(truck->nTruckTypeNum, 2);
+  EXPECT_EQ(truck->emTruckTypes[0], 19);
+  EXPECT_EQ(truck->emTruckTypes[1], 0);
+  truck->emTruckTypes[0] = 53;
+  truck->emTruckTypes[1] = 54;
+  truck->nTruckTypeNum = 40;
+  rule = Json::Value();
+  PackTrafficMotorOverloadRule(778, nullptr, rule, truck.get(), 0);
+  EXPECT_EQ(rule["Config"]["TruckType"].size(), 32u);
+  EXPECT_EQ(rule["Config"]["TruckType"][0].asString(), "PumpTruck");
+  EXPECT_EQ(rule["Config"]["TruckType"][1].asString(), "");
+}

@@ -113,6 +113,34 @@ const std::map<std::string, std::string> kConfigs = {
      R"({"DetectRegion":[[0,0],[1000,0],[1000,800]],"Direction":"Leave","AlarmType":"Shield","Action":["Appear","Cross"],
         "ObjectFilter":{"Type":["Vehicle"]}})"},
     {"AudioAbnormalDetection", R"({"Decibel":80,"Frequency":3,"MinDuration":2})"},
+    {"TrafficNonMotorInMotorRoute", R"({"SnapMotorcycle":true,"LaneNumber":1,"Direction":[[0,0],[0,100]]})"},
+    {"TrafficRunRedLight",
+     R"({"LaneNumber":1,"Direction":2,"PreLine":[[0,10],[100,10]],"MiddleLine":[[0,50],[100,50]],
+        "PostLine":[[0,90],[100,90]]})"},
+    {"TrafficWrongRoute",
+     R"({"Sensitivity":5,"TrackEnable":false,"LaneNumber":2,"DetectRegion":[[0,0],[1000,0],[1000,800]],"Direction":[[0,0],[0,100]],
+        "DelayTime":3,"SnapWhiteSolidLine":1,"BackCarDisplacement":50})"},
+    {"TrafficVehicleInBusRoute",
+     R"({"CarTypeInBusLane":1,"Sensitivity":5,"Enclosure":0,"LaneNumber":3,"DetectRegion":[[0,0],[1000,0],[1000,800]]})"},
+    {"TrafficOverYellowLine",
+     R"({"LaneNumber":1,"DetectRegion":[[0,0],[1000,0],[1000,800]],"Sensitivity":5,"OverWhiteLine":true,"DelayTime":2})"},
+    {"TrafficU-Turn", R"({"LaneNumber":1,"DetectRegion":[[0,0],[1000,0],[1000,800]],"TriggerAngle":135,"SizeFilter":{"BySize":true}})"},
+    {"TrafficOverSpeed", R"({"LaneNumber":1,"SpeedLimit":[60,120],"MinDuration":1})"},
+    {"TrafficTollGate", R"({"LaneNumber":1,"DetectLine":[[0,50],[100,50]]})"},
+    {"TrafficRetrograde",
+     R"({"LaneNumber":1,"Legal":false,"DetectRegion":[[0,0],[1000,0],[1000,800]],"Direction":[[0,100],[0,0]],"MinDuration":2,
+        "ReverseDisplacement":30})"},
+    {"TrafficWithoutSafeBelt", R"({"LaneNumber":1,"Seats":["MainSeat","SlaveSeat"]})"},
+    {"TrafficDriverSmoking", R"({"LaneNumber":2})"},
+    {"TrafficNonMotorOverload", R"({"LaneNumber":2})"},
+    {"TrafficPassNotInOrder", R"({"LaneNumber":2,"FollowTime":3})"},
+    {"TrafficNonMotorHoldUmbrella", R"({"LaneNumber":2,"SnapInterval":5,"SnapMotorcycle":true})"},
+    {"TrafficMotorOverload",
+     R"({"LaneNumber":1,"SnapTruckByPlateColor":1,"SnapNoPlateMotor":0,"TruckType":["LargeTruck","MidTruck"]})"},
+    {"TrafficPlateOcclusion", R"({"LaneNumber":1,"SnapMotorcycle":true})"},
+    {"TrafficSpecialVehicleDetect",
+     R"({"DetectRegion":[[0,0],[1000,0],[1000,800]],"MinDuration":3,"Sensitivity":5,"VehicleType":["FireEngine","Ambulance"]})"},
+    {"TrafficSpeedChangeDetection", R"({"LaneNumber":1,"MinDuration":3,"SpeedThreshold":20})"},
 };
 
 const char* kCommon =
@@ -205,7 +233,7 @@ TEST(AnalyseRuleList, EveryBuiltRowParsesPacksAndParsesBackToTheSameRecord) {
     EXPECT_EQ(std::memcmp(a.bytes.data() + from, b.bytes.data() + from, size - from), 0) << packed;
     if (from == 0) EXPECT_EQ(PackList(b), packed);
   }
-  EXPECT_EQ(built, 45);
+  EXPECT_EQ(built, 74);
 }
 
 TEST(AnalyseRuleList, TheBodiesReadWhatTheDeviceSent) {
