@@ -1,10 +1,13 @@
 // Body converters of the crossing, fence, fire, movement and object rules.
 #include "convert/analyse/RuleBodies.h"
 
+#include <cstring>
+
 #include "convert/analyse/RuleCommon.h"
 #include "convert/analyse/RuleRecords.h"
 #include "protocol/EnumText.h"
 #include "protocol/LenientJson.h"
+#include "protocol/TimeSchedule.h"
 #include "Utils/EventTypeRegistry.h"
 #include "Utils/JsonString.h"
 
@@ -1367,6 +1370,168 @@ TAMBLIX_RULE_BODY(TrafficSpecialVehicleDetect, TrafficSpecialVehicleDetectRuleIn
                   WriteSpecialVehicle)
 TAMBLIX_RULE_BODY(TrafficSpeedChangeDetection, TrafficSpeedChangeDetectionRuleInfo, ReadSpeedChange,
                   WriteSpeedChange)
+
+// ---- traffic control, junction, gate and pedestrian-priority rules ----
+
+namespace {
+
+const char* const kPlateNumbers[] = {"Odd", "Even", "Both"};
+
+void ReadTexts(const Json::Value& v, uint32_t capacity, char (*slots)[128], int32_t& count) {
+  count = 0;
+  uint32_t n = Clamp(ElementCount(v), capacity);
+  for (uint32_t i = 0; i < n; ++i) {
+    const Json::Value& e = JsonItem(v, i);
+    if (e.isNull()) continue;
+    CutTextToAnsi(e, 192, slots[count++], 128);
+  }
+}
+void WriteTexts(const char (*slots)[128], int32_t count, uint32_t capacity, Json::Value& parent, const char* member) {
+  uint32_t n = Clamp(count, capacity);
+  for (uint32_t i = 0; i < n; ++i)
+    SetJsonString(AsArray(parent[member])[i], FieldText(slots[i]).c_str(), true);
+}
+
+void ReadControl(const Json::Value& c, TrafficControlRuleInfo& r) {
+  RegionAlways(c, "DetectLine", r.stuDetectLine);
+  const Json::Value& schedule = M(c, "TimeSchedule");
+  uint32_t days = Clamp(ElementCount(schedule), 7);
+  for (uint32_t d = 0; d < days; ++d) {
+    const Json::Value& row = JsonItem(schedule, d);
+    uint32_t sections = Clamp(ElementCount(row), 6);
+    for (uint32_t k = 0; k < sections; ++k) {
+      const Json::Value& text = JsonItem(row, k);
+      if (text.isString()) ParseTimeSectionText(&r.stuTimeSchedule[d][k], text.asCString());
+    }
+  }
+  ReadTexts(M(c, "VehicleSizes"), 4, r.szVehicleSizes, r.nVehicleSizeNum);
+  ReadTexts(M(c, "PlateTypes"), 32, r.szPlateTypes, r.nPlateTypeNum);
+  EnumNoCaseIfPresent(c, "PlateNumber", kPlateNumbers, r.emPlateNumber);
+}
+void WriteControl(Json::Value& c, const TrafficControlRuleInfo& r) {
+  AsObject(c);
+  PackRegionPoints(r.stuDetectLine, c, "DetectLine");
+  PackTimeSchedule(c["TimeSchedule"], &r.stuTimeSchedule[0][0], 7, 6);
+  WriteTexts(r.szVehicleSizes, r.nVehicleSizeNum, 4, c, "VehicleSizes");
+  WriteTexts(r.szPlateTypes, r.nPlateTypeNum, 32, c, "PlateTypes");
+  if (r.emPlateNumber >= 0 && r.emPlateNumber < 3) c["PlateNumber"] = kPlateNumbers[r.emPlateNumber];
+}
+
+void ReadJunction(const Json::Value& c, TrafficJunctionRuleInfo& r) {
+  IntIfPresent(c, "Lane", r.nLane);
+  IntIfPresent(c, "Direction", r.nDirection);
+  RegionAlways(c, "PreLine", r.stuPreLine);
+  RegionAlways(c, "MiddleLine", r.stuMiddleLine);
+  RegionAlways(c, "PostLine", r.stuPostLine);
+  IntIfPresent(c, "FlowLimit", r.nFlowLimit);
+  const Json::Value& limit = M(c, "SpeedLimit");
+  if (ElementCount(limit) >= 2) {
+    r.nSpeedLimit[0] = LenientInt(JsonItem(limit, 0));
+    r.nSpeedLimit[1] = LenientInt(JsonItem(limit, 1));
+  }
+  const Json::Value& modes = M(c, "TriggerMode");
+  if (Present(modes)) ReadTexts(modes, 32, r.szTriggerModes, r.nTriggerModeNum);
+}
+void WriteJunction(Json::Value& c, const TrafficJunctionRuleInfo& r) {
+  AsObject(c);
+  c["Lane"] = r.nLane;
+  c["Direction"] = r.nDirection;
+  PackRegionPoints(r.stuPreLine, c, "PreLine");
+  PackRegionPoints(r.stuMiddleLine, c, "MiddleLine");
+  PackRegionPoints(r.stuPostLine, c, "PostLine");
+  c["FlowLimit"] = r.nFlowLimit;
+  c["SpeedLimit"][0] = r.nSpeedLimit[0];
+  c["SpeedLimit"][1] = r.nSpeedLimit[1];
+  WriteTexts(r.szTriggerModes, r.nTriggerModeNum, 32, c, "TriggerMode");
+}
+
+void ReadGate(const Json::Value& c, TrafficGateRuleInfo& r) {
+  IntIfPresent(c, "Lane", r.nLane);
+  RegionAlways(c, "DetectLine1", r.stuDetectLine1);
+  RegionAlways(c, "DetectLine2", r.stuDetectLine2);
+  RegionAlways(c, "LeftLine", r.stuLeftLine);
+  RegionAlways(c, "RightLine", r.stuRightLine);
+  IntIfPresent(c, "SpeedWeight", r.nSpeedWeight);
+  ReadIfPresent(c, "MetricDistance", r.dMetricDistance, LenientDouble);
+  const Json::Value& limit = M(c, "SpeedLimit");
+  if (ElementCount(limit) >= 2) {
+    r.nSpeedLimit[0] = LenientInt(JsonItem(limit, 1));
+    r.nSpeedLimit[1] = LenientInt(JsonItem(limit, 0));
+  }
+  IntIfPresent(c, "Direction", r.nDirection);
+  const Json::Value& modes = M(c, "TriggerMode");
+  if (Present(modes)) ReadTexts(modes, 32, r.szTriggerModes, r.nTriggerModeNum);
+}
+void WriteGate(Json::Value& c, const TrafficGateRuleInfo& r) {
+  AsObject(c);
+  c["Lane"] = r.nLane;
+  PackRegionPoints(r.stuDetectLine1, c, "DetectLine1");
+  PackRegionPoints(r.stuDetectLine2, c, "DetectLine2");
+  PackRegionPoints(r.stuLeftLine, c, "LeftLine");
+  PackRegionPoints(r.stuRightLine, c, "RightLine");
+  c["SpeedWeight"] = r.nSpeedWeight;
+  c["MetricDistance"] = r.dMetricDistance;
+  c["SpeedLimit"][0] = r.nSpeedLimit[1];
+  c["SpeedLimit"][1] = r.nSpeedLimit[0];
+  c["Direction"] = r.nDirection;
+  WriteTexts(r.szTriggerModes, r.nTriggerModeNum, 32, c, "TriggerMode");
+}
+
+void ReadPedestrainPriority(const Json::Value& c, TrafficPedestrainPriorityRuleInfo& r) {
+  IntIfPresent(c, "LaneNumber", r.nLaneNumber);
+  const Json::Value& areas = M(c, "AreaConfig");
+  r.nAreaConfigNum = static_cast<int32_t>(Clamp(ElementCount(areas), 8));
+  for (int32_t i = 0; i < r.nAreaConfigNum; ++i) {
+    const Json::Value& e = JsonItem(areas, i);
+    PedestrianAreaInfo& area = r.stuAreaConfig[i];
+    area.nPeopleDirectionMask = 0;
+    const Json::Value& directions = JsonMember(e, "PeopleDirection");
+    for (unsigned k = 0; k < ElementCount(directions); ++k) {
+      char text[32] = {};
+      CutTextToAnsi(JsonItem(directions, k), 31, text, sizeof text);
+      if (std::strcmp(text, "Left") == 0) area.nPeopleDirectionMask |= 1u;
+      if (std::strcmp(text, "Right") == 0) area.nPeopleDirectionMask |= 2u;
+    }
+    area.nPeopleTargets = LenientInt(JsonMember(e, "PeopleTargets"));
+  }
+  r.nSpeedLimit = Int(c, "SpeedLimit");
+  r.nFollowTime = Int(c, "FollowTime");
+  r.bSnapMotorcycle = Flag(c, "SnapMotorcycle");
+  r.nAlarmDistanceRate = Int(c, "AlarmDistanceRate");
+  r.nSnapPicHavePriCategory = UInt(c, "SnapPicHavePriCategory");
+  r.nMinDuration = Int(c, "MinDuration");
+  r.nSensitivity = UInt(c, "Sensitivity");
+}
+void WritePedestrainPriority(Json::Value& c, const TrafficPedestrainPriorityRuleInfo& r) {
+  AsObject(c);
+  c["LaneNumber"] = r.nLaneNumber;
+  uint32_t n = Clamp(r.nAreaConfigNum, 8);
+  for (uint32_t i = 0; i < n; ++i) {
+    const PedestrianAreaInfo& area = r.stuAreaConfig[i];
+    Json::Value& e = AsArray(c["AreaConfig"])[i];
+    Json::Value& directions = e["PeopleDirection"];
+    directions[0] = Json::Value();
+    bool left = (area.nPeopleDirectionMask & 1u) != 0;
+    if (left) directions[0] = "Left";
+    if (area.nPeopleDirectionMask & 2u) directions[left ? 1 : 0] = "Right";
+    e["PeopleTargets"] = area.nPeopleTargets;
+  }
+  c["SpeedLimit"] = r.nSpeedLimit;
+  c["FollowTime"] = r.nFollowTime;
+  c["SnapMotorcycle"] = r.bSnapMotorcycle == 1;
+  c["AlarmDistanceRate"] = r.nAlarmDistanceRate;
+  c["SnapPicHavePriCategory"] = static_cast<int32_t>(r.nSnapPicHavePriCategory);
+  c["MinDuration"] = r.nMinDuration;
+  c["Sensitivity"] = static_cast<int32_t>(r.nSensitivity);
+}
+
+}  // namespace
+
+TAMBLIX_RULE_BODY(TrafficControl, TrafficControlRuleInfo, ReadControl, WriteControl)
+TAMBLIX_RULE_BODY(TrafficJunction, TrafficJunctionRuleInfo, ReadJunction, WriteJunction)
+TAMBLIX_RULE_BODY(TrafficGate, TrafficGateRuleInfo, ReadGate, WriteGate)
+TAMBLIX_RULE_BODY(TrafficPedestrainPriority, TrafficPedestrainPriorityRuleInfo, ReadPedestrainPriority,
+                  WritePedestrainPriority)
 
 }  // namespace analyse
 }  // namespace tamblix

@@ -71,6 +71,10 @@ TAMBLIX_DECLARE_RULE(TrafficMotorOverload)
 TAMBLIX_DECLARE_RULE(TrafficPlateOcclusion)
 TAMBLIX_DECLARE_RULE(TrafficSpecialVehicleDetect)
 TAMBLIX_DECLARE_RULE(TrafficSpeedChangeDetection)
+TAMBLIX_DECLARE_RULE(TrafficControl)
+TAMBLIX_DECLARE_RULE(TrafficJunction)
+TAMBLIX_DECLARE_RULE(TrafficGate)
+TAMBLIX_DECLARE_RULE(TrafficPedestrainPriority)
 
 #undef TAMBLIX_DECLARE_RULE
 

@@ -73,6 +73,7 @@ const BuiltBody kBuiltBodies[] = {
     BODY(TrafficNonMotorInMotorRoute), BODY(TrafficRunRedLight), BODY(TrafficWrongRoute), BODY(TrafficVehicleInBusRoute), BODY(TrafficOverYellowLine), BODY(TrafficOverSpeed), BODY(TrafficTollGate), BODY(TrafficRetrograde), BODY(TrafficWithoutSafeBelt), BODY(TrafficDriverSmoking), BODY(TrafficNonMotorOverload), BODY(TrafficPassNotInOrder), BODY(TrafficNonMotorHoldUmbrella), BODY(TrafficMotorOverload), BODY(TrafficPlateOcclusion), BODY(TrafficSpecialVehicleDetect), BODY(TrafficSpeedChangeDetection),
     {"TrafficU-Turn", ParseTrafficUTurnConfig, PackTrafficUTurnRule},
     {"TrafficNonMotorWithoutSafehat", ParseTrafficNonMotorOverloadConfig, PackTrafficNonMotorOverloadRule},
+    BODY(TrafficControl), BODY(TrafficJunction), BODY(TrafficGate), BODY(TrafficPedestrainPriority),
     BODY(AudioAbnormalDetection), BODY(RadarLineDetection), BODY(RadarRegionDetection),
 };
 #undef BODY

@@ -885,5 +885,85 @@ static_assert(sizeof(TrafficNonMotorInMotorRouteRuleInfo) == 341320 && sizeof(Tr
                   sizeof(TrafficSpeedChangeDetectionRuleInfo) == 345408,
               "road-traffic rule records");
 
+struct TrafficControlRuleInfo {  // 21
+  char szName[128];
+  uint8_t bEnable;
+  RuleObjectTypes stuObjectTypes;
+  RegionInfo stuDetectLine;
+  TimeSectionRecord stuTimeSchedule[7][6];
+  int32_t nVehicleSizeNum;
+  char szVehicleSizes[4][128];
+  int32_t nPlateTypeNum;
+  char szPlateTypes[32][128];
+  int32_t emPlateNumber;  // 0 Odd, 1 Even, 2 Both
+  RuleLinkage stuLinkage;
+  int32_t nPtzPresetId;
+};
+
+struct TrafficJunctionBody {  // 23
+  char szName[128];
+  uint8_t bEnable;
+  RuleObjectTypes stuObjectTypes;
+  int32_t nLane;
+  int32_t nDirection;
+  RegionInfo stuPreLine;
+  RegionInfo stuMiddleLine;
+  RegionInfo stuPostLine;
+  int32_t nFlowLimit;
+  int32_t nSpeedLimit[2];  // "SpeedLimit" elements 0 and 1
+  int32_t nTriggerModeNum;
+  char szTriggerModes[32][128];
+  RuleLinkage stuLinkage;
+  int32_t nPtzPresetId;
+};
+using TrafficJunctionRuleInfo = Padded<TrafficJunctionBody, 345916>;
+
+struct TrafficGateRuleInfo {  // 24
+  char szName[128];
+  uint8_t bEnable;
+  RuleObjectTypes stuObjectTypes;
+  int32_t nLane;
+  RegionInfo stuDetectLine1;
+  RegionInfo stuDetectLine2;
+  RegionInfo stuLeftLine;
+  RegionInfo stuRightLine;
+  int32_t nSpeedWeight;
+  double dMetricDistance;
+  int32_t nSpeedLimit[2];  // "SpeedLimit" elements 1 and 0
+  RuleLinkage stuLinkage;
+  int32_t nDirection;
+  int32_t nTriggerModeNum;
+  char szTriggerModes[32][128];
+  int32_t nPtzPresetId;
+};
+
+struct PedestrianAreaInfo {
+  int32_t nPeopleTargets;
+  uint32_t nPeopleDirectionMask;  // bit 0 Left, bit 1 Right
+  uint8_t byReserved[1024];
+};
+
+struct TrafficPedestrainPriorityRuleInfo {  // 271
+  char szName[128];
+  uint8_t bEnable;
+  RuleObjectTypes stuObjectTypes;
+  int32_t nPtzPresetId;
+  int32_t nLaneNumber;
+  RuleLinkage stuLinkage;
+  int32_t nAreaConfigNum;
+  PedestrianAreaInfo stuAreaConfig[8];
+  int32_t nSpeedLimit;
+  int32_t nFollowTime;
+  int32_t bSnapMotorcycle;
+  int32_t nAlarmDistanceRate;
+  uint32_t nSnapPicHavePriCategory;
+  int32_t nMinDuration;
+  uint32_t nSensitivity;
+};
+
+static_assert(sizeof(TrafficControlRuleInfo) == 347260 && sizeof(TrafficJunctionRuleInfo) == 345916 &&
+                  sizeof(TrafficGateRuleInfo) == 346088 && sizeof(TrafficPedestrainPriorityRuleInfo) == 349592,
+              "junction and gate rule records");
+
 }  // namespace analyse
 }  // namespace tamblix

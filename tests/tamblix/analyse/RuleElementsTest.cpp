@@ -395,3 +395,48 @@ TEST(AnalyseRuleBodies, LaneViolationRules) {
   EXPECT_EQ(rule["Config"]["TruckType"][0].asString(), "PumpTruck");
   EXPECT_EQ(rule["Config"]["TruckType"][1].asString(), "");
 }
+
+TEST(AnalyseRuleBodies, ControlJunctionGateAndPriorityRules) {
+  auto c = Common("{}");
+  auto control = Zeroed<TrafficControlRuleInfo>();
+  ParseTrafficControlConfig(J(R"({"VehicleSizes":["a",null,"b","c","d","e"],"PlateNumber":"even"})"), control.get(),
+                            *c);
+  EXPECT_EQ(control->nVehicleSizeNum, 3);  // four examined, the null closed up
+  EXPECT_STREQ(control->szVehicleSizes[1], "b");
+  EXPECT_EQ(control->emPlateNumber, 1);
+  control->emPlateNumber = 3;
+  control->nVehicleSizeNum = 6;
+  Json::Value rule;
+  PackTrafficControlRule(21, nullptr, rule, control.get(), 0);
+  EXPECT_FALSE(rule["Config"].isMember("PlateNumber"));
+  EXPECT_EQ(rule["Config"]["VehicleSizes"].size(), 4u);
+  EXPECT_EQ(rule["Config"]["TimeSchedule"].size(), 7u);
+  EXPECT_EQ(rule["Config"]["TimeSchedule"][6].size(), 6u);
+
+  auto junction = Zeroed<TrafficJunctionRuleInfo>();
+  auto gate = Zeroed<TrafficGateRuleInfo>();
+  ParseTrafficJunctionConfig(J(R"({"SpeedLimit":[60,120]})"), junction.get(), *c);
+  ParseTrafficGateConfig(J(R"({"SpeedLimit":[60,120]})"), gate.get(), *c);
+  EXPECT_EQ(junction->nSpeedLimit[0], 60);
+  EXPECT_EQ(gate->nSpeedLimit[0], 120);
+  junction->nTriggerModeNum = 99;
+  rule = Json::Value();
+  PackTrafficJunctionRule(23, nullptr, rule, junction.get(), 0);
+  EXPECT_EQ(rule["Config"]["TriggerMode"].size(), 32u);  // bounded by the record
+
+  auto priority = Zeroed<TrafficPedestrainPriorityRuleInfo>();
+  ParseTrafficPedestrainPriorityConfig(
+      J(R"({"AreaConfig":[{"PeopleDirection":["Left","Right","Up"]},{"PeopleDirection":["left"]}]})"), priority.get(),
+      *c);
+  EXPECT_EQ(priority->stuAreaConfig[0].nPeopleDirectionMask, 3u);
+  EXPECT_EQ(priority->stuAreaConfig[1].nPeopleDirectionMask, 0u);
+  priority->stuAreaConfig[0].nPeopleDirectionMask = 2;
+  priority->nAreaConfigNum = 9;
+  priority->bSnapMotorcycle = 2;
+  rule = Json::Value();
+  PackTrafficPedestrainPriorityRule(271, nullptr, rule, priority.get(), 0);
+  EXPECT_EQ(Text(rule["Config"]["AreaConfig"][0]["PeopleDirection"]), R"(["Right"])");
+  EXPECT_EQ(Text(rule["Config"]["AreaConfig"][1]["PeopleDirection"]), "[null]");
+  EXPECT_EQ(rule["Config"]["AreaConfig"].size(), 8u);
+  EXPECT_FALSE(rule["Config"]["SnapMotorcycle"].asBool());
+}

@@ -141,6 +141,21 @@ const std::map<std::string, std::string> kConfigs = {
     {"TrafficSpecialVehicleDetect",
      R"({"DetectRegion":[[0,0],[1000,0],[1000,800]],"MinDuration":3,"Sensitivity":5,"VehicleType":["FireEngine","Ambulance"]})"},
     {"TrafficSpeedChangeDetection", R"({"LaneNumber":1,"MinDuration":3,"SpeedThreshold":20})"},
+    {"TrafficControl",
+     R"({"DetectLine":[[0,50],[100,50]],"TimeSchedule":[["1 07:00:00-09:00:00","1 17:00:00-19:00:00"],[],
+        ["1 07:00:00-09:00:00"]],"VehicleSizes":["Light","Medium"],"PlateTypes":["Yellow","Blue"],
+        "PlateNumber":"Even"})"},
+    {"TrafficJunction",
+     R"({"Lane":1,"Direction":0,"PreLine":[[0,10],[100,10]],"MiddleLine":[[0,50],[100,50]],
+        "PostLine":[[0,90],[100,90]],"FlowLimit":30,"SpeedLimit":[20,80],"TriggerMode":["Passing","RunRedLight"]})"},
+    {"TrafficGate",
+     R"({"Lane":2,"DetectLine1":[[0,10],[100,10]],"DetectLine2":[[0,90],[100,90]],"LeftLine":[[0,0],[0,100]],
+        "RightLine":[[100,0],[100,100]],"SpeedWeight":3,"MetricDistance":12.5,"SpeedLimit":[20,80],"Direction":1,
+        "TriggerMode":["Passing"]})"},
+    {"TrafficPedestrainPriority",
+     R"({"LaneNumber":1,"AreaConfig":[{"PeopleTargets":2,"PeopleDirection":["Left","Right"]},
+        {"PeopleTargets":1,"PeopleDirection":["Right"]}],"SpeedLimit":30,"FollowTime":5,"SnapMotorcycle":true,
+        "AlarmDistanceRate":40,"SnapPicHavePriCategory":1,"MinDuration":2,"Sensitivity":5})"},
 };
 
 const char* kCommon =
@@ -233,7 +248,7 @@ TEST(AnalyseRuleList, EveryBuiltRowParsesPacksAndParsesBackToTheSameRecord) {
     EXPECT_EQ(std::memcmp(a.bytes.data() + from, b.bytes.data() + from, size - from), 0) << packed;
     if (from == 0) EXPECT_EQ(PackList(b), packed);
   }
-  EXPECT_EQ(built, 74);
+  EXPECT_EQ(built, 78);
 }
 
 TEST(AnalyseRuleList, TheBodiesReadWhatTheDeviceSent) {
