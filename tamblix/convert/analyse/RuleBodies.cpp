@@ -1533,5 +1533,250 @@ TAMBLIX_RULE_BODY(TrafficGate, TrafficGateRuleInfo, ReadGate, WriteGate)
 TAMBLIX_RULE_BODY(TrafficPedestrainPriority, TrafficPedestrainPriorityRuleInfo, ReadPedestrainPriority,
                   WritePedestrainPriority)
 
+// ---- parking, jam and road-event rules ----
+
+namespace {
+
+void ReadAccident(const Json::Value& c, TrafficAccidentRuleInfo& r) {
+  RegionAlways(c, "DetectRegion", r.stuDetectRegion);
+  UIntIfPresent(c, "MinDuration", r.nMinDuration);
+  IntIfPresent(c, "LaneNumber", r.nLaneNumber);
+  ReadIfPresent(c, "ZoomEnable", r.bZoomEnable, [](const Json::Value& v) { return LenientTruth(v) ? 1 : 0; });
+  UIntIfPresent(c, "ZoomStayTime", r.nZoomStayTime);
+  UIntIfPresent(c, "VehicleDelayTime", r.nVehicleDelayTime);
+  UIntIfPresent(c, "PersonDelayTime", r.nPersonDelayTime);
+  UIntIfPresent(c, "MaxDelayTime", r.nMaxDelayTime);
+  UIntIfPresent(c, "VehicleNumberThreshold", r.nVehicleNumberThreshold);
+}
+void WriteAccident(Json::Value& c, const TrafficAccidentRuleInfo& r) {
+  AsObject(c);
+  PackRegionPoints(r.stuDetectRegion, c, "DetectRegion");
+  c["MinDuration"] = static_cast<int32_t>(r.nMinDuration);
+  c["LaneNumber"] = r.nLaneNumber;
+  c["ZoomEnable"] = r.bZoomEnable != 0;
+  c["ZoomStayTime"] = static_cast<int32_t>(r.nZoomStayTime);
+  c["VehicleDelayTime"] = static_cast<int32_t>(r.nVehicleDelayTime);
+  c["PersonDelayTime"] = static_cast<int32_t>(r.nPersonDelayTime);
+  c["MaxDelayTime"] = static_cast<int32_t>(r.nMaxDelayTime);
+  c["VehicleNumberThreshold"] = static_cast<int32_t>(r.nVehicleNumberThreshold);
+}
+
+void ReadJam(const Json::Value& c, TrafficJamRuleInfo& r) {
+  IntIfPresent(c, "JamLineMargin", r.byJamLineMargin);
+  UIntIfPresent(c, "Sensitivity", r.bySensitivity);
+  IntIfPresent(c, "LaneNumber", r.nLaneNumber);
+  IntIfPresent(c, "Delay", r.nDelay);
+  IntIfPresent(c, "Interval", r.nInterval);
+  IntIfPresent(c, "ReportTimes", r.nReportTimes);
+  RegionAlways(c, "DetectRegion", r.stuDetectRegion);
+  UIntIfPresent(c, "DiscontinuousTimeThreshold", r.nDiscontinuousTimeThreshold);
+}
+void WriteJam(Json::Value& c, const TrafficJamRuleInfo& r) {
+  AsObject(c);
+  c["JamLineMargin"] = r.byJamLineMargin;
+  c["Sensitivity"] = r.bySensitivity;
+  c["LaneNumber"] = r.nLaneNumber;
+  c["Delay"] = r.nDelay;
+  c["Interval"] = r.nInterval;
+  c["ReportTimes"] = r.nReportTimes;
+  PointsMember(r.stuDetectRegion, c, "DetectRegion");
+  c["DiscontinuousTimeThreshold"] = r.nDiscontinuousTimeThreshold;
+}
+
+// Lane, delay, allowed time and report count of the parking rules.
+template <typename R>
+void ReadParkingTimes(const Json::Value& c, R& r) {
+  IntIfPresent(c, "LaneNumber", r.nLaneNumber);
+  IntIfPresent(c, "Delay", r.nDelay);
+  IntIfPresent(c, "ParkingAllowedTime", r.nParkingAllowedTime);
+  IntIfPresent(c, "ReportTimes", r.nReportTimes);
+  RegionIfPresent(c, "DetectRegion", r.stuDetectRegion);
+}
+template <typename R>
+void WriteParkingTimes(Json::Value& c, const R& r) {
+  c["TrackEnable"] = r.bTrafficTrackEnable != 0;
+  c["Sensitivity"] = r.bySensitivity;
+  c["LaneNumber"] = r.nLaneNumber;
+  c["Delay"] = r.nDelay;
+  c["ParkingAllowedTime"] = r.nParkingAllowedTime;
+  c["ReportTimes"] = r.nReportTimes;
+  PointsMember(r.stuDetectRegion, c, "DetectRegion");
+}
+
+void ReadParking(const Json::Value& c, TrafficParkingRuleInfo& r, const RuleCommonInfo& common) {
+  r.bTrafficTrackEnable = TrafficTrack(c, common);
+  r.bySensitivity = static_cast<uint8_t>(Int(c, "Sensitivity"));
+  UIntIfPresent(c, "ParkingNumThreshold", r.byParkingNumThreshold);
+  ReadParkingTimes(c, r);
+  r.nControlMoreAlerts = UInt(c, "ControlMoreAlerts");
+  r.nReduceUnderreporting = UInt(c, "ReduceUnderreporting");
+}
+void WriteParking(Json::Value& c, const TrafficParkingRuleInfo& r) {
+  AsObject(c);
+  WriteParkingTimes(c, r);
+  c["ParkingNumThreshold"] = r.byParkingNumThreshold;
+  c["ControlMoreAlerts"] = r.nControlMoreAlerts;
+  c["ReduceUnderreporting"] = r.nReduceUnderreporting;
+}
+
+void ReadParkingSpaceDetection(const Json::Value& c, TrafficParkingSpaceDetectionRuleInfo& r,
+                               const RuleCommonInfo& common) {
+  r.bTrafficTrackEnable = TrafficTrack(c, common);
+  r.bySensitivity = static_cast<uint8_t>(Int(c, "Sensitivity"));
+  ReadParkingTimes(c, r);
+}
+void WriteParkingSpaceDetection(Json::Value& c, const TrafficParkingSpaceDetectionRuleInfo& r) {
+  AsObject(c);
+  WriteParkingTimes(c, r);
+}
+
+void ReadYellowBox(const Json::Value& c, TrafficParkingOnYellowBoxRuleInfo& r) {
+  IntIfPresent(c, "LaneNumber", r.nLaneNumber);
+  IntIfPresent(c, "Interval1", r.nInterval1);
+  IntIfPresent(c, "Interval2", r.nInterval2);
+  IntIfPresent(c, "FollowTime", r.nFollowTime);
+}
+void WriteYellowBox(Json::Value& c, const TrafficParkingOnYellowBoxRuleInfo& r) {
+  AsObject(c);
+  c["LaneNumber"] = r.nLaneNumber;
+  c["Interval1"] = r.nInterval1;
+  c["Interval2"] = r.nInterval2;
+  c["FollowTime"] = r.nFollowTime;
+}
+
+template <typename R>
+void ReadSpaceParking(const Json::Value& c, R& r) {
+  IntIfPresent(c, "LaneNumber", r.nLaneNumber);
+  IntIfPresent(c, "Delay", r.nDelay);
+  RegionIfPresent(c, "DetectRegion", r.stuDetectRegion);
+  r.nPlateSensitivity = Int(c, "PlateSensitivity");
+  r.nNoPlateSensitivity = Int(c, "NoPlateSensitivity");
+  r.nLightPlateSensitivity = Int(c, "LightPlateSensitivity");
+  r.nLightNoPlateSensitivity = Int(c, "LightNoPlateSensitivity");
+}
+template <typename R>
+void WriteSpaceParking(Json::Value& c, const R& r) {
+  AsObject(c);
+  c["LaneNumber"] = r.nLaneNumber;
+  c["Delay"] = r.nDelay;
+  PointsMember(r.stuDetectRegion, c, "DetectRegion");
+  c["PlateSensitivity"] = r.nPlateSensitivity;
+  c["NoPlateSensitivity"] = r.nNoPlateSensitivity;
+  c["LightPlateSensitivity"] = r.nLightPlateSensitivity;
+  c["LightNoPlateSensitivity"] = r.nLightNoPlateSensitivity;
+}
+void ReadSpaceParkingForbid(const Json::Value& c, TrafficParkingSpaceParkingRuleInfo& r) {
+  ReadSpaceParking(c, r);
+  r.bForbidParkingEnable = Flag(c, "ForbidParkingEnable");
+}
+void WriteSpaceParkingForbid(Json::Value& c, const TrafficParkingSpaceParkingRuleInfo& r) {
+  WriteSpaceParking(c, r);
+  c["ForbidParkingEnable"] = r.bForbidParkingEnable != 0;
+}
+
+void ReadSpaceOverLine(const Json::Value& c, TrafficParkingSpaceOverLineRuleInfo& r) {
+  ReadIfPresent(c, "AllowParkingSpaceParkingSnap", r.bAllowParkingSpaceParkingSnap,
+                [](const Json::Value& v) { return LenientTruth(v) ? 1 : 0; });
+  IntIfPresent(c, "LaneNumber", r.nLaneNumber);
+}
+void WriteSpaceOverLine(Json::Value& c, const TrafficParkingSpaceOverLineRuleInfo& r) {
+  AsObject(c);
+  c["AllowParkingSpaceParkingSnap"] = r.bAllowParkingSpaceParkingSnap != 0;
+  c["LaneNumber"] = r.nLaneNumber;
+}
+
+void ReadPedestrain(const Json::Value& c, TrafficPedestrainRuleInfo& r) {
+  IntIfPresent(c, "LaneNumber", r.nLaneNumber);
+  RegionAlways(c, "DetectRegion", r.stuDetectRegion);
+  IntIfPresent(c, "MinDuration", r.nMinDuration);
+  r.nRepeatAlarmTime = UInt(c, "RepeatAlarmTime");
+}
+void WritePedestrain(Json::Value& c, const TrafficPedestrainRuleInfo& r) {
+  AsObject(c);
+  c["LaneNumber"] = r.nLaneNumber;
+  PackRegionPoints(r.stuDetectRegion, c, "DetectRegion");
+  c["MinDuration"] = r.nMinDuration;
+  c["RepeatAlarmTime"] = r.nRepeatAlarmTime;
+}
+
+void ReadRoadConstruction(const Json::Value& c, RoadConstructionRuleInfo& r) {
+  RegionAlways(c, "DetectRegion", r.stuDetectRegion);
+  IntIfPresent(c, "MinDuration", r.nMinDuration);
+  IntIfPresent(c, "Sensitivity", r.nSensitivity);
+}
+void WriteRoadConstruction(Json::Value& c, const RoadConstructionRuleInfo& r) {
+  AsObject(c);
+  PackRegionPoints(r.stuDetectRegion, c, "DetectRegion");
+  c["MinDuration"] = r.nMinDuration;
+  c["Sensitivity"] = r.nSensitivity;
+}
+
+void ReadJamForbidInto(const Json::Value& c, TrafficJamForbidIntoRuleInfo& r) {
+  r.nLaneNumber = Int(c, "LaneNumber");
+  r.nTriggerTime = Int(c, "TriggerTime");
+  r.nFollowTime = Int(c, "FollowTime");
+  r.nDelayTime = Int(c, "DelayTime");
+  r.emEventOrigin = Int(c, "EventOrigin");
+  RegionAlways(c, "JamForbidIntoLine", r.stuJamForbidIntoLine);
+}
+void WriteJamForbidInto(Json::Value& c, const TrafficJamForbidIntoRuleInfo& r) {
+  AsObject(c);
+  c["LaneNumber"] = r.nLaneNumber;
+  c["TriggerTime"] = r.nTriggerTime;
+  c["FollowTime"] = r.nFollowTime;
+  c["DelayTime"] = r.nDelayTime;
+  if (r.emEventOrigin != -1) c["EventOrigin"] = r.emEventOrigin;
+  PointsMember(r.stuJamForbidIntoLine, c, "JamForbidIntoLine");
+}
+
+void ReadStopOnZebra(const Json::Value& c, TrafficJamStopOnZebraCrossingRuleInfo& r) {
+  r.nLaneNumber = Int(c, "LaneNumber");
+  r.nJamStopDelay = Int(c, "JamStopDelay");
+  r.nSnapInterval = Int(c, "SnapInterval");
+  r.bSnapMotorcycle = Flag(c, "SnapMotorcycle");
+  RegionAlways(c, "DetectRegion", r.stuDetectRegion);
+}
+void WriteStopOnZebra(Json::Value& c, const TrafficJamStopOnZebraCrossingRuleInfo& r) {
+  AsObject(c);
+  c["LaneNumber"] = r.nLaneNumber;
+  c["JamStopDelay"] = r.nJamStopDelay;
+  c["SnapInterval"] = r.nSnapInterval;
+  c["SnapMotorcycle"] = r.bSnapMotorcycle == 1;
+  PointsMember(r.stuDetectRegion, c, "DetectRegion");
+}
+
+void ReadNothing(const Json::Value&, LeTrackRuleInfo&) {}
+
+}  // namespace
+
+TAMBLIX_RULE_BODY(TrafficAccident, TrafficAccidentRuleInfo, ReadAccident, WriteAccident)
+TAMBLIX_RULE_BODY(TrafficJam, TrafficJamRuleInfo, ReadJam, WriteJam)
+TAMBLIX_TRAFFIC_BODY(TrafficParking, TrafficParkingRuleInfo, ReadParking, WriteParking)
+TAMBLIX_TRAFFIC_BODY(TrafficParkingSpaceDetection, TrafficParkingSpaceDetectionRuleInfo, ReadParkingSpaceDetection,
+                     WriteParkingSpaceDetection)
+TAMBLIX_RULE_BODY(TrafficParkingOnYellowBox, TrafficParkingOnYellowBoxRuleInfo, ReadYellowBox, WriteYellowBox)
+TAMBLIX_RULE_BODY(TrafficParkingSpaceParking, TrafficParkingSpaceParkingRuleInfo, ReadSpaceParkingForbid,
+                  WriteSpaceParkingForbid)
+TAMBLIX_RULE_BODY(TrafficParkingSpaceNoParking, TrafficParkingSpaceNoParkingRuleInfo, ReadSpaceParking,
+                  WriteSpaceParking)
+TAMBLIX_RULE_BODY(TrafficParkingSpaceOverLine, TrafficParkingSpaceOverLineRuleInfo, ReadSpaceOverLine,
+                  WriteSpaceOverLine)
+TAMBLIX_RULE_BODY(TrafficPedestrain, TrafficPedestrainRuleInfo, ReadPedestrain, WritePedestrain)
+TAMBLIX_RULE_BODY(RoadConstruction, RoadConstructionRuleInfo, ReadRoadConstruction, WriteRoadConstruction)
+TAMBLIX_RULE_BODY(TrafficJamForbidInto, TrafficJamForbidIntoRuleInfo, ReadJamForbidInto, WriteJamForbidInto)
+TAMBLIX_RULE_BODY(TrafficJamStopOnZebraCrossing, TrafficJamStopOnZebraCrossingRuleInfo, ReadStopOnZebra,
+                  WriteStopOnZebra)
+
+// A tracking rule carries only the common part and writes no "Config".
+int ParseLeTrackConfig(const Json::Value& config, void* record, const RuleCommonInfo& c) {
+  return ParseRule<LeTrackRuleInfo, ReadNothing>(config, record, c);
+}
+int PackLeTrackRule(int32_t code, const RuleClassInfo* info, Json::Value& rule, const void* record,
+                    int32_t packLinkage) {
+  if (record == nullptr) return 0;
+  PackRuleCommon(code, info, AsObject(rule), *static_cast<const LeTrackRuleInfo*>(record), packLinkage);
+  return 1;
+}
+
 }  // namespace analyse
 }  // namespace tamblix

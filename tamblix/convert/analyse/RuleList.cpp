@@ -74,6 +74,7 @@ const BuiltBody kBuiltBodies[] = {
     {"TrafficU-Turn", ParseTrafficUTurnConfig, PackTrafficUTurnRule},
     {"TrafficNonMotorWithoutSafehat", ParseTrafficNonMotorOverloadConfig, PackTrafficNonMotorOverloadRule},
     BODY(TrafficControl), BODY(TrafficJunction), BODY(TrafficGate), BODY(TrafficPedestrainPriority),
+    BODY(TrafficAccident), BODY(TrafficJam), BODY(TrafficParking), BODY(TrafficParkingSpaceDetection), BODY(TrafficParkingOnYellowBox), BODY(TrafficParkingSpaceParking), BODY(TrafficParkingSpaceNoParking), BODY(TrafficParkingSpaceOverLine), BODY(TrafficPedestrain), BODY(RoadConstruction), BODY(TrafficJamForbidInto), BODY(TrafficJamStopOnZebraCrossing), BODY(LeTrack),
     BODY(AudioAbnormalDetection), BODY(RadarLineDetection), BODY(RadarRegionDetection),
 };
 #undef BODY

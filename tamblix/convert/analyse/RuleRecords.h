@@ -965,5 +965,195 @@ static_assert(sizeof(TrafficControlRuleInfo) == 347260 && sizeof(TrafficJunction
                   sizeof(TrafficGateRuleInfo) == 346088 && sizeof(TrafficPedestrainPriorityRuleInfo) == 349592,
               "junction and gate rule records");
 
+struct TrafficAccidentRuleInfo {  // 22
+  char szName[128];
+  uint8_t bEnable;
+  RuleObjectTypes stuObjectTypes;
+  RegionInfo stuDetectRegion;
+  RuleLinkage stuLinkage;
+  int32_t nPtzPresetId;
+  uint32_t nMinDuration;
+  int32_t nLaneNumber;
+  int32_t bZoomEnable;
+  uint32_t nZoomStayTime;
+  uint32_t nVehicleDelayTime;
+  uint32_t nPersonDelayTime;
+  uint32_t nMaxDelayTime;
+  uint32_t nVehicleNumberThreshold;
+};
+
+struct TrafficJamRuleInfo {  // 27, 303
+  char szName[128];
+  uint8_t bEnable;
+  uint8_t byJamLineMargin;
+  uint8_t bySensitivity;
+  RuleObjectTypes stuObjectTypes;
+  int32_t nPtzPresetId;
+  int32_t nLaneNumber;
+  int32_t nDelay;
+  int32_t nInterval;
+  int32_t nReportTimes;
+  RuleLinkage stuLinkage;
+  RegionInfo stuDetectRegion;
+  uint32_t nDiscontinuousTimeThreshold;
+};
+
+struct TrafficParkingRuleInfo {  // 264, 576, 577, 578, 613
+  char szName[128];
+  uint8_t bEnable;
+  uint8_t bTrafficTrackEnable;
+  uint8_t bySensitivity;
+  uint8_t byParkingNumThreshold;
+  RuleObjectTypes stuObjectTypes;
+  int32_t nPtzPresetId;
+  int32_t nLaneNumber;
+  int32_t nDelay;
+  int32_t nParkingAllowedTime;
+  int32_t nReportTimes;
+  RuleLinkage stuLinkage;
+  RegionInfo stuDetectRegion;
+  uint32_t nControlMoreAlerts;
+  uint32_t nReduceUnderreporting;
+};
+
+struct TrafficParkingOnYellowBoxRuleInfo {  // 298
+  char szName[128];
+  uint8_t bEnable;
+  RuleObjectTypes stuObjectTypes;
+  int32_t nPtzPresetId;
+  RuleLinkage stuLinkage;
+  int32_t nLaneNumber;
+  int32_t nInterval1;
+  int32_t nInterval2;
+  int32_t nFollowTime;
+};
+
+struct TrafficParkingSpaceParkingRuleInfo {  // 299; 300 ends before ForbidParkingEnable
+  char szName[128];
+  uint8_t bEnable;
+  RuleObjectTypes stuObjectTypes;
+  int32_t nPtzPresetId;
+  RuleLinkage stuLinkage;
+  int32_t nLaneNumber;
+  int32_t nDelay;
+  RegionInfo stuDetectRegion;
+  int32_t nPlateSensitivity;
+  int32_t nNoPlateSensitivity;
+  int32_t nLightPlateSensitivity;
+  int32_t nLightNoPlateSensitivity;
+  int32_t bForbidParkingEnable;
+};
+
+struct TrafficParkingSpaceNoParkingRuleInfo {  // 300
+  char szName[128];
+  uint8_t bEnable;
+  RuleObjectTypes stuObjectTypes;
+  int32_t nPtzPresetId;
+  RuleLinkage stuLinkage;
+  int32_t nLaneNumber;
+  int32_t nDelay;
+  RegionInfo stuDetectRegion;
+  int32_t nPlateSensitivity;
+  int32_t nNoPlateSensitivity;
+  int32_t nLightPlateSensitivity;
+  int32_t nLightNoPlateSensitivity;
+};
+
+struct TrafficParkingSpaceOverLineRuleInfo {  // 308
+  char szName[128];
+  uint8_t bEnable;
+  uint8_t bAllowParkingSpaceParkingSnap;
+  RuleObjectTypes stuObjectTypes;
+  int32_t nPtzPresetId;
+  RuleLinkage stuLinkage;
+  int32_t nLaneNumber;
+};
+
+struct TrafficPedestrainRuleInfo {  // 301, 302
+  char szName[128];
+  uint8_t bEnable;
+  RuleObjectTypes stuObjectTypes;
+  int32_t nPtzPresetId;
+  RuleLinkage stuLinkage;
+  int32_t nLaneNumber;
+  RegionInfo stuDetectRegion;
+  int32_t nMinDuration;
+  uint32_t nRepeatAlarmTime;
+};
+
+struct LeTrackBody {  // 366: the common part only
+  char szName[128];
+  int32_t bEnable;
+  RuleObjectTypes stuObjectTypes;
+  int32_t nPtzPresetId;
+  RuleLinkage stuLinkage;
+};
+using LeTrackRuleInfo = Padded<LeTrackBody, 341812>;
+
+struct RoadConstructionRuleInfo {  // 538, 539
+  char szName[128];
+  int32_t bEnable;
+  RuleObjectTypes stuObjectTypes;
+  int32_t nPtzPresetId;
+  RuleLinkage stuLinkage;
+  RegionInfo stuDetectRegion;
+  int32_t nMinDuration;
+  int32_t nSensitivity;
+};
+
+struct TrafficParkingSpaceDetectionRuleInfo {  // 563
+  char szName[128];
+  uint8_t bEnable;
+  uint8_t bTrafficTrackEnable;
+  uint8_t bySensitivity;
+  RuleObjectTypes stuObjectTypes;
+  int32_t nPtzPresetId;
+  int32_t nLaneNumber;
+  int32_t nDelay;
+  int32_t nParkingAllowedTime;
+  int32_t nReportTimes;
+  RuleLinkage stuLinkage;
+  RegionInfo stuDetectRegion;
+};
+
+struct TrafficJamForbidIntoRuleInfo {  // 355
+  char szName[128];
+  int32_t bEnable;
+  RuleObjectTypes stuObjectTypes;
+  int32_t nPtzPresetId;
+  RuleLinkage stuLinkage;
+  int32_t nLaneNumber;
+  int32_t nTriggerTime;
+  int32_t nFollowTime;
+  int32_t nDelayTime;
+  int32_t emEventOrigin;  // 0, 1 or -1 (unknown)
+  RegionInfo stuJamForbidIntoLine;
+};
+
+struct TrafficJamStopOnZebraCrossingRuleInfo {  // 589
+  char szName[128];
+  int32_t bEnable;
+  RuleObjectTypes stuObjectTypes;
+  int32_t nPtzPresetId;
+  RuleLinkage stuLinkage;
+  int32_t nLaneNumber;
+  int32_t nJamStopDelay;
+  int32_t nSnapInterval;
+  int32_t bSnapMotorcycle;
+  RegionInfo stuDetectRegion;
+};
+
+static_assert(sizeof(TrafficAccidentRuleInfo) == 341496 && sizeof(TrafficJamRuleInfo) == 341484 &&
+                  sizeof(TrafficParkingRuleInfo) == 341488 && sizeof(TrafficParkingOnYellowBoxRuleInfo) == 341316 &&
+                  sizeof(TrafficParkingSpaceParkingRuleInfo) == 341492 &&
+                  sizeof(TrafficParkingSpaceNoParkingRuleInfo) == 341488 &&
+                  sizeof(TrafficParkingSpaceOverLineRuleInfo) == 341304 &&
+                  sizeof(TrafficPedestrainRuleInfo) == 341476 && sizeof(LeTrackRuleInfo) == 341812 &&
+                  sizeof(RoadConstructionRuleInfo) == 341472 &&
+                  sizeof(TrafficParkingSpaceDetectionRuleInfo) == 341480 &&
+                  sizeof(TrafficJamForbidIntoRuleInfo) == 341484 &&
+                  sizeof(TrafficJamStopOnZebraCrossingRuleInfo) == 341480,
+              "parking, jam and road-event rule records");
+
 }  // namespace analyse
 }  // namespace tamblix

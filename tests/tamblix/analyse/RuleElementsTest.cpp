@@ -440,3 +440,34 @@ TEST(AnalyseRuleBodies, ControlJunctionGateAndPriorityRules) {
   EXPECT_EQ(rule["Config"]["AreaConfig"].size(), 8u);
   EXPECT_FALSE(rule["Config"]["SnapMotorcycle"].asBool());
 }
+
+TEST(AnalyseRuleBodies, ParkingJamAndRoadEventRules) {
+  auto c = Common("{}");
+  auto jam = Zeroed<TrafficJamForbidIntoRuleInfo>();
+  jam->emEventOrigin = -1;
+  Json::Value rule;
+  EXPECT_EQ(PackTrafficJamForbidIntoRule(355, nullptr, rule, jam.get(), 0), 1);
+  EXPECT_FALSE(rule["Config"].isMember("EventOrigin"));
+  jam->emEventOrigin = -2;
+  rule = Json::Value();
+  PackTrafficJamForbidIntoRule(355, nullptr, rule, jam.get(), 0);
+  EXPECT_EQ(rule["Config"]["EventOrigin"].asInt(), -2);
+
+  auto parking = Zeroed<TrafficParkingRuleInfo>();
+  parking->bTrafficTrackEnable = 1;
+  rule = Json::Value();
+  PackTrafficParkingRule(576, nullptr, rule, parking.get(), 0);
+  EXPECT_EQ(rule["Type"].asString(), "TrafficParkingB");
+  EXPECT_TRUE(rule["Config"]["TrackEnable"].asBool());
+  EXPECT_FALSE(rule.isMember("TrackEnable"));
+
+  auto track = Zeroed<LeTrackRuleInfo>();
+  rule = Json::Value();
+  PackLeTrackRule(366, nullptr, rule, track.get(), 0);
+  EXPECT_FALSE(rule.isMember("Config"));
+
+  auto accident = Zeroed<TrafficAccidentRuleInfo>();
+  rule = Json::Value();
+  PackTrafficAccidentRule(22, nullptr, rule, accident.get(), 0);
+  EXPECT_FALSE(rule["Config"].isMember("DetectRegion"));
+}

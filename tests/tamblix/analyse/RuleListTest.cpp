@@ -156,6 +156,34 @@ const std::map<std::string, std::string> kConfigs = {
      R"({"LaneNumber":1,"AreaConfig":[{"PeopleTargets":2,"PeopleDirection":["Left","Right"]},
         {"PeopleTargets":1,"PeopleDirection":["Right"]}],"SpeedLimit":30,"FollowTime":5,"SnapMotorcycle":true,
         "AlarmDistanceRate":40,"SnapPicHavePriCategory":1,"MinDuration":2,"Sensitivity":5})"},
+    {"TrafficAccident",
+     R"({"DetectRegion":[[0,0],[1000,0],[1000,800]],"MinDuration":5,"LaneNumber":1,"ZoomEnable":true,"ZoomStayTime":10,
+        "VehicleDelayTime":3,"PersonDelayTime":4,"MaxDelayTime":60,"VehicleNumberThreshold":2})"},
+    {"TrafficJam",
+     R"({"JamLineMargin":10,"Sensitivity":5,"LaneNumber":1,"Delay":30,"Interval":60,"ReportTimes":3,
+        "DetectRegion":[[0,0],[1000,0],[1000,800]],"DiscontinuousTimeThreshold":20})"},
+    {"TrafficParking",
+     R"({"TrackEnable":true,"Sensitivity":5,"ParkingNumThreshold":3,"LaneNumber":1,"Delay":30,"ParkingAllowedTime":120,
+        "ReportTimes":2,"DetectRegion":[[0,0],[1000,0],[1000,800]],"ControlMoreAlerts":1,"ReduceUnderreporting":0})"},
+    {"TrafficParkingSpaceDetection",
+     R"({"TrackEnable":false,"Sensitivity":5,"LaneNumber":1,"Delay":30,"ParkingAllowedTime":120,"ReportTimes":2,
+        "DetectRegion":[[0,0],[1000,0],[1000,800]]})"},
+    {"TrafficParkingOnYellowBox", R"({"LaneNumber":1,"Interval1":5,"Interval2":10,"FollowTime":3})"},
+    {"TrafficParkingSpaceParking",
+     R"({"LaneNumber":1,"Delay":10,"DetectRegion":[[0,0],[1000,0],[1000,800]],"PlateSensitivity":5,"NoPlateSensitivity":4,
+        "LightPlateSensitivity":3,"LightNoPlateSensitivity":2,"ForbidParkingEnable":true})"},
+    {"TrafficParkingSpaceNoParking",
+     R"({"LaneNumber":1,"Delay":10,"DetectRegion":[[0,0],[1000,0],[1000,800]],"PlateSensitivity":5,"NoPlateSensitivity":4,
+        "LightPlateSensitivity":3,"LightNoPlateSensitivity":2})"},
+    {"TrafficParkingSpaceOverLine", R"({"AllowParkingSpaceParkingSnap":true,"LaneNumber":2})"},
+    {"TrafficPedestrain", R"({"LaneNumber":1,"DetectRegion":[[0,0],[1000,0],[1000,800]],"MinDuration":2,"RepeatAlarmTime":30})"},
+    {"RoadConstruction", R"({"DetectRegion":[[0,0],[1000,0],[1000,800]],"MinDuration":60,"Sensitivity":5})"},
+    {"TrafficJamForbidInto",
+     R"({"LaneNumber":1,"TriggerTime":5,"FollowTime":3,"DelayTime":2,"EventOrigin":1,
+        "JamForbidIntoLine":[[0,500],[1000,500]]})"},
+    {"TrafficJamStopOnZebraCrossing",
+     R"({"LaneNumber":1,"JamStopDelay":5,"SnapInterval":3,"SnapMotorcycle":true,"DetectRegion":[[0,0],[1000,0],[1000,800]]})"},
+    {"LeTrack", R"({})"},
 };
 
 const char* kCommon =
@@ -248,7 +276,7 @@ TEST(AnalyseRuleList, EveryBuiltRowParsesPacksAndParsesBackToTheSameRecord) {
     EXPECT_EQ(std::memcmp(a.bytes.data() + from, b.bytes.data() + from, size - from), 0) << packed;
     if (from == 0) EXPECT_EQ(PackList(b), packed);
   }
-  EXPECT_EQ(built, 78);
+  EXPECT_EQ(built, 98);
 }
 
 TEST(AnalyseRuleList, TheBodiesReadWhatTheDeviceSent) {
