@@ -1716,7 +1716,8 @@ void ReadJamForbidInto(const Json::Value& c, TrafficJamForbidIntoRuleInfo& r) {
   r.nTriggerTime = Int(c, "TriggerTime");
   r.nFollowTime = Int(c, "FollowTime");
   r.nDelayTime = Int(c, "DelayTime");
-  r.emEventOrigin = Int(c, "EventOrigin");
+  int32_t origin = Int(c, "EventOrigin");
+  r.emEventOrigin = origin == 0 || origin == 1 ? origin : -1;
   RegionAlways(c, "JamForbidIntoLine", r.stuJamForbidIntoLine);
 }
 void WriteJamForbidInto(Json::Value& c, const TrafficJamForbidIntoRuleInfo& r) {
@@ -1777,6 +1778,151 @@ int PackLeTrackRule(int32_t code, const RuleClassInfo* info, Json::Value& rule, 
   PackRuleCommon(code, info, AsObject(rule), *static_cast<const LeTrackRuleInfo*>(record), packLinkage);
   return 1;
 }
+
+// ---- city parking, congestion and road-event detection rules ----
+
+namespace {
+
+void ReadRegion32(const Json::Value& c, Region32Info& region) {
+  const Json::Value& v = M(c, "DetectRegion");
+  ParsePointList(v, Clamp(ElementCount(v), 32), region.stuPoints, &region.nPointNum);
+}
+// The whole region the record holds goes back out, so a reply reads back as it came.
+void WriteRegion32(const Region32Info& region, Json::Value& c) {
+  PackPointList(region.stuPoints, Clamp(static_cast<uint32_t>(region.nPointNum), 32), c["DetectRegion"]);
+}
+
+void ReadCongestion(const Json::Value& c, CongestionDetectionRuleInfo& r) {
+  ReadRegion32(c, r.stuDetectRegion);
+  r.bCongestionAlarmEnable = Flag(c, "CongestionAlarmEnable");
+  r.bQueueAlarmEnable = Flag(c, "QueueAlarmEnable");
+  r.nCongestionThreshold = UInt(c, "CongestionThreshold");
+  r.nQueueLengthThreshold = UInt(c, "QueueLengthThreshold");
+  r.nCongestionDuration = UInt(c, "CongestionDuration");
+  r.nAlarmInterval = UInt(c, "AlarmInterval");
+}
+void WriteCongestion(Json::Value& c, const CongestionDetectionRuleInfo& r) {
+  AsObject(c);
+  WriteRegion32(r.stuDetectRegion, c);
+  c["CongestionAlarmEnable"] = r.bCongestionAlarmEnable == 1;
+  c["QueueAlarmEnable"] = r.bQueueAlarmEnable == 1;
+  c["CongestionThreshold"] = r.nCongestionThreshold;
+  c["QueueLengthThreshold"] = r.nQueueLengthThreshold;
+  c["CongestionDuration"] = r.nCongestionDuration;
+  c["AlarmInterval"] = r.nAlarmInterval;
+}
+
+void ReadVehicleLimit(const Json::Value& c, VehicleLimitDetectionRuleInfo& r) {
+  ReadRegion32(c, r.stuDetectRegion);
+  r.bLimitAlarmEnable = Flag(c, "LimitAlarmEnable");
+  r.nVehicleThreshold = UInt(c, "VehicleThreshold");
+  r.nAlarmInterval = UInt(c, "AlarmInterval");
+}
+void WriteVehicleLimit(Json::Value& c, const VehicleLimitDetectionRuleInfo& r) {
+  AsObject(c);
+  WriteRegion32(r.stuDetectRegion, c);
+  c["LimitAlarmEnable"] = r.bLimitAlarmEnable == 1;
+  c["VehicleThreshold"] = r.nVehicleThreshold;
+  c["AlarmInterval"] = r.nAlarmInterval;
+}
+
+void ReadAirport(const Json::Value& c, AirportVehicleDetectRuleInfo& r) {
+  RegionAlways(c, "DetectRegion", r.stuDetectRegion);
+}
+void WriteAirport(Json::Value& c, const AirportVehicleDetectRuleInfo& r) {
+  PointsMember(r.stuDetectRegion, AsObject(c), "DetectRegion");
+}
+
+void ReadRoadBlock(const Json::Value& c, TrafficRoadBlockRuleInfo& r) {
+  RegionAlways(c, "DetectRegion", r.stuDetectRegion);
+  r.nMinDuration = UInt(c, "MinDuration");
+  r.nSensitivity = Int(c, "Sensitivity");
+  r.nLaneNumber = UInt(c, "LaneNumber");
+  r.bZoomEnable = Flag(c, "ZoomEnable");
+  r.nRepeatAlarmTime = UInt(c, "RepeatAlarmTime");
+}
+void WriteRoadBlock(Json::Value& c, const TrafficRoadBlockRuleInfo& r) {
+  AsObject(c);
+  PointsMember(r.stuDetectRegion, c, "DetectRegion");
+  c["MinDuration"] = static_cast<int32_t>(r.nMinDuration);
+  c["Sensitivity"] = r.nSensitivity;
+  c["LaneNumber"] = r.nLaneNumber;
+  c["ZoomEnable"] = r.bZoomEnable != 0;
+  c["RepeatAlarmTime"] = r.nRepeatAlarmTime;
+}
+
+void ReadNonmotorDetect(const Json::Value& c, TrafficNonmotorDetectRuleInfo& r) {
+  RegionAlways(c, "DetectRegion", r.stuDetectRegion);
+  UIntIfPresent(c, "MinDuration", r.nMinDuration);
+  UIntIfPresent(c, "Sensitivity", r.nSensitivity);
+}
+void WriteNonmotorDetect(Json::Value& c, const TrafficNonmotorDetectRuleInfo& r) {
+  AsObject(c);
+  PointsMember(r.stuDetectRegion, c, "DetectRegion");
+  c["MinDuration"] = r.nMinDuration;
+  c["Sensitivity"] = static_cast<int32_t>(r.nSensitivity);
+}
+
+template <typename R>
+void ReadEntrying(const Json::Value& c, R& r) {
+  RegionAlways(c, "DetectRegion", r.stuDetectRegion);
+  r.nMinDuration = UInt(c, "MinDuration");
+  r.nReportInterval = UInt(c, "ReportInterval");
+  r.nSensitivity = Int(c, "Sensitivity");
+  SizeFilterIfPresent(c, r.bSizeFilter, r.stuSizeFilter);
+}
+template <typename R>
+void WriteEntrying(Json::Value& c, const R& r) {
+  AsObject(c);
+  PointsMember(r.stuDetectRegion, c, "DetectRegion");
+  c["MinDuration"] = r.nMinDuration;
+  c["ReportInterval"] = r.nReportInterval;
+  c["Sensitivity"] = r.nSensitivity;
+  if (r.bSizeFilter) PackSizeFilter(&r.stuSizeFilter, c["SizeFilter"], 1);
+}
+
+void ReadCityMotor(const Json::Value& c, CityMotorParkingRuleInfo& r) {
+  RegionAlways(c, "DetectRegion", r.stuDetectRegion);
+  r.nMinDuration = Int(c, "MinDuration");
+  r.nTrackDuration = Int(c, "TrackDuration");
+  r.nSensitivity = UInt(c, "Sensitivity");
+}
+void WriteCityMotor(Json::Value& c, const CityMotorParkingRuleInfo& r) {
+  AsObject(c);
+  PointsMember(r.stuDetectRegion, c, "DetectRegion");
+  c["MinDuration"] = r.nMinDuration;
+  c["TrackDuration"] = r.nTrackDuration;
+  c["Sensitivity"] = static_cast<int32_t>(r.nSensitivity);
+}
+void ReadCityNonMotor(const Json::Value& c, CityNonMotorParkingRuleInfo& r) {
+  RegionAlways(c, "DetectRegion", r.stuDetectRegion);
+  r.nAlarmNum = Int(c, "AlarmNum");
+  r.nMinDuration = Int(c, "MinDuration");
+  r.nTrackDuration = Int(c, "TrackDuration");
+  r.nSensitivity = UInt(c, "Sensitivity");
+}
+void WriteCityNonMotor(Json::Value& c, const CityNonMotorParkingRuleInfo& r) {
+  AsObject(c);
+  PointsMember(r.stuDetectRegion, c, "DetectRegion");
+  c["AlarmNum"] = r.nAlarmNum;
+  c["MinDuration"] = r.nMinDuration;
+  c["TrackDuration"] = r.nTrackDuration;
+  c["Sensitivity"] = static_cast<int32_t>(r.nSensitivity);
+}
+
+}  // namespace
+
+TAMBLIX_RULE_BODY(CongestionDetection, CongestionDetectionRuleInfo, ReadCongestion, WriteCongestion)
+TAMBLIX_RULE_BODY(VehicleLimitDetection, VehicleLimitDetectionRuleInfo, ReadVehicleLimit, WriteVehicleLimit)
+TAMBLIX_RULE_BODY(AirportVehicleDetect, AirportVehicleDetectRuleInfo, ReadAirport, WriteAirport)
+TAMBLIX_RULE_BODY(TrafficRoadBlock, TrafficRoadBlockRuleInfo, ReadRoadBlock, WriteRoadBlock)
+TAMBLIX_RULE_BODY(TrafficNonmotorDetect, TrafficNonmotorDetectRuleInfo, ReadNonmotorDetect, WriteNonmotorDetect)
+TAMBLIX_RULE_BODY(FireLaneDetection, FireLaneDetectionRuleInfo, ReadEntrying<FireLaneDetectionRuleInfo>,
+                  WriteEntrying<FireLaneDetectionRuleInfo>)
+TAMBLIX_RULE_BODY(NonMotorEntrying, NonMotorEntryingRuleInfo, ReadEntrying<NonMotorEntryingRuleInfo>,
+                  WriteEntrying<NonMotorEntryingRuleInfo>)
+TAMBLIX_RULE_BODY(CityMotorParking, CityMotorParkingRuleInfo, ReadCityMotor, WriteCityMotor)
+TAMBLIX_RULE_BODY(CityNonMotorParking, CityNonMotorParkingRuleInfo, ReadCityNonMotor, WriteCityNonMotor)
 
 }  // namespace analyse
 }  // namespace tamblix

@@ -88,6 +88,15 @@ TAMBLIX_DECLARE_RULE(RoadConstruction)
 TAMBLIX_DECLARE_RULE(TrafficJamForbidInto)
 TAMBLIX_DECLARE_RULE(TrafficJamStopOnZebraCrossing)
 TAMBLIX_DECLARE_RULE(LeTrack)
+TAMBLIX_DECLARE_RULE(CongestionDetection)
+TAMBLIX_DECLARE_RULE(VehicleLimitDetection)
+TAMBLIX_DECLARE_RULE(AirportVehicleDetect)
+TAMBLIX_DECLARE_RULE(TrafficRoadBlock)
+TAMBLIX_DECLARE_RULE(TrafficNonmotorDetect)
+TAMBLIX_DECLARE_RULE(FireLaneDetection)
+TAMBLIX_DECLARE_RULE(NonMotorEntrying)
+TAMBLIX_DECLARE_RULE(CityMotorParking)
+TAMBLIX_DECLARE_RULE(CityNonMotorParking)
 
 #undef TAMBLIX_DECLARE_RULE
 

@@ -75,6 +75,11 @@ const BuiltBody kBuiltBodies[] = {
     {"TrafficNonMotorWithoutSafehat", ParseTrafficNonMotorOverloadConfig, PackTrafficNonMotorOverloadRule},
     BODY(TrafficControl), BODY(TrafficJunction), BODY(TrafficGate), BODY(TrafficPedestrainPriority),
     BODY(TrafficAccident), BODY(TrafficJam), BODY(TrafficParking), BODY(TrafficParkingSpaceDetection), BODY(TrafficParkingOnYellowBox), BODY(TrafficParkingSpaceParking), BODY(TrafficParkingSpaceNoParking), BODY(TrafficParkingSpaceOverLine), BODY(TrafficPedestrain), BODY(RoadConstruction), BODY(TrafficJamForbidInto), BODY(TrafficJamStopOnZebraCrossing), BODY(LeTrack),
+    BODY(CongestionDetection), BODY(VehicleLimitDetection), BODY(AirportVehicleDetect), BODY(TrafficRoadBlock), BODY(TrafficNonmotorDetect), BODY(FireLaneDetection), BODY(NonMotorEntrying), BODY(CityMotorParking), BODY(CityNonMotorParking),
+    {"TrafficRoadConstruction", ParseTrafficRoadBlockConfig, PackTrafficRoadBlockRule},
+    {"TrafficBoardDetect", ParseTrafficNonmotorDetectConfig, PackTrafficNonmotorDetectRule},
+    {"TrafficVisibilityDetect", ParseTrafficNonmotorDetectConfig, PackTrafficNonmotorDetectRule},
+    {"TrafficVehicleCleanlinessDetect", ParseTrafficNonmotorDetectConfig, PackTrafficNonmotorDetectRule},
     BODY(AudioAbnormalDetection), BODY(RadarLineDetection), BODY(RadarRegionDetection),
 };
 #undef BODY

@@ -1155,5 +1155,113 @@ static_assert(sizeof(TrafficAccidentRuleInfo) == 341496 && sizeof(TrafficJamRule
                   sizeof(TrafficJamStopOnZebraCrossingRuleInfo) == 341480,
               "parking, jam and road-event rule records");
 
+// A detection region of up to 32 points.
+struct Region32Info {
+  int32_t nPointNum;
+  PointInfo stuPoints[32];
+};
+
+#define TAMBLIX_STANDARD_COMMON \
+  char szName[128];             \
+  int32_t bEnable;              \
+  RuleObjectTypes stuObjectTypes; \
+  RuleLinkage stuLinkage;       \
+  int32_t nPtzPresetId;
+
+struct CongestionDetectionBody {  // 644
+  TAMBLIX_STANDARD_COMMON
+  Region32Info stuDetectRegion;
+  int32_t bCongestionAlarmEnable;
+  int32_t bQueueAlarmEnable;
+  uint32_t nCongestionThreshold;
+  uint32_t nQueueLengthThreshold;
+  uint32_t nCongestionDuration;
+  uint32_t nAlarmInterval;
+};
+using CongestionDetectionRuleInfo = Padded<CongestionDetectionBody, 345680>;
+
+struct VehicleLimitDetectionBody {  // 645
+  TAMBLIX_STANDARD_COMMON
+  Region32Info stuDetectRegion;
+  int32_t bLimitAlarmEnable;
+  uint32_t nVehicleThreshold;
+  uint32_t nAlarmInterval;
+};
+using VehicleLimitDetectionRuleInfo = Padded<VehicleLimitDetectionBody, 345668>;
+
+struct AirportVehicleDetectBody {  // 650
+  TAMBLIX_STANDARD_COMMON
+  RegionInfo stuDetectRegion;
+};
+using AirportVehicleDetectRuleInfo = Padded<AirportVehicleDetectBody, 345560>;
+
+struct TrafficRoadBlockBody {  // 625, 626
+  TAMBLIX_STANDARD_COMMON
+  RegionInfo stuDetectRegion;
+  uint32_t nMinDuration;
+  int32_t nSensitivity;
+  uint32_t nLaneNumber;
+  int32_t bZoomEnable;
+  uint32_t nRepeatAlarmTime;
+};
+using TrafficRoadBlockRuleInfo = Padded<TrafficRoadBlockBody, 345580>;
+
+struct TrafficNonmotorDetectBody {  // 821, 822, 823, 824
+  TAMBLIX_STANDARD_COMMON
+  RegionInfo stuDetectRegion;
+  uint32_t nMinDuration;
+  uint32_t nSensitivity;
+};
+using TrafficNonmotorDetectRuleInfo = Padded<TrafficNonmotorDetectBody, 345568>;
+
+template <size_t Gap>
+struct NonMotorEntryingBody {  // 804 (68-byte gap), 780 (132-byte gap)
+  TAMBLIX_STANDARD_COMMON
+  RegionInfo stuDetectRegion;
+  uint8_t byReserved[Gap];
+  uint32_t nMinDuration;
+  uint32_t nReportInterval;
+  int32_t nSensitivity;
+  int32_t bSizeFilter;
+  SizeFilterInfo stuSizeFilter;
+};
+using FireLaneDetectionRuleInfo = Padded<NonMotorEntryingBody<68>, 346128>;
+using NonMotorEntryingRuleInfo = Padded<NonMotorEntryingBody<132>, 346192>;
+
+#undef TAMBLIX_STANDARD_COMMON
+
+struct CityMotorParkingRuleInfo {  // 591
+  char szName[128];
+  int32_t bEnable;
+  RuleObjectTypes stuObjectTypes;
+  int32_t nPtzPresetId;
+  RuleLinkage stuLinkage;
+  RegionInfo stuDetectRegion;
+  int32_t nMinDuration;
+  int32_t nTrackDuration;
+  uint32_t nSensitivity;
+};
+
+struct CityNonMotorParkingRuleInfo {  // 592
+  char szName[128];
+  int32_t bEnable;
+  RuleObjectTypes stuObjectTypes;
+  int32_t nPtzPresetId;
+  RuleLinkage stuLinkage;
+  RegionInfo stuDetectRegion;
+  int32_t nAlarmNum;
+  int32_t nMinDuration;
+  int32_t nTrackDuration;
+  uint32_t nSensitivity;
+};
+
+static_assert(sizeof(CongestionDetectionRuleInfo) == 345680 && sizeof(VehicleLimitDetectionRuleInfo) == 345668 &&
+                  sizeof(AirportVehicleDetectRuleInfo) == 345560 && sizeof(TrafficRoadBlockRuleInfo) == 345580 &&
+                  sizeof(TrafficNonmotorDetectRuleInfo) == 345568 && sizeof(FireLaneDetectionRuleInfo) == 346128 &&
+                  sizeof(NonMotorEntryingRuleInfo) == 346192 && sizeof(CityMotorParkingRuleInfo) == 341476 &&
+                  sizeof(CityNonMotorParkingRuleInfo) == 341480,
+              "city and road-event rule records");
+static_assert(offsetof(NonMotorEntryingBody<68>, stuSizeFilter) == 341552, "fire-lane layout");
+
 }  // namespace analyse
 }  // namespace tamblix

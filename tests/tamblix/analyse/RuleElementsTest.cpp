@@ -471,3 +471,31 @@ TEST(AnalyseRuleBodies, ParkingJamAndRoadEventRules) {
   PackTrafficAccidentRule(22, nullptr, rule, accident.get(), 0);
   EXPECT_FALSE(rule["Config"].isMember("DetectRegion"));
 }
+
+TEST(AnalyseRuleBodies, CongestionAndRoadEventDetection) {
+  auto c = Common("{}");
+  Json::Value region(Json::arrayValue);
+  for (int i = 0; i < 40; ++i) region.append(J("[1,2]"));
+  Json::Value config;
+  config["DetectRegion"] = region;
+  config["EventOrigin"] = -5;
+  auto congestion = Zeroed<CongestionDetectionRuleInfo>();
+  auto city = Zeroed<CityMotorParkingRuleInfo>();
+  auto jam = Zeroed<TrafficJamForbidIntoRuleInfo>();
+  ParseCongestionDetectionConfig(config, congestion.get(), *c);
+  ParseCityMotorParkingConfig(config, city.get(), *c);
+  ParseTrafficJamForbidIntoConfig(config, jam.get(), *c);
+  EXPECT_EQ(congestion->stuDetectRegion.nPointNum, 32);
+  EXPECT_EQ(city->stuDetectRegion.nPointNum, 20);
+  EXPECT_EQ(jam->emEventOrigin, -1);
+  Json::Value rule;
+  PackCongestionDetectionRule(644, nullptr, rule, congestion.get(), 0);
+  EXPECT_EQ(rule["Config"]["DetectRegion"].size(), 32u);  // all the record holds goes back
+
+  auto lane = Zeroed<FireLaneDetectionRuleInfo>();
+  ParseFireLaneDetectionConfig(J("{}"), lane.get(), *c);
+  EXPECT_EQ(lane->bSizeFilter, 0);
+  rule = Json::Value();
+  PackFireLaneDetectionRule(804, nullptr, rule, lane.get(), 0);
+  EXPECT_FALSE(rule["Config"].isMember("SizeFilter"));
+}

@@ -184,6 +184,21 @@ const std::map<std::string, std::string> kConfigs = {
     {"TrafficJamStopOnZebraCrossing",
      R"({"LaneNumber":1,"JamStopDelay":5,"SnapInterval":3,"SnapMotorcycle":true,"DetectRegion":[[0,0],[1000,0],[1000,800]]})"},
     {"LeTrack", R"({})"},
+    {"CongestionDetection",
+     R"({"DetectRegion":[[0,0],[1000,0],[1000,800]],"CongestionAlarmEnable":true,"QueueAlarmEnable":false,"CongestionThreshold":30,
+        "QueueLengthThreshold":100,"CongestionDuration":60,"AlarmInterval":120})"},
+    {"VehicleLimitDetection",
+     R"({"DetectRegion":[[0,0],[1000,0],[1000,800]],"LimitAlarmEnable":true,"VehicleThreshold":40,"AlarmInterval":60})"},
+    {"AirportVehicleDetect", R"({"DetectRegion":[[0,0],[1000,0],[1000,800]]})"},
+    {"TrafficRoadBlock",
+     R"({"DetectRegion":[[0,0],[1000,0],[1000,800]],"MinDuration":30,"Sensitivity":5,"LaneNumber":2,"ZoomEnable":true,"RepeatAlarmTime":60})"},
+    {"TrafficNonmotorDetect", R"({"DetectRegion":[[0,0],[1000,0],[1000,800]],"MinDuration":3,"Sensitivity":5})"},
+    {"FireLaneDetection",
+     R"({"DetectRegion":[[0,0],[1000,0],[1000,800]],"MinDuration":30,"ReportInterval":60,"Sensitivity":5,"SizeFilter":{"BySize":true}})"},
+    {"NonMotorEntrying", R"({"DetectRegion":[[0,0],[1000,0],[1000,800]],"MinDuration":30,"ReportInterval":60,"Sensitivity":5})"},
+    {"CityMotorParking", R"({"DetectRegion":[[0,0],[1000,0],[1000,800]],"MinDuration":300,"TrackDuration":20,"Sensitivity":5})"},
+    {"CityNonMotorParking",
+     R"({"DetectRegion":[[0,0],[1000,0],[1000,800]],"AlarmNum":3,"MinDuration":300,"TrackDuration":20,"Sensitivity":5})"},
 };
 
 const char* kCommon =
@@ -276,7 +291,7 @@ TEST(AnalyseRuleList, EveryBuiltRowParsesPacksAndParsesBackToTheSameRecord) {
     EXPECT_EQ(std::memcmp(a.bytes.data() + from, b.bytes.data() + from, size - from), 0) << packed;
     if (from == 0) EXPECT_EQ(PackList(b), packed);
   }
-  EXPECT_EQ(built, 98);
+  EXPECT_EQ(built, 111);
 }
 
 TEST(AnalyseRuleList, TheBodiesReadWhatTheDeviceSent) {
