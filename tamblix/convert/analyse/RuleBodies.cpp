@@ -1924,5 +1924,238 @@ TAMBLIX_RULE_BODY(NonMotorEntrying, NonMotorEntryingRuleInfo, ReadEntrying<NonMo
 TAMBLIX_RULE_BODY(CityMotorParking, CityMotorParkingRuleInfo, ReadCityMotor, WriteCityMotor)
 TAMBLIX_RULE_BODY(CityNonMotorParking, CityNonMotorParkingRuleInfo, ReadCityNonMotor, WriteCityNonMotor)
 
+// ---- counting, flow and crowd rules ----
+
+namespace {
+
+const char* const kNumberStatTypes[] = {"Region", "Entrance", ""};
+
+void ReadFlowStat(const Json::Value& c, FlowStatRuleInfo& r) {
+  RegionAlways(c, "DetectLine", r.stuDetectLine);
+  IntIfPresent(c, "Period", r.nPeriod);
+  IntIfPresent(c, "UpperLimit", r.nUpperLimit);
+}
+void WriteFlowStat(Json::Value& c, const FlowStatRuleInfo& r) {
+  AsObject(c);
+  c["UpperLimit"] = r.nUpperLimit;
+  c["Period"] = r.nPeriod;
+  PackRegionPoints(r.stuDetectLine, c, "DetectLine");
+}
+
+void ReadNumberStat(const Json::Value& c, NumberStatRuleInfo& r, const RuleCommonInfo& common) {
+  RegionAlways(c, "DetectRegion", r.stuDetectRegion);
+  IntIfPresent(c, "ReportInterval", r.nReportInterval);
+  IntIfPresent(c, "UpperLimit", r.nUpperLimit);
+  IntIfPresent(c, "RecordInterval", r.nRecordInterval);
+  EnumNoCaseIfPresent(c, "Type", kNumberStatTypes, r.emType);
+  if (Present(M(c, "Direction"))) ReadLine(M(c, "Direction"), r.stuDirection);
+  IntIfPresent(c, "EnterThreshold", r.nEnterThreshold);
+  IntIfPresent(c, "ExitThreshold", r.nExitThreshold);
+  IntIfPresent(c, "InsideThreshold", r.nInsideThreshold);
+  std::memcpy(&r.stuRemoteLinkage.stuEventHandler, &common.stuRemoteEventHandler, sizeof common.stuRemoteEventHandler);
+  std::memcpy(r.stuRemoteLinkage.stuTimeSection, common.stuRemoteTimeSection, sizeof common.stuRemoteTimeSection);
+  r.nPlanId = UInt(c, "PlanId");
+  UIntIfPresent(c, "StayMinDuration", r.nStayMinDuration);
+  UIntIfPresent(c, "AreaID", r.nAreaID);
+  RegionIfPresent(c, "DetectLine", r.stuDetectLine);
+}
+void WriteNumberStat(Json::Value& c, const NumberStatRuleInfo& r) {
+  AsObject(c);
+  c["UpperLimit"] = r.nUpperLimit;
+  c["ReportInterval"] = r.nReportInterval;
+  PackRegionPoints(r.stuDetectRegion, c, "DetectRegion");
+  c["Type"] = EnumTextFromIndex(r.emType, kNumberStatTypes, false);
+  c["Direction"] = Line(r.stuDirection);
+  c["RecordInterval"] = r.nRecordInterval;
+  c["EnterThreshold"] = r.nEnterThreshold;
+  c["ExitThreshold"] = r.nExitThreshold;
+  c["InsideThreshold"] = r.nInsideThreshold;
+  if (r.nPlanId != 0) c["PlanId"] = r.nPlanId;
+  c["AreaID"] = r.nAreaID;
+  PointsMember(r.stuDetectLine, c, "DetectLine");
+  if (r.nStayMinDuration >= 1 && r.nStayMinDuration <= 1800) c["StayMinDuration"] = r.nStayMinDuration;
+}
+
+void ReadDensity(const Json::Value& c, DensityDetectionRuleInfo& r) {
+  RegionIfPresent(c, "DetectRegion", r.stuDetectRegion);
+  IntIfPresent(c, "Sensitivity", r.bySensitivity);
+  IntIfPresent(c, "Unit", r.byUnit);
+  IntIfPresent(c, "MinAlarmDensity", r.byMinAlarmDensity);
+  IntIfPresent(c, "MinDuration", r.nMinDuration);  // written by the packer, so read back too
+}
+void WriteDensity(Json::Value& c, const DensityDetectionRuleInfo& r) {
+  AsObject(c);
+  c["Unit"] = r.byUnit;
+  c["Sensitivity"] = r.bySensitivity;
+  c["MinAlarmDensity"] = r.byMinAlarmDensity;
+  c["MinDuration"] = r.nMinDuration;
+  PointsMember(r.stuDetectRegion, c, "DetectRegion");
+}
+
+void ReadQueue(const Json::Value& c, QueueDetectionRuleInfo& r) {
+  IntIfPresent(c, "OccupyLineMargin", r.nOccupyLineMargin);
+  IntIfPresent(c, "TriggerTime", r.nTriggerTime);
+  const Json::Value& line = M(c, "DetectLine");
+  if (ElementCount(line) == 2) ReadLine(line, r.stuDetectLine);
+  const Json::Value& region = M(c, "DetectRegion");
+  if (region.isArray() || region.isNull()) {
+    r.stuDetectRegion.nPointNum = static_cast<int32_t>(Clamp(ElementCount(region), 20));
+    for (int32_t i = 0; i < r.stuDetectRegion.nPointNum; ++i) {
+      r.stuDetectRegion.stuPoints[i].x = LenientInt(JsonItem(JsonItem(region, i), 0));
+      r.stuDetectRegion.stuPoints[i].y = LenientInt(JsonItem(JsonItem(region, i), 1));
+    }
+  }
+  IntIfPresent(c, "Threshold", r.nThreshold);
+  IntIfPresent(c, "DetectType", r.nDetectType);
+  IntIfPresent(c, "PlanId", r.nPlanId);
+  IntIfPresent(c, "AreaID", r.nAreaID);
+  ReadIfPresent(c, "StayDetectEnable", r.bStayDetectEnable, [](const Json::Value& v) { return LenientTruth(v) ? 1 : 0; });
+  IntIfPresent(c, "StayMinDuration", r.nStayMinDuration);
+  ReadIfPresent(c, "ManNumAlarmEnable", r.bManNumAlarmEnable, [](const Json::Value& v) { return LenientTruth(v) ? 1 : 0; });
+}
+void WriteQueue(Json::Value& c, const QueueDetectionRuleInfo& r) {
+  AsObject(c);
+  c["DetectLine"] = Line(r.stuDetectLine);
+  c["OccupyLineMargin"] = r.nOccupyLineMargin;
+  c["TriggerTime"] = r.nTriggerTime;
+  PackRegionPoints(r.stuDetectRegion, c, "DetectRegion");
+  c["Threshold"] = r.nThreshold;
+  c["DetectType"] = r.nDetectType;
+  c["PlanId"] = r.nPlanId;
+  c["AreaID"] = r.nAreaID;
+  c["StayDetectEnable"] = r.bStayDetectEnable != 0;
+  c["StayMinDuration"] = r.nStayMinDuration;
+  c["ManNumAlarmEnable"] = r.bManNumAlarmEnable != 0;
+}
+
+void ReadHeatMap(const Json::Value& c, HeatMapRuleInfo& r) {
+  RegionIfPresent(c, "DetectRegion", r.stuDetectRegion);
+  SizeFilterIfPresent(c, r.bSizeFilter, r.stuSizeFilter);
+  r.nPlanId = UInt(c, "PlanId");
+}
+void WriteHeatMap(Json::Value& c, const HeatMapRuleInfo& r) {
+  AsObject(c);
+  PointsMember(r.stuDetectRegion, c, "DetectRegion");
+  SizeFilterMember(r.stuSizeFilter, r.bSizeFilter, c);
+  if (r.nPlanId != 0) c["PlanId"] = r.nPlanId;
+}
+
+void ReadCrowd(const Json::Value& c, CrowdDetectionRuleInfo& r) {
+  r.bGeneralAlarmEnable = Flag(c, "GeneralAlarmEnable");
+  r.nCrowdDensity = UInt(c, "CrowdDensity");
+  r.bRegionAlarmEnable = Flag(c, "RegionAlarmEnable");
+  const Json::Value& regions = M(c, "PeopleStatRegions");
+  r.nPeopleStatRegionCount = static_cast<int32_t>(Clamp(ElementCount(regions), 8));
+  for (int32_t i = 0; i < r.nPeopleStatRegionCount; ++i) {
+    const Json::Value& e = JsonItem(regions, i);
+    CrowdStatRegionInfo& region = r.stuPeopleStatRegions[i];
+    const Json::Value& points = JsonMember(e, "Region");
+    region.nPointCount = static_cast<int32_t>(Clamp(ElementCount(points), 20));
+    for (int32_t j = 0; j < region.nPointCount; ++j) {
+      region.stuPoints[j].x = LenientInt(JsonItem(JsonItem(points, j), 0));
+      region.stuPoints[j].y = LenientInt(JsonItem(JsonItem(points, j), 1));
+    }
+    region.nPeopleNumLimit = LenientUInt(JsonMember(e, "PeopleNumLimit"));
+    GetJsonString(JsonMember(e, "Name"), region.szName, sizeof region.szName, true);
+    region.nMinDuration = LenientUInt(JsonMember(e, "MinDuration"));
+    region.nReportInterval = LenientUInt(JsonMember(e, "ReportInterval"));
+    region.nSensitivity = LenientUInt(JsonMember(e, "Sensitivity"));
+  }
+  r.bSlaveTrackEnable = Flag(c, "SlaveTrackEnable");
+  r.nMinDuration = UInt(c, "MinDuration");
+  r.nReportInterval = UInt(c, "ReportInterval");
+  r.nSensitivity = UInt(c, "Sensitivity");
+}
+void WriteCrowd(Json::Value& c, const CrowdDetectionRuleInfo& r) {
+  AsObject(c);
+  c["GeneralAlarmEnable"] = r.bGeneralAlarmEnable != 0;
+  c["CrowdDensity"] = r.nCrowdDensity;
+  c["RegionAlarmEnable"] = r.bRegionAlarmEnable != 0;
+  uint32_t n = Clamp(r.nPeopleStatRegionCount, 8);
+  for (uint32_t i = 0; i < n; ++i) {
+    const CrowdStatRegionInfo& region = r.stuPeopleStatRegions[i];
+    Json::Value& e = AsArray(c["PeopleStatRegions"])[i];
+    uint32_t points = Clamp(static_cast<uint32_t>(region.nPointCount), 20);
+    if (points > 0) PackPointList(region.stuPoints, points, e["Region"]);
+    e["PeopleNumLimit"] = region.nPeopleNumLimit;
+    SetJsonString(e["Name"], FieldText(region.szName).c_str(), true);
+    e["MinDuration"] = region.nMinDuration;
+    e["ReportInterval"] = region.nReportInterval;
+    e["Sensitivity"] = region.nSensitivity;
+  }
+  c["SlaveTrackEnable"] = r.bSlaveTrackEnable != 0;
+  c["MinDuration"] = r.nMinDuration;
+  c["ReportInterval"] = r.nReportInterval;
+  c["Sensitivity"] = r.nSensitivity;
+}
+
+template <typename R>
+void ReadFlowBusiness(const Json::Value& c, R& r) {
+  RegionAlways(c, "DetectRegion", r.stuDetectRegion);
+  r.nMinDuration = Int(c, "MinDuration");
+  r.nTrackDuration = Int(c, "TrackDuration");
+  r.nSensitivity = Int(c, "Sensitivity");
+}
+template <typename R>
+void WriteFlowBusiness(Json::Value& c, const R& r) {
+  AsObject(c);
+  PointsMember(r.stuDetectRegion, c, "DetectRegion");
+  c["Sensitivity"] = r.nSensitivity;
+  c["MinDuration"] = r.nMinDuration;
+  c["TrackDuration"] = r.nTrackDuration;
+}
+void ReadShopPresence(const Json::Value& c, ShopPresenceRuleInfo& r) {
+  ReadFlowBusiness(c, r);
+  GetJsonString(M(c, "ShopAddress"), r.szShopAddress, sizeof r.szShopAddress, true);
+}
+void WriteShopPresence(Json::Value& c, const ShopPresenceRuleInfo& r) {
+  WriteFlowBusiness(c, r);
+  SetJsonString(c["ShopAddress"], FieldText(r.szShopAddress).c_str(), true);
+}
+
+void ReadStayAlone(const Json::Value& c, StayAloneDetectionRuleInfo& r) {
+  RegionAlways(c, "DetectRegion", r.stuDetectRegion);
+  r.nMinDuration = UInt(c, "MinDuration");
+  r.nReportInterval = UInt(c, "ReportInterval");
+  SizeFilterIfPresent(c, r.bSizeFilter, r.stuSizeFilter);
+}
+void WriteStayAlone(Json::Value& c, const StayAloneDetectionRuleInfo& r) {
+  AsObject(c);
+  PointsMember(r.stuDetectRegion, c, "DetectRegion");
+  c["MinDuration"] = r.nMinDuration;
+  c["ReportInterval"] = r.nReportInterval;
+  SizeFilterMember(r.stuSizeFilter, r.bSizeFilter, c);
+}
+
+void ReadActivity(const Json::Value& c, ActivityAnalyseRuleInfo& r) { RegionAlways(c, "DetectRegion", r.stuDetectRegion); }
+void WriteActivity(Json::Value& c, const ActivityAnalyseRuleInfo& r) {
+  PointsMember(r.stuDetectRegion, AsObject(c), "DetectRegion");
+}
+
+}  // namespace
+
+TAMBLIX_RULE_BODY(FlowStat, FlowStatRuleInfo, ReadFlowStat, WriteFlowStat)
+TAMBLIX_RULE_BODY(DensityDetection, DensityDetectionRuleInfo, ReadDensity, WriteDensity)
+TAMBLIX_RULE_BODY(QueueDetection, QueueDetectionRuleInfo, ReadQueue, WriteQueue)
+TAMBLIX_RULE_BODY(HeatMap, HeatMapRuleInfo, ReadHeatMap, WriteHeatMap)
+TAMBLIX_RULE_BODY(CrowdDetection, CrowdDetectionRuleInfo, ReadCrowd, WriteCrowd)
+TAMBLIX_RULE_BODY(FlowBusiness, FlowBusinessRuleInfo, ReadFlowBusiness<FlowBusinessRuleInfo>,
+                  WriteFlowBusiness<FlowBusinessRuleInfo>)
+TAMBLIX_RULE_BODY(ShopPresence, ShopPresenceRuleInfo, ReadShopPresence, WriteShopPresence)
+TAMBLIX_RULE_BODY(StayAloneDetection, StayAloneDetectionRuleInfo, ReadStayAlone, WriteStayAlone)
+TAMBLIX_RULE_BODY(ActivityAnalyse, ActivityAnalyseRuleInfo, ReadActivity, WriteActivity)
+
+int ParseNumberStatConfig(const Json::Value& config, void* record, const RuleCommonInfo& c) {
+  return ParseRuleWithCommon<NumberStatRuleInfo, ReadNumberStat>(config, record, c);
+}
+// Counting rules also carry the remote linkage.
+int PackNumberStatRule(int32_t code, const RuleClassInfo* info, Json::Value& rule, const void* record,
+                       int32_t packLinkage) {
+  if (PackRule<NumberStatRuleInfo, WriteNumberStat>(code, info, rule, record, packLinkage) == 0) return 0;
+  if (packLinkage)
+    PackLinkage(static_cast<const NumberStatRuleInfo*>(record)->stuRemoteLinkage, rule, "RemoteEventHandler");
+  return 1;
+}
+
 }  // namespace analyse
 }  // namespace tamblix

@@ -80,6 +80,8 @@ const BuiltBody kBuiltBodies[] = {
     {"TrafficBoardDetect", ParseTrafficNonmotorDetectConfig, PackTrafficNonmotorDetectRule},
     {"TrafficVisibilityDetect", ParseTrafficNonmotorDetectConfig, PackTrafficNonmotorDetectRule},
     {"TrafficVehicleCleanlinessDetect", ParseTrafficNonmotorDetectConfig, PackTrafficNonmotorDetectRule},
+    BODY(FlowStat), BODY(NumberStat), BODY(DensityDetection), BODY(QueueDetection), BODY(HeatMap), BODY(FlowBusiness), BODY(ShopPresence), BODY(StayAloneDetection), BODY(ActivityAnalyse),
+    {"CrowdDistriMap", ParseCrowdDetectionConfig, PackCrowdDetectionRule},
     BODY(AudioAbnormalDetection), BODY(RadarLineDetection), BODY(RadarRegionDetection),
 };
 #undef BODY

@@ -1263,5 +1263,159 @@ static_assert(sizeof(CongestionDetectionRuleInfo) == 345680 && sizeof(VehicleLim
               "city and road-event rule records");
 static_assert(offsetof(NonMotorEntryingBody<68>, stuSizeFilter) == 341552, "fire-lane layout");
 
+struct FlowStatRuleInfo {  // 15
+  char szName[128];
+  uint8_t bEnable;
+  RuleObjectTypes stuObjectTypes;
+  int32_t nUpperLimit;
+  int32_t nPeriod;
+  RegionInfo stuDetectLine;
+  RuleLinkage stuLinkage;
+  int32_t nPtzPresetId;
+};
+
+struct NumberStatRuleInfo {  // 16, 529
+  char szName[128];
+  uint8_t bEnable;
+  RuleObjectTypes stuObjectTypes;
+  int32_t nUpperLimit;
+  int32_t nReportInterval;
+  RegionInfo stuDetectRegion;
+  RuleLinkage stuLinkage;
+  int32_t nPtzPresetId;
+  int32_t emType;  // 0 Region, 1 Entrance, 2 the empty text
+  PointInfo stuDirection[2];
+  int32_t nRecordInterval;
+  int32_t nEnterThreshold;
+  int32_t nExitThreshold;
+  int32_t nInsideThreshold;
+  uint32_t nPlanId;
+  uint32_t nAreaID;
+  RegionInfo stuDetectLine;
+  uint32_t nStayMinDuration;
+  RuleLinkage stuRemoteLinkage;
+};
+
+struct DensityDetectionRuleInfo {  // 289
+  char szName[128];
+  uint8_t bEnable;
+  uint8_t byUnit;
+  uint8_t bySensitivity;
+  uint8_t byMinAlarmDensity;
+  RuleObjectTypes stuObjectTypes;
+  int32_t nMinDuration;
+  RegionInfo stuDetectRegion;
+  RuleLinkage stuLinkage;
+  int32_t nPtzPresetId;
+};
+
+struct QueueDetectionRuleInfo {  // 291
+  char szName[128];
+  uint8_t bEnable;
+  RuleObjectTypes stuObjectTypes;
+  int32_t nPtzPresetId;
+  RuleLinkage stuLinkage;
+  PointInfo stuDetectLine[2];
+  int32_t nOccupyLineMargin;
+  int32_t nTriggerTime;
+  RegionInfo stuDetectRegion;
+  int32_t nThreshold;
+  int32_t nDetectType;
+  int32_t nPlanId;
+  int32_t nAreaID;
+  int32_t bStayDetectEnable;
+  int32_t nStayMinDuration;
+  int32_t bManNumAlarmEnable;
+};
+
+struct HeatMapRuleInfo {  // 351, 530
+  char szName[128];
+  uint8_t bEnable;
+  RuleObjectTypes stuObjectTypes;
+  int32_t nPtzPresetId;
+  RuleLinkage stuLinkage;
+  RegionInfo stuDetectRegion;
+  int32_t bSizeFilter;
+  SizeFilterInfo stuSizeFilter;
+  uint32_t nPlanId;
+};
+
+struct CrowdStatRegionInfo {
+  PointInfo stuPoints[20];
+  int32_t nPointCount;  // after its points
+  uint32_t nPeopleNumLimit;
+  char szName[32];
+  uint32_t nMinDuration;
+  uint32_t nReportInterval;
+  uint32_t nSensitivity;
+  uint8_t byReserved[336];
+};
+static_assert(sizeof(CrowdStatRegionInfo) == 548, "CrowdStatRegionInfo layout");
+
+struct CrowdDetectionRuleInfo {  // 556
+  char szName[128];
+  int32_t bEnable;
+  uint8_t bTrackEnable;
+  RuleObjectTypes stuObjectTypes;
+  RuleLinkage stuLinkage;
+  int32_t nPtzPresetId;
+  int32_t bGeneralAlarmEnable;
+  uint32_t nCrowdDensity;
+  int32_t bRegionAlarmEnable;
+  int32_t nPeopleStatRegionCount;
+  CrowdStatRegionInfo stuPeopleStatRegions[8];
+  int32_t bSlaveTrackEnable;
+  uint32_t nMinDuration;
+  uint32_t nReportInterval;
+  uint32_t nSensitivity;
+  uint8_t byReserved[500];
+};
+
+struct FlowBusinessRuleInfo {  // 590; 582 adds the shop address
+  char szName[128];
+  int32_t bEnable;
+  RuleObjectTypes stuObjectTypes;
+  int32_t nPtzPresetId;
+  RuleLinkage stuLinkage;
+  RegionInfo stuDetectRegion;
+  int32_t nSensitivity;
+  int32_t nMinDuration;
+  int32_t nTrackDuration;
+};
+struct ShopPresenceRuleInfo : FlowBusinessRuleInfo {  // 582
+  char szShopAddress[256];
+};
+
+struct StayAloneDetectionRuleInfo {  // 624
+  char szName[128];
+  int32_t bEnable;
+  RuleObjectTypes stuObjectTypes;
+  int32_t nPtzPresetId;
+  RuleLinkage stuLinkage;
+  RegionInfo stuDetectRegion;
+  uint32_t nMinDuration;
+  uint32_t nReportInterval;
+  int32_t bSizeFilter;
+  SizeFilterInfo stuSizeFilter;
+  uint8_t byReserved[4096];
+};
+
+struct ActivityAnalyseBody {  // 772, standard placement
+  char szName[128];
+  int32_t bEnable;
+  RuleObjectTypes stuObjectTypes;
+  RuleLinkage stuLinkage;
+  int32_t nPtzPresetId;
+  RegionInfo stuDetectRegion;
+};
+using ActivityAnalyseRuleInfo = Padded<ActivityAnalyseBody, 345560>;
+
+static_assert(sizeof(FlowStatRuleInfo) == 341472 && sizeof(NumberStatRuleInfo) == 680796 &&
+                  sizeof(DensityDetectionRuleInfo) == 341468 && sizeof(QueueDetectionRuleInfo) == 341516 &&
+                  sizeof(HeatMapRuleInfo) == 341960 && sizeof(CrowdDetectionRuleInfo) == 346220 &&
+                  sizeof(FlowBusinessRuleInfo) == 341476 && sizeof(ShopPresenceRuleInfo) == 341732 &&
+                  sizeof(StayAloneDetectionRuleInfo) == 346056 && sizeof(ActivityAnalyseRuleInfo) == 345560,
+              "counting, flow and crowd rule records");
+
 }  // namespace analyse
 }  // namespace tamblix

@@ -499,3 +499,47 @@ TEST(AnalyseRuleBodies, CongestionAndRoadEventDetection) {
   PackFireLaneDetectionRule(804, nullptr, rule, lane.get(), 0);
   EXPECT_FALSE(rule["Config"].isMember("SizeFilter"));
 }
+
+TEST(AnalyseRuleBodies, CountingFlowAndCrowdRules) {
+  auto c = Common(R"({"RemoteEventHandler":{"RecordEnable":true}})");
+  auto number = Zeroed<NumberStatRuleInfo>();
+  for (auto t : {std::make_pair(R"("ENTRANCE")", 1), std::make_pair(R"("")", 2), std::make_pair("7", 2)}) {
+    ParseNumberStatConfig(J(std::string(R"({"Type":)") + t.first + "}"), number.get(), *c);
+    EXPECT_EQ(number->emType, t.second) << t.first;
+  }
+  number->nStayMinDuration = 1801;
+  Json::Value rule;
+  PackNumberStatRule(529, nullptr, rule, number.get(), 1);
+  EXPECT_EQ(rule["Type"].asString(), "NumberStatPlan");
+  EXPECT_FALSE(rule["Config"].isMember("PlanId"));
+  EXPECT_FALSE(rule["Config"].isMember("StayMinDuration"));
+  EXPECT_TRUE(rule["RemoteEventHandler"]["RecordEnable"].asBool());
+  rule = Json::Value();
+  PackNumberStatRule(16, nullptr, rule, number.get(), 0);
+  EXPECT_FALSE(rule.isMember("RemoteEventHandler"));
+
+  // Density rules read back the "MinDuration" their packer writes.
+  auto density = Zeroed<DensityDetectionRuleInfo>();
+  ParseDensityDetectionConfig(J(R"({"MinDuration":12,"Sensitivity":300})"), density.get(), *c);
+  EXPECT_EQ(density->nMinDuration, 12);
+  EXPECT_EQ(density->bySensitivity, 44);
+  rule = Json::Value();
+  PackDensityDetectionRule(289, nullptr, rule, density.get(), 0);
+  EXPECT_TRUE(rule["Config"]["DetectRegion"].isNull());
+  EXPECT_EQ(rule["Config"]["MinDuration"].asInt(), 12);
+
+  auto queue = Zeroed<QueueDetectionRuleInfo>();
+  ParseQueueDetectionConfig(J(R"({"DetectLine":[[1,2],[3,4],[5,6]],"DetectRegion":[[1,1],null,[2,2]]})"), queue.get(),
+                            *c);
+  EXPECT_EQ(queue->stuDetectLine[1].x, 0);
+  EXPECT_EQ(queue->stuDetectRegion.nPointNum, 3);
+  EXPECT_EQ(queue->stuDetectRegion.stuPoints[2].x, 2);
+
+  std::string regions = "[";
+  for (int i = 0; i < 10; ++i) regions += std::string(i ? "," : "") + R"({"Region":[[1,1],null,[2,2]]})";
+  auto crowd = Zeroed<CrowdDetectionRuleInfo>();
+  ParseCrowdDetectionConfig(J(R"({"PeopleStatRegions":)" + regions + "]}"), crowd.get(), *c);
+  EXPECT_EQ(crowd->nPeopleStatRegionCount, 8);
+  EXPECT_EQ(crowd->stuPeopleStatRegions[0].nPointCount, 3);
+  EXPECT_EQ(crowd->stuPeopleStatRegions[0].stuPoints[2].x, 2);
+}

@@ -199,6 +199,26 @@ const std::map<std::string, std::string> kConfigs = {
     {"CityMotorParking", R"({"DetectRegion":[[0,0],[1000,0],[1000,800]],"MinDuration":300,"TrackDuration":20,"Sensitivity":5})"},
     {"CityNonMotorParking",
      R"({"DetectRegion":[[0,0],[1000,0],[1000,800]],"AlarmNum":3,"MinDuration":300,"TrackDuration":20,"Sensitivity":5})"},
+    {"FlowStat", R"({"UpperLimit":100,"Period":60,"DetectLine":[[0,500],[1000,500]]})"},
+    {"NumberStat",
+     R"({"UpperLimit":100,"ReportInterval":60,"DetectRegion":[[0,0],[1000,0],[1000,800]],"Type":"Entrance","Direction":[[0,0],[0,100]],
+        "RecordInterval":5,"EnterThreshold":10,"ExitThreshold":10,"InsideThreshold":50,"PlanId":3,"AreaID":7,
+        "DetectLine":[[0,500],[1000,500]],"StayMinDuration":60})"},
+    {"DensityDetection",
+     R"({"Unit":1,"Sensitivity":5,"MinAlarmDensity":40,"MinDuration":10,"DetectRegion":[[0,0],[1000,0],[1000,800]]})"},
+    {"QueueDetection",
+     R"({"DetectLine":[[0,0],[100,0]],"OccupyLineMargin":5,"TriggerTime":10,"DetectRegion":[[0,0],[1000,0],[1000,800]],"Threshold":8,
+        "DetectType":1,"PlanId":2,"AreaID":3,"StayDetectEnable":true,"StayMinDuration":30,"ManNumAlarmEnable":true})"},
+    {"HeatMap", R"({"DetectRegion":[[0,0],[1000,0],[1000,800]],"SizeFilter":{"BySize":true},"PlanId":4})"},
+    {"CrowdDistriMap",
+     R"({"GeneralAlarmEnable":true,"CrowdDensity":30,"RegionAlarmEnable":true,"PeopleStatRegions":[
+        {"Region":[[0,0],[100,0],[100,100]],"PeopleNumLimit":20,"Name":"Gate","MinDuration":5,"ReportInterval":30,
+         "Sensitivity":5}],"SlaveTrackEnable":false,"MinDuration":10,"ReportInterval":60,"Sensitivity":5})"},
+    {"FlowBusiness", R"({"DetectRegion":[[0,0],[1000,0],[1000,800]],"Sensitivity":5,"MinDuration":30,"TrackDuration":10})"},
+    {"ShopPresence",
+     R"({"DetectRegion":[[0,0],[1000,0],[1000,800]],"Sensitivity":5,"MinDuration":30,"TrackDuration":10,"ShopAddress":"12 Main Street"})"},
+    {"StayAloneDetection", R"({"DetectRegion":[[0,0],[1000,0],[1000,800]],"MinDuration":60,"ReportInterval":30,"SizeFilter":{"BySize":true}})"},
+    {"ActivityAnalyse", R"({"DetectRegion":[[0,0],[1000,0],[1000,800]]})"},
 };
 
 const char* kCommon =
@@ -291,7 +311,7 @@ TEST(AnalyseRuleList, EveryBuiltRowParsesPacksAndParsesBackToTheSameRecord) {
     EXPECT_EQ(std::memcmp(a.bytes.data() + from, b.bytes.data() + from, size - from), 0) << packed;
     if (from == 0) EXPECT_EQ(PackList(b), packed);
   }
-  EXPECT_EQ(built, 111);
+  EXPECT_EQ(built, 123);
 }
 
 TEST(AnalyseRuleList, TheBodiesReadWhatTheDeviceSent) {
