@@ -2157,5 +2157,203 @@ int PackNumberStatRule(int32_t code, const RuleClassInfo* info, Json::Value& rul
   return 1;
 }
 
+// ---- stereo and people-height rules ----
+
+namespace {
+
+const char* const kStereoFightActions[] = {"", "DrasticMotion", "SingleFight", "MultiFight"};
+const char* const kTicketEvadeActions[] = {"", "Follow", "Squat", "Climb"};
+
+template <typename T>
+void IntIfBool(const Json::Value& config, const char* name, T& field) {
+  const Json::Value& v = M(config, name);
+  if (v.isBool()) field = v.asBool() ? 1 : 0;
+}
+
+void ReadManStand(const Json::Value& c, ManStandDetectionRuleInfo& r) {
+  RegionIfPresent(c, "DetectLine", r.stuDetectLine);
+  RegionAlways(c, "DetectRegion", r.stuDetectRegion);
+  IntIfPresent(c, "Threshold", r.nThreshold);
+  IntIfPresent(c, "DetectType", r.nDetectType);
+  IntIfPresent(c, "Sensitivity", r.nSensitivity);
+  IntIfPresent(c, "MaxHeight", r.nMaxHeight);
+  IntIfPresent(c, "MinHeight", r.nMinHeight);
+  IntIfPresent(c, "MinDuration", r.nMinDuration);
+  IntIfPresent(c, "ReportInterval", r.nReportInterval);
+}
+void WriteManStand(Json::Value& c, const ManStandDetectionRuleInfo& r) {
+  AsObject(c);
+  PackRegionPoints(r.stuDetectLine, c, "DetectLine");
+  PackRegionPoints(r.stuDetectRegion, c, "DetectRegion");
+  c["Threshold"] = r.nThreshold;
+  c["DetectType"] = r.nDetectType;  // read by the parser, so written back
+  c["Sensitivity"] = r.nSensitivity;
+  c["MaxHeight"] = r.nMaxHeight;
+  c["MinHeight"] = r.nMinHeight;
+  c["MinDuration"] = static_cast<uint32_t>(r.nMinDuration);
+  c["ReportInterval"] = static_cast<uint32_t>(r.nReportInterval);
+}
+
+void ReadManNum(const Json::Value& c, ManNumDetectionRuleInfo& r) {
+  RegionAlways(c, "DetectRegion", r.stuDetectRegion);
+  IntIfInteger(c, "Threshold", r.nThreshold);
+  IntIfInteger(c, "DetectType", r.nDetectType);
+  IntIfInteger(c, "Sensitivity", r.nSensitivity);
+  IntIfInteger(c, "MaxHeight", r.nMaxHeight);
+  IntIfInteger(c, "MinHeight", r.nMinHeight);
+  IntIfBool(c, "StayDetectEnable", r.bStayDetectEnable);
+  IntIfInteger(c, "StayMinDuration", r.nStayMinDuration);
+  IntIfBool(c, "ManNumAlarmEnable", r.bManNumAlarmEnable);
+  r.nAreaID = UInt(c, "AreaID");
+  r.nPlanId = UInt(c, "PlanId");
+}
+void WriteManNum(Json::Value& c, const ManNumDetectionRuleInfo& r) {
+  AsObject(c);
+  PackRegionPoints(r.stuDetectRegion, c, "DetectRegion");
+  c["Threshold"] = r.nThreshold;
+  c["DetectType"] = r.nDetectType;
+  c["Sensitivity"] = r.nSensitivity;
+  c["MaxHeight"] = r.nMaxHeight;
+  c["MinHeight"] = r.nMinHeight;
+  c["StayDetectEnable"] = r.bStayDetectEnable != 0;
+  if (r.bStayDetectEnable == 1) c["StayMinDuration"] = r.nStayMinDuration;
+  c["ManNumAlarmEnable"] = r.bManNumAlarmEnable != 0;
+  c["AreaID"] = r.nAreaID;
+  c["PlanId"] = r.nPlanId;
+}
+
+void ReadStereoNumber(const Json::Value& c, StereoNumberStatRuleInfo& r) {
+  RegionIfPresent(c, "DetectLine", r.stuDetectLine);
+  RegionIfPresent(c, "DetectRegion", r.stuDetectRegion);
+  r.nSensitivity = Int(c, "Sensitivity");
+  r.nMaxHeight = Int(c, "MaxHeight");
+  r.nMinHeight = Int(c, "MinHeight");
+  r.nEnterThreshold = Int(c, "EnterThreshold");
+  r.nExitThreshold = Int(c, "ExitThreshold");
+  r.nInsideThreshold = Int(c, "InsideThreshold");
+  const Json::Value& direction = M(c, "Direction");
+  if (Present(direction)) GetJsonString(direction, r.szDirection, sizeof r.szDirection, true);
+}
+void WriteStereoNumber(Json::Value& c, const StereoNumberStatRuleInfo& r) {
+  AsObject(c);
+  PackRegionPoints(r.stuDetectLine, c, "DetectLine");
+  PackRegionPoints(r.stuDetectRegion, c, "DetectRegion");
+  c["Sensitivity"] = r.nSensitivity;
+  c["MaxHeight"] = r.nMaxHeight;
+  c["MinHeight"] = r.nMinHeight;
+  c["EnterThreshold"] = r.nEnterThreshold;
+  c["ExitThreshold"] = r.nExitThreshold;
+  c["InsideThreshold"] = r.nInsideThreshold;
+  SetJsonString(c["Direction"], FieldText(r.szDirection).c_str(), true);
+}
+
+void ReadStereoFight(const Json::Value& c, StereoFightDetectionRuleInfo& r) {
+  RegionIfPresent(c, "DetectRegion", r.stuDetectRegion);
+  r.nSensitivity = Int(c, "Sensitivity");
+  r.nMaxHeight = Int(c, "MaxHeight");
+  r.nMinHeight = Int(c, "MinHeight");
+  r.emActionType = EnumIndexFromJson(M(c, "ActionType"), kStereoFightActions, true);
+}
+void WriteStereoFight(Json::Value& c, const StereoFightDetectionRuleInfo& r) {
+  AsObject(c);
+  PointsMember(r.stuDetectRegion, c, "DetectRegion");
+  c["Sensitivity"] = r.nSensitivity;
+  c["MaxHeight"] = r.nMaxHeight;
+  c["MinHeight"] = r.nMinHeight;
+  if (r.emActionType != 0) c["ActionType"] = EnumTextFromIndex(r.emActionType, kStereoFightActions, true);
+}
+
+void ReadStereoFall(const Json::Value& c, StereoFallDetectionRuleInfo& r) {
+  RegionIfPresent(c, "DetectRegion", r.stuDetectRegion);
+  r.nMinDuration = Int(c, "MinDuration");
+  r.nReportInterval = Int(c, "ReportInterval");
+  r.nSensitivity = Int(c, "Sensitivity");
+  r.nMaxHeight = Int(c, "MaxHeight");
+  r.nMinHeight = Int(c, "MinHeight");
+}
+void WriteStereoFall(Json::Value& c, const StereoFallDetectionRuleInfo& r) {
+  AsObject(c);
+  PointsMember(r.stuDetectRegion, c, "DetectRegion");
+  c["MinDuration"] = r.nMinDuration;
+  c["ReportInterval"] = r.nReportInterval;
+  c["Sensitivity"] = r.nSensitivity;
+  c["MaxHeight"] = r.nMaxHeight;
+  c["MinHeight"] = r.nMinHeight;
+}
+
+template <const char* const* Key>
+void ReadStereoDistance(const Json::Value& c, StereoDistanceDetectionRuleInfo& r) {
+  RegionIfPresent(c, "DetectRegion", r.stuDetectRegion);
+  r.nMinDuration = Int(c, "MinDuration");
+  r.nReportInterval = Int(c, "ReportInterval");
+  r.nSensitivity = Int(c, "Sensitivity");
+  r.nMinHeight = Int(c, "MinHeight");
+  r.nMaxHeight = Int(c, "MaxHeight");
+  r.nDetectType = Int(c, "DetectType");
+  r.nDistanceOrThreshold = Int(c, *Key);
+}
+template <const char* const* Key>
+void WriteStereoDistance(Json::Value& c, const StereoDistanceDetectionRuleInfo& r) {
+  AsObject(c);
+  PointsMember(r.stuDetectRegion, c, "DetectRegion");
+  c["MinDuration"] = r.nMinDuration;
+  c["ReportInterval"] = r.nReportInterval;
+  c["Sensitivity"] = r.nSensitivity;
+  c["MinHeight"] = r.nMinHeight;
+  c["MaxHeight"] = r.nMaxHeight;
+  c["DetectType"] = r.nDetectType;
+  c[*Key] = r.nDistanceOrThreshold;
+}
+const char* const kDistanceKey = "Distance";
+const char* const kThresholdKey = "Threshold";
+
+template <typename R>
+void ReadStereoPram(const Json::Value& c, R& r) {
+  RegionAlways(c, "DetectRegion", r.stuDetectRegion);
+  r.nMaxHeight = Int(c, "MaxHeight");
+  r.nMinHeight = Int(c, "MinHeight");
+  r.nMinDuration = UInt(c, "MinDuration");
+  r.nReportInterval = UInt(c, "ReportInterval");
+  r.nSensitivity = UInt(c, "Sensitivity");
+}
+template <typename R>
+void WriteStereoPram(Json::Value& c, const R& r) {
+  AsObject(c);
+  PointsMember(r.stuDetectRegion, c, "DetectRegion");
+  c["MaxHeight"] = r.nMaxHeight;
+  c["MinHeight"] = r.nMinHeight;
+  c["MinDuration"] = r.nMinDuration;
+  c["ReportInterval"] = r.nReportInterval;
+  c["Sensitivity"] = r.nSensitivity;
+}
+void ReadTicketEvade(const Json::Value& c, StereoTicketEvadeDetectionRuleInfo& r) {
+  ReadStereoPram(c, r);
+  const Json::Value& actions = M(c, "ActionType");
+  r.nActionTypeCount = static_cast<int32_t>(Clamp(ElementCount(actions), 8));
+  for (int32_t i = 0; i < r.nActionTypeCount; ++i)
+    r.emActionTypes[i] = EnumIndexFromJson(JsonItem(actions, i), kTicketEvadeActions, true);
+}
+void WriteTicketEvade(Json::Value& c, const StereoTicketEvadeDetectionRuleInfo& r) {
+  WriteStereoPram(c, r);
+  uint32_t n = Clamp(r.nActionTypeCount, 8);
+  for (uint32_t i = 0; i < n; ++i)
+    AsArray(c["ActionType"])[i] = EnumTextFromIndex(r.emActionTypes[i], kTicketEvadeActions, true);
+}
+
+}  // namespace
+
+TAMBLIX_RULE_BODY(ManStandDetection, ManStandDetectionRuleInfo, ReadManStand, WriteManStand)
+TAMBLIX_RULE_BODY(ManNumDetection, ManNumDetectionRuleInfo, ReadManNum, WriteManNum)
+TAMBLIX_RULE_BODY(StereoNumberStat, StereoNumberStatRuleInfo, ReadStereoNumber, WriteStereoNumber)
+TAMBLIX_RULE_BODY(StereoFightDetection, StereoFightDetectionRuleInfo, ReadStereoFight, WriteStereoFight)
+TAMBLIX_RULE_BODY(StereoFallDetection, StereoFallDetectionRuleInfo, ReadStereoFall, WriteStereoFall)
+TAMBLIX_RULE_BODY(StereoDistanceDetection, StereoDistanceDetectionRuleInfo, ReadStereoDistance<&kDistanceKey>,
+                  WriteStereoDistance<&kDistanceKey>)
+TAMBLIX_RULE_BODY(StereoManNumDetection, StereoDistanceDetectionRuleInfo, ReadStereoDistance<&kThresholdKey>,
+                  WriteStereoDistance<&kThresholdKey>)
+TAMBLIX_RULE_BODY(StereoPramDetection, StereoPramDetectionRuleInfo, ReadStereoPram<StereoPramDetectionRuleInfo>,
+                  WriteStereoPram<StereoPramDetectionRuleInfo>)
+TAMBLIX_RULE_BODY(StereoTicketEvadeDetection, StereoTicketEvadeDetectionRuleInfo, ReadTicketEvade, WriteTicketEvade)
+
 }  // namespace analyse
 }  // namespace tamblix

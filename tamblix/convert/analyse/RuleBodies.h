@@ -107,6 +107,15 @@ TAMBLIX_DECLARE_RULE(FlowBusiness)
 TAMBLIX_DECLARE_RULE(ShopPresence)
 TAMBLIX_DECLARE_RULE(StayAloneDetection)
 TAMBLIX_DECLARE_RULE(ActivityAnalyse)
+TAMBLIX_DECLARE_RULE(ManStandDetection)
+TAMBLIX_DECLARE_RULE(ManNumDetection)
+TAMBLIX_DECLARE_RULE(StereoNumberStat)
+TAMBLIX_DECLARE_RULE(StereoFightDetection)
+TAMBLIX_DECLARE_RULE(StereoFallDetection)
+TAMBLIX_DECLARE_RULE(StereoDistanceDetection)
+TAMBLIX_DECLARE_RULE(StereoManNumDetection)
+TAMBLIX_DECLARE_RULE(StereoPramDetection)
+TAMBLIX_DECLARE_RULE(StereoTicketEvadeDetection)
 
 #undef TAMBLIX_DECLARE_RULE
 

@@ -82,6 +82,9 @@ const BuiltBody kBuiltBodies[] = {
     {"TrafficVehicleCleanlinessDetect", ParseTrafficNonmotorDetectConfig, PackTrafficNonmotorDetectRule},
     BODY(FlowStat), BODY(NumberStat), BODY(DensityDetection), BODY(QueueDetection), BODY(HeatMap), BODY(FlowBusiness), BODY(ShopPresence), BODY(StayAloneDetection), BODY(ActivityAnalyse),
     {"CrowdDistriMap", ParseCrowdDetectionConfig, PackCrowdDetectionRule},
+    BODY(ManStandDetection), BODY(ManNumDetection), BODY(StereoNumberStat), BODY(StereoFightDetection), BODY(StereoFallDetection), BODY(StereoDistanceDetection), BODY(StereoManNumDetection), BODY(StereoPramDetection), BODY(StereoTicketEvadeDetection),
+    {"StereoStayDetection", ParseStereoFallDetectionConfig, PackStereoFallDetectionRule},
+    {"StereoBigBaggageDetection", ParseStereoPramDetectionConfig, PackStereoPramDetectionRule},
     BODY(AudioAbnormalDetection), BODY(RadarLineDetection), BODY(RadarRegionDetection),
 };
 #undef BODY

@@ -1417,5 +1417,132 @@ static_assert(sizeof(FlowStatRuleInfo) == 341472 && sizeof(NumberStatRuleInfo) =
                   sizeof(StayAloneDetectionRuleInfo) == 346056 && sizeof(ActivityAnalyseRuleInfo) == 345560,
               "counting, flow and crowd rule records");
 
+// Stereo records: 32-bit enable, then an 8-bit track switch, then the common part.
+#define TAMBLIX_STEREO_COMMON     \
+  char szName[128];               \
+  int32_t bEnable;                \
+  uint8_t bTrackEnable;           \
+  RuleObjectTypes stuObjectTypes; \
+  RuleLinkage stuLinkage;         \
+  int32_t nPtzPresetId;
+
+struct ManStandDetectionRuleInfo {  // 525, 372
+  TAMBLIX_STEREO_COMMON
+  RegionInfo stuDetectLine;
+  RegionInfo stuDetectRegion;
+  int32_t nThreshold;
+  int32_t nDetectType;
+  int32_t nSensitivity;
+  int32_t nMaxHeight;
+  int32_t nMinHeight;
+  int32_t nMinDuration;
+  int32_t nReportInterval;
+  uint8_t byReserved[504];
+};
+
+struct ManNumDetectionRuleInfo {  // 526
+  TAMBLIX_STEREO_COMMON
+  RegionInfo stuDetectRegion;
+  int32_t nThreshold;
+  int32_t nDetectType;
+  int32_t nSensitivity;
+  int32_t nMaxHeight;
+  int32_t nMinHeight;
+  int32_t bStayDetectEnable;
+  int32_t nStayMinDuration;
+  int32_t bManNumAlarmEnable;
+  uint32_t nAreaID;
+  uint32_t nPlanId;
+  uint8_t byReserved[504];
+};
+
+struct StereoNumberStatRuleInfo {  // 527
+  TAMBLIX_STEREO_COMMON
+  RegionInfo stuDetectLine;
+  RegionInfo stuDetectRegion;
+  int32_t nSensitivity;
+  int32_t nMaxHeight;
+  int32_t nMinHeight;
+  int32_t nEnterThreshold;
+  int32_t nExitThreshold;
+  int32_t nInsideThreshold;
+  char szDirection[8];
+  uint8_t byReserved[512];
+};
+
+struct StereoFightDetectionRuleInfo {  // 567
+  TAMBLIX_STEREO_COMMON
+  RegionInfo stuDetectRegion;
+  int32_t nSensitivity;
+  int32_t nMaxHeight;
+  int32_t nMinHeight;
+  int32_t emActionType;  // 1 DrasticMotion, 2 SingleFight, 3 MultiFight
+  uint8_t byReserved[508];
+};
+
+struct StereoFallDetectionRuleInfo {  // 569, 570
+  TAMBLIX_STEREO_COMMON
+  RegionInfo stuDetectRegion;
+  int32_t nMinDuration;
+  int32_t nReportInterval;
+  int32_t nSensitivity;
+  int32_t nMaxHeight;
+  int32_t nMinHeight;
+  uint8_t byReserved[512];
+};
+
+struct StereoDistanceDetectionRuleInfo {  // 568 ("Distance"), 585 ("Threshold")
+  TAMBLIX_STEREO_COMMON
+  RegionInfo stuDetectRegion;
+  int32_t nMinDuration;
+  int32_t nReportInterval;
+  int32_t nSensitivity;
+  int32_t nMinHeight;
+  int32_t nMaxHeight;
+  int32_t nDetectType;
+  int32_t nDistanceOrThreshold;
+  uint8_t byReserved[512];
+};
+
+#undef TAMBLIX_STEREO_COMMON
+
+struct StereoPramDetectionRuleInfo {  // 787, 789; standard placement, 8-bit enable
+  char szName[128];
+  uint8_t bEnable;
+  RuleObjectTypes stuObjectTypes;
+  RuleLinkage stuLinkage;
+  int32_t nPtzPresetId;
+  RegionInfo stuDetectRegion;
+  int32_t nMaxHeight;
+  int32_t nMinHeight;
+  uint32_t nMinDuration;
+  uint32_t nReportInterval;
+  uint32_t nSensitivity;
+  uint8_t byReserved[4092];
+};
+
+struct StereoTicketEvadeDetectionRuleInfo {  // 791
+  char szName[128];
+  uint8_t bEnable;
+  RuleObjectTypes stuObjectTypes;
+  RuleLinkage stuLinkage;
+  int32_t nPtzPresetId;
+  RegionInfo stuDetectRegion;
+  int32_t nMaxHeight;
+  int32_t nMinHeight;
+  uint32_t nMinDuration;
+  uint32_t nReportInterval;
+  uint32_t nSensitivity;
+  int32_t nActionTypeCount;
+  int32_t emActionTypes[8];  // 1 Follow, 2 Squat, 3 Climb
+  uint8_t byReserved[4096];
+};
+
+static_assert(sizeof(ManStandDetectionRuleInfo) == 342164 && sizeof(ManNumDetectionRuleInfo) == 342012 &&
+                  sizeof(StereoNumberStatRuleInfo) == 342176 && sizeof(StereoFightDetectionRuleInfo) == 341992 &&
+                  sizeof(StereoFallDetectionRuleInfo) == 342000 && sizeof(StereoDistanceDetectionRuleInfo) == 342008 &&
+                  sizeof(StereoPramDetectionRuleInfo) == 345576 && sizeof(StereoTicketEvadeDetectionRuleInfo) == 345616,
+              "stereo rule records");
+
 }  // namespace analyse
 }  // namespace tamblix

@@ -543,3 +543,44 @@ TEST(AnalyseRuleBodies, CountingFlowAndCrowdRules) {
   EXPECT_EQ(crowd->stuPeopleStatRegions[0].nPointCount, 3);
   EXPECT_EQ(crowd->stuPeopleStatRegions[0].stuPoints[2].x, 2);
 }
+
+TEST(AnalyseRuleBodies, StereoAndPeopleHeightRules) {
+  auto c = Common(R"({"TrackEnable":true})");
+  auto stand = Zeroed<ManStandDetectionRuleInfo>();
+  auto num = Zeroed<ManNumDetectionRuleInfo>();
+  ParseManStandDetectionConfig(J(R"({"Threshold":5.0,"DetectType":2,"DetectRegion":[[1,1],[2],[3,3]]})"), stand.get(),
+                               *c);
+  ParseManNumDetectionConfig(J(R"({"Threshold":5.0,"StayDetectEnable":1})"), num.get(), *c);
+  EXPECT_EQ(stand->nThreshold, 5);
+  EXPECT_EQ(stand->stuDetectRegion.nPointNum, 2);
+  EXPECT_EQ(num->nThreshold, 0);
+  EXPECT_EQ(num->bStayDetectEnable, 0);
+  Json::Value rule;
+  PackManStandDetectionRule(372, nullptr, rule, stand.get(), 0);
+  EXPECT_EQ(rule["Type"].asString(), "NearDistanceDetection");
+  EXPECT_EQ(rule["Config"]["DetectType"].asInt(), 2);  // written back, as read
+  EXPECT_TRUE(rule["TrackEnable"].asBool());
+  EXPECT_FALSE(rule["Config"].isMember("DetectLine"));
+
+  num->bStayDetectEnable = 2;
+  rule = Json::Value();
+  PackManNumDetectionRule(526, nullptr, rule, num.get(), 0);
+  EXPECT_TRUE(rule["Config"]["StayDetectEnable"].asBool());
+  EXPECT_FALSE(rule["Config"].isMember("StayMinDuration"));
+
+  auto fight = Zeroed<StereoFightDetectionRuleInfo>();
+  ParseStereoFightDetectionConfig(J(R"({"ActionType":"singlefight"})"), fight.get(), *c);
+  EXPECT_EQ(fight->emActionType, 0);
+  fight->emActionType = 5;
+  rule = Json::Value();
+  PackStereoFightDetectionRule(567, nullptr, rule, fight.get(), 0);
+  EXPECT_EQ(rule["Config"]["ActionType"].asString(), "");
+
+  auto number = Zeroed<StereoNumberStatRuleInfo>();
+  ParseStereoNumberStatConfig(J(R"({"Direction":"LeftToRight1"})"), number.get(), *c);
+  EXPECT_STREQ(number->szDirection, "LeftToR");
+
+  auto distance = Zeroed<StereoDistanceDetectionRuleInfo>();
+  ParseStereoManNumDetectionConfig(J(R"({"Threshold":4,"Distance":9})"), distance.get(), *c);
+  EXPECT_EQ(distance->nDistanceOrThreshold, 4);
+}

@@ -219,6 +219,30 @@ const std::map<std::string, std::string> kConfigs = {
      R"({"DetectRegion":[[0,0],[1000,0],[1000,800]],"Sensitivity":5,"MinDuration":30,"TrackDuration":10,"ShopAddress":"12 Main Street"})"},
     {"StayAloneDetection", R"({"DetectRegion":[[0,0],[1000,0],[1000,800]],"MinDuration":60,"ReportInterval":30,"SizeFilter":{"BySize":true}})"},
     {"ActivityAnalyse", R"({"DetectRegion":[[0,0],[1000,0],[1000,800]]})"},
+    {"ManStandDetection",
+     R"({"DetectLine":[[0,0],[100,0]],"DetectRegion":[[0,0],[1000,0],[1000,800]],"Threshold":3,"DetectType":1,"Sensitivity":5,
+        "MaxHeight":220,"MinHeight":100,"MinDuration":5,"ReportInterval":30})"},
+    {"ManNumDetection",
+     R"({"DetectRegion":[[0,0],[1000,0],[1000,800]],"Threshold":3,"DetectType":1,"Sensitivity":5,"MaxHeight":220,"MinHeight":100,
+        "StayDetectEnable":true,"StayMinDuration":30,"ManNumAlarmEnable":true,"AreaID":2,"PlanId":1})"},
+    {"StereoNumberStat",
+     R"({"DetectLine":[[0,0],[100,0]],"DetectRegion":[[0,0],[1000,0],[1000,800]],"Sensitivity":5,"MaxHeight":220,"MinHeight":100,
+        "EnterThreshold":10,"ExitThreshold":10,"InsideThreshold":30,"Direction":"Up"})"},
+    {"StereoFightDetection",
+     R"({"DetectRegion":[[0,0],[1000,0],[1000,800]],"Sensitivity":5,"MaxHeight":220,"MinHeight":100,"ActionType":"SingleFight"})"},
+    {"StereoFallDetection",
+     R"({"DetectRegion":[[0,0],[1000,0],[1000,800]],"MinDuration":3,"ReportInterval":30,"Sensitivity":5,"MaxHeight":220,"MinHeight":50})"},
+    {"StereoDistanceDetection",
+     R"({"DetectRegion":[[0,0],[1000,0],[1000,800]],"MinDuration":3,"ReportInterval":30,"Sensitivity":5,"MinHeight":100,"MaxHeight":200,
+        "DetectType":1,"Distance":150})"},
+    {"StereoManNumDetection",
+     R"({"DetectRegion":[[0,0],[1000,0],[1000,800]],"MinDuration":3,"ReportInterval":30,"Sensitivity":5,"MinHeight":100,"MaxHeight":200,
+        "DetectType":1,"Threshold":4})"},
+    {"StereoPramDetection",
+     R"({"DetectRegion":[[0,0],[1000,0],[1000,800]],"MaxHeight":150,"MinHeight":50,"MinDuration":3,"ReportInterval":30,"Sensitivity":5})"},
+    {"StereoTicketEvadeDetection",
+     R"({"DetectRegion":[[0,0],[1000,0],[1000,800]],"MaxHeight":220,"MinHeight":100,"MinDuration":3,"ReportInterval":30,"Sensitivity":5,
+        "ActionType":["Follow","Climb"]})"},
 };
 
 const char* kCommon =
@@ -311,7 +335,7 @@ TEST(AnalyseRuleList, EveryBuiltRowParsesPacksAndParsesBackToTheSameRecord) {
     EXPECT_EQ(std::memcmp(a.bytes.data() + from, b.bytes.data() + from, size - from), 0) << packed;
     if (from == 0) EXPECT_EQ(PackList(b), packed);
   }
-  EXPECT_EQ(built, 123);
+  EXPECT_EQ(built, 135);
 }
 
 TEST(AnalyseRuleList, TheBodiesReadWhatTheDeviceSent) {
