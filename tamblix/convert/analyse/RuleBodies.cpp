@@ -2355,5 +2355,66 @@ TAMBLIX_RULE_BODY(StereoPramDetection, StereoPramDetectionRuleInfo, ReadStereoPr
                   WriteStereoPram<StereoPramDetectionRuleInfo>)
 TAMBLIX_RULE_BODY(StereoTicketEvadeDetection, StereoTicketEvadeDetectionRuleInfo, ReadTicketEvade, WriteTicketEvade)
 
+// ---- vehicle, non-motor and object rules ----
+
+namespace {
+
+const char* const kNonMotorFeatures[] = {"Helmet",   "NumOfCycling",   "NonMotorColor",  "Sex",        "Age",
+                                         "Hat",      "Bag",            "CarrierBag",     "Umbrella",   "UpperBodyColor",
+                                         "LowerBodyColor", "UpClothes", "DownClothes",   "Category"};
+
+void ReadVehicleAnalyse(const Json::Value& c, VehicleAnalyseRuleInfo& r) {
+  RegionIfPresent(c, "DetectRegion", r.stuDetectRegion);
+  SizeFilterIfPresent(c, r.bSizeFilter, r.stuSizeFilter);
+}
+void WriteVehicleAnalyse(Json::Value& c, const VehicleAnalyseRuleInfo& r) {
+  AsObject(c);
+  PointsMember(r.stuDetectRegion, c, "DetectRegion");
+  SizeFilterMember(r.stuSizeFilter, r.bSizeFilter, c);
+}
+
+void ReadNonMotor(const Json::Value& c, NonMotorDetectRuleInfo& r) {
+  const Json::Value& list = M(c, "FeatureList");
+  if (!Present(list)) return;
+  r.nFeatureListCount = static_cast<int32_t>(Clamp(ElementCount(list), 32));
+  for (int32_t i = 0; i < r.nFeatureListCount; ++i) {
+    int code = EnumIndexFromJson(JsonItem(list, i), kNonMotorFeatures, false);
+    r.emFeatureList[i] = code < 14 ? code : 0;
+  }
+}
+void WriteNonMotor(Json::Value& c, const NonMotorDetectRuleInfo& r) {
+  AsObject(c);
+  uint32_t n = Clamp(r.nFeatureListCount, 32);
+  for (uint32_t i = 0; i < n; ++i)
+    if (r.emFeatureList[i] >= 0 && r.emFeatureList[i] <= 13)
+      AsArray(c["FeatureList"])[i] = kNonMotorFeatures[r.emFeatureList[i]];
+}
+
+void ReadVehicleDetect(const Json::Value& c, VehicleDetectRuleInfo& r) {
+  UIntIfPresent(c, "SnapThreshold", r.nSnapThreshold);
+}
+void WriteVehicleDetect(Json::Value& c, const VehicleDetectRuleInfo& r) {
+  AsObject(c)["SnapThreshold"] = static_cast<int32_t>(r.nSnapThreshold);
+}
+
+void ReadAnything(const Json::Value& c, AnythingDetectRuleInfo& r) {
+  SizeFilterIfPresent(c, r.bSizeFilter, r.stuSizeFilter);
+  r.nSensitivity = Int(c, "Sensitivity");
+  r.bSnapObjRectEnable = Int(c, "snapObjRectEnable") != 0 ? 1 : 0;
+}
+void WriteAnything(Json::Value& c, const AnythingDetectRuleInfo& r) {
+  AsObject(c);
+  if (r.bSizeFilter) PackSizeFilter(&r.stuSizeFilter, c["SizeFilter"], 1);
+  c["Sensitivity"] = r.nSensitivity;
+  c["snapObjRectEnable"] = r.bSnapObjRectEnable == 1 ? 1 : 0;
+}
+
+}  // namespace
+
+TAMBLIX_RULE_BODY(VehicleAnalyse, VehicleAnalyseRuleInfo, ReadVehicleAnalyse, WriteVehicleAnalyse)
+TAMBLIX_RULE_BODY(NonMotorDetect, NonMotorDetectRuleInfo, ReadNonMotor, WriteNonMotor)
+TAMBLIX_RULE_BODY(VehicleDetect, VehicleDetectRuleInfo, ReadVehicleDetect, WriteVehicleDetect)
+TAMBLIX_RULE_BODY(AnythingDetect, AnythingDetectRuleInfo, ReadAnything, WriteAnything)
+
 }  // namespace analyse
 }  // namespace tamblix

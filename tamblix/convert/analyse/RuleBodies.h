@@ -116,6 +116,10 @@ TAMBLIX_DECLARE_RULE(StereoDistanceDetection)
 TAMBLIX_DECLARE_RULE(StereoManNumDetection)
 TAMBLIX_DECLARE_RULE(StereoPramDetection)
 TAMBLIX_DECLARE_RULE(StereoTicketEvadeDetection)
+TAMBLIX_DECLARE_RULE(VehicleAnalyse)
+TAMBLIX_DECLARE_RULE(NonMotorDetect)
+TAMBLIX_DECLARE_RULE(VehicleDetect)
+TAMBLIX_DECLARE_RULE(AnythingDetect)
 
 #undef TAMBLIX_DECLARE_RULE
 

@@ -85,6 +85,7 @@ const BuiltBody kBuiltBodies[] = {
     BODY(ManStandDetection), BODY(ManNumDetection), BODY(StereoNumberStat), BODY(StereoFightDetection), BODY(StereoFallDetection), BODY(StereoDistanceDetection), BODY(StereoManNumDetection), BODY(StereoPramDetection), BODY(StereoTicketEvadeDetection),
     {"StereoStayDetection", ParseStereoFallDetectionConfig, PackStereoFallDetectionRule},
     {"StereoBigBaggageDetection", ParseStereoPramDetectionConfig, PackStereoPramDetectionRule},
+    BODY(VehicleAnalyse), BODY(NonMotorDetect), BODY(VehicleDetect), BODY(AnythingDetect),
     BODY(AudioAbnormalDetection), BODY(RadarLineDetection), BODY(RadarRegionDetection),
 };
 #undef BODY

@@ -1544,5 +1544,54 @@ static_assert(sizeof(ManStandDetectionRuleInfo) == 342164 && sizeof(ManNumDetect
                   sizeof(StereoPramDetectionRuleInfo) == 345576 && sizeof(StereoTicketEvadeDetectionRuleInfo) == 345616,
               "stereo rule records");
 
+struct VehicleAnalyseRuleInfo {  // 514
+  char szName[128];
+  uint8_t bEnable;
+  RuleObjectTypes stuObjectTypes;
+  int32_t nPtzPresetId;
+  RuleLinkage stuLinkage;
+  RegionInfo stuDetectRegion;
+  int32_t bSizeFilter;
+  SizeFilterInfo stuSizeFilter;
+};
+
+struct NonMotorDetectRuleInfo {  // 574
+  char szName[128];
+  int32_t bEnable;
+  RuleObjectTypes stuObjectTypes;
+  int32_t nPtzPresetId;
+  RuleLinkage stuLinkage;
+  int32_t nFeatureListCount;
+  int32_t emFeatureList[32];
+  uint8_t byReserved[512];
+};
+
+struct VehicleDetectRuleInfo {  // 575
+  char szName[128];
+  int32_t bEnable;
+  RuleObjectTypes stuObjectTypes;
+  int32_t nPtzPresetId;
+  RuleLinkage stuLinkage;
+  uint32_t nSnapThreshold;
+  uint8_t byReserved[512];
+};
+
+struct AnythingDetectRuleInfo {  // 831, standard placement
+  char szName[128];
+  int32_t bEnable;
+  RuleObjectTypes stuObjectTypes;
+  RuleLinkage stuLinkage;
+  int32_t nPtzPresetId;
+  SizeFilterInfo stuSizeFilter;
+  int32_t bSizeFilter;
+  int32_t nSensitivity;
+  int32_t bSnapObjRectEnable;
+  uint8_t byReserved[4096];
+};
+
+static_assert(sizeof(VehicleAnalyseRuleInfo) == 341952 && sizeof(NonMotorDetectRuleInfo) == 341944 &&
+                  sizeof(VehicleDetectRuleInfo) == 341816 && sizeof(AnythingDetectRuleInfo) == 345896,
+              "vehicle and object rule records");
+
 }  // namespace analyse
 }  // namespace tamblix

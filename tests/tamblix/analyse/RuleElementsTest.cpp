@@ -584,3 +584,27 @@ TEST(AnalyseRuleBodies, StereoAndPeopleHeightRules) {
   ParseStereoManNumDetectionConfig(J(R"({"Threshold":4,"Distance":9})"), distance.get(), *c);
   EXPECT_EQ(distance->nDistanceOrThreshold, 4);
 }
+
+TEST(AnalyseRuleBodies, VehicleNonMotorAndObjectRules) {
+  auto c = Common("{}");
+  auto nonMotor = Zeroed<NonMotorDetectRuleInfo>();
+  ParseNonMotorDetectConfig(J(R"({"FeatureList":["Bag","Wheel",3]})"), nonMotor.get(), *c);
+  EXPECT_EQ(nonMotor->nFeatureListCount, 3);
+  EXPECT_EQ(nonMotor->emFeatureList[0], 6);
+  EXPECT_EQ(nonMotor->emFeatureList[1], 0);
+  EXPECT_EQ(nonMotor->emFeatureList[2], 0);
+  nonMotor->emFeatureList[1] = 20;
+  Json::Value rule;
+  PackNonMotorDetectRule(574, nullptr, rule, nonMotor.get(), 0);
+  EXPECT_EQ(Text(rule["Config"]["FeatureList"]), R"(["Bag",null,"Helmet"])");
+
+  auto vehicle = Zeroed<VehicleDetectRuleInfo>();
+  ParseVehicleDetectConfig(J(R"({"SnapThreshold":-1})"), vehicle.get(), *c);
+  EXPECT_EQ(vehicle->nSnapThreshold, 0u);
+
+  auto anything = Zeroed<AnythingDetectRuleInfo>();
+  for (auto v : {std::make_pair("5", 1), std::make_pair("true", 1), std::make_pair(R"("yes")", 0)}) {
+    ParseAnythingDetectConfig(J(std::string(R"({"snapObjRectEnable":)") + v.first + "}"), anything.get(), *c);
+    EXPECT_EQ(anything->bSnapObjRectEnable, v.second) << v.first;
+  }
+}

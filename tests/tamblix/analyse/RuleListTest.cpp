@@ -243,6 +243,10 @@ const std::map<std::string, std::string> kConfigs = {
     {"StereoTicketEvadeDetection",
      R"({"DetectRegion":[[0,0],[1000,0],[1000,800]],"MaxHeight":220,"MinHeight":100,"MinDuration":3,"ReportInterval":30,"Sensitivity":5,
         "ActionType":["Follow","Climb"]})"},
+    {"VehicleAnalyse", R"({"DetectRegion":[[0,0],[1000,0],[1000,800]],"SizeFilter":{"BySize":true}})"},
+    {"NonMotorDetect", R"({"FeatureList":["Helmet","Bag","Category"]})"},
+    {"VehicleDetect", R"({"SnapThreshold":3})"},
+    {"AnythingDetect", R"({"SizeFilter":{"BySize":true},"Sensitivity":5,"snapObjRectEnable":1})"},
 };
 
 const char* kCommon =
@@ -335,7 +339,7 @@ TEST(AnalyseRuleList, EveryBuiltRowParsesPacksAndParsesBackToTheSameRecord) {
     EXPECT_EQ(std::memcmp(a.bytes.data() + from, b.bytes.data() + from, size - from), 0) << packed;
     if (from == 0) EXPECT_EQ(PackList(b), packed);
   }
-  EXPECT_EQ(built, 135);
+  EXPECT_EQ(built, 139);
 }
 
 TEST(AnalyseRuleList, TheBodiesReadWhatTheDeviceSent) {
