@@ -2416,5 +2416,118 @@ TAMBLIX_RULE_BODY(NonMotorDetect, NonMotorDetectRuleInfo, ReadNonMotor, WriteNon
 TAMBLIX_RULE_BODY(VehicleDetect, VehicleDetectRuleInfo, ReadVehicleDetect, WriteVehicleDetect)
 TAMBLIX_RULE_BODY(AnythingDetect, AnythingDetectRuleInfo, ReadAnything, WriteAnything)
 
+// ---- spill, animal, breeding and temperature rules ----
+
+namespace {
+
+const char* const kSpillDirections[] = {"", "LeftToRight", "RightToLeft", "Both"};
+const char* const kAnimalScenes[] = {"", "AnimalScene", "BirdScene"};
+
+void ReadSpill(const Json::Value& c, SpilledMaterialDetectionRuleInfo& r) {
+  RegionAlways(c, "DetectLine", r.stuDetectLine);
+  r.emDirection = EnumIndexFromJson(M(c, "Direction"), kSpillDirections, true);
+  ParseSizeFilter(M(c, "SizeFilter"), &r.stuSizeFilter);
+}
+// A direction of 0 leaves "Direction" out; the rule is still written.
+void WriteSpill(Json::Value& c, const SpilledMaterialDetectionRuleInfo& r) {
+  AsObject(c);
+  PointsMember(r.stuDetectLine, c, "DetectLine");
+  if (r.emDirection != 0) c["Direction"] = EnumTextFromIndex(r.emDirection, kSpillDirections, true);
+  PackSizeFilter(&r.stuSizeFilter, c["SizeFilter"], 1);
+}
+
+void ReadAnimal(const Json::Value& c, AnimalDetectionRuleInfo& r) {
+  RegionAlways(c, "DetectRegion", r.stuDetectRegion);
+  r.nReportInterval = UInt(c, "ReportInterval");
+  r.emDetectionSceneType = EnumIndexFromJson(M(c, "DetectionSceneType"), kAnimalScenes, true);
+}
+void WriteAnimal(Json::Value& c, const AnimalDetectionRuleInfo& r) {
+  AsObject(c);
+  PointsMember(r.stuDetectRegion, c, "DetectRegion");
+  c["ReportInterval"] = static_cast<int32_t>(r.nReportInterval);
+  c["DetectionSceneType"] = EnumTextFromIndex(r.emDetectionSceneType, kAnimalScenes, true);
+}
+
+void ReadBreed(const Json::Value& c, BreedDetectionRuleInfo& r) {
+  const Json::Value& regions = M(c, "DetectRegion");
+  r.nDetectRegionCount = static_cast<int32_t>(Clamp(ElementCount(regions), 8));
+  for (int32_t i = 0; i < r.nDetectRegionCount; ++i) {
+    const Json::Value& points = JsonItem(regions, i);
+    ParsePointList(points, Clamp(ElementCount(points), 20), r.stuDetectRegions[i].stuPoints,
+                   &r.stuDetectRegions[i].nPointNum);
+  }
+  r.nSensitivity = UInt(c, "Sensitivity");
+  r.nMinDuration = UInt(c, "MinDuration");
+  r.fCameraHeight = static_cast<float>(LenientDouble(M(c, "CameraHeight")));
+  r.fHeightMultiple = static_cast<float>(LenientDouble(M(c, "HeightMultiple")));
+  SizeFilterIfPresent(c, r.bSizeFilter, r.stuSizeFilter);
+}
+void WriteBreed(Json::Value& c, const BreedDetectionRuleInfo& r) {
+  AsObject(c);
+  c["Sensitivity"] = r.nSensitivity;
+  c["MinDuration"] = r.nMinDuration;
+  c["CameraHeight"] = static_cast<double>(r.fCameraHeight);
+  c["HeightMultiple"] = static_cast<double>(r.fHeightMultiple);
+  uint32_t n = Clamp(r.nDetectRegionCount, 8);
+  for (uint32_t i = 0; i < n; ++i) {
+    const BreedRegionInfo& region = r.stuDetectRegions[i];
+    PackPointList(region.stuPoints, Clamp(static_cast<uint32_t>(region.nPointNum), 20), AsArray(c["DetectRegion"])[i]);
+  }
+  SizeFilterMember(r.stuSizeFilter, r.bSizeFilter, c);
+}
+
+void ReadPigTemp(const Json::Value& c, PigTempDetectionRuleInfo& r) {
+  r.nSensitivity = UInt(c, "Sensitivity");
+  r.nMaxTempNum = UInt(c, "MaxTempNum");
+  RegionIfPresent(c, "DetectRegion", r.stuDetectRegion);
+  SizeFilterIfPresent(c, r.bSizeFilter, r.stuSizeFilter);
+}
+void WritePigTemp(Json::Value& c, const PigTempDetectionRuleInfo& r) {
+  AsObject(c);
+  c["Sensitivity"] = r.nSensitivity;
+  c["MaxTempNum"] = r.nMaxTempNum;
+  PointsMember(r.stuDetectRegion, c, "DetectRegion");
+  SizeFilterMember(r.stuSizeFilter, r.bSizeFilter, c);
+}
+
+void ReadAnatomyTemp(const Json::Value& c, AnatomyTempDetectRuleInfo& r) {
+  RegionAlways(c, "DetectRegion", r.stuDetectRegion);
+  r.bHighEnable = Flag(c, "HighEnable");
+  r.bLowEnable = Flag(c, "LowEnable");
+  r.nHighThresholdTemp = Int(c, "HighThresholdTemp");
+  r.nLowThresholdTemp = Int(c, "LowThresholdTemp");
+  r.bIsAutoStudy = Flag(c, "IsAutoStudy");
+  r.nHighAutoOffset = Int(c, "HighAutoOffset");
+  r.nLowAutoOffset = Int(c, "LowAutoOffset");
+  r.nSensitivity = Int(c, "Sensitivity");
+  r.bSizeFilter = 0;
+  SizeFilterIfPresent(c, r.bSizeFilter, r.stuSizeFilter);
+  r.bIsCaptureNormal = Flag(c, "IsCaptureNormal");
+  r.nTempPickTime = LenientInt(JsonMember(M(c, "HumanTempParam"), "TempPickTime"));
+}
+void WriteAnatomyTemp(Json::Value& c, const AnatomyTempDetectRuleInfo& r) {
+  AsObject(c);
+  PointsMember(r.stuDetectRegion, c, "DetectRegion");
+  c["HighEnable"] = r.bHighEnable != 0;
+  c["LowEnable"] = r.bLowEnable != 0;
+  c["HighThresholdTemp"] = r.nHighThresholdTemp;
+  c["LowThresholdTemp"] = r.nLowThresholdTemp;
+  c["IsAutoStudy"] = r.bIsAutoStudy != 0;
+  c["HighAutoOffset"] = r.nHighAutoOffset;
+  c["LowAutoOffset"] = r.nLowAutoOffset;
+  c["Sensitivity"] = r.nSensitivity;
+  SizeFilterMember(r.stuSizeFilter, r.bSizeFilter, c);
+  c["IsCaptureNormal"] = r.bIsCaptureNormal != 0;
+  c["HumanTempParam"]["TempPickTime"] = r.nTempPickTime;
+}
+
+}  // namespace
+
+TAMBLIX_RULE_BODY(SpilledMaterialDetection, SpilledMaterialDetectionRuleInfo, ReadSpill, WriteSpill)
+TAMBLIX_RULE_BODY(AnimalDetection, AnimalDetectionRuleInfo, ReadAnimal, WriteAnimal)
+TAMBLIX_RULE_BODY(BreedDetection, BreedDetectionRuleInfo, ReadBreed, WriteBreed)
+TAMBLIX_RULE_BODY(PigTempDetection, PigTempDetectionRuleInfo, ReadPigTemp, WritePigTemp)
+TAMBLIX_RULE_BODY(AnatomyTempDetect, AnatomyTempDetectRuleInfo, ReadAnatomyTemp, WriteAnatomyTemp)
+
 }  // namespace analyse
 }  // namespace tamblix

@@ -86,6 +86,7 @@ const BuiltBody kBuiltBodies[] = {
     {"StereoStayDetection", ParseStereoFallDetectionConfig, PackStereoFallDetectionRule},
     {"StereoBigBaggageDetection", ParseStereoPramDetectionConfig, PackStereoPramDetectionRule},
     BODY(VehicleAnalyse), BODY(NonMotorDetect), BODY(VehicleDetect), BODY(AnythingDetect),
+    BODY(SpilledMaterialDetection), BODY(AnimalDetection), BODY(BreedDetection), BODY(PigTempDetection), BODY(AnatomyTempDetect),
     BODY(AudioAbnormalDetection), BODY(RadarLineDetection), BODY(RadarRegionDetection),
 };
 #undef BODY

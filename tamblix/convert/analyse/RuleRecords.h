@@ -1593,5 +1593,86 @@ static_assert(sizeof(VehicleAnalyseRuleInfo) == 341952 && sizeof(NonMotorDetectR
                   sizeof(VehicleDetectRuleInfo) == 341816 && sizeof(AnythingDetectRuleInfo) == 345896,
               "vehicle and object rule records");
 
+// Industry and farm records: preset-first placement, 32-bit enable.
+#define TAMBLIX_PRESET_FIRST_COMMON \
+  char szName[128];                 \
+  int32_t bEnable;                  \
+  RuleObjectTypes stuObjectTypes;   \
+  int32_t nPtzPresetId;             \
+  RuleLinkage stuLinkage;
+
+struct SpilledMaterialDetectionRuleInfo {  // 584
+  TAMBLIX_PRESET_FIRST_COMMON
+  RegionInfo stuDetectLine;
+  int32_t emDirection;  // 1 LeftToRight, 2 RightToLeft, 3 Both
+  SizeFilterInfo stuSizeFilter;
+  uint8_t byReserved[4096];
+};
+
+struct AnimalDetectionRuleInfo {  // 646
+  TAMBLIX_PRESET_FIRST_COMMON
+  RegionInfo stuDetectRegion;
+  uint32_t nReportInterval;
+  int32_t emDetectionSceneType;  // 1 AnimalScene, 2 BirdScene
+  uint8_t byReserved[1020];
+};
+
+struct BreedRegionInfo {
+  int32_t nPointNum;
+  PointInfo stuPoints[20];
+  uint8_t byReserved[252];
+};
+
+struct BreedDetectionRuleInfo {  // 649
+  TAMBLIX_PRESET_FIRST_COMMON
+  uint32_t nSensitivity;
+  uint32_t nMinDuration;
+  float fCameraHeight;
+  float fHeightMultiple;
+  int32_t nDetectRegionCount;
+  BreedRegionInfo stuDetectRegions[8];
+  int32_t bSizeFilter;
+  SizeFilterInfo stuSizeFilter;
+  uint8_t byReserved[4096];
+};
+
+struct PigTempDetectionRuleInfo {  // 651
+  TAMBLIX_PRESET_FIRST_COMMON
+  uint32_t nSensitivity;
+  uint32_t nMaxTempNum;
+  RegionInfo stuDetectRegion;
+  int32_t nReserved;
+  int32_t bSizeFilter;
+  SizeFilterInfo stuSizeFilter;
+  uint8_t byReserved[4096];
+};
+
+struct AnatomyTempDetectRuleInfo {  // 771
+  TAMBLIX_PRESET_FIRST_COMMON
+  int32_t nReserved;
+  RegionInfo stuDetectRegion;
+  int32_t bHighEnable;
+  int32_t bLowEnable;
+  int32_t nHighThresholdTemp;
+  int32_t nLowThresholdTemp;
+  int32_t bIsAutoStudy;
+  int32_t nHighAutoOffset;
+  int32_t nLowAutoOffset;
+  int32_t nSensitivity;
+  int32_t bSizeFilter;
+  SizeFilterInfo stuSizeFilter;
+  int32_t bIsCaptureNormal;
+  int32_t nTempPickTime;
+  uint8_t byReserved[1024];
+};
+
+#undef TAMBLIX_PRESET_FIRST_COMMON
+
+static_assert(sizeof(BreedRegionInfo) == 416, "BreedRegionInfo layout");
+static_assert(sizeof(SpilledMaterialDetectionRuleInfo) == 346048 && sizeof(AnimalDetectionRuleInfo) == 342492 &&
+                  sizeof(BreedDetectionRuleInfo) == 349232 && sizeof(PigTempDetectionRuleInfo) == 346056 &&
+                  sizeof(AnatomyTempDetectRuleInfo) == 343016,
+              "industry and farm rule records");
+
 }  // namespace analyse
 }  // namespace tamblix

@@ -608,3 +608,13 @@ TEST(AnalyseRuleBodies, VehicleNonMotorAndObjectRules) {
     EXPECT_EQ(anything->bSnapObjRectEnable, v.second) << v.first;
   }
 }
+
+TEST(AnalyseRuleBodies, SpillWithoutDirectionStillPacks) {
+  auto spill = Zeroed<SpilledMaterialDetectionRuleInfo>();
+  spill->stuDetectLine.nPointNum = 2;
+  Json::Value rule;
+  ASSERT_EQ(PackSpilledMaterialDetectionRule(584, nullptr, rule, spill.get(), 0), 1);
+  EXPECT_FALSE(rule["Config"].isMember("Direction"));
+  EXPECT_TRUE(rule["Config"]["SizeFilter"].isObject());
+  EXPECT_EQ(rule["Config"]["DetectLine"].size(), 2u);
+}

@@ -247,6 +247,17 @@ const std::map<std::string, std::string> kConfigs = {
     {"NonMotorDetect", R"({"FeatureList":["Helmet","Bag","Category"]})"},
     {"VehicleDetect", R"({"SnapThreshold":3})"},
     {"AnythingDetect", R"({"SizeFilter":{"BySize":true},"Sensitivity":5,"snapObjRectEnable":1})"},
+    {"SpilledMaterialDetection",
+     R"({"DetectLine":[[0,500],[1000,500]],"Direction":"Both","SizeFilter":{"MinSize":[5,5],"MaxSize":[400,400]}})"},
+    {"AnimalDetection", R"({"DetectRegion":[[0,0],[1000,0],[1000,800]],"ReportInterval":30,"DetectionSceneType":"BirdScene"})"},
+    {"BreedDetection",
+     R"({"Sensitivity":5,"MinDuration":10,"CameraHeight":3.5,"HeightMultiple":1.25,
+        "DetectRegion":[[[0,0],[10,0],[10,10]],[[20,20],[30,20],[30,30]]],"SizeFilter":{"BySize":true}})"},
+    {"PigTempDetection", R"({"Sensitivity":5,"MaxTempNum":10,"DetectRegion":[[0,0],[1000,0],[1000,800]],"SizeFilter":{"BySize":true}})"},
+    {"AnatomyTempDetect",
+     R"({"DetectRegion":[[0,0],[1000,0],[1000,800]],"HighEnable":true,"LowEnable":false,"HighThresholdTemp":373,"LowThresholdTemp":350,
+        "IsAutoStudy":true,"HighAutoOffset":5,"LowAutoOffset":3,"Sensitivity":5,"IsCaptureNormal":true,
+        "HumanTempParam":{"TempPickTime":2}})"},
 };
 
 const char* kCommon =
@@ -339,7 +350,7 @@ TEST(AnalyseRuleList, EveryBuiltRowParsesPacksAndParsesBackToTheSameRecord) {
     EXPECT_EQ(std::memcmp(a.bytes.data() + from, b.bytes.data() + from, size - from), 0) << packed;
     if (from == 0) EXPECT_EQ(PackList(b), packed);
   }
-  EXPECT_EQ(built, 139);
+  EXPECT_EQ(built, 144);
 }
 
 TEST(AnalyseRuleList, TheBodiesReadWhatTheDeviceSent) {
