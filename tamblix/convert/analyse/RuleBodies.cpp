@@ -2529,5 +2529,208 @@ TAMBLIX_RULE_BODY(BreedDetection, BreedDetectionRuleInfo, ReadBreed, WriteBreed)
 TAMBLIX_RULE_BODY(PigTempDetection, PigTempDetectionRuleInfo, ReadPigTemp, WritePigTemp)
 TAMBLIX_RULE_BODY(AnatomyTempDetect, AnatomyTempDetectRuleInfo, ReadAnatomyTemp, WriteAnatomyTemp)
 
+// ---- city, retail, airport and finance rules ----
+
+namespace {
+
+void Region20(const Json::Value& c, const char* name, RegionInfo& region) { RegionAlways(c, name, region); }
+// The first two usable points of a two-point line.
+void ReadTwoPoints(const Json::Value& v, PointInfo* points) {
+  int32_t count = 0;
+  ParsePointList(v, Clamp(ElementCount(v), 2), points, &count);
+}
+Json::Value LineOf(const PointInfo* p) { return Line(p); }
+
+void ReadBanner(const Json::Value& c, BannerDetectionRuleInfo& r) {
+  RegionIfPresent(c, "DetectRegion", r.stuDetectRegion);
+  IntIfPresent(c, "MinDuration", r.nMinDuration);
+  IntIfPresent(c, "ReportInterval", r.nReportInterval);
+  IntIfPresent(c, "Sensitivity", r.nSensitivity);
+}
+void WriteBanner(Json::Value& c, const BannerDetectionRuleInfo& r) {
+  AsObject(c);
+  PointsMember(r.stuDetectRegion, c, "DetectRegion");
+  c["MinDuration"] = r.nMinDuration;
+  c["ReportInterval"] = r.nReportInterval;
+  c["Sensitivity"] = r.nSensitivity;
+}
+
+void ReadAirplane(const Json::Value& c, AirplaneDetectRuleInfo& r) {
+  ReadTwoPoints(M(c, "GuideLine"), r.stuGuideLine);
+  const Json::Value& stops = M(c, "StopLine");
+  r.nStopLineCount = static_cast<int32_t>(Clamp(ElementCount(stops), 10));
+  for (int32_t i = 0; i < r.nStopLineCount; ++i) ReadTwoPoints(JsonItem(stops, i), r.stuStopLines[i]);
+}
+void WriteAirplane(Json::Value& c, const AirplaneDetectRuleInfo& r) {
+  AsObject(c);
+  c["GuideLine"] = LineOf(r.stuGuideLine);
+  uint32_t n = Clamp(r.nStopLineCount, 10);
+  for (uint32_t i = 0; i < n; ++i) AsArray(c["StopLine"])[i] = LineOf(r.stuStopLines[i]);
+}
+
+void ReadFloating(const Json::Value& c, FloatingObjectDetectionRuleInfo& r) {
+  Region20(c, "DetectRegion", r.stuDetectRegion);
+  r.fAlarmThreshold = static_cast<float>(LenientDouble(M(c, "AlarmThreshold")));
+  r.nAlarmInterval = UInt(c, "AlarmInterval");
+  r.bDataUpload = Flag(c, "DataUpload");
+  r.nUpdateInterval = UInt(c, "UpdateInterval");
+}
+void WriteFloating(Json::Value& c, const FloatingObjectDetectionRuleInfo& r) {
+  AsObject(c);
+  PointsMember(r.stuDetectRegion, c, "DetectRegion");
+  c["AlarmThreshold"] = static_cast<double>(r.fAlarmThreshold);
+  c["AlarmInterval"] = r.nAlarmInterval;
+  c["DataUpload"] = r.bDataUpload != 0;
+  c["UpdateInterval"] = r.nUpdateInterval;
+}
+
+void ReadWaterLevel(const Json::Value& c, WaterLevelDetectionRuleInfo& r) {
+  const Json::Value& base = M(c, "BaseLine");
+  ParsePointList(base, Clamp(ElementCount(base), 16), r.stuBaseLine, &r.nBaseLinePointNum);
+  r.fBaseLevel = static_cast<float>(LenientDouble(M(c, "BaseLevel")));
+  r.fHighLevel = static_cast<float>(LenientDouble(M(c, "HighLevel")));
+  r.fLowLevel = static_cast<float>(LenientDouble(M(c, "LowLevel")));
+  r.nAlarmInterval = UInt(c, "AlarmInterval");
+  r.bDataUpload = Flag(c, "DataUpload");
+  r.nUploadInterval = UInt(c, "UploadInterval");
+}
+void WriteWaterLevel(Json::Value& c, const WaterLevelDetectionRuleInfo& r) {
+  AsObject(c);
+  PackPointList(r.stuBaseLine, Clamp(static_cast<uint32_t>(r.nBaseLinePointNum), 16), c["BaseLine"]);
+  c["BaseLevel"] = static_cast<double>(r.fBaseLevel);
+  c["HighLevel"] = static_cast<double>(r.fHighLevel);
+  c["LowLevel"] = static_cast<double>(r.fLowLevel);
+  c["AlarmInterval"] = r.nAlarmInterval;
+  c["DataUpload"] = r.bDataUpload == 1;
+  c["UploadInterval"] = r.nUploadInterval;
+}
+
+void ReadGenerateGraph(const Json::Value& c, GenerateGraphDetectionRuleInfo& r) { UIntIfPresent(c, "PlanId", r.nPlanId); }
+void WriteGenerateGraph(Json::Value& c, const GenerateGraphDetectionRuleInfo& r) { AsObject(c)["PlanId"] = r.nPlanId; }
+
+void ReadHelmet(const Json::Value& c, HelmetDetectionRuleInfo& r) {
+  Region20(c, "DetectRegion", r.stuDetectRegion);
+  IntIfPresent(c, "DectRegionNumber", r.nDectRegionNumber);
+}
+void WriteHelmet(Json::Value& c, const HelmetDetectionRuleInfo& r) {
+  AsObject(c);
+  PointsMember(r.stuDetectRegion, c, "DetectRegion");
+  c["DectRegionNumber"] = r.nDectRegionNumber;
+}
+
+template <typename R>
+void ReadSceneDuration(const Json::Value& c, R& r) {
+  Region20(c, "DetectRegion", r.stuDetectRegion);
+  r.nSensitivity = Int(c, "Sensitivity");
+  r.nMinDuration = Int(c, "MinDuration");
+  r.nTrackDuration = Int(c, "TrackDuration");
+  r.nDetectRegionNumber = UInt(c, "DetectRegionNumber");
+}
+template <typename R>
+void WriteSceneDurationHead(Json::Value& c, const R& r) {
+  AsObject(c);
+  PointsMember(r.stuDetectRegion, c, "DetectRegion");
+  c["Sensitivity"] = r.nSensitivity;
+  c["MinDuration"] = r.nMinDuration;
+  c["TrackDuration"] = r.nTrackDuration;
+}
+void WriteSceneDuration(Json::Value& c, const SceneRegionDurationRuleInfo& r) {
+  WriteSceneDurationHead(c, r);
+  c["DetectRegionNumber"] = r.nDetectRegionNumber;
+}
+void ReadDoorFront(const Json::Value& c, DoorFrontDirtyRuleInfo& r) {
+  ReadSceneDuration(c, r);
+  GetJsonString(M(c, "ShopAddress"), r.szShopAddress, sizeof r.szShopAddress, true);
+}
+void WriteDoorFront(Json::Value& c, const DoorFrontDirtyRuleInfo& r) {
+  WriteSceneDurationHead(c, r);
+  SetJsonString(c["ShopAddress"], FieldText(r.szShopAddress).c_str(), true);
+  c["DetectRegionNumber"] = r.nDetectRegionNumber;
+}
+
+void ReadShelf(const Json::Value& c, IntelliShelfRuleInfo& r) {
+  Region20(c, "DetectRegion", r.stuDetectRegion);
+  r.nThreshold = static_cast<uint16_t>(UInt(c, "Threshold"));
+  r.nAreaID = static_cast<uint16_t>(UInt(c, "AreaID"));
+}
+void WriteShelf(Json::Value& c, const IntelliShelfRuleInfo& r) {
+  AsObject(c);
+  PointsMember(r.stuDetectRegion, c, "DetectRegion");
+  c["Threshold"] = r.nThreshold;
+  c["AreaID"] = r.nAreaID;
+}
+
+void ReadShopSign(const Json::Value& c, ShopSignRuleInfo& r) {
+  Region20(c, "DetectRegion", r.stuDetectRegion);
+  r.nMinDuration = static_cast<uint16_t>(UInt(c, "MinDuration"));
+  r.nTrackDuration = static_cast<uint16_t>(UInt(c, "TrackDuration"));
+  r.nSensitivity = Int(c, "Sensitivity");
+  r.nDetectRegionNumber = UInt(c, "DetectRegionNumber");
+  GetJsonString(M(c, "ShopAddress"), r.szShopAddress, sizeof r.szShopAddress, true);
+}
+void WriteShopSign(Json::Value& c, const ShopSignRuleInfo& r) {
+  AsObject(c);
+  PointsMember(r.stuDetectRegion, c, "DetectRegion");
+  c["MinDuration"] = r.nMinDuration;
+  c["TrackDuration"] = r.nTrackDuration;
+  c["Sensitivity"] = r.nSensitivity;
+  c["DetectRegionNumber"] = r.nDetectRegionNumber;
+  SetJsonString(c["ShopAddress"], FieldText(r.szShopAddress).c_str(), true);
+}
+
+void ReadDregs(const Json::Value& c, DregsUncoveredDetectionRuleInfo& r) { Region20(c, "DetectRegion", r.stuDetectRegion); }
+void WriteDregs(Json::Value& c, const DregsUncoveredDetectionRuleInfo& r) {
+  PointsMember(r.stuDetectRegion, AsObject(c), "DetectRegion");
+}
+
+void ReadFinance(const Json::Value& c, FinanceRuleInfo& r) {
+  r.nMinDuration = UInt(c, "MinDuration");
+  r.nReportInterval = UInt(c, "ReportInterval");
+  Region20(c, "DetectRegion", r.stuDetectRegion);
+  Region20(c, "HumanDetectRegion", r.stuHumanDetectRegion);
+}
+void WriteFinance(Json::Value& c, const FinanceRuleInfo& r) {
+  AsObject(c);
+  c["MinDuration"] = r.nMinDuration;
+  c["ReportInterval"] = r.nReportInterval;
+  PointsMember(r.stuDetectRegion, c, "DetectRegion");
+  PointsMember(r.stuHumanDetectRegion, c, "HumanDetectRegion");
+}
+
+void ReadStreet(const Json::Value& c, StreetSceneRuleInfo& r) {
+  Region20(c, "DetectRegion", r.stuDetectRegion);
+  r.nMinDuration = UInt(c, "MinDuration");
+  r.nTrackDuration = UInt(c, "TrackDuration");
+  r.nDetectRegionNumber = UInt(c, "DetectRegionNumber");
+  r.nSensitivity = UInt(c, "Sensitivity");
+  r.nReportInterval = UInt(c, "ReportInterval");
+}
+void WriteStreet(Json::Value& c, const StreetSceneRuleInfo& r) {
+  AsObject(c);
+  PointsMember(r.stuDetectRegion, c, "DetectRegion");
+  c["MinDuration"] = r.nMinDuration;
+  c["TrackDuration"] = r.nTrackDuration;
+  c["DetectRegionNumber"] = r.nDetectRegionNumber;
+  c["Sensitivity"] = r.nSensitivity;
+  c["ReportInterval"] = r.nReportInterval;
+}
+
+}  // namespace
+
+TAMBLIX_RULE_BODY(BannerDetection, BannerDetectionRuleInfo, ReadBanner, WriteBanner)
+TAMBLIX_RULE_BODY(AirplaneDetect, AirplaneDetectRuleInfo, ReadAirplane, WriteAirplane)
+TAMBLIX_RULE_BODY(FloatingObjectDetection, FloatingObjectDetectionRuleInfo, ReadFloating, WriteFloating)
+TAMBLIX_RULE_BODY(WaterLevelDetection, WaterLevelDetectionRuleInfo, ReadWaterLevel, WriteWaterLevel)
+TAMBLIX_RULE_BODY(GenerateGraphDetection, GenerateGraphDetectionRuleInfo, ReadGenerateGraph, WriteGenerateGraph)
+TAMBLIX_RULE_BODY(HelmetDetection, HelmetDetectionRuleInfo, ReadHelmet, WriteHelmet)
+TAMBLIX_RULE_BODY(HoldUmbrella, SceneRegionDurationRuleInfo, ReadSceneDuration<SceneRegionDurationRuleInfo>,
+                  WriteSceneDuration)
+TAMBLIX_RULE_BODY(DoorFrontDirty, DoorFrontDirtyRuleInfo, ReadDoorFront, WriteDoorFront)
+TAMBLIX_RULE_BODY(IntelliShelf, IntelliShelfRuleInfo, ReadShelf, WriteShelf)
+TAMBLIX_RULE_BODY(ShopWindowPost, ShopSignRuleInfo, ReadShopSign, WriteShopSign)
+TAMBLIX_RULE_BODY(DregsUncoveredDetection, DregsUncoveredDetectionRuleInfo, ReadDregs, WriteDregs)
+TAMBLIX_RULE_BODY(FinanceContrabandDetect, FinanceRuleInfo, ReadFinance, WriteFinance)
+TAMBLIX_RULE_BODY(StreetSuncure, StreetSceneRuleInfo, ReadStreet, WriteStreet)
+
 }  // namespace analyse
 }  // namespace tamblix

@@ -87,6 +87,13 @@ const BuiltBody kBuiltBodies[] = {
     {"StereoBigBaggageDetection", ParseStereoPramDetectionConfig, PackStereoPramDetectionRule},
     BODY(VehicleAnalyse), BODY(NonMotorDetect), BODY(VehicleDetect), BODY(AnythingDetect),
     BODY(SpilledMaterialDetection), BODY(AnimalDetection), BODY(BreedDetection), BODY(PigTempDetection), BODY(AnatomyTempDetect),
+    BODY(BannerDetection), BODY(AirplaneDetect), BODY(FloatingObjectDetection), BODY(WaterLevelDetection), BODY(GenerateGraphDetection), BODY(HelmetDetection), BODY(HoldUmbrella), BODY(DoorFrontDirty), BODY(IntelliShelf), BODY(ShopWindowPost), BODY(DregsUncoveredDetection), BODY(FinanceContrabandDetect), BODY(StreetSuncure),
+    {"GarbageExposure", ParseHoldUmbrellaConfig, PackHoldUmbrellaRule},
+    {"DustbinOverflow", ParseHoldUmbrellaConfig, PackHoldUmbrellaRule},
+    {"ShopSignAbnormal", ParseShopWindowPostConfig, PackShopWindowPostRule},
+    {"FinanceCashTransaction", ParseFinanceContrabandDetectConfig, PackFinanceContrabandDetectRule},
+    {"OutdoorAD", ParseStreetSuncureConfig, PackStreetSuncureRule},
+    {"HuddleMaterial", ParseStreetSuncureConfig, PackStreetSuncureRule},
     BODY(AudioAbnormalDetection), BODY(RadarLineDetection), BODY(RadarRegionDetection),
 };
 #undef BODY

@@ -1674,5 +1674,149 @@ static_assert(sizeof(SpilledMaterialDetectionRuleInfo) == 346048 && sizeof(Anima
                   sizeof(AnatomyTempDetectRuleInfo) == 343016,
               "industry and farm rule records");
 
+// City, retail, airport and finance records (32-bit enable).
+#define TAMBLIX_STANDARD_COMMON32   \
+  char szName[128];                 \
+  int32_t bEnable;                  \
+  RuleObjectTypes stuObjectTypes;   \
+  RuleLinkage stuLinkage;           \
+  int32_t nPtzPresetId;
+#define TAMBLIX_PRESET_FIRST_COMMON32 \
+  char szName[128];                   \
+  int32_t bEnable;                    \
+  RuleObjectTypes stuObjectTypes;     \
+  int32_t nPtzPresetId;               \
+  RuleLinkage stuLinkage;
+
+struct BannerDetectionRuleInfo {  // 571
+  TAMBLIX_STANDARD_COMMON32
+  RegionInfo stuDetectRegion;
+  int32_t nMinDuration;
+  int32_t nReportInterval;
+  int32_t nSensitivity;
+  uint8_t byReserved[512];
+};
+
+struct AirplaneDetectRuleInfo {  // 601
+  TAMBLIX_PRESET_FIRST_COMMON32
+  PointInfo stuGuideLine[2];
+  PointInfo stuStopLines[10][2];
+  int32_t nStopLineCount;  // after its lines
+  uint8_t byReserved[4096];
+};
+
+struct FloatingObjectDetectionRuleInfo {  // 599
+  TAMBLIX_PRESET_FIRST_COMMON32
+  RegionInfo stuDetectRegion;
+  float fAlarmThreshold;
+  uint32_t nAlarmInterval;
+  int32_t bDataUpload;
+  uint32_t nUpdateInterval;
+  uint8_t byReserved[4096];
+};
+
+struct WaterLevelDetectionRuleInfo {  // 605
+  TAMBLIX_PRESET_FIRST_COMMON32
+  int32_t nBaseLinePointNum;
+  PointInfo stuBaseLine[16];
+  float fBaseLevel;
+  float fHighLevel;
+  float fLowLevel;
+  uint32_t nAlarmInterval;
+  int32_t bDataUpload;
+  uint32_t nUploadInterval;
+  uint8_t byReserved[4096];
+};
+
+struct GenerateGraphDetectionRuleInfo {  // 612
+  TAMBLIX_PRESET_FIRST_COMMON32
+  uint32_t nPlanId;
+};
+
+struct HelmetDetectionRuleInfo {  // 614
+  TAMBLIX_PRESET_FIRST_COMMON32
+  RegionInfo stuDetectRegion;
+  int32_t nDectRegionNumber;
+  uint8_t byReserved[4096];
+};
+
+struct SceneRegionDurationRuleInfo {  // 606, 607, 608
+  TAMBLIX_PRESET_FIRST_COMMON32
+  RegionInfo stuDetectRegion;
+  int32_t nSensitivity;
+  int32_t nMinDuration;
+  int32_t nTrackDuration;
+  uint32_t nDetectRegionNumber;
+  uint8_t byReserved[4096];
+};
+
+struct DoorFrontDirtyRuleInfo {  // 609
+  TAMBLIX_PRESET_FIRST_COMMON32
+  RegionInfo stuDetectRegion;
+  int32_t nSensitivity;
+  int32_t nMinDuration;
+  int32_t nTrackDuration;
+  char szShopAddress[256];
+  uint32_t nDetectRegionNumber;
+  uint8_t byReserved[4096];
+};
+
+struct IntelliShelfRuleInfo {  // 631
+  TAMBLIX_PRESET_FIRST_COMMON32
+  RegionInfo stuDetectRegion;
+  uint16_t nThreshold;
+  uint16_t nAreaID;
+  uint8_t byReserved[4096];
+};
+
+struct ShopSignRuleInfo {  // 647, 648
+  TAMBLIX_PRESET_FIRST_COMMON32
+  RegionInfo stuDetectRegion;
+  uint16_t nMinDuration;
+  uint16_t nTrackDuration;
+  int32_t nSensitivity;
+  uint32_t nDetectRegionNumber;
+  char szShopAddress[256];
+  uint8_t byReserved[1024];
+};
+
+struct DregsUncoveredDetectionRuleInfo {  // 665
+  TAMBLIX_STANDARD_COMMON32
+  RegionInfo stuDetectRegion;
+  uint8_t byReserved[1020];
+};
+
+struct FinanceRuleInfo {  // 769, 770
+  TAMBLIX_STANDARD_COMMON32
+  uint32_t nMinDuration;
+  uint32_t nReportInterval;
+  RegionInfo stuDetectRegion;
+  RegionInfo stuHumanDetectRegion;
+  uint8_t byReserved[4096];
+};
+
+struct StreetSceneRuleInfo {  // 839, 840, 841
+  TAMBLIX_STANDARD_COMMON32
+  RegionInfo stuDetectRegion;
+  uint32_t nMinDuration;
+  uint32_t nTrackDuration;
+  uint32_t nDetectRegionNumber;
+  uint32_t nSensitivity;
+  uint32_t nReportInterval;
+  uint8_t byReserved[4092];
+};
+
+#undef TAMBLIX_STANDARD_COMMON32
+#undef TAMBLIX_PRESET_FIRST_COMMON32
+
+static_assert(sizeof(BannerDetectionRuleInfo) == 341988 && sizeof(AirplaneDetectRuleInfo) == 345576 &&
+                  sizeof(FloatingObjectDetectionRuleInfo) == 345576 && sizeof(WaterLevelDetectionRuleInfo) == 345552 &&
+                  sizeof(GenerateGraphDetectionRuleInfo) == 341304 && sizeof(HelmetDetectionRuleInfo) == 345564 &&
+                  sizeof(SceneRegionDurationRuleInfo) == 345576 && sizeof(DoorFrontDirtyRuleInfo) == 345832 &&
+                  sizeof(IntelliShelfRuleInfo) == 345564 && sizeof(ShopSignRuleInfo) == 342756 &&
+                  sizeof(DregsUncoveredDetectionRuleInfo) == 342484 && sizeof(FinanceRuleInfo) == 345732 &&
+                  sizeof(StreetSceneRuleInfo) == 345576,
+              "city, retail, airport and finance rule records");
+
 }  // namespace analyse
 }  // namespace tamblix

@@ -618,3 +618,41 @@ TEST(AnalyseRuleBodies, SpillWithoutDirectionStillPacks) {
   EXPECT_TRUE(rule["Config"]["SizeFilter"].isObject());
   EXPECT_EQ(rule["Config"]["DetectLine"].size(), 2u);
 }
+
+TEST(AnalyseRuleBodies, CityRetailAirportAndFinanceRules) {
+  auto c = Common("{}");
+  std::string stops = "[";
+  for (int i = 0; i < 12; ++i) stops += std::string(i ? "," : "") + "[[1,2],[3,4]]";
+  auto airplane = Zeroed<AirplaneDetectRuleInfo>();
+  ParseAirplaneDetectConfig(J(R"({"GuideLine":[[1,1],[2,2],[3,3]],"StopLine":)" + stops + "]}"), airplane.get(), *c);
+  EXPECT_EQ(airplane->nStopLineCount, 10);
+  EXPECT_EQ(airplane->stuGuideLine[1].x, 2);
+  EXPECT_EQ(airplane->stuStopLines[9][1].y, 4);
+
+  auto shelf = Zeroed<IntelliShelfRuleInfo>();
+  ParseIntelliShelfConfig(J(R"({"Threshold":70000,"AreaID":-1})"), shelf.get(), *c);
+  EXPECT_EQ(shelf->nThreshold, 4464);
+  EXPECT_EQ(shelf->nAreaID, 0);
+
+  auto sign = Zeroed<ShopSignRuleInfo>();
+  Json::Value config;
+  config["ShopAddress"] = std::string(300, 'a');
+  ParseShopWindowPostConfig(config, sign.get(), *c);
+  EXPECT_EQ(std::strlen(sign->szShopAddress), 255u);
+
+  auto water = Zeroed<WaterLevelDetectionRuleInfo>();
+  Json::Value base(Json::arrayValue);
+  for (int i = 0; i < 18; ++i) base.append(J("[1,1]"));
+  config = Json::Value();
+  config["BaseLine"] = base;
+  ParseWaterLevelDetectionConfig(config, water.get(), *c);
+  EXPECT_EQ(water->nBaseLinePointNum, 16);
+
+  auto floating = Zeroed<FloatingObjectDetectionRuleInfo>();
+  floating->bDataUpload = 2;
+  floating->fAlarmThreshold = 0.25f;
+  Json::Value rule;
+  PackFloatingObjectDetectionRule(599, nullptr, rule, floating.get(), 0);
+  EXPECT_TRUE(rule["Config"]["DataUpload"].asBool());
+  EXPECT_EQ(rule["Config"]["AlarmThreshold"].asDouble(), 0.25);
+}

@@ -258,6 +258,31 @@ const std::map<std::string, std::string> kConfigs = {
      R"({"DetectRegion":[[0,0],[1000,0],[1000,800]],"HighEnable":true,"LowEnable":false,"HighThresholdTemp":373,"LowThresholdTemp":350,
         "IsAutoStudy":true,"HighAutoOffset":5,"LowAutoOffset":3,"Sensitivity":5,"IsCaptureNormal":true,
         "HumanTempParam":{"TempPickTime":2}})"},
+    {"BannerDetection", R"({"DetectRegion":[[0,0],[1000,0],[1000,800]],"MinDuration":30,"ReportInterval":60,"Sensitivity":5})"},
+    {"AirplaneDetect",
+     R"({"GuideLine":[[0,0],[0,1000]],"StopLine":[[[10,500],[90,500]],[[10,700],[90,700]]]})"},
+    {"FloatingObjectDetection",
+     R"({"DetectRegion":[[0,0],[1000,0],[1000,800]],"AlarmThreshold":0.25,"AlarmInterval":60,"DataUpload":true,"UpdateInterval":30})"},
+    {"WaterLevelDetection",
+     R"({"BaseLine":[[0,500],[1000,500]],"BaseLevel":1.5,"HighLevel":3.25,"LowLevel":0.5,"AlarmInterval":60,
+        "DataUpload":true,"UploadInterval":300})"},
+    {"GenerateGraphDetection", R"({"PlanId":7})"},
+    {"HelmetDetection", R"({"DetectRegion":[[0,0],[1000,0],[1000,800]],"DectRegionNumber":2})"},
+    {"HoldUmbrella",
+     R"({"DetectRegion":[[0,0],[1000,0],[1000,800]],"Sensitivity":5,"MinDuration":30,"TrackDuration":10,"DetectRegionNumber":1})"},
+    {"DoorFrontDirty",
+     R"({"DetectRegion":[[0,0],[1000,0],[1000,800]],"Sensitivity":5,"MinDuration":30,"TrackDuration":10,"ShopAddress":"3 Market Row",
+        "DetectRegionNumber":1})"},
+    {"IntelliShelf", R"({"DetectRegion":[[0,0],[1000,0],[1000,800]],"Threshold":70,"AreaID":4})"},
+    {"ShopWindowPost",
+     R"({"DetectRegion":[[0,0],[1000,0],[1000,800]],"MinDuration":30,"TrackDuration":10,"Sensitivity":5,"DetectRegionNumber":1,
+        "ShopAddress":"3 Market Row"})"},
+    {"DregsUncoveredDetection", R"({"DetectRegion":[[0,0],[1000,0],[1000,800]]})"},
+    {"FinanceContrabandDetect",
+     R"({"MinDuration":5,"ReportInterval":30,"DetectRegion":[[0,0],[1000,0],[1000,800]],"HumanDetectRegion":[[0,0],[50,0],[50,50]]})"},
+    {"StreetSuncure",
+     R"({"DetectRegion":[[0,0],[1000,0],[1000,800]],"MinDuration":30,"TrackDuration":10,"DetectRegionNumber":1,"Sensitivity":5,
+        "ReportInterval":60})"},
 };
 
 const char* kCommon =
@@ -350,7 +375,7 @@ TEST(AnalyseRuleList, EveryBuiltRowParsesPacksAndParsesBackToTheSameRecord) {
     EXPECT_EQ(std::memcmp(a.bytes.data() + from, b.bytes.data() + from, size - from), 0) << packed;
     if (from == 0) EXPECT_EQ(PackList(b), packed);
   }
-  EXPECT_EQ(built, 144);
+  EXPECT_EQ(built, 163);
 }
 
 TEST(AnalyseRuleList, TheBodiesReadWhatTheDeviceSent) {
