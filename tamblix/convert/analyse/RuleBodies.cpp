@@ -2,6 +2,7 @@
 #include "convert/analyse/RuleBodies.h"
 
 #include <cstring>
+#include <iterator>
 
 #include "convert/analyse/RuleCommon.h"
 #include "convert/analyse/RuleRecords.h"
@@ -2731,6 +2732,161 @@ TAMBLIX_RULE_BODY(ShopWindowPost, ShopSignRuleInfo, ReadShopSign, WriteShopSign)
 TAMBLIX_RULE_BODY(DregsUncoveredDetection, DregsUncoveredDetectionRuleInfo, ReadDregs, WriteDregs)
 TAMBLIX_RULE_BODY(FinanceContrabandDetect, FinanceRuleInfo, ReadFinance, WriteFinance)
 TAMBLIX_RULE_BODY(StreetSuncure, StreetSceneRuleInfo, ReadStreet, WriteStreet)
+
+// ---- kitchen, article and belt rules ----
+
+namespace {
+
+const char* const kChefColors[] = {"", "Black", "White", "Red"};
+const char* const kArticleActions[] = {"", "Left", "TakenAway"};
+const char* const kWearTypes[] = {"", "Normal", "MissMain", "MissBackup", "LowHanging"};
+const char* const kBeltRuleTypes[] = {"", "FullLoad", "NonLoad", "RunOff", "Block", "Bulk", "CoalRatio"};
+
+void ReadCodes(const Json::Value& v, uint32_t capacity, const char* const* first, const char* const* last,
+               int32_t* codes, int32_t& count) {
+  count = static_cast<int32_t>(Clamp(ElementCount(v), capacity));
+  for (int32_t i = 0; i < count; ++i) codes[i] = EnumIndexFromJson(JsonItem(v, i), first, last, true);
+}
+void WriteCodes(const int32_t* codes, int32_t count, uint32_t capacity, const char* const* first,
+                const char* const* last, Json::Value& parent, const char* member) {
+  uint32_t n = Clamp(count, capacity);
+  for (uint32_t i = 0; i < n; ++i) AsArray(parent[member])[i] = EnumTextFromIndex(codes[i], first, last, true);
+}
+
+void ReadKitchen(const Json::Value& c, SmartKitchenClothesDetectionRuleInfo& r) {
+  auto flag = [](const Json::Value& v) { return LenientTruth(v) ? 1 : 0; };
+  ReadIfPresent(c, "MaskEnable", r.bMaskEnable, flag);
+  ReadIfPresent(c, "ChefHatEnable", r.bChefHatEnable, flag);
+  ReadIfPresent(c, "ChefClothesEnable", r.bChefClothesEnable, flag);
+  const Json::Value& colors = M(c, "ChefClothesColors");
+  if (Present(colors))
+    ReadCodes(colors, 8, std::begin(kChefColors), std::end(kChefColors), r.emChefClothesColors,
+              r.nChefClothesColorCount);
+  UIntIfPresent(c, "ReportInterval", r.nReportInterval);
+  RegionAlways(c, "DetectRegion", r.stuDetectRegion);
+  SizeFilterAlways(c, r.bSizeFilter, r.stuSizeFilter);
+  r.nSensitivity = Int(c, "Sensitivity");
+  r.nMinDuration = Int(c, "MinDuration");
+}
+void WriteKitchen(Json::Value& c, const SmartKitchenClothesDetectionRuleInfo& r) {
+  AsObject(c);
+  c["MaskEnable"] = r.bMaskEnable != 0;
+  c["ChefHatEnable"] = r.bChefHatEnable != 0;
+  c["ChefClothesEnable"] = r.bChefClothesEnable != 0;
+  WriteCodes(r.emChefClothesColors, r.nChefClothesColorCount, 8, std::begin(kChefColors), std::end(kChefColors), c,
+             "ChefClothesColors");
+  c["ReportInterval"] = r.nReportInterval;
+  PointsMember(r.stuDetectRegion, c, "DetectRegion");
+  SizeFilterMember(r.stuSizeFilter, r.bSizeFilter, c);
+  c["Sensitivity"] = static_cast<uint32_t>(r.nSensitivity);
+  c["MinDuration"] = static_cast<uint32_t>(r.nMinDuration);
+}
+
+void ReadArticle(const Json::Value& c, ArticleDetectionRuleInfo& r) {
+  RegionAlways(c, "DetectRegion", r.stuDetectRegion);
+  ReadCodes(M(c, "Action"), 8, std::begin(kArticleActions), std::end(kArticleActions), r.emActions, r.nActionCount);
+  ReadTriggerPositions(c, r.stuTriggerPosition);
+  r.nMinDuration = UInt(c, "MinDuration");
+  r.nTrackDuration = UInt(c, "TrackDuration");
+  SizeFilterAlways(c, r.bSizeFilter, r.stuSizeFilter);
+  r.nReportInterval = UInt(c, "ReportInterval");
+  r.nSensitivity = Int(c, "Sensitivity");
+}
+void WriteArticle(Json::Value& c, const ArticleDetectionRuleInfo& r) {
+  AsObject(c);
+  PointsMember(r.stuDetectRegion, c, "DetectRegion");
+  WriteCodes(r.emActions, r.nActionCount, 8, std::begin(kArticleActions), std::end(kArticleActions), c, "Action");
+  WriteTriggerPositions(r.stuTriggerPosition, c);
+  c["MinDuration"] = r.nMinDuration;
+  c["TrackDuration"] = r.nTrackDuration;
+  if (r.bSizeFilter) PackSizeFilter(&r.stuSizeFilter, c["SizeFilter"], 1);
+  c["ReportInterval"] = r.nReportInterval;
+  c["Sensitivity"] = r.nSensitivity;
+}
+
+void ReadElectricBelt(const Json::Value& c, ElectricBeltDetectionRuleInfo& r) {
+  const Json::Value& conds = M(c, "DetectCond");
+  if (Present(conds)) {
+    r.nDetectCondCount = static_cast<int32_t>(Clamp(ElementCount(conds), 32));
+    for (int32_t i = 0; i < r.nDetectCondCount; ++i) {
+      const Json::Value& e = JsonItem(conds, i);
+      r.stuDetectConds[i].bExist = LenientTruth(JsonMember(e, "Exist")) ? 1 : 0;
+      r.stuDetectConds[i].emWearType =
+          EnumIndexFromJson(JsonMember(JsonMember(e, "Description"), "WearType"), kWearTypes, true);
+    }
+  }
+  RegionIfPresent(c, "DetectRegion", r.stuDetectRegion);
+  SizeFilterIfPresent(c, r.bSizeFilter, r.stuSizeFilter);
+}
+void WriteElectricBelt(Json::Value& c, const ElectricBeltDetectionRuleInfo& r) {
+  AsObject(c);
+  uint32_t n = Clamp(r.nDetectCondCount, 32);
+  for (uint32_t i = 0; i < n; ++i) {
+    Json::Value& e = AsArray(c["DetectCond"])[i];
+    e["Exist"] = r.stuDetectConds[i].bExist != 0;
+    e["Description"]["WearType"] = EnumTextFromIndex(r.stuDetectConds[i].emWearType, kWearTypes, true);
+  }
+  PackRegionPoints(r.stuDetectRegion, c, "DetectRegion");
+  SizeFilterMember(r.stuSizeFilter, r.bSizeFilter, c);
+}
+
+void ReadConveyer(const Json::Value& c, ConveyerBeltDetectionRuleInfo& r) {
+  RegionIfPresent(c, "DetectRegion", r.stuDetectRegion);
+  const Json::Value& line = M(c, "ComparetLine");
+  for (unsigned i = 0; i < 2 && Present(line); ++i) {
+    const Json::Value& p = JsonItem(line, i);
+    if (IsArrayOf(p, 2) && JsonItem(p, 0).isNumeric() && JsonItem(p, 1).isNumeric()) {
+      r.stuComparetLine[i].x = LenientInt(JsonItem(p, 0));
+      r.stuComparetLine[i].y = LenientInt(JsonItem(p, 1));
+    }
+  }
+  r.emRuleType = EnumIndexFromJson(M(c, "RuleType"), kBeltRuleTypes, true);
+  r.nMinDuration = UInt(c, "MinDuration");
+  r.nReportInterval = UInt(c, "ReportInterval");
+  r.nSensitivity = UInt(c, "Sensitivity");
+  r.nSizeFilterThreshold = UInt(c, "SizeFilterThreshold");
+  r.nWarningThreshold = UInt(c, "WarningThreshold");
+  r.nDowntimeThreshold = UInt(c, "DowntimeThreshold");
+  const Json::Value& levels = M(c, "CoalRatioLevel");
+  r.nCoalRatioLevelCount = static_cast<int32_t>(Clamp(ElementCount(levels), 3));
+  for (int32_t i = 0; i < r.nCoalRatioLevelCount; ++i) {
+    const Json::Value& e = JsonItem(levels, i);
+    CoalRatioLevelInfo& level = r.stuCoalRatioLevels[i];
+    level.fCoalLevelMin = static_cast<float>(LenientDouble(JsonMember(e, "CoalLevelMin")));
+    level.fCoalLevelMax = static_cast<float>(LenientDouble(JsonMember(e, "CoalLevelMax")));
+    level.emAlarmOutMode = ParseIntInRange(JsonMember(e, "AlarmOutMode"), 0, 2, -1);
+  }
+  r.nClogThreshold = UInt(c, "ClogThreshold");
+  r.nIsMoveAlarm = UInt(c, "IsMoveAlarm");
+}
+void WriteConveyer(Json::Value& c, const ConveyerBeltDetectionRuleInfo& r) {
+  AsObject(c);
+  PackRegionPoints(r.stuDetectRegion, c, "DetectRegion");
+  c["RuleType"] = EnumTextFromIndex(r.emRuleType, kBeltRuleTypes, true);
+  c["MinDuration"] = r.nMinDuration;
+  c["ReportInterval"] = r.nReportInterval;
+  c["Sensitivity"] = r.nSensitivity;
+  c["ComparetLine"] = Line(r.stuComparetLine);
+  c["SizeFilterThreshold"] = r.nSizeFilterThreshold;
+  c["WarningThreshold"] = r.nWarningThreshold;
+  c["DowntimeThreshold"] = r.nDowntimeThreshold;
+  uint32_t n = Clamp(r.nCoalRatioLevelCount, 3);
+  for (uint32_t i = 0; i < n; ++i) {
+    Json::Value& e = AsArray(c["CoalRatioLevel"])[i];
+    e["CoalLevelMin"] = static_cast<double>(r.stuCoalRatioLevels[i].fCoalLevelMin);
+    e["CoalLevelMax"] = static_cast<double>(r.stuCoalRatioLevels[i].fCoalLevelMax);
+    e["AlarmOutMode"] = r.stuCoalRatioLevels[i].emAlarmOutMode;
+  }
+  c["ClogThreshold"] = r.nClogThreshold;
+  c["IsMoveAlarm"] = r.nIsMoveAlarm;
+}
+
+}  // namespace
+
+TAMBLIX_RULE_BODY(SmartKitchenClothesDetection, SmartKitchenClothesDetectionRuleInfo, ReadKitchen, WriteKitchen)
+TAMBLIX_RULE_BODY(ArticleDetection, ArticleDetectionRuleInfo, ReadArticle, WriteArticle)
+TAMBLIX_RULE_BODY(ElectricBeltDetection, ElectricBeltDetectionRuleInfo, ReadElectricBelt, WriteElectricBelt)
+TAMBLIX_RULE_BODY(ConveyerBeltDetection, ConveyerBeltDetectionRuleInfo, ReadConveyer, WriteConveyer)
 
 }  // namespace analyse
 }  // namespace tamblix

@@ -138,6 +138,10 @@ TAMBLIX_DECLARE_RULE(ShopWindowPost)
 TAMBLIX_DECLARE_RULE(DregsUncoveredDetection)
 TAMBLIX_DECLARE_RULE(FinanceContrabandDetect)
 TAMBLIX_DECLARE_RULE(StreetSuncure)
+TAMBLIX_DECLARE_RULE(SmartKitchenClothesDetection)
+TAMBLIX_DECLARE_RULE(ArticleDetection)
+TAMBLIX_DECLARE_RULE(ElectricBeltDetection)
+TAMBLIX_DECLARE_RULE(ConveyerBeltDetection)
 
 #undef TAMBLIX_DECLARE_RULE
 

@@ -94,6 +94,7 @@ const BuiltBody kBuiltBodies[] = {
     {"FinanceCashTransaction", ParseFinanceContrabandDetectConfig, PackFinanceContrabandDetectRule},
     {"OutdoorAD", ParseStreetSuncureConfig, PackStreetSuncureRule},
     {"HuddleMaterial", ParseStreetSuncureConfig, PackStreetSuncureRule},
+    BODY(SmartKitchenClothesDetection), BODY(ArticleDetection), BODY(ElectricBeltDetection), BODY(ConveyerBeltDetection),
     BODY(AudioAbnormalDetection), BODY(RadarLineDetection), BODY(RadarRegionDetection),
 };
 #undef BODY

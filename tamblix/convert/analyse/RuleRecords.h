@@ -1818,5 +1818,87 @@ static_assert(sizeof(BannerDetectionRuleInfo) == 341988 && sizeof(AirplaneDetect
                   sizeof(StreetSceneRuleInfo) == 345576,
               "city, retail, airport and finance rule records");
 
+#define TAMBLIX_STANDARD_COMMON_OF(EnableType) \
+  char szName[128];                            \
+  EnableType bEnable;                          \
+  RuleObjectTypes stuObjectTypes;              \
+  RuleLinkage stuLinkage;                      \
+  int32_t nPtzPresetId;
+
+struct SmartKitchenClothesDetectionRuleInfo {  // 669
+  TAMBLIX_STANDARD_COMMON_OF(int32_t)
+  int32_t bMaskEnable;
+  int32_t bChefHatEnable;
+  int32_t bChefClothesEnable;
+  int32_t emChefClothesColors[8];  // 1 Black, 2 White, 3 Red
+  int32_t nChefClothesColorCount;  // after its codes
+  uint32_t nReportInterval;
+  RegionInfo stuDetectRegion;
+  int32_t bSizeFilter;
+  SizeFilterInfo stuSizeFilter;
+  int32_t nSensitivity;
+  int32_t nMinDuration;
+  uint8_t byReserved[3448];
+};
+
+struct ArticleDetectionRuleInfo {  // 837
+  TAMBLIX_STANDARD_COMMON_OF(int32_t)
+  RegionInfo stuDetectRegion;
+  int32_t nActionCount;
+  int32_t emActions[8];  // 1 Left, 2 TakenAway
+  TriggerPositionList stuTriggerPosition;
+  uint32_t nMinDuration;
+  uint32_t nTrackDuration;
+  SizeFilterInfo stuSizeFilter;
+  int32_t bSizeFilter;
+  uint32_t nReportInterval;
+  int32_t nSensitivity;
+  uint8_t byReserved[4096];
+};
+
+struct ElectricBeltCondInfo {
+  int32_t bExist;
+  int32_t emWearType;  // 1 Normal, 2 MissMain, 3 MissBackup, 4 LowHanging
+};
+
+struct ElectricBeltDetectionRuleInfo {  // 659, 8-bit enable
+  TAMBLIX_STANDARD_COMMON_OF(uint8_t)
+  ElectricBeltCondInfo stuDetectConds[32];
+  int32_t nDetectCondCount;  // after its entries
+  RegionInfo stuDetectRegion;
+  int32_t bSizeFilter;
+  SizeFilterInfo stuSizeFilter;
+};
+
+struct CoalRatioLevelInfo {
+  float fCoalLevelMin;
+  float fCoalLevelMax;
+  int32_t emAlarmOutMode;  // 0..2, -1 unset
+};
+
+struct ConveyerBeltDetectionRuleInfo {  // 848
+  TAMBLIX_STANDARD_COMMON_OF(int32_t)
+  RegionInfo stuDetectRegion;
+  int32_t emRuleType;  // 1 FullLoad .. 6 CoalRatio
+  uint32_t nMinDuration;
+  uint32_t nReportInterval;
+  uint32_t nSensitivity;
+  PointInfo stuComparetLine[2];
+  uint32_t nSizeFilterThreshold;
+  uint32_t nWarningThreshold;
+  uint32_t nDowntimeThreshold;
+  CoalRatioLevelInfo stuCoalRatioLevels[3];
+  int32_t nCoalRatioLevelCount;  // after its entries
+  uint32_t nClogThreshold;
+  uint32_t nIsMoveAlarm;
+  uint8_t byReserved[4048];
+};
+
+#undef TAMBLIX_STANDARD_COMMON_OF
+
+static_assert(sizeof(SmartKitchenClothesDetectionRuleInfo) == 345456 && sizeof(ArticleDetectionRuleInfo) == 346112 &&
+                  sizeof(ElectricBeltDetectionRuleInfo) == 342208 && sizeof(ConveyerBeltDetectionRuleInfo) == 345604,
+              "kitchen, article and belt rule records");
+
 }  // namespace analyse
 }  // namespace tamblix

@@ -656,3 +656,34 @@ TEST(AnalyseRuleBodies, CityRetailAirportAndFinanceRules) {
   EXPECT_TRUE(rule["Config"]["DataUpload"].asBool());
   EXPECT_EQ(rule["Config"]["AlarmThreshold"].asDouble(), 0.25);
 }
+
+TEST(AnalyseRuleBodies, KitchenArticleAndBeltRules) {
+  auto c = Common("{}");
+  auto belt = Zeroed<ConveyerBeltDetectionRuleInfo>();
+  ParseConveyerBeltDetectionConfig(
+      J(R"({"CoalRatioLevel":[{"AlarmOutMode":2},{"AlarmOutMode":3},{"AlarmOutMode":1.5},{}],
+            "ComparetLine":[[1,2],[3,"4"]]})"),
+      belt.get(), *c);
+  EXPECT_EQ(belt->nCoalRatioLevelCount, 3);
+  EXPECT_EQ(belt->stuCoalRatioLevels[0].emAlarmOutMode, 2);
+  EXPECT_EQ(belt->stuCoalRatioLevels[1].emAlarmOutMode, -1);
+  EXPECT_EQ(belt->stuCoalRatioLevels[2].emAlarmOutMode, -1);
+  EXPECT_EQ(belt->stuComparetLine[0].y, 2);
+  EXPECT_EQ(belt->stuComparetLine[1].x, 0);
+
+  auto electric = Zeroed<ElectricBeltDetectionRuleInfo>();
+  electric->nDetectCondCount = 40;
+  Json::Value rule;
+  PackElectricBeltDetectionRule(659, nullptr, rule, electric.get(), 0);
+  EXPECT_EQ(rule["Config"]["DetectCond"].size(), 32u);
+  EXPECT_EQ(rule["Config"]["DetectCond"][0]["Description"]["WearType"].asString(), "");
+
+  auto kitchen = Zeroed<SmartKitchenClothesDetectionRuleInfo>();
+  Json::Value colors(Json::arrayValue);
+  for (int i = 0; i < 10; ++i) colors.append("Red");
+  Json::Value config;
+  config["ChefClothesColors"] = colors;
+  ParseSmartKitchenClothesDetectionConfig(config, kitchen.get(), *c);
+  EXPECT_EQ(kitchen->nChefClothesColorCount, 8);
+  EXPECT_EQ(kitchen->bSizeFilter, 0);
+}

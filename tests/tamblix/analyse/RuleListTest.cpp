@@ -283,6 +283,20 @@ const std::map<std::string, std::string> kConfigs = {
     {"StreetSuncure",
      R"({"DetectRegion":[[0,0],[1000,0],[1000,800]],"MinDuration":30,"TrackDuration":10,"DetectRegionNumber":1,"Sensitivity":5,
         "ReportInterval":60})"},
+    {"SmartKitchenClothesDetection",
+     R"({"MaskEnable":true,"ChefHatEnable":true,"ChefClothesEnable":false,"ChefClothesColors":["White","Black"],
+        "ReportInterval":60,"DetectRegion":[[0,0],[1000,0],[1000,800]],"SizeFilter":{"BySize":true},"Sensitivity":5,"MinDuration":10})"},
+    {"ArticleDetection",
+     R"({"DetectRegion":[[0,0],[1000,0],[1000,800]],"Action":["Left","TakenAway"],"TriggerPosition":["Center"],"MinDuration":10,
+        "TrackDuration":5,"SizeFilter":{"BySize":true},"ReportInterval":60,"Sensitivity":5})"},
+    {"ElectricBeltDetection",
+     R"({"DetectCond":[{"Exist":true,"Description":{"WearType":"MissMain"}},{"Exist":false,
+        "Description":{"WearType":"Normal"}}],"DetectRegion":[[0,0],[1000,0],[1000,800]],"SizeFilter":{"BySize":true}})"},
+    {"ConveyerBeltDetection",
+     R"({"DetectRegion":[[0,0],[1000,0],[1000,800]],"RuleType":"Block","MinDuration":5,"ReportInterval":60,"Sensitivity":5,
+        "ComparetLine":[[0,100],[1000,100]],"SizeFilterThreshold":10,"WarningThreshold":20,"DowntimeThreshold":30,
+        "CoalRatioLevel":[{"CoalLevelMin":0.5,"CoalLevelMax":0.75,"AlarmOutMode":2}],"ClogThreshold":40,
+        "IsMoveAlarm":1})"},
 };
 
 const char* kCommon =
@@ -375,7 +389,7 @@ TEST(AnalyseRuleList, EveryBuiltRowParsesPacksAndParsesBackToTheSameRecord) {
     EXPECT_EQ(std::memcmp(a.bytes.data() + from, b.bytes.data() + from, size - from), 0) << packed;
     if (from == 0) EXPECT_EQ(PackList(b), packed);
   }
-  EXPECT_EQ(built, 163);
+  EXPECT_EQ(built, 167);
 }
 
 TEST(AnalyseRuleList, TheBodiesReadWhatTheDeviceSent) {
