@@ -9,6 +9,7 @@
 
 #include <cstring>
 #include <exception>
+#include <functional>
 #include <string>
 
 using corvalink::CDeviceService;
@@ -163,6 +164,14 @@ void CopyOut(const std::string& text, char* buffer, uint32_t bufferSize) {
 }
 
 } // namespace
+
+namespace corvalink {
+// One logged call for the entry points of other files.
+int32_t RunLoggedCall(const char* entry, int32_t handle, const std::string& name, int32_t command, int32_t channel,
+                      uint32_t size, int32_t waitMs, const std::function<int32_t(uint32_t&)>& work) {
+  return CCall(entry, handle, name, command, channel, size, waitMs).Run(work);
+}
+} // namespace corvalink
 
 extern "C" {
 

@@ -249,10 +249,12 @@ uint32_t CDeviceService::GetRecord(const VirtualDevice& dev, RecordKind kind, in
   length = 0;
   std::vector<uint8_t> bytes;
   const auto& records = RecordsOf(dev, kind);
-  auto it = records.find(RecordKey(number, channel));
+  auto it = records.find(SessionRecordKey(kind, number, channel, buffer, size));
+  if (it == records.end()) it = records.find(RecordKey(number, channel));
   if (it == records.end()) it = records.find(std::to_string(number));
   if (it != records.end()) {
     bytes = it->second;
+  } else if (SessionDefaultRecord(dev, kind, number, channel, buffer, size, bytes)) {
   } else if (kind == RecordKind::State && number == CORVA_STATE_VERSION_INFO) {
     bytes.resize(sizeof(NETDEV_VERSION_INFO));
     FillVersionInfo(dev, *reinterpret_cast<NETDEV_VERSION_INFO*>(bytes.data()));
@@ -272,8 +274,11 @@ uint32_t CDeviceService::SetRecord(VirtualDevice& dev, RecordKind kind, int numb
                                    uint32_t size) {
   if (kind == RecordKind::State) return CORVA_ERR_NOT_SUPPORTED;
   auto& records = RecordsOf(dev, kind);
-  std::string key = RecordKey(number, channel);
-  if (!records.count(key)) {
+  std::string key = SessionRecordKey(kind, number, channel, buffer, size);
+  std::vector<uint8_t> unused;
+  if (SessionDefaultRecord(dev, kind, number, channel, buffer, size, unused)) {
+    // a record the library knows for this device: kept per channel (and profile)
+  } else if (!records.count(key) && !records.count(key = RecordKey(number, channel))) {
     key = std::to_string(number);
     bool builtIn = kind == RecordKind::DevConfig && number == CORVA_COMMAND_SYSTEM_ATTR;
     if (!records.count(key) && !builtIn) return CORVA_ERR_NOT_SUPPORTED;

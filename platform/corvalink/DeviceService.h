@@ -8,11 +8,19 @@
 #include "corvalink/corvalink.h"
 
 #include <string>
+#include <vector>
 
 namespace corvalink {
 
 // Which family of fixed records a call addresses.
 enum class RecordKind { DevConfig, Command, State };
+
+// Session records (SessionRecords.cpp): the key of a record kept per profile
+// (the record's second field) or per channel, and the records the library
+// gives a device that the fleet does not list (false when there is none).
+std::string SessionRecordKey(RecordKind kind, int number, int channel, const void* buffer, uint32_t size);
+bool SessionDefaultRecord(const VirtualDevice& dev, RecordKind kind, int number, int channel, const void* buffer,
+                          uint32_t size, std::vector<uint8_t>& bytes);
 
 class CDeviceService {
 public:

@@ -227,6 +227,8 @@ void ReadDevice(const Json::Value& dev, const std::string& where, VirtualDevice&
   ReadRecords(dev, "devConfigRecords", where, d.devConfigRecords);
   ReadRecords(dev, "commandRecords", where, d.commandRecords);
   ReadRecords(dev, "stateRecords", where, d.stateRecords);
+  std::string sessionWhere, sessionWhat;
+  if (!CFleetSession::Read(dev, where, d.session, sessionWhere, sessionWhat)) Fail(sessionWhere, sessionWhat);
 
   const Json::Value& faults = ReadObject(dev, "faults", where);
   std::string fw = Join(where, "faults");

@@ -434,6 +434,14 @@ int32_t CLinkCore::CallDevice(int32_t loginHandle, int32_t waitMs, uint32_t& err
   return err == CORVA_OK ? 1 : 0;
 }
 
+bool CLinkCore::PeekDevice(int32_t loginHandle, const std::function<void(const VirtualDevice&)>& look) {
+  std::lock_guard<std::mutex> lock(m_mutex);
+  auto it = m_sessions.find(loginHandle);
+  if (it == m_sessions.end() || !it->second.device->online) return false;
+  look(*it->second.device);
+  return true;
+}
+
 // ---------------------------------------------------------------------------
 // Devices going off and on line
 

@@ -51,6 +51,10 @@ public:
   int32_t CallDevice(int32_t loginHandle, int32_t waitMs, uint32_t& err,
                      const std::function<uint32_t(VirtualDevice&)>& answer);
 
+  // Reads the device of a login without counting a call (previews); false
+  // when the login is gone.
+  bool PeekDevice(int32_t loginHandle, const std::function<void(const VirtualDevice&)>& look);
+
   // Control.
   bool LoadFleet(const std::string* path, const std::string* text);
   void ResetFleet();

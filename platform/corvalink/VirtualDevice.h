@@ -3,6 +3,8 @@
 #ifndef CORVALINK_VIRTUALDEVICE_H
 #define CORVALINK_VIRTUALDEVICE_H
 
+#include "corvalink/SessionData.h"
+
 #include <json/json.h>
 
 #include <chrono>
@@ -69,6 +71,8 @@ struct VirtualDevice {
   std::map<std::string, std::vector<uint8_t>> commandRecords;
   std::map<std::string, std::vector<uint8_t>> stateRecords;
 
+  // What the session entry points answer from.
+  SessionData session;
   // Faults.
   bool online = true;
   int delayMs = 0;                 // answer delay of every call

@@ -419,4 +419,6 @@ static_assert(offsetof(NetJsonRequestIn, request) == 8 && sizeof(NetJsonRequestI
 static_assert(offsetof(NetJsonRequestOut, reply) == 8 && sizeof(NetJsonRequestOut) == 32, "json request out");
 #endif
 
+#include "corvalink/CorvaSession.h"
+
 #endif // CORVALINK_CORVALINK_H

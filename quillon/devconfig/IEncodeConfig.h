@@ -1,0 +1,29 @@
+#pragma once
+// The encoding-settings object of a login (the encode library's
+// CSFConfigDevice, one per login handle), as the session calls it. Every call
+// comes from loop 3.
+#include <json/json.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+class IEncodeConfig {
+public:
+    virtual ~IEncodeConfig() = default;
+    virtual bool QueryConfig(int channel, int mainFormat, std::string mainCompression, int ntscSizes, int mainReserved,
+                             int extraFormat, std::string extraCompression, int extraReserved, std::string& name,
+                             Json::Value& out) = 0;
+    virtual bool SetConfig(int channel, int mainFormat, int ntscSizes, int extraFormat, int copyToFormats,
+                           std::string& name, Json::Value value) = 0;
+    virtual bool CommitConfig() = 0;
+    virtual bool CommitConfigByLoginID(long loginHandle) = 0;
+};
+
+// Makes the object for a login handle; sends nothing.
+typedef std::function<std::shared_ptr<IEncodeConfig>(long loginHandle)> EncodeConfigFactory;
+
+// The factory that sessions use (tests install their own); empty until the
+// encode library's object is bound.
+void SetEncodeConfigFactory(EncodeConfigFactory factory);
+EncodeConfigFactory GetEncodeConfigFactory();

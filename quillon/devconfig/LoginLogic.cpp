@@ -1,0 +1,564 @@
+// Worker side of the session: login, logout, password change, the reads that
+// follow a login and the encode values.
+#include "devconfig/LoginLogic.h"
+
+#include "base/SFStreamConvert.h"
+#include "tamblix/tamblix.h"
+#include "base/SFTraceLog.h"
+#include "devconfig/LoginUILogic.h"
+#include "devconfig/LoginVDPLogic.h"
+#include "devconfig/SessionJson.h"
+#include "devconfig/SessionTasks.h"
+#include "helper/DeviceLogin.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+const char kWorkerSource[] = "devconfig/loginlogic";
+constexpr uint32_t kLargeBuffer = 1048576;
+constexpr uint32_t kMediumBuffer = 40960;
+constexpr uint32_t kJsonBuffer = 32768;
+
+// The names that the encode query serves, in their order.
+const char* const kQueryNames[] = {"EncodeMode",      "Resolution",         "Frame",           "BitRate",
+                                   "BitRateControl",  "ImageQuality",       "Sub1Ability",     "Sub1VideoEnable",
+                                   "Sub1EncodeMode",  "Sub1Resolution",     "Sub1Frame",       "Sub1BitRate",
+                                   "Sub1BitRateControl", "Sub1ImageQuality", "Sub1AudioEnable", "AudioEnable",
+                                   "Sub1AudioEncode", "AudioEncode",        "AudioSF"};
+
+bool Has(const Json::Value& v, const char* member) { return v.isObject() && v.isMember(member); }
+
+} // namespace
+
+const int kBaudRates[10] = {300, 600, 1200, 2400, 4800, 9600, 19200, 38400, 57600, 115200};
+
+int BaudRateIndex(int rate)
+{
+    for (int i = 0; i < 10; ++i)
+        if (kBaudRates[i] == rate)
+            return i;
+    return 0;
+}
+
+int32_t SessionLogin(const std::string& address, int32_t port, const std::string& userName,
+                     const std::string& password, bool p2p, int32_t& errorCode, int32_t& channelCount,
+                     int32_t& slashFlag)
+{
+    std::string loginAddress = address;
+    slashFlag = 0;
+    size_t slash = address.find('/');
+    if (slash != std::string::npos) {
+        slashFlag = 1;
+        loginAddress = address.substr(0, slash);
+    }
+    DevLoginParam param;
+    std::memset(&param, 0, sizeof(param));
+    param.dwSize = sizeof(param);
+    CopyText(param.ip, loginAddress, 63);
+    param.port = port;
+    CopyText(param.userName, userName, 63);
+    CopyText(param.password, password, 63);
+    int32_t result[3] = {0, 0, 0};
+    int32_t handle = LoginDeviceHighSecurity(&param, result, 0, p2p);
+    std::memset(param.password, 0, sizeof(param.password));
+    errorCode = result[0];
+    channelCount = handle ? result[1] : 0;
+    return handle;
+}
+
+int SessionChangePassword(int32_t loginHandle, const std::string& userName, const std::string& newPassword,
+                          const std::string& oldPassword)
+{
+    // The record carries 15 characters: a longer password would be cut on the
+    // device while the program keeps the whole one.
+    if (newPassword.size() > kMaxUserRecordPassword || oldPassword.size() > kMaxUserRecordPassword)
+        return -3;
+    auto info = std::make_shared<NET_USER_MANAGE_INFO>();
+    std::memset(info.get(), 0, sizeof(*info));
+    int result = NetQueryUserInfo(loginHandle, info.get(), 1000);
+    if (!result)
+        return 0;
+    uint32_t count = std::min<uint32_t>(info->dwUserNum, CORVA_MAX_USERS);
+    bool matched = false;
+    for (uint32_t i = 0; i < count; ++i) {
+        const NET_USER_INFO_ENTRY& entry = info->userList[i];
+        if (FieldText(entry.name) != userName)
+            continue;
+        matched = true;
+        NET_USER_INFO_ENTRY changed = entry;
+        NET_USER_INFO_ENTRY old = entry;
+        std::memset(changed.passWord, 0, kMaxUserRecordPassword);
+        std::memcpy(changed.passWord, newPassword.data(), newPassword.size());
+        std::memset(old.passWord, 0, kMaxUserRecordPassword);
+        std::memcpy(old.passWord, oldPassword.data(), oldPassword.size());
+        result = NetOperateUserInfo(loginHandle, CORVA_USER_OP_MODIFY_PASSWORD, &changed, &old, 1000);
+        std::memset(changed.passWord, 0, sizeof(changed.passWord));
+        std::memset(old.passWord, 0, sizeof(old.passWord));
+    }
+    if (!matched)
+        return -2;
+    return result ? 1 : 0;
+}
+
+CLoginLogic::CLoginLogic(const std::weak_ptr<CLoginUILogic>& session) : m_session(session) {}
+
+CLoginLogic::~CLoginLogic() = default;
+
+void CLoginLogic::PostResult(const char* target, std::function<void(CLoginUILogic&)> call)
+{
+    std::shared_ptr<CLoginUILogic> session = m_session.lock();
+    if (!session)
+        return;
+    CLoginUILogic* raw = session.get();
+    PostSessionTask<CLoginUILogic>(TrivaneBase::ML_MAIN, session, [raw, call]() { call(*raw); }, kWorkerSource,
+                                   "CLoginLogic", std::string("&CLoginUILogic::") + target);
+}
+
+bool CLoginLogic::ReadNamed(int32_t handle, const char* name, int channel, void* record, uint32_t size,
+                            uint32_t bufferSize, int waitMs, int* errorOut)
+{
+    std::vector<char> buffer(bufferSize, '\0');
+    int error = 0;
+    bool ok = NetGetNamedConfig(handle, name, channel, buffer.data(), bufferSize, &error, waitMs) != 0;
+    if (errorOut)
+        *errorOut = error;
+    if (ok)
+        ok = CORVA_ParseData(name, buffer.data(), record, size, nullptr) != 0;
+    if (!ok) {
+        uint32_t code = NetGetLastError();
+        if (errorOut)
+            *errorOut = static_cast<int>(code);
+    }
+    return ok;
+}
+
+bool CLoginLogic::WriteNamed(int32_t handle, const char* name, int channel, const void* record, uint32_t size,
+                             uint32_t bufferSize, int waitMs, int* errorOut)
+{
+    std::vector<char> buffer(bufferSize, '\0');
+    if (!CORVA_PacketData(name, record, size, buffer.data(), bufferSize))
+        return false;
+    int error = 0;
+    int restart = 0;
+    bool ok = NetSetNamedConfig(handle, name, channel, buffer.data(), bufferSize, &restart, &error, waitMs) != 0;
+    if (!ok) {
+        uint32_t code = NetGetLastError();
+        if (errorOut)
+            *errorOut = static_cast<int>(code);
+    }
+    return ok;
+}
+
+// ---------------------------------------------------------------------------
+// Login, logout, password
+
+void CLoginLogic::Task_LoginDevice(std::string address, int32_t port, std::string userName, std::string password,
+                                   bool isConfigDevice, int32_t p2p, int kind)
+{
+    if (m_nLoginHandle.load() != 0) {
+        NetLogout(m_nLoginHandle.load());
+        m_nLoginHandle = 0;
+    }
+    m_nWaitTime = 1000;
+    m_nCodeChannelCount = 1;
+    m_nSlashFlag = 0;
+    m_nPreviewChannel = 0;
+    m_nHeaderSkip = 0;
+    m_nEnableUpdate = 1;
+
+    int32_t errorCode = 0;
+    int32_t channelCount = 0;
+    int32_t handle = SessionLogin(address, port, userName, password, p2p != 0, errorCode, channelCount, m_nSlashFlag);
+    m_nLoginHandle = handle;
+    m_nChannelCount = channelCount;
+    m_strUserName = userName;
+    if (handle != 0) {
+        EncodeConfigFactory factory = GetEncodeConfigFactory();
+        m_encodeConfig = factory ? factory(handle) : nullptr;
+    }
+    if (kind == DEVSGROUP_ACS) {
+        tagNET_IN_AC_CAPS in{sizeof(tagNET_IN_AC_CAPS)};
+        auto out = std::make_shared<tagNET_OUT_AC_CAPS>();
+        std::memset(out.get(), 0, sizeof(*out));
+        out->dwSize = sizeof(*out);
+        if (NetQueryDevInfo(handle, CORVA_DEVINFO_AC_CAPS, &in, out.get(), 5000))
+            m_nChannelCount = out->nChannels;
+        else
+            NetGetLastError();
+    }
+    int32_t slash = m_nSlashFlag;
+    int32_t channels = m_nChannelCount;
+    PostResult("Task_LoginDevice_Ret", [=](CLoginUILogic& s) {
+        s.Task_LoginDevice_Ret(handle, errorCode, slash, password, userName, channels, isConfigDevice);
+    });
+}
+
+void CLoginLogic::Task_LogoutDev()
+{
+    if (m_nLoginHandle.load() != 0) {
+        NetLogout(m_nLoginHandle.load());
+        m_nLoginHandle = 0;
+    }
+    PostResult("Task_LogoutDev_Ret", [](CLoginUILogic& s) { s.Task_LogoutDev_Ret(); });
+}
+
+void CLoginLogic::Task_ModifyPwd(std::string newPassword, std::string oldPassword, int flag)
+{
+    int result = SessionChangePassword(m_nLoginHandle.load(), m_strUserName, newPassword, oldPassword);
+    int channels = m_nChannelCount;
+    std::string user = m_strUserName;
+    PostResult("Task_ModifyPwd_Ret",
+               [=](CLoginUILogic& s) { s.Task_ModifyPwd_Ret(channels, user, newPassword, result, flag); });
+}
+
+// ---------------------------------------------------------------------------
+// Capability and channel reads
+
+void CLoginLogic::Task_GetDevDspInfo()
+{
+    int32_t handle = m_nLoginHandle.load();
+    auto version = std::make_shared<NETDEV_VERSION_INFO>();
+    std::memset(version.get(), 0, sizeof(*version));
+    int32_t length = 0;
+    int ok = NetQueryDevState(handle, CORVA_STATE_VERSION_INFO, version.get(), sizeof(*version), &length, 1000);
+    PostResult("Task_GetDevSoftware_Ret", [=](CLoginUILogic& s) { s.Task_GetDevSoftware_Ret(version, ok, length); });
+
+    auto dsp = std::make_shared<NETDEV_DSP_ENCODECAP>();
+    std::memset(dsp.get(), 0, sizeof(*dsp));
+    int32_t dspLength = 0;
+    int dspOk = NetQueryDevState(handle, CORVA_STATE_DSP_ENCODECAP, dsp.get(), sizeof(*dsp), &dspLength, 1000);
+    PostResult("Task_GetDevDSPCap_Ret", [=](CLoginUILogic& s) { s.Task_GetDevDSPCap_Ret(dsp, dspOk, dspLength); });
+
+    auto enable = std::make_shared<NET_DEV_ENABLE_INFO>();
+    std::memset(enable.get(), 0, sizeof(*enable));
+    int32_t enableLength = 0;
+    int enableOk =
+        NetQuerySystemInfo(handle, CORVA_SYSINFO_FUNCTION_LIST, enable.get(), sizeof(*enable), &enableLength, 3000);
+    PostResult("Task_QueryDevEnable_Ret",
+               [=](CLoginUILogic& s) { s.Task_QueryDevEnable_Ret(enable, enableOk, enableLength); });
+}
+
+void CLoginLogic::Task_GetCodeChannelParams(int32_t channelCount, bool isConfigDevice)
+{
+    int32_t handle = m_nLoginHandle.load();
+    NETDEV_SYSTEM_ATTR_CFG attr;
+    std::memset(&attr, 0, sizeof(attr));
+    int32_t length = 0;
+    int ok = NetGetDevConfig(handle, CORVA_COMMAND_SYSTEM_ATTR, 0, &attr, sizeof(attr), &length, m_nWaitTime);
+    int type20 = ok && length == static_cast<int32_t>(sizeof(attr)) && attr.byDevType == 20 ? 1 : 0;
+
+    std::map<int, int> states;
+    if (type20) {
+        for (int i = 1; i <= channelCount; ++i)
+            states[i] = CAMERA_STATE_CONNECTED;
+    } else if (channelCount > 0) {
+        auto in = std::make_shared<tagNET_IN_GET_CAMERA_STATEINFO>();
+        std::memset(in.get(), 0, sizeof(*in));
+        in->dwSize = sizeof(*in);
+        in->bGetAllFlag = 1;
+        std::vector<tagNET_CAMERA_STATE_INFO> entries(static_cast<size_t>(channelCount));
+        std::memset(entries.data(), 0, entries.size() * sizeof(tagNET_CAMERA_STATE_INFO));
+        tagNET_OUT_GET_CAMERA_STATEINFO out;
+        std::memset(&out, 0, sizeof(out));
+        out.dwSize = sizeof(out);
+        out.nMaxNum = channelCount;
+        out.pCameraStateInfo = entries.data();
+        int taken = NetQueryRecordByType(handle, CORVA_RECORD_CAMERA_STATE, in.get(), &out, nullptr, 5000)
+                        ? channelCount
+                        : std::max(0, std::min(out.nValidNum, channelCount));
+        for (int i = 1; i <= taken; ++i)
+            states[i] = entries[static_cast<size_t>(i - 1)].emConnectionState;
+    }
+    m_nCodeChannelCount = std::min<int>(static_cast<int>(states.size()), 1024);
+    int codeChannels = m_nCodeChannelCount;
+    PostResult("Task_QueryDevChnNum_Ret",
+               [=](CLoginUILogic& s) { s.Task_QueryDevChnNum_Ret(codeChannels, type20, states); });
+
+    std::vector<char> type(64, '\0');
+    int32_t typeLength = 0;
+    NetQueryDevState(handle, CORVA_STATE_DEVICE_TYPE, type.data(), 64, &typeLength, 2000);
+    auto typeText = std::make_shared<std::string>(type.data(), strnlen(type.data(), 63));
+    PostResult("Task_QueryDevType_Ret", [=](CLoginUILogic& s) { s.Task_QueryDevType_Ret(typeText); });
+
+    auto table = std::make_shared<std::vector<int32_t>>(1024, 0);
+    for (int i = 0; i < codeChannels && i < 1024; ++i) {
+        auto it = states.find(i + 1);
+        if (it == states.end() || (it->second != CAMERA_STATE_CONNECTED && it->second != CAMERA_STATE_UNCONNECT))
+            continue;
+        std::memset(&attr, 0, sizeof(attr));
+        NetGetDevConfig(handle, CORVA_COMMAND_SYSTEM_ATTR, i, &attr, sizeof(attr), &length, m_nWaitTime);
+        (*table)[static_cast<size_t>(i)] = attr.byVideoStandard;
+    }
+    PostResult("Task_QueryVedioStandard_Ret", [=](CLoginUILogic& s) { s.Task_QueryVedioStandard_Ret(table); });
+
+    auto encode = std::make_shared<tagCFG_ENCODE_INFO>();
+    std::memset(encode.get(), 0, sizeof(*encode));
+    PostResult("Task_QueryEncodeInfo_Ret",
+               [=](CLoginUILogic& s) { s.Task_QueryEncodeInfo_Ret(encode, 0, 0, isConfigDevice); });
+}
+
+// ---------------------------------------------------------------------------
+// Port, network and registration reads
+
+void CLoginLogic::Task_GetDVRIPInfo()
+{
+    auto record = std::make_shared<tagCFG_DVRIP_INFO>();
+    std::memset(record.get(), 0, sizeof(*record));
+    int ok = ReadNamed(m_nLoginHandle.load(), "DVRIP", 0, record.get(), sizeof(*record), kLargeBuffer, 5000) ? 1 : 0;
+    PostResult("Task_QueryDVRIPInfo_Ret", [=](CLoginUILogic& s) { s.Task_QueryDVRIPInfo_Ret(record, ok); });
+}
+
+void CLoginLogic::Task_GetAutoRegisterInfo()
+{
+    auto info = std::make_shared<AUTO_REGISTER_INFO>();
+    std::memset(info.get(), 0, sizeof(*info));
+    auto dvrip = std::make_shared<tagCFG_DVRIP_INFO>();
+    std::memset(dvrip.get(), 0, sizeof(*dvrip));
+    bool ok = ReadNamed(m_nLoginHandle.load(), "DVRIP", -1, dvrip.get(), sizeof(*dvrip), kMediumBuffer, 5000);
+    if (ok) {
+        const tagCFG_REGISTER_SERVER_INFO& entry = dvrip->stuRegisters[0];
+        info->nServerPort = entry.stuServers[0].nPort;
+        info->bEnable = entry.bEnable;
+        CopyText(info->szServerAddr, FieldText(entry.stuServers[0].szAddress), 255);
+        CopyText(info->szDeviceID, FieldText(entry.szDeviceID), 255);
+    }
+    PostResult("Task_GetAutoRegisterInfo_Ret", [=](CLoginUILogic& s) { s.Task_GetAutoRegisterInfo_Ret(info); });
+    // The result member above already lowered the read's count.
+    if (!ok)
+        PostResult("ReportReadFailed", [](CLoginUILogic& s) { s.ReportReadFailed(); });
+}
+
+void CLoginLogic::Task_GetCommRelatedInfo()
+{
+    int portCount = 0;
+    std::vector<TAG_COM_PARAMS> ports;
+    bool osdp = false;
+    QueryCommParams(portCount, ports, osdp);
+    PostResult("Task_GetCommRelatedInfo_Ret", [=](CLoginUILogic& s) { s.Task_GetCommRelatedInfo_Ret(ports, osdp); });
+}
+
+void CLoginLogic::QueryCommParams(int& portCount, std::vector<TAG_COM_PARAMS>& ports, bool& osdp)
+{
+    ports.clear();
+    int32_t handle = m_nLoginHandle.load();
+    std::vector<char> reply(kJsonBuffer, '\0');
+    Json::Value request;
+    request["method"] = "commPort.getNumberOfPorts";
+    request["params"] = Json::Value();
+    Json::Value root;
+    if (!RequestSessionJson(handle, request, reply, kJsonBuffer - 1, 3000, root, false))
+        return;
+    if (Has(root, "params") && Has(root["params"], "ports") && root["params"]["ports"].isIntegral())
+        portCount = static_cast<int>(root["params"]["ports"].asLargestUInt() & 0x7fffffff);
+    if (portCount <= 0) {
+        portCount = static_cast<int>(ports.size());
+        return;
+    }
+    Json::Value protocols;
+    protocols["method"] = "commPort.getProtocolList";
+    protocols["params"]["name"] = "Comm";
+    if (!RequestSessionJson(handle, protocols, reply, kJsonBuffer - 1, 3000, root, false))
+        return;
+    osdp = ProtocolListHasOSDP(root);
+    if (!osdp)
+        return;
+    Json::Value get;
+    get["method"] = "configManager.getConfig";
+    get["params"]["name"] = "Comm";
+    if (!SendSessionJson(handle, get, reply, kJsonBuffer - 1, 5000))
+        return;
+    if (!ParseSessionReply(reply, root, false)) {
+        SF_TRACE_LOG(2, "%s", "ConfigCommParams Parse Fail");
+        return;
+    }
+    if (Has(root, "params") && Has(root["params"], "table") && root["params"]["table"].isArray()) {
+        for (const Json::Value& entry : root["params"]["table"]) {
+            if (!entry.isObject())
+                continue;
+            bool entryOsdp = entry.isMember("ProtocolName") && entry["ProtocolName"].isString() &&
+                             entry["ProtocolName"].asString() == "OSDP";
+            if (entry.isMember("Attribute") && entry["Attribute"].isArray() && !entry["Attribute"].empty() &&
+                entry["Attribute"][0].isInt()) {
+                TAG_COM_PARAMS port;
+                port.nBaudIndex = BaudRateIndex(entry["Attribute"][0].asInt());
+                port.bOSDP = entryOsdp;
+                ports.push_back(port);
+            }
+        }
+    }
+    portCount = static_cast<int>(ports.size());
+}
+
+bool CLoginLogic::WriteAutoRegisterConfig(int32_t handle, const AUTO_REGISTER_INFO& info, int& error)
+{
+    error = 0;
+    auto record = std::make_shared<tagCFG_DVRIP_INFO>();
+    std::memset(record.get(), 0, sizeof(*record));
+    if (!ReadNamed(handle, "DVRIP", -1, record.get(), sizeof(*record), kMediumBuffer, 5000, &error))
+        return false;
+    tagCFG_REGISTER_SERVER_INFO& entry = record->stuRegisters[0];
+    entry.bEnable = info.bEnable;
+    CopyText(entry.szDeviceID, FieldText(info.szDeviceID), 255);
+    entry.stuServers[0].nPort = info.nServerPort;
+    CopyText(entry.stuServers[0].szAddress, FieldText(info.szServerAddr), 255);
+    if (entry.nServersNum < 1)
+        entry.nServersNum = 1;
+    if (record->nRegistersNum < 1)
+        record->nRegistersNum = 1;
+    return WriteNamed(handle, "DVRIP", -1, record.get(), sizeof(*record), kMediumBuffer, 5000, &error);
+}
+
+bool CLoginLogic::WriteDVRIPTcpPort(int32_t handle, int port)
+{
+    auto record = std::make_shared<tagCFG_DVRIP_INFO>();
+    std::memset(record.get(), 0, sizeof(*record));
+    if (!ReadNamed(handle, "DVRIP", 0, record.get(), sizeof(*record), kLargeBuffer, 5000))
+        return false;
+    record->nTcpPort = port;
+    bool ok = WriteNamed(handle, "DVRIP", 0, record.get(), sizeof(*record), kLargeBuffer, 10000);
+    if (!ok)
+        NetGetLastError();
+    return ok;
+}
+
+// ---------------------------------------------------------------------------
+// Access-event and alarm-controller reads
+
+void CLoginLogic::Task_GetAccessEventInfo(int door)
+{
+    auto record = std::make_shared<tagCFG_ACCESS_EVENT_INFO>();
+    std::memset(record.get(), 0, sizeof(*record));
+    int ok = ReadNamed(m_nLoginHandle.load(), "AccessControl", door, record.get(), sizeof(*record), kLargeBuffer,
+                       5000)
+                 ? 1
+                 : 0;
+    int channels = m_nChannelCount;
+    PostResult("Task_QueryAccessEventInfo_Ret",
+               [=](CLoginUILogic& s) { s.Task_QueryAccessEventInfo_Ret(record, channels, door, ok); });
+}
+
+void CLoginLogic::Task_GetZALDevInfo()
+{
+    int32_t handle = m_nLoginHandle.load();
+    tagNET_IN_ALARMCTRL in{sizeof(tagNET_IN_ALARMCTRL)};
+    auto caps = std::make_shared<tagNET_OUT_GET_ALARMCAPS>();
+    std::memset(caps.get(), 0, sizeof(*caps));
+    caps->dwSize = sizeof(*caps);
+    if (!NetGetAlarmControllerInfo(handle, 1, &in, caps.get(), 3000))
+        NetGetLastError();
+    auto actual = std::make_shared<ZAL_ACTUALCAPS_INFO>();
+    std::memset(actual.get(), 0, sizeof(*actual));
+    tagNET_OUT_GET_SLOTS slots;
+    std::memset(&slots, 0, sizeof(slots));
+    slots.dwSize = sizeof(slots);
+    if (NetGetAlarmControllerInfo(handle, 5, &in, &slots, 3000))
+        actual->values[1] = slots.nInUse;
+    std::memset(&slots, 0, sizeof(slots));
+    slots.dwSize = sizeof(slots);
+    if (NetGetAlarmControllerInfo(handle, 6, &in, &slots, 3000))
+        actual->values[2] = slots.nInUse;
+    PostResult("Task_QueryDevCapsInfo_Ret", [=](CLoginUILogic& s) { s.Task_QueryDevCapsInfo_Ret(caps, actual); });
+
+    auto versions = std::make_shared<ZAL_VERSION_INFO>();
+    std::memset(versions.get(), 0, sizeof(*versions));
+    NETDEV_VERSION_INFO version;
+    std::memset(&version, 0, sizeof(version));
+    int32_t length = 0;
+    if (NetQueryDevState(handle, CORVA_STATE_VERSION_INFO, &version, sizeof(version), &length, 1000))
+        CopyText(versions->szHardwareVer, FieldText(version.szHardwareVersion), 127);
+    else
+        NetGetLastError();
+    auto system = std::make_shared<tagNET_OUT_SYSTEM_INFO>();
+    std::memset(system.get(), 0, sizeof(*system));
+    system->dwSize = sizeof(*system);
+    int32_t unused = 0;
+    if (NetQueryRecordByType(handle, CORVA_RECORD_SYSTEM_INFO, &in, system.get(), &unused, 1000)) {
+        std::string joined;
+        for (int i = 0; i < system->nCount && i < 10; ++i)
+            joined += FieldText(system->szMCUVersion[i]) + " ";
+        // The local 8-bit code page here is UTF-8.
+        CopyText(versions->szMCUVer, joined, 127);
+    } else {
+        NetGetLastError();
+    }
+    auto software = std::make_shared<tagNET_OUT_GET_SOFTWAREVERSION_INFO>();
+    std::memset(software.get(), 0, sizeof(*software));
+    software->dwSize = sizeof(*software);
+    if (NetGetSoftwareVersionInfo(handle, &in, software.get(), 3000)) {
+        CopyText(versions->szWebVer, FieldText(software->szWebVersion), 15);
+        CopyText(versions->szSecurityBaseLineVer, FieldText(software->szSecurityBaseLineVersion), 63);
+    } else {
+        NetGetLastError();
+    }
+    PostResult("Task_QueryDevVerInfo_Ret", [=](CLoginUILogic& s) { s.Task_QueryDevVerInfo_Ret(versions); });
+}
+
+// ---------------------------------------------------------------------------
+// Encode values
+
+int CLoginLogic::Task_QueryConfig(int channel, QUERYCONFIG query, std::string name, bool flag)
+{
+    const char* const* end = std::end(kQueryNames);
+    const char* const* found = std::find_if(std::begin(kQueryNames), end, [&](const char* n) { return name == n; });
+    if (found == end)
+        return 1;
+    if (name == "AudioSF") {
+        tagNET_IN_AUDIO_ENCODEINFO in{sizeof(tagNET_IN_AUDIO_ENCODEINFO), channel, 0};
+        auto record = std::make_shared<tagNET_OUT_GET_REMOTE_CHANNEL_AUDIO_ENCODEINFO>();
+        std::memset(record.get(), 0, sizeof(*record));
+        record->dwSize = sizeof(*record);
+        if (!NetQueryRecordByType(m_nLoginHandle.load(), CORVA_RECORD_AUDIO_ENCODE, &in, record.get(), nullptr, 5000))
+            NetGetLastError();
+        PostResult("Task_QueryAudioEncode_RetEx2",
+                   [=](CLoginUILogic& s) { s.Task_QueryAudioEncode_RetEx2(record); });
+        return 1;
+    }
+    Json::Value answer;
+    // Without an encoding object (no successful login) the answer stays empty,
+    // so that the page still gets its one answer per query.
+    if (m_encodeConfig)
+        m_encodeConfig->QueryConfig(channel, query.nMainFormat, FieldText(query.szMainCompression),
+                                    query.nVideoStandard, query.nMainReserved, query.nExtraFormat,
+                                    FieldText(query.szExtraCompression), query.nExtraReserved, name, answer);
+    int extra = 0;
+    if (name == "Resolution")
+        extra = query.nMainFormat;
+    else if (name == "Frame")
+        extra = query.nVideoStandard;
+    PostResult("Task_QueryEncode_Ret", [=](CLoginUILogic& s) { s.Task_QueryEncode_Ret(name, answer, extra, flag); });
+    return 1;
+}
+
+int CLoginLogic::Task_SetConfig(int channel, int mainFormat, int ntscSizes, int extraFormat, int copyToFormats,
+                                std::string name, Json::Value value)
+{
+    if (name == "Sub1Ability" || !m_encodeConfig)
+        return 1;
+    if (std::find_if(std::begin(kQueryNames), std::end(kQueryNames), [&](const char* n) { return name == n; }) !=
+        std::end(kQueryNames))
+        m_encodeConfig->SetConfig(channel, mainFormat, ntscSizes, extraFormat, copyToFormats, name, value);
+    return 1;
+}
+
+void CLoginLogic::Task_SaveEnCodeInFor(int channel, std::map<int, std::shared_ptr<tagCFG_ENCODE_INFO>> records)
+{
+    (void)channel;
+    (void)records;
+    bool ok = m_encodeConfig && m_encodeConfig->CommitConfig();
+    PostResult("Task_SaveEncodeInFo_Ret", [=](CLoginUILogic& s) { s.Task_SaveEncodeInFo_Ret(ok); });
+}
+
+void CLoginLogic::GetSVCLayer(int loginHandle, int channel, bool mainStream)
+{
+    tagNET_IN_VIDEO_ENCODE_CAPS in{sizeof(tagNET_IN_VIDEO_ENCODE_CAPS), channel, 0, mainStream ? 1 : 2};
+    auto record = std::make_shared<tagNET_OUT_VIDEO_ENCODE_CAPS>();
+    std::memset(record.get(), 0, sizeof(*record));
+    record->dwSize = sizeof(*record);
+    int result = NetQueryRecordByType(loginHandle, CORVA_RECORD_VIDEO_ENCODE_CAPS, &in, record.get(), nullptr, 5000);
+    if (!result)
+        NetGetLastError();
+    PostResult(mainStream ? "Task_GetMainSVCLayer_Ret" : "Task_GetSubSVCLayer_Ret",
+               [=](CLoginUILogic& s) { s.Task_GetSVCLayer_Ret(mainStream, record, result); });
+}

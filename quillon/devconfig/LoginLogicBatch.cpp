@@ -1,0 +1,219 @@
+// Worker side of the session: copying the template device's settings to one
+// device of a batch run.
+#include "devconfig/LoginLogic.h"
+
+#include "base/SFTraceLog.h"
+#include "devconfig/LoginUILogic.h"
+#include "devconfig/LoginVDPLogic.h"
+#include "tamblix/tamblix.h"
+
+#include <QDebug>
+#include <QHostAddress>
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+
+namespace {
+
+constexpr uint32_t kTitleBuffer = 32768;
+constexpr int32_t kFilePiece = 1048576;
+
+template <class R>
+bool WriteCommand(int32_t handle, uint32_t command, int channel, const std::shared_ptr<R>& record)
+{
+    if (!record)
+        return false;
+    bool ok = NetSetConfigByCommand(handle, command, channel, record.get(), sizeof(R), 5000, nullptr, nullptr) != 0;
+    if (!ok)
+        NetGetLastError();
+    return ok;
+}
+
+bool RewriteOverlay(int32_t handle, uint32_t command, uint32_t size, int channel)
+{
+    std::vector<uint8_t> record(size, 0);
+    std::memcpy(record.data(), &size, 4);
+    int32_t one = 1;
+    std::memcpy(record.data() + 4, &one, 4);
+    if (!NetGetConfigByCommand(handle, command, channel, record.data(), size, 5000, nullptr))
+        return false;
+    std::memcpy(record.data() + 4, &one, 4);
+    return NetSetConfigByCommand(handle, command, channel, record.data(), size, 5000, nullptr, nullptr) != 0;
+}
+
+} // namespace
+
+void CLoginLogic::Task_StartConfig(ConfigInfoPtr info, int32_t bySerialNo, int32_t reserved,
+                                   std::shared_ptr<const BATCH_TEMPLATE> batch)
+{
+    NetNetworkParam network;
+    std::memset(&network, 0, sizeof(network));
+    network.waitTime = 10000;
+    NetSetNetworkParams(&network);
+
+    int32_t loginError = 0;
+    int32_t channelCount = 0;
+    int32_t slash = 0;
+    int32_t handle = SessionLogin(info->strIP, info->nPort, info->strUserName, info->strPassword, bySerialNo != 0,
+                                  loginError, channelCount, slash);
+    m_nChannelCount = channelCount;
+    bool success = false;
+    if (handle == 0) {
+        PostResult("Task_Login_Ret", [=](CLoginUILogic& s) { s.Task_Login_Ret(info, 0, loginError); });
+    } else {
+        PostResult("Task_Login_Ret", [=](CLoginUILogic& s) { s.Task_Login_Ret(info, handle, 0); });
+        const BATCH_TEMPLATE empty;
+        const BATCH_TEMPLATE& t = batch ? *batch : empty;
+        switch (m_nBatchKind) {
+        case 1: success = m_encodeConfig && m_encodeConfig->CommitConfigByLoginID(handle); break;
+        case 2: success = ConfigPictureTemplate(handle, t); break;
+        case 3: {
+            auto mode = std::make_shared<tagNET_VIDEOIN_SWITCH_MODE_INFO>(t.stuSwitchMode);
+            success = WriteCommand(handle, 1300, t.nChannel, mode);
+            break;
+        }
+        case 4: success = ConfigAccessTemplate(handle, t.nChannel, t) == 2; break;
+        case 5: success = ConfigAndroidTemplate(handle, info->strIP, t); break;
+        case 11: success = ConfigPortTemplate(handle, t) == 3; break;
+        default: break;
+        }
+        PostResult("Task_Config_Ret", [=](CLoginUILogic& s) {
+            s.Task_Config_Ret(info, success ? 1 : 0, COMM_ERR_NONE, BATCH_DEVCONF_FAILED);
+        });
+        NetLogout(handle);
+    }
+    PostResult("Task_StartConfig_Ret", [=](CLoginUILogic& s) { s.Task_StartConfig_Ret(info, reserved, 1); });
+    qDebug() << "Operate : " << success;
+}
+
+bool CLoginLogic::ConfigPictureTemplate(int32_t handle, const BATCH_TEMPLATE& t)
+{
+    int c = t.nChannel;
+    // Every write counts: a device whose picture was only partly copied has failed.
+    bool ok = WriteCommand(handle, 1301, c, t.color);
+    ok = WriteCommand(handle, 1316, c, t.dayNight) && ok;
+    ok = WriteCommand(handle, 1309, c, t.backlight) && ok;
+    ok = RewriteOverlay(handle, 1000, sizeof(tagNET_OSD_CHANNEL_TITLE), c) && ok;
+    ok = RewriteOverlay(handle, 1001, sizeof(tagNET_OSD_TIME_TITLE), c) && ok;
+    bool titled = false;
+    if (t.channelName) {
+        std::vector<char> buffer(kTitleBuffer, '\0');
+        if (CORVA_PacketData("ChannelTitle", t.channelName.get(), sizeof(AV_CFG_ChannelName), buffer.data(),
+                             kTitleBuffer)) {
+            int error = 0;
+            int restart = 0;
+            titled = NetSetNamedConfig(handle, "ChannelTitle", c, buffer.data(), kTitleBuffer, &restart, &error,
+                                       10000) != 0;
+        }
+    }
+    return ok && titled;
+}
+
+int32_t CLoginLogic::ConfigAccessTemplate(int32_t handle, int door, const BATCH_TEMPLATE& t)
+{
+    if (!t.acs.bHaveAccessEvent)
+        return 0;
+    return WriteCardNoConvert(handle, door, t.acs.nCardNoConvert) ? 2 : 0;
+}
+
+int32_t CLoginLogic::ConfigPortTemplate(int32_t handle, const BATCH_TEMPLATE& t)
+{
+    if (!t.acs.bHaveDVRIP)
+        return 0;
+    if (t.nAutoRegisterMode == 0)
+        return WriteDVRIPTcpPort(handle, t.acs.nTcpPort) ? 3 : 0;
+    bool part1 = true;
+    if (CheckAutoRegisterSupport(handle)) {
+        int error = 0;
+        part1 = WriteAutoRegisterConfig(handle, t.stuAutoRegister, error);
+    }
+    bool part2 = WriteDVRIPTcpPort(handle, t.acs.nTcpPort);
+    return (part1 ? 2 : 0) + (part2 ? 1 : 0);
+}
+
+bool CLoginLogic::ConfigAndroidTemplate(int32_t handle, const std::string& address, const BATCH_TEMPLATE& t)
+{
+    switch (t.nAndroidOperation) {
+    case 0: {
+        tagCFG_AIO_APP_CONFIG record;
+        CopyText(record.szAppAddress, t.strAndroidConfig, 15);
+        std::vector<char> buffer(kTitleBuffer, '\0');
+        if (!CORVA_PacketData("AIOAppConfig", &record, sizeof(record), buffer.data(), kTitleBuffer))
+            return false;
+        int error = 0;
+        int restart = 0;
+        return NetSetNamedConfig(handle, "AIOAppConfig", -1, buffer.data(), kTitleBuffer, &restart, &error, 3000) ==
+               1;
+    }
+    case 1: {
+        NET_IN_APP_DEBUG_MODE in{sizeof(NET_IN_APP_DEBUG_MODE), t.nAndroidDebug};
+        NET_OUT_APP_DEBUG_MODE out{sizeof(NET_OUT_APP_DEBUG_MODE)};
+        return NetSetAppDebugMode(handle, &in, &out, 3000) == 1;
+    }
+    case 2: return ExportAndroidLog(handle, address, t.strLogFolder);
+    default: return false;
+    }
+}
+
+bool CLoginLogic::ExportAndroidLog(int32_t handle, const std::string& address, const std::string& folder)
+{
+    // The file is named after the device's address: only an address that
+    // parses as one, and only a file inside the chosen folder.
+    QHostAddress parsed;
+    if (!parsed.setAddress(QString::fromStdString(address)) || address.find('/') != std::string::npos ||
+        address.find('\\') != std::string::npos)
+        return false;
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    fs::path base = fs::weakly_canonical(fs::path(folder), ec);
+    if (ec || folder.empty())
+        return false;
+    fs::path target = base / ("log" + parsed.toString().toStdString() + ".tar.gz");
+    if (target.parent_path() != base)
+        return false;
+
+    NET_IN_READ_DEVICE_FILE in;
+    std::memset(&in, 0, sizeof(in));
+    in.dwSize = sizeof(in);
+    CopyText(in.szFileName, "log.tar.gz");
+    in.nOffset = 0;
+    in.nLength = 1;
+    std::vector<char> buffer(static_cast<size_t>(kFilePiece), '\0');
+    NET_OUT_READ_DEVICE_FILE out;
+    std::memset(&out, 0, sizeof(out));
+    out.dwSize = sizeof(out);
+    out.pBuffer = buffer.data();
+    out.nBufferSize = kFilePiece;
+    bool ok = NetReadDeviceFile(handle, &in, &out, 30000) == 1;
+    // A device that reports no size yet is asked again, a bounded number of times.
+    for (int retry = 0; ok && out.nFileSize == 0 && retry < kMaxLogSizeRetries; ++retry) {
+        in.nLength = kFilePiece;
+        ok = NetReadDeviceFile(handle, &in, &out, 30000) == 1;
+    }
+    if (!ok || out.nFileSize <= 0 || out.nFileSize > kMaxLogFileBytes)
+        return false;
+    FILE* file = std::fopen(target.string().c_str(), "wb");
+    if (!file)
+        return ok;
+    int64_t total = out.nFileSize;
+    int64_t written = std::max(0, std::min(out.nRetLength, kFilePiece));
+    std::fwrite(buffer.data(), 1, static_cast<size_t>(written), file);
+    while (ok && written < total) {
+        in.nOffset = static_cast<int32_t>(written);
+        in.nLength = static_cast<int32_t>(std::min<int64_t>(total - written, kFilePiece));
+        std::fill(buffer.begin(), buffer.end(), '\0');
+        ok = NetReadDeviceFile(handle, &in, &out, 5000) == 1;
+        if (!ok)
+            break;
+        int32_t got = std::max(0, std::min(out.nRetLength, in.nLength));
+        if (got == 0) {
+            ok = false; // a device that sends nothing more would keep the loop going
+            break;
+        }
+        std::fwrite(buffer.data(), 1, static_cast<size_t>(got), file);
+        written += got;
+    }
+    std::fclose(file);
+    return ok;
+}

@@ -1,0 +1,65 @@
+#pragma once
+// Worker side of a door-phone session (loop 3): the login, logout, password
+// change and batch login of door stations, indoor monitors and management
+// stations. The door-phone operations themselves come with the door-phone
+// tabs, which install them here.
+#include "devconfig/ConfigInfo.h"
+#include "devconfig/DevConfigRecords.h"
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+class CLoginUILogic;
+
+class CLoginVDPLogic : public std::enable_shared_from_this<CLoginVDPLogic> {
+public:
+    // One door-phone operation (SetVDPConfig code) with the session's login handle.
+    typedef std::function<void(int operation, int32_t loginHandle)> OperationHandler;
+    // The configuration step of a door-phone batch: true on success, else the
+    // communication error kind and the library error.
+    typedef std::function<bool(int32_t loginHandle, int32_t kind, ENUM_COMM_ERR& commErr, unsigned long& error)>
+        BatchStep;
+
+    explicit CLoginVDPLogic(const std::weak_ptr<CLoginUILogic>& session) : m_session(session) {}
+
+    int32_t GetLoginHandle() const { return m_nLoginHandle.load(); }
+    void SetBatchKind(int32_t kind) { m_nBatchKind = kind; }
+    int32_t GetBatchKind() const { return m_nBatchKind; }
+    void SetOperationHandler(OperationHandler handler) { m_operations = std::move(handler); }
+    void SetBatchStep(BatchStep step) { m_batchStep = std::move(step); }
+
+    void Task_LoginDevice(std::string address, int32_t port, std::string userName, std::string password,
+                          bool isConfigDevice, int32_t p2p, int kind);
+    void Task_LogoutDev();
+    void Task_ModifyPwd(std::string newPassword, std::string oldPassword, int flag);
+    void Task_Operation(int operation, int32_t loginHandle);
+    void Task_StartConfig(ConfigInfoPtr info, int32_t bySerialNo, int32_t reserved);
+
+private:
+    void PostResult(const char* target, std::function<void(CLoginUILogic&)> call);
+
+    std::weak_ptr<CLoginUILogic> m_session;
+    std::atomic<int32_t> m_nLoginHandle{0};
+    int32_t m_nChannelCount = 0;
+    std::string m_strUserName;
+    int32_t m_nBatchKind = 0;
+    OperationHandler m_operations;
+    BatchStep m_batchStep;
+};
+
+// Shared by both workers.
+// Logs in with the high-security login; the address is cut at its first "/"
+// (slashFlag 1 then). Returns the handle, or 0 with the login error.
+int32_t SessionLogin(const std::string& address, int32_t port, const std::string& userName,
+                     const std::string& password, bool p2p, int32_t& errorCode, int32_t& channelCount,
+                     int32_t& slashFlag);
+// Changes the password of the logged-in user. Returns 1 on success, 0 on a
+// failure, -2 when the device lists no such user and -3 when a password is
+// longer than the device's record carries (nothing is sent then).
+int SessionChangePassword(int32_t loginHandle, const std::string& userName, const std::string& newPassword,
+                          const std::string& oldPassword);
+// The longest password the user record carries.
+constexpr size_t kMaxUserRecordPassword = 15;

@@ -1,0 +1,153 @@
+// The session entry points against small fleets of their own: users, the
+// device log, device files, capabilities, fault settings and the fleet checks
+// of the session members.
+#include "CorvalinkFixture.h"
+
+#include <cstdlib>
+#include <memory>
+
+namespace corvatest {
+namespace {
+
+std::string Device(const std::string& extra) {
+  return std::string("{\"devices\":[{\"mac\":\"02:00:00:00:00:01\",\"ip\":\"10.9.0.1\",\"deviceType\":\"ACS\",") +
+         extra + "\"accounts\":[{\"user\":\"admin\",\"password\":\"good-pass\"}]}]}";
+}
+
+class SessionEntriesTest : public ::testing::Test {
+protected:
+  void TearDown() override {
+    NetCleanup();
+    CorvaResetFleet();
+  }
+  int32_t Load(const std::string& extra) {
+    NetCleanup();
+    EXPECT_EQ(1, CorvaLoadFleetText(Device(extra).c_str()));
+    return Login("10.9.0.1").handle;
+  }
+};
+
+TEST_F(SessionEntriesTest, BadSessionMembersRefuseTheFleet) {
+  struct Case {
+    const char* member;
+    const char* where;
+  };
+  const Case cases[] = {
+      {"\"doors\":-1,", "devices[0].doors"},
+      {"\"logs\":[{\"time\":\"yesterday\"}],", "devices[0].logs[0].time"},
+      {"\"cellular\":{\"netType\":99},", "devices[0].cellular.netType"},
+      {"\"files\":{\"a\":1},", "devices[0].files.a"},
+      {"\"channelStates\":[9],", "devices[0].channelStates[0]"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(0, CorvaLoadFleetText(Device(c.member).c_str())) << c.member;
+    char error[256];
+    CorvaGetFleetError(error, sizeof(error));
+    EXPECT_NE(std::string::npos, std::string(error).find(c.where)) << error;
+  }
+}
+
+TEST_F(SessionEntriesTest, UserQueryIsClampedAndCarriesNoPasswords) {
+  std::string accounts = "\"accounts\":[";
+  for (int i = 0; i < 70; ++i)
+    accounts += std::string(i ? "," : "") + "{\"user\":\"u" + std::to_string(i) + "\",\"password\":\"p\"}";
+  NetCleanup();
+  std::string fleet = "{\"devices\":[{\"mac\":\"02:00:00:00:00:01\",\"ip\":\"10.9.0.1\",\"deviceType\":\"IPC\"," +
+                      accounts + ",{\"user\":\"admin\",\"password\":\"good-pass\"}]}]}";
+  ASSERT_EQ(1, CorvaLoadFleetText(fleet.c_str()));
+  int32_t handle = Login("10.9.0.1").handle;
+  ASSERT_NE(0, handle);
+  auto info = std::make_unique<NET_USER_MANAGE_INFO>();
+  ASSERT_EQ(1, NetQueryUserInfo(handle, info.get(), 1000));
+  EXPECT_EQ(static_cast<uint32_t>(CORVA_MAX_USERS), info->dwUserNum);
+  EXPECT_STREQ("u0", info->userList[0].name);
+  EXPECT_EQ(0, info->userList[0].passWord[0]);
+}
+
+TEST_F(SessionEntriesTest, LogQueryHandsOutEntriesInBatchesUntilStopped) {
+  std::string logs = "\"logs\":[";
+  for (int i = 0; i < 5; ++i)
+    logs += std::string(i ? "," : "") + "{\"time\":\"2026-01-02 03:04:0" + std::to_string(i) +
+            "\",\"user\":\"admin\",\"type\":\"T\",\"message\":\"m" + std::to_string(i) + "\"}";
+  int32_t handle = Load(logs + "],");
+  NET_IN_START_QUERYLOG in{};
+  in.dwSize = sizeof(in);
+  NET_OUT_START_QUERYLOG out{sizeof(NET_OUT_START_QUERYLOG)};
+  int32_t query = NetStartLogQuery(handle, &in, &out, 1000);
+  ASSERT_NE(0, query);
+  std::vector<NET_LOG_INFO> entries(3);
+  std::vector<int> got;
+  for (int i = 0; i < 3; ++i) {
+    NET_IN_QUERYNEXTLOG next{sizeof(NET_IN_QUERYNEXTLOG), 3};
+    NET_OUT_QUERYNEXTLOG result{};
+    result.dwSize = sizeof(result);
+    result.nMaxCount = 3;
+    result.pstuLogInfo = entries.data();
+    ASSERT_EQ(1, NetGetNextLogs(query, &next, &result, 1000));
+    got.push_back(result.nRetCount);
+  }
+  EXPECT_EQ((std::vector<int>{3, 2, 0}), got);
+  EXPECT_STREQ("m4", entries[1].szLogMessage);
+  EXPECT_EQ(4, entries[1].second);
+  EXPECT_EQ(1, NetStopLogQuery(query));
+  EXPECT_EQ(0, NetStopLogQuery(query));
+  EXPECT_EQ(CORVA_ERR_INVALID_HANDLE, NetGetLastError());
+}
+
+TEST_F(SessionEntriesTest, DeviceFileIsReadInPieces) {
+  int32_t handle = Load("\"files\":{\"log.tar.gz\":\"0123456789\"},");
+  NET_IN_READ_DEVICE_FILE in{};
+  in.dwSize = sizeof(in);
+  std::strcpy(in.szFileName, "log.tar.gz");
+  in.nOffset = 7;
+  in.nLength = 8;
+  char buffer[16] = {};
+  NET_OUT_READ_DEVICE_FILE out{};
+  out.dwSize = sizeof(out);
+  out.pBuffer = buffer;
+  out.nBufferSize = 8;
+  ASSERT_EQ(1, NetReadDeviceFile(handle, &in, &out, 1000));
+  EXPECT_EQ(10, out.nFileSize);
+  EXPECT_EQ(3, out.nRetLength);
+  EXPECT_EQ("789", std::string(buffer, 3));
+  in.nLength = 9; // more than the caller's buffer
+  EXPECT_EQ(0, NetReadDeviceFile(handle, &in, &out, 1000));
+  std::strcpy(in.szFileName, "other");
+  in.nLength = 1;
+  EXPECT_EQ(0, NetReadDeviceFile(handle, &in, &out, 1000));
+  EXPECT_EQ(CORVA_ERR_NOT_SUPPORTED, NetGetLastError());
+}
+
+TEST_F(SessionEntriesTest, FaultSettingsHoldForSessionCalls) {
+  int32_t handle = Load("\"doors\":3,\"faults\":{\"delayMs\":300},");
+  ASSERT_NE(0, handle);
+  tagNET_IN_AC_CAPS in{sizeof(tagNET_IN_AC_CAPS)};
+  auto out = std::make_unique<tagNET_OUT_AC_CAPS>();
+  out->dwSize = sizeof(*out);
+  EXPECT_EQ(0, NetQueryDevInfo(handle, CORVA_DEVINFO_AC_CAPS, &in, out.get(), 100));
+  EXPECT_EQ(CORVA_ERR_TIMEOUT, NetGetLastError());
+  EXPECT_EQ(1, NetQueryDevInfo(handle, CORVA_DEVINFO_AC_CAPS, &in, out.get(), 1000));
+  EXPECT_EQ(3, out->nChannels);
+  ASSERT_EQ(1, CorvaSetDeviceOnline("02:00:00:00:00:01", 0));
+  EXPECT_EQ(0, NetQueryDevInfo(handle, CORVA_DEVINFO_AC_CAPS, &in, out.get(), 1000));
+  EXPECT_EQ(CORVA_ERR_TIMEOUT, NetGetLastError());
+}
+
+TEST_F(SessionEntriesTest, PictureRecordsAreKeptPerChannelAndProfile) {
+  NetCleanup();
+  ASSERT_EQ(1, CorvaLoadFleetText("{\"devices\":[{\"mac\":\"02:00:00:00:00:01\",\"ip\":\"10.9.0.1\","
+                                  "\"deviceType\":\"IPC\",\"videoInputs\":2,"
+                                  "\"accounts\":[{\"user\":\"admin\",\"password\":\"good-pass\"}]}]}"));
+  int32_t handle = Login("10.9.0.1").handle;
+  int32_t record[16] = {64, 1, 55};
+  ASSERT_EQ(1, NetSetConfigByCommand(handle, 1301, 1, record, 64, 1000, nullptr, nullptr));
+  for (int profile : {0, 1}) {
+    int32_t read[16] = {64, profile};
+    ASSERT_EQ(1, NetGetConfigByCommand(handle, 1301, 1, read, 64, 1000, nullptr));
+    EXPECT_EQ(profile == 1 ? 55 : 0, read[2]);
+  }
+  EXPECT_EQ(0, NetGetConfigByCommand(handle, 1301, 2, record, 64, 1000, nullptr)); // no third channel
+}
+
+} // namespace
+} // namespace corvatest

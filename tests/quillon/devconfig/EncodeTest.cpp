@@ -1,0 +1,91 @@
+// Encode values through the session: the query path, the writes and the
+// commit, and what happens without an encoding object.
+#include "SessionFixture.h"
+
+namespace {
+
+class EncodeTest : public SessionTest {
+protected:
+    void SetUp() override
+    {
+        SessionTest::SetUp();
+        Login("192.168.1.10", DEVSGROUP_CONFIG, 1, "Admin123456", true);
+        host->events.clear();
+    }
+    void Query(const std::string& name, int channel = 0, const std::string& compression = "H.265")
+    {
+        session->QueryConfig(channel, 2, compression, 99, 0, 1, "H.264", 0, name, true);
+    }
+};
+
+TEST_F(EncodeTest, QueryHandsOnTheCutCompressionAndTheChannelsVideoStandard)
+{
+    encode->answer["EncodeMode"]["Select"]["value"] = "H.265";
+    Query("Resolution", 0, "H.265-with-a-long-name-x");
+    EXPECT_EQ(1, host->outstanding);
+    RunAll();
+    EXPECT_EQ(0, host->outstanding);
+    // 19 characters of the compression; the video standard of channel 0 (NTSC), not the fourth argument.
+    EXPECT_EQ(std::vector<std::string>{"Query Resolution 0 2 H.265-with-a-long-n 1 1 H.264"}, encode->calls);
+    EXPECT_TRUE(host->Has("Query Resolution 2 1"));
+    Query("Frame", 1);
+    RunAll();
+    EXPECT_TRUE(host->Has("Query Frame 0 1"));
+}
+
+TEST_F(EncodeTest, NamesOutsideTheTableAreNotCountedAndNotAnswered)
+{
+    for (const char* name : {"GOP", "encodemode", "SVCTLayer"})
+        Query(name);
+    EXPECT_EQ(0, host->outstanding);
+    RunAll();
+    EXPECT_TRUE(encode->calls.empty());
+    EXPECT_TRUE(host->answers.empty());
+}
+
+TEST_F(EncodeTest, AudioSamplingFrequenciesComeFromTheDevice)
+{
+    Query("AudioSF");
+    Query("AudioSF", 5); // a channel the device does not have: still one answer
+    RunAll();
+    EXPECT_EQ(0, host->outstanding);
+    EXPECT_EQ((std::vector<std::string>{"AudioSF 2", "AudioSF 0"}), host->events);
+}
+
+TEST_F(EncodeTest, WithoutAnEncodingObjectTheQueryStillAnswers)
+{
+    SetEncodeConfigFactory(nullptr);
+    Login("192.168.1.10", DEVSGROUP_CONFIG, 1, "Admin123456", true);
+    host->answers.clear();
+    Query("EncodeMode");
+    RunAll();
+    EXPECT_EQ(0, host->outstanding);
+    ASSERT_EQ(1u, host->answers.size());
+    EXPECT_TRUE(host->answers[0].second.isNull());
+    session->SaveEnCodeInFor(0, {});
+    RunAll();
+    EXPECT_TRUE(host->Has("SaveEncode 0"));
+}
+
+TEST_F(EncodeTest, WritesAreFilteredAndTheSaveReportsTheCommit)
+{
+    for (const char* name : {"BitRate", "Sub1Ability", "GOP", "bitrate", "AudioSF"})
+        session->SetConfig(0, 0, 0, 0, 0, name, Json::Value(1));
+    session->SaveEnCodeInFor(3, {});
+    RunAll();
+    encode->commitResult = false;
+    session->SaveEnCodeInFor(0, {});
+    RunAll();
+    EXPECT_EQ((std::vector<std::string>{"Set BitRate 0 ", "Set AudioSF 0 ", "Commit", "Commit"}), encode->calls);
+    EXPECT_EQ((std::vector<std::string>{"SaveEncode 1", "SaveEncode 0"}), host->events);
+}
+
+TEST_F(EncodeTest, LastSubStreamAnswerEndsTheLoading)
+{
+    host->loading = true;
+    Query("Sub1Frame");
+    RunAll();
+    EXPECT_FALSE(host->loading);
+}
+
+} // namespace

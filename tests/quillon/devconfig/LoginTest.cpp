@@ -1,0 +1,155 @@
+// Login, logout and the reads that follow a login, per device kind, against
+// the virtual fleet; the device library's call log shows what was sent.
+#include "SessionFixture.h"
+
+namespace {
+
+class LoginTest : public SessionTest {};
+
+TEST_F(LoginTest, CameraLoginReadsCapabilitiesChannelsAndVideoStandards)
+{
+    Login("192.168.1.10", DEVSGROUP_CONFIG, 1, "Admin123456", true);
+    EXPECT_NE(0, session->GetLoginResultHandle());
+    EXPECT_EQ(session->GetLoginResultHandle(), session->GetDevLoginHandle());
+    EXPECT_EQ(0, host->outstanding);
+    EXPECT_TRUE(host->Has("FillEncodePage"));
+    ASSERT_TRUE(session->GetSoftwareVersion());
+    EXPECT_EQ(2, session->GetDSPCap()->wMaxSupportChannel);
+    EXPECT_EQ("IPC", session->GetDeviceTypeText());
+    // Channel 1 connected, channel 2 empty: only channel 0's standard is read.
+    EXPECT_EQ((std::map<int, int>{{1, 2}, {2, 4}}), session->GetChannelStates());
+    EXPECT_EQ(1, session->GetVideoStandard(0));
+    EXPECT_EQ(0, session->GetVideoStandard(1));
+    EXPECT_EQ(0, session->GetVideoStandard(5000)); // outside the table
+    EXPECT_EQ((std::vector<std::string>{"NetGetDevConfig::1:0", "NetGetDevConfig::1:0"}), Calls("NetGetDevConfig"));
+    EXPECT_EQ((std::vector<std::string>{"NetQueryRecordByType::14:0"}), Calls("NetQueryRecordByType"));
+    EXPECT_EQ((std::vector<std::string>{"NetQueryDevState::15:0", "NetQueryDevState::17:0", "NetQueryDevState::20:0"}),
+              Calls("NetQueryDevState"));
+}
+
+TEST_F(LoginTest, EachDeviceKindGetsItsOwnReads)
+{
+    Login("192.168.1.30", DEVSGROUP_ZAL);
+    EXPECT_TRUE(host->Has("ShowZALTab 1"));
+    EXPECT_TRUE(host->Has("ZALCaps 3/8 1/4"));
+    EXPECT_TRUE(host->Has("ZALVer HW-2|M1.0 M2.0 ||W3.1|SB-5"));
+
+    CorvaClearCallLog();
+    Login("192.168.1.40", DEVSGROUP_ANDROID);
+    EXPECT_NE(0, session->GetLoginResultHandle());
+    EXPECT_TRUE(host->Has("ShowAndroidTab 10"));
+    // The previous login ends first; nothing is read from an Android panel.
+    EXPECT_EQ((std::vector<std::string>{"NetLogout", "NetLoginHighSecurity"}), [] {
+        std::vector<std::string> entries;
+        for (const auto& c : Calls())
+            entries.push_back(c.substr(0, c.find(':')));
+        return entries;
+    }());
+
+    // A door station logs in through the door-phone worker.
+    std::vector<int> operations;
+    session->GetVDPLogic()->SetOperationHandler([&](int op, int32_t) { operations.push_back(op); });
+    Login("192.168.1.50", DEVSGROUP_VDP, 0x82);
+    EXPECT_NE(0, session->GetVDPLogic()->GetLoginHandle());
+    EXPECT_EQ(std::vector<int>{5}, operations);
+    operations.clear();
+    session->SetDevType(0x81, DEVSGROUP_VDP);
+    session->GetDevInformation(0, false);
+    RunAll();
+    EXPECT_EQ((std::vector<int>{2, 11, 13}), operations);
+}
+
+TEST_F(LoginTest, AddressWithSlashLogsInToTheAddressPart)
+{
+    Login("192.168.1.10/relay", DEVSGROUP_ANDROID);
+    EXPECT_NE(0, session->GetLoginResultHandle());
+    EXPECT_EQ(1, session->GetSlashFlag());
+    EXPECT_EQ("192.168.1.10/relay", session->GetDeviceIP());
+    EXPECT_EQ((std::vector<std::string>{"NetLoginHighSecurity:192.168.1.10:23:0"}), Calls("NetLoginHighSecurity"));
+}
+
+TEST_F(LoginTest, FailedLoginShowsTheLoginError)
+{
+    Login("192.168.1.10", DEVSGROUP_CONFIG, 1, "wrong");
+    EXPECT_EQ(0, session->GetLoginResultHandle());
+    EXPECT_EQ(1, host->loginError); // wrong password
+    EXPECT_FALSE(host->loading);
+    EXPECT_EQ(0, Count("NetQueryDevState"));
+}
+
+TEST_F(LoginTest, InitialPasswordLetsTheWindowWarnFirst)
+{
+    session->SetInitialPassword("Admin123456");
+    host->endLoadOnInitialPassword = true;
+    Login("192.168.1.10", DEVSGROUP_CONFIG, 1, "Admin123456", true);
+    EXPECT_TRUE(host->Has("OnLoginDevice 1"));
+    EXPECT_EQ(0, Count("NetQueryDevState"));
+}
+
+TEST_F(LoginTest, AccessControllerCountsItsFourReadsAndAsksForDoors)
+{
+    Login("192.168.1.20", DEVSGROUP_ACS, 0x20);
+    EXPECT_EQ(0, host->outstanding);
+    EXPECT_EQ((std::vector<std::string>{"NetQueryDevInfo::32:0"}), Calls("NetQueryDevInfo"));
+    EXPECT_EQ(37777, session->GetDVRIPInfo()->nTcpPort);
+    EXPECT_TRUE(session->IsAutoRegisterSupported());
+    EXPECT_EQ(1, session->GetAutoRegisterMode());
+    ASSERT_TRUE(session->GetAutoRegisterInfo());
+    EXPECT_EQ("10.1.2.3", FieldText(session->GetAutoRegisterInfo()->szServerAddr));
+    EXPECT_EQ(7000, session->GetAutoRegisterInfo()->nServerPort);
+    EXPECT_TRUE(host->Has("Comm osdp 5 9"));
+}
+
+TEST_F(LoginTest, LogoutNeedsTheVideoWindowButTheExitAlwaysLogsOut)
+{
+    // Nothing logged in: the exit hears at once.
+    session->StopForExit();
+    EXPECT_EQ(std::vector<int>{2}, host->stopped);
+    host->stopped.clear();
+
+    Login("192.168.1.10", DEVSGROUP_ANDROID);
+    session->LogoutDev();
+    RunAll();
+    EXPECT_EQ(0, Count("NetLogout"));
+    EXPECT_TRUE(host->stopped.empty());
+
+    session->SetVideoWindow(reinterpret_cast<CSFVideoWindow*>(0x1));
+    session->LogoutDev();
+    RunAll();
+    EXPECT_EQ(1, Count("NetLogout"));
+    EXPECT_EQ(std::vector<int>{2}, host->stopped);
+    EXPECT_TRUE(host->Has("ShowNoDeviceHint 1"));
+    EXPECT_EQ(0, session->GetDevLoginHandle());
+
+    Login("192.168.1.10", DEVSGROUP_ANDROID);
+    session->SetVideoWindow(nullptr);
+    host->stopped.clear();
+    session->StopForExit();
+    RunAll();
+    EXPECT_EQ(0, session->GetDevLoginHandle());
+    EXPECT_FALSE(host->stopped.empty());
+    EXPECT_EQ(0, DeviceState("02:51:4c:10:00:01")["logins"].asInt());
+}
+
+TEST_F(LoginTest, PagesAfterALoadShowOnlyTheTabOfThePage)
+{
+    struct Case {
+        int page;
+        std::vector<std::string> shown;
+    };
+    const Case cases[] = {
+        {11, {"ShowNoDeviceHint 0", "ShowAndroidTab 00", "ShowZALTab 0", "ShowACSTab 1"}},
+        {6, {"ShowNoDeviceHint 0", "ShowACSTab 0", "ShowAndroidTab 00", "ShowZALTab 1"}},
+        {0, {"ShowNoDeviceHint 0", "ShowACSTab 0", "ShowAndroidTab 00", "ShowZALTab 0"}},
+    };
+    for (const Case& c : cases) {
+        host->events.clear();
+        host->pageCode = c.page;
+        host->loading = true;
+        session->UpdateConfigPages(1, 0);
+        EXPECT_EQ(c.shown, host->events) << c.page;
+        EXPECT_FALSE(host->loading);
+    }
+}
+
+} // namespace

@@ -1,0 +1,138 @@
+// Picture profiles, channel title, switch mode and watermark of a channel,
+// and the alarm controller's cellular settings.
+#include "SessionFixture.h"
+
+namespace {
+
+const char kIPC[] = "02:51:4c:10:00:01";
+
+class PictureTest : public SessionTest {
+protected:
+    void SetUp() override
+    {
+        SessionTest::SetUp();
+        Login("192.168.1.10", DEVSGROUP_CONFIG, 1, "Admin123456", true);
+        host->events.clear();
+        CorvaClearCallLog();
+    }
+};
+
+TEST_F(PictureTest, SavedProfileIsReadBackForItsProfileOnly)
+{
+    auto color = std::make_shared<tagNET_VIDEOIN_COLOR_INFO>();
+    std::memset(color.get(), 0, sizeof(*color));
+    color->dwSize = sizeof(*color);
+    color->emCfgType = 1; // night
+    color->nBrightness = 77;
+    session->SaveVideoInColor(0, color);
+    RunAll();
+    EXPECT_TRUE(host->Has("ClearPendingSave"));
+
+    for (int profile : {1, 0}) {
+        host->pictureOk = -1;
+        session->GetVedioChannelParams(0, profile);
+        RunAll();
+        EXPECT_EQ(0, host->outstanding);
+        ASSERT_TRUE(host->color);
+        EXPECT_EQ(1, host->pictureOk);
+        EXPECT_EQ(profile, host->color->emCfgType);
+        EXPECT_EQ(profile == 1 ? 77 : 0, host->color->nBrightness);
+        EXPECT_EQ("Gate", FieldText(host->channelName->szName));
+    }
+    // A given profile skips the switch-mode read; the temporary switch follows every read.
+    EXPECT_EQ(0, Count("NetGetConfigByCommand") - 3 * 2);
+    EXPECT_EQ(4, Count("NetSendJsonRequest"));
+}
+
+TEST_F(PictureTest, ProfileInForceFollowsTheSwitchMode)
+{
+    // Switch by time from 06:00:00 to 18:00:00 at a device time of the test's choosing.
+    struct Case {
+        int mode;
+        int hour, minute, second;
+        int profile;
+    };
+    const Case cases[] = {{2, 6, 0, 0, 0},  {2, 18, 0, 0, 0}, {2, 18, 0, 1, 1}, {2, 5, 59, 59, 1},
+                          {3, 12, 0, 0, 1}, {4, 12, 0, 0, 2}, {9, 12, 0, 0, 0}};
+    for (const Case& c : cases) {
+        char time[80];
+        // NET_DEVICE_TIME: six int32, hour, minute and second last.
+        std::snprintf(time, sizeof(time), "EA070000 01000000 01000000 %02X000000 %02X000000 %02X000000", c.hour,
+                      c.minute, c.second);
+        std::string fleet = ReadFile(SESSION_FIXTURE_DIR "/SessionFleet.json");
+        fleet.replace(fleet.find("\"channelStates\""), 0,
+                      std::string("\"devConfigRecords\": {\"8\": \"") + time + "\"},\n      ");
+        ASSERT_EQ(1, CorvaLoadFleetText(fleet.c_str()));
+        Login("192.168.1.10", DEVSGROUP_CONFIG, 1, "Admin123456", true);
+        tagNET_VIDEOIN_SWITCH_MODE_INFO mode{};
+        mode.dwSize = sizeof(mode);
+        mode.emSwitchMode = c.mode;
+        mode.nDayStartHour = 6;
+        mode.nDayEndHour = 18;
+        session->SaveFileConfig(mode, 0);
+        session->GetVedioChannelParams(0, -1);
+        RunAll();
+        ASSERT_TRUE(host->color);
+        EXPECT_EQ(c.profile, host->color->emCfgType) << c.mode << " " << c.hour << ":" << c.minute << ":" << c.second;
+    }
+}
+
+TEST_F(PictureTest, SwitchModeAndChannelTitleAreSaved)
+{
+    tagNET_VIDEOIN_SWITCH_MODE_INFO mode{};
+    mode.dwSize = sizeof(mode);
+    mode.emSwitchMode = 3;
+    session->SaveFileConfig(mode, 1);
+    mode.emSwitchMode = 4; // changed after the call: the task keeps its copy
+    session->GetFileConfigPara(1);
+    EXPECT_EQ(1, host->outstanding);
+    RunAll();
+    EXPECT_EQ(0, host->outstanding);
+    EXPECT_EQ((std::vector<std::string>{"SaveFileConfig 1", "FileConfig 3 1"}), host->events);
+
+    auto name = std::make_shared<AV_CFG_ChannelName>();
+    std::memset(name.get(), 0, sizeof(*name));
+    name->nStructSize = sizeof(*name);
+    CopyText(name->szName, "Back door");
+    session->SaveChannelName(1, name);
+    RunAll();
+    EXPECT_TRUE(host->Has("SaveChannelName 1"));
+    EXPECT_EQ("Back door", DeviceState(kIPC)["configs"]["ChannelTitle"][1]["Name"].asString());
+    // The three title overlays are read and written back before the title.
+    EXPECT_EQ((std::vector<std::string>{"NetSetConfigByCommand::1300:1", "NetSetConfigByCommand::1000:1",
+                                        "NetSetConfigByCommand::1001:1", "NetSetConfigByCommand::1006:1"}),
+              Calls("NetSetConfigByCommand"));
+}
+
+TEST_F(PictureTest, AlarmControllerCellularSettingsAreReadAndApplied)
+{
+    Login("192.168.1.30", DEVSGROUP_ZAL);
+    session->NetWorkInforRefresh();
+    RunAll();
+    ASSERT_TRUE(host->netInfo);
+    EXPECT_EQ("internet", FieldText(host->netInfo->stuCellular.szAPN));
+    EXPECT_EQ(7, host->netInfo->stuCellular.emNetType);
+    EXPECT_EQ(5, host->netInfo->nNetTypeCount);
+    EXPECT_EQ("FDD-LTE", FieldText(host->netInfo->szNetTypes[3]));
+
+    auto apply = std::make_shared<ZAL_NETWORK_INFO>(*host->netInfo);
+    CopyText(apply->stuCellular.szAPN, std::string(40, 'a'));
+    apply->stuCellular.nReserved16 = 0;
+    host->messages.clear();
+    session->NetWorkInfoConfig(apply);
+    session->NetWorkInforRefresh();
+    RunAll();
+    EXPECT_EQ(std::vector<std::string>{"Attention: Config successfully."}, host->messages);
+    EXPECT_EQ(std::string(31, 'a'), FieldText(host->netInfo->stuCellular.szAPN));
+
+    // A controller without the module: the empty record, then the module message.
+    Login("192.168.1.10", DEVSGROUP_ZAL);
+    host->messages.clear();
+    host->events.clear();
+    session->NetWorkInforRefresh();
+    RunAll();
+    EXPECT_TRUE(host->Has("NetInfo 0"));
+    EXPECT_EQ(std::vector<std::string>{"Attention: No2G4GMoudle"}, host->messages);
+}
+
+} // namespace
