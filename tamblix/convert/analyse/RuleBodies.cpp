@@ -2534,7 +2534,6 @@ TAMBLIX_RULE_BODY(AnatomyTempDetect, AnatomyTempDetectRuleInfo, ReadAnatomyTemp,
 
 namespace {
 
-void Region20(const Json::Value& c, const char* name, RegionInfo& region) { RegionAlways(c, name, region); }
 // The first two usable points of a two-point line.
 void ReadTwoPoints(const Json::Value& v, PointInfo* points) {
   int32_t count = 0;
@@ -2570,7 +2569,7 @@ void WriteAirplane(Json::Value& c, const AirplaneDetectRuleInfo& r) {
 }
 
 void ReadFloating(const Json::Value& c, FloatingObjectDetectionRuleInfo& r) {
-  Region20(c, "DetectRegion", r.stuDetectRegion);
+  RegionAlways(c, "DetectRegion", r.stuDetectRegion);
   r.fAlarmThreshold = static_cast<float>(LenientDouble(M(c, "AlarmThreshold")));
   r.nAlarmInterval = UInt(c, "AlarmInterval");
   r.bDataUpload = Flag(c, "DataUpload");
@@ -2610,7 +2609,7 @@ void ReadGenerateGraph(const Json::Value& c, GenerateGraphDetectionRuleInfo& r) 
 void WriteGenerateGraph(Json::Value& c, const GenerateGraphDetectionRuleInfo& r) { AsObject(c)["PlanId"] = r.nPlanId; }
 
 void ReadHelmet(const Json::Value& c, HelmetDetectionRuleInfo& r) {
-  Region20(c, "DetectRegion", r.stuDetectRegion);
+  RegionAlways(c, "DetectRegion", r.stuDetectRegion);
   IntIfPresent(c, "DectRegionNumber", r.nDectRegionNumber);
 }
 void WriteHelmet(Json::Value& c, const HelmetDetectionRuleInfo& r) {
@@ -2619,21 +2618,15 @@ void WriteHelmet(Json::Value& c, const HelmetDetectionRuleInfo& r) {
   c["DectRegionNumber"] = r.nDectRegionNumber;
 }
 
+// Region, sensitivity and durations as the business-flow rules hold them, then the region number.
 template <typename R>
 void ReadSceneDuration(const Json::Value& c, R& r) {
-  Region20(c, "DetectRegion", r.stuDetectRegion);
-  r.nSensitivity = Int(c, "Sensitivity");
-  r.nMinDuration = Int(c, "MinDuration");
-  r.nTrackDuration = Int(c, "TrackDuration");
+  ReadFlowBusiness(c, r);
   r.nDetectRegionNumber = UInt(c, "DetectRegionNumber");
 }
 template <typename R>
 void WriteSceneDurationHead(Json::Value& c, const R& r) {
-  AsObject(c);
-  PointsMember(r.stuDetectRegion, c, "DetectRegion");
-  c["Sensitivity"] = r.nSensitivity;
-  c["MinDuration"] = r.nMinDuration;
-  c["TrackDuration"] = r.nTrackDuration;
+  WriteFlowBusiness(c, r);
 }
 void WriteSceneDuration(Json::Value& c, const SceneRegionDurationRuleInfo& r) {
   WriteSceneDurationHead(c, r);
@@ -2650,7 +2643,7 @@ void WriteDoorFront(Json::Value& c, const DoorFrontDirtyRuleInfo& r) {
 }
 
 void ReadShelf(const Json::Value& c, IntelliShelfRuleInfo& r) {
-  Region20(c, "DetectRegion", r.stuDetectRegion);
+  RegionAlways(c, "DetectRegion", r.stuDetectRegion);
   r.nThreshold = static_cast<uint16_t>(UInt(c, "Threshold"));
   r.nAreaID = static_cast<uint16_t>(UInt(c, "AreaID"));
 }
@@ -2662,7 +2655,7 @@ void WriteShelf(Json::Value& c, const IntelliShelfRuleInfo& r) {
 }
 
 void ReadShopSign(const Json::Value& c, ShopSignRuleInfo& r) {
-  Region20(c, "DetectRegion", r.stuDetectRegion);
+  RegionAlways(c, "DetectRegion", r.stuDetectRegion);
   r.nMinDuration = static_cast<uint16_t>(UInt(c, "MinDuration"));
   r.nTrackDuration = static_cast<uint16_t>(UInt(c, "TrackDuration"));
   r.nSensitivity = Int(c, "Sensitivity");
@@ -2679,7 +2672,7 @@ void WriteShopSign(Json::Value& c, const ShopSignRuleInfo& r) {
   SetJsonString(c["ShopAddress"], FieldText(r.szShopAddress).c_str(), true);
 }
 
-void ReadDregs(const Json::Value& c, DregsUncoveredDetectionRuleInfo& r) { Region20(c, "DetectRegion", r.stuDetectRegion); }
+void ReadDregs(const Json::Value& c, DregsUncoveredDetectionRuleInfo& r) { RegionAlways(c, "DetectRegion", r.stuDetectRegion); }
 void WriteDregs(Json::Value& c, const DregsUncoveredDetectionRuleInfo& r) {
   PointsMember(r.stuDetectRegion, AsObject(c), "DetectRegion");
 }
@@ -2687,8 +2680,8 @@ void WriteDregs(Json::Value& c, const DregsUncoveredDetectionRuleInfo& r) {
 void ReadFinance(const Json::Value& c, FinanceRuleInfo& r) {
   r.nMinDuration = UInt(c, "MinDuration");
   r.nReportInterval = UInt(c, "ReportInterval");
-  Region20(c, "DetectRegion", r.stuDetectRegion);
-  Region20(c, "HumanDetectRegion", r.stuHumanDetectRegion);
+  RegionAlways(c, "DetectRegion", r.stuDetectRegion);
+  RegionAlways(c, "HumanDetectRegion", r.stuHumanDetectRegion);
 }
 void WriteFinance(Json::Value& c, const FinanceRuleInfo& r) {
   AsObject(c);
@@ -2699,7 +2692,7 @@ void WriteFinance(Json::Value& c, const FinanceRuleInfo& r) {
 }
 
 void ReadStreet(const Json::Value& c, StreetSceneRuleInfo& r) {
-  Region20(c, "DetectRegion", r.stuDetectRegion);
+  RegionAlways(c, "DetectRegion", r.stuDetectRegion);
   r.nMinDuration = UInt(c, "MinDuration");
   r.nTrackDuration = UInt(c, "TrackDuration");
   r.nDetectRegionNumber = UInt(c, "DetectRegionNumber");
