@@ -31,6 +31,8 @@
 #include "Utils/UserText.h"
 #include "caller_arrays.h"
 #include "convert/ConverterRegistry.h"
+#include "Utils/JsonValue.h"
+#include "convert/analyse/AnalyseRule.h"
 #include "tamblix/tamblix.h"
 
 namespace {
@@ -41,7 +43,8 @@ const std::set<std::string> kRecordsWithPointers = {
     "ShortcutCall",   "FreeCombination", "CommGlobal",      "VideoInExposure", "PtzPreset",
     "PtzAutoMovement", "CANFilter",      "RemoteDevice",    "VideoInputGroup", "ClientCustomData",
     "PicInPic",       "EncodeEncrypt",   "AudioSpirit",     "AudioMatrixSilence", "AnalogMatrix",
-    "RecordBackupRestore", "RecordDownloadSpeed", "MonitorCollection", "MonitorWallCollection"};
+    "RecordBackupRestore", "RecordDownloadSpeed", "MonitorCollection", "MonitorWallCollection",
+    "VideoAnalyseRule", "RemoteVideoAnalyseRule", "AudioAnalyseRule", "IVSFramRule"};
 
 std::vector<std::string> Names(tamblix::Direction d) {
   std::vector<std::string> names;
@@ -52,6 +55,31 @@ std::vector<std::string> Names(tamblix::Direction d) {
   return names;
 }
 
+// Rule lists with a caller's rule buffer of exactly the size the reply asks
+// for (or short of it), parsed and packed back; `mutate` overwrites the
+// buffer's first bytes so the pack walk meets headers of any shape.
+void DriveAnalyseRules(const std::string& text, uint8_t which, uint32_t outSize, bool mutate) {
+  static const char* const kNames[] = {"VideoAnalyseRule", "RemoteVideoAnalyseRule", "AudioAnalyseRule",
+                                       "IVSFramRule"};
+  const char* name = kNames[which % 4];
+  Json::Value root;
+  Json::Reader().parse(text, root, false);
+  const Json::Value& list =
+      which % 4 == 3 ? tamblix::JsonMember(root, "VideoAnalyseRule") : tamblix::JsonParams(root, "table");
+  uint32_t size = tamblix::analyse::GetAnalyseRuleBufferSize(list);
+  if (which & 0x10) size -= std::min<uint32_t>(size, outSize % 2048);
+  std::vector<char> buffer(size ? size : 1);
+  tamblix::analyse::AnalyseRulesInfo rules{0, buffer.data(), static_cast<int32_t>(size)};
+  int32_t retLen = 0;
+  CORVA_ParseData(name, text.c_str(), &rules, sizeof rules, &retLen);
+  if (which % 4 == 3) return;
+  if (mutate) {
+    std::memcpy(buffer.data(), text.data(), std::min(buffer.size(), text.size()));
+    rules.nRuleCount = (which >> 5) + 1;
+  }
+  std::vector<char> out(outSize ? outSize : 1);
+  CORVA_PacketData(name, &rules, sizeof rules, out.data(), outSize);
+}
 
 // Caller storage that ends right before an inaccessible page; the bytes
 // between the storage and the page (alignment) are poisoned, so one byte
@@ -269,6 +297,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       int32_t retLen = 0;
       CORVA_ParseData(parseNames[pick % parseNames.size()].c_str(), text.c_str(), out.data(), outSize,
                       &retLen);
+      if ((data[0] / 6) & 2) DriveAnalyseRules(text, which, outSize, ((data[0] / 6) & 4) != 0);
       break;
     }
     case 3: {  // code pages and the text helpers
