@@ -472,6 +472,60 @@ int32_t NetOperateUserInfo(int32_t loginHandle, int32_t operation, const void* f
              });
 }
 
+int32_t NetQueryUserInfoEx(int32_t loginHandle, NET_USER_MANAGE_INFO_EX* info, int32_t, int32_t waitMs) {
+  return Run("NetQueryUserInfoEx", loginHandle, std::string(), 0, 0, SizeOf(info), waitMs,
+             [&](uint32_t& err) -> int32_t {
+               if (!info || info->dwSize != sizeof(NET_USER_MANAGE_INFO_EX)) {
+                 err = CORVA_ERR_ILLEGAL_PARAM;
+                 return 0;
+               }
+               return OnDevice(loginHandle, waitMs, err, [&](VirtualDevice& dev) -> uint32_t {
+                 uint32_t n = 0;
+                 for (const auto& account : dev.accounts) {
+                   if (n == CORVA_MAX_USERS_EX) break;
+                   NET_USER_INFO_EX& e = info->userList[n];
+                   std::memset(&e, 0, sizeof(e));
+                   e.dwSize = sizeof(e);
+                   e.dwID = n + 1;
+                   e.dwGroupID = 1;
+                   CopyField(e.name, account.user);
+                   ++n;
+                 }
+                 info->dwUserNum = n;
+                 return CORVA_OK;
+               });
+             });
+}
+
+int32_t NetOperateUserInfoEx(int32_t loginHandle, int32_t operation, const NET_USER_INFO_EX* first,
+                             const NET_USER_INFO_EX* second, int32_t, int32_t waitMs) {
+  return Run("NetOperateUserInfoEx", loginHandle, std::string(), operation, 0, SizeOf(first), waitMs,
+             [&](uint32_t& err) -> int32_t {
+               if (operation != CORVA_USER_OP_MODIFY_PASSWORD) {
+                 err = CORVA_ERR_NOT_SUPPORTED;
+                 return 0;
+               }
+               if (!first || !second || first->dwSize != sizeof(NET_USER_INFO_EX) ||
+                   second->dwSize != sizeof(NET_USER_INFO_EX)) {
+                 err = CORVA_ERR_ILLEGAL_PARAM;
+                 return 0;
+               }
+               std::string user = Fixed(first->name, sizeof(first->name));
+               std::string newPassword = Fixed(first->passWord, sizeof(first->passWord));
+               std::string oldPassword = Fixed(second->passWord, sizeof(second->passWord));
+               return OnDevice(loginHandle, waitMs, err, [&](VirtualDevice& dev) -> uint32_t {
+                 for (auto& account : dev.accounts) {
+                   if (account.user != user) continue;
+                   if (account.password != oldPassword) return CORVA_ERR_PASSWORD;
+                   if (newPassword.empty()) return CORVA_ERR_ILLEGAL_PARAM;
+                   account.password = newPassword;
+                   return CORVA_OK;
+                 }
+                 return CORVA_ERR_USER_NOT_EXIST;
+               });
+             });
+}
+
 int32_t NetGetLogCount(int32_t loginHandle, const NET_IN_GETCOUNT_LOG_PARAM* in, NET_OUT_GETCOUNT_LOG_PARAM* out,
                        int32_t waitMs) {
   return Run("NetGetLogCount", loginHandle, std::string(), 0, 0, SizeOf(out), waitMs, [&](uint32_t& err) -> int32_t {
