@@ -8,6 +8,7 @@
 #include "helper/ui/SkinnedControls.h"
 #include "pwdconfig/ModifyPwdRecords.h"
 #include <QString>
+#include <algorithm>
 
 const char* const kDefaultMainAccount = "vader";
 
@@ -137,9 +138,9 @@ std::u16string CModifyPwdFileDlg::EditText(CSFEditCtrl* edit, int max) const
 {
     if (!edit)
         return std::u16string();
-    std::u16string buffer(static_cast<size_t>(max) + 1, u'\0');
-    edit->GetWindowTextW(&buffer[0], max);
-    buffer.resize(std::char_traits<char16_t>::length(buffer.c_str()));
+    std::u16string buffer(static_cast<size_t>(max) + 2, u'\0');
+    edit->GetWindowTextW(&buffer[0], max + 1);
+    buffer.resize(std::min<size_t>(std::char_traits<char16_t>::length(buffer.c_str()), max));
     return buffer;
 }
 
