@@ -6,6 +6,7 @@
 #include "support/FileTestSupport.h"
 #include "helper/ErrorText.h"
 #include "widgets/SFListCtrl.h"
+#include "widgets/SFQTStyleHelper.h"
 #include <QDir>
 #include <QLineEdit>
 #include <QPixmap>
@@ -34,12 +35,25 @@ void Fill(CModifyPwdFileDlg& dlg, const std::string& user, const std::string& ol
     Type(dlg, 1152, confirm);
 }
 
+// With screenshots asked for, the shipped pictures and style are used.
+void UseShippedPictures()
+{
+    if (std::getenv("QUILLON_SCREENSHOTS")) {
+        SetSFResourcePath(QStringLiteral(QUILLON_RUNTIME "/Resource/").toStdU16String().c_str());
+        SetSFStyleSheet(QStringLiteral(QUILLON_RUNTIME "/Config/StyleSheet.css").toStdU16String().c_str());
+    }
+}
+
 // Saves a picture of a widget when QUILLON_SCREENSHOTS names a folder.
 void Screenshot(QWidget* widget, const char* name)
 {
     const char* dir = std::getenv("QUILLON_SCREENSHOTS");
-    if (dir && widget)
-        widget->grab().save(QDir(dir).filePath(name));
+    if (!dir || !widget)
+        return;
+    widget->window()->show();
+    for (int i = 0; i < 5; ++i)
+        QApplication::processEvents();
+    widget->grab().save(QDir(dir).filePath(name));
 }
 } // namespace
 
@@ -139,6 +153,7 @@ TEST_F(PageTest, ModifyPasswordChangesTwentyDevicesAndShowsAResultPerRow)
     CSFListCtrl* rows = host->page->GetListCtrl();
     for (int row = 0; row < rows->GetItemCount(); ++row)
         rows->SetCheck(row, 1);
+    UseShippedPictures();
     sectest::TraceCapture trace;
     ::testing::internal::CaptureStdout();
     auto dlg = host->page->GetModifyPwdDlg();
