@@ -5,9 +5,13 @@
 #include <memory>
 #include <string>
 
+// Outcome of one device's reset: 0 success, 1 to 19 failures, -1 unknown.
+typedef int32_t PWDRESET_ERROR;
+
 // One device of a reset run.
 struct RESET_DEV_INFO
 {
+    int32_t row = -1;
     int32_t port = 0;
     std::string ip;
     std::string mac;
@@ -16,11 +20,11 @@ struct RESET_DEV_INFO
     std::string localIp;     // the computer's address through which the device was found
     int resetWay4 = 0;
     int resetWay2 = 0;
+    std::string serialNumber;
+    int done = 0;
+    PWDRESET_ERROR result = 0;
 };
 typedef std::shared_ptr<RESET_DEV_INFO> ResetDevInfoPtr;
-
-// Outcome of one device's reset: 0 success, 1 to 19 failures, -1 unknown.
-typedef int32_t PWDRESET_ERROR;
 
 // What a reset sets; bound into each reset task and wiped when released.
 struct PwdResetInput
