@@ -1,6 +1,9 @@
 // The device list page: search results, filters, sorting, deleting, busy refusals.
 #include "support/DeviceListPageTestSupport.h"
+#include <atomic>
+#include <thread>
 #include "devicelist/ui/DetialsDlgEventImp.h"
+#include "widgets/SFQTListCtrl.h"
 #include <QDialog>
 #include <QHeaderView>
 #include <QLabel>
@@ -29,7 +32,7 @@ TEST_F(PageTest, SearchListsEveryDeviceOnceAndASecondSearchMerges)
     EXPECT_EQ(rows.end(), std::unique(rows.begin(), rows.end()));
     EXPECT_FALSE(host->page->IsNoDevice());
     EXPECT_EQ("Initialized", Cell(0, 2));
-    EXPECT_EQ("IPC-B2431", Cell(0, 4));
+    EXPECT_EQ("IPC-A120", Cell(0, 4));
     EXPECT_EQ("V2.800.0.1", Cell(0, 7));
     EXPECT_NE(std::find(host->calls.begin(), host->calls.end(), "PrepareOtherPagesForSearch"), host->calls.end());
 
@@ -265,11 +268,58 @@ TEST_F(PageTest, DetailsReadTheBuildDateOnceAndShowTheVersion)
     };
     WhenModalShown(readAndClose);
     host->page->OnRowBtnDetails();
+    Pump(); // the read runs on loop 3, the dialog opens on loop 1 when it ends
     ASSERT_EQ(9u, shown.size());
-    EXPECT_EQ("IPC-B2431", Narrow(shown[1]));
+    EXPECT_EQ("IPC-A120", Narrow(shown[1]));
     EXPECT_EQ("V2.800.0.1", Narrow(shown[7]));
     EXPECT_EQ("2020-12-31", Narrow(shown[8]));
     EXPECT_EQ((2020u << 16) | (12u << 8) | 31u, host->list->GetDeviceList()[0]->buildDate);
+}
+
+TEST_F(PageTest, DetailsOfASlowDeviceLeaveTheInterfaceThreadFree)
+{
+    // A device that takes 3 s for every answer.
+    const std::string slow = ",{\"mac\":\"02:51:4c:00:09:01\",\"ip\":\"192.168.1.90\",\"deviceType\":\"IPC\","
+                             "\"model\":\"IPC-A120\",\"version\":\"2.800.0.1\",\"buildDate\":\"2020-12-31\","
+                             "\"faults\":{\"delayMs\":3000},"
+                             "\"accounts\":[{\"user\":\"admin\",\"password\":\"Admin123456\"}]}";
+    ASSERT_EQ(1, CorvaLoadFleetText(MakeFleet(1, 10, slow).c_str()));
+    DeviceInfoPtr device = Insert("02:51:4c:00:09:01", "192.168.1.90");
+    CopyFixedText(device->userName, "admin");
+    CopyFixedText(device->password, "Admin123456");
+    ClickRow(0);
+    bool shown = false;
+    WhenModalShown([&](QWidget* w) {
+        shown = true;
+        static_cast<QDialog*>(w)->reject();
+    });
+
+    host->page->OnRowBtnDetails(); // queues the read and returns
+    EXPECT_TRUE(host->list->IsQueryingDetails());
+    std::atomic<bool> answered{false};
+    std::thread worker([&] {
+        while (sdkLoop->RunOneTask()) {
+        }
+        answered = true;
+    });
+    // Loop 1's thread goes on handling events while the device has not answered.
+    int ticks = 0;
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&] { ++ticks; });
+    timer.start(10);
+    int ticksWhileWaiting = 0;
+    while (!answered) {
+        QApplication::processEvents(QEventLoop::AllEvents, 5);
+        if (!answered)
+            ticksWhileWaiting = ticks;
+    }
+    worker.join();
+    timer.stop();
+    EXPECT_GE(ticksWhileWaiting, 5);
+    EXPECT_FALSE(shown);
+    Pump(); // the result arrives: the dialog opens
+    EXPECT_TRUE(shown);
+    EXPECT_FALSE(host->list->IsQueryingDetails());
 }
 
 TEST(DetailsDialog, BuildDateFormat)
@@ -318,7 +368,7 @@ TEST_F(PageTest, SearchTextFindsTheTypeAsStoredAndTheAddress)
 {
     SearchFleet(MakeFleet(2, 10,
                           ",{\"mac\":\"02:51:4c:00:09:01\",\"ip\":\"192.168.7.1\",\"deviceType\":\"NVR\","
-                          "\"model\":\"NVR-4108\"}"),
+                          "\"model\":\"NVR-N8\"}"),
                 3);
     struct Case
     {
@@ -377,4 +427,44 @@ TEST_F(PageTest, CommandsWithoutTheirDialogsSaySo)
         ASSERT_EQ(1u, g_messages.size());
         EXPECT_EQ("Attention: This function is not available in this version.", g_messages[0]);
     }
+}
+
+// After a header sort and a deletion, a changed answer still reaches the row
+// of its device and only that row.
+TEST_F(PageTest, ChangedAnswersFindTheirRowAfterSortsAndDeletes)
+{
+    for (int i = 0; i < 12; ++i)
+        Insert("02:00:00:00:00:" + std::string(i < 10 ? "0" : "") + std::to_string(i), "192.168.1." + std::to_string(20 + i));
+    int column = 6;
+    host->page->OnListHeaderClicked(reinterpret_cast<uintptr_t>(&column), 0);
+    auto* table = dynamic_cast<QTableWidget*>(host->page->GetListCtrl());
+    table->sortItems(6, Qt::DescendingOrder);
+    host->page->OnListHeaderClicked(reinterpret_cast<uintptr_t>(&column), 0);
+    ASSERT_EQ("192.168.1.31", Cell(0, 5));
+    EXPECT_EQ("1", Cell(0, 1));
+    EXPECT_EQ("12", Cell(11, 1));
+
+    SearchDeviceRecord changed = host->list->GetDeviceList()[4]->searchRecord;
+    CopyFixedText(changed.version, "v9.9");
+    host->page->RefreshDeviceRow("02:00:00:00:00:04", "192.168.1.24", &changed);
+    EXPECT_EQ("v9.9", Cell(7, 7));
+    EXPECT_EQ("V2.800.0.1", Cell(6, 7)) << "the neighbours keep their texts";
+    EXPECT_EQ("V2.800.0.1", Cell(8, 7));
+    host->page->HighlightDeviceRow("02:00:00:00:00:04", "192.168.1.24");
+    auto* list = dynamic_cast<CSFQTListCtrl*>(host->page->GetListCtrl());
+    EXPECT_EQ(QColor(252, 231, 231), table->model()->index(7, 3).data(Qt::BackgroundRole).value<QBrush>().color());
+
+    // A device gone from the list loses its row at the next header click.
+    host->list->RemoveDevicesByMacs({u"02:00:00:00:00:11"});
+    host->page->OnListHeaderClicked(reinterpret_cast<uintptr_t>(&column), 0);
+    EXPECT_EQ(11, host->page->GetRowCount());
+    const std::vector<std::string> rows = Rows();
+    EXPECT_EQ(rows.end(), std::find(rows.begin(), rows.end(), "192.168.1.31 02:00:00:00:00:11"));
+    changed = host->list->GetDeviceList()[4]->searchRecord;
+    CopyFixedText(changed.ip, "192.168.1.99");
+    host->page->RefreshDeviceRow("02:00:00:00:00:04", "192.168.1.24", &changed);
+    const int row = list->FindRowByKey(u"02:00:00:00:00:04\n192.168.1.99");
+    ASSERT_GE(row, 0);
+    EXPECT_EQ("192.168.1.99", Cell(row, 5));
+    EXPECT_TRUE(host->page->MatchRow(row, "02:00:00:00:00:04", "192.168.1.99"));
 }
