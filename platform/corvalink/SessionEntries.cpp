@@ -55,6 +55,19 @@ int32_t OnDevice(int32_t handle, int32_t waitMs, uint32_t& err, const std::funct
 
 std::string Fixed(const char* text, size_t max) { return std::string(text, strnlen(text, max)); }
 
+// Operation 6 of the user entry points on one device.
+uint32_t ChangeAccountPassword(VirtualDevice& dev, const std::string& user, const std::string& oldPassword,
+                               const std::string& newPassword) {
+  for (auto& account : dev.accounts) {
+    if (account.user != user) continue;
+    if (account.password != oldPassword) return CORVA_ERR_PASSWORD;
+    if (newPassword.empty()) return CORVA_ERR_ILLEGAL_PARAM;
+    account.password = newPassword;
+    return CORVA_OK;
+  }
+  return CORVA_ERR_USER_NOT_EXIST;
+}
+
 // Log queries and previews are kept by their own handles.
 struct LogQuery {
   int32_t loginHandle = 0;
@@ -460,14 +473,7 @@ int32_t NetOperateUserInfo(int32_t loginHandle, int32_t operation, const void* f
                std::string newPassword = Fixed(changed->passWord, sizeof(changed->passWord));
                std::string oldPassword = Fixed(old->passWord, sizeof(old->passWord));
                return OnDevice(loginHandle, waitMs, err, [&](VirtualDevice& dev) -> uint32_t {
-                 for (auto& account : dev.accounts) {
-                   if (account.user != user) continue;
-                   if (account.password != oldPassword) return CORVA_ERR_PASSWORD;
-                   if (newPassword.empty()) return CORVA_ERR_ILLEGAL_PARAM;
-                   account.password = newPassword;
-                   return CORVA_OK;
-                 }
-                 return CORVA_ERR_USER_NOT_EXIST;
+                 return ChangeAccountPassword(dev, user, oldPassword, newPassword);
                });
              });
 }
@@ -514,14 +520,7 @@ int32_t NetOperateUserInfoEx(int32_t loginHandle, int32_t operation, const NET_U
                std::string newPassword = Fixed(first->passWord, sizeof(first->passWord));
                std::string oldPassword = Fixed(second->passWord, sizeof(second->passWord));
                return OnDevice(loginHandle, waitMs, err, [&](VirtualDevice& dev) -> uint32_t {
-                 for (auto& account : dev.accounts) {
-                   if (account.user != user) continue;
-                   if (account.password != oldPassword) return CORVA_ERR_PASSWORD;
-                   if (newPassword.empty()) return CORVA_ERR_ILLEGAL_PARAM;
-                   account.password = newPassword;
-                   return CORVA_OK;
-                 }
-                 return CORVA_ERR_USER_NOT_EXIST;
+                 return ChangeAccountPassword(dev, user, oldPassword, newPassword);
                });
              });
 }

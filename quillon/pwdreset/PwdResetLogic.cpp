@@ -111,34 +111,52 @@ void CPwdResetLogic::Task_CheckSecurityCode(std::string ip, std::string mac, std
          [=](IPwdResetResultSink& s) { s.Task_CheckSecurityCode_Ret(ip, mac, ok, error); });
 }
 
-void CPwdResetLogic::Task_GetPwdDescription(std::string mac, std::string localIp, std::string ip, std::string user,
-                                            std::string password, int port)
+namespace {
+// Asks the library for the device's reset description; the text is copied out
+// of the task's own buffer, so the record leaves with a null text pointer.
+int ReadDescription(const std::string& mac, const std::string& localIp, tagNET_OUT_DESCRIPTION_FOR_RESET_PWD& out,
+                    std::string& description)
 {
     tagNET_IN_DESCRIPTION_FOR_RESET_PWD in;
     std::memset(&in, 0, sizeof(in));
     in.dwSize = sizeof(in);
     CopyText(in.szMac, mac, 39);
+    std::vector<char> text(CPwdResetLogic::kDescriptionSize, 0);
+    out.pQrCode = text.data();
+    out.nQrCodeLen = static_cast<uint32_t>(text.size());
+    const int result = NetGetPwdResetDescription(&in, &out, CPwdResetLogic::kWaitMs, LocalOrNull(localIp));
+    // Within the buffer whatever length the library claims.
+    if (result)
+        description.assign(text.data(), strnlen(text.data(), std::min<size_t>(out.nQrCodeLenRet, text.size())));
+    out.pQrCode = nullptr;
+    return result;
+}
+
+tagNET_OUT_DESCRIPTION_FOR_RESET_PWD EmptyDescription()
+{
     tagNET_OUT_DESCRIPTION_FOR_RESET_PWD out;
     std::memset(&out, 0, sizeof(out));
     out.dwSize = sizeof(out);
-    std::vector<char> text(kDescriptionSize, 0);
-    out.pQrCode = text.data();
-    out.nQrCodeLen = static_cast<uint32_t>(text.size());
+    return out;
+}
+} // namespace
 
+void CPwdResetLogic::Task_GetPwdDescription(std::string mac, std::string localIp, std::string ip, std::string user,
+                                            std::string password, int port)
+{
+    tagNET_OUT_DESCRIPTION_FOR_RESET_PWD out = EmptyDescription();
     const int32_t handle = Login(ip, port, user, password);
     WipeText(password);
     int ok = 0;
     unsigned long error = 0;
+    std::string description;
     if (IsPwdResetClosed(handle)) {
         error = 0x80000401;
     } else {
-        ok = NetGetPwdResetDescription(&in, &out, kWaitMs, LocalOrNull(localIp)) ? 1 : 0;
+        ok = ReadDescription(mac, localIp, out, description) ? 1 : 0;
         error = ok ? 0 : NetGetLastError();
     }
     NetLogout(handle);
-    // Within the buffer whatever length the library claims.
-    const std::string description(text.data(), strnlen(text.data(), std::min<size_t>(out.nQrCodeLenRet, text.size())));
-    out.pQrCode = nullptr;
     Post("CPwdResetLogic::Task_GetPwdDescription", "&CPwdResetUILogic::Task_GetPwdDescription_Ret",
          [=](IPwdResetResultSink& s) { s.Task_GetPwdDescription_Ret(out, description, ok, error); });
 }
@@ -146,14 +164,7 @@ void CPwdResetLogic::Task_GetPwdDescription(std::string mac, std::string localIp
 void CPwdResetLogic::Task_GetPwdDescriptionXML(std::string ip, std::string mac, std::string localIp, std::string user,
                                                std::string password, int port)
 {
-    tagNET_IN_DESCRIPTION_FOR_RESET_PWD in;
-    std::memset(&in, 0, sizeof(in));
-    in.dwSize = sizeof(in);
-    CopyText(in.szMac, mac, 39);
-    tagNET_OUT_DESCRIPTION_FOR_RESET_PWD out;
-    std::memset(&out, 0, sizeof(out));
-    out.dwSize = sizeof(out);
-
+    tagNET_OUT_DESCRIPTION_FOR_RESET_PWD out = EmptyDescription();
     const int32_t handle = Login(ip, port, user, password);
     WipeText(password);
     bool closed = false;
@@ -167,17 +178,11 @@ void CPwdResetLogic::Task_GetPwdDescriptionXML(std::string ip, std::string mac, 
     if (closed) {
         error = 0x80000401;
     } else {
-        std::vector<char> text(kDescriptionSize, 0);
-        out.pQrCode = text.data();
-        out.nQrCodeLen = static_cast<uint32_t>(text.size());
-        const int result = NetGetPwdResetDescription(&in, &out, kWaitMs, LocalOrNull(localIp));
-        if (!result) {
+        const int result = ReadDescription(mac, localIp, out, description);
+        if (!result)
             error = NetGetLastError();
-        } else if (out.nQrCodeLenRet > 0) {
+        else if (out.nQrCodeLenRet > 0)
             ok = result;
-            description.assign(text.data(), strnlen(text.data(), std::min<size_t>(out.nQrCodeLenRet, text.size())));
-        }
-        out.pQrCode = nullptr;
     }
     Post("CPwdResetLogic::Task_GetPwdDescriptionXML", "&CPwdResetUILogic::Task_GetPwdDescriptionXML_Ret",
          [=](IPwdResetResultSink& s) { s.Task_GetPwdDescriptionXML_Ret(ip, mac, out, description, ok, error); });

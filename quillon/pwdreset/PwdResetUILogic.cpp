@@ -138,37 +138,26 @@ void CPwdResetUILogic::PostReset(const ResetDevInfoPtr& d)
          });
 }
 
-bool CPwdResetUILogic::StartGetPwdDescriptionXML()
-{
-    if (m_nRunning)
-        return false;
-    m_nRunning = 1;
-    m_bDescriptionRun = true;
-    m_nCurrentIndex = -1;
-    m_descriptions.clear();
-    for (auto& d : m_runList)
-        d->done = 0;
-    for (size_t i = 0; i < m_runList.size() && i < kMaxOutstanding; ++i) {
-        ++m_nCurrentIndex;
-        PostDescriptionXML(m_runList[i]);
-    }
-    FinishIfDone();
-    return true;
-}
+bool CPwdResetUILogic::StartGetPwdDescriptionXML() { return StartRun(true); }
 
-bool CPwdResetUILogic::StartPwdReset()
+bool CPwdResetUILogic::StartPwdReset() { return StartRun(false); }
+
+bool CPwdResetUILogic::StartRun(bool descriptions)
 {
     if (m_nRunning)
         return false;
     m_nRunning = 1;
-    m_bDescriptionRun = false;
+    m_bDescriptionRun = descriptions;
     m_nCurrentIndex = -1;
-    // Every device of this run reports anew.
+    if (descriptions)
+        m_descriptions.clear();
+    // Every device of this run reports anew, the reset run's too: flags left
+    // from the description run would end it while results are outstanding.
     for (auto& d : m_runList)
         d->done = 0;
     for (size_t i = 0; i < m_runList.size() && i < kMaxOutstanding; ++i) {
         ++m_nCurrentIndex;
-        PostReset(m_runList[i]);
+        descriptions ? PostDescriptionXML(m_runList[i]) : PostReset(m_runList[i]);
     }
     FinishIfDone();
     return true;
@@ -188,27 +177,18 @@ bool CPwdResetUILogic::FinishIfDone()
     return true;
 }
 
-void CPwdResetUILogic::GetInfoNext()
-{
-    const int i = m_nCurrentIndex + 1;
-    if (i < static_cast<int>(m_runList.size())) {
-        m_nCurrentIndex = i;
-        if (m_runList[i]->mac.empty())
-            m_runList[i]->mac = "NULL";
-        PostDescriptionXML(m_runList[i]);
-        return;
-    }
-    FinishIfDone();
-}
+void CPwdResetUILogic::GetInfoNext() { PostNext(true); }
 
-void CPwdResetUILogic::PwdResetNext()
+void CPwdResetUILogic::PwdResetNext() { PostNext(false); }
+
+void CPwdResetUILogic::PostNext(bool descriptions)
 {
     const int i = m_nCurrentIndex + 1;
     if (i < static_cast<int>(m_runList.size())) {
         m_nCurrentIndex = i;
         if (m_runList[i]->mac.empty())
             m_runList[i]->mac = "NULL";
-        PostReset(m_runList[i]);
+        descriptions ? PostDescriptionXML(m_runList[i]) : PostReset(m_runList[i]);
         return;
     }
     FinishIfDone();

@@ -54,6 +54,8 @@ public:
 private:
     void GetInfoNext();
     void PwdResetNext();
+    bool StartRun(bool descriptions);
+    void PostNext(bool descriptions);
     void PostDescriptionXML(const ResetDevInfoPtr& device);
     void PostReset(const ResetDevInfoPtr& device);
     bool FinishIfDone();
