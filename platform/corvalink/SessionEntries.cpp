@@ -55,6 +55,26 @@ int32_t OnDevice(int32_t handle, int32_t waitMs, uint32_t& err, const std::funct
 
 std::string Fixed(const char* text, size_t max) { return std::string(text, strnlen(text, max)); }
 
+void SetEntrySize(NET_USER_INFO_ENTRY&) {}
+void SetEntrySize(NET_USER_INFO_EX& e) { e.dwSize = sizeof(e); }
+
+// The device's accounts as user entries (no passwords); the number listed.
+template <class Entry, size_t N>
+uint32_t ListAccounts(const VirtualDevice& dev, Entry (&list)[N]) {
+  uint32_t n = 0;
+  for (const auto& account : dev.accounts) {
+    if (n == N) break;
+    Entry& e = list[n];
+    std::memset(&e, 0, sizeof(e));
+    SetEntrySize(e);
+    e.dwID = n + 1;
+    e.dwGroupID = 1;
+    CopyField(e.name, account.user);
+    ++n;
+  }
+  return n;
+}
+
 // Operation 6 of the user entry points on one device.
 uint32_t ChangeAccountPassword(VirtualDevice& dev, const std::string& user, const std::string& oldPassword,
                                const std::string& newPassword) {
@@ -444,16 +464,7 @@ int32_t NetQueryUserInfo(int32_t loginHandle, NET_USER_MANAGE_INFO* info, int32_
                }
                return OnDevice(loginHandle, waitMs, err, [&](VirtualDevice& dev) -> uint32_t {
                  std::memset(info, 0, sizeof(*info));
-                 uint32_t n = 0;
-                 for (const auto& account : dev.accounts) {
-                   if (n == CORVA_MAX_USERS) break;
-                   NET_USER_INFO_ENTRY& e = info->userList[n];
-                   e.dwID = n + 1;
-                   e.dwGroupID = 1;
-                   CopyField(e.name, account.user);
-                   ++n;
-                 }
-                 info->dwUserNum = n;
+                 info->dwUserNum = ListAccounts(dev, info->userList);
                  return CORVA_OK;
                });
              });
@@ -486,18 +497,7 @@ int32_t NetQueryUserInfoEx(int32_t loginHandle, NET_USER_MANAGE_INFO_EX* info, i
                  return 0;
                }
                return OnDevice(loginHandle, waitMs, err, [&](VirtualDevice& dev) -> uint32_t {
-                 uint32_t n = 0;
-                 for (const auto& account : dev.accounts) {
-                   if (n == CORVA_MAX_USERS_EX) break;
-                   NET_USER_INFO_EX& e = info->userList[n];
-                   std::memset(&e, 0, sizeof(e));
-                   e.dwSize = sizeof(e);
-                   e.dwID = n + 1;
-                   e.dwGroupID = 1;
-                   CopyField(e.name, account.user);
-                   ++n;
-                 }
-                 info->dwUserNum = n;
+                 info->dwUserNum = ListAccounts(dev, info->userList);
                  return CORVA_OK;
                });
              });
