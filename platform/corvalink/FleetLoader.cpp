@@ -231,6 +231,16 @@ void ReadDevice(const Json::Value& dev, const std::string& where, VirtualDevice&
   std::string sessionWhere, sessionWhat;
   if (!CFleetSession::Read(dev, where, d.session, sessionWhere, sessionWhat)) Fail(sessionWhere, sessionWhat);
 
+  const Json::Value& reset = ReadObject(dev, "pwdReset", where);
+  std::string rw = Join(where, "pwdReset");
+  d.pwdReset.phone = ReadString(reset, "phone", rw, "", 31);
+  d.pwdReset.email = ReadString(reset, "email", rw, "", 63);
+  d.pwdReset.description = ReadString(reset, "description", rw, "", 999);
+  d.pwdReset.securityCode = ReadString(reset, "securityCode", rw, "", 15);
+  d.pwdReset.minLength = ReadInt(reset, "minLength", rw, 8, 1, 63);
+  d.pwdReset.maxLength = ReadInt(reset, "maxLength", rw, 32, 1, 63);
+  d.pwdReset.charKinds = ReadString(reset, "charKinds", rw, d.pwdReset.charKinds, 127);
+
   const Json::Value& faults = ReadObject(dev, "faults", where);
   std::string fw = Join(where, "faults");
   d.online = !ReadBool(faults, "offline", fw, false);

@@ -53,6 +53,17 @@ struct VirtualDevice {
   uint8_t abilityFlags = 0;
   uint8_t pwdResetFlag = 0;
 
+  // Password reset without login: the reserved contact, the description the
+  // QR code carries, the password rules and the current security code (a new
+  // one is made each time the description is read, as if sent to the contact).
+  struct PwdReset {
+    std::string phone, email, description;
+    std::string securityCode;
+    int minLength = 8, maxLength = 32;
+    std::string charKinds = "Number Lower Upper Symbol";
+    int failedChecks = 0;
+  } pwdReset;
+
   // Accounts and lock-out.
   std::vector<DeviceAccount> accounts;
   int maxLoginAttempts = 5;

@@ -137,6 +137,7 @@ CSearchDevEventImp::CSearchDevEventImp(const std::weak_ptr<ISearchDevHost>& main
 CSearchDevEventImp::~CSearchDevEventImp()
 {
     m_pDetailsDlg.reset();
+    m_pModifyPwdDlg.reset();
     // The page's window and its controls report to this object: they go with it
     // (the selection label is a plain child of the window and goes too).
     delete static_cast<QWidget*>(ISFViewEvent::GetUIWnd());
@@ -190,6 +191,7 @@ int CSearchDevEventImp::OnCreate()
     m_pPicNoDevice->SetImage(u"device_list_empty.png", false);
 
     m_pDetailsDlg = CreateDetialsDlgEventImp(shared_from_this());
+    CreateModifyPwd();
 
     m_pListBg = CreateSFView(nullptr);
     m_pListBg->SetBGClr(0xf5efed);
@@ -1005,9 +1007,7 @@ void CSearchDevEventImp::OnBtnModifyPwd()
         return;
     if (CountCheckedRows() == 0)
         return Message(u"Please select one device to modify password at least.", PageWnd());
-    // The modify-password dialog belongs to the password management pages, not
-    // in this version yet.
-    Message(kNotAvailable, PageWnd());
+    RunModifyPwdDialog(CountCheckedRows());
 }
 
 void CSearchDevEventImp::OnRowBtnEdit()
@@ -1027,7 +1027,7 @@ void CSearchDevEventImp::OnRowBtnEdit()
 }
 
 void CSearchDevEventImp::OnRowBtnModifyIPResult() {}
-void CSearchDevEventImp::OnRowBtnModifyPwdResult() {}
+void CSearchDevEventImp::OnRowBtnModifyPwdResult() { ShowModifyPwdResult(); }
 
 // ---- web and details -------------------------------------------------------------
 

@@ -427,7 +427,6 @@ TEST_F(PageTest, CommandsWithoutTheirDialogsSaySo)
     host->page->GetListCtrl()->SetCheck(0, 1);
     const std::function<void(CSearchDevEventImp&)> commands[] = {
         [](CSearchDevEventImp& p) { p.OnBtnBatchModifyIP(); },
-        [](CSearchDevEventImp& p) { p.OnBtnModifyPwd(); },
         [](CSearchDevEventImp& p) { p.OnRowBtnEdit(); },
     };
     for (const auto& command : commands) {
