@@ -1,4 +1,5 @@
 #include "corvalink/FleetLoader.h"
+#include "corvalink/UpgradeSim.h"
 
 #include <unistd.h>
 
@@ -239,6 +240,11 @@ void ReadDevice(const Json::Value& dev, const std::string& where, VirtualDevice&
   static const std::set<std::string> refusals = {"", "blocklist", "busy", "maxConnections", "security"};
   if (!refusals.count(d.refuseLogin))
     Fail(Join(fw, "refuseLogin"), "expected \"blocklist\", \"busy\", \"maxConnections\" or \"security\"");
+  if (faults.isMember("upgrade")) {
+    std::string why = CheckUpgradeFaults(faults["upgrade"]);
+    if (!why.empty()) Fail(Join(fw, "upgrade"), why);
+    d.upgradeFaults = faults["upgrade"];
+  }
 }
 
 } // namespace

@@ -475,6 +475,14 @@ bool CLinkCore::SetDeviceOnline(const std::string& mac, bool online) {
   return true;
 }
 
+bool CLinkCore::UpdateDevice(const std::string& mac, const std::function<void(VirtualDevice&)>& change) {
+  std::lock_guard<std::mutex> lock(m_mutex);
+  auto dev = FindByMacLocked(mac);
+  if (!dev) return false;
+  change(*dev);
+  return true;
+}
+
 void CLinkCore::FlushCallbacks() { m_events.Flush(); }
 
 bool CLinkCore::DeviceState(const std::string& mac, std::string& json) {

@@ -61,6 +61,8 @@ public:
   std::string FleetError();
   int32_t DeviceCount();
   bool SetDeviceOnline(const std::string& mac, bool online);
+  // Changes a device (by MAC) under the lock; false for an unknown MAC.
+  bool UpdateDevice(const std::string& mac, const std::function<void(VirtualDevice&)>& change);
   void FlushCallbacks();
   bool DeviceState(const std::string& mac, std::string& json);
 

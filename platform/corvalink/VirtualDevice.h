@@ -78,6 +78,7 @@ struct VirtualDevice {
   int delayMs = 0;                 // answer delay of every call
   int dropAfterCalls = 0;          // goes off line after this many calls on its logins (0: never)
   std::string refuseLogin;         // "", "blocklist", "busy", "maxConnections", "security"
+  Json::Value upgradeFaults;       // "faults"."upgrade": how its firmware upgrades go
 
   // Run-time.
   int callCount = 0;                                   // calls answered on its logins

@@ -30,18 +30,24 @@
 #include "CallerGraphs.h"
 #include "Utils/UserText.h"
 #include "convert/ConverterRegistry.h"
+#include "Utils/JsonValue.h"
+#include "convert/analyse/AnalyseRule.h"
 #include "tamblix/tamblix.h"
 
 namespace {
 
-// Records that carry caller pointers are left to the graph operation: random
-// bytes there would be followed as pointers, which no caller does.
+// Records that carry caller pointers are left to the graph operation, and the
+// rule lists to their own driver: random bytes there would be followed as
+// pointers, which no caller does.
+const std::set<std::string> kRuleBufferNames = {"VideoAnalyseRule", "RemoteVideoAnalyseRule", "AudioAnalyseRule",
+                                                "IVSFramRule"};
+
 std::vector<std::string> Names(tamblix::Direction d) {
   std::set<std::string> withPointers;
   for (const GraphRecord& r : GraphRecords()) withPointers.insert(r.name);
   std::vector<std::string> names;
   for (const std::string& n : tamblix::RegisteredNames(d))
-    if (withPointers.count(n) == 0) names.push_back(n);
+    if (withPointers.count(n) == 0 && kRuleBufferNames.count(n) == 0) names.push_back(n);
   return names;
 }
 
@@ -57,6 +63,32 @@ void CheckGraphNames() {
     std::fprintf(stderr, "tamblix_fuzz: records described but not registered:%s\n", missing.c_str());
     std::abort();
   }
+}
+
+// Rule lists with a caller's rule buffer of exactly the size the reply asks
+// for (or short of it), parsed and packed back; `mutate` overwrites the
+// buffer's first bytes so the pack walk meets headers of any shape.
+void DriveAnalyseRules(const std::string& text, uint8_t which, uint32_t outSize, bool mutate) {
+  static const char* const kNames[] = {"VideoAnalyseRule", "RemoteVideoAnalyseRule", "AudioAnalyseRule",
+                                       "IVSFramRule"};
+  const char* name = kNames[which % 4];
+  Json::Value root;
+  Json::Reader().parse(text, root, false);
+  const Json::Value& list =
+      which % 4 == 3 ? tamblix::JsonMember(root, "VideoAnalyseRule") : tamblix::JsonParams(root, "table");
+  uint32_t size = tamblix::analyse::GetAnalyseRuleBufferSize(list);
+  if (which & 0x10) size -= std::min<uint32_t>(size, outSize % 2048);
+  std::vector<char> buffer(size ? size : 1);
+  tamblix::analyse::AnalyseRulesInfo rules{0, buffer.data(), static_cast<int32_t>(size)};
+  int32_t retLen = 0;
+  CORVA_ParseData(name, text.c_str(), &rules, sizeof rules, &retLen);
+  if (which % 4 == 3) return;
+  if (mutate) {
+    std::memcpy(buffer.data(), text.data(), std::min(buffer.size(), text.size()));
+    rules.nRuleCount = (which >> 5) + 1;
+  }
+  std::vector<char> out(outSize ? outSize : 1);
+  CORVA_PacketData(name, &rules, sizeof rules, out.data(), outSize);
 }
 
 // Caller storage that ends right before an inaccessible page; the bytes
@@ -277,6 +309,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       int32_t retLen = 0;
       CORVA_ParseData(parseNames[pick % parseNames.size()].c_str(), text.c_str(), out.data(), outSize,
                       &retLen);
+      if ((data[0] / 6) & 2) DriveAnalyseRules(text, which, outSize, ((data[0] / 6) & 4) != 0);
       break;
     }
     case 3: {  // code pages and the text helpers
