@@ -530,6 +530,7 @@ bool Workbook::OpenExisting(const std::string& path, const Limits& limits)
     m_error.clear();
     if (!Load(path, limits))
         return false;
+    m_limits = limits;
     m_open = true;
     return true;
 }
@@ -987,6 +988,13 @@ bool Workbook::SaveAs(const std::string& path, bool ownerOnly)
     ok = zipClose(zf, nullptr) == ZIP_OK && ok;
     if (ok && ownerOnly)
         ok = ::chmod(temp.c_str(), 0600) == 0;
+    if (ok) {
+        // Never put a file in place that this layer cannot open again.
+        Workbook check;
+        ok = check.Load(temp, m_limits) && check.m_sheets.size() == m_sheets.size();
+        for (size_t i = 0; ok && i < m_sheets.size(); ++i)
+            ok = check.m_sheets[i]->m_name == m_sheets[i]->m_name;
+    }
     if (!ok || ::rename(temp.c_str(), path.c_str()) != 0) {
         ::unlink(temp.c_str());
         return fail("\"" + path + "\" cannot be written.");

@@ -133,6 +133,7 @@ public:
 private:
     struct Impl;
     bool Load(const std::string& path, const Limits& limits);
+    Limits m_limits; // what the workbook was opened with; a save must read back within them
     bool Fail(const std::string& message);
 
     std::unique_ptr<Impl> m_impl;
