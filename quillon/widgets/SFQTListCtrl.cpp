@@ -135,6 +135,8 @@ CSFQTListCtrl::~CSFQTListCtrl()
     disconnect(horizontalHeader(), nullptr, this, nullptr);
     disconnect(horizontalScrollBar(), nullptr, this, nullptr);
     disconnect(verticalScrollBar(), nullptr, this, nullptr);
+    // The model dies in the base destructor and reports its rows removed.
+    disconnect(model(), nullptr, this, nullptr);
     for (auto& entry : m_cells)
         disconnect(entry.second.onDestroyed);
     m_cells.clear();
