@@ -1,10 +1,7 @@
 #pragma once
 // What the reset dialogs ask of the page that owns them.
-#include <map>
+#include "pwdreset/PwdResetRequest.h"
 #include <string>
-#include <vector>
-
-typedef std::map<std::string, std::vector<std::string>> ResetCodeMap;
 
 class IPwdResetPage
 {
