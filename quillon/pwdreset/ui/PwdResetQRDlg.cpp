@@ -54,14 +54,14 @@ std::u16string MaskedSerialText(const std::string& serial)
     return u"SN:" + W(shown);
 }
 
-std::shared_ptr<CPwdResetQRDlg> CreatePwdResetQRDlg(const std::weak_ptr<IPwdResetPage>& owner, void* parentWnd)
+std::shared_ptr<CPwdResetQRDlg> CreatePwdResetQRDlg(const std::weak_ptr<IPwdResetDialogOwner>& owner, void* parentWnd)
 {
     auto dlg = std::make_shared<CPwdResetQRDlg>(owner, parentWnd);
     dlg->CreateDlgWindow();
     return dlg;
 }
 
-CPwdResetQRDlg::CPwdResetQRDlg(const std::weak_ptr<IPwdResetPage>& owner, void* parentWnd)
+CPwdResetQRDlg::CPwdResetQRDlg(const std::weak_ptr<IPwdResetDialogOwner>& owner, void* parentWnd)
     : m_owner(owner), m_pParentWnd(parentWnd)
 {
 }

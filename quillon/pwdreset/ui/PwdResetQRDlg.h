@@ -5,7 +5,7 @@
 // on the device. Made once by the reset page and prepared for each device.
 // Interface thread only.
 #include "pwdreset/IPwdResetHost.h"
-#include "pwdreset/ui/IPwdResetPage.h"
+#include "pwdreset/ui/IPwdResetDialogOwner.h"
 #include "pwdreset/ui/PwdDialogParts.h"
 #include "widgets/SFWidgetFacade.h"
 #include <memory>
@@ -22,7 +22,7 @@ class CPwdResetQRDlg : public ISFDialogEvent,
                        public IPwdResetQrView
 {
 public:
-    CPwdResetQRDlg(const std::weak_ptr<IPwdResetPage>& owner, void* parentWnd);
+    CPwdResetQRDlg(const std::weak_ptr<IPwdResetDialogOwner>& owner, void* parentWnd);
     ~CPwdResetQRDlg() override;
 
     int CreateDlgWindow();
@@ -83,7 +83,7 @@ private:
     void SetInstruction(const std::u16string& text);
     void SetEditText(CSFEditCtrl* edit, const std::u16string& text);
 
-    std::weak_ptr<IPwdResetPage> m_owner;
+    std::weak_ptr<IPwdResetDialogOwner> m_owner;
     void* m_pParentWnd = nullptr;
     CSFDialog* m_pDialog = nullptr;
     CSFButton* m_pBtnClose = nullptr;
@@ -134,7 +134,7 @@ private:
     std::u16string m_hintText;
 };
 
-std::shared_ptr<CPwdResetQRDlg> CreatePwdResetQRDlg(const std::weak_ptr<IPwdResetPage>& owner, void* parentWnd);
+std::shared_ptr<CPwdResetQRDlg> CreatePwdResetQRDlg(const std::weak_ptr<IPwdResetDialogOwner>& owner, void* parentWnd);
 
 // "SN:" and the serial, a serial of more than 8 characters masked in its middle.
 std::u16string MaskedSerialText(const std::string& serial);

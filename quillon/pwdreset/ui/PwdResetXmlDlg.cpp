@@ -43,14 +43,14 @@ std::u16string DefaultExportPath()
     return QString::fromStdString(GetProgramDirUtf8() + "/ExportFile.xml").toStdU16String();
 }
 
-std::shared_ptr<CPwdResetXmlDlg> CreatePwdResetXmlDlg(const std::weak_ptr<IPwdResetPage>& page, void* parentWnd)
+std::shared_ptr<CPwdResetXmlDlg> CreatePwdResetXmlDlg(const std::weak_ptr<IPwdResetDialogOwner>& page, void* parentWnd)
 {
     auto dlg = std::make_shared<CPwdResetXmlDlg>(page, parentWnd);
     dlg->CreateDlgWindow();
     return dlg;
 }
 
-CPwdResetXmlDlg::CPwdResetXmlDlg(const std::weak_ptr<IPwdResetPage>& page, void* parentWnd)
+CPwdResetXmlDlg::CPwdResetXmlDlg(const std::weak_ptr<IPwdResetDialogOwner>& page, void* parentWnd)
     : m_page(page), m_pParentWnd(parentWnd)
 {
 }

@@ -4,7 +4,7 @@
 // holds the steps and the input; the page writes and reads the files.
 // Interface thread only.
 #include "pwdreset/IPwdResetHost.h"
-#include "pwdreset/ui/IPwdResetPage.h"
+#include "pwdreset/ui/IPwdResetDialogOwner.h"
 #include "pwdreset/ui/PwdDialogParts.h"
 #include "widgets/SFWidgetFacade.h"
 #include <memory>
@@ -19,7 +19,7 @@ class CPwdResetXmlDlg : public ISFDialogEvent,
                         public IPwdResetXmlView
 {
 public:
-    CPwdResetXmlDlg(const std::weak_ptr<IPwdResetPage>& page, void* parentWnd);
+    CPwdResetXmlDlg(const std::weak_ptr<IPwdResetDialogOwner>& page, void* parentWnd);
     ~CPwdResetXmlDlg() override;
 
     int CreateDlgWindow();
@@ -85,7 +85,7 @@ private:
     void ShowImportStepTexts();
     void Message(const char16_t* text);
 
-    std::weak_ptr<IPwdResetPage> m_page;
+    std::weak_ptr<IPwdResetDialogOwner> m_page;
     void* m_pParentWnd = nullptr;
     CSFDialog* m_pDialog = nullptr;
     CSFButton* m_pBtnClose = nullptr;
@@ -142,7 +142,7 @@ private:
     std::u16string m_nextText;
 };
 
-std::shared_ptr<CPwdResetXmlDlg> CreatePwdResetXmlDlg(const std::weak_ptr<IPwdResetPage>& page, void* parentWnd);
+std::shared_ptr<CPwdResetXmlDlg> CreatePwdResetXmlDlg(const std::weak_ptr<IPwdResetDialogOwner>& page, void* parentWnd);
 
 // The program folder's default request file.
 std::u16string DefaultExportPath();

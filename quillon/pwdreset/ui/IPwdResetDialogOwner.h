@@ -3,10 +3,10 @@
 #include "pwdreset/PwdResetRequest.h"
 #include <string>
 
-class IPwdResetPage
+class IPwdResetDialogOwner
 {
 public:
-    virtual ~IPwdResetPage() = default;
+    virtual ~IPwdResetDialogOwner() = default;
     // The QR dialog's OK: check the typed code on the device.
     virtual void CheckSecurityCode(const std::string& securityCode, const std::string& phone) = 0;
     // Request-file dialog, step 1: collect the descriptions of the run's devices.
