@@ -688,7 +688,9 @@ int CPwdResetEventImp::ExportResetRequest(const std::vector<std::string>& descri
     std::string ip;
     std::string mac;
     GetLocalAddresses(ip, mac);
-    const int result = ::ExportResetRequest(descriptions, path, ResetRequestCertPath(), ip, mac);
+    const int result = ::ExportResetRequest(
+        descriptions, path, m_shell.requestCertPath.empty() ? ResetRequestCertPath() : m_shell.requestCertPath, ip,
+        mac);
     if (result != 0)
         Message(u"Export File Failed.");
     return result;

@@ -29,6 +29,8 @@ struct PwdResetShell
     std::function<void(const std::string& ip, const std::u16string& title, const std::u16string& text)> details;
     std::function<std::shared_ptr<CDeviceListUILogic>()> deviceList;
     std::function<void()> saveSettings;
+    // The certificate the request is encrypted for (empty: the program folder's).
+    std::string requestCertPath;
 };
 
 class CPwdResetEventImp : public ISFViewEvent,
