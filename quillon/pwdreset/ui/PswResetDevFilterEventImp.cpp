@@ -3,6 +3,7 @@
 #include "helper/TextConvert.h"
 #include "helper/ui/MessageBox.h"
 #include "helper/ui/SkinnedControls.h"
+#include <QWidget>
 
 namespace {
 // All first, then the six kinds in their column order, with their mask bits.
@@ -30,8 +31,8 @@ CPswResetDevFilterEventImp::CPswResetDevFilterEventImp(const std::weak_ptr<IPwdR
 
 CPswResetDevFilterEventImp::~CPswResetDevFilterEventImp()
 {
-    if (m_pView)
-        DestroySFView(m_pView);
+    // The panel's window and its controls report to this object: they go with it.
+    delete static_cast<QWidget*>(ISFViewEvent::GetUIWnd());
 }
 
 void CPswResetDevFilterEventImp::Create()

@@ -90,8 +90,11 @@ CPwdResetEventImp::~CPwdResetEventImp()
     m_pQRDlg.reset();
     m_pXmlDlg.reset();
     m_pFilter.reset();
-    if (m_pView)
-        DestroySFView(m_pView);
+    m_pLogic.reset();
+    // The page's window and its controls report to this object: they go with
+    // it (the count label is a plain child of the window and goes too).
+    delete static_cast<QWidget*>(ISFViewEvent::GetUIWnd());
+    m_pCountLabel = nullptr;
 }
 
 void CPwdResetEventImp::Create(void* parentWnd)

@@ -442,9 +442,14 @@ void CPwdResetQRDlg::ShowResetError(int ok, unsigned long error)
     if (error == 0x80000002)
         return Message(u"Time out", u"Error");
     if (m_bBit4Way) {
-        const std::u16string text = QString::fromStdU16String(GetLangTextString(u"Security code %S or phone %S not match"))
-                                        .replace(QStringLiteral("%S"), QStringLiteral("%1"))
-                                        .arg(QString::fromStdString(m_strSecurityCode), QString::fromStdString(m_strPhone))
+        QString format = QString::fromStdU16String(GetLangTextString(u"Security code %S or phone %S not match"));
+        const int first = format.indexOf(QStringLiteral("%S"));
+        if (first >= 0)
+            format.replace(first, 2, QStringLiteral("%1"));
+        const int second = format.indexOf(QStringLiteral("%S"));
+        if (second >= 0)
+            format.replace(second, 2, QStringLiteral("%2"));
+        const std::u16string text = format.arg(QString::fromStdString(m_strSecurityCode), QString::fromStdString(m_strPhone))
                                         .left(1023)
                                         .toStdU16String();
         ShowMessageBox(text.c_str(), GetLangText(u"Error"), ISFDialogEvent::GetUIWnd(), 0, 0);

@@ -69,6 +69,7 @@ public:
     std::u16string GetNextText() const { return m_nextText; }
     int MinLength() const { return m_nMinLength; }
     const char* ShownPhone() const { return m_szShownPhone; }
+    CSFRadioBox* GetReservedBox() const { return m_pRadio; }
 
 private:
     bool ValidateInput();
