@@ -26,6 +26,8 @@ int ExportResetRequest(const std::vector<std::string>& descriptions, const std::
 {
     if (descriptions.size() > static_cast<size_t>(RSTINFO_MAX_DEVICES))
         return kResetRequestTooMany;
+    if (descriptions.empty())
+        return RESET_REQUEST_EMPTY;
     RSTINFO_RECORD record;
     std::memset(&record, 0, sizeof(record));
     std::strncpy(record.szStyle, "1", sizeof(record.szStyle) - 1);

@@ -13,7 +13,7 @@ typedef std::map<std::string, std::vector<std::string>> ResetCodeMap;
 const int kResetRequestTooMany = -2;
 
 // 0 when the encrypted request is in place at path; kResetRequestTooMany
-// above 256 descriptions; otherwise the encryption's or the write's failure
+// above 256 descriptions, RESET_REQUEST_EMPTY without any; otherwise the encryption's or the write's failure
 // code. On any failure nothing is left at path or beside it, and the request
 // never reaches the disk unencrypted.
 int ExportResetRequest(const std::vector<std::string>& descriptions, const std::string& path,
