@@ -158,8 +158,8 @@ int CPwdResetEventImp::OnCreate()
     m_pIPv4 = box(u"IPV4", 0x10000, 1010, true, 1);
     m_pIPv6 = box(u"IPV6", 0x10000, 1011, true, 0);
     m_pAll = box(u"All", 0x10010000, 1018, true, 1);
-    m_pQR = box(u"QR mode", 0x10010000, 998, false, 1);
-    m_pXml = box(u"XML mode", 0x10010000, 997, false, 1);
+    m_pQR = box(u"QR mode", 0x10010000, 998, true, 1);
+    m_pXml = box(u"XML mode", 0x10010000, 997, true, 1);
     m_pOther = box(u"Other", 0x10010000, 996, true, 1);
 
     m_pSearch = CreateSFEditCtrl(this, 1);
@@ -184,9 +184,10 @@ void CPwdResetEventImp::OnSize(unsigned int, int cx, int cy)
     }
     const int w = cx - 16;
     const int h = cy - 23;
-    RECT batch{15, 15, 93, 49};
+    // Wide enough for their captions.
+    RECT batch{15, 15, 135, 49};
     m_pBtnBatch->MoveWindow(&batch);
-    RECT import{108, 15, 216, 49};
+    RECT import{150, 15, 310, 49};
     m_pBtnImport->MoveWindow(&import);
     m_pSearch->MoveWindow(w - 215, 15, 185, 34);
     const int listHeight = std::max(0, h - 57 - 68);
@@ -197,8 +198,8 @@ void CPwdResetEventImp::OnSize(unsigned int, int cx, int cy)
     m_pCountLabel->move(10, h - 38);
     int x = 275;
     for (CSFRadioBox* b : {m_pAll, m_pQR, m_pXml, m_pOther}) {
-        b->MoveWindow(x, h - 38, 100, 24);
-        x += 100;
+        b->MoveWindow(x, h - 38, 120, 24);
+        x += 130;
     }
 }
 

@@ -142,15 +142,18 @@ int CPwdResetQRDlg::OnInitDialog(int first)
     Label(wnd, u"Confirm Password", RECT{422, 339, 542, 364}, 4);
     m_pEditConfirm = edit(kEditConfirm, RECT{567, 335, 742, 363}, true, 32);
     m_pErrConfirm = errorLabel(RECT{747, 337, 787, 357});
-    m_pHint = Label(wnd, kHintDefault, RECT{567, 368, 827, 418}, 0);
+    m_pHint = Label(wnd, kHintDefault, RECT{567, 368, 827, 418}, 0x2014);
     m_pHint->SetTextColor(0x969696);
-    m_pHint->SetWordWrap(1);
+    // Created to fit its text; the wrapped hint keeps its own box.
+    RECT hint{567, 368, 827, 418};
+    m_pHint->MoveWindow(&hint);
     m_hintText = GetLangTextString(kHintDefault);
     const int noteTop = GetLangTextString(u"InterfaceLanguage") == u"0" ? 463 : 443;
     CSFStatic* note = Label(wnd, u"*After you have set new password, please set password again in Search Setup.",
-                            RECT{567, noteTop, 827, noteTop + 40}, 0);
+                            RECT{567, noteTop, 827, noteTop + 40}, 0x2014);
     note->SetTextColor(0x3636b9);
-    note->SetWordWrap(1);
+    RECT noteRect{567, noteTop, 827, noteTop + 40};
+    note->MoveWindow(&noteRect);
     m_pBtnOK = CreateStyledButton(GetLangText(u"OK"), 505, wnd, this, 0);
     RECT ok{kWidth - 120, kHeight - 80, kWidth - 42, kHeight - 46};
     m_pBtnOK->MoveWindow(&ok);

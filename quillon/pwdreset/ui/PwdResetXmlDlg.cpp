@@ -84,10 +84,12 @@ int CPwdResetXmlDlg::OnInitDialog(int first)
     m_pStepPicture = CreateSFPictureCtrl(nullptr);
     m_pStepPicture->Create(u"", WS_VISIBLE, RECT{30, 50, 660, 90}, wnd, 0);
     m_pStepPicture->SetImage(u"step1.png", false);
-    Label(wnd, u"Export XML", RECT{30, 50, 180, 90}, 5);
-    Label(wnd, u"Import XML", RECT{258, 50, 408, 90}, 5);
-    Label(wnd, u"Modify Password", RECT{493, 50, 643, 90}, 5);
+    // The titles sit under the step markers of the picture.
+    Label(wnd, u"Export XML", RECT{30, 84, 180, 104}, 5);
+    Label(wnd, u"Import XML", RECT{258, 84, 408, 104}, 5);
+    Label(wnd, u"Modify Password", RECT{493, 84, 643, 104}, 5);
     m_pInstruction = Label(wnd, nullptr, RECT{30, 100, 530, 120}, 0);
+    m_pInstruction->SetWordWrap(1);
     SetInstructionText(GetLangTextString(u"Please export XML file,and email this file to customer service of the "
                                          u"address:") +
                        QString::fromUtf8(kResetServiceEmail).toStdU16String());
@@ -99,7 +101,7 @@ int CPwdResetXmlDlg::OnInitDialog(int first)
     m_pEditPath->SetReadOnly(1);
     m_pEditPath->SetWindowTextW(DefaultExportPath().c_str());
     m_pBtnBrowse = CreateStyledButton(GetLangText(u"BrowsePath"), 1102, wnd, this, 0);
-    RECT browse{515, 168, 595, 193};
+    RECT browse{515, 168, 615, 193};
     m_pBtnBrowse->MoveWindow(&browse);
     m_pPathError = Label(wnd, u"Path length error", RECT{135, 206, 505, 235}, 0);
     m_pPathError->SetTextColor(0x0000ff);
@@ -232,7 +234,7 @@ void CPwdResetXmlDlg::Message(const char16_t* text)
 void CPwdResetXmlDlg::ShowExportStepTexts(bool mailText)
 {
     if (m_pInstruction)
-        m_pInstruction->MoveWindow(30, 125, 600, 20);
+        m_pInstruction->MoveWindow(30, 118, 620, 40);
     SetStepPicture(u"step1.png");
     ShowBackUp(false);
     if (mailText)
@@ -250,7 +252,7 @@ void CPwdResetXmlDlg::ShowExportStepTexts(bool mailText)
 void CPwdResetXmlDlg::ShowImportStepTexts()
 {
     if (m_pInstruction)
-        m_pInstruction->MoveWindow(30, 125, 600, 20);
+        m_pInstruction->MoveWindow(30, 118, 620, 40);
     SetStepPicture(u"step2.png");
     SetInstruction(kImportText);
     if (m_pPathLabel)
@@ -332,7 +334,7 @@ void CPwdResetXmlDlg::ResetToExportStep()
 {
     m_nStep = 1;
     if (m_pInstruction)
-        m_pInstruction->MoveWindow(30, 125, 600, 20);
+        m_pInstruction->MoveWindow(30, 118, 620, 40);
 }
 
 void CPwdResetXmlDlg::OnBtnNext()
@@ -353,7 +355,7 @@ void CPwdResetXmlDlg::OnBtnNext()
     if (m_nStep == 2) {
         ShowWaiting(true);
         if (m_pInstruction)
-            m_pInstruction->MoveWindow(30, 125, 600, 20);
+            m_pInstruction->MoveWindow(30, 118, 620, 40);
         if (page)
             page->StartGetPwdDescriptionXML();
         return;
