@@ -7,6 +7,7 @@
 #include "helper/ui/MessageBox.h"
 #include "helper/ui/SkinnedControls.h"
 #include "pwdconfig/ModifyPwdRecords.h"
+#include "pwdconfig/ui/PwdDialogParts.h"
 #include <QString>
 #include <algorithm>
 
@@ -20,15 +21,7 @@ const unsigned int kEditConfirm = 1152;
 const int kWidth = 480;
 const int kHeight = 360;
 
-std::string Utf8(const std::u16string& text) { return WStringToMultiByte(text, 65001); }
-
-void WipeU16(std::u16string& text)
-{
-    volatile char16_t* p = text.empty() ? nullptr : &text[0];
-    for (size_t i = 0; i < text.size(); ++i)
-        p[i] = 0;
-    text.clear();
-}
+std::string Utf8(const std::u16string& text) { return Utf8Of(text); }
 
 std::u16string Caption(int count)
 {
@@ -134,15 +127,7 @@ void CModifyPwdFileDlg::InitDialog(int count)
     m_nCount = count;
 }
 
-std::u16string CModifyPwdFileDlg::EditText(CSFEditCtrl* edit, int max) const
-{
-    if (!edit)
-        return std::u16string();
-    std::u16string buffer(static_cast<size_t>(max) + 2, u'\0');
-    edit->GetWindowTextW(&buffer[0], max + 1);
-    buffer.resize(std::min<size_t>(std::char_traits<char16_t>::length(buffer.c_str()), max));
-    return buffer;
-}
+std::u16string CModifyPwdFileDlg::EditText(CSFEditCtrl* edit, int max) const { return FieldText(edit, max); }
 
 void CModifyPwdFileDlg::Message(const char16_t* text)
 {

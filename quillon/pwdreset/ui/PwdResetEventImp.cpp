@@ -187,7 +187,7 @@ void CPwdResetEventImp::OnSize(unsigned int, int cx, int cy)
     // Wide enough for their captions.
     RECT batch{15, 15, 135, 49};
     m_pBtnBatch->MoveWindow(&batch);
-    RECT import{150, 15, 310, 49};
+    RECT import{150, 15, 335, 49};
     m_pBtnImport->MoveWindow(&import);
     m_pSearch->MoveWindow(w - 215, 15, 185, 34);
     const int listHeight = std::max(0, h - 57 - 68);

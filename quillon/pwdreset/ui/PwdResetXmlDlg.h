@@ -5,7 +5,7 @@
 // Interface thread only.
 #include "pwdreset/IPwdResetHost.h"
 #include "pwdreset/ui/IPwdResetDialogOwner.h"
-#include "pwdreset/ui/PwdDialogParts.h"
+#include "pwdconfig/ui/PwdDialogParts.h"
 #include "widgets/SFWidgetFacade.h"
 #include <memory>
 #include <string>

@@ -1,4 +1,4 @@
-#include "pwdreset/ui/PwdDialogParts.h"
+#include "pwdconfig/ui/PwdDialogParts.h"
 #include "helper/LangText.h"
 #include "helper/TextConvert.h"
 #include <QString>

@@ -1,5 +1,5 @@
 #pragma once
-// Pieces both reset dialogs build the same way: the strength meter, reading a
+// Pieces the password dialogs build the same way: the strength meter, reading a
 // field, the rules hint and the wiping of typed secrets.
 #include "corvalink/CorvaReset.h"
 #include "widgets/SFWidgetFacade.h"
