@@ -23,7 +23,6 @@ const unsigned int kEditPhone = 1272;
 const unsigned int kRadio = 1273;
 const int kWidth = 700;
 const int kHeight = 370;
-const int kMaxPath = 259;
 const char16_t* const kExportText =
     u"Please export the password reset request file first and then send to your local agent, salesperson or "
     u"technical support.";
@@ -219,6 +218,13 @@ void CPwdResetXmlDlg::ShowBackUp(bool show)
         m_pBtnBackUp->ShowWindow(show ? 1 : 0);
 }
 
+void CPwdResetXmlDlg::EnableBackUp(bool enable)
+{
+    m_bBackUpEnabled = enable;
+    if (m_pBtnBackUp)
+        m_pBtnBackUp->EnableWindow(enable ? 1 : 0);
+}
+
 void CPwdResetXmlDlg::EnableNext(bool enable)
 {
     m_bNextEnabled = enable;
@@ -276,10 +282,9 @@ void CPwdResetXmlDlg::InitDialog(int startStep, bool mailText)
     ShowPathRow(true);
     if (startStep == 1) {
         ShowExportStepTexts(mailText);
-        m_savedExportPath = DefaultExportPath().substr(0, kMaxPath);
+        m_savedExportPath = DefaultExportPath().substr(0, MaxPath());
         SetEditText(m_pEditPath, DefaultExportPath());
-        if (m_pBtnBackUp)
-            m_pBtnBackUp->EnableWindow(1);
+        EnableBackUp(true);
     } else {
         ShowImportStepTexts();
         SetEditText(m_pEditPath, u"");
@@ -290,6 +295,8 @@ void CPwdResetXmlDlg::InitDialog(int startStep, bool mailText)
 
 bool CPwdResetXmlDlg::CheckPathLength()
 {
+    if (m_bSystemPage)
+        return true;
     const size_t n = FieldText(m_pEditPath, 519).size();
     const bool fits = n < 260;
     EnableNext(fits);
@@ -299,7 +306,7 @@ bool CPwdResetXmlDlg::CheckPathLength()
     return fits;
 }
 
-std::u16string CPwdResetXmlDlg::GetPath() const { return FieldText(m_pEditPath, kMaxPath); }
+std::u16string CPwdResetXmlDlg::GetPath() const { return FieldText(m_pEditPath, MaxPath()); }
 
 void CPwdResetXmlDlg::SetPathText(const std::u16string& path)
 {
@@ -325,7 +332,7 @@ void CPwdResetXmlDlg::ShowImportStep()
     SetStepPicture(u"step2.png");
     ShowBackUp(true);
     ShowImportStepTexts();
-    m_savedExportPath = FieldText(m_pEditPath, kMaxPath);
+    m_savedExportPath = FieldText(m_pEditPath, MaxPath());
     SetEditText(m_pEditPath, u"");
     m_nStep = 2;
 }
@@ -342,7 +349,7 @@ void CPwdResetXmlDlg::OnBtnNext()
     const std::u16string path = GetPath();
     if (path.empty())
         return Message(u"Please select the file path.");
-    if (!CheckExportPath(QString::fromStdU16String(path), ISFDialogEvent::GetUIWnd(), m_nStep == 1))
+    if (!m_bSystemPage && !CheckExportPath(QString::fromStdU16String(path), ISFDialogEvent::GetUIWnd(), m_nStep == 1))
         return;
     ++m_nStep;
     if (m_nStep > 3) {
@@ -367,13 +374,13 @@ void CPwdResetXmlDlg::OnBtnNext()
     }
     if (!page->MatchSerialNumbers(m_codes)) {
         m_nStep = 2;
-        page->RestoreResetDevices();
+        if (!m_bSystemPage)
+            page->RestoreResetDevices();
         return;
     }
     SetStepPicture(u"step3.png");
     ShowBackUp(true);
-    if (m_pBtnBackUp)
-        m_pBtnBackUp->EnableWindow(1);
+    EnableBackUp(true);
     m_nextText = GetLangTextString(u"Finish");
     if (m_pBtnNext)
         m_pBtnNext->SetWindowTextW(m_nextText.c_str());
@@ -388,7 +395,7 @@ void CPwdResetXmlDlg::OnBtnNext()
     ShowStep3Group(true);
     SetEditText(m_pEditConfirm, u"");
     SetEditText(m_pEditNew, u"");
-    const int phone = m_bNeedPhone ? 1 : 0;
+    const int phone = m_bNeedPhone && !m_bSystemPage ? 1 : 0;
     if (m_pPhoneLabel)
         m_pPhoneLabel->ShowWindow(phone);
     if (m_pEditPhone) {
@@ -415,7 +422,8 @@ void CPwdResetXmlDlg::OnBtnBackUp()
     if (m_pBtnNext)
         m_pBtnNext->SetWindowTextW(m_nextText.c_str());
     ShowPathRow(true);
-    ShowBackUp(m_nStartStep == 1);
+    if (!m_bSystemPage)
+        ShowBackUp(m_nStartStep == 1);
     CheckPathLength();
 }
 
@@ -487,7 +495,7 @@ bool CPwdResetXmlDlg::ValidateInput()
         message = GetLangTextString(u"Password input error.");
     else if (fresh != confirm)
         message = GetLangTextString(u"New passwords do not match.");
-    else if (m_bNeedPhone) {
+    else if (m_bNeedPhone && !m_bSystemPage) {
         const size_t n = std::strlen(m_szRealPhone);
         const bool checked = m_pRadio && m_pRadio->GetCheck();
         if ((n > 0 && n != 11) || (n == 0 && checked))
@@ -563,4 +571,43 @@ CSFEditCtrl* CPwdResetXmlDlg::GetEdit(unsigned int id) const
     case kEditPhone: return m_pEditPhone;
     default: return nullptr;
     }
+}
+
+std::shared_ptr<CFindPasswordXmlDlg> CreateFindPasswordXmlDlg(const std::weak_ptr<IPwdResetDialogOwner>& page,
+                                                              void* parentWnd)
+{
+    auto dlg = std::make_shared<CFindPasswordXmlDlg>(page, parentWnd);
+    dlg->CreateDlgWindow();
+    return dlg;
+}
+
+CFindPasswordXmlDlg::CFindPasswordXmlDlg(const std::weak_ptr<IPwdResetDialogOwner>& page, void* parentWnd)
+    : CPwdResetXmlDlg(page, parentWnd)
+{
+    m_bSystemPage = true;
+    SetNeedPhone(false);
+}
+
+void CFindPasswordXmlDlg::ShowExportStep(bool flag1, bool flag2)
+{
+    m_bFlag1 = flag1;
+    m_bFlag2 = flag2;
+    InitDialog(1, false);
+}
+
+void CFindPasswordXmlDlg::StartAtImportStep()
+{
+    InitDialog(2, false);
+    ShowBackUp(true);
+    EnableBackUp(false);
+}
+
+void CFindPasswordXmlDlg::GetResetInfo(char newPassword[33], std::string& createTime, ResetCodeMap& codes) const
+{
+    std::string password;
+    std::string phone;
+    int reserved = 0;
+    CPwdResetXmlDlg::GetResetInfo(password, phone, reserved, codes, createTime);
+    SafeStrCopy(newPassword, 33, password.c_str());
+    WipeText(password);
 }

@@ -57,6 +57,7 @@ public:
 
     // For tests and screenshots.
     int GetStep() const { return m_nStep; }
+    bool IsBackUpEnabled() const { return m_bBackUpEnabled; }
     CSFEditCtrl* GetEdit(unsigned int id) const;
     void SetPathText(const std::u16string& path);
     bool IsNextEnabled() const { return m_bNextEnabled; }
@@ -71,12 +72,19 @@ public:
     const char* ShownPhone() const { return m_szShownPhone; }
     CSFRadioBox* GetReservedBox() const { return m_pRadio; }
 
+protected:
+    // The system configuration page's twin: no phone row, the usual password
+    // rules, paths of at most 255 characters taken unchecked.
+    bool m_bSystemPage = false;
+    void EnableBackUp(bool enable);
+    void ShowBackUp(bool show);
+
 private:
     bool ValidateInput();
     bool CheckPathLength();
+    int MaxPath() const { return m_bSystemPage ? 255 : 259; }
     void ShowStep3Group(bool show);
     void ShowPathRow(bool show);
-    void ShowBackUp(bool show);
     void EnableNext(bool enable);
     void SetInstruction(const char16_t* key);
     void SetInstructionText(const std::u16string& text);
@@ -134,6 +142,7 @@ private:
     bool m_bNextEnabled = true;
     bool m_bPathError = false;
     bool m_bBackUpShown = false;
+    bool m_bBackUpEnabled = true;
     bool m_bWaitShown = false;
     bool m_bErrNew = false;
     bool m_bErrConfirm = false;
@@ -144,6 +153,27 @@ private:
 };
 
 std::shared_ptr<CPwdResetXmlDlg> CreatePwdResetXmlDlg(const std::weak_ptr<IPwdResetDialogOwner>& page, void* parentWnd);
+
+// The request-file dialog of the system configuration page. Its page answers
+// the same calls as the reset page (StartGetPwdDescriptionXML collects the
+// descriptions, ImportResetResult and MatchSerialNumbers read the answer).
+class CFindPasswordXmlDlg : public CPwdResetXmlDlg
+{
+public:
+    CFindPasswordXmlDlg(const std::weak_ptr<IPwdResetDialogOwner>& page, void* parentWnd);
+    // Step 1 for a new run; the two flags are kept and not read.
+    void ShowExportStep(bool flag1, bool flag2);
+    // A run that begins at the import step, BackUp shown but disabled.
+    void StartAtImportStep();
+    void GetResetInfo(char newPassword[33], std::string& createTime, ResetCodeMap& codes) const;
+
+private:
+    bool m_bFlag1 = false;
+    bool m_bFlag2 = false;
+};
+
+std::shared_ptr<CFindPasswordXmlDlg> CreateFindPasswordXmlDlg(const std::weak_ptr<IPwdResetDialogOwner>& page,
+                                                              void* parentWnd);
 
 // The program folder's default request file.
 std::u16string DefaultExportPath();

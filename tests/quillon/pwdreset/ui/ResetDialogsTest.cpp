@@ -410,3 +410,55 @@ TEST_F(ResetDialogsTest, FilterPanelKeepsAllInStepAndRefusesDuringAReset)
     for (int id : ids)
         EXPECT_EQ(1, panel->GetItem(id)->GetCheck()) << id;
 }
+
+TEST_F(ResetDialogsTest, SystemPageRequestFileDialogTakesAnyPathAndNeedsNoPhone)
+{
+    auto dlg = CreateFindPasswordXmlDlg(owner, &parent);
+    dlg->ShowExportStep(true, false);
+    dlg->SetPathText(u"/tmp/" + std::u16string(295, u'p'));
+    EXPECT_TRUE(dlg->IsNextEnabled());
+    EXPECT_EQ(255u, dlg->GetPath().size());
+    dlg->OnBtnNext();
+    EXPECT_EQ(std::vector<std::string>{"describe"}, owner->calls);
+    dlg->ShowImportStep();
+    dlg->ShowWaiting(false);
+
+    // Begun at the import step: BackUp shown but disabled until step 3.
+    dlg->StartAtImportStep();
+    EXPECT_TRUE(dlg->IsBackUpShown());
+    EXPECT_FALSE(dlg->IsBackUpEnabled());
+    owner->calls.clear();
+    owner->matchOk = false;
+    dlg->SetPathText(u"/no/check/result.xml");
+    dlg->OnBtnNext();
+    EXPECT_EQ((std::vector<std::string>{"import", "match"}), owner->calls);
+    EXPECT_EQ(2, dlg->GetStep());
+    owner->matchOk = true;
+    dlg->OnBtnNext();
+    ASSERT_EQ(3, dlg->GetStep());
+    dlg->OnBtnBackUp();
+    EXPECT_TRUE(dlg->IsBackUpShown());
+    EXPECT_TRUE(dlg->IsBackUpEnabled());
+    dlg->OnBtnNext();
+    ASSERT_EQ(3, dlg->GetStep());
+
+    struct Case { const char* fresh; const char* message; };
+    for (const Case& c : {Case{"Ab#1234", "Attention: New Password length can't be less than 8 bytes."},
+                          Case{"Ab#12345", nullptr}}) {
+        Type(dlg->GetEdit(1151), c.fresh);
+        Type(dlg->GetEdit(1152), c.fresh);
+        g_messages.clear();
+        resettest::WhenModal([&]() { dlg->OnBtnNext(); });
+        EXPECT_EQ(c.message ? 2 : 1, dlg->GetDialog()->DoModalDlg());
+        EXPECT_EQ(c.message ? std::vector<std::string>{c.message} : std::vector<std::string>{}, g_messages);
+    }
+    char password[33];
+    std::string created;
+    ResetCodeMap codes;
+    dlg->GetResetInfo(password, created, codes);
+    EXPECT_STREQ("Ab#12345", password);
+    EXPECT_EQ(1u, codes.count("SN1"));
+    dlg->OnBtnBackUp();
+    dlg->OnBtnBackUp();
+    EXPECT_EQ(1, dlg->GetStep());
+}
