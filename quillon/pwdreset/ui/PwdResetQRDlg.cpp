@@ -4,6 +4,7 @@
 #include "base/SFTraceLog.h"
 #include "helper/ContactMask.h"
 #include "helper/LangText.h"
+#include "helper/ProgramDir.h"
 #include "helper/TextConvert.h"
 #include "helper/ui/DialogFrame.h"
 #include "helper/ui/MessageBox.h"
@@ -108,7 +109,8 @@ int CPwdResetQRDlg::OnInitDialog(int first)
     m_pInstruction->SetWordWrap(1);
     m_pQrPicture = Picture(wnd, RECT{120, 208, 320, 408}, nullptr, false);
     m_pQrPicture->ShowWindow(0);
-    m_pSerial = Label(wnd, nullptr, RECT{60, 538, 360, 588}, 4);
+    if (!m_bSystemPage)
+        m_pSerial = Label(wnd, nullptr, RECT{60, 538, 360, 588}, 4);
     Picture(wnd, RECT{400, 103, 402, 453}, u"border.png", false);
 
     auto edit = [&](unsigned int id, RECT rect, bool password, int max) {
@@ -126,15 +128,36 @@ int CPwdResetQRDlg::OnInitDialog(int first)
     };
     Label(wnd, u"Security Code", RECT{422, 133, 542, 158}, 4);
     m_pEditCode = edit(kEditCode, RECT{567, 129, 742, 157}, false, 64);
-    m_pPhoneLabel = Label(wnd, u"Registered Phone", RECT{422, 167, 542, 192}, 4);
-    m_pEditPhone = edit(kEditPhone, RECT{567, 163, 742, 191}, false, 11);
-    m_pEditPhone->SetNumType(1);
-    m_pRadio = CreateSFRadioBox(this);
-    ImageRadioBox radioSkin;
-    GetCheckBoxImages(&radioSkin);
-    m_pRadio->SetSkin(&radioSkin);
-    m_pRadio->Create(GetLangText(u"Set to reserved phone number"), WS_VISIBLE, RECT{567, 196, 742, 224}, wnd, kRadio);
-    m_pRadio->SetTextColor(0x969696);
+    if (!m_bSystemPage) {
+        m_pPhoneLabel = Label(wnd, u"Registered Phone", RECT{422, 167, 542, 192}, 4);
+        m_pEditPhone = edit(kEditPhone, RECT{567, 163, 742, 191}, false, 11);
+        m_pEditPhone->SetNumType(1);
+        m_pRadio = CreateSFRadioBox(this);
+        ImageRadioBox radioSkin;
+        GetCheckBoxImages(&radioSkin);
+        m_pRadio->SetSkin(&radioSkin);
+        m_pRadio->Create(GetLangText(u"Set to reserved phone number"), WS_VISIBLE, RECT{567, 196, 742, 224}, wnd,
+                         kRadio);
+        m_pRadio->SetTextColor(0x969696);
+    } else {
+        for (int i = 0; i < 2; ++i) {
+            m_pGuideLabels[i] = CreateSFStatic(this);
+            m_pGuideLabels[i]->Create(u"", WS_VISIBLE, RECT{60, 123 + 60 * i, 360, 163 + 60 * i}, wnd, 0);
+            m_pGuideLabels[i]->ShowWindow(0);
+        }
+        m_pOtherMethod = Label(wnd, nullptr, RECT{60, 510, 360, 560}, 0x2014);
+        m_pOtherMethod->SetStaticText(
+            (GetLangTextString(u"If you select other method, please scan the result and send SMS to CMCC/CTCC: ") +
+             W(kResetServiceSms))
+                .c_str());
+        m_pOtherMethod->ShowWindow(0);
+        const std::string folder = GetProgramDirUtf8();
+        const char* names[2] = {"/WeiXin.bmp", "/APP.bmp"};
+        for (int i = 0; i < 2; ++i) {
+            m_pGuidePictures[i] = Picture(wnd, RECT{0, 0, 120, 120}, W(folder + names[i]).c_str(), true);
+            m_pGuidePictures[i]->ShowWindow(0);
+        }
+    }
     Label(wnd, u"New Password", RECT{422, 254, 542, 279}, 4);
     m_pEditNew = edit(kEditNew, RECT{567, 254, 742, 282}, true, 32);
     m_pErrNew = errorLabel(RECT{747, 256, 787, 276});
@@ -258,7 +281,7 @@ void CPwdResetQRDlg::EnableInputs(bool enable)
 {
     m_bInputEnabled = enable;
     if (m_pCombo)
-        m_pCombo->EnableWindow(enable && m_bXmlWay ? 1 : 0);
+        m_pCombo->EnableWindow(enable && (m_bXmlWay || m_bSystemPage) ? 1 : 0);
     for (CSFEditCtrl* e : {m_pEditPhone, m_pEditCode, m_pEditNew, m_pEditConfirm})
         if (e)
             e->EnableWindow(enable ? 1 : 0);
@@ -294,6 +317,8 @@ void CPwdResetQRDlg::ShowPwdDescription(const tagNET_OUT_DESCRIPTION_FOR_RESET_P
         case 0x80000452: message = u"Failed to check security code, you can use web to reset the password"; break;
         default: break;
         }
+        if (m_bSystemPage && error >= 0x80000450 && error <= 0x80000452)
+            message = u"Get password description failed.";
         return Message(message, u"Error");
     }
     if (!m_bPhoneWay && !m_bEmailWay)
@@ -313,6 +338,13 @@ void CPwdResetQRDlg::ShowPwdDescription(const tagNET_OUT_DESCRIPTION_FOR_RESET_P
         m_pCombo->AddString(GetLangText(u"XML File"));
         m_pCombo->SetCurSel(0);
     }
+    if (m_bSystemPage && m_strContact == kNoContact) {
+        // No reserved contact: straight on to the request file.
+        m_bSwitchToXml = true;
+        if (m_pDialog)
+            m_pDialog->MFCCancel();
+        return;
+    }
     if (m_strContact == kNoContact && !m_bBit4Way) {
         const bool mailWay = !m_bPhoneWay;
         if (m_bXmlWay) {
@@ -331,7 +363,18 @@ void CPwdResetQRDlg::ShowPwdDescription(const tagNET_OUT_DESCRIPTION_FOR_RESET_P
             m_pDialog->MFCCancel();
         return;
     }
-    SetInstruction(GetLangTextString(u"Please send QR scan results to ") + W(kResetServiceEmail) + u".");
+    if (!m_bSystemPage)
+        SetInstruction(GetLangTextString(u"Please send QR scan results to ") + W(kResetServiceEmail) + u".");
+    else if (m_bPhoneWay && m_bGuide)
+        SetInstruction(GetLangTextString(u"After scan success,security code will be send to ") + W(m_strContact) +
+                       u".");
+    else if (m_bPhoneWay)
+        SetInstruction(GetLangTextString(u"Please scan two-dimension code,and edit a message to ") +
+                       W(kResetServiceSms) + u".");
+    else if (!m_bGuide)
+        SetInstruction(GetLangTextString(u"Please send QR scan results to ") + W(kResetServiceEmail) + u".");
+    else
+        SetInstruction(std::u16string());
     const QImage image = MakeQrCodeImage(text, 4);
     auto* qt = dynamic_cast<CSFQTPictureCtrl*>(m_pQrPicture);
     if (image.isNull() || !qt)
@@ -343,6 +386,9 @@ void CPwdResetQRDlg::ShowPwdDescription(const tagNET_OUT_DESCRIPTION_FOR_RESET_P
 
 void CPwdResetQRDlg::SetPwdSpecification(const tagNET_OUT_PWD_SPECI& rules)
 {
+    // The system page's twin keeps the usual rules whatever the device says.
+    if (m_bSystemPage)
+        return;
     m_rules = rules;
     m_nMaxLength = rules.nMaxPwdLen;
     m_nMinLength = rules.nMinPwdLen;
@@ -442,6 +488,8 @@ void CPwdResetQRDlg::ShowResetError(int ok, unsigned long error)
     }
     if (error == 0x80000401)
         return Message(u"Password reset has been disabled.", u"Error");
+    if (m_bSystemPage)
+        return Message(u"SecurityCode error or invalid.", u"Error");
     if (error == 0x80000002)
         return Message(u"Time out", u"Error");
     if (m_bBit4Way) {
@@ -546,4 +594,123 @@ CSFEditCtrl* CPwdResetQRDlg::GetEdit(unsigned int id) const
     case kEditConfirm: return m_pEditConfirm;
     default: return nullptr;
     }
+}
+
+void CPwdResetQRDlg::HideQr()
+{
+    if (m_pQrPicture) {
+        m_pQrPicture->ShowWindow(0);
+        if (auto* qt = dynamic_cast<CSFQTPictureCtrl*>(m_pQrPicture))
+            qt->SetPixmap(QPixmap());
+    }
+    m_bQrShown = false;
+}
+
+void CPwdResetQRDlg::SetContactUnknown() { m_strContact = kNoContact; }
+
+void CPwdResetQRDlg::PlaceInstruction(int left, int top, int right, int bottom)
+{
+    if (m_pInstruction)
+        m_pInstruction->MoveWindow(left, top, right - left, bottom - top);
+}
+
+void CPwdResetQRDlg::PlaceQr(int left, int top, int right, int bottom)
+{
+    if (m_pQrPicture)
+        m_pQrPicture->MoveWindow(left, top, right - left, bottom - top);
+}
+
+void CPwdResetQRDlg::ResetInputs()
+{
+    for (CSFEditCtrl* e : {m_pEditCode, m_pEditConfirm, m_pEditNew, m_pEditPhone})
+        SetEditText(e, u"");
+    m_strength.Light(0);
+    m_bErrNew = m_bErrConfirm = false;
+    for (CSFStatic* l : {m_pErrNew, m_pErrConfirm})
+        if (l)
+            l->ShowWindow(0);
+}
+
+void CPwdResetQRDlg::STATIC_OnMouseMove(unsigned int, unsigned int, POINT point)
+{
+    if (!m_bSystemPage)
+        return;
+    auto show = [this](int which, bool on, RECT place) {
+        m_bGuideShown[which] = on;
+        if (!m_pGuidePictures[which])
+            return;
+        if (on)
+            m_pGuidePictures[which]->MoveWindow(&place);
+        m_pGuidePictures[which]->ShowWindow(on ? 1 : 0);
+    };
+    if (point.x >= 180 && point.x <= 270 && point.y >= 120 && point.y <= 140) {
+        show(0, true, RECT{270, 5, 390, 125});
+        return;
+    }
+    show(0, false, RECT{});
+    show(1, point.x >= 140 && point.x <= 240 && point.y >= 190 && point.y <= 210, RECT{240, 70, 360, 190});
+}
+
+std::shared_ptr<CFindPasswordDlg> CreateFindPasswordDlg(const std::weak_ptr<IPwdResetDialogOwner>& owner,
+                                                        void* parentWnd)
+{
+    auto dlg = std::make_shared<CFindPasswordDlg>(owner, parentWnd);
+    dlg->CreateDlgWindow();
+    return dlg;
+}
+
+CFindPasswordDlg::CFindPasswordDlg(const std::weak_ptr<IPwdResetDialogOwner>& owner, void* parentWnd)
+    : CPwdResetQRDlg(owner, parentWnd)
+{
+    m_bSystemPage = true;
+}
+
+void CFindPasswordDlg::PrepareQRMode(bool guide, bool phoneWay, bool emailWay, bool fourth)
+{
+    m_bGuide = guide;
+    m_bFourth = fourth;
+    SetWays(phoneWay, emailWay);
+    SetSwitchToXml(false);
+    if (GetCombo())
+        GetCombo()->SetCurSel(0);
+    HideQr();
+    SetContactUnknown();
+    const bool guided = phoneWay && guide;
+    for (CSFStatic* l : m_pGuideLabels)
+        if (l)
+            l->ShowWindow(guided ? 1 : 0);
+    if (m_pOtherMethod)
+        m_pOtherMethod->ShowWindow(guided ? 1 : 0);
+    if (guided) {
+        if (m_pGuideLabels[0])
+            m_pGuideLabels[0]->MoveWindow(60, 123, 300, 40);
+        if (m_pGuideLabels[1])
+            m_pGuideLabels[1]->MoveWindow(60, 183, 300, 50);
+        PlaceInstruction(60, 243, 360, 293);
+        PlaceQr(115, 294, 325, 503);
+        SetInstructionText(GetLangTextString(u"After scan success,security code will be send to ") +
+                           QString::fromUtf8("XXXXXXXXXXX").toStdU16String() + u".");
+        if (m_pOtherMethod)
+            m_pOtherMethod->MoveWindow(60, 510, 300, 50);
+    } else if (phoneWay) {
+        PlaceInstruction(60, 123, 360, 173);
+        PlaceQr(115, 193, 325, 403);
+        SetInstructionText(GetLangTextString(u"Please scan two-dimension code,and edit a message to ") +
+                           QString::fromUtf8(kResetServiceSms).toStdU16String() + u".");
+    } else {
+        PlaceInstruction(60, 123, 360, 173);
+        PlaceQr(120, 208, 320, 408);
+        SetInstructionText(guide ? std::u16string()
+                                 : GetLangTextString(u"Please save the QR code image first and then send to ") +
+                                       QString::fromUtf8(kResetServiceEmail).toStdU16String() +
+                                       GetLangTextString(u" as the attachment."));
+    }
+    ResetInputs();
+}
+
+void CFindPasswordDlg::GetResetInput(char newPassword[33], char securityCode[9]) const
+{
+    char phone[16];
+    int reserved = 0;
+    CPwdResetQRDlg::GetResetInput(newPassword, securityCode, phone, reserved);
 }

@@ -44,6 +44,8 @@ public:
     void SetDefaultPwdSpecification() override;
     void ShowResetError(int ok, unsigned long error) override;
 
+    void EnableInputs(bool enable);
+
     int OnInitDialog(int first) override;
     void Dlg_OnOK() override {}
     void Dlg_OnCancel() override {}
@@ -52,6 +54,7 @@ public:
     void OnMacMenu(unsigned int) override {}
     void EDIT_OnTextChange(unsigned int id, char16_t* text) override;
     void SelectChanged(int id, int index) override;
+    void STATIC_OnMouseMove(unsigned int id, unsigned int flags, POINT point) override;
     void OnBtnOK();
     void OnBtnClose();
 
@@ -76,9 +79,31 @@ public:
     bool IsDigitsOnly() const { return m_bDigitsOnly; }
     int StrengthLit() const { return m_strength.Lit(); }
 
+    bool IsGuidePictureShown(int which) const { return m_bGuideShown[which]; }
+
+protected:
+    // The system configuration page's twin: no phone row, no serial line and
+    // no device rules, guide pictures, its own texts.
+    bool m_bSystemPage = false;
+    bool m_bGuide = false;
+    bool m_bFourth = false;
+    CSFStatic* m_pGuideLabels[2] = {nullptr, nullptr};
+    CSFStatic* m_pOtherMethod = nullptr;
+    CSFPictureCtrl* m_pGuidePictures[2] = {nullptr, nullptr};   // "/WeiXin.bmp", "/APP.bmp"
+    bool m_bGuideShown[2] = {false, false};
+    void HideQr();
+    void ResetInputs();
+    void SetInstructionText(const std::u16string& text) { SetInstruction(text); }
+    void PlaceInstruction(int left, int top, int right, int bottom);
+    void PlaceQr(int left, int top, int right, int bottom);
+    void SetSwitchToXml(bool on) { m_bSwitchToXml = on; }
+    void SetContactUnknown();
+    void SetWays(bool phoneWay, bool emailWay) { m_bPhoneWay = phoneWay; m_bEmailWay = emailWay; }
+    bool PhoneWay() const { return m_bPhoneWay; }
+    bool EmailWay() const { return m_bEmailWay; }
+
 private:
     bool CheckInput();
-    void EnableInputs(bool enable);
     void Message(const char16_t* text, const char16_t* title);
     void SetInstruction(const std::u16string& text);
     void SetEditText(CSFEditCtrl* edit, const std::u16string& text);
@@ -135,6 +160,20 @@ private:
 };
 
 std::shared_ptr<CPwdResetQRDlg> CreatePwdResetQRDlg(const std::weak_ptr<IPwdResetDialogOwner>& owner, void* parentWnd);
+
+// The QR-code dialog of the system configuration page, whose page checks the
+// code through the same call (without a phone number).
+class CFindPasswordDlg : public CPwdResetQRDlg
+{
+public:
+    CFindPasswordDlg(const std::weak_ptr<IPwdResetDialogOwner>& owner, void* parentWnd);
+    // guide: the page's own flag for the device; the fourth flag is kept only.
+    void PrepareQRMode(bool guide, bool phoneWay, bool emailWay, bool fourth);
+    void GetResetInput(char newPassword[33], char securityCode[9]) const;
+};
+
+std::shared_ptr<CFindPasswordDlg> CreateFindPasswordDlg(const std::weak_ptr<IPwdResetDialogOwner>& owner,
+                                                        void* parentWnd);
 
 // "SN:" and the serial, a serial of more than 8 characters masked in its middle.
 std::u16string MaskedSerialText(const std::string& serial);

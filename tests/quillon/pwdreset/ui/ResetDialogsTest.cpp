@@ -462,3 +462,54 @@ TEST_F(ResetDialogsTest, SystemPageRequestFileDialogTakesAnyPathAndNeedsNoPhone)
     dlg->OnBtnBackUp();
     EXPECT_EQ(1, dlg->GetStep());
 }
+
+TEST_F(ResetDialogsTest, SystemPageQrDialogHasItsOwnTextsAndFixedRules)
+{
+    auto dlg = CreateFindPasswordDlg(owner, &parent);
+    dlg->PrepareQRMode(false, false, true, false);
+    EXPECT_EQ(u"Please save the QR code image first and then send to support.reset@quillon.invalid as the attachment.",
+              dlg->GetInstructionText());
+    EXPECT_EQ(nullptr, dlg->GetEdit(1272));
+    dlg->SetPwdSpecification(Rules(6, 6, "Number"));
+    Type(dlg->GetEdit(609), "123456");
+    Type(dlg->GetEdit(1151), "Ab#1234");
+    Type(dlg->GetEdit(1152), "Ab#1234");
+    g_messages.clear();
+    dlg->OnBtnOK();
+    EXPECT_EQ(std::vector<std::string>{"Attention: New Password length can't be less than 8 bytes."}, g_messages);
+
+    struct Case { int ok; unsigned long error; bool description; const char* message; };
+    const Case cases[] = {
+        {0, 0x80000002, false, "Error: SecurityCode error or invalid."},
+        {0, 0x80000401, false, "Error: Password reset has been disabled."},
+        {0, 0x80000451, true, "Error: Get password description failed."},
+        {0, 0x80000002, true, "Error: Get password description time out."},
+    };
+    for (const Case& c : cases) {
+        g_messages.clear();
+        if (c.description)
+            dlg->ShowPwdDescription(Description("", ""), "", c.ok, c.error);
+        else
+            dlg->ShowResetError(c.ok, c.error);
+        EXPECT_EQ(std::vector<std::string>{c.message}, g_messages);
+    }
+    // No reserved contact: on to the request file without a question.
+    g_messages.clear();
+    resettest::WhenModal([&]() { dlg->ShowPwdDescription(Description("", ""), "RST:SN1", 1, 0); });
+    EXPECT_EQ(2, dlg->GetSFDialog()->DoModalDlg());
+    EXPECT_TRUE(dlg->IsSwitchToXml());
+    EXPECT_TRUE(g_messages.empty());
+
+    // The guided phone layout and its pictures under the pointer.
+    dlg->PrepareQRMode(true, true, false, false);
+    dlg->ShowPwdDescription(Description("138****0000", ""), "RST:SN1", 1, 0);
+    EXPECT_EQ(u"After scan success,security code will be send to 138****0000.", dlg->GetInstructionText());
+    EXPECT_TRUE(dlg->IsQrShown());
+    dlg->STATIC_OnMouseMove(0, 0, POINT{200, 130});
+    EXPECT_TRUE(dlg->IsGuidePictureShown(0));
+    dlg->STATIC_OnMouseMove(0, 0, POINT{150, 200});
+    EXPECT_FALSE(dlg->IsGuidePictureShown(0));
+    EXPECT_TRUE(dlg->IsGuidePictureShown(1));
+    dlg->STATIC_OnMouseMove(0, 0, POINT{10, 10});
+    EXPECT_FALSE(dlg->IsGuidePictureShown(1));
+}
