@@ -5,6 +5,7 @@
 // takes the checked devices through the request-file dialog. Interface thread
 // only.
 #include "devicelist/IPwdResetPage.h"
+#include "main/MainFramePage.h"
 #include "pwdreset/IPwdResetHost.h"
 #include "pwdreset/ui/IPwdResetDialogOwner.h"
 #include "pwdreset/ui/PswResetDevFilterEventImp.h"
@@ -43,6 +44,7 @@ class CPwdResetEventImp : public ISFViewEvent,
                           public IPwdResetHost,
                           public IPwdResetDialogOwner,
                           public IPwdResetFilterOwner,
+                          public IMainFramePage,
                           public std::enable_shared_from_this<CPwdResetEventImp>
 {
 public:
@@ -51,8 +53,8 @@ public:
 
     void Create(void* parentWnd);
     CSFView* GetView() const { return m_pView; }
-    void MovePage(RECT* rect);
-    void ShowPage(int show);
+    void MovePage(RECT* rect) override;
+    void ShowPage(int show) override;
 
     // The device list (page 6).
     void ClearDevices() override;

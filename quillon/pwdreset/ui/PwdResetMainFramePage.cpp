@@ -12,17 +12,6 @@ namespace {
 // After the device list (step 4), whose module feeds the page.
 const int kCreationStep = 8;
 
-class CPwdResetMainFramePage : public IMainFramePage
-{
-public:
-    explicit CPwdResetMainFramePage(std::shared_ptr<CPwdResetEventImp> page) : m_page(std::move(page)) {}
-    void MovePage(RECT* rect) override { m_page->MovePage(rect); }
-    void ShowPage(int show) override { m_page->ShowPage(show); }
-
-private:
-    std::shared_ptr<CPwdResetEventImp> m_page;
-};
-
 std::shared_ptr<IMainFramePage> CreatePwdResetPage(const std::weak_ptr<CMainFrameEventImp>& frame)
 {
     auto main = frame.lock();
@@ -49,7 +38,7 @@ std::shared_ptr<IMainFramePage> CreatePwdResetPage(const std::weak_ptr<CMainFram
     auto page = CreatePwdResetEventImp(shell, main->GetMainWnd());
     if (module)
         module->SetPwdResetPage(page);
-    return std::make_shared<CPwdResetMainFramePage>(page);
+    return page;
 }
 
 QUILLON_REGISTER_MAIN_FRAME_PAGE(PAGE_PWD_RESET, kCreationStep, &CreatePwdResetPage);
