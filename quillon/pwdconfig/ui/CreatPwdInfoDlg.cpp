@@ -1,4 +1,5 @@
 #include "pwdconfig/ui/CreatPwdInfoDlg.h"
+#include "pwdconfig/ui/PwdDialogParts.h"
 #include "helper/LangText.h"
 #include "helper/TextConvert.h"
 #include "helper/ui/DialogFrame.h"
@@ -21,14 +22,7 @@ const char16_t* const kBoxTexts[4] = {u"Capital Letter", u"Lower Letter", u"Spec
 const int kWidth = 370;
 const int kHeight = 270;
 
-CSFStatic* Label(void* wnd, const char16_t* text, RECT rect)
-{
-    CSFStatic* l = CreateSFStatic(nullptr);
-    l->Create(GetLangText(text), WS_VISIBLE, rect, wnd, 0);
-    l->SetTextAlignFlag(4);
-    l->MoveWindow(&rect);
-    return l;
-}
+CSFStatic* Label(void* wnd, const char16_t* text, RECT rect) { return CreateTextLabel(wnd, text, rect, 4); }
 } // namespace
 
 bool IsCreatPwdChoiceValid(const CreatPwdOptions& o)

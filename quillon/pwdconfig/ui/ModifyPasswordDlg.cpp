@@ -17,12 +17,7 @@ const int kHeight = 400;
 
 CSFStatic* Label(void* wnd, const char16_t* text, RECT rect, unsigned int align)
 {
-    CSFStatic* l = CreateSFStatic(nullptr);
-    l->Create(GetLangText(text), WS_VISIBLE, rect, wnd, 0);
-    l->SetTextAlignFlag(align);
-    // Created to fit its text; it keeps the box it is given.
-    l->MoveWindow(&rect);
-    return l;
+    return CreateTextLabel(wnd, text, rect, align);
 }
 } // namespace
 
@@ -60,19 +55,8 @@ int CModifyPasswordDlg::OnInitDialog(int first)
     m_pCountLabel = Label(wnd, u"Selected number of devices:", RECT{40, 60, 240, 85}, 4);
     m_pCountValue = Label(wnd, u"0", RECT{245, 60, 300, 85}, 4);
     m_pCountValue->SetTextColor(0xEF882D);
-    auto edit = [&](unsigned int id, RECT rect, int max) {
-        CSFEditCtrl* e = CreateSFEditCtrl(this, 1);
-        e->SetSkin(u"bg_edit.png");
-        e->Create(WS_VISIBLE, rect, wnd, id, true, 0);
-        e->SetMaxLength(max);
-        return e;
-    };
-    auto errorLabel = [&](RECT rect) {
-        CSFStatic* l = Label(wnd, u"input error", rect, 4);
-        l->SetTextColor(0xFF);
-        l->ShowWindow(0);
-        return l;
-    };
+    auto edit = [&](unsigned int id, RECT rect, int max) { return CreatePasswordEdit(this, wnd, id, rect, true, max); };
+    auto errorLabel = [&](RECT rect) { return CreateInputErrorLabel(wnd, rect); };
     Label(wnd, u"Old Password", RECT{40, 100, 160, 128}, 4);
     m_pEditOld = edit(kEditOld, RECT{170, 100, 360, 128}, 64);
     Label(wnd, u"New Password", RECT{40, 145, 160, 173}, 4);
@@ -127,15 +111,7 @@ bool CModifyPasswordDlg::Validate()
     std::u16string old = FieldText(m_pEditOld, 63);
     std::u16string fresh = FieldText(m_pEditNew, 32);
     std::u16string confirm = FieldText(m_pEditConfirm, 32);
-    const char16_t* error = nullptr;
-    if (fresh.size() < 8)
-        error = u"New Password length can't be less than 8 bytes.";
-    else if (!IsValidPasswordChars(fresh.c_str(), static_cast<int>(fresh.size())))
-        error = u"Password input error.";
-    else if (fresh != confirm)
-        error = u"New passwords do not match.";
-    else if (fresh == old)
-        error = u"The new password is not allowed to be the same as the old password.";
+    const char16_t* error = CheckNewPassword(old, fresh, confirm);
     if (!error) {
         ClearPasswords();
         m_strOldPassword = Utf8Of(old).substr(0, 63);
@@ -173,18 +149,9 @@ void CModifyPasswordDlg::EDIT_OnTextChange(unsigned int id, char16_t* text)
 {
     if (m_bWriting || !text || (id != kEditNew && id != kEditConfirm))
         return;
-    std::u16string whole(text);
-    std::u16string cut = whole.substr(0, 32);
-    const bool bad = !HasNoIllegalChars(cut.c_str(), static_cast<int>(cut.size()), false);
-    (id == kEditNew ? m_bErrNew : m_bErrConfirm) = bad;
-    if (CSFStatic* label = id == kEditNew ? m_pErrNew : m_pErrConfirm)
-        label->ShowWindow(bad ? 1 : 0);
-    if (whole.size() > 32)
-        SetEditText(id == kEditNew ? m_pEditNew : m_pEditConfirm, cut);
-    if (id == kEditNew)
-        m_strength.Light(GetPasswordStrength(cut.c_str(), static_cast<int>(cut.size())));
-    WipeU16(cut);
-    WipeU16(whole);
+    (id == kEditNew ? m_bErrNew : m_bErrConfirm) =
+        OnPasswordTyped(text, id == kEditNew ? m_pEditNew : m_pEditConfirm, id == kEditNew ? m_pErrNew : m_pErrConfirm,
+                        false, m_bWriting, id == kEditNew ? &m_strength : nullptr);
 }
 
 void CModifyPasswordDlg::GetPasswords(char newPassword[33], char oldPassword[64]) const

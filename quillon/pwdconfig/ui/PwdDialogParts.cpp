@@ -1,4 +1,8 @@
+// InputCheck.h comes before any Qt header: it uses a name that Qt defines as a macro.
+#include "helper/InputCheck.h"
 #include "pwdconfig/ui/PwdDialogParts.h"
+#include "helper/ui/DialogFrame.h"
+#include "helper/ui/MsgDlgEventImp.h"
 #include "helper/LangText.h"
 #include "helper/TextConvert.h"
 #include <QString>
@@ -80,4 +84,75 @@ std::u16string MinLengthMessage(int minimum)
 {
     return GetLangTextString(u"New Password length can't be less than ") +
            QString::number(minimum).toStdU16String() + GetLangTextString(u" bytes.");
+}
+
+CSFStatic* CreateTextLabel(void* window, const char16_t* key, RECT rect, unsigned int align)
+{
+    CSFStatic* l = CreateSFStatic(nullptr);
+    l->Create(key ? GetLangText(key) : u"", WS_VISIBLE, rect, window, 0);
+    l->SetTextAlignFlag(align);
+    // Created to fit its text; it keeps the box it is given.
+    l->MoveWindow(&rect);
+    return l;
+}
+
+CSFEditCtrl* CreatePasswordEdit(ISFEditCtrlEvent* sink, void* window, unsigned int id, RECT rect, bool password,
+                                int maxLength)
+{
+    CSFEditCtrl* e = CreateSFEditCtrl(sink, 1);
+    e->SetSkin(u"bg_edit.png");
+    e->Create(WS_VISIBLE, rect, window, id, password, 0);
+    e->SetMaxLength(maxLength);
+    return e;
+}
+
+CSFStatic* CreateInputErrorLabel(void* window, RECT rect)
+{
+    CSFStatic* l = CreateTextLabel(window, u"input error", rect, 4);
+    l->SetTextColor(0xFF);
+    l->ShowWindow(0);
+    return l;
+}
+
+CSFDialog* CreateWaitBox(const char16_t* key, void* window, CMsgDlgEventImp*& controller)
+{
+    controller = new CMsgDlgEventImp(GetLangText(key), GetLangText(u"Attention"), 5, 0);
+    CMsgDlgEventImp* made = controller;
+    FramedDialogOptions options;
+    options.made = [made](CSFDialog* dialog) { made->SetSFDialog(dialog); };
+    return CreateFramedDialog(controller, window, nullptr, 0, 0, options);
+}
+
+bool OnPasswordTyped(const char16_t* text, CSFEditCtrl* edit, CSFStatic* errorLabel, bool strict, bool& writing,
+                     StrengthMeter* meter)
+{
+    std::u16string whole(text ? text : u"");
+    std::u16string cut = whole.substr(0, 32);
+    const bool bad = !HasNoIllegalChars(cut.c_str(), static_cast<int>(cut.size()), strict);
+    if (errorLabel)
+        errorLabel->ShowWindow(bad ? 1 : 0);
+    if (whole.size() > 32 && edit) {
+        writing = true;
+        edit->SetWindowTextW(cut.c_str());
+        writing = false;
+    }
+    if (meter)
+        meter->Light(GetPasswordStrength(cut.c_str(), static_cast<int>(cut.size())));
+    WipeU16(cut);
+    WipeU16(whole);
+    return bad;
+}
+
+const char16_t* CheckNewPassword(const std::u16string& old, const std::u16string& fresh,
+                                 const std::u16string& confirm)
+{
+    if (fresh.size() < 8)
+        return u"New Password length can't be less than 8 bytes.";
+    if (!IsValidPasswordChars(fresh.c_str(), static_cast<int>(fresh.size())))
+        return u"Password input error.";
+    if (fresh != confirm)
+        return u"New passwords do not match.";
+    if (fresh == old)
+        return u"The new password is not allowed to be the same as the old password.";
+    return nullptr;
 }

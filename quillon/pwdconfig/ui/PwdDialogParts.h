@@ -30,6 +30,28 @@ extern const char16_t* const kHintDigits;
 extern const char16_t* const kHintDefault;
 // "New Password length can't be less than N bytes.", each piece translated.
 std::u16string MinLengthMessage(int minimum);
+// A label with the translation of key (null: empty) kept in rect.
+CSFStatic* CreateTextLabel(void* window, const char16_t* key, RECT rect, unsigned int align);
+// A single-line edit on "bg_edit.png".
+CSFEditCtrl* CreatePasswordEdit(ISFEditCtrlEvent* sink, void* window, unsigned int id, RECT rect, bool password,
+                                int maxLength);
+// The hidden red "input error" label beside a password field.
+CSFStatic* CreateInputErrorLabel(void* window, RECT rect);
+class CMsgDlgEventImp;
+// A hidden progress box (no buttons) under window; controller receives its owner.
+CSFDialog* CreateWaitBox(const char16_t* key, void* window, CMsgDlgEventImp*& controller);
+
+// A new password typed into edit: cut to 32 characters (written back when it
+// was longer, with writing set meanwhile), its label shown when it holds a
+// forbidden character, and meter (when given) lit by its strength. Returns
+// whether a forbidden character was found.
+bool OnPasswordTyped(const char16_t* text, CSFEditCtrl* edit, CSFStatic* errorLabel, bool strict, bool& writing,
+                     StrengthMeter* meter);
+// The checks of a new password against its confirmation and the old one, in
+// order; the message key of the first that fails, or null.
+const char16_t* CheckNewPassword(const std::u16string& old, const std::u16string& fresh,
+                                 const std::u16string& confirm);
+
 // The reset service's addresses named in the instructions.
 extern const char* const kResetServiceEmail;
 extern const char* const kResetServiceSms;

@@ -31,10 +31,7 @@ std::u16string W(const std::string& utf8) { return QString::fromStdString(utf8).
 
 CSFStatic* Label(void* wnd, const char16_t* text, RECT rect, unsigned int align)
 {
-    CSFStatic* l = CreateSFStatic(nullptr);
-    l->Create(text ? GetLangText(text) : u"", WS_VISIBLE, rect, wnd, 0);
-    l->SetTextAlignFlag(align);
-    return l;
+    return CreateTextLabel(wnd, text, rect, align);
 }
 
 CSFPictureCtrl* Picture(void* wnd, RECT rect, const char16_t* image, bool isPath)
@@ -114,18 +111,9 @@ int CPwdResetQRDlg::OnInitDialog(int first)
     Picture(wnd, RECT{400, 103, 402, 453}, u"border.png", false);
 
     auto edit = [&](unsigned int id, RECT rect, bool password, int max) {
-        CSFEditCtrl* e = CreateSFEditCtrl(this, 1);
-        e->SetSkin(u"bg_edit.png");
-        e->Create(WS_VISIBLE, rect, wnd, id, password, 0);
-        e->SetMaxLength(max);
-        return e;
+        return CreatePasswordEdit(this, wnd, id, rect, password, max);
     };
-    auto errorLabel = [&](RECT rect) {
-        CSFStatic* l = Label(wnd, u"input error", rect, 0);
-        l->SetTextColor(0xff);
-        l->ShowWindow(0);
-        return l;
-    };
+    auto errorLabel = [&](RECT rect) { return CreateInputErrorLabel(wnd, rect); };
     Label(wnd, u"Security Code", RECT{422, 133, 542, 158}, 4);
     m_pEditCode = edit(kEditCode, RECT{567, 129, 742, 157}, false, 64);
     if (!m_bSystemPage) {
@@ -181,10 +169,7 @@ int CPwdResetQRDlg::OnInitDialog(int first)
     RECT ok{kWidth - 120, kHeight - 80, kWidth - 42, kHeight - 46};
     m_pBtnOK->MoveWindow(&ok);
 
-    m_pWaitEvent = new CMsgDlgEventImp(GetLangText(u"Getting,please wait..."), GetLangText(u"Attention"), 5, 0);
-    FramedDialogOptions options;
-    options.made = [this](CSFDialog* made) { m_pWaitEvent->SetSFDialog(made); };
-    m_pWaitDialog = CreateFramedDialog(m_pWaitEvent, wnd, nullptr, 0, 0, options);
+    m_pWaitDialog = CreateWaitBox(u"Getting,please wait...", wnd, m_pWaitEvent);
     return 1;
 }
 
@@ -554,14 +539,10 @@ void CPwdResetQRDlg::EDIT_OnTextChange(unsigned int id, char16_t* text)
     std::u16string whole(text);
     std::u16string cut = whole.substr(0, 32);
     if (id == kEditNew || id == kEditConfirm) {
-        const bool bad = !HasNoIllegalChars(cut.c_str(), static_cast<int>(cut.size()), m_bDigitsOnly);
-        (id == kEditNew ? m_bErrNew : m_bErrConfirm) = bad;
-        if (CSFStatic* label = id == kEditNew ? m_pErrNew : m_pErrConfirm)
-            label->ShowWindow(bad ? 1 : 0);
-        if (whole.size() > 32)
-            SetEditText(id == kEditNew ? m_pEditNew : m_pEditConfirm, cut);
-        if (id == kEditNew)
-            m_strength.Light(GetPasswordStrength(cut.c_str(), static_cast<int>(cut.size())));
+        (id == kEditNew ? m_bErrNew : m_bErrConfirm) =
+            OnPasswordTyped(text, id == kEditNew ? m_pEditNew : m_pEditConfirm,
+                            id == kEditNew ? m_pErrNew : m_pErrConfirm, m_bDigitsOnly, m_bWriting,
+                            id == kEditNew ? &m_strength : nullptr);
     } else if (id == kEditCode) {
         std::string bytes = Utf8Of(whole);
         if (bytes.size() > 8) {

@@ -30,10 +30,7 @@ const char16_t* const kImportText = u"Please import the authorization file named
 
 CSFStatic* Label(void* wnd, const char16_t* text, RECT rect, unsigned int align)
 {
-    CSFStatic* l = CreateSFStatic(nullptr);
-    l->Create(text ? GetLangText(text) : u"", WS_VISIBLE, rect, wnd, 0);
-    l->SetTextAlignFlag(align);
-    return l;
+    return CreateTextLabel(wnd, text, rect, align);
 }
 } // namespace
 
@@ -113,17 +110,9 @@ int CPwdResetXmlDlg::OnInitDialog(int first)
     m_pBtnBackUp->MoveWindow(&back);
 
     auto edit = [&](unsigned int id, RECT rect, bool password, int max) {
-        CSFEditCtrl* e = CreateSFEditCtrl(this, 1);
-        e->SetSkin(u"bg_edit.png");
-        e->Create(WS_VISIBLE, rect, wnd, id, password, 0);
-        e->SetMaxLength(max);
-        return e;
+        return CreatePasswordEdit(this, wnd, id, rect, password, max);
     };
-    auto errorLabel = [&](RECT rect) {
-        CSFStatic* l = Label(wnd, u"input error", rect, 0);
-        l->SetTextColor(0x0000ff);
-        return l;
-    };
+    auto errorLabel = [&](RECT rect) { return CreateInputErrorLabel(wnd, rect); };
     m_pNewLabel = Label(wnd, u"New Password", RECT{100, 140, 220, 165}, 0);
     m_pEditNew = edit(kEditNew, RECT{230, 136, 420, 164}, true, 32);
     m_pErrNew = errorLabel(RECT{425, 136, 465, 156});
@@ -148,10 +137,7 @@ int CPwdResetXmlDlg::OnInitDialog(int first)
     m_pNote->SetTextColor(0x3636b9);
     ShowStep3Group(false);
 
-    m_pWaitEvent = new CMsgDlgEventImp(GetLangText(u"Exporting,please wait..."), GetLangText(u"Attention"), 5, 0);
-    FramedDialogOptions options;
-    options.made = [this](CSFDialog* made) { m_pWaitEvent->SetSFDialog(made); };
-    m_pWaitDialog = CreateFramedDialog(m_pWaitEvent, wnd, nullptr, 0, 0, options);
+    m_pWaitDialog = CreateWaitBox(u"Exporting,please wait...", wnd, m_pWaitEvent);
     return 1;
 }
 
@@ -463,14 +449,10 @@ void CPwdResetXmlDlg::EDIT_OnTextChange(unsigned int id, char16_t* text)
     std::u16string whole(text);
     std::u16string cut = whole.substr(0, 32);
     if (id == kEditNew || id == kEditConfirm) {
-        const bool bad = !HasNoIllegalChars(cut.c_str(), static_cast<int>(cut.size()), m_bNumericOnly);
-        (id == kEditNew ? m_bErrNew : m_bErrConfirm) = bad;
-        if (CSFStatic* label = id == kEditNew ? m_pErrNew : m_pErrConfirm)
-            label->ShowWindow(bad ? 1 : 0);
-        if (whole.size() > 32)
-            SetEditText(id == kEditNew ? m_pEditNew : m_pEditConfirm, cut);
-        if (id == kEditNew)
-            m_strength.Light(GetPasswordStrength(cut.c_str(), static_cast<int>(cut.size())));
+        (id == kEditNew ? m_bErrNew : m_bErrConfirm) =
+            OnPasswordTyped(text, id == kEditNew ? m_pEditNew : m_pEditConfirm,
+                            id == kEditNew ? m_pErrNew : m_pErrConfirm, m_bNumericOnly, m_bWriting,
+                            id == kEditNew ? &m_strength : nullptr);
     } else if (id == kEditPhone) {
         const std::string typed = Utf8Of(whole.substr(0, 64)).substr(0, 32);
         char buffer[33] = {0};

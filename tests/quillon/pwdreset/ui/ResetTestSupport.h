@@ -1,6 +1,7 @@
 #pragma once
 // Shared pieces of the reset page tests: typing into fields, scripted modal
 // runs, screenshots and decoding QR images.
+#include "../QrDecode.h"
 #include "widgets/SFEditCtrl.h"
 #include "widgets/SFQTStyleHelper.h"
 #include <QApplication>
@@ -54,24 +55,6 @@ inline void Screenshot(void* window, const char* name)
     for (int i = 0; i < 5; ++i)
         QApplication::processEvents();
     widget->window()->grab().save(QDir(dir).filePath(name));
-}
-
-inline bool HaveZbar() { return std::system("command -v zbarimg >/dev/null 2>&1") == 0; }
-
-// The text zbarimg reads from an image file; empty when it reads nothing.
-inline std::string DecodeQr(const std::string& path)
-{
-    std::string out;
-    FILE* pipe = popen(("zbarimg --raw -q '" + path + "' 2>/dev/null").c_str(), "r");
-    if (!pipe)
-        return out;
-    char buffer[512];
-    while (size_t n = fread(buffer, 1, sizeof(buffer), pipe))
-        out.append(buffer, n);
-    pclose(pipe);
-    while (!out.empty() && (out.back() == '\n' || out.back() == '\r'))
-        out.pop_back();
-    return out;
 }
 
 } // namespace resettest
