@@ -4,6 +4,7 @@
 #include <cstring>
 #include <iterator>
 
+#include "convert/analyse/BodyFields.h"
 #include "convert/analyse/RuleCommon.h"
 #include "convert/analyse/RuleRecords.h"
 #include "protocol/EnumText.h"
@@ -14,6 +15,8 @@
 
 namespace tamblix {
 namespace analyse {
+
+using namespace body;
 
 const char* const kVehicleTypes[kVehicleTypeCount] = {
     "", "Unknown", "Motor", "Bus", "UnlicensedMotor", "LargeCar", "MicroCar", "EmbassyCar", "MarginalCar",
@@ -34,28 +37,6 @@ const char* const kAlarmTypes[] = {"", "Alarm", "Warning", "Shield"};
 const char* const kFightModes[] = {"", "ByVideo", "ByAudio", "Both"};
 const char* const kMoveTypes[] = {"FastMove", "AbruptSpeedup", "AbruptSlowdown"};
 
-const Json::Value& M(const Json::Value& config, const char* name) { return JsonMember(config, name); }
-int32_t Int(const Json::Value& config, const char* name) { return LenientInt(M(config, name)); }
-uint32_t UInt(const Json::Value& config, const char* name) { return LenientUInt(M(config, name)); }
-int32_t Flag(const Json::Value& config, const char* name) { return LenientTruth(M(config, name)) ? 1 : 0; }
-
-template <typename T>
-void IntIfPresent(const Json::Value& config, const char* name, T& field) {
-  ReadIfPresent(config, name, field, LenientInt);
-}
-template <typename T>
-void UIntIfPresent(const Json::Value& config, const char* name, T& field) {
-  ReadIfPresent(config, name, field, LenientUInt);
-}
-
-void RegionAlways(const Json::Value& config, const char* name, RegionInfo& region) {
-  region.nPointNum = 0;
-  ParseRegion(&region, M(config, name));
-}
-void RegionIfPresent(const Json::Value& config, const char* name, RegionInfo& region) {
-  const Json::Value& v = M(config, name);
-  if (Present(v)) ParseRegion(&region, v);
-}
 // The enumeration position of a present member, compared without regard to case;
 // unknown texts leave the field.
 template <typename T, size_t N>
@@ -64,12 +45,6 @@ void EnumNoCaseIfPresent(const Json::Value& config, const char* name, const char
   if (!Present(v)) return;
   int i = IndexOfNoCase(LenientText(v), table);
   if (i >= 0) field = static_cast<T>(i);
-}
-void SizeFilterIfPresent(const Json::Value& config, int32_t& enable, SizeFilterInfo& filter) {
-  const Json::Value& v = M(config, "SizeFilter");
-  if (!Present(v)) return;
-  enable = 1;
-  ParseSizeFilter(v, &filter);
 }
 // Skipped (null) elements close up; unknown texts leave their slot.
 template <typename Count, size_t N>
@@ -90,14 +65,6 @@ template <size_t N>
 void PackCodeList(const uint8_t* codes, uint32_t count, const char* const (&table)[N], Json::Value& target) {
   for (uint32_t i = 0; i < count; ++i)
     if (codes[i] < N) AsArray(target)[i] = table[codes[i]];
-}
-uint32_t Clamp(int64_t count, uint32_t capacity) { return ClampCount(count, capacity); }
-
-void SizeFilterMember(const SizeFilterInfo& filter, int32_t enable, Json::Value& config) {
-  PackSizeFilter(&filter, AsObject(config)["SizeFilter"], enable);
-}
-void PointsMember(const RegionInfo& region, Json::Value& config, const char* name) {
-  PackRegion(&region, AsObject(config)[name]);
 }
 
 void ReadVehicleTypes(const Json::Value& config, uint32_t& count, int32_t* types) {
@@ -440,22 +407,6 @@ void IntIfInteger(const Json::Value& config, const char* name, T& field) {
   const Json::Value& v = M(config, name);
   if (IsInteger(v)) field = static_cast<T>(LenientInt(v));
 }
-Json::Value Line(const PointInfo* p) {
-  Json::Value line(Json::arrayValue);
-  for (int i = 0; i < 2; ++i) {
-    Json::Value point(Json::arrayValue);
-    point.append(p[i].x);
-    point.append(p[i].y);
-    line.append(point);
-  }
-  return line;
-}
-void ReadLine(const Json::Value& v, PointInfo* p) {
-  for (unsigned i = 0; i < 2; ++i) {
-    p[i].x = LenientInt(JsonItem(JsonItem(v, i), 0));
-    p[i].y = LenientInt(JsonItem(JsonItem(v, i), 1));
-  }
-}
 
 void ReadRetrograde(const Json::Value& c, RetrogradeDetectionRuleInfo& r) {
   RegionIfPresent(c, "DetectRegion", r.stuDetectRegion);
@@ -707,10 +658,6 @@ namespace {
 const char* const kTossColors[] = {"", "Red", "Yellow", "Blue", "Green", "Black", "White"};
 const char* const kStreamTypes[] = {"", "Main", "Extra1", "Extra2", "Extra3"};
 
-void SizeFilterAlways(const Json::Value& c, int32_t& enable, SizeFilterInfo& filter) {
-  enable = 0;
-  SizeFilterIfPresent(c, enable, filter);
-}
 
 void ReadNormalFight(const Json::Value& c, NormalFightDetectionRuleInfo& r) {
   RegionIfPresent(c, "DetectRegion", r.stuDetectRegion);

@@ -1,0 +1,162 @@
+// Readers and writers the rule body converters share, and field tables for
+// the scalar members most bodies are made of: one row says where a member
+// lies, how it is read and how it is written back.
+#pragma once
+
+#include <json/json.h>
+
+#include <cstddef>
+#include <cstdint>
+
+#include "convert/analyse/RuleElements.h"
+#include "protocol/EnumText.h"
+#include "protocol/LenientJson.h"
+#include "Utils/JsonValue.h"
+
+namespace tamblix {
+namespace analyse {
+namespace body {
+
+inline const Json::Value& M(const Json::Value& config, const char* name) { return JsonMember(config, name); }
+inline int32_t Int(const Json::Value& config, const char* name) { return LenientInt(M(config, name)); }
+inline uint32_t UInt(const Json::Value& config, const char* name) { return LenientUInt(M(config, name)); }
+inline int32_t Flag(const Json::Value& config, const char* name) { return LenientTruth(M(config, name)) ? 1 : 0; }
+inline uint32_t Clamp(int64_t count, uint32_t capacity) { return ClampCount(count, capacity); }
+
+template <typename T>
+void IntIfPresent(const Json::Value& config, const char* name, T& field) {
+  ReadIfPresent(config, name, field, LenientInt);
+}
+template <typename T>
+void UIntIfPresent(const Json::Value& config, const char* name, T& field) {
+  ReadIfPresent(config, name, field, LenientUInt);
+}
+
+inline void RegionAlways(const Json::Value& config, const char* name, RegionInfo& region) {
+  region.nPointNum = 0;
+  ParseRegion(&region, M(config, name));
+}
+inline void RegionIfPresent(const Json::Value& config, const char* name, RegionInfo& region) {
+  const Json::Value& v = M(config, name);
+  if (Present(v)) ParseRegion(&region, v);
+}
+inline void SizeFilterIfPresent(const Json::Value& config, int32_t& enable, SizeFilterInfo& filter) {
+  const Json::Value& v = M(config, "SizeFilter");
+  if (!Present(v)) return;
+  enable = 1;
+  ParseSizeFilter(v, &filter);
+}
+inline void SizeFilterAlways(const Json::Value& c, int32_t& enable, SizeFilterInfo& filter) {
+  enable = 0;
+  SizeFilterIfPresent(c, enable, filter);
+}
+// The filter with its enable word, so an enable of 0 leaves "SizeFilter": null.
+inline void SizeFilterMember(const SizeFilterInfo& filter, int32_t enable, Json::Value& config) {
+  PackSizeFilter(&filter, AsObject(config)["SizeFilter"], enable);
+}
+// Written, switched on, only when the enable word holds `when` (any non-zero when 0).
+inline void SizeFilterWhen(const SizeFilterInfo& filter, int32_t enable, int32_t when, Json::Value& config) {
+  if (when == 0 ? enable != 0 : enable == when) PackSizeFilter(&filter, AsObject(config)["SizeFilter"], 1);
+}
+// The member is addressed first, so an empty region leaves it null.
+inline void PointsMember(const RegionInfo& region, Json::Value& config, const char* name) {
+  PackRegion(&region, AsObject(config)[name]);
+}
+
+// Two points, always written whole.
+inline Json::Value Line(const PointInfo* p) {
+  Json::Value line(Json::arrayValue);
+  for (int i = 0; i < 2; ++i) {
+    Json::Value point(Json::arrayValue);
+    point.append(p[i].x);
+    point.append(p[i].y);
+    line.append(point);
+  }
+  return line;
+}
+inline void ReadLine(const Json::Value& v, PointInfo* p) {
+  for (unsigned i = 0; i < 2; ++i) {
+    p[i].x = LenientInt(JsonItem(JsonItem(v, i), 0));
+    p[i].y = LenientInt(JsonItem(JsonItem(v, i), 1));
+  }
+}
+
+// Codes of a list by exact text; unknown texts give 0. The count is the list's
+// size, at most `capacity`.
+template <size_t N>
+void ReadCodeList(const Json::Value& v, uint32_t capacity, const char* const (&table)[N], int32_t* codes,
+                  int32_t& count) {
+  count = static_cast<int32_t>(Clamp(ElementCount(v), capacity));
+  for (int32_t i = 0; i < count; ++i) codes[i] = EnumIndexFromJson(JsonItem(v, i), table, true);
+}
+// Every element of the first count codes (the count read as unsigned), the
+// empty text for codes outside the table; no member for a count of 0.
+template <size_t N>
+void WriteCodeList(const int32_t* codes, int32_t count, uint32_t capacity, const char* const (&table)[N],
+                   Json::Value& parent, const char* member) {
+  uint32_t n = Clamp(static_cast<uint32_t>(count), capacity);
+  for (uint32_t i = 0; i < n; ++i) AsArray(AsObject(parent)[member])[i] = EnumTextFromIndex(codes[i], table, true);
+}
+
+// ---- field tables ----
+
+enum class Reads : uint8_t { Int, UInt, Flag };  // LenientInt, LenientUInt, truth as 1 or 0
+enum class When : uint8_t { Always, Present };   // Present: a null member leaves the field
+enum class Writes : uint8_t { Int, UInt, Bool, BoolIs1 };  // BoolIs1: true only for the value 1
+
+template <typename R>
+struct Field {
+  const char* key;
+  int32_t R::*s;
+  uint32_t R::*u;
+  Reads reads;
+  When when;
+  Writes writes;
+};
+
+template <typename R>
+constexpr Field<R> IntField(const char* key, int32_t R::*m, When when = When::Always, Writes w = Writes::Int) {
+  return {key, m, nullptr, Reads::Int, when, w};
+}
+template <typename R>
+constexpr Field<R> UIntField(const char* key, uint32_t R::*m, When when = When::Always, Writes w = Writes::UInt) {
+  return {key, nullptr, m, Reads::UInt, when, w};
+}
+template <typename R>
+constexpr Field<R> FlagField(const char* key, int32_t R::*m, When when = When::Always, Writes w = Writes::Bool) {
+  return {key, m, nullptr, Reads::Flag, when, w};
+}
+
+template <typename R, size_t N>
+void ReadFields(const Json::Value& c, R& r, const Field<R> (&fields)[N]) {
+  for (const Field<R>& f : fields) {
+    const Json::Value& v = M(c, f.key);
+    if (f.when == When::Present && !Present(v)) continue;
+    uint32_t bits = f.reads == Reads::Int    ? static_cast<uint32_t>(LenientInt(v))
+                    : f.reads == Reads::UInt ? LenientUInt(v)
+                                             : (LenientTruth(v) ? 1u : 0u);
+    if (f.s)
+      r.*f.s = static_cast<int32_t>(bits);
+    else
+      r.*f.u = bits;
+  }
+}
+
+template <typename R, size_t N>
+void WriteFields(Json::Value& c, const R& r, const Field<R> (&fields)[N]) {
+  AsObject(c);
+  for (const Field<R>& f : fields) {
+    uint32_t bits = f.s ? static_cast<uint32_t>(r.*f.s) : r.*f.u;
+    Json::Value& out = c[f.key];
+    switch (f.writes) {
+      case Writes::Int: out = static_cast<int32_t>(bits); break;
+      case Writes::UInt: out = bits; break;
+      case Writes::Bool: out = bits != 0; break;
+      case Writes::BoolIs1: out = bits == 1; break;
+    }
+  }
+}
+
+}  // namespace body
+}  // namespace analyse
+}  // namespace tamblix
