@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "convert/analyse/RuleCommon.h"
 #include "convert/analyse/RuleElements.h"
 #include "protocol/EnumText.h"
 #include "protocol/LenientJson.h"
@@ -160,3 +161,13 @@ void WriteFields(Json::Value& c, const R& r, const Field<R> (&fields)[N]) {
 }  // namespace body
 }  // namespace analyse
 }  // namespace tamblix
+
+// The parse and pack functions of a rule type from its record and body converters.
+#define TAMBLIX_RULE_BODY(Name, Record, Read, Write)                                                    \
+  int Parse##Name##Config(const Json::Value& config, void* record, const RuleCommonInfo& c) {             \
+    return ParseRule<Record, Read>(config, record, c);                                                  \
+  }                                                                                                     \
+  int Pack##Name##Rule(int32_t code, const RuleClassInfo* info, Json::Value& rule, const void* record, \
+                       int32_t packLinkage) {                                                           \
+    return PackRule<Record, Write>(code, info, rule, record, packLinkage);                              \
+  }

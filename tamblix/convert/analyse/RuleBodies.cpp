@@ -369,14 +369,6 @@ void WriteRioter(Json::Value& c, const RioterDetectionRuleInfo& r) {
 
 }  // namespace
 
-#define TAMBLIX_RULE_BODY(Name, Record, Read, Write)                                        \
-  int Parse##Name##Config(const Json::Value& config, void* record, const RuleCommonInfo& c) { \
-    return ParseRule<Record, Read>(config, record, c);                                      \
-  }                                                                                         \
-  int Pack##Name##Rule(int32_t code, const RuleClassInfo* info, Json::Value& rule, const void* record, \
-                       int32_t packLinkage) {                                               \
-    return PackRule<Record, Write>(code, info, rule, record, packLinkage);                  \
-  }
 
 TAMBLIX_RULE_BODY(CrossFenceDetection, CrossFenceDetectionRuleInfo, ReadCrossFence, WriteCrossFence)
 TAMBLIX_RULE_BODY(FireDetection, FireDetectionRuleInfo, ReadFire, WriteFire)
