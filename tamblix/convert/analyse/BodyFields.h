@@ -8,11 +8,11 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "Utils/JsonValue.h"
 #include "convert/analyse/RuleCommon.h"
 #include "convert/analyse/RuleElements.h"
 #include "protocol/EnumText.h"
 #include "protocol/LenientJson.h"
-#include "Utils/JsonValue.h"
 
 namespace tamblix {
 namespace analyse {
@@ -103,13 +103,26 @@ void WriteCodeList(const int32_t* codes, int32_t count, uint32_t capacity, const
 
 enum class Reads : uint8_t { Int, UInt, Flag };  // LenientInt, LenientUInt, truth as 1 or 0
 enum class When : uint8_t { Always, Present };   // Present: a null member leaves the field
-enum class Writes : uint8_t { Int, UInt, Bool, BoolIs1 };  // BoolIs1: true only for the value 1
+enum class Writes : uint8_t {
+  Int,
+  UInt,
+  Bool,
+  BoolIs1,       // true only for the value 1
+  Member,        // a region: the member is addressed, so an empty one is null
+  PointByPoint,  // a region: an empty one leaves the member out
+  WithEnable,    // a size filter: with its enable word ("SizeFilter": null for 0)
+  WhenEnabled,   // a size filter: only when its enable word is not 0, switched on
+};
 
+// One member of a body: a scalar (s or u), a region, or a size filter with its
+// enable word (s). Regions and filters read "when present" only where a row says so.
 template <typename R>
 struct Field {
   const char* key;
   int32_t R::*s;
   uint32_t R::*u;
+  RegionInfo R::*region;
+  SizeFilterInfo R::*filter;
   Reads reads;
   When when;
   Writes writes;
@@ -117,15 +130,24 @@ struct Field {
 
 template <typename R>
 constexpr Field<R> IntField(const char* key, int32_t R::*m, When when = When::Always, Writes w = Writes::Int) {
-  return {key, m, nullptr, Reads::Int, when, w};
+  return {key, m, nullptr, nullptr, nullptr, Reads::Int, when, w};
 }
 template <typename R>
 constexpr Field<R> UIntField(const char* key, uint32_t R::*m, When when = When::Always, Writes w = Writes::UInt) {
-  return {key, nullptr, m, Reads::UInt, when, w};
+  return {key, nullptr, m, nullptr, nullptr, Reads::UInt, when, w};
 }
 template <typename R>
 constexpr Field<R> FlagField(const char* key, int32_t R::*m, When when = When::Always, Writes w = Writes::Bool) {
-  return {key, m, nullptr, Reads::Flag, when, w};
+  return {key, m, nullptr, nullptr, nullptr, Reads::Flag, when, w};
+}
+template <typename R>
+constexpr Field<R> RegionField(const char* key, RegionInfo R::*m, When when = When::Always, Writes w = Writes::Member) {
+  return {key, nullptr, nullptr, m, nullptr, Reads::Int, when, w};
+}
+// "SizeFilter" when present: enable word 1 and the filter.
+template <typename R>
+constexpr Field<R> SizeFilterField(int32_t R::*enable, SizeFilterInfo R::*filter, Writes w = Writes::WithEnable) {
+  return {"SizeFilter", enable, nullptr, nullptr, filter, Reads::Int, When::Present, w};
 }
 
 template <typename R, size_t N>
@@ -133,6 +155,16 @@ void ReadFields(const Json::Value& c, R& r, const Field<R> (&fields)[N]) {
   for (const Field<R>& f : fields) {
     const Json::Value& v = M(c, f.key);
     if (f.when == When::Present && !Present(v)) continue;
+    if (f.region) {
+      (r.*f.region).nPointNum = 0;
+      ParseRegion(&(r.*f.region), v);
+      continue;
+    }
+    if (f.filter) {
+      r.*f.s = 1;
+      ParseSizeFilter(v, &(r.*f.filter));
+      continue;
+    }
     uint32_t bits = f.reads == Reads::Int    ? static_cast<uint32_t>(LenientInt(v))
                     : f.reads == Reads::UInt ? LenientUInt(v)
                                              : (LenientTruth(v) ? 1u : 0u);
@@ -147,6 +179,20 @@ template <typename R, size_t N>
 void WriteFields(Json::Value& c, const R& r, const Field<R> (&fields)[N]) {
   AsObject(c);
   for (const Field<R>& f : fields) {
+    if (f.region) {
+      if (f.writes == Writes::PointByPoint)
+        PackRegionPoints(r.*f.region, c, f.key);
+      else
+        PointsMember(r.*f.region, c, f.key);
+      continue;
+    }
+    if (f.filter) {
+      if (f.writes == Writes::WithEnable)
+        SizeFilterMember(r.*f.filter, r.*f.s, c);
+      else
+        SizeFilterWhen(r.*f.filter, r.*f.s, 0, c);
+      continue;
+    }
     uint32_t bits = f.s ? static_cast<uint32_t>(r.*f.s) : r.*f.u;
     Json::Value& out = c[f.key];
     switch (f.writes) {
@@ -154,8 +200,19 @@ void WriteFields(Json::Value& c, const R& r, const Field<R> (&fields)[N]) {
       case Writes::UInt: out = bits; break;
       case Writes::Bool: out = bits != 0; break;
       case Writes::BoolIs1: out = bits == 1; break;
+      default: break;
     }
   }
+}
+
+// Bodies that are one table, read and written by it alone.
+template <typename R, const auto& Table>
+void ReadTable(const Json::Value& c, R& r) {
+  ReadFields(c, r, Table);
+}
+template <typename R, const auto& Table>
+void WriteTable(Json::Value& c, const R& r) {
+  WriteFields(c, r, Table);
 }
 
 }  // namespace body
@@ -163,11 +220,13 @@ void WriteFields(Json::Value& c, const R& r, const Field<R> (&fields)[N]) {
 }  // namespace tamblix
 
 // The parse and pack functions of a rule type from its record and body converters.
-#define TAMBLIX_RULE_BODY(Name, Record, Read, Write)                                                    \
-  int Parse##Name##Config(const Json::Value& config, void* record, const RuleCommonInfo& c) {             \
-    return ParseRule<Record, Read>(config, record, c);                                                  \
-  }                                                                                                     \
+#define TAMBLIX_RULE_BODY(Name, Record, Read, Write)                                                   \
+  int Parse##Name##Config(const Json::Value& config, void* record, const RuleCommonInfo& c) {          \
+    return ParseRule<Record, Read>(config, record, c);                                                 \
+  }                                                                                                    \
   int Pack##Name##Rule(int32_t code, const RuleClassInfo* info, Json::Value& rule, const void* record, \
-                       int32_t packLinkage) {                                                           \
-    return PackRule<Record, Write>(code, info, rule, record, packLinkage);                              \
+                       int32_t packLinkage) {                                                          \
+    return PackRule<Record, Write>(code, info, rule, record, packLinkage);                             \
   }
+#define TAMBLIX_TABLE_BODY(Name, Record, Table) \
+  TAMBLIX_RULE_BODY(Name, Record, (ReadTable<Record, Table>), (WriteTable<Record, Table>))

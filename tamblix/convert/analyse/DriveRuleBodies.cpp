@@ -72,36 +72,43 @@ void WriteItem(Json::Value& v, const char* item, const ItemShape& shape) {
   }
 }
 
-const ItemWord kAlarm[] = {{"Enable", Word::Flag},    {"VoiceBroadcastEnable", Word::Flag},
+const ItemWord kAlarm[] = {{"Enable", Word::Flag},     {"VoiceBroadcastEnable", Word::Flag},
                            {"Sensitivity", Word::Int}, {"AlarmInterval", Word::Int},
                            {"AlarmSpeed", Word::Int},  {"AlarmReportSpeed", Word::Int}};
-const ItemWord kCollide[] = {{"Enable", Word::Flag},      {"VoiceBroadcastEnable", Word::Flag},
+const ItemWord kCollide[] = {{"Enable", Word::Flag},       {"VoiceBroadcastEnable", Word::Flag},
                              {"Sensitivity", Word::Float}, {"AlarmInterval", Word::Int},
                              {"AlarmSpeed", Word::Int},    {"AlarmReportSpeed", Word::Int}};
 const ItemWord kScene[] = {{"Enable", Word::Flag}, {"Sensitivity", Word::Float}, {"AlarmInterval", Word::UInt}};
-const ItemWord kFatigue[] = {{"Enable", Word::Flag},      {"VoiceBroadcastEnable", Word::Flag},
-                             {"EyesClosedTime", Word::Int}, {"YawningTime", Word::Int},
-                             {"AlarmInterval", Word::Int},  {"AlarmSpeed", Word::Int},
+const ItemWord kFatigue[] = {{"Enable", Word::Flag},         {"VoiceBroadcastEnable", Word::Flag},
+                             {"EyesClosedTime", Word::Int},  {"YawningTime", Word::Int},
+                             {"AlarmInterval", Word::Int},   {"AlarmSpeed", Word::Int},
                              {"AlarmReportSpeed", Word::Int}};
-const ItemWord kDistract[] = {{"Enable", Word::Flag},   {"VoiceBroadcastEnable", Word::Flag},
-                              {"BowDownTime", Word::Int}, {"GlanceRightAndLeftTime", Word::Int},
-                              {"AlarmInterval", Word::Int}, {"AlarmSpeed", Word::Int},
+const ItemWord kDistract[] = {{"Enable", Word::Flag},         {"VoiceBroadcastEnable", Word::Flag},
+                              {"BowDownTime", Word::Int},     {"GlanceRightAndLeftTime", Word::Int},
+                              {"AlarmInterval", Word::Int},   {"AlarmSpeed", Word::Int},
                               {"AlarmReportSpeed", Word::Int}};
-const ItemWord kCalling[] = {{"Enable", Word::Flag},       {"VoiceBroadcastEnable", Word::Flag},
-                             {nullptr, Word::Unnamed},      {"CallingTime", Word::Int},
-                             {"AlarmInterval", Word::Int},  {"AlarmSpeed", Word::Int},
+const ItemWord kCalling[] = {{"Enable", Word::Flag},         {"VoiceBroadcastEnable", Word::Flag},
+                             {nullptr, Word::Unnamed},       {"CallingTime", Word::Int},
+                             {"AlarmInterval", Word::Int},   {"AlarmSpeed", Word::Int},
                              {"AlarmReportSpeed", Word::Int}};
-#define TAMBLIX_TIMED_ITEM(TimeKey)                                                           \
-  {{"Enable", Word::Flag},      {"VoiceBroadcastEnable", Word::Flag}, {TimeKey, Word::Int}, \
-   {"AlarmInterval", Word::Int}, {"AlarmSpeed", Word::Int},           {"AlarmReportSpeed", Word::Int}}
+#define TAMBLIX_TIMED_ITEM(TimeKey)                                                                                   \
+  {                                                                                                                   \
+    {"Enable", Word::Flag}, {"VoiceBroadcastEnable", Word::Flag}, {TimeKey, Word::Int}, {"AlarmInterval", Word::Int}, \
+        {"AlarmSpeed", Word::Int}, {                                                                                  \
+      "AlarmReportSpeed", Word::Int                                                                                   \
+    }                                                                                                                 \
+  }
 const ItemWord kLeave[] = TAMBLIX_TIMED_ITEM("LeaveTime");
 const ItemWord kInfraredBlocking[] = TAMBLIX_TIMED_ITEM("InfraredBlockingTime");
 const ItemWord kSmoking[] = TAMBLIX_TIMED_ITEM("SmokingTime");
 const ItemWord kCameraOcclusion[] = TAMBLIX_TIMED_ITEM("CameraOcclusionTime");
 #undef TAMBLIX_TIMED_ITEM
 const ItemWord kSwitch[] = {{"Enable", Word::Flag}, {"VoiceBroadcastEnable", Word::Flag}};
-const ItemWord kNobelt[] = {{"Enable", Word::Flag},     {"NobeltTime", Word::Int}, {"AlarmInterval", Word::Int},
-                            {"AlarmSpeed", Word::Int}, {"AlarmReportSpeed", Word::Int}};
+const ItemWord kNobelt[] = {{"Enable", Word::Flag},
+                            {"NobeltTime", Word::Int},
+                            {"AlarmInterval", Word::Int},
+                            {"AlarmSpeed", Word::Int},
+                            {"AlarmReportSpeed", Word::Int}};
 
 // An item of a rule: its member under "Config", its shape and where it lies.
 struct ItemAt {

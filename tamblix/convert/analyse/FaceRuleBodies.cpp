@@ -1,11 +1,11 @@
 // Body converters of the face, human-trait, portrait and vehicle-comparison
 // rules, with the face-library link groups and stranger mode they share.
+#include "Utils/JsonString.h"
 #include "convert/analyse/BodyFields.h"
 #include "convert/analyse/RuleBodies.h"
 #include "convert/analyse/RuleCommon.h"
 #include "convert/analyse/RuleRecords.h"
 #include "protocol/EventHandler.h"
-#include "Utils/JsonString.h"
 
 namespace tamblix {
 namespace analyse {
@@ -110,7 +110,8 @@ void ReadRecognition(const Json::Value& c, FaceRecognitionRuleInfo& r) {
   ReadIfPresent(c, "Accuracy", r.byAccuracy, LowByte);
   ReadIfPresent(c, "Similarity", r.bySimilarity, LowByte);
   IntIfPresent(c, "MaxCandidate", r.nMaxCandidate);
-  ReadIfPresent(c, "Important", r.byImportant, [](const Json::Value& v) { return static_cast<uint8_t>(LenientUInt(v)); });
+  ReadIfPresent(c, "Important", r.byImportant,
+                [](const Json::Value& v) { return static_cast<uint8_t>(LenientUInt(v)); });
 }
 void WriteRecognition(Json::Value& c, const FaceRecognitionRuleInfo& r) {
   AsObject(c);

@@ -1,10 +1,10 @@
 // Body converters of the parking-lot, gas-station and PRMA rules.
+#include "Utils/JsonString.h"
 #include "convert/analyse/BodyFields.h"
 #include "convert/analyse/RuleBodies.h"
 #include "convert/analyse/RuleCommon.h"
 #include "convert/analyse/RuleRecords.h"
 #include "protocol/EventHandler.h"
-#include "Utils/JsonString.h"
 
 namespace tamblix {
 namespace analyse {
@@ -107,7 +107,8 @@ void ReadGasStation(const Json::Value& c, GasStationVehicleDetectionRuleInfo& r)
       GasStationRegionInfo& region = r.stuRegions[i];
       const Json::Value& points = JsonMember(e, "DetectRegion");
       region.nDetectRegionCount = static_cast<int32_t>(Clamp(ElementCount(points), 4));
-      for (int32_t j = 0; j < region.nDetectRegionCount; ++j) ParsePoint(JsonItem(points, j), &region.stuDetectRegion[j]);
+      for (int32_t j = 0; j < region.nDetectRegionCount; ++j)
+        ParsePoint(JsonItem(points, j), &region.stuDetectRegion[j]);
       region.nMinDuration = UInt(e, "MinDuration");
       ReadText(JsonMember(e, "RegionName"), region.szRegionName);
       const Json::Value& nozzles = JsonMember(e, "GasPumpNozzleInfo");

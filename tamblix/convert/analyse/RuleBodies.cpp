@@ -4,14 +4,14 @@
 #include <cstring>
 #include <iterator>
 
+#include "Utils/EventTypeRegistry.h"
+#include "Utils/JsonString.h"
 #include "convert/analyse/BodyFields.h"
 #include "convert/analyse/RuleCommon.h"
 #include "convert/analyse/RuleRecords.h"
 #include "protocol/EnumText.h"
 #include "protocol/LenientJson.h"
 #include "protocol/TimeSchedule.h"
-#include "Utils/EventTypeRegistry.h"
-#include "Utils/JsonString.h"
 
 namespace tamblix {
 namespace analyse {
@@ -225,44 +225,36 @@ void WriteRegionBase(Json::Value& c, const R& r) {
   PackRegionPoints(r.stuDetectRegion, c, "DetectRegion");
 }
 
-void ReadFire(const Json::Value& c, FireDetectionRuleInfo& r) {
-  ReadRegionBase(c, r);
-  r.nSensitivity = Int(c, "Sensitivity");
-  r.nRepeatAlarmTime = UInt(c, "RepeatAlarmTime");
-  r.bRepeatAlarmEnable = Flag(c, "RepeatAlarmEnable");
-  r.nOverlapThreshold = UInt(c, "OverlapThreshold");
-}
-void WriteFire(Json::Value& c, const FireDetectionRuleInfo& r) {
-  WriteRegionBase(c, r);
-  c["Sensitivity"] = r.nSensitivity;
-  c["RepeatAlarmTime"] = r.nRepeatAlarmTime;
-  c["RepeatAlarmEnable"] = r.bRepeatAlarmEnable != 0;
-  c["OverlapThreshold"] = r.nOverlapThreshold;
-}
+const Field<FireDetectionRuleInfo> kFireFields[] = {
+    RegionField<FireDetectionRuleInfo>("DetectRegion", &FireDetectionRuleInfo::stuDetectRegion, When::Always,
+                                       Writes::PointByPoint),
+    IntField<FireDetectionRuleInfo>("MinDuration", &FireDetectionRuleInfo::nMinDuration, When::Present),
+    IntField<FireDetectionRuleInfo>("Sensitivity", &FireDetectionRuleInfo::nSensitivity),
+    UIntField<FireDetectionRuleInfo>("RepeatAlarmTime", &FireDetectionRuleInfo::nRepeatAlarmTime),
+    FlagField<FireDetectionRuleInfo>("RepeatAlarmEnable", &FireDetectionRuleInfo::bRepeatAlarmEnable),
+    UIntField<FireDetectionRuleInfo>("OverlapThreshold", &FireDetectionRuleInfo::nOverlapThreshold),
+};
 
-void ReadPaste(const Json::Value& c, PasteDetectionRuleInfo& r) {
-  ReadRegionBase(c, r);
-  r.nSensitivity = Int(c, "Sensitivity");
-}
-void WritePaste(Json::Value& c, const PasteDetectionRuleInfo& r) {
-  WriteRegionBase(c, r);
-  c["Sensitivity"] = r.nSensitivity;
-}
+const Field<PasteDetectionRuleInfo> kPasteFields[] = {
+    RegionField<PasteDetectionRuleInfo>("DetectRegion", &PasteDetectionRuleInfo::stuDetectRegion, When::Always,
+                                        Writes::PointByPoint),
+    IntField<PasteDetectionRuleInfo>("MinDuration", &PasteDetectionRuleInfo::nMinDuration, When::Present),
+    IntField<PasteDetectionRuleInfo>("Sensitivity", &PasteDetectionRuleInfo::nSensitivity),
+};
 
-void ReadPreservation(const Json::Value& c, PreservationRuleInfo& r) { ReadRegionBase(c, r); }
-void WritePreservation(Json::Value& c, const PreservationRuleInfo& r) { WriteRegionBase(c, r); }
+const Field<PreservationRuleInfo> kPreservationFields[] = {
+    RegionField<PreservationRuleInfo>("DetectRegion", &PreservationRuleInfo::stuDetectRegion, When::Always,
+                                      Writes::PointByPoint),
+    IntField<PreservationRuleInfo>("MinDuration", &PreservationRuleInfo::nMinDuration, When::Present),
+};
 
-void ReadTail(const Json::Value& c, TailDetectionRuleInfo& r) {
-  RegionAlways(c, "DetectRegion", r.stuDetectRegion);
-  r.nMinDuration = Int(c, "MinDuration");
-  r.nDistance = Int(c, "Distance");
-  r.nSensitivity = Int(c, "Sensitivity");
-}
-void WriteTail(Json::Value& c, const TailDetectionRuleInfo& r) {
-  WriteRegionBase(c, r);
-  c["Distance"] = r.nDistance;
-  c["Sensitivity"] = r.nSensitivity;
-}
+const Field<TailDetectionRuleInfo> kTailFields[] = {
+    RegionField<TailDetectionRuleInfo>("DetectRegion", &TailDetectionRuleInfo::stuDetectRegion, When::Always,
+                                       Writes::PointByPoint),
+    IntField<TailDetectionRuleInfo>("MinDuration", &TailDetectionRuleInfo::nMinDuration),
+    IntField<TailDetectionRuleInfo>("Distance", &TailDetectionRuleInfo::nDistance),
+    IntField<TailDetectionRuleInfo>("Sensitivity", &TailDetectionRuleInfo::nSensitivity),
+};
 
 void ReadFight(const Json::Value& c, FightDetectionRuleInfo& r) {
   ReadRegionBase(c, r);
@@ -369,12 +361,11 @@ void WriteRioter(Json::Value& c, const RioterDetectionRuleInfo& r) {
 
 }  // namespace
 
-
 TAMBLIX_RULE_BODY(CrossFenceDetection, CrossFenceDetectionRuleInfo, ReadCrossFence, WriteCrossFence)
-TAMBLIX_RULE_BODY(FireDetection, FireDetectionRuleInfo, ReadFire, WriteFire)
-TAMBLIX_RULE_BODY(PasteDetection, PasteDetectionRuleInfo, ReadPaste, WritePaste)
-TAMBLIX_RULE_BODY(Preservation, PreservationRuleInfo, ReadPreservation, WritePreservation)
-TAMBLIX_RULE_BODY(TailDetection, TailDetectionRuleInfo, ReadTail, WriteTail)
+TAMBLIX_TABLE_BODY(FireDetection, FireDetectionRuleInfo, kFireFields)
+TAMBLIX_TABLE_BODY(PasteDetection, PasteDetectionRuleInfo, kPasteFields)
+TAMBLIX_TABLE_BODY(Preservation, PreservationRuleInfo, kPreservationFields)
+TAMBLIX_TABLE_BODY(TailDetection, TailDetectionRuleInfo, kTailFields)
 TAMBLIX_RULE_BODY(FightDetection, FightDetectionRuleInfo, ReadFight, WriteFight)
 TAMBLIX_RULE_BODY(MoveDetection, MoveDetectionRuleInfo, ReadMove, WriteMove)
 TAMBLIX_RULE_BODY(StayDetection, StayDetectionRuleInfo, ReadStay, WriteStay)
@@ -484,17 +475,12 @@ void WritePrisonerRise(Json::Value& c, const PrisonerRiseDetectionRuleInfo& r) {
   SizeFilterMember(r.stuSizeFilter, r.bSizeFilter, c);
 }
 
-void ReadClimb(const Json::Value& c, ClimbDetectionRuleInfo& r) {
-  RegionIfPresent(c, "DetectLine", r.stuDetectLine);
-  SizeFilterIfPresent(c, r.bSizeFilter, r.stuSizeFilter);
-  r.nMinDuration = UInt(c, "MinDuration");
-}
-void WriteClimb(Json::Value& c, const ClimbDetectionRuleInfo& r) {
-  AsObject(c);
-  PointsMember(r.stuDetectLine, c, "DetectLine");
-  SizeFilterMember(r.stuSizeFilter, r.bSizeFilter, c);
-  c["MinDuration"] = r.nMinDuration;
-}
+const Field<ClimbDetectionRuleInfo> kClimbFields[] = {
+    RegionField<ClimbDetectionRuleInfo>("DetectLine", &ClimbDetectionRuleInfo::stuDetectLine, When::Present),
+    SizeFilterField<ClimbDetectionRuleInfo>(&ClimbDetectionRuleInfo::bSizeFilter,
+                                            &ClimbDetectionRuleInfo::stuSizeFilter),
+    UIntField<ClimbDetectionRuleInfo>("MinDuration", &ClimbDetectionRuleInfo::nMinDuration),
+};
 
 void ReadLeave(const Json::Value& c, LeaveDetectionRuleInfo& r) {
   RegionIfPresent(c, "DetectRegion", r.stuDetectRegion);
@@ -635,7 +621,7 @@ TAMBLIX_RULE_BODY(RetrogradeDetection, RetrogradeDetectionRuleInfo, ReadRetrogra
 TAMBLIX_RULE_BODY(RunDetection, RunDetectionRuleInfo, ReadRun, WriteRun)
 TAMBLIX_RULE_BODY(VideoAbnormalDetection, VideoAbnormalDetectionRuleInfo, ReadVideoAbnormal, WriteVideoAbnormal)
 TAMBLIX_RULE_BODY(PrisonerRiseDetection, PrisonerRiseDetectionRuleInfo, ReadPrisonerRise, WritePrisonerRise)
-TAMBLIX_RULE_BODY(ClimbDetection, ClimbDetectionRuleInfo, ReadClimb, WriteClimb)
+TAMBLIX_TABLE_BODY(ClimbDetection, ClimbDetectionRuleInfo, kClimbFields)
 TAMBLIX_RULE_BODY(LeaveDetection, LeaveDetectionRuleInfo, ReadLeave, WriteLeave)
 TAMBLIX_RULE_BODY(GetOutBedDetection, GetOutBedDetectionRuleInfo, ReadGetOutBed, WriteGetOutBed)
 TAMBLIX_RULE_BODY(PatrolDetection, PatrolDetectionRuleInfo, ReadPatrol, WritePatrol)
@@ -649,7 +635,6 @@ namespace {
 
 const char* const kTossColors[] = {"", "Red", "Yellow", "Blue", "Green", "Black", "White"};
 const char* const kStreamTypes[] = {"", "Main", "Extra1", "Extra2", "Extra3"};
-
 
 void ReadNormalFight(const Json::Value& c, NormalFightDetectionRuleInfo& r) {
   RegionIfPresent(c, "DetectRegion", r.stuDetectRegion);
@@ -688,53 +673,31 @@ void WriteElevator(Json::Value& c, const ElevatorAbnormalRuleInfo& r) {
   c["Direction"] = Line(r.stuDirection);
 }
 
-void ReadTumble(const Json::Value& c, TumbleDetectionRuleInfo& r) {
-  RegionAlways(c, "DetectRegion", r.stuDetectRegion);
-  r.nMinDuration = Int(c, "MinDuration");
-  r.nReportInterval = Int(c, "ReportInterval");
-  r.nMinHeight = Int(c, "MinHeight");
-  r.nMaxHeight = Int(c, "MaxHeight");
-  r.nSensitivity = Int(c, "Sensitivity");
-}
-void WriteTumble(Json::Value& c, const TumbleDetectionRuleInfo& r) {
-  AsObject(c);
-  PackRegionPoints(r.stuDetectRegion, c, "DetectRegion");
-  c["MinDuration"] = r.nMinDuration;
-  c["ReportInterval"] = r.nReportInterval;
-  c["MinHeight"] = r.nMinHeight;
-  c["MaxHeight"] = r.nMaxHeight;
-  c["Sensitivity"] = r.nSensitivity;
-}
+const Field<TumbleDetectionRuleInfo> kTumbleFields[] = {
+    RegionField<TumbleDetectionRuleInfo>("DetectRegion", &TumbleDetectionRuleInfo::stuDetectRegion, When::Always,
+                                         Writes::PointByPoint),
+    IntField<TumbleDetectionRuleInfo>("MinDuration", &TumbleDetectionRuleInfo::nMinDuration),
+    IntField<TumbleDetectionRuleInfo>("ReportInterval", &TumbleDetectionRuleInfo::nReportInterval),
+    IntField<TumbleDetectionRuleInfo>("MinHeight", &TumbleDetectionRuleInfo::nMinHeight),
+    IntField<TumbleDetectionRuleInfo>("MaxHeight", &TumbleDetectionRuleInfo::nMaxHeight),
+    IntField<TumbleDetectionRuleInfo>("Sensitivity", &TumbleDetectionRuleInfo::nSensitivity),
+};
 
-void ReadPhoneCall(const Json::Value& c, PhoneCallDetectRuleInfo& r) {
-  RegionAlways(c, "DetectRegion", r.stuDetectRegion);
-  IntIfPresent(c, "MinDuration", r.nMinDuration);
-  IntIfPresent(c, "Sensitivity", r.nSensitivity);
-  IntIfPresent(c, "ReportInterval", r.nReportInterval);
-  SizeFilterAlways(c, r.bSizeFilter, r.stuSizeFilter);
-}
-void WritePhoneCall(Json::Value& c, const PhoneCallDetectRuleInfo& r) {
-  AsObject(c);
-  PointsMember(r.stuDetectRegion, c, "DetectRegion");
-  c["MinDuration"] = r.nMinDuration;
-  c["Sensitivity"] = r.nSensitivity;
-  c["ReportInterval"] = r.nReportInterval;
-  SizeFilterMember(r.stuSizeFilter, r.bSizeFilter, c);
-}
+const Field<PhoneCallDetectRuleInfo> kPhoneCallFields[] = {
+    RegionField<PhoneCallDetectRuleInfo>("DetectRegion", &PhoneCallDetectRuleInfo::stuDetectRegion),
+    IntField<PhoneCallDetectRuleInfo>("MinDuration", &PhoneCallDetectRuleInfo::nMinDuration, When::Present),
+    IntField<PhoneCallDetectRuleInfo>("Sensitivity", &PhoneCallDetectRuleInfo::nSensitivity, When::Present),
+    IntField<PhoneCallDetectRuleInfo>("ReportInterval", &PhoneCallDetectRuleInfo::nReportInterval, When::Present),
+    SizeFilterField<PhoneCallDetectRuleInfo>(&PhoneCallDetectRuleInfo::bSizeFilter,
+                                             &PhoneCallDetectRuleInfo::stuSizeFilter),
+};
 
-void ReadSmoking(const Json::Value& c, SmokingDetectRuleInfo& r) {
-  RegionAlways(c, "DetectRegion", r.stuDetectRegion);
-  IntIfPresent(c, "MinDuration", r.nMinDuration);
-  IntIfPresent(c, "Sensitivity", r.nSensitivity);
-  IntIfPresent(c, "ReportInterval", r.nReportInterval);
-}
-void WriteSmoking(Json::Value& c, const SmokingDetectRuleInfo& r) {
-  AsObject(c);
-  PointsMember(r.stuDetectRegion, c, "DetectRegion");
-  c["MinDuration"] = r.nMinDuration;
-  c["Sensitivity"] = r.nSensitivity;
-  c["ReportInterval"] = r.nReportInterval;
-}
+const Field<SmokingDetectRuleInfo> kSmokingFields[] = {
+    RegionField<SmokingDetectRuleInfo>("DetectRegion", &SmokingDetectRuleInfo::stuDetectRegion),
+    IntField<SmokingDetectRuleInfo>("MinDuration", &SmokingDetectRuleInfo::nMinDuration, When::Present),
+    IntField<SmokingDetectRuleInfo>("Sensitivity", &SmokingDetectRuleInfo::nSensitivity, When::Present),
+    IntField<SmokingDetectRuleInfo>("ReportInterval", &SmokingDetectRuleInfo::nReportInterval, When::Present),
+};
 
 void ReadHighToss(const Json::Value& c, HighTossDetectionRuleInfo& r) {
   RegionAlways(c, "DetectRegion", r.stuDetectRegion);
@@ -756,23 +719,14 @@ void WriteHighToss(Json::Value& c, const HighTossDetectionRuleInfo& r) {
   c["Color"] = EnumTextFromIndex(r.emColor, kTossColors, true);
 }
 
-void ReadWalk(const Json::Value& c, WalkDetectionRuleInfo& r) {
-  RegionAlways(c, "DetectRegion", r.stuDetectRegion);
-  r.nMinDuration = UInt(c, "MinDuration");
-  r.nReportInterval = UInt(c, "ReportInterval");
-  r.nSensitivity = UInt(c, "Sensitivity");
-  r.nMaxHeight = Int(c, "MaxHeight");
-  r.nMinHeight = Int(c, "MinHeight");
-}
-void WriteWalk(Json::Value& c, const WalkDetectionRuleInfo& r) {
-  AsObject(c);
-  PointsMember(r.stuDetectRegion, c, "DetectRegion");
-  c["MinDuration"] = r.nMinDuration;
-  c["Sensitivity"] = r.nSensitivity;
-  c["MaxHeight"] = r.nMaxHeight;
-  c["MinHeight"] = r.nMinHeight;
-  c["ReportInterval"] = r.nReportInterval;
-}
+const Field<WalkDetectionRuleInfo> kWalkFields[] = {
+    RegionField<WalkDetectionRuleInfo>("DetectRegion", &WalkDetectionRuleInfo::stuDetectRegion),
+    UIntField<WalkDetectionRuleInfo>("MinDuration", &WalkDetectionRuleInfo::nMinDuration),
+    UIntField<WalkDetectionRuleInfo>("ReportInterval", &WalkDetectionRuleInfo::nReportInterval),
+    UIntField<WalkDetectionRuleInfo>("Sensitivity", &WalkDetectionRuleInfo::nSensitivity),
+    IntField<WalkDetectionRuleInfo>("MaxHeight", &WalkDetectionRuleInfo::nMaxHeight),
+    IntField<WalkDetectionRuleInfo>("MinHeight", &WalkDetectionRuleInfo::nMinHeight),
+};
 
 void ReadBoard(const Json::Value& c, WriteOnTheBoardDetectionRuleInfo& r) {
   RegionAlways(c, "DetectRegion", r.stuDetectRegion);
@@ -809,47 +763,27 @@ void WriteBoard(Json::Value& c, const WriteOnTheBoardDetectionRuleInfo& r) {
   }
 }
 
-void ReadSleep(const Json::Value& c, SleepDetectRuleInfo& r) {
-  r.nMinDuration = UInt(c, "MinDuration");
-  r.nReportInterval = UInt(c, "ReportInterval");
-  RegionAlways(c, "DetectRegion", r.stuDetectRegion);
-}
-void WriteSleep(Json::Value& c, const SleepDetectRuleInfo& r) {
-  AsObject(c);
-  c["MinDuration"] = r.nMinDuration;
-  c["ReportInterval"] = r.nReportInterval;
-  PointsMember(r.stuDetectRegion, c, "DetectRegion");
-}
+const Field<SleepDetectRuleInfo> kSleepFields[] = {
+    UIntField<SleepDetectRuleInfo>("MinDuration", &SleepDetectRuleInfo::nMinDuration),
+    UIntField<SleepDetectRuleInfo>("ReportInterval", &SleepDetectRuleInfo::nReportInterval),
+    RegionField<SleepDetectRuleInfo>("DetectRegion", &SleepDetectRuleInfo::stuDetectRegion),
+};
 
-void ReadWalkAround(const Json::Value& c, WalkAroundDetectRuleInfo& r) {
-  r.nMinDuration = UInt(c, "MinDuration");
-  r.nReportInterval = UInt(c, "ReportInterval");
-  r.nSensitivity = UInt(c, "Sensitivity");
-  RegionAlways(c, "DetectRegion", r.stuDetectRegion);
-}
-void WriteWalkAround(Json::Value& c, const WalkAroundDetectRuleInfo& r) {
-  AsObject(c);
-  c["MinDuration"] = r.nMinDuration;
-  c["ReportInterval"] = r.nReportInterval;
-  c["Sensitivity"] = r.nSensitivity;
-  PointsMember(r.stuDetectRegion, c, "DetectRegion");
-}
+const Field<WalkAroundDetectRuleInfo> kWalkAroundFields[] = {
+    UIntField<WalkAroundDetectRuleInfo>("MinDuration", &WalkAroundDetectRuleInfo::nMinDuration),
+    UIntField<WalkAroundDetectRuleInfo>("ReportInterval", &WalkAroundDetectRuleInfo::nReportInterval),
+    UIntField<WalkAroundDetectRuleInfo>("Sensitivity", &WalkAroundDetectRuleInfo::nSensitivity),
+    RegionField<WalkAroundDetectRuleInfo>("DetectRegion", &WalkAroundDetectRuleInfo::stuDetectRegion),
+};
 
-void ReadPlayPhone(const Json::Value& c, PlayMobilephoneRuleInfo& r) {
-  RegionAlways(c, "DetectRegion", r.stuDetectRegion);
-  r.nMinDuration = UInt(c, "MinDuration");
-  r.nReportInterval = UInt(c, "ReportInterval");
-  r.nSensitivity = UInt(c, "Sensitivity");
-  SizeFilterAlways(c, r.bSizeFilter, r.stuSizeFilter);
-}
-void WritePlayPhone(Json::Value& c, const PlayMobilephoneRuleInfo& r) {
-  AsObject(c);
-  c["MinDuration"] = r.nMinDuration;
-  c["ReportInterval"] = r.nReportInterval;
-  PointsMember(r.stuDetectRegion, c, "DetectRegion");
-  c["Sensitivity"] = r.nSensitivity;
-  SizeFilterMember(r.stuSizeFilter, r.bSizeFilter, c);
-}
+const Field<PlayMobilephoneRuleInfo> kPlayPhoneFields[] = {
+    RegionField<PlayMobilephoneRuleInfo>("DetectRegion", &PlayMobilephoneRuleInfo::stuDetectRegion),
+    UIntField<PlayMobilephoneRuleInfo>("MinDuration", &PlayMobilephoneRuleInfo::nMinDuration),
+    UIntField<PlayMobilephoneRuleInfo>("ReportInterval", &PlayMobilephoneRuleInfo::nReportInterval),
+    UIntField<PlayMobilephoneRuleInfo>("Sensitivity", &PlayMobilephoneRuleInfo::nSensitivity),
+    SizeFilterField<PlayMobilephoneRuleInfo>(&PlayMobilephoneRuleInfo::bSizeFilter,
+                                             &PlayMobilephoneRuleInfo::stuSizeFilter),
+};
 
 void ReadViolentThrow(const Json::Value& c, ViolentThrowDetectionRuleInfo& r) {
   const Json::Value& regions = M(c, "Regions");
@@ -876,37 +810,30 @@ void WriteViolentThrow(Json::Value& c, const ViolentThrowDetectionRuleInfo& r) {
   c["Sensitivity"] = r.nSensitivity;
 }
 
-void ReadDistress(const Json::Value& c, DistressDetectionRuleInfo& r) {
-  RegionAlways(c, "DetectRegion", r.stuDetectRegion);
-  r.nMinDuration = UInt(c, "MinDuration");
-  SizeFilterIfPresent(c, r.bSizeFilter, r.stuSizeFilter);
-  r.nReportInterval = UInt(c, "ReportInterval");
-  r.nSensitivity = Int(c, "Sensitivity");
-}
-void WriteDistress(Json::Value& c, const DistressDetectionRuleInfo& r) {
-  AsObject(c);
-  PointsMember(r.stuDetectRegion, c, "DetectRegion");
-  c["MinDuration"] = r.nMinDuration;
-  c["ReportInterval"] = r.nReportInterval;
-  if (r.bSizeFilter) PackSizeFilter(&r.stuSizeFilter, c["SizeFilter"], r.bSizeFilter);
-  c["Sensitivity"] = r.nSensitivity;
-}
+const Field<DistressDetectionRuleInfo> kDistressFields[] = {
+    RegionField<DistressDetectionRuleInfo>("DetectRegion", &DistressDetectionRuleInfo::stuDetectRegion),
+    UIntField<DistressDetectionRuleInfo>("MinDuration", &DistressDetectionRuleInfo::nMinDuration),
+    SizeFilterField<DistressDetectionRuleInfo>(&DistressDetectionRuleInfo::bSizeFilter,
+                                               &DistressDetectionRuleInfo::stuSizeFilter, Writes::WhenEnabled),
+    UIntField<DistressDetectionRuleInfo>("ReportInterval", &DistressDetectionRuleInfo::nReportInterval),
+    IntField<DistressDetectionRuleInfo>("Sensitivity", &DistressDetectionRuleInfo::nSensitivity),
+};
 
 }  // namespace
 
 TAMBLIX_RULE_BODY(NormalFightDetection, NormalFightDetectionRuleInfo, ReadNormalFight, WriteNormalFight)
 TAMBLIX_RULE_BODY(ElevatorAbnormal, ElevatorAbnormalRuleInfo, ReadElevator, WriteElevator)
-TAMBLIX_RULE_BODY(TumbleDetection, TumbleDetectionRuleInfo, ReadTumble, WriteTumble)
-TAMBLIX_RULE_BODY(PhoneCallDetect, PhoneCallDetectRuleInfo, ReadPhoneCall, WritePhoneCall)
-TAMBLIX_RULE_BODY(SmokingDetect, SmokingDetectRuleInfo, ReadSmoking, WriteSmoking)
+TAMBLIX_TABLE_BODY(TumbleDetection, TumbleDetectionRuleInfo, kTumbleFields)
+TAMBLIX_TABLE_BODY(PhoneCallDetect, PhoneCallDetectRuleInfo, kPhoneCallFields)
+TAMBLIX_TABLE_BODY(SmokingDetect, SmokingDetectRuleInfo, kSmokingFields)
 TAMBLIX_RULE_BODY(HighTossDetection, HighTossDetectionRuleInfo, ReadHighToss, WriteHighToss)
-TAMBLIX_RULE_BODY(WalkDetection, WalkDetectionRuleInfo, ReadWalk, WriteWalk)
+TAMBLIX_TABLE_BODY(WalkDetection, WalkDetectionRuleInfo, kWalkFields)
 TAMBLIX_RULE_BODY(WriteOnTheBoardDetection, WriteOnTheBoardDetectionRuleInfo, ReadBoard, WriteBoard)
-TAMBLIX_RULE_BODY(SleepDetect, SleepDetectRuleInfo, ReadSleep, WriteSleep)
-TAMBLIX_RULE_BODY(WalkAroundDetect, WalkAroundDetectRuleInfo, ReadWalkAround, WriteWalkAround)
-TAMBLIX_RULE_BODY(PlayMobilephone, PlayMobilephoneRuleInfo, ReadPlayPhone, WritePlayPhone)
+TAMBLIX_TABLE_BODY(SleepDetect, SleepDetectRuleInfo, kSleepFields)
+TAMBLIX_TABLE_BODY(WalkAroundDetect, WalkAroundDetectRuleInfo, kWalkAroundFields)
+TAMBLIX_TABLE_BODY(PlayMobilephone, PlayMobilephoneRuleInfo, kPlayPhoneFields)
 TAMBLIX_RULE_BODY(ViolentThrowDetection, ViolentThrowDetectionRuleInfo, ReadViolentThrow, WriteViolentThrow)
-TAMBLIX_RULE_BODY(DistressDetection, DistressDetectionRuleInfo, ReadDistress, WriteDistress)
+TAMBLIX_TABLE_BODY(DistressDetection, DistressDetectionRuleInfo, kDistressFields)
 
 // ---- radar and sound rules ----
 
@@ -1042,21 +969,13 @@ void WriteNonMotorInMotor(Json::Value& c, const TrafficNonMotorInMotorRouteRuleI
   c["Direction"] = Line(r.stuDirection);
 }
 
-void ReadRunRedLight(const Json::Value& c, TrafficRunRedLightRuleInfo& r) {
-  IntIfPresent(c, "LaneNumber", r.nLaneNumber);
-  IntIfPresent(c, "Direction", r.nDirection);
-  RegionIfPresent(c, "PreLine", r.stuPreLine);
-  RegionIfPresent(c, "MiddleLine", r.stuMiddleLine);
-  RegionIfPresent(c, "PostLine", r.stuPostLine);
-}
-void WriteRunRedLight(Json::Value& c, const TrafficRunRedLightRuleInfo& r) {
-  AsObject(c);
-  c["LaneNumber"] = r.nLaneNumber;
-  c["Direction"] = r.nDirection;
-  PointsMember(r.stuPreLine, c, "PreLine");
-  PointsMember(r.stuMiddleLine, c, "MiddleLine");
-  PointsMember(r.stuPostLine, c, "PostLine");
-}
+const Field<TrafficRunRedLightRuleInfo> kRunRedLightFields[] = {
+    IntField<TrafficRunRedLightRuleInfo>("LaneNumber", &TrafficRunRedLightRuleInfo::nLaneNumber, When::Present),
+    IntField<TrafficRunRedLightRuleInfo>("Direction", &TrafficRunRedLightRuleInfo::nDirection, When::Present),
+    RegionField<TrafficRunRedLightRuleInfo>("PreLine", &TrafficRunRedLightRuleInfo::stuPreLine, When::Present),
+    RegionField<TrafficRunRedLightRuleInfo>("MiddleLine", &TrafficRunRedLightRuleInfo::stuMiddleLine, When::Present),
+    RegionField<TrafficRunRedLightRuleInfo>("PostLine", &TrafficRunRedLightRuleInfo::stuPostLine, When::Present),
+};
 
 void ReadWrongRoute(const Json::Value& c, TrafficWrongRouteRuleInfo& r, const RuleCommonInfo& common) {
   r.bTrafficTrackEnable = TrafficTrack(c, common);
@@ -1098,21 +1017,16 @@ void WriteBusRoute(Json::Value& c, const TrafficVehicleInBusRouteRuleInfo& r) {
   PointsMember(r.stuDetectRegion, c, "DetectRegion");
 }
 
-void ReadOverYellow(const Json::Value& c, TrafficOverYellowLineRuleInfo& r) {
-  IntIfPresent(c, "LaneNumber", r.nLaneNumber);
-  RegionIfPresent(c, "DetectRegion", r.stuDetectRegion);
-  UIntIfPresent(c, "Sensitivity", r.nSensitivity);
-  ReadIfPresent(c, "OverWhiteLine", r.bOverWhiteLine, [](const Json::Value& v) { return LenientTruth(v) ? 1 : 0; });
-  UIntIfPresent(c, "DelayTime", r.nDelayTime);
-}
-void WriteOverYellow(Json::Value& c, const TrafficOverYellowLineRuleInfo& r) {
-  AsObject(c);
-  c["LaneNumber"] = r.nLaneNumber;
-  PointsMember(r.stuDetectRegion, c, "DetectRegion");
-  c["Sensitivity"] = r.nSensitivity;
-  c["OverWhiteLine"] = r.bOverWhiteLine != 0;
-  c["DelayTime"] = r.nDelayTime;
-}
+const Field<TrafficOverYellowLineRuleInfo> kOverYellowFields[] = {
+    IntField<TrafficOverYellowLineRuleInfo>("LaneNumber", &TrafficOverYellowLineRuleInfo::nLaneNumber, When::Present),
+    RegionField<TrafficOverYellowLineRuleInfo>("DetectRegion", &TrafficOverYellowLineRuleInfo::stuDetectRegion,
+                                               When::Present),
+    UIntField<TrafficOverYellowLineRuleInfo>("Sensitivity", &TrafficOverYellowLineRuleInfo::nSensitivity,
+                                             When::Present),
+    FlagField<TrafficOverYellowLineRuleInfo>("OverWhiteLine", &TrafficOverYellowLineRuleInfo::bOverWhiteLine,
+                                             When::Present),
+    UIntField<TrafficOverYellowLineRuleInfo>("DelayTime", &TrafficOverYellowLineRuleInfo::nDelayTime, When::Present),
+};
 
 void ReadUTurn(const Json::Value& c, TrafficUTurnRuleInfo& r, const RuleCommonInfo& common) {
   r.bTrafficTrackEnable = TrafficTrack(c, common);
@@ -1149,15 +1063,11 @@ void WriteOverSpeed(Json::Value& c, const TrafficOverSpeedRuleInfo& r) {
   c["MinDuration"] = r.nMinDuration;
 }
 
-void ReadTollGate(const Json::Value& c, TrafficTollGateRuleInfo& r) {
-  UIntIfPresent(c, "LaneNumber", r.nLaneNumber);
-  RegionIfPresent(c, "DetectLine", r.stuDetectLine);
-}
-void WriteTollGate(Json::Value& c, const TrafficTollGateRuleInfo& r) {
-  AsObject(c);
-  c["LaneNumber"] = static_cast<int32_t>(r.nLaneNumber);
-  PackRegionPoints(r.stuDetectLine, c, "DetectLine");
-}
+const Field<TrafficTollGateRuleInfo> kTollGateFields[] = {
+    UIntField<TrafficTollGateRuleInfo>("LaneNumber", &TrafficTollGateRuleInfo::nLaneNumber, When::Present, Writes::Int),
+    RegionField<TrafficTollGateRuleInfo>("DetectLine", &TrafficTollGateRuleInfo::stuDetectLine, When::Present,
+                                         Writes::PointByPoint),
+};
 
 void ReadTrafficRetrograde(const Json::Value& c, TrafficRetrogradeRuleInfo& r, const RuleCommonInfo& common) {
   r.bTrafficTrackEnable = TrafficTrack(c, common);
@@ -1204,27 +1114,17 @@ void ReadDriverSmoking(const Json::Value& c, TrafficDriverSmokingRuleInfo& r) {
 void ReadLaneAlways(const Json::Value& c, TrafficDriverSmokingRuleInfo& r) { r.nLaneNumber = Int(c, "LaneNumber"); }
 void WriteLane(Json::Value& c, const TrafficDriverSmokingRuleInfo& r) { AsObject(c)["LaneNumber"] = r.nLaneNumber; }
 
-void ReadPassNotInOrder(const Json::Value& c, TrafficPassNotInOrderRuleInfo& r) {
-  IntIfPresent(c, "LaneNumber", r.nLaneNumber);
-  IntIfPresent(c, "FollowTime", r.nFollowTime);
-}
-void WritePassNotInOrder(Json::Value& c, const TrafficPassNotInOrderRuleInfo& r) {
-  AsObject(c);
-  c["LaneNumber"] = r.nLaneNumber;
-  c["FollowTime"] = r.nFollowTime;
-}
+const Field<TrafficPassNotInOrderRuleInfo> kPassNotInOrderFields[] = {
+    IntField<TrafficPassNotInOrderRuleInfo>("LaneNumber", &TrafficPassNotInOrderRuleInfo::nLaneNumber, When::Present),
+    IntField<TrafficPassNotInOrderRuleInfo>("FollowTime", &TrafficPassNotInOrderRuleInfo::nFollowTime, When::Present),
+};
 
-void ReadHoldUmbrella(const Json::Value& c, TrafficNonMotorHoldUmbrellaRuleInfo& r) {
-  r.nLaneNumber = Int(c, "LaneNumber");
-  r.nSnapInterval = Int(c, "SnapInterval");
-  r.bSnapMotorcycle = Flag(c, "SnapMotorcycle");
-}
-void WriteHoldUmbrella(Json::Value& c, const TrafficNonMotorHoldUmbrellaRuleInfo& r) {
-  AsObject(c);
-  c["LaneNumber"] = r.nLaneNumber;
-  c["SnapInterval"] = r.nSnapInterval;
-  c["SnapMotorcycle"] = r.bSnapMotorcycle == 1;
-}
+const Field<TrafficNonMotorHoldUmbrellaRuleInfo> kUmbrellaFields[] = {
+    IntField<TrafficNonMotorHoldUmbrellaRuleInfo>("LaneNumber", &TrafficNonMotorHoldUmbrellaRuleInfo::nLaneNumber),
+    IntField<TrafficNonMotorHoldUmbrellaRuleInfo>("SnapInterval", &TrafficNonMotorHoldUmbrellaRuleInfo::nSnapInterval),
+    FlagField<TrafficNonMotorHoldUmbrellaRuleInfo>(
+        "SnapMotorcycle", &TrafficNonMotorHoldUmbrellaRuleInfo::bSnapMotorcycle, When::Always, Writes::BoolIs1),
+};
 
 void ReadMotorOverload(const Json::Value& c, TrafficMotorOverloadRuleInfo& r) {
   r.nLaneNumber = Int(c, "LaneNumber");
@@ -1240,15 +1140,11 @@ void WriteMotorOverload(Json::Value& c, const TrafficMotorOverloadRuleInfo& r) {
   if (r.nTruckTypeNum != 0) VehicleTexts(r.emTruckTypes, r.nTruckTypeNum, 32, c["TruckType"]);
 }
 
-void ReadPlateOcclusion(const Json::Value& c, TrafficPlateOcclusionRuleInfo& r) {
-  r.nLaneNumber = Int(c, "LaneNumber");
-  r.bSnapMotorcycle = Flag(c, "SnapMotorcycle");
-}
-void WritePlateOcclusion(Json::Value& c, const TrafficPlateOcclusionRuleInfo& r) {
-  AsObject(c);
-  c["LaneNumber"] = r.nLaneNumber;
-  c["SnapMotorcycle"] = r.bSnapMotorcycle == 1;
-}
+const Field<TrafficPlateOcclusionRuleInfo> kPlateOcclusionFields[] = {
+    IntField<TrafficPlateOcclusionRuleInfo>("LaneNumber", &TrafficPlateOcclusionRuleInfo::nLaneNumber),
+    FlagField<TrafficPlateOcclusionRuleInfo>("SnapMotorcycle", &TrafficPlateOcclusionRuleInfo::bSnapMotorcycle,
+                                             When::Always, Writes::BoolIs1),
+};
 
 void ReadSpecialVehicle(const Json::Value& c, TrafficSpecialVehicleDetectRuleInfo& r) {
   RegionAlways(c, "DetectRegion", r.stuDetectRegion);
@@ -1265,17 +1161,12 @@ void WriteSpecialVehicle(Json::Value& c, const TrafficSpecialVehicleDetectRuleIn
   if (r.nVehicleTypeNum != 0) VehicleTexts(r.emVehicleTypes, r.nVehicleTypeNum, 64, c["VehicleType"]);
 }
 
-void ReadSpeedChange(const Json::Value& c, TrafficSpeedChangeDetectionRuleInfo& r) {
-  r.nLaneNumber = Int(c, "LaneNumber");
-  r.nMinDuration = Int(c, "MinDuration");
-  r.nSpeedThreshold = Int(c, "SpeedThreshold");
-}
-void WriteSpeedChange(Json::Value& c, const TrafficSpeedChangeDetectionRuleInfo& r) {
-  AsObject(c);
-  c["LaneNumber"] = r.nLaneNumber;
-  c["MinDuration"] = r.nMinDuration;
-  c["SpeedThreshold"] = r.nSpeedThreshold;
-}
+const Field<TrafficSpeedChangeDetectionRuleInfo> kSpeedChangeFields[] = {
+    IntField<TrafficSpeedChangeDetectionRuleInfo>("LaneNumber", &TrafficSpeedChangeDetectionRuleInfo::nLaneNumber),
+    IntField<TrafficSpeedChangeDetectionRuleInfo>("MinDuration", &TrafficSpeedChangeDetectionRuleInfo::nMinDuration),
+    IntField<TrafficSpeedChangeDetectionRuleInfo>("SpeedThreshold",
+                                                  &TrafficSpeedChangeDetectionRuleInfo::nSpeedThreshold),
+};
 
 }  // namespace
 
@@ -1290,26 +1181,24 @@ void WriteSpeedChange(Json::Value& c, const TrafficSpeedChangeDetectionRuleInfo&
 
 TAMBLIX_RULE_BODY(TrafficNonMotorInMotorRoute, TrafficNonMotorInMotorRouteRuleInfo, ReadNonMotorInMotor,
                   WriteNonMotorInMotor)
-TAMBLIX_RULE_BODY(TrafficRunRedLight, TrafficRunRedLightRuleInfo, ReadRunRedLight, WriteRunRedLight)
+TAMBLIX_TABLE_BODY(TrafficRunRedLight, TrafficRunRedLightRuleInfo, kRunRedLightFields)
 TAMBLIX_TRAFFIC_BODY(TrafficWrongRoute, TrafficWrongRouteRuleInfo, ReadWrongRoute, WriteWrongRoute)
 TAMBLIX_TRAFFIC_BODY(TrafficVehicleInBusRoute, TrafficVehicleInBusRouteRuleInfo, ReadBusRoute, WriteBusRoute)
-TAMBLIX_RULE_BODY(TrafficOverYellowLine, TrafficOverYellowLineRuleInfo, ReadOverYellow, WriteOverYellow)
+TAMBLIX_TABLE_BODY(TrafficOverYellowLine, TrafficOverYellowLineRuleInfo, kOverYellowFields)
 TAMBLIX_TRAFFIC_BODY(TrafficUTurn, TrafficUTurnRuleInfo, ReadUTurn, WriteUTurn)
 TAMBLIX_RULE_BODY(TrafficOverSpeed, TrafficOverSpeedRuleInfo, ReadOverSpeed, WriteOverSpeed)
-TAMBLIX_RULE_BODY(TrafficTollGate, TrafficTollGateRuleInfo, ReadTollGate, WriteTollGate)
+TAMBLIX_TABLE_BODY(TrafficTollGate, TrafficTollGateRuleInfo, kTollGateFields)
 TAMBLIX_TRAFFIC_BODY(TrafficRetrograde, TrafficRetrogradeRuleInfo, ReadTrafficRetrograde, WriteTrafficRetrograde)
 TAMBLIX_RULE_BODY(TrafficWithoutSafeBelt, TrafficWithoutSafeBeltRuleInfo, ReadSafeBelt, WriteSafeBelt)
 TAMBLIX_RULE_BODY(TrafficDriverSmoking, TrafficDriverSmokingRuleInfo, ReadDriverSmoking, WriteLane)
 TAMBLIX_RULE_BODY(TrafficNonMotorOverload, TrafficDriverSmokingRuleInfo, ReadLaneAlways, WriteLane)
-TAMBLIX_RULE_BODY(TrafficPassNotInOrder, TrafficPassNotInOrderRuleInfo, ReadPassNotInOrder, WritePassNotInOrder)
-TAMBLIX_RULE_BODY(TrafficNonMotorHoldUmbrella, TrafficNonMotorHoldUmbrellaRuleInfo, ReadHoldUmbrella,
-                  WriteHoldUmbrella)
+TAMBLIX_TABLE_BODY(TrafficPassNotInOrder, TrafficPassNotInOrderRuleInfo, kPassNotInOrderFields)
+TAMBLIX_TABLE_BODY(TrafficNonMotorHoldUmbrella, TrafficNonMotorHoldUmbrellaRuleInfo, kUmbrellaFields)
 TAMBLIX_RULE_BODY(TrafficMotorOverload, TrafficMotorOverloadRuleInfo, ReadMotorOverload, WriteMotorOverload)
-TAMBLIX_RULE_BODY(TrafficPlateOcclusion, TrafficPlateOcclusionRuleInfo, ReadPlateOcclusion, WritePlateOcclusion)
+TAMBLIX_TABLE_BODY(TrafficPlateOcclusion, TrafficPlateOcclusionRuleInfo, kPlateOcclusionFields)
 TAMBLIX_RULE_BODY(TrafficSpecialVehicleDetect, TrafficSpecialVehicleDetectRuleInfo, ReadSpecialVehicle,
                   WriteSpecialVehicle)
-TAMBLIX_RULE_BODY(TrafficSpeedChangeDetection, TrafficSpeedChangeDetectionRuleInfo, ReadSpeedChange,
-                  WriteSpeedChange)
+TAMBLIX_TABLE_BODY(TrafficSpeedChangeDetection, TrafficSpeedChangeDetectionRuleInfo, kSpeedChangeFields)
 
 // ---- traffic control, junction, gate and pedestrian-priority rules ----
 
@@ -1477,29 +1366,24 @@ TAMBLIX_RULE_BODY(TrafficPedestrainPriority, TrafficPedestrainPriorityRuleInfo, 
 
 namespace {
 
-void ReadAccident(const Json::Value& c, TrafficAccidentRuleInfo& r) {
-  RegionAlways(c, "DetectRegion", r.stuDetectRegion);
-  UIntIfPresent(c, "MinDuration", r.nMinDuration);
-  IntIfPresent(c, "LaneNumber", r.nLaneNumber);
-  ReadIfPresent(c, "ZoomEnable", r.bZoomEnable, [](const Json::Value& v) { return LenientTruth(v) ? 1 : 0; });
-  UIntIfPresent(c, "ZoomStayTime", r.nZoomStayTime);
-  UIntIfPresent(c, "VehicleDelayTime", r.nVehicleDelayTime);
-  UIntIfPresent(c, "PersonDelayTime", r.nPersonDelayTime);
-  UIntIfPresent(c, "MaxDelayTime", r.nMaxDelayTime);
-  UIntIfPresent(c, "VehicleNumberThreshold", r.nVehicleNumberThreshold);
-}
-void WriteAccident(Json::Value& c, const TrafficAccidentRuleInfo& r) {
-  AsObject(c);
-  PackRegionPoints(r.stuDetectRegion, c, "DetectRegion");
-  c["MinDuration"] = static_cast<int32_t>(r.nMinDuration);
-  c["LaneNumber"] = r.nLaneNumber;
-  c["ZoomEnable"] = r.bZoomEnable != 0;
-  c["ZoomStayTime"] = static_cast<int32_t>(r.nZoomStayTime);
-  c["VehicleDelayTime"] = static_cast<int32_t>(r.nVehicleDelayTime);
-  c["PersonDelayTime"] = static_cast<int32_t>(r.nPersonDelayTime);
-  c["MaxDelayTime"] = static_cast<int32_t>(r.nMaxDelayTime);
-  c["VehicleNumberThreshold"] = static_cast<int32_t>(r.nVehicleNumberThreshold);
-}
+const Field<TrafficAccidentRuleInfo> kAccidentFields[] = {
+    RegionField<TrafficAccidentRuleInfo>("DetectRegion", &TrafficAccidentRuleInfo::stuDetectRegion, When::Always,
+                                         Writes::PointByPoint),
+    UIntField<TrafficAccidentRuleInfo>("MinDuration", &TrafficAccidentRuleInfo::nMinDuration, When::Present,
+                                       Writes::Int),
+    IntField<TrafficAccidentRuleInfo>("LaneNumber", &TrafficAccidentRuleInfo::nLaneNumber, When::Present),
+    FlagField<TrafficAccidentRuleInfo>("ZoomEnable", &TrafficAccidentRuleInfo::bZoomEnable, When::Present),
+    UIntField<TrafficAccidentRuleInfo>("ZoomStayTime", &TrafficAccidentRuleInfo::nZoomStayTime, When::Present,
+                                       Writes::Int),
+    UIntField<TrafficAccidentRuleInfo>("VehicleDelayTime", &TrafficAccidentRuleInfo::nVehicleDelayTime, When::Present,
+                                       Writes::Int),
+    UIntField<TrafficAccidentRuleInfo>("PersonDelayTime", &TrafficAccidentRuleInfo::nPersonDelayTime, When::Present,
+                                       Writes::Int),
+    UIntField<TrafficAccidentRuleInfo>("MaxDelayTime", &TrafficAccidentRuleInfo::nMaxDelayTime, When::Present,
+                                       Writes::Int),
+    UIntField<TrafficAccidentRuleInfo>("VehicleNumberThreshold", &TrafficAccidentRuleInfo::nVehicleNumberThreshold,
+                                       When::Present, Writes::Int),
+};
 
 void ReadJam(const Json::Value& c, TrafficJamRuleInfo& r) {
   IntIfPresent(c, "JamLineMargin", r.byJamLineMargin);
@@ -1570,19 +1454,16 @@ void WriteParkingSpaceDetection(Json::Value& c, const TrafficParkingSpaceDetecti
   WriteParkingTimes(c, r);
 }
 
-void ReadYellowBox(const Json::Value& c, TrafficParkingOnYellowBoxRuleInfo& r) {
-  IntIfPresent(c, "LaneNumber", r.nLaneNumber);
-  IntIfPresent(c, "Interval1", r.nInterval1);
-  IntIfPresent(c, "Interval2", r.nInterval2);
-  IntIfPresent(c, "FollowTime", r.nFollowTime);
-}
-void WriteYellowBox(Json::Value& c, const TrafficParkingOnYellowBoxRuleInfo& r) {
-  AsObject(c);
-  c["LaneNumber"] = r.nLaneNumber;
-  c["Interval1"] = r.nInterval1;
-  c["Interval2"] = r.nInterval2;
-  c["FollowTime"] = r.nFollowTime;
-}
+const Field<TrafficParkingOnYellowBoxRuleInfo> kYellowBoxFields[] = {
+    IntField<TrafficParkingOnYellowBoxRuleInfo>("LaneNumber", &TrafficParkingOnYellowBoxRuleInfo::nLaneNumber,
+                                                When::Present),
+    IntField<TrafficParkingOnYellowBoxRuleInfo>("Interval1", &TrafficParkingOnYellowBoxRuleInfo::nInterval1,
+                                                When::Present),
+    IntField<TrafficParkingOnYellowBoxRuleInfo>("Interval2", &TrafficParkingOnYellowBoxRuleInfo::nInterval2,
+                                                When::Present),
+    IntField<TrafficParkingOnYellowBoxRuleInfo>("FollowTime", &TrafficParkingOnYellowBoxRuleInfo::nFollowTime,
+                                                When::Present),
+};
 
 template <typename R>
 void ReadSpaceParking(const Json::Value& c, R& r) {
@@ -1625,31 +1506,20 @@ void WriteSpaceOverLine(Json::Value& c, const TrafficParkingSpaceOverLineRuleInf
   c["LaneNumber"] = r.nLaneNumber;
 }
 
-void ReadPedestrain(const Json::Value& c, TrafficPedestrainRuleInfo& r) {
-  IntIfPresent(c, "LaneNumber", r.nLaneNumber);
-  RegionAlways(c, "DetectRegion", r.stuDetectRegion);
-  IntIfPresent(c, "MinDuration", r.nMinDuration);
-  r.nRepeatAlarmTime = UInt(c, "RepeatAlarmTime");
-}
-void WritePedestrain(Json::Value& c, const TrafficPedestrainRuleInfo& r) {
-  AsObject(c);
-  c["LaneNumber"] = r.nLaneNumber;
-  PackRegionPoints(r.stuDetectRegion, c, "DetectRegion");
-  c["MinDuration"] = r.nMinDuration;
-  c["RepeatAlarmTime"] = r.nRepeatAlarmTime;
-}
+const Field<TrafficPedestrainRuleInfo> kPedestrainFields[] = {
+    IntField<TrafficPedestrainRuleInfo>("LaneNumber", &TrafficPedestrainRuleInfo::nLaneNumber, When::Present),
+    RegionField<TrafficPedestrainRuleInfo>("DetectRegion", &TrafficPedestrainRuleInfo::stuDetectRegion, When::Always,
+                                           Writes::PointByPoint),
+    IntField<TrafficPedestrainRuleInfo>("MinDuration", &TrafficPedestrainRuleInfo::nMinDuration, When::Present),
+    UIntField<TrafficPedestrainRuleInfo>("RepeatAlarmTime", &TrafficPedestrainRuleInfo::nRepeatAlarmTime),
+};
 
-void ReadRoadConstruction(const Json::Value& c, RoadConstructionRuleInfo& r) {
-  RegionAlways(c, "DetectRegion", r.stuDetectRegion);
-  IntIfPresent(c, "MinDuration", r.nMinDuration);
-  IntIfPresent(c, "Sensitivity", r.nSensitivity);
-}
-void WriteRoadConstruction(Json::Value& c, const RoadConstructionRuleInfo& r) {
-  AsObject(c);
-  PackRegionPoints(r.stuDetectRegion, c, "DetectRegion");
-  c["MinDuration"] = r.nMinDuration;
-  c["Sensitivity"] = r.nSensitivity;
-}
+const Field<RoadConstructionRuleInfo> kRoadWorkFields[] = {
+    RegionField<RoadConstructionRuleInfo>("DetectRegion", &RoadConstructionRuleInfo::stuDetectRegion, When::Always,
+                                          Writes::PointByPoint),
+    IntField<RoadConstructionRuleInfo>("MinDuration", &RoadConstructionRuleInfo::nMinDuration, When::Present),
+    IntField<RoadConstructionRuleInfo>("Sensitivity", &RoadConstructionRuleInfo::nSensitivity, When::Present),
+};
 
 void ReadJamForbidInto(const Json::Value& c, TrafficJamForbidIntoRuleInfo& r) {
   r.nLaneNumber = Int(c, "LaneNumber");
@@ -1670,43 +1540,38 @@ void WriteJamForbidInto(Json::Value& c, const TrafficJamForbidIntoRuleInfo& r) {
   PointsMember(r.stuJamForbidIntoLine, c, "JamForbidIntoLine");
 }
 
-void ReadStopOnZebra(const Json::Value& c, TrafficJamStopOnZebraCrossingRuleInfo& r) {
-  r.nLaneNumber = Int(c, "LaneNumber");
-  r.nJamStopDelay = Int(c, "JamStopDelay");
-  r.nSnapInterval = Int(c, "SnapInterval");
-  r.bSnapMotorcycle = Flag(c, "SnapMotorcycle");
-  RegionAlways(c, "DetectRegion", r.stuDetectRegion);
-}
-void WriteStopOnZebra(Json::Value& c, const TrafficJamStopOnZebraCrossingRuleInfo& r) {
-  AsObject(c);
-  c["LaneNumber"] = r.nLaneNumber;
-  c["JamStopDelay"] = r.nJamStopDelay;
-  c["SnapInterval"] = r.nSnapInterval;
-  c["SnapMotorcycle"] = r.bSnapMotorcycle == 1;
-  PointsMember(r.stuDetectRegion, c, "DetectRegion");
-}
+const Field<TrafficJamStopOnZebraCrossingRuleInfo> kStopOnZebraFields[] = {
+    IntField<TrafficJamStopOnZebraCrossingRuleInfo>("LaneNumber", &TrafficJamStopOnZebraCrossingRuleInfo::nLaneNumber),
+    IntField<TrafficJamStopOnZebraCrossingRuleInfo>("JamStopDelay",
+                                                    &TrafficJamStopOnZebraCrossingRuleInfo::nJamStopDelay),
+    IntField<TrafficJamStopOnZebraCrossingRuleInfo>("SnapInterval",
+                                                    &TrafficJamStopOnZebraCrossingRuleInfo::nSnapInterval),
+    FlagField<TrafficJamStopOnZebraCrossingRuleInfo>(
+        "SnapMotorcycle", &TrafficJamStopOnZebraCrossingRuleInfo::bSnapMotorcycle, When::Always, Writes::BoolIs1),
+    RegionField<TrafficJamStopOnZebraCrossingRuleInfo>("DetectRegion",
+                                                       &TrafficJamStopOnZebraCrossingRuleInfo::stuDetectRegion),
+};
 
 void ReadNothing(const Json::Value&, LeTrackRuleInfo&) {}
 
 }  // namespace
 
-TAMBLIX_RULE_BODY(TrafficAccident, TrafficAccidentRuleInfo, ReadAccident, WriteAccident)
+TAMBLIX_TABLE_BODY(TrafficAccident, TrafficAccidentRuleInfo, kAccidentFields)
 TAMBLIX_RULE_BODY(TrafficJam, TrafficJamRuleInfo, ReadJam, WriteJam)
 TAMBLIX_TRAFFIC_BODY(TrafficParking, TrafficParkingRuleInfo, ReadParking, WriteParking)
 TAMBLIX_TRAFFIC_BODY(TrafficParkingSpaceDetection, TrafficParkingSpaceDetectionRuleInfo, ReadParkingSpaceDetection,
                      WriteParkingSpaceDetection)
-TAMBLIX_RULE_BODY(TrafficParkingOnYellowBox, TrafficParkingOnYellowBoxRuleInfo, ReadYellowBox, WriteYellowBox)
+TAMBLIX_TABLE_BODY(TrafficParkingOnYellowBox, TrafficParkingOnYellowBoxRuleInfo, kYellowBoxFields)
 TAMBLIX_RULE_BODY(TrafficParkingSpaceParking, TrafficParkingSpaceParkingRuleInfo, ReadSpaceParkingForbid,
                   WriteSpaceParkingForbid)
 TAMBLIX_RULE_BODY(TrafficParkingSpaceNoParking, TrafficParkingSpaceNoParkingRuleInfo, ReadSpaceParking,
                   WriteSpaceParking)
 TAMBLIX_RULE_BODY(TrafficParkingSpaceOverLine, TrafficParkingSpaceOverLineRuleInfo, ReadSpaceOverLine,
                   WriteSpaceOverLine)
-TAMBLIX_RULE_BODY(TrafficPedestrain, TrafficPedestrainRuleInfo, ReadPedestrain, WritePedestrain)
-TAMBLIX_RULE_BODY(RoadConstruction, RoadConstructionRuleInfo, ReadRoadConstruction, WriteRoadConstruction)
+TAMBLIX_TABLE_BODY(TrafficPedestrain, TrafficPedestrainRuleInfo, kPedestrainFields)
+TAMBLIX_TABLE_BODY(RoadConstruction, RoadConstructionRuleInfo, kRoadWorkFields)
 TAMBLIX_RULE_BODY(TrafficJamForbidInto, TrafficJamForbidIntoRuleInfo, ReadJamForbidInto, WriteJamForbidInto)
-TAMBLIX_RULE_BODY(TrafficJamStopOnZebraCrossing, TrafficJamStopOnZebraCrossingRuleInfo, ReadStopOnZebra,
-                  WriteStopOnZebra)
+TAMBLIX_TABLE_BODY(TrafficJamStopOnZebraCrossing, TrafficJamStopOnZebraCrossingRuleInfo, kStopOnZebraFields)
 
 // A tracking rule carries only the common part and writes no "Config".
 int ParseLeTrackConfig(const Json::Value& config, void* record, const RuleCommonInfo& c) {
@@ -1766,42 +1631,27 @@ void WriteVehicleLimit(Json::Value& c, const VehicleLimitDetectionRuleInfo& r) {
   c["AlarmInterval"] = r.nAlarmInterval;
 }
 
-void ReadAirport(const Json::Value& c, AirportVehicleDetectRuleInfo& r) {
-  RegionAlways(c, "DetectRegion", r.stuDetectRegion);
-}
-void WriteAirport(Json::Value& c, const AirportVehicleDetectRuleInfo& r) {
-  PointsMember(r.stuDetectRegion, AsObject(c), "DetectRegion");
-}
+const Field<AirportVehicleDetectRuleInfo> kAirportFields[] = {
+    RegionField<AirportVehicleDetectRuleInfo>("DetectRegion", &AirportVehicleDetectRuleInfo::stuDetectRegion),
+};
 
-void ReadRoadBlock(const Json::Value& c, TrafficRoadBlockRuleInfo& r) {
-  RegionAlways(c, "DetectRegion", r.stuDetectRegion);
-  r.nMinDuration = UInt(c, "MinDuration");
-  r.nSensitivity = Int(c, "Sensitivity");
-  r.nLaneNumber = UInt(c, "LaneNumber");
-  r.bZoomEnable = Flag(c, "ZoomEnable");
-  r.nRepeatAlarmTime = UInt(c, "RepeatAlarmTime");
-}
-void WriteRoadBlock(Json::Value& c, const TrafficRoadBlockRuleInfo& r) {
-  AsObject(c);
-  PointsMember(r.stuDetectRegion, c, "DetectRegion");
-  c["MinDuration"] = static_cast<int32_t>(r.nMinDuration);
-  c["Sensitivity"] = r.nSensitivity;
-  c["LaneNumber"] = r.nLaneNumber;
-  c["ZoomEnable"] = r.bZoomEnable != 0;
-  c["RepeatAlarmTime"] = r.nRepeatAlarmTime;
-}
+const Field<TrafficRoadBlockRuleInfo> kRoadBlockFields[] = {
+    RegionField<TrafficRoadBlockRuleInfo>("DetectRegion", &TrafficRoadBlockRuleInfo::stuDetectRegion),
+    UIntField<TrafficRoadBlockRuleInfo>("MinDuration", &TrafficRoadBlockRuleInfo::nMinDuration, When::Always,
+                                        Writes::Int),
+    IntField<TrafficRoadBlockRuleInfo>("Sensitivity", &TrafficRoadBlockRuleInfo::nSensitivity),
+    UIntField<TrafficRoadBlockRuleInfo>("LaneNumber", &TrafficRoadBlockRuleInfo::nLaneNumber),
+    FlagField<TrafficRoadBlockRuleInfo>("ZoomEnable", &TrafficRoadBlockRuleInfo::bZoomEnable),
+    UIntField<TrafficRoadBlockRuleInfo>("RepeatAlarmTime", &TrafficRoadBlockRuleInfo::nRepeatAlarmTime),
+};
 
-void ReadNonmotorDetect(const Json::Value& c, TrafficNonmotorDetectRuleInfo& r) {
-  RegionAlways(c, "DetectRegion", r.stuDetectRegion);
-  UIntIfPresent(c, "MinDuration", r.nMinDuration);
-  UIntIfPresent(c, "Sensitivity", r.nSensitivity);
-}
-void WriteNonmotorDetect(Json::Value& c, const TrafficNonmotorDetectRuleInfo& r) {
-  AsObject(c);
-  PointsMember(r.stuDetectRegion, c, "DetectRegion");
-  c["MinDuration"] = r.nMinDuration;
-  c["Sensitivity"] = static_cast<int32_t>(r.nSensitivity);
-}
+const Field<TrafficNonmotorDetectRuleInfo> kNonmotorDetectFields[] = {
+    RegionField<TrafficNonmotorDetectRuleInfo>("DetectRegion", &TrafficNonmotorDetectRuleInfo::stuDetectRegion),
+    UIntField<TrafficNonmotorDetectRuleInfo>("MinDuration", &TrafficNonmotorDetectRuleInfo::nMinDuration,
+                                             When::Present),
+    UIntField<TrafficNonmotorDetectRuleInfo>("Sensitivity", &TrafficNonmotorDetectRuleInfo::nSensitivity, When::Present,
+                                             Writes::Int),
+};
 
 template <typename R>
 void ReadEntrying(const Json::Value& c, R& r) {
@@ -1821,48 +1671,35 @@ void WriteEntrying(Json::Value& c, const R& r) {
   if (r.bSizeFilter) PackSizeFilter(&r.stuSizeFilter, c["SizeFilter"], 1);
 }
 
-void ReadCityMotor(const Json::Value& c, CityMotorParkingRuleInfo& r) {
-  RegionAlways(c, "DetectRegion", r.stuDetectRegion);
-  r.nMinDuration = Int(c, "MinDuration");
-  r.nTrackDuration = Int(c, "TrackDuration");
-  r.nSensitivity = UInt(c, "Sensitivity");
-}
-void WriteCityMotor(Json::Value& c, const CityMotorParkingRuleInfo& r) {
-  AsObject(c);
-  PointsMember(r.stuDetectRegion, c, "DetectRegion");
-  c["MinDuration"] = r.nMinDuration;
-  c["TrackDuration"] = r.nTrackDuration;
-  c["Sensitivity"] = static_cast<int32_t>(r.nSensitivity);
-}
-void ReadCityNonMotor(const Json::Value& c, CityNonMotorParkingRuleInfo& r) {
-  RegionAlways(c, "DetectRegion", r.stuDetectRegion);
-  r.nAlarmNum = Int(c, "AlarmNum");
-  r.nMinDuration = Int(c, "MinDuration");
-  r.nTrackDuration = Int(c, "TrackDuration");
-  r.nSensitivity = UInt(c, "Sensitivity");
-}
-void WriteCityNonMotor(Json::Value& c, const CityNonMotorParkingRuleInfo& r) {
-  AsObject(c);
-  PointsMember(r.stuDetectRegion, c, "DetectRegion");
-  c["AlarmNum"] = r.nAlarmNum;
-  c["MinDuration"] = r.nMinDuration;
-  c["TrackDuration"] = r.nTrackDuration;
-  c["Sensitivity"] = static_cast<int32_t>(r.nSensitivity);
-}
+const Field<CityMotorParkingRuleInfo> kCityMotorFields[] = {
+    RegionField<CityMotorParkingRuleInfo>("DetectRegion", &CityMotorParkingRuleInfo::stuDetectRegion),
+    IntField<CityMotorParkingRuleInfo>("MinDuration", &CityMotorParkingRuleInfo::nMinDuration),
+    IntField<CityMotorParkingRuleInfo>("TrackDuration", &CityMotorParkingRuleInfo::nTrackDuration),
+    UIntField<CityMotorParkingRuleInfo>("Sensitivity", &CityMotorParkingRuleInfo::nSensitivity, When::Always,
+                                        Writes::Int),
+};
+const Field<CityNonMotorParkingRuleInfo> kCityNonMotorFields[] = {
+    RegionField<CityNonMotorParkingRuleInfo>("DetectRegion", &CityNonMotorParkingRuleInfo::stuDetectRegion),
+    IntField<CityNonMotorParkingRuleInfo>("AlarmNum", &CityNonMotorParkingRuleInfo::nAlarmNum),
+    IntField<CityNonMotorParkingRuleInfo>("MinDuration", &CityNonMotorParkingRuleInfo::nMinDuration),
+    IntField<CityNonMotorParkingRuleInfo>("TrackDuration", &CityNonMotorParkingRuleInfo::nTrackDuration),
+    UIntField<CityNonMotorParkingRuleInfo>("Sensitivity", &CityNonMotorParkingRuleInfo::nSensitivity, When::Always,
+                                           Writes::Int),
+};
 
 }  // namespace
 
 TAMBLIX_RULE_BODY(CongestionDetection, CongestionDetectionRuleInfo, ReadCongestion, WriteCongestion)
 TAMBLIX_RULE_BODY(VehicleLimitDetection, VehicleLimitDetectionRuleInfo, ReadVehicleLimit, WriteVehicleLimit)
-TAMBLIX_RULE_BODY(AirportVehicleDetect, AirportVehicleDetectRuleInfo, ReadAirport, WriteAirport)
-TAMBLIX_RULE_BODY(TrafficRoadBlock, TrafficRoadBlockRuleInfo, ReadRoadBlock, WriteRoadBlock)
-TAMBLIX_RULE_BODY(TrafficNonmotorDetect, TrafficNonmotorDetectRuleInfo, ReadNonmotorDetect, WriteNonmotorDetect)
+TAMBLIX_TABLE_BODY(AirportVehicleDetect, AirportVehicleDetectRuleInfo, kAirportFields)
+TAMBLIX_TABLE_BODY(TrafficRoadBlock, TrafficRoadBlockRuleInfo, kRoadBlockFields)
+TAMBLIX_TABLE_BODY(TrafficNonmotorDetect, TrafficNonmotorDetectRuleInfo, kNonmotorDetectFields)
 TAMBLIX_RULE_BODY(FireLaneDetection, FireLaneDetectionRuleInfo, ReadEntrying<FireLaneDetectionRuleInfo>,
                   WriteEntrying<FireLaneDetectionRuleInfo>)
 TAMBLIX_RULE_BODY(NonMotorEntrying, NonMotorEntryingRuleInfo, ReadEntrying<NonMotorEntryingRuleInfo>,
                   WriteEntrying<NonMotorEntryingRuleInfo>)
-TAMBLIX_RULE_BODY(CityMotorParking, CityMotorParkingRuleInfo, ReadCityMotor, WriteCityMotor)
-TAMBLIX_RULE_BODY(CityNonMotorParking, CityNonMotorParkingRuleInfo, ReadCityNonMotor, WriteCityNonMotor)
+TAMBLIX_TABLE_BODY(CityMotorParking, CityMotorParkingRuleInfo, kCityMotorFields)
+TAMBLIX_TABLE_BODY(CityNonMotorParking, CityNonMotorParkingRuleInfo, kCityNonMotorFields)
 
 // ---- counting, flow and crowd rules ----
 
@@ -1870,17 +1707,11 @@ namespace {
 
 const char* const kNumberStatTypes[] = {"Region", "Entrance", ""};
 
-void ReadFlowStat(const Json::Value& c, FlowStatRuleInfo& r) {
-  RegionAlways(c, "DetectLine", r.stuDetectLine);
-  IntIfPresent(c, "Period", r.nPeriod);
-  IntIfPresent(c, "UpperLimit", r.nUpperLimit);
-}
-void WriteFlowStat(Json::Value& c, const FlowStatRuleInfo& r) {
-  AsObject(c);
-  c["UpperLimit"] = r.nUpperLimit;
-  c["Period"] = r.nPeriod;
-  PackRegionPoints(r.stuDetectLine, c, "DetectLine");
-}
+const Field<FlowStatRuleInfo> kFlowStatFields[] = {
+    RegionField<FlowStatRuleInfo>("DetectLine", &FlowStatRuleInfo::stuDetectLine, When::Always, Writes::PointByPoint),
+    IntField<FlowStatRuleInfo>("Period", &FlowStatRuleInfo::nPeriod, When::Present),
+    IntField<FlowStatRuleInfo>("UpperLimit", &FlowStatRuleInfo::nUpperLimit, When::Present),
+};
 
 void ReadNumberStat(const Json::Value& c, NumberStatRuleInfo& r, const RuleCommonInfo& common) {
   RegionAlways(c, "DetectRegion", r.stuDetectRegion);
@@ -2053,28 +1884,21 @@ void WriteShopPresence(Json::Value& c, const ShopPresenceRuleInfo& r) {
   SetJsonString(c["ShopAddress"], FieldText(r.szShopAddress).c_str(), true);
 }
 
-void ReadStayAlone(const Json::Value& c, StayAloneDetectionRuleInfo& r) {
-  RegionAlways(c, "DetectRegion", r.stuDetectRegion);
-  r.nMinDuration = UInt(c, "MinDuration");
-  r.nReportInterval = UInt(c, "ReportInterval");
-  SizeFilterIfPresent(c, r.bSizeFilter, r.stuSizeFilter);
-}
-void WriteStayAlone(Json::Value& c, const StayAloneDetectionRuleInfo& r) {
-  AsObject(c);
-  PointsMember(r.stuDetectRegion, c, "DetectRegion");
-  c["MinDuration"] = r.nMinDuration;
-  c["ReportInterval"] = r.nReportInterval;
-  SizeFilterMember(r.stuSizeFilter, r.bSizeFilter, c);
-}
+const Field<StayAloneDetectionRuleInfo> kStayAloneFields[] = {
+    RegionField<StayAloneDetectionRuleInfo>("DetectRegion", &StayAloneDetectionRuleInfo::stuDetectRegion),
+    UIntField<StayAloneDetectionRuleInfo>("MinDuration", &StayAloneDetectionRuleInfo::nMinDuration),
+    UIntField<StayAloneDetectionRuleInfo>("ReportInterval", &StayAloneDetectionRuleInfo::nReportInterval),
+    SizeFilterField<StayAloneDetectionRuleInfo>(&StayAloneDetectionRuleInfo::bSizeFilter,
+                                                &StayAloneDetectionRuleInfo::stuSizeFilter),
+};
 
-void ReadActivity(const Json::Value& c, ActivityAnalyseRuleInfo& r) { RegionAlways(c, "DetectRegion", r.stuDetectRegion); }
-void WriteActivity(Json::Value& c, const ActivityAnalyseRuleInfo& r) {
-  PointsMember(r.stuDetectRegion, AsObject(c), "DetectRegion");
-}
+const Field<ActivityAnalyseRuleInfo> kActivityFields[] = {
+    RegionField<ActivityAnalyseRuleInfo>("DetectRegion", &ActivityAnalyseRuleInfo::stuDetectRegion),
+};
 
 }  // namespace
 
-TAMBLIX_RULE_BODY(FlowStat, FlowStatRuleInfo, ReadFlowStat, WriteFlowStat)
+TAMBLIX_TABLE_BODY(FlowStat, FlowStatRuleInfo, kFlowStatFields)
 TAMBLIX_RULE_BODY(DensityDetection, DensityDetectionRuleInfo, ReadDensity, WriteDensity)
 TAMBLIX_RULE_BODY(QueueDetection, QueueDetectionRuleInfo, ReadQueue, WriteQueue)
 TAMBLIX_RULE_BODY(HeatMap, HeatMapRuleInfo, ReadHeatMap, WriteHeatMap)
@@ -2082,8 +1906,8 @@ TAMBLIX_RULE_BODY(CrowdDetection, CrowdDetectionRuleInfo, ReadCrowd, WriteCrowd)
 TAMBLIX_RULE_BODY(FlowBusiness, FlowBusinessRuleInfo, ReadFlowBusiness<FlowBusinessRuleInfo>,
                   WriteFlowBusiness<FlowBusinessRuleInfo>)
 TAMBLIX_RULE_BODY(ShopPresence, ShopPresenceRuleInfo, ReadShopPresence, WriteShopPresence)
-TAMBLIX_RULE_BODY(StayAloneDetection, StayAloneDetectionRuleInfo, ReadStayAlone, WriteStayAlone)
-TAMBLIX_RULE_BODY(ActivityAnalyse, ActivityAnalyseRuleInfo, ReadActivity, WriteActivity)
+TAMBLIX_TABLE_BODY(StayAloneDetection, StayAloneDetectionRuleInfo, kStayAloneFields)
+TAMBLIX_TABLE_BODY(ActivityAnalyse, ActivityAnalyseRuleInfo, kActivityFields)
 
 int ParseNumberStatConfig(const Json::Value& config, void* record, const RuleCommonInfo& c) {
   return ParseRuleWithCommon<NumberStatRuleInfo, ReadNumberStat>(config, record, c);
@@ -2203,23 +2027,15 @@ void WriteStereoFight(Json::Value& c, const StereoFightDetectionRuleInfo& r) {
   if (r.emActionType != 0) c["ActionType"] = EnumTextFromIndex(r.emActionType, kStereoFightActions, true);
 }
 
-void ReadStereoFall(const Json::Value& c, StereoFallDetectionRuleInfo& r) {
-  RegionIfPresent(c, "DetectRegion", r.stuDetectRegion);
-  r.nMinDuration = Int(c, "MinDuration");
-  r.nReportInterval = Int(c, "ReportInterval");
-  r.nSensitivity = Int(c, "Sensitivity");
-  r.nMaxHeight = Int(c, "MaxHeight");
-  r.nMinHeight = Int(c, "MinHeight");
-}
-void WriteStereoFall(Json::Value& c, const StereoFallDetectionRuleInfo& r) {
-  AsObject(c);
-  PointsMember(r.stuDetectRegion, c, "DetectRegion");
-  c["MinDuration"] = r.nMinDuration;
-  c["ReportInterval"] = r.nReportInterval;
-  c["Sensitivity"] = r.nSensitivity;
-  c["MaxHeight"] = r.nMaxHeight;
-  c["MinHeight"] = r.nMinHeight;
-}
+const Field<StereoFallDetectionRuleInfo> kStereoFallFields[] = {
+    RegionField<StereoFallDetectionRuleInfo>("DetectRegion", &StereoFallDetectionRuleInfo::stuDetectRegion,
+                                             When::Present),
+    IntField<StereoFallDetectionRuleInfo>("MinDuration", &StereoFallDetectionRuleInfo::nMinDuration),
+    IntField<StereoFallDetectionRuleInfo>("ReportInterval", &StereoFallDetectionRuleInfo::nReportInterval),
+    IntField<StereoFallDetectionRuleInfo>("Sensitivity", &StereoFallDetectionRuleInfo::nSensitivity),
+    IntField<StereoFallDetectionRuleInfo>("MaxHeight", &StereoFallDetectionRuleInfo::nMaxHeight),
+    IntField<StereoFallDetectionRuleInfo>("MinHeight", &StereoFallDetectionRuleInfo::nMinHeight),
+};
 
 template <const char* const* Key>
 void ReadStereoDistance(const Json::Value& c, StereoDistanceDetectionRuleInfo& r) {
@@ -2286,7 +2102,7 @@ TAMBLIX_RULE_BODY(ManStandDetection, ManStandDetectionRuleInfo, ReadManStand, Wr
 TAMBLIX_RULE_BODY(ManNumDetection, ManNumDetectionRuleInfo, ReadManNum, WriteManNum)
 TAMBLIX_RULE_BODY(StereoNumberStat, StereoNumberStatRuleInfo, ReadStereoNumber, WriteStereoNumber)
 TAMBLIX_RULE_BODY(StereoFightDetection, StereoFightDetectionRuleInfo, ReadStereoFight, WriteStereoFight)
-TAMBLIX_RULE_BODY(StereoFallDetection, StereoFallDetectionRuleInfo, ReadStereoFall, WriteStereoFall)
+TAMBLIX_TABLE_BODY(StereoFallDetection, StereoFallDetectionRuleInfo, kStereoFallFields)
 TAMBLIX_RULE_BODY(StereoDistanceDetection, StereoDistanceDetectionRuleInfo, ReadStereoDistance<&kDistanceKey>,
                   WriteStereoDistance<&kDistanceKey>)
 TAMBLIX_RULE_BODY(StereoManNumDetection, StereoDistanceDetectionRuleInfo, ReadStereoDistance<&kThresholdKey>,
@@ -2303,15 +2119,11 @@ const char* const kNonMotorFeatures[] = {"Helmet",   "NumOfCycling",   "NonMotor
                                          "Hat",      "Bag",            "CarrierBag",     "Umbrella",   "UpperBodyColor",
                                          "LowerBodyColor", "UpClothes", "DownClothes",   "Category"};
 
-void ReadVehicleAnalyse(const Json::Value& c, VehicleAnalyseRuleInfo& r) {
-  RegionIfPresent(c, "DetectRegion", r.stuDetectRegion);
-  SizeFilterIfPresent(c, r.bSizeFilter, r.stuSizeFilter);
-}
-void WriteVehicleAnalyse(Json::Value& c, const VehicleAnalyseRuleInfo& r) {
-  AsObject(c);
-  PointsMember(r.stuDetectRegion, c, "DetectRegion");
-  SizeFilterMember(r.stuSizeFilter, r.bSizeFilter, c);
-}
+const Field<VehicleAnalyseRuleInfo> kVehicleAnalyseFields[] = {
+    RegionField<VehicleAnalyseRuleInfo>("DetectRegion", &VehicleAnalyseRuleInfo::stuDetectRegion, When::Present),
+    SizeFilterField<VehicleAnalyseRuleInfo>(&VehicleAnalyseRuleInfo::bSizeFilter,
+                                            &VehicleAnalyseRuleInfo::stuSizeFilter),
+};
 
 void ReadNonMotor(const Json::Value& c, NonMotorDetectRuleInfo& r) {
   const Json::Value& list = M(c, "FeatureList");
@@ -2330,12 +2142,10 @@ void WriteNonMotor(Json::Value& c, const NonMotorDetectRuleInfo& r) {
       AsArray(c["FeatureList"])[i] = kNonMotorFeatures[r.emFeatureList[i]];
 }
 
-void ReadVehicleDetect(const Json::Value& c, VehicleDetectRuleInfo& r) {
-  UIntIfPresent(c, "SnapThreshold", r.nSnapThreshold);
-}
-void WriteVehicleDetect(Json::Value& c, const VehicleDetectRuleInfo& r) {
-  AsObject(c)["SnapThreshold"] = static_cast<int32_t>(r.nSnapThreshold);
-}
+const Field<VehicleDetectRuleInfo> kVehicleDetectFields[] = {
+    UIntField<VehicleDetectRuleInfo>("SnapThreshold", &VehicleDetectRuleInfo::nSnapThreshold, When::Present,
+                                     Writes::Int),
+};
 
 void ReadAnything(const Json::Value& c, AnythingDetectRuleInfo& r) {
   SizeFilterIfPresent(c, r.bSizeFilter, r.stuSizeFilter);
@@ -2351,9 +2161,9 @@ void WriteAnything(Json::Value& c, const AnythingDetectRuleInfo& r) {
 
 }  // namespace
 
-TAMBLIX_RULE_BODY(VehicleAnalyse, VehicleAnalyseRuleInfo, ReadVehicleAnalyse, WriteVehicleAnalyse)
+TAMBLIX_TABLE_BODY(VehicleAnalyse, VehicleAnalyseRuleInfo, kVehicleAnalyseFields)
 TAMBLIX_RULE_BODY(NonMotorDetect, NonMotorDetectRuleInfo, ReadNonMotor, WriteNonMotor)
-TAMBLIX_RULE_BODY(VehicleDetect, VehicleDetectRuleInfo, ReadVehicleDetect, WriteVehicleDetect)
+TAMBLIX_TABLE_BODY(VehicleDetect, VehicleDetectRuleInfo, kVehicleDetectFields)
 TAMBLIX_RULE_BODY(AnythingDetect, AnythingDetectRuleInfo, ReadAnything, WriteAnything)
 
 // ---- spill, animal, breeding and temperature rules ----
@@ -2416,19 +2226,13 @@ void WriteBreed(Json::Value& c, const BreedDetectionRuleInfo& r) {
   SizeFilterMember(r.stuSizeFilter, r.bSizeFilter, c);
 }
 
-void ReadPigTemp(const Json::Value& c, PigTempDetectionRuleInfo& r) {
-  r.nSensitivity = UInt(c, "Sensitivity");
-  r.nMaxTempNum = UInt(c, "MaxTempNum");
-  RegionIfPresent(c, "DetectRegion", r.stuDetectRegion);
-  SizeFilterIfPresent(c, r.bSizeFilter, r.stuSizeFilter);
-}
-void WritePigTemp(Json::Value& c, const PigTempDetectionRuleInfo& r) {
-  AsObject(c);
-  c["Sensitivity"] = r.nSensitivity;
-  c["MaxTempNum"] = r.nMaxTempNum;
-  PointsMember(r.stuDetectRegion, c, "DetectRegion");
-  SizeFilterMember(r.stuSizeFilter, r.bSizeFilter, c);
-}
+const Field<PigTempDetectionRuleInfo> kPigTempFields[] = {
+    UIntField<PigTempDetectionRuleInfo>("Sensitivity", &PigTempDetectionRuleInfo::nSensitivity),
+    UIntField<PigTempDetectionRuleInfo>("MaxTempNum", &PigTempDetectionRuleInfo::nMaxTempNum),
+    RegionField<PigTempDetectionRuleInfo>("DetectRegion", &PigTempDetectionRuleInfo::stuDetectRegion, When::Present),
+    SizeFilterField<PigTempDetectionRuleInfo>(&PigTempDetectionRuleInfo::bSizeFilter,
+                                              &PigTempDetectionRuleInfo::stuSizeFilter),
+};
 
 void ReadAnatomyTemp(const Json::Value& c, AnatomyTempDetectRuleInfo& r) {
   RegionAlways(c, "DetectRegion", r.stuDetectRegion);
@@ -2466,7 +2270,7 @@ void WriteAnatomyTemp(Json::Value& c, const AnatomyTempDetectRuleInfo& r) {
 TAMBLIX_RULE_BODY(SpilledMaterialDetection, SpilledMaterialDetectionRuleInfo, ReadSpill, WriteSpill)
 TAMBLIX_RULE_BODY(AnimalDetection, AnimalDetectionRuleInfo, ReadAnimal, WriteAnimal)
 TAMBLIX_RULE_BODY(BreedDetection, BreedDetectionRuleInfo, ReadBreed, WriteBreed)
-TAMBLIX_RULE_BODY(PigTempDetection, PigTempDetectionRuleInfo, ReadPigTemp, WritePigTemp)
+TAMBLIX_TABLE_BODY(PigTempDetection, PigTempDetectionRuleInfo, kPigTempFields)
 TAMBLIX_RULE_BODY(AnatomyTempDetect, AnatomyTempDetectRuleInfo, ReadAnatomyTemp, WriteAnatomyTemp)
 
 // ---- city, retail, airport and finance rules ----
@@ -2480,19 +2284,12 @@ void ReadTwoPoints(const Json::Value& v, PointInfo* points) {
 }
 Json::Value LineOf(const PointInfo* p) { return Line(p); }
 
-void ReadBanner(const Json::Value& c, BannerDetectionRuleInfo& r) {
-  RegionIfPresent(c, "DetectRegion", r.stuDetectRegion);
-  IntIfPresent(c, "MinDuration", r.nMinDuration);
-  IntIfPresent(c, "ReportInterval", r.nReportInterval);
-  IntIfPresent(c, "Sensitivity", r.nSensitivity);
-}
-void WriteBanner(Json::Value& c, const BannerDetectionRuleInfo& r) {
-  AsObject(c);
-  PointsMember(r.stuDetectRegion, c, "DetectRegion");
-  c["MinDuration"] = r.nMinDuration;
-  c["ReportInterval"] = r.nReportInterval;
-  c["Sensitivity"] = r.nSensitivity;
-}
+const Field<BannerDetectionRuleInfo> kBannerFields[] = {
+    RegionField<BannerDetectionRuleInfo>("DetectRegion", &BannerDetectionRuleInfo::stuDetectRegion, When::Present),
+    IntField<BannerDetectionRuleInfo>("MinDuration", &BannerDetectionRuleInfo::nMinDuration, When::Present),
+    IntField<BannerDetectionRuleInfo>("ReportInterval", &BannerDetectionRuleInfo::nReportInterval, When::Present),
+    IntField<BannerDetectionRuleInfo>("Sensitivity", &BannerDetectionRuleInfo::nSensitivity, When::Present),
+};
 
 void ReadAirplane(const Json::Value& c, AirplaneDetectRuleInfo& r) {
   ReadTwoPoints(M(c, "GuideLine"), r.stuGuideLine);
@@ -2547,15 +2344,10 @@ void WriteWaterLevel(Json::Value& c, const WaterLevelDetectionRuleInfo& r) {
 void ReadGenerateGraph(const Json::Value& c, GenerateGraphDetectionRuleInfo& r) { UIntIfPresent(c, "PlanId", r.nPlanId); }
 void WriteGenerateGraph(Json::Value& c, const GenerateGraphDetectionRuleInfo& r) { AsObject(c)["PlanId"] = r.nPlanId; }
 
-void ReadHelmet(const Json::Value& c, HelmetDetectionRuleInfo& r) {
-  RegionAlways(c, "DetectRegion", r.stuDetectRegion);
-  IntIfPresent(c, "DectRegionNumber", r.nDectRegionNumber);
-}
-void WriteHelmet(Json::Value& c, const HelmetDetectionRuleInfo& r) {
-  AsObject(c);
-  PointsMember(r.stuDetectRegion, c, "DetectRegion");
-  c["DectRegionNumber"] = r.nDectRegionNumber;
-}
+const Field<HelmetDetectionRuleInfo> kHelmetFields[] = {
+    RegionField<HelmetDetectionRuleInfo>("DetectRegion", &HelmetDetectionRuleInfo::stuDetectRegion),
+    IntField<HelmetDetectionRuleInfo>("DectRegionNumber", &HelmetDetectionRuleInfo::nDectRegionNumber, When::Present),
+};
 
 // Region, sensitivity and durations as the business-flow rules hold them, then the region number.
 template <typename R>
@@ -2611,59 +2403,42 @@ void WriteShopSign(Json::Value& c, const ShopSignRuleInfo& r) {
   SetJsonString(c["ShopAddress"], FieldText(r.szShopAddress).c_str(), true);
 }
 
-void ReadDregs(const Json::Value& c, DregsUncoveredDetectionRuleInfo& r) { RegionAlways(c, "DetectRegion", r.stuDetectRegion); }
-void WriteDregs(Json::Value& c, const DregsUncoveredDetectionRuleInfo& r) {
-  PointsMember(r.stuDetectRegion, AsObject(c), "DetectRegion");
-}
+const Field<DregsUncoveredDetectionRuleInfo> kDregsFields[] = {
+    RegionField<DregsUncoveredDetectionRuleInfo>("DetectRegion", &DregsUncoveredDetectionRuleInfo::stuDetectRegion),
+};
 
-void ReadFinance(const Json::Value& c, FinanceRuleInfo& r) {
-  r.nMinDuration = UInt(c, "MinDuration");
-  r.nReportInterval = UInt(c, "ReportInterval");
-  RegionAlways(c, "DetectRegion", r.stuDetectRegion);
-  RegionAlways(c, "HumanDetectRegion", r.stuHumanDetectRegion);
-}
-void WriteFinance(Json::Value& c, const FinanceRuleInfo& r) {
-  AsObject(c);
-  c["MinDuration"] = r.nMinDuration;
-  c["ReportInterval"] = r.nReportInterval;
-  PointsMember(r.stuDetectRegion, c, "DetectRegion");
-  PointsMember(r.stuHumanDetectRegion, c, "HumanDetectRegion");
-}
+const Field<FinanceRuleInfo> kFinanceFields[] = {
+    UIntField<FinanceRuleInfo>("MinDuration", &FinanceRuleInfo::nMinDuration),
+    UIntField<FinanceRuleInfo>("ReportInterval", &FinanceRuleInfo::nReportInterval),
+    RegionField<FinanceRuleInfo>("DetectRegion", &FinanceRuleInfo::stuDetectRegion),
+    RegionField<FinanceRuleInfo>("HumanDetectRegion", &FinanceRuleInfo::stuHumanDetectRegion),
+};
 
-void ReadStreet(const Json::Value& c, StreetSceneRuleInfo& r) {
-  RegionAlways(c, "DetectRegion", r.stuDetectRegion);
-  r.nMinDuration = UInt(c, "MinDuration");
-  r.nTrackDuration = UInt(c, "TrackDuration");
-  r.nDetectRegionNumber = UInt(c, "DetectRegionNumber");
-  r.nSensitivity = UInt(c, "Sensitivity");
-  r.nReportInterval = UInt(c, "ReportInterval");
-}
-void WriteStreet(Json::Value& c, const StreetSceneRuleInfo& r) {
-  AsObject(c);
-  PointsMember(r.stuDetectRegion, c, "DetectRegion");
-  c["MinDuration"] = r.nMinDuration;
-  c["TrackDuration"] = r.nTrackDuration;
-  c["DetectRegionNumber"] = r.nDetectRegionNumber;
-  c["Sensitivity"] = r.nSensitivity;
-  c["ReportInterval"] = r.nReportInterval;
-}
+const Field<StreetSceneRuleInfo> kStreetFields[] = {
+    RegionField<StreetSceneRuleInfo>("DetectRegion", &StreetSceneRuleInfo::stuDetectRegion),
+    UIntField<StreetSceneRuleInfo>("MinDuration", &StreetSceneRuleInfo::nMinDuration),
+    UIntField<StreetSceneRuleInfo>("TrackDuration", &StreetSceneRuleInfo::nTrackDuration),
+    UIntField<StreetSceneRuleInfo>("DetectRegionNumber", &StreetSceneRuleInfo::nDetectRegionNumber),
+    UIntField<StreetSceneRuleInfo>("Sensitivity", &StreetSceneRuleInfo::nSensitivity),
+    UIntField<StreetSceneRuleInfo>("ReportInterval", &StreetSceneRuleInfo::nReportInterval),
+};
 
 }  // namespace
 
-TAMBLIX_RULE_BODY(BannerDetection, BannerDetectionRuleInfo, ReadBanner, WriteBanner)
+TAMBLIX_TABLE_BODY(BannerDetection, BannerDetectionRuleInfo, kBannerFields)
 TAMBLIX_RULE_BODY(AirplaneDetect, AirplaneDetectRuleInfo, ReadAirplane, WriteAirplane)
 TAMBLIX_RULE_BODY(FloatingObjectDetection, FloatingObjectDetectionRuleInfo, ReadFloating, WriteFloating)
 TAMBLIX_RULE_BODY(WaterLevelDetection, WaterLevelDetectionRuleInfo, ReadWaterLevel, WriteWaterLevel)
 TAMBLIX_RULE_BODY(GenerateGraphDetection, GenerateGraphDetectionRuleInfo, ReadGenerateGraph, WriteGenerateGraph)
-TAMBLIX_RULE_BODY(HelmetDetection, HelmetDetectionRuleInfo, ReadHelmet, WriteHelmet)
+TAMBLIX_TABLE_BODY(HelmetDetection, HelmetDetectionRuleInfo, kHelmetFields)
 TAMBLIX_RULE_BODY(HoldUmbrella, SceneRegionDurationRuleInfo, ReadSceneDuration<SceneRegionDurationRuleInfo>,
                   WriteSceneDuration)
 TAMBLIX_RULE_BODY(DoorFrontDirty, DoorFrontDirtyRuleInfo, ReadDoorFront, WriteDoorFront)
 TAMBLIX_RULE_BODY(IntelliShelf, IntelliShelfRuleInfo, ReadShelf, WriteShelf)
 TAMBLIX_RULE_BODY(ShopWindowPost, ShopSignRuleInfo, ReadShopSign, WriteShopSign)
-TAMBLIX_RULE_BODY(DregsUncoveredDetection, DregsUncoveredDetectionRuleInfo, ReadDregs, WriteDregs)
-TAMBLIX_RULE_BODY(FinanceContrabandDetect, FinanceRuleInfo, ReadFinance, WriteFinance)
-TAMBLIX_RULE_BODY(StreetSuncure, StreetSceneRuleInfo, ReadStreet, WriteStreet)
+TAMBLIX_TABLE_BODY(DregsUncoveredDetection, DregsUncoveredDetectionRuleInfo, kDregsFields)
+TAMBLIX_TABLE_BODY(FinanceContrabandDetect, FinanceRuleInfo, kFinanceFields)
+TAMBLIX_TABLE_BODY(StreetSuncure, StreetSceneRuleInfo, kStreetFields)
 
 // ---- kitchen, article and belt rules ----
 

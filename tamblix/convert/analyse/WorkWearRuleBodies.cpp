@@ -12,8 +12,8 @@ using namespace body;
 
 namespace {
 
-const char* const kWearColors[] = {"",    "White",  "Orange", "Pink",  "Black",  "Red",
-                                   "Yellow", "Gray", "Blue",   "Green", "Purple", "Brown"};
+const char* const kWearColors[] = {"",       "White", "Orange", "Pink",  "Black",  "Red",
+                                   "Yellow", "Gray",  "Blue",   "Green", "Purple", "Brown"};
 const char* const kWearParts[] = {"Helmet", "WorkClothes", "WorkVest", "WorkPants"};
 const char* const kWorkStatRuleTypes[] = {"", "NoWorker", "SingleWorker", "NoWorkLeader"};
 
@@ -57,15 +57,14 @@ void ReadWorkClothes(const Json::Value& c, WorkClothesDetectionRuleInfo& r) {
 void WriteWorkClothes(Json::Value& c, const WorkClothesDetectionRuleInfo& r) {
   PointsMember(r.stuDetectRegion, c, "DetectRegion");
   uint32_t n = Clamp(static_cast<uint32_t>(r.nWorkClothesCount), 64);
-  for (uint32_t i = 0; i < n; ++i) PackWorkClothesDescription(r.stuWorkClothes[i], AsArray(c["WorkClothesDescription"])[i]);
+  for (uint32_t i = 0; i < n; ++i)
+    PackWorkClothesDescription(r.stuWorkClothes[i], AsArray(c["WorkClothesDescription"])[i]);
 }
 
 using Stat = WorkStatDescriptionInfo;
 const Field<Stat> kStatFields[] = {
-    UIntField<Stat>("TriggerNum", &Stat::nTriggerNum),
-    UIntField<Stat>("StatInterval", &Stat::nStatInterval),
-    UIntField<Stat>("AlarmTime", &Stat::nAlarmTime),
-    UIntField<Stat>("AlarmRepeatTime", &Stat::nAlarmRepeatTime),
+    UIntField<Stat>("TriggerNum", &Stat::nTriggerNum),   UIntField<Stat>("StatInterval", &Stat::nStatInterval),
+    UIntField<Stat>("AlarmTime", &Stat::nAlarmTime),     UIntField<Stat>("AlarmRepeatTime", &Stat::nAlarmRepeatTime),
     UIntField<Stat>("Sensitivity", &Stat::nSensitivity),
 };
 
