@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "Utils/JsonString.h"
 #include "Utils/JsonValue.h"
 #include "convert/analyse/RuleCommon.h"
 #include "convert/analyse/RuleElements.h"
@@ -23,6 +24,8 @@ inline int32_t Int(const Json::Value& config, const char* name) { return Lenient
 inline uint32_t UInt(const Json::Value& config, const char* name) { return LenientUInt(M(config, name)); }
 inline int32_t Flag(const Json::Value& config, const char* name) { return LenientTruth(M(config, name)) ? 1 : 0; }
 inline uint32_t Clamp(int64_t count, uint32_t capacity) { return ClampCount(count, capacity); }
+// A record's count bounded by its array, read as unsigned: a negative one gives the capacity.
+inline uint32_t Bound(int32_t count, uint32_t capacity) { return Clamp(static_cast<uint32_t>(count), capacity); }
 
 template <typename T>
 void IntIfPresent(const Json::Value& config, const char* name, T& field) {
@@ -64,6 +67,16 @@ inline void PointsMember(const RegionInfo& region, Json::Value& config, const ch
   PackRegion(&region, AsObject(config)[name]);
 }
 
+// Texts of fixed fields, converted between UTF-8 and the records' code page.
+template <size_t N>
+void ReadText(const Json::Value& v, char (&field)[N]) {
+  GetJsonString(v, field, static_cast<int>(N), true);
+}
+template <size_t N>
+void WriteText(Json::Value& target, const char (&field)[N]) {
+  SetJsonString(target, FieldText(field).c_str(), true);
+}
+
 // Two points, always written whole.
 inline Json::Value Line(const PointInfo* p) {
   Json::Value line(Json::arrayValue);
@@ -95,7 +108,7 @@ void ReadCodeList(const Json::Value& v, uint32_t capacity, const char* const (&t
 template <size_t N>
 void WriteCodeList(const int32_t* codes, int32_t count, uint32_t capacity, const char* const (&table)[N],
                    Json::Value& parent, const char* member) {
-  uint32_t n = Clamp(static_cast<uint32_t>(count), capacity);
+  uint32_t n = Bound(count, capacity);
   for (uint32_t i = 0; i < n; ++i) AsArray(AsObject(parent)[member])[i] = EnumTextFromIndex(codes[i], table, true);
 }
 

@@ -221,7 +221,7 @@ void ReadBlindSpot(const Json::Value& c, BlindSpot& r) {
 void WriteBlindSpot(Json::Value& c, const BlindSpot& r) {
   WriteFields(c, r, kBlindSpotFields);
   Json::Value& lines = c["AlarmLines"];
-  uint32_t n = Clamp(static_cast<uint32_t>(r.nAlarmLineCount), 5);
+  uint32_t n = Bound(r.nAlarmLineCount, 5);
   for (uint32_t i = 0; i < n; ++i) PointsMember(r.stuAlarmLines[i], AsArray(lines)[i], "Line");
   PointsMember(r.stuDetectRegion, c, "DetectRegion");
 }

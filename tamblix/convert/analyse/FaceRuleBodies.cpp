@@ -21,14 +21,6 @@ const char* const kHumanFaceTypes[] = {"",          "Normal",       "HideEye",  
 const char* const kRecognitionModes[] = {"Normal", "Area", "Auto"};
 const char* const kFaceAreas[] = {"Eyebrow", "Eye", "Nose", "Mouth", "Cheek"};
 
-template <size_t N>
-void ReadText(const Json::Value& v, char (&field)[N]) {
-  GetJsonString(v, field, static_cast<int>(N), true);
-}
-template <size_t N>
-void WriteText(Json::Value& target, const char (&field)[N]) {
-  SetJsonString(target, FieldText(field).c_str(), true);
-}
 uint8_t LowByte(const Json::Value& v) { return static_cast<uint8_t>(LenientInt(v)); }
 int32_t Truth(const Json::Value& v) { return LenientTruth(v) ? 1 : 0; }
 
@@ -75,7 +67,7 @@ void ReadLinkGroups(const Json::Value& c, int32_t& count, FaceLinkGroupInfo* gro
 }
 // Negative counts read as unsigned give all 20.
 void WriteLinkGroups(Json::Value& c, int32_t count, const FaceLinkGroupInfo* groups) {
-  uint32_t n = Clamp(static_cast<uint32_t>(count), kMaxFaceLinkGroups);
+  uint32_t n = Bound(count, kMaxFaceLinkGroups);
   for (uint32_t i = 0; i < n; ++i) {
     Json::Value& e = AsArray(AsObject(c)["LinkGroup"])[i];
     WriteLinkEntry(e, groups[i]);
@@ -119,7 +111,7 @@ void WriteRecognition(Json::Value& c, const FaceRecognitionRuleInfo& r) {
   c["Accuracy"] = r.byAccuracy;
   if (r.byMode < 3) c["Mode"] = kRecognitionModes[r.byMode];
   c["Important"] = r.byImportant;
-  uint32_t n = Clamp(static_cast<uint32_t>(r.nAreaNum), 8);
+  uint32_t n = Bound(r.nAreaNum, 8);
   for (uint32_t i = 0; i < n; ++i)
     if (r.byAreas[i] < 5) AsArray(c["Areas"])[i] = kFaceAreas[r.byAreas[i]];
   c["MaxCandidate"] = r.nMaxCandidate;
@@ -147,7 +139,7 @@ void ReadDetection(const Json::Value& c, FaceDetectionRuleInfo& r) {
 void WriteDetection(Json::Value& c, const FaceDetectionRuleInfo& r) {
   AsObject(c);
   PackRegionPoints(r.stuDetectRegion, c, "DetectRegion");
-  uint32_t n = Clamp(static_cast<uint32_t>(r.nHumanFaceTypeCount), 8);
+  uint32_t n = Bound(r.nHumanFaceTypeCount, 8);
   for (uint32_t i = 0; i < n; ++i) WriteText(AsArray(c["HumanFaceTypes"])[i], r.szHumanFaceTypes[i]);
   c["MinDuration"] = r.nMinDuration;
   c["Sensitivity"] = r.nSensitivity;

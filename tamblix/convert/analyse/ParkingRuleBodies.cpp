@@ -16,17 +16,6 @@ namespace {
 const char* const kParkingDirections[] = {"", "Horizontal", "Vertical"};
 const char* const kFlowDirections[] = {"", "LeftToRight", "RightToLeft"};
 
-template <size_t N>
-void ReadText(const Json::Value& v, char (&field)[N]) {
-  GetJsonString(v, field, static_cast<int>(N), true);
-}
-template <size_t N>
-void WriteText(Json::Value& target, const char (&field)[N]) {
-  SetJsonString(target, FieldText(field).c_str(), true);
-}
-// Counts the packers bound: read as unsigned, so a negative one gives the capacity.
-uint32_t Bound(int32_t count, uint32_t capacity) { return Clamp(static_cast<uint32_t>(count), capacity); }
-
 // ---- parking lot ----
 
 using ParkingLot = ParkingLotStatusDetectionRuleInfo;

@@ -1894,20 +1894,13 @@ struct ConveyerBeltDetectionRuleInfo {  // 848
   uint8_t byReserved[4048];
 };
 
-#undef TAMBLIX_STANDARD_COMMON_OF
-
 static_assert(sizeof(SmartKitchenClothesDetectionRuleInfo) == 345456 && sizeof(ArticleDetectionRuleInfo) == 346112 &&
                   sizeof(ElectricBeltDetectionRuleInfo) == 342208 && sizeof(ConveyerBeltDetectionRuleInfo) == 345604,
               "kitchen, article and belt rule records");
 
 // ---- parking-lot, gas-station and PRMA records (standard placement, 32-bit enable) ----
 
-#define TAMBLIX_STANDARD_COMMON32 \
-  char szName[128];               \
-  int32_t bEnable;                \
-  RuleObjectTypes stuObjectTypes; \
-  RuleLinkage stuLinkage;         \
-  int32_t nPtzPresetId;
+#define TAMBLIX_STANDARD_COMMON32 TAMBLIX_STANDARD_COMMON_OF(int32_t)
 
 struct ParkingLotSpaceInfo {
   int32_t nID;
@@ -2156,11 +2149,7 @@ struct FaceAttributeBody {  // 579
 using FaceAttributeRuleInfo = Padded<FaceAttributeBody, 342112>;
 
 struct FaceCompareRuleInfo {  // 580
-  char szName[128];
-  uint8_t bEnable;
-  RuleObjectTypes stuObjectTypes;
-  RuleLinkage stuLinkage;
-  int32_t nPtzPresetId;
+  TAMBLIX_STANDARD_COMMON_OF(uint8_t)
   int32_t nLinkGroupCount;
   FaceLinkGroupInfo stuLinkGroups[kMaxFaceLinkGroups];
   FaceStrangerModeInfo stuStrangerMode;
@@ -2392,11 +2381,7 @@ struct WorkClothesDetectionRuleInfo {  // 622
 };
 
 struct WorkStatDetectionRuleInfo {  // 628, 8-bit enable
-  char szName[128];
-  uint8_t bEnable;
-  RuleObjectTypes stuObjectTypes;
-  RuleLinkage stuLinkage;
-  int32_t nPtzPresetId;
+  TAMBLIX_STANDARD_COMMON_OF(uint8_t)
   uint32_t nDectRegionNumber;
   PointInfo stuDetectRegion[20];
   int32_t nDetectRegionPointNum;  // after its points
@@ -2411,6 +2396,7 @@ static_assert(sizeof(WorkClothesDetectionRuleInfo) == 390624 && sizeof(WorkStatD
               "work-wear records");
 
 #undef TAMBLIX_STANDARD_COMMON32
+#undef TAMBLIX_STANDARD_COMMON_OF
 
 }  // namespace analyse
 }  // namespace tamblix

@@ -56,7 +56,7 @@ void ReadWorkClothes(const Json::Value& c, WorkClothesDetectionRuleInfo& r) {
 }
 void WriteWorkClothes(Json::Value& c, const WorkClothesDetectionRuleInfo& r) {
   PointsMember(r.stuDetectRegion, c, "DetectRegion");
-  uint32_t n = Clamp(static_cast<uint32_t>(r.nWorkClothesCount), 64);
+  uint32_t n = Bound(r.nWorkClothesCount, 64);
   for (uint32_t i = 0; i < n; ++i)
     PackWorkClothesDescription(r.stuWorkClothes[i], AsArray(c["WorkClothesDescription"])[i]);
 }
@@ -86,9 +86,9 @@ void ReadWorkStat(const Json::Value& c, WorkStatDetectionRuleInfo& r) {
 void WriteWorkStat(Json::Value& c, const WorkStatDetectionRuleInfo& r) {
   AsObject(c);
   c["DectRegionNumber"] = r.nDectRegionNumber;
-  PackPointList(r.stuDetectRegion, Clamp(static_cast<uint32_t>(r.nDetectRegionPointNum), 20), c["DetectRegion"]);
+  PackPointList(r.stuDetectRegion, Bound(r.nDetectRegionPointNum, 20), c["DetectRegion"]);
   WriteCodeList(r.emRuleTypes, r.nRuleTypeCount, 32, kWorkStatRuleTypes, c, "RuleType");
-  uint32_t n = Clamp(static_cast<uint32_t>(r.nWorkStatCount), 64);
+  uint32_t n = Bound(r.nWorkStatCount, 64);
   for (uint32_t i = 0; i < n; ++i) {
     const Stat& stat = r.stuWorkStats[i];
     Json::Value& e = AsArray(c["WorkStatDescription"])[i];

@@ -461,7 +461,9 @@ TEST(AnalyseRuleList, EveryBuiltRowParsesPacksAndParsesBackToTheSameRecord) {
     // The sound rule writes no "Id": its header compares without the identification.
     size_t from = row.code == 294 ? sizeof(CFG_RULE_INFO) : 0;
     EXPECT_EQ(std::memcmp(a.bytes.data() + from, b.bytes.data() + from, size - from), 0) << packed;
-    if (from == 0) EXPECT_EQ(PackList(b), packed);
+    if (from == 0) {
+      EXPECT_EQ(PackList(b), packed);
+    }
   }
   EXPECT_EQ(built, 189);
 }
