@@ -76,6 +76,7 @@ TEST(AnalyseRuleBodies, ParkingLotAndGasStationListsAreCut)
     EXPECT_FALSE(out["ParkingGroup"][0]["ParkingArray"][1].isMember("Region"));
 
     auto gas = Zeroed<GasStationVehicleDetectionRuleInfo>();
+  EXPECT_EQ(ParseGasStationVehicleDetectionConfig(J("{}"), nullptr, NoCommon()), 0);  // no record: nothing read
     ParseGasStationVehicleDetectionConfig(
         J(R"({"LinkGroup":null,"Regions":[{"DetectRegion":[[1,2,3],[4,5]]}],"EmptyPlaceDetect":{"Enable":true}})"),
         gas.get(), NoCommon());
