@@ -12,6 +12,7 @@
 #include "Utils/JsonValue.h"
 #include "convert/analyse/RuleCommon.h"
 #include "convert/analyse/RuleElements.h"
+#include "convert/analyse/RuleRecords.h"
 #include "protocol/EnumText.h"
 #include "protocol/LenientJson.h"
 
@@ -141,6 +142,19 @@ struct Field {
   Writes writes;
 };
 
+// A table's rows name members where they are declared: in the body of a
+// record that ends in reserved bytes.
+template <typename R>
+struct BodyOf {
+  using type = R;
+};
+template <typename B, size_t S>
+struct BodyOf<Padded<B, S>> {
+  using type = B;
+};
+template <typename R>
+using FieldOf = Field<typename BodyOf<R>::type>;
+
 template <typename R>
 constexpr Field<R> IntField(const char* key, int32_t R::*m, When when = When::Always, Writes w = Writes::Int) {
   return {key, m, nullptr, nullptr, nullptr, Reads::Int, when, w};
@@ -163,8 +177,9 @@ constexpr Field<R> SizeFilterField(int32_t R::*enable, SizeFilterInfo R::*filter
   return {"SizeFilter", enable, nullptr, nullptr, filter, Reads::Int, When::Present, w};
 }
 
-template <typename R, size_t N>
-void ReadFields(const Json::Value& c, R& r, const Field<R> (&fields)[N]) {
+template <typename Record, typename R, size_t N>
+void ReadFields(const Json::Value& c, Record& record, const Field<R> (&fields)[N]) {
+  R& r = record;
   for (const Field<R>& f : fields) {
     const Json::Value& v = M(c, f.key);
     if (f.when == When::Present && !Present(v)) continue;
@@ -188,8 +203,9 @@ void ReadFields(const Json::Value& c, R& r, const Field<R> (&fields)[N]) {
   }
 }
 
-template <typename R, size_t N>
-void WriteFields(Json::Value& c, const R& r, const Field<R> (&fields)[N]) {
+template <typename Record, typename R, size_t N>
+void WriteFields(Json::Value& c, const Record& record, const Field<R> (&fields)[N]) {
+  const R& r = record;
   AsObject(c);
   for (const Field<R>& f : fields) {
     if (f.region) {

@@ -138,10 +138,10 @@ const ItemAt kAssistantItems[] = {
     {"PedestrianOnZebraDiscourtesyCfg", Shape(kScene), offsetof(Assistant, stuScenes[3])},
     {"SpeedLimitPlateCfg", Shape(kScene), offsetof(Assistant, stuScenes[4])},
 };
-const Field<Assistant> kAssistantFields[] = {
-    IntField<Assistant>("WorkMode", &Assistant::nWorkMode),
-    IntField<Assistant>("PicNums", &Assistant::nPicNums),
-    IntField<Assistant>("PicInterval", &Assistant::nPicInterval),
+const FieldOf<Assistant> kAssistantFields[] = {
+    IntField("WorkMode", &Assistant::nWorkMode),
+    IntField("PicNums", &Assistant::nPicNums),
+    IntField("PicInterval", &Assistant::nPicInterval),
 };
 
 using Action = DriveActionAnalyseRuleInfo;
@@ -157,30 +157,30 @@ const ItemAt kActionItems[] = {
     {"SubstitutionDrivingCfg", Shape(kSwitch), offsetof(Action, stuSubstitutionDriving)},
     {"NobeltCfg", Shape(kNobelt), offsetof(Action, stuNobelt)},
 };
-const Field<Action> kActionFields[] = {
-    IntField<Action>("Sensitivity", &Action::nSensitivity), IntField<Action>("WorkMode", &Action::nWorkMode),
-    IntField<Action>("AlarmSpeed", &Action::nAlarmSpeed),   IntField<Action>("GradeSpeed", &Action::nGradeSpeed),
-    IntField<Action>("PicNums", &Action::nPicNums),         IntField<Action>("PicInterval", &Action::nPicInterval),
+const FieldOf<Action> kActionFields[] = {
+    IntField("Sensitivity", &Action::nSensitivity), IntField("WorkMode", &Action::nWorkMode),
+    IntField("AlarmSpeed", &Action::nAlarmSpeed),   IntField("GradeSpeed", &Action::nGradeSpeed),
+    IntField("PicNums", &Action::nPicNums),         IntField("PicInterval", &Action::nPicInterval),
 };
 
 using HandsOff = HandsOffSteeringWheelDetectionRuleInfo;
-const Field<HandsOff> kHandsOffFields[] = {
-    IntField<HandsOff>("Sensitivity", &HandsOff::nSensitivity),
-    IntField<HandsOff>("WorkMode", &HandsOff::nWorkMode),
-    IntField<HandsOff>("Postion", &HandsOff::nPostion),
-    IntField<HandsOff>("AlarmSpeed", &HandsOff::nAlarmSpeed),
-    IntField<HandsOff>("AlarmReportSpeed", &HandsOff::nAlarmReportSpeed),
-    IntField<HandsOff>("MinDuration", &HandsOff::nMinDuration),
-    IntField<HandsOff>("ReportInterval", &HandsOff::nReportInterval),
-    IntField<HandsOff>("PicNums", &HandsOff::nPicNums),
-    IntField<HandsOff>("PicInterval", &HandsOff::nPicInterval),
+const FieldOf<HandsOff> kHandsOffFields[] = {
+    IntField("Sensitivity", &HandsOff::nSensitivity),
+    IntField("WorkMode", &HandsOff::nWorkMode),
+    IntField("Postion", &HandsOff::nPostion),
+    IntField("AlarmSpeed", &HandsOff::nAlarmSpeed),
+    IntField("AlarmReportSpeed", &HandsOff::nAlarmReportSpeed),
+    IntField("MinDuration", &HandsOff::nMinDuration),
+    IntField("ReportInterval", &HandsOff::nReportInterval),
+    IntField("PicNums", &HandsOff::nPicNums),
+    IntField("PicInterval", &HandsOff::nPicInterval),
 };
 
 using BlindSpot = BlindSpotDetectionRuleInfo;
-const Field<BlindSpot> kBlindSpotFields[] = {
-    IntField<BlindSpot>("Sensitivity", &BlindSpot::nSensitivity),
-    IntField<BlindSpot>("WorkMode", &BlindSpot::nWorkMode),
-    IntField<BlindSpot>("Postion", &BlindSpot::nPostion),
+const FieldOf<BlindSpot> kBlindSpotFields[] = {
+    IntField("Sensitivity", &BlindSpot::nSensitivity),
+    IntField("WorkMode", &BlindSpot::nWorkMode),
+    IntField("Postion", &BlindSpot::nPostion),
 };
 
 void ReadAssistant(const Json::Value& c, Assistant& r) {

@@ -222,21 +222,21 @@ void WriteHumanTrait(Json::Value& c, const HumanTraitRuleInfo& r) { PackHumanTra
 // ---- portrait ----
 
 using Target = PortraitTargetInfo;
-const Field<Target> kTargetFields[] = {
-    FlagField<Target>("SnapEnable", &Target::bSnapEnable),
-    UIntField<Target>("Sensitivity", &Target::nSensitivity),
-    UIntField<Target>("MinQuality", &Target::nMinQuality),
-    FlagField<Target>("FeatureEnable", &Target::bFeatureEnable),
-    FlagField<Target>("FeatureFilter", &Target::bFeatureFilter),
+const FieldOf<Target> kTargetFields[] = {
+    FlagField("SnapEnable", &Target::bSnapEnable),
+    UIntField("Sensitivity", &Target::nSensitivity),
+    UIntField("MinQuality", &Target::nMinQuality),
+    FlagField("FeatureEnable", &Target::bFeatureEnable),
+    FlagField("FeatureFilter", &Target::bFeatureFilter),
 };
 using Portrait = PortraitDetectionRuleInfo;
-const Field<Portrait> kPortraitFields[] = {
-    IntField<Portrait>("MinDuration", &Portrait::nMinDuration),
-    IntField<Portrait>("TriggerTargets", &Portrait::nTriggerTargets),
-    UIntField<Portrait>("ReportInterval", &Portrait::nReportInterval),
-    FlagField<Portrait>("FilterUnAliveEnable", &Portrait::bFilterUnAliveEnable),
-    UIntField<Portrait>("SnapThreshold", &Portrait::nSnapThreshold),
-    UIntField<Portrait>("LiveSensitivity", &Portrait::nLiveSensitivity),
+const FieldOf<Portrait> kPortraitFields[] = {
+    IntField("MinDuration", &Portrait::nMinDuration),
+    IntField("TriggerTargets", &Portrait::nTriggerTargets),
+    UIntField("ReportInterval", &Portrait::nReportInterval),
+    FlagField("FilterUnAliveEnable", &Portrait::bFilterUnAliveEnable),
+    UIntField("SnapThreshold", &Portrait::nSnapThreshold),
+    UIntField("LiveSensitivity", &Portrait::nLiveSensitivity),
 };
 
 void ReadTarget(const Json::Value& v, const char* enableKey, Target& t) {

@@ -19,10 +19,10 @@ const char* const kFlowDirections[] = {"", "LeftToRight", "RightToLeft"};
 // ---- parking lot ----
 
 using ParkingLot = ParkingLotStatusDetectionRuleInfo;
-const Field<ParkingLot> kParkingLotFields[] = {
-    IntField<ParkingLot>("ReportInterval", &ParkingLot::nReportInterval),
-    IntField<ParkingLot>("ConfirmTime", &ParkingLot::nConfirmTime),
-    FlagField<ParkingLot>("SubscribePicture", &ParkingLot::bSubscribePicture),
+const FieldOf<ParkingLot> kParkingLotFields[] = {
+    IntField("ReportInterval", &ParkingLot::nReportInterval),
+    IntField("ConfirmTime", &ParkingLot::nConfirmTime),
+    FlagField("SubscribePicture", &ParkingLot::bSubscribePicture),
 };
 
 // Every element counts: one that is not a pair is the point (0, 0).
@@ -226,10 +226,10 @@ void WriteAccidentPrma(Json::Value& c, const TrafficAccidentForPRMARuleInfo& r) 
 }
 
 using FlowPrma = TrafficFlowForPRMARuleInfo;
-const Field<FlowPrma> kFlowPrmaFields[] = {
-    IntField<FlowPrma>("Lane", &FlowPrma::nLane),
-    IntField<FlowPrma>("Period", &FlowPrma::nPeriod),
-    IntField<FlowPrma>("MaxVehicleNums", &FlowPrma::nMaxVehicleNums),
+const FieldOf<FlowPrma> kFlowPrmaFields[] = {
+    IntField("Lane", &FlowPrma::nLane),
+    IntField("Period", &FlowPrma::nPeriod),
+    IntField("MaxVehicleNums", &FlowPrma::nMaxVehicleNums),
 };
 void ReadFlowPrma(const Json::Value& c, FlowPrma& r) {
   const Json::Value& line = M(c, "DetectLine");

@@ -225,35 +225,35 @@ void WriteRegionBase(Json::Value& c, const R& r) {
   PackRegionPoints(r.stuDetectRegion, c, "DetectRegion");
 }
 
-const Field<FireDetectionRuleInfo> kFireFields[] = {
-    RegionField<FireDetectionRuleInfo>("DetectRegion", &FireDetectionRuleInfo::stuDetectRegion, When::Always,
+const FieldOf<FireDetectionRuleInfo> kFireFields[] = {
+    RegionField("DetectRegion", &FireDetectionRuleInfo::stuDetectRegion, When::Always,
                                        Writes::PointByPoint),
-    IntField<FireDetectionRuleInfo>("MinDuration", &FireDetectionRuleInfo::nMinDuration, When::Present),
-    IntField<FireDetectionRuleInfo>("Sensitivity", &FireDetectionRuleInfo::nSensitivity),
-    UIntField<FireDetectionRuleInfo>("RepeatAlarmTime", &FireDetectionRuleInfo::nRepeatAlarmTime),
-    FlagField<FireDetectionRuleInfo>("RepeatAlarmEnable", &FireDetectionRuleInfo::bRepeatAlarmEnable),
-    UIntField<FireDetectionRuleInfo>("OverlapThreshold", &FireDetectionRuleInfo::nOverlapThreshold),
+    IntField("MinDuration", &FireDetectionRuleInfo::nMinDuration, When::Present),
+    IntField("Sensitivity", &FireDetectionRuleInfo::nSensitivity),
+    UIntField("RepeatAlarmTime", &FireDetectionRuleInfo::nRepeatAlarmTime),
+    FlagField("RepeatAlarmEnable", &FireDetectionRuleInfo::bRepeatAlarmEnable),
+    UIntField("OverlapThreshold", &FireDetectionRuleInfo::nOverlapThreshold),
 };
 
-const Field<PasteDetectionRuleInfo> kPasteFields[] = {
-    RegionField<PasteDetectionRuleInfo>("DetectRegion", &PasteDetectionRuleInfo::stuDetectRegion, When::Always,
+const FieldOf<PasteDetectionRuleInfo> kPasteFields[] = {
+    RegionField("DetectRegion", &PasteDetectionRuleInfo::stuDetectRegion, When::Always,
                                         Writes::PointByPoint),
-    IntField<PasteDetectionRuleInfo>("MinDuration", &PasteDetectionRuleInfo::nMinDuration, When::Present),
-    IntField<PasteDetectionRuleInfo>("Sensitivity", &PasteDetectionRuleInfo::nSensitivity),
+    IntField("MinDuration", &PasteDetectionRuleInfo::nMinDuration, When::Present),
+    IntField("Sensitivity", &PasteDetectionRuleInfo::nSensitivity),
 };
 
-const Field<PreservationRuleInfo> kPreservationFields[] = {
-    RegionField<PreservationRuleInfo>("DetectRegion", &PreservationRuleInfo::stuDetectRegion, When::Always,
+const FieldOf<PreservationRuleInfo> kPreservationFields[] = {
+    RegionField("DetectRegion", &PreservationRuleInfo::stuDetectRegion, When::Always,
                                       Writes::PointByPoint),
-    IntField<PreservationRuleInfo>("MinDuration", &PreservationRuleInfo::nMinDuration, When::Present),
+    IntField("MinDuration", &PreservationRuleInfo::nMinDuration, When::Present),
 };
 
-const Field<TailDetectionRuleInfo> kTailFields[] = {
-    RegionField<TailDetectionRuleInfo>("DetectRegion", &TailDetectionRuleInfo::stuDetectRegion, When::Always,
+const FieldOf<TailDetectionRuleInfo> kTailFields[] = {
+    RegionField("DetectRegion", &TailDetectionRuleInfo::stuDetectRegion, When::Always,
                                        Writes::PointByPoint),
-    IntField<TailDetectionRuleInfo>("MinDuration", &TailDetectionRuleInfo::nMinDuration),
-    IntField<TailDetectionRuleInfo>("Distance", &TailDetectionRuleInfo::nDistance),
-    IntField<TailDetectionRuleInfo>("Sensitivity", &TailDetectionRuleInfo::nSensitivity),
+    IntField("MinDuration", &TailDetectionRuleInfo::nMinDuration),
+    IntField("Distance", &TailDetectionRuleInfo::nDistance),
+    IntField("Sensitivity", &TailDetectionRuleInfo::nSensitivity),
 };
 
 void ReadFight(const Json::Value& c, FightDetectionRuleInfo& r) {
@@ -475,11 +475,11 @@ void WritePrisonerRise(Json::Value& c, const PrisonerRiseDetectionRuleInfo& r) {
   SizeFilterMember(r.stuSizeFilter, r.bSizeFilter, c);
 }
 
-const Field<ClimbDetectionRuleInfo> kClimbFields[] = {
-    RegionField<ClimbDetectionRuleInfo>("DetectLine", &ClimbDetectionRuleInfo::stuDetectLine, When::Present),
-    SizeFilterField<ClimbDetectionRuleInfo>(&ClimbDetectionRuleInfo::bSizeFilter,
+const FieldOf<ClimbDetectionRuleInfo> kClimbFields[] = {
+    RegionField("DetectLine", &ClimbDetectionRuleInfo::stuDetectLine, When::Present),
+    SizeFilterField(&ClimbDetectionRuleInfo::bSizeFilter,
                                             &ClimbDetectionRuleInfo::stuSizeFilter),
-    UIntField<ClimbDetectionRuleInfo>("MinDuration", &ClimbDetectionRuleInfo::nMinDuration),
+    UIntField("MinDuration", &ClimbDetectionRuleInfo::nMinDuration),
 };
 
 void ReadLeave(const Json::Value& c, LeaveDetectionRuleInfo& r) {
@@ -673,30 +673,30 @@ void WriteElevator(Json::Value& c, const ElevatorAbnormalRuleInfo& r) {
   c["Direction"] = Line(r.stuDirection);
 }
 
-const Field<TumbleDetectionRuleInfo> kTumbleFields[] = {
-    RegionField<TumbleDetectionRuleInfo>("DetectRegion", &TumbleDetectionRuleInfo::stuDetectRegion, When::Always,
+const FieldOf<TumbleDetectionRuleInfo> kTumbleFields[] = {
+    RegionField("DetectRegion", &TumbleDetectionRuleInfo::stuDetectRegion, When::Always,
                                          Writes::PointByPoint),
-    IntField<TumbleDetectionRuleInfo>("MinDuration", &TumbleDetectionRuleInfo::nMinDuration),
-    IntField<TumbleDetectionRuleInfo>("ReportInterval", &TumbleDetectionRuleInfo::nReportInterval),
-    IntField<TumbleDetectionRuleInfo>("MinHeight", &TumbleDetectionRuleInfo::nMinHeight),
-    IntField<TumbleDetectionRuleInfo>("MaxHeight", &TumbleDetectionRuleInfo::nMaxHeight),
-    IntField<TumbleDetectionRuleInfo>("Sensitivity", &TumbleDetectionRuleInfo::nSensitivity),
+    IntField("MinDuration", &TumbleDetectionRuleInfo::nMinDuration),
+    IntField("ReportInterval", &TumbleDetectionRuleInfo::nReportInterval),
+    IntField("MinHeight", &TumbleDetectionRuleInfo::nMinHeight),
+    IntField("MaxHeight", &TumbleDetectionRuleInfo::nMaxHeight),
+    IntField("Sensitivity", &TumbleDetectionRuleInfo::nSensitivity),
 };
 
-const Field<PhoneCallDetectRuleInfo> kPhoneCallFields[] = {
-    RegionField<PhoneCallDetectRuleInfo>("DetectRegion", &PhoneCallDetectRuleInfo::stuDetectRegion),
-    IntField<PhoneCallDetectRuleInfo>("MinDuration", &PhoneCallDetectRuleInfo::nMinDuration, When::Present),
-    IntField<PhoneCallDetectRuleInfo>("Sensitivity", &PhoneCallDetectRuleInfo::nSensitivity, When::Present),
-    IntField<PhoneCallDetectRuleInfo>("ReportInterval", &PhoneCallDetectRuleInfo::nReportInterval, When::Present),
-    SizeFilterField<PhoneCallDetectRuleInfo>(&PhoneCallDetectRuleInfo::bSizeFilter,
+const FieldOf<PhoneCallDetectRuleInfo> kPhoneCallFields[] = {
+    RegionField("DetectRegion", &PhoneCallDetectRuleInfo::stuDetectRegion),
+    IntField("MinDuration", &PhoneCallDetectRuleInfo::nMinDuration, When::Present),
+    IntField("Sensitivity", &PhoneCallDetectRuleInfo::nSensitivity, When::Present),
+    IntField("ReportInterval", &PhoneCallDetectRuleInfo::nReportInterval, When::Present),
+    SizeFilterField(&PhoneCallDetectRuleInfo::bSizeFilter,
                                              &PhoneCallDetectRuleInfo::stuSizeFilter),
 };
 
-const Field<SmokingDetectRuleInfo> kSmokingFields[] = {
-    RegionField<SmokingDetectRuleInfo>("DetectRegion", &SmokingDetectRuleInfo::stuDetectRegion),
-    IntField<SmokingDetectRuleInfo>("MinDuration", &SmokingDetectRuleInfo::nMinDuration, When::Present),
-    IntField<SmokingDetectRuleInfo>("Sensitivity", &SmokingDetectRuleInfo::nSensitivity, When::Present),
-    IntField<SmokingDetectRuleInfo>("ReportInterval", &SmokingDetectRuleInfo::nReportInterval, When::Present),
+const FieldOf<SmokingDetectRuleInfo> kSmokingFields[] = {
+    RegionField("DetectRegion", &SmokingDetectRuleInfo::stuDetectRegion),
+    IntField("MinDuration", &SmokingDetectRuleInfo::nMinDuration, When::Present),
+    IntField("Sensitivity", &SmokingDetectRuleInfo::nSensitivity, When::Present),
+    IntField("ReportInterval", &SmokingDetectRuleInfo::nReportInterval, When::Present),
 };
 
 void ReadHighToss(const Json::Value& c, HighTossDetectionRuleInfo& r) {
@@ -719,13 +719,13 @@ void WriteHighToss(Json::Value& c, const HighTossDetectionRuleInfo& r) {
   c["Color"] = EnumTextFromIndex(r.emColor, kTossColors, true);
 }
 
-const Field<WalkDetectionRuleInfo> kWalkFields[] = {
-    RegionField<WalkDetectionRuleInfo>("DetectRegion", &WalkDetectionRuleInfo::stuDetectRegion),
-    UIntField<WalkDetectionRuleInfo>("MinDuration", &WalkDetectionRuleInfo::nMinDuration),
-    UIntField<WalkDetectionRuleInfo>("ReportInterval", &WalkDetectionRuleInfo::nReportInterval),
-    UIntField<WalkDetectionRuleInfo>("Sensitivity", &WalkDetectionRuleInfo::nSensitivity),
-    IntField<WalkDetectionRuleInfo>("MaxHeight", &WalkDetectionRuleInfo::nMaxHeight),
-    IntField<WalkDetectionRuleInfo>("MinHeight", &WalkDetectionRuleInfo::nMinHeight),
+const FieldOf<WalkDetectionRuleInfo> kWalkFields[] = {
+    RegionField("DetectRegion", &WalkDetectionRuleInfo::stuDetectRegion),
+    UIntField("MinDuration", &WalkDetectionRuleInfo::nMinDuration),
+    UIntField("ReportInterval", &WalkDetectionRuleInfo::nReportInterval),
+    UIntField("Sensitivity", &WalkDetectionRuleInfo::nSensitivity),
+    IntField("MaxHeight", &WalkDetectionRuleInfo::nMaxHeight),
+    IntField("MinHeight", &WalkDetectionRuleInfo::nMinHeight),
 };
 
 void ReadBoard(const Json::Value& c, WriteOnTheBoardDetectionRuleInfo& r) {
@@ -763,25 +763,25 @@ void WriteBoard(Json::Value& c, const WriteOnTheBoardDetectionRuleInfo& r) {
   }
 }
 
-const Field<SleepDetectRuleInfo> kSleepFields[] = {
-    UIntField<SleepDetectRuleInfo>("MinDuration", &SleepDetectRuleInfo::nMinDuration),
-    UIntField<SleepDetectRuleInfo>("ReportInterval", &SleepDetectRuleInfo::nReportInterval),
-    RegionField<SleepDetectRuleInfo>("DetectRegion", &SleepDetectRuleInfo::stuDetectRegion),
+const FieldOf<SleepDetectRuleInfo> kSleepFields[] = {
+    UIntField("MinDuration", &SleepDetectRuleInfo::nMinDuration),
+    UIntField("ReportInterval", &SleepDetectRuleInfo::nReportInterval),
+    RegionField("DetectRegion", &SleepDetectRuleInfo::stuDetectRegion),
 };
 
-const Field<WalkAroundDetectRuleInfo> kWalkAroundFields[] = {
-    UIntField<WalkAroundDetectRuleInfo>("MinDuration", &WalkAroundDetectRuleInfo::nMinDuration),
-    UIntField<WalkAroundDetectRuleInfo>("ReportInterval", &WalkAroundDetectRuleInfo::nReportInterval),
-    UIntField<WalkAroundDetectRuleInfo>("Sensitivity", &WalkAroundDetectRuleInfo::nSensitivity),
-    RegionField<WalkAroundDetectRuleInfo>("DetectRegion", &WalkAroundDetectRuleInfo::stuDetectRegion),
+const FieldOf<WalkAroundDetectRuleInfo> kWalkAroundFields[] = {
+    UIntField("MinDuration", &WalkAroundDetectRuleInfo::nMinDuration),
+    UIntField("ReportInterval", &WalkAroundDetectRuleInfo::nReportInterval),
+    UIntField("Sensitivity", &WalkAroundDetectRuleInfo::nSensitivity),
+    RegionField("DetectRegion", &WalkAroundDetectRuleInfo::stuDetectRegion),
 };
 
-const Field<PlayMobilephoneRuleInfo> kPlayPhoneFields[] = {
-    RegionField<PlayMobilephoneRuleInfo>("DetectRegion", &PlayMobilephoneRuleInfo::stuDetectRegion),
-    UIntField<PlayMobilephoneRuleInfo>("MinDuration", &PlayMobilephoneRuleInfo::nMinDuration),
-    UIntField<PlayMobilephoneRuleInfo>("ReportInterval", &PlayMobilephoneRuleInfo::nReportInterval),
-    UIntField<PlayMobilephoneRuleInfo>("Sensitivity", &PlayMobilephoneRuleInfo::nSensitivity),
-    SizeFilterField<PlayMobilephoneRuleInfo>(&PlayMobilephoneRuleInfo::bSizeFilter,
+const FieldOf<PlayMobilephoneRuleInfo> kPlayPhoneFields[] = {
+    RegionField("DetectRegion", &PlayMobilephoneRuleInfo::stuDetectRegion),
+    UIntField("MinDuration", &PlayMobilephoneRuleInfo::nMinDuration),
+    UIntField("ReportInterval", &PlayMobilephoneRuleInfo::nReportInterval),
+    UIntField("Sensitivity", &PlayMobilephoneRuleInfo::nSensitivity),
+    SizeFilterField(&PlayMobilephoneRuleInfo::bSizeFilter,
                                              &PlayMobilephoneRuleInfo::stuSizeFilter),
 };
 
@@ -810,13 +810,13 @@ void WriteViolentThrow(Json::Value& c, const ViolentThrowDetectionRuleInfo& r) {
   c["Sensitivity"] = r.nSensitivity;
 }
 
-const Field<DistressDetectionRuleInfo> kDistressFields[] = {
-    RegionField<DistressDetectionRuleInfo>("DetectRegion", &DistressDetectionRuleInfo::stuDetectRegion),
-    UIntField<DistressDetectionRuleInfo>("MinDuration", &DistressDetectionRuleInfo::nMinDuration),
-    SizeFilterField<DistressDetectionRuleInfo>(&DistressDetectionRuleInfo::bSizeFilter,
+const FieldOf<DistressDetectionRuleInfo> kDistressFields[] = {
+    RegionField("DetectRegion", &DistressDetectionRuleInfo::stuDetectRegion),
+    UIntField("MinDuration", &DistressDetectionRuleInfo::nMinDuration),
+    SizeFilterField(&DistressDetectionRuleInfo::bSizeFilter,
                                                &DistressDetectionRuleInfo::stuSizeFilter, Writes::WhenEnabled),
-    UIntField<DistressDetectionRuleInfo>("ReportInterval", &DistressDetectionRuleInfo::nReportInterval),
-    IntField<DistressDetectionRuleInfo>("Sensitivity", &DistressDetectionRuleInfo::nSensitivity),
+    UIntField("ReportInterval", &DistressDetectionRuleInfo::nReportInterval),
+    IntField("Sensitivity", &DistressDetectionRuleInfo::nSensitivity),
 };
 
 }  // namespace
@@ -969,12 +969,12 @@ void WriteNonMotorInMotor(Json::Value& c, const TrafficNonMotorInMotorRouteRuleI
   c["Direction"] = Line(r.stuDirection);
 }
 
-const Field<TrafficRunRedLightRuleInfo> kRunRedLightFields[] = {
-    IntField<TrafficRunRedLightRuleInfo>("LaneNumber", &TrafficRunRedLightRuleInfo::nLaneNumber, When::Present),
-    IntField<TrafficRunRedLightRuleInfo>("Direction", &TrafficRunRedLightRuleInfo::nDirection, When::Present),
-    RegionField<TrafficRunRedLightRuleInfo>("PreLine", &TrafficRunRedLightRuleInfo::stuPreLine, When::Present),
-    RegionField<TrafficRunRedLightRuleInfo>("MiddleLine", &TrafficRunRedLightRuleInfo::stuMiddleLine, When::Present),
-    RegionField<TrafficRunRedLightRuleInfo>("PostLine", &TrafficRunRedLightRuleInfo::stuPostLine, When::Present),
+const FieldOf<TrafficRunRedLightRuleInfo> kRunRedLightFields[] = {
+    IntField("LaneNumber", &TrafficRunRedLightRuleInfo::nLaneNumber, When::Present),
+    IntField("Direction", &TrafficRunRedLightRuleInfo::nDirection, When::Present),
+    RegionField("PreLine", &TrafficRunRedLightRuleInfo::stuPreLine, When::Present),
+    RegionField("MiddleLine", &TrafficRunRedLightRuleInfo::stuMiddleLine, When::Present),
+    RegionField("PostLine", &TrafficRunRedLightRuleInfo::stuPostLine, When::Present),
 };
 
 void ReadWrongRoute(const Json::Value& c, TrafficWrongRouteRuleInfo& r, const RuleCommonInfo& common) {
@@ -1017,15 +1017,15 @@ void WriteBusRoute(Json::Value& c, const TrafficVehicleInBusRouteRuleInfo& r) {
   PointsMember(r.stuDetectRegion, c, "DetectRegion");
 }
 
-const Field<TrafficOverYellowLineRuleInfo> kOverYellowFields[] = {
-    IntField<TrafficOverYellowLineRuleInfo>("LaneNumber", &TrafficOverYellowLineRuleInfo::nLaneNumber, When::Present),
-    RegionField<TrafficOverYellowLineRuleInfo>("DetectRegion", &TrafficOverYellowLineRuleInfo::stuDetectRegion,
+const FieldOf<TrafficOverYellowLineRuleInfo> kOverYellowFields[] = {
+    IntField("LaneNumber", &TrafficOverYellowLineRuleInfo::nLaneNumber, When::Present),
+    RegionField("DetectRegion", &TrafficOverYellowLineRuleInfo::stuDetectRegion,
                                                When::Present),
-    UIntField<TrafficOverYellowLineRuleInfo>("Sensitivity", &TrafficOverYellowLineRuleInfo::nSensitivity,
+    UIntField("Sensitivity", &TrafficOverYellowLineRuleInfo::nSensitivity,
                                              When::Present),
-    FlagField<TrafficOverYellowLineRuleInfo>("OverWhiteLine", &TrafficOverYellowLineRuleInfo::bOverWhiteLine,
+    FlagField("OverWhiteLine", &TrafficOverYellowLineRuleInfo::bOverWhiteLine,
                                              When::Present),
-    UIntField<TrafficOverYellowLineRuleInfo>("DelayTime", &TrafficOverYellowLineRuleInfo::nDelayTime, When::Present),
+    UIntField("DelayTime", &TrafficOverYellowLineRuleInfo::nDelayTime, When::Present),
 };
 
 void ReadUTurn(const Json::Value& c, TrafficUTurnRuleInfo& r, const RuleCommonInfo& common) {
@@ -1063,9 +1063,9 @@ void WriteOverSpeed(Json::Value& c, const TrafficOverSpeedRuleInfo& r) {
   c["MinDuration"] = r.nMinDuration;
 }
 
-const Field<TrafficTollGateRuleInfo> kTollGateFields[] = {
-    UIntField<TrafficTollGateRuleInfo>("LaneNumber", &TrafficTollGateRuleInfo::nLaneNumber, When::Present, Writes::Int),
-    RegionField<TrafficTollGateRuleInfo>("DetectLine", &TrafficTollGateRuleInfo::stuDetectLine, When::Present,
+const FieldOf<TrafficTollGateRuleInfo> kTollGateFields[] = {
+    UIntField("LaneNumber", &TrafficTollGateRuleInfo::nLaneNumber, When::Present, Writes::Int),
+    RegionField("DetectLine", &TrafficTollGateRuleInfo::stuDetectLine, When::Present,
                                          Writes::PointByPoint),
 };
 
@@ -1114,15 +1114,15 @@ void ReadDriverSmoking(const Json::Value& c, TrafficDriverSmokingRuleInfo& r) {
 void ReadLaneAlways(const Json::Value& c, TrafficDriverSmokingRuleInfo& r) { r.nLaneNumber = Int(c, "LaneNumber"); }
 void WriteLane(Json::Value& c, const TrafficDriverSmokingRuleInfo& r) { AsObject(c)["LaneNumber"] = r.nLaneNumber; }
 
-const Field<TrafficPassNotInOrderRuleInfo> kPassNotInOrderFields[] = {
-    IntField<TrafficPassNotInOrderRuleInfo>("LaneNumber", &TrafficPassNotInOrderRuleInfo::nLaneNumber, When::Present),
-    IntField<TrafficPassNotInOrderRuleInfo>("FollowTime", &TrafficPassNotInOrderRuleInfo::nFollowTime, When::Present),
+const FieldOf<TrafficPassNotInOrderRuleInfo> kPassNotInOrderFields[] = {
+    IntField("LaneNumber", &TrafficPassNotInOrderRuleInfo::nLaneNumber, When::Present),
+    IntField("FollowTime", &TrafficPassNotInOrderRuleInfo::nFollowTime, When::Present),
 };
 
-const Field<TrafficNonMotorHoldUmbrellaRuleInfo> kUmbrellaFields[] = {
-    IntField<TrafficNonMotorHoldUmbrellaRuleInfo>("LaneNumber", &TrafficNonMotorHoldUmbrellaRuleInfo::nLaneNumber),
-    IntField<TrafficNonMotorHoldUmbrellaRuleInfo>("SnapInterval", &TrafficNonMotorHoldUmbrellaRuleInfo::nSnapInterval),
-    FlagField<TrafficNonMotorHoldUmbrellaRuleInfo>(
+const FieldOf<TrafficNonMotorHoldUmbrellaRuleInfo> kUmbrellaFields[] = {
+    IntField("LaneNumber", &TrafficNonMotorHoldUmbrellaRuleInfo::nLaneNumber),
+    IntField("SnapInterval", &TrafficNonMotorHoldUmbrellaRuleInfo::nSnapInterval),
+    FlagField(
         "SnapMotorcycle", &TrafficNonMotorHoldUmbrellaRuleInfo::bSnapMotorcycle, When::Always, Writes::BoolIs1),
 };
 
@@ -1140,9 +1140,9 @@ void WriteMotorOverload(Json::Value& c, const TrafficMotorOverloadRuleInfo& r) {
   if (r.nTruckTypeNum != 0) VehicleTexts(r.emTruckTypes, r.nTruckTypeNum, 32, c["TruckType"]);
 }
 
-const Field<TrafficPlateOcclusionRuleInfo> kPlateOcclusionFields[] = {
-    IntField<TrafficPlateOcclusionRuleInfo>("LaneNumber", &TrafficPlateOcclusionRuleInfo::nLaneNumber),
-    FlagField<TrafficPlateOcclusionRuleInfo>("SnapMotorcycle", &TrafficPlateOcclusionRuleInfo::bSnapMotorcycle,
+const FieldOf<TrafficPlateOcclusionRuleInfo> kPlateOcclusionFields[] = {
+    IntField("LaneNumber", &TrafficPlateOcclusionRuleInfo::nLaneNumber),
+    FlagField("SnapMotorcycle", &TrafficPlateOcclusionRuleInfo::bSnapMotorcycle,
                                              When::Always, Writes::BoolIs1),
 };
 
@@ -1161,10 +1161,10 @@ void WriteSpecialVehicle(Json::Value& c, const TrafficSpecialVehicleDetectRuleIn
   if (r.nVehicleTypeNum != 0) VehicleTexts(r.emVehicleTypes, r.nVehicleTypeNum, 64, c["VehicleType"]);
 }
 
-const Field<TrafficSpeedChangeDetectionRuleInfo> kSpeedChangeFields[] = {
-    IntField<TrafficSpeedChangeDetectionRuleInfo>("LaneNumber", &TrafficSpeedChangeDetectionRuleInfo::nLaneNumber),
-    IntField<TrafficSpeedChangeDetectionRuleInfo>("MinDuration", &TrafficSpeedChangeDetectionRuleInfo::nMinDuration),
-    IntField<TrafficSpeedChangeDetectionRuleInfo>("SpeedThreshold",
+const FieldOf<TrafficSpeedChangeDetectionRuleInfo> kSpeedChangeFields[] = {
+    IntField("LaneNumber", &TrafficSpeedChangeDetectionRuleInfo::nLaneNumber),
+    IntField("MinDuration", &TrafficSpeedChangeDetectionRuleInfo::nMinDuration),
+    IntField("SpeedThreshold",
                                                   &TrafficSpeedChangeDetectionRuleInfo::nSpeedThreshold),
 };
 
@@ -1366,22 +1366,22 @@ TAMBLIX_RULE_BODY(TrafficPedestrainPriority, TrafficPedestrainPriorityRuleInfo, 
 
 namespace {
 
-const Field<TrafficAccidentRuleInfo> kAccidentFields[] = {
-    RegionField<TrafficAccidentRuleInfo>("DetectRegion", &TrafficAccidentRuleInfo::stuDetectRegion, When::Always,
+const FieldOf<TrafficAccidentRuleInfo> kAccidentFields[] = {
+    RegionField("DetectRegion", &TrafficAccidentRuleInfo::stuDetectRegion, When::Always,
                                          Writes::PointByPoint),
-    UIntField<TrafficAccidentRuleInfo>("MinDuration", &TrafficAccidentRuleInfo::nMinDuration, When::Present,
+    UIntField("MinDuration", &TrafficAccidentRuleInfo::nMinDuration, When::Present,
                                        Writes::Int),
-    IntField<TrafficAccidentRuleInfo>("LaneNumber", &TrafficAccidentRuleInfo::nLaneNumber, When::Present),
-    FlagField<TrafficAccidentRuleInfo>("ZoomEnable", &TrafficAccidentRuleInfo::bZoomEnable, When::Present),
-    UIntField<TrafficAccidentRuleInfo>("ZoomStayTime", &TrafficAccidentRuleInfo::nZoomStayTime, When::Present,
+    IntField("LaneNumber", &TrafficAccidentRuleInfo::nLaneNumber, When::Present),
+    FlagField("ZoomEnable", &TrafficAccidentRuleInfo::bZoomEnable, When::Present),
+    UIntField("ZoomStayTime", &TrafficAccidentRuleInfo::nZoomStayTime, When::Present,
                                        Writes::Int),
-    UIntField<TrafficAccidentRuleInfo>("VehicleDelayTime", &TrafficAccidentRuleInfo::nVehicleDelayTime, When::Present,
+    UIntField("VehicleDelayTime", &TrafficAccidentRuleInfo::nVehicleDelayTime, When::Present,
                                        Writes::Int),
-    UIntField<TrafficAccidentRuleInfo>("PersonDelayTime", &TrafficAccidentRuleInfo::nPersonDelayTime, When::Present,
+    UIntField("PersonDelayTime", &TrafficAccidentRuleInfo::nPersonDelayTime, When::Present,
                                        Writes::Int),
-    UIntField<TrafficAccidentRuleInfo>("MaxDelayTime", &TrafficAccidentRuleInfo::nMaxDelayTime, When::Present,
+    UIntField("MaxDelayTime", &TrafficAccidentRuleInfo::nMaxDelayTime, When::Present,
                                        Writes::Int),
-    UIntField<TrafficAccidentRuleInfo>("VehicleNumberThreshold", &TrafficAccidentRuleInfo::nVehicleNumberThreshold,
+    UIntField("VehicleNumberThreshold", &TrafficAccidentRuleInfo::nVehicleNumberThreshold,
                                        When::Present, Writes::Int),
 };
 
@@ -1454,14 +1454,14 @@ void WriteParkingSpaceDetection(Json::Value& c, const TrafficParkingSpaceDetecti
   WriteParkingTimes(c, r);
 }
 
-const Field<TrafficParkingOnYellowBoxRuleInfo> kYellowBoxFields[] = {
-    IntField<TrafficParkingOnYellowBoxRuleInfo>("LaneNumber", &TrafficParkingOnYellowBoxRuleInfo::nLaneNumber,
+const FieldOf<TrafficParkingOnYellowBoxRuleInfo> kYellowBoxFields[] = {
+    IntField("LaneNumber", &TrafficParkingOnYellowBoxRuleInfo::nLaneNumber,
                                                 When::Present),
-    IntField<TrafficParkingOnYellowBoxRuleInfo>("Interval1", &TrafficParkingOnYellowBoxRuleInfo::nInterval1,
+    IntField("Interval1", &TrafficParkingOnYellowBoxRuleInfo::nInterval1,
                                                 When::Present),
-    IntField<TrafficParkingOnYellowBoxRuleInfo>("Interval2", &TrafficParkingOnYellowBoxRuleInfo::nInterval2,
+    IntField("Interval2", &TrafficParkingOnYellowBoxRuleInfo::nInterval2,
                                                 When::Present),
-    IntField<TrafficParkingOnYellowBoxRuleInfo>("FollowTime", &TrafficParkingOnYellowBoxRuleInfo::nFollowTime,
+    IntField("FollowTime", &TrafficParkingOnYellowBoxRuleInfo::nFollowTime,
                                                 When::Present),
 };
 
@@ -1506,19 +1506,19 @@ void WriteSpaceOverLine(Json::Value& c, const TrafficParkingSpaceOverLineRuleInf
   c["LaneNumber"] = r.nLaneNumber;
 }
 
-const Field<TrafficPedestrainRuleInfo> kPedestrainFields[] = {
-    IntField<TrafficPedestrainRuleInfo>("LaneNumber", &TrafficPedestrainRuleInfo::nLaneNumber, When::Present),
-    RegionField<TrafficPedestrainRuleInfo>("DetectRegion", &TrafficPedestrainRuleInfo::stuDetectRegion, When::Always,
+const FieldOf<TrafficPedestrainRuleInfo> kPedestrainFields[] = {
+    IntField("LaneNumber", &TrafficPedestrainRuleInfo::nLaneNumber, When::Present),
+    RegionField("DetectRegion", &TrafficPedestrainRuleInfo::stuDetectRegion, When::Always,
                                            Writes::PointByPoint),
-    IntField<TrafficPedestrainRuleInfo>("MinDuration", &TrafficPedestrainRuleInfo::nMinDuration, When::Present),
-    UIntField<TrafficPedestrainRuleInfo>("RepeatAlarmTime", &TrafficPedestrainRuleInfo::nRepeatAlarmTime),
+    IntField("MinDuration", &TrafficPedestrainRuleInfo::nMinDuration, When::Present),
+    UIntField("RepeatAlarmTime", &TrafficPedestrainRuleInfo::nRepeatAlarmTime),
 };
 
-const Field<RoadConstructionRuleInfo> kRoadWorkFields[] = {
-    RegionField<RoadConstructionRuleInfo>("DetectRegion", &RoadConstructionRuleInfo::stuDetectRegion, When::Always,
+const FieldOf<RoadConstructionRuleInfo> kRoadWorkFields[] = {
+    RegionField("DetectRegion", &RoadConstructionRuleInfo::stuDetectRegion, When::Always,
                                           Writes::PointByPoint),
-    IntField<RoadConstructionRuleInfo>("MinDuration", &RoadConstructionRuleInfo::nMinDuration, When::Present),
-    IntField<RoadConstructionRuleInfo>("Sensitivity", &RoadConstructionRuleInfo::nSensitivity, When::Present),
+    IntField("MinDuration", &RoadConstructionRuleInfo::nMinDuration, When::Present),
+    IntField("Sensitivity", &RoadConstructionRuleInfo::nSensitivity, When::Present),
 };
 
 void ReadJamForbidInto(const Json::Value& c, TrafficJamForbidIntoRuleInfo& r) {
@@ -1540,15 +1540,15 @@ void WriteJamForbidInto(Json::Value& c, const TrafficJamForbidIntoRuleInfo& r) {
   PointsMember(r.stuJamForbidIntoLine, c, "JamForbidIntoLine");
 }
 
-const Field<TrafficJamStopOnZebraCrossingRuleInfo> kStopOnZebraFields[] = {
-    IntField<TrafficJamStopOnZebraCrossingRuleInfo>("LaneNumber", &TrafficJamStopOnZebraCrossingRuleInfo::nLaneNumber),
-    IntField<TrafficJamStopOnZebraCrossingRuleInfo>("JamStopDelay",
+const FieldOf<TrafficJamStopOnZebraCrossingRuleInfo> kStopOnZebraFields[] = {
+    IntField("LaneNumber", &TrafficJamStopOnZebraCrossingRuleInfo::nLaneNumber),
+    IntField("JamStopDelay",
                                                     &TrafficJamStopOnZebraCrossingRuleInfo::nJamStopDelay),
-    IntField<TrafficJamStopOnZebraCrossingRuleInfo>("SnapInterval",
+    IntField("SnapInterval",
                                                     &TrafficJamStopOnZebraCrossingRuleInfo::nSnapInterval),
-    FlagField<TrafficJamStopOnZebraCrossingRuleInfo>(
+    FlagField(
         "SnapMotorcycle", &TrafficJamStopOnZebraCrossingRuleInfo::bSnapMotorcycle, When::Always, Writes::BoolIs1),
-    RegionField<TrafficJamStopOnZebraCrossingRuleInfo>("DetectRegion",
+    RegionField("DetectRegion",
                                                        &TrafficJamStopOnZebraCrossingRuleInfo::stuDetectRegion),
 };
 
@@ -1631,25 +1631,25 @@ void WriteVehicleLimit(Json::Value& c, const VehicleLimitDetectionRuleInfo& r) {
   c["AlarmInterval"] = r.nAlarmInterval;
 }
 
-const Field<AirportVehicleDetectRuleInfo> kAirportFields[] = {
-    RegionField<AirportVehicleDetectRuleInfo>("DetectRegion", &AirportVehicleDetectRuleInfo::stuDetectRegion),
+const FieldOf<AirportVehicleDetectRuleInfo> kAirportFields[] = {
+    RegionField("DetectRegion", &AirportVehicleDetectRuleInfo::stuDetectRegion),
 };
 
-const Field<TrafficRoadBlockRuleInfo> kRoadBlockFields[] = {
-    RegionField<TrafficRoadBlockRuleInfo>("DetectRegion", &TrafficRoadBlockRuleInfo::stuDetectRegion),
-    UIntField<TrafficRoadBlockRuleInfo>("MinDuration", &TrafficRoadBlockRuleInfo::nMinDuration, When::Always,
+const FieldOf<TrafficRoadBlockRuleInfo> kRoadBlockFields[] = {
+    RegionField("DetectRegion", &TrafficRoadBlockRuleInfo::stuDetectRegion),
+    UIntField("MinDuration", &TrafficRoadBlockRuleInfo::nMinDuration, When::Always,
                                         Writes::Int),
-    IntField<TrafficRoadBlockRuleInfo>("Sensitivity", &TrafficRoadBlockRuleInfo::nSensitivity),
-    UIntField<TrafficRoadBlockRuleInfo>("LaneNumber", &TrafficRoadBlockRuleInfo::nLaneNumber),
-    FlagField<TrafficRoadBlockRuleInfo>("ZoomEnable", &TrafficRoadBlockRuleInfo::bZoomEnable),
-    UIntField<TrafficRoadBlockRuleInfo>("RepeatAlarmTime", &TrafficRoadBlockRuleInfo::nRepeatAlarmTime),
+    IntField("Sensitivity", &TrafficRoadBlockRuleInfo::nSensitivity),
+    UIntField("LaneNumber", &TrafficRoadBlockRuleInfo::nLaneNumber),
+    FlagField("ZoomEnable", &TrafficRoadBlockRuleInfo::bZoomEnable),
+    UIntField("RepeatAlarmTime", &TrafficRoadBlockRuleInfo::nRepeatAlarmTime),
 };
 
-const Field<TrafficNonmotorDetectRuleInfo> kNonmotorDetectFields[] = {
-    RegionField<TrafficNonmotorDetectRuleInfo>("DetectRegion", &TrafficNonmotorDetectRuleInfo::stuDetectRegion),
-    UIntField<TrafficNonmotorDetectRuleInfo>("MinDuration", &TrafficNonmotorDetectRuleInfo::nMinDuration,
+const FieldOf<TrafficNonmotorDetectRuleInfo> kNonmotorDetectFields[] = {
+    RegionField("DetectRegion", &TrafficNonmotorDetectRuleInfo::stuDetectRegion),
+    UIntField("MinDuration", &TrafficNonmotorDetectRuleInfo::nMinDuration,
                                              When::Present),
-    UIntField<TrafficNonmotorDetectRuleInfo>("Sensitivity", &TrafficNonmotorDetectRuleInfo::nSensitivity, When::Present,
+    UIntField("Sensitivity", &TrafficNonmotorDetectRuleInfo::nSensitivity, When::Present,
                                              Writes::Int),
 };
 
@@ -1671,19 +1671,19 @@ void WriteEntrying(Json::Value& c, const R& r) {
   if (r.bSizeFilter) PackSizeFilter(&r.stuSizeFilter, c["SizeFilter"], 1);
 }
 
-const Field<CityMotorParkingRuleInfo> kCityMotorFields[] = {
-    RegionField<CityMotorParkingRuleInfo>("DetectRegion", &CityMotorParkingRuleInfo::stuDetectRegion),
-    IntField<CityMotorParkingRuleInfo>("MinDuration", &CityMotorParkingRuleInfo::nMinDuration),
-    IntField<CityMotorParkingRuleInfo>("TrackDuration", &CityMotorParkingRuleInfo::nTrackDuration),
-    UIntField<CityMotorParkingRuleInfo>("Sensitivity", &CityMotorParkingRuleInfo::nSensitivity, When::Always,
+const FieldOf<CityMotorParkingRuleInfo> kCityMotorFields[] = {
+    RegionField("DetectRegion", &CityMotorParkingRuleInfo::stuDetectRegion),
+    IntField("MinDuration", &CityMotorParkingRuleInfo::nMinDuration),
+    IntField("TrackDuration", &CityMotorParkingRuleInfo::nTrackDuration),
+    UIntField("Sensitivity", &CityMotorParkingRuleInfo::nSensitivity, When::Always,
                                         Writes::Int),
 };
-const Field<CityNonMotorParkingRuleInfo> kCityNonMotorFields[] = {
-    RegionField<CityNonMotorParkingRuleInfo>("DetectRegion", &CityNonMotorParkingRuleInfo::stuDetectRegion),
-    IntField<CityNonMotorParkingRuleInfo>("AlarmNum", &CityNonMotorParkingRuleInfo::nAlarmNum),
-    IntField<CityNonMotorParkingRuleInfo>("MinDuration", &CityNonMotorParkingRuleInfo::nMinDuration),
-    IntField<CityNonMotorParkingRuleInfo>("TrackDuration", &CityNonMotorParkingRuleInfo::nTrackDuration),
-    UIntField<CityNonMotorParkingRuleInfo>("Sensitivity", &CityNonMotorParkingRuleInfo::nSensitivity, When::Always,
+const FieldOf<CityNonMotorParkingRuleInfo> kCityNonMotorFields[] = {
+    RegionField("DetectRegion", &CityNonMotorParkingRuleInfo::stuDetectRegion),
+    IntField("AlarmNum", &CityNonMotorParkingRuleInfo::nAlarmNum),
+    IntField("MinDuration", &CityNonMotorParkingRuleInfo::nMinDuration),
+    IntField("TrackDuration", &CityNonMotorParkingRuleInfo::nTrackDuration),
+    UIntField("Sensitivity", &CityNonMotorParkingRuleInfo::nSensitivity, When::Always,
                                            Writes::Int),
 };
 
@@ -1707,10 +1707,10 @@ namespace {
 
 const char* const kNumberStatTypes[] = {"Region", "Entrance", ""};
 
-const Field<FlowStatRuleInfo> kFlowStatFields[] = {
-    RegionField<FlowStatRuleInfo>("DetectLine", &FlowStatRuleInfo::stuDetectLine, When::Always, Writes::PointByPoint),
-    IntField<FlowStatRuleInfo>("Period", &FlowStatRuleInfo::nPeriod, When::Present),
-    IntField<FlowStatRuleInfo>("UpperLimit", &FlowStatRuleInfo::nUpperLimit, When::Present),
+const FieldOf<FlowStatRuleInfo> kFlowStatFields[] = {
+    RegionField("DetectLine", &FlowStatRuleInfo::stuDetectLine, When::Always, Writes::PointByPoint),
+    IntField("Period", &FlowStatRuleInfo::nPeriod, When::Present),
+    IntField("UpperLimit", &FlowStatRuleInfo::nUpperLimit, When::Present),
 };
 
 void ReadNumberStat(const Json::Value& c, NumberStatRuleInfo& r, const RuleCommonInfo& common) {
@@ -1884,16 +1884,16 @@ void WriteShopPresence(Json::Value& c, const ShopPresenceRuleInfo& r) {
   SetJsonString(c["ShopAddress"], FieldText(r.szShopAddress).c_str(), true);
 }
 
-const Field<StayAloneDetectionRuleInfo> kStayAloneFields[] = {
-    RegionField<StayAloneDetectionRuleInfo>("DetectRegion", &StayAloneDetectionRuleInfo::stuDetectRegion),
-    UIntField<StayAloneDetectionRuleInfo>("MinDuration", &StayAloneDetectionRuleInfo::nMinDuration),
-    UIntField<StayAloneDetectionRuleInfo>("ReportInterval", &StayAloneDetectionRuleInfo::nReportInterval),
-    SizeFilterField<StayAloneDetectionRuleInfo>(&StayAloneDetectionRuleInfo::bSizeFilter,
+const FieldOf<StayAloneDetectionRuleInfo> kStayAloneFields[] = {
+    RegionField("DetectRegion", &StayAloneDetectionRuleInfo::stuDetectRegion),
+    UIntField("MinDuration", &StayAloneDetectionRuleInfo::nMinDuration),
+    UIntField("ReportInterval", &StayAloneDetectionRuleInfo::nReportInterval),
+    SizeFilterField(&StayAloneDetectionRuleInfo::bSizeFilter,
                                                 &StayAloneDetectionRuleInfo::stuSizeFilter),
 };
 
-const Field<ActivityAnalyseRuleInfo> kActivityFields[] = {
-    RegionField<ActivityAnalyseRuleInfo>("DetectRegion", &ActivityAnalyseRuleInfo::stuDetectRegion),
+const FieldOf<ActivityAnalyseRuleInfo> kActivityFields[] = {
+    RegionField("DetectRegion", &ActivityAnalyseRuleInfo::stuDetectRegion),
 };
 
 }  // namespace
@@ -2027,14 +2027,14 @@ void WriteStereoFight(Json::Value& c, const StereoFightDetectionRuleInfo& r) {
   if (r.emActionType != 0) c["ActionType"] = EnumTextFromIndex(r.emActionType, kStereoFightActions, true);
 }
 
-const Field<StereoFallDetectionRuleInfo> kStereoFallFields[] = {
-    RegionField<StereoFallDetectionRuleInfo>("DetectRegion", &StereoFallDetectionRuleInfo::stuDetectRegion,
+const FieldOf<StereoFallDetectionRuleInfo> kStereoFallFields[] = {
+    RegionField("DetectRegion", &StereoFallDetectionRuleInfo::stuDetectRegion,
                                              When::Present),
-    IntField<StereoFallDetectionRuleInfo>("MinDuration", &StereoFallDetectionRuleInfo::nMinDuration),
-    IntField<StereoFallDetectionRuleInfo>("ReportInterval", &StereoFallDetectionRuleInfo::nReportInterval),
-    IntField<StereoFallDetectionRuleInfo>("Sensitivity", &StereoFallDetectionRuleInfo::nSensitivity),
-    IntField<StereoFallDetectionRuleInfo>("MaxHeight", &StereoFallDetectionRuleInfo::nMaxHeight),
-    IntField<StereoFallDetectionRuleInfo>("MinHeight", &StereoFallDetectionRuleInfo::nMinHeight),
+    IntField("MinDuration", &StereoFallDetectionRuleInfo::nMinDuration),
+    IntField("ReportInterval", &StereoFallDetectionRuleInfo::nReportInterval),
+    IntField("Sensitivity", &StereoFallDetectionRuleInfo::nSensitivity),
+    IntField("MaxHeight", &StereoFallDetectionRuleInfo::nMaxHeight),
+    IntField("MinHeight", &StereoFallDetectionRuleInfo::nMinHeight),
 };
 
 template <const char* const* Key>
@@ -2119,9 +2119,9 @@ const char* const kNonMotorFeatures[] = {"Helmet",   "NumOfCycling",   "NonMotor
                                          "Hat",      "Bag",            "CarrierBag",     "Umbrella",   "UpperBodyColor",
                                          "LowerBodyColor", "UpClothes", "DownClothes",   "Category"};
 
-const Field<VehicleAnalyseRuleInfo> kVehicleAnalyseFields[] = {
-    RegionField<VehicleAnalyseRuleInfo>("DetectRegion", &VehicleAnalyseRuleInfo::stuDetectRegion, When::Present),
-    SizeFilterField<VehicleAnalyseRuleInfo>(&VehicleAnalyseRuleInfo::bSizeFilter,
+const FieldOf<VehicleAnalyseRuleInfo> kVehicleAnalyseFields[] = {
+    RegionField("DetectRegion", &VehicleAnalyseRuleInfo::stuDetectRegion, When::Present),
+    SizeFilterField(&VehicleAnalyseRuleInfo::bSizeFilter,
                                             &VehicleAnalyseRuleInfo::stuSizeFilter),
 };
 
@@ -2142,8 +2142,8 @@ void WriteNonMotor(Json::Value& c, const NonMotorDetectRuleInfo& r) {
       AsArray(c["FeatureList"])[i] = kNonMotorFeatures[r.emFeatureList[i]];
 }
 
-const Field<VehicleDetectRuleInfo> kVehicleDetectFields[] = {
-    UIntField<VehicleDetectRuleInfo>("SnapThreshold", &VehicleDetectRuleInfo::nSnapThreshold, When::Present,
+const FieldOf<VehicleDetectRuleInfo> kVehicleDetectFields[] = {
+    UIntField("SnapThreshold", &VehicleDetectRuleInfo::nSnapThreshold, When::Present,
                                      Writes::Int),
 };
 
@@ -2226,11 +2226,11 @@ void WriteBreed(Json::Value& c, const BreedDetectionRuleInfo& r) {
   SizeFilterMember(r.stuSizeFilter, r.bSizeFilter, c);
 }
 
-const Field<PigTempDetectionRuleInfo> kPigTempFields[] = {
-    UIntField<PigTempDetectionRuleInfo>("Sensitivity", &PigTempDetectionRuleInfo::nSensitivity),
-    UIntField<PigTempDetectionRuleInfo>("MaxTempNum", &PigTempDetectionRuleInfo::nMaxTempNum),
-    RegionField<PigTempDetectionRuleInfo>("DetectRegion", &PigTempDetectionRuleInfo::stuDetectRegion, When::Present),
-    SizeFilterField<PigTempDetectionRuleInfo>(&PigTempDetectionRuleInfo::bSizeFilter,
+const FieldOf<PigTempDetectionRuleInfo> kPigTempFields[] = {
+    UIntField("Sensitivity", &PigTempDetectionRuleInfo::nSensitivity),
+    UIntField("MaxTempNum", &PigTempDetectionRuleInfo::nMaxTempNum),
+    RegionField("DetectRegion", &PigTempDetectionRuleInfo::stuDetectRegion, When::Present),
+    SizeFilterField(&PigTempDetectionRuleInfo::bSizeFilter,
                                               &PigTempDetectionRuleInfo::stuSizeFilter),
 };
 
@@ -2284,11 +2284,11 @@ void ReadTwoPoints(const Json::Value& v, PointInfo* points) {
 }
 Json::Value LineOf(const PointInfo* p) { return Line(p); }
 
-const Field<BannerDetectionRuleInfo> kBannerFields[] = {
-    RegionField<BannerDetectionRuleInfo>("DetectRegion", &BannerDetectionRuleInfo::stuDetectRegion, When::Present),
-    IntField<BannerDetectionRuleInfo>("MinDuration", &BannerDetectionRuleInfo::nMinDuration, When::Present),
-    IntField<BannerDetectionRuleInfo>("ReportInterval", &BannerDetectionRuleInfo::nReportInterval, When::Present),
-    IntField<BannerDetectionRuleInfo>("Sensitivity", &BannerDetectionRuleInfo::nSensitivity, When::Present),
+const FieldOf<BannerDetectionRuleInfo> kBannerFields[] = {
+    RegionField("DetectRegion", &BannerDetectionRuleInfo::stuDetectRegion, When::Present),
+    IntField("MinDuration", &BannerDetectionRuleInfo::nMinDuration, When::Present),
+    IntField("ReportInterval", &BannerDetectionRuleInfo::nReportInterval, When::Present),
+    IntField("Sensitivity", &BannerDetectionRuleInfo::nSensitivity, When::Present),
 };
 
 void ReadAirplane(const Json::Value& c, AirplaneDetectRuleInfo& r) {
@@ -2344,9 +2344,9 @@ void WriteWaterLevel(Json::Value& c, const WaterLevelDetectionRuleInfo& r) {
 void ReadGenerateGraph(const Json::Value& c, GenerateGraphDetectionRuleInfo& r) { UIntIfPresent(c, "PlanId", r.nPlanId); }
 void WriteGenerateGraph(Json::Value& c, const GenerateGraphDetectionRuleInfo& r) { AsObject(c)["PlanId"] = r.nPlanId; }
 
-const Field<HelmetDetectionRuleInfo> kHelmetFields[] = {
-    RegionField<HelmetDetectionRuleInfo>("DetectRegion", &HelmetDetectionRuleInfo::stuDetectRegion),
-    IntField<HelmetDetectionRuleInfo>("DectRegionNumber", &HelmetDetectionRuleInfo::nDectRegionNumber, When::Present),
+const FieldOf<HelmetDetectionRuleInfo> kHelmetFields[] = {
+    RegionField("DetectRegion", &HelmetDetectionRuleInfo::stuDetectRegion),
+    IntField("DectRegionNumber", &HelmetDetectionRuleInfo::nDectRegionNumber, When::Present),
 };
 
 // Region, sensitivity and durations as the business-flow rules hold them, then the region number.
@@ -2403,24 +2403,24 @@ void WriteShopSign(Json::Value& c, const ShopSignRuleInfo& r) {
   SetJsonString(c["ShopAddress"], FieldText(r.szShopAddress).c_str(), true);
 }
 
-const Field<DregsUncoveredDetectionRuleInfo> kDregsFields[] = {
-    RegionField<DregsUncoveredDetectionRuleInfo>("DetectRegion", &DregsUncoveredDetectionRuleInfo::stuDetectRegion),
+const FieldOf<DregsUncoveredDetectionRuleInfo> kDregsFields[] = {
+    RegionField("DetectRegion", &DregsUncoveredDetectionRuleInfo::stuDetectRegion),
 };
 
-const Field<FinanceRuleInfo> kFinanceFields[] = {
-    UIntField<FinanceRuleInfo>("MinDuration", &FinanceRuleInfo::nMinDuration),
-    UIntField<FinanceRuleInfo>("ReportInterval", &FinanceRuleInfo::nReportInterval),
-    RegionField<FinanceRuleInfo>("DetectRegion", &FinanceRuleInfo::stuDetectRegion),
-    RegionField<FinanceRuleInfo>("HumanDetectRegion", &FinanceRuleInfo::stuHumanDetectRegion),
+const FieldOf<FinanceRuleInfo> kFinanceFields[] = {
+    UIntField("MinDuration", &FinanceRuleInfo::nMinDuration),
+    UIntField("ReportInterval", &FinanceRuleInfo::nReportInterval),
+    RegionField("DetectRegion", &FinanceRuleInfo::stuDetectRegion),
+    RegionField("HumanDetectRegion", &FinanceRuleInfo::stuHumanDetectRegion),
 };
 
-const Field<StreetSceneRuleInfo> kStreetFields[] = {
-    RegionField<StreetSceneRuleInfo>("DetectRegion", &StreetSceneRuleInfo::stuDetectRegion),
-    UIntField<StreetSceneRuleInfo>("MinDuration", &StreetSceneRuleInfo::nMinDuration),
-    UIntField<StreetSceneRuleInfo>("TrackDuration", &StreetSceneRuleInfo::nTrackDuration),
-    UIntField<StreetSceneRuleInfo>("DetectRegionNumber", &StreetSceneRuleInfo::nDetectRegionNumber),
-    UIntField<StreetSceneRuleInfo>("Sensitivity", &StreetSceneRuleInfo::nSensitivity),
-    UIntField<StreetSceneRuleInfo>("ReportInterval", &StreetSceneRuleInfo::nReportInterval),
+const FieldOf<StreetSceneRuleInfo> kStreetFields[] = {
+    RegionField("DetectRegion", &StreetSceneRuleInfo::stuDetectRegion),
+    UIntField("MinDuration", &StreetSceneRuleInfo::nMinDuration),
+    UIntField("TrackDuration", &StreetSceneRuleInfo::nTrackDuration),
+    UIntField("DetectRegionNumber", &StreetSceneRuleInfo::nDetectRegionNumber),
+    UIntField("Sensitivity", &StreetSceneRuleInfo::nSensitivity),
+    UIntField("ReportInterval", &StreetSceneRuleInfo::nReportInterval),
 };
 
 }  // namespace

@@ -18,16 +18,16 @@ const char* const kWearParts[] = {"Helmet", "WorkClothes", "WorkVest", "WorkPant
 const char* const kWorkStatRuleTypes[] = {"", "NoWorker", "SingleWorker", "NoWorkLeader"};
 
 using Description = WorkClothesDescriptionInfo;
-const Field<Description> kDescriptionFields[] = {
-    UIntField<Description>("AlarmTime", &Description::nAlarmTime, When::Always, Writes::Int),
-    UIntField<Description>("AlarmRepeatTime", &Description::nAlarmRepeatTime, When::Always, Writes::Int),
-    UIntField<Description>("Sensitivity", &Description::nSensitivity),
+const FieldOf<Description> kDescriptionFields[] = {
+    UIntField("AlarmTime", &Description::nAlarmTime, When::Always, Writes::Int),
+    UIntField("AlarmRepeatTime", &Description::nAlarmRepeatTime, When::Always, Writes::Int),
+    UIntField("Sensitivity", &Description::nSensitivity),
 };
 using Item = WorkWearItemInfo;
-const Field<Item> kItemFields[] = {
-    FlagField<Item>("Enable", &Item::bEnable),
-    FlagField<Item>("Weared", &Item::bWeared),
-    FlagField<Item>("DetectColor", &Item::bDetectColor),
+const FieldOf<Item> kItemFields[] = {
+    FlagField("Enable", &Item::bEnable),
+    FlagField("Weared", &Item::bWeared),
+    FlagField("DetectColor", &Item::bDetectColor),
 };
 
 // Every field is overwritten; a missing part reads as all zero.
@@ -62,10 +62,10 @@ void WriteWorkClothes(Json::Value& c, const WorkClothesDetectionRuleInfo& r) {
 }
 
 using Stat = WorkStatDescriptionInfo;
-const Field<Stat> kStatFields[] = {
-    UIntField<Stat>("TriggerNum", &Stat::nTriggerNum),   UIntField<Stat>("StatInterval", &Stat::nStatInterval),
-    UIntField<Stat>("AlarmTime", &Stat::nAlarmTime),     UIntField<Stat>("AlarmRepeatTime", &Stat::nAlarmRepeatTime),
-    UIntField<Stat>("Sensitivity", &Stat::nSensitivity),
+const FieldOf<Stat> kStatFields[] = {
+    UIntField("TriggerNum", &Stat::nTriggerNum),   UIntField("StatInterval", &Stat::nStatInterval),
+    UIntField("AlarmTime", &Stat::nAlarmTime),     UIntField("AlarmRepeatTime", &Stat::nAlarmRepeatTime),
+    UIntField("Sensitivity", &Stat::nSensitivity),
 };
 
 void ReadWorkStat(const Json::Value& c, WorkStatDetectionRuleInfo& r) {
