@@ -116,7 +116,8 @@ void WriteCodeList(const int32_t* codes, int32_t count, uint32_t capacity, const
 // ---- field tables ----
 
 enum class Reads : uint8_t { Int, UInt, Flag };  // LenientInt, LenientUInt, truth as 1 or 0
-enum class When : uint8_t { Always, Present };   // Present: a null member leaves the field
+// Present: a null member leaves the field; Integer: anything but a JSON integer does.
+enum class When : uint8_t { Always, Present, Integer };
 enum class Writes : uint8_t {
   Int,
   UInt,
@@ -182,7 +183,7 @@ void ReadFields(const Json::Value& c, Record& record, const Field<R> (&fields)[N
   R& r = record;
   for (const Field<R>& f : fields) {
     const Json::Value& v = M(c, f.key);
-    if (f.when == When::Present && !Present(v)) continue;
+    if ((f.when == When::Present && !Present(v)) || (f.when == When::Integer && !IsInteger(v))) continue;
     if (f.region) {
       (r.*f.region).nPointNum = 0;
       ParseRegion(&(r.*f.region), v);

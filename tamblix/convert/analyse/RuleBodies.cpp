@@ -521,35 +521,20 @@ void WriteLeave(Json::Value& c, const LeaveDetectionRuleInfo& r) {
   c["PersonLimit"] = limit;
 }
 
-void ReadGetOutBed(const Json::Value& c, GetOutBedDetectionRuleInfo& r) {
-  RegionIfPresent(c, "DetectRegion", r.stuDetectRegion);
-  IntIfInteger(c, "MinDuration", r.nMinDuration);
-  IntIfInteger(c, "ReportInterval", r.nReportInterval);
-  RegionIfPresent(c, "AssisDectLine", r.stuAssisDectLine);
-}
-void WriteGetOutBed(Json::Value& c, const GetOutBedDetectionRuleInfo& r) {
-  AsObject(c);
-  PointsMember(r.stuDetectRegion, c, "DetectRegion");
-  c["MinDuration"] = static_cast<uint32_t>(r.nMinDuration);
-  c["ReportInterval"] = static_cast<uint32_t>(r.nReportInterval);
-  PointsMember(r.stuAssisDectLine, c, "AssisDectLine");
-}
+const FieldOf<GetOutBedDetectionRuleInfo> kGetOutBedFields[] = {
+    RegionField("DetectRegion", &GetOutBedDetectionRuleInfo::stuDetectRegion, When::Present),
+    IntField("MinDuration", &GetOutBedDetectionRuleInfo::nMinDuration, When::Integer, Writes::UInt),
+    IntField("ReportInterval", &GetOutBedDetectionRuleInfo::nReportInterval, When::Integer, Writes::UInt),
+    RegionField("AssisDectLine", &GetOutBedDetectionRuleInfo::stuAssisDectLine, When::Present),
+};
 
-void ReadPatrol(const Json::Value& c, PatrolDetectionRuleInfo& r) {
-  RegionIfPresent(c, "DetectRegion", r.stuDetectRegion);
-  IntIfInteger(c, "MinDuration", r.nMinDuration);
-  IntIfInteger(c, "ReportInterval", r.nReportInterval);
-  IntIfInteger(c, "PatrolTime", r.nPatrolTime);
-  SizeFilterIfPresent(c, r.bSizeFilter, r.stuSizeFilter);
-}
-void WritePatrol(Json::Value& c, const PatrolDetectionRuleInfo& r) {
-  AsObject(c);
-  PointsMember(r.stuDetectRegion, c, "DetectRegion");
-  c["MinDuration"] = static_cast<uint32_t>(r.nMinDuration);
-  c["ReportInterval"] = static_cast<uint32_t>(r.nReportInterval);
-  c["PatrolTime"] = static_cast<uint32_t>(r.nPatrolTime);
-  SizeFilterMember(r.stuSizeFilter, r.bSizeFilter, c);
-}
+const FieldOf<PatrolDetectionRuleInfo> kPatrolFields[] = {
+    RegionField("DetectRegion", &PatrolDetectionRuleInfo::stuDetectRegion, When::Present),
+    IntField("MinDuration", &PatrolDetectionRuleInfo::nMinDuration, When::Integer, Writes::UInt),
+    IntField("ReportInterval", &PatrolDetectionRuleInfo::nReportInterval, When::Integer, Writes::UInt),
+    IntField("PatrolTime", &PatrolDetectionRuleInfo::nPatrolTime, When::Integer, Writes::UInt),
+    SizeFilterField(&PatrolDetectionRuleInfo::bSizeFilter, &PatrolDetectionRuleInfo::stuSizeFilter),
+};
 
 void ReadOnDuty(const Json::Value& c, OnDutyDetectionRuleInfo& r) {
   RegionIfPresent(c, "DetectRegion", r.stuDetectRegion);
@@ -601,19 +586,12 @@ void WriteStandUp(Json::Value& c, const StandUpDetectionRuleInfo& r) {
   PackRect(c["Region"]["Min"], &r.stuRegionMin);
 }
 
-void ReadShootingScore(const Json::Value& c, ShootingScoreRecognitionRuleInfo& r) {
-  RegionIfPresent(c, "DetectRegion", r.stuDetectRegion);
-  IntIfInteger(c, "Round", r.nRound);
-  IntIfInteger(c, "Sensitivity", r.nSensitivity);
-  IntIfInteger(c, "Caliber", r.nCaliber);
-}
-void WriteShootingScore(Json::Value& c, const ShootingScoreRecognitionRuleInfo& r) {
-  AsObject(c);
-  PointsMember(r.stuDetectRegion, c, "DetectRegion");
-  c["Round"] = r.nRound;
-  c["Sensitivity"] = r.nSensitivity;
-  c["Caliber"] = r.nCaliber;
-}
+const FieldOf<ShootingScoreRecognitionRuleInfo> kShootingScoreFields[] = {
+    RegionField("DetectRegion", &ShootingScoreRecognitionRuleInfo::stuDetectRegion, When::Present),
+    IntField("Round", &ShootingScoreRecognitionRuleInfo::nRound, When::Integer),
+    IntField("Sensitivity", &ShootingScoreRecognitionRuleInfo::nSensitivity, When::Integer),
+    IntField("Caliber", &ShootingScoreRecognitionRuleInfo::nCaliber, When::Integer),
+};
 
 }  // namespace
 
@@ -623,11 +601,11 @@ TAMBLIX_RULE_BODY(VideoAbnormalDetection, VideoAbnormalDetectionRuleInfo, ReadVi
 TAMBLIX_RULE_BODY(PrisonerRiseDetection, PrisonerRiseDetectionRuleInfo, ReadPrisonerRise, WritePrisonerRise)
 TAMBLIX_TABLE_BODY(ClimbDetection, ClimbDetectionRuleInfo, kClimbFields)
 TAMBLIX_RULE_BODY(LeaveDetection, LeaveDetectionRuleInfo, ReadLeave, WriteLeave)
-TAMBLIX_RULE_BODY(GetOutBedDetection, GetOutBedDetectionRuleInfo, ReadGetOutBed, WriteGetOutBed)
-TAMBLIX_RULE_BODY(PatrolDetection, PatrolDetectionRuleInfo, ReadPatrol, WritePatrol)
+TAMBLIX_TABLE_BODY(GetOutBedDetection, GetOutBedDetectionRuleInfo, kGetOutBedFields)
+TAMBLIX_TABLE_BODY(PatrolDetection, PatrolDetectionRuleInfo, kPatrolFields)
 TAMBLIX_RULE_BODY(OnDutyDetection, OnDutyDetectionRuleInfo, ReadOnDuty, WriteOnDuty)
 TAMBLIX_RULE_BODY(StandUpDetection, StandUpDetectionRuleInfo, ReadStandUp, WriteStandUp)
-TAMBLIX_RULE_BODY(ShootingScoreRecognition, ShootingScoreRecognitionRuleInfo, ReadShootingScore, WriteShootingScore)
+TAMBLIX_TABLE_BODY(ShootingScoreRecognition, ShootingScoreRecognitionRuleInfo, kShootingScoreFields)
 
 // ---- fight, fall, phone, toss, walking, board, sleep and distress rules ----
 
@@ -1934,29 +1912,17 @@ void IntIfBool(const Json::Value& config, const char* name, T& field) {
   if (v.isBool()) field = v.asBool() ? 1 : 0;
 }
 
-void ReadManStand(const Json::Value& c, ManStandDetectionRuleInfo& r) {
-  RegionIfPresent(c, "DetectLine", r.stuDetectLine);
-  RegionAlways(c, "DetectRegion", r.stuDetectRegion);
-  IntIfPresent(c, "Threshold", r.nThreshold);
-  IntIfPresent(c, "DetectType", r.nDetectType);
-  IntIfPresent(c, "Sensitivity", r.nSensitivity);
-  IntIfPresent(c, "MaxHeight", r.nMaxHeight);
-  IntIfPresent(c, "MinHeight", r.nMinHeight);
-  IntIfPresent(c, "MinDuration", r.nMinDuration);
-  IntIfPresent(c, "ReportInterval", r.nReportInterval);
-}
-void WriteManStand(Json::Value& c, const ManStandDetectionRuleInfo& r) {
-  AsObject(c);
-  PackRegionPoints(r.stuDetectLine, c, "DetectLine");
-  PackRegionPoints(r.stuDetectRegion, c, "DetectRegion");
-  c["Threshold"] = r.nThreshold;
-  c["DetectType"] = r.nDetectType;  // read by the parser, so written back
-  c["Sensitivity"] = r.nSensitivity;
-  c["MaxHeight"] = r.nMaxHeight;
-  c["MinHeight"] = r.nMinHeight;
-  c["MinDuration"] = static_cast<uint32_t>(r.nMinDuration);
-  c["ReportInterval"] = static_cast<uint32_t>(r.nReportInterval);
-}
+const FieldOf<ManStandDetectionRuleInfo> kManStandFields[] = {
+    RegionField("DetectLine", &ManStandDetectionRuleInfo::stuDetectLine, When::Present, Writes::PointByPoint),
+    RegionField("DetectRegion", &ManStandDetectionRuleInfo::stuDetectRegion, When::Always, Writes::PointByPoint),
+    IntField("Threshold", &ManStandDetectionRuleInfo::nThreshold, When::Present),
+    IntField("DetectType", &ManStandDetectionRuleInfo::nDetectType, When::Present),
+    IntField("Sensitivity", &ManStandDetectionRuleInfo::nSensitivity, When::Present),
+    IntField("MaxHeight", &ManStandDetectionRuleInfo::nMaxHeight, When::Present),
+    IntField("MinHeight", &ManStandDetectionRuleInfo::nMinHeight, When::Present),
+    IntField("MinDuration", &ManStandDetectionRuleInfo::nMinDuration, When::Present, Writes::UInt),
+    IntField("ReportInterval", &ManStandDetectionRuleInfo::nReportInterval, When::Present, Writes::UInt),
+};
 
 void ReadManNum(const Json::Value& c, ManNumDetectionRuleInfo& r) {
   RegionAlways(c, "DetectRegion", r.stuDetectRegion);
@@ -2098,7 +2064,7 @@ void WriteTicketEvade(Json::Value& c, const StereoTicketEvadeDetectionRuleInfo& 
 
 }  // namespace
 
-TAMBLIX_RULE_BODY(ManStandDetection, ManStandDetectionRuleInfo, ReadManStand, WriteManStand)
+TAMBLIX_TABLE_BODY(ManStandDetection, ManStandDetectionRuleInfo, kManStandFields)
 TAMBLIX_RULE_BODY(ManNumDetection, ManNumDetectionRuleInfo, ReadManNum, WriteManNum)
 TAMBLIX_RULE_BODY(StereoNumberStat, StereoNumberStatRuleInfo, ReadStereoNumber, WriteStereoNumber)
 TAMBLIX_RULE_BODY(StereoFightDetection, StereoFightDetectionRuleInfo, ReadStereoFight, WriteStereoFight)
