@@ -139,6 +139,44 @@ void ReadRecords(const Json::Value& dev, const char* member, const std::string& 
   }
 }
 
+// Password rules and languages; door phones and access controllers default to digits.
+void ReadInitMembers(const Json::Value& dev, const std::string& where, VirtualDevice& d) {
+  static const char* const kDoorPhones[] = {"ZDO", "ZDH", "ZDT", "ZDS", "ZDNC", "ZDA"};
+  bool doorPhone = false;
+  for (const char* t : kDoorPhones) doorPhone = doorPhone || d.deviceType == t;
+  if (doorPhone) {
+    d.pwdMinLength = d.pwdMaxLength = 6;
+    d.pwdRule = "Digit";
+  } else if (d.deviceType == "ACS") {
+    d.pwdMinLength = 4;
+    d.pwdMaxLength = 8;
+    d.pwdRule = "Digit";
+  }
+  const Json::Value& rules = dev["passwordRules"];
+  if (!rules.isNull()) {
+    std::string w = Join(where, "passwordRules");
+    if (!rules.isObject()) Fail(w, "expected an object");
+    d.pwdMinLength = ReadInt(rules, "min", w, d.pwdMinLength, 0, 127);
+    d.pwdMaxLength = ReadInt(rules, "max", w, d.pwdMaxLength, 0, 127);
+    d.pwdRule = ReadString(rules, "rule", w, d.pwdRule, 127);
+  }
+  const Json::Value& langs = dev["languages"];
+  if (langs.isNull()) {
+    if (doorPhone) d.languages = {"English", "French", "German", "SpanishLatin", "Polish"};
+  } else {
+    if (!langs.isArray() || langs.size() > 50) Fail(Join(where, "languages"), "expected an array of at most 50 texts");
+    for (Json::ArrayIndex i = 0; i < langs.size(); ++i) {
+      if (!langs[i].isString() || langs[i].asString().size() > 11)
+        Fail(Join(where, "languages[" + std::to_string(i) + "]"), "expected a text of at most 11 characters");
+      d.languages.push_back(langs[i].asString());
+    }
+  }
+  if (!d.languages.empty()) {
+    if (!d.configs.count("Language")) d.configs["Language"] = Json::Value(d.languages.front());
+    if (!d.configs.count("LanguageTags")) d.configs["LanguageTags"] = Json::Value(Json::objectValue);
+  }
+}
+
 void ReadDevice(const Json::Value& dev, const std::string& where, VirtualDevice& d) {
   if (!dev.isObject()) Fail(where, "expected an object");
   d.mac = Lower(ReadString(dev, "mac", where, "", 39));
@@ -177,6 +215,7 @@ void ReadDevice(const Json::Value& dev, const std::string& where, VirtualDevice&
   d.pwdResetWay = static_cast<uint8_t>(ReadInt(dev, "pwdResetWay", where, 0, 0, 255));
   d.abilityFlags = static_cast<uint8_t>(ReadInt(dev, "abilityFlags", where, 0, 0, 255));
   d.pwdResetFlag = static_cast<uint8_t>(ReadInt(dev, "pwdResetFlag", where, 0, 0, 255));
+  ReadInitMembers(dev, where, d);
 
   if (dev.isMember("accounts")) {
     const Json::Value& accounts = dev["accounts"];

@@ -434,6 +434,29 @@ int32_t CLinkCore::CallDevice(int32_t loginHandle, int32_t waitMs, uint32_t& err
   return err == CORVA_OK ? 1 : 0;
 }
 
+int32_t CLinkCore::CallDeviceByMac(const std::string& mac, int32_t waitMs, uint32_t& err,
+                                   const std::function<uint32_t(VirtualDevice&)>& answer) {
+  std::unique_lock<std::mutex> lock(m_mutex);
+  std::shared_ptr<VirtualDevice> dev = FindByMacLocked(mac);
+  uint64_t epoch = m_epoch;
+  if (!dev || !dev->online) {
+    err = CORVA_ERR_TIMEOUT;
+    return 0;
+  }
+  int wait = EffectiveWait(waitMs);
+  if (dev->delayMs > wait) {
+    PauseLocked(lock, wait, epoch);
+    err = CORVA_ERR_TIMEOUT;
+    return 0;
+  }
+  if (!PauseLocked(lock, dev->delayMs, epoch) || !dev->online) {
+    err = CORVA_ERR_TIMEOUT;
+    return 0;
+  }
+  err = answer(*dev);
+  return err == CORVA_OK ? 1 : 0;
+}
+
 bool CLinkCore::PeekDevice(int32_t loginHandle, const std::function<void(const VirtualDevice&)>& look) {
   std::lock_guard<std::mutex> lock(m_mutex);
   auto it = m_sessions.find(loginHandle);

@@ -51,6 +51,11 @@ public:
   int32_t CallDevice(int32_t loginHandle, int32_t waitMs, uint32_t& err,
                      const std::function<uint32_t(VirtualDevice&)>& answer);
 
+  // Runs one call on a device found by MAC, without a login (initialisation,
+  // multicast changes): unknown MAC or off line fails with the time-out code.
+  int32_t CallDeviceByMac(const std::string& mac, int32_t waitMs, uint32_t& err,
+                          const std::function<uint32_t(VirtualDevice&)>& answer);
+
   // Reads the device of a login without counting a call (previews); false
   // when the login is gone.
   bool PeekDevice(int32_t loginHandle, const std::function<void(const VirtualDevice&)>& look);

@@ -53,6 +53,15 @@ struct VirtualDevice {
   uint8_t abilityFlags = 0;
   uint8_t pwdResetFlag = 0;
 
+  // Initialisation: password rules, the reserved contact, settings, languages.
+  int pwdMinLength = 8;
+  int pwdMaxLength = 32;
+  std::string pwdRule = "Upper Lower Digit Symbol"; // no "Upper"/"Lower": digits only
+  std::string resetContact;        // phone or e-mail given at initialisation
+  int initSwitches = 0;            // switch bits of the initial settings
+  std::vector<std::string> languages;
+  int reboots = 0;
+
   // Accounts and lock-out.
   std::vector<DeviceAccount> accounts;
   int maxLoginAttempts = 5;
