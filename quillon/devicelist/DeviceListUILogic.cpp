@@ -339,9 +339,16 @@ void CDeviceListUILogic::FindDevicesByMac(const std::u16string& mac, std::vector
 
 void CDeviceListUILogic::RemoveDevicesByMac(const std::u16string& mac)
 {
-    const std::string wanted = UpperAscii(WStringToMultiByte(mac, 65001));
+    RemoveDevicesByMacs({mac});
+}
+
+void CDeviceListUILogic::RemoveDevicesByMacs(const std::vector<std::u16string>& macs)
+{
+    std::unordered_set<std::string> wanted;
+    for (const std::u16string& mac : macs)
+        wanted.insert(UpperAscii(WStringToMultiByte(mac, 65001)));
     auto end = std::remove_if(m_deviceList.begin(), m_deviceList.end(), [&](const DeviceInfoPtr& device) {
-        return UpperAscii(FixedText(device->searchRecord.mac)) == wanted;
+        return wanted.count(UpperAscii(FixedText(device->searchRecord.mac))) != 0;
     });
     if (end == m_deviceList.end())
         return;

@@ -55,6 +55,8 @@ public:
     // Deletion: positions whose MAC equals mac (letter case ignored).
     void FindDevicesByMac(const std::u16string& mac, std::vector<int>& positions) const;
     void RemoveDevicesByMac(const std::u16string& mac);
+    // Every device whose MAC is one of macs, in one pass over the list.
+    void RemoveDevicesByMacs(const std::vector<std::u16string>& macs);
     // Empties the list and every page and merges the former devices again.
     void ReinsertAllDevices();
 

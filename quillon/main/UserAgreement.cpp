@@ -16,10 +16,22 @@ std::u16string PolicyDocumentName(const char16_t* key, const char16_t* defaultNa
 UserAgreement::UserAgreement(const QString& filePath)
 {
     m_strFilePath = filePath.isEmpty() ? QStringLiteral("%1/%2").arg(QDir::currentPath(), m_strFileName) : filePath;
-    m_privacyDlg = std::make_shared<PolicyDlgEventImp>(
-        u"Privacy policy", PolicyDocumentName(u"com.PrivacyPolicy", u"PrivacyPolicy.txt"));
-    m_termsDlg = std::make_shared<PolicyDlgEventImp>(
-        u"Software License Agreement", PolicyDocumentName(u"com.SoftWareLicense", u"SoftwareLicense.txt"));
+}
+
+PolicyDlgEventImp* UserAgreement::GetTermsDialog() const
+{
+    if (!m_termsDlg)
+        m_termsDlg = std::make_shared<PolicyDlgEventImp>(
+            u"Software License Agreement", PolicyDocumentName(u"com.SoftWareLicense", u"SoftwareLicense.txt"));
+    return m_termsDlg.get();
+}
+
+PolicyDlgEventImp* UserAgreement::GetPrivacyDialog() const
+{
+    if (!m_privacyDlg)
+        m_privacyDlg = std::make_shared<PolicyDlgEventImp>(
+            u"Privacy policy", PolicyDocumentName(u"com.PrivacyPolicy", u"PrivacyPolicy.txt"));
+    return m_privacyDlg.get();
 }
 
 UserAgreement::~UserAgreement() = default;
@@ -35,14 +47,14 @@ bool UserAgreement::CheckTerms()
     auto it = values.find(m_strLicenseeKey);
     if (it != values.end() && it->second)
         return true;
-    return m_termsDlg->RunModal();
+    return GetTermsDialog()->RunModal();
 }
 
 bool UserAgreement::CheckPrivacy()
 {
     const auto values = ReadSettings();
     auto it = values.find(m_strPrivateKey);
-    const bool accepted = (it != values.end() && it->second) || m_privacyDlg->RunModal();
+    const bool accepted = (it != values.end() && it->second) || GetPrivacyDialog()->RunModal();
     WriteSettings({{m_strPrivateKey, accepted}});
     WriteSettings({{m_strLicenseeKey, accepted}});
     return accepted;

@@ -24,13 +24,16 @@ public:
     std::map<QString, bool> ReadSettings() const;
     void WriteSettings(const std::map<QString, bool>& values) const;
 
-    PolicyDlgEventImp* GetTermsDialog() const { return m_termsDlg.get(); }
-    PolicyDlgEventImp* GetPrivacyDialog() const { return m_privacyDlg.get(); }
+    // The dialogs are built when first needed: a start with both policies
+    // accepted builds neither.
+    PolicyDlgEventImp* GetTermsDialog() const;
+    PolicyDlgEventImp* GetPrivacyDialog() const;
+    bool DialogsBuilt() const { return m_termsDlg != nullptr || m_privacyDlg != nullptr; }
     QString GetFilePath() const { return m_strFilePath; }
 
 private:
-    std::shared_ptr<PolicyDlgEventImp> m_privacyDlg;
-    std::shared_ptr<PolicyDlgEventImp> m_termsDlg;
+    mutable std::shared_ptr<PolicyDlgEventImp> m_privacyDlg;
+    mutable std::shared_ptr<PolicyDlgEventImp> m_termsDlg;
     QString m_strFileName = QStringLiteral("Agreement.ini");
     QString m_strPrivateKey = QStringLiteral("PrivateKey");
     QString m_strLicenseeKey = QStringLiteral("LicenseeKey");

@@ -129,6 +129,12 @@ public:
     virtual void SetItemWidgetEx(int row, int column, const char16_t* text1, const char16_t* text2, const char16_t* text3, const char16_t* text4, const char16_t* text5, const char16_t* text6, ImageButtonStyle& skin) {}
     virtual void SetItemEditEx(int row, int column, int kind, int maxLength) {}
     virtual int GetRowByText(int column, const char16_t* text) { return -1; }
+    // Rows by a caller's key (a device's identity, say): the row that holds the
+    // key now, through any sorts and deletions since; -1 when none does.
+    virtual void SetRowKey(int row, const char16_t* key) {}
+    virtual int FindRowByKey(const char16_t* key) const { return -1; }
+    // Puts the rows in a new order: order[i] is the row that goes to place i.
+    virtual void ReorderRows(const std::vector<int>& order) {}
     ISFListCtrlEvent* GetEventSink() const { return m_pEventSink; }
 
 protected:

@@ -20,7 +20,11 @@
 #include "widgets/SFPictureCtrl.h"
 #include "widgets/SFQTButton.h"
 #include "widgets/SFQTStyleHelper.h"
+#include "widgets/SFQTListCell.h"
 #include "widgets/SFQTView.h"
+
+#include <QStyledItemDelegate>
+QStyledItemDelegate* NewListCellDelegate(CSFQTListCtrl* list);
 
 namespace {
 
@@ -108,6 +112,17 @@ CSFQTListCtrl::CSFQTListCtrl(ISFListCtrlEvent* sink) : QTableWidget(nullptr), CS
     connect(horizontalScrollBar(), &QScrollBar::rangeChanged, this, &CSFQTListCtrl::OnrangeChanged);
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &CSFQTListCtrl::OnVerPosBarChanged);
 
+    // Layout passes after other changes than rows appended out of sight
+    // repaint the whole viewport as usual.
+    for (auto signal : {&QAbstractItemModel::rowsRemoved, &QAbstractItemModel::columnsInserted,
+                        &QAbstractItemModel::columnsRemoved})
+        connect(model(), signal, this, [this] { m_bOtherLayout = true; });
+    connect(model(), &QAbstractItemModel::layoutChanged, this, [this] { m_bOtherLayout = true; });
+    connect(model(), &QAbstractItemModel::modelReset, this, [this] { m_bOtherLayout = true; });
+    setItemPrototype(new Cell);
+    setItemDelegate(NewListCellDelegate(this));
+    viewport()->setMouseTracking(true);
+
     m_pCopyAction = new QAction(this);
     connect(m_pCopyAction, &QAction::triggered, this, &CSFQTListCtrl::OnCopy);
 }
@@ -171,6 +186,7 @@ void CSFQTListCtrl::Install(int row, int col, CSFQTView* view, CellRecord&& reco
     // The old container is deleted later by the toolkit; its entries must not
     // be used from now on.
     ForgetCell(row, col);
+    ClearPainted(row, col);
     setIndexWidget(index, view);
     record.cell = QPersistentModelIndex(index);
     record.onDestroyed = connect(view, &QObject::destroyed, this, [this](QObject* o) { m_cells.erase(o); });
@@ -293,12 +309,6 @@ QWidget* CSFQTListCtrl::HeaderCheckBox() const
     return m_pHeaderCheck != nullptr ? dynamic_cast<QWidget*>(m_pHeaderCheck) : nullptr;
 }
 
-CSFRadioBox* CSFQTListCtrl::RowCheckBox(int row) const
-{
-    Found f = FirstInRow(row, kCheck, 0, false);
-    return f ? static_cast<CSFRadioBox*>(f.widget->facade) : nullptr;
-}
-
 QWidget* CSFQTListCtrl::OperateButton(int row, int id) const
 {
     Found f = FirstInRow(row, kOperateBtn, id, true);
@@ -318,6 +328,34 @@ void CSFQTListCtrl::updateEditorGeometries()
         m_bEditorPassQueued = false;
         PlaceCellWidgets();
     });
+}
+
+void CSFQTListCtrl::rowsInserted(const QModelIndex& parent, int start, int end)
+{
+    // Rows appended below rows that already overflow the viewport change
+    // nothing that is shown but the scroll bar. (No row position is asked:
+    // after an insert the header would first recount every row's position.)
+    const bool outOfView = !parent.isValid() && start > 0 && end == rowCount() - 1 &&
+                           verticalScrollBar()->maximum() > 0;
+    if (outOfView)
+        m_bAppendedOutOfView = true;
+    else
+        m_bOtherLayout = true;
+    QTableWidget::rowsInserted(parent, start, end);
+}
+
+void CSFQTListCtrl::doItemsLayout()
+{
+    // A search appends one row per answer; repainting the whole viewport for
+    // each would cost more than everything else an answer does.
+    const bool quiet = m_bAppendedOutOfView && !m_bOtherLayout && isVisible();
+    m_bAppendedOutOfView = false;
+    m_bOtherLayout = false;
+    if (quiet) {
+        updateGeometries();
+        return;
+    }
+    QTableWidget::doItemsLayout();
 }
 
 void CSFQTListCtrl::scrollContentsBy(int dx, int dy)
@@ -595,12 +633,12 @@ int CSFQTListCtrl::InsertItem(int row, const char16_t* text)
     if (verticalHeader()->defaultSectionSize() != m_nRowHeight)
         verticalHeader()->setDefaultSectionSize(m_nRowHeight);
     insertRow(newRow);
-    auto* item = new QTableWidgetItem(QStringFromSF(text));
+    auto* item = new Cell(QStringFromSF(text));
     item->setForeground(m_clrItemText);
     auto align = m_mapColumnAlign.constFind(0);
     if (align != m_mapColumnAlign.constEnd())
         item->setTextAlignment(align.value());
-    setItem(row, 0, item);
+    PutItem(row, 0, item);
     if (rowHeight(row) != m_nRowHeight)
         setRowHeight(row, m_nRowHeight);
     return row;
@@ -620,14 +658,15 @@ int CSFQTListCtrl::SetItemText(int row, int col, const char16_t* text)
 {
     if (!CellInRange(row, col))
         return 0;
-    auto* item = new QTableWidgetItem(QStringFromSF(text));
-    setWordWrap(false);
+    if (wordWrap())
+        setWordWrap(false);
     auto align = m_mapColumnAlign.constFind(col);
+    auto* item = new Cell(QStringFromSF(text));
     if (align != m_mapColumnAlign.constEnd()) {
         item->setTextAlignment(align.value());
         item->setForeground(m_clrItemText);
     }
-    setItem(row, col, item);
+    PutItem(row, col, item);
     return 1;
 }
 
@@ -635,10 +674,11 @@ int CSFQTListCtrl::SetItemTextColor(int row, int col, const char16_t* text, int 
 {
     if (!CellInRange(row, col))
         return 0;
-    auto* item = new QTableWidgetItem(QStringFromSF(text));
-    setWordWrap(false);
+    auto* item = new Cell(QStringFromSF(text));
+    if (wordWrap())
+        setWordWrap(false);
     item->setForeground(success != 0 ? m_clrSuccessText : m_clrFailText);
-    setItem(row, col, item);
+    PutItem(row, col, item);
     return 1;
 }
 
@@ -748,10 +788,13 @@ int CSFQTListCtrl::GetRowByText(int col, const char16_t* text)
     return -1;
 }
 
-void CSFQTListCtrl::SetRowBackground(int row, const QColor& colour)
+void CSFQTListCtrl::SetRowBackground(int row, const QColor& colour, bool stripe)
 {
-    for (int col = 0; col < columnCount(); ++col)
+    for (int col = 0; col < columnCount(); ++col) {
         model()->setData(model()->index(row, col), QBrush(colour), Qt::BackgroundRole);
+        if (Cell* cell = CellAt(row, col))
+            cell->stripe = stripe;
+    }
 }
 
 void CSFQTListCtrl::SetRowColor(int row)
@@ -770,7 +813,7 @@ void CSFQTListCtrl::SetTableColor()
 void CSFQTListCtrl::SetTableItemColor(int row)
 {
     if (RowInRange(row))
-        SetRowBackground(row, (row % 2 == 0) ? m_clrEvenRow : m_clrOddRow);
+        SetRowBackground(row, (row % 2 == 0) ? m_clrEvenRow : m_clrOddRow, true);
 }
 
 void CSFQTListCtrl::ResizeRowsToContents()
@@ -838,16 +881,20 @@ int CSFQTListCtrl::SubItemHitTest(void*)
 
 int CSFQTListCtrl::IsCheck(int row)
 {
-    CSFRadioBox* box = RowCheckBox(row);
-    return box != nullptr ? (box->GetCheck() != 0 ? 1 : 0) : 0;
+    const Cell* cell = FirstCheckInRow(row);
+    return (cell != nullptr && cell->checked) ? 1 : 0;
 }
 
 int CSFQTListCtrl::SetCheck(int row, int check)
 {
-    CSFRadioBox* box = RowCheckBox(row);
-    if (box == nullptr)
+    int col = 0;
+    Cell* cell = FirstCheckInRow(row, &col);
+    if (cell == nullptr)
         return 0;
-    box->SetCheck(check);
+    if (cell->checked != (check != 0)) {
+        cell->checked = check != 0;
+        RepaintCell(row, col);
+    }
     return 1;
 }
 
@@ -859,21 +906,28 @@ void CSFQTListCtrl::SetAllCheck(int check)
 
 void CSFQTListCtrl::SetCheckEnable(int row, bool enable)
 {
-    ForEachInRow(row, kCheck, [&](CellRecord&, CellWidget& w) {
-        static_cast<CSFRadioBox*>(w.facade)->SetEnabled(enable ? 1 : 0);
-        return true;
-    });
+    if (!RowInRange(row))
+        return;
+    for (int col = 0; col < columnCount(); ++col) {
+        Cell* cell = CellAt(row, col);
+        if (cell != nullptr && cell->check != nullptr && cell->checkDisabled == enable) {
+            cell->checkDisabled = !enable;
+            RepaintCell(row, col);
+        }
+    }
 }
 
 void CSFQTListCtrl::ApplyHeaderCheckToRows()
 {
-    const int state = m_pHeaderCheck->GetCheck();
-    ForEachLive(kCheck, [&](CellRecord&, CellWidget& w) {
-        auto* box = static_cast<CSFRadioBox*>(w.facade);
-        if (box->IsEnabled())
-            box->SetCheck(state);
-        return true;
-    });
+    const bool state = m_pHeaderCheck->GetCheck() != 0;
+    for (int row = 0; row < rowCount(); ++row) {
+        for (int col = 0; col < columnCount(); ++col) {
+            Cell* cell = CellAt(row, col);
+            if (cell != nullptr && cell->check != nullptr && !cell->checkDisabled)
+                cell->checked = state;
+        }
+    }
+    viewport()->update();
 }
 
 void CSFQTListCtrl::OnAllCheckClicked()
@@ -889,10 +943,13 @@ void CSFQTListCtrl::OnCheckClicked(int bCheck)
     if (m_pHeaderCheck != nullptr) {
         if (bCheck != 0) {
             bool all = true;
-            ForEachLive(kCheck, [&](CellRecord&, CellWidget& w) {
-                all = static_cast<CSFRadioBox*>(w.facade)->GetCheck() != 0;
-                return all;
-            });
+            for (int row = 0; all && row < rowCount(); ++row) {
+                for (int col = 0; all && col < columnCount(); ++col) {
+                    const Cell* cell = CellAt(row, col);
+                    if (cell != nullptr && cell->check != nullptr)
+                        all = cell->checked;
+                }
+            }
             m_pHeaderCheck->SetCheck(all ? 1 : 0);
         } else {
             m_pHeaderCheck->SetCheck(0);
@@ -916,6 +973,9 @@ int CSFQTListCtrl::DeleteAllItems()
     for (auto& entry : m_cells)
         disconnect(entry.second.onDestroyed);
     m_cells.clear();
+    m_rowKeys.clear();
+    m_hotIndex = QPersistentModelIndex();
+    m_bPaintedPress = false;
     const int rows = rowCount();
     if (rows > 0)
         model()->removeRows(0, rows);
@@ -925,9 +985,8 @@ int CSFQTListCtrl::DeleteAllItems()
 
 void CSFQTListCtrl::RemoveRowsDescending(const std::set<int>& rows)
 {
-    // Each model removal makes Qt walk every cell widget and persistent
-    // index, so neighbouring rows go in one call, and many scattered rows are
-    // first gathered at the end by one stable sort and cut off together.
+    // Neighbouring rows go in one call; many scattered rows are first moved
+    // behind the others by one stable reorder and cut off together.
     std::vector<std::pair<int, int>> runs; // first, last; from the bottom up
     for (auto it = rows.rbegin(); it != rows.rend(); ++it) {
         const int row = *it;
@@ -944,22 +1003,24 @@ void CSFQTListCtrl::RemoveRowsDescending(const std::set<int>& rows)
             model()->removeRows(run.first, run.second - run.first + 1);
         return;
     }
+    const int total = rowCount();
+    std::vector<bool> remove(static_cast<size_t>(total), false);
     int doomed = 0;
-    const int keyCol = columnCount();
-    ++m_nQuietItems;
-    insertColumn(keyCol);
-    std::vector<bool> remove(static_cast<size_t>(rowCount()), false);
     for (const auto& run : runs) {
         for (int r = run.first; r <= run.second; ++r)
             remove[static_cast<size_t>(r)] = true;
         doomed += run.second - run.first + 1;
     }
-    for (int r = 0; r < rowCount(); ++r)
-        setItem(r, keyCol, new QTableWidgetItem(remove[static_cast<size_t>(r)] ? QStringLiteral("1") : QStringLiteral("0")));
-    sortItems(keyCol, Qt::AscendingOrder);
-    removeColumn(keyCol);
-    --m_nQuietItems;
-    model()->removeRows(rowCount() - doomed, doomed);
+    std::vector<int> order;
+    order.reserve(static_cast<size_t>(total));
+    for (int r = 0; r < total; ++r)
+        if (!remove[static_cast<size_t>(r)])
+            order.push_back(r);
+    for (int r = 0; r < total; ++r)
+        if (remove[static_cast<size_t>(r)])
+            order.push_back(r);
+    ReorderRows(order);
+    model()->removeRows(total - doomed, doomed);
 }
 
 void CSFQTListCtrl::DeleteRow(int row)
@@ -984,10 +1045,8 @@ int CSFQTListCtrl::DeleteAppointRows(int first, int last)
 
 void CSFQTListCtrl::DeleteCheckedRows(std::set<int>& rows)
 {
-    for (int row = 0; row < rowCount(); ++row) {
-        if (IsCheck(row))
-            rows.insert(row);
-    }
+    const std::vector<int> checked = CheckedRows();
+    rows.insert(checked.begin(), checked.end());
     RemoveRowsDescending(rows);
 }
 
@@ -1050,14 +1109,14 @@ void CSFQTListCtrl::OnHeaderClicked(int col)
     horizontalHeader()->setSortIndicatorShown(true);
     if (!m_bSortByCall) {
         if (m_bSortDescending) {
-            sortItems(col, Qt::AscendingOrder);
+            SortByTexts(col, Qt::AscendingOrder);
             m_bSortDescending = false;
         } else {
-            sortItems(col, Qt::DescendingOrder);
+            SortByTexts(col, Qt::DescendingOrder);
             m_bSortDescending = true;
         }
     } else {
-        sortItems(col, Qt::AscendingOrder);
+        SortByTexts(col, Qt::AscendingOrder);
         m_bSortByCall = false;
     }
     int column = col;
@@ -1166,6 +1225,19 @@ void CSFQTListCtrl::OnItemDBClicked(QTableWidgetItem* it)
 
 void CSFQTListCtrl::mouseReleaseEvent(QMouseEvent* event)
 {
+    if (m_bPaintedPress) {
+        // The release ends a press on a painted part: it clicks when it comes
+        // back on the same part, and the table itself hears nothing of it.
+        m_bPaintedPress = false;
+        QModelIndex index;
+        const int part = HitPart(event->pos(), &index);
+        const bool same = part >= 0 && m_hotIndex.isValid() && m_hotIndex == index && m_nHotPart == part;
+        SetHot(index, part, false);
+        if (same && event->button() == Qt::LeftButton)
+            ClickPart(index.row(), index.column(), part);
+        event->accept();
+        return;
+    }
     QTableWidget::mouseReleaseEvent(event);
     const bool selected = !selectedItems().isEmpty();
     if (m_pEventSink != nullptr)
@@ -1251,8 +1323,7 @@ void CSFQTListCtrl::OnHeaderPosChanged(int nPos)
     if (m_pHeaderCheckView == nullptr)
         return;
     if (rowCount() > 0) {
-        if (QWidget* first = cellWidget(0, 0))
-            m_pHeaderCheckView->move(first->x(), m_pHeaderCheckView->y());
+        m_pHeaderCheckView->move(columnViewportPosition(0), m_pHeaderCheckView->y());
     } else {
         m_pHeaderCheckView->setVisible(nPos == 0);
     }
@@ -1371,24 +1442,75 @@ void CSFQTListCtrl::AddThreeOperateBtn(int row, int col, const char16_t* text1, 
                                        const char16_t* text2, int id2, ImageButtonStyle& skin2, const char16_t* text3,
                                        int id3, ImageButtonStyle& skin3, int width, int height)
 {
+    if (!CellInRange(row, col))
+        return;
     const int y = (m_nRowHeight - height) / 2;
-    CSFQTView* view = NewContainer(false);
-    CellRecord record;
     const char16_t* texts[3] = {text1, text2, text3};
     const int ids[3] = {id1, id2, id3};
     ImageButtonStyle* skins[3] = {&skin1, &skin2, &skin3};
-    bool first = true;
-    for (int i = 0; i < 3; ++i) {
-        if (texts[i] == nullptr)
-            continue;
-        if (first)
-            view->SetFixedButtonLeft(2);
-        MakeButton(record, view, u"", ids[i], skins[i], texts[i], width, height, y, false);
-        if (first)
-            view->SetFixedButtonLeft(0);
-        first = false;
+    // Every row with the same buttons shares one look; the last one is
+    // recognised by its arguments without building its name.
+    ButtonArgs& last = m_lastButtonArgs;
+    bool same = m_lastButtonLook && last.width == width && last.height == height && last.rowHeight == m_nRowHeight;
+    for (int i = 0; same && i < 3; ++i) {
+        const ImageButtonStyle& a = *skins[i];
+        const ImageButtonStyle& b = last.skins[i];
+        same = last.has[i] == (texts[i] != nullptr) && (texts[i] == nullptr || last.texts[i] == texts[i]) &&
+               last.ids[i] == ids[i] && a.normalImage == b.normalImage && a.hoverImage == b.hoverImage &&
+               a.pressedImage == b.pressedImage && a.disabledImage == b.disabledImage;
     }
-    Install(row, col, view, std::move(record));
+    if (!same) {
+        QString key = QStringLiteral("%1,%2,%3").arg(width).arg(height).arg(y);
+        for (int i = 0; i < 3; ++i) {
+            if (texts[i] == nullptr)
+                continue;
+            key += QStringLiteral("|%1|").arg(ids[i]) + QStringFromSF(texts[i]);
+            for (const std::u16string* name : {&skins[i]->normalImage, &skins[i]->hoverImage, &skins[i]->pressedImage,
+                                               &skins[i]->disabledImage})
+                key += QChar(u'|') + QString::fromStdU16String(*name);
+        }
+        std::shared_ptr<const ButtonLook>& look = m_buttonLooks[key];
+        if (!look) {
+            auto made = std::make_shared<ButtonLook>();
+            const QSize size(width, height);
+            int x = 2; // the first button sits at 2, the others 9 pixels after the one before
+            for (int i = 0; i < 3; ++i) {
+                if (texts[i] == nullptr)
+                    continue;
+                ButtonLook::Button b;
+                b.id = ids[i];
+                b.rect = QRect(x, y, width, height);
+                b.tip = QStringFromSF(texts[i]);
+                b.normal = Picture(skins[i]->normalImage, size);
+                b.hover = Picture(skins[i]->hoverImage, size);
+                b.pressed = Picture(skins[i]->pressedImage, size);
+                b.disabled = Picture(skins[i]->disabledImage, size);
+                made->buttons.push_back(b);
+                x += width - 1 + 10;
+            }
+            look = made;
+        }
+        last.width = width;
+        last.height = height;
+        last.rowHeight = m_nRowHeight;
+        for (int i = 0; i < 3; ++i) {
+            last.has[i] = texts[i] != nullptr;
+            last.texts[i] = texts[i] != nullptr ? std::u16string(texts[i]) : std::u16string();
+            last.ids[i] = ids[i];
+            last.skins[i] = *skins[i];
+        }
+        m_lastButtonLook = look;
+    }
+    std::shared_ptr<const ButtonLook> look = m_lastButtonLook;
+    ForgetCell(row, col);
+    if (cellWidget(row, col) != nullptr)
+        setIndexWidget(model()->index(row, col), nullptr);
+    Cell* cell = MakeCell(row, col);
+    cell->check = nullptr;
+    cell->checked = cell->checkDisabled = false;
+    cell->buttons = look;
+    cell->hidden = cell->disabled = 0;
+    RepaintCell(row, col);
 }
 
 void CSFQTListCtrl::AddOneOperateBtn(int row, int col, int id, const char16_t* tip, ImageButtonStyle& skin, int width,
@@ -1559,6 +1681,19 @@ void CSFQTListCtrl::AddOperateCtrl(int row, int col, int x, int y, CSFButton* bu
 
 void CSFQTListCtrl::DeleteOneOperateBtn(int row, int col, unsigned int id)
 {
+    bool painted = false;
+    ForEachButtonCell(row, [&](Cell& cell, int c) {
+        if (cell.ButtonIndex(static_cast<int>(id)) < 0)
+            return true;
+        // The cell's whole row of buttons goes, as a container would.
+        cell.buttons.reset();
+        cell.hidden = cell.disabled = 0;
+        RepaintCell(row, c);
+        painted = true;
+        return false;
+    });
+    if (painted)
+        return;
     Found f = FirstInRow(row, kOperateBtn, static_cast<int>(id), true);
     if (!f)
         return;
@@ -1573,6 +1708,13 @@ void CSFQTListCtrl::DeleteOneOperateBtn(int row, int col, unsigned int id)
 
 void CSFQTListCtrl::SetOpeBtnText(int row, int id, const char16_t* text)
 {
+    const QString caption = QStringFromSF(text);
+    const bool painted = EditPaintedButton(row, id, [&](ButtonLook::Button& b) {
+        b.caption = caption;
+        b.tip = caption;
+    });
+    if (painted)
+        return;
     Found f = FirstInRow(row, kOperateBtn, id, true);
     if (!f)
         return;
@@ -1583,6 +1725,20 @@ void CSFQTListCtrl::SetOpeBtnText(int row, int id, const char16_t* text)
 
 void CSFQTListCtrl::SetItemExpand(int row, int, unsigned int id, ImageButtonStyle& skin, const char16_t* tip)
 {
+    const bool painted = EditPaintedButton(row, static_cast<int>(id), [&](ButtonLook::Button& b) {
+        const QSize size = b.rect.size();
+        if (!skin.normalImage.empty())
+            b.normal = Picture(skin.normalImage, size);
+        if (!skin.hoverImage.empty())
+            b.hover = Picture(skin.hoverImage, size);
+        if (!skin.pressedImage.empty())
+            b.pressed = Picture(skin.pressedImage, size);
+        if (!skin.disabledImage.empty())
+            b.disabled = Picture(skin.disabledImage, size);
+        b.tip = QStringFromSF(tip);
+    });
+    if (painted)
+        return;
     Found f = FirstInRow(row, kOperateBtn, static_cast<int>(id), true);
     if (!f)
         return;
@@ -1593,6 +1749,20 @@ void CSFQTListCtrl::SetItemExpand(int row, int, unsigned int id, ImageButtonStyl
 
 void CSFQTListCtrl::EnableOperateWidgets(int row, bool enable, ScrollKeeper* keep, const int* id)
 {
+    ForEachButtonCell(row, [&](Cell& cell, int c) {
+        const uint16_t before = cell.disabled;
+        for (size_t i = 0; i < cell.buttons->buttons.size(); ++i) {
+            if (id != nullptr && cell.buttons->buttons[i].id != *id)
+                continue;
+            if (enable)
+                cell.disabled &= static_cast<uint16_t>(~(1u << i));
+            else
+                cell.disabled |= static_cast<uint16_t>(1u << i);
+        }
+        if (cell.disabled != before)
+            RepaintCell(row, c);
+        return true;
+    });
     ForEachInRow(row, kOperateBtn, [&](CellRecord&, CellWidget& w) {
         if (!id || w.id == *id) {
             static_cast<CSFButton*>(w.facade)->EnableWindow(enable ? 1 : 0);
@@ -1675,6 +1845,22 @@ void CSFQTListCtrl::SetItemShow(int row, int col, unsigned int id, bool show)
 {
     if (!RowInRange(row))
         return;
+    bool painted = false;
+    ForEachButtonCell(row, [&](Cell& cell, int c) {
+        const int i = cell.ButtonIndex(static_cast<int>(id));
+        if (i < 0)
+            return true;
+        const uint16_t bit = static_cast<uint16_t>(1u << i);
+        const uint16_t hidden = show ? static_cast<uint16_t>(cell.hidden & ~bit) : static_cast<uint16_t>(cell.hidden | bit);
+        if (hidden != cell.hidden) {
+            cell.hidden = hidden;
+            RepaintCell(row, c);
+        }
+        painted = true;
+        return false;
+    });
+    if (painted)
+        return;
     ScrollKeeper keep(this);
     if (Found f = FirstInRow(row, kOperateBtn, static_cast<int>(id), true)) {
         static_cast<CSFButton*>(f.widget->facade)->ShowWindow(show ? 1 : 0);
@@ -1703,25 +1889,20 @@ void CSFQTListCtrl::SetUpProcessText(const char16_t* text)
 
 void CSFQTListCtrl::SetItemCheckWidget(int row, int col, ImageRadioBox& skin)
 {
-    const int y = (m_nRowHeight - 16) / 2;
-    CSFQTView* view = NewContainer(false);
-    CSFRadioBox* box = CreateSFRadioBox(this);
-    CellRecord record;
-    if (box != nullptr) {
-        box->SetSkin(&skin);
-        box->Create(u"", kVisibleTabStop, Rect(0, 0, 16, 16), view, kRowCheckId);
-        box->MoveWindow(0, y, 16, 16);
-        QWidget* w = dynamic_cast<QWidget*>(box);
-        CellWidget cell;
-        cell.widget = w;
-        cell.facade = box;
-        cell.kind = kCheck;
-        cell.id = static_cast<int>(kRowCheckId);
-        record.widgets.push_back(cell);
-        view->SetNextTop(y);
-        view->AddRadio(w);
-    }
-    Install(row, col, view, std::move(record));
+    if (!CellInRange(row, col))
+        return;
+    const CheckLook* look = CheckLookFor(skin);
+    // A new box replaces whatever the cell showed.
+    ForgetCell(row, col);
+    if (cellWidget(row, col) != nullptr)
+        setIndexWidget(model()->index(row, col), nullptr);
+    Cell* cell = MakeCell(row, col);
+    cell->buttons.reset();
+    cell->hidden = cell->disabled = 0;
+    cell->check = look;
+    cell->checked = false;
+    cell->checkDisabled = false;
+    RepaintCell(row, col);
 }
 
 void CSFQTListCtrl::SetItemPicture(int row, int col, const char16_t* image)

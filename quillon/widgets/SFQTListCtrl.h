@@ -3,10 +3,13 @@
 #include <QColor>
 #include <QMap>
 #include <QPersistentModelIndex>
+#include <QPixmap>
 #include <QPointer>
 #include <QStringList>
 #include <QTableWidget>
 #include <QVector>
+#include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <unordered_map>
@@ -24,11 +27,12 @@
 class CSFQTView;
 class QAction;
 
-// The table list control. Widgets put into cells sit in a transparent view
-// installed as the cell's index widget. Each such container is registered
-// with a persistent index of its cell, so a widget's row is always the row it
-// stands in now: sorting and deleting rows never leave a stale row number,
-// and a container that Qt destroys drops out of the registry at once.
+// The table list control. Check boxes and the operate-button rows of a cell are
+// painted by the control's item delegate from state kept in the cell's item, so
+// they move with their row through sorts and go with it when it is deleted;
+// their pictures are loaded and scaled once per skin. Other cell widgets (edit,
+// combo, progress, picture, single buttons) sit in a transparent view installed
+// as the cell's index widget and registered with a persistent index of its cell.
 class CSFQTListCtrl : public QTableWidget,
                       public CSFListCtrl,
                       public ISFRadioBoxEvent,
@@ -158,6 +162,9 @@ public:
                          ImageButtonStyle&) override;
     void SetItemEditEx(int row, int col, int width, int height) override;
     int GetRowByText(int col, const char16_t* text) override;
+    void SetRowKey(int row, const char16_t* key) override;
+    int FindRowByKey(const char16_t* key) const override;
+    void ReorderRows(const std::vector<int>& order) override;
 
     // Sinks of the widgets the list puts into its cells.
     void RADIO_OnClicked(int check, int id, POINT pt) override;
@@ -178,11 +185,36 @@ public:
     QColor FailTextColor() const { return m_clrFailText; }
     int ColumnAlign(int col) const { return m_mapColumnAlign.value(col, -1); }
     QWidget* HeaderCheckBox() const;
-    CSFRadioBox* RowCheckBox(int row) const;
+    // The painted check box of a row (first column that has one), in viewport coordinates.
+    bool HasRowCheck(int row) const;
+    QRect CheckRect(int row) const;
+    bool IsCheckEnabled(int row) const;
+    // A widget operate button (single and extended kinds).
     QWidget* OperateButton(int row, int id) const;
+    // A painted operate button: its rectangle in viewport coordinates (null when absent).
+    struct PaintedButtonState
+    {
+        bool found = false;
+        bool enabled = false;
+        bool visible = false;
+        QRect rect;
+        QString tip;
+        QString caption;
+    };
+    PaintedButtonState PaintedButton(int row, int id) const;
     int CellWidgetCount() const { return static_cast<int>(m_cells.size()); }
 
+    class Cell;
+    struct CheckLook;
+    struct ButtonLook;
+
 protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
+    void rowsInserted(const QModelIndex& parent, int start, int end) override;
+    void doItemsLayout() override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
@@ -264,6 +296,31 @@ private:
     std::vector<std::pair<int, CellWidget*>> CombosInRowOrder(int comboKind) const;
     CSFComboBox* ComboAt(int row, int comboKind) const;
 
+    // Painted cells.
+    friend class CSFQTListDelegate;
+    Cell* CellAt(int row, int col) const;
+    Cell* MakeCell(int row, int col);
+    void PutItem(int row, int col, QTableWidgetItem* item);
+    void ClearPainted(int row, int col);
+    // Changes one painted button of a row in a look of the row's own; false when the row has none with id.
+    template <class F> bool EditPaintedButton(int row, int id, F&& change);
+    // Repaints one cell if it is in sight, without running a pending layout.
+    void RepaintCell(int row, int col);
+    const CheckLook* CheckLookFor(const ImageRadioBox& skin);
+    QPixmap Picture(const std::u16string& name, const QSize& size);
+    Cell* FirstCheckInRow(int row, int* col = nullptr) const;
+    template <class F> void ForEachButtonCell(int row, F&& f) const;
+    // Part under a viewport point: -1 none, 0 check box, 1 + i button i.
+    int HitPart(const QPoint& pos, QModelIndex* index) const;
+    QRect PartRect(const Cell& cell, int part) const;
+    void SetHot(const QModelIndex& index, int part, bool pressed);
+    void PaintCell(QPainter* painter, const QRect& rect, const Cell& cell, bool hot, int hotPart, bool pressed) const;
+    void ClickPart(int row, int col, int part);
+    std::vector<int> CheckedRows() const;
+    // The model's stable sort by the column's texts, with the order worked out
+    // on the texts once instead of through the items on every comparison.
+    void SortByTexts(int col, Qt::SortOrder order);
+
     // Building cell widgets.
     CSFButton* MakeButton(CellRecord& record, CSFQTView* view, const char16_t* caption, int id, ImageButtonStyle* skin,
                           const char16_t* tip, int width, int height, int y, bool fixedSize);
@@ -281,7 +338,7 @@ private:
     void SendToParent(unsigned int message, unsigned int code, uintptr_t value, unsigned int id);
     void ReportButton(int row, int id, bool commandOnlyWithSink);
     void RemoveRowsDescending(const std::set<int>& rows);
-    void SetRowBackground(int row, const QColor& colour);
+    void SetRowBackground(int row, const QColor& colour, bool stripe = false);
     void ApplyHeaderCheckToRows();
     void ResetCombo(int row, int comboKind);
     void DelayChanged(int delayKind);
@@ -317,6 +374,29 @@ private:
     int m_nSorting = 0;
 
     std::unordered_map<const QObject*, CellRecord> m_cells;
+    std::map<std::u16string, std::unique_ptr<CheckLook>> m_checkLooks;
+    // Every row is usually given the same skins: the last ones are kept to
+    // compare with before a look is looked up by its names.
+    ImageRadioBox m_lastCheckSkin;
+    const CheckLook* m_pLastCheckLook = nullptr;
+    struct ButtonArgs
+    {
+        int width = -1, height = -1, rowHeight = -1;
+        bool has[3] = {};
+        std::u16string texts[3];
+        int ids[3] = {};
+        ImageButtonStyle skins[3];
+    } m_lastButtonArgs;
+    std::shared_ptr<const ButtonLook> m_lastButtonLook;
+    std::map<QString, std::shared_ptr<const ButtonLook>> m_buttonLooks;
+    std::map<std::pair<std::u16string, std::pair<int, int>>, QPixmap> m_pictures;
+    std::unordered_map<QString, QPersistentModelIndex> m_rowKeys;
+    QPersistentModelIndex m_hotIndex;
+    int m_nHotPart = -1;
+    bool m_bHotPressed = false;
+    bool m_bPaintedPress = false;
+    bool m_bAppendedOutOfView = false;
+    bool m_bOtherLayout = false;
     bool m_bEditorPassQueued = false;
     int m_nQuietItems = 0;
     QPersistentModelIndex m_editIndex;

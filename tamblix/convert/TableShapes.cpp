@@ -62,7 +62,8 @@ const TableShape kShapes[] = {
     {"SceneMode", 7568, true, 0, true, false, true},
     {"Https", 916, false, 0, true, false, true},
     {"NetAutoAdaptEncode", 64, true, 0, true, false, true},
-    {"FreeCombination", 12, true, 0, false, false, true},
+    // A mode capacity, a count and the pointer to the caller's modes.
+    {"FreeCombination", static_cast<uint32_t>(8 + sizeof(void*)), true, 0, false, false, true},
     {"PlatformMonitorIPC", 276, true, 0, true, false, true},
     {"CallForward", 108, true, 0, true, false, true},
     {"DoorBellSound", 72, true, 0, true, false, true},

@@ -21,6 +21,8 @@
 #include <QUrl>
 #include <QWidget>
 #include <algorithm>
+#include <set>
+#include <unordered_set>
 #include <cstring>
 
 namespace {
@@ -78,6 +80,16 @@ std::string AddressKey(const std::string& ip)
         start = dot + 1;
     }
     return key;
+}
+
+// The key a row is found by: the MAC in small letters and the address text.
+std::u16string RowKey(const std::string& mac, const std::string& ip)
+{
+    std::string key = mac;
+    for (char& c : key)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return Utf8ToW(key + '\n' + ip);
 }
 
 ImageButtonStyle RowButtonSkin(const std::u16string& name)
@@ -379,14 +391,13 @@ std::string CSearchDevEventImp::CellUtf8(int row, int column)
 
 int CSearchDevEventImp::FindRow(const std::string& mac, const std::string& ip, bool ignoreMacCase)
 {
-    const int count = m_pListCtrl->GetItemCount();
-    for (int row = 0; row < count; ++row) {
-        const std::string rowMac = CellUtf8(row, kMacColumn);
-        const bool macEqual = ignoreMacCase ? IsSameMacText(rowMac.c_str(), mac.c_str()) : rowMac == mac;
-        if (macEqual && CellUtf8(row, kIPColumn) == ip)
-            return row;
-    }
-    return -1;
+    // Every row is keyed by the MAC and address it shows, so an answer finds
+    // its row without reading the others.
+    const std::u16string key = RowKey(mac, ip);
+    const int row = m_pListCtrl->FindRowByKey(key.c_str());
+    if (row < 0 || (!ignoreMacCase && CellUtf8(row, kMacColumn) != mac))
+        return -1;
+    return row;
 }
 
 void CSearchDevEventImp::SetSelectCount(int count)
@@ -442,6 +453,8 @@ void CSearchDevEventImp::InsertDeviceRow(const SearchDeviceRecord* r, bool highl
     m_pListCtrl->SetItemCheckWidget(row, 0, checkImages);
     SetListItemNumber(m_pListCtrl, row, 1, row + 1);
     WriteRowCells(row, r);
+    const std::u16string key = RowKey(FixedText(r->mac), FixedText(r->ip));
+    m_pListCtrl->SetRowKey(row, key.c_str());
     AddRowButtons(r, row);
     m_pListCtrl->SetTableItemColor(row);
     if (!initialized) {
@@ -581,6 +594,8 @@ void CSearchDevEventImp::RefreshDeviceRow(std::string mac, std::string ip, const
     if (row < 0 || type.empty())
         return;
     WriteRowCells(row, r);
+    const std::u16string key = RowKey(FixedText(r->mac), FixedText(r->ip));
+    m_pListCtrl->SetRowKey(row, key.c_str());
     if (IsDeviceUninitialized(r->initStatus)) {
         m_pListCtrl->SetRowEnable(row, false);
         SetListItemTextColor(m_pListCtrl, row, 2, GetLangText(u"Not initialized"), 0);
@@ -633,39 +648,58 @@ void CSearchDevEventImp::OnListHeaderClicked(uintptr_t columnPointer, uintptr_t)
     auto list = DeviceList();
     if (!list || m_bRebuilding)
         return;
-    // The list control has re-sorted its rows; rebuild them in that order so
-    // that the row widgets and numbers follow.
-    const DeviceInfoList& devices = list->GetDeviceList();
-    std::vector<DEVICE_INFO> copies;
-    const int rows = m_pListCtrl->GetItemCount();
-    for (int row = 0; row < rows; ++row) {
-        SetListItemNumber(m_pListCtrl, row, 1, row + 1);
-        const std::string ip = CellUtf8(row, kIPColumn);
-        const std::string mac = CellUtf8(row, kMacColumn);
-        for (const DeviceInfoPtr& device : devices) {
-            if (FixedText(device->searchRecord.ip) == ip && IsSameMacText(device->searchRecord.mac, mac.c_str())) {
-                copies.push_back(*device);
-                break;
-            }
+    // The list control has sorted its rows, each with its check box and
+    // buttons. Rows that show no listed device go, the IPv4 address column
+    // sorts by number, and the rows are numbered and unchecked anew.
+    m_bRebuilding = true;
+    int rows = m_pListCtrl->GetItemCount();
+    for (int row = 0; row < rows; ++row)
+        m_pListCtrl->SetCheck(row, 0);
+    // Rows are keyed by their devices: when every row is some listed device's
+    // row, none has to go, and no cell needs reading.
+    std::vector<std::u16string> keys;
+    keys.reserve(list->GetDeviceList().size());
+    for (const DeviceInfoPtr& device : list->GetDeviceList())
+        keys.push_back(RowKey(FixedText(device->searchRecord.mac), FixedText(device->searchRecord.ip)));
+    std::vector<bool> shown(static_cast<size_t>(rows), false);
+    int shownRows = 0;
+    for (const std::u16string& key : keys) {
+        const int row = m_pListCtrl->FindRowByKey(key.c_str());
+        if (row >= 0 && !shown[static_cast<size_t>(row)]) {
+            shown[static_cast<size_t>(row)] = true;
+            ++shownRows;
         }
     }
+    if (shownRows < rows) {
+        // Rows that show no listed device (checked marks them for one pass).
+        std::unordered_set<std::u16string> listed(keys.begin(), keys.end());
+        for (int row = 0; row < rows; ++row)
+            if (!listed.count(RowKey(CellUtf8(row, kMacColumn), CellUtf8(row, kIPColumn))))
+                m_pListCtrl->SetCheck(row, 1);
+        std::set<int> gone;
+        m_pListCtrl->DeleteCheckedRows(gone);
+        rows = m_pListCtrl->GetItemCount();
+    }
     if (GetIPVersionFilter() == 4 && column == kIPColumn) {
+        std::vector<std::string> addressKeys(static_cast<size_t>(rows));
+        for (int row = 0; row < rows; ++row)
+            addressKeys[static_cast<size_t>(row)] = AddressKey(CellUtf8(row, kIPColumn));
+        std::vector<int> order(static_cast<size_t>(rows));
+        for (int i = 0; i < rows; ++i)
+            order[static_cast<size_t>(i)] = i;
         const bool ascending = s_bIPSortAscending;
-        std::stable_sort(copies.begin(), copies.end(), [ascending](const DEVICE_INFO& a, const DEVICE_INFO& b) {
-            const std::string ka = AddressKey(FixedText(a.searchRecord.ip));
-            const std::string kb = AddressKey(FixedText(b.searchRecord.ip));
+        std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+            const std::string& ka = addressKeys[static_cast<size_t>(a)];
+            const std::string& kb = addressKeys[static_cast<size_t>(b)];
             return ascending ? ka < kb : kb < ka;
         });
+        m_pListCtrl->ReorderRows(order);
     }
     s_bIPSortAscending = !s_bIPSortAscending;
-    // The rebuild runs in one go: no interface events are handled in between,
-    // so no click can act on a half-built list.
-    m_bRebuilding = true;
-    m_pListCtrl->DeleteAllItems();
+    for (int row = 0; row < rows; ++row)
+        SetListItemNumber(m_pListCtrl, row, 1, row + 1);
     m_pListCtrl->SetAllCheck(0);
     SetSelectCount(0);
-    for (const DEVICE_INFO& copy : copies)
-        InsertDeviceRow(&copy.searchRecord, copy.addressConflict);
     m_bRebuilding = false;
 }
 
@@ -748,8 +782,7 @@ void CSearchDevEventImp::DeleteSelectedDevices()
     for (int row = 0; row < count; ++row)
         if (m_pListCtrl->IsCheck(row))
             macs.push_back(Utf8ToW(CellUtf8(row, kMacColumn)));
-    for (const std::u16string& mac : macs)
-        list->RemoveDevicesByMac(mac);
+    list->RemoveDevicesByMacs(macs);
     list->ReinsertAllDevices();
     SetSelectCount(0);
 }

@@ -107,6 +107,7 @@ TEST_F(PolicyTest, FirstStartAsksBothThenNeverAgain)
         EXPECT_TRUE(agreement.CheckAgreement());
         QApplication::processEvents();
         EXPECT_EQ("", answers.Shown());
+        EXPECT_FALSE(agreement.DialogsBuilt()) << "an accepted start builds no policy dialog";
     }
     EXPECT_EQ(true, Read(path).privacy.toBool());
 }

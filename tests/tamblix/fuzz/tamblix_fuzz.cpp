@@ -2,8 +2,11 @@
 // CORVA_PacketData for every registered configuration name, plus the
 // code-page converters, text parsers and versioned copies the converters use.
 //
-// Input: byte 0 selects the operation, byte 1 the name, bytes 2-3 the output
-// buffer size; the rest is the payload.
+// Input: byte 0 selects the operation (and, divided by 12, the block of 256
+// names), byte 1 the name, bytes 2-3 the output buffer size; the rest is the
+// payload. Records that point to caller arrays run with real arrays
+// (caller_arrays.h by their own operation, CallerArrays.h within the parse and
+// pack operations).
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -12,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "CallerArrays.h"
 #include "Utils/Base64.h"
 #include "Utils/JsonString.h"
 #include "Utils/NetHelpers.h"
@@ -50,6 +54,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 4) return 0;
   uint8_t op = data[0] % 6;
   uint8_t which = data[1];
+  // More names than one byte can tell apart: byte 0 beyond the operation and
+  // the size-prefix flag selects the block of 256 names.
+  const size_t pick = which + 256u * (data[0] / 12u);
   uint32_t outSize = static_cast<uint32_t>(data[2]) | (static_cast<uint32_t>(data[3]) << 8);
   if (data[3] & 0x80) outSize = (outSize & 0x7FFF) * 64;  // up to about 2 MB for large records
   const uint8_t* payload = data + 4;
@@ -65,18 +72,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     case 0: {  // JSON text -> records
       if (parseNames.empty()) return 0;
       std::string text(reinterpret_cast<const char*>(payload), len);
+      // Records with caller arrays: the arrays are shaped by the text's bytes.
+      if (fuzzcaller::Drive(parseNames[pick % parseNames.size()], fuzzcaller::Direction::Parse, payload, len, text,
+                            outSize))
+        break;
       std::vector<uint8_t> out(outSize ? outSize : 1);
       prepare(out);
       int32_t retLen = 0;
-      CORVA_ParseData(parseNames[which % parseNames.size()].c_str(), text.c_str(), out.data(), outSize,
+      CORVA_ParseData(parseNames[pick % parseNames.size()].c_str(), text.c_str(), out.data(), outSize,
                       &retLen);
       break;
     }
     case 1: {  // records -> JSON text
       if (packNames.empty()) return 0;
+      if (fuzzcaller::Drive(packNames[pick % packNames.size()], fuzzcaller::Direction::Pack, payload, len, "",
+                            outSize))
+        break;
       std::vector<uint8_t> in(payload, payload + len);
       std::vector<char> out(outSize ? outSize : 1);
-      CORVA_PacketData(packNames[which % packNames.size()].c_str(), in.empty() ? nullptr : in.data(),
+      CORVA_PacketData(packNames[pick % packNames.size()].c_str(), in.empty() ? nullptr : in.data(),
                        static_cast<uint32_t>(in.size()), out.data(), outSize);
       break;
     }
@@ -84,10 +98,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       if (parseNames.empty()) return 0;
       std::string text = "{\"result\":true,\"params\":{\"table\":" +
                          std::string(reinterpret_cast<const char*>(payload), len) + "}}";
+      if (fuzzcaller::Drive(parseNames[pick % parseNames.size()], fuzzcaller::Direction::Parse, payload, len, text,
+                            outSize))
+        break;
       std::vector<uint8_t> out(outSize ? outSize : 1);
       prepare(out);
       int32_t retLen = 0;
-      CORVA_ParseData(parseNames[which % parseNames.size()].c_str(), text.c_str(), out.data(), outSize,
+      CORVA_ParseData(parseNames[pick % parseNames.size()].c_str(), text.c_str(), out.data(), outSize,
                       &retLen);
       break;
     }

@@ -214,3 +214,25 @@ TEST(Dvrip, PackAndRoundTrip) {
 }
 
 }  // namespace
+
+namespace {
+
+// A device's reply in the members the record holds: back through the pack unchanged.
+TEST(Dvrip, RealisticReplyRoundTripsUnchanged) {
+  const char* table = R"({"MCASTAddress":"239.255.42.42","MCASTEnable":false,"MCASTPort":36666,"MaxConnections":20,
+    "RegisterServer":{"DeviceID":"nvr-lobby","Enable":true,
+                      "Servers":[{"Address":"reg.site.lan","Port":7000},{"Address":"10.0.0.5","Port":7001}]},
+    "RegisterServerEx":[{"DeviceID":"backup","Enable":false,"Servers":[{"Address":"10.0.0.6","Port":7002}]}],
+    "RegisterServerVehicle":{"Address":"veh.site.lan","DeviceID":"veh-1","Enable":false,"Port":9000,
+                             "RepeatEnable":true,"SendInterval":30,"SendPolicy":"Timing","TestAddress":"",
+                             "TestPort":0},
+    "SSLPort":443,"StreamPolicy":"AutoAdapt","TCPPort":37777,"UDPPort":37778})";
+  auto r = NewRecord();
+  int ret = -1;
+  ASSERT_EQ(ParseOne("DVRIP", Reply(table), r.get(), &ret), 1);
+  EXPECT_EQ(ret, 30744);
+  EXPECT_EQ(r->nRegistersNum, 2);
+  EXPECT_EQ(ParseJson(Pack("DVRIP", r.get(), sizeof *r)), ParseJson(table));
+}
+
+}  // namespace

@@ -274,3 +274,41 @@ TEST(Network, PackEdges) {
 }
 
 }  // namespace
+
+namespace {
+
+// A device's whole reply with two ethernet interfaces, a bond of both and a
+// bridge, in the members the record holds: back through the pack unchanged.
+TEST(Network, RealisticReplyRoundTripsUnchanged) {
+  const char* table = R"({"DefaultInterface":"bond0","Domain":"site.lan","Hostname":"NVR-Lobby",
+    "bond0":{"Bonding":true,"DefaultGateway":"192.168.1.1","DhcpEnable":false,"DnsServers":["192.168.1.1","8.8.8.8"],
+             "IPAddress":"192.168.1.108","MTU":1500,"Members":["eth0","eth1"],"Mode":"ActiveBackup","Name":"LAN",
+             "Params":{"LACP":"IPPort"},"PhysicalAddress":"3c:ef:8c:00:00:10","SubnetMask":"255.255.255.0"},
+    "br0":{"DefaultGateway":"10.10.0.1","DhcpEnable":true,"DnsAutoGet":true,"DnsServers":["10.10.0.1"],
+           "Enable":true,"EnableDhcpReservedIP":false,"IPAddress":"10.10.0.2","MTU":1500,"Members":["eth2"],
+           "SubnetMask":"255.255.0.0"},
+    "eth0":{"Bonding":true,"DefaultGateway":"192.168.1.1","DhcpEnable":false,"DnsAutoGet":false,
+            "DnsServers":["192.168.1.1","8.8.4.4"],"Enable":true,"EnableDhcpReservedIP":false,"IPAddress":"192.168.1.108",
+            "MTU":1500,"NetMode":"adapt","PhysicalAddress":"3c:ef:8c:00:00:10","SubnetMask":"255.255.255.0",
+            "Type":"Standard"},
+    "eth1":{"Bonding":true,"DefaultGateway":"192.168.1.1","DhcpEnable":false,"DnsAutoGet":false,
+            "DnsServers":["192.168.1.1"],"Enable":false,"EnableDhcpReservedIP":true,"IPAddress":"192.168.1.109",
+            "MTU":9000,"NetMode":"full100M","PhysicalAddress":"3c:ef:8c:00:00:11","SubnetMask":"255.255.255.0",
+            "Type":"Manager"}})";
+  auto r = NewRecord(0x3C);
+  int ret = -1;
+  ASSERT_EQ(ParseNetwork(Reply(table), r.get(), &ret), 1);
+  EXPECT_EQ(ret, 174732);
+  EXPECT_EQ(r->nInterfaceNum, 2);
+  EXPECT_EQ(r->nBondNum, 1);
+  EXPECT_EQ(r->nBridgeNum, 1);
+  EXPECT_EQ(ParseJson(Pack("Network", r.get(), sizeof *r)), ParseJson(table));
+
+  // A changed address is the only change the device sees.
+  std::strcpy(r->stuInterfaces[1].szIP, "192.168.1.110");
+  Json::Value expected = ParseJson(table);
+  expected["eth1"]["IPAddress"] = "192.168.1.110";
+  EXPECT_EQ(ParseJson(Pack("Network", r.get(), sizeof *r)), expected);
+}
+
+}  // namespace

@@ -6,6 +6,7 @@
 #include <json/json.h>
 
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,14 @@ inline std::string Pack(const char* name, const void* in, uint32_t size, uint32_
 template <typename R>
 std::string PackOne(const char* name, const R& r, uint32_t outSize = 1 << 20) {
   return Pack(name, &r, sizeof(R), outSize);
+}
+
+// A record on the heap with every byte set to `fill` (records can be large).
+template <typename R>
+std::unique_ptr<R> Filled(unsigned char fill = 0) {
+  std::unique_ptr<R> r(new R);
+  std::memset(static_cast<void*>(r.get()), fill, sizeof(R));
+  return r;
 }
 
 // A text as JSON; null when it does not parse.

@@ -1,6 +1,7 @@
 // The device list page: search results, filters, sorting, deleting, busy refusals.
 #include "support/DeviceListPageTestSupport.h"
 #include "devicelist/ui/DetialsDlgEventImp.h"
+#include "widgets/SFQTListCtrl.h"
 #include <QDialog>
 #include <QHeaderView>
 #include <QLabel>
@@ -378,4 +379,44 @@ TEST_F(PageTest, CommandsWithoutTheirDialogsSaySo)
         ASSERT_EQ(1u, g_messages.size());
         EXPECT_EQ("Attention: This function is not available in this version.", g_messages[0]);
     }
+}
+
+// After a header sort and a deletion, a changed answer still reaches the row
+// of its device and only that row.
+TEST_F(PageTest, ChangedAnswersFindTheirRowAfterSortsAndDeletes)
+{
+    for (int i = 0; i < 12; ++i)
+        Insert("02:00:00:00:00:" + std::string(i < 10 ? "0" : "") + std::to_string(i), "192.168.1." + std::to_string(20 + i));
+    int column = 6;
+    host->page->OnListHeaderClicked(reinterpret_cast<uintptr_t>(&column), 0);
+    auto* table = dynamic_cast<QTableWidget*>(host->page->GetListCtrl());
+    table->sortItems(6, Qt::DescendingOrder);
+    host->page->OnListHeaderClicked(reinterpret_cast<uintptr_t>(&column), 0);
+    ASSERT_EQ("192.168.1.31", Cell(0, 5));
+    EXPECT_EQ("1", Cell(0, 1));
+    EXPECT_EQ("12", Cell(11, 1));
+
+    SearchDeviceRecord changed = host->list->GetDeviceList()[4]->searchRecord;
+    CopyFixedText(changed.version, "v9.9");
+    host->page->RefreshDeviceRow("02:00:00:00:00:04", "192.168.1.24", &changed);
+    EXPECT_EQ("v9.9", Cell(7, 7));
+    EXPECT_EQ("V2.800.0.1", Cell(6, 7)) << "the neighbours keep their texts";
+    EXPECT_EQ("V2.800.0.1", Cell(8, 7));
+    host->page->HighlightDeviceRow("02:00:00:00:00:04", "192.168.1.24");
+    auto* list = dynamic_cast<CSFQTListCtrl*>(host->page->GetListCtrl());
+    EXPECT_EQ(QColor(252, 231, 231), table->model()->index(7, 3).data(Qt::BackgroundRole).value<QBrush>().color());
+
+    // A device gone from the list loses its row at the next header click.
+    host->list->RemoveDevicesByMacs({u"02:00:00:00:00:11"});
+    host->page->OnListHeaderClicked(reinterpret_cast<uintptr_t>(&column), 0);
+    EXPECT_EQ(11, host->page->GetRowCount());
+    const std::vector<std::string> rows = Rows();
+    EXPECT_EQ(rows.end(), std::find(rows.begin(), rows.end(), "192.168.1.31 02:00:00:00:00:11"));
+    changed = host->list->GetDeviceList()[4]->searchRecord;
+    CopyFixedText(changed.ip, "192.168.1.99");
+    host->page->RefreshDeviceRow("02:00:00:00:00:04", "192.168.1.24", &changed);
+    const int row = list->FindRowByKey(u"02:00:00:00:00:04\n192.168.1.99");
+    ASSERT_GE(row, 0);
+    EXPECT_EQ("192.168.1.99", Cell(row, 5));
+    EXPECT_TRUE(host->page->MatchRow(row, "02:00:00:00:00:04", "192.168.1.99"));
 }

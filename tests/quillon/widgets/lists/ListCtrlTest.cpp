@@ -6,6 +6,7 @@
 #include <QScrollBar>
 #include <gtest/gtest.h>
 #include <memory>
+#include <set>
 
 #include "support/ListPageTestSupport.h"
 #include "widgets/SFComboBox.h"
@@ -41,7 +42,17 @@ protected:
                 page->facade->SetItemCheckWidget(r, 0, radioSkin);
         }
     }
-    QWidget* RowBox(int row) { return dynamic_cast<QWidget*>(page->list->RowCheckBox(row)); }
+    // Clicks the middle of a row's painted check box, as a user would.
+    void ClickBox(int row)
+    {
+        QTest::mouseClick(page->list->viewport(), Qt::LeftButton, Qt::NoModifier, page->list->CheckRect(row).center());
+    }
+    // Where a painted operate button sits in its cell.
+    QPoint ButtonPos(int row, int col, int id)
+    {
+        return page->list->PaintedButton(row, id).rect.topLeft() -
+               page->list->visualRect(page->list->model()->index(row, col)).topLeft();
+    }
     void Click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5)); }
 
     std::unique_ptr<ListPage> page;
@@ -187,7 +198,7 @@ TEST_F(ListCtrlTest, HeaderBoxChecksEnabledRowsOnUserClickOnly)
     page->facade->SetCheckEnable(2, false);
 
     page->facade->SetAllCheck(1);
-    EXPECT_EQ(page->list->RowCheckBox(0)->GetCheck(), 0);
+    EXPECT_EQ(page->facade->IsCheck(0), 0);
     EXPECT_TRUE(page->log.empty()) << "quiet operations must not report";
 
     page->facade->SetAllCheck(0);
@@ -206,11 +217,11 @@ TEST_F(ListCtrlTest, RowBoxReportsAndUpdatesTheHeaderBox)
     EXPECT_EQ(page->facade->SetCheck(0, 1), 1);
     EXPECT_EQ(page->facade->SetCheck(7, 1), 0);
     EXPECT_TRUE(page->log.empty());
-    Click(RowBox(1));
+    ClickBox(1);
     EXPECT_EQ(page->facade->IsCheck(1), 1);
     EXPECT_EQ(page->list->HeaderCheckBox() != nullptr, true);
     EXPECT_EQ(dynamic_cast<CSFRadioBox*>(page->list->HeaderCheckBox())->GetCheck(), 1);
-    Click(RowBox(0));
+    ClickBox(0);
     EXPECT_EQ(dynamic_cast<CSFRadioBox*>(page->list->HeaderCheckBox())->GetCheck(), 0);
     EXPECT_EQ(page->log, (Log{"map:command 2133", "map:command 2133"}));
 }
@@ -229,8 +240,8 @@ TEST_F(ListCtrlTest, HeaderBoxCoversNoOtherHeaderOrRow)
     ASSERT_NE(header, nullptr);
     EXPECT_EQ(page->list->childAt(header->mapTo(page->list, header->rect().center())), header);
     for (int r = 0; r < 3; ++r) {
-        QWidget* box = RowBox(r);
-        EXPECT_EQ(page->list->childAt(box->mapTo(page->list, box->rect().center())), box) << r;
+        const QPoint box = page->list->viewport()->mapTo(page->list, page->list->CheckRect(r).center());
+        EXPECT_EQ(page->list->childAt(box), page->list->viewport()) << r;
     }
     QHeaderView* columns = page->list->horizontalHeader();
     const QPoint onColumn2 = columns->mapTo(page->list, QPoint(columns->sectionViewportPosition(2) + 20, 10));
@@ -285,6 +296,8 @@ TEST_F(ListCtrlTest, CellWidgetsFollowTheViewport)
 {
     AddColumns(2);
     AddRows(60, true);
+    for (int r = 0; r < 60; ++r)
+        page->facade->SetItemPicture(r, 0, u"ok.png");
     page->view->show();
     QApplication::processEvents();
     EXPECT_TRUE(page->list->cellWidget(0, 0)->isVisible());
@@ -345,7 +358,7 @@ TEST_F(ListCtrlTest, DeletingScatteredRowsKeepsTheRest)
             expected += 2;
         EXPECT_EQ(page->list->item(r, 0)->text(), QString("row%1").arg(expected, 2, 10, QChar('0')));
         EXPECT_EQ(page->facade->IsCheck(r), 0);
-        EXPECT_NE(page->list->RowCheckBox(r), nullptr);
+        EXPECT_TRUE(page->list->HasRowCheck(r));
     }
     EXPECT_TRUE(page->log.empty()) << "deleting reports nothing";
 }
@@ -421,9 +434,9 @@ TEST_F(ListCtrlTest, OperateButtonsLayOutAsTheCellAsks)
     AddColumns(8);
     AddRows(1, false);
     page->facade->AddThreeOperateBtn(0, 2, u"a", 1, buttonSkin, u"b", 2, buttonSkin, u"c", 3, buttonSkin, 24, 24);
-    EXPECT_EQ(page->list->OperateButton(0, 1)->x(), 2);
-    EXPECT_EQ(page->list->OperateButton(0, 2)->x(), 35);
-    EXPECT_EQ(page->list->OperateButton(0, 3)->x(), 68);
+    EXPECT_EQ(ButtonPos(0, 2, 1), QPoint(2, 3));
+    EXPECT_EQ(ButtonPos(0, 2, 2), QPoint(35, 3));
+    EXPECT_EQ(ButtonPos(0, 2, 3), QPoint(68, 3));
     page->facade->SetItemWidget(0, 4, nullptr, u"only", nullptr, buttonSkin, buttonSkin, buttonSkin);
     EXPECT_EQ(page->list->OperateButton(0, 2134)->x(), 10);
     AddRows(1, false);
@@ -534,6 +547,151 @@ TEST_F(ListCtrlTest, EditCellsHoldDigits)
     EXPECT_EQ(page->facade->GetItemText(1, 2, buf, 3, 0), 2);
     EXPECT_EQ(std::u16string(buf), u"12");
     EXPECT_EQ(page->facade->GetItemText(0, 2, buf, 16, 0), 0) << "no edit box in that row";
+}
+
+// Painted boxes and buttons answer clicks as their widgets did: the same
+// reports in the same order, nothing from a disabled or hidden one, and a
+// press that leaves the part before the release clicks nothing.
+TEST_F(ListCtrlTest, PaintedBoxesAndButtonsReportLikeWidgets)
+{
+    AddColumns(4);
+    page->facade->InsertColumnCheck(0, radioSkin);
+    AddRows(3, true);
+    for (int r = 0; r < 3; ++r)
+        page->facade->AddThreeOperateBtn(r, 3, u"web", ListPage::kButtonId, buttonSkin, u"details", 502, buttonSkin,
+                                         u"edit", 503, buttonSkin, 25, 25);
+    page->view->show();
+    QApplication::processEvents();
+    QWidget* vp = page->list->viewport();
+    auto clickButton = [&](int row, int id) {
+        QTest::mouseClick(vp, Qt::LeftButton, Qt::NoModifier, page->list->PaintedButton(row, id).rect.center());
+    };
+
+    ClickBox(1);
+    EXPECT_EQ(page->facade->IsCheck(1), 1);
+    EXPECT_EQ(page->log, Log{"map:command 2133"});
+    ClickBox(1);
+    EXPECT_EQ(page->facade->IsCheck(1), 0);
+
+    const struct
+    {
+        int id;
+        Log expected;
+    } buttons[] = {{ListPage::kButtonId, {"map:click 2 1", "sink:button 501 2", "map:command 501"}},
+                   {502, {"map:click 2 1", "sink:button 502 2"}},
+                   {503, {"map:click 2 1", "sink:button 503 2"}}};
+    for (const auto& b : buttons) {
+        page->log.clear();
+        clickButton(2, b.id);
+        EXPECT_EQ(page->log, b.expected) << b.id;
+        EXPECT_EQ(page->facade->IsSelected(2), 1);
+    }
+
+    // Disabled and hidden parts report nothing.
+    page->log.clear();
+    page->facade->SetCheckEnable(0, false);
+    EXPECT_FALSE(page->list->IsCheckEnabled(0));
+    ClickBox(0);
+    EXPECT_EQ(page->facade->IsCheck(0), 0);
+    page->facade->SetBtnEnable(1, 502, false);
+    EXPECT_FALSE(page->list->PaintedButton(1, 502).enabled);
+    EXPECT_TRUE(page->list->PaintedButton(1, 503).enabled) << "only the named button";
+    clickButton(1, 502);
+    page->facade->SetRowEnable(0, false);
+    clickButton(0, ListPage::kButtonId);
+    EXPECT_TRUE(page->log.empty());
+    page->facade->SetRowEnable(0, true);
+    page->facade->SetItemShow(1, 3, 503, false);
+    EXPECT_FALSE(page->list->PaintedButton(1, 503).visible);
+    const QPoint hiddenAt = page->list->PaintedButton(1, 503).rect.center();
+    QTest::mouseClick(vp, Qt::LeftButton, Qt::NoModifier, hiddenAt);
+    for (const std::string& line : page->log)
+        EXPECT_EQ(line.find("sink:button"), std::string::npos) << line;
+
+    // Press on one button, release on another: no click.
+    page->log.clear();
+    QTest::mousePress(vp, Qt::LeftButton, Qt::NoModifier, page->list->PaintedButton(2, 502).rect.center());
+    QTest::mouseRelease(vp, Qt::LeftButton, Qt::NoModifier, page->list->PaintedButton(2, 503).rect.center());
+    EXPECT_TRUE(page->log.empty());
+
+    // Deleting the button row empties the cell.
+    page->facade->DeleteOneOperateBtn(2, 3, 502);
+    EXPECT_FALSE(page->list->PaintedButton(2, ListPage::kButtonId).found);
+    EXPECT_TRUE(page->list->PaintedButton(1, ListPage::kButtonId).found);
+}
+
+// A row is found by its key wherever sorts, reorders and deletions moved it.
+TEST_F(ListCtrlTest, RowKeysFollowSortsAndDeletes)
+{
+    AddColumns(3);
+    page->facade->SetHeaderSortEnable(1);
+    page->facade->SetColumnSortEnable(1, 1);
+    const int kRows = 40;
+    auto key = [](int i) { return SFStringFromQString(QString("key%1").arg(i)); };
+    auto name = [](int i) { return SFStringFromQString(QString("n%1").arg((i * 17) % 40, 2, 10, QChar('0'))); };
+    for (int r = 0; r < kRows; ++r) {
+        page->facade->InsertItem(r, u"");
+        page->facade->SetItemText(r, 1, name(r).c_str());
+        page->facade->SetItemCheckWidget(r, 0, radioSkin);
+        page->facade->SetRowKey(r, key(r).c_str());
+    }
+    auto expectAllFound = [&](const std::set<int>& gone) {
+        for (int i = 0; i < kRows; ++i) {
+            const int row = page->facade->FindRowByKey(key(i).c_str());
+            if (gone.count(i)) {
+                EXPECT_EQ(row, -1) << i;
+                continue;
+            }
+            ASSERT_GE(row, 0) << i;
+            EXPECT_EQ(page->list->item(row, 1)->text(), QString::fromStdU16String(name(i))) << i;
+        }
+    };
+    EXPECT_EQ(page->facade->FindRowByKey(u"nothing"), -1);
+
+    page->ClickHeader(1);
+    EXPECT_EQ(page->list->item(0, 1)->text(), QString("n39"));
+    expectAllFound({});
+    // A new text in the first column keeps the key.
+    page->facade->SetItemText(page->facade->FindRowByKey(key(5).c_str()), 0, u"x");
+    expectAllFound({});
+
+    // Many scattered checked rows go in one pass.
+    std::set<int> gone;
+    for (int i = 0; i < kRows; i += 3) {
+        page->facade->SetCheck(page->facade->FindRowByKey(key(i).c_str()), 1);
+        gone.insert(i);
+    }
+    std::set<int> rows;
+    page->facade->DeleteCheckedRows(rows);
+    EXPECT_EQ(rows.size(), gone.size());
+    EXPECT_EQ(page->facade->GetItemCount(), kRows - static_cast<int>(gone.size()));
+    expectAllFound(gone);
+    for (int r = 0; r < page->facade->GetItemCount(); ++r)
+        EXPECT_EQ(page->facade->IsCheck(r), 0) << r;
+
+    page->facade->DeleteRow(page->facade->FindRowByKey(key(1).c_str()));
+    gone.insert(1);
+    expectAllFound(gone);
+
+    // Reversing the rows keeps every key with its row.
+    std::vector<int> order;
+    for (int r = page->facade->GetItemCount() - 1; r >= 0; --r)
+        order.push_back(r);
+    const QString last = page->list->item(page->facade->GetItemCount() - 1, 1)->text();
+    page->facade->ReorderRows(order);
+    EXPECT_EQ(page->list->item(0, 1)->text(), last);
+    expectAllFound(gone);
+    page->facade->ReorderRows({0, 0});
+    EXPECT_EQ(page->list->item(0, 1)->text(), last) << "no permutation, no change";
+
+    // A new key replaces the old one.
+    const int row = page->facade->FindRowByKey(key(2).c_str());
+    page->facade->SetRowKey(row, u"renamed");
+    EXPECT_EQ(page->facade->FindRowByKey(key(2).c_str()), -1);
+    EXPECT_EQ(page->facade->FindRowByKey(u"renamed"), row);
+
+    page->facade->DeleteAllItems();
+    EXPECT_EQ(page->facade->FindRowByKey(u"renamed"), -1);
 }
 
 class AlarmTableTest : public ListCtrlTest

@@ -67,7 +67,7 @@ TEST_F(ListSortTest, TenThousandRowsKeepTheirCheckMarksThroughAHeaderSort)
         ASSERT_EQ(device, kRows - 1 - row);
         ASSERT_EQ(page->facade->IsCheck(row), device % 3 == 0 ? 1 : 0) << "row " << row;
         // The box found for the row is the one the row's cell shows.
-        ASSERT_EQ(page->list->cellWidget(row, 0), dynamic_cast<QWidget*>(page->list->RowCheckBox(row))->parentWidget());
+        ASSERT_TRUE(page->list->visualRect(page->list->model()->index(row, 0)).contains(page->list->CheckRect(row)));
     }
 
     // Setting through the current row reaches the box shown there.

@@ -122,8 +122,7 @@ TEST(ListsDemo, DevicePageRendersWithShippedPictures)
     EXPECT_TRUE(shot.save(out));
     // The checked box of row 0 draws the accent picture, not the toolkit's box.
     auto* table = dynamic_cast<CSFQTListCtrl*>(list);
-    QWidget* box = dynamic_cast<QWidget*>(table->RowCheckBox(0));
-    const QPoint centre = box->mapTo(view.get(), box->rect().center());
+    const QPoint centre = table->viewport()->mapTo(view.get(), table->CheckRect(0).center());
     EXPECT_EQ(shot.pixelColor(centre).blue() > 200 && shot.pixelColor(centre).red() < 120, true)
         << "pixel " << shot.pixelColor(centre).name().toStdString();
 }

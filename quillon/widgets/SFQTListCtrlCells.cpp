@@ -1,0 +1,512 @@
+// The painted cells of the list control: check boxes and operate-button rows,
+// their pictures, hit testing, clicks, the row keys and row reordering.
+#include "widgets/SFQTListCell.h"
+
+#include <QHeaderView>
+#include <QHelpEvent>
+#include <QScrollBar>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyledItemDelegate>
+#include <QToolTip>
+#include <algorithm>
+#include <cmath>
+
+using namespace SFCheckImage;
+
+bool CSFQTListCtrl::Cell::s_reordering = false;
+
+bool CSFQTListCtrl::Cell::operator<(const QTableWidgetItem& other) const
+{
+    if (s_reordering && other.type() == kType)
+        return order < static_cast<const Cell&>(other).order;
+    return QTableWidgetItem::operator<(other);
+}
+
+// Paints a cell as usual, then its check box and buttons over it.
+class CSFQTListDelegate : public QStyledItemDelegate
+{
+public:
+    explicit CSFQTListDelegate(CSFQTListCtrl* list) : QStyledItemDelegate(list), m_list(list) {}
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::paint(painter, option, index);
+        const CSFQTListCtrl::Cell* cell = m_list->CellAt(index.row(), index.column());
+        if (cell == nullptr || !cell->HasPaint())
+            return;
+        const bool hot = m_list->m_hotIndex.isValid() && m_list->m_hotIndex == index;
+        m_list->PaintCell(painter, option.rect, *cell, hot, m_list->m_nHotPart, m_list->m_bHotPressed);
+    }
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        // Stripes follow the rows' places, so sorting needs no recolouring.
+        const CSFQTListCtrl::Cell* cell = m_list->CellAt(index.row(), index.column());
+        if (cell != nullptr && cell->stripe)
+            option->backgroundBrush = QBrush(index.row() % 2 == 0 ? m_list->m_clrEvenRow : m_list->m_clrOddRow);
+    }
+
+private:
+    CSFQTListCtrl* m_list;
+};
+
+QStyledItemDelegate* NewListCellDelegate(CSFQTListCtrl* list)
+{
+    return new CSFQTListDelegate(list);
+}
+
+// ----------------------------------------------------------- cells and looks
+
+CSFQTListCtrl::Cell* CSFQTListCtrl::CellAt(int row, int col) const
+{
+    if (!CellInRange(row, col))
+        return nullptr;
+    QTableWidgetItem* it = item(row, col);
+    return (it != nullptr && it->type() == Cell::kType) ? static_cast<Cell*>(it) : nullptr;
+}
+
+CSFQTListCtrl::Cell* CSFQTListCtrl::MakeCell(int row, int col)
+{
+    if (!CellInRange(row, col))
+        return nullptr;
+    if (Cell* cell = CellAt(row, col))
+        return cell;
+    auto* cell = new Cell;
+    if (QTableWidgetItem* old = item(row, col))
+        static_cast<QTableWidgetItem&>(*cell) = *old;
+    ++m_nQuietItems;
+    setItem(row, col, cell);
+    --m_nQuietItems;
+    return cell;
+}
+
+void CSFQTListCtrl::PutItem(int row, int col, QTableWidgetItem* it)
+{
+    // A new text keeps what the cell paints, the row's key and the row's
+    // colour (rows are no longer rebuilt to get their colours back).
+    if (Cell* old = CellAt(row, col)) {
+        if (it->type() == Cell::kType) {
+            auto* cell = static_cast<Cell*>(it);
+            cell->TakePaint(*old);
+            cell->stripe = old->stripe;
+            // (An item is replaced, not edited: after a sort the model finds an
+            // edited item's place by searching the whole table.)
+            for (int role : {Qt::BackgroundRole, Qt::ForegroundRole}) {
+                const QVariant value = old->data(role);
+                if (value.isValid() && !cell->data(role).isValid())
+                    cell->setData(role, value);
+            }
+        }
+    }
+    setItem(row, col, it);
+}
+
+void CSFQTListCtrl::ClearPainted(int row, int col)
+{
+    Cell* cell = CellAt(row, col);
+    if (cell == nullptr || !cell->HasPaint())
+        return;
+    cell->ClearPaint();
+    RepaintCell(row, col);
+}
+
+void CSFQTListCtrl::RepaintCell(int row, int col)
+{
+    if (!isVisible() || !CellInRange(row, col))
+        return;
+    // The positions come from the headers; the view's own rectangle query
+    // would first lay out every row appended since the last pass. Rows far
+    // from the scrolled-to row are not asked for at all: after an insert the
+    // header recounts every row's position on the first question.
+    if (verticalScrollMode() == QAbstractItemView::ScrollPerItem) {
+        const int first = verticalScrollBar()->value();
+        const int shown = viewport()->height() / std::max(1, verticalHeader()->minimumSectionSize()) + 1;
+        if (row < first - 1 || row > first + shown)
+            return;
+    }
+    const int y = rowViewportPosition(row);
+    const int h = rowHeight(row);
+    if (y + h <= 0 || y >= viewport()->height())
+        return;
+    viewport()->update(QRect(columnViewportPosition(col), y, columnWidth(col), h));
+}
+
+QPixmap CSFQTListCtrl::Picture(const std::u16string& name, const QSize& size)
+{
+    if (name.empty())
+        return QPixmap();
+    const auto key = std::make_pair(name, std::make_pair(size.width(), size.height()));
+    auto it = m_pictures.find(key);
+    if (it != m_pictures.end())
+        return it->second;
+    QPixmap pixmap = SFLoadResourceImage(name);
+    if (!pixmap.isNull() && size.isValid() && pixmap.size() != size)
+        pixmap = pixmap.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    m_pictures.emplace(key, pixmap);
+    return pixmap;
+}
+
+const CSFQTListCtrl::CheckLook* CSFQTListCtrl::CheckLookFor(const ImageRadioBox& skin)
+{
+    const auto same = [](const ImageRadioBox& a, const ImageRadioBox& b) {
+        return a.checkedNormalImage == b.checkedNormalImage && a.checkedHoverImage == b.checkedHoverImage &&
+               a.checkedPressedImage == b.checkedPressedImage && a.uncheckedNormalImage == b.uncheckedNormalImage &&
+               a.uncheckedHoverImage == b.uncheckedHoverImage && a.uncheckedPressedImage == b.uncheckedPressedImage &&
+               a.checkedDisabledImage == b.checkedDisabledImage && a.uncheckedDisabledImage == b.uncheckedDisabledImage;
+    };
+    if (m_pLastCheckLook != nullptr && same(skin, m_lastCheckSkin))
+        return m_pLastCheckLook;
+    m_lastCheckSkin = skin;
+    const std::u16string key = skin.checkedNormalImage + u'|' + skin.checkedHoverImage + u'|' +
+                               skin.checkedPressedImage + u'|' + skin.uncheckedNormalImage + u'|' +
+                               skin.uncheckedHoverImage + u'|' + skin.uncheckedPressedImage + u'|' +
+                               skin.checkedDisabledImage + u'|' + skin.uncheckedDisabledImage;
+    auto it = m_checkLooks.find(key);
+    if (it != m_checkLooks.end())
+        return m_pLastCheckLook = it->second.get();
+    auto look = std::make_unique<CheckLook>();
+    SFLoadCheckImages(&skin, look->images);
+    m_pLastCheckLook = look.get();
+    m_checkLooks.emplace(key, std::move(look));
+    return m_pLastCheckLook;
+}
+
+CSFQTListCtrl::Cell* CSFQTListCtrl::FirstCheckInRow(int row, int* col) const
+{
+    if (!RowInRange(row))
+        return nullptr;
+    for (int c = 0; c < columnCount(); ++c) {
+        Cell* cell = CellAt(row, c);
+        if (cell != nullptr && cell->check != nullptr) {
+            if (col != nullptr)
+                *col = c;
+            return cell;
+        }
+    }
+    return nullptr;
+}
+
+std::vector<int> CSFQTListCtrl::CheckedRows() const
+{
+    std::vector<int> rows;
+    for (int row = 0; row < rowCount(); ++row) {
+        const Cell* cell = FirstCheckInRow(row);
+        if (cell != nullptr && cell->checked)
+            rows.push_back(row);
+    }
+    return rows;
+}
+
+// ------------------------------------------------------------------ painting
+
+QRect CSFQTListCtrl::PartRect(const Cell& cell, int part) const
+{
+    if (part == 0)
+        return QRect(10, (m_nRowHeight - 16) / 2, 16, 16);
+    const size_t i = static_cast<size_t>(part - 1);
+    if (part < 0 || cell.buttons == nullptr || i >= cell.buttons->buttons.size())
+        return QRect();
+    return cell.buttons->buttons[i].rect;
+}
+
+void CSFQTListCtrl::PaintCell(QPainter* painter, const QRect& rect, const Cell& cell, bool hot, int hotPart,
+                              bool pressed) const
+{
+    painter->save();
+    painter->setClipRect(rect);
+    const bool listEnabled = isEnabled();
+    if (cell.check != nullptr) {
+        const QRect box = PartRect(cell, 0).translated(rect.topLeft());
+        int image;
+        if (!listEnabled || cell.checkDisabled)
+            image = cell.checked ? CheckedDisabled : UncheckedDisabled;
+        else if (hot && hotPart == 0)
+            image = cell.checked ? (pressed ? CheckedPressed : CheckedHover)
+                                 : (pressed ? UncheckedPressed : UncheckedHover);
+        else
+            image = cell.checked ? CheckedPressed : UncheckedNormal; // as the box widget draws a checked box
+        const QPixmap& pixmap = cell.check->images[image];
+        if (!pixmap.isNull()) {
+            const int top = box.top() + static_cast<int>(std::floor((box.height() - pixmap.height()) / 2.0));
+            painter->drawPixmap(box.left(), top, pixmap);
+        } else {
+            QStyleOptionButton option;
+            option.rect = box;
+            option.state = (cell.checked ? QStyle::State_On : QStyle::State_Off) |
+                           (listEnabled && !cell.checkDisabled ? QStyle::State_Enabled : QStyle::State_None);
+            style()->drawPrimitive(QStyle::PE_IndicatorRadioButton, &option, painter, this);
+        }
+    }
+    if (cell.buttons != nullptr) {
+        const auto& buttons = cell.buttons->buttons;
+        for (size_t i = 0; i < buttons.size(); ++i) {
+            if (!cell.ButtonShown(i))
+                continue;
+            const ButtonLook::Button& b = buttons[i];
+            const bool enabled = listEnabled && cell.ButtonEnabled(i);
+            const QPixmap* pixmap = &b.normal;
+            if (!enabled)
+                pixmap = &b.disabled;
+            else if (hot && hotPart == static_cast<int>(i) + 1)
+                pixmap = pressed ? &b.pressed : &b.hover;
+            if (pixmap->isNull())
+                pixmap = &b.normal;
+            const QRect area = b.rect.translated(rect.topLeft());
+            if (!pixmap->isNull())
+                painter->drawPixmap(area.topLeft(), *pixmap);
+            if (!b.caption.isEmpty()) {
+                painter->setPen(enabled ? QColor(255, 255, 255) : QColor(107, 107, 107));
+                painter->drawText(area.adjusted(2, 0, -2, 0), Qt::AlignCenter, b.caption);
+            }
+        }
+    }
+    painter->restore();
+}
+
+// --------------------------------------------------------- mouse and clicks
+
+int CSFQTListCtrl::HitPart(const QPoint& pos, QModelIndex* index) const
+{
+    const QModelIndex at = indexAt(pos);
+    if (index != nullptr)
+        *index = at;
+    if (!at.isValid())
+        return -1;
+    const Cell* cell = CellAt(at.row(), at.column());
+    if (cell == nullptr || !cell->HasPaint())
+        return -1;
+    const QPoint local = pos - visualRect(at).topLeft();
+    if (cell->buttons != nullptr) {
+        const auto& buttons = cell->buttons->buttons;
+        // The button added last lies on top.
+        for (size_t i = buttons.size(); i-- > 0;) {
+            if (cell->ButtonShown(i) && buttons[i].rect.contains(local))
+                return static_cast<int>(i) + 1;
+        }
+    }
+    if (cell->check != nullptr && PartRect(*cell, 0).contains(local))
+        return 0;
+    return -1;
+}
+
+void CSFQTListCtrl::SetHot(const QModelIndex& index, int part, bool pressed)
+{
+    const QModelIndex old = m_hotIndex;
+    const bool same = old == index && m_nHotPart == part && m_bHotPressed == pressed;
+    if (same)
+        return;
+    m_hotIndex = part >= 0 ? QPersistentModelIndex(index) : QPersistentModelIndex();
+    m_nHotPart = part >= 0 ? part : -1;
+    m_bHotPressed = part >= 0 && pressed;
+    if (old.isValid())
+        viewport()->update(visualRect(old));
+    if (m_hotIndex.isValid() && m_hotIndex != old)
+        viewport()->update(visualRect(m_hotIndex));
+}
+
+void CSFQTListCtrl::ClickPart(int row, int col, int part)
+{
+    Cell* cell = CellAt(row, col);
+    if (cell == nullptr || !isEnabled())
+        return;
+    if (part == 0) {
+        if (cell->check == nullptr || cell->checkDisabled)
+            return;
+        cell->checked = !cell->checked;
+        viewport()->update(visualRect(model()->index(row, col)));
+        OnCheckClicked(cell->checked ? 1 : 0);
+        return;
+    }
+    const size_t i = static_cast<size_t>(part - 1);
+    if (part < 1 || cell->buttons == nullptr || i >= cell->buttons->buttons.size())
+        return;
+    if (!cell->ButtonShown(i) || !cell->ButtonEnabled(i))
+        return;
+    ReportButton(row, cell->buttons->buttons[i].id, false);
+}
+
+void CSFQTListCtrl::mousePressEvent(QMouseEvent* event)
+{
+    QModelIndex index;
+    const int part = HitPart(event->pos(), &index);
+    if (part < 0) {
+        QTableWidget::mousePressEvent(event);
+        return;
+    }
+    // A press on a painted box or button belongs to it, as it would to a widget.
+    if (event->button() == Qt::LeftButton) {
+        m_bPaintedPress = true;
+        SetHot(index, part, true);
+    }
+    event->accept();
+}
+
+void CSFQTListCtrl::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    // The second press of a double click presses a box or button again.
+    if (HitPart(event->pos(), nullptr) >= 0) {
+        mousePressEvent(event);
+        return;
+    }
+    QTableWidget::mouseDoubleClickEvent(event);
+}
+
+void CSFQTListCtrl::mouseMoveEvent(QMouseEvent* event)
+{
+    QModelIndex index;
+    const int part = HitPart(event->pos(), &index);
+    if (m_bPaintedPress) {
+        // Pressed looks only while the pointer stays on the pressed part.
+        m_bHotPressed = m_hotIndex == index && m_nHotPart == part;
+        if (m_hotIndex.isValid())
+            viewport()->update(visualRect(m_hotIndex));
+        event->accept();
+        return;
+    }
+    SetHot(index, part, false);
+    QTableWidget::mouseMoveEvent(event);
+}
+
+bool CSFQTListCtrl::viewportEvent(QEvent* event)
+{
+    if (event->type() == QEvent::Leave && !m_bPaintedPress) {
+        SetHot(QModelIndex(), -1, false);
+    } else if (event->type() == QEvent::ToolTip) {
+        auto* help = static_cast<QHelpEvent*>(event);
+        QModelIndex index;
+        const int part = HitPart(help->pos(), &index);
+        if (part >= 1) {
+            const Cell* cell = CellAt(index.row(), index.column());
+            const QString tip = cell->buttons->buttons[static_cast<size_t>(part - 1)].tip;
+            QToolTip::showText(help->globalPos(), tip, viewport(),
+                               PartRect(*cell, part).translated(visualRect(index).topLeft()));
+            return true;
+        }
+    }
+    return QTableWidget::viewportEvent(event);
+}
+
+// ------------------------------------------------------------- read-outs
+
+bool CSFQTListCtrl::HasRowCheck(int row) const
+{
+    return FirstCheckInRow(row) != nullptr;
+}
+
+QRect CSFQTListCtrl::CheckRect(int row) const
+{
+    int col = 0;
+    const Cell* cell = FirstCheckInRow(row, &col);
+    if (cell == nullptr)
+        return QRect();
+    return PartRect(*cell, 0).translated(visualRect(model()->index(row, col)).topLeft());
+}
+
+bool CSFQTListCtrl::IsCheckEnabled(int row) const
+{
+    const Cell* cell = FirstCheckInRow(row);
+    return cell != nullptr && !cell->checkDisabled;
+}
+
+CSFQTListCtrl::PaintedButtonState CSFQTListCtrl::PaintedButton(int row, int id) const
+{
+    PaintedButtonState state;
+    ForEachButtonCell(row, [&](const Cell& cell, int col) {
+        const int i = cell.ButtonIndex(id);
+        if (i < 0)
+            return true;
+        const ButtonLook::Button& b = cell.buttons->buttons[static_cast<size_t>(i)];
+        state.found = true;
+        state.visible = cell.ButtonShown(static_cast<size_t>(i));
+        state.enabled = cell.ButtonEnabled(static_cast<size_t>(i));
+        state.rect = b.rect.translated(visualRect(model()->index(row, col)).topLeft());
+        state.tip = b.tip;
+        state.caption = b.caption;
+        return false;
+    });
+    return state;
+}
+
+// ------------------------------------------------------------ keys, order
+
+void CSFQTListCtrl::SetRowKey(int row, const char16_t* key)
+{
+    Cell* cell = MakeCell(row, 0);
+    if (cell == nullptr)
+        return;
+    if (!cell->key.isEmpty()) {
+        auto it = m_rowKeys.find(cell->key);
+        if (it != m_rowKeys.end() && it->second.row() == row)
+            m_rowKeys.erase(it);
+    }
+    cell->key = QStringFromSF(key);
+    if (!cell->key.isEmpty())
+        m_rowKeys[cell->key] = QPersistentModelIndex(model()->index(row, 0));
+}
+
+int CSFQTListCtrl::FindRowByKey(const char16_t* key) const
+{
+    const QString wanted = QStringFromSF(key);
+    auto it = m_rowKeys.find(wanted);
+    if (it == m_rowKeys.end() || !it->second.isValid())
+        return -1;
+    // The first column's item carries the key; a replaced item took it along.
+    const int row = it->second.row();
+    const Cell* cell = CellAt(row, 0);
+    return (cell != nullptr && cell->key == wanted) ? row : -1;
+}
+
+void CSFQTListCtrl::SortByTexts(int col, Qt::SortOrder order)
+{
+    const int rows = rowCount();
+    if (col < 0 || col >= columnCount() || rows == 0)
+        return;
+    // As the model sorts: rows with an item by its text, stable, and rows
+    // without one after them in their order.
+    std::vector<std::pair<QString, int>> sortable;
+    std::vector<int> rest;
+    sortable.reserve(static_cast<size_t>(rows));
+    for (int row = 0; row < rows; ++row) {
+        if (QTableWidgetItem* it = item(row, col))
+            sortable.emplace_back(it->text(), row);
+        else
+            rest.push_back(row);
+    }
+    const bool ascending = order == Qt::AscendingOrder;
+    std::stable_sort(sortable.begin(), sortable.end(), [ascending](const auto& a, const auto& b) {
+        return ascending ? a.first < b.first : b.first < a.first;
+    });
+    std::vector<int> places;
+    places.reserve(static_cast<size_t>(rows));
+    for (const auto& entry : sortable)
+        places.push_back(entry.second);
+    places.insert(places.end(), rest.begin(), rest.end());
+    ReorderRows(places);
+}
+
+void CSFQTListCtrl::ReorderRows(const std::vector<int>& order)
+{
+    const int rows = rowCount();
+    if (static_cast<int>(order.size()) != rows || rows == 0 || columnCount() == 0)
+        return;
+    std::vector<bool> seen(static_cast<size_t>(rows), false);
+    for (int r : order) {
+        if (r < 0 || r >= rows || seen[static_cast<size_t>(r)])
+            return;
+        seen[static_cast<size_t>(r)] = true;
+    }
+    // The model's own stable sort moves whole rows in one pass (items, persistent
+    // indexes, editors); the first column's items carry the wanted places.
+    for (int place = 0; place < rows; ++place) {
+        if (Cell* cell = MakeCell(order[static_cast<size_t>(place)], 0))
+            cell->order = place;
+    }
+    Cell::s_reordering = true;
+    sortItems(0, Qt::AscendingOrder);
+    Cell::s_reordering = false;
+}

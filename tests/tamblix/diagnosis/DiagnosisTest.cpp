@@ -1,0 +1,158 @@
+// Video diagnosis: profiles with caller detection records, tasks with caller
+// source and input arrays, projects, the global part, real-time projects,
+// capabilities, state and the collection count.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "ConverterKit.h"
+#include "convert/diagnosis/DiagnosisRecords.h"
+
+using namespace tamblixtest;
+
+namespace {
+
+TEST(Diagnosis, ProfilesFillOnlyTheDetectionsGiven) {
+  std::vector<DiagnosisProfile> profiles(2);
+  DiagnosisIntThresholdDetection blackWhite{};
+  DiagnosisStriationDetection striation{};
+  profiles[0].pBlackAndWhite = &blackWhite;
+  profiles[0].pStriation = &striation;
+  DiagnosisList list{2, 0, profiles.data()};
+  int ret = -1;
+  const std::string three = Reply(R"({"a":{},"b":{},"c":{}})");
+  EXPECT_EQ(Parse("VideoDiagnosisProfile", three, &list, sizeof list, &ret), 0);
+  EXPECT_EQ(list.nRetCount, 0);
+  const std::string reply = Reply(R"({"day":{"VideoBlackAndWhite":{"Enable":true,"Threshold1":7,"MinDuration":3},
+      "VideoDramaticChange":{"Enable":true},"VideoStriationDetection":{"UVDetection":true,"Threshold1":300},
+      "IsCompareRecord":true}})");
+  ASSERT_EQ(Parse("VideoDiagnosisProfile", reply, &list, sizeof list, &ret), 1);
+  EXPECT_EQ(ret, static_cast<int>(sizeof list));
+  EXPECT_EQ(list.nRetCount, 1);
+  EXPECT_STREQ(profiles[0].szName, "day");
+  EXPECT_EQ(blackWhite.nThreshold1, 7);
+  EXPECT_EQ(striation.bUVDetection, 1);
+  EXPECT_EQ(striation.byThreshold1, 300 & 0xFF);
+  EXPECT_EQ(profiles[0].bIsCompareRecord, 1);
+
+  list.nCount = 1;
+  const std::string text = Pack("VideoDiagnosisProfile", &list, sizeof list);
+  Json::Value v = ParseJson(text);
+  EXPECT_EQ(v["day"]["VideoBlackAndWhite"]["Threshold1"], 7);
+  EXPECT_FALSE(v["day"].isMember("VideoDramaticChange"));
+  EXPECT_EQ(v["day"]["VideoStriationDetection"]["UVDetection"], 1);
+  // A text exactly as long as the buffer is accepted here.
+  EXPECT_NE(Pack("VideoDiagnosisProfile", &list, sizeof list, static_cast<uint32_t>(text.size())), "<fail>");
+  EXPECT_EQ(Pack("VideoDiagnosisProfile", &list, sizeof list, static_cast<uint32_t>(text.size() - 1)), "<fail>");
+  // "result" false still fills and fails.
+  blackWhite = {};
+  EXPECT_EQ(Parse("VideoDiagnosisProfile", Reply(R"({"x":{"VideoBlackAndWhite":{"Threshold1":9}}})", "false"), &list,
+                  sizeof list, &ret), 0);
+  EXPECT_EQ(blackWhite.nThreshold1, 9);
+}
+
+TEST(Diagnosis, TasksWithCallerSourcesAndInputs) {
+  std::vector<DiagnosisVideoInput> inputs(1);
+  std::vector<DiagnosisSource> sources(2);
+  sources[0].stuDeviceInfo.pVideoInputs = inputs.data();
+  sources[0].stuDeviceInfo.nMaxVideoInputs = 1;
+  std::vector<DiagnosisTask> tasks(1);
+  tasks[0].pSources = sources.data();
+  tasks[0].nMaxSources = 2;
+  DiagnosisList list{1, 0, tasks.data()};
+  sources[0].stuStartTime.dwSize = 28;
+  sources[1].stuStartTime.dwSize = 28;
+  const std::string reply = Reply(R"({"t1":{"Profile":"day","Sources":[
+      {"Device":"cam","VideoStream":"extra1","StartTime":"2024-01-02 03:04:05","VideoChannel":2,
+       "DeviceInfo":{"Address":"10.0.0.2","Port":80,"VideoInputs":[{"Name":"in","ServiceType":"AUTO"},{"Name":"x"}]},
+       "RecordInfo":{"SourceType":"Center","RecordType":"Alarm","PreSeconds":5}},
+      {"StartTime":"2024-01-02 03:04:06","DeviceInfo":{"Port":1}},{"Device":"third"}]}})");
+  ASSERT_EQ(Parse("VideoDiagnosisTask", reply, &list, sizeof list), 1);
+  EXPECT_STREQ(tasks[0].szProfile, "day");
+  EXPECT_EQ(tasks[0].nRetSources, 2);
+  const DiagnosisSource& s = sources[0];
+  EXPECT_EQ(s.abDevice, 1);
+  EXPECT_EQ(s.nVideoStream, 2);
+  EXPECT_EQ(s.stuStartTime.second, 5);
+  EXPECT_EQ(s.stuDeviceInfo.nRetVideoInputs, 1);
+  EXPECT_EQ(inputs[0].nServiceType, -1);
+  EXPECT_EQ(s.stuRecordInfo.nSourceType, 2);
+
+  tasks[0].nMaxSources = 2;
+  Json::Value v = ParseJson(Pack("VideoDiagnosisTask", &list, sizeof list));
+  const Json::Value& out = v["t1"]["Sources"];
+  EXPECT_EQ(out[0]["VideoStream"], "Extra1");
+  EXPECT_EQ(out[0]["DeviceInfo"]["VideoInputs"][0]["ServiceType"], "AUTO");
+  EXPECT_EQ(out[0]["RecordInfo"]["RecordType"], "Alarm");
+  // No device and no address: only the start time goes out.
+  EXPECT_EQ(out[1], ParseJson(R"({"StartTime":"2024-01-02 03:04:06"})"));
+
+  DiagnosisList none{1, 0, nullptr};
+  EXPECT_EQ(Parse("VideoDiagnosisTask", reply, &none, sizeof none), 0);
+  tasks[0].pSources = nullptr;
+  EXPECT_EQ(Parse("VideoDiagnosisTask", reply, &list, sizeof list), 0);  // no source array
+
+  // One task by name.
+  tasks[0].pSources = sources.data();
+  ASSERT_EQ(Parse("VideoDiagnosisTask.x", R"({"result":true,"params":{"name":"VideoDiagnosisTask.night","table":{"Profile":"p"}}})",
+                  &list, sizeof list), 1);
+  EXPECT_STREQ(tasks[0].szName, "night");
+  EXPECT_EQ(ParseJson(Pack("VideoDiagnosisTask.x", &list, sizeof list))["Profile"], "p");
+}
+
+TEST(Diagnosis, ProjectsGlobalRealProjects) {
+  std::vector<DiagnosisProjectTask> ptasks(2);
+  std::vector<DiagnosisProject> projects(1);
+  projects[0].pTasks = ptasks.data();
+  projects[0].nMaxTasks = 2;
+  DiagnosisList list{1, 0, projects.data()};
+  ASSERT_EQ(Parse("VideoDiagnosisProject", Reply(R"({"p":{"Tasks":[{"Name":"","Enable":true},{"Name":"b","IsCycle":true,
+      "TimeSection":[["1 08:00:00-09:00:00"]]}]}})"), &list, sizeof list), 1);
+  EXPECT_EQ(projects[0].nRetTasks, 2);
+  EXPECT_EQ(ptasks[1].stuTimeSection[0][0].beginHour, 8);
+  Json::Value v = ParseJson(Pack("VideoDiagnosisProject", &list, sizeof list));
+  EXPECT_TRUE(v["p"]["Tasks"][0].isNull());  // an unnamed task keeps its position empty
+  EXPECT_EQ(v["p"]["Tasks"][1]["TimeSection"][0][0], "1 8:0:0-9:0:0");
+
+  std::vector<DiagnosisGlobal> globals(1);
+  DiagnosisList g{1, 0, globals.data()};
+  ASSERT_EQ(Parse("VideoDiagnosisGlobal", Reply(R"([{"TourProject":"p"},{"RealTimeProject":"q"}])"), &g, sizeof g), 1);
+  EXPECT_EQ(g.nRetCount, 1);
+  EXPECT_EQ(globals[0].abTourProject, 1);
+  EXPECT_EQ(ParseJson(Pack("VideoDiagnosisGlobal", &g, sizeof g)), ParseJson(R"([{"TourProject":"p"}])"));
+  EXPECT_EQ(Parse("VideoDiagnosisGlobal", Reply("{}"), &g, sizeof g), 0);
+
+  std::vector<DiagnosisRealProject> real(1);
+  std::strcpy(real[0].szProject, "p");
+  std::strcpy(real[0].stuTask.szProfile, "day");
+  DiagnosisRealProjectList r{1, real.data()};
+  const std::string text = Pack("VideoDiagnosisRealProject", &r, sizeof r);
+  EXPECT_EQ(ParseJson(text)[0]["Task"]["Profile"], "day");
+  EXPECT_EQ(Pack("VideoDiagnosisRealProject", &r, sizeof r, static_cast<uint32_t>(text.size())), "<fail>");
+}
+
+TEST(Diagnosis, CapsStateAndCollect) {
+  std::unique_ptr<DiagnosisCaps> caps(new DiagnosisCaps());
+  int ret = -1;
+  ASSERT_EQ(ParseOne("videoDiagnosisServer.getCaps",
+                     R"({"result":"TRUE","params":{"caps":{"SupportedType":["a","b"],"MaxTasks":4,"LeftSources":9}}})",
+                     caps.get(), &ret), 1);
+  EXPECT_EQ(ret, 16684);
+  EXPECT_EQ(caps->nTypeCount, 2);
+  EXPECT_EQ(caps->nLeftSources, 9u);
+  EXPECT_EQ(ParseJson(PackOne("videoDiagnosisServer.getCaps", *caps))["SupportedType"][1], "b");
+
+  std::vector<DiagnosisState> states(2);
+  ASSERT_EQ(Parse("videoDiagnosisServer.getState", R"({"result":true,"params":{"state":[{"TaskState":2},{"TaskState":7},{},{},{}]}})",
+                  states.data(), 2 * sizeof states[0], &ret), 1);
+  EXPECT_EQ(ret, 1672);
+  EXPECT_EQ(states[0].nTaskState, 2);
+  EXPECT_EQ(states[1].nTaskState, -1);
+
+  int32_t channels = 0;
+  ASSERT_EQ(ParseOne("videoDiagnosisServer.factory.getCollect", R"({"params":{"channels":6}})", &channels), 1);
+  EXPECT_EQ(channels, 6);
+}
+
+}  // namespace

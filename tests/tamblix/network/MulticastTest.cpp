@@ -1,0 +1,111 @@
+// "Multicast" (large parse record, caller arrays on the pack) and the
+// configuration manager's request behind its parse.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "ConverterKit.h"
+#include "convert/network/MulticastRecords.h"
+#include "protocol/ReqConfig.h"
+
+using namespace tamblixtest;
+
+namespace {
+
+std::unique_ptr<tagCFG_MULTICAST_INFO> NewRecord() {
+  std::unique_ptr<tagCFG_MULTICAST_INFO> r(new tagCFG_MULTICAST_INFO());
+  r->dwSize = sizeof *r;
+  for (auto& l : r->stuLists) l.dwSize = sizeof l;
+  return r;
+}
+
+TEST(Multicast, ParseResultAndLimits) {
+  auto r = NewRecord();
+  int ret = -1;
+  std::string ts;
+  for (int i = 0; i < 300; ++i) ts += std::string(i ? "," : "") + R"({"Port":)" + std::to_string(i) + "}";
+  const std::string table = R"({"TS":[)" + ts + R"(],"RTP":[{"Enable":true,"MulticastAddr":"239.1.1.1","Port":5000,
+      "LocalAddr":"10.0.0.2","Channel":3,"StreamType":"extra2"}],"QXII":{"x":1}})";
+  // "result" false still fills; without "result" nothing is filled.
+  ASSERT_EQ(Parse("Multicast", "{\"params\":{\"table\":" + table + "}}", r.get(), sizeof *r, &ret), 1);
+  EXPECT_EQ(r->stuLists[0].nCount, 0);
+  ASSERT_EQ(Parse("Multicast", Reply(table, "false"), r.get(), sizeof *r, &ret), 1);
+  EXPECT_EQ(ret, 548900);
+  EXPECT_EQ(r->stuLists[0].nCount, 256);
+  EXPECT_EQ(r->stuLists[0].stuEntries[255].nPort, 255);
+  const auto& e = r->stuLists[1].stuEntries[0];
+  EXPECT_EQ(e.emStreamType, 2);
+  EXPECT_STREQ(e.szLocalAddr, "10.0.0.2");
+  EXPECT_EQ(e.nChannel, 3);
+  EXPECT_EQ(r->stuLists[2].nCount, 0);  // not an array
+
+  // An older caller list keeps what it had; a text that is not JSON fails.
+  r->stuLists[1].dwSize = 0;
+  r->stuLists[1].nCount = 77;
+  ASSERT_EQ(Parse("Multicast", Reply(table), r.get(), sizeof *r, &ret), 1);
+  EXPECT_EQ(r->stuLists[1].nCount, 77);
+  EXPECT_EQ(Parse("Multicast", "no", r.get(), sizeof *r, &ret), 0);
+  EXPECT_EQ(r->stuLists[0].nCount, 0);
+  EXPECT_EQ(Parse("Multicast", Reply(table), r.get(), sizeof *r - 1, &ret), 0);
+}
+
+TEST(Multicast, PackFromCallerArraysAndBack) {
+  std::vector<tagCFG_MULTICAST_ENTRY_INFO> ts(2), rtp(1);
+  for (auto& e : ts) e = tagCFG_MULTICAST_ENTRY_INFO{sizeof e};
+  rtp[0] = tagCFG_MULTICAST_ENTRY_INFO{sizeof rtp[0]};
+  ts[0].bEnable = 1;
+  ts[0].nPort = 4000;
+  std::strcpy(ts[0].szMulticastAddr, "239.0.0.1");
+  ts[1].emStreamType = 4;
+  rtp[0].emStreamType = 9;
+  tagCFG_MULTICAST_PACK_INFO p{sizeof p, {{ts.data(), 2}, {rtp.data(), 1}, {nullptr, 2}, {nullptr, 0}}};
+  const std::string text = PackOne("Multicast", p);
+  Json::Value v = ParseJson(text);
+  EXPECT_EQ(v["TS"].size(), 2u);
+  EXPECT_EQ(v["TS"][1]["StreamType"], "Snapshot");
+  EXPECT_EQ(v["RTP"][0]["StreamType"], "Main");
+  EXPECT_FALSE(v.isMember("QXII"));  // no array behind the count
+
+  auto r = NewRecord();
+  ASSERT_EQ(Parse("Multicast", Reply(text), r.get(), sizeof *r, nullptr), 1);
+  // Everything but the caller's own entry size, which the parse leaves.
+  EXPECT_EQ(r->stuLists[0].stuEntries[0].dwSize, 0u);
+  EXPECT_EQ(std::memcmp(reinterpret_cast<char*>(&r->stuLists[0].stuEntries[0]) + 4,
+                        reinterpret_cast<char*>(&ts[0]) + 4, sizeof ts[0] - 4), 0);
+
+  // A shorter version of the pack record holds only its first lists.
+  p.dwSize = static_cast<uint32_t>(offsetof(tagCFG_MULTICAST_PACK_INFO, stuLists) + sizeof p.stuLists[0]);
+  v = ParseJson(PackOne("Multicast", p));
+  EXPECT_TRUE(v.isMember("TS"));
+  EXPECT_FALSE(v.isMember("RTP"));
+}
+
+TEST(ReqConfig, KindsOfReply) {
+  CReqConfig del;
+  ReqConfigDeleteResult d{"Encode", 0};
+  del.kind = REQ_CONFIG_DELETE;
+  del.resultRecord = &d;
+  int len = 0;
+  const std::string request = del.Serialize(&len);
+  EXPECT_EQ(ParseJson(request)["method"], "configManager.deleteConfig");
+  EXPECT_EQ(ParseJson(request)["params"]["name"], "Encode");
+  EXPECT_EQ(del.Deserialize(R"({"result":false,"params":{"options":["needreboot","ValidateFailed","x"]}})", 0), 1);
+  EXPECT_FALSE(del.resultFlag);
+  EXPECT_EQ(d.options, 18);
+  EXPECT_EQ(del.Deserialize("{", 1), 0);
+
+  char a[4], b[16];
+  ReqConfigNameBuffer names[2] = {{0, a, sizeof a}, {0, b, sizeof b}};
+  ReqConfigMemberNamesResult m{"Encode", 2, 0, names};
+  CReqConfig list;
+  list.kind = REQ_CONFIG_MEMBER_NAMES;
+  list.resultRecord = &m;
+  ASSERT_EQ(list.Deserialize(R"({"result":true,"params":{"names":["MainFormat","Extra","Third"]}})", 0), 1);
+  EXPECT_EQ(m.count, 2);
+  EXPECT_STREQ(a, "Mai");  // cut to the caller's buffer
+  EXPECT_STREQ(b, "Extra");
+  EXPECT_EQ(names[1].size, 12);
+}
+
+}  // namespace
