@@ -17,6 +17,9 @@
 
 class QLabel;
 class CDetialsDlgEventImp;
+class CModifyIPFileDlg;
+class CModifyIPUILogic;
+class IModifyIPPage;
 
 class CSearchDevEventImp : public ISFViewEvent,
                            public ISFListCtrlEvent,
@@ -101,6 +104,12 @@ public:
     void OnRowBtnEdit();
     void OnRowBtnModifyIPResult();
     void OnRowBtnModifyPwdResult();
+    // IP change: the dialog's OK hands over its settings; the run takes the
+    // checked rows (or the edited row) and shows each result in its row.
+    void StartModifyIP(std::string startIP, std::string mask, std::string gateway, int keepAddress, int dhcp);
+    std::shared_ptr<CModifyIPUILogic> GetModifyIPUILogic();
+    std::shared_ptr<CModifyIPFileDlg> GetModifyIPDlg();
+    void StopModifyIP();
     void OnSelectCountChanged();
     void DeleteSelectedDevices();
     void AddRowButtons(const SearchDeviceRecord* record, int row);
@@ -200,6 +209,10 @@ private:
     std::string m_strStartIP;
     bool m_bNoDevice = true;
     bool m_bSingleModifyIP = false;
+    std::string m_singleModifyMac; // the edited row's device
+    std::shared_ptr<CModifyIPFileDlg> m_spModifyIPDlg;
+    std::shared_ptr<CModifyIPUILogic> m_spModifyIPUILogic;
+    std::shared_ptr<IModifyIPPage> m_spModifyIPPage;
     int m_nCurDevIndex = -1;
     int m_nCurRow = -1;
     char m_szIP[64] = {};

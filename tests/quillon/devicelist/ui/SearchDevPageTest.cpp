@@ -369,9 +369,7 @@ TEST_F(PageTest, CommandsWithoutTheirDialogsSaySo)
     Insert("02:00:00:00:00:01", "192.168.1.11", 1);
     host->page->GetListCtrl()->SetCheck(0, 1);
     const std::function<void(CSearchDevEventImp&)> commands[] = {
-        [](CSearchDevEventImp& p) { p.OnBtnBatchModifyIP(); },
         [](CSearchDevEventImp& p) { p.OnBtnModifyPwd(); },
-        [](CSearchDevEventImp& p) { p.OnRowBtnEdit(); },
     };
     for (const auto& command : commands) {
         g_messages.clear();
