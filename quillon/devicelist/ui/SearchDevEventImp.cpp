@@ -1,6 +1,7 @@
 // InputCheck.h comes before any Qt header: it uses a name that Qt defines as a macro.
 #include "helper/InputCheck.h"
 #include "devicelist/ui/SearchDevEventImp.h"
+#include "devinit/ui/DevInitDialogs.h"
 #include "ipconfig/ModifyIPUILogic.h"
 #include "ipconfig/ui/ModifyIPFileDlg.h"
 #include "devicelist/DeviceListFilter.h"
@@ -142,6 +143,7 @@ CSearchDevEventImp::~CSearchDevEventImp()
 {
     m_pDetailsDlg.reset();
     m_spModifyIPDlg.reset();
+    m_spDevInit.reset();
     // The page's window and its controls report to this object: they go with it
     // (the selection label is a plain child of the window and goes too).
     delete static_cast<QWidget*>(ISFViewEvent::GetUIWnd());
@@ -946,6 +948,8 @@ void CSearchDevEventImp::OnBtnActivate()
     int otherNetwork = 0;
     int firstGroup = 0;
     bool mixed = false;
+    bool allMonitors = true;
+    std::vector<DeviceInfoPtr> chosen;
     const int count = m_pListCtrl->GetItemCount();
     for (int row = 0; row < count; ++row) {
         if (!m_pListCtrl->IsCheck(row))
@@ -964,6 +968,8 @@ void CSearchDevEventImp::OnBtnActivate()
             else if (group != firstGroup)
                 mixed = true;
             ++eligible;
+            chosen.push_back(list->GetDeviceList()[index]);
+            allMonitors = allMonitors && IsZDHDevice(FixedText(device.searchRecord.deviceType), "");
         } else {
             ++otherNetwork;
         }
@@ -977,9 +983,20 @@ void CSearchDevEventImp::OnBtnActivate()
     }
     if (mixed)
         return Message(u"Please select same type of devices.", PageWnd());
-    // The initialisation dialogs belong to the device initialisation pages,
-    // which this version does not have yet.
-    Message(kNotAvailable, PageWnd());
+    auto dialogs = GetDevInitDialogs();
+    dialogs->logic->ResetDialogs();
+    for (const auto& device : chosen)
+        dialogs->logic->AddUninitDevice(device);
+    dialogs->logic->SetLanguageStep(allMonitors);
+    dialogs->logic->SetDeviceGroup(firstGroup);
+    dialogs->Run();
+}
+
+std::shared_ptr<DevInitDialogs> CSearchDevEventImp::GetDevInitDialogs()
+{
+    if (!m_spDevInit)
+        m_spDevInit = CreateDevInitDialogs(CreateDevInitUILogic(DeviceList()), PageWnd());
+    return m_spDevInit;
 }
 
 // Batch Modify IP and Modify Password refuse while any of these runs, in this order.

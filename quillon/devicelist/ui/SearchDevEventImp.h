@@ -18,6 +18,7 @@
 class QLabel;
 class CDetialsDlgEventImp;
 class CModifyIPFileDlg;
+struct DevInitDialogs;
 class CModifyIPUILogic;
 class IModifyIPPage;
 
@@ -110,6 +111,8 @@ public:
     std::shared_ptr<CModifyIPUILogic> GetModifyIPUILogic();
     std::shared_ptr<CModifyIPFileDlg> GetModifyIPDlg();
     void StopModifyIP();
+    // The initialisation logic and its dialogs, made on first use and kept.
+    std::shared_ptr<DevInitDialogs> GetDevInitDialogs();
     void OnSelectCountChanged();
     void DeleteSelectedDevices();
     void AddRowButtons(const SearchDeviceRecord* record, int row);
@@ -213,6 +216,7 @@ private:
     std::shared_ptr<CModifyIPFileDlg> m_spModifyIPDlg;
     std::shared_ptr<CModifyIPUILogic> m_spModifyIPUILogic;
     std::shared_ptr<IModifyIPPage> m_spModifyIPPage;
+    std::shared_ptr<DevInitDialogs> m_spDevInit;
     int m_nCurDevIndex = -1;
     int m_nCurRow = -1;
     char m_szIP[64] = {};
