@@ -100,6 +100,10 @@ private:
   // Waits ms on the lock; false when the fleet was reset meanwhile.
   bool PauseLocked(std::unique_lock<std::mutex>& lock, int ms, uint64_t epoch);
   int EffectiveWait(int32_t waitMs) const;
+  // Waits out a device's answer delay: 0, or the time-out code when it is off
+  // line or slower than the wait, or resetCode when the fleet was reset meanwhile.
+  uint32_t AwaitAnswerLocked(std::unique_lock<std::mutex>& lock, const VirtualDevice& dev, int32_t waitMs,
+                             uint64_t epoch, uint32_t resetCode);
   void SetOnlineLocked(VirtualDevice& dev, bool online);
   std::shared_ptr<VirtualDevice> FindByMacLocked(const std::string& mac);
 

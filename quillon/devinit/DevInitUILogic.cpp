@@ -110,23 +110,18 @@ std::shared_ptr<CDevInitUILogic> CreateDevInitUILogic(std::shared_ptr<CDeviceLis
     return logic;
 }
 
-void CDevInitUILogic::PostMain(std::function<void(CDevInitUILogic&)> call)
+void CDevInitUILogic::PostTo(int loopId, std::function<void(CDevInitUILogic&)> call)
 {
-    auto loop = CSFMessageLoopManager::Instance()->GetLoop(TrivaneBase::ML_MAIN);
+    auto loop = CSFMessageLoopManager::Instance()->GetLoop(loopId);
     if (!loop)
         return;
     auto self = shared_from_this();
     loop->PostTask(std::make_shared<CSFConcreteTask<CDevInitUILogic>>([self, call]() { call(*self); }, self));
 }
 
-void CDevInitUILogic::PostSdk(std::function<void(CDevInitUILogic&)> call)
-{
-    auto loop = CSFMessageLoopManager::Instance()->GetLoop(TrivaneBase::ML_SDK);
-    if (!loop)
-        return;
-    auto self = shared_from_this();
-    loop->PostTask(std::make_shared<CSFConcreteTask<CDevInitUILogic>>([self, call]() { call(*self); }, self));
-}
+void CDevInitUILogic::PostMain(std::function<void(CDevInitUILogic&)> call) { PostTo(TrivaneBase::ML_MAIN, std::move(call)); }
+
+void CDevInitUILogic::PostSdk(std::function<void(CDevInitUILogic&)> call) { PostTo(TrivaneBase::ML_SDK, std::move(call)); }
 
 // ---- collection and selection --------------------------------------------------
 

@@ -118,6 +118,7 @@ public:
     static void RestartDevices(const std::vector<DEV_INIT_RESTART>& devices);
 
 private:
+    void PostTo(int loopId, std::function<void(CDevInitUILogic&)> call);
     void PostMain(std::function<void(CDevInitUILogic&)> call);
     void PostSdk(std::function<void(CDevInitUILogic&)> call);
     void Fail(int row, uint32_t code);

@@ -1106,11 +1106,7 @@ public:
         const int row = FindRow(mac, ip);
         if (!ctrl || row < 0)
             return;
-        ImageButtonStyle skin;
-        skin.normalImage = ok ? u"ok.png" : u"error.png";
-        skin.hoverImage = ok ? u"ok_hover.png" : u"erro_hover.png";
-        skin.pressedImage = ok ? u"ok_press.png" : u"erro_press.png";
-        skin.disabledImage = skin.normalImage;
+        ImageButtonStyle skin = ResultButtonSkin(ok);
         ctrl->DeleteOneOperateBtn(row, kIPColumn, 2138);
         ctrl->AddOneOperateBtn(row, kIPColumn, 2138, GetLangText(u"Result"), skin, 16, 16, 100);
         ctrl->SetItemData(row, ok ? 0 : error, 0);

@@ -290,11 +290,7 @@ void CInitDevResultEventImp::ShowResult(int row, bool ok, uint32_t error)
 {
     if (row < 0 || row >= m_pList->GetItemCount())
         return;
-    ImageButtonStyle skin;
-    skin.normalImage = ok ? u"ok.png" : u"error.png";
-    skin.hoverImage = ok ? u"ok_hover.png" : u"erro_hover.png";
-    skin.pressedImage = ok ? u"ok_press.png" : u"erro_press.png";
-    skin.disabledImage = skin.normalImage;
+    ImageButtonStyle skin = ResultButtonSkin(ok);
     m_pList->AddOneOperateBtn(row, 1, 1156, GetLangText(u"Result"), skin, 16, 16, 0);
     m_pList->SetItemData(row, error, 0);
     ++m_nTaskDone;
