@@ -111,6 +111,29 @@ TEST_F(ModifyIPRunTest, OtherDevicesChangeTheirNetworkAfterALogin)
     EXPECT_EQ(MacAt("192.168.2.130"), "02:51:4c:00:02:08");
 }
 
+TEST_F(ModifyIPRunTest, UnreadableNetworkAndUnmatchedCardsAreFailuresWithTheirOwnCodes)
+{
+    ASSERT_EQ(CorvaLoadFleetText(R"({"devices":[
+      {"mac":"02:51:4c:00:01:01","ip":"192.168.1.101","deviceType":"IPC","accounts":[{"user":"admin","password":"pw"}],
+       "configs":{"Network":["not","a","network"]}},
+      {"mac":"02:51:4c:00:01:02","ip":"192.168.1.102","deviceType":"IPC","accounts":[{"user":"admin","password":"pw"}],
+       "configs":{"Network":{"DefaultInterface":"eth0","eth0":{"IPAddress":"10.0.0.1"},"eth1":{"IPAddress":"10.0.0.2"}}}}
+    ]})"), 1);
+    for (const char* ip : {"192.168.1.101", "192.168.1.102"}) {
+        DeviceInfoPtr d = ListedByIp(*list, ip);
+        d->foundBy = 0;
+        CopyFixedText(d->userName, "admin");
+        CopyFixedText(d->password, "pw");
+    }
+    run->SetModifyIPParam("192.168.1.200", "255.255.255.0", "192.168.1.1", 0, 0);
+    Add({"192.168.1.101", "192.168.1.102"});
+    run->StartModifyIP();
+    loops.RunAll();
+    // A configuration that does not convert is a failure with its own code, never "Success" (0).
+    EXPECT_EQ(page->results["02:51:4c:00:01:01"], std::to_string(CORVA_ERR_DESERIALIZE));
+    EXPECT_EQ(page->results["02:51:4c:00:01:02"], std::to_string(kModifyIPNoMatchingCard));
+}
+
 TEST_F(ModifyIPRunTest, DhcpKeepsTheAddressAndAnOfflineDeviceFailsAlone)
 {
     CorvaSetDeviceOnline("02:51:4c:00:01:02", 0);
