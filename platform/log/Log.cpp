@@ -121,6 +121,10 @@ extern "C" int TraceLogClose(void)
 extern "C" int TraceLogLocation(const char *file, int line, int level)
 {
     Location &loc = t_location;
+    // A build folder inside the tree names sources from there (../quillon/…);
+    // the log names them from the repository's root.
+    while (file && std::strncmp(file, "../", 3) == 0)
+        file += 3;
     std::snprintf(loc.file, sizeof loc.file, "%s", file ? file : "");
     loc.line = line;
     loc.level = level;

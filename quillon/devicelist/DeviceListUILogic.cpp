@@ -46,7 +46,7 @@ CDeviceListUILogic::~CDeviceListUILogic() = default;
 
 bool CDeviceListUILogic::Init()
 {
-    m_searchLogic = std::make_shared<CSearchDevLogic>(shared_from_this());
+    m_searchLogic = std::make_shared<CSearchDevLogic>(std::weak_ptr<ISearchDevResultSink>(shared_from_this()));
     return true;
 }
 
@@ -625,7 +625,8 @@ void CDeviceListUILogic::Task_PreStartSearch_Ret(int type, int count, std::strin
 
 void CDeviceListUILogic::Task_StartSearch_Ret(bool broadcastFailed)
 {
-    CallPage(&IDeviceListHost::GetToolBar, [](IToolBar& bar) { bar.ShowBusyIndicator(false); });
+    if (!m_detailsPending)
+        CallPage(&IDeviceListHost::GetToolBar, [](IToolBar& bar) { bar.ShowBusyIndicator(false); });
     m_searching = false;
     if (broadcastFailed) {
         auto host = m_host.lock();
@@ -664,16 +665,23 @@ bool CDeviceListUILogic::StartSearch_ManulAdd(int type, int count, std::string a
     return true;
 }
 
+void CDeviceListUILogic::SetManualAddLogin(std::string user, std::string password, int port)
+{
+    m_manualAddLogin.given = true;
+    m_manualAddLogin.user = std::move(user);
+    m_manualAddLogin.password = std::move(password);
+    m_manualAddLogin.port = port;
+}
+
 void CDeviceListUILogic::Task_StartSearch_ManulAdd_Ret(std::string address)
 {
     m_manualAddSearch = 0;
     if (!m_index.FirstWithIp(address)) {
-        std::string user, password;
-        int port = 0;
         auto host = m_host.lock();
         if (m_manualAddPlatform == 1) {
-            if (host)
-                host->GetLoginInfo(user, password, port);
+            const std::string user = m_manualAddLogin.given ? m_manualAddLogin.user : std::string();
+            const std::string password = m_manualAddLogin.given ? m_manualAddLogin.password : std::string();
+            const int port = m_manualAddLogin.given ? m_manualAddLogin.port : 0;
             DeviceInfoPtr placeholder = MakeDeviceInfo();
             SearchDeviceRecord& r = placeholder->searchRecord;
             r.ipVersion = 4;
@@ -701,9 +709,10 @@ void CDeviceListUILogic::SortAddDevice(DeviceInfoPtr device)
         return;
     SearchDeviceRecord& record = device->searchRecord;
     auto host = m_host.lock();
-    std::string user, password;
-    int port = record.port;
-    const bool haveLogin = host && host->GetLoginInfo(user, password, port);
+    const bool haveLogin = m_manualAddLogin.given;
+    const std::string user = m_manualAddLogin.user;
+    const std::string password = m_manualAddLogin.password;
+    const int port = haveLogin ? m_manualAddLogin.port : record.port;
     if (haveLogin && record.port != port)
         SF_TRACE_LOG(2, "%s", "GetErrInfo::SortAddDevice,port not match!");
 
@@ -778,4 +787,37 @@ void CDeviceListUILogic::InsertManualDevice(DeviceInfoPtr device)
     m_badgeCount = m_foundCount;
     SetBadge(m_foundCount);
     AppendToList(device);
+}
+
+bool CDeviceListUILogic::QueryDetails(DeviceInfoPtr device)
+{
+    if (!device || m_detailsPending)
+        return false;
+    if (device->buildDate != 0) {
+        CallPage(&IDeviceListHost::GetSearchDevPage, [&device](ISearchDevPage& page) { page.ShowDeviceDetails(*device); });
+        return true;
+    }
+    m_detailsPending = true;
+    CallPage(&IDeviceListHost::GetToolBar, [](IToolBar& bar) { bar.ShowBusyIndicator(true); });
+    // The worker reads a copy: the list's record stays loop 1's alone.
+    const DEVICE_INFO snapshot = *device;
+    PostToSearchWorker([device, snapshot](CSearchDevLogic& worker) { worker.Task_QueryDetails(device, snapshot); });
+    return true;
+}
+
+void CDeviceListUILogic::Task_QueryDetails_Ret(DeviceInfoPtr device, DeviceDetailsFacts facts)
+{
+    m_detailsPending = false;
+    if (!m_searching)
+        CallPage(&IDeviceListHost::GetToolBar, [](IToolBar& bar) { bar.ShowBusyIndicator(false); });
+    if (!device)
+        return;
+    if (facts.read) {
+        device->buildDate = facts.buildDate;
+        if (device->searchRecord.version[0] == 0)
+            CopyFixedText(device->searchRecord.version, facts.version);
+        if (device->searchRecord.serialNumber[0] == 0)
+            CopyFixedText(device->searchRecord.serialNumber, facts.serialNumber);
+    }
+    CallPage(&IDeviceListHost::GetSearchDevPage, [&device](ISearchDevPage& page) { page.ShowDeviceDetails(*device); });
 }

@@ -7,6 +7,7 @@
 #include "devicelist/DeviceInfo.h"
 #include "devicelist/DeviceRecordIndex.h"
 #include "devicelist/IDeviceListHost.h"
+#include "devicelist/ISearchDevResultSink.h"
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -17,7 +18,7 @@
 
 class CSearchDevLogic;
 
-class CDeviceListUILogic : public std::enable_shared_from_this<CDeviceListUILogic>
+class CDeviceListUILogic : public ISearchDevResultSink, public std::enable_shared_from_this<CDeviceListUILogic>
 {
 public:
     explicit CDeviceListUILogic(std::weak_ptr<IDeviceListHost> host);
@@ -46,7 +47,7 @@ public:
     // Merges one reported device. 0 appended; -6 appended without a type name;
     // -1 stale; -2 incomplete or invalid; -3 excluded vendor; -4 merged into
     // the listed device with the same MAC and address family.
-    int Task_InsertDevice(DeviceInfoPtr device);
+    int Task_InsertDevice(DeviceInfoPtr device) override;
     // A listed device was initialised (the device itself, not its position).
     void Task_InitDevice_Success(DeviceInfoPtr device);
     // One device of a cloud-upgrade list import; not added to the device list.
@@ -61,8 +62,8 @@ public:
     void ReinsertAllDevices();
 
     // Duplicate screen of the broadcast search (any thread).
-    bool IsDeviceReported(DEVICE_INFO& device);
-    void ClearReportedDevices();
+    bool IsDeviceReported(DEVICE_INFO& device) override;
+    void ClearReportedDevices() override;
 
     // Rebuilds one page's view of the list (page numbers 0 to 15).
     void FilterPage(int page);
@@ -74,16 +75,26 @@ public:
 
     // Search control.
     bool StartSearch(int type, int count, std::string firstAddress);
-    void Task_PreStartSearch_Ret(int type, int count, std::string firstAddress, DeviceInfoList kept);
-    void Task_StartSearch_Ret(bool broadcastFailed);
+    void Task_PreStartSearch_Ret(int type, int count, std::string firstAddress, DeviceInfoList kept) override;
+    void Task_StartSearch_Ret(bool broadcastFailed) override;
     void StopSearch(bool flag);
-    void Task_StopSearch_Ret(int filter, int page);
+    void Task_StopSearch_Ret(int filter, int page) override;
 
     // Adding devices by address.
+    // The manual add's account and port, handed over by its dialog once the
+    // login succeeded; a device the add finds takes them.
+    void SetManualAddLogin(std::string user, std::string password, int port);
     bool StartSearch_ManulAdd(int type, int count, std::string address);
-    void Task_StartSearch_ManulAdd_Ret(std::string address);
-    void SortAddDevice(DeviceInfoPtr device);
+    void Task_StartSearch_ManulAdd_Ret(std::string address) override;
+    void SortAddDevice(DeviceInfoPtr device) override;
     void InsertManualDevice(DeviceInfoPtr device);
+
+    // Details: a device whose build date is unknown is read on the worker
+    // first (busy indicator on); the page shows the device when the read ends.
+    // False while another read runs.
+    bool QueryDetails(DeviceInfoPtr device);
+    bool IsQueryingDetails() const { return m_detailsPending; }
+    void Task_QueryDetails_Ret(DeviceInfoPtr device, DeviceDetailsFacts facts) override;
 
     // A hand-added platform placeholder (no MAC; kept by every rebuild).
     static bool IsPlatformPlaceholder(const DEVICE_INFO& device);
@@ -120,6 +131,14 @@ private:
     bool m_broadcastLive = false;
     bool m_newAddress = false;
     int m_manualAddPlatform = 0;
+    struct ManualAddLogin
+    {
+        bool given = false;
+        std::string user;
+        std::string password;
+        int port = 0;
+    } m_manualAddLogin;
+    bool m_detailsPending = false;
 
     DeviceInfoList m_deviceList;
     CDeviceRecordIndex m_index;

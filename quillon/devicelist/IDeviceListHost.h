@@ -1,6 +1,6 @@
 #pragma once
 // The main window as the device list sees it: its pages (each may be missing,
-// then the call is skipped), its messages and the manual-add dialog's input.
+// then the call is skipped), and its messages.
 #include "devicelist/ICGICommandsPage.h"
 #include "devicelist/ICloudUpgradePage.h"
 #include "devicelist/IDevConfigPage.h"
@@ -39,11 +39,5 @@ public:
     virtual void PostMessageBox(const std::u16string& text, const std::u16string& title)
     {
         (void)text; (void)title;
-    }
-    // The manual-add dialog's user name, password and port; false when there is no dialog.
-    virtual bool GetLoginInfo(std::string& user, std::string& password, int& port)
-    {
-        (void)user; (void)password; (void)port;
-        return false;
     }
 };

@@ -23,4 +23,6 @@ public:
     // Colours the row that shows mac and ip (address conflicts).
     virtual void HighlightDeviceRow(std::string mac, std::string ip) { (void)mac; (void)ip; }
     virtual void ShowNoDevicePicture(bool noDevice) { (void)noDevice; }
+    // Shows the details dialog of device (after its details read, if any).
+    virtual void ShowDeviceDetails(const DEVICE_INFO& device) { (void)device; }
 };

@@ -17,7 +17,6 @@ using TrivaneBase::CSFMessageLoopManager;
 namespace {
 const uint32_t kConfigBufferSize = 1048576;
 const int32_t kWaitMs = 5000;
-const int kP2PMode = 19;
 
 // A 1 MiB text buffer, or none when memory is short.
 std::unique_ptr<char[]> MakeConfigBuffer()
@@ -168,7 +167,7 @@ void CLoginDevLogic::Task_QueryNetworkInfo(int handle, int mode)
         SF_TRACE_LOG(2, "%s", "Task_QueryNetInfo Fail");
     } else if (ReadConfig(handle, "Network", buffer.get(), record.get(), sizeof(tagCFG_NETWORK_INFO))) {
         ok = 1;
-        index = mode == kP2PMode ? 0 : FindLoginInterface(*record, m_szIP);
+        index = mode == LOGIN_CAP_P2P ? 0 : FindLoginInterface(*record, m_szIP);
         if (index < 0) {
             SF_TRACE_LOG(2, "GetErrInfo::stuInterfacesNum[%d]", record->nInterfaceNum);
             ok = 0;
@@ -188,7 +187,7 @@ void CLoginDevLogic::Task_QueryDVRIPInfo(int handle, int port, int mode)
         if (!ok)
             NetGetLastError();
     }
-    if (mode == kP2PMode)
+    if (mode == LOGIN_CAP_P2P)
         record->nTcpPort = port;
 
     int aolPort = 0;

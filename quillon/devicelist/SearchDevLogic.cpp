@@ -1,14 +1,13 @@
 #include "devicelist/SearchDevLogic.h"
 #include "base/SFTraceLog.h"
 #include "devicelist/DeviceFilter.h"
-#include "devicelist/DeviceListUILogic.h"
 #include "devicelist/SearchAccount.h"
 #include "helper/DeviceLogin.h"
 #include "helper/InputCheck.h"
 #include "helper/TextConvert.h"
 #include "threadtaskbase/SFConcreteTask.h"
 #include "threadtaskbase/SFMessageLoopManager.h"
-#include "threadtaskbase/SFThread.h"
+#include "base/SFThread.h"
 #include <cstdio>
 #include <cstring>
 #include <new>
@@ -17,13 +16,29 @@ using TrivaneBase::CSFConcreteTask;
 using TrivaneBase::CSFMessageLoopManager;
 
 namespace {
-void PostToList(const std::shared_ptr<CDeviceListUILogic>& list, std::function<void()> call)
+enum class VersionRead { LoginFailed, ReadFailed, Read };
+
+// Logs in with the device's own account, reads its version facts and logs out.
+VersionRead ReadVersionInfo(const DEVICE_INFO& device, NETDEV_VERSION_INFO& info)
 {
-    if (!list)
-        return;
-    auto loop = CSFMessageLoopManager::Instance()->GetLoop(TrivaneBase::ML_MAIN);
-    if (loop)
-        loop->PostTask(std::make_shared<CSFConcreteTask<CDeviceListUILogic>>(std::move(call), list));
+    DevLoginParam param;
+    std::memset(&param, 0, sizeof(param));
+    param.dwSize = sizeof(DevLoginParam);
+    CopyFixedText(param.ip, FixedText(device.searchRecord.ip));
+    param.port = device.searchRecord.port;
+    CopyFixedText(param.userName, FixedText(device.userName));
+    CopyFixedText(param.password, FixedText(device.password));
+    int32_t result[3] = {0, 0, 0};
+    const int32_t handle = LoginDeviceHighSecurity(&param, result, 0, device.p2pLogin != 0);
+    if (handle <= 0)
+        return VersionRead::LoginFailed;
+    std::memset(&info, 0, sizeof(info));
+    int32_t length = 0;
+    const bool read = NetQueryDevState(handle, CORVA_STATE_VERSION_INFO, &info, sizeof(info), &length, 1000) != 0;
+    if (!read)
+        NetGetLastError();
+    NetLogout(handle);
+    return read ? VersionRead::Read : VersionRead::ReadFailed;
 }
 
 std::string AddressText(uint32_t address)
@@ -72,7 +87,17 @@ std::vector<int> SplitRangeIntoChunks(int count)
     return chunks;
 }
 
-CSearchDevLogic::CSearchDevLogic(std::weak_ptr<CDeviceListUILogic> owner) : m_owner(std::move(owner)) {}
+CSearchDevLogic::CSearchDevLogic(std::weak_ptr<ISearchDevResultSink> sink) : m_sink(std::move(sink)) {}
+
+// The task keeps the sink alive until it has run on loop 1.
+void CSearchDevLogic::PostResult(std::function<void(ISearchDevResultSink&)> call)
+{
+    auto sink = m_sink.lock();
+    auto loop = CSFMessageLoopManager::Instance()->GetLoop(TrivaneBase::ML_MAIN);
+    if (sink && loop)
+        loop->PostTask(std::make_shared<CSFConcreteTask<ISearchDevResultSink>>(
+            [sink, call]() { call(*sink); }, sink));
+}
 
 CSearchDevLogic::~CSearchDevLogic()
 {
@@ -88,8 +113,8 @@ void CSearchDevLogic::StopOpenSearches()
             NetGetLastError();
     }
     m_searchHandles.clear();
-    if (auto list = m_owner.lock())
-        list->ClearReportedDevices();
+    if (auto sink = m_sink.lock())
+        sink->ClearReportedDevices();
 }
 
 void CSearchDevLogic::Task_PreStartSearch(int type, int count, std::string firstAddress, DeviceInfoList kept)
@@ -97,35 +122,20 @@ void CSearchDevLogic::Task_PreStartSearch(int type, int count, std::string first
     for (const auto& device : kept) {
         if (!device || !device->refreshAtSearch)
             continue;
-        DevLoginParam param;
-        std::memset(&param, 0, sizeof(param));
-        param.dwSize = sizeof(DevLoginParam);
-        CopyFixedText(param.ip, FixedText(device->searchRecord.ip));
-        param.port = device->searchRecord.port;
-        CopyFixedText(param.userName, FixedText(device->userName));
-        CopyFixedText(param.password, FixedText(device->password));
-        int32_t result[3] = {0, 0, 0};
-        const int32_t handle = LoginDeviceHighSecurity(&param, result, 0, device->p2pLogin != 0);
-        if (handle > 0) {
-            NETDEV_VERSION_INFO info;
-            std::memset(&info, 0, sizeof(info));
-            int32_t length = 0;
-            if (NetQueryDevState(handle, CORVA_STATE_VERSION_INFO, &info, sizeof(info), &length, 1000)) {
-                CopyFixedText(device->searchRecord.version, FixedText(info.szSoftWareVersion));
-                device->buildDate = info.dwSoftwareBuildDate;
-                device->refreshAtSearch = false;
-            } else {
-                NetGetLastError();
-            }
-            NetLogout(handle);
-        } else {
+        // A failed login empties the version; a failed read keeps it.
+        NETDEV_VERSION_INFO info;
+        const VersionRead read = ReadVersionInfo(*device, info);
+        if (read == VersionRead::Read) {
+            CopyFixedText(device->searchRecord.version, FixedText(info.szSoftWareVersion));
+            device->buildDate = info.dwSoftwareBuildDate;
+            device->refreshAtSearch = false;
+        } else if (read == VersionRead::LoginFailed) {
             std::memset(device->searchRecord.version, 0, sizeof(device->searchRecord.version));
             device->buildDate = 0;
         }
     }
-    auto list = m_owner.lock();
-    PostToList(list, [list, type, count, firstAddress, kept]() {
-        list->Task_PreStartSearch_Ret(type, count, firstAddress, kept);
+    PostResult([type, count, firstAddress, kept](ISearchDevResultSink& sink) {
+        sink.Task_PreStartSearch_Ret(type, count, firstAddress, kept);
     });
 }
 
@@ -154,8 +164,7 @@ void CSearchDevLogic::Task_StartSearch(int type, int count, std::string firstAdd
     }
     if (type == 2 || type == 3)
         SearchRange(firstAddress, count, false);
-    auto list = m_owner.lock();
-    PostToList(list, [list]() { list->Task_StartSearch_Ret(false); });
+    PostResult([](ISearchDevResultSink& sink) { sink.Task_StartSearch_Ret(false); });
 }
 
 void CSearchDevLogic::Task_StartSearch_ManulAdd(int type, int count, std::string firstAddress)
@@ -163,15 +172,26 @@ void CSearchDevLogic::Task_StartSearch_ManulAdd(int type, int count, std::string
     StopOpenSearches();
     if (type == 2)
         SearchRange(firstAddress, count, true);
-    auto list = m_owner.lock();
-    PostToList(list, [list, firstAddress]() { list->Task_StartSearch_ManulAdd_Ret(firstAddress); });
+    PostResult([firstAddress](ISearchDevResultSink& sink) { sink.Task_StartSearch_ManulAdd_Ret(firstAddress); });
 }
 
 void CSearchDevLogic::Task_StopSearch(int filter, int page)
 {
     StopOpenSearches();
-    auto list = m_owner.lock();
-    PostToList(list, [list, filter, page]() { list->Task_StopSearch_Ret(filter, page); });
+    PostResult([filter, page](ISearchDevResultSink& sink) { sink.Task_StopSearch_Ret(filter, page); });
+}
+
+void CSearchDevLogic::Task_QueryDetails(DeviceInfoPtr device, DEVICE_INFO snapshot)
+{
+    DeviceDetailsFacts facts;
+    NETDEV_VERSION_INFO info;
+    if (ReadVersionInfo(snapshot, info) == VersionRead::Read) {
+        facts.read = true;
+        facts.buildDate = info.dwSoftwareBuildDate;
+        facts.version = BoundedText(info.szSoftWareVersion, sizeof(info.szSoftWareVersion));
+        facts.serialNumber = BoundedText(info.szDevSerialNo, sizeof(info.szDevSerialNo));
+    }
+    PostResult([device, facts](ISearchDevResultSink& sink) { sink.Task_QueryDetails_Ret(device, facts); });
 }
 
 void CSearchDevLogic::SearchRange(const std::string& firstAddress, int count, bool manualAdd)
@@ -233,12 +253,12 @@ void CSearchDevLogic::SearchDevicesCB(int32_t searchHandle, const SearchDeviceRe
     std::memcpy(&device->searchRecord, record, sizeof(SearchDeviceRecord));
     device->foundBy = 1;
     device->searchSequence = self->m_searchSequence.load();
-    auto list = self->m_owner.lock();
-    if (!list)
+    auto sink = self->m_sink.lock();
+    if (!sink)
         return;
-    if (!IsValidSearchRecord(*device) || list->IsDeviceReported(*device))
+    if (!IsValidSearchRecord(*device) || sink->IsDeviceReported(*device))
         return;
-    PostToList(list, [list, device]() { list->Task_InsertDevice(device); });
+    self->PostResult([device](ISearchDevResultSink& list) { list.Task_InsertDevice(device); });
 }
 
 DeviceInfoPtr CSearchDevLogic::MakeRangeDevice(const IpSearchDeviceRecord& record)
@@ -263,8 +283,7 @@ void CSearchDevLogic::SearchDevicesCBIPs(const IpSearchDeviceRecord* record, voi
     DeviceInfoPtr device = MakeRangeDevice(*record);
     device->foundBy = 0;
     device->searchSequence = self->m_searchSequence.load();
-    auto list = self->m_owner.lock();
-    PostToList(list, [list, device]() { list->Task_InsertDevice(device); });
+    self->PostResult([device](ISearchDevResultSink& list) { list.Task_InsertDevice(device); });
 }
 
 void CSearchDevLogic::SearchDevicesCBIPs_ManulAdd(const IpSearchDeviceRecord* record, void* userData)
@@ -274,6 +293,5 @@ void CSearchDevLogic::SearchDevicesCBIPs_ManulAdd(const IpSearchDeviceRecord* re
     CSearchDevLogic* self = static_cast<CSearchDevLogic*>(userData);
     DeviceInfoPtr device = MakeRangeDevice(*record);
     device->addedByHand = 1;
-    auto list = self->m_owner.lock();
-    PostToList(list, [list, device]() { list->SortAddDevice(device); });
+    self->PostResult([device](ISearchDevResultSink& list) { list.SortAddDevice(device); });
 }

@@ -2,16 +2,17 @@
 // The device-loop side of the device search (loop 3): the broadcast and
 // multicast searches, one per local IPv4 address, kept open until stopped;
 // the IP-range search in chunks of at most 255 addresses on threads of their
-// own; and the refresh of hand-added devices before a new search. Answers
-// arrive on the library's threads and are posted to the device list on loop 1.
+// own; the refresh of hand-added devices before a new search; and the details
+// read of one device. Answers arrive on the library's threads and are posted
+// to the result sink (the device list) on loop 1.
 #include "devicelist/DeviceInfo.h"
+#include "devicelist/ISearchDevResultSink.h"
+#include <functional>
 #include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
-
-class CDeviceListUILogic;
 
 // Most addresses one range search covers.
 const int kMaxRangeAddresses = 1000;
@@ -28,7 +29,7 @@ std::vector<int> SplitRangeIntoChunks(int count);
 class CSearchDevLogic
 {
 public:
-    explicit CSearchDevLogic(std::weak_ptr<CDeviceListUILogic> owner);
+    explicit CSearchDevLogic(std::weak_ptr<ISearchDevResultSink> sink);
     ~CSearchDevLogic();
     CSearchDevLogic(const CSearchDevLogic&) = delete;
     CSearchDevLogic& operator=(const CSearchDevLogic&) = delete;
@@ -37,6 +38,8 @@ public:
     void Task_StartSearch(int type, int count, std::string firstAddress);
     void Task_StartSearch_ManulAdd(int type, int count, std::string firstAddress);
     void Task_StopSearch(int filter, int page);
+    // Logs in to the device (a copy made on loop 1), reads its version facts and logs out.
+    void Task_QueryDetails(DeviceInfoPtr device, DEVICE_INFO snapshot);
 
     uint8_t GetSearchSequence() const { return m_searchSequence.load(); }
     size_t GetOpenSearchCount() const { return m_searchHandles.size(); }
@@ -52,8 +55,9 @@ private:
     static DeviceInfoPtr MakeRangeDevice(const IpSearchDeviceRecord& record);
     void StopOpenSearches();
     void SearchRange(const std::string& firstAddress, int count, bool manualAdd);
+    void PostResult(std::function<void(ISearchDevResultSink&)> call);
 
     std::vector<int32_t> m_searchHandles; // loop 3 only
-    std::weak_ptr<CDeviceListUILogic> m_owner;
+    std::weak_ptr<ISearchDevResultSink> m_sink;
     std::atomic<uint8_t> m_searchSequence{0};
 };

@@ -57,21 +57,10 @@ CSFButton* CAboutDlgEventImp::GetLink(int index) const
 
 void CAboutDlgEventImp::CreateDlg()
 {
-    DialogStyle style;
-    SetDialogFrameStyle(&style);
     void* parent = nullptr;
     if (auto frame = m_mainFrame.lock())
         parent = frame->GetMainWnd();
-    m_pDialog = CreateSFDialog(this, parent, 0);
-    if (!m_pDialog)
-        return;
-    m_pDialog->SetSkin(&style);
-    m_pDialog->Create(u"AboutDlg", parent);
-    m_pDialog->SetWindowTextW(GetLangText(u"Version"));
-    m_pDialog->MoveWindow(0, 0, kWidth, kHeight);
-    m_pDialog->CenterWindow(nullptr);
-    m_pDialog->SetDrawBackGround(1);
-    m_pDialog->ShowWindow(0);
+    m_pDialog = CreateFramedDialog(this, parent, u"Version", kWidth, kHeight, {u"AboutDlg", nullptr});
 }
 
 int CAboutDlgEventImp::OnInitDialog(int fromCreate)

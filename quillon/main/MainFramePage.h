@@ -4,12 +4,12 @@
 // The main window creates every registered page while it builds itself, in
 // the order of their creation steps, hands each a weak pointer to itself, and
 // then places, shows and hides the page through this interface. A page adds
-// itself from its own source file in this folder:
+// itself from its own source file in its feature's ui/ folder:
 //
 //   QUILLON_REGISTER_MAIN_FRAME_PAGE(PAGE_UPGRADE, 9, &CreateUpgradePage);
 //
-// The library is linked whole (quillon_main_all), so such a file needs no
-// other caller. A factory that returns an empty pointer (registered under a
+// The program links every feature's ui/ library whole (QUILLON_PROGRAM_PARTS
+// in quillon/main/CMakeLists.txt), so such a file needs no other caller. A factory that returns an empty pointer (registered under a
 // negative index) only runs at its step:
 // the place for dialogs and windows that the main window creates besides its
 // pages (they reach the main window through the weak pointer they are given).

@@ -36,21 +36,10 @@ CNoticeDlgEventImp::~CNoticeDlgEventImp()
 
 void CNoticeDlgEventImp::CreateDlg()
 {
-    DialogStyle style;
-    SetDialogFrameStyle(&style);
     void* parent = nullptr;
     if (auto frame = m_mainFrame.lock())
         parent = frame->GetMainWnd();
-    m_pDialog = CreateSFDialog(this, parent, 0);
-    if (!m_pDialog)
-        return;
-    m_pDialog->SetSkin(&style);
-    m_pDialog->Create(u"NoticeDlg", parent);
-    m_pDialog->SetWindowTextW(GetLangText(u"Attention"));
-    m_pDialog->MoveWindow(0, 0, kWidth, kHeight);
-    m_pDialog->CenterWindow(nullptr);
-    m_pDialog->SetDrawBackGround(1);
-    m_pDialog->ShowWindow(0);
+    m_pDialog = CreateFramedDialog(this, parent, u"Attention", kWidth, kHeight, {u"NoticeDlg", nullptr});
 }
 
 void CNoticeDlgEventImp::SetNoticeText(const char16_t* text)

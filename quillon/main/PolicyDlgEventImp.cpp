@@ -53,19 +53,10 @@ PolicyDlgEventImp::~PolicyDlgEventImp()
 
 void PolicyDlgEventImp::CreateDlg()
 {
-    DialogStyle style;
-    SetDialogFrameStyle(&style);
-    m_pDialog = CreateSFDialog(this, nullptr, 0);
+    m_pDialog = CreateFramedDialog(this, nullptr, m_strTitle.c_str(), 660, 700, {u"PolicyDlg", nullptr});
     if (!m_pDialog)
         return;
-    m_pDialog->SetSkin(&style);
-    m_pDialog->MoveWindow(0, 0, 660, 700);
-    m_pDialog->Create(u"PolicyDlg", nullptr);
     AddToAutoCleanup(m_pDialog);
-    m_pDialog->SetWindowTextW(GetLangText(m_strTitle.c_str()));
-    m_pDialog->CenterWindow(nullptr);
-    m_pDialog->SetDrawBackGround(1);
-    m_pDialog->ShowWindow(0);
     m_pDialog->SetDlgIcon(u"main.ico");
 }
 

@@ -1,7 +1,7 @@
 #include "threadtaskbase/SFMessageControl_Default.h"
 
 #include "threadtaskbase/SFSystem.h"
-#include "threadtaskbase/SFToolAutoMutexLock.h"
+#include "base/SFToolAutoMutexLock.h"
 
 namespace TrivaneBase {
 

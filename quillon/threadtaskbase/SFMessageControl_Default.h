@@ -2,9 +2,9 @@
 // its event while the loop is idle.
 #pragma once
 
-#include "threadtaskbase/SFEvent.h"
+#include "base/SFEvent.h"
 #include "threadtaskbase/SFMessageControl.h"
-#include "threadtaskbase/SFToolMutex.h"
+#include "base/SFToolMutex.h"
 
 #include <atomic>
 #include <memory>

@@ -4,7 +4,7 @@
 
 #include "threadtaskbase/SFMessageControl.h"
 #include "threadtaskbase/SFTaskQueue.h"
-#include "threadtaskbase/SFThread.h"
+#include "base/SFThread.h"
 
 #include <atomic>
 #include <memory>

@@ -1,8 +1,8 @@
 #include "threadtaskbase/SFMessageLoopManager.h"
 
 #include "base/SFTraceLog.h"
-#include "threadtaskbase/SFEvent.h"
-#include "threadtaskbase/SFToolAutoMutexLock.h"
+#include "base/SFEvent.h"
+#include "base/SFToolAutoMutexLock.h"
 
 #include <chrono>
 #include <vector>

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "threadtaskbase/SFMessageLoop.h"
-#include "threadtaskbase/SFToolMutex.h"
+#include "base/SFToolMutex.h"
 
 #include <atomic>
 #include <map>

@@ -1,7 +1,7 @@
 #include "threadtaskbase/SFTaskQueue.h"
 
 #include "base/SFTraceLog.h"
-#include "threadtaskbase/SFToolAutoMutexLock.h"
+#include "base/SFToolAutoMutexLock.h"
 
 namespace TrivaneBase {
 

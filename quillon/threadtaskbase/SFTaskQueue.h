@@ -4,7 +4,7 @@
 #pragma once
 
 #include "threadtaskbase/SFTask.h"
-#include "threadtaskbase/SFToolMutex.h"
+#include "base/SFToolMutex.h"
 
 #include <deque>
 #include <memory>

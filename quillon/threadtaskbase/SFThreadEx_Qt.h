@@ -1,9 +1,9 @@
 // A worker thread that owns a message loop and runs its driver.
 #pragma once
 
-#include "threadtaskbase/SFEvent.h"
+#include "base/SFEvent.h"
 #include "threadtaskbase/SFMessageLoop.h"
-#include "threadtaskbase/SFThread.h"
+#include "base/SFThread.h"
 #include "threadtaskbase/SFThreadEx.h"
 
 #include <memory>

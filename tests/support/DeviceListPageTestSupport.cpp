@@ -5,17 +5,7 @@
 #include <chrono>
 #include <thread>
 
-std::vector<std::string> g_messages;
-int g_messageAnswer = 1;
-
 std::string Narrow(const std::u16string& text) { return QString::fromStdU16String(text).toStdString(); }
-
-// The shell's message dialog is not part of these tests: boxes are recorded.
-int ShowMessageBox(const char16_t* text, const char16_t* title, void*, int, int)
-{
-    g_messages.push_back(Narrow(title ? title : u"") + ": " + Narrow(text ? text : u""));
-    return g_messageAnswer;
-}
 
 namespace {
 class QtAppEnvironment : public ::testing::Environment
@@ -67,7 +57,7 @@ std::string MakeFleet(int n, int first, const std::string& extra)
         const std::string ip =
             "192.168." + std::to_string(1 + (first + i) / 256) + "." + std::to_string((first + i) % 256);
         json += std::string("{\"mac\":\"") + mac + "\",\"ip\":\"" + ip +
-                "\",\"deviceType\":\"IPC\",\"model\":\"IPC-B2431\",\"serialNumber\":\"SN" +
+                "\",\"deviceType\":\"IPC\",\"model\":\"IPC-A120\",\"serialNumber\":\"SN" +
                 std::to_string(first + i) +
                 "\",\"version\":\"2.800.0.1\",\"buildDate\":\"2020-12-31\",\"accounts\":[{\"user\":\"admin\","
                 "\"password\":\"Admin123456\"}]}";
@@ -178,8 +168,8 @@ DeviceInfoPtr PageTest::Insert(const std::string& mac, const std::string& ip, ui
     CopyFixedText(r.gateway, "192.168.1.1");
     CopyFixedText(r.mac, mac);
     CopyFixedText(r.deviceType, "IPC");
-    CopyFixedText(r.detailType, "IPC-B2431");
-    CopyFixedText(r.detailTypeLong, "IPC-B2431");
+    CopyFixedText(r.detailType, "IPC-A120");
+    CopyFixedText(r.detailTypeLong, "IPC-A120");
     CopyFixedText(r.serialNumber, serial.empty() ? "SN" + mac : serial);
     CopyFixedText(r.version, "2.800.0.1");
     r.initStatus = initStatus;

@@ -1,8 +1,9 @@
 #pragma once
 // A main window stand-in that holds the device list, the device list page and
 // the busy flags of the other pages; loops 1 and 3 run when the test pumps
-// them; message boxes are recorded instead of shown.
+// them; message boxes are recorded instead of shown (fakes/RecordingMessageBox).
 #include "corvalink/CorvaControl.h"
+#include "fakes/RecordingMessageBox.h"
 #include "devicelist/ui/ISearchDevHost.h"
 #include "devicelist/ui/LoginDevEventImp.h"
 #include "devicelist/ui/SearchDevEventImp.h"
@@ -22,9 +23,6 @@
 #include <string>
 #include <vector>
 
-// Recorded message boxes ("title: text") and the answer the next box gives.
-extern std::vector<std::string> g_messages;
-extern int g_messageAnswer;
 
 std::string Narrow(const std::u16string& text);
 
@@ -37,8 +35,6 @@ struct TestHost : ISearchDevHost, IDeviceListHost
     std::set<BusyQuestion> busy;
     std::vector<std::string> calls;
     std::function<void()> onManualAdd;
-    std::string loginUser, loginPassword;
-    int loginPort = 0;
 
     std::shared_ptr<CDeviceListUILogic> GetDeviceListUILogic() override { return list; }
     void* GetMainWnd() override { return &window; }
@@ -60,15 +56,6 @@ struct TestHost : ISearchDevHost, IDeviceListHost
     void PostMessageBox(const std::u16string& text, const std::u16string& title) override
     {
         g_messages.push_back(Narrow(title) + ": " + Narrow(text));
-    }
-    bool GetLoginInfo(std::string& user, std::string& password, int& port) override
-    {
-        if (login)
-            return login->GetLoginInfo(user, password, port);
-        user = loginUser;
-        password = loginPassword;
-        port = loginPort;
-        return true;
     }
 };
 

@@ -38,7 +38,7 @@ DeviceInfoPtr Answer(int n, uint8_t sequence, bool changed)
     CopyFixedText(r.mac, text);
     CopyFixedText(r.subnetMask, "255.255.0.0");
     CopyFixedText(r.deviceType, n % 3 ? "IPC" : "NVR");
-    CopyFixedText(r.detailType, n % 3 ? "IPC-HX2431" : "NVR-5216");
+    CopyFixedText(r.detailType, n % 3 ? "IPC-A240" : "NVR-N16");
     CopyFixedText(r.detailTypeLong, r.detailType);
     CopyFixedText(r.searchMethod, "Broadcast");
     CopyFixedText(r.version, changed ? "2.900.1" : "2.800.1");

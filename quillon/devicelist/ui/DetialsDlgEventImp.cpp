@@ -24,18 +24,9 @@ CDetialsDlgEventImp::~CDetialsDlgEventImp()
 
 void CDetialsDlgEventImp::CreateDlg()
 {
-    DialogStyle style;
-    SetDialogFrameStyle(&style);
     auto page = m_pPage.lock();
     void* parent = page ? page->GetUIWnd() : nullptr;
-    m_pDialog = CreateSFDialog(this, parent, 0);
-    m_pDialog->SetSkin(&style);
-    m_pDialog->Create(u"Details", parent);
-    m_pDialog->SetWindowTextW(GetLangText(u"Details"));
-    m_pDialog->MoveWindow(0, 0, 600, 450);
-    m_pDialog->CenterWindow(nullptr);
-    m_pDialog->SetDrawBackGround(1);
-    m_pDialog->ShowWindow(0);
+    m_pDialog = CreateFramedDialog(this, parent, u"Details", 600, 450);
 }
 
 int CDetialsDlgEventImp::OnInitDialog(int first)

@@ -84,11 +84,6 @@ void CDeviceListModule::PostMessageBox(const std::u16string& text, const std::u1
         ShowMessageBox(text, title);
 }
 
-bool CDeviceListModule::GetLoginInfo(std::string& user, std::string& password, int& port)
-{
-    return m_login && m_login->GetLoginInfo(user, password, port);
-}
-
 int CDeviceListModule::GetFoundCount() { return m_list ? m_list->GetFoundCount() : 0; }
 bool CDeviceListModule::IsSearching() { return m_list && m_list->IsSearching(); }
 

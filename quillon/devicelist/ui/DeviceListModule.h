@@ -58,7 +58,6 @@ public:
     void NotifyModuleStopped(int moduleKey) override;
     void ShowMessageBox(const std::u16string& text, const std::u16string& title) override;
     void PostMessageBox(const std::u16string& text, const std::u16string& title) override;
-    bool GetLoginInfo(std::string& user, std::string& password, int& port) override;
 
     // IDeviceSearchControl
     int GetFoundCount() override;

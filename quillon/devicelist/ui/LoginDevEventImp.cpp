@@ -1,6 +1,7 @@
 // InputCheck.h comes before any Qt header: it uses a name that Qt defines as a macro.
 #include "helper/InputCheck.h"
 #include "devicelist/ui/LoginDevEventImp.h"
+#include "devicelist/ManualAddDevice.h"
 #include "base/SFTraceLog.h"
 #include "devicelist/ui/EditTextLimit.h"
 #include "devicelist/ui/SearchDevEventImp.h"
@@ -19,6 +20,9 @@
 #include <cstring>
 
 namespace {
+// The port on which a platform, not a device, answers the manual add's login.
+const int kPlatformPort = 3800;
+
 std::string WToUtf8(const std::u16string& text) { return WStringToMultiByte(text, 65001); }
 
 // Keywords of a detailed type text and the type text each stands for, in the order they are tried.
@@ -30,10 +34,6 @@ const char* const kTypeKeywords[][2] = {
     {"ZKW", "ZKW"},     {"ZPW", "ZPW"},       {"ZKE", "ZKE"},   {"ZKR", "ZKR"},
 };
 
-const char* EntryText(const CFG_NETWORK_INTERFACE& entry, size_t offset)
-{
-    return reinterpret_cast<const char*>(&entry) + offset;
-}
 } // namespace
 
 std::shared_ptr<CLoginDevEventImp> CreateLoginDevEventImp(std::weak_ptr<ISearchDevHost> mainFrame,
@@ -58,18 +58,9 @@ CLoginDevEventImp::~CLoginDevEventImp()
 
 void CLoginDevEventImp::CreateDlg()
 {
-    DialogStyle style;
-    SetDialogFrameStyle(&style);
     auto frame = m_pParent.lock();
     void* parent = frame ? frame->GetMainWnd() : nullptr;
-    m_pDialog = CreateSFDialog(this, parent, 0);
-    m_pDialog->SetSkin(&style);
-    m_pDialog->MoveWindow(0, 0, 520, 320);
-    m_pDialog->Create(u"Manual Add", parent);
-    m_pDialog->SetWindowTextW(GetLangText(u"Manual Add"));
-    m_pDialog->CenterWindow(nullptr);
-    m_pDialog->SetDrawBackGround(1);
-    m_pDialog->ShowWindow(0);
+    m_pDialog = CreateFramedDialog(this, parent, u"Manual Add", 520, 320);
     m_pLoginDevLogic = std::make_shared<CLoginDevLogic>(std::shared_ptr<ILoginDevResultSink>(shared_from_this()));
 }
 
@@ -199,7 +190,7 @@ void CLoginDevEventImp::OnBtnOK()
     if (!list)
         return;
     void* self = ISFDialogEvent::GetUIWnd();
-    m_emLoginMode = 0;
+    m_emLoginMode = LOGIN_CAP_TCP;
     char16_t user[32] = {0}, password[32] = {0}, port[15] = {0};
     m_pEditUser->GetWindowTextW(user, 32);
     m_pEditPassword->GetWindowTextW(password, 32);
@@ -224,7 +215,7 @@ void CLoginDevEventImp::OnBtnOK()
             return Message(u"Manual add,please wait...", u"Attention", frame ? frame->GetMainWnd() : nullptr);
         }
         list->SetManualAddPending(1);
-        m_emLoginMode = 19;
+        m_emLoginMode = LOGIN_CAP_P2P;
         const std::string sn = m_strSerialNo, name = m_strUserName, secret = m_strPassword;
         PostToWorker([sn, name, secret](CLoginDevLogic& worker) { worker.Task_StartLoginDev_P2P(sn, name, secret); });
         if (m_pDialog)
@@ -258,23 +249,15 @@ void CLoginDevEventImp::OnBtnOK()
         m_pDialog->MFCOK();
 }
 
-bool CLoginDevEventImp::GetLoginInfo(std::string& user, std::string& password, int& port) const
-{
-    user = m_strUserName;
-    password = m_strPassword;
-    port = m_nPort;
-    return true;
-}
-
 void CLoginDevEventImp::Task_LoginDev_Ret(int handle, int error, int port)
 {
     auto list = DeviceList();
     if (handle <= 0) {
-        const char16_t* text = error == -1  ? u"Login With High Level Security Error"
-                               : error == 1 ? u"Incorrect username or password."
-                               : error == 6 ? u"Account is in the blocklist."
-                               : error == 9 ? u"Connection failed."
-                                            : u"Login Failed";
+        const char16_t* text = error == CORVA_LOGIN_ERR_SECURITY      ? u"Login With High Level Security Error"
+                               : error == CORVA_LOGIN_ERR_PASSWORD    ? u"Incorrect username or password."
+                               : error == CORVA_LOGIN_ERR_BLOCKLISTED ? u"Account is in the blocklist."
+                               : error == CORVA_LOGIN_ERR_CONNECT     ? u"Connection failed."
+                                                                      : u"Login Failed";
         Message(text, u"Login Failed", ISFDialogEvent::GetUIWnd());
         if (list)
             list->SetManualAddPending(0);
@@ -282,10 +265,13 @@ void CLoginDevEventImp::Task_LoginDev_Ret(int handle, int error, int port)
     }
     m_nPort = port;
     m_lLoginHandle = handle;
+    // The account and the port that answered go to the list once, for the device this add finds.
+    if (list)
+        list->SetManualAddLogin(m_strUserName, m_strPassword, m_nPort);
     m_bNetInfoRet = m_bDVRIPInfoRet = m_bHttpsInfoRet = m_bSysInfoRet = m_bVesInfoRet = 0;
     if (list)
         list->SetManualAddPlatform(0);
-    if (m_nPort == 3800) {
+    if (m_nPort == kPlatformPort) {
         if (list)
             list->SetManualAddPlatform(1);
         PostToWorker([handle](CLoginDevLogic& worker) { worker.Task_LogoutDev(handle); });
@@ -404,40 +390,24 @@ void CLoginDevEventImp::DealLoginInfo(int index)
         needed = m_bNetInfoGetFlag && m_bDVRIPInfoGetFlag && m_bHttpsInfoGetFlag && m_bSysInfoGetFlag;
     else if (group == DEV_PAGE_ANDROID)
         needed = m_bNetInfoGetFlag && m_bSysInfoGetFlag;
-    if (m_emLoginMode == 19)
+    if (m_emLoginMode == LOGIN_CAP_P2P)
         needed = true; // an add by serial number asks for no particular read
     const bool haveEntry = m_pNetworkInfo && index >= 0 && index < 32;
     if (!needed || !haveEntry)
         return FallBack(index, true, versionType);
 
-    const CFG_NETWORK_INTERFACE& entry = m_pNetworkInfo->stuInterfaces[index];
-    DeviceInfoPtr device = MakeDeviceInfo();
-    SearchDeviceRecord& r = device->searchRecord;
-    r.ipVersion = 4;
-    CopyFixedText(r.ip, BoundedText(EntryText(entry, 128), 16));
-    r.port = m_pDVRIPInfo ? m_pDVRIPInfo->nTcpPort : 0;
-    CopyFixedText(r.subnetMask, BoundedText(EntryText(entry, 384), 16));
-    CopyFixedText(r.gateway, BoundedText(EntryText(entry, 640), 16));
-    CopyFixedText(r.mac, BoundedText(EntryText(entry, 1420), 40));
-    CopyFixedText(r.deviceType, type.substr(0, 31));
-    r.dhcpEnabled = entry.bDhcpEnable != 0 ? 1 : 0;
-    CopyFixedText(r.serialNumber, BoundedText(m_pVersionInfo->szDevSerialNo, sizeof(m_pVersionInfo->szDevSerialNo)));
-    CopyFixedText(r.version, BoundedText(m_pVersionInfo->szSoftWareVersion, sizeof(m_pVersionInfo->szSoftWareVersion)));
-    CopyFixedText(r.detailType, detail.substr(0, 31));
-    CopyFixedText(r.deviceName, BoundedText(EntryText(entry, 0), 16));
-    if (m_pHttpsInfo) {
-        int32_t httpsPort = 0;
-        std::memcpy(&httpsPort, m_pHttpsInfo->data + 4, sizeof(httpsPort));
-        r.webPort = static_cast<uint16_t>(httpsPort & 0xFFFF);
-    }
-    if (m_pSysAttrInfo) {
-        r.videoInputs = m_pSysAttrInfo->byVideoCaptureNum;
-        r.alarmInputs = m_pSysAttrInfo->byAlarmInNum;
-        r.alarmOutputs = m_pSysAttrInfo->byAlarmOutNum;
-    }
-    CopyFixedText(r.detailTypeLong, detail.substr(0, 63));
-    CopyFixedText(device->userName, m_strUserName);
-    CopyFixedText(device->password, m_strPassword);
+    ManualAddFacts facts;
+    facts.entry = &m_pNetworkInfo->stuInterfaces[index];
+    facts.dvrip = m_pDVRIPInfo.get();
+    facts.https = m_pHttpsInfo.get();
+    facts.system = m_pSysAttrInfo.get();
+    facts.version = m_pVersionInfo.get();
+    facts.type = type;
+    facts.detailType = detail;
+    facts.user = m_strUserName;
+    facts.password = m_strPassword;
+    DeviceInfoPtr device = BuildManualAddDevice(facts);
+    const SearchDeviceRecord& r = device->searchRecord;
 
     void* self = ISFDialogEvent::GetUIWnd();
     if (!IsValidMacAddress(FixedText(r.mac).c_str())) {
@@ -450,8 +420,7 @@ void CLoginDevEventImp::DealLoginInfo(int index)
         list->SetManualAddPending(0);
         return;
     }
-    device->addedByHand = 1;
-    device->p2pLogin = m_emLoginMode == 19 ? 1 : 0;
+    device->p2pLogin = m_emLoginMode == LOGIN_CAP_P2P ? 1 : 0;
     device->alternatePort = m_nAOLPort;
     list->SortAddDevice(device);
 }

@@ -46,7 +46,6 @@ public:
     void Task_QueryVesInfo_Ret(std::shared_ptr<NETDEV_VERSION_INFO> record, int ok, bool classFound) override;
     void DealLoginInfo(int index);
 
-    bool GetLoginInfo(std::string& user, std::string& password, int& port) const;
     bool IsLoginPort(int port) const { return port == m_nPort; }
 
     // The port field's text after a change ("" stays "").
@@ -108,7 +107,7 @@ private:
     int m_nAOLPort = 0;
     std::string m_strIP;
     int m_nInterfaceIndex = -1;
-    int m_emLoginMode = 0;
+    int m_emLoginMode = LOGIN_CAP_TCP;
 };
 
 std::shared_ptr<CLoginDevEventImp> CreateLoginDevEventImp(std::weak_ptr<ISearchDevHost> mainFrame,

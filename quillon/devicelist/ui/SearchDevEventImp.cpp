@@ -10,7 +10,6 @@
 #include "devicelist/DeviceListCsvFile.h"
 #include "devicelist/DeviceListUILogic.h"
 #include "helper/DevTypeHelper.h"
-#include "helper/DeviceLogin.h"
 #include "helper/ErrorText.h"
 #include "helper/LangText.h"
 #include "helper/TextConvert.h"
@@ -1260,33 +1259,12 @@ void CSearchDevEventImp::OnRowBtnDetails()
     auto list = DeviceList();
     if (!list || m_nCurDevIndex < 0 || m_nCurDevIndex >= static_cast<int>(list->GetDeviceList().size()))
         return;
-    DEVICE_INFO& device = *list->GetDeviceList()[m_nCurDevIndex];
-    if (device.buildDate == 0) {
-        DevLoginParam param;
-        std::memset(&param, 0, sizeof(param));
-        param.dwSize = sizeof(DevLoginParam);
-        SafeStrCopy(param.ip, sizeof(param.ip), FixedText(device.searchRecord.ip).c_str());
-        param.port = device.searchRecord.port;
-        SafeStrCopy(param.userName, sizeof(param.userName), FixedText(device.userName).c_str());
-        SafeStrCopy(param.password, sizeof(param.password), FixedText(device.password).c_str());
-        int32_t result[3] = {0, 0, 0};
-        const int32_t handle = LoginDeviceHighSecurity(&param, result, 0, device.p2pLogin != 0);
-        if (handle > 0) {
-            NETDEV_VERSION_INFO info;
-            std::memset(&info, 0, sizeof(info));
-            int32_t length = 0;
-            if (NetQueryDevState(handle, CORVA_STATE_VERSION_INFO, &info, sizeof(info), &length, 1000)) {
-                device.buildDate = info.dwSoftwareBuildDate;
-                if (device.searchRecord.version[0] == 0)
-                    CopyFixedText(device.searchRecord.version, BoundedText(info.szSoftWareVersion,
-                                                                           sizeof(info.szSoftWareVersion)));
-                if (device.searchRecord.serialNumber[0] == 0)
-                    CopyFixedText(device.searchRecord.serialNumber,
-                                  BoundedText(info.szDevSerialNo, sizeof(info.szDevSerialNo)));
-            }
-            NetLogout(handle);
-        }
-    }
+    // A device not read yet is read on the worker; the dialog opens when the read ends.
+    list->QueryDetails(list->GetDeviceList()[m_nCurDevIndex]);
+}
+
+void CSearchDevEventImp::ShowDeviceDetails(const DEVICE_INFO& device)
+{
     if (!m_pDetailsDlg)
         return;
     m_pDetailsDlg->SetDeviceInfo(&device.searchRecord, device.buildDate);

@@ -72,6 +72,7 @@ public:
     void ClearDeviceRows() override;
     void RefreshDeviceRow(std::string mac, std::string ip, const SearchDeviceRecord* record) override;
     void HighlightDeviceRow(std::string mac, std::string ip) override;
+    void ShowDeviceDetails(const DEVICE_INFO& device) override;
     void ShowNoDevicePicture(bool noDevice) override;
 
     bool RefreshFilter();

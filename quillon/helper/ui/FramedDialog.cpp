@@ -3,7 +3,8 @@
 #include "helper/LangText.h"
 #include "helper/ui/DialogFrame.h"
 
-CSFDialog* CreateFramedDialog(ISFDialogEvent* sink, void* parent, const char16_t* title, int width, int height)
+CSFDialog* CreateFramedDialog(ISFDialogEvent* sink, void* parent, const char16_t* title, int width, int height,
+                              const FramedDialogOptions& options)
 {
     DialogStyle style;
     SetDialogFrameStyle(&style);
@@ -11,9 +12,13 @@ CSFDialog* CreateFramedDialog(ISFDialogEvent* sink, void* parent, const char16_t
     if (!dialog)
         return nullptr;
     dialog->SetSkin(&style);
-    dialog->Create(title, parent);
-    dialog->SetWindowTextW(GetLangText(title));
-    dialog->MoveWindow(0, 0, width, height);
+    if (options.made)
+        options.made(dialog);
+    dialog->Create(options.name ? options.name : title ? title : u"", parent);
+    if (title)
+        dialog->SetWindowTextW(GetLangText(title));
+    if (width > 0)
+        dialog->MoveWindow(0, 0, width, height);
     dialog->CenterWindow(nullptr);
     dialog->SetDrawBackGround(1);
     dialog->ShowWindow(0);

@@ -17,17 +17,13 @@ int ShowMessageBox(const char16_t* text, const char16_t* title, void* parent, in
 template <class Controller>
 int RunMessageBox(const char16_t* text, const char16_t* title, void* parent, int type, int reserved)
 {
-    DialogStyle style;
-    SetDialogFrameStyle(&style);
     Controller controller(text, title, type, reserved);
-    CSFDialog* dialog = CreateSFDialog(&controller, parent, 0);
+    // The controller sizes and titles the dialog itself, from its texts.
+    FramedDialogOptions options;
+    options.made = [&controller](CSFDialog* made) { controller.SetSFDialog(made); };
+    CSFDialog* dialog = CreateFramedDialog(&controller, parent, nullptr, 0, 0, options);
     if (!dialog)
         return 2;
-    controller.SetSFDialog(dialog);
-    dialog->SetSkin(&style);
-    dialog->SetDrawBackGround(1);
-    dialog->Create(u"", nullptr);
-    dialog->CenterWindow(nullptr);
     int result = dialog->DoModalDlg();
     DestroySFDialog(dialog);
     return result;

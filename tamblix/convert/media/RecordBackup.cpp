@@ -50,7 +50,7 @@ int Media_RecordBackupRestore_Parse(const char* in, void* out, uint32_t outSize,
   local.nBitrateLimit = AsUInt(Member(table, "BitrateLimit"));
   local.nRetDeviceCount = 0;
   const Json::Value& devices = Member(table, "BackupDevices");
-  if (!devices.isNull() && local.pstuDevices != nullptr) {
+  if (!devices.isNull() && local.pstuDevices != nullptr && local.nMaxDeviceCount > 0) {
     auto* base = reinterpret_cast<unsigned char*>(local.pstuDevices);
     const uint32_t stride = rec::ReadU32(base);
     const Json::Value::Members names = devices.isObject() ? devices.getMemberNames() : Json::Value::Members();
@@ -81,7 +81,9 @@ int Media_RecordBackupRestore_Parse(const char* in, void* out, uint32_t outSize,
 
 int Media_RecordBackupRestore_Packet(const void* in, uint32_t inSize, char* out, uint32_t outSize) {
   if (out == nullptr || outSize == 0) return 0;
-  (void)inSize;
+  // An input shorter than its size word, or than the size that word states,
+  // is refused before anything else is read from it.
+  if (in != nullptr && (inSize < 4 || rec::ReadU32(in) > inSize)) return 0;
   Json::Value root;
   const uint32_t callerSize = in != nullptr ? rec::ReadU32(in) : 0;
   if (static_cast<int32_t>(callerSize) > 0) {
@@ -89,7 +91,8 @@ int Media_RecordBackupRestore_Packet(const void* in, uint32_t inSize, char* out,
     local.dwSize = sizeof local;
     rec::BoundedCopy(kBackupType, in, callerSize, &local, sizeof local);
     root["BitrateLimit"] = local.nBitrateLimit;
-    if (local.pstuDevices != nullptr) {
+    // The stride is element 0's dwSize, read only when the array holds one.
+    if (local.pstuDevices != nullptr && local.nMaxDeviceCount > 0) {
       const auto* base = reinterpret_cast<const unsigned char*>(local.pstuDevices);
       const uint32_t stride = rec::ReadU32(base);
       for (int32_t i = 0; i < local.nMaxDeviceCount && stride >= 4; ++i) {
@@ -146,7 +149,8 @@ int Media_RecordDownloadSpeed_Packet(const void* in, uint32_t inSize, char* out,
   if (outSize != 0) std::memset(out, 0, outSize);
   const auto* r = static_cast<const tagCFG_RECORDDOWNLOADSPEED_INFO*>(in);
   Json::Value root;
-  if (r->nSpeedCount >= 1 && r->pSpeeds == nullptr) {
+  // Never read past the caller's array: a count above its capacity is refused.
+  if (r->nSpeedCount >= 1 && (r->pSpeeds == nullptr || r->nSpeedCount > r->nMaxSpeedCount)) {
     LogMedia(__LINE__, "Media_RecordBackup_Packet Function Parameter is invalid.");
     return 0;
   }

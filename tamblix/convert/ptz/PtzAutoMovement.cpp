@@ -79,7 +79,8 @@ int Ptz_PtzAutoMovement_Parse(const char* szInBuffer, void* lpOutBuffer, uint32_
     }
   } else {
     list->nRetChannels = 1;
-    ParseChannel(table, &list->pChannels[0]);
+    // The reply's count is reported even when the caller holds no channel.
+    if (list->nMaxChannels >= 1) ParseChannel(table, &list->pChannels[0]);
   }
   return 1;
 }

@@ -35,7 +35,10 @@ TEST(SFTraceLog, MacroWritesLocationAndMessage)
     TraceLogClose();
 
     const std::string text = ReadFile(path);
-    EXPECT_NE(std::string::npos, text.find(std::string("SFTraceLogTest.cpp:") + std::to_string(line) + " task_num 1000\n"));
+    // Sources are named relative to the repository, wherever it and the build lie.
+    EXPECT_NE(std::string::npos, text.find(std::string("] tests/quillon/base/SFTraceLogTest.cpp:") + std::to_string(line) +
+                                           " task_num 1000\n"))
+        << text;
     EXPECT_NE(std::string::npos, text.find(" 100%s %n\n"));
     EXPECT_NE(std::string::npos, text.find("] [0] "));
     EXPECT_NE(std::string::npos, text.find(" no arguments\n"));

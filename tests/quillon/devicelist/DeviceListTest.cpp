@@ -120,7 +120,7 @@ TEST_F(DeviceListTest, RepeatedAnswerMergesAndChangedAnswerUpdatesRecordAndRow)
     EXPECT_EQ(list->GetDeviceList().size(), 1u);
 
     // The device moved to another address and was initialised anew.
-    DeviceInfoPtr moved = MakeAnswer("AA:BB:CC:00:00:01", "192.168.1.77", 1, "IPC", "IPC-HX2431", 6);
+    DeviceInfoPtr moved = MakeAnswer("AA:BB:CC:00:00:01", "192.168.1.77", 1, "IPC", "IPC-A240", 6);
     CopyFixedText(moved->searchRecord.localAddress, "192.168.1.50");
     EXPECT_EQ(list->Task_InsertDevice(moved), -4);
     ASSERT_EQ(list->GetDeviceList().size(), 1u);
@@ -142,14 +142,14 @@ TEST_F(DeviceListTest, RepeatedAnswerMergesAndChangedAnswerUpdatesRecordAndRow)
     EXPECT_EQ(host->list->calls.back(), "InsertDeviceRow 192.168.1.77 conflict");
 
     // A multicast answer with other texts changes nothing but is merged.
-    DeviceInfoPtr multicast = MakeAnswer("aa:bb:cc:00:00:02", "192.168.1.99", 1, "IPC", "IPC-HX2431", 2, 1, "Multicast");
+    DeviceInfoPtr multicast = MakeAnswer("aa:bb:cc:00:00:02", "192.168.1.99", 1, "IPC", "IPC-A240", 2, 1, "Multicast");
     EXPECT_EQ(list->Task_InsertDevice(multicast), -4);
     EXPECT_EQ(FixedText(other->searchRecord.ip), "192.168.1.10");
 }
 
 TEST_F(DeviceListTest, HandAddedDeviceKeepsItsPortWhenAnswerChanges)
 {
-    DeviceInfoPtr manual = MakeAnswer("aa:bb:cc:00:00:01", "192.168.1.10", 0, "IPC", "IPC-HX2431", 2, 0);
+    DeviceInfoPtr manual = MakeAnswer("aa:bb:cc:00:00:01", "192.168.1.10", 0, "IPC", "IPC-A240", 2, 0);
     manual->addedByHand = 1;
     manual->searchRecord.port = 8000;
     CopyFixedText(manual->userName, "installer");
@@ -188,7 +188,7 @@ TEST_F(DeviceListTest, TwoAddressFamiliesAreTwoEntriesButOneFoundDevice)
 
 TEST_F(DeviceListTest, UninitialisedDeviceReachesOtherPagesOnlyOnceInitialised)
 {
-    DeviceInfoPtr fresh = MakeAnswer("aa:bb:cc:00:00:01", "192.168.1.108", 1, "IPC", "IPC-HX2431", 1);
+    DeviceInfoPtr fresh = MakeAnswer("aa:bb:cc:00:00:01", "192.168.1.108", 1, "IPC", "IPC-A240", 1);
     ASSERT_EQ(list->Task_InsertDevice(fresh), 0);
     EXPECT_EQ(host->list->rows.size(), 1u);
     EXPECT_TRUE(host->upgrade->devices.empty());
@@ -201,17 +201,17 @@ TEST_F(DeviceListTest, UninitialisedDeviceReachesOtherPagesOnlyOnceInitialised)
     EXPECT_EQ(list->GetResetList().size(), 1u);
 
     // A device that left the list meanwhile is not touched.
-    DeviceInfoPtr gone = MakeAnswer("aa:bb:cc:00:00:02", "192.168.1.109", 1, "IPC", "IPC-HX2431", 1);
+    DeviceInfoPtr gone = MakeAnswer("aa:bb:cc:00:00:02", "192.168.1.109", 1, "IPC", "IPC-A240", 1);
     list->Task_InitDevice_Success(gone);
     EXPECT_EQ(gone->searchRecord.initStatus, 1);
 }
 
 TEST_F(DeviceListTest, PageRebuildsFollowTheFilterAndTheAddressOrder)
 {
-    list->Task_InsertDevice(MakeAnswer("aa:bb:cc:00:00:01", "10.0.1.200", 1, "IPC", "IPC-HX2431"));
-    list->Task_InsertDevice(MakeAnswer("aa:bb:cc:00:00:02", "10.0.2.1", 1, "NVR", "NVR-5216"));
+    list->Task_InsertDevice(MakeAnswer("aa:bb:cc:00:00:01", "10.0.1.200", 1, "IPC", "IPC-A240"));
+    list->Task_InsertDevice(MakeAnswer("aa:bb:cc:00:00:02", "10.0.2.1", 1, "NVR", "NVR-N16"));
     list->Task_InsertDevice(MakeAnswer("aa:bb:cc:00:00:03", "10.0.1.9", 1, "IPC", "IPC-B1", 1));
-    list->Task_InsertDevice(MakeAnswer("aa:bb:cc:00:00:04", "10.0.3.1", 1, "SD", "SD-49425"));
+    list->Task_InsertDevice(MakeAnswer("aa:bb:cc:00:00:04", "10.0.3.1", 1, "SD", "SD-S25"));
 
     struct Case
     {
@@ -228,7 +228,7 @@ TEST_F(DeviceListTest, PageRebuildsFollowTheFilterAndTheAddressOrder)
         {"initialised only", {}, 2, "", {"10.0.1.200 aa:bb:cc:00:00:01", "10.0.2.1 aa:bb:cc:00:00:02",
                                           "10.0.3.1 aa:bb:cc:00:00:04"}},
         {"uninitialised only", {}, 1, "", {"10.0.1.9 aa:bb:cc:00:00:03"}},
-        {"text, any case", {}, 3, "nvr-52", {"10.0.2.1 aa:bb:cc:00:00:02"}},
+        {"text, any case", {}, 3, "nvr-n1", {"10.0.2.1 aa:bb:cc:00:00:02"}},
         {"text in MAC", {}, 3, "00:04", {"10.0.3.1 aa:bb:cc:00:00:04"}},
         {"nothing", {"DVR"}, 3, "", {}},
     };

@@ -10,13 +10,13 @@ namespace {
 
 const char* kFleet = R"({"devices":[
   {"mac":"02:51:4c:00:00:01","ip":"10.5.0.7","port":37777,"deviceType":"IPC","deviceClass":"IPC-X",
-   "model":"IPC-HX2431","version":"2.800.7","buildDate":"2023-11-20",
+   "model":"IPC-A240","version":"2.800.7","buildDate":"2023-11-20",
    "accounts":[{"user":"admin","password":"Admin123456"}],
    "configs":{"AOL":{"Enable":true,"TCPPort":9500},
               "Network":{"Hostname":"cam","eth0":{"IPAddress":"192.168.0.7"},
                          "eth1":{"IPAddress":"10.5.0.7","SubnetMask":"255.255.0.0"}},
               "DVRIP":{"TCPPort":37777,"SSLPort":37778}}},
-  {"mac":"02:51:4c:00:00:02","ip":"10.5.0.8","deviceType":"NVR","model":"NVR-5216",
+  {"mac":"02:51:4c:00:00:02","ip":"10.5.0.8","deviceType":"NVR","model":"NVR-N16",
    "accounts":[{"user":"admin","password":"Admin123456"}],
    "configs":{"AOL":{"Enable":false,"TCPPort":9500}}}
 ]})";
@@ -60,6 +60,8 @@ protected:
         SetSearchAccount(u"admin", u"Admin123456");
         SetLocalAddressSource([] { return std::vector<std::string>{}; });
         list = CreateDeviceListUILogic(host);
+        // The dialog hands its account over once its login succeeded.
+        list->SetManualAddLogin("admin", "Admin123456", 37777);
     }
     void TearDown() override
     {
@@ -181,9 +183,7 @@ TEST_F(ManualAddTest, LoginAndEveryReadPostTheirResults)
 TEST_F(ManualAddTest, AnsweringAddressIsListedFirstWithTheDialogAccount)
 {
     list->Task_InsertDevice(MakeAnswer("aa:bb:cc:00:00:09", "10.5.0.99", 0, "IPC", "IPC-B", 2, 0));
-    host->loginUser = "installer";
-    host->loginPassword = "Admin123456";
-    host->loginPort = 8000;
+    list->SetManualAddLogin("installer", "Admin123456", 8000);
     AddByAddress("10.5.0.7");
     ASSERT_EQ(list->GetDeviceList().size(), 2u);
     EXPECT_EQ(FixedText(list->GetDeviceList()[1]->searchRecord.ip), "10.5.0.99");
@@ -214,7 +214,7 @@ TEST_F(ManualAddTest, SilentAddressGivesMessageOrPlatformPlaceholder)
     EXPECT_TRUE(list->GetDeviceList().empty());
     EXPECT_EQ(host->messages, std::vector<std::string>{"Attention: Failed to add device:10.5.0.50"});
 
-    host->loginPort = 3800;
+    list->SetManualAddLogin("admin", "Admin123456", 3800);
     list->SetManualAddPlatform(1);
     AddByAddress("10.5.0.51");
     ASSERT_EQ(list->GetDeviceList().size(), 1u);

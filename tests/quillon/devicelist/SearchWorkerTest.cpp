@@ -40,7 +40,7 @@ std::string FleetText(const std::vector<FleetDevice>& devices)
         std::snprintf(mac, sizeof(mac), "02:51:4c:%02x:%02x:%02x", unsigned(i >> 16) & 255, unsigned(i >> 8) & 255,
                       unsigned(i) & 255);
         out << (i ? "," : "") << "{" << devices[i].extra << "\"mac\":\"" << mac << "\",\"ip\":\"" << devices[i].ip
-            << "\",\"deviceType\":\"IPC\",\"model\":\"IPC-HX2431\",\"version\":\"2.800.1\","
+            << "\",\"deviceType\":\"IPC\",\"model\":\"IPC-A240\",\"version\":\"2.800.1\","
             << "\"buildDate\":\"2024-03-05\",\"accounts\":[{\"user\":\"admin\",\"password\":\"Admin123456\"}]}";
     }
     out << "]}";
@@ -172,7 +172,7 @@ TEST_F(SearchWorkerTest, RangeChunksFollowOneAnother)
     EXPECT_FALSE(list->IsBroadcastLive());
     for (const auto& d : list->GetDeviceList()) {
         EXPECT_EQ(d->foundBy, 0);
-        EXPECT_EQ(FixedText(d->searchRecord.detailType), "IPC-HX2431");
+        EXPECT_EQ(FixedText(d->searchRecord.detailType), "IPC-A240");
     }
 }
 
@@ -207,12 +207,12 @@ TEST_F(SearchWorkerTest, NeitherSearchEndsAtOnce)
 TEST_F(SearchWorkerTest, HandAddedDevicesSurviveAndAreRefreshed)
 {
     LoadFleet(Consecutive("10.1.0.1", 3));
-    DeviceInfoPtr good = MakeAnswer("02:51:4c:00:00:01", "10.1.0.2", 0, "IPC", "IPC-HX2431", 2, 0);
+    DeviceInfoPtr good = MakeAnswer("02:51:4c:00:00:01", "10.1.0.2", 0, "IPC", "IPC-A240", 2, 0);
     good->addedByHand = 1;
     good->refreshAtSearch = true;
     CopyFixedText(good->userName, "admin");
     CopyFixedText(good->password, "Admin123456");
-    DeviceInfoPtr wrong = MakeAnswer("02:51:4c:00:00:02", "10.1.0.3", 0, "IPC", "IPC-HX2431", 2, 0);
+    DeviceInfoPtr wrong = MakeAnswer("02:51:4c:00:00:02", "10.1.0.3", 0, "IPC", "IPC-A240", 2, 0);
     wrong->addedByHand = 1;
     wrong->refreshAtSearch = true;
     CopyFixedText(wrong->userName, "admin");
@@ -242,6 +242,41 @@ TEST_F(SearchWorkerTest, HandAddedDevicesSurviveAndAreRefreshed)
     EXPECT_TRUE(FixedText(wrong->searchRecord.version).empty());
     EXPECT_EQ(wrong->buildDate, 0u);
     EXPECT_TRUE(wrong->refreshAtSearch);
+}
+
+TEST_F(SearchWorkerTest, DetailsReadRunsOnTheWorkerWithTheBusyIndicator)
+{
+    LoadFleet(Consecutive("10.1.0.1", 1));
+    const uint32_t builtOn = (2024u << 16) | (3u << 8) | 5u;
+    DeviceInfoPtr device = MakeAnswer("02:51:4c:00:00:00", "10.1.0.1", 0);
+    CopyFixedText(device->searchRecord.version, "");
+    CopyFixedText(device->userName, "admin");
+    CopyFixedText(device->password, "Admin123456");
+    ASSERT_EQ(list->Task_InsertDevice(device), 0);
+
+    // Loop 1 only queues the read: no dialog until the worker answers.
+    ASSERT_TRUE(list->QueryDetails(device));
+    EXPECT_TRUE(host->toolBar->busy);
+    EXPECT_TRUE(list->IsQueryingDetails());
+    EXPECT_FALSE(list->QueryDetails(device)); // one read at a time
+    EXPECT_TRUE(host->list->details.empty());
+    loops.RunAll();
+    EXPECT_FALSE(host->toolBar->busy);
+    EXPECT_FALSE(list->IsQueryingDetails());
+    EXPECT_EQ(host->list->details, std::vector<std::string>{"10.1.0.1 2.800.1 " + std::to_string(builtOn)});
+
+    // Read once: the next Details shows at once.
+    ASSERT_TRUE(list->QueryDetails(device));
+    EXPECT_FALSE(list->IsQueryingDetails());
+    EXPECT_EQ(host->list->details.size(), 2u);
+
+    // A device that refuses the login still gets its dialog, without a build date.
+    DeviceInfoPtr refused = MakeAnswer("02:51:4c:00:00:07", "10.1.0.7", 0);
+    CopyFixedText(refused->userName, "admin");
+    CopyFixedText(refused->password, "nope");
+    ASSERT_TRUE(list->QueryDetails(refused));
+    loops.RunAll();
+    EXPECT_EQ(host->list->details.back(), "10.1.0.7 2.800.0000000.1 0");
 }
 
 } // namespace

@@ -6,7 +6,13 @@
 // names), byte 1 the name, bytes 2-3 the output buffer size; the rest is the
 // payload. Records that point to caller arrays run with real arrays
 // (caller_arrays.h by their own operation, CallerArrays.h within the parse and
-// pack operations).
+// pack operations); byte 0 from 0xE0 up drives a record of CallerGraphs.h
+// (caller arrays behind inaccessible pages) instead.
+#include <fuzzer/FuzzedDataProvider.h>
+#include <sanitizer/asan_interface.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -21,6 +27,7 @@
 #include "Utils/NetHelpers.h"
 #include "Utils/SizedCopy.h"
 #include "Utils/StrParse.h"
+#include "CallerGraphs.h"
 #include "Utils/UserText.h"
 #include "caller_arrays.h"
 #include "convert/ConverterRegistry.h"
@@ -28,9 +35,8 @@
 
 namespace {
 
-// Records that carry pointers into the caller's memory: random bytes there
-// would be followed as pointers, which no caller does.
-// Records that carry caller pointers: random bytes there would be followed as pointers.
+// Records that carry caller pointers: random bytes there would be followed as
+// pointers, which no caller does. The graph operation below drives them.
 const std::set<std::string> kRecordsWithPointers = {
     "ShortcutCall",   "FreeCombination", "CommGlobal",      "VideoInExposure", "PtzPreset",
     "PtzAutoMovement", "CANFilter",      "RemoteDevice",    "VideoInputGroup", "ClientCustomData",
@@ -46,12 +52,169 @@ std::vector<std::string> Names(tamblix::Direction d) {
   return names;
 }
 
+
+// Caller storage that ends right before an inaccessible page; the bytes
+// between the storage and the page (alignment) are poisoned, so one byte
+// read or written past the caller's storage is reported.
+class GuardedMemory {
+ public:
+  ~GuardedMemory() {
+    for (const auto& m : maps_) {
+      ASAN_UNPOISON_MEMORY_REGION(m.first, m.second);
+      munmap(m.first, m.second);
+    }
+  }
+  unsigned char* Alloc(size_t bytes, size_t align) {
+    static const size_t page = static_cast<size_t>(sysconf(_SC_PAGESIZE));
+    const size_t pages = (bytes + align + page - 1) / page;
+    const size_t total = (pages + 2) * page;
+    void* m = mmap(nullptr, total, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (m == MAP_FAILED) return nullptr;
+    maps_.emplace_back(m, total);
+    auto* base = static_cast<unsigned char*>(m);
+    mprotect(base, page, PROT_NONE);
+    unsigned char* end = base + (pages + 1) * page;
+    mprotect(end, page, PROT_NONE);
+    auto start = reinterpret_cast<unsigned char*>((reinterpret_cast<uintptr_t>(end) - bytes) & ~(align - 1));
+    ASAN_POISON_MEMORY_REGION(start + bytes, static_cast<size_t>(end - (start + bytes)));
+    return start;
+  }
+
+ private:
+  std::vector<std::pair<void*, size_t>> maps_;
+};
+
+class GraphBuilder {
+ public:
+  GraphBuilder(FuzzedDataProvider& f, GuardedMemory& memory) : f_(f), memory_(memory) {}
+
+  // Fills one record of `shape` at `at`, of which `reach` bytes exist.
+  void Build(unsigned char* at, const GraphShape& shape, size_t reach) {
+    Fill(at, reach);
+    if (shape.sized && reach >= 4) Put(at, static_cast<uint32_t>(reach < shape.size ? reach : shape.size), 4);
+    for (const GraphPointer& p : shape.pointers) {
+      if (p.pointer + sizeof(void*) > reach || p.capacity + p.capacityBytes > reach) continue;
+      const GraphShape& e = *p.element;
+      const int limit = e.maxCapacity;
+      uint32_t capacity = f_.ConsumeIntegralInRange<uint32_t>(0, static_cast<uint32_t>(limit));
+      size_t stride = e.size;
+      // A caller of an older layout: elements shorter than the library's.
+      if (p.strideFromDwSize && e.size > 8 && f_.ConsumeBool())
+        stride = f_.ConsumeIntegralInRange<size_t>(1, e.size / 8) * 8;
+      const size_t align = e.size % 8 == 0 ? 8 : (e.size % 4 == 0 ? 4 : 1);
+      unsigned char* array = memory_.Alloc(capacity * stride, align);
+      if (array == nullptr) capacity = 0;
+      for (uint32_t i = 0; i < capacity; ++i) Build(array + i * stride, e, stride);
+      std::memcpy(at + p.pointer, &array, sizeof array);
+      Put(at + p.capacity, capacity, p.capacityBytes);
+    }
+    for (const GraphRepeat& r : shape.repeats)
+      for (int i = 0; i < r.count; ++i) {
+        const size_t offset = r.offset + static_cast<size_t>(i) * r.stride;
+        if (offset >= reach) break;
+        Build(at + offset, *r.element, std::min(reach - offset, r.element->size));
+      }
+  }
+
+ private:
+  // Zeros, pseudo-random bytes or fuzz bytes. The memory comes zeroed (fresh
+  // pages, a zeroed vector), so only what is written is touched: noise over
+  // the first 64 KB keeps the records of several megabytes fast.
+  void Fill(unsigned char* at, size_t n) {
+    switch (f_.ConsumeIntegralInRange<int>(0, 2)) {
+      case 0: break;
+      case 1: {
+        uint32_t x = f_.ConsumeIntegral<uint32_t>() | 1;
+        for (size_t i = 0; i < std::min<size_t>(n, 1 << 16); ++i) {
+          x ^= x << 13, x ^= x >> 17, x ^= x << 5;
+          at[i] = static_cast<unsigned char>(x);
+        }
+        break;
+      }
+      default: {
+        std::vector<uint8_t> bytes = f_.ConsumeBytes<uint8_t>(std::min<size_t>(n, 64));
+        if (!bytes.empty()) std::memcpy(at, bytes.data(), bytes.size());
+      }
+    }
+  }
+  static void Put(unsigned char* at, uint32_t value, int bytes) {
+    if (bytes == 1)
+      *at = static_cast<unsigned char>(value);
+    else
+      std::memcpy(at, &value, 4);
+  }
+
+  FuzzedDataProvider& f_;
+  GuardedMemory& memory_;
+};
+
+// A record with caller pointers, parsed into or packed from, with a size word
+// and a buffer length that may disagree with each other.
+void DriveGraph(const uint8_t* data, size_t size) {
+  const std::vector<GraphRecord>& records = GraphRecords();
+  const GraphRecord& record = records[data[0] % records.size()];
+  // The provider takes numbers from the end and the reply text from the front.
+  FuzzedDataProvider f(data + 1, size - 1);
+  const GraphShape& shape = *record.shape;
+  const bool parse = f.ConsumeBool();
+  const bool wrap = f.ConsumeBool();
+  size_t count = 1, stride = shape.size;
+  if (record.array) {
+    count = f.ConsumeIntegralInRange<size_t>(1, 3);
+    if (f.ConsumeBool()) stride = f.ConsumeIntegralInRange<size_t>(1, shape.size / 8) * 8;
+  } else if (shape.size < (1u << 20)) {
+    count = f.ConsumeIntegralInRange<size_t>(1, 2);
+  }
+  GuardedMemory memory;
+  GraphBuilder builder(f, memory);
+  std::vector<uint64_t> whole((count * stride + 7) / 8 + 2, 0);
+  auto* bytes = reinterpret_cast<unsigned char*>(whole.data());
+  for (size_t i = 0; i < count; ++i) builder.Build(bytes + i * stride, shape, stride);
+  size_t full = count * stride;
+  if (shape.sized) {
+    uint32_t word = static_cast<uint32_t>(stride);
+    switch (f.ConsumeIntegralInRange<int>(0, 4)) {
+      case 1: word = f.ConsumeIntegralInRange<uint32_t>(4, static_cast<uint32_t>(stride)); break;
+      case 2: word = static_cast<uint32_t>(full) + f.ConsumeIntegralInRange<uint32_t>(1, 64); break;
+      case 3: word = f.ConsumeIntegralInRange<uint32_t>(0, 3); break;
+      case 4: word = f.ConsumeIntegral<uint32_t>(); break;
+      default: break;
+    }
+    std::memcpy(bytes, &word, 4);
+  }
+  size_t length = full;
+  switch (f.ConsumeIntegralInRange<int>(0, 3)) {
+    case 1: length = f.ConsumeIntegralInRange<size_t>(0, full); break;
+    case 2: length = full + f.ConsumeIntegralInRange<size_t>(1, 8); break;
+    default: break;
+  }
+  unsigned char* buffer = memory.Alloc(length, 8);
+  if (buffer == nullptr) return;
+  std::memcpy(buffer, bytes, std::min(length, full));
+  if (length > full) std::memset(buffer + full, 0, length - full);
+  const uint32_t textSize = f.ConsumeIntegralInRange<uint32_t>(0, 1 << 16);
+  std::string text = f.ConsumeRemainingBytesAsString();
+  if (wrap) text = "{\"result\":true,\"params\":{\"table\":" + text + "}}";
+  if (parse) {
+    int32_t retLen = 0;
+    CORVA_ParseData(record.name, text.c_str(), length ? buffer : nullptr, static_cast<uint32_t>(length), &retLen);
+  } else {
+    char* out = reinterpret_cast<char*>(memory.Alloc(textSize, 1));
+    if (out == nullptr) return;
+    CORVA_PacketData(record.name, length ? buffer : nullptr, static_cast<uint32_t>(length), out, textSize);
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const std::vector<std::string> parseNames = Names(tamblix::Direction::Parse);
   static const std::vector<std::string> packNames = Names(tamblix::Direction::Pack);
   if (size < 4) return 0;
+  if (data[0] >= 0xE0) {
+    DriveGraph(data + 1, size - 1);
+    return 0;
+  }
   uint8_t op = data[0] % 6;
   uint8_t which = data[1];
   // More names than one byte can tell apart: byte 0 beyond the operation and

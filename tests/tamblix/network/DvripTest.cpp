@@ -98,29 +98,35 @@ TEST(Dvrip, RegistrationLimits) {
   EXPECT_EQ(r->stuRegisters[0].stuServers[9].nPort, 9);
 }
 
-TEST(Dvrip, PolicyTexts) {
-  struct Case {
-    const char* table;
-    int stream;
-    int send;
-  } cases[] = {
-      {R"({"StreamPolicy":"None"})", 1, 0},
-      {R"({"StreamPolicy":"QUALITY"})", 2, 0},
-      {R"({"StreamPolicy":"AutoAdapt"})", 4, 0},
-      {R"({"StreamPolicy":"Smooth"})", 0, 0},
-      {R"({"StreamPolicy":7})", 0, 0},
-      {R"({"RegisterServerVehicle":{"SendPolicy":"Timing"}})", 0, 0},
-      {R"({"RegisterServerVehicle":{"SendPolicy":"timing"}})", 0, -1},
-      {R"({"RegisterServerVehicle":{}})", 0, -1},
-      {R"({"RegisterServerVehicle":{"SendPolicy":1}})", 0, -1},
-  };
-  for (const Case& c : cases) {
-    auto r = NewRecord();
-    ASSERT_EQ(ParseOne("DVRIP", Reply(c.table), r.get()), 1) << c.table;
-    EXPECT_EQ(r->emStreamPolicy, c.stream) << c.table;
-    EXPECT_EQ(r->stuRegisterServerVehicle.emSendPolicy, c.send) << c.table;
-  }
+struct PolicyCase {
+  const char* name;
+  const char* table;
+  int stream;
+  int send;
+};
+
+class DvripPolicy : public testing::TestWithParam<PolicyCase> {};
+
+TEST_P(DvripPolicy, TextReadsAsIndex) {
+  const PolicyCase& c = GetParam();
+  auto r = NewRecord();
+  ASSERT_EQ(ParseOne("DVRIP", Reply(c.table), r.get()), 1);
+  EXPECT_EQ(r->emStreamPolicy, c.stream);
+  EXPECT_EQ(r->stuRegisterServerVehicle.emSendPolicy, c.send);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, DvripPolicy,
+    testing::Values(PolicyCase{"StreamNone", R"({"StreamPolicy":"None"})", 1, 0},
+                    PolicyCase{"StreamQualityAnyCase", R"({"StreamPolicy":"QUALITY"})", 2, 0},
+                    PolicyCase{"StreamAutoAdapt", R"({"StreamPolicy":"AutoAdapt"})", 4, 0},
+                    PolicyCase{"StreamUnknownText", R"({"StreamPolicy":"Smooth"})", 0, 0},
+                    PolicyCase{"StreamNumber", R"({"StreamPolicy":7})", 0, 0},
+                    PolicyCase{"SendTiming", R"({"RegisterServerVehicle":{"SendPolicy":"Timing"}})", 0, 0},
+                    PolicyCase{"SendCaseMatters", R"({"RegisterServerVehicle":{"SendPolicy":"timing"}})", 0, -1},
+                    PolicyCase{"SendAbsent", R"({"RegisterServerVehicle":{}})", 0, -1},
+                    PolicyCase{"SendNumber", R"({"RegisterServerVehicle":{"SendPolicy":1}})", 0, -1}),
+    [](const testing::TestParamInfo<PolicyCase>& info) { return std::string(info.param.name); });
 
 TEST(Dvrip, VehicleAddressesKeep254Bytes) {
   auto r = NewRecord();

@@ -122,11 +122,11 @@ TEST_F(PageTest, ImportReportsBadRowsAndEmptyFiles)
     QTemporaryDir dir;
     const std::string header = "\"Default UserName\",\"Default Password\",\"Type\",\"Model\",\"IP\",\"Port\",\"MAC\","
                                "\"Serial No.\",\"Version\",\"Subnet Mask\",\"Gateway\",\"Initial Status\"\r\n";
-    const std::string good = "admin,,IPC,IPC-B2431,192.168.1.20,37777,02:00:00:00:01:01,SN1,1.0,255.255.255.0,"
+    const std::string good = "admin,,IPC,IPC-A120,192.168.1.20,37777,02:00:00:00:01:01,SN1,1.0,255.255.255.0,"
                              "192.168.1.1,Initialized\r\n";
-    const std::string badIp = "admin,,IPC,IPC-B2431,192.168.1.256,37777,02:00:00:00:01:02,SN2,1.0,255.255.255.0,"
+    const std::string badIp = "admin,,IPC,IPC-A120,192.168.1.256,37777,02:00:00:00:01:02,SN2,1.0,255.255.255.0,"
                               "192.168.1.1,Initialized\r\n";
-    const std::string badState = "admin,,IPC,IPC-B2431,192.168.1.22,37777,02:00:00:00:01:03,SN3,1.0,255.255.255.0,"
+    const std::string badState = "admin,,IPC,IPC-A120,192.168.1.22,37777,02:00:00:00:01:03,SN3,1.0,255.255.255.0,"
                                  "192.168.1.1,Maybe\r\n";
     const std::string path = (dir.path() + "/in.csv").toStdString();
     std::ofstream(path) << header << good << badIp << badState;
@@ -175,7 +175,7 @@ TEST_F(PageTest, ImportTakesAtMostAThousandDevices)
         for (int i = 0; i < 1001; ++i) {
             char mac[32];
             std::snprintf(mac, sizeof(mac), "02:00:00:00:%02x:%02x", i / 256, i % 256);
-            out << "admin,,IPC,IPC-B2431,10.1." << i / 256 << "." << i % 256 << ",37777," << mac << ",SN" << i
+            out << "admin,,IPC,IPC-A120,10.1." << i / 256 << "." << i % 256 << ",37777," << mac << ",SN" << i
                 << ",1.0,255.255.0.0,10.1.0.1,Initialized\r\n";
         }
     }

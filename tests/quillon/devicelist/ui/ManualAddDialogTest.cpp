@@ -101,11 +101,10 @@ TEST_F(ManualAddDialogTest, ManualAddByAddressLogsInAndListsTheDevice)
     EXPECT_EQ("192.168.1.30", FixedText(device.searchRecord.ip));
     EXPECT_EQ(1, device.addedByHand);
     EXPECT_EQ(std::vector<std::string>{"192.168.1.30 02:51:4c:00:00:1e"}, Rows());
-    std::string user, password;
-    int port = 0;
-    dialog->GetLoginInfo(user, password, port);
-    EXPECT_EQ("admin", user);
-    EXPECT_EQ(37777, port);
+    // The account the dialog logged in with went over to the list with the port that answered.
+    EXPECT_EQ("admin", FixedText(device.userName));
+    EXPECT_EQ("Admin123456", FixedText(device.password));
+    EXPECT_EQ(37777, device.searchRecord.port);
 }
 
 namespace {
@@ -130,10 +129,9 @@ struct Reads
         std::strcpy(entry.szIP, ip);
         std::strcpy(entry.szSubnetMask, "255.255.255.0");
         std::strcpy(entry.szDefGateway, "10.9.0.1");
-        std::strcpy(reinterpret_cast<char*>(&entry) + 1420, mac);
+        std::strcpy(entry.szMacAddress, mac);
         dvrip->nTcpPort = 37777;
-        const int32_t httpsPort = 8443;
-        std::memcpy(https->data + 4, &httpsPort, 4);
+        https->nPort = 8443;
         sys->dwSize = 212;
         sys->byVideoCaptureNum = 4;
         std::strcpy(version->szDevSerialNo, "SERIAL-77");
@@ -153,7 +151,6 @@ struct Reads
 
 TEST_F(ManualAddDialogTest, TheFifthReadBuildsTheDeviceRecord)
 {
-    host->loginPort = 37777;
     dialog->Task_LoginDev_Ret(0, 9, 37777);
     EXPECT_EQ(std::vector<std::string>{"Login Failed: Connection failed."}, g_messages);
     g_messages.clear();
@@ -162,14 +159,14 @@ TEST_F(ManualAddDialogTest, TheFifthReadBuildsTheDeviceRecord)
     Fill(u"installer", u"Secret1", u"37777");
     dialog->OnBtnOK(); // keeps the typed account and address; the posted login is not run here
     sdkLoop->ClearTasks();
-    Reads reads("10.9.0.7", "02:aa:00:00:00:07", "IPC-HX2431");
+    Reads reads("10.9.0.7", "02:aa:00:00:00:07", "IPC-A240");
     reads.Deliver(*dialog);
     Pump();
     ASSERT_EQ(1u, host->list->GetDeviceList().size());
     const DEVICE_INFO& device = *host->list->GetDeviceList()[0];
     EXPECT_EQ("10.9.0.7", FixedText(device.searchRecord.ip));
     EXPECT_EQ("IPC", FixedText(device.searchRecord.deviceType));
-    EXPECT_EQ("IPC-HX2431", FixedText(device.searchRecord.detailTypeLong));
+    EXPECT_EQ("IPC-A240", FixedText(device.searchRecord.detailTypeLong));
     EXPECT_EQ(37777, device.searchRecord.port);
     EXPECT_EQ(8443, device.searchRecord.webPort);
     EXPECT_EQ(4, device.searchRecord.videoInputs);
@@ -187,7 +184,7 @@ TEST_F(ManualAddDialogTest, BadReadsEndInAMessageOrTheAddressSearch)
     Fill(u"installer", u"Secret1", u"37777");
     dialog->OnBtnOK();
     sdkLoop->ClearTasks();
-    Reads badMac("10.9.0.8", "not-a-mac", "IPC-HX2431");
+    Reads badMac("10.9.0.8", "not-a-mac", "IPC-A240");
     badMac.Deliver(*dialog);
     EXPECT_EQ(std::vector<std::string>{"Error: MAC Error"}, g_messages);
     EXPECT_FALSE(host->list->IsManualAdding());
@@ -197,7 +194,7 @@ TEST_F(ManualAddDialogTest, BadReadsEndInAMessageOrTheAddressSearch)
     host->list->SetManualAddPending(1);
     dialog->Task_LoginDev_Ret(5, 0, 37777);
     sdkLoop->ClearTasks();
-    Reads noVersion("10.9.0.8", "02:aa:00:00:00:08", "IPC-HX2431");
+    Reads noVersion("10.9.0.8", "02:aa:00:00:00:08", "IPC-A240");
     noVersion.Deliver(*dialog, 0);
     EXPECT_TRUE(g_messages.empty()) << g_messages.front();
     EXPECT_TRUE(host->list->IsManualAdding()); // the address search now runs

@@ -1,5 +1,7 @@
 // The device list page: search results, filters, sorting, deleting, busy refusals.
 #include "support/DeviceListPageTestSupport.h"
+#include <atomic>
+#include <thread>
 #include "devicelist/ui/DetialsDlgEventImp.h"
 #include "widgets/SFQTListCtrl.h"
 #include <QDialog>
@@ -30,7 +32,7 @@ TEST_F(PageTest, SearchListsEveryDeviceOnceAndASecondSearchMerges)
     EXPECT_EQ(rows.end(), std::unique(rows.begin(), rows.end()));
     EXPECT_FALSE(host->page->IsNoDevice());
     EXPECT_EQ("Initialized", Cell(0, 2));
-    EXPECT_EQ("IPC-B2431", Cell(0, 4));
+    EXPECT_EQ("IPC-A120", Cell(0, 4));
     EXPECT_EQ("V2.800.0.1", Cell(0, 7));
     EXPECT_NE(std::find(host->calls.begin(), host->calls.end(), "PrepareOtherPagesForSearch"), host->calls.end());
 
@@ -266,11 +268,58 @@ TEST_F(PageTest, DetailsReadTheBuildDateOnceAndShowTheVersion)
     };
     WhenModalShown(readAndClose);
     host->page->OnRowBtnDetails();
+    Pump(); // the read runs on loop 3, the dialog opens on loop 1 when it ends
     ASSERT_EQ(9u, shown.size());
-    EXPECT_EQ("IPC-B2431", Narrow(shown[1]));
+    EXPECT_EQ("IPC-A120", Narrow(shown[1]));
     EXPECT_EQ("V2.800.0.1", Narrow(shown[7]));
     EXPECT_EQ("2020-12-31", Narrow(shown[8]));
     EXPECT_EQ((2020u << 16) | (12u << 8) | 31u, host->list->GetDeviceList()[0]->buildDate);
+}
+
+TEST_F(PageTest, DetailsOfASlowDeviceLeaveTheInterfaceThreadFree)
+{
+    // A device that takes 3 s for every answer.
+    const std::string slow = ",{\"mac\":\"02:51:4c:00:09:01\",\"ip\":\"192.168.1.90\",\"deviceType\":\"IPC\","
+                             "\"model\":\"IPC-A120\",\"version\":\"2.800.0.1\",\"buildDate\":\"2020-12-31\","
+                             "\"faults\":{\"delayMs\":3000},"
+                             "\"accounts\":[{\"user\":\"admin\",\"password\":\"Admin123456\"}]}";
+    ASSERT_EQ(1, CorvaLoadFleetText(MakeFleet(1, 10, slow).c_str()));
+    DeviceInfoPtr device = Insert("02:51:4c:00:09:01", "192.168.1.90");
+    CopyFixedText(device->userName, "admin");
+    CopyFixedText(device->password, "Admin123456");
+    ClickRow(0);
+    bool shown = false;
+    WhenModalShown([&](QWidget* w) {
+        shown = true;
+        static_cast<QDialog*>(w)->reject();
+    });
+
+    host->page->OnRowBtnDetails(); // queues the read and returns
+    EXPECT_TRUE(host->list->IsQueryingDetails());
+    std::atomic<bool> answered{false};
+    std::thread worker([&] {
+        while (sdkLoop->RunOneTask()) {
+        }
+        answered = true;
+    });
+    // Loop 1's thread goes on handling events while the device has not answered.
+    int ticks = 0;
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&] { ++ticks; });
+    timer.start(10);
+    int ticksWhileWaiting = 0;
+    while (!answered) {
+        QApplication::processEvents(QEventLoop::AllEvents, 5);
+        if (!answered)
+            ticksWhileWaiting = ticks;
+    }
+    worker.join();
+    timer.stop();
+    EXPECT_GE(ticksWhileWaiting, 5);
+    EXPECT_FALSE(shown);
+    Pump(); // the result arrives: the dialog opens
+    EXPECT_TRUE(shown);
+    EXPECT_FALSE(host->list->IsQueryingDetails());
 }
 
 TEST(DetailsDialog, BuildDateFormat)
@@ -319,7 +368,7 @@ TEST_F(PageTest, SearchTextFindsTheTypeAsStoredAndTheAddress)
 {
     SearchFleet(MakeFleet(2, 10,
                           ",{\"mac\":\"02:51:4c:00:09:01\",\"ip\":\"192.168.7.1\",\"deviceType\":\"NVR\","
-                          "\"model\":\"NVR-4108\"}"),
+                          "\"model\":\"NVR-N8\"}"),
                 3);
     struct Case
     {

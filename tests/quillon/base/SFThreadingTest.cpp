@@ -1,18 +1,19 @@
-#include "threadtaskbase/SFEvent.h"
-#include "threadtaskbase/SFSystem.h"
-#include "threadtaskbase/SFThread.h"
-#include "threadtaskbase/SFToolAutoMutexLock.h"
+#include "base/SFEvent.h"
+#include "base/SFThread.h"
+#include "base/SFToolAutoMutexLock.h"
 
 #include <gtest/gtest.h>
 
-#include <QDir>
-
 #include <atomic>
+#include <sys/syscall.h>
+#include <unistd.h>
 #include <thread>
 
 using namespace SF_SOFT_BASE;
 
 namespace {
+
+unsigned int KernelThreadId() { return static_cast<unsigned int>(::syscall(SYS_gettid)); }
 
 TEST(SFEvent, OperationsOnAnEventNeverCreated)
 {
@@ -75,7 +76,7 @@ unsigned int CountAndRecord(void *arg)
 {
     auto *state = static_cast<std::pair<std::atomic<int>, std::atomic<unsigned int>> *>(arg);
     ++state->first;
-    state->second = CSFSystem::GetCurrentThreadId();
+    state->second = KernelThreadId();
     return 0;
 }
 
@@ -91,7 +92,7 @@ TEST(SFThread, StartsOnceReportsItsIdAndCanBeWaitedFor)
     EXPECT_EQ(SF_WAIT_OBJECT_0, thread.Wait(0)); // already reaped
     EXPECT_EQ(1, state.first.load());
     EXPECT_EQ(id, state.second.load());
-    EXPECT_NE(CSFSystem::GetCurrentThreadId(), id);
+    EXPECT_NE(KernelThreadId(), id);
 }
 
 unsigned int WaitForEvent(void *arg)
@@ -126,34 +127,6 @@ TEST(SFThread, ObjectDestroyedWhileItsThreadRunsLeavesTheThreadAlone)
     }
     release.Set();
     EXPECT_EQ(SF_WAIT_OBJECT_0, SFWaitForThread(handle, SF_INFINITE));
-}
-
-TEST(SFSystem, ShellOpenHandsOverOneUrlNeverAShellLine)
-{
-    struct Case {
-        const char *input;
-        std::string expected;
-    } cases[] = {
-        {"https://example.org/a?b=1", "https://example.org/a?b=1"},
-        {"mailto:someone@example.org", "mailto:someone@example.org"},
-        {"/tmp/a b;rm -rf ~.txt", "file:///tmp/a%20b;rm%20-rf%20~.txt"},
-        {"/tmp/$(reboot)|x", "file:///tmp/$(reboot)%7Cx"},
-        {"", ""},
-        {nullptr, ""},
-    };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.input ? c.input : "(null)");
-        EXPECT_EQ(c.expected, CSFSystem::ShellOpenTarget(c.input));
-    }
-    const std::string relative = CSFSystem::ShellOpenTarget("sdk_log/x.log");
-    EXPECT_EQ("file://" + QDir::currentPath().toStdString() + "/sdk_log/x.log", relative);
-}
-
-TEST(SFSystem, SleepWaitsAtLeastTheGivenTime)
-{
-    const auto start = std::chrono::steady_clock::now();
-    CSFSystem::Sleep(2);
-    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(2));
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "threadtaskbase/SFToolAutoMutexLock.h"
+#include "base/SFToolAutoMutexLock.h"
 
 namespace SF_SOFT_BASE {
 

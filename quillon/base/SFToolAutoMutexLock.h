@@ -2,7 +2,7 @@
 // wait) and the destructor then leaves it alone.
 #pragma once
 
-#include "threadtaskbase/SFToolMutex.h"
+#include "base/SFToolMutex.h"
 
 namespace SF_SOFT_BASE {
 

@@ -1,4 +1,4 @@
-#include "threadtaskbase/SFToolMutex.h"
+#include "base/SFToolMutex.h"
 
 #include <mutex>
 #include <new>

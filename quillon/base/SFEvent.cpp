@@ -1,4 +1,4 @@
-#include "threadtaskbase/SFEvent.h"
+#include "base/SFEvent.h"
 
 #include <chrono>
 #include <condition_variable>

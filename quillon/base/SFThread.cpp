@@ -1,6 +1,6 @@
-#include "threadtaskbase/SFThread.h"
+#include "base/SFThread.h"
 
-#include "threadtaskbase/SFEvent.h"
+#include "base/SFEvent.h"
 
 #include <chrono>
 #include <condition_variable>

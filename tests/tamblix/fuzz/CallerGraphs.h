@@ -1,0 +1,51 @@
+// Records that carry pointers into the caller's memory, described for the
+// fuzz target: where each pointer and its capacity field lie and what the
+// array holds. The target builds each record with caller arrays of fuzzed
+// capacity (none included) placed right before an inaccessible page, so a
+// converter that reads or writes one byte past the caller's storage faults.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+struct GraphShape;
+
+// A pointer field and the field that states how many elements it holds.
+struct GraphPointer {
+  GraphPointer(size_t p, size_t c, int cb, const GraphShape* e, bool byDwSize = false)
+      : pointer(p), capacity(c), capacityBytes(cb), element(e), strideFromDwSize(byDwSize) {}
+  size_t pointer;
+  size_t capacity;
+  int capacityBytes;  // 1 or 4
+  const GraphShape* element;
+  bool strideFromDwSize;  // elements lie dwSize-of-element-0 bytes apart
+};
+
+// A fixed array of nested records that carry pointers themselves.
+struct GraphRepeat {
+  size_t offset;
+  int count;
+  size_t stride;
+  const GraphShape* element;
+};
+
+struct GraphShape {
+  GraphShape(size_t s, bool sz = false, std::vector<GraphPointer> p = {}, std::vector<GraphRepeat> r = {},
+             int max = 3)
+      : size(s), sized(sz), pointers(std::move(p)), repeats(std::move(r)), maxCapacity(max) {}
+  size_t size;
+  bool sized;  // begins with its own dwSize
+  std::vector<GraphPointer> pointers;
+  std::vector<GraphRepeat> repeats;
+  int maxCapacity;  // elements per caller array at most
+};
+
+struct GraphRecord {
+  const char* name;
+  const GraphShape* shape;
+  bool array = false;  // the caller passes several records, stride dwSize of element 0
+};
+
+const std::vector<GraphRecord>& GraphRecords();
