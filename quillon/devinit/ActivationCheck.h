@@ -10,7 +10,7 @@ struct PwdRuleVariant
 {
     bool digitsOnly = false;
     bool anyChars = false;
-    int maxLength = 32;  // limit of both password fields
+    int maxLength = 32; // limit of both password fields
     int minLength = 8;
     std::u16string ruleText = u"Please input 8~32 bytes from letters or numbers or symbols.";
 };
@@ -26,7 +26,7 @@ struct ActivationInput
     std::u16string password;
     std::u16string confirmation;
     bool contactChecked = true;
-    std::string email;      // typed address (code page 936)
+    std::string email; // typed address (code page 936)
     bool emailFormatOk = true;
 };
 

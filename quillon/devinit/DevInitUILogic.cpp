@@ -20,11 +20,11 @@ using TrivaneBase::CSFConcreteTask;
 using TrivaneBase::CSFMessageLoopManager;
 
 const char* const DeviceLanguageKeywords[38] = {
-    "English",  "SimpChinese", "TradChinese", "Italian",   "SpanishEU",  "Japanese",   "Russian",  "French",
-    "German",   "Portuguese",  "Turkey",      "Polish",    "Romanian",   "Hungarian",  "Finnish",  "Estonian",
-    "Korean",   "Farsi",       "Dansk",       "Czechish",  "Bulgaria",   "Slovakian",  "Slovenia", "Croatian",
-    "Dutch",    "Greek",       "Ukrainian",   "Swedish",   "Serbian",    "Vietnamese", "Lithuanian", "Filipino",
-    "Arabic",   "Catalan",     "Latvian",     "Thai",      "Hebrew",     "Bosnian"};
+    "English", "SimpChinese", "TradChinese", "Italian",  "SpanishEU", "Japanese",   "Russian",    "French",
+    "German",  "Portuguese",  "Turkey",      "Polish",   "Romanian",  "Hungarian",  "Finnish",    "Estonian",
+    "Korean",  "Farsi",       "Dansk",       "Czechish", "Bulgaria",  "Slovakian",  "Slovenia",   "Croatian",
+    "Dutch",   "Greek",       "Ukrainian",   "Swedish",  "Serbian",   "Vietnamese", "Lithuanian", "Filipino",
+    "Arabic",  "Catalan",     "Latvian",     "Thai",     "Hebrew",    "Bosnian"};
 
 int LookUpDeviceLanguage(const std::string& name, std::string& keyword)
 {
@@ -37,9 +37,9 @@ int LookUpDeviceLanguage(const std::string& name, std::string& keyword)
 
 uint64_t DevInitNowMs()
 {
-    return static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(
-                                     std::chrono::steady_clock::now().time_since_epoch())
-                                     .count());
+    return static_cast<uint64_t>(
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+            .count());
 }
 
 namespace {
@@ -119,9 +119,15 @@ void CDevInitUILogic::PostTo(int loopId, std::function<void(CDevInitUILogic&)> c
     loop->PostTask(std::make_shared<CSFConcreteTask<CDevInitUILogic>>([self, call]() { call(*self); }, self));
 }
 
-void CDevInitUILogic::PostMain(std::function<void(CDevInitUILogic&)> call) { PostTo(TrivaneBase::ML_MAIN, std::move(call)); }
+void CDevInitUILogic::PostMain(std::function<void(CDevInitUILogic&)> call)
+{
+    PostTo(TrivaneBase::ML_MAIN, std::move(call));
+}
 
-void CDevInitUILogic::PostSdk(std::function<void(CDevInitUILogic&)> call) { PostTo(TrivaneBase::ML_SDK, std::move(call)); }
+void CDevInitUILogic::PostSdk(std::function<void(CDevInitUILogic&)> call)
+{
+    PostTo(TrivaneBase::ML_SDK, std::move(call));
+}
 
 // ---- collection and selection --------------------------------------------------
 
@@ -193,7 +199,8 @@ void CDevInitUILogic::Task_GetPwdSpecificationUninit(std::vector<std::string> ma
         CopyFixedText(in.szMac, mac);
         tagNET_OUT_PWD_SPECI spec{};
         spec.dwSize = sizeof(spec);
-        if (!NetGetPasswordSpecification(&in, &spec, kSpecWaitMs, localAddress.empty() ? nullptr : localAddress.c_str())) {
+        if (!NetGetPasswordSpecification(&in, &spec, kSpecWaitMs,
+                                         localAddress.empty() ? nullptr : localAddress.c_str())) {
             NetGetLastError();
             spec.nMaxPwdLen = group == 2 ? 0 : 32;
             spec.nMinPwdLen = group == 2 ? 0 : 8;
@@ -404,8 +411,8 @@ void CDevInitUILogic::Task_VDPDevInit(InitJob job)
 
 // ---- languages -------------------------------------------------------------------
 
-bool CDevInitUILogic::GetLanguageInfo(const std::string& ip, int port, const std::string& user,
-                                      const std::string& pwd, std::vector<std::string>& names)
+bool CDevInitUILogic::GetLanguageInfo(const std::string& ip, int port, const std::string& user, const std::string& pwd,
+                                      std::vector<std::string>& names)
 {
     names.clear();
     const int32_t handle = Login(ip, port, user, pwd);
@@ -434,8 +441,7 @@ bool CDevInitUILogic::GetLanguageInfo(const std::string& ip, int port, const std
 }
 
 bool CDevInitUILogic::SetDeviceLanguage(const std::string& ip, int port, const std::string& user,
-                                        const std::string& pwd, int index, const std::string& keyword,
-                                        uint32_t& error)
+                                        const std::string& pwd, int index, const std::string& keyword, uint32_t& error)
 {
     const int32_t handle = Login(ip, port, user, pwd);
     if (!handle) {
@@ -446,7 +452,8 @@ bool CDevInitUILogic::SetDeviceLanguage(const std::string& ip, int port, const s
     std::vector<char> buffer(32768, 0);
     if (index != 0 || keyword == "English") {
         LanguageRecord record{sizeof(LanguageRecord), index};
-        if (!CORVA_PacketData("Language", &record, sizeof(record), buffer.data(), static_cast<uint32_t>(buffer.size())) ||
+        if (!CORVA_PacketData("Language", &record, sizeof(record), buffer.data(),
+                              static_cast<uint32_t>(buffer.size())) ||
             !NetSetNamedConfig(handle, "Language", -1, buffer.data(), static_cast<uint32_t>(buffer.size()), nullptr,
                                nullptr, 5000)) {
             error = NetGetLastError();

@@ -13,7 +13,11 @@ public:
     // MAC; nothing when no row does).
     virtual void ShowModifyResult(const std::string& mac, const std::string& ip, bool ok, uint32_t error) = 0;
     // A refused login before the change.
-    virtual void ShowLoginFailed(const std::string& mac, const std::string& ip) { (void)mac; (void)ip; }
+    virtual void ShowLoginFailed(const std::string& mac, const std::string& ip)
+    {
+        (void)mac;
+        (void)ip;
+    }
     virtual void SetHeaderSortEnable(bool on) = 0;
     // The run ended after a stop request (module key 3).
     virtual void NotifyStopped() {}

@@ -37,8 +37,8 @@ void CModifyIPLogic::PostUI(std::function<void(CModifyIPUILogic&)> call)
 }
 
 void CModifyIPLogic::Task_StartModifyIP(std::string ip, std::string newIP, std::string user, std::string password,
-                                       int port, std::string mac, int p2p, int dhcp, std::string mask,
-                                       std::string gateway)
+                                        int port, std::string mac, int p2p, int dhcp, std::string mask,
+                                        std::string gateway)
 {
     auto finish = [&]() { PostUI([ip, mac](CModifyIPUILogic& ui) { ui.Task_StartConfig_Ret(ip, mac); }); };
     auto report = [&](int result, uint32_t error) {
@@ -107,10 +107,10 @@ void CModifyIPLogic::Task_StartModifyIP(std::string ip, std::string newIP, std::
             error = CORVA_ERR_SERIALIZE;
         } else {
             int32_t restart = 0;
-            result = NetSetNamedConfig(handle, "Network", 0, buffer.get(), kWriteSize, &restart, &errorOut,
-                                       kConfigWaitMs)
-                         ? 1
-                         : 0;
+            result =
+                NetSetNamedConfig(handle, "Network", 0, buffer.get(), kWriteSize, &restart, &errorOut, kConfigWaitMs)
+                    ? 1
+                    : 0;
             error = result ? 0 : NetGetLastError();
         }
     }
@@ -120,7 +120,7 @@ void CModifyIPLogic::Task_StartModifyIP(std::string ip, std::string newIP, std::
 }
 
 void CModifyIPLogic::Task_StartModifyIPEx(SearchDeviceRecord record, std::string ip, std::string mac, bool dhcp,
-                                         std::string mask, std::string gateway)
+                                          std::string mask, std::string gateway)
 {
     if (!dhcp) {
         CopyFixedText(record.gateway, gateway);

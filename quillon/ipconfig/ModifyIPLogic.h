@@ -20,8 +20,8 @@ public:
     void Task_StartModifyIP(std::string ip, std::string newIP, std::string user, std::string password, int port,
                             std::string mac, int p2p, int dhcp, std::string mask, std::string gateway);
     // Multicast road: record is the device's own copy of its search record.
-    void Task_StartModifyIPEx(SearchDeviceRecord record, std::string ip, std::string mac, bool dhcp,
-                              std::string mask, std::string gateway);
+    void Task_StartModifyIPEx(SearchDeviceRecord record, std::string ip, std::string mac, bool dhcp, std::string mask,
+                              std::string gateway);
     void Task_Stop();
 
 private:

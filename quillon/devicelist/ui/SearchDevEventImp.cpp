@@ -1,22 +1,22 @@
 // InputCheck.h comes before any Qt header: it uses a name that Qt defines as a macro.
-#include "helper/InputCheck.h"
 #include "devicelist/ui/SearchDevEventImp.h"
-#include "devinit/ui/DevInitDialogs.h"
-#include "ipconfig/ModifyIPUILogic.h"
-#include "ipconfig/ui/ModifyIPFileDlg.h"
-#include "devicelist/DeviceListFilter.h"
 #include "config/UIConfigStore.h"
-#include "devicelist/ui/DetialsDlgEventImp.h"
 #include "devicelist/DeviceListCsvFile.h"
+#include "devicelist/DeviceListFilter.h"
 #include "devicelist/DeviceListUILogic.h"
+#include "devicelist/ui/DetialsDlgEventImp.h"
+#include "devinit/ui/DevInitDialogs.h"
 #include "helper/DevTypeHelper.h"
 #include "helper/ErrorText.h"
+#include "helper/InputCheck.h"
 #include "helper/LangText.h"
 #include "helper/TextConvert.h"
 #include "helper/ui/ListItemText.h"
 #include "helper/ui/MessageBox.h"
 #include "helper/ui/PathCheck.h"
 #include "helper/ui/SkinnedControls.h"
+#include "ipconfig/ModifyIPUILogic.h"
+#include "ipconfig/ui/ModifyIPFileDlg.h"
 #include "widgets/SFListItemNotice.h"
 #include <QDesktopServices>
 #include <QHostAddress>
@@ -24,9 +24,9 @@
 #include <QUrl>
 #include <QWidget>
 #include <algorithm>
+#include <cstring>
 #include <set>
 #include <unordered_set>
-#include <cstring>
 
 namespace {
 
@@ -1026,7 +1026,8 @@ void CSearchDevEventImp::OnBtnBatchModifyIP()
     for (int row = 0; list && row < m_pListCtrl->GetItemCount(); ++row) {
         const int index = m_pListCtrl->IsCheck(row) ? GetDeviceIndexByRow(row) : -1;
         if (index >= 0)
-            doorStation = doorStation || IsAccessOrZDODevice(FixedText(list->GetDeviceList()[index]->searchRecord.deviceType));
+            doorStation =
+                doorStation || IsAccessOrZDODevice(FixedText(list->GetDeviceList()[index]->searchRecord.deviceType));
     }
     auto dialog = GetModifyIPDlg();
     dialog->InitDialog(count);
@@ -1165,11 +1166,11 @@ std::shared_ptr<CModifyIPFileDlg> CSearchDevEventImp::GetModifyIPDlg()
 {
     if (!m_spModifyIPDlg) {
         std::weak_ptr<CSearchDevEventImp> weak = shared_from_this();
-        m_spModifyIPDlg = CreateModifyIPFileDlg(PageWnd(), [weak](std::string ip, std::string mask, std::string gw,
-                                                                  int keep, int dhcp) {
-            if (auto page = weak.lock())
-                page->StartModifyIP(ip, mask, gw, keep, dhcp);
-        });
+        m_spModifyIPDlg = CreateModifyIPFileDlg(
+            PageWnd(), [weak](std::string ip, std::string mask, std::string gw, int keep, int dhcp) {
+                if (auto page = weak.lock())
+                    page->StartModifyIP(ip, mask, gw, keep, dhcp);
+            });
         m_spModifyIPDlg->EnableAddressFields(false);
     }
     return m_spModifyIPDlg;
@@ -1189,7 +1190,8 @@ void CSearchDevEventImp::StartModifyIP(std::string startIP, std::string mask, st
     if (m_bSingleModifyIP) {
         for (int row = 0; row < m_pListCtrl->GetItemCount(); ++row) {
             const int index = GetDeviceIndexByRow(row);
-            if (index >= 0 && IsSameMacText(FixedText(devices[index]->searchRecord.mac).c_str(), m_singleModifyMac.c_str())) {
+            if (index >= 0 &&
+                IsSameMacText(FixedText(devices[index]->searchRecord.mac).c_str(), m_singleModifyMac.c_str())) {
                 m_pListCtrl->DeleteOneOperateBtn(row, kIPColumn, 2138);
                 run->AddDevice(devices[index]);
                 break;
@@ -1209,10 +1211,7 @@ void CSearchDevEventImp::StartModifyIP(std::string startIP, std::string mask, st
     run->StartModifyIP();
 }
 
-void CSearchDevEventImp::StopModifyIP()
-{
-    GetModifyIPUILogic()->Stop();
-}
+void CSearchDevEventImp::StopModifyIP() { GetModifyIPUILogic()->Stop(); }
 void CSearchDevEventImp::OnRowBtnModifyPwdResult() {}
 
 // ---- web and details -------------------------------------------------------------

@@ -1,6 +1,6 @@
 // InputCheck.h comes before any Qt header: it uses a name that Qt defines as a macro.
-#include "helper/InputCheck.h"
 #include "devinit/ui/DevInitDialogs.h"
+#include "helper/InputCheck.h"
 
 #include "devicelist/DeviceInfo.h"
 #include "helper/ErrorText.h"
@@ -65,9 +65,9 @@ void Attention(const std::u16string& text, void* parent)
 // ---- activation ---------------------------------------------------------------------
 
 CInitDevEventImp::CInitDevEventImp(std::weak_ptr<CDevInitUILogic> logic, void* parent)
-    : m_logic(std::move(logic)), m_parent(parent)
-{
-}
+    : m_logic(std::move(logic))
+    , m_parent(parent)
+{}
 
 CInitDevEventImp::~CInitDevEventImp()
 {
@@ -214,9 +214,9 @@ void CInitDevEventImp::OnBtnNext()
 // ---- results ------------------------------------------------------------------------
 
 CInitDevResultEventImp::CInitDevResultEventImp(std::weak_ptr<CDevInitUILogic> logic, void* parent)
-    : m_logic(std::move(logic)), m_parent(parent)
-{
-}
+    : m_logic(std::move(logic))
+    , m_parent(parent)
+{}
 
 CInitDevResultEventImp::~CInitDevResultEventImp()
 {
@@ -243,8 +243,8 @@ int CInitDevResultEventImp::OnInitDialog(int create)
     m_pList->Create(0x10010001, RECT{18, 110, w - 18, h - 53}, wnd, 1020, false);
     const int lw = w - 36;
     const char16_t* headings[] = {u"No.", u"Result", u"Type", u"Device Type", u"IP Address", u"MAC", u"Version"};
-    const int widths[] = {lw * 6 / 100, lw * 5 / 100, lw * 14 / 100, lw * 20 / 100, lw * 16 / 100, lw * 19 / 100,
-                          lw * 20 / 100};
+    const int widths[] = {lw * 6 / 100,  lw * 5 / 100,  lw * 14 / 100, lw * 20 / 100,
+                          lw * 16 / 100, lw * 19 / 100, lw * 20 / 100};
     for (int i = 0; i < 7; ++i)
         m_pList->InsertColumnNew(i, GetLangText(headings[i]), widths[i]);
     m_pCount = Label(wnd, u"0", RECT{200, 57, 230, 77});
@@ -282,8 +282,8 @@ void CInitDevResultEventImp::AddResultRow(const SearchDeviceRecord& r)
     SetListItemUtf8Text(m_pList, row, 5, FixedText(r.mac).c_str(), false);
     const std::string version = FixedText(r.version);
     if (!version.empty())
-        SetListItemUtf8Text(m_pList, row, 6,
-                            (version[0] == 'V' || version[0] == 'v' ? version : "V" + version).c_str(), false);
+        SetListItemUtf8Text(m_pList, row, 6, (version[0] == 'V' || version[0] == 'v' ? version : "V" + version).c_str(),
+                            false);
 }
 
 void CInitDevResultEventImp::ShowResult(int row, bool ok, uint32_t error)
@@ -385,7 +385,10 @@ CLanguageDlg::~CLanguageDlg()
         DestroySFDialog(m_pDialog);
 }
 
-void CLanguageDlg::Create() { m_pDialog = MakeDialog(this, m_parent, u"Activation", GetLangTextString(u"Activation"), 350, 180); }
+void CLanguageDlg::Create()
+{
+    m_pDialog = MakeDialog(this, m_parent, u"Activation", GetLangTextString(u"Activation"), 350, 180);
+}
 
 int CLanguageDlg::OnInitDialog(int create)
 {

@@ -14,7 +14,10 @@
 
 class CLanguageDlg;
 
-class CInitDevEventImp : public ISFDialogEvent, public ISFButtonEvent, public ISFCheckBoxEvent
+class CInitDevEventImp
+    : public ISFDialogEvent
+    , public ISFButtonEvent
+    , public ISFCheckBoxEvent
 {
 public:
     CInitDevEventImp(std::weak_ptr<CDevInitUILogic> logic, void* parent);
@@ -34,8 +37,8 @@ public:
     void OnBtnClose();
 
     SF_BEGIN_MSG_MAP(CInitDevEventImp)
-        SF_ON_COMMAND(505, OnBtnNext)
-        SF_ON_COMMAND(2, OnBtnClose)
+    SF_ON_COMMAND(505, OnBtnNext)
+    SF_ON_COMMAND(2, OnBtnClose)
     SF_END_MSG_MAP()
 
     // Test access.
@@ -63,7 +66,11 @@ private:
     PwdRuleVariant m_rules;
 };
 
-class CInitDevResultEventImp : public ISFDialogEvent, public ISFButtonEvent, public ISFListCtrlEvent, public IDevInitSink
+class CInitDevResultEventImp
+    : public ISFDialogEvent
+    , public ISFButtonEvent
+    , public ISFListCtrlEvent
+    , public IDevInitSink
 {
 public:
     CInitDevResultEventImp(std::weak_ptr<CDevInitUILogic> logic, void* parent);
@@ -91,8 +98,8 @@ public:
     void OnBtnClose();
 
     SF_BEGIN_MSG_MAP(CInitDevResultEventImp)
-        SF_ON_COMMAND(505, OnBtnOK)
-        SF_ON_COMMAND(502, OnBtnClose)
+    SF_ON_COMMAND(505, OnBtnOK)
+    SF_ON_COMMAND(502, OnBtnClose)
     SF_END_MSG_MAP()
 
     // Test access.
@@ -122,7 +129,10 @@ private:
     std::vector<std::string> m_languages;
 };
 
-class CLanguageDlg : public ISFDialogEvent, public ISFButtonEvent, public ISFComboBoxEvent
+class CLanguageDlg
+    : public ISFDialogEvent
+    , public ISFButtonEvent
+    , public ISFComboBoxEvent
 {
 public:
     explicit CLanguageDlg(void* parent) : m_parent(parent) {}
@@ -140,8 +150,8 @@ public:
     void OnBtnClose();
 
     SF_BEGIN_MSG_MAP(CLanguageDlg)
-        SF_ON_COMMAND(505, OnBtnFinish)
-        SF_ON_COMMAND(502, OnBtnClose)
+    SF_ON_COMMAND(505, OnBtnFinish)
+    SF_ON_COMMAND(502, OnBtnClose)
     SF_END_MSG_MAP()
 
     CSFComboBox* GetCombo() const { return m_pCombo; }

@@ -1,6 +1,6 @@
 // InputCheck.h comes before any Qt header: it uses a name that Qt defines as a macro.
-#include "helper/InputCheck.h"
 #include "ipconfig/ui/ModifyIPFileDlg.h"
+#include "helper/InputCheck.h"
 
 #include "helper/LangText.h"
 #include "helper/ui/DialogFrame.h"

@@ -9,7 +9,10 @@
 #include <memory>
 #include <string>
 
-class CModifyIPFileDlg : public ISFDialogEvent, public ISFButtonEvent, public ISFRadioBoxEvent
+class CModifyIPFileDlg
+    : public ISFDialogEvent
+    , public ISFButtonEvent
+    , public ISFRadioBoxEvent
 {
 public:
     // start, mask, gateway, keepAddress, dhcp
@@ -33,8 +36,8 @@ public:
     void OnBtnClose();
 
     SF_BEGIN_MSG_MAP(CModifyIPFileDlg)
-        SF_ON_COMMAND(505, OnBtnOK)
-        SF_ON_COMMAND(502, OnBtnClose)
+    SF_ON_COMMAND(505, OnBtnOK)
+    SF_ON_COMMAND(502, OnBtnClose)
     SF_END_MSG_MAP()
 
     // Test access.

@@ -111,8 +111,9 @@ TEST_F(DevInitLogicTest, UninitialisedCameraIsInitialisedAndTakesTheNewPassword)
     EXPECT_TRUE(CanLogin(kCamera, "admin", "Quill0n-pass"));
     // The device list learnt it.
     EXPECT_FALSE(IsDeviceUninitialized(ListedByIp(*list, kCamera)->searchRecord.initStatus));
-    EXPECT_NE(std::find(host->list->calls.begin(), host->list->calls.end(), std::string("SetRowInitialized ") + kCamera),
-              host->list->calls.end());
+    EXPECT_NE(
+        std::find(host->list->calls.begin(), host->list->calls.end(), std::string("SetRowInitialized ") + kCamera),
+        host->list->calls.end());
     // A second run on the same device is refused by the device itself.
     Choose(1, {kCameraMac});
     logic->StartDevInit(Account("Quill0n-pass"), 0);
@@ -187,8 +188,8 @@ TEST_F(DevInitLogicTest, MismatchedGoneAndOfflineDevicesGetTheirOwnResults)
     loops.RunAll();
     EXPECT_EQ(sink->total, 3); // the MAC no longer listed is dropped, not mistaken for the first device
     EXPECT_EQ(sink->rows, (std::vector<std::string>{kCamera, "192.168.1.101", "192.168.1.102"}));
-    EXPECT_EQ(sink->results, (std::vector<std::string>{"1 0 0 103", "0 1 1 0",
-                                                       "2 0 0 " + std::to_string(CORVA_ERR_TIMEOUT)}));
+    EXPECT_EQ(sink->results,
+              (std::vector<std::string>{"1 0 0 103", "0 1 1 0", "2 0 0 " + std::to_string(CORVA_ERR_TIMEOUT)}));
 }
 
 TEST_F(DevInitLogicTest, DoorPhoneRulesDecideWhichDevicesMayShareTheRun)

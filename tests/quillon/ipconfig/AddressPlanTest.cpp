@@ -39,7 +39,8 @@ TEST(AddressPlanTest, InvalidOrConflictingSettingsAreRefused)
         {"192.168.1.250", "255.255.255.0", "192.168.1.1", 7, "This network segment can only set up 5 device(s)"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(Narrow(CheckModifyIPInput(c.start, c.mask, c.gateway, c.count)), c.message) << c.start << " " << c.count;
+        EXPECT_EQ(Narrow(CheckModifyIPInput(c.start, c.mask, c.gateway, c.count)), c.message)
+            << c.start << " " << c.count;
 }
 
 } // namespace

@@ -118,7 +118,8 @@ TEST_F(ModifyIPRunTest, UnreadableNetworkAndUnmatchedCardsAreFailuresWithTheirOw
        "configs":{"Network":["not","a","network"]}},
       {"mac":"02:51:4c:00:01:02","ip":"192.168.1.102","deviceType":"IPC","accounts":[{"user":"admin","password":"pw"}],
        "configs":{"Network":{"DefaultInterface":"eth0","eth0":{"IPAddress":"10.0.0.1"},"eth1":{"IPAddress":"10.0.0.2"}}}}
-    ]})"), 1);
+    ]})"),
+              1);
     for (const char* ip : {"192.168.1.101", "192.168.1.102"}) {
         DeviceInfoPtr d = ListedByIp(*list, ip);
         d->foundBy = 0;

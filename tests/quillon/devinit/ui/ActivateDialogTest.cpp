@@ -1,9 +1,9 @@
 // Activate on the device list page over the default virtual fleet: the
 // activation dialog's checks, a camera and an indoor monitor initialised
 // through the dialogs, and the monitor's language step.
-#include "support/DeviceListPageTestSupport.h"
 #include "devinit/ui/DevInitDialogs.h"
 #include "helper/DevTypeHelper.h"
+#include "support/DeviceListPageTestSupport.h"
 
 #include <QWidget>
 #include <json/json.h>

@@ -1,8 +1,8 @@
 // The modify-IP dialog's checks, and Batch Modify IP and Edit on the device
 // list page: the virtual devices move and a later search lists them there.
-#include "support/DeviceListPageTestSupport.h"
 #include "ipconfig/ModifyIPUILogic.h"
 #include "ipconfig/ui/ModifyIPFileDlg.h"
+#include "support/DeviceListPageTestSupport.h"
 
 #include <QWidget>
 
@@ -12,7 +12,8 @@
 namespace {
 
 // Pumps until done() or about limitMs have passed.
-template <class Pumping, class Done> bool PumpFor(Pumping pump, Done done, int limitMs)
+template <class Pumping, class Done>
+bool PumpFor(Pumping pump, Done done, int limitMs)
 {
     for (int waited = 0; waited < limitMs; waited += 10) {
         pump();
@@ -45,8 +46,7 @@ protected:
     }
     bool RunEnded()
     {
-        return PumpFor([this]() { Pump(); }, [this]() { return !host->page->GetModifyIPUILogic()->IsRunning(); },
-                       5000);
+        return PumpFor([this]() { Pump(); }, [this]() { return !host->page->GetModifyIPUILogic()->IsRunning(); }, 5000);
     }
 };
 
@@ -63,10 +63,22 @@ TEST_F(ModifyIPDialogTest, WrongSettingsAreRefusedBeforeAnythingIsSent)
         std::vector<int> ip, mask, gw;
         const char* message;
     } cases[] = {
-        {{192, 168, 2, 10}, {255, 255, 255, 0}, {192, 168, 1, 1}, "Error: The IP address, the gateway or the mask is not match!"},
-        {{192, 168, 1, 1}, {255, 255, 255, 0}, {192, 168, 1, 1}, "Error: The IP address, the gateway or the mask is not match!"},
-        {{192, 168, 1, 10}, {255, 255, 255, 255}, {192, 168, 1, 1}, "Error: The IP address, the gateway or the mask is not match!"},
-        {{192, 168, 1, 250}, {255, 255, 255, 0}, {192, 168, 1, 1}, "Error: This network segment can only set up 5 device(s)"},
+        {{192, 168, 2, 10},
+         {255, 255, 255, 0},
+         {192, 168, 1, 1},
+         "Error: The IP address, the gateway or the mask is not match!"},
+        {{192, 168, 1, 1},
+         {255, 255, 255, 0},
+         {192, 168, 1, 1},
+         "Error: The IP address, the gateway or the mask is not match!"},
+        {{192, 168, 1, 10},
+         {255, 255, 255, 255},
+         {192, 168, 1, 1},
+         "Error: The IP address, the gateway or the mask is not match!"},
+        {{192, 168, 1, 250},
+         {255, 255, 255, 0},
+         {192, 168, 1, 1},
+         "Error: This network segment can only set up 5 device(s)"},
     };
     for (const Case& c : cases) {
         g_messages.clear();
@@ -121,12 +133,15 @@ TEST_F(ModifyIPDialogTest, BatchModifyMovesTheCheckedDevicesAndEachRowShowsItsRe
     host->list->ReinsertAllDevices();
     host->page->SetSearchSetting(1, 0, "");
     host->page->StartSearch();
-    ASSERT_TRUE(PumpFor([this]() { Pump(); }, [this]() {
-        int moved = 0;
-        for (const auto& r : Rows())
-            moved += (r == "192.168.1.100 02:51:4c:00:00:0a" || r == "192.168.1.102 02:51:4c:00:00:0c") ? 1 : 0;
-        return moved >= 2;
-    }, 5000));
+    ASSERT_TRUE(PumpFor(
+        [this]() { Pump(); },
+        [this]() {
+            int moved = 0;
+            for (const auto& r : Rows())
+                moved += (r == "192.168.1.100 02:51:4c:00:00:0a" || r == "192.168.1.102 02:51:4c:00:00:0c") ? 1 : 0;
+            return moved >= 2;
+        },
+        5000));
 }
 
 TEST_F(ModifyIPDialogTest, EditGivesOneDeviceItsTargetAddress)
