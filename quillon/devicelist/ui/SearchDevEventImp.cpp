@@ -1,22 +1,22 @@
 // InputCheck.h comes before any Qt header: it uses a name that Qt defines as a macro.
+#include "helper/InputCheck.h"
 #include "devicelist/ui/SearchDevEventImp.h"
-#include "config/UIConfigStore.h"
-#include "devicelist/DeviceListCsvFile.h"
-#include "devicelist/DeviceListFilter.h"
-#include "devicelist/DeviceListUILogic.h"
-#include "devicelist/ui/DetialsDlgEventImp.h"
 #include "devinit/ui/DevInitDialogs.h"
+#include "ipconfig/ModifyIPUILogic.h"
+#include "ipconfig/ui/ModifyIPFileDlg.h"
+#include "devicelist/DeviceListFilter.h"
+#include "config/UIConfigStore.h"
+#include "devicelist/ui/DetialsDlgEventImp.h"
+#include "devicelist/DeviceListCsvFile.h"
+#include "devicelist/DeviceListUILogic.h"
 #include "helper/DevTypeHelper.h"
 #include "helper/ErrorText.h"
-#include "helper/InputCheck.h"
 #include "helper/LangText.h"
 #include "helper/TextConvert.h"
 #include "helper/ui/ListItemText.h"
 #include "helper/ui/MessageBox.h"
 #include "helper/ui/PathCheck.h"
 #include "helper/ui/SkinnedControls.h"
-#include "ipconfig/ModifyIPUILogic.h"
-#include "ipconfig/ui/ModifyIPFileDlg.h"
 #include "widgets/SFListItemNotice.h"
 #include <QDesktopServices>
 #include <QHostAddress>
@@ -24,9 +24,9 @@
 #include <QUrl>
 #include <QWidget>
 #include <algorithm>
-#include <cstring>
 #include <set>
 #include <unordered_set>
+#include <cstring>
 
 namespace {
 

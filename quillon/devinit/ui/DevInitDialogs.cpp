@@ -1,6 +1,4 @@
-// InputCheck.h comes before any Qt header: it uses a name that Qt defines as a macro.
 #include "devinit/ui/DevInitDialogs.h"
-#include "helper/InputCheck.h"
 
 #include "devicelist/DeviceInfo.h"
 #include "helper/ErrorText.h"

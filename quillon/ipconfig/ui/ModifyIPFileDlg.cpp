@@ -1,6 +1,4 @@
-// InputCheck.h comes before any Qt header: it uses a name that Qt defines as a macro.
 #include "ipconfig/ui/ModifyIPFileDlg.h"
-#include "helper/InputCheck.h"
 
 #include "helper/LangText.h"
 #include "helper/ui/DialogFrame.h"
