@@ -22,7 +22,7 @@ function(quillon_add_test)
   target_include_directories(${T_NAME} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   add_test(NAME ${T_NAME} COMMAND ${T_NAME} --gtest_brief=1
            WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
-  set(env "")
+  set(env ${QUILLON_SANITIZER_ENV})
   if(T_WIDGET)
     list(APPEND env "QT_QPA_PLATFORM=offscreen")
   endif()

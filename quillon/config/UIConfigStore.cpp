@@ -1,11 +1,13 @@
 #include "config/UIConfigStore.h"
 
+#include "base/SFSafeFile.h"
 #include "base/SFStreamConvert.h"
 #include "base/SFTraceLog.h"
 #include "config/ConfigXMLPersistImp.h"
 
 #include <tinyxml2.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 
@@ -136,45 +138,68 @@ bool CUIConfigStore::Save()
     if (!root)
         root = doc.InsertEndChild(doc.NewElement("Setting"))->ToElement();
 
-    if (tinyxml2::XMLElement* old = root->FirstChildElement("UIConfig"))
+    // Members of "UIConfig" that no item owns (the interface language, the
+    // configured search password) are kept as they stand.
+    std::vector<tinyxml2::XMLNode*> kept;
+    if (tinyxml2::XMLElement* old = root->FirstChildElement("UIConfig")) {
+        for (tinyxml2::XMLElement* member = old->FirstChildElement(); member;
+             member = member->NextSiblingElement()) {
+            if (!OwnsKey(kUIConfig, member->Name()))
+                kept.push_back(member->DeepClone(&doc));
+        }
         root->DeleteChild(old);
+    }
 
     const char16_t* lastSection = nullptr;
     tinyxml2::XMLElement* sectionEl = nullptr;
+    tinyxml2::XMLElement* uiConfigEl = nullptr;
     for (const CUIConfigItem& item : m_items) {
         if (!sectionEl || std::u16string(item.GetSection()) != std::u16string(lastSection)) {
             CSFStreamConvert name(item.GetSection(), 0);
             sectionEl = root->InsertNewChildElement(name.GetMultiByte());
             lastSection = item.GetSection();
+            if (!uiConfigEl && std::u16string(lastSection) == kUIConfig)
+                uiConfigEl = sectionEl;
         }
         item.WriteTo(sectionEl);
     }
+    if (!kept.empty() && !uiConfigEl)
+        uiConfigEl = root->InsertNewChildElement("UIConfig");
+    for (tinyxml2::XMLNode* member : kept)
+        uiConfigEl->InsertEndChild(member);
 
     std::filesystem::path parent = std::filesystem::path(path).parent_path();
     if (!parent.empty())
         std::filesystem::create_directories(parent, ec);
 
-    // Write beside the file and rename, so a failed write never leaves half a file.
-    std::string tmp = path + ".tmp";
-    if (doc.SaveFile(tmp.c_str()) != tinyxml2::XML_SUCCESS) {
-        SF_TRACE_LOG(2, "Save settings: cannot write %s", tmp.c_str());
-        std::remove(tmp.c_str());
-        return false;
-    }
+    tinyxml2::XMLPrinter printer;
+    doc.Print(&printer);
+    const std::string text(printer.CStr(), printer.CStrSize() > 0 ? printer.CStrSize() - 1 : 0);
     // The parser lets some malformed files through (a stray end tag after the
     // root) that it writes back in a form it then refuses: keep the old file.
     tinyxml2::XMLDocument check;
-    if (check.LoadFile(tmp.c_str()) != tinyxml2::XML_SUCCESS) {
+    if (check.Parse(text.data(), text.size()) != tinyxml2::XML_SUCCESS) {
         SF_TRACE_LOG(2, "Save settings: %s would not read back, kept", path.c_str());
-        std::remove(tmp.c_str());
         return false;
     }
-    if (std::rename(tmp.c_str(), path.c_str()) != 0) {
-        SF_TRACE_LOG(2, "Save settings: cannot replace %s", path.c_str());
-        std::remove(tmp.c_str());
+    if (!SF_SOFT_BASE::ReplaceFileContents(path, text)) {
+        SF_TRACE_LOG(2, "Save settings: cannot replace %s (errno %d)", path.c_str(), errno);
         return false;
     }
     return true;
+}
+
+bool CUIConfigStore::OwnsKey(const char16_t* section, const char* key) const
+{
+    CSFStreamConvert name(key, 65001);
+    const char16_t* wide = name.GetWideChar();
+    if (!wide)
+        return false;
+    for (const CUIConfigItem& item : m_items) {
+        if (std::u16string(item.GetSection()) == section && item.GetKey() == wide)
+            return true;
+    }
+    return false;
 }
 
 UIConfigValues CUIConfigStore::GetValues() const

@@ -59,6 +59,8 @@ public:
 
 private:
     void RegisterDefaults();
+    // Whether a registered item writes this key of the section.
+    bool OwnsKey(const char16_t* section, const char* key) const;
 
     mutable std::recursive_mutex m_mutex;
     UIConfigValues m_values;

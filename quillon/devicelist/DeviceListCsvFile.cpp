@@ -3,8 +3,6 @@
 #include "helper/LangText.h"
 #include "helper/TextConvert.h"
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 
 namespace {
 const char16_t* const kHeader[] = {u"Default UserName", u"Default Password", u"Type", u"Model",
@@ -15,15 +13,18 @@ const int kColumns = 12;
 std::string Lang(const char16_t* key) { return WStringToMultiByte(GetLangTextString(key), 65001); }
 
 bool StartsFormula(char c) { return c == '=' || c == '+' || c == '-' || c == '@' || c == '\t' || c == '\r'; }
+
+std::string DecodeGuardText(const std::string& text)
+{
+    if (text.size() > 1 && text[0] == '\'' && (StartsFormula(text[1]) || text[1] == '\''))
+        return text.substr(1);
+    return text;
+}
 } // namespace
 
 CDeviceListCsvFile::CDeviceListCsvFile(std::string path) : m_path(std::move(path)) {}
 
-CDeviceListCsvFile::~CDeviceListCsvFile()
-{
-    if (m_file)
-        std::fclose(m_file);
-}
+CDeviceListCsvFile::~CDeviceListCsvFile() = default;
 
 std::string CDeviceListCsvFile::EncodeField(const std::string& text)
 {
@@ -43,49 +44,87 @@ std::string CDeviceListCsvFile::EncodeField(const std::string& text)
 
 std::string CDeviceListCsvFile::DecodeGuard(const std::string& text)
 {
-    if (text.size() > 1 && text[0] == '\'' && (StartsFormula(text[1]) || text[1] == '\''))
-        return text.substr(1);
-    return text;
+    return DecodeGuardText(text);
 }
 
-bool CDeviceListCsvFile::ParseRecord(const std::string& data, size_t& pos, std::vector<std::string>& fields)
+namespace {
+// Longer records are no device lines; their rest is read past, not kept.
+const size_t kMaxRecordBytes = 64 * 1024;
+
+// next() gives the next byte or -1 at the end.
+template <class Next> bool ParseRecordFrom(Next next, std::vector<std::string>& fields, bool& tooLong)
 {
     fields.clear();
-    if (pos >= data.size())
+    tooLong = false;
+    int c = next();
+    if (c < 0)
         return false;
     std::string field;
+    size_t size = 0;
     bool quoted = false;
-    while (pos < data.size()) {
-        const char c = data[pos++];
-        if (quoted) {
+    bool pendingQuote = false; // a quote inside quotes: an escaped one or the closing one
+    for (; c >= 0; c = next()) {
+        if (++size > kMaxRecordBytes && !tooLong) {
+            tooLong = true;
+            fields.clear();
+            field.clear();
+        }
+        if (pendingQuote) {
+            pendingQuote = false;
             if (c == '"') {
-                if (pos < data.size() && data[pos] == '"') {
+                if (!tooLong)
                     field += '"';
-                    ++pos;
-                } else {
-                    quoted = false;
-                }
-            } else {
-                field += c;
+                continue;
             }
+            quoted = false;
+        }
+        if (quoted) {
+            if (c == '"')
+                pendingQuote = true;
+            else if (!tooLong)
+                field += static_cast<char>(c);
         } else if (c == '"') {
             quoted = true;
         } else if (c == ',') {
-            fields.push_back(DecodeGuard(field));
+            if (!tooLong)
+                fields.push_back(DecodeGuardText(field));
             field.clear();
         } else if (c == '\n') {
             break;
-        } else if (c != '\r') {
-            field += c;
+        } else if (c != '\r' && !tooLong) {
+            field += static_cast<char>(c);
         }
     }
-    fields.push_back(DecodeGuard(field));
+    if (!tooLong)
+        fields.push_back(DecodeGuardText(field));
     return true;
+}
+
+bool IsBlank(const std::vector<std::string>& fields) { return fields.size() == 1 && fields[0].empty(); }
+
+bool IsPort(const std::string& text)
+{
+    if (text.empty() || text.size() > 5)
+        return false;
+    for (char c : text) {
+        if (c < '0' || c > '9')
+            return false;
+    }
+    const int port = std::atoi(text.c_str());
+    return port >= 1 && port <= 65535;
+}
+} // namespace
+
+bool CDeviceListCsvFile::ParseRecord(const std::string& data, size_t& pos, std::vector<std::string>& fields)
+{
+    bool tooLong = false;
+    return ParseRecordFrom([&]() { return pos < data.size() ? static_cast<unsigned char>(data[pos++]) : -1; },
+                           fields, tooLong);
 }
 
 bool CDeviceListCsvFile::WriteLine(const std::vector<std::string>& fields)
 {
-    if (!m_file)
+    if (!m_out)
         return false;
     std::string line;
     for (size_t i = 0; i < fields.size(); ++i) {
@@ -94,30 +133,20 @@ bool CDeviceListCsvFile::WriteLine(const std::vector<std::string>& fields)
         line += EncodeField(fields[i]);
     }
     line += "\r\n";
-    if (std::fwrite(line.data(), 1, line.size(), m_file) != line.size()) {
-        m_failed = true;
-        return false;
-    }
-    return true;
+    return m_out->Write(line);
 }
 
 bool CDeviceListCsvFile::WriteDeviceHeader()
 {
-    if (m_file) {
-        std::fclose(m_file);
-        m_file = nullptr;
-    }
-    std::remove(m_path.c_str());
-    m_file = std::fopen(m_path.c_str(), "wb");
-    if (!m_file)
+    // The old file stays until the new one is whole (Close).
+    m_out = std::make_unique<SF_SOFT_BASE::CSFReplaceFile>(m_path);
+    if (!m_out->Open()) {
+        m_out.reset();
         return false;
-    m_failed = false;
+    }
     // The byte order mark lets spreadsheet programs read the file as UTF-8.
-    static const char bom[] = "\xEF\xBB\xBF";
-    if (std::fwrite(bom, 1, 3, m_file) != 3) {
-        m_failed = true;
+    if (!m_out->Write("\xEF\xBB\xBF", 3))
         return false;
-    }
     std::vector<std::string> header;
     for (const char16_t* key : kHeader)
         header.push_back(Lang(key));
@@ -147,59 +176,95 @@ bool CDeviceListCsvFile::WriteDeviceRow(const SearchDeviceRecord* r)
 
 bool CDeviceListCsvFile::Close()
 {
-    if (!m_file)
+    if (!m_out)
         return false;
-    bool ok = !m_failed;
-    if (std::fflush(m_file) != 0 || std::ferror(m_file))
-        ok = false;
-    if (std::fclose(m_file) != 0)
-        ok = false;
-    m_file = nullptr;
+    const bool ok = m_out->Commit();
+    m_out.reset();
     return ok;
+}
+
+bool CDeviceListCsvFile::OpenForReading()
+{
+    m_in = std::make_unique<std::ifstream>(m_path, std::ios::binary);
+    if (!*m_in) {
+        m_in.reset();
+        return false;
+    }
+    char bom[3] = {0};
+    m_in->read(bom, 3);
+    if (m_in->gcount() != 3 || std::string(bom, 3) != "\xEF\xBB\xBF") {
+        m_in->clear();
+        m_in->seekg(0);
+    }
+    m_initialized = Lang(u"Initialized");
+    m_notInitialized = Lang(u"Not initialized");
+    std::vector<std::string> header;
+    NextRecord(header);
+    return true;
+}
+
+bool CDeviceListCsvFile::NextRecord(std::vector<std::string>& fields)
+{
+    if (!m_in)
+        return false;
+    std::streambuf* in = m_in->rdbuf();
+    bool tooLong = false;
+    while (ParseRecordFrom([in]() { return in->sbumpc(); }, fields, tooLong)) {
+        if (tooLong || !IsBlank(fields))
+            return true;
+    }
+    return false;
+}
+
+CDeviceListCsvFile::Row CDeviceListCsvFile::ReadDeviceRow(DeviceInfoPtr& device)
+{
+    device.reset();
+    std::vector<std::string> fields;
+    if (!NextRecord(fields))
+        return Row::End;
+    if (fields.size() < static_cast<size_t>(kColumns))
+        return Row::Short;
+    if (!IsPort(fields[5]))
+        return Row::Bad;
+    device = MakeDeviceInfo();
+    SearchDeviceRecord& r = device->searchRecord;
+    CopyFixedText(r.devUser, fields[0]);
+    CopyFixedText(r.deviceType, fields[2]);
+    CopyFixedText(r.detailType, fields[3]);
+    CopyFixedText(r.detailTypeLong, fields[3]);
+    CopyFixedText(r.ip, fields[4]);
+    r.port = std::atoi(fields[5].c_str());
+    CopyFixedText(r.mac, fields[6]);
+    CopyFixedText(r.serialNumber, fields[7]);
+    CopyFixedText(r.version, fields[8]);
+    CopyFixedText(r.subnetMask, fields[9]);
+    CopyFixedText(r.gateway, fields[10]);
+    if (fields[11] == m_initialized)
+        r.initStatus = 2;
+    else if (fields[11] == m_notInitialized)
+        r.initStatus = 1;
+    else
+        r.initStatus = 255;
+    return Row::Device;
+}
+
+size_t CDeviceListCsvFile::SkipRemainingRows()
+{
+    size_t rows = 0;
+    std::vector<std::string> fields;
+    while (NextRecord(fields))
+        ++rows;
+    return rows;
 }
 
 void CDeviceListCsvFile::ReadDeviceList(DeviceInfoList& devices)
 {
-    std::ifstream in(m_path, std::ios::binary);
-    if (!in)
+    if (!OpenForReading())
         return;
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    std::string data = buffer.str();
-    if (data.compare(0, 3, "\xEF\xBB\xBF") == 0)
-        data.erase(0, 3);
-
-    const std::string initialized = Lang(u"Initialized");
-    const std::string notInitialized = Lang(u"Not initialized");
-    size_t pos = 0;
-    std::vector<std::string> fields;
-    bool header = true;
-    while (ParseRecord(data, pos, fields)) {
-        if (header) {
-            header = false;
-            continue;
-        }
-        if (fields.size() < static_cast<size_t>(kColumns))
-            continue; // blank or cut lines are not devices
-        DeviceInfoPtr device = MakeDeviceInfo();
-        SearchDeviceRecord& r = device->searchRecord;
-        CopyFixedText(r.devUser, fields[0]);
-        CopyFixedText(r.deviceType, fields[2]);
-        CopyFixedText(r.detailType, fields[3]);
-        CopyFixedText(r.detailTypeLong, fields[3]);
-        CopyFixedText(r.ip, fields[4]);
-        r.port = std::atoi(fields[5].c_str());
-        CopyFixedText(r.mac, fields[6]);
-        CopyFixedText(r.serialNumber, fields[7]);
-        CopyFixedText(r.version, fields[8]);
-        CopyFixedText(r.subnetMask, fields[9]);
-        CopyFixedText(r.gateway, fields[10]);
-        if (fields[11] == initialized)
-            r.initStatus = 2;
-        else if (fields[11] == notInitialized)
-            r.initStatus = 1;
-        else
-            r.initStatus = 255;
-        devices.push_back(device);
+    DeviceInfoPtr device;
+    for (Row row; (row = ReadDeviceRow(device)) != Row::End;) {
+        if (row == Row::Device)
+            devices.push_back(device);
     }
+    m_in.reset();
 }

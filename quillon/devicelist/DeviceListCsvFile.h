@@ -6,8 +6,11 @@
 // text that a spreadsheet would take for a formula gets a leading apostrophe
 // that the reader removes again, so a file round-trips unchanged.
 #include "devicelist/DeviceInfo.h"
-#include <cstdio>
+#include "base/SFSafeFile.h"
+#include <fstream>
+#include <memory>
 #include <string>
+#include <vector>
 
 class CDeviceListCsvFile
 {
@@ -18,16 +21,29 @@ public:
     CDeviceListCsvFile(const CDeviceListCsvFile&) = delete;
     CDeviceListCsvFile& operator=(const CDeviceListCsvFile&) = delete;
 
-    // Replaces the file and writes the header; false when it cannot.
+    // Starts the new file (written beside the old one) with its header; false
+    // when it cannot.
     bool WriteDeviceHeader();
     // Appends one device line; false when the write fails.
     bool WriteDeviceRow(const SearchDeviceRecord* record);
-    // Flushes and closes the written file; false when any write or the close failed.
+    // Syncs the new file and puts it in place of the old one; false when any
+    // write, the sync or the rename failed, and the old file then stays.
     bool Close();
 
-    // Appends one new record per device line (status 2 initialised, 1 not
-    // initialised, 255 anything else). Leaves devices empty when the file
-    // cannot be read or holds no device line.
+    // Reading goes row by row, so a large file is never held whole.
+    enum class Row
+    {
+        Device, // a device (status 2 initialised, 1 not initialised, 255 anything else)
+        Bad,    // all columns, but a value that cannot be right (port outside 1-65535)
+        Short,  // fewer columns than a device line has
+        End
+    };
+    // Opens the file and skips its header line; false when it cannot be read.
+    bool OpenForReading();
+    Row ReadDeviceRow(DeviceInfoPtr& device);
+    // Reads past the rest of the file, keeping nothing; the rows it held.
+    size_t SkipRemainingRows();
+    // Every device line as a new record; bad and short lines are left out.
     void ReadDeviceList(DeviceInfoList& devices);
 
     // One field as written (apostrophe guard and quotes) and read back.
@@ -38,8 +54,11 @@ public:
 
 private:
     bool WriteLine(const std::vector<std::string>& fields);
+    // The next record that is not a blank line; false at the end.
+    bool NextRecord(std::vector<std::string>& fields);
 
     std::string m_path;
-    FILE* m_file = nullptr;
-    bool m_failed = false;
+    std::unique_ptr<SF_SOFT_BASE::CSFReplaceFile> m_out;
+    std::unique_ptr<std::ifstream> m_in;
+    std::string m_initialized, m_notInitialized;
 };

@@ -408,7 +408,11 @@ int CMainFrameEventImp::ShowNoticeDlg(const char16_t* text, int kind)
         return 0;
     if (m_noticeDlg->IsNeverNotify()) {
         CUIConfigStore::Instance().Update([kind](UIConfigValues& v) { v.bShowNotice[kind] = false; });
-        CUIConfigStore::Instance().Save();
+        if (!CUIConfigStore::Instance().Save()) {
+            const std::u16string text = GetLangTextString(u"Failed to save the settings.");
+            const std::u16string title = GetLangTextString(u"Attention");
+            ShowMessageBox(text.c_str(), title.c_str(), m_pMainWnd.data(), 0, 0);
+        }
     }
     return 1;
 }

@@ -1,6 +1,7 @@
 #include "main/ProgramStart.h"
 
 #include "base/SFStreamConvert.h"
+#include "base/SFTraceLog.h"
 #include "config/ConfigXMLPersistImp.h"
 #include "config/UIConfigStore.h"
 #include "helper/DevTypeHelper.h"
@@ -20,6 +21,7 @@
 
 #include <QApplication>
 #include <QSocketNotifier>
+#include <QTimer>
 #include <QTranslator>
 
 #include <csignal>
@@ -33,11 +35,15 @@ using TrivaneBase::CSFThreadEx_Qt;
 namespace {
 
 // A termination request from the session (SIGTERM, SIGINT, SIGHUP) becomes a
-// close request of the main window, so that the orderly exit runs.
+// close request of the main window, so that the orderly exit runs. It is
+// handled from the very start: before the window exists it ends the start.
 int g_closeSignalPipe[2] = {-1, -1};
+volatile std::sig_atomic_t g_closeRequested = 0;
+std::weak_ptr<CMainFrameEventImp> g_closeTarget;
 
 void OnCloseSignal(int)
 {
+    g_closeRequested = 1;
     const char byte = 1;
     if (g_closeSignalPipe[0] >= 0) {
         ssize_t written = write(g_closeSignalPipe[0], &byte, 1);
@@ -45,25 +51,39 @@ void OnCloseSignal(int)
     }
 }
 
-std::unique_ptr<QSocketNotifier> WatchCloseSignals(const std::weak_ptr<CMainFrameEventImp>& frame)
+void InstallCloseSignals()
 {
     if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, g_closeSignalPipe) != 0)
-        return nullptr;
-    std::unique_ptr<QSocketNotifier> notifier(new QSocketNotifier(g_closeSignalPipe[1], QSocketNotifier::Read));
-    QObject::connect(notifier.get(), &QSocketNotifier::activated, [frame]() {
-        char byte = 0;
-        ssize_t got = read(g_closeSignalPipe[1], &byte, 1);
-        (void)got;
-        auto target = frame.lock();
-        if (target && target->GetMainWnd())
-            target->GetMainWnd()->close();
-    });
+        g_closeSignalPipe[0] = g_closeSignalPipe[1] = -1;
     struct sigaction action {};
     action.sa_handler = OnCloseSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
     for (int sig : {SIGTERM, SIGINT, SIGHUP})
         sigaction(sig, &action, nullptr);
+}
+
+// Closes the main window, or before it exists the dialog the start waits in.
+void CloseOnRequest()
+{
+    auto target = g_closeTarget.lock();
+    if (target && target->GetMainWnd())
+        target->GetMainWnd()->close();
+    else if (QWidget* modal = QApplication::activeModalWidget())
+        modal->close();
+}
+
+std::unique_ptr<QSocketNotifier> WatchCloseSignals()
+{
+    if (g_closeSignalPipe[1] < 0)
+        return nullptr;
+    std::unique_ptr<QSocketNotifier> notifier(new QSocketNotifier(g_closeSignalPipe[1], QSocketNotifier::Read));
+    QObject::connect(notifier.get(), &QSocketNotifier::activated, []() {
+        char byte = 0;
+        ssize_t got = read(g_closeSignalPipe[1], &byte, 1);
+        (void)got;
+        CloseOnRequest();
+    });
     return notifier;
 }
 
@@ -76,6 +96,21 @@ void StopWatchingCloseSignals()
             close(fd);
         fd = -1;
     }
+}
+
+// Diagnostics of the widget layer go to the trace log (open only when the
+// "print log" setting is on), not to the user's terminal; warnings still do.
+QtMessageHandler g_defaultMessageHandler = nullptr;
+
+void RouteDebugOutput(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type == QtDebugMsg || type == QtInfoMsg) {
+        TraceLogLocation(context.file ? context.file : __FILE__, context.line, 4);
+        TraceLogPrint(0, "%s", message.toUtf8().constData());
+        return;
+    }
+    if (g_defaultMessageHandler)
+        g_defaultMessageHandler(type, context, message);
 }
 
 } // namespace
@@ -106,7 +141,10 @@ int InstallQtTranslators(QCoreApplication* app, const QString& folder, int langu
 
 int QuillonMain(int argc, char** argv)
 {
+    InstallCloseSignals();
+    g_defaultMessageHandler = qInstallMessageHandler(RouteDebugOutput);
     std::unique_ptr<QApplication> app(new QApplication(argc, argv));
+    std::unique_ptr<QSocketNotifier> closeSignals = WatchCloseSignals();
     // The main window ends the run itself, at the end of the orderly exit.
     app->setQuitOnLastWindowClosed(false);
     SetSFApplication(app.get());
@@ -161,16 +199,19 @@ int QuillonMain(int argc, char** argv)
     int result = 0;
     std::unique_ptr<UserAgreement> agreement(new UserAgreement());
     std::shared_ptr<CMainFrameEventImp> frame;
-    if (agreement->CheckAgreement()) {
+    if (!g_closeRequested && agreement->CheckAgreement() && !g_closeRequested) {
         frame = CreateMainFrame();
+        g_closeTarget = frame;
         frame->AddClosedHandler([]() { QCoreApplication::quit(); });
-        std::unique_ptr<QSocketNotifier> closeSignals = WatchCloseSignals(frame);
+        // A request that came while the window was being made closes it once the loop runs.
+        if (g_closeRequested)
+            QTimer::singleShot(0, CloseOnRequest);
         app->exec();
-        closeSignals.reset();
-        StopWatchingCloseSignals();
-    } else {
+    } else if (!g_closeRequested) {
         result = -1;
     }
+    closeSignals.reset();
+    StopWatchingCloseSignals();
 
     manager->StopAll();
     frame.reset();

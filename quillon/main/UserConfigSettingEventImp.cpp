@@ -225,7 +225,9 @@ void CUserConfigSettingEventImp::OnBtnOK()
         values.nUpdateWaittime_Sec = static_cast<int>(network);
         values.bUpgradeMode = mode;
     });
-    CUIConfigStore::Instance().Save();
+    // The values hold for this run even when the file cannot take them.
+    if (!CUIConfigStore::Instance().Save())
+        Message(u"Failed to save the settings.");
     if (GetDialog())
         m_pDialog->MFCOK();
 }

@@ -1,7 +1,7 @@
 #include "main/UserDocument.h"
 
 #include "base/SFTraceLog.h"
-#include "threadtaskbase/SFSystem.h"
+#include "helper/ui/DesktopOpen.h"
 #include "widgets/SFQTStyleHelper.h"
 
 #include <QDir>
@@ -32,6 +32,5 @@ bool OpenUserDocument(const char16_t* name)
         SF_TRACE_LOG(2, "Refused document name outside the User folder");
         return false;
     }
-    SF_SOFT_BASE::CSFSystem::ShellOpen(path.toUtf8().constData());
-    return true;
+    return OpenOnDesktop(path.toStdU16String(), nullptr);
 }

@@ -1,9 +1,9 @@
 #include "othertool/ToolCatalogue.h"
 
+#include "base/SFSafeFile.h"
 #include "base/SFTraceLog.h"
 
 #include <QByteArray>
-#include <QFile>
 #include <QString>
 
 #include <tinyxml2.h>
@@ -76,24 +76,19 @@ bool CToolCatalogue::Save(const std::string& path, const std::vector<AppInf>& li
         SetAttribute(app, "UIDisable", record.disabledImage);
         section->InsertEndChild(app);
     }
-    // Written beside the file and then renamed over it, so a failed write
-    // leaves the old file whole.
-    const std::string tmp = path + ".tmp";
-    if (doc.SaveFile(tmp.c_str()) != tinyxml2::XML_SUCCESS) {
-        QFile::remove(QString::fromStdString(tmp));
-        SF_TRACE_LOG(2, "Tool list not saved: cannot write %s", tmp.c_str());
-        return false;
-    }
+    tinyxml2::XMLPrinter printer;
+    doc.Print(&printer);
+    const std::string text(printer.CStr(), printer.CStrSize() > 0 ? printer.CStrSize() - 1 : 0);
     // The parser lets some malformed files through (a stray end tag after the
     // root) that it writes back in a form it then refuses: keep the old file.
     tinyxml2::XMLDocument check;
-    if (check.LoadFile(tmp.c_str()) != tinyxml2::XML_SUCCESS) {
-        QFile::remove(QString::fromStdString(tmp));
+    if (check.Parse(text.data(), text.size()) != tinyxml2::XML_SUCCESS) {
         SF_TRACE_LOG(2, "Tool list not saved: %s would not read back", path.c_str());
         return false;
     }
-    if (::rename(tmp.c_str(), path.c_str()) != 0) {
-        QFile::remove(QString::fromStdString(tmp));
+    // Written beside the file, synced and renamed over it: a failed write
+    // leaves the old file whole.
+    if (!SF_SOFT_BASE::ReplaceFileContents(path, text)) {
         SF_TRACE_LOG(2, "Tool list not saved: cannot replace %s", path.c_str());
         return false;
     }

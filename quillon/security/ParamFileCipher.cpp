@@ -12,6 +12,7 @@
 #include <json/json.h>
 #include <openssl/crypto.h>
 
+#include "base/SFSafeFile.h"
 #include "base/SFTraceLog.h"
 #include "bastrelmd/Bastrelmd.h"
 #include "security/CertificateFile.h"
@@ -24,7 +25,13 @@ namespace {
 // Fixed feedback start of the file cipher; the same in both directions.
 const unsigned char kParamIv[16] = {0x51, 0x75, 0x69, 0x6C, 0x6C, 0x6F, 0x6E, 0x2D,
                                     0x47, 0x55, 0x49, 0x2D, 0x70, 0x61, 0x72, 0x6D};
+#ifdef QUILLON_FUZZ_PARAM_KDF_ROUNDS
+// Only the fuzz target's own copy of this file is built with fewer rounds, so
+// that it reaches the JSON reader at a useful speed; the program never is.
+const int kKdfRounds = QUILLON_FUZZ_PARAM_KDF_ROUNDS;
+#else
 const int kKdfRounds = 20000;
+#endif
 
 std::mutex g_keyPathMutex;
 std::string g_keyPath;  // empty: the default location
@@ -235,10 +242,8 @@ bool EncryptF6ConfigFile(const std::string& name)
     std::string text = EncryptConfigText(plain, GetParamKeyMaterialPath());
     if (text.empty()) return false;
     if (text.size() > static_cast<size_t>(F6_PARAM_FILE_MAX - 1)) text.resize(F6_PARAM_FILE_MAX - 1);
-    FILE* f = std::fopen(EncryptedParamFileName(name).c_str(), "w");
-    if (!f) return false;
-    bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
-    return std::fclose(f) == 0 && ok;
+    // Replaced whole or not at all: a full disk keeps the old file.
+    return SF_SOFT_BASE::ReplaceFileContents(EncryptedParamFileName(name), text);
 }
 
 bool DecryptF6ConfigFile(const std::string& name)
@@ -248,10 +253,8 @@ bool DecryptF6ConfigFile(const std::string& name)
     std::string plain = DecryptConfigText(encrypted, GetParamKeyMaterialPath());
     if (plain.empty()) return false;
     if (plain.size() > static_cast<size_t>(F6_PARAM_FILE_MAX - 1)) plain.resize(F6_PARAM_FILE_MAX - 1);
-    FILE* f = std::fopen(PlainParamFileName(name).c_str(), "wb");
-    if (!f) return false;
-    size_t written = std::fwrite(plain.data(), 1, plain.size(), f);
-    bool ok = std::fclose(f) == 0 && written == plain.size();
-    DebugOut("DecryptF6ConfigFile len1: %d, len2:%d", static_cast<int>(encrypted.size()), static_cast<int>(written));
+    const bool ok = SF_SOFT_BASE::ReplaceFileContents(PlainParamFileName(name), plain);
+    DebugOut("DecryptF6ConfigFile len1: %d, len2:%d", static_cast<int>(encrypted.size()),
+             ok ? static_cast<int>(plain.size()) : 0);
     return ok;
 }

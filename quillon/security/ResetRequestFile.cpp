@@ -8,15 +8,12 @@
 #include <string>
 #include <vector>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <openssl/aes.h>
 #include <openssl/crypto.h>
 #include <openssl/rand.h>
 #include <openssl/rsa.h>
 
+#include "base/SFSafeFile.h"
 #include "base/SFTraceLog.h"
 #include "security/CertificateFile.h"
 
@@ -32,35 +29,6 @@ struct Secret {
     ~Secret() { OPENSSL_cleanse(bytes.data(), bytes.size()); }
     unsigned char* data() { return bytes.data(); }
 };
-
-bool WriteAll(int fd, const unsigned char* p, size_t n)
-{
-    while (n > 0) {
-        ssize_t w = ::write(fd, p, n);
-        if (w < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        p += w;
-        n -= static_cast<size_t>(w);
-    }
-    return true;
-}
-
-// Writes the bytes to a temporary file beside the target and renames it into place.
-bool ReplaceFile(const std::string& target, const std::vector<unsigned char>& bytes)
-{
-    std::string tmpl = target + ".XXXXXX";
-    std::vector<char> name(tmpl.begin(), tmpl.end());
-    name.push_back('\0');
-    int fd = ::mkstemp(name.data());
-    if (fd < 0) return false;
-    bool ok = WriteAll(fd, bytes.data(), bytes.size()) && ::fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
-    if (ok) ok = std::rename(name.data(), target.c_str()) == 0;
-    if (!ok) ::unlink(name.data());
-    return ok;
-}
 
 bool SameFile(const char* a, const char* b)
 {
@@ -141,7 +109,9 @@ int WriteResetRequestFile(const char* plainPath, const char* outPath, const char
     file.insert(file.end(), cipher.begin(), cipher.end());
 
     const bool inPlace = SameFile(plainPath, outPath);
-    if (!ReplaceFile(outPath, file)) {
+    // Replaces the output only once the whole file is on the disk; a new file is
+    // readable by its owner alone, as the request holds the device list.
+    if (!SF_SOFT_BASE::ReplaceFileContents(outPath, std::string(file.begin(), file.end()), 0600)) {
         SF_TRACE_LOG(2, "%s", "WriteResetRequestFile: output file not written\n");
         return RESET_REQUEST_WRITE_FAILED;
     }

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <ctime>
 
+#include "base/SFSafeFile.h"
 #include "base/SFStreamConvert.h"
 
 using tinyxml2::XMLElement;
@@ -59,7 +60,10 @@ int CRstInfoXml::Write(const RSTINFO_RECORD& record, const std::string& path)
     root->InsertEndChild(list);
     const int count = record.nCount < RSTINFO_MAX_DEVICES ? record.nCount : RSTINFO_MAX_DEVICES;
     for (int i = 0; i < count; ++i) AddText(doc, list, "device", record.pDevice[i]);
-    return doc.SaveFile(path.c_str()) == tinyxml2::XML_SUCCESS ? 0 : -1;
+    tinyxml2::XMLPrinter printer;
+    doc.Print(&printer);
+    const std::string text(printer.CStr(), printer.CStrSize() > 0 ? printer.CStrSize() - 1 : 0);
+    return SF_SOFT_BASE::ReplaceFileContents(path, text) ? 0 : -1;
 }
 
 int CRstInfoXml::CheckFormat()

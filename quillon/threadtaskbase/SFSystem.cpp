@@ -38,11 +38,27 @@ void CSFSystem::Sleep(unsigned int milliseconds)
     std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
 }
 
-void CSFSystem::ShellOpen(const char *pathOrAddress)
+namespace {
+std::function<bool(const std::string &)> &ShellOpener()
+{
+    static std::function<bool(const std::string &)> opener;
+    return opener;
+}
+} // namespace
+
+bool CSFSystem::ShellOpen(const char *pathOrAddress)
 {
     const QUrl url = ShellUrl(pathOrAddress);
-    if (url.isValid() && !url.isEmpty())
-        QDesktopServices::openUrl(url);
+    if (!url.isValid() || url.isEmpty())
+        return false;
+    if (ShellOpener())
+        return ShellOpener()(url.toString(QUrl::FullyEncoded).toStdString());
+    return QDesktopServices::openUrl(url);
+}
+
+void CSFSystem::SetShellOpener(std::function<bool(const std::string &url)> opener)
+{
+    ShellOpener() = std::move(opener);
 }
 
 std::string CSFSystem::ShellOpenTarget(const char *pathOrAddress)

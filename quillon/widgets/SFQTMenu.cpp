@@ -32,9 +32,18 @@ int CSFQTMenu::SetSkin(const char16_t* image)
     return 1;
 }
 
+namespace {
+// Menu texts come from the translation file and show as written: an "&" there
+// ("Q&A") is no shortcut marker.
+QString AsWritten(const char16_t* text)
+{
+    return QStringFromSF(text).replace(QLatin1Char('&'), QLatin1String("&&"));
+}
+} // namespace
+
 void* CSFQTMenu::AddMenu(const char16_t* text)
 {
-    return addMenu(QStringFromSF(text));
+    return addMenu(AsWritten(text));
 }
 
 void CSFQTMenu::Popup(int x, int y)
@@ -44,7 +53,7 @@ void CSFQTMenu::Popup(int x, int y)
 
 void* CSFQTMenu::AddAction(const char16_t* text, int id)
 {
-    QAction* action = addAction(QStringFromSF(text));
+    QAction* action = addAction(AsWritten(text));
     action->setData(id);
     return action;
 }

@@ -55,9 +55,12 @@ void OnNextModal(const std::function<void(QWidget*)>& act)
     // A newer wait replaces one that is still pending from an earlier step.
     static int generation = 0;
     const int mine = ++generation;
+    // The wait holds itself only through its next timer, so it (and what the
+    // action holds, a main window perhaps) goes when the waiting ends.
     auto tick = std::make_shared<std::function<void()>>();
+    std::weak_ptr<std::function<void()>> self = tick;
     auto tries = std::make_shared<int>(0);
-    *tick = [act, tick, tries, mine]() {
+    *tick = [act, self, tries, mine]() {
         if (mine != generation)
             return;
         QWidget* modal = QApplication::activeModalWidget();
@@ -65,10 +68,12 @@ void OnNextModal(const std::function<void(QWidget*)>& act)
             act(modal);
             return;
         }
-        if (++*tries < 200)
-            QTimer::singleShot(10, *tick);
+        if (++*tries < 200) {
+            if (auto next = self.lock())
+                QTimer::singleShot(10, [next]() { (*next)(); });
+        }
     };
-    QTimer::singleShot(0, *tick);
+    QTimer::singleShot(0, [tick]() { (*tick)(); });
 }
 
 void PressKey(QWidget* widget, int key)

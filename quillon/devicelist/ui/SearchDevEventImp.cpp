@@ -14,11 +14,11 @@
 #include "helper/LangText.h"
 #include "helper/TextConvert.h"
 #include "helper/ui/ListItemText.h"
+#include "helper/ui/DesktopOpen.h"
 #include "helper/ui/MessageBox.h"
 #include "helper/ui/PathCheck.h"
 #include "helper/ui/SkinnedControls.h"
 #include "widgets/SFListItemNotice.h"
-#include <QDesktopServices>
 #include <QHostAddress>
 #include <QLabel>
 #include <QUrl>
@@ -1248,7 +1248,7 @@ void CSearchDevEventImp::OnRowBtnWeb()
     if (s_urlOpener)
         s_urlOpener(url);
     else
-        QDesktopServices::openUrl(QUrl(QString::fromStdU16String(url)));
+        OpenOnDesktop(url, PageWnd());
 }
 
 void CSearchDevEventImp::OnRowBtnDetails()
@@ -1308,7 +1308,11 @@ void CSearchDevEventImp::OnBtnExport()
         const int index = GetDeviceIndexByRow(row);
         if (index < 0)
             continue;
-        const SearchDeviceRecord record = list->GetDeviceList()[index]->searchRecord;
+        const DEVICE_INFO& device = *list->GetDeviceList()[index];
+        SearchDeviceRecord record = device.searchRecord;
+        // A device added by hand reported no account: it has the one it was added with.
+        if (device.addedByHand && device.userName[0])
+            CopyFixedText(record.devUser, FixedText(device.userName));
         ok = file.WriteDeviceRow(&record);
     }
     // A failed write or close is reported: a half-written file is no export.
@@ -1331,23 +1335,35 @@ void CSearchDevEventImp::OnBtnImport()
     const std::u16string filter = u"CSV files (*.csv)";
     if (!ShowSFFileDialog(work, path, 519, 1, nullptr, nullptr, nullptr, 0x800006, filter.c_str(), PageWnd()))
         return;
-    DeviceInfoList devices;
-    {
-        CDeviceListCsvFile file(WToUtf8(path).substr(0, 519));
-        file.ReadDeviceList(devices);
-    }
-    if (devices.empty())
-        return Message(u"File import failed, please check whether the file is opened or whether there is canonical "
-                       u"format data.",
-                       PageWnd());
+    static const char16_t kImportFailed[] =
+        u"File import failed, please check whether the file is opened or whether there is canonical format data.";
+    CDeviceListCsvFile file(WToUtf8(path).substr(0, 519));
+    if (!file.OpenForReading())
+        return Message(kImportFailed, PageWnd());
+    // Rows are read one by one and reading stops at the limit, so a huge file
+    // costs neither the memory nor the time of reading it whole.
+    const int kLimit = 1000;
     int imported = 0;
+    size_t leftOut = 0;
+    bool anyDeviceLine = false;
     bool tooMany = false, lackInit = false, macCollision = false, illegalMac = false, infoError = false;
-    for (size_t i = 0; i < devices.size(); ++i) {
-        if (imported >= 1000) {
-            tooMany = true;
+    DeviceInfoPtr devicePtr;
+    for (;;) {
+        if (imported >= kLimit) {
+            leftOut = file.SkipRemainingRows();
+            tooMany = leftOut > 0;
             break;
         }
-        DEVICE_INFO& device = *devices[i];
+        const CDeviceListCsvFile::Row row = file.ReadDeviceRow(devicePtr);
+        if (row == CDeviceListCsvFile::Row::End)
+            break;
+        if (row != CDeviceListCsvFile::Row::Device) {
+            anyDeviceLine = anyDeviceLine || row == CDeviceListCsvFile::Row::Bad;
+            infoError = true;
+            continue;
+        }
+        anyDeviceLine = true;
+        DEVICE_INFO& device = *devicePtr;
         if (!IsIPv4WithSuffix(FixedText(device.searchRecord.ip).c_str())) {
             infoError = true;
             continue;
@@ -1358,7 +1374,7 @@ void CSearchDevEventImp::OnBtnImport()
             continue;
         }
         device.searchSequence = list->GetSearchSequence();
-        switch (list->Task_InsertDevice(devices[i])) {
+        switch (list->Task_InsertDevice(devicePtr)) {
         case 0:
         case -6:
             ++imported;
@@ -1369,6 +1385,9 @@ void CSearchDevEventImp::OnBtnImport()
         default: break;
         }
     }
+    // A file without a single device line is no device list.
+    if (!anyDeviceLine)
+        return Message(kImportFailed, PageWnd());
     const char16_t* remark = tooMany        ? u"Too many devices, some devices failed to import"
                              : lackInit     ? u"The List has device lack of initialization information."
                              : macCollision ? u"The List has device mac collision."
@@ -1379,6 +1398,8 @@ void CSearchDevEventImp::OnBtnImport()
                           Utf8ToW(std::to_string(imported)) + Lang(u" devices.");
     if (remark)
         text += Lang(remark);
+    if (leftOut > 0)
+        text += u" (" + Lang(u"Rows left out:") + u" " + Utf8ToW(std::to_string(leftOut)) + u")";
     const std::u16string title = Lang(u"Attention");
     ShowMessageBox(text.c_str(), title.c_str(), PageWnd(), 0, 0);
 }

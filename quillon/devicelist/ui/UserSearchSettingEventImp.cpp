@@ -301,5 +301,6 @@ void CUserSearchSettingEventImp::OnBtnOK()
         page->SetSearchSetting(searchType, static_cast<int>(count), startText);
         page->StartSearch();
     }
-    CUIConfigStore::Instance().Save();
+    if (!CUIConfigStore::Instance().Save())
+        Message(u"Failed to save the settings.", u"Attention");
 }

@@ -1,6 +1,7 @@
 // The settings store and the interface settings registry over a real file.
 #include "config/ConfigXMLPersistImp.h"
 #include "config/UIConfigStore.h"
+#include "support/FileSizeLimit.h"
 
 #include <gtest/gtest.h>
 #include <tinyxml2.h>
@@ -173,18 +174,34 @@ TEST_F(ConfigStoreTest, RoundTripKeepsValuesAndOtherSections)
     }
 }
 
-TEST_F(ConfigStoreTest, SearchPasswordIsReadButNeverSaved)
+TEST_F(ConfigStoreTest, SaveKeepsMembersNoItemOwnsAndNeverWritesTypedPassword)
 {
-    Write("<Setting><UIConfig><User value=\"admin\"/><Password value=\"s3cret\"/></UIConfig></Setting>");
+    Write("<Setting><UIConfig><nLanguage value=\"1\"/><User value=\"admin\"/><Password value=\"s3cret\"/>"
+          "</UIConfig></Setting>");
     {
         auto store = LoadStore();
         EXPECT_EQ(u"s3cret", store->GetValues().Password);
-        store->Update([](UIConfigValues& r) { r.Password = u"typed-in"; });
+        store->Update([](UIConfigValues& r) {
+            r.Password = u"typed-in";
+            r.User = u"operator";
+        });
         ASSERT_TRUE(store->Save());
+        ASSERT_TRUE(store->Save()); // a second save neither loses nor doubles them
     }
-    EXPECT_EQ(std::string::npos, Read(path).find("Password")) << Read(path);
-    EXPECT_EQ(std::string::npos, Read(path).find("typed-in"));
+    const std::string saved = Read(path);
+    EXPECT_EQ(std::string::npos, saved.find("typed-in")) << saved;
+    tinyxml2::XMLDocument doc;
+    ASSERT_EQ(tinyxml2::XML_SUCCESS, doc.LoadFile(path.c_str()));
+    const tinyxml2::XMLElement* ui = doc.RootElement()->FirstChildElement("UIConfig");
+    ASSERT_NE(nullptr, ui);
+    EXPECT_STREQ("operator", ui->FirstChildElement("User")->Attribute("value"));
+    EXPECT_STREQ("1", ui->FirstChildElement("nLanguage")->Attribute("value"));
+    EXPECT_EQ(nullptr, ui->FirstChildElement("nLanguage")->NextSiblingElement("nLanguage"));
+    EXPECT_STREQ("s3cret", ui->FirstChildElement("Password")->Attribute("value"));
+    EXPECT_EQ(u"s3cret", LoadStore()->GetValues().Password);
+
     // Without the key the devices' initial password is the default.
+    Write("<Setting><UIConfig/></Setting>");
     EXPECT_EQ(u"vader", LoadStore()->GetValues().Password);
 }
 
@@ -248,6 +265,15 @@ TEST_F(ConfigStoreTest, UnwritableFileLeavesOldOneAndReportsFailure)
     store->SetFilePath((dir / "Config").string());
     EXPECT_FALSE(store->Save());
     EXPECT_EQ(kUserFile, Read(path));
+
+    // A full disk mid-write leaves the old file and no temporary beside it.
+    store->SetFilePath(path);
+    {
+        FileSizeLimit full(sizeof(kUserFile) / 2);
+        EXPECT_FALSE(store->Save());
+    }
+    EXPECT_EQ(kUserFile, Read(path));
+    EXPECT_EQ(1, std::distance(fs::directory_iterator(dir / "Config"), fs::directory_iterator()));
 }
 
 TEST_F(ConfigStoreTest, ScaledIntegerItemIsClamped)

@@ -11,6 +11,7 @@
 #include "main/NoticeDlgEventImp.h"
 #include "main/ToolBarEventImp.h"
 #include "main/ToolNavigationBarEventImp.h"
+#include "threadtaskbase/SFSystem.h"
 #include "widgets/SFCustomEvent.h"
 
 #include <QAbstractButton>
@@ -273,6 +274,32 @@ TEST_F(MainFrameTest, MenuCommandsAndKeysOfOtherFiles)
     frame->Menu_OnAction(4242);
     PressKey(frame->GetMainWnd(), Qt::Key_Escape);
     EXPECT_EQ((std::vector<std::string>{"setting", "setting", "escape"}), calls);
+}
+
+TEST_F(MainFrameTest, DocumentThatNothingCanOpenIsNamedToTheUser)
+{
+    std::vector<std::string> urls;
+    bool opens = true;
+    SF_SOFT_BASE::CSFSystem::SetShellOpener([&](const std::string& url) {
+        urls.push_back(url);
+        return opens;
+    });
+    frame->Menu_OnAction(MENU_QA);
+    ASSERT_EQ(1u, urls.size());
+    EXPECT_NE(std::string::npos, urls[0].find("/User/QA.")) << urls[0];
+    EXPECT_EQ(nullptr, QApplication::activeModalWidget());
+
+    opens = false;
+    QString text;
+    OnNextModal([&](QWidget* w) {
+        for (QLabel* label : w->findChildren<QLabel*>())
+            text += label->text() + "|";
+        PressKey(w, Qt::Key_Return);
+    });
+    frame->Menu_OnAction(MENU_QA);
+    SF_SOFT_BASE::CSFSystem::SetShellOpener(nullptr);
+    EXPECT_TRUE(text.contains("Could not open:")) << text.toStdString();
+    EXPECT_TRUE(text.contains("/User/QA.")) << text.toStdString();
 }
 
 TEST_F(MainFrameTest, ModuleThatNeverReportsMeetsTheTimeLimit)

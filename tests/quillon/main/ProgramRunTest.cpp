@@ -3,6 +3,8 @@
 // with exit code 0 when the session asks it to close.
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QThread>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -28,6 +30,37 @@ bool CopyFolder(const QString& from, const QString& to)
         }
     }
     return true;
+}
+
+// Whether the process catches SIGTERM (its handler is installed).
+bool CatchesTerm(qint64 pid)
+{
+    QFile status(QString("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return false;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("SigCgt:"))
+            return (line.mid(7).trimmed().toULongLong(nullptr, 16) >> (SIGTERM - 1)) & 1;
+    }
+    return false;
+}
+
+// The offscreen platform reports raising a top-level window; with the
+// agreement recorded the first one is the main window.
+bool WaitForWindow(QProcess& process, int ms)
+{
+    QByteArray seen;
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < ms) {
+        process.waitForReadyRead(100);
+        seen += process.readAll();
+        if (seen.contains("does not support raise()"))
+            return true;
+        if (process.state() == QProcess::NotRunning)
+            return false;
+    }
+    return false;
 }
 
 class ProgramRunTest : public ::testing::Test {
@@ -69,8 +102,7 @@ TEST_F(ProgramRunTest, SingleInstanceAndOrderlyEnd)
 {
     QProcess first;
     Start(first);
-    // Running: it waits in its event loop.
-    EXPECT_FALSE(first.waitForFinished(1500));
+    ASSERT_TRUE(WaitForWindow(first, 30000));
     EXPECT_TRUE(QFile::exists(dir.path() + "/run/Quillon.lock"));
 
     // A second start shows its message and waits for the user instead of a window.
@@ -90,10 +122,27 @@ TEST_F(ProgramRunTest, SingleInstanceAndOrderlyEnd)
     // The lock went with it: the next start runs.
     QProcess third;
     Start(third);
-    EXPECT_FALSE(third.waitForFinished(1000));
+    ASSERT_TRUE(WaitForWindow(third, 30000));
     ::kill(static_cast<pid_t>(third.processId()), SIGTERM);
     ASSERT_TRUE(third.waitForFinished(10000));
     EXPECT_EQ(0, third.exitCode());
+}
+
+TEST_F(ProgramRunTest, CloseSignalDuringTheStartEndsItInOrder)
+{
+    QProcess process;
+    Start(process);
+    // As soon as the program handles the signal, well before its window exists.
+    QElapsedTimer timer;
+    timer.start();
+    while (!CatchesTerm(process.processId()) && timer.elapsed() < 10000)
+        QThread::msleep(1);
+    ASSERT_TRUE(CatchesTerm(process.processId()));
+    ::kill(static_cast<pid_t>(process.processId()), SIGTERM);
+    ASSERT_TRUE(process.waitForFinished(20000));
+    const std::string output = process.readAll().toStdString();
+    EXPECT_EQ(QProcess::NormalExit, process.exitStatus()) << output;
+    EXPECT_EQ(0, process.exitCode()) << output;
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 
 #include <unistd.h>
 
+#include "support/FileSizeLimit.h"
 #include "support/FileTestSupport.h"
 #include "bastrelmd/Bastrelmd.h"
 #include "security/CgiRowLoader.h"
@@ -86,6 +87,16 @@ TEST_F(ParamFileTest, ReadsTheEncryptedParameterFile)
     // The decrypting tool gives the plain form back.
     std::filesystem::remove(dir_ / "Transform_0.json");
     ASSERT_TRUE(DecryptF6ConfigFile(name));
+    EXPECT_EQ(ReadFile(dir_ / "Transform_0.json"), kParamJson);
+
+    // A full disk keeps both files whole.
+    const std::string encrypted = ReadFile(dir_ / "Transform_1.json");
+    {
+        FileSizeLimit full(16);
+        EXPECT_FALSE(EncryptF6ConfigFile(name));
+        EXPECT_FALSE(DecryptF6ConfigFile(name));
+    }
+    EXPECT_EQ(ReadFile(dir_ / "Transform_1.json"), encrypted);
     EXPECT_EQ(ReadFile(dir_ / "Transform_0.json"), kParamJson);
 
     // Wrong key material: no JSON, nothing parsed.

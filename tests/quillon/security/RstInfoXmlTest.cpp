@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "support/FileSizeLimit.h"
 #include "support/FileTestSupport.h"
 #include "security/RstInfoXml.h"
 
@@ -49,6 +50,14 @@ TEST(RstInfoXml, WritesTheRequestDocument)
     EXPECT_EQ(d->NextSiblingElement(), nullptr);
 
     EXPECT_EQ(writer.Write(rec, dir / "no/such/folder/req.xml"), -1);
+
+    // A full disk keeps the earlier request whole.
+    rec.nCount = 0;
+    {
+        FileSizeLimit full(64);
+        EXPECT_EQ(writer.Write(rec, dir / "req.xml"), -1);
+    }
+    EXPECT_EQ(sectest::ReadFile(dir / "req.xml"), text);
 }
 
 TEST(RstInfoXml, ReadsTheAnswer)

@@ -1,9 +1,15 @@
 // The device list CSV file and the page's export and import.
 #include "support/DeviceListPageTestSupport.h"
 #include "devicelist/DeviceListCsvFile.h"
+#include "support/FileSizeLimit.h"
+#include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -16,6 +22,23 @@ void ChooseFileWhenShown(const QString& path)
         dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(path);
         QMetaObject::invokeMethod(dialog, "accept");
     });
+}
+
+// The same, answering the question whether to replace the existing file with yes.
+void ChooseExistingFileWhenShown(const QString& path)
+{
+    auto* timer = new QTimer;
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, [timer]() {
+        auto* question = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!question || !question->isVisible())
+            return;
+        timer->stop();
+        timer->deleteLater();
+        question->button(QMessageBox::Yes)->click();
+    });
+    timer->start();
+    ChooseFileWhenShown(path);
 }
 
 std::string ReadFile(const std::string& path)
@@ -61,6 +84,97 @@ TEST(DeviceListCsv, UnwritableFileAndUnreadableFile)
     DeviceInfoList devices;
     missingFolder.ReadDeviceList(devices);
     EXPECT_TRUE(devices.empty());
+}
+
+TEST(DeviceListCsv, RowsAreCheckedOneByOne)
+{
+    QTemporaryDir dir;
+    const std::string path = (dir.path() + "/rows.csv").toStdString();
+    struct Case
+    {
+        const char* line;
+        CDeviceListCsvFile::Row row;
+    } cases[] = {
+        {"admin,,IPC,M,10.0.0.1,37777,02:00:00:00:00:01,SN,1.0,255.0.0.0,10.0.0.254,Initialized", CDeviceListCsvFile::Row::Device},
+        {"admin,,IPC,M,10.0.0.1,1,02:00:00:00:00:01,SN,1.0,255.0.0.0,10.0.0.254,Initialized", CDeviceListCsvFile::Row::Device},
+        {"admin,,IPC,M,10.0.0.1,65535,02:00:00:00:00:01,SN,1.0,255.0.0.0,10.0.0.254,x", CDeviceListCsvFile::Row::Device},
+        {"admin,,IPC,M,10.0.0.1,0,02:00:00:00:00:01,SN,1.0,255.0.0.0,10.0.0.254,Initialized", CDeviceListCsvFile::Row::Bad},
+        {"admin,,IPC,M,10.0.0.1,65536,02:00:00:00:00:01,SN,1.0,255.0.0.0,10.0.0.254,Initialized", CDeviceListCsvFile::Row::Bad},
+        {"admin,,IPC,M,10.0.0.1,-80,02:00:00:00:00:01,SN,1.0,255.0.0.0,10.0.0.254,Initialized", CDeviceListCsvFile::Row::Bad},
+        {"admin,,IPC,M,10.0.0.1,80x,02:00:00:00:00:01,SN,1.0,255.0.0.0,10.0.0.254,Initialized", CDeviceListCsvFile::Row::Bad},
+        {"admin,,IPC,M,10.0.0.1,,02:00:00:00:00:01,SN,1.0,255.0.0.0,10.0.0.254,Initialized", CDeviceListCsvFile::Row::Bad},
+        {"admin,,IPC,M,10.0.0.1,37777", CDeviceListCsvFile::Row::Short},
+    };
+    std::ofstream out(path, std::ios::binary);
+    out << "\xEF\xBB\xBFheader\r\n";
+    for (const Case& c : cases)
+        out << c.line << "\r\n\r\n"; // blank lines are no rows
+    out << "\"" << std::string(100000, 'x') << "\"\r\n"; // one overlong record, not held whole
+    out.close();
+
+    CDeviceListCsvFile file(path);
+    ASSERT_TRUE(file.OpenForReading());
+    DeviceInfoPtr device;
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.row, file.ReadDeviceRow(device)) << c.line;
+        EXPECT_EQ(c.row == CDeviceListCsvFile::Row::Device, device != nullptr) << c.line;
+    }
+    EXPECT_EQ(CDeviceListCsvFile::Row::Short, file.ReadDeviceRow(device));
+    EXPECT_EQ(CDeviceListCsvFile::Row::End, file.ReadDeviceRow(device));
+    EXPECT_EQ(0u, file.SkipRemainingRows());
+}
+
+TEST_F(PageTest, ExportOverAFileReplacesItWholeOrNotAtAll)
+{
+    SearchFleet(MakeFleet(3), 3);
+    for (int row = 0; row < host->page->GetRowCount(); ++row)
+        host->page->GetListCtrl()->SetCheck(row, 1);
+    QTemporaryDir dir;
+    const std::string file = (dir.path() + "/devices.csv").toStdString();
+    const std::string old = "the user's earlier export\r\n";
+    std::ofstream(file, std::ios::binary) << old;
+
+    g_messages.clear();
+    ChooseExistingFileWhenShown(QString::fromStdString(file));
+    {
+        FileSizeLimit full(300); // room for the header, not for every device
+        host->page->OnBtnExport();
+    }
+    EXPECT_EQ(std::vector<std::string>{"Attention: Export device list failed!"}, g_messages);
+    EXPECT_EQ(old, ReadFile(file));
+    EXPECT_EQ(QStringList{"devices.csv"}, QDir(dir.path()).entryList(QDir::Files | QDir::Hidden));
+
+    g_messages.clear();
+    ChooseExistingFileWhenShown(QString::fromStdString(file));
+    host->page->OnBtnExport();
+    EXPECT_EQ(std::vector<std::string>{"Attention: Export device list succeed!"}, g_messages);
+    EXPECT_EQ(std::string::npos, ReadFile(file).find("earlier"));
+    EXPECT_EQ(QStringList{"devices.csv"}, QDir(dir.path()).entryList(QDir::Files | QDir::Hidden));
+}
+
+TEST_F(PageTest, DeviceAddedByHandExportsItsAccountNeverItsPassword)
+{
+    SearchFleet(MakeFleet(2), 2);
+    DEVICE_INFO& byHand = *host->list->GetDeviceList()[0];
+    byHand.addedByHand = 1;
+    CopyFixedText(byHand.searchRecord.devUser, "");
+    CopyFixedText(byHand.userName, "installer");
+    CopyFixedText(byHand.password, "Secret-99");
+    for (int row = 0; row < host->page->GetRowCount(); ++row)
+        host->page->GetListCtrl()->SetCheck(row, 1);
+    QTemporaryDir dir;
+    const std::string file = (dir.path() + "/devices.csv").toStdString();
+    ChooseFileWhenShown(QString::fromStdString(file));
+    host->page->OnBtnExport();
+    DeviceInfoList read;
+    CDeviceListCsvFile(file).ReadDeviceList(read);
+    ASSERT_EQ(2u, read.size());
+    std::vector<std::string> users;
+    for (const auto& d : read)
+        users.push_back(FixedText(d->searchRecord.devUser));
+    std::sort(users.begin(), users.end());
+    EXPECT_EQ((std::vector<std::string>{"admin", "installer"}), users);
+    EXPECT_EQ(std::string::npos, ReadFile(file).find("Secret-99"));
 }
 
 TEST_F(PageTest, ExportThenImportGivesTheSameListWithoutPasswords)
@@ -138,6 +252,23 @@ TEST_F(PageTest, ImportReportsBadRowsAndEmptyFiles)
               g_messages[0]);
     EXPECT_EQ(std::vector<std::string>{"192.168.1.20 02:00:00:00:01:01"}, Rows());
 
+    // A port outside 1-65535 or a cut line is an error in the device information.
+    const std::string badPort = "admin,,IPC,IPC-B2431,192.168.1.23,70000,02:00:00:00:01:04,SN4,1.0,255.255.255.0,"
+                                "192.168.1.1,Initialized\r\n";
+    for (const std::string& line : {badPort, std::string("admin,,IPC\r\n")}) {
+        std::ofstream(path) << header << line;
+        g_messages.clear();
+        ChooseFileWhenShown(QString::fromStdString(path));
+        host->page->OnBtnImport();
+        EXPECT_EQ(std::vector<std::string>{line == badPort
+                                               ? "Attention: Import device list completed.Successfully import 0 "
+                                                 "devices.The List has device info error."
+                                               : "Attention: File import failed, please check whether the file is "
+                                                 "opened or whether there is canonical format data."},
+                  g_messages);
+    }
+    EXPECT_EQ(1, host->page->GetRowCount());
+
     const std::string empty = (dir.path() + "/empty.csv").toStdString();
     std::ofstream(empty) << header;
     g_messages.clear();
@@ -172,7 +303,7 @@ TEST_F(PageTest, ImportTakesAtMostAThousandDevices)
         std::ofstream out(path);
         out << "\"Default UserName\",\"Default Password\",\"Type\",\"Model\",\"IP\",\"Port\",\"MAC\",\"Serial No.\","
                "\"Version\",\"Subnet Mask\",\"Gateway\",\"Initial Status\"\r\n";
-        for (int i = 0; i < 1001; ++i) {
+        for (int i = 0; i < 1003; ++i) {
             char mac[32];
             std::snprintf(mac, sizeof(mac), "02:00:00:00:%02x:%02x", i / 256, i % 256);
             out << "admin,,IPC,IPC-A120,10.1." << i / 256 << "." << i % 256 << ",37777," << mac << ",SN" << i
@@ -183,7 +314,7 @@ TEST_F(PageTest, ImportTakesAtMostAThousandDevices)
     host->page->OnBtnImport();
     ASSERT_EQ(1u, g_messages.size());
     EXPECT_EQ("Attention: Import device list completed.Successfully import 1000 devices.Too many devices, some "
-              "devices failed to import",
+              "devices failed to import (Rows left out: 3)",
               g_messages[0]);
     EXPECT_EQ(1000u, host->list->GetDeviceList().size());
     EXPECT_EQ(1000, host->page->GetRowCount());

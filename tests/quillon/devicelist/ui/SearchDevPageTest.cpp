@@ -3,6 +3,7 @@
 #include <atomic>
 #include <thread>
 #include "devicelist/ui/DetialsDlgEventImp.h"
+#include "threadtaskbase/SFSystem.h"
 #include "widgets/SFQTListCtrl.h"
 #include <QDialog>
 #include <QHeaderView>
@@ -253,6 +254,13 @@ TEST_F(PageTest, WebButtonOpensOnlyParsedAddresses)
     host->page->OnRowBtnWeb();
     CSearchDevEventImp::SetUrlOpener(nullptr);
     EXPECT_EQ(std::vector<std::string>{"http://192.168.1.10"}, opened);
+
+    // No browser: the user is told which page could not be opened.
+    SF_SOFT_BASE::CSFSystem::SetShellOpener([](const std::string&) { return false; });
+    g_messages.clear();
+    host->page->OnRowBtnWeb();
+    SF_SOFT_BASE::CSFSystem::SetShellOpener(nullptr);
+    EXPECT_EQ(std::vector<std::string>{"Attention: Could not open:\nhttp://192.168.1.10"}, g_messages);
 }
 
 TEST_F(PageTest, DetailsReadTheBuildDateOnceAndShowTheVersion)

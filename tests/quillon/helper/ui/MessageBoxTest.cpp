@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace {
@@ -26,8 +27,9 @@ struct StandInController : ISFDialogEvent
     int OnInitDialog(int fromCreate) override
     {
         initialised = dialog != nullptr;
+        // The controller lives only for the run: the test reads a copy.
         if (last)
-            *last = this;
+            *last = Seen{text, title, type, initialised};
         if (!fromCreate)
             QTimer::singleShot(0, [this] { action(dialog); });
         return 1;
@@ -37,11 +39,17 @@ struct StandInController : ISFDialogEvent
     int type;
     CSFDialog* dialog = nullptr;
     bool initialised = false;
+    struct Seen
+    {
+        std::u16string text, title;
+        int type = 0;
+        bool initialised = false;
+    };
     static std::function<void(CSFDialog*)> action;
-    static StandInController** last;
+    static std::optional<Seen>* last;
 };
 std::function<void(CSFDialog*)> StandInController::action;
-StandInController** StandInController::last = nullptr;
+std::optional<StandInController::Seen>* StandInController::last = nullptr;
 
 class MessageBoxTest : public ::testing::Test
 {
@@ -75,12 +83,12 @@ TEST_F(MessageBoxTest, AnswersMapToOneOrTwo)
         {"close", [](CSFDialog*) { QApplication::activeModalWidget()->close(); }, 2},
     };
     for (auto& c : cases) {
-        StandInController* seen = nullptr;
+        std::optional<StandInController::Seen> seen;
         StandInController::last = &seen;
         StandInController::action = c.end;
         int result = RunMessageBox<StandInController>(u"Text", u"Title", nullptr, 1, 0);
         EXPECT_EQ(c.expected, result) << c.name;
-        ASSERT_NE(nullptr, seen);
+        ASSERT_TRUE(seen.has_value());
         EXPECT_TRUE(seen->initialised);
         EXPECT_EQ(u"Text", seen->text);
         EXPECT_EQ(u"Title", seen->title);

@@ -97,6 +97,16 @@ TEST_F(UserSettingsTest, OkChecksBothTimeoutsBeforeStoringThem)
     EXPECT_NE(-1, saved.indexOf("nUpdateWaittime_Sec value=\"5\"")) << saved.toStdString();
 }
 
+TEST_F(UserSettingsTest, FailedSaveIsToldButTheValuesHold)
+{
+    // A folder in place of the file cannot be replaced.
+    CUIConfigStore::Instance().SetFilePath(m_dir.path().toStdString());
+    Type(u"15", u"20");
+    m_dialog->OnBtnOK();
+    EXPECT_EQ(QStringList({"Attention: Failed to save the settings."}), m_messages);
+    EXPECT_EQ(15, Stored().nUpdateTimeout_Minute);
+}
+
 TEST_F(UserSettingsTest, ClosingOrEscapePutsTheStoredValuesBack)
 {
     Type(u"12", u"7");

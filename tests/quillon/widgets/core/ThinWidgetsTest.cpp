@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QKeySequence>
+#include <QMenu>
 #include <QApplication>
 #include <QMouseEvent>
 #include <QMovie>
@@ -53,6 +55,12 @@ TEST(Menu, LeftReleaseOnAnActionReportsItsId)
     menu->AddSeparator();
     EXPECT_NE(nullptr, menu->AddMenu(u"More"));
     EXPECT_EQ(1093, action->data().toInt());
+    // An "&" in a text shows as written, not as a shortcut marker.
+    auto* qa = static_cast<QAction*>(menu->AddAction(u"Q&A", 7));
+    auto* sub = static_cast<QMenu*>(menu->AddMenu(u"R&D"));
+    EXPECT_EQ(QString("Q&A"), qa->iconText());
+    EXPECT_EQ(QString("R&D"), sub->menuAction()->iconText());
+    EXPECT_TRUE(QKeySequence::mnemonic(qa->text()).isEmpty());
     menu->Popup(10, 10);
     QApplication::processEvents();
     QPoint inside = q->actionGeometry(action).center();

@@ -1,0 +1,108 @@
+#include "base/SFSafeFile.h"
+#include "support/FileSizeLimit.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace SF_SOFT_BASE;
+namespace fs = std::filesystem;
+
+namespace {
+
+class SFSafeFileTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_dir = fs::temp_directory_path() /
+                ("sfsafefile_" + std::to_string(getpid()) + "_" +
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(m_dir);
+        fs::create_directories(m_dir);
+        m_path = (m_dir / "user.csv").string();
+    }
+    void TearDown() override { fs::remove_all(m_dir); }
+    static std::string Read(const std::string &path)
+    {
+        std::ifstream in(path, std::ios::binary);
+        std::stringstream ss;
+        ss << in.rdbuf();
+        return ss.str();
+    }
+    // Every entry of the folder: a failed replace leaves nothing behind.
+    size_t Entries() const
+    {
+        return static_cast<size_t>(std::distance(fs::directory_iterator(m_dir), fs::directory_iterator()));
+    }
+    fs::path m_dir;
+    std::string m_path;
+};
+
+TEST_F(SFSafeFileTest, ReplacesAndCreatesKeepingPermissionsAndLinks)
+{
+    ASSERT_TRUE(ReplaceFileContents(m_path, "first"));
+    EXPECT_EQ("first", Read(m_path));
+    ::chmod(m_path.c_str(), 0640);
+    ASSERT_TRUE(ReplaceFileContents(m_path, "second, longer"));
+    EXPECT_EQ("second, longer", Read(m_path));
+    struct stat st {};
+    ASSERT_EQ(0, ::stat(m_path.c_str(), &st));
+    EXPECT_EQ(0640u, st.st_mode & 07777);
+    EXPECT_EQ(1u, Entries());
+
+    // A link stays a link; the file it names gets the new contents.
+    const std::string link = (m_dir / "link.csv").string();
+    fs::create_symlink("user.csv", link);
+    ASSERT_TRUE(ReplaceFileContents(link, "through the link"));
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ("through the link", Read(m_path));
+}
+
+TEST_F(SFSafeFileTest, FullDiskKeepsOldFileAndLeavesNoTemporary)
+{
+    const std::string old(100, 'o');
+    ASSERT_TRUE(ReplaceFileContents(m_path, old));
+    {
+        FileSizeLimit full(150);
+        CSFReplaceFile file(m_path);
+        ASSERT_TRUE(file.Open());
+        EXPECT_TRUE(file.Write(std::string(120, 'a')));
+        EXPECT_FALSE(file.Write(std::string(120, 'b')));
+        EXPECT_FALSE(file.Write("c")); // refused after a failure
+        EXPECT_EQ(EFBIG, file.Error());
+        EXPECT_FALSE(file.Commit());
+    }
+    EXPECT_EQ(old, Read(m_path));
+    EXPECT_EQ(1u, Entries());
+}
+
+TEST_F(SFSafeFileTest, AbandonedOrImpossibleReplaceKeepsOldFile)
+{
+    ASSERT_TRUE(ReplaceFileContents(m_path, "old"));
+    {
+        CSFReplaceFile file(m_path);
+        ASSERT_TRUE(file.Open());
+        ASSERT_TRUE(file.Write("half of it"));
+        EXPECT_TRUE(fs::exists(file.TempPath()));
+    } // destroyed without Commit, as by an exception or an early return
+    EXPECT_EQ("old", Read(m_path));
+    EXPECT_EQ(1u, Entries());
+
+    // A folder in the way, a missing folder, no name.
+    EXPECT_FALSE(ReplaceFileContents(m_dir.string(), "x"));
+    EXPECT_FALSE(ReplaceFileContents((m_dir / "none" / "f").string(), "x"));
+    EXPECT_FALSE(ReplaceFileContents("", "x"));
+    CSFReplaceFile notOpened(m_path);
+    EXPECT_FALSE(notOpened.Write("x"));
+    EXPECT_FALSE(notOpened.Commit());
+    EXPECT_EQ("old", Read(m_path));
+    EXPECT_EQ(1u, Entries());
+}
+
+} // namespace
