@@ -46,15 +46,8 @@ std::shared_ptr<IMainFramePage> CreateDeviceListPage(const std::weak_ptr<CMainFr
     auto module = std::make_shared<CDeviceListModule>(shell);
     module->Create();
     g_module = module;
-    if (auto f = frame.lock()) {
+    if (auto f = frame.lock())
         f->SetDeviceSearchControl(module);
-        // The exit waits for a running IP change to end.
-        std::weak_ptr<CSearchDevEventImp> page = module->GetListPage();
-        f->SetModuleStopper(MODULE_MODIFY, [page]() {
-            if (auto p = page.lock())
-                p->StopModifyIP();
-        });
-    }
     return module->GetListPage();
 }
 

@@ -113,13 +113,18 @@ TEST_F(ModifyIPRunTest, OtherDevicesChangeTheirNetworkAfterALogin)
 
 TEST_F(ModifyIPRunTest, UnreadableNetworkAndUnmatchedCardsAreFailuresWithTheirOwnCodes)
 {
-    ASSERT_EQ(CorvaLoadFleetText(R"({"devices":[
+    // More interfaces than the configuration record holds: it cannot be read whole.
+    std::string many = "{\"DefaultInterface\":\"eth0\"";
+    for (int n = 0; n < 33; ++n)
+        many += ",\"eth" + std::to_string(n) + "\":{\"IPAddress\":\"10.1.0." + std::to_string(n + 1) + "\"}";
+    many += "}";
+    const std::string fleet = R"({"devices":[
       {"mac":"02:51:4c:00:01:01","ip":"192.168.1.101","deviceType":"IPC","accounts":[{"user":"admin","password":"pw"}],
-       "configs":{"Network":["not","a","network"]}},
+       "configs":{"Network":)" + many + R"(}},
       {"mac":"02:51:4c:00:01:02","ip":"192.168.1.102","deviceType":"IPC","accounts":[{"user":"admin","password":"pw"}],
        "configs":{"Network":{"DefaultInterface":"eth0","eth0":{"IPAddress":"10.0.0.1"},"eth1":{"IPAddress":"10.0.0.2"}}}}
-    ]})"),
-              1);
+    ]})";
+    ASSERT_EQ(CorvaLoadFleetText(fleet.c_str()), 1);
     for (const char* ip : {"192.168.1.101", "192.168.1.102"}) {
         DeviceInfoPtr d = ListedByIp(*list, ip);
         d->foundBy = 0;
