@@ -1,4 +1,4 @@
-// Entry points of device initialisation, password rules, device languages,
+// Entry points of device initialisation, device languages,
 // restart and the address change by multicast (included by corvalink.h).
 #ifndef CORVALINK_CORVAINIT_H
 #define CORVALINK_CORVAINIT_H
@@ -43,20 +43,6 @@ typedef struct tagNET_IN_INIT_DEVICE_SETTINGS {
   uint32_t dwVideoStandard;       // 0 unchanged
 } tagNET_IN_INIT_DEVICE_SETTINGS;
 
-// NetGetPasswordSpecification input (44 bytes) and output (272 bytes).
-typedef struct tagNET_IN_PWD_SPECI {
-  uint32_t dwSize;                // 44
-  char szMac[40];
-} tagNET_IN_PWD_SPECI;
-typedef struct tagNET_OUT_PWD_SPECI {
-  uint32_t dwSize;                // 272
-  int32_t nMaxPwdLen;
-  int32_t nMinPwdLen;
-  char szType[128];               // kinds of characters allowed, e.g. "Upper Lower Digit Symbol" or "Digit"
-  char szCombine[128];
-  uint32_t dwReserved;
-} tagNET_OUT_PWD_SPECI;
-
 // NetGetDeviceLanguages input (4 bytes) and output (608 bytes).
 typedef struct tagNET_IN_DEV_LANGUAGES {
   uint32_t dwSize;                // 4
@@ -79,8 +65,6 @@ CORVA_API int32_t NetInitDevice(const tagNET_IN_INIT_DEVICE_ACCOUNT* in, tagNET_
                                 const char* localAddress);
 CORVA_API int32_t NetInitDeviceSettings(const tagNET_IN_INIT_DEVICE_SETTINGS* in, tagNET_OUT_SIZE_ONLY* out,
                                         int32_t waitMs, const char* localAddress);
-CORVA_API int32_t NetGetPasswordSpecification(const tagNET_IN_PWD_SPECI* in, tagNET_OUT_PWD_SPECI* out,
-                                              int32_t waitMs, const char* localAddress);
 CORVA_API int32_t NetModifyDeviceByMulticast(const tagNET_IN_MODIFY_BY_MULTICAST* in, tagNET_OUT_SIZE_ONLY* out,
                                              int32_t waitMs);
 // After a login.
@@ -95,8 +79,6 @@ static_assert(offsetof(tagNET_IN_INIT_DEVICE_ACCOUNT, szMail) == 332, "init mail
 static_assert(offsetof(tagNET_IN_INIT_DEVICE_ACCOUNT, byPwdResetWay) == 397, "init reset way");
 static_assert(sizeof(tagNET_IN_INIT_DEVICE_SETTINGS) == 308, "init settings size");
 static_assert(offsetof(tagNET_IN_INIT_DEVICE_SETTINGS, dwVideoStandard) == 304, "init video standard");
-static_assert(sizeof(tagNET_IN_PWD_SPECI) == 44, "pwd spec in size");
-static_assert(sizeof(tagNET_OUT_PWD_SPECI) == 272, "pwd spec size");
 static_assert(sizeof(tagNET_OUT_DEV_LANGUAGES) == 608, "languages size");
 static_assert(sizeof(tagNET_IN_MODIFY_BY_MULTICAST) == 3236, "multicast size");
 #endif

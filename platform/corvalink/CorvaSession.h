@@ -91,6 +91,27 @@ typedef struct NET_USER_MANAGE_INFO {
   NET_USER_INFO_ENTRY userList[CORVA_MAX_USERS]; // 15932
 } NET_USER_MANAGE_INFO;
 
+// One user of the device in the long form (4436 bytes): the password field
+// takes up to 63 characters.
+typedef struct NET_USER_INFO_EX {
+  uint32_t dwSize;                // 4436
+  uint32_t dwID;
+  uint32_t dwGroupID;
+  char name[128];                 // 12
+  char passWord[64];              // 140
+  uint8_t reserved[4232];
+} NET_USER_INFO_EX;
+
+#define CORVA_MAX_USERS_EX 200
+// The device's groups and users in the long form (NetQueryUserInfoEx; 1129684 bytes).
+typedef struct NET_USER_MANAGE_INFO_EX {
+  uint32_t dwSize;                // 1129684
+  uint8_t groupsAndRights[156856];
+  uint32_t dwUserNum;             // 156860
+  NET_USER_INFO_EX userList[CORVA_MAX_USERS_EX]; // 156864
+  uint8_t tail[85620];
+} NET_USER_MANAGE_INFO_EX;
+
 // Log count (NetGetLogCount).
 typedef struct NET_IN_GETCOUNT_LOG_PARAM {
   uint32_t dwSize;                // 112
@@ -333,6 +354,13 @@ CORVA_API int32_t NetQueryUserInfo(int32_t loginHandle, NET_USER_MANAGE_INFO* in
 CORVA_API int32_t NetOperateUserInfo(int32_t loginHandle, int32_t operation, const void* first, const void* second,
                                      int32_t waitMs);
 
+// The long forms: the record and every entry begin with their size. Passwords
+// are never sent back.
+CORVA_API int32_t NetQueryUserInfoEx(int32_t loginHandle, NET_USER_MANAGE_INFO_EX* info, int32_t reserved,
+                                     int32_t waitMs);
+CORVA_API int32_t NetOperateUserInfoEx(int32_t loginHandle, int32_t operation, const NET_USER_INFO_EX* first,
+                                       const NET_USER_INFO_EX* second, int32_t reserved, int32_t waitMs);
+
 // The device log.
 CORVA_API int32_t NetGetLogCount(int32_t loginHandle, const NET_IN_GETCOUNT_LOG_PARAM* in,
                                  NET_OUT_GETCOUNT_LOG_PARAM* out, int32_t waitMs);
@@ -357,6 +385,10 @@ static_assert(sizeof(tagNET_IN_GET_CAMERA_STATEINFO) == 4108, "camera state inpu
 static_assert(sizeof(tagNET_CAMERA_STATE_INFO) == 1032, "camera state entry size");
 static_assert(sizeof(NET_DEVICE_TIME) == 24, "device time size");
 static_assert(sizeof(NETDEV_WATERMARK_CFG) == 4752, "watermark size");
+static_assert(sizeof(NET_USER_INFO_EX) == 4436 && offsetof(NET_USER_INFO_EX, passWord) == 140, "long user entry");
+static_assert(sizeof(NET_USER_MANAGE_INFO_EX) == 1129684 && offsetof(NET_USER_MANAGE_INFO_EX, dwUserNum) == 156860 &&
+                  offsetof(NET_USER_MANAGE_INFO_EX, userList) == 156864,
+              "long user record");
 static_assert(sizeof(NET_USER_INFO_ENTRY) == 512, "user entry size");
 static_assert(offsetof(NET_USER_INFO_ENTRY, name) == 8 && offsetof(NET_USER_INFO_ENTRY, passWord) == 24, "user entry");
 static_assert(offsetof(NET_USER_MANAGE_INFO, dwUserNum) == 15928, "user count offset");

@@ -6,6 +6,7 @@
 #include "corvalink/DeviceService.h"
 #include "corvalink/EncodeService.h"
 #include "corvalink/LinkCore.h"
+#include "corvalink/UpgradeSim.h"
 
 #include <cstring>
 #include <exception>
@@ -228,6 +229,7 @@ int32_t NetCloseLog(void) {
 
 void NetCleanup(void) {
   CCall("NetCleanup").Run([&](uint32_t&) {
+    corvalink::StopAllUpgrades();
     CLinkCore::Instance().Cleanup();
     return 1;
   });

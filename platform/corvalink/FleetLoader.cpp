@@ -1,4 +1,5 @@
 #include "corvalink/FleetLoader.h"
+#include "corvalink/UpgradeSim.h"
 
 #include <unistd.h>
 
@@ -139,26 +140,18 @@ void ReadRecords(const Json::Value& dev, const char* member, const std::string& 
   }
 }
 
-// Password rules and languages; door phones and access controllers default to digits.
+// Languages, and the password rules' defaults: door phones and access controllers take digits.
 void ReadInitMembers(const Json::Value& dev, const std::string& where, VirtualDevice& d) {
   static const char* const kDoorPhones[] = {"ZDO", "ZDH", "ZDT", "ZDS", "ZDNC", "ZDA"};
   bool doorPhone = false;
   for (const char* t : kDoorPhones) doorPhone = doorPhone || d.deviceType == t;
   if (doorPhone) {
-    d.pwdMinLength = d.pwdMaxLength = 6;
-    d.pwdRule = "Digit";
+    d.pwdReset.minLength = d.pwdReset.maxLength = 6;
+    d.pwdReset.charKinds = "Number";
   } else if (d.deviceType == "ACS") {
-    d.pwdMinLength = 4;
-    d.pwdMaxLength = 8;
-    d.pwdRule = "Digit";
-  }
-  const Json::Value& rules = dev["passwordRules"];
-  if (!rules.isNull()) {
-    std::string w = Join(where, "passwordRules");
-    if (!rules.isObject()) Fail(w, "expected an object");
-    d.pwdMinLength = ReadInt(rules, "min", w, d.pwdMinLength, 0, 127);
-    d.pwdMaxLength = ReadInt(rules, "max", w, d.pwdMaxLength, 0, 127);
-    d.pwdRule = ReadString(rules, "rule", w, d.pwdRule, 127);
+    d.pwdReset.minLength = 4;
+    d.pwdReset.maxLength = 8;
+    d.pwdReset.charKinds = "Number";
   }
   const Json::Value& langs = dev["languages"];
   if (langs.isNull()) {
@@ -269,6 +262,16 @@ void ReadDevice(const Json::Value& dev, const std::string& where, VirtualDevice&
   std::string sessionWhere, sessionWhat;
   if (!CFleetSession::Read(dev, where, d.session, sessionWhere, sessionWhat)) Fail(sessionWhere, sessionWhat);
 
+  const Json::Value& reset = ReadObject(dev, "pwdReset", where);
+  std::string rw = Join(where, "pwdReset");
+  d.pwdReset.phone = ReadString(reset, "phone", rw, "", 31);
+  d.pwdReset.email = ReadString(reset, "email", rw, "", 63);
+  d.pwdReset.description = ReadString(reset, "description", rw, "", 999);
+  d.pwdReset.securityCode = ReadString(reset, "securityCode", rw, "", 15);
+  d.pwdReset.minLength = ReadInt(reset, "minLength", rw, d.pwdReset.minLength, 1, 63);
+  d.pwdReset.maxLength = ReadInt(reset, "maxLength", rw, d.pwdReset.maxLength, 1, 63);
+  d.pwdReset.charKinds = ReadString(reset, "charKinds", rw, d.pwdReset.charKinds, 127);
+
   const Json::Value& faults = ReadObject(dev, "faults", where);
   std::string fw = Join(where, "faults");
   d.online = !ReadBool(faults, "offline", fw, false);
@@ -278,6 +281,11 @@ void ReadDevice(const Json::Value& dev, const std::string& where, VirtualDevice&
   static const std::set<std::string> refusals = {"", "blocklist", "busy", "maxConnections", "security"};
   if (!refusals.count(d.refuseLogin))
     Fail(Join(fw, "refuseLogin"), "expected \"blocklist\", \"busy\", \"maxConnections\" or \"security\"");
+  if (faults.isMember("upgrade")) {
+    std::string why = CheckUpgradeFaults(faults["upgrade"]);
+    if (!why.empty()) Fail(Join(fw, "upgrade"), why);
+    d.upgradeFaults = faults["upgrade"];
+  }
 }
 
 } // namespace

@@ -29,11 +29,12 @@ void Put(char (&field)[N], const std::string& text) {
   std::memcpy(field, text.data(), std::min(text.size(), N - 1));
 }
 
+// The rules the device reports (its password-reset rules); no letter kind named: digits only.
 bool FollowsRule(const VirtualDevice& dev, const std::string& pwd) {
+  const VirtualDevice::PwdReset& rules = dev.pwdReset;
   int n = static_cast<int>(pwd.size());
-  if (dev.pwdMaxLength > 0 && (n < dev.pwdMinLength || n > dev.pwdMaxLength)) return false;
-  if (dev.pwdMaxLength == 0) return n >= 1 && n <= 32;
-  bool letters = dev.pwdRule.find("Lower") != std::string::npos || dev.pwdRule.find("Upper") != std::string::npos;
+  if (n < rules.minLength || n > rules.maxLength) return false;
+  bool letters = rules.charKinds.find("Lower") != std::string::npos || rules.charKinds.find("Upper") != std::string::npos;
   for (unsigned char c : pwd) {
     if (!letters && !std::isdigit(c)) return false;
     if (letters && (c <= ' ' || c >= 0x7F)) return false;
@@ -55,8 +56,8 @@ int32_t NetInitDevice(const tagNET_IN_INIT_DEVICE_ACCOUNT* in, tagNET_OUT_SIZE_O
     mac = Field(in->szMac, sizeof(in->szMac));
     std::string user = Field(in->szUserName, sizeof(in->szUserName));
     std::string pwd = Field(in->szPwd, sizeof(in->szPwd));
-    std::string contact = Field(in->szMail, sizeof(in->szMail));
-    if (contact.empty()) contact = Field(in->szCellPhone, sizeof(in->szCellPhone));
+    std::string mail = Field(in->szMail, sizeof(in->szMail));
+    std::string phone = Field(in->szCellPhone, sizeof(in->szCellPhone));
     result = CLinkCore::Instance().CallDeviceByMac(mac, waitMs, err, [&](VirtualDevice& dev) -> uint32_t {
       if (dev.initialized) return CORVA_ERR_ALREADY_INITIALIZED;
       if (user.empty()) return CORVA_ERR_ILLEGAL_PARAM;
@@ -66,7 +67,8 @@ int32_t NetInitDevice(const tagNET_IN_INIT_DEVICE_ACCOUNT* in, tagNET_OUT_SIZE_O
       account.user = user;
       account.password = pwd;
       dev.accounts.push_back(account);
-      dev.resetContact = contact;
+      dev.pwdReset.email = mail;
+      dev.pwdReset.phone = phone;
       dev.initialized = true;
       return CORVA_OK;
     });
@@ -95,25 +97,6 @@ int32_t NetInitDeviceSettings(const tagNET_IN_INIT_DEVICE_SETTINGS* in, tagNET_O
     });
   }
   return corvalink::RunLoggedCall("NetInitDeviceSettings", 0, mac, 0, 0, in ? in->dwSize : 0, waitMs, [&](uint32_t& e) { e = err; return result; });
-}
-
-int32_t NetGetPasswordSpecification(const tagNET_IN_PWD_SPECI* in, tagNET_OUT_PWD_SPECI* out, int32_t waitMs,
-                                    const char* localAddress) {
-  (void)localAddress;
-  uint32_t err = CORVA_ERR_ILLEGAL_PARAM;
-  int32_t result = 0;
-  std::string mac;
-  if (in && out && in->dwSize == sizeof(*in) && out->dwSize == sizeof(*out)) {
-    mac = Field(in->szMac, sizeof(in->szMac));
-    result = CLinkCore::Instance().CallDeviceByMac(mac, waitMs, err, [&](VirtualDevice& dev) -> uint32_t {
-      out->nMaxPwdLen = dev.pwdMaxLength;
-      out->nMinPwdLen = dev.pwdMinLength;
-      Put(out->szType, dev.pwdRule);
-      Put(out->szCombine, dev.pwdRule.find("Lower") != std::string::npos ? "2" : "1");
-      return CORVA_OK;
-    });
-  }
-  return corvalink::RunLoggedCall("NetGetPasswordSpecification", 0, mac, 0, 0, in ? in->dwSize : 0, waitMs, [&](uint32_t& e) { e = err; return result; });
 }
 
 int32_t NetModifyDeviceByMulticast(const tagNET_IN_MODIFY_BY_MULTICAST* in, tagNET_OUT_SIZE_ONLY* out,

@@ -474,11 +474,32 @@ void CLinkCore::SetOnlineLocked(VirtualDevice& dev, bool online) {
   }
 }
 
+int32_t CLinkCore::CallDeviceByMac(const std::string& mac, uint32_t& err,
+                                   const std::function<uint32_t(VirtualDevice&)>& answer) {
+  std::lock_guard<std::mutex> lock(m_mutex);
+  EnsureFleetLocked();
+  auto dev = FindByMacLocked(mac);
+  if (!dev || !dev->online) {
+    err = CORVA_ERR_TIMEOUT;
+    return 0;
+  }
+  err = answer(*dev);
+  return err == CORVA_OK ? 1 : 0;
+}
+
 bool CLinkCore::SetDeviceOnline(const std::string& mac, bool online) {
   std::lock_guard<std::mutex> lock(m_mutex);
   auto dev = FindByMacLocked(mac);
   if (!dev) return false;
   SetOnlineLocked(*dev, online);
+  return true;
+}
+
+bool CLinkCore::UpdateDevice(const std::string& mac, const std::function<void(VirtualDevice&)>& change) {
+  std::lock_guard<std::mutex> lock(m_mutex);
+  auto dev = FindByMacLocked(mac);
+  if (!dev) return false;
+  change(*dev);
   return true;
 }
 

@@ -65,7 +65,12 @@ public:
   void ResetFleet();
   std::string FleetError();
   int32_t DeviceCount();
+  // A call that needs no login, on the device of that MAC; 0 with the error
+  // when the device is unknown or off line.
+  int32_t CallDeviceByMac(const std::string& mac, uint32_t& err, const std::function<uint32_t(VirtualDevice&)>& answer);
   bool SetDeviceOnline(const std::string& mac, bool online);
+  // Changes a device (by MAC) under the lock; false for an unknown MAC.
+  bool UpdateDevice(const std::string& mac, const std::function<void(VirtualDevice&)>& change);
   void FlushCallbacks();
   bool DeviceState(const std::string& mac, std::string& json);
 

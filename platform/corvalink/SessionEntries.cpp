@@ -55,6 +55,39 @@ int32_t OnDevice(int32_t handle, int32_t waitMs, uint32_t& err, const std::funct
 
 std::string Fixed(const char* text, size_t max) { return std::string(text, strnlen(text, max)); }
 
+void SetEntrySize(NET_USER_INFO_ENTRY&) {}
+void SetEntrySize(NET_USER_INFO_EX& e) { e.dwSize = sizeof(e); }
+
+// The device's accounts as user entries (no passwords); the number listed.
+template <class Entry, size_t N>
+uint32_t ListAccounts(const VirtualDevice& dev, Entry (&list)[N]) {
+  uint32_t n = 0;
+  for (const auto& account : dev.accounts) {
+    if (n == N) break;
+    Entry& e = list[n];
+    std::memset(&e, 0, sizeof(e));
+    SetEntrySize(e);
+    e.dwID = n + 1;
+    e.dwGroupID = 1;
+    CopyField(e.name, account.user);
+    ++n;
+  }
+  return n;
+}
+
+// Operation 6 of the user entry points on one device.
+uint32_t ChangeAccountPassword(VirtualDevice& dev, const std::string& user, const std::string& oldPassword,
+                               const std::string& newPassword) {
+  for (auto& account : dev.accounts) {
+    if (account.user != user) continue;
+    if (account.password != oldPassword) return CORVA_ERR_PASSWORD;
+    if (newPassword.empty()) return CORVA_ERR_ILLEGAL_PARAM;
+    account.password = newPassword;
+    return CORVA_OK;
+  }
+  return CORVA_ERR_USER_NOT_EXIST;
+}
+
 // Log queries and previews are kept by their own handles.
 struct LogQuery {
   int32_t loginHandle = 0;
@@ -431,16 +464,7 @@ int32_t NetQueryUserInfo(int32_t loginHandle, NET_USER_MANAGE_INFO* info, int32_
                }
                return OnDevice(loginHandle, waitMs, err, [&](VirtualDevice& dev) -> uint32_t {
                  std::memset(info, 0, sizeof(*info));
-                 uint32_t n = 0;
-                 for (const auto& account : dev.accounts) {
-                   if (n == CORVA_MAX_USERS) break;
-                   NET_USER_INFO_ENTRY& e = info->userList[n];
-                   e.dwID = n + 1;
-                   e.dwGroupID = 1;
-                   CopyField(e.name, account.user);
-                   ++n;
-                 }
-                 info->dwUserNum = n;
+                 info->dwUserNum = ListAccounts(dev, info->userList);
                  return CORVA_OK;
                });
              });
@@ -460,14 +484,43 @@ int32_t NetOperateUserInfo(int32_t loginHandle, int32_t operation, const void* f
                std::string newPassword = Fixed(changed->passWord, sizeof(changed->passWord));
                std::string oldPassword = Fixed(old->passWord, sizeof(old->passWord));
                return OnDevice(loginHandle, waitMs, err, [&](VirtualDevice& dev) -> uint32_t {
-                 for (auto& account : dev.accounts) {
-                   if (account.user != user) continue;
-                   if (account.password != oldPassword) return CORVA_ERR_PASSWORD;
-                   if (newPassword.empty()) return CORVA_ERR_ILLEGAL_PARAM;
-                   account.password = newPassword;
-                   return CORVA_OK;
-                 }
-                 return CORVA_ERR_USER_NOT_EXIST;
+                 return ChangeAccountPassword(dev, user, oldPassword, newPassword);
+               });
+             });
+}
+
+int32_t NetQueryUserInfoEx(int32_t loginHandle, NET_USER_MANAGE_INFO_EX* info, int32_t, int32_t waitMs) {
+  return Run("NetQueryUserInfoEx", loginHandle, std::string(), 0, 0, SizeOf(info), waitMs,
+             [&](uint32_t& err) -> int32_t {
+               if (!info || info->dwSize != sizeof(NET_USER_MANAGE_INFO_EX)) {
+                 err = CORVA_ERR_ILLEGAL_PARAM;
+                 return 0;
+               }
+               return OnDevice(loginHandle, waitMs, err, [&](VirtualDevice& dev) -> uint32_t {
+                 info->dwUserNum = ListAccounts(dev, info->userList);
+                 return CORVA_OK;
+               });
+             });
+}
+
+int32_t NetOperateUserInfoEx(int32_t loginHandle, int32_t operation, const NET_USER_INFO_EX* first,
+                             const NET_USER_INFO_EX* second, int32_t, int32_t waitMs) {
+  return Run("NetOperateUserInfoEx", loginHandle, std::string(), operation, 0, SizeOf(first), waitMs,
+             [&](uint32_t& err) -> int32_t {
+               if (operation != CORVA_USER_OP_MODIFY_PASSWORD) {
+                 err = CORVA_ERR_NOT_SUPPORTED;
+                 return 0;
+               }
+               if (!first || !second || first->dwSize != sizeof(NET_USER_INFO_EX) ||
+                   second->dwSize != sizeof(NET_USER_INFO_EX)) {
+                 err = CORVA_ERR_ILLEGAL_PARAM;
+                 return 0;
+               }
+               std::string user = Fixed(first->name, sizeof(first->name));
+               std::string newPassword = Fixed(first->passWord, sizeof(first->passWord));
+               std::string oldPassword = Fixed(second->passWord, sizeof(second->passWord));
+               return OnDevice(loginHandle, waitMs, err, [&](VirtualDevice& dev) -> uint32_t {
+                 return ChangeAccountPassword(dev, user, oldPassword, newPassword);
                });
              });
 }

@@ -53,11 +53,18 @@ struct VirtualDevice {
   uint8_t abilityFlags = 0;
   uint8_t pwdResetFlag = 0;
 
-  // Initialisation: password rules, the reserved contact, settings, languages.
-  int pwdMinLength = 8;
-  int pwdMaxLength = 32;
-  std::string pwdRule = "Upper Lower Digit Symbol"; // no "Upper"/"Lower": digits only
-  std::string resetContact;        // phone or e-mail given at initialisation
+  // Password reset without login: the reserved contact, the description the
+  // QR code carries, the password rules and the current security code (a new
+  // one is made each time the description is read, as if sent to the contact).
+  struct PwdReset {
+    std::string phone, email, description;
+    std::string securityCode;
+    int minLength = 8, maxLength = 32;
+    std::string charKinds = "Number Lower Upper Symbol";
+    int failedChecks = 0;
+  } pwdReset;
+
+  // Initialisation (its reserved contact goes to pwdReset): settings, languages.
   int initSwitches = 0;            // switch bits of the initial settings
   std::vector<std::string> languages;
   int reboots = 0;
@@ -87,6 +94,7 @@ struct VirtualDevice {
   int delayMs = 0;                 // answer delay of every call
   int dropAfterCalls = 0;          // goes off line after this many calls on its logins (0: never)
   std::string refuseLogin;         // "", "blocklist", "busy", "maxConnections", "security"
+  Json::Value upgradeFaults;       // "faults"."upgrade": how its firmware upgrades go
 
   // Run-time.
   int callCount = 0;                                   // calls answered on its logins

@@ -26,6 +26,16 @@ CDeviceListCsvFile::CDeviceListCsvFile(std::string path) : m_path(std::move(path
 
 CDeviceListCsvFile::~CDeviceListCsvFile() = default;
 
+uint8_t CDeviceListCsvFile::StatusFromText(const std::string& text)
+{
+    // A list written while the program showed another language still reads.
+    if (text == "Initialized" || text == Lang(u"Initialized"))
+        return 2;
+    if (text == "Not initialized" || text == Lang(u"Not initialized"))
+        return 1;
+    return 255;
+}
+
 std::string CDeviceListCsvFile::EncodeField(const std::string& text)
 {
     std::string guarded = text;
@@ -122,18 +132,22 @@ bool CDeviceListCsvFile::ParseRecord(const std::string& data, size_t& pos, std::
                            fields, tooLong);
 }
 
-bool CDeviceListCsvFile::WriteLine(const std::vector<std::string>& fields)
+std::string CDeviceListCsvFile::JoinRecord(const std::vector<std::string>& fields)
 {
-    if (!m_out)
-        return false;
     std::string line;
     for (size_t i = 0; i < fields.size(); ++i) {
         if (i)
             line += ',';
         line += EncodeField(fields[i]);
     }
-    line += "\r\n";
-    return m_out->Write(line);
+    return line + "\r\n";
+}
+
+bool CDeviceListCsvFile::WriteLine(const std::vector<std::string>& fields)
+{
+    if (!m_out)
+        return false;
+    return m_out->Write(JoinRecord(fields));
 }
 
 bool CDeviceListCsvFile::WriteDeviceHeader()
@@ -183,6 +197,20 @@ bool CDeviceListCsvFile::Close()
     return ok;
 }
 
+bool CDeviceListCsvFile::ReadDataRecords(const std::string& path, size_t minFields,
+                                         std::vector<std::vector<std::string>>& records)
+{
+    CDeviceListCsvFile file(path);
+    if (!file.OpenForReading())
+        return false;
+    std::vector<std::string> fields;
+    while (file.NextRecord(fields)) {
+        if (fields.size() >= minFields)
+            records.push_back(fields); // cut and over-long lines are left out
+    }
+    return true;
+}
+
 bool CDeviceListCsvFile::OpenForReading()
 {
     m_in = std::make_unique<std::ifstream>(m_path, std::ios::binary);
@@ -196,8 +224,6 @@ bool CDeviceListCsvFile::OpenForReading()
         m_in->clear();
         m_in->seekg(0);
     }
-    m_initialized = Lang(u"Initialized");
-    m_notInitialized = Lang(u"Not initialized");
     std::vector<std::string> header;
     NextRecord(header);
     return true;
@@ -239,12 +265,7 @@ CDeviceListCsvFile::Row CDeviceListCsvFile::ReadDeviceRow(DeviceInfoPtr& device)
     CopyFixedText(r.version, fields[8]);
     CopyFixedText(r.subnetMask, fields[9]);
     CopyFixedText(r.gateway, fields[10]);
-    if (fields[11] == m_initialized)
-        r.initStatus = 2;
-    else if (fields[11] == m_notInitialized)
-        r.initStatus = 1;
-    else
-        r.initStatus = 255;
+    r.initStatus = StatusFromText(fields[11]);
     return Row::Device;
 }
 

@@ -46,9 +46,18 @@ public:
     // Every device line as a new record; bad and short lines are left out.
     void ReadDeviceList(DeviceInfoList& devices);
 
+    // Initialisation status of a status text: 2 "Initialized", 1 "Not
+    // initialized", in the interface's language or untranslated; else 255.
+    static uint8_t StatusFromText(const std::string& text);
     // One field as written (apostrophe guard and quotes) and read back.
     static std::string EncodeField(const std::string& text);
     static std::string DecodeGuard(const std::string& text);
+    // The records after the header line that have at least minFields
+    // fields; false when the file cannot be read.
+    static bool ReadDataRecords(const std::string& path, size_t minFields,
+                                std::vector<std::vector<std::string>>& records);
+    // One line of fields as written, its line end included.
+    static std::string JoinRecord(const std::vector<std::string>& fields);
     // Splits one CSV record starting at pos; pos moves past its line end.
     static bool ParseRecord(const std::string& data, size_t& pos, std::vector<std::string>& fields);
 
@@ -60,5 +69,4 @@ private:
     std::string m_path;
     std::unique_ptr<SF_SOFT_BASE::CSFReplaceFile> m_out;
     std::unique_ptr<std::ifstream> m_in;
-    std::string m_initialized, m_notInitialized;
 };

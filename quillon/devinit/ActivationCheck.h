@@ -1,6 +1,7 @@
 #pragma once
 // What the activation dialog checks before a run: the password rules a
 // device reports, and the typed password and reset contact against them.
+#include "corvalink/CorvaReset.h"
 #include "corvalink/corvalink.h"
 
 #include <string>

@@ -247,7 +247,7 @@ int CDevInitUILogic::StartDevInit(const tagNET_IN_INIT_DEVICE_ACCOUNT& account, 
         return specIndex[k] < m_vecPwdSpec.size() ? &m_vecPwdSpec[specIndex[k]] : nullptr;
     };
     auto ruleOf = [](const tagNET_OUT_PWD_SPECI* s) {
-        return s ? std::string(s->szType, strnlen(s->szType, sizeof(s->szType))) : std::string();
+        return s ? std::string(s->szCombine, strnlen(s->szCombine, sizeof(s->szCombine))) : std::string();
     };
     const uint8_t firstWay = devices[0]->searchRecord.pwdResetWay;
     const bool doorPhones = m_nDevGroup == 2;

@@ -5,6 +5,7 @@
 // reports each outcome on loop 1; door phones may then get a language and are
 // restarted. Every member is used on loop 1 except the Task_* workers, which
 // take their data as arguments and hand results back by posting.
+#include "corvalink/CorvaReset.h"
 #include "corvalink/corvalink.h"
 #include "devicelist/DeviceInfo.h"
 #include "devinit/IDevInitSink.h"

@@ -1,6 +1,7 @@
 #pragma once
 // Where an initialisation run reports: the dialogs of the feature implement
 // it. Every call arrives on loop 1.
+#include "corvalink/CorvaReset.h"
 #include "corvalink/corvalink.h"
 
 #include <cstdint>

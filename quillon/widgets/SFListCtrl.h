@@ -135,6 +135,14 @@ public:
     virtual int FindRowByKey(const char16_t* key) const { return -1; }
     // Puts the rows in a new order: order[i] is the row that goes to place i.
     virtual void ReorderRows(const std::vector<int>& order) {}
+    // Numbers every row: the text of column col becomes first + the row.
+    virtual void SetRowNumbers(int col, int first)
+    {
+        for (int row = 0; row < GetItemCount(); ++row) {
+            const std::string digits = std::to_string(first + row);
+            SetItemText(row, col, std::u16string(digits.begin(), digits.end()).c_str());
+        }
+    }
     ISFListCtrlEvent* GetEventSink() const { return m_pEventSink; }
 
 protected:

@@ -5,6 +5,7 @@
 #include <QPixmap>
 #include <QRect>
 #include <QString>
+#include <QVariant>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -41,7 +42,22 @@ public:
     Cell() : QTableWidgetItem(kType) {}
     explicit Cell(const QString& text) : QTableWidgetItem(text, kType) {}
     Cell(const Cell& other) = default;
+    ~Cell() override;
     QTableWidgetItem* clone() const override { return new Cell(*this); }
+    // A text written straight into the item (row numbers): no model notice, so
+    // no search for the item's place after a sort. Any other write replaces it.
+    QVariant data(int role) const override
+    {
+        if (hasShownText && (role == Qt::DisplayRole || role == Qt::EditRole))
+            return shownText;
+        return QTableWidgetItem::data(role);
+    }
+    void setData(int role, const QVariant& value) override
+    {
+        if (role == Qt::DisplayRole || role == Qt::EditRole)
+            hasShownText = false;
+        QTableWidgetItem::setData(role, value);
+    }
     // Rows are put in a given order by sorting on this number while a reorder runs.
     bool operator<(const QTableWidgetItem& other) const override;
 
@@ -82,6 +98,17 @@ public:
     uint16_t hidden = 0;   // by button index
     uint16_t disabled = 0; // by button index
     int order = 0;
+    int rowHint = -1; // the row a keyed item was last seen in
+    // The list whose key index points at this item; a copy is in no index.
+    struct Owner
+    {
+        CSFQTListCtrl* list = nullptr;
+        Owner() = default;
+        Owner(const Owner&) {}
+        Owner& operator=(const Owner&) { return *this; }
+    } keyOwner;
+    QString shownText;
+    bool hasShownText = false;
     bool stripe = false; // the row's plain stripe colour, drawn by the row's place now
 
     static bool s_reordering;

@@ -135,9 +135,16 @@ CSFQTListCtrl::~CSFQTListCtrl()
     disconnect(horizontalHeader(), nullptr, this, nullptr);
     disconnect(horizontalScrollBar(), nullptr, this, nullptr);
     disconnect(verticalScrollBar(), nullptr, this, nullptr);
+    // The model dies in the base destructor and reports its rows removed.
+    disconnect(model(), nullptr, this, nullptr);
     for (auto& entry : m_cells)
         disconnect(entry.second.onDestroyed);
     m_cells.clear();
+    // Items outlive this list's parts: keyed ones must not reach back.
+    for (int row = 0; row < rowCount(); ++row)
+        if (Cell* cell = CellAt(row, 0))
+            cell->keyOwner.list = nullptr;
+    m_rowKeys.clear();
     const QList<QWidget*> children = viewport()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
     for (QWidget* child : children) {
         if (dynamic_cast<CSFQTView*>(child) != nullptr)

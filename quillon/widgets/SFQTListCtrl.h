@@ -6,6 +6,7 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QStringList>
+#include <QHash>
 #include <QTableWidget>
 #include <QVector>
 #include <map>
@@ -165,6 +166,7 @@ public:
     void SetRowKey(int row, const char16_t* key) override;
     int FindRowByKey(const char16_t* key) const override;
     void ReorderRows(const std::vector<int>& order) override;
+    void SetRowNumbers(int col, int first) override;
 
     // Sinks of the widgets the list puts into its cells.
     void RADIO_OnClicked(int check, int id, POINT pt) override;
@@ -299,6 +301,9 @@ private:
     // Painted cells.
     friend class CSFQTListDelegate;
     Cell* CellAt(int row, int col) const;
+    void IndexKey(Cell* cell, int row);
+    int RowOfKeyed(Cell* cell) const;
+    void ForgetKey(Cell* cell); // a keyed item dies
     Cell* MakeCell(int row, int col);
     void PutItem(int row, int col, QTableWidgetItem* item);
     void ClearPainted(int row, int col);
@@ -390,7 +395,7 @@ private:
     std::shared_ptr<const ButtonLook> m_lastButtonLook;
     std::map<QString, std::shared_ptr<const ButtonLook>> m_buttonLooks;
     std::map<std::pair<std::u16string, std::pair<int, int>>, QPixmap> m_pictures;
-    std::unordered_map<QString, QPersistentModelIndex> m_rowKeys;
+    QHash<QString, Cell*> m_rowKeys; // key -> the first column's item
     QPersistentModelIndex m_hotIndex;
     int m_nHotPart = -1;
     bool m_bHotPressed = false;

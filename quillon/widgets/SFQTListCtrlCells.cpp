@@ -18,6 +18,12 @@ using namespace SFCheckImage;
 
 bool CSFQTListCtrl::Cell::s_reordering = false;
 
+CSFQTListCtrl::Cell::~Cell()
+{
+    if (keyOwner.list != nullptr)
+        keyOwner.list->ForgetKey(this);
+}
+
 bool CSFQTListCtrl::Cell::operator<(const QTableWidgetItem& other) const
 {
     if (s_reordering && other.type() == kType)
@@ -104,6 +110,8 @@ void CSFQTListCtrl::PutItem(int row, int col, QTableWidgetItem* it)
         }
     }
     setItem(row, col, it);
+    if (col == 0 && it->type() == Cell::kType && !static_cast<Cell*>(it)->key.isEmpty())
+        IndexKey(static_cast<Cell*>(it), row);
 }
 
 void CSFQTListCtrl::ClearPainted(int row, int col)
@@ -434,31 +442,72 @@ CSFQTListCtrl::PaintedButtonState CSFQTListCtrl::PaintedButton(int row, int id) 
 
 // ------------------------------------------------------------ keys, order
 
+void CSFQTListCtrl::IndexKey(Cell* cell, int row)
+{
+    cell->keyOwner.list = this;
+    cell->rowHint = row;
+    m_rowKeys[cell->key] = cell;
+}
+
+void CSFQTListCtrl::ForgetKey(Cell* cell)
+{
+    auto it = m_rowKeys.find(cell->key);
+    if (it != m_rowKeys.end() && it.value() == cell)
+        m_rowKeys.erase(it);
+    cell->keyOwner.list = nullptr;
+}
+
+int CSFQTListCtrl::RowOfKeyed(Cell* cell) const
+{
+    // Qt keeps no row in an item that a sort can't make stale; the hint is
+    // checked and, when a sort or delete moved the rows, every hint is renewed
+    // in one pass.
+    const int rows = rowCount();
+    if (cell->rowHint < 0 || cell->rowHint >= rows || item(cell->rowHint, 0) != cell) {
+        for (int row = 0; row < rows; ++row)
+            if (Cell* keyed = CellAt(row, 0))
+                keyed->rowHint = row;
+    }
+    return (cell->rowHint >= 0 && cell->rowHint < rows && item(cell->rowHint, 0) == cell) ? cell->rowHint : -1;
+}
+
 void CSFQTListCtrl::SetRowKey(int row, const char16_t* key)
 {
     Cell* cell = MakeCell(row, 0);
     if (cell == nullptr)
         return;
-    if (!cell->key.isEmpty()) {
-        auto it = m_rowKeys.find(cell->key);
-        if (it != m_rowKeys.end() && it->second.row() == row)
-            m_rowKeys.erase(it);
-    }
+    if (!cell->key.isEmpty())
+        ForgetKey(cell);
     cell->key = QStringFromSF(key);
     if (!cell->key.isEmpty())
-        m_rowKeys[cell->key] = QPersistentModelIndex(model()->index(row, 0));
+        IndexKey(cell, row);
 }
 
 int CSFQTListCtrl::FindRowByKey(const char16_t* key) const
 {
     const QString wanted = QStringFromSF(key);
     auto it = m_rowKeys.find(wanted);
-    if (it == m_rowKeys.end() || !it->second.isValid())
+    if (it == m_rowKeys.end())
         return -1;
     // The first column's item carries the key; a replaced item took it along.
-    const int row = it->second.row();
-    const Cell* cell = CellAt(row, 0);
-    return (cell != nullptr && cell->key == wanted) ? row : -1;
+    Cell* cell = it.value();
+    return cell->key == wanted ? RowOfKeyed(cell) : -1;
+}
+
+void CSFQTListCtrl::SetRowNumbers(int col, int first)
+{
+    if (col < 0 || col >= columnCount())
+        return;
+    for (int row = 0; row < rowCount(); ++row) {
+        Cell* cell = CellAt(row, col);
+        if (cell == nullptr) {
+            CSFListCtrl::SetRowNumbers(col, first); // items of another kind: replaced one by one
+            return;
+        }
+        cell->shownText = QString::number(first + row);
+        cell->hasShownText = true;
+    }
+    viewport()->update();
 }
 
 void CSFQTListCtrl::SortByTexts(int col, Qt::SortOrder order)

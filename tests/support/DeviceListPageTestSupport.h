@@ -49,6 +49,10 @@ struct TestHost : ISearchDevHost, IDeviceListHost
             onManualAdd();
     }
     std::shared_ptr<ISearchDevPage> GetSearchDevPage() override { return page; }
+    void ShowResultDetails(const std::string& ip, const std::u16string& title, const std::u16string& text) override
+    {
+        calls.push_back("ShowResultDetails " + ip + " " + Narrow(title) + ": " + Narrow(text));
+    }
     void ShowMessageBox(const std::u16string& text, const std::u16string& title) override
     {
         g_messages.push_back(Narrow(title) + ": " + Narrow(text));

@@ -143,6 +143,7 @@ CSearchDevEventImp::~CSearchDevEventImp()
     m_pDetailsDlg.reset();
     m_spModifyIPDlg.reset();
     m_spDevInit.reset();
+    m_pModifyPwdDlg.reset();
     // The page's window and its controls report to this object: they go with it
     // (the selection label is a plain child of the window and goes too).
     delete static_cast<QWidget*>(ISFViewEvent::GetUIWnd());
@@ -196,6 +197,7 @@ int CSearchDevEventImp::OnCreate()
     m_pPicNoDevice->SetImage(u"device_list_empty.png", false);
 
     m_pDetailsDlg = CreateDetialsDlgEventImp(shared_from_this());
+    CreateModifyPwd();
 
     m_pListBg = CreateSFView(nullptr);
     m_pListBg->SetBGClr(0xf5efed);
@@ -704,8 +706,7 @@ void CSearchDevEventImp::OnListHeaderClicked(uintptr_t columnPointer, uintptr_t)
         m_pListCtrl->ReorderRows(order);
     }
     s_bIPSortAscending = !s_bIPSortAscending;
-    for (int row = 0; row < rows; ++row)
-        SetListItemNumber(m_pListCtrl, row, 1, row + 1);
+    m_pListCtrl->SetRowNumbers(1, 1);
     m_pListCtrl->SetAllCheck(0);
     SetSelectCount(0);
     m_bRebuilding = false;
@@ -1043,9 +1044,7 @@ void CSearchDevEventImp::OnBtnModifyPwd()
         return;
     if (CountCheckedRows() == 0)
         return Message(u"Please select one device to modify password at least.", PageWnd());
-    // The modify-password dialog belongs to the password management pages, not
-    // in this version yet.
-    Message(kNotAvailable, PageWnd());
+    RunModifyPwdDialog(CountCheckedRows());
 }
 
 void CSearchDevEventImp::OnRowBtnEdit()
@@ -1212,7 +1211,7 @@ void CSearchDevEventImp::StartModifyIP(std::string startIP, std::string mask, st
 }
 
 void CSearchDevEventImp::StopModifyIP() { GetModifyIPUILogic()->Stop(); }
-void CSearchDevEventImp::OnRowBtnModifyPwdResult() {}
+void CSearchDevEventImp::OnRowBtnModifyPwdResult() { ShowModifyPwdResult(); }
 
 // ---- web and details -------------------------------------------------------------
 

@@ -10,6 +10,9 @@
 #include "devicelist/ISearchDevPage.h"
 #include "main/MainFramePage.h"
 #include "widgets/SFWidgetFacade.h"
+class CModifyPwdUILogic;
+class CModifyPwdFileDlg;
+class IModifyPwdListView;
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -41,6 +44,10 @@ public:
     CSFListCtrl* GetListCtrl() const { return m_pListCtrl; }
     std::shared_ptr<ISearchDevHost> GetMainFrame() const { return m_pMainFrame.lock(); }
     std::shared_ptr<CDetialsDlgEventImp> GetDetailsDlg() const { return m_pDetailsDlg; }
+    // The batch password change: its dialog's OK starts the run on the checked rows.
+    void StartModifyPwd();
+    std::shared_ptr<CModifyPwdUILogic> GetModifyPwdUILogic() const { return m_pModifyPwdUILogic; }
+    std::shared_ptr<CModifyPwdFileDlg> GetModifyPwdDlg() const { return m_pModifyPwdDlg; }
     // The main window places, shows and hides the page's view.
     void MovePage(RECT* rect) override
     {
@@ -207,6 +214,12 @@ private:
     CSFButton* m_pBtnIPv6 = nullptr;
     CSFEditCtrl* m_pEditSearch = nullptr;
     std::shared_ptr<CDetialsDlgEventImp> m_pDetailsDlg;
+    void CreateModifyPwd();
+    void RunModifyPwdDialog(int count);
+    void ShowModifyPwdResult();
+    std::shared_ptr<IModifyPwdListView> m_pModifyPwdView;
+    std::shared_ptr<CModifyPwdUILogic> m_pModifyPwdUILogic;
+    std::shared_ptr<CModifyPwdFileDlg> m_pModifyPwdDlg;
 
     int m_nSearchType = 0;
     int m_nIPCount = 0;

@@ -2,6 +2,7 @@
 // buffer of exactly one list header selects the list form, whose channel
 // records lie in an array the caller owns.
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -105,6 +106,8 @@ tagCFG_RECORDSTORAGEPOINT_LIST ReadHeader(const void* caller) {
   std::memcpy(&copy, caller, sizeof copy);
   if (copy.dwSize > sizeof copy) copy.dwSize = sizeof copy;
   ParamConvert(&copy, &local);
+  // A size word that ends inside the pointer would leave part of an address.
+  if (copy.dwSize < offsetof(tagCFG_RECORDSTORAGEPOINT_LIST, pInfos) + sizeof copy.pInfos) local.pInfos = nullptr;
   return local;
 }
 

@@ -1,6 +1,7 @@
 // Initialisation, password rules, languages, restart and address changes of
 // the virtual devices.
 #include "CorvalinkFixture.h"
+#include "corvalink/CorvaReset.h"
 
 #include <mutex>
 
@@ -73,10 +74,10 @@ TEST_F(InitEntriesTest, PasswordRulesFollowTheDeviceKind) {
   tagNET_OUT_PWD_SPECI camera = Spec("02:00:00:00:40:01");
   EXPECT_EQ(camera.nMinPwdLen, 8);
   EXPECT_EQ(camera.nMaxPwdLen, 32);
-  EXPECT_NE(std::string(camera.szType).find("Lower"), std::string::npos);
+  EXPECT_NE(std::string(camera.szCombine).find("Lower"), std::string::npos);
   tagNET_OUT_PWD_SPECI monitor = Spec("02:00:00:00:40:02");
   EXPECT_EQ(monitor.nMaxPwdLen, 6);
-  EXPECT_EQ(std::string(monitor.szType).find("Lower"), std::string::npos);
+  EXPECT_EQ(std::string(monitor.szCombine).find("Lower"), std::string::npos);
 
   tagNET_IN_PWD_SPECI in{};
   in.dwSize = sizeof(in);

@@ -14,7 +14,7 @@ tagNET_OUT_PWD_SPECI Spec(int min, int max, const char* type)
     s.dwSize = sizeof(s);
     s.nMinPwdLen = min;
     s.nMaxPwdLen = max;
-    std::strncpy(s.szType, type, 127);
+    std::strncpy(s.szCombine, type, 127);
     return s;
 }
 
@@ -23,17 +23,17 @@ std::string Narrow(const std::u16string& t) { return std::string(t.begin(), t.en
 TEST(ActivationCheckTest, RuleVariantsFollowTheSpecification)
 {
     const PwdRuleVariant base = DefaultPwdRules();
-    PwdRuleVariant access = PwdRulesFromSpec(Spec(4, 8, "Digit"), 3, base);
+    PwdRuleVariant access = PwdRulesFromSpec(Spec(4, 8, "Number"), 3, base);
     EXPECT_TRUE(access.digitsOnly);
     EXPECT_EQ(access.maxLength, 8);
     EXPECT_EQ(Narrow(access.ruleText), "Please input 4~8 bytes from numbers.");
     PwdRuleVariant phone = PwdRulesFromSpec(Spec(0, 0, ""), 2, base);
     EXPECT_TRUE(phone.anyChars);
     EXPECT_EQ(phone.minLength, 1);
-    PwdRuleVariant text = PwdRulesFromSpec(Spec(8, 16, "Lower Digit"), 4, base);
+    PwdRuleVariant text = PwdRulesFromSpec(Spec(8, 16, "Lower Number"), 4, base);
     EXPECT_FALSE(text.digitsOnly); // "Lower" makes it a text rule whatever the maximum
     EXPECT_EQ(text.maxLength, 16);
-    PwdRuleVariant monitor = PwdRulesFromSpec(Spec(6, 6, "Digit"), 2, base);
+    PwdRuleVariant monitor = PwdRulesFromSpec(Spec(6, 6, "Number"), 2, base);
     EXPECT_EQ(monitor.maxLength, 6);
     EXPECT_EQ(Narrow(monitor.ruleText), "Please input 6 bytes from numbers.");
 }
@@ -41,7 +41,7 @@ TEST(ActivationCheckTest, RuleVariantsFollowTheSpecification)
 TEST(ActivationCheckTest, TypedInputIsRefusedWithTheFirstBrokenRule)
 {
     const PwdRuleVariant general = DefaultPwdRules();
-    const PwdRuleVariant access = PwdRulesFromSpec(Spec(4, 8, "Digit"), 3, general);
+    const PwdRuleVariant access = PwdRulesFromSpec(Spec(4, 8, "Number"), 3, general);
     const PwdRuleVariant any = PwdRulesFromSpec(Spec(0, 0, ""), 2, general);
     struct Case
     {

@@ -197,7 +197,7 @@ TEST_F(DevInitLogicTest, DoorPhoneRulesDecideWhichDevicesMayShareTheRun)
     CorvaLoadFleetText(R"({"devices":[
       {"mac":"02:51:4c:00:02:0b","ip":"192.168.2.141","deviceType":"ZDH","initialized":false},
       {"mac":"02:51:4c:00:02:0a","ip":"192.168.2.140","deviceType":"ZDH","initialized":false,
-       "passwordRules":{"min":8,"max":16,"rule":"Upper Lower Digit"}},
+       "pwdReset":{"minLength":8,"maxLength":16,"charKinds":"Upper Lower Number"}},
       {"mac":"02:51:4c:00:02:09","ip":"192.168.2.131","deviceType":"ZDO","initialized":false,"faults":{"offline":true}}
     ]})");
     Choose(2, {kMonitorMac, "02:51:4c:00:02:0a", "02:51:4c:00:02:09"});

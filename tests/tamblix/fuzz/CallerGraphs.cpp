@@ -1,5 +1,7 @@
 #include "CallerGraphs.h"
 
+#include <type_traits>
+
 #include "convert/camera/CameraRecords.h"
 #include "convert/device/NetworkServices.h"
 #include "convert/device/RemoteDevice.h"
@@ -7,6 +9,14 @@
 #include "convert/media/MediaRecords.h"
 #include "convert/output/OutputRecords.h"
 #include "convert/ptz/PtzRecords.h"
+#include "convert/access/AccessRecords.h"
+#include "convert/alarm/AlarmRecords.h"
+#include "convert/diagnosis/DiagnosisRecords.h"
+#include "convert/feature/FeatureRecords.h"
+#include "convert/network/MulticastRecords.h"
+#include "convert/storage/StorageRecords.h"
+#include "convert/tracker/TrackerRecords.h"
+#include "convert/videotalk/VideoTalkRecords.h"
 
 namespace {
 
@@ -82,6 +92,91 @@ const GraphShape kWallEntry{sizeof(tagCFG_MONITORWALLCOLLECTION_ENTRY), false,
 const GraphShape kWallCollection{sizeof(tagCFG_MONITORWALLCOLLECTION_INFO), false,
                                  {PTR(tagCFG_MONITORWALLCOLLECTION_INFO, pstuEntries, nMaxEntries, kWallEntry)}};
 
+const GraphShape kDevListEntry{sizeof(tagCFG_DEVLIST_ENTRY), false, {}, {}, 300};
+const GraphShape kDevList{sizeof(tagCFG_DEVLIST_INFO), false,
+                          {PTR(tagCFG_DEVLIST_INFO, pstuDevList, nMaxCount, kDevListEntry)}};
+const GraphShape kShortcutEntry{sizeof(tagCFG_SHORTCUTCALL_ENTRY), false, {}, {}, 300};
+const GraphShape kShortcut{sizeof(tagCFG_SHORTCUTCALL_INFO), false,
+                           {PTR(tagCFG_SHORTCUTCALL_INFO, pShortcutCallInfo, nMaxNum, kShortcutEntry)}};
+const GraphShape kAlarmProfile{sizeof(tagCFG_ALARMIN_PROFILE), false,
+                               {PTR(tagCFG_ALARMIN_PROFILE, pnAlarmInChannels, nAlarmInChannels, kInt32)}};
+const GraphShape kCommGlobal{sizeof(tagCFG_COMMGLOBAL_INFO), false, {},
+                             {{offsetof(tagCFG_COMMGLOBAL_INFO, stuProfiles), 8, sizeof(tagCFG_ALARMIN_PROFILE),
+                               &kAlarmProfile}}};
+const GraphShape kOpenDoorDetail{sizeof(tagCFG_OPENDOOR_DETAIL), false, {}, {}, 8};
+const GraphShape kOpenDoorGroup{sizeof(tagCFG_OPENDOORGROUP_GROUP), false,
+                                {PTR(tagCFG_OPENDOORGROUP_GROUP, pstuExternal, nMaxExternal, kOpenDoorDetail)}};
+const GraphShape kOpenDoor{sizeof(tagCFG_OPENDOORGROUP_INFO), false, {},
+                           {{offsetof(tagCFG_OPENDOORGROUP_INFO, stuGroup), 4, sizeof(tagCFG_OPENDOORGROUP_GROUP),
+                             &kOpenDoorGroup}}};
+const GraphShape kMulticastEntry{sizeof(tagCFG_MULTICAST_ENTRY_INFO), false, {}, {}, 4};
+const GraphShape kMulticastList{sizeof(tagCFG_MULTICAST_PACK_LIST), false,
+                                {PTR(tagCFG_MULTICAST_PACK_LIST, pEntries, nCount, kMulticastEntry)}};
+const GraphShape kMulticast{sizeof(tagCFG_MULTICAST_PACK_INFO), true, {},
+                            {{offsetof(tagCFG_MULTICAST_PACK_INFO, stuLists), 4, sizeof(tagCFG_MULTICAST_PACK_LIST),
+                              &kMulticastList}}};
+const GraphShape kMemberBytes{1, false, {}, {}, 8};
+const GraphShape kStorageGroup{sizeof(tagCFG_STORAGEDEVGROUP_INFO), false,
+                               {PTR(tagCFG_STORAGEDEVGROUP_INFO, pbyMembers, nBufSize, kMemberBytes)}};
+const GraphShape kStoragePoint{sizeof(tagCFG_RECORDSTORAGEPOINT_INFO)};
+const GraphShape kStoragePoints{sizeof(tagCFG_RECORDSTORAGEPOINT_LIST), true,
+                                {PTR(tagCFG_RECORDSTORAGEPOINT_LIST, pInfos, nMaxChannel, kStoragePoint)}};
+const GraphShape kCalibrateEntry{sizeof(tagCFG_CALIBRATEMATRIX_ENTRY_INFO), false, {}, {}, 4};
+const GraphShape kCalibrate{sizeof(tagCFG_CALIBRATEMATRIX_LIST), false,
+                            {PTR(tagCFG_CALIBRATEMATRIX_LIST, pEntries, nMaxCount, kCalibrateEntry)}};
+// One channel's week: 7 days of 2 sections.
+const GraphShape kChannelWeek{14 * sizeof(TimeSectionRecord), false, {}, {}, 2};
+const GraphShape kStorageLimitEntry{sizeof(tagCFG_REMOTESTORAGELIMIT_ENTRY), false,
+                                    {PTR(tagCFG_REMOTESTORAGELIMIT_ENTRY, pstuTimeSection, nMaxChannel, kChannelWeek)}};
+const GraphShape kStorageLimit{sizeof(tagCFG_REMOTESTORAGELIMIT_INFO), false, {},
+                               {{offsetof(tagCFG_REMOTESTORAGELIMIT_INFO, stuEntries), 16,
+                                 sizeof(tagCFG_REMOTESTORAGELIMIT_ENTRY), &kStorageLimitEntry}}};
+const GraphShape kCombinationValues{4, false, {}, {}, 4};
+const GraphShape kFreeWindow{sizeof(tagCFG_FREECOMBINATION_WINDOW), false,
+                             {PTR(tagCFG_FREECOMBINATION_WINDOW, pnCombination, nMaxCount, kCombinationValues)}};
+const GraphShape kFreeMode{sizeof(tagCFG_FREECOMBINATION_MODE), false,
+                           {PTR(tagCFG_FREECOMBINATION_MODE, pstuWindows, nMaxWindow, kFreeWindow)}};
+const GraphShape kFree{sizeof(tagCFG_FREECOMBINATION_INFO), false,
+                       {PTR(tagCFG_FREECOMBINATION_INFO, pstuModes, nMaxMode, kFreeMode)}};
+
+// A detection of a diagnosis profile: there or not, no count beside it.
+#define ONE(R, p) GraphPointer{offsetof(R, p), 0, 0, &Single<std::remove_pointer<decltype(R::p)>::type>()}
+template <typename T>
+const GraphShape& Single() {
+  static const GraphShape shape{sizeof(T), false, {}, {}, 1};
+  return shape;
+}
+const GraphShape kDiagProfile{
+    sizeof(DiagnosisProfile), false,
+    {ONE(DiagnosisProfile, pDither), ONE(DiagnosisProfile, pStriation), ONE(DiagnosisProfile, pLoss),
+     ONE(DiagnosisProfile, pCover), ONE(DiagnosisProfile, pFrozen), ONE(DiagnosisProfile, pBrightness),
+     ONE(DiagnosisProfile, pContrast), ONE(DiagnosisProfile, pUnbalance), ONE(DiagnosisProfile, pNoise),
+     ONE(DiagnosisProfile, pBlur), ONE(DiagnosisProfile, pSceneChange), ONE(DiagnosisProfile, pVideoDelay),
+     ONE(DiagnosisProfile, pPTZMoving), ONE(DiagnosisProfile, pBlackAndWhite), ONE(DiagnosisProfile, pDramaticChange),
+     ONE(DiagnosisProfile, pAvailability), ONE(DiagnosisProfile, pSnowflake), ONE(DiagnosisProfile, pAlgorithmType),
+     ONE(DiagnosisProfile, pFlickering), ONE(DiagnosisProfile, pLossFrame)}};
+const GraphShape kDiagVideoInput{sizeof(DiagnosisVideoInput), false, {}, {}, 2};
+const GraphShape kDiagDevice{sizeof(DiagnosisRemoteDevice), false,
+                             {PTR(DiagnosisRemoteDevice, pVideoInputs, nMaxVideoInputs, kDiagVideoInput)}};
+const GraphShape kDiagSource{sizeof(DiagnosisSource), false, {},
+                             {{offsetof(DiagnosisSource, stuDeviceInfo), 1, sizeof(DiagnosisRemoteDevice), &kDiagDevice}},
+                             2};
+const GraphShape kDiagTask{sizeof(DiagnosisTask), false, {PTR(DiagnosisTask, pSources, nMaxSources, kDiagSource)}, {},
+                           2};
+const GraphShape kDiagProjectTask{sizeof(DiagnosisProjectTask)};
+const GraphShape kDiagProject{sizeof(DiagnosisProject), false,
+                              {PTR(DiagnosisProject, pTasks, nMaxTasks, kDiagProjectTask)}, {}, 2};
+const GraphShape kDiagGlobal{sizeof(DiagnosisGlobal)};
+const GraphShape kDiagRealProject{sizeof(DiagnosisRealProject), false, {},
+                                  {{offsetof(DiagnosisRealProject, stuTask), 1, sizeof(DiagnosisTask), &kDiagTask}}, 2};
+const GraphShape kDiagProfiles{sizeof(DiagnosisList), false, {PTR(DiagnosisList, pElements, nCount, kDiagProfile)}};
+const GraphShape kDiagTasks{sizeof(DiagnosisList), false, {PTR(DiagnosisList, pElements, nCount, kDiagTask)}};
+const GraphShape kDiagProjects{sizeof(DiagnosisList), false, {PTR(DiagnosisList, pElements, nCount, kDiagProject)}};
+const GraphShape kDiagGlobals{sizeof(DiagnosisList), false, {PTR(DiagnosisList, pElements, nCount, kDiagGlobal)}};
+const GraphShape kDiagRealProjects{sizeof(DiagnosisRealProjectList), false,
+                                   {PTR(DiagnosisRealProjectList, pElements, nCount, kDiagRealProject)}};
+
+#undef ONE
 #undef PTR
 
 }  // namespace
@@ -104,6 +199,22 @@ const std::vector<GraphRecord>& GraphRecords() {
       {"RecordDownloadSpeed", &kSpeeds},
       {"MonitorCollection", &kCollection},
       {"MonitorWallCollection", &kWallCollection},
+      {"DevList", &kDevList},
+      {"ShortcutCall", &kShortcut},
+      {"CommGlobal", &kCommGlobal},
+      {"OpenDoorGroup", &kOpenDoor},
+      {"Multicast", &kMulticast},
+      {"StorageDevGroup", &kStorageGroup, true},
+      {"RecordStoragePoint", &kStoragePoints},
+      {"CalibrateMatrix", &kCalibrate},
+      {"RemoteStorageLimit", &kStorageLimit},
+      {"FreeCombination", &kFree, true},
+      {"VideoDiagnosisProfile", &kDiagProfiles},
+      {"VideoDiagnosisTask", &kDiagTasks},
+      {"VideoDiagnosisTask.x", &kDiagTasks},
+      {"VideoDiagnosisProject", &kDiagProjects},
+      {"VideoDiagnosisGlobal", &kDiagGlobals},
+      {"VideoDiagnosisRealProject", &kDiagRealProjects},
   };
   return records;
 }

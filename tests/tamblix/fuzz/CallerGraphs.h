@@ -18,7 +18,7 @@ struct GraphPointer {
       : pointer(p), capacity(c), capacityBytes(cb), element(e), strideFromDwSize(byDwSize) {}
   size_t pointer;
   size_t capacity;
-  int capacityBytes;  // 1 or 4
+  int capacityBytes;  // 1 or 4; 0: no count field, one element or none
   const GraphShape* element;
   bool strideFromDwSize;  // elements lie dwSize-of-element-0 bytes apart
 };
@@ -45,7 +45,8 @@ struct GraphShape {
 struct GraphRecord {
   const char* name;
   const GraphShape* shape;
-  bool array = false;  // the caller passes several records, stride dwSize of element 0
+  bool array = false;  // the caller passes several records (stride dwSize of element 0 when sized)
 };
 
+// Every record with caller pointers, once; the plain fuzzing leaves them out.
 const std::vector<GraphRecord>& GraphRecords();

@@ -4,16 +4,17 @@
 //
 // Input: byte 0 selects the operation (and, divided by 12, the block of 256
 // names), byte 1 the name, bytes 2-3 the output buffer size; the rest is the
-// payload. Records that point to caller arrays run with real arrays
-// (caller_arrays.h by their own operation, CallerArrays.h within the parse and
-// pack operations); byte 0 from 0xE0 up drives a record of CallerGraphs.h
-// (caller arrays behind inaccessible pages) instead.
+// payload. Records that point to caller arrays (CallerGraphs.h) are left out
+// there; operation 5, or byte 0 from 0xE0 up, drives one of them with caller
+// arrays behind inaccessible pages instead, byte 1 picking the record.
 #include <fuzzer/FuzzedDataProvider.h>
 #include <sanitizer/asan_interface.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -21,7 +22,6 @@
 #include <string>
 #include <vector>
 
-#include "CallerArrays.h"
 #include "Utils/Base64.h"
 #include "Utils/JsonString.h"
 #include "Utils/NetHelpers.h"
@@ -29,29 +29,67 @@
 #include "Utils/StrParse.h"
 #include "CallerGraphs.h"
 #include "Utils/UserText.h"
-#include "caller_arrays.h"
 #include "convert/ConverterRegistry.h"
+#include "Utils/JsonValue.h"
+#include "convert/analyse/AnalyseRule.h"
 #include "tamblix/tamblix.h"
 
 namespace {
 
-// Records that carry caller pointers: random bytes there would be followed as
-// pointers, which no caller does. The graph operation below drives them.
-const std::set<std::string> kRecordsWithPointers = {
-    "ShortcutCall",   "FreeCombination", "CommGlobal",      "VideoInExposure", "PtzPreset",
-    "PtzAutoMovement", "CANFilter",      "RemoteDevice",    "VideoInputGroup", "ClientCustomData",
-    "PicInPic",       "EncodeEncrypt",   "AudioSpirit",     "AudioMatrixSilence", "AnalogMatrix",
-    "RecordBackupRestore", "RecordDownloadSpeed", "MonitorCollection", "MonitorWallCollection"};
+// Records that carry caller pointers are left to the graph operation, and the
+// rule lists to their own driver: random bytes there would be followed as
+// pointers, which no caller does.
+const std::set<std::string> kRuleBufferNames = {"VideoAnalyseRule", "RemoteVideoAnalyseRule", "AudioAnalyseRule",
+                                                "IVSFramRule"};
 
 std::vector<std::string> Names(tamblix::Direction d) {
+  std::set<std::string> withPointers;
+  for (const GraphRecord& r : GraphRecords()) withPointers.insert(r.name);
   std::vector<std::string> names;
-  const std::vector<std::string>& withArrays = CallerArrayNames();
   for (const std::string& n : tamblix::RegisteredNames(d))
-    if (kRecordsWithPointers.count(n) == 0 && std::find(withArrays.begin(), withArrays.end(), n) == withArrays.end())
-      names.push_back(n);
+    if (withPointers.count(n) == 0 && kRuleBufferNames.count(n) == 0) names.push_back(n);
   return names;
 }
 
+// A described record whose name is registered in neither direction would
+// never run; stop at once rather than fuzz without it.
+void CheckGraphNames() {
+  std::string missing;
+  for (const GraphRecord& r : GraphRecords())
+    if (tamblix::FindConverter(r.name, tamblix::Direction::Parse) == nullptr &&
+        tamblix::FindConverter(r.name, tamblix::Direction::Pack) == nullptr)
+      missing += std::string(" ") + r.name;
+  if (!missing.empty()) {
+    std::fprintf(stderr, "tamblix_fuzz: records described but not registered:%s\n", missing.c_str());
+    std::abort();
+  }
+}
+
+// Rule lists with a caller's rule buffer of exactly the size the reply asks
+// for (or short of it), parsed and packed back; `mutate` overwrites the
+// buffer's first bytes so the pack walk meets headers of any shape.
+void DriveAnalyseRules(const std::string& text, uint8_t which, uint32_t outSize, bool mutate) {
+  static const char* const kNames[] = {"VideoAnalyseRule", "RemoteVideoAnalyseRule", "AudioAnalyseRule",
+                                       "IVSFramRule"};
+  const char* name = kNames[which % 4];
+  Json::Value root;
+  Json::Reader().parse(text, root, false);
+  const Json::Value& list =
+      which % 4 == 3 ? tamblix::JsonMember(root, "VideoAnalyseRule") : tamblix::JsonParams(root, "table");
+  uint32_t size = tamblix::analyse::GetAnalyseRuleBufferSize(list);
+  if (which & 0x10) size -= std::min<uint32_t>(size, outSize % 2048);
+  std::vector<char> buffer(size ? size : 1);
+  tamblix::analyse::AnalyseRulesInfo rules{0, buffer.data(), static_cast<int32_t>(size)};
+  int32_t retLen = 0;
+  CORVA_ParseData(name, text.c_str(), &rules, sizeof rules, &retLen);
+  if (which % 4 == 3) return;
+  if (mutate) {
+    std::memcpy(buffer.data(), text.data(), std::min(buffer.size(), text.size()));
+    rules.nRuleCount = (which >> 5) + 1;
+  }
+  std::vector<char> out(outSize ? outSize : 1);
+  CORVA_PacketData(name, &rules, sizeof rules, out.data(), outSize);
+}
 
 // Caller storage that ends right before an inaccessible page; the bytes
 // between the storage and the page (alignment) are poisoned, so one byte
@@ -97,6 +135,12 @@ class GraphBuilder {
       const GraphShape& e = *p.element;
       const int limit = e.maxCapacity;
       uint32_t capacity = f_.ConsumeIntegralInRange<uint32_t>(0, static_cast<uint32_t>(limit));
+      // A caller without an array: null, whatever capacity it states.
+      if (p.capacityBytes == 0 ? capacity == 0 : f_.ConsumeIntegralInRange<int>(0, 7) == 0) {
+        std::memset(at + p.pointer, 0, sizeof(void*));
+        if (p.capacityBytes != 0) Put(at + p.capacity, capacity, p.capacityBytes);
+        continue;
+      }
       size_t stride = e.size;
       // A caller of an older layout: elements shorter than the library's.
       if (p.strideFromDwSize && e.size > 8 && f_.ConsumeBool())
@@ -106,7 +150,7 @@ class GraphBuilder {
       if (array == nullptr) capacity = 0;
       for (uint32_t i = 0; i < capacity; ++i) Build(array + i * stride, e, stride);
       std::memcpy(at + p.pointer, &array, sizeof array);
-      Put(at + p.capacity, capacity, p.capacityBytes);
+      if (p.capacityBytes != 0) Put(at + p.capacity, capacity, p.capacityBytes);
     }
     for (const GraphRepeat& r : shape.repeats)
       for (int i = 0; i < r.count; ++i) {
@@ -156,12 +200,15 @@ void DriveGraph(const uint8_t* data, size_t size) {
   // The provider takes numbers from the end and the reply text from the front.
   FuzzedDataProvider f(data + 1, size - 1);
   const GraphShape& shape = *record.shape;
-  const bool parse = f.ConsumeBool();
+  bool parse = f.ConsumeBool();
+  // Only the directions the name is registered in.
+  if (tamblix::FindConverter(record.name, parse ? tamblix::Direction::Parse : tamblix::Direction::Pack) == nullptr)
+    parse = !parse;
   const bool wrap = f.ConsumeBool();
   size_t count = 1, stride = shape.size;
   if (record.array) {
     count = f.ConsumeIntegralInRange<size_t>(1, 3);
-    if (f.ConsumeBool()) stride = f.ConsumeIntegralInRange<size_t>(1, shape.size / 8) * 8;
+    if (shape.sized && f.ConsumeBool()) stride = f.ConsumeIntegralInRange<size_t>(1, shape.size / 8) * 8;
   } else if (shape.size < (1u << 20)) {
     count = f.ConsumeIntegralInRange<size_t>(1, 2);
   }
@@ -210,8 +257,11 @@ void DriveGraph(const uint8_t* data, size_t size) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const std::vector<std::string> parseNames = Names(tamblix::Direction::Parse);
   static const std::vector<std::string> packNames = Names(tamblix::Direction::Pack);
+  static const bool checked = (CheckGraphNames(), true);
+  (void)checked;
   if (size < 4) return 0;
-  if (data[0] >= 0xE0) {
+  // The graph records: byte 0 from 0xE0 up, or operation 5.
+  if (data[0] >= 0xE0 || data[0] % 6 == 5) {
     DriveGraph(data + 1, size - 1);
     return 0;
   }
@@ -235,10 +285,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     case 0: {  // JSON text -> records
       if (parseNames.empty()) return 0;
       std::string text(reinterpret_cast<const char*>(payload), len);
-      // Records with caller arrays: the arrays are shaped by the text's bytes.
-      if (fuzzcaller::Drive(parseNames[pick % parseNames.size()], fuzzcaller::Direction::Parse, payload, len, text,
-                            outSize))
-        break;
       std::vector<uint8_t> out(outSize ? outSize : 1);
       prepare(out);
       int32_t retLen = 0;
@@ -248,9 +294,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     case 1: {  // records -> JSON text
       if (packNames.empty()) return 0;
-      if (fuzzcaller::Drive(packNames[pick % packNames.size()], fuzzcaller::Direction::Pack, payload, len, "",
-                            outSize))
-        break;
       std::vector<uint8_t> in(payload, payload + len);
       std::vector<char> out(outSize ? outSize : 1);
       CORVA_PacketData(packNames[pick % packNames.size()].c_str(), in.empty() ? nullptr : in.data(),
@@ -261,14 +304,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       if (parseNames.empty()) return 0;
       std::string text = "{\"result\":true,\"params\":{\"table\":" +
                          std::string(reinterpret_cast<const char*>(payload), len) + "}}";
-      if (fuzzcaller::Drive(parseNames[pick % parseNames.size()], fuzzcaller::Direction::Parse, payload, len, text,
-                            outSize))
-        break;
       std::vector<uint8_t> out(outSize ? outSize : 1);
       prepare(out);
       int32_t retLen = 0;
       CORVA_ParseData(parseNames[pick % parseNames.size()].c_str(), text.c_str(), out.data(), outSize,
                       &retLen);
+      if ((data[0] / 6) & 2) DriveAnalyseRules(text, which, outSize, ((data[0] / 6) & 4) != 0);
       break;
     }
     case 3: {  // code pages and the text helpers
@@ -301,9 +342,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       ParseOptionRecord(text.c_str(), n, &option);
       break;
     }
-    case 5:  // records that point into arrays the caller owns
-      FuzzCallerArrays(data + 1, size - 1);
-      break;
     default: {  // versioned copies between records of different versions
       const size_t full = 12296;  // DisplaySource, the largest record with an array here
       std::vector<unsigned char> src(full, 0), dst(full, 0);

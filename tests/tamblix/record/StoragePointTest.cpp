@@ -98,6 +98,13 @@ TEST(RecordStoragePoint, ListOfCallerChannels) {
   EXPECT_EQ(ParseOne("RecordStoragePoint", reply, &none), 0);
   EXPECT_EQ(Pack("RecordStoragePoint", &none, sizeof none), "<fail>");
   EXPECT_EQ(ParseOne("RecordStoragePoint", "{\"params\":{\"table\":null}}", &list), 0);
+
+  // A size word that cuts through the pointer: no array, not half an address.
+  for (uint32_t word : {12u, 14u, static_cast<uint32_t>(sizeof list) - 1}) {
+    tagCFG_RECORDSTORAGEPOINT_LIST cut{word, 2, 0, channels.data()};
+    EXPECT_EQ(Pack("RecordStoragePoint", &cut, sizeof cut), "<fail>") << word;
+    EXPECT_EQ(ParseOne("RecordStoragePoint", reply, &cut), 0) << word;
+  }
 }
 
 }  // namespace

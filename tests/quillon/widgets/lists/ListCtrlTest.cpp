@@ -634,6 +634,7 @@ TEST_F(ListCtrlTest, RowKeysFollowSortsAndDeletes)
         page->facade->SetItemText(r, 1, name(r).c_str());
         page->facade->SetItemCheckWidget(r, 0, radioSkin);
         page->facade->SetRowKey(r, key(r).c_str());
+        page->facade->SetItemText(r, 2, u"");
     }
     auto expectAllFound = [&](const std::set<int>& gone) {
         for (int i = 0; i < kRows; ++i) {
@@ -683,6 +684,30 @@ TEST_F(ListCtrlTest, RowKeysFollowSortsAndDeletes)
     expectAllFound(gone);
     page->facade->ReorderRows({0, 0});
     EXPECT_EQ(page->list->item(0, 1)->text(), last) << "no permutation, no change";
+
+    // Numbers written in place read back, move with their rows on a sort and
+    // give way to a later text.
+    page->facade->SetRowNumbers(2, 1);
+    for (int r = 0; r < page->facade->GetItemCount(); ++r)
+        EXPECT_EQ(page->list->item(r, 2)->text(), QString::number(r + 1)) << r;
+    const QString numberOfKey5 = page->list->item(page->facade->FindRowByKey(key(5).c_str()), 2)->text();
+    page->ClickHeader(1);
+    EXPECT_EQ(page->list->item(page->facade->FindRowByKey(key(5).c_str()), 2)->text(), numberOfKey5);
+    expectAllFound(gone);
+    page->facade->SetItemText(0, 2, u"z");
+    EXPECT_EQ(page->list->item(0, 2)->text(), QString("z"));
+
+    // A key given to a second row finds that row, and nothing once it is gone.
+    const int first = page->facade->FindRowByKey(key(4).c_str());
+    const int second = page->facade->FindRowByKey(key(7).c_str());
+    page->facade->SetRowKey(second, key(4).c_str());
+    EXPECT_EQ(page->facade->FindRowByKey(key(4).c_str()), second);
+    page->facade->DeleteRow(second);
+    EXPECT_EQ(page->facade->FindRowByKey(key(4).c_str()), -1);
+    EXPECT_EQ(page->facade->FindRowByKey(key(7).c_str()), -1);
+    EXPECT_EQ(page->list->item(first < second ? first : first - 1, 1)->text(), QString::fromStdU16String(name(4)));
+    gone.insert(4);
+    gone.insert(7);
 
     // A new key replaces the old one.
     const int row = page->facade->FindRowByKey(key(2).c_str());

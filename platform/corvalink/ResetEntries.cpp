@@ -1,0 +1,156 @@
+// Password reset entry points that need no login, answered from the virtual
+// device of the MAC address. Each is logged like the other calls.
+#include "corvalink/CorvaReset.h"
+#include "corvalink/LinkCore.h"
+#include "corvalink/VirtualDevice.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+#include <random>
+#include <string>
+
+namespace corvalink {
+int32_t RunLoggedCall(const char* entry, int32_t handle, const std::string& name, int32_t command, int32_t channel,
+                      uint32_t size, int32_t waitMs, const std::function<int32_t(uint32_t&)>& work);
+}
+
+using corvalink::CLinkCore;
+using corvalink::VirtualDevice;
+
+namespace {
+const int kMaxWrongCodes = 5;
+
+std::string Fixed(const char* text, size_t max) { return std::string(text, strnlen(text, max)); }
+
+template <size_t N>
+void CopyField(char (&field)[N], const std::string& text) {
+  std::memset(field, 0, N);
+  std::memcpy(field, text.data(), std::min(text.size(), N - 1));
+}
+
+std::string NewSecurityCode() {
+  static std::mt19937 gen{std::random_device{}()};
+  return std::to_string(100000 + gen() % 900000);
+}
+
+template <class F>
+int32_t OnMac(const char* entry, const char* mac, uint32_t size, int32_t waitMs, bool sizeOk, F&& answer) {
+  const std::string name = mac ? Fixed(mac, 39) : std::string();
+  return corvalink::RunLoggedCall(entry, 0, name, 0, 0, size, waitMs, [&](uint32_t& err) -> int32_t {
+    if (!mac || !sizeOk) {
+      err = CORVA_ERR_ILLEGAL_PARAM;
+      return 0;
+    }
+    return CLinkCore::Instance().CallDeviceByMac(name, err, answer);
+  });
+}
+
+// Letters, digits and symbols, each allowed only when the rules name its kind.
+bool MeetsRules(const VirtualDevice::PwdReset& rules, const std::string& password) {
+  if (static_cast<int>(password.size()) < rules.minLength || static_cast<int>(password.size()) > rules.maxLength)
+    return false;
+  for (unsigned char c : password) {
+    const char* kind = std::isdigit(c) ? "Number" : std::islower(c) ? "Lower" : std::isupper(c) ? "Upper" : "Symbol";
+    if (rules.charKinds.find(kind) == std::string::npos) return false;
+  }
+  return true;
+}
+} // namespace
+
+int32_t NetGetPwdResetDescription(const tagNET_IN_DESCRIPTION_FOR_RESET_PWD* in,
+                                  tagNET_OUT_DESCRIPTION_FOR_RESET_PWD* out, int32_t waitMs, const char*) {
+  const bool ok = in && out && in->dwSize == sizeof(*in) && out->dwSize == sizeof(*out);
+  return OnMac("NetGetPwdResetDescription", in ? in->szMac : nullptr, out ? out->dwSize : 0, waitMs, ok,
+               [&](VirtualDevice& dev) -> uint32_t {
+                 if (!dev.initialized) return CORVA_ERR_RESET_UNINITIALIZED;
+                 if (dev.pwdReset.description.empty()) return CORVA_ERR_NOT_SUPPORTED;
+                 if (!out->pQrCode || out->nQrCodeLen <= dev.pwdReset.description.size())
+                   return CORVA_ERR_BUFFER_TOO_SMALL;
+                 CopyField(out->szCellPhone, dev.pwdReset.phone);
+                 CopyField(out->szMailAddr, dev.pwdReset.email);
+                 std::memset(out->pQrCode, 0, out->nQrCodeLen);
+                 std::memcpy(out->pQrCode, dev.pwdReset.description.data(), dev.pwdReset.description.size());
+                 out->nQrCodeLenRet = static_cast<uint32_t>(dev.pwdReset.description.size());
+                 // Reading the description sends a fresh code to the reserved contact.
+                 dev.pwdReset.securityCode = NewSecurityCode();
+                 dev.pwdReset.failedChecks = 0;
+                 return CORVA_OK;
+               });
+}
+
+int32_t NetGetPasswordSpecification(const tagNET_IN_PWD_SPECI* in, tagNET_OUT_PWD_SPECI* out, int32_t waitMs,
+                                    const char*) {
+  const bool ok = in && out && in->dwSize == sizeof(*in) && out->dwSize == sizeof(*out);
+  return OnMac("NetGetPasswordSpecification", in ? in->szMac : nullptr, out ? out->dwSize : 0, waitMs, ok,
+               [&](VirtualDevice& dev) -> uint32_t {
+                 out->nMaxPwdLen = dev.pwdReset.maxLength;
+                 out->nMinPwdLen = dev.pwdReset.minLength;
+                 CopyField(out->szCombine, dev.pwdReset.charKinds);
+                 return CORVA_OK;
+               });
+}
+
+int32_t NetCheckSecurityCode(const tagNET_IN_CHECK_SECURITY_CODE* in, tagNET_OUT_CHECK_SECURITY_CODE* out,
+                             int32_t waitMs, const char*) {
+  const bool ok = in && out && in->dwSize == sizeof(*in) && out->dwSize == sizeof(*out);
+  return OnMac("NetCheckSecurityCode", in ? in->szMac : nullptr, sizeof(*in), waitMs, ok,
+               [&](VirtualDevice& dev) -> uint32_t {
+                 if (dev.pwdReset.failedChecks >= kMaxWrongCodes) return CORVA_ERR_RESET_TOO_MANY;
+                 const std::string code = Fixed(in->szSecurity, sizeof(in->szSecurity));
+                 if (dev.pwdReset.securityCode.empty() || code != dev.pwdReset.securityCode) {
+                   ++dev.pwdReset.failedChecks;
+                   return CORVA_ERR_SECURITY_CODE;
+                 }
+                 return CORVA_OK;
+               });
+}
+
+int32_t NetResetPassword(const tagNET_IN_RESET_PWD* in, tagNET_OUT_RESET_PWD* out, int32_t waitMs, const char*) {
+  const bool ok = in && out && in->dwSize == sizeof(*in) && out->dwSize == sizeof(*out);
+  return OnMac("NetResetPassword", in ? in->szMac : nullptr, sizeof(*in), waitMs, ok,
+               [&](VirtualDevice& dev) -> uint32_t {
+                 if (!dev.initialized) return CORVA_ERR_RESET_UNINITIALIZED;
+                 auto enable = dev.configs.find("PwdReset");
+                 if (enable != dev.configs.end() && enable->second.isObject() &&
+                     enable->second["Enable"].isBool() && !enable->second["Enable"].asBool())
+                   return CORVA_ERR_RESET_CLOSED;
+                 if (dev.pwdReset.failedChecks >= kMaxWrongCodes) return CORVA_ERR_RESET_TOO_MANY;
+                 const std::string code = Fixed(in->szSecurity, sizeof(in->szSecurity));
+                 if (dev.pwdReset.securityCode.empty() || code != dev.pwdReset.securityCode) {
+                   ++dev.pwdReset.failedChecks;
+                   return CORVA_ERR_SECURITY_CODE;
+                 }
+                 const std::string password = Fixed(in->szPwd, 63);
+                 if (!MeetsRules(dev.pwdReset, password)) return CORVA_ERR_RESET_NOT_COMPLY;
+                 const std::string user = Fixed(in->szUserName, sizeof(in->szUserName));
+                 bool changed = false;
+                 for (auto& account : dev.accounts) {
+                   if (!user.empty() && account.user != user) continue;
+                   account.password = password;
+                   changed = true;
+                   break;
+                 }
+                 if (!changed) return CORVA_ERR_USER_NOT_EXIST;
+                 if (in->bSetContact) dev.pwdReset.phone = Fixed(in->szContact, sizeof(in->szContact));
+                 // A code serves one reset.
+                 dev.pwdReset.securityCode.clear();
+                 return CORVA_OK;
+               });
+}
+
+int32_t CorvaGetSecurityCode(const char* mac, char* buffer, uint32_t bufferSize) {
+  if (!mac) return -1;
+  std::string code;
+  uint32_t err = 0;
+  if (!CLinkCore::Instance().CallDeviceByMac(Fixed(mac, 39), err, [&](VirtualDevice& dev) -> uint32_t {
+        code = dev.pwdReset.securityCode;
+        return CORVA_OK;
+      }))
+    return -1;
+  if (buffer && bufferSize) {
+    std::memset(buffer, 0, bufferSize);
+    std::memcpy(buffer, code.data(), std::min<size_t>(code.size(), bufferSize - 1));
+  }
+  return static_cast<int32_t>(code.size());
+}

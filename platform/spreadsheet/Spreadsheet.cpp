@@ -1,0 +1,1014 @@
+#include "spreadsheet/Spreadsheet.h"
+
+#include <tinyxml2.h>
+#include <unzip.h>
+#include <zip.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace spreadsheet {
+
+namespace {
+
+const char* kRelDoc = "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
+const char* kRelWorksheet = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet";
+const char* kSheetContent = "application/vnd.openxmlformats-officedocument.spreadsheetml.worksheet+xml";
+
+const char* kNewContentTypes =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
+    "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
+    "<Default Extension=\"rels\" ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/>"
+    "<Default Extension=\"xml\" ContentType=\"application/xml\"/>"
+    "<Override PartName=\"/xl/workbook.xml\" "
+    "ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.sheet.main+xml\"/>"
+    "<Override PartName=\"/xl/styles.xml\" "
+    "ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.styles+xml\"/>"
+    "</Types>";
+const char* kNewRootRels =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
+    "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+    "<Relationship Id=\"rId1\" "
+    "Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument\" "
+    "Target=\"xl/workbook.xml\"/></Relationships>";
+const char* kNewWorkbook =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
+    "<workbook xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
+    "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\">"
+    "<bookViews><workbookView activeTab=\"0\"/></bookViews><sheets/></workbook>";
+const char* kNewWorkbookRels =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
+    "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+    "<Relationship Id=\"rIdStyles\" "
+    "Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/styles\" "
+    "Target=\"styles.xml\"/></Relationships>";
+const char* kNewStyles =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
+    "<styleSheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">"
+    "<fonts count=\"1\"><font><sz val=\"11\"/><name val=\"Calibri\"/></font></fonts>"
+    "<fills count=\"2\"><fill><patternFill patternType=\"none\"/></fill>"
+    "<fill><patternFill patternType=\"gray125\"/></fill></fills>"
+    "<borders count=\"1\"><border><left/><right/><top/><bottom/><diagonal/></border></borders>"
+    "<cellStyleXfs count=\"1\"><xf numFmtId=\"0\" fontId=\"0\" fillId=\"0\" borderId=\"0\"/></cellStyleXfs>"
+    "<cellXfs count=\"2\"><xf numFmtId=\"0\" fontId=\"0\" fillId=\"0\" borderId=\"0\" xfId=\"0\"/>"
+    "<xf numFmtId=\"49\" fontId=\"0\" fillId=\"0\" borderId=\"0\" xfId=\"0\" applyNumberFormat=\"1\"/></cellXfs>"
+    "<cellStyles count=\"1\"><cellStyle name=\"Normal\" xfId=\"0\" builtinId=\"0\"/></cellStyles>"
+    "</styleSheet>";
+const char* kNewSheet =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
+    "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
+    "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\">"
+    "<sheetData/></worksheet>";
+
+// Part names are kept without a leading '/'.
+std::string ResolveTarget(const std::string& base, const std::string& target)
+{
+    if (!target.empty() && target[0] == '/')
+        return target.substr(1);
+    std::string dir = base.substr(0, base.rfind('/') + 1);
+    std::string path = dir + target;
+    // fold "x/../"
+    std::vector<std::string> parts;
+    size_t start = 0;
+    while (start <= path.size()) {
+        size_t slash = path.find('/', start);
+        if (slash == std::string::npos)
+            slash = path.size();
+        std::string part = path.substr(start, slash - start);
+        if (part == "..") {
+            if (!parts.empty())
+                parts.pop_back();
+        } else if (!part.empty() && part != ".") {
+            parts.push_back(part);
+        }
+        start = slash + 1;
+    }
+    std::string out;
+    for (const auto& p : parts)
+        out += (out.empty() ? "" : "/") + p;
+    return out;
+}
+
+std::string RelsOf(const std::string& part)
+{
+    size_t slash = part.rfind('/');
+    std::string dir = slash == std::string::npos ? "" : part.substr(0, slash + 1);
+    std::string file = slash == std::string::npos ? part : part.substr(slash + 1);
+    return dir + "_rels/" + file + ".rels";
+}
+
+bool EndsWith(const char* text, const char* tail)
+{
+    if (!text)
+        return false;
+    size_t a = std::strlen(text), b = std::strlen(tail);
+    return a >= b && std::strcmp(text + a - b, tail) == 0;
+}
+
+const char* LocalName(const char* name)
+{
+    const char* colon = std::strrchr(name, ':');
+    return colon ? colon + 1 : name;
+}
+
+bool IsNamed(const tinyxml2::XMLElement* e, const char* local)
+{
+    return std::strcmp(LocalName(e->Name()), local) == 0;
+}
+
+const tinyxml2::XMLElement* Child(const tinyxml2::XMLElement* e, const char* local)
+{
+    for (auto* c = e ? e->FirstChildElement() : nullptr; c; c = c->NextSiblingElement())
+        if (IsNamed(c, local))
+            return c;
+    return nullptr;
+}
+
+// The relationship id attribute, whatever prefix the file gave its namespace.
+const char* RelId(const tinyxml2::XMLElement* e)
+{
+    for (auto* a = e->FirstAttribute(); a; a = a->Next())
+        if (std::strcmp(LocalName(a->Name()), "id") == 0 && std::strchr(a->Name(), ':'))
+            return a->Value();
+    return nullptr;
+}
+
+// Texts in cells carry control characters as _xHHHH_; a literal "_x" that
+// would read as one is written with its underscore escaped.
+bool IsEscape(const std::string& s, size_t i)
+{
+    if (i + 7 > s.size() || s[i] != '_' || s[i + 1] != 'x' || s[i + 6] != '_')
+        return false;
+    for (size_t k = i + 2; k < i + 6; ++k)
+        if (!std::isxdigit(static_cast<unsigned char>(s[k])))
+            return false;
+    return true;
+}
+
+void AppendUtf8(std::string& out, unsigned cp)
+{
+    if (cp < 0x80) {
+        out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        out += static_cast<char>(0xC0 | (cp >> 6));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+}
+
+std::string Unescape(const std::string& s)
+{
+    if (s.find("_x") == std::string::npos)
+        return s;
+    std::string out;
+    for (size_t i = 0; i < s.size();) {
+        if (IsEscape(s, i)) {
+            AppendUtf8(out, static_cast<unsigned>(std::strtoul(s.substr(i + 2, 4).c_str(), nullptr, 16)));
+            i += 7;
+        } else {
+            out += s[i++];
+        }
+    }
+    return out;
+}
+
+// Length of a valid UTF-8 sequence at p, 0 when it is not one.
+size_t Utf8Length(const unsigned char* p, size_t left)
+{
+    unsigned char c = p[0];
+    size_t n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
+    if (n == 0 || n > left)
+        return 0;
+    for (size_t k = 1; k < n; ++k)
+        if ((p[k] & 0xC0) != 0x80)
+            return 0;
+    if (n == 2 && c < 0xC2)
+        return 0;
+    return n;
+}
+
+// Escaped cell text: XML specials, control characters, and bytes that are not
+// UTF-8 (U+FFFD) so that every reader accepts the file.
+void AppendCellText(std::string& out, const std::string& s)
+{
+    const unsigned char* p = reinterpret_cast<const unsigned char*>(s.data());
+    for (size_t i = 0; i < s.size();) {
+        unsigned char c = p[i];
+        if (c == '&') { out += "&amp;"; ++i; continue; }
+        if (c == '<') { out += "&lt;"; ++i; continue; }
+        if (c == '>') { out += "&gt;"; ++i; continue; }
+        if (c == '"') { out += "&quot;"; ++i; continue; }
+        if (c == '_' && IsEscape(s, i)) { out += "_x005F_"; ++i; continue; }
+        // A carriage return would be folded into the line feed by XML readers.
+        if (c < 0x20 && c != '\t' && c != '\n') {
+            char buf[8];
+            std::snprintf(buf, sizeof buf, "_x%04X_", c);
+            out += buf;
+            ++i;
+            continue;
+        }
+        size_t n = Utf8Length(p + i, s.size() - i);
+        if (n == 0) {
+            out += "\xEF\xBF\xBD";
+            ++i;
+            continue;
+        }
+        out.append(s, i, n);
+        i += n;
+    }
+}
+
+bool ParseReference(const char* ref, int& row, int& column)
+{
+    int c = 0, r = 0;
+    const char* p = ref;
+    while (*p >= 'A' && *p <= 'Z') {
+        c = c * 26 + (*p - 'A' + 1);
+        if (c > 100000)
+            return false;
+        ++p;
+    }
+    if (p == ref || *p < '1' || *p > '9')
+        return false;
+    while (*p >= '0' && *p <= '9') {
+        r = r * 10 + (*p - '0');
+        if (r > 100000000)
+            return false;
+        ++p;
+    }
+    if (*p)
+        return false;
+    row = r;
+    column = c;
+    return true;
+}
+
+std::string Print(tinyxml2::XMLDocument& doc)
+{
+    tinyxml2::XMLPrinter printer(nullptr, true);
+    doc.Print(&printer);
+    return std::string(printer.CStr(), printer.CStrSize() > 0 ? printer.CStrSize() - 1 : 0);
+}
+
+std::string NumberText(double n)
+{
+    if (std::isfinite(n) && n == std::floor(n) && std::fabs(n) < 1e15) {
+        char buf[32];
+        std::snprintf(buf, sizeof buf, "%.0f", n);
+        return buf;
+    }
+    // The shortest form that reads back as the same number.
+    char buf[40];
+    for (int precision = 15; precision <= 17; ++precision) {
+        std::snprintf(buf, sizeof buf, "%.*g", precision, n);
+        if (std::strtod(buf, nullptr) == n)
+            break;
+    }
+    return buf;
+}
+
+} // namespace
+
+// ---- values ---------------------------------------------------------------
+
+CellValue CellValue::Text(std::string t)
+{
+    CellValue v;
+    v.type = CellType::Text;
+    v.text = std::move(t);
+    return v;
+}
+
+CellValue CellValue::Number(double n)
+{
+    CellValue v;
+    v.type = CellType::Number;
+    v.number = n;
+    return v;
+}
+
+CellValue CellValue::Bool(bool b)
+{
+    CellValue v;
+    v.type = CellType::Bool;
+    v.boolean = b;
+    return v;
+}
+
+std::string CellValue::ToString() const
+{
+    switch (type) {
+    case CellType::Text: return text;
+    case CellType::Number: return NumberText(number);
+    case CellType::Bool: return boolean ? "true" : "false";
+    default: return std::string();
+    }
+}
+
+bool CellValue::operator==(const CellValue& o) const
+{
+    if (type != o.type)
+        return false;
+    switch (type) {
+    case CellType::Text: return text == o.text;
+    case CellType::Number: return number == o.number;
+    case CellType::Bool: return boolean == o.boolean;
+    default: return true;
+    }
+}
+
+std::string ColumnName(int column)
+{
+    std::string s;
+    while (column > 0) {
+        int r = (column - 1) % 26;
+        s.insert(s.begin(), static_cast<char>('A' + r));
+        column = (column - 1) / 26;
+    }
+    return s;
+}
+
+int ColumnNumber(const std::string& letters)
+{
+    int row = 0, column = 0;
+    return ParseReference((letters + "1").c_str(), row, column) ? column : 0;
+}
+
+// ---- sheets ---------------------------------------------------------------
+
+bool Worksheet::Valid(int row, int column) const
+{
+    return row >= 1 && column >= 1 && row <= 1048576 && column <= 16384;
+}
+
+Worksheet::Stored& Worksheet::At(int row, int column)
+{
+    m_dirty = true;
+    return m_rows[row][column];
+}
+
+CellValue Worksheet::Cell(int row, int column) const
+{
+    auto r = m_rows.find(row);
+    if (r == m_rows.end())
+        return CellValue();
+    auto c = r->second.find(column);
+    return c == r->second.end() ? CellValue() : c->second.value;
+}
+
+void Worksheet::SetValue(int row, int column, const CellValue& value)
+{
+    if (!Valid(row, column))
+        return;
+    Stored& s = At(row, column);
+    s.value = value;
+    s.formula.clear();
+    if (value.type == CellType::Empty) {
+        m_usedValid = false;
+    } else if (m_usedValid) {
+        // Grow the known range instead of walking every cell again.
+        if (m_used.rows == 0) {
+            m_used = UsedRange{row, column, 1, 1};
+        } else {
+            int lastRow = std::max(m_used.firstRow + m_used.rows - 1, row);
+            int lastCol = std::max(m_used.firstColumn + m_used.columns - 1, column);
+            m_used.firstRow = std::min(m_used.firstRow, row);
+            m_used.firstColumn = std::min(m_used.firstColumn, column);
+            m_used.rows = lastRow - m_used.firstRow + 1;
+            m_used.columns = lastCol - m_used.firstColumn + 1;
+        }
+    }
+}
+
+void Worksheet::SetText(int row, int column, const std::string& text)
+{
+    // As in spreadsheet programs, an empty text empties the cell.
+    SetValue(row, column, text.empty() ? CellValue() : CellValue::Text(text));
+}
+
+void Worksheet::SetNumber(int row, int column, double value)
+{
+    SetValue(row, column, std::isfinite(value) ? CellValue::Number(value) : CellValue::Text(NumberText(value)));
+}
+
+void Worksheet::SetBool(int row, int column, bool value)
+{
+    SetValue(row, column, CellValue::Bool(value));
+}
+
+void Worksheet::ClearCell(int row, int column)
+{
+    auto r = m_rows.find(row);
+    if (r == m_rows.end())
+        return;
+    auto c = r->second.find(column);
+    if (c == r->second.end())
+        return;
+    m_dirty = true;
+    m_usedValid = false;
+    if (c->second.style.empty())
+        r->second.erase(c);
+    else {
+        c->second.value = CellValue();
+        c->second.formula.clear();
+    }
+}
+
+UsedRange Worksheet::Used() const
+{
+    if (m_usedValid)
+        return m_used;
+    UsedRange u;
+    int minRow = 0, maxRow = 0, minCol = 0, maxCol = 0;
+    for (const auto& r : m_rows)
+        for (const auto& c : r.second) {
+            if (c.second.value.type == CellType::Empty)
+                continue;
+            if (!minRow || r.first < minRow)
+                minRow = r.first;
+            maxRow = std::max(maxRow, r.first);
+            if (!minCol || c.first < minCol)
+                minCol = c.first;
+            maxCol = std::max(maxCol, c.first);
+        }
+    if (minRow) {
+        u.firstRow = minRow;
+        u.firstColumn = minCol;
+        u.rows = maxRow - minRow + 1;
+        u.columns = maxCol - minCol + 1;
+    }
+    m_used = u;
+    m_usedValid = true;
+    return u;
+}
+
+// ---- workbook -------------------------------------------------------------
+
+struct Workbook::Impl
+{
+    std::vector<std::string> order;          // part names in package order
+    std::map<std::string, std::string> parts; // part name -> bytes
+    std::string workbookPart;
+    tinyxml2::XMLDocument workbook;
+    tinyxml2::XMLDocument workbookRels;
+    tinyxml2::XMLDocument contentTypes;
+    bool structureChanged = false;
+    int activeTab = 0;
+    std::vector<std::string> sharedStrings;
+
+    void Put(const std::string& name, std::string bytes)
+    {
+        if (!parts.count(name))
+            order.push_back(name);
+        parts[name] = std::move(bytes);
+    }
+};
+
+Workbook::Workbook() = default;
+Workbook::~Workbook() = default;
+
+bool Workbook::Fail(const std::string& message)
+{
+    m_error = message;
+    m_impl.reset();
+    m_sheets.clear();
+    m_open = false;
+    return false;
+}
+
+void Workbook::Close()
+{
+    m_impl.reset();
+    m_sheets.clear();
+    m_open = false;
+}
+
+void Workbook::NewWorkbook(const std::string& firstSheet)
+{
+    Close();
+    m_error.clear();
+    m_impl.reset(new Impl);
+    m_impl->Put("[Content_Types].xml", kNewContentTypes);
+    m_impl->Put("_rels/.rels", kNewRootRels);
+    m_impl->Put("xl/workbook.xml", std::string());
+    m_impl->Put("xl/_rels/workbook.xml.rels", std::string());
+    m_impl->Put("xl/styles.xml", kNewStyles);
+    m_impl->workbookPart = "xl/workbook.xml";
+    m_impl->workbook.Parse(kNewWorkbook);
+    m_impl->workbookRels.Parse(kNewWorkbookRels);
+    m_impl->contentTypes.Parse(kNewContentTypes);
+    m_impl->structureChanged = true;
+    m_open = true;
+    if (!AddSheet(firstSheet))
+        AddSheet("Sheet1");
+}
+
+bool Workbook::Open(const std::string& path, const Limits& limits)
+{
+    struct stat st;
+    if (::stat(path.c_str(), &st) != 0 && errno == ENOENT) {
+        NewWorkbook();
+        return true;
+    }
+    return OpenExisting(path, limits);
+}
+
+bool Workbook::OpenExisting(const std::string& path, const Limits& limits)
+{
+    Close();
+    m_error.clear();
+    if (!Load(path, limits))
+        return false;
+    m_limits = limits;
+    m_open = true;
+    return true;
+}
+
+bool Workbook::Load(const std::string& path, const Limits& limits)
+{
+    struct stat st;
+    if (::stat(path.c_str(), &st) != 0)
+        return Fail("The workbook \"" + path + "\" cannot be read.");
+    if (!S_ISREG(st.st_mode))
+        return Fail("\"" + path + "\" is not a workbook file.");
+    unzFile zf = unzOpen64(path.c_str());
+    if (!zf)
+        return Fail("\"" + path + "\" is not a workbook (it is not an .xlsx file).");
+    std::unique_ptr<void, int (*)(unzFile)> guard(zf, unzClose);
+    unz_global_info64 gi;
+    if (unzGetGlobalInfo64(zf, &gi) != UNZ_OK)
+        return Fail("\"" + path + "\" is damaged.");
+    if (gi.number_entry > limits.maxEntries)
+        return Fail("\"" + path + "\" holds too many parts to be opened safely.");
+    m_impl.reset(new Impl);
+    uint64_t total = 0;
+    size_t count = 0;
+    for (int rc = unzGoToFirstFile(zf); rc == UNZ_OK; rc = unzGoToNextFile(zf)) {
+        if (++count > limits.maxEntries)
+            return Fail("\"" + path + "\" holds too many parts to be opened safely.");
+        unz_file_info64 info;
+        char name[512];
+        if (unzGetCurrentFileInfo64(zf, &info, name, sizeof name, nullptr, 0, nullptr, 0) != UNZ_OK)
+            return Fail("\"" + path + "\" is damaged.");
+        if (info.uncompressed_size > limits.maxEntryBytes ||
+            total + info.uncompressed_size > limits.maxTotalBytes)
+            return Fail("\"" + path + "\" unpacks to more than can be opened safely.");
+        if (unzOpenCurrentFile(zf) != UNZ_OK)
+            return Fail("\"" + path + "\" is damaged or encrypted.");
+        std::string data;
+        data.reserve(static_cast<size_t>(info.uncompressed_size));
+        char buf[65536];
+        int n;
+        bool over = false;
+        // The sizes in the directory are not trusted: stop once the data
+        // outgrows them.
+        while ((n = unzReadCurrentFile(zf, buf, sizeof buf)) > 0) {
+            if (data.size() + n > info.uncompressed_size) {
+                over = true;
+                break;
+            }
+            data.append(buf, n);
+        }
+        int closeRc = unzCloseCurrentFile(zf);
+        if (over)
+            return Fail("\"" + path + "\" unpacks to more than can be opened safely.");
+        if (n < 0 || closeRc != UNZ_OK || data.size() != info.uncompressed_size)
+            return Fail("\"" + path + "\" is damaged.");
+        total += data.size();
+        std::string partName = name;
+        if (!partName.empty() && partName[0] == '/')
+            partName.erase(0, 1);
+        if (partName.empty() || partName.back() == '/')
+            continue;
+        m_impl->Put(partName, std::move(data));
+    }
+    Impl& im = *m_impl;
+    const std::string damaged = "\"" + path + "\" is not a valid workbook: ";
+
+    // The main part is what the package's relationships name.
+    im.workbookPart = "xl/workbook.xml";
+    auto rootRels = im.parts.find("_rels/.rels");
+    if (rootRels != im.parts.end()) {
+        tinyxml2::XMLDocument rels;
+        if (rels.Parse(rootRels->second.data(), rootRels->second.size()) == tinyxml2::XML_SUCCESS && rels.RootElement())
+            for (auto* r = rels.RootElement()->FirstChildElement(); r; r = r->NextSiblingElement())
+                if (EndsWith(r->Attribute("Type"), "/officeDocument") && r->Attribute("Target"))
+                    im.workbookPart = ResolveTarget("", r->Attribute("Target"));
+    }
+    auto wb = im.parts.find(im.workbookPart);
+    if (wb == im.parts.end())
+        return Fail(damaged + "it has no workbook part.");
+    if (im.workbook.Parse(wb->second.data(), wb->second.size()) != tinyxml2::XML_SUCCESS || !im.workbook.RootElement())
+        return Fail(damaged + "its workbook part does not parse.");
+    auto ct = im.parts.find("[Content_Types].xml");
+    if (ct == im.parts.end() || im.contentTypes.Parse(ct->second.data(), ct->second.size()) != tinyxml2::XML_SUCCESS ||
+        !im.contentTypes.RootElement())
+        return Fail(damaged + "its content types are missing.");
+    std::map<std::string, std::pair<std::string, std::string>> relTargets; // id -> (type, part)
+    auto wbRels = im.parts.find(RelsOf(im.workbookPart));
+    if (wbRels != im.parts.end()) {
+        if (im.workbookRels.Parse(wbRels->second.data(), wbRels->second.size()) != tinyxml2::XML_SUCCESS ||
+            !im.workbookRels.RootElement())
+            return Fail(damaged + "its relationships do not parse.");
+        for (auto* r = im.workbookRels.RootElement()->FirstChildElement(); r; r = r->NextSiblingElement())
+            if (r->Attribute("Id") && r->Attribute("Target") && r->Attribute("Type"))
+                relTargets[r->Attribute("Id")] = {r->Attribute("Type"),
+                                                  ResolveTarget(im.workbookPart, r->Attribute("Target"))};
+    } else {
+        im.workbookRels.Parse(kNewWorkbookRels);
+    }
+
+    size_t cells = 0;
+    for (const auto& rel : relTargets) {
+        if (!EndsWith(rel.second.first.c_str(), "/sharedStrings"))
+            continue;
+        auto ss = im.parts.find(rel.second.second);
+        if (ss == im.parts.end())
+            continue;
+        tinyxml2::XMLDocument doc;
+        if (doc.Parse(ss->second.data(), ss->second.size()) != tinyxml2::XML_SUCCESS || !doc.RootElement())
+            return Fail(damaged + "its shared texts do not parse.");
+        for (auto* si = doc.RootElement()->FirstChildElement(); si; si = si->NextSiblingElement()) {
+            if (!IsNamed(si, "si"))
+                continue;
+            if (++cells > limits.maxCells)
+                return Fail("\"" + path + "\" holds more cells than can be opened safely.");
+            std::string text;
+            if (auto* t = Child(si, "t"))
+                text = t->GetText() ? t->GetText() : "";
+            for (auto* r = si->FirstChildElement(); r; r = r->NextSiblingElement())
+                if (IsNamed(r, "r"))
+                    if (auto* t = Child(r, "t"))
+                        text += t->GetText() ? t->GetText() : "";
+            im.sharedStrings.push_back(Unescape(text));
+        }
+    }
+
+    if (auto* views = Child(im.workbook.RootElement(), "bookViews"))
+        if (auto* view = Child(views, "workbookView"))
+            im.activeTab = view->IntAttribute("activeTab", 0);
+    const tinyxml2::XMLElement* sheets = Child(im.workbook.RootElement(), "sheets");
+    if (!sheets)
+        return Fail(damaged + "it lists no sheets.");
+    for (auto* s = sheets->FirstChildElement(); s; s = s->NextSiblingElement()) {
+        const char* id = RelId(s);
+        if (!IsNamed(s, "sheet") || !id || !s->Attribute("name"))
+            continue;
+        auto rel = relTargets.find(id);
+        if (rel == relTargets.end() || rel->second.first != kRelWorksheet)
+            continue; // chart sheets and the like are kept as they are
+        auto part = im.parts.find(rel->second.second);
+        if (part == im.parts.end())
+            return Fail(damaged + "sheet \"" + s->Attribute("name") + "\" is missing.");
+        std::unique_ptr<Worksheet> ws(new Worksheet);
+        ws->m_name = s->Attribute("name");
+        ws->m_part = rel->second.second;
+        ws->m_book = this;
+        tinyxml2::XMLDocument doc;
+        if (doc.Parse(part->second.data(), part->second.size()) != tinyxml2::XML_SUCCESS || !doc.RootElement())
+            return Fail(damaged + "sheet \"" + ws->m_name + "\" does not parse.");
+        const tinyxml2::XMLElement* data = Child(doc.RootElement(), "sheetData");
+        int nextRow = 1;
+        for (auto* row = data ? data->FirstChildElement() : nullptr; row; row = row->NextSiblingElement()) {
+            if (!IsNamed(row, "row"))
+                continue;
+            int r = row->IntAttribute("r", nextRow);
+            if (r < 1 || r > limits.maxRow)
+                return Fail("\"" + path + "\" has a sheet too large to be opened safely.");
+            nextRow = r + 1;
+            std::string attrs;
+            for (auto* a = row->FirstAttribute(); a; a = a->Next()) {
+                if (std::strcmp(a->Name(), "r") == 0 || std::strcmp(a->Name(), "spans") == 0)
+                    continue;
+                std::string v;
+                AppendCellText(v, a->Value());
+                attrs += std::string(" ") + a->Name() + "=\"" + v + "\"";
+            }
+            if (!attrs.empty())
+                ws->m_rowAttributes[r] = attrs;
+            int nextCol = 1;
+            for (auto* c = row->FirstChildElement(); c; c = c->NextSiblingElement()) {
+                if (!IsNamed(c, "c"))
+                    continue;
+                int cr = r, cc = nextCol;
+                if (const char* ref = c->Attribute("r"))
+                    if (!ParseReference(ref, cr, cc) || cr != r)
+                        return Fail(damaged + "sheet \"" + ws->m_name + "\" has a bad cell reference.");
+                if (cc < 1 || cc > limits.maxColumn)
+                    return Fail("\"" + path + "\" has a sheet too large to be opened safely.");
+                nextCol = cc + 1;
+                if (++cells > limits.maxCells)
+                    return Fail("\"" + path + "\" holds more cells than can be opened safely.");
+                Worksheet::Stored st;
+                if (const char* s2 = c->Attribute("s"))
+                    st.style = s2;
+                if (auto* f = Child(c, "f"))
+                    if (f->GetText())
+                        st.formula = f->GetText();
+                const char* t = c->Attribute("t");
+                auto* v = Child(c, "v");
+                const char* vt = v ? v->GetText() : nullptr;
+                std::string type = t ? t : "n";
+                if (type == "s") {
+                    if (vt) {
+                        char* end = nullptr;
+                        unsigned long idx = std::strtoul(vt, &end, 10);
+                        if (*end || idx >= im.sharedStrings.size())
+                            return Fail(damaged + "sheet \"" + ws->m_name + "\" refers to a missing text.");
+                        st.value = CellValue::Text(im.sharedStrings[idx]);
+                    }
+                } else if (type == "inlineStr") {
+                    std::string text;
+                    if (auto* is = Child(c, "is")) {
+                        if (auto* tt = Child(is, "t"))
+                            text = tt->GetText() ? tt->GetText() : "";
+                        for (auto* rr = is->FirstChildElement(); rr; rr = rr->NextSiblingElement())
+                            if (IsNamed(rr, "r"))
+                                if (auto* tt = Child(rr, "t"))
+                                    text += tt->GetText() ? tt->GetText() : "";
+                    }
+                    st.value = CellValue::Text(Unescape(text));
+                } else if (type == "str" || type == "e") {
+                    if (vt)
+                        st.value = CellValue::Text(Unescape(vt));
+                } else if (type == "b") {
+                    if (vt)
+                        st.value = CellValue::Bool(std::strcmp(vt, "0") != 0);
+                } else if (vt) {
+                    char* end = nullptr;
+                    double d = std::strtod(vt, &end);
+                    st.value = (*end || !std::isfinite(d)) ? CellValue::Text(vt) : CellValue::Number(d);
+                }
+                if (st.value.type == CellType::Empty && st.style.empty() && st.formula.empty())
+                    continue;
+                ws->m_rows[r][cc] = std::move(st);
+            }
+        }
+        m_sheets.push_back(std::move(ws));
+    }
+    if (m_sheets.empty())
+        return Fail(damaged + "it has no worksheet.");
+    return true;
+}
+
+Worksheet* Workbook::Sheet(int number)
+{
+    if (number < 1 || number > SheetCount())
+        return nullptr;
+    return m_sheets[number - 1].get();
+}
+
+Worksheet* Workbook::SheetByName(const std::string& name)
+{
+    for (auto& s : m_sheets)
+        if (s->m_name == name)
+            return s.get();
+    return nullptr;
+}
+
+Worksheet* Workbook::ActiveSheet()
+{
+    if (!m_open || m_sheets.empty())
+        return nullptr;
+    int tab = m_impl->activeTab;
+    return m_sheets[(tab >= 0 && tab < SheetCount()) ? tab : 0].get();
+}
+
+Worksheet* Workbook::AddSheet(const std::string& name)
+{
+    if (!m_open || name.empty() || name.size() > 31 || SheetByName(name) ||
+        name.find_first_of("[]:*?/\\") != std::string::npos)
+        return nullptr;
+    Impl& im = *m_impl;
+    std::string part;
+    for (int n = SheetCount() + 1;; ++n) {
+        part = "xl/worksheets/sheet" + std::to_string(n) + ".xml";
+        if (!im.parts.count(part))
+            break;
+    }
+    std::string id;
+    for (int n = 1;; ++n) {
+        id = "rIdSheet" + std::to_string(n);
+        bool taken = false;
+        for (auto* r = im.workbookRels.RootElement()->FirstChildElement(); r; r = r->NextSiblingElement())
+            taken = taken || (r->Attribute("Id") && id == r->Attribute("Id"));
+        if (!taken)
+            break;
+    }
+    unsigned maxSheetId = 0;
+    tinyxml2::XMLElement* root = im.workbook.RootElement();
+    tinyxml2::XMLElement* sheets = nullptr;
+    for (auto* c = root->FirstChildElement(); c; c = c->NextSiblingElement())
+        if (IsNamed(c, "sheets"))
+            sheets = c;
+    if (!sheets)
+        return nullptr;
+    for (auto* s = sheets->FirstChildElement(); s; s = s->NextSiblingElement())
+        maxSheetId = std::max(maxSheetId, s->UnsignedAttribute("sheetId", 0));
+    std::string prefix;
+    for (auto* a = root->FirstAttribute(); a; a = a->Next())
+        if (std::strncmp(a->Name(), "xmlns:", 6) == 0 && std::strcmp(a->Value(), kRelDoc) == 0)
+            prefix = a->Name() + 6;
+    if (prefix.empty()) {
+        prefix = "r";
+        root->SetAttribute("xmlns:r", kRelDoc);
+    }
+    std::string sheetTag = sheets->Name();
+    sheetTag.pop_back(); // "sheets" -> "sheet", with the file's own prefix
+    tinyxml2::XMLElement* s = im.workbook.NewElement(sheetTag.c_str());
+    s->SetAttribute("name", name.c_str());
+    s->SetAttribute("sheetId", maxSheetId + 1);
+    s->SetAttribute((prefix + ":id").c_str(), id.c_str());
+    sheets->InsertEndChild(s);
+    tinyxml2::XMLElement* rel = im.workbookRels.NewElement("Relationship");
+    rel->SetAttribute("Id", id.c_str());
+    rel->SetAttribute("Type", kRelWorksheet);
+    rel->SetAttribute("Target", ("/" + part).c_str());
+    im.workbookRels.RootElement()->InsertEndChild(rel);
+    tinyxml2::XMLElement* ov = im.contentTypes.NewElement("Override");
+    ov->SetAttribute("PartName", ("/" + part).c_str());
+    ov->SetAttribute("ContentType", kSheetContent);
+    im.contentTypes.RootElement()->InsertEndChild(ov);
+    im.Put(part, kNewSheet);
+    im.structureChanged = true;
+    std::unique_ptr<Worksheet> ws(new Worksheet);
+    ws->m_name = name;
+    ws->m_part = part;
+    ws->m_book = this;
+    ws->m_dirty = true;
+    m_sheets.push_back(std::move(ws));
+    return m_sheets.back().get();
+}
+
+bool Workbook::SaveAs(const std::string& path, bool ownerOnly)
+{
+    auto fail = [&](const std::string& message) {
+        m_error = message;
+        if (onException)
+            onException(1, "Workbook", message, std::string());
+        if (onAfterSave)
+            onAfterSave(false);
+        return false;
+    };
+    if (!m_open)
+        return fail("No workbook is open.");
+    Impl& im = *m_impl;
+    std::map<std::string, std::string> rewritten;
+    if (im.structureChanged) {
+        rewritten[im.workbookPart] = Print(im.workbook);
+        rewritten[RelsOf(im.workbookPart)] = Print(im.workbookRels);
+        rewritten["[Content_Types].xml"] = Print(im.contentTypes);
+    }
+    for (auto& ws : m_sheets) {
+        if (!ws->m_dirty)
+            continue;
+        const std::string& original = im.parts[ws->m_part];
+        tinyxml2::XMLDocument doc;
+        if (doc.Parse(original.data(), original.size()) != tinyxml2::XML_SUCCESS || !doc.RootElement())
+            doc.Parse(kNewSheet);
+        tinyxml2::XMLElement* root = doc.RootElement();
+        tinyxml2::XMLElement* data = nullptr;
+        for (auto* c = root->FirstChildElement(); c; c = c->NextSiblingElement()) {
+            if (IsNamed(c, "sheetData"))
+                data = c;
+        }
+        // The dimension would be stale; readers compute it when it is absent.
+        for (auto* c = root->FirstChildElement(); c;) {
+            auto* next = c->NextSiblingElement();
+            if (IsNamed(c, "dimension"))
+                root->DeleteChild(c);
+            c = next;
+        }
+        if (!data) {
+            data = doc.NewElement("sheetData");
+            root->InsertEndChild(data);
+        }
+        data->DeleteChildren();
+        // A unique marker stands for the rows until the text is spliced in.
+        data->SetAttribute("quillonRows", "1");
+        std::string xml = Print(doc);
+        std::string rows;
+        for (const auto& r : ws->m_rows) {
+            if (r.second.empty() && !ws->m_rowAttributes.count(r.first))
+                continue;
+            rows += "<row r=\"" + std::to_string(r.first) + "\"";
+            auto ra = ws->m_rowAttributes.find(r.first);
+            if (ra != ws->m_rowAttributes.end())
+                rows += ra->second;
+            rows += ">";
+            for (const auto& c : r.second) {
+                const Worksheet::Stored& st = c.second;
+                rows += "<c r=\"" + ColumnName(c.first) + std::to_string(r.first) + "\"";
+                if (!st.style.empty()) {
+                    rows += " s=\"";
+                    AppendCellText(rows, st.style);
+                    rows += "\"";
+                }
+                std::string f;
+                if (!st.formula.empty()) {
+                    f = "<f>";
+                    AppendCellText(f, st.formula);
+                    f += "</f>";
+                }
+                switch (st.value.type) {
+                case CellType::Text:
+                    if (!f.empty()) {
+                        rows += " t=\"str\">" + f + "<v>";
+                        AppendCellText(rows, st.value.text);
+                        rows += "</v></c>";
+                    } else {
+                        rows += " t=\"inlineStr\"><is><t xml:space=\"preserve\">";
+                        AppendCellText(rows, st.value.text);
+                        rows += "</t></is></c>";
+                    }
+                    break;
+                case CellType::Number:
+                    rows += ">" + f + "<v>" + NumberText(st.value.number) + "</v></c>";
+                    break;
+                case CellType::Bool:
+                    rows += " t=\"b\">" + f + "<v>" + (st.value.boolean ? "1" : "0") + "</v></c>";
+                    break;
+                default:
+                    rows += f.empty() ? "/>" : ">" + f + "</c>";
+                }
+            }
+            rows += "</row>";
+        }
+        const std::string marker = "quillonRows=\"1\"";
+        size_t at = xml.find(marker);
+        if (at == std::string::npos)
+            return fail("The sheet \"" + ws->m_name + "\" could not be written.");
+        size_t tagEnd = xml.find('>', at);
+        bool selfClosed = xml[tagEnd - 1] == '/';
+        std::string open = xml.substr(0, at);
+        while (!open.empty() && open.back() == ' ')
+            open.pop_back();
+        std::string tagName = data->Name();
+        xml = open + ">" + rows + (selfClosed ? "</" + tagName + ">" : "") +
+              xml.substr(selfClosed ? tagEnd + 1 : tagEnd + 1);
+        rewritten[ws->m_part] = xml;
+    }
+
+    // Write beside the target and move it into place once complete.
+    std::string temp = path + ".saving";
+    ::unlink(temp.c_str());
+    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, ownerOnly ? 0600 : 0666);
+    if (fd < 0)
+        return fail("\"" + path + "\" cannot be written: " + std::strerror(errno) + ".");
+    ::close(fd);
+    zipFile zf = zipOpen64(temp.c_str(), APPEND_STATUS_CREATE);
+    if (!zf) {
+        ::unlink(temp.c_str());
+        return fail("\"" + path + "\" cannot be written.");
+    }
+    bool ok = true;
+    for (const std::string& name : im.order) {
+        auto re = rewritten.find(name);
+        const std::string& bytes = re != rewritten.end() ? re->second : im.parts[name];
+        zip_fileinfo zi;
+        std::memset(&zi, 0, sizeof zi);
+        ok = ok && zipOpenNewFileInZip64(zf, name.c_str(), &zi, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED, 6,
+                                         bytes.size() >= 0xffffffffu ? 1 : 0) == ZIP_OK;
+        ok = ok && (bytes.empty() || zipWriteInFileInZip(zf, bytes.data(), static_cast<unsigned>(bytes.size())) == ZIP_OK);
+        ok = ok && zipCloseFileInZip(zf) == ZIP_OK;
+        if (!ok)
+            break;
+    }
+    ok = zipClose(zf, nullptr) == ZIP_OK && ok;
+    if (ok && ownerOnly)
+        ok = ::chmod(temp.c_str(), 0600) == 0;
+    if (ok) {
+        // Never put a file in place that this layer cannot open again.
+        Workbook check;
+        ok = check.Load(temp, m_limits) && check.m_sheets.size() == m_sheets.size();
+        for (size_t i = 0; ok && i < m_sheets.size(); ++i)
+            ok = check.m_sheets[i]->m_name == m_sheets[i]->m_name;
+    }
+    if (!ok || ::rename(temp.c_str(), path.c_str()) != 0) {
+        ::unlink(temp.c_str());
+        return fail("\"" + path + "\" cannot be written.");
+    }
+    // The saved file is now what this workbook holds.
+    for (auto& r : rewritten)
+        im.parts[r.first] = std::move(r.second);
+    for (auto& ws : m_sheets)
+        ws->m_dirty = false;
+    im.structureChanged = false;
+    m_error.clear();
+    if (onAfterSave)
+        onAfterSave(true);
+    return true;
+}
+
+} // namespace spreadsheet

@@ -1,0 +1,149 @@
+#pragma once
+// Workbooks as the program's spreadsheet code sees them: a workbook of named
+// sheets, cells addressed by row and column (from 1), the used range, save
+// and save-as with an after-save and an exception event. Backed by real .xlsx
+// files. Opening keeps every part of the package it does not understand, and
+// a sheet is rewritten only when a cell of it changed, so a user's other
+// sheets, styles and cells survive a save.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace spreadsheet {
+
+// What a workbook may unpack to; a file beyond any of them is refused.
+struct Limits
+{
+    size_t maxEntries = 4096;
+    uint64_t maxEntryBytes = 64ull << 20;
+    uint64_t maxTotalBytes = 256ull << 20;
+    size_t maxCells = 4000000;
+    int maxRow = 1048576;
+    int maxColumn = 16384;
+};
+
+enum class CellType { Empty, Text, Number, Bool };
+
+struct CellValue
+{
+    CellType type = CellType::Empty;
+    std::string text;  // Text (UTF-8)
+    double number = 0; // Number
+    bool boolean = false;
+
+    static CellValue Text(std::string t);
+    static CellValue Number(double n);
+    static CellValue Bool(bool b);
+    // The value as text: numbers without a needless fraction ("8001"),
+    // booleans "true"/"false", empty for an empty cell.
+    std::string ToString() const;
+    bool operator==(const CellValue& o) const;
+};
+
+struct UsedRange
+{
+    int firstRow = 1; // of the first cell holding a value; 1 on an empty sheet
+    int firstColumn = 1;
+    int rows = 0;
+    int columns = 0;
+};
+
+class Workbook;
+
+class Worksheet
+{
+public:
+    const std::string& Name() const { return m_name; }
+    CellValue Cell(int row, int column) const;
+    std::string CellText(int row, int column) const { return Cell(row, column).ToString(); }
+    // A text is always stored as text: "0012" keeps its zeros and "=1+1"
+    // stays a text, never a formula.
+    void SetText(int row, int column, const std::string& text);
+    void SetNumber(int row, int column, double value);
+    void SetBool(int row, int column, bool value);
+    void SetValue(int row, int column, const CellValue& value);
+    void ClearCell(int row, int column);
+    UsedRange Used() const;
+
+private:
+    friend class Workbook;
+    struct Stored
+    {
+        CellValue value;
+        std::string style;   // the cell's style index, kept as found
+        std::string formula; // a formula found in the file, kept as found
+    };
+    bool Valid(int row, int column) const;
+    Stored& At(int row, int column);
+
+    std::string m_name;
+    std::string m_part; // package part name, e.g. xl/worksheets/sheet1.xml
+    std::map<int, std::map<int, Stored>> m_rows;
+    std::map<int, std::string> m_rowAttributes; // row -> attributes other than r/spans
+    mutable UsedRange m_used;                   // kept while m_usedValid
+    mutable bool m_usedValid = false;
+    bool m_dirty = false;
+    Workbook* m_book = nullptr;
+};
+
+class Workbook
+{
+public:
+    Workbook();
+    ~Workbook();
+    Workbook(const Workbook&) = delete;
+    Workbook& operator=(const Workbook&) = delete;
+
+    // The layer is built in, so a workbook can always be used.
+    static bool Available() { return true; }
+
+    // Opens the workbook at path. A path with no file gives a new workbook of
+    // one sheet "Sheet1", which SaveAs writes. Any other fault (not a
+    // workbook, too large, damaged) returns false with LastError set and
+    // leaves this object closed. The file itself is only read.
+    bool Open(const std::string& path, const Limits& limits = Limits());
+    // Like Open, but a missing file is an error too.
+    bool OpenExisting(const std::string& path, const Limits& limits = Limits());
+    // A new workbook of one empty sheet.
+    void NewWorkbook(const std::string& firstSheet = "Sheet1");
+    bool IsOpen() const { return m_open; }
+    void Close();
+
+    int SheetCount() const { return static_cast<int>(m_sheets.size()); }
+    Worksheet* Sheet(int number); // from 1; null when out of range
+    Worksheet* SheetByName(const std::string& name);
+    Worksheet* ActiveSheet();
+    // Appends a sheet; null when the name is empty, too long or taken.
+    Worksheet* AddSheet(const std::string& name);
+
+    // Writes the workbook to path (through a file beside it that replaces
+    // the target only when complete). ownerOnly gives the file mode 0600,
+    // for files that hold passwords. Raises the after-save event with the
+    // outcome, and the exception event on a failure.
+    bool SaveAs(const std::string& path, bool ownerOnly = false);
+
+    const std::string& LastError() const { return m_error; }
+
+    std::function<void(bool)> onAfterSave;
+    std::function<void(int, const std::string&, const std::string&, const std::string&)> onException;
+
+private:
+    struct Impl;
+    bool Load(const std::string& path, const Limits& limits);
+    Limits m_limits; // what the workbook was opened with; a save must read back within them
+    bool Fail(const std::string& message);
+
+    std::unique_ptr<Impl> m_impl;
+    std::vector<std::unique_ptr<Worksheet>> m_sheets;
+    bool m_open = false;
+    std::string m_error;
+};
+
+// Column letters of a number from 1 ("A", "Z", "AA") and back (0 when bad).
+std::string ColumnName(int column);
+int ColumnNumber(const std::string& letters);
+
+} // namespace spreadsheet

@@ -1,0 +1,130 @@
+// The device list's side of the batch password change: the dialog, the run
+// over the checked rows and the rows' "Result" buttons.
+#include "devicelist/ui/SearchDevEventImp.h"
+#include "devicelist/DeviceListUILogic.h"
+#include "helper/ErrorText.h"
+#include "helper/LangText.h"
+#include "pwdconfig/IModifyPwdListView.h"
+#include "pwdconfig/ModifyPwdRecords.h"
+#include "pwdconfig/ModifyPwdUILogic.h"
+#include "pwdconfig/ui/ModifyPwdFileDlg.h"
+#include "widgets/SFListCtrl.h"
+
+namespace {
+const int kResultColumn = 5;
+const int kResultButton = 2139;
+
+// Reaches the list control of the page for as long as the page lives.
+class CListPageView : public IModifyPwdListView
+{
+public:
+    explicit CListPageView(std::weak_ptr<CSearchDevEventImp> page) : m_page(std::move(page)) {}
+    bool MatchRow(int row, const std::string& mac, const std::string& ip) override
+    {
+        auto page = m_page.lock();
+        return page && page->MatchRow(row, mac, ip);
+    }
+    void SetHeaderSortEnable(bool enable) override
+    {
+        if (auto page = m_page.lock())
+            page->SetHeaderSortEnable(enable);
+    }
+    void ShowLoginFailed(int row) override
+    {
+        CSFListCtrl* list = List();
+        if (list && row >= 0 && row < list->GetItemCount())
+            list->SetItemPicture(row, kResultColumn, u"/error.png");
+    }
+    void ShowResult(int row, bool success, unsigned long data) override
+    {
+        CSFListCtrl* list = List();
+        if (!list || row < 0 || row >= list->GetItemCount())
+            return;
+        ImageButtonStyle style;
+        if (success)
+            FillStyle(style, u"ok.png", u"ok_hover.png", u"ok_press.png");
+        else
+            FillStyle(style, u"error.png", u"erro_hover.png", u"erro_press.png");
+        list->AddOneOperateBtn(row, kResultColumn, kResultButton, GetLangText(u"Result"), style, 16, 16, 100);
+        list->SetItemData(row, data, 0);
+    }
+
+private:
+    static void FillStyle(ImageButtonStyle& style, const char16_t* normal, const char16_t* hover,
+                          const char16_t* press)
+    {
+        style = ImageButtonStyle();
+        style.normalImage = normal;
+        style.hoverImage = hover;
+        style.pressedImage = press;
+        style.disabledImage = normal;
+    }
+    CSFListCtrl* List()
+    {
+        auto page = m_page.lock();
+        return page ? page->GetListCtrl() : nullptr;
+    }
+    std::weak_ptr<CSearchDevEventImp> m_page;
+};
+} // namespace
+
+void CSearchDevEventImp::CreateModifyPwd()
+{
+    m_pModifyPwdView = std::make_shared<CListPageView>(std::static_pointer_cast<CSearchDevEventImp>(shared_from_this()));
+    m_pModifyPwdUILogic = CreateModifyPwdUILogic(m_pModifyPwdView);
+    std::weak_ptr<CSearchDevEventImp> self = std::static_pointer_cast<CSearchDevEventImp>(shared_from_this());
+    m_pModifyPwdDlg = CreateModifyPwdFileDlg(PageWnd(), [self]() {
+        if (auto page = self.lock())
+            page->StartModifyPwd();
+    });
+}
+
+void CSearchDevEventImp::RunModifyPwdDialog(int count)
+{
+    if (!m_pModifyPwdDlg || !m_pModifyPwdUILogic)
+        return;
+    // One run at a time: a second one would drop the records of the first.
+    if (m_pModifyPwdUILogic->IsRunning())
+        return Message(u"Modifying,please wait...", PageWnd());
+    m_pModifyPwdDlg->InitDialog(count);
+    m_pModifyPwdDlg->GetDialog()->CenterWindow(nullptr);
+    m_pModifyPwdDlg->GetDialog()->DoModalDlg();
+}
+
+void CSearchDevEventImp::StartModifyPwd()
+{
+    if (!m_pModifyPwdDlg || !m_pModifyPwdUILogic || m_pModifyPwdUILogic->IsRunning())
+        return;
+    auto list = DeviceList();
+    if (!list)
+        return;
+    SetHeaderSortEnable(false);
+    std::string newPassword, oldPassword;
+    m_pModifyPwdDlg->GetPasswords(newPassword, oldPassword);
+    m_pModifyPwdUILogic->SetPasswords(oldPassword, newPassword);
+    m_pModifyPwdUILogic->SetLoginUser(m_pModifyPwdDlg->GetLoginUser());
+    WipeText(newPassword);
+    WipeText(oldPassword);
+    m_pModifyPwdDlg->ClearPasswords();
+    m_pModifyPwdUILogic->ClearDevices();
+    const int count = m_pListCtrl->GetItemCount();
+    for (int row = 0; row < count; ++row)
+        if (m_pListCtrl->IsCheck(row))
+            m_pListCtrl->SetItemPicture(row, kResultColumn, u"");
+    for (int row = 0; row < count; ++row) {
+        if (!m_pListCtrl->IsCheck(row))
+            continue;
+        const int index = GetDeviceIndexByRow(row);
+        if (index >= 0 && index < static_cast<int>(list->GetDeviceList().size()))
+            m_pModifyPwdUILogic->AddDevice(list->GetDeviceList()[index], row);
+    }
+    m_pModifyPwdUILogic->StartPwdConfig();
+}
+
+void CSearchDevEventImp::ShowModifyPwdResult()
+{
+    const unsigned long data = m_pListCtrl->GetItemData(m_nCurRow, 0);
+    const std::u16string text = data == 0 ? GetLangTextString(u"Success") : GetDeviceErrorText(data);
+    if (auto frame = m_pMainFrame.lock())
+        frame->ShowResultDetails(m_szIP, GetLangTextString(u"Modify Passwprd"), text);
+}

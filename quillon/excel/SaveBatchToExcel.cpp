@@ -1,0 +1,546 @@
+#include "excel/SaveBatchToExcel.h"
+
+#include "devicelist/DeviceInfo.h"
+#include "helper/ErrorText.h"
+#include "helper/InputCheck.h"
+#include "helper/LangText.h"
+#include "helper/TextConvert.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+
+const char16_t* const BatchResultTexts[61] = {
+    u"network error, maybe timeout",
+    u"password error,it has exceeded the limit number of times",
+    u"password error",
+    u"user not exist",
+    u"login time out",
+    u"account logged",
+    u"acount locked",
+    u"acount is blocklisted",
+    u"Keep account, Password is not allowed",
+    u"Password is incorrect",
+    u"NewPassword input error,Please include at least the two types from numbers,letters and characters.",
+    u"account is being used",
+    u"insufficient resources,the system is busy",
+    u"User name length more than 31 characters",
+    u"Password length more than 32 characters",
+    u"New Password length more than 32 characters or less than 8 characters",
+    u"File send completed,OverTime(Check whether the upgrade is succeed)",
+    u"File send Timeout,Please check the network",
+    u"Open file error",
+    u"User preferences is wrong",
+    u"login timeout,please check network and try again",
+    u"Network connection failed",
+    u"File send failed",
+    u"File send completed,upgrade failed",
+    u"The IP address, the gateway or the mask is not match!",
+    u"The IP address, the gateway or the mask is not valid!",
+    u"The Section1_S IP addres is not valid!",
+    u"The Section1_E IP addres is not valid!",
+    u"The Section2_S IP addres is not valid!",
+    u"The Section2_E IP addres is not valid!",
+    u"The Section3_S IP addres is not valid!",
+    u"The Section3_E IP addres is not valid!",
+    u"The Section4_S IP addres is not valid!",
+    u"The Section4_E IP addres is not valid!",
+    u"The Section5_S IP addres is not valid!",
+    u"The Section5_E IP addres is not valid!",
+    u"The Section6_S IP addres is not valid!",
+    u"The Section6_E IP addres is not valid!",
+    u"The Section1_S IP addres greater than Section1_E IP addres!",
+    u"The Section2_S IP addres greater than Section2_E IP addres!",
+    u"The Section3_S IP addres greater than Section3_E IP addres!",
+    u"The Section4_S IP addres greater than Section4_E IP addres!",
+    u"The Section5_S IP addres greater than Section5_E IP addres!",
+    u"The Section6_S IP addres greater than Section6_E IP addres!",
+    u"Partial Config Failed!",
+    u"Config Compression input error,Only support H.264 and H.265",
+    u"Enable Smart Encode error,Only support TRUE and FALSE",
+    u"Other errors",
+    u"not authorized",
+    u"Incorrect user name or password",
+    u"insufficient resources,the system is busy",
+    u"Connection failed.",
+    u"only supports the third generation protocol",
+    u"Log in repeatedly",
+    u"Device does not support high security level login",
+    u"Device does not insert U shield or u shield information error",
+    u"Client IP address does not have login permission",
+    u"Device account not initialized, unable to log in",
+    u"The device only supports high security level login",
+    u"Form parameter error!",
+    u"Error checking returned data",
+};
+
+namespace {
+
+const int kOtherErrors = 47;
+
+std::string Lang(const char16_t* key)
+{
+    return WStringToMultiByte(GetLangTextString(key), 65001);
+}
+
+// The mapping every writer knows; -1 for a code it leaves to its own extras.
+int BaseTextIndex(uint32_t code)
+{
+    if (code < 0x80000000u)
+        return -1;
+    const uint32_t n = code - 0x80000000u;
+    switch (n) {
+    case 2: return 0;
+    case 7: return 19;
+    case 86: return 1;
+    case 106: return 12;
+    case 107: return 20;
+    case 108: return 21;
+    case 500: return 13;
+    case 501: return 14;
+    case 502: return 15;
+    case 505: return 22;
+    case 506: return 23;
+    default: break;
+    }
+    if (n >= 100 && n <= 105)
+        return static_cast<int>(n) - 98;
+    if (n >= 149 && n <= 152)
+        return static_cast<int>(n) - 141;
+    if (n >= 208 && n <= 227)
+        return static_cast<int>(n) - 184;
+    return kOtherErrors;
+}
+
+struct Extra
+{
+    uint32_t code;
+    int row;
+};
+
+// A writer's failure text: its extra codes first, then the base mapping, and
+// login error numbers when the writer knows them.
+std::string FailureText(uint32_t code, std::initializer_list<Extra> extras, bool loginErrors)
+{
+    int row = kOtherErrors;
+    if (code < 0x80000000u) {
+        row = loginErrors ? CSaveBatchToExcel::GetLoginErrorTextIndex(static_cast<int>(code)) : kOtherErrors;
+    } else {
+        row = BaseTextIndex(code);
+        for (const Extra& e : extras)
+            if (e.code == code)
+                row = e.row;
+    }
+    return Lang(BatchResultTexts[row]);
+}
+
+template <size_t N> void Put(char (&field)[N], const std::string& text)
+{
+    CopyFixedText(field, text.substr(0, N - 1));
+}
+
+} // namespace
+
+CSaveBatchToExcel::CSaveBatchToExcel() : CSaveBatchToExcel(true) {}
+
+CSaveBatchToExcel::CSaveBatchToExcel(bool apartmentThreaded) : CWorkbookSession(apartmentThreaded) {}
+
+CSaveBatchToExcel::~CSaveBatchToExcel()
+{
+    CloseExcel();
+}
+
+bool CSaveBatchToExcel::SelectSheet(const std::string& key)
+{
+    spreadsheet::Worksheet* sheet = SheetOfKey(key);
+    if (!sheet)
+        return false;
+    m_psheet = sheet;
+    return true;
+}
+
+bool CSaveBatchToExcel::WriteDeviceList()
+{
+    if (!m_pworkbook)
+        return false;
+    m_psheet = m_pworkbook->ActiveSheet();
+    if (!m_psheet)
+        return true;
+    const char16_t* const header[] = {u"Type",    u"Model",       u"IP",      u"Port",   u"MAC",
+                                      u"Serial No.", u"Version", u"Subnet Mask", u"Gateway"};
+    int column = 1;
+    for (const char16_t* key : header)
+        m_psheet->SetText(1, column++, Lang(key));
+    return true;
+}
+
+int CSaveBatchToExcel::GetNetErrorTextIndex(uint32_t code)
+{
+    if (code < 0x80000000u)
+        return GetLoginErrorTextIndex(static_cast<int>(code));
+    switch (code - 0x80000000u) {
+    case 19: return 18;
+    case 228: return 45;
+    case 229: return 46;
+    case 230: return -1;
+    case 503: return 16;
+    case 504: return 17;
+    default: break;
+    }
+    int row = BaseTextIndex(code);
+    if (row == kOtherErrors && (code >> 24) == 0x81)
+        return 44;
+    return row;
+}
+
+int CSaveBatchToExcel::GetLoginErrorTextIndex(int error)
+{
+    switch (error) {
+    case 1: return 54;
+    case 3: return 49;
+    case 4: return 3;
+    case 5: return 4;
+    case 6: return 53;
+    case 7: return 6;
+    case 8: return 7;
+    case 9: return 50;
+    case 10:
+    case 11: return 51;
+    case 12: return 1;
+    case 13: return 52;
+    case 14: return 55;
+    case 15: return 53;
+    case 20: return 57;
+    case 22: return 58;
+    default: return kOtherErrors;
+    }
+}
+
+bool CSaveBatchToExcel::WalkSheet(int number, int& first, int& last)
+{
+    m_psheet = m_pworkbook ? m_pworkbook->Sheet(number) : nullptr;
+    if (!m_psheet)
+        return false;
+    spreadsheet::UsedRange used = m_psheet->Used();
+    first = used.firstRow + 1;
+    // The range's own last row, also when it does not begin at row 1.
+    last = used.firstRow + used.rows - 1;
+    return used.rows > 0 && first <= last;
+}
+
+bool CSaveBatchToExcel::ResultSheet(int number, int& first)
+{
+    m_psheet = m_pworkbook ? m_pworkbook->Sheet(number) : nullptr;
+    if (!m_psheet)
+        return false;
+    first = m_psheet->Used().firstRow + 1;
+    return true;
+}
+
+std::string CSaveBatchToExcel::Text(int row, int column) const
+{
+    return m_psheet->CellText(row, column);
+}
+
+int32_t CSaveBatchToExcel::Integer(int row, int column) const
+{
+    spreadsheet::CellValue v = m_psheet->Cell(row, column);
+    switch (v.type) {
+    case spreadsheet::CellType::Number:
+        return (v.number >= -2147483648.0 && v.number <= 2147483647.0) ? static_cast<int32_t>(v.number) : 0;
+    case spreadsheet::CellType::Bool: return v.boolean ? 1 : 0;
+    case spreadsheet::CellType::Text: {
+        char* end = nullptr;
+        long n = std::strtol(v.text.c_str(), &end, 10);
+        return (end == v.text.c_str() || n < INT32_MIN || n > INT32_MAX) ? 0 : static_cast<int32_t>(n);
+    }
+    default: return 0;
+    }
+}
+
+int32_t CSaveBatchToExcel::Flag(int row, int column) const
+{
+    spreadsheet::CellValue v = m_psheet->Cell(row, column);
+    switch (v.type) {
+    case spreadsheet::CellType::Bool: return v.boolean ? 1 : 0;
+    case spreadsheet::CellType::Number: return v.number != 0 ? 1 : 0;
+    case spreadsheet::CellType::Text: {
+        std::string lower = LowerAscii(v.text);
+        return (lower.empty() || lower == "0" || lower == "false") ? 0 : 1;
+    }
+    default: return 0;
+    }
+}
+
+void CSaveBatchToExcel::CheckLengths(const std::string& user, const std::string& password, int32_t& ok,
+                                     uint32_t& code)
+{
+    if (user.size() > 31) {
+        ok = 0;
+        code = kBatchUserNameTooLong;
+    }
+    if (password.size() > 32) {
+        ok = 0;
+        code = kBatchPasswordTooLong;
+    }
+}
+
+void CSaveBatchToExcel::SetResult(int row, int column, const std::string& text)
+{
+    m_psheet->SetText(row, column, text);
+}
+
+template <typename Row> void CSaveBatchToExcel::ReadAccount(int row, Row& r, std::string& user, std::string& password)
+{
+    Put(r.szIP, Text(row, 1));
+    r.nPort = Integer(row, 2);
+    user = Text(row, 3);
+    password = Text(row, 4);
+    Put(r.szUserName, user);
+    Put(r.szPassword, password);
+    Put(r.szExcelPath, m_strFilePath);
+}
+
+void CSaveBatchToExcel::ReadModifyIPSheet(ModifyIpRows& rows)
+{
+    int first = 0, last = 0;
+    if (!WalkSheet(4, first, last))
+        return;
+    for (int row = first; row <= last; ++row) {
+        DEVICE_MODIFYIPTEMPLATE r;
+        std::memset(&r, 0, sizeof r);
+        std::string user, password;
+        ReadAccount(row, r, user, password);
+        Put(r.szNewIP, Text(row, 5));
+        Put(r.szNewMask, Text(row, 6));
+        Put(r.szNewGateway, Text(row, 7));
+        CheckLengths(user, password, r.bResultOk, r.nResultCode);
+        rows.push_back(r);
+    }
+}
+
+void CSaveBatchToExcel::ReadPasswordSheet(PasswordRows& rows)
+{
+    int first = 0, last = 0;
+    if (!WalkSheet(5, first, last))
+        return;
+    for (int row = first; row <= last; ++row) {
+        DEVICE_MODIFYPWDTEMPLATE r;
+        std::memset(&r, 0, sizeof r);
+        std::string user, password;
+        ReadAccount(row, r, user, password);
+        r.bModifyPassword = Flag(row, 5);
+        Put(r.szNewPassword, Text(row, 6));
+        r.bModifySecond = Flag(row, 7);
+        Put(r.szSecondParam1, Text(row, 8));
+        Put(r.szSecondParam2, Text(row, 9));
+        Put(r.szSecondNewPassword, Text(row, 10));
+        CheckLengths(user, password, r.bResultOk, r.nResultCode);
+        rows.push_back(r);
+    }
+}
+
+void CSaveBatchToExcel::ReadUpgradeSheet(UpgradeRows& rows)
+{
+    int first = 0, last = 0;
+    if (!WalkSheet(1, first, last))
+        return;
+    for (int row = first; row <= last; ++row) {
+        auto r = std::make_shared<DEVICE_BATCHTEMPLATE>();
+        std::memset(r.get(), 0, sizeof *r);
+        std::string user, password;
+        ReadAccount(row, *r, user, password);
+        Put(r->szUpgradeFile, Text(row, 5));
+        int32_t ok = 1;
+        CheckLengths(user, password, ok, r->nRowError);
+        rows.push_back(r);
+    }
+}
+
+void CSaveBatchToExcel::WriteModifyIPResult(ModifyIpRows& rows)
+{
+    int first = 0;
+    if (!ResultSheet(4, first))
+        return;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const DEVICE_MODIFYIPTEMPLATE& r = rows[i];
+        SetResult(first + static_cast<int>(i), 8,
+                  r.bResultOk ? Lang(u"Setting Success") : FailureText(r.nResultCode, {{0x80000019u, 48}}, true));
+    }
+}
+
+void CSaveBatchToExcel::WriteCreatPwdResult(PasswordRows& rows)
+{
+    int first = 0;
+    if (!ResultSheet(5, first))
+        return;
+    for (size_t i = 0; i < rows.size(); ++i)
+        SetResult(first + static_cast<int>(i), 6, FixedText(rows[i].szNewPassword));
+}
+
+void CSaveBatchToExcel::WriteModifyPwdResult(PasswordRows& rows)
+{
+    int first = 0;
+    if (!ResultSheet(5, first))
+        return;
+    auto text = [](int32_t ok, uint32_t code) {
+        if (!ok)
+            return FailureText(code, {}, true);
+        return code == kBatchChangeNotRequested ? std::string() : Lang(u"Setting Success");
+    };
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const DEVICE_MODIFYPWDTEMPLATE& r = rows[i];
+        const int row = first + static_cast<int>(i);
+        SetResult(row, 11, text(r.bResultOk, r.nResultCode));
+        SetResult(row, 12, text(r.bSecondResultOk, r.nSecondResultCode));
+    }
+}
+
+void CSaveBatchToExcel::WriteUpgradeResult(UpgradeRows& rows)
+{
+    int first = 0;
+    if (!ResultSheet(1, first))
+        return;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        if (!rows[i])
+            continue;
+        const DEVICE_BATCHTEMPLATE& r = *rows[i];
+        SetResult(first + static_cast<int>(i), 6,
+                  r.bResultOk ? Lang(u"Success")
+                              : FailureText(r.nResultCode, {{0x80000013u, 18}, {0x800001F7u, 16}, {0x800001F8u, 17}},
+                                            true));
+    }
+}
+
+void CSaveBatchToExcel::ReadIpFilterSheet(int sheet, IpFilterRows& rows)
+{
+    int first = 0, last = 0;
+    if (!WalkSheet(sheet, first, last))
+        return;
+    for (int row = first; row <= last; ++row) {
+        DEVICE_IPFILTERTEMPLATE r;
+        std::memset(&r, 0, sizeof r);
+        std::string user, password;
+        ReadAccount(row, r, user, password);
+        for (int k = 0; k < 12; ++k)
+            Put(r.szSectionIP[k], Text(row, 5 + k));
+        CheckLengths(user, password, r.bResultOk, r.nResultCode);
+        rows.push_back(r);
+    }
+}
+
+void CSaveBatchToExcel::WriteIpFilterResult(int sheet, IpFilterRows& rows)
+{
+    int first = 0;
+    if (!ResultSheet(sheet, first))
+        return;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const DEVICE_IPFILTERTEMPLATE& r = rows[i];
+        SetResult(first + static_cast<int>(i), 17,
+                  r.bResultOk ? Lang(u"Setting Success") : FailureText(r.nResultCode, {}, true));
+    }
+}
+
+void MarkEmptyCgiRow(DEVICE_CFG_CGICMD_TEMPLATE* row)
+{
+    if (!row)
+        return;
+    row->bEmptyRow = row->szIP[0] == 0 && row->nPort == -1 && row->szUserName[0] == 0 && row->szPassword[0] == 0 &&
+                     row->szCgiCommand[0] == 0 && row->nProtocol == 0;
+}
+
+void CSaveBatchToExcel::ReadCgiCommandSheet(CgiRows& rows)
+{
+    int first = 0, last = 0;
+    if (!WalkSheet(1, first, last))
+        return;
+    for (int row = first; row <= last; ++row) {
+        DEVICE_CFG_CGICMD_TEMPLATE r;
+        std::memset(&r, 0, sizeof r);
+        Put(r.szIP, Text(row, 1));
+        if (!IsValidIPv4(r.szIP))
+            r.nCgiResult = kCgiDataFormatError;
+        r.nPort = m_psheet->Cell(row, 2).type == spreadsheet::CellType::Empty ? -1 : Integer(row, 2);
+        const std::string user = Text(row, 3), password = Text(row, 4);
+        if (user.size() > 31)
+            r.nCgiResult = kCgiUserNameTooLong;
+        Put(r.szUserName, user);
+        if (password.size() > 32)
+            r.nCgiResult = kCgiPasswordTooLong;
+        Put(r.szPassword, password);
+        Put(r.szCgiCommand, Text(row, 5));
+        if (r.szCgiCommand[0] == 0)
+            r.nCgiResult = kCgiDataFormatError;
+        // Plain HTTP only on an explicit choice: 0 or the word "HTTP".
+        spreadsheet::CellValue protocol = m_psheet->Cell(row, 6);
+        r.nProtocol = 2;
+        if (protocol.type == spreadsheet::CellType::Number) {
+            r.nProtocol = protocol.number == 0 ? 1 : 2;
+        } else if (protocol.type == spreadsheet::CellType::Text) {
+            const std::string word = LowerAscii(protocol.text);
+            char* end = nullptr;
+            double n = std::strtod(word.c_str(), &end);
+            if (word == "http")
+                r.nProtocol = 1;
+            else if (word == "https")
+                r.nProtocol = 2;
+            else if (!word.empty() && end && *end == 0)
+                r.nProtocol = n == 0 ? 1 : 2;
+            else
+                r.nCgiResult = kCgiDataFormatError;
+        } else if (protocol.type == spreadsheet::CellType::Bool) {
+            r.nCgiResult = kCgiDataFormatError;
+        }
+        MarkEmptyCgiRow(&r);
+        Put(r.szExcelPath, m_strFilePath);
+        rows.push_back(r);
+    }
+}
+
+void CSaveBatchToExcel::ReadCgiConfigSheet(CgiRows& rows)
+{
+    int first = 0, last = 0;
+    if (!WalkSheet(7, first, last))
+        return;
+    for (int row = first; row <= last; ++row) {
+        DEVICE_CFG_CGICMD_TEMPLATE r;
+        std::memset(&r, 0, sizeof r);
+        std::string user, password;
+        ReadAccount(row, r, user, password);
+        if (m_psheet->Cell(row, 2).type == spreadsheet::CellType::Empty)
+            r.nPort = -1;
+        CheckLengths(user, password, r.bResultOk, r.nResultCode);
+        Put(r.szCgiCommand, Text(row, 5));
+        MarkEmptyCgiRow(&r);
+        rows.push_back(r);
+    }
+}
+
+void CSaveBatchToExcel::WriteCgiCommandResult(CgiRows& rows)
+{
+    int first = 0;
+    if (!ResultSheet(1, first))
+        return;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const DEVICE_CFG_CGICMD_TEMPLATE& r = rows[i];
+        if (r.bEmptyRow)
+            continue;
+        SetResult(first + static_cast<int>(i), 7,
+                  r.bResultOk ? Lang(u"Setting Success")
+                              : WStringToMultiByte(GetHttpErrorText(static_cast<uint32_t>(r.nCgiResult)), 65001));
+    }
+}
+
+void CSaveBatchToExcel::WriteCgiConfigResult(CgiRows& rows)
+{
+    int first = 0;
+    if (!ResultSheet(7, first))
+        return;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const DEVICE_CFG_CGICMD_TEMPLATE& r = rows[i];
+        if (r.bEmptyRow)
+            continue;
+        SetResult(first + static_cast<int>(i), 6,
+                  r.bResultOk ? Lang(u"Setting Success") : FailureText(r.nResultCode, {}, true));
+    }
+}

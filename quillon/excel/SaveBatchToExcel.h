@@ -1,0 +1,67 @@
+#pragma once
+// The batch workbook session: reads a batch sheet into row records and, after
+// the batch operation ran, writes each row's result back into the sheet's
+// result column. The user's other cells and sheets stay as they are.
+#include "excel/BatchRecords.h"
+#include "excel/WorkbookSession.h"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+// Result texts of the batch write-back, indexed by GetNetErrorTextIndex.
+extern const char16_t* const BatchResultTexts[61];
+
+class CSaveBatchToExcel : public CWorkbookSession
+{
+public:
+    CSaveBatchToExcel();
+    explicit CSaveBatchToExcel(bool apartmentThreaded);
+    ~CSaveBatchToExcel() override;
+
+    // The batch workbook holds device passwords, so it is saved owner-only.
+    bool SaveAs(std::string path) { return SaveWorkbook(path, true); }
+    bool SelectSheet(const std::string& key);
+    bool WriteDeviceList();
+
+    static int GetNetErrorTextIndex(uint32_t code);
+    static int GetLoginErrorTextIndex(int error);
+
+    void ReadModifyIPSheet(ModifyIpRows& rows);
+    void ReadPasswordSheet(PasswordRows& rows);
+    void ReadUpgradeSheet(UpgradeRows& rows);
+    void WriteModifyIPResult(ModifyIpRows& rows);
+    void WriteCreatPwdResult(PasswordRows& rows);
+    void WriteModifyPwdResult(PasswordRows& rows);
+    void WriteUpgradeResult(UpgradeRows& rows);
+    void ReadAllowListSheet(IpFilterRows& rows) { ReadIpFilterSheet(2, rows); }
+    void ReadBlockListSheet(IpFilterRows& rows) { ReadIpFilterSheet(3, rows); }
+    void WriteAllowListResult(IpFilterRows& rows) { WriteIpFilterResult(2, rows); }
+    void WriteBlockListResult(IpFilterRows& rows) { WriteIpFilterResult(3, rows); }
+    void ReadCgiCommandSheet(CgiRows& rows);
+    void ReadCgiConfigSheet(CgiRows& rows);
+    void WriteCgiCommandResult(CgiRows& rows);
+    void WriteCgiConfigResult(CgiRows& rows);
+
+protected:
+    void CurrentSheetClosed() override { m_psheet = nullptr; }
+    // Makes sheet `number` current; the first and last data rows of its used
+    // range (the row after the header to the range's last row).
+    bool WalkSheet(int number, int& first, int& last);
+    // Makes sheet `number` current; the row of the first record's result.
+    bool ResultSheet(int number, int& first);
+    std::string Text(int row, int column) const;
+    int32_t Integer(int row, int column) const;
+    int32_t Flag(int row, int column) const;
+    // Marks a row whose user name or password is longer than the device takes.
+    static void CheckLengths(const std::string& user, const std::string& password, int32_t& ok, uint32_t& code);
+    void SetResult(int row, int column, const std::string& text);
+    void ReadIpFilterSheet(int sheet, IpFilterRows& rows);
+    void WriteIpFilterResult(int sheet, IpFilterRows& rows);
+    // Columns 1 to 4 (address, port, user, password) and the workbook path;
+    // returns the user and password texts for the length checks.
+    template <typename Row> void ReadAccount(int row, Row& r, std::string& user, std::string& password);
+
+    spreadsheet::Worksheet* m_psheet = nullptr;
+};

@@ -1,0 +1,199 @@
+#include "excel/SaveToExcel.h"
+
+#include "devicelist/DeviceListCsvFile.h"
+#include "helper/DevTypeHelper.h"
+#include "helper/LangText.h"
+#include "helper/TextConvert.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <type_traits>
+
+namespace {
+
+std::string Lang(const char16_t* key)
+{
+    return WStringToMultiByte(GetLangTextString(key), 65001);
+}
+
+const char16_t* const kDeviceListHeader[] = {u"Type",    u"Model",       u"IP",      u"Port",          u"MAC",
+                                             u"Serial No.", u"Version", u"Subnet Mask", u"Gateway", u"Initial Status"};
+
+const char16_t* const kDeviceInfoHeader[] = {
+    u"Type",          u"DetailType", u"DeviceName", u"IP",           u"Port",       u"RemoteFlag", u"HigherMac",
+    u"DeviceID",      u"Vendor",     u"DevClass",   u"Serial",       u"Language",   u"VideoStandard", u"SN",
+    u"SWVersion",     u"BuildTime",  u"HasNewVersion", u"NewVersion", u"DownLoadStatus", u"Mac", u"ProgramName",
+    u"CheckResult",   u"Username",   u"Password",   u"xml"};
+
+// Cuts a UTF-8 text to at most limit bytes without splitting a character.
+std::string CutUtf8(const std::string& text, size_t limit)
+{
+    if (text.size() <= limit)
+        return text;
+    size_t n = limit;
+    while (n > 0 && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80)
+        --n;
+    return text.substr(0, n);
+}
+
+template <size_t N> void PutText(char (&field)[N], const std::string& text, size_t limit = N - 1)
+{
+    CopyFixedText(field, CutUtf8(text, std::min(limit, N - 1)));
+}
+
+int CellInt(const spreadsheet::CellValue& v)
+{
+    if (v.type == spreadsheet::CellType::Number)
+        return (v.number >= -2147483648.0 && v.number <= 2147483647.0) ? static_cast<int>(v.number) : 0;
+    if (v.type == spreadsheet::CellType::Bool)
+        return v.boolean ? 1 : 0;
+    return std::atoi(v.text.c_str());
+}
+
+} // namespace
+
+CSaveToExcel::CSaveToExcel() : CSaveToExcel(true) {}
+
+CSaveToExcel::CSaveToExcel(bool apartmentThreaded) : CWorkbookSession(apartmentThreaded) {}
+
+CSaveToExcel::~CSaveToExcel()
+{
+    CloseExcel();
+}
+
+std::string CSaveToExcel::GetCellValue(int row, int column)
+{
+    return m_pworksheet ? m_pworksheet->CellText(row, column) : std::string();
+}
+
+bool CSaveToExcel::SelectSheetByKey(const std::string& key)
+{
+    spreadsheet::Worksheet* sheet = SheetOfKey(key);
+    if (!sheet)
+        return false;
+    m_pworksheet = sheet;
+    return true;
+}
+
+bool CSaveToExcel::UseActiveSheet()
+{
+    if (!m_pworkbook)
+        return false;
+    m_pworksheet = m_pworkbook->ActiveSheet();
+    return true;
+}
+
+bool CSaveToExcel::DataRows(const spreadsheet::Worksheet& sheet, int& first, int& last)
+{
+    spreadsheet::UsedRange used = sheet.Used();
+    first = used.firstRow + 1;
+    last = used.firstRow + used.rows - 1;
+    return used.rows > 0 && first <= last;
+}
+
+bool CSaveToExcel::WriteDeviceList()
+{
+    if (!UseActiveSheet())
+        return false;
+    if (!m_pworksheet)
+        return true;
+    int column = 1;
+    for (const char16_t* key : kDeviceListHeader)
+        m_pworksheet->SetText(1, column++, Lang(key));
+    return true;
+}
+
+bool CSaveToExcel::FillDeviceListSheet(const SearchDeviceRecord* r)
+{
+    if (!m_pworksheet || !r)
+        return false;
+    spreadsheet::UsedRange used = m_pworksheet->Used();
+    const int row = used.rows == 0 ? 1 : used.firstRow + used.rows;
+    const std::string type = FixedText(r->deviceType);
+    const std::string model = FixedText(r->detailType);
+    const std::string values[] = {GetDeviceTypeName(type, model),
+                                  model,
+                                  FixedText(r->ip),
+                                  std::string(),
+                                  FixedText(r->mac),
+                                  FixedText(r->serialNumber),
+                                  FixedText(r->version),
+                                  FixedText(r->subnetMask),
+                                  FixedText(r->gateway),
+                                  IsDeviceUninitialized(r->initStatus) ? Lang(u"Not initialized") : Lang(u"Initialized")};
+    for (int column = 1; column <= 10; ++column) {
+        if (column == 4)
+            m_pworksheet->SetNumber(row, column, r->port);
+        else
+            m_pworksheet->SetText(row, column, values[column - 1]);
+    }
+    return true;
+}
+
+void CSaveToExcel::ReadDeviceList(std::vector<DEVICE_INFO>& devices)
+{
+    if (!UseActiveSheet() || !m_pworksheet)
+        return;
+    int first = 0, last = 0;
+    if (!DataRows(*m_pworksheet, first, last))
+        return;
+    static_assert(std::is_trivially_copyable<DEVICE_INFO>::value, "zero-filled record");
+    for (int row = first; row <= last; ++row) {
+        DEVICE_INFO info;
+        std::memset(&info, 0, sizeof info);
+        SearchDeviceRecord& r = info.searchRecord;
+        auto text = [&](int column) { return m_pworksheet->CellText(row, column); };
+        PutText(r.deviceType, text(1), 31);
+        PutText(r.detailType, text(2), 31);
+        PutText(r.detailTypeLong, text(2), 63);
+        // The whole field: an IPv6 address does not fit the 15 bytes of an IPv4 text.
+        PutText(r.ip, text(3));
+        r.port = CellInt(m_pworksheet->Cell(row, 4));
+        PutText(r.mac, text(5), 39);
+        PutText(r.serialNumber, text(6), 47);
+        PutText(r.version, text(7), 127);
+        PutText(r.subnetMask, text(8), 63);
+        PutText(r.gateway, text(9), 63);
+        r.initStatus = CDeviceListCsvFile::StatusFromText(text(10));
+        devices.push_back(info);
+    }
+}
+
+bool CSaveToExcel::WriteDeviceInfoHeader()
+{
+    if (!UseActiveSheet())
+        return false;
+    if (!m_pworksheet)
+        return true;
+    int column = 1;
+    for (const char16_t* key : kDeviceInfoHeader)
+        m_pworksheet->SetText(1, column++, Lang(key));
+    return true;
+}
+
+bool CSaveToExcel::WriteIpAddressCaption()
+{
+    if (!UseActiveSheet())
+        return false;
+    if (m_pworksheet)
+        m_pworksheet->SetText(11, 9, "IP Address");
+    return true;
+}
+
+int CSaveToExcel::CheckZDONumber(int, std::string number)
+{
+    if (number.empty() || number.size() >= 64)
+        return 0;
+    size_t hash = number.find('#');
+    if (hash == std::string::npos)
+        return 1;
+    return (hash == 0 || hash == number.size() - 1) ? 0 : 1;
+}
+
+std::string CSaveToExcel::ByteToBitString(unsigned char value)
+{
+    std::string bits;
+    for (int i = 0; i < 8; ++i)
+        bits += (value >> i) & 1 ? '1' : '0';
+    return bits;
+}

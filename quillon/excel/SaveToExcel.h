@@ -1,0 +1,54 @@
+#pragma once
+// The workbook session the pages use for device lists, the door-phone project
+// workbooks and the GB28181 template: open a workbook, pick the sheet, read
+// and write cells, save and close. One object is used by one thread.
+#include "devicelist/DeviceInfo.h"
+#include "excel/WorkbookSession.h"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+class CSaveToExcel : public CWorkbookSession
+{
+public:
+    CSaveToExcel();
+    explicit CSaveToExcel(bool apartmentThreaded);
+    ~CSaveToExcel() override;
+
+    // ownerOnly: the file holds passwords and gets mode 0600.
+    bool SaveAs(std::string path, bool ownerOnly = false) { return SaveWorkbook(path, ownerOnly); }
+
+    // Text of a cell of the current sheet (row, column from 1).
+    std::string GetCellValue(int row, int column);
+    bool SelectSheetByKey(const std::string& key);
+    bool UseActiveSheet();
+    bool PrepareProjectSheet() { return UseActiveSheet(); }
+    bool PrepareProjectSheetSip() { return UseActiveSheet(); }
+
+    // Device list: the header, then one row per device below the used rows.
+    bool WriteDeviceList();
+    bool FillDeviceListSheet(const SearchDeviceRecord* record);
+    // One record per data row of the active sheet, appended in row order.
+    void ReadDeviceList(std::vector<DEVICE_INFO>& devices);
+
+    bool WriteDeviceInfoHeader();
+    bool WriteDeviceRecordHeader() { return WriteDeviceInfoHeader(); }
+    bool WriteIpAddressCaption();
+
+    // 1 when the door-station number is accepted, 0 when not.
+    static int CheckZDONumber(int deviceType, std::string number);
+    // The bits of a byte, lowest first ("10000000" for 1).
+    static std::string ByteToBitString(unsigned char value);
+
+    spreadsheet::Worksheet* CurrentSheet() { return m_pworksheet; }
+
+protected:
+    void CurrentSheetClosed() override { m_pworksheet = nullptr; }
+    // The first data row and the last row of a sheet's used range; false
+    // when the sheet holds nothing below its first row.
+    static bool DataRows(const spreadsheet::Worksheet& sheet, int& first, int& last);
+
+    spreadsheet::Worksheet* m_pworksheet = nullptr;
+};

@@ -1,0 +1,78 @@
+#include "excel/WorkbookSession.h"
+
+#include "log/Log.h"
+
+int CWorkbookSession::CheckExcelInstalled()
+{
+    return spreadsheet::Workbook::Available() ? 0 : 1;
+}
+
+bool CWorkbookSession::OpenExcel(std::string path)
+{
+    CloseExcel();
+    m_strFilePath = path;
+    m_strError.clear();
+    std::unique_ptr<spreadsheet::Workbook> book(new spreadsheet::Workbook);
+    if (!book->Open(path)) {
+        m_strError = book->LastError();
+        TraceLogLocation(__FILE__, __LINE__, 0);
+        TraceLogPrint(0, "OpenExcel failed: %s", m_strError.c_str());
+        return false;
+    }
+    book->onAfterSave = [this](bool ok) { slotAfterSave(ok); };
+    book->onException = [this](int code, const std::string& src, const std::string& desc, const std::string& help) {
+        slotException(code, src, desc, help);
+    };
+    m_pworkbook = std::move(book);
+    return true;
+}
+
+bool CWorkbookSession::CloseExcel()
+{
+    // Closing never saves; no pointer into the closed workbook is kept.
+    m_pworkbook.reset();
+    CurrentSheetClosed();
+    return true;
+}
+
+bool CWorkbookSession::SaveWorkbook(const std::string& path, bool ownerOnly)
+{
+    if (!m_pworkbook)
+        return false;
+    // Each save is judged by its own events only.
+    m_bSlotSaveSuccess = false;
+    m_bEnterSlotSaveSuccess = false;
+    bool ret = m_pworkbook->SaveAs(path, ownerOnly);
+    if (!ret)
+        m_strError = m_pworkbook->LastError();
+    return ret && m_bSlotSaveSuccess && m_bEnterSlotSaveSuccess;
+}
+
+void CWorkbookSession::slotAfterSave(bool bSuccess)
+{
+    m_bSlotSaveSuccess = bSuccess;
+    m_bEnterSlotSaveSuccess = true;
+}
+
+void CWorkbookSession::slotException(int code, const std::string& source, const std::string& description,
+                                     const std::string& help)
+{
+    m_bSlotSaveSuccess = false;
+    TraceLogLocation(__FILE__, __LINE__, 2);
+    TraceLogPrint(0, "slotException code %d, src %s, desc: %s, help: %s!", code, source.c_str(), description.c_str(),
+                  help.c_str());
+}
+
+bool CWorkbookSession::SetSheetName(std::string key, std::string name)
+{
+    m_mapSheetName[key] = name;
+    return true;
+}
+
+spreadsheet::Worksheet* CWorkbookSession::SheetOfKey(const std::string& key)
+{
+    if (!m_pworkbook)
+        return nullptr;
+    auto it = m_mapSheetName.find(key);
+    return it == m_mapSheetName.end() ? nullptr : m_pworkbook->SheetByName(it->second);
+}

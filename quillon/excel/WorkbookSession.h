@@ -1,0 +1,48 @@
+#pragma once
+// What both workbook sessions share: one open workbook, its current sheet,
+// the sheet-name keys, and save with its after-save and exception events.
+#include "spreadsheet/Spreadsheet.h"
+
+#include <map>
+#include <memory>
+#include <string>
+
+class CWorkbookSession
+{
+public:
+    explicit CWorkbookSession(bool apartmentThreaded) : m_bApartmentThreaded(apartmentThreaded) {}
+    virtual ~CWorkbookSession() = default;
+    CWorkbookSession(const CWorkbookSession&) = delete;
+    CWorkbookSession& operator=(const CWorkbookSession&) = delete;
+
+    // 0 when workbooks can be used, 1 when not.
+    int CheckExcelInstalled();
+    // path: UTF-8. A path with no file gives a new workbook that SaveAs
+    // writes (the file is not created before); a file that is no workbook
+    // fails with LastError set and is left as it is.
+    bool OpenExcel(std::string path);
+    bool CloseExcel();
+    const std::string& LastError() const { return m_strError; }
+    bool SetSheetName(std::string key, std::string name);
+
+    void slotAfterSave(bool bSuccess);
+    void slotException(int code, const std::string& source, const std::string& description, const std::string& help);
+
+    spreadsheet::Workbook* Workbook() { return m_pworkbook.get(); }
+
+protected:
+    // True only when this save's own after-save event reported success.
+    bool SaveWorkbook(const std::string& path, bool ownerOnly);
+    // Drops the derived session's pointer to its current sheet.
+    virtual void CurrentSheetClosed() {}
+    // The sheet registered under key, or null.
+    spreadsheet::Worksheet* SheetOfKey(const std::string& key);
+
+    std::unique_ptr<spreadsheet::Workbook> m_pworkbook;
+    std::map<std::string, std::string> m_mapSheetName;
+    std::string m_strFilePath;
+    std::string m_strError;
+    bool m_bSlotSaveSuccess = false;
+    bool m_bEnterSlotSaveSuccess = false;
+    bool m_bApartmentThreaded = true;
+};

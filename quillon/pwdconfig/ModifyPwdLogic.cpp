@@ -1,0 +1,133 @@
+#include "pwdconfig/ModifyPwdLogic.h"
+#include "corvalink/corvalink.h"
+#include "corvalink/CorvaSession.h"
+#include "helper/DeviceLogin.h"
+#include "helper/TaskTrace.h"
+#include "pwdconfig/ModifyPwdUILogic.h"
+#include "threadtaskbase/SFConcreteTask.h"
+#include "threadtaskbase/SFMessageLoopManager.h"
+#include <algorithm>
+#include <cstring>
+#include <new>
+
+using TrivaneBase::CSFConcreteTask;
+using TrivaneBase::CSFMessageLoopManager;
+
+namespace {
+const int32_t kNetworkWaitMs = 10000;
+const int32_t kUserWaitMs = 5000;
+
+template <size_t N>
+void CopyText(char (&field)[N], const std::string& text, size_t max)
+{
+    std::memset(field, 0, N);
+    std::memcpy(field, text.data(), std::min({text.size(), max, N - 1}));
+}
+
+template <size_t N>
+void Wipe(char (&field)[N])
+{
+    volatile char* p = field;
+    for (size_t i = 0; i < N; ++i)
+        p[i] = 0;
+}
+} // namespace
+
+int ChangeAccountPassword(int32_t handle, const std::string& user, const ModifyPwdCredentials& credentials,
+                          uint32_t& error)
+{
+    // About 1.1 MB: on the heap, released before the result is posted.
+    std::unique_ptr<NET_USER_MANAGE_INFO_EX> info(new (std::nothrow) NET_USER_MANAGE_INFO_EX);
+    if (!info) {
+        error = CORVA_ERR_ILLEGAL_PARAM;
+        return 0;
+    }
+    std::memset(info.get(), 0, sizeof(*info));
+    info->dwSize = sizeof(*info);
+    for (NET_USER_INFO_EX& entry : info->userList)
+        entry.dwSize = sizeof(entry);
+    int result = NetQueryUserInfoEx(handle, info.get(), 0, kUserWaitMs);
+    if (!result) {
+        error = NetGetLastError();
+        return 0;
+    }
+    // A device that claims more users than the record holds is read within it.
+    const uint32_t count = std::min<uint32_t>(info->dwUserNum, CORVA_MAX_USERS_EX);
+    bool matched = false;
+    for (uint32_t i = 0; i < count; ++i) {
+        const NET_USER_INFO_EX& entry = info->userList[i];
+        if (user.empty() || std::string(entry.name, strnlen(entry.name, sizeof(entry.name))) != user)
+            continue;
+        matched = true;
+        NET_USER_INFO_EX changed = entry;
+        NET_USER_INFO_EX old = entry;
+        CopyText(changed.passWord, credentials.newPassword, 64);
+        CopyText(old.passWord, credentials.oldPassword, 64);
+        result = NetOperateUserInfoEx(handle, 6, &changed, &old, 0, kUserWaitMs);
+        error = result ? 0 : NetGetLastError();
+        Wipe(changed.passWord);
+        Wipe(old.passWord);
+    }
+    if (!matched) {
+        // Nothing changed on the device: that is no success.
+        error = CORVA_ERR_USER_NOT_EXIST;
+        return 0;
+    }
+    return result;
+}
+
+CModifyPwdLogic::CModifyPwdLogic(const std::weak_ptr<CModifyPwdUILogic>& owner) : m_owner(owner) {}
+
+void CModifyPwdLogic::PostResult(const char* target, std::function<void(CModifyPwdUILogic&)> call)
+{
+    std::shared_ptr<CModifyPwdUILogic> owner = m_owner.lock();
+    if (!owner)
+        return;
+    auto task = std::make_shared<CSFConcreteTask<CModifyPwdUILogic>>([owner, call]() { call(*owner); }, owner);
+    SetTaskTraceInfo(task, TrivaneBase::ML_MAIN, "modifypwdlogic", __LINE__, target,
+                     "CModifyPwdLogic::Task_StartModifyPwd", 1);
+    auto loop = CSFMessageLoopManager::Instance()->GetLoop(TrivaneBase::ML_MAIN);
+    if (loop)
+        loop->PostTask(task);
+}
+
+void CModifyPwdLogic::Task_StartModifyPwd(ModifyPwdInfoPtr info, ModifyPwdCredentialsPtr credentials, int p2p,
+                                          int flag, const std::string& deviceType)
+{
+    (void)flag;
+    (void)deviceType;
+    const std::string address = info->address;
+    const std::string mac = info->mac;
+
+    NetNetworkParam network;
+    std::memset(&network, 0, sizeof(network));
+    network.waitTime = kNetworkWaitMs;
+    NetSetNetworkParams(&network);
+
+    DevLoginParam login;
+    std::memset(&login, 0, sizeof(login));
+    login.dwSize = sizeof(login);
+    CopyText(login.ip, address, 63);
+    login.port = info->port == 0 ? 80 : info->port;
+    CopyText(login.userName, credentials->loginUser, 63);
+    CopyText(login.password, credentials->oldPassword, 63);
+    int32_t loginResult[3] = {0, 0, 0};
+    const int32_t handle = LoginDeviceHighSecurity(&login, loginResult, 0, p2p != 0);
+    Wipe(login.password);
+    uint32_t error = static_cast<uint32_t>(loginResult[0]);
+    if (handle == 0) {
+        error = NetGetLastError();
+        PostResult("&CModifyPwdUILogic::Task_Modify_Ret",
+                   [=](CModifyPwdUILogic& ui) { ui.Task_Modify_Ret(address, mac, 0, error); });
+    } else {
+        PostResult("&CModifyPwdUILogic::Task_Login_Ret",
+                   [=](CModifyPwdUILogic& ui) { ui.Task_Login_Ret(address, mac, handle, 0); });
+        error = 0;
+        const int result = ChangeAccountPassword(handle, info->userName, *credentials, error);
+        PostResult("&CModifyPwdUILogic::Task_Modify_Ret",
+                   [=](CModifyPwdUILogic& ui) { ui.Task_Modify_Ret(address, mac, result, error); });
+        NetLogout(handle);
+    }
+    PostResult("&CModifyPwdUILogic::Task_StartConfig_Ret",
+               [=](CModifyPwdUILogic& ui) { ui.Task_StartConfig_Ret(address, mac); });
+}

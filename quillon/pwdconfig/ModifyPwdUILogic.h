@@ -1,0 +1,54 @@
+#pragma once
+// Interface half of the batch password change (loop 1): keeps one record per
+// ticked device, keeps at most five device tasks queued on loop 3 and writes
+// each device's outcome into its list row.
+#include "devicelist/DeviceInfo.h"
+#include "pwdconfig/IModifyPwdListView.h"
+#include "pwdconfig/ModifyPwdRecords.h"
+#include <memory>
+#include <string>
+#include <vector>
+
+class CModifyPwdLogic;
+
+class CModifyPwdUILogic : public std::enable_shared_from_this<CModifyPwdUILogic>
+{
+public:
+    explicit CModifyPwdUILogic(const std::weak_ptr<IModifyPwdListView>& list);
+    ~CModifyPwdUILogic();
+
+    bool Init();
+    void SetPasswords(const std::string& oldPassword, const std::string& newPassword);
+    void SetLoginUser(const std::string& user);
+    void ClearDevices();
+    void AddDevice(const DeviceInfoPtr& device, int row);
+    // False (and nothing changes) while a run is still under way.
+    bool StartPwdConfig();
+    bool IsRunning() const { return m_bRunning; }
+
+    void Task_Login_Ret(const std::string& address, const std::string& mac, long loginHandle, int error);
+    void Task_Modify_Ret(const std::string& address, const std::string& mac, int result, unsigned long error);
+    void Task_StartConfig_Ret(const std::string& address, const std::string& mac);
+
+    int FindDevice(const std::string& address, const std::string& mac) const;
+    const std::vector<ModifyPwdInfoPtr>& Records() const { return m_records; }
+    int NextIndex() const { return m_nNextIndex; }
+
+    static const int kMaxQueued = 5;
+    static const unsigned long kNotInitializedError = 102;
+
+private:
+    void StartPwdConfigByGroup(const ModifyPwdInfoPtr& info, int p2p, int flag, const std::string& deviceType);
+    void StartNext();
+    void EndRunIfDone();
+
+    std::weak_ptr<IModifyPwdListView> m_list;
+    std::shared_ptr<CModifyPwdLogic> m_pWorker;
+    int m_nNextIndex = -1;
+    std::vector<ModifyPwdInfoPtr> m_records;
+    std::shared_ptr<ModifyPwdCredentials> m_pPending;  // texts of the next run
+    ModifyPwdCredentialsPtr m_pRun;                     // texts of the run under way
+    bool m_bRunning = false;
+};
+
+std::shared_ptr<CModifyPwdUILogic> CreateModifyPwdUILogic(const std::weak_ptr<IModifyPwdListView>& list);

@@ -1,0 +1,257 @@
+#include "pwdreset/PwdResetLogic.h"
+#include "corvalink/corvalink.h"
+#include "helper/DeviceLogin.h"
+#include "helper/TaskTrace.h"
+#include "pwdconfig/ModifyPwdRecords.h"
+#include "tamblix/tamblix.h"
+#include "threadtaskbase/SFConcreteTask.h"
+#include "threadtaskbase/SFMessageLoopManager.h"
+#include <algorithm>
+#include <cstring>
+#include <new>
+#include <vector>
+
+using TrivaneBase::CSFConcreteTask;
+using TrivaneBase::CSFMessageLoopManager;
+
+namespace {
+const uint32_t kConfigBufferSize = 32768;
+
+template <size_t N>
+void CopyText(char (&field)[N], const std::string& text, size_t max)
+{
+    std::memset(field, 0, N);
+    std::memcpy(field, text.data(), std::min({text.size(), max, N - 1}));
+}
+
+const char* LocalOrNull(const std::string& local) { return local.empty() ? nullptr : local.c_str(); }
+
+int32_t Login(const std::string& ip, int port, const std::string& user, const std::string& password)
+{
+    DevLoginParam login;
+    std::memset(&login, 0, sizeof(login));
+    login.dwSize = sizeof(login);
+    CopyText(login.ip, ip, 63);
+    login.port = port;
+    CopyText(login.userName, user, 63);
+    CopyText(login.password, password, 63);
+    int32_t result[3] = {0, 0, 0};
+    const int32_t handle = LoginDeviceHighSecurity(&login, result, 0, false);
+    volatile char* p = login.password;
+    for (size_t i = 0; i < sizeof(login.password); ++i)
+        p[i] = 0;
+    return handle;
+}
+} // namespace
+
+PwdResetInput::~PwdResetInput()
+{
+    WipeText(newPassword);
+    WipeText(reservedPhone);
+}
+
+PWDRESET_ERROR PwdResetErrorOf(uint32_t code, bool hasBothWays)
+{
+    switch (code) {
+    case 0x800003F7: return 2;
+    case 0x800003F8: return 3;
+    case 0x800003FA: return hasBothWays ? 19 : 4;
+    case 0x80000002: return 5;
+    case 0x80000401: return 6;
+    default: break;
+    }
+    if (code >= 0x80000450 && code <= 0x8000045A && code != 0x80000453)
+        return code <= 0x80000452 ? static_cast<PWDRESET_ERROR>(code - 0x80000450 + 9)
+                                  : static_cast<PWDRESET_ERROR>(code - 0x80000454 + 12);
+    return -1;
+}
+
+bool IsPwdResetClosed(int32_t loginHandle)
+{
+    if (loginHandle == 0)
+        return false;
+    std::vector<char> buffer(kConfigBufferSize, 0);
+    int32_t error = 0;
+    if (!NetGetNamedConfig(loginHandle, "PwdReset", -1, buffer.data(), kConfigBufferSize, &error, 5000))
+        return false;
+    int32_t enable = 1;
+    int32_t length = 0;
+    if (!CORVA_ParseData("PwdReset", buffer.data(), &enable, sizeof(enable), &length))
+        return false;
+    return enable == 0;
+}
+
+CPwdResetLogic::CPwdResetLogic(const std::weak_ptr<IPwdResetResultSink>& owner) : m_owner(owner) {}
+
+void CPwdResetLogic::Post(const char* origin, const char* target, std::function<void(IPwdResetResultSink&)> call)
+{
+    std::shared_ptr<IPwdResetResultSink> owner = m_owner.lock();
+    if (!owner)
+        return;
+    auto task = std::make_shared<CSFConcreteTask<IPwdResetResultSink>>([owner, call]() { call(*owner); }, owner);
+    SetTaskTraceInfo(task, TrivaneBase::ML_MAIN, "pwdresetlogic", __LINE__, target, origin, 1);
+    auto loop = CSFMessageLoopManager::Instance()->GetLoop(TrivaneBase::ML_MAIN);
+    if (loop)
+        loop->PostTask(task);
+}
+
+void CPwdResetLogic::Task_CheckSecurityCode(std::string ip, std::string mac, std::string localIp,
+                                            std::string securityCode, std::string phone)
+{
+    tagNET_IN_CHECK_SECURITY_CODE in;
+    std::memset(&in, 0, sizeof(in));
+    in.dwSize = sizeof(in);
+    CopyText(in.szMac, mac, 39);
+    CopyText(in.szSecurity, securityCode, 15);
+    CopyText(in.szPhone, phone, 15);
+    tagNET_OUT_CHECK_SECURITY_CODE out{sizeof(tagNET_OUT_CHECK_SECURITY_CODE)};
+    const int ok = NetCheckSecurityCode(&in, &out, kWaitMs, LocalOrNull(localIp)) ? 1 : 0;
+    const unsigned long error = ok ? 0 : NetGetLastError();
+    Post("CPwdResetLogic::Task_CheckSecurityCode", "&CPwdResetUILogic::Task_CheckSecurityCode_Ret",
+         [=](IPwdResetResultSink& s) { s.Task_CheckSecurityCode_Ret(ip, mac, ok, error); });
+}
+
+namespace {
+// Asks the library for the device's reset description; the text is copied out
+// of the task's own buffer, so the record leaves with a null text pointer.
+int ReadDescription(const std::string& mac, const std::string& localIp, tagNET_OUT_DESCRIPTION_FOR_RESET_PWD& out,
+                    std::string& description)
+{
+    tagNET_IN_DESCRIPTION_FOR_RESET_PWD in;
+    std::memset(&in, 0, sizeof(in));
+    in.dwSize = sizeof(in);
+    CopyText(in.szMac, mac, 39);
+    std::vector<char> text(CPwdResetLogic::kDescriptionSize, 0);
+    out.pQrCode = text.data();
+    out.nQrCodeLen = static_cast<uint32_t>(text.size());
+    const int result = NetGetPwdResetDescription(&in, &out, CPwdResetLogic::kWaitMs, LocalOrNull(localIp));
+    // Within the buffer whatever length the library claims.
+    if (result)
+        description.assign(text.data(), strnlen(text.data(), std::min<size_t>(out.nQrCodeLenRet, text.size())));
+    out.pQrCode = nullptr;
+    return result;
+}
+
+tagNET_OUT_DESCRIPTION_FOR_RESET_PWD EmptyDescription()
+{
+    tagNET_OUT_DESCRIPTION_FOR_RESET_PWD out;
+    std::memset(&out, 0, sizeof(out));
+    out.dwSize = sizeof(out);
+    return out;
+}
+} // namespace
+
+void CPwdResetLogic::Task_GetPwdDescription(std::string mac, std::string localIp, std::string ip, std::string user,
+                                            std::string password, int port)
+{
+    tagNET_OUT_DESCRIPTION_FOR_RESET_PWD out = EmptyDescription();
+    const int32_t handle = Login(ip, port, user, password);
+    WipeText(password);
+    int ok = 0;
+    unsigned long error = 0;
+    std::string description;
+    if (IsPwdResetClosed(handle)) {
+        error = 0x80000401;
+    } else {
+        ok = ReadDescription(mac, localIp, out, description) ? 1 : 0;
+        error = ok ? 0 : NetGetLastError();
+    }
+    NetLogout(handle);
+    Post("CPwdResetLogic::Task_GetPwdDescription", "&CPwdResetUILogic::Task_GetPwdDescription_Ret",
+         [=](IPwdResetResultSink& s) { s.Task_GetPwdDescription_Ret(out, description, ok, error); });
+}
+
+void CPwdResetLogic::Task_GetPwdDescriptionXML(std::string ip, std::string mac, std::string localIp, std::string user,
+                                               std::string password, int port)
+{
+    tagNET_OUT_DESCRIPTION_FOR_RESET_PWD out = EmptyDescription();
+    const int32_t handle = Login(ip, port, user, password);
+    WipeText(password);
+    bool closed = false;
+    if (handle) {
+        closed = IsPwdResetClosed(handle);
+        NetLogout(handle);
+    }
+    int ok = 0;
+    unsigned long error = 0;
+    std::string description;
+    if (closed) {
+        error = 0x80000401;
+    } else {
+        const int result = ReadDescription(mac, localIp, out, description);
+        if (!result)
+            error = NetGetLastError();
+        else if (out.nQrCodeLenRet > 0)
+            ok = result;
+    }
+    Post("CPwdResetLogic::Task_GetPwdDescriptionXML", "&CPwdResetUILogic::Task_GetPwdDescriptionXML_Ret",
+         [=](IPwdResetResultSink& s) { s.Task_GetPwdDescriptionXML_Ret(ip, mac, out, description, ok, error); });
+}
+
+void CPwdResetLogic::Task_GetPwdSpecification(std::string mac, int dialog, std::string localIp)
+{
+    tagNET_IN_PWD_SPECI in;
+    std::memset(&in, 0, sizeof(in));
+    in.dwSize = sizeof(in);
+    CopyText(in.szMac, mac, 39);
+    auto out = std::make_shared<tagNET_OUT_PWD_SPECI>();
+    std::memset(out.get(), 0, sizeof(*out));
+    out->dwSize = sizeof(*out);
+    char local[20] = {0};
+    CopyText(local, localIp, 19);
+    if (NetGetPasswordSpecification(&in, out.get(), kWaitMs, local[0] ? local : nullptr)) {
+        Post("CPwdResetLogic::Task_GetPwdSpecification", "&CPwdResetUILogic::Task_GetPwdSpecification_Ret",
+             [=](IPwdResetResultSink& s) { s.Task_GetPwdSpecification_Ret(out, dialog); });
+    } else {
+        Post("CPwdResetLogic::Task_GetPwdSpecification", "&CPwdResetUILogic::Task_GetPwdSpecification_False",
+             [=](IPwdResetResultSink& s) { s.Task_GetPwdSpecification_False(dialog); });
+    }
+}
+
+void CPwdResetLogic::Task_StartPwdReset(ResetDevInfoPtr device, PwdResetInputPtr input, std::string code1,
+                                        std::string code2, std::string code3)
+{
+    const std::string ip = device->ip;
+    const std::string mac = device->mac;
+    bool ok = false;
+    PWDRESET_ERROR error = -1;
+    int32_t handle = 0;
+    if (code1.empty()) {
+        error = 7;
+    } else if (code1 == "invalid") {
+        error = 8;
+    } else {
+        handle = Login(device->ip, device->port, device->userName, device->password);
+        if (IsPwdResetClosed(handle)) {
+            error = 6;
+        } else {
+            tagNET_IN_RESET_PWD in;
+            std::memset(&in, 0, sizeof(in));
+            in.dwSize = sizeof(in);
+            CopyText(in.szMac, device->mac, 39);
+            CopyText(in.szUserName, device->userName, 127);
+            CopyText(in.szPwd, input->newPassword, 63);
+            CopyText(in.szContact, input->reservedPhone, 15);
+            in.bSetContact = input->setAsReservedPhone;
+            tagNET_OUT_RESET_PWD out{sizeof(tagNET_OUT_RESET_PWD)};
+            const bool bothWays = device->resetWay4 == 1 && device->resetWay2 == 1;
+            const std::string candidates[] = {code1, code2, code3, std::string()};
+            uint32_t lastFailure = 0;
+            for (size_t i = 0; i < 3; ++i) {
+                CopyText(in.szSecurity, candidates[i], 15);
+                ok = NetResetPassword(&in, &out, kWaitMs, LocalOrNull(device->localIp)) != 0;
+                if (!ok)
+                    lastFailure = NetGetLastError();
+                error = lastFailure ? PwdResetErrorOf(lastFailure, bothWays) : -1;
+                if (ok || candidates[i + 1].empty())
+                    break;
+            }
+            volatile char* p = in.szPwd;
+            for (size_t i = 0; i < sizeof(in.szPwd); ++i)
+                p[i] = 0;
+        }
+    }
+    NetLogout(handle);
+    Post("CPwdResetLogic::Task_StartPwdReset", "&CPwdResetUILogic::Task_StartPwdReset_Ret",
+         [=](IPwdResetResultSink& s) { s.Task_StartPwdReset_Ret(ip, mac, ok, error); });
+}

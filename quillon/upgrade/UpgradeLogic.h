@@ -1,0 +1,36 @@
+#pragma once
+// The upgrade worker of cameras, recorders and alarm controllers: logs in,
+// starts and sends the package, carries the progress callbacks, stops one
+// device's upgrade and probes waiting devices. Its members run on the worker
+// loops the coordinator posts them to; it keeps no state of its own.
+#include "upgrade/IUpgradeHost.h"
+
+#include <memory>
+
+class CUpgradeLogic
+{
+public:
+    explicit CUpgradeLogic(std::weak_ptr<IUpgradeHost> host);
+
+    void Task_StartUpgrade(const UpgradeTaskPtr& task, bool bReLogin);
+    void DetectOnline(const UpgradeTaskPtr& task);
+    void Task_StopUpgrade(const UpgradeTaskPtr& task, int32_t loginHandle, int32_t upgradeHandle, bool flag);
+
+    // The device library's progress callbacks; the user value is the worker.
+    static void BatchUpgradeCallBackFuncEx(int32_t loginHandle, int32_t upgradeHandle, int32_t total, int32_t sent,
+                                           void* user);
+    static void BatchUpgradeCallBackFuncEx2(int32_t loginHandle, int32_t upgradeHandle, int64_t total, int64_t sent,
+                                            void* user);
+
+private:
+    struct Ports {
+        int32_t first;
+        int32_t second;
+    };
+    static Ports PortsOf(const CUpgradeTaskInfo& task);
+    static int32_t Login(const CUpgradeTaskInfo& task, int32_t port, int32_t& error);
+    void SetNetworkParams(const IUpgradeHost& host) const;
+    void Progress(int32_t loginHandle, int64_t total, int64_t sent, bool wide);
+
+    std::weak_ptr<IUpgradeHost> m_host;
+};

@@ -1,0 +1,126 @@
+// Analyse rule lists: the caller's rule buffer (a 528-byte header per rule,
+// then the record of its type), the rule-type table and the per-rule entries.
+#pragma once
+
+#include <json/json.h>
+
+#include <cstddef>
+#include <cstdint>
+
+#include "protocol/EventHandler.h"
+#include "protocol/TimeSchedule.h"
+
+namespace tamblix {
+namespace analyse {
+
+constexpr int kMaxRulesPerList = 32;
+constexpr int kMaxObjectTypes = 16;
+constexpr int kAnalyseClassCount = 85;
+// A device reply can ask for about 240 MB (32 of the largest rules); a caller
+// allocating what GetAnalyseRuleBufferSize returns gets at most this.
+constexpr uint32_t kAnalyseRuleBufferLimit = 64u << 20;
+
+// The caller's rule container.
+struct AnalyseRulesInfo {
+  int32_t nRuleCount;
+  char* pRuleBuf;
+  int32_t nRuleLen;
+};
+
+struct RuleClassInfo {
+  uint8_t byRuleId;
+  int32_t nClass;  // index into the analyse class texts
+  uint8_t byReserved[512];
+};
+static_assert(sizeof(RuleClassInfo) == 520, "RuleClassInfo layout");
+
+struct CFG_RULE_INFO {
+  uint32_t nRuleType;
+  int32_t nRuleStructSize;
+  RuleClassInfo stuClassInfo;
+};
+static_assert(sizeof(CFG_RULE_INFO) == 528, "CFG_RULE_INFO layout");
+constexpr int32_t kRuleHeaderSize = sizeof(CFG_RULE_INFO);
+
+using RuleSchedule = TimeSectionRecord[7][10];
+
+// The members every rule carries, read once per rule (about 680 KB: heap only).
+struct RuleCommonInfo {
+  char szName[128];
+  uint8_t bEnable;
+  uint32_t nObjectTypeCount;
+  char szObjectTypes[kMaxObjectTypes][128];
+  int32_t nPtzPresetId;
+  EventHandlerConfig stuEventHandler;
+  RuleSchedule stuTimeSection;
+  uint8_t bTrackEnable;
+  EventHandlerConfig stuRemoteEventHandler;
+  RuleSchedule stuRemoteTimeSection;
+};
+
+// The common block most records keep together: object types, then later the
+// linkage with its schedule right behind it.
+struct RuleObjectTypes {
+  uint32_t nObjectTypeNum;
+  char szObjectTypes[kMaxObjectTypes][128];
+};
+struct RuleLinkage {
+  EventHandlerConfig stuEventHandler;
+  RuleSchedule stuTimeSection;
+};
+static_assert(sizeof(RuleObjectTypes) == 2052 && sizeof(RuleLinkage) == 339112, "common blocks");
+
+extern const char* const kAnalyseClasses[kAnalyseClassCount];
+
+// Rule converters, the same shape for every row of the table.
+using RuleParseFunction = int (*)(const Json::Value& config, void* record, const RuleCommonInfo& common);
+using RulePackFunction = int (*)(int32_t code, const RuleClassInfo* classInfo, Json::Value& rule,
+                                 const void* record, int32_t packLinkage);
+
+struct RuleTypeRow {
+  int32_t code;
+  const char* name;
+  uint32_t recordSize;
+  RuleParseFunction parse;  // null: the body converters are not built yet
+  RulePackFunction pack;
+};
+
+// The row of a code with both converters, or null.
+const RuleTypeRow* FindRuleRow(int32_t code);
+// Every row of the table (built or not), for tests and tools.
+const RuleTypeRow* RuleRows(size_t* count);
+// The record size the buffer must give a rule of this code: the row's size,
+// else the core's size list; 0 for an unknown code.
+uint32_t RuleRecordSize(int32_t code);
+
+void ParseRuleCommonInfo(const Json::Value& rule, RuleCommonInfo* common);
+
+int PackRuleByType(int32_t code, const RuleClassInfo* classInfo, Json::Value& rule, const void* record,
+                   int32_t packLinkage);
+int ParseRuleByType(int32_t code, const Json::Value& rule, void* record);
+int PackRuleEntry(int32_t code, const RuleClassInfo* classInfo, Json::Value& rule, const char* header,
+                  const char* bufferEnd);
+int ParseRuleEntry(int32_t code, const RuleClassInfo* classInfo, const Json::Value& rule, char* destination,
+                   int32_t bytesLeft);
+int DispatchRuleParse(const Json::Value& rule, int32_t code, int32_t offset, const RuleClassInfo* classInfo,
+                      const AnalyseRulesInfo* rules);
+
+int ParseAnalyseRuleList(const Json::Value& list, AnalyseRulesInfo* rules);
+// 0 also when the total passes kAnalyseRuleBufferLimit.
+uint32_t GetAnalyseRuleBufferSize(const Json::Value& list);
+
+// Zeroed heap blocks for scratch records; null on failure.
+void* AllocScratch(size_t size);
+void FreeScratch(void* block);
+// Test hook: the next AllocScratch fails.
+void FailNextScratchAllocation();
+
+}  // namespace analyse
+}  // namespace tamblix
+
+int VideoAnalyse_VideoAnalyseRule_Parse(const char* szInBuffer, void* lpOutBuffer, uint32_t dwOutBufferSize,
+                                        int* pRetLen);
+int VideoAnalyse_IVSFramRule_Parse(const char* szInBuffer, void* lpOutBuffer, uint32_t dwOutBufferSize,
+                                   int* pRetLen);
+int VideoAnalyse_VideoAnalyseRule_Packet(const void* lpInBuffer, uint32_t dwInBufferSize, char* szOutBuffer,
+                                         uint32_t dwOutBufferSize);

@@ -1,0 +1,94 @@
+// The frame every rule body converter runs in: the parse side zeroes the
+// record, reads its body and places the common part; the pack side writes the
+// common members, a rule-level "TrackEnable" where the record has one, and
+// the body into "Config".
+#pragma once
+
+#include <json/json.h>
+
+#include <cstring>
+#include <type_traits>
+
+#include "convert/analyse/AnalyseRule.h"
+#include "protocol/LenientJson.h"
+
+namespace tamblix {
+namespace analyse {
+
+// Writes "Name", "Enable", "PtzPresetId", "ObjectTypes", "Type", "Class",
+// "Id" and, with packLinkage, "EventHandler" with its 7 x 10 "TimeSection".
+void PackRuleCommonPart(int32_t code, const RuleClassInfo* classInfo, Json::Value& rule, const char* name,
+                        bool enable, const RuleObjectTypes& types, int32_t preset, const RuleLinkage& linkage,
+                        int32_t packLinkage);
+// A linkage with its schedule into `member` ("EventHandler", "RemoteEventHandler").
+void PackLinkage(const RuleLinkage& linkage, Json::Value& rule, const char* member);
+
+template <typename R>
+auto CopyTrack(R& r, const RuleCommonInfo& c, int) -> decltype(r.bTrackEnable, void()) {
+  r.bTrackEnable = c.bTrackEnable;
+}
+template <typename R>
+void CopyTrack(R&, const RuleCommonInfo&, long) {}
+
+template <typename R>
+auto WriteTrack(Json::Value& rule, const R& r, int) -> decltype(r.bTrackEnable, void()) {
+  rule["TrackEnable"] = r.bTrackEnable != 0;
+}
+template <typename R>
+void WriteTrack(Json::Value&, const R&, long) {}
+
+template <typename R>
+void CopyRuleCommonInfo(R& r, const RuleCommonInfo& c) {
+  std::memcpy(r.szName, c.szName, sizeof r.szName);
+  r.bEnable = c.bEnable;
+  r.stuObjectTypes.nObjectTypeNum = c.nObjectTypeCount;
+  std::memcpy(r.stuObjectTypes.szObjectTypes, c.szObjectTypes, sizeof c.szObjectTypes);
+  r.nPtzPresetId = c.nPtzPresetId;
+  std::memcpy(&r.stuLinkage.stuEventHandler, &c.stuEventHandler, sizeof c.stuEventHandler);
+  std::memcpy(r.stuLinkage.stuTimeSection, c.stuTimeSection, sizeof c.stuTimeSection);
+  CopyTrack(r, c, 0);
+}
+
+template <typename R>
+void PackRuleCommon(int32_t code, const RuleClassInfo* classInfo, Json::Value& rule, const R& r,
+                    int32_t packLinkage) {
+  PackRuleCommonPart(code, classInfo, rule, r.szName, r.bEnable != 0, r.stuObjectTypes, r.nPtzPresetId,
+                     r.stuLinkage, packLinkage);
+}
+
+template <typename R, void (*Body)(const Json::Value&, R&)>
+int ParseRule(const Json::Value& config, void* record, const RuleCommonInfo& common) {
+  static_assert(std::is_trivially_copyable<R>::value, "rule records are plain bytes");
+  if (record == nullptr) return 0;
+  R& r = *static_cast<R*>(record);
+  std::memset(&r, 0, sizeof r);
+  Body(config, r);
+  CopyRuleCommonInfo(r, common);
+  return 1;
+}
+
+// For bodies that also need the common part (road-traffic "TrackEnable").
+template <typename R, void (*Body)(const Json::Value&, R&, const RuleCommonInfo&)>
+int ParseRuleWithCommon(const Json::Value& config, void* record, const RuleCommonInfo& common) {
+  if (record == nullptr) return 0;
+  R& r = *static_cast<R*>(record);
+  std::memset(&r, 0, sizeof r);
+  CopyRuleCommonInfo(r, common);
+  Body(config, r, common);
+  return 1;
+}
+
+template <typename R, void (*Body)(Json::Value&, const R&)>
+int PackRule(int32_t code, const RuleClassInfo* classInfo, Json::Value& rule, const void* record,
+             int32_t packLinkage) {
+  if (record == nullptr) return 0;
+  const R& r = *static_cast<const R*>(record);
+  AsObject(rule);
+  WriteTrack(rule, r, 0);
+  PackRuleCommon(code, classInfo, rule, r, packLinkage);
+  Body(rule["Config"], r);
+  return 1;
+}
+
+}  // namespace analyse
+}  // namespace tamblix

@@ -1,0 +1,311 @@
+#include "spreadsheet/Spreadsheet.h"
+
+#include "support/FileTestSupport.h"
+#include "support/SpreadsheetTestSupport.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <zip.h>
+
+using namespace spreadsheet;
+
+namespace {
+
+// A zip of the given entries, each written as data repeated times.
+void WriteZip(const std::string& path, const std::vector<std::pair<std::string, std::string>>& entries, int repeat = 1)
+{
+    zipFile zf = zipOpen64(path.c_str(), APPEND_STATUS_CREATE);
+    ASSERT_NE(zf, nullptr);
+    for (const auto& e : entries) {
+        zip_fileinfo zi = {};
+        ASSERT_EQ(zipOpenNewFileInZip64(zf, e.first.c_str(), &zi, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED, 9, 1),
+                  ZIP_OK);
+        for (int i = 0; i < repeat; ++i)
+            zipWriteInFileInZip(zf, e.second.data(), static_cast<unsigned>(e.second.size()));
+        zipCloseFileInZip(zf);
+    }
+    zipClose(zf, nullptr);
+}
+
+
+const char* kTypes =
+    "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
+    "<Default Extension=\"xml\" ContentType=\"application/xml\"/></Types>";
+const char* kWorkbook =
+    "<workbook xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
+    "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\">"
+    "<sheets><sheet name=\"One\" sheetId=\"1\" r:id=\"rId1\"/></sheets></workbook>";
+const char* kRels =
+    "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+    "<Relationship Id=\"rId1\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet\" "
+    "Target=\"worksheets/sheet1.xml\"/></Relationships>";
+
+std::vector<std::pair<std::string, std::string>> Package(const std::string& sheet)
+{
+    return {{"[Content_Types].xml", kTypes},
+            {"xl/workbook.xml", kWorkbook},
+            {"xl/_rels/workbook.xml.rels", kRels},
+            {"xl/worksheets/sheet1.xml", sheet}};
+}
+
+std::string Sheet(const std::string& rows)
+{
+    return "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><sheetData>" + rows +
+           "</sheetData></worksheet>";
+}
+
+} // namespace
+
+TEST(Spreadsheet, CellsRoundTripWithTheirTypes)
+{
+    sectest::TempDir dir;
+    const std::string path = dir / "book.xlsx";
+    const std::vector<CellValue> values = {
+        CellValue::Text("0012"),          CellValue::Text("=1+1"),         CellValue::Text("a&b<c>\"d\""),
+        CellValue::Text(" padded \n two"), CellValue::Text("tab\tbell\x07 cr\r\nlf"), CellValue::Text("_x0041_ literal"),
+        CellValue::Text("中文"),           CellValue::Number(8001),        CellValue::Number(-0.125),
+        CellValue::Number(1e300),         CellValue::Bool(true),          CellValue::Bool(false),
+    };
+    {
+        Workbook book;
+        ASSERT_TRUE(book.Open(path)); // a missing file gives a new workbook
+        ASSERT_EQ(book.SheetCount(), 1);
+        Worksheet* s = book.ActiveSheet();
+        ASSERT_NE(s, nullptr);
+        EXPECT_EQ(s->Name(), "Sheet1");
+        for (size_t i = 0; i < values.size(); ++i)
+            s->SetValue(static_cast<int>(i) + 2, 3, values[i]);
+        s->SetText(2, 30, "\xff\xfe bad bytes");
+        ASSERT_NE(book.AddSheet("Second"), nullptr);
+        EXPECT_EQ(book.AddSheet("Second"), nullptr);
+        EXPECT_EQ(book.AddSheet("bad/name"), nullptr);
+        book.SheetByName("Second")->SetText(1, 1, "x");
+        ASSERT_TRUE(book.SaveAs(path)) << book.LastError();
+    }
+    Workbook again;
+    ASSERT_TRUE(again.OpenExisting(path)) << again.LastError();
+    ASSERT_EQ(again.SheetCount(), 2);
+    Worksheet* s = again.Sheet(1);
+    for (size_t i = 0; i < values.size(); ++i)
+        EXPECT_EQ(s->Cell(static_cast<int>(i) + 2, 3), values[i]) << i;
+    EXPECT_EQ(s->CellText(2, 30), "\xEF\xBF\xBD\xEF\xBF\xBD bad bytes");
+    EXPECT_EQ(s->CellText(9, 3), "8001");
+    EXPECT_EQ(s->CellText(12, 3), "true");
+    UsedRange u = s->Used();
+    EXPECT_EQ(u.firstRow, 2);
+    EXPECT_EQ(u.rows, static_cast<int>(values.size()));
+    EXPECT_EQ(u.firstColumn, 3);
+    EXPECT_EQ(u.columns, 28);
+    EXPECT_EQ(again.Sheet(2)->CellText(1, 1), "x");
+    EXPECT_EQ(again.Sheet(3), nullptr);
+}
+
+TEST(Spreadsheet, OpenpyxlReadsWhatWeWrite)
+{
+    sectest::TempDir dir;
+    const std::string path = dir / "ours.xlsx";
+    Workbook book;
+    book.NewWorkbook();
+    Worksheet* s = book.ActiveSheet();
+    s->SetText(1, 1, "0012");
+    s->SetText(1, 2, "=SUM(A1:A3)");
+    s->SetNumber(1, 3, 37777);
+    s->SetBool(1, 4, true);
+    s->SetText(2, 1, "a&b <x>");
+    book.AddSheet("Devices")->SetText(3, 2, "192.168.1.108");
+    ASSERT_TRUE(book.SaveAs(path));
+    std::string out = sheettest::RunOpenpyxl(dir.path(), "wb = openpyxl.load_workbook('" + path +
+                                                             "')\n"
+                                                             "for ws in wb.worksheets:\n"
+                                                             "  for row in ws.iter_rows():\n"
+                                                             "    for c in row:\n"
+                                                             "      if c.value is not None:\n"
+                                                             "        print(ws.title, c.coordinate, c.data_type, "
+                                                             "type(c.value).__name__, repr(c.value))\n");
+    EXPECT_EQ(out, "Sheet1 A1 s str '0012'\n"
+                   "Sheet1 B1 s str '=SUM(A1:A3)'\n"
+                   "Sheet1 C1 n int 37777\n"
+                   "Sheet1 D1 b bool True\n"
+                   "Sheet1 A2 s str 'a&b <x>'\n"
+                   "Devices B3 s str '192.168.1.108'\n");
+}
+
+TEST(Spreadsheet, WeReadOpenpyxlAndKeepTheUsersOtherSheetsAndFormats)
+{
+    sectest::TempDir dir;
+    const std::string path = dir / "theirs.xlsx";
+    std::string made = sheettest::RunOpenpyxl(dir.path(),
+                                              "from openpyxl.styles import Font\n"
+                                              "wb = openpyxl.Workbook()\n"
+                                              "ws = wb.active\n"
+                                              "ws.title = 'Devices'\n"
+                                              "ws['A1'] = 'IP'\n"
+                                              "ws['A1'].font = Font(bold=True)\n"
+                                              "ws['A2'] = '0012'\n"
+                                              "ws['B2'] = 42\n"
+                                              "ws['C2'] = 2.5\n"
+                                              "ws['D2'] = False\n"
+                                              "ws['E2'] = '=B2*2'\n"
+                                              "ws.column_dimensions['A'].width = 33\n"
+                                              "notes = wb.create_sheet('Notes')\n"
+                                              "notes['A1'] = 'keep me'\n"
+                                              "wb.active = 1\n"
+                                              "wb.save('" + path + "')\nprint('ok')\n");
+    ASSERT_EQ(made, "ok\n");
+    Workbook book;
+    ASSERT_TRUE(book.OpenExisting(path)) << book.LastError();
+    ASSERT_EQ(book.SheetCount(), 2);
+    EXPECT_EQ(book.ActiveSheet()->Name(), "Notes");
+    Worksheet* s = book.SheetByName("Devices");
+    EXPECT_EQ(s->Cell(2, 1), CellValue::Text("0012"));
+    EXPECT_EQ(s->Cell(2, 2), CellValue::Number(42));
+    EXPECT_EQ(s->Cell(2, 3), CellValue::Number(2.5));
+    EXPECT_EQ(s->Cell(2, 4), CellValue::Bool(false));
+    s->SetText(2, 6, "Succeed");
+    s->SetText(1, 1, "IP address");
+    ASSERT_TRUE(book.SaveAs(path));
+    std::string out = sheettest::RunOpenpyxl(dir.path(), "wb = openpyxl.load_workbook('" + path +
+                                                             "')\n"
+                                                             "ws = wb['Devices']\n"
+                                                             "print(ws['A1'].value, ws['A1'].font.b, "
+                                                             "ws.column_dimensions['A'].width)\n"
+                                                             "print(ws['E2'].value, ws['F2'].value, ws['A2'].value)\n"
+                                                             "print(wb['Notes']['A1'].value, wb.sheetnames)\n");
+    EXPECT_EQ(out, "IP address True 33.0\n=B2*2 Succeed 0012\nkeep me ['Devices', 'Notes']\n");
+}
+
+TEST(Spreadsheet, BadWorkbooksAreRefusedAndLeftUnchanged)
+{
+    sectest::TempDir dir;
+    Limits small;
+    small.maxEntries = 8;
+    small.maxEntryBytes = 1 << 20;
+    small.maxTotalBytes = 3 << 20;
+    small.maxCells = 1000;
+    small.maxRow = 5000;
+    std::string manyCells;
+    for (int r = 1; r <= 1001; ++r)
+        manyCells += "<row r=\"" + std::to_string(r) + "\"><c r=\"A" + std::to_string(r) + "\"><v>1</v></c></row>";
+    struct Case
+    {
+        const char* name;
+        std::function<void(const std::string&)> make;
+        const char* message;
+    };
+    const std::vector<Case> cases = {
+        {"text", [](const std::string& p) { sectest::WriteFile(p, "IP,MAC\n1.2.3.4,aa\n"); }, "not a workbook"},
+        {"empty", [](const std::string& p) { sectest::WriteFile(p, ""); }, "not a workbook"},
+        {"bomb", [](const std::string& p) { WriteZip(p, {{"xl/big.bin", std::string(1 << 16, '\0')}}, 64); },
+         "more than can be opened safely"},
+        {"total", [](const std::string& p) {
+             WriteZip(p, {{"a", std::string(900000, 'a')}, {"b", std::string(900000, 'b')},
+                          {"c", std::string(900000, 'c')}, {"d", std::string(900000, 'd')}});
+         }, "more than can be opened safely"},
+        {"count", [](const std::string& p) {
+             std::vector<std::pair<std::string, std::string>> e;
+             for (int i = 0; i < 9; ++i)
+                 e.push_back({"part" + std::to_string(i), "x"});
+             WriteZip(p, e);
+         }, "too many parts"},
+        {"no sheet part", [](const std::string& p) {
+             auto pkg = Package(Sheet(""));
+             pkg.pop_back();
+             WriteZip(p, pkg);
+         }, "sheet \"One\" is missing"},
+        {"no workbook", [](const std::string& p) { WriteZip(p, {{"[Content_Types].xml", kTypes}}); }, "no workbook part"},
+        {"bad xml", [](const std::string& p) { WriteZip(p, Package("<worksheet><sheetData>")); }, "does not parse"},
+        {"tall", [](const std::string& p) { WriteZip(p, Package(Sheet("<row r=\"5001\"><c><v>1</v></c></row>"))); },
+         "too large"},
+        {"wide", [](const std::string& p) { WriteZip(p, Package(Sheet("<row r=\"1\"><c r=\"XFE1\"><v>1</v></c></row>"))); },
+         "too large"},
+        {"cells", [&](const std::string& p) { WriteZip(p, Package(Sheet(manyCells))); }, "more cells"},
+        {"shared text", [](const std::string& p) {
+             WriteZip(p, Package(Sheet("<row r=\"1\"><c r=\"A1\" t=\"s\"><v>7</v></c></row>")));
+         }, "missing text"},
+        {"bad reference", [](const std::string& p) {
+             WriteZip(p, Package(Sheet("<row r=\"1\"><c r=\"1A\"><v>1</v></c></row>")));
+         }, "bad cell reference"},
+    };
+    for (const auto& c : cases) {
+        const std::string path = dir / (std::string(c.name) + ".xlsx");
+        c.make(path);
+        const std::string before = sectest::ReadFile(path);
+        Workbook book;
+        EXPECT_FALSE(book.Open(path, small)) << c.name;
+        EXPECT_NE(book.LastError().find(c.message), std::string::npos) << c.name << ": " << book.LastError();
+        EXPECT_FALSE(book.IsOpen());
+        EXPECT_EQ(book.SheetCount(), 0);
+        EXPECT_EQ(sectest::ReadFile(path), before) << c.name;
+    }
+    // A real bomb under the default bounds: 80 MiB of zeros in a small file.
+    const std::string bomb = dir / "bomb.xlsx";
+    WriteZip(bomb, Package(Sheet("")));
+    WriteZip(bomb, {{"xl/media/zeros.bin", std::string(1 << 20, '\0')}}, 80);
+    Workbook book;
+    EXPECT_FALSE(book.Open(bomb));
+    EXPECT_NE(book.LastError().find("more than can be opened safely"), std::string::npos);
+    // A plain package under the same small bounds opens.
+    const std::string fine = dir / "fine.xlsx";
+    WriteZip(fine, Package(Sheet("<row r=\"1\"><c r=\"B1\" t=\"inlineStr\"><is><t>ok</t></is></c></row>")));
+    EXPECT_TRUE(book.Open(fine, small)) << book.LastError();
+    EXPECT_EQ(book.Sheet(1)->CellText(1, 2), "ok");
+}
+
+TEST(Spreadsheet, SaveReportsItsOutcomeAndProtectsPasswordFiles)
+{
+    sectest::TempDir dir;
+    Workbook book;
+    book.NewWorkbook();
+    book.ActiveSheet()->SetText(1, 1, "x");
+    std::vector<bool> saves;
+    std::vector<std::string> faults;
+    book.onAfterSave = [&](bool ok) { saves.push_back(ok); };
+    book.onException = [&](int, const std::string&, const std::string& d, const std::string&) { faults.push_back(d); };
+    EXPECT_FALSE(book.SaveAs(dir / "missing/folder/book.xlsx"));
+    const std::string path = dir / "secret.xlsx";
+    EXPECT_TRUE(book.SaveAs(path, true));
+    EXPECT_EQ(saves, (std::vector<bool>{false, true}));
+    ASSERT_EQ(faults.size(), 1u);
+    EXPECT_NE(faults[0].find("cannot be written"), std::string::npos);
+    struct stat st;
+    ASSERT_EQ(stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    struct stat gone;
+    EXPECT_NE(stat((path + ".saving").c_str(), &gone), 0);
+    book.Close();
+    EXPECT_FALSE(book.SaveAs(path));
+    EXPECT_EQ(saves.back(), false);
+}
+
+TEST(Spreadsheet, ColumnNames)
+{
+    const std::vector<std::pair<int, std::string>> cases = {{1, "A"}, {26, "Z"}, {27, "AA"}, {40, "AN"}, {16384, "XFD"}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(ColumnName(c.first), c.second);
+        EXPECT_EQ(ColumnNumber(c.second), c.first);
+    }
+    EXPECT_EQ(ColumnNumber("a1"), 0);
+}
+
+TEST(Spreadsheet, UsedRangeFollowsEdits)
+{
+    Workbook book;
+    book.NewWorkbook();
+    Worksheet* s = book.ActiveSheet();
+    EXPECT_EQ(s->Used().rows, 0);
+    s->SetText(3, 2, "a");
+    s->SetNumber(5, 4, 1);
+    UsedRange u = s->Used();
+    EXPECT_EQ(u.firstRow, 3);
+    EXPECT_EQ(u.rows, 3);
+    EXPECT_EQ(u.columns, 3);
+    s->SetText(1, 1, "top");
+    EXPECT_EQ(s->Used().firstRow, 1);
+    EXPECT_EQ(s->Used().rows, 5);
+    s->ClearCell(5, 4);
+    s->SetValue(1, 1, CellValue());
+    u = s->Used();
+    EXPECT_EQ(u.firstRow, 3);
+    EXPECT_EQ(u.rows, 1);
+    EXPECT_EQ(u.columns, 1);
+}

@@ -1,0 +1,70 @@
+#include "excel/PackConfigCsvFile.h"
+
+#include "devicelist/DeviceInfo.h"
+#include "support/FileTestSupport.h"
+
+#include <gtest/gtest.h>
+#include <cstring>
+#include <unistd.h>
+
+namespace {
+
+PackConfigItemPtr Item(const char* type, const char* model, const char* version, const char* path)
+{
+    auto item = std::make_shared<TAG_PACKCONFIG_ITEM>();
+    std::memset(item.get(), 0, sizeof *item);
+    CopyFixedText(item->szType, type);
+    CopyFixedText(item->szModel, model);
+    CopyFixedText(item->szVersion, version);
+    CopyFixedText(item->szPackConfigPath, path);
+    return item;
+}
+
+} // namespace
+
+TEST(PackConfigCsv, RoundTripsFieldsThatWouldBreakALine)
+{
+    sectest::TempDir dir;
+    const std::string path = dir / "pack.csv";
+    const std::vector<PackConfigItemPtr> written = {
+        Item("IPC", "IPC-HFW, \"outdoor\"", "2.800", "/packs/a,b.bin"),
+        Item("=cmd|' /C calc'!A0", "+1", "-2", "@SUM(1)"),
+        Item("NVR", "multi\nline", "", ""),
+    };
+    {
+        CPackConfigCsvFile out(path);
+        ASSERT_TRUE(out.WritePackConfigHeader());
+        for (const auto& i : written)
+            ASSERT_TRUE(out.WritePackConfigRow(i));
+        ASSERT_TRUE(out.Close());
+    }
+    const std::string text = sectest::ReadFile(path);
+    EXPECT_NE(text.find("\"'=cmd|' /C calc'!A0\",\"'+1\",\"'-2\",\"'@SUM(1)\""), std::string::npos) << text;
+    std::vector<PackConfigItemPtr> read;
+    ASSERT_TRUE(CPackConfigCsvFile(path).ReadPackConfigList(read));
+    ASSERT_EQ(read.size(), written.size());
+    for (size_t i = 0; i < read.size(); ++i) {
+        EXPECT_STREQ(read[i]->szType, written[i]->szType);
+        EXPECT_STREQ(read[i]->szModel, written[i]->szModel);
+        EXPECT_STREQ(read[i]->szVersion, written[i]->szVersion);
+        EXPECT_STREQ(read[i]->szPackConfigPath, written[i]->szPackConfigPath);
+    }
+}
+
+TEST(PackConfigCsv, ShortLinesAreSkippedAndMissingFilesStayMissing)
+{
+    sectest::TempDir dir;
+    const std::string path = dir / "pack.csv";
+    sectest::WriteFile(path, "Type,Model,Version,PackConfig Path\nIPC,M,V\nIPC,M,V,/p.bin,extra\n\n" +
+                                 std::string(40, 'T') + ",M,V,/q\n");
+    std::vector<PackConfigItemPtr> read;
+    ASSERT_TRUE(CPackConfigCsvFile(path).ReadPackConfigList(read));
+    ASSERT_EQ(read.size(), 2u);
+    EXPECT_STREQ(read[0]->szPackConfigPath, "/p.bin");
+    EXPECT_EQ(std::string(read[1]->szType), std::string(31, 'T'));
+
+    const std::string missing = dir / "missing.csv";
+    EXPECT_FALSE(CPackConfigCsvFile(missing).ReadPackConfigList(read));
+    EXPECT_NE(access(missing.c_str(), F_OK), 0);
+    EXPECT_FALSE(CPackConfigCsvFile(dir / "no/folder.csv").WritePackConfigHeader());
+}

@@ -1,0 +1,352 @@
+#include "excel/SaveBatchToExcel.h"
+#include "excel/WorkbookTemplates.h"
+
+#include "devicelist/DeviceInfo.h"
+
+#include "support/FileTestSupport.h"
+#include "support/SpreadsheetTestSupport.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+namespace {
+
+// A batch workbook as a user fills it: sheets 1 (upgrade), 4 (IP change) and
+// 5 (passwords) with data, the other sheets with only their headers, a note
+// beside the rows and a bold header that must survive the write-back.
+std::string MakeBatchBook(const sectest::TempDir& dir)
+{
+    const std::string path = dir / "batch.xlsx";
+    std::string out = sheettest::RunOpenpyxl(
+        dir.path(),
+        "from openpyxl.styles import Font\n"
+        "wb = openpyxl.Workbook()\n"
+        "names = ['Upgrade','AllowList','BlockList','ModifyIP','Password','Encode','Common']\n"
+        "wb.active.title = names[0]\n"
+        "for n in names[1:]: wb.create_sheet(n)\n"
+        "for ws in wb.worksheets: ws['A1'] = 'IP'; ws['A1'].font = Font(bold=True)\n"
+        "up = wb['Upgrade']\n"
+        "up.append(['10.0.0.1', 37777, 'admin', 'pw', '/fw/a.bin'])\n"
+        "up.append(['10.0.0.2', '80', 'u' * 40, 'pw', 'f' * 300])\n"
+        "up['H2'] = 'note to keep'\n"
+        "ip = wb['ModifyIP']\n"
+        "ip.append(['10.0.0.3', 37777, 'admin', '0012', '10.0.1.3', '255.255.0.0', '10.0.0.254'])\n"
+        "ip.append(['10.0.0.4'])\n"
+        "ip.append(['10.0.0.5', 1, 'u' * 32, 'p' * 33, 'x' * 70])\n"
+        "ip.append(['10.0.0.6', None, 'u' * 31, 'p' * 32])\n"
+        "pw = wb['Password']\n"
+        "pw.append(['10.0.0.7', 37777, 'admin', 'old', True, 'newpass1', 'FALSE', 'q', 'a', 'second12'])\n"
+        "pw.append(['10.0.0.8', 37777, 'admin', 'old', 1, None, 'yes', None, None, None])\n"
+        "pw.append(['10.0.0.9', 37777, 'admin', 'old', 0, None, '0', None, None, None])\n"
+        "wb.save('" + path + "')\nprint('ok')\n");
+    EXPECT_EQ(out, "ok\n");
+    return path;
+}
+
+} // namespace
+
+TEST(SaveBatchToExcel, ReadsTheRowsWithTheirChecks)
+{
+    sectest::TempDir dir;
+    const std::string path = MakeBatchBook(dir);
+    CSaveBatchToExcel book(false);
+    EXPECT_EQ(book.CheckExcelInstalled(), 0);
+    ASSERT_TRUE(book.OpenExcel(path));
+
+    ModifyIpRows ip;
+    book.ReadModifyIPSheet(ip);
+    ASSERT_EQ(ip.size(), 4u);
+    EXPECT_STREQ(ip[0].szIP, "10.0.0.3");
+    EXPECT_EQ(ip[0].nPort, 37777);
+    EXPECT_STREQ(ip[0].szPassword, "0012");
+    EXPECT_STREQ(ip[0].szNewGateway, "10.0.0.254");
+    EXPECT_STREQ(ip[0].szExcelPath, path.c_str());
+    EXPECT_EQ(ip[0].nResultCode, 0u);
+    // an address-only row gives empty fields
+    EXPECT_EQ(ip[1].nPort, 0);
+    EXPECT_STREQ(ip[1].szUserName, "");
+    // both too long: the password's code wins; long texts hold their first 63 bytes
+    EXPECT_EQ(ip[2].bResultOk, 0);
+    EXPECT_EQ(ip[2].nResultCode, kBatchPasswordTooLong);
+    EXPECT_EQ(std::string(ip[2].szNewIP), std::string(63, 'x'));
+    EXPECT_EQ(ip[3].nResultCode, 0u); // 31-byte user and 32-byte password pass
+
+    PasswordRows pw;
+    book.ReadPasswordSheet(pw);
+    ASSERT_EQ(pw.size(), 3u);
+    EXPECT_EQ(pw[0].bModifyPassword, 1);
+    EXPECT_EQ(pw[0].bModifySecond, 0); // the text "FALSE"
+    EXPECT_STREQ(pw[0].szNewPassword, "newpass1");
+    EXPECT_STREQ(pw[0].szSecondParam1, "q");
+    EXPECT_STREQ(pw[0].szSecondParam2, "a");
+    EXPECT_STREQ(pw[0].szSecondNewPassword, "second12");
+    EXPECT_EQ(pw[1].bModifyPassword, 1);
+    EXPECT_EQ(pw[1].bModifySecond, 1);
+    EXPECT_EQ(pw[2].bModifyPassword, 0);
+    EXPECT_EQ(pw[2].bModifySecond, 0);
+
+    UpgradeRows up;
+    book.ReadUpgradeSheet(up);
+    ASSERT_EQ(up.size(), 2u);
+    EXPECT_STREQ(up[0]->szUpgradeFile, "/fw/a.bin");
+    EXPECT_EQ(up[1]->nPort, 80);
+    EXPECT_EQ(up[1]->nRowError, kBatchUserNameTooLong);
+    EXPECT_EQ(up[1]->bResultOk, 0);
+    EXPECT_EQ(up[1]->nResultCode, 0u);
+    EXPECT_EQ(std::string(up[1]->szUpgradeFile).size(), 255u);
+
+    // header-only and missing sheets give nothing and keep the list
+    book.CloseExcel();
+    ASSERT_TRUE(book.OpenExcel(dir / "new.xlsx"));
+    book.ReadModifyIPSheet(ip);
+    EXPECT_EQ(ip.size(), 4u);
+}
+
+TEST(SaveBatchToExcel, WritesResultsBackKeepingTheUsersWorkbook)
+{
+    sectest::TempDir dir;
+    const std::string path = MakeBatchBook(dir);
+    ModifyIpRows ip;
+    PasswordRows pw;
+    UpgradeRows up;
+    {
+        CSaveBatchToExcel book(false);
+        ASSERT_TRUE(book.OpenExcel(path));
+        ASSERT_TRUE(book.SaveAs(path)); // the batch tab saves first to see that nobody holds it
+        book.ReadModifyIPSheet(ip);
+        book.ReadPasswordSheet(pw);
+        book.ReadUpgradeSheet(up);
+    }
+    ip[0].bResultOk = 1;
+    ip[1].nResultCode = 0x80000019;
+    ip[3].nResultCode = 3; // a login error number
+    pw[0].bResultOk = 0;
+    pw[0].nResultCode = 0x80000064;
+    pw[0].bSecondResultOk = 1;
+    pw[0].nSecondResultCode = kBatchChangeNotRequested;
+    pw[1].bResultOk = 1;
+    pw[1].nResultCode = kBatchChangeNotRequested;
+    pw[1].bSecondResultOk = 1;
+    pw[2].bResultOk = 1;
+    pw[2].nResultCode = 0x12345;
+    CopyFixedText(pw[0].szNewPassword, "Gen=erated1");
+    up[0]->bResultOk = 1;
+    up[1]->nResultCode = 0x800001F8;
+
+    CSaveBatchToExcel book(false);
+    ASSERT_TRUE(book.OpenExcel(ip[0].szExcelPath));
+    book.WriteModifyIPResult(ip);
+    book.WriteCreatPwdResult(pw);
+    book.WriteModifyPwdResult(pw);
+    book.WriteUpgradeResult(up);
+    ASSERT_TRUE(book.SaveAs(ip[0].szExcelPath));
+    book.CloseExcel();
+    struct stat st;
+    ASSERT_EQ(stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u); // the workbook holds device passwords
+
+    std::string out = sheettest::RunOpenpyxl(dir.path(), "wb = openpyxl.load_workbook('" + path +
+                                                              "')\n"
+                                                              "print(wb.sheetnames)\n"
+                                                              "print([c.value for c in wb['ModifyIP']['H'][1:]])\n"
+                                                              "print([c.value for c in wb['Password']['F'][1:]])\n"
+                                                              "print([c.value for c in wb['Password']['K'][1:]])\n"
+                                                              "print([c.value for c in wb['Password']['L'][1:]])\n"
+                                                              "print([c.value for c in wb['Upgrade']['F'][1:]])\n"
+                                                              "up = wb['Upgrade']\n"
+                                                              "print(up['H2'].value, up['A1'].font.b, up['B2'].value, "
+                                                              "wb['Password']['E2'].value)\n");
+    EXPECT_EQ(out, "['Upgrade', 'AllowList', 'BlockList', 'ModifyIP', 'Password', 'Encode', 'Common']\n"
+                   "['Setting Success', 'not authorized', 'Password length more than 32 characters', "
+                   "'Incorrect user name or password']\n"
+                   "['Gen=erated1', None, None]\n"
+                   "['password error', None, 'Setting Success']\n"
+                   "[None, 'Setting Success', 'Other errors']\n"
+                   "['Success', 'File send Timeout,Please check the network']\n"
+                   "note to keep True 37777 True\n");
+}
+
+TEST(SaveBatchToExcel, ResultCodesFindTheirTexts)
+{
+    const std::vector<std::pair<uint32_t, int>> net = {
+        {0x80000000u + 208, 24}, {0x80000000u + 227, 43}, {0x80000000u + 230, -1}, {0x81000005u, 44},
+        {0x80000000u + 1, 47},   {0x80000000u + 2, 0},    {0x80000000u + 152, 11}, {0x80000000u + 19, 18},
+        {0x80000000u + 228, 45}, {0x80000000u + 504, 17}, {12, 1},                 {2, 47},
+    };
+    for (const auto& c : net)
+        EXPECT_EQ(CSaveBatchToExcel::GetNetErrorTextIndex(c.first), c.second) << std::hex << c.first;
+    EXPECT_EQ(CSaveBatchToExcel::GetLoginErrorTextIndex(3), 49);
+    EXPECT_EQ(CSaveBatchToExcel::GetLoginErrorTextIndex(11), 51);
+    EXPECT_EQ(std::u16string(BatchResultTexts[47]), u"Other errors");
+    EXPECT_EQ(std::u16string(BatchResultTexts[60]), u"Error checking returned data");
+}
+
+TEST(SaveBatchToExcel, CgiWorkbooksReadCheckAndWriteBack)
+{
+    sectest::TempDir dir;
+    const std::string path = dir / "cgi.xlsx";
+    ASSERT_EQ(sheettest::RunOpenpyxl(
+                  dir.path(),
+                  "wb = openpyxl.Workbook()\n"
+                  "ws = wb.active\n"
+                  "ws.append(['IP','Port','User','Password','Command','Protocol'])\n"
+                  "ws.append(['10.0.0.1', 80, 'admin', 'pw', '/cgi-bin/magicBox.cgi?action=reboot', 0])\n"
+                  "ws.append(['abc', None, None, None, '/cgi', None])\n"
+                  "ws.append(['10.0.0.2', 80, 'u' * 32, 'pw', None, 'HTTP'])\n"
+                  "ws.append(['10.0.0.3', 443, 'admin', 'pw', '/c', 'abc'])\n"
+                  "ws.append(['10.0.0.4', 443, 'admin', 'pw', '/c', '5'])\n"
+                  "ws.append([])\n"
+                  "ws.append(['10.0.0.5', 443, 'admin', 'pw', '/c', 'https'])\n"
+                  "for n in range(2, 7): wb.create_sheet('S%d' % n)\n"
+                  "cfg = wb.create_sheet('Config')\n"
+                  "cfg.append(['IP','Port','User','Password','Command'])\n"
+                  "cfg.append(['10.0.0.6', 80, 'admin', 'p' * 33, '/x'])\n"
+                  "cfg.append([None, None, None, None, None, 'keep'])\n"
+                  "cfg.append(['10.0.0.7', None, 'admin', 'pw', '/y'])\n"
+                  "wb.save('" + path + "')\nprint('ok')\n"),
+              "ok\n");
+    CgiRows cmd, cfg;
+    {
+        CSaveBatchToExcel book(false);
+        ASSERT_TRUE(book.OpenExcel(path));
+        book.ReadCgiCommandSheet(cmd);
+        book.ReadCgiConfigSheet(cfg);
+    }
+    ASSERT_EQ(cmd.size(), 7u);
+    EXPECT_EQ(cmd[0].nProtocol, 1); // the number 0 is an explicit HTTP choice
+    EXPECT_EQ(cmd[0].nCgiResult, 0);
+    EXPECT_EQ(cmd[1].nPort, -1);
+    EXPECT_EQ(cmd[1].nProtocol, 2);
+    EXPECT_EQ(cmd[1].nCgiResult, kCgiDataFormatError);
+    EXPECT_FALSE(cmd[1].bEmptyRow);
+    EXPECT_EQ(cmd[2].nProtocol, 1);
+    EXPECT_EQ(cmd[2].nCgiResult, kCgiDataFormatError); // the empty command is checked last
+    EXPECT_EQ(cmd[3].nProtocol, 2); // a word other than HTTP never selects it
+    EXPECT_EQ(cmd[3].nCgiResult, kCgiDataFormatError);
+    EXPECT_EQ(cmd[4].nProtocol, 2);
+    EXPECT_EQ(cmd[4].nCgiResult, 0);
+    EXPECT_EQ(cmd[5].nCgiResult, kCgiDataFormatError); // an empty row is no empty CGI row
+    EXPECT_EQ(cmd[6].nProtocol, 2);
+    EXPECT_EQ(cmd[6].nCgiResult, 0);
+    EXPECT_STREQ(cmd[0].szCgiCommand, "/cgi-bin/magicBox.cgi?action=reboot");
+
+    ASSERT_EQ(cfg.size(), 3u);
+    EXPECT_EQ(cfg[0].nResultCode, kBatchPasswordTooLong);
+    EXPECT_TRUE(cfg[1].bEmptyRow);
+    EXPECT_EQ(cfg[2].nPort, -1);
+    EXPECT_EQ(cfg[2].nProtocol, 0);
+
+    cmd[0].bResultOk = 1; // rows 4 and 6 keep code 0, whose text is the request logic's "Success"
+    cfg[2].nResultCode = 3;
+    CSaveBatchToExcel book(false);
+    ASSERT_TRUE(book.OpenExcel(cmd[0].szExcelPath));
+    book.WriteCgiCommandResult(cmd);
+    book.WriteCgiConfigResult(cfg);
+    ASSERT_TRUE(book.SaveAs(path));
+    std::string out = sheettest::RunOpenpyxl(dir.path(), "wb = openpyxl.load_workbook('" + path +
+                                                              "')\n"
+                                                              "print([c.value for c in wb.active['G'][1:]])\n"
+                                                              "print([c.value for c in wb['Config']['F'][1:]])\n");
+    EXPECT_EQ(out, "['Setting Success', 'Data format error.', 'Data format error.', 'Data format error.', "
+                   "'Success', 'Data format error.', 'Success']\n"
+                   "['Password length more than 32 characters', 'keep', 'Incorrect user name or password']\n");
+}
+
+TEST(WorkbookTemplates, TemplatesHoldEachSheetWhereItsReaderLooks)
+{
+    sectest::TempDir dir;
+    const std::string batch = dir / "BatchModeTemplate.xlsx";
+    const std::string cgi = dir / "BatchCGITemplate.xlsx";
+    std::string error;
+    ASSERT_TRUE(WriteBatchModeTemplate(batch, &error)) << error;
+    ASSERT_TRUE(WriteBatchCgiTemplate(cgi, &error)) << error;
+    EXPECT_FALSE(WriteBatchCgiTemplate(dir / "no/such/dir.xlsx", &error));
+    EXPECT_FALSE(error.empty());
+
+    std::string out = sheettest::RunOpenpyxl(dir.path(), "for f in ['" + batch + "', '" + cgi +
+                                                              "']:\n"
+                                                              "  wb = openpyxl.load_workbook(f)\n"
+                                                              "  print([(ws.title, ws.max_column, ws.max_row) "
+                                                              "for ws in wb.worksheets])\n"
+                                                              "print(wb.active['F1'].value)\n");
+    EXPECT_EQ(out, "[('Upgrade', 6, 1), ('Allow List', 17, 1), ('Block List', 17, 1), ('Modify IP', 8, 1), "
+                   "('Password', 12, 1), ('Encode', 8, 1), ('Common Config', 4, 1)]\n"
+                   "[('CGI', 7, 1)]\nProtocol\n");
+
+    // a user fills the template; the readers take the rows under the headers
+    {
+        spreadsheet::Workbook book;
+        ASSERT_TRUE(book.OpenExisting(batch));
+        book.SheetByName("Modify IP")->SetText(2, 1, "10.1.1.1");
+        book.SheetByName("Password")->SetText(2, 1, "10.1.1.2");
+        book.SheetByName("Password")->SetBool(2, 5, true);
+        ASSERT_TRUE(book.SaveAs(batch));
+    }
+    CSaveBatchToExcel session(false);
+    ASSERT_TRUE(session.OpenExcel(batch));
+    ModifyIpRows ip;
+    PasswordRows pw;
+    UpgradeRows up;
+    session.ReadModifyIPSheet(ip);
+    session.ReadPasswordSheet(pw);
+    session.ReadUpgradeSheet(up);
+    ASSERT_EQ(ip.size(), 1u);
+    EXPECT_STREQ(ip[0].szIP, "10.1.1.1");
+    ASSERT_EQ(pw.size(), 1u);
+    EXPECT_EQ(pw[0].bModifyPassword, 1);
+    EXPECT_TRUE(up.empty());
+    CgiRows cgiRows;
+    ASSERT_TRUE(session.OpenExcel(cgi));
+    session.ReadCgiCommandSheet(cgiRows);
+    EXPECT_TRUE(cgiRows.empty());
+}
+
+TEST(SaveBatchToExcel, AllowAndBlockListsUseTheirOwnSheets)
+{
+    sectest::TempDir dir;
+    const std::string path = dir / "ranges.xlsx";
+    std::string error;
+    ASSERT_TRUE(WriteBatchModeTemplate(path, &error)) << error;
+    {
+        spreadsheet::Workbook book;
+        ASSERT_TRUE(book.OpenExisting(path));
+        spreadsheet::Worksheet* allow = book.Sheet(2);
+        allow->SetText(2, 1, "10.0.0.1");
+        allow->SetNumber(2, 2, 37777);
+        allow->SetText(2, 9, "192.168.0.1");
+        allow->SetText(2, 10, "192.168.0.99");
+        allow->SetText(3, 1, "10.0.0.2");
+        allow->SetText(3, 5, std::string(70, '1'));
+        book.Sheet(3)->SetText(2, 1, "10.0.0.3");
+        book.Sheet(3)->SetText(2, 16, "1.1.1.1");
+        ASSERT_TRUE(book.SaveAs(path));
+    }
+    IpFilterRows allow, block;
+    {
+        CSaveBatchToExcel book(false);
+        ASSERT_TRUE(book.OpenExcel(path));
+        book.ReadAllowListSheet(allow);
+        book.ReadBlockListSheet(block);
+    }
+    ASSERT_EQ(allow.size(), 2u);
+    ASSERT_EQ(block.size(), 1u);
+    EXPECT_EQ(allow[0].nPort, 37777);
+    EXPECT_STREQ(allow[0].szSectionIP[0], "");
+    EXPECT_STREQ(allow[0].szSectionIP[4], "192.168.0.1");
+    EXPECT_STREQ(allow[0].szSectionIP[5], "192.168.0.99");
+    EXPECT_EQ(std::string(allow[1].szSectionIP[0]), std::string(63, '1'));
+    EXPECT_STREQ(block[0].szSectionIP[11], "1.1.1.1");
+
+    allow[0].nResultCode = 0x800000e3;
+    allow[1].nResultCode = 0x800000e4;
+    block[0].nResultCode = 3;
+    CSaveBatchToExcel book(false);
+    ASSERT_TRUE(book.OpenExcel(path));
+    book.WriteAllowListResult(allow);
+    book.WriteBlockListResult(block);
+    EXPECT_EQ(book.Workbook()->Sheet(2)->CellText(2, 17),
+              "The Section6_S IP addres greater than Section6_E IP addres!");
+    EXPECT_EQ(book.Workbook()->Sheet(2)->CellText(3, 17), "Other errors");
+    EXPECT_EQ(book.Workbook()->Sheet(3)->CellText(2, 17), "Incorrect user name or password");
+    EXPECT_EQ(book.Workbook()->Sheet(3)->CellText(3, 17), "");
+}

@@ -1,0 +1,178 @@
+#include "excel/SaveToExcel.h"
+
+#include "support/FileTestSupport.h"
+#include "support/SpreadsheetTestSupport.h"
+
+#include <gtest/gtest.h>
+#include <cstring>
+
+namespace {
+
+SearchDeviceRecord Device(const char* type, const char* model, const char* ip, int port, unsigned char status)
+{
+    SearchDeviceRecord r;
+    std::memset(&r, 0, sizeof r);
+    CopyFixedText(r.deviceType, type);
+    CopyFixedText(r.detailType, model);
+    CopyFixedText(r.ip, ip);
+    r.port = port;
+    CopyFixedText(r.mac, "aa:bb:cc:00:11:22");
+    CopyFixedText(r.serialNumber, "0012AB");
+    CopyFixedText(r.version, "=2.800.0000");
+    CopyFixedText(r.subnetMask, "255.255.255.0");
+    CopyFixedText(r.gateway, "192.168.1.1");
+    r.initStatus = status;
+    return r;
+}
+
+} // namespace
+
+TEST(SaveToExcel, DeviceListRoundTripsAndOpenpyxlSeesTheSameCells)
+{
+    sectest::TempDir dir;
+    const std::string path = dir / "Device.xlsx";
+    const std::vector<SearchDeviceRecord> devices = {
+        Device("IPC", "IPC-HFW1230", "192.168.1.108", 37777, 2),
+        Device("unknown", "XVR5104", "fe80::1234:5678:9abc:def0", 80, 1),
+        Device("", "", "", 0, 0),
+    };
+    CSaveToExcel out;
+    EXPECT_EQ(out.CheckExcelInstalled(), 0);
+    ASSERT_TRUE(out.OpenExcel(path));
+    ASSERT_TRUE(out.WriteDeviceList());
+    for (const auto& d : devices)
+        ASSERT_TRUE(out.FillDeviceListSheet(&d));
+    ASSERT_TRUE(out.SaveAs(path));
+    out.CloseExcel();
+
+    CSaveToExcel in(false);
+    ASSERT_TRUE(in.OpenExcel(path));
+    std::vector<DEVICE_INFO> read;
+    in.ReadDeviceList(read);
+    EXPECT_EQ(in.GetCellValue(1, 10), "Initial Status");
+    in.CloseExcel();
+    ASSERT_EQ(read.size(), devices.size());
+    for (size_t i = 0; i < devices.size(); ++i) {
+        const SearchDeviceRecord& a = devices[i];
+        const SearchDeviceRecord& b = read[i].searchRecord;
+        EXPECT_STREQ(b.ip, a.ip);
+        EXPECT_EQ(b.port, a.port);
+        EXPECT_STREQ(b.detailType, a.detailType);
+        EXPECT_STREQ(b.detailTypeLong, a.detailType);
+        EXPECT_STREQ(b.serialNumber, "0012AB");
+        EXPECT_STREQ(b.version, "=2.800.0000");
+        EXPECT_STREQ(b.gateway, "192.168.1.1");
+    }
+    // the list type comes from the model when the type is unknown
+    EXPECT_STREQ(read[0].searchRecord.deviceType, "IPC");
+    EXPECT_STREQ(read[1].searchRecord.deviceType, "XVR");
+    EXPECT_EQ(read[0].searchRecord.initStatus, 2);
+    EXPECT_EQ(read[1].searchRecord.initStatus, 1);
+    EXPECT_EQ(read[2].searchRecord.initStatus, 2); // status 0 is written as initialised
+
+    std::string cells = sheettest::RunOpenpyxl(dir.path(), "ws = openpyxl.load_workbook('" + path +
+                                                               "').active\n"
+                                                               "for c in ws[2]: print(repr(c.value))\n"
+                                                               "print(ws.max_row, ws.max_column)\n");
+    EXPECT_EQ(cells, "'IPC'\n'IPC-HFW1230'\n'192.168.1.108'\n37777\n'aa:bb:cc:00:11:22'\n'0012AB'\n"
+                     "'=2.800.0000'\n'255.255.255.0'\n'192.168.1.1'\n'Initialized'\n4 10\n");
+}
+
+TEST(SaveToExcel, ReadsADeviceListWrittenByOpenpyxl)
+{
+    sectest::TempDir dir;
+    const std::string path = dir / "theirs.xlsx";
+    ASSERT_EQ(sheettest::RunOpenpyxl(dir.path(),
+                                     "wb = openpyxl.Workbook()\n"
+                                     "ws = wb.active\n"
+                                     "ws.append(['Type','Model','IP','Port','MAC','Serial No.','Version',"
+                                     "'Subnet Mask','Gateway','Initial Status'])\n"
+                                     "ws.append(['NVR','NVR4208','10.0.0.2','8000','m','s','v','255.0.0.0','10.0.0.1',"
+                                     "'Not initialized'])\n"
+                                     "ws.append(['IPC', 12345678901234567890123456789012345, None, 'x', None, None, "
+                                     "None, None, None, 'Initialisiert'])\n"
+                                     "ws.append([])\n"
+                                     "ws.append(['SD'])\n"
+                                     "wb.save('" + path + "')\nprint('ok')\n"),
+              "ok\n");
+    CSaveToExcel in;
+    ASSERT_TRUE(in.OpenExcel(path));
+    std::vector<DEVICE_INFO> read;
+    in.ReadDeviceList(read);
+    ASSERT_EQ(read.size(), 4u); // an empty row inside the used range still gives a record
+    EXPECT_STREQ(read[0].searchRecord.ip, "10.0.0.2");
+    EXPECT_EQ(read[0].searchRecord.port, 8000);
+    EXPECT_EQ(read[0].searchRecord.initStatus, 1);
+    EXPECT_STREQ(read[1].searchRecord.detailType, "1.234567890123457e+34");
+    EXPECT_EQ(read[1].searchRecord.port, 0);
+    EXPECT_EQ(read[1].searchRecord.initStatus, 255); // a text of another language
+    EXPECT_STREQ(read[2].searchRecord.ip, "");
+    EXPECT_EQ(read[2].searchRecord.initStatus, 255);
+    EXPECT_STREQ(read[3].searchRecord.deviceType, "SD");
+}
+
+TEST(SaveToExcel, ReadersChangeNothingAndRefuseWhatIsNoWorkbook)
+{
+    sectest::TempDir dir;
+    CSaveToExcel session;
+    std::vector<DEVICE_INFO> read;
+    session.ReadDeviceList(read); // nothing open
+    EXPECT_FALSE(session.WriteDeviceList());
+    EXPECT_FALSE(session.SaveAs(dir / "x.xlsx"));
+
+    // a missing file reads as an empty workbook and is not created
+    const std::string missing = dir / "missing.xlsx";
+    ASSERT_TRUE(session.OpenExcel(missing));
+    session.ReadDeviceList(read);
+    EXPECT_TRUE(read.empty());
+    session.CloseExcel();
+    EXPECT_EQ(sectest::ReadFile(missing), "");
+    EXPECT_EQ(access(missing.c_str(), F_OK), -1);
+
+    const std::string csv = dir / "list.xlsx";
+    sectest::WriteFile(csv, "Type,Model\nIPC,x\n");
+    EXPECT_FALSE(session.OpenExcel(csv));
+    EXPECT_NE(session.LastError().find("not a workbook"), std::string::npos);
+    session.ReadDeviceList(read);
+    EXPECT_TRUE(read.empty());
+    EXPECT_EQ(sectest::ReadFile(csv), "Type,Model\nIPC,x\n");
+}
+
+TEST(SaveToExcel, EachSaveIsJudgedByItsOwnEvents)
+{
+    sectest::TempDir dir;
+    CSaveToExcel session;
+    ASSERT_TRUE(session.OpenExcel(dir / "a.xlsx"));
+    ASSERT_TRUE(session.WriteDeviceInfoHeader());
+    ASSERT_TRUE(session.WriteIpAddressCaption());
+    EXPECT_TRUE(session.SaveAs(dir / "a.xlsx"));
+    // a later failing save is not rescued by the earlier success
+    EXPECT_FALSE(session.SaveAs(dir / "no/such/folder/a.xlsx"));
+    EXPECT_TRUE(session.SaveAs(dir / "b.xlsx"));
+    session.CloseExcel();
+    ASSERT_TRUE(session.OpenExcel(dir / "b.xlsx"));
+    ASSERT_TRUE(session.UseActiveSheet());
+    EXPECT_EQ(session.GetCellValue(1, 25), "xml");
+    EXPECT_EQ(session.GetCellValue(1, 24), "Password");
+    EXPECT_EQ(session.GetCellValue(11, 9), "IP Address");
+    EXPECT_EQ(session.GetCellValue(1, 26), "");
+
+    session.SetSheetName("list", "Sheet1");
+    session.SetSheetName("gone", "Nope");
+    EXPECT_TRUE(session.SelectSheetByKey("list"));
+    EXPECT_FALSE(session.SelectSheetByKey("gone"));
+    EXPECT_FALSE(session.SelectSheetByKey("unknown"));
+}
+
+TEST(SaveToExcel, DoorStationNumbersAndBits)
+{
+    const std::vector<std::pair<std::string, int>> numbers = {
+        {"8001", 1}, {"abcDEF", 1}, {"#8001", 0}, {"8001#", 0}, {"80#01", 1}, {"80-01", 1},
+        {"", 0},     {"#", 0},      {std::string(63, '1'), 1},  {std::string(64, '1'), 0}, {"1#2#", 1},
+    };
+    for (const auto& n : numbers)
+        EXPECT_EQ(CSaveToExcel::CheckZDONumber(0, n.first), n.second) << n.first;
+    EXPECT_EQ(CSaveToExcel::ByteToBitString(0), "00000000");
+    EXPECT_EQ(CSaveToExcel::ByteToBitString(255), "11111111");
+    EXPECT_EQ(CSaveToExcel::ByteToBitString(1), "10000000");
+}

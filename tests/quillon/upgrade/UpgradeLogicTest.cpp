@@ -1,0 +1,255 @@
+// The camera and recorder upgrade worker against the device library's
+// virtual devices, reporting to a recording coordinator.
+#include "corvalink/CorvaControl.h"
+#include "corvalink/CorvaUpgrade.h"
+#include "upgrade/UpgradeClock.h"
+#include "upgrade/UpgradeLogic.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <fstream>
+#include <mutex>
+#include <thread>
+
+namespace {
+
+const char* const kMac = "02:00:00:00:31:01";
+
+const char* const kFleet = R"({"devices":[
+  {"mac":"02:00:00:00:31:01","ip":"10.31.0.1","port":37777,"deviceType":"IPC","version":"1.0",
+   "accounts":[{"user":"admin","password":"good-pass"}],"maxLoginAttempts":2}]})";
+
+// Records what the worker reports, as loop 1 would see it.
+class RecordingHost : public IUpgradeHost
+{
+public:
+    void LoginChangeFailMode(int32_t loginHandle, int32_t error, int32_t step, const UpgradeTaskPtr& task) override
+    {
+        ChangeFailMode(*task, loginHandle, error, step, UpgradeTimeGetTime());
+    }
+    bool IsStopping() const override { return stopping; }
+    int32_t NetworkWaitMs() const override { return 2000; }
+    bool CheckUpgradeProgress(int32_t loginHandle, int64_t, int64_t, UpgradeTaskPtr& task) override
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        if (current && current->loginHandle == loginHandle)
+            task = current;
+        return task != nullptr;
+    }
+    void OnLoginRet(const UpgradeTaskPtr& task, int32_t handle, int32_t error) override
+    {
+        task->loginHandle = handle; // as the result handler does
+        Add("login " + std::string(handle ? "ok" : "failed") + " " + std::to_string(error));
+    }
+    void OnStartUpgradeRet(const UpgradeTaskPtr& task, int32_t handle) override
+    {
+        task->upgradeHandle = handle;
+        Add(handle ? "start ok" : "start failed");
+    }
+    void OnSendFileRet(const UpgradeTaskPtr&, bool sent) override { Add(sent ? "send ok" : "send failed"); }
+    void OnProgress(const UpgradeTaskPtr&, int64_t total, int64_t sent, bool wide) override
+    {
+        Add(std::string(wide ? "p64 " : "p32 ") + std::to_string(total) + " " + std::to_string(sent));
+    }
+    void OnStopUpgradeRet(const UpgradeTaskPtr&, int32_t, int32_t result, bool flag) override
+    {
+        Add("stop " + std::to_string(result) + " " + std::to_string(flag));
+    }
+    void OnRetryUpgrade(const UpgradeTaskPtr&) override { Add("retry"); }
+
+    std::vector<std::string> Take()
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        return std::move(events);
+    }
+
+    bool stopping = false;
+    UpgradeTaskPtr current;
+
+private:
+    void Add(const std::string& e)
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        events.push_back(e);
+    }
+    std::mutex mutex;
+    std::vector<std::string> events;
+};
+
+int Logins()
+{
+    std::vector<char> buf(65536);
+    CorvaGetDeviceState(kMac, buf.data(), uint32_t(buf.size()));
+    std::string s(buf.data());
+    auto at = s.find("\"logins\":");
+    return at == std::string::npos ? -1 : std::atoi(s.c_str() + at + 9);
+}
+
+int Calls(const char* entry)
+{
+    int n = 0;
+    CorvaCallLogEntry e{};
+    for (int i = 0; i < CorvaGetCallLogCount(); ++i)
+        if (CorvaGetCallLogEntry(i, &e) && std::strcmp(e.entry, entry) == 0)
+            ++n;
+    return n;
+}
+
+class UpgradeLogicTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        NetCleanup();
+        ASSERT_EQ(CorvaLoadFleetText(kFleet), 1);
+        CorvaSetUpgradeManual(1);
+        std::ofstream("fw.bin") << std::string(1000, 'x');
+        host = std::make_shared<RecordingHost>();
+        logic = std::make_unique<CUpgradeLogic>(host);
+        CorvaClearCallLog();
+    }
+    void TearDown() override { NetCleanup(); }
+
+    UpgradeTaskPtr Task(const char* password = "good-pass", int32_t port = 37777, int32_t aolPort = 0)
+    {
+        SearchDeviceRecord d{};
+        std::strcpy(d.ip, "10.31.0.1");
+        std::strcpy(d.mac, kMac);
+        std::strcpy(d.deviceType, "IPC");
+        d.port = port;
+        auto t = MakeUpgradeTask(d, aolPort, "admin", password, 0, "fw.bin", 0, 0, 0, UpgradeTimeGetTime());
+        host->current = t;
+        return t;
+    }
+    static void Drain()
+    {
+        for (int i = 0; i < 100 && CorvaUpgradeStepAll() > 0; ++i) {
+        }
+    }
+
+    std::shared_ptr<RecordingHost> host;
+    std::unique_ptr<CUpgradeLogic> logic;
+};
+
+std::vector<std::string> Progress(const char* kind)
+{
+    std::vector<std::string> r;
+    for (int k = 1; k <= 10; ++k)
+        r.push_back(std::string(kind) + " 1000 " + std::to_string(100 * k));
+    for (int p = 0; p <= 100; p += 10)
+        r.push_back(std::string(kind) + " -1 " + std::to_string(p));
+    r.push_back(std::string(kind) + " 0 -1");
+    return r;
+}
+
+TEST_F(UpgradeLogicTest, UpgradesThenTheStopLogsOutAnEndedDevice)
+{
+    for (int largeFile : {0, 1}) {
+        SCOPED_TRACE(largeFile);
+        auto t = Task();
+        t->largeFile = largeFile;
+        logic->Task_StartUpgrade(t, false);
+        EXPECT_EQ(host->Take(), (std::vector<std::string>{"login ok 0", "start ok", "send ok"}));
+        EXPECT_EQ(Calls("NetSetNetworkParams"), 2 * (largeFile + 1));
+        EXPECT_EQ(Logins(), 1);
+        Drain();
+        EXPECT_EQ(host->Take(), Progress(largeFile ? "p64" : "p32"));
+        t->portSwitch = 1; // the handlers saw the final outcome
+        logic->Task_StopUpgrade(t, t->loginHandle, t->upgradeHandle, true);
+        EXPECT_EQ(host->Take(), (std::vector<std::string>{"stop 1 1"}));
+        EXPECT_EQ(Logins(), 0);
+        EXPECT_EQ(CorvaGetUpgradeCount(), 0);
+    }
+    EXPECT_EQ(CorvaGetUpgradesDone(kMac), 2);
+}
+
+TEST_F(UpgradeLogicTest, FinalFailuresAreReportedAndLeaveNoLoginBehind)
+{
+    struct Case {
+        const char* faults;
+        std::vector<std::string> events;
+    } cases[] = {
+        {R"({"refuseStart":true})", {"login ok 0", "start failed"}},
+        {R"({"refuseSend":true})", {"login ok 0", "start ok", "send failed"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.faults);
+        ASSERT_EQ(CorvaSetUpgradeFaults(kMac, c.faults), 1);
+        CorvaClearCallLog();
+        auto t = Task();
+        logic->Task_StartUpgrade(t, false);
+        EXPECT_EQ(host->Take(), c.events);
+        EXPECT_EQ(t->failMode, FAIL_MODE_GIVE_UP); // a first attempt is final
+        EXPECT_EQ(Logins(), 0);
+        EXPECT_EQ(CorvaGetUpgradeCount(), 0);
+        EXPECT_EQ(Calls("NetSetNetworkParams"), 2);
+    }
+}
+
+TEST_F(UpgradeLogicTest, LoginTriesTheOtherPortUnlessThePasswordIsWrong)
+{
+    auto t = Task("good-pass", 1234, 37777); // the first port is not the device's
+    logic->Task_StartUpgrade(t, true);
+    EXPECT_EQ(host->Take().front(), "login ok 0");
+    EXPECT_EQ(Calls("NetLoginHighSecurity"), 2);
+    Drain();
+    host->Take();
+    logic->Task_StopUpgrade(t, t->loginHandle, t->upgradeHandle, false);
+    host->Take();
+
+    CorvaClearCallLog();
+    auto wrong = Task("bad-pass", 1234, 37777);
+    wrong->level = 1; // aolPort first: the device's port, which answers "wrong password"
+    logic->Task_StartUpgrade(wrong, true);
+    EXPECT_EQ(host->Take(), (std::vector<std::string>{"login failed 1"}));
+    EXPECT_EQ(Calls("NetLoginHighSecurity"), 1);
+}
+
+TEST_F(UpgradeLogicTest, StopKeepsTheLoginOfADeviceWaitingForRetry)
+{
+    auto t = Task();
+    logic->Task_StartUpgrade(t, false);
+    host->Take();
+    t->failMode = FAIL_MODE_WAIT;
+    logic->Task_StopUpgrade(t, t->loginHandle, t->upgradeHandle, false);
+    EXPECT_EQ(host->Take(), (std::vector<std::string>{"stop 1 0"}));
+    EXPECT_EQ(Logins(), 1);
+    host->stopping = true; // the user's stop of the batch
+    logic->Task_StopUpgrade(t, t->loginHandle, 0, false);
+    EXPECT_EQ(host->Take(), (std::vector<std::string>{"stop 0 0"}));
+    EXPECT_EQ(Logins(), 0);
+}
+
+TEST_F(UpgradeLogicTest, ProbeRetriesAfterTwoSightingsInARow)
+{
+    auto t = Task();
+    logic->DetectOnline(t);
+    logic->DetectOnline(t);
+    EXPECT_EQ(host->Take(), (std::vector<std::string>{"retry"}));
+    EXPECT_EQ(t->onlineCount, 0u);
+
+    logic->DetectOnline(t);
+    CorvaSetDeviceOnline(kMac, 0);
+    logic->DetectOnline(t);
+    CorvaSetDeviceOnline(kMac, 1);
+    logic->DetectOnline(t);
+    EXPECT_TRUE(host->Take().empty());
+    EXPECT_EQ(t->onlineCount, 1u);
+    EXPECT_EQ(Logins(), 0); // probe logins end at once
+}
+
+TEST_F(UpgradeLogicTest, ProbeStopsAtALockedAccount)
+{
+    auto t = Task("bad-pass", 37777, 80);
+    t->failMode = FAIL_MODE_WAIT;
+    for (int i = 0; i < 5 && t->failMode != FAIL_MODE_GIVE_UP; ++i)
+        logic->DetectOnline(t);
+    EXPECT_EQ(t->failMode, FAIL_MODE_GIVE_UP);
+    // A wrong password tries no other port; the second one locks the account
+    // and the probing ends there.
+    EXPECT_EQ(Calls("NetLoginHighSecurity"), 2);
+    EXPECT_TRUE(host->Take().empty());
+}
+
+} // namespace

@@ -1,0 +1,578 @@
+// Rule lists through the library's entry points: every built rule type
+// round-trips, and the buffer, size and allocation failures write nothing
+// past the caller's buffer.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "ConverterKit.h"
+#include "JsonHelpers.h"
+#include "Utils/EventTypeRegistry.h"
+#include "convert/analyse/AnalyseRule.h"
+#include "convert/analyse/RuleRecords.h"
+
+using namespace tamblix::analyse;
+using namespace tamblixtest;
+
+namespace {
+
+// One realistic body per converter family.
+const std::map<std::string, std::string> kConfigs = {
+    {"CrossLineDetection",
+     R"({"DetectLine":[[0,4096],[8191,4096]],"Direction":"RightToLeft","TrackDuration":5,
+        "TriggerPosition":["Center","BottomCenter"],"FeatureEnable":true,"VehicleType":["Motor","Bus"],
+        "SizeFilter":{"MeasureMode":"Pixel","Type":"ByLength","MinSize":[10,20],"MaxSize":[800,600],
+                      "CalibrateBoxs":[{"CenterPoint":[100,200],"Ratio":1.5}],"ByArea":true,"MinArea":4.5},
+        "ObjectFilter":{"Type":["Human","Vehicle"]}})"},
+    {"CrossRegionDetection",
+     R"({"DetectRegion":[[0,0],[8191,0],[8191,8191],[0,8191]],"Direction":"Both","Action":["Appear","Cross"],
+        "MinTargets":1,"MaxTargets":10,"MinDuration":3,"ReportInterval":30,"TrackDuration":7,"Sensitivity":6,
+        "AlarmType":"Warning","FeatureEnable":false,"ObjectFilter":{"Type":["Vehicle"]},
+        "SizeFilter":{"ByRatio":true,"MinRatio":0.25,"MaxRatio":4.0}})"},
+    {"CrossFenceDetection",
+     R"({"Direction":"Both","UpstairsLine":[[10,10],[500,10]],"DownstairsLine":[[10,90],[500,90]],
+        "TriggerPosition":["TopCenter"],"TrackDuration":4,"SizeFilter":{"BySize":true}})"},
+    {"FireDetection",
+     R"({"MinDuration":2,"DetectRegion":[[1,2],[300,2],[300,400]],"Sensitivity":5,"RepeatAlarmTime":60,
+        "RepeatAlarmEnable":true,"OverlapThreshold":30})"},
+    {"PasteDetection", R"({"MinDuration":2,"DetectRegion":[[1,2],[3,4],[5,6]],"Sensitivity":7})"},
+    {"Preservation", R"({"MinDuration":9,"DetectRegion":[[1,2],[3,4],[5,6]]})"},
+    {"TailDetection", R"({"MinDuration":2,"DetectRegion":[[1,2],[3,4],[5,6]],"Distance":50,"Sensitivity":3})"},
+    {"FightDetection", R"({"MinDuration":2,"DetectRegion":[[1,2],[3,4],[5,6]],"Sensitivity":3,"DetectMode":"ByAudio"})"},
+    {"MoveDetection",
+     R"({"MinDuration":2,"DetectRegion":[[1,2],[3,4],[5,6]],"Sensitivity":8,"TriggerSpeed":20,
+        "TriggerPosition":["Center"],"DetectType":["FastMove","AbruptSlowdown"],"TrackDuration":3,
+        "SizeFilter":{"Type":"ByArea"}})"},
+    {"StayDetection",
+     R"({"MinDuration":30,"DetectRegion":[[1,2],[3,4],[5,6]],"TriggerPosition":["Center"],
+        "TriggerTargetsNumber":2,"ReportInterval":10,"TrackDuration":3,"SizeFilter":{"MeasureMode":"Metric"}})"},
+    {"LeftDetection",
+     R"({"MinDuration":30,"DetectRegion":[[1,2],[3,4],[5,6]],"TriggerPosition":["LeftCenter"],"TrackDuration":3,
+        "ReportInterval":15,"SizeFilter":{"MinSize":[5,5]}})"},
+    {"RioterDetection",
+     R"({"MinDuration":30,"DetectRegion":[[1,2],[3,4],[5,6]],"AreaPercent":40,"Sensitivity":5,"ReportInterval":10,
+        "MinDetectRect":[[10,20],[30,40]],"TrackDuration":3,"RioterThreshold":12})"},
+    {"RetrogradeDetection",
+     R"({"Sensitivity":5,"DetectRegion":[[0,0],[1000,0],[1000,800]],"Direction":[[0,0],[5,5]],"TriggerPosition":["Center"],
+        "SizeFilter":{"BySize":false}})"},
+    {"RunDetection",
+     R"({"Sensitivity":5,"DetectRegion":[[0,0],[1000,0],[1000,800]],"DetectType":["FastRun","AbruptSpeedup"],"TriggerSpeed":10,
+        "MinDuration":2,"TriggerPosition":["Center"]})"},
+    {"VideoAbnormalDetection",
+     R"({"Sensitivity":5,"DetectType":["Loss","Cover","NoVideoData"],"MinDuration":3,"DetectRegion":[[0,0],[1000,0],[1000,800]],
+        "Threshold":[10,20,30]})"},
+    {"PrisonerRiseDetection",
+     R"({"DetectRegion":[[0,0],[1000,0],[1000,800]],"Direction":[[0,0],[1,1]],"BedMiddleLine":[[2,2],[3,3]],"BedSide":1,"MinDuration":5,
+        "ReportInterval":10,"SizeFilter":{"MeasureMode":"Pixel"}})"},
+    {"ClimbDetection", R"({"DetectLine":[[0,0],[100,0]],"MinDuration":5})"},
+    {"LeaveDetection",
+     R"({"Mode":"BySentry","MinDuration":10,"ReportInterval":20,"DetectRegion":[[0,0],[1000,0],[1000,800]],
+        "TriggerMode":["NoPerson","OutPersonLimit"],"PersonLimit":[1,3]})"},
+    {"GetOutBedDetection",
+     R"({"DetectRegion":[[0,0],[1000,0],[1000,800]],"MinDuration":10,"ReportInterval":20,"AssisDectLine":[[0,0],[9,9]]})"},
+    {"PatrolDetection", R"({"DetectRegion":[[0,0],[1000,0],[1000,800]],"MinDuration":10,"ReportInterval":20,"PatrolTime":60})"},
+    {"OnDutyDetection",
+     R"({"DetectRegion":[[0,0],[1000,0],[1000,800]],"MinDuration":10,"ReportInterval":20,"TemplateRegion":[[[1,2],[3,4]],[[6,7],[8,9]]]})"},
+    {"StandUpDetection",
+     R"({"DetectRegion":[[0,0],[1000,0],[1000,800]],"Direction":[[0,0],[0,10]],"Region":{"Max":[0,0,100,100],"Min":[0,0,10,10]}})"},
+    {"ShootingScoreRecognition", R"({"DetectRegion":[[0,0],[1000,0],[1000,800]],"Round":3,"Sensitivity":5,"Caliber":9})"},
+    {"NormalFightDetection",
+     R"({"MinDuration":2,"DetectRegion":[[0,0],[1000,0],[1000,800]],"TrackDuration":3,"Sensitivity":5,"DetectMode":"Both"})"},
+    {"ElevatorAbnormal",
+     R"({"DetectRegion":[[0,0],[1000,0],[1000,800]],"MinDuration":2,"ReportInterval":30,"Sensitivity":5,"Direction":[[0,0],[0,100]]})"},
+    {"TumbleDetection",
+     R"({"DetectRegion":[[0,0],[1000,0],[1000,800]],"MinDuration":2,"ReportInterval":30,"MinHeight":50,"MaxHeight":200,"Sensitivity":5})"},
+    {"PhoneCallDetect",
+     R"({"DetectRegion":[[0,0],[1000,0],[1000,800]],"MinDuration":5,"Sensitivity":6,"ReportInterval":30,"SizeFilter":{"MinSize":[8,8]}})"},
+    {"SmokingDetect", R"({"DetectRegion":[[0,0],[1000,0],[1000,800]],"MinDuration":5,"Sensitivity":6,"ReportInterval":30})"},
+    {"HighTossDetection",
+     R"({"DetectRegion":[[0,0],[1000,0],[1000,800]],"SizeFilter":{"BySize":true},"Sensitivity":5,"TrackEnable":true,"TrackPointNum":20,
+        "TrackLineLevel":2,"Color":"Black"})"},
+    {"WalkDetection",
+     R"({"DetectRegion":[[0,0],[1000,0],[1000,800]],"MinDuration":5,"Sensitivity":6,"MaxHeight":300,"MinHeight":20,"ReportInterval":30})"},
+    {"WriteOnTheBoardDetection",
+     R"({"DetectRegion":[[0,0],[1000,0],[1000,800]],"MinDuration":5,"Sensitivity":6,"MaxHeight":300,"MinHeight":20,"CloseUpMode":1,
+        "CloseUpParam":{"Channel":2,"StreamType":"Extra1","DesignedRegion":[[10,10],[500,400]]}})"},
+    {"SleepDetect", R"({"MinDuration":60,"ReportInterval":30,"DetectRegion":[[0,0],[1000,0],[1000,800]]})"},
+    {"WalkAroundDetect", R"({"MinDuration":60,"ReportInterval":30,"Sensitivity":5,"DetectRegion":[[0,0],[1000,0],[1000,800]]})"},
+    {"PlayMobilephone",
+     R"({"MinDuration":60,"ReportInterval":30,"DetectRegion":[[0,0],[1000,0],[1000,800]],"Sensitivity":5,"SizeFilter":{"BySize":true}})"},
+    {"ViolentThrowDetection",
+     R"({"Regions":[{"RegionName":"Gate","DetectRegion":[[0,0],[10,0],[10,10],[0,10]]},{"RegionName":"Hall",
+        "DetectRegion":[[5,5],[9,9],[5,9]]}],"Sensitivity":5})"},
+    {"DistressDetection",
+     R"({"DetectRegion":[[0,0],[1000,0],[1000,800]],"MinDuration":10,"ReportInterval":20,"SizeFilter":{"BySize":true},"Sensitivity":4})"},
+    {"RadarLineDetection",
+     R"({"DetectLine":[[0,100],[900,100]],"Direction":"RightToLeft","SizeFilter":{"BySize":true},
+        "ObjectFilter":{"Type":["Human","Vehicle"],"MoveSpeedFilter":{"Enable":true,"SpeedLimitType":"SpeedAbove",
+        "SpeedValue":30}}})"},
+    {"RadarRegionDetection",
+     R"({"DetectRegion":[[0,0],[1000,0],[1000,800]],"Direction":"Leave","AlarmType":"Shield","Action":["Appear","Cross"],
+        "ObjectFilter":{"Type":["Vehicle"]}})"},
+    {"AudioAbnormalDetection", R"({"Decibel":80,"Frequency":3,"MinDuration":2})"},
+    {"TrafficNonMotorInMotorRoute", R"({"SnapMotorcycle":true,"LaneNumber":1,"Direction":[[0,0],[0,100]]})"},
+    {"TrafficRunRedLight",
+     R"({"LaneNumber":1,"Direction":2,"PreLine":[[0,10],[100,10]],"MiddleLine":[[0,50],[100,50]],
+        "PostLine":[[0,90],[100,90]]})"},
+    {"TrafficWrongRoute",
+     R"({"Sensitivity":5,"TrackEnable":false,"LaneNumber":2,"DetectRegion":[[0,0],[1000,0],[1000,800]],"Direction":[[0,0],[0,100]],
+        "DelayTime":3,"SnapWhiteSolidLine":1,"BackCarDisplacement":50})"},
+    {"TrafficVehicleInBusRoute",
+     R"({"CarTypeInBusLane":1,"Sensitivity":5,"Enclosure":0,"LaneNumber":3,"DetectRegion":[[0,0],[1000,0],[1000,800]]})"},
+    {"TrafficOverYellowLine",
+     R"({"LaneNumber":1,"DetectRegion":[[0,0],[1000,0],[1000,800]],"Sensitivity":5,"OverWhiteLine":true,"DelayTime":2})"},
+    {"TrafficU-Turn", R"({"LaneNumber":1,"DetectRegion":[[0,0],[1000,0],[1000,800]],"TriggerAngle":135,"SizeFilter":{"BySize":true}})"},
+    {"TrafficOverSpeed", R"({"LaneNumber":1,"SpeedLimit":[60,120],"MinDuration":1})"},
+    {"TrafficTollGate", R"({"LaneNumber":1,"DetectLine":[[0,50],[100,50]]})"},
+    {"TrafficRetrograde",
+     R"({"LaneNumber":1,"Legal":false,"DetectRegion":[[0,0],[1000,0],[1000,800]],"Direction":[[0,100],[0,0]],"MinDuration":2,
+        "ReverseDisplacement":30})"},
+    {"TrafficWithoutSafeBelt", R"({"LaneNumber":1,"Seats":["MainSeat","SlaveSeat"]})"},
+    {"TrafficDriverSmoking", R"({"LaneNumber":2})"},
+    {"TrafficNonMotorOverload", R"({"LaneNumber":2})"},
+    {"TrafficPassNotInOrder", R"({"LaneNumber":2,"FollowTime":3})"},
+    {"TrafficNonMotorHoldUmbrella", R"({"LaneNumber":2,"SnapInterval":5,"SnapMotorcycle":true})"},
+    {"TrafficMotorOverload",
+     R"({"LaneNumber":1,"SnapTruckByPlateColor":1,"SnapNoPlateMotor":0,"TruckType":["LargeTruck","MidTruck"]})"},
+    {"TrafficPlateOcclusion", R"({"LaneNumber":1,"SnapMotorcycle":true})"},
+    {"TrafficSpecialVehicleDetect",
+     R"({"DetectRegion":[[0,0],[1000,0],[1000,800]],"MinDuration":3,"Sensitivity":5,"VehicleType":["FireEngine","Ambulance"]})"},
+    {"TrafficSpeedChangeDetection", R"({"LaneNumber":1,"MinDuration":3,"SpeedThreshold":20})"},
+    {"TrafficControl",
+     R"({"DetectLine":[[0,50],[100,50]],"TimeSchedule":[["1 07:00:00-09:00:00","1 17:00:00-19:00:00"],[],
+        ["1 07:00:00-09:00:00"]],"VehicleSizes":["Light","Medium"],"PlateTypes":["Yellow","Blue"],
+        "PlateNumber":"Even"})"},
+    {"TrafficJunction",
+     R"({"Lane":1,"Direction":0,"PreLine":[[0,10],[100,10]],"MiddleLine":[[0,50],[100,50]],
+        "PostLine":[[0,90],[100,90]],"FlowLimit":30,"SpeedLimit":[20,80],"TriggerMode":["Passing","RunRedLight"]})"},
+    {"TrafficGate",
+     R"({"Lane":2,"DetectLine1":[[0,10],[100,10]],"DetectLine2":[[0,90],[100,90]],"LeftLine":[[0,0],[0,100]],
+        "RightLine":[[100,0],[100,100]],"SpeedWeight":3,"MetricDistance":12.5,"SpeedLimit":[20,80],"Direction":1,
+        "TriggerMode":["Passing"]})"},
+    {"TrafficPedestrainPriority",
+     R"({"LaneNumber":1,"AreaConfig":[{"PeopleTargets":2,"PeopleDirection":["Left","Right"]},
+        {"PeopleTargets":1,"PeopleDirection":["Right"]}],"SpeedLimit":30,"FollowTime":5,"SnapMotorcycle":true,
+        "AlarmDistanceRate":40,"SnapPicHavePriCategory":1,"MinDuration":2,"Sensitivity":5})"},
+    {"TrafficAccident",
+     R"({"DetectRegion":[[0,0],[1000,0],[1000,800]],"MinDuration":5,"LaneNumber":1,"ZoomEnable":true,"ZoomStayTime":10,
+        "VehicleDelayTime":3,"PersonDelayTime":4,"MaxDelayTime":60,"VehicleNumberThreshold":2})"},
+    {"TrafficJam",
+     R"({"JamLineMargin":10,"Sensitivity":5,"LaneNumber":1,"Delay":30,"Interval":60,"ReportTimes":3,
+        "DetectRegion":[[0,0],[1000,0],[1000,800]],"DiscontinuousTimeThreshold":20})"},
+    {"TrafficParking",
+     R"({"TrackEnable":true,"Sensitivity":5,"ParkingNumThreshold":3,"LaneNumber":1,"Delay":30,"ParkingAllowedTime":120,
+        "ReportTimes":2,"DetectRegion":[[0,0],[1000,0],[1000,800]],"ControlMoreAlerts":1,"ReduceUnderreporting":0})"},
+    {"TrafficParkingSpaceDetection",
+     R"({"TrackEnable":false,"Sensitivity":5,"LaneNumber":1,"Delay":30,"ParkingAllowedTime":120,"ReportTimes":2,
+        "DetectRegion":[[0,0],[1000,0],[1000,800]]})"},
+    {"TrafficParkingOnYellowBox", R"({"LaneNumber":1,"Interval1":5,"Interval2":10,"FollowTime":3})"},
+    {"TrafficParkingSpaceParking",
+     R"({"LaneNumber":1,"Delay":10,"DetectRegion":[[0,0],[1000,0],[1000,800]],"PlateSensitivity":5,"NoPlateSensitivity":4,
+        "LightPlateSensitivity":3,"LightNoPlateSensitivity":2,"ForbidParkingEnable":true})"},
+    {"TrafficParkingSpaceNoParking",
+     R"({"LaneNumber":1,"Delay":10,"DetectRegion":[[0,0],[1000,0],[1000,800]],"PlateSensitivity":5,"NoPlateSensitivity":4,
+        "LightPlateSensitivity":3,"LightNoPlateSensitivity":2})"},
+    {"TrafficParkingSpaceOverLine", R"({"AllowParkingSpaceParkingSnap":true,"LaneNumber":2})"},
+    {"TrafficPedestrain", R"({"LaneNumber":1,"DetectRegion":[[0,0],[1000,0],[1000,800]],"MinDuration":2,"RepeatAlarmTime":30})"},
+    {"RoadConstruction", R"({"DetectRegion":[[0,0],[1000,0],[1000,800]],"MinDuration":60,"Sensitivity":5})"},
+    {"TrafficJamForbidInto",
+     R"({"LaneNumber":1,"TriggerTime":5,"FollowTime":3,"DelayTime":2,"EventOrigin":1,
+        "JamForbidIntoLine":[[0,500],[1000,500]]})"},
+    {"TrafficJamStopOnZebraCrossing",
+     R"({"LaneNumber":1,"JamStopDelay":5,"SnapInterval":3,"SnapMotorcycle":true,"DetectRegion":[[0,0],[1000,0],[1000,800]]})"},
+    {"LeTrack", R"({})"},
+    {"CongestionDetection",
+     R"({"DetectRegion":[[0,0],[1000,0],[1000,800]],"CongestionAlarmEnable":true,"QueueAlarmEnable":false,"CongestionThreshold":30,
+        "QueueLengthThreshold":100,"CongestionDuration":60,"AlarmInterval":120})"},
+    {"VehicleLimitDetection",
+     R"({"DetectRegion":[[0,0],[1000,0],[1000,800]],"LimitAlarmEnable":true,"VehicleThreshold":40,"AlarmInterval":60})"},
+    {"AirportVehicleDetect", R"({"DetectRegion":[[0,0],[1000,0],[1000,800]]})"},
+    {"TrafficRoadBlock",
+     R"({"DetectRegion":[[0,0],[1000,0],[1000,800]],"MinDuration":30,"Sensitivity":5,"LaneNumber":2,"ZoomEnable":true,"RepeatAlarmTime":60})"},
+    {"TrafficNonmotorDetect", R"({"DetectRegion":[[0,0],[1000,0],[1000,800]],"MinDuration":3,"Sensitivity":5})"},
+    {"FireLaneDetection",
+     R"({"DetectRegion":[[0,0],[1000,0],[1000,800]],"MinDuration":30,"ReportInterval":60,"Sensitivity":5,"SizeFilter":{"BySize":true}})"},
+    {"NonMotorEntrying", R"({"DetectRegion":[[0,0],[1000,0],[1000,800]],"MinDuration":30,"ReportInterval":60,"Sensitivity":5})"},
+    {"CityMotorParking", R"({"DetectRegion":[[0,0],[1000,0],[1000,800]],"MinDuration":300,"TrackDuration":20,"Sensitivity":5})"},
+    {"CityNonMotorParking",
+     R"({"DetectRegion":[[0,0],[1000,0],[1000,800]],"AlarmNum":3,"MinDuration":300,"TrackDuration":20,"Sensitivity":5})"},
+    {"FlowStat", R"({"UpperLimit":100,"Period":60,"DetectLine":[[0,500],[1000,500]]})"},
+    {"NumberStat",
+     R"({"UpperLimit":100,"ReportInterval":60,"DetectRegion":[[0,0],[1000,0],[1000,800]],"Type":"Entrance","Direction":[[0,0],[0,100]],
+        "RecordInterval":5,"EnterThreshold":10,"ExitThreshold":10,"InsideThreshold":50,"PlanId":3,"AreaID":7,
+        "DetectLine":[[0,500],[1000,500]],"StayMinDuration":60})"},
+    {"DensityDetection",
+     R"({"Unit":1,"Sensitivity":5,"MinAlarmDensity":40,"MinDuration":10,"DetectRegion":[[0,0],[1000,0],[1000,800]]})"},
+    {"QueueDetection",
+     R"({"DetectLine":[[0,0],[100,0]],"OccupyLineMargin":5,"TriggerTime":10,"DetectRegion":[[0,0],[1000,0],[1000,800]],"Threshold":8,
+        "DetectType":1,"PlanId":2,"AreaID":3,"StayDetectEnable":true,"StayMinDuration":30,"ManNumAlarmEnable":true})"},
+    {"HeatMap", R"({"DetectRegion":[[0,0],[1000,0],[1000,800]],"SizeFilter":{"BySize":true},"PlanId":4})"},
+    {"CrowdDistriMap",
+     R"({"GeneralAlarmEnable":true,"CrowdDensity":30,"RegionAlarmEnable":true,"PeopleStatRegions":[
+        {"Region":[[0,0],[100,0],[100,100]],"PeopleNumLimit":20,"Name":"Gate","MinDuration":5,"ReportInterval":30,
+         "Sensitivity":5}],"SlaveTrackEnable":false,"MinDuration":10,"ReportInterval":60,"Sensitivity":5})"},
+    {"FlowBusiness", R"({"DetectRegion":[[0,0],[1000,0],[1000,800]],"Sensitivity":5,"MinDuration":30,"TrackDuration":10})"},
+    {"ShopPresence",
+     R"({"DetectRegion":[[0,0],[1000,0],[1000,800]],"Sensitivity":5,"MinDuration":30,"TrackDuration":10,"ShopAddress":"12 Main Street"})"},
+    {"StayAloneDetection", R"({"DetectRegion":[[0,0],[1000,0],[1000,800]],"MinDuration":60,"ReportInterval":30,"SizeFilter":{"BySize":true}})"},
+    {"ActivityAnalyse", R"({"DetectRegion":[[0,0],[1000,0],[1000,800]]})"},
+    {"ManStandDetection",
+     R"({"DetectLine":[[0,0],[100,0]],"DetectRegion":[[0,0],[1000,0],[1000,800]],"Threshold":3,"DetectType":1,"Sensitivity":5,
+        "MaxHeight":220,"MinHeight":100,"MinDuration":5,"ReportInterval":30})"},
+    {"ManNumDetection",
+     R"({"DetectRegion":[[0,0],[1000,0],[1000,800]],"Threshold":3,"DetectType":1,"Sensitivity":5,"MaxHeight":220,"MinHeight":100,
+        "StayDetectEnable":true,"StayMinDuration":30,"ManNumAlarmEnable":true,"AreaID":2,"PlanId":1})"},
+    {"StereoNumberStat",
+     R"({"DetectLine":[[0,0],[100,0]],"DetectRegion":[[0,0],[1000,0],[1000,800]],"Sensitivity":5,"MaxHeight":220,"MinHeight":100,
+        "EnterThreshold":10,"ExitThreshold":10,"InsideThreshold":30,"Direction":"Up"})"},
+    {"StereoFightDetection",
+     R"({"DetectRegion":[[0,0],[1000,0],[1000,800]],"Sensitivity":5,"MaxHeight":220,"MinHeight":100,"ActionType":"SingleFight"})"},
+    {"StereoFallDetection",
+     R"({"DetectRegion":[[0,0],[1000,0],[1000,800]],"MinDuration":3,"ReportInterval":30,"Sensitivity":5,"MaxHeight":220,"MinHeight":50})"},
+    {"StereoDistanceDetection",
+     R"({"DetectRegion":[[0,0],[1000,0],[1000,800]],"MinDuration":3,"ReportInterval":30,"Sensitivity":5,"MinHeight":100,"MaxHeight":200,
+        "DetectType":1,"Distance":150})"},
+    {"StereoManNumDetection",
+     R"({"DetectRegion":[[0,0],[1000,0],[1000,800]],"MinDuration":3,"ReportInterval":30,"Sensitivity":5,"MinHeight":100,"MaxHeight":200,
+        "DetectType":1,"Threshold":4})"},
+    {"StereoPramDetection",
+     R"({"DetectRegion":[[0,0],[1000,0],[1000,800]],"MaxHeight":150,"MinHeight":50,"MinDuration":3,"ReportInterval":30,"Sensitivity":5})"},
+    {"StereoTicketEvadeDetection",
+     R"({"DetectRegion":[[0,0],[1000,0],[1000,800]],"MaxHeight":220,"MinHeight":100,"MinDuration":3,"ReportInterval":30,"Sensitivity":5,
+        "ActionType":["Follow","Climb"]})"},
+    {"VehicleAnalyse", R"({"DetectRegion":[[0,0],[1000,0],[1000,800]],"SizeFilter":{"BySize":true}})"},
+    {"NonMotorDetect", R"({"FeatureList":["Helmet","Bag","Category"]})"},
+    {"VehicleDetect", R"({"SnapThreshold":3})"},
+    {"AnythingDetect", R"({"SizeFilter":{"BySize":true},"Sensitivity":5,"snapObjRectEnable":1})"},
+    {"SpilledMaterialDetection",
+     R"({"DetectLine":[[0,500],[1000,500]],"Direction":"Both","SizeFilter":{"MinSize":[5,5],"MaxSize":[400,400]}})"},
+    {"AnimalDetection", R"({"DetectRegion":[[0,0],[1000,0],[1000,800]],"ReportInterval":30,"DetectionSceneType":"BirdScene"})"},
+    {"BreedDetection",
+     R"({"Sensitivity":5,"MinDuration":10,"CameraHeight":3.5,"HeightMultiple":1.25,
+        "DetectRegion":[[[0,0],[10,0],[10,10]],[[20,20],[30,20],[30,30]]],"SizeFilter":{"BySize":true}})"},
+    {"PigTempDetection", R"({"Sensitivity":5,"MaxTempNum":10,"DetectRegion":[[0,0],[1000,0],[1000,800]],"SizeFilter":{"BySize":true}})"},
+    {"AnatomyTempDetect",
+     R"({"DetectRegion":[[0,0],[1000,0],[1000,800]],"HighEnable":true,"LowEnable":false,"HighThresholdTemp":373,"LowThresholdTemp":350,
+        "IsAutoStudy":true,"HighAutoOffset":5,"LowAutoOffset":3,"Sensitivity":5,"IsCaptureNormal":true,
+        "HumanTempParam":{"TempPickTime":2}})"},
+    {"BannerDetection", R"({"DetectRegion":[[0,0],[1000,0],[1000,800]],"MinDuration":30,"ReportInterval":60,"Sensitivity":5})"},
+    {"AirplaneDetect",
+     R"({"GuideLine":[[0,0],[0,1000]],"StopLine":[[[10,500],[90,500]],[[10,700],[90,700]]]})"},
+    {"FloatingObjectDetection",
+     R"({"DetectRegion":[[0,0],[1000,0],[1000,800]],"AlarmThreshold":0.25,"AlarmInterval":60,"DataUpload":true,"UpdateInterval":30})"},
+    {"WaterLevelDetection",
+     R"({"BaseLine":[[0,500],[1000,500]],"BaseLevel":1.5,"HighLevel":3.25,"LowLevel":0.5,"AlarmInterval":60,
+        "DataUpload":true,"UploadInterval":300})"},
+    {"GenerateGraphDetection", R"({"PlanId":7})"},
+    {"HelmetDetection", R"({"DetectRegion":[[0,0],[1000,0],[1000,800]],"DectRegionNumber":2})"},
+    {"HoldUmbrella",
+     R"({"DetectRegion":[[0,0],[1000,0],[1000,800]],"Sensitivity":5,"MinDuration":30,"TrackDuration":10,"DetectRegionNumber":1})"},
+    {"DoorFrontDirty",
+     R"({"DetectRegion":[[0,0],[1000,0],[1000,800]],"Sensitivity":5,"MinDuration":30,"TrackDuration":10,"ShopAddress":"3 Market Row",
+        "DetectRegionNumber":1})"},
+    {"IntelliShelf", R"({"DetectRegion":[[0,0],[1000,0],[1000,800]],"Threshold":70,"AreaID":4})"},
+    {"ShopWindowPost",
+     R"({"DetectRegion":[[0,0],[1000,0],[1000,800]],"MinDuration":30,"TrackDuration":10,"Sensitivity":5,"DetectRegionNumber":1,
+        "ShopAddress":"3 Market Row"})"},
+    {"DregsUncoveredDetection", R"({"DetectRegion":[[0,0],[1000,0],[1000,800]]})"},
+    {"FinanceContrabandDetect",
+     R"({"MinDuration":5,"ReportInterval":30,"DetectRegion":[[0,0],[1000,0],[1000,800]],"HumanDetectRegion":[[0,0],[50,0],[50,50]]})"},
+    {"StreetSuncure",
+     R"({"DetectRegion":[[0,0],[1000,0],[1000,800]],"MinDuration":30,"TrackDuration":10,"DetectRegionNumber":1,"Sensitivity":5,
+        "ReportInterval":60})"},
+    {"SmartKitchenClothesDetection",
+     R"({"MaskEnable":true,"ChefHatEnable":true,"ChefClothesEnable":false,"ChefClothesColors":["White","Black"],
+        "ReportInterval":60,"DetectRegion":[[0,0],[1000,0],[1000,800]],"SizeFilter":{"BySize":true},"Sensitivity":5,"MinDuration":10})"},
+    {"ArticleDetection",
+     R"({"DetectRegion":[[0,0],[1000,0],[1000,800]],"Action":["Left","TakenAway"],"TriggerPosition":["Center"],"MinDuration":10,
+        "TrackDuration":5,"SizeFilter":{"BySize":true},"ReportInterval":60,"Sensitivity":5})"},
+    {"ElectricBeltDetection",
+     R"({"DetectCond":[{"Exist":true,"Description":{"WearType":"MissMain"}},{"Exist":false,
+        "Description":{"WearType":"Normal"}}],"DetectRegion":[[0,0],[1000,0],[1000,800]],"SizeFilter":{"BySize":true}})"},
+    {"ConveyerBeltDetection",
+     R"({"DetectRegion":[[0,0],[1000,0],[1000,800]],"RuleType":"Block","MinDuration":5,"ReportInterval":60,"Sensitivity":5,
+        "ComparetLine":[[0,100],[1000,100]],"SizeFilterThreshold":10,"WarningThreshold":20,"DowntimeThreshold":30,
+        "CoalRatioLevel":[{"CoalLevelMin":0.5,"CoalLevelMax":0.75,"AlarmOutMode":2}],"ClogThreshold":40,
+        "IsMoveAlarm":1})"},
+};
+
+const char* kCommon =
+    R"({"Name":"Gate A","Enable":true,"PtzPresetId":3,"TrackEnable":true,"Id":7,"Class":"Normal",
+        "ObjectTypes":["Human","Vehicle"],
+        "EventHandler":{"RecordEnable":true,"RecordChannels":[0],"TimeSection":[
+          ["1 00:00:00-24:00:00","0 00:00:00-24:00:00"],["1 08:00:00-18:00:00"],["1 00:00:00-24:00:00"],
+          ["1 00:00:00-24:00:00"],["1 00:00:00-24:00:00"],["1 00:00:00-24:00:00"],["1 00:00:00-24:00:00"]]}})";
+
+Json::Value Rule(const std::string& type, const std::string& config) {
+  Json::Value rule = J(kCommon);
+  rule["Type"] = type;
+  rule["Config"] = J(config);
+  return rule;
+}
+
+struct RuleBuffer {
+  std::vector<char> bytes;
+  AnalyseRulesInfo info{};
+  explicit RuleBuffer(size_t size, char fill = 0) : bytes(size + 64, fill) {
+    info.pRuleBuf = bytes.data();
+    info.nRuleLen = static_cast<int32_t>(size);
+  }
+  bool TailUntouched(char fill) const {
+    for (size_t i = static_cast<size_t>(info.nRuleLen); i < bytes.size(); ++i)
+      if (bytes[i] != fill) return false;
+    return true;
+  }
+};
+
+int ParseList(const Json::Value& list, RuleBuffer& buffer, const char* name = "VideoAnalyseRule") {
+  return Parse(name, Reply(Text(list)), &buffer.info, sizeof buffer.info);
+}
+
+std::string PackList(const RuleBuffer& buffer, uint32_t outSize = 1 << 22) {
+  return Pack("VideoAnalyseRule", &buffer.info, sizeof buffer.info, outSize);
+}
+
+std::string ConverterOf(const RuleTypeRow& row) {
+  // Rows that share converters carry the record size of the row they share with.
+  for (const auto& c : kConfigs) {
+    size_t n;
+    const RuleTypeRow* rows = RuleRows(&n);
+    for (size_t i = 0; i < n; ++i)
+      if (c.first == rows[i].name && rows[i].parse == row.parse) return c.first;
+  }
+  return "";
+}
+
+}  // namespace
+
+TEST(AnalyseRuleList, EveryBuiltRowParsesPacksAndParsesBackToTheSameRecord) {
+  size_t n;
+  const RuleTypeRow* rows = RuleRows(&n);
+  ASSERT_EQ(n, 189u);
+  int built = 0;
+  for (size_t i = 0; i < n; ++i) {
+    const RuleTypeRow& row = rows[i];
+    if (!row.parse) continue;
+    ++built;
+    SCOPED_TRACE(row.name);
+    std::string family = ConverterOf(row);
+    ASSERT_FALSE(family.empty());
+    Json::Value list(Json::arrayValue);
+    list.append(Rule(row.name, kConfigs.at(family)));
+    uint32_t size = GetAnalyseRuleBufferSize(list);
+    if (EventTypeFromName(row.name) == 0) {  // written under this name, never read back (no code for it)
+      EXPECT_EQ(size, 0u);
+      continue;
+    }
+    ASSERT_EQ(size, 528u + row.recordSize);
+    RuleBuffer a(size), b(size);
+    ASSERT_EQ(ParseList(list, a), 1);
+    ASSERT_EQ(a.info.nRuleCount, 1);
+    CFG_RULE_INFO header;
+    std::memcpy(&header, a.bytes.data(), sizeof header);
+    EXPECT_EQ(static_cast<int32_t>(header.nRuleType), row.code);
+    EXPECT_EQ(static_cast<uint32_t>(header.nRuleStructSize), row.recordSize);
+    EXPECT_EQ(header.stuClassInfo.byRuleId, 7);
+    EXPECT_EQ(header.stuClassInfo.nClass, 1);
+    std::string packed = PackList(a);
+    ASSERT_NE(packed, "<fail>");
+    Json::Value out = ParseJson(packed)[0];
+    EXPECT_EQ(out["Type"].asString(), row.name);
+    EXPECT_EQ(out["Name"].asString(), "Gate A");
+    EXPECT_EQ(out["Class"].asString(), "Normal");
+    ASSERT_EQ(Parse("VideoAnalyseRule", AsReply(packed), &b.info, sizeof b.info), 1);
+    // The sound rule writes no "Id": its header compares without the identification.
+    size_t from = row.code == 294 ? sizeof(CFG_RULE_INFO) : 0;
+    EXPECT_EQ(std::memcmp(a.bytes.data() + from, b.bytes.data() + from, size - from), 0) << packed;
+    if (from == 0) EXPECT_EQ(PackList(b), packed);
+  }
+  EXPECT_EQ(built, 167);
+}
+
+TEST(AnalyseRuleList, TheBodiesReadWhatTheDeviceSent) {
+  Json::Value list(Json::arrayValue);
+  list.append(Rule("CrossLineDetection", kConfigs.at("CrossLineDetection")));
+  list.append(Rule("RioterDetection", kConfigs.at("RioterDetection")));
+  RuleBuffer buf(GetAnalyseRuleBufferSize(list));
+  ASSERT_EQ(ParseList(list, buf), 1);
+  ASSERT_EQ(buf.info.nRuleCount, 2);
+  auto* line = new CrossLineDetectionRuleInfo;
+  std::memcpy(line, buf.bytes.data() + 528, sizeof *line);
+  EXPECT_EQ(line->emDirection, 1);
+  EXPECT_EQ(line->stuDetectLine.nPointNum, 2);
+  EXPECT_EQ(line->stuDetectLine.stuPoints[1].x, 8191);
+  EXPECT_EQ(line->bTrackEnable, 1);
+  EXPECT_EQ(line->stuTriggerPosition.nCount, 2u);
+  EXPECT_EQ(line->stuTriggerPosition.codes[1], 4);
+  EXPECT_EQ(line->bSizeFilter, 1);
+  EXPECT_EQ(line->stuSizeFilter.nCalibrateBoxNum, 1);
+  EXPECT_FLOAT_EQ(line->stuSizeFilter.stuCalibrateBoxs[0].fRatio, 1.5f);
+  EXPECT_EQ(line->nVehicleTypeNum, 2u);  // read back although the device side only writes it
+  EXPECT_EQ(line->emVehicleTypes[1], 3);
+  EXPECT_EQ(line->stuObjectFilter.nCount, 2u);
+  EXPECT_EQ(line->stuObjectTypes.nObjectTypeNum, 2u);
+  EXPECT_STREQ(line->stuObjectTypes.szObjectTypes[1], "Vehicle");
+  EXPECT_EQ(line->stuLinkage.stuTimeSection[1][0].beginHour, 8);
+  delete line;
+  auto* rioter = new RioterDetectionRuleInfo;
+  std::memcpy(rioter, buf.bytes.data() + 528 * 2 + sizeof(CrossLineDetectionRuleInfo), sizeof *rioter);
+  EXPECT_EQ(rioter->stuMinDetectRect[1].y, 40u);
+  EXPECT_EQ(rioter->nRioterThreshold, 12);
+  EXPECT_EQ(rioter->bTrackEnable, 1);
+  delete rioter;
+  // The rioter threshold is written back, not dropped.
+  EXPECT_EQ(ParseJson(PackList(buf))[1]["Config"]["RioterThreshold"].asInt(), 12);
+}
+
+TEST(AnalyseRuleList, SurveyIdClassSkipsAndLimits) {
+  Json::Value list(Json::arrayValue);
+  Json::Value rule = Rule("FireDetection", "{}");
+  rule["Id"] = 300;
+  rule["Class"] = "Traffic";
+  list.append(rule);
+  list.append(J(R"({"Name":"no type"})"));
+  Json::Value lower = Rule("FireDetection", "{}");
+  lower["Class"] = "traffic";
+  list.append(lower);
+  list.append(Rule("NormalFightDetection", "{}"));  // no code for this name: skipped
+  Json::Value first(Json::arrayValue);
+  first.append(list[0]);
+  EXPECT_EQ(GetAnalyseRuleBufferSize(first), 528u + 341484u);
+  RuleBuffer buf(4 * 528 + 2 * 341484);
+  ASSERT_EQ(ParseList(list, buf), 1);
+  EXPECT_EQ(buf.info.nRuleCount, 2);
+  CFG_RULE_INFO h1, h2;
+  std::memcpy(&h1, buf.bytes.data(), sizeof h1);
+  std::memcpy(&h2, buf.bytes.data() + 528 + 341484, sizeof h2);
+  EXPECT_EQ(h1.stuClassInfo.byRuleId, 44);
+  EXPECT_EQ(h1.stuClassInfo.nClass, 2);
+  EXPECT_EQ(h2.stuClassInfo.nClass, 0);
+
+  Json::Value two(Json::arrayValue);
+  two.append(list[0]);
+  two.append(list[1]);
+  EXPECT_EQ(GetAnalyseRuleBufferSize(two), 2 * 528u + 341484u);
+
+  Json::Value many(Json::arrayValue);
+  for (int i = 0; i < 40; ++i) many.append(Rule("Preservation", "{}"));
+  RuleBuffer big(GetAnalyseRuleBufferSize(many));
+  EXPECT_EQ(big.info.nRuleLen, 32 * (528 + 341468));
+  ASSERT_EQ(ParseList(many, big), 1);
+  EXPECT_EQ(big.info.nRuleCount, 32);
+
+  // Codes 270 and 556 are read under both names and written under the table's.
+  for (const char* alias : {"TrafficYellowPlateInLane", "CrowdDetection"}) {
+    Json::Value one(Json::arrayValue);
+    one.append(Rule(alias, "{}"));
+    EXPECT_GT(GetAnalyseRuleBufferSize(one), 528u) << alias;
+  }
+}
+
+TEST(AnalyseRuleList, FailuresGiveZeroAndWriteNothingPastTheBuffer) {
+  Json::Value one(Json::arrayValue);
+  one.append(Rule("CrossLineDetection", kConfigs.at("CrossLineDetection")));
+  ASSERT_EQ(GetAnalyseRuleBufferSize(one), 683240u);
+  {  // one byte short: untouched
+    RuleBuffer buf(683239, '\x5a');
+    EXPECT_EQ(ParseList(one, buf), 0);
+    EXPECT_TRUE(buf.TailUntouched('\x5a'));
+    EXPECT_EQ(buf.bytes[0], '\x5a');
+  }
+  {  // failed allocation: 0, and nothing past the buffer
+    RuleBuffer buf(683240, '\x5a');
+    FailNextScratchAllocation();
+    EXPECT_EQ(ParseList(one, buf), 0);
+    EXPECT_TRUE(buf.TailUntouched('\x5a'));
+  }
+  {  // a code with a size but no row fails the whole list
+    Json::Value list(Json::arrayValue);
+    list.append(Rule("TrafficNoPassing", "{}"));
+    RuleBuffer buf(4096);
+    EXPECT_EQ(ParseList(list, buf), 0);
+  }
+  {  // not JSON, a short container and wrong kinds of members
+    RuleBuffer buf(4096);
+    EXPECT_EQ(Parse("VideoAnalyseRule", "{not json", &buf.info, sizeof buf.info), 0);
+    EXPECT_EQ(Parse("VideoAnalyseRule", Reply("[]"), &buf.info, sizeof buf.info - 1), 0);
+    EXPECT_EQ(Parse("VideoAnalyseRule", Reply(R"([{"Type":5},{"Type":["x"]}])"), &buf.info, sizeof buf.info), 1);
+    EXPECT_EQ(buf.info.nRuleCount, 0);
+  }
+  {  // empty list: success, the buffer zeroed, the returned length the container's
+    RuleBuffer buf(1000, '\x11');
+    int ret = 0;
+    ASSERT_EQ(Parse("AudioAnalyseRule", Reply("[]"), &buf.info, sizeof buf.info, &ret), 1);
+    EXPECT_EQ(ret, static_cast<int>(sizeof(AnalyseRulesInfo)));
+    EXPECT_EQ(buf.bytes[999], 0);
+    EXPECT_TRUE(buf.TailUntouched('\x11'));
+  }
+  // A reply asking for more than the limit gets no buffer size.
+  Json::Value huge(Json::arrayValue);
+  for (int i = 0; i < 32; ++i) huge.append(Rule("ParkingLotStatusDetection", "{}"));
+  EXPECT_EQ(GetAnalyseRuleBufferSize(huge), 0u);
+}
+
+TEST(AnalyseRuleList, PackWalkAndOutputBuffer) {
+  RuleBuffer empty(0);
+  EXPECT_EQ(PackList(empty), "[]\n");
+  Json::Value one(Json::arrayValue);
+  one.append(Rule("Preservation", kConfigs.at("Preservation")));
+  RuleBuffer buf(GetAnalyseRuleBufferSize(one));
+  ASSERT_EQ(ParseList(one, buf), 1);
+  std::string text = PackList(buf);
+  ASSERT_NE(text, "<fail>");
+  // Exactly as long as the buffer: the final newline is lost; one byte longer: 0, buffer all zero.
+  EXPECT_EQ(PackList(buf, static_cast<uint32_t>(text.size())), text.substr(0, text.size() - 1));
+  std::vector<char> out(text.size() - 1, 'x');
+  EXPECT_EQ(CORVA_PacketData("VideoAnalyseRule", &buf.info, sizeof buf.info, out.data(),
+                             static_cast<uint32_t>(out.size())), 0);
+  EXPECT_EQ(std::string(out.data(), out.size()), std::string(out.size(), '\0'));
+
+  // Header lengths: short refused, longer accepted and walked over.
+  CFG_RULE_INFO h;
+  std::memcpy(&h, buf.bytes.data(), sizeof h);
+  h.nRuleStructSize -= 1;
+  std::memcpy(buf.bytes.data(), &h, sizeof h);
+  EXPECT_EQ(PackList(buf), "<fail>");
+  RuleBuffer longer(528 + 341468 + 100 + 528 + 341468);
+  h.nRuleStructSize = 341468 + 100;
+  std::memcpy(longer.bytes.data(), &h, sizeof h);
+  std::memcpy(longer.bytes.data() + 528, buf.bytes.data() + 528, 341468);
+  h.nRuleStructSize = 341468;
+  std::memcpy(longer.bytes.data() + 528 + 341568, &h, sizeof h);
+  std::memcpy(longer.bytes.data() + 528 * 2 + 341568, buf.bytes.data() + 528, 341468);
+  longer.info.nRuleCount = 2;
+  Json::Value packed = ParseJson(PackList(longer));
+  ASSERT_EQ(packed.size(), 2u);
+  EXPECT_TRUE(SameJson(packed[0], packed[1]));
+  // A record that would end past the buffer, and a header 528 bytes before the end.
+  longer.info.nRuleLen -= 1;
+  EXPECT_EQ(PackList(longer), "<fail>");
+  RuleBuffer edge(528);
+  edge.info.nRuleCount = 1;
+  EXPECT_EQ(PackList(edge), "<fail>");
+  // Unknown and not yet built types fail the whole list.
+  RuleBuffer unknown(528 + 341468);
+  h.nRuleType = 273;
+  std::memcpy(unknown.bytes.data(), &h, sizeof h);
+  unknown.info.nRuleCount = 1;
+  EXPECT_EQ(PackList(unknown), "<fail>");
+  RuleBuffer negative(0);
+  negative.info.nRuleCount = -1;
+  EXPECT_EQ(PackList(negative), "<fail>");
+}
+
+TEST(AnalyseRuleList, IvsFrameRulesComeFromTheTopLevelMember) {
+  Json::Value list(Json::arrayValue);
+  list.append(Rule("SmokeDetection", kConfigs.at("FireDetection")));
+  Json::Value root;
+  root["VideoAnalyseRule"] = list;
+  RuleBuffer buf(GetAnalyseRuleBufferSize(list));
+  // Only the container's 12 meaningful bytes are read, whatever size is stated.
+  ASSERT_EQ(Parse("IVSFramRule", Text(root), &buf.info, sizeof buf.info), 1);
+  EXPECT_EQ(buf.info.nRuleCount, 1);
+  EXPECT_EQ(ParseJson(PackList(buf))[0]["Type"].asString(), "SmokeDetection");
+  EXPECT_EQ(Parse("IVSFramRule", "[", &buf.info, sizeof buf.info), 0);
+}
