@@ -59,7 +59,10 @@ std::u16string CheckActivationInput(const ActivationInput& in, const PwdRuleVari
     }
     if (in.confirmation.substr(0, 32) != pwd)
         return u"New passwords do not match.";
-    if (in.contactChecked) {
+    if (in.contactChecked && in.phoneMode) {
+        if (in.phone.size() != 11)
+            return u"Phone number must be 11 numbers.";
+    } else if (in.contactChecked) {
         if (in.email.empty())
             return u"Email address can't be empty.";
         if (!in.emailFormatOk)
@@ -68,12 +71,3 @@ std::u16string CheckActivationInput(const ActivationInput& in, const PwdRuleVari
     return std::u16string();
 }
 
-std::string MaskEmailForDisplay(const std::string& email)
-{
-    std::string shown = email;
-    const size_t at = shown.find('@');
-    const size_t local = at == std::string::npos ? shown.size() : at;
-    for (size_t i = 0; i < local && i < 4; ++i)
-        shown[i] = '*';
-    return shown;
-}

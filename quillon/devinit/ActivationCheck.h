@@ -27,14 +27,13 @@ struct ActivationInput
     std::u16string password;
     std::u16string confirmation;
     bool contactChecked = true;
-    std::string email; // typed address (code page 936)
+    bool phoneMode = false; // the contact is a cell phone number, else an e-mail address
+    std::string email;      // typed address (code page 936)
     bool emailFormatOk = true;
+    std::string phone;      // typed digits
 };
 
 // The message key of the first broken rule, or an empty text when the input
 // may start the run. group is the device group of the run.
 std::u16string CheckActivationInput(const ActivationInput& input, const PwdRuleVariant& rules, int group);
 
-// Masks the part before the at sign for display: its first four characters
-// become "*" (the address sent is the typed one).
-std::string MaskEmailForDisplay(const std::string& email);

@@ -157,6 +157,12 @@ DeviceInfoPtr CDevInitUILogic::FindDevice(const std::string& mac) const
     return nullptr;
 }
 
+DeviceInfoList CDevInitUILogic::GetDeviceList() const
+{
+    auto list = m_wpDevListLogic.lock();
+    return list ? list->GetDeviceList() : DeviceInfoList();
+}
+
 // ---- password rules -----------------------------------------------------------------
 
 void CDevInitUILogic::ReadPwdSpecifications()

@@ -71,6 +71,8 @@ public:
     const std::vector<std::string>& GetSelection() const { return m_selection; }
     // The listed device with this MAC (letter case ignored), or none.
     DeviceInfoPtr FindDevice(const std::string& mac) const;
+    // The device list's devices (empty once the list is gone).
+    DeviceInfoList GetDeviceList() const;
 
     // Reads the selection's password rules on loop 3; the sink receives them.
     void ReadPwdSpecifications();

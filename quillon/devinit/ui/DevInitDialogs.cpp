@@ -1,3 +1,6 @@
+// InputCheck.h comes before the Qt headers.
+#include "helper/InputCheck.h"
+
 #include "devinit/ui/DevInitDialogs.h"
 
 #include "devicelist/DeviceInfo.h"
@@ -9,58 +12,21 @@
 #include "helper/ui/MessageBox.h"
 #include "helper/ui/SkinnedControls.h"
 
+#include "devinit/ui/DialogParts.h"
+#include "devinit/ui/UninitListDlg.h"
+#include "helper/ContactMask.h"
+#include "helper/DevTypeHelper.h"
+
 #include <cstring>
 
-namespace {
-
-CSFDialog* MakeDialog(ISFDialogEvent* sink, void* parent, const char16_t* name, const std::u16string& title, int w,
-                      int h)
-{
-    DialogStyle style;
-    SetDialogFrameStyle(&style);
-    CSFDialog* dialog = CreateSFDialog(sink, parent, 0);
-    dialog->SetSkin(&style);
-    dialog->MoveWindow(0, 0, w, h);
-    dialog->Create(name, parent);
-    dialog->SetWindowTextW(title.c_str());
-    dialog->CenterWindow(nullptr);
-    dialog->SetDrawBackGround(1);
-    dialog->ShowWindow(0);
-    return dialog;
-}
-
-CSFStatic* Label(void* wnd, const char16_t* text, RECT r, unsigned int align = 2)
-{
-    CSFStatic* s = CreateSFStatic(nullptr);
-    s->Create(GetLangText(text), 0x10000000, r, wnd, 0);
-    s->SetTextAlignFlag(align);
-    return s;
-}
-
-ImageCheckBox CheckSkin()
-{
-    ImageCheckBox skin;
-    skin.checkedNormalImage = skin.checkedHoverImage = skin.checkedPressedImage = u"Select_Check.png";
-    skin.uncheckedNormalImage = skin.uncheckedHoverImage = skin.uncheckedPressedImage = u"Select_unCheck.png";
-    skin.checkedDisabledImage = u"Select_Check.png";
-    skin.uncheckedDisabledImage = u"Select_unCheck.png";
-    return skin;
-}
-
-std::u16string Decimal(int n)
-{
-    const std::string text = std::to_string(n);
-    return std::u16string(text.begin(), text.end());
-}
-
-void Attention(const std::u16string& text, void* parent)
-{
-    ShowMessageBox(GetLangText(text.c_str()), GetLangText(u"Attention"), parent, 0, 0);
-}
-
-} // namespace
+using namespace devinit_ui;
 
 // ---- activation ---------------------------------------------------------------------
+
+namespace {
+const char kMainAccount[] = "vader"; // the devices' main account
+const unsigned kPwdEdit = 1119, kConfirmEdit = 1152, kContactEdit = 1118, kContactBox = 1166;
+} // namespace
 
 CInitDevEventImp::CInitDevEventImp(std::weak_ptr<CDevInitUILogic> logic, void* parent)
     : m_logic(std::move(logic))
@@ -75,8 +41,7 @@ CInitDevEventImp::~CInitDevEventImp()
 
 void CInitDevEventImp::Initialize()
 {
-    m_pDialog = MakeDialog(this, m_parent, u"Device Initialize", u"", 490, 480);
-    SetDeviceCount(0);
+    m_pDialog = MakeDialog(this, m_parent, u"Device Initialize", CountTitle(0), 490, 480);
 }
 
 int CInitDevEventImp::OnInitDialog(int create)
@@ -84,12 +49,18 @@ int CInitDevEventImp::OnInitDialog(int create)
     if (!create)
         return 1;
     void* wnd = ISFDialogEvent::GetUIWnd();
-    auto edit = [&](unsigned id, int top, bool password, int max) {
-        CSFEditCtrl* e = CreateSFEditCtrl(nullptr, 1);
+    auto edit = [&](unsigned id, int left, int top, bool password, int max, ISFEditCtrlEvent* sink) {
+        CSFEditCtrl* e = CreateSFEditCtrl(sink, 1);
         e->SetSkin(u"bg_edit.png");
-        e->Create(0x10000000, RECT{158, top, 358, top + 26}, wnd, id, password, 0);
+        e->Create(0x10000000, RECT{left, top, left + 200, top + 26}, wnd, id, password, 0);
         e->SetMaxLength(max);
         return e;
+    };
+    auto errorMark = [&](int top) {
+        CSFStatic* mark = Label(wnd, u"input error", RECT{363, top, 403, top + 20}, 0);
+        mark->SetTextColor(0xFF);
+        mark->ShowWindow(0);
+        return mark;
     };
     m_pBtnClose = CreateCloseButton(2, wnd, this, 490);
     m_pBtnNext = CreateStyledButton(GetLangText(u"Next"), 505, wnd, this, 0);
@@ -97,25 +68,28 @@ int CInitDevEventImp::OnInitDialog(int create)
     m_pBtnNext->MoveWindow(&next);
     m_pCount = Label(wnd, u"0", RECT{80, 57, 120, 77});
     m_pCount->SetTextColor(0xFF);
-    Label(wnd, u"devices not initialized", RECT{130, 57, 410, 77}, 1);
+    m_pCount->SetTextSize(16);
+    Label(wnd, u"devices not initialized", RECT{130, 57, 410, 77}, 1)->SetTextSize(16);
     Label(wnd, u"Username", RECT{30, 107, 140, 127});
-    m_pUser = edit(1117, 102, false, 15);
-    m_pUser->SetWindowTextW(u"admin");
+    m_pUser = edit(1118, 158, 102, false, 15, nullptr);
+    m_pUser->SetWindowTextW(MultiByteToWString(kMainAccount, 65001).c_str());
     m_pUser->EnableWindow(0);
     Label(wnd, u"New Password", RECT{30, 152, 140, 172});
-    m_pPwd = edit(1119, 147, true, 32);
+    m_pPwd = edit(kPwdEdit, 158, 147, true, 32, this);
+    m_pPwdError = errorMark(149);
     Label(wnd, u"Confirm Password", RECT{30, 200, 140, 220});
-    m_pConfirm = edit(1152, 195, true, 32);
+    m_pConfirm = edit(kConfirmEdit, 158, 195, true, 32, this);
+    m_pConfirmError = errorMark(197);
     m_pRule = Label(wnd, m_rules.ruleText.c_str(), RECT{158, 223, 458, 268}, 0x2014);
     m_pRule->SetTextColor(0x969696);
-    Label(wnd, u"Email Address", RECT{1, 293, 111, 313});
+    m_pContactLabel = Label(wnd, u"Cell Phone No.", RECT{1, 293, 111, 313});
     m_pContactBox = CreateSFCheckBox(this);
     ImageCheckBox skin = CheckSkin();
     m_pContactBox->SetSkin(&skin);
-    m_pContactBox->Create("", 0x10010000, RECT{30, 293, 46, 309}, wnd, 1166);
+    m_pContactBox->Create("", 0x10010000, RECT{30, 293, 46, 309}, wnd, kContactBox);
     m_pContactBox->SetCheck(1);
-    m_pContact = edit(1118, 288, false, 63);
-    Label(wnd, u"(For password reset)", RECT{361, 293, 471, 313}, 0);
+    m_pContact = edit(kContactEdit, 159, 288, false, 63, this);
+    Label(wnd, u"(For password reset)", RECT{361, 293, 471, 313}, 0)->SetTextColor(0xBEBEBE);
     CSFStatic* note = Label(wnd, u"*After you have set new password, please set password again in Search Setup.",
                             RECT{20, 372, 490, 399}, 0x2014);
     note->SetTextColor(0x1D7BFF);
@@ -124,25 +98,53 @@ int CInitDevEventImp::OnInitDialog(int create)
 
 void CInitDevEventImp::Reset()
 {
+    m_bWriting = true;
     for (CSFEditCtrl* e : {m_pPwd, m_pConfirm, m_pContact})
         if (e)
             e->SetWindowTextW(u"");
+    m_bWriting = false;
     if (m_pContactBox)
         m_pContactBox->SetCheck(1);
     if (m_pContact)
         m_pContact->EnableWindow(1);
+    std::memset(m_szPhone, 0, sizeof(m_szPhone));
+    std::memset(m_szEmail, 0, sizeof(m_szEmail));
+    for (CSFStatic* mark : {m_pPwdError, m_pConfirmError})
+        if (mark)
+            mark->ShowWindow(0);
 }
 
 void CInitDevEventImp::SetDeviceCount(int count)
 {
     if (m_pCount)
         m_pCount->SetStaticText(Decimal(count).c_str());
-    std::u16string title = GetLangTextString(u"Device Activate  ( Number of selected devices:%1 )");
-    const size_t at = title.find(u"%1");
-    if (at != std::u16string::npos)
-        title.replace(at, 2, Decimal(count));
     if (m_pDialog)
-        m_pDialog->SetWindowTextW(title.c_str());
+        m_pDialog->SetWindowTextW(CountTitle(count).c_str());
+}
+
+void CInitDevEventImp::SetResetWay(uint8_t resetWay, int capability)
+{
+    m_bPhoneMode = IsPwdResetByPhoneSupported(resetWay);
+    if (m_bPhoneMode) {
+        m_pContactLabel->SetStaticText(GetLangText(u"Cell Phone No."));
+        m_pContact->SetMaxLength(11);
+        m_pContact->SetNumTypeEx(1);
+    } else {
+        m_pContactLabel->SetStaticText(GetLangText(u"Email Address"));
+        m_pContact->SetMaxLength(63);
+        m_pContact->SetEmailType();
+    }
+    auto logic = m_logic.lock();
+    const int group = logic ? logic->GetDeviceGroup() : 1;
+    m_nVideoFlag = group == 1 && !m_bPhoneMode ? capability : 0;
+}
+
+std::u16string CInitDevEventImp::GetContactLabel() const
+{
+    char16_t text[64] = {0};
+    if (m_pContactLabel)
+        m_pContactLabel->GetStaticText(text, 63);
+    return text;
 }
 
 void CInitDevEventImp::SetRules(const PwdRuleVariant& rules)
@@ -155,19 +157,77 @@ void CInitDevEventImp::SetRules(const PwdRuleVariant& rules)
             e->SetMaxLength(rules.maxLength > 0 ? rules.maxLength : 32);
 }
 
+void CInitDevEventImp::SetPwdSpecification(const tagNET_OUT_PWD_SPECI* spec)
+{
+    if (!spec)
+        return;
+    auto logic = m_logic.lock();
+    SetRules(PwdRulesFromSpec(*spec, logic ? logic->GetDeviceGroup() : 1, m_rules));
+}
+
+void CInitDevEventImp::Task_GetPwdSpecification_False() { SetRules(DefaultPwdRules()); }
+
+void CInitDevEventImp::MarkInput(CSFEditCtrl* edit, CSFStatic* mark, const char16_t* text)
+{
+    std::u16string typed(text ? text : u"");
+    typed = typed.substr(0, 32);
+    const bool ok = HasNoIllegalChars(typed.c_str(), static_cast<int>(typed.size()), m_rules.digitsOnly);
+    mark->ShowWindow(ok ? 0 : 1);
+    m_bWriting = true;
+    if (typed != text)
+        edit->SetWindowTextW(typed.c_str());
+    m_bWriting = false;
+}
+
+void CInitDevEventImp::EDIT_OnTextChange(unsigned int id, char16_t* text)
+{
+    if (m_bWriting || !text)
+        return;
+    if (id == kPwdEdit)
+        return MarkInput(m_pPwd, m_pPwdError, text);
+    if (id == kConfirmEdit)
+        return MarkInput(m_pConfirm, m_pConfirmError, text);
+    if (id != kContactEdit)
+        return;
+    // The field shows part of the contact as "*"; the typed text is kept beside it.
+    const std::u16string typed(text);
+    std::string narrow = WStringToMultiByte(typed.substr(0, m_bPhoneMode ? 64 : 128), 936);
+    char buffer[65] = {0};
+    if (m_bPhoneMode) {
+        narrow = narrow.substr(0, 32);
+        std::memcpy(buffer, narrow.data(), narrow.size());
+        MatchMaskedContact(buffer, static_cast<int>(narrow.size()), m_szPhoneShown,
+                           static_cast<int>(std::strlen(m_szPhoneShown)), m_szPhone, sizeof(m_szPhone));
+    } else {
+        narrow = narrow.substr(0, 64);
+        std::memcpy(buffer, narrow.data(), narrow.size());
+        SplitMaskedContact(buffer, static_cast<int>(narrow.size()), m_szEmailShown, m_szEmail, sizeof(m_szEmail));
+    }
+    m_bWriting = true;
+    const std::u16string shown = MultiByteToWString(std::string(buffer, strnlen(buffer, sizeof(buffer))), 936);
+    if (shown != typed)
+        m_pContact->SetWindowTextW(shown.c_str());
+    m_bWriting = false;
+}
+
 void CInitDevEventImp::Check_OnCheckStateChanged(int check, int id, POINT)
 {
-    if (id == 1166 && m_pContact)
+    if (id == static_cast<int>(kContactBox) && m_pContact)
         m_pContact->EnableWindow(check ? 1 : 0);
+}
+
+void CInitDevEventImp::Dlg_OnOK()
+{
+    if (auto logic = m_logic.lock())
+        logic->EndCollecting();
 }
 
 void CInitDevEventImp::OnDlgKeyDown(unsigned int, unsigned int key)
 {
+    // Escape leaves the dialog as it is.
     if (key == 13)
         OnBtnNext();
 }
-
-void CInitDevEventImp::OnBtnClose() { m_pDialog->MFCCancel(); }
 
 std::u16string CInitDevEventImp::Text(CSFEditCtrl* edit, int max) const
 {
@@ -183,29 +243,30 @@ void CInitDevEventImp::OnBtnNext()
     if (!logic)
         return;
     const int group = logic->GetDeviceGroup();
+    std::memset(&m_stInitAccount, 0, sizeof(m_stInitAccount));
     ActivationInput in;
     in.password = Text(m_pPwd, 32);
     in.confirmation = Text(m_pConfirm, 32);
     int checked = 0;
     m_pContactBox->GetCheck(&checked);
     in.contactChecked = checked != 0;
-    std::string email = WStringToMultiByte(Text(m_pContact, 128), 0);
-    if (email.size() > 63)
-        email.resize(63);
+    in.phoneMode = m_bPhoneMode;
+    std::string email(m_szEmail, strnlen(m_szEmail, 63));
     in.email = email;
-    std::string utf8 = WStringToMultiByte(Text(m_pContact, 128), 65001);
-    in.emailFormatOk = m_pContact->CheckEmailMatch(&utf8[0]);
+    in.phone = std::string(m_szPhone, strnlen(m_szPhone, 31));
+    in.emailFormatOk = !email.empty() && m_pContact->CheckEmailMatch(&email[0]);
     const std::u16string problem = CheckActivationInput(in, m_rules, group);
     if (!problem.empty())
         return Attention(problem, ISFDialogEvent::GetUIWnd());
-    tagNET_IN_INIT_DEVICE_ACCOUNT account{};
-    CopyFixedText(account.szPwd, WStringToMultiByte(in.confirmation, 0).substr(0, 127));
-    if (in.contactChecked)
-        CopyFixedText(account.szMail, email);
-    CopyFixedText(account.szUserName, WStringToMultiByte(Text(m_pUser, 127), 0).substr(0, 127));
-    // The video standard goes with general devices whose contact is an e-mail address.
-    logic->StartDevInit(account, group == 1 ? 2 : 0);
-    logic->EndCollecting();
+    CopyFixedText(m_stInitAccount.szPwd, WStringToMultiByte(in.confirmation, 936).substr(0, 127));
+    if (in.contactChecked) {
+        if (m_bPhoneMode)
+            CopyFixedText(m_stInitAccount.szCellPhone, in.phone);
+        else
+            CopyFixedText(m_stInitAccount.szMail, email);
+    }
+    CopyFixedText(m_stInitAccount.szUserName, WStringToMultiByte(Text(m_pUser, 127), 936).substr(0, 127));
+    logic->StartDevInit(m_stInitAccount, m_nVideoFlag);
     m_pDialog->MFCOK();
 }
 
@@ -314,28 +375,19 @@ void CInitDevResultEventImp::OnDevInitExResult(int row, int account, uint32_t er
     ShowResult(row, account > 0, error);
 }
 
-void CInitDevResultEventImp::OnPwdSpecifications(const std::vector<tagNET_OUT_PWD_SPECI>& specs, int)
+void CInitDevResultEventImp::OnPwdSpecifications(const std::vector<tagNET_OUT_PWD_SPECI>&, int deviceClass)
 {
-    if (!m_activation)
-        return;
+    // The list dialog reads the logic's records, which it may complete in place.
+    auto uninit = m_uninit.lock();
     auto logic = m_logic.lock();
-    const int group = logic ? logic->GetDeviceGroup() : 1;
-    // The first specification with rules stands for the run; none: the door phone default.
-    for (const auto& spec : specs)
-        if (spec.nMaxPwdLen != 0)
-            return m_activation->SetRules(PwdRulesFromSpec(spec, group, m_activation->GetRules()));
-    tagNET_OUT_PWD_SPECI fallback{};
-    fallback.nMaxPwdLen = group == 2 ? 6 : 32;
-    fallback.nMinPwdLen = group == 2 ? 6 : 8;
-    if (logic && !logic->PwdSpecifications().empty())
-        logic->PwdSpecifications()[0] = fallback;
-    m_activation->SetRules(PwdRulesFromSpec(fallback, group, m_activation->GetRules()));
+    if (uninit && logic)
+        uninit->Task_GetPwdSpecificationUninit_Ret(logic->PwdSpecifications(), deviceClass);
 }
 
 void CInitDevResultEventImp::OnDefaultPwdRules()
 {
     if (m_activation)
-        m_activation->SetRules(DefaultPwdRules());
+        m_activation->Task_GetPwdSpecification_False();
 }
 
 void CInitDevResultEventImp::OnLanguages(const std::vector<std::string>& names)
@@ -450,13 +502,17 @@ std::shared_ptr<DevInitDialogs> CreateDevInitDialogs(std::shared_ptr<CDevInitUIL
 {
     auto d = std::make_shared<DevInitDialogs>();
     d->logic = logic;
+    d->uninit = std::make_shared<CSearchDevUninitEventImp>(logic, parent);
+    d->uninit->Initialize();
     d->activation = std::make_shared<CInitDevEventImp>(logic, parent);
     d->activation->Initialize();
     d->result = std::make_shared<CInitDevResultEventImp>(logic, parent);
     d->result->Initialize();
     d->language = std::make_shared<CLanguageDlg>(parent);
     d->language->Create();
+    d->uninit->SetActivationDialog(d->activation);
     d->result->SetActivationDialog(d->activation);
+    d->result->SetUninitDialog(d->uninit);
     d->result->SetLanguageDialog(d->language);
     logic->SetSink(d->result);
     return d;
@@ -464,11 +520,15 @@ std::shared_ptr<DevInitDialogs> CreateDevInitDialogs(std::shared_ptr<CDevInitUIL
 
 void DevInitDialogs::Run()
 {
+    uninit->Reset();
     activation->Reset();
     result->Reset();
-    logic->SetSelection(logic->GetCollectedMacs());
-    activation->SetDeviceCount(static_cast<int>(logic->GetSelection().size()));
-    logic->ReadPwdSpecifications();
+    for (const auto& mac : logic->GetCollectedMacs())
+        if (DeviceInfoPtr device = logic->FindDevice(mac))
+            uninit->AddDevice(device->searchRecord);
+    uninit->GetDialog()->CenterWindow(nullptr);
+    if (uninit->GetDialog()->DoModalDlg() == 2)
+        return;
     activation->GetDialog()->CenterWindow(nullptr);
     if (activation->GetDialog()->DoModalDlg() == 2) {
         logic->EndCollecting();

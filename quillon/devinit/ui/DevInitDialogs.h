@@ -13,10 +13,13 @@
 #include <vector>
 
 class CLanguageDlg;
+class CSearchDevUninitEventImp;
+class CInitDevCloudEventImp;
 
 class CInitDevEventImp
     : public ISFDialogEvent
     , public ISFButtonEvent
+    , public ISFEditCtrlEvent
     , public ISFCheckBoxEvent
 {
 public:
@@ -26,19 +29,27 @@ public:
     CSFDialog* GetDialog() const { return m_pDialog; }
     void Reset();
     void SetDeviceCount(int count);
+    // The first chosen device's reset-way byte and its capability bit (0 or 2).
+    void SetResetWay(uint8_t resetWay, int capability);
+    // A device's password rules (null: nothing changes); the defaults for general devices.
+    void SetPwdSpecification(const tagNET_OUT_PWD_SPECI* spec);
+    void Task_GetPwdSpecification_False();
     void SetRules(const PwdRuleVariant& rules);
     const PwdRuleVariant& GetRules() const { return m_rules; }
+    // The record "Next" filled, and whether the video standard goes with it.
+    const tagNET_IN_INIT_DEVICE_ACCOUNT& GetInitAccount() const { return m_stInitAccount; }
+    int GetVideoFlag() const { return m_nVideoFlag; }
 
     int OnInitDialog(int create) override;
+    void Dlg_OnOK() override;
     void OnMacMenu(unsigned int) override {}
+    void EDIT_OnTextChange(unsigned int id, char16_t* text) override;
     void Check_OnCheckStateChanged(int check, int id, POINT point) override;
     void OnDlgKeyDown(unsigned int modifiers, unsigned int key) override;
     void OnBtnNext();
-    void OnBtnClose();
 
     SF_BEGIN_MSG_MAP(CInitDevEventImp)
     SF_ON_COMMAND(505, OnBtnNext)
-    SF_ON_COMMAND(2, OnBtnClose)
     SF_END_MSG_MAP()
 
     // Test access.
@@ -46,10 +57,14 @@ public:
     CSFEditCtrl* GetConfirmEdit() const { return m_pConfirm; }
     CSFEditCtrl* GetContactEdit() const { return m_pContact; }
     CSFCheckBox* GetContactBox() const { return m_pContactBox; }
+    CSFStatic* GetPasswordError() const { return m_pPwdError; }
+    CSFStatic* GetConfirmError() const { return m_pConfirmError; }
     std::u16string GetRuleText() const { return m_rules.ruleText; }
+    std::u16string GetContactLabel() const;
 
 private:
     std::u16string Text(CSFEditCtrl* edit, int max) const;
+    void MarkInput(CSFEditCtrl* edit, CSFStatic* mark, const char16_t* text);
 
     std::weak_ptr<CDevInitUILogic> m_logic;
     void* m_parent;
@@ -58,12 +73,21 @@ private:
     CSFButton* m_pBtnClose = nullptr;
     CSFStatic* m_pCount = nullptr;
     CSFStatic* m_pRule = nullptr;
+    CSFStatic* m_pPwdError = nullptr;
+    CSFStatic* m_pConfirmError = nullptr;
+    CSFStatic* m_pContactLabel = nullptr;
     CSFEditCtrl* m_pUser = nullptr;
     CSFEditCtrl* m_pPwd = nullptr;
     CSFEditCtrl* m_pConfirm = nullptr;
     CSFCheckBox* m_pContactBox = nullptr;
     CSFEditCtrl* m_pContact = nullptr;
     PwdRuleVariant m_rules;
+    bool m_bPhoneMode = false;
+    int m_nVideoFlag = 0;
+    bool m_bWriting = false; // a field is being rewritten by this dialog
+    tagNET_IN_INIT_DEVICE_ACCOUNT m_stInitAccount{};
+    char m_szPhoneShown[33] = {0}, m_szPhone[33] = {0};
+    char m_szEmailShown[65] = {0}, m_szEmail[65] = {0};
 };
 
 class CInitDevResultEventImp
@@ -79,6 +103,7 @@ public:
     CSFDialog* GetDialog() const { return m_pDialog; }
     void SetActivationDialog(std::shared_ptr<CInitDevEventImp> dlg) { m_activation = std::move(dlg); }
     void SetLanguageDialog(std::shared_ptr<CLanguageDlg> dlg) { m_language = std::move(dlg); }
+    void SetUninitDialog(std::weak_ptr<CSearchDevUninitEventImp> dlg) { m_uninit = std::move(dlg); }
     void Reset();
 
     // IDevInitSink
@@ -116,6 +141,7 @@ private:
     void* m_parent;
     std::shared_ptr<CInitDevEventImp> m_activation;
     std::shared_ptr<CLanguageDlg> m_language;
+    std::weak_ptr<CSearchDevUninitEventImp> m_uninit;
     CSFDialog* m_pDialog = nullptr;
     CSFButton* m_pBtnOK = nullptr;
     CSFButton* m_pBtnClose = nullptr;
@@ -172,11 +198,12 @@ private:
 struct DevInitDialogs
 {
     std::shared_ptr<CDevInitUILogic> logic;
+    std::shared_ptr<CSearchDevUninitEventImp> uninit;
     std::shared_ptr<CInitDevEventImp> activation;
     std::shared_ptr<CInitDevResultEventImp> result;
     std::shared_ptr<CLanguageDlg> language;
-    // Opens the activation dialog, then (unless cancelled) the result dialog,
-    // for the devices the logic collected.
+    // Opens the list of the devices the logic collected, then (unless
+    // cancelled) the activation dialog and the result dialog.
     void Run();
 };
 std::shared_ptr<DevInitDialogs> CreateDevInitDialogs(std::shared_ptr<CDevInitUILogic> logic, void* parent);

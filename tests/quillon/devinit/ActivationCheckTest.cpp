@@ -81,12 +81,14 @@ TEST(ActivationCheckTest, TypedInputIsRefusedWithTheFirstBrokenRule)
     PwdRuleVariant digits = access;
     digits.minLength = 0;
     EXPECT_EQ(Narrow(CheckActivationInput(ActivationInput{}, digits, 2)), "Number only.");
-}
-
-TEST(ActivationCheckTest, ContactShowsMaskedButTheTypedAddressIsKept)
-{
-    EXPECT_EQ(MaskEmailForDisplay("fitter@example.com"), "****er@example.com");
-    EXPECT_EQ(MaskEmailForDisplay("ab@x.cn"), "**@x.cn");
+    // Phone contacts take exactly eleven digits.
+    ActivationInput phone;
+    phone.password = phone.confirmation = u"abcd1234";
+    phone.phoneMode = true;
+    phone.phone = "1380000000";
+    EXPECT_EQ(Narrow(CheckActivationInput(phone, general, 1)), "Phone number must be 11 numbers.");
+    phone.phone += "1";
+    EXPECT_EQ(Narrow(CheckActivationInput(phone, general, 1)), "");
 }
 
 } // namespace

@@ -2,9 +2,11 @@
 // activation dialog's checks, a camera and an indoor monitor initialised
 // through the dialogs, and the monitor's language step.
 #include "devinit/ui/DevInitDialogs.h"
+#include "devinit/ui/UninitListDlg.h"
 #include "helper/DevTypeHelper.h"
 #include "support/DeviceListPageTestSupport.h"
 
+#include <QLineEdit>
 #include <QWidget>
 #include <json/json.h>
 
@@ -55,7 +57,25 @@ protected:
         Json::Reader().parse(buf.data(), v);
         return v;
     }
-    static void Type(CSFEditCtrl* edit, const char16_t* text) { edit->SetWindowTextW(text); }
+    // As the user types: the dialog hears of the change.
+    static void Type(CSFEditCtrl* edit, const char16_t* text)
+    {
+        dynamic_cast<QLineEdit*>(edit)->setText(QString::fromStdU16String(text));
+    }
+    // Confirms the list of uninitialised devices (waiting out the rule read), then acts on the next step.
+    void ConfirmList(std::shared_ptr<DevInitDialogs> dialogs, std::function<void(QWidget*)> next)
+    {
+        WhenModalShown([this, dialogs, next](QWidget*) {
+            if (dialogs->logic->GetDeviceGroup() != 1)
+                WhenModalShown([this, dialogs, next](QWidget*) {
+                    WhenModalShown(next);
+                    PumpFor([dialogs]() { return !dialogs->uninit->IsWaiting(); });
+                });
+            else
+                WhenModalShown(next);
+            dialogs->uninit->OnBtnOK();
+        });
+    }
 };
 
 TEST_F(ActivateDialogTest, ActivationRefusesBadInputAndMixedSelections)
@@ -96,7 +116,7 @@ TEST_F(ActivateDialogTest, CameraIsInitialisedThroughTheDialogsAndTakesItsNewPas
     Check("192.168.1.108");
     auto dialogs = host->page->GetDevInitDialogs();
     bool finished = false;
-    WhenModalShown([&](QWidget*) {
+    ConfirmList(dialogs, [&](QWidget*) {
         Pump(); // the default rules arrive
         Type(dialogs->activation->GetPasswordEdit(), u"Quill0n-pass");
         Type(dialogs->activation->GetConfirmEdit(), u"Quill0n-pass");
@@ -118,7 +138,7 @@ TEST_F(ActivateDialogTest, CameraIsInitialisedThroughTheDialogsAndTakesItsNewPas
     in.dwSize = sizeof(in);
     CopyFixedText(in.ip, "192.168.1.108");
     in.port = 37777;
-    CopyFixedText(in.userName, "admin");
+    CopyFixedText(in.userName, "vader");
     CopyFixedText(in.password, "Quill0n-pass");
     DevLoginOutput out{};
     out.dwSize = sizeof(out);
@@ -133,7 +153,7 @@ TEST_F(ActivateDialogTest, IndoorMonitorGetsDigitsRulesThenItsLanguage)
     auto dialogs = host->page->GetDevInitDialogs();
     bool languageShown = false;
     std::u16string rule;
-    WhenModalShown([&](QWidget*) {
+    ConfirmList(dialogs, [&](QWidget*) {
         PumpFor([&]() { return dialogs->activation->GetRules().digitsOnly; });
         rule = dialogs->activation->GetRuleText();
         Type(dialogs->activation->GetPasswordEdit(), u"135790");
