@@ -187,3 +187,36 @@ TEST_F(ActivateDialogTest, IndoorMonitorGetsDigitsRulesThenItsLanguage)
 }
 
 } // namespace
+
+namespace {
+
+// While typing: illegal password characters are marked, and the contact shows
+// partly as "*" while the typed address is what the run sends.
+TEST_F(ActivateDialogTest, TypingMarksBadCharactersAndMasksTheContact)
+{
+    auto dialogs = host->page->GetDevInitDialogs();
+    auto activation = dialogs->activation;
+    dialogs->logic->SetDeviceGroup(1);
+    activation->Reset();
+    activation->SetResetWay(18, 2);
+    activation->Task_GetPwdSpecification_False();
+    auto shown = [](CSFStatic* mark) { return !dynamic_cast<QWidget*>(mark)->isHidden(); };
+    Type(activation->GetPasswordEdit(), u"abc'123");
+    EXPECT_TRUE(shown(activation->GetPasswordError()));
+    Type(activation->GetPasswordEdit(), u"abc-123x");
+    EXPECT_FALSE(shown(activation->GetPasswordError()));
+    Type(activation->GetConfirmEdit(), u"abc:123x");
+    EXPECT_TRUE(shown(activation->GetConfirmError()));
+    Type(activation->GetConfirmEdit(), u"abc-123x");
+
+    Type(activation->GetContactEdit(), u"fitter@example.com");
+    EXPECT_EQ(u"f****r@example.com", dynamic_cast<QLineEdit*>(activation->GetContactEdit())->text().toStdU16String());
+    g_messages.clear();
+    activation->OnBtnNext();
+    EXPECT_TRUE(g_messages.empty()) << g_messages[0];
+    EXPECT_STREQ("fitter@example.com", activation->GetInitAccount().szMail);
+    EXPECT_STREQ("vader", activation->GetInitAccount().szUserName);
+    EXPECT_EQ(2, activation->GetVideoFlag()); // general devices with the capability bit
+}
+
+} // namespace
