@@ -13,6 +13,7 @@
 #include "helper/ui/SkinnedControls.h"
 
 #include "devinit/ui/DialogParts.h"
+#include "devinit/ui/InitDevCloudDlg.h"
 #include "devinit/ui/UninitListDlg.h"
 #include "helper/ContactMask.h"
 #include "helper/DevTypeHelper.h"
@@ -510,6 +511,7 @@ std::shared_ptr<DevInitDialogs> CreateDevInitDialogs(std::shared_ptr<CDevInitUIL
     d->result->Initialize();
     d->language = std::make_shared<CLanguageDlg>(parent);
     d->language->Create();
+    d->cloud = CInitDevCloudEventImp::CreateInstance(logic, d->activation, parent);
     d->uninit->SetActivationDialog(d->activation);
     d->result->SetActivationDialog(d->activation);
     d->result->SetUninitDialog(d->uninit);

@@ -202,6 +202,7 @@ struct DevInitDialogs
     std::shared_ptr<CInitDevEventImp> activation;
     std::shared_ptr<CInitDevResultEventImp> result;
     std::shared_ptr<CLanguageDlg> language;
+    std::shared_ptr<CInitDevCloudEventImp> cloud; // kept ready; the run does not open it
     // Opens the list of the devices the logic collected, then (unless
     // cancelled) the activation dialog and the result dialog.
     void Run();

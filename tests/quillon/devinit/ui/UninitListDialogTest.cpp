@@ -2,6 +2,7 @@
 // its keys and IP sort, and how it turns the devices' password rules into the
 // activation dialog's rule.
 #include "devinit/ui/DevInitDialogs.h"
+#include "devinit/ui/InitDevCloudDlg.h"
 #include "devinit/ui/UninitListDlg.h"
 #include "helper/DevTypeHelper.h"
 #include "support/DeviceListPageTestSupport.h"
@@ -203,6 +204,44 @@ TEST_F(UninitListDialogTest, AccessControllersWithDifferentLengthsEndTheRun)
     EXPECT_TRUE(g_messages.empty());
     EXPECT_EQ(u"Please input 4~8 bytes from numbers.", dialogs->activation->GetRuleText());
     EXPECT_EQ(8, dialogs->activation->GetRules().maxLength);
+}
+
+} // namespace
+
+namespace {
+
+// The cloud step is kept ready beside the run's dialogs.
+TEST_F(UninitListDialogTest, CloudStepFitsDoorPhonesAndStartsOnePerConfirmation)
+{
+    auto cloud = dialogs->cloud;
+    auto visible = [](QWidget* control) { return !control->isHidden(); };
+    dialogs->logic->SetDeviceGroup(2);
+    cloud->UpdateView();
+    EXPECT_FALSE(visible(dynamic_cast<QWidget*>(cloud->GetP2PBox())));
+    EXPECT_FALSE(visible(dynamic_cast<QWidget*>(cloud->GetP2PNote())));
+    EXPECT_TRUE(visible(dynamic_cast<QWidget*>(cloud->GetAutoCheckBox())));
+    bool p2p = false, autoCheck = false;
+    cloud->GetCloudSettings(p2p, autoCheck);
+    EXPECT_TRUE(autoCheck);
+    dialogs->logic->SetDeviceGroup(1);
+    cloud->UpdateView();
+    EXPECT_TRUE(visible(dynamic_cast<QWidget*>(cloud->GetP2PBox())));
+
+    Insert("02:51:4c:00:00:01", "192.168.1.11", 1);
+    dialogs->logic->SetSelection({"02:51:4c:00:00:01"});
+    dialogs->result->Reset();
+    auto* window = dynamic_cast<QWidget*>(cloud->GetDialog());
+    cloud->GetDialog()->ShowWindow(1);
+    cloud->OnDlgKeyDown(0, 27);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(0, dialogs->result->GetListCtrl()->GetItemCount());
+    cloud->OnDlgKeyDown(0, 13);
+    EXPECT_EQ(1, dialogs->result->GetListCtrl()->GetItemCount());
+    EXPECT_FALSE(window->isVisible());
+    cloud->GetDialog()->ShowWindow(1);
+    cloud->OnBtnOK();
+    EXPECT_EQ(2, dialogs->result->GetListCtrl()->GetItemCount());
+    EXPECT_FALSE(window->isVisible());
 }
 
 } // namespace
