@@ -994,8 +994,17 @@ void CSearchDevEventImp::OnBtnActivate()
 
 std::shared_ptr<DevInitDialogs> CSearchDevEventImp::GetDevInitDialogs()
 {
-    if (!m_spDevInit)
+    if (!m_spDevInit) {
         m_spDevInit = CreateDevInitDialogs(CreateDevInitUILogic(DeviceList()), PageWnd());
+        std::weak_ptr<CSearchDevEventImp> weak = shared_from_this();
+        m_spDevInit->result->SetDetailsShower(
+            [weak](const std::string& ip, const std::u16string& title, const std::u16string& text) {
+                auto page = weak.lock();
+                auto frame = page ? page->GetMainFrame() : nullptr;
+                if (frame)
+                    frame->ShowResultDetails(ip, title, text);
+            });
+    }
     return m_spDevInit;
 }
 

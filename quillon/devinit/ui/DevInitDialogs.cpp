@@ -70,7 +70,7 @@ int CInitDevEventImp::OnInitDialog(int create)
     m_pCount = Label(wnd, u"0", RECT{80, 57, 120, 77});
     m_pCount->SetTextColor(0xFF);
     m_pCount->SetTextSize(16);
-    Label(wnd, u"devices not initialized", RECT{130, 57, 410, 77}, 1)->SetTextSize(16);
+    Label(wnd, u"devices not initialized", RECT{130, 57, 410, 77}, 0)->SetTextSize(16);
     Label(wnd, u"Username", RECT{30, 107, 140, 127});
     m_pUser = edit(1118, 158, 102, false, 15, nullptr);
     m_pUser->SetWindowTextW(MultiByteToWString(kMainAccount, 65001).c_str());
@@ -81,18 +81,19 @@ int CInitDevEventImp::OnInitDialog(int create)
     Label(wnd, u"Confirm Password", RECT{30, 200, 140, 220});
     m_pConfirm = edit(kConfirmEdit, 158, 195, true, 32, this);
     m_pConfirmError = errorMark(197);
-    m_pRule = Label(wnd, m_rules.ruleText.c_str(), RECT{158, 223, 458, 268}, 0x2014);
+    m_pRule = WrappedLabel(wnd, m_rules.ruleText.c_str(), RECT{158, 223, 458, 268}, 0x2014);
     m_pRule->SetTextColor(0x969696);
-    m_pContactLabel = Label(wnd, u"Cell Phone No.", RECT{1, 293, 111, 313});
+    // The box stands before its label, which ends where the other labels end.
+    m_pContactLabel = Label(wnd, u"Cell Phone No.", RECT{30, 293, 140, 313});
     m_pContactBox = CreateSFCheckBox(this);
     ImageCheckBox skin = CheckSkin();
     m_pContactBox->SetSkin(&skin);
-    m_pContactBox->Create("", 0x10010000, RECT{30, 293, 46, 309}, wnd, kContactBox);
+    m_pContactBox->Create("", 0x10010000, RECT{10, 295, 26, 311}, wnd, kContactBox);
     m_pContactBox->SetCheck(1);
     m_pContact = edit(kContactEdit, 159, 288, false, 63, this);
     Label(wnd, u"(For password reset)", RECT{361, 293, 471, 313}, 0)->SetTextColor(0xBEBEBE);
-    CSFStatic* note = Label(wnd, u"*After you have set new password, please set password again in Search Setup.",
-                            RECT{20, 372, 490, 399}, 0x2014);
+    CSFStatic* note = WrappedLabel(wnd, u"*After you have set new password, please set password again in Search Setup.",
+                                   RECT{20, 372, 470, 410}, 0x2014);
     note->SetTextColor(0x1D7BFF);
     return 1;
 }
@@ -273,6 +274,18 @@ void CInitDevEventImp::OnBtnNext()
 
 // ---- results ------------------------------------------------------------------------
 
+namespace {
+const unsigned kResultButton = 1156;
+const int kResultWidth = 680, kResultHeight = 420;
+
+std::string VersionCell(const std::string& version)
+{
+    if (version.empty() || version[0] == 'V' || version[0] == 'v')
+        return version.substr(0, 128);
+    return ("V" + version).substr(0, 128);
+}
+} // namespace
+
 CInitDevResultEventImp::CInitDevResultEventImp(std::weak_ptr<CDevInitUILogic> logic, void* parent)
     : m_logic(std::move(logic))
     , m_parent(parent)
@@ -286,7 +299,8 @@ CInitDevResultEventImp::~CInitDevResultEventImp()
 
 void CInitDevResultEventImp::Initialize()
 {
-    m_pDialog = MakeDialog(this, m_parent, u"Activation", GetLangTextString(u"Activation"), 680, 420);
+    m_pDialog = MakeDialog(this, m_parent, u"Activation", GetLangTextString(u"Activation"), kResultWidth,
+                           kResultHeight);
 }
 
 int CInitDevResultEventImp::OnInitDialog(int create)
@@ -294,86 +308,163 @@ int CInitDevResultEventImp::OnInitDialog(int create)
     if (!create)
         return 1;
     void* wnd = ISFDialogEvent::GetUIWnd();
-    const int w = 680, h = 420;
+    const int w = kResultWidth, h = kResultHeight;
     m_pBtnClose = CreateCloseButton(502, wnd, this, w);
-    m_pBtnOK = CreateStyledButton(GetLangText(u"Finish"), 505, wnd, this, 0);
-    RECT ok{w - 80, h - 35, w - 8, h - 10};
-    m_pBtnOK->MoveWindow(&ok);
+    m_pBtnFinish = CreateStyledButton(GetLangText(u"Finish"), 505, wnd, this, 0);
+    RECT finish{w - 80, h - 35, w - 8, h - 10};
+    m_pBtnFinish->MoveWindow(&finish);
+
+    m_pListFrame = CreateSFView(nullptr);
+    m_pListFrame->SetBGClr(0xF5EFED);
+    m_pListFrame->Create(nullptr, u"", 0x10000000, RECT{16, 110, w - 16, h - 50}, wnd, 0);
     m_pList = CreateSFListCtrl(this);
+    ListCtrlStyle style;
+    style.skinImage = u"ListCtrlnew.png";
+    style.evenRowColor = u"f6f7fa";
+    style.oddRowColor = u"FcFcFc";
+    style.extraColor1 = u"FCE2C6";
+    style.extraColor2 = u"FAB400";
+    style.itemTextColor = u"000000";
+    style.extraValue1 = 13;
+    style.extraValue2 = 13;
+    style.headerHeight = 40;
+    style.rowHeight = 30;
+    m_pList->SetSkin(&style);
     m_pList->Create(0x10010001, RECT{18, 110, w - 18, h - 53}, wnd, 1020, false);
-    const int lw = w - 36;
-    const char16_t* headings[] = {u"No.", u"Result", u"Type", u"Device Type", u"IP Address", u"MAC", u"Version"};
-    const int widths[] = {lw * 6 / 100,  lw * 5 / 100,  lw * 14 / 100, lw * 20 / 100,
-                          lw * 16 / 100, lw * 19 / 100, lw * 20 / 100};
+    // Results find their rows by position: the rows keep their order.
+    m_pList->SetHeaderSortEnable(0);
+    m_pList->SetSortIndicatorShown(0);
+    m_pList->SetShowGrid(0);
+    m_pList->SetExtendedStyle(0x20);
+    const char16_t* headings[] = {u"NO.", u"", u"Type", u"Model", u"IP", u"MAC", u"Version"};
     for (int i = 0; i < 7; ++i)
-        m_pList->InsertColumnNew(i, GetLangText(headings[i]), widths[i]);
-    m_pCount = Label(wnd, u"0", RECT{200, 57, 230, 77});
-    m_pCount->SetTextColor(0xFF);
-    Label(wnd, u"devices initialized successfully", RECT{240, 57, 520, 77}, 1);
+        m_pList->InsertColumnNew(i, GetLangText(headings[i]), 50);
+    const int lw = w - 36 - 4; // inside the list's frame
+    const int shares[] = {6, 5, 14, 20, 16, 19};
+    int used = 0;
+    for (int i = 0; i < 6; ++i) {
+        m_pList->SetColumnWidth(i, lw * shares[i] / 100);
+        used += lw * shares[i] / 100;
+    }
+    m_pList->SetColumnWidth(6, lw - used);
+
+    m_pCountText = Label(wnd, u"0", RECT{200, 57, 230, 77});
+    m_pCountText->SetTextColor(0xFF);
+    m_pCountText->SetTextSize(16);
+    m_pActivatedText = Label(wnd, u"devices have been activated!", RECT{240, 57, 520, 77}, 0);
+    m_pActivatedText->SetTextSize(16);
+    m_pWaitText = Label(wnd, u"Activating, please wait...", RECT{18, 87, 168, 102}, 0);
+    m_pWaitText->SetTextSize(12);
     m_pProgress = CreateSFProgressCtrl(nullptr);
-    m_pProgress->Create(0x10000000, RECT{198, 80, 658, 86}, wnd, 0, u"");
+    ImageProgressCtrlStyle skin;
+    skin.progressChunkImage = u"progress_active.png";
+    skin.progressBackImage = u"progress_bg.png";
+    m_pProgress->SetSkin(&skin);
+    m_pProgress->Create(0x10000000, RECT{198, 94, 658, 100}, wnd, 0, u"");
+    m_pProgress->SetPos(0);
+    m_pProgress->ModifyStyleEx(0x20000, 0, 0x20);
+    m_pProgress->SetTextVisible(0);
     return 1;
+}
+
+void CInitDevResultEventImp::ClearRows()
+{
+    m_pWaitText->ShowWindow(1);
+    m_pProgress->ShowWindow(1);
+    m_pProgress->SetPos(0);
+    m_pCountText->SetStaticText(u"0");
+    m_pList->DeleteAllItems();
 }
 
 void CInitDevResultEventImp::Reset()
 {
-    if (m_pList)
-        m_pList->DeleteAllItems();
     m_nTaskTotal = m_nTaskDone = m_nTaskSuccess = m_nProgress = 0;
+    m_nLangDone = m_nLangTotal = 0;
+    m_bLangRunning = false;
     m_languages.clear();
-    if (m_pCount)
-        m_pCount->SetStaticText(u"0");
-    if (m_pProgress) {
-        m_pProgress->SetPos(0);
-        m_pProgress->ShowWindow(1);
-    }
+    if (m_pList)
+        ClearRows();
+}
+
+void CInitDevResultEventImp::Dlg_OnOK()
+{
+    // The counts stay for the run; the rows go.
+    ClearRows();
+}
+
+std::u16string CInitDevResultEventImp::GetButtonText() const
+{
+    char16_t text[64] = {0};
+    m_pBtnFinish->GetWindowTextW(text, 63);
+    return text;
 }
 
 void CInitDevResultEventImp::SetTaskTotal(int total) { m_nTaskTotal = total; }
 
 void CInitDevResultEventImp::AddResultRow(const SearchDeviceRecord& r)
 {
+    // A device whose type has no name keeps its raw type, so that rows and results stay in step.
+    std::string type = GetDeviceTypeName(FixedText(r.deviceType), FixedText(r.detailType));
+    if (type.empty())
+        type = FixedText(r.deviceType);
     const int row = m_pList->GetItemCount();
     m_pList->InsertItem(row, u"");
     SetListItemNumber(m_pList, row, 0, row + 1);
-    SetListItemUtf8Text(m_pList, row, 2, FixedText(r.deviceType).c_str(), false);
+    SetListItemUtf8Text(m_pList, row, 1, "", false);
+    SetListItemUtf8Text(m_pList, row, 2, type.c_str(), false);
     SetListItemUtf8Text(m_pList, row, 3, FixedText(r.detailType).c_str(), false);
     SetListItemUtf8Text(m_pList, row, 4, FixedText(r.ip).c_str(), false);
     SetListItemUtf8Text(m_pList, row, 5, FixedText(r.mac).c_str(), false);
-    const std::string version = FixedText(r.version);
-    if (!version.empty())
-        SetListItemUtf8Text(m_pList, row, 6, (version[0] == 'V' || version[0] == 'v' ? version : "V" + version).c_str(),
-                            false);
+    SetListItemUtf8Text(m_pList, row, 6, VersionCell(FixedText(r.version)).c_str(), false);
+    m_pList->SetTableItemColor(row);
 }
 
-void CInitDevResultEventImp::ShowResult(int row, bool ok, uint32_t error)
+void CInitDevResultEventImp::ShowIcon(int row, bool ok, uint32_t error)
 {
-    if (row < 0 || row >= m_pList->GetItemCount())
-        return;
     ImageButtonStyle skin = ResultButtonSkin(ok);
-    m_pList->AddOneOperateBtn(row, 1, 1156, GetLangText(u"Result"), skin, 16, 16, 0);
+    m_pList->DeleteOneOperateBtn(row, 1, kResultButton);
+    m_pList->AddOneOperateBtn(row, 1, kResultButton, GetLangText(u"Result"), skin, 16, 16, 0);
     m_pList->SetItemData(row, error, 0);
+}
+
+void CInitDevResultEventImp::CountResult(int)
+{
     ++m_nTaskDone;
-    // A run without devices has no progress to show.
-    m_nProgress = m_nTaskTotal > 0 ? static_cast<int>(m_nTaskDone * 100.0 / m_nTaskTotal) : 100;
+    // A result after a reset has no total to divide by.
+    m_nProgress = m_nTaskTotal > 0 ? std::min(100, static_cast<int>(m_nTaskDone * 100.0 / m_nTaskTotal)) : 100;
     m_pProgress->SetPos(m_nProgress);
-    m_pCount->SetStaticText(Decimal(m_nTaskSuccess).c_str());
-    if (m_nTaskDone >= m_nTaskTotal)
+    m_pCountText->SetStaticText(Decimal(m_nTaskSuccess).c_str());
+    if (m_nTaskDone >= m_nTaskTotal) {
+        m_pWaitText->ShowWindow(0);
         m_pProgress->ShowWindow(0);
+    }
 }
 
 void CInitDevResultEventImp::OnDevInitResult(int row, int account, int settings, uint32_t error)
 {
+    if (row < 0 || row >= m_pList->GetItemCount())
+        return;
     if (account > 0)
         ++m_nTaskSuccess;
-    ShowResult(row, account > 0 && settings > 0, error);
+    ShowIcon(row, account > 0 && settings > 0, error);
+    // Mark 0: the account was made but its second step failed.
+    m_pList->SetItemData(row, account != 0 && settings == 0 ? 0 : 1, 1);
+    m_pBtnFinish->SetWindowTextW(GetLangText(u"Finish"));
+    CountResult(row);
 }
 
 void CInitDevResultEventImp::OnDevInitExResult(int row, int account, uint32_t error)
 {
+    if (row < 0 || row >= m_pList->GetItemCount())
+        return;
     if (account > 0)
         ++m_nTaskSuccess;
-    ShowResult(row, account > 0, error);
+    ShowIcon(row, account > 0, error);
+    m_pList->SetItemData(row, 1, 1);
+    if (account != 0)
+        ++m_nLangTotal;
+    m_pBtnFinish->SetWindowTextW(GetLangText(m_nLangTotal > 0 ? u"Language" : u"Finish"));
+    CountResult(row);
 }
 
 void CInitDevResultEventImp::OnPwdSpecifications(const std::vector<tagNET_OUT_PWD_SPECI>&, int deviceClass)
@@ -398,35 +489,96 @@ void CInitDevResultEventImp::OnLanguages(const std::vector<std::string>& names)
         m_language->SetLanguages(names);
 }
 
-void CInitDevResultEventImp::OnLangResult(int row, bool result, uint32_t error) { ShowResult(row, result, error); }
+void CInitDevResultEventImp::OnLangResult(int row, bool result, uint32_t error)
+{
+    if (row < 0 || row >= m_pList->GetItemCount())
+        return;
+    ShowIcon(row, result, error);
+    if (!result)
+        m_pList->SetItemData(row, 2, 1);
+    if (++m_nLangDone == m_nLangTotal) {
+        m_bLangRunning = false;
+        m_pBtnFinish->SetWindowTextW(GetLangText(u"Finish"));
+    }
+}
 
 void CInitDevResultEventImp::ClearResultPicture(int row)
 {
     if (row >= 0 && row < m_pList->GetItemCount())
-        m_pList->DeleteOneOperateBtn(row, 1, 1156);
+        m_pList->DeleteOneOperateBtn(row, 1, kResultButton);
+}
+
+void CInitDevResultEventImp::CancelLangConfig()
+{
+    m_bLangRunning = false;
+    m_pBtnFinish->SetWindowTextW(GetLangText(u"Finish"));
+}
+
+void CInitDevResultEventImp::OnButton(int id, int row)
+{
+    if (id != static_cast<int>(kResultButton) || row < 0 || row >= m_pList->GetItemCount())
+        return;
+    char16_t ip[64] = {0};
+    m_pList->GetItemText(row, 4, ip, 63);
+    const unsigned long mark = m_pList->GetItemData(row, 1);
+    const uint32_t error = static_cast<uint32_t>(m_pList->GetItemData(row, 0));
+    std::u16string message = GetDeviceErrorText(error);
+    auto logic = m_logic.lock();
+    if (mark == 0)
+        message += GetLangTextString(logic && logic->GetDeviceGroup() == 2
+                                         ? u"Device initialization succeeded, but set automatic detection failed."
+                                         : u"Acount has been initialized succeed, but the cloud settings failed");
+    else if (mark == 2)
+        message += GetLangTextString(u"Acount has been initialized succeed, but the language settings failed");
+    if (m_showDetails)
+        m_showDetails(WStringToMultiByte(ip, 65001), GetLangTextString(u"Activation"), message);
+}
+
+void CInitDevResultEventImp::OnDlgKeyDown(unsigned int, unsigned int key)
+{
+    if (key == 13)
+        OnBtnOK();
 }
 
 void CInitDevResultEventImp::OnBtnOK()
 {
+    void* wnd = ISFDialogEvent::GetUIWnd();
+    if (m_nTaskDone != m_nTaskTotal)
+        return Attention(u"Activating, please wait...", wnd);
     auto logic = m_logic.lock();
-    if (logic && m_language && !m_languages.empty() && logic->GetLanguageStep()) {
-        m_language->GetDialog()->CenterWindow(nullptr);
-        m_language->GetDialog()->DoModalDlg();
-        int index = 0;
-        std::string keyword;
-        if (m_language->GetReboot() && m_language->GetSelectedLanguage(index, keyword)) {
-            logic->ClearInitialisedResults();
-            m_nTaskDone = 0;
-            m_nTaskSuccess = 0;
-            logic->StartSwitchLang(index, keyword);
-            m_languages.clear(); // one language step per run
-            return;
-        }
+    const bool setLanguage = logic && logic->GetLanguageStep();
+    if (!setLanguage || m_nLangTotal <= 0)
+        return m_pDialog->MFCOK();
+    if (m_bLangRunning) {
+        if (m_nLangDone != m_nLangTotal)
+            return Attention(u"Setting Language, please wait...", wnd);
+        return m_pDialog->MFCOK();
     }
-    m_pDialog->MFCOK();
+    if (m_nLangDone != 0 || !m_language)
+        return m_pDialog->MFCOK();
+    m_language->GetDialog()->CenterWindow(nullptr);
+    if (m_language->GetDialog()->DoModalDlg() == 2) {
+        m_bLangRunning = false;
+        return;
+    }
+    int index = 0;
+    std::string keyword;
+    if (!m_language->GetReboot() || !m_language->GetSelectedLanguage(index, keyword)) {
+        CancelLangConfig();
+        return m_pDialog->MFCOK();
+    }
+    logic->ClearInitialisedResults();
+    m_bLangRunning = true;
+    m_pBtnFinish->SetWindowTextW(GetLangText(u"Finish"));
+    logic->StartSwitchLang(index, keyword);
 }
 
-void CInitDevResultEventImp::OnBtnClose() { m_pDialog->MFCCancel(); }
+void CInitDevResultEventImp::OnBtnClose()
+{
+    if (m_nTaskDone != m_nTaskTotal)
+        return Attention(u"Activating, please wait...", ISFDialogEvent::GetUIWnd());
+    m_pDialog->MFCOK();
+}
 
 // ---- language -----------------------------------------------------------------------
 

@@ -8,6 +8,7 @@
 #include "devinit/IDevInitSink.h"
 #include "widgets/SFWidgetFacade.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -97,6 +98,9 @@ class CInitDevResultEventImp
     , public IDevInitSink
 {
 public:
+    // Shows one device's result details (IP, title, message).
+    using DetailsFn = std::function<void(const std::string&, const std::u16string&, const std::u16string&)>;
+
     CInitDevResultEventImp(std::weak_ptr<CDevInitUILogic> logic, void* parent);
     ~CInitDevResultEventImp() override;
     void Initialize();
@@ -104,7 +108,9 @@ public:
     void SetActivationDialog(std::shared_ptr<CInitDevEventImp> dlg) { m_activation = std::move(dlg); }
     void SetLanguageDialog(std::shared_ptr<CLanguageDlg> dlg) { m_language = std::move(dlg); }
     void SetUninitDialog(std::weak_ptr<CSearchDevUninitEventImp> dlg) { m_uninit = std::move(dlg); }
+    void SetDetailsShower(DetailsFn show) { m_showDetails = std::move(show); }
     void Reset();
+    void CancelLangConfig();
 
     // IDevInitSink
     void SetTaskTotal(int total) override;
@@ -118,7 +124,12 @@ public:
     void ClearResultPicture(int row) override;
 
     int OnInitDialog(int create) override;
+    void Dlg_OnOK() override;
+    void Dlg_OnCancel() override { Reset(); }
+    void OnDlgKeyDown(unsigned int modifiers, unsigned int key) override;
     void OnMacMenu(unsigned int) override {}
+    // The list reports the button's control first, then its row.
+    void OnButton(int id, int row) override;
     void OnBtnOK();
     void OnBtnClose();
 
@@ -132,26 +143,39 @@ public:
     int GetDone() const { return m_nTaskDone; }
     int GetSucceeded() const { return m_nTaskSuccess; }
     int GetProgress() const { return m_nProgress; }
+    int GetLangTotal() const { return m_nLangTotal; }
+    int GetLangDone() const { return m_nLangDone; }
+    bool IsLangRunning() const { return m_bLangRunning; }
     bool HasLanguages() const { return !m_languages.empty(); }
+    std::u16string GetButtonText() const;
 
 private:
-    void ShowResult(int row, bool ok, uint32_t error);
+    void ShowIcon(int row, bool ok, uint32_t error);
+    void CountResult(int row);
+    void ClearRows();
 
     std::weak_ptr<CDevInitUILogic> m_logic;
     void* m_parent;
     std::shared_ptr<CInitDevEventImp> m_activation;
     std::shared_ptr<CLanguageDlg> m_language;
     std::weak_ptr<CSearchDevUninitEventImp> m_uninit;
+    DetailsFn m_showDetails;
     CSFDialog* m_pDialog = nullptr;
-    CSFButton* m_pBtnOK = nullptr;
+    CSFButton* m_pBtnFinish = nullptr;
     CSFButton* m_pBtnClose = nullptr;
     CSFListCtrl* m_pList = nullptr;
-    CSFStatic* m_pCount = nullptr;
+    CSFView* m_pListFrame = nullptr;
+    CSFStatic* m_pCountText = nullptr;
+    CSFStatic* m_pActivatedText = nullptr;
+    CSFStatic* m_pWaitText = nullptr;
     CSFProgressCtrl* m_pProgress = nullptr;
     int m_nTaskTotal = 0;
     int m_nTaskDone = 0;
     int m_nTaskSuccess = 0;
+    int m_nLangDone = 0;
+    int m_nLangTotal = 0;
     int m_nProgress = 0;
+    bool m_bLangRunning = false;
     std::vector<std::string> m_languages;
 };
 

@@ -34,6 +34,16 @@ inline CSFStatic* Label(void* wnd, const char16_t* text, RECT r, unsigned int al
     return s;
 }
 
+// A label whose text wraps inside the rectangle (wrapping is set before the label sizes itself).
+inline CSFStatic* WrappedLabel(void* wnd, const char16_t* text, RECT r, unsigned int align = 0)
+{
+    CSFStatic* s = CreateSFStatic(nullptr);
+    s->SetWordWrap(1);
+    s->Create(GetLangText(text), 0x10000000, r, wnd, 0);
+    s->SetTextAlignFlag(align);
+    return s;
+}
+
 inline ImageCheckBox CheckSkin()
 {
     ImageCheckBox skin;

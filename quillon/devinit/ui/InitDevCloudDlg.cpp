@@ -12,8 +12,7 @@ const int kHeight = 430;
 
 CSFStatic* Note(void* wnd, const char16_t* key, RECT r)
 {
-    CSFStatic* note = Label(wnd, key, r, 0);
-    note->SetWordWrap(1);
+    CSFStatic* note = WrappedLabel(wnd, key, r, 0);
     note->SetTextSize(13);
     return note;
 }

@@ -120,8 +120,9 @@ int CSearchDevUninitEventImp::OnInitDialog(int create)
         m_pList->InsertColumn(i + 1, GetLangText(captions[i]), 0, -1, -1);
     for (int column = 2; column <= 6; ++column)
         m_pList->SetColumnSortEnable(column, 1);
-    const int w = 662 - 18;
-    const int shares[] = {8, 8, 15, 18, 16, 18};
+    // Shares of the list's inner width; the MAC column is wide enough for a whole address.
+    const int w = 662 - 18 - 4;
+    const int shares[] = {6, 7, 14, 17, 16, 21};
     int used = 0;
     for (int column = 0; column < 6; ++column) {
         const int width = w * shares[column] / 100;

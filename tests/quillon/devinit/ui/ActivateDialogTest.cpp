@@ -116,6 +116,7 @@ TEST_F(ActivateDialogTest, CameraIsInitialisedThroughTheDialogsAndTakesItsNewPas
     Check("192.168.1.108");
     auto dialogs = host->page->GetDevInitDialogs();
     bool finished = false;
+    unsigned long error = 1;
     ConfirmList(dialogs, [&](QWidget*) {
         Pump(); // the default rules arrive
         Type(dialogs->activation->GetPasswordEdit(), u"Quill0n-pass");
@@ -123,6 +124,7 @@ TEST_F(ActivateDialogTest, CameraIsInitialisedThroughTheDialogsAndTakesItsNewPas
         Type(dialogs->activation->GetContactEdit(), u"fitter@example.com");
         WhenModalShown([&](QWidget*) {
             finished = PumpFor([&]() { return dialogs->result->GetDone() == 1; });
+            error = dialogs->result->GetListCtrl()->GetItemData(0, 0);
             dialogs->result->OnBtnOK();
         });
         dialogs->activation->OnBtnNext();
@@ -131,7 +133,7 @@ TEST_F(ActivateDialogTest, CameraIsInitialisedThroughTheDialogsAndTakesItsNewPas
     ASSERT_TRUE(finished);
     EXPECT_EQ(1, dialogs->result->GetSucceeded());
     EXPECT_EQ(100, dialogs->result->GetProgress());
-    EXPECT_EQ(0u, dialogs->result->GetListCtrl()->GetItemData(0, 0));
+    EXPECT_EQ(0u, error);
     Json::Value state = State("02:51:4c:00:01:03");
     EXPECT_TRUE(state["initialized"].asBool());
     DevLoginParam in{};
@@ -152,7 +154,7 @@ TEST_F(ActivateDialogTest, IndoorMonitorGetsDigitsRulesThenItsLanguage)
     Check("192.168.2.141");
     auto dialogs = host->page->GetDevInitDialogs();
     bool languageShown = false;
-    std::u16string rule;
+    std::u16string rule, buttonText;
     ConfirmList(dialogs, [&](QWidget*) {
         PumpFor([&]() { return dialogs->activation->GetRules().digitsOnly; });
         rule = dialogs->activation->GetRuleText();
@@ -161,6 +163,7 @@ TEST_F(ActivateDialogTest, IndoorMonitorGetsDigitsRulesThenItsLanguage)
         Type(dialogs->activation->GetContactEdit(), u"fitter@example.com");
         WhenModalShown([&](QWidget*) {
             PumpFor([&]() { return dialogs->result->GetDone() == 1 && dialogs->result->HasLanguages(); });
+            buttonText = dialogs->result->GetButtonText();
             WhenModalShown([&](QWidget*) {
                 languageShown = true;
                 CSFComboBox* combo = dialogs->language->GetCombo();
@@ -173,7 +176,7 @@ TEST_F(ActivateDialogTest, IndoorMonitorGetsDigitsRulesThenItsLanguage)
                 dialogs->language->OnBtnFinish();
             });
             dialogs->result->OnBtnOK(); // opens the language dialog, then starts the switch
-            PumpFor([&]() { return dialogs->result->GetDone() == 1; });
+            PumpFor([&]() { return dialogs->result->GetLangDone() == 1; });
             dialogs->result->OnBtnOK();
         });
         dialogs->activation->OnBtnNext();
@@ -181,6 +184,7 @@ TEST_F(ActivateDialogTest, IndoorMonitorGetsDigitsRulesThenItsLanguage)
     host->page->OnBtnActivate();
     EXPECT_EQ(u"Please input 6 bytes from numbers.", rule);
     EXPECT_TRUE(languageShown);
+    EXPECT_EQ(u"Language", buttonText);
     Json::Value state = State("02:51:4c:00:02:0b");
     EXPECT_TRUE(state["initialized"].asBool());
     EXPECT_EQ("French", state["configs"]["Language"].asString());
