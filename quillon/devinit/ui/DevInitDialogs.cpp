@@ -278,12 +278,6 @@ namespace {
 const unsigned kResultButton = 1156;
 const int kResultWidth = 680, kResultHeight = 420;
 
-std::string VersionCell(const std::string& version)
-{
-    if (version.empty() || version[0] == 'V' || version[0] == 'v')
-        return version.substr(0, 128);
-    return ("V" + version).substr(0, 128);
-}
 } // namespace
 
 CInitDevResultEventImp::CInitDevResultEventImp(std::weak_ptr<CDevInitUILogic> logic, void* parent)
@@ -314,39 +308,15 @@ int CInitDevResultEventImp::OnInitDialog(int create)
     RECT finish{w - 80, h - 35, w - 8, h - 10};
     m_pBtnFinish->MoveWindow(&finish);
 
-    m_pListFrame = CreateSFView(nullptr);
-    m_pListFrame->SetBGClr(0xF5EFED);
-    m_pListFrame->Create(nullptr, u"", 0x10000000, RECT{16, 110, w - 16, h - 50}, wnd, 0);
-    m_pList = CreateSFListCtrl(this);
-    ListCtrlStyle style;
-    style.skinImage = u"ListCtrlnew.png";
-    style.evenRowColor = u"f6f7fa";
-    style.oddRowColor = u"FcFcFc";
-    style.extraColor1 = u"FCE2C6";
-    style.extraColor2 = u"FAB400";
-    style.itemTextColor = u"000000";
-    style.extraValue1 = 13;
-    style.extraValue2 = 13;
-    style.headerHeight = 40;
-    style.rowHeight = 30;
-    m_pList->SetSkin(&style);
-    m_pList->Create(0x10010001, RECT{18, 110, w - 18, h - 53}, wnd, 1020, false);
+    m_pList = MakeDeviceList(this, wnd, RECT{18, 110, w - 18, h - 53}, false, &m_pListFrame);
     // Results find their rows by position: the rows keep their order.
     m_pList->SetHeaderSortEnable(0);
     m_pList->SetSortIndicatorShown(0);
-    m_pList->SetShowGrid(0);
-    m_pList->SetExtendedStyle(0x20);
     const char16_t* headings[] = {u"NO.", u"", u"Type", u"Model", u"IP", u"MAC", u"Version"};
     for (int i = 0; i < 7; ++i)
         m_pList->InsertColumnNew(i, GetLangText(headings[i]), 50);
-    const int lw = w - 36 - 4; // inside the list's frame
     const int shares[] = {6, 5, 14, 20, 16, 19};
-    int used = 0;
-    for (int i = 0; i < 6; ++i) {
-        m_pList->SetColumnWidth(i, lw * shares[i] / 100);
-        used += lw * shares[i] / 100;
-    }
-    m_pList->SetColumnWidth(6, lw - used);
+    SetColumnShares(m_pList, w - 36 - 4, shares);
 
     m_pCountText = Label(wnd, u"0", RECT{200, 57, 230, 77});
     m_pCountText->SetTextColor(0xFF);
@@ -415,7 +385,7 @@ void CInitDevResultEventImp::AddResultRow(const SearchDeviceRecord& r)
     SetListItemUtf8Text(m_pList, row, 3, FixedText(r.detailType).c_str(), false);
     SetListItemUtf8Text(m_pList, row, 4, FixedText(r.ip).c_str(), false);
     SetListItemUtf8Text(m_pList, row, 5, FixedText(r.mac).c_str(), false);
-    SetListItemUtf8Text(m_pList, row, 6, VersionCell(FixedText(r.version)).c_str(), false);
+    SetListItemUtf8Text(m_pList, row, 6, VersionText(FixedText(r.version)).c_str(), false);
     m_pList->SetTableItemColor(row);
 }
 
@@ -610,6 +580,13 @@ int CLanguageDlg::OnInitDialog(int create)
     m_pReboot->SetCheck(1);
     Label(wnd, u"Language choose:", RECT{50, 94, 200, 118}, 0);
     m_pCombo = CreateSFComboBox(this);
+    ImageComboBoxStyle comboSkin;
+    comboSkin.comboImage = u"ComboBox_small.png";
+    comboSkin.comboNormalRect = comboSkin.comboHoverRect = u"0,0,88,21";
+    comboSkin.comboOpenBelowRect = u"0,22,88,22";
+    comboSkin.comboOpenAboveRect = u"0,44,88,22";
+    comboSkin.comboDisabledRect = u"0,66,88,22";
+    m_pCombo->SetSkin(&comboSkin);
     m_pCombo->Create(0x50010000, RECT{210, 94, 328, 116}, wnd, 1518);
     return 1;
 }

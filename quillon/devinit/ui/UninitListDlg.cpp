@@ -32,12 +32,6 @@ std::string Lower(std::string text)
     return text;
 }
 
-std::string VersionText(const std::string& version)
-{
-    if (version.empty() || version[0] == 'V' || version[0] == 'v')
-        return version.substr(0, 128);
-    return ("V" + version).substr(0, 128);
-}
 } // namespace
 
 std::string IpSortKey(const std::string& ip)
@@ -89,28 +83,9 @@ int CSearchDevUninitEventImp::OnInitDialog(int create)
                         RECT{15, 355, 315, 380}, 0);
     m_pNoteText->SetTextColor(0x1D7BFF);
 
-    m_pListFrame = CreateSFView(nullptr);
-    m_pListFrame->SetBGClr(0xF5EFED);
-    m_pListFrame->Create(nullptr, u"", 0x10000000, RECT{16, 75, 664, 350}, wnd, 0);
-
-    m_pList = CreateSFListCtrl(this);
-    ListCtrlStyle style;
-    style.skinImage = u"ListCtrlnew.png";
-    style.evenRowColor = u"f6f7fa";
-    style.oddRowColor = u"FcFcFc";
-    style.extraColor1 = u"FCE2C6";
-    style.extraColor2 = u"FAB400";
-    style.itemTextColor = u"000000";
-    style.extraValue1 = 13;
-    style.extraValue2 = 13;
-    style.headerHeight = 40;
-    style.rowHeight = 30;
-    m_pList->SetSkin(&style);
-    m_pList->Create(0x10010001, RECT{18, 75, 662, 347}, wnd, 1020, true);
+    m_pList = MakeDeviceList(this, wnd, RECT{18, 75, 662, 347}, true, &m_pListFrame);
     m_pList->SetHeaderSortEnable(1);
     m_pList->SetSortIndicatorShown(1);
-    m_pList->SetShowGrid(0);
-    m_pList->SetExtendedStyle(0x20);
     ImageRadioBox checkImages;
     GetCheckBoxImages(&checkImages);
     m_pList->InsertColumn(0, u"", 0, -1, -1);
@@ -120,16 +95,9 @@ int CSearchDevUninitEventImp::OnInitDialog(int create)
         m_pList->InsertColumn(i + 1, GetLangText(captions[i]), 0, -1, -1);
     for (int column = 2; column <= 6; ++column)
         m_pList->SetColumnSortEnable(column, 1);
-    // Shares of the list's inner width; the MAC column is wide enough for a whole address.
-    const int w = 662 - 18 - 4;
+    // The MAC column is wide enough for a whole address.
     const int shares[] = {6, 7, 14, 17, 16, 21};
-    int used = 0;
-    for (int column = 0; column < 6; ++column) {
-        const int width = w * shares[column] / 100;
-        m_pList->SetColumnWidth(column, width);
-        used += width;
-    }
-    m_pList->SetColumnWidth(6, w - used);
+    SetColumnShares(m_pList, 662 - 18 - 4, shares);
 
     m_pCountText = Label(wnd, u"0", RECT{200, 57, 230, 77});
     m_pCountText->SetTextColor(0xFF);
