@@ -70,4 +70,3 @@ std::u16string CheckActivationInput(const ActivationInput& in, const PwdRuleVari
     }
     return std::u16string();
 }
-

@@ -30,10 +30,9 @@ struct ActivationInput
     bool phoneMode = false; // the contact is a cell phone number, else an e-mail address
     std::string email;      // typed address (code page 936)
     bool emailFormatOk = true;
-    std::string phone;      // typed digits
+    std::string phone; // typed digits
 };
 
 // The message key of the first broken rule, or an empty text when the input
 // may start the run. group is the device group of the run.
 std::u16string CheckActivationInput(const ActivationInput& input, const PwdRuleVariant& rules, int group);
-

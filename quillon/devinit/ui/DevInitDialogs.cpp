@@ -293,8 +293,8 @@ CInitDevResultEventImp::~CInitDevResultEventImp()
 
 void CInitDevResultEventImp::Initialize()
 {
-    m_pDialog = MakeDialog(this, m_parent, u"Activation", GetLangTextString(u"Activation"), kResultWidth,
-                           kResultHeight);
+    m_pDialog =
+        MakeDialog(this, m_parent, u"Activation", GetLangTextString(u"Activation"), kResultWidth, kResultHeight);
 }
 
 int CInitDevResultEventImp::OnInitDialog(int create)

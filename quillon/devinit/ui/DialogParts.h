@@ -12,8 +12,8 @@
 
 namespace devinit_ui {
 
-inline CSFDialog* MakeDialog(ISFDialogEvent* sink, void* parent, const char16_t* name, const std::u16string& title, int w,
-                      int h)
+inline CSFDialog* MakeDialog(ISFDialogEvent* sink, void* parent, const char16_t* name, const std::u16string& title,
+                             int w, int h)
 {
     DialogStyle style;
     SetDialogFrameStyle(&style);
@@ -66,7 +66,6 @@ inline void Attention(const std::u16string& text, void* parent)
 {
     ShowMessageBox(GetLangText(text.c_str()), GetLangText(u"Attention"), parent, 0, 0);
 }
-
 
 // A device list of these dialogs on its light panel: rows 30 pixels high, no grid.
 inline CSFListCtrl* MakeDeviceList(ISFListCtrlEvent* sink, void* wnd, RECT r, bool checkColumn, CSFView** panel)

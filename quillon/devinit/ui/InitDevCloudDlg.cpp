@@ -18,8 +18,9 @@ CSFStatic* Note(void* wnd, const char16_t* key, RECT r)
 }
 } // namespace
 
-std::shared_ptr<CInitDevCloudEventImp> CInitDevCloudEventImp::CreateInstance(
-    std::weak_ptr<CDevInitUILogic> logic, std::weak_ptr<CInitDevEventImp> activation, void* parent)
+std::shared_ptr<CInitDevCloudEventImp> CInitDevCloudEventImp::CreateInstance(std::weak_ptr<CDevInitUILogic> logic,
+                                                                             std::weak_ptr<CInitDevEventImp> activation,
+                                                                             void* parent)
 {
     auto dialog = std::make_shared<CInitDevCloudEventImp>(std::move(logic), std::move(activation), parent);
     dialog->Initialize();
@@ -41,8 +42,8 @@ CInitDevCloudEventImp::~CInitDevCloudEventImp()
 
 void CInitDevCloudEventImp::Initialize()
 {
-    m_pDialog = MakeDialog(this, m_parent, u"Device Initialize", GetLangTextString(u"Device Initialize"), kWidth,
-                           kHeight);
+    m_pDialog =
+        MakeDialog(this, m_parent, u"Device Initialize", GetLangTextString(u"Device Initialize"), kWidth, kHeight);
 }
 
 int CInitDevCloudEventImp::OnInitDialog(int create)

@@ -18,9 +18,8 @@ class CInitDevCloudEventImp
 {
 public:
     // Makes the hidden window; activation supplies the record OK starts the run with.
-    static std::shared_ptr<CInitDevCloudEventImp> CreateInstance(std::weak_ptr<CDevInitUILogic> logic,
-                                                                 std::weak_ptr<CInitDevEventImp> activation,
-                                                                 void* parent);
+    static std::shared_ptr<CInitDevCloudEventImp>
+    CreateInstance(std::weak_ptr<CDevInitUILogic> logic, std::weak_ptr<CInitDevEventImp> activation, void* parent);
     CInitDevCloudEventImp(std::weak_ptr<CDevInitUILogic> logic, std::weak_ptr<CInitDevEventImp> activation,
                           void* parent);
     ~CInitDevCloudEventImp() override;

@@ -106,8 +106,8 @@ int CSearchDevUninitEventImp::OnInitDialog(int create)
     m_pUninitText->SetTextSize(16);
 
     // The wait box while the password rules are read: no buttons, closed by their arrival.
-    m_pWaitMsg = std::make_unique<CMsgDlgEventImp>(GetLangText(u"Getting,please wait..."), GetLangText(u"Attention"),
-                                                    5, 0);
+    m_pWaitMsg =
+        std::make_unique<CMsgDlgEventImp>(GetLangText(u"Getting,please wait..."), GetLangText(u"Attention"), 5, 0);
     DialogStyle frame;
     SetDialogFrameStyle(&frame);
     m_pWaitDialog = CreateSFDialog(m_pWaitMsg.get(), wnd, 0);

@@ -79,9 +79,9 @@ private:
     CSFDialog* m_pWaitDialog = nullptr;
     std::vector<int> m_vecSelectedIndex;
     std::vector<std::string> m_vecSelectedMac;
-    bool m_bWaiting = false;        // the wait box runs
-    bool m_bRulesArrived = false;   // the rules came before the wait box could open
-    bool m_bCancelled = false;      // a mismatch ended the run while it waited
+    bool m_bWaiting = false;      // the wait box runs
+    bool m_bRulesArrived = false; // the rules came before the wait box could open
+    bool m_bCancelled = false;    // a mismatch ended the run while it waited
     bool m_bRebuilding = false;
 };
 

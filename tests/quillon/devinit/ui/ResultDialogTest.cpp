@@ -16,9 +16,10 @@ protected:
         ASSERT_TRUE(LoadDevTypeConfigFrom(QUILLON_DEVTYPE_FILE));
         dialogs = host->page->GetDevInitDialogs();
         result = dialogs->result;
-        result->SetDetailsShower([this](const std::string& ip, const std::u16string& title, const std::u16string& text) {
-            details.push_back(ip + " " + Narrow(title) + ": " + Narrow(text));
-        });
+        result->SetDetailsShower(
+            [this](const std::string& ip, const std::u16string& title, const std::u16string& text) {
+                details.push_back(ip + " " + Narrow(title) + ": " + Narrow(text));
+            });
     }
     void TearDown() override
     {
