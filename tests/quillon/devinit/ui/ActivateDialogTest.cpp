@@ -136,6 +136,7 @@ TEST_F(ActivateDialogTest, CameraIsInitialisedThroughTheDialogsAndTakesItsNewPas
     EXPECT_EQ(0u, error);
     Json::Value state = State("02:51:4c:00:01:03");
     EXPECT_TRUE(state["initialized"].asBool());
+    EXPECT_TRUE(state["resetContact"].asBool()); // the e-mail address is its reserved contact
     DevLoginParam in{};
     in.dwSize = sizeof(in);
     CopyFixedText(in.ip, "192.168.1.108");
