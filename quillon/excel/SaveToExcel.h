@@ -3,6 +3,7 @@
 // workbooks and the GB28181 template: open a workbook, pick the sheet, read
 // and write cells, save and close. One object is used by one thread.
 #include "devicelist/DeviceInfo.h"
+#include "excel/ProjectRecords.h"
 #include "excel/WorkbookSession.h"
 
 #include <map>
@@ -41,6 +42,22 @@ public:
     static int CheckZDONumber(int deviceType, std::string number);
     // The bits of a byte, lowest first ("10000000" for 1).
     static std::string ByteToBitString(unsigned char value);
+
+    // Door-phone project workbook (second sheet): 1 on success; 0 with the
+    // row and column of the first bad cell (when a cell is at fault). New
+    // rows are merged into devices by serial number, then every device's
+    // relations are worked out again. language 0: standard layout.
+    int32_t ReadExcelForProject_SIP(ProjectDeviceList& devices, int32_t& errorRow, int32_t& errorColumn,
+                                    const std::string& projectName, int32_t language);
+    // Appends the devices below the used rows of the current sheet;
+    // language 1: area layout.
+    void WriteExcelForProject_SIP(const ProjectDeviceList& devices, int32_t language);
+    // Batch-bind sheet (first sheet): 1 on success, 0 with the bad cell and
+    // a translated message. levelsKnown false: the flags are learned from
+    // the first data row.
+    int32_t ReadBatchBindSheet(VdpNodeList& nodes, int32_t& errorRow, int32_t& errorColumn, bool& areaEnable,
+                               bool& buildingEnable, bool& unitEnable, bool levelsKnown, std::string& errorText);
+    bool WriteVdpDeviceSheet(const VdpNodeList& nodes);
 
     spreadsheet::Worksheet* CurrentSheet() { return m_pworksheet; }
 
