@@ -51,6 +51,9 @@ struct ProjectColumns
     int operator()(int areaColumn) const { return area || areaColumn < 15 ? areaColumn : areaColumn - 1; }
 };
 
+const char* const kStandardKinds[] = {"/",     "ZDO",         "Express/Zemlo", "ZDNC",
+                                      "ZYCOO", "Third Party", "3CX System",    "Asterisk"};
+
 int32_t SipKindFromText(const std::string& text, bool area)
 {
     static const char* const kArea[] = {"ZDO", "Private", "ZDNC", "ZYC00", "Third Party", "3CX System", "Asterisk"};
@@ -60,6 +63,16 @@ int32_t SipKindFromText(const std::string& text, bool area)
     for (int i = 0; i < 7; ++i)
         if (text == table[i])
             return i + 1;
+    // What the export writes reads back as the kind it came from.
+    if (text == kStandardKinds[4])
+        return 4;
+    if (area) {
+        const TextValueRow* kinds = GetTextValueTable(1);
+        for (int i = 2; i < GetTextValueTableSize(1); ++i)
+            if (text == WStringToMultiByte(kinds[i].text, 65001) ||
+                text == WStringToMultiByte(GetLangTextString(kinds[i].text), 65001))
+                return kinds[i].value;
+    }
     return 0;
 }
 
@@ -385,8 +398,6 @@ void CSaveToExcel::WriteExcelForProject_SIP(const ProjectDeviceList& devices, in
     // The area layout takes its kind texts from the short table.
     const TextValueRow* kinds = GetTextValueTable(1);
     const int kindCount = GetTextValueTableSize(1);
-    static const char* const kStandardKinds[] = {"/",           "ZDO",        "Express/Zemlo", "ZDNC",
-                                                 "ZYCOO",       "Third Party", "3CX System",   "Asterisk"};
     for (const PROJECT_DEVICE_INFO_EX& d : devices) {
         ++row;
         const std::string name = FixedText(d.szDevName);
@@ -435,10 +446,12 @@ void CSaveToExcel::WriteExcelForProject_SIP(const ProjectDeviceList& devices, in
         sheet.SetText(row, c++, FixedText(d.szSipTextC));
         std::string kind;
         if (area) {
-            // The area layout's table knows kinds 0 to 3; others stay as their number.
-            kind = d.nSipSvrKind >= 0 && d.nSipSvrKind < kindCount
-                       ? Lang(kinds[d.nSipSvrKind].text)
-                       : std::to_string(d.nSipSvrKind);
+            // The area layout's table knows kinds 0 to 3; the others take the
+            // standard layout's texts, which the import knows too.
+            if (d.nSipSvrKind >= 0 && d.nSipSvrKind < kindCount)
+                kind = Lang(kinds[d.nSipSvrKind].text);
+            else
+                kind = d.nSipSvrKind >= 0 && d.nSipSvrKind < 8 ? kStandardKinds[d.nSipSvrKind] : "/";
         } else {
             kind = d.nSipSvrKind >= 0 && d.nSipSvrKind < 8 ? kStandardKinds[d.nSipSvrKind] : "/";
         }
