@@ -3,6 +3,7 @@
 // workbooks and the GB28181 template: open a workbook, pick the sheet, read
 // and write cells, save and close. One object is used by one thread.
 #include "devicelist/DeviceInfo.h"
+#include "excel/Gb28181Records.h"
 #include "excel/ProjectRecords.h"
 #include "excel/WorkbookSession.h"
 
@@ -58,6 +59,14 @@ public:
     int32_t ReadBatchBindSheet(VdpNodeList& nodes, int32_t& errorRow, int32_t& errorColumn, bool& areaEnable,
                                bool& buildingEnable, bool& unitEnable, bool levelsKnown, std::string& errorText);
     bool WriteVdpDeviceSheet(const VdpNodeList& nodes);
+
+    // GB28181 template: header row and one sample row on the active sheet;
+    // false when no workbook is open.
+    bool WriteGB28181Template();
+    // One entry per data row of the active sheet, by IP text (a later row
+    // replaces an earlier one); skipIncomplete drops rows whose servers lack
+    // a server or device ID.
+    void ReadGB28181Template(Gb28181TemplateMap& rows, bool skipIncomplete);
 
     spreadsheet::Worksheet* CurrentSheet() { return m_pworksheet; }
 
