@@ -273,13 +273,13 @@ int32_t CSaveBatchToExcel::Flag(int row, int column) const
 }
 
 void CSaveBatchToExcel::CheckLengths(const std::string& user, const std::string& password, int32_t& ok,
-                                     uint32_t& code)
+                                     uint32_t& code, size_t userMax, size_t passwordMax)
 {
-    if (user.size() > 31) {
+    if (user.size() > userMax) {
         ok = 0;
         code = kBatchUserNameTooLong;
     }
-    if (password.size() > 32) {
+    if (password.size() > passwordMax) {
         ok = 0;
         code = kBatchPasswordTooLong;
     }
@@ -543,4 +543,390 @@ void CSaveBatchToExcel::WriteCgiConfigResult(CgiRows& rows)
         SetResult(first + static_cast<int>(i), 6,
                   r.bResultOk ? Lang(u"Setting Success") : FailureText(r.nResultCode, {}, true));
     }
+}
+
+// ---- encode and common configuration sheets ---------------------------------
+
+void CSaveBatchToExcel::ReadEncodeSheet(EncodeRows& rows)
+{
+    int first = 0, last = 0;
+    if (!WalkSheet(6, first, last))
+        return;
+    for (int row = first; row <= last; ++row) {
+        DEVICE_ENCODETEMPLATE r;
+        std::memset(&r, 0, sizeof r);
+        std::string user, password;
+        ReadAccount(row, r, user, password);
+        Put(r.szCompression, Text(row, 5));
+        // Only a real TRUE or FALSE (or those exact words) switches smart encoding.
+        const std::string smart = Text(row, 6).substr(0, 255);
+        if (smart == "false" || smart == "true")
+            r.nSmartEncode = smart == "true" ? 1 : 0;
+        else
+            r.nSmartEncode = smart.empty() ? 2 : 3;
+        r.nBitRate = Integer(row, 7);
+        CheckLengths(user, password, r.bResultOk, r.nResultCode);
+        rows.push_back(r);
+    }
+}
+
+void CSaveBatchToExcel::ReadF6ConfigSheet(F6ConfigRows& rows, const std::vector<std::string>& rules, int paramCount)
+{
+    int first = 0, last = 0;
+    if (!WalkSheet(7, first, last))
+        return;
+    for (int row = first; row <= last; ++row) {
+        auto r = std::make_shared<DEVICE_COMMON_F6_TEMPLATE>();
+        std::memset(r.get(), 0, sizeof *r);
+        std::string user, password;
+        ReadAccount(row, *r, user, password);
+        if (Text(row, 2).empty())
+            r->nPort = -1;
+        CheckLengths(user, password, r->bResultOk, r->nResultCode);
+        for (int i = 0; i < paramCount && i < 8; ++i)
+            Put(r->szParamValue[i], Text(row, 5 + i));
+        r->nParamCount = paramCount;
+        CheckParamRule(*r, rules);
+        rows.push_back(r);
+    }
+}
+
+void CSaveBatchToExcel::WriteEncodeResult(EncodeRows& rows, int restartResult)
+{
+    int first = 0;
+    if (!ResultSheet(6, first))
+        return;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const DEVICE_ENCODETEMPLATE& r = rows[i];
+        std::string text;
+        if (r.bResultOk) {
+            text = Lang(u"Setting Success");
+        } else {
+            const int index = GetNetErrorTextIndex(r.nResultCode);
+            if (index < 0) {
+                text = Lang(u"Main Stream Value error,Please re-enter");
+            } else if (index == 44 && (r.nResultCode >> 24) == 0x81) {
+                const uint32_t n = r.nResultCode & 0xFFFFFFu;
+                text = Lang(u"Config compression error") + Lang(u": ") + std::to_string(n / 1000) + Lang(u", ") +
+                       Lang(u"Config smart encode error") + Lang(u": ") + std::to_string(n % 1000) + Lang(u", ");
+                if (restartResult == 0)
+                    text += Lang(u"Reboot failed");
+            } else {
+                text = Lang(BatchResultTexts[index]);
+            }
+        }
+        SetResult(first + static_cast<int>(i), 8, text);
+    }
+}
+
+void CSaveBatchToExcel::WriteF6ConfigResult(F6ConfigRows& rows)
+{
+    int first = 0;
+    if (!ResultSheet(7, first))
+        return;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        if (!rows[i])
+            continue;
+        const DEVICE_COMMON_F6_TEMPLATE& r = *rows[i];
+        const int count = std::min(std::max(r.nParamCount, 0), 8);
+        SetResult(first + static_cast<int>(i), 5 + count,
+                  r.bResultOk ? Lang(u"Setting Success")
+                              : FailureText(r.nResultCode, {{0x8000049Du, 59}, {0x80000015u, 60}}, true));
+    }
+}
+
+// ---- analyse-rule, GB28181 and older sheet-8 sheets -------------------------
+
+namespace {
+
+const int kLastColumn = 16384;
+
+// A count read from the sheet: negative reads as 0; more than the record
+// holds is cut to what it holds and marks the row.
+int ClampCount(int32_t count, int capacity, int32_t& ok, uint32_t& code)
+{
+    if (count <= 0)
+        return 0;
+    if (count > capacity) {
+        ok = 0;
+        code = kBatchCountTooLarge;
+        return capacity;
+    }
+    return count;
+}
+
+// The column after `groups` groups of `width` columns, kept on the sheet.
+int Advance(int column, int32_t groups, int width)
+{
+    const long long next = column + static_cast<long long>(std::max(groups, 0)) * width;
+    return static_cast<int>(std::min<long long>(next, kLastColumn));
+}
+
+} // namespace
+
+void CSaveBatchToExcel::ReadAnalyseRuleSheet(AnalyseRuleRows& rows, const BATCH_ANALYSE_OPTIONS& options)
+{
+    rows.clear();
+    int first = 0, last = 0;
+    if (!WalkSheet(10, first, last))
+        return;
+    for (int row = first; row <= last; ++row) {
+        VIDEO_ANALYSE_FEATURE_ENABLE r;
+        std::memset(&r, 0, sizeof r);
+        std::string user, password;
+        ReadAccount(row, r, user, password);
+        // The record keeps 15 bytes; a longer password is refused rather than cut.
+        CheckLengths(user, password, r.bResultOk, r.nResultCode, 15, 15);
+        int column = 5;
+        if (options.bQxrsConfig) {
+            const int32_t mode = Integer(row, column++);
+            r.nQxrsMode = mode >= 0 && mode <= 4 ? mode : 0;
+        }
+        if (options.bAnalyseRuleEnable) {
+            const int32_t count = Integer(row, column++);
+            r.nChannelCount = ClampCount(count, 32, r.bResultOk, r.nResultCode);
+            for (int k = 0; k < r.nChannelCount; ++k) {
+                const int c = column + 4 * k;
+                ANALYSE_CHANNEL_ENABLE& ch = r.stuChannel[k];
+                ch.bHumanTrait = static_cast<uint8_t>(Flag(row, c));
+                ch.bHumanTraitFeature = static_cast<uint8_t>(Flag(row, c + 1) && ch.bHumanTrait);
+                ch.bVehicleDetect = static_cast<uint8_t>(Flag(row, c + 2));
+                ch.bNonMotorDetect = static_cast<uint8_t>(Flag(row, c + 3));
+            }
+            column = Advance(column, count, 4);
+        }
+        r.nResultColumn = column;
+        rows.push_back(r);
+    }
+}
+
+void CSaveBatchToExcel::ReadVspGaysSheet(VspGaysRows& rows)
+{
+    rows.clear();
+    int first = 0, last = 0;
+    if (!WalkSheet(9, first, last))
+        return;
+    for (int row = first; row <= last; ++row) {
+        VSP_GAYS_INFO r;
+        std::memset(&r, 0, sizeof r);
+        std::string user, password;
+        ReadAccount(row, r, user, password);
+        CheckLengths(user, password, r.bResultOk, r.nResultCode, 15, 15);
+        r.Enable = static_cast<uint8_t>(Flag(row, 5));
+        Put(r.deviceId, Text(row, 6));
+        r.localSipPort = Integer(row, 7);
+        r.sipRegExpires = Integer(row, 8);
+        r.regInterval = Integer(row, 9);
+        r.keepAliveCircle = Integer(row, 10);
+        r.maxTimeoutTimes = Integer(row, 11);
+        Put(r.civilCode, Text(row, 12));
+        Put(r.intervideoID, Text(row, 13));
+        const int32_t servers = Integer(row, 14);
+        r.nServerCount = ClampCount(servers, 5, r.bResultOk, r.nResultCode);
+        int column = 15;
+        for (int k = 0; k < r.nServerCount; ++k) {
+            VSP_GAYS_SERVER& s = r.serverInfo[k];
+            const int c = column + 8 * k;
+            s.enable = static_cast<uint8_t>(Flag(row, c));
+            s.IsOnLine = static_cast<uint8_t>(Flag(row, c + 1));
+            Put(s.sipSvrId, Text(row, c + 2));
+            Put(s.domain, Text(row, c + 3));
+            Put(s.sipSvrIp, Text(row, c + 4));
+            s.sipSvrPort = static_cast<uint16_t>(Integer(row, c + 5));
+            s.streamType = static_cast<uint16_t>(Integer(row, c + 6));
+            Put(s.password, Text(row, c + 7));
+        }
+        column = Advance(column, servers, 8);
+        auto pairs = [&](VSP_GAYS_CHANNEL* list, uint16_t& stored) {
+            const int32_t count = Integer(row, column++);
+            stored = static_cast<uint16_t>(ClampCount(count & 0xFFFF, 32, r.bResultOk, r.nResultCode));
+            for (int k = 0; k < stored; ++k) {
+                Put(list[k].id, Text(row, column + 2 * k));
+                list[k].alarmLevel = Integer(row, column + 2 * k + 1);
+            }
+            column = Advance(column, count & 0xFFFF, 2);
+        };
+        pairs(r.channelInfo, r.nChannelCount);
+        pairs(r.alarmInfo, r.nAlarmCount);
+        r.nResultColumn = column;
+        rows.push_back(r);
+    }
+}
+
+void CSaveBatchToExcel::ReadSheet8(Sheet8Rows& rows)
+{
+    int first = 0, last = 0;
+    if (!WalkSheet(8, first, last))
+        return;
+    for (int row = first; row <= last; ++row) {
+        DEVICE_SHEET8TEMPLATE r;
+        std::memset(&r, 0, sizeof r);
+        std::string user, password;
+        ReadAccount(row, r, user, password);
+        CheckLengths(user, password, r.bResultOk, r.nResultCode, 15, 15);
+        Put(r.szParam, Text(row, 5));
+        rows.push_back(r);
+    }
+}
+
+template <typename Row>
+void CSaveBatchToExcel::WriteOwnColumnResults(int sheet, std::vector<Row>& rows, bool partialResults)
+{
+    int first = 0;
+    if (!ResultSheet(sheet, first))
+        return;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const Row& r = rows[i];
+        if (r.nResultColumn < 1 || r.nResultColumn > kLastColumn)
+            continue;
+        SetResult(first + static_cast<int>(i), r.nResultColumn,
+                  r.bResultOk ? Lang(u"Setting Success")
+                              : partialResults
+                                    ? FailureText(r.nResultCode, {{0x800000EAu, 44}, {kBatchCountTooLarge, 59}}, false)
+                                    : FailureText(r.nResultCode, {{kBatchCountTooLarge, 59}}, false));
+    }
+}
+
+void CSaveBatchToExcel::WriteSettingResult(AnalyseRuleRows& rows)
+{
+    WriteOwnColumnResults(10, rows, true);
+}
+
+void CSaveBatchToExcel::WriteVspGaysResult(VspGaysRows& rows)
+{
+    WriteOwnColumnResults(9, rows, false);
+}
+
+// ---- OSD, reboot-plan and time sheets --------------------------------------
+
+void CSaveBatchToExcel::ReadOSDSheet(OsdRows& rows)
+{
+    int first = 0, last = 0;
+    if (!WalkSheet(7, first, last))
+        return;
+    for (int row = first; row <= last; ++row) {
+        DEVICE_OSDINFORMATION r;
+        std::memset(&r, 0, sizeof r);
+        std::string user, password;
+        ReadAccount(row, r, user, password);
+        CheckLengths(user, password, r.bResultOk, r.nResultCode, 15, 15);
+        r.bChannelTitleEnable = Flag(row, 5);
+        r.nChannelTitlePos = Integer(row, 6);
+        Put(r.szChannelTitle, Text(row, 7));
+        r.bTimeTitleEnable = Flag(row, 8);
+        r.nTimeTitlePos = Integer(row, 9);
+        r.bCustomTitleEnable = Flag(row, 10);
+        r.nCustomTitlePos = Integer(row, 11);
+        r.nCustomTitleOption = Integer(row, 12);
+        std::u16string joined;
+        for (int c = 13; c <= 17; ++c) {
+            joined += MultiByteToWString(Text(row, c), 65001);
+            if (c < 17)
+                joined += u'|';
+        }
+        joined = joined.substr(0, 255);
+        std::string custom = WStringToMultiByte(joined, 65001);
+        // Whole characters only.
+        size_t n = std::min<size_t>(custom.size(), 255);
+        while (n < custom.size() && n > 0 && (static_cast<unsigned char>(custom[n]) & 0xC0) == 0x80)
+            --n;
+        Put(r.szCustomTitle, custom.substr(0, n));
+        rows.push_back(r);
+    }
+}
+
+void CSaveBatchToExcel::ReadRebootSheet(RebootRows& rows)
+{
+    int first = 0, last = 0;
+    if (!WalkSheet(8, first, last))
+        return;
+    for (int row = first; row <= last; ++row) {
+        DEVICE_CFGREBOOTTEMPLATE r;
+        std::memset(&r, 0, sizeof r);
+        std::string user, password;
+        ReadAccount(row, r, user, password);
+        CheckLengths(user, password, r.bResultOk, r.nResultCode, 15, 15);
+        r.bRebootNow = Flag(row, 5);
+        r.bAutoRebootEnable = Flag(row, 6);
+        r.nAutoRebootDay = Integer(row, 7);
+        r.nAutoRebootHour = Integer(row, 8);
+        r.nAutoRebootMinute = Integer(row, 9);
+        rows.push_back(r);
+    }
+}
+
+void CSaveBatchToExcel::ReadTimeSheet(TimeRows& rows)
+{
+    int first = 0, last = 0;
+    if (!WalkSheet(10, first, last))
+        return;
+    for (int row = first; row <= last; ++row) {
+        DEVICE_CFGTIMETEMPLATE r;
+        std::memset(&r, 0, sizeof r);
+        std::string user, password;
+        ReadAccount(row, r, user, password);
+        CheckLengths(user, password, r.bResultOk, r.nResultCode, 15, 15);
+        r.bFlag = Flag(row, 5);
+        const long long span = 3600LL * Integer(row, 6) + 60LL * Integer(row, 7) + Integer(row, 8);
+        r.nTimeSpan = span >= INT32_MIN && span <= INT32_MAX ? static_cast<int32_t>(span) : 0;
+        rows.push_back(r);
+    }
+}
+
+template <typename Row> void CSaveBatchToExcel::WriteBaseResults(int sheet, int column, std::vector<Row>& rows)
+{
+    int first = 0;
+    if (!ResultSheet(sheet, first))
+        return;
+    for (size_t i = 0; i < rows.size(); ++i)
+        SetResult(first + static_cast<int>(i), column,
+                  rows[i].bResultOk ? Lang(u"Setting Success") : FailureText(rows[i].nResultCode, {}, false));
+}
+
+void CSaveBatchToExcel::WriteOsdResult(OsdRows& rows)
+{
+    WriteBaseResults(7, 18, rows);
+}
+
+void CSaveBatchToExcel::WriteRebootResult(RebootRows& rows)
+{
+    WriteBaseResults(8, 10, rows);
+}
+
+void CSaveBatchToExcel::WriteSheet8Result(Sheet8Rows& rows)
+{
+    WriteBaseResults(8, 6, rows);
+}
+
+void CSaveBatchToExcel::WriteTimeResult(TimeRows& rows)
+{
+    WriteBaseResults(10, 10, rows);
+    int first = 0;
+    if (!ResultSheet(10, first))
+        return;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const DEVICE_CFGTIMETEMPLATE& r = rows[i];
+        if (!r.bResultOk)
+            continue;
+        char text[256];
+        std::snprintf(text, sizeof text, "%lu-%lu-%lu %lu:%lu:%lu\t", static_cast<unsigned long>(r.nDateTime[0]),
+                      static_cast<unsigned long>(r.nDateTime[1]), static_cast<unsigned long>(r.nDateTime[2]),
+                      static_cast<unsigned long>(r.nDateTime[3]), static_cast<unsigned long>(r.nDateTime[4]),
+                      static_cast<unsigned long>(r.nDateTime[5]));
+        SetResult(first + static_cast<int>(i), 9, text);
+    }
+}
+
+bool CSaveBatchToExcel::AppendDeviceRow(const SearchDeviceRecord& record)
+{
+    if (!m_psheet)
+        return true;
+    spreadsheet::UsedRange used = m_psheet->Used();
+    const int row = used.rows == 0 ? 1 : used.firstRow + used.rows;
+    const std::string values[] = {FixedText(record.deviceType), FixedText(record.detailType), FixedText(record.ip),
+                                  std::to_string(record.port),  FixedText(record.mac),        FixedText(record.serialNumber),
+                                  FixedText(record.version),    FixedText(record.subnetMask), FixedText(record.gateway)};
+    for (int column = 1; column <= 9; ++column)
+        m_psheet->SetText(row, column, values[column - 1]);
+    return true;
 }
