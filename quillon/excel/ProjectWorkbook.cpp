@@ -420,6 +420,7 @@ void CSaveToExcel::WriteExcelForProject_SIP(const ProjectDeviceList& devices, in
         sheet.SetText(row, 12, std::to_string(d.nPort));
         sheet.SetText(row, 13, FixedText(d.szUserName));
         sheet.SetText(row, 14, FixedText(d.szPassword));
+        m_bWrotePassword = m_bWrotePassword || d.szPassword[0] != 0;
         auto level = [&](int32_t enabled, const char* number) {
             return d.nDevType == PROJECT_FENCE_STATION || enabled ? std::string(number) : std::string("/");
         };

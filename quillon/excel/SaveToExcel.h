@@ -3,6 +3,7 @@
 // workbooks and the GB28181 template: open a workbook, pick the sheet, read
 // and write cells, save and close. One object is used by one thread.
 #include "devicelist/DeviceInfo.h"
+#include "excel/CloudRecords.h"
 #include "excel/Gb28181Records.h"
 #include "excel/ProjectRecords.h"
 #include "excel/WorkbookSession.h"
@@ -19,8 +20,12 @@ public:
     explicit CSaveToExcel(bool apartmentThreaded);
     ~CSaveToExcel() override;
 
-    // ownerOnly: the file holds passwords and gets mode 0600.
-    bool SaveAs(std::string path, bool ownerOnly = false) { return SaveWorkbook(path, ownerOnly); }
+    // ownerOnly: the file holds passwords and gets mode 0600; so does every
+    // file this session wrote a password into.
+    bool SaveAs(std::string path, bool ownerOnly = false)
+    {
+        return SaveWorkbook(path, ownerOnly || m_bWrotePassword);
+    }
 
     // Text of a cell of the current sheet (row, column from 1).
     std::string GetCellValue(int row, int column);
@@ -68,13 +73,26 @@ public:
     // a server or device ID.
     void ReadGB28181Template(Gb28181TemplateMap& rows, bool skipIncomplete);
 
+    // Device-record sheet: rows go below the used rows of the current sheet
+    // (set by WriteDeviceRecordHeader); always true.
+    bool FillDeviceRecordRow(const SearchDeviceRecord& record, const CLOUDCHECK& check, int32_t downloadStatus,
+                             const char* programName, bool checked, std::string userName, std::string password);
+    bool FillRemoteDeviceRow(const strudevice& device, std::string higherMac);
+    // Adds every row of the active sheet to the three outputs.
+    void ReadDeviceRecordSheet(std::vector<DEVICE_INFO>& devices, CloudCheckMap& checks, RemoteDeviceMap& remotes);
+
     spreadsheet::Worksheet* CurrentSheet() { return m_pworksheet; }
 
 protected:
-    void CurrentSheetClosed() override { m_pworksheet = nullptr; }
+    void CurrentSheetClosed() override
+    {
+        m_pworksheet = nullptr;
+        m_bWrotePassword = false;
+    }
     // The first data row and the last row of a sheet's used range; false
     // when the sheet holds nothing below its first row.
     static bool DataRows(const spreadsheet::Worksheet& sheet, int& first, int& last);
 
     spreadsheet::Worksheet* m_pworksheet = nullptr;
+    bool m_bWrotePassword = false;
 };
