@@ -20,7 +20,8 @@ inline std::string CutUtf8(const std::string& text, size_t limit)
     return text.substr(0, n);
 }
 
-template <size_t N> void PutText(char (&field)[N], const std::string& text, size_t limit = N - 1)
+template <size_t N>
+void PutText(char (&field)[N], const std::string& text, size_t limit = N - 1)
 {
     CopyFixedText(field, CutUtf8(text, std::min(limit, N - 1)));
 }
@@ -41,13 +42,16 @@ inline int CellInt(const spreadsheet::CellValue& v)
 inline bool CellFlag(const spreadsheet::CellValue& v)
 {
     switch (v.type) {
-    case spreadsheet::CellType::Bool: return v.boolean;
-    case spreadsheet::CellType::Number: return v.number != 0;
+    case spreadsheet::CellType::Bool:
+        return v.boolean;
+    case spreadsheet::CellType::Number:
+        return v.number != 0;
     case spreadsheet::CellType::Text: {
         std::string lower = LowerAscii(v.text);
         return !(lower.empty() || lower == "0" || lower == "false");
     }
-    default: return false;
+    default:
+        return false;
     }
 }
 

@@ -167,8 +167,8 @@ void CSaveToExcel::ReadDeviceRecordSheet(std::vector<DEVICE_INFO>& devices, Clou
         if (built.isValid()) {
             const QDate date = built.date();
             const QTime time = built.time();
-            const uint32_t values[6] = {static_cast<uint32_t>(date.year()),  static_cast<uint32_t>(date.month()),
-                                        static_cast<uint32_t>(date.day()),   static_cast<uint32_t>(time.hour()),
+            const uint32_t values[6] = {static_cast<uint32_t>(date.year()),   static_cast<uint32_t>(date.month()),
+                                        static_cast<uint32_t>(date.day()),    static_cast<uint32_t>(time.hour()),
                                         static_cast<uint32_t>(time.minute()), static_cast<uint32_t>(time.second())};
             std::memcpy(check.nBuildTime, values, sizeof values);
         } else {

@@ -12,21 +12,34 @@ using namespace excel_text;
 
 namespace {
 
-const char* const kServerColumns[19] = {"Enable",          "SipSvrId",        "Domain",          "SipSvrIp",
-                                        "DeviceId",        "Password",        "LocalSipPort",    "SipSvrPort",
-                                        "SipRegExpires",   "RegInterval",     "KeepAliveCircle", "MaxTimeoutTimes",
-                                        "CivilCode",       "IntervideoID",    "ChannelId",       "AlarmLevel",
-                                        "AlarmChannelId",  "AlarmLevel",      "AudioOutPutChnId"};
+const char* const kServerColumns[19] = {
+    "Enable",     "SipSvrId",      "Domain",         "SipSvrIp",        "DeviceId",        "Password",  "LocalSipPort",
+    "SipSvrPort", "SipRegExpires", "RegInterval",    "KeepAliveCircle", "MaxTimeoutTimes", "CivilCode", "IntervideoID",
+    "ChannelId",  "AlarmLevel",    "AlarmChannelId", "AlarmLevel",      "AudioOutPutChnId"};
 
 const char* const kEnableNote = "0:\xe6\xa8\xa1\xe5\x9d\x97\xe5\x85\xb3\xe9\x97\xad; "
                                 "1:GB28181\xe6\x8e\xa5\xe5\x85\xa5; 2:GB35114\xe6\x8e\xa5\xe5\x85\xa5";
 
 // Samples of one server block; a leading apostrophe enters the rest as text.
-const char* const kServerSamples[19] = {
-    "",          "'34020000002000000001", "'3402000000", "192.168.1.200", "'34020000001110000001", "'90817263",
-    "5060",      "5060",                  "3600",        "60",            "60",                    "3",
-    "'340200",   "'000001000",            "'34020000001310000001",        "1",                     "'34020000001340000001",
-    "1",         "'34020000001370000001"};
+const char* const kServerSamples[19] = {"",
+                                        "'34020000002000000001",
+                                        "'3402000000",
+                                        "192.168.1.200",
+                                        "'34020000001110000001",
+                                        "'90817263",
+                                        "5060",
+                                        "5060",
+                                        "3600",
+                                        "60",
+                                        "60",
+                                        "3",
+                                        "'340200",
+                                        "'000001000",
+                                        "'34020000001310000001",
+                                        "1",
+                                        "'34020000001340000001",
+                                        "1",
+                                        "'34020000001370000001"};
 
 void PutSample(spreadsheet::Worksheet& sheet, int column, const std::string& sample)
 {

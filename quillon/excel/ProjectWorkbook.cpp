@@ -26,22 +26,16 @@ void PROJECT_DEVICE_INFO_EX::Clear()
 
 namespace {
 
-std::string Lang(const char16_t* key)
-{
-    return WStringToMultiByte(GetLangTextString(key), 65001);
-}
+std::string Lang(const char16_t* key) { return WStringToMultiByte(GetLangTextString(key), 65001); }
 
-#define Trace(...)                                                                                                    \
+#define Trace(...)                                                                                                     \
     do {                                                                                                               \
         TraceLogLocation(__FILE__, __LINE__, 2);                                                                       \
         TraceLogPrint(0, __VA_ARGS__);                                                                                 \
     } while (0)
 
 // The cell text "/" marks a value that does not apply.
-bool NotApplicable(const std::string& text)
-{
-    return text.empty() || text == "/";
-}
+bool NotApplicable(const std::string& text) { return text.empty() || text == "/"; }
 
 // Project sheet columns; from column 15 on the standard layout lies one to
 // the left of the area layout, which has the area number there.
@@ -83,7 +77,8 @@ bool SameLevels(const PROJECT_DEVICE_INFO_EX& a, const PROJECT_DEVICE_INFO_EX& b
            std::strcmp(a.szProjectName, b.szProjectName) == 0;
 }
 
-template <size_t N, size_t M> void CopyField(char (&to)[N], const char (&from)[M])
+template <size_t N, size_t M>
+void CopyField(char (&to)[N], const char (&from)[M])
 {
     CopyFixedText(to, FixedText(from));
 }
@@ -149,13 +144,17 @@ void WorkOutRelations(ProjectDeviceList& devices, bool area, int32_t extNumPrese
         for (const PROJECT_DEVICE_INFO_EX& e : devices) {
             const bool sameLevels = SameLevels(r, e, area);
             if (e.nDevType != PROJECT_INDOOR_MONITOR) {
-                const bool fence = e.nDevType == PROJECT_FENCE_STATION &&
-                                   std::strcmp(e.szProjectName, r.szProjectName) == 0;
+                const bool fence =
+                    e.nDevType == PROJECT_FENCE_STATION && std::strcmp(e.szProjectName, r.szProjectName) == 0;
                 if (!sameLevels && !fence)
                     continue;
                 switch (e.nDevType) {
-                case PROJECT_UNIT_ZDO: r.lstRoomZDO.push_back(RoomZdo(e, 1)); break;
-                case PROJECT_FENCE_STATION: r.lstRoomZDO.push_back(RoomZdo(e, 2)); break;
+                case PROJECT_UNIT_ZDO:
+                    r.lstRoomZDO.push_back(RoomZdo(e, 1));
+                    break;
+                case PROJECT_FENCE_STATION:
+                    r.lstRoomZDO.push_back(RoomZdo(e, 2));
+                    break;
                 case PROJECT_VILLA_ZDO:
                     if (std::strcmp(e.szNumber, r.szNumber) == 0)
                         r.lstRoomZDO.push_back(RoomZdo(e, 1));
@@ -164,7 +163,8 @@ void WorkOutRelations(ProjectDeviceList& devices, bool area, int32_t extNumPrese
                     if (std::strcmp(e.szSecondNumber, r.szNumber) == 0)
                         r.lstRoomZDO.push_back(RoomZdo(e, 1));
                     break;
-                default: break;
+                default:
+                    break;
                 }
             } else if (sameLevels && std::strcmp(e.szSN, r.szSN) != 0 && std::strcmp(e.szNumber, r.szNumber) == 0 &&
                        IsMasterNumber(e.szSecondNumber)) {
@@ -403,12 +403,23 @@ void CSaveToExcel::WriteExcelForProject_SIP(const ProjectDeviceList& devices, in
         const std::string name = FixedText(d.szDevName);
         int nameColumn = 0;
         switch (d.nDevType) {
-        case PROJECT_FENCE_STATION: nameColumn = 3; break;
-        case PROJECT_UNIT_ZDO: nameColumn = 4; break;
-        case PROJECT_INDOOR_MONITOR: nameColumn = 5; break;
-        case PROJECT_VILLA_ZDO: nameColumn = 6; break;
-        case PROJECT_ROOM_ZDO: nameColumn = area ? 6 : 4; break;
-        default: break;
+        case PROJECT_FENCE_STATION:
+            nameColumn = 3;
+            break;
+        case PROJECT_UNIT_ZDO:
+            nameColumn = 4;
+            break;
+        case PROJECT_INDOOR_MONITOR:
+            nameColumn = 5;
+            break;
+        case PROJECT_VILLA_ZDO:
+            nameColumn = 6;
+            break;
+        case PROJECT_ROOM_ZDO:
+            nameColumn = area ? 6 : 4;
+            break;
+        default:
+            break;
         }
         if (nameColumn)
             sheet.SetText(row, nameColumn, name);
@@ -431,8 +442,8 @@ void CSaveToExcel::WriteExcelForProject_SIP(const ProjectDeviceList& devices, in
         sheet.SetText(row, c++, level(d.bUnitEnable, d.szUnitNum));
         const std::string number = FixedText(d.szNumber), second = FixedText(d.szSecondNumber);
         if (!area && d.nDevType == PROJECT_ROOM_ZDO) {
-            sheet.SetText(row, c++, JoinRoomNumber(QString::fromStdString(number), QString::fromStdString(second))
-                                        .toStdString());
+            sheet.SetText(row, c++,
+                          JoinRoomNumber(QString::fromStdString(number), QString::fromStdString(second)).toStdString());
             sheet.SetText(row, c++, "/");
         } else {
             sheet.SetText(row, c++, orSlash(number));
@@ -468,8 +479,8 @@ const char16_t* const kZdoKindKeys[] = {u"Fence Station", u"Unit ZDO(Main)", u"U
 
 } // namespace
 
-int32_t CSaveToExcel::ReadBatchBindSheet(VdpNodeList& nodes, int32_t& errorRow, int32_t& errorColumn,
-                                         bool& areaEnable, bool& buildingEnable, bool& unitEnable, bool levelsKnown,
+int32_t CSaveToExcel::ReadBatchBindSheet(VdpNodeList& nodes, int32_t& errorRow, int32_t& errorColumn, bool& areaEnable,
+                                         bool& buildingEnable, bool& unitEnable, bool levelsKnown,
                                          std::string& errorText)
 {
     errorText.clear();

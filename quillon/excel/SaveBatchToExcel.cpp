@@ -78,10 +78,7 @@ namespace {
 
 const int kOtherErrors = 47;
 
-std::string Lang(const char16_t* key)
-{
-    return WStringToMultiByte(GetLangTextString(key), 65001);
-}
+std::string Lang(const char16_t* key) { return WStringToMultiByte(GetLangTextString(key), 65001); }
 
 // The mapping every writer knows; -1 for a code it leaves to its own extras.
 int BaseTextIndex(uint32_t code)
@@ -90,18 +87,30 @@ int BaseTextIndex(uint32_t code)
         return -1;
     const uint32_t n = code - 0x80000000u;
     switch (n) {
-    case 2: return 0;
-    case 7: return 19;
-    case 86: return 1;
-    case 106: return 12;
-    case 107: return 20;
-    case 108: return 21;
-    case 500: return 13;
-    case 501: return 14;
-    case 502: return 15;
-    case 505: return 22;
-    case 506: return 23;
-    default: break;
+    case 2:
+        return 0;
+    case 7:
+        return 19;
+    case 86:
+        return 1;
+    case 106:
+        return 12;
+    case 107:
+        return 20;
+    case 108:
+        return 21;
+    case 500:
+        return 13;
+    case 501:
+        return 14;
+    case 502:
+        return 15;
+    case 505:
+        return 22;
+    case 506:
+        return 23;
+    default:
+        break;
     }
     if (n >= 100 && n <= 105)
         return static_cast<int>(n) - 98;
@@ -134,7 +143,8 @@ std::string FailureText(uint32_t code, std::initializer_list<Extra> extras, bool
     return Lang(BatchResultTexts[row]);
 }
 
-template <size_t N> void Put(char (&field)[N], const std::string& text)
+template <size_t N>
+void Put(char (&field)[N], const std::string& text)
 {
     CopyFixedText(field, text.substr(0, N - 1));
 }
@@ -145,10 +155,7 @@ CSaveBatchToExcel::CSaveBatchToExcel() : CSaveBatchToExcel(true) {}
 
 CSaveBatchToExcel::CSaveBatchToExcel(bool apartmentThreaded) : CWorkbookSession(apartmentThreaded) {}
 
-CSaveBatchToExcel::~CSaveBatchToExcel()
-{
-    CloseExcel();
-}
+CSaveBatchToExcel::~CSaveBatchToExcel() { CloseExcel(); }
 
 bool CSaveBatchToExcel::SelectSheet(const std::string& key)
 {
@@ -166,7 +173,7 @@ bool CSaveBatchToExcel::WriteDeviceList()
     m_psheet = m_pworkbook->ActiveSheet();
     if (!m_psheet)
         return true;
-    const char16_t* const header[] = {u"Type",    u"Model",       u"IP",      u"Port",   u"MAC",
+    const char16_t* const header[] = {u"Type",       u"Model",   u"IP",          u"Port",   u"MAC",
                                       u"Serial No.", u"Version", u"Subnet Mask", u"Gateway"};
     int column = 1;
     for (const char16_t* key : header)
@@ -179,13 +186,20 @@ int CSaveBatchToExcel::GetNetErrorTextIndex(uint32_t code)
     if (code < 0x80000000u)
         return GetLoginErrorTextIndex(static_cast<int>(code));
     switch (code - 0x80000000u) {
-    case 19: return 18;
-    case 228: return 45;
-    case 229: return 46;
-    case 230: return -1;
-    case 503: return 16;
-    case 504: return 17;
-    default: break;
+    case 19:
+        return 18;
+    case 228:
+        return 45;
+    case 229:
+        return 46;
+    case 230:
+        return -1;
+    case 503:
+        return 16;
+    case 504:
+        return 17;
+    default:
+        break;
     }
     int row = BaseTextIndex(code);
     if (row == kOtherErrors && (code >> 24) == 0x81)
@@ -196,23 +210,39 @@ int CSaveBatchToExcel::GetNetErrorTextIndex(uint32_t code)
 int CSaveBatchToExcel::GetLoginErrorTextIndex(int error)
 {
     switch (error) {
-    case 1: return 54;
-    case 3: return 49;
-    case 4: return 3;
-    case 5: return 4;
-    case 6: return 53;
-    case 7: return 6;
-    case 8: return 7;
-    case 9: return 50;
+    case 1:
+        return 54;
+    case 3:
+        return 49;
+    case 4:
+        return 3;
+    case 5:
+        return 4;
+    case 6:
+        return 53;
+    case 7:
+        return 6;
+    case 8:
+        return 7;
+    case 9:
+        return 50;
     case 10:
-    case 11: return 51;
-    case 12: return 1;
-    case 13: return 52;
-    case 14: return 55;
-    case 15: return 53;
-    case 20: return 57;
-    case 22: return 58;
-    default: return kOtherErrors;
+    case 11:
+        return 51;
+    case 12:
+        return 1;
+    case 13:
+        return 52;
+    case 14:
+        return 55;
+    case 15:
+        return 53;
+    case 20:
+        return 57;
+    case 22:
+        return 58;
+    default:
+        return kOtherErrors;
     }
 }
 
@@ -237,10 +267,7 @@ bool CSaveBatchToExcel::ResultSheet(int number, int& first)
     return true;
 }
 
-std::string CSaveBatchToExcel::Text(int row, int column) const
-{
-    return m_psheet->CellText(row, column);
-}
+std::string CSaveBatchToExcel::Text(int row, int column) const { return m_psheet->CellText(row, column); }
 
 int32_t CSaveBatchToExcel::Integer(int row, int column) const
 {
@@ -248,13 +275,15 @@ int32_t CSaveBatchToExcel::Integer(int row, int column) const
     switch (v.type) {
     case spreadsheet::CellType::Number:
         return (v.number >= -2147483648.0 && v.number <= 2147483647.0) ? static_cast<int32_t>(v.number) : 0;
-    case spreadsheet::CellType::Bool: return v.boolean ? 1 : 0;
+    case spreadsheet::CellType::Bool:
+        return v.boolean ? 1 : 0;
     case spreadsheet::CellType::Text: {
         char* end = nullptr;
         long n = std::strtol(v.text.c_str(), &end, 10);
         return (end == v.text.c_str() || n < INT32_MIN || n > INT32_MAX) ? 0 : static_cast<int32_t>(n);
     }
-    default: return 0;
+    default:
+        return 0;
     }
 }
 
@@ -262,18 +291,21 @@ int32_t CSaveBatchToExcel::Flag(int row, int column) const
 {
     spreadsheet::CellValue v = m_psheet->Cell(row, column);
     switch (v.type) {
-    case spreadsheet::CellType::Bool: return v.boolean ? 1 : 0;
-    case spreadsheet::CellType::Number: return v.number != 0 ? 1 : 0;
+    case spreadsheet::CellType::Bool:
+        return v.boolean ? 1 : 0;
+    case spreadsheet::CellType::Number:
+        return v.number != 0 ? 1 : 0;
     case spreadsheet::CellType::Text: {
         std::string lower = LowerAscii(v.text);
         return (lower.empty() || lower == "0" || lower == "false") ? 0 : 1;
     }
-    default: return 0;
+    default:
+        return 0;
     }
 }
 
-void CSaveBatchToExcel::CheckLengths(const std::string& user, const std::string& password, int32_t& ok,
-                                     uint32_t& code, size_t userMax, size_t passwordMax)
+void CSaveBatchToExcel::CheckLengths(const std::string& user, const std::string& password, int32_t& ok, uint32_t& code,
+                                     size_t userMax, size_t passwordMax)
 {
     if (user.size() > userMax) {
         ok = 0;
@@ -290,7 +322,8 @@ void CSaveBatchToExcel::SetResult(int row, int column, const std::string& text)
     m_psheet->SetText(row, column, text);
 }
 
-template <typename Row> void CSaveBatchToExcel::ReadAccount(int row, Row& r, std::string& user, std::string& password)
+template <typename Row>
+void CSaveBatchToExcel::ReadAccount(int row, Row& r, std::string& user, std::string& password)
 {
     Put(r.szIP, Text(row, 1));
     r.nPort = Integer(row, 2);
@@ -301,43 +334,43 @@ template <typename Row> void CSaveBatchToExcel::ReadAccount(int row, Row& r, std
     Put(r.szExcelPath, m_strFilePath);
 }
 
-void CSaveBatchToExcel::ReadModifyIPSheet(ModifyIpRows& rows)
+template <typename Row, typename Fill>
+void CSaveBatchToExcel::ReadRows(int sheet, std::vector<Row>& rows, size_t userMax, size_t passwordMax, Fill fill)
 {
     int first = 0, last = 0;
-    if (!WalkSheet(4, first, last))
+    if (!WalkSheet(sheet, first, last))
         return;
     for (int row = first; row <= last; ++row) {
-        DEVICE_MODIFYIPTEMPLATE r;
+        Row r;
         std::memset(&r, 0, sizeof r);
         std::string user, password;
         ReadAccount(row, r, user, password);
-        Put(r.szNewIP, Text(row, 5));
-        Put(r.szNewMask, Text(row, 6));
-        Put(r.szNewGateway, Text(row, 7));
-        CheckLengths(user, password, r.bResultOk, r.nResultCode);
+        // Records of 16-byte accounts refuse a longer password rather than cut it.
+        CheckLengths(user, password, r.bResultOk, r.nResultCode, userMax, passwordMax);
+        fill(row, r);
         rows.push_back(r);
     }
 }
 
+void CSaveBatchToExcel::ReadModifyIPSheet(ModifyIpRows& rows)
+{
+    ReadRows(4, rows, 31, 32, [&](int row, DEVICE_MODIFYIPTEMPLATE& r) {
+        Put(r.szNewIP, Text(row, 5));
+        Put(r.szNewMask, Text(row, 6));
+        Put(r.szNewGateway, Text(row, 7));
+    });
+}
+
 void CSaveBatchToExcel::ReadPasswordSheet(PasswordRows& rows)
 {
-    int first = 0, last = 0;
-    if (!WalkSheet(5, first, last))
-        return;
-    for (int row = first; row <= last; ++row) {
-        DEVICE_MODIFYPWDTEMPLATE r;
-        std::memset(&r, 0, sizeof r);
-        std::string user, password;
-        ReadAccount(row, r, user, password);
+    ReadRows(5, rows, 31, 32, [&](int row, DEVICE_MODIFYPWDTEMPLATE& r) {
         r.bModifyPassword = Flag(row, 5);
         Put(r.szNewPassword, Text(row, 6));
         r.bModifySecond = Flag(row, 7);
         Put(r.szSecondParam1, Text(row, 8));
         Put(r.szSecondParam2, Text(row, 9));
         Put(r.szSecondNewPassword, Text(row, 10));
-        CheckLengths(user, password, r.bResultOk, r.nResultCode);
-        rows.push_back(r);
-    }
+    });
 }
 
 void CSaveBatchToExcel::ReadUpgradeSheet(UpgradeRows& rows)
@@ -406,27 +439,18 @@ void CSaveBatchToExcel::WriteUpgradeResult(UpgradeRows& rows)
             continue;
         const DEVICE_BATCHTEMPLATE& r = *rows[i];
         SetResult(first + static_cast<int>(i), 6,
-                  r.bResultOk ? Lang(u"Success")
-                              : FailureText(r.nResultCode, {{0x80000013u, 18}, {0x800001F7u, 16}, {0x800001F8u, 17}},
-                                            true));
+                  r.bResultOk
+                      ? Lang(u"Success")
+                      : FailureText(r.nResultCode, {{0x80000013u, 18}, {0x800001F7u, 16}, {0x800001F8u, 17}}, true));
     }
 }
 
 void CSaveBatchToExcel::ReadIpFilterSheet(int sheet, IpFilterRows& rows)
 {
-    int first = 0, last = 0;
-    if (!WalkSheet(sheet, first, last))
-        return;
-    for (int row = first; row <= last; ++row) {
-        DEVICE_IPFILTERTEMPLATE r;
-        std::memset(&r, 0, sizeof r);
-        std::string user, password;
-        ReadAccount(row, r, user, password);
+    ReadRows(sheet, rows, 31, 32, [&](int row, DEVICE_IPFILTERTEMPLATE& r) {
         for (int k = 0; k < 12; ++k)
             Put(r.szSectionIP[k], Text(row, 5 + k));
-        CheckLengths(user, password, r.bResultOk, r.nResultCode);
-        rows.push_back(r);
-    }
+    });
 }
 
 void CSaveBatchToExcel::WriteIpFilterResult(int sheet, IpFilterRows& rows)
@@ -549,14 +573,7 @@ void CSaveBatchToExcel::WriteCgiConfigResult(CgiRows& rows)
 
 void CSaveBatchToExcel::ReadEncodeSheet(EncodeRows& rows)
 {
-    int first = 0, last = 0;
-    if (!WalkSheet(6, first, last))
-        return;
-    for (int row = first; row <= last; ++row) {
-        DEVICE_ENCODETEMPLATE r;
-        std::memset(&r, 0, sizeof r);
-        std::string user, password;
-        ReadAccount(row, r, user, password);
+    ReadRows(6, rows, 31, 32, [&](int row, DEVICE_ENCODETEMPLATE& r) {
         Put(r.szCompression, Text(row, 5));
         // Only a real TRUE or FALSE (or those exact words) switches smart encoding.
         const std::string smart = Text(row, 6).substr(0, 255);
@@ -565,9 +582,7 @@ void CSaveBatchToExcel::ReadEncodeSheet(EncodeRows& rows)
         else
             r.nSmartEncode = smart.empty() ? 2 : 3;
         r.nBitRate = Integer(row, 7);
-        CheckLengths(user, password, r.bResultOk, r.nResultCode);
-        rows.push_back(r);
-    }
+    });
 }
 
 void CSaveBatchToExcel::ReadF6ConfigSheet(F6ConfigRows& rows, const std::vector<std::string>& rules, int paramCount)
@@ -667,16 +682,7 @@ int Advance(int column, int32_t groups, int width)
 void CSaveBatchToExcel::ReadAnalyseRuleSheet(AnalyseRuleRows& rows, const BATCH_ANALYSE_OPTIONS& options)
 {
     rows.clear();
-    int first = 0, last = 0;
-    if (!WalkSheet(10, first, last))
-        return;
-    for (int row = first; row <= last; ++row) {
-        VIDEO_ANALYSE_FEATURE_ENABLE r;
-        std::memset(&r, 0, sizeof r);
-        std::string user, password;
-        ReadAccount(row, r, user, password);
-        // The record keeps 15 bytes; a longer password is refused rather than cut.
-        CheckLengths(user, password, r.bResultOk, r.nResultCode, 15, 15);
+    ReadRows(10, rows, 15, 15, [&](int row, VIDEO_ANALYSE_FEATURE_ENABLE& r) {
         int column = 5;
         if (options.bQxrsConfig) {
             const int32_t mode = Integer(row, column++);
@@ -696,22 +702,13 @@ void CSaveBatchToExcel::ReadAnalyseRuleSheet(AnalyseRuleRows& rows, const BATCH_
             column = Advance(column, count, 4);
         }
         r.nResultColumn = column;
-        rows.push_back(r);
-    }
+    });
 }
 
 void CSaveBatchToExcel::ReadVspGaysSheet(VspGaysRows& rows)
 {
     rows.clear();
-    int first = 0, last = 0;
-    if (!WalkSheet(9, first, last))
-        return;
-    for (int row = first; row <= last; ++row) {
-        VSP_GAYS_INFO r;
-        std::memset(&r, 0, sizeof r);
-        std::string user, password;
-        ReadAccount(row, r, user, password);
-        CheckLengths(user, password, r.bResultOk, r.nResultCode, 15, 15);
+    ReadRows(9, rows, 15, 15, [&](int row, VSP_GAYS_INFO& r) {
         r.Enable = static_cast<uint8_t>(Flag(row, 5));
         Put(r.deviceId, Text(row, 6));
         r.localSipPort = Integer(row, 7);
@@ -749,24 +746,12 @@ void CSaveBatchToExcel::ReadVspGaysSheet(VspGaysRows& rows)
         pairs(r.channelInfo, r.nChannelCount);
         pairs(r.alarmInfo, r.nAlarmCount);
         r.nResultColumn = column;
-        rows.push_back(r);
-    }
+    });
 }
 
 void CSaveBatchToExcel::ReadSheet8(Sheet8Rows& rows)
 {
-    int first = 0, last = 0;
-    if (!WalkSheet(8, first, last))
-        return;
-    for (int row = first; row <= last; ++row) {
-        DEVICE_SHEET8TEMPLATE r;
-        std::memset(&r, 0, sizeof r);
-        std::string user, password;
-        ReadAccount(row, r, user, password);
-        CheckLengths(user, password, r.bResultOk, r.nResultCode, 15, 15);
-        Put(r.szParam, Text(row, 5));
-        rows.push_back(r);
-    }
+    ReadRows(8, rows, 15, 15, [&](int row, DEVICE_SHEET8TEMPLATE& r) { Put(r.szParam, Text(row, 5)); });
 }
 
 template <typename Row>
@@ -780,36 +765,21 @@ void CSaveBatchToExcel::WriteOwnColumnResults(int sheet, std::vector<Row>& rows,
         if (r.nResultColumn < 1 || r.nResultColumn > kLastColumn)
             continue;
         SetResult(first + static_cast<int>(i), r.nResultColumn,
-                  r.bResultOk ? Lang(u"Setting Success")
-                              : partialResults
-                                    ? FailureText(r.nResultCode, {{0x800000EAu, 44}, {kBatchCountTooLarge, 59}}, false)
-                                    : FailureText(r.nResultCode, {{kBatchCountTooLarge, 59}}, false));
+                  r.bResultOk      ? Lang(u"Setting Success")
+                  : partialResults ? FailureText(r.nResultCode, {{0x800000EAu, 44}, {kBatchCountTooLarge, 59}}, false)
+                                   : FailureText(r.nResultCode, {{kBatchCountTooLarge, 59}}, false));
     }
 }
 
-void CSaveBatchToExcel::WriteSettingResult(AnalyseRuleRows& rows)
-{
-    WriteOwnColumnResults(10, rows, true);
-}
+void CSaveBatchToExcel::WriteSettingResult(AnalyseRuleRows& rows) { WriteOwnColumnResults(10, rows, true); }
 
-void CSaveBatchToExcel::WriteVspGaysResult(VspGaysRows& rows)
-{
-    WriteOwnColumnResults(9, rows, false);
-}
+void CSaveBatchToExcel::WriteVspGaysResult(VspGaysRows& rows) { WriteOwnColumnResults(9, rows, false); }
 
 // ---- OSD, reboot-plan and time sheets --------------------------------------
 
 void CSaveBatchToExcel::ReadOSDSheet(OsdRows& rows)
 {
-    int first = 0, last = 0;
-    if (!WalkSheet(7, first, last))
-        return;
-    for (int row = first; row <= last; ++row) {
-        DEVICE_OSDINFORMATION r;
-        std::memset(&r, 0, sizeof r);
-        std::string user, password;
-        ReadAccount(row, r, user, password);
-        CheckLengths(user, password, r.bResultOk, r.nResultCode, 15, 15);
+    ReadRows(7, rows, 15, 15, [&](int row, DEVICE_OSDINFORMATION& r) {
         r.bChannelTitleEnable = Flag(row, 5);
         r.nChannelTitlePos = Integer(row, 6);
         Put(r.szChannelTitle, Text(row, 7));
@@ -831,49 +801,31 @@ void CSaveBatchToExcel::ReadOSDSheet(OsdRows& rows)
         while (n < custom.size() && n > 0 && (static_cast<unsigned char>(custom[n]) & 0xC0) == 0x80)
             --n;
         Put(r.szCustomTitle, custom.substr(0, n));
-        rows.push_back(r);
-    }
+    });
 }
 
 void CSaveBatchToExcel::ReadRebootSheet(RebootRows& rows)
 {
-    int first = 0, last = 0;
-    if (!WalkSheet(8, first, last))
-        return;
-    for (int row = first; row <= last; ++row) {
-        DEVICE_CFGREBOOTTEMPLATE r;
-        std::memset(&r, 0, sizeof r);
-        std::string user, password;
-        ReadAccount(row, r, user, password);
-        CheckLengths(user, password, r.bResultOk, r.nResultCode, 15, 15);
+    ReadRows(8, rows, 15, 15, [&](int row, DEVICE_CFGREBOOTTEMPLATE& r) {
         r.bRebootNow = Flag(row, 5);
         r.bAutoRebootEnable = Flag(row, 6);
         r.nAutoRebootDay = Integer(row, 7);
         r.nAutoRebootHour = Integer(row, 8);
         r.nAutoRebootMinute = Integer(row, 9);
-        rows.push_back(r);
-    }
+    });
 }
 
 void CSaveBatchToExcel::ReadTimeSheet(TimeRows& rows)
 {
-    int first = 0, last = 0;
-    if (!WalkSheet(10, first, last))
-        return;
-    for (int row = first; row <= last; ++row) {
-        DEVICE_CFGTIMETEMPLATE r;
-        std::memset(&r, 0, sizeof r);
-        std::string user, password;
-        ReadAccount(row, r, user, password);
-        CheckLengths(user, password, r.bResultOk, r.nResultCode, 15, 15);
+    ReadRows(10, rows, 15, 15, [&](int row, DEVICE_CFGTIMETEMPLATE& r) {
         r.bFlag = Flag(row, 5);
         const long long span = 3600LL * Integer(row, 6) + 60LL * Integer(row, 7) + Integer(row, 8);
         r.nTimeSpan = span >= INT32_MIN && span <= INT32_MAX ? static_cast<int32_t>(span) : 0;
-        rows.push_back(r);
-    }
+    });
 }
 
-template <typename Row> void CSaveBatchToExcel::WriteBaseResults(int sheet, int column, std::vector<Row>& rows)
+template <typename Row>
+void CSaveBatchToExcel::WriteBaseResults(int sheet, int column, std::vector<Row>& rows)
 {
     int first = 0;
     if (!ResultSheet(sheet, first))
@@ -883,20 +835,11 @@ template <typename Row> void CSaveBatchToExcel::WriteBaseResults(int sheet, int 
                   rows[i].bResultOk ? Lang(u"Setting Success") : FailureText(rows[i].nResultCode, {}, false));
 }
 
-void CSaveBatchToExcel::WriteOsdResult(OsdRows& rows)
-{
-    WriteBaseResults(7, 18, rows);
-}
+void CSaveBatchToExcel::WriteOsdResult(OsdRows& rows) { WriteBaseResults(7, 18, rows); }
 
-void CSaveBatchToExcel::WriteRebootResult(RebootRows& rows)
-{
-    WriteBaseResults(8, 10, rows);
-}
+void CSaveBatchToExcel::WriteRebootResult(RebootRows& rows) { WriteBaseResults(8, 10, rows); }
 
-void CSaveBatchToExcel::WriteSheet8Result(Sheet8Rows& rows)
-{
-    WriteBaseResults(8, 6, rows);
-}
+void CSaveBatchToExcel::WriteSheet8Result(Sheet8Rows& rows) { WriteBaseResults(8, 6, rows); }
 
 void CSaveBatchToExcel::WriteTimeResult(TimeRows& rows)
 {
@@ -923,9 +866,10 @@ bool CSaveBatchToExcel::AppendDeviceRow(const SearchDeviceRecord& record)
         return true;
     spreadsheet::UsedRange used = m_psheet->Used();
     const int row = used.rows == 0 ? 1 : used.firstRow + used.rows;
-    const std::string values[] = {FixedText(record.deviceType), FixedText(record.detailType), FixedText(record.ip),
-                                  std::to_string(record.port),  FixedText(record.mac),        FixedText(record.serialNumber),
-                                  FixedText(record.version),    FixedText(record.subnetMask), FixedText(record.gateway)};
+    const std::string values[] = {
+        FixedText(record.deviceType), FixedText(record.detailType), FixedText(record.ip),
+        std::to_string(record.port),  FixedText(record.mac),        FixedText(record.serialNumber),
+        FixedText(record.version),    FixedText(record.subnetMask), FixedText(record.gateway)};
     for (int column = 1; column <= 9; ++column)
         m_psheet->SetText(row, column, values[column - 1]);
     return true;

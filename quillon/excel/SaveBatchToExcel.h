@@ -93,6 +93,9 @@ protected:
     // Columns 1 to 4 (address, port, user, password) and the workbook path;
     // returns the user and password texts for the length checks.
     template <typename Row> void ReadAccount(int row, Row& r, std::string& user, std::string& password);
+    // The common row walk: account columns and their checks, then fill(row, record).
+    template <typename Row, typename Fill>
+    void ReadRows(int sheet, std::vector<Row>& rows, size_t userMax, size_t passwordMax, Fill fill);
 
     spreadsheet::Worksheet* m_psheet = nullptr;
 };

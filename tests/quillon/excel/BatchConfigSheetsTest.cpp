@@ -16,12 +16,11 @@ namespace {
 std::string MakeBook(const sectest::TempDir& dir, const std::string& name, const std::string& fill)
 {
     const std::string path = dir / name;
-    EXPECT_EQ(sheettest::RunOpenpyxl(dir.path(),
-                                     "wb = openpyxl.Workbook()\n"
-                                     "for i in range(2, 11): wb.create_sheet('S%d' % i)\n"
-                                     "s = wb.worksheets\n"
-                                     "for ws in s: ws.append(['IP', 'Port', 'User', 'Password'])\n" +
-                                         fill + "wb.save('" + path + "')\nprint('ok')\n"),
+    EXPECT_EQ(sheettest::RunOpenpyxl(dir.path(), "wb = openpyxl.Workbook()\n"
+                                                 "for i in range(2, 11): wb.create_sheet('S%d' % i)\n"
+                                                 "s = wb.worksheets\n"
+                                                 "for ws in s: ws.append(['IP', 'Port', 'User', 'Password'])\n" +
+                                                     fill + "wb.save('" + path + "')\nprint('ok')\n"),
               "ok\n");
     return path;
 }
@@ -113,20 +112,19 @@ TEST(BatchConfigSheets, CommonConfigurationSheetAndItsResults)
 TEST(BatchConfigSheets, AnalyseRuleRowsFindTheirResultColumns)
 {
     sectest::TempDir dir;
-    const std::string path =
-        MakeBook(dir, "analyse.xlsx",
-                 "a = s[9]\n"
-                 "a.append(['10.0.0.1', 1, 'u' * 15, 'p' * 15, 2, 1, 0, 1, 1, 0, 1, 0, 1])\n"
-                 "a.append(['10.0.0.2', 1, 'u' * 16, 'p', 7, 0])\n"
-                 "a.append(['10.0.0.3', 1, 'u', 'p' * 16, 40])\n");
+    const std::string path = MakeBook(dir, "analyse.xlsx",
+                                      "a = s[9]\n"
+                                      "a.append(['10.0.0.1', 1, 'u' * 15, 'p' * 15, 2, 1, 0, 1, 1, 0, 1, 0, 1])\n"
+                                      "a.append(['10.0.0.2', 1, 'u' * 16, 'p', 7, 0])\n"
+                                      "a.append(['10.0.0.3', 1, 'u', 'p' * 16, 40])\n");
     struct Case
     {
         uint8_t qxrs, rules;
         int32_t mode, count, resultColumn;
     } cases[] = {
-        {0, 0, 0, 0, 5},   // account only
-        {0, 1, 0, 2, 14},  // count 2 in E: channels in F..M
-        {1, 1, 2, 1, 11},  // mode 2 in E, count 1 in F
+        {0, 0, 0, 0, 5},  // account only
+        {0, 1, 0, 2, 14}, // count 2 in E: channels in F..M
+        {1, 1, 2, 1, 11}, // mode 2 in E, count 1 in F
     };
     CSaveBatchToExcel book(false);
     ASSERT_TRUE(book.OpenExcel(path));
@@ -163,7 +161,7 @@ TEST(BatchConfigSheets, AnalyseRuleRowsFindTheirResultColumns)
     EXPECT_EQ(counted[0].stuChannel[1].bHumanTraitFeature, 0);
     EXPECT_EQ(counted[0].stuChannel[1].bNonMotorDetect, 1);
     EXPECT_EQ(counted[1].nResultColumn, 6 + 28); // mode 7 read as seven channels
-    EXPECT_EQ(counted[2].nChannelCount, 32); // 40 channels: what fits, and the row is marked
+    EXPECT_EQ(counted[2].nChannelCount, 32);     // 40 channels: what fits, and the row is marked
     EXPECT_EQ(counted[2].nResultColumn, 6 + 160);
     EXPECT_EQ(counted[2].nResultCode, kBatchCountTooLarge);
 
@@ -222,17 +220,17 @@ TEST(BatchConfigSheets, Gb28181RowsOfAnyWidth)
 TEST(BatchConfigSheets, OsdRebootTimeAndOlderSheet8)
 {
     sectest::TempDir dir;
-    const std::string path = MakeBook(
-        dir, "legacy.xlsx",
-        "o = s[6]\n"
-        "o.append(['10.0.0.1', 1, 'admin', 'p' * 15, True, 2, 'Gate', 'FALSE', 3, 1, 4, 2, 'M', None, 'O'])\n"
-        "o.append(['10.0.0.2', 1, 'admin', 'pw'])\n"
-        "r = s[7]\n"
-        "r.append(['10.0.0.3', 1, 'admin', 'pw', 'TRUE', 0, 3, 4, 5, None])\n"
-        "t = s[9]\n"
-        "t.append(['10.0.0.4', 1, 'admin', 'pw', 1, 8, 30, 0])\n"
-        "t.append(['10.0.0.5', 1, 'admin', 'pw', 0, 0, 0, 5])\n"
-        "t['I3'] = 'keep'\n");
+    const std::string path =
+        MakeBook(dir, "legacy.xlsx",
+                 "o = s[6]\n"
+                 "o.append(['10.0.0.1', 1, 'admin', 'p' * 15, True, 2, 'Gate', 'FALSE', 3, 1, 4, 2, 'M', None, 'O'])\n"
+                 "o.append(['10.0.0.2', 1, 'admin', 'pw'])\n"
+                 "r = s[7]\n"
+                 "r.append(['10.0.0.3', 1, 'admin', 'pw', 'TRUE', 0, 3, 4, 5, None])\n"
+                 "t = s[9]\n"
+                 "t.append(['10.0.0.4', 1, 'admin', 'pw', 1, 8, 30, 0])\n"
+                 "t.append(['10.0.0.5', 1, 'admin', 'pw', 0, 0, 0, 5])\n"
+                 "t['I3'] = 'keep'\n");
     CSaveBatchToExcel book(false);
     ASSERT_TRUE(book.OpenExcel(path));
     OsdRows osd;

@@ -62,8 +62,8 @@ TEST(DeviceRecordSheet, RowsRoundTripWithTheirCheckData)
         std::strcpy(check.szSWVersion, "2.0");
         check.nHasNewVersion = 5;
         std::strcpy(check.szNewVersion, "2.1");
-        EXPECT_TRUE(book.FillDeviceRecordRow(Record("aa:bb:cc:00:00:01", "10.0.0.1"), check, 3, "fw.bin", true,
-                                             "admin", password));
+        EXPECT_TRUE(book.FillDeviceRecordRow(Record("aa:bb:cc:00:00:01", "10.0.0.1"), check, 3, "fw.bin", true, "admin",
+                                             password));
         std::strcpy(check.szSN, "SN-B");
         std::memset(check.nBuildTime, 0, sizeof check.nBuildTime);
         EXPECT_TRUE(book.FillDeviceRecordRow(Record("AA:BB:CC:00:00:01", "10.0.0.2"), check, 0, "", true, "", ""));
@@ -77,12 +77,13 @@ TEST(DeviceRecordSheet, RowsRoundTripWithTheirCheckData)
     EXPECT_EQ(st.st_mode & 0777, 0600u); // it holds a password
 
     EXPECT_EQ(sheettest::RunOpenpyxl(dir.path(),
-                                     "ws = openpyxl.load_workbook('" + path + "').active\n"
-                                     "print(ws.max_row, ws['A1'].value, ws['Y1'].value)\n"
-                                     "print(repr(ws['C2'].value), repr(ws['E2'].value), repr(ws['F2'].value),"
-                                     " ws['P2'].value, ws['Q2'].value, ws['X2'].value, ws['Y2'].value)\n"
-                                     "print(repr(ws['D4'].value), ws['G4'].value, ws['U4'].value, ws['U5'].value,"
-                                     " ws['W4'].value)\n"),
+                                     "ws = openpyxl.load_workbook('" + path +
+                                         "').active\n"
+                                         "print(ws.max_row, ws['A1'].value, ws['Y1'].value)\n"
+                                         "print(repr(ws['C2'].value), repr(ws['E2'].value), repr(ws['F2'].value),"
+                                         " ws['P2'].value, ws['Q2'].value, ws['X2'].value, ws['Y2'].value)\n"
+                                         "print(repr(ws['D4'].value), ws['G4'].value, ws['U4'].value, ws['U5'].value,"
+                                         " ws['W4'].value)\n"),
               "6 Type xml\n"
               "'=gate' '37777' 0 2021-03-04_05:06:07 1 700171c3a9 <root></root>\n"
               "7 aa:bb:cc:00:00:01 None fw.bin None\n");
@@ -131,14 +132,14 @@ TEST(DeviceRecordSheet, ReaderToleratesWhatUsersLeave)
 {
     sectest::TempDir dir;
     const std::string path = dir / "records.xlsx";
-    ASSERT_EQ(sheettest::RunOpenpyxl(dir.path(),
-                                     "wb = openpyxl.Workbook()\nws = wb.active\n"
-                                     "ws.append(['Type'] * 25)\n"
-                                     "ws.append([])\n"
-                                     "ws['A3'] = 'IPC'\n"
-                                     "ws['X3'] = 'ab' * 200\n"
-                                     "ws['P3'] = '2021-13-04_05:06:07'\n"
-                                     "wb.save('" + path + "')\nprint('ok')\n"),
+    ASSERT_EQ(sheettest::RunOpenpyxl(dir.path(), "wb = openpyxl.Workbook()\nws = wb.active\n"
+                                                 "ws.append(['Type'] * 25)\n"
+                                                 "ws.append([])\n"
+                                                 "ws['A3'] = 'IPC'\n"
+                                                 "ws['X3'] = 'ab' * 200\n"
+                                                 "ws['P3'] = '2021-13-04_05:06:07'\n"
+                                                 "wb.save('" +
+                                                     path + "')\nprint('ok')\n"),
               "ok\n");
     CSaveToExcel book(false);
     ASSERT_TRUE(book.OpenExcel(path));

@@ -16,17 +16,19 @@ TEST(Gb28181Workbook, TemplateOpensInOpenpyxlAndReadsBack)
         ASSERT_TRUE(book.WriteGB28181Template());
         ASSERT_TRUE(book.SaveAs(path));
     }
-    EXPECT_EQ(sheettest::RunOpenpyxl(
-                  dir.path(),
-                  "ws = openpyxl.load_workbook('" + path + "').active\n"
-                  "print(ws.max_column, ws.max_row, ws['R1'].value, ws['T1'].value, ws['AM1'].value, ws['AN1'].value)\n"
-                  "print(repr(ws['B2'].value), repr(ws['D2'].value), repr(ws['H2'].value), repr(ws['AA2'].value),"
-                  " repr(ws['I2'].value), repr(ws['P2'].value))\n"
-                  "styled = [c.coordinate for c in ws[2] if c.font.i]\n"
-                  "print(styled, ws['C2'].font.color.rgb, ws['C2'].value.startswith('0:'))\n"),
-              "40 2 Server1-AlarmLevel Server1-AlarmLevel Server2-AlarmLevel Server2-AudioOutPutChnId\n"
-              "True '34020000002000000001' '90817263' 90817263 5060 '000001000'\n"
-              "['C2', 'V2'] FF386698 True\n");
+    EXPECT_EQ(
+        sheettest::RunOpenpyxl(
+            dir.path(),
+            "ws = openpyxl.load_workbook('" + path +
+                "').active\n"
+                "print(ws.max_column, ws.max_row, ws['R1'].value, ws['T1'].value, ws['AM1'].value, ws['AN1'].value)\n"
+                "print(repr(ws['B2'].value), repr(ws['D2'].value), repr(ws['H2'].value), repr(ws['AA2'].value),"
+                " repr(ws['I2'].value), repr(ws['P2'].value))\n"
+                "styled = [c.coordinate for c in ws[2] if c.font.i]\n"
+                "print(styled, ws['C2'].font.color.rgb, ws['C2'].value.startswith('0:'))\n"),
+        "40 2 Server1-AlarmLevel Server1-AlarmLevel Server2-AlarmLevel Server2-AudioOutPutChnId\n"
+        "True '34020000002000000001' '90817263' 90817263 5060 '000001000'\n"
+        "['C2', 'V2'] FF386698 True\n");
 
     CSaveToExcel book(false);
     ASSERT_TRUE(book.OpenExcel(path));
@@ -51,20 +53,20 @@ TEST(Gb28181Workbook, FilledRowsBecomeOneRecordPerAddress)
     const std::string path = dir / "filled.xlsx";
     // Columns: 1 IP, 2 AllEnable, 3.. server 1 (4 SipSvrId, 7 DeviceId), 22.. server 2 (23, 26).
     ASSERT_EQ(sheettest::RunOpenpyxl(
-                  dir.path(),
-                  "wb = openpyxl.Workbook()\nws = wb.active\n"
-                  "ws.append(['IP'] + ['h'] * 39)\n"
-                  "def row(ip, **cells):\n"
-                  "    r = ws.max_row + 1\n"
-                  "    ws.cell(r, 1, ip)\n"
-                  "    for col, v in {4: 'S1', 7: 'D1', 23: 'S2', 26: 'D2'}.items(): ws.cell(r, col, v)\n"
-                  "    for col, v in cells.items(): ws.cell(r, int(col[1:]), v)\n"
-                  "row('10.0.0.1', c2='false', c5='d' * 200, c6='1' * 20, c9=70000, c10='x', c11=-1)\n"
-                  "row('10.0.0.2', c23='', c3=1, c22=2)\n"
-                  "row('10.0.0.3', c2=0)\n"
-                  "row('10.0.0.3', c2='yes', c12=7)\n"
-                  "row('10.0.0.4.and.a.long.tail')\n"
-                  "wb.save('" + path + "')\nprint('ok')\n"),
+                  dir.path(), "wb = openpyxl.Workbook()\nws = wb.active\n"
+                              "ws.append(['IP'] + ['h'] * 39)\n"
+                              "def row(ip, **cells):\n"
+                              "    r = ws.max_row + 1\n"
+                              "    ws.cell(r, 1, ip)\n"
+                              "    for col, v in {4: 'S1', 7: 'D1', 23: 'S2', 26: 'D2'}.items(): ws.cell(r, col, v)\n"
+                              "    for col, v in cells.items(): ws.cell(r, int(col[1:]), v)\n"
+                              "row('10.0.0.1', c2='false', c5='d' * 200, c6='1' * 20, c9=70000, c10='x', c11=-1)\n"
+                              "row('10.0.0.2', c23='', c3=1, c22=2)\n"
+                              "row('10.0.0.3', c2=0)\n"
+                              "row('10.0.0.3', c2='yes', c12=7)\n"
+                              "row('10.0.0.4.and.a.long.tail')\n"
+                              "wb.save('" +
+                                  path + "')\nprint('ok')\n"),
               "ok\n");
     CSaveToExcel book(false);
     ASSERT_TRUE(book.OpenExcel(path));

@@ -11,24 +11,30 @@
 namespace {
 
 // Columns C.. of one standard-layout device row, as a Python list literal.
-std::string Row(const std::string& cells)
-{
-    return "ws.append([None, None, " + cells + "])\n";
-}
+std::string Row(const std::string& cells) { return "ws.append([None, None, " + cells + "])\n"; }
 
 // A standard-layout project workbook written by openpyxl: building and unit
 // numbered, a fence station, a unit door station, a room-bound door station,
 // a villa door station, a master monitor and its extension in unit 1-1, and a
 // monitor of another unit.
 const char* const kDevices[] = {
-    // fence   unit     monitor  villa    addr  SN     IP            mask             gateway     port user pw bld unit number ext  call main sipIP        A    port  B    C    kind   D    relA  relB
-    "'FZDO1', None, None, None, 'gate', 'SN0', '10.0.0.10', '255.255.255.0', '10.0.0.1', None, 'admin', 'pw0', '1', '1', '9001', '/', '/', 'NA', '10.0.0.10', 'a', 5060, 'b', 'c', 'ZYC00', 'd', 'r1', 'r2'",
-    "None, 'UZDO1', None, None, 'hall', 'SN1', '10.0.0.11', '255.255.255.0', '10.0.0.1', 8080, 'admin', 'pw1', '1', '1', '8001', '/', 'call', 'Y', '10.0.0.10', 'a', '5060', 'b', 'c', 'ZDO', 'd', 'r1', 'r2'",
-    "None, 'UZDO2', None, None, 'door', 'SN2', '10.0.0.12', '255.255.255.0', '10.0.0.1', 0, 'admin', 'pw2', '1', '1', '8002#101', '/', '/', 'N', '10.0.0.10', 'a', 5060, 'b', 'c', 'Express/Zemlo', 'd', '', ''",
-    "None, None, None, 'VZDO1', 'villa', 'SN3', '10.0.0.13', '255.255.255.0', '10.0.0.1', 80, 'admin', 'pw3', '1', '1', '101', '/', '/', '/', '10.0.0.10', 'a', 5060, 'b', 'c', 'Other', 'd', '', ''",
-    "None, None, 'ZDH-A', None, 'room', 'SN4', '10.0.0.14', '255.255.255.0', '10.0.0.1', 80, 'admin', 'pw4', '1', '1', '101', '0', '/', '/', '10.0.0.10', 'a', 5060, 'b', 'c', 'ZDO', 'd', '', ''",
-    "None, None, 'ZDH-B', None, 'room', 'SN5', '10.0.0.15', '255.255.255.0', '10.0.0.1', 80, 'admin', 'pw5', '1', '1', '101', '1', '/', '/', '10.0.0.10', 'a', 5060, 'b', 'c', 'ZDO', 'd', '', ''",
-    "None, None, 'ZDH-C', None, 'room', 'SN6', '10.0.0.16', '255.255.255.0', '10.0.0.1', 80, 'admin', 'pw6', '1', '2', '102', '/', '/', '/', '10.0.0.99', 'a', 5060, 'b', 'c', 'ZDO', 'd', '', ''",
+    // C..F names by kind (fence, unit, monitor, villa), address, SN, IP, mask, gateway, port, user, password,
+    // building, unit, number, second number, call text, main, SIP server IP, SIP A, SIP port, SIP B, SIP C,
+    // SIP kind, SIP D, relation A, relation B
+    "'FZDO1', None, None, None, 'gate', 'SN0', '10.0.0.10', '255.255.255.0', '10.0.0.1', None, 'admin', 'pw0', '1', "
+    "'1', '9001', '/', '/', 'NA', '10.0.0.10', 'a', 5060, 'b', 'c', 'ZYC00', 'd', 'r1', 'r2'",
+    "None, 'UZDO1', None, None, 'hall', 'SN1', '10.0.0.11', '255.255.255.0', '10.0.0.1', 8080, 'admin', 'pw1', '1', "
+    "'1', '8001', '/', 'call', 'Y', '10.0.0.10', 'a', '5060', 'b', 'c', 'ZDO', 'd', 'r1', 'r2'",
+    "None, 'UZDO2', None, None, 'door', 'SN2', '10.0.0.12', '255.255.255.0', '10.0.0.1', 0, 'admin', 'pw2', '1', '1', "
+    "'8002#101', '/', '/', 'N', '10.0.0.10', 'a', 5060, 'b', 'c', 'Express/Zemlo', 'd', '', ''",
+    "None, None, None, 'VZDO1', 'villa', 'SN3', '10.0.0.13', '255.255.255.0', '10.0.0.1', 80, 'admin', 'pw3', '1', "
+    "'1', '101', '/', '/', '/', '10.0.0.10', 'a', 5060, 'b', 'c', 'Other', 'd', '', ''",
+    "None, None, 'ZDH-A', None, 'room', 'SN4', '10.0.0.14', '255.255.255.0', '10.0.0.1', 80, 'admin', 'pw4', '1', '1', "
+    "'101', '0', '/', '/', '10.0.0.10', 'a', 5060, 'b', 'c', 'ZDO', 'd', '', ''",
+    "None, None, 'ZDH-B', None, 'room', 'SN5', '10.0.0.15', '255.255.255.0', '10.0.0.1', 80, 'admin', 'pw5', '1', '1', "
+    "'101', '1', '/', '/', '10.0.0.10', 'a', 5060, 'b', 'c', 'ZDO', 'd', '', ''",
+    "None, None, 'ZDH-C', None, 'room', 'SN6', '10.0.0.16', '255.255.255.0', '10.0.0.1', 80, 'admin', 'pw6', '1', '2', "
+    "'102', '/', '/', '/', '10.0.0.99', 'a', 5060, 'b', 'c', 'ZDO', 'd', '', ''",
 };
 
 // Python that writes the project workbook to path; extra runs after the rows
@@ -62,8 +68,7 @@ const PROJECT_DEVICE_INFO_EX* BySN(const ProjectDeviceList& list, const char* sn
     return nullptr;
 }
 
-PROJECT_DEVICE_INFO_EX Device(int32_t type, const char* name, const char* sn, const char* number,
-                              const char* second)
+PROJECT_DEVICE_INFO_EX Device(int32_t type, const char* name, const char* sn, const char* number, const char* second)
 {
     PROJECT_DEVICE_INFO_EX d;
     d.Clear();
@@ -185,8 +190,7 @@ TEST(ProjectWorkbook, UnitsAndRoomsKeepTheirOwnRelations)
 {
     sectest::TempDir dir;
     // SIP server elsewhere: the numbering stays and separates the units.
-    const std::string path =
-        MakeProjectBook(dir, "plan.xlsx", "ws['U12'] = '10.0.0.99'\n");
+    const std::string path = MakeProjectBook(dir, "plan.xlsx", "ws['U12'] = '10.0.0.99'\n");
     ProjectDeviceList devices;
     CSaveToExcel book(false);
     ASSERT_TRUE(book.OpenExcel(path));
@@ -292,14 +296,14 @@ TEST(ProjectWorkbook, ExportReadsBackInBothLayouts)
             ASSERT_TRUE(book.SaveAs(path, true));
         }
         // What openpyxl sees where the layout puts it.
-        const std::string cells = language == 0 ? "['C3','C12','O12','D13','Q13','R13','Z13','T13','L14','Z14','S14']"
-                                                 : "['C2','C12','P12','F13','R13','S13','AA13','U13','L14','AA14','T14']";
-        const std::string expected = language == 0
-                                         ? "N|ZDO-fence|1|ZDO-room|1001#2|/|ZYCOO|Y|0|ZDNC|call me\n"
-                                         : "Y|ZDO-fence|1|ZDO-room|1001|2|ZYCOO|Y|0|ZDNS|call me\n";
-        EXPECT_EQ(sheettest::RunOpenpyxl(dir.path(), "wb = openpyxl.load_workbook('" + path +
-                                                         "')\nws = wb.active\nprint('|'.join(str(ws[c].value) for c in " +
-                                                         cells + "))\n"),
+        const std::string cells = language == 0
+                                      ? "['C3','C12','O12','D13','Q13','R13','Z13','T13','L14','Z14','S14']"
+                                      : "['C2','C12','P12','F13','R13','S13','AA13','U13','L14','AA14','T14']";
+        const std::string expected = language == 0 ? "N|ZDO-fence|1|ZDO-room|1001#2|/|ZYCOO|Y|0|ZDNC|call me\n"
+                                                   : "Y|ZDO-fence|1|ZDO-room|1001|2|ZYCOO|Y|0|ZDNS|call me\n";
+        EXPECT_EQ(sheettest::RunOpenpyxl(
+                      dir.path(), "wb = openpyxl.load_workbook('" + path +
+                                      "')\nws = wb.active\nprint('|'.join(str(ws[c].value) for c in " + cells + "))\n"),
                   expected)
             << language;
 
@@ -348,14 +352,15 @@ TEST(ProjectWorkbook, BatchBindSheetLearnsLevelsAndStopsAtTheFirstGap)
                   dir.path(),
                   "wb = openpyxl.Workbook()\nws = wb.active\n"
                   "ws.append(['SN', 'Kind', 'Area', 'Building', 'Unit', 'Floor', 'Room', 'Ext'])\n"
-                  "ws.append(['A1', None, '/', '1', '2', '3', '301', None])\n"     // monitor, no extension
+                  "ws.append(['A1', None, '/', '1', '2', '3', '301', None])\n"         // monitor, no extension
                   "ws.append([None, 'Unit ZDO(Main)', None, None, None, None, '1'])\n" // skipped
                   "ws.append(['A2', 'UnitConfirm', 'x', '1', '2', '4', '/', '7'])\n"
                   "ws.append(['A3', 'Unit ZDO(Sub)', None, '1', '2', None, '1', None])\n"
-                  "ws.append(['A4', 'unitvilla', None, '1', '2', '5', '501', '1'])\n"  // no match: a monitor
-                  "ws.append(['A5', None, None, '1', None, '5', '501', '1'])\n"        // unit missing
+                  "ws.append(['A4', 'unitvilla', None, '1', '2', '5', '501', '1'])\n" // no match: a monitor
+                  "ws.append(['A5', None, None, '1', None, '5', '501', '1'])\n"       // unit missing
                   "ws.append(['A6', None, None, '1', '2', '5', '501', '1'])\n"
-                  "wb.save('" + path + "')\nprint('ok')\n"),
+                  "wb.save('" +
+                      path + "')\nprint('ok')\n"),
               "ok\n");
     CSaveToExcel book(false);
     ASSERT_TRUE(book.OpenExcel(path));
@@ -388,7 +393,8 @@ TEST(ProjectWorkbook, BatchBindSheetLearnsLevelsAndStopsAtTheFirstGap)
     building = unit = true;
     ASSERT_EQ(sheettest::RunOpenpyxl(dir.path(), "wb = openpyxl.load_workbook('" + path +
                                                      "')\nws = wb.active\nws.delete_rows(7)\nws['F7'] = None\n"
-                                                     "wb.save('" + path + "')\nprint('ok')\n"),
+                                                     "wb.save('" +
+                                                     path + "')\nprint('ok')\n"),
               "ok\n");
     ASSERT_TRUE(book.OpenExcel(path));
     EXPECT_EQ(book.ReadBatchBindSheet(again, errorRow, errorColumn, area, building, unit, true, error), 0);
