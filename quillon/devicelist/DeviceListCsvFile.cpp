@@ -3,6 +3,7 @@
 #include "helper/LangText.h"
 #include "helper/TextConvert.h"
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 const char16_t* const kHeader[] = {u"Default UserName", u"Default Password", u"Type", u"Model",
@@ -276,6 +277,34 @@ size_t CDeviceListCsvFile::SkipRemainingRows()
     while (NextRecord(fields))
         ++rows;
     return rows;
+}
+
+bool CDeviceListCsvFile::ReadDeviceListBasic(std::vector<DEVICE_INFO>& devices)
+{
+    if (!OpenForReading())
+        return false;
+    std::vector<std::string> fields;
+    while (NextRecord(fields)) {
+        if (fields.size() < 10)
+            continue;
+        DEVICE_INFO info;
+        std::memset(&info, 0, sizeof info);
+        SearchDeviceRecord& r = info.searchRecord;
+        CopyFixedText(r.deviceType, fields[0]);
+        CopyFixedText(r.detailType, fields[1]);
+        CopyFixedText(r.detailTypeLong, fields[1]);
+        CopyFixedText(r.ip, fields[2]);
+        r.port = std::atoi(fields[3].c_str());
+        CopyFixedText(r.mac, fields[4]);
+        CopyFixedText(r.serialNumber, fields[5]);
+        CopyFixedText(r.version, fields[6]);
+        CopyFixedText(r.subnetMask, fields[7]);
+        CopyFixedText(r.gateway, fields[8]);
+        r.initStatus = StatusFromText(fields[9]);
+        devices.push_back(info);
+    }
+    m_in.reset();
+    return true;
 }
 
 void CDeviceListCsvFile::ReadDeviceList(DeviceInfoList& devices)

@@ -45,6 +45,9 @@ public:
     size_t SkipRemainingRows();
     // Every device line as a new record; bad and short lines are left out.
     void ReadDeviceList(DeviceInfoList& devices);
+    // The older layout without the two account columns: one record per line
+    // of ten or more fields; false when the file cannot be read.
+    bool ReadDeviceListBasic(std::vector<DEVICE_INFO>& devices);
 
     // Initialisation status of a status text: 2 "Initialized", 1 "Not
     // initialized", in the interface's language or untranslated; else 255.
