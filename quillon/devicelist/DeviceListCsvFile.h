@@ -65,6 +65,8 @@ public:
     static bool ParseRecord(const std::string& data, size_t& pos, std::vector<std::string>& fields);
 
 private:
+    // The ten device columns from type to status, starting at fields[first].
+    static void FillDeviceFields(SearchDeviceRecord& r, const std::vector<std::string>& fields, size_t first);
     bool WriteLine(const std::vector<std::string>& fields);
     // The next record that is not a blank line; false at the end.
     bool NextRecord(std::vector<std::string>& fields);
