@@ -1,0 +1,86 @@
+// Converters of the per-channel analyse set-up. Readers never clear a record:
+// callers start from a cleared one and set the caller pointers and capacities
+// first. Writers only read their record.
+#pragma once
+
+#include <json/json.h>
+
+#include <cstdint>
+#include <string>
+
+#include "convert/analysesetup/SetupRecords.h"
+
+namespace tamblix {
+namespace analysesetup {
+
+// ---- calibration ----
+void ParseCalibrateAreas(const Json::Value& list, CalibrateAreaInfo* areas, int maxAreas, int* count);
+// "CalibrateArea" for key index 0, else "CalibrateArea<key>"; count clamped to 10.
+void PackCalibrateAreas(Json::Value& target, const CalibrateAreaInfo* areas, int count, int keyIndex);
+
+// ---- traffic scene ----
+bool ParseTrafficScene(const Json::Value& detail, TrafficSceneInfo* scene);
+bool ParseGlobalTrafficScene(const Json::Value& detail, AnalyseGlobalInfo* global);
+bool PackTrafficScene(const TrafficSceneInfo* scene, Json::Value& detail);
+bool PackGlobalTrafficScene(const AnalyseGlobalInfo* global, Json::Value& detail);
+void ParseTrafficLaneList(const Json::Value& detail, TrafficLaneListInfo* list);
+void PackTrafficLaneList(Json::Value& detail, const TrafficLaneListInfo* list);
+
+// ---- scene details and scene elements ----
+void ParseSceneDetail(const Json::Value& detail, const std::string& type, AnalyseSceneInfo* scene);
+void PackSceneDetail(const std::string& type, Json::Value& detail, const AnalyseSceneInfo* scene);
+void ParseGlobalSceneDetail(const Json::Value& detail, const std::string& type, AnalyseGlobalInfo* global);
+void PackGlobalSceneDetail(Json::Value& detail, const std::string& type, const AnalyseGlobalInfo* global);
+void ParseAnatomyTempScene(const Json::Value& detail, AnatomyTempSceneInfo* info);
+void PackAnatomyTempScene(Json::Value& detail, const AnatomyTempSceneInfo* info);
+void ParseVehicleCamera(const Json::Value& detail, VehicleCameraInfo* info);
+void PackVehicleCamera(Json::Value& detail, const VehicleCameraInfo* info);
+
+bool ParseAnalyseScene(const Json::Value& scene, AnalyseSceneInfo* info);
+void PackAnalyseScene(Json::Value& scene, const AnalyseSceneInfo* info);
+void ParseDetectRegionEnable(const Json::Value& region, int32_t* enable);
+void PackDetectRegionEnable(Json::Value& region, const int32_t* enable);
+
+// ---- channel global record ----
+bool ParseAnalyseGlobal(const Json::Value& channel, AnalyseGlobalInfo* global);
+bool PackAnalyseGlobal(Json::Value& channel, const AnalyseGlobalInfo* global);
+
+// Shared pieces of the converters above.
+void ReadPlateHints(const Json::Value& hints, int32_t& count, char (&slots)[kMaxPlateHints][128]);
+void WritePlateHints(Json::Value& detail, int32_t count, const char (&slots)[kMaxPlateHints][128]);
+Json::Value Pair(const PointInfo& p);
+void ReadGlobalStaffs(const Json::Value& staffs, CalibrateStaffInfo* slots, int32_t* count);
+void WriteGlobalStaffs(Json::Value& scene, const CalibrateStaffInfo* slots, int32_t count);
+
+// Texts of a fixed field, converted to UTF-8; the field need not be terminated.
+template <size_t N>
+void PutText(Json::Value& target, const char (&field)[N]);
+void PutTextN(Json::Value& target, const char* field, size_t size);
+template <size_t N>
+void PutText(Json::Value& target, const char (&field)[N]) {
+  PutTextN(target, field, N);
+}
+// A UTF-8 text into a fixed field in the local code page, at most size - 1 bytes.
+template <size_t N>
+void GetText(const Json::Value& value, char (&field)[N]);
+void GetTextN(const Json::Value& value, char* field, size_t size);
+template <size_t N>
+void GetText(const Json::Value& value, char (&field)[N]) {
+  GetTextN(value, field, N);
+}
+
+}  // namespace analysesetup
+}  // namespace tamblix
+
+int VideoAnalyse_VideoAnalyseCalibrate_Parse(const char* szInBuffer, void* lpOutBuffer, uint32_t dwOutBufferSize,
+                                             int* pRetLen);
+int VideoAnalyse_VideoAnalyseCalibrate_Packet(const void* lpInBuffer, uint32_t dwInBufferSize, char* szOutBuffer,
+                                              uint32_t dwOutBufferSize);
+int VideoAnalyse_VideoAnalyseGlobal_Parse(const char* szInBuffer, void* lpOutBuffer, uint32_t dwOutBufferSize,
+                                          int* pRetLen);
+int VideoAnalyse_RemoteVideoAnalyseGlobal_Parse(const char* szInBuffer, void* lpOutBuffer, uint32_t dwOutBufferSize,
+                                                int* pRetLen);
+int VideoAnalyse_VideoAnalyseGlobal_Packet(const void* lpInBuffer, uint32_t dwInBufferSize, char* szOutBuffer,
+                                           uint32_t dwOutBufferSize);
+int VideoAnalyse_RemoteVideoAnalyseGlobal_Packet(const void* lpInBuffer, uint32_t dwInBufferSize,
+                                                 char* szOutBuffer, uint32_t dwOutBufferSize);

@@ -1,0 +1,345 @@
+// Records of the per-channel analyse set-up: calibration areas, traffic
+// scenes, scene details, scene elements and the channel's global record.
+// Pointer-free records keep their fixed sizes; the records that carry caller
+// pointers take the natural 64-bit layout (sizes pinned by the tests).
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "convert/analyse/RuleElements.h"
+#include "convert/feature/FeatureRecords.h"
+#include "protocol/DateTimeText.h"
+#include "protocol/TimeSchedule.h"
+
+namespace tamblix {
+namespace analysesetup {
+
+using analyse::PointInfo;
+using analyse::RegionInfo;
+
+constexpr int kMaxLinePoints = 20;
+constexpr int kMaxStaffs = 20;
+constexpr int kMaxCalibrateAreas = 10;
+constexpr int kMaxLanes = 8;
+constexpr int kMaxPlateHints = 8;
+constexpr int kMaxLightGroups = 8;
+constexpr int kMaxLights = 8;
+constexpr int kMaxLightTexts = 8;
+constexpr int kMaxLaneDirections = 8;
+constexpr int kMaxParkingSpaces = 6;
+constexpr int kMaxShieldAreas = 16;
+constexpr int kMaxMainDirections = 20;
+constexpr int kMaxScenes = 32;
+constexpr int kMaxShortTypes = 8;
+constexpr int kMaxLongTypes = 32;
+constexpr int kMaxNumbered = 32;  // numbered time periods and calibration groups
+constexpr int kMaxCustomData = 1024;
+
+struct CalibrateStaffInfo {
+  PointInfo stuStartPoint;
+  PointInfo stuEndPoint;
+  float fLength;
+  int32_t emType;  // 0 none, 1 Horizontal, 2 Vertical, 3 Any, 4 Cross
+};
+static_assert(sizeof(CalibrateStaffInfo) == 24, "CalibrateStaffInfo layout");
+
+struct CalibrateAreaInfo {
+  int32_t nLinePoint;
+  PointInfo stuLine[kMaxLinePoints];
+  float fLength;
+  int32_t nAreaPoint;
+  PointInfo stuArea[kMaxLinePoints];
+  int32_t nStaffNum;
+  CalibrateStaffInfo stuStaffs[kMaxStaffs];
+  int32_t emType;    // 0 none, 1 Groud, 2 Horizontal, 3 Vertical, 4 Any
+  int32_t emMethod;  // 0 none, 1 Scene, 2 Lane, 3 Plate, 4 Stereo
+};
+static_assert(sizeof(CalibrateAreaInfo) == 824, "CalibrateAreaInfo layout");
+
+struct AnalyseCalibrateInfo {
+  int32_t nSceneID;
+  int32_t nPtzPresetID;
+  int32_t bCalibrateAreaPresent;
+  int32_t nCalibrateAreaNum;
+  CalibrateAreaInfo stuCalibrateArea[kMaxCalibrateAreas];
+  int32_t nPan;   // tenths of a degree, 0..3600
+  int32_t nTilt;  // -1800..1800
+  int32_t nZoom;  // 0..128
+};
+static_assert(sizeof(AnalyseCalibrateInfo) == 8268, "AnalyseCalibrateInfo layout");
+
+struct AnalyseCalibrateListInfo {
+  uint32_t nMaxEntries;
+  int32_t nEntryNum;
+  AnalyseCalibrateInfo* pEntries;  // caller-owned
+};
+
+// ---- traffic scene ----
+struct TrafficLaneInfo {
+  int32_t nNumber;
+  int32_t nDirection;
+  PointInfo stuLeftLine[kMaxLinePoints];
+  int32_t nLeftLinePoint;
+  PointInfo stuRightLine[kMaxLinePoints];
+  int32_t nRightLinePoint;
+  int32_t emLeftLineType;  // 0 none, 1 WhiteSolid, 2 WhiteDotted, 3 Yellow
+  int32_t emRightLineType;
+  int32_t bDirectionList;
+  int32_t nDirectionNum;
+  char szDirections[kMaxLaneDirections][128];
+  int32_t nStopLinePoint;
+  PointInfo stuStopLine[kMaxLinePoints];
+  int32_t nTrafficLightNumber;
+  uint8_t abDetectLine;
+  uint8_t abPreLine;
+  uint8_t abPostLine;
+  RegionInfo stuDetectLine;
+  RegionInfo stuPreLine;
+  RegionInfo stuPostLine;
+  int32_t emDrivingDirection;  // 0 Approach, 1 Leave
+  char szDrivingDirection1[16];
+  char szDrivingDirection2[16];
+  int32_t emRank;  // 0 none, 1 Rapid, 2 Trunk, 3 SubTrunk, 4 Branch
+  uint32_t nRoadwayNumber;
+};
+static_assert(sizeof(TrafficLaneInfo) == 2084, "TrafficLaneInfo layout");
+
+struct TrafficLightInfo {
+  int32_t bEnable;
+  int32_t nTypeNum;
+  char szTypes[kMaxLightTexts][128];
+  int32_t nDirectionNum;
+  char szDirections[kMaxLightTexts][128];
+  int32_t nYellowTime;
+};
+static_assert(sizeof(TrafficLightInfo) == 2064, "TrafficLightInfo layout");
+
+struct TrafficLightGroupInfo {
+  int32_t nGroupNum;
+  int32_t nArea[4];
+  int32_t emDirection;  // 0 none, 1 Horizontal, 2 Vertical
+  int32_t bExternalDetection;
+  int32_t bSwingDetection;
+  int32_t nLightNum;
+  TrafficLightInfo stuLights[kMaxLights];
+};
+static_assert(sizeof(TrafficLightGroupInfo) == 16548, "TrafficLightGroupInfo layout");
+
+struct TrafficParkingSpaceInfo {
+  int32_t nNumber;
+  RegionInfo stuArea;
+  int32_t nShieldAreaNum;
+  RegionInfo stuShieldArea[kMaxShieldAreas];
+  char szCustomParkNo[32];
+};
+static_assert(sizeof(TrafficParkingSpaceInfo) == 2828, "TrafficParkingSpaceInfo layout");
+
+struct TrafficSceneInfo {
+  int32_t abCompatibleMode;
+  int32_t nCompatibleMode;  // 1 NewTrafficRule, 0 OldTrafficRule, -1 other
+  float fCameraHeight;
+  float fCameraDistance;
+  char szSubType[128];
+  PointInfo stuNearDetectPoint;
+  PointInfo stuFarDetectPoint;
+  int32_t nNearDistance;
+  int32_t nFarDistance;
+  int32_t nPlateHintsNum;
+  char szPlateHints[kMaxPlateHints][128];
+  int32_t nLaneNum;
+  TrafficLaneInfo stuLanes[kMaxLanes];
+  int32_t nLightGroupNum;
+  TrafficLightGroupInfo stuLightGroups[kMaxLightGroups];
+  int32_t bHangingWordPlate;
+  int32_t bNonStdPolicePlate;
+  int32_t bYellowPlateLetter;
+  int32_t emReportMode;  // 0 none, 1 all, 2 plate
+  int32_t nPlateMatch;
+  int32_t emJudgment;  // 0 none, 1 Lane, 2 Direction, 3 Both
+  RegionInfo stuLeftDivisionLine;
+  RegionInfo stuRightDivisionLine;
+  LevelSeparateConfig stuAdjustLightColor;
+  int32_t nParkingSpaceNum;
+  TrafficParkingSpaceInfo stuParkingSpaces[kMaxParkingSpaces];
+};
+static_assert(sizeof(TrafficSceneInfo) == 167648, "TrafficSceneInfo layout");
+
+struct TrafficLaneListInfo {
+  char szSubType[128];
+  int32_t nPlateHintsNum;
+  char szPlateHints[kMaxPlateHints][128];
+  int32_t nLaneNum;
+  TrafficLaneInfo stuLanes[kMaxLanes];
+};
+static_assert(sizeof(TrafficLaneListInfo) == 17832, "TrafficLaneListInfo layout");
+
+// ---- scene details ----
+struct FaceSceneInfo {
+  double dCameraHeight;
+  double dCameraDistance;
+  int32_t nMainDirection;
+  PointInfo stuMainDirection[kMaxMainDirections];
+  int8_t nFaceAngleDown;
+  int8_t nFaceAngleUp;
+  int8_t nFaceAngleLeft;
+  int8_t nFaceAngleRight;
+  int32_t emDetectType;  // 0 none, 1 SmallFace, 2 LargeFace, 3 Both
+};
+static_assert(sizeof(FaceSceneInfo) == 192, "FaceSceneInfo layout");
+
+struct NormalSceneInfo {
+  float fCameraHeight;
+  float fCameraAngle;
+  float fCameraDistance;
+  PointInfo stuLandLineStart;
+  PointInfo stuLandLineEnd;
+};
+
+struct AnatomyTempSceneInfo {
+  int32_t emFaceDetectType;  // 0 none, 1 Visual, 2 Thermal, 3 SwitchByTime
+  uint32_t nFaceAngleUp;
+  uint32_t nFaceAngleRight;
+  uint32_t nFaceRollRight;
+  int32_t bTempOptimization;
+  int32_t bEyesWidthDetection;
+  uint8_t reserved[1016];
+  TimeSectionRecord stuTimeSection;
+};
+static_assert(sizeof(AnatomyTempSceneInfo) == 1068, "AnatomyTempSceneInfo layout");
+
+struct VehicleCameraInfo {
+  int32_t bValid;
+  uint32_t nVehicleWidth;
+  uint32_t nCamHeight;
+  uint32_t nCamToCarhead;
+  uint32_t nCenterPointX;
+  uint32_t nCenterPointY;
+};
+
+struct PlateHintsInfo {
+  int32_t nPlateHintsNum;
+  char szPlateHints[kMaxPlateHints][128];
+};
+
+// The details of the element's own scene type, all at one place.
+union SceneDetailInfo {
+  TrafficSceneInfo stuTraffic;
+  FaceSceneInfo stuFace;
+  PlateHintsInfo stuPatrol;
+  NormalSceneInfo stuNormal;
+  float fCrowdCameraHeight;
+  AnatomyTempSceneInfo stuAnatomyTemp;
+};
+static_assert(sizeof(SceneDetailInfo) == 167648 && alignof(SceneDetailInfo) == 8, "SceneDetailInfo layout");
+
+// One scene element ("Scene%d", a template's "Scene").
+struct AnalyseSceneInfo {
+  char szSceneType[128];
+  SceneDetailInfo stuDetail;
+  int32_t emDepth;  // 0 none, 1 Normal, 2 Far, 3 Middle, 4 Near
+  int32_t nPtzPresetId;
+  int32_t nSceneTypeNum;
+  char szSceneTypes[kMaxShortTypes][16];
+  TrafficLaneListInfo stuLaneList;
+  int32_t abSceneTypeListEx;
+  int32_t nSceneTypeListExNum;
+  char szSceneTypeListEx[kMaxLongTypes][128];
+  int32_t* pDetectRegionEnables;  // caller-owned
+  int32_t nDetectRegionCapacity;
+  int32_t nDetectRegionNum;
+};
+static_assert(offsetof(AnalyseSceneInfo, nPtzPresetId) == 167780, "scene element layout");
+
+struct AnalyseTimePeriodInfo {
+  TimeOfDay stuDayBegin, stuDayEnd, stuNightBegin, stuNightEnd;
+  int32_t emSwitchMode;  // 0 none, 1 ByColor, 2 ByBrightness, 3 ByPos
+  int32_t nLongitude;
+  int32_t nLatitude;
+};
+
+struct CalibrateAreaGroupInfo {
+  int32_t nAreaNum;
+  CalibrateAreaInfo stuAreas[kMaxCalibrateAreas];
+};
+
+// One channel of "VideoAnalyseGlobal".
+struct AnalyseGlobalInfo {
+  char szSceneType[128];
+  double dCameraHeight;
+  double dCameraDistance;
+  PointInfo stuNearDetectPoint;
+  PointInfo stuFarDetectPoint;
+  int32_t nNearDistance;
+  int32_t nFarDistance;
+  char szSubType[128];
+  int32_t nLaneNum;
+  TrafficLaneInfo stuLanes[kMaxLanes];
+  int32_t nPlateHintsNum;
+  char szPlateHints[kMaxPlateHints][128];
+  int32_t nLightGroupNum;
+  TrafficLightGroupInfo stuLightGroups[kMaxLightGroups];
+  int32_t bHangingWordPlate;
+  int32_t bNonStdPolicePlate;
+  int32_t bYellowPlateLetter;
+  int32_t emReportMode;
+  int32_t nPlateMatch;
+  int32_t emJudgment;
+  RegionInfo stuLeftDivisionLine;
+  RegionInfo stuRightDivisionLine;
+  LevelSeparateConfig stuAdjustLightColor;
+  int32_t nParkingSpaceNum;
+  TrafficParkingSpaceInfo stuParkingSpaces[kMaxParkingSpaces];
+  int32_t nStaffNum;
+  CalibrateStaffInfo stuStaffs[kMaxStaffs];
+  int32_t nCalibrateAreaNum;
+  CalibrateAreaInfo stuCalibrateArea[kMaxCalibrateAreas];
+  int32_t bFaceRecognition;
+  FaceSceneInfo stuFaceRecognitionScene;
+  uint8_t abJitter;
+  uint8_t abDejitter;
+  int32_t nJitter;
+  int32_t bDejitter;
+  int32_t abCompatibleMode;
+  int32_t nCompatibleMode;
+  int32_t nCustomDataLen;
+  uint8_t byCustomData[kMaxCustomData];
+  double dCameraAngle;
+  PointInfo stuLandLineStart;
+  PointInfo stuLandLineEnd;
+  int32_t bFaceDetection;
+  FaceSceneInfo stuFaceDetectionScene;
+  TimeOfDay stuDayBegin, stuDayEnd, stuNightBegin, stuNightEnd;
+  uint32_t nTimePeriodCapacity;
+  int32_t nTimePeriodNum;
+  AnalyseTimePeriodInfo* pTimePeriods;  // caller-owned
+  uint32_t nCalibrateGroupCapacity;
+  int32_t nCalibrateGroupNum;
+  CalibrateAreaGroupInfo* pCalibrateGroups;  // caller-owned
+  int32_t emSwitchMode;
+  int32_t nSceneNum;
+  AnalyseSceneInfo stuScenes[kMaxScenes];
+  int32_t nSceneTypeNum;
+  char szSceneTypes[kMaxShortTypes][16];
+  int32_t emDepth;
+  int32_t nPtzPresetId;
+  int32_t nLongitude;
+  int32_t nLatitude;
+  int32_t abSceneTypeListEx;
+  int32_t nSceneTypeListExNum;
+  char szSceneTypeListEx[kMaxLongTypes][128];
+  AnatomyTempSceneInfo stuAnatomyTemp;
+  uint8_t reserved1[1024];
+  int32_t* pDetectRegionEnables;  // caller-owned
+  int32_t nDetectRegionCapacity;
+  int32_t nDetectRegionNum;
+  VehicleCameraInfo stuVehicleCamera;
+  uint8_t reserved2[48];
+  int32_t bParkingSpaceChangeEnable;
+  int32_t emSceneClass;
+  int32_t nClassListNum;
+  int32_t emClassList[kMaxLongTypes];
+};
+
+}  // namespace analysesetup
+}  // namespace tamblix
