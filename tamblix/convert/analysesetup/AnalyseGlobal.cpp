@@ -130,9 +130,9 @@ void ReadScene(const Json::Value& s, AnalyseGlobalInfo* g) {
   ParseGlobalSceneDetail(detail, FieldText(g->szSceneType), g);
   const Json::Value& regions = JsonMember(detail, "DetectRegions");
   if (regions.isArray() && g->pDetectRegionEnables != nullptr) {
-    g->nDetectRegionNum = static_cast<int32_t>(ClampCount(regions.size(), ClampCount(g->nDetectRegionCapacity, UINT32_MAX)));
-    for (int32_t i = 0; i < g->nDetectRegionNum; ++i)
-      ParseDetectRegionEnable(regions[i], &g->pDetectRegionEnables[i]);
+    g->nDetectRegionNum =
+        static_cast<int32_t>(ClampCount(regions.size(), ClampCount(g->nDetectRegionCapacity, UINT32_MAX)));
+    for (int32_t i = 0; i < g->nDetectRegionNum; ++i) ParseDetectRegionEnable(regions[i], &g->pDetectRegionEnables[i]);
   }
   uint32_t shortTypes = ClampCount(g->nSceneTypeNum, kMaxShortTypes);
   for (uint32_t i = 0; i < shortTypes; ++i) ParseGlobalSceneDetail(detail, FieldText(g->szSceneTypes[i]), g);
@@ -215,12 +215,10 @@ bool PackAnalyseGlobal(Json::Value& c, const AnalyseGlobalInfo* g) {
   WritePeriod(c["TimePeriod"], *g);
   if (g->pTimePeriods != nullptr && g->nTimePeriodNum > 0 &&
       g->nTimePeriodCapacity >= static_cast<uint32_t>(g->nTimePeriodNum)) {
-    for (int32_t k = 1; k <= g->nTimePeriodNum; ++k)
-      WritePeriod(c[Numbered("TimePeriod", k)], g->pTimePeriods[k - 1]);
+    for (int32_t k = 1; k <= g->nTimePeriodNum; ++k) WritePeriod(c[Numbered("TimePeriod", k)], g->pTimePeriods[k - 1]);
   }
   WriteScene(c["Scene"], g);
-  PackCalibrateAreas(c, g->stuCalibrateArea, static_cast<int>(ClampCount(g->nCalibrateAreaNum, kMaxCalibrateAreas)),
-                     0);
+  PackCalibrateAreas(c, g->stuCalibrateArea, static_cast<int>(ClampCount(g->nCalibrateAreaNum, kMaxCalibrateAreas)), 0);
   if (g->pCalibrateGroups != nullptr && g->nCalibrateGroupNum > 0 &&
       g->nCalibrateGroupCapacity >= static_cast<uint32_t>(g->nCalibrateGroupNum)) {
     for (int32_t k = 1; k <= g->nCalibrateGroupNum; ++k) {
@@ -232,7 +230,8 @@ bool PackAnalyseGlobal(Json::Value& c, const AnalyseGlobalInfo* g) {
     }
   }
   uint32_t scenes = ClampCount(g->nSceneNum, kMaxScenes);
-  for (uint32_t k = 1; k <= scenes; ++k) PackAnalyseScene(c[Numbered("Scene", static_cast<int>(k))], &g->stuScenes[k - 1]);
+  for (uint32_t k = 1; k <= scenes; ++k)
+    PackAnalyseScene(c[Numbered("Scene", static_cast<int>(k))], &g->stuScenes[k - 1]);
   return true;
 }
 
@@ -348,8 +347,8 @@ int VideoAnalyse_VideoAnalyseGlobal_Packet(const void* lpInBuffer, uint32_t dwIn
   return PackGlobals(lpInBuffer, dwInBufferSize, szOutBuffer, dwOutBufferSize, false);
 }
 
-int VideoAnalyse_RemoteVideoAnalyseGlobal_Packet(const void* lpInBuffer, uint32_t dwInBufferSize,
-                                                 char* szOutBuffer, uint32_t dwOutBufferSize) {
+int VideoAnalyse_RemoteVideoAnalyseGlobal_Packet(const void* lpInBuffer, uint32_t dwInBufferSize, char* szOutBuffer,
+                                                 uint32_t dwOutBufferSize) {
   return PackGlobals(lpInBuffer, dwInBufferSize, szOutBuffer, dwOutBufferSize, true);
 }
 

@@ -82,5 +82,5 @@ int VideoAnalyse_RemoteVideoAnalyseGlobal_Parse(const char* szInBuffer, void* lp
                                                 int* pRetLen);
 int VideoAnalyse_VideoAnalyseGlobal_Packet(const void* lpInBuffer, uint32_t dwInBufferSize, char* szOutBuffer,
                                            uint32_t dwOutBufferSize);
-int VideoAnalyse_RemoteVideoAnalyseGlobal_Packet(const void* lpInBuffer, uint32_t dwInBufferSize,
-                                                 char* szOutBuffer, uint32_t dwOutBufferSize);
+int VideoAnalyse_RemoteVideoAnalyseGlobal_Packet(const void* lpInBuffer, uint32_t dwInBufferSize, char* szOutBuffer,
+                                                 uint32_t dwOutBufferSize);

@@ -187,8 +187,7 @@ using namespace tamblix::analysesetup;
 
 int VideoAnalyse_VideoAnalyseCalibrate_Parse(const char* szInBuffer, void* lpOutBuffer, uint32_t dwOutBufferSize,
                                              int* /*pRetLen*/) {
-  if (szInBuffer == nullptr || lpOutBuffer == nullptr || dwOutBufferSize < sizeof(AnalyseCalibrateListInfo))
-    return 0;
+  if (szInBuffer == nullptr || lpOutBuffer == nullptr || dwOutBufferSize < sizeof(AnalyseCalibrateListInfo)) return 0;
   Json::Value root;
   if (!tamblix::JsonParseText(szInBuffer, root)) return 0;
   const Json::Value& table = tamblix::JsonParams(root, "table");
@@ -229,8 +228,7 @@ int VideoAnalyse_VideoAnalyseCalibrate_Parse(const char* szInBuffer, void* lpOut
 
 int VideoAnalyse_VideoAnalyseCalibrate_Packet(const void* lpInBuffer, uint32_t dwInBufferSize, char* szOutBuffer,
                                               uint32_t dwOutBufferSize) {
-  if (lpInBuffer == nullptr || szOutBuffer == nullptr || dwInBufferSize < sizeof(AnalyseCalibrateListInfo))
-    return 0;
+  if (lpInBuffer == nullptr || szOutBuffer == nullptr || dwInBufferSize < sizeof(AnalyseCalibrateListInfo)) return 0;
   AnalyseCalibrateListInfo list;
   std::memcpy(&list, lpInBuffer, sizeof list);
   if (list.nEntryNum != 0 && list.pEntries == nullptr) return 0;

@@ -18,9 +18,7 @@ const char* const kFaceDetectTypes[] = {"", "SmallFace", "LargeFace", "Both"};
 const char* const kAnatomyDetectTypes[] = {"", "Visual", "Thermal", "SwitchByTime"};
 const char* const kDepths[] = {"", "Normal", "Far", "Middle", "Near"};
 
-bool IsTraffic(const std::string& t) {
-  return t == "Traffic" || t == "Highway" || t == "City" || t == "ParkingSpace";
-}
+bool IsTraffic(const std::string& t) { return t == "Traffic" || t == "Highway" || t == "City" || t == "ParkingSpace"; }
 bool IsFace(const std::string& t) { return t == "FaceDetection" || t == "FaceRecognition"; }
 bool IsCrowd(const std::string& t) { return t == "CrowdDistriMap" || t == "CrowdPosture"; }
 bool IsNormalLike(const std::string& t) {
@@ -313,7 +311,8 @@ bool ParseAnalyseScene(const Json::Value& s, AnalyseSceneInfo* info) {
   }
   const Json::Value& regions = JsonMember(detail, "DetectRegions");
   if (regions.isArray() && info->pDetectRegionEnables != nullptr) {
-    info->nDetectRegionNum = static_cast<int32_t>(ClampCount(regions.size(), ClampCount(info->nDetectRegionCapacity, UINT32_MAX)));
+    info->nDetectRegionNum =
+        static_cast<int32_t>(ClampCount(regions.size(), ClampCount(info->nDetectRegionCapacity, UINT32_MAX)));
     for (int32_t i = 0; i < info->nDetectRegionNum; ++i)
       ParseDetectRegionEnable(regions[i], &info->pDetectRegionEnables[i]);
   }
@@ -340,7 +339,8 @@ void PackAnalyseScene(Json::Value& s, const AnalyseSceneInfo* info) {
   }
   if (info->pDetectRegionEnables != nullptr) {
     uint32_t n = ClampCount(info->nDetectRegionCapacity, UINT32_MAX);
-    for (uint32_t i = 0; i < n; ++i) PackDetectRegionEnable(AsObject(detail)["DetectRegions"][i], &info->pDetectRegionEnables[i]);
+    for (uint32_t i = 0; i < n; ++i)
+      PackDetectRegionEnable(AsObject(detail)["DetectRegions"][i], &info->pDetectRegionEnables[i]);
   }
   if (written != 0) PackTrafficLaneList(detail, &info->stuLaneList);
 }
