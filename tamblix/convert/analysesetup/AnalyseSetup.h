@@ -45,6 +45,19 @@ void PackDetectRegionEnable(Json::Value& region, const int32_t* enable);
 bool ParseAnalyseGlobal(const Json::Value& channel, AnalyseGlobalInfo* global);
 bool PackAnalyseGlobal(Json::Value& channel, const AnalyseGlobalInfo* global);
 
+// ---- analyse modules ----
+constexpr int kVehicleCategoryCount = 62;
+extern const char* const kVehicleCategories[kVehicleCategoryCount];
+// Ignores case; the last equal entry wins ("Tractor" is 51); 0 for no text.
+int32_t ParseVehicleCategory(const Json::Value& value);
+int PackVehicleCategory(int32_t index, Json::Value& target);
+int ParseRegionPropertyList(const Json::Value& list, uint32_t n, int32_t* codes, int32_t* count);
+int PackRegionPropertyList(const int32_t* codes, uint32_t n, Json::Value& target);
+// The module is zeroed by the caller.
+void ParseAnalyseModule(const Json::Value& value, AnalyseModuleInfo* module);
+int ParseAnalyseModuleList(const Json::Value& table, AnalyseModulesInfo* modules);
+int PackAnalyseModuleList(Json::Value& target, const AnalyseModulesInfo* modules);
+
 // Shared pieces of the converters above.
 void ReadPlateHints(const Json::Value& hints, int32_t& count, char (&slots)[kMaxPlateHints][128]);
 void WritePlateHints(Json::Value& detail, int32_t count, const char (&slots)[kMaxPlateHints][128]);
@@ -84,3 +97,7 @@ int VideoAnalyse_VideoAnalyseGlobal_Packet(const void* lpInBuffer, uint32_t dwIn
                                            uint32_t dwOutBufferSize);
 int VideoAnalyse_RemoteVideoAnalyseGlobal_Packet(const void* lpInBuffer, uint32_t dwInBufferSize, char* szOutBuffer,
                                                  uint32_t dwOutBufferSize);
+int VideoAnalyse_VideoAnalyseModule_Parse(const char* szInBuffer, void* lpOutBuffer, uint32_t dwOutBufferSize,
+                                          int* pRetLen);
+int VideoAnalyse_VideoAnalyseModule_Packet(const void* lpInBuffer, uint32_t dwInBufferSize, char* szOutBuffer,
+                                           uint32_t dwOutBufferSize);

@@ -341,5 +341,109 @@ struct AnalyseGlobalInfo {
   int32_t emClassList[kMaxLongTypes];
 };
 
+// ---- analyse modules ----
+constexpr int kMaxModules = 16;
+constexpr int kMaxExcludeRegions = 10;
+constexpr int kMaxModuleObjectFilters = 16;
+constexpr int kMaxSpecialRegions = 10;
+constexpr int kMaxRegionProperties = 4;
+constexpr int kMaxAttributes = 16;
+constexpr int kMaxCategories = 128;
+
+struct ModuleObjectFilterInfo {
+  char szObjectType[128];
+  analyse::SizeFilterInfo stuSizeFilter;
+};
+static_assert(sizeof(ModuleObjectFilterInfo) == 608, "ModuleObjectFilterInfo layout");
+
+struct SpecialDetectRegionInfo {
+  RegionInfo stuRegion;
+  int32_t nPropertyNum;
+  int32_t emProperties[kMaxRegionProperties];  // 1 Highlight, 2 RegularBlink, 3 IrregularBlink
+};
+static_assert(sizeof(SpecialDetectRegionInfo) == 184, "SpecialDetectRegionInfo layout");
+
+struct AnalyseModuleInfo {
+  char szObjectType[128];
+  uint8_t bSnapShot;
+  uint8_t bySensitivity;
+  uint8_t bMeasureModeEnable;
+  uint8_t bMeasureMode;  // 0 Pixel, 1 Metric, 2 CalibratedPixel
+  RegionInfo stuDetectRegion;
+  RegionInfo stuTrackRegion;
+  uint8_t bFilterTypeEnable;
+  uint8_t byFilterType;  // 0 ByLength, 1 ByArea, 2 ByWidthHeight, 3 ByRatio
+  uint8_t bBackgroudEnable;
+  uint8_t byBackgroud;  // 0 Normal, 1 Highlight
+  uint8_t abBySize;
+  uint8_t bBySize;
+  uint8_t bFilterMinSizeEnable;
+  uint8_t bFilterMaxSizeEnable;
+  SizeF stuFilterMinSize;
+  SizeF stuFilterMaxSize;
+  int32_t nExcludeRegionNum;
+  RegionInfo stuExcludeRegion[kMaxExcludeRegions];
+  int32_t nCalibrateBoxNum;
+  analyse::CalibrateCenterInfo stuCalibrateBoxs[analyse::kMaxCalibrateBoxes];
+  uint8_t bAccuracy;
+  uint8_t byAccuracy;
+  uint8_t bMovingStep;
+  uint8_t byMovingStep;
+  uint8_t bScalingFactor;
+  uint8_t byScalingFactor;
+  uint8_t reserved1;
+  uint8_t bDetectBalance;
+  int32_t nDetectBalance;
+  uint8_t abByRatio, abMinRatio, abMaxRatio, abMinAreaSize, abMaxAreaSize;
+  uint8_t bByRatio;
+  double dMinRatio;
+  double dMaxRatio;
+  SizeF stuMinAreaSize;
+  SizeF stuMaxAreaSize;
+  uint8_t abByArea, abMinArea, abMaxArea, abMinRatioSize, abMaxRatioSize;
+  uint8_t bByArea;
+  float fMinArea;
+  float fMaxArea;
+  SizeF stuMinRatioSize;
+  SizeF stuMaxRatioSize;
+  int32_t nAreaCalibrateBoxNum;
+  analyse::CalibrateCenterInfo stuAreaCalibrateBoxs[analyse::kMaxCalibrateBoxes];
+  int32_t nRatioCalibrateBoxNum;
+  analyse::CalibrateCenterInfo stuRatioCalibrateBoxs[analyse::kMaxCalibrateBoxes];
+  uint8_t bAntiDisturbance;
+  uint8_t bBacklight;
+  uint8_t bShadow;
+  uint8_t bContourAssistantTrack;
+  int32_t nPtzPresetId;
+  int32_t nObjectFilterNum;
+  ModuleObjectFilterInfo stuObjectFilter[kMaxModuleObjectFilters];
+  int32_t bObjectImageSize;
+  float fObjectImageWidth;
+  float fObjectImageHeight;
+  int32_t nSpecialDetectRegionNum;
+  SpecialDetectRegionInfo stuSpecialDetectRegions[kMaxSpecialRegions];
+  int32_t nAttributeNum;
+  char szAttributes[kMaxAttributes][128];
+  int32_t bPlateAnalyseMode;
+  int32_t nPlateAnalyseMode;
+  int32_t nCategoryNum;
+  int32_t emCategories[kMaxCategories];
+  char szSceneType[16];
+  int32_t emLengthMeasureMode;  // 1 Pixel, 2 Metric
+  int32_t emLengthFilterType;   // 1 ByHeight
+  int32_t nLengthDetectType;
+  int32_t nMinLen;
+  int32_t nMaxLen;
+  int32_t abSceneTypeEx;
+  char szSceneTypeEx[128];
+};
+static_assert(sizeof(AnalyseModuleInfo) == 16928 && alignof(AnalyseModuleInfo) == 8, "AnalyseModuleInfo layout");
+
+struct AnalyseModulesInfo {
+  int32_t nMoudlesNum;
+  AnalyseModuleInfo stuModuleInfo[kMaxModules];
+};
+static_assert(sizeof(AnalyseModulesInfo) == 270856, "AnalyseModulesInfo layout");
+
 }  // namespace analysesetup
 }  // namespace tamblix

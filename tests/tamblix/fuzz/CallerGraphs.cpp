@@ -11,6 +11,7 @@
 #include "convert/ptz/PtzRecords.h"
 #include "convert/access/AccessRecords.h"
 #include "convert/alarm/AlarmRecords.h"
+#include "convert/analysesetup/SetupRecords.h"
 #include "convert/diagnosis/DiagnosisRecords.h"
 #include "convert/feature/FeatureRecords.h"
 #include "convert/network/MulticastRecords.h"
@@ -177,6 +178,26 @@ const GraphShape kDiagRealProjects{sizeof(DiagnosisRealProjectList), false,
                                    {PTR(DiagnosisRealProjectList, pElements, nCount, kDiagRealProject)}};
 
 #undef ONE
+
+using tamblix::analysesetup::AnalyseCalibrateListInfo;
+using tamblix::analysesetup::AnalyseGlobalInfo;
+using tamblix::analysesetup::AnalyseSceneInfo;
+const GraphShape kAnalyseCalibrateEntry{sizeof(tamblix::analysesetup::AnalyseCalibrateInfo), false, {}, {}, 4};
+const GraphShape kAnalyseCalibrate{sizeof(AnalyseCalibrateListInfo), false,
+                                   {PTR(AnalyseCalibrateListInfo, pEntries, nMaxEntries, kAnalyseCalibrateEntry)}};
+const GraphShape kTimePeriod{sizeof(tamblix::analysesetup::AnalyseTimePeriodInfo), false, {}, {}, 5};
+const GraphShape kCalibrateGroup{sizeof(tamblix::analysesetup::CalibrateAreaGroupInfo), false, {}, {}, 3};
+const GraphShape kAnalyseScene{sizeof(AnalyseSceneInfo), false,
+                               {PTR(AnalyseSceneInfo, pDetectRegionEnables, nDetectRegionCapacity, kInt32)}};
+// A channel is about 6 MB: one record, or up to three for the remote form.
+const GraphShape kAnalyseGlobal{sizeof(AnalyseGlobalInfo),
+                                false,
+                                {PTR(AnalyseGlobalInfo, pTimePeriods, nTimePeriodCapacity, kTimePeriod),
+                                 PTR(AnalyseGlobalInfo, pCalibrateGroups, nCalibrateGroupCapacity, kCalibrateGroup),
+                                 PTR(AnalyseGlobalInfo, pDetectRegionEnables, nDetectRegionCapacity, kInt32)},
+                                {{offsetof(AnalyseGlobalInfo, stuScenes), tamblix::analysesetup::kMaxScenes,
+                                  sizeof(AnalyseSceneInfo), &kAnalyseScene}},
+                                1};
 #undef PTR
 
 }  // namespace
@@ -215,6 +236,9 @@ const std::vector<GraphRecord>& GraphRecords() {
       {"VideoDiagnosisProject", &kDiagProjects},
       {"VideoDiagnosisGlobal", &kDiagGlobals},
       {"VideoDiagnosisRealProject", &kDiagRealProjects},
+      {"VideoAnalyseCalibrate", &kAnalyseCalibrate},
+      {"VideoAnalyseGlobal", &kAnalyseGlobal},
+      {"RemoteVideoAnalyseGlobal", &kAnalyseGlobal, true},
   };
   return records;
 }
