@@ -244,40 +244,6 @@ namespace {
 
 constexpr uint32_t kGlobalSize = sizeof(AnalyseGlobalInfo);
 
-// The caller's records as aligned records: in place when the buffer is
-// aligned, else through a heap copy that goes back after a parse.
-class AlignedRecords {
- public:
-  AlignedRecords(void* buffer, size_t count, bool copyBack)
-      : buffer_(static_cast<unsigned char*>(buffer)), bytes_(count * kGlobalSize), copyBack_(copyBack) {
-    if (reinterpret_cast<uintptr_t>(buffer) % alignof(AnalyseGlobalInfo) == 0) {
-      records_ = static_cast<AnalyseGlobalInfo*>(buffer);
-    } else if (bytes_ != 0) {
-      copy_ = std::aligned_alloc(alignof(AnalyseGlobalInfo), bytes_);
-      if (copy_ != nullptr) {
-        std::memcpy(copy_, buffer_, bytes_);
-        records_ = static_cast<AnalyseGlobalInfo*>(copy_);
-      }
-    }
-  }
-  ~AlignedRecords() {
-    if (copy_ != nullptr) {
-      if (copyBack_) std::memcpy(buffer_, copy_, bytes_);
-      std::free(copy_);
-    }
-  }
-  AlignedRecords(const AlignedRecords&) = delete;
-  AlignedRecords& operator=(const AlignedRecords&) = delete;
-  AnalyseGlobalInfo* get() const { return records_; }
-
- private:
-  unsigned char* buffer_;
-  size_t bytes_;
-  bool copyBack_;
-  void* copy_ = nullptr;
-  AnalyseGlobalInfo* records_ = nullptr;
-};
-
 int WriteOut(const Json::Value& root, char* out, uint32_t size) {
   std::string text = tamblix::JsonWriteCompact(root);
   if (text.size() >= size) return 0;
@@ -289,7 +255,7 @@ int PackGlobals(const void* in, uint32_t inSize, char* out, uint32_t outSize, bo
   if (in == nullptr || out == nullptr || inSize < kGlobalSize) return 0;
   std::memset(out, 0, outSize);
   uint32_t n = remote ? inSize / kGlobalSize : 1;
-  AlignedRecords records(const_cast<void*>(in), n, false);
+  AlignedRecords<AnalyseGlobalInfo> records(const_cast<void*>(in), n, false);
   if (records.get() == nullptr) return 0;
   Json::Value root;
   if (n == 1) {
@@ -309,7 +275,7 @@ int VideoAnalyse_VideoAnalyseGlobal_Parse(const char* szInBuffer, void* lpOutBuf
   if (!tamblix::JsonParseText(szInBuffer, root)) return 0;
   const Json::Value& result = tamblix::JsonMember(root, "result");
   if (tamblix::Present(result) && !tamblix::LenientTruth(result)) return 0;
-  AlignedRecords records(lpOutBuffer, 1, true);
+  AlignedRecords<AnalyseGlobalInfo> records(lpOutBuffer, 1, true);
   if (records.get() == nullptr) return 0;
   ParseAnalyseGlobal(tamblix::JsonParams(root, "table"), records.get());
   if (pRetLen != nullptr) *pRetLen = static_cast<int>(kGlobalSize);
@@ -330,7 +296,7 @@ int VideoAnalyse_RemoteVideoAnalyseGlobal_Parse(const char* szInBuffer, void* lp
     n = table.size() < dwOutBufferSize / kGlobalSize ? table.size() : dwOutBufferSize / kGlobalSize;
   }
   if (n != 0) {
-    AlignedRecords records(lpOutBuffer, n, true);
+    AlignedRecords<AnalyseGlobalInfo> records(lpOutBuffer, n, true);
     if (records.get() == nullptr) return 0;
     if (table.isObject()) {
       ParseAnalyseGlobal(table, records.get());

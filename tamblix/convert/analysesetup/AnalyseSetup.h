@@ -6,6 +6,8 @@
 #include <json/json.h>
 
 #include <cstdint>
+#include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "convert/analysesetup/SetupRecords.h"
@@ -58,6 +60,50 @@ void ParseAnalyseModule(const Json::Value& value, AnalyseModuleInfo* module);
 int ParseAnalyseModuleList(const Json::Value& table, AnalyseModulesInfo* modules);
 int PackAnalyseModuleList(Json::Value& target, const AnalyseModulesInfo* modules);
 
+// ---- video-input analyse templates ----
+// Clears the library's parts; keeps the caller's rule buffers, the time-period
+// and calibration-group arrays of each global record and their capacities.
+void ResetVideoInAnalyseRuleInfo(VideoInAnalyseRuleInfo* info);
+int ParseVideoInAnalyseRuleElement(const Json::Value& value, VideoInAnalyseRuleElement* element);
+int PackVideoInAnalyseRuleElement(Json::Value& value, const VideoInAnalyseRuleElement* element);
+int ParseRuleGroups(const Json::Value& rules, VideoInAnalyseRuleElement* element);
+int PackRuleGroups(Json::Value& rules, const VideoInAnalyseRuleElement* element);
+
+// The caller's records as aligned records: in place when the buffer is
+// aligned, else through a heap copy that goes back after a parse. get() is
+// null when that copy cannot be had.
+template <typename R>
+class AlignedRecords {
+ public:
+  AlignedRecords(void* buffer, size_t count, bool copyBack)
+      : buffer_(static_cast<unsigned char*>(buffer)), bytes_(count * sizeof(R)), copyBack_(copyBack) {
+    if (reinterpret_cast<uintptr_t>(buffer) % alignof(R) == 0) {
+      records_ = static_cast<R*>(buffer);
+    } else if (bytes_ != 0) {
+      copy_ = std::aligned_alloc(alignof(R), (bytes_ + alignof(R) - 1) / alignof(R) * alignof(R));
+      if (copy_ != nullptr) {
+        std::memcpy(copy_, buffer_, bytes_);
+        records_ = static_cast<R*>(copy_);
+      }
+    }
+  }
+  ~AlignedRecords() {
+    if (copy_ == nullptr) return;
+    if (copyBack_) std::memcpy(buffer_, copy_, bytes_);
+    std::free(copy_);
+  }
+  AlignedRecords(const AlignedRecords&) = delete;
+  AlignedRecords& operator=(const AlignedRecords&) = delete;
+  R* get() const { return records_; }
+
+ private:
+  unsigned char* buffer_;
+  size_t bytes_;
+  bool copyBack_;
+  void* copy_ = nullptr;
+  R* records_ = nullptr;
+};
+
 // Shared pieces of the converters above.
 void ReadPlateHints(const Json::Value& hints, int32_t& count, char (&slots)[kMaxPlateHints][128]);
 void WritePlateHints(Json::Value& detail, int32_t count, const char (&slots)[kMaxPlateHints][128]);
@@ -100,4 +146,8 @@ int VideoAnalyse_RemoteVideoAnalyseGlobal_Packet(const void* lpInBuffer, uint32_
 int VideoAnalyse_VideoAnalyseModule_Parse(const char* szInBuffer, void* lpOutBuffer, uint32_t dwOutBufferSize,
                                           int* pRetLen);
 int VideoAnalyse_VideoAnalyseModule_Packet(const void* lpInBuffer, uint32_t dwInBufferSize, char* szOutBuffer,
+                                           uint32_t dwOutBufferSize);
+int VideoAnalyse_VideoInAnalyseRule_Parse(const char* szInBuffer, void* lpOutBuffer, uint32_t dwOutBufferSize,
+                                          int* pRetLen);
+int VideoAnalyse_VideoInAnalyseRule_Packet(const void* lpInBuffer, uint32_t dwInBufferSize, char* szOutBuffer,
                                            uint32_t dwOutBufferSize);

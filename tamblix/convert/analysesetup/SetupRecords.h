@@ -10,6 +10,7 @@
 #include "convert/analyse/RuleElements.h"
 #include "convert/feature/FeatureRecords.h"
 #include "protocol/DateTimeText.h"
+#include "protocol/EventHandler.h"
 #include "protocol/TimeSchedule.h"
 
 namespace tamblix {
@@ -444,6 +445,35 @@ struct AnalyseModulesInfo {
   AnalyseModuleInfo stuModuleInfo[kMaxModules];
 };
 static_assert(sizeof(AnalyseModulesInfo) == 270856, "AnalyseModulesInfo layout");
+
+// ---- video-input analyse templates ----
+constexpr int kMaxTemplateElements = 3;
+constexpr int kMaxRuleGroups = 8;
+
+// One rule type's group: bare records of nRuleStructSize bytes each.
+struct RuleGroupInfo {
+  uint32_t nRuleType;
+  int32_t nRuleStructSize;
+  int32_t bEnable;
+  int32_t bEventHandlerEnable;
+  EventHandlerConfig stuEventHandler;
+  WeekHolidaySchedule stuTimeSection;
+  int32_t nRuleNum;
+  char* pRuleBuf;  // caller-owned
+  int32_t nRuleBufLen;
+};
+
+struct VideoInAnalyseRuleElement {
+  AnalyseGlobalInfo stuGlobal;
+  AnalyseModulesInfo stuModules;
+  RuleGroupInfo stuRuleGroups[kMaxRuleGroups];
+  int32_t nRuleGroupNum;
+};
+
+struct VideoInAnalyseRuleInfo {
+  int32_t nElementNum;
+  VideoInAnalyseRuleElement stuElements[kMaxTemplateElements];
+};
 
 }  // namespace analysesetup
 }  // namespace tamblix
