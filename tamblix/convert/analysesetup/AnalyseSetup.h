@@ -10,6 +10,7 @@
 #include <cstring>
 #include <string>
 
+#include "convert/analysesetup/CapsRecords.h"
 #include "convert/analysesetup/SetupRecords.h"
 
 namespace tamblix {
@@ -59,6 +60,17 @@ int PackRegionPropertyList(const int32_t* codes, uint32_t n, Json::Value& target
 void ParseAnalyseModule(const Json::Value& value, AnalyseModuleInfo* module);
 int ParseAnalyseModuleList(const Json::Value& table, AnalyseModulesInfo* modules);
 int PackAnalyseModuleList(Json::Value& target, const AnalyseModulesInfo* modules);
+
+// ---- analyse capabilities (parse only) ----
+// Texts cut to 192 bytes, converted into 16 slots; 1 when one was stored.
+int ParseNameList(const Json::Value& list, char (*slots)[128], int32_t* count);
+int ParseRuleCaps(const Json::Value& rule, RuleCapsInfo* entry);
+int ParseRuleCapsEx(const Json::Value& rule, RuleCapsExInfo* entry);
+// `entry` is zeroed by the caller.
+void ParseRuleCapsEntry(const std::string& name, const Json::Value& rule, RuleCapsInfo* entry);
+void ParseRuleCapsEntry(const std::string& name, const Json::Value& rule, RuleCapsExInfo* entry);
+int ParseAnalyseCaps(const char* text, void* out, uint32_t outSize, int* retLen);
+int ParseAnalyseCapsEx(const char* text, void* out, uint32_t outSize, int* retLen);
 
 // ---- video-input analyse templates ----
 // Clears the library's parts; keeps the caller's rule buffers, the time-period
