@@ -233,7 +233,9 @@ int VideoAnalyse_VideoAnalyseCalibrate_Packet(const void* lpInBuffer, uint32_t d
   std::memcpy(&list, lpInBuffer, sizeof list);
   if (list.nEntryNum != 0 && list.pEntries == nullptr) return 0;
   Json::Value root;
-  for (int32_t i = 0; i < list.nEntryNum; ++i) {
+  // No more entries than the caller's array holds.
+  const uint32_t entries = tamblix::ClampCount(list.nEntryNum, list.nMaxEntries);
+  for (uint32_t i = 0; i < entries; ++i) {
     const AnalyseCalibrateInfo& entry = list.pEntries[i];
     Json::Value& e = root[i];
     e["SceneID"] = entry.nSceneID;

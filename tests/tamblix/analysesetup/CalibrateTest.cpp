@@ -98,6 +98,9 @@ TEST(AnalyseCalibrate, HandlerFailures) {
   EXPECT_EQ(PackOne("VideoAnalyseCalibrate", none), "<fail>");
   l.list.nEntryNum = 1;
   EXPECT_EQ(PackOne("VideoAnalyseCalibrate", l.list, 8), "<fail>");
+  // A count beyond the caller's array packs the entries the array holds.
+  l.list.nEntryNum = 5;
+  EXPECT_EQ(ParseJson(PackOne("VideoAnalyseCalibrate", l.list)).size(), 2u);
   EXPECT_EQ(Pack("VideoAnalyseCalibrate", &l.list, sizeof l.list - 1), "<fail>");
 }
 

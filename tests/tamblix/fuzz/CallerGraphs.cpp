@@ -198,6 +198,21 @@ const GraphShape kAnalyseGlobal{sizeof(AnalyseGlobalInfo),
                                 {{offsetof(AnalyseGlobalInfo, stuScenes), tamblix::analysesetup::kMaxScenes,
                                   sizeof(AnalyseSceneInfo), &kAnalyseScene}},
                                 1};
+using tamblix::analysesetup::RuleGroupInfo;
+using tamblix::analysesetup::VideoInAnalyseRuleElement;
+using tamblix::analysesetup::VideoInAnalyseRuleInfo;
+// A group's rule buffer in bytes; a few hundred never hold a whole rule.
+const GraphShape kRuleGroup{sizeof(RuleGroupInfo), false, {PTR(RuleGroupInfo, pRuleBuf, nRuleBufLen, kByte)}};
+const GraphShape kTemplateElement{
+    sizeof(VideoInAnalyseRuleElement), false, {},
+    {{offsetof(VideoInAnalyseRuleElement, stuGlobal), 1, sizeof(AnalyseGlobalInfo), &kAnalyseGlobal},
+     {offsetof(VideoInAnalyseRuleElement, stuRuleGroups), tamblix::analysesetup::kMaxRuleGroups,
+      sizeof(RuleGroupInfo), &kRuleGroup}},
+    1};
+const GraphShape kTemplate{sizeof(VideoInAnalyseRuleInfo), false, {},
+                           {{offsetof(VideoInAnalyseRuleInfo, stuElements), tamblix::analysesetup::kMaxTemplateElements,
+                             sizeof(VideoInAnalyseRuleElement), &kTemplateElement}},
+                           1};
 #undef PTR
 
 }  // namespace
@@ -239,6 +254,7 @@ const std::vector<GraphRecord>& GraphRecords() {
       {"VideoAnalyseCalibrate", &kAnalyseCalibrate},
       {"VideoAnalyseGlobal", &kAnalyseGlobal},
       {"RemoteVideoAnalyseGlobal", &kAnalyseGlobal, true},
+      {"VideoInAnalyseRule", &kTemplate},
   };
   return records;
 }
