@@ -72,6 +72,17 @@ void ParseRuleCapsEntry(const std::string& name, const Json::Value& rule, RuleCa
 int ParseAnalyseCaps(const char* text, void* out, uint32_t outSize, int* retLen);
 int ParseAnalyseCapsEx(const char* text, void* out, uint32_t outSize, int* retLen);
 
+// ---- traffic lane blocks and flow statistics ----
+bool ParseMixModeLane(const Json::Value& value, MixModeLaneInfo* lane);
+bool PackMixModeLane(Json::Value& target, const MixModeLaneInfo* lane);
+// False for a null value: the record is then untouched.
+bool ParseMixModeConfig(const Json::Value& value, MixModeConfigInfo* config);
+bool PackMixModeConfig(Json::Value& target, const MixModeConfigInfo* config);
+void PackTrafficFlowStatLane(Json::Value& root, const TrafficFlowStatLaneInfo* lane, uint32_t index);
+void ParseTrafficFlowStatLane(const Json::Value& value, TrafficFlowStatLaneInfo* lane);
+// Lanes past eight go to the caller's extension buffer, at most its capacity.
+void ParseTrafficFlowStatConfig(const Json::Value& value, TrafficFlowStatConfig* config);
+
 // ---- video-input analyse templates ----
 // Clears the library's parts; keeps the caller's rule buffers, the time-period
 // and calibration-group arrays of each global record and their capacities.
@@ -163,3 +174,7 @@ int VideoAnalyse_VideoInAnalyseRule_Parse(const char* szInBuffer, void* lpOutBuf
                                           int* pRetLen);
 int VideoAnalyse_VideoInAnalyseRule_Packet(const void* lpInBuffer, uint32_t dwInBufferSize, char* szOutBuffer,
                                            uint32_t dwOutBufferSize);
+int VideoAnalyse_TrafficFlowStat_Parse(const char* szInBuffer, void* lpOutBuffer, uint32_t dwOutBufferSize,
+                                       int* pRetLen);
+int VideoAnalyse_TrafficFlowStat_Packet(const void* lpInBuffer, uint32_t dwInBufferSize, char* szOutBuffer,
+                                        uint32_t dwOutBufferSize);

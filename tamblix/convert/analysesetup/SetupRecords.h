@@ -446,6 +446,65 @@ struct AnalyseModulesInfo {
 };
 static_assert(sizeof(AnalyseModulesInfo) == 270856, "AnalyseModulesInfo layout");
 
+// ---- traffic lane converters ----
+constexpr int kMixModeSwitchCount = 70;
+constexpr int kMaxMixModeLanes = 32;
+
+struct MixModeSwitch {
+  int32_t bSet;
+  int32_t emMode;  // 0 not set, 1 the value 0, 2 the value 1
+};
+
+struct MixModeLaneInfo {
+  MixModeSwitch stuSwitches[kMixModeSwitchCount];
+};
+
+struct MixModeConfigInfo {
+  int32_t bLaneDiffEnable;
+  int32_t nLaneNum;
+  MixModeLaneInfo stuLanes[kMaxMixModeLanes];
+  MixModeLaneInfo stuWhole;
+};
+
+struct TrafficFlowAlarmInfo {
+  uint8_t bEnable;
+  int32_t nPeriod;
+  int32_t nLimit;
+  int32_t nRestore;
+  int32_t nDelay;
+  int32_t nInterval;
+  int32_t nReportTimes;
+  TimeSectionRecord stuTimeSection[7][10];
+  EventHandlerConfig stuEventHandler;
+};
+
+struct TrafficFlowStatLaneInfo {
+  uint8_t abEnable;  // 1 when "Enable" was read: only these lanes are written
+  uint8_t bEnable;
+  TrafficFlowAlarmInfo stuUpperAlarm;
+  TrafficFlowAlarmInfo stuLowerAlarm;
+  RegionInfo stuDetectRegion;
+  char szStatName[128];
+  int32_t nPresetID;
+  int32_t bDetectLine;
+  PointInfo stuDetectLine[2];
+};
+static_assert(sizeof(TrafficFlowStatLaneInfo) == 678600, "TrafficFlowStatLaneInfo layout");
+
+constexpr int kFlowStatLanes = 8;
+
+struct TrafficFlowStatConfig {
+  uint8_t bPeriod;
+  int32_t nPeriod;
+  int32_t nLaneNum;
+  TrafficFlowStatLaneInfo stuLanes[kFlowStatLanes];
+  uint32_t nMaxExLanes;
+  uint32_t nRetExLanes;
+  TrafficFlowStatLaneInfo* pstuExLanes;  // caller-owned
+  int32_t nPeriodByMili;
+  uint8_t reserved[260];
+};
+
 // ---- video-input analyse templates ----
 constexpr int kMaxTemplateElements = 3;
 constexpr int kMaxRuleGroups = 8;

@@ -209,6 +209,10 @@ const GraphShape kTemplateElement{
      {offsetof(VideoInAnalyseRuleElement, stuRuleGroups), tamblix::analysesetup::kMaxRuleGroups,
       sizeof(RuleGroupInfo), &kRuleGroup}},
     1};
+using tamblix::analysesetup::TrafficFlowStatConfig;
+const GraphShape kFlowStatLane{sizeof(tamblix::analysesetup::TrafficFlowStatLaneInfo), false, {}, {}, 2};
+const GraphShape kFlowStat{sizeof(TrafficFlowStatConfig), false,
+                           {PTR(TrafficFlowStatConfig, pstuExLanes, nMaxExLanes, kFlowStatLane)}};
 const GraphShape kTemplate{sizeof(VideoInAnalyseRuleInfo), false, {},
                            {{offsetof(VideoInAnalyseRuleInfo, stuElements), tamblix::analysesetup::kMaxTemplateElements,
                              sizeof(VideoInAnalyseRuleElement), &kTemplateElement}},
@@ -255,6 +259,7 @@ const std::vector<GraphRecord>& GraphRecords() {
       {"VideoAnalyseGlobal", &kAnalyseGlobal},
       {"RemoteVideoAnalyseGlobal", &kAnalyseGlobal, true},
       {"VideoInAnalyseRule", &kTemplate},
+      {"TrafficFlowStat", &kFlowStat},
   };
   return records;
 }
