@@ -11,6 +11,7 @@
 #include "convert/ptz/PtzRecords.h"
 #include "convert/access/AccessRecords.h"
 #include "convert/alarm/AlarmRecords.h"
+#include "convert/analysesetup/CapsRecords.h"
 #include "convert/analysesetup/SetupRecords.h"
 #include "convert/diagnosis/DiagnosisRecords.h"
 #include "convert/feature/FeatureRecords.h"
@@ -213,6 +214,10 @@ using tamblix::analysesetup::TrafficFlowStatConfig;
 const GraphShape kFlowStatLane{sizeof(tamblix::analysesetup::TrafficFlowStatLaneInfo), false, {}, {}, 2};
 const GraphShape kFlowStat{sizeof(TrafficFlowStatConfig), false,
                            {PTR(TrafficFlowStatConfig, pstuExLanes, nMaxExLanes, kFlowStatLane)}};
+// The capability records (tens of MB) pass no pointers, but the plain
+// fuzzing's buffers are too small to get past their size check.
+const GraphShape kAnalyseCaps{sizeof(tamblix::analysesetup::AnalyseCapsInfo), false, {}, {}, 1};
+const GraphShape kAnalyseCapsEx{sizeof(tamblix::analysesetup::AnalyseCapsExInfo), false, {}, {}, 1};
 const GraphShape kTemplate{sizeof(VideoInAnalyseRuleInfo), false, {},
                            {{offsetof(VideoInAnalyseRuleInfo, stuElements), tamblix::analysesetup::kMaxTemplateElements,
                              sizeof(VideoInAnalyseRuleElement), &kTemplateElement}},
@@ -260,6 +265,8 @@ const std::vector<GraphRecord>& GraphRecords() {
       {"RemoteVideoAnalyseGlobal", &kAnalyseGlobal, true},
       {"VideoInAnalyseRule", &kTemplate},
       {"TrafficFlowStat", &kFlowStat},
+      {"devVideoAnalyse.getCaps", &kAnalyseCaps},
+      {"devVideoAnalyse.getCapsEx", &kAnalyseCapsEx},
   };
   return records;
 }
