@@ -505,6 +505,16 @@ struct TrafficFlowStatConfig {
   uint8_t reserved[260];
 };
 
+struct TrafficTransferOfflineInfo {
+  int32_t bEnable;
+  int32_t emType;  // 0 IPADDR, 1 MAC
+  int32_t nAddressNum;
+  char szAddresses[10][256];
+  int32_t nClientIDNum;
+  char szClientIDs[10][256];
+};
+static_assert(sizeof(TrafficTransferOfflineInfo) == 5136, "TrafficTransferOfflineInfo layout");
+
 // ---- video-input analyse templates ----
 constexpr int kMaxTemplateElements = 3;
 constexpr int kMaxRuleGroups = 8;
