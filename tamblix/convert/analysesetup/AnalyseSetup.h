@@ -83,6 +83,13 @@ void ParseTrafficFlowStatLane(const Json::Value& value, TrafficFlowStatLaneInfo*
 // Lanes past eight go to the caller's extension buffer, at most its capacity.
 void ParseTrafficFlowStatConfig(const Json::Value& value, TrafficFlowStatConfig* config);
 
+// ---- small settings ----
+// Versioned copy: each field only where both size words reach past it.
+void SizedCopyIntelliTrackScene(const void* source, void* destination);
+// 0 Red .. 6 Pink, ignoring case; -1 for another name.
+int LightColourFromName(const std::string& name);
+void ParseLightState(const Json::Value& value, uint8_t (&state)[8]);
+
 // ---- video-input analyse templates ----
 // Clears the library's parts; keeps the caller's rule buffers, the time-period
 // and calibration-group arrays of each global record and their capacities.

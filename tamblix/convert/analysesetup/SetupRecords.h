@@ -515,6 +515,117 @@ struct TrafficTransferOfflineInfo {
 };
 static_assert(sizeof(TrafficTransferOfflineInfo) == 5136, "TrafficTransferOfflineInfo layout");
 
+// ---- small settings ----
+struct RainBrushInfo {
+  uint8_t bEnable;
+  uint8_t bySpeedRate;
+  TimeSectionRecord stuTimeSchedule[7][6];
+  uint32_t nInterval;
+  int32_t bProtectEnable;
+  uint32_t nProtectTime;
+  int32_t nTourTimes;
+  int32_t nTourPeriod;
+};
+static_assert(sizeof(RainBrushInfo) == 1200, "RainBrushInfo layout");
+
+struct GeneralInfo {
+  int32_t nLocalNo;
+  char szMachineName[256];
+  char szMachineAddress[256];
+  char szMachineGroup[256];
+  char szMachineID[64];
+  int32_t nLockLoginTimes;
+  int32_t nLoginFailLockTime;
+  int32_t bLockLoginEnable;
+  analyse::DateTimeInfo stuActivationTime;
+  uint8_t reserved[1796 - 4 - 256 * 3 - 64 - 12 - 24];
+};
+static_assert(sizeof(GeneralInfo) == 1796, "GeneralInfo layout");
+
+struct TrackSingleSceneInfo {
+  uint32_t dwSize;  // 12
+  int32_t nAlarmDelay;
+  int32_t nPresetID;
+};
+struct TrackTourPointInfo {
+  uint32_t dwSize;  // 12
+  int32_t nPresetID;
+  int32_t nDuration;
+};
+struct TrackMultiSceneInfo {
+  uint32_t dwSize;  // 136
+  int32_t nAlarmDelay;
+  int32_t nTourPathNum;
+  TrackTourPointInfo stuTourPath[10];
+  int32_t emPriorMode;  // 1 Detect, 2 Switch
+};
+struct TrackFullSceneInfo {
+  uint32_t dwSize;  // 16
+  int32_t nAlarmDelay;
+  int32_t nPresetID;
+  int32_t nDuration;
+};
+struct TrackPositionLimitInfo {
+  uint32_t dwSize;  // 28
+  int32_t bEnable;
+  int32_t nType;
+  int32_t nTop;
+  int32_t nBottom;
+  int32_t nLeft;
+  int32_t nRight;
+};
+struct TrackSceneInfo {
+  uint32_t dwSize;  // 192
+  int32_t nPresetID;
+  char szName[128];
+  int32_t nDuration;
+  double dMaxZoom;
+  TrackPositionLimitInfo stuPositionLimit;
+  int32_t nRegression;
+  int32_t emDirection;  // 1 Approach .. 8 Other
+};
+static_assert(sizeof(TrackSceneInfo) == 192, "TrackSceneInfo layout");
+
+struct IntelliTrackSceneInfo {
+  uint32_t dwSize;  // 2256
+  int32_t bEnable;
+  int32_t nType;
+  double dMaxZoom;
+  char szCategory[128];
+  TrackSingleSceneInfo stuSingleScene;
+  TrackMultiSceneInfo stuMultiScene;
+  TrackFullSceneInfo stuFullScene;
+  int32_t nSceneNum;
+  TrackSceneInfo stuScenes[10];
+  double dCameraHeight;
+  int32_t nIdleDelay;
+  int32_t emTrackMode;  // 1 InDoor, 2 OutDoor, 3 Classroom
+};
+static_assert(sizeof(IntelliTrackSceneInfo) == 2256, "IntelliTrackSceneInfo layout");
+
+struct ParkingSpaceLightStateInfo {
+  uint8_t bySpaceFree[8];
+  uint8_t bySpaceFull[8];
+  uint8_t bySpaceOverLine[8];
+  uint8_t bySpaceOrder[8];
+  int32_t nNetPortAbortNum;
+  uint8_t byNetPortAbort[4][8];
+  uint8_t bySpaceSpecial[8];
+};
+static_assert(sizeof(ParkingSpaceLightStateInfo) == 76, "ParkingSpaceLightStateInfo layout");
+
+struct RemoteDeviceStateInfo {
+  char szDevice[32];
+  uint8_t bOnline;
+  uint8_t reserved[63];
+};
+struct RemoteDeviceStatusInfo {
+  RemoteDeviceStateInfo stuDevices[256];
+  int32_t nCount;
+  uint8_t reserved[1024];
+};
+static_assert(sizeof(RemoteDeviceStatusInfo) == 25604, "RemoteDeviceStatusInfo layout");
+
 // ---- video-input analyse templates ----
 constexpr int kMaxTemplateElements = 3;
 constexpr int kMaxRuleGroups = 8;
