@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "convert/analyse/RuleElements.h"
+#include "convert/device/RemoteDevice.h"
 #include "convert/feature/FeatureRecords.h"
 #include "protocol/DateTimeText.h"
 #include "protocol/EventHandler.h"
@@ -625,6 +626,53 @@ struct RemoteDeviceStatusInfo {
   uint8_t reserved[1024];
 };
 static_assert(sizeof(RemoteDeviceStatusInfo) == 25604, "RemoteDeviceStatusInfo layout");
+
+// ---- further capability replies ----
+struct AudioAnalyseCapsInfo {
+  int32_t nRuleTypeNum;
+  int32_t dwRuleTypes[128];
+};
+static_assert(sizeof(AudioAnalyseCapsInfo) == 516, "AudioAnalyseCapsInfo layout");
+
+struct EventHandlerCapsInfo {
+  int32_t bTimeSectionEnable, bRecordEnable, bAlarmOutEnable, bPtzLinkEnable, bSnapshotEnable, bMailEnable, bBeepEnable,
+      bDejitterEnable, bTipEnable, bMonitorTourEnable;
+};
+static_assert(sizeof(EventHandlerCapsInfo) == 40, "EventHandlerCapsInfo layout");
+
+struct ServiceListInfo {
+  int32_t nServiceNum;
+  char szServices[128][128];
+};
+static_assert(sizeof(ServiceListInfo) == 16388, "ServiceListInfo layout");
+
+// ---- analyse and snapshot sources ----
+struct VideoAnalyseSourceInfo {
+  uint8_t bEnable;
+  int32_t nChannel;
+  int32_t emStream;  // 0 Snapshot, 1 Main, 2 Extra1, 3 Extra2, 4 Extra3, 5 Object
+  char szDevice[128];
+  int32_t bDeviceInfoEnable;
+  tagCFG_REMOTE_DEVICE_INFO stuDeviceInfo;  // carries the caller's video-input array
+  int32_t emSourceType;                     // 0 RealStream, 1 FileStream
+  char szFilePath[260];
+  int32_t emFileStreamType;  // 1 Record, 2 Picture
+};
+
+struct SnapSourceChannelInfo {
+  uint8_t bEnable;
+  char szDevice[64];
+  int32_t nChannel;
+  int32_t nLinkVideoChannel;
+  uint8_t reserved[512];
+};
+static_assert(sizeof(SnapSourceChannelInfo) == 588, "SnapSourceChannelInfo layout");
+
+struct SnapSourceInfo {
+  int32_t nCount;
+  SnapSourceChannelInfo stuEntries[256];
+};
+static_assert(sizeof(SnapSourceInfo) == 150532, "SnapSourceInfo layout");
 
 // ---- video-input analyse templates ----
 constexpr int kMaxTemplateElements = 3;

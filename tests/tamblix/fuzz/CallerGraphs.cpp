@@ -218,6 +218,9 @@ const GraphShape kFlowStat{sizeof(TrafficFlowStatConfig), false,
 // fuzzing's buffers are too small to get past their size check.
 const GraphShape kAnalyseCaps{sizeof(tamblix::analysesetup::AnalyseCapsInfo), false, {}, {}, 1};
 const GraphShape kAnalyseCapsEx{sizeof(tamblix::analysesetup::AnalyseCapsExInfo), false, {}, {}, 1};
+const GraphShape kAnalyseSource{sizeof(tamblix::analysesetup::VideoAnalyseSourceInfo), false, {},
+                                {{offsetof(tamblix::analysesetup::VideoAnalyseSourceInfo, stuDeviceInfo), 1,
+                                  sizeof(tagCFG_REMOTE_DEVICE_INFO), &kRemoteDevice}}};
 const GraphShape kTemplate{sizeof(VideoInAnalyseRuleInfo), false, {},
                            {{offsetof(VideoInAnalyseRuleInfo, stuElements), tamblix::analysesetup::kMaxTemplateElements,
                              sizeof(VideoInAnalyseRuleElement), &kTemplateElement}},
@@ -267,6 +270,7 @@ const std::vector<GraphRecord>& GraphRecords() {
       {"TrafficFlowStat", &kFlowStat},
       {"devVideoAnalyse.getCaps", &kAnalyseCaps},
       {"devVideoAnalyse.getCapsEx", &kAnalyseCapsEx},
+      {"VideoAnalyseSource", &kAnalyseSource},
   };
   return records;
 }
