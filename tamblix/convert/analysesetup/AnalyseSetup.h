@@ -141,6 +141,13 @@ Json::Value Pair(const PointInfo& p);
 void ReadGlobalStaffs(const Json::Value& staffs, CalibrateStaffInfo* slots, int32_t* count);
 void WriteGlobalStaffs(Json::Value& scene, const CalibrateStaffInfo* slots, int32_t count);
 
+// The reply's "params"."table"; null when the text is not JSON, the reply says
+// it failed ("result" false) or the table is absent.
+const Json::Value* ReplyTable(const char* text, Json::Value& root);
+// Copies the compact text when the buffer holds it (a text exactly as long as
+// the buffer loses its final newline to the terminator); 0 otherwise.
+int CopyOutText(const Json::Value& root, char* out, uint32_t size);
+
 // Texts of a fixed field, converted to UTF-8; the field need not be terminated.
 template <size_t N>
 void PutText(Json::Value& target, const char (&field)[N]);

@@ -109,6 +109,23 @@ void PutTextN(Json::Value& target, const char* field, size_t size) {
   SetJsonString(target, text.c_str(), true);
 }
 
+const Json::Value* ReplyTable(const char* text, Json::Value& root) {
+  if (!JsonParseText(text, root)) return nullptr;
+  const Json::Value& result = JsonMember(root, "result");
+  if (Present(result) && !LenientTruth(result)) return nullptr;
+  const Json::Value& table = JsonParams(root, "table");
+  return table.isNull() ? nullptr : &table;
+}
+
+int CopyOutText(const Json::Value& root, char* out, uint32_t size) {
+  std::string text = JsonWriteCompact(root);
+  if (size == 0 || text.size() > size) return 0;
+  const size_t n = text.size() < size ? text.size() : size - 1;
+  std::memcpy(out, text.data(), n);
+  out[n] = '\0';
+  return 1;
+}
+
 void GetTextN(const Json::Value& value, char* field, size_t size) {
   GetJsonString(value, field, static_cast<int>(size), true);
 }

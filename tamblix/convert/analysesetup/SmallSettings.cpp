@@ -30,23 +30,10 @@ namespace {
 
 int32_t Truth(const Json::Value& v) { return LenientTruth(v) ? 1 : 0; }
 
-// Writes the compact text into a zeroed buffer; a text exactly as long as the
-// buffer loses its final newline.
+// Writes the text into a zeroed buffer.
 int WriteOut(const Json::Value& root, char* out, uint32_t size) {
   std::memset(out, 0, size);
-  std::string text = tamblix::JsonWriteCompact(root);
-  if (size == 0 || text.size() > size) return 0;
-  std::memcpy(out, text.data(), text.size() < size ? text.size() : size - 1);
-  return 1;
-}
-
-// A reply that says it failed, or has no table, is refused.
-const Json::Value* ReplyTable(const char* text, Json::Value& root) {
-  if (!tamblix::JsonParseText(text, root)) return nullptr;
-  const Json::Value& result = JsonMember(root, "result");
-  if (Present(result) && !LenientTruth(result)) return nullptr;
-  const Json::Value& table = tamblix::JsonParams(root, "table");
-  return table.isNull() ? nullptr : &table;
+  return CopyOutText(root, out, size);
 }
 
 std::string SectionText(const TimeSectionRecord& t) {

@@ -26,22 +26,6 @@ const char* const kStreams[] = {"Snapshot", "Main", "Extra1", "Extra2", "Extra3"
 const char* const kSourceTypes[] = {"RealStream", "FileStream"};
 const char* const kFileStreamTypes[] = {"", "Record", "Picture"};
 
-// A reply that says it failed, or has no table, is refused.
-const Json::Value* ReplyTable(const char* text, Json::Value& root) {
-  if (!tamblix::JsonParseText(text, root)) return nullptr;
-  const Json::Value& result = JsonMember(root, "result");
-  if (Present(result) && !LenientTruth(result)) return nullptr;
-  const Json::Value& table = tamblix::JsonParams(root, "table");
-  return table.isNull() ? nullptr : &table;
-}
-
-int WriteOut(const Json::Value& root, char* out, uint32_t size) {
-  std::string text = tamblix::JsonWriteCompact(root);
-  if (size == 0 || text.size() > size) return 0;
-  std::memcpy(out, text.data(), text.size() < size ? text.size() : size - 1);
-  return 1;
-}
-
 void CopyRaw(const std::string& text, char* field, size_t size) {
   std::memset(field, 0, size);
   std::memcpy(field, text.data(), std::min(text.size(), size - 1));
@@ -138,7 +122,7 @@ int VideoAnalyse_VideoAnalyseSource_Packet(const void* lpInBuffer, uint32_t dwIn
     if (info->emFileStreamType == 1 || info->emFileStreamType == 2)
       root["FileStreamInfo"]["FileStreamType"] = kFileStreamTypes[info->emFileStreamType];
   }
-  return WriteOut(root, szOutBuffer, dwOutBufferSize);
+  return CopyOutText(root, szOutBuffer, dwOutBufferSize);
 }
 
 int VideoAnalyse_SnapSource_Parse(const char* szInBuffer, void* lpOutBuffer, uint32_t dwOutBufferSize, int*) {
@@ -176,7 +160,7 @@ int VideoAnalyse_SnapSource_Packet(const void* lpInBuffer, uint32_t dwInBufferSi
     std::memcpy(&entry, entries + i * sizeof entry, sizeof entry);
     WriteSnapEntry(count == 1 ? root : root[i], entry);
   }
-  return WriteOut(root, szOutBuffer, dwOutBufferSize);
+  return CopyOutText(root, szOutBuffer, dwOutBufferSize);
 }
 
 namespace {

@@ -91,15 +91,12 @@ int VideoAnalyse_TrafficFlowStat_Parse(const char* szInBuffer, void* lpOutBuffer
                                        int* /*pRetLen*/) {
   if (szInBuffer == nullptr || lpOutBuffer == nullptr || dwOutBufferSize < sizeof(TrafficFlowStatConfig)) return 0;
   Json::Value root;
-  if (!tamblix::JsonParseText(szInBuffer, root)) return 0;
   // A reply that says it failed, or carries no table, is a failure.
-  const Json::Value& result = tamblix::JsonMember(root, "result");
-  if (tamblix::Present(result) && !tamblix::LenientTruth(result)) return 0;
-  const Json::Value& table = tamblix::JsonParams(root, "table");
-  if (table.isNull()) return 0;
+  const Json::Value* table = ReplyTable(szInBuffer, root);
+  if (table == nullptr) return 0;
   AlignedRecords<TrafficFlowStatConfig> records(lpOutBuffer, 1, true);
   if (records.get() == nullptr) return 0;
-  ParseTrafficFlowStatConfig(table, records.get());
+  ParseTrafficFlowStatConfig(*table, records.get());
   return 1;
 }
 
@@ -123,10 +120,7 @@ int VideoAnalyse_TrafficFlowStat_Packet(const void* lpInBuffer, uint32_t dwInBuf
     for (uint32_t j = 0; j < config->nRetExLanes; ++j)
       if (config->pstuExLanes[j].abEnable == 1)
         PackTrafficFlowStatLane(root, &config->pstuExLanes[j], kFlowStatLanes + j);
-  std::string text = tamblix::JsonWriteCompact(root);
-  if (dwOutBufferSize == 0 || text.size() > dwOutBufferSize) return 0;
-  std::memcpy(szOutBuffer, text.data(), text.size() < dwOutBufferSize ? text.size() : dwOutBufferSize - 1);
-  return 1;
+  return CopyOutText(root, szOutBuffer, dwOutBufferSize);
 }
 
 namespace {

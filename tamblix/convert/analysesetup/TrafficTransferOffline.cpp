@@ -59,10 +59,7 @@ int VideoAnalyse_TrafficTransferOffline_Packet(const void* lpInBuffer, uint32_t 
   if (info.emType == 0 || info.emType == 1) root["Type"] = info.emType == 0 ? "IPADDR" : "MAC";
   WriteTexts(root, "Addresses", info.nAddressNum, info.szAddresses);
   WriteTexts(root, "ClientID", info.nClientIDNum, info.szClientIDs);
-  std::string text = tamblix::JsonWriteCompact(root);
-  if (dwOutBufferSize == 0 || text.size() > dwOutBufferSize) return 0;
-  std::memcpy(szOutBuffer, text.data(), text.size() < dwOutBufferSize ? text.size() : dwOutBufferSize - 1);
-  return 1;
+  return CopyOutText(root, szOutBuffer, dwOutBufferSize);
 }
 
 namespace {

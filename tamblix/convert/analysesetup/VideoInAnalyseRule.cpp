@@ -184,12 +184,7 @@ int VideoAnalyse_VideoInAnalyseRule_Packet(const void* lpInBuffer, uint32_t dwIn
   uint32_t n = static_cast<uint32_t>(info->nElementNum);
   if (n > kMaxTemplateElements) n = kMaxTemplateElements;
   for (uint32_t i = 0; i < n; ++i) PackVideoInAnalyseRuleElement(root[i], &info->stuElements[i]);
-  std::string text = tamblix::JsonWriteCompact(root);
-  if (dwOutBufferSize == 0 || text.size() > dwOutBufferSize) return 0;
-  size_t copy = text.size() < dwOutBufferSize ? text.size() : dwOutBufferSize - 1;
-  std::memcpy(szOutBuffer, text.data(), copy);
-  szOutBuffer[copy] = '\0';
-  return 1;
+  return CopyOutText(root, szOutBuffer, dwOutBufferSize);
 }
 
 namespace {
