@@ -8,8 +8,6 @@
 #include <memory>
 #include <sstream>
 
-#include <QDir>
-#include <QStandardPaths>
 #include <json/json.h>
 
 #include "base/SFSafeFile.h"
@@ -455,13 +453,4 @@ TemplateSaveResult WriteTemplateFile(const std::string& path, const tagTEMPLATEI
     doc.Print(&printer);
     const std::string text(printer.CStr(), printer.CStrSize() > 0 ? printer.CStrSize() - 1 : 0);
     return SF_SOFT_BASE::ReplaceFileContents(path, text) ? TEMPLATE_SAVE_OK : TEMPLATE_SAVE_FAILED;
-}
-
-std::string TemplateFolder()
-{
-    const QString base = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    if (base.isEmpty()) return std::string();
-    const QString folder = base + QStringLiteral("/Templates");
-    if (!QDir().mkpath(folder)) return std::string();
-    return folder.toUtf8().toStdString();
 }
