@@ -156,7 +156,27 @@ CTemplateXmlFile::CTemplateXmlFile(const std::string& path)
     if (m_doc.LoadFile(path.c_str()) != tinyxml2::XML_SUCCESS) m_doc.Clear();
 }
 
+CTemplateXmlFile::CTemplateXmlFile(const TemplateApplyData& data) : m_path(data.path)
+{
+    if (m_doc.Parse(data.text.data(), data.text.size()) != tinyxml2::XML_SUCCESS) m_doc.Clear();
+}
+
 CTemplateXmlFile::~CTemplateXmlFile() = default;
+
+TemplateApplyDataPtr LoadTemplateApplyData(const std::string& path)
+{
+    FILE* f = path.empty() ? nullptr : std::fopen(path.c_str(), "rb");
+    if (!f) return nullptr;
+    auto data = std::make_shared<TemplateApplyData>();
+    data->path = path;
+    char chunk[4096];
+    size_t n;
+    while ((n = std::fread(chunk, 1, sizeof(chunk), f)) > 0) data->text.append(chunk, n);
+    const bool failed = std::ferror(f) != 0;
+    std::fclose(f);
+    if (failed) return nullptr;
+    return data;
+}
 
 XMLElement* CTemplateXmlFile::Root()
 {

@@ -9,6 +9,7 @@
 
 #include <tinyxml2.h>
 
+#include "template/TemplateConfigRecords.h"
 #include "template/TemplateInfo.h"
 
 // Size of the buffer that carries a device's encode reply through BuildEncodeConfigJson.
@@ -20,6 +21,8 @@ public:
     // Loads the file when it opens; a missing, unreadable or malformed file leaves
     // an empty document, for which every reader fails.
     explicit CTemplateXmlFile(const std::string& path);
+    // Parses the copy of a file a run took when it started.
+    explicit CTemplateXmlFile(const TemplateApplyData& data);
     ~CTemplateXmlFile();
     CTemplateXmlFile(const CTemplateXmlFile&) = delete;
     CTemplateXmlFile& operator=(const CTemplateXmlFile&) = delete;
@@ -72,6 +75,9 @@ enum TemplateSaveResult { TEMPLATE_SAVE_OK = 0, TEMPLATE_SAVE_BAD_WINDOW = 1, TE
 // file, so an old file stays whole on any failure; an invalid by-time window or
 // kind writes nothing.
 TemplateSaveResult WriteTemplateFile(const std::string& path, const tagTEMPLATEINFO& info);
+
+// The file's bytes, read once for a run; null when it cannot be read.
+TemplateApplyDataPtr LoadTemplateApplyData(const std::string& path);
 
 // The per-user folder that holds templates (created when missing), UTF-8, without
 // a trailing "/"; empty when it cannot be made.
