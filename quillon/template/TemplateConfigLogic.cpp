@@ -22,13 +22,6 @@ constexpr uint32_t kCommandBacklight = 1309;
 constexpr uint32_t kCommandDayNight = 1316;
 constexpr int kConnected = 2;
 
-void CopyText(char* field, const std::string& text, size_t max)
-{
-    const size_t n = text.size() < max ? text.size() : max;
-    std::memcpy(field, text.data(), n);
-    field[n] = '\0';
-}
-
 std::string Styled(const Json::Value& v)
 {
     Json::StreamWriterBuilder b;
@@ -99,17 +92,8 @@ void CTemplateConfigLogic::Task_Stop()
 void CTemplateConfigLogic::Task_StartConfig(int device, std::string ip, std::string user, std::string password,
                                             int port, std::string mac, int p2p, TemplateApplyDataPtr data)
 {
-    DevLoginParam login;
-    std::memset(&login, 0, sizeof(login));
-    login.dwSize = sizeof(login);
-    CopyText(login.ip, ip, 63);
-    login.port = port;
-    CopyText(login.userName, user, 63);
-    CopyText(login.password, password, 63);
     int32_t result[3] = {0, 0, 0};
-    const int32_t handle = LoginDeviceHighSecurity(&login, result, 0, p2p != 0);
-    volatile char* p = login.password;
-    for (size_t i = 0; i < sizeof(login.password); ++i) p[i] = 0;
+    const int32_t handle = LoginDeviceWithAccount(ip, port, user, password, p2p != 0, result);
 
     Post("CTemplateConfigLogic::Task_StartConfig", "&CTemplateConfigUILogic::Task_Login_Ret",
          [=](ITemplateConfigResultSink& s) { s.Task_Login_Ret(device, ip, mac, handle); });
