@@ -21,6 +21,8 @@ enum class RecordKind { DevConfig, Command, State };
 std::string SessionRecordKey(RecordKind kind, int number, int channel, const void* buffer, uint32_t size);
 bool SessionDefaultRecord(const VirtualDevice& dev, RecordKind kind, int number, int channel, const void* buffer,
                           uint32_t size, std::vector<uint8_t>& bytes);
+// The batch tool's records (BatchEntries.cpp): the empty IP filter.
+bool BatchDefaultRecord(RecordKind kind, int number, int channel, std::vector<uint8_t>& bytes);
 
 class CDeviceService {
 public:

@@ -1,0 +1,359 @@
+#include "batchmode/BatchModeLogic.h"
+
+#include "batchmode/BatchModeUILogic.h"
+#include "batchmode/BatchPassword.h"
+#include "corvalink/CorvaBatch.h"
+#include "devicelist/DeviceInfo.h"
+#include "helper/DeviceLogin.h"
+#include "helper/HelperLookups.h"
+#include "helper/InputCheck.h"
+#include "ipconfig/ModifyIPLogic.h"
+#include "ipconfig/ModifyIPUILogic.h"
+
+#include <openssl/crypto.h>
+
+#include <cstring>
+#include <new>
+
+namespace {
+
+const int kConfigWaitMs = 5000;
+const int kPasswordWaitMs = 5000;
+const int kUserQueryWaitMs = 1000;
+
+bool MarkedTooLong(uint32_t code) { return code == kBatchUserNameTooLong || code == kBatchPasswordTooLong; }
+
+// Logs in with the row's account; 0 with code set when it failed.
+int32_t LoginRow(int32_t port, const char* ip, const char* user, const char* password, uint32_t& code)
+{
+    DevLoginParam login{};
+    login.dwSize = sizeof(login);
+    CopyFixedText(login.ip, std::string(ip, strnlen(ip, 63)));
+    CopyFixedText(login.userName, std::string(user, strnlen(user, 63)));
+    CopyFixedText(login.password, std::string(password, strnlen(password, 63)));
+    login.port = port;
+    int32_t result[3] = {0, 0, 0};
+    const int32_t handle = LoginDeviceHighSecurity(&login, result, 0, false);
+    OPENSSL_cleanse(login.password, sizeof(login.password));
+    if (!handle)
+        code = static_cast<uint32_t>(LoginErrorToResultCode(result[0]));
+    return handle;
+}
+
+// UTF-16 length of a UTF-8 text, as the device counts password characters.
+size_t Utf16Length(const char* text)
+{
+    size_t n = 0;
+    for (const unsigned char* p = reinterpret_cast<const unsigned char*>(text); *p; ++p) {
+        if ((*p & 0xC0) != 0x80)
+            n += (*p >= 0xF0) ? 2 : 1;
+    }
+    return n;
+}
+
+template <size_t N>
+void CopyCut(char (&field)[N], const char* text, size_t max)
+{
+    std::memset(field, 0, N);
+    std::memcpy(field, text, std::min(strnlen(text, max), N - 1));
+}
+
+} // namespace
+
+bool CBatchModeLogic::CheckAddressText(const char* text, int maxLast)
+{
+    int parts = 0;
+    const char* p = text;
+    for (;;) {
+        int value = 0, digits = 0;
+        while (*p >= '0' && *p <= '9' && digits < 4) {
+            value = value * 10 + (*p - '0');
+            ++p;
+            ++digits;
+        }
+        if (digits == 0 || digits > 3 || value > 255)
+            return false;
+        ++parts;
+        if (parts == 4)
+            return *p == 0 && value <= maxLast;
+        if (*p != '.')
+            return false;
+        ++p;
+    }
+}
+
+uint32_t CBatchModeLogic::CheckAllowRanges(const DEVICE_IPFILTERTEMPLATE& row)
+{
+    for (uint32_t k = 0; k < 6; ++k) {
+        const char* start = row.szSectionIP[2 * k];
+        const char* end = row.szSectionIP[2 * k + 1];
+        if (!start[0] && !end[0])
+            continue;
+        if (!CheckAddressText(start))
+            return kBatchBadRangeStart + 2 * k;
+        if (!CheckAddressText(end, 254))
+            return kBatchBadRangeEnd + 2 * k;
+        unsigned a[4], b[4];
+        std::sscanf(start, "%u.%u.%u.%u", &a[0], &a[1], &a[2], &a[3]);
+        std::sscanf(end, "%u.%u.%u.%u", &b[0], &b[1], &b[2], &b[3]);
+        for (int i = 0; i < 4; ++i) {
+            if (b[i] > a[i])
+                break;
+            if (b[i] < a[i])
+                return kBatchRangeReversed + k;
+        }
+    }
+    return 0;
+}
+
+bool HasRowWithoutRanges(const IpFilterRows& rows)
+{
+    for (const auto& row : rows) {
+        bool any = false;
+        for (const auto& text : row.szSectionIP)
+            any = any || text[0] != 0;
+        if (!any)
+            return true;
+    }
+    return false;
+}
+
+void CBatchModeLogic::SetIpFilter(IpFilterRows& rows, bool allow)
+{
+    for (DEVICE_IPFILTERTEMPLATE& row : rows) {
+        if (MarkedTooLong(row.nResultCode)) {
+            row.bResultOk = 0;
+            continue;
+        }
+        row.bResultOk = 0;
+        if ((row.nResultCode = CheckAllowRanges(row)) != 0)
+            continue;
+        if (row.nPort == 0) {
+            row.nResultCode = kBatchNoPort;
+            continue;
+        }
+        const int32_t handle = LoginRow(row.nPort, row.szIP, row.szUserName, row.szPassword, row.nResultCode);
+        if (!handle)
+            continue;
+        auto record = std::shared_ptr<tagNET_CFG_IP_TABLE_FILTER_INFO>(new (std::nothrow)
+                                                                          tagNET_CFG_IP_TABLE_FILTER_INFO());
+        if (!record) {
+            row.nResultCode = kBatchNoMemory;
+            NetLogout(handle);
+            continue;
+        }
+        record->dwSize = sizeof(*record);
+        if (!NetGetConfigByCommand(handle, CORVA_COMMAND_IP_FILTER, -1, record.get(), sizeof(*record), kConfigWaitMs,
+                                   nullptr)) {
+            row.nResultCode = NetGetLastError();
+            NetLogout(handle);
+            continue;
+        }
+        NET_IP_FILTER_ENTRY* list = allow ? record->allow : record->block;
+        int n = 0;
+        for (int k = 0; k < 6; ++k) {
+            const char* start = row.szSectionIP[2 * k];
+            const char* end = row.szSectionIP[2 * k + 1];
+            if (!start[0] && !end[0])
+                continue;
+            CopyCut(list[n].szStart, start, 63);
+            CopyCut(list[n].szEnd, end, 63);
+            CopyCut(list[n].szMac, "0:0:0:0:0:0", 19);
+            ++n;
+        }
+        (allow ? record->nAllowCount : record->nBlockCount) = n;
+        record->nMode = n > 0 ? (allow ? 1 : 2) : 0;
+        if (NetSetConfigByCommand(handle, CORVA_COMMAND_IP_FILTER, -1, record.get(), sizeof(*record), kConfigWaitMs,
+                                  nullptr, nullptr)) {
+            row.bResultOk = 1;
+            row.nResultCode = 0;
+        } else {
+            row.nResultCode = NetGetLastError();
+        }
+        NetLogout(handle);
+    }
+    if (auto controller = m_wpController.lock()) {
+        if (allow)
+            controller->Task_SetAddWhiteList_Ret(rows);
+        else
+            controller->Task_SetAddBlackList_Ret(rows);
+    }
+}
+
+void CBatchModeLogic::Task_StartModifyIP(ModifyIpRows& rows)
+{
+    for (DEVICE_MODIFYIPTEMPLATE& row : rows) {
+        row.bResultOk = 0;
+        if (MarkedTooLong(row.nResultCode))
+            continue;
+        if (!CheckAddressText(row.szNewIP) || !CheckAddressText(row.szNewMask) ||
+            !CheckAddressText(row.szNewGateway)) {
+            row.nResultCode = kBatchBadAddress;
+            continue;
+        }
+        if (!IsSameNetSegment(row.szNewIP, row.szNewMask, row.szNewGateway)) {
+            row.nResultCode = kBatchGatewayOutsideNet;
+            continue;
+        }
+        if (row.nPort == 0) {
+            row.nResultCode = kBatchNoPort;
+            continue;
+        }
+        const int32_t handle = LoginRow(row.nPort, row.szIP, row.szUserName, row.szPassword, row.nResultCode);
+        if (!handle)
+            continue;
+        uint32_t error = SetInterfaceAddress(handle, row.szIP, row.szNewIP, row.szNewMask, row.szNewGateway, 0, false);
+        if (error == kModifyIPNoMemory)
+            error = kBatchNoMemory;
+        else if (error == kModifyIPNoMatchingCard)
+            error = kBatchNoMatchingInterface;
+        row.bResultOk = error == 0 ? 1 : 0;
+        row.nResultCode = error;
+        NetLogout(handle);
+    }
+    if (auto controller = m_wpController.lock())
+        controller->Task_StartModifyIP_Ret(rows);
+}
+
+void CBatchModeLogic::Task_StartModifyPwd(PasswordRows& rows)
+{
+    for (DEVICE_MODIFYPWDTEMPLATE& row : rows) {
+        auto failBoth = [&row](uint32_t code) {
+            row.bResultOk = row.bSecondResultOk = 0;
+            row.nResultCode = row.nSecondResultCode = code;
+        };
+        if (MarkedTooLong(row.nResultCode)) {
+            failBoth(row.nResultCode);
+            continue;
+        }
+        if (Utf16Length(row.szPassword) > 32) {
+            failBoth(kBatchPasswordTooLong);
+            continue;
+        }
+        if (row.nPort == 0) {
+            failBoth(kBatchNoPort);
+            continue;
+        }
+        bool first = row.bModifyPassword != 0;
+        bool second = row.bModifySecond != 0;
+        if (!first) {
+            row.bResultOk = 1;
+            row.nResultCode = kBatchChangeNotRequested;
+        } else {
+            const size_t n = Utf16Length(row.szNewPassword);
+            if (n < 1 || n > 32) {
+                row.bResultOk = 0;
+                row.nResultCode = kBatchBadNewPassword;
+                first = false;
+            }
+        }
+        if (!second) {
+            row.bSecondResultOk = 1;
+            row.nSecondResultCode = kBatchChangeNotRequested;
+        } else {
+            const size_t n = Utf16Length(row.szSecondNewPassword);
+            if (n < 8 || n > 32) {
+                row.bSecondResultOk = 0;
+                row.nSecondResultCode = kBatchBadNewPassword;
+                second = false;
+            }
+        }
+        if (!row.bModifyPassword && !row.bModifySecond)
+            continue;
+        uint32_t loginCode = 0;
+        const int32_t handle = LoginRow(row.nPort, row.szIP, row.szUserName, row.szPassword, loginCode);
+        if (!handle) {
+            if (first) {
+                row.bResultOk = 0;
+                row.nResultCode = loginCode;
+            }
+            if (second) {
+                row.bSecondResultOk = 0;
+                row.nSecondResultCode = loginCode;
+            }
+            continue;
+        }
+        if (second) {
+            NET_IN_MODIFY_PASSWORD_BY_NAME in{};
+            in.dwSize = sizeof(in);
+            CopyCut(in.szUserName, row.szSecondParam1, 127);
+            CopyCut(in.szNewPassword, row.szSecondNewPassword, 127);
+            CopyCut(in.szOldPassword, row.szSecondParam2, 127);
+            NET_OUT_MODIFY_PASSWORD_BY_NAME out{};
+            out.dwSize = sizeof(out);
+            const bool ok = NetModifyUserPasswordByName(handle, &in, &out, kPasswordWaitMs) != 0;
+            row.bSecondResultOk = ok ? 1 : 0;
+            row.nSecondResultCode = ok ? 0 : NetGetLastError();
+            OPENSSL_cleanse(&in, sizeof(in));
+        }
+        if (first) {
+            auto users = std::unique_ptr<NET_USER_MANAGE_INFO_EX>(new (std::nothrow) NET_USER_MANAGE_INFO_EX());
+            if (!users) {
+                row.bResultOk = 0;
+                row.nResultCode = kBatchNoMemory;
+            } else {
+                users->dwSize = sizeof(NET_USER_MANAGE_INFO_EX);
+                for (auto& entry : users->userList)
+                    entry.dwSize = sizeof(entry);
+                if (!NetQueryUserInfoEx(handle, users.get(), 0, kUserQueryWaitMs)) {
+                    row.bResultOk = 0;
+                    row.nResultCode = NetGetLastError();
+                } else {
+                    // No entry of that name: not changed, and said so.
+                    row.bResultOk = 0;
+                    row.nResultCode = CORVA_ERR_USER_NOT_EXIST;
+                    const uint32_t count = std::min<uint32_t>(users->dwUserNum, CORVA_MAX_USERS_EX);
+                    for (uint32_t i = 0; i < count; ++i) {
+                        const NET_USER_INFO_EX& entry = users->userList[i];
+                        if (BoundedText(entry.name, sizeof(entry.name)) != BoundedText(row.szUserName, 64))
+                            continue;
+                        NET_USER_INFO_EX changed = entry, current = entry;
+                        CopyCut(changed.passWord, row.szNewPassword, 63);
+                        CopyCut(current.passWord, row.szPassword, 63);
+                        const bool ok = NetOperateUserInfoEx(handle, CORVA_USER_OP_MODIFY_PASSWORD, &changed,
+                                                             &current, 0, kPasswordWaitMs) != 0;
+                        row.bResultOk = ok ? 1 : 0;
+                        row.nResultCode = ok ? 0 : NetGetLastError();
+                        OPENSSL_cleanse(changed.passWord, sizeof(changed.passWord));
+                        OPENSSL_cleanse(current.passWord, sizeof(current.passWord));
+                    }
+                }
+            }
+        }
+        NetLogout(handle);
+    }
+    if (auto controller = m_wpController.lock())
+        controller->Task_StartModifyPwd_Ret(rows);
+}
+
+void CBatchModeLogic::Task_StartCreatPwd(PasswordRows& rows, int length, int capital, int small, int special,
+                                         int digits)
+{
+    BatchPasswordClasses classes;
+    classes.capital = capital != 0;
+    classes.small = small != 0;
+    classes.special = special != 0;
+    classes.digits = digits != 0;
+    for (DEVICE_MODIFYPWDTEMPLATE& row : rows) {
+        std::string password;
+        std::memset(row.szNewPassword, 0, sizeof(row.szNewPassword));
+        if (!GenerateBatchPassword(length, classes, password)) {
+            row.bResultOk = 0;
+            row.nResultCode = kBatchBadNewPassword;
+            continue;
+        }
+        CopyCut(row.szNewPassword, password.c_str(), 63);
+        OPENSSL_cleanse(&password[0], password.size());
+        row.bResultOk = 1;
+        row.nResultCode = 0;
+    }
+    if (auto controller = m_wpController.lock())
+        controller->Task_StartCreatPwd_Ret(rows);
+}
+
+void CBatchModeLogic::Task_Stop()
+{
+    if (auto controller = m_wpController.lock())
+        controller->PostToMain([controller]() { controller->Task_Stop_Ret(); }, "&CBatchModeUILogic::Task_Stop_Ret",
+                               "CBatchModeLogic::Task_Stop");
+}
