@@ -9,6 +9,9 @@
 #include "helper/InputCheck.h"
 #include "ipconfig/ModifyIPLogic.h"
 #include "ipconfig/ModifyIPUILogic.h"
+#include "tamblix/tamblix.h"
+
+#include <json/json.h>
 
 #include <openssl/crypto.h>
 
@@ -356,4 +359,188 @@ void CBatchModeLogic::Task_Stop()
     if (auto controller = m_wpController.lock())
         controller->PostToMain([controller]() { controller->Task_Stop_Ret(); }, "&CBatchModeUILogic::Task_Stop_Ret",
                                "CBatchModeLogic::Task_Stop");
+}
+
+namespace {
+
+const uint32_t kReplySize = 10240;
+const uint32_t kWorkSize = 32768;
+const int kEncodeWaitMs = 7000;
+
+// The "SmartEncode" record of the converter library.
+struct SmartEncodeRecord
+{
+    int32_t bSmartEncode;
+    uint8_t reserved[256];
+};
+static_assert(sizeof(SmartEncodeRecord) == 260, "smart-encode record");
+
+std::string JsonText(const Json::Value& value)
+{
+    Json::StreamWriterBuilder writer;
+    return Json::writeString(writer, value);
+}
+
+bool ParseJson(const char* text, Json::Value& value)
+{
+    Json::CharReaderBuilder builder;
+    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
+    std::string errors;
+    const size_t n = strnlen(text, kReplySize);
+    return reader->parse(text, text + n, &value, &errors);
+}
+
+bool SendJson(int32_t handle, const Json::Value& request, std::vector<char>& reply)
+{
+    std::fill(reply.begin(), reply.end(), 0);
+    const std::string text = JsonText(request);
+    return NetSendJsonRequest(handle, text.c_str(), static_cast<uint32_t>(text.size()), reply.data(),
+                              static_cast<uint32_t>(reply.size()) - 1, 0, kEncodeWaitMs) != 0;
+}
+
+// The main stream of one channel; true when the write was accepted.
+bool SetChannelEncode(int32_t handle, int channel, const DEVICE_ENCODETEMPLATE& row, std::vector<char>& reply)
+{
+    Json::Value read;
+    read["method"] = "configManager.getConfig";
+    read["params"]["channel"] = channel;
+    read["params"]["name"] = "Encode";
+    read["params"]["onlyLocal"] = true;
+    Json::Value answer;
+    if (!SendJson(handle, read, reply) || !ParseJson(reply.data(), answer) || !answer.isObject())
+        return false;
+    Json::Value table = answer.isMember("params") && answer["params"].isObject() ? answer["params"]["table"]
+                                                                                 : Json::Value();
+    if (table.isObject() && table["MainFormat"].isArray() && table["MainFormat"].size() > 0 &&
+        table["MainFormat"][0].isObject() && table["MainFormat"][0]["Video"].isObject()) {
+        Json::Value& video = table["MainFormat"][0]["Video"];
+        video["Compression"] = std::string(row.szCompression, strnlen(row.szCompression, sizeof(row.szCompression)));
+        if (video.isMember("BitRate"))
+            video["BitRate"] = row.nBitRate;
+    }
+    Json::Value write;
+    write["method"] = "configManager.setConfig";
+    write["params"]["channel"] = channel;
+    write["params"]["name"] = "Encode";
+    write["params"]["table"] = table;
+    Json::Value done;
+    return SendJson(handle, write, reply) && ParseJson(reply.data(), done) && done.isObject() &&
+           done["result"].asBool();
+}
+
+// 1 when the channel's switch is as wanted, 2 when it was changed to it, 0 on failure.
+int SetChannelSmartEncode(int32_t handle, int channel, int wanted, std::vector<char>& work)
+{
+    std::fill(work.begin(), work.end(), 0);
+    int32_t errorOut = 0;
+    SmartEncodeRecord record{};
+    if (NetGetNamedConfig(handle, "SmartEncode", channel, work.data(), kWorkSize, &errorOut, 5000) &&
+        CORVA_ParseData("SmartEncode", work.data(), &record, sizeof(record), nullptr) &&
+        record.bSmartEncode == wanted)
+        return 1;
+    record.bSmartEncode = wanted;
+    std::fill(work.begin(), work.end(), 0);
+    if (!CORVA_PacketData("SmartEncode", &record, sizeof(record), work.data(), kWorkSize))
+        return 0;
+    int32_t restart = 0;
+    return NetSetNamedConfig(handle, "SmartEncode", channel, work.data(), kWorkSize, &restart, &errorOut, 8000) ? 2
+                                                                                                               : 0;
+}
+
+} // namespace
+
+void CBatchModeLogic::Task_ConfigEncode(EncodeRows& rows)
+{
+    int rebootResult = 0;
+    std::vector<char> reply, work;
+    try {
+        reply.assign(kReplySize, 0);
+        work.assign(kWorkSize, 0);
+    } catch (const std::bad_alloc&) {
+        reply.clear();
+    }
+    for (DEVICE_ENCODETEMPLATE& row : rows) {
+        row.bResultOk = 0;
+        if (MarkedTooLong(row.nResultCode))
+            continue;
+        if (reply.empty()) {
+            row.nResultCode = kBatchNoMemory;
+            continue;
+        }
+        if (row.nPort == 0) {
+            row.nResultCode = kBatchNoPort;
+            continue;
+        }
+        const std::string compression(row.szCompression, strnlen(row.szCompression, sizeof(row.szCompression)));
+        if (compression != "H.264" && compression != "H.265") {
+            row.nResultCode = kBatchBadCompression;
+            continue;
+        }
+        if (row.nSmartEncode != 0 && row.nSmartEncode != 1) {
+            row.nResultCode = kBatchBadSmartEncode;
+            continue;
+        }
+        if (row.nBitRate <= 0) {
+            row.nResultCode = kBatchBadBitRate;
+            continue;
+        }
+        DevLoginParam login{};
+        login.dwSize = sizeof(login);
+        CopyFixedText(login.ip, std::string(row.szIP, strnlen(row.szIP, 63)));
+        CopyFixedText(login.userName, std::string(row.szUserName, strnlen(row.szUserName, 63)));
+        CopyFixedText(login.password, std::string(row.szPassword, strnlen(row.szPassword, 63)));
+        login.port = row.nPort;
+        int32_t result[3] = {0, 0, 0};
+        const int32_t handle = LoginDeviceHighSecurity(&login, result, 0, false);
+        OPENSSL_cleanse(login.password, sizeof(login.password));
+        if (!handle) {
+            row.nResultCode = static_cast<uint32_t>(LoginErrorToResultCode(result[0]));
+            continue;
+        }
+        const int n = result[1] > 0 ? result[1] : 1;
+        std::vector<int> channels;
+        std::vector<tagNET_CAMERA_STATE_INFO> states(static_cast<size_t>(n));
+        tagNET_IN_GET_CAMERA_STATEINFO in{};
+        in.dwSize = sizeof(in);
+        in.bGetAllFlag = 1;
+        tagNET_OUT_GET_CAMERA_STATEINFO out{};
+        out.dwSize = sizeof(out);
+        out.nMaxNum = n;
+        out.pCameraStateInfo = states.data();
+        if (NetQueryRecordByType(handle, CORVA_RECORD_CAMERA_STATE, &in, &out, nullptr, 1000)) {
+            for (int i = 0; i < std::min(n, out.nValidNum); ++i)
+                if (states[static_cast<size_t>(i)].emConnectionState == 2)
+                    channels.push_back(i);
+        } else {
+            for (int i = 0; i < n; ++i)
+                channels.push_back(i);
+        }
+        // Counted against the channels configured; the device restarts once,
+        // after all of them, when a switch changed.
+        int encodeOk = 0, smartOk = 0;
+        bool switched = false;
+        for (int channel : channels) {
+            if (SetChannelEncode(handle, channel, row, reply))
+                ++encodeOk;
+            const int smart = SetChannelSmartEncode(handle, channel, row.nSmartEncode, work);
+            if (smart)
+                ++smartOk;
+            switched = switched || smart == 2;
+        }
+        if (switched)
+            rebootResult = NetReboot(handle);
+        const int count = static_cast<int>(channels.size());
+        if (count > 0 && encodeOk == count && smartOk == count) {
+            row.bResultOk = 1;
+            row.nResultCode = 0;
+        } else {
+            row.nResultCode = kBatchChannelsFailed |
+                              static_cast<uint32_t>((count - encodeOk) * 1000 + (count - smartOk));
+            if (count == 0)
+                row.nResultCode = CORVA_ERR_RESULT_EMPTY; // no connected channel to configure
+        }
+        NetLogout(handle);
+    }
+    if (auto controller = m_wpController.lock())
+        controller->Task_ConfigEncode_Ret(rows, rebootResult);
 }

@@ -20,6 +20,10 @@ const uint32_t kBatchBadRangeEnd = 0x800000D3;   // + 2k
 const uint32_t kBatchRangeReversed = 0x800000DE; // + k
 const uint32_t kBatchNoMatchingInterface = 0x800000E7;
 const uint32_t kBatchBadNewPassword = 0x800001F6;
+const uint32_t kBatchBadCompression = 0x800000E4;
+const uint32_t kBatchBadSmartEncode = 0x800000E5;
+const uint32_t kBatchBadBitRate = 0x800000E6;
+const uint32_t kBatchChannelsFailed = 0x81000000; // | 1000 x encode failures + smart-encode failures
 
 class CBatchModeLogic
 {
@@ -31,6 +35,9 @@ public:
     void Task_StartModifyIP(ModifyIpRows& rows);
     void Task_StartModifyPwd(PasswordRows& rows);
     void Task_StartCreatPwd(PasswordRows& rows, int length, int capital, int small, int special, int digits);
+    // Main stream compression and bit rate of every connected channel and the
+    // smart-encode switch; a device whose switch changed is rebooted once.
+    void Task_ConfigEncode(EncodeRows& rows);
     void Task_Stop();
 
     // Four dotted decimal numbers 0..255, the last at most maxLast.

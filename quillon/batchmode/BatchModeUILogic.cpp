@@ -52,6 +52,7 @@ void CBatchModeUILogic::StartModifyIP(ModifyIpRows& rows) { m_pWorker->Task_Star
 void CBatchModeUILogic::StartModifyPwd(PasswordRows& rows) { m_pWorker->Task_StartModifyPwd(rows); }
 void CBatchModeUILogic::SetAddWhiteList(IpFilterRows& rows) { m_pWorker->Task_SetAddWhiteList(rows); }
 void CBatchModeUILogic::SetAddBlackList(IpFilterRows& rows) { m_pWorker->Task_SetAddBlackList(rows); }
+void CBatchModeUILogic::ConfigEncode(EncodeRows& rows) { m_pWorker->Task_ConfigEncode(rows); }
 
 void CBatchModeUILogic::StartCreatPwd(PasswordRows& rows, int length, int capital, int small, int special, int digits)
 {
@@ -127,6 +128,12 @@ void CBatchModeUILogic::Task_SetAddBlackList_Ret(IpFilterRows& rows)
 {
     WriteBack(BATCH_OP_ADD_BLACK_LIST, rows, "CBatchModeUILogic::Task_SetAddBlackList_Ret",
               [](CSaveBatchToExcel& book, IpFilterRows& r) { book.WriteBlockListResult(r); });
+}
+
+void CBatchModeUILogic::Task_ConfigEncode_Ret(EncodeRows& rows, int rebootResult)
+{
+    WriteBack(BATCH_OP_CONFIG_ENCODE, rows, "CBatchModeUILogic::Task_ConfigEncode_Ret",
+              [rebootResult](CSaveBatchToExcel& book, EncodeRows& r) { book.WriteEncodeResult(r, rebootResult); });
 }
 
 void CBatchModeUILogic::OperateExcelThreadRet(int operation, int state)

@@ -32,6 +32,7 @@ public:
     void StartModifyPwd(PasswordRows& rows);
     void SetAddWhiteList(IpFilterRows& rows);
     void SetAddBlackList(IpFilterRows& rows);
+    void ConfigEncode(EncodeRows& rows);
     // Loop 1: the generator runs as a task on loop 3 with its own copy of the rows.
     void StartCreatPwd(PasswordRows& rows, int length, int capital, int small, int special, int digits);
     void Stop();
@@ -42,6 +43,8 @@ public:
     void Task_StartModifyPwd_Ret(PasswordRows& rows);
     void Task_SetAddWhiteList_Ret(IpFilterRows& rows);
     void Task_SetAddBlackList_Ret(IpFilterRows& rows);
+    // rebootResult: the last restart asked of a device, 0 when none was.
+    void Task_ConfigEncode_Ret(EncodeRows& rows, int rebootResult);
     void Task_Stop_Ret() {}
     // Loop 1: the done message (or the failure) and the end of the batch.
     void OperateExcelThreadRet(int operation, int state);

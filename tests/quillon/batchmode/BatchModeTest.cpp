@@ -213,6 +213,103 @@ TEST_F(BatchModeTest, ModifyIPNeedsTheInterfaceWithTheRowsAddress)
     EXPECT_EQ(std::string(state).find("192.168.5.20"), std::string::npos);
 }
 
+// A small fleet for encoding: two-channel cameras with their encode and
+// smart-encode settings per channel.
+std::string EncodeFleet()
+{
+    auto camera = [](const std::string& mac, const std::string& ip, bool smart, const std::string& states) {
+        const std::string encode =
+            R"({"MainFormat":[{"Video":{"Compression":"H.265","BitRate":4096,"FPS":25}}],"ExtraFormat":[]})";
+        const std::string s = smart ? "true" : "false";
+        return R"({"mac":")" + mac + R"(","ip":")" + ip + R"(","deviceType":"IPC","videoInputs":2,)" +
+               R"("accounts":[{"user":"admin","password":"Admin123456"}],"channelStates":)" + states +
+               R"(,"channelConfigs":{"Encode":[)" + encode + "," + encode + R"(],"SmartEncode":[{"Enable":)" + s +
+               R"(},{"Enable":)" + s + "}]}}";
+    };
+    return R"({"devices":[)" + camera("02:51:4c:00:0a:01", "192.168.7.1", false, "[2,2]") + "," +
+           camera("02:51:4c:00:0a:02", "192.168.7.2", true, "[2,2]") + "," +
+           camera("02:51:4c:00:0a:03", "192.168.7.3", false, "[2,3]") + "]}";
+}
+
+Json::Value DeviceState(const char* mac)
+{
+    std::vector<char> text(1 << 20);
+    CorvaGetDeviceState(mac, text.data(), static_cast<uint32_t>(text.size()));
+    Json::Value state;
+    Json::Reader().parse(text.data(), state);
+    return state;
+}
+
+TEST_F(BatchModeTest, EncodeSetsTheMainStreamAndRestartsOnlyChangedDevices)
+{
+    ASSERT_EQ(CorvaLoadFleetText(EncodeFleet().c_str()), 1);
+    Fill(6, {
+                {"192.168.7.1", "#37777", "admin", kPw, "H.264", "true", "#2048"},
+                {"192.168.7.2", "#37777", "admin", kPw, "H.264", "true", "#1024"},
+                {"192.168.7.3", "#37777", "admin", kPw, "H.264", "true", "#512"},
+                {"192.168.7.1", "#37777", "admin", kPw, "H.266", "true", "#2048"},
+                {"192.168.7.1", "#37777", "admin", kPw, "H.264", "maybe", "#2048"},
+                {"192.168.7.1", "#37777", "admin", kPw, "H.264", "false", "#0"},
+                {"192.168.7.2", "#37777", "admin", "wrong", "H.264", "true", "#2048"},
+            });
+    auto rows = ReadRows<EncodeRows>([](CSaveBatchToExcel& b, EncodeRows& r) { b.ReadEncodeSheet(r); });
+    ASSERT_EQ(rows.size(), 7u);
+    ASSERT_TRUE(TryBeginBatch());
+    controller->ConfigEncode(rows);
+    ExpectEnded(u"Batch configure encode done,please check excel.");
+    EXPECT_EQ(rows[0].bResultOk, 1);
+    EXPECT_EQ(rows[1].bResultOk, 1);
+    EXPECT_EQ(rows[2].bResultOk, 1); // the unconnected channel is not configured and not held against it
+    EXPECT_EQ(rows[3].nResultCode, kBatchBadCompression);
+    EXPECT_EQ(rows[4].nResultCode, kBatchBadSmartEncode);
+    EXPECT_EQ(rows[5].nResultCode, kBatchBadBitRate);
+    EXPECT_EQ(rows[6].bResultOk, 0);
+
+    Json::Value first = DeviceState("02:51:4c:00:0a:01");
+    EXPECT_EQ(first["reboots"].asInt(), 1); // once, after both channels
+    for (int ch = 0; ch < 2; ++ch) {
+        EXPECT_EQ(first["configs"]["Encode"][ch]["MainFormat"][0]["Video"]["Compression"].asString(), "H.264");
+        EXPECT_EQ(first["configs"]["Encode"][ch]["MainFormat"][0]["Video"]["BitRate"].asInt(), 2048);
+        EXPECT_EQ(first["configs"]["Encode"][ch]["MainFormat"][0]["Video"]["FPS"].asInt(), 25);
+        EXPECT_TRUE(first["configs"]["SmartEncode"][ch]["Enable"].asBool());
+    }
+    EXPECT_EQ(DeviceState("02:51:4c:00:0a:02")["reboots"].asInt(), 0); // already on
+    Json::Value third = DeviceState("02:51:4c:00:0a:03");
+    EXPECT_EQ(third["configs"]["Encode"][1]["MainFormat"][0]["Video"]["BitRate"].asInt(), 4096);
+    EXPECT_EQ(third["configs"]["Encode"][0]["MainFormat"][0]["Video"]["BitRate"].asInt(), 512);
+    EXPECT_EQ(Cell(6, 2, 8), "Setting Success");
+    EXPECT_NE(Cell(6, 5, 8), "Setting Success");
+    EXPECT_FALSE(Cell(6, 5, 8).empty());
+    EXPECT_EQ(Cell(6, 8, 20), "note 6");
+}
+
+TEST_F(BatchModeTest, EncodeCountsFailedChannels)
+{
+    // The second channel has no smart-encode setting to write.
+    ASSERT_EQ(CorvaLoadFleetText(R"({"devices":[{"mac":"02:51:4c:00:0b:01","ip":"192.168.7.9","deviceType":"IPC",
+        "videoInputs":2,"accounts":[{"user":"admin","password":"Admin123456"}],
+        "channelConfigs":{"Encode":[{"MainFormat":[{"Video":{"Compression":"H.265","BitRate":4096}}]},
+                                    {"MainFormat":[{"Video":{"Compression":"H.265","BitRate":4096}}]}],
+                          "SmartEncode":[{"Enable":false}]}}]})"),
+              1);
+    DEVICE_ENCODETEMPLATE row{};
+    row.nPort = 37777;
+    CopyFixedText(row.szUserName, "admin");
+    CopyFixedText(row.szPassword, kPw);
+    CopyFixedText(row.szIP, "192.168.7.9");
+    CopyFixedText(row.szCompression, "H.264");
+    row.nSmartEncode = 1;
+    row.nBitRate = 1024;
+    CopyFixedText(row.szExcelPath, path);
+    EncodeRows rows{row};
+    ASSERT_TRUE(TryBeginBatch());
+    controller->ConfigEncode(rows);
+    ExpectEnded(u"Batch configure encode done,please check excel.");
+    EXPECT_EQ(rows[0].bResultOk, 0);
+    EXPECT_EQ(rows[0].nResultCode, kBatchChannelsFailed | 1u);
+    EXPECT_EQ(DeviceState("02:51:4c:00:0b:01")["reboots"].asInt(), 1);
+}
+
 TEST(BatchAddressChecks, AddressTextsAndRanges)
 {
     struct Case
