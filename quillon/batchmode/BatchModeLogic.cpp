@@ -6,9 +6,12 @@
 #include "devicelist/DeviceInfo.h"
 #include "helper/DeviceLogin.h"
 #include "helper/HelperLookups.h"
+#include "helper/BatchBusyFlag.h"
 #include "helper/InputCheck.h"
 #include "ipconfig/ModifyIPLogic.h"
 #include "ipconfig/ModifyIPUILogic.h"
+#include "base/SFTraceLog.h"
+#include "security/JsonRequestTemplate.h"
 #include "tamblix/tamblix.h"
 
 #include <json/json.h>
@@ -543,4 +546,135 @@ void CBatchModeLogic::Task_ConfigEncode(EncodeRows& rows)
     }
     if (auto controller = m_wpController.lock())
         controller->Task_ConfigEncode_Ret(rows, rebootResult);
+}
+
+namespace {
+
+const uint32_t kF6ReadSize = 32768;
+const int kF6WaitMs = 5000;
+
+bool SendJsonRecord(int32_t handle, const std::string& text, int type, std::vector<char>& reply)
+{
+    std::fill(reply.begin(), reply.end(), 0);
+    NetJsonRequestIn in{};
+    in.dwSize = sizeof(in);
+    in.type = type;
+    in.request = text.c_str();
+    in.length = static_cast<uint32_t>(text.size());
+    NetJsonRequestOut out{};
+    out.dwSize = sizeof(out);
+    out.reply = reply.data();
+    out.replySize = static_cast<uint32_t>(reply.size()) - 1;
+    return NetSendJsonRequestRecord(handle, &in, &out, kF6WaitMs) != 0;
+}
+
+} // namespace
+
+void CBatchModeLogic::Task_F6CommonConfig(F6ConfigRows& rows, std::vector<std::string> rules, std::string description)
+{
+    std::string methodGet, methodSet, name;
+    bool applyMode = false;
+    std::vector<std::string> keys;
+    std::vector<int> types, emptyRules;
+    char* text = new char[description.size() + 1];
+    std::memcpy(text, description.c_str(), description.size() + 1);
+    if (!ParseF6RequestTemplate(text, methodGet, methodSet, name, applyMode, keys, types, emptyRules)) {
+        SF_TRACE_LOG(2, "GetErrInfo::LoadF6ConfigKeyVector Failed!");
+        EndBatch();
+        return;
+    }
+    Json::Value read;
+    read["method"] = methodGet;
+    read["params"]["name"] = name;
+    const std::string readText = JsonText(read);
+    std::vector<char> reply(kF6ReadSize), writeReply(kReplySize);
+    // Apply mode: the first row's configuration is the template for all rows.
+    bool firstRow = true, heldOk = false;
+    uint32_t heldCode = 0;
+    std::vector<char> held;
+    for (auto& pointer : rows) {
+        const bool isFirst = firstRow;
+        firstRow = false;
+        if (!pointer)
+            continue;
+        DEVICE_COMMON_F6_TEMPLATE& row = *pointer;
+        if (row.nResultCode != 0)
+            continue;
+        row.bResultOk = 0;
+        if (row.nPort <= 0) {
+            row.nResultCode = kBatchNoPort;
+            if (applyMode && isFirst)
+                heldCode = kBatchNoPort;
+            continue;
+        }
+        const int32_t handle = LoginRow(row.nPort, row.szIP, row.szUserName, row.szPassword, row.nResultCode);
+        if (!handle) {
+            if (applyMode && isFirst)
+                heldCode = row.nResultCode;
+            continue;
+        }
+        bool readOk = false;
+        if (!applyMode || isFirst) {
+            readOk = SendJsonRecord(handle, readText, 0, reply);
+            if (!readOk)
+                row.nResultCode = NetGetLastError();
+            if (applyMode) {
+                heldOk = readOk;
+                heldCode = row.nResultCode;
+                held = reply;
+            }
+        } else {
+            // A first row that never read leaves every later row with its code.
+            readOk = heldOk;
+            row.nResultCode = heldOk ? 0 : (heldCode ? heldCode : CORVA_ERR_RESULT_EMPTY);
+        }
+        const std::vector<char>& source = applyMode ? held : reply;
+        Json::Value answer;
+        if (readOk && (!ParseJson(source.data(), answer) || !answer.isObject())) {
+            row.nResultCode = CORVA_ERR_RETURN_DATA;
+            readOk = false;
+        }
+        if (!readOk) {
+            NetLogout(handle);
+            continue;
+        }
+        bool allReplaced = true;
+        const size_t count = std::min<size_t>({keys.size(), types.size(), 8});
+        for (size_t j = 0; j < count; ++j) {
+            const bool keep = j < emptyRules.size() && emptyRules[j] == 1 && row.szParamValue[j][0] == 0;
+            std::string current;
+            if (ReplaceValeErr(answer, keys[j], BoundedText(row.szParamValue[j], 64), types[j], keep, current)) {
+                if (keep)
+                    CopyCut(row.szParamValue[j], current.c_str(), 63);
+            } else {
+                allReplaced = false;
+            }
+        }
+        if (allReplaced) {
+            CheckParamRule(row, rules);
+            if (row.nResultCode != 0) {
+                NetLogout(handle);
+                continue;
+            }
+        }
+        Json::Value write;
+        write["method"] = methodSet;
+        write["params"]["name"] = name;
+        if (answer["params"].isObject() && answer["params"].isMember("table"))
+            write["params"]["table"] = answer["params"]["table"];
+        Json::Value done;
+        if (!SendJsonRecord(handle, JsonText(write), 1, writeReply)) {
+            row.nResultCode = NetGetLastError();
+        } else if (ParseJson(writeReply.data(), done) && done.isObject() && done.isMember("result") &&
+                   !done["result"].asBool()) {
+            // The device refused the table: not a success.
+            row.nResultCode = CORVA_ERR_RETURN_DATA;
+        } else {
+            row.bResultOk = 1;
+            row.nResultCode = 0;
+        }
+        NetLogout(handle);
+    }
+    if (auto controller = m_wpController.lock())
+        controller->Task_F6CommonConfig_Ret(rows);
 }

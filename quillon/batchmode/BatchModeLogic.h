@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 class CBatchModeUILogic;
 
@@ -38,6 +39,10 @@ public:
     // Main stream compression and bit rate of every connected channel and the
     // smart-encode switch; a device whose switch changed is rebooted once.
     void Task_ConfigEncode(EncodeRows& rows);
+    // Applies a configuration description (read and write method, name, keys)
+    // with each row's values. A description that does not load ends the run
+    // without results (the busy flag cleared).
+    void Task_F6CommonConfig(F6ConfigRows& rows, std::vector<std::string> rules, std::string description);
     void Task_Stop();
 
     // Four dotted decimal numbers 0..255, the last at most maxLast.

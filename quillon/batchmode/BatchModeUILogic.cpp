@@ -53,6 +53,10 @@ void CBatchModeUILogic::StartModifyPwd(PasswordRows& rows) { m_pWorker->Task_Sta
 void CBatchModeUILogic::SetAddWhiteList(IpFilterRows& rows) { m_pWorker->Task_SetAddWhiteList(rows); }
 void CBatchModeUILogic::SetAddBlackList(IpFilterRows& rows) { m_pWorker->Task_SetAddBlackList(rows); }
 void CBatchModeUILogic::ConfigEncode(EncodeRows& rows) { m_pWorker->Task_ConfigEncode(rows); }
+void CBatchModeUILogic::F6CommonConfig(F6ConfigRows& rows, std::vector<std::string> rules, std::string description)
+{
+    m_pWorker->Task_F6CommonConfig(rows, std::move(rules), std::move(description));
+}
 
 void CBatchModeUILogic::StartCreatPwd(PasswordRows& rows, int length, int capital, int small, int special, int digits)
 {
@@ -134,6 +138,25 @@ void CBatchModeUILogic::Task_ConfigEncode_Ret(EncodeRows& rows, int rebootResult
 {
     WriteBack(BATCH_OP_CONFIG_ENCODE, rows, "CBatchModeUILogic::Task_ConfigEncode_Ret",
               [rebootResult](CSaveBatchToExcel& book, EncodeRows& r) { book.WriteEncodeResult(r, rebootResult); });
+}
+
+void CBatchModeUILogic::Task_F6CommonConfig_Ret(F6ConfigRows& rows)
+{
+    if (!rows.empty() && !rows.front()) {
+        auto self = shared_from_this();
+        PostToMain([self]() { self->OperateExcelThreadRet(BATCH_OP_COMMON_F6_CONFIG, XLSX_OPSTATE_NO_ROW); },
+                   "&CBatchModeUILogic::OperateExcelThreadRet", "CBatchModeUILogic::Task_F6CommonConfig_Ret");
+        return;
+    }
+    // The rows are shared pointers: the write-back takes its path from the first record.
+    struct Paths
+    {
+        const F6ConfigRows& rows;
+        bool empty() const { return rows.empty(); }
+        const DEVICE_COMMON_F6_TEMPLATE& front() const { return *rows.front(); }
+    } view{rows};
+    WriteBack(BATCH_OP_COMMON_F6_CONFIG, view, "CBatchModeUILogic::Task_F6CommonConfig_Ret",
+              [&rows](CSaveBatchToExcel& book, Paths&) { book.WriteF6ConfigResult(rows); });
 }
 
 void CBatchModeUILogic::OperateExcelThreadRet(int operation, int state)

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 class CBatchModeLogic;
 
@@ -33,6 +34,7 @@ public:
     void SetAddWhiteList(IpFilterRows& rows);
     void SetAddBlackList(IpFilterRows& rows);
     void ConfigEncode(EncodeRows& rows);
+    void F6CommonConfig(F6ConfigRows& rows, std::vector<std::string> rules, std::string description);
     // Loop 1: the generator runs as a task on loop 3 with its own copy of the rows.
     void StartCreatPwd(PasswordRows& rows, int length, int capital, int small, int special, int digits);
     void Stop();
@@ -45,6 +47,7 @@ public:
     void Task_SetAddBlackList_Ret(IpFilterRows& rows);
     // rebootResult: the last restart asked of a device, 0 when none was.
     void Task_ConfigEncode_Ret(EncodeRows& rows, int rebootResult);
+    void Task_F6CommonConfig_Ret(F6ConfigRows& rows);
     void Task_Stop_Ret() {}
     // Loop 1: the done message (or the failure) and the end of the batch.
     void OperateExcelThreadRet(int operation, int state);

@@ -310,6 +310,67 @@ TEST_F(BatchModeTest, EncodeCountsFailedChannels)
     EXPECT_EQ(DeviceState("02:51:4c:00:0b:01")["reboots"].asInt(), 1);
 }
 
+TEST_F(BatchModeTest, CommonConfigurationWritesEachRowsValues)
+{
+    const std::string description =
+        R"({"method_get":"configManager.getConfig","method_set":"configManager.setConfig",
+            "params":{"name":"General","applymode":false,"keyArray":[
+            {"key":"params#table#MachineName","type":"string"},
+            {"key":"params#table#LocalNo","type":"int","disable":"empty"}]}})";
+    Fill(7, {
+                {"192.168.1.101", "#37777", "admin", kPw, "Cam A", "#5"},
+                {"192.168.1.102", "#37777", "admin", kPw, "Cam B", ""},
+                {"192.168.2.160", "#37777", "admin", "wrong", "Cam C", "#7"},
+                {"192.168.1.110", "#0", "admin", kPw, "Cam D", "#8"},
+            });
+    auto rows = ReadRows<F6ConfigRows>(
+        [](CSaveBatchToExcel& b, F6ConfigRows& r) { b.ReadF6ConfigSheet(r, std::vector<std::string>(), 2); });
+    ASSERT_EQ(rows.size(), 4u);
+    ASSERT_TRUE(TryBeginBatch());
+    controller->F6CommonConfig(rows, {}, description);
+    ExpectEnded(u"Batch config common F6 done,please check excel.");
+    EXPECT_EQ(rows[0]->bResultOk, 1);
+    EXPECT_EQ(rows[1]->bResultOk, 1);
+    EXPECT_STREQ(rows[1]->szParamValue[1], "2"); // the empty cell kept the device's value
+    EXPECT_EQ(rows[2]->bResultOk, 0);
+    EXPECT_EQ(rows[3]->nResultCode, kBatchNoPort);
+    Json::Value general = DeviceState(MacOf("192.168.1.101").c_str())["configs"]["General"];
+    EXPECT_EQ(general["MachineName"].asString(), "Cam A");
+    EXPECT_EQ(general["LocalNo"].asInt(), 5);
+    general = DeviceState(MacOf("192.168.1.102").c_str())["configs"]["General"];
+    EXPECT_EQ(general["MachineName"].asString(), "Cam B");
+    EXPECT_EQ(general["LocalNo"].asInt(), 2);
+    EXPECT_EQ(Cell(7, 5, 20), "note 3");
+
+    // Apply mode: a first row that never read leaves the others with its code.
+    std::string apply = description;
+    apply.replace(apply.find("false"), 5, "true");
+    rows = ReadRows<F6ConfigRows>(
+        [](CSaveBatchToExcel& b, F6ConfigRows& r) { b.ReadF6ConfigSheet(r, std::vector<std::string>(), 2); });
+    std::swap(rows[0], rows[3]);
+    ASSERT_TRUE(TryBeginBatch());
+    controller->F6CommonConfig(rows, {}, apply);
+    ExpectEnded(u"Batch config common F6 done,please check excel.");
+    EXPECT_EQ(rows[1]->nResultCode, kBatchNoPort);
+    EXPECT_EQ(rows[3]->nResultCode, kBatchNoPort);
+
+    // A description that does not load: no results, the batch ends quietly.
+    sectest::TraceCapture trace;
+    const size_t shown = view->messages.size();
+    ASSERT_TRUE(TryBeginBatch());
+    controller->F6CommonConfig(rows, {}, "not json");
+    loops.RunAll();
+    EXPECT_EQ(view->messages.size(), shown);
+    EXPECT_FALSE(IsBatchRunning());
+    EXPECT_NE(trace.Text().find("LoadF6ConfigKeyVector Failed!"), std::string::npos);
+
+    // No first row record: the failure message, the workbook untouched.
+    F6ConfigRows empty(1);
+    ASSERT_TRUE(TryBeginBatch());
+    controller->F6CommonConfig(empty, {}, description);
+    ExpectEnded(u"Fail, Unknown Error");
+}
+
 TEST(BatchAddressChecks, AddressTextsAndRanges)
 {
     struct Case
