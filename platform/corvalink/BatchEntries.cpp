@@ -39,14 +39,7 @@ extern "C" int32_t NetModifyUserPasswordByName(int32_t loginHandle, const NET_IN
         const std::string oldPassword = Fixed(in->szOldPassword, sizeof(in->szOldPassword));
         return corvalink::CLinkCore::Instance().CallDevice(
             loginHandle, waitMs, err, [&](corvalink::VirtualDevice& dev) -> uint32_t {
-              for (auto& account : dev.accounts) {
-                if (account.user != user) continue;
-                if (account.password != oldPassword) return CORVA_ERR_PASSWORD;
-                if (newPassword.empty()) return CORVA_ERR_ILLEGAL_PARAM;
-                account.password = newPassword;
-                return CORVA_OK;
-              }
-              return CORVA_ERR_USER_NOT_EXIST;
+              return corvalink::ChangeAccountPassword(dev, user, oldPassword, newPassword);
             });
       });
 }

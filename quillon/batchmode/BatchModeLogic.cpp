@@ -18,6 +18,7 @@
 
 #include <openssl/crypto.h>
 
+#include <cstdio>
 #include <cstring>
 #include <new>
 
@@ -30,7 +31,8 @@ const int kUserQueryWaitMs = 1000;
 bool MarkedTooLong(uint32_t code) { return code == kBatchUserNameTooLong || code == kBatchPasswordTooLong; }
 
 // Logs in with the row's account; 0 with code set when it failed.
-int32_t LoginRow(int32_t port, const char* ip, const char* user, const char* password, uint32_t& code)
+int32_t LoginRow(int32_t port, const char* ip, const char* user, const char* password, uint32_t& code,
+                 int* channels = nullptr)
 {
     DevLoginParam login{};
     login.dwSize = sizeof(login);
@@ -43,6 +45,8 @@ int32_t LoginRow(int32_t port, const char* ip, const char* user, const char* pas
     OPENSSL_cleanse(login.password, sizeof(login.password));
     if (!handle)
         code = static_cast<uint32_t>(LoginErrorToResultCode(result[0]));
+    if (channels)
+        *channels = result[1];
     return handle;
 }
 
@@ -487,20 +491,12 @@ void CBatchModeLogic::Task_ConfigEncode(EncodeRows& rows)
             row.nResultCode = kBatchBadBitRate;
             continue;
         }
-        DevLoginParam login{};
-        login.dwSize = sizeof(login);
-        CopyFixedText(login.ip, std::string(row.szIP, strnlen(row.szIP, 63)));
-        CopyFixedText(login.userName, std::string(row.szUserName, strnlen(row.szUserName, 63)));
-        CopyFixedText(login.password, std::string(row.szPassword, strnlen(row.szPassword, 63)));
-        login.port = row.nPort;
-        int32_t result[3] = {0, 0, 0};
-        const int32_t handle = LoginDeviceHighSecurity(&login, result, 0, false);
-        OPENSSL_cleanse(login.password, sizeof(login.password));
-        if (!handle) {
-            row.nResultCode = static_cast<uint32_t>(LoginErrorToResultCode(result[0]));
+        int channelCount = 0;
+        const int32_t handle =
+            LoginRow(row.nPort, row.szIP, row.szUserName, row.szPassword, row.nResultCode, &channelCount);
+        if (!handle)
             continue;
-        }
-        const int n = result[1] > 0 ? result[1] : 1;
+        const int n = channelCount > 0 ? channelCount : 1;
         std::vector<int> channels;
         std::vector<tagNET_CAMERA_STATE_INFO> states(static_cast<size_t>(n));
         tagNET_IN_GET_CAMERA_STATEINFO in{};
