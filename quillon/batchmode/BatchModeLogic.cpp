@@ -244,30 +244,23 @@ void CBatchModeLogic::Task_StartModifyPwd(PasswordRows& rows)
             failBoth(kBatchNoPort);
             continue;
         }
-        bool first = row.bModifyPassword != 0;
-        bool second = row.bModifySecond != 0;
-        if (!first) {
-            row.bResultOk = 1;
-            row.nResultCode = kBatchChangeNotRequested;
-        } else {
-            const size_t n = Utf16Length(row.szNewPassword);
-            if (n < 1 || n > 32) {
-                row.bResultOk = 0;
-                row.nResultCode = kBatchBadNewPassword;
-                first = false;
+        // A change not asked for counts as done; one with a bad new password is dropped.
+        auto wanted = [](int32_t on, const char* password, size_t minLength, int32_t& ok, uint32_t& code) {
+            if (!on) {
+                ok = 1;
+                code = kBatchChangeNotRequested;
+                return false;
             }
-        }
-        if (!second) {
-            row.bSecondResultOk = 1;
-            row.nSecondResultCode = kBatchChangeNotRequested;
-        } else {
-            const size_t n = Utf16Length(row.szSecondNewPassword);
-            if (n < 8 || n > 32) {
-                row.bSecondResultOk = 0;
-                row.nSecondResultCode = kBatchBadNewPassword;
-                second = false;
-            }
-        }
+            const size_t n = Utf16Length(password);
+            if (n >= minLength && n <= 32)
+                return true;
+            ok = 0;
+            code = kBatchBadNewPassword;
+            return false;
+        };
+        const bool first = wanted(row.bModifyPassword, row.szNewPassword, 1, row.bResultOk, row.nResultCode);
+        const bool second =
+            wanted(row.bModifySecond, row.szSecondNewPassword, 8, row.bSecondResultOk, row.nSecondResultCode);
         if (!row.bModifyPassword && !row.bModifySecond)
             continue;
         uint32_t loginCode = 0;

@@ -110,21 +110,6 @@ protected:
         EXPECT_EQ(view->messages.back(), message);
         EXPECT_FALSE(IsBatchRunning());
     }
-    static bool LogsIn(const std::string& ip, const std::string& user, const std::string& password)
-    {
-        DevLoginParam login{};
-        login.dwSize = sizeof(login);
-        CopyFixedText(login.ip, ip);
-        login.port = 37777;
-        CopyFixedText(login.userName, user);
-        CopyFixedText(login.password, password);
-        int32_t result[3] = {0, 0, 0};
-        const int32_t handle = LoginDeviceHighSecurity(&login, result, 0, false);
-        if (handle)
-            NetLogout(handle);
-        return handle != 0;
-    }
-
     TestLoops loops;
     sectest::TempDir dir;
     std::string path;
@@ -207,10 +192,8 @@ TEST_F(BatchModeTest, ModifyIPNeedsTheInterfaceWithTheRowsAddress)
     ExpectEnded(u"Batch IP Modify done,please check excel.");
     EXPECT_EQ(rows[0].bResultOk, 0);
     EXPECT_EQ(rows[0].nResultCode, kBatchNoMatchingInterface);
-    char state[65536] = {};
-    CorvaGetDeviceState("02:51:4c:00:09:01", state, sizeof(state));
-    EXPECT_NE(std::string(state).find("192.168.5.99"), std::string::npos);
-    EXPECT_EQ(std::string(state).find("192.168.5.20"), std::string::npos);
+    const Json::Value eth0 = VirtualState("02:51:4c:00:09:01")["configs"]["Network"]["eth0"];
+    EXPECT_EQ(eth0["IPAddress"].asString(), "192.168.5.99"); // nothing written
 }
 
 // A small fleet for encoding: two-channel cameras with their encode and
@@ -229,15 +212,6 @@ std::string EncodeFleet()
     return R"({"devices":[)" + camera("02:51:4c:00:0a:01", "192.168.7.1", false, "[2,2]") + "," +
            camera("02:51:4c:00:0a:02", "192.168.7.2", true, "[2,2]") + "," +
            camera("02:51:4c:00:0a:03", "192.168.7.3", false, "[2,3]") + "]}";
-}
-
-Json::Value DeviceState(const char* mac)
-{
-    std::vector<char> text(1 << 20);
-    CorvaGetDeviceState(mac, text.data(), static_cast<uint32_t>(text.size()));
-    Json::Value state;
-    Json::Reader().parse(text.data(), state);
-    return state;
 }
 
 TEST_F(BatchModeTest, EncodeSetsTheMainStreamAndRestartsOnlyChangedDevices)
@@ -265,7 +239,7 @@ TEST_F(BatchModeTest, EncodeSetsTheMainStreamAndRestartsOnlyChangedDevices)
     EXPECT_EQ(rows[5].nResultCode, kBatchBadBitRate);
     EXPECT_EQ(rows[6].bResultOk, 0);
 
-    Json::Value first = DeviceState("02:51:4c:00:0a:01");
+    Json::Value first = VirtualState("02:51:4c:00:0a:01");
     EXPECT_EQ(first["reboots"].asInt(), 1); // once, after both channels
     for (int ch = 0; ch < 2; ++ch) {
         EXPECT_EQ(first["configs"]["Encode"][ch]["MainFormat"][0]["Video"]["Compression"].asString(), "H.264");
@@ -273,8 +247,8 @@ TEST_F(BatchModeTest, EncodeSetsTheMainStreamAndRestartsOnlyChangedDevices)
         EXPECT_EQ(first["configs"]["Encode"][ch]["MainFormat"][0]["Video"]["FPS"].asInt(), 25);
         EXPECT_TRUE(first["configs"]["SmartEncode"][ch]["Enable"].asBool());
     }
-    EXPECT_EQ(DeviceState("02:51:4c:00:0a:02")["reboots"].asInt(), 0); // already on
-    Json::Value third = DeviceState("02:51:4c:00:0a:03");
+    EXPECT_EQ(VirtualState("02:51:4c:00:0a:02")["reboots"].asInt(), 0); // already on
+    Json::Value third = VirtualState("02:51:4c:00:0a:03");
     EXPECT_EQ(third["configs"]["Encode"][1]["MainFormat"][0]["Video"]["BitRate"].asInt(), 4096);
     EXPECT_EQ(third["configs"]["Encode"][0]["MainFormat"][0]["Video"]["BitRate"].asInt(), 512);
     EXPECT_EQ(Cell(6, 2, 8), "Setting Success");
@@ -307,7 +281,7 @@ TEST_F(BatchModeTest, EncodeCountsFailedChannels)
     ExpectEnded(u"Batch configure encode done,please check excel.");
     EXPECT_EQ(rows[0].bResultOk, 0);
     EXPECT_EQ(rows[0].nResultCode, kBatchChannelsFailed | 1u);
-    EXPECT_EQ(DeviceState("02:51:4c:00:0b:01")["reboots"].asInt(), 1);
+    EXPECT_EQ(VirtualState("02:51:4c:00:0b:01")["reboots"].asInt(), 1);
 }
 
 TEST_F(BatchModeTest, CommonConfigurationWritesEachRowsValues)
@@ -334,10 +308,10 @@ TEST_F(BatchModeTest, CommonConfigurationWritesEachRowsValues)
     EXPECT_STREQ(rows[1]->szParamValue[1], "2"); // the empty cell kept the device's value
     EXPECT_EQ(rows[2]->bResultOk, 0);
     EXPECT_EQ(rows[3]->nResultCode, kBatchNoPort);
-    Json::Value general = DeviceState(MacOf("192.168.1.101").c_str())["configs"]["General"];
+    Json::Value general = VirtualState(MacOf("192.168.1.101").c_str())["configs"]["General"];
     EXPECT_EQ(general["MachineName"].asString(), "Cam A");
     EXPECT_EQ(general["LocalNo"].asInt(), 5);
-    general = DeviceState(MacOf("192.168.1.102").c_str())["configs"]["General"];
+    general = VirtualState(MacOf("192.168.1.102").c_str())["configs"]["General"];
     EXPECT_EQ(general["MachineName"].asString(), "Cam B");
     EXPECT_EQ(general["LocalNo"].asInt(), 2);
     EXPECT_EQ(Cell(7, 5, 20), "note 3");
@@ -495,10 +469,10 @@ TEST_F(BatchModeTest, PasswordRowsChangeTheAccounts)
 
     EXPECT_EQ(rows[0].bResultOk, 1);
     EXPECT_EQ(rows[0].nSecondResultCode, kBatchChangeNotRequested);
-    EXPECT_TRUE(LogsIn("192.168.1.101", "admin", "NewAdmin#1"));
+    EXPECT_TRUE(CanLogin("192.168.1.101", "admin", "NewAdmin#1"));
     EXPECT_EQ(rows[1].bSecondResultOk, 1);
-    EXPECT_TRUE(LogsIn("192.168.1.102", "operator", "NewOper#22"));
-    EXPECT_TRUE(LogsIn("192.168.1.102", "admin", kPw));
+    EXPECT_TRUE(CanLogin("192.168.1.102", "operator", "NewOper#22"));
+    EXPECT_TRUE(CanLogin("192.168.1.102", "admin", kPw));
     EXPECT_EQ(rows[2].nResultCode, kBatchChangeNotRequested); // both off: nothing sent
     EXPECT_EQ(rows[2].bSecondResultOk, 1);
     EXPECT_EQ(rows[3].nResultCode, kBatchBadNewPassword);
@@ -506,7 +480,7 @@ TEST_F(BatchModeTest, PasswordRowsChangeTheAccounts)
     EXPECT_EQ(rows[4].bResultOk, 0);
     EXPECT_NE(rows[4].nResultCode, 0u);
     EXPECT_EQ(rows[5].nResultCode, kBatchPasswordTooLong); // marked by the reader, never sent
-    EXPECT_TRUE(LogsIn("192.168.2.105", "admin", kPw));
+    EXPECT_TRUE(CanLogin("192.168.2.105", "admin", kPw));
     for (int i = 0; i < CorvaGetCallLogCount(); ++i) {
         CorvaCallLogEntry entry{};
         ASSERT_EQ(CorvaGetCallLogEntry(i, &entry), 1);
