@@ -21,6 +21,11 @@ enum class RecordKind { DevConfig, Command, State };
 std::string SessionRecordKey(RecordKind kind, int number, int channel, const void* buffer, uint32_t size);
 bool SessionDefaultRecord(const VirtualDevice& dev, RecordKind kind, int number, int channel, const void* buffer,
                           uint32_t size, std::vector<uint8_t>& bytes);
+// Changes an account's password on one device (SessionEntries.cpp).
+uint32_t ChangeAccountPassword(VirtualDevice& dev, const std::string& user, const std::string& oldPassword,
+                               const std::string& newPassword);
+// The batch tool's records (BatchEntries.cpp): the empty IP filter.
+bool BatchDefaultRecord(RecordKind kind, int number, int channel, std::vector<uint8_t>& bytes);
 
 class CDeviceService {
 public:

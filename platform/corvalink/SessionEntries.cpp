@@ -75,6 +75,9 @@ uint32_t ListAccounts(const VirtualDevice& dev, Entry (&list)[N]) {
   return n;
 }
 
+} // namespace
+
+namespace corvalink {
 // Operation 6 of the user entry points on one device.
 uint32_t ChangeAccountPassword(VirtualDevice& dev, const std::string& user, const std::string& oldPassword,
                                const std::string& newPassword) {
@@ -87,6 +90,11 @@ uint32_t ChangeAccountPassword(VirtualDevice& dev, const std::string& user, cons
   }
   return CORVA_ERR_USER_NOT_EXIST;
 }
+} // namespace corvalink
+
+using corvalink::ChangeAccountPassword;
+
+namespace {
 
 // Log queries and previews are kept by their own handles.
 struct LogQuery {

@@ -190,6 +190,7 @@ std::string SessionRecordKey(RecordKind kind, int number, int channel, const voi
 
 bool SessionDefaultRecord(const VirtualDevice& dev, RecordKind kind, int number, int channel, const void* buffer,
                           uint32_t size, std::vector<uint8_t>& bytes) {
+  if (BatchDefaultRecord(kind, number, channel, bytes)) return true;
   bool hasChannel = channel >= 0 && channel < dev.videoInputs;
   if (kind == RecordKind::Command && IsPictureCommand(number) && hasChannel) {
     PutSize<int>(bytes, PictureRecordSize(number));

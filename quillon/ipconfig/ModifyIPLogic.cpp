@@ -20,6 +20,49 @@ constexpr int kConfigWaitMs = 3000;
 constexpr int kMulticastWaitMs = 10000;
 } // namespace
 
+uint32_t SetInterfaceAddress(int32_t handle, const std::string& ip, const std::string& newIP, const std::string& mask,
+                             const std::string& gateway, int dhcp, bool soleCardAnyAddress)
+{
+    std::unique_ptr<char[]> buffer(new (std::nothrow) char[kReplySize]);
+    auto record = std::unique_ptr<tagCFG_NETWORK_INFO>(new (std::nothrow) tagCFG_NETWORK_INFO);
+    if (!buffer || !record)
+        return kModifyIPNoMemory;
+    std::memset(buffer.get(), 0, kReplySize);
+    std::memset(record.get(), 0, sizeof(tagCFG_NETWORK_INFO));
+    int32_t errorOut = 0;
+    if (!NetGetNamedConfig(handle, "Network", 0, buffer.get(), kReplySize, &errorOut, kConfigWaitMs))
+        return NetGetLastError();
+    // Its own error: a failed conversion must not read as success.
+    if (!CORVA_ParseData("Network", buffer.get(), record.get(), sizeof(tagCFG_NETWORK_INFO), nullptr))
+        return CORVA_ERR_DESERIALIZE;
+    int entry = 0;
+    if (record->nInterfaceNum > 1 || !soleCardAnyAddress) {
+        entry = -1;
+        const int count = std::min<int>(record->nInterfaceNum, kMaxNetworkInterfaces);
+        for (int i = 0; i < count && entry < 0; ++i)
+            if (BoundedText(record->stuInterfaces[i].szIP, sizeof(record->stuInterfaces[i].szIP)) == ip)
+                entry = i;
+    }
+    if (entry < 0)
+        return kModifyIPNoMatchingCard;
+    tagCFG_NETWORK_INTERFACE_INFO& card = record->stuInterfaces[entry];
+    if (record->nInterfaceNum < 1)
+        record->nInterfaceNum = 1;
+    if (dhcp == 0) {
+        CopyFixedText(card.szIP, newIP);
+        CopyFixedText(card.szDefGateway, gateway);
+        CopyFixedText(card.szSubnetMask, mask);
+    }
+    card.bDhcpEnable = dhcp;
+    std::memset(buffer.get(), 0, kWriteSize);
+    if (!CORVA_PacketData("Network", record.get(), sizeof(tagCFG_NETWORK_INFO), buffer.get(), kWriteSize))
+        return CORVA_ERR_SERIALIZE;
+    int32_t restart = 0;
+    if (!NetSetNamedConfig(handle, "Network", 0, buffer.get(), kWriteSize, &restart, &errorOut, kConfigWaitMs))
+        return NetGetLastError();
+    return 0;
+}
+
 void CModifyIPLogic::SetStaticParam(std::string mask, std::string gateway)
 {
     m_strMask = std::move(mask);
@@ -60,61 +103,8 @@ void CModifyIPLogic::Task_StartModifyIP(std::string ip, std::string newIP, std::
     const long h = handle;
     PostUI([ip, mac, h](CModifyIPUILogic& ui) { ui.Task_Login_Ret(ip, mac, h); });
 
-    std::unique_ptr<char[]> buffer(new (std::nothrow) char[kReplySize]);
-    auto record = std::unique_ptr<tagCFG_NETWORK_INFO>(new (std::nothrow) tagCFG_NETWORK_INFO);
-    if (!buffer || !record) {
-        report(0, kModifyIPNoMemory);
-        NetLogout(handle);
-        finish();
-        return;
-    }
-    std::memset(buffer.get(), 0, kReplySize);
-    std::memset(record.get(), 0, sizeof(tagCFG_NETWORK_INFO));
-    int result = 0;
-    uint32_t error = 0;
-    int32_t errorOut = 0;
-    if (!NetGetNamedConfig(handle, "Network", 0, buffer.get(), kReplySize, &errorOut, kConfigWaitMs)) {
-        error = NetGetLastError();
-    } else if (!CORVA_ParseData("Network", buffer.get(), record.get(), sizeof(tagCFG_NETWORK_INFO), nullptr)) {
-        // Its own error: a failed conversion must not read as success.
-        error = CORVA_ERR_DESERIALIZE;
-    } else {
-        int entry = 0;
-        if (record->nInterfaceNum > 1) {
-            entry = -1;
-            const int count = std::min<int>(record->nInterfaceNum, kMaxNetworkInterfaces);
-            for (int i = 0; i < count && entry < 0; ++i)
-                if (BoundedText(record->stuInterfaces[i].szIP, sizeof(record->stuInterfaces[i].szIP)) == ip)
-                    entry = i;
-        }
-        if (entry < 0) {
-            report(0, kModifyIPNoMatchingCard);
-            NetLogout(handle);
-            finish();
-            return;
-        }
-        tagCFG_NETWORK_INTERFACE_INFO& card = record->stuInterfaces[entry];
-        if (record->nInterfaceNum < 1)
-            record->nInterfaceNum = 1;
-        if (dhcp == 0) {
-            CopyFixedText(card.szIP, newIP);
-            CopyFixedText(card.szDefGateway, gateway);
-            CopyFixedText(card.szSubnetMask, mask);
-        }
-        card.bDhcpEnable = dhcp;
-        std::memset(buffer.get(), 0, kWriteSize);
-        if (!CORVA_PacketData("Network", record.get(), sizeof(tagCFG_NETWORK_INFO), buffer.get(), kWriteSize)) {
-            error = CORVA_ERR_SERIALIZE;
-        } else {
-            int32_t restart = 0;
-            result =
-                NetSetNamedConfig(handle, "Network", 0, buffer.get(), kWriteSize, &restart, &errorOut, kConfigWaitMs)
-                    ? 1
-                    : 0;
-            error = result ? 0 : NetGetLastError();
-        }
-    }
-    report(result, error);
+    const uint32_t error = SetInterfaceAddress(handle, ip, newIP, mask, gateway, dhcp, true);
+    report(error == 0 ? 1 : 0, error);
     NetLogout(handle);
     finish();
 }

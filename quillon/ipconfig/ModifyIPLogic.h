@@ -6,6 +6,13 @@
 #include <memory>
 #include <string>
 
+// Sets the address of the device's interface whose address is ip (with
+// soleCardAnyAddress, a device with one interface regardless of its address)
+// through its "Network" configuration. 0 on success, else kModifyIPNoMemory,
+// kModifyIPNoMatchingCard or the library's error.
+uint32_t SetInterfaceAddress(int32_t handle, const std::string& ip, const std::string& newIP, const std::string& mask,
+                             const std::string& gateway, int dhcp, bool soleCardAnyAddress);
+
 class CModifyIPLogic : public std::enable_shared_from_this<CModifyIPLogic>
 {
 public:

@@ -1,6 +1,7 @@
 #include "main/UserConfigSettingEventImp.h"
 
 #include "config/UIConfigStore.h"
+#include "helper/BatchBusyFlag.h"
 #include "helper/LangText.h"
 #include "helper/ui/DialogFrame.h"
 #include "helper/ui/MessageBox.h"
@@ -66,6 +67,7 @@ CUserConfigSettingEventImp::CUserConfigSettingEventImp(const std::weak_ptr<CMain
                      return search && search->IsSearching();
                  },
                  u"Searching,please wait...");
+    AddBusyCheck(8, []() { return IsBatchRunning(); }, u"Batch Setting,please wait...");
 }
 
 CUserConfigSettingEventImp::~CUserConfigSettingEventImp()

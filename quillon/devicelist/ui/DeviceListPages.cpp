@@ -3,6 +3,7 @@
 #include "devicelist/ui/DeviceListModule.h"
 #include "devicelist/ui/SearchDevEventImp.h"
 #include "devicelist/ui/UserSearchSettingEventImp.h"
+#include "helper/BatchBusyFlag.h"
 #include "main/MainFrameEventImp.h"
 #include "main/MainFramePage.h"
 #include "main/ProgramStart.h"
@@ -40,6 +41,8 @@ std::shared_ptr<IMainFramePage> CreateDeviceListPage(const std::weak_ptr<CMainFr
     };
     shell.isBusy = [frame](BusyQuestion question) {
         auto f = frame.lock();
+        if (question == BusyQuestion::BatchSetting)
+            return IsBatchRunning();
         return f && question == BusyQuestion::DeviceLoading && f->IsLoadingDevice();
     };
     CSearchDevEventImp::SetUILanguage(g_nUILanguage);

@@ -3,6 +3,7 @@
 #include "support/ShellTestSupport.h"
 
 #include "config/UIConfigStore.h"
+#include "helper/BatchBusyFlag.h"
 #include "main/MainFrameEventImp.h"
 #include "main/UserConfigSettingEventImp.h"
 
@@ -149,7 +150,13 @@ TEST_F(UserSettingsTest, ModeIsRefusedWhileAnOperationRuns)
     searching = false;
     m_dialog->GetModeRadio(false)->SetCheck(1);
     m_dialog->RADIO_OnClicked(1, USERCFG_ID_MODE_16KB, POINT());
-    EXPECT_EQ(QStringList({"Attention: Searching,please wait...", "Attention: Now upgrading,please wait..."}),
+    upgrading = false;
+    ASSERT_TRUE(TryBeginBatch());
+    m_dialog->GetModeRadio(false)->SetCheck(1);
+    m_dialog->RADIO_OnClicked(1, USERCFG_ID_MODE_16KB, POINT());
+    EndBatch();
+    EXPECT_EQ(QStringList({"Attention: Searching,please wait...", "Attention: Now upgrading,please wait...",
+                           "Attention: Batch Setting,please wait..."}),
               m_messages);
     EXPECT_EQ(1, m_dialog->GetModeRadio(true)->GetCheck());
     EXPECT_EQ(0, m_dialog->GetModeRadio(false)->GetCheck());

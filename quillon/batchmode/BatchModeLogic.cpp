@@ -1,0 +1,669 @@
+#include "batchmode/BatchModeLogic.h"
+
+#include "batchmode/BatchModeUILogic.h"
+#include "batchmode/BatchPassword.h"
+#include "corvalink/CorvaBatch.h"
+#include "devicelist/DeviceInfo.h"
+#include "helper/DeviceLogin.h"
+#include "helper/HelperLookups.h"
+#include "helper/BatchBusyFlag.h"
+#include "helper/InputCheck.h"
+#include "ipconfig/ModifyIPLogic.h"
+#include "ipconfig/ModifyIPUILogic.h"
+#include "base/SFTraceLog.h"
+#include "security/JsonRequestTemplate.h"
+#include "tamblix/tamblix.h"
+
+#include <json/json.h>
+
+#include <openssl/crypto.h>
+
+#include <cstdio>
+#include <cstring>
+#include <new>
+
+namespace {
+
+const int kConfigWaitMs = 5000;
+const int kPasswordWaitMs = 5000;
+const int kUserQueryWaitMs = 1000;
+
+bool MarkedTooLong(uint32_t code) { return code == kBatchUserNameTooLong || code == kBatchPasswordTooLong; }
+
+// Logs in with the row's account; 0 with code set when it failed.
+int32_t LoginRow(int32_t port, const char* ip, const char* user, const char* password, uint32_t& code,
+                 int* channels = nullptr)
+{
+    DevLoginParam login{};
+    login.dwSize = sizeof(login);
+    CopyFixedText(login.ip, std::string(ip, strnlen(ip, 63)));
+    CopyFixedText(login.userName, std::string(user, strnlen(user, 63)));
+    CopyFixedText(login.password, std::string(password, strnlen(password, 63)));
+    login.port = port;
+    int32_t result[3] = {0, 0, 0};
+    const int32_t handle = LoginDeviceHighSecurity(&login, result, 0, false);
+    OPENSSL_cleanse(login.password, sizeof(login.password));
+    if (!handle)
+        code = static_cast<uint32_t>(LoginErrorToResultCode(result[0]));
+    if (channels)
+        *channels = result[1];
+    return handle;
+}
+
+// UTF-16 length of a UTF-8 text, as the device counts password characters.
+size_t Utf16Length(const char* text)
+{
+    size_t n = 0;
+    for (const unsigned char* p = reinterpret_cast<const unsigned char*>(text); *p; ++p) {
+        if ((*p & 0xC0) != 0x80)
+            n += (*p >= 0xF0) ? 2 : 1;
+    }
+    return n;
+}
+
+template <size_t N>
+void CopyCut(char (&field)[N], const char* text, size_t max)
+{
+    std::memset(field, 0, N);
+    std::memcpy(field, text, std::min(strnlen(text, max), N - 1));
+}
+
+} // namespace
+
+bool CBatchModeLogic::CheckAddressText(const char* text, int maxLast)
+{
+    int parts = 0;
+    const char* p = text;
+    for (;;) {
+        int value = 0, digits = 0;
+        while (*p >= '0' && *p <= '9' && digits < 4) {
+            value = value * 10 + (*p - '0');
+            ++p;
+            ++digits;
+        }
+        if (digits == 0 || digits > 3 || value > 255)
+            return false;
+        ++parts;
+        if (parts == 4)
+            return *p == 0 && value <= maxLast;
+        if (*p != '.')
+            return false;
+        ++p;
+    }
+}
+
+uint32_t CBatchModeLogic::CheckAllowRanges(const DEVICE_IPFILTERTEMPLATE& row)
+{
+    for (uint32_t k = 0; k < 6; ++k) {
+        const char* start = row.szSectionIP[2 * k];
+        const char* end = row.szSectionIP[2 * k + 1];
+        if (!start[0] && !end[0])
+            continue;
+        if (!CheckAddressText(start))
+            return kBatchBadRangeStart + 2 * k;
+        if (!CheckAddressText(end, 254))
+            return kBatchBadRangeEnd + 2 * k;
+        unsigned a[4], b[4];
+        std::sscanf(start, "%u.%u.%u.%u", &a[0], &a[1], &a[2], &a[3]);
+        std::sscanf(end, "%u.%u.%u.%u", &b[0], &b[1], &b[2], &b[3]);
+        for (int i = 0; i < 4; ++i) {
+            if (b[i] > a[i])
+                break;
+            if (b[i] < a[i])
+                return kBatchRangeReversed + k;
+        }
+    }
+    return 0;
+}
+
+bool HasRowWithoutRanges(const IpFilterRows& rows)
+{
+    for (const auto& row : rows) {
+        bool any = false;
+        for (const auto& text : row.szSectionIP)
+            any = any || text[0] != 0;
+        if (!any)
+            return true;
+    }
+    return false;
+}
+
+void CBatchModeLogic::SetIpFilter(IpFilterRows& rows, bool allow)
+{
+    for (DEVICE_IPFILTERTEMPLATE& row : rows) {
+        if (MarkedTooLong(row.nResultCode)) {
+            row.bResultOk = 0;
+            continue;
+        }
+        row.bResultOk = 0;
+        if ((row.nResultCode = CheckAllowRanges(row)) != 0)
+            continue;
+        if (row.nPort == 0) {
+            row.nResultCode = kBatchNoPort;
+            continue;
+        }
+        const int32_t handle = LoginRow(row.nPort, row.szIP, row.szUserName, row.szPassword, row.nResultCode);
+        if (!handle)
+            continue;
+        auto record = std::shared_ptr<tagNET_CFG_IP_TABLE_FILTER_INFO>(new (std::nothrow)
+                                                                          tagNET_CFG_IP_TABLE_FILTER_INFO());
+        if (!record) {
+            row.nResultCode = kBatchNoMemory;
+            NetLogout(handle);
+            continue;
+        }
+        record->dwSize = sizeof(*record);
+        if (!NetGetConfigByCommand(handle, CORVA_COMMAND_IP_FILTER, -1, record.get(), sizeof(*record), kConfigWaitMs,
+                                   nullptr)) {
+            row.nResultCode = NetGetLastError();
+            NetLogout(handle);
+            continue;
+        }
+        NET_IP_FILTER_ENTRY* list = allow ? record->allow : record->block;
+        int n = 0;
+        for (int k = 0; k < 6; ++k) {
+            const char* start = row.szSectionIP[2 * k];
+            const char* end = row.szSectionIP[2 * k + 1];
+            if (!start[0] && !end[0])
+                continue;
+            CopyCut(list[n].szStart, start, 63);
+            CopyCut(list[n].szEnd, end, 63);
+            CopyCut(list[n].szMac, "0:0:0:0:0:0", 19);
+            ++n;
+        }
+        (allow ? record->nAllowCount : record->nBlockCount) = n;
+        record->nMode = n > 0 ? (allow ? 1 : 2) : 0;
+        if (NetSetConfigByCommand(handle, CORVA_COMMAND_IP_FILTER, -1, record.get(), sizeof(*record), kConfigWaitMs,
+                                  nullptr, nullptr)) {
+            row.bResultOk = 1;
+            row.nResultCode = 0;
+        } else {
+            row.nResultCode = NetGetLastError();
+        }
+        NetLogout(handle);
+    }
+    if (auto controller = m_wpController.lock()) {
+        if (allow)
+            controller->Task_SetAddWhiteList_Ret(rows);
+        else
+            controller->Task_SetAddBlackList_Ret(rows);
+    }
+}
+
+void CBatchModeLogic::Task_StartModifyIP(ModifyIpRows& rows)
+{
+    for (DEVICE_MODIFYIPTEMPLATE& row : rows) {
+        row.bResultOk = 0;
+        if (MarkedTooLong(row.nResultCode))
+            continue;
+        if (!CheckAddressText(row.szNewIP) || !CheckAddressText(row.szNewMask) ||
+            !CheckAddressText(row.szNewGateway)) {
+            row.nResultCode = kBatchBadAddress;
+            continue;
+        }
+        if (!IsSameNetSegment(row.szNewIP, row.szNewMask, row.szNewGateway)) {
+            row.nResultCode = kBatchGatewayOutsideNet;
+            continue;
+        }
+        if (row.nPort == 0) {
+            row.nResultCode = kBatchNoPort;
+            continue;
+        }
+        const int32_t handle = LoginRow(row.nPort, row.szIP, row.szUserName, row.szPassword, row.nResultCode);
+        if (!handle)
+            continue;
+        uint32_t error = SetInterfaceAddress(handle, row.szIP, row.szNewIP, row.szNewMask, row.szNewGateway, 0, false);
+        if (error == kModifyIPNoMemory)
+            error = kBatchNoMemory;
+        else if (error == kModifyIPNoMatchingCard)
+            error = kBatchNoMatchingInterface;
+        row.bResultOk = error == 0 ? 1 : 0;
+        row.nResultCode = error;
+        NetLogout(handle);
+    }
+    if (auto controller = m_wpController.lock())
+        controller->Task_StartModifyIP_Ret(rows);
+}
+
+void CBatchModeLogic::Task_StartModifyPwd(PasswordRows& rows)
+{
+    for (DEVICE_MODIFYPWDTEMPLATE& row : rows) {
+        auto failBoth = [&row](uint32_t code) {
+            row.bResultOk = row.bSecondResultOk = 0;
+            row.nResultCode = row.nSecondResultCode = code;
+        };
+        if (MarkedTooLong(row.nResultCode)) {
+            failBoth(row.nResultCode);
+            continue;
+        }
+        if (Utf16Length(row.szPassword) > 32) {
+            failBoth(kBatchPasswordTooLong);
+            continue;
+        }
+        if (row.nPort == 0) {
+            failBoth(kBatchNoPort);
+            continue;
+        }
+        // A change not asked for counts as done; one with a bad new password is dropped.
+        auto wanted = [](int32_t on, const char* password, size_t minLength, int32_t& ok, uint32_t& code) {
+            if (!on) {
+                ok = 1;
+                code = kBatchChangeNotRequested;
+                return false;
+            }
+            const size_t n = Utf16Length(password);
+            if (n >= minLength && n <= 32)
+                return true;
+            ok = 0;
+            code = kBatchBadNewPassword;
+            return false;
+        };
+        const bool first = wanted(row.bModifyPassword, row.szNewPassword, 1, row.bResultOk, row.nResultCode);
+        const bool second =
+            wanted(row.bModifySecond, row.szSecondNewPassword, 8, row.bSecondResultOk, row.nSecondResultCode);
+        if (!row.bModifyPassword && !row.bModifySecond)
+            continue;
+        uint32_t loginCode = 0;
+        const int32_t handle = LoginRow(row.nPort, row.szIP, row.szUserName, row.szPassword, loginCode);
+        if (!handle) {
+            if (first) {
+                row.bResultOk = 0;
+                row.nResultCode = loginCode;
+            }
+            if (second) {
+                row.bSecondResultOk = 0;
+                row.nSecondResultCode = loginCode;
+            }
+            continue;
+        }
+        if (second) {
+            NET_IN_MODIFY_PASSWORD_BY_NAME in{};
+            in.dwSize = sizeof(in);
+            CopyCut(in.szUserName, row.szSecondParam1, 127);
+            CopyCut(in.szNewPassword, row.szSecondNewPassword, 127);
+            CopyCut(in.szOldPassword, row.szSecondParam2, 127);
+            NET_OUT_MODIFY_PASSWORD_BY_NAME out{};
+            out.dwSize = sizeof(out);
+            const bool ok = NetModifyUserPasswordByName(handle, &in, &out, kPasswordWaitMs) != 0;
+            row.bSecondResultOk = ok ? 1 : 0;
+            row.nSecondResultCode = ok ? 0 : NetGetLastError();
+            OPENSSL_cleanse(&in, sizeof(in));
+        }
+        if (first) {
+            auto users = std::unique_ptr<NET_USER_MANAGE_INFO_EX>(new (std::nothrow) NET_USER_MANAGE_INFO_EX());
+            if (!users) {
+                row.bResultOk = 0;
+                row.nResultCode = kBatchNoMemory;
+            } else {
+                users->dwSize = sizeof(NET_USER_MANAGE_INFO_EX);
+                for (auto& entry : users->userList)
+                    entry.dwSize = sizeof(entry);
+                if (!NetQueryUserInfoEx(handle, users.get(), 0, kUserQueryWaitMs)) {
+                    row.bResultOk = 0;
+                    row.nResultCode = NetGetLastError();
+                } else {
+                    // No entry of that name: not changed, and said so.
+                    row.bResultOk = 0;
+                    row.nResultCode = CORVA_ERR_USER_NOT_EXIST;
+                    const uint32_t count = std::min<uint32_t>(users->dwUserNum, CORVA_MAX_USERS_EX);
+                    for (uint32_t i = 0; i < count; ++i) {
+                        const NET_USER_INFO_EX& entry = users->userList[i];
+                        if (BoundedText(entry.name, sizeof(entry.name)) != BoundedText(row.szUserName, 64))
+                            continue;
+                        NET_USER_INFO_EX changed = entry, current = entry;
+                        CopyCut(changed.passWord, row.szNewPassword, 63);
+                        CopyCut(current.passWord, row.szPassword, 63);
+                        const bool ok = NetOperateUserInfoEx(handle, CORVA_USER_OP_MODIFY_PASSWORD, &changed,
+                                                             &current, 0, kPasswordWaitMs) != 0;
+                        row.bResultOk = ok ? 1 : 0;
+                        row.nResultCode = ok ? 0 : NetGetLastError();
+                        OPENSSL_cleanse(changed.passWord, sizeof(changed.passWord));
+                        OPENSSL_cleanse(current.passWord, sizeof(current.passWord));
+                    }
+                }
+            }
+        }
+        NetLogout(handle);
+    }
+    if (auto controller = m_wpController.lock())
+        controller->Task_StartModifyPwd_Ret(rows);
+}
+
+void CBatchModeLogic::Task_StartCreatPwd(PasswordRows& rows, int length, int capital, int small, int special,
+                                         int digits)
+{
+    BatchPasswordClasses classes;
+    classes.capital = capital != 0;
+    classes.small = small != 0;
+    classes.special = special != 0;
+    classes.digits = digits != 0;
+    for (DEVICE_MODIFYPWDTEMPLATE& row : rows) {
+        std::string password;
+        std::memset(row.szNewPassword, 0, sizeof(row.szNewPassword));
+        if (!GenerateBatchPassword(length, classes, password)) {
+            row.bResultOk = 0;
+            row.nResultCode = kBatchBadNewPassword;
+            continue;
+        }
+        CopyCut(row.szNewPassword, password.c_str(), 63);
+        OPENSSL_cleanse(&password[0], password.size());
+        row.bResultOk = 1;
+        row.nResultCode = 0;
+    }
+    if (auto controller = m_wpController.lock())
+        controller->Task_StartCreatPwd_Ret(rows);
+}
+
+void CBatchModeLogic::Task_Stop()
+{
+    if (auto controller = m_wpController.lock())
+        controller->PostToMain([controller]() { controller->Task_Stop_Ret(); }, "&CBatchModeUILogic::Task_Stop_Ret",
+                               "CBatchModeLogic::Task_Stop");
+}
+
+namespace {
+
+const uint32_t kReplySize = 10240;
+const uint32_t kWorkSize = 32768;
+const int kEncodeWaitMs = 7000;
+
+// The "SmartEncode" record of the converter library.
+struct SmartEncodeRecord
+{
+    int32_t bSmartEncode;
+    uint8_t reserved[256];
+};
+static_assert(sizeof(SmartEncodeRecord) == 260, "smart-encode record");
+
+std::string JsonText(const Json::Value& value)
+{
+    Json::StreamWriterBuilder writer;
+    return Json::writeString(writer, value);
+}
+
+bool ParseJson(const char* text, Json::Value& value)
+{
+    Json::CharReaderBuilder builder;
+    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
+    std::string errors;
+    const size_t n = strnlen(text, kReplySize);
+    return reader->parse(text, text + n, &value, &errors);
+}
+
+bool SendJson(int32_t handle, const Json::Value& request, std::vector<char>& reply)
+{
+    std::fill(reply.begin(), reply.end(), 0);
+    const std::string text = JsonText(request);
+    return NetSendJsonRequest(handle, text.c_str(), static_cast<uint32_t>(text.size()), reply.data(),
+                              static_cast<uint32_t>(reply.size()) - 1, 0, kEncodeWaitMs) != 0;
+}
+
+// The main stream of one channel; true when the write was accepted.
+bool SetChannelEncode(int32_t handle, int channel, const DEVICE_ENCODETEMPLATE& row, std::vector<char>& reply)
+{
+    Json::Value read;
+    read["method"] = "configManager.getConfig";
+    read["params"]["channel"] = channel;
+    read["params"]["name"] = "Encode";
+    read["params"]["onlyLocal"] = true;
+    Json::Value answer;
+    if (!SendJson(handle, read, reply) || !ParseJson(reply.data(), answer) || !answer.isObject())
+        return false;
+    Json::Value table = answer.isMember("params") && answer["params"].isObject() ? answer["params"]["table"]
+                                                                                 : Json::Value();
+    if (table.isObject() && table["MainFormat"].isArray() && table["MainFormat"].size() > 0 &&
+        table["MainFormat"][0].isObject() && table["MainFormat"][0]["Video"].isObject()) {
+        Json::Value& video = table["MainFormat"][0]["Video"];
+        video["Compression"] = std::string(row.szCompression, strnlen(row.szCompression, sizeof(row.szCompression)));
+        if (video.isMember("BitRate"))
+            video["BitRate"] = row.nBitRate;
+    }
+    Json::Value write;
+    write["method"] = "configManager.setConfig";
+    write["params"]["channel"] = channel;
+    write["params"]["name"] = "Encode";
+    write["params"]["table"] = table;
+    Json::Value done;
+    return SendJson(handle, write, reply) && ParseJson(reply.data(), done) && done.isObject() &&
+           done["result"].asBool();
+}
+
+// 1 when the channel's switch is as wanted, 2 when it was changed to it, 0 on failure.
+int SetChannelSmartEncode(int32_t handle, int channel, int wanted, std::vector<char>& work)
+{
+    std::fill(work.begin(), work.end(), 0);
+    int32_t errorOut = 0;
+    SmartEncodeRecord record{};
+    if (NetGetNamedConfig(handle, "SmartEncode", channel, work.data(), kWorkSize, &errorOut, 5000) &&
+        CORVA_ParseData("SmartEncode", work.data(), &record, sizeof(record), nullptr) &&
+        record.bSmartEncode == wanted)
+        return 1;
+    record.bSmartEncode = wanted;
+    std::fill(work.begin(), work.end(), 0);
+    if (!CORVA_PacketData("SmartEncode", &record, sizeof(record), work.data(), kWorkSize))
+        return 0;
+    int32_t restart = 0;
+    return NetSetNamedConfig(handle, "SmartEncode", channel, work.data(), kWorkSize, &restart, &errorOut, 8000) ? 2
+                                                                                                               : 0;
+}
+
+} // namespace
+
+void CBatchModeLogic::Task_ConfigEncode(EncodeRows& rows)
+{
+    int rebootResult = 0;
+    std::vector<char> reply, work;
+    try {
+        reply.assign(kReplySize, 0);
+        work.assign(kWorkSize, 0);
+    } catch (const std::bad_alloc&) {
+        reply.clear();
+    }
+    for (DEVICE_ENCODETEMPLATE& row : rows) {
+        row.bResultOk = 0;
+        if (MarkedTooLong(row.nResultCode))
+            continue;
+        if (reply.empty()) {
+            row.nResultCode = kBatchNoMemory;
+            continue;
+        }
+        if (row.nPort == 0) {
+            row.nResultCode = kBatchNoPort;
+            continue;
+        }
+        const std::string compression(row.szCompression, strnlen(row.szCompression, sizeof(row.szCompression)));
+        if (compression != "H.264" && compression != "H.265") {
+            row.nResultCode = kBatchBadCompression;
+            continue;
+        }
+        if (row.nSmartEncode != 0 && row.nSmartEncode != 1) {
+            row.nResultCode = kBatchBadSmartEncode;
+            continue;
+        }
+        if (row.nBitRate <= 0) {
+            row.nResultCode = kBatchBadBitRate;
+            continue;
+        }
+        int channelCount = 0;
+        const int32_t handle =
+            LoginRow(row.nPort, row.szIP, row.szUserName, row.szPassword, row.nResultCode, &channelCount);
+        if (!handle)
+            continue;
+        const int n = channelCount > 0 ? channelCount : 1;
+        std::vector<int> channels;
+        std::vector<tagNET_CAMERA_STATE_INFO> states(static_cast<size_t>(n));
+        tagNET_IN_GET_CAMERA_STATEINFO in{};
+        in.dwSize = sizeof(in);
+        in.bGetAllFlag = 1;
+        tagNET_OUT_GET_CAMERA_STATEINFO out{};
+        out.dwSize = sizeof(out);
+        out.nMaxNum = n;
+        out.pCameraStateInfo = states.data();
+        if (NetQueryRecordByType(handle, CORVA_RECORD_CAMERA_STATE, &in, &out, nullptr, 1000)) {
+            for (int i = 0; i < std::min(n, out.nValidNum); ++i)
+                if (states[static_cast<size_t>(i)].emConnectionState == 2)
+                    channels.push_back(i);
+        } else {
+            for (int i = 0; i < n; ++i)
+                channels.push_back(i);
+        }
+        // Counted against the channels configured; the device restarts once,
+        // after all of them, when a switch changed.
+        int encodeOk = 0, smartOk = 0;
+        bool switched = false;
+        for (int channel : channels) {
+            if (SetChannelEncode(handle, channel, row, reply))
+                ++encodeOk;
+            const int smart = SetChannelSmartEncode(handle, channel, row.nSmartEncode, work);
+            if (smart)
+                ++smartOk;
+            switched = switched || smart == 2;
+        }
+        if (switched)
+            rebootResult = NetReboot(handle);
+        const int count = static_cast<int>(channels.size());
+        if (count > 0 && encodeOk == count && smartOk == count) {
+            row.bResultOk = 1;
+            row.nResultCode = 0;
+        } else {
+            row.nResultCode = kBatchChannelsFailed |
+                              static_cast<uint32_t>((count - encodeOk) * 1000 + (count - smartOk));
+            if (count == 0)
+                row.nResultCode = CORVA_ERR_RESULT_EMPTY; // no connected channel to configure
+        }
+        NetLogout(handle);
+    }
+    if (auto controller = m_wpController.lock())
+        controller->Task_ConfigEncode_Ret(rows, rebootResult);
+}
+
+namespace {
+
+const uint32_t kF6ReadSize = 32768;
+const int kF6WaitMs = 5000;
+
+bool SendJsonRecord(int32_t handle, const std::string& text, int type, std::vector<char>& reply)
+{
+    std::fill(reply.begin(), reply.end(), 0);
+    NetJsonRequestIn in{};
+    in.dwSize = sizeof(in);
+    in.type = type;
+    in.request = text.c_str();
+    in.length = static_cast<uint32_t>(text.size());
+    NetJsonRequestOut out{};
+    out.dwSize = sizeof(out);
+    out.reply = reply.data();
+    out.replySize = static_cast<uint32_t>(reply.size()) - 1;
+    return NetSendJsonRequestRecord(handle, &in, &out, kF6WaitMs) != 0;
+}
+
+} // namespace
+
+void CBatchModeLogic::Task_F6CommonConfig(F6ConfigRows& rows, std::vector<std::string> rules, std::string description)
+{
+    std::string methodGet, methodSet, name;
+    bool applyMode = false;
+    std::vector<std::string> keys;
+    std::vector<int> types, emptyRules;
+    char* text = new char[description.size() + 1];
+    std::memcpy(text, description.c_str(), description.size() + 1);
+    if (!ParseF6RequestTemplate(text, methodGet, methodSet, name, applyMode, keys, types, emptyRules)) {
+        SF_TRACE_LOG(2, "GetErrInfo::LoadF6ConfigKeyVector Failed!");
+        EndBatch();
+        return;
+    }
+    Json::Value read;
+    read["method"] = methodGet;
+    read["params"]["name"] = name;
+    const std::string readText = JsonText(read);
+    std::vector<char> reply(kF6ReadSize), writeReply(kReplySize);
+    // Apply mode: the first row's configuration is the template for all rows.
+    bool firstRow = true, heldOk = false;
+    uint32_t heldCode = 0;
+    std::vector<char> held;
+    for (auto& pointer : rows) {
+        const bool isFirst = firstRow;
+        firstRow = false;
+        if (!pointer)
+            continue;
+        DEVICE_COMMON_F6_TEMPLATE& row = *pointer;
+        if (row.nResultCode != 0)
+            continue;
+        row.bResultOk = 0;
+        if (row.nPort <= 0) {
+            row.nResultCode = kBatchNoPort;
+            if (applyMode && isFirst)
+                heldCode = kBatchNoPort;
+            continue;
+        }
+        const int32_t handle = LoginRow(row.nPort, row.szIP, row.szUserName, row.szPassword, row.nResultCode);
+        if (!handle) {
+            if (applyMode && isFirst)
+                heldCode = row.nResultCode;
+            continue;
+        }
+        bool readOk = false;
+        if (!applyMode || isFirst) {
+            readOk = SendJsonRecord(handle, readText, 0, reply);
+            if (!readOk)
+                row.nResultCode = NetGetLastError();
+            if (applyMode) {
+                heldOk = readOk;
+                heldCode = row.nResultCode;
+                held = reply;
+            }
+        } else {
+            // A first row that never read leaves every later row with its code.
+            readOk = heldOk;
+            row.nResultCode = heldOk ? 0 : (heldCode ? heldCode : CORVA_ERR_RESULT_EMPTY);
+        }
+        const std::vector<char>& source = applyMode ? held : reply;
+        Json::Value answer;
+        if (readOk && (!ParseJson(source.data(), answer) || !answer.isObject())) {
+            row.nResultCode = CORVA_ERR_RETURN_DATA;
+            readOk = false;
+        }
+        if (!readOk) {
+            NetLogout(handle);
+            continue;
+        }
+        bool allReplaced = true;
+        const size_t count = std::min<size_t>({keys.size(), types.size(), 8});
+        for (size_t j = 0; j < count; ++j) {
+            const bool keep = j < emptyRules.size() && emptyRules[j] == 1 && row.szParamValue[j][0] == 0;
+            std::string current;
+            if (ReplaceValeErr(answer, keys[j], BoundedText(row.szParamValue[j], 64), types[j], keep, current)) {
+                if (keep)
+                    CopyCut(row.szParamValue[j], current.c_str(), 63);
+            } else {
+                allReplaced = false;
+            }
+        }
+        if (allReplaced) {
+            CheckParamRule(row, rules);
+            if (row.nResultCode != 0) {
+                NetLogout(handle);
+                continue;
+            }
+        }
+        Json::Value write;
+        write["method"] = methodSet;
+        write["params"]["name"] = name;
+        if (answer["params"].isObject() && answer["params"].isMember("table"))
+            write["params"]["table"] = answer["params"]["table"];
+        Json::Value done;
+        if (!SendJsonRecord(handle, JsonText(write), 1, writeReply)) {
+            row.nResultCode = NetGetLastError();
+        } else if (ParseJson(writeReply.data(), done) && done.isObject() && done.isMember("result") &&
+                   !done["result"].asBool()) {
+            // The device refused the table: not a success.
+            row.nResultCode = CORVA_ERR_RETURN_DATA;
+        } else {
+            row.bResultOk = 1;
+            row.nResultCode = 0;
+        }
+        NetLogout(handle);
+    }
+    if (auto controller = m_wpController.lock())
+        controller->Task_F6CommonConfig_Ret(rows);
+}

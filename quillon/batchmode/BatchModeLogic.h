@@ -1,0 +1,62 @@
+#pragma once
+// The worker side of the workbook batch operations: each operation works
+// through its rows one device at a time, stores every outcome in its row and
+// then hands the rows to its controller's result handler.
+#include "excel/BatchRecords.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+class CBatchModeUILogic;
+
+// Codes of the batch rows besides the device library's own.
+const uint32_t kBatchNoPort = 11;
+const uint32_t kBatchNoMemory = 0x8000006A;
+const uint32_t kBatchGatewayOutsideNet = 0x800000D0;
+const uint32_t kBatchBadAddress = 0x800000D1;
+const uint32_t kBatchBadRangeStart = 0x800000D2; // + 2k for range k
+const uint32_t kBatchBadRangeEnd = 0x800000D3;   // + 2k
+const uint32_t kBatchRangeReversed = 0x800000DE; // + k
+const uint32_t kBatchNoMatchingInterface = 0x800000E7;
+const uint32_t kBatchBadNewPassword = 0x800001F6;
+const uint32_t kBatchBadCompression = 0x800000E4;
+const uint32_t kBatchBadSmartEncode = 0x800000E5;
+const uint32_t kBatchBadBitRate = 0x800000E6;
+const uint32_t kBatchChannelsFailed = 0x81000000; // | 1000 x encode failures + smart-encode failures
+
+class CBatchModeLogic
+{
+public:
+    explicit CBatchModeLogic(const std::shared_ptr<CBatchModeUILogic>& controller) : m_wpController(controller) {}
+
+    void Task_SetAddBlackList(IpFilterRows& rows) { SetIpFilter(rows, false); }
+    void Task_SetAddWhiteList(IpFilterRows& rows) { SetIpFilter(rows, true); }
+    void Task_StartModifyIP(ModifyIpRows& rows);
+    void Task_StartModifyPwd(PasswordRows& rows);
+    void Task_StartCreatPwd(PasswordRows& rows, int length, int capital, int small, int special, int digits);
+    // Main stream compression and bit rate of every connected channel and the
+    // smart-encode switch; a device whose switch changed is rebooted once.
+    void Task_ConfigEncode(EncodeRows& rows);
+    // Applies a configuration description (read and write method, name, keys)
+    // with each row's values. A description that does not load ends the run
+    // without results (the busy flag cleared).
+    void Task_F6CommonConfig(F6ConfigRows& rows, std::vector<std::string> rules, std::string description);
+    void Task_Stop();
+
+    // Four dotted decimal numbers 0..255, the last at most maxLast.
+    static bool CheckAddressText(const char* text, int maxLast = 255);
+    // 0 when every given range reads, else the code of the first bad one.
+    static uint32_t CheckAllowRanges(const DEVICE_IPFILTERTEMPLATE& row);
+    static uint32_t CheckBlockRanges(const DEVICE_IPFILTERTEMPLATE& row) { return CheckAllowRanges(row); }
+
+private:
+    void SetIpFilter(IpFilterRows& rows, bool allow);
+
+    std::weak_ptr<CBatchModeUILogic> m_wpController;
+};
+
+// True when a row would switch a device's filter off (no ranges at all): the
+// batch tab asks before it starts such a sheet.
+bool HasRowWithoutRanges(const IpFilterRows& rows);

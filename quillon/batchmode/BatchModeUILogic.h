@@ -1,0 +1,66 @@
+#pragma once
+// The interface-side controller of the workbook batch operations: it hands
+// the rows of one sheet to its worker and writes each row's outcome back into
+// the workbook the rows came from, then tells the user the batch is done and
+// ends it (BatchBusyFlag).
+#include "batchmode/IBatchModeView.h"
+#include "excel/BatchRecords.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class CBatchModeLogic;
+
+// Outcome of a write-back as the done message takes it.
+enum ENUM_XLSX_OPSTATE : int
+{
+    XLSX_OPSTATE_OK = 0,
+    XLSX_OPSTATE_SAVE_FAILED = 5,
+    XLSX_OPSTATE_BAD_PARAM_COUNT = 7,
+    XLSX_OPSTATE_NO_ROW = 8,
+};
+
+class CBatchModeUILogic : public std::enable_shared_from_this<CBatchModeUILogic>
+{
+public:
+    explicit CBatchModeUILogic(std::weak_ptr<IBatchModeView> owner) : m_wpOwner(std::move(owner)) {}
+    bool Init();
+
+    // Run to the end on the caller's thread (loop 3).
+    void StartModifyIP(ModifyIpRows& rows);
+    void StartModifyPwd(PasswordRows& rows);
+    void SetAddWhiteList(IpFilterRows& rows);
+    void SetAddBlackList(IpFilterRows& rows);
+    void ConfigEncode(EncodeRows& rows);
+    void F6CommonConfig(F6ConfigRows& rows, std::vector<std::string> rules, std::string description);
+    // Loop 1: the generator runs as a task on loop 3 with its own copy of the rows.
+    void StartCreatPwd(PasswordRows& rows, int length, int capital, int small, int special, int digits);
+    void Stop();
+
+    // Reporting result handlers: called by the worker on its thread.
+    void Task_StartModifyIP_Ret(ModifyIpRows& rows);
+    void Task_StartCreatPwd_Ret(PasswordRows& rows);
+    void Task_StartModifyPwd_Ret(PasswordRows& rows);
+    void Task_SetAddWhiteList_Ret(IpFilterRows& rows);
+    void Task_SetAddBlackList_Ret(IpFilterRows& rows);
+    // rebootResult: the last restart asked of a device, 0 when none was.
+    void Task_ConfigEncode_Ret(EncodeRows& rows, int rebootResult);
+    void Task_F6CommonConfig_Ret(F6ConfigRows& rows);
+    void Task_Stop_Ret() {}
+    // Loop 1: the done message (or the failure) and the end of the batch.
+    void OperateExcelThreadRet(int operation, int state);
+
+    void PostToMain(std::function<void()> call, const char* target, const char* origin);
+
+private:
+    void PostToWorker(std::function<void()> call, const char* target, const char* origin);
+    template <class Rows, class Write>
+    void WriteBack(int operation, Rows& rows, const char* origin, Write write);
+
+    std::weak_ptr<IBatchModeView> m_wpOwner;
+    std::shared_ptr<CBatchModeLogic> m_pWorker;
+};
+
+std::shared_ptr<CBatchModeUILogic> CreateBatchModeUILogic(std::weak_ptr<IBatchModeView> owner);

@@ -1,0 +1,594 @@
+// Batch operations from a workbook over the default virtual fleet: each row's
+// device changes as asked, each outcome lands in its row's result column, the
+// user's other cells stay, and the run ends with its message and a clear flag.
+#include "../devinit/FleetTestSupport.h"
+#include "batchmode/BatchModeLogic.h"
+#include "batchmode/BatchModeUILogic.h"
+#include "batchmode/BatchPassword.h"
+#include "corvalink/CorvaBatch.h"
+#include "excel/SaveBatchToExcel.h"
+#include "excel/WorkbookTemplates.h"
+#include "helper/BatchBusyFlag.h"
+#include "helper/DeviceLogin.h"
+#include "spreadsheet/Spreadsheet.h"
+#include "support/FileTestSupport.h"
+#include "support/LoopTestSupport.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cctype>
+#include <cstdio>
+#include <map>
+#include <set>
+
+namespace {
+
+const char* const kPw = "Admin123456";
+
+struct RecordingView : IBatchModeView
+{
+    std::vector<std::u16string> messages;
+    void ShowBatchMessage(const std::u16string& text, const std::u16string& title) override
+    {
+        EXPECT_EQ(title, u"Attention");
+        messages.push_back(text);
+    }
+};
+
+// One sheet row: texts by column (from 1); a number where the text is "#n".
+using Row = std::vector<std::string>;
+
+std::string MacOf(const std::string& ip)
+{
+    auto found = SearchAddresses({ip});
+    return found.empty() ? std::string() : std::string(found[0].mac);
+}
+
+class BatchModeTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        NetCleanup();
+        ASSERT_EQ(CorvaLoadFleet(QUILLON_DEFAULT_FLEET), 1);
+        NetInit(nullptr, nullptr);
+        EndBatch();
+        controller = CreateBatchModeUILogic(view);
+        path = dir / "batch.xlsx";
+        std::string error;
+        ASSERT_TRUE(WriteBatchModeTemplate(path, &error)) << error;
+    }
+    void TearDown() override
+    {
+        EndBatch();
+        NetCleanup();
+    }
+    // Fills a sheet of the template from row 2, with a note of the user's in column 20.
+    void Fill(int sheet, const std::vector<Row>& rows)
+    {
+        spreadsheet::Workbook book;
+        ASSERT_TRUE(book.OpenExisting(path));
+        spreadsheet::Worksheet* ws = book.Sheet(sheet);
+        ASSERT_NE(ws, nullptr);
+        for (size_t r = 0; r < rows.size(); ++r) {
+            for (size_t c = 0; c < rows[r].size(); ++c) {
+                const std::string& v = rows[r][c];
+                if (v.empty())
+                    continue;
+                if (v[0] == '#')
+                    ws->SetNumber(static_cast<int>(r) + 2, static_cast<int>(c) + 1, std::stod(v.substr(1)));
+                else
+                    ws->SetText(static_cast<int>(r) + 2, static_cast<int>(c) + 1, v);
+            }
+            ws->SetText(static_cast<int>(r) + 2, 20, "note " + std::to_string(r));
+        }
+        ASSERT_TRUE(book.SaveAs(path));
+    }
+    std::string Cell(int sheet, int row, int column)
+    {
+        spreadsheet::Workbook book;
+        EXPECT_TRUE(book.OpenExisting(path));
+        spreadsheet::Worksheet* ws = book.Sheet(sheet);
+        return ws ? ws->CellText(row, column) : std::string();
+    }
+    template <class Rows, class Read>
+    Rows ReadRows(Read read)
+    {
+        Rows rows;
+        CSaveBatchToExcel book(false);
+        EXPECT_TRUE(book.OpenExcel(path));
+        read(book, rows);
+        book.CloseExcel();
+        return rows;
+    }
+    // The run as the batch tab starts it: flag set, then the end message.
+    void ExpectEnded(const std::u16string& message)
+    {
+        loops.RunAll();
+        ASSERT_FALSE(view->messages.empty());
+        EXPECT_EQ(view->messages.back(), message);
+        EXPECT_FALSE(IsBatchRunning());
+    }
+    TestLoops loops;
+    sectest::TempDir dir;
+    std::string path;
+    std::shared_ptr<RecordingView> view = std::make_shared<RecordingView>();
+    std::shared_ptr<CBatchModeUILogic> controller;
+};
+
+TEST_F(BatchModeTest, ModifyIPMovesTheDevicesAndWritesEachRowsResult)
+{
+    const std::string offline = MacOf("192.168.2.170");
+    ASSERT_FALSE(offline.empty());
+    Fill(4, {
+                {"192.168.1.101", "#37777", "admin", kPw, "192.168.1.201", "255.255.255.0", "192.168.1.1"},
+                {"192.168.1.102", "#37777", "admin", kPw, "192.168.1.202", "255.255.255.0", "192.168.1.1"},
+                {"192.168.1.110", "#37777", "admin", kPw, "192.168.1.210", "255.255.255.0", "192.168.1.1"},
+                {"192.168.1.120", "#37777", "admin", kPw, "192.168.1.220", "255.255.255.0", "192.168.1.1"},
+                {"192.168.1.121", "#37777", "admin", kPw, "192.168.1.221", "255.255.255.0", "192.168.1.1"},
+                {"192.168.2.105", "#37777", "admin", kPw, "192.168.2.205", "255.255.255.0", "192.168.2.1"},
+                {"192.168.2.130", "#37777", "admin", kPw, "192.168.2.230", "255.255.255.0", "192.168.2.1"},
+                {"192.168.2.131", "#37777", "admin", kPw, "192.168.2.231", "255.255.255.0", "192.168.2.1"},
+                {"192.168.2.140", "#37777", "admin", kPw, "192.168.9.240", "255.255.255.0", "192.168.2.1"},
+                {"192.168.2.150", "#37777", "admin", kPw, "192.168.2.300", "255.255.255.0", "192.168.2.1"},
+                {"192.168.2.160", "#37777", "admin", "wrong", "192.168.2.250", "255.255.255.0", "192.168.2.1"},
+                {"192.168.2.170", "#37777", "admin", kPw, "192.168.2.251", "255.255.255.0", "192.168.2.1"},
+                {"192.168.2.171", "#0", "admin", kPw, "192.168.2.252", "255.255.255.0", "192.168.2.1"},
+            });
+    CorvaSetDeviceOnline(offline.c_str(), 0);
+    auto rows = ReadRows<ModifyIpRows>([](CSaveBatchToExcel& b, ModifyIpRows& r) { b.ReadModifyIPSheet(r); });
+    ASSERT_EQ(rows.size(), 13u);
+    ASSERT_TRUE(TryBeginBatch());
+    EXPECT_FALSE(TryBeginBatch()); // a second batch is refused while one runs
+    controller->StartModifyIP(rows);
+    EXPECT_TRUE(IsBatchRunning()); // until the message on loop 1
+    ExpectEnded(u"Batch IP Modify done,please check excel.");
+
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(rows[i].bResultOk, 1) << i;
+    EXPECT_EQ(rows[8].nResultCode, kBatchGatewayOutsideNet);
+    EXPECT_EQ(rows[9].nResultCode, kBatchBadAddress);
+    EXPECT_EQ(rows[10].bResultOk, 0);
+    EXPECT_NE(rows[10].nResultCode, 0u);
+    EXPECT_EQ(rows[11].bResultOk, 0);
+    EXPECT_EQ(rows[12].nResultCode, kBatchNoPort);
+
+    EXPECT_FALSE(MacOf("192.168.1.201").empty());
+    EXPECT_TRUE(MacOf("192.168.1.101").empty());
+    EXPECT_FALSE(MacOf("192.168.2.150").empty()); // refused rows left their device alone
+    EXPECT_EQ(Cell(4, 2, 8), "Setting Success");
+    EXPECT_EQ(Cell(4, 9, 8), "Setting Success");
+    for (int r = 10; r <= 14; ++r)
+        EXPECT_NE(Cell(4, r, 8), "Setting Success") << r;
+    EXPECT_FALSE(Cell(4, 12, 8).empty());
+    EXPECT_EQ(Cell(4, 14, 20), "note 12");
+    EXPECT_EQ(Cell(4, 14, 1), "192.168.2.171");
+    struct stat st{};
+    ASSERT_EQ(stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u); // the workbook holds passwords
+}
+
+TEST_F(BatchModeTest, ModifyIPNeedsTheInterfaceWithTheRowsAddress)
+{
+    // A device reached at one address whose only interface carries another.
+    ASSERT_EQ(CorvaLoadFleetText(R"({"devices":[{"mac":"02:51:4c:00:09:01","ip":"192.168.5.10","deviceType":"IPC",
+        "accounts":[{"user":"admin","password":"Admin123456"}],
+        "configs":{"Network":{"DefaultInterface":"eth0","eth0":{"IPAddress":"192.168.5.99",
+        "SubnetMask":"255.255.255.0","DefaultGateway":"192.168.5.1","DhcpEnable":false}}}}]})"),
+              1);
+    DEVICE_MODIFYIPTEMPLATE row{};
+    row.nPort = 37777;
+    CopyFixedText(row.szUserName, "admin");
+    CopyFixedText(row.szPassword, kPw);
+    CopyFixedText(row.szIP, "192.168.5.10");
+    CopyFixedText(row.szNewIP, "192.168.5.20");
+    CopyFixedText(row.szNewMask, "255.255.255.0");
+    CopyFixedText(row.szNewGateway, "192.168.5.1");
+    CopyFixedText(row.szExcelPath, path);
+    ModifyIpRows rows{row};
+    ASSERT_TRUE(TryBeginBatch());
+    controller->StartModifyIP(rows);
+    ExpectEnded(u"Batch IP Modify done,please check excel.");
+    EXPECT_EQ(rows[0].bResultOk, 0);
+    EXPECT_EQ(rows[0].nResultCode, kBatchNoMatchingInterface);
+    const Json::Value eth0 = VirtualState("02:51:4c:00:09:01")["configs"]["Network"]["eth0"];
+    EXPECT_EQ(eth0["IPAddress"].asString(), "192.168.5.99"); // nothing written
+}
+
+// A small fleet for encoding: two-channel cameras with their encode and
+// smart-encode settings per channel.
+std::string EncodeFleet()
+{
+    auto camera = [](const std::string& mac, const std::string& ip, bool smart, const std::string& states) {
+        const std::string encode =
+            R"({"MainFormat":[{"Video":{"Compression":"H.265","BitRate":4096,"FPS":25}}],"ExtraFormat":[]})";
+        const std::string s = smart ? "true" : "false";
+        return R"({"mac":")" + mac + R"(","ip":")" + ip + R"(","deviceType":"IPC","videoInputs":2,)" +
+               R"("accounts":[{"user":"admin","password":"Admin123456"}],"channelStates":)" + states +
+               R"(,"channelConfigs":{"Encode":[)" + encode + "," + encode + R"(],"SmartEncode":[{"Enable":)" + s +
+               R"(},{"Enable":)" + s + "}]}}";
+    };
+    return R"({"devices":[)" + camera("02:51:4c:00:0a:01", "192.168.7.1", false, "[2,2]") + "," +
+           camera("02:51:4c:00:0a:02", "192.168.7.2", true, "[2,2]") + "," +
+           camera("02:51:4c:00:0a:03", "192.168.7.3", false, "[2,3]") + "]}";
+}
+
+TEST_F(BatchModeTest, EncodeSetsTheMainStreamAndRestartsOnlyChangedDevices)
+{
+    ASSERT_EQ(CorvaLoadFleetText(EncodeFleet().c_str()), 1);
+    Fill(6, {
+                {"192.168.7.1", "#37777", "admin", kPw, "H.264", "true", "#2048"},
+                {"192.168.7.2", "#37777", "admin", kPw, "H.264", "true", "#1024"},
+                {"192.168.7.3", "#37777", "admin", kPw, "H.264", "true", "#512"},
+                {"192.168.7.1", "#37777", "admin", kPw, "H.266", "true", "#2048"},
+                {"192.168.7.1", "#37777", "admin", kPw, "H.264", "maybe", "#2048"},
+                {"192.168.7.1", "#37777", "admin", kPw, "H.264", "false", "#0"},
+                {"192.168.7.2", "#37777", "admin", "wrong", "H.264", "true", "#2048"},
+            });
+    auto rows = ReadRows<EncodeRows>([](CSaveBatchToExcel& b, EncodeRows& r) { b.ReadEncodeSheet(r); });
+    ASSERT_EQ(rows.size(), 7u);
+    ASSERT_TRUE(TryBeginBatch());
+    controller->ConfigEncode(rows);
+    ExpectEnded(u"Batch configure encode done,please check excel.");
+    EXPECT_EQ(rows[0].bResultOk, 1);
+    EXPECT_EQ(rows[1].bResultOk, 1);
+    EXPECT_EQ(rows[2].bResultOk, 1); // the unconnected channel is not configured and not held against it
+    EXPECT_EQ(rows[3].nResultCode, kBatchBadCompression);
+    EXPECT_EQ(rows[4].nResultCode, kBatchBadSmartEncode);
+    EXPECT_EQ(rows[5].nResultCode, kBatchBadBitRate);
+    EXPECT_EQ(rows[6].bResultOk, 0);
+
+    Json::Value first = VirtualState("02:51:4c:00:0a:01");
+    EXPECT_EQ(first["reboots"].asInt(), 1); // once, after both channels
+    for (int ch = 0; ch < 2; ++ch) {
+        EXPECT_EQ(first["configs"]["Encode"][ch]["MainFormat"][0]["Video"]["Compression"].asString(), "H.264");
+        EXPECT_EQ(first["configs"]["Encode"][ch]["MainFormat"][0]["Video"]["BitRate"].asInt(), 2048);
+        EXPECT_EQ(first["configs"]["Encode"][ch]["MainFormat"][0]["Video"]["FPS"].asInt(), 25);
+        EXPECT_TRUE(first["configs"]["SmartEncode"][ch]["Enable"].asBool());
+    }
+    EXPECT_EQ(VirtualState("02:51:4c:00:0a:02")["reboots"].asInt(), 0); // already on
+    Json::Value third = VirtualState("02:51:4c:00:0a:03");
+    EXPECT_EQ(third["configs"]["Encode"][1]["MainFormat"][0]["Video"]["BitRate"].asInt(), 4096);
+    EXPECT_EQ(third["configs"]["Encode"][0]["MainFormat"][0]["Video"]["BitRate"].asInt(), 512);
+    EXPECT_EQ(Cell(6, 2, 8), "Setting Success");
+    EXPECT_NE(Cell(6, 5, 8), "Setting Success");
+    EXPECT_FALSE(Cell(6, 5, 8).empty());
+    EXPECT_EQ(Cell(6, 8, 20), "note 6");
+}
+
+TEST_F(BatchModeTest, EncodeCountsFailedChannels)
+{
+    // The second channel has no smart-encode setting to write.
+    ASSERT_EQ(CorvaLoadFleetText(R"({"devices":[{"mac":"02:51:4c:00:0b:01","ip":"192.168.7.9","deviceType":"IPC",
+        "videoInputs":2,"accounts":[{"user":"admin","password":"Admin123456"}],
+        "channelConfigs":{"Encode":[{"MainFormat":[{"Video":{"Compression":"H.265","BitRate":4096}}]},
+                                    {"MainFormat":[{"Video":{"Compression":"H.265","BitRate":4096}}]}],
+                          "SmartEncode":[{"Enable":false}]}}]})"),
+              1);
+    DEVICE_ENCODETEMPLATE row{};
+    row.nPort = 37777;
+    CopyFixedText(row.szUserName, "admin");
+    CopyFixedText(row.szPassword, kPw);
+    CopyFixedText(row.szIP, "192.168.7.9");
+    CopyFixedText(row.szCompression, "H.264");
+    row.nSmartEncode = 1;
+    row.nBitRate = 1024;
+    CopyFixedText(row.szExcelPath, path);
+    EncodeRows rows{row};
+    ASSERT_TRUE(TryBeginBatch());
+    controller->ConfigEncode(rows);
+    ExpectEnded(u"Batch configure encode done,please check excel.");
+    EXPECT_EQ(rows[0].bResultOk, 0);
+    EXPECT_EQ(rows[0].nResultCode, kBatchChannelsFailed | 1u);
+    EXPECT_EQ(VirtualState("02:51:4c:00:0b:01")["reboots"].asInt(), 1);
+}
+
+TEST_F(BatchModeTest, CommonConfigurationWritesEachRowsValues)
+{
+    const std::string description =
+        R"({"method_get":"configManager.getConfig","method_set":"configManager.setConfig",
+            "params":{"name":"General","applymode":false,"keyArray":[
+            {"key":"params#table#MachineName","type":"string"},
+            {"key":"params#table#LocalNo","type":"int","disable":"empty"}]}})";
+    Fill(7, {
+                {"192.168.1.101", "#37777", "admin", kPw, "Cam A", "#5"},
+                {"192.168.1.102", "#37777", "admin", kPw, "Cam B", ""},
+                {"192.168.2.160", "#37777", "admin", "wrong", "Cam C", "#7"},
+                {"192.168.1.110", "#0", "admin", kPw, "Cam D", "#8"},
+            });
+    auto rows = ReadRows<F6ConfigRows>(
+        [](CSaveBatchToExcel& b, F6ConfigRows& r) { b.ReadF6ConfigSheet(r, std::vector<std::string>(), 2); });
+    ASSERT_EQ(rows.size(), 4u);
+    ASSERT_TRUE(TryBeginBatch());
+    controller->F6CommonConfig(rows, {}, description);
+    ExpectEnded(u"Batch config common F6 done,please check excel.");
+    EXPECT_EQ(rows[0]->bResultOk, 1);
+    EXPECT_EQ(rows[1]->bResultOk, 1);
+    EXPECT_STREQ(rows[1]->szParamValue[1], "2"); // the empty cell kept the device's value
+    EXPECT_EQ(rows[2]->bResultOk, 0);
+    EXPECT_EQ(rows[3]->nResultCode, kBatchNoPort);
+    Json::Value general = VirtualState(MacOf("192.168.1.101").c_str())["configs"]["General"];
+    EXPECT_EQ(general["MachineName"].asString(), "Cam A");
+    EXPECT_EQ(general["LocalNo"].asInt(), 5);
+    general = VirtualState(MacOf("192.168.1.102").c_str())["configs"]["General"];
+    EXPECT_EQ(general["MachineName"].asString(), "Cam B");
+    EXPECT_EQ(general["LocalNo"].asInt(), 2);
+    EXPECT_EQ(Cell(7, 5, 20), "note 3");
+
+    // Apply mode: a first row that never read leaves the others with its code.
+    std::string apply = description;
+    apply.replace(apply.find("false"), 5, "true");
+    rows = ReadRows<F6ConfigRows>(
+        [](CSaveBatchToExcel& b, F6ConfigRows& r) { b.ReadF6ConfigSheet(r, std::vector<std::string>(), 2); });
+    std::swap(rows[0], rows[3]);
+    ASSERT_TRUE(TryBeginBatch());
+    controller->F6CommonConfig(rows, {}, apply);
+    ExpectEnded(u"Batch config common F6 done,please check excel.");
+    EXPECT_EQ(rows[1]->nResultCode, kBatchNoPort);
+    EXPECT_EQ(rows[3]->nResultCode, kBatchNoPort);
+
+    // A description that does not load: no results, the batch ends quietly.
+    sectest::TraceCapture trace;
+    const size_t shown = view->messages.size();
+    ASSERT_TRUE(TryBeginBatch());
+    controller->F6CommonConfig(rows, {}, "not json");
+    loops.RunAll();
+    EXPECT_EQ(view->messages.size(), shown);
+    EXPECT_FALSE(IsBatchRunning());
+    EXPECT_NE(trace.Text().find("LoadF6ConfigKeyVector Failed!"), std::string::npos);
+
+    // No first row record: the failure message, the workbook untouched.
+    F6ConfigRows empty(1);
+    ASSERT_TRUE(TryBeginBatch());
+    controller->F6CommonConfig(empty, {}, description);
+    ExpectEnded(u"Fail, Unknown Error");
+}
+
+TEST(BatchAddressChecks, AddressTextsAndRanges)
+{
+    struct Case
+    {
+        const char* text;
+        int maxLast;
+        bool ok;
+    } cases[] = {{"10.0.0.1", 255, true},      {"255.255.255.255", 255, true}, {"10.0.0.255", 254, false},
+                 {"10.0.0.254", 254, true},    {"10.0.0", 255, false},         {"10.0.0.1.5", 255, false},
+                 {"10.0.0.256", 255, false},   {"10.0..1", 255, false},        {"a.b.c.d", 255, false},
+                 {"10.0.0.1 ", 255, false},    {"", 255, false},               {"0010.0.0.1", 255, false}};
+    for (const Case& c : cases)
+        EXPECT_EQ(CBatchModeLogic::CheckAddressText(c.text, c.maxLast), c.ok) << c.text;
+
+    struct RangeCase
+    {
+        int k;
+        const char* start;
+        const char* end;
+        uint32_t code;
+    } ranges[] = {{0, "10.0.0.1", "10.0.0.9", 0},
+                  {2, "10.0.0.9", "10.0.0.9", 0}, // end equal to start
+                  {1, "10.0.0.1", "", kBatchBadRangeEnd + 2},
+                  {3, "", "10.0.0.9", kBatchBadRangeStart + 6},
+                  {4, "10.0.0.1", "10.0.0.255", kBatchBadRangeEnd + 8},
+                  {5, "10.0.1.1", "10.0.0.200", kBatchRangeReversed + 5},
+                  {0, "10.x.0.1", "10.0.0.2", kBatchBadRangeStart}};
+    for (const RangeCase& c : ranges) {
+        DEVICE_IPFILTERTEMPLATE row{};
+        CopyFixedText(row.szSectionIP[2 * c.k], c.start);
+        CopyFixedText(row.szSectionIP[2 * c.k + 1], c.end);
+        EXPECT_EQ(CBatchModeLogic::CheckAllowRanges(row), c.code) << c.start << " " << c.end;
+    }
+    IpFilterRows rows(2);
+    CopyFixedText(rows[0].szSectionIP[3], "10.0.0.1");
+    EXPECT_TRUE(HasRowWithoutRanges(rows));
+    CopyFixedText(rows[1].szSectionIP[0], "10.0.0.1");
+    EXPECT_FALSE(HasRowWithoutRanges(rows));
+}
+
+TEST_F(BatchModeTest, AllowAndBlockListsReplaceTheDevicesList)
+{
+    auto filter = [](const std::string& ip) {
+        DevLoginParam login{};
+        login.dwSize = sizeof(login);
+        CopyFixedText(login.ip, ip);
+        login.port = 37777;
+        CopyFixedText(login.userName, "admin");
+        CopyFixedText(login.password, kPw);
+        auto record = std::make_shared<tagNET_CFG_IP_TABLE_FILTER_INFO>();
+        record->dwSize = sizeof(*record);
+        int32_t result[3] = {0, 0, 0};
+        const int32_t handle = LoginDeviceHighSecurity(&login, result, 0, false);
+        EXPECT_NE(handle, 0);
+        EXPECT_NE(NetGetConfigByCommand(handle, CORVA_COMMAND_IP_FILTER, -1, record.get(), sizeof(*record), 1000,
+                                        nullptr),
+                  0);
+        NetLogout(handle);
+        return record;
+    };
+    Fill(2, {
+                {"192.168.1.101", "#37777", "admin", kPw, "10.0.0.1", "10.0.0.20", "", "", "10.1.0.1", "10.1.0.1"},
+                {"192.168.1.102", "#37777", "admin", kPw},
+                {"192.168.1.110", "#37777", "admin", kPw, "10.0.0.1", "10.0.0.255"},
+                {"192.168.2.160", "#37777", "admin", "wrong", "10.0.0.1", "10.0.0.2"},
+            });
+    Fill(3, {{"192.168.1.120", "#37777", "admin", kPw, "10.9.0.1", "10.9.0.2"}});
+    auto allow = ReadRows<IpFilterRows>([](CSaveBatchToExcel& b, IpFilterRows& r) { b.ReadAllowListSheet(r); });
+    ASSERT_EQ(allow.size(), 4u);
+    ASSERT_TRUE(TryBeginBatch());
+    controller->SetAddWhiteList(allow);
+    ExpectEnded(u"Add Allow List done,please check excel.");
+    EXPECT_EQ(allow[0].bResultOk, 1);
+    EXPECT_EQ(allow[1].bResultOk, 1);
+    EXPECT_EQ(allow[2].nResultCode, kBatchBadRangeEnd);
+    EXPECT_EQ(allow[3].bResultOk, 0);
+
+    auto first = filter("192.168.1.101");
+    EXPECT_EQ(first->nMode, 1);
+    EXPECT_EQ(first->nAllowCount, 2);
+    EXPECT_STREQ(first->allow[0].szStart, "10.0.0.1");
+    EXPECT_STREQ(first->allow[0].szEnd, "10.0.0.20");
+    EXPECT_STREQ(first->allow[1].szStart, "10.1.0.1"); // the empty range is left out
+    EXPECT_STREQ(first->allow[1].szMac, "0:0:0:0:0:0");
+    EXPECT_EQ(first->nBlockCount, 0);
+    auto off = filter("192.168.1.102"); // no ranges switch the filter off
+    EXPECT_EQ(off->nMode, 0);
+    EXPECT_EQ(off->nAllowCount, 0);
+    EXPECT_EQ(Cell(2, 2, 17), "Setting Success");
+    EXPECT_NE(Cell(2, 4, 17), "Setting Success");
+    EXPECT_FALSE(Cell(2, 5, 17).empty());
+    EXPECT_EQ(Cell(2, 5, 20), "note 3");
+
+    auto block = ReadRows<IpFilterRows>([](CSaveBatchToExcel& b, IpFilterRows& r) { b.ReadBlockListSheet(r); });
+    ASSERT_TRUE(TryBeginBatch());
+    controller->SetAddBlackList(block);
+    ExpectEnded(u"Add Block List done,please check excel.");
+    auto blocked = filter("192.168.1.120");
+    EXPECT_EQ(blocked->nMode, 2);
+    EXPECT_EQ(blocked->nBlockCount, 1);
+    EXPECT_STREQ(blocked->block[0].szEnd, "10.9.0.2");
+    EXPECT_EQ(Cell(3, 2, 17), "Setting Success");
+    EXPECT_EQ(Cell(2, 2, 17), "Setting Success"); // the other sheet's results stay
+}
+
+TEST_F(BatchModeTest, PasswordRowsChangeTheAccounts)
+{
+    Fill(5, {
+                {"192.168.1.101", "#37777", "admin", kPw, "TRUE", "NewAdmin#1", "FALSE"},
+                {"192.168.1.102", "#37777", "admin", kPw, "FALSE", "", "TRUE", "operator", "Operator123", "NewOper#22"},
+                {"192.168.1.110", "#37777", "admin", kPw, "FALSE", "", "FALSE"},
+                {"192.168.1.120", "#37777", "admin", kPw, "TRUE", "", "TRUE", "operator", "Operator123", "Short1"},
+                {"192.168.1.121", "#37777", "admin", "wrong", "TRUE", "NewAdmin#1", "FALSE"},
+                {"192.168.2.105", "#37777", "admin", std::string(33, 'p'), "TRUE", "NewAdmin#1", "FALSE"},
+            });
+    auto rows = ReadRows<PasswordRows>([](CSaveBatchToExcel& b, PasswordRows& r) { b.ReadPasswordSheet(r); });
+    ASSERT_EQ(rows.size(), 6u);
+    CorvaClearCallLog();
+    ASSERT_TRUE(TryBeginBatch());
+    controller->StartModifyPwd(rows);
+    ExpectEnded(u"Batch Modify Password done,please check excel.");
+
+    EXPECT_EQ(rows[0].bResultOk, 1);
+    EXPECT_EQ(rows[0].nSecondResultCode, kBatchChangeNotRequested);
+    EXPECT_TRUE(CanLogin("192.168.1.101", "admin", "NewAdmin#1"));
+    EXPECT_EQ(rows[1].bSecondResultOk, 1);
+    EXPECT_TRUE(CanLogin("192.168.1.102", "operator", "NewOper#22"));
+    EXPECT_TRUE(CanLogin("192.168.1.102", "admin", kPw));
+    EXPECT_EQ(rows[2].nResultCode, kBatchChangeNotRequested); // both off: nothing sent
+    EXPECT_EQ(rows[2].bSecondResultOk, 1);
+    EXPECT_EQ(rows[3].nResultCode, kBatchBadNewPassword);
+    EXPECT_EQ(rows[3].nSecondResultCode, kBatchBadNewPassword);
+    EXPECT_EQ(rows[4].bResultOk, 0);
+    EXPECT_NE(rows[4].nResultCode, 0u);
+    EXPECT_EQ(rows[5].nResultCode, kBatchPasswordTooLong); // marked by the reader, never sent
+    EXPECT_TRUE(CanLogin("192.168.2.105", "admin", kPw));
+    for (int i = 0; i < CorvaGetCallLogCount(); ++i) {
+        CorvaCallLogEntry entry{};
+        ASSERT_EQ(CorvaGetCallLogEntry(i, &entry), 1);
+        EXPECT_STRNE(entry.name, "192.168.1.110"); // both switches off: no login
+    }
+    EXPECT_EQ(Cell(5, 2, 11), "Setting Success");
+    EXPECT_EQ(Cell(5, 2, 12), "");
+    EXPECT_EQ(Cell(5, 3, 12), "Setting Success");
+    EXPECT_FALSE(Cell(5, 6, 11).empty());
+    EXPECT_EQ(Cell(5, 7, 20), "note 5");
+}
+
+TEST_F(BatchModeTest, GeneratedPasswordsLandInTheSheet)
+{
+    Fill(5, {{"192.168.1.101", "#37777", "admin", kPw}, {"192.168.1.102", "#37777", "admin", kPw},
+             {"192.168.1.110", "#37777", "admin", kPw}});
+    auto rows = ReadRows<PasswordRows>([](CSaveBatchToExcel& b, PasswordRows& r) { b.ReadPasswordSheet(r); });
+    ASSERT_TRUE(TryBeginBatch());
+    controller->StartCreatPwd(rows, 8, 1, 1, 1, 1);
+    EXPECT_EQ(loops.RunMain(), 0); // the generator runs on loop 3
+    ExpectEnded(u"Batch Creat Password done,please check excel.");
+    std::set<std::string> seen;
+    for (int r = 2; r <= 4; ++r) {
+        const std::string pw = Cell(5, r, 6);
+        ASSERT_EQ(pw.size(), 8u) << pw;
+        seen.insert(pw);
+        EXPECT_EQ(Cell(5, r, 20), "note " + std::to_string(r - 2));
+    }
+    EXPECT_EQ(seen.size(), 3u);
+    struct stat st{};
+    ASSERT_EQ(stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+
+    // Lengths over 32 are refused; the run still ends with a message and leaves the sheet.
+    ASSERT_TRUE(TryBeginBatch());
+    controller->StartCreatPwd(rows, 33, 1, 1, 1, 1);
+    ExpectEnded(u"Fail, Unknown Error");
+    for (int r = 2; r <= 4; ++r)
+        EXPECT_EQ(seen.count(Cell(5, r, 6)), 1u);
+}
+
+TEST(BatchPassword, LengthClassesAndRefusals)
+{
+    BatchPasswordClasses all;
+    all.capital = all.small = all.special = all.digits = true;
+    std::map<char, int> firstChar;
+    for (int i = 0; i < 200; ++i) {
+        std::string pw;
+        ASSERT_TRUE(GenerateBatchPassword(8, all, pw));
+        ASSERT_EQ(pw.size(), 8u);
+        bool upper = false, lower = false, digit = false, special = false;
+        for (char c : pw) {
+            upper |= std::isupper(static_cast<unsigned char>(c)) != 0;
+            lower |= std::islower(static_cast<unsigned char>(c)) != 0;
+            digit |= std::isdigit(static_cast<unsigned char>(c)) != 0;
+            special |= std::string("!@#$%^*").find(c) != std::string::npos;
+        }
+        EXPECT_TRUE(upper && lower && digit && special) << pw;
+        ++firstChar[std::isupper(static_cast<unsigned char>(pw[0])) ? 'A' : 'x'];
+    }
+    // Shuffled: the first character is not always the capital one.
+    EXPECT_GT(firstChar['x'], 50);
+    EXPECT_GT(firstChar['A'], 10);
+
+    BatchPasswordClasses digits;
+    digits.digits = true;
+    std::string pw;
+    EXPECT_TRUE(GenerateBatchPassword(32, digits, pw));
+    EXPECT_EQ(pw.find_first_not_of("0123456789"), std::string::npos);
+    EXPECT_FALSE(GenerateBatchPassword(33, all, pw));
+    EXPECT_TRUE(pw.empty());
+    EXPECT_FALSE(GenerateBatchPassword(3, all, pw)); // shorter than the chosen classes
+    EXPECT_FALSE(GenerateBatchPassword(8, BatchPasswordClasses(), pw));
+}
+
+TEST_F(BatchModeTest, EndsOfARunWithoutResultsInTheWorkbook)
+{
+    // No rows: the done message without touching any workbook.
+    ModifyIpRows none;
+    ASSERT_TRUE(TryBeginBatch());
+    controller->StartModifyIP(none);
+    ExpectEnded(u"Batch IP Modify done,please check excel.");
+
+    // A workbook that cannot be saved: only the save message.
+    Fill(4, {{"192.168.1.101", "#0", "admin", kPw, "192.168.1.201", "255.255.255.0", "192.168.1.1"}});
+    auto rows = ReadRows<ModifyIpRows>([](CSaveBatchToExcel& b, ModifyIpRows& r) { b.ReadModifyIPSheet(r); });
+    ASSERT_EQ(std::remove(path.c_str()), 0);
+    ASSERT_EQ(mkdir(path.c_str(), 0700), 0);
+    ASSERT_TRUE(TryBeginBatch());
+    controller->StartModifyIP(rows);
+    ExpectEnded(u"This excel file has been opened,please save as another file.");
+    EXPECT_EQ(view->messages.size(), 2u);
+
+    // Any other state: the failure text and a trace entry with both numbers.
+    sectest::TraceCapture trace;
+    ASSERT_TRUE(TryBeginBatch());
+    controller->OperateExcelThreadRet(4, 3);
+    EXPECT_EQ(view->messages.back(), u"Fail, Unknown Error");
+    EXPECT_FALSE(IsBatchRunning());
+    EXPECT_NE(trace.Text().find("OperateExcelThread fail 4 3"), std::string::npos);
+
+    // Reports reaching a controller that is gone are dropped.
+    std::weak_ptr<CBatchModeUILogic> gone = controller;
+    PasswordRows pw(1);
+    controller->StartCreatPwd(pw, 8, 1, 1, 1, 1);
+    controller.reset();
+    loops.RunAll();
+    EXPECT_TRUE(gone.expired());
+}
+
+} // namespace
