@@ -26,6 +26,7 @@ struct DeviceListShell
     std::function<void(bool)> showBusy;
     std::function<void(const std::u16string&, const std::u16string&)> postMessage;
     std::function<bool(BusyQuestion)> isBusy;
+    std::function<std::shared_ptr<IDevConfigPage>()> devConfigPage;
 };
 
 class CDeviceListModule : public ISearchDevHost,
@@ -55,6 +56,10 @@ public:
     // IDeviceListHost
     std::shared_ptr<ISearchDevPage> GetSearchDevPage() override;
     std::shared_ptr<IToolBar> GetToolBar() override;
+    std::shared_ptr<IDevConfigPage> GetDevConfigPage() override
+    {
+        return m_shell.devConfigPage ? m_shell.devConfigPage() : nullptr;
+    }
     void NotifyModuleStopped(int moduleKey) override;
     void ShowMessageBox(const std::u16string& text, const std::u16string& title) override;
     void PostMessageBox(const std::u16string& text, const std::u16string& title) override;

@@ -1,0 +1,1337 @@
+#include "devconfig/DevConfigWindowLogic.h"
+
+#include "devconfig/LoginUILogic.h"
+#include "helper/DevTypeHelper.h"
+#include "helper/LangText.h"
+
+#include <QString>
+
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+
+namespace {
+
+std::u16string U16(const std::string& utf8)
+{
+    return QString::fromUtf8(utf8.c_str()).toStdU16String();
+}
+
+std::string Utf8(const std::u16string& text)
+{
+    return QString::fromStdU16String(text).toUtf8().toStdString();
+}
+
+std::u16string Tr(const char16_t* key)
+{
+    return GetLangTextString(key);
+}
+
+std::u16string Decimal(int value)
+{
+    return U16(std::to_string(value));
+}
+
+// The number formed by the leading decimal digits (0 when there are none).
+int LeadingNumber(const std::u16string& text, size_t maxChars = std::u16string::npos)
+{
+    long long value = 0;
+    for (size_t i = 0; i < text.size() && i < maxChars; ++i) {
+        if (text[i] < u'0' || text[i] > u'9')
+            break;
+        value = value * 10 + (text[i] - u'0');
+        if (value > 0x7fffffff)
+            return 0x7fffffff;
+    }
+    return static_cast<int>(value);
+}
+
+std::string Upper(std::string text)
+{
+    for (char& c : text)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return text;
+}
+
+// Fixed order of the group labels in the trees.
+const char* const kGroupOrder[] = {"IPC", "SD", "DVR", "NVR", "ACS", "Android", "ZAL", "ZDH", "ZDO", "ZDS",
+                                   "DB",  "ZDT", "ZDA", "ZDNC", "Pomel", "Others"};
+
+int GroupRank(const std::string& label)
+{
+    for (size_t i = 0; i < sizeof(kGroupOrder) / sizeof(kGroupOrder[0]); ++i)
+        if (label == kGroupOrder[i])
+            return static_cast<int>(i);
+    return 1000;
+}
+
+int PositionIn(const std::vector<int>& keys, int key)
+{
+    auto it = std::find(keys.begin(), keys.end(), key);
+    return it == keys.end() ? -1 : static_cast<int>(it - keys.begin());
+}
+
+const char* const kQueryFlagNames[18] = {"EncodeMode",      "Resolution",     "Frame",          "BitRate",
+                                         "BitRateControl",  "ImageQuality",   "Sub1Ability",    "AudioEnable",
+                                         "Sub1AudioEnable", "AudioEncode",    "Sub1AudioEncode", "Sub1VideoEnable",
+                                         "Sub1EncodeMode",  "Sub1Resolution", "Sub1Frame",      "Sub1BitRate",
+                                         "Sub1BitRateControl", "Sub1ImageQuality"};
+
+} // namespace
+
+std::string DeviceGroupLabel(int code)
+{
+    switch (code) {
+    case 1: return "IPC";
+    case 2: return "SD";
+    case 4: return "DVR";
+    case 8: return "NVR";
+    case 0x20: return "";
+    case 0x40: return "ZAL";
+    case 0x81: return "ZDH";
+    case 0x82: return "ZDO";
+    case 0x83: return "ZDS";
+    case 0x84: return "DB";
+    case 0x85: return "ZDT";
+    case 0x86: return "ZDA";
+    case 0x87: return "ZDNC";
+    case 0x88: return "Pomel";
+    case 0x100: return "Android";
+    default: return "Others";
+    }
+}
+
+TreeDeviceItem& InsertTreeDevice(std::vector<TreeGroup>& groups, const std::string& label, TreeDeviceItem item)
+{
+    auto it = std::find_if(groups.begin(), groups.end(), [&](const TreeGroup& g) { return g.label == label; });
+    if (it == groups.end()) {
+        const int rank = GroupRank(label);
+        auto at = std::find_if(groups.begin(), groups.end(), [&](const TreeGroup& g) { return GroupRank(g.label) > rank; });
+        TreeGroup group;
+        group.label = label;
+        it = groups.insert(at, group);
+    }
+    it->devices.push_back(std::move(item));
+    return it->devices.back();
+}
+
+const char* LoginErrorText(int error)
+{
+    static const char* const kTexts[12] = {"Operate With High Level Security Error",
+                                           "Incorrect username or password.",
+                                           "Account doesn't exist.",
+                                           "Login over time.",
+                                           "Account has been registered.",
+                                           "Account has been locked.",
+                                           "Account is in the blocklist.",
+                                           "System is busy.",
+                                           "Connection failed.",
+                                           "Connection failed.",
+                                           "* Failed to get the device Information, Please check The NetWork or Device.",
+                                           "Modify password failed."};
+    int row = 9;
+    if (error == -1)
+        row = 0;
+    else if (error >= 1 && error <= 11)
+        row = error;
+    return kTexts[row];
+}
+
+int ApplyKindOfPageCode(int pageCode)
+{
+    switch (pageCode) {
+    case 0: return 1;
+    case 1: return 2;
+    case 2: return 3;
+    case 4: return 4;
+    case 5: return 5;
+    case 7: return 8;
+    case 9: return 9;
+    case 11: return 11;
+    default: return 0;
+    }
+}
+
+CDevConfigWindowLogic::CDevConfigWindowLogic()
+{
+    m_image.profile.items = {Tr(u"Day"), Tr(u"Night")};
+    m_image.profile.selected = 0;
+    m_image.backlight.items = {Tr(u"OFF"), Tr(u"BLC"), Tr(u"WDR"), Tr(u"HLC")};
+    m_image.backlight.selected = 0;
+}
+
+// ---------------------------------------------------------------------------
+// Trees
+
+void CDevConfigWindowLogic::ClearDeviceTrees()
+{
+    m_devTree.clear();
+    m_shown.clear();
+    m_byIndex.clear();
+    m_multiTree.clear();
+    m_selected = -1;
+    m_searchText.clear();
+    if (auto v = View())
+        v->RefreshTrees();
+}
+
+void CDevConfigWindowLogic::ClearMultiTree()
+{
+    m_multiTree.clear();
+    if (auto v = View())
+        v->RefreshTrees();
+}
+
+void CDevConfigWindowLogic::AddDeviceToDevTree(const DeviceInfoPtr& device, int index)
+{
+    if (!device)
+        return;
+    const SearchDeviceRecord& r = device->searchRecord;
+    const std::string type = FixedText(r.deviceType);
+    auto known = std::find_if(m_byIndex.begin(), m_byIndex.end(), [&](const auto& p) { return p.first == index; });
+    if (known != m_byIndex.end())
+        known->second = device;
+    else
+        m_byIndex.emplace_back(index, device);
+    if (r.ipVersion != 4 || GetDeviceGroupType(type) == 0x20)
+        return;
+    // A device the list hands again replaces its item instead of doubling it.
+    for (size_t i = 0; i < m_shown.size(); ++i)
+        if (m_shown[i] == device)
+            return;
+    TreeDeviceItem item;
+    item.address = FixedText(r.ip);
+    item.data = static_cast<int>(m_shown.size());
+    item.device = device;
+    m_shown.push_back(device);
+    InsertTreeDevice(m_devTree, DeviceGroupLabel(GetDeviceGroupType(type)), item);
+    if (auto v = View())
+        v->RefreshTrees();
+}
+
+void CDevConfigWindowLogic::AddDeviceToMultiTree(const SearchDeviceRecord& r, int index)
+{
+    if (r.ipVersion != 4)
+        return;
+    const int group = GetDeviceGroupType(FixedText(r.deviceType));
+    const std::string label = DeviceGroupLabel(group);
+    bool insert = group != 0x20;
+    if (insert && label == "Others")
+        insert = m_typeFilter == 0 || m_typeFilter == 0x10;
+    else if (insert)
+        insert = m_typeFilter == 0 || m_typeFilter == group;
+    if (insert) {
+        for (const auto& g : m_multiTree)
+            for (const auto& d : g.devices)
+                if (d.data == index && index >= 0)
+                    insert = false;
+    }
+    if (insert) {
+        TreeDeviceItem item;
+        item.address = FixedText(r.ip);
+        item.data = index;
+        InsertTreeDevice(m_multiTree, label, item);
+    }
+    m_frame.chosenText = Tr(u"Choose Device:") + Decimal(CheckedCount());
+    if (auto v = View())
+        v->RefreshTrees();
+}
+
+bool CDevConfigWindowLogic::MatchSearchFilter(const std::string& deviceType, int ipVersion, const std::string& address)
+{
+    m_searchText = Upper(m_searchText);
+    if (ipVersion != 4)
+        return false;
+    if (m_typeFilter != 0 && m_typeFilter != GetDeviceGroupTypeExact(deviceType))
+        return false;
+    const int g = GetDeviceGroupTypeExact(m_searchText);
+    if (g != 0x10) {
+        if (GetDeviceGroupType(deviceType) != g)
+            return false;
+        return IsSameDevTypeGroup(m_searchText, deviceType, g);
+    }
+    if (Upper(deviceType).find(m_searchText) != std::string::npos)
+        return true;
+    return address.find(m_searchText) != std::string::npos;
+}
+
+void CDevConfigWindowLogic::SetSearchText(const std::string& text)
+{
+    if (m_list.isSearching && m_list.isSearching()) {
+        Message(u"Searching,please wait...", u"Attention");
+        return;
+    }
+    m_searchText = text;
+    RefilterMultiTree();
+}
+
+void CDevConfigWindowLogic::RefilterMultiTree()
+{
+    m_multiTree.clear();
+    auto devices = m_byIndex;
+    std::stable_sort(devices.begin(), devices.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& d : devices) {
+        const SearchDeviceRecord& r = d.second->searchRecord;
+        if (MatchSearchFilter(FixedText(r.deviceType), r.ipVersion, FixedText(r.ip)))
+            AddDeviceToMultiTree(r, d.first);
+    }
+    if (auto v = View())
+        v->RefreshTrees();
+}
+
+int CDevConfigWindowLogic::CheckedCount() const
+{
+    int n = 0;
+    for (const auto& g : m_multiTree)
+        for (const auto& d : g.devices)
+            n += d.checked ? 1 : 0;
+    return n;
+}
+
+void CDevConfigWindowLogic::SetChecked(int group, int device, bool checked)
+{
+    if (group < 0 || group >= static_cast<int>(m_multiTree.size()))
+        return;
+    auto& devices = m_multiTree[group].devices;
+    if (device < 0) {
+        for (auto& d : devices)
+            d.checked = checked && d.enabled;
+    } else if (device < static_cast<int>(devices.size())) {
+        devices[device].checked = checked && devices[device].enabled;
+    }
+    m_frame.chosenText = Tr(u"Choose Device:") + Decimal(CheckedCount());
+    RefreshFrame();
+}
+
+bool CDevConfigWindowLogic::IsLegacyRecorderType(const std::string& type)
+{
+    for (const char* t : {"ATM", "DVR", "Morbix", "Vantrel", "HS", "NVS"})
+        if (type == t)
+            return true;
+    return false;
+}
+
+// ---------------------------------------------------------------------------
+// Loading a device
+
+void CDevConfigWindowLogic::SelectDevice()
+{
+    if (m_loading) {
+        Message(u"another device is loading,please wait.", u"Error");
+        return;
+    }
+    if (m_pending > 0) {
+        Message(u"another device is getting config,please wait.", u"Error");
+        return;
+    }
+    if (m_list.isSearching && m_list.isSearching() && m_list.stopSearch)
+        m_list.stopSearch();
+    m_multiTree.clear();
+    if (m_selected < 0 || m_selected >= static_cast<int>(m_shown.size())) {
+        Message(u"Please select one device.", u"Error");
+        return;
+    }
+    DeviceInfoPtr device = m_shown[m_selected];
+    const SearchDeviceRecord& r = device->searchRecord;
+    const std::string type = FixedText(r.deviceType);
+    const int pageKind = GetDevTypeGroup(type);
+    const int group = GetDeviceGroupType(type);
+    auto session = Session();
+    if (session)
+        session->SetDevType(group, static_cast<ENUM_DEVSGROUP_TYPE>(pageKind));
+    const bool supported =
+        pageKind >= 1 && pageKind <= 5 && (pageKind != 2 || group == 0x81 || group == 0x82 || group == 0x83);
+    m_frame.loading = supported;
+    m_frame.loginError = false;
+    m_frame.tabButtons = false;
+    m_frame.encodePage = m_frame.imagePage = m_frame.periodPage = false;
+    m_frame.acsTab = m_frame.zalTab = m_frame.androidTab = m_frame.vdpTab = false;
+    m_frame.noDeviceHint = !supported;
+    if (!supported) {
+        m_frame.applyTo = false;
+        RefreshFrame();
+        Message(u"Not Support Yet.", u"Error");
+        return;
+    }
+    switch (pageKind) {
+    case 2: m_pageCode = group == 0x81 ? 9 : 7; break;
+    case 3: m_pageCode = 4; break;
+    case 4: m_pageCode = 6; break;
+    case 5: m_pageCode = 5; break;
+    default:
+        m_pageCode = 0;
+        m_loading = 1;
+        m_legacyRecorder = IsLegacyRecorderType(type);
+        break;
+    }
+    m_recorderClass = IsRecorderClassDevice(type, FixedText(r.detailType));
+    m_typeFilter = group;
+    m_loadedDevice = device;
+    m_encode = EncodeModel();
+    RefreshFrame();
+    RefilterMultiTree();
+    if (!session)
+        return;
+    const std::string user = BoundedText(device->userName, 33);
+    const std::string password = BoundedText(device->password, 64);
+    if (pageKind == 2)
+        session->LoginDeviceEx(&r, user, password, 1, false, device->p2pLogin);
+    else
+        session->LoginDevice(FixedText(r.ip), r.port, user, password, 1, FixedText(r.mac),
+                             pageKind == 1 && m_recorderClass, device->p2pLogin);
+}
+
+void CDevConfigWindowLogic::LogoutDevice()
+{
+    if (auto session = Session())
+        session->LogoutDev();
+    m_frame = FrameModel();
+    m_loadedDevice.reset();
+    RefreshFrame();
+}
+
+bool CDevConfigWindowLogic::OnLoginDevice(bool isConfigDevice)
+{
+    (void)isConfigDevice;
+    auto view = View();
+    const std::u16string warning = Tr(u"The initial password is used for the first-time starting device only.Please "
+                                      u"change password immediately to avoid any unauthorized user's operation of "
+                                      u"the device.");
+    if (view && view->Ask(warning, Tr(u"Attention"))) {
+        std::string oldPassword, newPassword;
+        if (view->AskNewPassword(&oldPassword, &newPassword)) {
+            if (auto session = Session())
+                session->ModifyPwd(oldPassword.substr(0, 32), newPassword.substr(0, 63), isConfigDevice ? 1 : 0);
+            return true;
+        }
+    }
+    return false;
+}
+
+void CDevConfigWindowLogic::StoreDeviceLogin(const std::string& user, const std::string& password)
+{
+    if (!m_loadedDevice)
+        return;
+    CopyFixedText(m_loadedDevice->userName, user);
+    CopyFixedText(m_loadedDevice->password, password);
+}
+
+// ---------------------------------------------------------------------------
+// Frame
+
+void CDevConfigWindowLogic::ShowMessage(const std::u16string& text, const std::u16string& title)
+{
+    if (auto v = View())
+        v->ShowMessage(text, title);
+}
+
+void CDevConfigWindowLogic::Message(const char16_t* text, const char16_t* title)
+{
+    ShowMessage(Tr(text), Tr(title));
+}
+
+void CDevConfigWindowLogic::RefreshFrame()
+{
+    if (auto v = View())
+        v->RefreshFrame();
+}
+
+void CDevConfigWindowLogic::RefreshEncode()
+{
+    if (auto v = View())
+        v->RefreshEncode();
+}
+
+void CDevConfigWindowLogic::RefreshImage()
+{
+    if (auto v = View())
+        v->RefreshImage();
+}
+
+void CDevConfigWindowLogic::ShowNoDeviceHint(bool show)
+{
+    m_frame.noDeviceHint = show;
+    if (show)
+        m_frame.applyTo = false;
+    RefreshFrame();
+}
+
+void CDevConfigWindowLogic::ShowLoading(bool show)
+{
+    m_frame.loading = show;
+    RefreshFrame();
+}
+
+void CDevConfigWindowLogic::ShowLoginError(bool show, int code)
+{
+    m_frame.loginError = show;
+    if (show)
+        m_frame.errorText = GetLangTextString(U16(LoginErrorText(code)).c_str());
+    RefreshFrame();
+    if (show && (code == 5))
+        Message(u"Account has been locked.", u"Attention");
+}
+
+void CDevConfigWindowLogic::EnableTabButtons(bool enable)
+{
+    // The video pages' tab row appears when the session has the device ready.
+    if (enable && m_pageCode >= 0 && m_pageCode <= 2) {
+        m_frame.tabButtons = true;
+        m_frame.encodePage = m_pageCode == 0;
+        m_frame.imagePage = m_pageCode == 1;
+        m_frame.periodPage = m_pageCode == 2;
+    }
+    m_frame.tabsEnabled = enable;
+    RefreshFrame();
+}
+
+void CDevConfigWindowLogic::EnableImageControls(bool enable)
+{
+    m_image.inputsEnabled = enable;
+    RefreshImage();
+}
+
+void CDevConfigWindowLogic::EnableEncodeControls(bool enable)
+{
+    m_encode.inputsEnabled = enable;
+    RefreshEncode();
+}
+
+void CDevConfigWindowLogic::ShowACSTab(bool show)
+{
+    m_frame.acsTab = show;
+    RefreshFrame();
+}
+
+void CDevConfigWindowLogic::ShowAndroidTab(bool show, bool refresh)
+{
+    (void)refresh;
+    m_frame.androidTab = show;
+    RefreshFrame();
+}
+
+void CDevConfigWindowLogic::ShowZALTab(bool show)
+{
+    m_frame.zalTab = show;
+    RefreshFrame();
+}
+
+void CDevConfigWindowLogic::ShowVDPTab(int deviceGroup, bool show)
+{
+    (void)deviceGroup;
+    m_frame.vdpTab = show;
+    RefreshFrame();
+}
+
+void CDevConfigWindowLogic::OnTabClicked(int page)
+{
+    if (page == m_pageCode || page < 0 || page > 2)
+        return;
+    auto session = Session();
+    if (page == 0) {
+        SubmitEncodeSettings(false);
+        m_pageCode = 0;
+        OnQueryEncodeInfo(m_encodeChannel, false);
+    } else if (page == 1) {
+        m_pageCode = 1;
+        RequestVideoChannelParams(GetSelectedChannel(), -1);
+    } else {
+        m_pageCode = 2;
+        if (session)
+            session->GetFileConfigPara(m_imageChannel);
+    }
+    m_frame.encodePage = page == 0;
+    m_frame.imagePage = page == 1;
+    m_frame.periodPage = page == 2;
+    RefreshFrame();
+}
+
+void CDevConfigWindowLogic::UpdateApplyToMode()
+{
+    const bool m = m_frame.applyTo;
+    m_frame.tabsEnabled = !m;
+    if (m_pageCode == 0)
+        m_encode.inputsEnabled = !m;
+    else if (m_pageCode == 1)
+        m_image.inputsEnabled = !m;
+    RefreshFrame();
+    RefreshEncode();
+    RefreshImage();
+}
+
+void CDevConfigWindowLogic::OnBtnApplyTo()
+{
+    m_frame.applyTo = true;
+    m_frame.chosenText = Tr(u"Choose Device:") + Decimal(CheckedCount());
+    UpdateApplyToMode();
+}
+
+void CDevConfigWindowLogic::OnBtnConfig()
+{
+    auto session = Session();
+    if (session && session->IsBatchConfiguring()) {
+        Message(u"Operating...", u"Attention");
+        return;
+    }
+    const int kind = ApplyKindOfPageCode(m_pageCode);
+    if (kind)
+        ApplyToCheckedDevices(kind);
+}
+
+void CDevConfigWindowLogic::OnBtnReturn()
+{
+    auto session = Session();
+    if (session && session->IsBatchConfiguring()) {
+        Message(u"Operating...", u"Attention");
+        return;
+    }
+    m_frame.applyTo = false;
+    UpdateApplyToMode();
+}
+
+// ---------------------------------------------------------------------------
+// Apply-to
+
+void CDevConfigWindowLogic::ApplyToCheckedDevices(int kind)
+{
+    auto session = Session();
+    if (!session)
+        return;
+    session->CommitConfigList();
+    int checked = 0;
+    for (auto& g : m_multiTree) {
+        for (auto& d : g.devices) {
+            d.resultState = -1;
+            if (!d.checked)
+                continue;
+            auto found = std::find_if(m_byIndex.begin(), m_byIndex.end(), [&](const auto& p) { return p.first == d.data; });
+            if (found == m_byIndex.end() || !found->second)
+                continue;
+            const DEVICE_INFO& info = *found->second;
+            const SearchDeviceRecord& r = info.searchRecord;
+            ++checked;
+            session->AddConfigDevice(r.port, FixedText(r.ip).c_str(), BoundedText(info.userName, 33),
+                                     BoundedText(info.password, 64), FixedText(r.mac).c_str(), info.p2pLogin,
+                                     FixedText(r.deviceType), d.data, FixedText(r.localAddress),
+                                     FixedText(r.serialNumber));
+        }
+    }
+    if (!checked) {
+        Message(u"Please select one device.", u"Attention");
+        for (auto& g : m_multiTree)
+            if (g.label == "DVR" || g.label == "NVR") {
+                g.enabled = false;
+                for (auto& d : g.devices) {
+                    d.enabled = false;
+                    d.checked = false;
+                }
+            }
+        if (auto v = View())
+            v->RefreshTrees();
+        return;
+    }
+    m_applyKind = kind;
+    // A refused preparation hands nothing over, so no run may carry the previous one's values.
+    if (!PrepareApplyTo(kind))
+        return;
+    session->StartBatchConfig(kind);
+    if (auto v = View())
+        v->RefreshTrees();
+}
+
+bool CDevConfigWindowLogic::PrepareApplyTo(int kind)
+{
+    auto session = Session();
+    if (!session)
+        return false;
+    if (kind == 1) {
+        session->SetBatchChannel(m_encodeChannel);
+        return SubmitEncodeSettings(false);
+    }
+    if (kind == 2) {
+        if (!m_image.color || !m_image.backlightRecord || !m_image.dayNightRecord || !m_image.title)
+            return false;
+        auto color = std::make_shared<tagNET_VIDEOIN_COLOR_INFO>(*m_image.color);
+        FillColor(*color);
+        session->SetBatchChannel(m_imageChannel);
+        session->SetPictureTemplate(color, std::make_shared<tagNET_VIDEOIN_BACKLIGHT_INFO>(*m_image.backlightRecord),
+                                    std::make_shared<tagNET_VIDEOIN_DAYNIGHT_INFO>(*m_image.dayNightRecord),
+                                    std::make_shared<AV_CFG_ChannelName>(*m_image.title));
+        return true;
+    }
+    // The other kinds belong to tabs this window does not carry yet.
+    return false;
+}
+
+void CDevConfigWindowLogic::SetItemResultIcon(int treeItem, int state)
+{
+    for (auto& g : m_multiTree)
+        for (auto& d : g.devices)
+            if (d.data == treeItem)
+                d.resultState = state;
+    if (auto v = View())
+        v->RefreshTrees();
+}
+
+// ---------------------------------------------------------------------------
+// Encode tab
+
+int CDevConfigWindowLogic::VideoStandard() const
+{
+    auto session = Session();
+    return session ? session->GetVideoStandard(m_encodeChannel) : 0;
+}
+
+void CDevConfigWindowLogic::ChannelListFromSession(ListModel& list)
+{
+    list.Clear();
+    auto session = Session();
+    if (!session)
+        return;
+    const auto& states = session->GetChannelStates();
+    const int count = std::min(session->GetChannelCount(), 1024);
+    for (int n = 1; n <= count; ++n) {
+        auto it = states.find(n - 1);
+        const int state = it == states.end() ? 0 : it->second;
+        if (state == 2 || state == 3) {
+            list.items.push_back(Decimal(n));
+            list.keys.push_back(n - 1);
+        }
+    }
+}
+
+void CDevConfigWindowLogic::FillEncodePage()
+{
+    OnQueryEncodeInfo(0, true);
+}
+
+void CDevConfigWindowLogic::Query(const std::string& name, int streamType, const std::string& firstText, int firstValue,
+                                  int secondValue, const std::string& secondText, int thirdValue, bool flag)
+{
+    if (auto session = Session())
+        session->QueryConfig(m_encodeChannel, streamType, firstText, 0, firstValue, secondValue, secondText, thirdValue,
+                             name, flag);
+}
+
+void CDevConfigWindowLogic::OnQueryEncodeInfo(int channel, bool rebuild)
+{
+    if (rebuild) {
+        m_imageChannel = channel;
+        ChannelListFromSession(m_encode.channel);
+        m_image.channel = m_encode.channel;
+        m_encode.channel.selected = channel < static_cast<int>(m_encode.channel.items.size()) ? channel : -1;
+        m_image.channel.selected = m_encode.channel.selected;
+    }
+    const int pos = m_encode.channel.selected;
+    // Without a channel that carries encode settings nothing is asked of the device.
+    if (pos < 0 || pos >= static_cast<int>(m_encode.channel.keys.size())) {
+        m_encode.channel.enabled = false;
+        RefreshEncode();
+        return;
+    }
+    m_encodeChannel = m_encode.channel.keys[pos];
+    std::fill(std::begin(m_encode.received), std::end(m_encode.received), false);
+    m_encode.channel.enabled = false;
+    StreamModel& s = m_encode.main;
+    s.streamType.Clear();
+    s.streamType.items.push_back(Tr(u"NormalType"));
+    s.streamType.keys.push_back(0);
+    s.streamType.selected = 0;
+    s.streamType.enabled = true;
+    s.compression.Clear();
+    Query("EncodeMode", 0, "", 0, 0, "", 0, true);
+    s.frame = SliderModel();
+    Query("BitRate", 0, "", 0, 0, "", 0, true);
+    Query("BitRateControl", 0, "", 0, 0, "", 0, true);
+    s.quality = SliderModel();
+    Query("ImageQuality", 0, "", 0, 0, "", 0, true);
+    Query("AudioEnable", 0, "", 0, 0, "", 0, true);
+    Query("AudioEncode", 0, "", 0, 0, "", 0, true);
+    Query("Sub1Ability", 0, "", 0, 0, "", 0, true);
+    RefreshEncode();
+}
+
+void CDevConfigWindowLogic::SetReceived(int flag)
+{
+    m_encode.received[flag] = true;
+    if (std::all_of(std::begin(m_encode.received), std::end(m_encode.received), [](bool b) { return b; }))
+        m_encode.channel.enabled = true;
+}
+
+void CDevConfigWindowLogic::ApplyListAnswer(ListModel& list, const Json::Value& a, bool resolution)
+{
+    list.enabled = true;
+    list.Clear();
+    const int size = std::max(0, std::min(a["Size"].asInt(), 256));
+    for (int i = 0; i < size; ++i) {
+        const Json::Value& e = a[std::to_string(i)];
+        list.items.push_back(U16(e["value"].asString()));
+        list.keys.push_back(e["key"].asInt());
+    }
+    const int key = a["Select"]["key"].asInt();
+    const std::string value = a["Select"]["value"].asString();
+    if (size == 0) {
+        list.items.push_back(U16(value));
+        list.keys.push_back(key);
+        list.selected = 0;
+        list.enabled = false;
+        return;
+    }
+    int pos = PositionIn(list.keys, key);
+    if (resolution && key < 0) {
+        auto it = std::find(list.items.begin(), list.items.end(), U16(value));
+        pos = it == list.items.end() ? -1 : static_cast<int>(it - list.items.begin());
+    }
+    list.selected = pos < 0 ? 0 : pos;
+}
+
+void CDevConfigWindowLogic::ApplyMjpgRule(StreamModel& s)
+{
+    if (s.compressionKey == 5) {
+        s.bitRateControl = 0;
+        s.controlEnabled = false;
+        s.quality.enabled = false;
+    } else {
+        s.controlEnabled = true;
+    }
+}
+
+void CDevConfigWindowLogic::OnFrameAnswer(StreamModel& s, const Json::Value& v)
+{
+    int maximum = v["Max"].asInt();
+    const int rate = v["nFrameRate"].asInt();
+    if (maximum <= 0)
+        maximum = VideoStandard() == 0 ? 25 : 30;
+    s.frame.minimum = 1;
+    s.frame.maximum = maximum;
+    s.frame.enabled = v["abFrameRate"].asBool();
+    if (rate == 0) {
+        s.frame = SliderModel();
+        return;
+    }
+    const int declared = v["Max"].asInt();
+    s.frame.position = declared > 0 && declared < rate ? declared : rate;
+}
+
+void CDevConfigWindowLogic::OnBitRateAnswer(StreamModel& s, const Json::Value& v)
+{
+    BitRateList list = BuildBitRateList(v["nMinBitRate"].asInt(), v["nMaxBitRate"].asInt(), v["nBitRate"].asInt(),
+                                        s.bitRateState, Tr(u"Customized"));
+    s.bitRate.Clear();
+    s.bitRate.items = list.entries;
+    s.bitRate.selected = list.selected;
+    s.bitRate.enabled = v["abBitRate"].asBool();
+    s.customShown = list.customShown;
+    s.customBitRate = list.customText;
+}
+
+void CDevConfigWindowLogic::OnEncodeQuery(const std::string& name, const Json::Value& answer, int extra, bool flag)
+{
+    StreamModel& m = m_encode.main;
+    StreamModel& s = m_encode.sub;
+    const Json::Value& v = answer[name];
+    if (name == "EncodeMode" || name == "Sub1EncodeMode") {
+        StreamModel& st = name == "EncodeMode" ? m : s;
+        ApplyListAnswer(st.compression, v, false);
+        if (v["Size"].asInt() > 0 && !v["Enable"].asBool())
+            st.compression.enabled = false;
+        if (&st == &m && v["Size"].asInt() == 0)
+            m.streamType.enabled = false;
+        st.compressionKey = st.compression.selected >= 0 && st.compression.selected < (int)st.compression.keys.size()
+                                ? st.compression.keys[st.compression.selected]
+                                : 0;
+        ApplyMjpgRule(st);
+        const std::string text = Utf8(st.compression.SelectedText());
+        if (&st == &m) {
+            m.resolution.Clear();
+            Query("Resolution", m.streamType.selected < 0 ? 0 : m.streamType.selected, text, 0, 0, "", 0, false);
+            SetReceived(0);
+        } else {
+            s.resolution.Clear();
+            Query("Sub1Resolution", 0, "", VideoStandard(), 0, text, 0, true);
+            SetReceived(12);
+        }
+    } else if (name == "Resolution" || name == "Sub1Resolution") {
+        const bool main = name == "Resolution";
+        StreamModel& st = main ? m : s;
+        ApplyListAnswer(st.resolution, v, true);
+        const int key = v["Select"]["key"].asInt();
+        if (main)
+            Query("Frame", extra, "", key, 0, "", 0, true);
+        else
+            Query("Sub1Frame", 0, "", 0, 0, "", key, true);
+        SetReceived(main ? 1 : 13);
+    } else if (name == "Frame" || name == "Sub1Frame") {
+        OnFrameAnswer(name == "Frame" ? m : s, v);
+        SetReceived(name == "Frame" ? 2 : 14);
+    } else if (name == "BitRate" || name == "Sub1BitRate") {
+        OnBitRateAnswer(name == "BitRate" ? m : s, v);
+        SetReceived(name == "BitRate" ? 3 : 15);
+    } else if (name == "BitRateControl" || name == "Sub1BitRateControl") {
+        StreamModel& st = name == "BitRateControl" ? m : s;
+        st.bitRateControl = v["emBitRateControl"].asInt() == 0 ? 0 : 1;
+        SetReceived(name == "BitRateControl" ? 4 : 16);
+    } else if (name == "ImageQuality" || name == "Sub1ImageQuality") {
+        const bool main = name == "ImageQuality";
+        StreamModel& st = main ? m : s;
+        st.quality.enabled = true;
+        if (flag || !main) {
+            st.quality.minimum = 1;
+            st.quality.maximum = 6;
+        }
+        st.quality.position = v["emImageQuality"].asInt();
+        st.quality.enabled = st.bitRateControl != 0;
+        ApplyMjpgRule(st);
+        SetReceived(main ? 5 : 17);
+    } else if (name == "Sub1Ability") {
+        Query("Sub1VideoEnable", 0, "", 0, 0, "", 0, true);
+        s.streamType.Clear();
+        s.streamType.items.push_back(Tr(u"NormalType"));
+        s.streamType.keys.push_back(0);
+        s.streamType.selected = 0;
+        s.streamType.enabled = true;
+        s.compression.Clear();
+        Query("Sub1EncodeMode", 0, "", 0, 0, "", 0, true);
+        s.frame = SliderModel();
+        Query("Sub1BitRate", 0, "", 0, 0, "", 0, true);
+        Query("Sub1BitRateControl", 0, "", 0, 0, "", 0, true);
+        s.quality = SliderModel();
+        s.quality.maximum = 6;
+        Query("Sub1ImageQuality", 0, "", 0, 0, "", 0, true);
+        Query("Sub1AudioEnable", 0, "", 0, 0, "", 0, true);
+        Query("Sub1AudioEncode", 0, "", 0, 0, "", 0, true);
+        SetReceived(6);
+    } else if (name == "Sub1VideoEnable") {
+        s.videoEnable = answer["Sub1Stream"]["bVideoEnable"].asBool();
+        s.audioEnableEnabled = s.videoEnable;
+        SetReceived(11);
+    } else if (name == "AudioEnable") {
+        m.audioEnable = answer["MainStream"]["AudioEnable"].asBool();
+        m.audioEnableEnabled = true;
+        SetReceived(7);
+    } else if (name == "Sub1AudioEnable") {
+        s.audioEnable = answer["Sub1Stream"]["Sub1AudioEnable"].asBool();
+        SetReceived(8);
+    } else if (name == "AudioEncode" || name == "Sub1AudioEncode") {
+        const bool main = name == "AudioEncode";
+        StreamModel& st = main ? m : s;
+        ApplyListAnswer(st.audioEncode, v, false);
+        const Json::Value& f = answer[main ? "AudioFrequency" : "Sub1AudioFrequency"];
+        if (f.isObject())
+            ApplyListAnswer(st.samplingRate, f, false);
+        SetReceived(main ? 9 : 10);
+    }
+    RefreshEncode();
+}
+
+void CDevConfigWindowLogic::OnEncodeChannelChanged(int index)
+{
+    if (index < 0 || index >= static_cast<int>(m_encode.channel.items.size()))
+        return;
+    SubmitEncodeSettings(false);
+    m_encode.channel.selected = index;
+    OnQueryEncodeInfo(index, false);
+}
+
+void CDevConfigWindowLogic::OnCompressionChanged(bool sub, int index)
+{
+    StreamModel& st = sub ? m_encode.sub : m_encode.main;
+    if (index < 0 || index >= static_cast<int>(st.compression.items.size()))
+        return;
+    st.compression.selected = index;
+    SubmitEncodeSettings(false);
+    st.compressionKey = st.compression.keys[index];
+    ApplyMjpgRule(st);
+    const std::string text = Utf8(st.compression.SelectedText());
+    if (sub)
+        Query("Sub1Resolution", 0, "", VideoStandard(), 0, text, 0, false);
+    else
+        Query("Resolution", st.streamType.selected < 0 ? 0 : st.streamType.selected, text, 0, 0, "", 0, false);
+    RefreshEncode();
+}
+
+void CDevConfigWindowLogic::OnResolutionChanged(bool sub, int index)
+{
+    StreamModel& st = sub ? m_encode.sub : m_encode.main;
+    if (index < 0 || index >= static_cast<int>(st.resolution.items.size()))
+        return;
+    st.resolution.selected = index;
+    SubmitEncodeSettings(false);
+    const int key = st.resolution.keys[index];
+    if (sub)
+        Query("Sub1Frame", 0, "", 0, 0, "", key, false);
+    else
+        Query("Frame", st.streamType.selected < 0 ? 0 : st.streamType.selected, "", key, 0, "", 0, false);
+    Query(sub ? "Sub1BitRate" : "BitRate", 0, "", 0, 0, "", 0, false);
+    RefreshEncode();
+}
+
+void CDevConfigWindowLogic::OnFrameRateChanged(bool sub, int position)
+{
+    StreamModel& st = sub ? m_encode.sub : m_encode.main;
+    position = std::max(st.frame.minimum, std::min(position, st.frame.maximum));
+    if (position == st.frame.position)
+        return;
+    st.frame.position = position;
+    if (!sub) {
+        SubmitEncodeSettings(false);
+        Query("BitRate", 0, "", 0, 0, "", 0, false);
+    }
+    RefreshEncode();
+}
+
+void CDevConfigWindowLogic::OnBitRateChanged(bool sub, int index, const std::u16string& custom)
+{
+    StreamModel& st = sub ? m_encode.sub : m_encode.main;
+    if (index < 0 || index >= static_cast<int>(st.bitRate.items.size()))
+        return;
+    st.bitRate.selected = index;
+    const bool isCustom = index == static_cast<int>(st.bitRate.items.size()) - 1;
+    st.bitRateState.custom = isCustom ? 1 : 0;
+    st.customShown = isCustom;
+    // The field holds a number of at most 15 characters.
+    st.customBitRate = custom.substr(0, 15);
+    RefreshEncode();
+}
+
+void CDevConfigWindowLogic::OnBitRateControlChanged(bool sub, int control)
+{
+    StreamModel& st = sub ? m_encode.sub : m_encode.main;
+    st.bitRateControl = control ? 1 : 0;
+    st.quality.enabled = st.bitRateControl != 0 && st.compressionKey != 5;
+    RefreshEncode();
+}
+
+void CDevConfigWindowLogic::OnQualityChanged(bool sub, int position)
+{
+    StreamModel& st = sub ? m_encode.sub : m_encode.main;
+    st.quality.position = std::max(st.quality.minimum, std::min(position, st.quality.maximum));
+    RefreshEncode();
+}
+
+void CDevConfigWindowLogic::SubmitStream(bool sub, bool validate, bool* refused)
+{
+    auto session = Session();
+    if (!session)
+        return;
+    const StreamModel& st = sub ? m_encode.sub : m_encode.main;
+    const int channel = m_encodeChannel;
+    const int mainKind = m_encode.main.streamType.selected;
+    const int subKind = m_encode.sub.streamType.selected;
+    const int standard = VideoStandard();
+    const std::string p = sub ? "Sub1" : "";
+    auto keyAt = [](const ListModel& l) {
+        return l.selected >= 0 && l.selected < static_cast<int>(l.keys.size()) ? l.keys[l.selected] : -1;
+    };
+    auto set = [&](const std::string& name, const Json::Value& value, int kindMain, int ntsc, int kindSub) {
+        session->SetConfig(channel, kindMain, ntsc, kindSub, 0, name, value);
+    };
+    const int mk = sub ? 0 : mainKind;
+    const int sk = sub ? subKind : 0;
+    Json::Value v;
+    v[p + "EncodeMode"]["Select"]["key"] = keyAt(st.compression);
+    set(p + "EncodeMode", v, mk, 0, sk);
+    v = Json::Value();
+    v[p + "Frame"]["nFrameRate"] = st.frame.position;
+    set(p + "Frame", v, mk, 0, sk);
+    const int control = st.bitRateControl == 0 ? 0 : 1;
+    v = Json::Value();
+    v[p + "BitRateControl"]["emBitRateControl"] = control;
+    set(p + "BitRateControl", v, mk, 0, sk);
+    v = Json::Value();
+    v[p + "ImageQuality"]["emImageQuality"] = control == 1 ? st.quality.position : -1;
+    set(p + "ImageQuality", v, mk, 0, sk);
+    v = Json::Value();
+    v[p + "Resolution"]["Select"]["key"] = keyAt(st.resolution);
+    v[p + "Resolution"]["Select"]["value"] = Utf8(st.resolution.SelectedText());
+    set(p + "Resolution", v, mk, standard, sk);
+    int bitRate = 0;
+    if (st.bitRateState.custom) {
+        if (validate && st.customBitRate.empty()) {
+            Message(sub ? u"Extra Defined Bitrate" : u"Main Defined Bitrate", u"Attention");
+            *refused = true;
+            return;
+        }
+        bitRate = LeadingNumber(st.customBitRate, 15);
+    } else {
+        bitRate = LeadingNumber(st.bitRate.SelectedText());
+    }
+    v = Json::Value();
+    v[p + "BitRate"]["nBitRate"] = bitRate;
+    set(p + "BitRate", v, mk, 0, sk);
+}
+
+bool CDevConfigWindowLogic::SubmitEncodeSettings(bool validate)
+{
+    auto session = Session();
+    if (!session)
+        return false;
+    // Only a channel the device listed is written.
+    const int pos = m_encode.channel.selected;
+    if (pos < 0 || pos >= static_cast<int>(m_encode.channel.keys.size()) || m_encodeChannel < 0 ||
+        m_encodeChannel >= session->GetChannelCount())
+        return false;
+    bool refused = false;
+    SubmitStream(false, validate, &refused);
+    if (refused)
+        return false;
+    SubmitStream(true, validate, &refused);
+    if (refused)
+        return false;
+    const int channel = m_encodeChannel;
+    const int mainKind = m_encode.main.streamType.selected;
+    const int subKind = m_encode.sub.streamType.selected;
+    Json::Value v;
+    v["MainStream"]["AudioEnable"] = m_encode.main.audioEnable ? 1 : 0;
+    session->SetConfig(channel, mainKind, 0, 0, 0, "AudioEnable", v);
+    v = Json::Value();
+    v["Sub1Stream"]["bVideoEnable"] = m_encode.sub.videoEnable ? 1 : 0;
+    session->SetConfig(channel, 0, 0, subKind, 0, "Sub1VideoEnable", v);
+    v = Json::Value();
+    v["Sub1Stream"]["Sub1AudioEnable"] = m_encode.sub.audioEnable ? 1 : 0;
+    session->SetConfig(channel, 0, 0, subKind, 0, "Sub1AudioEnable", v);
+    for (bool sub : {false, true}) {
+        const StreamModel& st = sub ? m_encode.sub : m_encode.main;
+        // An audio list that never filled has nothing to say to the device.
+        if (st.audioEncode.items.empty())
+            continue;
+        const std::string name = sub ? "Sub1AudioEncode" : "AudioEncode";
+        v = Json::Value();
+        v[name]["Select"]["key"] = st.audioEncode.selected >= 0 && st.audioEncode.selected < (int)st.audioEncode.keys.size()
+                                       ? st.audioEncode.keys[st.audioEncode.selected]
+                                       : -1;
+        v[name]["Select"]["value"] = Utf8(st.audioEncode.SelectedText());
+        session->SetConfig(channel, sub ? 0 : mainKind, VideoStandard(), sub ? subKind : 0, 0, name, v);
+    }
+    return true;
+}
+
+void CDevConfigWindowLogic::SaveEncodeSettings()
+{
+    if (m_encode.saveRunning) {
+        Message(u"Setting,please wait...", u"Attention");
+        return;
+    }
+    if (!SubmitEncodeSettings(true))
+        return;
+    auto session = Session();
+    if (!session)
+        return;
+    m_encode.saveRunning = true;
+    session->SaveEnCodeInFor(m_encodeChannel, {});
+}
+
+void CDevConfigWindowLogic::OnSaveEncodeInfo(bool ok)
+{
+    m_encode.saveRunning = false;
+    if (ok)
+        Message(u"Save successfully.", u"Success");
+    else
+        Message(u"Failed to save.", u"Error");
+}
+
+// ---------------------------------------------------------------------------
+// IMAGE tab
+
+int CDevConfigWindowLogic::GetSelectedChannel() const
+{
+    const ListModel& l = m_image.channel;
+    return l.selected >= 0 && l.selected < static_cast<int>(l.keys.size()) ? l.keys[l.selected] : 0;
+}
+
+void CDevConfigWindowLogic::RequestVideoChannelParams(int channel, int profile)
+{
+    auto session = Session();
+    if (!session || channel < 0 || channel >= session->GetChannelCount())
+        return;
+    m_imageChannel = channel;
+    session->GetVedioChannelParams(channel, profile);
+}
+
+void CDevConfigWindowLogic::OnVideoChnPar(const std::shared_ptr<tagNET_VIDEOIN_COLOR_INFO>& color,
+                                          const std::shared_ptr<tagNET_VIDEOIN_BACKLIGHT_INFO>& backlight,
+                                          const std::shared_ptr<tagNET_VIDEOIN_DAYNIGHT_INFO>& dayNight,
+                                          const std::shared_ptr<AV_CFG_ChannelName>& name, int ok)
+{
+    if (!ok || !color || !backlight || !dayNight || !name) {
+        m_image.loaded = false;
+        m_image.brightness = m_image.contrast = m_image.gamma = m_image.saturation = 50;
+        RefreshImage();
+        Message(u"Failed to get video effect.", u"Error");
+        return;
+    }
+    m_image.color = color;
+    m_image.backlightRecord = backlight;
+    m_image.dayNightRecord = dayNight;
+    m_image.title = name;
+    m_image.loaded = true;
+    m_image.brightness = color->nBrightness;
+    m_image.contrast = color->nContrast;
+    m_image.gamma = color->nGamma;
+    m_image.saturation = color->nSaturation;
+    const int mode = backlight->emBlackMode;
+    if (mode >= 1 && mode <= 4)
+        m_image.backlight.selected = mode - 1;
+    m_image.dayNight = dayNight->emDayNightType >= 0 && dayNight->emDayNightType <= 2 ? dayNight->emDayNightType : 1;
+    m_image.channelName = U16(BoundedText(name->szName, sizeof(name->szName)));
+    RefreshImage();
+}
+
+bool CDevConfigWindowLogic::BeginImageSave()
+{
+    if (m_savePending) {
+        Message(u"Setting,please wait...", u"Attention");
+        return false;
+    }
+    if (!Session() || !m_image.color)
+        return false;
+    m_savePending = 1;
+    return true;
+}
+
+void CDevConfigWindowLogic::FillColor(tagNET_VIDEOIN_COLOR_INFO& c) const
+{
+    c.emCfgType = m_image.profile.selected < 0 ? 0 : m_image.profile.selected;
+    c.nBrightness = m_image.brightness;
+    c.nContrast = m_image.contrast;
+    c.nGamma = m_image.gamma;
+    c.nSaturation = m_image.saturation;
+}
+
+// Every save hands the worker copies, so later edits here cannot race the write.
+void CDevConfigWindowLogic::SaveVideoColor()
+{
+    if (!BeginImageSave())
+        return;
+    FillColor(*m_image.color);
+    Session()->SaveVideoInColor(m_imageChannel, std::make_shared<tagNET_VIDEOIN_COLOR_INFO>(*m_image.color));
+}
+
+void CDevConfigWindowLogic::SaveBacklight()
+{
+    if (!BeginImageSave() || !m_image.backlightRecord) {
+        if (!m_image.backlightRecord)
+            m_savePending = 0;
+        return;
+    }
+    auto& b = *m_image.backlightRecord;
+    b.emCfgType = m_image.profile.selected < 0 ? 0 : m_image.profile.selected;
+    b.emBlackMode = m_image.backlight.selected + 1;
+    b.emBlackLightMode = 1;
+    b.nGlareInhibition = m_image.level & 0xff;
+    Session()->SaveBlackLightInfo(m_imageChannel, std::make_shared<tagNET_VIDEOIN_BACKLIGHT_INFO>(b));
+}
+
+void CDevConfigWindowLogic::SaveDayNight()
+{
+    if (!BeginImageSave() || !m_image.dayNightRecord) {
+        if (!m_image.dayNightRecord)
+            m_savePending = 0;
+        return;
+    }
+    auto& d = *m_image.dayNightRecord;
+    d.emCfgType = m_image.profile.selected < 0 ? 0 : m_image.profile.selected;
+    d.emDayNightType = m_image.dayNight;
+    Session()->SaveDayNightInfo(m_imageChannel, std::make_shared<tagNET_VIDEOIN_DAYNIGHT_INFO>(d));
+}
+
+void CDevConfigWindowLogic::SaveImageSettings()
+{
+    if (!m_image.backlightRecord || !m_image.dayNightRecord || !BeginImageSave())
+        return;
+    FillColor(*m_image.color);
+    Session()->SaveVedioEffect(m_imageChannel, std::make_shared<tagNET_VIDEOIN_COLOR_INFO>(*m_image.color),
+                               std::make_shared<tagNET_VIDEOIN_BACKLIGHT_INFO>(*m_image.backlightRecord),
+                               std::make_shared<tagNET_VIDEOIN_DAYNIGHT_INFO>(*m_image.dayNightRecord));
+}
+
+void CDevConfigWindowLogic::OnImageSlider(int which, int position)
+{
+    int* values[] = {&m_image.brightness, &m_image.contrast, &m_image.gamma, &m_image.saturation, &m_image.level};
+    if (which < 0 || which > 4)
+        return;
+    if (!m_image.loaded) {
+        RefreshImage();
+        return;
+    }
+    if (m_savePending) {
+        Message(u"Setting,please wait...", u"Attention");
+        RefreshImage(); // the slider goes back to the stored value
+        return;
+    }
+    position = std::max(which == 4 ? 1 : 0, std::min(position, 100));
+    if (*values[which] == position)
+        return;
+    *values[which] = position;
+    if (which == 4)
+        SaveBacklight();
+    else
+        SaveVideoColor();
+    RefreshImage();
+}
+
+void CDevConfigWindowLogic::OnBacklightChanged(int index)
+{
+    if (index < 0 || index > 3)
+        return;
+    m_image.backlight.selected = index;
+    SaveBacklight();
+    RefreshImage();
+}
+
+void CDevConfigWindowLogic::OnDayNightChanged(int mode)
+{
+    if (mode < 0 || mode > 2)
+        return;
+    m_image.dayNight = mode;
+    SaveDayNight();
+    RefreshImage();
+}
+
+void CDevConfigWindowLogic::OnImageChannelChanged(int index)
+{
+    if (index < 0 || index >= static_cast<int>(m_image.channel.items.size()))
+        return;
+    if (m_savePending)
+        Message(u"Setting,please wait...", u"Attention");
+    m_image.channel.selected = index;
+    RequestVideoChannelParams(GetSelectedChannel(), -1);
+}
+
+void CDevConfigWindowLogic::OnChannelNameEntered(const std::u16string& text)
+{
+    if (text.empty() || !m_image.title)
+        return;
+    if (m_savePending) {
+        Message(u"Setting,please wait...", u"Attention");
+        return;
+    }
+    auto session = Session();
+    if (!session)
+        return;
+    m_savePending = 1;
+    auto title = std::make_shared<AV_CFG_ChannelName>(*m_image.title);
+    // At most 63 characters, cut again to the record width on a character boundary.
+    QByteArray bytes = QString::fromStdU16String(text.substr(0, 63)).toUtf8();
+    int length = std::min<int>(bytes.size(), sizeof(title->szName) - 1);
+    while (length > 0 && length < bytes.size() && (static_cast<unsigned char>(bytes[length]) & 0xC0) == 0x80)
+        --length;
+    std::memset(title->szName, 0, sizeof(title->szName));
+    std::memcpy(title->szName, bytes.constData(), length);
+    *m_image.title = *title;
+    m_image.channelName = U16(std::string(bytes.constData(), length));
+    session->SaveChannelName(m_imageChannel, title);
+}
+
+void CDevConfigWindowLogic::OnSaveVedioEffect(int result)
+{
+    if (!result)
+        Message(u"Failed to save.", u"Error");
+}
+
+void CDevConfigWindowLogic::OnSaveChannelName(int result)
+{
+    if (!result)
+        Message(u"Failed to save.", u"Error");
+    RefreshImage();
+}

@@ -1,0 +1,291 @@
+#pragma once
+// The device configuration window without its widgets: the two device trees,
+// the page frame's state, the Encode and IMAGE tabs' values and the apply-to
+// run. It is the session's host (ISessionHost): the session's results change
+// the state here and the window's widgets draw it (IDevConfigView).
+#include "devconfig/EncodeValueTables.h"
+#include "devconfig/ISessionHost.h"
+#include "devicelist/DeviceInfo.h"
+
+#include <json/json.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class CLoginUILogic;
+
+// What the logic asks of the widgets. Texts arrive translated.
+class IDevConfigView {
+public:
+    virtual ~IDevConfigView() = default;
+    virtual void ShowMessage(const std::u16string& text, const std::u16string& title) { (void)text; (void)title; }
+    // OK/Cancel question; true for OK.
+    virtual bool Ask(const std::u16string& text, const std::u16string& title) { (void)text; (void)title; return false; }
+    // The initial-password dialog: false when cancelled.
+    virtual bool AskNewPassword(std::string* oldPassword, std::string* newPassword)
+    {
+        (void)oldPassword; (void)newPassword;
+        return false;
+    }
+    // The state changed: redraw the frame, the trees or the tabs.
+    virtual void RefreshFrame() {}
+    virtual void RefreshTrees() {}
+    virtual void RefreshEncode() {}
+    virtual void RefreshImage() {}
+};
+
+// What the window needs of the device list.
+struct DevConfigDeviceList {
+    std::function<bool()> isSearching;     // a device search runs
+    std::function<void()> stopSearch;
+};
+
+struct TreeDeviceItem {
+    std::string address;
+    int data = 0;             // device-list index (multi tree) or shown position (device tree)
+    DeviceInfoPtr device;     // device tree only
+    bool checked = false;     // multi tree only
+    bool enabled = true;
+    int resultState = -1;     // -1 no mark, 1 success, else failure
+};
+
+struct TreeGroup {
+    std::string label;
+    std::vector<TreeDeviceItem> devices;
+    bool enabled = true;
+};
+
+// Group label of a group code; empty for devices that enter no tree.
+std::string DeviceGroupLabel(int groupCode);
+// Inserts under the group, creating it in the groups' fixed order.
+TreeDeviceItem& InsertTreeDevice(std::vector<TreeGroup>& groups, const std::string& label, TreeDeviceItem item);
+// The text of a login error as the page shows it (untranslated).
+const char* LoginErrorText(int error);
+// Apply-to kind of a page code; 0 when the page has none.
+int ApplyKindOfPageCode(int pageCode);
+
+struct ListModel {
+    std::vector<std::u16string> items;
+    std::vector<int> keys;
+    int selected = -1;
+    bool enabled = false;
+    std::u16string SelectedText() const
+    {
+        return selected >= 0 && selected < static_cast<int>(items.size()) ? items[selected] : std::u16string();
+    }
+    void Clear()
+    {
+        items.clear();
+        keys.clear();
+        selected = -1;
+    }
+};
+
+struct SliderModel {
+    int minimum = 0;
+    int maximum = 100;
+    int position = 0;
+    bool enabled = false;
+};
+
+struct StreamModel {
+    ListModel streamType, compression, resolution, bitRate, audioEncode, samplingRate;
+    SliderModel frame, quality;
+    BitRateListState bitRateState;
+    bool customShown = false;
+    std::u16string customBitRate;
+    int bitRateControl = 0; // 0 CBR, else VBR
+    bool controlEnabled = false;
+    int compressionKey = 0;
+    bool videoEnable = false;
+    bool audioEnable = false;
+    bool audioEnableEnabled = false;
+};
+
+struct EncodeModel {
+    ListModel channel;
+    StreamModel main, sub;
+    bool received[18] = {};
+    bool inputsEnabled = true;
+    bool saveRunning = false;
+};
+
+struct ImageModel {
+    ListModel channel;
+    ListModel profile;   // "Day", "Night"
+    ListModel backlight; // "OFF", "BLC", "WDR", "HLC"
+    int brightness = 50, contrast = 50, gamma = 50, saturation = 50;
+    int level = 50;
+    int dayNight = 1;  // 0 colour, 1 auto, 2 black and white
+    std::u16string channelName;
+    bool loaded = false;
+    bool inputsEnabled = true;
+    std::shared_ptr<tagNET_VIDEOIN_COLOR_INFO> color;
+    std::shared_ptr<tagNET_VIDEOIN_BACKLIGHT_INFO> backlightRecord;
+    std::shared_ptr<tagNET_VIDEOIN_DAYNIGHT_INFO> dayNightRecord;
+    std::shared_ptr<AV_CFG_ChannelName> title;
+};
+
+struct FrameModel {
+    bool noDeviceHint = true;   // empty-page picture and the selection hint
+    bool loading = false;
+    bool loginError = false;
+    std::u16string errorText;
+    bool tabButtons = false;
+    bool tabsEnabled = true;
+    bool encodePage = false, imagePage = false, periodPage = false;
+    bool acsTab = false, zalTab = false, androidTab = false, vdpTab = false;
+    bool applyTo = false;
+    std::u16string chosenText;
+};
+
+class CDevConfigWindowLogic : public ISessionHost, public std::enable_shared_from_this<CDevConfigWindowLogic> {
+public:
+    CDevConfigWindowLogic();
+    void SetView(const std::weak_ptr<IDevConfigView>& view) { m_view = view; }
+    void SetSession(const std::weak_ptr<CLoginUILogic>& session) { m_session = session; }
+    void SetDeviceList(DevConfigDeviceList list) { m_list = std::move(list); }
+    std::shared_ptr<CLoginUILogic> Session() const { return m_session.lock(); }
+
+    // Trees, as the device list fills them.
+    void ClearDeviceTrees();
+    void ClearMultiTree();
+    void AddDeviceToDevTree(const DeviceInfoPtr& device, int index);
+    void AddDeviceToMultiTree(const SearchDeviceRecord& record, int index);
+    bool MatchSearchFilter(const std::string& deviceType, int ipVersion, const std::string& address);
+    void SetSearchText(const std::string& text);
+    // Rebuilds the multi-system tree from every listed device that passes the filter.
+    void RefilterMultiTree();
+    const std::vector<TreeGroup>& DevTree() const { return m_devTree; }
+    std::vector<TreeGroup>& MultiTree() { return m_multiTree; }
+    int CheckedCount() const;
+    void SetChecked(int group, int device, bool checked);
+    // The device of the device tree the user picks; -1 for none.
+    void SetSelectedDevice(int position) { m_selected = position; }
+    int GetTypeFilter() const { return m_typeFilter; }
+
+    // Loading a device (double click in the device tree).
+    void SelectDevice();
+    bool IsLoading() const { return m_loading != 0; }
+    int PendingReads() const { return m_pending; }
+    bool IsLegacyRecorder() const { return m_legacyRecorder; }
+    static bool IsLegacyRecorderType(const std::string& type);
+    void LogoutDevice();
+
+    // Frame buttons.
+    void OnTabClicked(int page); // 0 Encode, 1 IMAGE, 2 FileManage
+    void OnBtnApplyTo();
+    void OnBtnConfig();
+    void OnBtnReturn();
+    const FrameModel& Frame() const { return m_frame; }
+    int PageCode() const { return m_pageCode; }
+
+    // Encode tab.
+    EncodeModel& Encode() { return m_encode; }
+    void OnQueryEncodeInfo(int channel, bool rebuild);
+    void OnEncodeChannelChanged(int index);
+    void OnCompressionChanged(bool sub, int index);
+    void OnResolutionChanged(bool sub, int index);
+    void OnFrameRateChanged(bool sub, int position);
+    void OnBitRateChanged(bool sub, int index, const std::u16string& custom);
+    void OnBitRateControlChanged(bool sub, int control);
+    void OnQualityChanged(bool sub, int position);
+    bool SubmitEncodeSettings(bool validate);
+    void SaveEncodeSettings();
+
+    // IMAGE tab.
+    ImageModel& Image() { return m_image; }
+    void RequestVideoChannelParams(int channel, int profile);
+    void OnImageSlider(int which, int position); // 0 brightness, 1 contrast, 2 gamma, 3 saturation, 4 level
+    void OnBacklightChanged(int index);
+    void OnDayNightChanged(int mode);
+    void OnImageChannelChanged(int index);
+    void OnChannelNameEntered(const std::u16string& text);
+    bool IsSavePending() const { return m_savePending != 0; }
+    int GetSelectedChannel() const;
+
+    // Apply-to.
+    bool PrepareApplyTo(int kind);
+    void ApplyToCheckedDevices(int kind);
+
+    // ISessionHost.
+    void ShowMessage(const std::u16string& text, const std::u16string& title) override;
+    void AddOutstanding(int delta) override { m_pending += delta; }
+    void SetLoading(bool loading) override { m_loading = loading ? 1 : 0; }
+    int GetPageCode() override { return m_pageCode; }
+    void ShowNoDeviceHint(bool show) override;
+    void ShowLoading(bool show) override;
+    void ShowLoginError(bool show, int code) override;
+    void EnableTabButtons(bool enable) override;
+    void EnableImageControls(bool enable) override;
+    void EnablePeriodControls(bool enable) override { (void)enable; }
+    void EnableEncodeControls(bool enable) override;
+    void ShowACSTab(bool show) override;
+    void ShowAndroidTab(bool show, bool refresh) override;
+    void ShowZALTab(bool show) override;
+    void ShowVDPTab(int deviceGroup, bool show) override;
+    bool OnLoginDevice(bool isConfigDevice) override;
+    void StoreDeviceLogin(const std::string& user, const std::string& password) override;
+    void FillEncodePage() override;
+    void OnVideoChnPar(const std::shared_ptr<tagNET_VIDEOIN_COLOR_INFO>& color,
+                       const std::shared_ptr<tagNET_VIDEOIN_BACKLIGHT_INFO>& backlight,
+                       const std::shared_ptr<tagNET_VIDEOIN_DAYNIGHT_INFO>& dayNight,
+                       const std::shared_ptr<AV_CFG_ChannelName>& name, int ok) override;
+    void ClearPendingSave() override { m_savePending = 0; }
+    void OnSaveVedioEffect(int result) override;
+    void OnSaveChannelName(int result) override;
+    void OnEncodeQuery(const std::string& name, const Json::Value& answer, int extra, bool flag) override;
+    void OnSaveEncodeInfo(bool ok) override;
+    void SetItemResultIcon(int treeItem, int state) override;
+
+private:
+    std::shared_ptr<IDevConfigView> View() const { return m_view.lock(); }
+    void Message(const char16_t* text, const char16_t* title);
+    void RefreshFrame();
+    void RefreshEncode();
+    void RefreshImage();
+    void UpdateApplyToMode();
+    void Query(const std::string& name, int streamType, const std::string& firstText, int firstValue,
+               int secondValue, const std::string& secondText, int thirdValue, bool flag);
+    void SetReceived(int flag);
+    void ApplyListAnswer(ListModel& list, const Json::Value& answer, bool resolution);
+    void OnFrameAnswer(StreamModel& s, const Json::Value& v);
+    void OnBitRateAnswer(StreamModel& s, const Json::Value& v);
+    void ApplyMjpgRule(StreamModel& s);
+    int VideoStandard() const;
+    void SubmitStream(bool sub, bool validate, bool* refused);
+    void ChannelListFromSession(ListModel& list);
+    bool BeginImageSave();
+    void FillColor(tagNET_VIDEOIN_COLOR_INFO& c) const;
+    void SaveVideoColor();
+    void SaveBacklight();
+    void SaveDayNight();
+    void SaveImageSettings();
+
+    std::weak_ptr<IDevConfigView> m_view;
+    std::weak_ptr<CLoginUILogic> m_session;
+    DevConfigDeviceList m_list;
+
+    std::vector<TreeGroup> m_devTree, m_multiTree;
+    std::vector<DeviceInfoPtr> m_shown;                // device tree, by position
+    std::vector<std::pair<int, DeviceInfoPtr>> m_byIndex; // device-list index -> record
+    int m_selected = -1;
+    std::string m_searchText;
+    int m_typeFilter = 0;
+    int m_applyKind = 0;
+    DeviceInfoPtr m_loadedDevice;
+
+    int m_loading = 0;
+    int m_pending = 0;
+    bool m_legacyRecorder = false;
+    bool m_recorderClass = false;
+    int m_pageCode = 0;
+    FrameModel m_frame;
+    EncodeModel m_encode;
+    int m_encodeChannel = 0;
+    ImageModel m_image;
+    int m_imageChannel = 0;
+    int m_savePending = 0;
+};

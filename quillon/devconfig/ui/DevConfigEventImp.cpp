@@ -1,0 +1,696 @@
+#include "devconfig/ui/DevConfigEventImp.h"
+
+#include "devconfig/LoginUILogic.h"
+#include "helper/LangText.h"
+#include "helper/ui/MessageBox.h"
+
+#include <QString>
+
+namespace {
+
+RECT Rect(int x, int y, int width, int height)
+{
+    return RECT{x, y, x + width, y + height};
+}
+
+std::u16string Decimal(int value)
+{
+    return QString::number(value).toStdU16String();
+}
+
+const int kTreeWidth = 210;
+const int kPageLeft = 220;
+const int kRow = 30;
+
+} // namespace
+
+CDevConfigEventImp::CDevConfigEventImp(void* parentWindow) : m_parent(parentWindow)
+{
+    m_logic = std::make_shared<CDevConfigWindowLogic>();
+    m_messageBox = [this](const std::u16string& text, const std::u16string& title, int type) {
+        return ::ShowMessageBox(text.c_str(), title.c_str(), m_pView ? m_pView->GetUIWnd() : m_parent, type, 0);
+    };
+}
+
+CDevConfigEventImp::~CDevConfigEventImp()
+{
+    m_pView = nullptr;
+    delete m_widget.data();
+}
+
+int CDevConfigEventImp::CreateView(const std::shared_ptr<CLoginUILogic>& session)
+{
+    m_logic->SetView(std::weak_ptr<IDevConfigView>(shared_from_this()));
+    m_logic->SetSession(session);
+    if (session)
+        session->SetHost(m_logic);
+    m_pView = CreateSFView(this);
+    if (!m_pView)
+        return -1;
+    m_pView->SetBGClr(0xFFFFFF);
+    m_widget = dynamic_cast<QWidget*>(m_pView);
+    m_pView->Create(u"", u"DevConfig", 0x40000000, Rect(80, 0, 1000, 560), m_parent, 105);
+    return 0;
+}
+
+CSFStatic* CDevConfigEventImp::AddLabel(const char16_t* text, int id)
+{
+    CSFStatic* label = CreateSFStatic(nullptr);
+    label->Create(GetLangText(text), 0x10000000, Rect(0, 0, 130, 24), m_pView->GetUIWnd(), id);
+    label->SetTextAlignFlag(0x21);
+    if (id)
+        m_labels[id] = label;
+    return label;
+}
+
+CSFComboBox* CDevConfigEventImp::AddCombo(int id)
+{
+    CSFComboBox* combo = CreateSFComboBox(this);
+    combo->Create(0x10000000, Rect(0, 0, 150, 22), m_pView->GetUIWnd(), id);
+    m_combos[id] = combo;
+    return combo;
+}
+
+CSFSliderCtrl* CDevConfigEventImp::AddSlider(int id)
+{
+    CSFSliderCtrl* slider = CreateSFSliderCtrl(this);
+    slider->Create(0x10000000, Rect(0, 0, 122, 24), m_pView->GetUIWnd(), id, SLIDER_RESPONSE_RELEASE);
+    m_sliders[id] = slider;
+    return slider;
+}
+
+CSFRadioBox* CDevConfigEventImp::AddRadio(const char16_t* text, int id)
+{
+    CSFRadioBox* radio = CreateSFRadioBox(this);
+    radio->Create(GetLangText(text), 0x10000000, Rect(0, 0, 110, 26), m_pView->GetUIWnd(), id);
+    m_radios[id] = radio;
+    return radio;
+}
+
+CSFButton* CDevConfigEventImp::AddButton(const char16_t* text, int id)
+{
+    CSFButton* button = CreateSFButton(this);
+    button->Create(GetLangText(text), 0x10000000, Rect(0, 0, 82, 24), m_pView->GetUIWnd(), id);
+    m_buttons[id] = button;
+    return button;
+}
+
+CSFEditCtrl* CDevConfigEventImp::AddEdit(int id)
+{
+    CSFEditCtrl* edit = CreateSFEditCtrl(this, 1);
+    edit->Create(0x10000000, Rect(0, 0, 150, 22), m_pView->GetUIWnd(), id, false, 0);
+    m_edits[id] = edit;
+    return edit;
+}
+
+CSFCheckBox* CDevConfigEventImp::AddCheck(const char* text, int id)
+{
+    CSFCheckBox* check = CreateSFCheckBox(this);
+    check->Create(text, 0x10000000, Rect(0, 0, 80, 20), m_pView->GetUIWnd(), id);
+    m_checks[id] = check;
+    return check;
+}
+
+int CDevConfigEventImp::OnCreate()
+{
+    void* wnd = m_pView->GetUIWnd();
+    m_devTree = CreateSFTreeCtrl(this);
+    m_devTree->Create(0x10000000, Rect(0, 0, kTreeWidth, 500), wnd, 1061, 0, 0);
+    m_multiTree = CreateSFTreeCtrl(this);
+    m_multiTree->Create(0x10000000, Rect(0, 0, kTreeWidth, 500), wnd, 1063, 0, 1);
+    m_multiTree->ShowWindow(0);
+
+    AddRadio(u"Encode", DC_TAB_ENCODE);
+    AddRadio(u"IMAGE", DC_TAB_IMAGE);
+    AddLabel(u"dblclick device get Device Info", DC_LBL_HINT);
+    AddLabel(u"Loading...", DC_LBL_LOADING);
+    AddLabel(u"", DC_LBL_ERROR)->SetWordWrap(1);
+    AddLabel(u"", DC_LBL_CHOSEN);
+    AddButton(u"Apply to...", DC_BTN_APPLY_TO);
+    AddButton(u"Config", DC_BTN_CONFIG);
+    AddButton(u"Return", DC_BTN_RETURN);
+
+    // Encode tab.
+    const std::pair<const char16_t*, int> encodeRows[] = {
+        {u"Channel", DC_ENC_CHANNEL},           {u"Code-Stream Type", DC_MAIN_STREAMTYPE},
+        {u"Compression", DC_MAIN_COMPRESSION},  {u"Resolution", DC_MAIN_RESOLUTION},
+        {u"Frame Rate(FPS)", DC_MAIN_FRAME},    {u"Bit Rate Type", DC_MAIN_CBR},
+        {u"Quality", DC_MAIN_QUALITY},          {u"Bit Rate(Kb/S)", DC_MAIN_BITRATE},
+        {u"Audio", DC_MAIN_AUDIO},              {u"Audio Encode", DC_MAIN_AUDIOENCODE},
+        {u"Compression", DC_SUB_COMPRESSION},   {u"Resolution", DC_SUB_RESOLUTION},
+        {u"Frame Rate(FPS)", DC_SUB_FRAME},     {u"Bit Rate Type", DC_SUB_CBR},
+        {u"Quality", DC_SUB_QUALITY},           {u"Bit Rate(Kb/S)", DC_SUB_BITRATE},
+        {u"Audio/Video", DC_SUB_VIDEO},         {u"Audio Encode", DC_SUB_AUDIOENCODE}};
+    for (const auto& row : encodeRows)
+        m_encodeLabels.push_back(AddLabel(row.first, 10000 + row.second));
+    m_encodeLabels.push_back(AddLabel(u"Main Stream", 12001));
+    m_encodeLabels.push_back(AddLabel(u"Sub Stream", 12002));
+    for (int id : {DC_ENC_CHANNEL, DC_MAIN_STREAMTYPE, DC_MAIN_COMPRESSION, DC_MAIN_RESOLUTION, DC_MAIN_BITRATE,
+                   DC_MAIN_AUDIOENCODE, DC_SUB_COMPRESSION, DC_SUB_RESOLUTION, DC_SUB_BITRATE, DC_SUB_AUDIOENCODE})
+        AddCombo(id);
+    for (int id : {DC_MAIN_FRAME, DC_MAIN_QUALITY, DC_SUB_FRAME, DC_SUB_QUALITY})
+        AddSlider(id);
+    for (int id : {DC_MAIN_FRAME_VALUE, DC_MAIN_QUALITY_VALUE, DC_SUB_FRAME_VALUE, DC_SUB_QUALITY_VALUE})
+        m_encodeLabels.push_back(AddLabel(u"0", id));
+    AddRadio(u"CBR", DC_MAIN_CBR);
+    AddRadio(u"VBR", DC_MAIN_VBR);
+    AddRadio(u"CBR", DC_SUB_CBR);
+    AddRadio(u"VBR", DC_SUB_VBR);
+    AddEdit(DC_MAIN_CUSTOM);
+    AddEdit(DC_SUB_CUSTOM);
+    AddCheck("", DC_MAIN_AUDIO);
+    AddCheck("Video", DC_SUB_VIDEO);
+    AddCheck("Audio", DC_SUB_AUDIO);
+    AddButton(u"OK", DC_BTN_OK);
+
+    // IMAGE tab.
+    const std::pair<const char16_t*, int> imageRows[] = {
+        {u"Channel", DC_IMG_CHANNEL},       {u"Profile", DC_IMG_PROFILE},     {u"Brightness", DC_IMG_BRIGHTNESS},
+        {u"Contrast", DC_IMG_CONTRAST},     {u"Gamma", DC_IMG_GAMMA},         {u"Saturation", DC_IMG_SATURATION},
+        {u"BLC Mode", DC_IMG_BACKLIGHT},    {u"Level", DC_IMG_LEVEL},         {u"Day/Night Mode", DC_IMG_COLOR},
+        {u"Channel Name", DC_IMG_NAME}};
+    for (const auto& row : imageRows)
+        m_imageLabels.push_back(AddLabel(row.first, 10000 + row.second));
+    for (int id : {DC_IMG_CHANNEL, DC_IMG_PROFILE, DC_IMG_BACKLIGHT})
+        AddCombo(id);
+    for (int id : {DC_IMG_BRIGHTNESS, DC_IMG_CONTRAST, DC_IMG_GAMMA, DC_IMG_SATURATION, DC_IMG_LEVEL}) {
+        AddSlider(id);
+        m_sliders[id]->SetRange(id == DC_IMG_LEVEL ? 1 : 0, 100, 0);
+        m_imageLabels.push_back(AddLabel(u"0", 20000 + id));
+    }
+    AddRadio(u"Color", DC_IMG_COLOR);
+    AddRadio(u"Auto", DC_IMG_AUTO);
+    AddRadio(u"BlackWhite", DC_IMG_BLACKWHITE);
+    AddEdit(DC_IMG_NAME);
+
+    Layout();
+    RefreshFrame();
+    RefreshTrees();
+    return 1;
+}
+
+void CDevConfigEventImp::OnSize(unsigned int, int width, int height)
+{
+    m_width = width;
+    m_height = height;
+    Layout();
+}
+
+void CDevConfigEventImp::Layout()
+{
+    if (!m_devTree)
+        return;
+    m_devTree->MoveWindow(0, 0, kTreeWidth, m_height);
+    m_multiTree->MoveWindow(0, 0, kTreeWidth, m_height);
+    const int x = kPageLeft;
+    m_radios[DC_TAB_ENCODE]->MoveWindow(x, 0, 135, 46);
+    m_radios[DC_TAB_IMAGE]->MoveWindow(x + 135, 0, 135, 46);
+    m_labels[DC_LBL_HINT]->MoveWindow(x + 61, 120, 350, 35);
+    m_labels[DC_LBL_LOADING]->MoveWindow(x + (PageWidth() - 200) / 2, m_height / 2 - 20, 200, 35);
+    m_labels[DC_LBL_ERROR]->MoveWindow(x + (PageWidth() - 350) / 2, m_height / 2 - 20, 350, 45);
+    const int bar = m_height - 32;
+    m_labels[DC_LBL_CHOSEN]->MoveWindow(x + 20, bar, 300, 24);
+    m_buttons[DC_BTN_APPLY_TO]->MoveWindow(m_width - 122, bar, 82, 24);
+    m_buttons[DC_BTN_RETURN]->MoveWindow(m_width - 122, bar, 82, 24);
+    m_buttons[DC_BTN_CONFIG]->MoveWindow(m_width - 224, bar, 82, 24);
+
+    // Encode tab: two columns, the main stream left and the sub stream right.
+    auto place = [&](int id, int col, int row, int width = 150) {
+        const int left = x + 20 + col * 340;
+        const int top = 56 + row * kRow;
+        if (m_labels.count(10000 + id))
+            m_labels[10000 + id]->MoveWindow(left, top, 130, 24);
+        const int inputLeft = left + 135;
+        if (m_combos.count(id))
+            m_combos[id]->MoveWindow(inputLeft, top, width, 22);
+        if (m_sliders.count(id))
+            m_sliders[id]->MoveWindow(inputLeft, top, 122, 24);
+    };
+    place(DC_ENC_CHANNEL, 0, 0);
+    m_labels[12001]->MoveWindow(x + 20, 56 + kRow, 200, 24);
+    m_labels[12002]->MoveWindow(x + 360, 56 + kRow, 200, 24);
+    const int mainIds[] = {DC_MAIN_STREAMTYPE, DC_MAIN_COMPRESSION, DC_MAIN_RESOLUTION, DC_MAIN_FRAME,
+                           DC_MAIN_CBR,        DC_MAIN_QUALITY,     DC_MAIN_BITRATE,    DC_MAIN_AUDIO,
+                           DC_MAIN_AUDIOENCODE};
+    for (int i = 0; i < 9; ++i)
+        place(mainIds[i], 0, 2 + i);
+    const int subIds[] = {DC_SUB_COMPRESSION, DC_SUB_RESOLUTION, DC_SUB_FRAME, DC_SUB_CBR, DC_SUB_QUALITY,
+                          DC_SUB_BITRATE,     DC_SUB_VIDEO,      DC_SUB_AUDIOENCODE};
+    for (int i = 0; i < 8; ++i)
+        place(subIds[i], 1, 3 + i);
+    auto rowTop = [](int row) { return 56 + row * kRow; };
+    m_labels[DC_MAIN_FRAME_VALUE]->MoveWindow(x + 20 + 135 + 126, rowTop(5), 30, 24);
+    m_labels[DC_MAIN_QUALITY_VALUE]->MoveWindow(x + 20 + 135 + 126, rowTop(7), 30, 24);
+    m_labels[DC_SUB_FRAME_VALUE]->MoveWindow(x + 360 + 135 + 126, rowTop(5), 30, 24);
+    m_labels[DC_SUB_QUALITY_VALUE]->MoveWindow(x + 360 + 135 + 126, rowTop(7), 30, 24);
+    m_radios[DC_MAIN_CBR]->MoveWindow(x + 155, rowTop(6), 70, 26);
+    m_radios[DC_MAIN_VBR]->MoveWindow(x + 230, rowTop(6), 70, 26);
+    m_radios[DC_SUB_CBR]->MoveWindow(x + 495, rowTop(6), 70, 26);
+    m_radios[DC_SUB_VBR]->MoveWindow(x + 570, rowTop(6), 70, 26);
+    m_edits[DC_MAIN_CUSTOM]->MoveWindow(x + 155, rowTop(9), 150, 22);
+    m_edits[DC_SUB_CUSTOM]->MoveWindow(x + 495, rowTop(9), 150, 22);
+    m_checks[DC_MAIN_AUDIO]->MoveWindow(x + 155, rowTop(10), 80, 20);
+    m_checks[DC_SUB_VIDEO]->MoveWindow(x + 495, rowTop(9), 70, 20);
+    m_checks[DC_SUB_AUDIO]->MoveWindow(x + 570, rowTop(9), 70, 20);
+    m_labels[10000 + DC_SUB_VIDEO]->MoveWindow(x + 360, rowTop(9), 130, 24);
+    m_combos[DC_SUB_BITRATE]->MoveWindow(x + 495, rowTop(8), 150, 22);
+    m_labels[10000 + DC_SUB_BITRATE]->MoveWindow(x + 360, rowTop(8), 130, 24);
+    m_buttons[DC_BTN_OK]->MoveWindow(x + 20, rowTop(12), 82, 24);
+
+    // IMAGE tab: one column of settings.
+    const int imageIds[] = {DC_IMG_CHANNEL, DC_IMG_PROFILE, DC_IMG_BRIGHTNESS, DC_IMG_CONTRAST, DC_IMG_GAMMA,
+                            DC_IMG_SATURATION, DC_IMG_BACKLIGHT, DC_IMG_LEVEL, DC_IMG_COLOR, DC_IMG_NAME};
+    for (int i = 0; i < 10; ++i) {
+        const int id = imageIds[i];
+        const int top = rowTop(i);
+        m_labels[10000 + id]->MoveWindow(x + 20, top, 130, 24);
+        if (m_combos.count(id))
+            m_combos[id]->MoveWindow(x + 155, top, 150, 22);
+        if (m_sliders.count(id)) {
+            m_sliders[id]->MoveWindow(x + 155, top, 200, 24);
+            m_labels[20000 + id]->MoveWindow(x + 360, top, 40, 24);
+        }
+    }
+    m_radios[DC_IMG_COLOR]->MoveWindow(x + 155, rowTop(8), 80, 26);
+    m_radios[DC_IMG_AUTO]->MoveWindow(x + 240, rowTop(8), 80, 26);
+    m_radios[DC_IMG_BLACKWHITE]->MoveWindow(x + 325, rowTop(8), 110, 26);
+    m_edits[DC_IMG_NAME]->MoveWindow(x + 155, rowTop(9), 200, 22);
+}
+
+// ---------------------------------------------------------------------------
+// Drawing the state
+
+void CDevConfigEventImp::RefreshFrame()
+{
+    if (!m_devTree)
+        return;
+    const FrameModel& f = m_logic->Frame();
+    m_refreshing = true;
+    m_labels[DC_LBL_HINT]->ShowWindow(f.noDeviceHint && !f.loading && !f.loginError);
+    m_labels[DC_LBL_LOADING]->ShowWindow(f.loading);
+    m_labels[DC_LBL_ERROR]->SetStaticText(f.errorText.c_str());
+    m_labels[DC_LBL_ERROR]->ShowWindow(f.loginError);
+    for (int id : {DC_TAB_ENCODE, DC_TAB_IMAGE}) {
+        m_radios[id]->ShowWindow(f.tabButtons);
+        m_radios[id]->EnableWindow(f.tabsEnabled && !f.applyTo);
+    }
+    m_radios[DC_TAB_ENCODE]->SetCheck(f.encodePage);
+    m_radios[DC_TAB_IMAGE]->SetCheck(f.imagePage);
+    m_buttons[DC_BTN_APPLY_TO]->ShowWindow(f.tabButtons && !f.applyTo);
+    m_buttons[DC_BTN_CONFIG]->ShowWindow(f.applyTo);
+    m_buttons[DC_BTN_RETURN]->ShowWindow(f.applyTo);
+    m_labels[DC_LBL_CHOSEN]->SetStaticText(f.chosenText.c_str());
+    m_labels[DC_LBL_CHOSEN]->ShowWindow(f.applyTo);
+    m_devTree->ShowWindow(!f.applyTo);
+    m_multiTree->ShowWindow(f.applyTo);
+    m_refreshing = false;
+    RefreshEncode();
+    RefreshImage();
+}
+
+void CDevConfigEventImp::FillCombo(int id, const ListModel& list, bool enabled)
+{
+    CSFComboBox* combo = m_combos[id];
+    combo->ResetContent();
+    for (const auto& item : list.items)
+        combo->AddString(item.c_str());
+    if (list.selected >= 0)
+        combo->SetCurSel(list.selected);
+    combo->EnableWindow(enabled && list.enabled);
+}
+
+void CDevConfigEventImp::SetSlider(int id, const SliderModel& slider, bool enabled)
+{
+    CSFSliderCtrl* s = m_sliders[id];
+    s->SetRange(slider.minimum, slider.maximum, 1);
+    s->SetPos(slider.position);
+    s->EnableWindow(enabled && slider.enabled);
+}
+
+void CDevConfigEventImp::RefreshEncode()
+{
+    if (!m_devTree)
+        return;
+    const bool show = m_logic->Frame().encodePage;
+    EncodeModel& e = m_logic->Encode();
+    const bool on = e.inputsEnabled;
+    m_refreshing = true;
+    for (CSFStatic* label : m_encodeLabels)
+        label->ShowWindow(show);
+    FillCombo(DC_ENC_CHANNEL, e.channel, on);
+    const struct {
+        const StreamModel& s;
+        int compression, resolution, frame, frameValue, cbr, vbr, quality, qualityValue, bitRate, custom, audioEncode;
+    } streams[] = {{e.main, DC_MAIN_COMPRESSION, DC_MAIN_RESOLUTION, DC_MAIN_FRAME, DC_MAIN_FRAME_VALUE, DC_MAIN_CBR,
+                    DC_MAIN_VBR, DC_MAIN_QUALITY, DC_MAIN_QUALITY_VALUE, DC_MAIN_BITRATE, DC_MAIN_CUSTOM,
+                    DC_MAIN_AUDIOENCODE},
+                   {e.sub, DC_SUB_COMPRESSION, DC_SUB_RESOLUTION, DC_SUB_FRAME, DC_SUB_FRAME_VALUE, DC_SUB_CBR,
+                    DC_SUB_VBR, DC_SUB_QUALITY, DC_SUB_QUALITY_VALUE, DC_SUB_BITRATE, DC_SUB_CUSTOM,
+                    DC_SUB_AUDIOENCODE}};
+    FillCombo(DC_MAIN_STREAMTYPE, e.main.streamType, on);
+    m_combos[DC_MAIN_STREAMTYPE]->ShowWindow(show);
+    for (const auto& st : streams) {
+        FillCombo(st.compression, st.s.compression, on);
+        FillCombo(st.resolution, st.s.resolution, on);
+        FillCombo(st.bitRate, st.s.bitRate, on);
+        FillCombo(st.audioEncode, st.s.audioEncode, on);
+        SetSlider(st.frame, st.s.frame, on);
+        SetSlider(st.quality, st.s.quality, on);
+        m_labels[st.frameValue]->SetStaticText(Decimal(st.s.frame.position).c_str());
+        m_labels[st.qualityValue]->SetStaticText(Decimal(st.s.quality.position).c_str());
+        m_radios[st.cbr]->SetCheck(st.s.bitRateControl == 0);
+        m_radios[st.vbr]->SetCheck(st.s.bitRateControl != 0);
+        m_radios[st.cbr]->EnableWindow(on && st.s.controlEnabled);
+        m_radios[st.vbr]->EnableWindow(on && st.s.controlEnabled);
+        m_edits[st.custom]->SetWindowTextW(st.s.customBitRate.c_str());
+        m_edits[st.custom]->EnableWindow(on);
+        for (int id : {st.compression, st.resolution, st.bitRate, st.audioEncode})
+            m_combos[id]->ShowWindow(show);
+        for (int id : {st.frame, st.quality})
+            m_sliders[id]->ShowWindow(show);
+        for (int id : {st.cbr, st.vbr})
+            m_radios[id]->ShowWindow(show);
+        m_edits[st.custom]->ShowWindow(show && st.s.customShown);
+    }
+    m_combos[DC_ENC_CHANNEL]->ShowWindow(show);
+    m_checks[DC_MAIN_AUDIO]->SetCheck(e.main.audioEnable);
+    m_checks[DC_MAIN_AUDIO]->EnableWindow(on && e.main.audioEnableEnabled);
+    m_checks[DC_SUB_VIDEO]->SetCheck(e.sub.videoEnable);
+    m_checks[DC_SUB_VIDEO]->EnableWindow(on);
+    m_checks[DC_SUB_AUDIO]->SetCheck(e.sub.audioEnable);
+    m_checks[DC_SUB_AUDIO]->EnableWindow(on && e.sub.audioEnableEnabled);
+    for (int id : {DC_MAIN_AUDIO, DC_SUB_VIDEO, DC_SUB_AUDIO})
+        m_checks[id]->ShowWindow(show);
+    m_buttons[DC_BTN_OK]->ShowWindow(show);
+    m_buttons[DC_BTN_OK]->EnableWindow(on);
+    m_refreshing = false;
+}
+
+void CDevConfigEventImp::RefreshImage()
+{
+    if (!m_devTree)
+        return;
+    const bool show = m_logic->Frame().imagePage;
+    ImageModel& im = m_logic->Image();
+    const bool on = im.inputsEnabled;
+    m_refreshing = true;
+    for (CSFStatic* label : m_imageLabels)
+        label->ShowWindow(show);
+    FillCombo(DC_IMG_CHANNEL, im.channel, on);
+    ListModel profile = im.profile;
+    profile.enabled = true;
+    FillCombo(DC_IMG_PROFILE, profile, on);
+    ListModel backlight = im.backlight;
+    backlight.enabled = im.loaded;
+    FillCombo(DC_IMG_BACKLIGHT, backlight, on);
+    const std::pair<int, int> sliders[] = {{DC_IMG_BRIGHTNESS, im.brightness}, {DC_IMG_CONTRAST, im.contrast},
+                                           {DC_IMG_GAMMA, im.gamma},           {DC_IMG_SATURATION, im.saturation},
+                                           {DC_IMG_LEVEL, im.level}};
+    for (const auto& s : sliders) {
+        m_sliders[s.first]->SetPos(s.second);
+        m_sliders[s.first]->EnableWindow(on && im.loaded);
+        m_sliders[s.first]->ShowWindow(show);
+        m_labels[20000 + s.first]->SetStaticText(Decimal(s.second).c_str());
+    }
+    const bool level = im.backlight.selected == 2 || im.backlight.selected == 3;
+    m_sliders[DC_IMG_LEVEL]->ShowWindow(show && level);
+    m_labels[10000 + DC_IMG_LEVEL]->ShowWindow(show && level);
+    m_labels[20000 + DC_IMG_LEVEL]->ShowWindow(show && level);
+    const int radios[] = {DC_IMG_COLOR, DC_IMG_AUTO, DC_IMG_BLACKWHITE};
+    for (int i = 0; i < 3; ++i) {
+        m_radios[radios[i]]->SetCheck(im.dayNight == i);
+        m_radios[radios[i]]->EnableWindow(on && im.loaded);
+        m_radios[radios[i]]->ShowWindow(show);
+    }
+    m_edits[DC_IMG_NAME]->SetWindowTextW(im.channelName.c_str());
+    m_edits[DC_IMG_NAME]->EnableWindow(on && im.loaded && !m_logic->IsSavePending());
+    m_edits[DC_IMG_NAME]->ShowWindow(show);
+    for (int id : {DC_IMG_CHANNEL, DC_IMG_PROFILE, DC_IMG_BACKLIGHT})
+        m_combos[id]->ShowWindow(show);
+    m_refreshing = false;
+}
+
+void CDevConfigEventImp::FillTree(CSFTreeCtrl* tree, const std::vector<TreeGroup>& groups, bool multi)
+{
+    auto& items = multi ? m_multiItems : m_devItems;
+    items.clear();
+    tree->DeleteAllItems();
+    for (size_t g = 0; g < groups.size(); ++g) {
+        const std::u16string label = QString::fromStdString(groups[g].label).toStdU16String();
+        void* group = tree->InsertItem(label.c_str(), SFTREE_ROOT, SFTREE_LAST);
+        tree->SetItemData(group, 0xFFFFFFFFul);
+        items[group] = {static_cast<int>(g), -1};
+        for (size_t d = 0; d < groups[g].devices.size(); ++d) {
+            const TreeDeviceItem& device = groups[g].devices[d];
+            const std::u16string address = QString::fromStdString(device.address).toStdU16String();
+            void* item = tree->InsertItem(address.c_str(), group, SFTREE_LAST);
+            tree->SetItemData(item, static_cast<unsigned long>(device.data));
+            items[item] = {static_cast<int>(g), static_cast<int>(d)};
+            if (multi) {
+                tree->SetCheck(item, device.checked);
+                tree->SetItemUserCheckable(item, device.enabled);
+                if (device.resultState >= 0)
+                    tree->SetToolTipText(item, device.resultState == 1 ? u"OK" : u"Failed");
+            }
+        }
+        tree->ExpandTreeItem(group, 2);
+    }
+}
+
+void CDevConfigEventImp::RefreshTrees()
+{
+    if (!m_devTree)
+        return;
+    m_refreshing = true;
+    FillTree(m_devTree, m_logic->DevTree(), false);
+    FillTree(m_multiTree, m_logic->MultiTree(), true);
+    m_refreshing = false;
+}
+
+// ---------------------------------------------------------------------------
+// User actions
+
+void* CDevConfigEventImp::TreeItem(bool multi, int group, int device) const
+{
+    for (const auto& item : multi ? m_multiItems : m_devItems)
+        if (item.second.first == group && item.second.second == device)
+            return item.first;
+    return nullptr;
+}
+
+void CDevConfigEventImp::OnItemDbClick(void* item, POINT&)
+{
+    auto found = m_devItems.find(item);
+    if (found == m_devItems.end() || found->second.second < 0)
+        return;
+    const auto& groups = m_logic->DevTree();
+    m_logic->SetSelectedDevice(groups[found->second.first].devices[found->second.second].data);
+    m_logic->SelectDevice();
+}
+
+void CDevConfigEventImp::OnItemCheckStateChanged(void* item, int checked)
+{
+    if (m_refreshing)
+        return;
+    auto found = m_multiItems.find(item);
+    if (found == m_multiItems.end())
+        return;
+    m_logic->SetChecked(found->second.first, found->second.second, checked != 0);
+}
+
+void CDevConfigEventImp::BTN_OnClicked(int id)
+{
+    switch (id) {
+    case DC_BTN_APPLY_TO: m_logic->OnBtnApplyTo(); break;
+    case DC_BTN_CONFIG: m_logic->OnBtnConfig(); break;
+    case DC_BTN_RETURN: m_logic->OnBtnReturn(); break;
+    case DC_BTN_OK: {
+        // The custom fields are read as they stand when the user saves.
+        for (bool sub : {false, true}) {
+            char16_t buffer[16] = {};
+            m_edits[sub ? DC_SUB_CUSTOM : DC_MAIN_CUSTOM]->GetWindowTextW(buffer, 16);
+            StreamModel& st = sub ? m_logic->Encode().sub : m_logic->Encode().main;
+            if (st.bitRateState.custom)
+                st.customBitRate = std::u16string(buffer).substr(0, 15);
+        }
+        m_logic->SaveEncodeSettings();
+        break;
+    }
+    default: break;
+    }
+}
+
+void CDevConfigEventImp::SelectChanged(int id, int index)
+{
+    if (m_refreshing)
+        return;
+    switch (id) {
+    case DC_ENC_CHANNEL: m_logic->OnEncodeChannelChanged(index); break;
+    case DC_MAIN_COMPRESSION: m_logic->OnCompressionChanged(false, index); break;
+    case DC_SUB_COMPRESSION: m_logic->OnCompressionChanged(true, index); break;
+    case DC_MAIN_RESOLUTION: m_logic->OnResolutionChanged(false, index); break;
+    case DC_SUB_RESOLUTION: m_logic->OnResolutionChanged(true, index); break;
+    case DC_MAIN_BITRATE:
+    case DC_SUB_BITRATE: {
+        const bool sub = id == DC_SUB_BITRATE;
+        char16_t buffer[16] = {};
+        m_edits[sub ? DC_SUB_CUSTOM : DC_MAIN_CUSTOM]->GetWindowTextW(buffer, 16);
+        m_logic->OnBitRateChanged(sub, index, buffer);
+        break;
+    }
+    case DC_MAIN_AUDIOENCODE: m_logic->Encode().main.audioEncode.selected = index; break;
+    case DC_SUB_AUDIOENCODE: m_logic->Encode().sub.audioEncode.selected = index; break;
+    case DC_IMG_CHANNEL: m_logic->OnImageChannelChanged(index); break;
+    case DC_IMG_PROFILE:
+        m_logic->Image().profile.selected = index;
+        m_logic->RequestVideoChannelParams(m_logic->GetSelectedChannel(), index);
+        break;
+    case DC_IMG_BACKLIGHT: m_logic->OnBacklightChanged(index); break;
+    default: break;
+    }
+}
+
+void CDevConfigEventImp::SF_OnSliderPos(int id, int pos)
+{
+    if (m_refreshing)
+        return;
+    switch (id) {
+    case DC_MAIN_FRAME: m_logic->OnFrameRateChanged(false, pos); break;
+    case DC_SUB_FRAME: m_logic->OnFrameRateChanged(true, pos); break;
+    case DC_MAIN_QUALITY: m_logic->OnQualityChanged(false, pos); break;
+    case DC_SUB_QUALITY: m_logic->OnQualityChanged(true, pos); break;
+    case DC_IMG_BRIGHTNESS: m_logic->OnImageSlider(0, pos); break;
+    case DC_IMG_CONTRAST: m_logic->OnImageSlider(1, pos); break;
+    case DC_IMG_GAMMA: m_logic->OnImageSlider(2, pos); break;
+    case DC_IMG_SATURATION: m_logic->OnImageSlider(3, pos); break;
+    case DC_IMG_LEVEL: m_logic->OnImageSlider(4, pos); break;
+    default: break;
+    }
+}
+
+void CDevConfigEventImp::RADIO_OnClicked(int checked, int id, POINT)
+{
+    if (m_refreshing)
+        return;
+    switch (id) {
+    case DC_TAB_ENCODE:
+    case DC_TAB_IMAGE:
+        // A tab cannot be unchecked; a click on the shown one does nothing.
+        if (checked)
+            m_logic->OnTabClicked(id == DC_TAB_ENCODE ? 0 : 1);
+        RefreshFrame();
+        break;
+    case DC_MAIN_CBR: m_logic->OnBitRateControlChanged(false, 0); break;
+    case DC_MAIN_VBR: m_logic->OnBitRateControlChanged(false, 1); break;
+    case DC_SUB_CBR: m_logic->OnBitRateControlChanged(true, 0); break;
+    case DC_SUB_VBR: m_logic->OnBitRateControlChanged(true, 1); break;
+    case DC_IMG_COLOR: m_logic->OnDayNightChanged(0); break;
+    case DC_IMG_AUTO: m_logic->OnDayNightChanged(1); break;
+    case DC_IMG_BLACKWHITE: m_logic->OnDayNightChanged(2); break;
+    default: break;
+    }
+}
+
+void CDevConfigEventImp::EDIT_OnEnterPressed(unsigned int id, char16_t* text)
+{
+    if (id == DC_IMG_NAME && text)
+        m_logic->OnChannelNameEntered(text);
+}
+
+void CDevConfigEventImp::Check_OnCheckStateChanged(int check, int id, POINT)
+{
+    if (m_refreshing)
+        return;
+    EncodeModel& e = m_logic->Encode();
+    if (id == DC_MAIN_AUDIO)
+        e.main.audioEnable = check != 0;
+    else if (id == DC_SUB_VIDEO)
+        e.sub.videoEnable = check != 0;
+    else if (id == DC_SUB_AUDIO)
+        e.sub.audioEnable = check != 0;
+}
+
+void CDevConfigEventImp::ShowMessage(const std::u16string& text, const std::u16string& title)
+{
+    m_messageBox(text, title, 0);
+}
+
+bool CDevConfigEventImp::Ask(const std::u16string& text, const std::u16string& title)
+{
+    return m_messageBox(text, title, 1) == 1;
+}
+
+// ---------------------------------------------------------------------------
+// Device list and main window
+
+void CDevConfigEventImp::UpdateDevicesInTrees(const DeviceInfoPtr& device, bool, int position)
+{
+    m_logic->AddDeviceToDevTree(device, position);
+}
+
+void CDevConfigEventImp::AddDevicesToTrees(const SearchDeviceRecord& record, bool, int position)
+{
+    m_logic->AddDeviceToMultiTree(record, position);
+}
+
+bool CDevConfigEventImp::MatchSearchFilter(const std::string& ip, int ipVersion, const std::string& type)
+{
+    return m_logic->MatchSearchFilter(type, ipVersion, ip);
+}
+
+void CDevConfigEventImp::MovePage(RECT* rect)
+{
+    if (m_pView && rect)
+        m_pView->MoveWindow(rect);
+}
+
+void CDevConfigEventImp::ShowPage(int show)
+{
+    if (m_pView)
+        m_pView->ShowWindow(show);
+}
+
+CSFComboBox* CDevConfigEventImp::Combo(int id) const
+{
+    auto it = m_combos.find(id);
+    return it == m_combos.end() ? nullptr : it->second;
+}
+CSFSliderCtrl* CDevConfigEventImp::Slider(int id) const
+{
+    auto it = m_sliders.find(id);
+    return it == m_sliders.end() ? nullptr : it->second;
+}
+CSFStatic* CDevConfigEventImp::Label(int id) const
+{
+    auto it = m_labels.find(id);
+    return it == m_labels.end() ? nullptr : it->second;
+}
+CSFButton* CDevConfigEventImp::Button(int id) const
+{
+    auto it = m_buttons.find(id);
+    return it == m_buttons.end() ? nullptr : it->second;
+}
+CSFRadioBox* CDevConfigEventImp::Radio(int id) const
+{
+    auto it = m_radios.find(id);
+    return it == m_radios.end() ? nullptr : it->second;
+}
+CSFEditCtrl* CDevConfigEventImp::Edit(int id) const
+{
+    auto it = m_edits.find(id);
+    return it == m_edits.end() ? nullptr : it->second;
+}
+CSFCheckBox* CDevConfigEventImp::Check(int id) const
+{
+    auto it = m_checks.find(id);
+    return it == m_checks.end() ? nullptr : it->second;
+}
+
+std::shared_ptr<CDevConfigEventImp> CreateDevConfigEventImp(void* parentWindow,
+                                                            const std::shared_ptr<CLoginUILogic>& session)
+{
+    auto window = std::make_shared<CDevConfigEventImp>(parentWindow);
+    if (window->CreateView(session) != 0)
+        return nullptr;
+    return window;
+}

@@ -1,0 +1,185 @@
+#pragma once
+// The device configuration window (page 2 of the main window): the device
+// tree and the multi-system tree on the left, the configuration page with its
+// frame, Encode and IMAGE tabs on the right. The widgets only draw the state
+// of CDevConfigWindowLogic and hand user actions to it.
+#include "devconfig/DevConfigWindowLogic.h"
+#include "devicelist/IDevConfigPage.h"
+#include "main/MainFramePage.h"
+#include "widgets/SFWidgetFacade.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+#include <map>
+#include <memory>
+
+class CLoginUILogic;
+
+class CDevConfigEventImp : public ISFViewEvent,
+                           public ISFTreeCtrlEvent,
+                           public ISFButtonEvent,
+                           public ISFComboBoxEvent,
+                           public ISFSliderCtrlEvent,
+                           public ISFRadioBoxEvent,
+                           public ISFEditCtrlEvent,
+                           public ISFCheckBoxEvent,
+                           public IDevConfigView,
+                           public IDevConfigPage,
+                           public IMainFramePage,
+                           public std::enable_shared_from_this<CDevConfigEventImp> {
+public:
+    // (text, title, type) -> 1 confirmed, 2 closed.
+    typedef std::function<int(const std::u16string&, const std::u16string&, int)> MessageBoxFn;
+
+    explicit CDevConfigEventImp(void* parentWindow);
+    ~CDevConfigEventImp() override;
+    CDevConfigEventImp(const CDevConfigEventImp&) = delete;
+    CDevConfigEventImp& operator=(const CDevConfigEventImp&) = delete;
+
+    int CreateView(const std::shared_ptr<CLoginUILogic>& session);
+    std::shared_ptr<CDevConfigWindowLogic> GetLogic() const { return m_logic; }
+    CSFView* GetSFView() const { return m_pView; }
+    QWidget* GetWidget() const { return m_widget.data(); }
+    void SetMessageBox(MessageBoxFn box) { m_messageBox = std::move(box); }
+
+    // ISFViewEvent
+    int OnCreate() override;
+    void OnDestroy() override { m_pView = nullptr; }
+    void OnSize(unsigned int type, int width, int height) override;
+
+    // Controls.
+    void OnItemDbClick(void* item, POINT& point) override;
+    void OnItemCheckStateChanged(void* item, int checked) override;
+    void BTN_OnClicked(int id) override;
+    void SelectChanged(int id, int index) override;
+    void SF_OnSliderPos(int id, int pos) override;
+    void RADIO_OnClicked(int checked, int id, POINT point) override;
+    void EDIT_OnEnterPressed(unsigned int id, char16_t* text) override;
+    void Check_OnCheckStateChanged(int check, int id, POINT point) override;
+
+    // IDevConfigView
+    void ShowMessage(const std::u16string& text, const std::u16string& title) override;
+    bool Ask(const std::u16string& text, const std::u16string& title) override;
+    void RefreshFrame() override;
+    void RefreshTrees() override;
+    void RefreshEncode() override;
+    void RefreshImage() override;
+
+    // IDevConfigPage (the device list)
+    void ClearDeviceTrees() override { m_logic->ClearDeviceTrees(); }
+    void ClearDeviceTree() override { m_logic->ClearMultiTree(); }
+    void LogoutDevice() override { m_logic->LogoutDevice(); }
+    void UpdateDevicesInTrees(const DeviceInfoPtr& device, bool conflict, int position) override;
+    void AddDevicesToTrees(const SearchDeviceRecord& record, bool conflict, int position) override;
+    bool MatchSearchFilter(const std::string& ip, int ipVersion, const std::string& type) override;
+    void ExpandDeviceTree() override {}
+
+    // IMainFramePage
+    void MovePage(RECT* rect) override;
+    void ShowPage(int show) override;
+
+    // Controls by id (tests drive them).
+    CSFTreeCtrl* GetDevTree() const { return m_devTree; }
+    CSFTreeCtrl* GetMultiTree() const { return m_multiTree; }
+    void* TreeItem(bool multi, int group, int device) const;
+    CSFComboBox* Combo(int id) const;
+    CSFSliderCtrl* Slider(int id) const;
+    CSFStatic* Label(int id) const;
+    CSFButton* Button(int id) const;
+    CSFRadioBox* Radio(int id) const;
+    CSFEditCtrl* Edit(int id) const;
+    CSFCheckBox* Check(int id) const;
+
+private:
+    CSFStatic* AddLabel(const char16_t* text, int id = 0);
+    CSFComboBox* AddCombo(int id);
+    CSFSliderCtrl* AddSlider(int id);
+    CSFRadioBox* AddRadio(const char16_t* text, int id);
+    CSFButton* AddButton(const char16_t* text, int id);
+    CSFEditCtrl* AddEdit(int id);
+    CSFCheckBox* AddCheck(const char* text, int id);
+    void FillCombo(int id, const ListModel& list, bool enabled);
+    void SetSlider(int id, const SliderModel& slider, bool enabled);
+    void FillTree(CSFTreeCtrl* tree, const std::vector<TreeGroup>& groups, bool multi);
+    void Layout();
+    int PageWidth() const { return m_width - 220; }
+
+    void* m_parent = nullptr;
+    CSFView* m_pView = nullptr;
+    QPointer<QWidget> m_widget;
+    std::shared_ptr<CDevConfigWindowLogic> m_logic;
+    MessageBoxFn m_messageBox;
+    bool m_refreshing = false;
+    int m_width = 1000, m_height = 560;
+
+    CSFTreeCtrl* m_devTree = nullptr;
+    CSFTreeCtrl* m_multiTree = nullptr;
+    std::map<void*, std::pair<int, int>> m_devItems, m_multiItems;
+    std::map<int, CSFComboBox*> m_combos;
+    std::map<int, CSFSliderCtrl*> m_sliders;
+    std::map<int, CSFStatic*> m_labels;
+    std::map<int, CSFButton*> m_buttons;
+    std::map<int, CSFRadioBox*> m_radios;
+    std::map<int, CSFEditCtrl*> m_edits;
+    std::map<int, CSFCheckBox*> m_checks;
+    std::vector<CSFStatic*> m_encodeLabels, m_imageLabels;
+};
+
+// Control ids of the window.
+enum DEVCONFIG_IDS {
+    DC_TAB_ENCODE = 1018,
+    DC_TAB_IMAGE = 1019,
+    DC_BTN_APPLY_TO = 1107,
+    DC_BTN_CONFIG = 1316,
+    DC_BTN_RETURN = 1317,
+    DC_BTN_OK = 1037,
+    DC_LBL_HINT = 2001,
+    DC_LBL_LOADING = 2002,
+    DC_LBL_ERROR = 2003,
+    DC_LBL_CHOSEN = 2004,
+    DC_ENC_CHANNEL = 1020,
+    DC_MAIN_STREAMTYPE = 1021,
+    DC_MAIN_COMPRESSION = 1022,
+    DC_MAIN_RESOLUTION = 1023,
+    DC_MAIN_FRAME = 1024,
+    DC_MAIN_FRAME_VALUE = 1025,
+    DC_MAIN_CBR = 1026,
+    DC_MAIN_VBR = 1027,
+    DC_MAIN_QUALITY = 1028,
+    DC_MAIN_QUALITY_VALUE = 1029,
+    DC_MAIN_BITRATE = 1030,
+    DC_MAIN_CUSTOM = 1031,
+    DC_MAIN_AUDIO = 1032,
+    DC_MAIN_AUDIOENCODE = 1033,
+    DC_SUB_COMPRESSION = 1122,
+    DC_SUB_RESOLUTION = 1123,
+    DC_SUB_FRAME = 1124,
+    DC_SUB_FRAME_VALUE = 1125,
+    DC_SUB_CBR = 1126,
+    DC_SUB_VBR = 1127,
+    DC_SUB_QUALITY = 1128,
+    DC_SUB_QUALITY_VALUE = 1129,
+    DC_SUB_BITRATE = 1130,
+    DC_SUB_CUSTOM = 1131,
+    DC_SUB_VIDEO = 1134,
+    DC_SUB_AUDIO = 1132,
+    DC_SUB_AUDIOENCODE = 1133,
+    DC_IMG_CHANNEL = 1060,
+    DC_IMG_PROFILE = 1061,
+    DC_IMG_BRIGHTNESS = 1053,
+    DC_IMG_CONTRAST = 1052,
+    DC_IMG_GAMMA = 1051,
+    DC_IMG_SATURATION = 1050,
+    DC_IMG_LEVEL = 1045,
+    DC_IMG_BACKLIGHT = 1046,
+    DC_IMG_COLOR = 1047,
+    DC_IMG_AUTO = 1048,
+    DC_IMG_BLACKWHITE = 1049,
+    DC_IMG_NAME = 1062,
+};
+
+// Makes the window and its hidden view under the main window.
+std::shared_ptr<CDevConfigEventImp> CreateDevConfigEventImp(void* parentWindow,
+                                                            const std::shared_ptr<CLoginUILogic>& session);

@@ -1,0 +1,33 @@
+// The device configuration window joins the main window as page 2, after the
+// device session it drives (made at step 13); the navigation bar's Configure
+// button shows it.
+#include "devconfig/ui/DevConfigEventImp.h"
+#include "devconfig/ui/SessionModule.h"
+#include "main/MainFrameEventImp.h"
+#include "main/ShellHooks.h"
+
+namespace {
+
+const int kCreationStep = 14;
+
+std::shared_ptr<IMainFramePage> CreateDevConfigPage(const std::weak_ptr<CMainFrameEventImp>& frame)
+{
+    auto main = frame.lock();
+    if (!main)
+        return nullptr;
+    auto window = CreateDevConfigEventImp(main->GetMainWnd(), GetProgramLoginUILogic());
+    if (!window)
+        return nullptr;
+    DevConfigDeviceList list;
+    list.isSearching = [frame]() {
+        auto f = frame.lock();
+        auto search = f ? f->GetDeviceSearchControl() : nullptr;
+        return search && search->IsSearching();
+    };
+    window->GetLogic()->SetDeviceList(list);
+    return window;
+}
+
+QUILLON_REGISTER_MAIN_FRAME_PAGE(PAGE_DEVICE_CONFIG, kCreationStep, &CreateDevConfigPage);
+
+} // namespace
