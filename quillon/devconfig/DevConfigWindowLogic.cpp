@@ -691,7 +691,8 @@ void CDevConfigWindowLogic::ChannelListFromSession(ListModel& list)
     const auto& states = session->GetChannelStates();
     const int count = std::min(session->GetChannelCount(), 1024);
     for (int n = 1; n <= count; ++n) {
-        auto it = states.find(n - 1);
+        // The session keys channel states from 1.
+        auto it = states.find(n);
         const int state = it == states.end() ? 0 : it->second;
         if (state == 2 || state == 3) {
             list.items.push_back(Decimal(n));
