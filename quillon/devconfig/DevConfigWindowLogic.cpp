@@ -543,6 +543,9 @@ void CDevConfigWindowLogic::OnTabClicked(int page)
     m_frame.encodePage = page == 0;
     m_frame.imagePage = page == 1;
     m_frame.periodPage = page == 2;
+    // The session enabled only the page shown when the device was ready.
+    m_encode.inputsEnabled = page == 0 && !m_frame.applyTo;
+    m_image.inputsEnabled = page == 1 && !m_frame.applyTo;
     RefreshFrame();
 }
 
@@ -1166,6 +1169,7 @@ void CDevConfigWindowLogic::OnVideoChnPar(const std::shared_ptr<tagNET_VIDEOIN_C
     m_image.dayNightRecord = dayNight;
     m_image.title = name;
     m_image.loaded = true;
+    m_image.channel.enabled = true;
     m_image.brightness = color->nBrightness;
     m_image.contrast = color->nContrast;
     m_image.gamma = color->nGamma;

@@ -40,6 +40,7 @@ public:
 struct DevConfigDeviceList {
     std::function<bool()> isSearching;     // a device search runs
     std::function<void()> stopSearch;
+    std::function<void(int)> moduleStopped; // the main window's orderly exit
 };
 
 struct TreeDeviceItem {
@@ -211,6 +212,11 @@ public:
     void ApplyToCheckedDevices(int kind);
 
     // ISessionHost.
+    void NotifyModuleStopped(int key) override
+    {
+        if (m_list.moduleStopped)
+            m_list.moduleStopped(key);
+    }
     void ShowMessage(const std::u16string& text, const std::u16string& title) override;
     void AddOutstanding(int delta) override { m_pending += delta; }
     void SetLoading(bool loading) override { m_loading = loading ? 1 : 0; }

@@ -3,6 +3,7 @@
 #include "devconfig/LoginUILogic.h"
 #include "helper/LangText.h"
 #include "helper/ui/MessageBox.h"
+#include "helper/ui/SkinnedControls.h"
 
 #include <QString>
 
@@ -55,9 +56,8 @@ int CDevConfigEventImp::CreateView(const std::shared_ptr<CLoginUILogic>& session
 
 CSFStatic* CDevConfigEventImp::AddLabel(const char16_t* text, int id)
 {
-    CSFStatic* label = CreateSFStatic(nullptr);
-    label->Create(GetLangText(text), 0x10000000, Rect(0, 0, 130, 24), m_pView->GetUIWnd(), id);
-    label->SetTextAlignFlag(0x21);
+    CSFStatic* label = CreateStaticLabel(GetLangText(text), m_pView->GetUIWnd(), 0x21);
+    label->SetTextColor(0x333333);
     if (id)
         m_labels[id] = label;
     return label;
@@ -65,8 +65,7 @@ CSFStatic* CDevConfigEventImp::AddLabel(const char16_t* text, int id)
 
 CSFComboBox* CDevConfigEventImp::AddCombo(int id)
 {
-    CSFComboBox* combo = CreateSFComboBox(this);
-    combo->Create(0x10000000, Rect(0, 0, 150, 22), m_pView->GetUIWnd(), id);
+    CSFComboBox* combo = CreateComboBox(id, QStringList(), m_pView->GetUIWnd(), this, -1);
     m_combos[id] = combo;
     return combo;
 }
@@ -75,38 +74,53 @@ CSFSliderCtrl* CDevConfigEventImp::AddSlider(int id)
 {
     CSFSliderCtrl* slider = CreateSFSliderCtrl(this);
     slider->Create(0x10000000, Rect(0, 0, 122, 24), m_pView->GetUIWnd(), id, SLIDER_RESPONSE_RELEASE);
+    ImageSliderStyle skin;
+    skin.sliderImage = u"slider.png";
+    skin.sliderGrooveDoneRect = u"0,2,122,24";
+    skin.sliderGrooveRestRect = u"122,2,122,24";
+    skin.sliderHandleRect = u"244,0,24,24";
+    skin.sliderHandleHoverRect = u"268,0,24,24";
+    skin.sliderHandlePressedRect = u"292,0,24,24";
+    skin.sliderHandleDisabledRect = u"316,0,24,24";
+    slider->SetSkin(&skin);
+    slider->SetTooltipEnable(1, 0); // the page shows the value itself
     m_sliders[id] = slider;
     return slider;
 }
 
 CSFRadioBox* CDevConfigEventImp::AddRadio(const char16_t* text, int id)
 {
-    CSFRadioBox* radio = CreateSFRadioBox(this);
-    radio->Create(GetLangText(text), 0x10000000, Rect(0, 0, 110, 26), m_pView->GetUIWnd(), id);
+    CSFRadioBox* radio = id == DC_TAB_ENCODE || id == DC_TAB_IMAGE
+                             ? CreateTabRadioBox(GetLangText(text), id, m_pView->GetUIWnd(), this, 0)
+                             : CreateCheckBox(GetLangText(text), id, m_pView->GetUIWnd(), this, false);
+    if (id == DC_TAB_ENCODE || id == DC_TAB_IMAGE)
+    {
+        // The tab picture is tiled across the button; its text starts at the left edge.
+        radio->SetTextColorEx(0xED6F2F, 0x333333); // blue, as COLORREF
+        radio->SetTextOffset(-120);
+    }
     m_radios[id] = radio;
     return radio;
 }
 
 CSFButton* CDevConfigEventImp::AddButton(const char16_t* text, int id)
 {
-    CSFButton* button = CreateSFButton(this);
-    button->Create(GetLangText(text), 0x10000000, Rect(0, 0, 82, 24), m_pView->GetUIWnd(), id);
+    CSFButton* button = CreateStyledButton(GetLangText(text), id, m_pView->GetUIWnd(), this,
+                                           id == DC_BTN_OK || id == DC_BTN_CONFIG ? 0 : 1);
     m_buttons[id] = button;
     return button;
 }
 
 CSFEditCtrl* CDevConfigEventImp::AddEdit(int id)
 {
-    CSFEditCtrl* edit = CreateSFEditCtrl(this, 1);
-    edit->Create(0x10000000, Rect(0, 0, 150, 22), m_pView->GetUIWnd(), id, false, 0);
+    CSFEditCtrl* edit = CreateEditCtrl(u"", id, m_pView->GetUIWnd(), this);
     m_edits[id] = edit;
     return edit;
 }
 
-CSFCheckBox* CDevConfigEventImp::AddCheck(const char* text, int id)
+CSFRadioBox* CDevConfigEventImp::AddCheck(const char16_t* text, int id)
 {
-    CSFCheckBox* check = CreateSFCheckBox(this);
-    check->Create(text, 0x10000000, Rect(0, 0, 80, 20), m_pView->GetUIWnd(), id);
+    CSFRadioBox* check = CreateCheckBox(GetLangText(text), id, m_pView->GetUIWnd(), this, true);
     m_checks[id] = check;
     return check;
 }
@@ -114,9 +128,14 @@ CSFCheckBox* CDevConfigEventImp::AddCheck(const char* text, int id)
 int CDevConfigEventImp::OnCreate()
 {
     void* wnd = m_pView->GetUIWnd();
+    UITreeCtrlStyle treeSkin;
+    treeSkin.treeTextColor = u"333333";
+    treeSkin.treeHilightColor = u"1E90FF";
     m_devTree = CreateSFTreeCtrl(this);
+    m_devTree->SetSkin(&treeSkin);
     m_devTree->Create(0x10000000, Rect(0, 0, kTreeWidth, 500), wnd, 1061, 0, 0);
     m_multiTree = CreateSFTreeCtrl(this);
+    m_multiTree->SetSkin(&treeSkin);
     m_multiTree->Create(0x10000000, Rect(0, 0, kTreeWidth, 500), wnd, 1063, 0, 1);
     m_multiTree->ShowWindow(0);
 
@@ -158,9 +177,9 @@ int CDevConfigEventImp::OnCreate()
     AddRadio(u"VBR", DC_SUB_VBR);
     AddEdit(DC_MAIN_CUSTOM);
     AddEdit(DC_SUB_CUSTOM);
-    AddCheck("", DC_MAIN_AUDIO);
-    AddCheck("Video", DC_SUB_VIDEO);
-    AddCheck("Audio", DC_SUB_AUDIO);
+    AddCheck(u"", DC_MAIN_AUDIO);
+    AddCheck(u"Video", DC_SUB_VIDEO);
+    AddCheck(u"Audio", DC_SUB_AUDIO);
     AddButton(u"OK", DC_BTN_OK);
 
     // IMAGE tab.
@@ -176,7 +195,7 @@ int CDevConfigEventImp::OnCreate()
     for (int id : {DC_IMG_BRIGHTNESS, DC_IMG_CONTRAST, DC_IMG_GAMMA, DC_IMG_SATURATION, DC_IMG_LEVEL}) {
         AddSlider(id);
         m_sliders[id]->SetRange(id == DC_IMG_LEVEL ? 1 : 0, 100, 0);
-        m_imageLabels.push_back(AddLabel(u"0", 20000 + id));
+        AddLabel(u"0", 20000 + id)->ShowWindow(0); // kept up to date, never shown
     }
     AddRadio(u"Color", DC_IMG_COLOR);
     AddRadio(u"Auto", DC_IMG_AUTO);
@@ -249,9 +268,9 @@ void CDevConfigEventImp::Layout()
     m_radios[DC_SUB_VBR]->MoveWindow(x + 570, rowTop(6), 70, 26);
     m_edits[DC_MAIN_CUSTOM]->MoveWindow(x + 155, rowTop(9), 150, 22);
     m_edits[DC_SUB_CUSTOM]->MoveWindow(x + 495, rowTop(9), 150, 22);
-    m_checks[DC_MAIN_AUDIO]->MoveWindow(x + 155, rowTop(10), 80, 20);
-    m_checks[DC_SUB_VIDEO]->MoveWindow(x + 495, rowTop(9), 70, 20);
-    m_checks[DC_SUB_AUDIO]->MoveWindow(x + 570, rowTop(9), 70, 20);
+    m_checks[DC_MAIN_AUDIO]->MoveWindow(x + 155, rowTop(9), 80, 26);
+    m_checks[DC_SUB_VIDEO]->MoveWindow(x + 495, rowTop(9), 70, 26);
+    m_checks[DC_SUB_AUDIO]->MoveWindow(x + 570, rowTop(9), 70, 26);
     m_labels[10000 + DC_SUB_VIDEO]->MoveWindow(x + 360, rowTop(9), 130, 24);
     m_combos[DC_SUB_BITRATE]->MoveWindow(x + 495, rowTop(8), 150, 22);
     m_labels[10000 + DC_SUB_BITRATE]->MoveWindow(x + 360, rowTop(8), 130, 24);
@@ -273,7 +292,7 @@ void CDevConfigEventImp::Layout()
     }
     m_radios[DC_IMG_COLOR]->MoveWindow(x + 155, rowTop(8), 80, 26);
     m_radios[DC_IMG_AUTO]->MoveWindow(x + 240, rowTop(8), 80, 26);
-    m_radios[DC_IMG_BLACKWHITE]->MoveWindow(x + 325, rowTop(8), 110, 26);
+    m_radios[DC_IMG_BLACKWHITE]->MoveWindow(x + 325, rowTop(8), 130, 26);
     m_edits[DC_IMG_NAME]->MoveWindow(x + 155, rowTop(9), 200, 22);
 }
 
@@ -415,7 +434,6 @@ void CDevConfigEventImp::RefreshImage()
     const bool level = im.backlight.selected == 2 || im.backlight.selected == 3;
     m_sliders[DC_IMG_LEVEL]->ShowWindow(show && level);
     m_labels[10000 + DC_IMG_LEVEL]->ShowWindow(show && level);
-    m_labels[20000 + DC_IMG_LEVEL]->ShowWindow(show && level);
     const int radios[] = {DC_IMG_COLOR, DC_IMG_AUTO, DC_IMG_BLACKWHITE};
     for (int i = 0; i < 3; ++i) {
         m_radios[radios[i]]->SetCheck(im.dayNight == i);
@@ -587,6 +605,9 @@ void CDevConfigEventImp::RADIO_OnClicked(int checked, int id, POINT)
     case DC_IMG_COLOR: m_logic->OnDayNightChanged(0); break;
     case DC_IMG_AUTO: m_logic->OnDayNightChanged(1); break;
     case DC_IMG_BLACKWHITE: m_logic->OnDayNightChanged(2); break;
+    case DC_MAIN_AUDIO: m_logic->Encode().main.audioEnable = checked != 0; break;
+    case DC_SUB_VIDEO: m_logic->Encode().sub.videoEnable = checked != 0; break;
+    case DC_SUB_AUDIO: m_logic->Encode().sub.audioEnable = checked != 0; break;
     default: break;
     }
 }
@@ -595,19 +616,6 @@ void CDevConfigEventImp::EDIT_OnEnterPressed(unsigned int id, char16_t* text)
 {
     if (id == DC_IMG_NAME && text)
         m_logic->OnChannelNameEntered(text);
-}
-
-void CDevConfigEventImp::Check_OnCheckStateChanged(int check, int id, POINT)
-{
-    if (m_refreshing)
-        return;
-    EncodeModel& e = m_logic->Encode();
-    if (id == DC_MAIN_AUDIO)
-        e.main.audioEnable = check != 0;
-    else if (id == DC_SUB_VIDEO)
-        e.sub.videoEnable = check != 0;
-    else if (id == DC_SUB_AUDIO)
-        e.sub.audioEnable = check != 0;
 }
 
 void CDevConfigEventImp::ShowMessage(const std::u16string& text, const std::u16string& title)
@@ -680,7 +688,7 @@ CSFEditCtrl* CDevConfigEventImp::Edit(int id) const
     auto it = m_edits.find(id);
     return it == m_edits.end() ? nullptr : it->second;
 }
-CSFCheckBox* CDevConfigEventImp::Check(int id) const
+CSFRadioBox* CDevConfigEventImp::Check(int id) const
 {
     auto it = m_checks.find(id);
     return it == m_checks.end() ? nullptr : it->second;

@@ -24,7 +24,6 @@ class CDevConfigEventImp : public ISFViewEvent,
                            public ISFSliderCtrlEvent,
                            public ISFRadioBoxEvent,
                            public ISFEditCtrlEvent,
-                           public ISFCheckBoxEvent,
                            public IDevConfigView,
                            public IDevConfigPage,
                            public IMainFramePage,
@@ -57,7 +56,6 @@ public:
     void SF_OnSliderPos(int id, int pos) override;
     void RADIO_OnClicked(int checked, int id, POINT point) override;
     void EDIT_OnEnterPressed(unsigned int id, char16_t* text) override;
-    void Check_OnCheckStateChanged(int check, int id, POINT point) override;
 
     // IDevConfigView
     void ShowMessage(const std::u16string& text, const std::u16string& title) override;
@@ -90,7 +88,7 @@ public:
     CSFButton* Button(int id) const;
     CSFRadioBox* Radio(int id) const;
     CSFEditCtrl* Edit(int id) const;
-    CSFCheckBox* Check(int id) const;
+    CSFRadioBox* Check(int id) const; // square check boxes
 
 private:
     CSFStatic* AddLabel(const char16_t* text, int id = 0);
@@ -99,7 +97,7 @@ private:
     CSFRadioBox* AddRadio(const char16_t* text, int id);
     CSFButton* AddButton(const char16_t* text, int id);
     CSFEditCtrl* AddEdit(int id);
-    CSFCheckBox* AddCheck(const char* text, int id);
+    CSFRadioBox* AddCheck(const char16_t* text, int id);
     void FillCombo(int id, const ListModel& list, bool enabled);
     void SetSlider(int id, const SliderModel& slider, bool enabled);
     void FillTree(CSFTreeCtrl* tree, const std::vector<TreeGroup>& groups, bool multi);
@@ -123,7 +121,7 @@ private:
     std::map<int, CSFButton*> m_buttons;
     std::map<int, CSFRadioBox*> m_radios;
     std::map<int, CSFEditCtrl*> m_edits;
-    std::map<int, CSFCheckBox*> m_checks;
+    std::map<int, CSFRadioBox*> m_checks;
     std::vector<CSFStatic*> m_encodeLabels, m_imageLabels;
 };
 

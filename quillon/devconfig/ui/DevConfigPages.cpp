@@ -24,6 +24,10 @@ std::shared_ptr<IMainFramePage> CreateDevConfigPage(const std::weak_ptr<CMainFra
         auto search = f ? f->GetDeviceSearchControl() : nullptr;
         return search && search->IsSearching();
     };
+    list.moduleStopped = [frame](int key) {
+        if (auto f = frame.lock())
+            f->NotifyModuleStopped(key);
+    };
     window->GetLogic()->SetDeviceList(list);
     return window;
 }

@@ -385,12 +385,15 @@ TEST_F(DevConfigWindowTest, FailedLoginShowsItsTextAndUnsupportedDevicesAreRefus
     EXPECT_FALSE(window->Frame().tabButtons);
 
     // A door-phone kind outside the three the page serves.
+    std::string table = SHIPPED_FLEET;
+    table.replace(table.find("DeviceFleet.json"), std::string::npos, "Config/DevType.xml");
+    ASSERT_TRUE(LoadDevTypeConfigFrom(table.c_str()));
     auto odd = Device("192.168.1.77", "ZDT", "02:51:4c:10:00:77");
-    if (GetDevTypeGroup("ZDT") != 2)
-        GTEST_SKIP() << "the device-type table is not loaded";
+    ASSERT_EQ(2, GetDevTypeGroup("ZDT"));
     window->AddDeviceToDevTree(odd, 9);
-    window->SetSelectedDevice(2);
+    window->SetSelectedDevice(3); // the fourth device the tree took
     window->SelectDevice();
+    ASSERT_FALSE(view->messages.empty());
     EXPECT_EQ("Error: Not Support Yet.", view->messages.back());
     EXPECT_TRUE(window->Frame().noDeviceHint);
 }
