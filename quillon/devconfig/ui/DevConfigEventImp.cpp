@@ -83,7 +83,7 @@ CSFSliderCtrl* CDevConfigEventImp::AddSlider(int id)
     skin.sliderHandlePressedRect = u"292,0,24,24";
     skin.sliderHandleDisabledRect = u"316,0,24,24";
     slider->SetSkin(&skin);
-    slider->SetTooltipEnable(1, 0); // the page shows the value itself
+    slider->SetTooltipEnable(1, 1); // the number beside the slider is its value
     m_sliders[id] = slider;
     return slider;
 }
@@ -170,7 +170,7 @@ int CDevConfigEventImp::OnCreate()
     for (int id : {DC_MAIN_FRAME, DC_MAIN_QUALITY, DC_SUB_FRAME, DC_SUB_QUALITY})
         AddSlider(id);
     for (int id : {DC_MAIN_FRAME_VALUE, DC_MAIN_QUALITY_VALUE, DC_SUB_FRAME_VALUE, DC_SUB_QUALITY_VALUE})
-        m_encodeLabels.push_back(AddLabel(u"0", id));
+        AddLabel(u"0", id)->ShowWindow(0); // the slider shows its number itself
     AddRadio(u"CBR", DC_MAIN_CBR);
     AddRadio(u"VBR", DC_MAIN_VBR);
     AddRadio(u"CBR", DC_SUB_CBR);
