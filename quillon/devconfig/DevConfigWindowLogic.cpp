@@ -4,6 +4,8 @@
 #include "helper/DevTypeHelper.h"
 #include "helper/LangText.h"
 
+#include <QFileInfo>
+#include <QHostAddress>
 #include <QString>
 
 #include <algorithm>
@@ -346,6 +348,7 @@ void CDevConfigWindowLogic::SelectDevice()
     m_frame.tabButtons = false;
     m_frame.encodePage = m_frame.imagePage = m_frame.periodPage = false;
     m_frame.acsTab = m_frame.zalTab = m_frame.androidTab = m_frame.vdpTab = false;
+    m_frame.androidReady = false;
     m_frame.noDeviceHint = !supported;
     if (!supported) {
         m_frame.applyTo = false;
@@ -448,6 +451,12 @@ void CDevConfigWindowLogic::RefreshImage()
         v->RefreshImage();
 }
 
+void CDevConfigWindowLogic::RefreshAndroid()
+{
+    if (auto v = View())
+        v->RefreshAndroid();
+}
+
 void CDevConfigWindowLogic::ShowNoDeviceHint(bool show)
 {
     m_frame.noDeviceHint = show;
@@ -481,6 +490,10 @@ void CDevConfigWindowLogic::EnableTabButtons(bool enable)
         m_frame.imagePage = m_pageCode == 1;
         m_frame.periodPage = m_pageCode == 2;
     }
+    if (enable && m_pageCode == 5) {
+        m_frame.androidReady = true;
+        m_frame.androidTab = true;
+    }
     m_frame.tabsEnabled = enable;
     RefreshFrame();
 }
@@ -505,8 +518,12 @@ void CDevConfigWindowLogic::ShowACSTab(bool show)
 
 void CDevConfigWindowLogic::ShowAndroidTab(bool show, bool refresh)
 {
-    (void)refresh;
-    m_frame.androidTab = show;
+    // The session's page update hides every kind tab; a ready panel keeps its own.
+    m_frame.androidTab = show || (m_pageCode == 5 && m_frame.androidReady);
+    if (refresh) {
+        m_android.status.clear();
+        RefreshAndroid();
+    }
     RefreshFrame();
 }
 
@@ -660,6 +677,22 @@ bool CDevConfigWindowLogic::PrepareApplyTo(int kind)
         session->SetPictureTemplate(color, std::make_shared<tagNET_VIDEOIN_BACKLIGHT_INFO>(*m_image.backlightRecord),
                                     std::make_shared<tagNET_VIDEOIN_DAYNIGHT_INFO>(*m_image.dayNightRecord),
                                     std::make_shared<AV_CFG_ChannelName>(*m_image.title));
+        return true;
+    }
+    if (kind == 5) {
+        AndroidModel& a = m_android;
+        if (a.applyMode == 2) {
+            Message(u"Not Support Yet.", u"Attention");
+            return false;
+        }
+        std::string ip;
+        QHostAddress parsed;
+        if (a.applyMode == 0 && (!parsed.setAddress(QString::fromStdString(a.appAddress)) ||
+                                 parsed.protocol() != QAbstractSocket::IPv4Protocol)) {
+            Message(u"Invalid IP address.", u"Error");
+            return false;
+        }
+        session->SetAndroidConfig(a.applyMode, a.appAddress, a.adbChoice == 1 ? 1 : 0, a.exportFolder);
         return true;
     }
     // The other kinds belong to tabs this window does not carry yet.
@@ -1339,4 +1372,180 @@ void CDevConfigWindowLogic::OnSaveChannelName(int result)
     if (!result)
         Message(u"Failed to save.", u"Error");
     RefreshImage();
+}
+
+// ---------------------------------------------------------------------------
+// Android tab
+
+std::shared_ptr<CAndroidConfigLogic> CDevConfigWindowLogic::AndroidLogic()
+{
+    if (!m_androidLogic) {
+        m_androidLogic = std::make_shared<CAndroidConfigLogic>(std::weak_ptr<IAndroidConfigResultSink>(shared_from_this()));
+    }
+    m_androidLogic->SetLoginUILogic(Session());
+    return m_androidLogic;
+}
+
+const char* CDevConfigWindowLogic::AndroidDebugText(int result)
+{
+    switch (result) {
+    case -5: return "android debug enable Success";
+    case -4: return "android debug disable Success";
+    case -3: return "turn off screen Success";
+    case -2: return "turn on screen Success";
+    case -1: return "install apk Success";
+    case 0: return "Success";
+    case 1: return "unable to connect to Android";
+    case 2: return "Android off-line";
+    case 4: return "Close android debug failed";
+    case 5: return "Open android debug failed";
+    case 6: return "Login Failed";
+    case 7: return "CMD error";
+    case 31: return "install apk failed";
+    case 32: return "turn on screen failed";
+    case 33: return "turn off screen failed";
+    default: return "CMD failed";
+    }
+}
+
+bool CDevConfigWindowLogic::AndroidBusy()
+{
+    if (!m_android.busy)
+        return false;
+    Message(u"Setting,please wait...", u"Attention");
+    return true;
+}
+
+void CDevConfigWindowLogic::OnAndroidTab(int mode)
+{
+    if (mode >= 0 && mode <= 2)
+        m_android.applyMode = mode;
+    RefreshAndroid();
+}
+
+void CDevConfigWindowLogic::OnAndroidModify(const std::string& address)
+{
+    if (AndroidBusy())
+        return;
+    QHostAddress parsed;
+    if (!parsed.setAddress(QString::fromStdString(address)) || parsed.protocol() != QAbstractSocket::IPv4Protocol ||
+        parsed.toString().toStdString() != address || address == "255.255.255.255") {
+        Message(u"Invalid IP address.", u"Error");
+        return;
+    }
+    m_android.appAddress = address;
+    auto logic = AndroidLogic();
+    logic->SetAppAddress(address.c_str());
+    m_android.busy = logic->AndroidConfig(ANDROID_MODIFY_CONFIG);
+    RefreshAndroid();
+}
+
+void CDevConfigWindowLogic::OnAndroidCommission(int adbChoice, const std::u16string& timeoutText)
+{
+    if (AndroidBusy())
+        return;
+    m_android.adbChoice = adbChoice;
+    if (!timeoutText.empty() && timeoutText[0] >= u'0' && timeoutText[0] <= u'9')
+        m_android.timeoutSeconds = LeadingNumber(timeoutText, 9);
+    if (m_android.timeoutSeconds == 0) {
+        Message(u"Timeout can't be 0.", u"Error");
+        return;
+    }
+    const int on = adbChoice == 1 ? 1 : 0;
+    // Opening the panel's debug bridge opens it to the whole network: ask first.
+    if (on) {
+        auto view = View();
+        if (!view || !view->Ask(Tr(u"Switching the debug bridge on lets any computer on the network install and run "
+                                   u"software on this panel. Switch it on?"),
+                                Tr(u"Attention")))
+            return;
+    }
+    auto logic = AndroidLogic();
+    logic->SetDebugParam("", m_android.timeoutSeconds, on, 0, 1);
+    m_android.busy = logic->AndroidConfig(ANDROID_APP_DEBUG);
+    RefreshAndroid();
+}
+
+bool CDevConfigWindowLogic::OnAndroidSelectFolder(const std::string& folder)
+{
+    QFileInfo info(QString::fromStdString(folder));
+    if (folder.empty() || !info.isDir() || !info.isWritable()) {
+        Message(u"The path is invalid.", u"Error");
+        return false;
+    }
+    // What is shown and what is used are the same folder.
+    m_android.exportFolder = info.canonicalFilePath().toStdString();
+    RefreshAndroid();
+    return true;
+}
+
+void CDevConfigWindowLogic::OnAndroidExport()
+{
+    if (AndroidBusy())
+        return;
+    if (m_android.exportFolder.empty()) {
+        Message(u"Please select the file path.", u"Attention");
+        return;
+    }
+    auto logic = AndroidLogic();
+    logic->SetExportPath(m_android.exportFolder);
+    m_android.busy = logic->AndroidConfig(ANDROID_EXPORT_LOG);
+    m_android.status.clear();
+    RefreshAndroid();
+}
+
+void CDevConfigWindowLogic::OnAndroidCancel()
+{
+    if (m_androidLogic)
+        m_androidLogic->StopExport();
+}
+
+void CDevConfigWindowLogic::Task_ModifyConfig_Ret(int ok)
+{
+    m_android.busy = false;
+    RefreshAndroid();
+    if (ok)
+        Message(u"Save successfully.", u"Success");
+    else
+        Message(u"Failed to save.", u"Error");
+}
+
+void CDevConfigWindowLogic::Task_AppDebug_Ret(int result, int switchState)
+{
+    m_android.busy = false;
+    if (switchState)
+        m_android.switchState = switchState;
+    RefreshAndroid();
+    ShowMessage(GetLangTextString(U16(AndroidDebugText(result)).c_str()), Tr(u"Attention"));
+}
+
+void CDevConfigWindowLogic::Task_SetMac(std::string mac)
+{
+    m_android.mac = mac;
+    RefreshAndroid();
+}
+
+void CDevConfigWindowLogic::Task_ExportLog_Ret(int ok, int percent, bool finished)
+{
+    AndroidModel& a = m_android;
+    a.percent = percent;
+    if (finished && ok == 1) {
+        a.busy = false;
+        a.status = Tr(u"Success");
+        a.cancelShown = false;
+    } else if (ok == 0) {
+        a.busy = false;
+        a.status = Tr(u"Fail");
+        a.cancelShown = false;
+    } else if (percent == 100) {
+        a.status = Tr(u"Success");
+        a.cancelShown = false;
+    } else if (percent == 0) {
+        a.status = Tr(u"Packing");
+        a.cancelShown = false;
+    } else {
+        a.status.clear();
+        a.cancelShown = true;
+    }
+    RefreshAndroid();
 }

@@ -3,6 +3,7 @@
 // the page frame's state, the Encode and IMAGE tabs' values and the apply-to
 // run. It is the session's host (ISessionHost): the session's results change
 // the state here and the window's widgets draw it (IDevConfigView).
+#include "devconfig/AndroidConfigLogic.h"
 #include "devconfig/EncodeValueTables.h"
 #include "devconfig/ISessionHost.h"
 #include "devicelist/DeviceInfo.h"
@@ -34,6 +35,7 @@ public:
     virtual void RefreshTrees() {}
     virtual void RefreshEncode() {}
     virtual void RefreshImage() {}
+    virtual void RefreshAndroid() {}
 };
 
 // What the window needs of the device list.
@@ -129,6 +131,20 @@ struct ImageModel {
     std::shared_ptr<AV_CFG_ChannelName> title;
 };
 
+struct AndroidModel {
+    int applyMode = 0;          // 0 app address, 1 debug switch, 2 log export
+    std::string appAddress;
+    int adbChoice = 0;          // 0 none, 1 "On", 2 "Off"
+    int switchState = 0;        // as the panel last confirmed: 0 unknown, 1 off, 2 on
+    int timeoutSeconds = 30;
+    std::string exportFolder;
+    std::u16string status;      // "Packing", "Success", "Fail" or empty
+    int percent = 0;
+    bool cancelShown = false;
+    std::string mac;
+    bool busy = false;
+};
+
 struct FrameModel {
     bool noDeviceHint = true;   // empty-page picture and the selection hint
     bool loading = false;
@@ -139,10 +155,13 @@ struct FrameModel {
     bool encodePage = false, imagePage = false, periodPage = false;
     bool acsTab = false, zalTab = false, androidTab = false, vdpTab = false;
     bool applyTo = false;
+    bool androidReady = false;
     std::u16string chosenText;
 };
 
-class CDevConfigWindowLogic : public ISessionHost, public std::enable_shared_from_this<CDevConfigWindowLogic> {
+class CDevConfigWindowLogic : public ISessionHost,
+                              public IAndroidConfigResultSink,
+                              public std::enable_shared_from_this<CDevConfigWindowLogic> {
 public:
     CDevConfigWindowLogic();
     void SetView(const std::weak_ptr<IDevConfigView>& view) { m_view = view; }
@@ -207,6 +226,22 @@ public:
     bool IsSavePending() const { return m_savePending != 0; }
     int GetSelectedChannel() const;
 
+    // Android tab.
+    AndroidModel& Android() { return m_android; }
+    std::shared_ptr<CAndroidConfigLogic> AndroidLogic();
+    void OnAndroidTab(int mode);
+    void OnAndroidModify(const std::string& address);
+    void OnAndroidCommission(int adbChoice, const std::u16string& timeoutText);
+    // The folder the user picked; false (with a message) when it cannot take the file.
+    bool OnAndroidSelectFolder(const std::string& folder);
+    void OnAndroidExport();
+    void OnAndroidCancel();
+    void Task_ModifyConfig_Ret(int ok) override;
+    void Task_AppDebug_Ret(int result, int switchState) override;
+    void Task_SetMac(std::string mac) override;
+    void Task_ExportLog_Ret(int ok, int percent, bool finished) override;
+    static const char* AndroidDebugText(int result);
+
     // Apply-to.
     bool PrepareApplyTo(int kind);
     void ApplyToCheckedDevices(int kind);
@@ -252,6 +287,8 @@ private:
     void RefreshFrame();
     void RefreshEncode();
     void RefreshImage();
+    void RefreshAndroid();
+    bool AndroidBusy();
     void UpdateApplyToMode();
     void Query(const std::string& name, int streamType, const std::string& firstText, int firstValue,
                int secondValue, const std::string& secondText, int thirdValue, bool flag);
@@ -294,4 +331,6 @@ private:
     ImageModel m_image;
     int m_imageChannel = 0;
     int m_savePending = 0;
+    AndroidModel m_android;
+    std::shared_ptr<CAndroidConfigLogic> m_androidLogic;
 };
