@@ -513,13 +513,19 @@ void CDevConfigWindowLogic::EnableEncodeControls(bool enable)
 void CDevConfigWindowLogic::ShowACSTab(bool show)
 {
     m_frame.acsTab = show;
+    if (show)
+        m_frame.loading = false;
     RefreshFrame();
 }
 
 void CDevConfigWindowLogic::ShowAndroidTab(bool show, bool refresh)
 {
     // The session's page update hides every kind tab; a ready panel keeps its own.
+    if (show && m_pageCode == 5)
+        m_frame.androidReady = true;
     m_frame.androidTab = show || (m_pageCode == 5 && m_frame.androidReady);
+    if (m_frame.androidTab)
+        m_frame.loading = false; // a shown kind tab ends the loading picture
     if (refresh) {
         m_android.status.clear();
         RefreshAndroid();
@@ -530,6 +536,8 @@ void CDevConfigWindowLogic::ShowAndroidTab(bool show, bool refresh)
 void CDevConfigWindowLogic::ShowZALTab(bool show)
 {
     m_frame.zalTab = show;
+    if (show)
+        m_frame.loading = false;
     RefreshFrame();
 }
 

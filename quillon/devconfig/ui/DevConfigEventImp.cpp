@@ -4,6 +4,7 @@
 #include "helper/LangText.h"
 #include "helper/ui/MessageBox.h"
 #include "helper/ui/SkinnedControls.h"
+#include "widgets/SFFileDialog.h"
 
 #include <QString>
 
@@ -30,6 +31,16 @@ CDevConfigEventImp::CDevConfigEventImp(void* parentWindow) : m_parent(parentWind
     m_logic = std::make_shared<CDevConfigWindowLogic>();
     m_messageBox = [this](const std::u16string& text, const std::u16string& title, int type) {
         return ::ShowMessageBox(text.c_str(), title.c_str(), m_pView ? m_pView->GetUIWnd() : m_parent, type, 0);
+    };
+    m_chooseFolder = [this](std::string* folder) {
+        SF_FOLDER_RESULT result{};
+        char16_t path[520] = {};
+        if (!ShowSFFileDialog(&result, path, 520, 0, nullptr, nullptr, nullptr, 0, nullptr,
+                              m_pView ? m_pView->GetUIWnd() : m_parent))
+            return false;
+        const std::u16string chosen = result.szFolder[0] ? result.szFolder : path;
+        *folder = QString::fromStdU16String(chosen).toStdString();
+        return true;
     };
 }
 
@@ -90,11 +101,10 @@ CSFSliderCtrl* CDevConfigEventImp::AddSlider(int id)
 
 CSFRadioBox* CDevConfigEventImp::AddRadio(const char16_t* text, int id)
 {
-    CSFRadioBox* radio = id == DC_TAB_ENCODE || id == DC_TAB_IMAGE
-                             ? CreateTabRadioBox(GetLangText(text), id, m_pView->GetUIWnd(), this, 0)
+    const bool tab = id == DC_TAB_ENCODE || id == DC_TAB_IMAGE || (id >= DC_AND_TAB_APP && id <= DC_AND_TAB_EXPORT);
+    CSFRadioBox* radio = tab ? CreateTabRadioBox(GetLangText(text), id, m_pView->GetUIWnd(), this, 0)
                              : CreateCheckBox(GetLangText(text), id, m_pView->GetUIWnd(), this, false);
-    if (id == DC_TAB_ENCODE || id == DC_TAB_IMAGE)
-    {
+    if (tab) {
         // The tab picture is tiled across the button; its text starts at the left edge.
         radio->SetTextColorEx(0xED6F2F, 0x333333); // blue, as COLORREF
         radio->SetTextOffset(-120);
@@ -202,6 +212,29 @@ int CDevConfigEventImp::OnCreate()
     AddRadio(u"BlackWhite", DC_IMG_BLACKWHITE);
     AddEdit(DC_IMG_NAME);
 
+    // Android panel tab.
+    AddRadio(u"App Config", DC_AND_TAB_APP);
+    AddRadio(u"Android Commission", DC_AND_TAB_DEBUG);
+    AddRadio(u"Export Log", DC_AND_TAB_EXPORT);
+    for (const auto& row : {std::make_pair(u"APP IP Config", DC_AND_IP), std::make_pair(u"ADB enable", DC_AND_ON),
+                            std::make_pair(u"Receive Timeout(s)", DC_AND_TIMEOUT),
+                            std::make_pair(u"ExportPath", DC_AND_PATH), std::make_pair(u"Process Warning", DC_AND_STATUS),
+                            std::make_pair(u"Device Mac", DC_AND_MAC)})
+        m_androidLabels.push_back(AddLabel(row.first, 10000 + row.second));
+    AddEdit(DC_AND_IP);
+    AddEdit(DC_AND_TIMEOUT)->SetWindowTextW(u"30");
+    AddEdit(DC_AND_PATH)->SetReadOnly(1);
+    AddRadio(u"On", DC_AND_ON);
+    AddRadio(u"Off", DC_AND_OFF);
+    AddButton(u"Modify", DC_AND_MODIFY);
+    AddButton(u"Commission", DC_AND_COMMISSION);
+    AddButton(u"Select Path", DC_AND_SELECT_PATH);
+    AddButton(u"Export Log", DC_AND_EXPORT);
+    AddButton(u"Cancel", DC_AND_CANCEL);
+    AddLabel(u"", DC_AND_STATE);
+    AddLabel(u"", DC_AND_STATUS);
+    AddLabel(u"", DC_AND_MAC);
+
     Layout();
     RefreshFrame();
     RefreshTrees();
@@ -294,6 +327,32 @@ void CDevConfigEventImp::Layout()
     m_radios[DC_IMG_AUTO]->MoveWindow(x + 240, rowTop(8), 80, 26);
     m_radios[DC_IMG_BLACKWHITE]->MoveWindow(x + 325, rowTop(8), 130, 26);
     m_edits[DC_IMG_NAME]->MoveWindow(x + 155, rowTop(9), 200, 22);
+
+    // Android panel tab: the three sections one under another.
+    m_radios[DC_AND_TAB_APP]->MoveWindow(x, 0, 135, 46);
+    m_radios[DC_AND_TAB_DEBUG]->MoveWindow(x + 135, 0, 180, 46);
+    m_radios[DC_AND_TAB_DEBUG]->SetTextOffset(-150);
+    m_radios[DC_AND_TAB_EXPORT]->MoveWindow(x + 315, 0, 135, 46);
+    auto androidRow = [&](int id, int row) { m_labels[10000 + id]->MoveWindow(x + 10, rowTop(row), 140, 24); };
+    androidRow(DC_AND_IP, 0);
+    m_edits[DC_AND_IP]->MoveWindow(x + 155, rowTop(0), 150, 24);
+    m_buttons[DC_AND_MODIFY]->MoveWindow(x + 320, rowTop(0), 120, 24);
+    androidRow(DC_AND_ON, 2);
+    m_radios[DC_AND_ON]->MoveWindow(x + 155, rowTop(2), 70, 26);
+    m_radios[DC_AND_OFF]->MoveWindow(x + 230, rowTop(2), 70, 26);
+    m_buttons[DC_AND_COMMISSION]->MoveWindow(x + 320, rowTop(2), 120, 24);
+    m_labels[DC_AND_STATE]->MoveWindow(x + 450, rowTop(2), 220, 24);
+    androidRow(DC_AND_TIMEOUT, 3);
+    m_edits[DC_AND_TIMEOUT]->MoveWindow(x + 155, rowTop(3), 60, 24);
+    androidRow(DC_AND_PATH, 5);
+    m_edits[DC_AND_PATH]->MoveWindow(x + 155, rowTop(5), 300, 24);
+    m_buttons[DC_AND_SELECT_PATH]->MoveWindow(x + 465, rowTop(5), 120, 24);
+    androidRow(DC_AND_STATUS, 6);
+    m_labels[DC_AND_STATUS]->MoveWindow(x + 155, rowTop(6), 200, 24);
+    m_buttons[DC_AND_EXPORT]->MoveWindow(x + 365, rowTop(6), 120, 24);
+    m_buttons[DC_AND_CANCEL]->MoveWindow(x + 495, rowTop(6), 90, 24);
+    androidRow(DC_AND_MAC, 7);
+    m_labels[DC_AND_MAC]->MoveWindow(x + 155, rowTop(7), 200, 24);
 }
 
 // ---------------------------------------------------------------------------
@@ -325,6 +384,52 @@ void CDevConfigEventImp::RefreshFrame()
     m_refreshing = false;
     RefreshEncode();
     RefreshImage();
+    RefreshAndroid();
+}
+
+void CDevConfigEventImp::RefreshAndroid()
+{
+    if (!m_devTree)
+        return;
+    const FrameModel& f = m_logic->Frame();
+    const bool show = f.androidTab;
+    const AndroidModel& a = m_logic->Android();
+    const bool on = !f.applyTo;
+    m_refreshing = true;
+    for (CSFStatic* label : m_androidLabels)
+        label->ShowWindow(show);
+    const int tabs[] = {DC_AND_TAB_APP, DC_AND_TAB_DEBUG, DC_AND_TAB_EXPORT};
+    for (int i = 0; i < 3; ++i) {
+        m_radios[tabs[i]]->ShowWindow(show);
+        m_radios[tabs[i]]->SetCheck(a.applyMode == i);
+        m_radios[tabs[i]]->EnableWindow(on);
+    }
+    m_radios[DC_AND_ON]->SetCheck(a.adbChoice == 1);
+    m_radios[DC_AND_OFF]->SetCheck(a.adbChoice == 2);
+    for (int id : {DC_AND_ON, DC_AND_OFF}) {
+        m_radios[id]->ShowWindow(show);
+        m_radios[id]->EnableWindow(on);
+    }
+    for (int id : {DC_AND_IP, DC_AND_TIMEOUT, DC_AND_PATH})
+        m_edits[id]->ShowWindow(show);
+    m_edits[DC_AND_IP]->EnableWindow(on);
+    m_edits[DC_AND_PATH]->SetWindowTextW(QString::fromStdString(a.exportFolder).toStdU16String().c_str());
+    for (int id : {DC_AND_MODIFY, DC_AND_COMMISSION, DC_AND_SELECT_PATH, DC_AND_EXPORT}) {
+        m_buttons[id]->ShowWindow(show);
+        m_buttons[id]->EnableWindow(on || id == DC_AND_SELECT_PATH);
+    }
+    m_buttons[DC_AND_CANCEL]->ShowWindow(show && a.cancelShown);
+    const char16_t* state = a.switchState == 2 ? u"Debug bridge: On" : a.switchState == 1 ? u"Debug bridge: Off"
+                                                                                         : u"Debug bridge: unknown";
+    m_labels[DC_AND_STATE]->SetStaticText(GetLangText(state));
+    std::u16string status = a.status;
+    if (status.empty() && a.cancelShown)
+        status = Decimal(a.percent) + u"%";
+    m_labels[DC_AND_STATUS]->SetStaticText(status.c_str());
+    m_labels[DC_AND_MAC]->SetStaticText(QString::fromStdString(a.mac).toStdU16String().c_str());
+    for (int id : {DC_AND_STATE, DC_AND_STATUS, DC_AND_MAC})
+        m_labels[id]->ShowWindow(show);
+    m_refreshing = false;
 }
 
 void CDevConfigEventImp::FillCombo(int id, const ListModel& list, bool enabled)
@@ -522,6 +627,26 @@ void CDevConfigEventImp::BTN_OnClicked(int id)
     case DC_BTN_APPLY_TO: m_logic->OnBtnApplyTo(); break;
     case DC_BTN_CONFIG: m_logic->OnBtnConfig(); break;
     case DC_BTN_RETURN: m_logic->OnBtnReturn(); break;
+    case DC_AND_MODIFY: {
+        char16_t text[64] = {};
+        m_edits[DC_AND_IP]->GetWindowTextW(text, 64);
+        m_logic->OnAndroidModify(QString::fromStdU16String(text).trimmed().toStdString());
+        break;
+    }
+    case DC_AND_COMMISSION: {
+        char16_t text[64] = {};
+        m_edits[DC_AND_TIMEOUT]->GetWindowTextW(text, 64);
+        m_logic->OnAndroidCommission(m_logic->Android().adbChoice, text);
+        break;
+    }
+    case DC_AND_SELECT_PATH: {
+        std::string folder;
+        if (m_chooseFolder && m_chooseFolder(&folder))
+            m_logic->OnAndroidSelectFolder(folder);
+        break;
+    }
+    case DC_AND_EXPORT: m_logic->OnAndroidExport(); break;
+    case DC_AND_CANCEL: m_logic->OnAndroidCancel(); break;
     case DC_BTN_OK: {
         // The custom fields are read as they stand when the user saves.
         for (bool sub : {false, true}) {
@@ -605,6 +730,16 @@ void CDevConfigEventImp::RADIO_OnClicked(int checked, int id, POINT)
     case DC_IMG_COLOR: m_logic->OnDayNightChanged(0); break;
     case DC_IMG_AUTO: m_logic->OnDayNightChanged(1); break;
     case DC_IMG_BLACKWHITE: m_logic->OnDayNightChanged(2); break;
+    case DC_AND_TAB_APP:
+    case DC_AND_TAB_DEBUG:
+    case DC_AND_TAB_EXPORT:
+        m_logic->OnAndroidTab(id - DC_AND_TAB_APP);
+        break;
+    case DC_AND_ON:
+    case DC_AND_OFF:
+        m_logic->Android().adbChoice = id == DC_AND_ON ? 1 : 2;
+        RefreshAndroid();
+        break;
     case DC_MAIN_AUDIO: m_logic->Encode().main.audioEnable = checked != 0; break;
     case DC_SUB_VIDEO: m_logic->Encode().sub.videoEnable = checked != 0; break;
     case DC_SUB_AUDIO: m_logic->Encode().sub.audioEnable = checked != 0; break;

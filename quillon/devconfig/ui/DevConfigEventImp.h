@@ -31,6 +31,8 @@ class CDevConfigEventImp : public ISFViewEvent,
 public:
     // (text, title, type) -> 1 confirmed, 2 closed.
     typedef std::function<int(const std::u16string&, const std::u16string&, int)> MessageBoxFn;
+    // Picks a folder; false when cancelled.
+    typedef std::function<bool(std::string*)> ChooseFolderFn;
 
     explicit CDevConfigEventImp(void* parentWindow);
     ~CDevConfigEventImp() override;
@@ -42,6 +44,7 @@ public:
     CSFView* GetSFView() const { return m_pView; }
     QWidget* GetWidget() const { return m_widget.data(); }
     void SetMessageBox(MessageBoxFn box) { m_messageBox = std::move(box); }
+    void SetChooseFolder(ChooseFolderFn choose) { m_chooseFolder = std::move(choose); }
 
     // ISFViewEvent
     int OnCreate() override;
@@ -64,6 +67,7 @@ public:
     void RefreshTrees() override;
     void RefreshEncode() override;
     void RefreshImage() override;
+    void RefreshAndroid() override;
 
     // IDevConfigPage (the device list)
     void ClearDeviceTrees() override { m_logic->ClearDeviceTrees(); }
@@ -109,6 +113,8 @@ private:
     QPointer<QWidget> m_widget;
     std::shared_ptr<CDevConfigWindowLogic> m_logic;
     MessageBoxFn m_messageBox;
+    ChooseFolderFn m_chooseFolder;
+    std::vector<CSFStatic*> m_androidLabels;
     bool m_refreshing = false;
     int m_width = 1000, m_height = 560;
 
@@ -176,6 +182,22 @@ enum DEVCONFIG_IDS {
     DC_IMG_AUTO = 1048,
     DC_IMG_BLACKWHITE = 1049,
     DC_IMG_NAME = 1062,
+    DC_AND_TAB_APP = 1519,
+    DC_AND_TAB_DEBUG = 1520,
+    DC_AND_TAB_EXPORT = 1521,
+    DC_AND_MODIFY = 1522,
+    DC_AND_COMMISSION = 1523,
+    DC_AND_EXPORT = 1524,
+    DC_AND_ON = 1527,
+    DC_AND_OFF = 1528,
+    DC_AND_TIMEOUT = 1530,
+    DC_AND_IP = 1531,
+    DC_AND_SELECT_PATH = 1544,
+    DC_AND_PATH = 1545,
+    DC_AND_CANCEL = 506,
+    DC_AND_STATE = 2101,
+    DC_AND_STATUS = 2102,
+    DC_AND_MAC = 2103,
 };
 
 // Makes the window and its hidden view under the main window.

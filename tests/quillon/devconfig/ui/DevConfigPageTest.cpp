@@ -9,7 +9,10 @@
 #include "widgets/SFWidgetFacade.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QPixmap>
+
+#include "helper/DevTypeHelper.h"
 
 #include <cstdlib>
 
@@ -180,6 +183,72 @@ TEST_F(DevConfigPageTest, ApplyToShowsTheMultiTreeAndReturnRestoresThePage)
     window->BTN_OnClicked(DC_BTN_RETURN);
     EXPECT_FALSE(window->GetLogic()->Frame().applyTo);
     EXPECT_TRUE(Enabled(window->Button(DC_BTN_OK)));
+}
+
+TEST_F(DevConfigPageTest, AndroidTabWritesTheAppAddressSwitchesTheBridgeAndExportsTheLog)
+{
+    std::string table = SHIPPED_FLEET;
+    table.replace(table.find("DeviceFleet.json"), std::string::npos, "Config/DevType.xml");
+    ASSERT_TRUE(LoadDevTypeConfigFrom(table.c_str()));
+    ASSERT_EQ(5, GetDevTypeGroup("PLIM"));
+    window->GetLogic()->ClearDeviceTrees();
+    DeviceInfoPtr panel = MakeDeviceInfo();
+    panel->searchRecord.ipVersion = 4;
+    CopyFixedText(panel->searchRecord.ip, "192.168.2.170");
+    CopyFixedText(panel->searchRecord.mac, "02:51:4c:00:02:0e");
+    CopyFixedText(panel->searchRecord.deviceType, "PLIM");
+    panel->searchRecord.port = 37777;
+    CopyFixedText(panel->userName, "admin");
+    CopyFixedText(panel->password, "Admin123456");
+    window->UpdateDevicesInTrees(panel, false, 0);
+    POINT p{0, 0};
+    void* item = window->TreeItem(false, 0, 0);
+    ASSERT_TRUE(item);
+    window->OnItemDbClick(item, p);
+    ASSERT_TRUE(RunUntil([&] { return window->GetLogic()->Frame().androidTab; }));
+    Pump();
+    EXPECT_FALSE(window->GetLogic()->Frame().encodePage);
+    EXPECT_FALSE(window->GetLogic()->Frame().loading);
+
+    window->Edit(DC_AND_IP)->SetWindowTextW(u"10.1.2.3");
+    window->BTN_OnClicked(DC_AND_MODIFY);
+    ASSERT_TRUE(RunUntil([&] { return !window->GetLogic()->Android().busy; }));
+    EXPECT_EQ("Success: Save successfully.", messages.back());
+    EXPECT_EQ("10.1.2.3", DeviceState("02:51:4c:00:02:0e")["configs"]["AIOAppConfig"]["Address"].asString());
+
+    // Switching the bridge on asks first; the answer "no" sends nothing.
+    messages.clear();
+    window->Radio(DC_AND_ON)->SetCheck(1);
+    window->RADIO_OnClicked(1, DC_AND_ON, p);
+    window->SetMessageBox([this](const std::u16string& text, const std::u16string& title, int type) {
+        messages.push_back(N(title) + ": " + N(text));
+        return type == 1 ? 2 : 1;
+    });
+    window->BTN_OnClicked(DC_AND_COMMISSION);
+    RunAll();
+    EXPECT_EQ(0, DeviceState("02:51:4c:00:02:0e")["appDebugMode"].asInt());
+    window->SetMessageBox([this](const std::u16string& text, const std::u16string& title, int) {
+        messages.push_back(N(title) + ": " + N(text));
+        return 1;
+    });
+    window->BTN_OnClicked(DC_AND_COMMISSION);
+    ASSERT_TRUE(RunUntil([&] { return !window->GetLogic()->Android().busy; }));
+    EXPECT_EQ(1, DeviceState("02:51:4c:00:02:0e")["appDebugMode"].asInt());
+    EXPECT_EQ(2, window->GetLogic()->Android().switchState);
+    EXPECT_EQ("Attention: Success", messages.back());
+
+    QDir().mkpath("exports");
+    window->SetChooseFolder([](std::string* folder) {
+        *folder = QDir("exports").absolutePath().toStdString();
+        return true;
+    });
+    window->BTN_OnClicked(DC_AND_SELECT_PATH);
+    window->BTN_OnClicked(DC_AND_EXPORT);
+    ASSERT_TRUE(RunUntil([&] { return !window->GetLogic()->Android().busy; }));
+    EXPECT_EQ(u"Success", window->GetLogic()->Android().status);
+    EXPECT_EQ("virtual panel log", ReadFile("exports/log192.168.2.170.tar.gz"));
+    QApplication::processEvents();
+    Screenshot("devconfig-android");
 }
 
 } // namespace
