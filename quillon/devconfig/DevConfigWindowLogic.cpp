@@ -88,7 +88,9 @@ std::string DeviceGroupLabel(int code)
     case 2: return "SD";
     case 4: return "DVR";
     case 8: return "NVR";
-    case 0x20: return "";
+    // Access controllers have a group of their own: leaving them out of the
+    // trees would leave their tab unreachable.
+    case 0x20: return "ACS";
     case 0x40: return "ZAL";
     case 0x81: return "ZDH";
     case 0x82: return "ZDO";
@@ -156,6 +158,13 @@ int ApplyKindOfPageCode(int pageCode)
 
 CDevConfigWindowLogic::CDevConfigWindowLogic()
 {
+    m_acs.channel.items = {u"0"};
+    m_acs.channel.keys = {0};
+    m_acs.channel.selected = 0;
+    m_acs.channel.enabled = true;
+    m_acs.conversion.items = {Tr(u"No Convert"), Tr(u"Byte Revert Convert"), Tr(u"HIDpro Convert")};
+    m_acs.conversion.selected = 0;
+    m_acs.conversion.enabled = true;
     m_image.profile.items = {Tr(u"Day"), Tr(u"Night")};
     m_image.profile.selected = 0;
     m_image.backlight.items = {Tr(u"OFF"), Tr(u"BLC"), Tr(u"WDR"), Tr(u"HLC")};
@@ -195,7 +204,7 @@ void CDevConfigWindowLogic::AddDeviceToDevTree(const DeviceInfoPtr& device, int 
         known->second = device;
     else
         m_byIndex.emplace_back(index, device);
-    if (r.ipVersion != 4 || GetDeviceGroupType(type) == 0x20)
+    if (r.ipVersion != 4)
         return;
     // A device the list hands again replaces its item instead of doubling it.
     for (size_t i = 0; i < m_shown.size(); ++i)
@@ -217,8 +226,8 @@ void CDevConfigWindowLogic::AddDeviceToMultiTree(const SearchDeviceRecord& r, in
         return;
     const int group = GetDeviceGroupType(FixedText(r.deviceType));
     const std::string label = DeviceGroupLabel(group);
-    bool insert = group != 0x20;
-    if (insert && label == "Others")
+    bool insert = true;
+    if (label == "Others")
         insert = m_typeFilter == 0 || m_typeFilter == 0x10;
     else if (insert)
         insert = m_typeFilter == 0 || m_typeFilter == group;
@@ -338,6 +347,7 @@ void CDevConfigWindowLogic::SelectDevice()
     const std::string type = FixedText(r.deviceType);
     const int pageKind = GetDevTypeGroup(type);
     const int group = GetDeviceGroupType(type);
+
     auto session = Session();
     if (session)
         session->SetDevType(group, static_cast<ENUM_DEVSGROUP_TYPE>(pageKind));
@@ -449,6 +459,12 @@ void CDevConfigWindowLogic::RefreshImage()
 {
     if (auto v = View())
         v->RefreshImage();
+}
+
+void CDevConfigWindowLogic::RefreshAcs()
+{
+    if (auto v = View())
+        v->RefreshAcs();
 }
 
 void CDevConfigWindowLogic::RefreshAndroid()
@@ -685,6 +701,20 @@ bool CDevConfigWindowLogic::PrepareApplyTo(int kind)
         session->SetPictureTemplate(color, std::make_shared<tagNET_VIDEOIN_BACKLIGHT_INFO>(*m_image.backlightRecord),
                                     std::make_shared<tagNET_VIDEOIN_DAYNIGHT_INFO>(*m_image.dayNightRecord),
                                     std::make_shared<AV_CFG_ChannelName>(*m_image.title));
+        return true;
+    }
+    if (kind == 4 || kind == 11) {
+        const AcsModel& a = m_acs;
+        int port = a.tcpPort.empty() || a.tcpPort[0] < u'0' || a.tcpPort[0] > u'9' ? 0 : LeadingNumber(a.tcpPort, 9);
+        port = std::max(port, 1025);
+        if (kind == 11) {
+            AUTO_REGISTER_INFO info;
+            if (!FillAutoRegisterInfo(&info))
+                return false;
+            session->SetAutoRegisterTemplate(info);
+        }
+        session->SetAccessPortTemplate(a.conversion.selected < 0 ? 0 : a.conversion.selected, port,
+                                       a.channel.selected < 0 ? 0 : a.channel.selected);
         return true;
     }
     if (kind == 5) {
@@ -1556,4 +1586,328 @@ void CDevConfigWindowLogic::Task_ExportLog_Ret(int ok, int percent, bool finishe
         a.cancelShown = true;
     }
     RefreshAndroid();
+}
+
+// ---------------------------------------------------------------------------
+// Access-control tab
+
+std::u16string CDevConfigWindowLogic::NormalizePortText(const std::u16string& text)
+{
+    if (text.empty())
+        return text;
+    if (text.size() > 5)
+        return u"65535";
+    if (text[0] < u'0' || text[0] > u'9')
+        return u"0";
+    const int value = LeadingNumber(text, 9);
+    return value > 65535 ? u"65535" : Decimal(value);
+}
+
+void CDevConfigWindowLogic::StartLoadingACSTab()
+{
+    OnAcsSubPage(0);
+}
+
+void CDevConfigWindowLogic::OnAcsSubPage(int subPage)
+{
+    m_acs.subPage = subPage == 1 ? 1 : 0;
+    m_pageCode = m_acs.subPage == 1 ? 11 : 4;
+    RefreshAcs();
+}
+
+void CDevConfigWindowLogic::OperateACSParam(int kind, bool save)
+{
+    auto session = Session();
+    if (!session)
+        return;
+    AcsModel& a = m_acs;
+    switch (kind) {
+    case ACS_CARDNO_CONVERT:
+        session->SetACSIntParam(ACS_DOOR, a.channel.selected < 0 ? 0 : a.channel.selected, 0);
+        session->SetACSIntParam(ACS_CARDNO_CONVERT, a.conversion.selected < 0 ? 0 : a.conversion.selected, 0);
+        break;
+    case ACS_TCP_PORT: {
+        int port = a.tcpPort.empty() || a.tcpPort[0] < u'0' || a.tcpPort[0] > u'9' ? 0 : LeadingNumber(a.tcpPort, 9);
+        if (port < 1025) {
+            port = 1025;
+            a.tcpPort = u"1025";
+            RefreshAcs();
+        }
+        session->SetACSIntParam(ACS_TCP_PORT, port, 0);
+        break;
+    }
+    case ACS_EXPORT_SYSLOG: {
+        // The file is named after the device's address: only an IPv4 address, only inside the folder.
+        const std::string address = session->GetDeviceIP();
+        QHostAddress parsed;
+        const bool ipv4 = parsed.setAddress(QString::fromStdString(address)) &&
+                          parsed.protocol() == QAbstractSocket::IPv4Protocol &&
+                          parsed.toString().toStdString() == address;
+        QFileInfo folder(QString::fromStdString(a.exportFolder));
+        const QString path = folder.canonicalFilePath() + "/SysLog_" + QString::fromStdString(address) + ".xml";
+        if (!ipv4 || !folder.isDir() || QFileInfo(path).absolutePath() != folder.canonicalFilePath()) {
+            a.busy = false;
+            Message(u"Export SysLog failed.", u"Error");
+            RefreshAcs();
+            return;
+        }
+        if (path.toLocal8Bit().size() > 259) {
+            a.busy = false;
+            Message(u"Export failed, Path Length too Long.", u"Attention");
+            RefreshAcs();
+            return;
+        }
+        if (!folder.isWritable()) {
+            a.busy = false;
+            Message(u"Export failed, Dir no write permission", u"Attention");
+            RefreshAcs();
+            return;
+        }
+        session->SetACSStrParam(ACS_EXPORT_SYSLOG, path.toLocal8Bit().toStdString());
+        break;
+    }
+    case ACS_OSDP:
+        session->SetACSIntParam(ACS_COMM_PORT, a.port.selected < 0 ? 0 : a.port.selected, 0);
+        session->SetACSIntParam(ACS_OSDP, a.osdp ? 1 : 0, 0);
+        break;
+    case ACS_COMM_BITRATE:
+        session->SetACSIntParam(ACS_COMM_PORT, a.port.selected < 0 ? 0 : a.port.selected, 0);
+        session->SetACSIntParam(ACS_COMM_BITRATE, a.bitRate.selected < 0 ? 0 : a.bitRate.selected, 0);
+        break;
+    default:
+        return;
+    }
+    const ENUM_ACS_EVENTS k = static_cast<ENUM_ACS_EVENTS>(kind);
+    if (kind == ACS_EXPORT_SYSLOG) {
+        if (save)
+            session->SaveACSStrParam(k);
+    } else if (save) {
+        session->SaveACSIntParam(k);
+    } else {
+        session->GetACSIntParam(k);
+    }
+}
+
+void CDevConfigWindowLogic::OnAcsConversionChanged(int index)
+{
+    if (index < 0 || index > 2)
+        return;
+    m_acs.conversion.selected = index;
+    OperateACSParam(ACS_CARDNO_CONVERT, true);
+}
+
+void CDevConfigWindowLogic::OnAcsChannelChanged(int index)
+{
+    if (index < 0 || index >= static_cast<int>(m_acs.channel.items.size()))
+        return;
+    m_acs.channel.selected = index;
+    OperateACSParam(ACS_CARDNO_CONVERT, false);
+}
+
+void CDevConfigWindowLogic::OnAcsPortChanged(int index)
+{
+    AcsModel& a = m_acs;
+    if (index < 0 || index >= static_cast<int>(a.ports.size()))
+        return;
+    a.port.selected = index;
+    const int baud = a.ports[index].nBaudIndex;
+    a.bitRate.selected = baud >= 0 && baud < static_cast<int>(a.bitRate.items.size()) ? baud : -1;
+    a.osdp = a.ports[index].bOSDP;
+    RefreshAcs();
+}
+
+void CDevConfigWindowLogic::OnAcsBitRateChanged(int index)
+{
+    if (index < 0 || index > 9)
+        return;
+    m_acs.bitRate.selected = index;
+    OperateACSParam(ACS_COMM_BITRATE, true);
+}
+
+void CDevConfigWindowLogic::OnAcsOsdpClicked(bool on)
+{
+    m_acs.osdp = on;
+    OperateACSParam(ACS_OSDP, true);
+}
+
+void CDevConfigWindowLogic::OnAcsTcpPortText(const std::u16string& text)
+{
+    m_acs.tcpPort = NormalizePortText(text);
+}
+
+void CDevConfigWindowLogic::OnAcsTcpPortEntered()
+{
+    const std::u16string& t = m_acs.tcpPort;
+    if (!t.empty() && t[0] >= u'0' && t[0] <= u'9' && LeadingNumber(t, 9) < 1025)
+        m_acs.tcpPort = u"1025";
+    RefreshAcs();
+}
+
+void CDevConfigWindowLogic::OnAcsSaveTcpPort()
+{
+    OperateACSParam(ACS_TCP_PORT, true);
+}
+
+void CDevConfigWindowLogic::OnAcsExport(const std::string& folder)
+{
+    if (m_acs.busy)
+        return;
+    QFileInfo info(QString::fromStdString(folder));
+    if (folder.empty() || !info.isDir()) {
+        Message(u"The path is invalid.", u"Error");
+        return;
+    }
+    m_acs.exportFolder = info.canonicalFilePath().toStdString();
+    m_acs.busy = true;
+    RefreshAcs();
+    OperateACSParam(ACS_EXPORT_SYSLOG, true);
+}
+
+bool CDevConfigWindowLogic::FillAutoRegisterInfo(AUTO_REGISTER_INFO* record)
+{
+    AcsModel& a = m_acs;
+    if (a.hostPort.substr(0, 19).empty()) {
+        Message(u"Port is null.", u"Attention");
+        return false;
+    }
+    std::memset(record, 0, sizeof(*record));
+    record->nServerPort = LeadingNumber(a.hostPort, 9);
+    // Cut to the field, on a character boundary, always terminated.
+    QByteArray id = QString::fromStdU16String(a.deviceId.substr(0, 255)).toUtf8();
+    int length = std::min<int>(id.size(), sizeof(record->szDeviceID) - 1);
+    while (length > 0 && length < id.size() && (static_cast<unsigned char>(id[length]) & 0xC0) == 0x80)
+        --length;
+    std::memcpy(record->szDeviceID, id.constData(), length);
+    const std::string host = Utf8(a.hostIP);
+    QHostAddress parsed;
+    if (!parsed.setAddress(QString::fromStdString(host)) || parsed.protocol() != QAbstractSocket::IPv4Protocol ||
+        parsed.toString().toStdString() != host) {
+        Message(u"Invalid IP address.", u"Error");
+        return false;
+    }
+    std::strncpy(record->szServerAddr, host.c_str(), sizeof(record->szServerAddr) - 1);
+    record->bEnable = a.autoEnable ? 1 : 0;
+    return true;
+}
+
+void CDevConfigWindowLogic::OnAcsSaveAutoRegister()
+{
+    auto record = std::make_shared<AUTO_REGISTER_INFO>();
+    if (!FillAutoRegisterInfo(record.get()))
+        return;
+    if (auto session = Session())
+        session->SaveACSAutoRegister(record);
+}
+
+void CDevConfigWindowLogic::OnQueryAccessInfo(int kind, int channelCount, int channel)
+{
+    auto session = Session();
+    if (!session)
+        return;
+    AcsModel& a = m_acs;
+    if (kind == 0) {
+        // Counts from the device are clamped to what a list can sensibly hold.
+        const int count = std::min(channelCount, 256);
+        if (count > 0 && count != static_cast<int>(a.channel.items.size())) {
+            a.channel.Clear();
+            for (int i = 0; i < count; ++i) {
+                a.channel.items.push_back(Decimal(i));
+                a.channel.keys.push_back(i);
+            }
+            a.channel.selected = 0;
+        }
+        if (channel >= 0 && channel < static_cast<int>(a.channel.items.size()))
+            a.channel.selected = channel;
+        auto info = session->GetAccessEventInfo();
+        const int conversion = info ? info->nCardNoConvert : -1;
+        if (conversion >= 0 && conversion < 3)
+            a.conversion.selected = conversion;
+    } else if (kind == 1) {
+        auto dvrip = session->GetDVRIPInfo();
+        if (dvrip) {
+            a.tcpPort = Decimal(dvrip->nTcpPort);
+            a.lastTcpPort = dvrip->nTcpPort;
+        }
+    }
+    RefreshAcs();
+}
+
+void CDevConfigWindowLogic::OnGetCommRelatedInfo(const std::vector<TAG_COM_PARAMS>& ports, bool osdp)
+{
+    AcsModel& a = m_acs;
+    a.ports.assign(ports.begin(), ports.begin() + std::min<size_t>(ports.size(), 64));
+    a.port.Clear();
+    for (size_t i = 0; i < a.ports.size(); ++i) {
+        a.port.items.push_back(Decimal(static_cast<int>(i)));
+        a.port.keys.push_back(static_cast<int>(i));
+    }
+    a.port.enabled = a.bitRate.enabled = true;
+    a.bitRate.Clear();
+    for (int rate : {300, 600, 1200, 2400, 4800, 9600, 19200, 38400, 57600, 115200})
+        a.bitRate.items.push_back(Decimal(rate));
+    a.osdpSupported = osdp && !a.ports.empty();
+    if (!a.ports.empty()) {
+        a.port.selected = 0;
+        OnAcsPortChanged(0);
+    }
+    RefreshAcs();
+}
+
+void CDevConfigWindowLogic::OnGetAutoRegisterInfo(const std::shared_ptr<AUTO_REGISTER_INFO>& info)
+{
+    if (!info)
+        return;
+    AcsModel& a = m_acs;
+    a.hostIP = U16(BoundedText(info->szServerAddr, sizeof(info->szServerAddr)));
+    a.hostPort = Decimal(info->nServerPort);
+    a.deviceId = U16(BoundedText(info->szDeviceID, sizeof(info->szDeviceID)));
+    a.autoEnable = info->bEnable != 0;
+    RefreshAcs();
+}
+
+void CDevConfigWindowLogic::AcsParamResult(int kind, bool ok)
+{
+    AcsModel& a = m_acs;
+    const int port = a.port.selected;
+    const bool havePort = port >= 0 && port < static_cast<int>(a.ports.size());
+    if (kind == ACS_TCP_PORT) {
+        if (ok)
+            a.lastTcpPort = LeadingNumber(a.tcpPort, 9);
+        else
+            a.tcpPort = Decimal(a.lastTcpPort);
+    } else if (kind == ACS_OSDP && havePort) {
+        if (ok)
+            a.ports[port].bOSDP = a.osdp;
+        else
+            a.osdp = a.ports[port].bOSDP;
+    } else if (kind == ACS_COMM_BITRATE && havePort) {
+        if (ok)
+            a.ports[port].nBaudIndex = a.bitRate.selected;
+        else
+            a.bitRate.selected = a.ports[port].nBaudIndex;
+    }
+    RefreshAcs();
+}
+
+void CDevConfigWindowLogic::OnSaveACSParam(int kind, bool ok)
+{
+    static const char16_t* const kTexts[5][2] = {
+        {u"Save  Card No. Convert succeed.", u"Save  Card No. Convert failed."},
+        {u"Save TcpPort succeed.", u"Save TcpPort failed."},
+        {u"Export SysLog succeed.", u"Export SysLog failed."},
+        {u"Config OSDP succeed.", u"Config OSDP failed."},
+        {u"Config Comm Bitrate succeed.", u"Config Comm Bitrate failed."}};
+    if (kind == ACS_EXPORT_SYSLOG) {
+        m_acs.busy = false;
+        RefreshAcs();
+    }
+    if (kind >= 0 && kind < 5)
+        Message(kTexts[kind][ok ? 0 : 1], ok ? u"Attention" : u"Error");
+    AcsParamResult(kind, ok);
+}
+
+void CDevConfigWindowLogic::OnSaveACSParamError()
+{
+    m_acs.busy = false;
+    RefreshAcs();
 }

@@ -36,6 +36,7 @@ public:
     virtual void RefreshEncode() {}
     virtual void RefreshImage() {}
     virtual void RefreshAndroid() {}
+    virtual void RefreshAcs() {}
 };
 
 // What the window needs of the device list.
@@ -60,7 +61,7 @@ struct TreeGroup {
     bool enabled = true;
 };
 
-// Group label of a group code; empty for devices that enter no tree.
+// Group label of a group code.
 std::string DeviceGroupLabel(int groupCode);
 // Inserts under the group, creating it in the groups' fixed order.
 TreeDeviceItem& InsertTreeDevice(std::vector<TreeGroup>& groups, const std::string& label, TreeDeviceItem item);
@@ -143,6 +144,20 @@ struct AndroidModel {
     bool cancelShown = false;
     std::string mac;
     bool busy = false;
+};
+
+struct AcsModel {
+    int subPage = 0; // 0 "ACS Config", 1 "Network"
+    ListModel channel, conversion, port, bitRate;
+    bool osdp = false;
+    bool osdpSupported = false;
+    std::vector<TAG_COM_PARAMS> ports;
+    std::u16string tcpPort = u"80";
+    int lastTcpPort = 80;
+    std::string exportFolder;
+    bool busy = false;
+    std::u16string hostIP, hostPort, deviceId;
+    bool autoEnable = false;
 };
 
 struct FrameModel {
@@ -242,6 +257,29 @@ public:
     void Task_ExportLog_Ret(int ok, int percent, bool finished) override;
     static const char* AndroidDebugText(int result);
 
+    // Access-control tab.
+    AcsModel& Acs() { return m_acs; }
+    static std::u16string NormalizePortText(const std::u16string& text);
+    void OnAcsSubPage(int subPage);
+    void OperateACSParam(int kind, bool save);
+    void OnAcsConversionChanged(int index);
+    void OnAcsChannelChanged(int index);
+    void OnAcsPortChanged(int index);
+    void OnAcsBitRateChanged(int index);
+    void OnAcsOsdpClicked(bool on);
+    void OnAcsTcpPortText(const std::u16string& text);
+    void OnAcsTcpPortEntered();
+    void OnAcsSaveTcpPort();
+    void OnAcsExport(const std::string& folder);
+    bool FillAutoRegisterInfo(AUTO_REGISTER_INFO* record);
+    void OnAcsSaveAutoRegister();
+    void StartLoadingACSTab() override;
+    void OnQueryAccessInfo(int kind, int channelCount, int channel) override;
+    void OnGetCommRelatedInfo(const std::vector<TAG_COM_PARAMS>& ports, bool osdp) override;
+    void OnGetAutoRegisterInfo(const std::shared_ptr<AUTO_REGISTER_INFO>& info) override;
+    void OnSaveACSParam(int kind, bool ok) override;
+    void OnSaveACSParamError() override;
+
     // Apply-to.
     bool PrepareApplyTo(int kind);
     void ApplyToCheckedDevices(int kind);
@@ -288,6 +326,8 @@ private:
     void RefreshEncode();
     void RefreshImage();
     void RefreshAndroid();
+    void RefreshAcs();
+    void AcsParamResult(int kind, bool ok);
     bool AndroidBusy();
     void UpdateApplyToMode();
     void Query(const std::string& name, int streamType, const std::string& firstText, int firstValue,
@@ -332,5 +372,6 @@ private:
     int m_imageChannel = 0;
     int m_savePending = 0;
     AndroidModel m_android;
+    AcsModel m_acs;
     std::shared_ptr<CAndroidConfigLogic> m_androidLogic;
 };

@@ -101,7 +101,8 @@ CSFSliderCtrl* CDevConfigEventImp::AddSlider(int id)
 
 CSFRadioBox* CDevConfigEventImp::AddRadio(const char16_t* text, int id)
 {
-    const bool tab = id == DC_TAB_ENCODE || id == DC_TAB_IMAGE || (id >= DC_AND_TAB_APP && id <= DC_AND_TAB_EXPORT);
+    const bool tab = id == DC_TAB_ENCODE || id == DC_TAB_IMAGE || (id >= DC_AND_TAB_APP && id <= DC_AND_TAB_EXPORT) ||
+                     id == DC_ACS_TAB_CONFIG || id == DC_ACS_TAB_NETWORK;
     CSFRadioBox* radio = tab ? CreateTabRadioBox(GetLangText(text), id, m_pView->GetUIWnd(), this, 0)
                              : CreateCheckBox(GetLangText(text), id, m_pView->GetUIWnd(), this, false);
     if (tab) {
@@ -235,6 +236,32 @@ int CDevConfigEventImp::OnCreate()
     AddLabel(u"", DC_AND_STATUS);
     AddLabel(u"", DC_AND_MAC);
 
+    // Access-control tab.
+    AddRadio(u"ACS Config", DC_ACS_TAB_CONFIG);
+    AddRadio(u"Network", DC_ACS_TAB_NETWORK);
+    for (const auto& row : {std::make_pair(u"Channel", DC_ACS_CHANNEL),
+                            std::make_pair(u"Card Number Convert", DC_ACS_CONVERSION),
+                            std::make_pair(u"Query System Log", DC_ACS_EXPORT_PATH)})
+        m_acsAccessLabels.push_back(AddLabel(row.first, 10000 + row.second));
+    for (const auto& row : {std::make_pair(u"CommPort", DC_ACS_PORT), std::make_pair(u"Bitrate", DC_ACS_BITRATE),
+                            std::make_pair(u"OSDPEnable", DC_ACS_OSDP)})
+        m_acsReaderLabels.push_back(AddLabel(row.first, 10000 + row.second));
+    for (const auto& row : {std::make_pair(u"Tcp Port", DC_ACS_TCP_PORT), std::make_pair(u"HostIP", DC_ACS_HOST_IP),
+                            std::make_pair(u"HostPort", DC_ACS_HOST_PORT),
+                            std::make_pair(u"DeviceID", DC_ACS_DEVICE_ID),
+                            std::make_pair(u"AutoRegisterCheck", DC_ACS_AUTO)})
+        m_acsNetworkLabels.push_back(AddLabel(row.first, 10000 + row.second));
+    for (int id : {DC_ACS_CHANNEL, DC_ACS_CONVERSION, DC_ACS_PORT, DC_ACS_BITRATE})
+        AddCombo(id);
+    AddEdit(DC_ACS_EXPORT_PATH)->SetReadOnly(1);
+    for (int id : {DC_ACS_TCP_PORT, DC_ACS_HOST_IP, DC_ACS_HOST_PORT, DC_ACS_DEVICE_ID})
+        AddEdit(id);
+    AddCheck(u"", DC_ACS_OSDP);
+    AddCheck(u"", DC_ACS_AUTO);
+    AddButton(u"Get", DC_ACS_GET);
+    AddButton(u"Save", DC_ACS_SAVE_TCP);
+    AddButton(u"Save", DC_ACS_SAVE_AUTO);
+
     Layout();
     RefreshFrame();
     RefreshTrees();
@@ -353,6 +380,33 @@ void CDevConfigEventImp::Layout()
     m_buttons[DC_AND_CANCEL]->MoveWindow(x + 495, rowTop(6), 90, 24);
     androidRow(DC_AND_MAC, 7);
     m_labels[DC_AND_MAC]->MoveWindow(x + 155, rowTop(7), 200, 24);
+
+    // Access-control tab: labels, inputs, buttons in three columns.
+    m_radios[DC_ACS_TAB_CONFIG]->MoveWindow(x, 0, 135, 46);
+    m_radios[DC_ACS_TAB_NETWORK]->MoveWindow(x + 135, 0, 135, 46);
+    auto acsRow = [&](int id, int row, bool edit) {
+        m_labels[10000 + id]->MoveWindow(x + 10, rowTop(row), 160, 24);
+        if (edit && m_edits.count(id))
+            m_edits[id]->MoveWindow(x + 175, rowTop(row), id == DC_ACS_EXPORT_PATH ? 300 : 180, 24);
+        if (m_combos.count(id))
+            m_combos[id]->MoveWindow(x + 175, rowTop(row), 180, 22);
+        if (m_checks.count(id))
+            m_checks[id]->MoveWindow(x + 175, rowTop(row), 60, 26);
+    };
+    acsRow(DC_ACS_CHANNEL, 0, false);
+    acsRow(DC_ACS_CONVERSION, 1, false);
+    acsRow(DC_ACS_EXPORT_PATH, 2, true);
+    m_buttons[DC_ACS_GET]->MoveWindow(x + 485, rowTop(2), 90, 24);
+    acsRow(DC_ACS_PORT, 4, false);
+    acsRow(DC_ACS_BITRATE, 5, false);
+    acsRow(DC_ACS_OSDP, 6, false);
+    acsRow(DC_ACS_TCP_PORT, 0, true);
+    m_buttons[DC_ACS_SAVE_TCP]->MoveWindow(x + 365, rowTop(0), 90, 24);
+    acsRow(DC_ACS_HOST_IP, 2, true);
+    acsRow(DC_ACS_HOST_PORT, 3, true);
+    acsRow(DC_ACS_DEVICE_ID, 4, true);
+    acsRow(DC_ACS_AUTO, 5, false);
+    m_buttons[DC_ACS_SAVE_AUTO]->MoveWindow(x + 175, rowTop(6) + 6, 90, 24);
 }
 
 // ---------------------------------------------------------------------------
@@ -385,6 +439,67 @@ void CDevConfigEventImp::RefreshFrame()
     RefreshEncode();
     RefreshImage();
     RefreshAndroid();
+    RefreshAcs();
+}
+
+void CDevConfigEventImp::RefreshAcs()
+{
+    if (!m_devTree)
+        return;
+    const FrameModel& f = m_logic->Frame();
+    const AcsModel& a = m_logic->Acs();
+    const bool show = f.acsTab;
+    const bool access = show && a.subPage == 0;
+    const bool network = show && a.subPage == 1;
+    const bool reader = access && a.osdpSupported && !f.applyTo;
+    const bool on = !f.applyTo;
+    auto session = m_logic->Session();
+    const bool autoRegister = network && session && session->IsAutoRegisterSupported();
+    m_refreshing = true;
+    m_radios[DC_ACS_TAB_CONFIG]->ShowWindow(show);
+    m_radios[DC_ACS_TAB_NETWORK]->ShowWindow(show);
+    m_radios[DC_ACS_TAB_CONFIG]->SetCheck(a.subPage == 0);
+    m_radios[DC_ACS_TAB_NETWORK]->SetCheck(a.subPage == 1);
+    for (CSFStatic* l : m_acsAccessLabels)
+        l->ShowWindow(access);
+    m_labels[10000 + DC_ACS_EXPORT_PATH]->ShowWindow(access && on);
+    for (CSFStatic* l : m_acsReaderLabels)
+        l->ShowWindow(reader);
+    for (CSFStatic* l : m_acsNetworkLabels)
+        l->ShowWindow(network);
+    for (int id : {DC_ACS_HOST_IP, DC_ACS_HOST_PORT, DC_ACS_DEVICE_ID, DC_ACS_AUTO})
+        m_labels[10000 + id]->ShowWindow(autoRegister);
+    FillCombo(DC_ACS_CHANNEL, a.channel, on);
+    FillCombo(DC_ACS_CONVERSION, a.conversion, on);
+    FillCombo(DC_ACS_PORT, a.port, on);
+    FillCombo(DC_ACS_BITRATE, a.bitRate, on);
+    m_combos[DC_ACS_CHANNEL]->ShowWindow(access);
+    m_combos[DC_ACS_CONVERSION]->ShowWindow(access);
+    m_combos[DC_ACS_PORT]->ShowWindow(reader);
+    m_combos[DC_ACS_BITRATE]->ShowWindow(reader);
+    m_checks[DC_ACS_OSDP]->SetCheck(a.osdp);
+    m_checks[DC_ACS_OSDP]->ShowWindow(reader);
+    m_edits[DC_ACS_EXPORT_PATH]->SetWindowTextW(QString::fromStdString(a.exportFolder).toStdU16String().c_str());
+    m_edits[DC_ACS_EXPORT_PATH]->ShowWindow(access && on);
+    m_buttons[DC_ACS_GET]->ShowWindow(access && on);
+    m_buttons[DC_ACS_GET]->EnableWindow(!a.busy);
+    m_edits[DC_ACS_TCP_PORT]->SetWindowTextW(a.tcpPort.c_str());
+    m_edits[DC_ACS_TCP_PORT]->ShowWindow(network);
+    m_edits[DC_ACS_TCP_PORT]->EnableWindow(on);
+    m_buttons[DC_ACS_SAVE_TCP]->ShowWindow(network);
+    m_buttons[DC_ACS_SAVE_TCP]->EnableWindow(on);
+    m_edits[DC_ACS_HOST_IP]->SetWindowTextW(a.hostIP.c_str());
+    m_edits[DC_ACS_HOST_PORT]->SetWindowTextW(a.hostPort.c_str());
+    m_edits[DC_ACS_DEVICE_ID]->SetWindowTextW(a.deviceId.c_str());
+    m_checks[DC_ACS_AUTO]->SetCheck(a.autoEnable);
+    for (int id : {DC_ACS_HOST_IP, DC_ACS_HOST_PORT, DC_ACS_DEVICE_ID}) {
+        m_edits[id]->ShowWindow(autoRegister);
+        m_edits[id]->EnableWindow(on);
+    }
+    m_checks[DC_ACS_AUTO]->ShowWindow(autoRegister);
+    m_buttons[DC_ACS_SAVE_AUTO]->ShowWindow(autoRegister);
+    m_buttons[DC_ACS_SAVE_AUTO]->EnableWindow(on);
+    m_refreshing = false;
 }
 
 void CDevConfigEventImp::RefreshAndroid()
@@ -646,6 +761,27 @@ void CDevConfigEventImp::BTN_OnClicked(int id)
         break;
     }
     case DC_AND_EXPORT: m_logic->OnAndroidExport(); break;
+    case DC_ACS_SAVE_TCP: m_logic->OnAcsSaveTcpPort(); break;
+    case DC_ACS_GET: {
+        std::string folder;
+        if (!m_logic->Acs().busy && m_chooseFolder && m_chooseFolder(&folder))
+            m_logic->OnAcsExport(folder);
+        break;
+    }
+    case DC_ACS_SAVE_AUTO: {
+        AcsModel& a = m_logic->Acs();
+        char16_t text[256] = {};
+        m_edits[DC_ACS_HOST_IP]->GetWindowTextW(text, 64);
+        a.hostIP = QString::fromStdU16String(text).trimmed().toStdU16String();
+        std::fill(std::begin(text), std::end(text), 0);
+        m_edits[DC_ACS_HOST_PORT]->GetWindowTextW(text, 20);
+        a.hostPort = CDevConfigWindowLogic::NormalizePortText(text);
+        std::fill(std::begin(text), std::end(text), 0);
+        m_edits[DC_ACS_DEVICE_ID]->GetWindowTextW(text, 256);
+        a.deviceId = text;
+        m_logic->OnAcsSaveAutoRegister();
+        break;
+    }
     case DC_AND_CANCEL: m_logic->OnAndroidCancel(); break;
     case DC_BTN_OK: {
         // The custom fields are read as they stand when the user saves.
@@ -689,6 +825,10 @@ void CDevConfigEventImp::SelectChanged(int id, int index)
         m_logic->RequestVideoChannelParams(m_logic->GetSelectedChannel(), index);
         break;
     case DC_IMG_BACKLIGHT: m_logic->OnBacklightChanged(index); break;
+    case DC_ACS_CHANNEL: m_logic->OnAcsChannelChanged(index); break;
+    case DC_ACS_CONVERSION: m_logic->OnAcsConversionChanged(index); break;
+    case DC_ACS_PORT: m_logic->OnAcsPortChanged(index); break;
+    case DC_ACS_BITRATE: m_logic->OnAcsBitRateChanged(index); break;
     default: break;
     }
 }
@@ -730,6 +870,12 @@ void CDevConfigEventImp::RADIO_OnClicked(int checked, int id, POINT)
     case DC_IMG_COLOR: m_logic->OnDayNightChanged(0); break;
     case DC_IMG_AUTO: m_logic->OnDayNightChanged(1); break;
     case DC_IMG_BLACKWHITE: m_logic->OnDayNightChanged(2); break;
+    case DC_ACS_TAB_CONFIG:
+    case DC_ACS_TAB_NETWORK:
+        m_logic->OnAcsSubPage(id == DC_ACS_TAB_NETWORK ? 1 : 0);
+        break;
+    case DC_ACS_OSDP: m_logic->OnAcsOsdpClicked(checked != 0); break;
+    case DC_ACS_AUTO: m_logic->Acs().autoEnable = checked != 0; break;
     case DC_AND_TAB_APP:
     case DC_AND_TAB_DEBUG:
     case DC_AND_TAB_EXPORT:
@@ -747,8 +893,30 @@ void CDevConfigEventImp::RADIO_OnClicked(int checked, int id, POINT)
     }
 }
 
+void CDevConfigEventImp::EDIT_OnTextChange(unsigned int id, char16_t* text)
+{
+    if (m_refreshing || !text)
+        return;
+    if (id == DC_ACS_TCP_PORT || id == DC_ACS_HOST_PORT) {
+        const std::u16string normal = CDevConfigWindowLogic::NormalizePortText(text);
+        if (id == DC_ACS_TCP_PORT)
+            m_logic->OnAcsTcpPortText(normal);
+        else
+            m_logic->Acs().hostPort = normal;
+        if (normal != text) {
+            m_refreshing = true;
+            m_edits[id]->SetWindowTextW(normal.c_str());
+            m_refreshing = false;
+        }
+    }
+}
+
 void CDevConfigEventImp::EDIT_OnEnterPressed(unsigned int id, char16_t* text)
 {
+    if (id == DC_ACS_TCP_PORT) {
+        m_logic->OnAcsTcpPortEntered();
+        return;
+    }
     if (id == DC_IMG_NAME && text)
         m_logic->OnChannelNameEntered(text);
 }

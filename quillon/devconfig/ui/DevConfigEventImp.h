@@ -59,6 +59,7 @@ public:
     void SF_OnSliderPos(int id, int pos) override;
     void RADIO_OnClicked(int checked, int id, POINT point) override;
     void EDIT_OnEnterPressed(unsigned int id, char16_t* text) override;
+    void EDIT_OnTextChange(unsigned int id, char16_t* text) override;
 
     // IDevConfigView
     void ShowMessage(const std::u16string& text, const std::u16string& title) override;
@@ -68,6 +69,7 @@ public:
     void RefreshEncode() override;
     void RefreshImage() override;
     void RefreshAndroid() override;
+    void RefreshAcs() override;
 
     // IDevConfigPage (the device list)
     void ClearDeviceTrees() override { m_logic->ClearDeviceTrees(); }
@@ -115,6 +117,7 @@ private:
     MessageBoxFn m_messageBox;
     ChooseFolderFn m_chooseFolder;
     std::vector<CSFStatic*> m_androidLabels;
+    std::vector<CSFStatic*> m_acsAccessLabels, m_acsNetworkLabels, m_acsReaderLabels;
     bool m_refreshing = false;
     int m_width = 1000, m_height = 560;
 
@@ -198,6 +201,22 @@ enum DEVCONFIG_IDS {
     DC_AND_STATE = 2101,
     DC_AND_STATUS = 2102,
     DC_AND_MAC = 2103,
+    DC_ACS_TAB_CONFIG = 1290,
+    DC_ACS_TAB_NETWORK = 1832,
+    DC_ACS_CHANNEL = 1323,
+    DC_ACS_CONVERSION = 1318,
+    DC_ACS_EXPORT_PATH = 1296,
+    DC_ACS_GET = 1295,
+    DC_ACS_PORT = 1319,
+    DC_ACS_BITRATE = 1320,
+    DC_ACS_OSDP = 1322,
+    DC_ACS_TCP_PORT = 1293,
+    DC_ACS_SAVE_TCP = 1294,
+    DC_ACS_HOST_IP = 1710,
+    DC_ACS_HOST_PORT = 1711,
+    DC_ACS_DEVICE_ID = 1712,
+    DC_ACS_AUTO = 1713,
+    DC_ACS_SAVE_AUTO = 1727,
 };
 
 // Makes the window and its hidden view under the main window.

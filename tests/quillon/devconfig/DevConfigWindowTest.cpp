@@ -6,6 +6,7 @@
 #include "devconfig/DevConfigWindowLogic.h"
 #include "helper/DevTypeHelper.h"
 
+#include <QDir>
 #include <QString>
 
 #include <map>
@@ -396,6 +397,91 @@ TEST_F(DevConfigWindowTest, FailedLoginShowsItsTextAndUnsupportedDevicesAreRefus
     ASSERT_FALSE(view->messages.empty());
     EXPECT_EQ("Error: Not Support Yet.", view->messages.back());
     EXPECT_TRUE(window->Frame().noDeviceHint);
+}
+
+TEST(AcsPortTextTest, PortFieldsAreNormalised)
+{
+    const std::pair<const char16_t*, const char16_t*> cases[] = {
+        {u"100000", u"65535"}, {u"70000", u"65535"}, {u"-5", u"0"}, {u"0080", u"80"}, {u"12ab", u"12"}, {u"", u""}};
+    for (const auto& c : cases)
+        EXPECT_EQ(std::u16string(c.second), CDevConfigWindowLogic::NormalizePortText(c.first));
+}
+
+class AcsTabTest : public DevConfigWindowTest {
+protected:
+    void SetUp() override
+    {
+        DevConfigWindowTest::SetUp();
+        std::string table = SHIPPED_FLEET;
+        table.replace(table.find("DeviceFleet.json"), std::string::npos, "Config/DevType.xml");
+        ASSERT_TRUE(LoadDevTypeConfigFrom(table.c_str()));
+        ASSERT_EQ(3, GetDevTypeGroup("ACS"));
+        window->SetSelectedDevice(1);
+        window->SelectDevice();
+        ASSERT_TRUE(RunUntil([&] { return window->PendingReads() == 0 && window->Frame().acsTab; }))
+            << window->PendingReads() << " " << window->Frame().acsTab << " " << window->PageCode() << " "
+            << (view->messages.empty() ? "" : view->messages.back());
+        RunAll();
+    }
+};
+
+TEST_F(AcsTabTest, LoadShowsTheControllersValuesAndTheTcpPortSaveReachesIt)
+{
+    AcsModel& a = window->Acs();
+    EXPECT_EQ(4, window->PageCode());
+    EXPECT_EQ(2u, a.channel.items.size()); // two doors
+    EXPECT_EQ(u"37777", a.tcpPort);
+    a.tcpPort = u"80";
+    window->OnAcsSaveTcpPort();
+    EXPECT_EQ(u"1025", a.tcpPort); // below 1025 is raised before it is sent
+    RunAll();
+    EXPECT_EQ("Attention: Save TcpPort succeed.", view->messages.back());
+    EXPECT_EQ(1025, DeviceState("02:51:4c:10:00:02")["configs"]["DVRIP"]["TCPPort"].asInt());
+    EXPECT_EQ(1025, a.lastTcpPort);
+
+    // The controller goes away: the field shows the last confirmed port again.
+    CorvaSetDeviceOnline("02:51:4c:10:00:02", 0);
+    a.tcpPort = u"4000";
+    window->OnAcsSaveTcpPort();
+    RunAll();
+    EXPECT_EQ("Error: Save TcpPort failed.", view->messages.back());
+    EXPECT_EQ(u"1025", a.tcpPort);
+}
+
+TEST_F(AcsTabTest, SystemLogIsExportedIntoTheChosenFolderOnly)
+{
+    QDir().mkpath("acs-out");
+    window->OnAcsExport("acs-out");
+    EXPECT_TRUE(window->Acs().busy);
+    window->OnAcsExport("acs-out"); // a second press while it runs does nothing
+    ASSERT_TRUE(RunUntil([&] { return !window->Acs().busy; }));
+    EXPECT_EQ("Attention: Export SysLog succeed.", view->messages.back());
+    const std::string xml = ReadFile("acs-out/SysLog_192.168.1.20.xml");
+    EXPECT_NE(std::string::npos, xml.find("<systemLog>")) << xml;
+    EXPECT_NE(std::string::npos, xml.find("<LogType>Reboot</LogType>")) << xml;
+
+    window->OnAcsExport("no-such-folder");
+    EXPECT_EQ("Error: The path is invalid.", view->messages.back());
+    EXPECT_FALSE(window->Acs().busy);
+}
+
+TEST_F(AcsTabTest, AutoRegisterInputIsCheckedBeforeAnythingIsSent)
+{
+    AcsModel& a = window->Acs();
+    a.hostPort.clear();
+    window->OnAcsSaveAutoRegister();
+    EXPECT_EQ("Attention: Port is null.", view->messages.back());
+    a.hostPort = u"7000";
+    a.hostIP = u"10.0.0.300";
+    window->OnAcsSaveAutoRegister();
+    EXPECT_EQ("Error: Invalid IP address.", view->messages.back());
+    // The apply-to preparation refuses the same input, so no run starts.
+    EXPECT_FALSE(window->PrepareApplyTo(11));
+    a.hostIP = u"10.0.0.30";
+    AUTO_REGISTER_INFO info;
+    ASSERT_TRUE(window->FillAutoRegisterInfo(&info));
+    EXPECT_STREQ("10.0.0.30", info.szServerAddr);
+    EXPECT_EQ(7000, info.nServerPort);
 }
 
 } // namespace
