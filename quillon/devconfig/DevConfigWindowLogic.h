@@ -37,6 +37,7 @@ public:
     virtual void RefreshImage() {}
     virtual void RefreshAndroid() {}
     virtual void RefreshAcs() {}
+    virtual void RefreshZal() {}
 };
 
 // What the window needs of the device list.
@@ -160,6 +161,17 @@ struct AcsModel {
     bool autoEnable = false;
 };
 
+struct ZalModel {
+    int subPage = 0; // 0 "DevInfo", 1 "NetSetting"
+    std::u16string inputs, outputs, hardware, mcu, web, security;
+    ListModel netType, authMode;
+    bool enable = false, dial = false;
+    std::u16string apn, dialNumber, user, password;
+    bool applyEnabled = false;
+    bool netInfoRequested = false;
+    int lastNetType = 0;
+};
+
 struct FrameModel {
     bool noDeviceHint = true;   // empty-page picture and the selection hint
     bool loading = false;
@@ -280,6 +292,18 @@ public:
     void OnSaveACSParam(int kind, bool ok) override;
     void OnSaveACSParamError() override;
 
+    // Alarm-controller tab.
+    ZalModel& Zal() { return m_zal; }
+    static const char* NetTypeName(int number); // nullptr for numbers without a name
+    void OnZalSubPage(int subPage);
+    void RefreshNetSetting();
+    void ApplyNetSetting();
+    void StartLoadingZALTab() override;
+    void OnQueryDevCapsInfo(const std::shared_ptr<tagNET_OUT_GET_ALARMCAPS>& caps,
+                            const std::shared_ptr<ZAL_ACTUALCAPS_INFO>& actual) override;
+    void OnQueryDevVerInfo(const std::shared_ptr<ZAL_VERSION_INFO>& versions) override;
+    void OnQueryDevNetInfo(const std::shared_ptr<ZAL_NETWORK_INFO>& info, int flag) override;
+
     // Apply-to.
     bool PrepareApplyTo(int kind);
     void ApplyToCheckedDevices(int kind);
@@ -327,6 +351,7 @@ private:
     void RefreshImage();
     void RefreshAndroid();
     void RefreshAcs();
+    void RefreshZal();
     void AcsParamResult(int kind, bool ok);
     bool AndroidBusy();
     void UpdateApplyToMode();
@@ -373,5 +398,6 @@ private:
     int m_savePending = 0;
     AndroidModel m_android;
     AcsModel m_acs;
+    ZalModel m_zal;
     std::shared_ptr<CAndroidConfigLogic> m_androidLogic;
 };

@@ -102,7 +102,8 @@ CSFSliderCtrl* CDevConfigEventImp::AddSlider(int id)
 CSFRadioBox* CDevConfigEventImp::AddRadio(const char16_t* text, int id)
 {
     const bool tab = id == DC_TAB_ENCODE || id == DC_TAB_IMAGE || (id >= DC_AND_TAB_APP && id <= DC_AND_TAB_EXPORT) ||
-                     id == DC_ACS_TAB_CONFIG || id == DC_ACS_TAB_NETWORK;
+                     id == DC_ACS_TAB_CONFIG || id == DC_ACS_TAB_NETWORK || id == DC_ZAL_TAB_INFO ||
+                     id == DC_ZAL_TAB_NET;
     CSFRadioBox* radio = tab ? CreateTabRadioBox(GetLangText(text), id, m_pView->GetUIWnd(), this, 0)
                              : CreateCheckBox(GetLangText(text), id, m_pView->GetUIWnd(), this, false);
     if (tab) {
@@ -262,6 +263,35 @@ int CDevConfigEventImp::OnCreate()
     AddButton(u"Save", DC_ACS_SAVE_TCP);
     AddButton(u"Save", DC_ACS_SAVE_AUTO);
 
+    // Alarm-controller tab.
+    AddRadio(u"DevInfo", DC_ZAL_TAB_INFO);
+    AddRadio(u"NetSetting", DC_ZAL_TAB_NET);
+    for (const auto& row : {std::make_pair(u"AlarmInputNum", DC_ZAL_INPUTS), std::make_pair(u"AlarmOutputNum", DC_ZAL_OUTPUTS),
+                            std::make_pair(u"HardwareVer", DC_ZAL_HARDWARE), std::make_pair(u"MCUVer", DC_ZAL_MCU),
+                            std::make_pair(u"WebVer", DC_ZAL_WEB),
+                            std::make_pair(u"SecyrityBaseLineVer", DC_ZAL_SECURITY)}) {
+        m_zalInfoLabels.push_back(AddLabel(row.first, 10000 + row.second));
+        m_zalInfoLabels.push_back(AddLabel(u"", row.second));
+    }
+    for (const auto& row : {std::make_pair(u"Check Enable", DC_ZAL_ENABLE), std::make_pair(u"Check Dail", DC_ZAL_DIAL),
+                            std::make_pair(u"Net Type", DC_ZAL_NET_TYPE), std::make_pair(u"APN", DC_ZAL_APN),
+                            std::make_pair(u"Auth Mode", DC_ZAL_AUTH), std::make_pair(u"DailNumber", DC_ZAL_DIAL_NUMBER),
+                            std::make_pair(u"UserName", DC_ZAL_USER), std::make_pair(u"Password", DC_ZAL_PASSWORD)})
+        m_zalNetLabels.push_back(AddLabel(row.first, 10000 + row.second));
+    AddCheck(u"", DC_ZAL_ENABLE);
+    AddCheck(u"", DC_ZAL_DIAL);
+    AddCombo(DC_ZAL_NET_TYPE);
+    AddCombo(DC_ZAL_AUTH);
+    for (int id : {DC_ZAL_APN, DC_ZAL_DIAL_NUMBER, DC_ZAL_USER})
+        AddEdit(id);
+    {
+        CSFEditCtrl* password = CreateSFEditCtrl(this, 1);
+        password->Create(0x10000000, Rect(0, 0, 180, 24), m_pView->GetUIWnd(), DC_ZAL_PASSWORD, true, 0);
+        m_edits[DC_ZAL_PASSWORD] = password;
+    }
+    AddButton(u"Apply", DC_ZAL_APPLY);
+    AddButton(u"Refresh", DC_ZAL_REFRESH);
+
     Layout();
     RefreshFrame();
     RefreshTrees();
@@ -407,6 +437,29 @@ void CDevConfigEventImp::Layout()
     acsRow(DC_ACS_DEVICE_ID, 4, true);
     acsRow(DC_ACS_AUTO, 5, false);
     m_buttons[DC_ACS_SAVE_AUTO]->MoveWindow(x + 175, rowTop(6) + 6, 90, 24);
+
+    // Alarm-controller tab.
+    m_radios[DC_ZAL_TAB_INFO]->MoveWindow(x, 0, 135, 46);
+    m_radios[DC_ZAL_TAB_NET]->MoveWindow(x + 135, 0, 135, 46);
+    const int infoRows[] = {DC_ZAL_INPUTS, DC_ZAL_OUTPUTS, DC_ZAL_HARDWARE, DC_ZAL_MCU, DC_ZAL_WEB, DC_ZAL_SECURITY};
+    for (int i = 0; i < 6; ++i) {
+        m_labels[10000 + infoRows[i]]->MoveWindow(x + 10, rowTop(i + (i >= 2 ? 1 : 0)), 170, 24);
+        m_labels[infoRows[i]]->MoveWindow(x + 185, rowTop(i + (i >= 2 ? 1 : 0)), 300, 24);
+    }
+    const int netRows[] = {DC_ZAL_ENABLE, DC_ZAL_DIAL, DC_ZAL_NET_TYPE, DC_ZAL_APN,
+                           DC_ZAL_AUTH,   DC_ZAL_DIAL_NUMBER, DC_ZAL_USER, DC_ZAL_PASSWORD};
+    for (int i = 0; i < 8; ++i) {
+        const int id = netRows[i];
+        m_labels[10000 + id]->MoveWindow(x + 10, rowTop(i), 170, 24);
+        if (m_checks.count(id))
+            m_checks[id]->MoveWindow(x + 185, rowTop(i), 60, 26);
+        if (m_combos.count(id))
+            m_combos[id]->MoveWindow(x + 185, rowTop(i), 180, 22);
+        if (m_edits.count(id))
+            m_edits[id]->MoveWindow(x + 185, rowTop(i), 180, 24);
+    }
+    m_buttons[DC_ZAL_APPLY]->MoveWindow(x + 185, rowTop(8) + 6, 90, 24);
+    m_buttons[DC_ZAL_REFRESH]->MoveWindow(x + 285, rowTop(8) + 6, 90, 24);
 }
 
 // ---------------------------------------------------------------------------
@@ -440,6 +493,49 @@ void CDevConfigEventImp::RefreshFrame()
     RefreshImage();
     RefreshAndroid();
     RefreshAcs();
+    RefreshZal();
+}
+
+void CDevConfigEventImp::RefreshZal()
+{
+    if (!m_devTree)
+        return;
+    const FrameModel& f = m_logic->Frame();
+    const ZalModel& z = m_logic->Zal();
+    const bool info = f.zalTab && z.subPage == 0;
+    const bool net = f.zalTab && z.subPage == 1;
+    m_refreshing = true;
+    m_radios[DC_ZAL_TAB_INFO]->ShowWindow(f.zalTab);
+    m_radios[DC_ZAL_TAB_NET]->ShowWindow(f.zalTab);
+    m_radios[DC_ZAL_TAB_INFO]->SetCheck(z.subPage == 0);
+    m_radios[DC_ZAL_TAB_NET]->SetCheck(z.subPage == 1);
+    for (CSFStatic* l : m_zalInfoLabels)
+        l->ShowWindow(info);
+    const std::pair<int, const std::u16string*> values[] = {{DC_ZAL_INPUTS, &z.inputs}, {DC_ZAL_OUTPUTS, &z.outputs},
+                                                            {DC_ZAL_HARDWARE, &z.hardware}, {DC_ZAL_MCU, &z.mcu},
+                                                            {DC_ZAL_WEB, &z.web}, {DC_ZAL_SECURITY, &z.security}};
+    for (const auto& v : values)
+        m_labels[v.first]->SetStaticText(v.second->c_str());
+    for (CSFStatic* l : m_zalNetLabels)
+        l->ShowWindow(net);
+    m_checks[DC_ZAL_ENABLE]->SetCheck(z.enable);
+    m_checks[DC_ZAL_DIAL]->SetCheck(z.dial);
+    FillCombo(DC_ZAL_NET_TYPE, z.netType, true);
+    FillCombo(DC_ZAL_AUTH, z.authMode, true);
+    m_edits[DC_ZAL_APN]->SetWindowTextW(z.apn.c_str());
+    m_edits[DC_ZAL_DIAL_NUMBER]->SetWindowTextW(z.dialNumber.c_str());
+    m_edits[DC_ZAL_USER]->SetWindowTextW(z.user.c_str());
+    m_edits[DC_ZAL_PASSWORD]->SetWindowTextW(z.password.c_str());
+    for (int id : {DC_ZAL_ENABLE, DC_ZAL_DIAL})
+        m_checks[id]->ShowWindow(net);
+    for (int id : {DC_ZAL_NET_TYPE, DC_ZAL_AUTH})
+        m_combos[id]->ShowWindow(net);
+    for (int id : {DC_ZAL_APN, DC_ZAL_DIAL_NUMBER, DC_ZAL_USER, DC_ZAL_PASSWORD})
+        m_edits[id]->ShowWindow(net);
+    m_buttons[DC_ZAL_APPLY]->ShowWindow(net);
+    m_buttons[DC_ZAL_APPLY]->EnableWindow(z.applyEnabled);
+    m_buttons[DC_ZAL_REFRESH]->ShowWindow(net);
+    m_refreshing = false;
 }
 
 void CDevConfigEventImp::RefreshAcs()
@@ -762,6 +858,21 @@ void CDevConfigEventImp::BTN_OnClicked(int id)
     }
     case DC_AND_EXPORT: m_logic->OnAndroidExport(); break;
     case DC_ACS_SAVE_TCP: m_logic->OnAcsSaveTcpPort(); break;
+    case DC_ZAL_REFRESH: m_logic->RefreshNetSetting(); break;
+    case DC_ZAL_APPLY: {
+        ZalModel& z = m_logic->Zal();
+        const std::pair<int, std::u16string*> fields[] = {{DC_ZAL_APN, &z.apn},
+                                                          {DC_ZAL_DIAL_NUMBER, &z.dialNumber},
+                                                          {DC_ZAL_USER, &z.user},
+                                                          {DC_ZAL_PASSWORD, &z.password}};
+        for (const auto& field : fields) {
+            char16_t text[65] = {};
+            m_edits[field.first]->GetWindowTextW(text, 65);
+            *field.second = text;
+        }
+        m_logic->ApplyNetSetting();
+        break;
+    }
     case DC_ACS_GET: {
         std::string folder;
         if (!m_logic->Acs().busy && m_chooseFolder && m_chooseFolder(&folder))
@@ -826,6 +937,8 @@ void CDevConfigEventImp::SelectChanged(int id, int index)
         break;
     case DC_IMG_BACKLIGHT: m_logic->OnBacklightChanged(index); break;
     case DC_ACS_CHANNEL: m_logic->OnAcsChannelChanged(index); break;
+    case DC_ZAL_NET_TYPE: m_logic->Zal().netType.selected = index; break;
+    case DC_ZAL_AUTH: m_logic->Zal().authMode.selected = index; break;
     case DC_ACS_CONVERSION: m_logic->OnAcsConversionChanged(index); break;
     case DC_ACS_PORT: m_logic->OnAcsPortChanged(index); break;
     case DC_ACS_BITRATE: m_logic->OnAcsBitRateChanged(index); break;
@@ -870,6 +983,12 @@ void CDevConfigEventImp::RADIO_OnClicked(int checked, int id, POINT)
     case DC_IMG_COLOR: m_logic->OnDayNightChanged(0); break;
     case DC_IMG_AUTO: m_logic->OnDayNightChanged(1); break;
     case DC_IMG_BLACKWHITE: m_logic->OnDayNightChanged(2); break;
+    case DC_ZAL_TAB_INFO:
+    case DC_ZAL_TAB_NET:
+        m_logic->OnZalSubPage(id == DC_ZAL_TAB_NET ? 1 : 0);
+        break;
+    case DC_ZAL_ENABLE: m_logic->Zal().enable = checked != 0; break;
+    case DC_ZAL_DIAL: m_logic->Zal().dial = checked != 0; break;
     case DC_ACS_TAB_CONFIG:
     case DC_ACS_TAB_NETWORK:
         m_logic->OnAcsSubPage(id == DC_ACS_TAB_NETWORK ? 1 : 0);
@@ -897,6 +1016,20 @@ void CDevConfigEventImp::EDIT_OnTextChange(unsigned int id, char16_t* text)
 {
     if (m_refreshing || !text)
         return;
+    if (id == DC_ZAL_APN || id == DC_ZAL_DIAL_NUMBER || id == DC_ZAL_USER || id == DC_ZAL_PASSWORD) {
+        // No spaces and no CJK ideographs; the longest field takes 64 characters.
+        std::u16string kept;
+        for (const char16_t* c = text; *c; ++c)
+            if (*c != u' ' && !(*c >= 0x4E00 && *c <= 0x9FA5))
+                kept.push_back(*c);
+        kept = kept.substr(0, id == DC_ZAL_APN ? 32 : 64);
+        if (kept != text) {
+            m_refreshing = true;
+            m_edits[id]->SetWindowTextW(kept.c_str());
+            m_refreshing = false;
+        }
+        return;
+    }
     if (id == DC_ACS_TCP_PORT || id == DC_ACS_HOST_PORT) {
         const std::u16string normal = CDevConfigWindowLogic::NormalizePortText(text);
         if (id == DC_ACS_TCP_PORT)

@@ -70,6 +70,7 @@ public:
     void RefreshImage() override;
     void RefreshAndroid() override;
     void RefreshAcs() override;
+    void RefreshZal() override;
 
     // IDevConfigPage (the device list)
     void ClearDeviceTrees() override { m_logic->ClearDeviceTrees(); }
@@ -118,6 +119,7 @@ private:
     ChooseFolderFn m_chooseFolder;
     std::vector<CSFStatic*> m_androidLabels;
     std::vector<CSFStatic*> m_acsAccessLabels, m_acsNetworkLabels, m_acsReaderLabels;
+    std::vector<CSFStatic*> m_zalInfoLabels, m_zalNetLabels;
     bool m_refreshing = false;
     int m_width = 1000, m_height = 560;
 
@@ -217,6 +219,24 @@ enum DEVCONFIG_IDS {
     DC_ACS_DEVICE_ID = 1712,
     DC_ACS_AUTO = 1713,
     DC_ACS_SAVE_AUTO = 1727,
+    DC_ZAL_TAB_INFO = 1799,
+    DC_ZAL_TAB_NET = 1800,
+    DC_ZAL_ENABLE = 1806,
+    DC_ZAL_DIAL = 1807,
+    DC_ZAL_NET_TYPE = 1809,
+    DC_ZAL_AUTH = 1810,
+    DC_ZAL_APPLY = 1811,
+    DC_ZAL_REFRESH = 1812,
+    DC_ZAL_APN = 1813,
+    DC_ZAL_DIAL_NUMBER = 1814,
+    DC_ZAL_USER = 1815,
+    DC_ZAL_PASSWORD = 1816,
+    DC_ZAL_INPUTS = 2201,
+    DC_ZAL_OUTPUTS = 2202,
+    DC_ZAL_HARDWARE = 2203,
+    DC_ZAL_MCU = 2204,
+    DC_ZAL_WEB = 2205,
+    DC_ZAL_SECURITY = 2206,
 };
 
 // Makes the window and its hidden view under the main window.

@@ -484,4 +484,49 @@ TEST_F(AcsTabTest, AutoRegisterInputIsCheckedBeforeAnythingIsSent)
     EXPECT_EQ(7000, info.nServerPort);
 }
 
+TEST_F(DevConfigWindowTest, AlarmControllerTabShowsCountsAndWritesTheMobileSettings)
+{
+    std::string table = SHIPPED_FLEET;
+    table.replace(table.find("DeviceFleet.json"), std::string::npos, "Config/DevType.xml");
+    ASSERT_TRUE(LoadDevTypeConfigFrom(table.c_str()));
+    window->ClearDeviceTrees();
+    window->AddDeviceToDevTree(Device("192.168.1.30", "ZAL", "02:51:4c:10:00:03"), 0);
+    window->SetSelectedDevice(0);
+    window->SelectDevice();
+    ASSERT_TRUE(RunUntil([&] { return window->Frame().zalTab && !window->Zal().hardware.empty(); }));
+    RunAll();
+    ZalModel& z = window->Zal();
+    EXPECT_EQ(6, window->PageCode());
+    EXPECT_EQ(u"3/8", z.inputs);
+    EXPECT_EQ(u"1/4", z.outputs);
+    EXPECT_EQ(u"HW-2", z.hardware);
+    EXPECT_EQ(u"W3.1", z.web);
+
+    // The first switch to the settings reads them; the second does not.
+    CorvaClearCallLog();
+    window->OnZalSubPage(1);
+    RunAll();
+    const int calls = CorvaGetCallLogCount();
+    EXPECT_GT(calls, 0);
+    window->OnZalSubPage(0);
+    window->OnZalSubPage(1);
+    RunAll();
+    EXPECT_EQ(calls, CorvaGetCallLogCount());
+    EXPECT_EQ(u"FDD-LTE", z.netType.SelectedText());
+    EXPECT_EQ(u"internet", z.apn);
+    EXPECT_EQ(0, z.authMode.selected); // mode 1: "NO_AUTH"
+    EXPECT_TRUE(z.applyEnabled);
+
+    z.apn = u"apn.example";
+    z.dialNumber = std::u16string(40, u'9'); // written with its first 31 characters
+    z.authMode.selected = 2;
+    window->ApplyNetSetting();
+    RunAll();
+    window->RefreshNetSetting();
+    RunAll();
+    EXPECT_EQ(u"apn.example", z.apn);
+    EXPECT_EQ(std::u16string(31, u'9'), z.dialNumber);
+    EXPECT_EQ(2, z.authMode.selected);
+}
+
 } // namespace
