@@ -588,13 +588,17 @@ void CDevConfigWindowLogic::OnTabClicked(int page)
         RequestVideoChannelParams(GetSelectedChannel(), -1);
     } else {
         m_pageCode = 2;
-        if (session)
+        if (session) {
+            m_frame.tabsEnabled = false; // until the period arrives
             session->GetFileConfigPara(m_imageChannel);
+        }
     }
     m_frame.encodePage = page == 0;
     m_frame.imagePage = page == 1;
     m_frame.periodPage = page == 2;
     // The session enabled only the page shown when the device was ready.
+    if (page != 2)
+        m_frame.tabsEnabled = !m_frame.applyTo;
     m_encode.inputsEnabled = page == 0 && !m_frame.applyTo;
     m_image.inputsEnabled = page == 1 && !m_frame.applyTo;
     RefreshFrame();
@@ -711,6 +715,15 @@ bool CDevConfigWindowLogic::PrepareApplyTo(int kind)
         session->SetPictureTemplate(color, std::make_shared<tagNET_VIDEOIN_BACKLIGHT_INFO>(*m_image.backlightRecord),
                                     std::make_shared<tagNET_VIDEOIN_DAYNIGHT_INFO>(*m_image.dayNightRecord),
                                     std::make_shared<AV_CFG_ChannelName>(*m_image.title));
+        return true;
+    }
+    if (kind == 3) {
+        tagNET_VIDEOIN_SWITCH_MODE_INFO record;
+        if (!PeriodRecord(m_period.lower, m_period.upper, &record)) {
+            Message(u"The time is invalid.", u"Error");
+            return false;
+        }
+        session->SetSwitchModeTemplate(record, m_imageChannel);
         return true;
     }
     if (kind == 4 || kind == 11) {
@@ -2071,4 +2084,67 @@ void CDevConfigWindowLogic::OnQueryDevNetInfo(const std::shared_ptr<ZAL_NETWORK_
     z.user = FieldU16(c.szUserName);
     z.password = FieldU16(c.szPassword);
     RefreshZal();
+}
+
+// ---------------------------------------------------------------------------
+// FileManage tab
+
+bool CDevConfigWindowLogic::PeriodRecord(int lower, int upper, tagNET_VIDEOIN_SWITCH_MODE_INFO* record)
+{
+    lower = std::max(0, std::min(lower, 360));
+    upper = std::max(0, std::min(upper, 360));
+    if (upper < lower)
+        return false;
+    std::memset(record, 0, sizeof(*record));
+    record->dwSize = sizeof(*record);
+    record->emSwitchMode = 2;
+    record->nDayStartHour = lower * 4 / 60;
+    record->nDayStartMinute = lower * 4 % 60;
+    record->nDayEndHour = upper * 4 / 60;
+    record->nDayEndMinute = upper * 4 % 60;
+    return true;
+}
+
+void CDevConfigWindowLogic::SavePeriod()
+{
+    tagNET_VIDEOIN_SWITCH_MODE_INFO record;
+    if (!PeriodRecord(m_period.lower, m_period.upper, &record)) {
+        Message(u"The time is invalid.", u"Error");
+        return;
+    }
+    auto session = Session();
+    if (!session)
+        return;
+    m_frame.tabsEnabled = false;
+    RefreshFrame();
+    session->SaveFileConfig(record, m_imageChannel);
+}
+
+void CDevConfigWindowLogic::OnGetFileConfigPara(const std::shared_ptr<tagNET_VIDEOIN_SWITCH_MODE_INFO>& record, int ok)
+{
+    m_frame.tabsEnabled = !m_frame.applyTo;
+    if (!ok || !record) {
+        m_period.enabled = false;
+        RefreshFrame();
+        Message(u"Failed to get config file information.", u"Error");
+        return;
+    }
+    m_period.enabled = true;
+    if (record->emSwitchMode == 2) {
+        const int start = PeriodPosition(record->nDayStartHour & 0xFFFF, record->nDayStartMinute & 0xFFFF);
+        const int end = PeriodPosition(record->nDayEndHour & 0xFFFF, record->nDayEndMinute & 0xFFFF);
+        m_period.lower = std::max(0, std::min(start, 360));
+        m_period.upper = std::max(0, std::min(end, 360));
+    }
+    RefreshFrame();
+}
+
+void CDevConfigWindowLogic::OnSaveFileConfig(int result)
+{
+    m_frame.tabsEnabled = !m_frame.applyTo;
+    RefreshFrame();
+    if (result)
+        Message(u"Save config file succeed.", u"Attention");
+    else
+        Message(u"Save config file faild.", u"Error");
 }

@@ -172,6 +172,13 @@ struct ZalModel {
     int lastNetType = 0;
 };
 
+// The day period of the switch-mode record on a 0..360 axis (4 minutes a step).
+struct PeriodModel {
+    int lower = 0;
+    int upper = 360;
+    bool enabled = false;
+};
+
 struct FrameModel {
     bool noDeviceHint = true;   // empty-page picture and the selection hint
     bool loading = false;
@@ -304,6 +311,15 @@ public:
     void OnQueryDevVerInfo(const std::shared_ptr<ZAL_VERSION_INFO>& versions) override;
     void OnQueryDevNetInfo(const std::shared_ptr<ZAL_NETWORK_INFO>& info, int flag) override;
 
+    // FileManage tab (day/night period).
+    PeriodModel& Period() { return m_period; }
+    static int PeriodPosition(int hour, int minute) { return (hour * 60 + minute) / 4; }
+    // The record for a period; false when the end lies before the start.
+    static bool PeriodRecord(int lower, int upper, tagNET_VIDEOIN_SWITCH_MODE_INFO* record);
+    void SavePeriod();
+    void OnGetFileConfigPara(const std::shared_ptr<tagNET_VIDEOIN_SWITCH_MODE_INFO>& record, int ok) override;
+    void OnSaveFileConfig(int result) override;
+
     // Apply-to.
     bool PrepareApplyTo(int kind);
     void ApplyToCheckedDevices(int kind);
@@ -399,5 +415,6 @@ private:
     AndroidModel m_android;
     AcsModel m_acs;
     ZalModel m_zal;
+    PeriodModel m_period;
     std::shared_ptr<CAndroidConfigLogic> m_androidLogic;
 };

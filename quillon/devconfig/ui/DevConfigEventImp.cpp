@@ -101,7 +101,7 @@ CSFSliderCtrl* CDevConfigEventImp::AddSlider(int id)
 
 CSFRadioBox* CDevConfigEventImp::AddRadio(const char16_t* text, int id)
 {
-    const bool tab = id == DC_TAB_ENCODE || id == DC_TAB_IMAGE || (id >= DC_AND_TAB_APP && id <= DC_AND_TAB_EXPORT) ||
+    const bool tab = id == DC_TAB_ENCODE || id == DC_TAB_IMAGE || id == DC_TAB_FILE || (id >= DC_AND_TAB_APP && id <= DC_AND_TAB_EXPORT) ||
                      id == DC_ACS_TAB_CONFIG || id == DC_ACS_TAB_NETWORK || id == DC_ZAL_TAB_INFO ||
                      id == DC_ZAL_TAB_NET;
     CSFRadioBox* radio = tab ? CreateTabRadioBox(GetLangText(text), id, m_pView->GetUIWnd(), this, 0)
@@ -153,6 +153,15 @@ int CDevConfigEventImp::OnCreate()
 
     AddRadio(u"Encode", DC_TAB_ENCODE);
     AddRadio(u"IMAGE", DC_TAB_IMAGE);
+    AddRadio(u"FileManage", DC_TAB_FILE);
+    // FileManage tab: the day period on a 24-hour axis.
+    for (const char16_t* text : {u"Period Settings", u"Day", u"Night", u"00:00", u"04:00", u"08:00", u"12:00", u"16:00",
+                                 u"20:00", u"24:00"})
+        m_periodLabels.push_back(AddLabel(text));
+    m_period = CreateSFRangeSliderCtrl(this);
+    m_period->Create(0x10000000, Rect(0, 0, 391, 30), m_pView->GetUIWnd(), DC_PERIOD, SLIDER_RESPONSE_RELEASE);
+    m_period->SetRange(0, 360, 1);
+    AddButton(u"Save", DC_PERIOD_SAVE);
     AddLabel(u"dblclick device get Device Info", DC_LBL_HINT);
     AddLabel(u"Loading...", DC_LBL_LOADING);
     AddLabel(u"", DC_LBL_ERROR)->SetWordWrap(1);
@@ -314,6 +323,14 @@ void CDevConfigEventImp::Layout()
     const int x = kPageLeft;
     m_radios[DC_TAB_ENCODE]->MoveWindow(x, 0, 135, 46);
     m_radios[DC_TAB_IMAGE]->MoveWindow(x + 135, 0, 135, 46);
+    m_radios[DC_TAB_FILE]->MoveWindow(x + 270, 0, 135, 46);
+    m_periodLabels[0]->MoveWindow(x + 20, 60, 200, 24);
+    m_periodLabels[1]->MoveWindow(x + 20, 90, 60, 24);
+    m_periodLabels[2]->MoveWindow(x + 90, 90, 60, 24);
+    m_period->MoveWindow(x + 20, 124, 391, 30);
+    for (int i = 0; i < 7; ++i)
+        m_periodLabels[3 + i]->MoveWindow(x + 20 + i * 391 / 6 - 20, 158, 44, 20);
+    m_buttons[DC_PERIOD_SAVE]->MoveWindow(x + 20, 196, 82, 24);
     m_labels[DC_LBL_HINT]->MoveWindow(x + 61, 120, 350, 35);
     m_labels[DC_LBL_LOADING]->MoveWindow(x + (PageWidth() - 200) / 2, m_height / 2 - 20, 200, 35);
     m_labels[DC_LBL_ERROR]->MoveWindow(x + (PageWidth() - 350) / 2, m_height / 2 - 20, 350, 45);
@@ -475,12 +492,24 @@ void CDevConfigEventImp::RefreshFrame()
     m_labels[DC_LBL_LOADING]->ShowWindow(f.loading);
     m_labels[DC_LBL_ERROR]->SetStaticText(f.errorText.c_str());
     m_labels[DC_LBL_ERROR]->ShowWindow(f.loginError);
-    for (int id : {DC_TAB_ENCODE, DC_TAB_IMAGE}) {
+    for (int id : {DC_TAB_ENCODE, DC_TAB_IMAGE, DC_TAB_FILE}) {
         m_radios[id]->ShowWindow(f.tabButtons);
         m_radios[id]->EnableWindow(f.tabsEnabled && !f.applyTo);
     }
     m_radios[DC_TAB_ENCODE]->SetCheck(f.encodePage);
     m_radios[DC_TAB_IMAGE]->SetCheck(f.imagePage);
+    m_radios[DC_TAB_FILE]->SetCheck(f.periodPage);
+    {
+        const PeriodModel& p = m_logic->Period();
+        for (CSFStatic* l : m_periodLabels)
+            l->ShowWindow(f.periodPage);
+        m_period->ShowWindow(f.periodPage);
+        m_period->SetLowerValue(p.lower);
+        m_period->SetUpperValue(p.upper);
+        m_period->EnableWindow(p.enabled && !f.applyTo);
+        m_buttons[DC_PERIOD_SAVE]->ShowWindow(f.periodPage);
+        m_buttons[DC_PERIOD_SAVE]->EnableWindow(p.enabled && !f.applyTo);
+    }
     m_buttons[DC_BTN_APPLY_TO]->ShowWindow(f.tabButtons && !f.applyTo);
     m_buttons[DC_BTN_CONFIG]->ShowWindow(f.applyTo);
     m_buttons[DC_BTN_RETURN]->ShowWindow(f.applyTo);
@@ -858,6 +887,11 @@ void CDevConfigEventImp::BTN_OnClicked(int id)
     }
     case DC_AND_EXPORT: m_logic->OnAndroidExport(); break;
     case DC_ACS_SAVE_TCP: m_logic->OnAcsSaveTcpPort(); break;
+    case DC_PERIOD_SAVE:
+        m_logic->Period().lower = m_period->GetLowerValue();
+        m_logic->Period().upper = m_period->GetUpperValue();
+        m_logic->SavePeriod();
+        break;
     case DC_ZAL_REFRESH: m_logic->RefreshNetSetting(); break;
     case DC_ZAL_APPLY: {
         ZalModel& z = m_logic->Zal();
@@ -960,6 +994,10 @@ void CDevConfigEventImp::SF_OnSliderPos(int id, int pos)
     case DC_IMG_GAMMA: m_logic->OnImageSlider(2, pos); break;
     case DC_IMG_SATURATION: m_logic->OnImageSlider(3, pos); break;
     case DC_IMG_LEVEL: m_logic->OnImageSlider(4, pos); break;
+    case DC_PERIOD: // the handles change nothing until "Save"
+        m_logic->Period().lower = m_period->GetLowerValue();
+        m_logic->Period().upper = m_period->GetUpperValue();
+        break;
     default: break;
     }
 }
@@ -971,9 +1009,10 @@ void CDevConfigEventImp::RADIO_OnClicked(int checked, int id, POINT)
     switch (id) {
     case DC_TAB_ENCODE:
     case DC_TAB_IMAGE:
+    case DC_TAB_FILE:
         // A tab cannot be unchecked; a click on the shown one does nothing.
         if (checked)
-            m_logic->OnTabClicked(id == DC_TAB_ENCODE ? 0 : 1);
+            m_logic->OnTabClicked(id == DC_TAB_ENCODE ? 0 : id == DC_TAB_IMAGE ? 1 : 2);
         RefreshFrame();
         break;
     case DC_MAIN_CBR: m_logic->OnBitRateControlChanged(false, 0); break;

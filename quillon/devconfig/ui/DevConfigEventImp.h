@@ -24,6 +24,7 @@ class CDevConfigEventImp : public ISFViewEvent,
                            public ISFSliderCtrlEvent,
                            public ISFRadioBoxEvent,
                            public ISFEditCtrlEvent,
+                           public ISFRangeSliderCtrlEvent,
                            public IDevConfigView,
                            public IDevConfigPage,
                            public IMainFramePage,
@@ -120,6 +121,11 @@ private:
     std::vector<CSFStatic*> m_androidLabels;
     std::vector<CSFStatic*> m_acsAccessLabels, m_acsNetworkLabels, m_acsReaderLabels;
     std::vector<CSFStatic*> m_zalInfoLabels, m_zalNetLabels;
+    std::vector<CSFStatic*> m_periodLabels;
+    CSFRangeSliderCtrl* m_period = nullptr;
+
+public:
+    CSFRangeSliderCtrl* GetPeriodSlider() const { return m_period; }
     bool m_refreshing = false;
     int m_width = 1000, m_height = 560;
 
@@ -140,6 +146,9 @@ private:
 enum DEVCONFIG_IDS {
     DC_TAB_ENCODE = 1018,
     DC_TAB_IMAGE = 1019,
+    DC_TAB_FILE = 1158,
+    DC_PERIOD = 1516,
+    DC_PERIOD_SAVE = 1165,
     DC_BTN_APPLY_TO = 1107,
     DC_BTN_CONFIG = 1316,
     DC_BTN_RETURN = 1317,

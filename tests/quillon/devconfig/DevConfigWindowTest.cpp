@@ -529,4 +529,38 @@ TEST_F(DevConfigWindowTest, AlarmControllerTabShowsCountsAndWritesTheMobileSetti
     EXPECT_EQ(2, z.authMode.selected);
 }
 
+TEST_F(DevConfigWindowTest, DayPeriodIsShownAndSavedOnTheFourMinuteAxis)
+{
+    tagNET_VIDEOIN_SWITCH_MODE_INFO r;
+    ASSERT_TRUE(CDevConfigWindowLogic::PeriodRecord(90, 270, &r)); // 06:00 to 18:00
+    EXPECT_EQ((std::vector<int>{2, 6, 0, 18, 0}),
+              (std::vector<int>{r.emSwitchMode, r.nDayStartHour, r.nDayStartMinute, r.nDayEndHour, r.nDayEndMinute}));
+    EXPECT_TRUE(CDevConfigWindowLogic::PeriodRecord(100, 100, &r)); // equal ends are accepted
+    EXPECT_FALSE(CDevConfigWindowLogic::PeriodRecord(200, 100, &r));
+    EXPECT_EQ(360, CDevConfigWindowLogic::PeriodPosition(24, 0));
+    EXPECT_EQ(1, CDevConfigWindowLogic::PeriodPosition(0, 7));
+
+    Load(0);
+    window->OnTabClicked(2);
+    EXPECT_FALSE(window->Frame().tabsEnabled); // until the period arrives
+    RunAll();
+    EXPECT_TRUE(window->Frame().tabsEnabled);
+    EXPECT_TRUE(window->Period().enabled);
+    window->Period().lower = 200;
+    window->Period().upper = 100;
+    window->SavePeriod();
+    EXPECT_EQ("Error: The time is invalid.", view->messages.back());
+    window->Period().lower = 75;  // 05:00
+    window->Period().upper = 300; // 20:00
+    window->SavePeriod();
+    RunAll();
+    EXPECT_EQ("Attention: Save config file succeed.", view->messages.back());
+    window->Period() = PeriodModel();
+    window->OnTabClicked(0);
+    window->OnTabClicked(2);
+    RunAll();
+    EXPECT_EQ(75, window->Period().lower);
+    EXPECT_EQ(300, window->Period().upper);
+}
+
 } // namespace
