@@ -1,6 +1,7 @@
 #include "devconfig/DevConfigWindowLogic.h"
 
 #include "devconfig/LoginUILogic.h"
+#include "devconfig/SessionTasks.h"
 #include "helper/DevTypeHelper.h"
 #include "helper/LangText.h"
 
@@ -505,6 +506,53 @@ void CDevConfigWindowLogic::ShowLoginError(bool show, int code)
     RefreshFrame();
     if (show && (code == 5))
         Message(u"Account has been locked.", u"Attention");
+    if (show && (code == 1 || code == 2) && m_loadedDevice) {
+        // Asked once the session has finished with this load.
+        std::weak_ptr<CDevConfigWindowLogic> self = weak_from_this();
+        PostSessionTask<CDevConfigWindowLogic>(TrivaneBase::ML_MAIN, shared_from_this(), [self]() {
+            auto me = self.lock();
+            auto view = me ? me->View() : nullptr;
+            if (!view)
+                return;
+            std::string user, password;
+            while (view->AskAccount(&user, &password)) {
+                if (me->ConfirmAccount(user, password))
+                    return;
+            }
+            me->m_frame.loginError = false;
+            me->m_frame.noDeviceHint = true;
+            me->RefreshFrame();
+        }, "devconfig/window", "CDevConfigWindowLogic::ShowLoginError", "&CAcountDlg::DoModalDlg");
+    }
+}
+
+bool CDevConfigWindowLogic::IsValidUserName(const std::string& user)
+{
+    for (unsigned char c : user)
+        if (!std::isalnum(c) && c != '@' && c != '.' && c != '_')
+            return false;
+    return !user.empty();
+}
+
+bool CDevConfigWindowLogic::ConfirmAccount(const std::string& userText, const std::string& passwordText)
+{
+    const std::string user = userText.substr(0, 32);
+    if (user.empty()) {
+        Message(u"Please input default username.", u"Attention");
+        return false;
+    }
+    if (!IsValidUserName(user)) {
+        Message(u"Your input shall only contain numbers, letters and '_'.", u"Attention");
+        return false;
+    }
+    if (!m_loadedDevice)
+        return false;
+    StoreDeviceLogin(user.substr(0, 31), passwordText.substr(0, 63));
+    for (size_t i = 0; i < m_shown.size(); ++i)
+        if (m_shown[i] == m_loadedDevice)
+            m_selected = static_cast<int>(i);
+    SelectDevice();
+    return true;
 }
 
 void CDevConfigWindowLogic::EnableTabButtons(bool enable)

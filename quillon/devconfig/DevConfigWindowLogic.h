@@ -30,6 +30,12 @@ public:
         (void)oldPassword; (void)newPassword;
         return false;
     }
+    // The default-account dialog: another account for a refused login; false when cancelled.
+    virtual bool AskAccount(std::string* user, std::string* password)
+    {
+        (void)user; (void)password;
+        return false;
+    }
     // The state changed: redraw the frame, the trees or the tabs.
     virtual void RefreshFrame() {}
     virtual void RefreshTrees() {}
@@ -227,6 +233,9 @@ public:
     bool IsLegacyRecorder() const { return m_legacyRecorder; }
     static bool IsLegacyRecorderType(const std::string& type);
     void LogoutDevice();
+    // Checks an account typed for a refused login, stores it and loads the device again.
+    bool ConfirmAccount(const std::string& user, const std::string& password);
+    static bool IsValidUserName(const std::string& user);
 
     // Frame buttons.
     void OnTabClicked(int page); // 0 Encode, 1 IMAGE, 2 FileManage

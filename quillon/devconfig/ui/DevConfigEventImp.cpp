@@ -6,6 +6,10 @@
 #include "helper/ui/SkinnedControls.h"
 #include "widgets/SFFileDialog.h"
 
+#include <QDialog>
+#include <QFormLayout>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QString>
 
 namespace {
@@ -31,6 +35,28 @@ CDevConfigEventImp::CDevConfigEventImp(void* parentWindow) : m_parent(parentWind
     m_logic = std::make_shared<CDevConfigWindowLogic>();
     m_messageBox = [this](const std::u16string& text, const std::u16string& title, int type) {
         return ::ShowMessageBox(text.c_str(), title.c_str(), m_pView ? m_pView->GetUIWnd() : m_parent, type, 0);
+    };
+    m_accountDialog = [this](std::string* user, std::string* password) {
+        // "Login": another account for the device that refused the last one.
+        QDialog dialog(m_widget.data());
+        dialog.setWindowTitle(QString::fromStdU16String(GetLangTextString(u"Login")));
+        dialog.resize(400, 200);
+        auto* form = new QFormLayout(&dialog);
+        auto* userEdit = new QLineEdit(&dialog);
+        userEdit->setMaxLength(31);
+        auto* passwordEdit = new QLineEdit(&dialog);
+        passwordEdit->setMaxLength(63);
+        passwordEdit->setEchoMode(QLineEdit::Password);
+        form->addRow(QString::fromStdU16String(GetLangTextString(u"Username")), userEdit);
+        form->addRow(QString::fromStdU16String(GetLangTextString(u"Password")), passwordEdit);
+        auto* ok = new QPushButton(QString::fromStdU16String(GetLangTextString(u"OK")), &dialog);
+        form->addRow(ok);
+        QObject::connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
+        if (dialog.exec() != QDialog::Accepted)
+            return false;
+        *user = userEdit->text().toStdString();
+        *password = passwordEdit->text().toStdString();
+        return true;
     };
     m_chooseFolder = [this](std::string* folder) {
         SF_FOLDER_RESULT result{};
@@ -1101,6 +1127,11 @@ void CDevConfigEventImp::ShowMessage(const std::u16string& text, const std::u16s
 bool CDevConfigEventImp::Ask(const std::u16string& text, const std::u16string& title)
 {
     return m_messageBox(text, title, 1) == 1;
+}
+
+bool CDevConfigEventImp::AskAccount(std::string* user, std::string* password)
+{
+    return m_accountDialog && m_accountDialog(user, password);
 }
 
 // ---------------------------------------------------------------------------

@@ -65,6 +65,9 @@ public:
     // IDevConfigView
     void ShowMessage(const std::u16string& text, const std::u16string& title) override;
     bool Ask(const std::u16string& text, const std::u16string& title) override;
+    bool AskAccount(std::string* user, std::string* password) override;
+    typedef std::function<bool(std::string*, std::string*)> AccountDialogFn;
+    void SetAccountDialog(AccountDialogFn dialog) { m_accountDialog = std::move(dialog); }
     void RefreshFrame() override;
     void RefreshTrees() override;
     void RefreshEncode() override;
@@ -118,6 +121,7 @@ private:
     std::shared_ptr<CDevConfigWindowLogic> m_logic;
     MessageBoxFn m_messageBox;
     ChooseFolderFn m_chooseFolder;
+    AccountDialogFn m_accountDialog;
     std::vector<CSFStatic*> m_androidLabels;
     std::vector<CSFStatic*> m_acsAccessLabels, m_acsNetworkLabels, m_acsReaderLabels;
     std::vector<CSFStatic*> m_zalInfoLabels, m_zalNetLabels;

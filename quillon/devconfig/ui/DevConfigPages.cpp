@@ -29,6 +29,12 @@ std::shared_ptr<IMainFramePage> CreateDevConfigPage(const std::weak_ptr<CMainFra
             f->NotifyModuleStopped(key);
     };
     window->GetLogic()->SetDeviceList(list);
+    // The main window refuses to close while a device loads.
+    std::weak_ptr<CDevConfigWindowLogic> logic = window->GetLogic();
+    main->SetLoadingGuard([logic]() {
+        auto l = logic.lock();
+        return l && l->IsLoading();
+    });
     return window;
 }
 

@@ -30,6 +30,16 @@ struct RecordingView : IDevConfigView {
         messages.push_back(N(title) + "? " + N(text));
         return answer;
     }
+    std::vector<std::pair<std::string, std::string>> accounts; // answers of the account dialog, in turn
+    bool AskAccount(std::string* user, std::string* password) override
+    {
+        if (accounts.empty())
+            return false;
+        *user = accounts.front().first;
+        *password = accounts.front().second;
+        accounts.erase(accounts.begin());
+        return true;
+    }
 };
 
 // Encode answers by name, as the encoding object gives them.
@@ -380,9 +390,10 @@ TEST_F(DevConfigWindowTest, ARefusedPreparationStartsNoRun)
 TEST_F(DevConfigWindowTest, FailedLoginShowsItsTextAndUnsupportedDevicesAreRefused)
 {
     CopyFixedText(devices[0]->password, "wrong");
-    Load(0);
-    EXPECT_TRUE(window->Frame().loginError);
+    Load(0); // the account dialog is cancelled: the hint replaces the error
     EXPECT_EQ(u"Incorrect username or password.", window->Frame().errorText);
+    EXPECT_FALSE(window->Frame().loginError);
+    EXPECT_TRUE(window->Frame().noDeviceHint);
     EXPECT_FALSE(window->Frame().tabButtons);
 
     // A door-phone kind outside the three the page serves.
@@ -561,6 +572,24 @@ TEST_F(DevConfigWindowTest, DayPeriodIsShownAndSavedOnTheFourMinuteAxis)
     RunAll();
     EXPECT_EQ(75, window->Period().lower);
     EXPECT_EQ(300, window->Period().upper);
+}
+
+TEST_F(DevConfigWindowTest, RefusedAccountIsRetriedWithTheOneTheUserTypes)
+{
+    CopyFixedText(devices[0]->password, "wrong");
+    view->accounts = {{"", "x"}, {"ad min", "x"}, {"admin", "Admin123456"}};
+    Load(0);
+    ASSERT_TRUE(RunUntil([&] { return window->Frame().tabButtons; }));
+    EXPECT_EQ("Attention: Please input default username.", view->messages[0]);
+    EXPECT_EQ("Attention: Your input shall only contain numbers, letters and '_'.", view->messages[1]);
+    EXPECT_EQ("Admin123456", FixedText(devices[0]->password)); // kept with the device for the next load
+
+    // Cancelled: the hint comes back in place of the error.
+    CopyFixedText(devices[0]->password, "wrong");
+    Load(0);
+    RunAll();
+    EXPECT_FALSE(window->Frame().loginError);
+    EXPECT_TRUE(window->Frame().noDeviceHint);
 }
 
 } // namespace
