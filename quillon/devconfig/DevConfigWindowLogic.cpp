@@ -343,6 +343,7 @@ void CDevConfigWindowLogic::SelectDevice()
     if (m_list.isSearching && m_list.isSearching() && m_list.stopSearch)
         m_list.stopSearch();
     m_multiTree.clear();
+    StopPreview();
     if (m_selected < 0 || m_selected >= static_cast<int>(m_shown.size())) {
         Message(u"Please select one device.", u"Error");
         return;
@@ -401,6 +402,7 @@ void CDevConfigWindowLogic::SelectDevice()
 
 void CDevConfigWindowLogic::LogoutDevice()
 {
+    StopPreview();
     if (auto session = Session())
         session->LogoutDev();
     m_frame = FrameModel();
@@ -627,6 +629,8 @@ void CDevConfigWindowLogic::OnTabClicked(int page)
     if (page == m_pageCode || page < 0 || page > 2)
         return;
     auto session = Session();
+    if (page != 1)
+        StopPreview();
     if (page == 0) {
         SubmitEncodeSettings(false);
         m_pageCode = 0;
@@ -2195,4 +2199,34 @@ void CDevConfigWindowLogic::OnSaveFileConfig(int result)
         Message(u"Save config file succeed.", u"Attention");
     else
         Message(u"Save config file faild.", u"Error");
+}
+
+// ---------------------------------------------------------------------------
+// Live preview
+
+void CDevConfigWindowLogic::RestartPreview()
+{
+    auto session = Session();
+    auto view = View();
+    if (!session || !view || !m_frame.imagePage)
+        return;
+    StopPreview();
+    session->StartRealPlay(m_imageChannel, view->PreviewWindow());
+}
+
+void CDevConfigWindowLogic::StopPreview()
+{
+    auto session = Session();
+    if (session && m_playHandle > 0)
+        session->StopRealPlay(m_playHandle);
+    m_playHandle = 0;
+}
+
+void CDevConfigWindowLogic::OnStartPlay(long previewHandle)
+{
+    if (previewHandle != 0)
+        m_playHandle = previewHandle;
+    // A preview that started after the user left the tab is stopped again.
+    if (!m_frame.imagePage)
+        StopPreview();
 }

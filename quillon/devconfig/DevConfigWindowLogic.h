@@ -36,6 +36,8 @@ public:
         (void)user; (void)password;
         return false;
     }
+    // The handle of the window that shows the live preview (0: none).
+    virtual uintptr_t PreviewWindow() { return 0; }
     // The state changed: redraw the frame, the trees or the tabs.
     virtual void RefreshFrame() {}
     virtual void RefreshTrees() {}
@@ -362,6 +364,11 @@ public:
                        const std::shared_ptr<tagNET_VIDEOIN_DAYNIGHT_INFO>& dayNight,
                        const std::shared_ptr<AV_CFG_ChannelName>& name, int ok) override;
     void ClearPendingSave() override { m_savePending = 0; }
+    // Live preview of the IMAGE tab.
+    void RestartPreview() override;
+    void StopPreview();
+    void OnStartPlay(long previewHandle) override;
+    long PlayHandle() const { return m_playHandle; }
     void OnSaveVedioEffect(int result) override;
     void OnSaveChannelName(int result) override;
     void OnEncodeQuery(const std::string& name, const Json::Value& answer, int extra, bool flag) override;
@@ -425,5 +432,6 @@ private:
     AcsModel m_acs;
     ZalModel m_zal;
     PeriodModel m_period;
+    long m_playHandle = 0;
     std::shared_ptr<CAndroidConfigLogic> m_androidLogic;
 };

@@ -4,9 +4,16 @@
 #include "helper/LangText.h"
 #include "helper/ui/MessageBox.h"
 #include "helper/ui/SkinnedControls.h"
+#include "play/play.h"
 #include "widgets/SFFileDialog.h"
 
+#include <QApplication>
+#include <QCoreApplication>
 #include <QDialog>
+#include <QImage>
+#include <QLabel>
+#include <QMetaObject>
+#include <QPixmap>
 #include <QFormLayout>
 #include <QLineEdit>
 #include <QPushButton>
@@ -72,6 +79,7 @@ CDevConfigEventImp::CDevConfigEventImp(void* parentWindow) : m_parent(parentWind
 
 CDevConfigEventImp::~CDevConfigEventImp()
 {
+    PlaySetWindowPainter(nullptr, nullptr);
     m_pView = nullptr;
     delete m_widget.data();
 }
@@ -248,6 +256,15 @@ int CDevConfigEventImp::OnCreate()
     AddRadio(u"Auto", DC_IMG_AUTO);
     AddRadio(u"BlackWhite", DC_IMG_BLACKWHITE);
     AddEdit(DC_IMG_NAME);
+    {
+        auto* video = new QLabel(static_cast<QWidget*>(wnd));
+        video->setObjectName(QStringLiteral("DevConfigVideo"));
+        video->setStyleSheet(QStringLiteral("background: #000000;"));
+        video->setScaledContents(true);
+        video->hide();
+        m_video = video;
+        PlaySetWindowPainter(&CDevConfigEventImp::PaintFrame, nullptr);
+    }
 
     // Android panel tab.
     AddRadio(u"App Config", DC_AND_TAB_APP);
@@ -427,6 +444,8 @@ void CDevConfigEventImp::Layout()
     m_radios[DC_IMG_AUTO]->MoveWindow(x + 240, rowTop(8), 80, 26);
     m_radios[DC_IMG_BLACKWHITE]->MoveWindow(x + 325, rowTop(8), 130, 26);
     m_edits[DC_IMG_NAME]->MoveWindow(x + 155, rowTop(9), 200, 22);
+    if (m_video)
+        m_video->setGeometry(x + 470, rowTop(0), 392, 292);
 
     // Android panel tab: the three sections one under another.
     m_radios[DC_AND_TAB_APP]->MoveWindow(x, 0, 135, 46);
@@ -814,6 +833,11 @@ void CDevConfigEventImp::RefreshImage()
     m_edits[DC_IMG_NAME]->SetWindowTextW(im.channelName.c_str());
     m_edits[DC_IMG_NAME]->EnableWindow(on && im.loaded && !m_logic->IsSavePending());
     m_edits[DC_IMG_NAME]->ShowWindow(show);
+    if (m_video) {
+        m_video->setVisible(show);
+        if (!show)
+            static_cast<QLabel*>(m_video.data())->clear();
+    }
     for (int id : {DC_IMG_CHANNEL, DC_IMG_PROFILE, DC_IMG_BACKLIGHT})
         m_combos[id]->ShowWindow(show);
     m_refreshing = false;
@@ -1198,6 +1222,27 @@ CSFRadioBox* CDevConfigEventImp::Check(int id) const
 {
     auto it = m_checks.find(id);
     return it == m_checks.end() ? nullptr : it->second;
+}
+
+void CDevConfigEventImp::PaintFrame(uintptr_t window, const uint32_t* pixels, int32_t width, int32_t height, void*)
+{
+    if (!window || !pixels || width <= 0 || height <= 0 || width > 4096 || height > 4096)
+        return;
+    QImage frame(reinterpret_cast<const uchar*>(pixels), width, height, width * 4, QImage::Format_RGB32);
+    QImage copy = frame.copy();
+    // The window may be gone by the time the frame is drawn: look it up on the interface thread.
+    const QString name = QStringLiteral("DevConfigVideo");
+    QObject* app = QCoreApplication::instance();
+    if (!app)
+        return;
+    QMetaObject::invokeMethod(app, [window, copy, name]() {
+        for (QWidget* w : QApplication::allWidgets()) {
+            if (reinterpret_cast<uintptr_t>(w) == window && w->objectName() == name) {
+                static_cast<QLabel*>(w)->setPixmap(QPixmap::fromImage(copy));
+                return;
+            }
+        }
+    }, Qt::QueuedConnection);
 }
 
 std::shared_ptr<CDevConfigEventImp> CreateDevConfigEventImp(void* parentWindow,

@@ -66,6 +66,10 @@ public:
     void ShowMessage(const std::u16string& text, const std::u16string& title) override;
     bool Ask(const std::u16string& text, const std::u16string& title) override;
     bool AskAccount(std::string* user, std::string* password) override;
+    uintptr_t PreviewWindow() override { return reinterpret_cast<uintptr_t>(m_video.data()); }
+    QWidget* GetVideoPane() const { return m_video.data(); }
+    // Frames arrive on the player's thread and are drawn on the interface thread.
+    static void PaintFrame(uintptr_t window, const uint32_t* pixels, int32_t width, int32_t height, void* user);
     typedef std::function<bool(std::string*, std::string*)> AccountDialogFn;
     void SetAccountDialog(AccountDialogFn dialog) { m_accountDialog = std::move(dialog); }
     void RefreshFrame() override;
@@ -122,6 +126,7 @@ private:
     MessageBoxFn m_messageBox;
     ChooseFolderFn m_chooseFolder;
     AccountDialogFn m_accountDialog;
+    QPointer<QWidget> m_video;
     std::vector<CSFStatic*> m_androidLabels;
     std::vector<CSFStatic*> m_acsAccessLabels, m_acsNetworkLabels, m_acsReaderLabels;
     std::vector<CSFStatic*> m_zalInfoLabels, m_zalNetLabels;

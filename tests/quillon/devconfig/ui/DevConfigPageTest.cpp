@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QLabel>
 #include <QPixmap>
 
 #include "helper/DevTypeHelper.h"
@@ -155,6 +156,13 @@ TEST_F(DevConfigPageTest, ImageTabShowsThePictureAndWritesASliderMove)
     Pump();
     ASSERT_TRUE(window->GetLogic()->Image().loaded) << (messages.empty() ? "" : messages.back());
     EXPECT_FALSE(window->Combo(DC_MAIN_COMPRESSION) && window->GetLogic()->Frame().encodePage);
+    // The live preview starts and its frames reach the video pane.
+    auto* video = dynamic_cast<QLabel*>(window->GetVideoPane());
+    ASSERT_TRUE(video);
+    EXPECT_TRUE(RunUntil([&] {
+        QApplication::processEvents();
+        return window->GetLogic()->PlayHandle() > 0 && video->pixmap() && !video->pixmap()->isNull();
+    }));
     Screenshot("devconfig-image");
     window->SF_OnSliderPos(DC_IMG_BRIGHTNESS, 73);
     Pump();
@@ -163,6 +171,11 @@ TEST_F(DevConfigPageTest, ImageTabShowsThePictureAndWritesASliderMove)
     window->GetLogic()->RequestVideoChannelParams(0, window->GetLogic()->Image().profile.selected);
     Pump();
     EXPECT_EQ(73, window->Slider(DC_IMG_BRIGHTNESS)->GetPos());
+    // Leaving the tab stops the preview.
+    window->Radio(DC_TAB_ENCODE)->SetCheck(1);
+    window->RADIO_OnClicked(1, DC_TAB_ENCODE, p);
+    EXPECT_EQ(0, window->GetLogic()->PlayHandle());
+    Pump();
 }
 
 TEST_F(DevConfigPageTest, ApplyToShowsTheMultiTreeAndReturnRestoresThePage)
