@@ -1065,11 +1065,45 @@ void CDevConfigWindowLogic::OnEncodeQuery(const std::string& name, const Json::V
     } else if (name == "AudioEncode" || name == "Sub1AudioEncode") {
         const bool main = name == "AudioEncode";
         StreamModel& st = main ? m : s;
-        ApplyListAnswer(st.audioEncode, v, false);
-        const Json::Value& f = answer[main ? "AudioFrequency" : "Sub1AudioFrequency"];
-        if (f.isObject())
-            ApplyListAnswer(st.samplingRate, f, false);
+        ListModel& list = st.audioEncode;
+        list.enabled = true;
+        st.selectedFrequency = answer[main ? "AudioFrequency" : "Sub1AudioFrequency"]["Select"]["value"].asInt();
+        const int selectKey = v["Select"]["key"].asInt();
+        const std::string selectValue = v["Select"]["value"].asString();
+        const int size = std::max(0, std::min(v["Size"].asInt(), 256));
+        list.Clear();
+        int selected = -1;
+        int left = 0;
+        for (int i = 0; i < size; ++i) {
+            const Json::Value& e = v[std::to_string(i)];
+            const int key = e["key"].asInt();
+            const std::string value = e["value"].asString();
+            // PCM is offered only for recorders; a device that names it as its
+            // current encoding then shows no selection rather than another one.
+            const bool skip = !m_recorderClass && value.find("PCM") != std::string::npos;
+            if (key == selectKey && !skip)
+                selected = i - left;
+            if (skip) {
+                ++left;
+                continue;
+            }
+            list.items.push_back(U16(value));
+            list.keys.push_back(key);
+        }
+        if (size == 0) {
+            list.items.push_back(U16(selectValue));
+            list.keys.push_back(selectKey);
+            list.selected = 0;
+            list.enabled = false;
+        } else {
+            if (selectKey < 0) {
+                auto it = std::find(list.items.begin(), list.items.end(), U16(selectValue));
+                selected = it == list.items.end() ? 0 : static_cast<int>(it - list.items.begin());
+            }
+            list.selected = selected;
+        }
         SetReceived(main ? 9 : 10);
+        Query("AudioSF", 0, "", 0, 0, "", selectKey, true);
     }
     RefreshEncode();
 }
@@ -1242,8 +1276,8 @@ bool CDevConfigWindowLogic::SubmitEncodeSettings(bool validate)
     session->SetConfig(channel, 0, 0, subKind, 0, "Sub1AudioEnable", v);
     for (bool sub : {false, true}) {
         const StreamModel& st = sub ? m_encode.sub : m_encode.main;
-        // An audio list that never filled has nothing to say to the device.
-        if (st.audioEncode.items.empty())
+        // Nothing selected (an encoding the list does not offer): the device keeps its own.
+        if (st.audioEncode.selected < 0 || st.audioEncode.selected >= static_cast<int>(st.audioEncode.items.size()))
             continue;
         const std::string name = sub ? "Sub1AudioEncode" : "AudioEncode";
         v = Json::Value();
@@ -2229,4 +2263,36 @@ void CDevConfigWindowLogic::OnStartPlay(long previewHandle)
     // A preview that started after the user left the tab is stopped again.
     if (!m_frame.imagePage)
         StopPreview();
+}
+
+void CDevConfigWindowLogic::OnQueryAudioEncodeEx2(
+    const std::shared_ptr<tagNET_OUT_GET_REMOTE_CHANNEL_AUDIO_ENCODEINFO>& rec)
+{
+    StreamModel* streams[] = {&m_encode.main, &m_encode.sub};
+    for (StreamModel* st : streams)
+        st->samplingRate.Clear();
+    if (!rec)
+        return;
+    const int count = std::max(0, std::min<int>(rec->nValidNum, 64));
+    if (count == 1 && rec->stuEncode[0].emCompression == 0) {
+        for (StreamModel* st : streams)
+            st->samplingRate.enabled = false;
+        RefreshEncode();
+        return;
+    }
+    std::vector<std::pair<int32_t, int32_t>> formats;
+    for (int i = 0; i < count; ++i)
+        formats.emplace_back(rec->stuEncode[i].emCompression, rec->stuEncode[i].nFrequency);
+    m_sampling.Fill(formats);
+    for (StreamModel* st : streams) {
+        st->samplingRate.enabled = true;
+        std::vector<std::u16string> entries;
+        int selected = -1;
+        if (m_sampling.Entries(Utf8(st->audioEncode.SelectedText()), st->selectedFrequency, m_recorderClass ? 0 : 1,
+                               &entries, &selected)) {
+            st->samplingRate.items = entries;
+            st->samplingRate.selected = selected;
+        }
+    }
+    RefreshEncode();
 }

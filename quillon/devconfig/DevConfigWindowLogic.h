@@ -115,6 +115,7 @@ struct StreamModel {
     bool videoEnable = false;
     bool audioEnable = false;
     bool audioEnableEnabled = false;
+    int selectedFrequency = 0; // named by the audio-encode answer
 };
 
 struct EncodeModel {
@@ -373,6 +374,7 @@ public:
     void OnSaveChannelName(int result) override;
     void OnEncodeQuery(const std::string& name, const Json::Value& answer, int extra, bool flag) override;
     void OnSaveEncodeInfo(bool ok) override;
+    void OnQueryAudioEncodeEx2(const std::shared_ptr<tagNET_OUT_GET_REMOTE_CHANNEL_AUDIO_ENCODEINFO>& rec) override;
     void SetItemResultIcon(int treeItem, int state) override;
 
 private:
@@ -428,6 +430,7 @@ private:
     ImageModel m_image;
     int m_imageChannel = 0;
     int m_savePending = 0;
+    SamplingRateTable m_sampling;
     AndroidModel m_android;
     AcsModel m_acs;
     ZalModel m_zal;

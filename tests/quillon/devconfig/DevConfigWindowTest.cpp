@@ -592,4 +592,21 @@ TEST_F(DevConfigWindowTest, RefusedAccountIsRetriedWithTheOneTheUserTypes)
     EXPECT_TRUE(window->Frame().noDeviceHint);
 }
 
+TEST_F(DevConfigWindowTest, AnAudioEncodingTheListLeavesOutIsNeitherReplacedNorWrittenBack)
+{
+    Json::Value a;
+    a["AudioEncode"] = List({{1, "PCM"}, {2, "G.711A"}, {3, "G.711Mu"}}, 1);
+    a["AudioFrequency"]["Select"]["value"] = 8000;
+    named->answers["AudioEncode"] = a;
+    Load(0);
+    const ListModel& list = window->Encode().main.audioEncode;
+    EXPECT_EQ((std::vector<std::u16string>{u"G.711A", u"G.711Mu"}), list.items); // no PCM for a camera
+    EXPECT_EQ(-1, list.selected);
+    named->sets.clear();
+    ASSERT_TRUE(window->SubmitEncodeSettings(false));
+    RunAll();
+    for (const auto& set : named->sets)
+        EXPECT_NE("AudioEncode", set.first);
+}
+
 } // namespace
