@@ -80,6 +80,24 @@ const char* const kQueryFlagNames[18] = {"EncodeMode",      "Resolution",     "F
                                          "Sub1EncodeMode",  "Sub1Resolution", "Sub1Frame",      "Sub1BitRate",
                                          "Sub1BitRateControl", "Sub1ImageQuality"};
 
+
+// A fixed text field of the record, read no further than the field.
+template <size_t N> std::u16string FieldU16(const char (&field)[N])
+{
+    return QString::fromUtf8(field, static_cast<int>(strnlen(field, N))).toStdU16String();
+}
+
+// Copies at most maxChars characters, cut again to the field on a character boundary.
+template <size_t N> void PutField(char (&field)[N], const std::u16string& text, size_t maxChars)
+{
+    QByteArray bytes = QString::fromStdU16String(text.substr(0, maxChars)).toUtf8();
+    int length = std::min<int>(bytes.size(), static_cast<int>(N) - 1);
+    while (length > 0 && length < bytes.size() && (static_cast<unsigned char>(bytes[length]) & 0xC0) == 0x80)
+        --length;
+    std::memset(field, 0, N);
+    std::memcpy(field, bytes.constData(), length);
+}
+
 } // namespace
 
 std::string DeviceGroupLabel(int code)
@@ -450,41 +468,23 @@ void CDevConfigWindowLogic::Message(const char16_t* text, const char16_t* title)
     ShowMessage(Tr(text), Tr(title));
 }
 
-void CDevConfigWindowLogic::RefreshFrame()
+void CDevConfigWindowLogic::Redraw(void (IDevConfigView::*part)())
 {
     if (auto v = View())
-        v->RefreshFrame();
+        ((*v).*part)();
 }
 
-void CDevConfigWindowLogic::RefreshEncode()
-{
-    if (auto v = View())
-        v->RefreshEncode();
-}
+void CDevConfigWindowLogic::RefreshFrame() { Redraw(&IDevConfigView::RefreshFrame); }
 
-void CDevConfigWindowLogic::RefreshImage()
-{
-    if (auto v = View())
-        v->RefreshImage();
-}
+void CDevConfigWindowLogic::RefreshEncode() { Redraw(&IDevConfigView::RefreshEncode); }
 
-void CDevConfigWindowLogic::RefreshZal()
-{
-    if (auto v = View())
-        v->RefreshZal();
-}
+void CDevConfigWindowLogic::RefreshImage() { Redraw(&IDevConfigView::RefreshImage); }
 
-void CDevConfigWindowLogic::RefreshAcs()
-{
-    if (auto v = View())
-        v->RefreshAcs();
-}
+void CDevConfigWindowLogic::RefreshZal() { Redraw(&IDevConfigView::RefreshZal); }
 
-void CDevConfigWindowLogic::RefreshAndroid()
-{
-    if (auto v = View())
-        v->RefreshAndroid();
-}
+void CDevConfigWindowLogic::RefreshAcs() { Redraw(&IDevConfigView::RefreshAcs); }
+
+void CDevConfigWindowLogic::RefreshAndroid() { Redraw(&IDevConfigView::RefreshAndroid); }
 
 void CDevConfigWindowLogic::ShowNoDeviceHint(bool show)
 {
@@ -1496,15 +1496,10 @@ void CDevConfigWindowLogic::OnChannelNameEntered(const std::u16string& text)
         return;
     m_savePending = 1;
     auto title = std::make_shared<AV_CFG_ChannelName>(*m_image.title);
-    // At most 63 characters, cut again to the record width on a character boundary.
-    QByteArray bytes = QString::fromStdU16String(text.substr(0, 63)).toUtf8();
-    int length = std::min<int>(bytes.size(), sizeof(title->szName) - 1);
-    while (length > 0 && length < bytes.size() && (static_cast<unsigned char>(bytes[length]) & 0xC0) == 0x80)
-        --length;
-    std::memset(title->szName, 0, sizeof(title->szName));
-    std::memcpy(title->szName, bytes.constData(), length);
+    // At most 63 characters, cut again to the record width.
+    PutField(title->szName, text, 63);
     *m_image.title = *title;
-    m_image.channelName = U16(std::string(bytes.constData(), length));
+    m_image.channelName = FieldU16(title->szName);
     session->SaveChannelName(m_imageChannel, title);
 }
 
@@ -1881,12 +1876,7 @@ bool CDevConfigWindowLogic::FillAutoRegisterInfo(AUTO_REGISTER_INFO* record)
     }
     std::memset(record, 0, sizeof(*record));
     record->nServerPort = LeadingNumber(a.hostPort, 9);
-    // Cut to the field, on a character boundary, always terminated.
-    QByteArray id = QString::fromStdU16String(a.deviceId.substr(0, 255)).toUtf8();
-    int length = std::min<int>(id.size(), sizeof(record->szDeviceID) - 1);
-    while (length > 0 && length < id.size() && (static_cast<unsigned char>(id[length]) & 0xC0) == 0x80)
-        --length;
-    std::memcpy(record->szDeviceID, id.constData(), length);
+    PutField(record->szDeviceID, a.deviceId, 255);
     const std::string host = Utf8(a.hostIP);
     QHostAddress parsed;
     if (!parsed.setAddress(QString::fromStdString(host)) || parsed.protocol() != QAbstractSocket::IPv4Protocol ||
@@ -2024,26 +2014,6 @@ void CDevConfigWindowLogic::OnSaveACSParamError()
 // ---------------------------------------------------------------------------
 // Alarm-controller tab
 
-namespace {
-
-// A fixed text field of the record, read no further than the field.
-template <size_t N> std::u16string FieldU16(const char (&field)[N])
-{
-    return QString::fromUtf8(field, static_cast<int>(strnlen(field, N))).toStdU16String();
-}
-
-// Copies at most maxChars characters, cut again to the field on a character boundary.
-template <size_t N> void PutField(char (&field)[N], const std::u16string& text, size_t maxChars)
-{
-    QByteArray bytes = QString::fromStdU16String(text.substr(0, maxChars)).toUtf8();
-    int length = std::min<int>(bytes.size(), static_cast<int>(N) - 1);
-    while (length > 0 && length < bytes.size() && (static_cast<unsigned char>(bytes[length]) & 0xC0) == 0x80)
-        --length;
-    std::memset(field, 0, N);
-    std::memcpy(field, bytes.constData(), length);
-}
-
-} // namespace
 
 const char* CDevConfigWindowLogic::NetTypeName(int number)
 {

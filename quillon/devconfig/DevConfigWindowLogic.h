@@ -379,6 +379,7 @@ public:
 
 private:
     std::shared_ptr<IDevConfigView> View() const { return m_view.lock(); }
+    void Redraw(void (IDevConfigView::*part)());
     void Message(const char16_t* text, const char16_t* title);
     void RefreshFrame();
     void RefreshEncode();
