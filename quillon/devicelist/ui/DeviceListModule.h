@@ -60,6 +60,8 @@ public:
     {
         return m_shell.devConfigPage ? m_shell.devConfigPage() : nullptr;
     }
+    std::shared_ptr<IPwdResetPage> GetPwdResetPage() override { return m_pwdReset.lock(); }
+    void SetPwdResetPage(const std::weak_ptr<IPwdResetPage>& page) { m_pwdReset = page; }
     void NotifyModuleStopped(int moduleKey) override;
     void ShowMessageBox(const std::u16string& text, const std::u16string& title) override;
     void PostMessageBox(const std::u16string& text, const std::u16string& title) override;
@@ -77,4 +79,5 @@ private:
     std::shared_ptr<CUserSearchSettingEventImp> m_settings;
     std::shared_ptr<CLoginDevEventImp> m_login;
     std::shared_ptr<IToolBar> m_toolBar;
+    std::weak_ptr<IPwdResetPage> m_pwdReset;
 };
