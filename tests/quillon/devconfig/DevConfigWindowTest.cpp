@@ -151,6 +151,13 @@ protected:
             ++n2;
         }
     }
+    void TearDown() override
+    {
+        // A running preview calls the session's worker from its own thread: stop it first.
+        window->StopPreview();
+        RunAll();
+        SessionTest::TearDown();
+    }
     // Loads the device at position p of the device tree and waits for the end of loading.
     void Load(int position)
     {

@@ -69,6 +69,9 @@ protected:
     }
     void TearDown() override
     {
+        // A running preview calls the session's worker from its own thread: stop it first.
+        window->GetLogic()->StopPreview();
+        RunAll();
         window.reset();
         resources.reset();
         SessionTest::TearDown();
