@@ -328,6 +328,7 @@ Json::Value CDeviceService::DescribeState(const VirtualDevice& dev, int logins) 
   for (const DeviceAccount& a : dev.accounts)
     if (a.lockedUntil > now) locked.append(a.user);
   state["lockedUsers"] = locked;
+  state["appDebugMode"] = dev.session.appDebugMode;
   return state;
 }
 

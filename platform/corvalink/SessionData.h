@@ -38,6 +38,7 @@ struct SessionData {
   std::vector<int> audioFrequencies;     // audio encodings offered (sampling frequency each)
   int maxSvcLayers = 0;
   int appDebugMode = 0;
+  int filePackingReads = 0;              // reads that answer "still packing" (size 0) first
 };
 
 class CFleetSession {

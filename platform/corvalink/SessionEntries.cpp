@@ -638,6 +638,12 @@ int32_t NetReadDeviceFile(int32_t loginHandle, const NET_IN_READ_DEVICE_FILE* in
                  auto it = dev.session.files.find(name);
                  if (it == dev.session.files.end()) return CORVA_ERR_NOT_SUPPORTED;
                  const std::string& content = it->second;
+                 if (dev.session.filePackingReads > 0) {
+                   --dev.session.filePackingReads;
+                   out->nFileSize = 0;
+                   out->nRetLength = 0;
+                   return CORVA_OK;
+                 }
                  out->nFileSize = static_cast<int32_t>(content.size());
                  size_t offset = std::min(content.size(), static_cast<size_t>(in->nOffset));
                  size_t n = std::min(content.size() - offset, static_cast<size_t>(in->nLength));

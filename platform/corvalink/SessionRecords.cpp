@@ -169,6 +169,12 @@ bool CFleetSession::Read(const Json::Value& dev, const std::string& where, Sessi
         d.files[name] = files[name].asString();
       }
     }
+    if (dev.isMember("filePackingReads")) {
+      const Json::Value& reads = dev["filePackingReads"];
+      if (!reads.isInt() || reads.asInt() < 0 || reads.asInt() > 1000)
+        throw BadMember{Join(where, "filePackingReads"), "expected an integer 0..1000"};
+      d.filePackingReads = reads.asInt();
+    }
     d.channelStates = Ints(dev, "channelStates", where, 0, 5);
     d.focusPeaks = Ints(dev, "focusPeaks", where, 0, 1 << 30);
     d.audioFrequencies = Ints(dev, "audioFrequencies", where, 0, 192000);

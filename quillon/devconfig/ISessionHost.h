@@ -56,6 +56,8 @@ public:
     }
     virtual void RestartPreview() {}
     virtual void ClearPendingSave() {}
+    // End of a picture save; result 0 when any of its writes failed.
+    virtual void OnSaveVedioEffect(int result) { (void)result; }
     virtual void OnSaveChannelName(int result) { (void)result; }
     virtual void OnGetFileConfigPara(const std::shared_ptr<tagNET_VIDEOIN_SWITCH_MODE_INFO>& record, int ok)
     {

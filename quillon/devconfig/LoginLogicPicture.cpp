@@ -167,9 +167,10 @@ void CLoginLogic::Task_SaveVedioEffect(int channel, std::shared_ptr<tagNET_VIDEO
                                        std::shared_ptr<tagNET_VIDEOIN_BACKLIGHT_INFO> backlight,
                                        std::shared_ptr<tagNET_VIDEOIN_DAYNIGHT_INFO> dayNight)
 {
-    Task_SaveVideoInColor(channel, color, false);
-    Task_SaveBlackLightInfo(channel, backlight, false);
-    int result = Task_SaveDayNightInfo(channel, dayNight, false);
+    // One result for the three writes: success only when each of them succeeded.
+    int result = Task_SaveVideoInColor(channel, color, false) ? 1 : 0;
+    result = Task_SaveBlackLightInfo(channel, backlight, false) && result ? 1 : 0;
+    result = Task_SaveDayNightInfo(channel, dayNight, false) && result ? 1 : 0;
     PostResult("Task_SaveVedioEffect_Ret", [=](CLoginUILogic& s) { s.Task_SaveVedioEffect_Ret(result); });
 }
 

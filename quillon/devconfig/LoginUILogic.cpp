@@ -747,9 +747,10 @@ void CLoginUILogic::SaveChannelName(int channel, std::shared_ptr<AV_CFG_ChannelN
 
 void CLoginUILogic::Task_SaveVedioEffect_Ret(int result)
 {
-    (void)result;
-    if (auto host = Host())
+    if (auto host = Host()) {
         host->ClearPendingSave();
+        host->OnSaveVedioEffect(result);
+    }
 }
 
 void CLoginUILogic::Task_SaveChannelName_Ret(int result)

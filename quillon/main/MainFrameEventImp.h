@@ -101,6 +101,8 @@ public:
     void AddConnectionHandler(const std::weak_ptr<IDeviceConnectionHandler>& handler);
     // Whether a firmware transfer runs, and whether the configuration window loads a device.
     void SetCloseGuards(std::function<bool()> isTransferring, std::function<bool()> isLoading);
+    // The loading guard alone, for the configuration window (keeps the transfer guard).
+    void SetLoadingGuard(std::function<bool()> isLoading) { m_isLoading = std::move(isLoading); }
     bool IsTransferringFirmware() const;
     bool IsLoadingDevice() const;
 

@@ -26,6 +26,7 @@ struct DeviceListShell
     std::function<void(bool)> showBusy;
     std::function<void(const std::u16string&, const std::u16string&)> postMessage;
     std::function<bool(BusyQuestion)> isBusy;
+    std::function<std::shared_ptr<IDevConfigPage>()> devConfigPage;
 };
 
 class CDeviceListModule : public ISearchDevHost,
@@ -55,6 +56,10 @@ public:
     // IDeviceListHost
     std::shared_ptr<ISearchDevPage> GetSearchDevPage() override;
     std::shared_ptr<IToolBar> GetToolBar() override;
+    std::shared_ptr<IDevConfigPage> GetDevConfigPage() override
+    {
+        return m_shell.devConfigPage ? m_shell.devConfigPage() : nullptr;
+    }
     std::shared_ptr<IPwdResetPage> GetPwdResetPage() override { return m_pwdReset.lock(); }
     void SetPwdResetPage(const std::weak_ptr<IPwdResetPage>& page) { m_pwdReset = page; }
     void NotifyModuleStopped(int moduleKey) override;

@@ -45,6 +45,11 @@ std::shared_ptr<IMainFramePage> CreateDeviceListPage(const std::weak_ptr<CMainFr
             return IsBatchRunning();
         return f && question == BusyQuestion::DeviceLoading && f->IsLoadingDevice();
     };
+    // The configuration window is made later than this page; it is looked up at each use.
+    shell.devConfigPage = [frame]() -> std::shared_ptr<IDevConfigPage> {
+        auto f = frame.lock();
+        return f ? std::dynamic_pointer_cast<IDevConfigPage>(f->GetPage(PAGE_DEVICE_CONFIG)) : nullptr;
+    };
     CSearchDevEventImp::SetUILanguage(g_nUILanguage);
     auto module = std::make_shared<CDeviceListModule>(shell);
     module->Create();

@@ -186,6 +186,14 @@ inline std::string ReadFile(const std::string& path)
     return s.str();
 }
 
+// The factory the program registered (the encode library's), taken before any
+// test's teardown clears it.
+inline EncodeConfigFactory ProgramEncodeConfigFactory()
+{
+    static const EncodeConfigFactory factory = GetEncodeConfigFactory();
+    return factory;
+}
+
 class SessionTest : public ::testing::Test {
 protected:
     void SetUp() override

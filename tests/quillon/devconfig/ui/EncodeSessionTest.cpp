@@ -8,7 +8,7 @@ class EncodeSessionTest : public SessionTest {
 protected:
     void SetUp() override
     {
-        EncodeConfigFactory real = GetEncodeConfigFactory();
+        EncodeConfigFactory real = ProgramEncodeConfigFactory();
         ASSERT_TRUE(real);
         SessionTest::SetUp();
         SetEncodeConfigFactory(real);

@@ -1,0 +1,441 @@
+#pragma once
+// The device configuration window without its widgets: the two device trees,
+// the page frame's state, the Encode and IMAGE tabs' values and the apply-to
+// run. It is the session's host (ISessionHost): the session's results change
+// the state here and the window's widgets draw it (IDevConfigView).
+#include "devconfig/AndroidConfigLogic.h"
+#include "devconfig/EncodeValueTables.h"
+#include "devconfig/ISessionHost.h"
+#include "devicelist/DeviceInfo.h"
+
+#include <json/json.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class CLoginUILogic;
+
+// What the logic asks of the widgets. Texts arrive translated.
+class IDevConfigView {
+public:
+    virtual ~IDevConfigView() = default;
+    virtual void ShowMessage(const std::u16string& text, const std::u16string& title) { (void)text; (void)title; }
+    // OK/Cancel question; true for OK.
+    virtual bool Ask(const std::u16string& text, const std::u16string& title) { (void)text; (void)title; return false; }
+    // The initial-password dialog: false when cancelled.
+    virtual bool AskNewPassword(std::string* oldPassword, std::string* newPassword)
+    {
+        (void)oldPassword; (void)newPassword;
+        return false;
+    }
+    // The default-account dialog: another account for a refused login; false when cancelled.
+    virtual bool AskAccount(std::string* user, std::string* password)
+    {
+        (void)user; (void)password;
+        return false;
+    }
+    // The handle of the window that shows the live preview (0: none).
+    virtual uintptr_t PreviewWindow() { return 0; }
+    // The state changed: redraw the frame, the trees or the tabs.
+    virtual void RefreshFrame() {}
+    virtual void RefreshTrees() {}
+    virtual void RefreshEncode() {}
+    virtual void RefreshImage() {}
+    virtual void RefreshAndroid() {}
+    virtual void RefreshAcs() {}
+    virtual void RefreshZal() {}
+};
+
+// What the window needs of the device list.
+struct DevConfigDeviceList {
+    std::function<bool()> isSearching;     // a device search runs
+    std::function<void()> stopSearch;
+    std::function<void(int)> moduleStopped; // the main window's orderly exit
+};
+
+struct TreeDeviceItem {
+    std::string address;
+    int data = 0;             // device-list index (multi tree) or shown position (device tree)
+    DeviceInfoPtr device;     // device tree only
+    bool checked = false;     // multi tree only
+    bool enabled = true;
+    int resultState = -1;     // -1 no mark, 1 success, else failure
+};
+
+struct TreeGroup {
+    std::string label;
+    std::vector<TreeDeviceItem> devices;
+    bool enabled = true;
+};
+
+// Group label of a group code.
+std::string DeviceGroupLabel(int groupCode);
+// Inserts under the group, creating it in the groups' fixed order.
+TreeDeviceItem& InsertTreeDevice(std::vector<TreeGroup>& groups, const std::string& label, TreeDeviceItem item);
+// The text of a login error as the page shows it (untranslated).
+const char* LoginErrorText(int error);
+// Apply-to kind of a page code; 0 when the page has none.
+int ApplyKindOfPageCode(int pageCode);
+
+struct ListModel {
+    std::vector<std::u16string> items;
+    std::vector<int> keys;
+    int selected = -1;
+    bool enabled = false;
+    std::u16string SelectedText() const
+    {
+        return selected >= 0 && selected < static_cast<int>(items.size()) ? items[selected] : std::u16string();
+    }
+    void Clear()
+    {
+        items.clear();
+        keys.clear();
+        selected = -1;
+    }
+};
+
+struct SliderModel {
+    int minimum = 0;
+    int maximum = 100;
+    int position = 0;
+    bool enabled = false;
+};
+
+struct StreamModel {
+    ListModel streamType, compression, resolution, bitRate, audioEncode, samplingRate;
+    SliderModel frame, quality;
+    BitRateListState bitRateState;
+    bool customShown = false;
+    std::u16string customBitRate;
+    int bitRateControl = 0; // 0 CBR, else VBR
+    bool controlEnabled = false;
+    int compressionKey = 0;
+    bool videoEnable = false;
+    bool audioEnable = false;
+    bool audioEnableEnabled = false;
+    int selectedFrequency = 0; // named by the audio-encode answer
+};
+
+struct EncodeModel {
+    ListModel channel;
+    StreamModel main, sub;
+    bool received[18] = {};
+    bool inputsEnabled = true;
+    bool saveRunning = false;
+};
+
+struct ImageModel {
+    ListModel channel;
+    ListModel profile;   // "Day", "Night"
+    ListModel backlight; // "OFF", "BLC", "WDR", "HLC"
+    int brightness = 50, contrast = 50, gamma = 50, saturation = 50;
+    int level = 50;
+    int dayNight = 1;  // 0 colour, 1 auto, 2 black and white
+    std::u16string channelName;
+    bool loaded = false;
+    bool inputsEnabled = true;
+    std::shared_ptr<tagNET_VIDEOIN_COLOR_INFO> color;
+    std::shared_ptr<tagNET_VIDEOIN_BACKLIGHT_INFO> backlightRecord;
+    std::shared_ptr<tagNET_VIDEOIN_DAYNIGHT_INFO> dayNightRecord;
+    std::shared_ptr<AV_CFG_ChannelName> title;
+};
+
+struct AndroidModel {
+    int applyMode = 0;          // 0 app address, 1 debug switch, 2 log export
+    std::string appAddress;
+    int adbChoice = 0;          // 0 none, 1 "On", 2 "Off"
+    int switchState = 0;        // as the panel last confirmed: 0 unknown, 1 off, 2 on
+    int timeoutSeconds = 30;
+    std::string exportFolder;
+    std::u16string status;      // "Packing", "Success", "Fail" or empty
+    int percent = 0;
+    bool cancelShown = false;
+    std::string mac;
+    bool busy = false;
+};
+
+struct AcsModel {
+    int subPage = 0; // 0 "ACS Config", 1 "Network"
+    ListModel channel, conversion, port, bitRate;
+    bool osdp = false;
+    bool osdpSupported = false;
+    std::vector<TAG_COM_PARAMS> ports;
+    std::u16string tcpPort = u"80";
+    int lastTcpPort = 80;
+    std::string exportFolder;
+    bool busy = false;
+    std::u16string hostIP, hostPort, deviceId;
+    bool autoEnable = false;
+};
+
+struct ZalModel {
+    int subPage = 0; // 0 "DevInfo", 1 "NetSetting"
+    std::u16string inputs, outputs, hardware, mcu, web, security;
+    ListModel netType, authMode;
+    bool enable = false, dial = false;
+    std::u16string apn, dialNumber, user, password;
+    bool applyEnabled = false;
+    bool netInfoRequested = false;
+    int lastNetType = 0;
+};
+
+// The day period of the switch-mode record on a 0..360 axis (4 minutes a step).
+struct PeriodModel {
+    int lower = 0;
+    int upper = 360;
+    bool enabled = false;
+};
+
+struct FrameModel {
+    bool noDeviceHint = true;   // empty-page picture and the selection hint
+    bool loading = false;
+    bool loginError = false;
+    std::u16string errorText;
+    bool tabButtons = false;
+    bool tabsEnabled = true;
+    bool encodePage = false, imagePage = false, periodPage = false;
+    bool acsTab = false, zalTab = false, androidTab = false, vdpTab = false;
+    bool applyTo = false;
+    bool androidReady = false;
+    std::u16string chosenText;
+};
+
+class CDevConfigWindowLogic : public ISessionHost,
+                              public IAndroidConfigResultSink,
+                              public std::enable_shared_from_this<CDevConfigWindowLogic> {
+public:
+    CDevConfigWindowLogic();
+    void SetView(const std::weak_ptr<IDevConfigView>& view) { m_view = view; }
+    void SetSession(const std::weak_ptr<CLoginUILogic>& session) { m_session = session; }
+    void SetDeviceList(DevConfigDeviceList list) { m_list = std::move(list); }
+    std::shared_ptr<CLoginUILogic> Session() const { return m_session.lock(); }
+
+    // Trees, as the device list fills them.
+    void ClearDeviceTrees();
+    void ClearMultiTree();
+    void AddDeviceToDevTree(const DeviceInfoPtr& device, int index);
+    void AddDeviceToMultiTree(const SearchDeviceRecord& record, int index);
+    bool MatchSearchFilter(const std::string& deviceType, int ipVersion, const std::string& address);
+    void SetSearchText(const std::string& text);
+    // Rebuilds the multi-system tree from every listed device that passes the filter.
+    void RefilterMultiTree();
+    const std::vector<TreeGroup>& DevTree() const { return m_devTree; }
+    std::vector<TreeGroup>& MultiTree() { return m_multiTree; }
+    int CheckedCount() const;
+    void SetChecked(int group, int device, bool checked);
+    // The device of the device tree the user picks; -1 for none.
+    void SetSelectedDevice(int position) { m_selected = position; }
+    int GetTypeFilter() const { return m_typeFilter; }
+
+    // Loading a device (double click in the device tree).
+    void SelectDevice();
+    bool IsLoading() const { return m_loading != 0; }
+    int PendingReads() const { return m_pending; }
+    bool IsLegacyRecorder() const { return m_legacyRecorder; }
+    static bool IsLegacyRecorderType(const std::string& type);
+    void LogoutDevice();
+    // Checks an account typed for a refused login, stores it and loads the device again.
+    bool ConfirmAccount(const std::string& user, const std::string& password);
+    static bool IsValidUserName(const std::string& user);
+
+    // Frame buttons.
+    void OnTabClicked(int page); // 0 Encode, 1 IMAGE, 2 FileManage
+    void OnBtnApplyTo();
+    void OnBtnConfig();
+    void OnBtnReturn();
+    const FrameModel& Frame() const { return m_frame; }
+    int PageCode() const { return m_pageCode; }
+
+    // Encode tab.
+    EncodeModel& Encode() { return m_encode; }
+    void OnQueryEncodeInfo(int channel, bool rebuild);
+    void OnEncodeChannelChanged(int index);
+    void OnCompressionChanged(bool sub, int index);
+    void OnResolutionChanged(bool sub, int index);
+    void OnFrameRateChanged(bool sub, int position);
+    void OnBitRateChanged(bool sub, int index, const std::u16string& custom);
+    void OnBitRateControlChanged(bool sub, int control);
+    void OnQualityChanged(bool sub, int position);
+    bool SubmitEncodeSettings(bool validate);
+    void SaveEncodeSettings();
+
+    // IMAGE tab.
+    ImageModel& Image() { return m_image; }
+    void RequestVideoChannelParams(int channel, int profile);
+    void OnImageSlider(int which, int position); // 0 brightness, 1 contrast, 2 gamma, 3 saturation, 4 level
+    void OnBacklightChanged(int index);
+    void OnDayNightChanged(int mode);
+    void OnImageChannelChanged(int index);
+    void OnChannelNameEntered(const std::u16string& text);
+    bool IsSavePending() const { return m_savePending != 0; }
+    int GetSelectedChannel() const;
+
+    // Android tab.
+    AndroidModel& Android() { return m_android; }
+    std::shared_ptr<CAndroidConfigLogic> AndroidLogic();
+    void OnAndroidTab(int mode);
+    void OnAndroidModify(const std::string& address);
+    void OnAndroidCommission(int adbChoice, const std::u16string& timeoutText);
+    // The folder the user picked; false (with a message) when it cannot take the file.
+    bool OnAndroidSelectFolder(const std::string& folder);
+    void OnAndroidExport();
+    void OnAndroidCancel();
+    void Task_ModifyConfig_Ret(int ok) override;
+    void Task_AppDebug_Ret(int result, int switchState) override;
+    void Task_SetMac(std::string mac) override;
+    void Task_ExportLog_Ret(int ok, int percent, bool finished) override;
+    static const char* AndroidDebugText(int result);
+
+    // Access-control tab.
+    AcsModel& Acs() { return m_acs; }
+    static std::u16string NormalizePortText(const std::u16string& text);
+    void OnAcsSubPage(int subPage);
+    void OperateACSParam(int kind, bool save);
+    void OnAcsConversionChanged(int index);
+    void OnAcsChannelChanged(int index);
+    void OnAcsPortChanged(int index);
+    void OnAcsBitRateChanged(int index);
+    void OnAcsOsdpClicked(bool on);
+    void OnAcsTcpPortText(const std::u16string& text);
+    void OnAcsTcpPortEntered();
+    void OnAcsSaveTcpPort();
+    void OnAcsExport(const std::string& folder);
+    bool FillAutoRegisterInfo(AUTO_REGISTER_INFO* record);
+    void OnAcsSaveAutoRegister();
+    void StartLoadingACSTab() override;
+    void OnQueryAccessInfo(int kind, int channelCount, int channel) override;
+    void OnGetCommRelatedInfo(const std::vector<TAG_COM_PARAMS>& ports, bool osdp) override;
+    void OnGetAutoRegisterInfo(const std::shared_ptr<AUTO_REGISTER_INFO>& info) override;
+    void OnSaveACSParam(int kind, bool ok) override;
+    void OnSaveACSParamError() override;
+
+    // Alarm-controller tab.
+    ZalModel& Zal() { return m_zal; }
+    static const char* NetTypeName(int number); // nullptr for numbers without a name
+    void OnZalSubPage(int subPage);
+    void RefreshNetSetting();
+    void ApplyNetSetting();
+    void StartLoadingZALTab() override;
+    void OnQueryDevCapsInfo(const std::shared_ptr<tagNET_OUT_GET_ALARMCAPS>& caps,
+                            const std::shared_ptr<ZAL_ACTUALCAPS_INFO>& actual) override;
+    void OnQueryDevVerInfo(const std::shared_ptr<ZAL_VERSION_INFO>& versions) override;
+    void OnQueryDevNetInfo(const std::shared_ptr<ZAL_NETWORK_INFO>& info, int flag) override;
+
+    // FileManage tab (day/night period).
+    PeriodModel& Period() { return m_period; }
+    static int PeriodPosition(int hour, int minute) { return (hour * 60 + minute) / 4; }
+    // The record for a period; false when the end lies before the start.
+    static bool PeriodRecord(int lower, int upper, tagNET_VIDEOIN_SWITCH_MODE_INFO* record);
+    void SavePeriod();
+    void OnGetFileConfigPara(const std::shared_ptr<tagNET_VIDEOIN_SWITCH_MODE_INFO>& record, int ok) override;
+    void OnSaveFileConfig(int result) override;
+
+    // Apply-to.
+    bool PrepareApplyTo(int kind);
+    void ApplyToCheckedDevices(int kind);
+
+    // ISessionHost.
+    void NotifyModuleStopped(int key) override
+    {
+        if (m_list.moduleStopped)
+            m_list.moduleStopped(key);
+    }
+    void ShowMessage(const std::u16string& text, const std::u16string& title) override;
+    void AddOutstanding(int delta) override { m_pending += delta; }
+    void SetLoading(bool loading) override { m_loading = loading ? 1 : 0; }
+    int GetPageCode() override { return m_pageCode; }
+    void ShowNoDeviceHint(bool show) override;
+    void ShowLoading(bool show) override;
+    void ShowLoginError(bool show, int code) override;
+    void EnableTabButtons(bool enable) override;
+    void EnableImageControls(bool enable) override;
+    void EnablePeriodControls(bool enable) override { (void)enable; }
+    void EnableEncodeControls(bool enable) override;
+    void ShowACSTab(bool show) override;
+    void ShowAndroidTab(bool show, bool refresh) override;
+    void ShowZALTab(bool show) override;
+    void ShowVDPTab(int deviceGroup, bool show) override;
+    bool OnLoginDevice(bool isConfigDevice) override;
+    void StoreDeviceLogin(const std::string& user, const std::string& password) override;
+    void FillEncodePage() override;
+    void OnVideoChnPar(const std::shared_ptr<tagNET_VIDEOIN_COLOR_INFO>& color,
+                       const std::shared_ptr<tagNET_VIDEOIN_BACKLIGHT_INFO>& backlight,
+                       const std::shared_ptr<tagNET_VIDEOIN_DAYNIGHT_INFO>& dayNight,
+                       const std::shared_ptr<AV_CFG_ChannelName>& name, int ok) override;
+    void ClearPendingSave() override { m_savePending = 0; }
+    // Live preview of the IMAGE tab.
+    void RestartPreview() override;
+    void StopPreview();
+    void OnStartPlay(long previewHandle) override;
+    long PlayHandle() const { return m_playHandle; }
+    void OnSaveVedioEffect(int result) override;
+    void OnSaveChannelName(int result) override;
+    void OnEncodeQuery(const std::string& name, const Json::Value& answer, int extra, bool flag) override;
+    void OnSaveEncodeInfo(bool ok) override;
+    void OnQueryAudioEncodeEx2(const std::shared_ptr<tagNET_OUT_GET_REMOTE_CHANNEL_AUDIO_ENCODEINFO>& rec) override;
+    void SetItemResultIcon(int treeItem, int state) override;
+
+private:
+    std::shared_ptr<IDevConfigView> View() const { return m_view.lock(); }
+    void Redraw(void (IDevConfigView::*part)());
+    void Message(const char16_t* text, const char16_t* title);
+    void RefreshFrame();
+    void RefreshEncode();
+    void RefreshImage();
+    void RefreshAndroid();
+    void RefreshAcs();
+    void RefreshZal();
+    void AcsParamResult(int kind, bool ok);
+    bool AndroidBusy();
+    void UpdateApplyToMode();
+    void Query(const std::string& name, int streamType, const std::string& firstText, int firstValue,
+               int secondValue, const std::string& secondText, int thirdValue, bool flag);
+    void SetReceived(int flag);
+    void ApplyListAnswer(ListModel& list, const Json::Value& answer, bool resolution);
+    void OnFrameAnswer(StreamModel& s, const Json::Value& v);
+    void OnBitRateAnswer(StreamModel& s, const Json::Value& v);
+    void ApplyMjpgRule(StreamModel& s);
+    int VideoStandard() const;
+    void SubmitStream(bool sub, bool validate, bool* refused);
+    void ChannelListFromSession(ListModel& list);
+    bool BeginImageSave();
+    void FillColor(tagNET_VIDEOIN_COLOR_INFO& c) const;
+    void SaveVideoColor();
+    void SaveBacklight();
+    void SaveDayNight();
+    void SaveImageSettings();
+
+    std::weak_ptr<IDevConfigView> m_view;
+    std::weak_ptr<CLoginUILogic> m_session;
+    DevConfigDeviceList m_list;
+
+    std::vector<TreeGroup> m_devTree, m_multiTree;
+    std::vector<DeviceInfoPtr> m_shown;                // device tree, by position
+    std::vector<std::pair<int, DeviceInfoPtr>> m_byIndex; // device-list index -> record
+    int m_selected = -1;
+    std::string m_searchText;
+    int m_typeFilter = 0;
+    int m_applyKind = 0;
+    DeviceInfoPtr m_loadedDevice;
+
+    int m_loading = 0;
+    int m_pending = 0;
+    bool m_legacyRecorder = false;
+    bool m_recorderClass = false;
+    int m_pageCode = 0;
+    FrameModel m_frame;
+    EncodeModel m_encode;
+    int m_encodeChannel = 0;
+    ImageModel m_image;
+    int m_imageChannel = 0;
+    int m_savePending = 0;
+    SamplingRateTable m_sampling;
+    AndroidModel m_android;
+    AcsModel m_acs;
+    ZalModel m_zal;
+    PeriodModel m_period;
+    long m_playHandle = 0;
+    std::shared_ptr<CAndroidConfigLogic> m_androidLogic;
+};

@@ -1,0 +1,1255 @@
+#include "devconfig/ui/DevConfigEventImp.h"
+
+#include "devconfig/LoginUILogic.h"
+#include "helper/LangText.h"
+#include "helper/ui/MessageBox.h"
+#include "helper/ui/SkinnedControls.h"
+#include "play/play.h"
+#include "widgets/SFFileDialog.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QImage>
+#include <QLabel>
+#include <QMetaObject>
+#include <QPixmap>
+#include <QFormLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QString>
+
+namespace {
+
+RECT Rect(int x, int y, int width, int height)
+{
+    return RECT{x, y, x + width, y + height};
+}
+
+std::u16string Decimal(int value)
+{
+    return QString::number(value).toStdU16String();
+}
+
+const int kTreeWidth = 210;
+const int kPageLeft = 220;
+const int kRow = 30;
+
+} // namespace
+
+CDevConfigEventImp::CDevConfigEventImp(void* parentWindow) : m_parent(parentWindow)
+{
+    m_logic = std::make_shared<CDevConfigWindowLogic>();
+    m_messageBox = [this](const std::u16string& text, const std::u16string& title, int type) {
+        return ::ShowMessageBox(text.c_str(), title.c_str(), m_pView ? m_pView->GetUIWnd() : m_parent, type, 0);
+    };
+    m_accountDialog = [this](std::string* user, std::string* password) {
+        // "Login": another account for the device that refused the last one.
+        QDialog dialog(m_widget.data());
+        dialog.setWindowTitle(QString::fromStdU16String(GetLangTextString(u"Login")));
+        dialog.resize(400, 200);
+        auto* form = new QFormLayout(&dialog);
+        auto* userEdit = new QLineEdit(&dialog);
+        userEdit->setMaxLength(31);
+        auto* passwordEdit = new QLineEdit(&dialog);
+        passwordEdit->setMaxLength(63);
+        passwordEdit->setEchoMode(QLineEdit::Password);
+        form->addRow(QString::fromStdU16String(GetLangTextString(u"Username")), userEdit);
+        form->addRow(QString::fromStdU16String(GetLangTextString(u"Password")), passwordEdit);
+        auto* ok = new QPushButton(QString::fromStdU16String(GetLangTextString(u"OK")), &dialog);
+        form->addRow(ok);
+        QObject::connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
+        if (dialog.exec() != QDialog::Accepted)
+            return false;
+        *user = userEdit->text().toStdString();
+        *password = passwordEdit->text().toStdString();
+        return true;
+    };
+    m_chooseFolder = [this](std::string* folder) {
+        SF_FOLDER_RESULT result{};
+        char16_t path[520] = {};
+        if (!ShowSFFileDialog(&result, path, 520, 0, nullptr, nullptr, nullptr, 0, nullptr,
+                              m_pView ? m_pView->GetUIWnd() : m_parent))
+            return false;
+        const std::u16string chosen = result.szFolder[0] ? result.szFolder : path;
+        *folder = QString::fromStdU16String(chosen).toStdString();
+        return true;
+    };
+}
+
+CDevConfigEventImp::~CDevConfigEventImp()
+{
+    PlaySetWindowPainter(nullptr, nullptr);
+    m_pView = nullptr;
+    delete m_widget.data();
+}
+
+int CDevConfigEventImp::CreateView(const std::shared_ptr<CLoginUILogic>& session)
+{
+    m_logic->SetView(std::weak_ptr<IDevConfigView>(shared_from_this()));
+    m_logic->SetSession(session);
+    if (session)
+        session->SetHost(m_logic);
+    m_pView = CreateSFView(this);
+    if (!m_pView)
+        return -1;
+    m_pView->SetBGClr(0xFFFFFF);
+    m_widget = dynamic_cast<QWidget*>(m_pView);
+    m_pView->Create(u"", u"DevConfig", 0x40000000, Rect(80, 0, 1000, 560), m_parent, 105);
+    return 0;
+}
+
+CSFStatic* CDevConfigEventImp::AddLabel(const char16_t* text, int id)
+{
+    CSFStatic* label = CreateStaticLabel(GetLangText(text), m_pView->GetUIWnd(), 0x21);
+    label->SetTextColor(0x333333);
+    if (id)
+        m_labels[id] = label;
+    return label;
+}
+
+CSFComboBox* CDevConfigEventImp::AddCombo(int id)
+{
+    CSFComboBox* combo = CreateComboBox(id, QStringList(), m_pView->GetUIWnd(), this, -1);
+    m_combos[id] = combo;
+    return combo;
+}
+
+CSFSliderCtrl* CDevConfigEventImp::AddSlider(int id)
+{
+    CSFSliderCtrl* slider = CreateSFSliderCtrl(this);
+    slider->Create(0x10000000, Rect(0, 0, 122, 24), m_pView->GetUIWnd(), id, SLIDER_RESPONSE_RELEASE);
+    ImageSliderStyle skin;
+    skin.sliderImage = u"slider.png";
+    skin.sliderGrooveDoneRect = u"0,2,122,24";
+    skin.sliderGrooveRestRect = u"122,2,122,24";
+    skin.sliderHandleRect = u"244,0,24,24";
+    skin.sliderHandleHoverRect = u"268,0,24,24";
+    skin.sliderHandlePressedRect = u"292,0,24,24";
+    skin.sliderHandleDisabledRect = u"316,0,24,24";
+    slider->SetSkin(&skin);
+    slider->SetTooltipEnable(1, 1); // the number beside the slider is its value
+    m_sliders[id] = slider;
+    return slider;
+}
+
+CSFRadioBox* CDevConfigEventImp::AddRadio(const char16_t* text, int id)
+{
+    const bool tab = id == DC_TAB_ENCODE || id == DC_TAB_IMAGE || id == DC_TAB_FILE || (id >= DC_AND_TAB_APP && id <= DC_AND_TAB_EXPORT) ||
+                     id == DC_ACS_TAB_CONFIG || id == DC_ACS_TAB_NETWORK || id == DC_ZAL_TAB_INFO ||
+                     id == DC_ZAL_TAB_NET;
+    CSFRadioBox* radio = tab ? CreateTabRadioBox(GetLangText(text), id, m_pView->GetUIWnd(), this, 0)
+                             : CreateCheckBox(GetLangText(text), id, m_pView->GetUIWnd(), this, false);
+    if (tab) {
+        // The tab picture is tiled across the button; its text starts at the left edge.
+        radio->SetTextColorEx(0xED6F2F, 0x333333); // blue, as COLORREF
+        radio->SetTextOffset(-120);
+    }
+    m_radios[id] = radio;
+    return radio;
+}
+
+CSFButton* CDevConfigEventImp::AddButton(const char16_t* text, int id)
+{
+    CSFButton* button = CreateStyledButton(GetLangText(text), id, m_pView->GetUIWnd(), this,
+                                           id == DC_BTN_OK || id == DC_BTN_CONFIG ? 0 : 1);
+    m_buttons[id] = button;
+    return button;
+}
+
+CSFEditCtrl* CDevConfigEventImp::AddEdit(int id)
+{
+    CSFEditCtrl* edit = CreateEditCtrl(u"", id, m_pView->GetUIWnd(), this);
+    m_edits[id] = edit;
+    return edit;
+}
+
+CSFRadioBox* CDevConfigEventImp::AddCheck(const char16_t* text, int id)
+{
+    CSFRadioBox* check = CreateCheckBox(GetLangText(text), id, m_pView->GetUIWnd(), this, true);
+    m_checks[id] = check;
+    return check;
+}
+
+int CDevConfigEventImp::OnCreate()
+{
+    void* wnd = m_pView->GetUIWnd();
+    UITreeCtrlStyle treeSkin;
+    treeSkin.treeTextColor = u"333333";
+    treeSkin.treeHilightColor = u"1E90FF";
+    m_devTree = CreateSFTreeCtrl(this);
+    m_devTree->SetSkin(&treeSkin);
+    m_devTree->Create(0x10000000, Rect(0, 0, kTreeWidth, 500), wnd, 1061, 0, 0);
+    m_multiTree = CreateSFTreeCtrl(this);
+    m_multiTree->SetSkin(&treeSkin);
+    m_multiTree->Create(0x10000000, Rect(0, 0, kTreeWidth, 500), wnd, 1063, 0, 1);
+    m_multiTree->ShowWindow(0);
+
+    AddRadio(u"Encode", DC_TAB_ENCODE);
+    AddRadio(u"IMAGE", DC_TAB_IMAGE);
+    AddRadio(u"FileManage", DC_TAB_FILE);
+    // FileManage tab: the day period on a 24-hour axis.
+    for (const char16_t* text : {u"Period Settings", u"Day", u"Night", u"00:00", u"04:00", u"08:00", u"12:00", u"16:00",
+                                 u"20:00", u"24:00"})
+        m_periodLabels.push_back(AddLabel(text));
+    m_period = CreateSFRangeSliderCtrl(this);
+    m_period->Create(0x10000000, Rect(0, 0, 391, 30), m_pView->GetUIWnd(), DC_PERIOD, SLIDER_RESPONSE_RELEASE);
+    m_period->SetRange(0, 360, 1);
+    AddButton(u"Save", DC_PERIOD_SAVE);
+    AddLabel(u"dblclick device get Device Info", DC_LBL_HINT);
+    AddLabel(u"Loading...", DC_LBL_LOADING);
+    AddLabel(u"", DC_LBL_ERROR)->SetWordWrap(1);
+    AddLabel(u"", DC_LBL_CHOSEN);
+    AddButton(u"Apply to...", DC_BTN_APPLY_TO);
+    AddButton(u"Config", DC_BTN_CONFIG);
+    AddButton(u"Return", DC_BTN_RETURN);
+
+    // Encode tab.
+    const std::pair<const char16_t*, int> encodeRows[] = {
+        {u"Channel", DC_ENC_CHANNEL},           {u"Code-Stream Type", DC_MAIN_STREAMTYPE},
+        {u"Compression", DC_MAIN_COMPRESSION},  {u"Resolution", DC_MAIN_RESOLUTION},
+        {u"Frame Rate(FPS)", DC_MAIN_FRAME},    {u"Bit Rate Type", DC_MAIN_CBR},
+        {u"Quality", DC_MAIN_QUALITY},          {u"Bit Rate(Kb/S)", DC_MAIN_BITRATE},
+        {u"Audio", DC_MAIN_AUDIO},              {u"Audio Encode", DC_MAIN_AUDIOENCODE},
+        {u"Compression", DC_SUB_COMPRESSION},   {u"Resolution", DC_SUB_RESOLUTION},
+        {u"Frame Rate(FPS)", DC_SUB_FRAME},     {u"Bit Rate Type", DC_SUB_CBR},
+        {u"Quality", DC_SUB_QUALITY},           {u"Bit Rate(Kb/S)", DC_SUB_BITRATE},
+        {u"Audio/Video", DC_SUB_VIDEO},         {u"Audio Encode", DC_SUB_AUDIOENCODE}};
+    for (const auto& row : encodeRows)
+        m_encodeLabels.push_back(AddLabel(row.first, 10000 + row.second));
+    m_encodeLabels.push_back(AddLabel(u"Main Stream", 12001));
+    m_encodeLabels.push_back(AddLabel(u"Sub Stream", 12002));
+    for (int id : {DC_ENC_CHANNEL, DC_MAIN_STREAMTYPE, DC_MAIN_COMPRESSION, DC_MAIN_RESOLUTION, DC_MAIN_BITRATE,
+                   DC_MAIN_AUDIOENCODE, DC_SUB_COMPRESSION, DC_SUB_RESOLUTION, DC_SUB_BITRATE, DC_SUB_AUDIOENCODE})
+        AddCombo(id);
+    for (int id : {DC_MAIN_FRAME, DC_MAIN_QUALITY, DC_SUB_FRAME, DC_SUB_QUALITY})
+        AddSlider(id);
+    for (int id : {DC_MAIN_FRAME_VALUE, DC_MAIN_QUALITY_VALUE, DC_SUB_FRAME_VALUE, DC_SUB_QUALITY_VALUE})
+        AddLabel(u"0", id)->ShowWindow(0); // the slider shows its number itself
+    AddRadio(u"CBR", DC_MAIN_CBR);
+    AddRadio(u"VBR", DC_MAIN_VBR);
+    AddRadio(u"CBR", DC_SUB_CBR);
+    AddRadio(u"VBR", DC_SUB_VBR);
+    AddEdit(DC_MAIN_CUSTOM);
+    AddEdit(DC_SUB_CUSTOM);
+    AddCheck(u"", DC_MAIN_AUDIO);
+    AddCheck(u"Video", DC_SUB_VIDEO);
+    AddCheck(u"Audio", DC_SUB_AUDIO);
+    AddButton(u"OK", DC_BTN_OK);
+
+    // IMAGE tab.
+    const std::pair<const char16_t*, int> imageRows[] = {
+        {u"Channel", DC_IMG_CHANNEL},       {u"Profile", DC_IMG_PROFILE},     {u"Brightness", DC_IMG_BRIGHTNESS},
+        {u"Contrast", DC_IMG_CONTRAST},     {u"Gamma", DC_IMG_GAMMA},         {u"Saturation", DC_IMG_SATURATION},
+        {u"BLC Mode", DC_IMG_BACKLIGHT},    {u"Level", DC_IMG_LEVEL},         {u"Day/Night Mode", DC_IMG_COLOR},
+        {u"Channel Name", DC_IMG_NAME}};
+    for (const auto& row : imageRows)
+        m_imageLabels.push_back(AddLabel(row.first, 10000 + row.second));
+    for (int id : {DC_IMG_CHANNEL, DC_IMG_PROFILE, DC_IMG_BACKLIGHT})
+        AddCombo(id);
+    for (int id : {DC_IMG_BRIGHTNESS, DC_IMG_CONTRAST, DC_IMG_GAMMA, DC_IMG_SATURATION, DC_IMG_LEVEL}) {
+        AddSlider(id);
+        m_sliders[id]->SetRange(id == DC_IMG_LEVEL ? 1 : 0, 100, 0);
+        AddLabel(u"0", 20000 + id)->ShowWindow(0); // kept up to date, never shown
+    }
+    AddRadio(u"Color", DC_IMG_COLOR);
+    AddRadio(u"Auto", DC_IMG_AUTO);
+    AddRadio(u"BlackWhite", DC_IMG_BLACKWHITE);
+    AddEdit(DC_IMG_NAME);
+    {
+        auto* video = new QLabel(static_cast<QWidget*>(wnd));
+        video->setObjectName(QStringLiteral("DevConfigVideo"));
+        video->setStyleSheet(QStringLiteral("background: #000000;"));
+        video->setScaledContents(true);
+        video->hide();
+        m_video = video;
+        PlaySetWindowPainter(&CDevConfigEventImp::PaintFrame, nullptr);
+    }
+
+    // Android panel tab.
+    AddRadio(u"App Config", DC_AND_TAB_APP);
+    AddRadio(u"Android Commission", DC_AND_TAB_DEBUG);
+    AddRadio(u"Export Log", DC_AND_TAB_EXPORT);
+    for (const auto& row : {std::make_pair(u"APP IP Config", DC_AND_IP), std::make_pair(u"ADB enable", DC_AND_ON),
+                            std::make_pair(u"Receive Timeout(s)", DC_AND_TIMEOUT),
+                            std::make_pair(u"ExportPath", DC_AND_PATH), std::make_pair(u"Process Warning", DC_AND_STATUS),
+                            std::make_pair(u"Device Mac", DC_AND_MAC)})
+        m_androidLabels.push_back(AddLabel(row.first, 10000 + row.second));
+    AddEdit(DC_AND_IP);
+    AddEdit(DC_AND_TIMEOUT)->SetWindowTextW(u"30");
+    AddEdit(DC_AND_PATH)->SetReadOnly(1);
+    AddRadio(u"On", DC_AND_ON);
+    AddRadio(u"Off", DC_AND_OFF);
+    AddButton(u"Modify", DC_AND_MODIFY);
+    AddButton(u"Commission", DC_AND_COMMISSION);
+    AddButton(u"Select Path", DC_AND_SELECT_PATH);
+    AddButton(u"Export Log", DC_AND_EXPORT);
+    AddButton(u"Cancel", DC_AND_CANCEL);
+    AddLabel(u"", DC_AND_STATE);
+    AddLabel(u"", DC_AND_STATUS);
+    AddLabel(u"", DC_AND_MAC);
+
+    // Access-control tab.
+    AddRadio(u"ACS Config", DC_ACS_TAB_CONFIG);
+    AddRadio(u"Network", DC_ACS_TAB_NETWORK);
+    for (const auto& row : {std::make_pair(u"Channel", DC_ACS_CHANNEL),
+                            std::make_pair(u"Card Number Convert", DC_ACS_CONVERSION),
+                            std::make_pair(u"Query System Log", DC_ACS_EXPORT_PATH)})
+        m_acsAccessLabels.push_back(AddLabel(row.first, 10000 + row.second));
+    for (const auto& row : {std::make_pair(u"CommPort", DC_ACS_PORT), std::make_pair(u"Bitrate", DC_ACS_BITRATE),
+                            std::make_pair(u"OSDPEnable", DC_ACS_OSDP)})
+        m_acsReaderLabels.push_back(AddLabel(row.first, 10000 + row.second));
+    for (const auto& row : {std::make_pair(u"Tcp Port", DC_ACS_TCP_PORT), std::make_pair(u"HostIP", DC_ACS_HOST_IP),
+                            std::make_pair(u"HostPort", DC_ACS_HOST_PORT),
+                            std::make_pair(u"DeviceID", DC_ACS_DEVICE_ID),
+                            std::make_pair(u"AutoRegisterCheck", DC_ACS_AUTO)})
+        m_acsNetworkLabels.push_back(AddLabel(row.first, 10000 + row.second));
+    for (int id : {DC_ACS_CHANNEL, DC_ACS_CONVERSION, DC_ACS_PORT, DC_ACS_BITRATE})
+        AddCombo(id);
+    AddEdit(DC_ACS_EXPORT_PATH)->SetReadOnly(1);
+    for (int id : {DC_ACS_TCP_PORT, DC_ACS_HOST_IP, DC_ACS_HOST_PORT, DC_ACS_DEVICE_ID})
+        AddEdit(id);
+    AddCheck(u"", DC_ACS_OSDP);
+    AddCheck(u"", DC_ACS_AUTO);
+    AddButton(u"Get", DC_ACS_GET);
+    AddButton(u"Save", DC_ACS_SAVE_TCP);
+    AddButton(u"Save", DC_ACS_SAVE_AUTO);
+
+    // Alarm-controller tab.
+    AddRadio(u"DevInfo", DC_ZAL_TAB_INFO);
+    AddRadio(u"NetSetting", DC_ZAL_TAB_NET);
+    for (const auto& row : {std::make_pair(u"AlarmInputNum", DC_ZAL_INPUTS), std::make_pair(u"AlarmOutputNum", DC_ZAL_OUTPUTS),
+                            std::make_pair(u"HardwareVer", DC_ZAL_HARDWARE), std::make_pair(u"MCUVer", DC_ZAL_MCU),
+                            std::make_pair(u"WebVer", DC_ZAL_WEB),
+                            std::make_pair(u"SecyrityBaseLineVer", DC_ZAL_SECURITY)}) {
+        m_zalInfoLabels.push_back(AddLabel(row.first, 10000 + row.second));
+        m_zalInfoLabels.push_back(AddLabel(u"", row.second));
+    }
+    for (const auto& row : {std::make_pair(u"Check Enable", DC_ZAL_ENABLE), std::make_pair(u"Check Dail", DC_ZAL_DIAL),
+                            std::make_pair(u"Net Type", DC_ZAL_NET_TYPE), std::make_pair(u"APN", DC_ZAL_APN),
+                            std::make_pair(u"Auth Mode", DC_ZAL_AUTH), std::make_pair(u"DailNumber", DC_ZAL_DIAL_NUMBER),
+                            std::make_pair(u"UserName", DC_ZAL_USER), std::make_pair(u"Password", DC_ZAL_PASSWORD)})
+        m_zalNetLabels.push_back(AddLabel(row.first, 10000 + row.second));
+    AddCheck(u"", DC_ZAL_ENABLE);
+    AddCheck(u"", DC_ZAL_DIAL);
+    AddCombo(DC_ZAL_NET_TYPE);
+    AddCombo(DC_ZAL_AUTH);
+    for (int id : {DC_ZAL_APN, DC_ZAL_DIAL_NUMBER, DC_ZAL_USER})
+        AddEdit(id);
+    {
+        CSFEditCtrl* password = CreateSFEditCtrl(this, 1);
+        password->Create(0x10000000, Rect(0, 0, 180, 24), m_pView->GetUIWnd(), DC_ZAL_PASSWORD, true, 0);
+        m_edits[DC_ZAL_PASSWORD] = password;
+    }
+    AddButton(u"Apply", DC_ZAL_APPLY);
+    AddButton(u"Refresh", DC_ZAL_REFRESH);
+
+    Layout();
+    RefreshFrame();
+    RefreshTrees();
+    return 1;
+}
+
+void CDevConfigEventImp::OnSize(unsigned int, int width, int height)
+{
+    m_width = width;
+    m_height = height;
+    Layout();
+}
+
+void CDevConfigEventImp::Layout()
+{
+    if (!m_devTree)
+        return;
+    m_devTree->MoveWindow(0, 0, kTreeWidth, m_height);
+    m_multiTree->MoveWindow(0, 0, kTreeWidth, m_height);
+    const int x = kPageLeft;
+    m_radios[DC_TAB_ENCODE]->MoveWindow(x, 0, 135, 46);
+    m_radios[DC_TAB_IMAGE]->MoveWindow(x + 135, 0, 135, 46);
+    m_radios[DC_TAB_FILE]->MoveWindow(x + 270, 0, 135, 46);
+    m_periodLabels[0]->MoveWindow(x + 20, 60, 200, 24);
+    m_periodLabels[1]->MoveWindow(x + 20, 90, 60, 24);
+    m_periodLabels[2]->MoveWindow(x + 90, 90, 60, 24);
+    m_period->MoveWindow(x + 20, 124, 391, 30);
+    for (int i = 0; i < 7; ++i)
+        m_periodLabels[3 + i]->MoveWindow(x + 20 + i * 391 / 6 - 20, 158, 44, 20);
+    m_buttons[DC_PERIOD_SAVE]->MoveWindow(x + 20, 196, 82, 24);
+    m_labels[DC_LBL_HINT]->MoveWindow(x + 61, 120, 350, 35);
+    m_labels[DC_LBL_LOADING]->MoveWindow(x + (PageWidth() - 200) / 2, m_height / 2 - 20, 200, 35);
+    m_labels[DC_LBL_ERROR]->MoveWindow(x + (PageWidth() - 350) / 2, m_height / 2 - 20, 350, 45);
+    const int bar = m_height - 32;
+    m_labels[DC_LBL_CHOSEN]->MoveWindow(x + 20, bar, 300, 24);
+    m_buttons[DC_BTN_APPLY_TO]->MoveWindow(m_width - 122, bar, 82, 24);
+    m_buttons[DC_BTN_RETURN]->MoveWindow(m_width - 122, bar, 82, 24);
+    m_buttons[DC_BTN_CONFIG]->MoveWindow(m_width - 224, bar, 82, 24);
+
+    // Encode tab: two columns, the main stream left and the sub stream right.
+    auto place = [&](int id, int col, int row, int width = 150) {
+        const int left = x + 20 + col * 340;
+        const int top = 56 + row * kRow;
+        if (m_labels.count(10000 + id))
+            m_labels[10000 + id]->MoveWindow(left, top, 130, 24);
+        const int inputLeft = left + 135;
+        if (m_combos.count(id))
+            m_combos[id]->MoveWindow(inputLeft, top, width, 22);
+        if (m_sliders.count(id))
+            m_sliders[id]->MoveWindow(inputLeft, top, 122, 24);
+    };
+    place(DC_ENC_CHANNEL, 0, 0);
+    m_labels[12001]->MoveWindow(x + 20, 56 + kRow, 200, 24);
+    m_labels[12002]->MoveWindow(x + 360, 56 + kRow, 200, 24);
+    const int mainIds[] = {DC_MAIN_STREAMTYPE, DC_MAIN_COMPRESSION, DC_MAIN_RESOLUTION, DC_MAIN_FRAME,
+                           DC_MAIN_CBR,        DC_MAIN_QUALITY,     DC_MAIN_BITRATE,    DC_MAIN_AUDIO,
+                           DC_MAIN_AUDIOENCODE};
+    for (int i = 0; i < 9; ++i)
+        place(mainIds[i], 0, 2 + i);
+    const int subIds[] = {DC_SUB_COMPRESSION, DC_SUB_RESOLUTION, DC_SUB_FRAME, DC_SUB_CBR, DC_SUB_QUALITY,
+                          DC_SUB_BITRATE,     DC_SUB_VIDEO,      DC_SUB_AUDIOENCODE};
+    for (int i = 0; i < 8; ++i)
+        place(subIds[i], 1, 3 + i);
+    auto rowTop = [](int row) { return 56 + row * kRow; };
+    m_labels[DC_MAIN_FRAME_VALUE]->MoveWindow(x + 20 + 135 + 126, rowTop(5), 30, 24);
+    m_labels[DC_MAIN_QUALITY_VALUE]->MoveWindow(x + 20 + 135 + 126, rowTop(7), 30, 24);
+    m_labels[DC_SUB_FRAME_VALUE]->MoveWindow(x + 360 + 135 + 126, rowTop(5), 30, 24);
+    m_labels[DC_SUB_QUALITY_VALUE]->MoveWindow(x + 360 + 135 + 126, rowTop(7), 30, 24);
+    m_radios[DC_MAIN_CBR]->MoveWindow(x + 155, rowTop(6), 70, 26);
+    m_radios[DC_MAIN_VBR]->MoveWindow(x + 230, rowTop(6), 70, 26);
+    m_radios[DC_SUB_CBR]->MoveWindow(x + 495, rowTop(6), 70, 26);
+    m_radios[DC_SUB_VBR]->MoveWindow(x + 570, rowTop(6), 70, 26);
+    m_edits[DC_MAIN_CUSTOM]->MoveWindow(x + 155, rowTop(9), 150, 22);
+    m_edits[DC_SUB_CUSTOM]->MoveWindow(x + 495, rowTop(9), 150, 22);
+    m_checks[DC_MAIN_AUDIO]->MoveWindow(x + 155, rowTop(9), 80, 26);
+    m_checks[DC_SUB_VIDEO]->MoveWindow(x + 495, rowTop(9), 70, 26);
+    m_checks[DC_SUB_AUDIO]->MoveWindow(x + 570, rowTop(9), 70, 26);
+    m_labels[10000 + DC_SUB_VIDEO]->MoveWindow(x + 360, rowTop(9), 130, 24);
+    m_combos[DC_SUB_BITRATE]->MoveWindow(x + 495, rowTop(8), 150, 22);
+    m_labels[10000 + DC_SUB_BITRATE]->MoveWindow(x + 360, rowTop(8), 130, 24);
+    m_buttons[DC_BTN_OK]->MoveWindow(x + 20, rowTop(12), 82, 24);
+
+    // IMAGE tab: one column of settings.
+    const int imageIds[] = {DC_IMG_CHANNEL, DC_IMG_PROFILE, DC_IMG_BRIGHTNESS, DC_IMG_CONTRAST, DC_IMG_GAMMA,
+                            DC_IMG_SATURATION, DC_IMG_BACKLIGHT, DC_IMG_LEVEL, DC_IMG_COLOR, DC_IMG_NAME};
+    for (int i = 0; i < 10; ++i) {
+        const int id = imageIds[i];
+        const int top = rowTop(i);
+        m_labels[10000 + id]->MoveWindow(x + 20, top, 130, 24);
+        if (m_combos.count(id))
+            m_combos[id]->MoveWindow(x + 155, top, 150, 22);
+        if (m_sliders.count(id)) {
+            m_sliders[id]->MoveWindow(x + 155, top, 200, 24);
+            m_labels[20000 + id]->MoveWindow(x + 360, top, 40, 24);
+        }
+    }
+    m_radios[DC_IMG_COLOR]->MoveWindow(x + 155, rowTop(8), 80, 26);
+    m_radios[DC_IMG_AUTO]->MoveWindow(x + 240, rowTop(8), 80, 26);
+    m_radios[DC_IMG_BLACKWHITE]->MoveWindow(x + 325, rowTop(8), 130, 26);
+    m_edits[DC_IMG_NAME]->MoveWindow(x + 155, rowTop(9), 200, 22);
+    if (m_video)
+        m_video->setGeometry(x + 470, rowTop(0), 392, 292);
+
+    // Android panel tab: the three sections one under another.
+    m_radios[DC_AND_TAB_APP]->MoveWindow(x, 0, 135, 46);
+    m_radios[DC_AND_TAB_DEBUG]->MoveWindow(x + 135, 0, 180, 46);
+    m_radios[DC_AND_TAB_DEBUG]->SetTextOffset(-150);
+    m_radios[DC_AND_TAB_EXPORT]->MoveWindow(x + 315, 0, 135, 46);
+    auto androidRow = [&](int id, int row) { m_labels[10000 + id]->MoveWindow(x + 10, rowTop(row), 140, 24); };
+    androidRow(DC_AND_IP, 0);
+    m_edits[DC_AND_IP]->MoveWindow(x + 155, rowTop(0), 150, 24);
+    m_buttons[DC_AND_MODIFY]->MoveWindow(x + 320, rowTop(0), 120, 24);
+    androidRow(DC_AND_ON, 2);
+    m_radios[DC_AND_ON]->MoveWindow(x + 155, rowTop(2), 70, 26);
+    m_radios[DC_AND_OFF]->MoveWindow(x + 230, rowTop(2), 70, 26);
+    m_buttons[DC_AND_COMMISSION]->MoveWindow(x + 320, rowTop(2), 120, 24);
+    m_labels[DC_AND_STATE]->MoveWindow(x + 450, rowTop(2), 220, 24);
+    androidRow(DC_AND_TIMEOUT, 3);
+    m_edits[DC_AND_TIMEOUT]->MoveWindow(x + 155, rowTop(3), 60, 24);
+    androidRow(DC_AND_PATH, 5);
+    m_edits[DC_AND_PATH]->MoveWindow(x + 155, rowTop(5), 300, 24);
+    m_buttons[DC_AND_SELECT_PATH]->MoveWindow(x + 465, rowTop(5), 120, 24);
+    androidRow(DC_AND_STATUS, 6);
+    m_labels[DC_AND_STATUS]->MoveWindow(x + 155, rowTop(6), 200, 24);
+    m_buttons[DC_AND_EXPORT]->MoveWindow(x + 365, rowTop(6), 120, 24);
+    m_buttons[DC_AND_CANCEL]->MoveWindow(x + 495, rowTop(6), 90, 24);
+    androidRow(DC_AND_MAC, 7);
+    m_labels[DC_AND_MAC]->MoveWindow(x + 155, rowTop(7), 200, 24);
+
+    // Access-control tab: labels, inputs, buttons in three columns.
+    m_radios[DC_ACS_TAB_CONFIG]->MoveWindow(x, 0, 135, 46);
+    m_radios[DC_ACS_TAB_NETWORK]->MoveWindow(x + 135, 0, 135, 46);
+    auto acsRow = [&](int id, int row, bool edit) {
+        m_labels[10000 + id]->MoveWindow(x + 10, rowTop(row), 160, 24);
+        if (edit && m_edits.count(id))
+            m_edits[id]->MoveWindow(x + 175, rowTop(row), id == DC_ACS_EXPORT_PATH ? 300 : 180, 24);
+        if (m_combos.count(id))
+            m_combos[id]->MoveWindow(x + 175, rowTop(row), 180, 22);
+        if (m_checks.count(id))
+            m_checks[id]->MoveWindow(x + 175, rowTop(row), 60, 26);
+    };
+    acsRow(DC_ACS_CHANNEL, 0, false);
+    acsRow(DC_ACS_CONVERSION, 1, false);
+    acsRow(DC_ACS_EXPORT_PATH, 2, true);
+    m_buttons[DC_ACS_GET]->MoveWindow(x + 485, rowTop(2), 90, 24);
+    acsRow(DC_ACS_PORT, 4, false);
+    acsRow(DC_ACS_BITRATE, 5, false);
+    acsRow(DC_ACS_OSDP, 6, false);
+    acsRow(DC_ACS_TCP_PORT, 0, true);
+    m_buttons[DC_ACS_SAVE_TCP]->MoveWindow(x + 365, rowTop(0), 90, 24);
+    acsRow(DC_ACS_HOST_IP, 2, true);
+    acsRow(DC_ACS_HOST_PORT, 3, true);
+    acsRow(DC_ACS_DEVICE_ID, 4, true);
+    acsRow(DC_ACS_AUTO, 5, false);
+    m_buttons[DC_ACS_SAVE_AUTO]->MoveWindow(x + 175, rowTop(6) + 6, 90, 24);
+
+    // Alarm-controller tab.
+    m_radios[DC_ZAL_TAB_INFO]->MoveWindow(x, 0, 135, 46);
+    m_radios[DC_ZAL_TAB_NET]->MoveWindow(x + 135, 0, 135, 46);
+    const int infoRows[] = {DC_ZAL_INPUTS, DC_ZAL_OUTPUTS, DC_ZAL_HARDWARE, DC_ZAL_MCU, DC_ZAL_WEB, DC_ZAL_SECURITY};
+    for (int i = 0; i < 6; ++i) {
+        m_labels[10000 + infoRows[i]]->MoveWindow(x + 10, rowTop(i + (i >= 2 ? 1 : 0)), 170, 24);
+        m_labels[infoRows[i]]->MoveWindow(x + 185, rowTop(i + (i >= 2 ? 1 : 0)), 300, 24);
+    }
+    const int netRows[] = {DC_ZAL_ENABLE, DC_ZAL_DIAL, DC_ZAL_NET_TYPE, DC_ZAL_APN,
+                           DC_ZAL_AUTH,   DC_ZAL_DIAL_NUMBER, DC_ZAL_USER, DC_ZAL_PASSWORD};
+    for (int i = 0; i < 8; ++i) {
+        const int id = netRows[i];
+        m_labels[10000 + id]->MoveWindow(x + 10, rowTop(i), 170, 24);
+        if (m_checks.count(id))
+            m_checks[id]->MoveWindow(x + 185, rowTop(i), 60, 26);
+        if (m_combos.count(id))
+            m_combos[id]->MoveWindow(x + 185, rowTop(i), 180, 22);
+        if (m_edits.count(id))
+            m_edits[id]->MoveWindow(x + 185, rowTop(i), 180, 24);
+    }
+    m_buttons[DC_ZAL_APPLY]->MoveWindow(x + 185, rowTop(8) + 6, 90, 24);
+    m_buttons[DC_ZAL_REFRESH]->MoveWindow(x + 285, rowTop(8) + 6, 90, 24);
+}
+
+// ---------------------------------------------------------------------------
+// Drawing the state
+
+void CDevConfigEventImp::RefreshFrame()
+{
+    if (!m_devTree)
+        return;
+    const FrameModel& f = m_logic->Frame();
+    m_refreshing = true;
+    m_labels[DC_LBL_HINT]->ShowWindow(f.noDeviceHint && !f.loading && !f.loginError);
+    m_labels[DC_LBL_LOADING]->ShowWindow(f.loading);
+    m_labels[DC_LBL_ERROR]->SetStaticText(f.errorText.c_str());
+    m_labels[DC_LBL_ERROR]->ShowWindow(f.loginError);
+    for (int id : {DC_TAB_ENCODE, DC_TAB_IMAGE, DC_TAB_FILE}) {
+        m_radios[id]->ShowWindow(f.tabButtons);
+        m_radios[id]->EnableWindow(f.tabsEnabled && !f.applyTo);
+    }
+    m_radios[DC_TAB_ENCODE]->SetCheck(f.encodePage);
+    m_radios[DC_TAB_IMAGE]->SetCheck(f.imagePage);
+    m_radios[DC_TAB_FILE]->SetCheck(f.periodPage);
+    {
+        const PeriodModel& p = m_logic->Period();
+        for (CSFStatic* l : m_periodLabels)
+            l->ShowWindow(f.periodPage);
+        m_period->ShowWindow(f.periodPage);
+        m_period->SetLowerValue(p.lower);
+        m_period->SetUpperValue(p.upper);
+        m_period->EnableWindow(p.enabled && !f.applyTo);
+        m_buttons[DC_PERIOD_SAVE]->ShowWindow(f.periodPage);
+        m_buttons[DC_PERIOD_SAVE]->EnableWindow(p.enabled && !f.applyTo);
+    }
+    m_buttons[DC_BTN_APPLY_TO]->ShowWindow(f.tabButtons && !f.applyTo);
+    m_buttons[DC_BTN_CONFIG]->ShowWindow(f.applyTo);
+    m_buttons[DC_BTN_RETURN]->ShowWindow(f.applyTo);
+    m_labels[DC_LBL_CHOSEN]->SetStaticText(f.chosenText.c_str());
+    m_labels[DC_LBL_CHOSEN]->ShowWindow(f.applyTo);
+    m_devTree->ShowWindow(!f.applyTo);
+    m_multiTree->ShowWindow(f.applyTo);
+    m_refreshing = false;
+    RefreshEncode();
+    RefreshImage();
+    RefreshAndroid();
+    RefreshAcs();
+    RefreshZal();
+}
+
+void CDevConfigEventImp::RefreshZal()
+{
+    if (!m_devTree)
+        return;
+    const FrameModel& f = m_logic->Frame();
+    const ZalModel& z = m_logic->Zal();
+    const bool info = f.zalTab && z.subPage == 0;
+    const bool net = f.zalTab && z.subPage == 1;
+    m_refreshing = true;
+    m_radios[DC_ZAL_TAB_INFO]->ShowWindow(f.zalTab);
+    m_radios[DC_ZAL_TAB_NET]->ShowWindow(f.zalTab);
+    m_radios[DC_ZAL_TAB_INFO]->SetCheck(z.subPage == 0);
+    m_radios[DC_ZAL_TAB_NET]->SetCheck(z.subPage == 1);
+    for (CSFStatic* l : m_zalInfoLabels)
+        l->ShowWindow(info);
+    const std::pair<int, const std::u16string*> values[] = {{DC_ZAL_INPUTS, &z.inputs}, {DC_ZAL_OUTPUTS, &z.outputs},
+                                                            {DC_ZAL_HARDWARE, &z.hardware}, {DC_ZAL_MCU, &z.mcu},
+                                                            {DC_ZAL_WEB, &z.web}, {DC_ZAL_SECURITY, &z.security}};
+    for (const auto& v : values)
+        m_labels[v.first]->SetStaticText(v.second->c_str());
+    for (CSFStatic* l : m_zalNetLabels)
+        l->ShowWindow(net);
+    m_checks[DC_ZAL_ENABLE]->SetCheck(z.enable);
+    m_checks[DC_ZAL_DIAL]->SetCheck(z.dial);
+    FillCombo(DC_ZAL_NET_TYPE, z.netType, true);
+    FillCombo(DC_ZAL_AUTH, z.authMode, true);
+    m_edits[DC_ZAL_APN]->SetWindowTextW(z.apn.c_str());
+    m_edits[DC_ZAL_DIAL_NUMBER]->SetWindowTextW(z.dialNumber.c_str());
+    m_edits[DC_ZAL_USER]->SetWindowTextW(z.user.c_str());
+    m_edits[DC_ZAL_PASSWORD]->SetWindowTextW(z.password.c_str());
+    for (int id : {DC_ZAL_ENABLE, DC_ZAL_DIAL})
+        m_checks[id]->ShowWindow(net);
+    for (int id : {DC_ZAL_NET_TYPE, DC_ZAL_AUTH})
+        m_combos[id]->ShowWindow(net);
+    for (int id : {DC_ZAL_APN, DC_ZAL_DIAL_NUMBER, DC_ZAL_USER, DC_ZAL_PASSWORD})
+        m_edits[id]->ShowWindow(net);
+    m_buttons[DC_ZAL_APPLY]->ShowWindow(net);
+    m_buttons[DC_ZAL_APPLY]->EnableWindow(z.applyEnabled);
+    m_buttons[DC_ZAL_REFRESH]->ShowWindow(net);
+    m_refreshing = false;
+}
+
+void CDevConfigEventImp::RefreshAcs()
+{
+    if (!m_devTree)
+        return;
+    const FrameModel& f = m_logic->Frame();
+    const AcsModel& a = m_logic->Acs();
+    const bool show = f.acsTab;
+    const bool access = show && a.subPage == 0;
+    const bool network = show && a.subPage == 1;
+    const bool reader = access && a.osdpSupported && !f.applyTo;
+    const bool on = !f.applyTo;
+    auto session = m_logic->Session();
+    const bool autoRegister = network && session && session->IsAutoRegisterSupported();
+    m_refreshing = true;
+    m_radios[DC_ACS_TAB_CONFIG]->ShowWindow(show);
+    m_radios[DC_ACS_TAB_NETWORK]->ShowWindow(show);
+    m_radios[DC_ACS_TAB_CONFIG]->SetCheck(a.subPage == 0);
+    m_radios[DC_ACS_TAB_NETWORK]->SetCheck(a.subPage == 1);
+    for (CSFStatic* l : m_acsAccessLabels)
+        l->ShowWindow(access);
+    m_labels[10000 + DC_ACS_EXPORT_PATH]->ShowWindow(access && on);
+    for (CSFStatic* l : m_acsReaderLabels)
+        l->ShowWindow(reader);
+    for (CSFStatic* l : m_acsNetworkLabels)
+        l->ShowWindow(network);
+    for (int id : {DC_ACS_HOST_IP, DC_ACS_HOST_PORT, DC_ACS_DEVICE_ID, DC_ACS_AUTO})
+        m_labels[10000 + id]->ShowWindow(autoRegister);
+    FillCombo(DC_ACS_CHANNEL, a.channel, on);
+    FillCombo(DC_ACS_CONVERSION, a.conversion, on);
+    FillCombo(DC_ACS_PORT, a.port, on);
+    FillCombo(DC_ACS_BITRATE, a.bitRate, on);
+    m_combos[DC_ACS_CHANNEL]->ShowWindow(access);
+    m_combos[DC_ACS_CONVERSION]->ShowWindow(access);
+    m_combos[DC_ACS_PORT]->ShowWindow(reader);
+    m_combos[DC_ACS_BITRATE]->ShowWindow(reader);
+    m_checks[DC_ACS_OSDP]->SetCheck(a.osdp);
+    m_checks[DC_ACS_OSDP]->ShowWindow(reader);
+    m_edits[DC_ACS_EXPORT_PATH]->SetWindowTextW(QString::fromStdString(a.exportFolder).toStdU16String().c_str());
+    m_edits[DC_ACS_EXPORT_PATH]->ShowWindow(access && on);
+    m_buttons[DC_ACS_GET]->ShowWindow(access && on);
+    m_buttons[DC_ACS_GET]->EnableWindow(!a.busy);
+    m_edits[DC_ACS_TCP_PORT]->SetWindowTextW(a.tcpPort.c_str());
+    m_edits[DC_ACS_TCP_PORT]->ShowWindow(network);
+    m_edits[DC_ACS_TCP_PORT]->EnableWindow(on);
+    m_buttons[DC_ACS_SAVE_TCP]->ShowWindow(network);
+    m_buttons[DC_ACS_SAVE_TCP]->EnableWindow(on);
+    m_edits[DC_ACS_HOST_IP]->SetWindowTextW(a.hostIP.c_str());
+    m_edits[DC_ACS_HOST_PORT]->SetWindowTextW(a.hostPort.c_str());
+    m_edits[DC_ACS_DEVICE_ID]->SetWindowTextW(a.deviceId.c_str());
+    m_checks[DC_ACS_AUTO]->SetCheck(a.autoEnable);
+    for (int id : {DC_ACS_HOST_IP, DC_ACS_HOST_PORT, DC_ACS_DEVICE_ID}) {
+        m_edits[id]->ShowWindow(autoRegister);
+        m_edits[id]->EnableWindow(on);
+    }
+    m_checks[DC_ACS_AUTO]->ShowWindow(autoRegister);
+    m_buttons[DC_ACS_SAVE_AUTO]->ShowWindow(autoRegister);
+    m_buttons[DC_ACS_SAVE_AUTO]->EnableWindow(on);
+    m_refreshing = false;
+}
+
+void CDevConfigEventImp::RefreshAndroid()
+{
+    if (!m_devTree)
+        return;
+    const FrameModel& f = m_logic->Frame();
+    const bool show = f.androidTab;
+    const AndroidModel& a = m_logic->Android();
+    const bool on = !f.applyTo;
+    m_refreshing = true;
+    for (CSFStatic* label : m_androidLabels)
+        label->ShowWindow(show);
+    const int tabs[] = {DC_AND_TAB_APP, DC_AND_TAB_DEBUG, DC_AND_TAB_EXPORT};
+    for (int i = 0; i < 3; ++i) {
+        m_radios[tabs[i]]->ShowWindow(show);
+        m_radios[tabs[i]]->SetCheck(a.applyMode == i);
+        m_radios[tabs[i]]->EnableWindow(on);
+    }
+    m_radios[DC_AND_ON]->SetCheck(a.adbChoice == 1);
+    m_radios[DC_AND_OFF]->SetCheck(a.adbChoice == 2);
+    for (int id : {DC_AND_ON, DC_AND_OFF}) {
+        m_radios[id]->ShowWindow(show);
+        m_radios[id]->EnableWindow(on);
+    }
+    for (int id : {DC_AND_IP, DC_AND_TIMEOUT, DC_AND_PATH})
+        m_edits[id]->ShowWindow(show);
+    m_edits[DC_AND_IP]->EnableWindow(on);
+    m_edits[DC_AND_PATH]->SetWindowTextW(QString::fromStdString(a.exportFolder).toStdU16String().c_str());
+    for (int id : {DC_AND_MODIFY, DC_AND_COMMISSION, DC_AND_SELECT_PATH, DC_AND_EXPORT}) {
+        m_buttons[id]->ShowWindow(show);
+        m_buttons[id]->EnableWindow(on || id == DC_AND_SELECT_PATH);
+    }
+    m_buttons[DC_AND_CANCEL]->ShowWindow(show && a.cancelShown);
+    const char16_t* state = a.switchState == 2 ? u"Debug bridge: On" : a.switchState == 1 ? u"Debug bridge: Off"
+                                                                                         : u"Debug bridge: unknown";
+    m_labels[DC_AND_STATE]->SetStaticText(GetLangText(state));
+    std::u16string status = a.status;
+    if (status.empty() && a.cancelShown)
+        status = Decimal(a.percent) + u"%";
+    m_labels[DC_AND_STATUS]->SetStaticText(status.c_str());
+    m_labels[DC_AND_MAC]->SetStaticText(QString::fromStdString(a.mac).toStdU16String().c_str());
+    for (int id : {DC_AND_STATE, DC_AND_STATUS, DC_AND_MAC})
+        m_labels[id]->ShowWindow(show);
+    m_refreshing = false;
+}
+
+void CDevConfigEventImp::FillCombo(int id, const ListModel& list, bool enabled)
+{
+    CSFComboBox* combo = m_combos[id];
+    combo->ResetContent();
+    for (const auto& item : list.items)
+        combo->AddString(item.c_str());
+    if (list.selected >= 0)
+        combo->SetCurSel(list.selected);
+    combo->EnableWindow(enabled && list.enabled);
+}
+
+void CDevConfigEventImp::SetSlider(int id, const SliderModel& slider, bool enabled)
+{
+    CSFSliderCtrl* s = m_sliders[id];
+    s->SetRange(slider.minimum, slider.maximum, 1);
+    s->SetPos(slider.position);
+    s->EnableWindow(enabled && slider.enabled);
+}
+
+void CDevConfigEventImp::RefreshEncode()
+{
+    if (!m_devTree)
+        return;
+    const bool show = m_logic->Frame().encodePage;
+    EncodeModel& e = m_logic->Encode();
+    const bool on = e.inputsEnabled;
+    m_refreshing = true;
+    for (CSFStatic* label : m_encodeLabels)
+        label->ShowWindow(show);
+    FillCombo(DC_ENC_CHANNEL, e.channel, on);
+    const struct {
+        const StreamModel& s;
+        int compression, resolution, frame, frameValue, cbr, vbr, quality, qualityValue, bitRate, custom, audioEncode;
+    } streams[] = {{e.main, DC_MAIN_COMPRESSION, DC_MAIN_RESOLUTION, DC_MAIN_FRAME, DC_MAIN_FRAME_VALUE, DC_MAIN_CBR,
+                    DC_MAIN_VBR, DC_MAIN_QUALITY, DC_MAIN_QUALITY_VALUE, DC_MAIN_BITRATE, DC_MAIN_CUSTOM,
+                    DC_MAIN_AUDIOENCODE},
+                   {e.sub, DC_SUB_COMPRESSION, DC_SUB_RESOLUTION, DC_SUB_FRAME, DC_SUB_FRAME_VALUE, DC_SUB_CBR,
+                    DC_SUB_VBR, DC_SUB_QUALITY, DC_SUB_QUALITY_VALUE, DC_SUB_BITRATE, DC_SUB_CUSTOM,
+                    DC_SUB_AUDIOENCODE}};
+    FillCombo(DC_MAIN_STREAMTYPE, e.main.streamType, on);
+    m_combos[DC_MAIN_STREAMTYPE]->ShowWindow(show);
+    for (const auto& st : streams) {
+        FillCombo(st.compression, st.s.compression, on);
+        FillCombo(st.resolution, st.s.resolution, on);
+        FillCombo(st.bitRate, st.s.bitRate, on);
+        FillCombo(st.audioEncode, st.s.audioEncode, on);
+        SetSlider(st.frame, st.s.frame, on);
+        SetSlider(st.quality, st.s.quality, on);
+        m_labels[st.frameValue]->SetStaticText(Decimal(st.s.frame.position).c_str());
+        m_labels[st.qualityValue]->SetStaticText(Decimal(st.s.quality.position).c_str());
+        m_radios[st.cbr]->SetCheck(st.s.bitRateControl == 0);
+        m_radios[st.vbr]->SetCheck(st.s.bitRateControl != 0);
+        m_radios[st.cbr]->EnableWindow(on && st.s.controlEnabled);
+        m_radios[st.vbr]->EnableWindow(on && st.s.controlEnabled);
+        m_edits[st.custom]->SetWindowTextW(st.s.customBitRate.c_str());
+        m_edits[st.custom]->EnableWindow(on);
+        for (int id : {st.compression, st.resolution, st.bitRate, st.audioEncode})
+            m_combos[id]->ShowWindow(show);
+        for (int id : {st.frame, st.quality})
+            m_sliders[id]->ShowWindow(show);
+        for (int id : {st.cbr, st.vbr})
+            m_radios[id]->ShowWindow(show);
+        m_edits[st.custom]->ShowWindow(show && st.s.customShown);
+    }
+    m_combos[DC_ENC_CHANNEL]->ShowWindow(show);
+    m_checks[DC_MAIN_AUDIO]->SetCheck(e.main.audioEnable);
+    m_checks[DC_MAIN_AUDIO]->EnableWindow(on && e.main.audioEnableEnabled);
+    m_checks[DC_SUB_VIDEO]->SetCheck(e.sub.videoEnable);
+    m_checks[DC_SUB_VIDEO]->EnableWindow(on);
+    m_checks[DC_SUB_AUDIO]->SetCheck(e.sub.audioEnable);
+    m_checks[DC_SUB_AUDIO]->EnableWindow(on && e.sub.audioEnableEnabled);
+    for (int id : {DC_MAIN_AUDIO, DC_SUB_VIDEO, DC_SUB_AUDIO})
+        m_checks[id]->ShowWindow(show);
+    m_buttons[DC_BTN_OK]->ShowWindow(show);
+    m_buttons[DC_BTN_OK]->EnableWindow(on);
+    m_refreshing = false;
+}
+
+void CDevConfigEventImp::RefreshImage()
+{
+    if (!m_devTree)
+        return;
+    const bool show = m_logic->Frame().imagePage;
+    ImageModel& im = m_logic->Image();
+    const bool on = im.inputsEnabled;
+    m_refreshing = true;
+    for (CSFStatic* label : m_imageLabels)
+        label->ShowWindow(show);
+    FillCombo(DC_IMG_CHANNEL, im.channel, on);
+    ListModel profile = im.profile;
+    profile.enabled = true;
+    FillCombo(DC_IMG_PROFILE, profile, on);
+    ListModel backlight = im.backlight;
+    backlight.enabled = im.loaded;
+    FillCombo(DC_IMG_BACKLIGHT, backlight, on);
+    const std::pair<int, int> sliders[] = {{DC_IMG_BRIGHTNESS, im.brightness}, {DC_IMG_CONTRAST, im.contrast},
+                                           {DC_IMG_GAMMA, im.gamma},           {DC_IMG_SATURATION, im.saturation},
+                                           {DC_IMG_LEVEL, im.level}};
+    for (const auto& s : sliders) {
+        m_sliders[s.first]->SetPos(s.second);
+        m_sliders[s.first]->EnableWindow(on && im.loaded);
+        m_sliders[s.first]->ShowWindow(show);
+        m_labels[20000 + s.first]->SetStaticText(Decimal(s.second).c_str());
+    }
+    const bool level = im.backlight.selected == 2 || im.backlight.selected == 3;
+    m_sliders[DC_IMG_LEVEL]->ShowWindow(show && level);
+    m_labels[10000 + DC_IMG_LEVEL]->ShowWindow(show && level);
+    const int radios[] = {DC_IMG_COLOR, DC_IMG_AUTO, DC_IMG_BLACKWHITE};
+    for (int i = 0; i < 3; ++i) {
+        m_radios[radios[i]]->SetCheck(im.dayNight == i);
+        m_radios[radios[i]]->EnableWindow(on && im.loaded);
+        m_radios[radios[i]]->ShowWindow(show);
+    }
+    m_edits[DC_IMG_NAME]->SetWindowTextW(im.channelName.c_str());
+    m_edits[DC_IMG_NAME]->EnableWindow(on && im.loaded && !m_logic->IsSavePending());
+    m_edits[DC_IMG_NAME]->ShowWindow(show);
+    if (m_video) {
+        m_video->setVisible(show);
+        if (!show)
+            static_cast<QLabel*>(m_video.data())->clear();
+    }
+    for (int id : {DC_IMG_CHANNEL, DC_IMG_PROFILE, DC_IMG_BACKLIGHT})
+        m_combos[id]->ShowWindow(show);
+    m_refreshing = false;
+}
+
+void CDevConfigEventImp::FillTree(CSFTreeCtrl* tree, const std::vector<TreeGroup>& groups, bool multi)
+{
+    auto& items = multi ? m_multiItems : m_devItems;
+    items.clear();
+    tree->DeleteAllItems();
+    for (size_t g = 0; g < groups.size(); ++g) {
+        const std::u16string label = QString::fromStdString(groups[g].label).toStdU16String();
+        void* group = tree->InsertItem(label.c_str(), SFTREE_ROOT, SFTREE_LAST);
+        tree->SetItemData(group, 0xFFFFFFFFul);
+        items[group] = {static_cast<int>(g), -1};
+        for (size_t d = 0; d < groups[g].devices.size(); ++d) {
+            const TreeDeviceItem& device = groups[g].devices[d];
+            const std::u16string address = QString::fromStdString(device.address).toStdU16String();
+            void* item = tree->InsertItem(address.c_str(), group, SFTREE_LAST);
+            tree->SetItemData(item, static_cast<unsigned long>(device.data));
+            items[item] = {static_cast<int>(g), static_cast<int>(d)};
+            if (multi) {
+                tree->SetCheck(item, device.checked);
+                tree->SetItemUserCheckable(item, device.enabled);
+                if (device.resultState >= 0)
+                    tree->SetToolTipText(item, device.resultState == 1 ? u"OK" : u"Failed");
+            }
+        }
+        tree->ExpandTreeItem(group, 2);
+    }
+}
+
+void CDevConfigEventImp::RefreshTrees()
+{
+    if (!m_devTree)
+        return;
+    m_refreshing = true;
+    FillTree(m_devTree, m_logic->DevTree(), false);
+    FillTree(m_multiTree, m_logic->MultiTree(), true);
+    m_refreshing = false;
+}
+
+// ---------------------------------------------------------------------------
+// User actions
+
+void* CDevConfigEventImp::TreeItem(bool multi, int group, int device) const
+{
+    for (const auto& item : multi ? m_multiItems : m_devItems)
+        if (item.second.first == group && item.second.second == device)
+            return item.first;
+    return nullptr;
+}
+
+void CDevConfigEventImp::OnItemDbClick(void* item, POINT&)
+{
+    auto found = m_devItems.find(item);
+    if (found == m_devItems.end() || found->second.second < 0)
+        return;
+    const auto& groups = m_logic->DevTree();
+    m_logic->SetSelectedDevice(groups[found->second.first].devices[found->second.second].data);
+    m_logic->SelectDevice();
+}
+
+void CDevConfigEventImp::OnItemCheckStateChanged(void* item, int checked)
+{
+    if (m_refreshing)
+        return;
+    auto found = m_multiItems.find(item);
+    if (found == m_multiItems.end())
+        return;
+    m_logic->SetChecked(found->second.first, found->second.second, checked != 0);
+}
+
+void CDevConfigEventImp::BTN_OnClicked(int id)
+{
+    switch (id) {
+    case DC_BTN_APPLY_TO: m_logic->OnBtnApplyTo(); break;
+    case DC_BTN_CONFIG: m_logic->OnBtnConfig(); break;
+    case DC_BTN_RETURN: m_logic->OnBtnReturn(); break;
+    case DC_AND_MODIFY: {
+        char16_t text[64] = {};
+        m_edits[DC_AND_IP]->GetWindowTextW(text, 64);
+        m_logic->OnAndroidModify(QString::fromStdU16String(text).trimmed().toStdString());
+        break;
+    }
+    case DC_AND_COMMISSION: {
+        char16_t text[64] = {};
+        m_edits[DC_AND_TIMEOUT]->GetWindowTextW(text, 64);
+        m_logic->OnAndroidCommission(m_logic->Android().adbChoice, text);
+        break;
+    }
+    case DC_AND_SELECT_PATH: {
+        std::string folder;
+        if (m_chooseFolder && m_chooseFolder(&folder))
+            m_logic->OnAndroidSelectFolder(folder);
+        break;
+    }
+    case DC_AND_EXPORT: m_logic->OnAndroidExport(); break;
+    case DC_ACS_SAVE_TCP: m_logic->OnAcsSaveTcpPort(); break;
+    case DC_PERIOD_SAVE:
+        m_logic->Period().lower = m_period->GetLowerValue();
+        m_logic->Period().upper = m_period->GetUpperValue();
+        m_logic->SavePeriod();
+        break;
+    case DC_ZAL_REFRESH: m_logic->RefreshNetSetting(); break;
+    case DC_ZAL_APPLY: {
+        ZalModel& z = m_logic->Zal();
+        const std::pair<int, std::u16string*> fields[] = {{DC_ZAL_APN, &z.apn},
+                                                          {DC_ZAL_DIAL_NUMBER, &z.dialNumber},
+                                                          {DC_ZAL_USER, &z.user},
+                                                          {DC_ZAL_PASSWORD, &z.password}};
+        for (const auto& field : fields) {
+            char16_t text[65] = {};
+            m_edits[field.first]->GetWindowTextW(text, 65);
+            *field.second = text;
+        }
+        m_logic->ApplyNetSetting();
+        break;
+    }
+    case DC_ACS_GET: {
+        std::string folder;
+        if (!m_logic->Acs().busy && m_chooseFolder && m_chooseFolder(&folder))
+            m_logic->OnAcsExport(folder);
+        break;
+    }
+    case DC_ACS_SAVE_AUTO: {
+        AcsModel& a = m_logic->Acs();
+        char16_t text[256] = {};
+        m_edits[DC_ACS_HOST_IP]->GetWindowTextW(text, 64);
+        a.hostIP = QString::fromStdU16String(text).trimmed().toStdU16String();
+        std::fill(std::begin(text), std::end(text), 0);
+        m_edits[DC_ACS_HOST_PORT]->GetWindowTextW(text, 20);
+        a.hostPort = CDevConfigWindowLogic::NormalizePortText(text);
+        std::fill(std::begin(text), std::end(text), 0);
+        m_edits[DC_ACS_DEVICE_ID]->GetWindowTextW(text, 256);
+        a.deviceId = text;
+        m_logic->OnAcsSaveAutoRegister();
+        break;
+    }
+    case DC_AND_CANCEL: m_logic->OnAndroidCancel(); break;
+    case DC_BTN_OK: {
+        // The custom fields are read as they stand when the user saves.
+        for (bool sub : {false, true}) {
+            char16_t buffer[16] = {};
+            m_edits[sub ? DC_SUB_CUSTOM : DC_MAIN_CUSTOM]->GetWindowTextW(buffer, 16);
+            StreamModel& st = sub ? m_logic->Encode().sub : m_logic->Encode().main;
+            if (st.bitRateState.custom)
+                st.customBitRate = std::u16string(buffer).substr(0, 15);
+        }
+        m_logic->SaveEncodeSettings();
+        break;
+    }
+    default: break;
+    }
+}
+
+void CDevConfigEventImp::SelectChanged(int id, int index)
+{
+    if (m_refreshing)
+        return;
+    switch (id) {
+    case DC_ENC_CHANNEL: m_logic->OnEncodeChannelChanged(index); break;
+    case DC_MAIN_COMPRESSION: m_logic->OnCompressionChanged(false, index); break;
+    case DC_SUB_COMPRESSION: m_logic->OnCompressionChanged(true, index); break;
+    case DC_MAIN_RESOLUTION: m_logic->OnResolutionChanged(false, index); break;
+    case DC_SUB_RESOLUTION: m_logic->OnResolutionChanged(true, index); break;
+    case DC_MAIN_BITRATE:
+    case DC_SUB_BITRATE: {
+        const bool sub = id == DC_SUB_BITRATE;
+        char16_t buffer[16] = {};
+        m_edits[sub ? DC_SUB_CUSTOM : DC_MAIN_CUSTOM]->GetWindowTextW(buffer, 16);
+        m_logic->OnBitRateChanged(sub, index, buffer);
+        break;
+    }
+    case DC_MAIN_AUDIOENCODE: m_logic->Encode().main.audioEncode.selected = index; break;
+    case DC_SUB_AUDIOENCODE: m_logic->Encode().sub.audioEncode.selected = index; break;
+    case DC_IMG_CHANNEL: m_logic->OnImageChannelChanged(index); break;
+    case DC_IMG_PROFILE:
+        m_logic->Image().profile.selected = index;
+        m_logic->RequestVideoChannelParams(m_logic->GetSelectedChannel(), index);
+        break;
+    case DC_IMG_BACKLIGHT: m_logic->OnBacklightChanged(index); break;
+    case DC_ACS_CHANNEL: m_logic->OnAcsChannelChanged(index); break;
+    case DC_ZAL_NET_TYPE: m_logic->Zal().netType.selected = index; break;
+    case DC_ZAL_AUTH: m_logic->Zal().authMode.selected = index; break;
+    case DC_ACS_CONVERSION: m_logic->OnAcsConversionChanged(index); break;
+    case DC_ACS_PORT: m_logic->OnAcsPortChanged(index); break;
+    case DC_ACS_BITRATE: m_logic->OnAcsBitRateChanged(index); break;
+    default: break;
+    }
+}
+
+void CDevConfigEventImp::SF_OnSliderPos(int id, int pos)
+{
+    if (m_refreshing)
+        return;
+    switch (id) {
+    case DC_MAIN_FRAME: m_logic->OnFrameRateChanged(false, pos); break;
+    case DC_SUB_FRAME: m_logic->OnFrameRateChanged(true, pos); break;
+    case DC_MAIN_QUALITY: m_logic->OnQualityChanged(false, pos); break;
+    case DC_SUB_QUALITY: m_logic->OnQualityChanged(true, pos); break;
+    case DC_IMG_BRIGHTNESS: m_logic->OnImageSlider(0, pos); break;
+    case DC_IMG_CONTRAST: m_logic->OnImageSlider(1, pos); break;
+    case DC_IMG_GAMMA: m_logic->OnImageSlider(2, pos); break;
+    case DC_IMG_SATURATION: m_logic->OnImageSlider(3, pos); break;
+    case DC_IMG_LEVEL: m_logic->OnImageSlider(4, pos); break;
+    case DC_PERIOD: // the handles change nothing until "Save"
+        m_logic->Period().lower = m_period->GetLowerValue();
+        m_logic->Period().upper = m_period->GetUpperValue();
+        break;
+    default: break;
+    }
+}
+
+void CDevConfigEventImp::RADIO_OnClicked(int checked, int id, POINT)
+{
+    if (m_refreshing)
+        return;
+    switch (id) {
+    case DC_TAB_ENCODE:
+    case DC_TAB_IMAGE:
+    case DC_TAB_FILE:
+        // A tab cannot be unchecked; a click on the shown one does nothing.
+        if (checked)
+            m_logic->OnTabClicked(id == DC_TAB_ENCODE ? 0 : id == DC_TAB_IMAGE ? 1 : 2);
+        RefreshFrame();
+        break;
+    case DC_MAIN_CBR: m_logic->OnBitRateControlChanged(false, 0); break;
+    case DC_MAIN_VBR: m_logic->OnBitRateControlChanged(false, 1); break;
+    case DC_SUB_CBR: m_logic->OnBitRateControlChanged(true, 0); break;
+    case DC_SUB_VBR: m_logic->OnBitRateControlChanged(true, 1); break;
+    case DC_IMG_COLOR: m_logic->OnDayNightChanged(0); break;
+    case DC_IMG_AUTO: m_logic->OnDayNightChanged(1); break;
+    case DC_IMG_BLACKWHITE: m_logic->OnDayNightChanged(2); break;
+    case DC_ZAL_TAB_INFO:
+    case DC_ZAL_TAB_NET:
+        m_logic->OnZalSubPage(id == DC_ZAL_TAB_NET ? 1 : 0);
+        break;
+    case DC_ZAL_ENABLE: m_logic->Zal().enable = checked != 0; break;
+    case DC_ZAL_DIAL: m_logic->Zal().dial = checked != 0; break;
+    case DC_ACS_TAB_CONFIG:
+    case DC_ACS_TAB_NETWORK:
+        m_logic->OnAcsSubPage(id == DC_ACS_TAB_NETWORK ? 1 : 0);
+        break;
+    case DC_ACS_OSDP: m_logic->OnAcsOsdpClicked(checked != 0); break;
+    case DC_ACS_AUTO: m_logic->Acs().autoEnable = checked != 0; break;
+    case DC_AND_TAB_APP:
+    case DC_AND_TAB_DEBUG:
+    case DC_AND_TAB_EXPORT:
+        m_logic->OnAndroidTab(id - DC_AND_TAB_APP);
+        break;
+    case DC_AND_ON:
+    case DC_AND_OFF:
+        m_logic->Android().adbChoice = id == DC_AND_ON ? 1 : 2;
+        RefreshAndroid();
+        break;
+    case DC_MAIN_AUDIO: m_logic->Encode().main.audioEnable = checked != 0; break;
+    case DC_SUB_VIDEO: m_logic->Encode().sub.videoEnable = checked != 0; break;
+    case DC_SUB_AUDIO: m_logic->Encode().sub.audioEnable = checked != 0; break;
+    default: break;
+    }
+}
+
+void CDevConfigEventImp::EDIT_OnTextChange(unsigned int id, char16_t* text)
+{
+    if (m_refreshing || !text)
+        return;
+    if (id == DC_ZAL_APN || id == DC_ZAL_DIAL_NUMBER || id == DC_ZAL_USER || id == DC_ZAL_PASSWORD) {
+        // No spaces and no CJK ideographs; the longest field takes 64 characters.
+        std::u16string kept;
+        for (const char16_t* c = text; *c; ++c)
+            if (*c != u' ' && !(*c >= 0x4E00 && *c <= 0x9FA5))
+                kept.push_back(*c);
+        kept = kept.substr(0, id == DC_ZAL_APN ? 32 : 64);
+        if (kept != text) {
+            m_refreshing = true;
+            m_edits[id]->SetWindowTextW(kept.c_str());
+            m_refreshing = false;
+        }
+        return;
+    }
+    if (id == DC_ACS_TCP_PORT || id == DC_ACS_HOST_PORT) {
+        const std::u16string normal = CDevConfigWindowLogic::NormalizePortText(text);
+        if (id == DC_ACS_TCP_PORT)
+            m_logic->OnAcsTcpPortText(normal);
+        else
+            m_logic->Acs().hostPort = normal;
+        if (normal != text) {
+            m_refreshing = true;
+            m_edits[id]->SetWindowTextW(normal.c_str());
+            m_refreshing = false;
+        }
+    }
+}
+
+void CDevConfigEventImp::EDIT_OnEnterPressed(unsigned int id, char16_t* text)
+{
+    if (id == DC_ACS_TCP_PORT) {
+        m_logic->OnAcsTcpPortEntered();
+        return;
+    }
+    if (id == DC_IMG_NAME && text)
+        m_logic->OnChannelNameEntered(text);
+}
+
+void CDevConfigEventImp::ShowMessage(const std::u16string& text, const std::u16string& title)
+{
+    m_messageBox(text, title, 0);
+}
+
+bool CDevConfigEventImp::Ask(const std::u16string& text, const std::u16string& title)
+{
+    return m_messageBox(text, title, 1) == 1;
+}
+
+bool CDevConfigEventImp::AskAccount(std::string* user, std::string* password)
+{
+    return m_accountDialog && m_accountDialog(user, password);
+}
+
+// ---------------------------------------------------------------------------
+// Device list and main window
+
+void CDevConfigEventImp::UpdateDevicesInTrees(const DeviceInfoPtr& device, bool, int position)
+{
+    m_logic->AddDeviceToDevTree(device, position);
+}
+
+void CDevConfigEventImp::AddDevicesToTrees(const SearchDeviceRecord& record, bool, int position)
+{
+    m_logic->AddDeviceToMultiTree(record, position);
+}
+
+bool CDevConfigEventImp::MatchSearchFilter(const std::string& ip, int ipVersion, const std::string& type)
+{
+    return m_logic->MatchSearchFilter(type, ipVersion, ip);
+}
+
+void CDevConfigEventImp::MovePage(RECT* rect)
+{
+    if (m_pView && rect)
+        m_pView->MoveWindow(rect);
+}
+
+void CDevConfigEventImp::ShowPage(int show)
+{
+    if (m_pView)
+        m_pView->ShowWindow(show);
+}
+
+CSFComboBox* CDevConfigEventImp::Combo(int id) const
+{
+    auto it = m_combos.find(id);
+    return it == m_combos.end() ? nullptr : it->second;
+}
+CSFSliderCtrl* CDevConfigEventImp::Slider(int id) const
+{
+    auto it = m_sliders.find(id);
+    return it == m_sliders.end() ? nullptr : it->second;
+}
+CSFStatic* CDevConfigEventImp::Label(int id) const
+{
+    auto it = m_labels.find(id);
+    return it == m_labels.end() ? nullptr : it->second;
+}
+CSFButton* CDevConfigEventImp::Button(int id) const
+{
+    auto it = m_buttons.find(id);
+    return it == m_buttons.end() ? nullptr : it->second;
+}
+CSFRadioBox* CDevConfigEventImp::Radio(int id) const
+{
+    auto it = m_radios.find(id);
+    return it == m_radios.end() ? nullptr : it->second;
+}
+CSFEditCtrl* CDevConfigEventImp::Edit(int id) const
+{
+    auto it = m_edits.find(id);
+    return it == m_edits.end() ? nullptr : it->second;
+}
+CSFRadioBox* CDevConfigEventImp::Check(int id) const
+{
+    auto it = m_checks.find(id);
+    return it == m_checks.end() ? nullptr : it->second;
+}
+
+void CDevConfigEventImp::PaintFrame(uintptr_t window, const uint32_t* pixels, int32_t width, int32_t height, void*)
+{
+    if (!window || !pixels || width <= 0 || height <= 0 || width > 4096 || height > 4096)
+        return;
+    QImage frame(reinterpret_cast<const uchar*>(pixels), width, height, width * 4, QImage::Format_RGB32);
+    QImage copy = frame.copy();
+    // The window may be gone by the time the frame is drawn: look it up on the interface thread.
+    const QString name = QStringLiteral("DevConfigVideo");
+    QObject* app = QCoreApplication::instance();
+    if (!app)
+        return;
+    QMetaObject::invokeMethod(app, [window, copy, name]() {
+        for (QWidget* w : QApplication::allWidgets()) {
+            if (reinterpret_cast<uintptr_t>(w) == window && w->objectName() == name) {
+                static_cast<QLabel*>(w)->setPixmap(QPixmap::fromImage(copy));
+                return;
+            }
+        }
+    }, Qt::QueuedConnection);
+}
+
+std::shared_ptr<CDevConfigEventImp> CreateDevConfigEventImp(void* parentWindow,
+                                                            const std::shared_ptr<CLoginUILogic>& session)
+{
+    auto window = std::make_shared<CDevConfigEventImp>(parentWindow);
+    if (window->CreateView(session) != 0)
+        return nullptr;
+    return window;
+}

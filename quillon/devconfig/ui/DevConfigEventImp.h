@@ -1,0 +1,262 @@
+#pragma once
+// The device configuration window (page 2 of the main window): the device
+// tree and the multi-system tree on the left, the configuration page with its
+// frame, Encode and IMAGE tabs on the right. The widgets only draw the state
+// of CDevConfigWindowLogic and hand user actions to it.
+#include "devconfig/DevConfigWindowLogic.h"
+#include "devicelist/IDevConfigPage.h"
+#include "main/MainFramePage.h"
+#include "widgets/SFWidgetFacade.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+#include <map>
+#include <memory>
+
+class CLoginUILogic;
+
+class CDevConfigEventImp : public ISFViewEvent,
+                           public ISFTreeCtrlEvent,
+                           public ISFButtonEvent,
+                           public ISFComboBoxEvent,
+                           public ISFSliderCtrlEvent,
+                           public ISFRadioBoxEvent,
+                           public ISFEditCtrlEvent,
+                           public ISFRangeSliderCtrlEvent,
+                           public IDevConfigView,
+                           public IDevConfigPage,
+                           public IMainFramePage,
+                           public std::enable_shared_from_this<CDevConfigEventImp> {
+public:
+    // (text, title, type) -> 1 confirmed, 2 closed.
+    typedef std::function<int(const std::u16string&, const std::u16string&, int)> MessageBoxFn;
+    // Picks a folder; false when cancelled.
+    typedef std::function<bool(std::string*)> ChooseFolderFn;
+
+    explicit CDevConfigEventImp(void* parentWindow);
+    ~CDevConfigEventImp() override;
+    CDevConfigEventImp(const CDevConfigEventImp&) = delete;
+    CDevConfigEventImp& operator=(const CDevConfigEventImp&) = delete;
+
+    int CreateView(const std::shared_ptr<CLoginUILogic>& session);
+    std::shared_ptr<CDevConfigWindowLogic> GetLogic() const { return m_logic; }
+    CSFView* GetSFView() const { return m_pView; }
+    QWidget* GetWidget() const { return m_widget.data(); }
+    void SetMessageBox(MessageBoxFn box) { m_messageBox = std::move(box); }
+    void SetChooseFolder(ChooseFolderFn choose) { m_chooseFolder = std::move(choose); }
+
+    // ISFViewEvent
+    int OnCreate() override;
+    void OnDestroy() override { m_pView = nullptr; }
+    void OnSize(unsigned int type, int width, int height) override;
+
+    // Controls.
+    void OnItemDbClick(void* item, POINT& point) override;
+    void OnItemCheckStateChanged(void* item, int checked) override;
+    void BTN_OnClicked(int id) override;
+    void SelectChanged(int id, int index) override;
+    void SF_OnSliderPos(int id, int pos) override;
+    void RADIO_OnClicked(int checked, int id, POINT point) override;
+    void EDIT_OnEnterPressed(unsigned int id, char16_t* text) override;
+    void EDIT_OnTextChange(unsigned int id, char16_t* text) override;
+
+    // IDevConfigView
+    void ShowMessage(const std::u16string& text, const std::u16string& title) override;
+    bool Ask(const std::u16string& text, const std::u16string& title) override;
+    bool AskAccount(std::string* user, std::string* password) override;
+    uintptr_t PreviewWindow() override { return reinterpret_cast<uintptr_t>(m_video.data()); }
+    QWidget* GetVideoPane() const { return m_video.data(); }
+    // Frames arrive on the player's thread and are drawn on the interface thread.
+    static void PaintFrame(uintptr_t window, const uint32_t* pixels, int32_t width, int32_t height, void* user);
+    typedef std::function<bool(std::string*, std::string*)> AccountDialogFn;
+    void SetAccountDialog(AccountDialogFn dialog) { m_accountDialog = std::move(dialog); }
+    void RefreshFrame() override;
+    void RefreshTrees() override;
+    void RefreshEncode() override;
+    void RefreshImage() override;
+    void RefreshAndroid() override;
+    void RefreshAcs() override;
+    void RefreshZal() override;
+
+    // IDevConfigPage (the device list)
+    void ClearDeviceTrees() override { m_logic->ClearDeviceTrees(); }
+    void ClearDeviceTree() override { m_logic->ClearMultiTree(); }
+    void LogoutDevice() override { m_logic->LogoutDevice(); }
+    void UpdateDevicesInTrees(const DeviceInfoPtr& device, bool conflict, int position) override;
+    void AddDevicesToTrees(const SearchDeviceRecord& record, bool conflict, int position) override;
+    bool MatchSearchFilter(const std::string& ip, int ipVersion, const std::string& type) override;
+    void ExpandDeviceTree() override {}
+
+    // IMainFramePage
+    void MovePage(RECT* rect) override;
+    void ShowPage(int show) override;
+
+    // Controls by id (tests drive them).
+    CSFTreeCtrl* GetDevTree() const { return m_devTree; }
+    CSFTreeCtrl* GetMultiTree() const { return m_multiTree; }
+    void* TreeItem(bool multi, int group, int device) const;
+    CSFComboBox* Combo(int id) const;
+    CSFSliderCtrl* Slider(int id) const;
+    CSFStatic* Label(int id) const;
+    CSFButton* Button(int id) const;
+    CSFRadioBox* Radio(int id) const;
+    CSFEditCtrl* Edit(int id) const;
+    CSFRadioBox* Check(int id) const; // square check boxes
+
+private:
+    CSFStatic* AddLabel(const char16_t* text, int id = 0);
+    CSFComboBox* AddCombo(int id);
+    CSFSliderCtrl* AddSlider(int id);
+    CSFRadioBox* AddRadio(const char16_t* text, int id);
+    CSFButton* AddButton(const char16_t* text, int id);
+    CSFEditCtrl* AddEdit(int id);
+    CSFRadioBox* AddCheck(const char16_t* text, int id);
+    void FillCombo(int id, const ListModel& list, bool enabled);
+    void SetSlider(int id, const SliderModel& slider, bool enabled);
+    void FillTree(CSFTreeCtrl* tree, const std::vector<TreeGroup>& groups, bool multi);
+    void Layout();
+    int PageWidth() const { return m_width - 220; }
+
+    void* m_parent = nullptr;
+    CSFView* m_pView = nullptr;
+    QPointer<QWidget> m_widget;
+    std::shared_ptr<CDevConfigWindowLogic> m_logic;
+    MessageBoxFn m_messageBox;
+    ChooseFolderFn m_chooseFolder;
+    AccountDialogFn m_accountDialog;
+    QPointer<QWidget> m_video;
+    std::vector<CSFStatic*> m_androidLabels;
+    std::vector<CSFStatic*> m_acsAccessLabels, m_acsNetworkLabels, m_acsReaderLabels;
+    std::vector<CSFStatic*> m_zalInfoLabels, m_zalNetLabels;
+    std::vector<CSFStatic*> m_periodLabels;
+    CSFRangeSliderCtrl* m_period = nullptr;
+
+public:
+    CSFRangeSliderCtrl* GetPeriodSlider() const { return m_period; }
+    bool m_refreshing = false;
+    int m_width = 1000, m_height = 560;
+
+    CSFTreeCtrl* m_devTree = nullptr;
+    CSFTreeCtrl* m_multiTree = nullptr;
+    std::map<void*, std::pair<int, int>> m_devItems, m_multiItems;
+    std::map<int, CSFComboBox*> m_combos;
+    std::map<int, CSFSliderCtrl*> m_sliders;
+    std::map<int, CSFStatic*> m_labels;
+    std::map<int, CSFButton*> m_buttons;
+    std::map<int, CSFRadioBox*> m_radios;
+    std::map<int, CSFEditCtrl*> m_edits;
+    std::map<int, CSFRadioBox*> m_checks;
+    std::vector<CSFStatic*> m_encodeLabels, m_imageLabels;
+};
+
+// Control ids of the window.
+enum DEVCONFIG_IDS {
+    DC_TAB_ENCODE = 1018,
+    DC_TAB_IMAGE = 1019,
+    DC_TAB_FILE = 1158,
+    DC_PERIOD = 1516,
+    DC_PERIOD_SAVE = 1165,
+    DC_BTN_APPLY_TO = 1107,
+    DC_BTN_CONFIG = 1316,
+    DC_BTN_RETURN = 1317,
+    DC_BTN_OK = 1037,
+    DC_LBL_HINT = 2001,
+    DC_LBL_LOADING = 2002,
+    DC_LBL_ERROR = 2003,
+    DC_LBL_CHOSEN = 2004,
+    DC_ENC_CHANNEL = 1020,
+    DC_MAIN_STREAMTYPE = 1021,
+    DC_MAIN_COMPRESSION = 1022,
+    DC_MAIN_RESOLUTION = 1023,
+    DC_MAIN_FRAME = 1024,
+    DC_MAIN_FRAME_VALUE = 1025,
+    DC_MAIN_CBR = 1026,
+    DC_MAIN_VBR = 1027,
+    DC_MAIN_QUALITY = 1028,
+    DC_MAIN_QUALITY_VALUE = 1029,
+    DC_MAIN_BITRATE = 1030,
+    DC_MAIN_CUSTOM = 1031,
+    DC_MAIN_AUDIO = 1032,
+    DC_MAIN_AUDIOENCODE = 1033,
+    DC_SUB_COMPRESSION = 1122,
+    DC_SUB_RESOLUTION = 1123,
+    DC_SUB_FRAME = 1124,
+    DC_SUB_FRAME_VALUE = 1125,
+    DC_SUB_CBR = 1126,
+    DC_SUB_VBR = 1127,
+    DC_SUB_QUALITY = 1128,
+    DC_SUB_QUALITY_VALUE = 1129,
+    DC_SUB_BITRATE = 1130,
+    DC_SUB_CUSTOM = 1131,
+    DC_SUB_VIDEO = 1134,
+    DC_SUB_AUDIO = 1132,
+    DC_SUB_AUDIOENCODE = 1133,
+    DC_IMG_CHANNEL = 1060,
+    DC_IMG_PROFILE = 1061,
+    DC_IMG_BRIGHTNESS = 1053,
+    DC_IMG_CONTRAST = 1052,
+    DC_IMG_GAMMA = 1051,
+    DC_IMG_SATURATION = 1050,
+    DC_IMG_LEVEL = 1045,
+    DC_IMG_BACKLIGHT = 1046,
+    DC_IMG_COLOR = 1047,
+    DC_IMG_AUTO = 1048,
+    DC_IMG_BLACKWHITE = 1049,
+    DC_IMG_NAME = 1062,
+    DC_AND_TAB_APP = 1519,
+    DC_AND_TAB_DEBUG = 1520,
+    DC_AND_TAB_EXPORT = 1521,
+    DC_AND_MODIFY = 1522,
+    DC_AND_COMMISSION = 1523,
+    DC_AND_EXPORT = 1524,
+    DC_AND_ON = 1527,
+    DC_AND_OFF = 1528,
+    DC_AND_TIMEOUT = 1530,
+    DC_AND_IP = 1531,
+    DC_AND_SELECT_PATH = 1544,
+    DC_AND_PATH = 1545,
+    DC_AND_CANCEL = 506,
+    DC_AND_STATE = 2101,
+    DC_AND_STATUS = 2102,
+    DC_AND_MAC = 2103,
+    DC_ACS_TAB_CONFIG = 1290,
+    DC_ACS_TAB_NETWORK = 1832,
+    DC_ACS_CHANNEL = 1323,
+    DC_ACS_CONVERSION = 1318,
+    DC_ACS_EXPORT_PATH = 1296,
+    DC_ACS_GET = 1295,
+    DC_ACS_PORT = 1319,
+    DC_ACS_BITRATE = 1320,
+    DC_ACS_OSDP = 1322,
+    DC_ACS_TCP_PORT = 1293,
+    DC_ACS_SAVE_TCP = 1294,
+    DC_ACS_HOST_IP = 1710,
+    DC_ACS_HOST_PORT = 1711,
+    DC_ACS_DEVICE_ID = 1712,
+    DC_ACS_AUTO = 1713,
+    DC_ACS_SAVE_AUTO = 1727,
+    DC_ZAL_TAB_INFO = 1799,
+    DC_ZAL_TAB_NET = 1800,
+    DC_ZAL_ENABLE = 1806,
+    DC_ZAL_DIAL = 1807,
+    DC_ZAL_NET_TYPE = 1809,
+    DC_ZAL_AUTH = 1810,
+    DC_ZAL_APPLY = 1811,
+    DC_ZAL_REFRESH = 1812,
+    DC_ZAL_APN = 1813,
+    DC_ZAL_DIAL_NUMBER = 1814,
+    DC_ZAL_USER = 1815,
+    DC_ZAL_PASSWORD = 1816,
+    DC_ZAL_INPUTS = 2201,
+    DC_ZAL_OUTPUTS = 2202,
+    DC_ZAL_HARDWARE = 2203,
+    DC_ZAL_MCU = 2204,
+    DC_ZAL_WEB = 2205,
+    DC_ZAL_SECURITY = 2206,
+};
+
+// Makes the window and its hidden view under the main window.
+std::shared_ptr<CDevConfigEventImp> CreateDevConfigEventImp(void* parentWindow,
+                                                            const std::shared_ptr<CLoginUILogic>& session);

@@ -1,0 +1,619 @@
+// The configuration window's logic without widgets, against the session and
+// the virtual fleet: trees and filter, loading a device, the Encode tab's
+// answers and save, the IMAGE tab's saves and the apply-to run.
+#include "SessionFixture.h"
+
+#include "devconfig/DevConfigWindowLogic.h"
+#include "helper/DevTypeHelper.h"
+
+#include <QDir>
+#include <QString>
+
+#include <map>
+
+namespace {
+
+std::string N(const std::u16string& t)
+{
+    return QString::fromStdU16String(t).toStdString();
+}
+
+struct RecordingView : IDevConfigView {
+    std::vector<std::string> messages; // "title: text"
+    bool answer = false;
+    void ShowMessage(const std::u16string& text, const std::u16string& title) override
+    {
+        messages.push_back(N(title) + ": " + N(text));
+    }
+    bool Ask(const std::u16string& text, const std::u16string& title) override
+    {
+        messages.push_back(N(title) + "? " + N(text));
+        return answer;
+    }
+    std::vector<std::pair<std::string, std::string>> accounts; // answers of the account dialog, in turn
+    bool AskAccount(std::string* user, std::string* password) override
+    {
+        if (accounts.empty())
+            return false;
+        *user = accounts.front().first;
+        *password = accounts.front().second;
+        accounts.erase(accounts.begin());
+        return true;
+    }
+};
+
+// Encode answers by name, as the encoding object gives them.
+struct NamedEncodeConfig : IEncodeConfig {
+    std::map<std::string, Json::Value> answers;
+    std::vector<std::pair<std::string, Json::Value>> sets;
+    std::vector<std::string> queries;
+    int commits = 0;
+    bool commitResult = true;
+    bool QueryConfig(int channel, int, std::string, int, int, int, std::string, int, std::string& name,
+                     Json::Value& out) override
+    {
+        queries.push_back(name + "@" + std::to_string(channel));
+        out = answers[name];
+        return true;
+    }
+    bool SetConfig(int, int, int, int, int, std::string& name, Json::Value value) override
+    {
+        sets.emplace_back(name, value);
+        return true;
+    }
+    bool CommitConfig() override
+    {
+        ++commits;
+        return commitResult;
+    }
+    bool CommitConfigByLoginID(long) override { return commitResult; }
+};
+
+Json::Value List(std::initializer_list<std::pair<int, const char*>> entries, int selectKey)
+{
+    Json::Value v;
+    int i = 0;
+    for (const auto& e : entries) {
+        v[std::to_string(i)]["key"] = e.first;
+        v[std::to_string(i)]["value"] = e.second;
+        if (e.first == selectKey)
+            v["Select"]["value"] = e.second;
+        ++i;
+    }
+    v["Size"] = i;
+    v["Select"]["key"] = selectKey;
+    v["Enable"] = true;
+    return v;
+}
+
+DeviceInfoPtr Device(const char* ip, const char* type, const char* mac, int ipVersion = 4)
+{
+    DeviceInfoPtr d = MakeDeviceInfo();
+    d->searchRecord.ipVersion = ipVersion;
+    CopyFixedText(d->searchRecord.ip, ip);
+    CopyFixedText(d->searchRecord.deviceType, type);
+    CopyFixedText(d->searchRecord.mac, mac);
+    d->searchRecord.port = 37777;
+    CopyFixedText(d->userName, "admin");
+    CopyFixedText(d->password, "Admin123456");
+    return d;
+}
+
+class DevConfigWindowTest : public SessionTest {
+protected:
+    void SetUp() override
+    {
+        SessionTest::SetUp();
+        named = std::make_shared<NamedEncodeConfig>();
+        auto n = named;
+        SetEncodeConfigFactory([n](long) { return n; });
+        Json::Value a;
+        a["EncodeMode"] = List({{1, "MPEG4"}, {2, "H.264"}, {5, "MJPG"}}, 2);
+        named->answers["EncodeMode"] = a;
+        a = Json::Value();
+        a["Resolution"] = List({{0, "D1"}, {7, "1080P"}}, 7);
+        named->answers["Resolution"] = a;
+        a = Json::Value();
+        a["Frame"]["Max"] = 25;
+        a["Frame"]["nFrameRate"] = 20;
+        a["Frame"]["abFrameRate"] = true;
+        named->answers["Frame"] = a;
+        a = Json::Value();
+        a["BitRate"]["nMinBitRate"] = 64;
+        a["BitRate"]["nMaxBitRate"] = 4096;
+        a["BitRate"]["nBitRate"] = 1024;
+        a["BitRate"]["abBitRate"] = true;
+        named->answers["BitRate"] = a;
+        a = Json::Value();
+        a["BitRateControl"]["emBitRateControl"] = 1;
+        named->answers["BitRateControl"] = a;
+        a = Json::Value();
+        a["ImageQuality"]["emImageQuality"] = 4;
+        named->answers["ImageQuality"] = a;
+        a = Json::Value();
+        a["Sub1EncodeMode"] = List({{2, "H.264"}}, 2);
+        named->answers["Sub1EncodeMode"] = a;
+        a = Json::Value();
+        a["Sub1Resolution"] = List({{3, "CIF"}}, 3);
+        named->answers["Sub1Resolution"] = a;
+
+        view = std::make_shared<RecordingView>();
+        window = std::make_shared<CDevConfigWindowLogic>();
+        window->SetView(view);
+        window->SetSession(session);
+        session->SetHost(window);
+        int n2 = 0;
+        for (auto d : {Device("192.168.1.10", "IPC", "02:51:4c:10:00:01"), Device("192.168.1.20", "ACS", "02:51:4c:10:00:02"),
+                       Device("192.168.1.60", "NVR", "02:51:4c:10:00:06"), Device("fe80::1", "IPC", "02:51:4c:10:00:07", 6)}) {
+            devices.push_back(d);
+            window->AddDeviceToDevTree(d, n2);
+            window->AddDeviceToMultiTree(d->searchRecord, n2);
+            ++n2;
+        }
+    }
+    void TearDown() override
+    {
+        // A running preview calls the session's worker from its own thread: stop it first.
+        window->StopPreview();
+        RunAll();
+        SessionTest::TearDown();
+    }
+    // Loads the device at position p of the device tree and waits for the end of loading.
+    void Load(int position)
+    {
+        window->SetSelectedDevice(position);
+        window->SelectDevice();
+        ASSERT_TRUE(RunUntil([&] { return !window->IsLoading() && window->PendingReads() == 0; }));
+        RunAll();
+    }
+    std::shared_ptr<NamedEncodeConfig> named;
+    std::shared_ptr<RecordingView> view;
+    std::shared_ptr<CDevConfigWindowLogic> window;
+    std::vector<DeviceInfoPtr> devices;
+};
+
+TEST(EncodeValueTablesTest, BitRateListsFollowTheLadderAndTheDevicesRange)
+{
+    struct Case {
+        int minimum, maximum, current;
+        size_t entries;
+        int selected, custom;
+        const char* field;
+    };
+    const Case cases[] = {
+        {64, 4096, 1024, 22, 15, 0, ""},   // a ladder value
+        {0, 8192, 1000, 26, 25, 1, "1000"}, // between ladder values: customised
+        {0, 0, 0, 1, 0, 1, "0"},            // no range at all
+        {100, 2000, 5000, 17, 13, 0, ""},   // outside: the midpoint's next ladder entry
+        {21000, 30000, 50000, 2, 1, 1, "22528"},
+    };
+    for (const Case& c : cases) {
+        BitRateListState state;
+        BitRateList list = BuildBitRateList(c.minimum, c.maximum, c.current, state, u"Customized");
+        EXPECT_EQ(c.entries, list.entries.size()) << c.current;
+        EXPECT_EQ(c.selected, list.selected) << c.current;
+        EXPECT_EQ(c.custom, state.custom) << c.current;
+        EXPECT_EQ(c.field, N(list.customText)) << c.current;
+        EXPECT_EQ(u"Customized", list.entries.back());
+    }
+    SamplingRateTable table;
+    table.Fill({{2, 8000}, {2, 16000}, {6, 44100}, {21, 22050}, {1, 48000}});
+    std::vector<std::u16string> entries;
+    int selected = -1;
+    ASSERT_TRUE(table.Entries("G.711A", 16000, 1, &entries, &selected));
+    EXPECT_EQ((std::vector<std::u16string>{u"8000", u"16000"}), entries);
+    EXPECT_EQ(1, selected);
+    ASSERT_TRUE(table.Entries("ADPCM", 0, 1, &entries, &selected)); // code 21 lands here, 6 does not
+    EXPECT_EQ(std::vector<std::u16string>{u"22050"}, entries);
+    EXPECT_FALSE(table.Entries("PCM", 48000, 1, &entries, &selected)); // PCM only for recorders
+    EXPECT_TRUE(table.Entries("PCM", 48000, 0, &entries, &selected));
+}
+
+TEST(DevConfigTablesTest, LoginErrorsAndApplyKinds)
+{
+    EXPECT_STREQ("Operate With High Level Security Error", LoginErrorText(-1));
+    EXPECT_STREQ("Connection failed.", LoginErrorText(0));
+    EXPECT_STREQ("Connection failed.", LoginErrorText(12));
+    EXPECT_STREQ("Modify password failed.", LoginErrorText(11));
+    EXPECT_STREQ("Incorrect username or password.", LoginErrorText(1));
+    const std::pair<int, int> kinds[] = {{0, 1}, {1, 2}, {2, 3}, {4, 4}, {5, 5}, {6, 0}, {7, 8}, {9, 9}, {11, 11}};
+    for (const auto& k : kinds)
+        EXPECT_EQ(k.second, ApplyKindOfPageCode(k.first)) << k.first;
+}
+
+TEST_F(DevConfigWindowTest, TreesGroupTheIPv4DevicesAndTheFilterNarrowsTheMultiTree)
+{
+    ASSERT_EQ(3u, window->DevTree().size());
+    EXPECT_EQ("IPC", window->DevTree()[0].label);
+    EXPECT_EQ("NVR", window->DevTree()[1].label);
+    EXPECT_EQ(1u, window->DevTree()[0].devices.size()); // the IPv6 camera is left out
+    window->SetSearchText("192.168.1.2");
+    ASSERT_EQ(1u, window->MultiTree().size());
+    EXPECT_EQ("192.168.1.20", window->MultiTree()[0].devices[0].address);
+    window->SetSearchText("nvr"); // a group name matches by group, never by address
+    ASSERT_EQ(1u, window->MultiTree().size());
+    EXPECT_EQ("NVR", window->MultiTree()[0].label);
+    window->SetSearchText("");
+    EXPECT_EQ(3u, window->MultiTree().size());
+    EXPECT_FALSE(window->MatchSearchFilter("IPC", 6, "fe80::1"));
+}
+
+TEST_F(DevConfigWindowTest, LoadingACameraFillsTheEncodeTab)
+{
+    Load(0);
+    const FrameModel& f = window->Frame();
+    EXPECT_TRUE(f.tabButtons);
+    EXPECT_TRUE(f.encodePage);
+    EXPECT_FALSE(f.loading);
+    EXPECT_FALSE(f.noDeviceHint);
+    EncodeModel& e = window->Encode();
+    // Channel 2 of the camera carries no encode settings (state 4).
+    EXPECT_EQ(std::vector<std::u16string>{u"1"}, e.channel.items);
+    EXPECT_TRUE(e.channel.enabled) << "all 18 answers arrived";
+    EXPECT_EQ((std::vector<std::u16string>{u"MPEG4", u"H.264", u"MJPG"}), e.main.compression.items);
+    EXPECT_EQ(1, e.main.compression.selected);
+    EXPECT_EQ(1, e.main.resolution.selected);
+    EXPECT_EQ(20, e.main.frame.position);
+    EXPECT_EQ(25, e.main.frame.maximum);
+    EXPECT_EQ(15, e.main.bitRate.selected); // 1024 among 64..4096
+    EXPECT_EQ(1, e.main.bitRateControl);
+    EXPECT_EQ(4, e.main.quality.position);
+    EXPECT_TRUE(e.main.quality.enabled);
+    EXPECT_EQ(u"CIF", e.sub.resolution.SelectedText());
+    // The dependent queries went out in the order their answers asked for them.
+    auto pos = [&](const std::string& q) {
+        return std::find(named->queries.begin(), named->queries.end(), q) - named->queries.begin();
+    };
+    EXPECT_LT(pos("EncodeMode@0"), pos("Resolution@0"));
+    EXPECT_LT(pos("Resolution@0"), pos("Frame@0"));
+    EXPECT_LT(pos("Sub1EncodeMode@0"), pos("Sub1Resolution@0"));
+
+    // While a device loads another one is refused.
+    window->SetSelectedDevice(0);
+    window->SelectDevice();
+    EXPECT_TRUE(window->IsLoading());
+    window->SelectDevice();
+    EXPECT_EQ("Error: another device is loading,please wait.", view->messages.back());
+    RunUntil([&] { return !window->IsLoading(); });
+}
+
+TEST_F(DevConfigWindowTest, SavingTheEncodeTabWritesTheEditedValuesAndReportsTheCommit)
+{
+    Load(0);
+    EncodeModel& e = window->Encode();
+    // Pick "Customized" with an empty field: refused before anything is sent.
+    window->OnBitRateChanged(false, static_cast<int>(e.main.bitRate.items.size()) - 1, u"");
+    named->sets.clear();
+    window->SaveEncodeSettings();
+    EXPECT_EQ("Attention: Main Defined Bitrate", view->messages.back());
+    RunAll();
+    EXPECT_EQ(0, named->commits);
+    window->OnBitRateChanged(false, static_cast<int>(e.main.bitRate.items.size()) - 1, u"3000kb");
+    window->OnFrameRateChanged(false, 12);
+    named->sets.clear();
+    window->SaveEncodeSettings();
+    window->SaveEncodeSettings(); // a second "OK" while the first runs
+    EXPECT_EQ("Attention: Setting,please wait...", view->messages.back());
+    RunAll();
+    EXPECT_EQ(1, named->commits);
+    EXPECT_EQ("Success: Save successfully.", view->messages.back());
+    std::map<std::string, Json::Value> sent(named->sets.begin(), named->sets.end());
+    EXPECT_EQ(3000, sent["BitRate"]["BitRate"]["nBitRate"].asInt());
+    EXPECT_EQ(12, sent["Frame"]["Frame"]["nFrameRate"].asInt());
+    EXPECT_EQ(2, sent["EncodeMode"]["EncodeMode"]["Select"]["key"].asInt());
+    EXPECT_EQ("1080P", sent["Resolution"]["Resolution"]["Select"]["value"].asString());
+
+    named->commitResult = false;
+    window->SaveEncodeSettings();
+    RunAll();
+    EXPECT_EQ("Error: Failed to save.", view->messages.back());
+}
+
+TEST_F(DevConfigWindowTest, NoQueryOrSubmissionForAChannelTheDeviceDoesNotList)
+{
+    Load(0);
+    named->queries.clear();
+    named->sets.clear();
+    window->OnEncodeChannelChanged(1); // only one channel is listed
+    window->Encode().channel.selected = 5;
+    window->OnQueryEncodeInfo(5, false);
+    EXPECT_FALSE(window->SubmitEncodeSettings(false));
+    RunAll();
+    EXPECT_TRUE(named->queries.empty());
+    EXPECT_TRUE(named->sets.empty());
+}
+
+TEST_F(DevConfigWindowTest, PictureChangesReachTheDeviceAndFailuresAreShown)
+{
+    Load(0);
+    window->OnTabClicked(1);
+    RunAll();
+    ImageModel& im = window->Image();
+    ASSERT_TRUE(im.loaded);
+    window->OnImageSlider(0, 81);
+    const int contrast = im.contrast;
+    window->OnImageSlider(1, contrast + 7); // refused while the first save runs
+    EXPECT_EQ("Attention: Setting,please wait...", view->messages.back());
+    EXPECT_EQ(contrast, im.contrast);
+    RunAll();
+    EXPECT_FALSE(window->IsSavePending());
+    // Read back through the device library.
+    window->RequestVideoChannelParams(0, im.profile.selected);
+    im.brightness = 0;
+    RunAll();
+    EXPECT_EQ(81, im.brightness);
+
+    window->OnChannelNameEntered(u"North gate");
+    RunAll();
+    window->RequestVideoChannelParams(0, im.profile.selected);
+    RunAll();
+    EXPECT_EQ(u"North gate", im.channelName);
+
+    // The device goes away mid-save: a clear message, and the marker is free again.
+    view->messages.clear();
+    CorvaSetDeviceOnline("02:51:4c:10:00:01", 0);
+    window->OnDayNightChanged(2);
+    RunAll();
+    EXPECT_FALSE(window->IsSavePending());
+    ASSERT_FALSE(view->messages.empty());
+    EXPECT_EQ("Error: Failed to save.", view->messages.back());
+}
+
+TEST_F(DevConfigWindowTest, ApplyToRunsOnTheCheckedDevicesOnly)
+{
+    Load(0);
+    window->OnBtnApplyTo();
+    EXPECT_TRUE(window->Frame().applyTo);
+    EXPECT_FALSE(window->Frame().tabsEnabled);
+    // Nothing checked: the recorder groups are disabled.
+    window->OnBtnConfig();
+    EXPECT_EQ("Attention: Please select one device.", view->messages.back());
+    auto& groups = window->MultiTree();
+    ASSERT_EQ(1u, groups.size()); // filtered to the loaded camera's group
+    window->SetChecked(0, 0, true);
+    EXPECT_EQ(1, window->CheckedCount());
+    window->OnBtnConfig();
+    ASSERT_TRUE(RunUntil([&] { return groups[0].devices[0].resultState >= 0; }));
+    EXPECT_EQ(1, groups[0].devices[0].resultState);
+    window->OnBtnReturn();
+    EXPECT_FALSE(window->Frame().applyTo);
+    EXPECT_TRUE(window->Frame().tabsEnabled);
+}
+
+TEST_F(DevConfigWindowTest, ARefusedPreparationStartsNoRun)
+{
+    Load(0);
+    window->OnTabClicked(1);
+    window->OnBtnApplyTo();
+    window->MultiTree()[0].devices[0].checked = true;
+    // The picture records never arrived: nothing to hand over, so no batch.
+    window->Image().color.reset();
+    window->OnBtnConfig();
+    EXPECT_FALSE(session->IsBatchConfiguring());
+    RunAll();
+    EXPECT_EQ(-1, window->MultiTree()[0].devices[0].resultState);
+}
+
+TEST_F(DevConfigWindowTest, FailedLoginShowsItsTextAndUnsupportedDevicesAreRefused)
+{
+    CopyFixedText(devices[0]->password, "wrong");
+    Load(0); // the account dialog is cancelled: the hint replaces the error
+    EXPECT_EQ(u"Incorrect username or password.", window->Frame().errorText);
+    EXPECT_FALSE(window->Frame().loginError);
+    EXPECT_TRUE(window->Frame().noDeviceHint);
+    EXPECT_FALSE(window->Frame().tabButtons);
+
+    // A door-phone kind outside the three the page serves.
+    std::string table = SHIPPED_FLEET;
+    table.replace(table.find("DeviceFleet.json"), std::string::npos, "Config/DevType.xml");
+    ASSERT_TRUE(LoadDevTypeConfigFrom(table.c_str()));
+    auto odd = Device("192.168.1.77", "ZDT", "02:51:4c:10:00:77");
+    ASSERT_EQ(2, GetDevTypeGroup("ZDT"));
+    window->AddDeviceToDevTree(odd, 9);
+    window->SetSelectedDevice(3); // the fourth device the tree took
+    window->SelectDevice();
+    ASSERT_FALSE(view->messages.empty());
+    EXPECT_EQ("Error: Not Support Yet.", view->messages.back());
+    EXPECT_TRUE(window->Frame().noDeviceHint);
+}
+
+TEST(AcsPortTextTest, PortFieldsAreNormalised)
+{
+    const std::pair<const char16_t*, const char16_t*> cases[] = {
+        {u"100000", u"65535"}, {u"70000", u"65535"}, {u"-5", u"0"}, {u"0080", u"80"}, {u"12ab", u"12"}, {u"", u""}};
+    for (const auto& c : cases)
+        EXPECT_EQ(std::u16string(c.second), CDevConfigWindowLogic::NormalizePortText(c.first));
+}
+
+class AcsTabTest : public DevConfigWindowTest {
+protected:
+    void SetUp() override
+    {
+        DevConfigWindowTest::SetUp();
+        std::string table = SHIPPED_FLEET;
+        table.replace(table.find("DeviceFleet.json"), std::string::npos, "Config/DevType.xml");
+        ASSERT_TRUE(LoadDevTypeConfigFrom(table.c_str()));
+        ASSERT_EQ(3, GetDevTypeGroup("ACS"));
+        window->SetSelectedDevice(1);
+        window->SelectDevice();
+        ASSERT_TRUE(RunUntil([&] { return window->PendingReads() == 0 && window->Frame().acsTab; }))
+            << window->PendingReads() << " " << window->Frame().acsTab << " " << window->PageCode() << " "
+            << (view->messages.empty() ? "" : view->messages.back());
+        RunAll();
+    }
+};
+
+TEST_F(AcsTabTest, LoadShowsTheControllersValuesAndTheTcpPortSaveReachesIt)
+{
+    AcsModel& a = window->Acs();
+    EXPECT_EQ(4, window->PageCode());
+    EXPECT_EQ(2u, a.channel.items.size()); // two doors
+    EXPECT_EQ(u"37777", a.tcpPort);
+    a.tcpPort = u"80";
+    window->OnAcsSaveTcpPort();
+    EXPECT_EQ(u"1025", a.tcpPort); // below 1025 is raised before it is sent
+    RunAll();
+    EXPECT_EQ("Attention: Save TcpPort succeed.", view->messages.back());
+    EXPECT_EQ(1025, DeviceState("02:51:4c:10:00:02")["configs"]["DVRIP"]["TCPPort"].asInt());
+    EXPECT_EQ(1025, a.lastTcpPort);
+
+    // The controller goes away: the field shows the last confirmed port again.
+    CorvaSetDeviceOnline("02:51:4c:10:00:02", 0);
+    a.tcpPort = u"4000";
+    window->OnAcsSaveTcpPort();
+    RunAll();
+    EXPECT_EQ("Error: Save TcpPort failed.", view->messages.back());
+    EXPECT_EQ(u"1025", a.tcpPort);
+}
+
+TEST_F(AcsTabTest, SystemLogIsExportedIntoTheChosenFolderOnly)
+{
+    QDir().mkpath("acs-out");
+    window->OnAcsExport("acs-out");
+    EXPECT_TRUE(window->Acs().busy);
+    window->OnAcsExport("acs-out"); // a second press while it runs does nothing
+    ASSERT_TRUE(RunUntil([&] { return !window->Acs().busy; }));
+    EXPECT_EQ("Attention: Export SysLog succeed.", view->messages.back());
+    const std::string xml = ReadFile("acs-out/SysLog_192.168.1.20.xml");
+    EXPECT_NE(std::string::npos, xml.find("<systemLog>")) << xml;
+    EXPECT_NE(std::string::npos, xml.find("<LogType>Reboot</LogType>")) << xml;
+
+    window->OnAcsExport("no-such-folder");
+    EXPECT_EQ("Error: The path is invalid.", view->messages.back());
+    EXPECT_FALSE(window->Acs().busy);
+}
+
+TEST_F(AcsTabTest, AutoRegisterInputIsCheckedBeforeAnythingIsSent)
+{
+    AcsModel& a = window->Acs();
+    a.hostPort.clear();
+    window->OnAcsSaveAutoRegister();
+    EXPECT_EQ("Attention: Port is null.", view->messages.back());
+    a.hostPort = u"7000";
+    a.hostIP = u"10.0.0.300";
+    window->OnAcsSaveAutoRegister();
+    EXPECT_EQ("Error: Invalid IP address.", view->messages.back());
+    // The apply-to preparation refuses the same input, so no run starts.
+    EXPECT_FALSE(window->PrepareApplyTo(11));
+    a.hostIP = u"10.0.0.30";
+    AUTO_REGISTER_INFO info;
+    ASSERT_TRUE(window->FillAutoRegisterInfo(&info));
+    EXPECT_STREQ("10.0.0.30", info.szServerAddr);
+    EXPECT_EQ(7000, info.nServerPort);
+}
+
+TEST_F(DevConfigWindowTest, AlarmControllerTabShowsCountsAndWritesTheMobileSettings)
+{
+    std::string table = SHIPPED_FLEET;
+    table.replace(table.find("DeviceFleet.json"), std::string::npos, "Config/DevType.xml");
+    ASSERT_TRUE(LoadDevTypeConfigFrom(table.c_str()));
+    window->ClearDeviceTrees();
+    window->AddDeviceToDevTree(Device("192.168.1.30", "ZAL", "02:51:4c:10:00:03"), 0);
+    window->SetSelectedDevice(0);
+    window->SelectDevice();
+    ASSERT_TRUE(RunUntil([&] { return window->Frame().zalTab && !window->Zal().hardware.empty(); }));
+    RunAll();
+    ZalModel& z = window->Zal();
+    EXPECT_EQ(6, window->PageCode());
+    EXPECT_EQ(u"3/8", z.inputs);
+    EXPECT_EQ(u"1/4", z.outputs);
+    EXPECT_EQ(u"HW-2", z.hardware);
+    EXPECT_EQ(u"W3.1", z.web);
+
+    // The first switch to the settings reads them; the second does not.
+    CorvaClearCallLog();
+    window->OnZalSubPage(1);
+    RunAll();
+    const int calls = CorvaGetCallLogCount();
+    EXPECT_GT(calls, 0);
+    window->OnZalSubPage(0);
+    window->OnZalSubPage(1);
+    RunAll();
+    EXPECT_EQ(calls, CorvaGetCallLogCount());
+    EXPECT_EQ(u"FDD-LTE", z.netType.SelectedText());
+    EXPECT_EQ(u"internet", z.apn);
+    EXPECT_EQ(0, z.authMode.selected); // mode 1: "NO_AUTH"
+    EXPECT_TRUE(z.applyEnabled);
+
+    z.apn = u"apn.example";
+    z.dialNumber = std::u16string(40, u'9'); // written with its first 31 characters
+    z.authMode.selected = 2;
+    window->ApplyNetSetting();
+    RunAll();
+    window->RefreshNetSetting();
+    RunAll();
+    EXPECT_EQ(u"apn.example", z.apn);
+    EXPECT_EQ(std::u16string(31, u'9'), z.dialNumber);
+    EXPECT_EQ(2, z.authMode.selected);
+}
+
+TEST_F(DevConfigWindowTest, DayPeriodIsShownAndSavedOnTheFourMinuteAxis)
+{
+    tagNET_VIDEOIN_SWITCH_MODE_INFO r;
+    ASSERT_TRUE(CDevConfigWindowLogic::PeriodRecord(90, 270, &r)); // 06:00 to 18:00
+    EXPECT_EQ((std::vector<int>{2, 6, 0, 18, 0}),
+              (std::vector<int>{r.emSwitchMode, r.nDayStartHour, r.nDayStartMinute, r.nDayEndHour, r.nDayEndMinute}));
+    EXPECT_TRUE(CDevConfigWindowLogic::PeriodRecord(100, 100, &r)); // equal ends are accepted
+    EXPECT_FALSE(CDevConfigWindowLogic::PeriodRecord(200, 100, &r));
+    EXPECT_EQ(360, CDevConfigWindowLogic::PeriodPosition(24, 0));
+    EXPECT_EQ(1, CDevConfigWindowLogic::PeriodPosition(0, 7));
+
+    Load(0);
+    window->OnTabClicked(2);
+    EXPECT_FALSE(window->Frame().tabsEnabled); // until the period arrives
+    RunAll();
+    EXPECT_TRUE(window->Frame().tabsEnabled);
+    EXPECT_TRUE(window->Period().enabled);
+    window->Period().lower = 200;
+    window->Period().upper = 100;
+    window->SavePeriod();
+    EXPECT_EQ("Error: The time is invalid.", view->messages.back());
+    window->Period().lower = 75;  // 05:00
+    window->Period().upper = 300; // 20:00
+    window->SavePeriod();
+    RunAll();
+    EXPECT_EQ("Attention: Save config file succeed.", view->messages.back());
+    window->Period() = PeriodModel();
+    window->OnTabClicked(0);
+    window->OnTabClicked(2);
+    RunAll();
+    EXPECT_EQ(75, window->Period().lower);
+    EXPECT_EQ(300, window->Period().upper);
+}
+
+TEST_F(DevConfigWindowTest, RefusedAccountIsRetriedWithTheOneTheUserTypes)
+{
+    CopyFixedText(devices[0]->password, "wrong");
+    view->accounts = {{"", "x"}, {"ad min", "x"}, {"admin", "Admin123456"}};
+    Load(0);
+    ASSERT_TRUE(RunUntil([&] { return window->Frame().tabButtons; }));
+    EXPECT_EQ("Attention: Please input default username.", view->messages[0]);
+    EXPECT_EQ("Attention: Your input shall only contain numbers, letters and '_'.", view->messages[1]);
+    EXPECT_EQ("Admin123456", FixedText(devices[0]->password)); // kept with the device for the next load
+
+    // Cancelled: the hint comes back in place of the error.
+    CopyFixedText(devices[0]->password, "wrong");
+    Load(0);
+    RunAll();
+    EXPECT_FALSE(window->Frame().loginError);
+    EXPECT_TRUE(window->Frame().noDeviceHint);
+}
+
+TEST_F(DevConfigWindowTest, AnAudioEncodingTheListLeavesOutIsNeitherReplacedNorWrittenBack)
+{
+    Json::Value a;
+    a["AudioEncode"] = List({{1, "PCM"}, {2, "G.711A"}, {3, "G.711Mu"}}, 1);
+    a["AudioFrequency"]["Select"]["value"] = 8000;
+    named->answers["AudioEncode"] = a;
+    Load(0);
+    const ListModel& list = window->Encode().main.audioEncode;
+    EXPECT_EQ((std::vector<std::u16string>{u"G.711A", u"G.711Mu"}), list.items); // no PCM for a camera
+    EXPECT_EQ(-1, list.selected);
+    named->sets.clear();
+    ASSERT_TRUE(window->SubmitEncodeSettings(false));
+    RunAll();
+    for (const auto& set : named->sets)
+        EXPECT_NE("AudioEncode", set.first);
+}
+
+} // namespace

@@ -1,0 +1,270 @@
+// The configuration window's widgets offscreen, with the encode library's
+// object against the shipped fleet: a double click loads the camera, the
+// Encode and IMAGE tabs show its values, and saves reach the device.
+// QUILLON_SCREENSHOT_DIR, when set, receives a picture of each page.
+#include "../SessionFixture.h"
+
+#include "devconfig/ui/DevConfigEventImp.h"
+#include "support/ResourceTestSupport.h"
+#include "widgets/SFWidgetFacade.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QPixmap>
+
+#include "helper/DevTypeHelper.h"
+
+#include <cstdlib>
+
+namespace {
+
+std::string N(const std::u16string& t)
+{
+    return QString::fromStdU16String(t).toStdString();
+}
+
+template <class Control> bool Enabled(Control* control)
+{
+    QWidget* widget = dynamic_cast<QWidget*>(control);
+    return widget && widget->isEnabled();
+}
+
+class DevConfigPageTest : public SessionTest {
+protected:
+    void SetUp() override
+    {
+        if (!QApplication::instance()) {
+            static int argc = 1;
+            static char name[] = "devconfig_page_test";
+            static char* argv[] = {name, nullptr};
+            app = std::make_unique<QApplication>(argc, argv);
+        }
+        EncodeConfigFactory real = ProgramEncodeConfigFactory();
+        ASSERT_TRUE(real);
+        SessionTest::SetUp();
+        SetEncodeConfigFactory(real);
+        ASSERT_EQ(1, CorvaLoadFleet(SHIPPED_FLEET));
+        // The program's pictures, so that the screenshots look as the program does.
+        resources = std::make_unique<ResourceFolderScope>(QStringLiteral(QUILLON_RESOURCE_DIR));
+        window = CreateDevConfigEventImp(nullptr, session);
+        ASSERT_TRUE(window);
+        window->SetMessageBox([this](const std::u16string& text, const std::u16string& title, int) {
+            messages.push_back(N(title) + ": " + N(text));
+            return 1;
+        });
+        RECT rc{0, 0, 1100, 560};
+        window->MovePage(&rc);
+        window->ShowPage(1);
+        DeviceInfoPtr camera = MakeDeviceInfo();
+        camera->searchRecord.ipVersion = 4;
+        CopyFixedText(camera->searchRecord.ip, "192.168.1.101");
+        CopyFixedText(camera->searchRecord.mac, "02:51:4c:00:01:01");
+        CopyFixedText(camera->searchRecord.deviceType, "IPC");
+        camera->searchRecord.port = 37777;
+        CopyFixedText(camera->userName, "admin");
+        CopyFixedText(camera->password, "Admin123456");
+        window->UpdateDevicesInTrees(camera, false, 0);
+        window->AddDevicesToTrees(camera->searchRecord, false, 0);
+    }
+    void TearDown() override
+    {
+        // A running preview calls the session's worker from its own thread: stop it first.
+        window->GetLogic()->StopPreview();
+        RunAll();
+        window.reset();
+        resources.reset();
+        SessionTest::TearDown();
+    }
+    void Pump()
+    {
+        RunUntil([&] { return !window->GetLogic()->IsLoading() && window->GetLogic()->PendingReads() == 0; });
+        RunAll();
+        QApplication::processEvents();
+    }
+    void Screenshot(const char* name)
+    {
+        const char* dir = std::getenv("QUILLON_SCREENSHOT_DIR");
+        if (dir && *dir)
+            window->GetWidget()->grab().save(QString(dir) + "/" + name + ".png");
+    }
+    std::string ComboText(int id)
+    {
+        CSFComboBox* combo = window->Combo(id);
+        char16_t buffer[64] = {};
+        combo->GetLBText(combo->GetCurSel(), buffer, 64);
+        return N(buffer);
+    }
+    void DoubleClickCamera()
+    {
+        POINT p{0, 0};
+        void* item = window->TreeItem(false, 0, 0);
+        ASSERT_TRUE(item);
+        window->OnItemDbClick(item, p);
+        Pump();
+    }
+
+    std::unique_ptr<QApplication> app;
+    std::unique_ptr<ResourceFolderScope> resources;
+    std::shared_ptr<CDevConfigEventImp> window;
+    std::vector<std::string> messages;
+};
+
+TEST_F(DevConfigPageTest, EncodeTabShowsAndSavesTheCamerasSettings)
+{
+    Screenshot("devconfig-empty");
+    EXPECT_TRUE(window->GetWidget()->isVisible());
+    DoubleClickCamera();
+    ASSERT_TRUE(messages.empty()) << messages.front();
+    EXPECT_TRUE(window->Radio(DC_TAB_ENCODE)->GetCheck());
+    CSFComboBox* compression = window->Combo(DC_MAIN_COMPRESSION);
+    EXPECT_GT(compression->GetCount(), 1);
+    EXPECT_FALSE(ComboText(DC_MAIN_RESOLUTION).empty());
+    EXPECT_EQ("4096", ComboText(DC_MAIN_BITRATE));
+    Screenshot("devconfig-encode");
+
+    // Pick 2048 in the bit-rate list and press "OK".
+    CSFComboBox* bitRate = window->Combo(DC_MAIN_BITRATE);
+    int wanted = -1;
+    for (int i = 0; i < bitRate->GetCount(); ++i) {
+        char16_t text[16] = {};
+        bitRate->GetLBText(i, text, 16);
+        if (N(text) == "2048")
+            wanted = i;
+    }
+    ASSERT_GE(wanted, 0);
+    bitRate->SetCurSel(wanted);
+    window->SelectChanged(DC_MAIN_BITRATE, wanted); // as the list reports the user's pick
+    window->BTN_OnClicked(DC_BTN_OK);
+    Pump();
+    ASSERT_FALSE(messages.empty());
+    EXPECT_EQ("Success: Save successfully.", messages.back());
+    Json::Value encode = DeviceState("02:51:4c:00:01:01")["configs"]["Encode"];
+    EXPECT_EQ(2048, encode[0]["MainFormat"][0]["Video"]["BitRate"].asInt()) << encode[0]["MainFormat"][0].toStyledString();
+
+    // The device goes off line: the save says so and the page stays usable.
+    CorvaSetDeviceOnline("02:51:4c:00:01:01", 0);
+    window->BTN_OnClicked(DC_BTN_OK);
+    Pump();
+    EXPECT_EQ("Error: Failed to save.", messages.back());
+    EXPECT_TRUE(Enabled(window->Button(DC_BTN_OK)));
+}
+
+TEST_F(DevConfigPageTest, ImageTabShowsThePictureAndWritesASliderMove)
+{
+    DoubleClickCamera();
+    POINT p{0, 0};
+    window->Radio(DC_TAB_IMAGE)->SetCheck(1);
+    window->RADIO_OnClicked(1, DC_TAB_IMAGE, p);
+    Pump();
+    ASSERT_TRUE(window->GetLogic()->Image().loaded) << (messages.empty() ? "" : messages.back());
+    EXPECT_FALSE(window->Combo(DC_MAIN_COMPRESSION) && window->GetLogic()->Frame().encodePage);
+    // The live preview starts and its frames reach the video pane.
+    auto* video = dynamic_cast<QLabel*>(window->GetVideoPane());
+    ASSERT_TRUE(video);
+    EXPECT_TRUE(RunUntil([&] {
+        QApplication::processEvents();
+        return window->GetLogic()->PlayHandle() > 0 && video->pixmap() && !video->pixmap()->isNull();
+    }));
+    Screenshot("devconfig-image");
+    window->SF_OnSliderPos(DC_IMG_BRIGHTNESS, 73);
+    Pump();
+    // Read back from the device.
+    window->GetLogic()->Image().brightness = 0;
+    window->GetLogic()->RequestVideoChannelParams(0, window->GetLogic()->Image().profile.selected);
+    Pump();
+    EXPECT_EQ(73, window->Slider(DC_IMG_BRIGHTNESS)->GetPos());
+    // Leaving the tab stops the preview.
+    window->Radio(DC_TAB_ENCODE)->SetCheck(1);
+    window->RADIO_OnClicked(1, DC_TAB_ENCODE, p);
+    EXPECT_EQ(0, window->GetLogic()->PlayHandle());
+    Pump();
+}
+
+TEST_F(DevConfigPageTest, ApplyToShowsTheMultiTreeAndReturnRestoresThePage)
+{
+    DoubleClickCamera();
+    window->BTN_OnClicked(DC_BTN_APPLY_TO);
+    QApplication::processEvents();
+    EXPECT_TRUE(window->GetLogic()->Frame().applyTo);
+    EXPECT_FALSE(Enabled(window->Button(DC_BTN_OK)));
+    void* item = window->TreeItem(true, 0, 0);
+    ASSERT_TRUE(item);
+    window->GetMultiTree()->SetCheck(item, 1);
+    window->OnItemCheckStateChanged(item, 1);
+    Screenshot("devconfig-applyto");
+    window->BTN_OnClicked(DC_BTN_CONFIG);
+    ASSERT_TRUE(RunUntil([&] { return window->GetLogic()->MultiTree()[0].devices[0].resultState >= 0; }));
+    EXPECT_EQ(1, window->GetLogic()->MultiTree()[0].devices[0].resultState);
+    window->BTN_OnClicked(DC_BTN_RETURN);
+    EXPECT_FALSE(window->GetLogic()->Frame().applyTo);
+    EXPECT_TRUE(Enabled(window->Button(DC_BTN_OK)));
+}
+
+TEST_F(DevConfigPageTest, AndroidTabWritesTheAppAddressSwitchesTheBridgeAndExportsTheLog)
+{
+    std::string table = SHIPPED_FLEET;
+    table.replace(table.find("DeviceFleet.json"), std::string::npos, "Config/DevType.xml");
+    ASSERT_TRUE(LoadDevTypeConfigFrom(table.c_str()));
+    ASSERT_EQ(5, GetDevTypeGroup("PLIM"));
+    window->GetLogic()->ClearDeviceTrees();
+    DeviceInfoPtr panel = MakeDeviceInfo();
+    panel->searchRecord.ipVersion = 4;
+    CopyFixedText(panel->searchRecord.ip, "192.168.2.170");
+    CopyFixedText(panel->searchRecord.mac, "02:51:4c:00:02:0e");
+    CopyFixedText(panel->searchRecord.deviceType, "PLIM");
+    panel->searchRecord.port = 37777;
+    CopyFixedText(panel->userName, "admin");
+    CopyFixedText(panel->password, "Admin123456");
+    window->UpdateDevicesInTrees(panel, false, 0);
+    POINT p{0, 0};
+    void* item = window->TreeItem(false, 0, 0);
+    ASSERT_TRUE(item);
+    window->OnItemDbClick(item, p);
+    ASSERT_TRUE(RunUntil([&] { return window->GetLogic()->Frame().androidTab; }));
+    Pump();
+    EXPECT_FALSE(window->GetLogic()->Frame().encodePage);
+    EXPECT_FALSE(window->GetLogic()->Frame().loading);
+
+    window->Edit(DC_AND_IP)->SetWindowTextW(u"10.1.2.3");
+    window->BTN_OnClicked(DC_AND_MODIFY);
+    ASSERT_TRUE(RunUntil([&] { return !window->GetLogic()->Android().busy; }));
+    EXPECT_EQ("Success: Save successfully.", messages.back());
+    EXPECT_EQ("10.1.2.3", DeviceState("02:51:4c:00:02:0e")["configs"]["AIOAppConfig"]["Address"].asString());
+
+    // Switching the bridge on asks first; the answer "no" sends nothing.
+    messages.clear();
+    window->Radio(DC_AND_ON)->SetCheck(1);
+    window->RADIO_OnClicked(1, DC_AND_ON, p);
+    window->SetMessageBox([this](const std::u16string& text, const std::u16string& title, int type) {
+        messages.push_back(N(title) + ": " + N(text));
+        return type == 1 ? 2 : 1;
+    });
+    window->BTN_OnClicked(DC_AND_COMMISSION);
+    RunAll();
+    EXPECT_EQ(0, DeviceState("02:51:4c:00:02:0e")["appDebugMode"].asInt());
+    window->SetMessageBox([this](const std::u16string& text, const std::u16string& title, int) {
+        messages.push_back(N(title) + ": " + N(text));
+        return 1;
+    });
+    window->BTN_OnClicked(DC_AND_COMMISSION);
+    ASSERT_TRUE(RunUntil([&] { return !window->GetLogic()->Android().busy; }));
+    EXPECT_EQ(1, DeviceState("02:51:4c:00:02:0e")["appDebugMode"].asInt());
+    EXPECT_EQ(2, window->GetLogic()->Android().switchState);
+    EXPECT_EQ("Attention: Success", messages.back());
+
+    QDir().mkpath("exports");
+    window->SetChooseFolder([](std::string* folder) {
+        *folder = QDir("exports").absolutePath().toStdString();
+        return true;
+    });
+    window->BTN_OnClicked(DC_AND_SELECT_PATH);
+    window->BTN_OnClicked(DC_AND_EXPORT);
+    ASSERT_TRUE(RunUntil([&] { return !window->GetLogic()->Android().busy; }));
+    EXPECT_EQ(u"Success", window->GetLogic()->Android().status);
+    EXPECT_EQ("virtual panel log", ReadFile("exports/log192.168.2.170.tar.gz"));
+    QApplication::processEvents();
+    Screenshot("devconfig-android");
+}
+
+} // namespace
