@@ -16,7 +16,10 @@ bool IsAccountRefusal(int32_t error)
 }
 } // namespace
 
-CUpgradeLogic::CUpgradeLogic(std::weak_ptr<IUpgradeHost> host) : m_host(std::move(host)) {}
+CUpgradeLogic::CUpgradeLogic(std::weak_ptr<IUpgradeHost> host, UpgradeWorkerKind kind)
+    : m_host(std::move(host)), m_kind(kind)
+{
+}
 
 CUpgradeLogic::Ports CUpgradeLogic::PortsOf(const CUpgradeTaskInfo& task)
 {
@@ -55,7 +58,7 @@ void CUpgradeLogic::Task_StartUpgrade(const UpgradeTaskPtr& task, bool bReLogin)
     if (!host)
         return;
     const std::string filePath = task->filePath;
-    const bool largeFile = task->largeFile != 0;
+    const bool largeFile = task->largeFile != 0 && m_kind == UpgradeWorkerKind::Camera;
     SetNetworkParams(*host);
 
     const Ports ports = PortsOf(*task);
@@ -63,6 +66,9 @@ void CUpgradeLogic::Task_StartUpgrade(const UpgradeTaskPtr& task, bool bReLogin)
     int32_t login = Login(*task, ports.first, error);
     if (!login && bReLogin && !IsAccountRefusal(error)) {
         login = Login(*task, ports.second, error);
+    } else if (m_kind == UpgradeWorkerKind::AccessControl) {
+        SF_TRACE_LOG(2, "StartUpgrade  bReLogin %d, port %d, aolPort %d,loginID: %d", bReLogin ? 1 : 0, ports.first,
+                     ports.second, login);
     } else {
         SF_TRACE_LOG(2, "StartUpgrade  bReLogin %d, port %d, aolPort %d", bReLogin ? 1 : 0, ports.first,
                      ports.second);
@@ -145,7 +151,10 @@ void CUpgradeLogic::Task_StopUpgrade(const UpgradeTaskPtr& task, int32_t loginHa
 {
     const int32_t result = NetStopUpgrade(upgradeHandle);
     std::shared_ptr<IUpgradeHost> host = m_host.lock();
-    const bool ended = task->portSwitch == 1 || task->failMode == FAIL_MODE_GIVE_UP;
+    // flag: a result or a time-out has ended the device, which keeps no login
+    // whatever its fields say by the time this runs.
+    const bool ended = flag || task->portSwitch == 1 ||
+                       (m_kind == UpgradeWorkerKind::Camera && task->failMode == FAIL_MODE_GIVE_UP);
     if (loginHandle != 0 && (ended || (host && host->IsStopping())))
         NetLogout(loginHandle);
     // Every stop is answered: the batch's stop counts its answers down.
@@ -159,7 +168,7 @@ void CUpgradeLogic::Progress(int32_t loginHandle, int64_t total, int64_t sent, b
     if (!host)
         return;
     UpgradeTaskPtr task;
-    if (host->CheckUpgradeProgress(loginHandle, total, sent, task) && task)
+    if (host->CheckUpgradeProgress(loginHandle, total, sent, wide, task) && task)
         host->OnProgress(task, total, sent, wide);
 }
 

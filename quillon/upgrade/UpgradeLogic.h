@@ -7,10 +7,13 @@
 
 #include <memory>
 
+// Access controllers take the same steps, always with 32-bit progress.
+enum class UpgradeWorkerKind { Camera, AccessControl };
+
 class CUpgradeLogic
 {
 public:
-    explicit CUpgradeLogic(std::weak_ptr<IUpgradeHost> host);
+    explicit CUpgradeLogic(std::weak_ptr<IUpgradeHost> host, UpgradeWorkerKind kind = UpgradeWorkerKind::Camera);
 
     void Task_StartUpgrade(const UpgradeTaskPtr& task, bool bReLogin);
     void DetectOnline(const UpgradeTaskPtr& task);
@@ -33,4 +36,5 @@ private:
     void Progress(int32_t loginHandle, int64_t total, int64_t sent, bool wide);
 
     std::weak_ptr<IUpgradeHost> m_host;
+    UpgradeWorkerKind m_kind;
 };

@@ -30,7 +30,7 @@ public:
     }
     bool IsStopping() const override { return stopping; }
     int32_t NetworkWaitMs() const override { return 2000; }
-    bool CheckUpgradeProgress(int32_t loginHandle, int64_t, int64_t, UpgradeTaskPtr& task) override
+    bool CheckUpgradeProgress(int32_t loginHandle, int64_t, int64_t, bool, UpgradeTaskPtr& task) override
     {
         std::lock_guard<std::mutex> lock(mutex);
         if (current && current->loginHandle == loginHandle)
