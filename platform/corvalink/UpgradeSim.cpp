@@ -192,6 +192,13 @@ public:
     std::shared_ptr<Upgrade> up = it->second;
     m_upgrades.erase(it);
     EndLocked(lock, up);
+    // A device that has reported success writes and reboots on its own,
+    // whether or not its handle is closed first.
+    if (up->next < up->script.size() && up->script[up->next].kind == Step::Reboot) {
+      Step reboot = up->script[up->next++];
+      lock.unlock();
+      Perform(*up, reboot);
+    }
     return 1;
   }
 

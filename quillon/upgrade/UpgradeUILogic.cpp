@@ -540,6 +540,10 @@ void CUpgradeUILogic::Task_Login_Ret(const UpgradeTaskPtr& task, int32_t loginHa
     RowCheck(task);
     BindLogin(task, loginHandle);
     task->upgradeHandle = 0;
+    // A result that a time-out or a stop overtook: the row keeps that outcome;
+    // the handle is kept so that the stop closes it.
+    if (task->state == UPGRADE_STATE_ENDED)
+        return;
     if (loginHandle > 0) {
         task->state = UPGRADE_STATE_RUNNING;
         return;
@@ -558,13 +562,16 @@ void CUpgradeUILogic::Task_StartUpgrade_Ret(const UpgradeTaskPtr& task, int32_t 
     task->upgradeHandle = upgradeHandle;
     RowCheck(task);
     if (upgradeHandle > 0) {
-        // A start that the user's stop overtook: its upload ends with the batch.
-        if (m_stopping && task->state != UPGRADE_STATE_ENDED) {
+        // A start that a time-out or the user's stop overtook: its upload
+        // and its login end here.
+        if (m_stopping || task->state == UPGRADE_STATE_ENDED) {
             task->state = UPGRADE_STATE_ENDED;
             StopUpgradeByGroup(task, true, task->index % kWindow);
         }
         return;
     }
+    if (task->state == UPGRADE_STATE_ENDED)
+        return;
     ShowResult(task, false, RESULT_START_FAILED);
     task->state = UPGRADE_STATE_ENDED;
     task->succeeded = 0;
@@ -576,9 +583,9 @@ void CUpgradeUILogic::Task_StartUpgrade_Ret(const UpgradeTaskPtr& task, int32_t 
 void CUpgradeUILogic::Task_SendFile_Ret(const UpgradeTaskPtr& task, int32_t result)
 {
     RowCheck(task);
+    if (task->state == UPGRADE_STATE_ENDED)
+        return;
     if (result > 0) {
-        if (m_stopping && task->state == UPGRADE_STATE_ENDED)
-            return;
         task->transferState = 1;
         SetNote(task, u"Upgrading");
         return;
