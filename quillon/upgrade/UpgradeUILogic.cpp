@@ -12,13 +12,17 @@
 #include "upgrade/UpgradeClock.h"
 #include "upgrade/UpgradeLogic.h"
 
-#include <QDebug>
+#include <QLoggingCategory>
 
 #include <climits>
 #include <cstring>
 
 using TrivaneBase::CSFConcreteTask;
 using TrivaneBase::CSFMessageLoopManager;
+
+// The progress lines come with every percent of every device: off unless
+// QT_LOGGING_RULES="quillon.upgrade.debug=true".
+Q_LOGGING_CATEGORY(lcUpgrade, "quillon.upgrade", QtInfoMsg)
 
 namespace {
 const int kColumnOperate = 7;
@@ -623,7 +627,7 @@ bool CUpgradeUILogic::CheckUpgradeProgress32(int32_t loginHandle, int32_t total,
         shown = static_cast<int32_t>(Percent32(total, sent) * 0.5);
     if (task->percent.exchange(shown) == shown)
         return false;
-    qDebug("%s %d", second ? "upgrade percent2" : "upgrade percent", shown);
+    qCDebug(lcUpgrade, "%s %d", second ? "upgrade percent2" : "upgrade percent", shown);
     return true;
 }
 
@@ -644,7 +648,7 @@ bool CUpgradeUILogic::CheckUpgradeProgress64(int32_t loginHandle, int64_t total,
         shown = static_cast<int32_t>(Percent64(total, sent) / 2);
     if (task->percent.exchange(shown) == shown)
         return false;
-    qDebug("%s %d", second ? "upgrade percent2" : "upgrade percent", shown);
+    qCDebug(lcUpgrade, "%s %d", second ? "upgrade percent2" : "upgrade percent", shown);
     return true;
 }
 
