@@ -4,20 +4,22 @@
 // device's upgrade and probes waiting devices. Its members run on the worker
 // loops the coordinator posts them to; it keeps no state of its own.
 #include "upgrade/IUpgradeHost.h"
+#include "upgrade/IUpgradeWorker.h"
 
 #include <memory>
 
 // Access controllers take the same steps, always with 32-bit progress.
 enum class UpgradeWorkerKind { Camera, AccessControl };
 
-class CUpgradeLogic
+class CUpgradeLogic : public IUpgradeWorker
 {
 public:
     explicit CUpgradeLogic(std::weak_ptr<IUpgradeHost> host, UpgradeWorkerKind kind = UpgradeWorkerKind::Camera);
 
-    void Task_StartUpgrade(const UpgradeTaskPtr& task, bool bReLogin);
+    void Task_StartUpgrade(const UpgradeTaskPtr& task, bool bReLogin) override;
     void DetectOnline(const UpgradeTaskPtr& task);
-    void Task_StopUpgrade(const UpgradeTaskPtr& task, int32_t loginHandle, int32_t upgradeHandle, bool flag);
+    void Task_StopUpgrade(const UpgradeTaskPtr& task, int32_t loginHandle, int32_t upgradeHandle,
+                          bool flag) override;
 
     // The device library's progress callbacks; the user value is the worker.
     static void BatchUpgradeCallBackFuncEx(int32_t loginHandle, int32_t upgradeHandle, int32_t total, int32_t sent,

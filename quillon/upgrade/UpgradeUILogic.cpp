@@ -11,6 +11,7 @@
 #include "threadtaskbase/SFMessageLoopManager.h"
 #include "upgrade/UpgradeClock.h"
 #include "upgrade/UpgradeLogic.h"
+#include "upgrade/VdpUpgradeLogic.h"
 
 #include <QLoggingCategory>
 
@@ -114,6 +115,7 @@ bool CUpgradeUILogic::Init()
     std::weak_ptr<IUpgradeHost> self = shared_from_this();
     m_upgradeLogic = std::make_shared<CUpgradeLogic>(self, UpgradeWorkerKind::Camera);
     m_acsLogic = std::make_shared<CUpgradeLogic>(self, UpgradeWorkerKind::AccessControl);
+    m_vdpLogic = std::make_shared<CVDPUpgradeLogic>(self);
     return true;
 }
 
@@ -152,8 +154,32 @@ void CUpgradeUILogic::PostToMain(std::function<void()> call, const char* target,
 
 void CUpgradeUILogic::SetVdpOption(const UpgradeSetting& setting)
 {
-    if (setting.deviceKind == 2)
-        m_vdpSetting = setting;
+    if (setting.deviceKind == 2 && m_vdpLogic)
+        m_vdpLogic->SetUpgradeSetting(setting);
+}
+
+UpgradeSetting CUpgradeUILogic::GetVdpOption() const
+{
+    return m_vdpLogic ? m_vdpLogic->GetUpgradeSetting() : UpgradeSetting();
+}
+
+std::shared_ptr<IUpgradeWorker> CUpgradeUILogic::WorkerOf(int group, const char*& name) const
+{
+    switch (group) {
+    case DEV_PAGE_GENERAL:
+    case DEV_PAGE_ZAL:
+        name = "CUpgradeLogic";
+        return m_upgradeLogic;
+    case DEV_PAGE_ACS:
+        name = "CACSUpgradeLogic";
+        return m_acsLogic;
+    case DEV_PAGE_VDP:
+        name = "CVDPUpgradeLogic";
+        return m_vdpLogic;
+    default:
+        name = "";
+        return nullptr;
+    }
 }
 
 // ---------------------------------------------------------------------------
@@ -299,24 +325,9 @@ void CUpgradeUILogic::StartUpgradeByGroup(const UpgradeTaskPtr& task, int slot)
     const int loop = group == DEV_PAGE_ANDROID ? TrivaneBase::ML_SDK : TrivaneBase::ML_SDK + (slot % kWindow);
     task->loop = loop;
 
-    std::shared_ptr<CUpgradeLogic> worker;
-    const char* target = "&CUpgradeLogic::Task_StartUpgrade";
-    switch (group) {
-    case DEV_PAGE_GENERAL:
-    case DEV_PAGE_ZAL:
-        worker = m_upgradeLogic;
-        break;
-    case DEV_PAGE_ACS:
-        worker = m_acsLogic;
-        target = "&CACSUpgradeLogic::Task_StartUpgrade";
-        break;
-    case DEV_PAGE_VDP:
-        worker = m_vdpLogic;
-        target = "&CVDPUpgradeLogic::Task_StartUpgrade";
-        break;
-    default:
-        break;
-    }
+    const char* name = "";
+    std::shared_ptr<IUpgradeWorker> worker = WorkerOf(group, name);
+    const std::string target = std::string("&") + name + "::Task_StartUpgrade";
     if (!worker) {
         // No worker for this kind: the device ends as refused to start rather
         // than holding a place of the window for ever.
@@ -325,8 +336,8 @@ void CUpgradeUILogic::StartUpgradeByGroup(const UpgradeTaskPtr& task, int slot)
                    "CUpgradeUILogic::StartUpgradeByGroup", __LINE__);
         return;
     }
-    PostTo<CUpgradeLogic>(loop, worker, [worker, task, bReLogin]() { worker->Task_StartUpgrade(task, bReLogin); },
-                          target, "CUpgradeUILogic::StartUpgradeByGroup", __LINE__);
+    PostTo<IUpgradeWorker>(loop, worker, [worker, task, bReLogin]() { worker->Task_StartUpgrade(task, bReLogin); },
+                           target.c_str(), "CUpgradeUILogic::StartUpgradeByGroup", __LINE__);
 }
 
 void CUpgradeUILogic::DetectDeviceOnline(const UpgradeTaskPtr& task)
@@ -859,17 +870,9 @@ void CUpgradeUILogic::StopUpgradeByGroup(const UpgradeTaskPtr& task, bool afterR
     int loop = task->loop;
     if (loop == 0)
         loop = group == DEV_PAGE_ANDROID ? TrivaneBase::ML_SDK : TrivaneBase::ML_SDK + (slot % kWindow);
-    std::shared_ptr<CUpgradeLogic> worker;
-    const char* target = "&CUpgradeLogic::Task_StopUpgrade";
-    if (group == DEV_PAGE_GENERAL || group == DEV_PAGE_ZAL) {
-        worker = m_upgradeLogic;
-    } else if (group == DEV_PAGE_ACS) {
-        worker = m_acsLogic;
-        target = "&CACSUpgradeLogic::Task_StopUpgrade";
-    } else if (group == DEV_PAGE_VDP) {
-        worker = m_vdpLogic;
-        target = "&CVDPUpgradeLogic::Task_StopUpgrade";
-    }
+    const char* name = "";
+    std::shared_ptr<IUpgradeWorker> worker = WorkerOf(group, name);
+    const std::string target = std::string("&") + name + "::Task_StopUpgrade";
     const int32_t login = task->loginHandle;
     const int32_t upgrade = task->upgradeHandle;
     if (!worker) {
@@ -878,11 +881,11 @@ void CUpgradeUILogic::StopUpgradeByGroup(const UpgradeTaskPtr& task, bool afterR
                    "&CUpgradeUILogic::Task_StopUpgrade_Ret", "CUpgradeUILogic::StopUpgradeByGroup", __LINE__);
         return;
     }
-    PostTo<CUpgradeLogic>(loop, worker,
-                          [worker, task, login, upgrade, afterResult]() {
-                              worker->Task_StopUpgrade(task, login, upgrade, afterResult);
-                          },
-                          target, "CUpgradeUILogic::StopUpgradeByGroup", __LINE__);
+    PostTo<IUpgradeWorker>(loop, worker,
+                           [worker, task, login, upgrade, afterResult]() {
+                               worker->Task_StopUpgrade(task, login, upgrade, afterResult);
+                           },
+                           target.c_str(), "CUpgradeUILogic::StopUpgradeByGroup", __LINE__);
 }
 
 void CUpgradeUILogic::StopUpgrade()

@@ -7,6 +7,7 @@
 #include "upgrade/IUpgradeHost.h"
 #include "upgrade/IUpgradeTimer.h"
 #include "upgrade/IUpgradeUIPage.h"
+#include "upgrade/UpgradeSetting.h"
 #include "upgrade/UpgradeTaskList.h"
 
 #include <functional>
@@ -16,13 +17,8 @@
 #include <unordered_map>
 
 class CUpgradeLogic;
-
-// The door-phone upgrade options the dialogs fill.
-struct UpgradeSetting {
-    int32_t deviceKind = 0; // 2: door phones
-    bool clearConfig = false;
-    int32_t upgradeType = -1; // 0 "Main Program", 1 "SCM Program"
-};
+class CVDPUpgradeLogic;
+class IUpgradeWorker;
 
 class CUpgradeUILogic : public IUpgradeHost, public std::enable_shared_from_this<CUpgradeUILogic>
 {
@@ -57,7 +53,7 @@ public:
     bool IsStopping() const override { return m_stopping.load() != 0; }
     void SetAppZipPackage(bool zip) { m_appZip = zip; }
     void SetVdpOption(const UpgradeSetting& setting);
-    UpgradeSetting GetVdpOption() const { return m_vdpSetting; }
+    UpgradeSetting GetVdpOption() const;
 
     // retry 0: fills the window from the records behind the last one started;
     // otherwise restarts the first unfinished record holding loginHandle.
@@ -124,11 +120,13 @@ private:
     void BindLogin(const UpgradeTaskPtr& task, int32_t loginHandle);
     UpgradeTaskPtr TaskOfLogin(int32_t loginHandle) const;
     void ShowProgress(const UpgradeTaskPtr& task, int64_t total, int64_t sent, bool wide);
+    // The worker of the device's group, with its trace name; null for none.
+    std::shared_ptr<IUpgradeWorker> WorkerOf(int group, const char*& name) const;
 
     std::weak_ptr<IUpgradeUIPage> m_page;
     std::shared_ptr<CUpgradeLogic> m_upgradeLogic;
     std::shared_ptr<CUpgradeLogic> m_acsLogic;
-    std::shared_ptr<CUpgradeLogic> m_vdpLogic;
+    std::shared_ptr<CVDPUpgradeLogic> m_vdpLogic;
     std::atomic<int32_t> m_stopping{0};
     int32_t m_lastStarted = -1;
     int32_t m_pendingStops = 0;
@@ -137,7 +135,6 @@ private:
     int32_t m_running = 0;
     CUpgradeTaskList m_tasks;
     bool m_appZip = false;
-    UpgradeSetting m_vdpSetting;
     std::function<Settings()> m_settings;
 
     // Login handle to record, so a progress check costs the same for any
