@@ -25,6 +25,18 @@ public:
     virtual bool CheckUpgradeProgress(int32_t loginHandle, int64_t total, int64_t sent, bool wide,
                                       UpgradeTaskPtr& task) = 0;
 
+    // The upload callback's check (Android panels): true when the report is
+    // due; loginHandle receives the login the upload belongs to.
+    virtual bool CheckUploadProgress(int32_t uploadHandle, int32_t total, int32_t sent, int32_t& loginHandle)
+    {
+        (void)uploadHandle; (void)total; (void)sent; (void)loginHandle;
+        return false;
+    }
+    virtual void OnAndroidProgress(int32_t loginHandle, int32_t uploadHandle, int32_t total, int32_t sent)
+    {
+        (void)loginHandle; (void)uploadHandle; (void)total; (void)sent;
+    }
+
     // Results; the record is carried, so a list change cannot misdirect them.
     virtual void OnLoginRet(const UpgradeTaskPtr& task, int32_t loginHandle, int32_t error) = 0;
     virtual void OnStartUpgradeRet(const UpgradeTaskPtr& task, int32_t upgradeHandle) = 0;

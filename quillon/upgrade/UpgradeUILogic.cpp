@@ -10,6 +10,7 @@
 #include "threadtaskbase/SFConcreteTask.h"
 #include "threadtaskbase/SFMessageLoopManager.h"
 #include "upgrade/UpgradeClock.h"
+#include "upgrade/UpgradeAppLogic.h"
 #include "upgrade/UpgradeLogic.h"
 #include "upgrade/VdpUpgradeLogic.h"
 
@@ -116,6 +117,7 @@ bool CUpgradeUILogic::Init()
     m_upgradeLogic = std::make_shared<CUpgradeLogic>(self, UpgradeWorkerKind::Camera);
     m_acsLogic = std::make_shared<CUpgradeLogic>(self, UpgradeWorkerKind::AccessControl);
     m_vdpLogic = std::make_shared<CVDPUpgradeLogic>(self);
+    m_appLogic = std::make_shared<CUpgradeAppLogic>(self);
     return true;
 }
 
@@ -158,6 +160,12 @@ void CUpgradeUILogic::SetVdpOption(const UpgradeSetting& setting)
         m_vdpLogic->SetUpgradeSetting(setting);
 }
 
+void CUpgradeUILogic::SetAppZipPackage(bool zip)
+{
+    if (m_appLogic)
+        m_appLogic->SetZipPackage(zip);
+}
+
 UpgradeSetting CUpgradeUILogic::GetVdpOption() const
 {
     return m_vdpLogic ? m_vdpLogic->GetUpgradeSetting() : UpgradeSetting();
@@ -176,6 +184,9 @@ std::shared_ptr<IUpgradeWorker> CUpgradeUILogic::WorkerOf(int group, const char*
     case DEV_PAGE_VDP:
         name = "CVDPUpgradeLogic";
         return m_vdpLogic;
+    case DEV_PAGE_ANDROID:
+        name = "CUpgradeAppLogic";
+        return m_appLogic;
     default:
         name = "";
         return nullptr;
@@ -202,6 +213,7 @@ void CUpgradeUILogic::ClearTasks()
     m_lastStarted = -1;
     std::lock_guard<std::mutex> lock(m_loginMutex);
     m_byLogin.clear();
+    m_byUpgrade.clear();
 }
 
 void CUpgradeUILogic::RemoveTask(const std::string& ip, const std::string& mac)
@@ -241,6 +253,15 @@ void CUpgradeUILogic::BindLogin(const UpgradeTaskPtr& task, int32_t loginHandle)
         return;
     std::lock_guard<std::mutex> lock(m_loginMutex);
     m_byLogin[loginHandle] = task;
+}
+
+void CUpgradeUILogic::BindUpgrade(const UpgradeTaskPtr& task, int32_t upgradeHandle)
+{
+    task->upgradeHandle = upgradeHandle;
+    if (upgradeHandle <= 0)
+        return;
+    std::lock_guard<std::mutex> lock(m_loginMutex);
+    m_byUpgrade[upgradeHandle] = task;
 }
 
 UpgradeTaskPtr CUpgradeUILogic::TaskOfLogin(int32_t loginHandle) const
@@ -516,6 +537,9 @@ void CUpgradeUILogic::OnLoginRet(const UpgradeTaskPtr& task, int32_t loginHandle
 
 void CUpgradeUILogic::OnStartUpgradeRet(const UpgradeTaskPtr& task, int32_t upgradeHandle)
 {
+    // Known at once, so that an upload's reports find their record.
+    if (upgradeHandle > 0)
+        BindUpgrade(task, upgradeHandle);
     PostToMain([this, task, upgradeHandle]() { Task_StartUpgrade_Ret(task, upgradeHandle); },
                "&CUpgradeUILogic::Task_StartUpgrade_Ret", "CUpgradeLogic::Task_StartUpgrade", __LINE__);
 }
@@ -542,6 +566,28 @@ void CUpgradeUILogic::OnStopUpgradeRet(const UpgradeTaskPtr& task, int32_t upgra
 {
     PostToMain([this, task, upgradeHandle, result, flag]() { Task_StopUpgrade_Ret(task, upgradeHandle, result, flag); },
                "&CUpgradeUILogic::Task_StopUpgrade_Ret", "CUpgradeLogic::Task_StopUpgrade", __LINE__);
+}
+
+bool CUpgradeUILogic::CheckUploadProgress(int32_t uploadHandle, int32_t total, int32_t sent, int32_t& loginHandle)
+{
+    UpgradeTaskPtr task;
+    {
+        std::lock_guard<std::mutex> lock(m_loginMutex);
+        auto it = m_byUpgrade.find(uploadHandle);
+        if (uploadHandle == 0 || it == m_byUpgrade.end() || it->second->upgradeHandle != uploadHandle)
+            return false;
+        task = it->second;
+    }
+    loginHandle = task->loginHandle;
+    if (loginHandle == 0)
+        return false;
+    return CheckAndroidProgress(loginHandle, total, sent);
+}
+
+void CUpgradeUILogic::OnAndroidProgress(int32_t loginHandle, int32_t, int32_t total, int32_t sent)
+{
+    PostToMain([this, loginHandle, total, sent]() { Task_UpgradeAndroidCallBackEx_Ret(loginHandle, total, sent); },
+               "&CUpgradeUILogic::Task_UpgradeAndroidCallBackEx_Ret", "fUploadAIOFileCallBackEx", __LINE__);
 }
 
 void CUpgradeUILogic::OnRetryUpgrade(const UpgradeTaskPtr& task)
@@ -574,7 +620,7 @@ void CUpgradeUILogic::Task_Login_Ret(const UpgradeTaskPtr& task, int32_t loginHa
 
 void CUpgradeUILogic::Task_StartUpgrade_Ret(const UpgradeTaskPtr& task, int32_t upgradeHandle)
 {
-    task->upgradeHandle = upgradeHandle;
+    BindUpgrade(task, upgradeHandle);
     RowCheck(task);
     if (upgradeHandle > 0) {
         // A start that a time-out or the user's stop overtook: its upload
@@ -958,7 +1004,7 @@ void CUpgradeUILogic::Task_StopUpgrade_Ret(const UpgradeTaskPtr& task, int32_t u
     }
     // The answer carries its record: a record that ended meanwhile (a send
     // failure) is still counted down, so the stop always completes.
-    if (task && task->state != UPGRADE_STATE_ENDED && (upgradeHandle == 0 || task->upgradeHandle == upgradeHandle)) {
+    if (task && task->state != UPGRADE_STATE_ENDED) {
         SetBtnState(task, true);
         task->state = UPGRADE_STATE_ENDED;
         task->upgradeHandle = 0;

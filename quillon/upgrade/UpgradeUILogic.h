@@ -18,6 +18,7 @@
 
 class CUpgradeLogic;
 class CVDPUpgradeLogic;
+class CUpgradeAppLogic;
 class IUpgradeWorker;
 
 class CUpgradeUILogic : public IUpgradeHost, public std::enable_shared_from_this<CUpgradeUILogic>
@@ -51,7 +52,7 @@ public:
     bool IsAnyTaskSending() const { return m_tasks.IsAnyTaskSending(); }
     // Any thread.
     bool IsStopping() const override { return m_stopping.load() != 0; }
-    void SetAppZipPackage(bool zip) { m_appZip = zip; }
+    void SetAppZipPackage(bool zip);
     void SetVdpOption(const UpgradeSetting& setting);
     UpgradeSetting GetVdpOption() const;
 
@@ -96,6 +97,8 @@ public:
     void OnProgress(const UpgradeTaskPtr& task, int64_t total, int64_t sent, bool wide) override;
     void OnStopUpgradeRet(const UpgradeTaskPtr& task, int32_t upgradeHandle, int32_t result, bool flag) override;
     void OnRetryUpgrade(const UpgradeTaskPtr& task) override;
+    bool CheckUploadProgress(int32_t uploadHandle, int32_t total, int32_t sent, int32_t& loginHandle) override;
+    void OnAndroidProgress(int32_t loginHandle, int32_t uploadHandle, int32_t total, int32_t sent) override;
 
     // For the page and tests.
     const CUpgradeTaskList& Tasks() const { return m_tasks; }
@@ -118,6 +121,7 @@ private:
     void UpgradeFailed(const UpgradeTaskPtr& task, bool wide);
     void StopDone();
     void BindLogin(const UpgradeTaskPtr& task, int32_t loginHandle);
+    void BindUpgrade(const UpgradeTaskPtr& task, int32_t upgradeHandle);
     UpgradeTaskPtr TaskOfLogin(int32_t loginHandle) const;
     void ShowProgress(const UpgradeTaskPtr& task, int64_t total, int64_t sent, bool wide);
     // The worker of the device's group, with its trace name; null for none.
@@ -127,6 +131,7 @@ private:
     std::shared_ptr<CUpgradeLogic> m_upgradeLogic;
     std::shared_ptr<CUpgradeLogic> m_acsLogic;
     std::shared_ptr<CVDPUpgradeLogic> m_vdpLogic;
+    std::shared_ptr<CUpgradeAppLogic> m_appLogic;
     std::atomic<int32_t> m_stopping{0};
     int32_t m_lastStarted = -1;
     int32_t m_pendingStops = 0;
@@ -134,11 +139,11 @@ private:
     int32_t m_upgradeStatus = 0;
     int32_t m_running = 0;
     CUpgradeTaskList m_tasks;
-    bool m_appZip = false;
     std::function<Settings()> m_settings;
 
     // Login handle to record, so a progress check costs the same for any
     // batch size and walks no list loop 1 is changing.
     mutable std::mutex m_loginMutex;
     std::unordered_map<int32_t, UpgradeTaskPtr> m_byLogin;
+    std::unordered_map<int32_t, UpgradeTaskPtr> m_byUpgrade;
 };

@@ -3,6 +3,7 @@
 // upgrades report step by step, the clock and the timer are the test's.
 #include "corvalink/CorvaControl.h"
 #include "corvalink/CorvaUpgrade.h"
+#include "helper/DevTypeHelper.h"
 #include "threadtaskbase/SFMessageLoopManager.h"
 #include "upgrade/UpgradeClock.h"
 #include "upgrade/UpgradeUILogic.h"
@@ -141,13 +142,14 @@ protected:
             ASSERT_EQ(CorvaSetUpgradeFaults(Mac(0).c_str(), faults.c_str()), 1);
         }
     }
-    UpgradeTaskPtr Add(int i, const char* password = "good-pass", int32_t aolPort = 0, int32_t largeFile = 0)
+    UpgradeTaskPtr Add(int i, const char* password = "good-pass", int32_t aolPort = 0, int32_t largeFile = 0,
+                       const char* type = "IPC")
     {
         SearchDeviceRecord d{};
         d.ipVersion = 4;
         std::strcpy(d.ip, Ip(i).c_str());
         std::strcpy(d.mac, Mac(i).c_str());
-        std::strcpy(d.deviceType, "IPC");
+        std::strcpy(d.deviceType, type);
         d.port = 37777;
         return logic->AddTask(d, aolPort, "admin", password, i, "fw.bin", 0, largeFile);
     }
@@ -533,6 +535,72 @@ TEST_F(UpgradeUILogicTest, AndroidSuccessNeedsSomethingSent)
     EXPECT_EQ(page->rows[0].code, 3);
     EXPECT_FALSE(page->rows[0].success);
     RunLoops();
+}
+
+TEST_F(UpgradeUILogicTest, EachKindGoesToItsWorker)
+{
+    std::ofstream("DevType.xml") << "<DevType><ACSCONFIG><Type Name=\"ACS\"/></ACSCONFIG>"
+                                    "<VDPCONFIG><Type Name=\"ZDO\"/></VDPCONFIG>"
+                                    "<ANDROID><Type Name=\"ANDROID\"/></ANDROID></DevType>";
+    ASSERT_TRUE(LoadDevTypeConfigFrom("DevType.xml"));
+    Load(3);
+    logic->SetVdpOption({0, true, VDP_UPGRADE_MAIN_PROGRAM}); // not a door-phone setting: ignored
+    EXPECT_FALSE(logic->GetVdpOption().clearConfig);
+    logic->SetVdpOption({2, false, VDP_UPGRADE_SCM_PROGRAM});
+    EXPECT_EQ(logic->GetVdpOption().upgradeType, VDP_UPGRADE_SCM_PROGRAM);
+    Add(0, "good-pass", 0, 1, "ACS");
+    Add(1, "good-pass", 0, 0, "ZDO");
+    Add(2, "good-pass", 0, 0, "ANDROID");
+    logic->StartUpgrade(0, 0);
+    RunAll();
+    EXPECT_EQ(page->rows[0].code, 0);
+    EXPECT_EQ(page->rows[1].code, 0);
+    EXPECT_EQ(page->rows[2].code, 0);
+    EXPECT_EQ(page->rows[2].progress, 100);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(CorvaGetUpgradesDone(Mac(i).c_str()), 1) << i;
+    EXPECT_EQ(logic->GetUpgradeStatus(), 0);
+    EXPECT_EQ(CorvaGetUpgradeCount(), 0);
+    LoadDevTypeConfigFrom("missing.xml");
+}
+
+TEST_F(UpgradeUILogicTest, AndroidPanelsInstallOrFailWithoutRetry)
+{
+    std::ofstream("DevType.xml") << "<DevType><ANDROID><Type Name=\"ANDROID\"/></ANDROID></DevType>";
+    ASSERT_TRUE(LoadDevTypeConfigFrom("DevType.xml"));
+    Load(4);
+    ASSERT_EQ(CorvaSetUpgradeFaults(Mac(1).c_str(), R"({"failAtPercent":30,"faultTimes":0})"), 1);
+    ASSERT_EQ(CorvaSetUpgradeFaults(Mac(2).c_str(), R"({"refuseStart":true})"), 1);
+    logic->SetAppZipPackage(true);
+    Add(0, "good-pass", 0, 0, "ANDROID");
+    Add(1, "good-pass", 0, 0, "ANDROID");
+    Add(2, "good-pass", 0, 0, "ANDROID");
+    Add(3, "bad-pass", 0, 0, "ANDROID");
+    CorvaClearCallLog();
+    logic->StartUpgrade(0, 0);
+    EXPECT_EQ(RunLoop(3), 4); // every panel goes to loop 3
+    RunAll();
+    EXPECT_EQ(page->rows[0].code, 0);
+    EXPECT_EQ(page->rows[1].code, 3);
+    EXPECT_EQ(page->rows[2].code, 1);
+    EXPECT_EQ(page->rows[3].code, 7 + CORVA_LOGIN_ERR_PASSWORD);
+    int uploads = 0;
+    CorvaCallLogEntry e{};
+    for (int i = 0; i < CorvaGetCallLogCount(); ++i)
+        if (CorvaGetCallLogEntry(i, &e) && std::strcmp(e.entry, "NetStartUploadAIOFile") == 0) {
+            ++uploads;
+            EXPECT_EQ(e.command, 1); // the all-in-one package type
+        }
+    EXPECT_EQ(uploads, 3);
+    EXPECT_EQ(CorvaGetUpgradeCount(), 0);
+    for (int i = 0; i < 4; ++i) {
+        std::vector<char> buf(65536);
+        CorvaGetDeviceState(Mac(i).c_str(), buf.data(), uint32_t(buf.size()));
+        EXPECT_NE(std::string(buf.data()).find("\"logins\":0"), std::string::npos) << i;
+        EXPECT_EQ(logic->Tasks().At(i)->upgradeHandle, 0);
+    }
+    EXPECT_EQ(logic->GetUpgradeStatus(), 0);
+    LoadDevTypeConfigFrom("missing.xml");
 }
 
 } // namespace
