@@ -63,15 +63,17 @@ TEST(UpgradePackageTest, FirmwareHeadersAndLengths)
 
 TEST(UpgradePackageTest, PathLengthCountsBytes)
 {
-    // 128 letters of two bytes each: 130 characters, 260 bytes.
-    std::string name;
-    for (int i = 0; i < 128; ++i)
-        name += "\xC3\xA9";
-    const std::string tooLong = "d/" + name;
-    EXPECT_EQ(std::u16string(CheckUpgradePackage(tooLong).message), u"Path Length too Long.");
+    // Letters of two bytes each: 100 of them in a folder name are 200 bytes.
+    std::string folder = "d/";
+    for (int i = 0; i < 100; ++i)
+        folder += "\xC3\xA9";
     ASSERT_EQ(::mkdir("d", 0700), 0);
-    const std::string exact = "d/" + name.substr(0, 252) + "x.bin"; // 2 + 252 + 5 = 259
+    ASSERT_EQ(::mkdir(folder.c_str(), 0700), 0);
+    const std::string exact = folder + "/" + std::string(52, 'a') + ".bin"; // 202 + 1 + 52 + 4 = 259
+    const std::string tooLong = folder + "/" + std::string(53, 'a') + ".bin";
     Write(exact, "PK......");
+    Write(tooLong, "PK......");
+    EXPECT_EQ(std::u16string(CheckUpgradePackage(tooLong).message), u"Path Length too Long.");
     EXPECT_TRUE(CheckUpgradePackage(exact).ok);
 }
 
