@@ -101,6 +101,8 @@ public:
     void AddConnectionHandler(const std::weak_ptr<IDeviceConnectionHandler>& handler);
     // Whether a firmware transfer runs, and whether the configuration window loads a device.
     void SetCloseGuards(std::function<bool()> isTransferring, std::function<bool()> isLoading);
+    // The firmware transfer question alone (the upgrade page asks its tasks).
+    void SetTransferGuard(std::function<bool()> isTransferring) { m_isTransferring = std::move(isTransferring); }
     bool IsTransferringFirmware() const;
     bool IsLoadingDevice() const;
 

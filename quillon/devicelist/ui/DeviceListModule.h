@@ -55,6 +55,9 @@ public:
     // IDeviceListHost
     std::shared_ptr<ISearchDevPage> GetSearchDevPage() override;
     std::shared_ptr<IToolBar> GetToolBar() override;
+    std::shared_ptr<IUpgradePage> GetUpgradePage() override { return m_upgradePage.lock(); }
+    // The firmware upgrade page, which the list feeds with initialised devices.
+    void SetUpgradePage(const std::weak_ptr<IUpgradePage>& page) { m_upgradePage = page; }
     void NotifyModuleStopped(int moduleKey) override;
     void ShowMessageBox(const std::u16string& text, const std::u16string& title) override;
     void PostMessageBox(const std::u16string& text, const std::u16string& title) override;
@@ -72,4 +75,5 @@ private:
     std::shared_ptr<CUserSearchSettingEventImp> m_settings;
     std::shared_ptr<CLoginDevEventImp> m_login;
     std::shared_ptr<IToolBar> m_toolBar;
+    std::weak_ptr<IUpgradePage> m_upgradePage;
 };
