@@ -174,6 +174,7 @@ int CUpgradeEventImp::OnCreate()
     m_pEditSearch->SetBgTip(GetLangText(u"SearchHolder"));
 
     m_pBtnUpgrade = CreateStyledButton(GetLangText(u"Batch Upgrade"), 1019, wnd, this, 1);
+    m_caption = QString::fromStdU16String(Lang(u"Batch Upgrade"));
 
     std::weak_ptr<CUpgradeEventImp> self = shared_from_this();
     m_filter = CUpgradeFilterEventImp::Create(self, wnd);
@@ -243,7 +244,7 @@ void CUpgradeEventImp::OnSize(unsigned int, int cx, int cy)
         m_filter->GetView()->MoveWindow(&bar);
         m_filter->GetView()->ShowWindow(0);
     }
-    place(m_pBtnUpgrade, 10, 15, m_host.uiLanguage == 0 ? 108 : 78, 34);
+    place(m_pBtnUpgrade, 10, 15, UpgradeButtonWidth(), 34);
     place(m_pEditSearch, W - 215, 15, 185, 34);
     RECT list{0, 68, W, H - 57};
     m_pListCtrl->MoveWindow(&list);
@@ -271,6 +272,23 @@ std::string CUpgradeEventImp::CellUtf8(int row, int column, int capacity) const
     std::vector<char16_t> buffer(size_t(capacity) + 1, 0);
     m_pListCtrl->GetItemText(row, column, buffer.data(), capacity);
     return Utf8(buffer.data());
+}
+
+int CUpgradeEventImp::UpgradeButtonWidth() const
+{
+    int width = m_host.uiLanguage == 0 ? 108 : 78;
+    // Wide enough for its caption ("Stop upgrading" and the stop's text are longer).
+    if (auto* button = dynamic_cast<QWidget*>(m_pBtnUpgrade))
+        width = std::max(width, button->fontMetrics().horizontalAdvance(m_caption) + 24);
+    return width;
+}
+
+void CUpgradeEventImp::SetUpgradeCaption(const char16_t* key)
+{
+    m_caption = QString::fromStdU16String(Lang(key));
+    m_pBtnUpgrade->SetWindowTextW(m_caption.toStdU16String().c_str());
+    RECT r{10, 15, 10 + UpgradeButtonWidth(), 49};
+    m_pBtnUpgrade->MoveWindow(&r);
 }
 
 void CUpgradeEventImp::SetCount(int count)
@@ -517,7 +535,7 @@ void CUpgradeEventImp::SetStartState(bool enable)
 {
     m_pBtnUpgrade->EnableWindow(enable ? 1 : 0);
     if (enable)
-        m_pBtnUpgrade->SetWindowTextW(GetLangText(u"Stop upgrading"));
+        SetUpgradeCaption(u"Stop upgrading");
 }
 
 void CUpgradeEventImp::SetStopState(bool stopped)
@@ -525,17 +543,17 @@ void CUpgradeEventImp::SetStopState(bool stopped)
     m_pBtnUpgrade->EnableWindow(stopped ? 1 : 0);
     m_pBtnUpgrade->ShowWindow(1);
     if (!stopped) {
-        m_pBtnUpgrade->SetWindowTextW(GetLangText(u"Stopping,please waiting..."));
+        SetUpgradeCaption(u"Stopping,please waiting...");
         return;
     }
-    m_pBtnUpgrade->SetWindowTextW(GetLangText(u"Batch Upgrade"));
+    SetUpgradeCaption(u"Batch Upgrade");
     if (m_host.moduleStopped)
         m_host.moduleStopped();
 }
 
 void CUpgradeEventImp::ResetUpgradeButtonText()
 {
-    m_pBtnUpgrade->SetWindowTextW(GetLangText(u"Batch Upgrade"));
+    SetUpgradeCaption(u"Batch Upgrade");
 }
 
 void CUpgradeEventImp::SetListSortEnable(bool enable)
@@ -769,7 +787,7 @@ void CUpgradeEventImp::StartUpgradeAll(const std::string& packagePath)
         AddRowTask(row, packagePath, largeFile);
     }
     m_logic->StartUpgrade(0, 0);
-    m_pBtnUpgrade->SetWindowTextW(GetLangText(u"Stop upgrading"));
+    SetUpgradeCaption(u"Stop upgrading");
     m_pListCtrl->SetHeaderSortEnable(0);
 }
 
@@ -777,7 +795,7 @@ void CUpgradeEventImp::StartOrJoin()
 {
     if (GetUpgradeStatus() == 0) {
         m_logic->StartUpgrade(0, 0);
-        m_pBtnUpgrade->SetWindowTextW(GetLangText(u"Stop upgrading"));
+        SetUpgradeCaption(u"Stop upgrading");
         m_pListCtrl->SetHeaderSortEnable(0);
     } else {
         m_logic->StartNextTask();

@@ -13,6 +13,8 @@
 #include "upgrade/UpgradeSetting.h"
 #include "widgets/SFWidgetFacade.h"
 
+#include <QString>
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -156,6 +158,8 @@ private:
     void AddOperateButtons(int row);
     void SetListSkin();
     void SetCount(int count);
+    void SetUpgradeCaption(const char16_t* key);
+    int UpgradeButtonWidth() const;
     int GroupOfRow(int row) const;
     std::vector<int> CheckedRows() const;
     int32_t LargeFileFlag(const std::string& path) const;
@@ -190,7 +194,7 @@ private:
     CSaveToExcel m_excel;
     std::shared_ptr<CUpgradeTypeDlg> m_typeDlg;
     std::shared_ptr<CUpgradeUILogic> m_logic;
-    bool m_stopping = false;
+    QString m_caption;
 };
 
 std::shared_ptr<CUpgradeEventImp> CreateUpgradeEventImp(UpgradePageHost host);

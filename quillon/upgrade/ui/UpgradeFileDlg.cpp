@@ -88,7 +88,7 @@ int CUpgradeFileDlg::OnInitDialog(int build)
     m_pAndroidChoice->ShowWindow(0);
     m_pTypeBox = CreateUpgradeTypeBox(kTypeBox, RECT{180, 105, 330, 133}, wnd, this);
     m_pBtnBrowse = CreateStyledButton(GetLangText(u"Browse"), 1104, wnd, this, 0);
-    RECT browse{440, 55, 512, 80};
+    RECT browse{440, 55, 530, 83};
     m_pBtnBrowse->MoveWindow(&browse);
     m_pClearLabel = CreateUpgradeLabel(u"Clear Config:", RECT{60, 160, 160, 185}, wnd);
     m_pClearBox = CreateClearConfigBox(kClearBox, RECT{180, 160, 196, 176}, wnd, this);

@@ -13,11 +13,13 @@
 #include "upgrade/ui/UpgradeFileDlg.h"
 #include "upgrade/ui/UpgradeFilterEventImp.h"
 #include "upgrade/ui/UpgradeTypeDlg.h"
+#include "widgets/SFQTStyleHelper.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QLabel>
+#include <QPixmap>
 #include <QWidget>
 
 #include <cstring>
@@ -64,6 +66,8 @@ class UpgradePageTest : public ::testing::Test
 protected:
     void SetUp() override
     {
+        SetSFResourcePath(QStringLiteral(QUILLON_RUNTIME "/Resource/").toStdU16String().c_str());
+        SetSFStyleSheet(QStringLiteral(QUILLON_RUNTIME "/Config/StyleSheet.css").toStdU16String().c_str());
         for (int id : {1, 3, 4, 5, 6, 7}) {
             loops[id] = CSFMessageLoop::Create(9);
             CSFMessageLoopManager::Instance()->RegisterLoop(loops[id], id);
@@ -393,6 +397,54 @@ TEST_F(UpgradePageTest, SearchTextAndIpSort)
     EXPECT_EQ(Text(list, 1, 3), "10.0.0.10");
     EXPECT_EQ(page->GetStoredRecords().size(), 4u);
     EXPECT_EQ(page->FindDeviceRecord(1), 1);
+}
+
+// The page mid-batch and both dialogs, drawn with the program's skin; the
+// pictures go to QUILLON_SHOT_DIR when it is set.
+TEST_F(UpgradePageTest, PicturesMidBatchAndOfBothDialogs)
+{
+    std::vector<Device> devices = Cameras(7);
+    devices.push_back({"10.60.0.8", "02:00:00:00:60:07", "ZDO", "1.0"});
+    Show(devices);
+    ASSERT_EQ(CorvaSetUpgradeFaults("02:00:00:00:60:01", R"({"refuseSend":true})"), 1);
+    for (int row = 0; row < 7; ++row)
+        list->SetCheck(row, 1);
+    page->StartUpgradeAll("fw.bin");
+    RunLoops();
+    for (int i = 0; i < 14; ++i) {
+        CorvaUpgradeStepAll();
+        RunLoops();
+    }
+    QWidget* view = static_cast<QWidget*>(page->PageWnd());
+    window.resize(1100, 640);
+    view->setGeometry(0, 0, 1100, 640);
+    page->OnSize(0, 1100, 640);
+    window.show();
+    view->show();
+    for (int i = 0; i < 5; ++i)
+        QApplication::processEvents();
+    const char* dir = std::getenv("QUILLON_SHOT_DIR");
+    auto shoot = [&](QWidget* widget, const char* name) {
+        QPixmap picture = widget->grab();
+        EXPECT_FALSE(picture.isNull()) << name;
+        if (dir)
+            picture.save(QString::fromUtf8(dir) + "/" + name);
+    };
+    shoot(view, "upgrade_page.png");
+    page->GetFileDlg()->SetDeviceGroup(2);
+    page->GetFileDlg()->SetSelectedCount(3);
+    page->GetFileDlg()->TakeBrowsedPath(u"fw.bin");
+    QWidget* file = static_cast<QWidget*>(page->GetFileDlg()->GetUIWnd());
+    file->show();
+    QApplication::processEvents();
+    shoot(file, "upgrade_file_dialog.png");
+    page->GetTypeDlg()->SetDeviceGroup(2);
+    QWidget* type = static_cast<QWidget*>(page->GetTypeDlg()->GetUIWnd());
+    type->show();
+    QApplication::processEvents();
+    shoot(type, "upgrade_type_dialog.png");
+    file->hide();
+    type->hide();
 }
 
 } // namespace
