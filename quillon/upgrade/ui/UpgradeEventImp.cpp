@@ -911,8 +911,7 @@ void CUpgradeEventImp::SetVdpOption(const UpgradeSetting& setting)
 
 void CUpgradeEventImp::OnBtnExport()
 {
-    const std::vector<int> rows = CheckedRows();
-    if (rows.empty()) {
+    if (CheckedRows().empty()) {
         Message(u"Please select devices to export.");
         return;
     }
@@ -920,12 +919,17 @@ void CUpgradeEventImp::OnBtnExport()
     char16_t buffer[520] = {};
     if (!ShowSFFileDialog(&folder, buffer, 520, 0, nullptr, nullptr, nullptr, 0x800206, nullptr, PageWnd()))
         return;
+    Message(ExportCheckedRows(Utf8(folder.szFolder)) ? u"Export device list succeed!" : u"Export device list failed!");
+}
+
+bool CUpgradeEventImp::ExportCheckedRows(const std::string& folder)
+{
     // The legacy workbook format cannot be written here: the list goes to xlsx.
-    const std::string path = Utf8(folder.szFolder) + "/Device.xlsx";
+    const std::string path = folder + "/Device.xlsx";
     std::remove(path.c_str());
     bool saved = false;
     if (m_excel.OpenExcel(path) && m_excel.WriteDeviceList()) {
-        for (int row : rows) {
+        for (int row : CheckedRows()) {
             const int index = FindDeviceRecord(row);
             if (index < 0)
                 continue;
@@ -935,7 +939,7 @@ void CUpgradeEventImp::OnBtnExport()
         saved = m_excel.SaveAs(path);
     }
     m_excel.CloseExcel();
-    Message(saved ? u"Export device list succeed!" : u"Export device list failed!");
+    return saved;
 }
 
 void CUpgradeEventImp::OnBtnImport()
@@ -950,7 +954,11 @@ void CUpgradeEventImp::OnBtnImport()
     char16_t buffer[520] = {};
     if (!ShowSFFileDialog(nullptr, buffer, 520, 1, nullptr, nullptr, nullptr, 0x800006, u"*.xlsx;;*.xls", PageWnd()))
         return;
-    const std::string path = Utf8(buffer);
+    ImportDevices(Utf8(buffer));
+}
+
+void CUpgradeEventImp::ImportDevices(const std::string& path)
+{
     std::vector<DEVICE_INFO> read;
     if (m_excel.OpenExcel(path))
         m_excel.ReadDeviceList(read);

@@ -75,6 +75,10 @@ public:
     void OnBtnBatchUpgrade();
     void OnBtnImport();
     void OnBtnExport();
+    // The checked rows' devices to "Device.xlsx" in the folder; true when saved.
+    bool ExportCheckedRows(const std::string& folder);
+    // Rows for the workbook's devices whose address the page does not hold yet.
+    void ImportDevices(const std::string& path);
     void OnSearch();
     void UpdateSelectedCount();
     // From the dialogs: one package for every checked row; the current row.

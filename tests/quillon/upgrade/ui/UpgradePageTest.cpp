@@ -447,4 +447,24 @@ TEST_F(UpgradePageTest, PicturesMidBatchAndOfBothDialogs)
     type->hide();
 }
 
+TEST_F(UpgradePageTest, CheckedDevicesExportAndImportBack)
+{
+    Show(Cameras(3));
+    list->SetCheck(0, 1);
+    list->SetCheck(2, 1);
+    ASSERT_TRUE(page->ExportCheckedRows("."));
+    // A fresh page takes each address once; one it holds already is dropped.
+    page->ClearDeviceList();
+    Show({{"10.60.0.1", "02:00:00:00:60:00", "IPC", "2.0"}});
+    page->ImportDevices("Device.xlsx");
+    page->ImportDevices("Device.xlsx");
+    ASSERT_EQ(list->GetItemCount(), 2);
+    EXPECT_EQ(Text(list, 1, 3), "10.60.0.3");
+    EXPECT_EQ(page->GetStoredRecords().size(), 2u);
+    EXPECT_EQ(page->GetStoredRecords()[1].searchRecord.ipVersion, 4);
+    EXPECT_EQ(list->IsCheck(1), 0);
+    page->ImportDevices("missing.xlsx"); // nothing to read: nothing changes
+    EXPECT_EQ(list->GetItemCount(), 2);
+}
+
 } // namespace
