@@ -1,8 +1,7 @@
 #include "upgrade/UpgradeAppLogic.h"
 
 #include "corvalink/CorvaUpgrade.h"
-#include "helper/DeviceLogin.h"
-#include "helper/TextConvert.h"
+#include "upgrade/UpgradeWorkerSteps.h"
 
 #include <cstring>
 
@@ -14,35 +13,20 @@ const int32_t kPackageApplication = 2;
 
 CUpgradeAppLogic::CUpgradeAppLogic(std::weak_ptr<IUpgradeHost> host) : m_host(std::move(host)) {}
 
-void CUpgradeAppLogic::SetNetworkParams(const IUpgradeHost& host) const
-{
-    NetNetworkParam param{};
-    param.waitTime = host.NetworkWaitMs();
-    param.connectTime = 7000;
-    NetSetNetworkParams(&param);
-}
-
 void CUpgradeAppLogic::Task_StartUpgrade(const UpgradeTaskPtr& task, bool)
 {
     std::shared_ptr<IUpgradeHost> host = m_host.lock();
     if (!host)
         return;
     const std::string filePath = task->filePath;
-    SetNetworkParams(*host);
+    SetUpgradeNetworkParams(*host);
 
-    DevLoginParam record{};
-    record.dwSize = sizeof(record);
-    SafeStrCopy(record.ip, sizeof(record.ip), task->ip);
-    record.port = task->port == 0 ? 80 : task->port;
-    SafeStrCopy(record.userName, sizeof(record.userName), task->userName);
-    SafeStrCopy(record.password, sizeof(record.password), task->password);
-    int32_t result[3] = {0, 0, 0};
-    const int32_t login = LoginDeviceHighSecurity(&record, result, 0, false);
-    std::memset(record.password, 0, sizeof(record.password));
+    int32_t error = 0;
+    const int32_t login = LoginUpgradeDevice(*task, task->port == 0 ? 80 : task->port, false, error);
     if (!login) {
         NetGetLastError();
-        host->OnLoginRet(task, 0, result[0]);
-        SetNetworkParams(*host);
+        host->OnLoginRet(task, 0, error);
+        SetUpgradeNetworkParams(*host);
         return;
     }
     host->OnLoginRet(task, login, 0);
@@ -64,12 +48,12 @@ void CUpgradeAppLogic::Task_StartUpgrade(const UpgradeTaskPtr& task, bool)
         host->OnStartUpgradeRet(task, 0);
         NetGetLastError();
         NetLogout(login);
-        SetNetworkParams(*host);
+        SetUpgradeNetworkParams(*host);
         return;
     }
     host->OnStartUpgradeRet(task, upload);
     host->OnSendFileRet(task, true);
-    SetNetworkParams(*host);
+    SetUpgradeNetworkParams(*host);
 }
 
 void CUpgradeAppLogic::Task_StopUpgrade(const UpgradeTaskPtr& task, int32_t loginHandle, int32_t uploadHandle,

@@ -26,7 +26,6 @@ public:
                                          int32_t state);
 
 private:
-    void SetNetworkParams(const IUpgradeHost& host) const;
 
     std::weak_ptr<IUpgradeHost> m_host;
     std::atomic<bool> m_zip{false};

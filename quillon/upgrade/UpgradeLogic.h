@@ -33,8 +33,6 @@ private:
         int32_t second;
     };
     static Ports PortsOf(const CUpgradeTaskInfo& task);
-    static int32_t Login(const CUpgradeTaskInfo& task, int32_t port, int32_t& error);
-    void SetNetworkParams(const IUpgradeHost& host) const;
     void Progress(int32_t loginHandle, int64_t total, int64_t sent, bool wide);
 
     std::weak_ptr<IUpgradeHost> m_host;

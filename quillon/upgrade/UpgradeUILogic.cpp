@@ -751,15 +751,7 @@ void CUpgradeUILogic::Task_UpgradeCallBackAfterCheck_Ret(const UpgradeTaskPtr& t
         return;
     if (total == 0) {
         if (sent == -1) {
-            RowCheck(task);
-            StopUpgradeByGroup(task, true, task->index % kWindow);
-            ShowResult(task, true, RESULT_SUCCESS);
-            task->succeeded = 1;
-            task->state = UPGRADE_STATE_ENDED;
-            task->portSwitch = 1;
-            task->failMode = FAIL_MODE_NONE;
-            task->loginTries = 0;
-            Finish(task);
+            UpgradeSucceeded(task);
         } else if (sent == -2) {
             UpgradeFailed(task, false);
         }
@@ -774,15 +766,7 @@ void CUpgradeUILogic::Task_UpgradeCallBackAfterCheck64_Ret(const UpgradeTaskPtr&
         return;
     if (total == 0) {
         if (sent == -1) {
-            RowCheck(task);
-            StopUpgradeByGroup(task, true, task->index % kWindow);
-            ShowResult(task, true, RESULT_SUCCESS);
-            task->succeeded = 1;
-            task->state = UPGRADE_STATE_ENDED;
-            task->portSwitch = 1;
-            task->failMode = FAIL_MODE_NONE;
-            task->loginTries = 0;
-            Finish(task);
+            UpgradeSucceeded(task);
         } else if (sent == -2) {
             UpgradeFailed(task, true);
         } else if (sent == -3 || sent == -4) {
@@ -800,6 +784,19 @@ void CUpgradeUILogic::Task_UpgradeCallBackAfterCheck64_Ret(const UpgradeTaskPtr&
         return;
     }
     ShowProgress(task, total, sent, true);
+}
+
+void CUpgradeUILogic::UpgradeSucceeded(const UpgradeTaskPtr& task)
+{
+    RowCheck(task);
+    StopUpgradeByGroup(task, true, task->index % kWindow);
+    ShowResult(task, true, RESULT_SUCCESS);
+    task->succeeded = 1;
+    task->state = UPGRADE_STATE_ENDED;
+    task->portSwitch = 1;
+    task->failMode = FAIL_MODE_NONE;
+    task->loginTries = 0;
+    Finish(task);
 }
 
 void CUpgradeUILogic::UpgradeFailed(const UpgradeTaskPtr& task, bool wide)
@@ -876,14 +873,7 @@ void CUpgradeUILogic::Task_UpgradeAndroidCallBackEx_Ret(int32_t loginHandle, int
         task->percent = 100;
         if (std::shared_ptr<IUpgradeUIPage> page = Page())
             page->SetRowProgress(task->row, 100);
-        StopUpgradeByGroup(task, true, task->index % kWindow);
-        ShowResult(task, true, RESULT_SUCCESS);
-        task->succeeded = 1;
-        task->state = UPGRADE_STATE_ENDED;
-        task->portSwitch = 1;
-        task->failMode = FAIL_MODE_NONE;
-        task->loginTries = 0;
-        Finish(task);
+        UpgradeSucceeded(task);
         return;
     }
     if ((total == 0 && sent == -2) || sent == total) {

@@ -118,6 +118,7 @@ private:
     // The device's place in the window is free: the next device starts.
     void Finish(const UpgradeTaskPtr& task);
     void Restart(const UpgradeTaskPtr& task);
+    void UpgradeSucceeded(const UpgradeTaskPtr& task);
     void UpgradeFailed(const UpgradeTaskPtr& task, bool wide);
     void StopDone();
     void BindLogin(const UpgradeTaskPtr& task, int32_t loginHandle);

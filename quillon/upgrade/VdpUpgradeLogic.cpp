@@ -2,35 +2,13 @@
 
 #include "base/SFTraceLog.h"
 #include "corvalink/CorvaUpgrade.h"
-#include "helper/DeviceLogin.h"
-#include "helper/TextConvert.h"
+#include "upgrade/UpgradeWorkerSteps.h"
 
 #include <json/json.h>
 
 #include <cstring>
 #include <vector>
 
-namespace {
-bool IsAccountRefusal(int32_t error)
-{
-    return error == CORVA_LOGIN_ERR_PASSWORD || error == CORVA_LOGIN_ERR_LOCKED;
-}
-
-int32_t Login(const CUpgradeTaskInfo& task, int32_t port, int32_t& error)
-{
-    DevLoginParam record{};
-    record.dwSize = sizeof(record);
-    SafeStrCopy(record.ip, sizeof(record.ip), task.ip);
-    record.port = port;
-    SafeStrCopy(record.userName, sizeof(record.userName), task.userName);
-    SafeStrCopy(record.password, sizeof(record.password), task.password);
-    int32_t result[3] = {0, 0, 0};
-    const int32_t handle = LoginDeviceHighSecurity(&record, result, 0, false);
-    std::memset(record.password, 0, sizeof(record.password));
-    error = handle ? 0 : result[0];
-    return handle;
-}
-} // namespace
 
 CVDPUpgradeLogic::CVDPUpgradeLogic(std::weak_ptr<IUpgradeHost> host) : m_host(std::move(host)) {}
 
@@ -46,20 +24,12 @@ UpgradeSetting CVDPUpgradeLogic::GetUpgradeSetting() const
     return m_setting;
 }
 
-void CVDPUpgradeLogic::SetNetworkParams(const IUpgradeHost& host) const
-{
-    NetNetworkParam param{};
-    param.waitTime = host.NetworkWaitMs();
-    param.connectTime = 7000;
-    NetSetNetworkParams(&param);
-}
-
 // Deletes the device's configuration on a login of its own; a refusal does
 // not stop the upgrade.
 void CVDPUpgradeLogic::ClearConfig(const CUpgradeTaskInfo& task, int32_t port) const
 {
     int32_t error = 0;
-    const int32_t login = Login(task, port, error);
+    const int32_t login = LoginUpgradeDevice(task, port, false, error);
     if (!login)
         return;
     Json::Value request;
@@ -85,7 +55,7 @@ void CVDPUpgradeLogic::Task_StartUpgrade(const UpgradeTaskPtr& task, bool bReLog
     int32_t second = task->aolPort;
     if (task->level == 1)
         std::swap(first, second);
-    SetNetworkParams(*host);
+    SetUpgradeNetworkParams(*host);
     if (first == 0)
         first = 80;
 
@@ -98,11 +68,11 @@ void CVDPUpgradeLogic::Task_StartUpgrade(const UpgradeTaskPtr& task, bool bReLog
     int32_t error = 0;
     int32_t login = 0;
     if (mainProgram)
-        login = Login(*task, kMainProgramPort, error);
+        login = LoginUpgradeDevice(*task, kMainProgramPort, false, error);
     if (!login && !IsAccountRefusal(error))
-        login = Login(*task, first, error);
+        login = LoginUpgradeDevice(*task, first, false, error);
     if (!login && bReLogin && !IsAccountRefusal(error)) {
-        login = Login(*task, second, error);
+        login = LoginUpgradeDevice(*task, second, false, error);
     } else {
         SF_TRACE_LOG(2, "VDP_StartUpgrade  bReLogin %d, port %d, aolPort %d", bReLogin ? 1 : 0, first, second);
     }
@@ -113,39 +83,15 @@ void CVDPUpgradeLogic::Task_StartUpgrade(const UpgradeTaskPtr& task, bool bReLog
             SF_TRACE_LOG(2, "Task_Login_Ret Failed:%d", task->failMode.load());
             host->OnLoginRet(task, 0, error);
         }
-        SetNetworkParams(*host);
+        SetUpgradeNetworkParams(*host);
         return;
     }
     host->OnLoginRet(task, login, error);
 
     const int32_t upgrade =
         NetStartUpgrade(login, 1, filePath.c_str(), &CVDPUpgradeLogic::BatchVDPUpgradeCallBackFunc, this);
-    if (!upgrade) {
-        host->LoginChangeFailMode(login, error, FAIL_STEP_START, task);
-        if (task->failMode == FAIL_MODE_GIVE_UP) {
-            host->OnStartUpgradeRet(task, 0);
-            NetGetLastError();
-            // A device that ended keeps no login.
-            NetLogout(login);
-        }
-        SetNetworkParams(*host);
-        return;
-    }
-    host->OnStartUpgradeRet(task, upgrade);
-
-    if (!NetSendUpgradeFile(upgrade)) {
-        host->LoginChangeFailMode(login, error, FAIL_STEP_SEND, task);
-        if (task->failMode == FAIL_MODE_GIVE_UP) {
-            host->OnSendFileRet(task, false);
-            NetStopUpgrade(upgrade);
-            NetLogout(login);
-        }
-        SetNetworkParams(*host);
-        return;
-    }
-    host->LoginChangeFailMode(login, error, FAIL_STEP_NONE, task);
-    host->OnSendFileRet(task, true);
-    SetNetworkParams(*host);
+    SendStartedUpgrade(*host, task, login, error, upgrade);
+    SetUpgradeNetworkParams(*host);
 }
 
 void CVDPUpgradeLogic::Task_StopUpgrade(const UpgradeTaskPtr& task, int32_t loginHandle, int32_t upgradeHandle,

@@ -30,7 +30,6 @@ public:
 
 private:
     void ClearConfig(const CUpgradeTaskInfo& task, int32_t port) const;
-    void SetNetworkParams(const IUpgradeHost& host) const;
 
     std::weak_ptr<IUpgradeHost> m_host;
     mutable std::mutex m_mutex;

@@ -1,11 +1,30 @@
 #include "upgrade/ui/UpgradeDialogControls.h"
 
 #include "helper/LangText.h"
+#include "helper/ui/DialogFrame.h"
 #include "helper/ui/MessageBox.h"
 
 namespace {
 std::function<bool()> g_deletionAnswer;
 } // namespace
+
+void CreateUpgradeDialog(ISFDialogEvent* sink, void* parent, int width, int height, const char16_t* title,
+                         CSFDialog*& made)
+{
+    // A copy: building the controls reuses the translation buffers.
+    const std::u16string caption = title ? title : u"";
+    DialogStyle style;
+    SetDialogFrameStyle(&style);
+    CSFDialog* dialog = CreateSFDialog(sink, parent, 0);
+    made = dialog;
+    dialog->SetSkin(&style);
+    dialog->MoveWindow(0, 0, width, height);
+    dialog->Create(caption.c_str(), nullptr);
+    dialog->SetWindowTextW(caption.c_str());
+    dialog->CenterWindow(nullptr);
+    dialog->SetDrawBackGround(1);
+    dialog->ShowWindow(0);
+}
 
 CSFStatic* CreateUpgradeLabel(const char16_t* text, const RECT& rect, void* window)
 {

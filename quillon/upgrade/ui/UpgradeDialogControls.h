@@ -7,6 +7,10 @@
 
 #include <functional>
 
+// A hidden dialog in the standard frame, centred on its parent; its controls
+// are built by the sink's OnInitDialog, which finds the dialog already in made.
+void CreateUpgradeDialog(ISFDialogEvent* sink, void* parent, int width, int height, const char16_t* title,
+                         CSFDialog*& made);
 CSFStatic* CreateUpgradeLabel(const char16_t* text, const RECT& rect, void* window);
 // Items "Main Program", "SCM Program"; "Main Program" selected.
 CSFComboBox* CreateUpgradeTypeBox(unsigned int id, const RECT& rect, void* window, ISFComboBoxEvent* sink);

@@ -2,7 +2,6 @@
 
 #include "helper/LangText.h"
 #include "helper/TextConvert.h"
-#include "helper/ui/DialogFrame.h"
 #include "helper/ui/MessageBox.h"
 #include "helper/ui/SkinnedControls.h"
 #include "upgrade/UpgradePackage.h"
@@ -48,17 +47,8 @@ std::shared_ptr<CUpgradeFileDlg> CUpgradeFileDlg::Create(std::weak_ptr<CUpgradeE
 
 void CUpgradeFileDlg::InitDlg()
 {
-    DialogStyle style;
-    SetDialogFrameStyle(&style);
-    m_pDialog = CreateSFDialog(this, m_pParent, 0);
-    m_pDialog->SetSkin(&style);
-    m_pDialog->MoveWindow(0, 0, kWidth, kHeight);
     m_title = Title(0);
-    m_pDialog->Create(m_title.c_str(), nullptr);
-    m_pDialog->SetWindowTextW(m_title.c_str());
-    m_pDialog->CenterWindow(nullptr);
-    m_pDialog->SetDrawBackGround(1);
-    m_pDialog->ShowWindow(0);
+    CreateUpgradeDialog(this, m_pParent, kWidth, kHeight, m_title.c_str(), m_pDialog);
 }
 
 int CUpgradeFileDlg::OnInitDialog(int build)

@@ -1,7 +1,6 @@
 #include "upgrade/ui/UpgradeTypeDlg.h"
 
 #include "helper/LangText.h"
-#include "helper/ui/DialogFrame.h"
 #include "helper/ui/SkinnedControls.h"
 #include "upgrade/ui/UpgradeDialogControls.h"
 #include "upgrade/ui/UpgradeEventImp.h"
@@ -33,16 +32,7 @@ std::shared_ptr<CUpgradeTypeDlg> CUpgradeTypeDlg::Create(std::weak_ptr<CUpgradeE
 
 void CUpgradeTypeDlg::InitDlg()
 {
-    DialogStyle style;
-    SetDialogFrameStyle(&style);
-    m_pDialog = CreateSFDialog(this, m_pParent, 0);
-    m_pDialog->SetSkin(&style);
-    m_pDialog->MoveWindow(0, 0, kWidth, kHeight);
-    m_pDialog->Create(u"Upgrade Setting", nullptr);
-    m_pDialog->SetWindowTextW(GetLangText(u"Upgrade Setting"));
-    m_pDialog->CenterWindow(nullptr);
-    m_pDialog->SetDrawBackGround(1);
-    m_pDialog->ShowWindow(0);
+    CreateUpgradeDialog(this, m_pParent, kWidth, kHeight, GetLangText(u"Upgrade Setting"), m_pDialog);
 }
 
 int CUpgradeTypeDlg::OnInitDialog(int build)

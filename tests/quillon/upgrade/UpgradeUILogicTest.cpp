@@ -4,7 +4,7 @@
 #include "corvalink/CorvaControl.h"
 #include "corvalink/CorvaUpgrade.h"
 #include "helper/DevTypeHelper.h"
-#include "threadtaskbase/SFMessageLoopManager.h"
+#include "support/UpgradeTestSupport.h"
 #include "upgrade/UpgradeClock.h"
 #include "upgrade/UpgradeUILogic.h"
 
@@ -17,9 +17,6 @@
 #include <sstream>
 
 namespace {
-
-using TrivaneBase::CSFMessageLoop;
-using TrivaneBase::CSFMessageLoopManager;
 
 std::string Mac(int i)
 {
@@ -109,15 +106,11 @@ public:
     bool sortEnabled = false;
 };
 
-class UpgradeUILogicTest : public ::testing::Test
+class UpgradeUILogicTest : public ::testing::Test, public UpgradeLoops
 {
 protected:
     void SetUp() override
     {
-        for (int id : {1, 3, 4, 5, 6, 7}) {
-            loops[id] = CSFMessageLoop::Create(9);
-            CSFMessageLoopManager::Instance()->RegisterLoop(loops[id], id);
-        }
         NetCleanup();
         CorvaSetUpgradeManual(1);
         std::ofstream("fw.bin") << std::string(1000, 'x');
@@ -153,36 +146,6 @@ protected:
         d.port = 37777;
         return logic->AddTask(d, aolPort, "admin", password, i, "fw.bin", 0, largeFile);
     }
-    // Runs the loop's queued tasks; returns how many ran.
-    int RunLoop(int id)
-    {
-        int n = 0;
-        while (loops[id]->RunOneTask())
-            ++n;
-        return n;
-    }
-    // Worker loops, then loop 1, until both are idle.
-    void RunLoops()
-    {
-        for (bool busy = true; busy;) {
-            busy = false;
-            for (auto& loop : loops)
-                while (loop.second->RunOneTask())
-                    busy = true;
-        }
-    }
-    // Every upgrade reports once more, as long as any does.
-    void RunAll()
-    {
-        for (int i = 0; i < 1000; ++i) {
-            RunLoops();
-            if (CorvaUpgradeStepAll() == 0) {
-                RunLoops();
-                if (CorvaUpgradeStepAll() == 0)
-                    return;
-            }
-        }
-    }
     void Tick(int n = 1)
     {
         for (int i = 0; i < n; ++i) {
@@ -191,7 +154,6 @@ protected:
         }
     }
 
-    std::map<int, std::shared_ptr<CSFMessageLoop>> loops;
     uint32_t now = 0;
     std::shared_ptr<RecordingPage> page;
     std::shared_ptr<FakeTimer> timer;

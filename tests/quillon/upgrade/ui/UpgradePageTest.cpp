@@ -6,7 +6,7 @@
 #include "corvalink/CorvaUpgrade.h"
 #include "fakes/RecordingMessageBox.h"
 #include "helper/DevTypeHelper.h"
-#include "threadtaskbase/SFMessageLoopManager.h"
+#include "support/UpgradeTestSupport.h"
 #include "upgrade/UpgradeUILogic.h"
 #include "upgrade/ui/UpgradeDialogControls.h"
 #include "upgrade/ui/UpgradeEventImp.h"
@@ -28,9 +28,6 @@
 #include <sstream>
 
 namespace {
-
-using TrivaneBase::CSFMessageLoop;
-using TrivaneBase::CSFMessageLoopManager;
 
 struct Device {
     std::string ip, mac, type, version;
@@ -61,17 +58,13 @@ std::string Text(CSFListCtrl* list, int row, int column)
     return QString::fromStdU16String(buffer).toStdString();
 }
 
-class UpgradePageTest : public ::testing::Test
+class UpgradePageTest : public ::testing::Test, public UpgradeLoops
 {
 protected:
     void SetUp() override
     {
         SetSFResourcePath(QStringLiteral(QUILLON_RUNTIME "/Resource/").toStdU16String().c_str());
         SetSFStyleSheet(QStringLiteral(QUILLON_RUNTIME "/Config/StyleSheet.css").toStdU16String().c_str());
-        for (int id : {1, 3, 4, 5, 6, 7}) {
-            loops[id] = CSFMessageLoop::Create(9);
-            CSFMessageLoopManager::Instance()->RegisterLoop(loops[id], id);
-        }
         std::ofstream("DevType.xml") << "<DevType><ACSCONFIG><Type Name=\"ACS\"/></ACSCONFIG>"
                                         "<VDPCONFIG><Type Name=\"ZDO\"/></VDPCONFIG>"
                                         "<ANDROID><Type Name=\"ANDROID\"/></ANDROID></DevType>";
@@ -135,33 +128,12 @@ protected:
         for (int row = 0; row < list->GetItemCount(); ++row)
             list->SetCheck(row, 1);
     }
-    void RunLoops()
-    {
-        for (bool busy = true; busy;) {
-            busy = false;
-            for (auto& loop : loops)
-                while (loop.second->RunOneTask())
-                    busy = true;
-        }
-    }
-    void RunAll()
-    {
-        for (int i = 0; i < 1000; ++i) {
-            RunLoops();
-            if (CorvaUpgradeStepAll() == 0) {
-                RunLoops();
-                if (CorvaUpgradeStepAll() == 0)
-                    return;
-            }
-        }
-    }
     int Code(int row) { return int(list->GetItemData(row, 0)); }
     std::string Caption()
     {
         return results.empty() ? std::string() : results.back();
     }
 
-    std::map<int, std::shared_ptr<CSFMessageLoop>> loops;
     QWidget window;
     std::shared_ptr<CUpgradeEventImp> page;
     CSFListCtrl* list = nullptr;
