@@ -42,16 +42,10 @@ void CUpgradeLogic::Task_StartUpgrade(const UpgradeTaskPtr& task, bool bReLogin)
                      ports.second);
     }
 
-    if (!login) {
-        host->LoginChangeFailMode(0, error, FAIL_STEP_NONE, task);
-        if (task->failMode == FAIL_MODE_GIVE_UP) {
-            SF_TRACE_LOG(2, "Task_Login_Ret Failed:%d", task->failMode.load());
-            host->OnLoginRet(task, 0, error);
-        }
+    if (!ReportUpgradeLogin(*host, task, login, error)) {
         SetUpgradeNetworkParams(*host);
         return;
     }
-    host->OnLoginRet(task, login, error);
 
     const int32_t upgrade = largeFile
         ? NetStartUpgradeEx(login, 1, filePath.c_str(), &CUpgradeLogic::BatchUpgradeCallBackFuncEx2, this)

@@ -609,13 +609,7 @@ void CUpgradeUILogic::Task_Login_Ret(const UpgradeTaskPtr& task, int32_t loginHa
         task->state = UPGRADE_STATE_RUNNING;
         return;
     }
-    ShowResult(task, false, RESULT_LOGIN_BASE + (error == -1 ? 0 : error));
-    task->state = UPGRADE_STATE_ENDED;
-    task->succeeded = 0;
-    task->failMode = FAIL_MODE_NONE;
-    task->transferState = 0;
-    task->loginTries = 0;
-    Finish(task);
+    EndFailed(task, RESULT_LOGIN_BASE + (error == -1 ? 0 : error));
 }
 
 void CUpgradeUILogic::Task_StartUpgrade_Ret(const UpgradeTaskPtr& task, int32_t upgradeHandle)
@@ -633,12 +627,7 @@ void CUpgradeUILogic::Task_StartUpgrade_Ret(const UpgradeTaskPtr& task, int32_t 
     }
     if (task->state == UPGRADE_STATE_ENDED)
         return;
-    ShowResult(task, false, RESULT_START_FAILED);
-    task->state = UPGRADE_STATE_ENDED;
-    task->succeeded = 0;
-    task->failMode = FAIL_MODE_NONE;
-    task->loginTries = 0;
-    Finish(task);
+    EndFailed(task, RESULT_START_FAILED);
 }
 
 void CUpgradeUILogic::Task_SendFile_Ret(const UpgradeTaskPtr& task, int32_t result)
@@ -651,13 +640,7 @@ void CUpgradeUILogic::Task_SendFile_Ret(const UpgradeTaskPtr& task, int32_t resu
         SetNote(task, u"Upgrading");
         return;
     }
-    task->state = UPGRADE_STATE_ENDED;
-    task->succeeded = 0;
-    task->failMode = FAIL_MODE_NONE;
-    task->loginTries = 0;
-    task->transferState = 0;
-    ShowResult(task, false, RESULT_SEND_FAILED);
-    Finish(task);
+    EndFailed(task, RESULT_SEND_FAILED);
 }
 
 bool CUpgradeUILogic::CheckUpgradeProgress(int32_t loginHandle, int64_t total, int64_t sent, bool wide,
@@ -773,17 +756,23 @@ void CUpgradeUILogic::Task_UpgradeCallBackAfterCheck64_Ret(const UpgradeTaskPtr&
             RowCheck(task);
             task->state = UPGRADE_STATE_ENDED;
             StopUpgradeByGroup(task, true, task->index % kWindow);
-            ShowResult(task, false, RESULT_UPGRADE_FAILED);
-            task->succeeded = 0;
-            task->failMode = FAIL_MODE_NONE;
-            task->loginTries = 0;
-            task->transferState = 0;
-            Finish(task);
+            EndFailed(task, RESULT_UPGRADE_FAILED);
             SF_TRACE_LOG(2, "Upgrade failed, row: %d, error code: %d!", task->row.load(), int(sent));
         }
         return;
     }
     ShowProgress(task, total, sent, true);
+}
+
+void CUpgradeUILogic::EndFailed(const UpgradeTaskPtr& task, int code)
+{
+    ShowResult(task, false, code);
+    task->state = UPGRADE_STATE_ENDED;
+    task->succeeded = 0;
+    task->failMode = FAIL_MODE_NONE;
+    task->loginTries = 0;
+    task->transferState = 0;
+    Finish(task);
 }
 
 void CUpgradeUILogic::UpgradeSucceeded(const UpgradeTaskPtr& task)

@@ -119,6 +119,8 @@ private:
     void Finish(const UpgradeTaskPtr& task);
     void Restart(const UpgradeTaskPtr& task);
     void UpgradeSucceeded(const UpgradeTaskPtr& task);
+    // The device ended with a failure: its result code, and its place freed.
+    void EndFailed(const UpgradeTaskPtr& task, int code);
     void UpgradeFailed(const UpgradeTaskPtr& task, bool wide);
     void StopDone();
     void BindLogin(const UpgradeTaskPtr& task, int32_t loginHandle);

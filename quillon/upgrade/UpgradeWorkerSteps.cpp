@@ -1,5 +1,6 @@
 #include "upgrade/UpgradeWorkerSteps.h"
 
+#include "base/SFTraceLog.h"
 #include "corvalink/CorvaUpgrade.h"
 #include "helper/DeviceLogin.h"
 #include "helper/TextConvert.h"
@@ -32,6 +33,20 @@ int32_t LoginUpgradeDevice(const CUpgradeTaskInfo& task, int32_t port, bool p2p,
 bool IsAccountRefusal(int32_t error)
 {
     return error == CORVA_LOGIN_ERR_PASSWORD || error == CORVA_LOGIN_ERR_LOCKED;
+}
+
+bool ReportUpgradeLogin(IUpgradeHost& host, const UpgradeTaskPtr& task, int32_t login, int32_t error)
+{
+    if (login) {
+        host.OnLoginRet(task, login, error);
+        return true;
+    }
+    host.LoginChangeFailMode(0, error, FAIL_STEP_NONE, task);
+    if (task->failMode == FAIL_MODE_GIVE_UP) {
+        SF_TRACE_LOG(2, "Task_Login_Ret Failed:%d", task->failMode.load());
+        host.OnLoginRet(task, 0, error);
+    }
+    return false;
 }
 
 void SendStartedUpgrade(IUpgradeHost& host, const UpgradeTaskPtr& task, int32_t login, int32_t error,

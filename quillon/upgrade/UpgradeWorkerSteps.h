@@ -14,6 +14,9 @@ int32_t LoginUpgradeDevice(const CUpgradeTaskInfo& task, int32_t port, bool p2p,
 // Answers after which another port or another probe cannot help: a wrong
 // password, and a locked account (further tries would keep it locked).
 bool IsAccountRefusal(int32_t error);
+// Reports a login: a failed one is sorted into the fail mode first and
+// reported only when it is final. Returns whether the worker goes on.
+bool ReportUpgradeLogin(IUpgradeHost& host, const UpgradeTaskPtr& task, int32_t login, int32_t error);
 // After the start call: reports its outcome, sends the package and reports
 // that. A device whose failure is final is logged out; a device that will be
 // retried keeps its login for the coordinator to close.

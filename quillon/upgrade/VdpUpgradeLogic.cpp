@@ -77,16 +77,10 @@ void CVDPUpgradeLogic::Task_StartUpgrade(const UpgradeTaskPtr& task, bool bReLog
         SF_TRACE_LOG(2, "VDP_StartUpgrade  bReLogin %d, port %d, aolPort %d", bReLogin ? 1 : 0, first, second);
     }
 
-    if (!login) {
-        host->LoginChangeFailMode(0, error, FAIL_STEP_NONE, task);
-        if (task->failMode == FAIL_MODE_GIVE_UP) {
-            SF_TRACE_LOG(2, "Task_Login_Ret Failed:%d", task->failMode.load());
-            host->OnLoginRet(task, 0, error);
-        }
+    if (!ReportUpgradeLogin(*host, task, login, error)) {
         SetUpgradeNetworkParams(*host);
         return;
     }
-    host->OnLoginRet(task, login, error);
 
     const int32_t upgrade =
         NetStartUpgrade(login, 1, filePath.c_str(), &CVDPUpgradeLogic::BatchVDPUpgradeCallBackFunc, this);
