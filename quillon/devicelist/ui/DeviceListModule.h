@@ -51,6 +51,11 @@ public:
     void* GetMainWnd() override { return m_shell.mainWnd ? m_shell.mainWnd() : nullptr; }
     bool IsBusy(BusyQuestion question) override { return m_shell.isBusy && m_shell.isBusy(question); }
     void DoModalLoginDevDlg() override;
+    void ClearUpgradeGroups() override
+    {
+        if (auto page = m_upgradePage.lock())
+            page->ClearUpgradeTasks();
+    }
 
     // IDeviceListHost
     std::shared_ptr<ISearchDevPage> GetSearchDevPage() override;

@@ -375,6 +375,12 @@ void CUpgradeEventImp::ClearListRows()
     SetCount(0);
 }
 
+void CUpgradeEventImp::ClearUpgradeTasks()
+{
+    if (m_logic)
+        m_logic->ClearTasks();
+}
+
 void CUpgradeEventImp::RefreshDeviceList()
 {
     for (const DEVICE_INFO& device : m_records)

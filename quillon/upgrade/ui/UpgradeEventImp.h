@@ -95,6 +95,7 @@ public:
     void InsertDeviceRow(const SearchDeviceRecord& record, bool conflict, int flag) override;
     void UpdateDeviceRow(const std::string& ip, const std::string& mac, const SearchDeviceRecord& record) override;
     void ClearListRows() override;
+    void ClearUpgradeTasks() override;
     void RefreshDeviceList() override;
     bool IsDeviceMatchFilter(const SearchDeviceRecord& record);
     void UpdateDeviceRecord(const std::string& mac, const std::string& ip, const DEVICE_INFO& device);
