@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -67,8 +68,8 @@ TEST(UpgradePackageTest, PathLengthCountsBytes)
     std::string folder = "d/";
     for (int i = 0; i < 100; ++i)
         folder += "\xC3\xA9";
-    ASSERT_EQ(::mkdir("d", 0700), 0);
-    ASSERT_EQ(::mkdir(folder.c_str(), 0700), 0);
+    for (const std::string& dir : {std::string("d"), folder})
+        ASSERT_TRUE(::mkdir(dir.c_str(), 0700) == 0 || errno == EEXIST) << dir;
     const std::string exact = folder + "/" + std::string(52, 'a') + ".bin"; // 202 + 1 + 52 + 4 = 259
     const std::string tooLong = folder + "/" + std::string(53, 'a') + ".bin";
     Write(exact, "PK......");
