@@ -63,6 +63,8 @@ public:
     std::shared_ptr<IUpgradePage> GetUpgradePage() override { return m_upgradePage.lock(); }
     // The firmware upgrade page, which the list feeds with initialised devices.
     void SetUpgradePage(const std::weak_ptr<IUpgradePage>& page) { m_upgradePage = page; }
+    std::shared_ptr<IPwdResetPage> GetPwdResetPage() override { return m_pwdReset.lock(); }
+    void SetPwdResetPage(const std::weak_ptr<IPwdResetPage>& page) { m_pwdReset = page; }
     void NotifyModuleStopped(int moduleKey) override;
     void ShowMessageBox(const std::u16string& text, const std::u16string& title) override;
     void PostMessageBox(const std::u16string& text, const std::u16string& title) override;
@@ -81,4 +83,5 @@ private:
     std::shared_ptr<CLoginDevEventImp> m_login;
     std::shared_ptr<IToolBar> m_toolBar;
     std::weak_ptr<IUpgradePage> m_upgradePage;
+    std::weak_ptr<IPwdResetPage> m_pwdReset;
 };
