@@ -25,6 +25,23 @@ typedef void (*CorvaUpgradeCallback)(int32_t loginHandle, int32_t upgradeHandle,
 typedef void (*CorvaUpgradeCallbackEx)(int32_t loginHandle, int32_t upgradeHandle, int64_t total, int64_t sent,
                                        void* userData);
 
+// Upload of an application (".apk") or all-in-one (".zip") package to an
+// Android panel; the callback gets (upload handle, total, sent, user, state),
+// sent = size * k / 10 for k = 1..10 (sent = total: installed), and a state
+// other than 0 when the upload failed.
+typedef struct NetInUploadAioFile {
+  uint32_t dwSize;         // sizeof(NetInUploadAioFile)
+  const char* filePath;    // the package
+  const char* fileName;    // its name on the device
+  const char* reserved;    // empty text
+  uint32_t packetSize;     // transfer unit, 1048576
+  int32_t packageType;     // 1 all-in-one, 2 application
+} NetInUploadAioFile;
+typedef struct NetOutUploadAioFile {
+  uint32_t dwSize;         // sizeof(NetOutUploadAioFile)
+} NetOutUploadAioFile;
+typedef void (*CorvaUploadCallback)(int32_t uploadHandle, int32_t total, int32_t sent, void* userData, int32_t state);
+
 // Returns the upgrade handle, 0 on failure (unreadable, empty or, for the
 // 32-bit form, too large a package: CORVA_ERR_ILLEGAL_PARAM; refused by the
 // device: CORVA_ERR_DEVICE_BUSY; device gone: CORVA_ERR_TIMEOUT).
@@ -36,6 +53,13 @@ CORVA_API int32_t NetStartUpgradeEx(int32_t loginHandle, int32_t type, const cha
 CORVA_API int32_t NetSendUpgradeFile(int32_t upgradeHandle);
 // Stops the upgrade and closes the handle; 0 for an unknown handle.
 CORVA_API int32_t NetStopUpgrade(int32_t upgradeHandle);
+// Starts the upload at once; returns its handle, 0 on failure (records of the
+// wrong size, a package type other than 1 or 2, an unreadable or empty
+// package: CORVA_ERR_ILLEGAL_PARAM; refused: CORVA_ERR_DEVICE_BUSY).
+CORVA_API int32_t NetStartUploadAIOFile(int32_t loginHandle, const NetInUploadAioFile* in, NetOutUploadAioFile* out,
+                                        CorvaUploadCallback callback, void* userData);
+// Stops the upload and closes its handle; 0 for an unknown handle.
+CORVA_API int32_t NetStopUploadAIOFile(int32_t uploadHandle);
 
 // ---------------------------------------------------------------------------
 // Control (tests and tools)

@@ -244,6 +244,11 @@ uint32_t CDeviceService::HandleMethod(VirtualDevice& dev, const std::string& met
         answer["params"]["restart"] = false;
       }
     }
+  } else if (method == "configManager.deleteFile" && dev.doorPhone) {
+    // The device's configuration back to what it came with.
+    dev.configs = dev.factoryConfigs;
+    dev.channelConfigs = dev.factoryChannelConfigs;
+    answer["result"] = true;
   } else if (method == "magicBox.getDeviceClass") {
     answer["result"] = true;
     answer["params"]["type"] = dev.deviceClass;

@@ -92,6 +92,12 @@ std::string Lower(std::string s) {
   return s;
 }
 
+// Door-phone types ("ZDO", "ZDH", ...) take their main program on a port of their own.
+bool IsDoorPhoneType(const std::string& type) {
+  return type.size() >= 2 && std::toupper(static_cast<unsigned char>(type[0])) == 'Z' &&
+         std::toupper(static_cast<unsigned char>(type[1])) == 'D';
+}
+
 // Device class numbers as the program's device-type helpers know them.
 int ClassCodeOf(const std::string& cls) {
   static const std::map<std::string, int> codes = {
@@ -187,6 +193,8 @@ void ReadDevice(const Json::Value& dev, const std::string& where, VirtualDevice&
   d.deviceType = ReadString(dev, "deviceType", where, "", 31);
   if (d.deviceType.empty()) Fail(Join(where, "deviceType"), "missing");
   d.deviceClass = ReadString(dev, "deviceClass", where, d.deviceType, 63);
+  d.doorPhone = IsDoorPhoneType(d.deviceType);
+  d.mainProgramPort = ReadInt(dev, "mainProgramPort", where, d.doorPhone ? 3800 : 0, 0, 65535);
   d.classCode = ReadInt(dev, "classCode", where, ClassCodeOf(d.deviceClass), 0, 255);
   d.model = ReadString(dev, "model", where, d.deviceType, 63);
   d.serialNumber = ReadString(dev, "serialNumber", where, "", 47);
@@ -240,6 +248,8 @@ void ReadDevice(const Json::Value& dev, const std::string& where, VirtualDevice&
     if (d.configs.count(name)) Fail(w, "also given under configs");
     for (const Json::Value& ch : v) d.channelConfigs[name].push_back(ch);
   }
+  d.factoryConfigs = d.configs;
+  d.factoryChannelConfigs = d.channelConfigs;
   const Json::Value& methods = ReadObject(dev, "methods", where);
   for (const std::string& name : methods.getMemberNames()) d.methods[name] = methods[name];
   if (dev.isMember("encodeCaps")) {

@@ -85,7 +85,7 @@ std::string ParseFaults(const Json::Value& v, Faults& f) {
 }
 
 struct Step {
-  enum Kind { Report, Offline, Reboot } kind = Report;
+  enum Kind { Report, Offline, Reboot, Installed } kind = Report;
   long long total = 0;
   long long sent = 0;
 };
@@ -97,6 +97,7 @@ struct Upgrade {
   long long size = 0;
   CorvaUpgradeCallback cb32 = nullptr;
   CorvaUpgradeCallbackEx cb64 = nullptr;
+  CorvaUploadCallback cbUpload = nullptr;
   void* user = nullptr;
   Faults faults;
   std::vector<Step> script;
@@ -126,8 +127,8 @@ public:
   ~CUpgradeSim() { StopAll(); }
 
   int32_t Start(int32_t login, const char* path, CorvaUpgradeCallback cb32, CorvaUpgradeCallbackEx cb64, void* user,
-                uint32_t& err) {
-    if (!path || !*path || (!cb32 && !cb64)) {
+                uint32_t& err, CorvaUploadCallback cbUpload = nullptr) {
+    if (!path || !*path || (!cb32 && !cb64 && !cbUpload)) {
       err = CORVA_ERR_ILLEGAL_PARAM;
       return 0;
     }
@@ -135,7 +136,7 @@ public:
     FILE* f = std::fopen(path, "rb");
     bool readable = f && ::fstat(fileno(f), &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0;
     if (f) std::fclose(f);
-    if (!readable || (cb32 && st.st_size > INT32_MAX)) {
+    if (!readable || ((cb32 || cbUpload) && st.st_size > INT32_MAX)) {
       err = CORVA_ERR_ILLEGAL_PARAM;
       return 0;
     }
@@ -152,6 +153,7 @@ public:
     up->size = st.st_size;
     up->cb32 = cb32;
     up->cb64 = cb64;
+    up->cbUpload = cbUpload;
     up->user = user;
     std::lock_guard<std::mutex> lock(m_mutex);
     up->handle = m_nextHandle++;
@@ -192,6 +194,14 @@ public:
     std::shared_ptr<Upgrade> up = it->second;
     m_upgrades.erase(it);
     EndLocked(lock, up);
+    // A device that has reported success writes and reboots on its own,
+    // whether or not its handle is closed first.
+    if (up->next < up->script.size() &&
+        (up->script[up->next].kind == Step::Reboot || up->script[up->next].kind == Step::Installed)) {
+      Step reboot = up->script[up->next++];
+      lock.unlock();
+      Perform(*up, reboot);
+    }
     return 1;
   }
 
@@ -292,6 +302,11 @@ private:
       }
       s.push_back({Step::Report, up.size, up.size * k / 10});
     }
+    // An upload ends with its last amount: the panel installs the package.
+    if (up.cbUpload) {
+      s.push_back({Step::Installed, 0, 0});
+      return s;
+    }
     for (int pct = 0; pct <= 100; pct += 10) s.push_back({Step::Report, -1, pct});
     if (f.finalFailure) {
       s.push_back({Step::Report, 0, f.finalFailure});
@@ -322,12 +337,20 @@ private:
   void Perform(Upgrade& up, const Step& step) {
     switch (step.kind) {
     case Step::Report:
-      if (up.cb64) up.cb64(up.login, up.handle, step.total, step.sent, up.user);
+      if (up.cbUpload) {
+        const bool failed = step.total == 0 && step.sent == -2;
+        up.cbUpload(up.handle, int32_t(step.total), int32_t(step.sent), up.user, failed ? 1 : 0);
+      } else if (up.cb64) up.cb64(up.login, up.handle, step.total, step.sent, up.user);
       else up.cb32(up.login, up.handle, int32_t(step.total), int32_t(step.sent), up.user);
       break;
     case Step::Offline:
       CLinkCore::Instance().SetDeviceOnline(up.mac, false);
       break;
+    case Step::Installed: {
+      std::lock_guard<std::mutex> lock(m_mutex);
+      ++m_done[up.mac];
+      break;
+    }
     case Step::Reboot: {
       std::string version = up.faults.newVersion;
       CLinkCore::Instance().UpdateDevice(up.mac, [&](VirtualDevice& dev) {
@@ -442,6 +465,32 @@ int32_t NetSendUpgradeFile(int32_t upgradeHandle) {
 int32_t NetStopUpgrade(int32_t upgradeHandle) {
   return RunLoggedCall("NetStopUpgrade", upgradeHandle, std::string(), 0, 0, 0, 0,
                        [&](uint32_t& err) { return CUpgradeSim::Instance().Stop(upgradeHandle, err); });
+}
+
+int32_t NetStartUploadAIOFile(int32_t loginHandle, const NetInUploadAioFile* in, NetOutUploadAioFile* out,
+                              CorvaUploadCallback callback, void* userData) {
+  const char* path = in && in->dwSize == sizeof(*in) ? in->filePath : nullptr;
+  return RunLoggedCall("NetStartUploadAIOFile", loginHandle, PathName(path), in ? in->packageType : 0, 0,
+                       in ? in->dwSize : 0, 0, [&](uint32_t& err) -> int32_t {
+                         if (!in || in->dwSize != sizeof(*in) || !out || out->dwSize != sizeof(*out) || !callback ||
+                             (in->packageType != 1 && in->packageType != 2)) {
+                           err = CORVA_ERR_ILLEGAL_PARAM;
+                           return 0;
+                         }
+                         CUpgradeSim& sim = CUpgradeSim::Instance();
+                         int32_t handle = sim.Start(loginHandle, path, nullptr, nullptr, userData, err, callback);
+                         if (handle && !sim.Send(handle, err)) {
+                           uint32_t ignored = 0;
+                           sim.Stop(handle, ignored);
+                           return 0;
+                         }
+                         return handle;
+                       });
+}
+
+int32_t NetStopUploadAIOFile(int32_t uploadHandle) {
+  return RunLoggedCall("NetStopUploadAIOFile", uploadHandle, std::string(), 0, 0, 0, 0,
+                       [&](uint32_t& err) { return CUpgradeSim::Instance().Stop(uploadHandle, err); });
 }
 
 int32_t CorvaSetUpgradeFaults(const char* mac, const char* json) {

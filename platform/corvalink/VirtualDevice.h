@@ -31,6 +31,10 @@ struct VirtualDevice {
   std::string mac;                 // lower case
   int port = 37777;
   int webPort = 80;
+  // Door phones know "configManager.deleteFile" and also take logins for
+  // their main program on mainProgramPort (0: none).
+  bool doorPhone = false;
+  int mainProgramPort = 0;
   std::string deviceType;
   std::string deviceClass;
   int classCode = 0;
@@ -77,6 +81,9 @@ struct VirtualDevice {
   // Configurations: whole-device ones by name, per-channel ones as arrays.
   std::map<std::string, Json::Value> configs;
   std::map<std::string, std::vector<Json::Value>> channelConfigs;
+  // What "configManager.deleteFile" returns the configurations to.
+  std::map<std::string, Json::Value> factoryConfigs;
+  std::map<std::string, std::vector<Json::Value>> factoryChannelConfigs;
   // Fixed replies of further methods: method -> "params".
   std::map<std::string, Json::Value> methods;
   // Encode capabilities, one per channel (a single one serves every channel);

@@ -21,5 +21,7 @@ public:
         (void)ip; (void)mac; (void)record;
     }
     virtual void ClearListRows() {}
+    // A new search drops the upgrade's records (nothing is logged out).
+    virtual void ClearUpgradeTasks() {}
     virtual void RefreshDeviceList() {}
 };

@@ -103,6 +103,8 @@ public:
     void SetCloseGuards(std::function<bool()> isTransferring, std::function<bool()> isLoading);
     // The loading guard alone, for the configuration window (keeps the transfer guard).
     void SetLoadingGuard(std::function<bool()> isLoading) { m_isLoading = std::move(isLoading); }
+    // The firmware transfer question alone (the upgrade page asks its tasks).
+    void SetTransferGuard(std::function<bool()> isTransferring) { m_isTransferring = std::move(isTransferring); }
     bool IsTransferringFirmware() const;
     bool IsLoadingDevice() const;
 

@@ -20,8 +20,22 @@ public:
     // Online sightings that make a waiting device retry.
     virtual uint32_t OnlineConfirmCount() const { return 2; }
     // Progress checks on the library's threads: true when a report is due;
-    // task receives the record the login handle belongs to.
-    virtual bool CheckUpgradeProgress(int32_t loginHandle, int64_t total, int64_t sent, UpgradeTaskPtr& task) = 0;
+    // task receives the record the login handle belongs to. wide: the 64-bit
+    // callback's report.
+    virtual bool CheckUpgradeProgress(int32_t loginHandle, int64_t total, int64_t sent, bool wide,
+                                      UpgradeTaskPtr& task) = 0;
+
+    // The upload callback's check (Android panels): true when the report is
+    // due; loginHandle receives the login the upload belongs to.
+    virtual bool CheckUploadProgress(int32_t uploadHandle, int32_t total, int32_t sent, int32_t& loginHandle)
+    {
+        (void)uploadHandle; (void)total; (void)sent; (void)loginHandle;
+        return false;
+    }
+    virtual void OnAndroidProgress(int32_t loginHandle, int32_t uploadHandle, int32_t total, int32_t sent)
+    {
+        (void)loginHandle; (void)uploadHandle; (void)total; (void)sent;
+    }
 
     // Results; the record is carried, so a list change cannot misdirect them.
     virtual void OnLoginRet(const UpgradeTaskPtr& task, int32_t loginHandle, int32_t error) = 0;

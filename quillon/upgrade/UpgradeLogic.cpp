@@ -2,21 +2,15 @@
 
 #include "base/SFTraceLog.h"
 #include "corvalink/CorvaUpgrade.h"
-#include "helper/DeviceLogin.h"
-#include "helper/TextConvert.h"
+#include "upgrade/UpgradeWorkerSteps.h"
 
 #include <cstring>
 
-namespace {
-// Answers after which another port or another probe cannot help: a wrong
-// password, and a locked account (further tries would keep it locked).
-bool IsAccountRefusal(int32_t error)
-{
-    return error == CORVA_LOGIN_ERR_PASSWORD || error == CORVA_LOGIN_ERR_LOCKED;
-}
-} // namespace
 
-CUpgradeLogic::CUpgradeLogic(std::weak_ptr<IUpgradeHost> host) : m_host(std::move(host)) {}
+CUpgradeLogic::CUpgradeLogic(std::weak_ptr<IUpgradeHost> host, UpgradeWorkerKind kind)
+    : m_host(std::move(host)), m_kind(kind)
+{
+}
 
 CUpgradeLogic::Ports CUpgradeLogic::PortsOf(const CUpgradeTaskInfo& task)
 {
@@ -26,88 +20,38 @@ CUpgradeLogic::Ports CUpgradeLogic::PortsOf(const CUpgradeTaskInfo& task)
     return p;
 }
 
-int32_t CUpgradeLogic::Login(const CUpgradeTaskInfo& task, int32_t port, int32_t& error)
-{
-    DevLoginParam record{};
-    record.dwSize = sizeof(record);
-    SafeStrCopy(record.ip, sizeof(record.ip), task.ip);
-    record.port = port;
-    SafeStrCopy(record.userName, sizeof(record.userName), task.userName);
-    SafeStrCopy(record.password, sizeof(record.password), task.password);
-    int32_t result[3] = {0, 0, 0};
-    int32_t handle = LoginDeviceHighSecurity(&record, result, 0, task.isP2P != 0);
-    std::memset(record.password, 0, sizeof(record.password));
-    error = result[0];
-    return handle;
-}
-
-void CUpgradeLogic::SetNetworkParams(const IUpgradeHost& host) const
-{
-    NetNetworkParam param{};
-    param.waitTime = host.NetworkWaitMs();
-    param.connectTime = 7000;
-    NetSetNetworkParams(&param);
-}
-
 void CUpgradeLogic::Task_StartUpgrade(const UpgradeTaskPtr& task, bool bReLogin)
 {
     std::shared_ptr<IUpgradeHost> host = m_host.lock();
     if (!host)
         return;
     const std::string filePath = task->filePath;
-    const bool largeFile = task->largeFile != 0;
-    SetNetworkParams(*host);
+    const bool largeFile = task->largeFile != 0 && m_kind == UpgradeWorkerKind::Camera;
+    SetUpgradeNetworkParams(*host);
 
     const Ports ports = PortsOf(*task);
     int32_t error = 0;
-    int32_t login = Login(*task, ports.first, error);
+    int32_t login = LoginUpgradeDevice(*task, ports.first, task->isP2P != 0, error);
     if (!login && bReLogin && !IsAccountRefusal(error)) {
-        login = Login(*task, ports.second, error);
+        login = LoginUpgradeDevice(*task, ports.second, task->isP2P != 0, error);
+    } else if (m_kind == UpgradeWorkerKind::AccessControl) {
+        SF_TRACE_LOG(2, "StartUpgrade  bReLogin %d, port %d, aolPort %d,loginID: %d", bReLogin ? 1 : 0, ports.first,
+                     ports.second, login);
     } else {
         SF_TRACE_LOG(2, "StartUpgrade  bReLogin %d, port %d, aolPort %d", bReLogin ? 1 : 0, ports.first,
                      ports.second);
     }
 
-    if (!login) {
-        host->LoginChangeFailMode(0, error, FAIL_STEP_NONE, task);
-        if (task->failMode == FAIL_MODE_GIVE_UP) {
-            SF_TRACE_LOG(2, "Task_Login_Ret Failed:%d", task->failMode.load());
-            host->OnLoginRet(task, 0, error);
-        }
-        SetNetworkParams(*host);
+    if (!ReportUpgradeLogin(*host, task, login, error)) {
+        SetUpgradeNetworkParams(*host);
         return;
     }
-    host->OnLoginRet(task, login, error);
 
     const int32_t upgrade = largeFile
         ? NetStartUpgradeEx(login, 1, filePath.c_str(), &CUpgradeLogic::BatchUpgradeCallBackFuncEx2, this)
         : NetStartUpgrade(login, 1, filePath.c_str(), &CUpgradeLogic::BatchUpgradeCallBackFuncEx, this);
-    if (!upgrade) {
-        host->LoginChangeFailMode(login, error, FAIL_STEP_START, task);
-        if (task->failMode == FAIL_MODE_GIVE_UP) {
-            host->OnStartUpgradeRet(task, 0);
-            NetGetLastError();
-            NetLogout(login);
-        }
-        SetNetworkParams(*host);
-        return;
-    }
-    host->OnStartUpgradeRet(task, upgrade);
-
-    if (!NetSendUpgradeFile(upgrade)) {
-        host->LoginChangeFailMode(login, error, FAIL_STEP_SEND, task);
-        if (task->failMode == FAIL_MODE_GIVE_UP) {
-            host->OnSendFileRet(task, false);
-            NetStopUpgrade(upgrade);
-            // A device that ended must not keep its login.
-            NetLogout(login);
-        }
-        SetNetworkParams(*host);
-        return;
-    }
-    host->LoginChangeFailMode(login, error, FAIL_STEP_NONE, task);
-    host->OnSendFileRet(task, true);
-    SetNetworkParams(*host);
+    SendStartedUpgrade(*host, task, login, error, upgrade);
+    SetUpgradeNetworkParams(*host);
 }
 
 void CUpgradeLogic::DetectOnline(const UpgradeTaskPtr& task)
@@ -118,10 +62,10 @@ void CUpgradeLogic::DetectOnline(const UpgradeTaskPtr& task)
     const Ports ports = PortsOf(*task);
     int32_t error = 0;
     int32_t port = ports.first;
-    int32_t login = Login(*task, port, error);
+    int32_t login = LoginUpgradeDevice(*task, port, task->isP2P != 0, error);
     if (!login && !IsAccountRefusal(error) && ports.second != 0 && ports.second != ports.first) {
         port = ports.second;
-        login = Login(*task, port, error);
+        login = LoginUpgradeDevice(*task, port, task->isP2P != 0, error);
     }
     if (!login) {
         task->onlineCount = 0;
@@ -145,7 +89,10 @@ void CUpgradeLogic::Task_StopUpgrade(const UpgradeTaskPtr& task, int32_t loginHa
 {
     const int32_t result = NetStopUpgrade(upgradeHandle);
     std::shared_ptr<IUpgradeHost> host = m_host.lock();
-    const bool ended = task->portSwitch == 1 || task->failMode == FAIL_MODE_GIVE_UP;
+    // flag: a result or a time-out has ended the device, which keeps no login
+    // whatever its fields say by the time this runs.
+    const bool ended = flag || task->portSwitch == 1 ||
+                       (m_kind == UpgradeWorkerKind::Camera && task->failMode == FAIL_MODE_GIVE_UP);
     if (loginHandle != 0 && (ended || (host && host->IsStopping())))
         NetLogout(loginHandle);
     // Every stop is answered: the batch's stop counts its answers down.
@@ -159,7 +106,7 @@ void CUpgradeLogic::Progress(int32_t loginHandle, int64_t total, int64_t sent, b
     if (!host)
         return;
     UpgradeTaskPtr task;
-    if (host->CheckUpgradeProgress(loginHandle, total, sent, task) && task)
+    if (host->CheckUpgradeProgress(loginHandle, total, sent, wide, task) && task)
         host->OnProgress(task, total, sent, wide);
 }
 

@@ -4,17 +4,22 @@
 // device's upgrade and probes waiting devices. Its members run on the worker
 // loops the coordinator posts them to; it keeps no state of its own.
 #include "upgrade/IUpgradeHost.h"
+#include "upgrade/IUpgradeWorker.h"
 
 #include <memory>
 
-class CUpgradeLogic
+// Access controllers take the same steps, always with 32-bit progress.
+enum class UpgradeWorkerKind { Camera, AccessControl };
+
+class CUpgradeLogic : public IUpgradeWorker
 {
 public:
-    explicit CUpgradeLogic(std::weak_ptr<IUpgradeHost> host);
+    explicit CUpgradeLogic(std::weak_ptr<IUpgradeHost> host, UpgradeWorkerKind kind = UpgradeWorkerKind::Camera);
 
-    void Task_StartUpgrade(const UpgradeTaskPtr& task, bool bReLogin);
+    void Task_StartUpgrade(const UpgradeTaskPtr& task, bool bReLogin) override;
     void DetectOnline(const UpgradeTaskPtr& task);
-    void Task_StopUpgrade(const UpgradeTaskPtr& task, int32_t loginHandle, int32_t upgradeHandle, bool flag);
+    void Task_StopUpgrade(const UpgradeTaskPtr& task, int32_t loginHandle, int32_t upgradeHandle,
+                          bool flag) override;
 
     // The device library's progress callbacks; the user value is the worker.
     static void BatchUpgradeCallBackFuncEx(int32_t loginHandle, int32_t upgradeHandle, int32_t total, int32_t sent,
@@ -28,9 +33,8 @@ private:
         int32_t second;
     };
     static Ports PortsOf(const CUpgradeTaskInfo& task);
-    static int32_t Login(const CUpgradeTaskInfo& task, int32_t port, int32_t& error);
-    void SetNetworkParams(const IUpgradeHost& host) const;
     void Progress(int32_t loginHandle, int64_t total, int64_t sent, bool wide);
 
     std::weak_ptr<IUpgradeHost> m_host;
+    UpgradeWorkerKind m_kind;
 };

@@ -43,6 +43,11 @@ public:
     std::atomic<int32_t> loginTries{0};
     std::atomic<uint32_t> onlineCount{0};
     int32_t largeFile = 0;
+    // Loop 1 only: the record has been given a place (its time-out runs), and
+    // it holds one of the window's places now.
+    bool started = false;
+    bool counted = false;
+    int32_t loop = 0; // the worker loop its start went to; its stop goes there too
 
     // Wipes the password (the batch has ended; no copy outlives it).
     void ClearSecret();

@@ -25,11 +25,14 @@ void CUpgradeTaskList::Clear()
     m_tasks.clear();
 }
 
-int CUpgradeTaskList::Remove(const std::string& ip, const std::string& mac)
+int CUpgradeTaskList::Remove(const std::string& ip, const std::string& mac, int upTo, int* atOrBefore)
 {
     const std::string wanted = Lower(mac);
     std::lock_guard<std::mutex> lock(m_mutex);
     int erased = 0;
+    int position = 0;
+    if (atOrBefore)
+        *atOrBefore = 0;
     for (auto it = m_tasks.begin(); it != m_tasks.end();) {
         CUpgradeTaskInfo& task = **it;
         std::string own = Lower(std::string(task.mac, strnlen(task.mac, sizeof(task.mac))));
@@ -37,9 +40,12 @@ int CUpgradeTaskList::Remove(const std::string& ip, const std::string& mac)
         if (ip == std::string(task.ip, strnlen(task.ip, sizeof(task.ip))) && own == wanted) {
             it = m_tasks.erase(it);
             ++erased;
+            if (atOrBefore && position <= upTo)
+                ++*atOrBefore;
         } else {
             ++it;
         }
+        ++position;
     }
     return erased;
 }

@@ -16,8 +16,10 @@ public:
     void Add(const UpgradeTaskPtr& task);
     void Clear();
     // Erases every record with this IP and MAC (letter case ignored; the
-    // records' MACs are lower-cased). Returns how many were erased.
-    int Remove(const std::string& ip, const std::string& mac);
+    // records' MACs are lower-cased). Returns how many were erased;
+    // atOrBefore, when given, receives how many of them stood at a position
+    // up to upTo.
+    int Remove(const std::string& ip, const std::string& mac, int upTo = -1, int* atOrBefore = nullptr);
 
     int Size() const;
     UpgradeTaskPtr At(int position) const;

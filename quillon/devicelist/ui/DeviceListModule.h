@@ -52,6 +52,11 @@ public:
     void* GetMainWnd() override { return m_shell.mainWnd ? m_shell.mainWnd() : nullptr; }
     bool IsBusy(BusyQuestion question) override { return m_shell.isBusy && m_shell.isBusy(question); }
     void DoModalLoginDevDlg() override;
+    void ClearUpgradeGroups() override
+    {
+        if (auto page = m_upgradePage.lock())
+            page->ClearUpgradeTasks();
+    }
 
     // IDeviceListHost
     std::shared_ptr<ISearchDevPage> GetSearchDevPage() override;
@@ -60,6 +65,9 @@ public:
     {
         return m_shell.devConfigPage ? m_shell.devConfigPage() : nullptr;
     }
+    std::shared_ptr<IUpgradePage> GetUpgradePage() override { return m_upgradePage.lock(); }
+    // The firmware upgrade page, which the list feeds with initialised devices.
+    void SetUpgradePage(const std::weak_ptr<IUpgradePage>& page) { m_upgradePage = page; }
     std::shared_ptr<IPwdResetPage> GetPwdResetPage() override { return m_pwdReset.lock(); }
     void SetPwdResetPage(const std::weak_ptr<IPwdResetPage>& page) { m_pwdReset = page; }
     void NotifyModuleStopped(int moduleKey) override;
@@ -79,5 +87,6 @@ private:
     std::shared_ptr<CUserSearchSettingEventImp> m_settings;
     std::shared_ptr<CLoginDevEventImp> m_login;
     std::shared_ptr<IToolBar> m_toolBar;
+    std::weak_ptr<IUpgradePage> m_upgradePage;
     std::weak_ptr<IPwdResetPage> m_pwdReset;
 };

@@ -4,6 +4,7 @@
 #include "corvalink/CorvaUpgrade.h"
 #include "upgrade/UpgradeClock.h"
 #include "upgrade/UpgradeLogic.h"
+#include "upgrade/VdpUpgradeLogic.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +19,10 @@ const char* const kMac = "02:00:00:00:31:01";
 
 const char* const kFleet = R"({"devices":[
   {"mac":"02:00:00:00:31:01","ip":"10.31.0.1","port":37777,"deviceType":"IPC","version":"1.0",
-   "accounts":[{"user":"admin","password":"good-pass"}],"maxLoginAttempts":2}]})";
+   "accounts":[{"user":"admin","password":"good-pass"}],"maxLoginAttempts":2},
+  {"mac":"02:00:00:00:31:02","ip":"10.31.0.2","port":37777,"deviceType":"ZDO","version":"1.0",
+   "accounts":[{"user":"admin","password":"good-pass"}],"configs":{"Ring":{"Volume":5}}}]})";
+const char* const kDoorMac = "02:00:00:00:31:02";
 
 // Records what the worker reports, as loop 1 would see it.
 class RecordingHost : public IUpgradeHost
@@ -30,7 +34,7 @@ public:
     }
     bool IsStopping() const override { return stopping; }
     int32_t NetworkWaitMs() const override { return 2000; }
-    bool CheckUpgradeProgress(int32_t loginHandle, int64_t, int64_t, UpgradeTaskPtr& task) override
+    bool CheckUpgradeProgress(int32_t loginHandle, int64_t, int64_t, bool, UpgradeTaskPtr& task) override
     {
         std::lock_guard<std::mutex> lock(mutex);
         if (current && current->loginHandle == loginHandle)
@@ -77,10 +81,17 @@ private:
     std::vector<std::string> events;
 };
 
-int Logins()
+std::string State(const char* mac)
 {
     std::vector<char> buf(65536);
-    CorvaGetDeviceState(kMac, buf.data(), uint32_t(buf.size()));
+    CorvaGetDeviceState(mac, buf.data(), uint32_t(buf.size()));
+    return buf.data();
+}
+
+int Logins(const char* mac = kMac)
+{
+    std::vector<char> buf(65536);
+    CorvaGetDeviceState(mac, buf.data(), uint32_t(buf.size()));
     std::string s(buf.data());
     auto at = s.find("\"logins\":");
     return at == std::string::npos ? -1 : std::atoi(s.c_str() + at + 9);
@@ -111,12 +122,13 @@ protected:
     }
     void TearDown() override { NetCleanup(); }
 
-    UpgradeTaskPtr Task(const char* password = "good-pass", int32_t port = 37777, int32_t aolPort = 0)
+    UpgradeTaskPtr Task(const char* password = "good-pass", int32_t port = 37777, int32_t aolPort = 0,
+                        bool door = false)
     {
         SearchDeviceRecord d{};
-        std::strcpy(d.ip, "10.31.0.1");
-        std::strcpy(d.mac, kMac);
-        std::strcpy(d.deviceType, "IPC");
+        std::strcpy(d.ip, door ? "10.31.0.2" : "10.31.0.1");
+        std::strcpy(d.mac, door ? kDoorMac : kMac);
+        std::strcpy(d.deviceType, door ? "ZDO" : "IPC");
         d.port = port;
         auto t = MakeUpgradeTask(d, aolPort, "admin", password, 0, "fw.bin", 0, 0, 0, UpgradeTimeGetTime());
         host->current = t;
@@ -250,6 +262,94 @@ TEST_F(UpgradeLogicTest, ProbeStopsAtALockedAccount)
     // and the probing ends there.
     EXPECT_EQ(Calls("NetLoginHighSecurity"), 2);
     EXPECT_TRUE(host->Take().empty());
+}
+
+TEST_F(UpgradeLogicTest, AccessControllersAndDoorPhonesReportIn32Bits)
+{
+    CUpgradeLogic acs(host, UpgradeWorkerKind::AccessControl);
+    CVDPUpgradeLogic vdp(host);
+    IUpgradeWorker* workers[] = {&acs, &vdp};
+    for (IUpgradeWorker* worker : workers) {
+        const bool door = worker == &vdp;
+        auto t = Task("good-pass", 37777, 0, door);
+        t->largeFile = 1;
+        worker->Task_StartUpgrade(t, false);
+        EXPECT_EQ(host->Take(), (std::vector<std::string>{"login ok 0", "start ok", "send ok"}));
+        Drain();
+        EXPECT_EQ(host->Take(), Progress("p32"));
+        worker->Task_StopUpgrade(t, t->loginHandle, t->upgradeHandle, true);
+        EXPECT_EQ(host->Take(), (std::vector<std::string>{"stop 1 1"}));
+        EXPECT_EQ(Logins(door ? kDoorMac : kMac), 0);
+    }
+}
+
+TEST_F(UpgradeLogicTest, DoorPhoneMainProgramTriesItsOwnPortFirst)
+{
+    CVDPUpgradeLogic vdp(host);
+    struct Case {
+        int32_t type;
+        const char* mainProgramPort; // the fleet's, "" for the default 3800
+        int logins;
+    } cases[] = {
+        {VDP_UPGRADE_MAIN_PROGRAM, "", 1},  // 3800 answers
+        {VDP_UPGRADE_MAIN_PROGRAM, "0", 2}, // 3800 refused, then the device's port
+        {VDP_UPGRADE_SCM_PROGRAM, "", 1},   // never 3800
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        std::string fleet = kFleet;
+        if (*c.mainProgramPort)
+            fleet.replace(fleet.find(R"("deviceType":"ZDO")"), 18,
+                          std::string(R"("deviceType":"ZDO","mainProgramPort":)") + c.mainProgramPort);
+        ASSERT_EQ(CorvaLoadFleetText(fleet.c_str()), 1);
+        CorvaClearCallLog();
+        vdp.SetUpgradeSetting({2, false, c.type});
+        auto t = Task("good-pass", 37777, 0, true);
+        vdp.Task_StartUpgrade(t, false);
+        EXPECT_EQ(host->Take(), (std::vector<std::string>{"login ok 0", "start ok", "send ok"}));
+        EXPECT_EQ(Calls("NetLoginHighSecurity"), c.logins);
+        EXPECT_EQ(Calls("NetSetNetworkParams"), 2);
+        vdp.Task_StopUpgrade(t, t->loginHandle, t->upgradeHandle, false);
+        host->Take();
+    }
+}
+
+TEST_F(UpgradeLogicTest, DoorPhoneConfigurationIsClearedOnlyWithTheMainProgram)
+{
+    CVDPUpgradeLogic vdp(host);
+    for (int32_t type : {VDP_UPGRADE_SCM_PROGRAM, VDP_UPGRADE_MAIN_PROGRAM}) {
+        SCOPED_TRACE(type);
+        ASSERT_EQ(CorvaLoadFleetText(kFleet), 1);
+        // The device's setting as the user changed it.
+        int32_t login = 0;
+        {
+            DevLoginParam in{};
+            DevLoginOutput out{};
+            in.dwSize = sizeof(in);
+            out.dwSize = sizeof(out);
+            std::strcpy(in.ip, "10.31.0.2");
+            in.port = 37777;
+            std::strcpy(in.userName, "admin");
+            std::strcpy(in.password, "good-pass");
+            login = NetLoginHighSecurity(&in, &out);
+            ASSERT_NE(login, 0);
+            const std::string set = R"({"method":"configManager.setConfig","params":{"name":"Ring","table":{"Volume":9}}})";
+            char reply[1024] = {};
+            ASSERT_EQ(NetSendJsonRequest(login, set.c_str(), uint32_t(set.size()), reply, sizeof(reply), 0, 1000), 1);
+            NetLogout(login);
+        }
+        CorvaClearCallLog();
+        vdp.SetUpgradeSetting({2, true, type});
+        auto t = Task("good-pass", 37777, 0, true);
+        vdp.Task_StartUpgrade(t, false);
+        EXPECT_EQ(host->Take(), (std::vector<std::string>{"login ok 0", "start ok", "send ok"}));
+        const bool cleared = type == VDP_UPGRADE_MAIN_PROGRAM;
+        EXPECT_EQ(Calls("NetSendJsonRequest"), cleared ? 1 : 0);
+        EXPECT_NE(State(kDoorMac).find(cleared ? R"("Volume":5)" : R"("Volume":9)"), std::string::npos);
+        EXPECT_EQ(Logins(kDoorMac), 1); // the clearing login is closed again
+        vdp.Task_StopUpgrade(t, t->loginHandle, t->upgradeHandle, true);
+        host->Take();
+    }
 }
 
 } // namespace

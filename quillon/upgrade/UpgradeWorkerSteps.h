@@ -1,0 +1,24 @@
+#pragma once
+// The steps the upgrade workers share: the library's network parameters, the
+// login of a task's device, and what follows a started upgrade (the send and
+// the reports of both).
+#include "upgrade/IUpgradeHost.h"
+
+#include <cstdint>
+
+// The device library waits as the user settings say, and 7 s to connect.
+void SetUpgradeNetworkParams(const IUpgradeHost& host);
+// Logs in to the task's device on the port; error receives the login error
+// (0 after a login). The password copy is wiped at once.
+int32_t LoginUpgradeDevice(const CUpgradeTaskInfo& task, int32_t port, bool p2p, int32_t& error);
+// Answers after which another port or another probe cannot help: a wrong
+// password, and a locked account (further tries would keep it locked).
+bool IsAccountRefusal(int32_t error);
+// Reports a login: a failed one is sorted into the fail mode first and
+// reported only when it is final. Returns whether the worker goes on.
+bool ReportUpgradeLogin(IUpgradeHost& host, const UpgradeTaskPtr& task, int32_t login, int32_t error);
+// After the start call: reports its outcome, sends the package and reports
+// that. A device whose failure is final is logged out; a device that will be
+// retried keeps its login for the coordinator to close.
+void SendStartedUpgrade(IUpgradeHost& host, const UpgradeTaskPtr& task, int32_t login, int32_t error,
+                        int32_t upgrade);

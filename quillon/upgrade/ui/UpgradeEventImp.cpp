@@ -1,0 +1,988 @@
+#include "upgrade/ui/UpgradeEventImp.h"
+
+#include "config/UIConfigStore.h"
+#include "devicelist/DeviceListUILogic.h"
+#include "devicelist/SearchAccount.h"
+#include "helper/DevTypeHelper.h"
+#include "helper/LangText.h"
+#include "helper/TextConvert.h"
+#include "helper/ui/ListItemText.h"
+#include "helper/ui/MessageBox.h"
+#include "helper/ui/SkinnedControls.h"
+#include "upgrade/UpgradePackage.h"
+#include "upgrade/UpgradeUILogic.h"
+#include "upgrade/ui/UpgradeFileDlg.h"
+#include "upgrade/ui/UpgradeFilterEventImp.h"
+#include "upgrade/ui/UpgradeTypeDlg.h"
+#include "widgets/SFFileDialog.h"
+#include "widgets/SFListItemNotice.h"
+
+#include <QLabel>
+#include <QString>
+#include <QWidget>
+
+#include <algorithm>
+#include <cstdio>
+#include <strings.h>
+
+namespace {
+const unsigned int kList = 1020;
+const int kColCheck = 0;
+const int kColNumber = 1;
+const int kColModel = 2;
+const int kColIp = 3;
+const int kColVersion = 4;
+const int kColChoose = 5;
+const int kColPath = 6;
+const int kColOperate = 7;
+const int kColNote = 8;
+const int kColMac = 9;
+const int kBtnChoose = 1102;
+const int kBtnUpgrade = 1103;
+const int kProgress = 1113;
+const int kBtnResult = 1156;
+
+const char16_t* const kNetworkWarning =
+    u"Please make sure that the network is stable and the power is not interrupted during the upgrade process. "
+    u"The unstable network and power failure may cause abnormal condition of the equipment!";
+
+// The IP column sorts by number: descending first, then each sort turns it.
+bool g_ipSortAscending = false;
+
+std::u16string Lang(const char16_t* key) { return GetLangTextString(key); }
+std::u16string Wide(const std::string& utf8) { return MultiByteToWString(utf8, 65001); }
+std::string Utf8(const std::u16string& text) { return WStringToMultiByte(text, 65001); }
+
+std::string Upper(std::string text)
+{
+    ToUpperAscii(text);
+    return text;
+}
+
+std::string Lower(std::string text)
+{
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    return text;
+}
+
+ImageButtonStyle RowButtonSkin(const char16_t* name)
+{
+    const std::u16string base(name);
+    ImageButtonStyle skin;
+    skin.normalImage = base + u"_normal.png";
+    skin.hoverImage = base + u"_hover.png";
+    skin.pressedImage = base + u"_press.png";
+    skin.disabledImage = base + u"_disable.png";
+    return skin;
+}
+
+std::string FileNameOf(const std::string& path)
+{
+    const size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// An IPv4 address as a key that sorts by number: each part to three digits.
+std::string IpSortKey(const std::string& ip)
+{
+    std::string key;
+    size_t start = 0;
+    while (start <= ip.size()) {
+        const size_t dot = ip.find('.', start);
+        std::string part = ip.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
+        if (part.size() < 3)
+            part.insert(0, 3 - part.size(), '0');
+        key += part;
+        if (dot == std::string::npos)
+            break;
+        start = dot + 1;
+    }
+    return key;
+}
+} // namespace
+
+std::shared_ptr<CUpgradeEventImp> CreateUpgradeEventImp(UpgradePageHost host)
+{
+    return CUpgradeEventImp::Create(std::move(host));
+}
+
+CUpgradeEventImp::CUpgradeEventImp(UpgradePageHost host) : m_host(std::move(host)) {}
+
+CUpgradeEventImp::~CUpgradeEventImp()
+{
+    m_fileDlg.reset();
+    m_typeDlg.reset();
+    m_logic.reset();
+    m_filter.reset();
+    // The page's window and its controls report to this object: they go with
+    // it (the count label is a plain child of the window and goes too).
+    delete static_cast<QWidget*>(ISFViewEvent::GetUIWnd());
+    m_pCountLabel = nullptr;
+}
+
+std::shared_ptr<CUpgradeEventImp> CUpgradeEventImp::Create(UpgradePageHost host)
+{
+    auto page = std::make_shared<CUpgradeEventImp>(std::move(host));
+    page->InitView();
+    return page;
+}
+
+void CUpgradeEventImp::InitView()
+{
+    m_pView = CreateSFView(this);
+    m_pView->SetBGClr(0xffffff);
+    m_pView->SetFrameClr(0xffffff, 1);
+    m_pView->Create(nullptr, u"Upgrade", 0x40000000, RECT{86, 0, 1000, 62}, m_host.parentWindow, 107);
+}
+
+void CUpgradeEventImp::MovePage(RECT* rect)
+{
+    if (m_pView && rect)
+        m_pView->MoveWindow(rect);
+}
+
+void CUpgradeEventImp::ShowPage(int show)
+{
+    if (m_pView)
+        m_pView->ShowWindow(show);
+}
+
+int CUpgradeEventImp::OnCreate()
+{
+    void* wnd = PageWnd();
+    auto tab = [&](const char16_t* caption, const char16_t* on, const char16_t* off, unsigned int id, int offset) {
+        CSFRadioBox* box = CreateSFRadioBox(this);
+        ImageRadioBox skin;
+        skin.checkedNormalImage = skin.checkedHoverImage = skin.checkedPressedImage = on;
+        skin.uncheckedNormalImage = skin.uncheckedHoverImage = skin.uncheckedPressedImage = off;
+        skin.checkedDisabledImage = on;
+        skin.uncheckedDisabledImage = off;
+        box->SetSkin(&skin);
+        box->Create(GetLangText(caption), 0x10010000, RECT{20, 8, 160, 44}, wnd, id);
+        box->SetTextOffset(offset);
+        box->ShowWindow(0);
+        return box;
+    };
+    m_pTabAll = tab(u"All", u"tabAll_Check.png", u"tabAll_unCheck.png", 1018, -100);
+    m_pTabFilter = tab(u"Filter", u"tabFilter_Check.png", u"tabFilter_unCheck.png", 1017, -110);
+    m_pTabFilter->SetCheck(1);
+
+    m_pEditSearch = CreateSFEditCtrl(this, 1);
+    m_pEditSearch->SetSkin(u"bg_edit.png");
+    m_pEditSearch->CreateEx(0x10810000, RECT{0, 0, 185, 34}, wnd, 1062, u"icon_search.png", false, 0);
+    m_pEditSearch->SetWindowTextW(u"");
+    m_pEditSearch->SetBgTip(GetLangText(u"SearchHolder"));
+
+    m_pBtnUpgrade = CreateStyledButton(GetLangText(u"Batch Upgrade"), 1019, wnd, this, 1);
+    m_caption = QString::fromStdU16String(Lang(u"Batch Upgrade"));
+
+    std::weak_ptr<CUpgradeEventImp> self = shared_from_this();
+    m_filter = CUpgradeFilterEventImp::Create(self, wnd);
+    m_logic = CUpgradeUILogic::Create(std::weak_ptr<IUpgradeUIPage>(shared_from_this()));
+    m_fileDlg = CUpgradeFileDlg::Create(self, wnd);
+    m_typeDlg = CUpgradeTypeDlg::Create(self, wnd);
+
+    m_pFilterHost = CreateSFView(nullptr);
+    m_pFilterHost->SetBGClr(0xf5efed);
+    m_pFilterHost->Create(nullptr, u"", 0x10000000, RECT{0, 0, 300, 300}, wnd, 0);
+
+    m_pListCtrl = CreateSFListCtrl(static_cast<ISFListCtrlEvent*>(this));
+    SetListSkin();
+    m_pListCtrl->Create(0x10010001, RECT{0, 0, 300, 300}, wnd, kList, true);
+    m_pListCtrl->SetShowGrid(0);
+    m_pListCtrl->SetUpProcessText(GetLangText(u"Device Upgrading"));
+    m_pListCtrl->SetExtendedStyle(0x20);
+    ImageRadioBox checkImages;
+    GetCheckBoxImages(&checkImages);
+    m_pListCtrl->InsertColumn(kColCheck, u"", 0, -1, -1);
+    m_pListCtrl->InsertColumnCheck(kColCheck, checkImages);
+    const char16_t* headers[] = {u"NO.", u"Model", u"IP", u"Version", u"", u"Upgrade File Path", u"Operate", u"Note", u""};
+    for (int column = 1; column <= kColMac; ++column)
+        m_pListCtrl->InsertColumn(column, *headers[column - 1] ? GetLangText(headers[column - 1]) : u"",
+                                  column == kColMac ? 1 : 0, -1, -1);
+    for (int column : {kColModel, kColIp, kColVersion})
+        m_pListCtrl->SetColumnSortEnable(column, 1);
+    m_pListCtrl->SetColumnHidden(kColNote, true);
+    m_pListCtrl->SetHeaderSortEnable(1);
+
+    m_pCountLabel = new QLabel(static_cast<QWidget*>(wnd));
+    m_pCountLabel->resize(250, 20);
+    SetCount(0);
+    return 1;
+}
+
+void CUpgradeEventImp::SetListSkin()
+{
+    ListCtrlStyle style;
+    style.skinImage = u"ListCtrlnew.png";
+    style.evenRowColor = u"f6f7fa";
+    style.oddRowColor = u"FcFcFc";
+    style.extraColor1 = u"727272";
+    style.extraColor2 = u"FAB400";
+    style.itemTextColor = u"B9B9B9";
+    style.extraValue1 = 13;
+    style.extraValue2 = 13;
+    style.headerHeight = 40;
+    style.rowHeight = 40;
+    m_pListCtrl->SetSkin(&style);
+}
+
+void CUpgradeEventImp::OnSize(unsigned int, int cx, int cy)
+{
+    if (!m_pView || !m_pListCtrl)
+        return;
+    const int W = cx;
+    const int H = cy;
+    auto place = [](auto* control, int x, int y, int w, int h) {
+        if (!control)
+            return;
+        RECT r{x, y, x + w, y + h};
+        control->MoveWindow(&r);
+    };
+    if (m_filter && m_filter->GetView()) {
+        RECT bar{0, 0, 0, H};
+        m_filter->GetView()->MoveWindow(&bar);
+        m_filter->GetView()->ShowWindow(0);
+    }
+    place(m_pBtnUpgrade, 10, 15, UpgradeButtonWidth(), 34);
+    place(m_pEditSearch, W - 215, 15, 185, 34);
+    RECT list{0, 68, W, H - 57};
+    m_pListCtrl->MoveWindow(&list);
+    if (m_pFilterHost)
+        m_pFilterHost->MoveWindow(&list);
+    const double shares[] = {0.05, 0.08, 0.10, 0.13, 0.12, 0.03, 0.22, 0.11, 0.20};
+    for (int column = 0; column < 9; ++column)
+        m_pListCtrl->SetColumnWidth(column, static_cast<int>(W * shares[column]));
+    m_pListCtrl->SetColumnWidth(kColMac, 0);
+    if (m_pCountLabel)
+        m_pCountLabel->move(30, H - 38);
+}
+
+// ---- helpers ---------------------------------------------------------------
+
+int CUpgradeEventImp::Message(const char16_t* text, int type, const char16_t* title)
+{
+    const std::u16string body = Lang(text);
+    const std::u16string head = Lang(title);
+    return ShowMessageBox(body.c_str(), head.c_str(), PageWnd(), type, 0);
+}
+
+std::string CUpgradeEventImp::CellUtf8(int row, int column, int capacity) const
+{
+    std::vector<char16_t> buffer(size_t(capacity) + 1, 0);
+    m_pListCtrl->GetItemText(row, column, buffer.data(), capacity);
+    return Utf8(buffer.data());
+}
+
+int CUpgradeEventImp::UpgradeButtonWidth() const
+{
+    int width = m_host.uiLanguage == 0 ? 108 : 78;
+    // Wide enough for its caption ("Stop upgrading" and the stop's text are longer).
+    if (auto* button = dynamic_cast<QWidget*>(m_pBtnUpgrade))
+        width = std::max(width, button->fontMetrics().horizontalAdvance(m_caption) + 24);
+    return width;
+}
+
+void CUpgradeEventImp::SetUpgradeCaption(const char16_t* key)
+{
+    m_caption = QString::fromStdU16String(Lang(key));
+    m_pBtnUpgrade->SetWindowTextW(m_caption.toStdU16String().c_str());
+    RECT r{10, 15, 10 + UpgradeButtonWidth(), 49};
+    m_pBtnUpgrade->MoveWindow(&r);
+}
+
+void CUpgradeEventImp::SetCount(int count)
+{
+    if (m_pCountLabel)
+        m_pCountLabel->setText(QString::fromStdU16String(Lang(u"You have select %1 device(s).")).arg(count));
+}
+
+std::vector<int> CUpgradeEventImp::CheckedRows() const
+{
+    std::vector<int> rows;
+    const int count = m_pListCtrl ? m_pListCtrl->GetItemCount() : 0;
+    for (int row = 0; row < count; ++row)
+        if (m_pListCtrl->IsCheck(row))
+            rows.push_back(row);
+    return rows;
+}
+
+int CUpgradeEventImp::FindDeviceRecord(int row) const
+{
+    if (row < 0 || !m_pListCtrl || row >= m_pListCtrl->GetItemCount())
+        return -1;
+    const std::string ip = CellUtf8(row, kColIp);
+    const std::string mac = Lower(CellUtf8(row, kColMac));
+    for (size_t i = 0; i < m_records.size(); ++i) {
+        const SearchDeviceRecord& r = m_records[i].searchRecord;
+        if (FixedText(r.ip) != ip)
+            continue;
+        const std::string own = Lower(FixedText(r.mac));
+        if (own.empty() || mac.empty() || own == mac)
+            return int(i);
+    }
+    return -1;
+}
+
+int CUpgradeEventImp::GroupOfRow(int row) const
+{
+    const int index = FindDeviceRecord(row);
+    return index < 0 ? 0 : GetDevTypeGroup(FixedText(m_records[size_t(index)].searchRecord.deviceType));
+}
+
+std::string CUpgradeEventImp::GetSearchText() const
+{
+    char16_t buffer[64] = {};
+    if (m_pEditSearch)
+        m_pEditSearch->GetWindowTextW(buffer, 64);
+    return Utf8(buffer);
+}
+
+int32_t CUpgradeEventImp::LargeFileFlag(const std::string& path) const
+{
+    // The user settings' upgrade mode: true is the slow "1kb/s" one.
+    const bool fast = !CUIConfigStore::Instance().GetValues().bUpgradeMode;
+    return UpgradeLargeFileFlag(path, fast);
+}
+
+void CUpgradeEventImp::AddOperateButtons(int row)
+{
+    ImageButtonStyle choose = RowButtonSkin(u"folder");
+    ImageButtonStyle upgrade = RowButtonSkin(u"upgrade");
+    m_pListCtrl->AddOperateBtn(row, kColChoose, u"", kBtnChoose, choose, 22, 22);
+    m_pListCtrl->AddOperateBtn(row, kColOperate, u"", kBtnUpgrade, upgrade, 22, 22);
+    m_pListCtrl->SetItemShow(row, kColOperate, kProgress, false);
+}
+
+// ---- the device list feeds the page ----------------------------------------
+
+void CUpgradeEventImp::ClearDeviceList()
+{
+    m_pListCtrl->DeleteAllItems();
+    m_pListCtrl->SetAllCheck(0);
+    m_pListCtrl->SetHeaderSortEnable(1);
+    m_pListCtrl->SetSortIndicatorShown(0);
+    if (m_pEditSearch)
+        m_pEditSearch->SetWindowTextW(u"");
+    SetCount(0);
+    m_records.clear();
+}
+
+void CUpgradeEventImp::ClearListRows()
+{
+    m_pListCtrl->DeleteAllItems();
+    m_pListCtrl->SetAllCheck(0);
+    SetCount(0);
+}
+
+void CUpgradeEventImp::ClearUpgradeTasks()
+{
+    if (m_logic)
+        m_logic->ClearTasks();
+}
+
+void CUpgradeEventImp::RefreshDeviceList()
+{
+    for (const DEVICE_INFO& device : m_records)
+        if (IsDeviceMatchFilter(device.searchRecord))
+            InsertDeviceRow(device.searchRecord, device.addressConflict, 0);
+}
+
+bool CUpgradeEventImp::IsDeviceMatchFilter(const SearchDeviceRecord& record)
+{
+    const int version = m_filter ? m_filter->GetIpVersion() : 4;
+    if (version != 0 && record.ipVersion != version)
+        return false;
+    std::string text = GetSearchText();
+    if (text.empty())
+        return true;
+    ToUpperAscii(text);
+    return FixedText(record.deviceType).find(text) != std::string::npos ||
+           Upper(FixedText(record.version)).find(text) != std::string::npos ||
+           Upper(FixedText(record.ip)).find(text) != std::string::npos;
+}
+
+void CUpgradeEventImp::AddDeviceRecord(const DeviceInfoPtr& device)
+{
+    if (!device)
+        return;
+    const std::string ip = FixedText(device->searchRecord.ip);
+    for (DEVICE_INFO& stored : m_records)
+        if (FixedText(stored.searchRecord.ip) == ip)
+            stored.addressConflict = true;
+    m_records.push_back(*device);
+}
+
+void CUpgradeEventImp::MarkDeviceRow(const std::string& ip)
+{
+    const int count = m_pListCtrl->GetItemCount();
+    for (int row = 0; row < count; ++row)
+        if (CellUtf8(row, kColIp) == ip) {
+            m_pListCtrl->SetRowColor(row);
+            return;
+        }
+}
+
+void CUpgradeEventImp::InsertDeviceRow(const SearchDeviceRecord& r, bool conflict, int)
+{
+    const int row = m_pListCtrl->GetItemCount();
+    m_pListCtrl->InsertItem(row, u"");
+    ImageRadioBox checkImages;
+    GetCheckBoxImages(&checkImages);
+    m_pListCtrl->SetItemCheckWidget(row, kColCheck, checkImages);
+    SetListItemNumber(m_pListCtrl, row, kColNumber, row + 1);
+    SetListItemUtf8Text(m_pListCtrl, row, kColModel, FixedText(r.detailType).c_str(), false);
+    SetListItemUtf8Text(m_pListCtrl, row, kColIp, FixedText(r.ip).c_str(), false);
+    SetListItemUtf8Text(m_pListCtrl, row, kColVersion, FixedText(r.version).c_str(), false);
+    m_pListCtrl->SetItemText(row, kColPath, u"");
+    AddOperateButtons(row);
+    m_pListCtrl->SetTableItemColor(row);
+    if (conflict)
+        m_pListCtrl->SetRowColor(row);
+    SetListItemUtf8Text(m_pListCtrl, row, kColMac, FixedText(r.mac).c_str(), false);
+}
+
+void CUpgradeEventImp::UpdateDeviceRow(const std::string& ip, const std::string& mac, const SearchDeviceRecord& r)
+{
+    const int count = m_pListCtrl->GetItemCount();
+    for (int row = 0; row < count; ++row) {
+        if (CellUtf8(row, kColMac) != mac || CellUtf8(row, kColIp) != ip)
+            continue;
+        SetListItemUtf8Text(m_pListCtrl, row, kColModel, FixedText(r.detailType).c_str(), false);
+        SetListItemUtf8Text(m_pListCtrl, row, kColIp, FixedText(r.ip).c_str(), false);
+        SetListItemUtf8Text(m_pListCtrl, row, kColVersion, FixedText(r.version).c_str(), false);
+        SetListItemUtf8Text(m_pListCtrl, row, kColMac, FixedText(r.mac).c_str(), false);
+        return;
+    }
+}
+
+void CUpgradeEventImp::UpdateDeviceRecord(const std::string& mac, const std::string& ip, const DEVICE_INFO& device)
+{
+    for (DEVICE_INFO& stored : m_records) {
+        if (FixedText(stored.searchRecord.ip) != ip || FixedText(stored.searchRecord.mac) != mac)
+            continue;
+        const bool conflict = stored.addressConflict;
+        stored = device;
+        stored.addressConflict = conflict;
+    }
+}
+
+// ---- the main window and the search page -------------------------------------
+
+int CUpgradeEventImp::GetUpgradeStatus() const
+{
+    return m_logic ? m_logic->GetUpgradeStatus() : 0;
+}
+
+bool CUpgradeEventImp::IsAnyTaskSending() const
+{
+    return m_logic && m_logic->IsAnyTaskSending();
+}
+
+bool CUpgradeEventImp::IsListSorting() const
+{
+    return m_pListCtrl && m_pListCtrl->IsSorting();
+}
+
+void CUpgradeEventImp::DisConnect(int index)
+{
+    if (m_logic)
+        m_logic->MarkDeviceOffline(index);
+}
+
+bool CUpgradeEventImp::FilterDeviceList()
+{
+    std::shared_ptr<CDeviceListUILogic> list = m_host.deviceList ? m_host.deviceList() : nullptr;
+    if (!list || !list->CanFilterPage(3))
+        return false;
+    // The tasks address rows by number, and the rows are rebuilt.
+    m_logic->LogoutAll();
+    list->FilterPage(3);
+    return true;
+}
+
+bool CUpgradeEventImp::OwnsLoginHandle(int32_t loginHandle)
+{
+    return m_logic && m_logic->Tasks().FindByLoginHandle(loginHandle) != nullptr;
+}
+
+void CUpgradeEventImp::OnDeviceDisconnect(int32_t loginHandle, const std::string&)
+{
+    if (!m_logic)
+        return;
+    UpgradeTaskPtr task = m_logic->Tasks().FindByLoginHandle(loginHandle);
+    // A device writing its package is expected to go away and come back.
+    if (!task || task->transferState == 2)
+        return;
+    DisConnect(m_logic->Tasks().PositionOf(task));
+}
+
+// ---- the coordinator's rows and buttons ----------------------------------------
+
+bool CUpgradeEventImp::IsDeviceRow(int row, const std::string& mac, const std::string& ip)
+{
+    if (row < 0 || row >= m_pListCtrl->GetItemCount())
+        return false;
+    return Upper(CellUtf8(row, kColMac)) == Upper(mac) && CellUtf8(row, kColIp) == ip;
+}
+
+void CUpgradeEventImp::SetBtnState(int row, bool idle)
+{
+    if (row < 0 || row >= m_pListCtrl->GetItemCount())
+        return;
+    m_pListCtrl->SetBtnEnable(row, idle);
+    m_pListCtrl->SetItemShow(row, kColOperate, kBtnUpgrade, idle);
+    m_pListCtrl->SetItemShow(row, kColOperate, kProgress, !idle);
+    if (idle)
+        m_pListCtrl->SetProgress(row, 0, kProgress);
+}
+
+void CUpgradeEventImp::SetStartState(bool enable)
+{
+    m_pBtnUpgrade->EnableWindow(enable ? 1 : 0);
+    if (enable)
+        SetUpgradeCaption(u"Stop upgrading");
+}
+
+void CUpgradeEventImp::SetStopState(bool stopped)
+{
+    m_pBtnUpgrade->EnableWindow(stopped ? 1 : 0);
+    m_pBtnUpgrade->ShowWindow(1);
+    if (!stopped) {
+        SetUpgradeCaption(u"Stopping,please waiting...");
+        return;
+    }
+    SetUpgradeCaption(u"Batch Upgrade");
+    if (m_host.moduleStopped)
+        m_host.moduleStopped();
+}
+
+void CUpgradeEventImp::ResetUpgradeButtonText()
+{
+    SetUpgradeCaption(u"Batch Upgrade");
+}
+
+void CUpgradeEventImp::SetListSortEnable(bool enable)
+{
+    m_pListCtrl->SetHeaderSortEnable(enable ? 1 : 0);
+}
+
+void CUpgradeEventImp::MarkDeviceUpgraded(const std::string& ip, const std::string& mac)
+{
+    std::shared_ptr<CDeviceListUILogic> list = m_host.deviceList ? m_host.deviceList() : nullptr;
+    if (!list)
+        return;
+    for (const DeviceInfoPtr& device : list->GetDeviceList())
+        if (FixedText(device->searchRecord.ip) == ip && Upper(FixedText(device->searchRecord.mac)) == Upper(mac))
+            device->refreshAtSearch = true;
+}
+
+void CUpgradeEventImp::SetRowProgress(int row, int percent)
+{
+    m_pListCtrl->SetProgress(row, percent, kProgress);
+}
+
+void CUpgradeEventImp::SetProgressText(int row, int column, int controlId, const std::u16string& text)
+{
+    if (row < 0 || row >= m_pListCtrl->GetItemCount())
+        return;
+    m_pListCtrl->SetItemText(row, column, unsigned(controlId), text.c_str());
+}
+
+void CUpgradeEventImp::SetNoteText(int row, const std::u16string& text)
+{
+    if (row < 0 || row >= m_pListCtrl->GetItemCount())
+        return;
+    m_pListCtrl->SetItemText(row, kColNote, text.c_str());
+}
+
+void CUpgradeEventImp::ShowResult(int row, bool success, int code)
+{
+    if (row < 0 || row >= m_pListCtrl->GetItemCount())
+        return;
+    ImageButtonStyle skin;
+    skin.normalImage = success ? u"ok.png" : u"error.png";
+    skin.hoverImage = success ? u"ok_hover.png" : u"erro_hover.png";
+    skin.pressedImage = success ? u"ok_press.png" : u"erro_press.png";
+    skin.disabledImage = skin.normalImage;
+    const std::u16string caption = Lang(u"Result");
+    m_pListCtrl->AddOneOperateBtn(row, kColIp, kBtnResult, caption.c_str(), skin, 16, 16, 100);
+    m_pListCtrl->SetItemData(row, static_cast<unsigned long>(code), kColCheck);
+}
+
+void CUpgradeEventImp::ResetUpgradeResult(int row)
+{
+    if (row < 0 || row >= m_pListCtrl->GetItemCount())
+        return;
+    m_pListCtrl->DeleteOneOperateBtn(row, kColIp, kBtnResult);
+}
+
+const char16_t* CUpgradeEventImp::ResultText(int code)
+{
+    static const char16_t* const texts[] = {
+        u"Success",
+        u"Start to upgrade failed.",
+        u"Send file failed.",
+        u"Upgrade failed.",
+        u"Upgrade timeout.",
+        u"Device is offline.",
+        u"Upgrade Canceled.",
+        u"Operate With High Level Security Error",
+        u"Incorrect username or password.",
+        u"Account doesn't exist.",
+        u"Login over time.",
+        u"Account has been registered.",
+        u"Account has been locked.",
+        u"Account is in the blocklist.",
+        u"System is busy.",
+        u"Connection failed.",
+        u"Connection failed.",
+        u"Exceeded the maximum connections.",
+    };
+    if (code < 0 || code >= int(sizeof(texts) / sizeof(texts[0])))
+        return u"Login failed.";
+    return texts[code];
+}
+
+// ---- events -------------------------------------------------------------------
+
+void CUpgradeEventImp::UpdateSelectedCount()
+{
+    SetCount(int(CheckedRows().size()));
+}
+
+void CUpgradeEventImp::OnRowClicked(uintptr_t notice, uintptr_t)
+{
+    const ListItemNotice* click = reinterpret_cast<const ListItemNotice*>(notice);
+    if (!click)
+        return;
+    m_selectedRow = click->iItem;
+    m_selectedIndex = FindDeviceRecord(m_selectedRow);
+    m_selectedIp[0] = 0;
+    m_selectedMac[0] = 0;
+    m_selectedPort = m_selectedHttpPort = 0;
+    if (m_selectedIndex < 0)
+        return;
+    const SearchDeviceRecord& r = m_records[size_t(m_selectedIndex)].searchRecord;
+    SafeStrCopy(m_selectedIp, sizeof(m_selectedIp), FixedText(r.ip).c_str());
+    SafeStrCopy(m_selectedMac, sizeof(m_selectedMac), FixedText(r.mac).c_str());
+    m_selectedPort = r.port;
+    m_selectedHttpPort = r.webPort;
+}
+
+void CUpgradeEventImp::OnListSorted(uintptr_t columnPointer, uintptr_t)
+{
+    const int column = columnPointer ? *reinterpret_cast<const int*>(columnPointer) : -1;
+    // The tasks address rows, which have moved.
+    if (m_logic)
+        m_logic->LogoutAll();
+    const int count = m_pListCtrl->GetItemCount();
+    if (column == kColIp && m_filter && m_filter->GetIpVersion() == 4) {
+        std::vector<std::pair<std::string, int>> keys;
+        for (int row = 0; row < count; ++row)
+            keys.emplace_back(IpSortKey(CellUtf8(row, kColIp)), row);
+        std::stable_sort(keys.begin(), keys.end(), [](const auto& a, const auto& b) {
+            return g_ipSortAscending ? a.first < b.first : a.first > b.first;
+        });
+        std::vector<int> order;
+        for (const auto& key : keys)
+            order.push_back(key.second);
+        m_pListCtrl->ReorderRows(order);
+    }
+    g_ipSortAscending = !g_ipSortAscending;
+    // Only the rows move: the stored records, also those without a row
+    // (hidden by the search text), stay.
+    m_pListCtrl->SetRowNumbers(kColNumber, 1);
+    m_pListCtrl->SetAllCheck(0);
+    SetCount(0);
+}
+
+void CUpgradeEventImp::RADIO_OnClicked(int, int id, POINT)
+{
+    if (id != 1017 && id != 1018)
+        return;
+    if (GetUpgradeStatus() != 0)
+        Message(u"Now upgrading,please wait...");
+}
+
+void CUpgradeEventImp::EDIT_OnEnterPressed(unsigned int id, char16_t*)
+{
+    if (id == 1062)
+        OnSearch();
+}
+
+void CUpgradeEventImp::OnSearch()
+{
+    if (GetUpgradeStatus() != 0) {
+        m_pEditSearch->SetWindowTextW(u"");
+        Message(u"Now upgrading,please wait...");
+        return;
+    }
+    if (!FilterDeviceList())
+        m_pEditSearch->SetWindowTextW(u"");
+}
+
+// ---- commands -------------------------------------------------------------------
+
+void CUpgradeEventImp::OnBtnBatchUpgrade()
+{
+    if (GetUpgradeStatus() != 0) {
+        if (m_logic->IsStopping()) {
+            Message(u"Stopping,please waiting...");
+            return;
+        }
+        if (Message(u"Are you to stop the Upgrade ?", 1) == 2)
+            return;
+        m_logic->StopUpgrade();
+        return;
+    }
+    const std::vector<int> rows = CheckedRows();
+    if (rows.empty()) {
+        Message(u"Please select an upgrade device.");
+        return;
+    }
+    int group = 0;
+    for (int row : rows) {
+        if (FindDeviceRecord(row) < 0)
+            continue;
+        const int own = GroupOfRow(row);
+        if (group == 0) {
+            group = own;
+        } else if (own != group) {
+            Message(u"Please select same type devices.");
+            return;
+        }
+    }
+    if (Message(kNetworkWarning, 1) == 2)
+        return;
+    m_fileDlg->SetDeviceGroup(group);
+    m_fileDlg->SetSelectedCount(int(rows.size()));
+    if (CSFDialog* dialog = m_fileDlg->GetDialog()) {
+        dialog->CenterWindow(nullptr);
+        dialog->ShowWindow(1);
+    }
+}
+
+void CUpgradeEventImp::AddRowTask(int row, const std::string& path, int32_t largeFile)
+{
+    const int index = FindDeviceRecord(row);
+    if (index < 0)
+        return;
+    const DEVICE_INFO& device = m_records[size_t(index)];
+    m_logic->AddTask(device.searchRecord, device.alternatePort, FixedText(device.userName),
+                     FixedText(device.password), row, path, device.p2pLogin, largeFile);
+    m_pListCtrl->SetItemText(row, kColNote, Lang(u"Waiting...").c_str());
+}
+
+void CUpgradeEventImp::StartUpgradeAll(const std::string& packagePath)
+{
+    // An empty path starts nothing.
+    if (packagePath.empty())
+        return;
+    const std::u16string name = Wide(FileNameOf(packagePath));
+    const std::u16string path = Wide(packagePath);
+    m_logic->ClearTasks();
+    const int32_t largeFile = LargeFileFlag(packagePath);
+    for (int row : CheckedRows()) {
+        m_pListCtrl->DeleteOneOperateBtn(row, kColIp, kBtnResult);
+        m_pListCtrl->SetBtnEnable(row, false);
+        m_pListCtrl->SetItemShow(row, kColOperate, kBtnUpgrade, false);
+        m_pListCtrl->SetItemShow(row, kColOperate, kProgress, true);
+        m_pListCtrl->SetItemText(row, kColPath, name.c_str());
+        m_pListCtrl->SetToolTipText(row, kColPath, path.c_str());
+        AddRowTask(row, packagePath, largeFile);
+    }
+    m_logic->StartUpgrade(0, 0);
+    SetUpgradeCaption(u"Stop upgrading");
+    m_pListCtrl->SetHeaderSortEnable(0);
+}
+
+void CUpgradeEventImp::StartOrJoin()
+{
+    if (GetUpgradeStatus() == 0) {
+        m_logic->StartUpgrade(0, 0);
+        SetUpgradeCaption(u"Stop upgrading");
+        m_pListCtrl->SetHeaderSortEnable(0);
+    } else {
+        m_logic->StartNextTask();
+    }
+}
+
+void CUpgradeEventImp::OnButton(int id, int row)
+{
+    if (id == kBtnChoose)
+        ChooseRowPackage(row);
+    else if (id == kBtnUpgrade)
+        UpgradeRow(row);
+    else if (id == kBtnResult)
+        ShowRowResult(row);
+}
+
+void CUpgradeEventImp::ChooseRowPackage(int row)
+{
+    const bool android = GroupOfRow(row) == DEV_PAGE_ANDROID;
+    char16_t buffer[1024] = {};
+    if (!ShowSFFileDialog(nullptr, buffer, 1024, 1, nullptr, nullptr, nullptr, 0x800006,
+                          android ? u"*.apk *.zip" : u"*.bin", PageWnd()))
+        return;
+    const std::string path = Utf8(buffer);
+    if (path.size() > kMaxPackagePathBytes) {
+        Message(u"Path Length too Long.");
+        return;
+    }
+    if (!android) {
+        const PackageCheck check = CheckUpgradePackage(path);
+        if (!check.ok) {
+            Message(check.message, 0, check.title);
+            return;
+        }
+    }
+    m_pListCtrl->SetItemText(row, kColPath, buffer);
+    m_pListCtrl->SetToolTipText(row, kColPath, Wide(FileNameOf(path)).c_str());
+}
+
+void CUpgradeEventImp::UpgradeRow(int row)
+{
+    if (GetUpgradeStatus() != 0 && m_logic->IsStopping()) {
+        Message(u"Stop upgrading,please wait...");
+        return;
+    }
+    const std::string path = CellUtf8(row, kColPath, 259);
+    if (path.empty()) {
+        Message(u"Please select the upgrade file path.");
+        return;
+    }
+    if (Message(kNetworkWarning, 1) == 2)
+        return;
+    const int group = GroupOfRow(row);
+    m_currentRow = row;
+    if (group == DEV_PAGE_VDP) {
+        m_typeDlg->SetDeviceGroup(DEV_PAGE_VDP);
+        if (CSFDialog* dialog = m_typeDlg->GetDialog())
+            dialog->ShowWindow(1);
+        return;
+    }
+    if (group == DEV_PAGE_ANDROID) {
+        const std::string tail = Lower(path.size() >= 4 ? path.substr(path.size() - 4) : path);
+        m_logic->SetAppZipPackage(tail.find(".zip") != std::string::npos);
+    }
+    const int32_t largeFile = LargeFileFlag(path);
+    m_pListCtrl->SetItemShow(row, kColIp, kBtnResult, false);
+    m_pListCtrl->SetItemShow(row, kColOperate, kBtnUpgrade, false);
+    const int index = FindDeviceRecord(row);
+    if (index >= 0) {
+        const SearchDeviceRecord& r = m_records[size_t(index)].searchRecord;
+        m_logic->RemoveTask(FixedText(r.ip), FixedText(r.mac));
+        AddRowTask(row, path, largeFile);
+    }
+    m_pListCtrl->SetItemShow(row, kColOperate, kProgress, true);
+    StartOrJoin();
+}
+
+void CUpgradeEventImp::StartUpgradeRow()
+{
+    const int row = m_currentRow;
+    const std::string path = CellUtf8(row, kColPath, 259);
+    if (path.empty()) {
+        Message(u"Please select the upgrade file path.");
+        return;
+    }
+    const int32_t largeFile = LargeFileFlag(path);
+    m_pListCtrl->SetItemShow(row, kColIp, kBtnResult, false);
+    m_pListCtrl->SetItemShow(row, kColOperate, kBtnUpgrade, false);
+    AddRowTask(row, path, largeFile);
+    m_pListCtrl->SetItemShow(row, kColOperate, kProgress, true);
+    StartOrJoin();
+}
+
+void CUpgradeEventImp::ShowRowResult(int row)
+{
+    if (row < 0 || row >= m_pListCtrl->GetItemCount() || !m_host.showResult)
+        return;
+    const int code = int(m_pListCtrl->GetItemData(row, kColCheck));
+    m_host.showResult(CellUtf8(row, kColIp), Lang(u"Upgrade"), Lang(ResultText(code)));
+}
+
+void CUpgradeEventImp::SetAppZipPackage(bool zip)
+{
+    if (m_logic)
+        m_logic->SetAppZipPackage(zip);
+}
+
+void CUpgradeEventImp::SetVdpOption(const UpgradeSetting& setting)
+{
+    if (m_logic)
+        m_logic->SetVdpOption(setting);
+}
+
+void CUpgradeEventImp::OnBtnExport()
+{
+    if (CheckedRows().empty()) {
+        Message(u"Please select devices to export.");
+        return;
+    }
+    SF_FOLDER_RESULT folder{};
+    char16_t buffer[520] = {};
+    if (!ShowSFFileDialog(&folder, buffer, 520, 0, nullptr, nullptr, nullptr, 0x800206, nullptr, PageWnd()))
+        return;
+    Message(ExportCheckedRows(Utf8(folder.szFolder)) ? u"Export device list succeed!" : u"Export device list failed!");
+}
+
+bool CUpgradeEventImp::ExportCheckedRows(const std::string& folder)
+{
+    // The legacy workbook format cannot be written here: the list goes to xlsx.
+    const std::string path = folder + "/Device.xlsx";
+    std::remove(path.c_str());
+    bool saved = false;
+    if (m_excel.OpenExcel(path) && m_excel.WriteDeviceList()) {
+        for (int row : CheckedRows()) {
+            const int index = FindDeviceRecord(row);
+            if (index < 0)
+                continue;
+            const SearchDeviceRecord record = m_records[size_t(index)].searchRecord;
+            m_excel.FillDeviceListSheet(&record);
+        }
+        saved = m_excel.SaveAs(path);
+    }
+    m_excel.CloseExcel();
+    return saved;
+}
+
+void CUpgradeEventImp::OnBtnImport()
+{
+    std::shared_ptr<CDeviceListUILogic> list = m_host.deviceList ? m_host.deviceList() : nullptr;
+    if (list && list->IsSearching()) {
+        const std::u16string body = Lang(u"Searching,please wait...");
+        const std::u16string head = Lang(u"Attention");
+        ShowMessageBox(body.c_str(), head.c_str(), m_host.parentWindow, 0, 0);
+        return;
+    }
+    char16_t buffer[520] = {};
+    if (!ShowSFFileDialog(nullptr, buffer, 520, 1, nullptr, nullptr, nullptr, 0x800006, u"*.xlsx;;*.xls", PageWnd()))
+        return;
+    ImportDevices(Utf8(buffer));
+}
+
+void CUpgradeEventImp::ImportDevices(const std::string& path)
+{
+    std::vector<DEVICE_INFO> read;
+    if (m_excel.OpenExcel(path))
+        m_excel.ReadDeviceList(read);
+    m_excel.CloseExcel();
+    const std::string user = GetSearchLoginUser();
+    const std::string password = GetSearchLoginPassword();
+    for (DEVICE_INFO device : read) {
+        const std::string ip = FixedText(device.searchRecord.ip);
+        const bool known = std::any_of(m_records.begin(), m_records.end(), [&](const DEVICE_INFO& stored) {
+            return FixedText(stored.searchRecord.ip) == ip;
+        });
+        if (known || ip.empty())
+            continue;
+        device.searchRecord.ipVersion = 4;
+        InsertDeviceRow(device.searchRecord, false, 0);
+        device.addressConflict = false;
+        SafeStrCopy(device.userName, 32, user.c_str());
+        SafeStrCopy(device.password, sizeof(device.password), password.c_str());
+        m_records.push_back(device);
+    }
+}

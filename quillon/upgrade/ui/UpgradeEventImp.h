@@ -1,0 +1,205 @@
+#pragma once
+// The "Batch Upgrade" page: the initialised IPv4 devices of the search, one
+// row each with its package path, choose-package and upgrade buttons, a
+// progress bar and a result button; the batch button, export and import of
+// the checked devices, and the search box. It owns the upgrade coordinator
+// and the upgrade dialogs. Interface thread only.
+#include "devicelist/DeviceInfo.h"
+#include "devicelist/IUpgradePage.h"
+#include "excel/SaveToExcel.h"
+#include "main/MainFramePage.h"
+#include "main/ShellHooks.h"
+#include "upgrade/IUpgradeUIPage.h"
+#include "upgrade/UpgradeSetting.h"
+#include "widgets/SFWidgetFacade.h"
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class QLabel;
+class CDeviceListUILogic;
+class CUpgradeUILogic;
+class CUpgradeFilterEventImp;
+class CUpgradeFileDlg;
+class CUpgradeTypeDlg;
+
+// What the page needs of the main window.
+struct UpgradePageHost {
+    void* parentWindow = nullptr;
+    std::function<std::shared_ptr<CDeviceListUILogic>()> deviceList;
+    // Reports the upgrade module stopped (the program's exit waits for it).
+    std::function<void()> moduleStopped;
+    // The result details window: the device's address, the operation, the outcome.
+    std::function<void(const std::string&, const std::u16string&, const std::u16string&)> showResult;
+    int uiLanguage = 0;
+};
+
+class CUpgradeEventImp : public ISFViewEvent,
+                         public ISFListCtrlEvent,
+                         public ISFRadioBoxEvent,
+                         public ISFEditCtrlEvent,
+                         public ISFStaticEvent,
+                         public ISFButtonEvent,
+                         public IUpgradeUIPage,
+                         public IUpgradePage,
+                         public IMainFramePage,
+                         public IDeviceConnectionHandler,
+                         public std::enable_shared_from_this<CUpgradeEventImp>
+{
+public:
+    explicit CUpgradeEventImp(UpgradePageHost host);
+    ~CUpgradeEventImp() override;
+
+    static std::shared_ptr<CUpgradeEventImp> Create(UpgradePageHost host);
+    void InitView();
+    CSFView* GetView() const { return m_pView; }
+
+    // The main window places, shows and hides the page.
+    void MovePage(RECT* rect) override;
+    void ShowPage(int show) override;
+
+    int OnCreate() override;
+    void OnDestroy() override {}
+    void OnSize(unsigned int type, int cx, int cy) override;
+    virtual void OnRowClicked(uintptr_t notice, uintptr_t unused);
+    void OnListSorted(uintptr_t column, uintptr_t unused);
+    void OnButton(int id, int row) override;
+    void RADIO_OnClicked(int checked, int id, POINT point) override;
+    void EDIT_OnEnterPressed(unsigned int id, char16_t* text) override;
+
+    // Commands.
+    void OnBtnBatchUpgrade();
+    void OnBtnImport();
+    void OnBtnExport();
+    // The checked rows' devices to "Device.xlsx" in the folder; true when saved.
+    bool ExportCheckedRows(const std::string& folder);
+    // Rows for the workbook's devices whose address the page does not hold yet.
+    void ImportDevices(const std::string& path);
+    void OnSearch();
+    void UpdateSelectedCount();
+    // From the dialogs: one package for every checked row; the current row.
+    void StartUpgradeAll(const std::string& packagePath);
+    void StartUpgradeRow();
+    void SetAppZipPackage(bool zip);
+    void SetVdpOption(const UpgradeSetting& setting);
+
+    // IUpgradePage: the device list feeds the page.
+    void ClearDeviceList() override;
+    void AddDeviceRecord(const DeviceInfoPtr& device) override;
+    void MarkDeviceRow(const std::string& ip) override;
+    bool InsertDevice(const SearchDeviceRecord& record) override { return IsDeviceMatchFilter(record); }
+    void InsertDeviceRow(const SearchDeviceRecord& record, bool conflict, int flag) override;
+    void UpdateDeviceRow(const std::string& ip, const std::string& mac, const SearchDeviceRecord& record) override;
+    void ClearListRows() override;
+    void ClearUpgradeTasks() override;
+    void RefreshDeviceList() override;
+    bool IsDeviceMatchFilter(const SearchDeviceRecord& record);
+    void UpdateDeviceRecord(const std::string& mac, const std::string& ip, const DEVICE_INFO& device);
+
+    // The main window and the search page.
+    int GetUpgradeStatus() const;
+    bool IsAnyTaskSending() const;
+    bool IsListSorting() const;
+    void DisConnect(int index);
+    bool FilterDeviceList();
+
+    // IUpgradeUIPage: the coordinator's rows and buttons.
+    bool IsDeviceRow(int row, const std::string& mac, const std::string& ip) override;
+    void SetBtnState(int row, bool idle) override;
+    void SetStartState(bool enable) override;
+    void SetStopState(bool stopped) override;
+    void ResetUpgradeButtonText() override;
+    void SetListSortEnable(bool enable) override;
+    void MarkDeviceUpgraded(const std::string& ip, const std::string& mac) override;
+    void SetRowProgress(int row, int percent) override;
+    void SetProgressText(int row, int column, int controlId, const std::u16string& text) override;
+    void SetNoteText(int row, const std::u16string& text) override;
+    void ShowResult(int row, bool success, int code) override;
+    void ResetUpgradeResult(int row) override;
+
+    // IDeviceConnectionHandler: a device of the batch that drops mid-transfer
+    // ends as offline.
+    bool OwnsLoginHandle(int32_t loginHandle) override;
+    void OnDeviceDisconnect(int32_t loginHandle, const std::string& address) override;
+    void OnDeviceReconnect(int32_t, const std::string&) override {}
+
+    // The result text of a row's result code.
+    static const char16_t* ResultText(int code);
+
+    SF_BEGIN_MSG_MAP(CUpgradeEventImp)
+        SF_ON_COMMAND(2132, UpdateSelectedCount)
+        SF_ON_COMMAND(2133, UpdateSelectedCount)
+        SF_ON_COMMAND(1019, OnBtnBatchUpgrade)
+        SF_ON_COMMAND(1143, OnBtnImport)
+        SF_ON_COMMAND(1145, OnBtnExport)
+        SF_ON_NOTIFY(2, 1020, OnRowClicked)
+        SF_ON_NOTIFY(9, 1020, OnListSorted)
+        SF_ON_COMMAND(1063, OnSearch)
+    SF_END_MSG_MAP()
+
+    // For the dialogs and tests.
+    CSFListCtrl* GetListCtrl() const { return m_pListCtrl; }
+    CSFButton* GetUpgradeButton() const { return m_pBtnUpgrade; }
+    CSFEditCtrl* GetSearchEdit() const { return m_pEditSearch; }
+    QLabel* GetCountLabel() const { return m_pCountLabel; }
+    std::shared_ptr<CUpgradeUILogic> GetUILogic() const { return m_logic; }
+    std::shared_ptr<CUpgradeFileDlg> GetFileDlg() const { return m_fileDlg; }
+    std::shared_ptr<CUpgradeTypeDlg> GetTypeDlg() const { return m_typeDlg; }
+    std::shared_ptr<CUpgradeFilterEventImp> GetFilterBar() const { return m_filter; }
+    const std::vector<DEVICE_INFO>& GetStoredRecords() const { return m_records; }
+    int GetCurrentRow() const { return m_currentRow; }
+    void* PageWnd() const { return ISFViewEvent::GetUIWnd(); }
+    // The row's stored record, -1 when none.
+    int FindDeviceRecord(int row) const;
+    std::string GetSearchText() const;
+
+private:
+    int Message(const char16_t* text, int type = 0, const char16_t* title = u"Attention");
+    std::string CellUtf8(int row, int column, int capacity = 64) const;
+    void AddOperateButtons(int row);
+    void SetListSkin();
+    void SetCount(int count);
+    void SetUpgradeCaption(const char16_t* key);
+    int UpgradeButtonWidth() const;
+    int GroupOfRow(int row) const;
+    std::vector<int> CheckedRows() const;
+    int32_t LargeFileFlag(const std::string& path) const;
+    // Gives the row a task and shows it waiting.
+    void AddRowTask(int row, const std::string& path, int32_t largeFile);
+    // Starts the batch, or lets the row join the one that runs.
+    void StartOrJoin();
+    void ChooseRowPackage(int row);
+    void UpgradeRow(int row);
+    void ShowRowResult(int row);
+
+    UpgradePageHost m_host;
+    CSFView* m_pView = nullptr;
+    std::shared_ptr<CUpgradeFilterEventImp> m_filter;
+    std::shared_ptr<CUpgradeFileDlg> m_fileDlg;
+    CSFRadioBox* m_pTabFilter = nullptr;
+    CSFRadioBox* m_pTabAll = nullptr;
+    CSFButton* m_pBtnUpgrade = nullptr;
+    CSFListCtrl* m_pListCtrl = nullptr;
+    CSFView* m_pFilterHost = nullptr;
+    QLabel* m_pCountLabel = nullptr;
+    CSFEditCtrl* m_pEditSearch = nullptr;
+    // The last clicked row's device (no password kept: nothing reads it back).
+    char m_selectedIp[64] = {};
+    char m_selectedMac[64] = {};
+    int32_t m_selectedPort = 0;
+    int32_t m_selectedHttpPort = 0;
+    int32_t m_selectedIndex = -1;
+    int32_t m_selectedRow = -1;
+    int m_currentRow = -1;
+    std::vector<DEVICE_INFO> m_records;
+    CSaveToExcel m_excel;
+    std::shared_ptr<CUpgradeTypeDlg> m_typeDlg;
+    std::shared_ptr<CUpgradeUILogic> m_logic;
+    QString m_caption;
+};
+
+std::shared_ptr<CUpgradeEventImp> CreateUpgradeEventImp(UpgradePageHost host);

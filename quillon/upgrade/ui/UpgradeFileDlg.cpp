@@ -1,0 +1,260 @@
+#include "upgrade/ui/UpgradeFileDlg.h"
+
+#include "helper/LangText.h"
+#include "helper/TextConvert.h"
+#include "helper/ui/MessageBox.h"
+#include "helper/ui/SkinnedControls.h"
+#include "upgrade/UpgradePackage.h"
+#include "upgrade/ui/UpgradeDialogControls.h"
+#include "upgrade/ui/UpgradeEventImp.h"
+#include "widgets/SFFileDialog.h"
+
+#include <QString>
+
+namespace {
+const int kWidth = 600;
+const int kHeight = 220;
+const unsigned int kTypeBox = 1516;
+const unsigned int kClearBox = 1517;
+const unsigned int kAppChoice = 1570;
+const unsigned int kAndroidChoice = 1571;
+
+std::u16string Title(int count)
+{
+    return QString::fromStdU16String(GetLangTextString(u"Batch Upgrade  ( Selected number of devices:%1 )"))
+        .arg(count)
+        .toStdU16String();
+}
+} // namespace
+
+CUpgradeFileDlg::CUpgradeFileDlg(std::weak_ptr<CUpgradeEventImp> page, void* parent)
+    : m_page(std::move(page)), m_pParent(parent)
+{
+}
+
+CUpgradeFileDlg::~CUpgradeFileDlg()
+{
+    if (m_pDialog)
+        DestroySFDialog(m_pDialog);
+}
+
+std::shared_ptr<CUpgradeFileDlg> CUpgradeFileDlg::Create(std::weak_ptr<CUpgradeEventImp> page, void* parent)
+{
+    auto dlg = std::make_shared<CUpgradeFileDlg>(std::move(page), parent);
+    dlg->InitDlg();
+    return dlg;
+}
+
+void CUpgradeFileDlg::InitDlg()
+{
+    m_title = Title(0);
+    CreateUpgradeDialog(this, m_pParent, kWidth, kHeight, m_title.c_str(), m_pDialog);
+}
+
+int CUpgradeFileDlg::OnInitDialog(int build)
+{
+    if (!build)
+        return 1;
+    void* wnd = ISFDialogEvent::GetUIWnd();
+    RECT client{0, 0, kWidth, kHeight};
+    if (m_pDialog)
+        m_pDialog->GetDlgClientRect(&client);
+    const int W = client.right - client.left;
+    const int H = client.bottom - client.top;
+    m_pBtnClose = CreateCloseButton(502, wnd, this, W);
+    m_pPathLabel = CreateUpgradeLabel(u"Upgrade File Path:", RECT{60, 60, 160, 85}, wnd);
+    m_pEditPath = CreateSFEditCtrl(nullptr, 1);
+    m_pEditPath->SetSkin(u"bg_edit.png");
+    m_pEditPath->Create(0x10000000, RECT{180, 55, 430, 83}, wnd, 0, false, 0);
+    m_pTypeLabel = CreateUpgradeLabel(u"Upgrade Type:", RECT{60, 110, 160, 135}, wnd);
+    m_pAppChoice = CreateCheckBox(GetLangText(u"APP"), kAppChoice, wnd, this, false);
+    RECT app{180, 105, 280, 133};
+    m_pAppChoice->MoveWindow(&app);
+    m_pAppChoice->ShowWindow(0);
+    m_pAndroidChoice = CreateCheckBox(GetLangText(u"Android"), kAndroidChoice, wnd, this, false);
+    RECT android{290, 105, 390, 133};
+    m_pAndroidChoice->MoveWindow(&android);
+    m_pAndroidChoice->SetCheck(1);
+    m_pAndroidChoice->ShowWindow(0);
+    m_pTypeBox = CreateUpgradeTypeBox(kTypeBox, RECT{180, 105, 330, 133}, wnd, this);
+    m_pBtnBrowse = CreateStyledButton(GetLangText(u"Browse"), 1104, wnd, this, 0);
+    RECT browse{440, 55, 530, 83};
+    m_pBtnBrowse->MoveWindow(&browse);
+    m_pClearLabel = CreateUpgradeLabel(u"Clear Config:", RECT{60, 160, 160, 185}, wnd);
+    m_pClearBox = CreateClearConfigBox(kClearBox, RECT{180, 160, 196, 176}, wnd, this);
+    m_pBtnOK = CreateStyledButton(GetLangText(u"OK"), 505, wnd, this, 0);
+    RECT ok{W - 100, H - 35, W - 28, H - 10};
+    m_pBtnOK->MoveWindow(&ok);
+    return 1;
+}
+
+void CUpgradeFileDlg::SetDeviceGroup(int group)
+{
+    m_group = group;
+    const bool door = group == 2;
+    const bool android = group == 5;
+    if (m_pTypeLabel)
+        m_pTypeLabel->ShowWindow(door || android ? 1 : 0);
+    if (m_pTypeBox) {
+        m_pTypeBox->ShowWindow(door ? 1 : 0);
+        if (door)
+            m_pTypeBox->SetCurSel(0);
+    }
+    if (m_pClearLabel)
+        m_pClearLabel->ShowWindow(door ? 1 : 0);
+    if (m_pClearBox)
+        m_pClearBox->ShowWindow(door ? 1 : 0);
+    if (m_pAppChoice)
+        m_pAppChoice->ShowWindow(android ? 1 : 0);
+    if (m_pAndroidChoice)
+        m_pAndroidChoice->ShowWindow(android ? 1 : 0);
+}
+
+void CUpgradeFileDlg::SetSelectedCount(int count)
+{
+    m_title = Title(count);
+    if (m_pDialog)
+        m_pDialog->SetWindowTextW(m_title.c_str());
+    if (m_pEditPath)
+        m_pEditPath->SetWindowTextW(u"");
+    EnableOK(false);
+}
+
+void CUpgradeFileDlg::EnableOK(bool enable)
+{
+    m_okEnabled = enable;
+    if (m_pBtnOK)
+        m_pBtnOK->EnableWindow(enable ? 1 : 0);
+}
+
+void CUpgradeFileDlg::Message(const char16_t* text, const char16_t* title)
+{
+    const std::u16string body = GetLangTextString(text);
+    const std::u16string head = GetLangTextString(title);
+    ShowMessageBox(body.c_str(), head.c_str(), ISFDialogEvent::GetUIWnd(), 0, 0);
+}
+
+void CUpgradeFileDlg::Dlg_OnCancel()
+{
+    if (m_pEditPath)
+        m_pEditPath->SetWindowTextW(u"");
+}
+
+void CUpgradeFileDlg::OnDlgKeyDown(unsigned int, unsigned int key)
+{
+    if (key == 27 && m_pDialog)
+        m_pDialog->MFCCancel();
+    else if (key == 13)
+        OnBtnOK();
+}
+
+void CUpgradeFileDlg::RADIO_OnClicked(int, int id, POINT)
+{
+    if (id != int(kAppChoice) && id != int(kAndroidChoice))
+        return;
+    const bool app = id == int(kAppChoice);
+    if (m_pAppChoice)
+        m_pAppChoice->SetCheck(app ? 1 : 0);
+    if (m_pAndroidChoice)
+        m_pAndroidChoice->SetCheck(app ? 0 : 1);
+}
+
+void CUpgradeFileDlg::SelectChanged(int id, int index)
+{
+    if (id != int(kTypeBox))
+        return;
+    if (m_pClearLabel)
+        m_pClearLabel->ShowWindow(index == 0 ? 1 : 0);
+    if (m_pClearBox)
+        m_pClearBox->ShowWindow(index == 0 ? 1 : 0);
+}
+
+void CUpgradeFileDlg::OnBtnClose()
+{
+    if (m_pDialog)
+        m_pDialog->MFCCancel();
+}
+
+void CUpgradeFileDlg::OnBtnBrowse()
+{
+    if (m_group == 5) {
+        BrowseAppPackage();
+        return;
+    }
+    char16_t buffer[520] = {};
+    if (!ShowSFFileDialog(nullptr, buffer, 520, 1, nullptr, nullptr, nullptr, 0x800006, u"*.bin",
+                          ISFDialogEvent::GetUIWnd()))
+        return;
+    TakeBrowsedPath(buffer);
+}
+
+void CUpgradeFileDlg::BrowseAppPackage()
+{
+    const bool app = m_pAppChoice && m_pAppChoice->GetCheck();
+    char16_t buffer[256] = {};
+    if (!ShowSFFileDialog(nullptr, buffer, 256, 1, nullptr, nullptr, nullptr, 0x800006, app ? u"*.apk" : u"*.zip",
+                          ISFDialogEvent::GetUIWnd()))
+        return;
+    TakeBrowsedPath(buffer);
+}
+
+void CUpgradeFileDlg::TakeBrowsedPath(const std::u16string& chosen)
+{
+    const std::string path = WStringToMultiByte(chosen, 65001);
+    const PackageCheck check = m_group == 5 ? CheckAppPackage(path, m_pAppChoice && m_pAppChoice->GetCheck())
+                                            : CheckUpgradePackage(path);
+    if (!check.ok) {
+        Message(check.message, check.title);
+        return;
+    }
+    if (m_pEditPath)
+        m_pEditPath->SetWindowTextW(chosen.c_str());
+    EnableOK(true);
+}
+
+std::string CUpgradeFileDlg::PathInBox() const
+{
+    char16_t buffer[260] = {};
+    if (m_pEditPath)
+        m_pEditPath->GetWindowTextW(buffer, 260);
+    return WStringToMultiByte(buffer, 65001);
+}
+
+void CUpgradeFileDlg::OnBtnOK()
+{
+    // Enter acts as OK only while OK can be pressed.
+    if (!m_okEnabled)
+        return;
+    std::shared_ptr<CUpgradeEventImp> page = m_page.lock();
+    const std::string path = PathInBox();
+    if (path.empty()) {
+        Message(u"Please select the upgrade file path.", u"Attention");
+        return;
+    }
+    // The box is editable: what it holds now is checked again.
+    PackageCheck check;
+    if (m_group == 5) {
+        const bool app = m_pAppChoice && m_pAppChoice->GetCheck();
+        if (page)
+            page->SetAppZipPackage(!app);
+        check = CheckAppPackage(path, app);
+    } else {
+        check = CheckUpgradePackage(path);
+    }
+    if (!check.ok) {
+        Message(check.message, check.title);
+        return;
+    }
+    UpgradeSetting setting = ReadUpgradeSetting(m_group, m_pTypeBox, m_pClearBox);
+    if (m_group != 2)
+        setting.clearConfig = false;
+    if (!ConfirmConfigDeletion(setting, ISFDialogEvent::GetUIWnd()))
+        return;
+    m_packagePath = path;
+    if (page)
+        page->SetVdpOption(setting);
+    if (m_pDialog)
+        m_pDialog->ShowWindow(0);
+    if (page)
+        page->StartUpgradeAll(m_packagePath);
+}

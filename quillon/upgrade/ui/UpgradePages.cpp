@@ -1,0 +1,61 @@
+// The batch upgrade page joins the main window as page 6, after the device
+// list (step 4), which feeds it. The program links this library whole.
+#include "devicelist/ui/DeviceListModule.h"
+#include "main/MainFrameEventImp.h"
+#include "main/MainFramePage.h"
+#include "main/ProgramStart.h"
+#include "main/ResultDetailsEntries.h"
+#include "upgrade/UpgradeUILogic.h"
+#include "upgrade/ui/UpgradeEventImp.h"
+
+namespace {
+
+const int kCreationStep = 9;
+
+std::shared_ptr<CDeviceListModule> DeviceListOf(const std::shared_ptr<CMainFrameEventImp>& frame)
+{
+    return frame ? std::dynamic_pointer_cast<CDeviceListModule>(frame->GetDeviceSearchControl()) : nullptr;
+}
+
+std::shared_ptr<IMainFramePage> CreateUpgradePage(const std::weak_ptr<CMainFrameEventImp>& frame)
+{
+    auto main = frame.lock();
+    if (!main)
+        return nullptr;
+    UpgradePageHost host;
+    host.parentWindow = main->GetMainWnd();
+    host.deviceList = [frame]() -> std::shared_ptr<CDeviceListUILogic> {
+        auto module = DeviceListOf(frame.lock());
+        return module ? module->GetDeviceListUILogic() : nullptr;
+    };
+    host.moduleStopped = [frame]() {
+        if (auto f = frame.lock())
+            f->NotifyModuleStopped(MODULE_UPGRADE);
+    };
+    host.showResult = [frame](const std::string& ip, const std::u16string& operation, const std::u16string& result) {
+        ShowResultDetails(frame, ip.c_str(), operation, result);
+    };
+    host.uiLanguage = g_nUILanguage;
+    std::shared_ptr<CUpgradeEventImp> page = CreateUpgradeEventImp(host);
+    std::weak_ptr<CUpgradeEventImp> weak = page;
+    // The exit stops the batch and waits for the page's report.
+    main->SetModuleStopper(MODULE_UPGRADE, [weak, frame]() {
+        auto p = weak.lock();
+        if (p && p->GetUILogic())
+            p->GetUILogic()->StopUpgrade();
+        else if (auto f = frame.lock())
+            f->NotifyModuleStopped(MODULE_UPGRADE);
+    });
+    main->SetTransferGuard([weak]() {
+        auto p = weak.lock();
+        return p && p->IsAnyTaskSending();
+    });
+    main->AddConnectionHandler(page);
+    if (auto module = DeviceListOf(main))
+        module->SetUpgradePage(page);
+    return page;
+}
+
+QUILLON_REGISTER_MAIN_FRAME_PAGE(PAGE_UPGRADE, kCreationStep, &CreateUpgradePage);
+
+} // namespace

@@ -1,0 +1,115 @@
+#include "upgrade/ui/UpgradeTypeDlg.h"
+
+#include "helper/LangText.h"
+#include "helper/ui/SkinnedControls.h"
+#include "upgrade/ui/UpgradeDialogControls.h"
+#include "upgrade/ui/UpgradeEventImp.h"
+
+namespace {
+const int kWidth = 350;
+const int kHeight = 220;
+const unsigned int kTypeBox = 1514;
+const unsigned int kClearBox = 1515;
+} // namespace
+
+CUpgradeTypeDlg::CUpgradeTypeDlg(std::weak_ptr<CUpgradeEventImp> page, void* parent)
+    : m_page(std::move(page)), m_pParent(parent)
+{
+}
+
+CUpgradeTypeDlg::~CUpgradeTypeDlg()
+{
+    if (m_pDialog)
+        DestroySFDialog(m_pDialog);
+}
+
+std::shared_ptr<CUpgradeTypeDlg> CUpgradeTypeDlg::Create(std::weak_ptr<CUpgradeEventImp> page, void* parent)
+{
+    auto dlg = std::make_shared<CUpgradeTypeDlg>(std::move(page), parent);
+    dlg->InitDlg();
+    return dlg;
+}
+
+void CUpgradeTypeDlg::InitDlg()
+{
+    CreateUpgradeDialog(this, m_pParent, kWidth, kHeight, GetLangText(u"Upgrade Setting"), m_pDialog);
+}
+
+int CUpgradeTypeDlg::OnInitDialog(int build)
+{
+    if (!build)
+        return 1;
+    void* wnd = ISFDialogEvent::GetUIWnd();
+    RECT client{0, 0, kWidth, kHeight};
+    if (m_pDialog)
+        m_pDialog->GetDlgClientRect(&client);
+    const int W = client.right - client.left;
+    const int H = client.bottom - client.top;
+    m_pBtnClose = CreateCloseButton(502, wnd, this, W);
+    m_pTypeLabel = CreateUpgradeLabel(u"Upgrade Type:", RECT{20, 75, 120, 100}, wnd);
+    m_pTypeBox = CreateUpgradeTypeBox(kTypeBox, RECT{130, 70, 280, 98}, wnd, this);
+    m_pClearLabel = CreateUpgradeLabel(u"Clear Config:", RECT{20, 135, 120, 160}, wnd);
+    m_pClearBox = CreateClearConfigBox(kClearBox, RECT{130, 135, 146, 151}, wnd, this);
+    m_pBtnOK = CreateStyledButton(GetLangText(u"OK"), 505, wnd, this, 0);
+    RECT ok{W - 100, H - 35, W - 28, H - 10};
+    m_pBtnOK->MoveWindow(&ok);
+    return 1;
+}
+
+void CUpgradeTypeDlg::SetDeviceGroup(int group)
+{
+    m_group = group;
+    if (group != 2)
+        return;
+    if (m_pTypeBox) {
+        m_pTypeBox->SetCurSel(0);
+        m_pTypeBox->ShowWindow(1);
+    }
+    for (CSFStatic* label : {m_pTypeLabel, m_pClearLabel})
+        if (label)
+            label->ShowWindow(1);
+    if (m_pClearBox)
+        m_pClearBox->ShowWindow(1);
+}
+
+void CUpgradeTypeDlg::OnDlgKeyDown(unsigned int, unsigned int key)
+{
+    if (key == 27)
+        OnBtnClose();
+    else if (key == 13)
+        OnBtnOK();
+}
+
+void CUpgradeTypeDlg::SelectChanged(int id, int index)
+{
+    if (id != int(kTypeBox))
+        return;
+    if (m_pClearLabel)
+        m_pClearLabel->ShowWindow(index == 0 ? 1 : 0);
+    if (m_pClearBox)
+        m_pClearBox->ShowWindow(index == 0 ? 1 : 0);
+}
+
+void CUpgradeTypeDlg::OnBtnOK()
+{
+    const UpgradeSetting setting = ReadUpgradeSetting(m_group, m_pTypeBox, m_pClearBox);
+    if (!ConfirmConfigDeletion(setting, ISFDialogEvent::GetUIWnd()))
+        return;
+    std::shared_ptr<CUpgradeEventImp> page = m_page.lock();
+    if (page)
+        page->SetVdpOption(setting);
+    if (m_pDialog)
+        m_pDialog->ShowWindow(0);
+    if (page)
+        page->StartUpgradeRow();
+    if (m_pDialog)
+        m_pDialog->MFCOK();
+}
+
+void CUpgradeTypeDlg::OnBtnClose()
+{
+    if (std::shared_ptr<CUpgradeEventImp> page = m_page.lock())
+        page->SetVdpOption(UpgradeSetting{});
+    if (m_pDialog)
+        m_pDialog->MFCCancel();
+}

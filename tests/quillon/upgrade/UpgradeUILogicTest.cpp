@@ -1,0 +1,568 @@
+// The upgrade coordinator driving the camera worker against the device
+// library's virtual devices: loops 1 and 3 to 7 are pumped by the test, the
+// upgrades report step by step, the clock and the timer are the test's.
+#include "corvalink/CorvaControl.h"
+#include "corvalink/CorvaUpgrade.h"
+#include "helper/DevTypeHelper.h"
+#include "support/UpgradeTestSupport.h"
+#include "upgrade/UpgradeClock.h"
+#include "upgrade/UpgradeUILogic.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+
+namespace {
+
+std::string Mac(int i)
+{
+    char text[32];
+    std::snprintf(text, sizeof(text), "02:00:00:00:32:%02x", i);
+    return text;
+}
+
+std::string Ip(int i)
+{
+    return "10.32.0." + std::to_string(i + 1);
+}
+
+// A fleet of n cameras, all with the password "good-pass".
+std::string Fleet(int n)
+{
+    std::ostringstream out;
+    out << R"({"devices":[)";
+    for (int i = 0; i < n; ++i)
+        out << (i ? "," : "") << R"({"mac":")" << Mac(i) << R"(","ip":")" << Ip(i)
+            << R"(","port":37777,"deviceType":"IPC","version":"1.0",)"
+            << R"("accounts":[{"user":"admin","password":"good-pass"}],"maxLoginAttempts":3})";
+    out << "]}";
+    return out.str();
+}
+
+class FakeTimer : public IUpgradeTimer
+{
+public:
+    void Start(int, UpgradeTimerCallback cb, void* ctx) override
+    {
+        callback = cb;
+        context = ctx;
+        running = true;
+        ++starts;
+    }
+    void Stop() override { running = false; }
+    bool IsRunning() const override { return running; }
+    bool running = false;
+    int starts = 0;
+    UpgradeTimerCallback callback = nullptr;
+    void* context = nullptr;
+};
+
+struct Row {
+    int code = -1;
+    bool success = false;
+    std::u16string note;
+    std::u16string progressText;
+    int progress = 0;
+    bool idle = true;
+    int resets = 0;
+};
+
+class RecordingPage : public IUpgradeUIPage
+{
+public:
+    bool IsDeviceRow(int row, const std::string&, const std::string&) override { return !gone.count(row); }
+    void SetBtnState(int row, bool idle) override { rows[row].idle = idle; }
+    void SetStartState(bool enable) override { startState = enable; }
+    void SetStopState(bool stopped) override
+    {
+        stopState = stopped;
+        if (stopped)
+            ++stopReports;
+    }
+    void ResetUpgradeButtonText() override { ++buttonResets; }
+    void SetListSortEnable(bool enable) override { sortEnabled = enable; }
+    void MarkDeviceUpgraded(const std::string& ip, const std::string&) override { upgraded.insert(ip); }
+    void SetRowProgress(int row, int percent) override { rows[row].progress = percent; }
+    void SetProgressText(int row, int, int, const std::u16string& text) override { rows[row].progressText = text; }
+    void SetNoteText(int row, const std::u16string& text) override { rows[row].note = text; }
+    void ShowResult(int row, bool success, int code) override
+    {
+        rows[row].success = success;
+        rows[row].code = code;
+    }
+    void ResetUpgradeResult(int row) override { ++rows[row].resets; }
+
+    std::map<int, Row> rows;
+    std::set<int> gone;
+    std::set<std::string> upgraded;
+    bool startState = false;
+    bool stopState = false;
+    int stopReports = 0;
+    int buttonResets = 0;
+    bool sortEnabled = false;
+};
+
+class UpgradeUILogicTest : public ::testing::Test, public UpgradeLoops
+{
+protected:
+    void SetUp() override
+    {
+        NetCleanup();
+        CorvaSetUpgradeManual(1);
+        std::ofstream("fw.bin") << std::string(1000, 'x');
+        now = 1000;
+        SetUpgradeClock([this]() { return now; });
+        page = std::make_shared<RecordingPage>();
+        timer = std::make_shared<FakeTimer>();
+        logic = CUpgradeUILogic::Create(page, timer);
+        logic->SetSettingsSource([]() { return CUpgradeUILogic::Settings{20, 2}; });
+    }
+    void TearDown() override
+    {
+        logic.reset();
+        NetCleanup();
+        SetUpgradeClock(nullptr);
+    }
+
+    void Load(int n, const std::string& faults = "")
+    {
+        ASSERT_EQ(CorvaLoadFleetText(Fleet(n).c_str()), 1);
+        if (!faults.empty()) {
+            ASSERT_EQ(CorvaSetUpgradeFaults(Mac(0).c_str(), faults.c_str()), 1);
+        }
+    }
+    UpgradeTaskPtr Add(int i, const char* password = "good-pass", int32_t aolPort = 0, int32_t largeFile = 0,
+                       const char* type = "IPC")
+    {
+        SearchDeviceRecord d{};
+        d.ipVersion = 4;
+        std::strcpy(d.ip, Ip(i).c_str());
+        std::strcpy(d.mac, Mac(i).c_str());
+        std::strcpy(d.deviceType, type);
+        d.port = 37777;
+        return logic->AddTask(d, aolPort, "admin", password, i, "fw.bin", 0, largeFile);
+    }
+    void Tick(int n = 1)
+    {
+        for (int i = 0; i < n; ++i) {
+            CUpgradeUILogic::OnTimer(0, timer->context);
+            RunLoops();
+        }
+    }
+
+    uint32_t now = 0;
+    std::shared_ptr<RecordingPage> page;
+    std::shared_ptr<FakeTimer> timer;
+    std::shared_ptr<CUpgradeUILogic> logic;
+};
+
+TEST_F(UpgradeUILogicTest, TwelveDevicesRunFiveAtATimeOnLoopsThreeToSeven)
+{
+    Load(12);
+    for (int i = 0; i < 12; ++i)
+        Add(i);
+    logic->StartUpgrade(0, 0);
+    EXPECT_TRUE(timer->running);
+    EXPECT_EQ(logic->GetUpgradeStatus(), 1);
+    EXPECT_EQ(logic->RunningCount(), 5);
+    for (int id = 3; id <= 7; ++id)
+        EXPECT_EQ(RunLoop(id), 1) << "loop " << id;
+
+    int most = 0;
+    for (int i = 0; i < 1000; ++i) {
+        RunLoops();
+        most = std::max(most, CorvaGetUpgradeCount());
+        if (CorvaUpgradeStepAll() == 0) {
+            RunLoops();
+            if (CorvaUpgradeStepAll() == 0)
+                break;
+        }
+    }
+    EXPECT_LE(most, 5);
+    for (int i = 0; i < 12; ++i) {
+        EXPECT_EQ(page->rows[i].code, 0) << i;
+        EXPECT_TRUE(page->rows[i].success);
+        EXPECT_EQ(page->rows[i].note, u"Upgrading");
+        EXPECT_EQ(CorvaGetUpgradesDone(Mac(i).c_str()), 1);
+    }
+    EXPECT_EQ(page->upgraded.size(), 12u);
+    EXPECT_FALSE(timer->running);
+    EXPECT_EQ(logic->GetUpgradeStatus(), 0);
+    EXPECT_EQ(page->buttonResets, 1);
+    EXPECT_TRUE(page->stopState); // the last stop answer reported the module stopped
+    EXPECT_EQ(CorvaGetUpgradeCount(), 0);
+    for (const auto& task : logic->Tasks().Snapshot())
+        EXPECT_EQ(task->password[0], 0); // no password outlives the batch
+
+    // A second start begins behind the last record started: nothing is left.
+    logic->StartUpgrade(0, 0);
+    RunLoops();
+    EXPECT_EQ(logic->RunningCount(), 0);
+    for (int i = 0; i < 12; ++i)
+        EXPECT_EQ(CorvaGetUpgradesDone(Mac(i).c_str()), 1);
+}
+
+TEST_F(UpgradeUILogicTest, EachDeviceEndsWithItsOwnOutcome)
+{
+    Load(6);
+    ASSERT_EQ(CorvaSetUpgradeFaults(Mac(1).c_str(), R"({"refuseStart":true})"), 1);
+    ASSERT_EQ(CorvaSetUpgradeFaults(Mac(2).c_str(), R"({"refuseSend":true})"), 1);
+    ASSERT_EQ(CorvaSetUpgradeFaults(Mac(3).c_str(), R"({"finalFailure":-3})"), 1);
+    ASSERT_EQ(CorvaSetUpgradeFaults(Mac(4).c_str(), R"({"stallAtPercent":50})"), 1);
+    Add(0, "bad-pass");
+    Add(1);
+    Add(2);
+    Add(3, "good-pass", 0, 1);
+    Add(4);
+    Add(5);
+    logic->StartUpgrade(0, 0);
+    RunAll();
+    EXPECT_EQ(page->rows[0].code, 7 + CORVA_LOGIN_ERR_PASSWORD);
+    EXPECT_EQ(page->rows[1].code, 1);
+    EXPECT_EQ(page->rows[2].code, 2);
+    EXPECT_EQ(page->rows[3].code, 3);
+    EXPECT_EQ(page->rows[4].code, -1); // stalled, still in flight
+    EXPECT_EQ(page->rows[5].code, 0);   // started when the first one ended
+    EXPECT_EQ(logic->GetUpgradeStatus(), 1);
+
+    // The stalled device times out (its clock runs from its start).
+    now += 20 * 60000 - 1;
+    Tick();
+    EXPECT_EQ(page->rows[4].code, -1);
+    now += 1;
+    Tick();
+    EXPECT_EQ(page->rows[4].code, 4);
+    EXPECT_EQ(page->rows[4].note, u"Upgrade timeout");
+    EXPECT_EQ(logic->GetUpgradeStatus(), 0);
+    EXPECT_FALSE(timer->running);
+    EXPECT_EQ(CorvaGetUpgradeCount(), 0);
+    for (int i = 0; i < 6; ++i) {
+        std::vector<char> buf(65536);
+        CorvaGetDeviceState(Mac(i).c_str(), buf.data(), uint32_t(buf.size()));
+        EXPECT_NE(std::string(buf.data()).find("\"logins\":0"), std::string::npos) << i;
+    }
+}
+
+TEST_F(UpgradeUILogicTest, FailureMidTransferWaitsForTheDeviceThenSucceeds)
+{
+    Load(1, R"({"failAtPercent":40,"faultTimes":1})");
+    Add(0);
+    logic->StartUpgrade(0, 0);
+    RunAll();
+    const Row& row = page->rows[0];
+    EXPECT_EQ(row.code, -1);
+    EXPECT_EQ(row.progressText, u"Wait for retry.");
+    EXPECT_EQ(logic->RunningCount(), 1); // keeps its place
+    UpgradeTaskPtr task = logic->Tasks().At(0);
+    EXPECT_EQ(task->failMode, FAIL_MODE_WAIT);
+
+    // Probed on the first tick of each minute; two sightings restart it.
+    Tick();
+    EXPECT_EQ(task->onlineCount, 1u);
+    Tick(59);
+    EXPECT_EQ(task->onlineCount, 1u);
+    Tick();
+    RunAll();
+    EXPECT_EQ(page->rows[0].resets, 1);
+    EXPECT_EQ(page->rows[0].code, 0);
+    EXPECT_EQ(CorvaGetUpgradesDone(Mac(0).c_str()), 1);
+    EXPECT_EQ(logic->GetUpgradeStatus(), 0);
+}
+
+TEST_F(UpgradeUILogicTest, UserStopEndsEveryUploadAndCompletesOnce)
+{
+    Load(7);
+    for (int i = 0; i < 7; ++i)
+        Add(i);
+    logic->StartUpgrade(0, 0);
+    RunLoops();              // five log in, start and send
+    CorvaUpgradeStepAll();   // first part of each package
+    RunLoops();
+    ASSERT_EQ(CorvaGetUpgradeCount(), 5);
+    // One of them fails to send meanwhile: its answer must still count down.
+    logic->StopUpgrade();
+    EXPECT_EQ(logic->PendingStops(), 5);
+    EXPECT_FALSE(page->stopState);
+    EXPECT_FALSE(timer->running);
+    EXPECT_EQ(page->rows[0].note, u"Stop upgrading");
+    EXPECT_EQ(page->rows[5].note, u"Cancel Operation");
+    EXPECT_EQ(page->rows[5].code, 6);
+    EXPECT_EQ(page->rows[0].code, 6);
+    logic->Tasks().At(2)->state = UPGRADE_STATE_ENDED; // as a send failure would have
+    RunAll();
+    EXPECT_EQ(logic->PendingStops(), 0);
+    EXPECT_EQ(page->stopReports, 1);
+    EXPECT_TRUE(page->stopState);
+    EXPECT_EQ(logic->GetUpgradeStatus(), 0);
+    EXPECT_EQ(CorvaGetUpgradeCount(), 0);
+    EXPECT_FALSE(logic->IsAnyTaskSending());
+    for (int i = 0; i < 7; ++i)
+        EXPECT_EQ(CorvaGetUpgradesDone(Mac(i).c_str()), 0);
+
+    // Nothing holding an upgrade handle: the stop completes at once.
+    logic->ClearTasks();
+    Add(0);
+    logic->StopUpgrade();
+    EXPECT_EQ(page->stopReports, 2);
+}
+
+TEST_F(UpgradeUILogicTest, ProgressChecksReportOnlyAMovedPercent)
+{
+    Load(1);
+    UpgradeTaskPtr task = Add(0);
+    task->loginHandle = 77;
+    logic->OnLoginRet(task, 77, 0); // binds the handle at once
+    struct Case {
+        int32_t total, sent;
+        bool reported;
+        int shown;
+    } cases[] = {
+        {1000, 500, true, 25},          {1000, 500, false, 25},        {1000, 501, false, 25},
+        {1000, 1000, true, 50},         {100000000, 50000000, true, 25}, {-1, 0, true, 50},
+        {-1, 37, true, 68},             {-1, 100, true, 100},          {0, -1, true, 100},
+        {0, -2, true, 100},             {0, -3, false, 100},           {0, 5, false, 100},
+        {1000, -1, true, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.total) + " " + std::to_string(c.sent));
+        UpgradeTaskPtr found;
+        EXPECT_EQ(logic->CheckUpgradeProgress32(77, c.total, c.sent, found), c.reported);
+        EXPECT_EQ(found, task);
+        EXPECT_EQ(task->percent, c.shown);
+    }
+    UpgradeTaskPtr found;
+    EXPECT_TRUE(logic->CheckUpgradeProgress64(77, 0, -4, found));
+    EXPECT_TRUE(logic->CheckUpgradeProgress64(77, 4LL << 31, 2LL << 31, found));
+    EXPECT_EQ(task->percent, 25);
+    EXPECT_FALSE(logic->CheckUpgradeProgress32(78, 1000, 900, found)); // no such login
+    task->state = UPGRADE_STATE_ENDED;
+    EXPECT_FALSE(logic->CheckUpgradeProgress32(77, 1000, 900, found));
+    task->state = UPGRADE_STATE_RUNNING;
+    logic->StopUpgrade();
+    EXPECT_FALSE(logic->CheckUpgradeProgress32(77, 1000, 900, found));
+    RunLoops();
+}
+
+TEST_F(UpgradeUILogicTest, RowProgressHasTwoHalvesAndTheFullSendCannotBeStopped)
+{
+    Load(1);
+    UpgradeTaskPtr task = Add(0);
+    logic->StartUpgrade(0, 0); // its start stays queued
+    logic->Task_UpgradeCallBackAfterCheck_Ret(task, 1000, 500);
+    EXPECT_EQ(page->rows[0].progress, 25);
+    EXPECT_EQ(task->state, UPGRADE_STATE_RUNNING);
+    logic->Task_UpgradeCallBackAfterCheck_Ret(task, 1000, 1000);
+    EXPECT_EQ(page->rows[0].progress, 50);
+    EXPECT_EQ(task->transferState, 2);
+    EXPECT_EQ(task->portSwitch, 1);
+    logic->Task_UpgradeCallBackAfterCheck_Ret(task, -1, 37);
+    EXPECT_EQ(page->rows[0].progress, 68);
+    logic->Task_UpgradeCallBackAfterCheck64_Ret(task, -1, 37);
+    EXPECT_EQ(page->rows[0].progress, 68);
+
+    // A row the page no longer shows is left alone, the record still moves.
+    page->gone.insert(0);
+    logic->Task_SendFile_Ret(task, 0);
+    EXPECT_EQ(task->row, -1);
+    EXPECT_EQ(task->state, UPGRADE_STATE_ENDED);
+    EXPECT_EQ(page->rows[0].code, -1);
+    RunLoops();
+}
+
+TEST_F(UpgradeUILogicTest, UpgradeFailureChoosesRetryByPorts)
+{
+    Load(1);
+    struct Case {
+        int32_t aolPort, portSwitch, failMode, tries;
+        int32_t wantMode, wantLevel;
+        bool restarted, waiting, ended;
+    } cases[] = {
+        {80, 1, FAIL_MODE_NONE, 1, FAIL_MODE_OTHER_PORT, 1, true, false, false},
+        {80, 0, FAIL_MODE_NONE, 1, FAIL_MODE_WAIT, 1, true, false, false},
+        {0, 0, FAIL_MODE_NONE, 1, FAIL_MODE_WAIT, 0, false, true, false},
+        {0, 1, FAIL_MODE_NONE, 1, FAIL_MODE_OTHER_PORT, 0, false, true, false},
+        {0, 1, FAIL_MODE_OTHER_PORT, 1, FAIL_MODE_NONE, 0, false, false, true},
+        {80, 0, FAIL_MODE_NONE, 3, FAIL_MODE_NONE, 0, false, false, true},
+    };
+    int row = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(row);
+        UpgradeTaskPtr task = Add(0, "good-pass", c.aolPort);
+        task->row = row;
+        task->upgradeHandle = 5;
+        task->state = UPGRADE_STATE_RUNNING;
+        task->portSwitch = c.portSwitch;
+        task->failMode = c.failMode;
+        task->loginTries = c.tries;
+        logic->StartUpgrade(0, 0); // its start stays queued
+        logic->Task_UpgradeCallBackAfterCheck_Ret(task, 0, -2);
+        EXPECT_EQ(task->failMode, c.wantMode);
+        EXPECT_EQ(task->level, c.wantLevel);
+        EXPECT_EQ(page->rows[row].progressText, c.waiting ? u"Wait for retry." : u"");
+        EXPECT_EQ(page->rows[row].code, c.ended ? 3 : -1);
+        EXPECT_EQ(task->state, c.ended ? UPGRADE_STATE_ENDED : UPGRADE_STATE_WAITING);
+        RunLoop(1);
+        EXPECT_EQ(page->rows[row].resets, c.restarted ? 1 : 0);
+        ++row;
+        RunLoops();
+        logic->ClearTasks();
+    }
+    // A failure for a record that ended or holds no upgrade only leaves a trace.
+    UpgradeTaskPtr task = Add(0);
+    task->state = UPGRADE_STATE_ENDED;
+    task->upgradeHandle = 5;
+    logic->Task_UpgradeCallBackAfterCheck_Ret(task, 0, -2);
+    EXPECT_EQ(task->failMode, FAIL_MODE_NONE);
+}
+
+TEST_F(UpgradeUILogicTest, RecordsNotStartedNeitherTimeOutNorFreeAPlace)
+{
+    Load(7);
+    for (int i = 0; i < 7; ++i)
+        Add(i);
+    for (int i = 0; i < 5; ++i)
+        ASSERT_EQ(CorvaSetUpgradeFaults(Mac(i).c_str(), R"({"stallAtPercent":10})"), 1);
+    now = 0xFFFFFF00u; // the time-outs cross the wrap of the clock
+    logic->StartUpgrade(0, 0);
+    RunAll();
+    EXPECT_EQ(logic->LastStarted(), 4);
+    now += 20 * 60000 - 1;
+    Tick();
+    EXPECT_EQ(page->rows[0].code, -1);
+    now += 1;
+    Tick();
+    // The five in flight time out; the two that waited start now, with
+    // clocks of their own, and are not timed out in the same scan.
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(page->rows[i].code, 4) << i;
+    EXPECT_EQ(logic->LastStarted(), 6);
+    EXPECT_EQ(logic->RunningCount(), 2);
+    RunAll();
+    EXPECT_EQ(page->rows[5].code, 0);
+    EXPECT_EQ(page->rows[6].code, 0);
+    EXPECT_EQ(logic->RunningCount(), 0);
+    EXPECT_EQ(logic->GetUpgradeStatus(), 0);
+}
+
+TEST_F(UpgradeUILogicTest, RemoveTaskKeepsStartedRecordsStarted)
+{
+    Load(3);
+    Add(0);
+    Add(1);
+    Add(2);
+    logic->StartUpgrade(0, 0);
+    EXPECT_EQ(logic->LastStarted(), 2);
+    logic->RemoveTask(Ip(2), "02:00:00:00:32:02");
+    EXPECT_EQ(logic->LastStarted(), 1);
+    logic->RemoveTask(Ip(0), "02:00:00:00:32:00");
+    EXPECT_EQ(logic->LastStarted(), 0);
+    EXPECT_EQ(logic->FindTask(Ip(1), Mac(1), 0), 0);
+    RunAll();
+}
+
+TEST_F(UpgradeUILogicTest, OfflineDeviceEndsAndTheNextStarts)
+{
+    Load(6);
+    for (int i = 0; i < 6; ++i)
+        Add(i);
+    logic->StartUpgrade(0, 0);
+    RunLoops();
+    logic->MarkDeviceOffline(0);
+    EXPECT_EQ(page->rows[0].code, 5);
+    EXPECT_EQ(page->rows[0].note, u"Device is offline");
+    EXPECT_EQ(logic->LastStarted(), 5);
+    EXPECT_EQ(logic->RunningCount(), 5);
+    logic->MarkDeviceOffline(0); // a second report frees no second place
+    EXPECT_EQ(logic->RunningCount(), 5);
+    RunAll();
+    EXPECT_EQ(logic->GetUpgradeStatus(), 0);
+}
+
+TEST_F(UpgradeUILogicTest, AndroidSuccessNeedsSomethingSent)
+{
+    Load(1);
+    UpgradeTaskPtr task = Add(0);
+    logic->OnLoginRet(task, 91, 0);
+    EXPECT_TRUE(logic->CheckAndroidProgress(91, 0, 0));
+    EXPECT_TRUE(logic->CheckAndroidProgress(91, 200, 100));
+    EXPECT_FALSE(logic->CheckAndroidProgress(91, 200, 100));
+    logic->StartUpgrade(0, 0); // its start stays queued
+    logic->Task_UpgradeAndroidCallBackEx_Ret(91, 200, 100);
+    EXPECT_EQ(page->rows[0].progress, 50);
+    logic->Task_UpgradeAndroidCallBackEx_Ret(91, 0, 0);
+    EXPECT_EQ(page->rows[0].code, 3);
+    EXPECT_FALSE(page->rows[0].success);
+    RunLoops();
+}
+
+TEST_F(UpgradeUILogicTest, EachKindGoesToItsWorker)
+{
+    std::ofstream("DevType.xml") << "<DevType><ACSCONFIG><Type Name=\"ACS\"/></ACSCONFIG>"
+                                    "<VDPCONFIG><Type Name=\"ZDO\"/></VDPCONFIG>"
+                                    "<ANDROID><Type Name=\"ANDROID\"/></ANDROID></DevType>";
+    ASSERT_TRUE(LoadDevTypeConfigFrom("DevType.xml"));
+    Load(3);
+    logic->SetVdpOption({0, true, VDP_UPGRADE_MAIN_PROGRAM}); // not a door-phone setting: ignored
+    EXPECT_FALSE(logic->GetVdpOption().clearConfig);
+    logic->SetVdpOption({2, false, VDP_UPGRADE_SCM_PROGRAM});
+    EXPECT_EQ(logic->GetVdpOption().upgradeType, VDP_UPGRADE_SCM_PROGRAM);
+    Add(0, "good-pass", 0, 1, "ACS");
+    Add(1, "good-pass", 0, 0, "ZDO");
+    Add(2, "good-pass", 0, 0, "ANDROID");
+    logic->StartUpgrade(0, 0);
+    RunAll();
+    EXPECT_EQ(page->rows[0].code, 0);
+    EXPECT_EQ(page->rows[1].code, 0);
+    EXPECT_EQ(page->rows[2].code, 0);
+    EXPECT_EQ(page->rows[2].progress, 100);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(CorvaGetUpgradesDone(Mac(i).c_str()), 1) << i;
+    EXPECT_EQ(logic->GetUpgradeStatus(), 0);
+    EXPECT_EQ(CorvaGetUpgradeCount(), 0);
+    LoadDevTypeConfigFrom("missing.xml");
+}
+
+TEST_F(UpgradeUILogicTest, AndroidPanelsInstallOrFailWithoutRetry)
+{
+    std::ofstream("DevType.xml") << "<DevType><ANDROID><Type Name=\"ANDROID\"/></ANDROID></DevType>";
+    ASSERT_TRUE(LoadDevTypeConfigFrom("DevType.xml"));
+    Load(4);
+    ASSERT_EQ(CorvaSetUpgradeFaults(Mac(1).c_str(), R"({"failAtPercent":30,"faultTimes":0})"), 1);
+    ASSERT_EQ(CorvaSetUpgradeFaults(Mac(2).c_str(), R"({"refuseStart":true})"), 1);
+    logic->SetAppZipPackage(true);
+    Add(0, "good-pass", 0, 0, "ANDROID");
+    Add(1, "good-pass", 0, 0, "ANDROID");
+    Add(2, "good-pass", 0, 0, "ANDROID");
+    Add(3, "bad-pass", 0, 0, "ANDROID");
+    CorvaClearCallLog();
+    logic->StartUpgrade(0, 0);
+    EXPECT_EQ(RunLoop(3), 4); // every panel goes to loop 3
+    RunAll();
+    EXPECT_EQ(page->rows[0].code, 0);
+    EXPECT_EQ(page->rows[1].code, 3);
+    EXPECT_EQ(page->rows[2].code, 1);
+    EXPECT_EQ(page->rows[3].code, 7 + CORVA_LOGIN_ERR_PASSWORD);
+    int uploads = 0;
+    CorvaCallLogEntry e{};
+    for (int i = 0; i < CorvaGetCallLogCount(); ++i)
+        if (CorvaGetCallLogEntry(i, &e) && std::strcmp(e.entry, "NetStartUploadAIOFile") == 0) {
+            ++uploads;
+            EXPECT_EQ(e.command, 1); // the all-in-one package type
+        }
+    EXPECT_EQ(uploads, 3);
+    EXPECT_EQ(CorvaGetUpgradeCount(), 0);
+    for (int i = 0; i < 4; ++i) {
+        std::vector<char> buf(65536);
+        CorvaGetDeviceState(Mac(i).c_str(), buf.data(), uint32_t(buf.size()));
+        EXPECT_NE(std::string(buf.data()).find("\"logins\":0"), std::string::npos) << i;
+        EXPECT_EQ(logic->Tasks().At(i)->upgradeHandle, 0);
+    }
+    EXPECT_EQ(logic->GetUpgradeStatus(), 0);
+    LoadDevTypeConfigFrom("missing.xml");
+}
+
+} // namespace

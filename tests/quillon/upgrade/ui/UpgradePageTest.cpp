@@ -1,0 +1,442 @@
+// The batch upgrade page on Qt's offscreen platform, upgrading virtual
+// devices: the rows, the batch button's refusals, the filter and the IP sort,
+// the file and type dialogs and the stop. Loops 1 and 3 to 7 are pumped by the
+// test; message boxes are recorded by a stand-in.
+#include "corvalink/CorvaControl.h"
+#include "corvalink/CorvaUpgrade.h"
+#include "fakes/RecordingMessageBox.h"
+#include "helper/DevTypeHelper.h"
+#include "support/UpgradeTestSupport.h"
+#include "upgrade/UpgradeUILogic.h"
+#include "upgrade/ui/UpgradeDialogControls.h"
+#include "upgrade/ui/UpgradeEventImp.h"
+#include "upgrade/ui/UpgradeFileDlg.h"
+#include "upgrade/ui/UpgradeFilterEventImp.h"
+#include "upgrade/ui/UpgradeTypeDlg.h"
+#include "widgets/SFQTStyleHelper.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QPixmap>
+#include <QWidget>
+
+#include <cstring>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+namespace {
+
+struct Device {
+    std::string ip, mac, type, version;
+    int ipVersion = 4;
+};
+
+std::string Fleet(const std::vector<Device>& devices)
+{
+    std::ostringstream out;
+    out << R"({"devices":[)";
+    bool first = true;
+    for (const Device& d : devices) {
+        if (d.ipVersion != 4)
+            continue;
+        out << (first ? "" : ",") << R"({"mac":")" << d.mac << R"(","ip":")" << d.ip << R"(","deviceType":")"
+            << d.type << R"(","version":")" << d.version
+            << R"(","accounts":[{"user":"admin","password":"good-pass"}]})";
+        first = false;
+    }
+    out << "]}";
+    return out.str();
+}
+
+std::string Text(CSFListCtrl* list, int row, int column)
+{
+    char16_t buffer[260] = {};
+    list->GetItemText(row, column, buffer, 259);
+    return QString::fromStdU16String(buffer).toStdString();
+}
+
+class UpgradePageTest : public ::testing::Test, public UpgradeLoops
+{
+protected:
+    void SetUp() override
+    {
+        SetSFResourcePath(QStringLiteral(QUILLON_RUNTIME "/Resource/").toStdU16String().c_str());
+        SetSFStyleSheet(QStringLiteral(QUILLON_RUNTIME "/Config/StyleSheet.css").toStdU16String().c_str());
+        std::ofstream("DevType.xml") << "<DevType><ACSCONFIG><Type Name=\"ACS\"/></ACSCONFIG>"
+                                        "<VDPCONFIG><Type Name=\"ZDO\"/></VDPCONFIG>"
+                                        "<ANDROID><Type Name=\"ANDROID\"/></ANDROID></DevType>";
+        LoadDevTypeConfigFrom("DevType.xml");
+        NetCleanup();
+        CorvaSetUpgradeManual(1);
+        std::ofstream("fw.bin") << "PK" << std::string(998, 'x');
+        std::ofstream("bad.bin") << "MZ" << std::string(998, 'x');
+        g_messages.clear();
+        g_messageAnswer = 1;
+        window.resize(1200, 800);
+        UpgradePageHost host;
+        host.parentWindow = &window;
+        host.moduleStopped = [this]() { ++stopReports; };
+        host.showResult = [this](const std::string& ip, const std::u16string&, const std::u16string& result) {
+            results.push_back(ip + " " + QString::fromStdU16String(result).toStdString());
+        };
+        page = CreateUpgradeEventImp(host);
+        page->OnSize(0, 1100, 700);
+        list = page->GetListCtrl();
+    }
+    void TearDown() override
+    {
+        RunAll();
+        page.reset();
+        NetCleanup();
+        SetConfigDeletionQuestion(nullptr);
+        LoadDevTypeConfigFrom("missing.xml");
+    }
+
+    void Show(const std::vector<Device>& devices)
+    {
+        ASSERT_EQ(CorvaLoadFleetText(Fleet(devices).c_str()), 1);
+        for (const Device& d : devices) {
+            DeviceInfoPtr info = MakeDeviceInfo();
+            SearchDeviceRecord& r = info->searchRecord;
+            r.ipVersion = d.ipVersion;
+            std::strcpy(r.ip, d.ip.c_str());
+            std::strcpy(r.mac, d.mac.c_str());
+            std::strcpy(r.deviceType, d.type.c_str());
+            std::strcpy(r.detailType, (d.type + "-model").c_str());
+            std::strcpy(r.version, d.version.c_str());
+            r.port = 37777;
+            std::strcpy(info->userName, "admin");
+            std::strcpy(info->password, "good-pass");
+            page->AddDeviceRecord(info);
+            if (page->InsertDevice(r))
+                page->InsertDeviceRow(r, false, 0);
+        }
+    }
+    static std::vector<Device> Cameras(int n)
+    {
+        std::vector<Device> devices;
+        for (int i = 0; i < n; ++i)
+            devices.push_back({"10.60.0." + std::to_string(i + 1), "02:00:00:00:60:0" + std::to_string(i), "IPC",
+                               "1.0"});
+        return devices;
+    }
+    void CheckAll()
+    {
+        for (int row = 0; row < list->GetItemCount(); ++row)
+            list->SetCheck(row, 1);
+    }
+    int Code(int row) { return int(list->GetItemData(row, 0)); }
+    std::string Caption()
+    {
+        return results.empty() ? std::string() : results.back();
+    }
+
+    QWidget window;
+    std::shared_ptr<CUpgradeEventImp> page;
+    CSFListCtrl* list = nullptr;
+    int stopReports = 0;
+    std::vector<std::string> results;
+};
+
+TEST_F(UpgradePageTest, CheckedRowsUpgradeAndShowTheirResults)
+{
+    std::vector<Device> devices = Cameras(3);
+    devices.push_back({"fe80::1", "02:00:00:00:60:09", "IPC", "1.0", 6});
+    Show(devices);
+    EXPECT_EQ(list->GetItemCount(), 3); // the IPv6 device is stored but never listed
+    EXPECT_EQ(page->GetStoredRecords().size(), 4u);
+    EXPECT_EQ(page->GetFilterBar()->GetIpVersion(), 4);
+    EXPECT_EQ(Text(list, 1, 3), "10.60.0.2");
+    EXPECT_EQ(Text(list, 1, 2), "IPC-model");
+
+    list->SetCheck(0, 1);
+    list->SetCheck(2, 1);
+    page->UpdateSelectedCount();
+    EXPECT_EQ(page->GetCountLabel()->text().toStdString(), "You have select 2 device(s).");
+    page->StartUpgradeAll("fw.bin");
+    EXPECT_EQ(page->GetUpgradeStatus(), 1);
+    EXPECT_EQ(Text(list, 0, 8), "Waiting...");
+    EXPECT_EQ(Text(list, 0, 6), "fw.bin");
+    RunAll();
+    EXPECT_EQ(Code(0), 0);
+    EXPECT_EQ(Code(2), 0);
+    EXPECT_EQ(CorvaGetUpgradesDone("02:00:00:00:60:01"), 0); // not checked
+    EXPECT_EQ(page->GetUpgradeStatus(), 0);
+    EXPECT_GE(stopReports, 1); // the stop answers after the last end report the module idle
+
+    page->OnButton(1156, 2);
+    EXPECT_EQ(Caption(), "10.60.0.3 Success");
+    EXPECT_TRUE(page->IsDeviceRow(2, "02:00:00:00:60:02", "10.60.0.3"));
+    EXPECT_TRUE(page->IsDeviceRow(2, "02:00:00:00:60:02", "10.60.0.3"));
+    EXPECT_FALSE(page->IsDeviceRow(3, "02:00:00:00:60:02", "10.60.0.3"));
+    EXPECT_FALSE(page->IsDeviceRow(-1, "02:00:00:00:60:02", "10.60.0.3"));
+}
+
+TEST_F(UpgradePageTest, ResultTextsByCode)
+{
+    struct Case {
+        int code;
+        const char16_t* text;
+    } cases[] = {{0, u"Success"},          {4, u"Upgrade timeout."},
+                 {6, u"Upgrade Canceled."}, {8, u"Incorrect username or password."},
+                 {16, u"Connection failed."}, {17, u"Exceeded the maximum connections."},
+                 {18, u"Login failed."},    {-3, u"Login failed."}};
+    for (const Case& c : cases)
+        EXPECT_EQ(std::u16string(CUpgradeEventImp::ResultText(c.code)), c.text) << c.code;
+}
+
+TEST_F(UpgradePageTest, BatchButtonRefusesWhatItCannotStart)
+{
+    Show({{"10.60.0.1", "02:00:00:00:60:00", "IPC", "1.0"}, {"10.60.0.2", "02:00:00:00:60:01", "ACS", "1.0"}});
+    page->OnBtnBatchUpgrade();
+    EXPECT_EQ(g_messages.back(), "Attention: Please select an upgrade device.");
+    CheckAll();
+    page->OnBtnBatchUpgrade();
+    EXPECT_EQ(g_messages.back(), "Attention: Please select same type devices.");
+    list->SetCheck(0, 0);
+    g_messageAnswer = 2; // the network warning declined
+    page->OnBtnBatchUpgrade();
+    EXPECT_NE(g_messages.back().find("Please make sure that the network is stable"), std::string::npos);
+    EXPECT_FALSE(page->GetFileDlg()->GetDialog() && page->GetFileDlg()->IsOKEnabled());
+    g_messageAnswer = 1;
+    page->OnBtnBatchUpgrade();
+    EXPECT_EQ(page->GetFileDlg()->GetTitle(), u"Batch Upgrade  ( Selected number of devices:1 )");
+}
+
+TEST_F(UpgradePageTest, FileDialogChecksThePackageInTheBoxAndStartsOnlyWhenOKCan)
+{
+    Show(Cameras(2));
+    CheckAll();
+    page->OnBtnBatchUpgrade();
+    CUpgradeFileDlg& dlg = *page->GetFileDlg();
+    dlg.OnDlgKeyDown(0, 13); // Enter while OK is disabled does nothing
+    EXPECT_EQ(page->GetUpgradeStatus(), 0);
+    dlg.TakeBrowsedPath(u"bad.bin");
+    EXPECT_EQ(g_messages.back(), "Error: Not BIOS upgrade file.");
+    EXPECT_FALSE(dlg.IsOKEnabled());
+    dlg.TakeBrowsedPath(u"fw.bin");
+    EXPECT_TRUE(dlg.IsOKEnabled());
+    // The box is editable: OK checks what it holds now.
+    dlg.GetPathEdit()->SetWindowTextW(u"bad.bin");
+    dlg.OnBtnOK();
+    EXPECT_EQ(g_messages.back(), "Error: Not BIOS upgrade file.");
+    EXPECT_EQ(page->GetUpgradeStatus(), 0);
+    dlg.GetPathEdit()->SetWindowTextW(u"fw.bin");
+    dlg.OnDlgKeyDown(0, 13);
+    EXPECT_EQ(page->GetUpgradeStatus(), 1);
+    EXPECT_EQ(dlg.GetPackagePath(), "fw.bin");
+    RunAll();
+    EXPECT_EQ(Code(0), 0);
+    EXPECT_EQ(Code(1), 0);
+}
+
+TEST_F(UpgradePageTest, AndroidPackagesAreCheckedByTheirKind)
+{
+    Show({{"10.60.0.1", "02:00:00:00:60:00", "ANDROID", "1.0"}});
+    std::ofstream("app.apk") << "apk";
+    CheckAll();
+    page->OnBtnBatchUpgrade();
+    CUpgradeFileDlg& dlg = *page->GetFileDlg();
+    dlg.RADIO_OnClicked(1, 1570, POINT{}); // "APP"
+    EXPECT_EQ(dlg.GetAndroidChoice()->GetCheck(), 0);
+    dlg.TakeBrowsedPath(u"app.apk");
+    ASSERT_TRUE(dlg.IsOKEnabled());
+    dlg.RADIO_OnClicked(1, 1571, POINT{}); // "Android" wants a .zip
+    dlg.OnBtnOK();
+    EXPECT_EQ(g_messages.back(), "Error: Type of the file is incorrect.");
+    EXPECT_EQ(page->GetUpgradeStatus(), 0);
+    dlg.RADIO_OnClicked(1, 1570, POINT{});
+    dlg.OnBtnOK();
+    EXPECT_EQ(page->GetUpgradeStatus(), 1);
+    RunAll();
+    EXPECT_EQ(Code(0), 0);
+}
+
+TEST_F(UpgradePageTest, DoorPhoneConfigurationIsDeletedOnlyAfterAConfirmation)
+{
+    Show({{"10.60.0.1", "02:00:00:00:60:00", "ZDO", "1.0"}});
+    CheckAll();
+    page->OnBtnBatchUpgrade();
+    CUpgradeFileDlg& dlg = *page->GetFileDlg();
+    int asked = 0;
+    bool answer = false;
+    SetConfigDeletionQuestion([&]() {
+        ++asked;
+        return answer;
+    });
+    dlg.GetClearBox()->SetCheck(1);
+    dlg.TakeBrowsedPath(u"fw.bin");
+    dlg.OnBtnOK();
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(page->GetUpgradeStatus(), 0); // declined: nothing starts
+    // With the SCM program the box is hidden, and nothing is deleted.
+    dlg.GetTypeBox()->SetCurSel(1);
+    dlg.SelectChanged(1516, 1);
+    dlg.OnBtnOK();
+    EXPECT_EQ(asked, 1);
+    EXPECT_FALSE(page->GetUILogic()->GetVdpOption().clearConfig);
+    EXPECT_EQ(page->GetUILogic()->GetVdpOption().upgradeType, VDP_UPGRADE_SCM_PROGRAM);
+    RunAll();
+    EXPECT_EQ(Code(0), 0);
+}
+
+TEST_F(UpgradePageTest, DoorPhoneRowGoesThroughTheTypeDialog)
+{
+    Show({{"10.60.0.1", "02:00:00:00:60:00", "ZDO", "1.0"}});
+    list->SetItemText(0, 6, u"fw.bin");
+    page->OnButton(1103, 0);
+    EXPECT_EQ(page->GetCurrentRow(), 0);
+    EXPECT_EQ(page->GetUpgradeStatus(), 0); // the dialog decides
+    CUpgradeTypeDlg& dlg = *page->GetTypeDlg();
+    dlg.OnDlgKeyDown(0, 27); // Escape: the neutral setting, no start
+    EXPECT_EQ(page->GetUpgradeStatus(), 0);
+    EXPECT_EQ(page->GetUILogic()->GetVdpOption().upgradeType, -1);
+    page->OnButton(1103, 0);
+    dlg.GetClearBox()->SetCheck(1);
+    dlg.GetTypeBox()->SetCurSel(1);
+    dlg.SelectChanged(1514, 1);
+    dlg.OnDlgKeyDown(0, 13);
+    EXPECT_EQ(page->GetUpgradeStatus(), 1);
+    EXPECT_FALSE(page->GetUILogic()->GetVdpOption().clearConfig); // hidden with the SCM program
+    RunAll();
+    EXPECT_EQ(Code(0), 0);
+}
+
+TEST_F(UpgradePageTest, StopEndsTheBatchAndReportsOnce)
+{
+    Show(Cameras(6));
+    CheckAll();
+    page->StartUpgradeAll("fw.bin");
+    RunLoops();
+    CorvaUpgradeStepAll();
+    RunLoops();
+    g_messageAnswer = 2;
+    page->OnBtnBatchUpgrade(); // "stop?" declined
+    EXPECT_EQ(page->GetUpgradeStatus(), 1);
+    g_messageAnswer = 1;
+    page->OnBtnBatchUpgrade();
+    page->OnBtnBatchUpgrade();
+    EXPECT_EQ(g_messages.back(), "Attention: Stopping,please waiting...");
+    RunAll();
+    EXPECT_EQ(page->GetUpgradeStatus(), 0);
+    EXPECT_EQ(stopReports, 1);
+    EXPECT_EQ(CorvaGetUpgradeCount(), 0);
+    for (int row = 0; row < 6; ++row)
+        EXPECT_EQ(Code(row), 6) << row;
+    EXPECT_EQ(Text(list, 5, 8), "Cancel Operation");
+}
+
+TEST_F(UpgradePageTest, SearchTextAndIpSort)
+{
+    Show({{"10.0.0.9", "02:00:00:00:60:00", "IPC", "v2.A"},
+          {"10.0.0.10", "02:00:00:00:60:01", "Nvr", "3.0"},
+          {"10.0.0.100", "02:00:00:00:60:02", "IPC", "1.0"},
+          {"fe80::2", "02:00:00:00:60:03", "IPC", "1.0", 6}});
+    struct Case {
+        const char16_t* text;
+        std::vector<std::string> ips;
+    } cases[] = {
+        {u"10.0.0.1", {"10.0.0.10", "10.0.0.100"}},
+        {u"v2.a", {"10.0.0.9"}},
+        {u"ipc", {"10.0.0.9", "10.0.0.100"}},
+        {u"nvr", {}}, // the type is compared as stored
+        {u"model", {}},
+    };
+    for (const Case& c : cases) {
+        page->GetSearchEdit()->SetWindowTextW(c.text);
+        std::vector<std::string> shown;
+        for (const DEVICE_INFO& d : page->GetStoredRecords())
+            if (page->IsDeviceMatchFilter(d.searchRecord))
+                shown.push_back(d.searchRecord.ip);
+        EXPECT_EQ(shown, c.ips);
+    }
+    page->GetSearchEdit()->SetWindowTextW(u"");
+
+    // The IP column sorts by number, descending first; the stored records,
+    // also the IPv6 one without a row, stay.
+    int column = 3;
+    list->SetCheck(0, 1);
+    page->OnListSorted(reinterpret_cast<uintptr_t>(&column), 0);
+    EXPECT_EQ(Text(list, 0, 3), "10.0.0.100");
+    EXPECT_EQ(Text(list, 2, 3), "10.0.0.9");
+    EXPECT_EQ(Text(list, 0, 1), "1");
+    EXPECT_EQ(list->IsCheck(0), 0);
+    page->OnListSorted(reinterpret_cast<uintptr_t>(&column), 0);
+    EXPECT_EQ(Text(list, 0, 3), "10.0.0.9");
+    EXPECT_EQ(Text(list, 1, 3), "10.0.0.10");
+    EXPECT_EQ(page->GetStoredRecords().size(), 4u);
+    EXPECT_EQ(page->FindDeviceRecord(1), 1);
+}
+
+// The page mid-batch and both dialogs, drawn with the program's skin; the
+// pictures go to QUILLON_SHOT_DIR when it is set.
+TEST_F(UpgradePageTest, PicturesMidBatchAndOfBothDialogs)
+{
+    std::vector<Device> devices = Cameras(7);
+    devices.push_back({"10.60.0.8", "02:00:00:00:60:07", "ZDO", "1.0"});
+    Show(devices);
+    ASSERT_EQ(CorvaSetUpgradeFaults("02:00:00:00:60:01", R"({"refuseSend":true})"), 1);
+    for (int row = 0; row < 7; ++row)
+        list->SetCheck(row, 1);
+    page->StartUpgradeAll("fw.bin");
+    RunLoops();
+    for (int i = 0; i < 14; ++i) {
+        CorvaUpgradeStepAll();
+        RunLoops();
+    }
+    QWidget* view = static_cast<QWidget*>(page->PageWnd());
+    window.resize(1100, 640);
+    view->setGeometry(0, 0, 1100, 640);
+    page->OnSize(0, 1100, 640);
+    window.show();
+    view->show();
+    for (int i = 0; i < 5; ++i)
+        QApplication::processEvents();
+    const char* dir = std::getenv("QUILLON_SHOT_DIR");
+    auto shoot = [&](QWidget* widget, const char* name) {
+        QPixmap picture = widget->grab();
+        EXPECT_FALSE(picture.isNull()) << name;
+        if (dir)
+            picture.save(QString::fromUtf8(dir) + "/" + name);
+    };
+    shoot(view, "upgrade_page.png");
+    page->GetFileDlg()->SetDeviceGroup(2);
+    page->GetFileDlg()->SetSelectedCount(3);
+    page->GetFileDlg()->TakeBrowsedPath(u"fw.bin");
+    QWidget* file = static_cast<QWidget*>(page->GetFileDlg()->GetUIWnd());
+    file->show();
+    QApplication::processEvents();
+    shoot(file, "upgrade_file_dialog.png");
+    page->GetTypeDlg()->SetDeviceGroup(2);
+    QWidget* type = static_cast<QWidget*>(page->GetTypeDlg()->GetUIWnd());
+    type->show();
+    QApplication::processEvents();
+    shoot(type, "upgrade_type_dialog.png");
+    file->hide();
+    type->hide();
+}
+
+TEST_F(UpgradePageTest, CheckedDevicesExportAndImportBack)
+{
+    Show(Cameras(3));
+    list->SetCheck(0, 1);
+    list->SetCheck(2, 1);
+    ASSERT_TRUE(page->ExportCheckedRows("."));
+    // A fresh page takes each address once; one it holds already is dropped.
+    page->ClearDeviceList();
+    Show({{"10.60.0.1", "02:00:00:00:60:00", "IPC", "2.0"}});
+    page->ImportDevices("Device.xlsx");
+    page->ImportDevices("Device.xlsx");
+    ASSERT_EQ(list->GetItemCount(), 2);
+    EXPECT_EQ(Text(list, 1, 3), "10.60.0.3");
+    EXPECT_EQ(page->GetStoredRecords().size(), 2u);
+    EXPECT_EQ(page->GetStoredRecords()[1].searchRecord.ipVersion, 4);
+    EXPECT_EQ(list->IsCheck(1), 0);
+    page->ImportDevices("missing.xlsx"); // nothing to read: nothing changes
+    EXPECT_EQ(list->GetItemCount(), 2);
+}
+
+} // namespace
