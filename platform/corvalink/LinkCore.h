@@ -51,6 +51,12 @@ public:
   int32_t CallDevice(int32_t loginHandle, int32_t waitMs, uint32_t& err,
                      const std::function<uint32_t(VirtualDevice&)>& answer);
 
+  // A call after which the device reboots (when reboot() says so after its
+  // answer): every login of the device ends, it goes off line and is back
+  // after its reboot time.
+  int32_t CallDeviceThenReboot(int32_t loginHandle, int32_t waitMs, uint32_t& err,
+                               const std::function<uint32_t(VirtualDevice&, bool& reboot)>& answer);
+
   // Reads the device of a login without counting a call (previews); false
   // when the login is gone.
   bool PeekDevice(int32_t loginHandle, const std::function<void(const VirtualDevice&)>& look);
@@ -101,6 +107,7 @@ private:
   bool PauseLocked(std::unique_lock<std::mutex>& lock, int ms, uint64_t epoch);
   int EffectiveWait(int32_t waitMs) const;
   void SetOnlineLocked(VirtualDevice& dev, bool online);
+  void ReviveRebootedLocked();
   std::shared_ptr<VirtualDevice> FindByMacLocked(const std::string& mac);
 
   std::mutex m_mutex;

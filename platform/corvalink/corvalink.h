@@ -420,5 +420,6 @@ static_assert(offsetof(NetJsonRequestOut, reply) == 8 && sizeof(NetJsonRequestOu
 #endif
 
 #include "corvalink/CorvaSession.h"
+#include "corvalink/CorvaMaintain.h"
 
 #endif // CORVALINK_CORVALINK_H
