@@ -47,7 +47,7 @@ bool HasTable(const char* reply)
     if (!params.isObject())
         return false;
     const Json::Value& table = params["table"];
-    return table.isObject() || table.isArray();
+    return table.isObject();
 }
 
 // Reads a named configuration into a record (size word set by the caller).
