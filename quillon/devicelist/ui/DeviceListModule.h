@@ -55,6 +55,9 @@ public:
     // IDeviceListHost
     std::shared_ptr<ISearchDevPage> GetSearchDevPage() override;
     std::shared_ptr<IToolBar> GetToolBar() override;
+    std::shared_ptr<ISysConfigPage> GetSysConfigPage() override { return m_sysConfigPage.lock(); }
+    // The system configuration page joins the list when it is made.
+    void SetSysConfigPage(const std::weak_ptr<ISysConfigPage>& page) { m_sysConfigPage = page; }
     void NotifyModuleStopped(int moduleKey) override;
     void ShowMessageBox(const std::u16string& text, const std::u16string& title) override;
     void PostMessageBox(const std::u16string& text, const std::u16string& title) override;
@@ -72,4 +75,8 @@ private:
     std::shared_ptr<CUserSearchSettingEventImp> m_settings;
     std::shared_ptr<CLoginDevEventImp> m_login;
     std::shared_ptr<IToolBar> m_toolBar;
+    std::weak_ptr<ISysConfigPage> m_sysConfigPage;
 };
+
+// The device list module of the running program; empty before page 0 is made.
+std::shared_ptr<CDeviceListModule> GetProgramDeviceListModule();
