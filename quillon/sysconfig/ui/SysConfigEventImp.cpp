@@ -16,6 +16,7 @@
 
 #include <QFile>
 #include <QString>
+#include <QWidget>
 
 #include <cstring>
 
@@ -82,6 +83,8 @@ CSysConfigEventImp::CSysConfigEventImp(const SysConfigHost& host) : m_host(host)
 CSysConfigEventImp::~CSysConfigEventImp()
 {
     delete m_pClockTimer.data();
+    // The view calls back into its sink while it goes; it must not outlive it.
+    delete static_cast<QWidget*>(GetUIWnd());
 }
 
 int CSysConfigEventImp::CreateView()

@@ -50,6 +50,8 @@ CSysTabEventImp::CSysTabEventImp(const std::weak_ptr<CSysConfigEventImp>& page, 
 CSysTabEventImp::~CSysTabEventImp()
 {
     delete m_pSelectLabel.data();
+    // The view calls back into its sink while it goes; it must not outlive it.
+    delete static_cast<QWidget*>(GetUIWnd());
 }
 
 int CSysTabEventImp::CreateView()
@@ -60,12 +62,13 @@ int CSysTabEventImp::CreateView()
     return m_pView->Create(nullptr, u"SysTab", 0x50000000, Rect(86, 0, 1000, 62), m_pPageWnd, 113);
 }
 
-CSFPictureCtrl* CSysTabEventImp::CreateBorder(void* parent, const RECT& rect, bool sink)
+CSFStatic* CSysTabEventImp::CreateBorder(void* parent, const RECT& rect, bool sink)
 {
-    CSFPictureCtrl* picture = CreateSFPictureCtrl(sink ? this : nullptr);
-    picture->Create(u"", 0x50000000, rect, parent, static_cast<unsigned int>(-1));
-    picture->SetImage(u"border.png", false);
-    return picture;
+    // A line of the border colour, whatever length it is given.
+    CSFStatic* line = CreateSFStatic(sink ? this : nullptr);
+    line->Create(u"", 0x50000000, rect, parent, static_cast<unsigned int>(-1));
+    line->SetBgColor(0xE3E7ED, 1);
+    return line;
 }
 
 CSFButton* CSysTabEventImp::CreateSecondaryButton(const char16_t* text, int id, bool second)
@@ -103,17 +106,9 @@ int CSysTabEventImp::OnCreate()
     const char16_t* tabTexts[3] = {u"Reboot", u"Time", u"Server Info"};
     const int tabIds[3] = {ID_TAB_REBOOT, ID_TAB_TIME, ID_TAB_SERVER};
     for (int i = 0; i < 3; ++i) {
-        ImageRadioBox skin;
-        skin.checkedNormalImage = skin.checkedHoverImage = skin.checkedPressedImage = skin.uncheckedNormalImage =
-            skin.uncheckedHoverImage = skin.uncheckedPressedImage = skin.checkedDisabledImage =
-                skin.uncheckedDisabledImage = u"tabAll_unCheck.png";
-        m_pTabs[i] = CreateSFRadioBox(this);
-        m_pTabs[i]->Create(GetLangText(tabTexts[i]), 0x10010000, Rect(0, 0, 80, 36), view,
-                           static_cast<unsigned int>(tabIds[i]));
-        m_pTabs[i]->SetSkin(&skin);
+        m_pTabs[i] = CreateTabRadioBox(GetLangText(tabTexts[i]), static_cast<unsigned int>(tabIds[i]), view, this, 1);
         m_pTabs[i]->SetTextColor(0x333333);
         m_pTabs[i]->SetCheck(i == 0 ? 1 : 0);
-        m_pTabs[i]->SetTextSize(10);
     }
     m_pUnderline = CreateBorder(view, Rect(0, 0, 1, 500), true);
 
@@ -137,8 +132,8 @@ int CSysTabEventImp::OnCreate()
     m_pTimeLabel->Create(GetLangText(u"Auto Reboot Time At Start"), 0x10010000, Rect(0, 0, 80, 24), m_pPageWnd,
                          static_cast<unsigned int>(-1));
     m_pTimeLabel->SetTextAlignFlag(0x24);
-    m_pTimeLabel->SetTextColor(0x333333);
-    m_pTimeLabel->SetTextSize(12);
+    m_pTimeLabel->SetTextColor(0x999999);
+    m_pTimeLabel->SetTextSize(11);
 
     CreateHintLabel(u"All configurations restored default", Rect(0, 0, 462, 36));
     CreateHintLabel(u"The device parameters", Rect(0, 0, 364, 36));
@@ -161,10 +156,7 @@ int CSysTabEventImp::OnCreate()
     m_pDay->SetCurSel(0);
 
     m_pTime = CreateSFDateTimeCtrl(this, 2);
-    ImageDateTimeStyle timeSkin;
-    timeSkin.dateText1 = timeSkin.dateBodyImage = u"bg_time_noal.png";
     m_pTime->Create(0x50010000, Rect(0, 0, 181, 34), m_pPageWnd, ID_TIME);
-    m_pTime->SetSkin(&timeSkin);
 
     m_pAutoRebootOK = CreateSecondaryButton(u"OK", ID_AUTO_REBOOT_OK, false);
     m_pRestoreTitle = CreateSFStatic(this);
@@ -225,7 +217,7 @@ void CSysTabEventImp::OnSize(unsigned int, int width, int)
     Move(m_pUnderline, Rect(24, 46, w - 24, 47));
     Move(m_pAutoReboot, Rect(246, 75, 366, 109));
     Move(m_pDay, Rect(366, 75, 516, 109));
-    Move(m_pTimeLabel, Rect(520, 81, 532, 100));
+    Move(m_pTimeLabel, Rect(366, 110, 688, 124));
     Move(m_pTime, Rect(538, 75, 688, 109));
     Move(m_pAutoRebootOK, Rect(928, 75, 1016, 109));
     Move(m_pRestoreTitle, Rect(246, 124, 446, 158));
@@ -238,9 +230,9 @@ void CSysTabEventImp::OnSize(unsigned int, int width, int)
     Move(m_hints[1], Rect(416, 321, 780, 357));
     Move(m_separators[2], Rect(246, 379, w + 198, 380));
     Move(m_pImport, Rect(246, 402, 324, 436));
-    Move(m_hints[2], Rect(336, 402, 449, 438));
+    Move(m_hints[2], Rect(336, 402, 600, 438));
     Move(m_pExport, Rect(246, 452, 324, 486));
-    Move(m_hints[3], Rect(336, 450, 449, 486));
+    Move(m_hints[3], Rect(336, 450, 600, 486));
     Move(m_separators[3], Rect(222, 504, w + 222, 505));
     Move(m_pSyncTitle, Rect(246, 75, 646, 109));
     Move(m_pSyncPC, Rect(246, 124, 404, 158));
@@ -265,7 +257,7 @@ void CSysTabEventImp::ShowTabControls()
     m_pRestoreTitle->ShowWindow(reboot);
     for (CSFStatic* hint : m_hints)
         hint->ShowWindow(reboot);
-    for (CSFPictureCtrl* separator : m_separators)
+    for (CSFStatic* separator : m_separators)
         separator->ShowWindow(reboot);
     m_pSyncTitle->ShowWindow(time);
     m_pSyncPC->ShowWindow(time);

@@ -91,16 +91,16 @@ public:
 private:
     CSFButton* CreateSecondaryButton(const char16_t* text, int id, bool second);
     CSFStatic* CreateHintLabel(const char16_t* text, const RECT& rect);
-    CSFPictureCtrl* CreateBorder(void* parent, const RECT& rect, bool sink);
+    CSFStatic* CreateBorder(void* parent, const RECT& rect, bool sink);
     void StartOperation(int operation);
     void ShowTabControls();
 
     std::weak_ptr<CSysConfigEventImp> m_pPage;
     void* m_pPageWnd = nullptr;
     CSFView* m_pView = nullptr;
-    CSFPictureCtrl* m_pLeftBorder = nullptr;
+    CSFStatic* m_pLeftBorder = nullptr;
     CSFRadioBox* m_pTabs[3] = {nullptr, nullptr, nullptr};
-    CSFPictureCtrl* m_pUnderline = nullptr;
+    CSFStatic* m_pUnderline = nullptr;
     QPointer<QLabel> m_pSelectLabel;
     CSFRadioBox* m_pAutoReboot = nullptr;
     CSFStatic* m_pTimeLabel = nullptr;
@@ -109,7 +109,7 @@ private:
     CSFDateTimeCtrl* m_pTime = nullptr;
     CSFButton* m_pAutoRebootOK = nullptr;
     CSFStatic* m_pRestoreTitle = nullptr;
-    std::vector<CSFPictureCtrl*> m_separators;
+    std::vector<CSFStatic*> m_separators;
     CSFButton* m_pRebootNow = nullptr;
     CSFButton* m_pFactoryDefault = nullptr;
     CSFButton* m_pDefaultExcept = nullptr;

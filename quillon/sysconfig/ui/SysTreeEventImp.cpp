@@ -9,6 +9,7 @@
 #include "widgets/SFWidgetFacade.h"
 
 #include <QString>
+#include <QWidget>
 
 namespace {
 void* const kLast = reinterpret_cast<void*>(static_cast<uintptr_t>(0xFFFF0002u));
@@ -34,7 +35,11 @@ std::shared_ptr<CSysTreeEventImp> CSysTreeEventImp::Create(const std::weak_ptr<C
 
 CSysTreeEventImp::CSysTreeEventImp(const std::weak_ptr<CSysConfigEventImp>& page) : m_pPage(page) {}
 
-CSysTreeEventImp::~CSysTreeEventImp() = default;
+CSysTreeEventImp::~CSysTreeEventImp()
+{
+    // The view calls back into its sink while it goes; it must not outlive it.
+    delete static_cast<QWidget*>(GetUIWnd());
+}
 
 void CSysTreeEventImp::InitView(void* parent)
 {
@@ -64,7 +69,7 @@ int CSysTreeEventImp::OnCreate()
     skin.treeStateImage = u"treeState.png";
     skin.treeColor1 = u"FFFFFF";
     skin.treeColor2 = u"5c6576";
-    skin.treeTextColor = u"FFFFFF";
+    skin.treeTextColor = u"1F2733";
     skin.treeHilightColor = u"00FF00";
     skin.treeOnIcon = u"mac_close_nor.png";
     m_pTree->SetSkin(&skin);
