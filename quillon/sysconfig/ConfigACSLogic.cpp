@@ -1,9 +1,7 @@
 #include "sysconfig/ConfigACSLogic.h"
 
-#include "base/SFTime.h"
 #include "corvalink/corvalink.h"
 #include "sysconfig/ConfigLogic.h"
-#include "sysconfig/ConfigLogin.h"
 #include "sysconfig/SysConfigTypes.h"
 
 #include <algorithm>
@@ -23,14 +21,8 @@ void CACSConfigLogic::Task_StartConfig(ConfigInfoPtr device, int32_t p2p, int32_
     const std::string ip = device->strIP, mac = device->strMac;
     const std::string password =
         m_nConfigType == SYSCONFIG_MODIFY_PASSWORD ? std::string(general->GetOldPassword()) : device->strPassword;
-    const ConfigLoginResult login = LoginConfigDevice(*device, password, p2p);
-    general->SetLoginValues(login.handle ? login.channels : 0);
     const char* origin = "CACSConfigLogic::Task_StartConfig";
-    if (!login.handle) {
-        general->PostLoginRet(origin, ip, mac, 0, login.error);
-    } else {
-        general->PostLoginRet(origin, ip, mac, login.handle, 0);
-        const int32_t h = login.handle;
+    if (const int32_t h = general->LoginForRun(origin, *device, password, p2p)) {
         switch (m_nConfigType) {
         case SYSCONFIG_SYNC_PC: PcSync_Config(h, ip, mac); break;
         case SYSCONFIG_MANUAL_SYNC: ManualSync_Config(h, ip, mac, runValue); break;
@@ -54,8 +46,7 @@ void CACSConfigLogic::Task_StartConfig(ConfigInfoPtr device, int32_t p2p, int32_
 
 void CACSConfigLogic::PcSync_Config(int32_t login, const std::string& ip, const std::string& mac)
 {
-    const SF_SOFT_BASE::CSFTime now = SF_SOFT_BASE::CSFTime::Now();
-    NET_DEVICE_TIME time = {now.year, now.month, now.day, now.hour, now.minute, now.second};
+    NET_DEVICE_TIME time = DeviceTimeNow();
     const int32_t result = NetSetDeviceTime(login, &time);
     const uint32_t detail = result ? 0 : NetGetLastError();
     if (auto general = m_pConfigLogic.lock())
@@ -71,8 +62,7 @@ void CACSConfigLogic::ManualSync_Config(int32_t login, const std::string& ip, co
     int32_t result = 0;
     uint32_t detail = 0;
     if (runValue != 0) {
-        const MANUAL_TIME_PARAM& t = general->GetManualTime();
-        NET_DEVICE_TIME time = {t.nYear, t.nMonth, t.nDay, t.nHour, t.nMinute, t.nSecond};
+        NET_DEVICE_TIME time = DeviceTimeOf(general->GetManualTime());
         result = NetSetDeviceTime(login, &time);
         if (!result)
             detail = NetGetLastError();
@@ -103,9 +93,7 @@ void CACSConfigLogic::Restore(int32_t login, const std::string& ip, const std::s
     const int32_t mode = general->GetRestoreMode();
     int32_t result = 0;
     if (mode & 1) {
-        NET_IN_RESTORE_DEFAULT in = {sizeof(NET_IN_RESTORE_DEFAULT)};
-        NET_OUT_RESTORE_DEFAULT out = {sizeof(NET_OUT_RESTORE_DEFAULT)};
-        result = NetRestoreDefaultsEx(login, &in, &out, 15000);
+        result = RestoreAllDefaults(login, 15000);
         if (result) {
             if (!NetControlDevice(login, CORVA_CONTROL_REBOOT, nullptr, 3000))
                 NetGetLastError();
@@ -114,9 +102,7 @@ void CACSConfigLogic::Restore(int32_t login, const std::string& ip, const std::s
         }
     }
     if (mode & 2) {
-        NET_IN_RESET_SYSTEM in = {sizeof(NET_IN_RESET_SYSTEM), 1};
-        NET_OUT_RESET_SYSTEM out = {sizeof(NET_OUT_RESET_SYSTEM)};
-        result = NetResetDevice(login, &in, &out, 10000);
+        result = RestoreKeepingNetwork(login, 10000);
         if (!result)
             NetGetLastError();
     }
@@ -133,8 +119,8 @@ void CACSConfigLogic::ModifyPassword(int32_t login, const std::string& ip, const
     std::memset(&newRecord, 0, sizeof newRecord);
     std::memset(&oldRecord, 0, sizeof oldRecord);
     newRecord.dwSize = oldRecord.dwSize = sizeof newRecord;
-    std::strncpy(newRecord.passWord, general->GetNewPassword(), sizeof newRecord.passWord - 1);
-    std::strncpy(oldRecord.passWord, general->GetOldPassword(), sizeof oldRecord.passWord - 1);
+    std::memcpy(newRecord.passWord, general->GetNewPassword(), strnlen(general->GetNewPassword(), 63));
+    std::memcpy(oldRecord.passWord, general->GetOldPassword(), strnlen(general->GetOldPassword(), 63));
     std::memcpy(oldRecord.name, user.data(), std::min<size_t>(user.size(), 32));
     const int32_t result = NetOperateUserInfoEx(login, 6, &newRecord, &oldRecord, 0, 3000);
     if (!result)

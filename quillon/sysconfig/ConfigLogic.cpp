@@ -128,7 +128,41 @@ int32_t WriteAutoMaintain(int32_t login, const AUTO_REBOOT_PARAM& plan)
     return WriteNamed(login, "AutoMaintain", &record, sizeof record, 3000);
 }
 
+NET_DEVICE_TIME DeviceTimeNow()
+{
+    const SF_SOFT_BASE::CSFTime now = SF_SOFT_BASE::CSFTime::Now();
+    return NET_DEVICE_TIME{now.year, now.month, now.day, now.hour, now.minute, now.second};
+}
+
+NET_DEVICE_TIME DeviceTimeOf(const MANUAL_TIME_PARAM& t)
+{
+    return NET_DEVICE_TIME{t.nYear, t.nMonth, t.nDay, t.nHour, t.nMinute, t.nSecond};
+}
+
+int32_t RestoreAllDefaults(int32_t login, int32_t waitMs)
+{
+    NET_IN_RESTORE_DEFAULT in = {sizeof(NET_IN_RESTORE_DEFAULT)};
+    NET_OUT_RESTORE_DEFAULT out = {sizeof(NET_OUT_RESTORE_DEFAULT)};
+    return NetRestoreDefaultsEx(login, &in, &out, waitMs);
+}
+
+int32_t RestoreKeepingNetwork(int32_t login, int32_t waitMs)
+{
+    NET_IN_RESET_SYSTEM in = {sizeof(NET_IN_RESET_SYSTEM), 1};
+    NET_OUT_RESET_SYSTEM out = {sizeof(NET_OUT_RESET_SYSTEM)};
+    return NetResetDevice(login, &in, &out, waitMs);
+}
+
 CConfigLogic::CConfigLogic(const std::shared_ptr<CConfigUILogic>& uiLogic) : m_pUILogic(uiLogic) {}
+
+int32_t CConfigLogic::LoginForRun(const char* origin, const _CONFIG_INFO& device, const std::string& password,
+                                  int32_t p2p)
+{
+    const ConfigLoginResult login = LoginConfigDevice(device, password, p2p);
+    SetLoginValues(login.handle ? login.channels : 0);
+    PostLoginRet(origin, device.strIP, device.strMac, login.handle, login.handle ? 0 : login.error);
+    return login.handle;
+}
 
 int CConfigLogic::SetTimeParams(const MANUAL_TIME_PARAM& time)
 {
@@ -197,13 +231,7 @@ void CConfigLogic::Task_StartConfig(ConfigInfoPtr device, int32_t p2p, int32_t r
     if (!device)
         return;
     const std::string ip = device->strIP, mac = device->strMac;
-    const ConfigLoginResult login = LoginConfigDevice(*device, device->strPassword, p2p);
-    SetLoginValues(login.handle ? login.channels : 0);
-    if (!login.handle) {
-        PostLoginRet("CConfigLogic::Task_StartConfig", ip, mac, 0, login.error);
-    } else {
-        PostLoginRet("CConfigLogic::Task_StartConfig", ip, mac, login.handle, 0);
-        const int32_t h = login.handle;
+    if (const int32_t h = LoginForRun("CConfigLogic::Task_StartConfig", *device, device->strPassword, p2p)) {
         switch (m_nConfigType) {
         case SYSCONFIG_SYNC_PC: PcSync_Config(h, ip, mac); break;
         case SYSCONFIG_MANUAL_SYNC: ManualSync_Config(h, ip, mac, runValue); break;
@@ -224,8 +252,7 @@ void CConfigLogic::Task_StartConfig(ConfigInfoPtr device, int32_t p2p, int32_t r
 
 void CConfigLogic::PcSync_Config(int32_t login, const std::string& ip, const std::string& mac)
 {
-    const SF_SOFT_BASE::CSFTime now = SF_SOFT_BASE::CSFTime::Now();
-    NET_DEVICE_TIME time = {now.year, now.month, now.day, now.hour, now.minute, now.second};
+    NET_DEVICE_TIME time = DeviceTimeNow();
     const int32_t result = NetSetDevConfig(login, 8, -1, &time, sizeof time, 6000);
     if (!result)
         NetGetLastError();
@@ -236,8 +263,7 @@ void CConfigLogic::ManualSync_Config(int32_t login, const std::string& ip, const
 {
     int32_t result = 0;
     if (runValue != 0) {
-        NET_DEVICE_TIME time = {m_manualTime.nYear, m_manualTime.nMonth,  m_manualTime.nDay,
-                                m_manualTime.nHour, m_manualTime.nMinute, m_manualTime.nSecond};
+        NET_DEVICE_TIME time = DeviceTimeOf(m_manualTime);
         result = NetSetDevConfig(login, 8, -1, &time, sizeof time, 6000);
         if (!result)
             NetGetLastError();
@@ -259,9 +285,7 @@ void CConfigLogic::ManualReboot(int32_t login, const std::string& ip, const std:
 
 void CConfigLogic::Restore(int32_t login, const std::string& ip, const std::string& mac, const std::string& type)
 {
-    NET_IN_RESTORE_DEFAULT in = {sizeof(NET_IN_RESTORE_DEFAULT)};
-    NET_OUT_RESTORE_DEFAULT out = {sizeof(NET_OUT_RESTORE_DEFAULT)};
-    bool ok = NetRestoreDefaultsEx(login, &in, &out, 15000) != 0;
+    bool ok = RestoreAllDefaults(login, 15000) != 0;
     if (!ok) {
         const uint32_t error = NetGetLastError();
         if (error == 0x80000002u) {
@@ -293,9 +317,7 @@ void CConfigLogic::Restore_Except(int32_t login, const std::string& ip, const st
         uint32_t mask = 0;
         result = NetControlDevice(login, CORVA_CONTROL_RESTORE_DEFAULT, &mask, 15000) == 1 ? 1 : 0;
     } else {
-        NET_IN_RESET_SYSTEM in = {sizeof(NET_IN_RESET_SYSTEM), 1};
-        NET_OUT_RESET_SYSTEM out = {sizeof(NET_OUT_RESET_SYSTEM)};
-        result = NetResetDevice(login, &in, &out, 10000);
+        result = RestoreKeepingNetwork(login, 10000);
         if (!result && type == "Ormac") {
             Json::Value request;
             request["method"] = "TrafficDeviceFunc.resetSystem";

@@ -5,6 +5,7 @@
 // interface logic on loop 1. It also keeps the operation parameters that the
 // page stores before a run, which the access-control and door-phone workers
 // read too.
+#include "corvalink/corvalink.h"
 #include "devconfig/ConfigInfo.h"
 #include "excel/PackConfigCsvFile.h"
 #include "sysconfig/SysConfigRecords.h"
@@ -74,6 +75,10 @@ public:
     // The whole "NTP" configuration, once the device's own could be read.
     bool SaveNTP(int32_t login, const std::string& ip, const std::string& mac);
 
+    // The login of one device of a run (any worker): sets the per-login values
+    // and reports the login; 0 after a failed login.
+    int32_t LoginForRun(const char* origin, const _CONFIG_INFO& device, const std::string& password, int32_t p2p);
+
     // Posting to the interface logic (also used by the other workers).
     void PostLoginRet(const char* origin, const std::string& ip, const std::string& mac, int32_t handle,
                       int32_t error);
@@ -107,6 +112,14 @@ private:
     std::vector<PackConfigItemPtr> m_vecExportList;
     std::vector<PackConfigItemPtr> m_vecImportList;
 };
+
+// The device time now, and the manual time, as the time record of the library.
+NET_DEVICE_TIME DeviceTimeNow();
+NET_DEVICE_TIME DeviceTimeOf(const MANUAL_TIME_PARAM& time);
+// Restores every configuration (records {4}/{4}), or all but the network
+// settings (records {8, 1}/{4}); the library's result.
+int32_t RestoreAllDefaults(int32_t login, int32_t waitMs);
+int32_t RestoreKeepingNetwork(int32_t login, int32_t waitMs);
 
 // The automatic-reboot plan written into a device's "AutoMaintain" (the
 // shutdown and start-up times kept as read). Returns the write's result, 0

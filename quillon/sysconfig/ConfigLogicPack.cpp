@@ -5,7 +5,6 @@
 #include "corvalink/corvalink.h"
 #include "devconfig/SessionTasks.h"
 #include "helper/DevTypeHelper.h"
-#include "sysconfig/ConfigLogin.h"
 #include "sysconfig/ConfigUILogic.h"
 
 #include <json/json.h>
@@ -167,16 +166,13 @@ void CConfigLogic::Task_ExportPackConfig(ConfigInfoPtr device, int32_t p2p, int3
     if (!device)
         return;
     const std::string ip = device->strIP, mac = device->strMac;
-    const ConfigLoginResult login = LoginConfigDevice(*device, device->strPassword, p2p);
+    const int32_t handle = LoginForRun("CConfigLogic::Task_ExportPackConfig", *device, device->strPassword, p2p);
     if (index == 0)
         m_vecExportList.clear();
-    if (!login.handle) {
-        PostLoginRet("CConfigLogic::Task_ExportPackConfig", ip, mac, 0, login.error);
-    } else {
-        PostLoginRet("CConfigLogic::Task_ExportPackConfig", ip, mac, login.handle, 0);
+    if (handle) {
         uint32_t error = 0;
         PackIdentity id;
-        const bool identified = ReadIdentity(login.handle, true, id, error);
+        const bool identified = ReadIdentity(handle, true, id, error);
         bool exported = false;
         auto row = std::make_shared<TAG_PACKCONFIG_ITEM>();
         std::memset(row.get(), 0, sizeof *row);
@@ -188,7 +184,7 @@ void CConfigLogic::Task_ExportPackConfig(ConfigInfoPtr device, int32_t p2p, int3
         if (buffer && !path.empty()) {
             std::memset(buffer.get(), 0, kPackBuffer);
             uint32_t size = 0;
-            if (NetExportPackConfig(login.handle, buffer.get(), kPackBuffer, &size, 0, 3000) && size <= kPackBuffer) {
+            if (NetExportPackConfig(handle, buffer.get(), kPackBuffer, &size, 0, 3000) && size <= kPackBuffer) {
                 // The package counts only when it is whole on disk.
                 FILE* file = std::fopen(path.c_str(), "wb");
                 if (file) {
@@ -209,7 +205,7 @@ void CConfigLogic::Task_ExportPackConfig(ConfigInfoPtr device, int32_t p2p, int3
         int32_t result = 1;
         if (!ok && !GetPackConfigErrCode(error, &result))
             result = SYSCONFIG_ERR_EXPORT_PACK;
-        NetLogout(login.handle);
+        NetLogout(handle);
         PostConfigRet("CConfigLogic::Task_ExportPackConfig", ip, mac, ok ? 1 : 0, result, 0);
     }
     bool listWritten = true;
@@ -223,16 +219,13 @@ void CConfigLogic::Task_ImportPackConfig(ConfigInfoPtr device, int32_t p2p, int3
     if (!device)
         return;
     const std::string ip = device->strIP, mac = device->strMac;
-    const ConfigLoginResult login = LoginConfigDevice(*device, device->strPassword, p2p);
-    if (!login.handle) {
-        PostLoginRet("CConfigLogic::Task_ImportPackConfig", ip, mac, 0, login.error);
-    } else {
-        PostLoginRet("CConfigLogic::Task_ImportPackConfig", ip, mac, login.handle, 0);
+    const int32_t handle = LoginForRun("CConfigLogic::Task_ImportPackConfig", *device, device->strPassword, p2p);
+    if (handle) {
         uint32_t error = 0;
         PackIdentity id;
         int32_t result = 0;
         bool ok = false;
-        if (ReadIdentity(login.handle, false, id, error)) {
+        if (ReadIdentity(handle, false, id, error)) {
             PackConfigItemPtr match;
             for (const auto& row : m_vecImportList)
                 if (!match && Field(row->szModel, sizeof row->szModel) == id.model &&
@@ -249,7 +242,7 @@ void CConfigLogic::Task_ImportPackConfig(ConfigInfoPtr device, int32_t p2p, int3
                     // A package larger than the transfer buffer is refused, not cut.
                     const size_t read = std::fread(buffer.get(), 1, kPackBuffer + 1, file);
                     if (read > 0 && read <= kPackBuffer && !std::ferror(file)) {
-                        ok = NetImportPackConfig(login.handle, buffer.get(), static_cast<uint32_t>(read), 0, 5000) != 0;
+                        ok = NetImportPackConfig(handle, buffer.get(), static_cast<uint32_t>(read), 0, 5000) != 0;
                         if (!ok)
                             error = NetGetLastError();
                     }
@@ -265,10 +258,10 @@ void CConfigLogic::Task_ImportPackConfig(ConfigInfoPtr device, int32_t p2p, int3
         }
         const int group = GetDeviceGroupType(id.type);
         if (group == 4 || group == 8) {
-            if (!NetReboot(login.handle))
+            if (!NetReboot(handle))
                 NetGetLastError();
         }
-        NetLogout(login.handle);
+        NetLogout(handle);
         PostConfigRet("CConfigLogic::Task_ImportPackConfig", ip, mac, ok ? 1 : 0, result, 0);
     }
     PostPackConfigRet(ip, mac, index, count, true);

@@ -1,9 +1,7 @@
 #include "sysconfig/ConfigVDPLogic.h"
 
-#include "base/SFTime.h"
 #include "corvalink/corvalink.h"
 #include "sysconfig/ConfigLogic.h"
-#include "sysconfig/ConfigLogin.h"
 #include "sysconfig/SysConfigTypes.h"
 
 CVDPConfigLogic::CVDPConfigLogic(const std::shared_ptr<CConfigUILogic>& uiLogic,
@@ -18,14 +16,8 @@ void CVDPConfigLogic::Task_StartConfig(ConfigInfoPtr device, int32_t p2p, int32_
     if (!device || !general)
         return;
     const std::string ip = device->strIP, mac = device->strMac;
-    const ConfigLoginResult login = LoginConfigDevice(*device, device->strPassword, p2p);
-    general->SetLoginValues(login.handle ? login.channels : 0);
     const char* origin = "CVDPConfigLogic::Task_StartConfig";
-    if (!login.handle) {
-        general->PostLoginRet(origin, ip, mac, 0, login.error);
-    } else {
-        general->PostLoginRet(origin, ip, mac, login.handle, 0);
-        const int32_t h = login.handle;
+    if (const int32_t h = general->LoginForRun(origin, *device, device->strPassword, p2p)) {
         switch (m_nConfigType) {
         case SYSCONFIG_SYNC_PC: PcSync_Config(h, ip, mac); break;
         case SYSCONFIG_MANUAL_SYNC: ManualSync_Config(h, ip, mac, runValue); break;
@@ -46,8 +38,7 @@ void CVDPConfigLogic::Task_StartConfig(ConfigInfoPtr device, int32_t p2p, int32_
 
 void CVDPConfigLogic::PcSync_Config(int32_t login, const std::string& ip, const std::string& mac)
 {
-    const SF_SOFT_BASE::CSFTime now = SF_SOFT_BASE::CSFTime::Now();
-    NET_DEVICE_TIME time = {now.year, now.month, now.day, now.hour, now.minute, now.second};
+    NET_DEVICE_TIME time = DeviceTimeNow();
     const int32_t result = NetSetDeviceTime(login, &time);
     if (!result)
         NetGetLastError();
@@ -63,8 +54,7 @@ void CVDPConfigLogic::ManualSync_Config(int32_t login, const std::string& ip, co
         return;
     int32_t result = 0;
     if (runValue != 0) {
-        const MANUAL_TIME_PARAM& t = general->GetManualTime();
-        NET_DEVICE_TIME time = {t.nYear, t.nMonth, t.nDay, t.nHour, t.nMinute, t.nSecond};
+        NET_DEVICE_TIME time = DeviceTimeOf(general->GetManualTime());
         result = NetSetDeviceTime(login, &time);
         if (!result)
             NetGetLastError();
@@ -96,16 +86,12 @@ void CVDPConfigLogic::Restore(int32_t login, const std::string& ip, const std::s
     const int32_t mode = general->GetRestoreMode();
     int32_t result = 0;
     if (mode & 1) {
-        NET_IN_RESTORE_DEFAULT in = {sizeof(NET_IN_RESTORE_DEFAULT)};
-        NET_OUT_RESTORE_DEFAULT out = {sizeof(NET_OUT_RESTORE_DEFAULT)};
-        result = NetRestoreDefaultsEx(login, &in, &out, 15000);
+        result = RestoreAllDefaults(login, 15000);
         if (!result && NetGetLastError() == 0x80000002u)
             result = 1;
     }
     if (mode & 2) {
-        NET_IN_RESET_SYSTEM in = {sizeof(NET_IN_RESET_SYSTEM), 1};
-        NET_OUT_RESET_SYSTEM out = {sizeof(NET_OUT_RESET_SYSTEM)};
-        result = NetResetDevice(login, &in, &out, 10000);
+        result = RestoreKeepingNetwork(login, 10000);
         if (!result)
             NetGetLastError();
     }

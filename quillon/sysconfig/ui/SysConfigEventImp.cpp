@@ -22,16 +22,6 @@
 
 namespace {
 
-RECT Rect(int l, int t, int r, int b)
-{
-    RECT rc;
-    rc.left = l;
-    rc.top = t;
-    rc.right = r;
-    rc.bottom = b;
-    return rc;
-}
-
 const char16_t* GroupName(int kind)
 {
     switch (kind) {
@@ -92,7 +82,7 @@ int CSysConfigEventImp::CreateView()
     m_pView = CreateSFView(this);
     m_pView->SetBGClr(0xFFFFFF);
     m_pView->SetFrameClr(0xFFFFFF, 1);
-    return m_pView->Create(u"", u"SysConfig", 0x40000000, Rect(68, 0, 1000, 62), m_host.parentWindow, 106);
+    return m_pView->Create(u"", u"SysConfig", 0x40000000, RECT{68, 0, 1000, 62}, m_host.parentWindow, 106);
 }
 
 int CSysConfigEventImp::OnCreate()
@@ -102,7 +92,7 @@ int CSysConfigEventImp::OnCreate()
     m_pSysTab = CreateSysTab(self, GetUIWnd());
     m_pConfigUILogic = CreateConfigUILogic(std::static_pointer_cast<ISysConfigView>(self));
     m_pBorder = CreateSFPictureCtrl(this);
-    m_pBorder->Create(u"", 0x50000000, Rect(0, 0, 500, 1), GetUIWnd(), static_cast<unsigned int>(-1));
+    m_pBorder->Create(u"", 0x50000000, RECT{0, 0, 500, 1}, GetUIWnd(), static_cast<unsigned int>(-1));
     m_pBorder->SetImage(u"border.png", false);
     return 1;
 }
@@ -112,11 +102,11 @@ void CSysConfigEventImp::OnSize(unsigned int, int width, int height)
     if (!m_pSysTree)
         return;
     // The main window places the page; the page lays out its parts in it.
-    RECT tree = Rect(0, 0, 210, height);
+    RECT tree = RECT{0, 0, 210, height};
     m_pSysTree->GetView()->MoveWindow(&tree);
-    RECT border = Rect(210, 0, 220, height);
+    RECT border = RECT{210, 0, 220, height};
     m_pBorder->MoveWindow(&border);
-    RECT tab = Rect(220, 2, width, height);
+    RECT tab = RECT{220, 2, width, height};
     m_pSysTab->GetView()->MoveWindow(&tab);
 }
 

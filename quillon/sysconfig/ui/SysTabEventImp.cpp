@@ -15,19 +15,8 @@
 
 namespace {
 
-RECT Rect(int l, int t, int r, int b)
-{
-    RECT rc;
-    rc.left = l;
-    rc.top = t;
-    rc.right = r;
-    rc.bottom = b;
-    return rc;
-}
-
 void Move(CSFButton* c, RECT rc) { if (c) c->MoveWindow(&rc); }
 void Move(CSFStatic* c, RECT rc) { if (c) c->MoveWindow(&rc); }
-void Move(CSFPictureCtrl* c, RECT rc) { if (c) c->MoveWindow(&rc); }
 void Move(CSFRadioBox* c, RECT rc) { if (c) c->MoveWindow(&rc); }
 void Move(CSFComboBox* c, RECT rc) { if (c) c->MoveWindow(&rc); }
 void Move(CSFDateTimeCtrl* c, RECT rc) { if (c) c->MoveWindow(&rc); }
@@ -59,7 +48,7 @@ int CSysTabEventImp::CreateView()
     m_pView = CreateSFView(this);
     m_pView->SetBGClr(0xFFFFFF);
     m_pView->SetFrameClr(0xFFFFFF, 1);
-    return m_pView->Create(nullptr, u"SysTab", 0x50000000, Rect(86, 0, 1000, 62), m_pPageWnd, 113);
+    return m_pView->Create(nullptr, u"SysTab", 0x50000000, RECT{86, 0, 1000, 62}, m_pPageWnd, 113);
 }
 
 CSFStatic* CSysTabEventImp::CreateBorder(void* parent, const RECT& rect, bool sink)
@@ -101,7 +90,7 @@ CSFStatic* CSysTabEventImp::CreateHintLabel(const char16_t* text, const RECT& re
 int CSysTabEventImp::OnCreate()
 {
     void* view = GetUIWnd();
-    m_pLeftBorder = CreateBorder(view, Rect(0, 0, 1, 34), true);
+    m_pLeftBorder = CreateBorder(view, RECT{0, 0, 1, 34}, true);
 
     const char16_t* tabTexts[3] = {u"Reboot", u"Time", u"Server Info"};
     const int tabIds[3] = {ID_TAB_REBOOT, ID_TAB_TIME, ID_TAB_SERVER};
@@ -110,7 +99,7 @@ int CSysTabEventImp::OnCreate()
         m_pTabs[i]->SetTextColor(0x333333);
         m_pTabs[i]->SetCheck(i == 0 ? 1 : 0);
     }
-    m_pUnderline = CreateBorder(view, Rect(0, 0, 1, 500), true);
+    m_pUnderline = CreateBorder(view, RECT{0, 0, 1, 500}, true);
 
     m_pSelectLabel = new QLabel(static_cast<QWidget*>(view));
     m_pSelectLabel->resize(250, 15);
@@ -123,22 +112,22 @@ int CSysTabEventImp::OnCreate()
         u"Select_unCheck.png";
     checkSkin.checkedDisabledImage = checkSkin.uncheckedDisabledImage = u"Select_Unable.png";
     m_pAutoReboot = CreateSFRadioBox(this);
-    m_pAutoReboot->Create(GetLangText(u"Auto Reboot"), 0x10010000, Rect(0, 0, 150, 24), m_pPageWnd, ID_AUTO_REBOOT);
+    m_pAutoReboot->Create(GetLangText(u"Auto Reboot"), 0x10010000, RECT{0, 0, 150, 24}, m_pPageWnd, ID_AUTO_REBOOT);
     m_pAutoReboot->SetSkin(&checkSkin);
     m_pAutoReboot->SetTextOffset(-20);
     m_pAutoReboot->SetCheck(1);
 
     m_pTimeLabel = CreateSFStatic(this);
-    m_pTimeLabel->Create(GetLangText(u"Auto Reboot Time At Start"), 0x10010000, Rect(0, 0, 80, 24), m_pPageWnd,
+    m_pTimeLabel->Create(GetLangText(u"Auto Reboot Time At Start"), 0x10010000, RECT{0, 0, 80, 24}, m_pPageWnd,
                          static_cast<unsigned int>(-1));
     m_pTimeLabel->SetTextAlignFlag(0x24);
     m_pTimeLabel->SetTextColor(0x999999);
     m_pTimeLabel->SetTextSize(11);
 
-    CreateHintLabel(u"All configurations restored default", Rect(0, 0, 462, 36));
-    CreateHintLabel(u"The device parameters", Rect(0, 0, 364, 36));
-    CreateHintLabel(u"Config file import", Rect(0, 0, 113, 36));
-    CreateHintLabel(u"Config file export", Rect(0, 0, 113, 36));
+    CreateHintLabel(u"All configurations restored default", RECT{0, 0, 462, 36});
+    CreateHintLabel(u"The device parameters", RECT{0, 0, 364, 36});
+    CreateHintLabel(u"Config file import", RECT{0, 0, 113, 36});
+    CreateHintLabel(u"Config file export", RECT{0, 0, 113, 36});
 
     m_pDay = CreateSFComboBox(this);
     ImageComboBoxStyle comboSkin;
@@ -148,7 +137,7 @@ int CSysTabEventImp::OnCreate()
     comboSkin.comboOpenBelowRect = u"0,86,150,23";
     comboSkin.comboOpenAboveRect = u"0,58,150,23";
     comboSkin.comboDisabledRect = u"0,30,150,22";
-    m_pDay->Create(0x50010000, Rect(0, 0, 88, 26), m_pPageWnd, ID_DAY);
+    m_pDay->Create(0x50010000, RECT{0, 0, 88, 26}, m_pPageWnd, ID_DAY);
     m_pDay->SetSkin(&comboSkin);
     for (const char16_t* day : {u"Sunday", u"Monday", u"Tuesday", u"Wednesday", u"Thursday", u"Friday", u"Saturday",
                                 u"Everyday"})
@@ -156,28 +145,28 @@ int CSysTabEventImp::OnCreate()
     m_pDay->SetCurSel(0);
 
     m_pTime = CreateSFDateTimeCtrl(this, 2);
-    m_pTime->Create(0x50010000, Rect(0, 0, 181, 34), m_pPageWnd, ID_TIME);
+    m_pTime->Create(0x50010000, RECT{0, 0, 181, 34}, m_pPageWnd, ID_TIME);
 
     m_pAutoRebootOK = CreateSecondaryButton(u"OK", ID_AUTO_REBOOT_OK, false);
     m_pRestoreTitle = CreateSFStatic(this);
-    m_pRestoreTitle->Create(GetLangText(u"Restore Manually"), 0x10010000, Rect(0, 0, 80, 24), m_pPageWnd,
+    m_pRestoreTitle->Create(GetLangText(u"Restore Manually"), 0x10010000, RECT{0, 0, 80, 24}, m_pPageWnd,
                             static_cast<unsigned int>(-1));
     m_pRestoreTitle->SetTextAlignFlag(0x24);
     m_pRestoreTitle->SetTextColor(0x333333);
     m_pRestoreTitle->SetTextSize(14);
-    m_separators.push_back(CreateBorder(m_pPageWnd, Rect(0, 0, 1, 34), true));
+    m_separators.push_back(CreateBorder(m_pPageWnd, RECT{0, 0, 1, 34}, true));
     m_pRebootNow = CreateSecondaryButton(u"Reboot Now", ID_REBOOT_NOW, false);
-    m_separators.push_back(CreateBorder(m_pPageWnd, Rect(0, 0, 1, 34), true));
-    m_separators.push_back(CreateBorder(m_pPageWnd, Rect(0, 0, 1, 34), false));
+    m_separators.push_back(CreateBorder(m_pPageWnd, RECT{0, 0, 1, 34}, true));
+    m_separators.push_back(CreateBorder(m_pPageWnd, RECT{0, 0, 1, 34}, false));
     m_pFactoryDefault = CreateSecondaryButton(u"Factory Default", ID_FACTORY_DEFAULT, true);
     m_pDefaultExcept = CreateSecondaryButton(u"Default Except", ID_DEFAULT_EXCEPT, true);
-    m_separators.push_back(CreateBorder(m_pPageWnd, Rect(0, 0, 1, 34), true));
+    m_separators.push_back(CreateBorder(m_pPageWnd, RECT{0, 0, 1, 34}, true));
     m_pExport = CreateSecondaryButton(u"Export", ID_EXPORT, false);
     m_pImport = CreateSecondaryButton(u"Import", ID_IMPORT, false);
 
     // Time tab.
     m_pSyncTitle = CreateSFStatic(this);
-    m_pSyncTitle->Create(GetLangText(u"Sync PC"), 0x10010000, Rect(0, 0, 200, 24), m_pPageWnd,
+    m_pSyncTitle->Create(GetLangText(u"Sync PC"), 0x10010000, RECT{0, 0, 200, 24}, m_pPageWnd,
                          static_cast<unsigned int>(-1));
     m_pSyncTitle->SetTextAlignFlag(0x24);
     m_pSyncTitle->SetTextColor(0x333333);
@@ -186,10 +175,10 @@ int CSysTabEventImp::OnCreate()
 
     // Server tab.
     m_pServerAddressLabel = CreateSFStatic(this);
-    m_pServerAddressLabel->Create(GetLangText(u"Server Address"), 0x10010000, Rect(0, 0, 120, 24), m_pPageWnd,
+    m_pServerAddressLabel->Create(GetLangText(u"Server Address"), 0x10010000, RECT{0, 0, 120, 24}, m_pPageWnd,
                                   static_cast<unsigned int>(-1));
     m_pServerPortLabel = CreateSFStatic(this);
-    m_pServerPortLabel->Create(GetLangText(u"Port"), 0x10010000, Rect(0, 0, 120, 24), m_pPageWnd,
+    m_pServerPortLabel->Create(GetLangText(u"Port"), 0x10010000, RECT{0, 0, 120, 24}, m_pPageWnd,
                                static_cast<unsigned int>(-1));
     for (CSFStatic* label : {m_pServerAddressLabel, m_pServerPortLabel}) {
         label->SetTextAlignFlag(0x24);
@@ -213,34 +202,34 @@ void CSysTabEventImp::OnSize(unsigned int, int width, int)
         return;
     const int w = width;
     for (int i = 0; i < 3; ++i)
-        Move(m_pTabs[i], Rect(24 + i * 116, 0, 132 + i * 116, 46));
-    Move(m_pUnderline, Rect(24, 46, w - 24, 47));
-    Move(m_pAutoReboot, Rect(246, 75, 366, 109));
-    Move(m_pDay, Rect(366, 75, 516, 109));
-    Move(m_pTimeLabel, Rect(366, 110, 688, 124));
-    Move(m_pTime, Rect(538, 75, 688, 109));
-    Move(m_pAutoRebootOK, Rect(928, 75, 1016, 109));
-    Move(m_pRestoreTitle, Rect(246, 124, 446, 158));
-    Move(m_separators[0], Rect(246, 162, w + 198, 163));
-    Move(m_pRebootNow, Rect(928, 188, 1016, 222));
-    Move(m_separators[1], Rect(246, 247, w + 198, 248));
-    Move(m_pDefaultExcept, Rect(246, 273, 404, 307));
-    Move(m_hints[0], Rect(416, 273, 878, 309));
-    Move(m_pFactoryDefault, Rect(246, 319, 404, 353));
-    Move(m_hints[1], Rect(416, 321, 780, 357));
-    Move(m_separators[2], Rect(246, 379, w + 198, 380));
-    Move(m_pImport, Rect(246, 402, 324, 436));
-    Move(m_hints[2], Rect(336, 402, 600, 438));
-    Move(m_pExport, Rect(246, 452, 324, 486));
-    Move(m_hints[3], Rect(336, 450, 600, 486));
-    Move(m_separators[3], Rect(222, 504, w + 222, 505));
-    Move(m_pSyncTitle, Rect(246, 75, 646, 109));
-    Move(m_pSyncPC, Rect(246, 124, 404, 158));
-    Move(m_pServerAddressLabel, Rect(246, 75, 366, 109));
-    Move(m_pServerAddress, Rect(366, 75, 566, 109));
-    Move(m_pServerPortLabel, Rect(246, 124, 366, 158));
-    Move(m_pServerPort, Rect(366, 124, 466, 158));
-    Move(m_pServerOK, Rect(928, 124, 1016, 158));
+        Move(m_pTabs[i], RECT{24 + i * 116, 0, 132 + i * 116, 46});
+    Move(m_pUnderline, RECT{24, 46, w - 24, 47});
+    Move(m_pAutoReboot, RECT{246, 75, 366, 109});
+    Move(m_pDay, RECT{366, 75, 516, 109});
+    Move(m_pTimeLabel, RECT{366, 110, 688, 124});
+    Move(m_pTime, RECT{538, 75, 688, 109});
+    Move(m_pAutoRebootOK, RECT{928, 75, 1016, 109});
+    Move(m_pRestoreTitle, RECT{246, 124, 446, 158});
+    Move(m_separators[0], RECT{246, 162, w + 198, 163});
+    Move(m_pRebootNow, RECT{928, 188, 1016, 222});
+    Move(m_separators[1], RECT{246, 247, w + 198, 248});
+    Move(m_pDefaultExcept, RECT{246, 273, 404, 307});
+    Move(m_hints[0], RECT{416, 273, 878, 309});
+    Move(m_pFactoryDefault, RECT{246, 319, 404, 353});
+    Move(m_hints[1], RECT{416, 321, 780, 357});
+    Move(m_separators[2], RECT{246, 379, w + 198, 380});
+    Move(m_pImport, RECT{246, 402, 324, 436});
+    Move(m_hints[2], RECT{336, 402, 600, 438});
+    Move(m_pExport, RECT{246, 452, 324, 486});
+    Move(m_hints[3], RECT{336, 450, 600, 486});
+    Move(m_separators[3], RECT{222, 504, w + 222, 505});
+    Move(m_pSyncTitle, RECT{246, 75, 646, 109});
+    Move(m_pSyncPC, RECT{246, 124, 404, 158});
+    Move(m_pServerAddressLabel, RECT{246, 75, 366, 109});
+    Move(m_pServerAddress, RECT{366, 75, 566, 109});
+    Move(m_pServerPortLabel, RECT{246, 124, 366, 158});
+    Move(m_pServerPort, RECT{366, 124, 466, 158});
+    Move(m_pServerOK, RECT{928, 124, 1016, 158});
     if (m_pSelectLabel)
         m_pSelectLabel->move(20, 519);
 }

@@ -14,15 +14,6 @@
 namespace {
 void* const kLast = reinterpret_cast<void*>(static_cast<uintptr_t>(0xFFFF0002u));
 
-RECT Rect(int l, int t, int r, int b)
-{
-    RECT rc;
-    rc.left = l;
-    rc.top = t;
-    rc.right = r;
-    rc.bottom = b;
-    return rc;
-}
 } // namespace
 
 std::shared_ptr<CSysTreeEventImp> CSysTreeEventImp::Create(const std::weak_ptr<CSysConfigEventImp>& page,
@@ -46,7 +37,7 @@ void CSysTreeEventImp::InitView(void* parent)
     m_pView = CreateSFView(this);
     m_pView->SetBGClr(0xFBFAF9);
     m_pView->SetFrameClr(0xFBFAF9, 1);
-    m_pView->Create(nullptr, u"SysTree", 0x50000000, Rect(100, 0, 1000, 62), parent, 112);
+    m_pView->Create(nullptr, u"SysTree", 0x50000000, RECT{100, 0, 1000, 62}, parent, 112);
 }
 
 int CSysTreeEventImp::OnCreate()
@@ -54,12 +45,12 @@ int CSysTreeEventImp::OnCreate()
     void* wnd = GetUIWnd();
     m_pSearch = CreateSFEditCtrl(this, 1);
     m_pSearch->SetSkin(u"bg_edit.png");
-    m_pSearch->CreateEx(0x10810000, Rect(0, 0, 200, 34), wnd, ID_SEARCH, u"icon_search.png", false, 0);
+    m_pSearch->CreateEx(0x10810000, RECT{0, 0, 200, 34}, wnd, ID_SEARCH, u"icon_search.png", false, 0);
     m_pSearch->SetWindowTextW(u"");
     m_pSearch->SetBgTip(GetLangText(u"SearchHolder"));
 
     m_pTree = CreateSFTreeCtrl(this);
-    m_pTree->Create(0x10000004, Rect(0, 0, 100, 100), wnd, ID_TREE, 0, 1);
+    m_pTree->Create(0x10000004, RECT{0, 0, 100, 100}, wnd, ID_TREE, 0, 1);
     UITreeCtrlStyle skin;
     skin.treeHeadValue1 = 24;
     skin.treeHeadValue2 = skin.treeHeadValue3 = skin.treeHeadValue4 = skin.treeHeadValue5 = 14;
@@ -80,9 +71,9 @@ void CSysTreeEventImp::OnSize(unsigned int, int width, int height)
 {
     if (!m_pSearch)
         return;
-    RECT search = Rect(2, 5, width - 5, 39);
+    RECT search = RECT{2, 5, width - 5, 39};
     m_pSearch->MoveWindow(&search);
-    RECT tree = Rect(0, 40, width - 2, height - 1);
+    RECT tree = RECT{0, 40, width - 2, height - 1};
     m_pTree->MoveWindow(&tree);
 }
 

@@ -18,8 +18,9 @@ TEST(SysConfigCodes, LoginErrorsBecomeResults)
     for (const auto& c : cases) {
         int32_t result = 0;
         EXPECT_EQ(c.recorded, LoginErrorResult(c.error, &result)) << c.error;
-        if (c.recorded)
+        if (c.recorded) {
             EXPECT_EQ(c.result, result) << c.error;
+        }
     }
 }
 
@@ -36,8 +37,9 @@ TEST(SysConfigCodes, FailuresByOperationAndClassesAllowed)
     for (const auto& f : failures) {
         int32_t result = 0;
         EXPECT_EQ(f.recorded, ConfigFailureResult(f.operation, f.proposed, &result)) << f.operation;
-        if (f.recorded)
+        if (f.recorded) {
             EXPECT_EQ(f.result, result) << f.operation;
+        }
     }
     const struct {
         int operation, deviceClass;
