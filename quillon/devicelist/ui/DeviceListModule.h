@@ -49,7 +49,13 @@ public:
     // ISearchDevHost
     std::shared_ptr<CDeviceListUILogic> GetDeviceListUILogic() override { return m_list; }
     void* GetMainWnd() override { return m_shell.mainWnd ? m_shell.mainWnd() : nullptr; }
-    bool IsBusy(BusyQuestion question) override { return m_shell.isBusy && m_shell.isBusy(question); }
+    bool IsBusy(BusyQuestion question) override
+    {
+        return (m_shell.isBusy && m_shell.isBusy(question)) ||
+               (question == BusyQuestion::Configuration && m_configurationBusy && m_configurationBusy());
+    }
+    // Whether the system configuration runs (searches and list changes wait for it).
+    void SetConfigurationBusy(std::function<bool()> busy) { m_configurationBusy = std::move(busy); }
     void DoModalLoginDevDlg() override;
 
     // IDeviceListHost
@@ -76,6 +82,7 @@ private:
     std::shared_ptr<CLoginDevEventImp> m_login;
     std::shared_ptr<IToolBar> m_toolBar;
     std::weak_ptr<ISysConfigPage> m_sysConfigPage;
+    std::function<bool()> m_configurationBusy;
 };
 
 // The device list module of the running program; empty before page 0 is made.

@@ -29,8 +29,14 @@ std::shared_ptr<IMainFramePage> CreateSysConfigMainFramePage(const std::weak_ptr
             ShowSysConfigResultDetailsEx(frame, address.c_str(), operation, results, {});
     };
     auto page = CreateSysConfigPage(host);
-    if (auto module = GetProgramDeviceListModule())
+    if (auto module = GetProgramDeviceListModule()) {
         module->SetSysConfigPage(page);
+        std::weak_ptr<CSysConfigEventImp> weak = page;
+        module->SetConfigurationBusy([weak]() {
+            auto p = weak.lock();
+            return p && p->GetConfigStatus() != 0;
+        });
+    }
     return page;
 }
 
