@@ -200,8 +200,9 @@ void CConfigLogic::PostLoginRet(const char* origin, const std::string& ip, const
     auto ui = GetUILogic();
     if (!ui)
         return;
-    PostSessionTask(TrivaneBase::ML_MAIN, ui, [ui, ip, mac, handle, error]() { ui->Task_Login_Ret(ip, mac, handle, error); },
-                    kFile, origin, "&CConfigUILogic::Task_Login_Ret");
+    PostSessionTask(
+        TrivaneBase::ML_MAIN, ui, [ui, ip, mac, handle, error]() { ui->Task_Login_Ret(ip, mac, handle, error); }, kFile,
+        origin, "&CConfigUILogic::Task_Login_Ret");
 }
 
 void CConfigLogic::PostConfigRet(const char* origin, const std::string& ip, const std::string& mac, int32_t success,
@@ -212,8 +213,8 @@ void CConfigLogic::PostConfigRet(const char* origin, const std::string& ip, cons
         return;
     PostSessionTask(
         TrivaneBase::ML_MAIN, ui,
-        [ui, ip, mac, success, proposed, detail]() { ui->Task_Config_Ret(ip, mac, success, proposed, detail); },
-        kFile, origin, "&CConfigUILogic::Task_Config_Ret");
+        [ui, ip, mac, success, proposed, detail]() { ui->Task_Config_Ret(ip, mac, success, proposed, detail); }, kFile,
+        origin, "&CConfigUILogic::Task_Config_Ret");
 }
 
 void CConfigLogic::PostStartConfigRet(const char* origin, const std::string& ip, const std::string& mac,
@@ -222,8 +223,9 @@ void CConfigLogic::PostStartConfigRet(const char* origin, const std::string& ip,
     auto ui = GetUILogic();
     if (!ui)
         return;
-    PostSessionTask(TrivaneBase::ML_MAIN, ui, [ui, ip, mac, runValue]() { ui->Task_StartConfig_Ret(ip, mac, runValue, 1); },
-                    kFile, origin, "&CConfigUILogic::Task_StartConfig_Ret");
+    PostSessionTask(
+        TrivaneBase::ML_MAIN, ui, [ui, ip, mac, runValue]() { ui->Task_StartConfig_Ret(ip, mac, runValue, 1); }, kFile,
+        origin, "&CConfigUILogic::Task_StartConfig_Ret");
 }
 
 void CConfigLogic::Task_StartConfig(ConfigInfoPtr device, int32_t p2p, int32_t runValue)
@@ -233,17 +235,38 @@ void CConfigLogic::Task_StartConfig(ConfigInfoPtr device, int32_t p2p, int32_t r
     const std::string ip = device->strIP, mac = device->strMac;
     if (const int32_t h = LoginForRun("CConfigLogic::Task_StartConfig", *device, device->strPassword, p2p)) {
         switch (m_nConfigType) {
-        case SYSCONFIG_SYNC_PC: PcSync_Config(h, ip, mac); break;
-        case SYSCONFIG_MANUAL_SYNC: ManualSync_Config(h, ip, mac, runValue); break;
-        case SYSCONFIG_AUTO_REBOOT: AutoReboot(h, ip, mac); break;
-        case SYSCONFIG_MANUAL_REBOOT: ManualReboot(h, ip, mac); break;
-        case SYSCONFIG_DEFAULT_DEVICE: Restore(h, ip, mac, device->strDevType); break;
-        case SYSCONFIG_DEFAULT_EXCEPT: Restore_Except(h, ip, mac, device->strDevType); break;
-        case SYSCONFIG_DST_SAVE: Config_DST(h, ip, mac); break;
-        case SYSCONFIG_NTP_SAVE: Config_NTP(h, ip, mac); break;
-        case SYSCONFIG_SERVER_INFO: SaveServerInfo(h, ip, mac, device->strUserName, device->strSerialNo); break;
-        case SYSCONFIG_VIDEO_STANDARD: SaveVideoPN(h, ip, mac); break;
-        default: break;
+        case SYSCONFIG_SYNC_PC:
+            PcSync_Config(h, ip, mac);
+            break;
+        case SYSCONFIG_MANUAL_SYNC:
+            ManualSync_Config(h, ip, mac, runValue);
+            break;
+        case SYSCONFIG_AUTO_REBOOT:
+            AutoReboot(h, ip, mac);
+            break;
+        case SYSCONFIG_MANUAL_REBOOT:
+            ManualReboot(h, ip, mac);
+            break;
+        case SYSCONFIG_DEFAULT_DEVICE:
+            Restore(h, ip, mac, device->strDevType);
+            break;
+        case SYSCONFIG_DEFAULT_EXCEPT:
+            Restore_Except(h, ip, mac, device->strDevType);
+            break;
+        case SYSCONFIG_DST_SAVE:
+            Config_DST(h, ip, mac);
+            break;
+        case SYSCONFIG_NTP_SAVE:
+            Config_NTP(h, ip, mac);
+            break;
+        case SYSCONFIG_SERVER_INFO:
+            SaveServerInfo(h, ip, mac, device->strUserName, device->strSerialNo);
+            break;
+        case SYSCONFIG_VIDEO_STANDARD:
+            SaveVideoPN(h, ip, mac);
+            break;
+        default:
+            break;
         }
         NetLogout(h);
     }
@@ -309,8 +332,7 @@ void CConfigLogic::Restore(int32_t login, const std::string& ip, const std::stri
     PostConfigRet("CConfigLogic::Restore", ip, mac, ok ? 1 : 0, 1, 0);
 }
 
-void CConfigLogic::Restore_Except(int32_t login, const std::string& ip, const std::string& mac,
-                                  const std::string& type)
+void CConfigLogic::Restore_Except(int32_t login, const std::string& ip, const std::string& mac, const std::string& type)
 {
     int32_t result = 0;
     if (type.find("ZAL") != std::string::npos) {
@@ -400,8 +422,8 @@ void CConfigLogic::SaveServerInfo(int32_t login, const std::string& ip, const st
     std::memset(info.szAddress, 0, sizeof info.szAddress);
     std::memcpy(info.szAddress, m_strServerAddress.data(), std::min<size_t>(m_strServerAddress.size(), 63));
     info.nPort = m_nServerPort;
-    const int32_t result = NetSetConfigByCommand(login, CORVA_COMMAND_SERVER_INFO, -1, &info, sizeof info, 5000,
-                                                 nullptr, nullptr);
+    const int32_t result =
+        NetSetConfigByCommand(login, CORVA_COMMAND_SERVER_INFO, -1, &info, sizeof info, 5000, nullptr, nullptr);
     PostConfigRet("CConfigLogic::SaveServerInfo", ip, mac, result, result ? 1 : SYSCONFIG_ERR_WRITE, 0);
 }
 
@@ -436,7 +458,7 @@ void CConfigLogic::SaveVideoPN(int32_t login, const std::string& ip, const std::
         return;
     }
     standard.nStandard = wanted;
-    const int32_t result = NetSetConfigByCommand(login, CORVA_COMMAND_VIDEO_STANDARD, -1, &standard,
-                                                 sizeof standard, 5000, nullptr, nullptr);
+    const int32_t result = NetSetConfigByCommand(login, CORVA_COMMAND_VIDEO_STANDARD, -1, &standard, sizeof standard,
+                                                 5000, nullptr, nullptr);
     PostConfigRet(origin, ip, mac, result, result ? 1 : SYSCONFIG_ERR_WRITE, 0);
 }

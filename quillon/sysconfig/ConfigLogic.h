@@ -45,7 +45,11 @@ public:
     void SetRestoreMode(int32_t mode) { m_nRestoreMode = mode; }
     int32_t GetRestoreMode() const { return m_nRestoreMode; }
     // Shared per-login values (loop 3).
-    void SetLoginValues(int32_t channels) { m_nChannelCount = channels; m_nVersionNumber = -1; }
+    void SetLoginValues(int32_t channels)
+    {
+        m_nChannelCount = channels;
+        m_nVersionNumber = -1;
+    }
     int32_t GetChannelCount() const { return m_nChannelCount; }
     int32_t GetVersionNumber() const { return m_nVersionNumber; }
 
@@ -80,8 +84,7 @@ public:
     int32_t LoginForRun(const char* origin, const _CONFIG_INFO& device, const std::string& password, int32_t p2p);
 
     // Posting to the interface logic (also used by the other workers).
-    void PostLoginRet(const char* origin, const std::string& ip, const std::string& mac, int32_t handle,
-                      int32_t error);
+    void PostLoginRet(const char* origin, const std::string& ip, const std::string& mac, int32_t handle, int32_t error);
     void PostConfigRet(const char* origin, const std::string& ip, const std::string& mac, int32_t success,
                        int32_t proposed, uint32_t detail);
     void PostStartConfigRet(const char* origin, const std::string& ip, const std::string& mac, int32_t runValue);
@@ -91,7 +94,8 @@ public:
     static std::string PackageFilePath(const std::string& listPath, const std::string& ip);
 
 private:
-    void PostPackConfigRet(const std::string& ip, const std::string& mac, int32_t index, int32_t count, bool listWritten);
+    void PostPackConfigRet(const std::string& ip, const std::string& mac, int32_t index, int32_t count,
+                           bool listWritten);
     bool WriteExportList();
 
     std::weak_ptr<CConfigUILogic> m_pUILogic;

@@ -31,7 +31,8 @@ void SetField(char (&field)[N], const std::string& text)
     std::memcpy(field, text.data(), std::min(text.size(), N - 1));
 }
 
-struct PackIdentity {
+struct PackIdentity
+{
     std::string type, model, version;
 };
 
@@ -77,7 +78,8 @@ bool ReadIdentity(int32_t login, bool classFirst, PackIdentity& id, uint32_t& er
     auto readVersion = [&]() {
         if (!id.version.empty())
             return;
-        std::unique_ptr<tagNET_OUT_GET_SOFTWAREVERSION_INFO> info(new (std::nothrow) tagNET_OUT_GET_SOFTWAREVERSION_INFO());
+        std::unique_ptr<tagNET_OUT_GET_SOFTWAREVERSION_INFO> info(new (std::nothrow)
+                                                                      tagNET_OUT_GET_SOFTWAREVERSION_INFO());
         if (!info)
             return;
         info->dwSize = sizeof *info;
@@ -105,10 +107,17 @@ bool ReadIdentity(int32_t login, bool classFirst, PackIdentity& id, uint32_t& er
 bool CConfigLogic::GetPackConfigErrCode(uint32_t libraryError, int32_t* result)
 {
     switch (libraryError) {
-    case 0x80000002u: *result = SYSCONFIG_ERR_TIMEOUT; return true;
-    case 0x80000015u: *result = SYSCONFIG_ERR_RETURN_DATA; return true;
-    case 0x80000019u: *result = SYSCONFIG_ERR_NOT_AUTHORIZED; return true;
-    default: return false;
+    case 0x80000002u:
+        *result = SYSCONFIG_ERR_TIMEOUT;
+        return true;
+    case 0x80000015u:
+        *result = SYSCONFIG_ERR_RETURN_DATA;
+        return true;
+    case 0x80000019u:
+        *result = SYSCONFIG_ERR_NOT_AUTHORIZED;
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -232,8 +241,9 @@ void CConfigLogic::Task_ImportPackConfig(ConfigInfoPtr device, int32_t p2p, int3
                     Field(row->szType, sizeof row->szType) == id.type &&
                     Field(row->szVersion, sizeof row->szVersion) == id.version)
                     match = row;
-            FILE* file = match ? std::fopen(Field(match->szPackConfigPath, sizeof match->szPackConfigPath).c_str(), "rb")
-                               : nullptr;
+            FILE* file = match
+                             ? std::fopen(Field(match->szPackConfigPath, sizeof match->szPackConfigPath).c_str(), "rb")
+                             : nullptr;
             if (!file) {
                 result = SYSCONFIG_ERR_PACK_NOT_FOUND;
             } else {

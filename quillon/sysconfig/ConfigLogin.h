@@ -6,7 +6,8 @@
 #include <cstdint>
 #include <string>
 
-struct ConfigLoginResult {
+struct ConfigLoginResult
+{
     int32_t handle = 0;   // 0: failed
     int32_t error = 0;    // login error after a failure
     int32_t channels = 0; // channel count after a success

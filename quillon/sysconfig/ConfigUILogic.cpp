@@ -37,10 +37,9 @@ void CConfigUILogic::ResetConfigList()
     m_vecConfigInfo.clear();
 }
 
-void CConfigUILogic::AddConfigDevice(int32_t port, const char* ip, const std::string& user,
-                                     const std::string& password, const char* mac, int32_t p2p,
-                                     const std::string& type, int32_t treeItem, const std::string& localIp,
-                                     const std::string& serial)
+void CConfigUILogic::AddConfigDevice(int32_t port, const char* ip, const std::string& user, const std::string& password,
+                                     const char* mac, int32_t p2p, const std::string& type, int32_t treeItem,
+                                     const std::string& localIp, const std::string& serial)
 {
     auto device = MakeConfigInfo(port, ip, user, password, mac, p2p, type, treeItem, localIp, serial);
     m_vecConfigInfo.push_back(device);
@@ -144,16 +143,22 @@ void CConfigUILogic::StartConfigByGroup(const ConfigInfoPtr& device, int32_t p2p
     const std::string origin = "CConfigUILogic::StartConfigByGroup";
     if (group == DEV_PAGE_GENERAL || group == DEV_PAGE_ZAL || group == DEV_PAGE_ANDROID) {
         auto worker = m_pConfigLogic;
-        PostSessionTask(TrivaneBase::ML_SDK, worker, [worker, device, p2p, param]() { worker->Task_StartConfig(device, p2p, param); },
-                        kFile, origin, "&CConfigLogic::Task_StartConfig");
+        PostSessionTask(
+            TrivaneBase::ML_SDK, worker,
+            [worker, device, p2p, param]() { worker->Task_StartConfig(device, p2p, param); }, kFile, origin,
+            "&CConfigLogic::Task_StartConfig");
     } else if (group == DEV_PAGE_VDP) {
         auto worker = m_pVDPConfigLogic;
-        PostSessionTask(TrivaneBase::ML_SDK, worker, [worker, device, p2p, param]() { worker->Task_StartConfig(device, p2p, param); },
-                        kFile, origin, "&CVDPConfigLogic::Task_StartConfig");
+        PostSessionTask(
+            TrivaneBase::ML_SDK, worker,
+            [worker, device, p2p, param]() { worker->Task_StartConfig(device, p2p, param); }, kFile, origin,
+            "&CVDPConfigLogic::Task_StartConfig");
     } else if (group == DEV_PAGE_ACS) {
         auto worker = m_pACSConfigLogic;
-        PostSessionTask(TrivaneBase::ML_SDK, worker, [worker, device, p2p, param]() { worker->Task_StartConfig(device, p2p, param); },
-                        kFile, origin, "&CACSConfigLogic::Task_StartConfig");
+        PostSessionTask(
+            TrivaneBase::ML_SDK, worker,
+            [worker, device, p2p, param]() { worker->Task_StartConfig(device, p2p, param); }, kFile, origin,
+            "&CACSConfigLogic::Task_StartConfig");
     }
 }
 
@@ -182,8 +187,10 @@ void CConfigUILogic::ExportPackConfig()
     for (int i = 0; i < count && m_bStop == 0; ++i) {
         auto device = m_vecConfigInfo[static_cast<size_t>(i)];
         const int32_t p2p = device->bBySerialNo;
-        PostSessionTask(TrivaneBase::ML_SDK, worker, [worker, device, p2p, i, count]() { worker->Task_ExportPackConfig(device, p2p, i, count); },
-                        kFile, "CConfigUILogic::ExportPackConfig", "&CConfigLogic::Task_ExportPackConfig");
+        PostSessionTask(
+            TrivaneBase::ML_SDK, worker,
+            [worker, device, p2p, i, count]() { worker->Task_ExportPackConfig(device, p2p, i, count); }, kFile,
+            "CConfigUILogic::ExportPackConfig", "&CConfigLogic::Task_ExportPackConfig");
     }
 }
 
@@ -194,8 +201,10 @@ void CConfigUILogic::ImportPackConfig()
     for (int i = 0; i < count && m_bStop == 0; ++i) {
         auto device = m_vecConfigInfo[static_cast<size_t>(i)];
         const int32_t p2p = device->bBySerialNo;
-        PostSessionTask(TrivaneBase::ML_SDK, worker, [worker, device, p2p, i, count]() { worker->Task_ImportPackConfig(device, p2p, i, count); },
-                        kFile, "CConfigUILogic::ImportPackConfig", "&CConfigLogic::Task_ImportPackConfig");
+        PostSessionTask(
+            TrivaneBase::ML_SDK, worker,
+            [worker, device, p2p, i, count]() { worker->Task_ImportPackConfig(device, p2p, i, count); }, kFile,
+            "CConfigUILogic::ImportPackConfig", "&CConfigLogic::Task_ImportPackConfig");
     }
 }
 
@@ -270,8 +279,8 @@ void CConfigUILogic::FinishConfig()
     m_pConfigLogic->ClearFaceErrors();
 }
 
-void CConfigUILogic::Task_PackConfig_Ret(const std::string& ip, const std::string& mac, int32_t index,
-                                         int32_t count, bool listWritten)
+void CConfigUILogic::Task_PackConfig_Ret(const std::string& ip, const std::string& mac, int32_t index, int32_t count,
+                                         bool listWritten)
 {
     const int found = FindConfigDevice(ip, mac);
     if (found < 0)

@@ -3,7 +3,8 @@
 // that turn a login error or a failed step into a device's result code.
 #include <cstdint>
 
-enum SYSCONFIG_TYPE : int32_t {
+enum SYSCONFIG_TYPE : int32_t
+{
     SYSCONFIG_SYNC_PC = 0,
     SYSCONFIG_MANUAL_SYNC = 1,
     SYSCONFIG_AUTO_REBOOT = 2,
@@ -23,7 +24,8 @@ enum SYSCONFIG_TYPE : int32_t {
     SYSCONFIG_FACE_OPERATOR = 35,
 };
 
-enum SYSCONFIG_ERROR : int32_t {
+enum SYSCONFIG_ERROR : int32_t
+{
     SYSCONFIG_ERR_NONE = 0,
     SYSCONFIG_ERR_SUCCESS = 1,
     SYSCONFIG_ERR_LOGIN = 2,

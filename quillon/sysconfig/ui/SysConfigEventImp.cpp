@@ -25,22 +25,38 @@ namespace {
 const char16_t* GroupName(int kind)
 {
     switch (kind) {
-    case 1: return u"IPC";
-    case 2: return u"SD";
-    case 4: return u"DVR";
-    case 8: return u"NVR";
-    case 0x20: return u"ACS";
-    case 0x81: return u"ZDH";
-    case 0x82: return u"ZDO";
-    case 0x83: return u"ZDS";
-    case 0x84: return u"DB";
-    case 0x85: return u"ZDT";
-    case 0x86: return u"ZDA";
-    case 0x87: return u"ZDNC";
-    case 0x88: return u"Pomel";
-    case 0x40: return u"ZAL";
-    case 0x100: return nullptr;
-    default: return u"Others";
+    case 1:
+        return u"IPC";
+    case 2:
+        return u"SD";
+    case 4:
+        return u"DVR";
+    case 8:
+        return u"NVR";
+    case 0x20:
+        return u"ACS";
+    case 0x81:
+        return u"ZDH";
+    case 0x82:
+        return u"ZDO";
+    case 0x83:
+        return u"ZDS";
+    case 0x84:
+        return u"DB";
+    case 0x85:
+        return u"ZDT";
+    case 0x86:
+        return u"ZDA";
+    case 0x87:
+        return u"ZDNC";
+    case 0x88:
+        return u"Pomel";
+    case 0x40:
+        return u"ZAL";
+    case 0x100:
+        return nullptr;
+    default:
+        return u"Others";
     }
 }
 
@@ -207,10 +223,7 @@ bool CSysConfigEventImp::IsOperationAllowed(int operation, int deviceClass)
     return IsSysConfigOperationAllowed(operation, deviceClass);
 }
 
-int CSysConfigEventImp::GetConfigStatus() const
-{
-    return m_pConfigUILogic ? m_pConfigUILogic->GetConfigStatus() : 0;
-}
+int CSysConfigEventImp::GetConfigStatus() const { return m_pConfigUILogic ? m_pConfigUILogic->GetConfigStatus() : 0; }
 
 void CSysConfigEventImp::SetConfigStatus(int status)
 {

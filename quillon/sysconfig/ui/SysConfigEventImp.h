@@ -24,7 +24,8 @@ class CSysTabEventImp;
 class CSysTreeEventImp;
 
 // What the page needs of the program around it.
-struct SysConfigHost {
+struct SysConfigHost
+{
     void* parentWindow = nullptr;
     std::function<std::shared_ptr<CDeviceListUILogic>()> deviceList;
     // Result details of a device (its address, the operation, its result codes).
@@ -35,12 +36,13 @@ struct SysConfigHost {
     std::function<bool(bool save, std::u16string* path)> chooseFile;
 };
 
-class CSysConfigEventImp : public ISFViewEvent,
-                           public ISFPictureCtrlEvent,
-                           public ISysConfigPage,
-                           public ISysConfigView,
-                           public IMainFramePage,
-                           public std::enable_shared_from_this<CSysConfigEventImp>
+class CSysConfigEventImp
+    : public ISFViewEvent
+    , public ISFPictureCtrlEvent
+    , public ISysConfigPage
+    , public ISysConfigView
+    , public IMainFramePage
+    , public std::enable_shared_from_this<CSysConfigEventImp>
 {
 public:
     explicit CSysConfigEventImp(const SysConfigHost& host);

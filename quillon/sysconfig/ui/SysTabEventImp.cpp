@@ -15,12 +15,36 @@
 
 namespace {
 
-void Move(CSFButton* c, RECT rc) { if (c) c->MoveWindow(&rc); }
-void Move(CSFStatic* c, RECT rc) { if (c) c->MoveWindow(&rc); }
-void Move(CSFRadioBox* c, RECT rc) { if (c) c->MoveWindow(&rc); }
-void Move(CSFComboBox* c, RECT rc) { if (c) c->MoveWindow(&rc); }
-void Move(CSFDateTimeCtrl* c, RECT rc) { if (c) c->MoveWindow(&rc); }
-void Move(CSFEditCtrl* c, RECT rc) { if (c) c->MoveWindow(&rc); }
+void Move(CSFButton* c, RECT rc)
+{
+    if (c)
+        c->MoveWindow(&rc);
+}
+void Move(CSFStatic* c, RECT rc)
+{
+    if (c)
+        c->MoveWindow(&rc);
+}
+void Move(CSFRadioBox* c, RECT rc)
+{
+    if (c)
+        c->MoveWindow(&rc);
+}
+void Move(CSFComboBox* c, RECT rc)
+{
+    if (c)
+        c->MoveWindow(&rc);
+}
+void Move(CSFDateTimeCtrl* c, RECT rc)
+{
+    if (c)
+        c->MoveWindow(&rc);
+}
+void Move(CSFEditCtrl* c, RECT rc)
+{
+    if (c)
+        c->MoveWindow(&rc);
+}
 
 } // namespace
 
@@ -32,9 +56,9 @@ std::shared_ptr<CSysTabEventImp> CreateSysTab(const std::weak_ptr<CSysConfigEven
 }
 
 CSysTabEventImp::CSysTabEventImp(const std::weak_ptr<CSysConfigEventImp>& page, void* pageWindow)
-    : m_pPage(page), m_pPageWnd(pageWindow)
-{
-}
+    : m_pPage(page)
+    , m_pPageWnd(pageWindow)
+{}
 
 CSysTabEventImp::~CSysTabEventImp()
 {
@@ -139,8 +163,8 @@ int CSysTabEventImp::OnCreate()
     comboSkin.comboDisabledRect = u"0,30,150,22";
     m_pDay->Create(0x50010000, RECT{0, 0, 88, 26}, m_pPageWnd, ID_DAY);
     m_pDay->SetSkin(&comboSkin);
-    for (const char16_t* day : {u"Sunday", u"Monday", u"Tuesday", u"Wednesday", u"Thursday", u"Friday", u"Saturday",
-                                u"Everyday"})
+    for (const char16_t* day :
+         {u"Sunday", u"Monday", u"Tuesday", u"Wednesday", u"Thursday", u"Friday", u"Saturday", u"Everyday"})
         m_pDay->AddString(GetLangText(day));
     m_pDay->SetCurSel(0);
 
@@ -322,15 +346,32 @@ void CSysTabEventImp::StartOperation(int operation)
 void CSysTabEventImp::BTN_OnClicked(int id)
 {
     switch (id) {
-    case ID_AUTO_REBOOT_OK: StartOperation(SYSCONFIG_AUTO_REBOOT); break;
-    case ID_REBOOT_NOW: StartOperation(SYSCONFIG_MANUAL_REBOOT); break;
-    case ID_FACTORY_DEFAULT: StartOperation(SYSCONFIG_DEFAULT_DEVICE); break;
-    case ID_DEFAULT_EXCEPT: StartOperation(SYSCONFIG_DEFAULT_EXCEPT); break;
-    case ID_EXPORT: StartOperation(SYSCONFIG_EXPORT_PACKCONFIG); break;
-    case ID_IMPORT: StartOperation(SYSCONFIG_IMPORT_PACKCONFIG); break;
-    case ID_SYNC_PC: StartOperation(SYSCONFIG_SYNC_PC); break;
-    case ID_SERVER_OK: StartOperation(SYSCONFIG_SERVER_INFO); break;
-    default: break;
+    case ID_AUTO_REBOOT_OK:
+        StartOperation(SYSCONFIG_AUTO_REBOOT);
+        break;
+    case ID_REBOOT_NOW:
+        StartOperation(SYSCONFIG_MANUAL_REBOOT);
+        break;
+    case ID_FACTORY_DEFAULT:
+        StartOperation(SYSCONFIG_DEFAULT_DEVICE);
+        break;
+    case ID_DEFAULT_EXCEPT:
+        StartOperation(SYSCONFIG_DEFAULT_EXCEPT);
+        break;
+    case ID_EXPORT:
+        StartOperation(SYSCONFIG_EXPORT_PACKCONFIG);
+        break;
+    case ID_IMPORT:
+        StartOperation(SYSCONFIG_IMPORT_PACKCONFIG);
+        break;
+    case ID_SYNC_PC:
+        StartOperation(SYSCONFIG_SYNC_PC);
+        break;
+    case ID_SERVER_OK:
+        StartOperation(SYSCONFIG_SERVER_INFO);
+        break;
+    default:
+        break;
     }
     qDebug("BTN_OnClicked:%d", id);
 }

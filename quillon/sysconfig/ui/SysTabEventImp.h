@@ -23,18 +23,20 @@
 class CSysConfigEventImp;
 class QLabel;
 
-class CSysTabEventImp : public ISFViewEvent,
-                        public ISFRadioBoxEvent,
-                        public ISFEditCtrlEvent,
-                        public ISFDateTimeCtrlEvent,
-                        public ISFComboBoxEvent,
-                        public ISFStaticEvent,
-                        public ISFButtonEvent,
-                        public ISFPictureCtrlEvent,
-                        public std::enable_shared_from_this<CSysTabEventImp>
+class CSysTabEventImp
+    : public ISFViewEvent
+    , public ISFRadioBoxEvent
+    , public ISFEditCtrlEvent
+    , public ISFDateTimeCtrlEvent
+    , public ISFComboBoxEvent
+    , public ISFStaticEvent
+    , public ISFButtonEvent
+    , public ISFPictureCtrlEvent
+    , public std::enable_shared_from_this<CSysTabEventImp>
 {
 public:
-    enum {
+    enum
+    {
         ID_TAB_REBOOT = 1066,
         ID_AUTO_REBOOT = 1725,
         ID_DAY = 1021,

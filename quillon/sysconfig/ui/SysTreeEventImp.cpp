@@ -16,8 +16,7 @@ void* const kLast = reinterpret_cast<void*>(static_cast<uintptr_t>(0xFFFF0002u))
 
 } // namespace
 
-std::shared_ptr<CSysTreeEventImp> CSysTreeEventImp::Create(const std::weak_ptr<CSysConfigEventImp>& page,
-                                                           void* parent)
+std::shared_ptr<CSysTreeEventImp> CSysTreeEventImp::Create(const std::weak_ptr<CSysConfigEventImp>& page, void* parent)
 {
     auto tree = std::make_shared<CSysTreeEventImp>(page);
     tree->InitView(parent);

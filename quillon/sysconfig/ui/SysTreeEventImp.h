@@ -13,10 +13,18 @@
 
 class CSysConfigEventImp;
 
-class CSysTreeEventImp : public ISFViewEvent, public ISFTreeCtrlEvent, public ISFEditCtrlEvent
+class CSysTreeEventImp
+    : public ISFViewEvent
+    , public ISFTreeCtrlEvent
+    , public ISFEditCtrlEvent
 {
 public:
-    enum { ID_SEARCH = 1062, ID_SEARCH_BUTTON = 1063, ID_TREE = 1064 };
+    enum
+    {
+        ID_SEARCH = 1062,
+        ID_SEARCH_BUTTON = 1063,
+        ID_TREE = 1064
+    };
 
     static std::shared_ptr<CSysTreeEventImp> Create(const std::weak_ptr<CSysConfigEventImp>& page, void* parent);
     explicit CSysTreeEventImp(const std::weak_ptr<CSysConfigEventImp>& page);
@@ -47,7 +55,7 @@ public:
     void OnSearch();
 
     SF_BEGIN_MSG_MAP(CSysTreeEventImp)
-        SF_ON_COMMAND(1063, OnSearch)
+    SF_ON_COMMAND(1063, OnSearch)
     SF_END_MSG_MAP()
 
 private:

@@ -9,12 +9,13 @@
 
 TEST(SysConfigCodes, LoginErrorsBecomeResults)
 {
-    const struct {
+    const struct
+    {
         int error;
         bool recorded;
         int result;
-    } cases[] = {{0, true, 2},   {1, true, 113}, {2, true, 53},  {7, true, 58},  {8, true, 59},
-                 {9, true, 59},  {12, true, 2},  {-1, true, 101}, {-3, false, 0}};
+    } cases[] = {{0, true, 2},  {1, true, 113}, {2, true, 53},   {7, true, 58}, {8, true, 59},
+                 {9, true, 59}, {12, true, 2},  {-1, true, 101}, {-3, false, 0}};
     for (const auto& c : cases) {
         int32_t result = 0;
         EXPECT_EQ(c.recorded, LoginErrorResult(c.error, &result)) << c.error;
@@ -26,14 +27,14 @@ TEST(SysConfigCodes, LoginErrorsBecomeResults)
 
 TEST(SysConfigCodes, FailuresByOperationAndClassesAllowed)
 {
-    const struct {
+    const struct
+    {
         int operation, proposed;
         bool recorded;
         int result;
-    } failures[] = {{0, 1, true, 3},   {1, 1, true, 3},   {2, 1, true, 5},    {3, 1, true, 4},
-                    {4, 1, true, 6},   {5, 1, true, 7},   {6, 1, true, 8},    {14, 24, true, 24},
-                    {14, 7, true, 23}, {25, 47, true, 47}, {28, 105, true, 105}, {21, 1, true, 1},
-                    {35, 1, true, 114}, {7, 1, false, 0},  {29, 1, false, 0}};
+    } failures[] = {{0, 1, true, 3},      {1, 1, true, 3},  {2, 1, true, 5},    {3, 1, true, 4},   {4, 1, true, 6},
+                    {5, 1, true, 7},      {6, 1, true, 8},  {14, 24, true, 24}, {14, 7, true, 23}, {25, 47, true, 47},
+                    {28, 105, true, 105}, {21, 1, true, 1}, {35, 1, true, 114}, {7, 1, false, 0},  {29, 1, false, 0}};
     for (const auto& f : failures) {
         int32_t result = 0;
         EXPECT_EQ(f.recorded, ConfigFailureResult(f.operation, f.proposed, &result)) << f.operation;
@@ -41,10 +42,11 @@ TEST(SysConfigCodes, FailuresByOperationAndClassesAllowed)
             EXPECT_EQ(f.result, result) << f.operation;
         }
     }
-    const struct {
+    const struct
+    {
         int operation, deviceClass;
         bool allowed;
-    } allowed[] = {{35, 2, true}, {35, 4, false}, {2, 3, false}, {3, 3, true},  {14, 5, false},
+    } allowed[] = {{35, 2, true}, {35, 4, false}, {2, 3, false}, {3, 3, true},   {14, 5, false},
                    {30, 1, true}, {25, 3, false}, {26, 4, true}, {25, 2, false}, {5, 4, false}};
     for (const auto& a : allowed)
         EXPECT_EQ(a.allowed, IsSysConfigOperationAllowed(a.operation, a.deviceClass))
@@ -82,8 +84,8 @@ TEST_F(SysConfigFixture, TwelveDevicesGoThroughTheWindowOfFive)
 TEST_F(SysConfigFixture, EachDeviceGetsItsOwnMarkAndDetails)
 {
     Add(1, "IPC");
-    Add(17, "IPC");                       // off line
-    Add(18, "IPC");                       // wrong password
+    Add(17, "IPC"); // off line
+    Add(18, "IPC"); // wrong password
     Add(14, "ACS");
     Add(15, "ZDO");
     Run(SYSCONFIG_MANUAL_REBOOT);
@@ -286,8 +288,8 @@ TEST_F(SysConfigFixture, ServerAddressAndVideoStandard)
     EXPECT_EQ(105, Result(19));
     login = NetLogin(Ip(1).c_str(), 37777, "admin", "Admin123456", nullptr, &error);
     NET_VIDEO_STANDARD_CFG standard{sizeof(NET_VIDEO_STANDARD_CFG), 0};
-    ASSERT_EQ(1, NetGetConfigByCommand(login, CORVA_COMMAND_VIDEO_STANDARD, -1, &standard, sizeof standard, 1000,
-                                       nullptr));
+    ASSERT_EQ(
+        1, NetGetConfigByCommand(login, CORVA_COMMAND_VIDEO_STANDARD, -1, &standard, sizeof standard, 1000, nullptr));
     EXPECT_EQ(2, standard.nStandard);
     NetLogout(login);
 }

@@ -47,12 +47,14 @@ void EnsureApp()
 
 std::string Narrow(const std::u16string& text) { return QString::fromStdU16String(text).toStdString(); }
 
-struct ListHost : IDeviceListHost {
+struct ListHost : IDeviceListHost
+{
     std::weak_ptr<ISysConfigPage> page;
     std::shared_ptr<ISysConfigPage> GetSysConfigPage() override { return page.lock(); }
 };
 
-struct FleetDevice {
+struct FleetDevice
+{
     int n;
     const char* type;
 };
@@ -197,9 +199,8 @@ TEST_F(SysConfigPage, TreeListsTheFleetByKindWithSearchAndCount)
 {
     List({{13, "NVR"}, {1, "IPC"}, {14, "ACS"}, {2, "IPC"}, {15, "ZDO"}, {16, "ZAL"}, {20, "PLIM"}, {21, "XYZ"}});
     // Groups in the order of the device-type table, whatever order the devices came in.
-    const std::vector<std::string> expected = {"IPC: 127.0.10.1 127.0.10.2", "NVR: 127.0.10.13",
-                                               "Others: 127.0.10.21", "ACS: 127.0.10.14", "ZAL: 127.0.10.16",
-                                               "ZDO: 127.0.10.15"};
+    const std::vector<std::string> expected = {"IPC: 127.0.10.1 127.0.10.2", "NVR: 127.0.10.13", "Others: 127.0.10.21",
+                                               "ACS: 127.0.10.14",           "ZAL: 127.0.10.16", "ZDO: 127.0.10.15"};
     EXPECT_EQ(expected, Groups()) << "the Android panel is not listed";
 
     Check({1, 13});
