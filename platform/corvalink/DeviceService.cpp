@@ -62,11 +62,27 @@ uint32_t ReadConfig(const VirtualDevice& dev, const std::string& name, int chann
   return CORVA_OK;
 }
 
+// A written "Network" moves the device: its search answer and logins take the
+// default interface's address from now on.
+void FollowNetwork(VirtualDevice& dev, const Json::Value& net) {
+  if (!net.isObject()) return;
+  std::string name = net["DefaultInterface"].isString() ? net["DefaultInterface"].asString() : "eth0";
+  const Json::Value& eth = net[name];
+  if (!eth.isObject()) return;
+  if (eth["IPAddress"].isString() && !eth["IPAddress"].asString().empty()) dev.ip = eth["IPAddress"].asString();
+  if (eth["SubnetMask"].isString()) dev.subnetMask = eth["SubnetMask"].asString();
+  if (eth["DefaultGateway"].isString()) dev.gateway = eth["DefaultGateway"].asString();
+  if (eth["DhcpEnable"].isBool()) dev.dhcp = eth["DhcpEnable"].asBool();
+}
+
 uint32_t WriteConfig(VirtualDevice& dev, const std::string& name, int channel, const Json::Value& value) {
   auto plain = dev.configs.find(name);
   if (plain != dev.configs.end()) {
-    if (!value.isObject() && !value.isArray()) return CORVA_ERR_ILLEGAL_PARAM;
+    // A text table (such as "Language") stays a text.
+    if (!value.isObject() && !value.isArray() && !(value.isString() && plain->second.isString()))
+      return CORVA_ERR_ILLEGAL_PARAM;
     plain->second = value;
+    if (name == "Network") FollowNetwork(dev, value);
     return CORVA_OK;
   }
   auto perChannel = dev.channelConfigs.find(name);
@@ -298,6 +314,9 @@ Json::Value CDeviceService::DescribeState(const VirtualDevice& dev, int logins) 
   state["ip"] = dev.ip;
   state["online"] = dev.online;
   state["initialized"] = dev.initialized;
+  state["resetContact"] = !dev.pwdReset.phone.empty() || !dev.pwdReset.email.empty();
+  state["initSwitches"] = dev.initSwitches;
+  state["reboots"] = dev.reboots;
   state["logins"] = logins;
   state["calls"] = dev.callCount;
   state["reboots"] = dev.maintain.rebootCount;

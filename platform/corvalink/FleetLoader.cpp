@@ -140,6 +140,36 @@ void ReadRecords(const Json::Value& dev, const char* member, const std::string& 
   }
 }
 
+// Languages, and the password rules' defaults: door phones and access controllers take digits.
+void ReadInitMembers(const Json::Value& dev, const std::string& where, VirtualDevice& d) {
+  static const char* const kDoorPhones[] = {"ZDO", "ZDH", "ZDT", "ZDS", "ZDNC", "ZDA"};
+  bool doorPhone = false;
+  for (const char* t : kDoorPhones) doorPhone = doorPhone || d.deviceType == t;
+  if (doorPhone) {
+    d.pwdReset.minLength = d.pwdReset.maxLength = 6;
+    d.pwdReset.charKinds = "Number";
+  } else if (d.deviceType == "ACS") {
+    d.pwdReset.minLength = 4;
+    d.pwdReset.maxLength = 8;
+    d.pwdReset.charKinds = "Number";
+  }
+  const Json::Value& langs = dev["languages"];
+  if (langs.isNull()) {
+    if (doorPhone) d.languages = {"English", "French", "German", "SpanishLatin", "Polish"};
+  } else {
+    if (!langs.isArray() || langs.size() > 50) Fail(Join(where, "languages"), "expected an array of at most 50 texts");
+    for (Json::ArrayIndex i = 0; i < langs.size(); ++i) {
+      if (!langs[i].isString() || langs[i].asString().size() > 11)
+        Fail(Join(where, "languages[" + std::to_string(i) + "]"), "expected a text of at most 11 characters");
+      d.languages.push_back(langs[i].asString());
+    }
+  }
+  if (!d.languages.empty()) {
+    if (!d.configs.count("Language")) d.configs["Language"] = Json::Value(d.languages.front());
+    if (!d.configs.count("LanguageTags")) d.configs["LanguageTags"] = Json::Value(Json::objectValue);
+  }
+}
+
 void ReadDevice(const Json::Value& dev, const std::string& where, VirtualDevice& d) {
   if (!dev.isObject()) Fail(where, "expected an object");
   d.mac = Lower(ReadString(dev, "mac", where, "", 39));
@@ -178,6 +208,7 @@ void ReadDevice(const Json::Value& dev, const std::string& where, VirtualDevice&
   d.pwdResetWay = static_cast<uint8_t>(ReadInt(dev, "pwdResetWay", where, 0, 0, 255));
   d.abilityFlags = static_cast<uint8_t>(ReadInt(dev, "abilityFlags", where, 0, 0, 255));
   d.pwdResetFlag = static_cast<uint8_t>(ReadInt(dev, "pwdResetFlag", where, 0, 0, 255));
+  ReadInitMembers(dev, where, d);
 
   if (dev.isMember("accounts")) {
     const Json::Value& accounts = dev["accounts"];
@@ -237,8 +268,8 @@ void ReadDevice(const Json::Value& dev, const std::string& where, VirtualDevice&
   d.pwdReset.email = ReadString(reset, "email", rw, "", 63);
   d.pwdReset.description = ReadString(reset, "description", rw, "", 999);
   d.pwdReset.securityCode = ReadString(reset, "securityCode", rw, "", 15);
-  d.pwdReset.minLength = ReadInt(reset, "minLength", rw, 8, 1, 63);
-  d.pwdReset.maxLength = ReadInt(reset, "maxLength", rw, 32, 1, 63);
+  d.pwdReset.minLength = ReadInt(reset, "minLength", rw, d.pwdReset.minLength, 1, 63);
+  d.pwdReset.maxLength = ReadInt(reset, "maxLength", rw, d.pwdReset.maxLength, 1, 63);
   d.pwdReset.charKinds = ReadString(reset, "charKinds", rw, d.pwdReset.charKinds, 127);
 
   const Json::Value& faults = ReadObject(dev, "faults", where);

@@ -412,25 +412,10 @@ int32_t CLinkCore::CallDevice(int32_t loginHandle, int32_t waitMs, uint32_t& err
     return 0;
   }
   std::shared_ptr<VirtualDevice> dev = it->second.device;
-  uint64_t epoch = m_epoch;
-  if (!dev->online) {
-    err = CORVA_ERR_TIMEOUT;
-    return 0;
-  }
-  int wait = EffectiveWait(waitMs);
-  if (dev->delayMs > wait) {
-    PauseLocked(lock, wait, epoch);
-    err = CORVA_ERR_TIMEOUT;
-    return 0;
-  }
-  if (!PauseLocked(lock, dev->delayMs, epoch) || !m_sessions.count(loginHandle)) {
-    err = CORVA_ERR_INVALID_HANDLE;
-    return 0;
-  }
-  if (!dev->online) {
-    err = CORVA_ERR_TIMEOUT;
-    return 0;
-  }
+  err = AwaitAnswerLocked(lock, *dev, waitMs, m_epoch, CORVA_ERR_INVALID_HANDLE);
+  if (err == CORVA_OK && !m_sessions.count(loginHandle)) err = CORVA_ERR_INVALID_HANDLE;
+  if (err == CORVA_OK && !dev->online) err = CORVA_ERR_TIMEOUT;
+  if (err != CORVA_OK) return 0;
   ++dev->callCount;
   err = answer(*dev);
   if (dev->dropAfterCalls > 0 && dev->callCount >= dev->dropAfterCalls) SetOnlineLocked(*dev, false);
@@ -466,6 +451,28 @@ void CLinkCore::ReviveRebootedLocked() {
       d->maintain.rebooting = false;
       SetOnlineLocked(*d, true);
     }
+}
+
+uint32_t CLinkCore::AwaitAnswerLocked(std::unique_lock<std::mutex>& lock, const VirtualDevice& dev, int32_t waitMs,
+                                      uint64_t epoch, uint32_t resetCode) {
+  if (!dev.online) return CORVA_ERR_TIMEOUT;
+  int wait = EffectiveWait(waitMs);
+  if (dev.delayMs > wait) {
+    PauseLocked(lock, wait, epoch);
+    return CORVA_ERR_TIMEOUT;
+  }
+  return PauseLocked(lock, dev.delayMs, epoch) ? CORVA_OK : resetCode;
+}
+
+int32_t CLinkCore::CallDeviceByMac(const std::string& mac, int32_t waitMs, uint32_t& err,
+                                   const std::function<uint32_t(VirtualDevice&)>& answer) {
+  std::unique_lock<std::mutex> lock(m_mutex);
+  std::shared_ptr<VirtualDevice> dev = FindByMacLocked(mac);
+  err = dev ? AwaitAnswerLocked(lock, *dev, waitMs, m_epoch, CORVA_ERR_TIMEOUT) : CORVA_ERR_TIMEOUT;
+  if (err == CORVA_OK && !dev->online) err = CORVA_ERR_TIMEOUT;
+  if (err != CORVA_OK) return 0;
+  err = answer(*dev);
+  return err == CORVA_OK ? 1 : 0;
 }
 
 bool CLinkCore::PeekDevice(int32_t loginHandle, const std::function<void(const VirtualDevice&)>& look) {

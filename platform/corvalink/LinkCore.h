@@ -57,6 +57,11 @@ public:
   int32_t CallDeviceThenReboot(int32_t loginHandle, int32_t waitMs, uint32_t& err,
                                const std::function<uint32_t(VirtualDevice&, bool& reboot)>& answer);
 
+  // Runs one call on a device found by MAC, without a login (initialisation,
+  // multicast changes): unknown MAC or off line fails with the time-out code.
+  int32_t CallDeviceByMac(const std::string& mac, int32_t waitMs, uint32_t& err,
+                          const std::function<uint32_t(VirtualDevice&)>& answer);
+
   // Reads the device of a login without counting a call (previews); false
   // when the login is gone.
   bool PeekDevice(int32_t loginHandle, const std::function<void(const VirtualDevice&)>& look);
@@ -106,6 +111,10 @@ private:
   // Waits ms on the lock; false when the fleet was reset meanwhile.
   bool PauseLocked(std::unique_lock<std::mutex>& lock, int ms, uint64_t epoch);
   int EffectiveWait(int32_t waitMs) const;
+  // Waits out a device's answer delay: 0, or the time-out code when it is off
+  // line or slower than the wait, or resetCode when the fleet was reset meanwhile.
+  uint32_t AwaitAnswerLocked(std::unique_lock<std::mutex>& lock, const VirtualDevice& dev, int32_t waitMs,
+                             uint64_t epoch, uint32_t resetCode);
   void SetOnlineLocked(VirtualDevice& dev, bool online);
   void ReviveRebootedLocked();
   std::shared_ptr<VirtualDevice> FindByMacLocked(const std::string& mac);

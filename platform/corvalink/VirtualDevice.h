@@ -64,6 +64,11 @@ struct VirtualDevice {
     int failedChecks = 0;
   } pwdReset;
 
+  // Initialisation (its reserved contact goes to pwdReset): settings, languages.
+  int initSwitches = 0;            // switch bits of the initial settings
+  std::vector<std::string> languages;
+  int reboots = 0;
+
   // Accounts and lock-out.
   std::vector<DeviceAccount> accounts;
   int maxLoginAttempts = 5;

@@ -20,6 +20,7 @@ namespace spreadsheet {
 namespace {
 
 const char* kRelDoc = "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
+const char* kRelStyles = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/styles";
 const char* kRelWorksheet = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet";
 const char* kSheetContent = "application/vnd.openxmlformats-officedocument.spreadsheetml.worksheet+xml";
 
@@ -356,6 +357,12 @@ Worksheet::Stored& Worksheet::At(int row, int column)
 {
     m_dirty = true;
     return m_rows[row][column];
+}
+
+void Worksheet::SetStyle(int row, int column, int style)
+{
+    if (Valid(row, column) && style >= 0)
+        At(row, column).style = std::to_string(style);
 }
 
 CellValue Worksheet::Cell(int row, int column) const
@@ -783,6 +790,101 @@ Worksheet* Workbook::ActiveSheet()
         return nullptr;
     int tab = m_impl->activeTab;
     return m_sheets[(tab >= 0 && tab < SheetCount()) ? tab : 0].get();
+}
+
+bool Workbook::SetActiveSheet(int number)
+{
+    if (!m_open || number < 1 || number > SheetCount())
+        return false;
+    Impl& im = *m_impl;
+    tinyxml2::XMLElement* root = im.workbook.RootElement();
+    tinyxml2::XMLElement* views = nullptr;
+    for (auto* c = root->FirstChildElement(); c; c = c->NextSiblingElement())
+        if (IsNamed(c, "bookViews"))
+            views = c;
+    if (!views) {
+        views = im.workbook.NewElement("bookViews");
+        root->InsertFirstChild(views);
+    }
+    tinyxml2::XMLElement* view = views->FirstChildElement();
+    if (!view) {
+        view = im.workbook.NewElement("workbookView");
+        views->InsertEndChild(view);
+    }
+    view->SetAttribute("activeTab", number - 1);
+    im.activeTab = number - 1;
+    im.structureChanged = true;
+    return true;
+}
+
+int Workbook::AddFontStyle(bool italic, uint32_t rgb)
+{
+    if (!m_open)
+        return -1;
+    Impl& im = *m_impl;
+    std::string part;
+    for (auto* r = im.workbookRels.RootElement()->FirstChildElement(); r; r = r->NextSiblingElement()) {
+        const char* type = r->Attribute("Type");
+        const char* target = r->Attribute("Target");
+        if (type && target && std::strcmp(type, kRelStyles) == 0)
+            part = ResolveTarget(im.workbookPart, target);
+    }
+    auto found = im.parts.find(part);
+    if (part.empty() || found == im.parts.end())
+        return -1;
+    tinyxml2::XMLDocument doc;
+    if (doc.Parse(found->second.data(), found->second.size()) != tinyxml2::XML_SUCCESS || !doc.RootElement())
+        return -1;
+    tinyxml2::XMLElement* fonts = nullptr;
+    tinyxml2::XMLElement* xfs = nullptr;
+    for (auto* c = doc.RootElement()->FirstChildElement(); c; c = c->NextSiblingElement()) {
+        if (IsNamed(c, "fonts"))
+            fonts = c;
+        if (IsNamed(c, "cellXfs"))
+            xfs = c;
+    }
+    if (!fonts || !xfs)
+        return -1;
+    // New elements take the prefix the file gave its own.
+    auto named = [](const tinyxml2::XMLElement* like, const char* local) {
+        std::string prefix = like->Name();
+        size_t colon = prefix.find(':');
+        return colon == std::string::npos ? std::string(local) : prefix.substr(0, colon + 1) + local;
+    };
+    auto count = [](tinyxml2::XMLElement* list) {
+        int n = 0;
+        for (auto* c = list->FirstChildElement(); c; c = c->NextSiblingElement())
+            ++n;
+        list->SetAttribute("count", n);
+        return n;
+    };
+    tinyxml2::XMLElement* font = doc.NewElement(named(fonts, "font").c_str());
+    if (italic)
+        font->InsertEndChild(doc.NewElement(named(fonts, "i").c_str()));
+    char color[9];
+    std::snprintf(color, sizeof color, "FF%06X", rgb & 0xFFFFFFu);
+    tinyxml2::XMLElement* c = doc.NewElement(named(fonts, "color").c_str());
+    c->SetAttribute("rgb", color);
+    font->InsertEndChild(c);
+    tinyxml2::XMLElement* sz = doc.NewElement(named(fonts, "sz").c_str());
+    sz->SetAttribute("val", 11);
+    font->InsertEndChild(sz);
+    tinyxml2::XMLElement* name = doc.NewElement(named(fonts, "name").c_str());
+    name->SetAttribute("val", "Calibri");
+    font->InsertEndChild(name);
+    fonts->InsertEndChild(font);
+    const int fontId = count(fonts) - 1;
+    tinyxml2::XMLElement* xf = doc.NewElement(named(xfs, "xf").c_str());
+    xf->SetAttribute("numFmtId", 0);
+    xf->SetAttribute("fontId", fontId);
+    xf->SetAttribute("fillId", 0);
+    xf->SetAttribute("borderId", 0);
+    xf->SetAttribute("xfId", 0);
+    xf->SetAttribute("applyFont", 1);
+    xfs->InsertEndChild(xf);
+    const int style = count(xfs) - 1;
+    im.parts[part] = Print(doc);
+    return style;
 }
 
 Worksheet* Workbook::AddSheet(const std::string& name)

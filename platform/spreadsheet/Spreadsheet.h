@@ -66,6 +66,8 @@ public:
     void SetBool(int row, int column, bool value);
     void SetValue(int row, int column, const CellValue& value);
     void ClearCell(int row, int column);
+    // Gives a cell a style of Workbook::AddFontStyle; its value stays.
+    void SetStyle(int row, int column, int style);
     UsedRange Used() const;
 
 private:
@@ -118,6 +120,11 @@ public:
     Worksheet* ActiveSheet();
     // Appends a sheet; null when the name is empty, too long or taken.
     Worksheet* AddSheet(const std::string& name);
+    // The sheet a spreadsheet program shows first (from 1).
+    bool SetActiveSheet(int number);
+    // A cell style with its own font (italic, colour as 0xRRGGBB); -1 when
+    // the workbook has no style sheet to add it to.
+    int AddFontStyle(bool italic, uint32_t rgb);
 
     // Writes the workbook to path (through a file beside it that replaces
     // the target only when complete). ownerOnly gives the file mode 0600,

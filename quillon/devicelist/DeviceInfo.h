@@ -19,6 +19,7 @@ struct CloudUpgradeBlock
     int32_t reserved1;
     char text[1024];
     int32_t reserved2;
+    char xml[1024];
 };
 
 // Per-device state of the door-phone configuration page; the device list never reads it.

@@ -3,6 +3,7 @@
 #include "helper/LangText.h"
 #include "helper/TextConvert.h"
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 const char16_t* const kHeader[] = {u"Default UserName", u"Default Password", u"Type", u"Model",
@@ -242,6 +243,21 @@ bool CDeviceListCsvFile::NextRecord(std::vector<std::string>& fields)
     return false;
 }
 
+void CDeviceListCsvFile::FillDeviceFields(SearchDeviceRecord& r, const std::vector<std::string>& fields, size_t first)
+{
+    CopyFixedText(r.deviceType, fields[first]);
+    CopyFixedText(r.detailType, fields[first + 1]);
+    CopyFixedText(r.detailTypeLong, fields[first + 1]);
+    CopyFixedText(r.ip, fields[first + 2]);
+    r.port = std::atoi(fields[first + 3].c_str());
+    CopyFixedText(r.mac, fields[first + 4]);
+    CopyFixedText(r.serialNumber, fields[first + 5]);
+    CopyFixedText(r.version, fields[first + 6]);
+    CopyFixedText(r.subnetMask, fields[first + 7]);
+    CopyFixedText(r.gateway, fields[first + 8]);
+    r.initStatus = StatusFromText(fields[first + 9]);
+}
+
 CDeviceListCsvFile::Row CDeviceListCsvFile::ReadDeviceRow(DeviceInfoPtr& device)
 {
     device.reset();
@@ -255,17 +271,7 @@ CDeviceListCsvFile::Row CDeviceListCsvFile::ReadDeviceRow(DeviceInfoPtr& device)
     device = MakeDeviceInfo();
     SearchDeviceRecord& r = device->searchRecord;
     CopyFixedText(r.devUser, fields[0]);
-    CopyFixedText(r.deviceType, fields[2]);
-    CopyFixedText(r.detailType, fields[3]);
-    CopyFixedText(r.detailTypeLong, fields[3]);
-    CopyFixedText(r.ip, fields[4]);
-    r.port = std::atoi(fields[5].c_str());
-    CopyFixedText(r.mac, fields[6]);
-    CopyFixedText(r.serialNumber, fields[7]);
-    CopyFixedText(r.version, fields[8]);
-    CopyFixedText(r.subnetMask, fields[9]);
-    CopyFixedText(r.gateway, fields[10]);
-    r.initStatus = StatusFromText(fields[11]);
+    FillDeviceFields(r, fields, 2);
     return Row::Device;
 }
 
@@ -276,6 +282,23 @@ size_t CDeviceListCsvFile::SkipRemainingRows()
     while (NextRecord(fields))
         ++rows;
     return rows;
+}
+
+bool CDeviceListCsvFile::ReadDeviceListBasic(std::vector<DEVICE_INFO>& devices)
+{
+    if (!OpenForReading())
+        return false;
+    std::vector<std::string> fields;
+    while (NextRecord(fields)) {
+        if (fields.size() < 10)
+            continue;
+        DEVICE_INFO info;
+        std::memset(&info, 0, sizeof info);
+        FillDeviceFields(info.searchRecord, fields, 0);
+        devices.push_back(info);
+    }
+    m_in.reset();
+    return true;
 }
 
 void CDeviceListCsvFile::ReadDeviceList(DeviceInfoList& devices)

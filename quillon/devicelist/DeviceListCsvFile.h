@@ -45,6 +45,9 @@ public:
     size_t SkipRemainingRows();
     // Every device line as a new record; bad and short lines are left out.
     void ReadDeviceList(DeviceInfoList& devices);
+    // The older layout without the two account columns: one record per line
+    // of ten or more fields; false when the file cannot be read.
+    bool ReadDeviceListBasic(std::vector<DEVICE_INFO>& devices);
 
     // Initialisation status of a status text: 2 "Initialized", 1 "Not
     // initialized", in the interface's language or untranslated; else 255.
@@ -62,6 +65,8 @@ public:
     static bool ParseRecord(const std::string& data, size_t& pos, std::vector<std::string>& fields);
 
 private:
+    // The ten device columns from type to status, starting at fields[first].
+    static void FillDeviceFields(SearchDeviceRecord& r, const std::vector<std::string>& fields, size_t first);
     bool WriteLine(const std::vector<std::string>& fields);
     // The next record that is not a blank line; false at the end.
     bool NextRecord(std::vector<std::string>& fields);

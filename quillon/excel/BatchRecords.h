@@ -120,3 +120,194 @@ typedef std::vector<DEVICE_CFG_CGICMD_TEMPLATE> CgiRows;
 typedef std::vector<DEVICE_MODIFYIPTEMPLATE> ModifyIpRows;
 typedef std::vector<DEVICE_MODIFYPWDTEMPLATE> PasswordRows;
 typedef std::vector<std::shared_ptr<DEVICE_BATCHTEMPLATE>> UpgradeRows;
+
+// Set by a reader when a count in the sheet is more than the record holds:
+// the row keeps what fits and is not configured ("Form parameter error!").
+const uint32_t kBatchCountTooLarge = 0x8000049D;
+
+// Encode sheet (6).
+struct DEVICE_ENCODETEMPLATE
+{
+    int32_t nPort;
+    char szUserName[64];
+    char szPassword[64];
+    char szIP[64];
+    char szCompression[16];
+    int32_t nSmartEncode; // 0 off, 1 on, 2 empty cell, 3 any other text
+    int32_t nBitRate;
+    char szExcelPath[256];
+    int32_t bResultOk;
+    uint32_t nResultCode;
+};
+typedef std::vector<DEVICE_ENCODETEMPLATE> EncodeRows;
+
+// Common configuration sheet (7): up to eight values of the keys of the
+// configuration definition file.
+struct DEVICE_COMMON_F6_TEMPLATE
+{
+    int32_t nPort; // -1 when the cell is empty
+    char szUserName[64];
+    char szPassword[64];
+    char szIP[64];
+    char szParamValue[8][64];
+    int32_t nParamCount;
+    char szExcelPath[256];
+    int32_t bResultOk;
+    uint32_t nResultCode;
+};
+typedef std::vector<std::shared_ptr<DEVICE_COMMON_F6_TEMPLATE>> F6ConfigRows;
+
+// Which parts the analyse-rule sheet (10) carries.
+struct BATCH_ANALYSE_OPTIONS
+{
+    int32_t nSelectCount;
+    uint8_t bQxrsConfig;
+    uint8_t bAnalyseRuleEnable;
+};
+
+struct ANALYSE_CHANNEL_ENABLE
+{
+    uint8_t bVehicleDetect;
+    uint8_t bNonMotorDetect;
+    uint8_t bHumanTrait;
+    uint8_t bHumanTraitFeature;
+};
+
+struct VIDEO_ANALYSE_FEATURE_ENABLE
+{
+    int32_t nChannelCount;
+    ANALYSE_CHANNEL_ENABLE stuChannel[32];
+    int32_t nQxrsMode; // 0 to 4
+    int32_t nPort;
+    char szUserName[16];
+    char szPassword[16];
+    char szIP[64];
+    int32_t bResultOk;
+    uint32_t nResultCode;
+    int32_t nOkCount;
+    char szExcelPath[256];
+    int32_t nResultColumn;
+};
+typedef std::vector<VIDEO_ANALYSE_FEATURE_ENABLE> AnalyseRuleRows;
+
+// GB28181 sheet (9).
+struct VSP_GAYS_CHANNEL
+{
+    char id[24];
+    int32_t alarmLevel;
+    uint8_t reserved[4];
+};
+
+struct VSP_GAYS_SERVER
+{
+    uint8_t enable;
+    uint8_t IsOnLine;
+    char domain[128];
+    char password[24];
+    char sipSvrId[24];
+    char sipSvrIp[16];
+    uint16_t sipSvrPort;
+    uint16_t streamType;
+};
+
+struct VSP_GAYS_INFO
+{
+    uint8_t Enable;
+    uint8_t reserved1[32];
+    char deviceId[24];
+    int32_t localSipPort;
+    int32_t sipRegExpires;
+    int32_t regInterval;
+    int32_t keepAliveCircle;
+    int32_t maxTimeoutTimes;
+    char civilCode[24];
+    char intervideoID[24];
+    uint16_t nChannelCount;
+    uint16_t nAlarmCount;
+    uint8_t reserved2[4];
+    VSP_GAYS_CHANNEL channelInfo[32];
+    VSP_GAYS_CHANNEL alarmInfo[32];
+    int32_t nServerCount;
+    VSP_GAYS_SERVER serverInfo[5];
+    uint8_t reserved3[130];
+    int32_t nPort;
+    char szUserName[16];
+    char szPassword[16];
+    char szIP[64];
+    int32_t bResultOk;
+    uint32_t nResultCode;
+    char szExcelPath[256];
+    int32_t nResultColumn;
+    uint8_t reserved4[4];
+};
+typedef std::vector<VSP_GAYS_INFO> VspGaysRows;
+
+// The older sheet-8 layout: one text per device, result in column 6.
+struct DEVICE_SHEET8TEMPLATE
+{
+    int32_t nPort;
+    char szUserName[16];
+    char szPassword[16];
+    char szIP[64];
+    char szParam[16];
+    char szExcelPath[256];
+    int32_t bResultOk;
+    uint32_t nResultCode;
+};
+typedef std::vector<DEVICE_SHEET8TEMPLATE> Sheet8Rows;
+
+// OSD sheet (7, OSD layout), result in column R.
+struct DEVICE_OSDINFORMATION
+{
+    int32_t bChannelTitleEnable;
+    int32_t bTimeTitleEnable;
+    int32_t bCustomTitleEnable;
+    int32_t nChannelTitlePos;
+    int32_t nTimeTitlePos;
+    int32_t nCustomTitlePos;
+    int32_t nCustomTitleOption; // 1 or 2
+    int32_t nPort;
+    char szChannelTitle[64];
+    char szCustomTitle[256]; // five texts joined by "|"
+    char szUserName[16];
+    char szPassword[16];
+    char szIP[64];
+    char szExcelPath[256];
+    int32_t bResultOk;
+    uint32_t nResultCode;
+};
+typedef std::vector<DEVICE_OSDINFORMATION> OsdRows;
+
+// Reboot-plan sheet (8), result in column J.
+struct DEVICE_CFGREBOOTTEMPLATE
+{
+    int32_t nPort;
+    char szUserName[16];
+    char szPassword[16];
+    char szIP[64];
+    int32_t bRebootNow;
+    int32_t bAutoRebootEnable;
+    int32_t nAutoRebootDay;
+    int32_t nAutoRebootHour;
+    int32_t nAutoRebootMinute;
+    char szExcelPath[256];
+    int32_t bResultOk;
+    uint32_t nResultCode;
+};
+typedef std::vector<DEVICE_CFGREBOOTTEMPLATE> RebootRows;
+
+// Time sheet (10); results in column J, the device's time in column I.
+struct DEVICE_CFGTIMETEMPLATE
+{
+    int32_t nPort;
+    char szUserName[16];
+    char szPassword[16];
+    char szIP[64];
+    char szExcelPath[256];
+    int32_t bFlag;
+    uint32_t nDateTime[6]; // year, month, day, hour, minute, second; filled by the job
+    int32_t nTimeSpan;     // seconds
+    int32_t bResultOk;
+    uint32_t nResultCode;
+};
+typedef std::vector<DEVICE_CFGTIMETEMPLATE> TimeRows;

@@ -78,10 +78,7 @@ namespace {
 
 const int kOtherErrors = 47;
 
-std::string Lang(const char16_t* key)
-{
-    return WStringToMultiByte(GetLangTextString(key), 65001);
-}
+std::string Lang(const char16_t* key) { return WStringToMultiByte(GetLangTextString(key), 65001); }
 
 // The mapping every writer knows; -1 for a code it leaves to its own extras.
 int BaseTextIndex(uint32_t code)
@@ -90,18 +87,30 @@ int BaseTextIndex(uint32_t code)
         return -1;
     const uint32_t n = code - 0x80000000u;
     switch (n) {
-    case 2: return 0;
-    case 7: return 19;
-    case 86: return 1;
-    case 106: return 12;
-    case 107: return 20;
-    case 108: return 21;
-    case 500: return 13;
-    case 501: return 14;
-    case 502: return 15;
-    case 505: return 22;
-    case 506: return 23;
-    default: break;
+    case 2:
+        return 0;
+    case 7:
+        return 19;
+    case 86:
+        return 1;
+    case 106:
+        return 12;
+    case 107:
+        return 20;
+    case 108:
+        return 21;
+    case 500:
+        return 13;
+    case 501:
+        return 14;
+    case 502:
+        return 15;
+    case 505:
+        return 22;
+    case 506:
+        return 23;
+    default:
+        break;
     }
     if (n >= 100 && n <= 105)
         return static_cast<int>(n) - 98;
@@ -134,7 +143,8 @@ std::string FailureText(uint32_t code, std::initializer_list<Extra> extras, bool
     return Lang(BatchResultTexts[row]);
 }
 
-template <size_t N> void Put(char (&field)[N], const std::string& text)
+template <size_t N>
+void Put(char (&field)[N], const std::string& text)
 {
     CopyFixedText(field, text.substr(0, N - 1));
 }
@@ -145,10 +155,7 @@ CSaveBatchToExcel::CSaveBatchToExcel() : CSaveBatchToExcel(true) {}
 
 CSaveBatchToExcel::CSaveBatchToExcel(bool apartmentThreaded) : CWorkbookSession(apartmentThreaded) {}
 
-CSaveBatchToExcel::~CSaveBatchToExcel()
-{
-    CloseExcel();
-}
+CSaveBatchToExcel::~CSaveBatchToExcel() { CloseExcel(); }
 
 bool CSaveBatchToExcel::SelectSheet(const std::string& key)
 {
@@ -166,7 +173,7 @@ bool CSaveBatchToExcel::WriteDeviceList()
     m_psheet = m_pworkbook->ActiveSheet();
     if (!m_psheet)
         return true;
-    const char16_t* const header[] = {u"Type",    u"Model",       u"IP",      u"Port",   u"MAC",
+    const char16_t* const header[] = {u"Type",       u"Model",   u"IP",          u"Port",   u"MAC",
                                       u"Serial No.", u"Version", u"Subnet Mask", u"Gateway"};
     int column = 1;
     for (const char16_t* key : header)
@@ -179,13 +186,20 @@ int CSaveBatchToExcel::GetNetErrorTextIndex(uint32_t code)
     if (code < 0x80000000u)
         return GetLoginErrorTextIndex(static_cast<int>(code));
     switch (code - 0x80000000u) {
-    case 19: return 18;
-    case 228: return 45;
-    case 229: return 46;
-    case 230: return -1;
-    case 503: return 16;
-    case 504: return 17;
-    default: break;
+    case 19:
+        return 18;
+    case 228:
+        return 45;
+    case 229:
+        return 46;
+    case 230:
+        return -1;
+    case 503:
+        return 16;
+    case 504:
+        return 17;
+    default:
+        break;
     }
     int row = BaseTextIndex(code);
     if (row == kOtherErrors && (code >> 24) == 0x81)
@@ -196,23 +210,39 @@ int CSaveBatchToExcel::GetNetErrorTextIndex(uint32_t code)
 int CSaveBatchToExcel::GetLoginErrorTextIndex(int error)
 {
     switch (error) {
-    case 1: return 54;
-    case 3: return 49;
-    case 4: return 3;
-    case 5: return 4;
-    case 6: return 53;
-    case 7: return 6;
-    case 8: return 7;
-    case 9: return 50;
+    case 1:
+        return 54;
+    case 3:
+        return 49;
+    case 4:
+        return 3;
+    case 5:
+        return 4;
+    case 6:
+        return 53;
+    case 7:
+        return 6;
+    case 8:
+        return 7;
+    case 9:
+        return 50;
     case 10:
-    case 11: return 51;
-    case 12: return 1;
-    case 13: return 52;
-    case 14: return 55;
-    case 15: return 53;
-    case 20: return 57;
-    case 22: return 58;
-    default: return kOtherErrors;
+    case 11:
+        return 51;
+    case 12:
+        return 1;
+    case 13:
+        return 52;
+    case 14:
+        return 55;
+    case 15:
+        return 53;
+    case 20:
+        return 57;
+    case 22:
+        return 58;
+    default:
+        return kOtherErrors;
     }
 }
 
@@ -237,10 +267,7 @@ bool CSaveBatchToExcel::ResultSheet(int number, int& first)
     return true;
 }
 
-std::string CSaveBatchToExcel::Text(int row, int column) const
-{
-    return m_psheet->CellText(row, column);
-}
+std::string CSaveBatchToExcel::Text(int row, int column) const { return m_psheet->CellText(row, column); }
 
 int32_t CSaveBatchToExcel::Integer(int row, int column) const
 {
@@ -248,13 +275,15 @@ int32_t CSaveBatchToExcel::Integer(int row, int column) const
     switch (v.type) {
     case spreadsheet::CellType::Number:
         return (v.number >= -2147483648.0 && v.number <= 2147483647.0) ? static_cast<int32_t>(v.number) : 0;
-    case spreadsheet::CellType::Bool: return v.boolean ? 1 : 0;
+    case spreadsheet::CellType::Bool:
+        return v.boolean ? 1 : 0;
     case spreadsheet::CellType::Text: {
         char* end = nullptr;
         long n = std::strtol(v.text.c_str(), &end, 10);
         return (end == v.text.c_str() || n < INT32_MIN || n > INT32_MAX) ? 0 : static_cast<int32_t>(n);
     }
-    default: return 0;
+    default:
+        return 0;
     }
 }
 
@@ -262,24 +291,27 @@ int32_t CSaveBatchToExcel::Flag(int row, int column) const
 {
     spreadsheet::CellValue v = m_psheet->Cell(row, column);
     switch (v.type) {
-    case spreadsheet::CellType::Bool: return v.boolean ? 1 : 0;
-    case spreadsheet::CellType::Number: return v.number != 0 ? 1 : 0;
+    case spreadsheet::CellType::Bool:
+        return v.boolean ? 1 : 0;
+    case spreadsheet::CellType::Number:
+        return v.number != 0 ? 1 : 0;
     case spreadsheet::CellType::Text: {
         std::string lower = LowerAscii(v.text);
         return (lower.empty() || lower == "0" || lower == "false") ? 0 : 1;
     }
-    default: return 0;
+    default:
+        return 0;
     }
 }
 
-void CSaveBatchToExcel::CheckLengths(const std::string& user, const std::string& password, int32_t& ok,
-                                     uint32_t& code)
+void CSaveBatchToExcel::CheckLengths(const std::string& user, const std::string& password, int32_t& ok, uint32_t& code,
+                                     size_t userMax, size_t passwordMax)
 {
-    if (user.size() > 31) {
+    if (user.size() > userMax) {
         ok = 0;
         code = kBatchUserNameTooLong;
     }
-    if (password.size() > 32) {
+    if (password.size() > passwordMax) {
         ok = 0;
         code = kBatchPasswordTooLong;
     }
@@ -290,7 +322,8 @@ void CSaveBatchToExcel::SetResult(int row, int column, const std::string& text)
     m_psheet->SetText(row, column, text);
 }
 
-template <typename Row> void CSaveBatchToExcel::ReadAccount(int row, Row& r, std::string& user, std::string& password)
+template <typename Row>
+void CSaveBatchToExcel::ReadAccount(int row, Row& r, std::string& user, std::string& password)
 {
     Put(r.szIP, Text(row, 1));
     r.nPort = Integer(row, 2);
@@ -301,43 +334,43 @@ template <typename Row> void CSaveBatchToExcel::ReadAccount(int row, Row& r, std
     Put(r.szExcelPath, m_strFilePath);
 }
 
-void CSaveBatchToExcel::ReadModifyIPSheet(ModifyIpRows& rows)
+template <typename Row, typename Fill>
+void CSaveBatchToExcel::ReadRows(int sheet, std::vector<Row>& rows, size_t userMax, size_t passwordMax, Fill fill)
 {
     int first = 0, last = 0;
-    if (!WalkSheet(4, first, last))
+    if (!WalkSheet(sheet, first, last))
         return;
     for (int row = first; row <= last; ++row) {
-        DEVICE_MODIFYIPTEMPLATE r;
+        Row r;
         std::memset(&r, 0, sizeof r);
         std::string user, password;
         ReadAccount(row, r, user, password);
-        Put(r.szNewIP, Text(row, 5));
-        Put(r.szNewMask, Text(row, 6));
-        Put(r.szNewGateway, Text(row, 7));
-        CheckLengths(user, password, r.bResultOk, r.nResultCode);
+        // Records of 16-byte accounts refuse a longer password rather than cut it.
+        CheckLengths(user, password, r.bResultOk, r.nResultCode, userMax, passwordMax);
+        fill(row, r);
         rows.push_back(r);
     }
 }
 
+void CSaveBatchToExcel::ReadModifyIPSheet(ModifyIpRows& rows)
+{
+    ReadRows(4, rows, 31, 32, [&](int row, DEVICE_MODIFYIPTEMPLATE& r) {
+        Put(r.szNewIP, Text(row, 5));
+        Put(r.szNewMask, Text(row, 6));
+        Put(r.szNewGateway, Text(row, 7));
+    });
+}
+
 void CSaveBatchToExcel::ReadPasswordSheet(PasswordRows& rows)
 {
-    int first = 0, last = 0;
-    if (!WalkSheet(5, first, last))
-        return;
-    for (int row = first; row <= last; ++row) {
-        DEVICE_MODIFYPWDTEMPLATE r;
-        std::memset(&r, 0, sizeof r);
-        std::string user, password;
-        ReadAccount(row, r, user, password);
+    ReadRows(5, rows, 31, 32, [&](int row, DEVICE_MODIFYPWDTEMPLATE& r) {
         r.bModifyPassword = Flag(row, 5);
         Put(r.szNewPassword, Text(row, 6));
         r.bModifySecond = Flag(row, 7);
         Put(r.szSecondParam1, Text(row, 8));
         Put(r.szSecondParam2, Text(row, 9));
         Put(r.szSecondNewPassword, Text(row, 10));
-        CheckLengths(user, password, r.bResultOk, r.nResultCode);
-        rows.push_back(r);
-    }
+    });
 }
 
 void CSaveBatchToExcel::ReadUpgradeSheet(UpgradeRows& rows)
@@ -406,27 +439,18 @@ void CSaveBatchToExcel::WriteUpgradeResult(UpgradeRows& rows)
             continue;
         const DEVICE_BATCHTEMPLATE& r = *rows[i];
         SetResult(first + static_cast<int>(i), 6,
-                  r.bResultOk ? Lang(u"Success")
-                              : FailureText(r.nResultCode, {{0x80000013u, 18}, {0x800001F7u, 16}, {0x800001F8u, 17}},
-                                            true));
+                  r.bResultOk
+                      ? Lang(u"Success")
+                      : FailureText(r.nResultCode, {{0x80000013u, 18}, {0x800001F7u, 16}, {0x800001F8u, 17}}, true));
     }
 }
 
 void CSaveBatchToExcel::ReadIpFilterSheet(int sheet, IpFilterRows& rows)
 {
-    int first = 0, last = 0;
-    if (!WalkSheet(sheet, first, last))
-        return;
-    for (int row = first; row <= last; ++row) {
-        DEVICE_IPFILTERTEMPLATE r;
-        std::memset(&r, 0, sizeof r);
-        std::string user, password;
-        ReadAccount(row, r, user, password);
+    ReadRows(sheet, rows, 31, 32, [&](int row, DEVICE_IPFILTERTEMPLATE& r) {
         for (int k = 0; k < 12; ++k)
             Put(r.szSectionIP[k], Text(row, 5 + k));
-        CheckLengths(user, password, r.bResultOk, r.nResultCode);
-        rows.push_back(r);
-    }
+    });
 }
 
 void CSaveBatchToExcel::WriteIpFilterResult(int sheet, IpFilterRows& rows)
@@ -543,4 +567,310 @@ void CSaveBatchToExcel::WriteCgiConfigResult(CgiRows& rows)
         SetResult(first + static_cast<int>(i), 6,
                   r.bResultOk ? Lang(u"Setting Success") : FailureText(r.nResultCode, {}, true));
     }
+}
+
+// ---- encode and common configuration sheets ---------------------------------
+
+void CSaveBatchToExcel::ReadEncodeSheet(EncodeRows& rows)
+{
+    ReadRows(6, rows, 31, 32, [&](int row, DEVICE_ENCODETEMPLATE& r) {
+        Put(r.szCompression, Text(row, 5));
+        // Only a real TRUE or FALSE (or those exact words) switches smart encoding.
+        const std::string smart = Text(row, 6).substr(0, 255);
+        if (smart == "false" || smart == "true")
+            r.nSmartEncode = smart == "true" ? 1 : 0;
+        else
+            r.nSmartEncode = smart.empty() ? 2 : 3;
+        r.nBitRate = Integer(row, 7);
+    });
+}
+
+void CSaveBatchToExcel::ReadF6ConfigSheet(F6ConfigRows& rows, const std::vector<std::string>& rules, int paramCount)
+{
+    int first = 0, last = 0;
+    if (!WalkSheet(7, first, last))
+        return;
+    for (int row = first; row <= last; ++row) {
+        auto r = std::make_shared<DEVICE_COMMON_F6_TEMPLATE>();
+        std::memset(r.get(), 0, sizeof *r);
+        std::string user, password;
+        ReadAccount(row, *r, user, password);
+        if (Text(row, 2).empty())
+            r->nPort = -1;
+        CheckLengths(user, password, r->bResultOk, r->nResultCode);
+        for (int i = 0; i < paramCount && i < 8; ++i)
+            Put(r->szParamValue[i], Text(row, 5 + i));
+        r->nParamCount = paramCount;
+        CheckParamRule(*r, rules);
+        rows.push_back(r);
+    }
+}
+
+void CSaveBatchToExcel::WriteEncodeResult(EncodeRows& rows, int restartResult)
+{
+    int first = 0;
+    if (!ResultSheet(6, first))
+        return;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const DEVICE_ENCODETEMPLATE& r = rows[i];
+        std::string text;
+        if (r.bResultOk) {
+            text = Lang(u"Setting Success");
+        } else {
+            const int index = GetNetErrorTextIndex(r.nResultCode);
+            if (index < 0) {
+                text = Lang(u"Main Stream Value error,Please re-enter");
+            } else if (index == 44 && (r.nResultCode >> 24) == 0x81) {
+                const uint32_t n = r.nResultCode & 0xFFFFFFu;
+                text = Lang(u"Config compression error") + Lang(u": ") + std::to_string(n / 1000) + Lang(u", ") +
+                       Lang(u"Config smart encode error") + Lang(u": ") + std::to_string(n % 1000) + Lang(u", ");
+                if (restartResult == 0)
+                    text += Lang(u"Reboot failed");
+            } else {
+                text = Lang(BatchResultTexts[index]);
+            }
+        }
+        SetResult(first + static_cast<int>(i), 8, text);
+    }
+}
+
+void CSaveBatchToExcel::WriteF6ConfigResult(F6ConfigRows& rows)
+{
+    int first = 0;
+    if (!ResultSheet(7, first))
+        return;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        if (!rows[i])
+            continue;
+        const DEVICE_COMMON_F6_TEMPLATE& r = *rows[i];
+        const int count = std::min(std::max(r.nParamCount, 0), 8);
+        SetResult(first + static_cast<int>(i), 5 + count,
+                  r.bResultOk ? Lang(u"Setting Success")
+                              : FailureText(r.nResultCode, {{0x8000049Du, 59}, {0x80000015u, 60}}, true));
+    }
+}
+
+// ---- analyse-rule, GB28181 and older sheet-8 sheets -------------------------
+
+namespace {
+
+const int kLastColumn = 16384;
+
+// A count read from the sheet: negative reads as 0; more than the record
+// holds is cut to what it holds and marks the row.
+int ClampCount(int32_t count, int capacity, int32_t& ok, uint32_t& code)
+{
+    if (count <= 0)
+        return 0;
+    if (count > capacity) {
+        ok = 0;
+        code = kBatchCountTooLarge;
+        return capacity;
+    }
+    return count;
+}
+
+// The column after `groups` groups of `width` columns, kept on the sheet.
+int Advance(int column, int32_t groups, int width)
+{
+    const long long next = column + static_cast<long long>(std::max(groups, 0)) * width;
+    return static_cast<int>(std::min<long long>(next, kLastColumn));
+}
+
+} // namespace
+
+void CSaveBatchToExcel::ReadAnalyseRuleSheet(AnalyseRuleRows& rows, const BATCH_ANALYSE_OPTIONS& options)
+{
+    rows.clear();
+    ReadRows(10, rows, 15, 15, [&](int row, VIDEO_ANALYSE_FEATURE_ENABLE& r) {
+        int column = 5;
+        if (options.bQxrsConfig) {
+            const int32_t mode = Integer(row, column++);
+            r.nQxrsMode = mode >= 0 && mode <= 4 ? mode : 0;
+        }
+        if (options.bAnalyseRuleEnable) {
+            const int32_t count = Integer(row, column++);
+            r.nChannelCount = ClampCount(count, 32, r.bResultOk, r.nResultCode);
+            for (int k = 0; k < r.nChannelCount; ++k) {
+                const int c = column + 4 * k;
+                ANALYSE_CHANNEL_ENABLE& ch = r.stuChannel[k];
+                ch.bHumanTrait = static_cast<uint8_t>(Flag(row, c));
+                ch.bHumanTraitFeature = static_cast<uint8_t>(Flag(row, c + 1) && ch.bHumanTrait);
+                ch.bVehicleDetect = static_cast<uint8_t>(Flag(row, c + 2));
+                ch.bNonMotorDetect = static_cast<uint8_t>(Flag(row, c + 3));
+            }
+            column = Advance(column, count, 4);
+        }
+        r.nResultColumn = column;
+    });
+}
+
+void CSaveBatchToExcel::ReadVspGaysSheet(VspGaysRows& rows)
+{
+    rows.clear();
+    ReadRows(9, rows, 15, 15, [&](int row, VSP_GAYS_INFO& r) {
+        r.Enable = static_cast<uint8_t>(Flag(row, 5));
+        Put(r.deviceId, Text(row, 6));
+        r.localSipPort = Integer(row, 7);
+        r.sipRegExpires = Integer(row, 8);
+        r.regInterval = Integer(row, 9);
+        r.keepAliveCircle = Integer(row, 10);
+        r.maxTimeoutTimes = Integer(row, 11);
+        Put(r.civilCode, Text(row, 12));
+        Put(r.intervideoID, Text(row, 13));
+        const int32_t servers = Integer(row, 14);
+        r.nServerCount = ClampCount(servers, 5, r.bResultOk, r.nResultCode);
+        int column = 15;
+        for (int k = 0; k < r.nServerCount; ++k) {
+            VSP_GAYS_SERVER& s = r.serverInfo[k];
+            const int c = column + 8 * k;
+            s.enable = static_cast<uint8_t>(Flag(row, c));
+            s.IsOnLine = static_cast<uint8_t>(Flag(row, c + 1));
+            Put(s.sipSvrId, Text(row, c + 2));
+            Put(s.domain, Text(row, c + 3));
+            Put(s.sipSvrIp, Text(row, c + 4));
+            s.sipSvrPort = static_cast<uint16_t>(Integer(row, c + 5));
+            s.streamType = static_cast<uint16_t>(Integer(row, c + 6));
+            Put(s.password, Text(row, c + 7));
+        }
+        column = Advance(column, servers, 8);
+        auto pairs = [&](VSP_GAYS_CHANNEL* list, uint16_t& stored) {
+            const int32_t count = Integer(row, column++);
+            stored = static_cast<uint16_t>(ClampCount(count & 0xFFFF, 32, r.bResultOk, r.nResultCode));
+            for (int k = 0; k < stored; ++k) {
+                Put(list[k].id, Text(row, column + 2 * k));
+                list[k].alarmLevel = Integer(row, column + 2 * k + 1);
+            }
+            column = Advance(column, count & 0xFFFF, 2);
+        };
+        pairs(r.channelInfo, r.nChannelCount);
+        pairs(r.alarmInfo, r.nAlarmCount);
+        r.nResultColumn = column;
+    });
+}
+
+void CSaveBatchToExcel::ReadSheet8(Sheet8Rows& rows)
+{
+    ReadRows(8, rows, 15, 15, [&](int row, DEVICE_SHEET8TEMPLATE& r) { Put(r.szParam, Text(row, 5)); });
+}
+
+template <typename Row>
+void CSaveBatchToExcel::WriteOwnColumnResults(int sheet, std::vector<Row>& rows, bool partialResults)
+{
+    int first = 0;
+    if (!ResultSheet(sheet, first))
+        return;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const Row& r = rows[i];
+        if (r.nResultColumn < 1 || r.nResultColumn > kLastColumn)
+            continue;
+        SetResult(first + static_cast<int>(i), r.nResultColumn,
+                  r.bResultOk      ? Lang(u"Setting Success")
+                  : partialResults ? FailureText(r.nResultCode, {{0x800000EAu, 44}, {kBatchCountTooLarge, 59}}, false)
+                                   : FailureText(r.nResultCode, {{kBatchCountTooLarge, 59}}, false));
+    }
+}
+
+void CSaveBatchToExcel::WriteSettingResult(AnalyseRuleRows& rows) { WriteOwnColumnResults(10, rows, true); }
+
+void CSaveBatchToExcel::WriteVspGaysResult(VspGaysRows& rows) { WriteOwnColumnResults(9, rows, false); }
+
+// ---- OSD, reboot-plan and time sheets --------------------------------------
+
+void CSaveBatchToExcel::ReadOSDSheet(OsdRows& rows)
+{
+    ReadRows(7, rows, 15, 15, [&](int row, DEVICE_OSDINFORMATION& r) {
+        r.bChannelTitleEnable = Flag(row, 5);
+        r.nChannelTitlePos = Integer(row, 6);
+        Put(r.szChannelTitle, Text(row, 7));
+        r.bTimeTitleEnable = Flag(row, 8);
+        r.nTimeTitlePos = Integer(row, 9);
+        r.bCustomTitleEnable = Flag(row, 10);
+        r.nCustomTitlePos = Integer(row, 11);
+        r.nCustomTitleOption = Integer(row, 12);
+        std::u16string joined;
+        for (int c = 13; c <= 17; ++c) {
+            joined += MultiByteToWString(Text(row, c), 65001);
+            if (c < 17)
+                joined += u'|';
+        }
+        joined = joined.substr(0, 255);
+        std::string custom = WStringToMultiByte(joined, 65001);
+        // Whole characters only.
+        size_t n = std::min<size_t>(custom.size(), 255);
+        while (n < custom.size() && n > 0 && (static_cast<unsigned char>(custom[n]) & 0xC0) == 0x80)
+            --n;
+        Put(r.szCustomTitle, custom.substr(0, n));
+    });
+}
+
+void CSaveBatchToExcel::ReadRebootSheet(RebootRows& rows)
+{
+    ReadRows(8, rows, 15, 15, [&](int row, DEVICE_CFGREBOOTTEMPLATE& r) {
+        r.bRebootNow = Flag(row, 5);
+        r.bAutoRebootEnable = Flag(row, 6);
+        r.nAutoRebootDay = Integer(row, 7);
+        r.nAutoRebootHour = Integer(row, 8);
+        r.nAutoRebootMinute = Integer(row, 9);
+    });
+}
+
+void CSaveBatchToExcel::ReadTimeSheet(TimeRows& rows)
+{
+    ReadRows(10, rows, 15, 15, [&](int row, DEVICE_CFGTIMETEMPLATE& r) {
+        r.bFlag = Flag(row, 5);
+        const long long span = 3600LL * Integer(row, 6) + 60LL * Integer(row, 7) + Integer(row, 8);
+        r.nTimeSpan = span >= INT32_MIN && span <= INT32_MAX ? static_cast<int32_t>(span) : 0;
+    });
+}
+
+template <typename Row>
+void CSaveBatchToExcel::WriteBaseResults(int sheet, int column, std::vector<Row>& rows)
+{
+    int first = 0;
+    if (!ResultSheet(sheet, first))
+        return;
+    for (size_t i = 0; i < rows.size(); ++i)
+        SetResult(first + static_cast<int>(i), column,
+                  rows[i].bResultOk ? Lang(u"Setting Success") : FailureText(rows[i].nResultCode, {}, false));
+}
+
+void CSaveBatchToExcel::WriteOsdResult(OsdRows& rows) { WriteBaseResults(7, 18, rows); }
+
+void CSaveBatchToExcel::WriteRebootResult(RebootRows& rows) { WriteBaseResults(8, 10, rows); }
+
+void CSaveBatchToExcel::WriteSheet8Result(Sheet8Rows& rows) { WriteBaseResults(8, 6, rows); }
+
+void CSaveBatchToExcel::WriteTimeResult(TimeRows& rows)
+{
+    WriteBaseResults(10, 10, rows);
+    int first = 0;
+    if (!ResultSheet(10, first))
+        return;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const DEVICE_CFGTIMETEMPLATE& r = rows[i];
+        if (!r.bResultOk)
+            continue;
+        char text[256];
+        std::snprintf(text, sizeof text, "%lu-%lu-%lu %lu:%lu:%lu\t", static_cast<unsigned long>(r.nDateTime[0]),
+                      static_cast<unsigned long>(r.nDateTime[1]), static_cast<unsigned long>(r.nDateTime[2]),
+                      static_cast<unsigned long>(r.nDateTime[3]), static_cast<unsigned long>(r.nDateTime[4]),
+                      static_cast<unsigned long>(r.nDateTime[5]));
+        SetResult(first + static_cast<int>(i), 9, text);
+    }
+}
+
+bool CSaveBatchToExcel::AppendDeviceRow(const SearchDeviceRecord& record)
+{
+    if (!m_psheet)
+        return true;
+    spreadsheet::UsedRange used = m_psheet->Used();
+    const int row = used.rows == 0 ? 1 : used.firstRow + used.rows;
+    const std::string values[] = {
+        FixedText(record.deviceType), FixedText(record.detailType), FixedText(record.ip),
+        std::to_string(record.port),  FixedText(record.mac),        FixedText(record.serialNumber),
+        FixedText(record.version),    FixedText(record.subnetMask), FixedText(record.gateway)};
+    for (int column = 1; column <= 9; ++column)
+        m_psheet->SetText(row, column, values[column - 1]);
+    return true;
 }

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+struct SearchDeviceRecord;
+
 // Result texts of the batch write-back, indexed by GetNetErrorTextIndex.
 extern const char16_t* const BatchResultTexts[61];
 
@@ -44,6 +46,29 @@ public:
     void WriteCgiCommandResult(CgiRows& rows);
     void WriteCgiConfigResult(CgiRows& rows);
 
+    void ReadEncodeSheet(EncodeRows& rows);
+    void ReadF6ConfigSheet(F6ConfigRows& rows, const std::vector<std::string>& rules, int paramCount);
+    // restartResult: the device restart after a smart-encode change; 0 when
+    // it failed or did not happen.
+    void WriteEncodeResult(EncodeRows& rows, int restartResult);
+    void WriteF6ConfigResult(F6ConfigRows& rows);
+
+    void ReadAnalyseRuleSheet(AnalyseRuleRows& rows, const BATCH_ANALYSE_OPTIONS& options);
+    void ReadVspGaysSheet(VspGaysRows& rows);
+    void ReadSheet8(Sheet8Rows& rows);
+    void WriteSettingResult(AnalyseRuleRows& rows);
+    void WriteVspGaysResult(VspGaysRows& rows);
+
+    void ReadOSDSheet(OsdRows& rows);
+    void ReadRebootSheet(RebootRows& rows);
+    void ReadTimeSheet(TimeRows& rows);
+    void WriteOsdResult(OsdRows& rows);
+    void WriteRebootResult(RebootRows& rows);
+    void WriteSheet8Result(Sheet8Rows& rows);
+    void WriteTimeResult(TimeRows& rows);
+    // One searched device below the header of WriteDeviceList; always true.
+    bool AppendDeviceRow(const SearchDeviceRecord& record);
+
 protected:
     void CurrentSheetClosed() override { m_psheet = nullptr; }
     // Makes sheet `number` current; the first and last data rows of its used
@@ -55,13 +80,22 @@ protected:
     int32_t Integer(int row, int column) const;
     int32_t Flag(int row, int column) const;
     // Marks a row whose user name or password is longer than the device takes.
-    static void CheckLengths(const std::string& user, const std::string& password, int32_t& ok, uint32_t& code);
+    static void CheckLengths(const std::string& user, const std::string& password, int32_t& ok, uint32_t& code,
+                             size_t userMax = 31, size_t passwordMax = 32);
+    // Rows whose result lands in a column of their own (sheets 9 and 10).
+    // partialResults: 0x800000EA means "Partial Config Failed!".
+    template <typename Row> void WriteOwnColumnResults(int sheet, std::vector<Row>& rows, bool partialResults);
+    // Result texts of the writers that know the base mapping only.
+    template <typename Row> void WriteBaseResults(int sheet, int column, std::vector<Row>& rows);
     void SetResult(int row, int column, const std::string& text);
     void ReadIpFilterSheet(int sheet, IpFilterRows& rows);
     void WriteIpFilterResult(int sheet, IpFilterRows& rows);
     // Columns 1 to 4 (address, port, user, password) and the workbook path;
     // returns the user and password texts for the length checks.
     template <typename Row> void ReadAccount(int row, Row& r, std::string& user, std::string& password);
+    // The common row walk: account columns and their checks, then fill(row, record).
+    template <typename Row, typename Fill>
+    void ReadRows(int sheet, std::vector<Row>& rows, size_t userMax, size_t passwordMax, Fill fill);
 
     spreadsheet::Worksheet* m_psheet = nullptr;
 };

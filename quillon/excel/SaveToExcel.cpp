@@ -1,5 +1,7 @@
 #include "excel/SaveToExcel.h"
 
+#include "excel/CellText.h"
+
 #include "devicelist/DeviceListCsvFile.h"
 #include "helper/DevTypeHelper.h"
 #include "helper/LangText.h"
@@ -8,6 +10,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <type_traits>
+
+using namespace excel_text;
 
 namespace {
 
@@ -24,31 +28,6 @@ const char16_t* const kDeviceInfoHeader[] = {
     u"DeviceID",      u"Vendor",     u"DevClass",   u"Serial",       u"Language",   u"VideoStandard", u"SN",
     u"SWVersion",     u"BuildTime",  u"HasNewVersion", u"NewVersion", u"DownLoadStatus", u"Mac", u"ProgramName",
     u"CheckResult",   u"Username",   u"Password",   u"xml"};
-
-// Cuts a UTF-8 text to at most limit bytes without splitting a character.
-std::string CutUtf8(const std::string& text, size_t limit)
-{
-    if (text.size() <= limit)
-        return text;
-    size_t n = limit;
-    while (n > 0 && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80)
-        --n;
-    return text.substr(0, n);
-}
-
-template <size_t N> void PutText(char (&field)[N], const std::string& text, size_t limit = N - 1)
-{
-    CopyFixedText(field, CutUtf8(text, std::min(limit, N - 1)));
-}
-
-int CellInt(const spreadsheet::CellValue& v)
-{
-    if (v.type == spreadsheet::CellType::Number)
-        return (v.number >= -2147483648.0 && v.number <= 2147483647.0) ? static_cast<int>(v.number) : 0;
-    if (v.type == spreadsheet::CellType::Bool)
-        return v.boolean ? 1 : 0;
-    return std::atoi(v.text.c_str());
-}
 
 } // namespace
 

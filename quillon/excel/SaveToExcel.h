@@ -3,6 +3,9 @@
 // workbooks and the GB28181 template: open a workbook, pick the sheet, read
 // and write cells, save and close. One object is used by one thread.
 #include "devicelist/DeviceInfo.h"
+#include "excel/CloudRecords.h"
+#include "excel/Gb28181Records.h"
+#include "excel/ProjectRecords.h"
 #include "excel/WorkbookSession.h"
 
 #include <map>
@@ -17,8 +20,12 @@ public:
     explicit CSaveToExcel(bool apartmentThreaded);
     ~CSaveToExcel() override;
 
-    // ownerOnly: the file holds passwords and gets mode 0600.
-    bool SaveAs(std::string path, bool ownerOnly = false) { return SaveWorkbook(path, ownerOnly); }
+    // ownerOnly: the file holds passwords and gets mode 0600; so does every
+    // file this session wrote a password into.
+    bool SaveAs(std::string path, bool ownerOnly = false)
+    {
+        return SaveWorkbook(path, ownerOnly || m_bWrotePassword);
+    }
 
     // Text of a cell of the current sheet (row, column from 1).
     std::string GetCellValue(int row, int column);
@@ -42,13 +49,50 @@ public:
     // The bits of a byte, lowest first ("10000000" for 1).
     static std::string ByteToBitString(unsigned char value);
 
+    // Door-phone project workbook (second sheet): 1 on success; 0 with the
+    // row and column of the first bad cell (when a cell is at fault). New
+    // rows are merged into devices by serial number, then every device's
+    // relations are worked out again. language 0: standard layout.
+    int32_t ReadExcelForProject_SIP(ProjectDeviceList& devices, int32_t& errorRow, int32_t& errorColumn,
+                                    const std::string& projectName, int32_t language);
+    // Appends the devices below the used rows of the current sheet;
+    // language 1: area layout.
+    void WriteExcelForProject_SIP(const ProjectDeviceList& devices, int32_t language);
+    // Batch-bind sheet (first sheet): 1 on success, 0 with the bad cell and
+    // a translated message. levelsKnown false: the flags are learned from
+    // the first data row.
+    int32_t ReadBatchBindSheet(VdpNodeList& nodes, int32_t& errorRow, int32_t& errorColumn, bool& areaEnable,
+                               bool& buildingEnable, bool& unitEnable, bool levelsKnown, std::string& errorText);
+    bool WriteVdpDeviceSheet(const VdpNodeList& nodes);
+
+    // GB28181 template: header row and one sample row on the active sheet;
+    // false when no workbook is open.
+    bool WriteGB28181Template();
+    // One entry per data row of the active sheet, by IP text (a later row
+    // replaces an earlier one); skipIncomplete drops rows whose servers lack
+    // a server or device ID.
+    void ReadGB28181Template(Gb28181TemplateMap& rows, bool skipIncomplete);
+
+    // Device-record sheet: rows go below the used rows of the current sheet
+    // (set by WriteDeviceRecordHeader); always true.
+    bool FillDeviceRecordRow(const SearchDeviceRecord& record, const CLOUDCHECK& check, int32_t downloadStatus,
+                             const char* programName, bool checked, std::string userName, std::string password);
+    bool FillRemoteDeviceRow(const strudevice& device, std::string higherMac);
+    // Adds every row of the active sheet to the three outputs.
+    void ReadDeviceRecordSheet(std::vector<DEVICE_INFO>& devices, CloudCheckMap& checks, RemoteDeviceMap& remotes);
+
     spreadsheet::Worksheet* CurrentSheet() { return m_pworksheet; }
 
 protected:
-    void CurrentSheetClosed() override { m_pworksheet = nullptr; }
+    void CurrentSheetClosed() override
+    {
+        m_pworksheet = nullptr;
+        m_bWrotePassword = false;
+    }
     // The first data row and the last row of a sheet's used range; false
     // when the sheet holds nothing below its first row.
     static bool DataRows(const spreadsheet::Worksheet& sheet, int& first, int& last);
 
     spreadsheet::Worksheet* m_pworksheet = nullptr;
+    bool m_bWrotePassword = false;
 };

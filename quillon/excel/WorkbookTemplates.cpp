@@ -2,10 +2,16 @@
 
 #include "spreadsheet/Spreadsheet.h"
 
+#include <iterator>
 #include <vector>
 
 const char* const kBatchModeTemplateName = "BatchModeTemplate.xlsx";
 const char* const kBatchCgiTemplateName = "BatchCGITemplate.xlsx";
+const char* const kProjectTemplateName = "ProjectTemplate-New-SIP.xlsx";
+const char* const kProjectAreaTemplateName = "ProjectTemplate-New-Chn-SIP.xlsx";
+const char* const kExportTemplateName = "ExportTemplate-New-SIP.xlsx";
+const char* const kExportAreaTemplateName = "ExportTemplate-New-Chn-SIP.xlsx";
+const char* const kBatchBindingTemplateName = "BatchBindingTemplate.xlsx";
 
 namespace {
 
@@ -15,10 +21,7 @@ struct SheetLayout
     std::vector<std::string> header;
 };
 
-std::vector<std::string> Account()
-{
-    return {"IP", "Port", "User Name", "Password"};
-}
+std::vector<std::string> Account() { return {"IP", "Port", "User Name", "Password"}; }
 
 std::vector<std::string> With(std::vector<std::string> columns, const std::vector<std::string>& more)
 {
@@ -60,22 +63,125 @@ bool Write(const std::string& path, const std::vector<SheetLayout>& sheets, std:
 bool WriteBatchModeTemplate(const std::string& path, std::string* error)
 {
     // Positions matter: each reader takes its sheet by number.
-    return Write(path,
-                 {
-                     {"Upgrade", With(Account(), {"Upgrade File", "Result"})},
-                     {"Allow List", With(Account(), Ranges())},
-                     {"Block List", With(Account(), Ranges())},
-                     {"Modify IP", With(Account(), {"New IP", "New Subnet Mask", "New Gateway", "Result"})},
-                     {"Password", With(Account(), {"Modify Password", "New Password", "Modify Second",
-                                                   "Second Param 1", "Second Param 2", "Second New Password",
-                                                   "Result", "Second Result"})},
-                     {"Encode", With(Account(), {"Compression", "Smart Encode", "Bit Rate", "Result"})},
-                     {"Common Config", Account()},
-                 },
-                 error);
+    return Write(
+        path,
+        {
+            {"Upgrade", With(Account(), {"Upgrade File", "Result"})},
+            {"Allow List", With(Account(), Ranges())},
+            {"Block List", With(Account(), Ranges())},
+            {"Modify IP", With(Account(), {"New IP", "New Subnet Mask", "New Gateway", "Result"})},
+            {"Password", With(Account(), {"Modify Password", "New Password", "Modify Second", "Second Param 1",
+                                          "Second Param 2", "Second New Password", "Result", "Second Result"})},
+            {"Encode", With(Account(), {"Compression", "Smart Encode", "Bit Rate", "Result"})},
+            {"Common Config", Account()},
+            {"Reboot", With(Account(), {"Reboot Now", "Auto Reboot", "Day", "Hour", "Minute", "Result"})},
+            {"GB28181", With(Account(), {"Enable",
+                                         "Device ID",
+                                         "Local SIP Port",
+                                         "SIP Reg Expires",
+                                         "Reg Interval",
+                                         "Keep Alive Circle",
+                                         "Max Timeout Times",
+                                         "Civil Code",
+                                         "Intervideo ID",
+                                         "Server Count",
+                                         "Server1 Enable",
+                                         "Server1 Online",
+                                         "Server1 SIP Server ID",
+                                         "Server1 Domain",
+                                         "Server1 SIP Server IP",
+                                         "Server1 SIP Server Port",
+                                         "Server1 Stream Type",
+                                         "Server1 Password",
+                                         "Channel Count",
+                                         "Channel1 ID",
+                                         "Channel1 Alarm Level",
+                                         "Alarm Count",
+                                         "Alarm1 ID",
+                                         "Alarm1 Alarm Level",
+                                         "Result"})},
+            {"Analyse Rule",
+             With(Account(), {"QXRS Mode", "Channel Count", "Channel1 Human Trait", "Channel1 Human Trait Feature",
+                              "Channel1 Vehicle Detect", "Channel1 Non-Motor Detect", "Result"})},
+        },
+        error);
 }
 
 bool WriteBatchCgiTemplate(const std::string& path, std::string* error)
 {
     return Write(path, {{"CGI", With(Account(), {"CGI Command", "Protocol", "Result"})}}, error);
+}
+
+bool WriteProjectTemplate(const std::string& path, bool area, std::string* error)
+{
+    spreadsheet::Workbook book;
+    book.NewWorkbook("Instructions");
+    spreadsheet::Worksheet* notes = book.Sheet(1);
+    const char* const lines[] = {
+        "The devices of the project are read from the sheet \"Project\", one device per row from row 12.",
+        "Rows 2 to 4 of column C: Y when the project numbers that level, N when not.",
+        "Put the device name into the column of its kind; the name holds ZDO (door station) or ZDH (monitor).",
+        "A number written as number#room makes a door station serve that room only.",
+        "\"/\" marks a value that does not apply."};
+    int row = 1;
+    for (const char* line : lines)
+        notes->SetText(row++, 1, line);
+    spreadsheet::Worksheet* sheet = book.AddSheet("Project");
+    sheet->SetText(1, 1, "Door-phone project");
+    if (area) {
+        sheet->SetText(2, 1, "Area");
+        sheet->SetText(2, 3, "Y");
+    }
+    sheet->SetText(3, 1, "Building");
+    sheet->SetText(3, 3, "Y");
+    sheet->SetText(4, 1, "Unit");
+    sheet->SetText(4, 3, "Y");
+    std::vector<std::string> titles = {"Fence Station",
+                                       "Unit Door Station",
+                                       "Indoor Monitor",
+                                       "Villa Door Station",
+                                       "Machine Address",
+                                       "Serial No.",
+                                       "IP",
+                                       "Subnet Mask",
+                                       "Gateway",
+                                       "Port",
+                                       "User Name",
+                                       "Password"};
+    if (area)
+        titles.push_back("Area");
+    const char* const rest[] = {"Building",
+                                "Unit",
+                                "Number",
+                                "Extension or Room",
+                                "Call Text",
+                                "Main Door Station",
+                                "SIP Server IP",
+                                "SIP Parameter A",
+                                "SIP Server Port",
+                                "SIP Parameter B",
+                                "SIP Parameter C",
+                                "SIP Server Kind",
+                                "SIP Parameter D",
+                                "Relation Parameter A",
+                                "Relation Parameter B"};
+    titles.insert(titles.end(), std::begin(rest), std::end(rest));
+    int column = 3;
+    for (const std::string& title : titles)
+        sheet->SetText(11, column++, title);
+    book.SetActiveSheet(2);
+    if (!book.SaveAs(path)) {
+        if (error)
+            *error = book.LastError();
+        return false;
+    }
+    return true;
+}
+
+bool WriteBatchBindingTemplate(const std::string& path, std::string* error)
+{
+    return Write(path,
+                 {{"Batch Binding",
+                   {"Serial No.", "Door Station Kind", "Area", "Building", "Unit", "Floor", "Room", "Extension"}}},
+                 error);
 }

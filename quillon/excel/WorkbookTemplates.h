@@ -6,7 +6,18 @@
 
 extern const char* const kBatchModeTemplateName; // "BatchModeTemplate.xlsx"
 extern const char* const kBatchCgiTemplateName;  // "BatchCGITemplate.xlsx"
+// Door-phone project workbooks (standard and area layout) and the batch-bind
+// workbook; these ship in the "template" folder.
+extern const char* const kProjectTemplateName;
+extern const char* const kProjectAreaTemplateName;
+extern const char* const kExportTemplateName;
+extern const char* const kExportAreaTemplateName;
+extern const char* const kBatchBindingTemplateName;
 
 // False with error set when the file cannot be written.
 bool WriteBatchModeTemplate(const std::string& path, std::string* error);
 bool WriteBatchCgiTemplate(const std::string& path, std::string* error);
+// The project sheet is the second one and the active one; rows 1 to 11 are
+// its header, so the first device goes into row 12.
+bool WriteProjectTemplate(const std::string& path, bool area, std::string* error);
+bool WriteBatchBindingTemplate(const std::string& path, std::string* error);

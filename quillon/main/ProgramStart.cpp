@@ -216,6 +216,9 @@ int QuillonMain(int argc, char** argv)
     manager->StopAll();
     frame.reset();
     agreement.reset();
+    // Results posted while the window closed hold logic that still calls the
+    // device library when it dies: drop them now, not after the library is gone.
+    manager->StopAll();
     while (!workers.empty())
         workers.pop_back();
     mainLoop.reset();

@@ -38,6 +38,26 @@ void EnsureMainLoop()
     manager->RegisterLoop(loop, TrivaneBase::ML_MAIN);
 }
 
+void EnsureWorkerLoop()
+{
+    auto manager = TrivaneBase::CSFMessageLoopManager::Instance();
+    if (!manager->GetLoop(TrivaneBase::ML_SDK))
+        manager->RegisterLoop(TrivaneBase::CSFMessageLoop::Create(9), TrivaneBase::ML_SDK);
+}
+
+bool PumpWithWorkerUntil(const std::function<bool()>& done, int limitMs)
+{
+    EnsureWorkerLoop();
+    auto worker = TrivaneBase::CSFMessageLoopManager::Instance()->GetLoop(TrivaneBase::ML_SDK);
+    return PumpUntil(
+        [&]() {
+            while (worker->RunOneTask()) {
+            }
+            return done();
+        },
+        limitMs);
+}
+
 bool PumpUntil(const std::function<bool()>& done, int limitMs)
 {
     QElapsedTimer timer;

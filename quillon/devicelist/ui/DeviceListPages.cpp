@@ -46,8 +46,17 @@ std::shared_ptr<IMainFramePage> CreateDeviceListPage(const std::weak_ptr<CMainFr
     auto module = std::make_shared<CDeviceListModule>(shell);
     module->Create();
     g_module = module;
-    if (auto f = frame.lock())
+    if (auto f = frame.lock()) {
         f->SetDeviceSearchControl(module);
+        // The exit waits for the IP change to stop (it reports module 3 when it has).
+        std::weak_ptr<CSearchDevEventImp> page = module->GetListPage();
+        f->SetModuleStopper(MODULE_MODIFY, [page, frame]() {
+            if (auto p = page.lock())
+                p->StopModifyIP();
+            else if (auto f = frame.lock())
+                f->NotifyModuleStopped(MODULE_MODIFY);
+        });
+    }
     return module->GetListPage();
 }
 

@@ -1,12 +1,16 @@
 // InputCheck.h comes before any Qt header: it uses a name that Qt defines as a macro.
 #include "helper/InputCheck.h"
 #include "devicelist/ui/SearchDevEventImp.h"
+#include "devinit/ui/DevInitDialogs.h"
+#include "ipconfig/ModifyIPUILogic.h"
+#include "ipconfig/ui/ModifyIPFileDlg.h"
 #include "devicelist/DeviceListFilter.h"
 #include "config/UIConfigStore.h"
 #include "devicelist/ui/DetialsDlgEventImp.h"
 #include "devicelist/DeviceListCsvFile.h"
 #include "devicelist/DeviceListUILogic.h"
 #include "helper/DevTypeHelper.h"
+#include "helper/ErrorText.h"
 #include "helper/LangText.h"
 #include "helper/TextConvert.h"
 #include "helper/ui/ListItemText.h"
@@ -137,6 +141,8 @@ CSearchDevEventImp::CSearchDevEventImp(const std::weak_ptr<ISearchDevHost>& main
 CSearchDevEventImp::~CSearchDevEventImp()
 {
     m_pDetailsDlg.reset();
+    m_spModifyIPDlg.reset();
+    m_spDevInit.reset();
     m_pModifyPwdDlg.reset();
     // The page's window and its controls report to this object: they go with it
     // (the selection label is a plain child of the window and goes too).
@@ -380,7 +386,10 @@ bool CSearchDevEventImp::PassBusyChecks(std::initializer_list<BusyCheck> checks)
     return true;
 }
 
-bool CSearchDevEventImp::IsModifyIPRunning() { return IsBusy(BusyQuestion::ModifyIP); }
+bool CSearchDevEventImp::IsModifyIPRunning()
+{
+    return (m_spModifyIPUILogic && m_spModifyIPUILogic->IsRunning()) || IsBusy(BusyQuestion::ModifyIP);
+}
 
 std::string CSearchDevEventImp::CellUtf8(int row, int column)
 {
@@ -939,6 +948,8 @@ void CSearchDevEventImp::OnBtnActivate()
     int otherNetwork = 0;
     int firstGroup = 0;
     bool mixed = false;
+    bool allMonitors = true;
+    std::vector<DeviceInfoPtr> chosen;
     const int count = m_pListCtrl->GetItemCount();
     for (int row = 0; row < count; ++row) {
         if (!m_pListCtrl->IsCheck(row))
@@ -957,6 +968,8 @@ void CSearchDevEventImp::OnBtnActivate()
             else if (group != firstGroup)
                 mixed = true;
             ++eligible;
+            chosen.push_back(list->GetDeviceList()[index]);
+            allMonitors = allMonitors && IsZDHDevice(FixedText(device.searchRecord.deviceType), "");
         } else {
             ++otherNetwork;
         }
@@ -970,9 +983,29 @@ void CSearchDevEventImp::OnBtnActivate()
     }
     if (mixed)
         return Message(u"Please select same type of devices.", PageWnd());
-    // The initialisation dialogs belong to the device initialisation pages,
-    // which this version does not have yet.
-    Message(kNotAvailable, PageWnd());
+    auto dialogs = GetDevInitDialogs();
+    dialogs->logic->ResetDialogs();
+    for (const auto& device : chosen)
+        dialogs->logic->AddUninitDevice(device);
+    dialogs->logic->SetLanguageStep(allMonitors);
+    dialogs->logic->SetDeviceGroup(firstGroup);
+    dialogs->Run();
+}
+
+std::shared_ptr<DevInitDialogs> CSearchDevEventImp::GetDevInitDialogs()
+{
+    if (!m_spDevInit) {
+        m_spDevInit = CreateDevInitDialogs(CreateDevInitUILogic(DeviceList()), PageWnd());
+        std::weak_ptr<CSearchDevEventImp> weak = shared_from_this();
+        m_spDevInit->result->SetDetailsShower(
+            [weak](const std::string& ip, const std::u16string& title, const std::u16string& text) {
+                auto page = weak.lock();
+                auto frame = page ? page->GetMainFrame() : nullptr;
+                if (frame)
+                    frame->ShowResultDetails(ip, title, text);
+            });
+    }
+    return m_spDevInit;
 }
 
 // Batch Modify IP and Modify Password refuse while any of these runs, in this order.
@@ -995,10 +1028,23 @@ void CSearchDevEventImp::OnBtnBatchModifyIP()
     if (!PassModifyChecks())
         return;
     m_bSingleModifyIP = false;
-    if (CountCheckedRows() == 0)
+    const int count = CountCheckedRows();
+    if (count == 0)
         return Message(u"Please select one device to modify ip at least.", PageWnd());
-    // The modify-IP dialog belongs to the IP change pages, not in this version yet.
-    Message(kNotAvailable, PageWnd());
+    bool doorStation = false;
+    auto list = DeviceList();
+    for (int row = 0; list && row < m_pListCtrl->GetItemCount(); ++row) {
+        const int index = m_pListCtrl->IsCheck(row) ? GetDeviceIndexByRow(row) : -1;
+        if (index >= 0)
+            doorStation =
+                doorStation || IsAccessOrZDODevice(FixedText(list->GetDeviceList()[index]->searchRecord.deviceType));
+    }
+    auto dialog = GetModifyIPDlg();
+    dialog->InitDialog(count);
+    dialog->SetIPLabel(0);
+    dialog->SetStaticOnly(doorStation);
+    dialog->GetDialog()->CenterWindow(nullptr);
+    dialog->GetDialog()->DoModalDlg();
 }
 
 void CSearchDevEventImp::OnBtnModifyPwd()
@@ -1023,10 +1069,157 @@ void CSearchDevEventImp::OnRowBtnEdit()
     if (!PassBusyChecks({DELETE_SERIES}))
         return;
     m_bSingleModifyIP = true;
-    Message(kNotAvailable, PageWnd());
+    if (!list || m_nCurDevIndex < 0 || m_nCurDevIndex >= static_cast<int>(list->GetDeviceList().size()))
+        return;
+    const DEVICE_INFO& device = *list->GetDeviceList()[m_nCurDevIndex];
+    m_singleModifyMac = FixedText(device.searchRecord.mac);
+    auto dialog = GetModifyIPDlg();
+    dialog->InitDialog(1);
+    dialog->SetIPLabel(1);
+    dialog->SetStaticOnly(IsAccessOrZDODevice(FixedText(device.searchRecord.deviceType)));
+    dialog->GetDialog()->CenterWindow(nullptr);
+    dialog->GetDialog()->DoModalDlg();
 }
 
-void CSearchDevEventImp::OnRowBtnModifyIPResult() {}
+void CSearchDevEventImp::OnRowBtnModifyIPResult()
+{
+    if (m_nCurRow < 0 || m_nCurRow >= m_pListCtrl->GetItemCount())
+        return;
+    const uint32_t code = static_cast<uint32_t>(m_pListCtrl->GetItemData(m_nCurRow, 0));
+    auto frame = GetMainFrame();
+    if (frame)
+        frame->ShowResultDetails(CellUtf8(m_nCurRow, kIPColumn), GetLangTextString(u"Modify IPs"),
+                                 code == 0 ? GetLangTextString(u"Success") : GetDeviceErrorText(code));
+}
+
+// ---- IP change --------------------------------------------------------------------
+
+namespace {
+// The run's view of the page: results go to the row that shows the device.
+class ModifyIPPageAdapter : public IModifyIPPage
+{
+public:
+    explicit ModifyIPPageAdapter(std::weak_ptr<CSearchDevEventImp> page) : m_page(std::move(page)) {}
+    void StopSearch() override
+    {
+        auto page = m_page.lock();
+        auto frame = page ? page->GetMainFrame() : nullptr;
+        auto list = frame ? frame->GetDeviceListUILogic() : nullptr;
+        if (list)
+            list->StopSearch(false);
+    }
+    void ShowModifyResult(const std::string& mac, const std::string& ip, bool ok, uint32_t error) override
+    {
+        CSFListCtrl* ctrl = Ctrl();
+        const int row = FindRow(mac, ip);
+        if (!ctrl || row < 0)
+            return;
+        ImageButtonStyle skin = ResultButtonSkin(ok);
+        ctrl->DeleteOneOperateBtn(row, kIPColumn, 2138);
+        ctrl->AddOneOperateBtn(row, kIPColumn, 2138, GetLangText(u"Result"), skin, 16, 16, 100);
+        ctrl->SetItemData(row, ok ? 0 : error, 0);
+    }
+    void ShowLoginFailed(const std::string& mac, const std::string& ip) override
+    {
+        CSFListCtrl* ctrl = Ctrl();
+        const int row = FindRow(mac, ip);
+        if (ctrl && row >= 0)
+            ctrl->SetItemPicture(row, kIPColumn, u"/error.png");
+    }
+    void SetHeaderSortEnable(bool on) override
+    {
+        if (auto page = m_page.lock())
+            page->SetHeaderSortEnable(on);
+    }
+    void NotifyStopped() override
+    {
+        auto page = m_page.lock();
+        auto frame = page ? page->GetMainFrame() : nullptr;
+        auto list = frame ? frame->GetDeviceListUILogic() : nullptr;
+        auto host = list ? list->GetMainFrame() : nullptr;
+        if (host)
+            host->NotifyModuleStopped(3);
+    }
+
+private:
+    CSFListCtrl* Ctrl() const
+    {
+        auto page = m_page.lock();
+        return page ? page->GetListCtrl() : nullptr;
+    }
+    int FindRow(const std::string& mac, const std::string& ip) const
+    {
+        auto page = m_page.lock();
+        if (!page)
+            return -1;
+        for (int row = 0; row < page->GetRowCount(); ++row)
+            if (page->MatchRow(row, mac, ip))
+                return row;
+        return -1;
+    }
+    std::weak_ptr<CSearchDevEventImp> m_page;
+};
+} // namespace
+
+std::shared_ptr<CModifyIPUILogic> CSearchDevEventImp::GetModifyIPUILogic()
+{
+    if (!m_spModifyIPUILogic) {
+        m_spModifyIPPage = std::make_shared<ModifyIPPageAdapter>(shared_from_this());
+        m_spModifyIPUILogic = CreateModifyIPUILogic(m_spModifyIPPage);
+    }
+    return m_spModifyIPUILogic;
+}
+
+std::shared_ptr<CModifyIPFileDlg> CSearchDevEventImp::GetModifyIPDlg()
+{
+    if (!m_spModifyIPDlg) {
+        std::weak_ptr<CSearchDevEventImp> weak = shared_from_this();
+        m_spModifyIPDlg = CreateModifyIPFileDlg(
+            PageWnd(), [weak](std::string ip, std::string mask, std::string gw, int keep, int dhcp) {
+                if (auto page = weak.lock())
+                    page->StartModifyIP(ip, mask, gw, keep, dhcp);
+            });
+        m_spModifyIPDlg->EnableAddressFields(false);
+    }
+    return m_spModifyIPDlg;
+}
+
+void CSearchDevEventImp::StartModifyIP(std::string startIP, std::string mask, std::string gateway, int keepAddress,
+                                       int dhcp)
+{
+    auto list = DeviceList();
+    if (!list)
+        return;
+    auto run = GetModifyIPUILogic();
+    run->SetModifyIPParam(startIP, mask, gateway, keepAddress, dhcp);
+    run->ClearDevices();
+    SetHeaderSortEnable(false);
+    const auto& devices = list->GetDeviceList();
+    if (m_bSingleModifyIP) {
+        for (int row = 0; row < m_pListCtrl->GetItemCount(); ++row) {
+            const int index = GetDeviceIndexByRow(row);
+            if (index >= 0 &&
+                IsSameMacText(FixedText(devices[index]->searchRecord.mac).c_str(), m_singleModifyMac.c_str())) {
+                m_pListCtrl->DeleteOneOperateBtn(row, kIPColumn, 2138);
+                run->AddDevice(devices[index]);
+                break;
+            }
+        }
+    } else {
+        for (int row = 0; row < m_pListCtrl->GetItemCount(); ++row) {
+            if (!m_pListCtrl->IsCheck(row))
+                continue;
+            const int index = GetDeviceIndexByRow(row);
+            if (index < 0)
+                continue; // a row whose device has left the list is dropped
+            m_pListCtrl->DeleteOneOperateBtn(row, kIPColumn, 2138);
+            run->AddDevice(devices[index]);
+        }
+    }
+    run->StartModifyIP();
+}
+
+void CSearchDevEventImp::StopModifyIP() { GetModifyIPUILogic()->Stop(); }
 void CSearchDevEventImp::OnRowBtnModifyPwdResult() { ShowModifyPwdResult(); }
 
 // ---- web and details -------------------------------------------------------------

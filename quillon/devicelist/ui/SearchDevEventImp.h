@@ -20,6 +20,10 @@ class IModifyPwdListView;
 
 class QLabel;
 class CDetialsDlgEventImp;
+class CModifyIPFileDlg;
+struct DevInitDialogs;
+class CModifyIPUILogic;
+class IModifyIPPage;
 
 class CSearchDevEventImp : public ISFViewEvent,
                            public ISFListCtrlEvent,
@@ -109,6 +113,14 @@ public:
     void OnRowBtnEdit();
     void OnRowBtnModifyIPResult();
     void OnRowBtnModifyPwdResult();
+    // IP change: the dialog's OK hands over its settings; the run takes the
+    // checked rows (or the edited row) and shows each result in its row.
+    void StartModifyIP(std::string startIP, std::string mask, std::string gateway, int keepAddress, int dhcp);
+    std::shared_ptr<CModifyIPUILogic> GetModifyIPUILogic();
+    std::shared_ptr<CModifyIPFileDlg> GetModifyIPDlg();
+    void StopModifyIP();
+    // The initialisation logic and its dialogs, made on first use and kept.
+    std::shared_ptr<DevInitDialogs> GetDevInitDialogs();
     void OnSelectCountChanged();
     void DeleteSelectedDevices();
     void AddRowButtons(const SearchDeviceRecord* record, int row);
@@ -214,6 +226,11 @@ private:
     std::string m_strStartIP;
     bool m_bNoDevice = true;
     bool m_bSingleModifyIP = false;
+    std::string m_singleModifyMac; // the edited row's device
+    std::shared_ptr<CModifyIPFileDlg> m_spModifyIPDlg;
+    std::shared_ptr<CModifyIPUILogic> m_spModifyIPUILogic;
+    std::shared_ptr<IModifyIPPage> m_spModifyIPPage;
+    std::shared_ptr<DevInitDialogs> m_spDevInit;
     int m_nCurDevIndex = -1;
     int m_nCurRow = -1;
     char m_szIP[64] = {};

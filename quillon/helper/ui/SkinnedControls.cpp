@@ -249,3 +249,13 @@ void FillImageButtonStyle(ImageButtonStyle* style, const char16_t* disabledImage
     style->extraImage3 = disabled;
     style->extraImage4 = disabled;
 }
+
+ImageButtonStyle ResultButtonSkin(bool ok)
+{
+    ImageButtonStyle skin;
+    skin.normalImage = ok ? u"ok.png" : u"error.png";
+    skin.hoverImage = ok ? u"ok_hover.png" : u"erro_hover.png";
+    skin.pressedImage = ok ? u"ok_press.png" : u"erro_press.png";
+    skin.disabledImage = skin.normalImage;
+    return skin;
+}

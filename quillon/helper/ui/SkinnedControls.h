@@ -36,3 +36,6 @@ void GetCheckBoxImages(ImageRadioBox* style);
 // hover image is replaced by the normal one.
 void FillImageButtonStyle(ImageButtonStyle* style, const char16_t* disabledImage, const char16_t* normalImage,
                           const char16_t* hoverImage);
+
+// The 16 x 16 result button of a per-device result: "ok" or "error" pictures.
+ImageButtonStyle ResultButtonSkin(bool ok);

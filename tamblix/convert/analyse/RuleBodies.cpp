@@ -4,16 +4,19 @@
 #include <cstring>
 #include <iterator>
 
+#include "Utils/EventTypeRegistry.h"
+#include "Utils/JsonString.h"
+#include "convert/analyse/BodyFields.h"
 #include "convert/analyse/RuleCommon.h"
 #include "convert/analyse/RuleRecords.h"
 #include "protocol/EnumText.h"
 #include "protocol/LenientJson.h"
 #include "protocol/TimeSchedule.h"
-#include "Utils/EventTypeRegistry.h"
-#include "Utils/JsonString.h"
 
 namespace tamblix {
 namespace analyse {
+
+using namespace body;
 
 const char* const kVehicleTypes[kVehicleTypeCount] = {
     "", "Unknown", "Motor", "Bus", "UnlicensedMotor", "LargeCar", "MicroCar", "EmbassyCar", "MarginalCar",
@@ -34,28 +37,6 @@ const char* const kAlarmTypes[] = {"", "Alarm", "Warning", "Shield"};
 const char* const kFightModes[] = {"", "ByVideo", "ByAudio", "Both"};
 const char* const kMoveTypes[] = {"FastMove", "AbruptSpeedup", "AbruptSlowdown"};
 
-const Json::Value& M(const Json::Value& config, const char* name) { return JsonMember(config, name); }
-int32_t Int(const Json::Value& config, const char* name) { return LenientInt(M(config, name)); }
-uint32_t UInt(const Json::Value& config, const char* name) { return LenientUInt(M(config, name)); }
-int32_t Flag(const Json::Value& config, const char* name) { return LenientTruth(M(config, name)) ? 1 : 0; }
-
-template <typename T>
-void IntIfPresent(const Json::Value& config, const char* name, T& field) {
-  ReadIfPresent(config, name, field, LenientInt);
-}
-template <typename T>
-void UIntIfPresent(const Json::Value& config, const char* name, T& field) {
-  ReadIfPresent(config, name, field, LenientUInt);
-}
-
-void RegionAlways(const Json::Value& config, const char* name, RegionInfo& region) {
-  region.nPointNum = 0;
-  ParseRegion(&region, M(config, name));
-}
-void RegionIfPresent(const Json::Value& config, const char* name, RegionInfo& region) {
-  const Json::Value& v = M(config, name);
-  if (Present(v)) ParseRegion(&region, v);
-}
 // The enumeration position of a present member, compared without regard to case;
 // unknown texts leave the field.
 template <typename T, size_t N>
@@ -64,12 +45,6 @@ void EnumNoCaseIfPresent(const Json::Value& config, const char* name, const char
   if (!Present(v)) return;
   int i = IndexOfNoCase(LenientText(v), table);
   if (i >= 0) field = static_cast<T>(i);
-}
-void SizeFilterIfPresent(const Json::Value& config, int32_t& enable, SizeFilterInfo& filter) {
-  const Json::Value& v = M(config, "SizeFilter");
-  if (!Present(v)) return;
-  enable = 1;
-  ParseSizeFilter(v, &filter);
 }
 // Skipped (null) elements close up; unknown texts leave their slot.
 template <typename Count, size_t N>
@@ -90,14 +65,6 @@ template <size_t N>
 void PackCodeList(const uint8_t* codes, uint32_t count, const char* const (&table)[N], Json::Value& target) {
   for (uint32_t i = 0; i < count; ++i)
     if (codes[i] < N) AsArray(target)[i] = table[codes[i]];
-}
-uint32_t Clamp(int64_t count, uint32_t capacity) { return ClampCount(count, capacity); }
-
-void SizeFilterMember(const SizeFilterInfo& filter, int32_t enable, Json::Value& config) {
-  PackSizeFilter(&filter, AsObject(config)["SizeFilter"], enable);
-}
-void PointsMember(const RegionInfo& region, Json::Value& config, const char* name) {
-  PackRegion(&region, AsObject(config)[name]);
 }
 
 void ReadVehicleTypes(const Json::Value& config, uint32_t& count, int32_t* types) {
@@ -258,44 +225,36 @@ void WriteRegionBase(Json::Value& c, const R& r) {
   PackRegionPoints(r.stuDetectRegion, c, "DetectRegion");
 }
 
-void ReadFire(const Json::Value& c, FireDetectionRuleInfo& r) {
-  ReadRegionBase(c, r);
-  r.nSensitivity = Int(c, "Sensitivity");
-  r.nRepeatAlarmTime = UInt(c, "RepeatAlarmTime");
-  r.bRepeatAlarmEnable = Flag(c, "RepeatAlarmEnable");
-  r.nOverlapThreshold = UInt(c, "OverlapThreshold");
-}
-void WriteFire(Json::Value& c, const FireDetectionRuleInfo& r) {
-  WriteRegionBase(c, r);
-  c["Sensitivity"] = r.nSensitivity;
-  c["RepeatAlarmTime"] = r.nRepeatAlarmTime;
-  c["RepeatAlarmEnable"] = r.bRepeatAlarmEnable != 0;
-  c["OverlapThreshold"] = r.nOverlapThreshold;
-}
+const FieldOf<FireDetectionRuleInfo> kFireFields[] = {
+    RegionField("DetectRegion", &FireDetectionRuleInfo::stuDetectRegion, When::Always,
+                                       Writes::PointByPoint),
+    IntField("MinDuration", &FireDetectionRuleInfo::nMinDuration, When::Present),
+    IntField("Sensitivity", &FireDetectionRuleInfo::nSensitivity),
+    UIntField("RepeatAlarmTime", &FireDetectionRuleInfo::nRepeatAlarmTime),
+    FlagField("RepeatAlarmEnable", &FireDetectionRuleInfo::bRepeatAlarmEnable),
+    UIntField("OverlapThreshold", &FireDetectionRuleInfo::nOverlapThreshold),
+};
 
-void ReadPaste(const Json::Value& c, PasteDetectionRuleInfo& r) {
-  ReadRegionBase(c, r);
-  r.nSensitivity = Int(c, "Sensitivity");
-}
-void WritePaste(Json::Value& c, const PasteDetectionRuleInfo& r) {
-  WriteRegionBase(c, r);
-  c["Sensitivity"] = r.nSensitivity;
-}
+const FieldOf<PasteDetectionRuleInfo> kPasteFields[] = {
+    RegionField("DetectRegion", &PasteDetectionRuleInfo::stuDetectRegion, When::Always,
+                                        Writes::PointByPoint),
+    IntField("MinDuration", &PasteDetectionRuleInfo::nMinDuration, When::Present),
+    IntField("Sensitivity", &PasteDetectionRuleInfo::nSensitivity),
+};
 
-void ReadPreservation(const Json::Value& c, PreservationRuleInfo& r) { ReadRegionBase(c, r); }
-void WritePreservation(Json::Value& c, const PreservationRuleInfo& r) { WriteRegionBase(c, r); }
+const FieldOf<PreservationRuleInfo> kPreservationFields[] = {
+    RegionField("DetectRegion", &PreservationRuleInfo::stuDetectRegion, When::Always,
+                                      Writes::PointByPoint),
+    IntField("MinDuration", &PreservationRuleInfo::nMinDuration, When::Present),
+};
 
-void ReadTail(const Json::Value& c, TailDetectionRuleInfo& r) {
-  RegionAlways(c, "DetectRegion", r.stuDetectRegion);
-  r.nMinDuration = Int(c, "MinDuration");
-  r.nDistance = Int(c, "Distance");
-  r.nSensitivity = Int(c, "Sensitivity");
-}
-void WriteTail(Json::Value& c, const TailDetectionRuleInfo& r) {
-  WriteRegionBase(c, r);
-  c["Distance"] = r.nDistance;
-  c["Sensitivity"] = r.nSensitivity;
-}
+const FieldOf<TailDetectionRuleInfo> kTailFields[] = {
+    RegionField("DetectRegion", &TailDetectionRuleInfo::stuDetectRegion, When::Always,
+                                       Writes::PointByPoint),
+    IntField("MinDuration", &TailDetectionRuleInfo::nMinDuration),
+    IntField("Distance", &TailDetectionRuleInfo::nDistance),
+    IntField("Sensitivity", &TailDetectionRuleInfo::nSensitivity),
+};
 
 void ReadFight(const Json::Value& c, FightDetectionRuleInfo& r) {
   ReadRegionBase(c, r);
@@ -402,20 +361,11 @@ void WriteRioter(Json::Value& c, const RioterDetectionRuleInfo& r) {
 
 }  // namespace
 
-#define TAMBLIX_RULE_BODY(Name, Record, Read, Write)                                        \
-  int Parse##Name##Config(const Json::Value& config, void* record, const RuleCommonInfo& c) { \
-    return ParseRule<Record, Read>(config, record, c);                                      \
-  }                                                                                         \
-  int Pack##Name##Rule(int32_t code, const RuleClassInfo* info, Json::Value& rule, const void* record, \
-                       int32_t packLinkage) {                                               \
-    return PackRule<Record, Write>(code, info, rule, record, packLinkage);                  \
-  }
-
 TAMBLIX_RULE_BODY(CrossFenceDetection, CrossFenceDetectionRuleInfo, ReadCrossFence, WriteCrossFence)
-TAMBLIX_RULE_BODY(FireDetection, FireDetectionRuleInfo, ReadFire, WriteFire)
-TAMBLIX_RULE_BODY(PasteDetection, PasteDetectionRuleInfo, ReadPaste, WritePaste)
-TAMBLIX_RULE_BODY(Preservation, PreservationRuleInfo, ReadPreservation, WritePreservation)
-TAMBLIX_RULE_BODY(TailDetection, TailDetectionRuleInfo, ReadTail, WriteTail)
+TAMBLIX_TABLE_BODY(FireDetection, FireDetectionRuleInfo, kFireFields)
+TAMBLIX_TABLE_BODY(PasteDetection, PasteDetectionRuleInfo, kPasteFields)
+TAMBLIX_TABLE_BODY(Preservation, PreservationRuleInfo, kPreservationFields)
+TAMBLIX_TABLE_BODY(TailDetection, TailDetectionRuleInfo, kTailFields)
 TAMBLIX_RULE_BODY(FightDetection, FightDetectionRuleInfo, ReadFight, WriteFight)
 TAMBLIX_RULE_BODY(MoveDetection, MoveDetectionRuleInfo, ReadMove, WriteMove)
 TAMBLIX_RULE_BODY(StayDetection, StayDetectionRuleInfo, ReadStay, WriteStay)
@@ -439,22 +389,6 @@ template <typename T>
 void IntIfInteger(const Json::Value& config, const char* name, T& field) {
   const Json::Value& v = M(config, name);
   if (IsInteger(v)) field = static_cast<T>(LenientInt(v));
-}
-Json::Value Line(const PointInfo* p) {
-  Json::Value line(Json::arrayValue);
-  for (int i = 0; i < 2; ++i) {
-    Json::Value point(Json::arrayValue);
-    point.append(p[i].x);
-    point.append(p[i].y);
-    line.append(point);
-  }
-  return line;
-}
-void ReadLine(const Json::Value& v, PointInfo* p) {
-  for (unsigned i = 0; i < 2; ++i) {
-    p[i].x = LenientInt(JsonItem(JsonItem(v, i), 0));
-    p[i].y = LenientInt(JsonItem(JsonItem(v, i), 1));
-  }
 }
 
 void ReadRetrograde(const Json::Value& c, RetrogradeDetectionRuleInfo& r) {
@@ -541,17 +475,12 @@ void WritePrisonerRise(Json::Value& c, const PrisonerRiseDetectionRuleInfo& r) {
   SizeFilterMember(r.stuSizeFilter, r.bSizeFilter, c);
 }
 
-void ReadClimb(const Json::Value& c, ClimbDetectionRuleInfo& r) {
-  RegionIfPresent(c, "DetectLine", r.stuDetectLine);
-  SizeFilterIfPresent(c, r.bSizeFilter, r.stuSizeFilter);
-  r.nMinDuration = UInt(c, "MinDuration");
-}
-void WriteClimb(Json::Value& c, const ClimbDetectionRuleInfo& r) {
-  AsObject(c);
-  PointsMember(r.stuDetectLine, c, "DetectLine");
-  SizeFilterMember(r.stuSizeFilter, r.bSizeFilter, c);
-  c["MinDuration"] = r.nMinDuration;
-}
+const FieldOf<ClimbDetectionRuleInfo> kClimbFields[] = {
+    RegionField("DetectLine", &ClimbDetectionRuleInfo::stuDetectLine, When::Present),
+    SizeFilterField(&ClimbDetectionRuleInfo::bSizeFilter,
+                                            &ClimbDetectionRuleInfo::stuSizeFilter),
+    UIntField("MinDuration", &ClimbDetectionRuleInfo::nMinDuration),
+};
 
 void ReadLeave(const Json::Value& c, LeaveDetectionRuleInfo& r) {
   RegionIfPresent(c, "DetectRegion", r.stuDetectRegion);
@@ -592,35 +521,20 @@ void WriteLeave(Json::Value& c, const LeaveDetectionRuleInfo& r) {
   c["PersonLimit"] = limit;
 }
 
-void ReadGetOutBed(const Json::Value& c, GetOutBedDetectionRuleInfo& r) {
-  RegionIfPresent(c, "DetectRegion", r.stuDetectRegion);
-  IntIfInteger(c, "MinDuration", r.nMinDuration);
-  IntIfInteger(c, "ReportInterval", r.nReportInterval);
-  RegionIfPresent(c, "AssisDectLine", r.stuAssisDectLine);
-}
-void WriteGetOutBed(Json::Value& c, const GetOutBedDetectionRuleInfo& r) {
-  AsObject(c);
-  PointsMember(r.stuDetectRegion, c, "DetectRegion");
-  c["MinDuration"] = static_cast<uint32_t>(r.nMinDuration);
-  c["ReportInterval"] = static_cast<uint32_t>(r.nReportInterval);
-  PointsMember(r.stuAssisDectLine, c, "AssisDectLine");
-}
+const FieldOf<GetOutBedDetectionRuleInfo> kGetOutBedFields[] = {
+    RegionField("DetectRegion", &GetOutBedDetectionRuleInfo::stuDetectRegion, When::Present),
+    IntField("MinDuration", &GetOutBedDetectionRuleInfo::nMinDuration, When::Integer, Writes::UInt),
+    IntField("ReportInterval", &GetOutBedDetectionRuleInfo::nReportInterval, When::Integer, Writes::UInt),
+    RegionField("AssisDectLine", &GetOutBedDetectionRuleInfo::stuAssisDectLine, When::Present),
+};
 
-void ReadPatrol(const Json::Value& c, PatrolDetectionRuleInfo& r) {
-  RegionIfPresent(c, "DetectRegion", r.stuDetectRegion);
-  IntIfInteger(c, "MinDuration", r.nMinDuration);
-  IntIfInteger(c, "ReportInterval", r.nReportInterval);
-  IntIfInteger(c, "PatrolTime", r.nPatrolTime);
-  SizeFilterIfPresent(c, r.bSizeFilter, r.stuSizeFilter);
-}
-void WritePatrol(Json::Value& c, const PatrolDetectionRuleInfo& r) {
-  AsObject(c);
-  PointsMember(r.stuDetectRegion, c, "DetectRegion");
-  c["MinDuration"] = static_cast<uint32_t>(r.nMinDuration);
-  c["ReportInterval"] = static_cast<uint32_t>(r.nReportInterval);
-  c["PatrolTime"] = static_cast<uint32_t>(r.nPatrolTime);
-  SizeFilterMember(r.stuSizeFilter, r.bSizeFilter, c);
-}
+const FieldOf<PatrolDetectionRuleInfo> kPatrolFields[] = {
+    RegionField("DetectRegion", &PatrolDetectionRuleInfo::stuDetectRegion, When::Present),
+    IntField("MinDuration", &PatrolDetectionRuleInfo::nMinDuration, When::Integer, Writes::UInt),
+    IntField("ReportInterval", &PatrolDetectionRuleInfo::nReportInterval, When::Integer, Writes::UInt),
+    IntField("PatrolTime", &PatrolDetectionRuleInfo::nPatrolTime, When::Integer, Writes::UInt),
+    SizeFilterField(&PatrolDetectionRuleInfo::bSizeFilter, &PatrolDetectionRuleInfo::stuSizeFilter),
+};
 
 void ReadOnDuty(const Json::Value& c, OnDutyDetectionRuleInfo& r) {
   RegionIfPresent(c, "DetectRegion", r.stuDetectRegion);
@@ -672,19 +586,12 @@ void WriteStandUp(Json::Value& c, const StandUpDetectionRuleInfo& r) {
   PackRect(c["Region"]["Min"], &r.stuRegionMin);
 }
 
-void ReadShootingScore(const Json::Value& c, ShootingScoreRecognitionRuleInfo& r) {
-  RegionIfPresent(c, "DetectRegion", r.stuDetectRegion);
-  IntIfInteger(c, "Round", r.nRound);
-  IntIfInteger(c, "Sensitivity", r.nSensitivity);
-  IntIfInteger(c, "Caliber", r.nCaliber);
-}
-void WriteShootingScore(Json::Value& c, const ShootingScoreRecognitionRuleInfo& r) {
-  AsObject(c);
-  PointsMember(r.stuDetectRegion, c, "DetectRegion");
-  c["Round"] = r.nRound;
-  c["Sensitivity"] = r.nSensitivity;
-  c["Caliber"] = r.nCaliber;
-}
+const FieldOf<ShootingScoreRecognitionRuleInfo> kShootingScoreFields[] = {
+    RegionField("DetectRegion", &ShootingScoreRecognitionRuleInfo::stuDetectRegion, When::Present),
+    IntField("Round", &ShootingScoreRecognitionRuleInfo::nRound, When::Integer),
+    IntField("Sensitivity", &ShootingScoreRecognitionRuleInfo::nSensitivity, When::Integer),
+    IntField("Caliber", &ShootingScoreRecognitionRuleInfo::nCaliber, When::Integer),
+};
 
 }  // namespace
 
@@ -692,13 +599,13 @@ TAMBLIX_RULE_BODY(RetrogradeDetection, RetrogradeDetectionRuleInfo, ReadRetrogra
 TAMBLIX_RULE_BODY(RunDetection, RunDetectionRuleInfo, ReadRun, WriteRun)
 TAMBLIX_RULE_BODY(VideoAbnormalDetection, VideoAbnormalDetectionRuleInfo, ReadVideoAbnormal, WriteVideoAbnormal)
 TAMBLIX_RULE_BODY(PrisonerRiseDetection, PrisonerRiseDetectionRuleInfo, ReadPrisonerRise, WritePrisonerRise)
-TAMBLIX_RULE_BODY(ClimbDetection, ClimbDetectionRuleInfo, ReadClimb, WriteClimb)
+TAMBLIX_TABLE_BODY(ClimbDetection, ClimbDetectionRuleInfo, kClimbFields)
 TAMBLIX_RULE_BODY(LeaveDetection, LeaveDetectionRuleInfo, ReadLeave, WriteLeave)
-TAMBLIX_RULE_BODY(GetOutBedDetection, GetOutBedDetectionRuleInfo, ReadGetOutBed, WriteGetOutBed)
-TAMBLIX_RULE_BODY(PatrolDetection, PatrolDetectionRuleInfo, ReadPatrol, WritePatrol)
+TAMBLIX_TABLE_BODY(GetOutBedDetection, GetOutBedDetectionRuleInfo, kGetOutBedFields)
+TAMBLIX_TABLE_BODY(PatrolDetection, PatrolDetectionRuleInfo, kPatrolFields)
 TAMBLIX_RULE_BODY(OnDutyDetection, OnDutyDetectionRuleInfo, ReadOnDuty, WriteOnDuty)
 TAMBLIX_RULE_BODY(StandUpDetection, StandUpDetectionRuleInfo, ReadStandUp, WriteStandUp)
-TAMBLIX_RULE_BODY(ShootingScoreRecognition, ShootingScoreRecognitionRuleInfo, ReadShootingScore, WriteShootingScore)
+TAMBLIX_TABLE_BODY(ShootingScoreRecognition, ShootingScoreRecognitionRuleInfo, kShootingScoreFields)
 
 // ---- fight, fall, phone, toss, walking, board, sleep and distress rules ----
 
@@ -706,11 +613,6 @@ namespace {
 
 const char* const kTossColors[] = {"", "Red", "Yellow", "Blue", "Green", "Black", "White"};
 const char* const kStreamTypes[] = {"", "Main", "Extra1", "Extra2", "Extra3"};
-
-void SizeFilterAlways(const Json::Value& c, int32_t& enable, SizeFilterInfo& filter) {
-  enable = 0;
-  SizeFilterIfPresent(c, enable, filter);
-}
 
 void ReadNormalFight(const Json::Value& c, NormalFightDetectionRuleInfo& r) {
   RegionIfPresent(c, "DetectRegion", r.stuDetectRegion);
@@ -749,53 +651,31 @@ void WriteElevator(Json::Value& c, const ElevatorAbnormalRuleInfo& r) {
   c["Direction"] = Line(r.stuDirection);
 }
 
-void ReadTumble(const Json::Value& c, TumbleDetectionRuleInfo& r) {
-  RegionAlways(c, "DetectRegion", r.stuDetectRegion);
-  r.nMinDuration = Int(c, "MinDuration");
-  r.nReportInterval = Int(c, "ReportInterval");
-  r.nMinHeight = Int(c, "MinHeight");
-  r.nMaxHeight = Int(c, "MaxHeight");
-  r.nSensitivity = Int(c, "Sensitivity");
-}
-void WriteTumble(Json::Value& c, const TumbleDetectionRuleInfo& r) {
-  AsObject(c);
-  PackRegionPoints(r.stuDetectRegion, c, "DetectRegion");
-  c["MinDuration"] = r.nMinDuration;
-  c["ReportInterval"] = r.nReportInterval;
-  c["MinHeight"] = r.nMinHeight;
-  c["MaxHeight"] = r.nMaxHeight;
-  c["Sensitivity"] = r.nSensitivity;
-}
+const FieldOf<TumbleDetectionRuleInfo> kTumbleFields[] = {
+    RegionField("DetectRegion", &TumbleDetectionRuleInfo::stuDetectRegion, When::Always,
+                                         Writes::PointByPoint),
+    IntField("MinDuration", &TumbleDetectionRuleInfo::nMinDuration),
+    IntField("ReportInterval", &TumbleDetectionRuleInfo::nReportInterval),
+    IntField("MinHeight", &TumbleDetectionRuleInfo::nMinHeight),
+    IntField("MaxHeight", &TumbleDetectionRuleInfo::nMaxHeight),
+    IntField("Sensitivity", &TumbleDetectionRuleInfo::nSensitivity),
+};
 
-void ReadPhoneCall(const Json::Value& c, PhoneCallDetectRuleInfo& r) {
-  RegionAlways(c, "DetectRegion", r.stuDetectRegion);
-  IntIfPresent(c, "MinDuration", r.nMinDuration);
-  IntIfPresent(c, "Sensitivity", r.nSensitivity);
-  IntIfPresent(c, "ReportInterval", r.nReportInterval);
-  SizeFilterAlways(c, r.bSizeFilter, r.stuSizeFilter);
-}
-void WritePhoneCall(Json::Value& c, const PhoneCallDetectRuleInfo& r) {
-  AsObject(c);
-  PointsMember(r.stuDetectRegion, c, "DetectRegion");
-  c["MinDuration"] = r.nMinDuration;
-  c["Sensitivity"] = r.nSensitivity;
-  c["ReportInterval"] = r.nReportInterval;
-  SizeFilterMember(r.stuSizeFilter, r.bSizeFilter, c);
-}
+const FieldOf<PhoneCallDetectRuleInfo> kPhoneCallFields[] = {
+    RegionField("DetectRegion", &PhoneCallDetectRuleInfo::stuDetectRegion),
+    IntField("MinDuration", &PhoneCallDetectRuleInfo::nMinDuration, When::Present),
+    IntField("Sensitivity", &PhoneCallDetectRuleInfo::nSensitivity, When::Present),
+    IntField("ReportInterval", &PhoneCallDetectRuleInfo::nReportInterval, When::Present),
+    SizeFilterField(&PhoneCallDetectRuleInfo::bSizeFilter,
+                                             &PhoneCallDetectRuleInfo::stuSizeFilter),
+};
 
-void ReadSmoking(const Json::Value& c, SmokingDetectRuleInfo& r) {
-  RegionAlways(c, "DetectRegion", r.stuDetectRegion);
-  IntIfPresent(c, "MinDuration", r.nMinDuration);
-  IntIfPresent(c, "Sensitivity", r.nSensitivity);
-  IntIfPresent(c, "ReportInterval", r.nReportInterval);
-}
-void WriteSmoking(Json::Value& c, const SmokingDetectRuleInfo& r) {
-  AsObject(c);
-  PointsMember(r.stuDetectRegion, c, "DetectRegion");
-  c["MinDuration"] = r.nMinDuration;
-  c["Sensitivity"] = r.nSensitivity;
-  c["ReportInterval"] = r.nReportInterval;
-}
+const FieldOf<SmokingDetectRuleInfo> kSmokingFields[] = {
+    RegionField("DetectRegion", &SmokingDetectRuleInfo::stuDetectRegion),
+    IntField("MinDuration", &SmokingDetectRuleInfo::nMinDuration, When::Present),
+    IntField("Sensitivity", &SmokingDetectRuleInfo::nSensitivity, When::Present),
+    IntField("ReportInterval", &SmokingDetectRuleInfo::nReportInterval, When::Present),
+};
 
 void ReadHighToss(const Json::Value& c, HighTossDetectionRuleInfo& r) {
   RegionAlways(c, "DetectRegion", r.stuDetectRegion);
@@ -817,23 +697,14 @@ void WriteHighToss(Json::Value& c, const HighTossDetectionRuleInfo& r) {
   c["Color"] = EnumTextFromIndex(r.emColor, kTossColors, true);
 }
 
-void ReadWalk(const Json::Value& c, WalkDetectionRuleInfo& r) {
-  RegionAlways(c, "DetectRegion", r.stuDetectRegion);
-  r.nMinDuration = UInt(c, "MinDuration");
-  r.nReportInterval = UInt(c, "ReportInterval");
-  r.nSensitivity = UInt(c, "Sensitivity");
-  r.nMaxHeight = Int(c, "MaxHeight");
-  r.nMinHeight = Int(c, "MinHeight");
-}
-void WriteWalk(Json::Value& c, const WalkDetectionRuleInfo& r) {
-  AsObject(c);
-  PointsMember(r.stuDetectRegion, c, "DetectRegion");
-  c["MinDuration"] = r.nMinDuration;
-  c["Sensitivity"] = r.nSensitivity;
-  c["MaxHeight"] = r.nMaxHeight;
-  c["MinHeight"] = r.nMinHeight;
-  c["ReportInterval"] = r.nReportInterval;
-}
+const FieldOf<WalkDetectionRuleInfo> kWalkFields[] = {
+    RegionField("DetectRegion", &WalkDetectionRuleInfo::stuDetectRegion),
+    UIntField("MinDuration", &WalkDetectionRuleInfo::nMinDuration),
+    UIntField("ReportInterval", &WalkDetectionRuleInfo::nReportInterval),
+    UIntField("Sensitivity", &WalkDetectionRuleInfo::nSensitivity),
+    IntField("MaxHeight", &WalkDetectionRuleInfo::nMaxHeight),
+    IntField("MinHeight", &WalkDetectionRuleInfo::nMinHeight),
+};
 
 void ReadBoard(const Json::Value& c, WriteOnTheBoardDetectionRuleInfo& r) {
   RegionAlways(c, "DetectRegion", r.stuDetectRegion);
@@ -870,47 +741,27 @@ void WriteBoard(Json::Value& c, const WriteOnTheBoardDetectionRuleInfo& r) {
   }
 }
 
-void ReadSleep(const Json::Value& c, SleepDetectRuleInfo& r) {
-  r.nMinDuration = UInt(c, "MinDuration");
-  r.nReportInterval = UInt(c, "ReportInterval");
-  RegionAlways(c, "DetectRegion", r.stuDetectRegion);
-}
-void WriteSleep(Json::Value& c, const SleepDetectRuleInfo& r) {
-  AsObject(c);
-  c["MinDuration"] = r.nMinDuration;
-  c["ReportInterval"] = r.nReportInterval;
-  PointsMember(r.stuDetectRegion, c, "DetectRegion");
-}
+const FieldOf<SleepDetectRuleInfo> kSleepFields[] = {
+    UIntField("MinDuration", &SleepDetectRuleInfo::nMinDuration),
+    UIntField("ReportInterval", &SleepDetectRuleInfo::nReportInterval),
+    RegionField("DetectRegion", &SleepDetectRuleInfo::stuDetectRegion),
+};
 
-void ReadWalkAround(const Json::Value& c, WalkAroundDetectRuleInfo& r) {
-  r.nMinDuration = UInt(c, "MinDuration");
-  r.nReportInterval = UInt(c, "ReportInterval");
-  r.nSensitivity = UInt(c, "Sensitivity");
-  RegionAlways(c, "DetectRegion", r.stuDetectRegion);
-}
-void WriteWalkAround(Json::Value& c, const WalkAroundDetectRuleInfo& r) {
-  AsObject(c);
-  c["MinDuration"] = r.nMinDuration;
-  c["ReportInterval"] = r.nReportInterval;
-  c["Sensitivity"] = r.nSensitivity;
-  PointsMember(r.stuDetectRegion, c, "DetectRegion");
-}
+const FieldOf<WalkAroundDetectRuleInfo> kWalkAroundFields[] = {
+    UIntField("MinDuration", &WalkAroundDetectRuleInfo::nMinDuration),
+    UIntField("ReportInterval", &WalkAroundDetectRuleInfo::nReportInterval),
+    UIntField("Sensitivity", &WalkAroundDetectRuleInfo::nSensitivity),
+    RegionField("DetectRegion", &WalkAroundDetectRuleInfo::stuDetectRegion),
+};
 
-void ReadPlayPhone(const Json::Value& c, PlayMobilephoneRuleInfo& r) {
-  RegionAlways(c, "DetectRegion", r.stuDetectRegion);
-  r.nMinDuration = UInt(c, "MinDuration");
-  r.nReportInterval = UInt(c, "ReportInterval");
-  r.nSensitivity = UInt(c, "Sensitivity");
-  SizeFilterAlways(c, r.bSizeFilter, r.stuSizeFilter);
-}
-void WritePlayPhone(Json::Value& c, const PlayMobilephoneRuleInfo& r) {
-  AsObject(c);
-  c["MinDuration"] = r.nMinDuration;
-  c["ReportInterval"] = r.nReportInterval;
-  PointsMember(r.stuDetectRegion, c, "DetectRegion");
-  c["Sensitivity"] = r.nSensitivity;
-  SizeFilterMember(r.stuSizeFilter, r.bSizeFilter, c);
-}
+const FieldOf<PlayMobilephoneRuleInfo> kPlayPhoneFields[] = {
+    RegionField("DetectRegion", &PlayMobilephoneRuleInfo::stuDetectRegion),
+    UIntField("MinDuration", &PlayMobilephoneRuleInfo::nMinDuration),
+    UIntField("ReportInterval", &PlayMobilephoneRuleInfo::nReportInterval),
+    UIntField("Sensitivity", &PlayMobilephoneRuleInfo::nSensitivity),
+    SizeFilterField(&PlayMobilephoneRuleInfo::bSizeFilter,
+                                             &PlayMobilephoneRuleInfo::stuSizeFilter),
+};
 
 void ReadViolentThrow(const Json::Value& c, ViolentThrowDetectionRuleInfo& r) {
   const Json::Value& regions = M(c, "Regions");
@@ -937,37 +788,30 @@ void WriteViolentThrow(Json::Value& c, const ViolentThrowDetectionRuleInfo& r) {
   c["Sensitivity"] = r.nSensitivity;
 }
 
-void ReadDistress(const Json::Value& c, DistressDetectionRuleInfo& r) {
-  RegionAlways(c, "DetectRegion", r.stuDetectRegion);
-  r.nMinDuration = UInt(c, "MinDuration");
-  SizeFilterIfPresent(c, r.bSizeFilter, r.stuSizeFilter);
-  r.nReportInterval = UInt(c, "ReportInterval");
-  r.nSensitivity = Int(c, "Sensitivity");
-}
-void WriteDistress(Json::Value& c, const DistressDetectionRuleInfo& r) {
-  AsObject(c);
-  PointsMember(r.stuDetectRegion, c, "DetectRegion");
-  c["MinDuration"] = r.nMinDuration;
-  c["ReportInterval"] = r.nReportInterval;
-  if (r.bSizeFilter) PackSizeFilter(&r.stuSizeFilter, c["SizeFilter"], r.bSizeFilter);
-  c["Sensitivity"] = r.nSensitivity;
-}
+const FieldOf<DistressDetectionRuleInfo> kDistressFields[] = {
+    RegionField("DetectRegion", &DistressDetectionRuleInfo::stuDetectRegion),
+    UIntField("MinDuration", &DistressDetectionRuleInfo::nMinDuration),
+    SizeFilterField(&DistressDetectionRuleInfo::bSizeFilter,
+                                               &DistressDetectionRuleInfo::stuSizeFilter, Writes::WhenEnabled),
+    UIntField("ReportInterval", &DistressDetectionRuleInfo::nReportInterval),
+    IntField("Sensitivity", &DistressDetectionRuleInfo::nSensitivity),
+};
 
 }  // namespace
 
 TAMBLIX_RULE_BODY(NormalFightDetection, NormalFightDetectionRuleInfo, ReadNormalFight, WriteNormalFight)
 TAMBLIX_RULE_BODY(ElevatorAbnormal, ElevatorAbnormalRuleInfo, ReadElevator, WriteElevator)
-TAMBLIX_RULE_BODY(TumbleDetection, TumbleDetectionRuleInfo, ReadTumble, WriteTumble)
-TAMBLIX_RULE_BODY(PhoneCallDetect, PhoneCallDetectRuleInfo, ReadPhoneCall, WritePhoneCall)
-TAMBLIX_RULE_BODY(SmokingDetect, SmokingDetectRuleInfo, ReadSmoking, WriteSmoking)
+TAMBLIX_TABLE_BODY(TumbleDetection, TumbleDetectionRuleInfo, kTumbleFields)
+TAMBLIX_TABLE_BODY(PhoneCallDetect, PhoneCallDetectRuleInfo, kPhoneCallFields)
+TAMBLIX_TABLE_BODY(SmokingDetect, SmokingDetectRuleInfo, kSmokingFields)
 TAMBLIX_RULE_BODY(HighTossDetection, HighTossDetectionRuleInfo, ReadHighToss, WriteHighToss)
-TAMBLIX_RULE_BODY(WalkDetection, WalkDetectionRuleInfo, ReadWalk, WriteWalk)
+TAMBLIX_TABLE_BODY(WalkDetection, WalkDetectionRuleInfo, kWalkFields)
 TAMBLIX_RULE_BODY(WriteOnTheBoardDetection, WriteOnTheBoardDetectionRuleInfo, ReadBoard, WriteBoard)
-TAMBLIX_RULE_BODY(SleepDetect, SleepDetectRuleInfo, ReadSleep, WriteSleep)
-TAMBLIX_RULE_BODY(WalkAroundDetect, WalkAroundDetectRuleInfo, ReadWalkAround, WriteWalkAround)
-TAMBLIX_RULE_BODY(PlayMobilephone, PlayMobilephoneRuleInfo, ReadPlayPhone, WritePlayPhone)
+TAMBLIX_TABLE_BODY(SleepDetect, SleepDetectRuleInfo, kSleepFields)
+TAMBLIX_TABLE_BODY(WalkAroundDetect, WalkAroundDetectRuleInfo, kWalkAroundFields)
+TAMBLIX_TABLE_BODY(PlayMobilephone, PlayMobilephoneRuleInfo, kPlayPhoneFields)
 TAMBLIX_RULE_BODY(ViolentThrowDetection, ViolentThrowDetectionRuleInfo, ReadViolentThrow, WriteViolentThrow)
-TAMBLIX_RULE_BODY(DistressDetection, DistressDetectionRuleInfo, ReadDistress, WriteDistress)
+TAMBLIX_TABLE_BODY(DistressDetection, DistressDetectionRuleInfo, kDistressFields)
 
 // ---- radar and sound rules ----
 
@@ -1103,21 +947,13 @@ void WriteNonMotorInMotor(Json::Value& c, const TrafficNonMotorInMotorRouteRuleI
   c["Direction"] = Line(r.stuDirection);
 }
 
-void ReadRunRedLight(const Json::Value& c, TrafficRunRedLightRuleInfo& r) {
-  IntIfPresent(c, "LaneNumber", r.nLaneNumber);
-  IntIfPresent(c, "Direction", r.nDirection);
-  RegionIfPresent(c, "PreLine", r.stuPreLine);
-  RegionIfPresent(c, "MiddleLine", r.stuMiddleLine);
-  RegionIfPresent(c, "PostLine", r.stuPostLine);
-}
-void WriteRunRedLight(Json::Value& c, const TrafficRunRedLightRuleInfo& r) {
-  AsObject(c);
-  c["LaneNumber"] = r.nLaneNumber;
-  c["Direction"] = r.nDirection;
-  PointsMember(r.stuPreLine, c, "PreLine");
-  PointsMember(r.stuMiddleLine, c, "MiddleLine");
-  PointsMember(r.stuPostLine, c, "PostLine");
-}
+const FieldOf<TrafficRunRedLightRuleInfo> kRunRedLightFields[] = {
+    IntField("LaneNumber", &TrafficRunRedLightRuleInfo::nLaneNumber, When::Present),
+    IntField("Direction", &TrafficRunRedLightRuleInfo::nDirection, When::Present),
+    RegionField("PreLine", &TrafficRunRedLightRuleInfo::stuPreLine, When::Present),
+    RegionField("MiddleLine", &TrafficRunRedLightRuleInfo::stuMiddleLine, When::Present),
+    RegionField("PostLine", &TrafficRunRedLightRuleInfo::stuPostLine, When::Present),
+};
 
 void ReadWrongRoute(const Json::Value& c, TrafficWrongRouteRuleInfo& r, const RuleCommonInfo& common) {
   r.bTrafficTrackEnable = TrafficTrack(c, common);
@@ -1159,21 +995,16 @@ void WriteBusRoute(Json::Value& c, const TrafficVehicleInBusRouteRuleInfo& r) {
   PointsMember(r.stuDetectRegion, c, "DetectRegion");
 }
 
-void ReadOverYellow(const Json::Value& c, TrafficOverYellowLineRuleInfo& r) {
-  IntIfPresent(c, "LaneNumber", r.nLaneNumber);
-  RegionIfPresent(c, "DetectRegion", r.stuDetectRegion);
-  UIntIfPresent(c, "Sensitivity", r.nSensitivity);
-  ReadIfPresent(c, "OverWhiteLine", r.bOverWhiteLine, [](const Json::Value& v) { return LenientTruth(v) ? 1 : 0; });
-  UIntIfPresent(c, "DelayTime", r.nDelayTime);
-}
-void WriteOverYellow(Json::Value& c, const TrafficOverYellowLineRuleInfo& r) {
-  AsObject(c);
-  c["LaneNumber"] = r.nLaneNumber;
-  PointsMember(r.stuDetectRegion, c, "DetectRegion");
-  c["Sensitivity"] = r.nSensitivity;
-  c["OverWhiteLine"] = r.bOverWhiteLine != 0;
-  c["DelayTime"] = r.nDelayTime;
-}
+const FieldOf<TrafficOverYellowLineRuleInfo> kOverYellowFields[] = {
+    IntField("LaneNumber", &TrafficOverYellowLineRuleInfo::nLaneNumber, When::Present),
+    RegionField("DetectRegion", &TrafficOverYellowLineRuleInfo::stuDetectRegion,
+                                               When::Present),
+    UIntField("Sensitivity", &TrafficOverYellowLineRuleInfo::nSensitivity,
+                                             When::Present),
+    FlagField("OverWhiteLine", &TrafficOverYellowLineRuleInfo::bOverWhiteLine,
+                                             When::Present),
+    UIntField("DelayTime", &TrafficOverYellowLineRuleInfo::nDelayTime, When::Present),
+};
 
 void ReadUTurn(const Json::Value& c, TrafficUTurnRuleInfo& r, const RuleCommonInfo& common) {
   r.bTrafficTrackEnable = TrafficTrack(c, common);
@@ -1210,15 +1041,11 @@ void WriteOverSpeed(Json::Value& c, const TrafficOverSpeedRuleInfo& r) {
   c["MinDuration"] = r.nMinDuration;
 }
 
-void ReadTollGate(const Json::Value& c, TrafficTollGateRuleInfo& r) {
-  UIntIfPresent(c, "LaneNumber", r.nLaneNumber);
-  RegionIfPresent(c, "DetectLine", r.stuDetectLine);
-}
-void WriteTollGate(Json::Value& c, const TrafficTollGateRuleInfo& r) {
-  AsObject(c);
-  c["LaneNumber"] = static_cast<int32_t>(r.nLaneNumber);
-  PackRegionPoints(r.stuDetectLine, c, "DetectLine");
-}
+const FieldOf<TrafficTollGateRuleInfo> kTollGateFields[] = {
+    UIntField("LaneNumber", &TrafficTollGateRuleInfo::nLaneNumber, When::Present, Writes::Int),
+    RegionField("DetectLine", &TrafficTollGateRuleInfo::stuDetectLine, When::Present,
+                                         Writes::PointByPoint),
+};
 
 void ReadTrafficRetrograde(const Json::Value& c, TrafficRetrogradeRuleInfo& r, const RuleCommonInfo& common) {
   r.bTrafficTrackEnable = TrafficTrack(c, common);
@@ -1265,27 +1092,17 @@ void ReadDriverSmoking(const Json::Value& c, TrafficDriverSmokingRuleInfo& r) {
 void ReadLaneAlways(const Json::Value& c, TrafficDriverSmokingRuleInfo& r) { r.nLaneNumber = Int(c, "LaneNumber"); }
 void WriteLane(Json::Value& c, const TrafficDriverSmokingRuleInfo& r) { AsObject(c)["LaneNumber"] = r.nLaneNumber; }
 
-void ReadPassNotInOrder(const Json::Value& c, TrafficPassNotInOrderRuleInfo& r) {
-  IntIfPresent(c, "LaneNumber", r.nLaneNumber);
-  IntIfPresent(c, "FollowTime", r.nFollowTime);
-}
-void WritePassNotInOrder(Json::Value& c, const TrafficPassNotInOrderRuleInfo& r) {
-  AsObject(c);
-  c["LaneNumber"] = r.nLaneNumber;
-  c["FollowTime"] = r.nFollowTime;
-}
+const FieldOf<TrafficPassNotInOrderRuleInfo> kPassNotInOrderFields[] = {
+    IntField("LaneNumber", &TrafficPassNotInOrderRuleInfo::nLaneNumber, When::Present),
+    IntField("FollowTime", &TrafficPassNotInOrderRuleInfo::nFollowTime, When::Present),
+};
 
-void ReadHoldUmbrella(const Json::Value& c, TrafficNonMotorHoldUmbrellaRuleInfo& r) {
-  r.nLaneNumber = Int(c, "LaneNumber");
-  r.nSnapInterval = Int(c, "SnapInterval");
-  r.bSnapMotorcycle = Flag(c, "SnapMotorcycle");
-}
-void WriteHoldUmbrella(Json::Value& c, const TrafficNonMotorHoldUmbrellaRuleInfo& r) {
-  AsObject(c);
-  c["LaneNumber"] = r.nLaneNumber;
-  c["SnapInterval"] = r.nSnapInterval;
-  c["SnapMotorcycle"] = r.bSnapMotorcycle == 1;
-}
+const FieldOf<TrafficNonMotorHoldUmbrellaRuleInfo> kUmbrellaFields[] = {
+    IntField("LaneNumber", &TrafficNonMotorHoldUmbrellaRuleInfo::nLaneNumber),
+    IntField("SnapInterval", &TrafficNonMotorHoldUmbrellaRuleInfo::nSnapInterval),
+    FlagField(
+        "SnapMotorcycle", &TrafficNonMotorHoldUmbrellaRuleInfo::bSnapMotorcycle, When::Always, Writes::BoolIs1),
+};
 
 void ReadMotorOverload(const Json::Value& c, TrafficMotorOverloadRuleInfo& r) {
   r.nLaneNumber = Int(c, "LaneNumber");
@@ -1301,15 +1118,11 @@ void WriteMotorOverload(Json::Value& c, const TrafficMotorOverloadRuleInfo& r) {
   if (r.nTruckTypeNum != 0) VehicleTexts(r.emTruckTypes, r.nTruckTypeNum, 32, c["TruckType"]);
 }
 
-void ReadPlateOcclusion(const Json::Value& c, TrafficPlateOcclusionRuleInfo& r) {
-  r.nLaneNumber = Int(c, "LaneNumber");
-  r.bSnapMotorcycle = Flag(c, "SnapMotorcycle");
-}
-void WritePlateOcclusion(Json::Value& c, const TrafficPlateOcclusionRuleInfo& r) {
-  AsObject(c);
-  c["LaneNumber"] = r.nLaneNumber;
-  c["SnapMotorcycle"] = r.bSnapMotorcycle == 1;
-}
+const FieldOf<TrafficPlateOcclusionRuleInfo> kPlateOcclusionFields[] = {
+    IntField("LaneNumber", &TrafficPlateOcclusionRuleInfo::nLaneNumber),
+    FlagField("SnapMotorcycle", &TrafficPlateOcclusionRuleInfo::bSnapMotorcycle,
+                                             When::Always, Writes::BoolIs1),
+};
 
 void ReadSpecialVehicle(const Json::Value& c, TrafficSpecialVehicleDetectRuleInfo& r) {
   RegionAlways(c, "DetectRegion", r.stuDetectRegion);
@@ -1326,17 +1139,12 @@ void WriteSpecialVehicle(Json::Value& c, const TrafficSpecialVehicleDetectRuleIn
   if (r.nVehicleTypeNum != 0) VehicleTexts(r.emVehicleTypes, r.nVehicleTypeNum, 64, c["VehicleType"]);
 }
 
-void ReadSpeedChange(const Json::Value& c, TrafficSpeedChangeDetectionRuleInfo& r) {
-  r.nLaneNumber = Int(c, "LaneNumber");
-  r.nMinDuration = Int(c, "MinDuration");
-  r.nSpeedThreshold = Int(c, "SpeedThreshold");
-}
-void WriteSpeedChange(Json::Value& c, const TrafficSpeedChangeDetectionRuleInfo& r) {
-  AsObject(c);
-  c["LaneNumber"] = r.nLaneNumber;
-  c["MinDuration"] = r.nMinDuration;
-  c["SpeedThreshold"] = r.nSpeedThreshold;
-}
+const FieldOf<TrafficSpeedChangeDetectionRuleInfo> kSpeedChangeFields[] = {
+    IntField("LaneNumber", &TrafficSpeedChangeDetectionRuleInfo::nLaneNumber),
+    IntField("MinDuration", &TrafficSpeedChangeDetectionRuleInfo::nMinDuration),
+    IntField("SpeedThreshold",
+                                                  &TrafficSpeedChangeDetectionRuleInfo::nSpeedThreshold),
+};
 
 }  // namespace
 
@@ -1351,26 +1159,24 @@ void WriteSpeedChange(Json::Value& c, const TrafficSpeedChangeDetectionRuleInfo&
 
 TAMBLIX_RULE_BODY(TrafficNonMotorInMotorRoute, TrafficNonMotorInMotorRouteRuleInfo, ReadNonMotorInMotor,
                   WriteNonMotorInMotor)
-TAMBLIX_RULE_BODY(TrafficRunRedLight, TrafficRunRedLightRuleInfo, ReadRunRedLight, WriteRunRedLight)
+TAMBLIX_TABLE_BODY(TrafficRunRedLight, TrafficRunRedLightRuleInfo, kRunRedLightFields)
 TAMBLIX_TRAFFIC_BODY(TrafficWrongRoute, TrafficWrongRouteRuleInfo, ReadWrongRoute, WriteWrongRoute)
 TAMBLIX_TRAFFIC_BODY(TrafficVehicleInBusRoute, TrafficVehicleInBusRouteRuleInfo, ReadBusRoute, WriteBusRoute)
-TAMBLIX_RULE_BODY(TrafficOverYellowLine, TrafficOverYellowLineRuleInfo, ReadOverYellow, WriteOverYellow)
+TAMBLIX_TABLE_BODY(TrafficOverYellowLine, TrafficOverYellowLineRuleInfo, kOverYellowFields)
 TAMBLIX_TRAFFIC_BODY(TrafficUTurn, TrafficUTurnRuleInfo, ReadUTurn, WriteUTurn)
 TAMBLIX_RULE_BODY(TrafficOverSpeed, TrafficOverSpeedRuleInfo, ReadOverSpeed, WriteOverSpeed)
-TAMBLIX_RULE_BODY(TrafficTollGate, TrafficTollGateRuleInfo, ReadTollGate, WriteTollGate)
+TAMBLIX_TABLE_BODY(TrafficTollGate, TrafficTollGateRuleInfo, kTollGateFields)
 TAMBLIX_TRAFFIC_BODY(TrafficRetrograde, TrafficRetrogradeRuleInfo, ReadTrafficRetrograde, WriteTrafficRetrograde)
 TAMBLIX_RULE_BODY(TrafficWithoutSafeBelt, TrafficWithoutSafeBeltRuleInfo, ReadSafeBelt, WriteSafeBelt)
 TAMBLIX_RULE_BODY(TrafficDriverSmoking, TrafficDriverSmokingRuleInfo, ReadDriverSmoking, WriteLane)
 TAMBLIX_RULE_BODY(TrafficNonMotorOverload, TrafficDriverSmokingRuleInfo, ReadLaneAlways, WriteLane)
-TAMBLIX_RULE_BODY(TrafficPassNotInOrder, TrafficPassNotInOrderRuleInfo, ReadPassNotInOrder, WritePassNotInOrder)
-TAMBLIX_RULE_BODY(TrafficNonMotorHoldUmbrella, TrafficNonMotorHoldUmbrellaRuleInfo, ReadHoldUmbrella,
-                  WriteHoldUmbrella)
+TAMBLIX_TABLE_BODY(TrafficPassNotInOrder, TrafficPassNotInOrderRuleInfo, kPassNotInOrderFields)
+TAMBLIX_TABLE_BODY(TrafficNonMotorHoldUmbrella, TrafficNonMotorHoldUmbrellaRuleInfo, kUmbrellaFields)
 TAMBLIX_RULE_BODY(TrafficMotorOverload, TrafficMotorOverloadRuleInfo, ReadMotorOverload, WriteMotorOverload)
-TAMBLIX_RULE_BODY(TrafficPlateOcclusion, TrafficPlateOcclusionRuleInfo, ReadPlateOcclusion, WritePlateOcclusion)
+TAMBLIX_TABLE_BODY(TrafficPlateOcclusion, TrafficPlateOcclusionRuleInfo, kPlateOcclusionFields)
 TAMBLIX_RULE_BODY(TrafficSpecialVehicleDetect, TrafficSpecialVehicleDetectRuleInfo, ReadSpecialVehicle,
                   WriteSpecialVehicle)
-TAMBLIX_RULE_BODY(TrafficSpeedChangeDetection, TrafficSpeedChangeDetectionRuleInfo, ReadSpeedChange,
-                  WriteSpeedChange)
+TAMBLIX_TABLE_BODY(TrafficSpeedChangeDetection, TrafficSpeedChangeDetectionRuleInfo, kSpeedChangeFields)
 
 // ---- traffic control, junction, gate and pedestrian-priority rules ----
 
@@ -1538,29 +1344,24 @@ TAMBLIX_RULE_BODY(TrafficPedestrainPriority, TrafficPedestrainPriorityRuleInfo, 
 
 namespace {
 
-void ReadAccident(const Json::Value& c, TrafficAccidentRuleInfo& r) {
-  RegionAlways(c, "DetectRegion", r.stuDetectRegion);
-  UIntIfPresent(c, "MinDuration", r.nMinDuration);
-  IntIfPresent(c, "LaneNumber", r.nLaneNumber);
-  ReadIfPresent(c, "ZoomEnable", r.bZoomEnable, [](const Json::Value& v) { return LenientTruth(v) ? 1 : 0; });
-  UIntIfPresent(c, "ZoomStayTime", r.nZoomStayTime);
-  UIntIfPresent(c, "VehicleDelayTime", r.nVehicleDelayTime);
-  UIntIfPresent(c, "PersonDelayTime", r.nPersonDelayTime);
-  UIntIfPresent(c, "MaxDelayTime", r.nMaxDelayTime);
-  UIntIfPresent(c, "VehicleNumberThreshold", r.nVehicleNumberThreshold);
-}
-void WriteAccident(Json::Value& c, const TrafficAccidentRuleInfo& r) {
-  AsObject(c);
-  PackRegionPoints(r.stuDetectRegion, c, "DetectRegion");
-  c["MinDuration"] = static_cast<int32_t>(r.nMinDuration);
-  c["LaneNumber"] = r.nLaneNumber;
-  c["ZoomEnable"] = r.bZoomEnable != 0;
-  c["ZoomStayTime"] = static_cast<int32_t>(r.nZoomStayTime);
-  c["VehicleDelayTime"] = static_cast<int32_t>(r.nVehicleDelayTime);
-  c["PersonDelayTime"] = static_cast<int32_t>(r.nPersonDelayTime);
-  c["MaxDelayTime"] = static_cast<int32_t>(r.nMaxDelayTime);
-  c["VehicleNumberThreshold"] = static_cast<int32_t>(r.nVehicleNumberThreshold);
-}
+const FieldOf<TrafficAccidentRuleInfo> kAccidentFields[] = {
+    RegionField("DetectRegion", &TrafficAccidentRuleInfo::stuDetectRegion, When::Always,
+                                         Writes::PointByPoint),
+    UIntField("MinDuration", &TrafficAccidentRuleInfo::nMinDuration, When::Present,
+                                       Writes::Int),
+    IntField("LaneNumber", &TrafficAccidentRuleInfo::nLaneNumber, When::Present),
+    FlagField("ZoomEnable", &TrafficAccidentRuleInfo::bZoomEnable, When::Present),
+    UIntField("ZoomStayTime", &TrafficAccidentRuleInfo::nZoomStayTime, When::Present,
+                                       Writes::Int),
+    UIntField("VehicleDelayTime", &TrafficAccidentRuleInfo::nVehicleDelayTime, When::Present,
+                                       Writes::Int),
+    UIntField("PersonDelayTime", &TrafficAccidentRuleInfo::nPersonDelayTime, When::Present,
+                                       Writes::Int),
+    UIntField("MaxDelayTime", &TrafficAccidentRuleInfo::nMaxDelayTime, When::Present,
+                                       Writes::Int),
+    UIntField("VehicleNumberThreshold", &TrafficAccidentRuleInfo::nVehicleNumberThreshold,
+                                       When::Present, Writes::Int),
+};
 
 void ReadJam(const Json::Value& c, TrafficJamRuleInfo& r) {
   IntIfPresent(c, "JamLineMargin", r.byJamLineMargin);
@@ -1631,19 +1432,16 @@ void WriteParkingSpaceDetection(Json::Value& c, const TrafficParkingSpaceDetecti
   WriteParkingTimes(c, r);
 }
 
-void ReadYellowBox(const Json::Value& c, TrafficParkingOnYellowBoxRuleInfo& r) {
-  IntIfPresent(c, "LaneNumber", r.nLaneNumber);
-  IntIfPresent(c, "Interval1", r.nInterval1);
-  IntIfPresent(c, "Interval2", r.nInterval2);
-  IntIfPresent(c, "FollowTime", r.nFollowTime);
-}
-void WriteYellowBox(Json::Value& c, const TrafficParkingOnYellowBoxRuleInfo& r) {
-  AsObject(c);
-  c["LaneNumber"] = r.nLaneNumber;
-  c["Interval1"] = r.nInterval1;
-  c["Interval2"] = r.nInterval2;
-  c["FollowTime"] = r.nFollowTime;
-}
+const FieldOf<TrafficParkingOnYellowBoxRuleInfo> kYellowBoxFields[] = {
+    IntField("LaneNumber", &TrafficParkingOnYellowBoxRuleInfo::nLaneNumber,
+                                                When::Present),
+    IntField("Interval1", &TrafficParkingOnYellowBoxRuleInfo::nInterval1,
+                                                When::Present),
+    IntField("Interval2", &TrafficParkingOnYellowBoxRuleInfo::nInterval2,
+                                                When::Present),
+    IntField("FollowTime", &TrafficParkingOnYellowBoxRuleInfo::nFollowTime,
+                                                When::Present),
+};
 
 template <typename R>
 void ReadSpaceParking(const Json::Value& c, R& r) {
@@ -1686,31 +1484,20 @@ void WriteSpaceOverLine(Json::Value& c, const TrafficParkingSpaceOverLineRuleInf
   c["LaneNumber"] = r.nLaneNumber;
 }
 
-void ReadPedestrain(const Json::Value& c, TrafficPedestrainRuleInfo& r) {
-  IntIfPresent(c, "LaneNumber", r.nLaneNumber);
-  RegionAlways(c, "DetectRegion", r.stuDetectRegion);
-  IntIfPresent(c, "MinDuration", r.nMinDuration);
-  r.nRepeatAlarmTime = UInt(c, "RepeatAlarmTime");
-}
-void WritePedestrain(Json::Value& c, const TrafficPedestrainRuleInfo& r) {
-  AsObject(c);
-  c["LaneNumber"] = r.nLaneNumber;
-  PackRegionPoints(r.stuDetectRegion, c, "DetectRegion");
-  c["MinDuration"] = r.nMinDuration;
-  c["RepeatAlarmTime"] = r.nRepeatAlarmTime;
-}
+const FieldOf<TrafficPedestrainRuleInfo> kPedestrainFields[] = {
+    IntField("LaneNumber", &TrafficPedestrainRuleInfo::nLaneNumber, When::Present),
+    RegionField("DetectRegion", &TrafficPedestrainRuleInfo::stuDetectRegion, When::Always,
+                                           Writes::PointByPoint),
+    IntField("MinDuration", &TrafficPedestrainRuleInfo::nMinDuration, When::Present),
+    UIntField("RepeatAlarmTime", &TrafficPedestrainRuleInfo::nRepeatAlarmTime),
+};
 
-void ReadRoadConstruction(const Json::Value& c, RoadConstructionRuleInfo& r) {
-  RegionAlways(c, "DetectRegion", r.stuDetectRegion);
-  IntIfPresent(c, "MinDuration", r.nMinDuration);
-  IntIfPresent(c, "Sensitivity", r.nSensitivity);
-}
-void WriteRoadConstruction(Json::Value& c, const RoadConstructionRuleInfo& r) {
-  AsObject(c);
-  PackRegionPoints(r.stuDetectRegion, c, "DetectRegion");
-  c["MinDuration"] = r.nMinDuration;
-  c["Sensitivity"] = r.nSensitivity;
-}
+const FieldOf<RoadConstructionRuleInfo> kRoadWorkFields[] = {
+    RegionField("DetectRegion", &RoadConstructionRuleInfo::stuDetectRegion, When::Always,
+                                          Writes::PointByPoint),
+    IntField("MinDuration", &RoadConstructionRuleInfo::nMinDuration, When::Present),
+    IntField("Sensitivity", &RoadConstructionRuleInfo::nSensitivity, When::Present),
+};
 
 void ReadJamForbidInto(const Json::Value& c, TrafficJamForbidIntoRuleInfo& r) {
   r.nLaneNumber = Int(c, "LaneNumber");
@@ -1731,43 +1518,38 @@ void WriteJamForbidInto(Json::Value& c, const TrafficJamForbidIntoRuleInfo& r) {
   PointsMember(r.stuJamForbidIntoLine, c, "JamForbidIntoLine");
 }
 
-void ReadStopOnZebra(const Json::Value& c, TrafficJamStopOnZebraCrossingRuleInfo& r) {
-  r.nLaneNumber = Int(c, "LaneNumber");
-  r.nJamStopDelay = Int(c, "JamStopDelay");
-  r.nSnapInterval = Int(c, "SnapInterval");
-  r.bSnapMotorcycle = Flag(c, "SnapMotorcycle");
-  RegionAlways(c, "DetectRegion", r.stuDetectRegion);
-}
-void WriteStopOnZebra(Json::Value& c, const TrafficJamStopOnZebraCrossingRuleInfo& r) {
-  AsObject(c);
-  c["LaneNumber"] = r.nLaneNumber;
-  c["JamStopDelay"] = r.nJamStopDelay;
-  c["SnapInterval"] = r.nSnapInterval;
-  c["SnapMotorcycle"] = r.bSnapMotorcycle == 1;
-  PointsMember(r.stuDetectRegion, c, "DetectRegion");
-}
+const FieldOf<TrafficJamStopOnZebraCrossingRuleInfo> kStopOnZebraFields[] = {
+    IntField("LaneNumber", &TrafficJamStopOnZebraCrossingRuleInfo::nLaneNumber),
+    IntField("JamStopDelay",
+                                                    &TrafficJamStopOnZebraCrossingRuleInfo::nJamStopDelay),
+    IntField("SnapInterval",
+                                                    &TrafficJamStopOnZebraCrossingRuleInfo::nSnapInterval),
+    FlagField(
+        "SnapMotorcycle", &TrafficJamStopOnZebraCrossingRuleInfo::bSnapMotorcycle, When::Always, Writes::BoolIs1),
+    RegionField("DetectRegion",
+                                                       &TrafficJamStopOnZebraCrossingRuleInfo::stuDetectRegion),
+};
 
 void ReadNothing(const Json::Value&, LeTrackRuleInfo&) {}
 
 }  // namespace
 
-TAMBLIX_RULE_BODY(TrafficAccident, TrafficAccidentRuleInfo, ReadAccident, WriteAccident)
+TAMBLIX_TABLE_BODY(TrafficAccident, TrafficAccidentRuleInfo, kAccidentFields)
 TAMBLIX_RULE_BODY(TrafficJam, TrafficJamRuleInfo, ReadJam, WriteJam)
 TAMBLIX_TRAFFIC_BODY(TrafficParking, TrafficParkingRuleInfo, ReadParking, WriteParking)
 TAMBLIX_TRAFFIC_BODY(TrafficParkingSpaceDetection, TrafficParkingSpaceDetectionRuleInfo, ReadParkingSpaceDetection,
                      WriteParkingSpaceDetection)
-TAMBLIX_RULE_BODY(TrafficParkingOnYellowBox, TrafficParkingOnYellowBoxRuleInfo, ReadYellowBox, WriteYellowBox)
+TAMBLIX_TABLE_BODY(TrafficParkingOnYellowBox, TrafficParkingOnYellowBoxRuleInfo, kYellowBoxFields)
 TAMBLIX_RULE_BODY(TrafficParkingSpaceParking, TrafficParkingSpaceParkingRuleInfo, ReadSpaceParkingForbid,
                   WriteSpaceParkingForbid)
 TAMBLIX_RULE_BODY(TrafficParkingSpaceNoParking, TrafficParkingSpaceNoParkingRuleInfo, ReadSpaceParking,
                   WriteSpaceParking)
 TAMBLIX_RULE_BODY(TrafficParkingSpaceOverLine, TrafficParkingSpaceOverLineRuleInfo, ReadSpaceOverLine,
                   WriteSpaceOverLine)
-TAMBLIX_RULE_BODY(TrafficPedestrain, TrafficPedestrainRuleInfo, ReadPedestrain, WritePedestrain)
-TAMBLIX_RULE_BODY(RoadConstruction, RoadConstructionRuleInfo, ReadRoadConstruction, WriteRoadConstruction)
+TAMBLIX_TABLE_BODY(TrafficPedestrain, TrafficPedestrainRuleInfo, kPedestrainFields)
+TAMBLIX_TABLE_BODY(RoadConstruction, RoadConstructionRuleInfo, kRoadWorkFields)
 TAMBLIX_RULE_BODY(TrafficJamForbidInto, TrafficJamForbidIntoRuleInfo, ReadJamForbidInto, WriteJamForbidInto)
-TAMBLIX_RULE_BODY(TrafficJamStopOnZebraCrossing, TrafficJamStopOnZebraCrossingRuleInfo, ReadStopOnZebra,
-                  WriteStopOnZebra)
+TAMBLIX_TABLE_BODY(TrafficJamStopOnZebraCrossing, TrafficJamStopOnZebraCrossingRuleInfo, kStopOnZebraFields)
 
 // A tracking rule carries only the common part and writes no "Config".
 int ParseLeTrackConfig(const Json::Value& config, void* record, const RuleCommonInfo& c) {
@@ -1827,42 +1609,27 @@ void WriteVehicleLimit(Json::Value& c, const VehicleLimitDetectionRuleInfo& r) {
   c["AlarmInterval"] = r.nAlarmInterval;
 }
 
-void ReadAirport(const Json::Value& c, AirportVehicleDetectRuleInfo& r) {
-  RegionAlways(c, "DetectRegion", r.stuDetectRegion);
-}
-void WriteAirport(Json::Value& c, const AirportVehicleDetectRuleInfo& r) {
-  PointsMember(r.stuDetectRegion, AsObject(c), "DetectRegion");
-}
+const FieldOf<AirportVehicleDetectRuleInfo> kAirportFields[] = {
+    RegionField("DetectRegion", &AirportVehicleDetectRuleInfo::stuDetectRegion),
+};
 
-void ReadRoadBlock(const Json::Value& c, TrafficRoadBlockRuleInfo& r) {
-  RegionAlways(c, "DetectRegion", r.stuDetectRegion);
-  r.nMinDuration = UInt(c, "MinDuration");
-  r.nSensitivity = Int(c, "Sensitivity");
-  r.nLaneNumber = UInt(c, "LaneNumber");
-  r.bZoomEnable = Flag(c, "ZoomEnable");
-  r.nRepeatAlarmTime = UInt(c, "RepeatAlarmTime");
-}
-void WriteRoadBlock(Json::Value& c, const TrafficRoadBlockRuleInfo& r) {
-  AsObject(c);
-  PointsMember(r.stuDetectRegion, c, "DetectRegion");
-  c["MinDuration"] = static_cast<int32_t>(r.nMinDuration);
-  c["Sensitivity"] = r.nSensitivity;
-  c["LaneNumber"] = r.nLaneNumber;
-  c["ZoomEnable"] = r.bZoomEnable != 0;
-  c["RepeatAlarmTime"] = r.nRepeatAlarmTime;
-}
+const FieldOf<TrafficRoadBlockRuleInfo> kRoadBlockFields[] = {
+    RegionField("DetectRegion", &TrafficRoadBlockRuleInfo::stuDetectRegion),
+    UIntField("MinDuration", &TrafficRoadBlockRuleInfo::nMinDuration, When::Always,
+                                        Writes::Int),
+    IntField("Sensitivity", &TrafficRoadBlockRuleInfo::nSensitivity),
+    UIntField("LaneNumber", &TrafficRoadBlockRuleInfo::nLaneNumber),
+    FlagField("ZoomEnable", &TrafficRoadBlockRuleInfo::bZoomEnable),
+    UIntField("RepeatAlarmTime", &TrafficRoadBlockRuleInfo::nRepeatAlarmTime),
+};
 
-void ReadNonmotorDetect(const Json::Value& c, TrafficNonmotorDetectRuleInfo& r) {
-  RegionAlways(c, "DetectRegion", r.stuDetectRegion);
-  UIntIfPresent(c, "MinDuration", r.nMinDuration);
-  UIntIfPresent(c, "Sensitivity", r.nSensitivity);
-}
-void WriteNonmotorDetect(Json::Value& c, const TrafficNonmotorDetectRuleInfo& r) {
-  AsObject(c);
-  PointsMember(r.stuDetectRegion, c, "DetectRegion");
-  c["MinDuration"] = r.nMinDuration;
-  c["Sensitivity"] = static_cast<int32_t>(r.nSensitivity);
-}
+const FieldOf<TrafficNonmotorDetectRuleInfo> kNonmotorDetectFields[] = {
+    RegionField("DetectRegion", &TrafficNonmotorDetectRuleInfo::stuDetectRegion),
+    UIntField("MinDuration", &TrafficNonmotorDetectRuleInfo::nMinDuration,
+                                             When::Present),
+    UIntField("Sensitivity", &TrafficNonmotorDetectRuleInfo::nSensitivity, When::Present,
+                                             Writes::Int),
+};
 
 template <typename R>
 void ReadEntrying(const Json::Value& c, R& r) {
@@ -1882,48 +1649,35 @@ void WriteEntrying(Json::Value& c, const R& r) {
   if (r.bSizeFilter) PackSizeFilter(&r.stuSizeFilter, c["SizeFilter"], 1);
 }
 
-void ReadCityMotor(const Json::Value& c, CityMotorParkingRuleInfo& r) {
-  RegionAlways(c, "DetectRegion", r.stuDetectRegion);
-  r.nMinDuration = Int(c, "MinDuration");
-  r.nTrackDuration = Int(c, "TrackDuration");
-  r.nSensitivity = UInt(c, "Sensitivity");
-}
-void WriteCityMotor(Json::Value& c, const CityMotorParkingRuleInfo& r) {
-  AsObject(c);
-  PointsMember(r.stuDetectRegion, c, "DetectRegion");
-  c["MinDuration"] = r.nMinDuration;
-  c["TrackDuration"] = r.nTrackDuration;
-  c["Sensitivity"] = static_cast<int32_t>(r.nSensitivity);
-}
-void ReadCityNonMotor(const Json::Value& c, CityNonMotorParkingRuleInfo& r) {
-  RegionAlways(c, "DetectRegion", r.stuDetectRegion);
-  r.nAlarmNum = Int(c, "AlarmNum");
-  r.nMinDuration = Int(c, "MinDuration");
-  r.nTrackDuration = Int(c, "TrackDuration");
-  r.nSensitivity = UInt(c, "Sensitivity");
-}
-void WriteCityNonMotor(Json::Value& c, const CityNonMotorParkingRuleInfo& r) {
-  AsObject(c);
-  PointsMember(r.stuDetectRegion, c, "DetectRegion");
-  c["AlarmNum"] = r.nAlarmNum;
-  c["MinDuration"] = r.nMinDuration;
-  c["TrackDuration"] = r.nTrackDuration;
-  c["Sensitivity"] = static_cast<int32_t>(r.nSensitivity);
-}
+const FieldOf<CityMotorParkingRuleInfo> kCityMotorFields[] = {
+    RegionField("DetectRegion", &CityMotorParkingRuleInfo::stuDetectRegion),
+    IntField("MinDuration", &CityMotorParkingRuleInfo::nMinDuration),
+    IntField("TrackDuration", &CityMotorParkingRuleInfo::nTrackDuration),
+    UIntField("Sensitivity", &CityMotorParkingRuleInfo::nSensitivity, When::Always,
+                                        Writes::Int),
+};
+const FieldOf<CityNonMotorParkingRuleInfo> kCityNonMotorFields[] = {
+    RegionField("DetectRegion", &CityNonMotorParkingRuleInfo::stuDetectRegion),
+    IntField("AlarmNum", &CityNonMotorParkingRuleInfo::nAlarmNum),
+    IntField("MinDuration", &CityNonMotorParkingRuleInfo::nMinDuration),
+    IntField("TrackDuration", &CityNonMotorParkingRuleInfo::nTrackDuration),
+    UIntField("Sensitivity", &CityNonMotorParkingRuleInfo::nSensitivity, When::Always,
+                                           Writes::Int),
+};
 
 }  // namespace
 
 TAMBLIX_RULE_BODY(CongestionDetection, CongestionDetectionRuleInfo, ReadCongestion, WriteCongestion)
 TAMBLIX_RULE_BODY(VehicleLimitDetection, VehicleLimitDetectionRuleInfo, ReadVehicleLimit, WriteVehicleLimit)
-TAMBLIX_RULE_BODY(AirportVehicleDetect, AirportVehicleDetectRuleInfo, ReadAirport, WriteAirport)
-TAMBLIX_RULE_BODY(TrafficRoadBlock, TrafficRoadBlockRuleInfo, ReadRoadBlock, WriteRoadBlock)
-TAMBLIX_RULE_BODY(TrafficNonmotorDetect, TrafficNonmotorDetectRuleInfo, ReadNonmotorDetect, WriteNonmotorDetect)
+TAMBLIX_TABLE_BODY(AirportVehicleDetect, AirportVehicleDetectRuleInfo, kAirportFields)
+TAMBLIX_TABLE_BODY(TrafficRoadBlock, TrafficRoadBlockRuleInfo, kRoadBlockFields)
+TAMBLIX_TABLE_BODY(TrafficNonmotorDetect, TrafficNonmotorDetectRuleInfo, kNonmotorDetectFields)
 TAMBLIX_RULE_BODY(FireLaneDetection, FireLaneDetectionRuleInfo, ReadEntrying<FireLaneDetectionRuleInfo>,
                   WriteEntrying<FireLaneDetectionRuleInfo>)
 TAMBLIX_RULE_BODY(NonMotorEntrying, NonMotorEntryingRuleInfo, ReadEntrying<NonMotorEntryingRuleInfo>,
                   WriteEntrying<NonMotorEntryingRuleInfo>)
-TAMBLIX_RULE_BODY(CityMotorParking, CityMotorParkingRuleInfo, ReadCityMotor, WriteCityMotor)
-TAMBLIX_RULE_BODY(CityNonMotorParking, CityNonMotorParkingRuleInfo, ReadCityNonMotor, WriteCityNonMotor)
+TAMBLIX_TABLE_BODY(CityMotorParking, CityMotorParkingRuleInfo, kCityMotorFields)
+TAMBLIX_TABLE_BODY(CityNonMotorParking, CityNonMotorParkingRuleInfo, kCityNonMotorFields)
 
 // ---- counting, flow and crowd rules ----
 
@@ -1931,17 +1685,11 @@ namespace {
 
 const char* const kNumberStatTypes[] = {"Region", "Entrance", ""};
 
-void ReadFlowStat(const Json::Value& c, FlowStatRuleInfo& r) {
-  RegionAlways(c, "DetectLine", r.stuDetectLine);
-  IntIfPresent(c, "Period", r.nPeriod);
-  IntIfPresent(c, "UpperLimit", r.nUpperLimit);
-}
-void WriteFlowStat(Json::Value& c, const FlowStatRuleInfo& r) {
-  AsObject(c);
-  c["UpperLimit"] = r.nUpperLimit;
-  c["Period"] = r.nPeriod;
-  PackRegionPoints(r.stuDetectLine, c, "DetectLine");
-}
+const FieldOf<FlowStatRuleInfo> kFlowStatFields[] = {
+    RegionField("DetectLine", &FlowStatRuleInfo::stuDetectLine, When::Always, Writes::PointByPoint),
+    IntField("Period", &FlowStatRuleInfo::nPeriod, When::Present),
+    IntField("UpperLimit", &FlowStatRuleInfo::nUpperLimit, When::Present),
+};
 
 void ReadNumberStat(const Json::Value& c, NumberStatRuleInfo& r, const RuleCommonInfo& common) {
   RegionAlways(c, "DetectRegion", r.stuDetectRegion);
@@ -2114,28 +1862,21 @@ void WriteShopPresence(Json::Value& c, const ShopPresenceRuleInfo& r) {
   SetJsonString(c["ShopAddress"], FieldText(r.szShopAddress).c_str(), true);
 }
 
-void ReadStayAlone(const Json::Value& c, StayAloneDetectionRuleInfo& r) {
-  RegionAlways(c, "DetectRegion", r.stuDetectRegion);
-  r.nMinDuration = UInt(c, "MinDuration");
-  r.nReportInterval = UInt(c, "ReportInterval");
-  SizeFilterIfPresent(c, r.bSizeFilter, r.stuSizeFilter);
-}
-void WriteStayAlone(Json::Value& c, const StayAloneDetectionRuleInfo& r) {
-  AsObject(c);
-  PointsMember(r.stuDetectRegion, c, "DetectRegion");
-  c["MinDuration"] = r.nMinDuration;
-  c["ReportInterval"] = r.nReportInterval;
-  SizeFilterMember(r.stuSizeFilter, r.bSizeFilter, c);
-}
+const FieldOf<StayAloneDetectionRuleInfo> kStayAloneFields[] = {
+    RegionField("DetectRegion", &StayAloneDetectionRuleInfo::stuDetectRegion),
+    UIntField("MinDuration", &StayAloneDetectionRuleInfo::nMinDuration),
+    UIntField("ReportInterval", &StayAloneDetectionRuleInfo::nReportInterval),
+    SizeFilterField(&StayAloneDetectionRuleInfo::bSizeFilter,
+                                                &StayAloneDetectionRuleInfo::stuSizeFilter),
+};
 
-void ReadActivity(const Json::Value& c, ActivityAnalyseRuleInfo& r) { RegionAlways(c, "DetectRegion", r.stuDetectRegion); }
-void WriteActivity(Json::Value& c, const ActivityAnalyseRuleInfo& r) {
-  PointsMember(r.stuDetectRegion, AsObject(c), "DetectRegion");
-}
+const FieldOf<ActivityAnalyseRuleInfo> kActivityFields[] = {
+    RegionField("DetectRegion", &ActivityAnalyseRuleInfo::stuDetectRegion),
+};
 
 }  // namespace
 
-TAMBLIX_RULE_BODY(FlowStat, FlowStatRuleInfo, ReadFlowStat, WriteFlowStat)
+TAMBLIX_TABLE_BODY(FlowStat, FlowStatRuleInfo, kFlowStatFields)
 TAMBLIX_RULE_BODY(DensityDetection, DensityDetectionRuleInfo, ReadDensity, WriteDensity)
 TAMBLIX_RULE_BODY(QueueDetection, QueueDetectionRuleInfo, ReadQueue, WriteQueue)
 TAMBLIX_RULE_BODY(HeatMap, HeatMapRuleInfo, ReadHeatMap, WriteHeatMap)
@@ -2143,8 +1884,8 @@ TAMBLIX_RULE_BODY(CrowdDetection, CrowdDetectionRuleInfo, ReadCrowd, WriteCrowd)
 TAMBLIX_RULE_BODY(FlowBusiness, FlowBusinessRuleInfo, ReadFlowBusiness<FlowBusinessRuleInfo>,
                   WriteFlowBusiness<FlowBusinessRuleInfo>)
 TAMBLIX_RULE_BODY(ShopPresence, ShopPresenceRuleInfo, ReadShopPresence, WriteShopPresence)
-TAMBLIX_RULE_BODY(StayAloneDetection, StayAloneDetectionRuleInfo, ReadStayAlone, WriteStayAlone)
-TAMBLIX_RULE_BODY(ActivityAnalyse, ActivityAnalyseRuleInfo, ReadActivity, WriteActivity)
+TAMBLIX_TABLE_BODY(StayAloneDetection, StayAloneDetectionRuleInfo, kStayAloneFields)
+TAMBLIX_TABLE_BODY(ActivityAnalyse, ActivityAnalyseRuleInfo, kActivityFields)
 
 int ParseNumberStatConfig(const Json::Value& config, void* record, const RuleCommonInfo& c) {
   return ParseRuleWithCommon<NumberStatRuleInfo, ReadNumberStat>(config, record, c);
@@ -2171,29 +1912,17 @@ void IntIfBool(const Json::Value& config, const char* name, T& field) {
   if (v.isBool()) field = v.asBool() ? 1 : 0;
 }
 
-void ReadManStand(const Json::Value& c, ManStandDetectionRuleInfo& r) {
-  RegionIfPresent(c, "DetectLine", r.stuDetectLine);
-  RegionAlways(c, "DetectRegion", r.stuDetectRegion);
-  IntIfPresent(c, "Threshold", r.nThreshold);
-  IntIfPresent(c, "DetectType", r.nDetectType);
-  IntIfPresent(c, "Sensitivity", r.nSensitivity);
-  IntIfPresent(c, "MaxHeight", r.nMaxHeight);
-  IntIfPresent(c, "MinHeight", r.nMinHeight);
-  IntIfPresent(c, "MinDuration", r.nMinDuration);
-  IntIfPresent(c, "ReportInterval", r.nReportInterval);
-}
-void WriteManStand(Json::Value& c, const ManStandDetectionRuleInfo& r) {
-  AsObject(c);
-  PackRegionPoints(r.stuDetectLine, c, "DetectLine");
-  PackRegionPoints(r.stuDetectRegion, c, "DetectRegion");
-  c["Threshold"] = r.nThreshold;
-  c["DetectType"] = r.nDetectType;  // read by the parser, so written back
-  c["Sensitivity"] = r.nSensitivity;
-  c["MaxHeight"] = r.nMaxHeight;
-  c["MinHeight"] = r.nMinHeight;
-  c["MinDuration"] = static_cast<uint32_t>(r.nMinDuration);
-  c["ReportInterval"] = static_cast<uint32_t>(r.nReportInterval);
-}
+const FieldOf<ManStandDetectionRuleInfo> kManStandFields[] = {
+    RegionField("DetectLine", &ManStandDetectionRuleInfo::stuDetectLine, When::Present, Writes::PointByPoint),
+    RegionField("DetectRegion", &ManStandDetectionRuleInfo::stuDetectRegion, When::Always, Writes::PointByPoint),
+    IntField("Threshold", &ManStandDetectionRuleInfo::nThreshold, When::Present),
+    IntField("DetectType", &ManStandDetectionRuleInfo::nDetectType, When::Present),
+    IntField("Sensitivity", &ManStandDetectionRuleInfo::nSensitivity, When::Present),
+    IntField("MaxHeight", &ManStandDetectionRuleInfo::nMaxHeight, When::Present),
+    IntField("MinHeight", &ManStandDetectionRuleInfo::nMinHeight, When::Present),
+    IntField("MinDuration", &ManStandDetectionRuleInfo::nMinDuration, When::Present, Writes::UInt),
+    IntField("ReportInterval", &ManStandDetectionRuleInfo::nReportInterval, When::Present, Writes::UInt),
+};
 
 void ReadManNum(const Json::Value& c, ManNumDetectionRuleInfo& r) {
   RegionAlways(c, "DetectRegion", r.stuDetectRegion);
@@ -2264,23 +1993,15 @@ void WriteStereoFight(Json::Value& c, const StereoFightDetectionRuleInfo& r) {
   if (r.emActionType != 0) c["ActionType"] = EnumTextFromIndex(r.emActionType, kStereoFightActions, true);
 }
 
-void ReadStereoFall(const Json::Value& c, StereoFallDetectionRuleInfo& r) {
-  RegionIfPresent(c, "DetectRegion", r.stuDetectRegion);
-  r.nMinDuration = Int(c, "MinDuration");
-  r.nReportInterval = Int(c, "ReportInterval");
-  r.nSensitivity = Int(c, "Sensitivity");
-  r.nMaxHeight = Int(c, "MaxHeight");
-  r.nMinHeight = Int(c, "MinHeight");
-}
-void WriteStereoFall(Json::Value& c, const StereoFallDetectionRuleInfo& r) {
-  AsObject(c);
-  PointsMember(r.stuDetectRegion, c, "DetectRegion");
-  c["MinDuration"] = r.nMinDuration;
-  c["ReportInterval"] = r.nReportInterval;
-  c["Sensitivity"] = r.nSensitivity;
-  c["MaxHeight"] = r.nMaxHeight;
-  c["MinHeight"] = r.nMinHeight;
-}
+const FieldOf<StereoFallDetectionRuleInfo> kStereoFallFields[] = {
+    RegionField("DetectRegion", &StereoFallDetectionRuleInfo::stuDetectRegion,
+                                             When::Present),
+    IntField("MinDuration", &StereoFallDetectionRuleInfo::nMinDuration),
+    IntField("ReportInterval", &StereoFallDetectionRuleInfo::nReportInterval),
+    IntField("Sensitivity", &StereoFallDetectionRuleInfo::nSensitivity),
+    IntField("MaxHeight", &StereoFallDetectionRuleInfo::nMaxHeight),
+    IntField("MinHeight", &StereoFallDetectionRuleInfo::nMinHeight),
+};
 
 template <const char* const* Key>
 void ReadStereoDistance(const Json::Value& c, StereoDistanceDetectionRuleInfo& r) {
@@ -2343,11 +2064,11 @@ void WriteTicketEvade(Json::Value& c, const StereoTicketEvadeDetectionRuleInfo& 
 
 }  // namespace
 
-TAMBLIX_RULE_BODY(ManStandDetection, ManStandDetectionRuleInfo, ReadManStand, WriteManStand)
+TAMBLIX_TABLE_BODY(ManStandDetection, ManStandDetectionRuleInfo, kManStandFields)
 TAMBLIX_RULE_BODY(ManNumDetection, ManNumDetectionRuleInfo, ReadManNum, WriteManNum)
 TAMBLIX_RULE_BODY(StereoNumberStat, StereoNumberStatRuleInfo, ReadStereoNumber, WriteStereoNumber)
 TAMBLIX_RULE_BODY(StereoFightDetection, StereoFightDetectionRuleInfo, ReadStereoFight, WriteStereoFight)
-TAMBLIX_RULE_BODY(StereoFallDetection, StereoFallDetectionRuleInfo, ReadStereoFall, WriteStereoFall)
+TAMBLIX_TABLE_BODY(StereoFallDetection, StereoFallDetectionRuleInfo, kStereoFallFields)
 TAMBLIX_RULE_BODY(StereoDistanceDetection, StereoDistanceDetectionRuleInfo, ReadStereoDistance<&kDistanceKey>,
                   WriteStereoDistance<&kDistanceKey>)
 TAMBLIX_RULE_BODY(StereoManNumDetection, StereoDistanceDetectionRuleInfo, ReadStereoDistance<&kThresholdKey>,
@@ -2364,15 +2085,11 @@ const char* const kNonMotorFeatures[] = {"Helmet",   "NumOfCycling",   "NonMotor
                                          "Hat",      "Bag",            "CarrierBag",     "Umbrella",   "UpperBodyColor",
                                          "LowerBodyColor", "UpClothes", "DownClothes",   "Category"};
 
-void ReadVehicleAnalyse(const Json::Value& c, VehicleAnalyseRuleInfo& r) {
-  RegionIfPresent(c, "DetectRegion", r.stuDetectRegion);
-  SizeFilterIfPresent(c, r.bSizeFilter, r.stuSizeFilter);
-}
-void WriteVehicleAnalyse(Json::Value& c, const VehicleAnalyseRuleInfo& r) {
-  AsObject(c);
-  PointsMember(r.stuDetectRegion, c, "DetectRegion");
-  SizeFilterMember(r.stuSizeFilter, r.bSizeFilter, c);
-}
+const FieldOf<VehicleAnalyseRuleInfo> kVehicleAnalyseFields[] = {
+    RegionField("DetectRegion", &VehicleAnalyseRuleInfo::stuDetectRegion, When::Present),
+    SizeFilterField(&VehicleAnalyseRuleInfo::bSizeFilter,
+                                            &VehicleAnalyseRuleInfo::stuSizeFilter),
+};
 
 void ReadNonMotor(const Json::Value& c, NonMotorDetectRuleInfo& r) {
   const Json::Value& list = M(c, "FeatureList");
@@ -2391,12 +2108,10 @@ void WriteNonMotor(Json::Value& c, const NonMotorDetectRuleInfo& r) {
       AsArray(c["FeatureList"])[i] = kNonMotorFeatures[r.emFeatureList[i]];
 }
 
-void ReadVehicleDetect(const Json::Value& c, VehicleDetectRuleInfo& r) {
-  UIntIfPresent(c, "SnapThreshold", r.nSnapThreshold);
-}
-void WriteVehicleDetect(Json::Value& c, const VehicleDetectRuleInfo& r) {
-  AsObject(c)["SnapThreshold"] = static_cast<int32_t>(r.nSnapThreshold);
-}
+const FieldOf<VehicleDetectRuleInfo> kVehicleDetectFields[] = {
+    UIntField("SnapThreshold", &VehicleDetectRuleInfo::nSnapThreshold, When::Present,
+                                     Writes::Int),
+};
 
 void ReadAnything(const Json::Value& c, AnythingDetectRuleInfo& r) {
   SizeFilterIfPresent(c, r.bSizeFilter, r.stuSizeFilter);
@@ -2412,9 +2127,9 @@ void WriteAnything(Json::Value& c, const AnythingDetectRuleInfo& r) {
 
 }  // namespace
 
-TAMBLIX_RULE_BODY(VehicleAnalyse, VehicleAnalyseRuleInfo, ReadVehicleAnalyse, WriteVehicleAnalyse)
+TAMBLIX_TABLE_BODY(VehicleAnalyse, VehicleAnalyseRuleInfo, kVehicleAnalyseFields)
 TAMBLIX_RULE_BODY(NonMotorDetect, NonMotorDetectRuleInfo, ReadNonMotor, WriteNonMotor)
-TAMBLIX_RULE_BODY(VehicleDetect, VehicleDetectRuleInfo, ReadVehicleDetect, WriteVehicleDetect)
+TAMBLIX_TABLE_BODY(VehicleDetect, VehicleDetectRuleInfo, kVehicleDetectFields)
 TAMBLIX_RULE_BODY(AnythingDetect, AnythingDetectRuleInfo, ReadAnything, WriteAnything)
 
 // ---- spill, animal, breeding and temperature rules ----
@@ -2477,19 +2192,13 @@ void WriteBreed(Json::Value& c, const BreedDetectionRuleInfo& r) {
   SizeFilterMember(r.stuSizeFilter, r.bSizeFilter, c);
 }
 
-void ReadPigTemp(const Json::Value& c, PigTempDetectionRuleInfo& r) {
-  r.nSensitivity = UInt(c, "Sensitivity");
-  r.nMaxTempNum = UInt(c, "MaxTempNum");
-  RegionIfPresent(c, "DetectRegion", r.stuDetectRegion);
-  SizeFilterIfPresent(c, r.bSizeFilter, r.stuSizeFilter);
-}
-void WritePigTemp(Json::Value& c, const PigTempDetectionRuleInfo& r) {
-  AsObject(c);
-  c["Sensitivity"] = r.nSensitivity;
-  c["MaxTempNum"] = r.nMaxTempNum;
-  PointsMember(r.stuDetectRegion, c, "DetectRegion");
-  SizeFilterMember(r.stuSizeFilter, r.bSizeFilter, c);
-}
+const FieldOf<PigTempDetectionRuleInfo> kPigTempFields[] = {
+    UIntField("Sensitivity", &PigTempDetectionRuleInfo::nSensitivity),
+    UIntField("MaxTempNum", &PigTempDetectionRuleInfo::nMaxTempNum),
+    RegionField("DetectRegion", &PigTempDetectionRuleInfo::stuDetectRegion, When::Present),
+    SizeFilterField(&PigTempDetectionRuleInfo::bSizeFilter,
+                                              &PigTempDetectionRuleInfo::stuSizeFilter),
+};
 
 void ReadAnatomyTemp(const Json::Value& c, AnatomyTempDetectRuleInfo& r) {
   RegionAlways(c, "DetectRegion", r.stuDetectRegion);
@@ -2527,7 +2236,7 @@ void WriteAnatomyTemp(Json::Value& c, const AnatomyTempDetectRuleInfo& r) {
 TAMBLIX_RULE_BODY(SpilledMaterialDetection, SpilledMaterialDetectionRuleInfo, ReadSpill, WriteSpill)
 TAMBLIX_RULE_BODY(AnimalDetection, AnimalDetectionRuleInfo, ReadAnimal, WriteAnimal)
 TAMBLIX_RULE_BODY(BreedDetection, BreedDetectionRuleInfo, ReadBreed, WriteBreed)
-TAMBLIX_RULE_BODY(PigTempDetection, PigTempDetectionRuleInfo, ReadPigTemp, WritePigTemp)
+TAMBLIX_TABLE_BODY(PigTempDetection, PigTempDetectionRuleInfo, kPigTempFields)
 TAMBLIX_RULE_BODY(AnatomyTempDetect, AnatomyTempDetectRuleInfo, ReadAnatomyTemp, WriteAnatomyTemp)
 
 // ---- city, retail, airport and finance rules ----
@@ -2541,19 +2250,12 @@ void ReadTwoPoints(const Json::Value& v, PointInfo* points) {
 }
 Json::Value LineOf(const PointInfo* p) { return Line(p); }
 
-void ReadBanner(const Json::Value& c, BannerDetectionRuleInfo& r) {
-  RegionIfPresent(c, "DetectRegion", r.stuDetectRegion);
-  IntIfPresent(c, "MinDuration", r.nMinDuration);
-  IntIfPresent(c, "ReportInterval", r.nReportInterval);
-  IntIfPresent(c, "Sensitivity", r.nSensitivity);
-}
-void WriteBanner(Json::Value& c, const BannerDetectionRuleInfo& r) {
-  AsObject(c);
-  PointsMember(r.stuDetectRegion, c, "DetectRegion");
-  c["MinDuration"] = r.nMinDuration;
-  c["ReportInterval"] = r.nReportInterval;
-  c["Sensitivity"] = r.nSensitivity;
-}
+const FieldOf<BannerDetectionRuleInfo> kBannerFields[] = {
+    RegionField("DetectRegion", &BannerDetectionRuleInfo::stuDetectRegion, When::Present),
+    IntField("MinDuration", &BannerDetectionRuleInfo::nMinDuration, When::Present),
+    IntField("ReportInterval", &BannerDetectionRuleInfo::nReportInterval, When::Present),
+    IntField("Sensitivity", &BannerDetectionRuleInfo::nSensitivity, When::Present),
+};
 
 void ReadAirplane(const Json::Value& c, AirplaneDetectRuleInfo& r) {
   ReadTwoPoints(M(c, "GuideLine"), r.stuGuideLine);
@@ -2608,15 +2310,10 @@ void WriteWaterLevel(Json::Value& c, const WaterLevelDetectionRuleInfo& r) {
 void ReadGenerateGraph(const Json::Value& c, GenerateGraphDetectionRuleInfo& r) { UIntIfPresent(c, "PlanId", r.nPlanId); }
 void WriteGenerateGraph(Json::Value& c, const GenerateGraphDetectionRuleInfo& r) { AsObject(c)["PlanId"] = r.nPlanId; }
 
-void ReadHelmet(const Json::Value& c, HelmetDetectionRuleInfo& r) {
-  RegionAlways(c, "DetectRegion", r.stuDetectRegion);
-  IntIfPresent(c, "DectRegionNumber", r.nDectRegionNumber);
-}
-void WriteHelmet(Json::Value& c, const HelmetDetectionRuleInfo& r) {
-  AsObject(c);
-  PointsMember(r.stuDetectRegion, c, "DetectRegion");
-  c["DectRegionNumber"] = r.nDectRegionNumber;
-}
+const FieldOf<HelmetDetectionRuleInfo> kHelmetFields[] = {
+    RegionField("DetectRegion", &HelmetDetectionRuleInfo::stuDetectRegion),
+    IntField("DectRegionNumber", &HelmetDetectionRuleInfo::nDectRegionNumber, When::Present),
+};
 
 // Region, sensitivity and durations as the business-flow rules hold them, then the region number.
 template <typename R>
@@ -2672,59 +2369,42 @@ void WriteShopSign(Json::Value& c, const ShopSignRuleInfo& r) {
   SetJsonString(c["ShopAddress"], FieldText(r.szShopAddress).c_str(), true);
 }
 
-void ReadDregs(const Json::Value& c, DregsUncoveredDetectionRuleInfo& r) { RegionAlways(c, "DetectRegion", r.stuDetectRegion); }
-void WriteDregs(Json::Value& c, const DregsUncoveredDetectionRuleInfo& r) {
-  PointsMember(r.stuDetectRegion, AsObject(c), "DetectRegion");
-}
+const FieldOf<DregsUncoveredDetectionRuleInfo> kDregsFields[] = {
+    RegionField("DetectRegion", &DregsUncoveredDetectionRuleInfo::stuDetectRegion),
+};
 
-void ReadFinance(const Json::Value& c, FinanceRuleInfo& r) {
-  r.nMinDuration = UInt(c, "MinDuration");
-  r.nReportInterval = UInt(c, "ReportInterval");
-  RegionAlways(c, "DetectRegion", r.stuDetectRegion);
-  RegionAlways(c, "HumanDetectRegion", r.stuHumanDetectRegion);
-}
-void WriteFinance(Json::Value& c, const FinanceRuleInfo& r) {
-  AsObject(c);
-  c["MinDuration"] = r.nMinDuration;
-  c["ReportInterval"] = r.nReportInterval;
-  PointsMember(r.stuDetectRegion, c, "DetectRegion");
-  PointsMember(r.stuHumanDetectRegion, c, "HumanDetectRegion");
-}
+const FieldOf<FinanceRuleInfo> kFinanceFields[] = {
+    UIntField("MinDuration", &FinanceRuleInfo::nMinDuration),
+    UIntField("ReportInterval", &FinanceRuleInfo::nReportInterval),
+    RegionField("DetectRegion", &FinanceRuleInfo::stuDetectRegion),
+    RegionField("HumanDetectRegion", &FinanceRuleInfo::stuHumanDetectRegion),
+};
 
-void ReadStreet(const Json::Value& c, StreetSceneRuleInfo& r) {
-  RegionAlways(c, "DetectRegion", r.stuDetectRegion);
-  r.nMinDuration = UInt(c, "MinDuration");
-  r.nTrackDuration = UInt(c, "TrackDuration");
-  r.nDetectRegionNumber = UInt(c, "DetectRegionNumber");
-  r.nSensitivity = UInt(c, "Sensitivity");
-  r.nReportInterval = UInt(c, "ReportInterval");
-}
-void WriteStreet(Json::Value& c, const StreetSceneRuleInfo& r) {
-  AsObject(c);
-  PointsMember(r.stuDetectRegion, c, "DetectRegion");
-  c["MinDuration"] = r.nMinDuration;
-  c["TrackDuration"] = r.nTrackDuration;
-  c["DetectRegionNumber"] = r.nDetectRegionNumber;
-  c["Sensitivity"] = r.nSensitivity;
-  c["ReportInterval"] = r.nReportInterval;
-}
+const FieldOf<StreetSceneRuleInfo> kStreetFields[] = {
+    RegionField("DetectRegion", &StreetSceneRuleInfo::stuDetectRegion),
+    UIntField("MinDuration", &StreetSceneRuleInfo::nMinDuration),
+    UIntField("TrackDuration", &StreetSceneRuleInfo::nTrackDuration),
+    UIntField("DetectRegionNumber", &StreetSceneRuleInfo::nDetectRegionNumber),
+    UIntField("Sensitivity", &StreetSceneRuleInfo::nSensitivity),
+    UIntField("ReportInterval", &StreetSceneRuleInfo::nReportInterval),
+};
 
 }  // namespace
 
-TAMBLIX_RULE_BODY(BannerDetection, BannerDetectionRuleInfo, ReadBanner, WriteBanner)
+TAMBLIX_TABLE_BODY(BannerDetection, BannerDetectionRuleInfo, kBannerFields)
 TAMBLIX_RULE_BODY(AirplaneDetect, AirplaneDetectRuleInfo, ReadAirplane, WriteAirplane)
 TAMBLIX_RULE_BODY(FloatingObjectDetection, FloatingObjectDetectionRuleInfo, ReadFloating, WriteFloating)
 TAMBLIX_RULE_BODY(WaterLevelDetection, WaterLevelDetectionRuleInfo, ReadWaterLevel, WriteWaterLevel)
 TAMBLIX_RULE_BODY(GenerateGraphDetection, GenerateGraphDetectionRuleInfo, ReadGenerateGraph, WriteGenerateGraph)
-TAMBLIX_RULE_BODY(HelmetDetection, HelmetDetectionRuleInfo, ReadHelmet, WriteHelmet)
+TAMBLIX_TABLE_BODY(HelmetDetection, HelmetDetectionRuleInfo, kHelmetFields)
 TAMBLIX_RULE_BODY(HoldUmbrella, SceneRegionDurationRuleInfo, ReadSceneDuration<SceneRegionDurationRuleInfo>,
                   WriteSceneDuration)
 TAMBLIX_RULE_BODY(DoorFrontDirty, DoorFrontDirtyRuleInfo, ReadDoorFront, WriteDoorFront)
 TAMBLIX_RULE_BODY(IntelliShelf, IntelliShelfRuleInfo, ReadShelf, WriteShelf)
 TAMBLIX_RULE_BODY(ShopWindowPost, ShopSignRuleInfo, ReadShopSign, WriteShopSign)
-TAMBLIX_RULE_BODY(DregsUncoveredDetection, DregsUncoveredDetectionRuleInfo, ReadDregs, WriteDregs)
-TAMBLIX_RULE_BODY(FinanceContrabandDetect, FinanceRuleInfo, ReadFinance, WriteFinance)
-TAMBLIX_RULE_BODY(StreetSuncure, StreetSceneRuleInfo, ReadStreet, WriteStreet)
+TAMBLIX_TABLE_BODY(DregsUncoveredDetection, DregsUncoveredDetectionRuleInfo, kDregsFields)
+TAMBLIX_TABLE_BODY(FinanceContrabandDetect, FinanceRuleInfo, kFinanceFields)
+TAMBLIX_TABLE_BODY(StreetSuncure, StreetSceneRuleInfo, kStreetFields)
 
 // ---- kitchen, article and belt rules ----
 

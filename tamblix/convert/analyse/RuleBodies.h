@@ -143,7 +143,37 @@ TAMBLIX_DECLARE_RULE(ArticleDetection)
 TAMBLIX_DECLARE_RULE(ElectricBeltDetection)
 TAMBLIX_DECLARE_RULE(ConveyerBeltDetection)
 
+TAMBLIX_DECLARE_RULE(ParkingLotStatusDetection)
+TAMBLIX_DECLARE_RULE(GasStationVehicleDetection)
+TAMBLIX_DECLARE_RULE(ParkingDetectionForPRMA)
+TAMBLIX_DECLARE_RULE(TrafficJamForPRMA)
+TAMBLIX_DECLARE_RULE(TrafficAccidentForPRMA)
+TAMBLIX_DECLARE_RULE(TrafficFlowForPRMA)
+TAMBLIX_DECLARE_RULE(TruckNotCleanForPRMA)
+TAMBLIX_DECLARE_RULE(RoadOccupationByForeignObject)
+TAMBLIX_DECLARE_RULE(FaceRecognition)
+TAMBLIX_DECLARE_RULE(FaceDetection)
+TAMBLIX_DECLARE_RULE(FaceAnalysis)
+TAMBLIX_DECLARE_RULE(FaceAttribute)
+TAMBLIX_DECLARE_RULE(FaceCompare)
+TAMBLIX_DECLARE_RULE(HumanTrait)
+TAMBLIX_DECLARE_RULE(PortraitDetection)
+TAMBLIX_DECLARE_RULE(VehicleCompare)
+TAMBLIX_DECLARE_RULE(DriveAssistant)
+TAMBLIX_DECLARE_RULE(DriveActionAnalyse)
+TAMBLIX_DECLARE_RULE(HandsOffSteeringWheelDetection)
+TAMBLIX_DECLARE_RULE(BlindSpotDetection)
+TAMBLIX_DECLARE_RULE(WorkClothesDetection)
+TAMBLIX_DECLARE_RULE(WorkStatDetection)
+
 #undef TAMBLIX_DECLARE_RULE
+
+struct FaceAnalysisRuleInfo;
+struct HumanTraitRuleInfo;
+// The body members of a face-analysis rule into its "Config"; nothing for a null record.
+void PackFaceAnalysisConfig(Json::Value& config, const FaceAnalysisRuleInfo* record);
+// The human-trait members into the target; nothing for a null record.
+void PackHumanTraitConfig(Json::Value& config, const HumanTraitRuleInfo* record);
 
 }  // namespace analyse
 }  // namespace tamblix

@@ -96,6 +96,13 @@ const BuiltBody kBuiltBodies[] = {
     {"HuddleMaterial", ParseStreetSuncureConfig, PackStreetSuncureRule},
     BODY(SmartKitchenClothesDetection), BODY(ArticleDetection), BODY(ElectricBeltDetection), BODY(ConveyerBeltDetection),
     BODY(AudioAbnormalDetection), BODY(RadarLineDetection), BODY(RadarRegionDetection),
+    BODY(ParkingLotStatusDetection), BODY(GasStationVehicleDetection), BODY(ParkingDetectionForPRMA),
+    BODY(TrafficJamForPRMA), BODY(TrafficAccidentForPRMA), BODY(TrafficFlowForPRMA), BODY(TruckNotCleanForPRMA),
+    BODY(RoadOccupationByForeignObject),
+    BODY(FaceRecognition), BODY(FaceDetection), BODY(FaceAnalysis), BODY(FaceAttribute), BODY(FaceCompare),
+    BODY(HumanTrait), BODY(PortraitDetection), BODY(VehicleCompare),
+    BODY(DriveAssistant), BODY(DriveActionAnalyse), BODY(HandsOffSteeringWheelDetection), BODY(BlindSpotDetection),
+    BODY(WorkClothesDetection), BODY(WorkStatDetection),
 };
 #undef BODY
 

@@ -56,8 +56,9 @@ TEST_F(ConfigTest, WrittenConfigurationIsReadBack) {
   ASSERT_TRUE(Set(ipc, "Network", 0, R"({"DefaultInterface":"eth0","eth0":{"IPAddress":"10.1.1.50"}})"));
   EXPECT_EQ(Get(ipc, "Network", 0)["eth0"]["IPAddress"].asString(), "10.1.1.50");
   EXPECT_EQ(DeviceState(kIpcMac)["configs"]["Network"]["eth0"]["IPAddress"].asString(), "10.1.1.50");
-  // Another login to the same device sees the change.
-  EXPECT_EQ(Get(Login(kIpc).handle, "Network", -1)["eth0"]["IPAddress"].asString(), "10.1.1.50");
+  // The device now answers at its new address only, and another login sees the change.
+  EXPECT_EQ(Login(kIpc).handle, 0);
+  EXPECT_EQ(Get(Login("10.1.1.50").handle, "Network", -1)["eth0"]["IPAddress"].asString(), "10.1.1.50");
 }
 
 TEST_F(ConfigTest, PerChannelConfigurations) {

@@ -163,6 +163,12 @@ TEST(Spreadsheet, WeReadOpenpyxlAndKeepTheUsersOtherSheetsAndFormats)
     EXPECT_EQ(s->Cell(2, 4), CellValue::Bool(false));
     s->SetText(2, 6, "Succeed");
     s->SetText(1, 1, "IP address");
+    // a style of our own among theirs, and their first sheet shown again
+    const int italic = book.AddFontStyle(true, 0x386698);
+    ASSERT_GE(italic, 1);
+    s->SetStyle(2, 6, italic);
+    EXPECT_FALSE(book.SetActiveSheet(3));
+    ASSERT_TRUE(book.SetActiveSheet(1));
     ASSERT_TRUE(book.SaveAs(path));
     std::string out = sheettest::RunOpenpyxl(dir.path(), "wb = openpyxl.load_workbook('" + path +
                                                              "')\n"
@@ -170,8 +176,11 @@ TEST(Spreadsheet, WeReadOpenpyxlAndKeepTheUsersOtherSheetsAndFormats)
                                                              "print(ws['A1'].value, ws['A1'].font.b, "
                                                              "ws.column_dimensions['A'].width)\n"
                                                              "print(ws['E2'].value, ws['F2'].value, ws['A2'].value)\n"
-                                                             "print(wb['Notes']['A1'].value, wb.sheetnames)\n");
-    EXPECT_EQ(out, "IP address True 33.0\n=B2*2 Succeed 0012\nkeep me ['Devices', 'Notes']\n");
+                                                             "print(wb['Notes']['A1'].value, wb.sheetnames)\n"
+                                                             "print(wb.active.title, ws['F2'].font.i, ws['F2'].font.color.rgb,"
+                                                             " ws['A1'].font.i)\n");
+    EXPECT_EQ(out, "IP address True 33.0\n=B2*2 Succeed 0012\nkeep me ['Devices', 'Notes']\n"
+                   "Devices True FF386698 False\n");
 }
 
 TEST(Spreadsheet, BadWorkbooksAreRefusedAndLeftUnchanged)

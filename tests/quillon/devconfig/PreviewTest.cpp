@@ -49,8 +49,9 @@ TEST_F(PreviewTest, PreviewPaintsAndFocusReportsArrive)
     EXPECT_TRUE(session->IsPlaying());
     EXPECT_EQ(0x4242u, g_window.load());
     EXPECT_NE(0u, g_topLeft.load());
-    EXPECT_EQ(37, host->peaks[0]);
-    EXPECT_EQ(41, host->peaks[1]);
+    // The device cycles 37, 41; the first report can come before the player listens.
+    EXPECT_EQ(78, host->peaks[0] + host->peaks[1]);
+    EXPECT_TRUE(host->peaks[0] == 37 || host->peaks[0] == 41);
     // Channel 1 is already in focus mode: nothing is written.
     EXPECT_EQ(0, Count("NetSetNamedConfig"));
 

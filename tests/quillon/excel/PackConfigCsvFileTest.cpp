@@ -1,6 +1,7 @@
 #include "excel/PackConfigCsvFile.h"
 
 #include "devicelist/DeviceInfo.h"
+#include "devicelist/DeviceListCsvFile.h"
 #include "support/FileTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -67,4 +68,31 @@ TEST(PackConfigCsv, ShortLinesAreSkippedAndMissingFilesStayMissing)
     EXPECT_FALSE(CPackConfigCsvFile(missing).ReadPackConfigList(read));
     EXPECT_NE(access(missing.c_str(), F_OK), 0);
     EXPECT_FALSE(CPackConfigCsvFile(dir / "no/folder.csv").WritePackConfigHeader());
+}
+
+TEST(DeviceListCsv, OlderTenColumnLayout)
+{
+    sectest::TempDir dir;
+    const std::string path = dir / "old.csv";
+    FILE* f = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    std::fputs("Type,Model,IP,Port,MAC,Serial No.,Version,Subnet Mask,Gateway,Initial Status\r\n"
+               "IPC,\"CAM,1\",10.0.0.1,37777,02:00:00:00:00:01,SN1,'=1.0,255.0.0.0,10.0.0.254,Initialized\r\n"
+               "IPC,CAM,10.0.0.2,port,02:00:00:00:00:02,SN2,1.0,255.0.0.0,10.0.0.254,Initialised\r\n"
+               "IPC,CAM,10.0.0.3,80,02:00:00:00:00:03,SN3,1.0,255.0.0.0,10.0.0.254\r\n"
+               "\r\n",
+               f);
+    std::fclose(f);
+    std::vector<DEVICE_INFO> devices;
+    ASSERT_TRUE(CDeviceListCsvFile(path).ReadDeviceListBasic(devices));
+    ASSERT_EQ(devices.size(), 2u); // nine fields and the blank line give nothing
+    EXPECT_STREQ(devices[0].searchRecord.detailType, "CAM,1");
+    EXPECT_STREQ(devices[0].searchRecord.detailTypeLong, "CAM,1");
+    EXPECT_STREQ(devices[0].searchRecord.version, "=1.0");
+    EXPECT_EQ(devices[0].searchRecord.port, 37777);
+    EXPECT_EQ(devices[0].searchRecord.initStatus, 2);
+    EXPECT_EQ(devices[1].searchRecord.port, 0);
+    EXPECT_EQ(devices[1].searchRecord.initStatus, 255);
+    EXPECT_FALSE(CDeviceListCsvFile(dir / "missing.csv").ReadDeviceListBasic(devices));
+    EXPECT_EQ(::access((dir / "missing.csv").c_str(), F_OK), -1);
 }

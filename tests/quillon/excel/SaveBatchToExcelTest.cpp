@@ -270,7 +270,8 @@ TEST(WorkbookTemplates, TemplatesHoldEachSheetWhereItsReaderLooks)
                                                               "for ws in wb.worksheets])\n"
                                                               "print(wb.active['F1'].value)\n");
     EXPECT_EQ(out, "[('Upgrade', 6, 1), ('Allow List', 17, 1), ('Block List', 17, 1), ('Modify IP', 8, 1), "
-                   "('Password', 12, 1), ('Encode', 8, 1), ('Common Config', 4, 1)]\n"
+                   "('Password', 12, 1), ('Encode', 8, 1), ('Common Config', 4, 1), ('Reboot', 10, 1), "
+                   "('GB28181', 29, 1), ('Analyse Rule', 11, 1)]\n"
                    "[('CGI', 7, 1)]\nProtocol\n");
 
     // a user fills the template; the readers take the rows under the headers
@@ -280,6 +281,13 @@ TEST(WorkbookTemplates, TemplatesHoldEachSheetWhereItsReaderLooks)
         book.SheetByName("Modify IP")->SetText(2, 1, "10.1.1.1");
         book.SheetByName("Password")->SetText(2, 1, "10.1.1.2");
         book.SheetByName("Password")->SetBool(2, 5, true);
+        // one server, channel and alarm input, and one channel of rules, as the headers show
+        spreadsheet::Worksheet* gb = book.SheetByName("GB28181");
+        gb->SetText(2, 1, "10.1.1.3");
+        gb->SetNumber(2, 14, 1);
+        gb->SetNumber(2, 23, 1);
+        gb->SetNumber(2, 26, 1);
+        book.SheetByName("Analyse Rule")->SetNumber(2, 6, 1);
         ASSERT_TRUE(book.SaveAs(batch));
     }
     CSaveBatchToExcel session(false);
@@ -295,6 +303,14 @@ TEST(WorkbookTemplates, TemplatesHoldEachSheetWhereItsReaderLooks)
     ASSERT_EQ(pw.size(), 1u);
     EXPECT_EQ(pw[0].bModifyPassword, 1);
     EXPECT_TRUE(up.empty());
+    VspGaysRows gb;
+    session.ReadVspGaysSheet(gb);
+    ASSERT_EQ(gb.size(), 1u);
+    EXPECT_EQ(gb[0].nResultColumn, 29);
+    AnalyseRuleRows rules;
+    session.ReadAnalyseRuleSheet(rules, BATCH_ANALYSE_OPTIONS{1, 1, 1});
+    ASSERT_EQ(rules.size(), 1u);
+    EXPECT_EQ(rules[0].nResultColumn, 11);
     CgiRows cgiRows;
     ASSERT_TRUE(session.OpenExcel(cgi));
     session.ReadCgiCommandSheet(cgiRows);

@@ -1,5 +1,5 @@
-// The device list's CSV import; every record read is written back and read
-// again, which must give the same fields.
+// The device list's CSV import (and the older ten-column reader); every record
+// read is written back and read again, which must give the same fields.
 #include "devicelist/DeviceListCsvFile.h"
 
 #include "FuzzTempFile.h"
@@ -13,6 +13,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     static const std::string again = FuzzTempPath("-again.csv");
     if (!WriteFuzzFile(path, data, size))
         return 0;
+    std::vector<DEVICE_INFO> older;
+    CDeviceListCsvFile(path).ReadDeviceListBasic(older);
     DeviceInfoList devices;
     CDeviceListCsvFile(path).ReadDeviceList(devices);
     if (devices.empty())

@@ -64,6 +64,7 @@ protected:
     void SetUp() override
     {
         EnsureMainLoop();
+        EnsureWorkerLoop();
         g_besideWindowsMade.clear();
         frame = CreateMainFrame();
         ASSERT_TRUE(frame->GetMainWnd());
@@ -74,6 +75,11 @@ protected:
     {
         frame.reset();
         QApplication::processEvents();
+    }
+    // Loop 3 runs too: the IP change reports its stop from there.
+    bool PumpUntilClosed()
+    {
+        return PumpWithWorkerUntil([this]() { return frame->IsClosed(); });
     }
     bool PageVisible(int index)
     {
@@ -242,7 +248,8 @@ TEST_F(MainFrameTest, ExitWaitsForEveryAskedModule)
     EXPECT_EQ(1, frame->Dlg_Close());
     EXPECT_FALSE(frame->GetMainWnd()->isVisible());
     EXPECT_EQ((std::vector<int>{MODULE_SEARCH, MODULE_SESSION, MODULE_UPGRADE, MODULE_PROJECT}), asked);
-    EXPECT_EQ((std::map<int, int>{{0, 0}, {1, 1}, {2, 0}, {4, 1}, {5, 0}}), frame->GetExitMap());
+    // The device list page's IP change is asked too.
+    EXPECT_EQ((std::map<int, int>{{0, 0}, {1, 1}, {2, 0}, {3, 0}, {4, 1}, {5, 0}}), frame->GetExitMap());
 
     // A close request while modules stop leaves the device library alone.
     EXPECT_EQ(1, frame->Dlg_Close());
@@ -253,13 +260,15 @@ TEST_F(MainFrameTest, ExitWaitsForEveryAskedModule)
     PumpUntil([]() { return false; }, 100);
     EXPECT_FALSE(frame->IsClosed());
     frame->NotifyModuleStopped(MODULE_PROJECT);
-    EXPECT_TRUE(PumpUntil([this]() { return frame->IsClosed(); }));
+    EXPECT_TRUE(PumpUntilClosed());
+    EXPECT_EQ(1, frame->GetExitMap().at(MODULE_MODIFY));
 }
 
 TEST_F(MainFrameTest, ExitWithNothingToStopClosesAtOnce)
 {
     int closed = 0;
     frame->AddClosedHandler([&]() { ++closed; });
+    frame->SetModuleStopper(MODULE_MODIFY, nullptr);
     frame->NotifyModuleStopped(MODULE_CGI);
     EXPECT_EQ(1, frame->Dlg_Close());
     EXPECT_EQ(0, closed);
@@ -344,7 +353,7 @@ TEST_F(MainFrameTest, DeviceLibraryStartsWithTheWindowAndIsCleanedUpLast)
     frame->Dlg_Close();
     EXPECT_TRUE(LibraryCalls().empty());
     frame->NotifyModuleStopped(MODULE_SESSION);
-    ASSERT_TRUE(PumpUntil([this]() { return frame->IsClosed(); }));
+    ASSERT_TRUE(PumpUntilClosed());
     EXPECT_EQ(std::vector<std::string>{"NetCleanup"}, LibraryCalls());
     frame.reset();
     EXPECT_EQ((std::vector<std::string>{"NetCleanup", "NetCloseLog"}), LibraryCalls());
@@ -414,7 +423,7 @@ TEST_F(MainFrameTest, CloseButtonIsGuarded)
     close();
     PumpUntil([this]() { return frame->IsExitRequested(); });
     EXPECT_TRUE(frame->IsExitRequested());
-    EXPECT_TRUE(PumpUntil([this]() { return frame->IsClosed(); }));
+    EXPECT_TRUE(PumpUntilClosed());
 }
 
 TEST_F(MainFrameTest, AboutDialogLinksAndKeys)

@@ -125,7 +125,7 @@ TEST_F(ProgramRunTest, SingleInstanceAndOrderlyEnd)
     ASSERT_TRUE(WaitForWindow(third, 30000));
     ::kill(static_cast<pid_t>(third.processId()), SIGTERM);
     ASSERT_TRUE(third.waitForFinished(10000));
-    EXPECT_EQ(0, third.exitCode());
+    EXPECT_EQ(0, third.exitCode()) << third.readAll().toStdString();
 }
 
 TEST_F(ProgramRunTest, CloseSignalDuringTheStartEndsItInOrder)

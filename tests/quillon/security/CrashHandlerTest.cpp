@@ -21,7 +21,8 @@ int WriteNull(void*, void*)
     return 0;
 }
 
-int Divide(void*, void*)
+// A real divide fault, not the sanitizer's report of it: the handler is what is tested.
+__attribute__((no_sanitize_undefined)) int Divide(void*, void*)
 {
     return 7 / g_zero;
 }

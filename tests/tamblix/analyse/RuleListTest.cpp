@@ -297,6 +297,80 @@ const std::map<std::string, std::string> kConfigs = {
         "ComparetLine":[[0,100],[1000,100]],"SizeFilterThreshold":10,"WarningThreshold":20,"DowntimeThreshold":30,
         "CoalRatioLevel":[{"CoalLevelMin":0.5,"CoalLevelMax":0.75,"AlarmOutMode":2}],"ClogThreshold":40,
         "IsMoveAlarm":1})"},
+    {"ParkingLotStatusDetection",
+     R"({"ReportInterval":60,"ConfirmTime":10,"SubscribePicture":true,"ParkingGroup":[{"Direction":"Horizontal",
+        "ParkingArray":[{"ID":1,"Name":"A1","Region":[[0,0],[100,0],[100,50],[0,50]]},{"ID":2,"Name":"A2",
+        "Region":[[100,0],[200,0],[200,50]]}]},{"Direction":"Vertical","ParkingArray":[]}]})"},
+    {"GasStationVehicleDetection",
+     R"({"LinkGroup":[{"Enable":true,"GroupID":"g1","Color":"Red","ShowTitle":true,"ShowPlate":false,
+        "EventHandler":{"RecordEnable":true,"RecordChannels":[0]}}],"Regions":[{"DetectRegion":[[0,0],[10,0],[10,10],[0,10]],
+        "MinDuration":30,"RegionName":"Pump 1","GasPumpNozzleInfo":[{"SurfaceNumber":1,"NodeNumber":2,"OilType":"92"}]}],
+        "EmptyPlaceDetect":{"Enable":true,"MinDuration":60},"SizeFilter":{"BySize":true}})"},
+    {"ParkingDetectionForPRMA",
+     R"({"DetectRegion":[[0,0],[1000,0],[1000,800]],"MinDuration":30,"MaxVehicleNums":5,"AlarmInterval":60,"SizeFilter":{"BySize":true}})"},
+    {"TrafficJamForPRMA",
+     R"({"DetectRegion":[[0,0],[1000,0],[1000,800]],"DetectLine":[[0,500],[1000,500]],"MinVehicleNums":10,"MaxVehicleFlow":{"BySpeed":{"Speed":20},
+        "ByTimeAndNums":{"Nums":30,"Time":60}},"AlarmInterval":60,"SizeFilter":{"BySize":true}})"},
+    {"TrafficAccidentForPRMA", R"({"DetectRegion":[[0,0],[1000,0],[1000,800]],"MinDuration":30,"AlarmInterval":60,"SizeFilter":{"BySize":true}})"},
+    {"TrafficFlowForPRMA",
+     R"({"DetectLine":[[0,500],[1000,500]],"Lane":1,"Period":60,"Direction":"RightToLeft","MaxVehicleNums":40,
+        "SizeFilter":{"BySize":true}})"},
+    {"TruckNotCleanForPRMA", R"({"DetectRegion":[[0,0],[1000,0],[1000,800]],"CleanTime":30,"SizeFilter":{"BySize":true}})"},
+    {"RoadOccupationByForeignObject", R"({"DetectRegion":[[0,0],[1000,0],[1000,800]],"AlarmInterval":30})"},
+    {"FaceRecognition", R"({"Similarity":80,"Accuracy":2,"Mode":"Area","Important":1,"Areas":["Eye","Mouth"],"MaxCandidate":5})"},
+    {"FaceDetection",
+     R"({"DetectRegion":[[0,0],[1000,0],[1000,800]],"HumanFaceTypes":["Normal","HideEye"],"MinDuration":2,"Sensitivity":5,"ReportInterval":30,
+        "SizeFilter":{"BySize":true},"FeatureEnable":true,"FeatureList":["Sex","Age","Mask"]})"},
+    {"FaceAnalysis",
+     R"({"DetectRegion":[[0,0],[1000,0],[1000,800]],"Sensitivity":5,"FeatureEnable":true,"FeatureList":["Sex","Glasses"],"FeatureFilter":true,
+        "MinQuality":50,"LinkGroup":[{"Enable":true,"GroupID":"vip","Similarity":85,"Color":"Green","ShowTitle":true,
+        "ShowPlate":false,"EventHandler":{"RecordEnable":true,"RecordChannels":[0]}}],"StrangerMode":{"Enable":true,
+        "Color":"Red","ShowTitle":false,"ShowPlate":true,"EventHandler":{"RecordEnable":false}},"SizeFilter":{"BySize":true}})"},
+    {"FaceAttribute",
+     R"({"DetectRegion":[[0,0],[1000,0],[1000,800]],"MinDuration":2,"TriggerTargets":1,"Sensitivity":5,"ReportInterval":30,
+        "SizeFilter":{"BySize":true},"FeatureList":["Age","Emotion"]})"},
+    {"FaceCompare",
+     R"({"LinkGroup":[{"Enable":true,"GroupID":"staff","Similarity":75,"Color":"Blue","ShowTitle":true,"ShowPlate":true,
+        "EventHandler":{"RecordEnable":true,"RecordChannels":[2]}},{"Enable":false,"GroupID":"blocked","Similarity":90,
+        "Color":"Red","ShowTitle":false,"ShowPlate":false,"EventHandler":{"RecordEnable":false}}],"StrangerMode":{"Enable":true,
+        "Color":"Yellow","ShowTitle":true,"ShowPlate":false,"EventHandler":{"RecordEnable":true,"RecordChannels":[3]}}})"},
+    {"HumanTrait",
+     R"({"HumanFaceTypes":["Normal","HelmetFace"],"MinDuration":2,"TriggerTargets":1,"Sensitivity":5,"SizeFilter":{"BySize":true},
+        "FeatureEnable":true,"FeatureFilter":true,"MinQuality":40,"FeatureList":["Sex","Beard"]})"},
+    {"PortraitDetection",
+     R"({"Face":{"SnapEnable":true,"Sensitivity":5,"MinQuality":50,"FeatureEnable":true,"SizeFilter":{"BySize":true},
+        "FeatureList":["Sex"],"FeatureFilter":true,"FaceEnable":true},"Body":{"SnapEnable":false,"Sensitivity":4,
+        "MinQuality":30,"FeatureEnable":false,"FeatureList":[],"FeatureFilter":false,"BodyEnable":true},"MinDuration":2,
+        "TriggerTargets":1,"ReportInterval":30,"FilterUnAliveEnable":true,"SnapThreshold":3,"LiveSensitivity":5})"},
+    {"VehicleCompare",
+     R"({"LinkGroup":[{"Enable":true,"GroupID":"fleet","Similarity":90,"Color":"Blue","ShowTitle":true,"ShowPlate":true,
+        "EventHandler":{"RecordEnable":true,"RecordChannels":[1]}}]})"},
+    {"DriveAssistant",
+     R"({"WorkMode":1,"PressLineCfg":{"Enable":true,"VoiceBroadcastEnable":true,"Sensitivity":3,"AlarmInterval":10,
+        "AlarmSpeed":30,"AlarmReportSpeed":40},"ForwardCollideCfg":{"Enable":true,"Sensitivity":2.5,"AlarmInterval":5},
+        "TooCloseCfg":{"Enable":false,"Sensitivity":1.25},"PicNums":3,"PicInterval":2,
+        "PedestrianOnZebraCfg":{"Enable":true,"Sensitivity":0.5,"AlarmInterval":20},
+        "SpeedLimitPlateCfg":{"Enable":true,"Sensitivity":1.5,"AlarmInterval":30}})"},
+    {"DriveActionAnalyse",
+     R"({"Sensitivity":5,"WorkMode":1,"AlarmSpeed":20,"GradeSpeed":60,"FatigueCfg":{"Enable":true,"VoiceBroadcastEnable":true,
+        "EyesClosedTime":3,"YawningTime":2,"AlarmInterval":30,"AlarmSpeed":20,"AlarmReportSpeed":30},
+        "CallingCfg":{"Enable":true,"CallingTime":5},"SmokingCfg":{"Enable":true,"SmokingTime":4},
+        "IdentityAnomalyCfg":{"Enable":true},"NobeltCfg":{"Enable":true,"NobeltTime":10},"PicNums":3,"PicInterval":2})"},
+    {"HandsOffSteeringWheelDetection",
+     R"({"Sensitivity":5,"WorkMode":1,"Postion":2,"AlarmSpeed":20,"AlarmReportSpeed":30,"MinDuration":3,"ReportInterval":30,
+        "PicNums":3,"PicInterval":2,"DetectRegion":[[0,0],[1000,0],[1000,800]]})"},
+    {"BlindSpotDetection",
+     R"({"Sensitivity":5,"WorkMode":1,"Postion":1,"AlarmLines":[{"Line":[[0,0],[100,0]]},{"Line":[[0,50],[100,50]]}],
+        "DetectRegion":[[0,0],[1000,0],[1000,800]]})"},
+    {"WorkClothesDetection",
+     R"({"DetectRegion":[[0,0],[1000,0],[1000,800]],"WorkClothesDescription":[{"Helmet":{"Enable":true,"Weared":true,"DetectColor":true,
+        "Color":"Yellow"},"WorkClothes":{"Enable":true,"Weared":true,"DetectColor":false,"Color":"Orange"},"AlarmTime":10,
+        "AlarmRepeatTime":60,"Sensitivity":5}]})"},
+    {"WorkStatDetection",
+     R"({"DectRegionNumber":1,"DetectRegion":[[0,0],[1000,0],[1000,800]],"RuleType":["NoWorker","NoWorkLeader"],"WorkStatDescription":[
+        {"WorkClothesDescription":{"Helmet":{"Enable":true,"Weared":true,"DetectColor":false,"Color":"White"},"AlarmTime":5,
+        "AlarmRepeatTime":30,"Sensitivity":4},"TriggerNum":2,"ConditionExpr":1,"StatInterval":60,"AlarmTime":5,
+        "AlarmRepeatTime":30,"Sensitivity":4}]})"},
 };
 
 const char* kCommon =
@@ -387,9 +461,11 @@ TEST(AnalyseRuleList, EveryBuiltRowParsesPacksAndParsesBackToTheSameRecord) {
     // The sound rule writes no "Id": its header compares without the identification.
     size_t from = row.code == 294 ? sizeof(CFG_RULE_INFO) : 0;
     EXPECT_EQ(std::memcmp(a.bytes.data() + from, b.bytes.data() + from, size - from), 0) << packed;
-    if (from == 0) EXPECT_EQ(PackList(b), packed);
+    if (from == 0) {
+      EXPECT_EQ(PackList(b), packed);
+    }
   }
-  EXPECT_EQ(built, 167);
+  EXPECT_EQ(built, 189);
 }
 
 TEST(AnalyseRuleList, TheBodiesReadWhatTheDeviceSent) {

@@ -421,22 +421,6 @@ TEST_F(PageTest, ClickOnAColumnHeaderReordersTheRows)
     EXPECT_EQ("1", Cell(0, 1));
 }
 
-TEST_F(PageTest, CommandsWithoutTheirDialogsSaySo)
-{
-    Insert("02:00:00:00:00:01", "192.168.1.11", 1);
-    host->page->GetListCtrl()->SetCheck(0, 1);
-    const std::function<void(CSearchDevEventImp&)> commands[] = {
-        [](CSearchDevEventImp& p) { p.OnBtnBatchModifyIP(); },
-        [](CSearchDevEventImp& p) { p.OnRowBtnEdit(); },
-    };
-    for (const auto& command : commands) {
-        g_messages.clear();
-        command(*host->page);
-        ASSERT_EQ(1u, g_messages.size());
-        EXPECT_EQ("Attention: This function is not available in this version.", g_messages[0]);
-    }
-}
-
 // After a header sort and a deletion, a changed answer still reaches the row
 // of its device and only that row.
 TEST_F(PageTest, ChangedAnswersFindTheirRowAfterSortsAndDeletes)

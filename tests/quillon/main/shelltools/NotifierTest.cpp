@@ -97,13 +97,14 @@ TEST_F(NotifierTest, TogglesSwitchStayOnTop)
 TEST_F(NotifierTest, TheMainWindowCreatesItHiddenAndClosesIt)
 {
     EnsureMainLoop();
+    EnsureWorkerLoop();
     auto frame = CreateMainFrame();
     CSFDialog* dialog = m_notifier->GetDialog();
     EXPECT_FALSE(Window(m_notifier)->isVisible());
     m_notifier->AddMessage(u"shown", 1);
     EXPECT_TRUE(Window(m_notifier)->isVisible());
     frame->BeginExit();
-    PumpUntil([&]() { return frame->IsClosed(); }, 5000);
+    PumpWithWorkerUntil([&]() { return frame->IsClosed(); }, 5000);
     EXPECT_FALSE(Window(m_notifier)->isVisible());
     EXPECT_EQ(dialog, m_notifier->GetDialog());
     frame.reset();

@@ -1,0 +1,126 @@
+#pragma once
+// Pieces every initialisation dialog builds with: the hidden framed window,
+// plain labels, the check-box skin, decimal texts and the "Attention" box.
+#include "helper/LangText.h"
+#include "helper/ui/DialogFrame.h"
+#include "helper/ui/MessageBox.h"
+#include "widgets/SFWidgetFacade.h"
+
+#include <cstddef>
+
+#include <string>
+
+namespace devinit_ui {
+
+inline CSFDialog* MakeDialog(ISFDialogEvent* sink, void* parent, const char16_t* name, const std::u16string& title,
+                             int w, int h)
+{
+    DialogStyle style;
+    SetDialogFrameStyle(&style);
+    CSFDialog* dialog = CreateSFDialog(sink, parent, 0);
+    dialog->SetSkin(&style);
+    dialog->MoveWindow(0, 0, w, h);
+    dialog->Create(name, parent);
+    dialog->SetWindowTextW(title.c_str());
+    dialog->CenterWindow(nullptr);
+    dialog->SetDrawBackGround(1);
+    dialog->ShowWindow(0);
+    return dialog;
+}
+
+inline CSFStatic* Label(void* wnd, const char16_t* text, RECT r, unsigned int align = 2)
+{
+    CSFStatic* s = CreateSFStatic(nullptr);
+    s->Create(GetLangText(text), 0x10000000, r, wnd, 0);
+    s->SetTextAlignFlag(align);
+    return s;
+}
+
+// A label whose text wraps inside the rectangle (wrapping is set before the label sizes itself).
+inline CSFStatic* WrappedLabel(void* wnd, const char16_t* text, RECT r, unsigned int align = 0)
+{
+    CSFStatic* s = CreateSFStatic(nullptr);
+    s->SetWordWrap(1);
+    s->Create(GetLangText(text), 0x10000000, r, wnd, 0);
+    s->SetTextAlignFlag(align);
+    return s;
+}
+
+inline ImageCheckBox CheckSkin()
+{
+    ImageCheckBox skin;
+    skin.checkedNormalImage = skin.checkedHoverImage = skin.checkedPressedImage = u"Select_Check.png";
+    skin.uncheckedNormalImage = skin.uncheckedHoverImage = skin.uncheckedPressedImage = u"Select_unCheck.png";
+    skin.checkedDisabledImage = u"Select_Check.png";
+    skin.uncheckedDisabledImage = u"Select_unCheck.png";
+    return skin;
+}
+
+inline std::u16string Decimal(int n)
+{
+    const std::string text = std::to_string(n);
+    return std::u16string(text.begin(), text.end());
+}
+
+inline void Attention(const std::u16string& text, void* parent)
+{
+    ShowMessageBox(GetLangText(text.c_str()), GetLangText(u"Attention"), parent, 0, 0);
+}
+
+// A device list of these dialogs on its light panel: rows 30 pixels high, no grid.
+inline CSFListCtrl* MakeDeviceList(ISFListCtrlEvent* sink, void* wnd, RECT r, bool checkColumn, CSFView** panel)
+{
+    *panel = CreateSFView(nullptr);
+    (*panel)->SetBGClr(0xF5EFED);
+    (*panel)->Create(nullptr, u"", 0x10000000, RECT{r.left - 2, r.top, r.right + 2, r.bottom + 3}, wnd, 0);
+    CSFListCtrl* list = CreateSFListCtrl(sink);
+    ListCtrlStyle style;
+    style.skinImage = u"ListCtrlnew.png";
+    style.evenRowColor = u"f6f7fa";
+    style.oddRowColor = u"FcFcFc";
+    style.extraColor1 = u"FCE2C6";
+    style.extraColor2 = u"FAB400";
+    style.itemTextColor = u"000000";
+    style.extraValue1 = 13;
+    style.extraValue2 = 13;
+    style.headerHeight = 40;
+    style.rowHeight = 30;
+    list->SetSkin(&style);
+    list->Create(0x10010001, r, wnd, 1020, checkColumn);
+    list->SetShowGrid(0);
+    list->SetExtendedStyle(0x20);
+    return list;
+}
+
+// Column widths as percentages of the list's inner width; the last column takes the rest.
+template <size_t N>
+void SetColumnShares(CSFListCtrl* list, int innerWidth, const int (&shares)[N])
+{
+    int used = 0;
+    for (size_t i = 0; i < N; ++i) {
+        const int width = innerWidth * shares[i] / 100;
+        list->SetColumnWidth(static_cast<int>(i), width);
+        used += width;
+    }
+    list->SetColumnWidth(static_cast<int>(N), innerWidth - used);
+}
+
+// A version text as the lists show it: a leading "V" unless it has one.
+inline std::string VersionText(const std::string& version)
+{
+    if (version.empty() || version[0] == 'V' || version[0] == 'v')
+        return version.substr(0, 128);
+    return ("V" + version).substr(0, 128);
+}
+
+// The title text with %1 replaced by the count.
+inline std::u16string CountTitle(int count)
+{
+    std::u16string title = GetLangTextString(u"Device Activate  ( Number of selected devices:%1 )");
+    const size_t at = title.find(u"%1");
+    if (at != std::u16string::npos)
+        title.replace(at, 2, Decimal(count));
+    return title;
+}
+
+} // namespace devinit_ui

@@ -1,0 +1,129 @@
+#pragma once
+// Records of a door-phone project: one device with the peers it has to know
+// (its unit's monitors and door stations, the door stations serving a monitor,
+// the master monitor of an extension's room), and one device-to-node binding
+// of the batch-bind sheet.
+#include <cstdint>
+#include <list>
+#include <memory>
+#include <vector>
+
+// Device types of a project row.
+enum : int32_t
+{
+    PROJECT_FENCE_STATION = 0,
+    PROJECT_UNIT_ZDO = 1,
+    PROJECT_INDOOR_MONITOR = 2,
+    PROJECT_VILLA_ZDO = 3,
+    PROJECT_ROOM_ZDO = 4,
+};
+
+struct PROJECT_UNITPEER_INFO
+{
+    int32_t nKind; // 1 indoor monitor of the unit, 2 another door station
+    char szRelationA[32];
+    char szRelationB[32];
+    char szNumber[16];
+    char szIP[40];
+    char szSecondNumber[16];
+    char szSipTextA[16];
+    char szUserName[32]; // kind 2 only
+    char szPassword[32]; // kind 2 only
+};
+
+struct PROJECT_ROOMZDO_INFO
+{
+    int32_t bMain;
+    int32_t nReserved1;
+    char szNumber[64];
+    char szIP[64];
+    int32_t nReserved2;
+    int32_t nKind; // 1 unit, villa or room-bound door station, 2 fence station
+    int32_t nReserved3[4];
+    char szMachineAddr[128];
+    int32_t nReserved4[4];
+    int32_t bEnable;
+    char szUserName[128];
+    char szPassword[128];
+};
+
+struct PROJECT_MASTZDHINFO
+{
+    int32_t bFound;
+    char szIP[64];
+    char szNumber[64];
+    char szUserName[64];
+    char szPassword[64];
+};
+
+// The fixed-size head of a project device.
+struct PROJECT_DEVICE_HEAD
+{
+    int32_t nDevType;
+    char szDevName[64];
+    char szMachineAddr[64];
+    char szSN[64];
+    char szIP[64];
+    char szNetMask[64];
+    char szGateway[64];
+    int32_t nPort;
+    char szUserName[33];
+    char szPassword[33];
+    int32_t bAreaEnable;
+    char szAreaNum[8];
+    int32_t bBuildingEnable;
+    char szBuildingNum[8];
+    int32_t bUnitEnable;
+    char szUnitNum[8];
+    int32_t nConfigState;
+    int32_t nReserved1;
+    char szNumber[64];
+    char szSecondNumber[64];
+    char szCallText[32];
+    int32_t bExtNumPresent;
+    int32_t nReserved2;
+    int32_t bMainZDO;
+    int32_t bSipServer;
+    char szSipSvrIP[64];
+    char szSipTextA[64];
+    char szSipTextB[64];
+    char szSipTextC[64];
+    char szSipTextD[64];
+    int32_t nSipSvrPort;
+    int32_t nSipSvrKind;
+    char szRelationA[64];
+    char szRelationB[64];
+    int32_t nReserved3;
+    int32_t nReserved4;
+    int32_t nMergeState;
+    int32_t nTreeNode;
+    int32_t nReserved5;
+    char szProjectName[256];
+};
+
+struct PROJECT_DEVICE_INFO_EX : PROJECT_DEVICE_HEAD
+{
+    std::list<PROJECT_UNITPEER_INFO> lstUnitPeer;
+    std::list<PROJECT_ROOMZDO_INFO> lstRoomZDO;
+    std::shared_ptr<PROJECT_MASTZDHINFO> pMasterZDH;
+
+    // Zeroes the head, empties the lists and gives a fresh master object.
+    void Clear();
+};
+
+typedef std::vector<PROJECT_DEVICE_INFO_EX> ProjectDeviceList;
+
+// One device-to-node binding; nZDOKind -1 is an indoor monitor.
+struct _VDP_NODE_DEVINFO
+{
+    char szAreaNum[128];
+    char szBuildingNum[128];
+    char szUnitNum[128];
+    char szFloorNum[128];
+    char szRoomNum[128];
+    char szExtNum[128];
+    char szSN[128];
+    int32_t nZDOKind;
+};
+
+typedef std::vector<_VDP_NODE_DEVINFO> VdpNodeList;

@@ -1,0 +1,620 @@
+// Door-phone project workbooks: the project sheet (import and export) and the
+// batch-bind sheet (import and export).
+#include "excel/SaveToExcel.h"
+
+#include "excel/CellText.h"
+#include "helper/DoorPhoneKey.h"
+#include "helper/HelperLookups.h"
+#include "helper/InputCheck.h"
+#include "helper/LangText.h"
+#include "helper/TextConvert.h"
+#include "log/Log.h"
+
+#include <cstring>
+#include <type_traits>
+
+using namespace excel_text;
+
+void PROJECT_DEVICE_INFO_EX::Clear()
+{
+    static_cast<PROJECT_DEVICE_HEAD&>(*this) = PROJECT_DEVICE_HEAD();
+    lstUnitPeer.clear();
+    lstRoomZDO.clear();
+    pMasterZDH = std::make_shared<PROJECT_MASTZDHINFO>();
+    std::memset(pMasterZDH.get(), 0, sizeof *pMasterZDH);
+}
+
+namespace {
+
+std::string Lang(const char16_t* key) { return WStringToMultiByte(GetLangTextString(key), 65001); }
+
+#define Trace(...)                                                                                                     \
+    do {                                                                                                               \
+        TraceLogLocation(__FILE__, __LINE__, 2);                                                                       \
+        TraceLogPrint(0, __VA_ARGS__);                                                                                 \
+    } while (0)
+
+// The cell text "/" marks a value that does not apply.
+bool NotApplicable(const std::string& text) { return text.empty() || text == "/"; }
+
+// Project sheet columns; from column 15 on the standard layout lies one to
+// the left of the area layout, which has the area number there.
+struct ProjectColumns
+{
+    bool area;
+    int operator()(int areaColumn) const { return area || areaColumn < 15 ? areaColumn : areaColumn - 1; }
+};
+
+const char* const kStandardKinds[] = {"/",     "ZDO",         "Express/Zemlo", "ZDNC",
+                                      "ZYCOO", "Third Party", "3CX System",    "Asterisk"};
+
+int32_t SipKindFromText(const std::string& text, bool area)
+{
+    static const char* const kArea[] = {"ZDO", "Private", "ZDNC", "ZYC00", "Third Party", "3CX System", "Asterisk"};
+    static const char* const kStandard[] = {"ZDO",         "Express/Zemlo", "ZDNC",    "ZYC00",
+                                            "Third Party", "3CX System",    "Asterisk"};
+    const char* const* table = area ? kArea : kStandard;
+    for (int i = 0; i < 7; ++i)
+        if (text == table[i])
+            return i + 1;
+    // What the export writes reads back as the kind it came from.
+    if (text == kStandardKinds[4])
+        return 4;
+    if (area) {
+        const TextValueRow* kinds = GetTextValueTable(1);
+        for (int i = 2; i < GetTextValueTableSize(1); ++i)
+            if (text == WStringToMultiByte(kinds[i].text, 65001) ||
+                text == WStringToMultiByte(GetLangTextString(kinds[i].text), 65001))
+                return kinds[i].value;
+    }
+    return 0;
+}
+
+bool SameLevels(const PROJECT_DEVICE_INFO_EX& a, const PROJECT_DEVICE_INFO_EX& b, bool area)
+{
+    return (!area || std::strcmp(a.szAreaNum, b.szAreaNum) == 0) &&
+           std::strcmp(a.szBuildingNum, b.szBuildingNum) == 0 && std::strcmp(a.szUnitNum, b.szUnitNum) == 0 &&
+           std::strcmp(a.szProjectName, b.szProjectName) == 0;
+}
+
+template <size_t N, size_t M>
+void CopyField(char (&to)[N], const char (&from)[M])
+{
+    CopyFixedText(to, FixedText(from));
+}
+
+PROJECT_UNITPEER_INFO UnitPeer(const PROJECT_DEVICE_INFO_EX& e, int32_t kind)
+{
+    PROJECT_UNITPEER_INFO p;
+    std::memset(&p, 0, sizeof p);
+    p.nKind = kind;
+    CopyField(p.szRelationA, e.szRelationA);
+    CopyField(p.szRelationB, e.szRelationB);
+    CopyField(p.szNumber, e.szNumber);
+    CopyField(p.szIP, e.szIP);
+    CopyField(p.szSecondNumber, e.szSecondNumber);
+    CopyField(p.szSipTextA, e.szSipTextA);
+    // An indoor monitor's account is of no use to its door stations.
+    if (kind == 2) {
+        CopyField(p.szUserName, e.szUserName);
+        CopyField(p.szPassword, e.szPassword);
+    }
+    return p;
+}
+
+PROJECT_ROOMZDO_INFO RoomZdo(const PROJECT_DEVICE_INFO_EX& e, int32_t kind)
+{
+    PROJECT_ROOMZDO_INFO z;
+    std::memset(&z, 0, sizeof z);
+    z.bMain = e.bMainZDO != 0 ? 1 : 0;
+    z.nKind = kind;
+    CopyField(z.szNumber, e.szNumber);
+    CopyField(z.szIP, e.szIP);
+    CopyField(z.szMachineAddr, e.szMachineAddr);
+    z.bEnable = 1;
+    CopyField(z.szUserName, e.szUserName);
+    CopyField(z.szPassword, e.szPassword);
+    return z;
+}
+
+bool IsMasterNumber(const char* second)
+{
+    return second[0] == 0 || std::strcmp(second, "/") == 0 || std::strcmp(second, "0") == 0;
+}
+
+void WorkOutRelations(ProjectDeviceList& devices, bool area, int32_t extNumPresent)
+{
+    for (PROJECT_DEVICE_INFO_EX& r : devices) {
+        r.pMasterZDH = std::make_shared<PROJECT_MASTZDHINFO>();
+        std::memset(r.pMasterZDH.get(), 0, sizeof *r.pMasterZDH);
+        r.bExtNumPresent = extNumPresent;
+        if (r.nDevType != PROJECT_INDOOR_MONITOR) {
+            r.lstUnitPeer.clear();
+            for (const PROJECT_DEVICE_INFO_EX& e : devices) {
+                if (!SameLevels(r, e, area))
+                    continue;
+                if (e.nDevType == PROJECT_INDOOR_MONITOR)
+                    r.lstUnitPeer.push_back(UnitPeer(e, 1));
+                else if (std::strcmp(e.szSN, r.szSN) != 0)
+                    r.lstUnitPeer.push_back(UnitPeer(e, 2));
+            }
+            continue;
+        }
+        r.lstRoomZDO.clear();
+        for (const PROJECT_DEVICE_INFO_EX& e : devices) {
+            const bool sameLevels = SameLevels(r, e, area);
+            if (e.nDevType != PROJECT_INDOOR_MONITOR) {
+                const bool fence =
+                    e.nDevType == PROJECT_FENCE_STATION && std::strcmp(e.szProjectName, r.szProjectName) == 0;
+                if (!sameLevels && !fence)
+                    continue;
+                switch (e.nDevType) {
+                case PROJECT_UNIT_ZDO:
+                    r.lstRoomZDO.push_back(RoomZdo(e, 1));
+                    break;
+                case PROJECT_FENCE_STATION:
+                    r.lstRoomZDO.push_back(RoomZdo(e, 2));
+                    break;
+                case PROJECT_VILLA_ZDO:
+                    if (std::strcmp(e.szNumber, r.szNumber) == 0)
+                        r.lstRoomZDO.push_back(RoomZdo(e, 1));
+                    break;
+                case PROJECT_ROOM_ZDO:
+                    if (std::strcmp(e.szSecondNumber, r.szNumber) == 0)
+                        r.lstRoomZDO.push_back(RoomZdo(e, 1));
+                    break;
+                default:
+                    break;
+                }
+            } else if (sameLevels && std::strcmp(e.szSN, r.szSN) != 0 && std::strcmp(e.szNumber, r.szNumber) == 0 &&
+                       IsMasterNumber(e.szSecondNumber)) {
+                PROJECT_MASTZDHINFO& m = *r.pMasterZDH;
+                m.bFound = 1;
+                CopyField(m.szIP, e.szIP);
+                CopyField(m.szNumber, e.szNumber);
+                CopyField(m.szUserName, e.szUserName);
+                CopyField(m.szPassword, e.szPassword);
+            }
+        }
+    }
+}
+
+} // namespace
+
+int32_t CSaveToExcel::ReadExcelForProject_SIP(ProjectDeviceList& devices, int32_t& errorRow, int32_t& errorColumn,
+                                              const std::string& projectName, int32_t language)
+{
+    const bool area = language != 0;
+    const ProjectColumns col{area};
+    m_pworksheet = m_pworkbook ? m_pworkbook->Sheet(2) : nullptr;
+    if (!m_pworksheet) {
+        TraceLogLocation(__FILE__, __LINE__, 2);
+        TraceLogPrint(0, "%sReadExcelForProject_SIP Query ActiveSheet Failed!", area ? "" : "GetErrInfo::");
+        return 0;
+    }
+    spreadsheet::Worksheet& sheet = *m_pworksheet;
+    auto text = [&](int row, int column) { return sheet.CellText(row, column); };
+    auto fail = [&](int row, int column) {
+        errorRow = row;
+        errorColumn = column;
+        return 0;
+    };
+
+    int32_t flags[3] = {0, 0, 0}; // area, building, unit
+    for (int level = area ? 0 : 1; level < 3; ++level) {
+        const std::string t = text(2 + level, 3);
+        if (t != "Y" && t != "N") {
+            if (area && level == 1)
+                Trace("ReadExcelForProject_SIP Building Enable %s!", t.c_str());
+            if (area && level == 2)
+                Trace("ReadExcelForProject_SIP Unit Enable %s!", t.c_str());
+            return fail(2 + level, 3);
+        }
+        flags[level] = t == "Y" ? 1 : 0;
+    }
+
+    spreadsheet::UsedRange used = sheet.Used();
+    const int last = used.firstRow + used.rows - 1;
+    int32_t extNumPresent = 0;
+    ProjectDeviceList added;
+    for (int row = used.firstRow + 11; used.rows > 0 && row <= last; ++row) {
+        PROJECT_DEVICE_INFO_EX d;
+        d.Clear();
+        int nameColumn = 0;
+        std::string name;
+        for (int c = 3; c <= 6 && nameColumn == 0; ++c) {
+            name = text(row, c);
+            if (!name.empty())
+                nameColumn = c;
+        }
+        if (nameColumn == 0) {
+            Trace("ReadExcelForProject_SIP Device Type %s!", name.c_str());
+            return fail(row, 6);
+        }
+        d.nDevType = nameColumn - 3;
+        PutText(d.szDevName, name);
+        const std::string kept = FixedText(d.szDevName);
+        const bool zdo = kept.find("ZDO") != std::string::npos, zdh = kept.find("ZDH") != std::string::npos;
+        if (!zdo && !zdh) {
+            if (area)
+                Trace("ReadExcelForProject_SIP strDevType %s!", kept.c_str());
+            else
+                Trace("GetErrInfo::ReadExcelForProject_SIP strDevType %s not match!", kept.c_str());
+            return fail(row, nameColumn);
+        }
+        PutText(d.szProjectName, projectName);
+        if (zdo && nameColumn == 5) {
+            Trace("ReadExcelForProject_SIP strDevType1 %s, ZDDType %d!", kept.c_str(), d.nDevType);
+            return fail(row, nameColumn);
+        }
+        if (zdh && nameColumn != 5) {
+            Trace("ReadExcelForProject_SIP strDevType2 %s, ZDDType %d!", kept.c_str(), d.nDevType);
+            return fail(row, nameColumn);
+        }
+        PutText(d.szMachineAddr, text(row, 7));
+        const std::string sn = text(row, 8);
+        if (sn.empty()) {
+            Trace("ReadExcelForProject_SIP SN %s!", sn.c_str());
+            return fail(row, 8);
+        }
+        PutText(d.szSN, sn);
+        const char* const addressNames[] = {"IP", "strNetMask", "strGetaway"};
+        char* const addressFields[] = {d.szIP, d.szNetMask, d.szGateway};
+        for (int k = 0; k < 3; ++k) {
+            const std::string t = text(row, 9 + k);
+            if (!IsValidIPv4(t.c_str())) {
+                Trace("ReadExcelForProject_SIP %s %s!", addressNames[k], t.c_str());
+                return fail(row, 9 + k);
+            }
+            CopyBoundedText(addressFields[k], 64, t.c_str());
+        }
+        d.nPort = std::atoi(text(row, 12).c_str());
+        if (d.nPort == 0)
+            d.nPort = 80;
+        // An account that does not fit is refused rather than cut into a
+        // different login; the texts stay out of the trace.
+        const std::string user = text(row, 13), password = text(row, 14);
+        if (user.size() > 32 || password.size() > 32) {
+            Trace("ReadExcelForProject_SIP %s too long!", user.size() > 32 ? "user name" : "password");
+            return fail(row, user.size() > 32 ? 13 : 14);
+        }
+        PutText(d.szUserName, user);
+        PutText(d.szPassword, password);
+        d.bAreaEnable = flags[0];
+        d.bBuildingEnable = flags[1];
+        d.bUnitEnable = flags[2];
+        if (area && d.bAreaEnable)
+            PutText(d.szAreaNum, text(row, 15));
+        if (d.bBuildingEnable)
+            PutText(d.szBuildingNum, text(row, col(16)));
+        if (d.bUnitEnable)
+            PutText(d.szUnitNum, text(row, col(17)));
+
+        const std::string number = text(row, col(18));
+        if (!CheckZDONumber(d.nDevType, number)) {
+            Trace("ReadExcelForProject_SIP CheckZDONumber strTmp %s, ZDDType %d!", number.c_str(), d.nDevType);
+            return fail(row, col(18));
+        }
+        const size_t hash = number.find('#');
+        if (hash != std::string::npos) {
+            d.nDevType = PROJECT_ROOM_ZDO;
+            PutText(d.szNumber, number.substr(0, hash));
+            PutText(d.szSecondNumber, number.substr(hash + 1));
+        } else {
+            PutText(d.szNumber, number);
+        }
+        if (d.nDevType == PROJECT_UNIT_ZDO || d.nDevType == PROJECT_ROOM_ZDO) {
+            const std::string t = text(row, col(21));
+            if (t != "Y" && t != "N" && t != "NA") {
+                Trace("ReadExcelForProject_SIP MAINZDO strTmp %s!", t.c_str());
+                return fail(row, col(21));
+            }
+            d.bMainZDO = t == "Y" ? 1 : 0;
+        }
+        if (d.nDevType != PROJECT_ROOM_ZDO) {
+            const std::string t = text(row, col(19));
+            if (!NotApplicable(t)) {
+                PutText(d.szSecondNumber, t);
+                if (d.nDevType != PROJECT_VILLA_ZDO)
+                    extNumPresent = 1;
+            }
+        }
+        const std::string call = text(row, col(20));
+        if (!NotApplicable(call))
+            PutText(d.szCallText, call);
+        const std::string sipIp = text(row, col(22));
+        if (!IsValidIPv4(sipIp.c_str())) {
+            Trace("ReadExcelForProject_SIP SipSvrIP strTmp %s!", sipIp.c_str());
+            return fail(row, col(22));
+        }
+        PutText(d.szSipSvrIP, sipIp);
+        d.bSipServer = std::strcmp(d.szSipSvrIP, d.szIP) == 0 ? 1 : 0;
+        PutText(d.szSipTextA, text(row, col(23)));
+        d.nSipSvrPort = std::atoi(text(row, col(24)).c_str());
+        if (d.nSipSvrPort <= 0) {
+            TraceLogLocation(__FILE__, __LINE__, 2);
+            TraceLogPrint(0, "ReadExcelForProject_SIP SipSvrPort strTmp %d!", d.nSipSvrPort);
+            return fail(row, col(24));
+        }
+        PutText(d.szSipTextB, text(row, col(25)));
+        PutText(d.szSipTextC, text(row, col(26)));
+        PutText(d.szSipTextD, text(row, col(28)));
+        d.nSipSvrKind = SipKindFromText(text(row, col(27)), area);
+        if (area && d.nSipSvrKind == 1) {
+            d.bAreaEnable = d.bBuildingEnable = d.bUnitEnable = 0;
+            std::memset(d.szAreaNum, 0, sizeof d.szAreaNum);
+            std::memset(d.szBuildingNum, 0, sizeof d.szBuildingNum);
+            std::memset(d.szUnitNum, 0, sizeof d.szUnitNum);
+        }
+        PutText(d.szRelationA, text(row, col(29)));
+        PutText(d.szRelationB, text(row, col(30)));
+        added.push_back(d);
+    }
+
+    for (PROJECT_DEVICE_INFO_EX& d : added) {
+        for (auto it = devices.begin(); it != devices.end(); ++it)
+            if (std::strcmp(it->szSN, d.szSN) == 0) {
+                devices.erase(it);
+                break;
+            }
+        d.nMergeState = 0;
+        devices.push_back(d);
+    }
+    for (const PROJECT_DEVICE_INFO_EX& server : devices) {
+        if (!server.bSipServer)
+            continue;
+        for (PROJECT_DEVICE_INFO_EX& d : devices) {
+            if (std::strcmp(d.szProjectName, server.szProjectName) != 0)
+                continue;
+            if (area) {
+                d.bAreaEnable = 0;
+                std::memset(d.szAreaNum, 0, sizeof d.szAreaNum);
+            }
+            d.bBuildingEnable = d.bUnitEnable = 0;
+            std::memset(d.szBuildingNum, 0, sizeof d.szBuildingNum);
+            std::memset(d.szUnitNum, 0, sizeof d.szUnitNum);
+        }
+    }
+    WorkOutRelations(devices, area, extNumPresent);
+    return 1;
+}
+
+void CSaveToExcel::WriteExcelForProject_SIP(const ProjectDeviceList& devices, int32_t language)
+{
+    if (!m_pworksheet || devices.empty())
+        return;
+    spreadsheet::Worksheet& sheet = *m_pworksheet;
+    const bool area = language == 1;
+    auto yn = [](int32_t flag) { return std::string(flag ? "Y" : "N"); };
+    auto orSlash = [](const std::string& t) { return t.empty() ? std::string("/") : t; };
+    const PROJECT_DEVICE_INFO_EX& head = devices.front();
+    if (area)
+        sheet.SetText(2, 3, yn(head.bAreaEnable));
+    sheet.SetText(3, 3, yn(head.bBuildingEnable));
+    sheet.SetText(4, 3, yn(head.bUnitEnable));
+
+    spreadsheet::UsedRange used = sheet.Used();
+    int row = used.rows == 0 ? 0 : used.firstRow + used.rows - 1;
+    // The area layout takes its kind texts from the short table.
+    const TextValueRow* kinds = GetTextValueTable(1);
+    const int kindCount = GetTextValueTableSize(1);
+    for (const PROJECT_DEVICE_INFO_EX& d : devices) {
+        ++row;
+        const std::string name = FixedText(d.szDevName);
+        int nameColumn = 0;
+        switch (d.nDevType) {
+        case PROJECT_FENCE_STATION:
+            nameColumn = 3;
+            break;
+        case PROJECT_UNIT_ZDO:
+            nameColumn = 4;
+            break;
+        case PROJECT_INDOOR_MONITOR:
+            nameColumn = 5;
+            break;
+        case PROJECT_VILLA_ZDO:
+            nameColumn = 6;
+            break;
+        case PROJECT_ROOM_ZDO:
+            nameColumn = area ? 6 : 4;
+            break;
+        default:
+            break;
+        }
+        if (nameColumn)
+            sheet.SetText(row, nameColumn, name);
+        sheet.SetText(row, 7, FixedText(d.szMachineAddr));
+        sheet.SetText(row, 8, FixedText(d.szSN));
+        sheet.SetText(row, 9, FixedText(d.szIP));
+        sheet.SetText(row, 10, FixedText(d.szNetMask));
+        sheet.SetText(row, 11, FixedText(d.szGateway));
+        sheet.SetText(row, 12, std::to_string(d.nPort));
+        sheet.SetText(row, 13, FixedText(d.szUserName));
+        sheet.SetText(row, 14, FixedText(d.szPassword));
+        m_bWrotePassword = m_bWrotePassword || d.szPassword[0] != 0;
+        auto level = [&](int32_t enabled, const char* number) {
+            return d.nDevType == PROJECT_FENCE_STATION || enabled ? std::string(number) : std::string("/");
+        };
+        int c = 15;
+        if (area)
+            sheet.SetText(row, c++, d.bAreaEnable ? FixedText(d.szAreaNum) : std::string("/"));
+        sheet.SetText(row, c++, level(d.bBuildingEnable, d.szBuildingNum));
+        sheet.SetText(row, c++, level(d.bUnitEnable, d.szUnitNum));
+        const std::string number = FixedText(d.szNumber), second = FixedText(d.szSecondNumber);
+        if (!area && d.nDevType == PROJECT_ROOM_ZDO) {
+            sheet.SetText(row, c++,
+                          JoinRoomNumber(QString::fromStdString(number), QString::fromStdString(second)).toStdString());
+            sheet.SetText(row, c++, "/");
+        } else {
+            sheet.SetText(row, c++, orSlash(number));
+            sheet.SetText(row, c++, orSlash(second));
+        }
+        sheet.SetText(row, c++, orSlash(FixedText(d.szCallText)));
+        sheet.SetText(row, c++, yn(d.bMainZDO));
+        sheet.SetText(row, c++, FixedText(d.szSipSvrIP));
+        sheet.SetText(row, c++, FixedText(d.szSipTextA));
+        sheet.SetText(row, c++, std::to_string(d.nSipSvrPort));
+        sheet.SetText(row, c++, FixedText(d.szSipTextB));
+        sheet.SetText(row, c++, FixedText(d.szSipTextC));
+        std::string kind;
+        if (area) {
+            // The area layout's table knows kinds 0 to 3; the others take the
+            // standard layout's texts, which the import knows too.
+            if (d.nSipSvrKind >= 0 && d.nSipSvrKind < kindCount)
+                kind = Lang(kinds[d.nSipSvrKind].text);
+            else
+                kind = d.nSipSvrKind >= 0 && d.nSipSvrKind < 8 ? kStandardKinds[d.nSipSvrKind] : "/";
+        } else {
+            kind = d.nSipSvrKind >= 0 && d.nSipSvrKind < 8 ? kStandardKinds[d.nSipSvrKind] : "/";
+        }
+        sheet.SetText(row, c++, kind);
+        sheet.SetText(row, c++, FixedText(d.szSipTextD));
+    }
+}
+
+namespace {
+
+const char16_t* const kZdoKindKeys[] = {u"Fence Station", u"Unit ZDO(Main)", u"Unit ZDO(Sub)", u"UnitConfirm",
+                                        u"UnitVilla"};
+
+} // namespace
+
+int32_t CSaveToExcel::ReadBatchBindSheet(VdpNodeList& nodes, int32_t& errorRow, int32_t& errorColumn, bool& areaEnable,
+                                         bool& buildingEnable, bool& unitEnable, bool levelsKnown,
+                                         std::string& errorText)
+{
+    errorText.clear();
+    m_pworksheet = m_pworkbook ? m_pworkbook->Sheet(1) : nullptr;
+    if (!m_pworksheet)
+        return 0;
+    spreadsheet::Worksheet& sheet = *m_pworksheet;
+    auto text = [&](int row, int column) { return sheet.CellText(row, column); };
+    auto fail = [&](int row, int column, const char16_t* key) {
+        errorRow = row;
+        errorColumn = column;
+        if (key)
+            errorText = Lang(key);
+        return 0;
+    };
+    std::string kindTexts[5];
+    for (int k = 0; k < 5; ++k)
+        kindTexts[k] = Lang(kZdoKindKeys[k]);
+
+    spreadsheet::UsedRange used = sheet.Used();
+    const int last = used.firstRow + used.rows - 1;
+    bool firstDataRow = true;
+    for (int row = used.firstRow + 1; used.rows > 0 && row <= last; ++row) {
+        _VDP_NODE_DEVINFO n;
+        std::memset(&n, 0, sizeof n);
+        n.nZDOKind = -1;
+        const std::string sn = text(row, 1);
+        if (sn.empty()) {
+            TraceLogLocation(__FILE__, __LINE__, 2);
+            TraceLogPrint(0, "SN empty! nRow:%d, nCol:%d", row, 1);
+            continue;
+        }
+        if (sn != "/")
+            PutText(n.szSN, sn);
+        const std::string kind = text(row, 2);
+        for (int k = 0; k < 5; ++k)
+            if (kind == kindTexts[k]) {
+                n.nZDOKind = k;
+                break;
+            }
+        const bool rules = levelsKnown || !firstDataRow;
+        struct Level
+        {
+            bool& enabled;
+            char* field;
+            const char16_t* key;
+            const char* trace;
+        };
+        Level levels[] = {{areaEnable, n.szAreaNum, u"TableAreaNumNotEmpty", "area"},
+                          {buildingEnable, n.szBuildingNum, u"TableBuildingNumNotEmpty", "building"},
+                          {unitEnable, n.szUnitNum, u"TableUnitNumNotEmpty", "unit"}};
+        for (int k = 0; k < 3; ++k) {
+            const std::string t = text(row, 3 + k);
+            if (rules && levels[k].enabled && t.empty()) {
+                TraceLogLocation(__FILE__, __LINE__, 2);
+                if (k == 0)
+                    TraceLogPrint(0, "area No. nRow:%d, nCol:%d!", row, 3);
+                else
+                    TraceLogPrint(0, "%s No. %s!", levels[k].trace, t.c_str());
+                return fail(row, 3 + k, levels[k].key);
+            }
+            if (t != "/")
+                CopyBoundedText(levels[k].field, 128, CutUtf8(t, 127).c_str());
+        }
+        if (!rules) {
+            areaEnable = n.szAreaNum[0] != 0;
+            buildingEnable = n.szBuildingNum[0] != 0;
+            unitEnable = n.szUnitNum[0] != 0;
+        }
+        firstDataRow = false;
+        const std::string floor = text(row, 6), room = text(row, 7), ext = text(row, 8);
+        if (n.nZDOKind == -1) {
+            if (floor.empty()) {
+                Trace("floor No. %s!", floor.c_str());
+                return fail(row, 6, u"TableFloorNumNotEmpty");
+            }
+            if (room.empty()) {
+                Trace("room No. %s!", room.c_str());
+                return fail(row, 7, u"TableRoomNumNotEmpty");
+            }
+            if (ext.empty()) {
+                Trace("extend No. %s!", ext.c_str());
+                errorRow = row;
+                errorColumn = 8;
+            }
+            if (floor != "/")
+                PutText(n.szFloorNum, floor);
+            if (room != "/")
+                PutText(n.szRoomNum, room);
+            if (!NotApplicable(ext))
+                PutText(n.szExtNum, ext);
+        } else {
+            if (room.empty()) {
+                Trace("room No. %s!", room.c_str());
+                return fail(row, 7, u"TableRoomNumNotEmpty");
+            }
+            if (room != "/")
+                PutText(n.szRoomNum, room);
+            if (n.nZDOKind == 3) {
+                if (!NotApplicable(floor))
+                    PutText(n.szFloorNum, floor);
+                if (!NotApplicable(ext))
+                    PutText(n.szExtNum, ext);
+            }
+        }
+        if (!areaEnable)
+            std::memset(n.szAreaNum, 0, sizeof n.szAreaNum);
+        if (!buildingEnable)
+            std::memset(n.szBuildingNum, 0, sizeof n.szBuildingNum);
+        if (!unitEnable)
+            std::memset(n.szUnitNum, 0, sizeof n.szUnitNum);
+        nodes.push_back(n);
+    }
+    return 1;
+}
+
+bool CSaveToExcel::WriteVdpDeviceSheet(const VdpNodeList& nodes)
+{
+    m_pworksheet = m_pworkbook ? m_pworkbook->Sheet(1) : nullptr;
+    if (!m_pworksheet)
+        return false;
+    spreadsheet::Worksheet& sheet = *m_pworksheet;
+    auto orSlash = [](const std::string& t) { return t.empty() ? std::string("/") : t; };
+    int row = 2;
+    for (const _VDP_NODE_DEVINFO& n : nodes) {
+        sheet.SetText(row, 1, FixedText(n.szSN));
+        sheet.SetText(row, 2, Lang(n.nZDOKind >= 0 && n.nZDOKind <= 4 ? kZdoKindKeys[n.nZDOKind] : u"ZDH"));
+        sheet.SetText(row, 3, orSlash(FixedText(n.szAreaNum)));
+        sheet.SetText(row, 4, orSlash(FixedText(n.szBuildingNum)));
+        sheet.SetText(row, 5, orSlash(FixedText(n.szUnitNum)));
+        sheet.SetText(row, 6, orSlash(FixedText(n.szFloorNum)));
+        sheet.SetText(row, 7, orSlash(FixedText(n.szRoomNum)));
+        sheet.SetText(row, 8, orSlash(FixedText(n.szExtNum)));
+        ++row;
+    }
+    return true;
+}

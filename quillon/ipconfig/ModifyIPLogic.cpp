@@ -1,0 +1,145 @@
+#include "ipconfig/ModifyIPLogic.h"
+
+#include "helper/DeviceLogin.h"
+#include "tamblix/NetworkRecords.h"
+#include "tamblix/tamblix.h"
+#include "threadtaskbase/SFConcreteTask.h"
+#include "threadtaskbase/SFMessageLoopManager.h"
+
+#include <cstring>
+#include <new>
+#include <vector>
+
+using TrivaneBase::CSFConcreteTask;
+using TrivaneBase::CSFMessageLoopManager;
+
+namespace {
+constexpr uint32_t kReplySize = 32768;
+constexpr uint32_t kWriteSize = 10240;
+constexpr int kConfigWaitMs = 3000;
+constexpr int kMulticastWaitMs = 10000;
+} // namespace
+
+void CModifyIPLogic::SetStaticParam(std::string mask, std::string gateway)
+{
+    m_strMask = std::move(mask);
+    m_strGateway = std::move(gateway);
+    m_bDHCP = 0;
+}
+
+void CModifyIPLogic::PostUI(std::function<void(CModifyIPUILogic&)> call)
+{
+    auto ui = m_wpUILogic.lock();
+    auto loop = CSFMessageLoopManager::Instance()->GetLoop(TrivaneBase::ML_MAIN);
+    if (!ui || !loop)
+        return; // the run control is gone: nobody waits for the result
+    loop->PostTask(std::make_shared<CSFConcreteTask<CModifyIPUILogic>>([ui, call]() { call(*ui); }, ui));
+}
+
+void CModifyIPLogic::Task_StartModifyIP(std::string ip, std::string newIP, std::string user, std::string password,
+                                        int port, std::string mac, int p2p, int dhcp, std::string mask,
+                                        std::string gateway)
+{
+    auto finish = [&]() { PostUI([ip, mac](CModifyIPUILogic& ui) { ui.Task_StartConfig_Ret(ip, mac); }); };
+    auto report = [&](int result, uint32_t error) {
+        PostUI([ip, mac, result, error](CModifyIPUILogic& ui) { ui.Task_Modify_Ret(ip, mac, result, error); });
+    };
+    DevLoginParam login{};
+    login.dwSize = sizeof(login);
+    CopyFixedText(login.ip, ip.substr(0, 63));
+    login.port = port == 0 ? 80 : port;
+    CopyFixedText(login.userName, user.substr(0, 63));
+    CopyFixedText(login.password, password.substr(0, 63));
+    int32_t loginResult[3] = {0, 0, 0};
+    const int32_t handle = LoginDeviceHighSecurity(&login, loginResult, 0, p2p != 0);
+    if (!handle) {
+        report(0, loginResult[0] == 1 ? kModifyIPBadLogin : NetGetLastError());
+        finish();
+        return;
+    }
+    const long h = handle;
+    PostUI([ip, mac, h](CModifyIPUILogic& ui) { ui.Task_Login_Ret(ip, mac, h); });
+
+    std::unique_ptr<char[]> buffer(new (std::nothrow) char[kReplySize]);
+    auto record = std::unique_ptr<tagCFG_NETWORK_INFO>(new (std::nothrow) tagCFG_NETWORK_INFO);
+    if (!buffer || !record) {
+        report(0, kModifyIPNoMemory);
+        NetLogout(handle);
+        finish();
+        return;
+    }
+    std::memset(buffer.get(), 0, kReplySize);
+    std::memset(record.get(), 0, sizeof(tagCFG_NETWORK_INFO));
+    int result = 0;
+    uint32_t error = 0;
+    int32_t errorOut = 0;
+    if (!NetGetNamedConfig(handle, "Network", 0, buffer.get(), kReplySize, &errorOut, kConfigWaitMs)) {
+        error = NetGetLastError();
+    } else if (!CORVA_ParseData("Network", buffer.get(), record.get(), sizeof(tagCFG_NETWORK_INFO), nullptr)) {
+        // Its own error: a failed conversion must not read as success.
+        error = CORVA_ERR_DESERIALIZE;
+    } else {
+        int entry = 0;
+        if (record->nInterfaceNum > 1) {
+            entry = -1;
+            const int count = std::min<int>(record->nInterfaceNum, kMaxNetworkInterfaces);
+            for (int i = 0; i < count && entry < 0; ++i)
+                if (BoundedText(record->stuInterfaces[i].szIP, sizeof(record->stuInterfaces[i].szIP)) == ip)
+                    entry = i;
+        }
+        if (entry < 0) {
+            report(0, kModifyIPNoMatchingCard);
+            NetLogout(handle);
+            finish();
+            return;
+        }
+        tagCFG_NETWORK_INTERFACE_INFO& card = record->stuInterfaces[entry];
+        if (record->nInterfaceNum < 1)
+            record->nInterfaceNum = 1;
+        if (dhcp == 0) {
+            CopyFixedText(card.szIP, newIP);
+            CopyFixedText(card.szDefGateway, gateway);
+            CopyFixedText(card.szSubnetMask, mask);
+        }
+        card.bDhcpEnable = dhcp;
+        std::memset(buffer.get(), 0, kWriteSize);
+        if (!CORVA_PacketData("Network", record.get(), sizeof(tagCFG_NETWORK_INFO), buffer.get(), kWriteSize)) {
+            error = CORVA_ERR_SERIALIZE;
+        } else {
+            int32_t restart = 0;
+            result =
+                NetSetNamedConfig(handle, "Network", 0, buffer.get(), kWriteSize, &restart, &errorOut, kConfigWaitMs)
+                    ? 1
+                    : 0;
+            error = result ? 0 : NetGetLastError();
+        }
+    }
+    report(result, error);
+    NetLogout(handle);
+    finish();
+}
+
+void CModifyIPLogic::Task_StartModifyIPEx(SearchDeviceRecord record, std::string ip, std::string mac, bool dhcp,
+                                          std::string mask, std::string gateway)
+{
+    if (!dhcp) {
+        CopyFixedText(record.gateway, gateway);
+        CopyFixedText(record.subnetMask, mask);
+    }
+    record.dhcpEnabled = dhcp ? 1 : 0;
+    CopyFixedText(record.searchMethod, "Multicast");
+    auto in = std::make_unique<tagNET_IN_MODIFY_BY_MULTICAST>();
+    std::memset(in.get(), 0, sizeof(*in));
+    in->dwSize = sizeof(*in);
+    in->record = record;
+    tagNET_OUT_SIZE_ONLY out{sizeof(out)};
+    const int result = NetModifyDeviceByMulticast(in.get(), &out, kMulticastWaitMs) ? 1 : 0;
+    const uint32_t error = result ? 0 : NetGetLastError();
+    PostUI([ip, mac, result, error](CModifyIPUILogic& ui) { ui.Task_Modify_Ret(ip, mac, result, error); });
+    PostUI([ip, mac](CModifyIPUILogic& ui) { ui.Task_StartConfig_Ret(ip, mac); });
+}
+
+void CModifyIPLogic::Task_Stop()
+{
+    PostUI([](CModifyIPUILogic& ui) { ui.Task_Stop_Ret(); });
+}

@@ -1,0 +1,234 @@
+#include "ipconfig/ModifyIPUILogic.h"
+
+#include "ipconfig/AddressPlan.h"
+#include "ipconfig/ModifyIPLogic.h"
+#include "threadtaskbase/SFConcreteTask.h"
+#include "threadtaskbase/SFMessageLoopManager.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+
+using TrivaneBase::CSFConcreteTask;
+using TrivaneBase::CSFMessageLoopManager;
+
+namespace {
+
+constexpr int kOutstanding = 5;
+
+std::string Lower(std::string text)
+{
+    for (char& c : text)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+void PostWorker(const std::shared_ptr<CModifyIPLogic>& worker, std::function<void(CModifyIPLogic&)> call)
+{
+    auto loop = CSFMessageLoopManager::Instance()->GetLoop(TrivaneBase::ML_SDK);
+    if (!loop || !worker)
+        return;
+    loop->PostTask(std::make_shared<CSFConcreteTask<CModifyIPLogic>>([worker, call]() { call(*worker); }, worker));
+}
+
+} // namespace
+
+CModifyIPUILogic::CModifyIPUILogic(std::weak_ptr<IModifyIPPage> page) : m_wpPage(std::move(page)) {}
+
+int CModifyIPUILogic::Init()
+{
+    m_spLogic = std::make_shared<CModifyIPLogic>(shared_from_this());
+    return 1;
+}
+
+std::shared_ptr<CModifyIPUILogic> CreateModifyIPUILogic(std::weak_ptr<IModifyIPPage> page)
+{
+    auto logic = std::make_shared<CModifyIPUILogic>(std::move(page));
+    logic->Init();
+    return logic;
+}
+
+void CModifyIPUILogic::SetModifyIPParam(std::string startIP, std::string mask, std::string gateway, int keepAddress,
+                                        int dhcp)
+{
+    if (dhcp == 0) {
+        m_bKeepAddress = keepAddress;
+        m_strStartIP = std::move(startIP);
+        m_strMask = std::move(mask);
+        m_strGateway = std::move(gateway);
+        m_spLogic->SetStaticParam(m_strMask, m_strGateway);
+        m_bDHCP = 0;
+    } else {
+        m_bDHCP = 1;
+        m_spLogic->SetDHCPMode();
+    }
+    m_plan.clear();
+}
+
+void CModifyIPUILogic::ClearDevices()
+{
+    m_vecDevices.clear();
+    m_plan.clear();
+}
+
+void CModifyIPUILogic::AddDevice(const DeviceInfoPtr& device)
+{
+    if (!device)
+        return;
+    auto info = std::make_shared<MODIFYIP_INFO>();
+    const SearchDeviceRecord& r = device->searchRecord;
+    info->nPort = r.port;
+    info->strIP = FixedText(r.ip);
+    info->strMac = FixedText(r.mac);
+    // The batch account stays here: it is neither multicast nor written into the list's record.
+    info->strUser = FixedText(device->userName);
+    info->strPassword = FixedText(device->password);
+    info->nFoundBy = device->foundBy;
+    info->bInitialized = (r.initStatus & 3) == 1 ? 0 : 1;
+    info->bP2P = device->p2pLogin;
+    std::memcpy(&info->stuSearchInfo, &r, sizeof(r));
+    std::memset(info->stuSearchInfo.devUser, 0, sizeof(info->stuSearchInfo.devUser));
+    std::memset(info->stuSearchInfo.devPassword, 0, sizeof(info->stuSearchInfo.devPassword));
+    std::memset(info->stuSearchInfo.devPasswordLong, 0, sizeof(info->stuSearchInfo.devPasswordLong));
+    std::memset(info->stuSearchInfo.devUserLong, 0, sizeof(info->stuSearchInfo.devUserLong));
+    info->stuSearchInfo.devPasswordLongValid = 0;
+    info->stuSearchInfo.devUserLongValid = 0;
+    if (!m_bDHCP) {
+        const size_t k = m_vecDevices.size();
+        if (m_bKeepAddress) {
+            info->strNewIP = m_strStartIP;
+        } else {
+            // Device k takes the k-th host address of the segment (a skipped device still uses its k).
+            if (m_plan.size() <= k)
+                m_plan = PlanAddresses(m_strStartIP, m_strMask, m_strGateway, static_cast<int>(k) + 1);
+            info->strNewIP = k < m_plan.size() ? m_plan[k] : std::string();
+        }
+        CopyFixedText(info->stuSearchInfo.ip, info->strNewIP);
+    }
+    m_vecDevices.push_back(info);
+}
+
+void CModifyIPUILogic::StartDevice(const std::shared_ptr<MODIFYIP_INFO>& info)
+{
+    const std::string mask = m_strMask, gateway = m_strGateway;
+    if (info->nFoundBy != 0) {
+        if (auto page = Page())
+            page->StopSearch();
+        const SearchDeviceRecord record = info->stuSearchInfo;
+        const std::string ip = info->strIP, mac = info->strMac;
+        const bool dhcp = m_bDHCP != 0;
+        PostWorker(m_spLogic, [record, ip, mac, dhcp, mask, gateway](CModifyIPLogic& w) {
+            w.Task_StartModifyIPEx(record, ip, mac, dhcp, mask, gateway);
+        });
+    } else {
+        const auto d = *info;
+        const int dhcp = m_bDHCP;
+        PostWorker(m_spLogic, [d, dhcp, mask, gateway](CModifyIPLogic& w) {
+            w.Task_StartModifyIP(d.strIP, d.strNewIP, d.strUser, d.strPassword, d.nPort, d.strMac, d.bP2P, dhcp, mask,
+                                 gateway);
+        });
+    }
+}
+
+void CModifyIPUILogic::StartModifyIP()
+{
+    m_bRunning = 1;
+    m_bStop = 0;
+    m_nCurIndex = -1;
+    for (auto& info : m_vecDevices)
+        info->bFinished = 0;
+    int started = 0;
+    for (size_t i = 0; i < m_vecDevices.size() && started < kOutstanding; ++i) {
+        auto info = m_vecDevices[i];
+        ++m_nCurIndex;
+        if (!info->bInitialized) {
+            Task_Modify_Ret(info->strIP, info->strMac, 0, kModifyIPNotInitialised);
+            continue;
+        }
+        ++started;
+        StartDevice(info);
+    }
+    if (started == 0) {
+        m_bRunning = 0;
+        if (auto page = Page())
+            page->SetHeaderSortEnable(true);
+    }
+}
+
+void CModifyIPUILogic::ConfigNext()
+{
+    while (!m_bStop && m_nCurIndex + 1 < static_cast<int>(m_vecDevices.size())) {
+        auto info = m_vecDevices[static_cast<size_t>(++m_nCurIndex)];
+        if (!info->bInitialized) {
+            Task_Modify_Ret(info->strIP, info->strMac, 0, kModifyIPNotInitialised);
+            continue;
+        }
+        StartDevice(info);
+        return;
+    }
+}
+
+int CModifyIPUILogic::FindDevice(const std::string& ip, const std::string& mac) const
+{
+    const std::string wanted = Lower(mac);
+    for (size_t i = 0; i < m_vecDevices.size(); ++i)
+        if (Lower(m_vecDevices[i]->strMac) == wanted && m_vecDevices[i]->strIP == ip)
+            return static_cast<int>(i);
+    return -1;
+}
+
+void CModifyIPUILogic::Task_Login_Ret(std::string ip, std::string mac, long loginHandle)
+{
+    const int i = FindDevice(ip, mac);
+    if (i < 0)
+        return;
+    auto& info = m_vecDevices[static_cast<size_t>(i)];
+    info->lLoginHandle = loginHandle;
+    if (loginHandle <= 0) {
+        info->bSucceeded = 0;
+        if (auto page = Page())
+            page->ShowLoginFailed(mac, ip);
+    }
+}
+
+void CModifyIPUILogic::Task_Modify_Ret(std::string ip, std::string mac, int result, uint32_t error)
+{
+    const int i = FindDevice(ip, mac);
+    if (i < 0)
+        return;
+    auto& info = m_vecDevices[static_cast<size_t>(i)];
+    info->bSucceeded = result > 0 ? 1 : 0;
+    info->bFinished = 1;
+    if (auto page = Page())
+        page->ShowModifyResult(info->strMac, info->strIP, result > 0, result > 0 ? 0 : error);
+    EndIfDone();
+}
+
+void CModifyIPUILogic::EndIfDone()
+{
+    const bool done = std::all_of(m_vecDevices.begin(), m_vecDevices.end(),
+                                  [](const std::shared_ptr<MODIFYIP_INFO>& d) { return d->bFinished != 0; });
+    if (done && m_bRunning) {
+        m_bRunning = 0;
+        if (auto page = Page())
+            page->SetHeaderSortEnable(true);
+    }
+}
+
+void CModifyIPUILogic::Task_StartConfig_Ret(std::string, std::string) { ConfigNext(); }
+
+void CModifyIPUILogic::Stop()
+{
+    m_bStop = 1;
+    PostWorker(m_spLogic, [](CModifyIPLogic& w) { w.Task_Stop(); });
+}
+
+void CModifyIPUILogic::Task_Stop_Ret()
+{
+    m_nCurIndex = std::max(m_nCurIndex, static_cast<int>(m_vecDevices.size()) - 1);
+    m_bRunning = 0;
+    if (auto page = Page()) {
+        page->SetHeaderSortEnable(true);
+        page->NotifyStopped();
+    }
+}

@@ -1,0 +1,225 @@
+// An initialisation run over the default virtual fleet: the uninitialised
+// camera and indoor monitor, mixed selections, faults, the language step and
+// the restarts.
+#include "FleetTestSupport.h"
+#include "devicelist/SearchAccount.h"
+#include "devinit/DevInitUILogic.h"
+#include "helper/DevTypeHelper.h"
+
+namespace {
+
+constexpr const char* kCamera = "192.168.1.108";
+constexpr const char* kCameraMac = "02:51:4c:00:01:03";
+constexpr const char* kMonitor = "192.168.2.141";
+constexpr const char* kMonitorMac = "02:51:4c:00:02:0b";
+
+struct RecordingSink : IDevInitSink
+{
+    int total = -1;
+    std::vector<std::string> rows;
+    std::vector<std::string> results; // "row account settings error" ("ex" for the language run)
+    std::vector<std::string> langResults;
+    std::vector<tagNET_OUT_PWD_SPECI> specs;
+    bool defaults = false;
+    std::vector<std::string> languages;
+    void SetTaskTotal(int t) override { total = t; }
+    void AddResultRow(const SearchDeviceRecord& r) override { rows.push_back(FixedText(r.ip)); }
+    void OnDevInitResult(int row, int account, int settings, uint32_t error) override
+    {
+        results.push_back(std::to_string(row) + " " + std::to_string(account) + " " + std::to_string(settings) + " " +
+                          std::to_string(error));
+    }
+    void OnDevInitExResult(int row, int account, uint32_t error) override
+    {
+        results.push_back("ex " + std::to_string(row) + " " + std::to_string(account) + " " + std::to_string(error));
+    }
+    void OnPwdSpecifications(const std::vector<tagNET_OUT_PWD_SPECI>& s, int) override { specs = s; }
+    void OnDefaultPwdRules() override { defaults = true; }
+    void OnLanguages(const std::vector<std::string>& names) override { languages = names; }
+    void OnLangResult(int row, bool ok, uint32_t error) override
+    {
+        langResults.push_back(std::to_string(row) + " " + (ok ? "1" : "0") + " " + std::to_string(error));
+    }
+};
+
+tagNET_IN_INIT_DEVICE_ACCOUNT Account(const std::string& pwd, const std::string& mail = "")
+{
+    tagNET_IN_INIT_DEVICE_ACCOUNT a{};
+    CopyFixedText(a.szUserName, "admin");
+    CopyFixedText(a.szPwd, pwd);
+    CopyFixedText(a.szMail, mail);
+    return a;
+}
+
+class DevInitLogicTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        NetCleanup();
+        ASSERT_EQ(CorvaLoadFleet(QUILLON_DEFAULT_FLEET), 1);
+        SetLocalAddressSource([] { return std::vector<std::string>{"192.168.1.50", "192.168.2.50"}; });
+        list = CreateDeviceListUILogic(host);
+        ASSERT_TRUE(list->StartSearch(0, 0, ""));
+        loops.RunAll();
+        FillListFromFleet(*list);
+        loops.RunAll();
+        ASSERT_EQ(list->GetDeviceList().size(), 14u);
+        logic = CreateDevInitUILogic(list);
+        logic->SetSink(sink);
+    }
+    void TearDown() override
+    {
+        SetLocalAddressSource(nullptr);
+        NetCleanup();
+    }
+    // The page's part: collect, choose, read the rules.
+    void Choose(int group, std::vector<std::string> macs, bool languageStep = false)
+    {
+        logic->ResetDialogs();
+        for (const auto& mac : macs)
+            if (auto d = logic->FindDevice(mac))
+                logic->AddUninitDevice(d);
+        logic->SetLanguageStep(languageStep);
+        logic->SetDeviceGroup(group);
+        logic->SetSelection(macs);
+        logic->ReadPwdSpecifications();
+        loops.RunAll();
+    }
+
+    TestLoops loops;
+    std::shared_ptr<RecordingHost> host = std::make_shared<RecordingHost>();
+    std::shared_ptr<CDeviceListUILogic> list;
+    std::shared_ptr<CDevInitUILogic> logic;
+    std::shared_ptr<RecordingSink> sink = std::make_shared<RecordingSink>();
+};
+
+TEST_F(DevInitLogicTest, UninitialisedCameraIsInitialisedAndTakesTheNewPassword)
+{
+    EXPECT_FALSE(CanLogin(kCamera, "admin", "Quill0n-pass"));
+    Choose(1, {kCameraMac});
+    EXPECT_TRUE(sink->defaults); // general devices use the default rules
+    ASSERT_EQ(logic->StartDevInit(Account("Quill0n-pass", "fitter@example.com"), 2), 1);
+    loops.RunAll();
+    EXPECT_EQ(sink->total, 1);
+    EXPECT_EQ(sink->rows, std::vector<std::string>{kCamera});
+    EXPECT_EQ(sink->results, std::vector<std::string>{"0 1 1 0"});
+    Json::Value state = VirtualState(kCameraMac);
+    EXPECT_TRUE(state["initialized"].asBool());
+    EXPECT_TRUE(state["resetContact"].asBool());
+    EXPECT_EQ(state["initSwitches"].asInt(), 0x0202);
+    EXPECT_TRUE(CanLogin(kCamera, "admin", "Quill0n-pass"));
+    // The device list learnt it.
+    EXPECT_FALSE(IsDeviceUninitialized(ListedByIp(*list, kCamera)->searchRecord.initStatus));
+    EXPECT_NE(
+        std::find(host->list->calls.begin(), host->list->calls.end(), std::string("SetRowInitialized ") + kCamera),
+        host->list->calls.end());
+    // A second run on the same device is refused by the device itself.
+    Choose(1, {kCameraMac});
+    logic->StartDevInit(Account("Quill0n-pass"), 0);
+    loops.RunAll();
+    EXPECT_EQ(sink->results.back(), "0 0 0 " + std::to_string(CORVA_ERR_ALREADY_INITIALIZED));
+}
+
+TEST_F(DevInitLogicTest, IndoorMonitorIsInitialisedOnceThenGetsItsLanguageAndRestart)
+{
+    Choose(2, {kMonitorMac}, true);
+    ASSERT_EQ(sink->specs.size(), 1u);
+    EXPECT_EQ(sink->specs[0].nMaxPwdLen, 6);
+    // One start per door phone: a single result for its row.
+    ASSERT_EQ(logic->StartDevInit(Account("135790"), 0), 1);
+    loops.RunAll();
+    EXPECT_EQ(sink->results, std::vector<std::string>{"ex 0 1 0"});
+    ASSERT_FALSE(sink->languages.empty());
+    EXPECT_EQ(sink->languages[0], "English");
+    EXPECT_TRUE(CanLogin(kMonitor, "admin", "135790"));
+
+    std::string keyword;
+    const int index = LookUpDeviceLanguage("French", keyword);
+    EXPECT_EQ(index, 7);
+    const uint64_t start = DevInitNowMs();
+    logic->OnRestartTimer(start); // the timer's first tick takes its stamp
+    logic->StartSwitchLang(index, keyword);
+    loops.RunAll();
+    EXPECT_EQ(sink->langResults, std::vector<std::string>{"0 1 0"});
+    EXPECT_EQ(VirtualState(kMonitorMac)["configs"]["Language"].asString(), "French");
+    EXPECT_TRUE(VirtualState(kMonitorMac)["configs"]["LanguageTags"]["SetFlag"].asBool());
+    ASSERT_TRUE(logic->IsRestartPending());
+
+    const uint64_t queued = DevInitNowMs();
+    logic->OnRestartTimer(queued + 4000);
+    loops.RunAll();
+    EXPECT_EQ(VirtualState(kMonitorMac)["reboots"].asInt(), 0);
+    logic->OnRestartTimer(queued + 5000);
+    EXPECT_EQ(loops.RunMain(), 0); // the reboot runs on loop 3, not on the interface thread
+    loops.RunSdk();
+    EXPECT_EQ(VirtualState(kMonitorMac)["reboots"].asInt(), 1);
+    EXPECT_FALSE(logic->IsRestartPending());
+}
+
+TEST_F(DevInitLogicTest, LanguagesOutsideTheTableTravelAsJsonValues)
+{
+    Choose(2, {kMonitorMac});
+    logic->StartDevInit(Account("246801"), 0);
+    loops.RunAll();
+    uint32_t error = 0;
+    for (const char* name : {"SpanishLatin", "Fr\"e\\nch"}) {
+        std::string keyword;
+        ASSERT_EQ(LookUpDeviceLanguage(name, keyword), 0);
+        EXPECT_TRUE(CDevInitUILogic::SetDeviceLanguage(kMonitor, 37777, "admin", "246801", 0, keyword, error)) << name;
+    }
+    // The last name arrives as it was, quotes and all; SpanishLatin went as SpanishEU before it.
+    EXPECT_EQ(VirtualState(kMonitorMac)["configs"]["Language"].asString(), "Fr\"e\\nch");
+    EXPECT_FALSE(CDevInitUILogic::SetDeviceLanguage(kMonitor, 37777, "admin", "wrong", 3, "Italian", error));
+    EXPECT_EQ(error, CORVA_ERR_PASSWORD);
+}
+
+TEST_F(DevInitLogicTest, MismatchedGoneAndOfflineDevicesGetTheirOwnResults)
+{
+    // Two cameras, made uninitialised for the run: the second's reset way differs in bit 1.
+    CorvaLoadFleetText(R"({"devices":[
+      {"mac":"02:51:4c:00:01:03","ip":"192.168.1.108","deviceType":"IPC","initialized":false},
+      {"mac":"02:51:4c:00:01:01","ip":"192.168.1.101","deviceType":"IPC","initialized":false,"pwdResetWay":16},
+      {"mac":"02:51:4c:00:01:02","ip":"192.168.1.102","deviceType":"IPC","initialized":false,"faults":{"offline":true}}
+    ]})");
+    ListedByIp(*list, "192.168.1.101")->searchRecord.pwdResetWay = 16; // bit 1 clear, unlike the first (18)
+    Choose(1, {kCameraMac, "02:51:4c:00:01:01", "02:51:4c:00:01:02", "02:51:4c:00:09:99"});
+    ASSERT_EQ(logic->StartDevInit(Account("Quill0n-pass"), 0), 2);
+    loops.RunAll();
+    EXPECT_EQ(sink->total, 3); // the MAC no longer listed is dropped, not mistaken for the first device
+    EXPECT_EQ(sink->rows, (std::vector<std::string>{kCamera, "192.168.1.101", "192.168.1.102"}));
+    EXPECT_EQ(sink->results,
+              (std::vector<std::string>{"1 0 0 103", "0 1 1 0", "2 0 0 " + std::to_string(CORVA_ERR_TIMEOUT)}));
+}
+
+TEST_F(DevInitLogicTest, DoorPhoneRulesDecideWhichDevicesMayShareTheRun)
+{
+    CorvaLoadFleetText(R"({"devices":[
+      {"mac":"02:51:4c:00:02:0b","ip":"192.168.2.141","deviceType":"ZDH","initialized":false},
+      {"mac":"02:51:4c:00:02:0a","ip":"192.168.2.140","deviceType":"ZDH","initialized":false,
+       "pwdReset":{"minLength":8,"maxLength":16,"charKinds":"Upper Lower Number"}},
+      {"mac":"02:51:4c:00:02:09","ip":"192.168.2.131","deviceType":"ZDO","initialized":false,"faults":{"offline":true}}
+    ]})");
+    Choose(2, {kMonitorMac, "02:51:4c:00:02:0a", "02:51:4c:00:02:09"});
+    ASSERT_EQ(sink->specs.size(), 3u);
+    EXPECT_EQ(sink->specs[2].nMaxPwdLen, 0); // read failed: no rules
+    ASSERT_EQ(logic->StartDevInit(Account("135790"), 0), 1);
+    loops.RunAll();
+    EXPECT_EQ(sink->results, (std::vector<std::string>{"1 0 0 104", "2 0 0 105", "0 1 1 0"}));
+    EXPECT_FALSE(VirtualState("02:51:4c:00:02:0a")["initialized"].asBool());
+}
+
+TEST_F(DevInitLogicTest, CollectingOnlyWhileOpenAndEmptyRunsPostNothing)
+{
+    logic->AddUninitDevice(ListedByIp(*list, kCamera));
+    EXPECT_TRUE(logic->GetCollectedMacs().empty());
+    logic->ResetDialogs();
+    logic->AddUninitDevice(ListedByIp(*list, kCamera));
+    EXPECT_EQ(logic->GetCollectedMacs(), std::vector<std::string>{kCameraMac});
+    logic->SetSelection({"02:51:4c:00:09:99"});
+    EXPECT_EQ(logic->StartDevInit(Account("Quill0n-pass"), 0), 0);
+    EXPECT_EQ(sink->total, 0);
+    EXPECT_EQ(loops.RunSdk(), 0);
+}
+
+} // namespace

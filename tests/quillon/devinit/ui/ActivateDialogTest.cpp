@@ -1,0 +1,227 @@
+// Activate on the device list page over the default virtual fleet: the
+// activation dialog's checks, a camera and an indoor monitor initialised
+// through the dialogs, and the monitor's language step.
+#include "devinit/ui/DevInitDialogs.h"
+#include "devinit/ui/UninitListDlg.h"
+#include "helper/DevTypeHelper.h"
+#include "support/DeviceListPageTestSupport.h"
+
+#include <QLineEdit>
+#include <QWidget>
+#include <json/json.h>
+
+#include <chrono>
+#include <thread>
+
+namespace {
+
+class ActivateDialogTest : public PageTest
+{
+protected:
+    void SetUp() override
+    {
+        PageTest::SetUp();
+        ASSERT_TRUE(LoadDevTypeConfigFrom(QUILLON_DEVTYPE_FILE)); // device groups decide the rules
+        ASSERT_EQ(1, CorvaLoadFleet(QUILLON_DEFAULT_FLEET));
+        host->page->SetSearchSetting(1, 0, "");
+        host->page->StartSearch();
+        ASSERT_TRUE(PumpUntilListed(14));
+        Pump();
+    }
+    void Check(const std::string& ip)
+    {
+        for (int row = 0; row < host->page->GetRowCount(); ++row)
+            if (Cell(row, 5) == ip)
+                host->page->GetListCtrl()->SetCheck(row, 1);
+    }
+    void TearDown() override
+    {
+        LoadDevTypeConfigFrom(nullptr);
+        PageTest::TearDown();
+    }
+    bool PumpFor(const std::function<bool()>& done)
+    {
+        for (int i = 0; i < 500; ++i) {
+            Pump();
+            if (done())
+                return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return false;
+    }
+    static Json::Value State(const char* mac)
+    {
+        std::vector<char> buf(1 << 20);
+        CorvaGetDeviceState(mac, buf.data(), static_cast<uint32_t>(buf.size()));
+        Json::Value v;
+        Json::Reader().parse(buf.data(), v);
+        return v;
+    }
+    // As the user types: the dialog hears of the change.
+    static void Type(CSFEditCtrl* edit, const char16_t* text)
+    {
+        dynamic_cast<QLineEdit*>(edit)->setText(QString::fromStdU16String(text));
+    }
+    // Confirms the list of uninitialised devices (waiting out the rule read), then acts on the next step.
+    void ConfirmList(std::shared_ptr<DevInitDialogs> dialogs, std::function<void(QWidget*)> next)
+    {
+        WhenModalShown([this, dialogs, next](QWidget*) {
+            if (dialogs->logic->GetDeviceGroup() != 1)
+                WhenModalShown([this, dialogs, next](QWidget*) {
+                    WhenModalShown(next);
+                    PumpFor([dialogs]() { return !dialogs->uninit->IsWaiting(); });
+                });
+            else
+                WhenModalShown(next);
+            dialogs->uninit->OnBtnOK();
+        });
+    }
+};
+
+TEST_F(ActivateDialogTest, ActivationRefusesBadInputAndMixedSelections)
+{
+    Check("192.168.1.108");
+    Check("192.168.2.141");
+    g_messages.clear();
+    host->page->OnBtnActivate();
+    EXPECT_EQ(std::vector<std::string>{"Attention: Please select same type of devices."}, g_messages);
+
+    auto dialogs = host->page->GetDevInitDialogs();
+    dialogs->logic->SetDeviceGroup(1);
+    dialogs->activation->SetRules(DefaultPwdRules());
+    const struct
+    {
+        const char16_t *pwd, *confirm, *mail;
+        const char* message;
+    } cases[] = {
+        {u"Ab12", u"Ab12", u"", "Attention: New Password length can't be less than 8 bytes."},
+        {u"abcdefgh", u"abcdefgh", u"", "Attention: Password input error."},
+        {u"abcd1234", u"abcd1235", u"", "Attention: New passwords do not match."},
+        {u"abcd1234", u"abcd1234", u"", "Attention: Email address can't be empty."},
+        {u"abcd1234", u"abcd1234", u"fitter@", "Attention: Email address format error."},
+    };
+    for (const auto& c : cases) {
+        g_messages.clear();
+        Type(dialogs->activation->GetPasswordEdit(), c.pwd);
+        Type(dialogs->activation->GetConfirmEdit(), c.confirm);
+        Type(dialogs->activation->GetContactEdit(), c.mail);
+        dialogs->activation->OnBtnNext();
+        EXPECT_EQ(std::vector<std::string>{c.message}, g_messages);
+    }
+    EXPECT_EQ(0, host->page->GetDevInitDialogs()->result->GetListCtrl()->GetItemCount()); // nothing was sent
+}
+
+TEST_F(ActivateDialogTest, CameraIsInitialisedThroughTheDialogsAndTakesItsNewPassword)
+{
+    Check("192.168.1.108");
+    auto dialogs = host->page->GetDevInitDialogs();
+    bool finished = false;
+    unsigned long error = 1;
+    ConfirmList(dialogs, [&](QWidget*) {
+        Pump(); // the default rules arrive
+        Type(dialogs->activation->GetPasswordEdit(), u"Quill0n-pass");
+        Type(dialogs->activation->GetConfirmEdit(), u"Quill0n-pass");
+        Type(dialogs->activation->GetContactEdit(), u"fitter@example.com");
+        WhenModalShown([&](QWidget*) {
+            finished = PumpFor([&]() { return dialogs->result->GetDone() == 1; });
+            error = dialogs->result->GetListCtrl()->GetItemData(0, 0);
+            dialogs->result->OnBtnOK();
+        });
+        dialogs->activation->OnBtnNext();
+    });
+    host->page->OnBtnActivate();
+    ASSERT_TRUE(finished);
+    EXPECT_EQ(1, dialogs->result->GetSucceeded());
+    EXPECT_EQ(100, dialogs->result->GetProgress());
+    EXPECT_EQ(0u, error);
+    Json::Value state = State("02:51:4c:00:01:03");
+    EXPECT_TRUE(state["initialized"].asBool());
+    EXPECT_TRUE(state["resetContact"].asBool()); // the e-mail address is its reserved contact
+    DevLoginParam in{};
+    in.dwSize = sizeof(in);
+    CopyFixedText(in.ip, "192.168.1.108");
+    in.port = 37777;
+    CopyFixedText(in.userName, "vader");
+    CopyFixedText(in.password, "Quill0n-pass");
+    DevLoginOutput out{};
+    out.dwSize = sizeof(out);
+    int32_t handle = NetLoginHighSecurity(&in, &out);
+    EXPECT_NE(0, handle);
+    NetLogout(handle);
+}
+
+TEST_F(ActivateDialogTest, IndoorMonitorGetsDigitsRulesThenItsLanguage)
+{
+    Check("192.168.2.141");
+    auto dialogs = host->page->GetDevInitDialogs();
+    bool languageShown = false;
+    std::u16string rule, buttonText;
+    ConfirmList(dialogs, [&](QWidget*) {
+        PumpFor([&]() { return dialogs->activation->GetRules().digitsOnly; });
+        rule = dialogs->activation->GetRuleText();
+        Type(dialogs->activation->GetPasswordEdit(), u"135790");
+        Type(dialogs->activation->GetConfirmEdit(), u"135790");
+        Type(dialogs->activation->GetContactEdit(), u"fitter@example.com");
+        WhenModalShown([&](QWidget*) {
+            PumpFor([&]() { return dialogs->result->GetDone() == 1 && dialogs->result->HasLanguages(); });
+            buttonText = dialogs->result->GetButtonText();
+            WhenModalShown([&](QWidget*) {
+                languageShown = true;
+                CSFComboBox* combo = dialogs->language->GetCombo();
+                for (int i = 0; i < 5; ++i) {
+                    char16_t name[32] = {0};
+                    combo->GetLBText(i, name, 31);
+                    if (std::u16string(name) == u"French")
+                        combo->SetCurSel(i);
+                }
+                dialogs->language->OnBtnFinish();
+            });
+            dialogs->result->OnBtnOK(); // opens the language dialog, then starts the switch
+            PumpFor([&]() { return dialogs->result->GetLangDone() == 1; });
+            dialogs->result->OnBtnOK();
+        });
+        dialogs->activation->OnBtnNext();
+    });
+    host->page->OnBtnActivate();
+    EXPECT_EQ(u"Please input 6 bytes from numbers.", rule);
+    EXPECT_TRUE(languageShown);
+    EXPECT_EQ(u"Language", buttonText);
+    Json::Value state = State("02:51:4c:00:02:0b");
+    EXPECT_TRUE(state["initialized"].asBool());
+    EXPECT_EQ("French", state["configs"]["Language"].asString());
+}
+
+} // namespace
+
+namespace {
+
+// While typing: illegal password characters are marked, and the contact shows
+// partly as "*" while the typed address is what the run sends.
+TEST_F(ActivateDialogTest, TypingMarksBadCharactersAndMasksTheContact)
+{
+    auto dialogs = host->page->GetDevInitDialogs();
+    auto activation = dialogs->activation;
+    dialogs->logic->SetDeviceGroup(1);
+    activation->Reset();
+    activation->SetResetWay(18, 2);
+    activation->Task_GetPwdSpecification_False();
+    auto shown = [](CSFStatic* mark) { return !dynamic_cast<QWidget*>(mark)->isHidden(); };
+    Type(activation->GetPasswordEdit(), u"abc'123");
+    EXPECT_TRUE(shown(activation->GetPasswordError()));
+    Type(activation->GetPasswordEdit(), u"abc-123x");
+    EXPECT_FALSE(shown(activation->GetPasswordError()));
+    Type(activation->GetConfirmEdit(), u"abc:123x");
+    EXPECT_TRUE(shown(activation->GetConfirmError()));
+    Type(activation->GetConfirmEdit(), u"abc-123x");
+
+    Type(activation->GetContactEdit(), u"fitter@example.com");
+    EXPECT_EQ(u"f****r@example.com", dynamic_cast<QLineEdit*>(activation->GetContactEdit())->text().toStdU16String());
+    g_messages.clear();
+    activation->OnBtnNext();
+    EXPECT_TRUE(g_messages.empty()) << g_messages[0];
+    EXPECT_STREQ("fitter@example.com", activation->GetInitAccount().szMail);
+    EXPECT_STREQ("vader", activation->GetInitAccount().szUserName);
+    EXPECT_EQ(2, activation->GetVideoFlag()); // general devices with the capability bit
+}
+
+} // namespace

@@ -1,0 +1,156 @@
+#include "excel/SaveToExcel.h"
+
+#include "support/FileTestSupport.h"
+#include "support/SpreadsheetTestSupport.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cstring>
+
+namespace {
+
+SearchDeviceRecord Record(const char* mac, const char* ip)
+{
+    SearchDeviceRecord r;
+    std::memset(&r, 0, sizeof r);
+    std::strcpy(r.deviceType, "IPC");
+    std::strcpy(r.detailType, "CAM-1");
+    std::strcpy(r.deviceName, "=gate");
+    std::strcpy(r.ip, ip);
+    std::strcpy(r.mac, mac);
+    r.port = 37777;
+    return r;
+}
+
+strudevice Remote(int number, uint8_t check, int32_t status)
+{
+    strudevice d;
+    std::memset(&d, 0, sizeof d);
+    std::strcpy(d.szDeviceID, "dev-id");
+    std::strcpy(d.szIP, "10.1.1.1");
+    std::strcpy(d.szType, "IPC");
+    std::strcpy(d.szSN, "RSN");
+    std::strcpy(d.szBuildTime, "2020-01-01");
+    std::strcpy(d.szProgramName, "fw.bin");
+    d.nRemoteNumber = number;
+    d.nPort = 80;
+    d.bCheck = check;
+    d.bHasNewVersion = 1;
+    d.nDownLoadStatus = status;
+    return d;
+}
+
+} // namespace
+
+TEST(DeviceRecordSheet, RowsRoundTripWithTheirCheckData)
+{
+    sectest::TempDir dir;
+    const std::string path = dir / "records.xlsx";
+    const std::string password = std::string("p\x01q\xC3\xA9", 5);
+    {
+        CSaveToExcel book(false);
+        ASSERT_TRUE(book.OpenExcel(path));
+        ASSERT_TRUE(book.WriteDeviceRecordHeader());
+        CLOUDCHECK check;
+        std::memset(&check, 0, sizeof check);
+        const uint32_t built[9] = {2021, 3, 4, 5, 6, 7, 0, 0, 0};
+        std::memcpy(check.nBuildTime, built, sizeof built);
+        check.nVendor = 3;
+        check.nVideoStandard = 1;
+        std::strcpy(check.szSN, "SN-A");
+        std::strcpy(check.szSWVersion, "2.0");
+        check.nHasNewVersion = 5;
+        std::strcpy(check.szNewVersion, "2.1");
+        EXPECT_TRUE(book.FillDeviceRecordRow(Record("aa:bb:cc:00:00:01", "10.0.0.1"), check, 3, "fw.bin", true, "admin",
+                                             password));
+        std::strcpy(check.szSN, "SN-B");
+        std::memset(check.nBuildTime, 0, sizeof check.nBuildTime);
+        EXPECT_TRUE(book.FillDeviceRecordRow(Record("AA:BB:CC:00:00:01", "10.0.0.2"), check, 0, "", true, "", ""));
+        EXPECT_TRUE(book.FillRemoteDeviceRow(Remote(7, 1, 2), "aa:bb:cc:00:00:01"));
+        EXPECT_TRUE(book.FillRemoteDeviceRow(Remote(8, 1, 3), "AA:BB:CC:00:00:01"));
+        EXPECT_TRUE(book.FillRemoteDeviceRow(Remote(9, 0, 3), "aa:bb:cc:00:00:02"));
+        ASSERT_TRUE(book.SaveAs(path));
+    }
+    struct stat st;
+    ASSERT_EQ(::stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u); // it holds a password
+
+    EXPECT_EQ(sheettest::RunOpenpyxl(dir.path(),
+                                     "ws = openpyxl.load_workbook('" + path +
+                                         "').active\n"
+                                         "print(ws.max_row, ws['A1'].value, ws['Y1'].value)\n"
+                                         "print(repr(ws['C2'].value), repr(ws['E2'].value), repr(ws['F2'].value),"
+                                         " ws['P2'].value, ws['Q2'].value, ws['X2'].value, ws['Y2'].value)\n"
+                                         "print(repr(ws['D4'].value), ws['G4'].value, ws['U4'].value, ws['U5'].value,"
+                                         " ws['W4'].value)\n"),
+              "6 Type xml\n"
+              "'=gate' '37777' 0 2021-03-04_05:06:07 1 700171c3a9 <root></root>\n"
+              "7 aa:bb:cc:00:00:01 None fw.bin None\n");
+
+    CSaveToExcel book(false);
+    ASSERT_TRUE(book.OpenExcel(path));
+    std::vector<DEVICE_INFO> devices;
+    CloudCheckMap checks;
+    RemoteDeviceMap remotes;
+    book.ReadDeviceRecordSheet(devices, checks, remotes);
+    ASSERT_EQ(devices.size(), 2u);
+    const DEVICE_INFO& a = devices[0];
+    EXPECT_STREQ(a.searchRecord.deviceName, "=gate");
+    EXPECT_EQ(a.searchRecord.port, 37777);
+    EXPECT_STREQ(a.searchRecord.serialNumber, "SN-A");
+    EXPECT_STREQ(a.searchRecord.version, "2.0");
+    EXPECT_STREQ(a.searchRecord.detailTypeLong, "CAM-1");
+    EXPECT_EQ(std::string(a.password), password);
+    EXPECT_STREQ(a.userName, "admin");
+    EXPECT_STREQ(a.cloud.text, "fw.bin");
+    EXPECT_STREQ(a.cloud.xml, "<root></root>");
+    EXPECT_EQ(a.cloud.downloadState, 3);
+    EXPECT_TRUE(a.cloud.hasNewVersion);
+    // one entry for both spellings of the MAC, holding the later row
+    ASSERT_EQ(checks.size(), 1u);
+    const CLOUDCHECK& c = checks.at("AA:BB:CC:00:00:01");
+    EXPECT_STREQ(c.szSN, "SN-B");
+    EXPECT_EQ(c.nHasNewVersion, 1);
+    EXPECT_EQ(c.nVendor, 3);
+    const uint32_t unparsed[9] = {0, 0, 0, 0xFFFFFFFFu, 0xFFFFFFFFu, 0xFFFFFFFFu, 0, 0, 0};
+    EXPECT_EQ(std::memcmp(c.nBuildTime, unparsed, sizeof unparsed), 0); // "0-00-00_00:00:00" is no date
+
+    ASSERT_EQ(remotes.size(), 1u);
+    const std::vector<strudevice>& behind = remotes.at("AA:BB:CC:00:00:01");
+    ASSERT_EQ(behind.size(), 2u);
+    EXPECT_STREQ(behind[0].szIP, "7"); // column D carries the number
+    EXPECT_EQ(behind[0].nRemoteNumber, 0);
+    EXPECT_STREQ(behind[0].szProgramName, "");
+    EXPECT_STREQ(behind[1].szProgramName, "fw.bin");
+    EXPECT_STREQ(behind[1].szDeviceID, "dev-id");
+    EXPECT_STREQ(behind[1].szBuildTime, "2020-01-01");
+    EXPECT_EQ(behind[1].bHasNewVersion, 1);
+}
+
+TEST(DeviceRecordSheet, ReaderToleratesWhatUsersLeave)
+{
+    sectest::TempDir dir;
+    const std::string path = dir / "records.xlsx";
+    ASSERT_EQ(sheettest::RunOpenpyxl(dir.path(), "wb = openpyxl.Workbook()\nws = wb.active\n"
+                                                 "ws.append(['Type'] * 25)\n"
+                                                 "ws.append([])\n"
+                                                 "ws['A3'] = 'IPC'\n"
+                                                 "ws['X3'] = 'ab' * 200\n"
+                                                 "ws['P3'] = '2021-13-04_05:06:07'\n"
+                                                 "wb.save('" +
+                                                     path + "')\nprint('ok')\n"),
+              "ok\n");
+    CSaveToExcel book(false);
+    ASSERT_TRUE(book.OpenExcel(path));
+    std::vector<DEVICE_INFO> devices;
+    CloudCheckMap checks;
+    RemoteDeviceMap remotes;
+    book.ReadDeviceRecordSheet(devices, checks, remotes);
+    ASSERT_EQ(devices.size(), 2u); // the empty row is a device row too
+    EXPECT_STREQ(devices[0].searchRecord.ip, "");
+    EXPECT_EQ(devices[0].searchRecord.port, 0);
+    EXPECT_EQ(std::string(devices[1].password), std::string(63, '\xab')); // no more than the field holds
+    EXPECT_TRUE(checks.empty());
+    EXPECT_TRUE(remotes.empty());
+}

@@ -1,0 +1,94 @@
+#include "excel/SaveToExcel.h"
+
+#include "support/FileTestSupport.h"
+#include "support/SpreadsheetTestSupport.h"
+
+#include <gtest/gtest.h>
+
+TEST(Gb28181Workbook, TemplateOpensInOpenpyxlAndReadsBack)
+{
+    sectest::TempDir dir;
+    const std::string path = dir / "GB28181_Templet.xlsx";
+    {
+        CSaveToExcel book(false);
+        EXPECT_FALSE(book.WriteGB28181Template()); // nothing open
+        ASSERT_TRUE(book.OpenExcel(path));
+        ASSERT_TRUE(book.WriteGB28181Template());
+        ASSERT_TRUE(book.SaveAs(path));
+    }
+    EXPECT_EQ(
+        sheettest::RunOpenpyxl(
+            dir.path(),
+            "ws = openpyxl.load_workbook('" + path +
+                "').active\n"
+                "print(ws.max_column, ws.max_row, ws['R1'].value, ws['T1'].value, ws['AM1'].value, ws['AN1'].value)\n"
+                "print(repr(ws['B2'].value), repr(ws['D2'].value), repr(ws['H2'].value), repr(ws['AA2'].value),"
+                " repr(ws['I2'].value), repr(ws['P2'].value))\n"
+                "styled = [c.coordinate for c in ws[2] if c.font.i]\n"
+                "print(styled, ws['C2'].font.color.rgb, ws['C2'].value.startswith('0:'))\n"),
+        "40 2 Server1-AlarmLevel Server1-AlarmLevel Server2-AlarmLevel Server2-AudioOutPutChnId\n"
+        "True '34020000002000000001' '90817263' 90817263 5060 '000001000'\n"
+        "['C2', 'V2'] FF386698 True\n");
+
+    CSaveToExcel book(false);
+    ASSERT_TRUE(book.OpenExcel(path));
+    Gb28181TemplateMap rows;
+    book.ReadGB28181Template(rows, true);
+    ASSERT_EQ(rows.size(), 1u); // the sample row is a row like any other
+    const GB28181_TEMPLATE_INFO& sample = rows.begin()->second;
+    EXPECT_EQ(rows.begin()->first, "192.168.1.108");
+    EXPECT_TRUE(sample.AllEnable);
+    EXPECT_STREQ(sample.Server[0].Password, "90817263");
+    EXPECT_STREQ(sample.Server[1].Password, "90817263");
+    EXPECT_STREQ(sample.Server[1].IntervideoID, "000001000");
+    EXPECT_EQ(sample.Server[0].LocalSipPort, 5060);
+    EXPECT_EQ(sample.Server[1].SipRegExpires, 3600);
+    EXPECT_EQ(sample.Server[1].AlarmChannelLevel, 1);
+    EXPECT_EQ(book.CurrentSheet(), nullptr);
+}
+
+TEST(Gb28181Workbook, FilledRowsBecomeOneRecordPerAddress)
+{
+    sectest::TempDir dir;
+    const std::string path = dir / "filled.xlsx";
+    // Columns: 1 IP, 2 AllEnable, 3.. server 1 (4 SipSvrId, 7 DeviceId), 22.. server 2 (23, 26).
+    ASSERT_EQ(sheettest::RunOpenpyxl(
+                  dir.path(), "wb = openpyxl.Workbook()\nws = wb.active\n"
+                              "ws.append(['IP'] + ['h'] * 39)\n"
+                              "def row(ip, **cells):\n"
+                              "    r = ws.max_row + 1\n"
+                              "    ws.cell(r, 1, ip)\n"
+                              "    for col, v in {4: 'S1', 7: 'D1', 23: 'S2', 26: 'D2'}.items(): ws.cell(r, col, v)\n"
+                              "    for col, v in cells.items(): ws.cell(r, int(col[1:]), v)\n"
+                              "row('10.0.0.1', c2='false', c5='d' * 200, c6='1' * 20, c9=70000, c10='x', c11=-1)\n"
+                              "row('10.0.0.2', c23='', c3=1, c22=2)\n"
+                              "row('10.0.0.3', c2=0)\n"
+                              "row('10.0.0.3', c2='yes', c12=7)\n"
+                              "row('10.0.0.4.and.a.long.tail')\n"
+                              "wb.save('" +
+                                  path + "')\nprint('ok')\n"),
+              "ok\n");
+    CSaveToExcel book(false);
+    ASSERT_TRUE(book.OpenExcel(path));
+    Gb28181TemplateMap rows;
+    book.ReadGB28181Template(rows, true);
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows.count("10.0.0.2"), 0u); // server 2 lacks its ID
+    const GB28181_TEMPLATE_INFO& a = rows.at("10.0.0.1");
+    EXPECT_FALSE(a.AllEnable);
+    EXPECT_EQ(std::string(a.Server[0].Domain), std::string(127, 'd'));
+    EXPECT_EQ(std::string(a.Server[0].SipSvrIp), std::string(15, '1'));
+    EXPECT_EQ(a.Server[0].LocalSipPort, 4464);
+    EXPECT_EQ(a.Server[0].SipSvrPort, 0);
+    EXPECT_EQ(a.Server[0].SipRegExpires, -1);
+    EXPECT_EQ(rows.at("10.0.0.3").Server[0].RegInterval, 7); // the later row
+    EXPECT_TRUE(rows.at("10.0.0.3").AllEnable);
+    EXPECT_EQ(rows.count("10.0.0.4.and.a.l"), 0u);
+    EXPECT_EQ(rows.count("10.0.0.4.and.a."), 1u); // key of 15 bytes
+
+    Gb28181TemplateMap all;
+    book.ReadGB28181Template(all, false);
+    ASSERT_EQ(all.size(), 4u);
+    EXPECT_EQ(all.at("10.0.0.2").Server[0].Enable, 1);
+    EXPECT_EQ(all.at("10.0.0.2").Server[1].Enable, 2);
+}

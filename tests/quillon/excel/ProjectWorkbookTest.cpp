@@ -1,0 +1,446 @@
+#include "excel/SaveToExcel.h"
+#include "excel/WorkbookTemplates.h"
+
+#include "support/FileTestSupport.h"
+#include "support/SpreadsheetTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+namespace {
+
+// Columns C.. of one standard-layout device row, as a Python list literal.
+std::string Row(const std::string& cells) { return "ws.append([None, None, " + cells + "])\n"; }
+
+// A standard-layout project workbook written by openpyxl: building and unit
+// numbered, a fence station, a unit door station, a room-bound door station,
+// a villa door station, a master monitor and its extension in unit 1-1, and a
+// monitor of another unit.
+const char* const kDevices[] = {
+    // C..F names by kind (fence, unit, monitor, villa), address, SN, IP, mask, gateway, port, user, password,
+    // building, unit, number, second number, call text, main, SIP server IP, SIP A, SIP port, SIP B, SIP C,
+    // SIP kind, SIP D, relation A, relation B
+    "'FZDO1', None, None, None, 'gate', 'SN0', '10.0.0.10', '255.255.255.0', '10.0.0.1', None, 'admin', 'pw0', '1', "
+    "'1', '9001', '/', '/', 'NA', '10.0.0.10', 'a', 5060, 'b', 'c', 'ZYC00', 'd', 'r1', 'r2'",
+    "None, 'UZDO1', None, None, 'hall', 'SN1', '10.0.0.11', '255.255.255.0', '10.0.0.1', 8080, 'admin', 'pw1', '1', "
+    "'1', '8001', '/', 'call', 'Y', '10.0.0.10', 'a', '5060', 'b', 'c', 'ZDO', 'd', 'r1', 'r2'",
+    "None, 'UZDO2', None, None, 'door', 'SN2', '10.0.0.12', '255.255.255.0', '10.0.0.1', 0, 'admin', 'pw2', '1', '1', "
+    "'8002#101', '/', '/', 'N', '10.0.0.10', 'a', 5060, 'b', 'c', 'Express/Zemlo', 'd', '', ''",
+    "None, None, None, 'VZDO1', 'villa', 'SN3', '10.0.0.13', '255.255.255.0', '10.0.0.1', 80, 'admin', 'pw3', '1', "
+    "'1', '101', '/', '/', '/', '10.0.0.10', 'a', 5060, 'b', 'c', 'Other', 'd', '', ''",
+    "None, None, 'ZDH-A', None, 'room', 'SN4', '10.0.0.14', '255.255.255.0', '10.0.0.1', 80, 'admin', 'pw4', '1', '1', "
+    "'101', '0', '/', '/', '10.0.0.10', 'a', 5060, 'b', 'c', 'ZDO', 'd', '', ''",
+    "None, None, 'ZDH-B', None, 'room', 'SN5', '10.0.0.15', '255.255.255.0', '10.0.0.1', 80, 'admin', 'pw5', '1', '1', "
+    "'101', '1', '/', '/', '10.0.0.10', 'a', 5060, 'b', 'c', 'ZDO', 'd', '', ''",
+    "None, None, 'ZDH-C', None, 'room', 'SN6', '10.0.0.16', '255.255.255.0', '10.0.0.1', 80, 'admin', 'pw6', '1', '2', "
+    "'102', '/', '/', '/', '10.0.0.99', 'a', 5060, 'b', 'c', 'ZDO', 'd', '', ''",
+};
+
+// Python that writes the project workbook to path; extra runs after the rows
+// are in (to spoil a cell).
+std::string ProjectBookScript(const std::string& path, const std::string& extra)
+{
+    std::string script = "wb = openpyxl.Workbook()\n"
+                         "wb.active.title = 'Notes'\n"
+                         "ws = wb.create_sheet('Project')\n"
+                         "ws['A1'] = 'Project'\n"
+                         "ws['C3'] = 'Y'\n"
+                         "ws['C4'] = 'Y'\n"
+                         "ws['C11'] = 'Fence Station'\n";
+    for (const char* row : kDevices)
+        script += Row(row);
+    return script + extra + "wb.save('" + path + "')\n";
+}
+
+std::string MakeProjectBook(const sectest::TempDir& dir, const std::string& name, const std::string& extra = "")
+{
+    const std::string path = dir / name;
+    EXPECT_EQ(sheettest::RunOpenpyxl(dir.path(), ProjectBookScript(path, extra) + "print('ok')\n"), "ok\n");
+    return path;
+}
+
+const PROJECT_DEVICE_INFO_EX* BySN(const ProjectDeviceList& list, const char* sn)
+{
+    for (const PROJECT_DEVICE_INFO_EX& d : list)
+        if (std::strcmp(d.szSN, sn) == 0)
+            return &d;
+    return nullptr;
+}
+
+PROJECT_DEVICE_INFO_EX Device(int32_t type, const char* name, const char* sn, const char* number, const char* second)
+{
+    PROJECT_DEVICE_INFO_EX d;
+    d.Clear();
+    d.nDevType = type;
+    std::strcpy(d.szDevName, name);
+    std::strcpy(d.szSN, sn);
+    std::strcpy(d.szIP, "192.168.1.20");
+    std::strcpy(d.szNetMask, "255.255.255.0");
+    std::strcpy(d.szGateway, "192.168.1.1");
+    d.nPort = 80;
+    std::strcpy(d.szUserName, "admin");
+    std::strcpy(d.szPassword, "=secret");
+    d.bAreaEnable = 1;
+    std::strcpy(d.szAreaNum, "3");
+    d.bBuildingEnable = 1;
+    std::strcpy(d.szBuildingNum, "1");
+    d.bUnitEnable = 1;
+    std::strcpy(d.szUnitNum, "2");
+    std::strcpy(d.szNumber, number);
+    std::strcpy(d.szSecondNumber, second);
+    std::strcpy(d.szSipSvrIP, "192.168.1.2");
+    std::strcpy(d.szSipTextA, "0012");
+    d.nSipSvrPort = 5060;
+    std::strcpy(d.szProjectName, "plan");
+    return d;
+}
+
+} // namespace
+
+TEST(ProjectWorkbook, ImportsDevicesWithTheirRelations)
+{
+    sectest::TempDir dir;
+    const std::string path = MakeProjectBook(dir, "plan.xlsx");
+    ProjectDeviceList devices;
+    PROJECT_DEVICE_INFO_EX old = Device(PROJECT_UNIT_ZDO, "ZDO-old", "SN1", "1", "");
+    std::strcpy(old.szProjectName, "other");
+    devices.push_back(old);
+    devices.push_back(Device(PROJECT_UNIT_ZDO, "ZDO-kept", "SN-other", "1", ""));
+    std::strcpy(devices.back().szProjectName, "other");
+
+    CSaveToExcel book(false);
+    ASSERT_TRUE(book.OpenExcel(path));
+    int32_t errorRow = 0, errorColumn = 0;
+    ASSERT_EQ(book.ReadExcelForProject_SIP(devices, errorRow, errorColumn, "plan", 0), 1);
+    EXPECT_EQ(errorRow, 0);
+    // SN1 moved from project "other" to this one; the other device stays.
+    ASSERT_EQ(devices.size(), 8u);
+    EXPECT_STREQ(devices[0].szSN, "SN-other");
+
+    const PROJECT_DEVICE_INFO_EX* fence = BySN(devices, "SN0");
+    const PROJECT_DEVICE_INFO_EX* unit = BySN(devices, "SN1");
+    const PROJECT_DEVICE_INFO_EX* room = BySN(devices, "SN2");
+    const PROJECT_DEVICE_INFO_EX* villa = BySN(devices, "SN3");
+    const PROJECT_DEVICE_INFO_EX* master = BySN(devices, "SN4");
+    const PROJECT_DEVICE_INFO_EX* extension = BySN(devices, "SN5");
+    const PROJECT_DEVICE_INFO_EX* otherUnit = BySN(devices, "SN6");
+    ASSERT_TRUE(fence && unit && room && villa && master && extension && otherUnit);
+    EXPECT_STREQ(unit->szProjectName, "plan");
+    EXPECT_EQ(fence->nDevType, PROJECT_FENCE_STATION);
+    EXPECT_EQ(fence->nPort, 80); // empty port
+    EXPECT_EQ(fence->nSipSvrKind, 4);
+    EXPECT_EQ(unit->nPort, 8080);
+    EXPECT_EQ(unit->bMainZDO, 1);
+    EXPECT_STREQ(unit->szCallText, "call");
+    EXPECT_EQ(unit->nSipSvrKind, 1);
+    EXPECT_EQ(room->nDevType, PROJECT_ROOM_ZDO);
+    EXPECT_STREQ(room->szNumber, "8002");
+    EXPECT_STREQ(room->szSecondNumber, "101");
+    EXPECT_EQ(room->nPort, 80); // port 0
+    EXPECT_EQ(room->nSipSvrKind, 2);
+    EXPECT_EQ(villa->nDevType, PROJECT_VILLA_ZDO);
+    EXPECT_EQ(villa->nSipSvrKind, 0);
+    EXPECT_STREQ(master->szSecondNumber, "0");
+    EXPECT_STREQ(extension->szSecondNumber, "1");
+    EXPECT_STREQ(extension->szPassword, "pw5");
+    EXPECT_EQ(extension->bExtNumPresent, 1);
+    EXPECT_EQ(devices[0].bExtNumPresent, 1); // every record of the list
+
+    // The fence station is its own SIP server: the whole project loses its numbering.
+    EXPECT_EQ(fence->bSipServer, 1);
+    for (const PROJECT_DEVICE_INFO_EX* d : {fence, unit, otherUnit}) {
+        EXPECT_EQ(d->bBuildingEnable, 0);
+        EXPECT_STREQ(d->szUnitNum, "");
+    }
+    EXPECT_EQ(devices[0].bBuildingEnable, 1); // another project keeps it
+
+    // With no numbering left, every device of the project shares one unit.
+    ASSERT_EQ(extension->pMasterZDH->bFound, 1);
+    EXPECT_STREQ(extension->pMasterZDH->szIP, "10.0.0.14");
+    EXPECT_STREQ(extension->pMasterZDH->szPassword, "pw4");
+    EXPECT_EQ(master->pMasterZDH->bFound, 0);
+    // monitor 101 is served by the fence (2), the unit station (1), the
+    // room-bound station for 101 and the villa 101
+    ASSERT_EQ(master->lstRoomZDO.size(), 4u);
+    auto it = master->lstRoomZDO.begin();
+    EXPECT_EQ(it->nKind, 2);
+    EXPECT_STREQ(it->szIP, "10.0.0.10");
+    ++it;
+    EXPECT_EQ(it->nKind, 1);
+    EXPECT_EQ(it->bMain, 1);
+    EXPECT_STREQ(it->szMachineAddr, "hall");
+    EXPECT_STREQ(it->szPassword, "pw1");
+    // unit station: three monitors (kind 1, no account) and three other stations (kind 2)
+    ASSERT_EQ(unit->lstUnitPeer.size(), 6u);
+    int monitors = 0;
+    for (const PROJECT_UNITPEER_INFO& p : unit->lstUnitPeer) {
+        if (p.nKind == 1) {
+            ++monitors;
+            EXPECT_STREQ(p.szPassword, "");
+        } else {
+            EXPECT_STRNE(p.szPassword, "");
+        }
+    }
+    EXPECT_EQ(monitors, 3);
+    EXPECT_TRUE(master->lstUnitPeer.empty());
+}
+
+TEST(ProjectWorkbook, UnitsAndRoomsKeepTheirOwnRelations)
+{
+    sectest::TempDir dir;
+    // SIP server elsewhere: the numbering stays and separates the units.
+    const std::string path = MakeProjectBook(dir, "plan.xlsx", "ws['U12'] = '10.0.0.99'\n");
+    ProjectDeviceList devices;
+    CSaveToExcel book(false);
+    ASSERT_TRUE(book.OpenExcel(path));
+    int32_t errorRow = 0, errorColumn = 0;
+    ASSERT_EQ(book.ReadExcelForProject_SIP(devices, errorRow, errorColumn, "plan", 0), 1);
+    const PROJECT_DEVICE_INFO_EX* otherUnit = BySN(devices, "SN6");
+    const PROJECT_DEVICE_INFO_EX* unit = BySN(devices, "SN1");
+    ASSERT_TRUE(otherUnit && unit);
+    EXPECT_STREQ(otherUnit->szUnitNum, "2");
+    // only the fence station serves the monitor of unit 2
+    ASSERT_EQ(otherUnit->lstRoomZDO.size(), 1u);
+    EXPECT_EQ(otherUnit->lstRoomZDO.front().nKind, 2);
+    EXPECT_EQ(otherUnit->pMasterZDH->bFound, 0);
+    // unit 1's station: monitors 101 (two) and the three other stations of unit 1
+    EXPECT_EQ(unit->lstUnitPeer.size(), 5u);
+}
+
+TEST(ProjectWorkbook, FirstBadCellEndsTheImportAndChangesNothing)
+{
+    struct Case
+    {
+        const char* spoil; // Python statement on ws
+        int row, column;
+    } cases[] = {
+        {"ws['C3'] = 'y'", 3, 3},
+        {"ws['C4'] = 'Yes'", 4, 3},
+        {"ws.append([])\nws['A19'] = 'note'", 19, 6}, // a blank row inside the range
+        {"ws['D13'] = 'UNIT'", 13, 4},
+        {"ws['E16'] = 'ZDO-in-monitor-column'", 16, 5},
+        {"ws['D13'] = 'ZDH-in-door-column'", 13, 4},
+        {"ws['H14'] = None", 14, 8},
+        {"ws['I12'] = '10.0.0.256'", 12, 9},
+        {"ws['J13'] = 'mask'", 13, 10},
+        {"ws['K13'] = ''", 13, 11},
+        {"ws['N13'] = 'p' * 33", 13, 14},
+        {"ws['M13'] = 'u' * 33", 13, 13},
+        {"ws['Q13'] = '101#'", 13, 17},
+        {"ws['Q13'] = '#1'", 13, 17},
+        {"ws['T13'] = 'X'", 13, 20},
+        {"ws['U13'] = 'server'", 13, 21},
+        {"ws['W13'] = 0", 13, 23},
+        {"ws['W14'] = -5", 14, 23},
+        {"ws['W14'] = None", 14, 23},
+    };
+    sectest::TempDir dir;
+    std::string script;
+    for (size_t n = 0; n < sizeof cases / sizeof cases[0]; ++n)
+        script += ProjectBookScript(dir / ("bad" + std::to_string(n) + ".xlsx"), std::string(cases[n].spoil) + "\n");
+    ASSERT_EQ(sheettest::RunOpenpyxl(dir.path(), script + "print('ok')\n"), "ok\n");
+    int n = 0;
+    for (const Case& c : cases) {
+        const std::string path = dir / ("bad" + std::to_string(n++) + ".xlsx");
+        ProjectDeviceList devices;
+        devices.push_back(Device(PROJECT_INDOOR_MONITOR, "ZDH", "SN-old", "1", ""));
+        CSaveToExcel book(false);
+        ASSERT_TRUE(book.OpenExcel(path));
+        int32_t errorRow = 0, errorColumn = 0;
+        EXPECT_EQ(book.ReadExcelForProject_SIP(devices, errorRow, errorColumn, "plan", 0), 0) << c.spoil;
+        EXPECT_EQ(errorRow, c.row) << c.spoil;
+        EXPECT_EQ(errorColumn, c.column) << c.spoil;
+        ASSERT_EQ(devices.size(), 1u) << c.spoil;
+        EXPECT_TRUE(devices[0].lstUnitPeer.empty());
+    }
+    // "1#2#" passes the number check
+    const std::string good = MakeProjectBook(dir, "good.xlsx", "ws['Q13'] = '1#2#'\n");
+    ProjectDeviceList devices;
+    CSaveToExcel book(false);
+    ASSERT_TRUE(book.OpenExcel(good));
+    int32_t errorRow = 0, errorColumn = 0;
+    EXPECT_EQ(book.ReadExcelForProject_SIP(devices, errorRow, errorColumn, "plan", 0), 1);
+
+    // A workbook of one sheet has no project sheet: no cell is named.
+    const std::string single = dir / "single.xlsx";
+    ASSERT_EQ(sheettest::RunOpenpyxl(dir.path(), "wb = openpyxl.Workbook()\nwb.save('" + single + "')\nprint('ok')\n"),
+              "ok\n");
+    ASSERT_TRUE(book.OpenExcel(single));
+    errorRow = errorColumn = -1;
+    EXPECT_EQ(book.ReadExcelForProject_SIP(devices, errorRow, errorColumn, "plan", 0), 0);
+    EXPECT_EQ(errorRow, -1);
+}
+
+TEST(ProjectWorkbook, ExportReadsBackInBothLayouts)
+{
+    sectest::TempDir dir;
+    for (int language : {0, 1}) {
+        const std::string path = dir / ("export" + std::to_string(language) + ".xlsx");
+        ASSERT_TRUE(WriteProjectTemplate(path, language == 1, nullptr));
+        ProjectDeviceList written;
+        written.push_back(Device(PROJECT_FENCE_STATION, "ZDO-fence", "S0", "9001", ""));
+        written.back().bBuildingEnable = 0; // a fence station's numbers are written all the same
+        written.push_back(Device(PROJECT_ROOM_ZDO, "ZDO-room", "S1", "1001", "2"));
+        written.back().bMainZDO = 1;
+        written.back().nSipSvrKind = 4;
+        written.push_back(Device(PROJECT_INDOOR_MONITOR, "ZDH-1", "S2", "2", "/"));
+        written.back().nSipSvrKind = 3;
+        written.back().nPort = 0;
+        std::strcpy(written.back().szCallText, "call me");
+        {
+            CSaveToExcel book(false);
+            ASSERT_TRUE(book.OpenExcel(path));
+            ASSERT_TRUE(book.UseActiveSheet());
+            book.WriteExcelForProject_SIP(written, language);
+            ASSERT_TRUE(book.SaveAs(path, true));
+        }
+        // What openpyxl sees where the layout puts it.
+        const std::string cells = language == 0
+                                      ? "['C3','C12','O12','D13','Q13','R13','Z13','T13','L14','Z14','S14']"
+                                      : "['C2','C12','P12','F13','R13','S13','AA13','U13','L14','AA14','T14']";
+        const std::string expected = language == 0 ? "N|ZDO-fence|1|ZDO-room|1001#2|/|ZYCOO|Y|0|ZDNC|call me\n"
+                                                   : "Y|ZDO-fence|1|ZDO-room|1001|2|ZYCOO|Y|0|ZDNS|call me\n";
+        EXPECT_EQ(sheettest::RunOpenpyxl(
+                      dir.path(), "wb = openpyxl.load_workbook('" + path +
+                                      "')\nws = wb.active\nprint('|'.join(str(ws[c].value) for c in " + cells + "))\n"),
+                  expected)
+            << language;
+
+        ProjectDeviceList read;
+        CSaveToExcel book(false);
+        ASSERT_TRUE(book.OpenExcel(path));
+        int32_t errorRow = 0, errorColumn = 0;
+        ASSERT_EQ(book.ReadExcelForProject_SIP(read, errorRow, errorColumn, "plan", language), 1)
+            << errorRow << "," << errorColumn;
+        ASSERT_EQ(read.size(), 3u);
+        EXPECT_EQ(read[1].nDevType, language == 0 ? PROJECT_ROOM_ZDO : PROJECT_VILLA_ZDO);
+        EXPECT_STREQ(read[1].szNumber, "1001");
+        EXPECT_STREQ(read[1].szSecondNumber, "2");
+        EXPECT_EQ(read[1].nSipSvrKind, 4);
+        EXPECT_STREQ(read[1].szPassword, "=secret");
+        EXPECT_STREQ(read[1].szSipTextA, "0012");
+        EXPECT_EQ(read[2].nSipSvrKind, 3);
+        EXPECT_EQ(read[2].nPort, 80);
+        EXPECT_STREQ(read[2].szCallText, "call me");
+        EXPECT_STREQ(read[2].szSecondNumber, "");
+        EXPECT_STREQ(read[2].szUnitNum, "2");
+        EXPECT_STREQ(read[2].szAreaNum, language == 1 ? "3" : "");
+    }
+}
+
+TEST(ProjectWorkbook, EmptyExportLeavesTheTemplate)
+{
+    sectest::TempDir dir;
+    const std::string path = dir / "export.xlsx";
+    ASSERT_TRUE(WriteProjectTemplate(path, false, nullptr));
+    CSaveToExcel book(false);
+    ASSERT_TRUE(book.OpenExcel(path));
+    ASSERT_TRUE(book.UseActiveSheet());
+    book.WriteExcelForProject_SIP(ProjectDeviceList(), 0);
+    spreadsheet::UsedRange used = book.CurrentSheet()->Used();
+    EXPECT_EQ(used.firstRow + used.rows - 1, 11);
+    EXPECT_EQ(book.CurrentSheet()->CellText(3, 3), "Y");
+    EXPECT_EQ(book.CurrentSheet()->Name(), "Project");
+}
+
+TEST(ProjectWorkbook, BatchBindSheetLearnsLevelsAndStopsAtTheFirstGap)
+{
+    sectest::TempDir dir;
+    const std::string path = dir / "bind.xlsx";
+    ASSERT_EQ(sheettest::RunOpenpyxl(
+                  dir.path(),
+                  "wb = openpyxl.Workbook()\nws = wb.active\n"
+                  "ws.append(['SN', 'Kind', 'Area', 'Building', 'Unit', 'Floor', 'Room', 'Ext'])\n"
+                  "ws.append(['A1', None, '/', '1', '2', '3', '301', None])\n"         // monitor, no extension
+                  "ws.append([None, 'Unit ZDO(Main)', None, None, None, None, '1'])\n" // skipped
+                  "ws.append(['A2', 'UnitConfirm', 'x', '1', '2', '4', '/', '7'])\n"
+                  "ws.append(['A3', 'Unit ZDO(Sub)', None, '1', '2', None, '1', None])\n"
+                  "ws.append(['A4', 'unitvilla', None, '1', '2', '5', '501', '1'])\n" // no match: a monitor
+                  "ws.append(['A5', None, None, '1', None, '5', '501', '1'])\n"       // unit missing
+                  "ws.append(['A6', None, None, '1', '2', '5', '501', '1'])\n"
+                  "wb.save('" +
+                      path + "')\nprint('ok')\n"),
+              "ok\n");
+    CSaveToExcel book(false);
+    ASSERT_TRUE(book.OpenExcel(path));
+    VdpNodeList nodes;
+    int32_t errorRow = 0, errorColumn = 0;
+    bool area = true, building = false, unit = false;
+    std::string error = "old";
+    EXPECT_EQ(book.ReadBatchBindSheet(nodes, errorRow, errorColumn, area, building, unit, false, error), 0);
+    EXPECT_FALSE(area);
+    EXPECT_TRUE(building);
+    EXPECT_TRUE(unit);
+    EXPECT_EQ(errorRow, 7);
+    EXPECT_EQ(errorColumn, 5);
+    EXPECT_EQ(error, "TableUnitNumNotEmpty");
+    ASSERT_EQ(nodes.size(), 4u);
+    EXPECT_EQ(nodes[0].nZDOKind, -1);
+    EXPECT_STREQ(nodes[0].szAreaNum, "");
+    EXPECT_STREQ(nodes[0].szRoomNum, "301");
+    EXPECT_EQ(nodes[1].nZDOKind, 3);
+    EXPECT_STREQ(nodes[1].szAreaNum, ""); // area not numbered
+    EXPECT_STREQ(nodes[1].szRoomNum, "");
+    EXPECT_STREQ(nodes[1].szFloorNum, "4");
+    EXPECT_STREQ(nodes[1].szExtNum, "7");
+    EXPECT_EQ(nodes[2].nZDOKind, 2);
+    EXPECT_EQ(nodes[3].nZDOKind, -1);
+
+    // Known levels: the monitor without floor fails at column 6.
+    VdpNodeList again;
+    area = false;
+    building = unit = true;
+    ASSERT_EQ(sheettest::RunOpenpyxl(dir.path(), "wb = openpyxl.load_workbook('" + path +
+                                                     "')\nws = wb.active\nws.delete_rows(7)\nws['F7'] = None\n"
+                                                     "wb.save('" +
+                                                     path + "')\nprint('ok')\n"),
+              "ok\n");
+    ASSERT_TRUE(book.OpenExcel(path));
+    EXPECT_EQ(book.ReadBatchBindSheet(again, errorRow, errorColumn, area, building, unit, true, error), 0);
+    EXPECT_EQ(errorRow, 7);
+    EXPECT_EQ(errorColumn, 6);
+    EXPECT_EQ(error, "TableFloorNumNotEmpty");
+}
+
+TEST(ProjectWorkbook, BatchBindExportReadsBack)
+{
+    sectest::TempDir dir;
+    const std::string path = dir / "bind.xlsx";
+    ASSERT_TRUE(WriteBatchBindingTemplate(path, nullptr));
+    VdpNodeList written(3);
+    std::memset(written.data(), 0, sizeof(_VDP_NODE_DEVINFO) * written.size());
+    std::strcpy(written[0].szSN, "+SN0");
+    std::strcpy(written[0].szBuildingNum, "1");
+    std::strcpy(written[0].szUnitNum, "2");
+    std::strcpy(written[0].szFloorNum, "3");
+    std::strcpy(written[0].szRoomNum, "0301");
+    std::strcpy(written[0].szExtNum, "1");
+    written[0].nZDOKind = -1;
+    std::strcpy(written[1].szSN, "SN1");
+    std::strcpy(written[1].szBuildingNum, "1");
+    std::strcpy(written[1].szUnitNum, "2");
+    std::strcpy(written[1].szRoomNum, "1");
+    written[1].nZDOKind = 2;
+    written[2] = written[1];
+    written[2].szSN[0] = 0; // no serial number: an empty cell, skipped on reading
+    {
+        CSaveToExcel book(false);
+        ASSERT_TRUE(book.OpenExcel(path));
+        ASSERT_TRUE(book.WriteVdpDeviceSheet(written));
+        EXPECT_EQ(book.CurrentSheet()->CellText(2, 2), "ZDH");
+        EXPECT_EQ(book.CurrentSheet()->CellText(3, 6), "/");
+        EXPECT_EQ(book.CurrentSheet()->CellText(4, 1), "");
+        ASSERT_TRUE(book.SaveAs(path));
+    }
+    CSaveToExcel book(false);
+    ASSERT_TRUE(book.OpenExcel(path));
+    VdpNodeList read;
+    int32_t errorRow = 0, errorColumn = 0;
+    bool area = false, building = false, unit = false;
+    std::string error;
+    ASSERT_EQ(book.ReadBatchBindSheet(read, errorRow, errorColumn, area, building, unit, false, error), 1);
+    ASSERT_EQ(read.size(), 2u);
+    for (size_t i = 0; i < 2; ++i)
+        EXPECT_EQ(std::memcmp(&read[i], &written[i], sizeof read[i]), 0) << i;
+}

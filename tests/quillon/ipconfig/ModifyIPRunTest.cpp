@@ -1,0 +1,191 @@
+// IP change runs over the default virtual fleet: by multicast and after a
+// login, one and many devices, refusals, faults, the five-device window and stop.
+#include "../devinit/FleetTestSupport.h"
+#include "devicelist/SearchAccount.h"
+#include "helper/DevTypeHelper.h"
+#include "ipconfig/ModifyIPUILogic.h"
+
+#include <map>
+
+namespace {
+
+struct RecordingPage : IModifyIPPage
+{
+    int searchStops = 0;
+    std::map<std::string, std::string> results; // mac -> "ok" or error code
+    std::vector<std::string> loginFailed;
+    bool sortOn = false;
+    int stopped = 0;
+    void StopSearch() override { ++searchStops; }
+    void ShowModifyResult(const std::string& mac, const std::string&, bool ok, uint32_t error) override
+    {
+        results[mac] = ok ? "ok" : std::to_string(error);
+    }
+    void ShowLoginFailed(const std::string& mac, const std::string&) override { loginFailed.push_back(mac); }
+    void SetHeaderSortEnable(bool on) override { sortOn = on; }
+    void NotifyStopped() override { ++stopped; }
+};
+
+class ModifyIPRunTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        NetCleanup();
+        ASSERT_EQ(CorvaLoadFleet(QUILLON_DEFAULT_FLEET), 1);
+        SetLocalAddressSource([] { return std::vector<std::string>{"192.168.1.50", "192.168.2.50"}; });
+        list = CreateDeviceListUILogic(host);
+        ASSERT_TRUE(list->StartSearch(0, 0, ""));
+        loops.RunAll();
+        FillListFromFleet(*list);
+        loops.RunAll();
+        run = CreateModifyIPUILogic(page);
+    }
+    void TearDown() override
+    {
+        SetLocalAddressSource(nullptr);
+        NetCleanup();
+    }
+    void Add(const std::vector<std::string>& ips)
+    {
+        run->ClearDevices();
+        for (const auto& ip : ips)
+            run->AddDevice(ListedByIp(*list, ip));
+    }
+    static std::string MacAt(const std::string& ip)
+    {
+        auto found = SearchAddresses({ip});
+        return found.empty() ? std::string() : std::string(found[0].mac);
+    }
+
+    TestLoops loops;
+    std::shared_ptr<RecordingHost> host = std::make_shared<RecordingHost>();
+    std::shared_ptr<CDeviceListUILogic> list;
+    std::shared_ptr<RecordingPage> page = std::make_shared<RecordingPage>();
+    std::shared_ptr<CModifyIPUILogic> run;
+};
+
+TEST_F(ModifyIPRunTest, LocalDevicesMoveByMulticastAndAnswerAtTheirNewAddresses)
+{
+    run->SetModifyIPParam("192.168.1.200", "255.255.255.0", "192.168.1.1", 0, 0);
+    Add({"192.168.1.101", "192.168.1.102", "192.168.1.108", "192.168.1.110"});
+    // The batch account is neither multicast nor written into the list.
+    ListedByIp(*list, "192.168.1.101")->searchRecord.devPassword[0] = 0;
+    run->StartModifyIP();
+    EXPECT_TRUE(run->IsRunning());
+    loops.RunAll();
+    EXPECT_FALSE(run->IsRunning());
+    EXPECT_TRUE(page->sortOn);
+    EXPECT_EQ(page->searchStops, 3); // one per multicast device
+    EXPECT_EQ(page->results["02:51:4c:00:01:01"], "ok");
+    EXPECT_EQ(page->results["02:51:4c:00:01:02"], "ok");
+    EXPECT_EQ(page->results["02:51:4c:00:01:03"], "102"); // not initialised; its address .202 stays unused
+    EXPECT_EQ(page->results["02:51:4c:00:01:04"], "ok");
+    EXPECT_EQ(MacAt("192.168.1.200"), "02:51:4c:00:01:01");
+    EXPECT_EQ(MacAt("192.168.1.201"), "02:51:4c:00:01:02");
+    EXPECT_EQ(MacAt("192.168.1.202"), "");
+    EXPECT_EQ(MacAt("192.168.1.203"), "02:51:4c:00:01:04");
+    EXPECT_EQ(MacAt("192.168.1.101"), "");
+    EXPECT_EQ(std::string(ListedByIp(*list, "192.168.1.101")->searchRecord.devPassword), "");
+    for (const auto& d : run->GetDevices())
+        EXPECT_EQ(d->stuSearchInfo.devPasswordLong[0], 0);
+}
+
+TEST_F(ModifyIPRunTest, OtherDevicesChangeTheirNetworkAfterALogin)
+{
+    for (const char* ip : {"192.168.2.105", "192.168.2.130"}) {
+        DeviceInfoPtr d = ListedByIp(*list, ip);
+        d->foundBy = 0;
+        CopyFixedText(d->userName, "admin");
+        CopyFixedText(d->password, std::string(ip) == "192.168.2.105" ? "Admin123456" : "wrong-pass");
+    }
+    run->SetModifyIPParam("192.168.2.77", "255.255.255.0", "192.168.2.1", 0, 0);
+    Add({"192.168.2.105", "192.168.2.130"});
+    run->StartModifyIP();
+    loops.RunAll();
+    EXPECT_EQ(page->searchStops, 0);
+    EXPECT_EQ(page->results["02:51:4c:00:02:07"], "ok");
+    EXPECT_EQ(page->results["02:51:4c:00:02:08"], std::to_string(kModifyIPBadLogin));
+    EXPECT_EQ(MacAt("192.168.2.77"), "02:51:4c:00:02:07");
+    EXPECT_EQ(VirtualState("02:51:4c:00:02:07")["configs"]["Network"]["eth0"]["IPAddress"].asString(), "192.168.2.77");
+    EXPECT_EQ(MacAt("192.168.2.130"), "02:51:4c:00:02:08");
+}
+
+TEST_F(ModifyIPRunTest, UnreadableNetworkAndUnmatchedCardsAreFailuresWithTheirOwnCodes)
+{
+    // More interfaces than the configuration record holds: it cannot be read whole.
+    std::string many = "{\"DefaultInterface\":\"eth0\"";
+    for (int n = 0; n < 33; ++n)
+        many += ",\"eth" + std::to_string(n) + "\":{\"IPAddress\":\"10.1.0." + std::to_string(n + 1) + "\"}";
+    many += "}";
+    const std::string fleet = R"({"devices":[
+      {"mac":"02:51:4c:00:01:01","ip":"192.168.1.101","deviceType":"IPC","accounts":[{"user":"admin","password":"pw"}],
+       "configs":{"Network":)" + many + R"(}},
+      {"mac":"02:51:4c:00:01:02","ip":"192.168.1.102","deviceType":"IPC","accounts":[{"user":"admin","password":"pw"}],
+       "configs":{"Network":{"DefaultInterface":"eth0","eth0":{"IPAddress":"10.0.0.1"},"eth1":{"IPAddress":"10.0.0.2"}}}}
+    ]})";
+    ASSERT_EQ(CorvaLoadFleetText(fleet.c_str()), 1);
+    for (const char* ip : {"192.168.1.101", "192.168.1.102"}) {
+        DeviceInfoPtr d = ListedByIp(*list, ip);
+        d->foundBy = 0;
+        CopyFixedText(d->userName, "admin");
+        CopyFixedText(d->password, "pw");
+    }
+    run->SetModifyIPParam("192.168.1.200", "255.255.255.0", "192.168.1.1", 0, 0);
+    Add({"192.168.1.101", "192.168.1.102"});
+    run->StartModifyIP();
+    loops.RunAll();
+    // A configuration that does not convert is a failure with its own code, never "Success" (0).
+    EXPECT_EQ(page->results["02:51:4c:00:01:01"], std::to_string(CORVA_ERR_DESERIALIZE));
+    EXPECT_EQ(page->results["02:51:4c:00:01:02"], std::to_string(kModifyIPNoMatchingCard));
+}
+
+TEST_F(ModifyIPRunTest, DhcpKeepsTheAddressAndAnOfflineDeviceFailsAlone)
+{
+    CorvaSetDeviceOnline("02:51:4c:00:01:02", 0);
+    run->SetModifyIPParam("", "", "", 0, 1);
+    Add({"192.168.1.101", "192.168.1.102"});
+    run->StartModifyIP();
+    loops.RunAll();
+    EXPECT_EQ(page->results["02:51:4c:00:01:01"], "ok");
+    EXPECT_EQ(page->results["02:51:4c:00:01:02"], std::to_string(CORVA_ERR_TIMEOUT));
+    Json::Value state = VirtualState("02:51:4c:00:01:01");
+    EXPECT_EQ(state["ip"].asString(), "192.168.1.101");
+    EXPECT_TRUE(state["configs"]["Network"]["eth0"]["DhcpEnable"].asBool());
+}
+
+TEST_F(ModifyIPRunTest, AtMostFiveDevicesWaitAndStopEndsTheRun)
+{
+    std::vector<std::string> ips;
+    for (const auto& d : list->GetDeviceList())
+        if (!IsDeviceUninitialized(d->searchRecord.initStatus))
+            ips.push_back(FixedText(d->searchRecord.ip));
+    ASSERT_EQ(ips.size(), 12u);
+    run->SetModifyIPParam("10.9.0.10", "255.255.0.0", "10.9.0.1", 0, 0);
+    Add(ips);
+    run->StartModifyIP();
+    EXPECT_EQ(loops.RunSdk(), 5);
+    EXPECT_GT(loops.RunMain(), 0); // results start the next devices, one each
+    EXPECT_EQ(loops.RunSdk(), 5);
+    run->Stop();
+    loops.RunAll();
+    EXPECT_FALSE(run->IsRunning());
+    EXPECT_EQ(page->stopped, 1);
+    EXPECT_EQ(page->results.size(), 10u); // only the devices started before the stop
+    EXPECT_EQ(MacAt("10.9.0.19"), FixedText(ListedByIp(*list, ips[9])->searchRecord.mac));
+}
+
+TEST_F(ModifyIPRunTest, EmptyOrUninitialisedRunsEndAtOnce)
+{
+    run->SetModifyIPParam("192.168.1.200", "255.255.255.0", "192.168.1.1", 0, 0);
+    Add({});
+    run->StartModifyIP();
+    EXPECT_FALSE(run->IsRunning());
+    Add({"192.168.1.108"});
+    run->StartModifyIP();
+    EXPECT_FALSE(run->IsRunning());
+    EXPECT_TRUE(page->sortOn);
+    EXPECT_EQ(page->results["02:51:4c:00:01:03"], "102");
+}
+
+} // namespace

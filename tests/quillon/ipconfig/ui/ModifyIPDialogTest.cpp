@@ -1,0 +1,170 @@
+// The modify-IP dialog's checks, and Batch Modify IP and Edit on the device
+// list page: the virtual devices move and a later search lists them there.
+#include "ipconfig/ModifyIPUILogic.h"
+#include "ipconfig/ui/ModifyIPFileDlg.h"
+#include "support/DeviceListPageTestSupport.h"
+
+#include <QWidget>
+
+#include <chrono>
+#include <thread>
+
+namespace {
+
+// Pumps until done() or about limitMs have passed.
+template <class Pumping, class Done>
+bool PumpFor(Pumping pump, Done done, int limitMs)
+{
+    for (int waited = 0; waited < limitMs; waited += 10) {
+        pump();
+        if (done())
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
+}
+
+void SetStatic(CModifyIPFileDlg& dlg, const std::vector<int>& ip, const std::vector<int>& mask,
+               const std::vector<int>& gw)
+{
+    dlg.GetStaticRadio()->SetCheck(1);
+    dlg.RADIO_OnClicked(1, 1129, POINT{0, 0});
+    dlg.GetIPCtrl()->SetAddress(ip[0], ip[1], ip[2], ip[3]);
+    dlg.GetMaskCtrl()->SetAddress(mask[0], mask[1], mask[2], mask[3]);
+    dlg.GetGatewayCtrl()->SetAddress(gw[0], gw[1], gw[2], gw[3]);
+}
+
+class ModifyIPDialogTest : public PageTest
+{
+protected:
+    int RowOf(const std::string& ip)
+    {
+        for (int row = 0; row < host->page->GetRowCount(); ++row)
+            if (Cell(row, 5) == ip)
+                return row;
+        return -1;
+    }
+    bool RunEnded()
+    {
+        return PumpFor([this]() { Pump(); }, [this]() { return !host->page->GetModifyIPUILogic()->IsRunning(); }, 5000);
+    }
+};
+
+TEST_F(ModifyIPDialogTest, WrongSettingsAreRefusedBeforeAnythingIsSent)
+{
+    std::vector<std::string> started;
+    CModifyIPFileDlg dlg(&host->window, [&](std::string ip, std::string, std::string, int, int dhcp) {
+        started.push_back(dhcp ? "dhcp" : ip);
+    });
+    dlg.Initialize();
+    dlg.InitDialog(7);
+    struct Case
+    {
+        std::vector<int> ip, mask, gw;
+        const char* message;
+    } cases[] = {
+        {{192, 168, 2, 10},
+         {255, 255, 255, 0},
+         {192, 168, 1, 1},
+         "Error: The IP address, the gateway or the mask is not match!"},
+        {{192, 168, 1, 1},
+         {255, 255, 255, 0},
+         {192, 168, 1, 1},
+         "Error: The IP address, the gateway or the mask is not match!"},
+        {{192, 168, 1, 10},
+         {255, 255, 255, 255},
+         {192, 168, 1, 1},
+         "Error: The IP address, the gateway or the mask is not match!"},
+        {{192, 168, 1, 250},
+         {255, 255, 255, 0},
+         {192, 168, 1, 1},
+         "Error: This network segment can only set up 5 device(s)"},
+    };
+    for (const Case& c : cases) {
+        g_messages.clear();
+        SetStatic(dlg, c.ip, c.mask, c.gw);
+        dlg.OnBtnOK();
+        EXPECT_EQ(std::vector<std::string>{c.message}, g_messages);
+    }
+    g_messages.clear();
+    dlg.GetGatewayCtrl()->ClearAddress();
+    dlg.OnBtnOK();
+    EXPECT_EQ(std::vector<std::string>{"Error: The IP address, the gateway or the mask is not valid!"}, g_messages);
+    EXPECT_TRUE(started.empty());
+
+    // A door station forces static addressing; DHCP is hidden.
+    dlg.SetStaticOnly(true);
+    dlg.RADIO_OnClicked(1, 1130, POINT{0, 0});
+    EXPECT_EQ(1, dlg.GetStaticRadio()->GetCheck());
+    EXPECT_EQ(0, dlg.GetDhcpRadio()->GetCheck());
+    // Cancel clears the addresses.
+    dlg.Dlg_OnCancel();
+    dlg.OnBtnOK();
+    EXPECT_TRUE(started.empty());
+}
+
+TEST_F(ModifyIPDialogTest, BatchModifyMovesTheCheckedDevicesAndEachRowShowsItsResult)
+{
+    SearchFleet(MakeFleet(3, 10), 3);
+    CorvaSetDeviceOnline("02:51:4c:00:00:0b", 0); // 192.168.1.11 stops answering
+    for (int row = 0; row < host->page->GetRowCount(); ++row)
+        host->page->GetListCtrl()->SetCheck(row, 1);
+    std::string title;
+    WhenModalShown([&](QWidget* modal) {
+        title = modal->windowTitle().toStdString();
+        auto dlg = host->page->GetModifyIPDlg();
+        SetStatic(*dlg, {192, 168, 1, 100}, {255, 255, 255, 0}, {192, 168, 1, 1});
+        dlg->OnBtnOK();
+    });
+    host->page->OnBtnBatchModifyIP();
+    ASSERT_TRUE(RunEnded());
+    EXPECT_TRUE(host->page->IsModifyIPRunning() == false);
+    // Addresses are given in row order; the off-line device keeps its place in the numbering.
+    std::map<std::string, uint32_t> codes;
+    for (const auto& d : host->page->GetModifyIPUILogic()->GetDevices())
+        codes[d->strIP + ">" + d->strNewIP] = d->bSucceeded ? 0 : 1;
+    EXPECT_EQ(3u, codes.size());
+    const int offline = RowOf("192.168.1.11");
+    ASSERT_GE(offline, 0);
+    EXPECT_EQ(CORVA_ERR_TIMEOUT, host->page->GetListCtrl()->GetItemData(offline, 0));
+
+    // A new search lists the moved devices at their new addresses.
+    CorvaSetDeviceOnline("02:51:4c:00:00:0b", 1);
+    host->list->ReinsertAllDevices();
+    host->page->SetSearchSetting(1, 0, "");
+    host->page->StartSearch();
+    ASSERT_TRUE(PumpFor(
+        [this]() { Pump(); },
+        [this]() {
+            int moved = 0;
+            for (const auto& r : Rows())
+                moved += (r == "192.168.1.100 02:51:4c:00:00:0a" || r == "192.168.1.102 02:51:4c:00:00:0c") ? 1 : 0;
+            return moved >= 2;
+        },
+        5000));
+}
+
+TEST_F(ModifyIPDialogTest, EditGivesOneDeviceItsTargetAddress)
+{
+    SearchFleet(MakeFleet(2, 20), 2);
+    const int row = RowOf("192.168.1.21");
+    ASSERT_GE(row, 0);
+    ClickRow(row);
+    std::u16string label;
+    WhenModalShown([&](QWidget*) {
+        auto dlg = host->page->GetModifyIPDlg();
+        label = dlg->GetIPLabelText();
+        SetStatic(*dlg, {192, 168, 1, 77}, {255, 255, 255, 0}, {192, 168, 1, 1});
+        dlg->OnBtnOK();
+    });
+    host->page->OnRowBtnEdit();
+    ASSERT_TRUE(RunEnded());
+    EXPECT_EQ(u"Target IP", label);
+    ASSERT_EQ(1u, host->page->GetModifyIPUILogic()->GetDevices().size());
+    EXPECT_EQ(0u, host->page->GetListCtrl()->GetItemData(row, 0));
+    std::vector<char> buf(1 << 16);
+    CorvaGetDeviceState("02:51:4c:00:00:15", buf.data(), static_cast<uint32_t>(buf.size()));
+    EXPECT_NE(std::string::npos, std::string(buf.data()).find("\"ip\":\"192.168.1.77\""));
+}
+
+} // namespace
