@@ -65,7 +65,7 @@ typedef struct tagNET_PRODUCTION_DEFNITION {
 #define CORVA_DEVINFO_SOFTWARE_VERSION 4
 
 CORVA_API int32_t NetSetDeviceTime(int32_t loginHandle, const NET_DEVICE_TIME* time);
-CORVA_API int32_t NetReboot(int32_t loginHandle);
+// NetReboot is declared in CorvaInit.h.
 CORVA_API int32_t NetControlDevice(int32_t loginHandle, int32_t action, void* param, int32_t waitMs);
 CORVA_API int32_t NetRestoreDefaultsEx(int32_t loginHandle, const NET_IN_RESTORE_DEFAULT* in,
                                        NET_OUT_RESTORE_DEFAULT* out, int32_t waitMs);

@@ -319,7 +319,6 @@ Json::Value CDeviceService::DescribeState(const VirtualDevice& dev, int logins) 
   state["reboots"] = dev.reboots;
   state["logins"] = logins;
   state["calls"] = dev.callCount;
-  state["reboots"] = dev.maintain.rebootCount;
   state["restores"] = dev.maintain.restoreCount;
   Json::Value configs(Json::objectValue);
   for (const auto& c : dev.configs) configs[c.first] = c.second;

@@ -435,7 +435,7 @@ int32_t CLinkCore::CallDeviceThenReboot(int32_t loginHandle, int32_t waitMs, uin
     for (auto& s : m_sessions)
       if (s.first == loginHandle && s.second.device == d) target = d;
   if (!target) return result;
-  ++target->maintain.rebootCount;
+  ++target->reboots;
   target->maintain.rebooting = true;
   target->maintain.backOnline = Clock::now() + std::chrono::milliseconds(target->maintain.rebootMs);
   SetOnlineLocked(*target, false);

@@ -305,7 +305,7 @@ int32_t NetImportPackConfig(int32_t loginHandle, const char* data, uint32_t leng
 int32_t CorvaGetRebootCount(const char* mac) {
   int32_t count = -1;
   try {
-    if (mac) CLinkCore::Instance().UpdateDevice(Fixed(mac, 64), [&](VirtualDevice& dev) { count = dev.maintain.rebootCount; });
+    if (mac) CLinkCore::Instance().UpdateDevice(Fixed(mac, 64), [&](VirtualDevice& dev) { count = dev.reboots; });
   } catch (const std::exception&) {
   }
   return count;

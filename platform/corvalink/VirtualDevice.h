@@ -102,7 +102,6 @@ struct VirtualDevice {
     int rebootMs = 3000;                               // off line after a reboot
     bool restoreTimeout = false;                       // a restore drops the link: answers the time-out code
     int videoStandards = 3;                            // production definition: bit 0 PAL, bit 1 NTSC
-    int rebootCount = 0;
     int restoreCount = 0;
     std::chrono::steady_clock::time_point backOnline{}; // a rebooting device is back from here
     bool rebooting = false;
