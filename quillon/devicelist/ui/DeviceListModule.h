@@ -64,6 +64,8 @@ public:
     std::shared_ptr<ISysConfigPage> GetSysConfigPage() override { return m_sysConfigPage.lock(); }
     // The system configuration page joins the list when it is made.
     void SetSysConfigPage(const std::weak_ptr<ISysConfigPage>& page) { m_sysConfigPage = page; }
+    std::shared_ptr<IPwdResetPage> GetPwdResetPage() override { return m_pwdReset.lock(); }
+    void SetPwdResetPage(const std::weak_ptr<IPwdResetPage>& page) { m_pwdReset = page; }
     void NotifyModuleStopped(int moduleKey) override;
     void ShowMessageBox(const std::u16string& text, const std::u16string& title) override;
     void PostMessageBox(const std::u16string& text, const std::u16string& title) override;
@@ -83,6 +85,7 @@ private:
     std::shared_ptr<IToolBar> m_toolBar;
     std::weak_ptr<ISysConfigPage> m_sysConfigPage;
     std::function<bool()> m_configurationBusy;
+    std::weak_ptr<IPwdResetPage> m_pwdReset;
 };
 
 // The device list module of the running program; empty before page 0 is made.
