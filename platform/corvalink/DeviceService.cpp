@@ -254,6 +254,7 @@ uint32_t CDeviceService::HandleMethod(VirtualDevice& dev, const std::string& met
     answer["params"]["type"] = dev.deviceClass;
   } else if (method == "encode.getConfigCaps" && DeviceKnowsMethod(dev, method)) {
     answer = EncodeCapsReply(dev, params);
+  } else if (MaintainHandleMethod(dev, method, params, answer)) {
   } else if (dev.methods.count(method)) {
     answer["result"] = true;
     answer["params"] = dev.methods.at(method);
@@ -276,6 +277,7 @@ uint32_t CDeviceService::GetRecord(const VirtualDevice& dev, RecordKind kind, in
   if (it != records.end()) {
     bytes = it->second;
   } else if (SessionDefaultRecord(dev, kind, number, channel, buffer, size, bytes)) {
+  } else if (MaintainDefaultRecord(dev, kind, number, bytes)) {
   } else if (kind == RecordKind::State && number == CORVA_STATE_VERSION_INFO) {
     bytes.resize(sizeof(NETDEV_VERSION_INFO));
     FillVersionInfo(dev, *reinterpret_cast<NETDEV_VERSION_INFO*>(bytes.data()));
@@ -301,11 +303,13 @@ uint32_t CDeviceService::SetRecord(VirtualDevice& dev, RecordKind kind, int numb
     // a record the library knows for this device: kept per channel (and profile)
   } else if (!records.count(key) && !records.count(key = RecordKey(number, channel))) {
     key = std::to_string(number);
-    bool builtIn = kind == RecordKind::DevConfig && number == CORVA_COMMAND_SYSTEM_ATTR;
+    bool builtIn = (kind == RecordKind::DevConfig && number == CORVA_COMMAND_SYSTEM_ATTR) ||
+                   MaintainKnowsRecord(kind, number);
     if (!records.count(key) && !builtIn) return CORVA_ERR_NOT_SUPPORTED;
   }
   const auto* bytes = static_cast<const uint8_t*>(buffer);
   records[key].assign(bytes, bytes + size);
+  MaintainRecordWritten(dev, kind, number, buffer, size);
   return CORVA_OK;
 }
 
@@ -320,6 +324,7 @@ Json::Value CDeviceService::DescribeState(const VirtualDevice& dev, int logins) 
   state["reboots"] = dev.reboots;
   state["logins"] = logins;
   state["calls"] = dev.callCount;
+  state["restores"] = dev.maintain.restoreCount;
   Json::Value configs(Json::objectValue);
   for (const auto& c : dev.configs) configs[c.first] = c.second;
   for (const auto& c : dev.channelConfigs) {

@@ -27,6 +27,15 @@ uint32_t ChangeAccountPassword(VirtualDevice& dev, const std::string& user, cons
 // The batch tool's records (BatchEntries.cpp): the empty IP filter.
 bool BatchDefaultRecord(RecordKind kind, int number, int channel, std::vector<uint8_t>& bytes);
 
+// Maintenance (MaintainEntries.cpp): the records of commands 9002 and 11, a
+// write of command 11 changing the video standard, and the restore requests.
+bool MaintainDefaultRecord(const VirtualDevice& dev, RecordKind kind, int number, std::vector<uint8_t>& bytes);
+bool MaintainKnowsRecord(RecordKind kind, int number);
+void MaintainRecordWritten(VirtualDevice& dev, RecordKind kind, int number, const void* buffer, uint32_t size);
+// Answers "configManager.restoreExcept" and "TrafficDeviceFunc.resetSystem"; false for other methods.
+bool MaintainHandleMethod(VirtualDevice& dev, const std::string& method, const Json::Value& params,
+                          Json::Value& answer);
+
 class CDeviceService {
 public:
   // Fills the first 1120 bytes of a search answer (the IP-list search record).

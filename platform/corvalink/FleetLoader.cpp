@@ -291,6 +291,11 @@ void ReadDevice(const Json::Value& dev, const std::string& where, VirtualDevice&
   static const std::set<std::string> refusals = {"", "blocklist", "busy", "maxConnections", "security"};
   if (!refusals.count(d.refuseLogin))
     Fail(Join(fw, "refuseLogin"), "expected \"blocklist\", \"busy\", \"maxConnections\" or \"security\"");
+  d.maintain.rebootMs = ReadInt(faults, "rebootMs", fw, d.maintain.rebootMs, 0, 600000);
+  d.maintain.restoreTimeout = ReadBool(faults, "restoreTimeout", fw, false);
+  d.maintain.videoStandards = ReadInt(dev, "videoStandards", where, d.maintain.videoStandards, 0, 255);
+  d.maintain.factoryConfigs = d.configs;
+  d.maintain.factoryChannelConfigs = d.channelConfigs;
   if (faults.isMember("upgrade")) {
     std::string why = CheckUpgradeFaults(faults["upgrade"]);
     if (!why.empty()) Fail(Join(fw, "upgrade"), why);

@@ -154,13 +154,6 @@ int32_t NetGetDeviceLanguages(int32_t loginHandle, const tagNET_IN_DEV_LANGUAGES
   return corvalink::RunLoggedCall("NetGetDeviceLanguages", loginHandle, std::string(), 0, 0, in ? in->dwSize : 0, waitMs, [&](uint32_t& e) { e = err; return result; });
 }
 
-int32_t NetReboot(int32_t loginHandle) {
-  uint32_t err = CORVA_OK;
-  int32_t result = CLinkCore::Instance().CallDevice(loginHandle, 0, err, [](VirtualDevice& dev) -> uint32_t {
-    ++dev.reboots;
-    return CORVA_OK;
-  });
-  return corvalink::RunLoggedCall("NetReboot", loginHandle, std::string(), 0, 0, 0, 0, [&](uint32_t& e) { e = err; return result; });
-}
+// NetReboot: with the maintenance entry points (MaintainEntries.cpp).
 
 } // extern "C"

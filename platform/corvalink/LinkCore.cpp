@@ -36,7 +36,10 @@ CLinkCore::~CLinkCore() {
 // Fleet
 
 void CLinkCore::EnsureFleetLocked() {
-  if (m_fleetLoaded) return;
+  if (m_fleetLoaded) {
+    ReviveRebootedLocked();
+    return;
+  }
   DeviceList devices;
   std::string error;
   bool ok = !m_hasFleetOverride  ? CFleetLoader::LoadFile(CFleetLoader::DefaultFleetPath(), devices, error)
@@ -418,6 +421,37 @@ int32_t CLinkCore::CallDevice(int32_t loginHandle, int32_t waitMs, uint32_t& err
   err = answer(*dev);
   if (dev->dropAfterCalls > 0 && dev->callCount >= dev->dropAfterCalls) SetOnlineLocked(*dev, false);
   return err == CORVA_OK ? 1 : 0;
+}
+
+int32_t CLinkCore::CallDeviceThenReboot(int32_t loginHandle, int32_t waitMs, uint32_t& err,
+                                       const std::function<uint32_t(VirtualDevice&, bool& reboot)>& answer) {
+  bool reboot = false;
+  std::shared_ptr<VirtualDevice> target;
+  int32_t result = CallDevice(loginHandle, waitMs, err, [&](VirtualDevice& dev) {
+    return answer(dev, reboot);
+  });
+  if (!reboot) return result;
+  std::lock_guard<std::mutex> lock(m_mutex);
+  for (auto& d : m_devices)
+    for (auto& s : m_sessions)
+      if (s.first == loginHandle && s.second.device == d) target = d;
+  if (!target) return result;
+  ++target->reboots;
+  target->maintain.rebooting = true;
+  target->maintain.backOnline = Clock::now() + std::chrono::milliseconds(target->maintain.rebootMs);
+  SetOnlineLocked(*target, false);
+  for (auto it = m_sessions.begin(); it != m_sessions.end();)
+    it = it->second.device == target ? m_sessions.erase(it) : std::next(it);
+  return result;
+}
+
+void CLinkCore::ReviveRebootedLocked() {
+  auto now = Clock::now();
+  for (auto& d : m_devices)
+    if (d->maintain.rebooting && d->maintain.backOnline <= now) {
+      d->maintain.rebooting = false;
+      SetOnlineLocked(*d, true);
+    }
 }
 
 uint32_t CLinkCore::AwaitAnswerLocked(std::unique_lock<std::mutex>& lock, const VirtualDevice& dev, int32_t waitMs,

@@ -51,6 +51,12 @@ public:
   int32_t CallDevice(int32_t loginHandle, int32_t waitMs, uint32_t& err,
                      const std::function<uint32_t(VirtualDevice&)>& answer);
 
+  // A call after which the device reboots (when reboot() says so after its
+  // answer): every login of the device ends, it goes off line and is back
+  // after its reboot time.
+  int32_t CallDeviceThenReboot(int32_t loginHandle, int32_t waitMs, uint32_t& err,
+                               const std::function<uint32_t(VirtualDevice&, bool& reboot)>& answer);
+
   // Runs one call on a device found by MAC, without a login (initialisation,
   // multicast changes): unknown MAC or off line fails with the time-out code.
   int32_t CallDeviceByMac(const std::string& mac, int32_t waitMs, uint32_t& err,
@@ -110,6 +116,7 @@ private:
   uint32_t AwaitAnswerLocked(std::unique_lock<std::mutex>& lock, const VirtualDevice& dev, int32_t waitMs,
                              uint64_t epoch, uint32_t resetCode);
   void SetOnlineLocked(VirtualDevice& dev, bool online);
+  void ReviveRebootedLocked();
   std::shared_ptr<VirtualDevice> FindByMacLocked(const std::string& mac);
 
   std::mutex m_mutex;

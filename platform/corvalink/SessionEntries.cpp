@@ -19,6 +19,7 @@
 namespace corvalink {
 int32_t RunLoggedCall(const char* entry, int32_t handle, const std::string& name, int32_t command, int32_t channel,
                       uint32_t size, int32_t waitMs, const std::function<int32_t(uint32_t&)>& work);
+int32_t QuerySoftwareVersion(int32_t loginHandle, void* in, void* out, int32_t waitMs); // MaintainEntries.cpp
 }
 
 using corvalink::CDeviceService;
@@ -372,6 +373,7 @@ int32_t NetQueryRecordByType(int32_t loginHandle, int32_t type, void* in, void* 
 }
 
 int32_t NetQueryDevInfo(int32_t loginHandle, int32_t type, void* in, void* out, int32_t waitMs) {
+  if (type == CORVA_DEVINFO_SOFTWARE_VERSION) return corvalink::QuerySoftwareVersion(loginHandle, in, out, waitMs);
   return Run("NetQueryDevInfo", loginHandle, std::string(), type, 0, SizeOf(out), waitMs,
              [&](uint32_t& err) -> int32_t {
                if (!in || !out || type != CORVA_DEVINFO_AC_CAPS || SizeOf(in) != 4 ||

@@ -103,6 +103,19 @@ struct VirtualDevice {
   std::string refuseLogin;         // "", "blocklist", "busy", "maxConnections", "security"
   Json::Value upgradeFaults;       // "faults"."upgrade": how its firmware upgrades go
 
+  // Maintenance: reboots and restores, the fleet's configurations that a
+  // restore brings back, and what the fleet sets for them.
+  struct Maintain {
+    int rebootMs = 3000;                               // off line after a reboot
+    bool restoreTimeout = false;                       // a restore drops the link: answers the time-out code
+    int videoStandards = 3;                            // production definition: bit 0 PAL, bit 1 NTSC
+    int restoreCount = 0;
+    std::chrono::steady_clock::time_point backOnline{}; // a rebooting device is back from here
+    bool rebooting = false;
+    std::map<std::string, Json::Value> factoryConfigs;
+    std::map<std::string, std::vector<Json::Value>> factoryChannelConfigs;
+  } maintain;
+
   // Run-time.
   int callCount = 0;                                   // calls answered on its logins
   std::chrono::steady_clock::time_point onlineSince{}; // searches time its answer from here

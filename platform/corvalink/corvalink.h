@@ -420,6 +420,7 @@ static_assert(offsetof(NetJsonRequestOut, reply) == 8 && sizeof(NetJsonRequestOu
 #endif
 
 #include "corvalink/CorvaSession.h"
+#include "corvalink/CorvaMaintain.h"
 #include "corvalink/CorvaInit.h"
 
 #endif // CORVALINK_CORVALINK_H

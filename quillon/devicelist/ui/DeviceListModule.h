@@ -50,7 +50,13 @@ public:
     // ISearchDevHost
     std::shared_ptr<CDeviceListUILogic> GetDeviceListUILogic() override { return m_list; }
     void* GetMainWnd() override { return m_shell.mainWnd ? m_shell.mainWnd() : nullptr; }
-    bool IsBusy(BusyQuestion question) override { return m_shell.isBusy && m_shell.isBusy(question); }
+    bool IsBusy(BusyQuestion question) override
+    {
+        return (m_shell.isBusy && m_shell.isBusy(question)) ||
+               (question == BusyQuestion::Configuration && m_configurationBusy && m_configurationBusy());
+    }
+    // Whether the system configuration runs (searches and list changes wait for it).
+    void SetConfigurationBusy(std::function<bool()> busy) { m_configurationBusy = std::move(busy); }
     void DoModalLoginDevDlg() override;
     void ClearUpgradeGroups() override
     {
@@ -68,6 +74,9 @@ public:
     std::shared_ptr<IUpgradePage> GetUpgradePage() override { return m_upgradePage.lock(); }
     // The firmware upgrade page, which the list feeds with initialised devices.
     void SetUpgradePage(const std::weak_ptr<IUpgradePage>& page) { m_upgradePage = page; }
+    std::shared_ptr<ISysConfigPage> GetSysConfigPage() override { return m_sysConfigPage.lock(); }
+    // The system configuration page joins the list when it is made.
+    void SetSysConfigPage(const std::weak_ptr<ISysConfigPage>& page) { m_sysConfigPage = page; }
     std::shared_ptr<IPwdResetPage> GetPwdResetPage() override { return m_pwdReset.lock(); }
     void SetPwdResetPage(const std::weak_ptr<IPwdResetPage>& page) { m_pwdReset = page; }
     void NotifyModuleStopped(int moduleKey) override;
@@ -88,5 +97,10 @@ private:
     std::shared_ptr<CLoginDevEventImp> m_login;
     std::shared_ptr<IToolBar> m_toolBar;
     std::weak_ptr<IUpgradePage> m_upgradePage;
+    std::weak_ptr<ISysConfigPage> m_sysConfigPage;
+    std::function<bool()> m_configurationBusy;
     std::weak_ptr<IPwdResetPage> m_pwdReset;
 };
+
+// The device list module of the running program; empty before page 0 is made.
+std::shared_ptr<CDeviceListModule> GetProgramDeviceListModule();

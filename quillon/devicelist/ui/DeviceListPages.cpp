@@ -78,5 +78,7 @@ std::shared_ptr<IMainFramePage> CreateSearchSettingPage(const std::weak_ptr<CMai
 }
 } // namespace
 
+std::shared_ptr<CDeviceListModule> GetProgramDeviceListModule() { return g_module.lock(); }
+
 QUILLON_REGISTER_MAIN_FRAME_PAGE(PAGE_DEVICE_LIST, 4, &CreateDeviceListPage);
 QUILLON_REGISTER_MAIN_FRAME_PAGE(PAGE_SEARCH_SETTING, 15, &CreateSearchSettingPage);

@@ -118,7 +118,10 @@ TEST_F(MainFrameTest, BarsAndPagesArePlaced)
 
 TEST_F(MainFrameTest, PagesNotBuiltYetSaySoAcrossThePage)
 {
-    auto blank = std::dynamic_pointer_cast<CBlankPageEventImp>(frame->GetPage(3));
+    // Whichever navigation page no feature has built yet.
+    std::shared_ptr<CBlankPageEventImp> blank;
+    for (int index = 0; index <= PAGE_LAST && !blank; ++index)
+        blank = std::dynamic_pointer_cast<CBlankPageEventImp>(frame->GetPage(index));
     ASSERT_TRUE(blank);
     auto* notice = dynamic_cast<QLabel*>(blank->GetNotice());
     ASSERT_NE(nullptr, notice);

@@ -1,0 +1,132 @@
+#pragma once
+// The worker of the system configuration for general devices (cameras,
+// recorders, alarm controllers, Android panels), on loop 3: one task per
+// device logs in, runs the run's operation, logs out and reports to the
+// interface logic on loop 1. It also keeps the operation parameters that the
+// page stores before a run, which the access-control and door-phone workers
+// read too.
+#include "corvalink/corvalink.h"
+#include "devconfig/ConfigInfo.h"
+#include "excel/PackConfigCsvFile.h"
+#include "sysconfig/SysConfigRecords.h"
+#include "sysconfig/SysConfigTypes.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+class CConfigUILogic;
+
+class CConfigLogic : public std::enable_shared_from_this<CConfigLogic>
+{
+public:
+    explicit CConfigLogic(const std::shared_ptr<CConfigUILogic>& uiLogic);
+
+    std::shared_ptr<CConfigUILogic> GetUILogic() const { return m_pUILogic.lock(); }
+
+    // Parameters (stored on loop 1 before a run, read on loop 3).
+    void SetConfigType(int32_t type) { m_nConfigType = type; }
+    int32_t GetConfigType() const { return m_nConfigType; }
+    // Stores the time when the year lies in 2000..2099; 1 when stored.
+    int SetTimeParams(const MANUAL_TIME_PARAM& time);
+    const MANUAL_TIME_PARAM& GetManualTime() const { return m_manualTime; }
+    void SetAutoRebootParams(int32_t enable, int32_t day, int32_t hour, int32_t minute);
+    const AUTO_REBOOT_PARAM& GetAutoRebootParams() const { return m_autoReboot; }
+    void SetDSTParams(const CFG_LOCALES_RECORD& record) { m_dst = record; }
+    void SetNTPParams(const CFG_NTP_RECORD& record) { m_ntp = record; }
+    void SetPasswordParams(const std::string& oldPassword, const std::string& newPassword);
+    const char* GetOldPassword() const { return m_szOldPassword; }
+    const char* GetNewPassword() const { return m_szNewPassword; }
+    void SetServerInfoParam(const std::string& address, int32_t port);
+    void SetVideoStandard(uint8_t standard) { m_bVideoStandard = standard != 0; }
+    void SetPackConfigExportPath(const std::string& path) { m_strPackListPath = path; }
+    void SetPackConfigImportList(const std::vector<PackConfigItemPtr>& items) { m_vecImportList = items; }
+    void SetRestoreMode(int32_t mode) { m_nRestoreMode = mode; }
+    int32_t GetRestoreMode() const { return m_nRestoreMode; }
+    // Shared per-login values (loop 3).
+    void SetLoginValues(int32_t channels)
+    {
+        m_nChannelCount = channels;
+        m_nVersionNumber = -1;
+    }
+    int32_t GetChannelCount() const { return m_nChannelCount; }
+    int32_t GetVersionNumber() const { return m_nVersionNumber; }
+
+    // Loop 3: one device of a run.
+    void Task_StartConfig(ConfigInfoPtr device, int32_t p2p, int32_t runValue);
+    // Loop 3: one device of a pack-configuration run.
+    void Task_ExportPackConfig(ConfigInfoPtr device, int32_t p2p, int32_t index, int32_t count);
+    void Task_ImportPackConfig(ConfigInfoPtr device, int32_t p2p, int32_t index, int32_t count);
+    static bool GetPackConfigErrCode(uint32_t libraryError, int32_t* result);
+    // Loop 1, at the end of a run.
+    void ClearFaceErrors() {}
+
+    // Operations on a logged-in device; each posts one Task_Config_Ret.
+    void PcSync_Config(int32_t login, const std::string& ip, const std::string& mac);
+    void ManualSync_Config(int32_t login, const std::string& ip, const std::string& mac, int32_t runValue);
+    void AutoReboot(int32_t login, const std::string& ip, const std::string& mac);
+    void ManualReboot(int32_t login, const std::string& ip, const std::string& mac);
+    void Restore(int32_t login, const std::string& ip, const std::string& mac, const std::string& type);
+    void Restore_Except(int32_t login, const std::string& ip, const std::string& mac, const std::string& type);
+    void Config_DST(int32_t login, const std::string& ip, const std::string& mac);
+    void Config_NTP(int32_t login, const std::string& ip, const std::string& mac);
+    void SaveServerInfo(int32_t login, const std::string& ip, const std::string& mac, const std::string& user,
+                        const std::string& serial);
+    void SaveVideoPN(int32_t login, const std::string& ip, const std::string& mac);
+    // The daylight-saving part of "Locales"; false when any step failed.
+    bool WriteLocalesDst(int32_t login, const std::string& ip, const std::string& mac);
+    // The whole "NTP" configuration, once the device's own could be read.
+    bool SaveNTP(int32_t login, const std::string& ip, const std::string& mac);
+
+    // The login of one device of a run (any worker): sets the per-login values
+    // and reports the login; 0 after a failed login.
+    int32_t LoginForRun(const char* origin, const _CONFIG_INFO& device, const std::string& password, int32_t p2p);
+
+    // Posting to the interface logic (also used by the other workers).
+    void PostLoginRet(const char* origin, const std::string& ip, const std::string& mac, int32_t handle, int32_t error);
+    void PostConfigRet(const char* origin, const std::string& ip, const std::string& mac, int32_t success,
+                       int32_t proposed, uint32_t detail);
+    void PostStartConfigRet(const char* origin, const std::string& ip, const std::string& mac, int32_t runValue);
+
+    // Package file of an export: "DeviceConfig" + address + ".backup" beside
+    // the list; empty when the address is not an IPv4 address.
+    static std::string PackageFilePath(const std::string& listPath, const std::string& ip);
+
+private:
+    void PostPackConfigRet(const std::string& ip, const std::string& mac, int32_t index, int32_t count,
+                           bool listWritten);
+    bool WriteExportList();
+
+    std::weak_ptr<CConfigUILogic> m_pUILogic;
+    int32_t m_nConfigType = 0;
+    MANUAL_TIME_PARAM m_manualTime;
+    AUTO_REBOOT_PARAM m_autoReboot;
+    CFG_LOCALES_RECORD m_dst{};
+    CFG_NTP_RECORD m_ntp{};
+    int32_t m_nRestoreMode = 0;
+    char m_szOldPassword[64] = {};
+    char m_szNewPassword[64] = {};
+    int32_t m_nChannelCount = 0;
+    int32_t m_nVersionNumber = -1;
+    std::string m_strServerAddress;
+    int32_t m_nServerPort = 0;
+    bool m_bVideoStandard = false;
+    std::string m_strPackListPath;
+    std::vector<PackConfigItemPtr> m_vecExportList;
+    std::vector<PackConfigItemPtr> m_vecImportList;
+};
+
+// The device time now, and the manual time, as the time record of the library.
+NET_DEVICE_TIME DeviceTimeNow();
+NET_DEVICE_TIME DeviceTimeOf(const MANUAL_TIME_PARAM& time);
+// Restores every configuration (records {4}/{4}), or all but the network
+// settings (records {8, 1}/{4}); the library's result.
+int32_t RestoreAllDefaults(int32_t login, int32_t waitMs);
+int32_t RestoreKeepingNetwork(int32_t login, int32_t waitMs);
+
+// The automatic-reboot plan written into a device's "AutoMaintain" (the
+// shutdown and start-up times kept as read). Returns the write's result, 0
+// when a step failed (a reply without a configuration table among them); a
+// buffer that cannot be had is a failure too.
+int32_t WriteAutoMaintain(int32_t login, const AUTO_REBOOT_PARAM& plan);

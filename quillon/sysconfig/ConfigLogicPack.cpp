@@ -1,0 +1,278 @@
+// Configuration packages: export of every device's package beside a list,
+// and import of the listed package that matches a device.
+#include "sysconfig/ConfigLogic.h"
+
+#include "corvalink/corvalink.h"
+#include "devconfig/SessionTasks.h"
+#include "helper/DevTypeHelper.h"
+#include "sysconfig/ConfigUILogic.h"
+
+#include <json/json.h>
+
+#include <QDir>
+#include <QString>
+
+#include <arpa/inet.h>
+#include <cstdio>
+#include <cstring>
+#include <new>
+
+namespace {
+
+const char* const kFile = "sysconfig/configlogic";
+const uint32_t kPackBuffer = 1048576;
+
+std::string Field(const char* text, size_t size) { return std::string(text, strnlen(text, size)); }
+
+template <size_t N>
+void SetField(char (&field)[N], const std::string& text)
+{
+    std::memset(field, 0, N);
+    std::memcpy(field, text.data(), std::min(text.size(), N - 1));
+}
+
+struct PackIdentity
+{
+    std::string type, model, version;
+};
+
+// Type, model and version: the state record, the device class (when it
+// answers one) and, without a version, the software version record.
+bool ReadIdentity(int32_t login, bool classFirst, PackIdentity& id, uint32_t& error)
+{
+    NETDEV_VERSION_INFO state;
+    std::memset(&state, 0, sizeof state);
+    int32_t length = 0;
+    bool ok = NetQueryDevState(login, CORVA_STATE_VERSION_INFO, &state, sizeof state, &length, 3000) != 0;
+    if (!ok) {
+        error = NetGetLastError();
+        if (!classFirst)
+            return false;
+    } else {
+        id.type = Field(state.szDevType, sizeof state.szDevType);
+        id.version = Field(state.szSoftWareVersion, sizeof state.szSoftWareVersion);
+        id.model = Field(state.szDetailType, sizeof state.szDetailType);
+    }
+    auto readClass = [&]() {
+        char reply[1024] = {};
+        int32_t got = 0;
+        if (!NetQueryByMethodName(login, "magicBox.getDeviceClass", nullptr, reply, sizeof reply, &got, 5000)) {
+            NetGetLastError();
+            return;
+        }
+        Json::CharReaderBuilder builder;
+        builder["allowComments"] = true;
+        std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
+        Json::Value root;
+        std::string errors;
+        try {
+            if (!reader->parse(reply, reply + strnlen(reply, sizeof reply), &root, &errors) || !root.isObject())
+                return;
+        } catch (const std::exception&) {
+            return;
+        }
+        const Json::Value& params = root["params"];
+        if (params.isObject() && params["type"].isString() && !params["type"].asString().empty())
+            id.type = params["type"].asString().substr(0, 31);
+    };
+    auto readVersion = [&]() {
+        if (!id.version.empty())
+            return;
+        std::unique_ptr<tagNET_OUT_GET_SOFTWAREVERSION_INFO> info(new (std::nothrow)
+                                                                      tagNET_OUT_GET_SOFTWAREVERSION_INFO());
+        if (!info)
+            return;
+        info->dwSize = sizeof *info;
+        uint32_t in = 4;
+        if (NetQueryDevInfo(login, CORVA_DEVINFO_SOFTWARE_VERSION, &in, info.get(), 3000)) {
+            id.version = Field(reinterpret_cast<const char*>(info.get()) + 4, 64);
+            ok = true;
+        } else {
+            error = NetGetLastError();
+            ok = false;
+        }
+    };
+    if (classFirst) {
+        readClass();
+        readVersion();
+    } else {
+        readVersion();
+        readClass();
+    }
+    return ok;
+}
+
+} // namespace
+
+bool CConfigLogic::GetPackConfigErrCode(uint32_t libraryError, int32_t* result)
+{
+    switch (libraryError) {
+    case 0x80000002u:
+        *result = SYSCONFIG_ERR_TIMEOUT;
+        return true;
+    case 0x80000015u:
+        *result = SYSCONFIG_ERR_RETURN_DATA;
+        return true;
+    case 0x80000019u:
+        *result = SYSCONFIG_ERR_NOT_AUTHORIZED;
+        return true;
+    default:
+        return false;
+    }
+}
+
+std::string CConfigLogic::PackageFilePath(const std::string& listPath, const std::string& ip)
+{
+    in_addr address;
+    if (inet_pton(AF_INET, ip.c_str(), &address) != 1)
+        return std::string();
+    char canonical[INET_ADDRSTRLEN] = {};
+    inet_ntop(AF_INET, &address, canonical, sizeof canonical);
+    const QString name = QStringLiteral("DeviceConfig") + QString::fromLatin1(canonical) + QStringLiteral(".backup");
+    size_t slash = listPath.find_last_of('\\');
+    if (slash == std::string::npos)
+        slash = listPath.find_last_of('/');
+    if (slash == std::string::npos)
+        return name.toStdString();
+    const QString folder = QString::fromStdString(listPath.substr(0, slash + 1));
+    return QDir(folder).filePath(name).toStdString();
+}
+
+void CConfigLogic::PostPackConfigRet(const std::string& ip, const std::string& mac, int32_t index, int32_t count,
+                                     bool listWritten)
+{
+    auto ui = GetUILogic();
+    if (!ui)
+        return;
+    PostSessionTask(
+        TrivaneBase::ML_MAIN, ui,
+        [ui, ip, mac, index, count, listWritten]() { ui->Task_PackConfig_Ret(ip, mac, index, count, listWritten); },
+        kFile, "CConfigLogic::Task_ExportPackConfig", "&CConfigUILogic::Task_PackConfig_Ret");
+}
+
+bool CConfigLogic::WriteExportList()
+{
+    CPackConfigCsvFile list(m_strPackListPath);
+    if (!list.WritePackConfigHeader())
+        return false;
+    std::vector<PackConfigItemPtr> written;
+    for (const auto& row : m_vecExportList) {
+        bool twin = false;
+        for (const auto& earlier : written)
+            twin = twin || (std::strcmp(earlier->szType, row->szType) == 0 &&
+                            std::strcmp(earlier->szModel, row->szModel) == 0 &&
+                            std::strcmp(earlier->szVersion, row->szVersion) == 0);
+        if (twin)
+            continue;
+        list.WritePackConfigRow(row);
+        written.push_back(row);
+    }
+    return list.Close();
+}
+
+void CConfigLogic::Task_ExportPackConfig(ConfigInfoPtr device, int32_t p2p, int32_t index, int32_t count)
+{
+    if (!device)
+        return;
+    const std::string ip = device->strIP, mac = device->strMac;
+    const int32_t handle = LoginForRun("CConfigLogic::Task_ExportPackConfig", *device, device->strPassword, p2p);
+    if (index == 0)
+        m_vecExportList.clear();
+    if (handle) {
+        uint32_t error = 0;
+        PackIdentity id;
+        const bool identified = ReadIdentity(handle, true, id, error);
+        bool exported = false;
+        auto row = std::make_shared<TAG_PACKCONFIG_ITEM>();
+        std::memset(row.get(), 0, sizeof *row);
+        SetField(row->szType, id.type);
+        SetField(row->szModel, id.model);
+        SetField(row->szVersion, id.version);
+        const std::string path = PackageFilePath(m_strPackListPath, ip);
+        std::unique_ptr<char[]> buffer(new (std::nothrow) char[kPackBuffer]);
+        if (buffer && !path.empty()) {
+            std::memset(buffer.get(), 0, kPackBuffer);
+            uint32_t size = 0;
+            if (NetExportPackConfig(handle, buffer.get(), kPackBuffer, &size, 0, 3000) && size <= kPackBuffer) {
+                // The package counts only when it is whole on disk.
+                FILE* file = std::fopen(path.c_str(), "wb");
+                if (file) {
+                    exported = std::fwrite(buffer.get(), 1, size, file) == size;
+                    exported = std::fclose(file) == 0 && exported;
+                    if (!exported)
+                        std::remove(path.c_str());
+                }
+            } else {
+                error = NetGetLastError();
+            }
+        }
+        const bool ok = exported && identified;
+        if (ok) {
+            SetField(row->szPackConfigPath, path);
+            m_vecExportList.push_back(row);
+        }
+        int32_t result = 1;
+        if (!ok && !GetPackConfigErrCode(error, &result))
+            result = SYSCONFIG_ERR_EXPORT_PACK;
+        NetLogout(handle);
+        PostConfigRet("CConfigLogic::Task_ExportPackConfig", ip, mac, ok ? 1 : 0, result, 0);
+    }
+    bool listWritten = true;
+    if (!m_vecExportList.empty() && index == count - 1)
+        listWritten = WriteExportList();
+    PostPackConfigRet(ip, mac, index, count, listWritten);
+}
+
+void CConfigLogic::Task_ImportPackConfig(ConfigInfoPtr device, int32_t p2p, int32_t index, int32_t count)
+{
+    if (!device)
+        return;
+    const std::string ip = device->strIP, mac = device->strMac;
+    const int32_t handle = LoginForRun("CConfigLogic::Task_ImportPackConfig", *device, device->strPassword, p2p);
+    if (handle) {
+        uint32_t error = 0;
+        PackIdentity id;
+        int32_t result = 0;
+        bool ok = false;
+        if (ReadIdentity(handle, false, id, error)) {
+            PackConfigItemPtr match;
+            for (const auto& row : m_vecImportList)
+                if (!match && Field(row->szModel, sizeof row->szModel) == id.model &&
+                    Field(row->szType, sizeof row->szType) == id.type &&
+                    Field(row->szVersion, sizeof row->szVersion) == id.version)
+                    match = row;
+            FILE* file = match
+                             ? std::fopen(Field(match->szPackConfigPath, sizeof match->szPackConfigPath).c_str(), "rb")
+                             : nullptr;
+            if (!file) {
+                result = SYSCONFIG_ERR_PACK_NOT_FOUND;
+            } else {
+                std::unique_ptr<char[]> buffer(new (std::nothrow) char[kPackBuffer + 1]);
+                if (buffer) {
+                    // A package larger than the transfer buffer is refused, not cut.
+                    const size_t read = std::fread(buffer.get(), 1, kPackBuffer + 1, file);
+                    if (read > 0 && read <= kPackBuffer && !std::ferror(file)) {
+                        ok = NetImportPackConfig(handle, buffer.get(), static_cast<uint32_t>(read), 0, 5000) != 0;
+                        if (!ok)
+                            error = NetGetLastError();
+                    }
+                }
+                std::fclose(file);
+                if (ok)
+                    result = 1;
+                else if (!GetPackConfigErrCode(error, &result))
+                    result = SYSCONFIG_ERR_IMPORT_PACK;
+            }
+        } else if (!GetPackConfigErrCode(error, &result)) {
+            result = SYSCONFIG_ERR_IMPORT_PACK;
+        }
+        const int group = GetDeviceGroupType(id.type);
+        if (group == 4 || group == 8) {
+            if (!NetReboot(handle))
+                NetGetLastError();
+        }
+        NetLogout(handle);
+        PostConfigRet("CConfigLogic::Task_ImportPackConfig", ip, mac, ok ? 1 : 0, result, 0);
+    }
+    PostPackConfigRet(ip, mac, index, count, true);
+}

@@ -1,0 +1,297 @@
+#include "sysconfig/ConfigUILogic.h"
+
+#include "devconfig/SessionTasks.h"
+#include "helper/DevTypeHelper.h"
+#include "helper/LangText.h"
+#include "sysconfig/ConfigACSLogic.h"
+#include "sysconfig/ConfigLogic.h"
+#include "sysconfig/ConfigVDPLogic.h"
+
+#include <algorithm>
+
+namespace {
+const char* const kFile = "sysconfig/configuilogic";
+}
+
+std::shared_ptr<CConfigUILogic> CreateConfigUILogic(const std::weak_ptr<ISysConfigView>& page)
+{
+    auto logic = std::make_shared<CConfigUILogic>(page);
+    logic->Init();
+    return logic;
+}
+
+CConfigUILogic::CConfigUILogic(const std::weak_ptr<ISysConfigView>& page) : m_pSysConfigPage(page) {}
+
+int CConfigUILogic::Init()
+{
+    auto self = shared_from_this();
+    m_pConfigLogic = std::make_shared<CConfigLogic>(self);
+    m_pACSConfigLogic = std::make_shared<CACSConfigLogic>(self, m_pConfigLogic);
+    m_pVDPConfigLogic = std::make_shared<CVDPConfigLogic>(self, m_pConfigLogic);
+    return 1;
+}
+
+void CConfigUILogic::ResetConfigList()
+{
+    m_vecLastConfigInfo = m_vecConfigInfo;
+    m_vecConfigInfo.clear();
+}
+
+void CConfigUILogic::AddConfigDevice(int32_t port, const char* ip, const std::string& user, const std::string& password,
+                                     const char* mac, int32_t p2p, const std::string& type, int32_t treeItem,
+                                     const std::string& localIp, const std::string& serial)
+{
+    auto device = MakeConfigInfo(port, ip, user, password, mac, p2p, type, treeItem, localIp, serial);
+    m_vecConfigInfo.push_back(device);
+}
+
+int CConfigUILogic::FindConfigDevice(const std::string& ip, const std::string& mac) const
+{
+    for (size_t i = 0; i < m_vecConfigInfo.size(); ++i)
+        if (m_vecConfigInfo[i]->strMac == mac && m_vecConfigInfo[i]->strIP == ip)
+            return static_cast<int>(i);
+    return -1;
+}
+
+int32_t CConfigUILogic::GetDeviceResult(int32_t treeItem) const
+{
+    for (const auto& d : m_vecConfigInfo)
+        if (d->hTreeItem == treeItem && d->bFinished)
+            return d->nConfigResult;
+    return 0;
+}
+
+std::vector<int32_t> CConfigUILogic::GetDeviceErrors(int32_t treeItem) const
+{
+    for (const auto& d : m_vecConfigInfo)
+        if (d->hTreeItem == treeItem && d->bFinished)
+            return std::vector<int32_t>(d->firstValues.begin(), d->firstValues.end());
+    return {};
+}
+
+void CConfigUILogic::SetConfigType(int32_t type)
+{
+    m_nConfigType = type;
+    m_pConfigLogic->SetConfigType(type);
+    m_pACSConfigLogic->SetConfigType(type);
+    m_pVDPConfigLogic->SetConfigType(type);
+}
+
+int CConfigUILogic::SetManualTime(int32_t year, int32_t month, int32_t day, int32_t hour, int32_t minute,
+                                  int32_t second)
+{
+    MANUAL_TIME_PARAM time;
+    time.nYear = year;
+    time.nMonth = month;
+    time.nDay = day;
+    time.nHour = hour;
+    time.nMinute = minute;
+    time.nSecond = second;
+    return m_pConfigLogic->SetTimeParams(time);
+}
+
+void CConfigUILogic::SetAutoRebootParam(int32_t enable, int32_t day, int32_t hour, int32_t minute)
+{
+    m_pConfigLogic->SetAutoRebootParams(enable, day, hour, minute);
+}
+
+void CConfigUILogic::SetDSTParam(const CFG_LOCALES_RECORD& record) { m_pConfigLogic->SetDSTParams(record); }
+void CConfigUILogic::SetNTPParam(const CFG_NTP_RECORD& record) { m_pConfigLogic->SetNTPParams(record); }
+void CConfigUILogic::SetPasswordParams(const std::string& oldPassword, const std::string& newPassword)
+{
+    m_pConfigLogic->SetPasswordParams(oldPassword, newPassword);
+}
+void CConfigUILogic::SetServerInfoParam(const std::string& address, int32_t port)
+{
+    m_pConfigLogic->SetServerInfoParam(address, port);
+}
+void CConfigUILogic::SetVideoStandard(uint8_t standard) { m_pConfigLogic->SetVideoStandard(standard); }
+void CConfigUILogic::SetPackConfigExportPath(const std::string& path) { m_pConfigLogic->SetPackConfigExportPath(path); }
+void CConfigUILogic::SetPackConfigImportList(const std::vector<PackConfigItemPtr>& items)
+{
+    m_pConfigLogic->SetPackConfigImportList(items);
+}
+
+int CConfigUILogic::StartConfig(int32_t param, int32_t type)
+{
+    // Without devices nothing would ever end the run: refused, the page stays idle.
+    if (m_vecConfigInfo.empty())
+        return 0;
+    m_nConfigStatus = 1;
+    m_bStop = 0;
+    m_nCurIndex = -1;
+    if (type == SYSCONFIG_EXPORT_PACKCONFIG) {
+        ExportPackConfig();
+        return 1;
+    }
+    if (type == SYSCONFIG_IMPORT_PACKCONFIG) {
+        ImportPackConfig();
+        return 1;
+    }
+    for (size_t i = 0; i < m_vecConfigInfo.size() && static_cast<int>(i) < kWindow; ++i) {
+        ++m_nCurIndex;
+        const auto& device = m_vecConfigInfo[i];
+        StartConfigByGroup(device, device->bBySerialNo, param, device->strDevType);
+    }
+    return 1;
+}
+
+void CConfigUILogic::StartConfigByGroup(const ConfigInfoPtr& device, int32_t p2p, int32_t param,
+                                        const std::string& type)
+{
+    const int group = GetDevTypeGroup(type);
+    const std::string origin = "CConfigUILogic::StartConfigByGroup";
+    if (group == DEV_PAGE_GENERAL || group == DEV_PAGE_ZAL || group == DEV_PAGE_ANDROID) {
+        auto worker = m_pConfigLogic;
+        PostSessionTask(
+            TrivaneBase::ML_SDK, worker,
+            [worker, device, p2p, param]() { worker->Task_StartConfig(device, p2p, param); }, kFile, origin,
+            "&CConfigLogic::Task_StartConfig");
+    } else if (group == DEV_PAGE_VDP) {
+        auto worker = m_pVDPConfigLogic;
+        PostSessionTask(
+            TrivaneBase::ML_SDK, worker,
+            [worker, device, p2p, param]() { worker->Task_StartConfig(device, p2p, param); }, kFile, origin,
+            "&CVDPConfigLogic::Task_StartConfig");
+    } else if (group == DEV_PAGE_ACS) {
+        auto worker = m_pACSConfigLogic;
+        PostSessionTask(
+            TrivaneBase::ML_SDK, worker,
+            [worker, device, p2p, param]() { worker->Task_StartConfig(device, p2p, param); }, kFile, origin,
+            "&CACSConfigLogic::Task_StartConfig");
+    }
+}
+
+void CConfigUILogic::ConfigNext(int32_t param)
+{
+    const int next = m_nCurIndex + 1;
+    if (m_bStop == 0 && next < static_cast<int>(m_vecConfigInfo.size())) {
+        m_nCurIndex = next;
+        auto& device = m_vecConfigInfo[static_cast<size_t>(next)];
+        if (device->strMac.empty())
+            device->strMac = "NULL";
+        StartConfigByGroup(device, device->bBySerialNo, param, device->strDevType);
+        return;
+    }
+    for (const auto& d : m_vecConfigInfo)
+        if (!d->bFinished)
+            return;
+    FinishConfig();
+    m_nConfigStatus = 0;
+}
+
+void CConfigUILogic::ExportPackConfig()
+{
+    const int count = static_cast<int>(m_vecConfigInfo.size());
+    auto worker = m_pConfigLogic;
+    for (int i = 0; i < count && m_bStop == 0; ++i) {
+        auto device = m_vecConfigInfo[static_cast<size_t>(i)];
+        const int32_t p2p = device->bBySerialNo;
+        PostSessionTask(
+            TrivaneBase::ML_SDK, worker,
+            [worker, device, p2p, i, count]() { worker->Task_ExportPackConfig(device, p2p, i, count); }, kFile,
+            "CConfigUILogic::ExportPackConfig", "&CConfigLogic::Task_ExportPackConfig");
+    }
+}
+
+void CConfigUILogic::ImportPackConfig()
+{
+    const int count = static_cast<int>(m_vecConfigInfo.size());
+    auto worker = m_pConfigLogic;
+    for (int i = 0; i < count && m_bStop == 0; ++i) {
+        auto device = m_vecConfigInfo[static_cast<size_t>(i)];
+        const int32_t p2p = device->bBySerialNo;
+        PostSessionTask(
+            TrivaneBase::ML_SDK, worker,
+            [worker, device, p2p, i, count]() { worker->Task_ImportPackConfig(device, p2p, i, count); }, kFile,
+            "CConfigUILogic::ImportPackConfig", "&CConfigLogic::Task_ImportPackConfig");
+    }
+}
+
+void CConfigUILogic::MarkTree(const ConfigInfoPtr& device)
+{
+    if (auto page = m_pSysConfigPage.lock())
+        page->SetItemResultIcon(device->hTreeItem, device->nConfigResult);
+}
+
+void CConfigUILogic::Task_Login_Ret(const std::string& ip, const std::string& mac, int32_t handle, int32_t error)
+{
+    const int index = FindConfigDevice(ip, mac);
+    if (index < 0)
+        return;
+    auto& device = m_vecConfigInfo[static_cast<size_t>(index)];
+    device->nLoginHandle = handle;
+    if (handle > 0) {
+        if (m_nConfigType == SYSCONFIG_FACE_OPERATOR)
+            if (auto page = m_pSysConfigPage.lock())
+                page->SetFaceImportTip(GetLangTextString(u"Start Importing, Please Wait!"));
+        return;
+    }
+    device->bFinished = 1;
+    int32_t code = 0;
+    if (LoginErrorResult(error, &code)) {
+        device->nConfigResult = code;
+        device->firstValues.push_back(code);
+    }
+    MarkTree(device);
+}
+
+void CConfigUILogic::Task_Config_Ret(const std::string& ip, const std::string& mac, int32_t success, int32_t error,
+                                     uint32_t)
+{
+    const int index = FindConfigDevice(ip, mac);
+    if (index < 0)
+        return;
+    auto& device = m_vecConfigInfo[static_cast<size_t>(index)];
+    if (success > 0) {
+        device->nConfigResult = 1;
+        device->firstValues.clear();
+    } else {
+        int32_t code = 0;
+        if (ConfigFailureResult(m_nConfigType, error, &code))
+            device->nConfigResult = code;
+    }
+    MarkTree(device);
+}
+
+void CConfigUILogic::Task_StartConfig_Ret(const std::string& ip, const std::string& mac, int32_t param, int32_t)
+{
+    const int index = FindConfigDevice(ip, mac);
+    if (index < 0)
+        return;
+    m_vecConfigInfo[static_cast<size_t>(index)]->bFinished = 1;
+    ConfigNext(param);
+}
+
+void CConfigUILogic::FinishConfig()
+{
+    int notOk = 0;
+    for (const auto& d : m_vecConfigInfo) {
+        if (!d->bFinished)
+            return;
+        if (d->nConfigResult != 1)
+            ++notOk;
+    }
+    const bool allSucceeded = notOk == 0;
+    const bool allFailed = notOk == static_cast<int>(m_vecConfigInfo.size());
+    if (auto page = m_pSysConfigPage.lock())
+        page->ShowImportResult(m_pConfigLogic->GetConfigType(), allSucceeded, allFailed);
+    m_pConfigLogic->ClearFaceErrors();
+}
+
+void CConfigUILogic::Task_PackConfig_Ret(const std::string& ip, const std::string& mac, int32_t index, int32_t count,
+                                         bool listWritten)
+{
+    const int found = FindConfigDevice(ip, mac);
+    if (found < 0)
+        return;
+    m_vecConfigInfo[static_cast<size_t>(found)]->bFinished = 1;
+    if (index != count - 1)
+        return;
+    for (const auto& d : m_vecConfigInfo)
+        d->bFinished = 1;
+    m_nConfigStatus = 0;
+    if (!listWritten)
+        if (auto page = m_pSysConfigPage.lock())
+            page->ShowMessage(GetLangTextString(u"Write Pack Config To Xlsx Failed."), GetLangTextString(u"Attention"));
+}

@@ -1,0 +1,89 @@
+#pragma once
+// The interface side of the system configuration page (loop 1): the devices
+// of a run, the operation's parameters, the run itself (five devices at a
+// time, each on the worker of its type group) and the results the workers
+// post back.
+#include "devconfig/ConfigInfo.h"
+#include "excel/PackConfigCsvFile.h"
+#include "sysconfig/ISysConfigView.h"
+#include "sysconfig/SysConfigRecords.h"
+#include "sysconfig/SysConfigTypes.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+class CConfigLogic;
+class CACSConfigLogic;
+class CVDPConfigLogic;
+
+class CConfigUILogic : public std::enable_shared_from_this<CConfigUILogic>
+{
+public:
+    static const int kWindow = 5;
+
+    explicit CConfigUILogic(const std::weak_ptr<ISysConfigView>& page);
+    int Init();
+
+    // Devices of a run.
+    void ResetConfigList();
+    void AddConfigDevice(int32_t port, const char* ip, const std::string& user, const std::string& password,
+                         const char* mac, int32_t p2p, const std::string& type, int32_t treeItem,
+                         const std::string& localIp, const std::string& serial);
+    std::vector<ConfigInfoPtr> GetPreviousConfigList() const { return m_vecLastConfigInfo; }
+    const std::vector<ConfigInfoPtr>& GetConfigList() const { return m_vecConfigInfo; }
+    int FindConfigDevice(const std::string& ip, const std::string& mac) const;
+    int32_t GetDeviceResult(int32_t treeItem) const;
+    std::vector<int32_t> GetDeviceErrors(int32_t treeItem) const;
+
+    int32_t GetConfigStatus() const { return m_nConfigStatus; }
+    void SetConfigStatus(int32_t status) { m_nConfigStatus = status; }
+
+    // Parameters.
+    void SetConfigType(int32_t type);
+    int32_t GetConfigType() const { return m_nConfigType; }
+    int SetManualTime(int32_t year, int32_t month, int32_t day, int32_t hour, int32_t minute, int32_t second);
+    void SetAutoRebootParam(int32_t enable, int32_t day, int32_t hour, int32_t minute);
+    void SetDSTParam(const CFG_LOCALES_RECORD& record);
+    void SetNTPParam(const CFG_NTP_RECORD& record);
+    void SetPasswordParams(const std::string& oldPassword, const std::string& newPassword);
+    void SetServerInfoParam(const std::string& address, int32_t port);
+    void SetVideoStandard(uint8_t standard);
+    void SetPackConfigExportPath(const std::string& path);
+    void SetPackConfigImportList(const std::vector<PackConfigItemPtr>& items);
+
+    // Runs. StartConfig refuses (0) a run without devices and leaves the page idle.
+    int StartConfig(int32_t param, int32_t type);
+    void StartConfigByGroup(const ConfigInfoPtr& device, int32_t p2p, int32_t param, const std::string& type);
+    void ConfigNext(int32_t param);
+    void ExportPackConfig();
+    void ImportPackConfig();
+
+    // Results from the workers (loop 1).
+    void Task_Login_Ret(const std::string& ip, const std::string& mac, int32_t handle, int32_t error);
+    void Task_Config_Ret(const std::string& ip, const std::string& mac, int32_t success, int32_t error,
+                         uint32_t detail);
+    void Task_StartConfig_Ret(const std::string& ip, const std::string& mac, int32_t param, int32_t next);
+    void Task_PackConfig_Ret(const std::string& ip, const std::string& mac, int32_t index, int32_t count,
+                             bool listWritten);
+    void FinishConfig();
+
+    std::shared_ptr<CConfigLogic> GetConfigLogic() const { return m_pConfigLogic; }
+
+private:
+    void MarkTree(const ConfigInfoPtr& device);
+
+    std::weak_ptr<ISysConfigView> m_pSysConfigPage;
+    std::shared_ptr<CConfigLogic> m_pConfigLogic;
+    std::shared_ptr<CACSConfigLogic> m_pACSConfigLogic;
+    std::shared_ptr<CVDPConfigLogic> m_pVDPConfigLogic;
+    int32_t m_bStop = 1;
+    int32_t m_nCurIndex = -1;
+    std::vector<ConfigInfoPtr> m_vecConfigInfo;
+    std::vector<ConfigInfoPtr> m_vecLastConfigInfo;
+    int32_t m_nConfigStatus = 0;
+    int32_t m_nConfigType = 0;
+};
+
+std::shared_ptr<CConfigUILogic> CreateConfigUILogic(const std::weak_ptr<ISysConfigView>& page);

@@ -1,0 +1,116 @@
+#pragma once
+// The system configuration page: the device tree on the left, the operation
+// tab on the right. A tab button asks the page for one operation; the page
+// collects the checked devices, checks them against the operations each
+// device class allows, gathers the inputs and starts the run of its
+// configuration logic, whose results mark the devices in the tree.
+#include "devicelist/ISysConfigPage.h"
+#include "main/MainFramePage.h"
+#include "sysconfig/ISysConfigView.h"
+#include "widgets/SFPictureCtrl.h"
+#include "widgets/SFView.h"
+
+#include <QPointer>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class CConfigUILogic;
+class CDeviceListUILogic;
+class CSysTabEventImp;
+class CSysTreeEventImp;
+
+// What the page needs of the program around it.
+struct SysConfigHost
+{
+    void* parentWindow = nullptr;
+    std::function<std::shared_ptr<CDeviceListUILogic>()> deviceList;
+    // Result details of a device (its address, the operation, its result codes).
+    std::function<void(const std::string&, int, const std::vector<int>&)> showResultDetails;
+    // Message box: (text, title, type 0 information / 1 confirmation) -> 1 confirmed, 2 cancelled.
+    std::function<int(const std::u16string&, const std::u16string&, int)> messageBox;
+    // File dialog: save or open a "CSV files (*.csv)" file; false when cancelled.
+    std::function<bool(bool save, std::u16string* path)> chooseFile;
+};
+
+class CSysConfigEventImp
+    : public ISFViewEvent
+    , public ISFPictureCtrlEvent
+    , public ISysConfigPage
+    , public ISysConfigView
+    , public IMainFramePage
+    , public std::enable_shared_from_this<CSysConfigEventImp>
+{
+public:
+    explicit CSysConfigEventImp(const SysConfigHost& host);
+    ~CSysConfigEventImp() override;
+    CSysConfigEventImp(const CSysConfigEventImp&) = delete;
+    CSysConfigEventImp& operator=(const CSysConfigEventImp&) = delete;
+
+    int CreateView();
+    CSFView* GetView() const { return m_pView; }
+    std::shared_ptr<CSysTabEventImp> GetSysTab() const { return m_pSysTab; }
+    std::shared_ptr<CSysTreeEventImp> GetSysTree() const { return m_pSysTree; }
+    std::shared_ptr<CConfigUILogic> GetConfigUILogic() const { return m_pConfigUILogic; }
+
+    int OnCreate() override;
+    void OnDestroy() override {}
+    void OnSize(unsigned int type, int width, int height) override;
+
+    // Page of the main window.
+    void MovePage(RECT* rect) override;
+    void ShowPage(int show) override;
+
+    // The device list fills the tree.
+    void ResetDeviceTree() override;
+    void ClearDeviceTree() override;
+    void InsertDevice(const SearchDeviceRecord& record, bool conflict, int position) override;
+    bool IsDeviceInFilter(const std::string& ip, int ipVersion, const std::string& type) override;
+    void ExpandDeviceTree() override;
+    void SetSearchText(const std::string& text);
+    bool IsFilterBlocked();
+    bool IsSearching() { return IsFilterBlocked(); }
+
+    // Runs.
+    void StartOperation(int operation, bool importStep);
+    void OnOperation(int operation, bool importStep) { StartOperation(operation, importStep); }
+    static bool IsOperationAllowed(int operation, int deviceClass);
+    int GetConfigStatus() const;
+    void SetConfigStatus(int status);
+    void ShowDeviceResult(int itemId, const std::u16string& text);
+    int GetConfigType() const { return m_nConfigType; }
+
+    // The configuration logic's view of the page.
+    void SetItemResultIcon(int treeItem, int result) override;
+    void SetFaceImportTip(const std::u16string& text) override;
+    void ShowImportResult(int operation, bool allSucceeded, bool allFailed) override;
+    void ShowMessage(const std::u16string& text, const std::u16string& title) override;
+
+    void EnableClockTimer(bool enable);
+    // A translated "Attention" box over the page.
+    int Message(const char16_t* key, int type);
+
+    SF_BEGIN_MSG_MAP(CSysConfigEventImp)
+    SF_END_MSG_MAP()
+
+private:
+    bool ChoosePackList(bool save, std::string* path);
+    void OnClockTimer();
+
+    SysConfigHost m_host;
+    CSFView* m_pView = nullptr;
+    std::shared_ptr<CSysTreeEventImp> m_pSysTree;
+    std::shared_ptr<CSysTabEventImp> m_pSysTab;
+    std::shared_ptr<CConfigUILogic> m_pConfigUILogic;
+    QPointer<QTimer> m_pClockTimer;
+    int m_nConfigType = 0;
+    std::string m_strSearchText;
+    int m_nSelectCount = 0;
+    bool m_bResetWay1 = false, m_bResetWay2 = false, m_bResetByPhone = false, m_bOwnProtocol = false;
+    CSFPictureCtrl* m_pBorder = nullptr;
+};
+
+std::shared_ptr<CSysConfigEventImp> CreateSysConfigPage(const SysConfigHost& host);

@@ -1,0 +1,394 @@
+#include "sysconfig/ui/SysTabEventImp.h"
+
+#include "helper/LangText.h"
+#include "helper/ui/SkinnedControls.h"
+#include "sysconfig/SysConfigTypes.h"
+#include "sysconfig/ui/SysConfigEventImp.h"
+#include "widgets/SFWidgetFacade.h"
+
+#include <QDebug>
+#include <QLabel>
+#include <QString>
+#include <QWidget>
+
+#include <arpa/inet.h>
+
+namespace {
+
+void Move(CSFButton* c, RECT rc)
+{
+    if (c)
+        c->MoveWindow(&rc);
+}
+void Move(CSFStatic* c, RECT rc)
+{
+    if (c)
+        c->MoveWindow(&rc);
+}
+void Move(CSFRadioBox* c, RECT rc)
+{
+    if (c)
+        c->MoveWindow(&rc);
+}
+void Move(CSFComboBox* c, RECT rc)
+{
+    if (c)
+        c->MoveWindow(&rc);
+}
+void Move(CSFDateTimeCtrl* c, RECT rc)
+{
+    if (c)
+        c->MoveWindow(&rc);
+}
+void Move(CSFEditCtrl* c, RECT rc)
+{
+    if (c)
+        c->MoveWindow(&rc);
+}
+
+} // namespace
+
+std::shared_ptr<CSysTabEventImp> CreateSysTab(const std::weak_ptr<CSysConfigEventImp>& page, void* pageWindow)
+{
+    auto tab = std::make_shared<CSysTabEventImp>(page, pageWindow);
+    tab->CreateView();
+    return tab;
+}
+
+CSysTabEventImp::CSysTabEventImp(const std::weak_ptr<CSysConfigEventImp>& page, void* pageWindow)
+    : m_pPage(page)
+    , m_pPageWnd(pageWindow)
+{}
+
+CSysTabEventImp::~CSysTabEventImp()
+{
+    delete m_pSelectLabel.data();
+    // The view calls back into its sink while it goes; it must not outlive it.
+    delete static_cast<QWidget*>(GetUIWnd());
+}
+
+int CSysTabEventImp::CreateView()
+{
+    m_pView = CreateSFView(this);
+    m_pView->SetBGClr(0xFFFFFF);
+    m_pView->SetFrameClr(0xFFFFFF, 1);
+    return m_pView->Create(nullptr, u"SysTab", 0x50000000, RECT{86, 0, 1000, 62}, m_pPageWnd, 113);
+}
+
+CSFStatic* CSysTabEventImp::CreateBorder(void* parent, const RECT& rect, bool sink)
+{
+    // A line of the border colour, whatever length it is given.
+    CSFStatic* line = CreateSFStatic(sink ? this : nullptr);
+    line->Create(u"", 0x50000000, rect, parent, static_cast<unsigned int>(-1));
+    line->SetBgColor(0xE3E7ED, 1);
+    return line;
+}
+
+CSFButton* CSysTabEventImp::CreateSecondaryButton(const char16_t* text, int id, bool second)
+{
+    CSFButton* button = CreateStyledButton(GetLangText(text), static_cast<unsigned int>(id), m_pPageWnd, this, 1);
+    ImageButtonStyle skin;
+    const char* kind = second ? "secondary_button2" : "secondary_button";
+    skin.normalImage = QString("%1_normal.png").arg(kind).toStdU16String();
+    skin.hoverImage = QString("%1_hover.png").arg(kind).toStdU16String();
+    skin.pressedImage = QString("%1_press.png").arg(kind).toStdU16String();
+    skin.disabledImage = QString("%1_disable.png").arg(kind).toStdU16String();
+    button->SetSkin(&skin);
+    button->SetTextColor(0x333333);
+    button->ShowWindow(1);
+    return button;
+}
+
+CSFStatic* CSysTabEventImp::CreateHintLabel(const char16_t* text, const RECT& rect)
+{
+    CSFStatic* label = CreateSFStatic(this);
+    label->Create(GetLangText(text), 0x10010000, rect, m_pPageWnd, static_cast<unsigned int>(-1));
+    label->SetTextAlignFlag(0x2014);
+    label->SetTextColor(0x999999);
+    label->SetTextBold(1);
+    label->SetTextSize(12);
+    m_hints.push_back(label);
+    return label;
+}
+
+int CSysTabEventImp::OnCreate()
+{
+    void* view = GetUIWnd();
+    m_pLeftBorder = CreateBorder(view, RECT{0, 0, 1, 34}, true);
+
+    const char16_t* tabTexts[3] = {u"Reboot", u"Time", u"Server Info"};
+    const int tabIds[3] = {ID_TAB_REBOOT, ID_TAB_TIME, ID_TAB_SERVER};
+    for (int i = 0; i < 3; ++i) {
+        m_pTabs[i] = CreateTabRadioBox(GetLangText(tabTexts[i]), static_cast<unsigned int>(tabIds[i]), view, this, 1);
+        m_pTabs[i]->SetTextColor(0x333333);
+        m_pTabs[i]->SetCheck(i == 0 ? 1 : 0);
+    }
+    m_pUnderline = CreateBorder(view, RECT{0, 0, 1, 500}, true);
+
+    m_pSelectLabel = new QLabel(static_cast<QWidget*>(view));
+    m_pSelectLabel->resize(250, 15);
+    UpdateSelectedCount(0);
+
+    // Reboot tab.
+    ImageRadioBox checkSkin;
+    checkSkin.checkedNormalImage = checkSkin.checkedHoverImage = checkSkin.checkedPressedImage = u"Select_Check.png";
+    checkSkin.uncheckedNormalImage = checkSkin.uncheckedHoverImage = checkSkin.uncheckedPressedImage =
+        u"Select_unCheck.png";
+    checkSkin.checkedDisabledImage = checkSkin.uncheckedDisabledImage = u"Select_Unable.png";
+    m_pAutoReboot = CreateSFRadioBox(this);
+    m_pAutoReboot->Create(GetLangText(u"Auto Reboot"), 0x10010000, RECT{0, 0, 150, 24}, m_pPageWnd, ID_AUTO_REBOOT);
+    m_pAutoReboot->SetSkin(&checkSkin);
+    m_pAutoReboot->SetTextOffset(-20);
+    m_pAutoReboot->SetCheck(1);
+
+    m_pTimeLabel = CreateSFStatic(this);
+    m_pTimeLabel->Create(GetLangText(u"Auto Reboot Time At Start"), 0x10010000, RECT{0, 0, 80, 24}, m_pPageWnd,
+                         static_cast<unsigned int>(-1));
+    m_pTimeLabel->SetTextAlignFlag(0x24);
+    m_pTimeLabel->SetTextColor(0x999999);
+    m_pTimeLabel->SetTextSize(11);
+
+    CreateHintLabel(u"All configurations restored default", RECT{0, 0, 462, 36});
+    CreateHintLabel(u"The device parameters", RECT{0, 0, 364, 36});
+    CreateHintLabel(u"Config file import", RECT{0, 0, 113, 36});
+    CreateHintLabel(u"Config file export", RECT{0, 0, 113, 36});
+
+    m_pDay = CreateSFComboBox(this);
+    ImageComboBoxStyle comboSkin;
+    comboSkin.comboImage = u"ComboBox.png";
+    comboSkin.comboNormalRect = u"0,2,150,22";
+    comboSkin.comboHoverRect = u"0,58,150,22";
+    comboSkin.comboOpenBelowRect = u"0,86,150,23";
+    comboSkin.comboOpenAboveRect = u"0,58,150,23";
+    comboSkin.comboDisabledRect = u"0,30,150,22";
+    m_pDay->Create(0x50010000, RECT{0, 0, 88, 26}, m_pPageWnd, ID_DAY);
+    m_pDay->SetSkin(&comboSkin);
+    for (const char16_t* day :
+         {u"Sunday", u"Monday", u"Tuesday", u"Wednesday", u"Thursday", u"Friday", u"Saturday", u"Everyday"})
+        m_pDay->AddString(GetLangText(day));
+    m_pDay->SetCurSel(0);
+
+    m_pTime = CreateSFDateTimeCtrl(this, 2);
+    m_pTime->Create(0x50010000, RECT{0, 0, 181, 34}, m_pPageWnd, ID_TIME);
+
+    m_pAutoRebootOK = CreateSecondaryButton(u"OK", ID_AUTO_REBOOT_OK, false);
+    m_pRestoreTitle = CreateSFStatic(this);
+    m_pRestoreTitle->Create(GetLangText(u"Restore Manually"), 0x10010000, RECT{0, 0, 80, 24}, m_pPageWnd,
+                            static_cast<unsigned int>(-1));
+    m_pRestoreTitle->SetTextAlignFlag(0x24);
+    m_pRestoreTitle->SetTextColor(0x333333);
+    m_pRestoreTitle->SetTextSize(14);
+    m_separators.push_back(CreateBorder(m_pPageWnd, RECT{0, 0, 1, 34}, true));
+    m_pRebootNow = CreateSecondaryButton(u"Reboot Now", ID_REBOOT_NOW, false);
+    m_separators.push_back(CreateBorder(m_pPageWnd, RECT{0, 0, 1, 34}, true));
+    m_separators.push_back(CreateBorder(m_pPageWnd, RECT{0, 0, 1, 34}, false));
+    m_pFactoryDefault = CreateSecondaryButton(u"Factory Default", ID_FACTORY_DEFAULT, true);
+    m_pDefaultExcept = CreateSecondaryButton(u"Default Except", ID_DEFAULT_EXCEPT, true);
+    m_separators.push_back(CreateBorder(m_pPageWnd, RECT{0, 0, 1, 34}, true));
+    m_pExport = CreateSecondaryButton(u"Export", ID_EXPORT, false);
+    m_pImport = CreateSecondaryButton(u"Import", ID_IMPORT, false);
+
+    // Time tab.
+    m_pSyncTitle = CreateSFStatic(this);
+    m_pSyncTitle->Create(GetLangText(u"Sync PC"), 0x10010000, RECT{0, 0, 200, 24}, m_pPageWnd,
+                         static_cast<unsigned int>(-1));
+    m_pSyncTitle->SetTextAlignFlag(0x24);
+    m_pSyncTitle->SetTextColor(0x333333);
+    m_pSyncTitle->SetTextSize(14);
+    m_pSyncPC = CreateSecondaryButton(u"Sync PC", ID_SYNC_PC, false);
+
+    // Server tab.
+    m_pServerAddressLabel = CreateSFStatic(this);
+    m_pServerAddressLabel->Create(GetLangText(u"Server Address"), 0x10010000, RECT{0, 0, 120, 24}, m_pPageWnd,
+                                  static_cast<unsigned int>(-1));
+    m_pServerPortLabel = CreateSFStatic(this);
+    m_pServerPortLabel->Create(GetLangText(u"Port"), 0x10010000, RECT{0, 0, 120, 24}, m_pPageWnd,
+                               static_cast<unsigned int>(-1));
+    for (CSFStatic* label : {m_pServerAddressLabel, m_pServerPortLabel}) {
+        label->SetTextAlignFlag(0x24);
+        label->SetTextColor(0x333333);
+        label->SetTextSize(12);
+    }
+    m_pServerAddress = CreateEditCtrl(u"", ID_SERVER_ADDRESS, m_pPageWnd, this);
+    m_pServerPort = CreateEditCtrl(u"", ID_SERVER_PORT, m_pPageWnd, this);
+    m_pServerPort->SetWindowTextW(u"80");
+    m_pServerOK = CreateSecondaryButton(u"OK", ID_SERVER_OK, false);
+
+    if (m_pTabs[0])
+        m_pTabs[0]->SetTextColorEx(0x000000, 0x636363);
+    ShowTabControls();
+    return 1;
+}
+
+void CSysTabEventImp::OnSize(unsigned int, int width, int)
+{
+    if (!m_pLeftBorder)
+        return;
+    const int w = width;
+    for (int i = 0; i < 3; ++i)
+        Move(m_pTabs[i], RECT{24 + i * 116, 0, 132 + i * 116, 46});
+    Move(m_pUnderline, RECT{24, 46, w - 24, 47});
+    Move(m_pAutoReboot, RECT{246, 75, 366, 109});
+    Move(m_pDay, RECT{366, 75, 516, 109});
+    Move(m_pTimeLabel, RECT{366, 110, 688, 124});
+    Move(m_pTime, RECT{538, 75, 688, 109});
+    Move(m_pAutoRebootOK, RECT{928, 75, 1016, 109});
+    Move(m_pRestoreTitle, RECT{246, 124, 446, 158});
+    Move(m_separators[0], RECT{246, 162, w + 198, 163});
+    Move(m_pRebootNow, RECT{928, 188, 1016, 222});
+    Move(m_separators[1], RECT{246, 247, w + 198, 248});
+    Move(m_pDefaultExcept, RECT{246, 273, 404, 307});
+    Move(m_hints[0], RECT{416, 273, 878, 309});
+    Move(m_pFactoryDefault, RECT{246, 319, 404, 353});
+    Move(m_hints[1], RECT{416, 321, 780, 357});
+    Move(m_separators[2], RECT{246, 379, w + 198, 380});
+    Move(m_pImport, RECT{246, 402, 324, 436});
+    Move(m_hints[2], RECT{336, 402, 600, 438});
+    Move(m_pExport, RECT{246, 452, 324, 486});
+    Move(m_hints[3], RECT{336, 450, 600, 486});
+    Move(m_separators[3], RECT{222, 504, w + 222, 505});
+    Move(m_pSyncTitle, RECT{246, 75, 646, 109});
+    Move(m_pSyncPC, RECT{246, 124, 404, 158});
+    Move(m_pServerAddressLabel, RECT{246, 75, 366, 109});
+    Move(m_pServerAddress, RECT{366, 75, 566, 109});
+    Move(m_pServerPortLabel, RECT{246, 124, 366, 158});
+    Move(m_pServerPort, RECT{366, 124, 466, 158});
+    Move(m_pServerOK, RECT{928, 124, 1016, 158});
+    if (m_pSelectLabel)
+        m_pSelectLabel->move(20, 519);
+}
+
+void CSysTabEventImp::ShowTabControls()
+{
+    const int reboot = m_nTab == 0, time = m_nTab == 1, server = m_nTab == 2;
+    m_pAutoReboot->ShowWindow(reboot);
+    m_pDay->ShowWindow(reboot);
+    m_pTime->ShowWindow(reboot);
+    m_pTimeLabel->ShowWindow(reboot);
+    for (CSFButton* b : {m_pAutoRebootOK, m_pRebootNow, m_pFactoryDefault, m_pDefaultExcept, m_pExport, m_pImport})
+        b->ShowWindow(reboot);
+    m_pRestoreTitle->ShowWindow(reboot);
+    for (CSFStatic* hint : m_hints)
+        hint->ShowWindow(reboot);
+    for (CSFStatic* separator : m_separators)
+        separator->ShowWindow(reboot);
+    m_pSyncTitle->ShowWindow(time);
+    m_pSyncPC->ShowWindow(time);
+    for (CSFStatic* label : {m_pServerAddressLabel, m_pServerPortLabel})
+        label->ShowWindow(server);
+    m_pServerAddress->ShowWindow(server);
+    m_pServerPort->ShowWindow(server);
+    m_pServerOK->ShowWindow(server);
+}
+
+void CSysTabEventImp::SelectTab(int tab)
+{
+    if (tab < 0 || tab > 2 || !m_pTabs[tab])
+        return;
+    m_nTab = tab;
+    for (int i = 0; i < 3; ++i)
+        m_pTabs[i]->SetCheck(i == tab ? 1 : 0);
+    ShowTabControls();
+}
+
+void CSysTabEventImp::GetAutoRebootParam(int32_t param[4])
+{
+    param[0] = m_pAutoReboot && m_pAutoReboot->GetCheck() ? 1 : 0;
+    param[1] = m_pDay ? m_pDay->GetCurSel() : 0;
+    _SF_SYSTEMTIME time = {};
+    if (m_pTime)
+        m_pTime->GetTime(&time);
+    param[2] = time.wHour;
+    param[3] = time.wMinute;
+}
+
+bool CSysTabEventImp::GetServerInfoParam(std::string* address, int32_t* port)
+{
+    char16_t text[64] = {};
+    if (m_pServerAddress)
+        m_pServerAddress->GetWindowTextW(text, 64);
+    const std::string ip = QString::fromStdU16String(text).trimmed().toStdString();
+    char16_t portText[16] = {};
+    if (m_pServerPort)
+        m_pServerPort->GetWindowTextW(portText, 16);
+    bool ok = false;
+    const int value = QString::fromStdU16String(portText).trimmed().toInt(&ok);
+    in_addr parsed;
+    if (inet_pton(AF_INET, ip.c_str(), &parsed) != 1 || !ok || value < 1 || value > 65535)
+        return false;
+    char canonical[INET_ADDRSTRLEN] = {};
+    inet_ntop(AF_INET, &parsed, canonical, sizeof canonical);
+    *address = canonical;
+    *port = value;
+    return true;
+}
+
+void CSysTabEventImp::UpdateSelectedCount(int count)
+{
+    m_nCount = count;
+    if (m_pSelectLabel)
+        m_pSelectLabel->setText(QString::fromStdU16String(GetSelectedCountText()));
+}
+
+std::u16string CSysTabEventImp::GetSelectedCountText() const
+{
+    return QString::fromStdU16String(GetLangTextString(u"You have select %1 device(s)."))
+        .arg(m_nCount)
+        .toStdU16String();
+}
+
+void CSysTabEventImp::StartOperation(int operation)
+{
+    if (auto page = m_pPage.lock())
+        page->StartOperation(operation, false);
+}
+
+void CSysTabEventImp::BTN_OnClicked(int id)
+{
+    switch (id) {
+    case ID_AUTO_REBOOT_OK:
+        StartOperation(SYSCONFIG_AUTO_REBOOT);
+        break;
+    case ID_REBOOT_NOW:
+        StartOperation(SYSCONFIG_MANUAL_REBOOT);
+        break;
+    case ID_FACTORY_DEFAULT:
+        StartOperation(SYSCONFIG_DEFAULT_DEVICE);
+        break;
+    case ID_DEFAULT_EXCEPT:
+        StartOperation(SYSCONFIG_DEFAULT_EXCEPT);
+        break;
+    case ID_EXPORT:
+        StartOperation(SYSCONFIG_EXPORT_PACKCONFIG);
+        break;
+    case ID_IMPORT:
+        StartOperation(SYSCONFIG_IMPORT_PACKCONFIG);
+        break;
+    case ID_SYNC_PC:
+        StartOperation(SYSCONFIG_SYNC_PC);
+        break;
+    case ID_SERVER_OK:
+        StartOperation(SYSCONFIG_SERVER_INFO);
+        break;
+    default:
+        break;
+    }
+    qDebug("BTN_OnClicked:%d", id);
+}
+
+void CSysTabEventImp::RADIO_OnClicked(int checked, int id, POINT)
+{
+    if (id == ID_TAB_REBOOT || id == ID_TAB_TIME || id == ID_TAB_SERVER) {
+        const int tab = id == ID_TAB_REBOOT ? 0 : id == ID_TAB_TIME ? 1 : 2;
+        // A tab cannot be left by unchecking it.
+        SelectTab(checked || tab != m_nTab ? tab : m_nTab);
+    } else if (id == ID_AUTO_REBOOT) {
+        m_pDay->EnableWindow(checked ? 1 : 0);
+        m_pTime->EnableWindow(checked ? 1 : 0);
+    }
+    for (CSFRadioBox* tab : m_pTabs)
+        if (tab)
+            tab->SetTextColorEx(0x000000, 0x636363);
+}
+
+void CSysTabEventImp::SelectChanged(int, int) {}

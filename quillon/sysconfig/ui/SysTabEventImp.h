@@ -1,0 +1,134 @@
+#pragma once
+// The operation panel of the system configuration page. Its tab strip holds
+// "Reboot" (reboot plan, reboot now, the two resets and the configuration
+// packages), "Time" (the device time from this computer) and "Server Info"
+// (the server address the devices report to). Each button asks the page for
+// one numbered operation; the page reads the inputs back from here.
+#include "widgets/SFButton.h"
+#include "widgets/SFComboBox.h"
+#include "widgets/SFDateTimeCtrl.h"
+#include "widgets/SFEditCtrl.h"
+#include "widgets/SFPictureCtrl.h"
+#include "widgets/SFRadioBox.h"
+#include "widgets/SFStatic.h"
+#include "widgets/SFView.h"
+
+#include <QPointer>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+class CSysConfigEventImp;
+class QLabel;
+
+class CSysTabEventImp
+    : public ISFViewEvent
+    , public ISFRadioBoxEvent
+    , public ISFEditCtrlEvent
+    , public ISFDateTimeCtrlEvent
+    , public ISFComboBoxEvent
+    , public ISFStaticEvent
+    , public ISFButtonEvent
+    , public ISFPictureCtrlEvent
+    , public std::enable_shared_from_this<CSysTabEventImp>
+{
+public:
+    enum
+    {
+        ID_TAB_REBOOT = 1066,
+        ID_AUTO_REBOOT = 1725,
+        ID_DAY = 1021,
+        ID_TIME = 1073,
+        ID_AUTO_REBOOT_OK = 1074,
+        ID_REBOOT_NOW = 1075,
+        ID_FACTORY_DEFAULT = 1076,
+        ID_DEFAULT_EXCEPT = 1283,
+        ID_EXPORT = 1278,
+        ID_IMPORT = 1279,
+        ID_TAB_TIME = 1080,
+        ID_SYNC_PC = 1081,
+        ID_TAB_SERVER = 1082,
+        ID_SERVER_ADDRESS = 1083,
+        ID_SERVER_PORT = 1084,
+        ID_SERVER_OK = 1085,
+    };
+
+    CSysTabEventImp(const std::weak_ptr<CSysConfigEventImp>& page, void* pageWindow);
+    ~CSysTabEventImp() override;
+    int CreateView();
+    CSFView* GetView() const { return m_pView; }
+
+    // enable, day (0 Sunday .. 6 Saturday, 7 every day), hour, minute.
+    void GetAutoRebootParam(int32_t param[4]);
+    // Address and port of the server tab; false when they are not an IPv4
+    // address and a port of 1 to 65535.
+    bool GetServerInfoParam(std::string* address, int32_t* port);
+    void UpdateSelectedCount(int count);
+    std::u16string GetSelectedCountText() const;
+    void SetFaceImportTip(const std::u16string& text) { m_faceTip = text; }
+    void ShowClock() {}
+    // The tab strip entry shown: 0 reboot, 1 time, 2 server.
+    void SelectTab(int tab);
+    int GetCurrentTab() const { return m_nTab; }
+
+    int OnCreate() override;
+    void OnSize(unsigned int type, int width, int height) override;
+    void RADIO_OnClicked(int checked, int id, POINT point) override;
+    void BTN_OnClicked(int id) override;
+    void SelectChanged(int id, int index) override;
+
+    // Controls, for the page's tests.
+    CSFRadioBox* GetAutoRebootCheck() const { return m_pAutoReboot; }
+    CSFComboBox* GetDayCombo() const { return m_pDay; }
+    CSFDateTimeCtrl* GetTimeCtrl() const { return m_pTime; }
+    CSFEditCtrl* GetServerAddressEdit() const { return m_pServerAddress; }
+    CSFEditCtrl* GetServerPortEdit() const { return m_pServerPort; }
+    CSFRadioBox* GetTabRadio(int tab) const { return m_pTabs[tab]; }
+
+    SF_BEGIN_MSG_MAP(CSysTabEventImp)
+    SF_END_MSG_MAP()
+
+private:
+    CSFButton* CreateSecondaryButton(const char16_t* text, int id, bool second);
+    CSFStatic* CreateHintLabel(const char16_t* text, const RECT& rect);
+    CSFStatic* CreateBorder(void* parent, const RECT& rect, bool sink);
+    void StartOperation(int operation);
+    void ShowTabControls();
+
+    std::weak_ptr<CSysConfigEventImp> m_pPage;
+    void* m_pPageWnd = nullptr;
+    CSFView* m_pView = nullptr;
+    CSFStatic* m_pLeftBorder = nullptr;
+    CSFRadioBox* m_pTabs[3] = {nullptr, nullptr, nullptr};
+    CSFStatic* m_pUnderline = nullptr;
+    QPointer<QLabel> m_pSelectLabel;
+    CSFRadioBox* m_pAutoReboot = nullptr;
+    CSFStatic* m_pTimeLabel = nullptr;
+    std::vector<CSFStatic*> m_hints;
+    CSFComboBox* m_pDay = nullptr;
+    CSFDateTimeCtrl* m_pTime = nullptr;
+    CSFButton* m_pAutoRebootOK = nullptr;
+    CSFStatic* m_pRestoreTitle = nullptr;
+    std::vector<CSFStatic*> m_separators;
+    CSFButton* m_pRebootNow = nullptr;
+    CSFButton* m_pFactoryDefault = nullptr;
+    CSFButton* m_pDefaultExcept = nullptr;
+    CSFButton* m_pExport = nullptr;
+    CSFButton* m_pImport = nullptr;
+    // Time tab.
+    CSFStatic* m_pSyncTitle = nullptr;
+    CSFButton* m_pSyncPC = nullptr;
+    // Server tab.
+    CSFStatic* m_pServerAddressLabel = nullptr;
+    CSFStatic* m_pServerPortLabel = nullptr;
+    CSFEditCtrl* m_pServerAddress = nullptr;
+    CSFEditCtrl* m_pServerPort = nullptr;
+    CSFButton* m_pServerOK = nullptr;
+    std::u16string m_faceTip;
+    int m_nTab = 0;
+    int m_nCount = 0;
+};
+
+std::shared_ptr<CSysTabEventImp> CreateSysTab(const std::weak_ptr<CSysConfigEventImp>& page, void* pageWindow);

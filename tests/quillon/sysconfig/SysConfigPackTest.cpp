@@ -1,0 +1,129 @@
+// Configuration packages: export beside a list, import of the matching
+// package, and the file checks of both.
+#include "SysConfigFixture.h"
+
+#include "excel/PackConfigCsvFile.h"
+#include "sysconfig/ConfigLogic.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <cstring>
+#include <fstream>
+
+class SysConfigPack : public SysConfigFixture
+{
+protected:
+    std::string Path(const char* name) const { return QDir(dir.path()).filePath(name).toStdString(); }
+    std::vector<PackConfigItemPtr> ReadList(const std::string& path)
+    {
+        std::vector<PackConfigItemPtr> rows;
+        CPackConfigCsvFile(path).ReadPackConfigList(rows);
+        return rows;
+    }
+    QTemporaryDir dir;
+};
+
+TEST(SysConfigPackPath, PackageNameTakesOnlyAnIPv4Address)
+{
+    EXPECT_EQ("/tmp/x/DeviceConfig127.0.0.1.backup", CConfigLogic::PackageFilePath("/tmp/x/list.csv", "127.0.0.1"));
+    EXPECT_EQ("DeviceConfig10.1.2.3.backup", CConfigLogic::PackageFilePath("list.csv", "10.1.2.3"));
+    for (const char* bad : {"../../etc/passwd", "1.2.3.4/../x", "", "fe80::1", "1.2.3"})
+        EXPECT_EQ("", CConfigLogic::PackageFilePath("/tmp/x/list.csv", bad)) << bad;
+}
+
+TEST_F(SysConfigPack, ExportWritesAPackagePerDeviceAndOneRowPerKind)
+{
+    const std::string list = Path("list.csv");
+    Add(1, "IPC");
+    Add(2, "IPC");
+    Add(13, "NVR");
+    Add(17, "IPC"); // off line: no package, no row
+    ui->SetPackConfigExportPath(list);
+    Run(SYSCONFIG_EXPORT_PACKCONFIG);
+    EXPECT_EQ(0, ui->GetConfigStatus());
+    EXPECT_EQ(1, Result(1));
+    EXPECT_EQ(1, Result(2));
+    EXPECT_EQ(1, Result(13));
+    for (int n : {1, 2, 13})
+        EXPECT_TRUE(QFile::exists(QString::fromStdString(Path(("DeviceConfig" + Ip(n) + ".backup").c_str())))) << n;
+    const auto rows = ReadList(list);
+    ASSERT_EQ(2u, rows.size()) << "the two cameras share type, model and version";
+    EXPECT_STREQ("IPC", rows[0]->szType);
+    EXPECT_STREQ("IPC-A120", rows[0]->szModel);
+    EXPECT_STREQ("V2.800", rows[0]->szVersion);
+    EXPECT_EQ(Path("DeviceConfig127.0.10.1.backup"), rows[0]->szPackConfigPath);
+    EXPECT_STREQ("NVR-8", rows[1]->szModel);
+    EXPECT_TRUE(view->messages.empty());
+}
+
+TEST_F(SysConfigPack, ExportIntoAFolderThatCannotBeWrittenListsNothing)
+{
+    const std::string list = Path("missing/list.csv");
+    Add(1, "IPC");
+    ui->SetPackConfigExportPath(list);
+    Run(SYSCONFIG_EXPORT_PACKCONFIG);
+    EXPECT_EQ(102, Result(1));
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(list)));
+    EXPECT_TRUE(view->messages.empty()) << "no row, so no list to write";
+}
+
+TEST_F(SysConfigPack, ImportRestoresTheExportedConfigurationAndRebootsRecorders)
+{
+    const std::string list = Path("list.csv");
+    Add(1, "IPC");
+    Add(13, "NVR");
+    ui->SetPackConfigExportPath(list);
+    Run(SYSCONFIG_EXPORT_PACKCONFIG);
+    Change(1, "General", R"({"MachineName":"changed"})");
+    Change(13, "General", R"({"MachineName":"changed"})");
+
+    ui->ResetConfigList();
+    Add(1, "IPC");
+    Add(13, "NVR");
+    Add(16, "ZAL"); // no row for its kind
+    ui->SetPackConfigImportList(ReadList(list));
+    Run(SYSCONFIG_IMPORT_PACKCONFIG);
+    EXPECT_EQ(1, Result(1));
+    EXPECT_EQ(1, Result(13));
+    EXPECT_EQ(104, Result(16));
+    EXPECT_EQ("factory1", State(1)["configs"]["General"]["MachineName"].asString());
+    EXPECT_EQ("factory13", State(13)["configs"]["General"]["MachineName"].asString());
+    EXPECT_EQ(0, State(1)["reboots"].asInt()) << "a camera is not restarted";
+    EXPECT_EQ(1, State(13)["reboots"].asInt());
+}
+
+TEST_F(SysConfigPack, ImportRefusesAnotherModelsPackageAndOversizedFiles)
+{
+    const std::string big = Path("big.backup");
+    {
+        std::ofstream out(big, std::ios::binary);
+        out << std::string(1048577, 'x');
+    }
+    const std::string other = Path("other.backup");
+    {
+        std::ofstream out(other, std::ios::binary);
+        out << R"({"format":"corvalink-pack-1","model":"IPC-B200","configs":{}})";
+    }
+    auto row = [](const char* model, const std::string& path) {
+        auto item = std::make_shared<TAG_PACKCONFIG_ITEM>();
+        std::memset(item.get(), 0, sizeof *item);
+        std::strcpy(item->szType, "IPC");
+        std::strcpy(item->szModel, model);
+        std::strcpy(item->szVersion, "V2.800");
+        std::strncpy(item->szPackConfigPath, path.c_str(), sizeof item->szPackConfigPath - 1);
+        return item;
+    };
+    Add(1, "IPC");
+    ui->SetPackConfigImportList({row("IPC-A120", big)});
+    Run(SYSCONFIG_IMPORT_PACKCONFIG);
+    EXPECT_EQ(103, Result(1));
+    EXPECT_EQ(0, Calls("NetImportPackConfig")) << "nothing cut and sent";
+
+    ui->ResetConfigList();
+    Add(1, "IPC");
+    ui->SetPackConfigImportList({row("IPC-A120", other)});
+    Run(SYSCONFIG_IMPORT_PACKCONFIG);
+    EXPECT_EQ(103, Result(1));
+}

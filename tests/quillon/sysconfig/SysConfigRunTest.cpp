@@ -1,0 +1,304 @@
+// The system configuration run: window of five, results by device and the
+// maintenance operations' effect on the virtual devices.
+#include "SysConfigFixture.h"
+
+#include "sysconfig/ConfigLogic.h"
+#include "sysconfig/SysConfigTypes.h"
+
+#include <cstring>
+
+TEST(SysConfigCodes, LoginErrorsBecomeResults)
+{
+    const struct
+    {
+        int error;
+        bool recorded;
+        int result;
+    } cases[] = {{0, true, 2},  {1, true, 113}, {2, true, 53},   {7, true, 58}, {8, true, 59},
+                 {9, true, 59}, {12, true, 2},  {-1, true, 101}, {-3, false, 0}};
+    for (const auto& c : cases) {
+        int32_t result = 0;
+        EXPECT_EQ(c.recorded, LoginErrorResult(c.error, &result)) << c.error;
+        if (c.recorded) {
+            EXPECT_EQ(c.result, result) << c.error;
+        }
+    }
+}
+
+TEST(SysConfigCodes, FailuresByOperationAndClassesAllowed)
+{
+    const struct
+    {
+        int operation, proposed;
+        bool recorded;
+        int result;
+    } failures[] = {{0, 1, true, 3},      {1, 1, true, 3},  {2, 1, true, 5},    {3, 1, true, 4},   {4, 1, true, 6},
+                    {5, 1, true, 7},      {6, 1, true, 8},  {14, 24, true, 24}, {14, 7, true, 23}, {25, 47, true, 47},
+                    {28, 105, true, 105}, {21, 1, true, 1}, {35, 1, true, 114}, {7, 1, false, 0},  {29, 1, false, 0}};
+    for (const auto& f : failures) {
+        int32_t result = 0;
+        EXPECT_EQ(f.recorded, ConfigFailureResult(f.operation, f.proposed, &result)) << f.operation;
+        if (f.recorded) {
+            EXPECT_EQ(f.result, result) << f.operation;
+        }
+    }
+    const struct
+    {
+        int operation, deviceClass;
+        bool allowed;
+    } allowed[] = {{35, 2, true}, {35, 4, false}, {2, 3, false}, {3, 3, true},   {14, 5, false},
+                   {30, 1, true}, {25, 3, false}, {26, 4, true}, {25, 2, false}, {5, 4, false}};
+    for (const auto& a : allowed)
+        EXPECT_EQ(a.allowed, IsSysConfigOperationAllowed(a.operation, a.deviceClass))
+            << a.operation << " class " << a.deviceClass;
+}
+
+TEST_F(SysConfigFixture, EmptyRunIsRefusedAndLeavesThePageIdle)
+{
+    ui->SetConfigType(SYSCONFIG_MANUAL_REBOOT);
+    EXPECT_EQ(0, ui->StartConfig(1, SYSCONFIG_MANUAL_REBOOT));
+    EXPECT_EQ(0, ui->GetConfigStatus());
+}
+
+TEST_F(SysConfigFixture, TwelveDevicesGoThroughTheWindowOfFive)
+{
+    for (int n = 1; n <= 12; ++n)
+        Add(n, "IPC");
+    ui->SetConfigType(SYSCONFIG_SYNC_PC);
+    ASSERT_EQ(1, ui->StartConfig(1, SYSCONFIG_SYNC_PC));
+    EXPECT_EQ(1, ui->GetConfigStatus());
+    EXPECT_EQ(5, loops.RunSdk()) << "five devices are started at once";
+    // Each end of a device starts one more.
+    loops.RunMain();
+    EXPECT_EQ(5, loops.RunSdk());
+    loops.RunAll();
+    for (int n = 1; n <= 12; ++n)
+        EXPECT_EQ(1, Result(n)) << n;
+    EXPECT_EQ(12, Calls("NetSetDevConfig"));
+    EXPECT_EQ(0, ui->GetConfigStatus());
+    ASSERT_EQ(1u, view->notices.size());
+    EXPECT_TRUE(view->notices[0].allOk);
+    EXPECT_EQ(1, view->icons[12]);
+}
+
+TEST_F(SysConfigFixture, EachDeviceGetsItsOwnMarkAndDetails)
+{
+    Add(1, "IPC");
+    Add(17, "IPC"); // off line
+    Add(18, "IPC"); // wrong password
+    Add(14, "ACS");
+    Add(15, "ZDO");
+    Run(SYSCONFIG_MANUAL_REBOOT);
+    EXPECT_EQ(1, Result(1));
+    EXPECT_EQ(59, Result(17));
+    EXPECT_EQ(113, Result(18));
+    EXPECT_EQ(1, Result(14));
+    EXPECT_EQ(1, Result(15));
+    EXPECT_EQ(std::vector<int32_t>{113}, ui->GetDeviceErrors(18));
+    EXPECT_EQ(113, view->icons[18]);
+    ASSERT_EQ(1u, view->notices.size());
+    EXPECT_FALSE(view->notices[0].allOk);
+    EXPECT_FALSE(view->notices[0].allFailed);
+    // Reboots end the logins and count in the device's state; each class its own call.
+    EXPECT_EQ(1, State(1)["reboots"].asInt());
+    EXPECT_EQ(1, State(14)["reboots"].asInt());
+    EXPECT_EQ(1, State(15)["reboots"].asInt());
+    EXPECT_EQ(0, State(1)["logins"].asInt());
+    EXPECT_EQ(1, Calls("NetControlDevice")); // the access controller
+    EXPECT_EQ(2, Calls("NetReboot"));        // camera and door station
+}
+
+TEST_F(SysConfigFixture, RebootTakesTheDeviceOffLineForItsRebootTime)
+{
+    ASSERT_EQ(1, CorvaLoadFleetText(R"({"devices":[{"mac":"02:00:00:00:00:01","ip":"127.0.10.1",
+        "deviceType":"IPC","accounts":[{"user":"admin","password":"Admin123456"}],
+        "faults":{"rebootMs":60000}}]})"));
+    Add(1, "IPC");
+    Run(SYSCONFIG_MANUAL_REBOOT);
+    EXPECT_EQ(1, Result(1));
+    EXPECT_FALSE(State(1)["online"].asBool());
+    int32_t error = 0;
+    EXPECT_EQ(0, NetLogin(Ip(1).c_str(), 37777, "admin", "Admin123456", nullptr, &error));
+}
+
+TEST_F(SysConfigFixture, RebootPlanKeepsShutdownAndStartUpTimes)
+{
+    Add(1, "IPC");
+    Add(14, "ACS"); // refused by the page; its worker writes it all the same
+    Add(15, "ZDO");
+    Add(19, "IPC"); // its reply has no configuration table
+    ui->SetAutoRebootParam(0, 5, 23, 59);
+    Run(SYSCONFIG_AUTO_REBOOT);
+    for (int n : {1, 14, 15}) {
+        const Json::Value plan = State(n)["configs"]["AutoMaintain"];
+        EXPECT_EQ(1, Result(n)) << n;
+        EXPECT_FALSE(plan["AutoRebootEnable"].asBool()) << n;
+        EXPECT_EQ(-1, plan["AutoRebootDay"].asInt()) << n;
+        EXPECT_EQ(23, plan["AutoRebootHour"].asInt());
+        EXPECT_EQ(59, plan["AutoRebootMinute"].asInt());
+        EXPECT_EQ(4, plan["AutoShutdownDay"].asInt());
+        EXPECT_EQ(9, plan["AutoStartUpMinute"].asInt());
+    }
+    EXPECT_EQ(5, Result(19));
+    EXPECT_TRUE(State(19)["configs"]["AutoMaintain"].isArray()) << "nothing written back";
+
+    ui->ResetConfigList();
+    Add(1, "IPC");
+    ui->SetAutoRebootParam(1, 3, 2, 30);
+    Run(SYSCONFIG_AUTO_REBOOT);
+    const Json::Value plan = State(1)["configs"]["AutoMaintain"];
+    EXPECT_TRUE(plan["AutoRebootEnable"].asBool());
+    EXPECT_EQ(3, plan["AutoRebootDay"].asInt());
+}
+
+TEST_F(SysConfigFixture, RestoresBringTheFleetValuesBack)
+{
+    for (int n : {1, 2, 13, 14, 16})
+        Change(n, "General", R"({"MachineName":"changed"})");
+    for (int n : {1, 2, 13, 14, 16})
+        Change(n, "Network", R"({"DefaultInterface":"eth1","Hostname":"changed"})");
+
+    Add(1, "IPC");
+    Add(13, "NVR");
+    Add(14, "ACS");
+    Run(SYSCONFIG_DEFAULT_DEVICE);
+    for (int n : {1, 13, 14}) {
+        EXPECT_EQ(1, Result(n)) << n;
+        EXPECT_EQ("factory" + std::to_string(n), State(n)["configs"]["General"]["MachineName"].asString());
+        EXPECT_EQ("dev" + std::to_string(n), State(n)["configs"]["Network"]["Hostname"].asString());
+        EXPECT_GE(State(n)["reboots"].asInt(), 1) << n;
+    }
+
+    ui->ResetConfigList();
+    CorvaClearCallLog();
+    Add(2, "IPC");
+    Add(16, "ZAL");
+    Run(SYSCONFIG_DEFAULT_EXCEPT);
+    for (int n : {2, 16}) {
+        EXPECT_EQ(1, Result(n)) << n;
+        EXPECT_EQ("factory" + std::to_string(n), State(n)["configs"]["General"]["MachineName"].asString());
+        EXPECT_EQ("changed", State(n)["configs"]["Network"]["Hostname"].asString()) << "network kept";
+    }
+    EXPECT_EQ(1, Calls("NetResetDevice"));
+    EXPECT_EQ(1, Calls("NetControlDevice")) << "the alarm controller restores with the keep mask";
+}
+
+TEST_F(SysConfigFixture, RestoreAnsweredByTheTimeOutCodeCountsAsDone)
+{
+    Change(19, "General", R"({"MachineName":"changed"})");
+    Add(19, "IPC");
+    Run(SYSCONFIG_DEFAULT_DEVICE);
+    EXPECT_EQ(1, Result(19));
+    EXPECT_EQ("factory19", State(19)["configs"]["General"]["MachineName"].asString());
+}
+
+TEST_F(SysConfigFixture, TimeOperationsSetTheDeviceClock)
+{
+    Add(1, "IPC");
+    Add(14, "ACS");
+    Add(15, "ZDO");
+    EXPECT_EQ(0, ui->SetManualTime(1999, 1, 2, 3, 4, 5));
+    EXPECT_EQ(1, ui->SetManualTime(2031, 7, 8, 9, 10, 11));
+    Run(SYSCONFIG_MANUAL_SYNC, 1);
+    for (int n : {1, 14, 15}) {
+        EXPECT_EQ(1, Result(n)) << n;
+        int32_t error = 0;
+        int32_t login = NetLogin(Ip(n).c_str(), 37777, "admin", "Admin123456", nullptr, &error);
+        NET_DEVICE_TIME time{};
+        int32_t length = 0;
+        ASSERT_EQ(1, NetGetDevConfig(login, 8, -1, &time, sizeof time, &length, 1000));
+        EXPECT_EQ(2031, time.year);
+        EXPECT_EQ(11, time.second);
+        NetLogout(login);
+    }
+    EXPECT_EQ(2, Calls("NetSetDeviceTime")) << "access controller and door station";
+
+    // A refused manual time starts the run with 0: no device call, a failure.
+    ui->ResetConfigList();
+    Add(1, "IPC");
+    CorvaClearCallLog();
+    Run(SYSCONFIG_MANUAL_SYNC, 0);
+    EXPECT_EQ(3, Result(1));
+    EXPECT_EQ(0, Calls("NetSetDevConfig"));
+}
+
+TEST_F(SysConfigFixture, DaylightSavingKeepsTheDevicesYearsAndFormat)
+{
+    CFG_LOCALES_RECORD dst{};
+    dst.bDSTEnable = 1;
+    dst.stuDstStart = {28, 1990, 4, 1, 0, 1, 30};
+    dst.stuDstEnd = {28, 1990, 9, 2, 6, 4, 45};
+    ui->SetDSTParam(dst);
+    Add(1, "IPC");
+    Add(15, "ZDO");
+    Run(SYSCONFIG_DST_SAVE);
+    for (int n : {1, 15}) {
+        EXPECT_EQ(1, Result(n));
+        const Json::Value locales = State(n)["configs"]["Locales"];
+        EXPECT_TRUE(locales["DSTEnable"].asBool());
+        EXPECT_EQ(2026, locales["DSTStart"]["Year"].asInt());
+        EXPECT_EQ(4, locales["DSTStart"]["Month"].asInt());
+        EXPECT_EQ(45, locales["DSTEnd"]["Minute"].asInt());
+        EXPECT_EQ("yyyy-MM-dd HH:mm:ss", locales["TimeFormat"].asString());
+        EXPECT_EQ(62, locales["WorkDay"].asInt());
+    }
+}
+
+TEST_F(SysConfigFixture, NtpIsWrittenWholeOnlyWhereTheDeviceHasIt)
+{
+    CFG_NTP_RECORD ntp{};
+    ntp.bEnable = 1;
+    std::strcpy(ntp.szAddress, "127.0.0.53");
+    ntp.nPort = 1123;
+    ntp.nTolerance = 9;
+    ui->SetNTPParam(ntp);
+    Add(1, "IPC");
+    Run(SYSCONFIG_NTP_SAVE);
+    EXPECT_EQ(1, Result(1));
+    const Json::Value written = State(1)["configs"]["NTP"];
+    EXPECT_EQ("127.0.0.53", written["Address"].asString());
+    EXPECT_EQ(1123, written["Port"].asInt());
+    EXPECT_EQ(9, written["Tolerance"].asInt());
+}
+
+TEST_F(SysConfigFixture, ServerAddressAndVideoStandard)
+{
+    ui->SetServerInfoParam(std::string(70, 'a'), 7000);
+    Add(1, "IPC");
+    Add(14, "ACS");
+    Run(SYSCONFIG_SERVER_INFO);
+    EXPECT_EQ(1, Result(1));
+    EXPECT_EQ(1, Result(14));
+    int32_t error = 0;
+    int32_t login = NetLogin(Ip(1).c_str(), 37777, "admin", "Admin123456", nullptr, &error);
+    NET_SERVER_INFO_CFG info{};
+    info.dwSize = sizeof info;
+    ASSERT_EQ(1, NetGetConfigByCommand(login, CORVA_COMMAND_SERVER_INFO, -1, &info, sizeof info, 1000, nullptr));
+    EXPECT_EQ(std::string(63, 'a'), info.szAddress) << "cut to 63 characters";
+    EXPECT_EQ(7000, info.nPort);
+    NetLogout(login);
+
+    // NTSC wanted: device 19 supports PAL only.
+    ui->ResetConfigList();
+    ui->SetVideoStandard(0);
+    Add(1, "IPC");
+    Add(19, "IPC");
+    Run(SYSCONFIG_VIDEO_STANDARD);
+    EXPECT_EQ(1, Result(1));
+    EXPECT_EQ(105, Result(19));
+    login = NetLogin(Ip(1).c_str(), 37777, "admin", "Admin123456", nullptr, &error);
+    NET_VIDEO_STANDARD_CFG standard{sizeof(NET_VIDEO_STANDARD_CFG), 0};
+    ASSERT_EQ(
+        1, NetGetConfigByCommand(login, CORVA_COMMAND_VIDEO_STANDARD, -1, &standard, sizeof standard, 1000, nullptr));
+    EXPECT_EQ(2, standard.nStandard);
+    NetLogout(login);
+}
+
+TEST_F(SysConfigFixture, ResultsOfAnotherRunAreDropped)
+{
+    Add(1, "IPC");
+    ui->Task_Config_Ret(Ip(2), Mac(2), 1, 1, 0);
+    ui->Task_Login_Ret(Ip(1), "other", 0, 1);
+    EXPECT_EQ(0, Result(1));
+    EXPECT_TRUE(view->icons.empty());
+}

@@ -1,0 +1,360 @@
+// The system configuration page offscreen: the tree by kind, search and
+// count, the tab's operations on the checked devices, refusals and results.
+#include "corvalink/CorvaControl.h"
+#include "corvalink/corvalink.h"
+#include "devicelist/DeviceListUILogic.h"
+#include "devicelist/IDeviceListHost.h"
+#include "excel/PackConfigCsvFile.h"
+#include "helper/DevTypeHelper.h"
+#include "support/LoopTestSupport.h"
+#include "sysconfig/ConfigUILogic.h"
+#include "sysconfig/SysConfigTypes.h"
+#include "sysconfig/ui/SysConfigEventImp.h"
+#include "sysconfig/ui/SysTabEventImp.h"
+#include "sysconfig/ui/SysTreeEventImp.h"
+#include "widgets/SFQTStyleHelper.h"
+#include "widgets/SFTreeCtrl.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+#include <json/json.h>
+
+#include <cstdio>
+
+namespace {
+
+void EnsureApp()
+{
+    static int argc = 1;
+    static char name[] = "quillon_sysconfig_ui_test";
+    static char* argv[] = {name, nullptr};
+    static QApplication* app = nullptr;
+    if (app)
+        return;
+    app = new QApplication(argc, argv);
+    SetSFApplication(app);
+    const std::u16string resources = QStringLiteral(QUILLON_RUNTIME "/Resource/").toStdU16String();
+    SetSFResourcePath(resources.c_str());
+    const std::u16string css = QStringLiteral(QUILLON_RUNTIME "/Config/StyleSheet.css").toStdU16String();
+    SetSFStyleSheet(css.c_str());
+}
+
+std::string Narrow(const std::u16string& text) { return QString::fromStdU16String(text).toStdString(); }
+
+struct ListHost : IDeviceListHost
+{
+    std::weak_ptr<ISysConfigPage> page;
+    std::shared_ptr<ISysConfigPage> GetSysConfigPage() override { return page.lock(); }
+};
+
+struct FleetDevice
+{
+    int n;
+    const char* type;
+};
+
+} // namespace
+
+class SysConfigPage : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        EnsureApp();
+        ASSERT_EQ(1, CorvaLoadFleet(SYSCONFIG_FLEET));
+        ASSERT_TRUE(LoadDevTypeConfigFrom(DEVTYPE_XML));
+        windowHolder.reset(new QWidget);
+        QWidget& window = *windowHolder;
+        window.resize(1100, 700);
+        listHost = std::make_shared<ListHost>();
+        list = CreateDeviceListUILogic(listHost);
+        SysConfigHost host;
+        host.parentWindow = &window;
+        host.deviceList = [this]() { return list; };
+        host.showResultDetails = [this](const std::string& ip, int op, const std::vector<int>& codes) {
+            details.push_back(ip + " " + std::to_string(op) + " " + std::to_string(codes.at(0)));
+        };
+        host.messageBox = [this](const std::u16string& text, const std::u16string&, int type) {
+            messages.push_back(Narrow(text));
+            return type == 1 ? answer : 1;
+        };
+        host.chooseFile = [this](bool, std::u16string* path) {
+            *path = chosenFile;
+            return !chosenFile.empty();
+        };
+        page = CreateSysConfigPage(host);
+        listHost->page = page;
+        RECT rc{0, 0, 1100, 700};
+        page->MovePage(&rc);
+        page->ShowPage(1);
+        window.show();
+    }
+    void TearDown() override
+    {
+        page->ShowPage(0);
+        page.reset();
+        list.reset();
+        windowHolder.reset();
+        NetCleanup();
+    }
+
+    static std::string Ip(int n) { return "127.0.10." + std::to_string(n); }
+    static std::string Mac(int n)
+    {
+        char mac[32];
+        std::snprintf(mac, sizeof mac, "02:00:00:00:00:%02x", n);
+        return mac;
+    }
+    // Lists fleet devices as a search would.
+    void List(const std::vector<FleetDevice>& devices)
+    {
+        for (const auto& d : devices) {
+            DeviceInfoPtr device = MakeDeviceInfo();
+            SearchDeviceRecord& r = device->searchRecord;
+            r.ipVersion = 4;
+            CopyFixedText(r.ip, Ip(d.n));
+            r.port = 37777;
+            CopyFixedText(r.subnetMask, "255.255.255.0");
+            CopyFixedText(r.gateway, "127.0.10.254");
+            CopyFixedText(r.detailType, std::string(d.type) + "-M1");
+            CopyFixedText(r.detailTypeLong, std::string(d.type) + "-M1");
+            CopyFixedText(r.version, "2.800.0.1");
+            CopyFixedText(r.mac, Mac(d.n));
+            CopyFixedText(r.deviceType, d.type);
+            CopyFixedText(r.serialNumber, "SN" + std::to_string(d.n));
+            r.initStatus = 2;
+            device->foundBy = 1;
+            device->searchSequence = list->GetSearchSequence();
+            list->Task_InsertDevice(device);
+        }
+        for (const auto& device : list->GetDeviceList()) {
+            CopyFixedText(device->userName, "admin");
+            CopyFixedText(device->password, "Admin123456");
+        }
+        loops.RunAll();
+    }
+    CSFTreeCtrl* Tree() { return page->GetSysTree()->GetTreeCtrl(); }
+    std::vector<std::string> Groups()
+    {
+        std::vector<std::string> names;
+        for (void* g = Tree()->GetChildItem(SFTREE_ROOT); g; g = Tree()->GetNextSiblingItem(g)) {
+            std::string name = Narrow(page->GetSysTree()->ItemText(g)) + ":";
+            for (void* i = Tree()->GetChildItem(g); i; i = Tree()->GetNextSiblingItem(i))
+                name += " " + Narrow(page->GetSysTree()->ItemText(i));
+            names.push_back(name);
+        }
+        return names;
+    }
+    void* Item(int n)
+    {
+        for (void* g = Tree()->GetChildItem(SFTREE_ROOT); g; g = Tree()->GetNextSiblingItem(g))
+            for (void* i = Tree()->GetChildItem(g); i; i = Tree()->GetNextSiblingItem(i))
+                if (Narrow(page->GetSysTree()->ItemText(i)) == Ip(n))
+                    return i;
+        return nullptr;
+    }
+    void Check(std::initializer_list<int> devices)
+    {
+        for (int n : devices)
+            Tree()->SetCheck(Item(n), 1);
+        page->GetSysTree()->OnItemCheckStateChanged(nullptr, 1);
+    }
+    void Press(int id)
+    {
+        page->GetSysTab()->BTN_OnClicked(id);
+        loops.RunAll();
+        QApplication::processEvents();
+    }
+    int Result(int n)
+    {
+        const int id = page->GetSysTree()->IdOf(Item(n));
+        return page->GetConfigUILogic()->GetDeviceResult(id);
+    }
+    Json::Value State(int n)
+    {
+        std::vector<char> buffer(1 << 16);
+        CorvaGetDeviceState(Mac(n).c_str(), buffer.data(), static_cast<uint32_t>(buffer.size()));
+        Json::Value value;
+        Json::Reader().parse(buffer.data(), value);
+        return value;
+    }
+
+    TestLoops loops;
+    std::unique_ptr<QWidget> windowHolder;
+    std::shared_ptr<ListHost> listHost;
+    std::shared_ptr<CDeviceListUILogic> list;
+    std::shared_ptr<CSysConfigEventImp> page;
+    std::vector<std::string> messages, details;
+    std::u16string chosenFile;
+    int answer = 1;
+};
+
+TEST_F(SysConfigPage, TreeListsTheFleetByKindWithSearchAndCount)
+{
+    List({{13, "NVR"}, {1, "IPC"}, {14, "ACS"}, {2, "IPC"}, {15, "ZDO"}, {16, "ZAL"}, {20, "PLIM"}, {21, "XYZ"}});
+    // Groups in the order of the device-type table, whatever order the devices came in.
+    const std::vector<std::string> expected = {"IPC: 127.0.10.1 127.0.10.2", "NVR: 127.0.10.13", "Others: 127.0.10.21",
+                                               "ACS: 127.0.10.14",           "ZAL: 127.0.10.16", "ZDO: 127.0.10.15"};
+    EXPECT_EQ(expected, Groups()) << "the Android panel is not listed";
+
+    Check({1, 13});
+    EXPECT_EQ("You have select 2 device(s).", Narrow(page->GetSysTab()->GetSelectedCountText()));
+
+    page->GetSysTree()->GetSearchEdit()->SetWindowTextW(u"ipc");
+    page->GetSysTree()->OnSearch();
+    loops.RunAll();
+    EXPECT_EQ(std::vector<std::string>{"IPC: 127.0.10.1 127.0.10.2"}, Groups());
+    page->GetSysTree()->GetSearchEdit()->SetWindowTextW(u"127.0.10.1");
+    page->GetSysTree()->OnSearch();
+    loops.RunAll();
+    EXPECT_EQ(5u, Groups().size()) << "the address matches every device but .2 and .20";
+}
+
+TEST_F(SysConfigPage, RefusalsStartNothing)
+{
+    List({{1, "IPC"}, {14, "ACS"}, {16, "ZAL"}, {15, "ZDO"}});
+    Press(CSysTabEventImp::ID_AUTO_REBOOT_OK);
+    EXPECT_EQ(std::vector<std::string>{"Please select one device."}, messages);
+
+    messages.clear();
+    Check({1, 14});
+    Press(CSysTabEventImp::ID_AUTO_REBOOT_OK);
+    EXPECT_EQ(std::vector<std::string>{"ACS DevicesNot Support Yet."}, messages);
+    EXPECT_EQ(0, page->GetConfigStatus());
+
+    messages.clear();
+    Tree()->SetCheck(Item(14), 0);
+    Check({16});
+    page->GetSysTab()->SelectTab(2);
+    page->GetSysTab()->GetServerAddressEdit()->SetWindowTextW(u"127.0.0.9");
+    Press(CSysTabEventImp::ID_SERVER_OK);
+    EXPECT_EQ(std::vector<std::string>{"ZAL DevicesNot Support Yet."}, messages);
+
+    messages.clear();
+    Tree()->SetCheck(Item(16), 0);
+    Check({15});
+    Press(CSysTabEventImp::ID_FACTORY_DEFAULT);
+    EXPECT_EQ((std::vector<std::string>{"Are you sure to factory default?", "Please select same type of devices."}),
+              messages);
+
+    messages.clear();
+    answer = 2;
+    Press(CSysTabEventImp::ID_REBOOT_NOW);
+    EXPECT_EQ(std::vector<std::string>{"Are you sure to Restart Now?"}, messages);
+    EXPECT_EQ(0, State(1)["reboots"].asInt());
+}
+
+TEST_F(SysConfigPage, OperationsMarkEachDeviceAndShowDetails)
+{
+    List({{1, "IPC"}, {13, "NVR"}, {14, "ACS"}, {15, "ZDO"}, {17, "IPC"}, {18, "IPC"}});
+    for (const auto& device : list->GetDeviceList())
+        if (FixedText(device->searchRecord.ip) == Ip(18))
+            CopyFixedText(device->password, "Wrong000000");
+    Check({1, 13, 14, 15, 17, 18});
+    Press(CSysTabEventImp::ID_REBOOT_NOW);
+    EXPECT_EQ(std::vector<std::string>{"Are you sure to Restart Now?"}, messages);
+    for (int n : {1, 13, 14, 15})
+        EXPECT_EQ(1, Result(n)) << n;
+    EXPECT_EQ(59, Result(17));
+    EXPECT_EQ(113, Result(18));
+    for (int n : {1, 13, 14, 15})
+        EXPECT_EQ(1, State(n)["reboots"].asInt()) << n;
+    EXPECT_EQ(0, page->GetConfigStatus());
+
+    page->ShowDeviceResult(page->GetSysTree()->IdOf(Item(18)), u"127.0.10.18");
+    EXPECT_EQ(std::vector<std::string>{"127.0.10.18 3 113"}, details);
+
+    // The plan of the same devices but the access controller.
+    messages.clear();
+    Tree()->SetCheck(Item(14), 0);
+    page->GetSysTab()->GetAutoRebootCheck()->SetCheck(0);
+    Press(CSysTabEventImp::ID_AUTO_REBOOT_OK);
+    EXPECT_EQ(std::vector<std::string>{"Are you sure to Restart?"}, messages);
+    EXPECT_EQ(-1, State(1)["configs"]["AutoMaintain"]["AutoRebootDay"].asInt());
+    EXPECT_FALSE(State(15)["configs"]["AutoMaintain"]["AutoRebootEnable"].asBool());
+
+    // Time and server address from their tabs.
+    page->GetSysTab()->SelectTab(1);
+    Press(CSysTabEventImp::ID_SYNC_PC);
+    EXPECT_EQ(1, Result(1));
+    EXPECT_EQ(1, Result(15));
+    // Door stations take no server address.
+    page->GetSysTab()->SelectTab(2);
+    page->GetSysTab()->GetServerAddressEdit()->SetWindowTextW(u"127.0.0.9");
+    page->GetSysTab()->GetServerPortEdit()->SetWindowTextW(u"5060");
+    messages.clear();
+    Press(CSysTabEventImp::ID_SERVER_OK);
+    EXPECT_EQ(std::vector<std::string>{"Not Support Yet."}, messages);
+    Tree()->SetCheck(Item(15), 0);
+    page->GetSysTab()->GetServerPortEdit()->SetWindowTextW(u"99999");
+    messages.clear();
+    Press(CSysTabEventImp::ID_SERVER_OK);
+    EXPECT_EQ(std::vector<std::string>{"Invalid IP address or port."}, messages);
+    page->GetSysTab()->GetServerPortEdit()->SetWindowTextW(u"5060");
+    Press(CSysTabEventImp::ID_SERVER_OK);
+    EXPECT_EQ(1, Result(1));
+    EXPECT_EQ(1, Result(13));
+}
+
+TEST_F(SysConfigPage, TwelveCamerasAndAFactoryDefault)
+{
+    std::vector<FleetDevice> cameras;
+    for (int n = 1; n <= 12; ++n)
+        cameras.push_back({n, "IPC"});
+    List(cameras);
+    for (int n = 1; n <= 12; ++n)
+        Tree()->SetCheck(Item(n), 1);
+    Press(CSysTabEventImp::ID_FACTORY_DEFAULT);
+    for (int n = 1; n <= 12; ++n) {
+        EXPECT_EQ(1, Result(n)) << n;
+        EXPECT_EQ(1, State(n)["restores"].asInt()) << n;
+    }
+    EXPECT_EQ(0, page->GetConfigStatus());
+}
+
+TEST_F(SysConfigPage, ExportAndImportPackages)
+{
+    QTemporaryDir dir;
+    List({{1, "IPC"}, {13, "NVR"}});
+    Check({1, 13});
+    chosenFile = QDir(dir.path()).filePath("packages").toStdU16String();
+    Press(CSysTabEventImp::ID_EXPORT);
+    const std::string listPath = QDir(dir.path()).filePath("packages.csv").toStdString();
+    std::vector<PackConfigItemPtr> rows;
+    ASSERT_TRUE(CPackConfigCsvFile(listPath).ReadPackConfigList(rows));
+    EXPECT_EQ(2u, rows.size());
+
+    chosenFile = QString::fromStdString(listPath).toStdU16String();
+    messages.clear();
+    Press(CSysTabEventImp::ID_IMPORT);
+    EXPECT_EQ(std::vector<std::string>{"Are you sure to apply package config?"}, messages);
+    EXPECT_EQ(1, Result(1));
+    EXPECT_EQ(1, Result(13));
+    EXPECT_EQ(1, State(13)["reboots"].asInt()) << "recorders restart after an import";
+
+    chosenFile = QDir(dir.path()).filePath("none.csv").toStdU16String();
+    messages.clear();
+    Press(CSysTabEventImp::ID_IMPORT);
+    EXPECT_EQ((std::vector<std::string>{"Are you sure to apply package config?",
+                                        "Import packconfig failed,maybe template error."}),
+              messages);
+}
+
+TEST_F(SysConfigPage, Screenshot)
+{
+    List({{1, "IPC"}, {2, "IPC"}, {13, "NVR"}, {14, "ACS"}, {15, "ZDO"}, {16, "ZAL"}, {17, "IPC"}});
+    page->ExpandDeviceTree();
+    Check({1, 2, 13, 17});
+    Press(CSysTabEventImp::ID_REBOOT_NOW);
+    QApplication::processEvents();
+    EXPECT_TRUE(windowHolder->grab().save(QStringLiteral(SHOT_DIR "/sysconfig_page.png")));
+    page->GetSysTab()->SelectTab(2);
+    QApplication::processEvents();
+    EXPECT_TRUE(windowHolder->grab().save(QStringLiteral(SHOT_DIR "/sysconfig_server.png")));
+}
