@@ -104,7 +104,12 @@ int SessionChangePassword(int32_t loginHandle, const std::string& userName, cons
 
 CLoginLogic::CLoginLogic(const std::weak_ptr<CLoginUILogic>& session) : m_session(session) {}
 
-CLoginLogic::~CLoginLogic() = default;
+CLoginLogic::~CLoginLogic()
+{
+    // A preview left running would keep reporting into this object.
+    if (m_bPreviewRunning || m_nPreviewPort != 0)
+        Task_StopPlay(m_nPreviewHandle);
+}
 
 void CLoginLogic::PostResult(const char* target, std::function<void(CLoginUILogic&)> call)
 {

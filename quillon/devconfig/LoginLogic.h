@@ -162,6 +162,7 @@ private:
     int32_t m_nPreviewPort = 0;
     std::atomic<int32_t> m_nLoginHandle{0};
     long m_nPreviewHandle = 0;
+    bool m_bPreviewRunning = false;
     int32_t m_nChannelCount = 0;
     std::string m_strUserName;
     int32_t m_nWaitTime = 1000;

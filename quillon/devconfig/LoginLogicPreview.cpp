@@ -41,6 +41,7 @@ void CLoginLogic::Task_StartPlay(int channel, uintptr_t window)
     if (handle == 0)
         NetGetLastError();
     m_nPreviewHandle = handle;
+    m_bPreviewRunning = handle > 0;
     m_nPreviewChannel = channel;
     PostResult("Task_StartPlay_Ret", [=](CLoginUILogic& s) { s.Task_StartPlay_Ret(handle); });
     m_nHeaderSkip = 1;
@@ -52,6 +53,7 @@ void CLoginLogic::Task_StopPlay(long previewHandle)
     if (previewHandle > 0) {
         NetStopRealPlay(static_cast<int32_t>(m_nPreviewHandle));
         NetSetRealDataCallBack(static_cast<int32_t>(m_nPreviewHandle), nullptr, this, 0x1f);
+        m_bPreviewRunning = false;
     }
     if (m_nPreviewPort != 0) {
         PlaySetInfoCallback(m_nPreviewPort, nullptr, this);

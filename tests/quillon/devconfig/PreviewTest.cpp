@@ -69,6 +69,19 @@ TEST_F(PreviewTest, FocusAssistanceSwitchesTheChannelIntoFocusMode)
     EXPECT_EQ(1, DeviceState("02:51:4c:10:00:01")["configs"]["VideoInOptions"][0]["FocusMode"].asInt());
 }
 
+TEST_F(PreviewTest, ASessionDroppedDuringAPreviewStopsIt)
+{
+    session->StartRealPlay(1, 0x4242);
+    ASSERT_TRUE(RunUntil([&] { return host->previewHandle > 0 && g_frames.load() >= 1; }));
+    session.reset();
+    RunAll();
+    EXPECT_EQ(1, Count("NetStopRealPlay"));
+    const int frames = g_frames.load();
+    std::this_thread::sleep_for(std::chrono::milliseconds(250));
+    EXPECT_EQ(frames, g_frames.load());
+    session = CreateLoginUILogic(host);
+}
+
 TEST_F(PreviewTest, StopWithoutARunningPreviewCallsNothing)
 {
     session->StopRealPlay(0);

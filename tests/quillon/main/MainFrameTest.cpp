@@ -118,10 +118,16 @@ TEST_F(MainFrameTest, BarsAndPagesArePlaced)
 
 TEST_F(MainFrameTest, PagesNotBuiltYetSaySoAcrossThePage)
 {
-    // Whichever navigation page no feature has built yet.
+    // Whichever navigation page no feature has built yet; every one is built
+    // now, so the page the frame would put in such a place.
     std::shared_ptr<CBlankPageEventImp> blank;
     for (int index = 0; index <= PAGE_LAST && !blank; ++index)
         blank = std::dynamic_pointer_cast<CBlankPageEventImp>(frame->GetPage(index));
+    if (!blank) {
+        blank = CreateBlankPage(frame->GetMainWnd(), true);
+        RECT rect = frame->GetPageRect();
+        blank->MovePage(&rect);
+    }
     ASSERT_TRUE(blank);
     auto* notice = dynamic_cast<QLabel*>(blank->GetNotice());
     ASSERT_NE(nullptr, notice);
