@@ -1,0 +1,160 @@
+// Door-phone operations on loop 3 and their results on loop 1.
+#include "vdpconfig/VDPOperations.h"
+
+#include "devconfig/SessionTasks.h"
+
+#include <cstring>
+#include <string.h>
+
+namespace {
+const char kSource[] = "vdpconfig/vdpoperations";
+
+const char* const kZDHTitles[] = {"SinglePoint", "NetWork Termi", "Modify User Password", "WireZone", "AlarmMode",
+                                  "Alarmd",      "DisAlarmd",     "Reserved Info",        "IPCInfo"};
+} // namespace
+
+const char* ZDHTitleText(int title)
+{
+    if (title < 0 || title >= static_cast<int>(sizeof(kZDHTitles) / sizeof(kZDHTitles[0])))
+        return "";
+    return kZDHTitles[title];
+}
+
+CVDPOperations::CVDPOperations()
+{
+    std::memset(m_szUserPassword, 0, sizeof(m_szUserPassword));
+}
+
+CVDPOperations::~CVDPOperations()
+{
+    explicit_bzero(m_szUserPassword, sizeof(m_szUserPassword));
+}
+
+void CVDPOperations::Attach(const std::shared_ptr<CLoginVDPLogic>& worker)
+{
+    std::weak_ptr<CVDPOperations> self = shared_from_this();
+    worker->SetOperationHandler([self](int operation, int32_t handle) {
+        if (auto ops = self.lock())
+            ops->RunOperation(operation, handle);
+    });
+    worker->SetBatchStep([self](int32_t handle, int32_t kind, ENUM_COMM_ERR& check, unsigned long& code) {
+        auto ops = self.lock();
+        return ops && ops->RunBatchStep(handle, kind, check, code);
+    });
+}
+
+void CVDPOperations::SetUserPassword(const std::string& password)
+{
+    explicit_bzero(m_szUserPassword, sizeof(m_szUserPassword));
+    // One byte short of the buffer: the text stays terminated, and a longer
+    // entry is still seen as too long by the write.
+    std::memcpy(m_szUserPassword, password.data(), std::min(password.size(), sizeof(m_szUserPassword) - 1));
+}
+
+template <class F>
+void CVDPOperations::PostToTab(const char* origin, const char* target, F call)
+{
+    std::shared_ptr<IVDPConfigTab> tab = m_tab.lock();
+    if (!tab)
+        return;
+    IVDPConfigTab* raw = tab.get();
+    PostSessionTask<IVDPConfigTab>(TrivaneBase::ML_MAIN, tab, [raw, call]() { call(*raw); }, kSource,
+                                   std::string("CLoginVDPLogic::") + origin, target);
+}
+
+void CVDPOperations::RunOperation(int operation, int32_t loginHandle)
+{
+    switch (operation) {
+    case VDP_OPR_MODIFY_ZDH_PASSWORD:
+        ModifyZDHUserPassword(loginHandle);
+        return;
+    case VDP_OPR_GET_PWD_SPECIFICATION:
+        GetModifyPwdSpe(loginHandle);
+        return;
+    default:
+        break;
+    }
+    if (operation < VDP_OPR_GET_ZDS_CONFIG || operation > VDP_OPR_SET_ZDH_IPC_INFO)
+        return;
+    // An operation this worker does not carry out still ends the tab's busy
+    // state, as a failure.
+    auto op = static_cast<ENUM_VDP_OPR>(operation);
+    bool indoor = operation == VDP_OPR_GET_ZDH_CONFIG;
+    PostToTab("RunOperation", "&CVDPConfigTabEventImp::SetConfig_RetEx",
+              [op, indoor](IVDPConfigTab& t) { t.SetConfig_RetEx(op, false, CORVA_ERR_NOT_SUPPORTED, indoor); });
+}
+
+std::string CVDPOperations::QueryDeviceType(int32_t loginHandle, unsigned long& error)
+{
+    auto record = std::make_unique<tagNET_PRODUCTION_DEFNITION>();
+    std::memset(record.get(), 0, sizeof(*record));
+    record->dwSize = sizeof(*record);
+    if (!NetGetProductionDefinition(loginHandle, record.get(), 5000)) {
+        error = NetGetLastError();
+        return m_strStoredType;
+    }
+    return std::string(record->szDeviceType, strnlen(record->szDeviceType, sizeof(record->szDeviceType)));
+}
+
+void CVDPOperations::GetModifyPwdSpe(int32_t loginHandle)
+{
+    tagNET_IN_USER_MNG_GETCAPS in{sizeof(tagNET_IN_USER_MNG_GETCAPS)};
+    auto caps = std::make_shared<tagNET_OUT_USER_MNG_GETCAPS>();
+    std::memset(caps.get(), 0, sizeof(*caps));
+    caps->dwSize = sizeof(*caps);
+    if (NetQueryByCommand(loginHandle, CORVA_QUERY_USER_MNG_CAPS, &in, caps.get(), m_nWaitMs.load())) {
+        PostToTab("GetModifyPwdSpe", "&CZDHConfigTabEventImp::SetPwdSpecification",
+                  [caps](IVDPConfigTab& t) { t.SetPwdSpecification(caps); });
+        return;
+    }
+    NetGetLastError();
+    PostToTab("GetModifyPwdSpe", "&CZDHConfigTabEventImp::SetPwdSpecification_False",
+              [](IVDPConfigTab& t) { t.SetPwdSpecification_False(); });
+}
+
+bool CVDPOperations::WriteZDHUserPassword(int32_t loginHandle, ENUM_COMM_ERR& check, unsigned long& code)
+{
+    code = 0;
+    check = COMM_ERR_NONE;
+    size_t length = strnlen(m_szUserPassword, sizeof(m_szUserPassword));
+    // The device holds 7 characters; cutting would arm with a password the user never typed.
+    if (length > kMaxZDHUserPassword) {
+        check = COMM_ERR_CHECK;
+        return false;
+    }
+    tagNET_CFG_USER_PASSWORD record;
+    std::memset(&record, 0, sizeof(record));
+    record.dwSize = sizeof(record);
+    int32_t wait = m_nWaitMs.load();
+    bool ok = NetGetConfigByCommand(loginHandle, kCommandUserPassword, -1, &record, sizeof(record), wait, nullptr) != 0;
+    if (ok) {
+        // The whole field is replaced: nothing of the old password stays behind the new one.
+        explicit_bzero(record.szPassword, sizeof(record.szPassword));
+        std::memcpy(record.szPassword, m_szUserPassword, length);
+        ok = NetSetConfigByCommand(loginHandle, kCommandUserPassword, -1, &record, sizeof(record), wait, nullptr, nullptr) != 0;
+    }
+    explicit_bzero(&record, sizeof(record));
+    if (!ok)
+        code = NetGetLastError();
+    return ok;
+}
+
+void CVDPOperations::ModifyZDHUserPassword(int32_t loginHandle)
+{
+    ENUM_COMM_ERR check = COMM_ERR_NONE;
+    unsigned long code = 0;
+    WriteZDHUserPassword(loginHandle, check, code);
+    PostToTab("ModifyZDHUserPassword", "&CVDPConfigTabEventImp::SetZDHDevConfigExRet", [check, code](IVDPConfigTab& t) {
+        t.SetZDHDevConfigExRet(ZDH_TITLE_USER_PASSWORD, check, code);
+    });
+}
+
+bool CVDPOperations::RunBatchStep(int32_t loginHandle, int32_t batchKind, ENUM_COMM_ERR& check, unsigned long& code)
+{
+    if (batchKind == 9 && GetZDHSection() == ZDH_TITLE_USER_PASSWORD)
+        return WriteZDHUserPassword(loginHandle, check, code);
+    // Sections this worker does not carry out fail rather than pass unwritten.
+    check = COMM_ERR_FAILED;
+    code = CORVA_ERR_NOT_SUPPORTED;
+    return false;
+}
