@@ -3,7 +3,11 @@
 
 #include "devconfig/SessionTasks.h"
 
+#include <json/json.h>
+
+#include <algorithm>
 #include <cstring>
+#include <vector>
 #include <string.h>
 
 namespace {
@@ -153,8 +157,142 @@ bool CVDPOperations::RunBatchStep(int32_t loginHandle, int32_t batchKind, ENUM_C
 {
     if (batchKind == 9 && GetZDHSection() == ZDH_TITLE_USER_PASSWORD)
         return WriteZDHUserPassword(loginHandle, check, code);
+    if (batchKind != 9 && GetZDOSection() == ZDO_TITLE_SIP_KEEPALIVE)
+        return WriteSipKeepAlive(loginHandle, check, code);
     // Sections this worker does not carry out fail rather than pass unwritten.
     check = COMM_ERR_FAILED;
     code = CORVA_ERR_NOT_SUPPORTED;
     return false;
+}
+
+namespace {
+
+void PutInt(std::vector<uint8_t>& record, size_t offset, int32_t value)
+{
+    std::memcpy(record.data() + offset, &value, sizeof(value));
+}
+
+void PutText(std::vector<uint8_t>& record, size_t offset, size_t size, const std::string& text)
+{
+    std::memset(record.data() + offset, 0, size);
+    std::memcpy(record.data() + offset, text.data(), std::min(text.size(), size - 1));
+}
+
+std::vector<uint8_t> SizedRecord(size_t size)
+{
+    std::vector<uint8_t> record(size, 0);
+    PutInt(record, 0, static_cast<int32_t>(size));
+    return record;
+}
+
+} // namespace
+
+bool CVDPOperations::WriteRegistrar(int32_t loginHandle, uint32_t& code)
+{
+    std::vector<uint8_t> record = SizedRecord(kRegistrarRecordSize);
+    int32_t wait = m_nWaitMs.load();
+    if (!NetGetConfigByCommand(loginHandle, kCommandRegistrar, 0, record.data(), kRegistrarRecordSize, wait,
+                               nullptr)) {
+        code = NetGetLastError();
+        return false;
+    }
+    if (m_sip.registarType != 0)
+        PutInt(record, kRegistrarTypeOffset, m_sip.registarType);
+    if (!NetSetConfigByCommand(loginHandle, kCommandRegistrar, 0, record.data(), kRegistrarRecordSize, wait, nullptr,
+                               nullptr)) {
+        code = NetGetLastError();
+        return false;
+    }
+    return true;
+}
+
+uint32_t CVDPOperations::SendKeepAlive(int32_t loginHandle)
+{
+    Json::Value request;
+    request["method"] = "configManager.setConfig";
+    request["params"]["name"] = "SIPKeepAlive";
+    SipKeepAliveValues& values = SipKeepAlive();
+    request["params"]["table"]["FailTimes"] = values.failTimes.load();
+    request["params"]["table"]["KeepAliveTime"] = values.keepAliveTime.load();
+    request["params"]["table"]["SipServerEnable"] = values.serverEnable.load();
+    std::string text = request.toStyledString();
+    std::vector<char> reply(10240, 0);
+    if (!NetSendJsonRequest(loginHandle, text.c_str(), static_cast<uint32_t>(text.size()), reply.data(),
+                            static_cast<uint32_t>(reply.size()), 0, 3000))
+        return NetGetLastError();
+    // A device that answers with a refusal has not taken the values.
+    Json::Value answer;
+    reply.back() = '\0';
+    if (!Json::Reader().parse(reply.data(), answer) || !answer.isObject() || !answer["result"].asBool())
+        return CORVA_ERR_RETURN_DATA;
+    return 0;
+}
+
+bool CVDPOperations::WriteSipServer(int32_t loginHandle, bool withNumber, uint32_t& code)
+{
+    typedef SipServerOffsets O;
+    std::vector<uint8_t> record = SizedRecord(kSipServerRecordSize);
+    int32_t wait = m_nWaitMs.load();
+    if (!NetGetConfigByCommand(loginHandle, kCommandSipServer, -1, record.data(), kSipServerRecordSize, wait,
+                               nullptr)) {
+        code = NetGetLastError();
+        return false;
+    }
+    PutText(record, O::kAddress, O::kAddressSize, m_sip.serverIp.substr(0, 63));
+    PutInt(record, O::kPort, m_sip.serverPort);
+    PutText(record, O::kSecondAddress, O::kAddressSize, m_sip.serverIp.substr(0, 63));
+    PutInt(record, O::kSecondPort, m_sip.serverPort);
+    PutInt(record, O::kServerKind, m_sip.initMode ? 2 : 0);
+    PutText(record, O::kRegisterPassword, O::kTextSize, m_sip.registerPassword);
+    PutText(record, O::kDomain, O::kTextSize, m_sip.domainName);
+    if (m_sip.initMode)
+        PutText(record, O::kLocalAddress, O::kTextSize, "0.0.0.0");
+    PutInt(record, O::kEnable, 1);
+    if (withNumber) {
+        std::string number = BuildSipNumber(m_sip, m_nLanguage.load());
+        PutText(record, O::kNumber, O::kNumberSize, number);
+        PutText(record, O::kSecondNumber, O::kNumberSize, number);
+    }
+    bool ok = NetSetConfigByCommand(loginHandle, kCommandSipServer, -1, record.data(), kSipServerRecordSize, wait,
+                                    nullptr, nullptr) != 0;
+    if (!ok)
+        code = NetGetLastError();
+    // The record carries the register password.
+    explicit_bzero(record.data(), record.size());
+    return ok;
+}
+
+uint32_t CVDPOperations::Set_Point_SIPInfo(int32_t devType, int32_t loginHandle)
+{
+    (void)devType;
+    uint32_t code = 0;
+    if (!WriteRegistrar(loginHandle, code))
+        return code;
+    uint32_t keepAliveError = SendKeepAlive(loginHandle);
+    if (!WriteSipServer(loginHandle, true, code))
+        return code;
+    PostToTab("Set_Point_SIPInfo", "&CVDPConfigTabEventImp::SetConfig_RetEx", [keepAliveError](IVDPConfigTab& t) {
+        t.SetConfig_RetEx(VDP_OPR_SET_ZDO_CONFIG, true, keepAliveError, false);
+    });
+    return keepAliveError;
+}
+
+bool CVDPOperations::WriteSipKeepAlive(int32_t loginHandle, ENUM_COMM_ERR& check, unsigned long& code)
+{
+    uint32_t error = 0;
+    // Every failure carries its library error, so a run never shows a failed
+    // write as done.
+    if (!WriteRegistrar(loginHandle, error)) {
+        code = error;
+        return false;
+    }
+    uint32_t keepAlive = SendKeepAlive(loginHandle);
+    if (!WriteSipServer(loginHandle, false, error)) {
+        code = error;
+        return false;
+    }
+    // The SIP server is written either way; a refused keep-alive still fails the step.
+    check = COMM_ERR_NONE;
+    code = keepAlive;
+    return keepAlive == 0;
 }

@@ -6,6 +6,7 @@
 // posted.
 #include "devconfig/LoginVDPLogic.h"
 #include "vdpconfig/IVDPConfigTab.h"
+#include "vdpconfig/SipSettings.h"
 #include "vdpconfig/VDPTypes.h"
 
 #include <atomic>
@@ -35,6 +36,10 @@ public:
     ENUM_ZDH_TITLES GetZDHSection() const { return static_cast<ENUM_ZDH_TITLES>(m_nZDHSection.load()); }
     void SetZDOSection(int32_t section) { m_nZDOSection = section; }
     int32_t GetZDOSection() const { return m_nZDOSection; }
+    // The door station's SIP settings, copied for the next write.
+    void SetSipSettings(const VDPSipSettings& settings) { m_sip = settings; }
+    // 0 builds "building#unit#room" SIP numbers, others the padded form.
+    void SetInterfaceLanguage(int language) { m_nLanguage = language; }
 
     // Loop 3.
     void RunOperation(int operation, int32_t loginHandle);
@@ -46,6 +51,15 @@ public:
     // Writes the user password (command 2300); true on success. A password the
     // device cannot hold is refused with COMM_ERR_CHECK before any call.
     bool WriteZDHUserPassword(int32_t loginHandle, ENUM_COMM_ERR& check, unsigned long& code);
+    // Step of the door-station write: registrar, keep-alive and SIP server
+    // with the door station's SIP number. 0, or the keep-alive request's error
+    // when only that failed, after posting the write's result; else the error
+    // of the failing call (nothing posted).
+    uint32_t Set_Point_SIPInfo(int32_t devType, int32_t loginHandle);
+    // The same writes without the SIP number (configuration runs); true when
+    // the SIP server record was written, else check and code say why.
+    bool WriteSipKeepAlive(int32_t loginHandle, ENUM_COMM_ERR& check, unsigned long& code);
+
     // One device of a configuration run (batch kind 9: the indoor-monitor
     // section; else the door-station section).
     bool RunBatchStep(int32_t loginHandle, int32_t batchKind, ENUM_COMM_ERR& check, unsigned long& code);
@@ -60,4 +74,11 @@ private:
     std::atomic<int32_t> m_nZDHSection{ZDH_TITLE_SINGLE_POINT};
     std::atomic<int32_t> m_nZDOSection{ZDO_TITLE_SIP_KEEPALIVE};
     char m_szUserPassword[64];
+    VDPSipSettings m_sip;
+    std::atomic<int> m_nLanguage{0};
+
+    bool WriteRegistrar(int32_t loginHandle, uint32_t& code);
+    // Sends the keep-alive values; 0, or why the device did not take them.
+    uint32_t SendKeepAlive(int32_t loginHandle);
+    bool WriteSipServer(int32_t loginHandle, bool withNumber, uint32_t& code);
 };

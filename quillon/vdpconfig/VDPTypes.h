@@ -62,3 +62,22 @@ struct tagNET_CFG_USER_PASSWORD {
 static_assert(sizeof(tagNET_CFG_USER_PASSWORD) == 12, "user password record");
 // The device keeps 7 characters of the user password.
 constexpr size_t kMaxZDHUserPassword = 7;
+
+// Command 2301: the registrar; the server type is the int32 at byte 68.
+constexpr size_t kRegistrarRecordSize = 272;
+constexpr size_t kRegistrarTypeOffset = 68;
+// Command 2302: the SIP server record and the fields the door-phone tabs own.
+constexpr size_t kSipServerRecordSize = 3832;
+struct SipServerOffsets {
+    static constexpr size_t kAddress = 68, kAddressSize = 128;
+    static constexpr size_t kPort = 196;
+    static constexpr size_t kSecondAddress = 200;
+    static constexpr size_t kSecondPort = 392;
+    static constexpr size_t kNumber = 396, kNumberSize = 64;
+    static constexpr size_t kServerKind = 460;
+    static constexpr size_t kSecondNumber = 464;
+    static constexpr size_t kRegisterPassword = 592, kTextSize = 64;
+    static constexpr size_t kDomain = 848;
+    static constexpr size_t kLocalAddress = 3316;
+    static constexpr size_t kEnable = 3828;
+};

@@ -95,7 +95,8 @@ TEST_F(PasswordTest, BatchRunWritesTheUserPasswordSection)
     int32_t handle = LoginVDP("192.168.4.10", 0x81);
     EXPECT_TRUE(ops->RunBatchStep(handle, 9, check, code));
     EXPECT_EQ(std::string("2468\0\0\0\0", 8), UserPasswordOnDevice(handle));
-    // Door-station sections are not carried out yet: they fail, never pass unwritten.
+    // Sections not carried out here fail, never pass unwritten.
+    ops->SetZDOSection(ZDO_TITLE_RING_TONES);
     EXPECT_FALSE(ops->RunBatchStep(handle, 8, check, code));
     EXPECT_EQ(COMM_ERR_FAILED, check);
 }
