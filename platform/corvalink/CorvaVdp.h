@@ -41,6 +41,20 @@ typedef struct tagNET_PRODUCTION_DEFNITION {
   char reserved[7856];        // 80
 } tagNET_PRODUCTION_DEFNITION;
 
+// NetUploadFile: a local file copied into a device folder.
+typedef struct tagNET_IN_UPLOAD_FILE {
+  uint32_t dwSize;            // sizeof: 40 on x86-64
+  const char* szSrcFile;      // local path
+  const char* szFileName;     // device file name
+  const char* szFolderName;   // device folder, ending in "/"
+  int32_t reserved[2];
+} tagNET_IN_UPLOAD_FILE;
+typedef struct tagNET_OUT_UPLOAD_FILE {
+  uint32_t dwSize;            // 4
+} tagNET_OUT_UPLOAD_FILE;
+// Largest file a device takes.
+#define CORVA_MAX_UPLOAD_BYTES (1024 * 1024)
+
 #ifdef __cplusplus
 static_assert(sizeof(tagNET_OUT_USER_MNG_GETCAPS) == 284, "user caps size");
 static_assert(offsetof(tagNET_OUT_USER_MNG_GETCAPS, szPwdCharType) == 16, "user caps text");
@@ -54,6 +68,16 @@ CORVA_API int32_t NetQueryByCommand(int32_t loginHandle, int32_t command, const 
 // Fills the production definition (size field 7936 set by the caller).
 CORVA_API int32_t NetGetProductionDefinition(int32_t loginHandle, tagNET_PRODUCTION_DEFNITION* record,
                                              int32_t waitMs);
+
+// Copies a local file into a device folder (stored as the device's uploads,
+// listed by CorvaGetDeviceState). The last value is the caller's, unused.
+CORVA_API int32_t NetUploadFile(int32_t loginHandle, const tagNET_IN_UPLOAD_FILE* in, tagNET_OUT_UPLOAD_FILE* out,
+                                const void* user);
+// The network parameters last set with NetSetNetworkParams (zero: none set).
+CORVA_API int32_t NetGetNetworkParams(NetNetworkParam* param);
+// Test control: the bytes of an uploaded file; returns the file size (0: none)
+// and copies at most bufferSize bytes.
+CORVA_API uint32_t CorvaGetUploadedFile(const char* mac, const char* path, char* buffer, uint32_t bufferSize);
 
 #ifdef __cplusplus
 }

@@ -2,7 +2,9 @@
 #include "corvalink/LinkCore.h"
 #include "corvalink/corvalink.h"
 
+#include <algorithm>
 #include <cstring>
+#include <fstream>
 #include <functional>
 #include <string>
 
@@ -71,4 +73,56 @@ int32_t NetGetProductionDefinition(int32_t loginHandle, tagNET_PRODUCTION_DEFNIT
           return CORVA_OK;
         });
       });
+}
+
+int32_t NetUploadFile(int32_t loginHandle, const tagNET_IN_UPLOAD_FILE* in, tagNET_OUT_UPLOAD_FILE* out,
+                      const void*) {
+  return corvalink::RunLoggedCall(
+      "NetUploadFile", loginHandle, in && in->szFileName ? in->szFileName : "", 0, 0, SizeOf(in), 0,
+      [&](uint32_t& err) -> int32_t {
+        if (SizeOf(in) != sizeof(tagNET_IN_UPLOAD_FILE) || SizeOf(out) != sizeof(tagNET_OUT_UPLOAD_FILE) ||
+            !in->szSrcFile || !in->szFileName || !in->szFolderName || !*in->szFileName ||
+            std::strchr(in->szFileName, '/')) {
+          err = CORVA_ERR_ILLEGAL_PARAM;
+          return 0;
+        }
+        std::ifstream file(in->szSrcFile, std::ios::binary);
+        if (!file) {
+          err = CORVA_ERR_ILLEGAL_PARAM;
+          return 0;
+        }
+        std::string bytes;
+        char chunk[4096];
+        while (file.read(chunk, sizeof(chunk)) || file.gcount() > 0) {
+          bytes.append(chunk, static_cast<size_t>(file.gcount()));
+          if (bytes.size() > CORVA_MAX_UPLOAD_BYTES) {
+            err = CORVA_ERR_ILLEGAL_PARAM;
+            return 0;
+          }
+        }
+        std::string path = std::string(in->szFolderName) + in->szFileName;
+        return CLinkCore::Instance().CallDevice(loginHandle, 0, err, [&](VirtualDevice& dev) -> uint32_t {
+          dev.uploads[path] = bytes;
+          return CORVA_OK;
+        });
+      });
+}
+
+int32_t NetGetNetworkParams(NetNetworkParam* param) {
+  if (!param) return 0;
+  *param = CLinkCore::Instance().GetNetworkParams();
+  return 1;
+}
+
+uint32_t CorvaGetUploadedFile(const char* mac, const char* path, char* buffer, uint32_t bufferSize) {
+  if (!mac || !path) return 0;
+  std::string bytes;
+  uint32_t err = 0;
+  CLinkCore::Instance().CallDeviceByMac(mac, err, [&](VirtualDevice& dev) -> uint32_t {
+    auto it = dev.uploads.find(path);
+    if (it != dev.uploads.end()) bytes = it->second;
+    return CORVA_OK;
+  });
+  if (buffer && bufferSize) std::memcpy(buffer, bytes.data(), std::min<size_t>(bytes.size(), bufferSize));
+  return static_cast<uint32_t>(bytes.size());
 }

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <fstream>
 #include <vector>
 #include <string.h>
 
@@ -16,6 +17,9 @@ const char kSource[] = "vdpconfig/vdpoperations";
 const char* const kZDHTitles[] = {"SinglePoint", "NetWork Termi", "Modify User Password", "WireZone", "AlarmMode",
                                   "Alarmd",      "DisAlarmd",     "Reserved Info",        "IPCInfo"};
 } // namespace
+
+const char* const kRingToneFiles[kRingToneCount] = {"call.mp3",       "unlock.mp3", "busy.mp3",
+                                                   "unresponse.mp3", "hangup.mp3", "notexist.mp3"};
 
 const char* ZDHTitleText(int title)
 {
@@ -75,6 +79,19 @@ void CVDPOperations::RunOperation(int operation, int32_t loginHandle)
     case VDP_OPR_GET_PWD_SPECIFICATION:
         GetModifyPwdSpe(loginHandle);
         return;
+    case VDP_OPR_SET_ZDO_CONFIG:
+        if (m_bRingUpload.load()) {
+            ENUM_COMM_ERR check = COMM_ERR_NONE;
+            unsigned long code = 0;
+            bool ok = UploadRingTone(loginHandle, check, code);
+            // A refused file has no library error; the tab shows a failure either way.
+            unsigned long shown = ok ? 0 : (code ? code : CORVA_ERR_ILLEGAL_PARAM);
+            PostToTab("SetZDODevConfig", "&CVDPConfigTabEventImp::SetConfig_RetEx", [ok, shown](IVDPConfigTab& t) {
+                t.SetConfig_RetEx(VDP_OPR_SET_ZDO_CONFIG, ok, shown, false);
+            });
+            return;
+        }
+        break;
     default:
         break;
     }
@@ -159,6 +176,8 @@ bool CVDPOperations::RunBatchStep(int32_t loginHandle, int32_t batchKind, ENUM_C
         return WriteZDHUserPassword(loginHandle, check, code);
     if (batchKind != 9 && GetZDOSection() == ZDO_TITLE_SIP_KEEPALIVE)
         return WriteSipKeepAlive(loginHandle, check, code);
+    if (batchKind != 9 && GetZDOSection() == ZDO_TITLE_RING_TONES)
+        return UploadRingTone(loginHandle, check, code);
     // Sections this worker does not carry out fail rather than pass unwritten.
     check = COMM_ERR_FAILED;
     code = CORVA_ERR_NOT_SUPPORTED;
@@ -295,4 +314,50 @@ bool CVDPOperations::WriteSipKeepAlive(int32_t loginHandle, ENUM_COMM_ERR& check
     check = COMM_ERR_NONE;
     code = keepAlive;
     return keepAlive == 0;
+}
+
+void CVDPOperations::SetRingTone(const std::string& localPath, int audioType)
+{
+    m_strRingPath = localPath;
+    m_nRingType = audioType;
+}
+
+bool CVDPOperations::UploadRingTone(int32_t loginHandle, ENUM_COMM_ERR& check, unsigned long& code)
+{
+    std::string path = m_strRingPath;
+    int type = m_nRingType;
+    if (type < 0 || type >= static_cast<int>(kRingToneCount) || path.empty() || path.size() > kMaxRingPathBytes) {
+        check = COMM_ERR_CHECK;
+        return false;
+    }
+    {
+        std::ifstream file(path, std::ios::binary | std::ios::ate);
+        if (!file || file.tellg() < 0 || file.tellg() > kMaxRingToneBytes) {
+            check = COMM_ERR_CHECK;
+            return false;
+        }
+    }
+    // The parameters are process-wide: other pages keep theirs after the upload.
+    NetNetworkParam previous;
+    std::memset(&previous, 0, sizeof(previous));
+    bool restore = NetGetNetworkParams(&previous) != 0;
+    NetNetworkParam network;
+    std::memset(&network, 0, sizeof(network));
+    network.waitTime = 5000;
+    network.connectTime = 7000;
+    NetSetNetworkParams(&network);
+
+    tagNET_IN_UPLOAD_FILE in;
+    std::memset(&in, 0, sizeof(in));
+    in.dwSize = sizeof(in);
+    in.szSrcFile = path.c_str();
+    in.szFileName = kRingToneFiles[type];
+    in.szFolderName = kRingToneFolder;
+    tagNET_OUT_UPLOAD_FILE out{sizeof(tagNET_OUT_UPLOAD_FILE)};
+    bool ok = NetUploadFile(loginHandle, &in, &out, this) != 0;
+    if (!ok)
+        code = NetGetLastError();
+    if (restore)
+        NetSetNetworkParams(&previous);
+    return ok;
 }

@@ -38,6 +38,10 @@ public:
     int32_t GetZDOSection() const { return m_nZDOSection; }
     // The door station's SIP settings, copied for the next write.
     void SetSipSettings(const VDPSipSettings& settings) { m_sip = settings; }
+    // The ring tone to upload (local path, "Audio Type" index 0..5) and
+    // whether the door-station operation is an upload rather than a save.
+    void SetRingTone(const std::string& localPath, int audioType);
+    void SetRingUploadMode(bool upload) { m_bRingUpload = upload; }
     // 0 builds "building#unit#room" SIP numbers, others the padded form.
     void SetInterfaceLanguage(int language) { m_nLanguage = language; }
 
@@ -60,6 +64,12 @@ public:
     // the SIP server record was written, else check and code say why.
     bool WriteSipKeepAlive(int32_t loginHandle, ENUM_COMM_ERR& check, unsigned long& code);
 
+    // Uploads the ring tone into the device's prompt folder under the
+    // prompt's file name. A missing or too large file, a path too long or no
+    // prompt chosen are refused with COMM_ERR_CHECK before any call. The
+    // library's network parameters are restored afterwards.
+    bool UploadRingTone(int32_t loginHandle, ENUM_COMM_ERR& check, unsigned long& code);
+
     // One device of a configuration run (batch kind 9: the indoor-monitor
     // section; else the door-station section).
     bool RunBatchStep(int32_t loginHandle, int32_t batchKind, ENUM_COMM_ERR& check, unsigned long& code);
@@ -76,6 +86,9 @@ private:
     char m_szUserPassword[64];
     VDPSipSettings m_sip;
     std::atomic<int> m_nLanguage{0};
+    std::string m_strRingPath;
+    int m_nRingType = -1;
+    std::atomic<bool> m_bRingUpload{false};
 
     bool WriteRegistrar(int32_t loginHandle, uint32_t& code);
     // Sends the keep-alive values; 0, or why the device did not take them.

@@ -81,3 +81,11 @@ struct SipServerOffsets {
     static constexpr size_t kLocalAddress = 3316;
     static constexpr size_t kEnable = 3828;
 };
+
+// Custom ring tones: the device folder, the file name of each "Audio Type"
+// entry and the largest file the device plays.
+constexpr const char* kRingToneFolder = "/mnt/mtd/CustomSound/";
+constexpr size_t kRingToneCount = 6;
+extern const char* const kRingToneFiles[kRingToneCount];
+constexpr long kMaxRingToneBytes = 20480;
+constexpr size_t kMaxRingPathBytes = 259;

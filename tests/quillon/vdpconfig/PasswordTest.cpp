@@ -96,7 +96,7 @@ TEST_F(PasswordTest, BatchRunWritesTheUserPasswordSection)
     EXPECT_TRUE(ops->RunBatchStep(handle, 9, check, code));
     EXPECT_EQ(std::string("2468\0\0\0\0", 8), UserPasswordOnDevice(handle));
     // Sections not carried out here fail, never pass unwritten.
-    ops->SetZDOSection(ZDO_TITLE_RING_TONES);
-    EXPECT_FALSE(ops->RunBatchStep(handle, 8, check, code));
+    ops->SetZDHSection(ZDH_TITLE_ARM);
+    EXPECT_FALSE(ops->RunBatchStep(handle, 9, check, code));
     EXPECT_EQ(COMM_ERR_FAILED, check);
 }
