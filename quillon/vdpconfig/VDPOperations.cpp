@@ -53,6 +53,7 @@ void CVDPOperations::Attach(const std::shared_ptr<CLoginVDPLogic>& worker)
 
 void CVDPOperations::SetUserPassword(const std::string& password)
 {
+    std::lock_guard<std::mutex> lock(m_valuesMutex);
     explicit_bzero(m_szUserPassword, sizeof(m_szUserPassword));
     // One byte short of the buffer: the text stays terminated, and a longer
     // entry is still seen as too long by the write.
@@ -137,9 +138,15 @@ bool CVDPOperations::WriteZDHUserPassword(int32_t loginHandle, ENUM_COMM_ERR& ch
 {
     code = 0;
     check = COMM_ERR_NONE;
-    size_t length = strnlen(m_szUserPassword, sizeof(m_szUserPassword));
+    char password[sizeof(m_szUserPassword)];
+    {
+        std::lock_guard<std::mutex> lock(m_valuesMutex);
+        std::memcpy(password, m_szUserPassword, sizeof(password));
+    }
+    size_t length = strnlen(password, sizeof(password));
     // The device holds 7 characters; cutting would arm with a password the user never typed.
     if (length > kMaxZDHUserPassword) {
+        explicit_bzero(password, sizeof(password));
         check = COMM_ERR_CHECK;
         return false;
     }
@@ -151,10 +158,11 @@ bool CVDPOperations::WriteZDHUserPassword(int32_t loginHandle, ENUM_COMM_ERR& ch
     if (ok) {
         // The whole field is replaced: nothing of the old password stays behind the new one.
         explicit_bzero(record.szPassword, sizeof(record.szPassword));
-        std::memcpy(record.szPassword, m_szUserPassword, length);
+        std::memcpy(record.szPassword, password, length);
         ok = NetSetConfigByCommand(loginHandle, kCommandUserPassword, -1, &record, sizeof(record), wait, nullptr, nullptr) != 0;
     }
     explicit_bzero(&record, sizeof(record));
+    explicit_bzero(password, sizeof(password));
     if (!ok)
         code = NetGetLastError();
     return ok;
@@ -206,7 +214,19 @@ std::vector<uint8_t> SizedRecord(size_t size)
 
 } // namespace
 
-bool CVDPOperations::WriteRegistrar(int32_t loginHandle, uint32_t& code)
+void CVDPOperations::SetSipSettings(const VDPSipSettings& settings)
+{
+    std::lock_guard<std::mutex> lock(m_valuesMutex);
+    m_sip = settings;
+}
+
+VDPSipSettings CVDPOperations::SipCopy()
+{
+    std::lock_guard<std::mutex> lock(m_valuesMutex);
+    return m_sip;
+}
+
+bool CVDPOperations::WriteRegistrar(const VDPSipSettings& sip, int32_t loginHandle, uint32_t& code)
 {
     std::vector<uint8_t> record = SizedRecord(kRegistrarRecordSize);
     int32_t wait = m_nWaitMs.load();
@@ -215,8 +235,8 @@ bool CVDPOperations::WriteRegistrar(int32_t loginHandle, uint32_t& code)
         code = NetGetLastError();
         return false;
     }
-    if (m_sip.registarType != 0)
-        PutInt(record, kRegistrarTypeOffset, m_sip.registarType);
+    if (sip.registarType != 0)
+        PutInt(record, kRegistrarTypeOffset, sip.registarType);
     if (!NetSetConfigByCommand(loginHandle, kCommandRegistrar, 0, record.data(), kRegistrarRecordSize, wait, nullptr,
                                nullptr)) {
         code = NetGetLastError();
@@ -247,7 +267,8 @@ uint32_t CVDPOperations::SendKeepAlive(int32_t loginHandle)
     return 0;
 }
 
-bool CVDPOperations::WriteSipServer(int32_t loginHandle, bool withNumber, uint32_t& code)
+bool CVDPOperations::WriteSipServer(const VDPSipSettings& sip, int32_t loginHandle, bool withNumber,
+                                    uint32_t& code)
 {
     typedef SipServerOffsets O;
     std::vector<uint8_t> record = SizedRecord(kSipServerRecordSize);
@@ -257,18 +278,18 @@ bool CVDPOperations::WriteSipServer(int32_t loginHandle, bool withNumber, uint32
         code = NetGetLastError();
         return false;
     }
-    PutText(record, O::kAddress, O::kAddressSize, m_sip.serverIp.substr(0, 63));
-    PutInt(record, O::kPort, m_sip.serverPort);
-    PutText(record, O::kSecondAddress, O::kAddressSize, m_sip.serverIp.substr(0, 63));
-    PutInt(record, O::kSecondPort, m_sip.serverPort);
-    PutInt(record, O::kServerKind, m_sip.initMode ? 2 : 0);
-    PutText(record, O::kRegisterPassword, O::kTextSize, m_sip.registerPassword);
-    PutText(record, O::kDomain, O::kTextSize, m_sip.domainName);
-    if (m_sip.initMode)
+    PutText(record, O::kAddress, O::kAddressSize, sip.serverIp.substr(0, 63));
+    PutInt(record, O::kPort, sip.serverPort);
+    PutText(record, O::kSecondAddress, O::kAddressSize, sip.serverIp.substr(0, 63));
+    PutInt(record, O::kSecondPort, sip.serverPort);
+    PutInt(record, O::kServerKind, sip.initMode ? 2 : 0);
+    PutText(record, O::kRegisterPassword, O::kTextSize, sip.registerPassword);
+    PutText(record, O::kDomain, O::kTextSize, sip.domainName);
+    if (sip.initMode)
         PutText(record, O::kLocalAddress, O::kTextSize, "0.0.0.0");
     PutInt(record, O::kEnable, 1);
     if (withNumber) {
-        std::string number = BuildSipNumber(m_sip, m_nLanguage.load());
+        std::string number = BuildSipNumber(sip, m_nLanguage.load());
         PutText(record, O::kNumber, O::kNumberSize, number);
         PutText(record, O::kSecondNumber, O::kNumberSize, number);
     }
@@ -285,10 +306,11 @@ uint32_t CVDPOperations::Set_Point_SIPInfo(int32_t devType, int32_t loginHandle)
 {
     (void)devType;
     uint32_t code = 0;
-    if (!WriteRegistrar(loginHandle, code))
+    VDPSipSettings sip = SipCopy();
+    if (!WriteRegistrar(sip, loginHandle, code))
         return code;
     uint32_t keepAliveError = SendKeepAlive(loginHandle);
-    if (!WriteSipServer(loginHandle, true, code))
+    if (!WriteSipServer(sip, loginHandle, true, code))
         return code;
     PostToTab("Set_Point_SIPInfo", "&CVDPConfigTabEventImp::SetConfig_RetEx", [keepAliveError](IVDPConfigTab& t) {
         t.SetConfig_RetEx(VDP_OPR_SET_ZDO_CONFIG, true, keepAliveError, false);
@@ -299,14 +321,15 @@ uint32_t CVDPOperations::Set_Point_SIPInfo(int32_t devType, int32_t loginHandle)
 bool CVDPOperations::WriteSipKeepAlive(int32_t loginHandle, ENUM_COMM_ERR& check, unsigned long& code)
 {
     uint32_t error = 0;
+    VDPSipSettings sip = SipCopy();
     // Every failure carries its library error, so a run never shows a failed
     // write as done.
-    if (!WriteRegistrar(loginHandle, error)) {
+    if (!WriteRegistrar(sip, loginHandle, error)) {
         code = error;
         return false;
     }
     uint32_t keepAlive = SendKeepAlive(loginHandle);
-    if (!WriteSipServer(loginHandle, false, error)) {
+    if (!WriteSipServer(sip, loginHandle, false, error)) {
         code = error;
         return false;
     }
@@ -318,14 +341,20 @@ bool CVDPOperations::WriteSipKeepAlive(int32_t loginHandle, ENUM_COMM_ERR& check
 
 void CVDPOperations::SetRingTone(const std::string& localPath, int audioType)
 {
+    std::lock_guard<std::mutex> lock(m_valuesMutex);
     m_strRingPath = localPath;
     m_nRingType = audioType;
 }
 
 bool CVDPOperations::UploadRingTone(int32_t loginHandle, ENUM_COMM_ERR& check, unsigned long& code)
 {
-    std::string path = m_strRingPath;
-    int type = m_nRingType;
+    std::string path;
+    int type = -1;
+    {
+        std::lock_guard<std::mutex> lock(m_valuesMutex);
+        path = m_strRingPath;
+        type = m_nRingType;
+    }
     if (type < 0 || type >= static_cast<int>(kRingToneCount) || path.empty() || path.size() > kMaxRingPathBytes) {
         check = COMM_ERR_CHECK;
         return false;

@@ -12,6 +12,7 @@
 #include <atomic>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <string>
 
 class CVDPOperations : public std::enable_shared_from_this<CVDPOperations> {
@@ -37,7 +38,7 @@ public:
     void SetZDOSection(int32_t section) { m_nZDOSection = section; }
     int32_t GetZDOSection() const { return m_nZDOSection; }
     // The door station's SIP settings, copied for the next write.
-    void SetSipSettings(const VDPSipSettings& settings) { m_sip = settings; }
+    void SetSipSettings(const VDPSipSettings& settings);
     // The ring tone to upload (local path, "Audio Type" index 0..5) and
     // whether the door-station operation is an upload rather than a save.
     void SetRingTone(const std::string& localPath, int audioType);
@@ -83,6 +84,9 @@ private:
     std::string m_strStoredType;
     std::atomic<int32_t> m_nZDHSection{ZDH_TITLE_SINGLE_POINT};
     std::atomic<int32_t> m_nZDOSection{ZDO_TITLE_SIP_KEEPALIVE};
+    // The values the tabs hand over: set on loop 1, copied by the loop 3 step
+    // that uses them, so a later setter never changes them under a running step.
+    std::mutex m_valuesMutex;
     char m_szUserPassword[64];
     VDPSipSettings m_sip;
     std::atomic<int> m_nLanguage{0};
@@ -90,8 +94,9 @@ private:
     int m_nRingType = -1;
     std::atomic<bool> m_bRingUpload{false};
 
-    bool WriteRegistrar(int32_t loginHandle, uint32_t& code);
+    VDPSipSettings SipCopy();
+    bool WriteRegistrar(const VDPSipSettings& sip, int32_t loginHandle, uint32_t& code);
     // Sends the keep-alive values; 0, or why the device did not take them.
     uint32_t SendKeepAlive(int32_t loginHandle);
-    bool WriteSipServer(int32_t loginHandle, bool withNumber, uint32_t& code);
+    bool WriteSipServer(const VDPSipSettings& sip, int32_t loginHandle, bool withNumber, uint32_t& code);
 };
