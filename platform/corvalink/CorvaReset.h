@@ -89,6 +89,10 @@ CORVA_API int32_t NetResetPassword(const tagNET_IN_RESET_PWD* in, tagNET_OUT_RES
 // Control entry point: copies the device's current security code (empty when
 // none was sent yet); returns its length, or -1 for an unknown or off-line device.
 CORVA_API int32_t CorvaGetSecurityCode(const char* mac, char* buffer, uint32_t bufferSize);
+// Control entry point: the device's reserved phone and e-mail and its reset-way
+// byte; 0, or -1 for an unknown or off-line device. Null buffers are skipped.
+CORVA_API int32_t CorvaGetPwdResetContact(const char* mac, char* phone, uint32_t phoneSize, char* email,
+                                          uint32_t emailSize, uint8_t* resetWay);
 
 #ifdef __cplusplus
 } // extern "C"

@@ -154,3 +154,27 @@ int32_t CorvaGetSecurityCode(const char* mac, char* buffer, uint32_t bufferSize)
   }
   return static_cast<int32_t>(code.size());
 }
+
+int32_t CorvaGetPwdResetContact(const char* mac, char* phone, uint32_t phoneSize, char* email, uint32_t emailSize,
+                                uint8_t* resetWay) {
+  if (!mac) return -1;
+  std::string p, e;
+  uint8_t way = 0;
+  uint32_t err = 0;
+  if (!CLinkCore::Instance().CallDeviceByMac(Fixed(mac, 39), err, [&](VirtualDevice& dev) -> uint32_t {
+        p = dev.pwdReset.phone;
+        e = dev.pwdReset.email;
+        way = dev.pwdResetWay;
+        return CORVA_OK;
+      }))
+    return -1;
+  auto copy = [](const std::string& text, char* buffer, uint32_t size) {
+    if (!buffer || !size) return;
+    std::memset(buffer, 0, size);
+    std::memcpy(buffer, text.data(), std::min<size_t>(text.size(), size - 1));
+  };
+  copy(p, phone, phoneSize);
+  copy(e, email, emailSize);
+  if (resetWay) *resetWay = way;
+  return 0;
+}

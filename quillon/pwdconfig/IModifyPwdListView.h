@@ -13,4 +13,6 @@ public:
     virtual void ShowLoginFailed(int row) = 0;
     // The row's "Result" button: data 0 for success, else the library's error code.
     virtual void ShowResult(int row, bool success, unsigned long data) = 0;
+    // The change has stopped (module key 3 of the orderly exit).
+    virtual void ReportStopped() {}
 };

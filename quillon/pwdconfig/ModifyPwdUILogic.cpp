@@ -178,3 +178,11 @@ void CModifyPwdUILogic::EndRunIfDone()
     if (auto list = m_list.lock())
         list->SetHeaderSortEnable(true);
 }
+
+void CModifyPwdUILogic::Task_Stop_Ret()
+{
+    if (auto list = m_list.lock()) {
+        list->SetHeaderSortEnable(true);
+        list->ReportStopped();
+    }
+}

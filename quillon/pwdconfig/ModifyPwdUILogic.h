@@ -29,6 +29,8 @@ public:
     void Task_Login_Ret(const std::string& address, const std::string& mac, long loginHandle, int error);
     void Task_Modify_Ret(const std::string& address, const std::string& mac, int result, unsigned long error);
     void Task_StartConfig_Ret(const std::string& address, const std::string& mac);
+    // The answer to a stop of the change: sorting back on, the stop reported.
+    void Task_Stop_Ret();
 
     int FindDevice(const std::string& address, const std::string& mac) const;
     const std::vector<ModifyPwdInfoPtr>& Records() const { return m_records; }

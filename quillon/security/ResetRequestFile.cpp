@@ -40,17 +40,12 @@ bool SameFile(const char* a, const char* b)
 
 }  // namespace
 
-int WriteResetRequestFile(const char* plainPath, const char* outPath, const char* keyPath, const char* version,
-                          int deviceCount)
+int EncryptResetRequest(const std::string& plainText, const char* keyPath, const char* version, int deviceCount,
+                        std::string& out)
 {
-    if (!plainPath || !outPath) return RESET_REQUEST_OPEN_FAILED;
+    out.clear();
     const size_t limit = static_cast<size_t>(deviceCount > 1 ? deviceCount : 1) * RESET_REQUEST_BYTES_PER_DEVICE;
-
-    FILE* f = std::fopen(plainPath, "rb");
-    if (!f) return RESET_REQUEST_OPEN_FAILED;
-    Secret plain(limit);
-    size_t got = std::fread(plain.data(), 1, limit, f);
-    std::fclose(f);
+    const size_t got = plainText.size();
     if (got == 0) return RESET_REQUEST_EMPTY;
     if (got >= limit) return RESET_REQUEST_TOO_LARGE;
 
@@ -84,7 +79,7 @@ int WriteResetRequestFile(const char* plainPath, const char* outPath, const char
     const size_t pad = 16 - got % 16;
     const size_t padded = got + pad;
     Secret content(padded);
-    std::memcpy(content.data(), plain.data(), got);
+    std::memcpy(content.data(), plainText.data(), got);
     std::memset(content.data() + got, static_cast<int>(pad), pad);
     std::vector<unsigned char> cipher(padded);
     AES_KEY ks;
@@ -94,24 +89,45 @@ int WriteResetRequestFile(const char* plainPath, const char* outPath, const char
     AES_cbc_encrypt(content.data(), cipher.data(), padded, &ks, iv, AES_ENCRYPT);
     OPENSSL_cleanse(&ks, sizeof(ks));
 
-    std::vector<unsigned char> file;
-    file.reserve(16 + kRsaSlot + 4 + padded);
-    const unsigned char magic[8] = {'X', 'M', 'L', 'A', 0x46, 0x50, 0x52, 0x01};
-    file.insert(file.end(), magic, magic + 8);
+    out.reserve(16 + kRsaSlot + 4 + padded);
+    const char magic[8] = {'X', 'M', 'L', 'A', 0x46, 0x50, 0x52, 0x01};
+    out.append(magic, 8);
     const size_t vlen = version ? std::strlen(version) : 0;
     for (size_t i = 0; i < 8; ++i) {
         char c = i < vlen ? version[i] : '0';
-        file.push_back(static_cast<unsigned char>(c >= '0' && c <= '9' ? c - '0' : 0));
+        out.push_back(static_cast<char>(c >= '0' && c <= '9' ? c - '0' : 0));
     }
-    file.insert(file.end(), wrapped, wrapped + kRsaSlot);
+    out.append(reinterpret_cast<const char*>(wrapped), kRsaSlot);
     const uint32_t L = static_cast<uint32_t>(padded);
-    for (int shift = 24; shift >= 0; shift -= 8) file.push_back(static_cast<unsigned char>((L >> shift) & 0xFF));
-    file.insert(file.end(), cipher.begin(), cipher.end());
+    for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<char>((L >> shift) & 0xFF));
+    out.append(reinterpret_cast<const char*>(cipher.data()), cipher.size());
+    return RESET_REQUEST_OK;
+}
+
+int WriteResetRequestFile(const char* plainPath, const char* outPath, const char* keyPath, const char* version,
+                          int deviceCount)
+{
+    if (!plainPath || !outPath) return RESET_REQUEST_OPEN_FAILED;
+    const size_t limit = static_cast<size_t>(deviceCount > 1 ? deviceCount : 1) * RESET_REQUEST_BYTES_PER_DEVICE;
+
+    FILE* f = std::fopen(plainPath, "rb");
+    if (!f) return RESET_REQUEST_OPEN_FAILED;
+    Secret plain(limit);
+    size_t got = std::fread(plain.data(), 1, limit, f);
+    std::fclose(f);
+    if (got == 0) return RESET_REQUEST_EMPTY;
+    if (got >= limit) return RESET_REQUEST_TOO_LARGE;
+
+    std::string file;
+    std::string text(reinterpret_cast<const char*>(plain.data()), got);
+    const int result = EncryptResetRequest(text, keyPath, version, deviceCount, file);
+    OPENSSL_cleanse(&text[0], text.size());
+    if (result != RESET_REQUEST_OK) return result;
 
     const bool inPlace = SameFile(plainPath, outPath);
     // Replaces the output only once the whole file is on the disk; a new file is
     // readable by its owner alone, as the request holds the device list.
-    if (!SF_SOFT_BASE::ReplaceFileContents(outPath, std::string(file.begin(), file.end()), 0600)) {
+    if (!SF_SOFT_BASE::ReplaceFileContents(outPath, file, 0600)) {
         SF_TRACE_LOG(2, "%s", "WriteResetRequestFile: output file not written\n");
         return RESET_REQUEST_WRITE_FAILED;
     }

@@ -38,6 +38,11 @@ CRstInfoXml::~CRstInfoXml() = default;
 
 int CRstInfoXml::Write(const RSTINFO_RECORD& record, const std::string& path)
 {
+    return SF_SOFT_BASE::ReplaceFileContents(path, ToText(record)) ? 0 : -1;
+}
+
+std::string CRstInfoXml::ToText(const RSTINFO_RECORD& record)
+{
     std::time_t now = std::time(nullptr);
     std::tm tm {};
     localtime_r(&now, &tm);
@@ -62,8 +67,7 @@ int CRstInfoXml::Write(const RSTINFO_RECORD& record, const std::string& path)
     for (int i = 0; i < count; ++i) AddText(doc, list, "device", record.pDevice[i]);
     tinyxml2::XMLPrinter printer;
     doc.Print(&printer);
-    const std::string text(printer.CStr(), printer.CStrSize() > 0 ? printer.CStrSize() - 1 : 0);
-    return SF_SOFT_BASE::ReplaceFileContents(path, text) ? 0 : -1;
+    return std::string(printer.CStr(), printer.CStrSize() > 0 ? printer.CStrSize() - 1 : 0);
 }
 
 int CRstInfoXml::CheckFormat()

@@ -18,6 +18,9 @@ public:
 
     // Writes a request document for the record; 0 when saved, -1 otherwise.
     int Write(const RSTINFO_RECORD& record, const std::string& path);
+    // The same request document as text, for a caller that encrypts it before
+    // anything reaches the disk.
+    static std::string ToText(const RSTINFO_RECORD& record);
     // 1 when the loaded document has rstinfo/create, rstinfo/devicelist/device/code; else 0.
     int CheckFormat();
     // Adds serial number -> texts entries (the first entry of a number wins) and the

@@ -36,6 +36,12 @@ void CSFQTPictureCtrl::SetImageWithPath(const char16_t* path)
     repaint();
 }
 
+void CSFQTPictureCtrl::SetPixmap(const QPixmap& pixmap)
+{
+    m_image = pixmap;
+    repaint();
+}
+
 void CSFQTPictureCtrl::SetMaxHeight(int height)
 {
     setMaximumHeight(height);

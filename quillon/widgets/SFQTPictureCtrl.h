@@ -16,6 +16,8 @@ public:
 
     void SetImage(const char16_t* name, bool isPath) override;
     void SetImageWithPath(const char16_t* path) override;
+    // An image made in memory, which never passes through a file.
+    void SetPixmap(const QPixmap& pixmap);
     void SetMaxHeight(int height) override;
     void SetMaxWidth(int width) override;
     void SetMinWidth(int width) override;

@@ -109,3 +109,32 @@ bool MakeRsaKey(const std::string& keyPath, const std::string& pubPath, int bits
 }
 
 }  // namespace sectest
+
+namespace sectest {
+
+std::string OpenResetRequest(const std::string& file, const std::string& keyPath, const std::string& workDir,
+                             std::string* keyBlock)
+{
+    const std::string bytes = ReadFile(file);
+    if (bytes.size() < 276) return "<short>";
+    const std::string wrapped = workDir + "/wrapped.bin";
+    const std::string block = workDir + "/block.bin";
+    WriteFile(wrapped, bytes.substr(16, 256));
+    if (RunTool({"openssl", "pkeyutl", "-decrypt", "-inkey", keyPath, "-pkeyopt", "rsa_padding_mode:pkcs1", "-in",
+                 wrapped, "-out", block}) != 0)
+        return "<rsa failed>";
+    const std::string key = ReadFile(block);
+    if (keyBlock) *keyBlock = key;
+    if (key.size() != 48) return "<bad key block>";
+    const std::string content = workDir + "/content.bin";
+    const std::string out = workDir + "/content.out";
+    WriteFile(content, bytes.substr(276));
+    if (RunTool({"openssl", "enc", "-d", "-aes-256-cbc", "-K",
+                 ToHex(reinterpret_cast<const unsigned char*>(key.data()), 32), "-iv",
+                 ToHex(reinterpret_cast<const unsigned char*>(key.data()) + 32, 16), "-in", content, "-out",
+                 out}) != 0)
+        return "<aes failed>";
+    return ReadFile(out);
+}
+
+}  // namespace sectest

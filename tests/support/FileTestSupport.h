@@ -37,6 +37,11 @@ private:
     TempDir dir_;
 };
 
+// The plain text of an encrypted reset request, opened with the private key and
+// the openssl tool (work files go to workDir); "<...>" texts name a failed step.
+std::string OpenResetRequest(const std::string& file, const std::string& keyPath, const std::string& workDir,
+                             std::string* keyBlock = nullptr);
+
 // An RSA key pair and a CA made with the openssl tool (2048-bit unless stated).
 bool MakeRsaKey(const std::string& keyPath, const std::string& pubPath, int bits = 2048);
 

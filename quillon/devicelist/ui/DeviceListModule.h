@@ -55,6 +55,8 @@ public:
     // IDeviceListHost
     std::shared_ptr<ISearchDevPage> GetSearchDevPage() override;
     std::shared_ptr<IToolBar> GetToolBar() override;
+    std::shared_ptr<IPwdResetPage> GetPwdResetPage() override { return m_pwdReset.lock(); }
+    void SetPwdResetPage(const std::weak_ptr<IPwdResetPage>& page) { m_pwdReset = page; }
     void NotifyModuleStopped(int moduleKey) override;
     void ShowMessageBox(const std::u16string& text, const std::u16string& title) override;
     void PostMessageBox(const std::u16string& text, const std::u16string& title) override;
@@ -72,4 +74,5 @@ private:
     std::shared_ptr<CUserSearchSettingEventImp> m_settings;
     std::shared_ptr<CLoginDevEventImp> m_login;
     std::shared_ptr<IToolBar> m_toolBar;
+    std::weak_ptr<IPwdResetPage> m_pwdReset;
 };

@@ -2,6 +2,7 @@
 // over the checked rows and the rows' "Result" buttons.
 #include "devicelist/ui/SearchDevEventImp.h"
 #include "devicelist/DeviceListUILogic.h"
+#include "devicelist/IDeviceListHost.h"
 #include "helper/ErrorText.h"
 #include "helper/LangText.h"
 #include "pwdconfig/IModifyPwdListView.h"
@@ -23,6 +24,12 @@ public:
     {
         auto page = m_page.lock();
         return page && page->MatchRow(row, mac, ip);
+    }
+    void ReportStopped() override
+    {
+        auto page = m_page.lock();
+        if (auto host = std::dynamic_pointer_cast<IDeviceListHost>(page ? page->GetMainFrame() : nullptr))
+            host->NotifyModuleStopped(3);
     }
     void SetHeaderSortEnable(bool enable) override
     {

@@ -7,6 +7,7 @@
 #include "helper/ui/MessageBox.h"
 #include "helper/ui/SkinnedControls.h"
 #include "pwdconfig/ModifyPwdRecords.h"
+#include "pwdconfig/ui/PwdDialogParts.h"
 #include <QString>
 #include <algorithm>
 
@@ -20,15 +21,7 @@ const unsigned int kEditConfirm = 1152;
 const int kWidth = 480;
 const int kHeight = 360;
 
-std::string Utf8(const std::u16string& text) { return WStringToMultiByte(text, 65001); }
-
-void WipeU16(std::u16string& text)
-{
-    volatile char16_t* p = text.empty() ? nullptr : &text[0];
-    for (size_t i = 0; i < text.size(); ++i)
-        p[i] = 0;
-    text.clear();
-}
+std::string Utf8(const std::u16string& text) { return Utf8Of(text); }
 
 std::u16string Caption(int count)
 {
@@ -79,26 +72,11 @@ int CModifyPwdFileDlg::OnInitDialog(int first)
         return 1;
     void* wnd = ISFDialogEvent::GetUIWnd();
     m_pBtnClose = CreateCloseButton(502, wnd, this, kWidth);
-    auto label = [&](const char16_t* text, RECT rect) {
-        CSFStatic* l = CreateSFStatic(nullptr);
-        l->Create(GetLangText(text), WS_VISIBLE, rect, wnd, 0);
-        l->SetTextAlignFlag(4);
-        return l;
-    };
+    auto label = [&](const char16_t* text, RECT rect) { return CreateTextLabel(wnd, text, rect, 4); };
     auto edit = [&](unsigned int id, RECT rect, bool password, int max) {
-        CSFEditCtrl* e = CreateSFEditCtrl(this, 1);
-        e->SetSkin(u"bg_edit.png");
-        e->Create(WS_VISIBLE, rect, wnd, id, password, 0);
-        e->SetMaxLength(max);
-        return e;
+        return CreatePasswordEdit(this, wnd, id, rect, password, max);
     };
-    auto errorLabel = [&](RECT rect) {
-        CSFStatic* l = CreateSFStatic(nullptr);
-        l->Create(GetLangText(u"input error"), WS_VISIBLE, rect, wnd, 0);
-        l->SetTextColor(0xFF);
-        l->ShowWindow(0);
-        return l;
-    };
+    auto errorLabel = [&](RECT rect) { return CreateInputErrorLabel(wnd, rect); };
     label(u"Login User", RECT{50, 80, 150, 105});
     m_pEditUser = edit(kEditUser, RECT{170, 80, 360, 108}, false, 64);
     m_pEditUser->SetWindowTextW(QString::fromUtf8(kDefaultMainAccount).toStdU16String().c_str());
@@ -134,15 +112,7 @@ void CModifyPwdFileDlg::InitDialog(int count)
     m_nCount = count;
 }
 
-std::u16string CModifyPwdFileDlg::EditText(CSFEditCtrl* edit, int max) const
-{
-    if (!edit)
-        return std::u16string();
-    std::u16string buffer(static_cast<size_t>(max) + 2, u'\0');
-    edit->GetWindowTextW(&buffer[0], max + 1);
-    buffer.resize(std::min<size_t>(std::char_traits<char16_t>::length(buffer.c_str()), max));
-    return buffer;
-}
+std::u16string CModifyPwdFileDlg::EditText(CSFEditCtrl* edit, int max) const { return FieldText(edit, max); }
 
 void CModifyPwdFileDlg::Message(const char16_t* text)
 {
@@ -168,15 +138,7 @@ bool CModifyPwdFileDlg::CheckInput()
     std::u16string fresh = EditText(m_pEditNew, 32);
     std::u16string confirm = EditText(m_pEditConfirm, 32);
     const std::u16string user = EditText(m_pEditUser, 63);
-    const char16_t* error = nullptr;
-    if (fresh.size() < 8)
-        error = u"New Password length can't be less than 8 bytes.";
-    else if (!IsValidPasswordChars(fresh.c_str(), static_cast<int>(fresh.size())))
-        error = u"Password input error.";
-    else if (fresh != confirm)
-        error = u"New passwords do not match.";
-    else if (fresh == old)
-        error = u"The new password is not allowed to be the same as the old password.";
+    const char16_t* error = CheckNewPassword(old, fresh, confirm);
     if (!error) {
         ClearPasswords();
         m_strOldPassword = Utf8(old).substr(0, 63);
@@ -239,18 +201,9 @@ void CModifyPwdFileDlg::EDIT_OnTextChange(unsigned int id, char16_t* text)
             m_bWriting = false;
         }
     } else if (id == kEditNew || id == kEditConfirm) {
-        std::u16string shortForm = whole.substr(0, 32);
-        const bool bad = !HasNoIllegalChars(shortForm.c_str(), static_cast<int>(shortForm.size()), false);
-        CSFStatic* label = id == kEditNew ? m_pErrNew : m_pErrConfirm;
-        (id == kEditNew ? m_bErrNew : m_bErrConfirm) = bad;
-        if (label)
-            label->ShowWindow(bad ? 1 : 0);
-        if (whole.size() > 32) {
-            m_bWriting = true;
-            (id == kEditNew ? m_pEditNew : m_pEditConfirm)->SetWindowTextW(shortForm.c_str());
-            m_bWriting = false;
-        }
-        WipeU16(shortForm);
+        (id == kEditNew ? m_bErrNew : m_bErrConfirm) =
+            OnPasswordTyped(text, id == kEditNew ? m_pEditNew : m_pEditConfirm,
+                            id == kEditNew ? m_pErrNew : m_pErrConfirm, false, m_bWriting, nullptr);
     }
     WipeU16(whole);
 }

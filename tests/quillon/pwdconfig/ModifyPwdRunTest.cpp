@@ -30,6 +30,8 @@ struct FakeList : IModifyPwdListView
     void SetHeaderSortEnable(bool enable) override { sortCalls.push_back(enable); }
     void ShowLoginFailed(int row) override { loginFailed.push_back(row); }
     void ShowResult(int row, bool ok, unsigned long data) override { results[row] = {ok, data}; }
+    int stopped = 0;
+    void ReportStopped() override { ++stopped; }
 };
 
 std::string Mac(int i)
@@ -248,4 +250,12 @@ TEST(ModifyPwdAccountTest, EveryAccountOfTheNameChangesAndOtherNamesFail)
     EXPECT_NE(0, handle);
     NetLogout(handle);
     CorvaResetFleet();
+}
+
+TEST_F(ModifyPwdRunTest, StopAnswerTurnsSortingBackOnAndReportsTheModule)
+{
+    auto logic = CreateModifyPwdUILogic(list);
+    logic->Task_Stop_Ret();
+    EXPECT_EQ(std::vector<bool>{true}, list->sortCalls);
+    EXPECT_EQ(1, list->stopped);
 }

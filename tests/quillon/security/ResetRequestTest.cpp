@@ -47,22 +47,7 @@ protected:
     // Opens a request file with the private key and the openssl tool; returns the plain text.
     std::string OpenWithOpenssl(const std::string& file, std::string* keyBlock = nullptr)
     {
-        std::string bytes = ReadFile(file);
-        if (bytes.size() < 276) return "<short>";
-        WriteFile(P("wrapped.bin"), bytes.substr(16, 256));
-        if (sectest::RunTool({"openssl", "pkeyutl", "-decrypt", "-inkey", P("key.pem"), "-pkeyopt",
-                              "rsa_padding_mode:pkcs1", "-in", P("wrapped.bin"), "-out", P("block.bin")}) != 0)
-            return "<rsa failed>";
-        std::string block = ReadFile(P("block.bin"));
-        if (keyBlock) *keyBlock = block;
-        if (block.size() != 48) return "<bad key block>";
-        WriteFile(P("content.bin"), bytes.substr(276));
-        if (sectest::RunTool({"openssl", "enc", "-d", "-aes-256-cbc", "-K",
-                              ToHex(reinterpret_cast<const unsigned char*>(block.data()), 32), "-iv",
-                              ToHex(reinterpret_cast<const unsigned char*>(block.data()) + 32, 16), "-in",
-                              P("content.bin"), "-out", P("content.out")}) != 0)
-            return "<aes failed>";
-        return ReadFile(P("content.out"));
+        return sectest::OpenResetRequest(file, P("key.pem"), dir_->path(), keyBlock);
     }
 
     static sectest::TempDir* dir_;

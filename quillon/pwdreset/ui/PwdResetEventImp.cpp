@@ -1,0 +1,748 @@
+#include "pwdreset/ui/PwdResetEventImp.h"
+#include "devicelist/DeviceListUILogic.h"
+#include "helper/DevTypeHelper.h"
+#include "helper/LangText.h"
+#include "helper/TextConvert.h"
+#include "helper/ui/ListItemText.h"
+#include "helper/ui/MessageBox.h"
+#include "helper/ui/SkinnedControls.h"
+#include "pwdconfig/ModifyPwdRecords.h"
+#include "pwdreset/PwdResetUILogic.h"
+#include "pwdreset/ui/PwdResetQRDlg.h"
+#include "pwdreset/ui/PwdResetXmlDlg.h"
+#include <QLabel>
+#include <QString>
+#include <QWidget>
+#include <algorithm>
+
+namespace {
+const unsigned int kList = 1020;
+const int kResultIcon = 1156;
+const int kResetButton = 1271;
+const int kIpColumn = 4;
+const int kMacColumn = 5;
+const double kColumnShares[9] = {0.03, 0.05, 0.08, 0.16, 0.15, 0.15, 0.15, 0.11, 0.10};
+const char16_t* const kColumnKeys[9] = {u" ", u"NO.", u"Type", u"Model", u"IP", u"MAC", u"Version", u"Support",
+                                        u"Operate"};
+const char16_t* const kBusy = u"Password reset in progress, please wait...";
+
+struct Ways
+{
+    bool way1, way2, way4, resettable;
+};
+
+Ways WaysOf(const SearchDeviceRecord& r)
+{
+    Ways w;
+    w.way1 = IsPwdResetWayBit1Set(r.pwdResetWay);
+    w.way2 = IsPwdResetWayBit2Set(r.pwdResetWay, r.pwdResetFlag);
+    w.way4 = IsPwdResetWayBit4Set(r.pwdResetWay);
+    w.resettable = IsPwdResetSupportBit7Set(r.abilityFlags, r.pwdResetFlag, FixedText(r.deviceType)) &&
+                   (w.way1 || w.way2 || w.way4);
+    return w;
+}
+
+ImageButtonStyle Skin(const char16_t* normal, const char16_t* hover, const char16_t* press, const char16_t* disabled)
+{
+    ImageButtonStyle style;
+    style.normalImage = normal;
+    style.hoverImage = hover;
+    style.pressedImage = press;
+    style.disabledImage = disabled;
+    return style;
+}
+
+std::string UpperAscii(std::string text)
+{
+    ToUpperAscii(text);
+    return text;
+}
+} // namespace
+
+std::string PaddedAddressKey(const std::string& ip)
+{
+    std::string key;
+    size_t start = 0;
+    while (start <= ip.size()) {
+        size_t dot = ip.find('.', start);
+        if (dot == std::string::npos)
+            dot = ip.size();
+        std::string part = ip.substr(start, dot - start);
+        if (part.size() < 3)
+            part.insert(0, 3 - part.size(), '0');
+        key += part;
+        start = dot + 1;
+    }
+    return key;
+}
+
+std::shared_ptr<CPwdResetEventImp> CreatePwdResetEventImp(PwdResetShell shell, void* parentWnd)
+{
+    auto page = std::make_shared<CPwdResetEventImp>(std::move(shell));
+    page->Create(parentWnd);
+    return page;
+}
+
+CPwdResetEventImp::CPwdResetEventImp(PwdResetShell shell) : m_shell(std::move(shell)) {}
+
+CPwdResetEventImp::~CPwdResetEventImp()
+{
+    m_pQRDlg.reset();
+    m_pXmlDlg.reset();
+    m_pFilter.reset();
+    m_pLogic.reset();
+    // The page's window and its controls report to this object: they go with
+    // it (the count label is a plain child of the window and goes too).
+    delete static_cast<QWidget*>(ISFViewEvent::GetUIWnd());
+    m_pCountLabel = nullptr;
+}
+
+void CPwdResetEventImp::Create(void* parentWnd)
+{
+    m_pView = CreateSFView(this);
+    m_pView->SetBGClr(0xFFFFFF);
+    m_pView->SetFrameClr(0xFFFFFF, 1);
+    m_pView->Create(nullptr, GetLangText(u"Password Reset"), 0x40000000, RECT{68, 0, 1000, 62}, parentWnd, 150);
+}
+
+int CPwdResetEventImp::OnCreate()
+{
+    void* wnd = ISFViewEvent::GetUIWnd();
+    auto self = shared_from_this();
+    m_pFilter = CreatePswResetDevFilterEventImp(std::weak_ptr<IPwdResetFilterOwner>(self), wnd);
+    m_pBackground = CreateSFView(nullptr);
+    m_pBackground->SetBGClr(0xF5EFED);
+    m_pBackground->Create(nullptr, u"", 0x10000000, RECT{0, 0, 300, 300}, wnd, 0);
+
+    m_pList = CreateSFListCtrl(this);
+    ListCtrlStyle style;
+    style.skinImage = u"ListCtrlnew.png";
+    style.evenRowColor = u"f6f7fa";
+    style.oddRowColor = u"FcFcFc";
+    style.extraColor1 = u"727272";
+    style.extraColor2 = u"FAB400";
+    style.itemTextColor = u"000000";
+    style.extraValue1 = 13;
+    style.extraValue2 = 13;
+    style.headerHeight = 40;
+    style.rowHeight = 30;
+    m_pList->SetSkin(&style);
+    m_pList->Create(0x10010001, RECT{0, 0, 300, 300}, wnd, kList, true);
+    m_pList->SetShowGrid(0);
+    m_pList->SetExtendedStyle(0x20);
+    ImageRadioBox check;
+    GetCheckBoxImages(&check);
+    m_pList->InsertColumnCheck(0, check);
+    for (int c = 0; c < 9; ++c)
+        m_pList->InsertColumn(c, GetLangText(kColumnKeys[c]), 0, -1, -1);
+    for (int c = 1; c <= 6; ++c)
+        m_pList->SetColumnSortEnable(c, 1);
+
+    m_pBtnBatch = CreateStyledButton(GetLangText(u"Batch Reset"), 1268, wnd, this, 1);
+    m_pBtnImport = CreateStyledButton(GetLangText(u"Import Result.xml"), 1274, wnd, this, 1);
+    m_pCountLabel = new QLabel(static_cast<QWidget*>(wnd));
+    m_pCountLabel->resize(250, 20);
+    SetCountLabel(0);
+
+    auto box = [&](const char16_t* text, unsigned long style, unsigned int id, bool offset, int checked) {
+        CSFRadioBox* b = CreateSFRadioBox(this);
+        ImageRadioBox skin;
+        GetCheckBoxImages(&skin);
+        b->SetSkin(&skin);
+        b->Create(GetLangText(text), style, RECT{0, 0, 100, 24}, wnd, id);
+        if (offset)
+            b->SetTextOffset(-20);
+        b->SetCheck(checked);
+        return b;
+    };
+    m_pIPv4 = box(u"IPV4", 0x10000, 1010, true, 1);
+    m_pIPv6 = box(u"IPV6", 0x10000, 1011, true, 0);
+    m_pAll = box(u"All", 0x10010000, 1018, true, 1);
+    m_pQR = box(u"QR mode", 0x10010000, 998, true, 1);
+    m_pXml = box(u"XML mode", 0x10010000, 997, true, 1);
+    m_pOther = box(u"Other", 0x10010000, 996, true, 1);
+
+    m_pSearch = CreateSFEditCtrl(this, 1);
+    m_pSearch->SetSkin(u"bg_edit.png");
+    m_pSearch->CreateEx(0x10810000, RECT{0, 0, 185, 34}, wnd, 1062, u"icon_search.png", false, 0);
+    m_pSearch->SetWindowTextW(u"");
+    m_pSearch->SetBgTip(GetLangText(u"SearchHolder"));
+
+    m_pQRDlg = CreatePwdResetQRDlg(std::weak_ptr<IPwdResetDialogOwner>(self), wnd);
+    m_pXmlDlg = CreatePwdResetXmlDlg(std::weak_ptr<IPwdResetDialogOwner>(self), wnd);
+    m_pLogic = CreatePwdResetUILogic(std::weak_ptr<IPwdResetHost>(self));
+    return 1;
+}
+
+void CPwdResetEventImp::OnSize(unsigned int, int cx, int cy)
+{
+    if (!m_pView || !m_pList)
+        return;
+    if (m_pFilter && m_pFilter->GetView()) {
+        m_pFilter->GetView()->MoveWindow(0, 0, 0, cy);
+        m_pFilter->GetView()->ShowWindow(0);
+    }
+    const int w = cx - 16;
+    const int h = cy - 23;
+    // Wide enough for their captions.
+    RECT batch{15, 15, 135, 49};
+    m_pBtnBatch->MoveWindow(&batch);
+    RECT import{150, 15, 335, 49};
+    m_pBtnImport->MoveWindow(&import);
+    m_pSearch->MoveWindow(w - 215, 15, 185, 34);
+    const int listHeight = std::max(0, h - 57 - 68);
+    m_pList->MoveWindow(0, 68, w, listHeight);
+    m_pBackground->MoveWindow(0, 68, w, listHeight);
+    for (int c = 0; c < 9; ++c)
+        m_pList->SetColumnWidth(c, static_cast<int>(kColumnShares[c] * w));
+    m_pCountLabel->move(10, h - 38);
+    int x = 275;
+    for (CSFRadioBox* b : {m_pAll, m_pQR, m_pXml, m_pOther}) {
+        b->MoveWindow(x, h - 38, 120, 24);
+        x += 130;
+    }
+}
+
+void CPwdResetEventImp::MovePage(RECT* rect)
+{
+    if (!m_pView || !rect)
+        return;
+    m_pView->MoveWindow(rect);
+    OnSize(0, rect->right - rect->left, rect->bottom - rect->top);
+}
+
+void CPwdResetEventImp::ShowPage(int show)
+{
+    if (m_pView)
+        m_pView->ShowWindow(show);
+}
+
+void CPwdResetEventImp::SetCountLabel(int count)
+{
+    if (m_pCountLabel)
+        m_pCountLabel->setText(QString::fromStdU16String(GetLangTextString(u"You have select %1 device(s)."))
+                                   .arg(count));
+}
+
+std::u16string CPwdResetEventImp::GetCountText() const
+{
+    return m_pCountLabel ? m_pCountLabel->text().toStdU16String() : std::u16string();
+}
+
+void CPwdResetEventImp::Message(const char16_t* text)
+{
+    ShowMessageBox(GetLangText(text), GetLangText(u"Attention"), ISFViewEvent::GetUIWnd(), 0, 0);
+}
+
+// ---- rows -------------------------------------------------------------------
+
+void CPwdResetEventImp::ClearDevices()
+{
+    ClearSearchText();
+    ClearRows();
+    m_pList->SetHeaderSortEnable(1);
+    m_pList->SetSortIndicatorShown(0);
+}
+
+void CPwdResetEventImp::ClearRows()
+{
+    m_devices.clear();
+    m_results.clear();
+    m_resultShown.clear();
+    if (m_pList) {
+        m_pList->DeleteAllItems();
+        m_pList->SetAllCheck(0);
+    }
+    SetCountLabel(0);
+}
+
+int CPwdResetEventImp::AddDevice(const DeviceInfoPtr& device)
+{
+    if (!device || device->searchRecord.ipVersion != 4)
+        return 0;
+    const std::string ip = FixedText(device->searchRecord.ip);
+    for (DEVICE_INFO& stored : m_devices)
+        if (FixedText(stored.searchRecord.ip) == ip)
+            stored.addressConflict = true;
+    m_devices.push_back(*device);
+    return 1;
+}
+
+void CPwdResetEventImp::SetDeviceRow(const SearchDeviceRecord& r, bool conflict, int checked)
+{
+    const int row = m_pList->GetItemCount();
+    m_pList->InsertItem(row, u"");
+    ImageRadioBox check;
+    GetCheckBoxImages(&check);
+    m_pList->SetItemCheckWidget(row, 0, check);
+    m_pList->SetCheck(row, checked);
+    m_pList->SetItemText(row, 0, u"  ");
+    SetListItemNumber(m_pList, row, 1, row + 1);
+    SetListItemUtf8Text(m_pList, row, 2,
+                        GetDeviceTypeName(FixedText(r.deviceType), FixedText(r.detailType)).c_str(), false);
+    SetListItemUtf8Text(m_pList, row, 3, FixedText(r.detailType).c_str(), false);
+    SetListItemUtf8Text(m_pList, row, kIpColumn, FixedText(r.ip).c_str(), false);
+    SetListItemUtf8Text(m_pList, row, kMacColumn, FixedText(r.mac).c_str(), false);
+    SetListItemUtf8Text(m_pList, row, 6, FixedText(r.version).c_str(), false);
+    const Ways w = WaysOf(r);
+    if (w.resettable) {
+        ImageButtonStyle qr = w.way4 ? Skin(u"QR.png", u"QR.png", u"QR.png", u"QR.png")
+                                     : Skin(u"QR_old.png", u"QR_old.png", u"QR_old.png", u"QR_old.png");
+        ImageButtonStyle xml = Skin(u"xml.png", u"xml.png", u"xml.png", u"xml.png");
+        if ((w.way4 || w.way1) && w.way2)
+            m_pList->AddOneOperateBtnEx(row, 7, 1269, GetLangText(u"QR"), qr, 20, 20, 5, 1270, GetLangText(u"XML"),
+                                        xml);
+        else if (w.way4 || w.way1)
+            m_pList->AddOneOperateBtn(row, 7, 1269, GetLangText(u"QR"), qr, 20, 20, 5);
+        else if (w.way2)
+            m_pList->AddOneOperateBtn(row, 7, 1270, GetLangText(u"XML"), xml, 20, 20, 34);
+    }
+    ImageButtonStyle reset = Skin(u"password_reset_normal.png", u"password_reset_hover.png",
+                                  u"password_reset_press.png", u"password_reset_disable.png");
+    m_pList->AddOneOperateBtn(row, 8, kResetButton, GetLangText(u"Password Reset"), reset, 22, 22, 3);
+    if (!w.resettable)
+        m_pList->SetRowEnable(row, false);
+    m_pList->SetCheckEnable(row, w.resettable && w.way2);
+    ImageButtonStyle error = Skin(u"error.png", u"erro_hover.png", u"erro_press.png", u"error.png");
+    m_pList->AddOneOperateBtn(row, kIpColumn, kResultIcon, GetLangText(u"Result"), error, 16, 16, 100);
+    m_pList->SetItemShow(row, kIpColumn, kResultIcon, false);
+    m_results.resize(static_cast<size_t>(row) + 1, -2);
+    m_resultShown.resize(static_cast<size_t>(row) + 1, false);
+    m_pList->SetTableItemColor(row);
+    if (conflict)
+        m_pList->SetRowColor(row);
+}
+
+std::string CPwdResetEventImp::CellText(int row, int column) const
+{
+    char16_t buffer[64] = {0};
+    m_pList->GetItemText(row, column, buffer, 64);
+    return WStringToMultiByte(buffer, 65001);
+}
+
+void CPwdResetEventImp::MarkConflictRow(const std::string& ip, const std::string& mac)
+{
+    for (int row = 0; row < m_pList->GetItemCount(); ++row)
+        if (CellText(row, kMacColumn) == mac && CellText(row, kIpColumn) == ip) {
+            m_pList->SetRowColor(row);
+            return;
+        }
+}
+
+bool CPwdResetEventImp::FilterDevice(const SearchDeviceRecord& r)
+{
+    const int mask = GetFilterMask();
+    const Ways w = WaysOf(r);
+    const bool passes = ((mask & 4) && !w.resettable) || ((mask & 1) && w.resettable && (w.way1 || w.way4)) ||
+                        ((mask & 2) && w.resettable && w.way2);
+    if (!passes)
+        return false;
+    const std::string search = UpperAscii(GetSearchText());
+    if (search.empty())
+        return true;
+    for (const std::string& field : {FixedText(r.deviceType), UpperAscii(FixedText(r.version)),
+                                     UpperAscii(FixedText(r.ip)), UpperAscii(FixedText(r.mac)),
+                                     UpperAscii(GetDeviceTypeName(FixedText(r.deviceType), FixedText(r.detailType)))})
+        if (field.find(search) != std::string::npos)
+            return true;
+    return false;
+}
+
+int CPwdResetEventImp::GetFilterMask() const
+{
+    int mask = 0;
+    if (m_pQR && m_pQR->GetCheck())
+        mask |= 1;
+    if (m_pXml && m_pXml->GetCheck())
+        mask |= 2;
+    if (m_pOther && m_pOther->GetCheck())
+        mask |= 4;
+    return mask;
+}
+
+std::string CPwdResetEventImp::GetSearchText() const
+{
+    if (!m_pSearch)
+        return std::string();
+    char16_t buffer[64] = {0};
+    m_pSearch->GetWindowTextW(buffer, 64);
+    return WStringToMultiByte(buffer, 65001);
+}
+
+void CPwdResetEventImp::ClearSearchText()
+{
+    if (m_pSearch)
+        m_pSearch->SetWindowTextW(u"");
+}
+
+CSFRadioBox* CPwdResetEventImp::GetBox(int id) const
+{
+    switch (id) {
+    case 1010: return m_pIPv4;
+    case 1011: return m_pIPv6;
+    case 1018: return m_pAll;
+    case 998: return m_pQR;
+    case 997: return m_pXml;
+    case 996: return m_pOther;
+    default: return nullptr;
+    }
+}
+
+// ---- filter -----------------------------------------------------------------
+
+bool CPwdResetEventImp::IsResetting() { return m_pLogic && m_pLogic->IsRunning(); }
+
+bool CPwdResetEventImp::RefreshFilter()
+{
+    auto list = m_shell.deviceList ? m_shell.deviceList() : nullptr;
+    if (!list || !list->CanFilterPage(6))
+        return false;
+    list->FilterPage(6);
+    return true;
+}
+
+void CPwdResetEventImp::RADIO_OnClicked(int checked, int id, POINT)
+{
+    CSFRadioBox* box = GetBox(id);
+    if (!box || box == m_pIPv4 || box == m_pIPv6)
+        return;
+    if (IsResetting()) {
+        box->SetCheck(checked ? 0 : 1);
+        return Message(kBusy);
+    }
+    if (!RefreshFilter()) {
+        box->SetCheck(checked ? 0 : 1);
+        return;
+    }
+    if (box == m_pAll) {
+        for (CSFRadioBox* b : {m_pQR, m_pXml, m_pOther})
+            b->SetCheck(checked);
+        return;
+    }
+    if (!checked)
+        m_pAll->SetCheck(0);
+    else if (m_pQR->GetCheck() && m_pXml->GetCheck() && m_pOther->GetCheck())
+        m_pAll->SetCheck(1);
+}
+
+void CPwdResetEventImp::EDIT_OnEnterPressed(unsigned int id, char16_t*)
+{
+    if (id == 1062)
+        OnSearch();
+}
+
+void CPwdResetEventImp::OnSearch()
+{
+    if (IsResetting()) {
+        ClearSearchText();
+        return Message(kBusy);
+    }
+    if (!RefreshFilter())
+        ClearSearchText();
+}
+
+void CPwdResetEventImp::OnCheckChanged()
+{
+    int count = 0;
+    for (int row = 0; row < m_pList->GetItemCount(); ++row)
+        if (m_pList->IsCheck(row))
+            ++count;
+    SetCountLabel(count);
+}
+
+void CPwdResetEventImp::OnSortChanged(uintptr_t columnPointer, uintptr_t)
+{
+    const int column = columnPointer ? *reinterpret_cast<const int*>(columnPointer) : -1;
+    std::vector<DEVICE_INFO> ordered;
+    ordered.reserve(m_devices.size());
+    for (int row = 0; row < m_pList->GetItemCount(); ++row) {
+        const std::string ip = CellText(row, kIpColumn);
+        const std::string mac = CellText(row, kMacColumn);
+        for (const DEVICE_INFO& d : m_devices)
+            if (IsSameMacText(d.searchRecord.mac, mac.c_str()) && FixedText(d.searchRecord.ip) == ip) {
+                ordered.push_back(d);
+                break;
+            }
+    }
+    if (m_pIPv4->GetCheck() && !m_pIPv6->GetCheck() && column == kIpColumn) {
+        const bool descending = m_bSortDescending;
+        std::stable_sort(ordered.begin(), ordered.end(), [descending](const DEVICE_INFO& a, const DEVICE_INFO& b) {
+            const std::string ka = PaddedAddressKey(FixedText(a.searchRecord.ip));
+            const std::string kb = PaddedAddressKey(FixedText(b.searchRecord.ip));
+            return descending ? kb < ka : ka < kb;
+        });
+    }
+    // Rebuilt in one go: no events are processed in the middle, so nothing
+    // can reach the rows while they and the stored devices disagree.
+    m_pList->DeleteAllItems();
+    m_devices.clear();
+    m_results.clear();
+    m_resultShown.clear();
+    for (const DEVICE_INFO& d : ordered) {
+        SetDeviceRow(d.searchRecord, d.addressConflict, 0);
+        m_devices.push_back(d);
+    }
+    m_pList->SetAllCheck(0);
+    SetCountLabel(0);
+    m_bSortDescending = !m_bSortDescending;
+}
+
+// ---- results ----------------------------------------------------------------
+
+bool CPwdResetEventImp::MatchRow(int row, const std::string& mac, const std::string& ip)
+{
+    if (row < 0 || row >= m_pList->GetItemCount())
+        return false;
+    return IsSameMacText(CellText(row, kMacColumn).c_str(), mac.c_str()) && CellText(row, kIpColumn) == ip;
+}
+
+void CPwdResetEventImp::ShowResetResult(int row, PWDRESET_ERROR code)
+{
+    if (row < 0 || row >= m_pList->GetItemCount())
+        return;
+    m_pList->SetItemData(row, static_cast<unsigned long>(code), 0);
+    m_results[static_cast<size_t>(row)] = code;
+    m_resultShown[static_cast<size_t>(row)] = true;
+    ImageButtonStyle skin = code == 0 ? Skin(u"ok.png", u"ok_hover.png", u"ok_press.png", u"ok.png")
+                                      : Skin(u"error.png", u"erro_hover.png", u"erro_press.png", u"error.png");
+    m_pList->AddOneOperateBtn(row, kIpColumn, kResultIcon, GetLangText(u"Result"), skin, 16, 16, 100);
+    m_pList->SetItemShow(row, kIpColumn, kResultIcon, true);
+}
+
+void CPwdResetEventImp::HideResult(int row)
+{
+    m_pList->SetItemShow(row, kIpColumn, kResultIcon, false);
+    if (row >= 0 && static_cast<size_t>(row) < m_resultShown.size())
+        m_resultShown[static_cast<size_t>(row)] = false;
+}
+
+int CPwdResetEventImp::RowResult(int row) const
+{
+    return row >= 0 && static_cast<size_t>(row) < m_results.size() ? m_results[static_cast<size_t>(row)] : -2;
+}
+
+bool CPwdResetEventImp::IsResultShown(int row) const
+{
+    return row >= 0 && static_cast<size_t>(row) < m_resultShown.size() && m_resultShown[static_cast<size_t>(row)];
+}
+
+std::shared_ptr<IPwdResetQrView> CPwdResetEventImp::GetQRDlg() { return m_pQRDlg; }
+
+std::shared_ptr<IPwdResetXmlView> CPwdResetEventImp::GetXmlDlg() { return m_pXmlDlg; }
+
+// ---- flows ------------------------------------------------------------------
+
+void CPwdResetEventImp::AddLogicDevice(int row, const DEVICE_INFO& d)
+{
+    const SearchDeviceRecord& r = d.searchRecord;
+    m_pLogic->AddDevice(row, r.port, FixedText(r.ip).c_str(), FixedText(d.userName), FixedText(d.password),
+                        FixedText(r.mac).c_str(), FixedText(r.localAddress), r.pwdResetWay, r.pwdResetFlag,
+                        FixedText(r.serialNumber));
+}
+
+void CPwdResetEventImp::BTN_OnClicked(int id)
+{
+    if (id == 1274)
+        return RunXmlReset(2, false);
+    if (id != 1268)
+        return;
+    m_pLogic->ClearDevices(true);
+    int count = 0;
+    for (int row = 0; row < m_pList->GetItemCount() && static_cast<size_t>(row) < m_devices.size(); ++row) {
+        HideResult(row);
+        if (m_pList->IsCheck(row)) {
+            AddLogicDevice(row, m_devices[static_cast<size_t>(row)]);
+            ++count;
+        }
+    }
+    if (count == 0)
+        return Message(u"Please select one device to reset password at least.");
+    // One request file holds at most this many devices.
+    if (count > kMaxBatch) {
+        m_pLogic->ClearDevices(true);
+        const std::u16string text = QString::fromStdU16String(
+                                        GetLangTextString(u"At most %1 devices can be reset with one request file."))
+                                        .arg(kMaxBatch)
+                                        .toStdU16String();
+        ShowMessageBox(text.c_str(), GetLangText(u"Attention"), ISFViewEvent::GetUIWnd(), 0, 0);
+        return;
+    }
+    if (m_shell.notice && m_shell.notice(GetLangText(u"FindPwdNotice"), 0) == 0)
+        return;
+    RunXmlReset(1, false);
+}
+
+void CPwdResetEventImp::OnButton(int id, int row)
+{
+    if (id == kResultIcon) {
+        if (row < 0 || row >= m_pList->GetItemCount())
+            return;
+        if (m_shell.details)
+            m_shell.details(CellText(row, kIpColumn), GetLangTextString(u"Password Reset"),
+                            GetLangTextString(PwdResetResultKey(RowResult(row))));
+        return;
+    }
+    if (id != kResetButton || row < 0 || static_cast<size_t>(row) >= m_devices.size())
+        return;
+    if (m_shell.notice && m_shell.notice(GetLangText(u"FindPwdNotice"), 0) == 0)
+        return;
+    HideResult(row);
+    m_pLogic->ClearDevices(true);
+    const DEVICE_INFO& d = m_devices[static_cast<size_t>(row)];
+    AddLogicDevice(row, d);
+    const Ways w = WaysOf(d.searchRecord);
+    if (!w.way4 && !w.way1) {
+        if (!w.way2)
+            Message(u"No reset method is supported!");
+        return;
+    }
+    m_pQRDlg->PrepareQRMode(false, false, w.way1, w.way2, w.way4);
+    RunQRReset(FixedText(d.searchRecord.serialNumber), false);
+}
+
+void CPwdResetEventImp::RunQRReset(const std::string& serial, bool mailText)
+{
+    m_pLogic->GetPwdDescription();
+    m_pLogic->GetPwdSpecification(1);
+    m_pQRDlg->ShowWaitMessage(true);
+    m_pQRDlg->SetSerialNumber(serial);
+    const int result = m_pQRDlg->GetSFDialog()->DoModalDlg();
+    m_pQRDlg->ShowWaitMessage(false);
+    if (result == 2) {
+        if (m_pQRDlg->IsSwitchToXml())
+            RunXmlReset(1, mailText);
+        return;
+    }
+    char password[33] = {0};
+    char code[9] = {0};
+    char phone[16] = {0};
+    int reserved = 0;
+    m_pQRDlg->GetResetInput(password, code, phone, reserved);
+    m_pQRDlg->ClearInput();
+    ResetCodeMap codes;
+    codes[serial] = {code, "", ""};
+    m_pLogic->SetResetInfo(password, phone, reserved, codes, 0, std::string());
+    std::fill(std::begin(password), std::end(password), '\0');
+    std::fill(std::begin(code), std::end(code), '\0');
+    m_pLogic->StartPwdReset();
+}
+
+void CPwdResetEventImp::RunXmlReset(int startStep, bool mailText)
+{
+    if (startStep == 1) {
+        if (m_shell.notice)
+            m_shell.notice(GetLangText(u"XMLResetNotice"), 2);
+        m_pXmlDlg->InitDialog(1, mailText);
+    } else {
+        m_pXmlDlg->InitDialog(2, false);
+    }
+    CSFDialog* dialog = m_pXmlDlg->GetDialog();
+    dialog->CenterWindow(nullptr);
+    const int result = dialog->DoModalDlg();
+    m_pXmlDlg->ShowWaiting(false);
+    if (result == 2)
+        return;
+    std::string password;
+    std::string phone;
+    int reserved = 0;
+    ResetCodeMap codes;
+    std::string created;
+    m_pXmlDlg->GetResetInfo(password, phone, reserved, codes, created);
+    m_pXmlDlg->ClearInput();
+    m_pLogic->SetResetInfo(password, phone, reserved, codes, 1, created);
+    WipeText(password);
+    m_pLogic->StartPwdReset();
+}
+
+void CPwdResetEventImp::CheckSecurityCode(const std::string& securityCode, const std::string& phone)
+{
+    m_pLogic->CheckSecurityCode(securityCode, phone);
+}
+
+void CPwdResetEventImp::StartGetPwdDescriptionXML()
+{
+    if (!m_pLogic->StartGetPwdDescriptionXML()) {
+        // A run is still under way: the dialog goes back to its first step.
+        m_pXmlDlg->ResetToExportStep();
+        m_pXmlDlg->ShowWaiting(false);
+        Message(kBusy);
+    }
+}
+
+void CPwdResetEventImp::OnDescriptionsCollected(const std::vector<std::string>& descriptions, int deviceCount)
+{
+    if (descriptions.empty()) {
+        m_pXmlDlg->ResetToExportStep();
+    } else {
+        if (ExportResetRequest(descriptions) == 0 && m_shell.saveSettings)
+            m_shell.saveSettings();
+        m_pXmlDlg->ShowImportStep();
+    }
+    m_pXmlDlg->ShowWaiting(false);
+    const std::u16string text = GetLangTextString(u"All of ") + QString::number(deviceCount).toStdU16String() +
+                                GetLangTextString(u" devices, ") +
+                                QString::number(static_cast<int>(descriptions.size())).toStdU16String() +
+                                GetLangTextString(u" devices get description succeed.");
+    ShowMessageBox(text.c_str(), GetLangText(u"Attention"), ISFViewEvent::GetUIWnd(), 0, 0);
+}
+
+int CPwdResetEventImp::ExportResetRequest(const std::vector<std::string>& descriptions)
+{
+    const std::string path = WStringToMultiByte(m_pXmlDlg->GetPath(), 65001);
+    std::string ip;
+    std::string mac;
+    GetLocalAddresses(ip, mac);
+    const int result = ::ExportResetRequest(
+        descriptions, path, m_shell.requestCertPath.empty() ? ResetRequestCertPath() : m_shell.requestCertPath, ip,
+        mac);
+    if (result != 0)
+        Message(u"Export File Failed.");
+    return result;
+}
+
+bool CPwdResetEventImp::ImportResetResult(ResetCodeMap& codes, std::string& createTime)
+{
+    const std::string path = WStringToMultiByte(m_pXmlDlg->GetPath(), 65001);
+    switch (::ImportResetResult(path, codes, createTime)) {
+    case RESET_IMPORT_BAD_FORMAT: Message(u"XML file's format is error."); return false;
+    case RESET_IMPORT_READ_FAILED: Message(u"Import File Failed."); return false;
+    default: break;
+    }
+    if (m_shell.saveSettings)
+        m_shell.saveSettings();
+    return true;
+}
+
+bool CPwdResetEventImp::MatchSerialNumbers(const ResetCodeMap& codes)
+{
+    m_pLogic->ClearDevices(false);
+    std::vector<int> rows;
+    for (const auto& entry : codes) {
+        for (size_t i = 0; i < m_devices.size(); ++i) {
+            if (FixedText(m_devices[i].searchRecord.serialNumber) != entry.first)
+                continue;
+            if (std::find(rows.begin(), rows.end(), static_cast<int>(i)) == rows.end()) {
+                AddLogicDevice(static_cast<int>(i), m_devices[i]);
+                rows.push_back(static_cast<int>(i));
+            }
+            break;
+        }
+    }
+    m_pXmlDlg->SetDeviceCount(static_cast<int>(rows.size()));
+    m_pXmlDlg->SetNeedPhone(false);
+    SetCountLabel(static_cast<int>(rows.size()));
+    if (rows.empty()) {
+        Message(u"Can't find devices of the same serial number.");
+        return false;
+    }
+    for (int row = 0; row < m_pList->GetItemCount(); ++row) {
+        m_pList->SetCheck(row, 0);
+        HideResult(row);
+    }
+    for (int row : rows)
+        m_pList->SetCheck(row, 1);
+    m_pLogic->GetPwdSpecification(3);
+    return true;
+}
+
+void CPwdResetEventImp::RestoreResetDevices() { m_pLogic->RestoreDevices(); }

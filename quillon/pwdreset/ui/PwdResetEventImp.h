@@ -1,0 +1,162 @@
+#pragma once
+// The main window's password-reset page: the devices the device list offers
+// it, with the reset ways each supports, filtered by way and search text; a
+// row's button resets one device by security code (QR dialog), "Batch Reset"
+// takes the checked devices through the request-file dialog. Interface thread
+// only.
+#include "devicelist/IPwdResetPage.h"
+#include "main/MainFramePage.h"
+#include "pwdreset/IPwdResetHost.h"
+#include "pwdreset/ui/IPwdResetDialogOwner.h"
+#include "pwdreset/ui/PswResetDevFilterEventImp.h"
+#include "widgets/SFWidgetFacade.h"
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class CDeviceListUILogic;
+class CPwdResetUILogic;
+class CPwdResetQRDlg;
+class CPwdResetXmlDlg;
+class QLabel;
+
+// What the page asks of the main window; an empty function is skipped.
+struct PwdResetShell
+{
+    std::function<void*()> mainWnd;
+    // The notice before a reset: 0 to stop (empty: go on).
+    std::function<int(const char16_t* text, int kind)> notice;
+    std::function<void(const std::string& ip, const std::u16string& title, const std::u16string& text)> details;
+    std::function<std::shared_ptr<CDeviceListUILogic>()> deviceList;
+    std::function<void()> saveSettings;
+    // The certificate the request is encrypted for (empty: the program folder's).
+    std::string requestCertPath;
+};
+
+class CPwdResetEventImp : public ISFViewEvent,
+                          public ISFListCtrlEvent,
+                          public ISFEditCtrlEvent,
+                          public ISFRadioBoxEvent,
+                          public ISFStaticEvent,
+                          public ISFButtonEvent,
+                          public IPwdResetPage,
+                          public IPwdResetHost,
+                          public IPwdResetDialogOwner,
+                          public IPwdResetFilterOwner,
+                          public IMainFramePage,
+                          public std::enable_shared_from_this<CPwdResetEventImp>
+{
+public:
+    explicit CPwdResetEventImp(PwdResetShell shell);
+    ~CPwdResetEventImp() override;
+
+    void Create(void* parentWnd);
+    CSFView* GetView() const { return m_pView; }
+    void MovePage(RECT* rect) override;
+    void ShowPage(int show) override;
+
+    // The device list (page 6).
+    void ClearDevices() override;
+    void UpdateSelectCount() override { ClearRows(); }
+    void ClearRows();
+    void MarkConflictRow(const std::string& ip, const std::string& mac) override;
+    bool FilterDevice(const SearchDeviceRecord& record) override;
+    int AddDevice(const DeviceInfoPtr& device) override;
+    void SetDeviceRow(const SearchDeviceRecord& record, bool conflict, int checked) override;
+
+    // The reset logic.
+    std::shared_ptr<IPwdResetQrView> GetQRDlg() override;
+    std::shared_ptr<IPwdResetXmlView> GetXmlDlg() override;
+    bool MatchRow(int row, const std::string& mac, const std::string& ip) override;
+    void ShowResetResult(int row, PWDRESET_ERROR result) override;
+    void OnDescriptionsCollected(const std::vector<std::string>& descriptions, int deviceCount) override;
+
+    // The dialogs.
+    void CheckSecurityCode(const std::string& securityCode, const std::string& phone) override;
+    void StartGetPwdDescriptionXML() override;
+    bool ImportResetResult(ResetCodeMap& codes, std::string& createTime) override;
+    bool MatchSerialNumbers(const ResetCodeMap& codes) override;
+    void RestoreResetDevices() override;
+
+    // The filter panel and the page's own boxes.
+    bool IsResetting() override;
+    bool RefreshFilter() override;
+    std::string GetSearchText() const;
+    void ClearSearchText();
+    int GetFilterMask() const;
+
+    void RunQRReset(const std::string& serial, bool mailText);
+    void RunXmlReset(int startStep, bool mailText);
+    int ExportResetRequest(const std::vector<std::string>& descriptions);
+
+    int OnCreate() override;
+    void OnDestroy() override {}
+    void OnSize(unsigned int type, int width, int height) override;
+    // The list reports its row buttons as (id, row).
+    void OnButton(int id, int row) override;
+    void EDIT_OnEnterPressed(unsigned int id, char16_t* text) override;
+    void RADIO_OnClicked(int checked, int id, POINT point) override;
+    void BTN_OnClicked(int id) override;
+    void OnCheckChanged();
+    void OnSortChanged(uintptr_t column, uintptr_t unused);
+    void OnSearch();
+
+    SF_BEGIN_MSG_MAP(CPwdResetEventImp)
+        SF_ON_COMMAND(2132, OnCheckChanged)
+        SF_ON_COMMAND(2133, OnCheckChanged)
+        SF_ON_NOTIFY(9, 1020, OnSortChanged)
+        SF_ON_COMMAND(1063, OnSearch)
+    SF_END_MSG_MAP()
+
+    // For tests and screenshots.
+    CSFListCtrl* GetList() const { return m_pList; }
+    CSFRadioBox* GetBox(int id) const;
+    CSFEditCtrl* GetSearchBox() const { return m_pSearch; }
+    std::shared_ptr<CPwdResetQRDlg> QRDlg() const { return m_pQRDlg; }
+    std::shared_ptr<CPwdResetXmlDlg> XmlDlg() const { return m_pXmlDlg; }
+    std::shared_ptr<CPwdResetUILogic> Logic() const { return m_pLogic; }
+    std::shared_ptr<CPswResetDevFilterEventImp> FilterPanel() const { return m_pFilter; }
+    const std::vector<DEVICE_INFO>& Devices() const { return m_devices; }
+    std::u16string GetCountText() const;
+    int RowResult(int row) const;
+    bool IsResultShown(int row) const;
+
+    // At most this many devices go into one request file.
+    static const int kMaxBatch = 256;
+
+private:
+    void SetCountLabel(int count);
+    void HideResult(int row);
+    void AddLogicDevice(int row, const DEVICE_INFO& device);
+    void Message(const char16_t* text);
+    std::string CellText(int row, int column) const;
+
+    PwdResetShell m_shell;
+    CSFView* m_pView = nullptr;
+    std::shared_ptr<CPswResetDevFilterEventImp> m_pFilter;
+    QLabel* m_pCountLabel = nullptr;
+    std::vector<DEVICE_INFO> m_devices;
+    std::shared_ptr<CPwdResetUILogic> m_pLogic;
+    std::shared_ptr<CPwdResetQRDlg> m_pQRDlg;
+    std::shared_ptr<CPwdResetXmlDlg> m_pXmlDlg;
+    CSFListCtrl* m_pList = nullptr;
+    CSFView* m_pBackground = nullptr;
+    CSFButton* m_pBtnBatch = nullptr;
+    CSFButton* m_pBtnImport = nullptr;
+    CSFRadioBox* m_pIPv4 = nullptr;
+    CSFRadioBox* m_pIPv6 = nullptr;
+    CSFRadioBox* m_pAll = nullptr;
+    CSFRadioBox* m_pQR = nullptr;
+    CSFRadioBox* m_pOther = nullptr;
+    CSFEditCtrl* m_pSearch = nullptr;
+    CSFRadioBox* m_pXml = nullptr;
+    std::vector<int> m_results;       // each row's last outcome, -2 none
+    std::vector<bool> m_resultShown;
+    bool m_bSortDescending = true;    // the first sort by address descends
+};
+
+std::shared_ptr<CPwdResetEventImp> CreatePwdResetEventImp(PwdResetShell shell, void* parentWnd);
+
+// The sort key of an IPv4 text: each part left-padded to three digits.
+std::string PaddedAddressKey(const std::string& ip);

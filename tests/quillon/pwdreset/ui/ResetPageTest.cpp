@@ -1,0 +1,375 @@
+// The reset page with a small virtual fleet: its rows, filter and sort, and
+// both reset ways from the row button and "Batch Reset" to the device.
+#include "corvalink/CorvaControl.h"
+#include "corvalink/CorvaReset.h"
+#include "devicelist/DeviceInfo.h"
+#include "fakes/RecordingMessageBox.h"
+#include "pwdreset/PwdResetUILogic.h"
+#include "pwdreset/ui/PwdResetEventImp.h"
+#include "pwdreset/ui/PwdResetQRDlg.h"
+#include "pwdreset/ui/PwdResetXmlDlg.h"
+#include "support/FileTestSupport.h"
+#include "support/LoopTestSupport.h"
+#include "widgets/SFQTPictureCtrl.h"
+#include "ResetTestSupport.h"
+#include <gtest/gtest.h>
+#include <QWidget>
+#include <cstdio>
+#include <ctime>
+#include <fstream>
+
+using resettest::Type;
+using resettest::WhenModal;
+
+namespace {
+const char* kLost = "Lost#Pass0";
+const char* kFresh = "Reset#Pass2024";
+
+std::string Mac(int i)
+{
+    char mac[32];
+    std::snprintf(mac, sizeof(mac), "02:51:4c:00:05:%02x", i);
+    return mac;
+}
+std::string Ip(int i) { return "10.0.5." + std::to_string(10 + i); }
+std::string Serial(int i) { return "SN5" + std::to_string(i) + "ABCDEFGH"; }
+
+// Device i: 0 every way, 1 and 2 the request file only, 3 an NVR of reset
+// version 0 (no reset at all), 4 no reset way.
+struct Kind { const char* type; int way; int flag; };
+const Kind kKinds[] = {{"IPC", 0x16, 1}, {"IPC", 0x04, 1}, {"IPC", 0x04, 1}, {"NVR", 0x12, 0}, {"IPC", 0x00, 1}};
+
+std::string Fleet()
+{
+    std::string json = "{\"devices\":[";
+    for (int i = 0; i < 5; ++i)
+        json += std::string(i ? "," : "") + "{\"mac\":\"" + Mac(i) + "\",\"ip\":\"" + Ip(i) + "\",\"deviceType\":\"" +
+                kKinds[i].type + "\",\"serialNumber\":\"" + Serial(i) + "\",\"pwdResetWay\":" +
+                std::to_string(kKinds[i].way) + ",\"abilityFlags\":128,\"pwdResetFlag\":" +
+                std::to_string(kKinds[i].flag) + ",\"accounts\":[{\"user\":\"admin\",\"password\":\"" + kLost +
+                "\"}],\"pwdReset\":{\"email\":\"a***@example.org\",\"description\":\"RST:" + Serial(i) + "\"}}";
+    return json + "]}";
+}
+
+DeviceInfoPtr Device(int i, const std::string& ip = std::string())
+{
+    DeviceInfoPtr d = MakeDeviceInfo();
+    SearchDeviceRecord& r = d->searchRecord;
+    r.ipVersion = 4;
+    CopyFixedText(r.ip, ip.empty() ? Ip(i) : ip);
+    r.port = 37777;
+    CopyFixedText(r.mac, Mac(i));
+    CopyFixedText(r.deviceType, kKinds[i % 5].type);
+    CopyFixedText(r.detailType, "QN-2040");
+    CopyFixedText(r.serialNumber, Serial(i));
+    CopyFixedText(r.version, "V2.8.1");
+    r.pwdResetWay = static_cast<uint8_t>(kKinds[i % 5].way);
+    r.abilityFlags = 0x80;
+    r.pwdResetFlag = static_cast<uint8_t>(kKinds[i % 5].flag);
+    CopyFixedText(d->userName, "admin");
+    return d;
+}
+
+std::string Code(int i)
+{
+    char code[16] = {0};
+    CorvaGetSecurityCode(Mac(i).c_str(), code, sizeof(code));
+    return code;
+}
+
+std::string Now()
+{
+    std::time_t t = std::time(nullptr);
+    char text[32];
+    std::strftime(text, sizeof(text), "%Y-%m-%dT%H:%M:%S", std::localtime(&t));
+    return text;
+}
+
+bool LoginWorks(int i, const char* password)
+{
+    int32_t error = 0;
+    const int32_t handle = NetLogin(Ip(i).c_str(), 37777, "admin", password, nullptr, &error);
+    if (handle)
+        NetLogout(handle);
+    return handle != 0;
+}
+
+class ResetPageTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        resettest::UseShippedPictures();
+        ASSERT_EQ(1, CorvaLoadFleetText(Fleet().c_str()));
+        g_messages.clear();
+        g_messageAnswer = 1;
+        window.resize(1200, 760);
+        PwdResetShell shell;
+        shell.notice = [this](const char16_t*, int kind) {
+            notices.push_back(kind);
+            return 1;
+        };
+        shell.details = [this](const std::string& ip, const std::u16string& title, const std::u16string& text) {
+            details.push_back(ip + " " + QString::fromStdU16String(title).toStdString() + ": " +
+                              QString::fromStdU16String(text).toStdString());
+        };
+        shell.requestCertPath = keys / "Encrypt.cer";
+        page = CreatePwdResetEventImp(shell, &window);
+        RECT rect{0, 0, 1180, 700};
+        page->MovePage(&rect);
+        page->ShowPage(1);
+    }
+    void TearDown() override
+    {
+        page.reset();
+        CorvaResetFleet();
+    }
+    void List(std::initializer_list<int> devices)
+    {
+        for (int i : devices) {
+            DeviceInfoPtr d = Device(i);
+            if (page->FilterDevice(d->searchRecord) && page->AddDevice(d) == 1)
+                page->SetDeviceRow(d->searchRecord, d->addressConflict, 0);
+        }
+    }
+    TestLoops loops;
+    QWidget window;
+    sectest::TempDir keys;
+    std::shared_ptr<CPwdResetEventImp> page;
+    std::vector<int> notices;
+    std::vector<std::string> details;
+};
+} // namespace
+
+TEST_F(ResetPageTest, RowsFollowTheResetWaysAndTheFilterBoxes)
+{
+    struct Case { int qr, xml, other; std::vector<bool> passes; };
+    const Case cases[] = {
+        {1, 1, 1, {true, true, true, true}},
+        {1, 0, 0, {true, false, false, false}},
+        {0, 1, 0, {true, true, true, false}},
+        {0, 0, 1, {false, false, false, true}},
+    };
+    for (const Case& c : cases) {
+        page->GetBox(998)->SetCheck(c.qr);
+        page->GetBox(997)->SetCheck(c.xml);
+        page->GetBox(996)->SetCheck(c.other);
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(c.passes[i], page->FilterDevice(Device(i)->searchRecord)) << i << c.qr << c.xml << c.other;
+    }
+    for (int id : {998, 997, 996})
+        page->GetBox(id)->SetCheck(1);
+    // Only the search text is upper-cased.
+    Type(page->GetSearchBox(), "v2.8");
+    EXPECT_TRUE(page->FilterDevice(Device(0)->searchRecord));
+    Type(page->GetSearchBox(), "no-such-text");
+    EXPECT_FALSE(page->FilterDevice(Device(3)->searchRecord));
+    page->ClearSearchText();
+
+    DeviceInfoPtr v6 = Device(0);
+    v6->searchRecord.ipVersion = 6;
+    EXPECT_EQ(0, page->AddDevice(v6));
+    List({0, 1});
+    DeviceInfoPtr twin = Device(2, Ip(0));
+    EXPECT_EQ(1, page->AddDevice(twin));
+    EXPECT_TRUE(page->Devices()[0].addressConflict);
+    EXPECT_FALSE(page->Devices()[1].addressConflict);
+}
+
+TEST_F(ResetPageTest, SortingByAddressAlternatesAndClearsTheSelection)
+{
+    const char* addresses[] = {"10.0.0.9", "10.0.0.10", "10.0.0.2"};
+    for (int i = 0; i < 3; ++i) {
+        DeviceInfoPtr d = Device(i, addresses[i]);
+        page->AddDevice(d);
+        page->SetDeviceRow(d->searchRecord, false, 0);
+    }
+    page->GetList()->SetCheck(1, 1);
+    page->OnCheckChanged();
+    EXPECT_EQ(u"You have select 1 device(s).", page->GetCountText());
+    auto order = [&]() {
+        std::vector<std::string> ips;
+        for (const DEVICE_INFO& d : page->Devices())
+            ips.push_back(FixedText(d.searchRecord.ip));
+        return ips;
+    };
+    int column = 4;
+    page->OnSortChanged(reinterpret_cast<uintptr_t>(&column), 0);
+    EXPECT_EQ((std::vector<std::string>{"10.0.0.10", "10.0.0.9", "10.0.0.2"}), order());
+    EXPECT_EQ(u"You have select 0 device(s).", page->GetCountText());
+    EXPECT_EQ(0, page->GetList()->IsCheck(0) + page->GetList()->IsCheck(1) + page->GetList()->IsCheck(2));
+    page->OnSortChanged(reinterpret_cast<uintptr_t>(&column), 0);
+    EXPECT_EQ((std::vector<std::string>{"10.0.0.2", "10.0.0.9", "10.0.0.10"}), order());
+    EXPECT_EQ("010000000002", PaddedAddressKey("10.0.0.2"));
+}
+
+TEST_F(ResetPageTest, QrWayResetsTheDeviceOfTheRow)
+{
+    List({0, 1, 2, 3, 4});
+    ASSERT_EQ(5u, page->Devices().size());
+    resettest::Screenshot(page->GetView() ? static_cast<QWidget*>(page->ISFViewEvent::GetUIWnd()) : nullptr,
+                          "reset-page.png");
+    sectest::TraceCapture trace;
+    ::testing::internal::CaptureStdout();
+    std::string decoded = "(zbarimg missing)";
+    const bool zbar = resettest::HaveZbar();
+    WhenModal([&]() {
+        loops.RunAll();
+        auto dlg = page->QRDlg();
+        ASSERT_TRUE(dlg->IsQrShown());
+        EXPECT_EQ(u"SN:SN****CDEFGH", dlg->GetSerialText());
+        auto* picture = dynamic_cast<CSFQTPictureCtrl*>(dlg->GetQrPicture());
+        ASSERT_TRUE(picture);
+        const std::string png = QDir::current().filePath("qr.png").toStdString();
+        picture->Image().save(QString::fromStdString(png));
+        if (zbar)
+            decoded = resettest::DecodeQr(png);
+        Type(dlg->GetEdit(609), Code(0));
+        Type(dlg->GetEdit(1151), kFresh);
+        Type(dlg->GetEdit(1152), kFresh);
+        resettest::Screenshot(dlg->GetSFDialog() ? dlg->ISFDialogEvent::GetUIWnd() : nullptr, "reset-qr.png");
+        dlg->OnBtnOK();
+        loops.RunAll();
+    });
+    page->OnButton(1271, 0);
+    loops.RunAll();
+    const std::string out = ::testing::internal::GetCapturedStdout();
+    // Failures inside the modal steps were printed while captured.
+    if (HasFailure())
+        std::fputs(out.c_str(), stderr);
+    if (zbar)
+        EXPECT_EQ("RST:" + Serial(0), decoded);
+    EXPECT_EQ((std::vector<int>{0}), notices);
+    EXPECT_TRUE(page->IsResultShown(0));
+    EXPECT_EQ(0, page->RowResult(0));
+    EXPECT_FALSE(page->IsResultShown(1));
+    EXPECT_TRUE(LoginWorks(0, kFresh));
+    EXPECT_FALSE(LoginWorks(0, kLost));
+    page->OnButton(1156, 0);
+    EXPECT_EQ(std::vector<std::string>{Ip(0) + " Password Reset: PwdReset Success"}, details);
+    resettest::Screenshot(static_cast<QWidget*>(page->ISFViewEvent::GetUIWnd()), "reset-page-result.png");
+    EXPECT_EQ(std::string::npos, trace.Text().find(kFresh));
+    EXPECT_EQ(std::string::npos, out.find(kFresh));
+
+    // A device with the request file only: the notice, then nothing more;
+    // one without any way is refused.
+    g_messages.clear();
+    page->OnButton(1271, 1);
+    EXPECT_TRUE(g_messages.empty());
+    page->OnButton(1271, 4);
+    EXPECT_EQ(std::vector<std::string>{"Attention: No reset method is supported!"}, g_messages);
+}
+
+TEST_F(ResetPageTest, RequestFileWayExportsImportsAndResets)
+{
+    ASSERT_TRUE(sectest::MakeRsaKey(keys / "key.pem", keys / "Encrypt.cer"));
+    List({0, 1, 2, 3});
+    g_messages.clear();
+    page->BTN_OnClicked(1268);
+    EXPECT_EQ(std::vector<std::string>{"Attention: Please select one device to reset password at least."},
+              g_messages);
+    for (int row : {0, 1, 2})
+        page->GetList()->SetCheck(row, 1);
+
+    sectest::TempDir work;
+    const std::string request = work / "ExportFile.xml";
+    const std::string answer = work / "result.xml";
+    sectest::TraceCapture trace;
+    ::testing::internal::CaptureStdout();
+    std::string plain;
+    WhenModal([&]() {
+        auto dlg = page->XmlDlg();
+        dlg->SetPathText(QString::fromStdString(request).toStdU16String());
+        resettest::Screenshot(dlg->ISFDialogEvent::GetUIWnd(), "reset-xml-1.png");
+        g_messages.clear();
+        dlg->OnBtnNext();
+        loops.RunAll();
+        EXPECT_EQ(std::vector<std::string>{"Attention: All of 3 devices, 3 devices get description succeed."},
+                  g_messages);
+        ASSERT_EQ(2, dlg->GetStep());
+        plain = sectest::OpenResetRequest(request, keys / "key.pem", work.path());
+
+        // The support service's answer: each device's current code.
+        std::string xml = "<?xml version=\"1.0\"?><rstinfo><version>2</version><create>" + Now() +
+                          "</create><devicelist>";
+        for (int i = 0; i < 3; ++i)
+            xml += "<device SN=\"" + Serial(i) + "\"><code>" + Code(i) + "</code></device>";
+        sectest::WriteFile(answer, xml + "<device SN=\"SN-UNLISTED\"><code>1</code></device></devicelist></rstinfo>");
+        dlg->SetPathText(QString::fromStdString(answer).toStdU16String());
+        resettest::Screenshot(dlg->ISFDialogEvent::GetUIWnd(), "reset-xml-2.png");
+        dlg->OnBtnNext();
+        loops.RunAll();
+        ASSERT_EQ(3, dlg->GetStep());
+        EXPECT_EQ(u"You have choose 3 devices", dlg->GetInstructionText());
+        Type(dlg->GetEdit(1151), kFresh);
+        Type(dlg->GetEdit(1152), kFresh);
+        resettest::Screenshot(dlg->ISFDialogEvent::GetUIWnd(), "reset-xml-3.png");
+        dlg->OnBtnNext();
+    });
+    page->BTN_OnClicked(1268);
+    loops.RunAll();
+    const std::string out = ::testing::internal::GetCapturedStdout();
+    // Failures inside the modal steps were printed while captured.
+    if (HasFailure())
+        std::fputs(out.c_str(), stderr);
+    EXPECT_EQ((std::vector<int>{0, 2}), notices);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_NE(std::string::npos, plain.find("<device>RST:" + Serial(i) + "</device>")) << plain;
+        EXPECT_EQ(0, page->RowResult(i)) << i;
+        EXPECT_TRUE(LoginWorks(i, kFresh)) << i;
+    }
+    EXPECT_FALSE(page->IsResultShown(3));
+    resettest::Screenshot(static_cast<QWidget*>(page->ISFViewEvent::GetUIWnd()), "reset-page-batch.png");
+    for (const std::string& text : {trace.Text(), out, sectest::ReadFile(request), plain})
+        EXPECT_EQ(std::string::npos, text.find(kFresh));
+}
+
+TEST_F(ResetPageTest, RequestFileFailuresKeepTheDialogAtItsStep)
+{
+    // No certificate: the export fails and leaves no file, the dialog still
+    // goes on to the import; an answer without listed devices stays there.
+    List({0, 1});
+    page->GetList()->SetCheck(1, 1);
+    sectest::TempDir work;
+    const std::string request = work / "ExportFile.xml";
+    std::vector<std::string> seen;
+    WhenModal([&]() {
+        auto dlg = page->XmlDlg();
+        dlg->SetPathText(QString::fromStdString(request).toStdU16String());
+        g_messages.clear();
+        dlg->OnBtnNext();
+        loops.RunAll();
+        seen = g_messages;
+        EXPECT_EQ(2, dlg->GetStep());
+        sectest::WriteFile(work / "result.xml", "<rstinfo><version>2</version><create>" + Now() +
+                                                    "</create><devicelist><device SN=\"OTHER\"><code>1</code>"
+                                                    "</device></devicelist></rstinfo>");
+        dlg->SetPathText(QString::fromStdString(work / "result.xml").toStdU16String());
+        g_messages.clear();
+        dlg->OnBtnNext();
+        seen.insert(seen.end(), g_messages.begin(), g_messages.end());
+        EXPECT_EQ(2, dlg->GetStep());
+    });
+    page->BTN_OnClicked(1268);
+    EXPECT_EQ((std::vector<std::string>{"Attention: Export File Failed.",
+                                        "Attention: All of 1 devices, 1 devices get description succeed.",
+                                        "Attention: Can't find devices of the same serial number."}),
+              seen);
+    EXPECT_FALSE(std::ifstream(request).good());
+    EXPECT_FALSE(page->IsResultShown(1));
+}
+
+TEST_F(ResetPageTest, MoreCheckedRowsThanOneRequestHoldsAreRefused)
+{
+    for (int i = 0; i <= CPwdResetEventImp::kMaxBatch; ++i) {
+        DeviceInfoPtr d = Device(1, "10.1." + std::to_string(i / 200) + "." + std::to_string(i % 200));
+        page->AddDevice(d);
+        page->SetDeviceRow(d->searchRecord, false, 1);
+    }
+    g_messages.clear();
+    page->BTN_OnClicked(1268);
+    EXPECT_EQ(std::vector<std::string>{"Attention: At most 256 devices can be reset with one request file."},
+              g_messages);
+    EXPECT_TRUE(notices.empty());
+    EXPECT_TRUE(page->Logic()->RunList().empty());
+}
