@@ -45,3 +45,24 @@ int32_t QueryDevConfig(int32_t loginHandle, const char* name, void* record, uint
     int32_t returned = 0;
     return CORVA_ParseData(name, buffer.data(), record, recordSize, &returned) ? 1 : 0;
 }
+
+int32_t LoginDeviceWithAccount(const std::string& ip, int32_t port, const std::string& userName,
+                               const std::string& password, bool p2p, int32_t result[3])
+{
+    auto copy = [](char* field, const std::string& text) {
+        const size_t n = text.size() < 63 ? text.size() : 63;
+        std::memcpy(field, text.data(), n);
+        field[n] = '\0';
+    };
+    DevLoginParam login;
+    std::memset(&login, 0, sizeof(login));
+    login.dwSize = sizeof(login);
+    copy(login.ip, ip);
+    login.port = port;
+    copy(login.userName, userName);
+    copy(login.password, password);
+    const int32_t handle = LoginDeviceHighSecurity(&login, result, 0, p2p);
+    volatile char* p = login.password;
+    for (size_t i = 0; i < sizeof(login.password); ++i) p[i] = 0;
+    return handle;
+}

@@ -15,13 +15,13 @@ namespace {
 int* volatile g_null = nullptr;
 volatile int g_zero = 0;
 
-int WriteNull(void*, void*)
+// Real faults, not the sanitizer's reports of them: the handler is what is tested.
+__attribute__((no_sanitize_undefined)) int WriteNull(void*, void*)
 {
     *g_null = 1;
     return 0;
 }
 
-// A real divide fault, not the sanitizer's report of it: the handler is what is tested.
 __attribute__((no_sanitize_undefined)) int Divide(void*, void*)
 {
     return 7 / g_zero;

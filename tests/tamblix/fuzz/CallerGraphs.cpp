@@ -11,6 +11,8 @@
 #include "convert/ptz/PtzRecords.h"
 #include "convert/access/AccessRecords.h"
 #include "convert/alarm/AlarmRecords.h"
+#include "convert/analysesetup/CapsRecords.h"
+#include "convert/analysesetup/SetupRecords.h"
 #include "convert/diagnosis/DiagnosisRecords.h"
 #include "convert/feature/FeatureRecords.h"
 #include "convert/network/MulticastRecords.h"
@@ -177,6 +179,52 @@ const GraphShape kDiagRealProjects{sizeof(DiagnosisRealProjectList), false,
                                    {PTR(DiagnosisRealProjectList, pElements, nCount, kDiagRealProject)}};
 
 #undef ONE
+
+using tamblix::analysesetup::AnalyseCalibrateListInfo;
+using tamblix::analysesetup::AnalyseGlobalInfo;
+using tamblix::analysesetup::AnalyseSceneInfo;
+const GraphShape kAnalyseCalibrateEntry{sizeof(tamblix::analysesetup::AnalyseCalibrateInfo), false, {}, {}, 4};
+const GraphShape kAnalyseCalibrate{sizeof(AnalyseCalibrateListInfo), false,
+                                   {PTR(AnalyseCalibrateListInfo, pEntries, nMaxEntries, kAnalyseCalibrateEntry)}};
+const GraphShape kTimePeriod{sizeof(tamblix::analysesetup::AnalyseTimePeriodInfo), false, {}, {}, 5};
+const GraphShape kCalibrateGroup{sizeof(tamblix::analysesetup::CalibrateAreaGroupInfo), false, {}, {}, 3};
+const GraphShape kAnalyseScene{sizeof(AnalyseSceneInfo), false,
+                               {PTR(AnalyseSceneInfo, pDetectRegionEnables, nDetectRegionCapacity, kInt32)}};
+// A channel is about 6 MB: one record, or up to three for the remote form.
+const GraphShape kAnalyseGlobal{sizeof(AnalyseGlobalInfo),
+                                false,
+                                {PTR(AnalyseGlobalInfo, pTimePeriods, nTimePeriodCapacity, kTimePeriod),
+                                 PTR(AnalyseGlobalInfo, pCalibrateGroups, nCalibrateGroupCapacity, kCalibrateGroup),
+                                 PTR(AnalyseGlobalInfo, pDetectRegionEnables, nDetectRegionCapacity, kInt32)},
+                                {{offsetof(AnalyseGlobalInfo, stuScenes), tamblix::analysesetup::kMaxScenes,
+                                  sizeof(AnalyseSceneInfo), &kAnalyseScene}},
+                                1};
+using tamblix::analysesetup::RuleGroupInfo;
+using tamblix::analysesetup::VideoInAnalyseRuleElement;
+using tamblix::analysesetup::VideoInAnalyseRuleInfo;
+// A group's rule buffer in bytes; a few hundred never hold a whole rule.
+const GraphShape kRuleGroup{sizeof(RuleGroupInfo), false, {PTR(RuleGroupInfo, pRuleBuf, nRuleBufLen, kByte)}};
+const GraphShape kTemplateElement{
+    sizeof(VideoInAnalyseRuleElement), false, {},
+    {{offsetof(VideoInAnalyseRuleElement, stuGlobal), 1, sizeof(AnalyseGlobalInfo), &kAnalyseGlobal},
+     {offsetof(VideoInAnalyseRuleElement, stuRuleGroups), tamblix::analysesetup::kMaxRuleGroups,
+      sizeof(RuleGroupInfo), &kRuleGroup}},
+    1};
+using tamblix::analysesetup::TrafficFlowStatConfig;
+const GraphShape kFlowStatLane{sizeof(tamblix::analysesetup::TrafficFlowStatLaneInfo), false, {}, {}, 2};
+const GraphShape kFlowStat{sizeof(TrafficFlowStatConfig), false,
+                           {PTR(TrafficFlowStatConfig, pstuExLanes, nMaxExLanes, kFlowStatLane)}};
+// The capability records (tens of MB) pass no pointers, but the plain
+// fuzzing's buffers are too small to get past their size check.
+const GraphShape kAnalyseCaps{sizeof(tamblix::analysesetup::AnalyseCapsInfo), false, {}, {}, 1};
+const GraphShape kAnalyseCapsEx{sizeof(tamblix::analysesetup::AnalyseCapsExInfo), false, {}, {}, 1};
+const GraphShape kAnalyseSource{sizeof(tamblix::analysesetup::VideoAnalyseSourceInfo), false, {},
+                                {{offsetof(tamblix::analysesetup::VideoAnalyseSourceInfo, stuDeviceInfo), 1,
+                                  sizeof(tagCFG_REMOTE_DEVICE_INFO), &kRemoteDevice}}};
+const GraphShape kTemplate{sizeof(VideoInAnalyseRuleInfo), false, {},
+                           {{offsetof(VideoInAnalyseRuleInfo, stuElements), tamblix::analysesetup::kMaxTemplateElements,
+                             sizeof(VideoInAnalyseRuleElement), &kTemplateElement}},
+                           1};
 #undef PTR
 
 }  // namespace
@@ -215,6 +263,14 @@ const std::vector<GraphRecord>& GraphRecords() {
       {"VideoDiagnosisProject", &kDiagProjects},
       {"VideoDiagnosisGlobal", &kDiagGlobals},
       {"VideoDiagnosisRealProject", &kDiagRealProjects},
+      {"VideoAnalyseCalibrate", &kAnalyseCalibrate},
+      {"VideoAnalyseGlobal", &kAnalyseGlobal},
+      {"RemoteVideoAnalyseGlobal", &kAnalyseGlobal, true},
+      {"VideoInAnalyseRule", &kTemplate},
+      {"TrafficFlowStat", &kFlowStat},
+      {"devVideoAnalyse.getCaps", &kAnalyseCaps},
+      {"devVideoAnalyse.getCapsEx", &kAnalyseCapsEx},
+      {"VideoAnalyseSource", &kAnalyseSource},
   };
   return records;
 }

@@ -1,0 +1,476 @@
+#include "template/TemplateXmlFile.h"
+
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <sstream>
+
+#include <json/json.h>
+
+#include "base/SFSafeFile.h"
+#include "base/SFStreamConvert.h"
+
+using SF_SOFT_BASE::CSFStreamConvert;
+using tinyxml2::XMLElement;
+
+namespace {
+constexpr unsigned kUtf8 = 65001;
+
+std::string Narrow(const char16_t* name)
+{
+    return name ? CSFStreamConvert::ToMultiByte(name, kUtf8) : std::string();
+}
+
+// Decimal as the C library scans it: leading blanks and a sign, trailing text
+// ignored; false when no digit starts the text. Out-of-range values clamp.
+bool ScanInt(const char* text, int32_t& value)
+{
+    if (!text) return false;
+    errno = 0;
+    char* end = nullptr;
+    long long v = std::strtoll(text, &end, 10);
+    if (end == text) return false;
+    if (v > INT32_MAX) v = INT32_MAX;
+    if (v < INT32_MIN) v = INT32_MIN;
+    value = static_cast<int32_t>(v);
+    return true;
+}
+
+void ReadInt(const XMLElement* e, const char* name, int32_t& field)
+{
+    int32_t v;
+    if (ScanInt(e->Attribute(name), v)) field = v;
+}
+
+void ReadByte(const XMLElement* e, const char* name, uint8_t& field)
+{
+    int32_t v;
+    if (ScanInt(e->Attribute(name), v)) field = static_cast<uint8_t>(v & 0xff);
+}
+
+void ReadText(const XMLElement* e, const char* name, char (&field)[TEMPLATE_CODE_LEN])
+{
+    const char* t = e->Attribute(name);
+    if (!t) return;
+    std::strncpy(field, t, TEMPLATE_CODE_LEN - 1);
+    field[TEMPLATE_CODE_LEN - 1] = '\0';
+}
+
+void CopyWide(const std::u16string& text, char16_t* buffer, int capacity)
+{
+    if (!buffer || capacity <= 0) return;
+    size_t n = text.size() < static_cast<size_t>(capacity - 1) ? text.size() : static_cast<size_t>(capacity - 1);
+    std::copy(text.begin(), text.begin() + n, buffer);
+    buffer[n] = u'\0';
+}
+
+struct Compression {
+    std::string name;
+    const char* profile;
+};
+
+Compression CompressionOf(const std::string& code)
+{
+    if (code == "H.264") return {"H.264", "Main"};
+    if (code == "H.264B") return {"H.264", "Baseline"};
+    if (code == "H.264H") return {"H.264", "High"};
+    return {code, nullptr};
+}
+
+// Members are made objects where the reply lacks them; a member of another
+// type is refused rather than replaced.
+Json::Value* ObjectMember(Json::Value& parent, const char* name)
+{
+    Json::Value& v = parent[name];
+    if (v.isNull()) v = Json::Value(Json::objectValue);
+    return v.isObject() ? &v : nullptr;
+}
+
+bool SetInt(const XMLElement* e, const char* attr, Json::Value& target, const char* member)
+{
+    int32_t v;
+    if (ScanInt(e->Attribute(attr), v)) target[member] = v;
+    return true;
+}
+
+// Video settings of one stream: compression, frame rate, bit-rate control,
+// quality, bit rate and size, from the attributes with that stream's prefix.
+bool ApplyVideo(const XMLElement* e, Json::Value& format, const char* codeAttr, const char* fps, const char* brc,
+                const char* quality, const char* bitRate, const char* height, const char* width, bool takeCode)
+{
+    Json::Value* video = ObjectMember(format, "Video");
+    if (!video) return false;
+    const char* code = e->Attribute(codeAttr);
+    if (takeCode && code) {
+        Compression c = CompressionOf(code);
+        (*video)["Compression"] = c.name;
+        if (c.profile) (*video)["Profile"] = c.profile;
+    }
+    SetInt(e, fps, *video, "FPS");
+    int32_t v;
+    if (ScanInt(e->Attribute(brc), v)) (*video)["BitRateControl"] = v == 0 ? "CBR" : "VBR";
+    SetInt(e, quality, *video, "Quality");
+    SetInt(e, bitRate, *video, "BitRate");
+    SetInt(e, height, *video, "Height");
+    SetInt(e, width, *video, "Width");
+    return true;
+}
+
+bool ApplyAudio(const XMLElement* e, Json::Value& format, const char* enable, const char* encode)
+{
+    int32_t v;
+    if (ScanInt(e->Attribute(enable), v)) format["AudioEnable"] = v != 0;
+    const char* a = e->Attribute(encode);
+    if (a && *a) {
+        Json::Value* audio = ObjectMember(format, "Audio");
+        if (!audio) return false;
+        (*audio)["Compression"] = a;
+    }
+    return true;
+}
+
+// The format entry a stream index names; null when the list is missing or the
+// index lies outside it (the device has no such format).
+Json::Value* FormatEntry(Json::Value& table, const char* list, int32_t index)
+{
+    if (!table.isMember(list)) return nullptr;
+    Json::Value& formats = table[list];
+    if (!formats.isArray() || index < 0 || static_cast<Json::ArrayIndex>(index) >= formats.size()) return nullptr;
+    Json::Value& entry = formats[static_cast<Json::ArrayIndex>(index)];
+    return entry.isObject() ? &entry : nullptr;
+}
+}  // namespace
+
+CTemplateXmlFile::CTemplateXmlFile(const std::string& path)
+{
+    if (path.empty()) return;
+    FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return;
+    std::fclose(f);
+    m_path = path;
+    // A file that does not parse reads as empty: a cut-off template is never
+    // taken for a shorter one.
+    if (m_doc.LoadFile(path.c_str()) != tinyxml2::XML_SUCCESS) m_doc.Clear();
+}
+
+CTemplateXmlFile::CTemplateXmlFile(const TemplateApplyData& data) : m_path(data.path)
+{
+    if (m_doc.Parse(data.text.data(), data.text.size()) != tinyxml2::XML_SUCCESS) m_doc.Clear();
+}
+
+CTemplateXmlFile::~CTemplateXmlFile() = default;
+
+TemplateApplyDataPtr LoadTemplateApplyData(const std::string& path)
+{
+    FILE* f = path.empty() ? nullptr : std::fopen(path.c_str(), "rb");
+    if (!f) return nullptr;
+    auto data = std::make_shared<TemplateApplyData>();
+    data->path = path;
+    char chunk[4096];
+    size_t n;
+    while ((n = std::fread(chunk, 1, sizeof(chunk), f)) > 0) data->text.append(chunk, n);
+    const bool failed = std::ferror(f) != 0;
+    std::fclose(f);
+    if (failed) return nullptr;
+    return data;
+}
+
+XMLElement* CTemplateXmlFile::Root()
+{
+    tinyxml2::XMLNode* first = m_doc.FirstChild();
+    return first ? first->ToElement() : nullptr;
+}
+
+XMLElement* CTemplateXmlFile::Child(const char16_t* section, const char16_t* child)
+{
+    XMLElement* root = Root();
+    XMLElement* s = root ? root->FirstChildElement(Narrow(section).c_str()) : nullptr;
+    return s ? s->FirstChildElement(Narrow(child).c_str()) : nullptr;
+}
+
+int CTemplateXmlFile::IsSectionEnabled(const char16_t* section)
+{
+    XMLElement* root = Root();
+    XMLElement* s = root ? root->FirstChildElement(Narrow(section).c_str()) : nullptr;
+    int32_t v = 0;
+    if (!s || !ScanInt(s->Attribute("enable"), v)) return 0;
+    return v;
+}
+
+int CTemplateXmlFile::ReadVideoColor(const char16_t* section, const char16_t* child, TEMPLATE_VIDEOCOLOR_INFO& info)
+{
+    XMLElement* e = Child(section, child);
+    if (!e) return 0;
+    ReadInt(e, "id", info.id);
+    ReadInt(e, "ColorMode", info.ColorMode);
+    ReadInt(e, "Brightness", info.Brightness);
+    ReadInt(e, "Contrast", info.Contrast);
+    ReadInt(e, "Hue", info.Hue);
+    ReadInt(e, "Saturation", info.Saturation);
+    return 1;
+}
+
+int CTemplateXmlFile::ReadBLCMode(const char16_t* section, const char16_t* child, TEMPLATE_BLC_INFO& info)
+{
+    XMLElement* e = Child(section, child);
+    if (!e) return 0;
+    ReadInt(e, "id", info.id);
+    ReadByte(e, "Backlight", info.Backlight);
+    ReadByte(e, "WideDynamicRange", info.WideDynamicRange);
+    ReadByte(e, "GlareInhibition", info.GlareInhibition);
+    return 1;
+}
+
+int CTemplateXmlFile::ReadDayNightMode(const char16_t* section, const char16_t* child, TEMPLATE_DAYNIGHT_INFO& info)
+{
+    XMLElement* e = Child(section, child);
+    if (!e) return 0;
+    ReadInt(e, "id", info.id);
+    ReadByte(e, "DayNight", info.DayNight);
+    return 1;
+}
+
+int CTemplateXmlFile::ReadFileManage(const char16_t* section, const char16_t* child, TEMPLATE_FILEMANAGE_INFO& info)
+{
+    XMLElement* e = Child(section, child);
+    if (!e) return 0;
+    ReadInt(e, "id", info.id);
+    ReadInt(e, "FileManage", info.FileManage);
+    if (info.FileManage == TEMPLATE_FILEMANAGE_BYTIME) {
+        ReadInt(e, "StartTimeHour", info.StartTimeHour);
+        ReadInt(e, "StartTimeMinute", info.StartTimeMinute);
+        ReadInt(e, "StartTimeSecond", info.StartTimeSecond);
+        ReadInt(e, "EndTimeHour", info.EndTimeHour);
+        ReadInt(e, "EndTimeMinute", info.EndTimeMinute);
+        ReadInt(e, "EndTimeSecond", info.EndTimeSecond);
+    }
+    return 1;
+}
+
+int CTemplateXmlFile::ReadEncode(const char16_t* section, const char16_t* child, TEMPLATE_ENCODE_INFO& info)
+{
+    XMLElement* e = Child(section, child);
+    if (!e) return 0;
+    ReadInt(e, "MStreamNType", info.MStreamNType);
+    ReadInt(e, "MStreamNHeight", info.MStreamNHeight);
+    ReadInt(e, "MStreamNWidth", info.MStreamNWidth);
+    ReadInt(e, "MStreamNFrameRate", info.MStreamNFrameRate);
+    ReadInt(e, "MStreamNBitRateControl", info.MStreamNBitRateControl);
+    ReadInt(e, "MStreamNImageQuality", info.MStreamNImageQuality);
+    ReadInt(e, "MStreamNBitRate", info.MStreamNBitRate);
+    ReadInt(e, "MVideoStandard", info.MVideoStandard);
+    ReadInt(e, "MAudioEnable", info.MAudioEnable);
+    ReadInt(e, "EStreamNType", info.EStreamNType);
+    ReadInt(e, "EStreamNHeight", info.EStreamNHeight);
+    ReadInt(e, "EStreamNWidth", info.EStreamNWidth);
+    ReadInt(e, "EStreamNFrameRate", info.EStreamNFrameRate);
+    ReadInt(e, "EStreamNBitRateControl", info.EStreamNBitRateControl);
+    ReadInt(e, "EStreamNImageQuality", info.EStreamNImageQuality);
+    ReadInt(e, "EStreamNBitRate", info.EStreamNBitRate);
+    ReadInt(e, "EVideoStandard", info.EVideoStandard);
+    ReadInt(e, "EStreamMEnable", info.EStreamMEnable);
+    ReadInt(e, "EAudioEnable", info.EAudioEnable);
+    ReadText(e, "MStreamNCodeMode", info.MStreamNCodeMode);
+    ReadText(e, "EStreamNCodeMode", info.EStreamNCodeMode);
+    ReadText(e, "MAudioEncode", info.MAudioEncode);
+    ReadText(e, "EAudioEncode", info.EAudioEncode);
+    return 1;
+}
+
+int CTemplateXmlFile::ReadDeviceType(char16_t* buffer, int capacity)
+{
+    XMLElement* root = Root();
+    if (!root) return -1;
+    CopyWide(CSFStreamConvert::ToWide(root->Name(), kUtf8), buffer, capacity);
+    return 0;
+}
+
+int CTemplateXmlFile::ReadTemplateName(char16_t* buffer, int capacity)
+{
+    size_t slash = m_path.rfind('/');
+    size_t start = slash == std::string::npos ? 0 : slash + 1;
+    size_t end = m_path.rfind(".xml");
+    if (end == std::string::npos) end = m_path.size();
+    if (end <= start) return 0;
+    CopyWide(CSFStreamConvert::ToWide(m_path.substr(start, end - start), kUtf8), buffer, capacity);
+    return 0;
+}
+
+int CTemplateXmlFile::ReadTemplateInfo(tagTEMPLATEINFO& info)
+{
+    ReadTemplateName(info.TemplateName, TEMPLATE_NAME_LEN);
+    if (ReadDeviceType(info.DeviceType, TEMPLATE_KIND_LEN - 1) == -1) return 0;
+    if (!ReadDayNightMode(u"DayNightMode", u"Channel", info.DayNightMode)) return 0;
+    if (!ReadBLCMode(u"BLCMode", u"Channel", info.BLCMode)) return 0;
+    if (!ReadVideoColor(u"VideoColor", u"Channel", info.VideoColor)) return 0;
+    if (!ReadFileManage(u"FileManageMode", u"Channel", info.FileManageMode)) return 0;
+    if (!ReadEncode(u"Encode", u"Channel", info.Encode)) return 0;
+    return 1;
+}
+
+int CTemplateXmlFile::IsValidTemplate()
+{
+    char16_t kind[16] = {};
+    if (ReadDeviceType(kind, 16) == -1 || !IsTemplateKind(kind)) return 0;
+    XMLElement* root = Root();
+    for (const char* s : {"VideoColor", "BLCMode", "DayNightMode", "Encode", "PcSyn"})
+        if (!root->FirstChildElement(s)) return 0;
+    return 1;
+}
+
+int CTemplateXmlFile::BuildEncodeConfigJson(const char16_t* section, const char16_t* child, char* buffer,
+                                            size_t capacity, int skipDisabledSub)
+{
+    XMLElement* e = Child(section, child);
+    if (!e || !buffer || capacity == 0) return 0;
+    size_t len = strnlen(buffer, capacity);
+    if (len == capacity) return 0;  // not terminated inside its buffer
+
+    Json::CharReaderBuilder rb;
+    std::unique_ptr<Json::CharReader> reader(rb.newCharReader());
+    Json::Value r;
+    std::string errs;
+    if (!reader->parse(buffer, buffer + len, &r, &errs) || !r.isObject()) return 0;
+    // Only a successful reply with the device's format lists is written back.
+    if (!r.isMember("result") || !r["result"].isBool() || !r["result"].asBool()) return 0;
+    if (!r.isMember("params") || !r["params"].isObject()) return 0;
+    Json::Value& params = r["params"];
+    if (!params.isMember("table") || !params["table"].isObject()) return 0;
+    Json::Value& table = params["table"];
+
+    int32_t mainType = 0;
+    const bool hasMainType = ScanInt(e->Attribute("MStreamNType"), mainType);
+    Json::Value* m = FormatEntry(table, "MainFormat", mainType);
+    if (!m) return 0;
+    if (!ApplyVideo(e, *m, "MStreamNCodeMode", "MStreamNFrameRate", "MStreamNBitRateControl",
+                    "MStreamNImageQuality", "MStreamNBitRate", "MStreamNHeight", "MStreamNWidth", hasMainType) ||
+        !ApplyAudio(e, *m, "MAudioEnable", "MAudioEncode"))
+        return 0;
+
+    int32_t subType = 0;
+    if (ScanInt(e->Attribute("EStreamNType"), subType)) {
+        Json::Value* s = FormatEntry(table, "ExtraFormat", subType);
+        if (!s) return 0;
+        int32_t enable = 0;
+        const bool hasEnable = ScanInt(e->Attribute("EStreamMEnable"), enable);
+        if (hasEnable) (*s)["VideoEnable"] = enable != 0;
+        if (!(skipDisabledSub && hasEnable && enable == 0) &&
+            !ApplyVideo(e, *s, "EStreamNCodeMode", "EStreamNFrameRate", "EStreamNBitRateControl",
+                        "EStreamNImageQuality", "EStreamNBitRate", "EStreamNHeight", "EStreamNWidth", true))
+            return 0;
+        if (!ApplyAudio(e, *s, "EAudioEnable", "EAudioEncode")) return 0;
+    }
+
+    Json::StreamWriterBuilder wb;
+    wb["indentation"] = "";
+    const std::string out = Json::writeString(wb, r);
+    if (out.size() >= capacity) return 0;  // a cut reply would no longer parse
+    std::memset(buffer, 0, capacity);
+    std::memcpy(buffer, out.data(), out.size());
+    return 1;
+}
+
+bool IsTemplateKind(const std::u16string& kind)
+{
+    return kind == u"IPC" || kind == u"NVR" || kind == u"DVR" || kind == u"SD";
+}
+
+namespace {
+void SetAttr(XMLElement* e, const char* name, int64_t v)
+{
+    e->SetAttribute(name, v);
+}
+
+std::string Terminated(const char (&text)[TEMPLATE_CODE_LEN])
+{
+    return std::string(text, strnlen(text, TEMPLATE_CODE_LEN - 1));
+}
+
+XMLElement* AddSection(tinyxml2::XMLDocument& doc, XMLElement* root, const char* name)
+{
+    XMLElement* s = doc.NewElement(name);
+    s->SetAttribute("enable", 1);
+    root->InsertEndChild(s);
+    XMLElement* c = doc.NewElement("Channel");
+    c->SetAttribute("id", 1);
+    s->InsertEndChild(c);
+    return c;
+}
+}  // namespace
+
+TemplateSaveResult WriteTemplateFile(const std::string& path, const tagTEMPLATEINFO& info)
+{
+    std::u16string kind(info.DeviceType, std::char_traits<char16_t>::length(info.DeviceType) < TEMPLATE_KIND_LEN
+                                             ? std::char_traits<char16_t>::length(info.DeviceType)
+                                             : TEMPLATE_KIND_LEN - 1);
+    if (!IsTemplateKind(kind)) return TEMPLATE_SAVE_BAD_KIND;
+    const TEMPLATE_FILEMANAGE_INFO& fm = info.FileManageMode;
+    if (fm.FileManage == TEMPLATE_FILEMANAGE_BYTIME && !IsValidTemplateWindow(fm)) return TEMPLATE_SAVE_BAD_WINDOW;
+
+    tinyxml2::XMLDocument doc;
+    XMLElement* root = doc.NewElement(CSFStreamConvert::ToMultiByte(kind, kUtf8).c_str());
+    doc.InsertEndChild(root);
+
+    const TEMPLATE_VIDEOCOLOR_INFO& vc = info.VideoColor;
+    XMLElement* c = AddSection(doc, root, "VideoColor");
+    SetAttr(c, "ColorMode", vc.ColorMode);
+    SetAttr(c, "Brightness", vc.Brightness);
+    SetAttr(c, "Contrast", vc.Contrast);
+    SetAttr(c, "Hue", vc.Hue);
+    SetAttr(c, "Saturation", vc.Saturation);
+
+    c = AddSection(doc, root, "BLCMode");
+    SetAttr(c, "Backlight", info.BLCMode.Backlight);
+    SetAttr(c, "WideDynamicRange", info.BLCMode.WideDynamicRange);
+    SetAttr(c, "GlareInhibition", info.BLCMode.GlareInhibition);
+
+    c = AddSection(doc, root, "DayNightMode");
+    SetAttr(c, "DayNight", info.DayNightMode.DayNight);
+
+    c = AddSection(doc, root, "FileManageMode");
+    SetAttr(c, "FileManage", fm.FileManage);
+    if (fm.FileManage == TEMPLATE_FILEMANAGE_BYTIME) {
+        SetAttr(c, "StartTimeHour", fm.StartTimeHour);
+        SetAttr(c, "StartTimeMinute", fm.StartTimeMinute);
+        SetAttr(c, "StartTimeSecond", fm.StartTimeSecond);
+        SetAttr(c, "EndTimeHour", fm.EndTimeHour);
+        SetAttr(c, "EndTimeMinute", fm.EndTimeMinute);
+        SetAttr(c, "EndTimeSecond", fm.EndTimeSecond);
+    }
+
+    const TEMPLATE_ENCODE_INFO& en = info.Encode;
+    c = AddSection(doc, root, "Encode");
+    SetAttr(c, "MStreamNType", en.MStreamNType);
+    SetAttr(c, "MStreamNFrameRate", en.MStreamNFrameRate);
+    SetAttr(c, "MStreamNBitRateControl", en.MStreamNBitRateControl);
+    SetAttr(c, "MStreamNImageQuality", en.MStreamNImageQuality);
+    SetAttr(c, "MStreamNBitRate", en.MStreamNBitRate);
+    c->SetAttribute("MStreamNCodeMode", Terminated(en.MStreamNCodeMode).c_str());
+    SetAttr(c, "MStreamNHeight", en.MStreamNHeight);
+    SetAttr(c, "MStreamNWidth", en.MStreamNWidth);
+    SetAttr(c, "MVideoStandard", en.MVideoStandard);
+    SetAttr(c, "MAudioEnable", en.MAudioEnable);
+    c->SetAttribute("MAudioEncode", Terminated(en.MAudioEncode).c_str());
+    SetAttr(c, "EStreamMEnable", en.EStreamMEnable);
+    SetAttr(c, "EStreamNType", en.EStreamNType);
+    SetAttr(c, "EStreamNFrameRate", en.EStreamNFrameRate);
+    SetAttr(c, "EStreamNBitRateControl", en.EStreamNBitRateControl);
+    SetAttr(c, "EStreamNImageQuality", en.EStreamNImageQuality);
+    SetAttr(c, "EStreamNBitRate", en.EStreamNBitRate);
+    c->SetAttribute("EStreamNCodeMode", Terminated(en.EStreamNCodeMode).c_str());
+    SetAttr(c, "EStreamNHeight", en.EStreamNHeight);
+    SetAttr(c, "EStreamNWidth", en.EStreamNWidth);
+    SetAttr(c, "EVideoStandard", en.EVideoStandard);
+    SetAttr(c, "EAudioEnable", en.EAudioEnable);
+    c->SetAttribute("EAudioEncode", Terminated(en.EAudioEncode).c_str());
+
+    root->InsertEndChild(doc.NewElement("PcSyn"));
+
+    tinyxml2::XMLPrinter printer;
+    doc.Print(&printer);
+    const std::string text(printer.CStr(), printer.CStrSize() > 0 ? printer.CStrSize() - 1 : 0);
+    return SF_SOFT_BASE::ReplaceFileContents(path, text) ? TEMPLATE_SAVE_OK : TEMPLATE_SAVE_FAILED;
+}
