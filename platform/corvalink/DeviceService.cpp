@@ -323,6 +323,7 @@ Json::Value CDeviceService::DescribeState(const VirtualDevice& dev, int logins) 
   state["initSwitches"] = dev.initSwitches;
   state["reboots"] = dev.reboots;
   state["logins"] = logins;
+  for (const auto& u : dev.uploads) state["uploads"][u.first] = static_cast<Json::UInt64>(u.second.size());
   state["calls"] = dev.callCount;
   state["restores"] = dev.maintain.restoreCount;
   Json::Value configs(Json::objectValue);

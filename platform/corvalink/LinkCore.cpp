@@ -178,6 +178,11 @@ void CLinkCore::SetNetworkParams(const NetNetworkParam& param) {
   m_netParams = param;
 }
 
+NetNetworkParam CLinkCore::GetNetworkParams() {
+  std::lock_guard<std::mutex> lock(m_mutex);
+  return m_netParams;
+}
+
 int CLinkCore::EffectiveWait(int32_t waitMs) const {
   if (waitMs > 0) return waitMs;
   return m_netParams.waitTime > 0 ? m_netParams.waitTime : kDefaultWaitMs;

@@ -32,6 +32,7 @@ public:
   void SetReconnectCallback(CorvaReconnectCallback onReconnect, void* userData);
   void Cleanup();
   void SetNetworkParams(const NetNetworkParam& param);
+  NetNetworkParam GetNetworkParams();
   bool OpenLog(const NetLogOpenParam& param);
   void CloseLog();
 

@@ -96,6 +96,8 @@ struct VirtualDevice {
 
   // What the session entry points answer from.
   SessionData session;
+  // Files uploaded with NetUploadFile: device path -> bytes.
+  std::map<std::string, std::string> uploads;
   // Faults.
   bool online = true;
   int delayMs = 0;                 // answer delay of every call

@@ -422,5 +422,6 @@ static_assert(offsetof(NetJsonRequestOut, reply) == 8 && sizeof(NetJsonRequestOu
 #include "corvalink/CorvaSession.h"
 #include "corvalink/CorvaMaintain.h"
 #include "corvalink/CorvaInit.h"
+#include "corvalink/CorvaVdp.h"
 
 #endif // CORVALINK_CORVALINK_H

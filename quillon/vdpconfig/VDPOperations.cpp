@@ -1,0 +1,392 @@
+// Door-phone operations on loop 3 and their results on loop 1.
+#include "vdpconfig/VDPOperations.h"
+
+#include "devconfig/SessionTasks.h"
+
+#include <json/json.h>
+
+#include <algorithm>
+#include <cstring>
+#include <fstream>
+#include <vector>
+#include <string.h>
+
+namespace {
+const char kSource[] = "vdpconfig/vdpoperations";
+
+const char* const kZDHTitles[] = {"SinglePoint", "NetWork Termi", "Modify User Password", "WireZone", "AlarmMode",
+                                  "Alarmd",      "DisAlarmd",     "Reserved Info",        "IPCInfo"};
+} // namespace
+
+const char* const kRingToneFiles[kRingToneCount] = {"call.mp3",       "unlock.mp3", "busy.mp3",
+                                                   "unresponse.mp3", "hangup.mp3", "notexist.mp3"};
+
+const char* ZDHTitleText(int title)
+{
+    if (title < 0 || title >= static_cast<int>(sizeof(kZDHTitles) / sizeof(kZDHTitles[0])))
+        return "";
+    return kZDHTitles[title];
+}
+
+CVDPOperations::CVDPOperations()
+{
+    std::memset(m_szUserPassword, 0, sizeof(m_szUserPassword));
+}
+
+CVDPOperations::~CVDPOperations()
+{
+    explicit_bzero(m_szUserPassword, sizeof(m_szUserPassword));
+}
+
+void CVDPOperations::Attach(const std::shared_ptr<CLoginVDPLogic>& worker)
+{
+    std::weak_ptr<CVDPOperations> self = shared_from_this();
+    worker->SetOperationHandler([self](int operation, int32_t handle) {
+        if (auto ops = self.lock())
+            ops->RunOperation(operation, handle);
+    });
+    worker->SetBatchStep([self](int32_t handle, int32_t kind, ENUM_COMM_ERR& check, unsigned long& code) {
+        auto ops = self.lock();
+        return ops && ops->RunBatchStep(handle, kind, check, code);
+    });
+}
+
+void CVDPOperations::SetUserPassword(const std::string& password)
+{
+    std::lock_guard<std::mutex> lock(m_valuesMutex);
+    explicit_bzero(m_szUserPassword, sizeof(m_szUserPassword));
+    // One byte short of the buffer: the text stays terminated, and a longer
+    // entry is still seen as too long by the write.
+    std::memcpy(m_szUserPassword, password.data(), std::min(password.size(), sizeof(m_szUserPassword) - 1));
+}
+
+template <class F>
+void CVDPOperations::PostToTab(const char* origin, const char* target, F call)
+{
+    std::shared_ptr<IVDPConfigTab> tab = m_tab.lock();
+    if (!tab)
+        return;
+    IVDPConfigTab* raw = tab.get();
+    PostSessionTask<IVDPConfigTab>(TrivaneBase::ML_MAIN, tab, [raw, call]() { call(*raw); }, kSource,
+                                   std::string("CLoginVDPLogic::") + origin, target);
+}
+
+void CVDPOperations::RunOperation(int operation, int32_t loginHandle)
+{
+    switch (operation) {
+    case VDP_OPR_MODIFY_ZDH_PASSWORD:
+        ModifyZDHUserPassword(loginHandle);
+        return;
+    case VDP_OPR_GET_PWD_SPECIFICATION:
+        GetModifyPwdSpe(loginHandle);
+        return;
+    case VDP_OPR_SET_ZDO_CONFIG:
+        if (m_bRingUpload.load()) {
+            ENUM_COMM_ERR check = COMM_ERR_NONE;
+            unsigned long code = 0;
+            bool ok = UploadRingTone(loginHandle, check, code);
+            // A refused file has no library error; the tab shows a failure either way.
+            unsigned long shown = ok ? 0 : (code ? code : CORVA_ERR_ILLEGAL_PARAM);
+            PostToTab("SetZDODevConfig", "&CVDPConfigTabEventImp::SetConfig_RetEx", [ok, shown](IVDPConfigTab& t) {
+                t.SetConfig_RetEx(VDP_OPR_SET_ZDO_CONFIG, ok, shown, false);
+            });
+            return;
+        }
+        break;
+    default:
+        break;
+    }
+    if (operation < VDP_OPR_GET_ZDS_CONFIG || operation > VDP_OPR_SET_ZDH_IPC_INFO)
+        return;
+    // An operation this worker does not carry out still ends the tab's busy
+    // state, as a failure.
+    auto op = static_cast<ENUM_VDP_OPR>(operation);
+    bool indoor = operation == VDP_OPR_GET_ZDH_CONFIG;
+    PostToTab("RunOperation", "&CVDPConfigTabEventImp::SetConfig_RetEx",
+              [op, indoor](IVDPConfigTab& t) { t.SetConfig_RetEx(op, false, CORVA_ERR_NOT_SUPPORTED, indoor); });
+}
+
+std::string CVDPOperations::QueryDeviceType(int32_t loginHandle, unsigned long& error)
+{
+    auto record = std::make_unique<tagNET_PRODUCTION_DEFNITION>();
+    std::memset(record.get(), 0, sizeof(*record));
+    record->dwSize = sizeof(*record);
+    if (!NetGetProductionDefinition(loginHandle, record.get(), 5000)) {
+        error = NetGetLastError();
+        return m_strStoredType;
+    }
+    return std::string(record->szDeviceType, strnlen(record->szDeviceType, sizeof(record->szDeviceType)));
+}
+
+void CVDPOperations::GetModifyPwdSpe(int32_t loginHandle)
+{
+    tagNET_IN_USER_MNG_GETCAPS in{sizeof(tagNET_IN_USER_MNG_GETCAPS)};
+    auto caps = std::make_shared<tagNET_OUT_USER_MNG_GETCAPS>();
+    std::memset(caps.get(), 0, sizeof(*caps));
+    caps->dwSize = sizeof(*caps);
+    if (NetQueryByCommand(loginHandle, CORVA_QUERY_USER_MNG_CAPS, &in, caps.get(), m_nWaitMs.load())) {
+        PostToTab("GetModifyPwdSpe", "&CZDHConfigTabEventImp::SetPwdSpecification",
+                  [caps](IVDPConfigTab& t) { t.SetPwdSpecification(caps); });
+        return;
+    }
+    NetGetLastError();
+    PostToTab("GetModifyPwdSpe", "&CZDHConfigTabEventImp::SetPwdSpecification_False",
+              [](IVDPConfigTab& t) { t.SetPwdSpecification_False(); });
+}
+
+bool CVDPOperations::WriteZDHUserPassword(int32_t loginHandle, ENUM_COMM_ERR& check, unsigned long& code)
+{
+    code = 0;
+    check = COMM_ERR_NONE;
+    char password[sizeof(m_szUserPassword)];
+    {
+        std::lock_guard<std::mutex> lock(m_valuesMutex);
+        std::memcpy(password, m_szUserPassword, sizeof(password));
+    }
+    size_t length = strnlen(password, sizeof(password));
+    // The device holds 7 characters; cutting would arm with a password the user never typed.
+    if (length > kMaxZDHUserPassword) {
+        explicit_bzero(password, sizeof(password));
+        check = COMM_ERR_CHECK;
+        return false;
+    }
+    tagNET_CFG_USER_PASSWORD record;
+    std::memset(&record, 0, sizeof(record));
+    record.dwSize = sizeof(record);
+    int32_t wait = m_nWaitMs.load();
+    bool ok = NetGetConfigByCommand(loginHandle, kCommandUserPassword, -1, &record, sizeof(record), wait, nullptr) != 0;
+    if (ok) {
+        // The whole field is replaced: nothing of the old password stays behind the new one.
+        explicit_bzero(record.szPassword, sizeof(record.szPassword));
+        std::memcpy(record.szPassword, password, length);
+        ok = NetSetConfigByCommand(loginHandle, kCommandUserPassword, -1, &record, sizeof(record), wait, nullptr, nullptr) != 0;
+    }
+    explicit_bzero(&record, sizeof(record));
+    explicit_bzero(password, sizeof(password));
+    if (!ok)
+        code = NetGetLastError();
+    return ok;
+}
+
+void CVDPOperations::ModifyZDHUserPassword(int32_t loginHandle)
+{
+    ENUM_COMM_ERR check = COMM_ERR_NONE;
+    unsigned long code = 0;
+    WriteZDHUserPassword(loginHandle, check, code);
+    PostToTab("ModifyZDHUserPassword", "&CVDPConfigTabEventImp::SetZDHDevConfigExRet", [check, code](IVDPConfigTab& t) {
+        t.SetZDHDevConfigExRet(ZDH_TITLE_USER_PASSWORD, check, code);
+    });
+}
+
+bool CVDPOperations::RunBatchStep(int32_t loginHandle, int32_t batchKind, ENUM_COMM_ERR& check, unsigned long& code)
+{
+    if (batchKind == 9 && GetZDHSection() == ZDH_TITLE_USER_PASSWORD)
+        return WriteZDHUserPassword(loginHandle, check, code);
+    if (batchKind != 9 && GetZDOSection() == ZDO_TITLE_SIP_KEEPALIVE)
+        return WriteSipKeepAlive(loginHandle, check, code);
+    if (batchKind != 9 && GetZDOSection() == ZDO_TITLE_RING_TONES)
+        return UploadRingTone(loginHandle, check, code);
+    // Sections this worker does not carry out fail rather than pass unwritten.
+    check = COMM_ERR_FAILED;
+    code = CORVA_ERR_NOT_SUPPORTED;
+    return false;
+}
+
+namespace {
+
+void PutInt(std::vector<uint8_t>& record, size_t offset, int32_t value)
+{
+    std::memcpy(record.data() + offset, &value, sizeof(value));
+}
+
+void PutText(std::vector<uint8_t>& record, size_t offset, size_t size, const std::string& text)
+{
+    std::memset(record.data() + offset, 0, size);
+    std::memcpy(record.data() + offset, text.data(), std::min(text.size(), size - 1));
+}
+
+std::vector<uint8_t> SizedRecord(size_t size)
+{
+    std::vector<uint8_t> record(size, 0);
+    PutInt(record, 0, static_cast<int32_t>(size));
+    return record;
+}
+
+} // namespace
+
+void CVDPOperations::SetSipSettings(const VDPSipSettings& settings)
+{
+    std::lock_guard<std::mutex> lock(m_valuesMutex);
+    m_sip = settings;
+}
+
+VDPSipSettings CVDPOperations::SipCopy()
+{
+    std::lock_guard<std::mutex> lock(m_valuesMutex);
+    return m_sip;
+}
+
+bool CVDPOperations::WriteRegistrar(const VDPSipSettings& sip, int32_t loginHandle, uint32_t& code)
+{
+    std::vector<uint8_t> record = SizedRecord(kRegistrarRecordSize);
+    int32_t wait = m_nWaitMs.load();
+    if (!NetGetConfigByCommand(loginHandle, kCommandRegistrar, 0, record.data(), kRegistrarRecordSize, wait,
+                               nullptr)) {
+        code = NetGetLastError();
+        return false;
+    }
+    if (sip.registarType != 0)
+        PutInt(record, kRegistrarTypeOffset, sip.registarType);
+    if (!NetSetConfigByCommand(loginHandle, kCommandRegistrar, 0, record.data(), kRegistrarRecordSize, wait, nullptr,
+                               nullptr)) {
+        code = NetGetLastError();
+        return false;
+    }
+    return true;
+}
+
+uint32_t CVDPOperations::SendKeepAlive(int32_t loginHandle)
+{
+    Json::Value request;
+    request["method"] = "configManager.setConfig";
+    request["params"]["name"] = "SIPKeepAlive";
+    SipKeepAliveValues& values = SipKeepAlive();
+    request["params"]["table"]["FailTimes"] = values.failTimes.load();
+    request["params"]["table"]["KeepAliveTime"] = values.keepAliveTime.load();
+    request["params"]["table"]["SipServerEnable"] = values.serverEnable.load();
+    std::string text = request.toStyledString();
+    std::vector<char> reply(10240, 0);
+    if (!NetSendJsonRequest(loginHandle, text.c_str(), static_cast<uint32_t>(text.size()), reply.data(),
+                            static_cast<uint32_t>(reply.size()), 0, 3000))
+        return NetGetLastError();
+    // A device that answers with a refusal has not taken the values.
+    Json::Value answer;
+    reply.back() = '\0';
+    if (!Json::Reader().parse(reply.data(), answer) || !answer.isObject() || !answer["result"].asBool())
+        return CORVA_ERR_RETURN_DATA;
+    return 0;
+}
+
+bool CVDPOperations::WriteSipServer(const VDPSipSettings& sip, int32_t loginHandle, bool withNumber,
+                                    uint32_t& code)
+{
+    typedef SipServerOffsets O;
+    std::vector<uint8_t> record = SizedRecord(kSipServerRecordSize);
+    int32_t wait = m_nWaitMs.load();
+    if (!NetGetConfigByCommand(loginHandle, kCommandSipServer, -1, record.data(), kSipServerRecordSize, wait,
+                               nullptr)) {
+        code = NetGetLastError();
+        return false;
+    }
+    PutText(record, O::kAddress, O::kAddressSize, sip.serverIp.substr(0, 63));
+    PutInt(record, O::kPort, sip.serverPort);
+    PutText(record, O::kSecondAddress, O::kAddressSize, sip.serverIp.substr(0, 63));
+    PutInt(record, O::kSecondPort, sip.serverPort);
+    PutInt(record, O::kServerKind, sip.initMode ? 2 : 0);
+    PutText(record, O::kRegisterPassword, O::kTextSize, sip.registerPassword);
+    PutText(record, O::kDomain, O::kTextSize, sip.domainName);
+    if (sip.initMode)
+        PutText(record, O::kLocalAddress, O::kTextSize, "0.0.0.0");
+    PutInt(record, O::kEnable, 1);
+    if (withNumber) {
+        std::string number = BuildSipNumber(sip, m_nLanguage.load());
+        PutText(record, O::kNumber, O::kNumberSize, number);
+        PutText(record, O::kSecondNumber, O::kNumberSize, number);
+    }
+    bool ok = NetSetConfigByCommand(loginHandle, kCommandSipServer, -1, record.data(), kSipServerRecordSize, wait,
+                                    nullptr, nullptr) != 0;
+    if (!ok)
+        code = NetGetLastError();
+    // The record carries the register password.
+    explicit_bzero(record.data(), record.size());
+    return ok;
+}
+
+uint32_t CVDPOperations::Set_Point_SIPInfo(int32_t devType, int32_t loginHandle)
+{
+    (void)devType;
+    uint32_t code = 0;
+    VDPSipSettings sip = SipCopy();
+    if (!WriteRegistrar(sip, loginHandle, code))
+        return code;
+    uint32_t keepAliveError = SendKeepAlive(loginHandle);
+    if (!WriteSipServer(sip, loginHandle, true, code))
+        return code;
+    PostToTab("Set_Point_SIPInfo", "&CVDPConfigTabEventImp::SetConfig_RetEx", [keepAliveError](IVDPConfigTab& t) {
+        t.SetConfig_RetEx(VDP_OPR_SET_ZDO_CONFIG, true, keepAliveError, false);
+    });
+    return keepAliveError;
+}
+
+bool CVDPOperations::WriteSipKeepAlive(int32_t loginHandle, ENUM_COMM_ERR& check, unsigned long& code)
+{
+    uint32_t error = 0;
+    VDPSipSettings sip = SipCopy();
+    // Every failure carries its library error, so a run never shows a failed
+    // write as done.
+    if (!WriteRegistrar(sip, loginHandle, error)) {
+        code = error;
+        return false;
+    }
+    uint32_t keepAlive = SendKeepAlive(loginHandle);
+    if (!WriteSipServer(sip, loginHandle, false, error)) {
+        code = error;
+        return false;
+    }
+    // The SIP server is written either way; a refused keep-alive still fails the step.
+    check = COMM_ERR_NONE;
+    code = keepAlive;
+    return keepAlive == 0;
+}
+
+void CVDPOperations::SetRingTone(const std::string& localPath, int audioType)
+{
+    std::lock_guard<std::mutex> lock(m_valuesMutex);
+    m_strRingPath = localPath;
+    m_nRingType = audioType;
+}
+
+bool CVDPOperations::UploadRingTone(int32_t loginHandle, ENUM_COMM_ERR& check, unsigned long& code)
+{
+    std::string path;
+    int type = -1;
+    {
+        std::lock_guard<std::mutex> lock(m_valuesMutex);
+        path = m_strRingPath;
+        type = m_nRingType;
+    }
+    if (type < 0 || type >= static_cast<int>(kRingToneCount) || path.empty() || path.size() > kMaxRingPathBytes) {
+        check = COMM_ERR_CHECK;
+        return false;
+    }
+    {
+        std::ifstream file(path, std::ios::binary | std::ios::ate);
+        if (!file || file.tellg() < 0 || file.tellg() > kMaxRingToneBytes) {
+            check = COMM_ERR_CHECK;
+            return false;
+        }
+    }
+    // The parameters are process-wide: other pages keep theirs after the upload.
+    NetNetworkParam previous;
+    std::memset(&previous, 0, sizeof(previous));
+    bool restore = NetGetNetworkParams(&previous) != 0;
+    NetNetworkParam network;
+    std::memset(&network, 0, sizeof(network));
+    network.waitTime = 5000;
+    network.connectTime = 7000;
+    NetSetNetworkParams(&network);
+
+    tagNET_IN_UPLOAD_FILE in;
+    std::memset(&in, 0, sizeof(in));
+    in.dwSize = sizeof(in);
+    in.szSrcFile = path.c_str();
+    in.szFileName = kRingToneFiles[type];
+    in.szFolderName = kRingToneFolder;
+    tagNET_OUT_UPLOAD_FILE out{sizeof(tagNET_OUT_UPLOAD_FILE)};
+    bool ok = NetUploadFile(loginHandle, &in, &out, this) != 0;
+    if (!ok)
+        code = NetGetLastError();
+    if (restore)
+        NetSetNetworkParams(&previous);
+    return ok;
+}

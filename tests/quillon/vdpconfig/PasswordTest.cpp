@@ -1,0 +1,102 @@
+// The indoor monitor's user password and the device's password rules.
+#include "VDPFixture.h"
+
+using PasswordTest = VDPTest;
+
+TEST_F(PasswordTest, UserPasswordReplacesTheWholeField)
+{
+    int32_t handle = LoginVDP("192.168.4.10", 0x81);
+    ASSERT_NE(0, handle);
+    // The device holds "123456\09": the last byte must not survive a shorter password.
+    const struct {
+        std::string typed;
+        std::string stored;
+    } cases[] = {
+        {"1234567", std::string("1234567\0", 8)},
+        {"42", std::string("42\0\0\0\0\0\0", 8)},
+        {"", std::string(8, '\0')},
+    };
+    for (const auto& c : cases) {
+        ops->SetUserPassword(c.typed);
+        session->SetVDPConfig(VDP_OPR_MODIFY_ZDH_PASSWORD);
+        RunAll();
+        EXPECT_EQ(std::vector<std::string>{"ZDHRet 2 0 0"}, tab->events) << c.typed;
+        EXPECT_EQ(c.stored, UserPasswordOnDevice(handle)) << c.typed;
+        tab->events.clear();
+    }
+}
+
+TEST_F(PasswordTest, UserPasswordLongerThanTheDeviceHoldsIsRefused)
+{
+    int32_t handle = LoginVDP("192.168.4.10", 0x81);
+    ops->SetUserPassword("12345678");
+    session->SetVDPConfig(VDP_OPR_MODIFY_ZDH_PASSWORD);
+    RunAll();
+    EXPECT_EQ(std::vector<std::string>{"ZDHRet 2 2 0"}, tab->events);
+    EXPECT_EQ(0, Count("NetSetConfigByCommand"));
+    EXPECT_EQ(std::string("123456\0" "9", 8), UserPasswordOnDevice(handle));
+}
+
+TEST_F(PasswordTest, FailedReadSkipsTheWriteAndReportsItsError)
+{
+    // The second monitor has no password record.
+    LoginVDP("192.168.4.11", 0x81);
+    ops->SetUserPassword("1234");
+    session->SetVDPConfig(VDP_OPR_MODIFY_ZDH_PASSWORD);
+    RunAll();
+    EXPECT_EQ(std::vector<std::string>{"ZDHRet 2 0 " + RecordingVDPTab::Hex(CORVA_ERR_NOT_SUPPORTED)}, tab->events);
+    EXPECT_EQ(0, Count("NetSetConfigByCommand"));
+}
+
+TEST_F(PasswordTest, PasswordRulesReachTheTabOnlyOnSuccess)
+{
+    LoginVDP("192.168.4.20", 0x82);
+    session->SetVDPConfig(VDP_OPR_GET_PWD_SPECIFICATION);
+    RunAll();
+    ASSERT_EQ(std::vector<std::string>{"PwdSpec"}, tab->events);
+    EXPECT_EQ(6, tab->caps->nMinPwdLen);
+    EXPECT_EQ(6, tab->caps->nMaxPwdLen);
+    EXPECT_STREQ("Number", tab->caps->szPwdCharType);
+
+    tab->events.clear();
+    CorvaSetDeviceOnline("02:51:4c:20:00:03", 0);
+    session->SetVDPConfig(VDP_OPR_GET_PWD_SPECIFICATION);
+    RunAll();
+    EXPECT_EQ(std::vector<std::string>{"PwdSpecFalse"}, tab->events);
+}
+
+TEST_F(PasswordTest, IndoorMonitorLoginAsksForThePasswordRules)
+{
+    Login("192.168.4.10", DEVSGROUP_VDP, 0x81);
+    // Reads not carried out here still end as failures; the rules arrive.
+    EXPECT_EQ((std::vector<std::string>{"RetEx 2 0 " + RecordingVDPTab::Hex(CORVA_ERR_NOT_SUPPORTED) + " 1",
+                                        "RetEx 11 0 " + RecordingVDPTab::Hex(CORVA_ERR_NOT_SUPPORTED) + " 0",
+                                        "PwdSpec"}),
+              tab->events);
+}
+
+TEST_F(PasswordTest, DeviceTypeFallsBackToTheSearchRecord)
+{
+    int32_t handle = LoginVDP("192.168.4.10", 0x81);
+    unsigned long error = 7;
+    EXPECT_EQ("ZDH-M70", ops->QueryDeviceType(handle, error));
+    EXPECT_EQ(7u, error);
+    ops->SetStoredDeviceType("ZDH");
+    EXPECT_EQ("ZDH", ops->QueryDeviceType(0, error));
+    EXPECT_EQ(CORVA_ERR_INVALID_HANDLE, error);
+}
+
+TEST_F(PasswordTest, BatchRunWritesTheUserPasswordSection)
+{
+    ops->SetUserPassword("2468");
+    ops->SetZDHSection(ZDH_TITLE_USER_PASSWORD);
+    ENUM_COMM_ERR check = COMM_ERR_NONE;
+    unsigned long code = 0;
+    int32_t handle = LoginVDP("192.168.4.10", 0x81);
+    EXPECT_TRUE(ops->RunBatchStep(handle, 9, check, code));
+    EXPECT_EQ(std::string("2468\0\0\0\0", 8), UserPasswordOnDevice(handle));
+    // Sections not carried out here fail, never pass unwritten.
+    ops->SetZDHSection(ZDH_TITLE_ARM);
+    EXPECT_FALSE(ops->RunBatchStep(handle, 9, check, code));
+    EXPECT_EQ(COMM_ERR_FAILED, check);
+}
