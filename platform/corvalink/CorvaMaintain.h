@@ -51,11 +51,16 @@ typedef struct NET_VIDEO_STANDARD_CFG {
   int32_t nStandard;
 } NET_VIDEO_STANDARD_CFG;
 
-// Production definition; byte 164 holds the supported video standards
-// (bit 0 value 1, bit 1 value 2).
+// Production definition: channel counts, the device type (model) text at
+// byte 16, and at byte 164 the supported video standards (bit 0 value 1,
+// bit 1 value 2).
 typedef struct tagNET_PRODUCTION_DEFNITION {
-  uint32_t dwSize;                // 7936
-  uint8_t reserved1[160];
+  uint32_t dwSize;                // 0: 7936
+  int32_t nVideoInChannel;        // 4
+  int32_t nVideoOutChannel;       // 8
+  int32_t nAlarmIn;               // 12
+  char szDeviceType[64];          // 16
+  uint8_t reserved1[84];          // 80
   uint8_t byVideoStandards;       // 164
   uint8_t reserved2[7771];
 } tagNET_PRODUCTION_DEFNITION;
@@ -93,6 +98,7 @@ static_assert(sizeof(NET_DEVICE_TIME) == 24, "device time size");
 static_assert(sizeof(NET_SERVER_INFO_CFG) == 72, "server info size");
 static_assert(sizeof(tagNET_PRODUCTION_DEFNITION) == 7936, "production definition size");
 static_assert(offsetof(tagNET_PRODUCTION_DEFNITION, byVideoStandards) == 164, "production definition layout");
+static_assert(offsetof(tagNET_PRODUCTION_DEFNITION, szDeviceType) == 16, "production type");
 #endif
 
 #endif // CORVALINK_CORVAMAINTAIN_H

@@ -31,16 +31,6 @@ typedef struct tagNET_OUT_USER_MNG_GETCAPS {
   int32_t reserved[3];        // 272
 } tagNET_OUT_USER_MNG_GETCAPS;
 
-// Production definition: the device type (model) text at byte 16.
-typedef struct tagNET_PRODUCTION_DEFNITION {
-  uint32_t dwSize;            // 0: 7936
-  int32_t nVideoInChannel;    // 4
-  int32_t nVideoOutChannel;   // 8
-  int32_t nAlarmIn;           // 12
-  char szDeviceType[64];      // 16
-  char reserved[7856];        // 80
-} tagNET_PRODUCTION_DEFNITION;
-
 // NetUploadFile: a local file copied into a device folder.
 typedef struct tagNET_IN_UPLOAD_FILE {
   uint32_t dwSize;            // sizeof: 40 on x86-64
@@ -58,16 +48,12 @@ typedef struct tagNET_OUT_UPLOAD_FILE {
 #ifdef __cplusplus
 static_assert(sizeof(tagNET_OUT_USER_MNG_GETCAPS) == 284, "user caps size");
 static_assert(offsetof(tagNET_OUT_USER_MNG_GETCAPS, szPwdCharType) == 16, "user caps text");
-static_assert(sizeof(tagNET_PRODUCTION_DEFNITION) == 7936, "production definition size");
-static_assert(offsetof(tagNET_PRODUCTION_DEFNITION, szDeviceType) == 16, "production type");
 #endif
 
 // Query by command: command 9 fills the password rules. Unknown commands fail
 // with CORVA_ERR_NOT_SUPPORTED.
 CORVA_API int32_t NetQueryByCommand(int32_t loginHandle, int32_t command, const void* in, void* out, int32_t waitMs);
-// Fills the production definition (size field 7936 set by the caller).
-CORVA_API int32_t NetGetProductionDefinition(int32_t loginHandle, tagNET_PRODUCTION_DEFNITION* record,
-                                             int32_t waitMs);
+// NetGetProductionDefinition and its record are declared in CorvaMaintain.h.
 
 // Copies a local file into a device folder (stored as the device's uploads,
 // listed by CorvaGetDeviceState). The last value is the caller's, unused.

@@ -9,6 +9,7 @@
 #include "corvalink/corvalink.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <set>
 #include <string>
@@ -229,6 +230,11 @@ int32_t NetGetProductionDefinition(int32_t loginHandle, tagNET_PRODUCTION_DEFNIT
       return 0;
     }
     return CLinkCore::Instance().CallDevice(loginHandle, waitMs, err, [&](VirtualDevice& dev) {
+      std::memset(info, 0, sizeof(*info));
+      info->dwSize = sizeof(*info);
+      info->nVideoInChannel = dev.videoInputs;
+      info->nAlarmIn = dev.alarmInputs;
+      std::snprintf(info->szDeviceType, sizeof(info->szDeviceType), "%s", dev.model.c_str());
       info->byVideoStandards = static_cast<uint8_t>(dev.maintain.videoStandards);
       return CORVA_OK;
     });

@@ -56,25 +56,6 @@ int32_t NetQueryByCommand(int32_t loginHandle, int32_t command, const void* in, 
       });
 }
 
-int32_t NetGetProductionDefinition(int32_t loginHandle, tagNET_PRODUCTION_DEFNITION* record, int32_t waitMs) {
-  return corvalink::RunLoggedCall(
-      "NetGetProductionDefinition", loginHandle, std::string(), 0, 0, SizeOf(record), waitMs,
-      [&](uint32_t& err) -> int32_t {
-        if (SizeOf(record) != sizeof(tagNET_PRODUCTION_DEFNITION)) {
-          err = CORVA_ERR_ILLEGAL_PARAM;
-          return 0;
-        }
-        return CLinkCore::Instance().CallDevice(loginHandle, waitMs, err, [&](VirtualDevice& dev) -> uint32_t {
-          std::memset(record, 0, sizeof(*record));
-          record->dwSize = sizeof(*record);
-          record->nVideoInChannel = dev.videoInputs;
-          record->nAlarmIn = dev.alarmInputs;
-          CopyField(record->szDeviceType, dev.model);
-          return CORVA_OK;
-        });
-      });
-}
-
 int32_t NetUploadFile(int32_t loginHandle, const tagNET_IN_UPLOAD_FILE* in, tagNET_OUT_UPLOAD_FILE* out,
                       const void*) {
   return corvalink::RunLoggedCall(
