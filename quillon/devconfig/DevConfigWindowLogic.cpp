@@ -2226,6 +2226,30 @@ void CDevConfigWindowLogic::StopPreview()
     m_playHandle = 0;
 }
 
+void CDevConfigWindowLogic::StartFocusAssist()
+{
+    if (auto session = Session())
+        session->VideoInFocus();
+}
+
+void CDevConfigWindowLogic::CancelFocusAssist()
+{
+    if (auto session = Session())
+        session->CancelVideoInFocus();
+}
+
+void CDevConfigWindowLogic::OnVideoInFocus(bool ok)
+{
+    m_focusOk = ok;
+    Redraw(&IDevConfigView::RefreshImage);
+}
+
+void CDevConfigWindowLogic::OnFocusAF(int peak)
+{
+    if (auto view = View())
+        view->OnFocusValue(peak);
+}
+
 void CDevConfigWindowLogic::OnStartPlay(long previewHandle)
 {
     if (previewHandle != 0)

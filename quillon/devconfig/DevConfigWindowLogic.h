@@ -46,6 +46,8 @@ public:
     virtual void RefreshAndroid() {}
     virtual void RefreshAcs() {}
     virtual void RefreshZal() {}
+    // One focus value the camera reported with its live video.
+    virtual void OnFocusValue(int value) { (void)value; }
 };
 
 // What the window needs of the device list.
@@ -370,6 +372,12 @@ public:
     void StopPreview();
     void OnStartPlay(long previewHandle) override;
     long PlayHandle() const { return m_playHandle; }
+    // Focus assistance: the camera reports sharpness values with its preview.
+    void StartFocusAssist();
+    void CancelFocusAssist();
+    bool FocusAvailable() const { return m_focusOk; }
+    void OnVideoInFocus(bool ok) override;
+    void OnFocusAF(int peak) override;
     void OnSaveVedioEffect(int result) override;
     void OnSaveChannelName(int result) override;
     void OnEncodeQuery(const std::string& name, const Json::Value& answer, int extra, bool flag) override;
@@ -437,5 +445,6 @@ private:
     ZalModel m_zal;
     PeriodModel m_period;
     long m_playHandle = 0;
+    bool m_focusOk = false;
     std::shared_ptr<CAndroidConfigLogic> m_androidLogic;
 };

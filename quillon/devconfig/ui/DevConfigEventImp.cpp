@@ -1,4 +1,5 @@
 #include "devconfig/ui/DevConfigEventImp.h"
+#include "devconfig/ui/VideoInfocusDlg.h"
 
 #include "devconfig/LoginUILogic.h"
 #include "helper/LangText.h"
@@ -82,6 +83,24 @@ CDevConfigEventImp::~CDevConfigEventImp()
     PlaySetWindowPainter(nullptr, nullptr);
     m_pView = nullptr;
     delete m_widget.data();
+}
+
+void CDevConfigEventImp::OnBtnEasyFocus()
+{
+    if (!m_focusDlg)
+        return;
+    m_logic->StartFocusAssist();
+    m_focusDlg->SetTipText(GetLangTextString(u"The Best Area"), 0);
+    m_focusDlg->OnBtnStop();
+    if (QWidget* top = m_widget ? m_widget->window() : nullptr)
+        m_focusDlg->move(top->geometry().center() - m_focusDlg->rect().center());
+    m_focusDlg->exec();
+}
+
+void CDevConfigEventImp::OnFocusValue(int value)
+{
+    if (m_focusDlg)
+        m_focusDlg->AddFocusValue(value);
 }
 
 int CDevConfigEventImp::CreateView(const std::shared_ptr<CLoginUILogic>& session)
@@ -265,6 +284,15 @@ int CDevConfigEventImp::OnCreate()
         m_video = video;
         PlaySetWindowPainter(&CDevConfigEventImp::PaintFrame, nullptr);
     }
+    AddButton(u"Easy Focus", DC_IMG_EASY_FOCUS);
+    {
+        std::weak_ptr<CDevConfigWindowLogic> logic = m_logic;
+        m_focusDlg = new CVideoInfocus(static_cast<QWidget*>(wnd), [logic] {
+            if (auto l = logic.lock())
+                l->CancelFocusAssist();
+        });
+        m_focusDlg->hide();
+    }
 
     // Android panel tab.
     AddRadio(u"App Config", DC_AND_TAB_APP);
@@ -446,6 +474,7 @@ void CDevConfigEventImp::Layout()
     m_edits[DC_IMG_NAME]->MoveWindow(x + 155, rowTop(9), 200, 22);
     if (m_video)
         m_video->setGeometry(x + 470, rowTop(0), 392, 292);
+    m_buttons[DC_IMG_EASY_FOCUS]->MoveWindow(x + 470, rowTop(0) + 300, 100, 24);
 
     // Android panel tab: the three sections one under another.
     m_radios[DC_AND_TAB_APP]->MoveWindow(x, 0, 135, 46);
@@ -833,6 +862,9 @@ void CDevConfigEventImp::RefreshImage()
     m_edits[DC_IMG_NAME]->SetWindowTextW(im.channelName.c_str());
     m_edits[DC_IMG_NAME]->EnableWindow(on && im.loaded && !m_logic->IsSavePending());
     m_edits[DC_IMG_NAME]->ShowWindow(show);
+    // Usable once the camera confirmed focus reports for the running preview.
+    m_buttons[DC_IMG_EASY_FOCUS]->EnableWindow(m_logic->FocusAvailable());
+    m_buttons[DC_IMG_EASY_FOCUS]->ShowWindow(show);
     if (m_video) {
         m_video->setVisible(show);
         if (!show)
@@ -936,6 +968,7 @@ void CDevConfigEventImp::BTN_OnClicked(int id)
         break;
     }
     case DC_AND_EXPORT: m_logic->OnAndroidExport(); break;
+    case DC_IMG_EASY_FOCUS: OnBtnEasyFocus(); break;
     case DC_ACS_SAVE_TCP: m_logic->OnAcsSaveTcpPort(); break;
     case DC_PERIOD_SAVE:
         m_logic->Period().lower = m_period->GetLowerValue();

@@ -16,6 +16,7 @@
 #include <memory>
 
 class CLoginUILogic;
+#include "devconfig/ui/VideoInfocusDlg.h"
 
 class CDevConfigEventImp : public ISFViewEvent,
                            public ISFTreeCtrlEvent,
@@ -79,6 +80,10 @@ public:
     void RefreshAndroid() override;
     void RefreshAcs() override;
     void RefreshZal() override;
+    void OnFocusValue(int value) override;
+    // "Easy Focus": starts the focus reports and runs the focus assistant modally.
+    void OnBtnEasyFocus();
+    CVideoInfocus* GetFocusDialog() const { return m_focusDlg.data(); }
 
     // IDevConfigPage (the device list)
     void ClearDeviceTrees() override { m_logic->ClearDeviceTrees(); }
@@ -127,6 +132,7 @@ private:
     ChooseFolderFn m_chooseFolder;
     AccountDialogFn m_accountDialog;
     QPointer<QWidget> m_video;
+    QPointer<CVideoInfocus> m_focusDlg;
     std::vector<CSFStatic*> m_androidLabels;
     std::vector<CSFStatic*> m_acsAccessLabels, m_acsNetworkLabels, m_acsReaderLabels;
     std::vector<CSFStatic*> m_zalInfoLabels, m_zalNetLabels;
@@ -205,6 +211,7 @@ enum DEVCONFIG_IDS {
     DC_IMG_AUTO = 1048,
     DC_IMG_BLACKWHITE = 1049,
     DC_IMG_NAME = 1062,
+    DC_IMG_EASY_FOCUS = 1041,
     DC_AND_TAB_APP = 1519,
     DC_AND_TAB_DEBUG = 1520,
     DC_AND_TAB_EXPORT = 1521,

@@ -5,17 +5,23 @@
 #include "../SessionFixture.h"
 
 #include "devconfig/ui/DevConfigEventImp.h"
+#include "devconfig/ui/VideoInfocusDlg.h"
+#include "widgets/SFQTVideoInFocus.h"
 #include "support/ResourceTestSupport.h"
 #include "widgets/SFWidgetFacade.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QKeyEvent>
+#include <QTimer>
 #include <QLabel>
 #include <QPixmap>
 
 #include "helper/DevTypeHelper.h"
 
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 
 namespace {
 
@@ -179,6 +185,75 @@ TEST_F(DevConfigPageTest, ImageTabShowsThePictureAndWritesASliderMove)
     window->RADIO_OnClicked(1, DC_TAB_ENCODE, p);
     EXPECT_EQ(0, window->GetLogic()->PlayHandle());
     Pump();
+}
+
+TEST_F(DevConfigPageTest, EasyFocusPlotsTheCamerasFocusReportsWhileSamplingOrAdjusting)
+{
+    DoubleClickCamera();
+    POINT p{0, 0};
+    window->Radio(DC_TAB_IMAGE)->SetCheck(1);
+    window->RADIO_OnClicked(1, DC_TAB_IMAGE, p);
+    Pump();
+    // The preview's start turns on the focus reports and with them the button.
+    ASSERT_TRUE(RunUntil([&] { QApplication::processEvents(); return window->GetLogic()->FocusAvailable(); }));
+    EXPECT_TRUE(Enabled(window->Button(DC_IMG_EASY_FOCUS)));
+    CVideoInfocus* dlg = window->GetFocusDialog();
+    ASSERT_TRUE(dlg);
+    EXPECT_FALSE(dlg->isVisible());
+    CSFQTVideoInFocus* graph = dlg->Graph();
+    auto key = [&](int code) {
+        QKeyEvent press(QEvent::KeyPress, code, Qt::NoModifier);
+        QApplication::sendEvent(dlg, &press);
+    };
+    auto buttons = [&] {
+        return std::string(Enabled(dlg->Button(CVideoInfocus::ID_SAMPLE)) ? "S" : "-") +
+               (Enabled(dlg->Button(CVideoInfocus::ID_ADJUST)) ? "A" : "-") +
+               (Enabled(dlg->Button(CVideoInfocus::ID_STOP)) ? "T" : "-");
+    };
+    auto plotted = [&] {
+        return RunUntil([&] { QApplication::processEvents(); return graph->Points().size() >= 2; });
+    };
+    bool ran = false;
+    // The dialog runs modally: drive it from inside its loop.
+    QTimer::singleShot(0, [&] {
+        ran = true;
+        EXPECT_TRUE(dlg->isVisible());
+        EXPECT_EQ("S--", buttons());
+        EXPECT_EQ(QString("The Best Area"), graph->CaptionText());
+        // Idle: values are dropped.
+        window->OnFocusValue(50);
+        EXPECT_TRUE(graph->Points().isEmpty());
+        key(Qt::Key_Return); // Enter acts as "Sample"
+        EXPECT_EQ(CVideoInfocus::Sampling, dlg->State());
+        EXPECT_EQ("-AT", buttons());
+        key(Qt::Key_Return); // nothing visible changes
+        EXPECT_EQ("-AT", buttons());
+        EXPECT_TRUE(plotted()); // the camera's own reports reach the graph
+        dlg->BTN_OnClicked(CVideoInfocus::ID_ADJUST);
+        EXPECT_EQ(CVideoInfocus::Adjusting, dlg->State());
+        EXPECT_EQ(2, graph->Mode());
+        EXPECT_EQ("--T", buttons());
+        dlg->BTN_OnClicked(CVideoInfocus::ID_STOP);
+        EXPECT_EQ("S--", buttons());
+        EXPECT_TRUE(graph->Points().isEmpty());
+        dlg->BTN_OnClicked(CVideoInfocus::ID_SAMPLE); // a new, empty plot
+        EXPECT_TRUE(graph->Points().isEmpty());
+        EXPECT_TRUE(plotted());
+        key(Qt::Key_Escape);
+    });
+    window->BTN_OnClicked(DC_IMG_EASY_FOCUS);
+    ASSERT_TRUE(ran);
+    EXPECT_FALSE(dlg->isVisible());
+    EXPECT_EQ(CVideoInfocus::Idle, dlg->State());
+    EXPECT_TRUE(graph->Points().isEmpty());
+    // Esc stopped the reports: even a sampling graph gets nothing more.
+    RunAll();
+    dlg->OnBtnSample();
+    std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    RunAll();
+    QApplication::processEvents();
+    EXPECT_TRUE(graph->Points().isEmpty());
+    dlg->OnBtnStop();
 }
 
 TEST_F(DevConfigPageTest, ApplyToShowsTheMultiTreeAndReturnRestoresThePage)
