@@ -439,7 +439,7 @@ bool CDevConfigWindowLogic::OnLoginDevice(bool isConfigDevice)
         std::string oldPassword, newPassword;
         if (view->AskNewPassword(&oldPassword, &newPassword)) {
             if (auto session = Session())
-                session->ModifyPwd(oldPassword.substr(0, 32), newPassword.substr(0, 63), isConfigDevice ? 1 : 0);
+                session->ModifyPwd(oldPassword.substr(0, 63), newPassword.substr(0, 32), isConfigDevice ? 1 : 0);
             return true;
         }
     }

@@ -9,6 +9,8 @@
 #include "widgets/SFFileDialog.h"
 
 #include <QApplication>
+#include <algorithm>
+#include <iterator>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QImage>
@@ -82,6 +84,8 @@ CDevConfigEventImp::~CDevConfigEventImp()
 {
     PlaySetWindowPainter(nullptr, nullptr);
     m_pView = nullptr;
+    // The password dialog's window is a child of ours: let the dialog go first.
+    m_pwdDlg.reset();
     delete m_widget.data();
 }
 
@@ -95,6 +99,24 @@ void CDevConfigEventImp::OnBtnEasyFocus()
     if (QWidget* top = m_widget ? m_widget->window() : nullptr)
         m_focusDlg->move(top->geometry().center() - m_focusDlg->rect().center());
     m_focusDlg->exec();
+}
+
+bool CDevConfigEventImp::AskNewPassword(std::string* oldPassword, std::string* newPassword)
+{
+    if (!m_pwdDlg || !m_pwdDlg->GetDialog())
+        return false;
+    m_pwdDlg->SetSingleMode();
+    if (m_pwdDlg->GetDialog()->DoModalDlg() == 2)
+        return false;
+    char fresh[33] = {};
+    char old[64] = {};
+    m_pwdDlg->GetPasswords(fresh, old);
+    m_pwdDlg->ClearPasswords();
+    *newPassword = fresh;
+    *oldPassword = old;
+    std::fill(std::begin(fresh), std::end(fresh), '\0');
+    std::fill(std::begin(old), std::end(old), '\0');
+    return true;
 }
 
 void CDevConfigEventImp::OnFocusValue(int value)
@@ -293,6 +315,7 @@ int CDevConfigEventImp::OnCreate()
         });
         m_focusDlg->hide();
     }
+    m_pwdDlg = CreateModifyPasswordDlg(wnd);
 
     // Android panel tab.
     AddRadio(u"App Config", DC_AND_TAB_APP);

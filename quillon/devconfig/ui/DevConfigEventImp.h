@@ -17,6 +17,7 @@
 
 class CLoginUILogic;
 #include "devconfig/ui/VideoInfocusDlg.h"
+#include "pwdconfig/ui/ModifyPasswordDlg.h"
 
 class CDevConfigEventImp : public ISFViewEvent,
                            public ISFTreeCtrlEvent,
@@ -67,6 +68,9 @@ public:
     void ShowMessage(const std::u16string& text, const std::u16string& title) override;
     bool Ask(const std::u16string& text, const std::u16string& title) override;
     bool AskAccount(std::string* user, std::string* password) override;
+    // The modify-password dialog in single-device mode.
+    bool AskNewPassword(std::string* oldPassword, std::string* newPassword) override;
+    CModifyPasswordDlg* GetModifyPasswordDialog() const { return m_pwdDlg.get(); }
     uintptr_t PreviewWindow() override { return reinterpret_cast<uintptr_t>(m_video.data()); }
     QWidget* GetVideoPane() const { return m_video.data(); }
     // Frames arrive on the player's thread and are drawn on the interface thread.
@@ -133,6 +137,7 @@ private:
     AccountDialogFn m_accountDialog;
     QPointer<QWidget> m_video;
     QPointer<CVideoInfocus> m_focusDlg;
+    std::shared_ptr<CModifyPasswordDlg> m_pwdDlg;
     std::vector<CSFStatic*> m_androidLabels;
     std::vector<CSFStatic*> m_acsAccessLabels, m_acsNetworkLabels, m_acsReaderLabels;
     std::vector<CSFStatic*> m_zalInfoLabels, m_zalNetLabels;

@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QTimer>
 #include <QLabel>
 #include <QPixmap>
@@ -254,6 +255,65 @@ TEST_F(DevConfigPageTest, EasyFocusPlotsTheCamerasFocusReportsWhileSamplingOrAdj
     QApplication::processEvents();
     EXPECT_TRUE(graph->Points().isEmpty());
     dlg->OnBtnStop();
+}
+
+TEST_F(DevConfigPageTest, InitialPasswordLoginAsksForANewPasswordAndChangesItOnTheDevice)
+{
+    const std::string warning = "Attention: The initial password is used for the first-time starting device "
+                                "only.Please change password immediately to avoid any unauthorized user's "
+                                "operation of the device.";
+    session->SetInitialPassword("Admin123456");
+    CModifyPasswordDlg* dlg = window->GetModifyPasswordDialog();
+    ASSERT_TRUE(dlg);
+    auto type = [&](unsigned id, const char* text) {
+        auto* edit = dynamic_cast<QLineEdit*>(dlg->GetEdit(id));
+        ASSERT_TRUE(edit);
+        edit->setText(QString::fromUtf8(text));
+    };
+    // First run: cancelled, so the device keeps its password and is not loaded.
+    // Second run: accepted.
+    int runs = 0;
+    bool cancel = true;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* open = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!open || !open->isVisible())
+            return;
+        ++runs;
+        EXPECT_EQ(u"Modify Password", dlg->GetTitle());
+        EXPECT_FALSE(dlg->IsCountShown());
+        if (cancel) {
+            dlg->OnDlgKeyDown(0, 27);
+            return;
+        }
+        type(1150, "Admin123456");
+        type(1151, "Fresh#2026x");
+        type(1152, "Fresh#2026x");
+        dlg->OnDlgKeyDown(0, 13);
+    });
+    poll.start(10);
+    DoubleClickCamera();
+    EXPECT_EQ(1, runs);
+    ASSERT_FALSE(messages.empty());
+    EXPECT_EQ(warning, messages.front());
+    EXPECT_EQ(0, Count("NetOperateUserInfo"));
+
+    cancel = false;
+    messages.clear();
+    DoubleClickCamera();
+    EXPECT_EQ(2, runs);
+    EXPECT_EQ(1, Count("NetOperateUserInfo"));
+    EXPECT_TRUE(window->GetLogic()->Frame().encodePage) << (messages.empty() ? "" : messages.back());
+
+    // The new password is kept with the device: loading it again logs in without the warning.
+    messages.clear();
+    window->GetLogic()->LogoutDevice();
+    RunAll();
+    DoubleClickCamera();
+    poll.stop();
+    EXPECT_EQ(2, runs);
+    EXPECT_TRUE(messages.empty()) << messages.front();
+    EXPECT_TRUE(window->GetLogic()->Frame().encodePage);
 }
 
 TEST_F(DevConfigPageTest, ApplyToShowsTheMultiTreeAndReturnRestoresThePage)
