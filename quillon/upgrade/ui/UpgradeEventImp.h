@@ -203,3 +203,7 @@ private:
 };
 
 std::shared_ptr<CUpgradeEventImp> CreateUpgradeEventImp(UpgradePageHost host);
+
+class CDeviceListModule;
+// The device list feeds the page, and its commands wait while the page upgrades or sorts.
+void JoinUpgradePageToDeviceList(CDeviceListModule& module, const std::shared_ptr<CUpgradeEventImp>& page);

@@ -4,6 +4,7 @@
 // test; message boxes are recorded by a stand-in.
 #include "corvalink/CorvaControl.h"
 #include "corvalink/CorvaUpgrade.h"
+#include "devicelist/ui/DeviceListModule.h"
 #include "fakes/RecordingMessageBox.h"
 #include "helper/DevTypeHelper.h"
 #include "support/UpgradeTestSupport.h"
@@ -327,6 +328,28 @@ TEST_F(UpgradePageTest, StopEndsTheBatchAndReportsOnce)
     for (int row = 0; row < 6; ++row)
         EXPECT_EQ(Code(row), 6) << row;
     EXPECT_EQ(Text(list, 5, 8), "Cancel Operation");
+}
+
+TEST_F(UpgradePageTest, DeviceListWaitsWhileABatchRuns)
+{
+    auto module = std::make_shared<CDeviceListModule>(DeviceListShell{});
+    JoinUpgradePageToDeviceList(*module, page);
+    EXPECT_EQ(module->GetUpgradePage(), page);
+    EXPECT_FALSE(module->IsBusy(BusyQuestion::FirmwareUpgrade));
+    Show(Cameras(2));
+    CheckAll();
+    page->StartUpgradeAll("fw.bin");
+    RunLoops();
+    EXPECT_TRUE(module->IsBusy(BusyQuestion::FirmwareUpgrade));
+    for (BusyQuestion other : {BusyQuestion::OtherListSorting, BusyQuestion::Configuration, BusyQuestion::ModifyIP})
+        EXPECT_FALSE(module->IsBusy(other));
+    RunAll();
+    EXPECT_EQ(page->GetUpgradeStatus(), 0);
+    EXPECT_FALSE(module->IsBusy(BusyQuestion::FirmwareUpgrade));
+    // A page that is gone holds nothing up.
+    page.reset();
+    EXPECT_FALSE(module->IsBusy(BusyQuestion::FirmwareUpgrade));
+    EXPECT_FALSE(module->IsBusy(BusyQuestion::OtherListSorting));
 }
 
 TEST_F(UpgradePageTest, SearchTextAndIpSort)
