@@ -125,7 +125,8 @@ public:
     // ends as offline.
     bool OwnsLoginHandle(int32_t loginHandle) override;
     void OnDeviceDisconnect(int32_t loginHandle, const std::string& address) override;
-    void OnDeviceReconnect(int32_t, const std::string&) override {}
+    // A device waiting to retry on its other port restarts when it comes back.
+    void OnDeviceReconnect(int32_t loginHandle, const std::string& address) override;
 
     // The result text of a row's result code.
     static const char16_t* ResultText(int code);

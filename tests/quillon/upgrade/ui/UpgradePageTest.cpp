@@ -352,6 +352,58 @@ TEST_F(UpgradePageTest, DeviceListWaitsWhileABatchRuns)
     EXPECT_FALSE(module->IsBusy(BusyQuestion::OtherListSorting));
 }
 
+TEST_F(UpgradePageTest, ReconnectRestartsOnlyADeviceWaitingForItsOtherPort)
+{
+    struct Case {
+        const char* name;
+        int32_t aolPort;
+        int32_t failMode;
+        int32_t state;
+        const char* type;
+        bool restarts;
+    };
+    const std::vector<Case> cases = {
+        {"other port", 37778, FAIL_MODE_OTHER_PORT, UPGRADE_STATE_RUNNING, "IPC", true},
+        {"waiting", 37778, FAIL_MODE_WAIT, UPGRADE_STATE_WAITING, "IPC", true},
+        {"no failure", 37778, FAIL_MODE_NONE, UPGRADE_STATE_RUNNING, "IPC", false},
+        {"one port", 37777, FAIL_MODE_WAIT, UPGRADE_STATE_RUNNING, "IPC", false},
+        {"no second port", 0, FAIL_MODE_WAIT, UPGRADE_STATE_RUNNING, "IPC", false},
+        {"ended", 37778, FAIL_MODE_WAIT, UPGRADE_STATE_ENDED, "IPC", false},
+        {"android", 37778, FAIL_MODE_WAIT, UPGRADE_STATE_RUNNING, "ANDROID", false},
+    };
+    Show(Cameras(int(cases.size())));
+    CheckAll();
+    page->StartUpgradeAll("fw.bin");
+    RunLoops();
+    std::vector<UpgradeTaskPtr> tasks = page->GetUILogic()->Tasks().Snapshot();
+    ASSERT_EQ(tasks.size(), cases.size());
+    for (size_t i = 0; i < cases.size(); ++i) {
+        const Case& c = cases[i];
+        UpgradeTaskPtr task = tasks[i];
+        if (i >= 5) // behind the window: give it a login of its own
+            task->loginHandle = 9000 + int32_t(i);
+        const int32_t handle = task->loginHandle;
+        ASSERT_NE(handle, 0) << c.name;
+        const int32_t oldState = task->state;
+        char oldType[sizeof(task->deviceType)];
+        std::memcpy(oldType, task->deviceType, sizeof(oldType));
+        task->aolPort = c.aolPort;
+        task->failMode = c.failMode;
+        task->state = c.state;
+        std::strcpy(task->deviceType, c.type);
+        page->OnDeviceReconnect(handle, task->ip);
+        EXPECT_EQ(task->loginHandle != handle, c.restarts) << c.name;
+        std::memcpy(task->deviceType, oldType, sizeof(oldType));
+        task->state = oldState;
+        task->failMode = FAIL_MODE_NONE;
+        if (i >= 5)
+            task->loginHandle = 0;
+    }
+    RunLoops();
+    EXPECT_NE(tasks[0]->loginHandle, 0); // logged in again
+    page->OnDeviceReconnect(0x7fff, "10.9.9.9"); // nobody's
+}
+
 TEST_F(UpgradePageTest, SearchTextAndIpSort)
 {
     Show({{"10.0.0.9", "02:00:00:00:60:00", "IPC", "v2.A"},
