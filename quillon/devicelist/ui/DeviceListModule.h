@@ -53,10 +53,18 @@ public:
     bool IsBusy(BusyQuestion question) override
     {
         return (m_shell.isBusy && m_shell.isBusy(question)) ||
-               (question == BusyQuestion::Configuration && m_configurationBusy && m_configurationBusy());
+               (question == BusyQuestion::Configuration && m_configurationBusy && m_configurationBusy()) ||
+               (question == BusyQuestion::FirmwareUpgrade && m_upgradeBusy && m_upgradeBusy()) ||
+               (question == BusyQuestion::OtherListSorting && m_upgradeSorting && m_upgradeSorting());
     }
     // Whether the system configuration runs (searches and list changes wait for it).
     void SetConfigurationBusy(std::function<bool()> busy) { m_configurationBusy = std::move(busy); }
+    // Whether a firmware upgrade runs, and whether its list is being sorted.
+    void SetUpgradeBusy(std::function<bool()> busy, std::function<bool()> sorting)
+    {
+        m_upgradeBusy = std::move(busy);
+        m_upgradeSorting = std::move(sorting);
+    }
     void DoModalLoginDevDlg() override;
     void ClearUpgradeGroups() override
     {
@@ -99,6 +107,8 @@ private:
     std::weak_ptr<IUpgradePage> m_upgradePage;
     std::weak_ptr<ISysConfigPage> m_sysConfigPage;
     std::function<bool()> m_configurationBusy;
+    std::function<bool()> m_upgradeBusy;
+    std::function<bool()> m_upgradeSorting;
     std::weak_ptr<IPwdResetPage> m_pwdReset;
 };
 

@@ -1,5 +1,6 @@
 #include "upgrade/ui/UpgradeEventImp.h"
 
+#include "base/SFTraceLog.h"
 #include "config/UIConfigStore.h"
 #include "devicelist/DeviceListUILogic.h"
 #include "devicelist/SearchAccount.h"
@@ -23,6 +24,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <strings.h>
 
 namespace {
@@ -515,6 +517,28 @@ void CUpgradeEventImp::OnDeviceDisconnect(int32_t loginHandle, const std::string
     if (!task || task->transferState == 2)
         return;
     DisConnect(m_logic->Tasks().PositionOf(task));
+}
+
+void CUpgradeEventImp::OnDeviceReconnect(int32_t loginHandle, const std::string&)
+{
+    if (!m_logic)
+        return;
+    for (const UpgradeTaskPtr& task : m_logic->Tasks().Snapshot()) {
+        if (task->loginHandle != loginHandle)
+            continue;
+        if (GetDevTypeGroup(std::string(task->deviceType, strnlen(task->deviceType, sizeof(task->deviceType)))) == 5)
+            return;
+        SF_TRACE_LOG(2, "Reconnet %d, mode:%d, Transfer:%d, loginID:%d", int(task->state), int(task->failMode),
+                     int(task->transferState), loginHandle);
+        if (task->state == UPGRADE_STATE_ENDED)
+            continue;
+        // Only a device with two distinct ports has another one to come back on.
+        if (task->port == task->aolPort || task->port == 0 || task->aolPort == 0)
+            return;
+        if (task->failMode != FAIL_MODE_OTHER_PORT && task->failMode != FAIL_MODE_WAIT)
+            continue;
+        m_logic->RetryUpgrade(task);
+    }
 }
 
 // ---- the coordinator's rows and buttons ----------------------------------------

@@ -125,7 +125,8 @@ public:
     // ends as offline.
     bool OwnsLoginHandle(int32_t loginHandle) override;
     void OnDeviceDisconnect(int32_t loginHandle, const std::string& address) override;
-    void OnDeviceReconnect(int32_t, const std::string&) override {}
+    // A device waiting to retry on its other port restarts when it comes back.
+    void OnDeviceReconnect(int32_t loginHandle, const std::string& address) override;
 
     // The result text of a row's result code.
     static const char16_t* ResultText(int code);
@@ -203,3 +204,7 @@ private:
 };
 
 std::shared_ptr<CUpgradeEventImp> CreateUpgradeEventImp(UpgradePageHost host);
+
+class CDeviceListModule;
+// The device list feeds the page, and its commands wait while the page upgrades or sorts.
+void JoinUpgradePageToDeviceList(CDeviceListModule& module, const std::shared_ptr<CUpgradeEventImp>& page);

@@ -52,10 +52,25 @@ std::shared_ptr<IMainFramePage> CreateUpgradePage(const std::weak_ptr<CMainFrame
     });
     main->AddConnectionHandler(page);
     if (auto module = DeviceListOf(main))
-        module->SetUpgradePage(page);
+        JoinUpgradePageToDeviceList(*module, page);
     return page;
 }
 
 QUILLON_REGISTER_MAIN_FRAME_PAGE(PAGE_UPGRADE, kCreationStep, &CreateUpgradePage);
 
 } // namespace
+
+void JoinUpgradePageToDeviceList(CDeviceListModule& module, const std::shared_ptr<CUpgradeEventImp>& page)
+{
+    module.SetUpgradePage(page);
+    std::weak_ptr<CUpgradeEventImp> weak = page;
+    module.SetUpgradeBusy(
+        [weak]() {
+            auto p = weak.lock();
+            return p && p->GetUpgradeStatus() != 0;
+        },
+        [weak]() {
+            auto p = weak.lock();
+            return p && p->IsListSorting();
+        });
+}

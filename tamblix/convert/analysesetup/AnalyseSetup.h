@@ -12,9 +12,15 @@
 
 #include "convert/analysesetup/CapsRecords.h"
 #include "convert/analysesetup/SetupRecords.h"
+#include "convert/analysesetup/SnapshotRecords.h"
 
 namespace tamblix {
 namespace analysesetup {
+
+// ---- traffic snapshot overlay ----
+// Sets only the fields whose members are present; false only for a null record.
+bool ParseTrafficOSD(const Json::Value& value, TrafficOSDInfo* info);
+bool PackTrafficOSD(const TrafficOSDInfo* info, Json::Value& target);
 
 // ---- calibration ----
 void ParseCalibrateAreas(const Json::Value& list, CalibrateAreaInfo* areas, int maxAreas, int* count);

@@ -4,6 +4,7 @@
 // test; message boxes are recorded by a stand-in.
 #include "corvalink/CorvaControl.h"
 #include "corvalink/CorvaUpgrade.h"
+#include "devicelist/ui/DeviceListModule.h"
 #include "fakes/RecordingMessageBox.h"
 #include "helper/DevTypeHelper.h"
 #include "support/UpgradeTestSupport.h"
@@ -327,6 +328,80 @@ TEST_F(UpgradePageTest, StopEndsTheBatchAndReportsOnce)
     for (int row = 0; row < 6; ++row)
         EXPECT_EQ(Code(row), 6) << row;
     EXPECT_EQ(Text(list, 5, 8), "Cancel Operation");
+}
+
+TEST_F(UpgradePageTest, DeviceListWaitsWhileABatchRuns)
+{
+    auto module = std::make_shared<CDeviceListModule>(DeviceListShell{});
+    JoinUpgradePageToDeviceList(*module, page);
+    EXPECT_EQ(module->GetUpgradePage(), page);
+    EXPECT_FALSE(module->IsBusy(BusyQuestion::FirmwareUpgrade));
+    Show(Cameras(2));
+    CheckAll();
+    page->StartUpgradeAll("fw.bin");
+    RunLoops();
+    EXPECT_TRUE(module->IsBusy(BusyQuestion::FirmwareUpgrade));
+    for (BusyQuestion other : {BusyQuestion::OtherListSorting, BusyQuestion::Configuration, BusyQuestion::ModifyIP})
+        EXPECT_FALSE(module->IsBusy(other));
+    RunAll();
+    EXPECT_EQ(page->GetUpgradeStatus(), 0);
+    EXPECT_FALSE(module->IsBusy(BusyQuestion::FirmwareUpgrade));
+    // A page that is gone holds nothing up.
+    page.reset();
+    EXPECT_FALSE(module->IsBusy(BusyQuestion::FirmwareUpgrade));
+    EXPECT_FALSE(module->IsBusy(BusyQuestion::OtherListSorting));
+}
+
+TEST_F(UpgradePageTest, ReconnectRestartsOnlyADeviceWaitingForItsOtherPort)
+{
+    struct Case {
+        const char* name;
+        int32_t aolPort;
+        int32_t failMode;
+        int32_t state;
+        const char* type;
+        bool restarts;
+    };
+    const std::vector<Case> cases = {
+        {"other port", 37778, FAIL_MODE_OTHER_PORT, UPGRADE_STATE_RUNNING, "IPC", true},
+        {"waiting", 37778, FAIL_MODE_WAIT, UPGRADE_STATE_WAITING, "IPC", true},
+        {"no failure", 37778, FAIL_MODE_NONE, UPGRADE_STATE_RUNNING, "IPC", false},
+        {"one port", 37777, FAIL_MODE_WAIT, UPGRADE_STATE_RUNNING, "IPC", false},
+        {"no second port", 0, FAIL_MODE_WAIT, UPGRADE_STATE_RUNNING, "IPC", false},
+        {"ended", 37778, FAIL_MODE_WAIT, UPGRADE_STATE_ENDED, "IPC", false},
+        {"android", 37778, FAIL_MODE_WAIT, UPGRADE_STATE_RUNNING, "ANDROID", false},
+    };
+    Show(Cameras(int(cases.size())));
+    CheckAll();
+    page->StartUpgradeAll("fw.bin");
+    RunLoops();
+    std::vector<UpgradeTaskPtr> tasks = page->GetUILogic()->Tasks().Snapshot();
+    ASSERT_EQ(tasks.size(), cases.size());
+    for (size_t i = 0; i < cases.size(); ++i) {
+        const Case& c = cases[i];
+        UpgradeTaskPtr task = tasks[i];
+        if (i >= 5) // behind the window: give it a login of its own
+            task->loginHandle = 9000 + int32_t(i);
+        const int32_t handle = task->loginHandle;
+        ASSERT_NE(handle, 0) << c.name;
+        const int32_t oldState = task->state;
+        char oldType[sizeof(task->deviceType)];
+        std::memcpy(oldType, task->deviceType, sizeof(oldType));
+        task->aolPort = c.aolPort;
+        task->failMode = c.failMode;
+        task->state = c.state;
+        std::strcpy(task->deviceType, c.type);
+        page->OnDeviceReconnect(handle, task->ip);
+        EXPECT_EQ(task->loginHandle != handle, c.restarts) << c.name;
+        std::memcpy(task->deviceType, oldType, sizeof(oldType));
+        task->state = oldState;
+        task->failMode = FAIL_MODE_NONE;
+        if (i >= 5)
+            task->loginHandle = 0;
+    }
+    RunLoops();
+    EXPECT_NE(tasks[0]->loginHandle, 0); // logged in again
+    page->OnDeviceReconnect(0x7fff, "10.9.9.9"); // nobody's
 }
 
 TEST_F(UpgradePageTest, SearchTextAndIpSort)
