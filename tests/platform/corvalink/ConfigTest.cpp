@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -293,7 +294,8 @@ TEST_F(ConfigTest, CallLogRecordsWhatWasSent) {
 }
 
 TEST_F(ConfigTest, OpenLogWritesCallsWithoutPasswords) {
-  std::string path = ::testing::TempDir() + "corvalink-test.log";
+  // In the test's own folder: programs running side by side must not share it.
+  std::string path = (std::filesystem::current_path() / "corvalink-test.log").string();
   std::remove(path.c_str());
   NetLogOpenParam param{};
   param.dwSize = sizeof(param);

@@ -2,6 +2,7 @@
 #include "helper/DevTypeHelper.h"
 #include "helper/ResolutionHelper.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -10,7 +11,7 @@ namespace {
 
 std::string WriteTemp(const std::string& name, const std::string& text)
 {
-    std::string path = ::testing::TempDir() + name;
+    std::string path = (std::filesystem::current_path() / name).string();
     std::ofstream(path, std::ios::binary) << text;
     return path;
 }
@@ -184,7 +185,7 @@ TEST(Resolution, NameTable)
     auto table = GetResolutionTable();
     ASSERT_EQ(1u, table.size());
     EXPECT_EQ("p2", table["D1"]->Pvalue);
-    EXPECT_FALSE(LoadResolutionConfigFrom(::testing::TempDir() + "missing.xml"));
+    EXPECT_FALSE(LoadResolutionConfigFrom((std::filesystem::current_path() / "missing.xml").string()));
     EXPECT_TRUE(GetResolutionTable().empty());
 }
 

@@ -3,6 +3,7 @@
 #include "helper/LangText.h"
 #include "helper/LangTextTable.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -13,7 +14,7 @@
 namespace {
 std::string WriteTemp(const std::string& name, const std::string& text)
 {
-    std::string path = ::testing::TempDir() + name;
+    std::string path = (std::filesystem::current_path() / name).string();
     std::ofstream(path, std::ios::binary) << text;
     return path;
 }
