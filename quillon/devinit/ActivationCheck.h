@@ -16,9 +16,9 @@ struct PwdRuleVariant
     std::u16string ruleText = u"Please input 8~32 bytes from letters or numbers or symbols.";
 };
 
-// The default rules (general devices, or no specification read).
+// The default rules (general devices, or no rules read from the device).
 PwdRuleVariant DefaultPwdRules();
-// The rules of a device's specification for device group group (1 to 5);
+// The password rules a device reported, for device group group (1 to 5);
 // previous supplies the rule text kept by groups without their own.
 PwdRuleVariant PwdRulesFromSpec(const tagNET_OUT_PWD_SPECI& spec, int group, const PwdRuleVariant& previous);
 

@@ -19,7 +19,7 @@ public:
     virtual void OnDevInitResult(int row, int account, int settings, uint32_t error) = 0;
     // The same for a door-phone run that goes on to the language step.
     virtual void OnDevInitExResult(int row, int account, uint32_t error) { OnDevInitResult(row, account, 1, error); }
-    // Password rules: one specification per selected device, or the defaults.
+    // Password rules: one record per selected device, or the defaults.
     virtual void OnPwdSpecifications(const std::vector<tagNET_OUT_PWD_SPECI>& specs, int deviceClass)
     {
         (void)specs;
