@@ -10,8 +10,10 @@
 #include <QString>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -1339,7 +1341,10 @@ void CDevConfigWindowLogic::OnVideoChnPar(const std::shared_ptr<tagNET_VIDEOIN_C
 {
     if (!ok || !color || !backlight || !dayNight || !name) {
         m_image.loaded = false;
-        m_image.brightness = m_image.contrast = m_image.gamma = m_image.saturation = 50;
+        m_image.brightness = m_image.defaults[0];
+        m_image.contrast = m_image.defaults[1];
+        m_image.gamma = m_image.defaults[2];
+        m_image.saturation = m_image.defaults[3];
         RefreshImage();
         Message(u"Failed to get video effect.", u"Error");
         return;
@@ -1354,6 +1359,10 @@ void CDevConfigWindowLogic::OnVideoChnPar(const std::shared_ptr<tagNET_VIDEOIN_C
     m_image.contrast = color->nContrast;
     m_image.gamma = color->nGamma;
     m_image.saturation = color->nSaturation;
+    int32_t colorMode = 0;
+    std::memcpy(&colorMode, color->reserved, sizeof colorMode); // offset 24
+    m_image.colorModeSupported = colorMode != 0;
+    m_image.colorMode = colorMode >= 1 && colorMode <= 3 ? colorMode : 2;
     const int mode = backlight->emBlackMode;
     if (mode >= 1 && mode <= 4)
         m_image.backlight.selected = mode - 1;
@@ -1381,6 +1390,24 @@ void CDevConfigWindowLogic::FillColor(tagNET_VIDEOIN_COLOR_INFO& c) const
     c.nContrast = m_image.contrast;
     c.nGamma = m_image.gamma;
     c.nSaturation = m_image.saturation;
+    if (m_image.colorModeSupported) {
+        const int32_t mode = m_image.colorMode;
+        std::memcpy(c.reserved, &mode, sizeof mode);
+    }
+}
+
+void CDevConfigWindowLogic::FillBacklight(tagNET_VIDEOIN_BACKLIGHT_INFO& b) const
+{
+    b.emCfgType = m_image.profile.selected < 0 ? 0 : m_image.profile.selected;
+    b.emBlackMode = m_image.backlight.selected + 1;
+    b.emBlackLightMode = 1;
+    b.nGlareInhibition = m_image.level & 0xff;
+}
+
+void CDevConfigWindowLogic::FillDayNight(tagNET_VIDEOIN_DAYNIGHT_INFO& d) const
+{
+    d.emCfgType = m_image.profile.selected < 0 ? 0 : m_image.profile.selected;
+    d.emDayNightType = m_image.dayNight;
 }
 
 // Every save hands the worker copies, so later edits here cannot race the write.
@@ -1400,10 +1427,7 @@ void CDevConfigWindowLogic::SaveBacklight()
         return;
     }
     auto& b = *m_image.backlightRecord;
-    b.emCfgType = m_image.profile.selected < 0 ? 0 : m_image.profile.selected;
-    b.emBlackMode = m_image.backlight.selected + 1;
-    b.emBlackLightMode = 1;
-    b.nGlareInhibition = m_image.level & 0xff;
+    FillBacklight(b);
     Session()->SaveBlackLightInfo(m_imageChannel, std::make_shared<tagNET_VIDEOIN_BACKLIGHT_INFO>(b));
 }
 
@@ -1415,8 +1439,7 @@ void CDevConfigWindowLogic::SaveDayNight()
         return;
     }
     auto& d = *m_image.dayNightRecord;
-    d.emCfgType = m_image.profile.selected < 0 ? 0 : m_image.profile.selected;
-    d.emDayNightType = m_image.dayNight;
+    FillDayNight(d);
     Session()->SaveDayNightInfo(m_imageChannel, std::make_shared<tagNET_VIDEOIN_DAYNIGHT_INFO>(d));
 }
 
@@ -1425,9 +1448,89 @@ void CDevConfigWindowLogic::SaveImageSettings()
     if (!m_image.backlightRecord || !m_image.dayNightRecord || !BeginImageSave())
         return;
     FillColor(*m_image.color);
+    FillBacklight(*m_image.backlightRecord);
+    FillDayNight(*m_image.dayNightRecord);
     Session()->SaveVedioEffect(m_imageChannel, std::make_shared<tagNET_VIDEOIN_COLOR_INFO>(*m_image.color),
                                std::make_shared<tagNET_VIDEOIN_BACKLIGHT_INFO>(*m_image.backlightRecord),
                                std::make_shared<tagNET_VIDEOIN_DAYNIGHT_INFO>(*m_image.dayNightRecord));
+}
+
+void CDevConfigWindowLogic::OnBtnDefault()
+{
+    auto session = Session();
+    if (!session)
+        return;
+    const int32_t login = session->GetDevLoginHandle();
+    const int channel = GetSelectedChannel();
+    const int profile = m_image.profile.selected;
+    const std::array<int, 4> inForce = m_image.defaults;
+    auto self = shared_from_this();
+    // The request waits up to 5 s on the device loop; the values travel back
+    // with the task, so nothing is shared between the two loops.
+    PostSessionTask<CDevConfigWindowLogic>(
+        TrivaneBase::ML_SDK, self,
+        [self, login, channel, profile, inForce]() {
+            Json::Value request;
+            request["method"] = "configManager.getDefault";
+            request["params"]["channel"] = channel;
+            request["params"]["name"] = "VideoColor";
+            const std::string text = Json::StyledWriter().write(request);
+            std::vector<char> reply(32768, '\0');
+            std::array<int, 4> values = inForce;
+            if (NetSendJsonRequest(login, text.c_str(), static_cast<uint32_t>(text.size()), reply.data(),
+                                   static_cast<uint32_t>(reply.size()), 0, 5000)) {
+                reply.back() = '\0';
+                values = ReadDefaultVideoColor(reply.data(), profile, inForce);
+            }
+            PostSessionTask<CDevConfigWindowLogic>(
+                TrivaneBase::ML_MAIN, self, [self, values]() { self->SetVideoDefault(values); }, __FILE__,
+                "CCodeVideoCfgEventImp::GetDefaultVideoColor", "&CCodeVideoCfgEventImp::SetVideoDefault");
+        },
+        __FILE__, "CCodeVideoCfgEventImp::OnBtnDefault", "&CCodeVideoCfgEventImp::GetDefaultVideoColor");
+}
+
+std::array<int, 4> CDevConfigWindowLogic::ReadDefaultVideoColor(const std::string& reply, int profile,
+                                                                std::array<int, 4> defaults)
+{
+    Json::Value root;
+    if (!Json::Reader().parse(reply, root, false) || !root.isObject())
+        return defaults;
+    const Json::Value& params = root["params"];
+    if (!params.isObject() || !params.isMember("table"))
+        return defaults;
+    const Json::Value& table = params["table"];
+    const Json::Value* entry = nullptr;
+    if (!table.isArray())
+        entry = &table;
+    else if (profile >= 0 && profile < static_cast<int>(table.size()))
+        entry = &table[profile];
+    if (!entry || !entry->isObject())
+        return defaults;
+    static const char* const kNames[4] = {"Brightness", "Contrast", "Gamma", "Saturation"};
+    for (int i = 0; i < 4; ++i) {
+        const Json::Value& v = (*entry)[kNames[i]];
+        if (v.isNumeric()) // a number out of range is held at the range's end
+            defaults[i] = static_cast<int>(std::max(-2147483648.0, std::min(2147483647.0, v.asDouble())));
+    }
+    return defaults;
+}
+
+void CDevConfigWindowLogic::SetVideoDefault(const std::array<int, 4>& defaults)
+{
+    m_image.defaults = defaults;
+    const bool atDefaults = m_image.brightness == defaults[0] && m_image.contrast == defaults[1] &&
+                            m_image.gamma == defaults[2] && m_image.saturation == defaults[3];
+    if (atDefaults && m_image.backlight.selected == 0 && m_image.colorMode == 2 && m_image.dayNight == 1)
+        return;
+    m_image.brightness = defaults[0];
+    m_image.contrast = defaults[1];
+    m_image.gamma = defaults[2];
+    m_image.saturation = defaults[3];
+    m_image.colorMode = 2; // written only where the device has a colour mode
+    m_image.dayNight = 1;
+    m_image.backlight.selected = 0;
+    RefreshImage();
+    SaveImageSettings();
 }
 
 void CDevConfigWindowLogic::OnImageSlider(int which, int position)
@@ -1470,6 +1573,20 @@ void CDevConfigWindowLogic::OnDayNightChanged(int mode)
         return;
     m_image.dayNight = mode;
     SaveDayNight();
+    RefreshImage();
+}
+
+void CDevConfigWindowLogic::OnColorModeChanged(int mode)
+{
+    if (mode < 1 || mode > 3 || !m_image.colorModeSupported || !m_image.loaded)
+        return;
+    if (m_savePending) {
+        Message(u"Setting,please wait...", u"Attention");
+        RefreshImage();
+        return;
+    }
+    m_image.colorMode = mode;
+    SaveVideoColor();
     RefreshImage();
 }
 

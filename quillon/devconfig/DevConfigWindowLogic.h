@@ -10,6 +10,7 @@
 
 #include <json/json.h>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -135,6 +136,11 @@ struct ImageModel {
     int brightness = 50, contrast = 50, gamma = 50, saturation = 50;
     int level = 50;
     int dayNight = 1;  // 0 colour, 1 auto, 2 black and white
+    int colorMode = 2; // 1 soft, 2 standard, 3 vivid
+    bool colorModeSupported = false;
+    // Brightness, contrast, gamma, saturation of the "Default" button; also
+    // shown after a failed read.
+    std::array<int, 4> defaults{{50, 50, 50, 50}};
     std::u16string channelName;
     bool loaded = false;
     bool inputsEnabled = true;
@@ -269,8 +275,17 @@ public:
     void OnImageSlider(int which, int position); // 0 brightness, 1 contrast, 2 gamma, 3 saturation, 4 level
     void OnBacklightChanged(int index);
     void OnDayNightChanged(int mode);
+    void OnColorModeChanged(int mode); // 1 soft, 2 standard, 3 vivid; only where the device has one
     void OnImageChannelChanged(int index);
     void OnChannelNameEntered(const std::u16string& text);
+    // "Default": asks the device for its default picture values on loop 3,
+    // then applies them on loop 1 and writes the three records.
+    void OnBtnDefault();
+    void SetVideoDefault(const std::array<int, 4>& defaults);
+    // The defaults a "configManager.getDefault" reply gives for the profile;
+    // values the reply lacks keep the ones passed in.
+    static std::array<int, 4> ReadDefaultVideoColor(const std::string& reply, int profile,
+                                                    std::array<int, 4> defaults);
     bool IsSavePending() const { return m_savePending != 0; }
     int GetSelectedChannel() const;
 
@@ -410,6 +425,8 @@ private:
     void ChannelListFromSession(ListModel& list);
     bool BeginImageSave();
     void FillColor(tagNET_VIDEOIN_COLOR_INFO& c) const;
+    void FillBacklight(tagNET_VIDEOIN_BACKLIGHT_INFO& b) const;
+    void FillDayNight(tagNET_VIDEOIN_DAYNIGHT_INFO& d) const;
     void SaveVideoColor();
     void SaveBacklight();
     void SaveDayNight();

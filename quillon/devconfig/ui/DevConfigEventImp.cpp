@@ -283,7 +283,7 @@ int CDevConfigEventImp::OnCreate()
         {u"Channel", DC_IMG_CHANNEL},       {u"Profile", DC_IMG_PROFILE},     {u"Brightness", DC_IMG_BRIGHTNESS},
         {u"Contrast", DC_IMG_CONTRAST},     {u"Gamma", DC_IMG_GAMMA},         {u"Saturation", DC_IMG_SATURATION},
         {u"BLC Mode", DC_IMG_BACKLIGHT},    {u"Level", DC_IMG_LEVEL},         {u"Day/Night Mode", DC_IMG_COLOR},
-        {u"Channel Name", DC_IMG_NAME}};
+        {u"Channel Name", DC_IMG_NAME},     {u"Color Mode", DC_IMG_STANDARD}};
     for (const auto& row : imageRows)
         m_imageLabels.push_back(AddLabel(row.first, 10000 + row.second));
     for (int id : {DC_IMG_CHANNEL, DC_IMG_PROFILE, DC_IMG_BACKLIGHT})
@@ -296,6 +296,9 @@ int CDevConfigEventImp::OnCreate()
     AddRadio(u"Color", DC_IMG_COLOR);
     AddRadio(u"Auto", DC_IMG_AUTO);
     AddRadio(u"BlackWhite", DC_IMG_BLACKWHITE);
+    AddRadio(u"Standard", DC_IMG_STANDARD);
+    AddRadio(u"Soft", DC_IMG_SOFT);
+    AddRadio(u"Vivid", DC_IMG_VIVID);
     AddEdit(DC_IMG_NAME);
     {
         auto* video = new QLabel(static_cast<QWidget*>(wnd));
@@ -307,6 +310,7 @@ int CDevConfigEventImp::OnCreate()
         PlaySetWindowPainter(&CDevConfigEventImp::PaintFrame, nullptr);
     }
     AddButton(u"Easy Focus", DC_IMG_EASY_FOCUS);
+    AddButton(u"Default", DC_IMG_DEFAULT);
     {
         std::weak_ptr<CDevConfigWindowLogic> logic = m_logic;
         m_focusDlg = new CVideoInfocus(static_cast<QWidget*>(wnd), [logic] {
@@ -479,8 +483,9 @@ void CDevConfigEventImp::Layout()
 
     // IMAGE tab: one column of settings.
     const int imageIds[] = {DC_IMG_CHANNEL, DC_IMG_PROFILE, DC_IMG_BRIGHTNESS, DC_IMG_CONTRAST, DC_IMG_GAMMA,
-                            DC_IMG_SATURATION, DC_IMG_BACKLIGHT, DC_IMG_LEVEL, DC_IMG_COLOR, DC_IMG_NAME};
-    for (int i = 0; i < 10; ++i) {
+                            DC_IMG_SATURATION, DC_IMG_BACKLIGHT, DC_IMG_LEVEL, DC_IMG_COLOR, DC_IMG_NAME,
+                            DC_IMG_STANDARD};
+    for (int i = 0; i < 11; ++i) {
         const int id = imageIds[i];
         const int top = rowTop(i);
         m_labels[10000 + id]->MoveWindow(x + 20, top, 130, 24);
@@ -495,9 +500,13 @@ void CDevConfigEventImp::Layout()
     m_radios[DC_IMG_AUTO]->MoveWindow(x + 240, rowTop(8), 80, 26);
     m_radios[DC_IMG_BLACKWHITE]->MoveWindow(x + 325, rowTop(8), 130, 26);
     m_edits[DC_IMG_NAME]->MoveWindow(x + 155, rowTop(9), 200, 22);
+    m_radios[DC_IMG_STANDARD]->MoveWindow(x + 155, rowTop(10), 90, 26);
+    m_radios[DC_IMG_SOFT]->MoveWindow(x + 250, rowTop(10), 70, 26);
+    m_radios[DC_IMG_VIVID]->MoveWindow(x + 325, rowTop(10), 80, 26);
     if (m_video)
         m_video->setGeometry(x + 470, rowTop(0), 392, 292);
     m_buttons[DC_IMG_EASY_FOCUS]->MoveWindow(x + 470, rowTop(0) + 300, 100, 24);
+    m_buttons[DC_IMG_DEFAULT]->MoveWindow(x + 580, rowTop(0) + 300, 100, 24);
 
     // Android panel tab: the three sections one under another.
     m_radios[DC_AND_TAB_APP]->MoveWindow(x, 0, 135, 46);
@@ -882,6 +891,14 @@ void CDevConfigEventImp::RefreshImage()
         m_radios[radios[i]]->EnableWindow(on && im.loaded);
         m_radios[radios[i]]->ShowWindow(show);
     }
+    const std::pair<int, int> colorModes[] = {{DC_IMG_SOFT, 1}, {DC_IMG_STANDARD, 2}, {DC_IMG_VIVID, 3}};
+    for (const auto& m : colorModes) {
+        m_radios[m.first]->SetCheck(im.colorMode == m.second);
+        m_radios[m.first]->EnableWindow(on && im.loaded && im.colorModeSupported);
+        m_radios[m.first]->ShowWindow(show);
+    }
+    m_buttons[DC_IMG_DEFAULT]->EnableWindow(on && im.loaded);
+    m_buttons[DC_IMG_DEFAULT]->ShowWindow(show);
     m_edits[DC_IMG_NAME]->SetWindowTextW(im.channelName.c_str());
     m_edits[DC_IMG_NAME]->EnableWindow(on && im.loaded && !m_logic->IsSavePending());
     m_edits[DC_IMG_NAME]->ShowWindow(show);
@@ -992,6 +1009,7 @@ void CDevConfigEventImp::BTN_OnClicked(int id)
     }
     case DC_AND_EXPORT: m_logic->OnAndroidExport(); break;
     case DC_IMG_EASY_FOCUS: OnBtnEasyFocus(); break;
+    case DC_IMG_DEFAULT: m_logic->OnBtnDefault(); break;
     case DC_ACS_SAVE_TCP: m_logic->OnAcsSaveTcpPort(); break;
     case DC_PERIOD_SAVE:
         m_logic->Period().lower = m_period->GetLowerValue();
@@ -1128,6 +1146,9 @@ void CDevConfigEventImp::RADIO_OnClicked(int checked, int id, POINT)
     case DC_IMG_COLOR: m_logic->OnDayNightChanged(0); break;
     case DC_IMG_AUTO: m_logic->OnDayNightChanged(1); break;
     case DC_IMG_BLACKWHITE: m_logic->OnDayNightChanged(2); break;
+    case DC_IMG_SOFT: m_logic->OnColorModeChanged(1); break;
+    case DC_IMG_STANDARD: m_logic->OnColorModeChanged(2); break;
+    case DC_IMG_VIVID: m_logic->OnColorModeChanged(3); break;
     case DC_ZAL_TAB_INFO:
     case DC_ZAL_TAB_NET:
         m_logic->OnZalSubPage(id == DC_ZAL_TAB_NET ? 1 : 0);

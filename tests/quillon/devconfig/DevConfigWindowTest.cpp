@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QString>
 
+#include <array>
 #include <map>
 
 namespace {
@@ -357,6 +358,87 @@ TEST_F(DevConfigWindowTest, PictureChangesReachTheDeviceAndFailuresAreShown)
     EXPECT_FALSE(window->IsSavePending());
     ASSERT_FALSE(view->messages.empty());
     EXPECT_EQ("Error: Failed to save.", view->messages.back());
+}
+
+TEST(DefaultVideoColorTest, TheReplyEntryOfTheProfileGivesTheDefaults)
+{
+    const std::array<int, 4> inForce{{50, 50, 50, 50}};
+    const std::string table = R"({"params":{"table":[{"Brightness":40,"Contrast":45},{"Gamma":9,"Saturation":8}]}})";
+    struct Case {
+        std::string reply;
+        int profile;
+        std::array<int, 4> expected;
+    } cases[] = {
+        {table, 0, {{40, 45, 50, 50}}},
+        {table, 1, {{50, 50, 9, 8}}},
+        {table, 2, inForce},  // no entry for the profile
+        {table, -1, inForce},
+        {R"({"params":{"table":{"Brightness":7,"Contrast":"x","Gamma":12.9}}})", 1, {{7, 50, 12, 50}}},
+        {R"({"result":false,"params":{}})", 0, inForce},
+        {R"({"params":{"table":[5]}})", 0, inForce},
+        {"not json", 0, inForce},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.expected, CDevConfigWindowLogic::ReadDefaultVideoColor(c.reply, c.profile, inForce)) << c.reply;
+}
+
+TEST_F(DevConfigWindowTest, DefaultButtonWritesTheDevicesDefaultPicture)
+{
+    Load(0);
+    window->OnTabClicked(1);
+    RunAll();
+    ImageModel& im = window->Image();
+    ASSERT_TRUE(im.loaded);
+    im.profile.selected = 0;
+    window->OnBacklightChanged(2);
+    RunAll();
+    window->OnDayNightChanged(2);
+    RunAll();
+    window->OnImageSlider(0, 90);
+    RunAll();
+
+    window->OnBtnDefault();
+    RunAll();
+    EXPECT_EQ((std::array<int, 4>{{40, 45, 55, 60}}), im.defaults);
+    EXPECT_EQ(40, im.brightness);
+    EXPECT_EQ(0, im.backlight.selected);
+    EXPECT_EQ(1, im.dayNight);
+    EXPECT_FALSE(window->IsSavePending());
+    // All three records reached the device.
+    im.brightness = im.gamma = 0;
+    im.dayNight = 0;
+    im.backlight.selected = 3;
+    window->RequestVideoChannelParams(0, 0);
+    RunAll();
+    EXPECT_EQ(40, im.brightness);
+    EXPECT_EQ(55, im.gamma);
+    EXPECT_EQ(1, im.dayNight);
+    EXPECT_EQ(0, im.backlight.selected);
+
+    // Already at the defaults: nothing is written.
+    window->SetVideoDefault(im.defaults);
+    EXPECT_FALSE(window->IsSavePending());
+    // While a save runs: the controls are reset and the write is refused.
+    view->messages.clear();
+    window->OnImageSlider(1, 99);
+    ASSERT_TRUE(window->IsSavePending());
+    window->SetVideoDefault({{41, 42, 43, 44}});
+    EXPECT_EQ(41, im.brightness);
+    EXPECT_EQ("Attention: Setting,please wait...", view->messages.back());
+    RunAll();
+
+    // A failed read shows the defaults in force.
+    CorvaSetDeviceOnline("02:51:4c:10:00:01", 0);
+    window->RequestVideoChannelParams(0, 0);
+    RunAll();
+    EXPECT_FALSE(im.loaded);
+    EXPECT_EQ(41, im.brightness);
+    EXPECT_EQ(44, im.saturation);
+    // And a "Default" whose request fails applies them as well.
+    im.brightness = 3;
+    window->OnBtnDefault();
+    RunAll();
+    EXPECT_EQ(41, im.brightness);
 }
 
 TEST_F(DevConfigWindowTest, ApplyToRunsOnTheCheckedDevicesOnly)
