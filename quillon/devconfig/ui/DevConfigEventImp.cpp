@@ -9,6 +9,8 @@
 #include "widgets/SFFileDialog.h"
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <algorithm>
 #include <iterator>
 #include <QCoreApplication>
@@ -21,6 +23,23 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QString>
+
+namespace {
+
+// The full-screen button's tooltip and pictures: "max" to enter, "min" to leave.
+void SetFullScreenLook(CSFButton* button, bool fullScreen)
+{
+    const QString kind = fullScreen ? QStringLiteral("min") : QStringLiteral("max");
+    ImageButtonStyle skin;
+    skin.normalImage = QString("%1_disabled.png").arg(kind).toStdU16String();
+    skin.disabledImage = skin.normalImage;
+    skin.hoverImage = QString("%1_hover.png").arg(kind).toStdU16String();
+    skin.pressedImage = QString("%1_press.png").arg(kind).toStdU16String();
+    button->SetSkin(&skin);
+    button->SetToolTipText(GetLangText(fullScreen ? u"Restore" : u"Full Screen"));
+}
+
+} // namespace
 
 namespace {
 
@@ -309,6 +328,9 @@ int CDevConfigEventImp::OnCreate()
         m_video = video;
         PlaySetWindowPainter(&CDevConfigEventImp::PaintFrame, nullptr);
     }
+    // Created after the video pane, so it lies above it in full screen.
+    AddButton(u"", DC_IMG_FULL_SCREEN)->ShowWindow(0);
+    SetFullScreenLook(m_buttons[DC_IMG_FULL_SCREEN], false);
     AddButton(u"Easy Focus", DC_IMG_EASY_FOCUS);
     AddButton(u"Default", DC_IMG_DEFAULT);
     {
@@ -500,11 +522,14 @@ void CDevConfigEventImp::Layout()
     m_radios[DC_IMG_AUTO]->MoveWindow(x + 240, rowTop(8), 80, 26);
     m_radios[DC_IMG_BLACKWHITE]->MoveWindow(x + 325, rowTop(8), 130, 26);
     m_edits[DC_IMG_NAME]->MoveWindow(x + 155, rowTop(9), 200, 22);
-    m_radios[DC_IMG_STANDARD]->MoveWindow(x + 155, rowTop(10), 90, 26);
-    m_radios[DC_IMG_SOFT]->MoveWindow(x + 250, rowTop(10), 70, 26);
-    m_radios[DC_IMG_VIVID]->MoveWindow(x + 325, rowTop(10), 80, 26);
-    if (m_video)
+    m_radios[DC_IMG_STANDARD]->MoveWindow(x + 155, rowTop(10), 105, 26);
+    m_radios[DC_IMG_SOFT]->MoveWindow(x + 265, rowTop(10), 70, 26);
+    m_radios[DC_IMG_VIVID]->MoveWindow(x + 340, rowTop(10), 80, 26);
+    // In full screen the video keeps the whole screen whatever the page's size.
+    if (m_video && !m_fullScreen) {
         m_video->setGeometry(x + 470, rowTop(0), 392, 292);
+        m_buttons[DC_IMG_FULL_SCREEN]->MoveWindow(x + 470 + 392 - 30, rowTop(0) + 292 - 30, 24, 24);
+    }
     m_buttons[DC_IMG_EASY_FOCUS]->MoveWindow(x + 470, rowTop(0) + 300, 100, 24);
     m_buttons[DC_IMG_DEFAULT]->MoveWindow(x + 580, rowTop(0) + 300, 100, 24);
 
@@ -599,7 +624,7 @@ void CDevConfigEventImp::RefreshFrame()
     m_labels[DC_LBL_ERROR]->SetStaticText(f.errorText.c_str());
     m_labels[DC_LBL_ERROR]->ShowWindow(f.loginError);
     for (int id : {DC_TAB_ENCODE, DC_TAB_IMAGE, DC_TAB_FILE}) {
-        m_radios[id]->ShowWindow(f.tabButtons);
+        m_radios[id]->ShowWindow(f.tabButtons && !m_fullScreen);
         m_radios[id]->EnableWindow(f.tabsEnabled && !f.applyTo);
     }
     m_radios[DC_TAB_ENCODE]->SetCheck(f.encodePage);
@@ -616,12 +641,12 @@ void CDevConfigEventImp::RefreshFrame()
         m_buttons[DC_PERIOD_SAVE]->ShowWindow(f.periodPage);
         m_buttons[DC_PERIOD_SAVE]->EnableWindow(p.enabled && !f.applyTo);
     }
-    m_buttons[DC_BTN_APPLY_TO]->ShowWindow(f.tabButtons && !f.applyTo);
+    m_buttons[DC_BTN_APPLY_TO]->ShowWindow(f.tabButtons && !f.applyTo && !m_fullScreen);
     m_buttons[DC_BTN_CONFIG]->ShowWindow(f.applyTo);
     m_buttons[DC_BTN_RETURN]->ShowWindow(f.applyTo);
     m_labels[DC_LBL_CHOSEN]->SetStaticText(f.chosenText.c_str());
     m_labels[DC_LBL_CHOSEN]->ShowWindow(f.applyTo);
-    m_devTree->ShowWindow(!f.applyTo);
+    m_devTree->ShowWindow(!f.applyTo && !m_fullScreen);
     m_multiTree->ShowWindow(f.applyTo);
     m_refreshing = false;
     RefreshEncode();
@@ -860,7 +885,8 @@ void CDevConfigEventImp::RefreshImage()
 {
     if (!m_devTree)
         return;
-    const bool show = m_logic->Frame().imagePage;
+    const bool page = m_logic->Frame().imagePage;
+    const bool show = page && !m_fullScreen; // full screen shows the video alone
     ImageModel& im = m_logic->Image();
     const bool on = im.inputsEnabled;
     m_refreshing = true;
@@ -905,9 +931,11 @@ void CDevConfigEventImp::RefreshImage()
     // Usable once the camera confirmed focus reports for the running preview.
     m_buttons[DC_IMG_EASY_FOCUS]->EnableWindow(m_logic->FocusAvailable());
     m_buttons[DC_IMG_EASY_FOCUS]->ShowWindow(show);
+    // Offered after a successful read of the channel; always shown in full screen.
+    m_buttons[DC_IMG_FULL_SCREEN]->ShowWindow(m_fullScreen || (show && im.loaded));
     if (m_video) {
-        m_video->setVisible(show);
-        if (!show)
+        m_video->setVisible(page);
+        if (!page)
             static_cast<QLabel*>(m_video.data())->clear();
     }
     for (int id : {DC_IMG_CHANNEL, DC_IMG_PROFILE, DC_IMG_BACKLIGHT})
@@ -1010,6 +1038,7 @@ void CDevConfigEventImp::BTN_OnClicked(int id)
     case DC_AND_EXPORT: m_logic->OnAndroidExport(); break;
     case DC_IMG_EASY_FOCUS: OnBtnEasyFocus(); break;
     case DC_IMG_DEFAULT: m_logic->OnBtnDefault(); break;
+    case DC_IMG_FULL_SCREEN: OnBtnFullScreen(); break;
     case DC_ACS_SAVE_TCP: m_logic->OnAcsSaveTcpPort(); break;
     case DC_PERIOD_SAVE:
         m_logic->Period().lower = m_period->GetLowerValue();
@@ -1255,8 +1284,52 @@ bool CDevConfigEventImp::MatchSearchFilter(const std::string& ip, int ipVersion,
 
 void CDevConfigEventImp::MovePage(RECT* rect)
 {
-    if (m_pView && rect)
+    if (!m_pView || !rect)
+        return;
+    m_pageRect = *rect;
+    if (!m_fullScreen)
         m_pView->MoveWindow(rect);
+    else if (QWidget* parent = GetWidget() ? GetWidget()->parentWidget() : nullptr)
+        m_pView->MoveWindow(0, 0, parent->width(), parent->height());
+}
+
+void CDevConfigEventImp::OnBtnFullScreen()
+{
+    if (m_fullScreen) {
+        LeaveFullScreen();
+        return;
+    }
+    if (!m_video || !m_pView)
+        return;
+    QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect g = screen ? screen->geometry() : QRect(0, 0, 1920, 1080);
+    m_fullScreen = true;
+    if (m_mainHooks.move)
+        m_mainHooks.move(g.x(), g.y(), g.width(), g.height(), true);
+    if (m_mainHooks.showBars)
+        m_mainHooks.showBars(false);
+    m_pView->MoveWindow(0, 0, g.width(), g.height());
+    m_video->setGeometry(0, 0, g.width(), g.height());
+    CSFButton* button = m_buttons[DC_IMG_FULL_SCREEN];
+    button->MoveWindow(g.width() - 30, g.height() - 30, 24, 24);
+    SetFullScreenLook(button, true);
+    RefreshFrame();
+}
+
+void CDevConfigEventImp::LeaveFullScreen()
+{
+    if (!m_fullScreen)
+        return;
+    m_fullScreen = false;
+    if (m_mainHooks.move)
+        m_mainHooks.move(0, 0, 1100, 740, false);
+    if (m_pView && m_pageRect.right > m_pageRect.left)
+        m_pView->MoveWindow(&m_pageRect);
+    if (m_mainHooks.showBars)
+        m_mainHooks.showBars(true);
+    SetFullScreenLook(m_buttons[DC_IMG_FULL_SCREEN], false);
+    Layout();
+    RefreshFrame();
 }
 
 void CDevConfigEventImp::ShowPage(int show)

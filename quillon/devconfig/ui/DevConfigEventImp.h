@@ -87,6 +87,17 @@ public:
     void OnFocusValue(int value) override;
     // "Easy Focus": starts the focus reports and runs the focus assistant modally.
     void OnBtnEasyFocus();
+    // Full screen of the live preview. The page registration gives the main
+    // window's part: its geometry (centred when not full screen) and its bars.
+    struct MainWindowHooks {
+        std::function<void(int x, int y, int width, int height, bool fullScreen)> move;
+        std::function<void(bool show)> showBars;
+    };
+    void SetMainWindowHooks(MainWindowHooks hooks) { m_mainHooks = std::move(hooks); }
+    void OnBtnFullScreen();
+    // Does nothing when not in full screen (Esc in the main window).
+    void LeaveFullScreen();
+    bool IsFullScreen() const { return m_fullScreen; }
     CVideoInfocus* GetFocusDialog() const { return m_focusDlg.data(); }
 
     // IDevConfigPage (the device list)
@@ -147,6 +158,9 @@ private:
 public:
     CSFRangeSliderCtrl* GetPeriodSlider() const { return m_period; }
     bool m_refreshing = false;
+    bool m_fullScreen = false;
+    MainWindowHooks m_mainHooks;
+    RECT m_pageRect{0, 0, 0, 0};
     int m_width = 1000, m_height = 560;
 
     CSFTreeCtrl* m_devTree = nullptr;
@@ -218,6 +232,7 @@ enum DEVCONFIG_IDS {
     DC_IMG_NAME = 1062,
     DC_IMG_EASY_FOCUS = 1041,
     DC_IMG_DEFAULT = 1040,
+    DC_IMG_FULL_SCREEN = 1115,
     DC_IMG_STANDARD = 1056,
     DC_IMG_SOFT = 1055,
     DC_IMG_VIVID = 1054,

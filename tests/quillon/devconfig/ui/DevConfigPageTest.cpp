@@ -11,6 +11,8 @@
 #include "widgets/SFWidgetFacade.h"
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QDir>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -186,6 +188,98 @@ TEST_F(DevConfigPageTest, ImageTabShowsThePictureAndWritesASliderMove)
     window->RADIO_OnClicked(1, DC_TAB_ENCODE, p);
     EXPECT_EQ(0, window->GetLogic()->PlayHandle());
     Pump();
+}
+
+TEST_F(DevConfigPageTest, FullScreenShowsTheVideoAloneAndEscapeRestoresThePage)
+{
+    std::vector<std::string> calls;
+    CDevConfigEventImp::MainWindowHooks hooks;
+    hooks.move = [&](int x, int y, int w, int h, bool full) {
+        calls.push_back("move " + std::to_string(x) + "," + std::to_string(y) + " " + std::to_string(w) + "x" +
+                        std::to_string(h) + (full ? " full" : ""));
+    };
+    hooks.showBars = [&](bool show) { calls.push_back(show ? "bars" : "no bars"); };
+    window->SetMainWindowHooks(hooks);
+    auto hidden = [](auto* control) {
+        QWidget* w = dynamic_cast<QWidget*>(control);
+        return !w || w->isHidden();
+    };
+    EXPECT_TRUE(hidden(window->Button(DC_IMG_FULL_SCREEN)));
+    window->LeaveFullScreen(); // Esc while not in full screen
+    EXPECT_TRUE(calls.empty());
+
+    DoubleClickCamera();
+    POINT p{0, 0};
+    window->Radio(DC_TAB_IMAGE)->SetCheck(1);
+    window->RADIO_OnClicked(1, DC_TAB_IMAGE, p);
+    Pump();
+    ASSERT_TRUE(window->GetLogic()->Image().loaded);
+    EXPECT_FALSE(hidden(window->Button(DC_IMG_FULL_SCREEN)));
+    QWidget* video = window->GetVideoPane();
+    const QRect normal = video->geometry();
+    EXPECT_EQ(QSize(392, 292), normal.size());
+
+    window->BTN_OnClicked(DC_IMG_FULL_SCREEN);
+    ASSERT_TRUE(window->IsFullScreen());
+    const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
+    ASSERT_EQ(2u, calls.size());
+    EXPECT_EQ("move 0,0 " + std::to_string(screen.width()) + "x" + std::to_string(screen.height()) + " full",
+              calls[0]);
+    EXPECT_EQ("no bars", calls[1]);
+    EXPECT_EQ(screen, video->size());
+    for (int id : {DC_TAB_ENCODE, DC_TAB_IMAGE})
+        EXPECT_TRUE(hidden(window->Radio(id))) << id;
+    EXPECT_TRUE(hidden(window->Slider(DC_IMG_BRIGHTNESS)));
+    EXPECT_TRUE(hidden(window->Button(DC_BTN_APPLY_TO)));
+    EXPECT_FALSE(hidden(window->Button(DC_IMG_FULL_SCREEN)));
+    EXPECT_FALSE(video->isHidden());
+    // The main window's resize keeps the video on the whole screen.
+    RECT rc{1, 156, 1098, 738};
+    window->MovePage(&rc);
+    QApplication::processEvents();
+    EXPECT_EQ(screen, video->size());
+    Screenshot("devconfig-fullscreen");
+
+    window->LeaveFullScreen(); // what Esc in the main window does
+    EXPECT_FALSE(window->IsFullScreen());
+    ASSERT_EQ(4u, calls.size());
+    EXPECT_EQ("move 0,0 1100x740", calls[2]);
+    EXPECT_EQ("bars", calls[3]);
+    EXPECT_EQ(QSize(392, 292), video->size());
+    EXPECT_FALSE(hidden(window->Slider(DC_IMG_BRIGHTNESS)));
+    EXPECT_FALSE(hidden(window->Radio(DC_TAB_IMAGE)));
+    // The button enters and leaves.
+    window->BTN_OnClicked(DC_IMG_FULL_SCREEN);
+    window->BTN_OnClicked(DC_IMG_FULL_SCREEN);
+    EXPECT_FALSE(window->IsFullScreen());
+    EXPECT_EQ(8u, calls.size());
+}
+
+TEST_F(DevConfigPageTest, DefaultButtonMovesTheSlidersToTheCamerasDefaults)
+{
+    DoubleClickCamera();
+    POINT p{0, 0};
+    window->Radio(DC_TAB_IMAGE)->SetCheck(1);
+    window->RADIO_OnClicked(1, DC_TAB_IMAGE, p);
+    Pump();
+    ASSERT_TRUE(window->GetLogic()->Image().loaded);
+    EXPECT_TRUE(Enabled(window->Button(DC_IMG_DEFAULT)));
+    window->SF_OnSliderPos(DC_IMG_CONTRAST, 12);
+    Pump();
+    window->BTN_OnClicked(DC_IMG_DEFAULT);
+    EXPECT_TRUE(RunUntil([&] {
+        QApplication::processEvents();
+        return window->Slider(DC_IMG_CONTRAST)->GetPos() != 12 && !window->GetLogic()->IsSavePending();
+    }));
+    const int profile = window->GetLogic()->Image().profile.selected;
+    const int expected = profile == 1 ? 55 : 50; // the shipped camera's defaults of the profile
+    EXPECT_EQ(expected, window->Slider(DC_IMG_CONTRAST)->GetPos());
+    // Written to the camera.
+    window->GetLogic()->Image().contrast = 0;
+    window->GetLogic()->RequestVideoChannelParams(0, profile);
+    Pump();
+    EXPECT_EQ(expected, window->Slider(DC_IMG_CONTRAST)->GetPos());
+    Screenshot("devconfig-image-default");
 }
 
 TEST_F(DevConfigPageTest, EasyFocusPlotsTheCamerasFocusReportsWhileSamplingOrAdjusting)
