@@ -888,8 +888,22 @@ void CDevConfigWindowLogic::OnQueryEncodeInfo(int channel, bool rebuild)
     s.streamType.Clear();
     s.streamType.items.push_back(Tr(u"NormalType"));
     s.streamType.keys.push_back(0);
+    // The device function list's word at byte 116: bit value 4 motion stream, 2 alarm stream.
+    // The index sent with later queries is the list position.
+    auto session = Session();
+    const auto functions = session ? session->GetEnableInfo() : nullptr;
+    const uint32_t streams = functions ? functions->IsFucEnable[116 / 4] : 0;
+    if (streams & 4) {
+        s.streamType.items.push_back(Tr(u"Motion"));
+        s.streamType.keys.push_back(static_cast<int>(s.streamType.keys.size()));
+    }
+    if (streams & 2) {
+        s.streamType.items.push_back(Tr(u"Alarm"));
+        s.streamType.keys.push_back(static_cast<int>(s.streamType.keys.size()));
+    }
     s.streamType.selected = 0;
     s.streamType.enabled = true;
+    m_streamTypeChanged = false;
     s.compression.Clear();
     Query("EncodeMode", 0, "", 0, 0, "", 0, true);
     s.frame = SliderModel();
@@ -993,6 +1007,8 @@ void CDevConfigWindowLogic::OnEncodeQuery(const std::string& name, const Json::V
                                 ? st.compression.keys[st.compression.selected]
                                 : 0;
         ApplyMjpgRule(st);
+        if (&st == &m && v["Size"].asInt() > 0 && NormalStreamFormatOnly() && m.streamType.selected > 0)
+            m.compression.enabled = false; // the normal stream's compression holds
         const std::string text = Utf8(st.compression.SelectedText());
         if (&st == &m) {
             m.resolution.Clear();
@@ -1008,6 +1024,18 @@ void CDevConfigWindowLogic::OnEncodeQuery(const std::string& name, const Json::V
         StreamModel& st = main ? m : s;
         ApplyListAnswer(st.resolution, v, true);
         const int key = v["Select"]["key"].asInt();
+        if (main && !flag && v["Size"].asInt() > 0 && NormalStreamFormatOnly()) {
+            // The other stream types show the normal stream's resolutions.
+            if (m_streamTypeChanged && extra != 0) {
+                m.resolution.Clear();
+                Query("Resolution", 0, Utf8(m.compression.SelectedText()), 0, 0, "", 0, false);
+                m_streamTypeChanged = false;
+            } else if (!m_streamTypeChanged && m.streamType.selected > 0) {
+                m.resolution.enabled = false;
+                RefreshEncode();
+                return;
+            }
+        }
         if (main)
             Query("Frame", extra, "", key, 0, "", 0, true);
         else
@@ -1117,6 +1145,31 @@ void CDevConfigWindowLogic::OnEncodeChannelChanged(int index)
     SubmitEncodeSettings(false);
     m_encode.channel.selected = index;
     OnQueryEncodeInfo(index, false);
+}
+
+bool CDevConfigWindowLogic::NormalStreamFormatOnly() const
+{
+    auto session = Session();
+    return session && session->NormalStreamFormatOnly();
+}
+
+void CDevConfigWindowLogic::OnStreamTypeChanged(int index)
+{
+    StreamModel& m = m_encode.main;
+    if (index < 0 || index >= static_cast<int>(m.streamType.items.size()))
+        return;
+    m.streamType.selected = index;
+    m_streamTypeChanged = true;
+    m.compression.Clear();
+    m.compression.enabled = false;
+    Query("EncodeMode", index, "", 0, 0, "", 0, false);
+    if (NormalStreamFormatOnly() && index != 0) {
+        m.compression.Clear();
+        Query("EncodeMode", 0, "", 0, 0, "", 0, false);
+    }
+    for (const char* name : {"BitRateControl", "ImageQuality", "BitRate", "AudioEnable", "AudioEncode", "AudioSF"})
+        Query(name, index, "", 0, 0, "", 0, false);
+    RefreshEncode();
 }
 
 void CDevConfigWindowLogic::OnCompressionChanged(bool sub, int index)

@@ -260,6 +260,8 @@ public:
     EncodeModel& Encode() { return m_encode; }
     void OnQueryEncodeInfo(int channel, bool rebuild);
     void OnEncodeChannelChanged(int index);
+    // The main "Code-Stream Type" list: 0 "NormalType", then "Motion" and "Alarm" where the device has them.
+    void OnStreamTypeChanged(int index);
     void OnCompressionChanged(bool sub, int index);
     void OnResolutionChanged(bool sub, int index);
     void OnFrameRateChanged(bool sub, int position);
@@ -453,6 +455,8 @@ private:
     FrameModel m_frame;
     EncodeModel m_encode;
     int m_encodeChannel = 0;
+    bool m_streamTypeChanged = false; // until the first resolution answer after a stream-type pick
+    bool NormalStreamFormatOnly() const;
     ImageModel m_image;
     int m_imageChannel = 0;
     int m_savePending = 0;

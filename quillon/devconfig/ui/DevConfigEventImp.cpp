@@ -1103,6 +1103,7 @@ void CDevConfigEventImp::SelectChanged(int id, int index)
         return;
     switch (id) {
     case DC_ENC_CHANNEL: m_logic->OnEncodeChannelChanged(index); break;
+    case DC_MAIN_STREAMTYPE: m_logic->OnStreamTypeChanged(index); break;
     case DC_MAIN_COMPRESSION: m_logic->OnCompressionChanged(false, index); break;
     case DC_SUB_COMPRESSION: m_logic->OnCompressionChanged(true, index); break;
     case DC_MAIN_RESOLUTION: m_logic->OnResolutionChanged(false, index); break;

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QString>
 
+#include <algorithm>
 #include <array>
 #include <map>
 
@@ -50,10 +51,12 @@ struct NamedEncodeConfig : IEncodeConfig {
     std::vector<std::string> queries;
     int commits = 0;
     bool commitResult = true;
-    bool QueryConfig(int channel, int, std::string, int, int, int, std::string, int, std::string& name,
+    std::vector<std::string> byStreamType; // name#stream type index
+    bool QueryConfig(int channel, int streamType, std::string, int, int, int, std::string, int, std::string& name,
                      Json::Value& out) override
     {
         queries.push_back(name + "@" + std::to_string(channel));
+        byStreamType.push_back(name + "#" + std::to_string(streamType));
         out = answers[name];
         return true;
     }
@@ -439,6 +442,52 @@ TEST_F(DevConfigWindowTest, DefaultButtonWritesTheDevicesDefaultPicture)
     window->OnBtnDefault();
     RunAll();
     EXPECT_EQ(41, im.brightness);
+}
+
+TEST_F(DevConfigWindowTest, MotionAndAlarmStreamTypesAskTheirOwnSettings)
+{
+    // The first camera has a motion stream only.
+    Load(0);
+    StreamModel& m = window->Encode().main;
+    ASSERT_EQ((std::vector<std::u16string>{u"NormalType", u"Motion"}), m.streamType.items);
+    named->byStreamType.clear();
+    window->OnStreamTypeChanged(1);
+    RunAll();
+    ASSERT_GE(named->byStreamType.size(), 6u);
+    EXPECT_EQ((std::vector<std::string>{"EncodeMode#1", "BitRateControl#1", "ImageQuality#1", "BitRate#1",
+                                        "AudioEnable#1", "AudioEncode#1"}),
+              std::vector<std::string>(named->byStreamType.begin(), named->byStreamType.begin() + 6));
+    EXPECT_TRUE(m.compression.enabled);
+    EXPECT_TRUE(m.resolution.enabled);
+
+    // A device that keeps one stream format: both streams, and the normal stream's compression and resolution.
+    DeviceInfoPtr single = Device("192.168.1.80", "IPC", "02:51:4c:10:00:08");
+    window->AddDeviceToDevTree(single, 4);
+    int position = -1;
+    for (const TreeGroup& g : window->DevTree())
+        for (const TreeDeviceItem& item : g.devices)
+            if (item.address == "192.168.1.80")
+                position = item.data;
+    ASSERT_GE(position, 0);
+    Load(position);
+    ASSERT_EQ((std::vector<std::u16string>{u"NormalType", u"Motion", u"Alarm"}), m.streamType.items);
+    EXPECT_TRUE(m.compression.enabled);
+    EXPECT_TRUE(m.resolution.enabled);
+    named->byStreamType.clear();
+    window->OnStreamTypeChanged(2);
+    RunAll();
+    ASSERT_GE(named->byStreamType.size(), 2u);
+    EXPECT_EQ("EncodeMode#2", named->byStreamType[0]);
+    EXPECT_EQ("EncodeMode#0", named->byStreamType[1]);
+    EXPECT_NE(std::find(named->byStreamType.begin(), named->byStreamType.end(), "Resolution#0"),
+              named->byStreamType.end());
+    EXPECT_FALSE(m.compression.enabled);
+    EXPECT_FALSE(m.resolution.enabled);
+    // Back to the normal stream: its own lists again.
+    window->OnStreamTypeChanged(0);
+    RunAll();
+    EXPECT_TRUE(m.compression.enabled);
+    EXPECT_TRUE(m.resolution.enabled);
 }
 
 TEST_F(DevConfigWindowTest, ApplyToRunsOnTheCheckedDevicesOnly)
