@@ -301,6 +301,61 @@ void CDevConfigWindowLogic::SetSearchText(const std::string& text)
     RefilterMultiTree();
 }
 
+bool CDevConfigWindowLogic::SearchDevTree(const std::u16string& text)
+{
+    if (m_list.isSearching && m_list.isSearching())
+        return false;
+    if (m_savePending) {
+        Message(u"Setting,please wait...", u"Attention");
+        return true;
+    }
+    const std::string utf8 = Utf8(text.substr(0, 63));
+    if (m_list.stopSearch)
+        m_list.stopSearch();
+    FilterDevices(utf8);
+    return true;
+}
+
+void CDevConfigWindowLogic::SearchMultiTree(const std::u16string& text)
+{
+    auto session = Session();
+    if (session && session->IsBatchConfiguring()) {
+        Message(u"Setting,please wait...", u"Attention");
+        return;
+    }
+    SetSearchText(Utf8(text.substr(0, 63)));
+}
+
+void CDevConfigWindowLogic::FilterDevices(const std::string& text)
+{
+    const std::string upper = Upper(text);
+    m_devTree.clear();
+    m_shown.clear();
+    m_selected = -1;
+    const int g = GetDeviceGroupTypeExact(upper);
+    for (const auto& entry : m_byIndex) {
+        const DeviceInfoPtr& device = entry.second;
+        if (!device || device->searchRecord.ipVersion != 4)
+            continue;
+        const std::string type = FixedText(device->searchRecord.deviceType);
+        const std::string address = FixedText(device->searchRecord.ip);
+        // A group name lists that group; any other text is looked for in the address, then the type.
+        const bool match = g != 0x10 ? GetDeviceGroupType(type) == g && IsSameDevTypeGroup(upper, type, g)
+                                     : address.find(upper) != std::string::npos ||
+                                           type.find(upper) != std::string::npos;
+        if (!match)
+            continue;
+        TreeDeviceItem item;
+        item.address = address;
+        item.data = static_cast<int>(m_shown.size());
+        item.device = device;
+        m_shown.push_back(device);
+        InsertTreeDevice(m_devTree, DeviceGroupLabel(GetDeviceGroupType(type)), item);
+    }
+    if (auto v = View())
+        v->RefreshTrees();
+}
+
 void CDevConfigWindowLogic::RefilterMultiTree()
 {
     m_multiTree.clear();
@@ -749,6 +804,24 @@ void CDevConfigWindowLogic::ApplyToCheckedDevices(int kind)
     session->StartBatchConfig(kind);
     if (auto v = View())
         v->RefreshTrees();
+}
+
+void CDevConfigWindowLogic::ShowDeviceResultDetails(int group, int device)
+{
+    if (group < 0 || group >= static_cast<int>(m_multiTree.size()))
+        return;
+    const auto& devices = m_multiTree[group].devices;
+    if (device < 0 || device >= static_cast<int>(devices.size()))
+        return;
+    auto session = Session();
+    if (!session)
+        return;
+    // 1 for a device without a finished entry in the current run; 0 shows nothing.
+    const int code = session->GetConfigResult(devices[device].data);
+    if (code == 0)
+        return;
+    if (auto view = View())
+        view->ShowResultDetails(devices[device].address.substr(0, 512), m_applyKind, code);
 }
 
 bool CDevConfigWindowLogic::PrepareApplyTo(int kind)

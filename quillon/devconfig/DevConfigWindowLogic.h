@@ -47,6 +47,11 @@ public:
     virtual void RefreshAndroid() {}
     virtual void RefreshAcs() {}
     virtual void RefreshZal() {}
+    // The result of one device of the last apply-to run (kind, result code).
+    virtual void ShowResultDetails(const std::string& address, int kind, int code)
+    {
+        (void)address; (void)kind; (void)code;
+    }
     // One focus value the camera reported with its live video.
     virtual void OnFocusValue(int value) { (void)value; }
 };
@@ -227,6 +232,12 @@ public:
     void AddDeviceToMultiTree(const SearchDeviceRecord& record, int index);
     bool MatchSearchFilter(const std::string& deviceType, int ipVersion, const std::string& address);
     void SetSearchText(const std::string& text);
+    // The trees' search edits (at most 63 characters each). The device tree's
+    // search returns false when its edit is to be emptied (a device search runs).
+    bool SearchDevTree(const std::u16string& text);
+    void SearchMultiTree(const std::u16string& text);
+    // Rebuilds the device tree from every listed IPv4 device the text names.
+    void FilterDevices(const std::string& text);
     // Rebuilds the multi-system tree from every listed device that passes the filter.
     void RefilterMultiTree();
     const std::vector<TreeGroup>& DevTree() const { return m_devTree; }
@@ -354,6 +365,8 @@ public:
     // Apply-to.
     bool PrepareApplyTo(int kind);
     void ApplyToCheckedDevices(int kind);
+    // Double click on a device of the multi-system tree: its result of the last run.
+    void ShowDeviceResultDetails(int group, int device);
 
     // ISessionHost.
     void NotifyModuleStopped(int key) override

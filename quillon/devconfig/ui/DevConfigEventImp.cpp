@@ -244,6 +244,14 @@ int CDevConfigEventImp::OnCreate()
     m_multiTree->SetSkin(&treeSkin);
     m_multiTree->Create(0x10000000, Rect(0, 0, kTreeWidth, 500), wnd, 1063, 0, 1);
     m_multiTree->ShowWindow(0);
+    AddEdit(DC_DEV_SEARCH)->SetBgTip(GetLangText(u"SearchHolder"));
+    AddEdit(DC_MULTI_SEARCH)->ShowWindow(0);
+    AddButton(u"", DC_MULTI_SEARCH_BUTTON)->ShowWindow(0);
+    {
+        ImageButtonStyle skin;
+        skin.normalImage = skin.hoverImage = skin.pressedImage = skin.disabledImage = u"icon_search.png";
+        m_buttons[DC_MULTI_SEARCH_BUTTON]->SetSkin(&skin);
+    }
 
     AddRadio(u"Encode", DC_TAB_ENCODE);
     AddRadio(u"IMAGE", DC_TAB_IMAGE);
@@ -438,8 +446,11 @@ void CDevConfigEventImp::Layout()
 {
     if (!m_devTree)
         return;
-    m_devTree->MoveWindow(0, 0, kTreeWidth, m_height);
-    m_multiTree->MoveWindow(0, 0, kTreeWidth, m_height);
+    m_edits[DC_DEV_SEARCH]->MoveWindow(2, 5, kTreeWidth - 7, 30);
+    m_edits[DC_MULTI_SEARCH]->MoveWindow(2, 10, kTreeWidth - 26, 24);
+    m_buttons[DC_MULTI_SEARCH_BUTTON]->MoveWindow(kTreeWidth - 22, 12, 20, 20);
+    m_devTree->MoveWindow(0, 40, kTreeWidth, m_height - 40);
+    m_multiTree->MoveWindow(0, 40, kTreeWidth, m_height - 40);
     const int x = kPageLeft;
     m_radios[DC_TAB_ENCODE]->MoveWindow(x, 0, 135, 46);
     m_radios[DC_TAB_IMAGE]->MoveWindow(x + 135, 0, 135, 46);
@@ -647,7 +658,10 @@ void CDevConfigEventImp::RefreshFrame()
     m_labels[DC_LBL_CHOSEN]->SetStaticText(f.chosenText.c_str());
     m_labels[DC_LBL_CHOSEN]->ShowWindow(f.applyTo);
     m_devTree->ShowWindow(!f.applyTo && !m_fullScreen);
+    m_edits[DC_DEV_SEARCH]->ShowWindow(!f.applyTo && !m_fullScreen);
     m_multiTree->ShowWindow(f.applyTo);
+    m_edits[DC_MULTI_SEARCH]->ShowWindow(f.applyTo);
+    m_buttons[DC_MULTI_SEARCH_BUTTON]->ShowWindow(f.applyTo);
     m_refreshing = false;
     RefreshEncode();
     RefreshImage();
@@ -993,6 +1007,12 @@ void* CDevConfigEventImp::TreeItem(bool multi, int group, int device) const
 
 void CDevConfigEventImp::OnItemDbClick(void* item, POINT&)
 {
+    auto multi = m_multiItems.find(item);
+    if (multi != m_multiItems.end()) {
+        if (multi->second.second >= 0)
+            m_logic->ShowDeviceResultDetails(multi->second.first, multi->second.second);
+        return;
+    }
     auto found = m_devItems.find(item);
     if (found == m_devItems.end() || found->second.second < 0)
         return;
@@ -1038,6 +1058,7 @@ void CDevConfigEventImp::BTN_OnClicked(int id)
     case DC_AND_EXPORT: m_logic->OnAndroidExport(); break;
     case DC_IMG_EASY_FOCUS: OnBtnEasyFocus(); break;
     case DC_IMG_DEFAULT: m_logic->OnBtnDefault(); break;
+    case DC_MULTI_SEARCH_BUTTON: SearchTree(true); break;
     case DC_IMG_FULL_SCREEN: OnBtnFullScreen(); break;
     case DC_ACS_SAVE_TCP: m_logic->OnAcsSaveTcpPort(); break;
     case DC_PERIOD_SAVE:
@@ -1248,6 +1269,20 @@ void CDevConfigEventImp::EDIT_OnEnterPressed(unsigned int id, char16_t* text)
     }
     if (id == DC_IMG_NAME && text)
         m_logic->OnChannelNameEntered(text);
+    if (id == DC_DEV_SEARCH)
+        SearchTree(false);
+    if (id == DC_MULTI_SEARCH)
+        SearchTree(true);
+}
+
+void CDevConfigEventImp::SearchTree(bool multi)
+{
+    char16_t buffer[64] = {};
+    m_edits[multi ? DC_MULTI_SEARCH : DC_DEV_SEARCH]->GetWindowTextW(buffer, 64);
+    if (multi)
+        m_logic->SearchMultiTree(buffer);
+    else if (!m_logic->SearchDevTree(buffer))
+        m_edits[DC_DEV_SEARCH]->SetWindowTextW(u""); // a device search runs
 }
 
 void CDevConfigEventImp::ShowMessage(const std::u16string& text, const std::u16string& title)

@@ -94,7 +94,19 @@ public:
         std::function<void(bool show)> showBars;
     };
     void SetMainWindowHooks(MainWindowHooks hooks) { m_mainHooks = std::move(hooks); }
+    // The main window's result-details dialog (address, apply-to kind, result code).
+    void SetResultDetailsHandler(std::function<void(const std::string&, int, int)> handler)
+    {
+        m_resultDetails = std::move(handler);
+    }
+    void ShowResultDetails(const std::string& address, int kind, int code) override
+    {
+        if (m_resultDetails)
+            m_resultDetails(address, kind, code);
+    }
     void OnBtnFullScreen();
+    // Enter in a tree's search edit, or the multi-system tree's search button.
+    void SearchTree(bool multi);
     // Does nothing when not in full screen (Esc in the main window).
     void LeaveFullScreen();
     bool IsFullScreen() const { return m_fullScreen; }
@@ -160,6 +172,7 @@ public:
     bool m_refreshing = false;
     bool m_fullScreen = false;
     MainWindowHooks m_mainHooks;
+    std::function<void(const std::string&, int, int)> m_resultDetails;
     RECT m_pageRect{0, 0, 0, 0};
     int m_width = 1000, m_height = 560;
 
@@ -232,6 +245,10 @@ enum DEVCONFIG_IDS {
     DC_IMG_NAME = 1062,
     DC_IMG_EASY_FOCUS = 1041,
     DC_IMG_DEFAULT = 1040,
+    // The trees' search edits (their own views elsewhere; one sink here, so ids of their own).
+    DC_DEV_SEARCH = 2059,
+    DC_MULTI_SEARCH = 2062,
+    DC_MULTI_SEARCH_BUTTON = 2063,
     DC_IMG_FULL_SCREEN = 1115,
     DC_IMG_STANDARD = 1056,
     DC_IMG_SOFT = 1055,

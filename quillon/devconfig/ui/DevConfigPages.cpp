@@ -4,6 +4,7 @@
 #include "devconfig/ui/DevConfigEventImp.h"
 #include "devconfig/ui/SessionModule.h"
 #include "main/MainFrameEventImp.h"
+#include "main/ResultDetailsEntries.h"
 #include "main/ShellHooks.h"
 #include "main/ToolBarEventImp.h"
 #include "main/ToolNavigationBarEventImp.h"
@@ -66,6 +67,9 @@ std::shared_ptr<IMainFramePage> CreateDevConfigPage(const std::weak_ptr<CMainFra
             f->GetToolNavigationBar()->GetSFView()->ShowWindow(show);
     };
     window->SetMainWindowHooks(hooks);
+    window->SetResultDetailsHandler([frame](const std::string& address, int kind, int code) {
+        ShowDevConfigResultDetails(frame, address.c_str(), kind, code);
+    });
     std::weak_ptr<CDevConfigEventImp> weakWindow = window;
     main->SetEscapeHandler([weakWindow]() {
         if (auto w = weakWindow.lock())

@@ -32,6 +32,11 @@ struct RecordingView : IDevConfigView {
         messages.push_back(N(title) + "? " + N(text));
         return answer;
     }
+    std::vector<std::string> details; // "address kind code"
+    void ShowResultDetails(const std::string& address, int kind, int code) override
+    {
+        details.push_back(address + " " + std::to_string(kind) + " " + std::to_string(code));
+    }
     std::vector<std::pair<std::string, std::string>> accounts; // answers of the account dialog, in turn
     bool AskAccount(std::string* user, std::string* password) override
     {
@@ -490,6 +495,55 @@ TEST_F(DevConfigWindowTest, MotionAndAlarmStreamTypesAskTheirOwnSettings)
     EXPECT_TRUE(m.resolution.enabled);
 }
 
+TEST_F(DevConfigWindowTest, TreeSearchesNarrowTheTreesAndWaitForRunningWork)
+{
+    bool searching = false;
+    int stops = 0;
+    DevConfigDeviceList list;
+    list.isSearching = [&] { return searching; };
+    list.stopSearch = [&] { ++stops; };
+    window->SetDeviceList(list);
+    auto shown = [&] {
+        std::vector<std::string> addresses;
+        for (const TreeGroup& g : window->DevTree())
+            for (const TreeDeviceItem& item : g.devices)
+                addresses.push_back(item.address);
+        return addresses;
+    };
+    const auto all = shown();
+    ASSERT_EQ(3u, all.size()); // the IPv6 device is never listed
+    struct Case {
+        std::u16string text;
+        std::vector<std::string> expected;
+    } cases[] = {
+        {u"nvr", {"192.168.1.60"}}, // a group name, upper-cased
+        {u"1.2", {"192.168.1.20"}}, // part of an address
+        {u"IPC", {"192.168.1.10"}}, // part of a type
+        {u"nothing", {}},
+        {u"", all},
+    };
+    for (const Case& c : cases) {
+        EXPECT_TRUE(window->SearchDevTree(c.text));
+        EXPECT_EQ(c.expected, shown()) << N(c.text);
+    }
+    EXPECT_EQ(5, stops);
+    // Positions follow the new tree: the first shown device loads.
+    window->SearchDevTree(u"nvr");
+    window->SetSelectedDevice(0);
+    EXPECT_EQ("192.168.1.60", shown()[0]);
+
+    // A device search runs: the edit is emptied and the tree stays.
+    searching = true;
+    EXPECT_FALSE(window->SearchDevTree(u"ipc"));
+    EXPECT_EQ(1u, shown().size());
+    window->SearchMultiTree(u"ipc");
+    EXPECT_EQ("Attention: Searching,please wait...", view->messages.back());
+    searching = false;
+    window->SearchMultiTree(u"1.2");
+    ASSERT_EQ(1u, window->MultiTree().size());
+    EXPECT_EQ("192.168.1.20", window->MultiTree()[0].devices[0].address);
+}
+
 TEST_F(DevConfigWindowTest, ApplyToRunsOnTheCheckedDevicesOnly)
 {
     Load(0);
@@ -506,6 +560,11 @@ TEST_F(DevConfigWindowTest, ApplyToRunsOnTheCheckedDevicesOnly)
     window->OnBtnConfig();
     ASSERT_TRUE(RunUntil([&] { return groups[0].devices[0].resultState >= 0; }));
     EXPECT_EQ(1, groups[0].devices[0].resultState);
+    // A double click shows the device's result of the run (encode settings, kind 1).
+    window->ShowDeviceResultDetails(0, 0);
+    window->ShowDeviceResultDetails(0, 5); // no such device
+    window->ShowDeviceResultDetails(3, 0);
+    EXPECT_EQ(std::vector<std::string>{"192.168.1.10 1 1"}, view->details);
     window->OnBtnReturn();
     EXPECT_FALSE(window->Frame().applyTo);
     EXPECT_TRUE(window->Frame().tabsEnabled);

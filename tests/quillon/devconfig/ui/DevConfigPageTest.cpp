@@ -413,6 +413,13 @@ TEST_F(DevConfigPageTest, InitialPasswordLoginAsksForANewPasswordAndChangesItOnT
 TEST_F(DevConfigPageTest, ApplyToShowsTheMultiTreeAndReturnRestoresThePage)
 {
     DoubleClickCamera();
+    // The device tree's search: a group the camera is not in, then everything again.
+    window->Edit(DC_DEV_SEARCH)->SetWindowTextW(u"nvr");
+    window->EDIT_OnEnterPressed(DC_DEV_SEARCH, nullptr);
+    EXPECT_TRUE(window->GetLogic()->DevTree().empty());
+    window->Edit(DC_DEV_SEARCH)->SetWindowTextW(u"");
+    window->EDIT_OnEnterPressed(DC_DEV_SEARCH, nullptr);
+    ASSERT_EQ(1u, window->GetLogic()->DevTree().size());
     window->BTN_OnClicked(DC_BTN_APPLY_TO);
     QApplication::processEvents();
     EXPECT_TRUE(window->GetLogic()->Frame().applyTo);
@@ -425,6 +432,22 @@ TEST_F(DevConfigPageTest, ApplyToShowsTheMultiTreeAndReturnRestoresThePage)
     window->BTN_OnClicked(DC_BTN_CONFIG);
     ASSERT_TRUE(RunUntil([&] { return window->GetLogic()->MultiTree()[0].devices[0].resultState >= 0; }));
     EXPECT_EQ(1, window->GetLogic()->MultiTree()[0].devices[0].resultState);
+    // A double click on the device shows its result; on the group nothing.
+    std::vector<std::string> details;
+    window->SetResultDetailsHandler([&](const std::string& address, int kind, int code) {
+        details.push_back(address + " " + std::to_string(kind) + " " + std::to_string(code));
+    });
+    POINT p{0, 0};
+    window->OnItemDbClick(window->TreeItem(true, 0, 0), p);
+    window->OnItemDbClick(window->TreeItem(true, 0, -1), p);
+    EXPECT_EQ(std::vector<std::string>{"192.168.1.101 1 1"}, details);
+    // The multi-system tree's search: an address part that no device has empties it.
+    window->Edit(DC_MULTI_SEARCH)->SetWindowTextW(u"10.9.9");
+    window->BTN_OnClicked(DC_MULTI_SEARCH_BUTTON);
+    EXPECT_TRUE(window->GetLogic()->MultiTree().empty());
+    window->Edit(DC_MULTI_SEARCH)->SetWindowTextW(u"");
+    window->EDIT_OnEnterPressed(DC_MULTI_SEARCH, nullptr);
+    EXPECT_EQ(1u, window->GetLogic()->MultiTree().size());
     window->BTN_OnClicked(DC_BTN_RETURN);
     EXPECT_FALSE(window->GetLogic()->Frame().applyTo);
     EXPECT_TRUE(Enabled(window->Button(DC_BTN_OK)));
