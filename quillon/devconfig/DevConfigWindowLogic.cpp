@@ -2,6 +2,7 @@
 
 #include "devconfig/LoginUILogic.h"
 #include "devconfig/SessionTasks.h"
+#include "base/SFStreamConvert.h"
 #include "helper/DevTypeHelper.h"
 #include "helper/LangText.h"
 
@@ -692,6 +693,8 @@ void CDevConfigWindowLogic::OnTabClicked(int page)
         SubmitEncodeSettings(false);
         m_pageCode = 0;
         OnQueryEncodeInfo(m_encodeChannel, false);
+        if (session)
+            session->GetWaterMark(0, m_encodeChannel);
     } else if (page == 1) {
         m_pageCode = 1;
         RequestVideoChannelParams(GetSelectedChannel(), -1);
@@ -928,6 +931,20 @@ void CDevConfigWindowLogic::ChannelListFromSession(ListModel& list)
 void CDevConfigWindowLogic::FillEncodePage()
 {
     OnQueryEncodeInfo(0, true);
+    if (auto session = Session())
+        session->GetWaterMark(0, m_encodeChannel);
+}
+
+void CDevConfigWindowLogic::OnGetWaterMark(const std::shared_ptr<__NETDEV_WATERMAKE_CFG>& record, int result)
+{
+    (void)result; // a failed read leaves the record zero: switch off, no text
+    if (!record)
+        return;
+    m_encode.watermarkOn = record->nEnable != 0;
+    const std::string text = record->nKey == 1 ? BoundedText(record->szLetterData, sizeof(record->szLetterData))
+                                               : BoundedText(record->szData, sizeof(record->szData));
+    m_encode.watermarkText = SF_SOFT_BASE::CSFStreamConvert::ToWide(text, 0).substr(0, 4095);
+    RefreshEncode();
 }
 
 void CDevConfigWindowLogic::Query(const std::string& name, int streamType, const std::string& firstText, int firstValue,
@@ -1050,6 +1067,8 @@ void CDevConfigWindowLogic::OnFrameAnswer(StreamModel& s, const Json::Value& v)
     }
     const int declared = v["Max"].asInt();
     s.frame.position = declared > 0 && declared < rate ? declared : rate;
+    if (&s == &m_encode.main)
+        m_encode.iFrameRange = u" (" + Decimal(s.frame.position) + u"~150)";
 }
 
 void CDevConfigWindowLogic::OnBitRateAnswer(StreamModel& s, const Json::Value& v)
@@ -1383,6 +1402,8 @@ bool CDevConfigWindowLogic::SubmitEncodeSettings(bool validate)
     if (pos < 0 || pos >= static_cast<int>(m_encode.channel.keys.size()) || m_encodeChannel < 0 ||
         m_encodeChannel >= session->GetChannelCount())
         return false;
+    // The watermark row is never shown, so a watermark switched on without a
+    // text cannot refuse the save: the user could neither see nor mend it.
     bool refused = false;
     SubmitStream(false, validate, &refused);
     if (refused)

@@ -129,6 +129,11 @@ struct StreamModel {
 struct EncodeModel {
     ListModel channel;
     StreamModel main, sub;
+    // Rows the tab creates but never shows: the device's watermark (read
+    // only) and the main stream's I-frame range text.
+    bool watermarkOn = false;
+    std::u16string watermarkText;
+    std::u16string iFrameRange = u" (1~150)";
     bool received[18] = {};
     bool inputsEnabled = true;
     bool saveRunning = false;
@@ -392,6 +397,7 @@ public:
     bool OnLoginDevice(bool isConfigDevice) override;
     void StoreDeviceLogin(const std::string& user, const std::string& password) override;
     void FillEncodePage() override;
+    void OnGetWaterMark(const std::shared_ptr<__NETDEV_WATERMAKE_CFG>& record, int result) override;
     void OnVideoChnPar(const std::shared_ptr<tagNET_VIDEOIN_COLOR_INFO>& color,
                        const std::shared_ptr<tagNET_VIDEOIN_BACKLIGHT_INFO>& backlight,
                        const std::shared_ptr<tagNET_VIDEOIN_DAYNIGHT_INFO>& dayNight,

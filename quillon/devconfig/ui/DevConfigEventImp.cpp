@@ -304,6 +304,22 @@ int CDevConfigEventImp::OnCreate()
     AddCheck(u"Video", DC_SUB_VIDEO);
     AddCheck(u"Audio", DC_SUB_AUDIO);
     AddButton(u"OK", DC_BTN_OK);
+    // The I-frame, SVC and watermark rows are kept up to date but never shown.
+    for (const auto& row : {std::make_pair(u"I Frame Interval", DC_MAIN_IFRAME), std::make_pair(u"SVC", DC_MAIN_SVC),
+                            std::make_pair(u"I Frame Interval", DC_SUB_IFRAME), std::make_pair(u"SVC", DC_SUB_SVC),
+                            std::make_pair(u"Watermark Settings", DC_WATERMARK_SWITCH),
+                            std::make_pair(u"Watermark Character", DC_WATERMARK_TEXT)})
+        AddLabel(row.first, 10000 + row.second)->ShowWindow(0);
+    for (int id : {DC_MAIN_IFRAME, DC_SUB_IFRAME}) {
+        AddEdit(id)->SetRegExp("[0-9]+$");
+        m_edits[id]->ShowWindow(0);
+    }
+    AddLabel(u" (1~150)", DC_MAIN_IFRAME_RANGE)->ShowWindow(0);
+    AddLabel(u" (1~150)", DC_SUB_IFRAME_RANGE)->ShowWindow(0);
+    for (int id : {DC_MAIN_SVC, DC_SUB_SVC})
+        AddCombo(id)->ShowWindow(0);
+    AddCheck(u"", DC_WATERMARK_SWITCH)->ShowWindow(0);
+    AddEdit(DC_WATERMARK_TEXT)->ShowWindow(0);
 
     // IMAGE tab.
     const std::pair<const char16_t*, int> imageRows[] = {
@@ -843,6 +859,10 @@ void CDevConfigEventImp::RefreshEncode()
     const bool show = m_logic->Frame().encodePage;
     EncodeModel& e = m_logic->Encode();
     const bool on = e.inputsEnabled;
+    m_labels[DC_MAIN_IFRAME_RANGE]->SetStaticText(e.iFrameRange.c_str());
+    m_checks[DC_WATERMARK_SWITCH]->SetCheck(e.watermarkOn);
+    m_edits[DC_WATERMARK_TEXT]->SetWindowTextW(e.watermarkText.c_str());
+    m_edits[DC_WATERMARK_TEXT]->EnableWindow(e.watermarkOn);
     m_refreshing = true;
     for (CSFStatic* label : m_encodeLabels)
         label->ShowWindow(show);

@@ -245,6 +245,15 @@ enum DEVCONFIG_IDS {
     DC_IMG_NAME = 1062,
     DC_IMG_EASY_FOCUS = 1041,
     DC_IMG_DEFAULT = 1040,
+    // Encode rows created but never shown.
+    DC_MAIN_IFRAME = 1172,
+    DC_MAIN_SVC = 1230,
+    DC_SUB_IFRAME = 1175,
+    DC_SUB_SVC = 1231,
+    DC_WATERMARK_SWITCH = 1174,
+    DC_WATERMARK_TEXT = 1173,
+    DC_MAIN_IFRAME_RANGE = 21172,
+    DC_SUB_IFRAME_RANGE = 21175,
     // The trees' search edits (their own views elsewhere; one sink here, so ids of their own).
     DC_DEV_SEARCH = 2059,
     DC_MULTI_SEARCH = 2062,

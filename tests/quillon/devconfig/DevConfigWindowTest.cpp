@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <map>
 
 namespace {
@@ -542,6 +543,38 @@ TEST_F(DevConfigWindowTest, TreeSearchesNarrowTheTreesAndWaitForRunningWork)
     window->SearchMultiTree(u"1.2");
     ASSERT_EQ(1u, window->MultiTree().size());
     EXPECT_EQ("192.168.1.20", window->MultiTree()[0].devices[0].address);
+}
+
+TEST_F(DevConfigWindowTest, TheHiddenWatermarkRowIsReadButNeverBlocksTheSave)
+{
+    Load(0);
+    EncodeModel& e = window->Encode();
+    EXPECT_FALSE(e.watermarkOn); // the camera's record reads zero
+    auto record = std::make_shared<__NETDEV_WATERMAKE_CFG>();
+    std::memset(record.get(), 0, sizeof(*record));
+    record->dwSize = sizeof(*record);
+    record->nEnable = 1;
+    record->nKey = 1;
+    std::strcpy(record->szLetterData, "CAM-01");
+    std::strcpy(record->szData, "other");
+    window->OnGetWaterMark(record, 1);
+    EXPECT_TRUE(e.watermarkOn);
+    EXPECT_EQ(u"CAM-01", e.watermarkText);
+    record->nKey = 0;
+    record->szData[0] = '\0';
+    window->OnGetWaterMark(record, 1);
+    EXPECT_TRUE(e.watermarkOn);
+    EXPECT_TRUE(e.watermarkText.empty());
+    // On, without a text: "OK" still saves.
+    const int commits = named->commits;
+    view->messages.clear();
+    window->SaveEncodeSettings();
+    RunAll();
+    EXPECT_EQ(commits + 1, named->commits);
+    for (const std::string& m : view->messages)
+        EXPECT_EQ(std::string::npos, m.find("Watermark")) << m;
+    // The hidden I-frame row follows the frame rate.
+    EXPECT_EQ(u" (20~150)", e.iFrameRange);
 }
 
 TEST_F(DevConfigWindowTest, ApplyToRunsOnTheCheckedDevicesOnly)

@@ -130,6 +130,14 @@ TEST_F(DevConfigPageTest, EncodeTabShowsAndSavesTheCamerasSettings)
     EXPECT_GT(compression->GetCount(), 1);
     EXPECT_FALSE(ComboText(DC_MAIN_RESOLUTION).empty());
     EXPECT_EQ("4096", ComboText(DC_MAIN_BITRATE));
+    // The I-frame, SVC and watermark rows exist but are never shown.
+    for (QWidget* hidden : {dynamic_cast<QWidget*>(window->Edit(DC_MAIN_IFRAME)),
+                            dynamic_cast<QWidget*>(window->Edit(DC_SUB_IFRAME)),
+                            dynamic_cast<QWidget*>(window->Combo(DC_MAIN_SVC)),
+                            dynamic_cast<QWidget*>(window->Edit(DC_WATERMARK_TEXT))}) {
+        ASSERT_TRUE(hidden);
+        EXPECT_TRUE(hidden->isHidden());
+    }
     Screenshot("devconfig-encode");
 
     // Pick 2048 in the bit-rate list and press "OK".
