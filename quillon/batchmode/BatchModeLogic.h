@@ -60,6 +60,12 @@ public:
     // The library's progress callbacks (its threads): posted to loop 1.
     void OnUpgradeProgress(int32_t loginHandle, int32_t upgradeHandle, int64_t total, int64_t sent, bool wide);
 
+    // Sends the row's CGI command to its device over HTTP, on the caller's
+    // thread: 0 accepted, -1 nothing sent (an empty field, an address that is
+    // no IPv4 address, a bad port), -3 the request failed or the reply holds
+    // none of "OK", "=", "Body:".
+    static int32_t SendCgiCommand(const DEVICE_CFG_CGICMD_TEMPLATE* row);
+
     // Four dotted decimal numbers 0..255, the last at most maxLast.
     static bool CheckAddressText(const char* text, int maxLast = 255);
     // 0 when every given range reads, else the code of the first bad one.
