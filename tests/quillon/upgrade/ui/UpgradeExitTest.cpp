@@ -2,6 +2,7 @@
 // the upgrade page to stop, every upload ends, and only then does the window
 // close and the device library go down. Linked as the program is linked.
 #include "support/ShellTestSupport.h"
+#include "support/UpgradePageTestSupport.h"
 
 #include "corvalink/CorvaControl.h"
 #include "corvalink/CorvaUpgrade.h"
@@ -91,21 +92,8 @@ TEST(UpgradeExitTest, ClosingTheWindowStopsTheBatchThenCloses)
     ASSERT_TRUE(PumpUntil([&]() { return frame->GetMainWnd()->isVisible(); }));
     auto page = std::dynamic_pointer_cast<CUpgradeEventImp>(frame->GetPage(PAGE_UPGRADE));
     ASSERT_TRUE(page);
-    for (int i = 0; i < kDevices; ++i) {
-        DeviceInfoPtr info = MakeDeviceInfo();
-        SearchDeviceRecord& r = info->searchRecord;
-        r.ipVersion = 4;
-        std::strcpy(r.ip, Ip(i).c_str());
-        std::strcpy(r.mac, Mac(i).c_str());
-        std::strcpy(r.deviceType, "IPC");
-        std::strcpy(r.version, "1.0");
-        r.port = 37777;
-        std::strcpy(info->userName, "admin");
-        std::strcpy(info->password, "good-pass");
-        page->AddDeviceRecord(info);
-        if (page->InsertDevice(r))
-            page->InsertDeviceRow(r, false, 0);
-    }
+    for (int i = 0; i < kDevices; ++i)
+        ShowOnUpgradePage(*page, Ip(i), Mac(i), "IPC", "1.0");
     CSFListCtrl* list = page->GetListCtrl();
     ASSERT_EQ(list->GetItemCount(), kDevices);
     for (int row = 0; row < kDevices; ++row)

@@ -7,6 +7,7 @@
 #include "devicelist/ui/DeviceListModule.h"
 #include "fakes/RecordingMessageBox.h"
 #include "helper/DevTypeHelper.h"
+#include "support/UpgradePageTestSupport.h"
 #include "support/UpgradeTestSupport.h"
 #include "upgrade/UpgradeUILogic.h"
 #include "upgrade/ui/UpgradeDialogControls.h"
@@ -102,22 +103,8 @@ protected:
     void Show(const std::vector<Device>& devices)
     {
         ASSERT_EQ(CorvaLoadFleetText(Fleet(devices).c_str()), 1);
-        for (const Device& d : devices) {
-            DeviceInfoPtr info = MakeDeviceInfo();
-            SearchDeviceRecord& r = info->searchRecord;
-            r.ipVersion = d.ipVersion;
-            std::strcpy(r.ip, d.ip.c_str());
-            std::strcpy(r.mac, d.mac.c_str());
-            std::strcpy(r.deviceType, d.type.c_str());
-            std::strcpy(r.detailType, (d.type + "-model").c_str());
-            std::strcpy(r.version, d.version.c_str());
-            r.port = 37777;
-            std::strcpy(info->userName, "admin");
-            std::strcpy(info->password, "good-pass");
-            page->AddDeviceRecord(info);
-            if (page->InsertDevice(r))
-                page->InsertDeviceRow(r, false, 0);
-        }
+        for (const Device& d : devices)
+            ShowOnUpgradePage(*page, d.ip, d.mac, d.type, d.version, d.ipVersion);
     }
     static std::vector<Device> Cameras(int n)
     {
@@ -128,6 +115,19 @@ protected:
             devices.push_back({"10.60.0." + std::to_string(i + 1), mac, "IPC", "1.0"});
         }
         return devices;
+    }
+    // A batch of n cameras under way; the records behind the window of five
+    // get a login handle of their own, as if they had started.
+    std::vector<UpgradeTaskPtr> StartedBatch(int n)
+    {
+        Show(Cameras(n));
+        CheckAll();
+        page->StartUpgradeAll("fw.bin");
+        RunLoops();
+        std::vector<UpgradeTaskPtr> tasks = page->GetUILogic()->Tasks().Snapshot();
+        for (size_t i = 5; i < tasks.size(); ++i)
+            tasks[i]->loginHandle = 9000 + int32_t(i);
+        return tasks;
     }
     void CheckAll()
     {
@@ -386,17 +386,11 @@ TEST_F(UpgradePageTest, ReconnectRestartsOnlyADeviceWaitingForItsOtherPort)
         {"ended", 37778, FAIL_MODE_WAIT, UPGRADE_STATE_ENDED, "IPC", false},
         {"android", 37778, FAIL_MODE_WAIT, UPGRADE_STATE_RUNNING, "ANDROID", false},
     };
-    Show(Cameras(int(cases.size())));
-    CheckAll();
-    page->StartUpgradeAll("fw.bin");
-    RunLoops();
-    std::vector<UpgradeTaskPtr> tasks = page->GetUILogic()->Tasks().Snapshot();
+    std::vector<UpgradeTaskPtr> tasks = StartedBatch(int(cases.size()));
     ASSERT_EQ(tasks.size(), cases.size());
     for (size_t i = 0; i < cases.size(); ++i) {
         const Case& c = cases[i];
         UpgradeTaskPtr task = tasks[i];
-        if (i >= 5) // behind the window: give it a login of its own
-            task->loginHandle = 9000 + int32_t(i);
         const int32_t handle = task->loginHandle;
         ASSERT_NE(handle, 0) << c.name;
         const int32_t oldState = task->state;
@@ -442,17 +436,11 @@ TEST_F(UpgradePageTest, DisconnectInTheRebootWaitSwitchesLevelWaitsOrGivesUp)
         {"package accepted", 0, 0, 1, 0, UPGRADE_STATE_RUNNING, 1, "IPC", 0, false, false, false, false, false},
         {"android", 0, 0, 1, 0, UPGRADE_STATE_RUNNING, 0, "ANDROID", 0, false, false, false, false, false},
     };
-    Show(Cameras(int(cases.size()) + 2));
-    CheckAll();
-    page->StartUpgradeAll("fw.bin");
-    RunLoops();
-    std::vector<UpgradeTaskPtr> tasks = page->GetUILogic()->Tasks().Snapshot();
+    std::vector<UpgradeTaskPtr> tasks = StartedBatch(int(cases.size()) + 2);
     ASSERT_EQ(tasks.size(), cases.size() + 2);
     for (size_t i = 0; i < cases.size(); ++i) {
         const Case& c = cases[i];
         UpgradeTaskPtr task = tasks[i];
-        if (i >= 5) // behind the window: give it a login of its own
-            task->loginHandle = 9000 + int32_t(i);
         const int32_t handle = task->loginHandle;
         task->aolPort = c.aolPort;
         task->failMode = c.failMode;
