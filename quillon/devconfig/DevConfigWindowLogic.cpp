@@ -224,7 +224,6 @@ void CDevConfigWindowLogic::AddDeviceToDevTree(const DeviceInfoPtr& device, int 
     if (!device)
         return;
     const SearchDeviceRecord& r = device->searchRecord;
-    const std::string type = FixedText(r.deviceType);
     auto known = std::find_if(m_byIndex.begin(), m_byIndex.end(), [&](const auto& p) { return p.first == index; });
     if (known != m_byIndex.end())
         known->second = device;
@@ -236,14 +235,20 @@ void CDevConfigWindowLogic::AddDeviceToDevTree(const DeviceInfoPtr& device, int 
     for (size_t i = 0; i < m_shown.size(); ++i)
         if (m_shown[i] == device)
             return;
+    ShowInDevTree(device);
+    if (auto v = View())
+        v->RefreshTrees();
+}
+
+void CDevConfigWindowLogic::ShowInDevTree(const DeviceInfoPtr& device)
+{
     TreeDeviceItem item;
-    item.address = FixedText(r.ip);
+    item.address = FixedText(device->searchRecord.ip);
     item.data = static_cast<int>(m_shown.size());
     item.device = device;
     m_shown.push_back(device);
-    InsertTreeDevice(m_devTree, DeviceGroupLabel(GetDeviceGroupType(type)), item);
-    if (auto v = View())
-        v->RefreshTrees();
+    InsertTreeDevice(m_devTree, DeviceGroupLabel(GetDeviceGroupType(FixedText(device->searchRecord.deviceType))),
+                     item);
 }
 
 void CDevConfigWindowLogic::AddDeviceToMultiTree(const SearchDeviceRecord& r, int index)
@@ -344,14 +349,8 @@ void CDevConfigWindowLogic::FilterDevices(const std::string& text)
         const bool match = g != 0x10 ? GetDeviceGroupType(type) == g && IsSameDevTypeGroup(upper, type, g)
                                      : address.find(upper) != std::string::npos ||
                                            type.find(upper) != std::string::npos;
-        if (!match)
-            continue;
-        TreeDeviceItem item;
-        item.address = address;
-        item.data = static_cast<int>(m_shown.size());
-        item.device = device;
-        m_shown.push_back(device);
-        InsertTreeDevice(m_devTree, DeviceGroupLabel(GetDeviceGroupType(type)), item);
+        if (match)
+            ShowInDevTree(device);
     }
     if (auto v = View())
         v->RefreshTrees();

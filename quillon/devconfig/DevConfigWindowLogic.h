@@ -425,6 +425,8 @@ private:
     std::shared_ptr<IDevConfigView> View() const { return m_view.lock(); }
     void Redraw(void (IDevConfigView::*part)());
     void Message(const char16_t* text, const char16_t* title);
+    // Appends the device to the shown devices and its group in the device tree.
+    void ShowInDevTree(const DeviceInfoPtr& device);
     void RefreshFrame();
     void RefreshEncode();
     void RefreshImage();
