@@ -104,6 +104,15 @@ protected:
         combo->GetLBText(combo->GetCurSel(), buffer, 64);
         return N(buffer);
     }
+    // Loads the camera and selects its IMAGE tab.
+    void OpenImageTab()
+    {
+        DoubleClickCamera();
+        POINT p{0, 0};
+        window->Radio(DC_TAB_IMAGE)->SetCheck(1);
+        window->RADIO_OnClicked(1, DC_TAB_IMAGE, p);
+        Pump();
+    }
     void DoubleClickCamera()
     {
         POINT p{0, 0};
@@ -216,11 +225,7 @@ TEST_F(DevConfigPageTest, FullScreenShowsTheVideoAloneAndEscapeRestoresThePage)
     window->LeaveFullScreen(); // Esc while not in full screen
     EXPECT_TRUE(calls.empty());
 
-    DoubleClickCamera();
-    POINT p{0, 0};
-    window->Radio(DC_TAB_IMAGE)->SetCheck(1);
-    window->RADIO_OnClicked(1, DC_TAB_IMAGE, p);
-    Pump();
+    OpenImageTab();
     ASSERT_TRUE(window->GetLogic()->Image().loaded);
     EXPECT_FALSE(hidden(window->Button(DC_IMG_FULL_SCREEN)));
     QWidget* video = window->GetVideoPane();
@@ -265,11 +270,7 @@ TEST_F(DevConfigPageTest, FullScreenShowsTheVideoAloneAndEscapeRestoresThePage)
 
 TEST_F(DevConfigPageTest, DefaultButtonMovesTheSlidersToTheCamerasDefaults)
 {
-    DoubleClickCamera();
-    POINT p{0, 0};
-    window->Radio(DC_TAB_IMAGE)->SetCheck(1);
-    window->RADIO_OnClicked(1, DC_TAB_IMAGE, p);
-    Pump();
+    OpenImageTab();
     ASSERT_TRUE(window->GetLogic()->Image().loaded);
     EXPECT_TRUE(Enabled(window->Button(DC_IMG_DEFAULT)));
     window->SF_OnSliderPos(DC_IMG_CONTRAST, 12);
