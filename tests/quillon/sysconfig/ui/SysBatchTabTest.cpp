@@ -61,12 +61,16 @@ class SysBatchTab : public ::testing::Test
 protected:
     void SetUp() override
     {
+        // The application makes the program's folder the working folder; the
+        // test's files stay in its own.
+        static const QString own = QDir::currentPath();
         TestApp();
         EnsureMainLoop();
         EnsureWorkerLoop();
         EndBatch();
         ASSERT_EQ(1, CorvaLoadFleet(SHIPPED_FLEET));
         frame = CreateMainFrame();
+        QDir::setCurrent(own);
         page = std::dynamic_pointer_cast<CSysConfigEventImp>(frame->GetPage(PAGE_SYS_CONFIG));
         ASSERT_TRUE(page);
         page->Host().messageBox = [this](const std::u16string& text, const std::u16string&, int type) {
