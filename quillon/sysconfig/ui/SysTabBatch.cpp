@@ -212,11 +212,19 @@ void CSysTabEventImp::BatchReadXlsDataThreadRun(std::string path, int operation)
         break;
     }
     case BATCH_OP_UPGRADE: {
+        // The controller has no batch upgrade yet: the sheet is read and the
+        // user told so; nothing reaches a device.
         UpgradeRows rows;
         book.ReadUpgradeSheet(rows);
         book.CloseExcel();
         WipeRows(rows);
-        fail(0);
+        PostBatchTask(TrivaneBase::ML_MAIN,
+                      [self]() {
+                          if (auto page = self->m_pPage.lock())
+                              page->Message(u"Not Support Yet.", 0);
+                          EndBatch();
+                      },
+                      "&CSysTabEventImp::OperateExcelThreadRet", "CSysTabEventImp::BatchReadXlsDataThreadRun");
         break;
     }
     case BATCH_OP_ADD_WHITE_LIST:
