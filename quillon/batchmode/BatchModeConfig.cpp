@@ -58,6 +58,46 @@ int32_t LoginConfigRow(const Row& row, uint32_t& code)
     return handle;
 }
 
+// Every row in turn: login, the device step, logout. A step that returns
+// false ends the run there (the later rows stay as they are).
+template <class Rows, class Step>
+void RunRows(Rows& rows, Step step)
+{
+    for (auto& row : rows) {
+        const int32_t handle = LoginConfigRow(row, row.nResultCode);
+        if (!handle) {
+            row.bResultOk = 0;
+            continue;
+        }
+        const bool goOn = step(handle, row);
+        NetLogout(handle);
+        if (!goOn)
+            break;
+    }
+}
+
+// A device step's outcome in its row: the library's code when it failed.
+template <class Row>
+bool Outcome(Row& row, int result)
+{
+    row.bResultOk = result == 0 ? 1 : 0;
+    if (result != 0)
+        row.nResultCode = NetGetLastError();
+    return true;
+}
+
+// Posts a copy of the rows to the controller's result handler on loop 1.
+template <class Rows, class Handler>
+void Report(const std::weak_ptr<CBatchModeUILogic>& weak, const Rows& rows, Handler handler, const char* target,
+            const char* origin)
+{
+    auto controller = weak.lock();
+    if (!controller)
+        return;
+    auto copy = std::make_shared<Rows>(rows);
+    controller->PostToMain([controller, copy, handler]() { handler(*controller, *copy); }, target, origin);
+}
+
 std::unique_ptr<char[]> NewBuffer(size_t size)
 {
     std::unique_ptr<char[]> buffer(new (std::nothrow) char[size]);
@@ -250,43 +290,21 @@ int CBatchModeLogic::ConfigDeviceOSD(int32_t handle, const DEVICE_OSDINFORMATION
 
 void CBatchModeLogic::Task_ConfigOSD(OsdRows& rows)
 {
-    for (DEVICE_OSDINFORMATION& row : rows) {
-        const int32_t handle = LoginConfigRow(row, row.nResultCode);
-        if (!handle) {
-            row.bResultOk = 0;
-            continue;
-        }
-        if (ConfigDeviceOSD(handle, row) == 0) {
-            row.bResultOk = 1;
-        } else {
-            row.bResultOk = 0;
-            row.nResultCode = NetGetLastError();
-        }
-        NetLogout(handle);
-    }
-    if (auto controller = m_wpController.lock()) {
-        auto copy = std::make_shared<OsdRows>(rows);
-        controller->PostToMain([controller, copy]() { controller->Task_ConfigOSD_Ret(*copy, 1); },
-                               "&CBatchModeUILogic::Task_ConfigOSD_Ret", "CBatchModeLogic::Task_ConfigOSD");
-    }
+    RunRows(rows, [this](int32_t handle, DEVICE_OSDINFORMATION& row) { return Outcome(row, ConfigDeviceOSD(handle, row)); });
+    Report(m_wpController, rows, [](CBatchModeUILogic& c, OsdRows& r) { c.Task_ConfigOSD_Ret(r, 1); },
+           "&CBatchModeUILogic::Task_ConfigOSD_Ret", "CBatchModeLogic::Task_ConfigOSD");
 }
 
 void CBatchModeLogic::Task_ConfigReboot(RebootRows& rows)
 {
-    for (DEVICE_CFGREBOOTTEMPLATE& row : rows) {
-        const int32_t handle = LoginConfigRow(row, row.nResultCode);
-        if (!handle) {
-            row.bResultOk = 0;
-            continue;
-        }
+    RunRows(rows, [](int32_t handle, DEVICE_CFGREBOOTTEMPLATE& row) {
         auto read = NewBuffer(kConfigBufferSize);
         auto write = NewBuffer(kConfigBufferSize);
         if (!read || !write) {
             // Out of memory: the run ends here, later rows untouched.
             row.bResultOk = 0;
             row.nResultCode = NetGetLastError();
-            NetLogout(handle);
-            break;
+            return false;
         }
         int32_t error = 0;
         CFG_AUTOMAINTAIN_RECORD plan{};
@@ -303,9 +321,7 @@ void CBatchModeLogic::Task_ConfigReboot(RebootRows& rows)
                      NetSetNamedConfig(handle, "AutoMaintain", -1, write.get(), kConfigBufferSize, &restart, &error,
                                        3000);
         }
-        row.bResultOk = planOk ? 1 : 0;
-        if (!planOk)
-            row.nResultCode = NetGetLastError();
+        Outcome(row, planOk ? 0 : -1);
         read.reset();
         write.reset();
         // A plan that failed keeps the row failed, whatever the restart does.
@@ -314,13 +330,10 @@ void CBatchModeLogic::Task_ConfigReboot(RebootRows& rows)
             if (planOk)
                 row.nResultCode = NetGetLastError();
         }
-        NetLogout(handle);
-    }
-    if (auto controller = m_wpController.lock()) {
-        auto copy = std::make_shared<RebootRows>(rows);
-        controller->PostToMain([controller, copy]() { controller->Task_ConfigReboot_Ret(*copy, 1); },
-                               "&CBatchModeUILogic::Task_ConfigReboot_Ret", "CBatchModeLogic::Task_ConfigReboot");
-    }
+        return true;
+    });
+    Report(m_wpController, rows, [](CBatchModeUILogic& c, RebootRows& r) { c.Task_ConfigReboot_Ret(r, 1); },
+           "&CBatchModeUILogic::Task_ConfigReboot_Ret", "CBatchModeLogic::Task_ConfigReboot");
 }
 
 int CBatchModeLogic::ConfigDeviceVspGays(int32_t handle, const VSP_GAYS_INFO& row)
@@ -374,25 +387,9 @@ int CBatchModeLogic::ConfigDeviceVspGays(int32_t handle, const VSP_GAYS_INFO& ro
 
 void CBatchModeLogic::Task_ConfigVSP_GAYS(VspGaysRows& rows)
 {
-    for (VSP_GAYS_INFO& row : rows) {
-        const int32_t handle = LoginConfigRow(row, row.nResultCode);
-        if (!handle) {
-            row.bResultOk = 0;
-            continue;
-        }
-        if (ConfigDeviceVspGays(handle, row) == 0) {
-            row.bResultOk = 1;
-        } else {
-            row.bResultOk = 0;
-            row.nResultCode = NetGetLastError();
-        }
-        NetLogout(handle);
-    }
-    if (auto controller = m_wpController.lock()) {
-        auto copy = std::make_shared<VspGaysRows>(rows);
-        controller->PostToMain([controller, copy]() { controller->ConfigVSP_GAYS_Ret(*copy); },
-                               "&CBatchModeUILogic::ConfigVSP_GAYS_Ret", "CBatchModeLogic::Task_ConfigVSP_GAYS");
-    }
+    RunRows(rows, [this](int32_t handle, VSP_GAYS_INFO& row) { return Outcome(row, ConfigDeviceVspGays(handle, row)); });
+    Report(m_wpController, rows, [](CBatchModeUILogic& c, VspGaysRows& r) { c.ConfigVSP_GAYS_Ret(r); },
+           "&CBatchModeUILogic::ConfigVSP_GAYS_Ret", "CBatchModeLogic::Task_ConfigVSP_GAYS");
 }
 
 int CBatchModeLogic::ConfigDeviceQXRS(int32_t handle, int mode)
@@ -527,32 +524,18 @@ int CBatchModeLogic::ConfigDeviceAnalyseRules(int32_t handle, const VIDEO_ANALYS
 
 void CBatchModeLogic::Task_ConfigVideoAnalyseRule(AnalyseRuleRows& rows)
 {
-    for (VIDEO_ANALYSE_FEATURE_ENABLE& row : rows) {
-        const int32_t handle = LoginConfigRow(row, row.nResultCode);
-        if (!handle) {
-            row.bResultOk = 0;
-            continue;
-        }
+    RunRows(rows, [this](int32_t handle, VIDEO_ANALYSE_FEATURE_ENABLE& row) {
         int parts = 0;
         if (m_bQxrsConfig && ConfigDeviceQXRS(handle, row.nQxrsMode) == 0)
             parts = 1;
         if (m_bAnalyseRuleEnable && ConfigDeviceAnalyseRules(handle, row) == 0)
             ++parts;
         row.nOkCount = parts;
-        if (parts == m_nAnalyseParts) {
-            row.bResultOk = 1;
-        } else {
-            row.bResultOk = 0;
-            row.nResultCode = NetGetLastError();
-        }
-        NetLogout(handle);
-    }
-    if (auto controller = m_wpController.lock()) {
-        auto copy = std::make_shared<AnalyseRuleRows>(rows);
-        controller->PostToMain([controller, copy]() { controller->Task_Config_AnalyseRule_Enable_Ret(*copy); },
-                               "&CBatchModeUILogic::Task_Config_AnalyseRule_Enable_Ret",
-                               "CBatchModeLogic::Task_ConfigVideoAnalyseRule");
-    }
+        return Outcome(row, parts == m_nAnalyseParts ? 0 : -1);
+    });
+    Report(m_wpController, rows,
+           [](CBatchModeUILogic& c, AnalyseRuleRows& r) { c.Task_Config_AnalyseRule_Enable_Ret(r); },
+           "&CBatchModeUILogic::Task_Config_AnalyseRule_Enable_Ret", "CBatchModeLogic::Task_ConfigVideoAnalyseRule");
 }
 
 void CBatchModeLogic::SetAnalyseRuleOptions(int32_t count, int32_t switches)
