@@ -212,8 +212,8 @@ void SetIdentities(Json::Value& table, const char* sumName, const char* listName
 
 int CBatchModeLogic::OsdCornerToRect(int32_t& left, int32_t& top, int32_t& right, int32_t& bottom, int corner)
 {
-    static const int32_t kRects[4][4] = {{10, 351, 10, 351}, {8000, 351, 8000, 351}, {8000, 8000, 8000, 8000},
-                                         {10, 8000, 10, 8000}};
+    static const int32_t kRects[4][4] = {
+        {10, 351, 10, 351}, {8000, 351, 8000, 351}, {8000, 8000, 8000, 8000}, {10, 8000, 10, 8000}};
     if (corner < 0 || corner > 3)
         return 0;
     left = kRects[corner][0];
@@ -290,9 +290,11 @@ int CBatchModeLogic::ConfigDeviceOSD(int32_t handle, const DEVICE_OSDINFORMATION
 
 void CBatchModeLogic::Task_ConfigOSD(OsdRows& rows)
 {
-    RunRows(rows, [this](int32_t handle, DEVICE_OSDINFORMATION& row) { return Outcome(row, ConfigDeviceOSD(handle, row)); });
-    Report(m_wpController, rows, [](CBatchModeUILogic& c, OsdRows& r) { c.Task_ConfigOSD_Ret(r, 1); },
-           "&CBatchModeUILogic::Task_ConfigOSD_Ret", "CBatchModeLogic::Task_ConfigOSD");
+    RunRows(rows,
+            [this](int32_t handle, DEVICE_OSDINFORMATION& row) { return Outcome(row, ConfigDeviceOSD(handle, row)); });
+    Report(
+        m_wpController, rows, [](CBatchModeUILogic& c, OsdRows& r) { c.Task_ConfigOSD_Ret(r, 1); },
+        "&CBatchModeUILogic::Task_ConfigOSD_Ret", "CBatchModeLogic::Task_ConfigOSD");
 }
 
 void CBatchModeLogic::Task_ConfigReboot(RebootRows& rows)
@@ -317,9 +319,9 @@ void CBatchModeLogic::Task_ConfigReboot(RebootRows& rows)
             plan.nAutoRebootHour = row.nAutoRebootHour;
             plan.nAutoRebootMinute = row.nAutoRebootMinute;
             int32_t restart = 0;
-            planOk = CORVA_PacketData("AutoMaintain", &plan, sizeof(plan), write.get(), kConfigBufferSize) &&
-                     NetSetNamedConfig(handle, "AutoMaintain", -1, write.get(), kConfigBufferSize, &restart, &error,
-                                       3000);
+            planOk =
+                CORVA_PacketData("AutoMaintain", &plan, sizeof(plan), write.get(), kConfigBufferSize) &&
+                NetSetNamedConfig(handle, "AutoMaintain", -1, write.get(), kConfigBufferSize, &restart, &error, 3000);
         }
         Outcome(row, planOk ? 0 : -1);
         read.reset();
@@ -332,8 +334,9 @@ void CBatchModeLogic::Task_ConfigReboot(RebootRows& rows)
         }
         return true;
     });
-    Report(m_wpController, rows, [](CBatchModeUILogic& c, RebootRows& r) { c.Task_ConfigReboot_Ret(r, 1); },
-           "&CBatchModeUILogic::Task_ConfigReboot_Ret", "CBatchModeLogic::Task_ConfigReboot");
+    Report(
+        m_wpController, rows, [](CBatchModeUILogic& c, RebootRows& r) { c.Task_ConfigReboot_Ret(r, 1); },
+        "&CBatchModeUILogic::Task_ConfigReboot_Ret", "CBatchModeLogic::Task_ConfigReboot");
 }
 
 int CBatchModeLogic::ConfigDeviceVspGays(int32_t handle, const VSP_GAYS_INFO& row)
@@ -387,9 +390,11 @@ int CBatchModeLogic::ConfigDeviceVspGays(int32_t handle, const VSP_GAYS_INFO& ro
 
 void CBatchModeLogic::Task_ConfigVSP_GAYS(VspGaysRows& rows)
 {
-    RunRows(rows, [this](int32_t handle, VSP_GAYS_INFO& row) { return Outcome(row, ConfigDeviceVspGays(handle, row)); });
-    Report(m_wpController, rows, [](CBatchModeUILogic& c, VspGaysRows& r) { c.ConfigVSP_GAYS_Ret(r); },
-           "&CBatchModeUILogic::ConfigVSP_GAYS_Ret", "CBatchModeLogic::Task_ConfigVSP_GAYS");
+    RunRows(rows,
+            [this](int32_t handle, VSP_GAYS_INFO& row) { return Outcome(row, ConfigDeviceVspGays(handle, row)); });
+    Report(
+        m_wpController, rows, [](CBatchModeUILogic& c, VspGaysRows& r) { c.ConfigVSP_GAYS_Ret(r); },
+        "&CBatchModeUILogic::ConfigVSP_GAYS_Ret", "CBatchModeLogic::Task_ConfigVSP_GAYS");
 }
 
 int CBatchModeLogic::ConfigDeviceQXRS(int32_t handle, int mode)
@@ -533,9 +538,9 @@ void CBatchModeLogic::Task_ConfigVideoAnalyseRule(AnalyseRuleRows& rows)
         row.nOkCount = parts;
         return Outcome(row, parts == m_nAnalyseParts ? 0 : -1);
     });
-    Report(m_wpController, rows,
-           [](CBatchModeUILogic& c, AnalyseRuleRows& r) { c.Task_Config_AnalyseRule_Enable_Ret(r); },
-           "&CBatchModeUILogic::Task_Config_AnalyseRule_Enable_Ret", "CBatchModeLogic::Task_ConfigVideoAnalyseRule");
+    Report(
+        m_wpController, rows, [](CBatchModeUILogic& c, AnalyseRuleRows& r) { c.Task_Config_AnalyseRule_Enable_Ret(r); },
+        "&CBatchModeUILogic::Task_Config_AnalyseRule_Enable_Ret", "CBatchModeLogic::Task_ConfigVideoAnalyseRule");
 }
 
 void CBatchModeLogic::SetAnalyseRuleOptions(int32_t count, int32_t switches)

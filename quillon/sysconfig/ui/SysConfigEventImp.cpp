@@ -87,8 +87,7 @@ CSysConfigEventImp::CSysConfigEventImp(const SysConfigHost& host) : m_host(host)
     if (!m_host.chooseWorkbook)
         m_host.chooseWorkbook = [this](std::u16string* path) {
             char16_t buffer[520] = {};
-            if (!ShowSFFileDialog(nullptr, buffer, 520, 1, nullptr, nullptr, nullptr, 0, u"*.xlsx;;*.xls",
-                                  GetUIWnd()))
+            if (!ShowSFFileDialog(nullptr, buffer, 520, 1, nullptr, nullptr, nullptr, 0, u"*.xlsx;;*.xls", GetUIWnd()))
                 return false;
             *path = buffer;
             return !path->empty();

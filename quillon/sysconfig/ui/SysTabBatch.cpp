@@ -26,8 +26,8 @@
 namespace {
 
 const char16_t* const kBatchTexts[8] = {
-    u"Batch Modify IP",  u"Batch Create Password", u"Batch Modify Password", u"Batch Upgrade",
-    u"Add Allow List",   u"Add Block List",        u"Batch Configure Encode", u"Batch Common Config",
+    u"Batch Modify IP", u"Batch Create Password", u"Batch Modify Password",  u"Batch Upgrade",
+    u"Add Allow List",  u"Add Block List",        u"Batch Configure Encode", u"Batch Common Config",
 };
 
 const char* const kDescriptionFile = "Config/Transform.json";
@@ -54,8 +54,8 @@ void WipeRows(F6ConfigRows& rows)
 void CSysTabEventImp::CreateBatchControls()
 {
     m_pBatchTitle = CreateSFStatic(this);
-    m_pBatchTitle->Create(GetLangText(u"Batch operations from a workbook"), 0x10010000, RECT{0, 0, 400, 24},
-                          m_pPageWnd, static_cast<unsigned int>(-1));
+    m_pBatchTitle->Create(GetLangText(u"Batch operations from a workbook"), 0x10010000, RECT{0, 0, 400, 24}, m_pPageWnd,
+                          static_cast<unsigned int>(-1));
     m_pBatchTitle->SetTextAlignFlag(0x24);
     m_pBatchTitle->SetTextColor(0x333333);
     m_pBatchTitle->SetTextSize(14);
@@ -142,16 +142,18 @@ void CSysTabEventImp::StartBatch(int operation)
     if (!m_pBatchModeUILogic)
         m_pBatchModeUILogic = CreateBatchModeUILogic(std::static_pointer_cast<IBatchModeView>(shared_from_this()));
     auto self = shared_from_this();
-    PostBatchTask(TrivaneBase::ML_SDK, [self, path, operation]() { self->BatchReadXlsDataThreadRun(path, operation); },
-                  "&CSysTabEventImp::BatchReadXlsDataThreadRun", "CSysTabEventImp::StartBatch");
+    PostBatchTask(
+        TrivaneBase::ML_SDK, [self, path, operation]() { self->BatchReadXlsDataThreadRun(path, operation); },
+        "&CSysTabEventImp::BatchReadXlsDataThreadRun", "CSysTabEventImp::StartBatch");
 }
 
 void CSysTabEventImp::BatchReadXlsDataThreadRun(std::string path, int operation)
 {
     auto self = shared_from_this();
     auto fail = [&](int state) {
-        PostBatchTask(TrivaneBase::ML_MAIN, [self, operation, state]() { self->OperateExcelThreadRet(operation, state); },
-                      "&CSysTabEventImp::OperateExcelThreadRet", "CSysTabEventImp::BatchReadXlsDataThreadRun");
+        PostBatchTask(
+            TrivaneBase::ML_MAIN, [self, operation, state]() { self->OperateExcelThreadRet(operation, state); },
+            "&CSysTabEventImp::OperateExcelThreadRet", "CSysTabEventImp::BatchReadXlsDataThreadRun");
     };
     // The common configuration's description is checked before anything runs:
     // a description that does not load or parse never reaches a device.
@@ -199,8 +201,9 @@ void CSysTabEventImp::BatchReadXlsDataThreadRun(std::string path, int operation)
         auto rows = std::make_shared<PasswordRows>();
         book.ReadPasswordSheet(*rows);
         book.CloseExcel();
-        PostBatchTask(TrivaneBase::ML_MAIN, [self, rows]() { self->ShowCreatPwdDlg(rows); },
-                      "&CSysTabEventImp::ShowCreatPwdDlg", "CSysTabEventImp::BatchReadXlsDataThreadRun");
+        PostBatchTask(
+            TrivaneBase::ML_MAIN, [self, rows]() { self->ShowCreatPwdDlg(rows); }, "&CSysTabEventImp::ShowCreatPwdDlg",
+            "CSysTabEventImp::BatchReadXlsDataThreadRun");
         break;
     }
     case BATCH_OP_MODIFY_PWD: {
@@ -218,13 +221,14 @@ void CSysTabEventImp::BatchReadXlsDataThreadRun(std::string path, int operation)
         book.ReadUpgradeSheet(rows);
         book.CloseExcel();
         WipeRows(rows);
-        PostBatchTask(TrivaneBase::ML_MAIN,
-                      [self]() {
-                          if (auto page = self->m_pPage.lock())
-                              page->Message(u"Not Support Yet.", 0);
-                          EndBatch();
-                      },
-                      "&CSysTabEventImp::OperateExcelThreadRet", "CSysTabEventImp::BatchReadXlsDataThreadRun");
+        PostBatchTask(
+            TrivaneBase::ML_MAIN,
+            [self]() {
+                if (auto page = self->m_pPage.lock())
+                    page->Message(u"Not Support Yet.", 0);
+                EndBatch();
+            },
+            "&CSysTabEventImp::OperateExcelThreadRet", "CSysTabEventImp::BatchReadXlsDataThreadRun");
         break;
     }
     case BATCH_OP_ADD_WHITE_LIST:
@@ -249,8 +253,9 @@ void CSysTabEventImp::BatchReadXlsDataThreadRun(std::string path, int operation)
                                                     u"device off. Continue?"
                                                   : u"Rows without address ranges switch the block list of their "
                                                     u"device off. Continue?";
-            PostBatchTask(TrivaneBase::ML_MAIN, [self, question, run]() { self->ConfirmBatch(question, run); },
-                          "&CSysTabEventImp::ConfirmBatch", "CSysTabEventImp::BatchReadXlsDataThreadRun");
+            PostBatchTask(
+                TrivaneBase::ML_MAIN, [self, question, run]() { self->ConfirmBatch(question, run); },
+                "&CSysTabEventImp::ConfirmBatch", "CSysTabEventImp::BatchReadXlsDataThreadRun");
         } else {
             run();
         }
@@ -274,13 +279,14 @@ void CSysTabEventImp::BatchReadXlsDataThreadRun(std::string path, int operation)
         };
         // Apply mode writes the first device's configuration to every device.
         if (applyMode)
-            PostBatchTask(TrivaneBase::ML_MAIN,
-                          [self, run]() {
-                              self->ConfirmBatch(u"The configuration of the first device will be applied to every "
-                                                 u"device of the sheet. Continue?",
-                                                 run);
-                          },
-                          "&CSysTabEventImp::ConfirmBatch", "CSysTabEventImp::BatchReadXlsDataThreadRun");
+            PostBatchTask(
+                TrivaneBase::ML_MAIN,
+                [self, run]() {
+                    self->ConfirmBatch(u"The configuration of the first device will be applied to every "
+                                       u"device of the sheet. Continue?",
+                                       run);
+                },
+                "&CSysTabEventImp::ConfirmBatch", "CSysTabEventImp::BatchReadXlsDataThreadRun");
         else
             run();
         break;

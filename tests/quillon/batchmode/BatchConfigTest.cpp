@@ -5,8 +5,8 @@
 #include "batchmode/BatchModeUILogic.h"
 #include "corvalink/CorvaControl.h"
 #include "corvalink/corvalink.h"
-#include "helper/BatchBusyFlag.h"
 #include "devicelist/DeviceInfo.h"
+#include "helper/BatchBusyFlag.h"
 #include "spreadsheet/Spreadsheet.h"
 #include "support/FileTestSupport.h"
 #include "support/LoopTestSupport.h"
@@ -49,8 +49,8 @@ bool SetChannelConfig(const char* ip, const char* name, int channel, const Json:
     const int32_t login = NetLogin(ip, 37777, "admin", kPw, nullptr, &error);
     const std::string text = Json::FastWriter().write(value);
     int32_t restart = 0;
-    const bool ok = login && NetSetNamedConfig(login, name, channel, text.c_str(),
-                                               static_cast<uint32_t>(text.size()), &restart, &error, 3000);
+    const bool ok = login && NetSetNamedConfig(login, name, channel, text.c_str(), static_cast<uint32_t>(text.size()),
+                                               &restart, &error, 3000);
     NetLogout(login);
     return ok;
 }
@@ -177,8 +177,8 @@ TEST_F(BatchConfigTest, OsdCornersAndTheirAbsence)
     {
         int corner;
         int32_t rect[4];
-    } cases[] = {{0, {10, 351, 10, 351}}, {1, {8000, 351, 8000, 351}}, {2, {8000, 8000, 8000, 8000}},
-                 {3, {10, 8000, 10, 8000}}, {-1, {1, 2, 3, 4}}, {4, {1, 2, 3, 4}}};
+    } cases[] = {{0, {10, 351, 10, 351}},   {1, {8000, 351, 8000, 351}}, {2, {8000, 8000, 8000, 8000}},
+                 {3, {10, 8000, 10, 8000}}, {-1, {1, 2, 3, 4}},          {4, {1, 2, 3, 4}}};
     for (const Case& c : cases) {
         int32_t r[4] = {1, 2, 3, 4};
         EXPECT_EQ(0, CBatchModeLogic::OsdCornerToRect(r[0], r[1], r[2], r[3], c.corner));

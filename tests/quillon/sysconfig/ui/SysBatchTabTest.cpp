@@ -129,7 +129,10 @@ protected:
     }
     void Press(int operation) { tab->BTN_OnClicked(CSysTabEventImp::ID_BATCH_FIRST + operation); }
     // Runs loops 1 and 3 until the batch has ended.
-    bool Finish() { return PumpWithWorkerUntil([]() { return !IsBatchRunning(); }, 15000); }
+    bool Finish()
+    {
+        return PumpWithWorkerUntil([]() { return !IsBatchRunning(); }, 15000);
+    }
     // The device search as its button starts it; the text of the box it shows, if any.
     std::string Search()
     {
@@ -168,9 +171,9 @@ protected:
 TEST_F(SysBatchTab, ModifyIPOverTheFleetWhileTheSearchWaits)
 {
     Fill(4, FleetRows([](int i, const std::string&) {
-        const std::string subnet = i < 5 ? "192.168.1." : "192.168.2.";
-        return Row{subnet + std::to_string(200 + i), "255.255.255.0", subnet + "1"};
-    }));
+             const std::string subnet = i < 5 ? "192.168.1." : "192.168.2.";
+             return Row{subnet + std::to_string(200 + i), "255.255.255.0", subnet + "1"};
+         }));
     CorvaSetDeviceOnline(kOffline, 0);
 
     Press(BATCH_OP_MODIFY_IP);
@@ -195,7 +198,8 @@ TEST_F(SysBatchTab, ModifyIPOverTheFleetWhileTheSearchWaits)
     }
     EXPECT_EQ("192.168.1.200", State("02:51:4c:00:01:01")["ip"].asString());
     EXPECT_EQ("192.168.2.160", State("02:51:4c:00:02:0d")["ip"].asString());
-    struct stat st{};
+    struct stat st
+    {};
     ASSERT_EQ(0, stat(workbook.c_str(), &st));
     EXPECT_EQ(0600u, st.st_mode & 0777); // it holds passwords
 
