@@ -322,6 +322,50 @@ TEST_F(SysBatchTab, GeneratedPasswordsThroughTheOptionsDialog)
     }
 }
 
+TEST_F(SysBatchTab, PasswordsBlockListAndEncodeFromTheTab)
+{
+    struct Case
+    {
+        int operation, sheet, column;
+        std::vector<Row> rows;
+        const char* done;
+    } cases[] = {
+        {BATCH_OP_MODIFY_PWD, 5, 11,
+         {{"192.168.1.101", "#37777", "admin", kPw, "TRUE", "NewAdmin#123", "FALSE"},
+          {"192.168.2.160", "#37777", "admin", "Wrong999999", "TRUE", "NewAdmin#123", "FALSE"}},
+         "Batch Modify Password done,please check excel."},
+        {BATCH_OP_ADD_BLACK_LIST, 3, 17,
+         {{"192.168.1.102", "#37777", "admin", kPw, "10.9.0.1", "10.9.0.2"},
+          {"192.168.2.160", "#37777", "admin", "Wrong999999", "10.9.0.1", "10.9.0.2"}},
+         "Add Block List done,please check excel."},
+        {BATCH_OP_CONFIG_ENCODE, 6, 8,
+         {{"192.168.1.120", "#37777", "admin", kPw, "H.264", "true", "#2048"},
+          {"192.168.2.160", "#37777", "admin", "Wrong999999", "H.264", "true", "#2048"}},
+         "Batch configure encode done,please check excel."},
+    };
+    for (const Case& c : cases) {
+        Fill(c.sheet, c.rows);
+        messages.clear();
+        Press(c.operation);
+        ASSERT_TRUE(Finish());
+        EXPECT_EQ(std::vector<std::string>{c.done}, messages);
+        EXPECT_EQ("Setting Success", Cell(c.sheet, 2, c.column)) << c.operation;
+        EXPECT_NE("Setting Success", Cell(c.sheet, 3, c.column)) << c.operation;
+        EXPECT_FALSE(Cell(c.sheet, 3, c.column).empty()) << c.operation;
+        EXPECT_EQ("note 1", Cell(c.sheet, 3, 20)) << c.operation;
+    }
+    int32_t error = 0;
+    const int32_t login = NetLogin("192.168.1.101", 37777, "admin", "NewAdmin#123", nullptr, &error);
+    EXPECT_NE(0, login);
+    NetLogout(login);
+    const Json::Value recorder = State("02:51:4c:00:01:05")["configs"];
+    for (int ch = 0; ch < 8; ++ch) {
+        EXPECT_EQ("H.264", recorder["Encode"][ch]["MainFormat"][0]["Video"]["Compression"].asString()) << ch;
+        EXPECT_TRUE(recorder["SmartEncode"][ch]["Enable"].asBool()) << ch;
+    }
+    EXPECT_EQ(1, State("02:51:4c:00:01:05")["reboots"].asInt());
+}
+
 TEST_F(SysBatchTab, Screenshot)
 {
     QWidget* window = frame->GetMainWnd();
