@@ -107,6 +107,38 @@ CSFButton* CSysTabEventImp::GetBatchButton(int operation) const
                : nullptr;
 }
 
+bool CSysTabEventImp::OnBatchButton(int id)
+{
+    switch (id - ID_BATCH_FIRST) {
+    case BATCH_OP_MODIFY_IP:
+        BatchOperateIPModify();
+        return true;
+    case BATCH_OP_CREATE_PWD:
+        BatchOperateCreatPwd();
+        return true;
+    case BATCH_OP_MODIFY_PWD:
+        BatchOperateModifyPwd();
+        return true;
+    case BATCH_OP_UPGRADE:
+        BatchOperateUpdate();
+        return true;
+    case BATCH_OP_ADD_WHITE_LIST:
+        BatchOperateAddWhiteList();
+        return true;
+    case BATCH_OP_ADD_BLACK_LIST:
+        BatchOperateAddBlackList();
+        return true;
+    case BATCH_OP_CONFIG_ENCODE:
+        BatchOperateConfigEncode();
+        return true;
+    case BATCH_OP_COMMON_F6_CONFIG:
+        BatchComF6Config();
+        return true;
+    default:
+        return false;
+    }
+}
+
 void CSysTabEventImp::ShowBatchMessage(const std::u16string& text, const std::u16string& title)
 {
     if (auto page = m_pPage.lock())

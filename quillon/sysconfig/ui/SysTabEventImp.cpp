@@ -281,7 +281,7 @@ void CSysTabEventImp::ShowTabControls()
     m_pServerAddress->ShowWindow(server);
     m_pServerPort->ShowWindow(server);
     m_pServerOK->ShowWindow(server);
-    ShowBatchControls(m_nTab == 3);
+    ShowBatchControls(m_nTab == kBatchTab);
 }
 
 void CSysTabEventImp::SelectTab(int tab)
@@ -348,6 +348,8 @@ void CSysTabEventImp::StartOperation(int operation)
 
 void CSysTabEventImp::BTN_OnClicked(int id)
 {
+    if (OnBatchButton(id))
+        return;
     switch (id) {
     case ID_AUTO_REBOOT_OK:
         StartOperation(SYSCONFIG_AUTO_REBOOT);
@@ -373,30 +375,6 @@ void CSysTabEventImp::BTN_OnClicked(int id)
     case ID_SERVER_OK:
         StartOperation(SYSCONFIG_SERVER_INFO);
         break;
-    case ID_BATCH_FIRST + BATCH_OP_MODIFY_IP:
-        BatchOperateIPModify();
-        break;
-    case ID_BATCH_FIRST + BATCH_OP_CREATE_PWD:
-        BatchOperateCreatPwd();
-        break;
-    case ID_BATCH_FIRST + BATCH_OP_MODIFY_PWD:
-        BatchOperateModifyPwd();
-        break;
-    case ID_BATCH_FIRST + BATCH_OP_UPGRADE:
-        BatchOperateUpdate();
-        break;
-    case ID_BATCH_FIRST + BATCH_OP_ADD_WHITE_LIST:
-        BatchOperateAddWhiteList();
-        break;
-    case ID_BATCH_FIRST + BATCH_OP_ADD_BLACK_LIST:
-        BatchOperateAddBlackList();
-        break;
-    case ID_BATCH_FIRST + BATCH_OP_CONFIG_ENCODE:
-        BatchOperateConfigEncode();
-        break;
-    case ID_BATCH_FIRST + BATCH_OP_COMMON_F6_CONFIG:
-        BatchComF6Config();
-        break;
     default:
         break;
     }
@@ -406,7 +384,7 @@ void CSysTabEventImp::BTN_OnClicked(int id)
 void CSysTabEventImp::RADIO_OnClicked(int checked, int id, POINT)
 {
     if (id == ID_TAB_REBOOT || id == ID_TAB_TIME || id == ID_TAB_SERVER || id == ID_TAB_BATCH) {
-        const int tab = id == ID_TAB_REBOOT ? 0 : id == ID_TAB_TIME ? 1 : id == ID_TAB_SERVER ? 2 : 3;
+        const int tab = id == ID_TAB_REBOOT ? 0 : id == ID_TAB_TIME ? 1 : id == ID_TAB_SERVER ? 2 : kBatchTab;
         // A tab cannot be left by unchecking it.
         SelectTab(checked || tab != m_nTab ? tab : m_nTab);
     } else if (id == ID_AUTO_REBOOT) {

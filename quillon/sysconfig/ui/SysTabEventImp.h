@@ -66,6 +66,7 @@ public:
         ID_BATCH_LAST = 1097,
     };
     static const int kTabCount = 4;
+    static const int kBatchTab = 3;
 
     CSysTabEventImp(const std::weak_ptr<CSysConfigEventImp>& page, void* pageWindow);
     ~CSysTabEventImp() override;
@@ -81,7 +82,7 @@ public:
     std::u16string GetSelectedCountText() const;
     void SetFaceImportTip(const std::u16string& text) { m_faceTip = text; }
     void ShowClock() {}
-    // The tab strip entry shown: 0 reboot, 1 time, 2 server, 3 batch.
+    // The tab strip entry shown: 0 reboot, 1 time, 2 server, kBatchTab batch.
     void SelectTab(int tab);
     int GetCurrentTab() const { return m_nTab; }
 
@@ -132,6 +133,8 @@ private:
     void LayoutBatchControls(int width);
     void ShowBatchControls(bool show);
     void StartBatch(int operation);
+    // True when id is a batch button (its operation has been started).
+    bool OnBatchButton(int id);
     void PostBatchTask(int loop, std::function<void()> call, const char* target, const char* origin);
     // Loop 1: asks before a run that may harm; the run goes to loop 3 when confirmed.
     void ConfirmBatch(std::u16string question, std::function<void()> run);

@@ -82,7 +82,7 @@ protected:
             return !workbook.empty();
         };
         tab = page->GetSysTab();
-        tab->SelectTab(3);
+        tab->SelectTab(CSysTabEventImp::kBatchTab);
         list = GetProgramDeviceListModule()->GetDeviceListUILogic();
         // The window's first search ends before the batches start.
         PumpWithWorkerUntil([this]() { return !list->IsSearching(); }, 15000);
@@ -371,7 +371,7 @@ TEST_F(SysBatchTab, Screenshot)
     QWidget* window = frame->GetMainWnd();
     dynamic_cast<QAbstractButton*>(frame->GetToolNavigationBar()->GetPageButton(1002))->click();
     ASSERT_EQ(PAGE_SYS_CONFIG, frame->GetCurrentPage());
-    tab->SelectTab(3);
+    tab->SelectTab(CSysTabEventImp::kBatchTab);
     QApplication::processEvents();
     EXPECT_TRUE(window->grab().save(QStringLiteral(SHOT_DIR "/sysconfig_batch.png")));
 }
