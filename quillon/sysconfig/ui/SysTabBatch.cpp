@@ -247,20 +247,22 @@ void CSysTabEventImp::BatchReadXlsDataThreadRun(std::string path, int operation)
         break;
     }
     case BATCH_OP_UPGRADE: {
-        // The controller has no batch upgrade yet: the sheet is read and the
-        // user told so; nothing reaches a device.
-        UpgradeRows rows;
-        book.ReadUpgradeSheet(rows);
+        // The upgrade runs from loop 1, a few devices at a time.
+        auto rows = std::make_shared<UpgradeRows>();
+        book.ReadUpgradeSheet(*rows);
         book.CloseExcel();
-        WipeRows(rows);
-        PostBatchTask(
-            TrivaneBase::ML_MAIN,
-            [self]() {
-                if (auto page = self->m_pPage.lock())
-                    page->Message(u"Not Support Yet.", 0);
-                EndBatch();
-            },
-            "&CSysTabEventImp::OperateExcelThreadRet", "CSysTabEventImp::BatchReadXlsDataThreadRun");
+        PostBatchTask(TrivaneBase::ML_MAIN,
+                      [self, controller, rows]() {
+                          if (!controller->StartUpgrade(*rows)) {
+                              if (auto page = self->m_pPage.lock())
+                                  page->Message(u"Batch Setting,please wait...", 0);
+                              EndBatch();
+                          }
+                          for (auto& row : *rows)
+                              if (row)
+                                  OPENSSL_cleanse(row.get(), sizeof(*row));
+                      },
+                      "&CBatchModeUILogic::StartUpgrade", "CSysTabEventImp::BatchReadXlsDataThreadRun");
         break;
     }
     case BATCH_OP_ADD_WHITE_LIST:

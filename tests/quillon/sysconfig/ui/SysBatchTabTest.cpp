@@ -6,6 +6,7 @@
 
 #include "batchmode/BatchModeLogic.h"
 #include "corvalink/CorvaControl.h"
+#include "corvalink/CorvaUpgrade.h"
 #include "corvalink/corvalink.h"
 #include "devicelist/DeviceListUILogic.h"
 #include "devicelist/ui/DeviceListModule.h"
@@ -364,6 +365,22 @@ TEST_F(SysBatchTab, PasswordsBlockListAndEncodeFromTheTab)
         EXPECT_TRUE(recorder["SmartEncode"][ch]["Enable"].asBool()) << ch;
     }
     EXPECT_EQ(1, State("02:51:4c:00:01:05")["reboots"].asInt());
+}
+
+TEST_F(SysBatchTab, FirmwareUpgradeFromTheTab)
+{
+    const std::string package = QDir::current().filePath("fw.bin").toStdString();
+    std::ofstream(package) << "PK" << std::string(998, 'x');
+    Fill(1, {{"192.168.1.101", "#37777", "admin", kPw, package},
+             {"192.168.2.160", "#37777", "admin", "Wrong999999", package}});
+    Press(BATCH_OP_UPGRADE);
+    ASSERT_TRUE(Finish());
+    EXPECT_EQ(std::vector<std::string>{"upgrade done,please check excel."}, messages);
+    EXPECT_EQ("Success", Cell(1, 2, 6));
+    EXPECT_NE("Success", Cell(1, 3, 6));
+    EXPECT_FALSE(Cell(1, 3, 6).empty());
+    EXPECT_EQ("note 1", Cell(1, 3, 20));
+    EXPECT_EQ(1, CorvaGetUpgradesDone("02:51:4c:00:01:01"));
 }
 
 TEST_F(SysBatchTab, Screenshot)
