@@ -3,6 +3,7 @@
 // with their outcomes, to the controller's result handler on loop 1.
 #include "batchmode/BatchModeLogic.h"
 
+#include "batchmode/BatchLogin.h"
 #include "batchmode/BatchModeUILogic.h"
 #include "batchmode/BatchOsdRecords.h"
 #include "corvalink/corvalink.h"
@@ -152,18 +153,7 @@ bool ParseJsonText(const char* text, size_t max, Json::Value& value)
 // A JSON request with the record form; false when the device did not answer.
 bool SendRecord(int32_t handle, const Json::Value& request, std::vector<char>& reply)
 {
-    std::fill(reply.begin(), reply.end(), 0);
-    const std::string text = request.toStyledString();
-    NetJsonRequestIn in{};
-    in.dwSize = sizeof(in);
-    in.type = 1;
-    in.request = text.c_str();
-    in.length = static_cast<uint32_t>(text.size());
-    NetJsonRequestOut out{};
-    out.dwSize = sizeof(out);
-    out.reply = reply.data();
-    out.replySize = static_cast<uint32_t>(reply.size()) - 1;
-    return NetSendJsonRequestRecord(handle, &in, &out, 5000) != 0;
+    return SendJsonRecord(handle, request.toStyledString(), 1, reply);
 }
 
 Json::Value ConfigRequest(const char* method, const char* name)
