@@ -3,6 +3,7 @@
 // each row's result lands in its column, the user's other cells stay, the done
 // message shows, and the device search waits for the batch.
 #include "support/ShellTestSupport.h"
+#include "support/BatchSheetTestSupport.h"
 
 #include "batchmode/BatchModeLogic.h"
 #include "corvalink/CorvaControl.h"
@@ -101,33 +102,8 @@ protected:
         CorvaResetFleet();
     }
     // Rows from row 2 of a sheet ("#n" is a number), with a note of the user's in column 20.
-    void Fill(int sheet, const std::vector<Row>& rows)
-    {
-        spreadsheet::Workbook book;
-        ASSERT_TRUE(book.OpenExisting(workbook));
-        spreadsheet::Worksheet* ws = book.Sheet(sheet);
-        ASSERT_NE(ws, nullptr);
-        for (size_t r = 0; r < rows.size(); ++r) {
-            for (size_t c = 0; c < rows[r].size(); ++c) {
-                const std::string& v = rows[r][c];
-                if (v.empty())
-                    continue;
-                if (v[0] == '#')
-                    ws->SetNumber(static_cast<int>(r) + 2, static_cast<int>(c) + 1, std::stod(v.substr(1)));
-                else
-                    ws->SetText(static_cast<int>(r) + 2, static_cast<int>(c) + 1, v);
-            }
-            ws->SetText(static_cast<int>(r) + 2, 20, "note " + std::to_string(r));
-        }
-        ASSERT_TRUE(book.SaveAs(workbook));
-    }
-    std::string Cell(int sheet, int row, int column)
-    {
-        spreadsheet::Workbook book;
-        EXPECT_TRUE(book.OpenExisting(workbook));
-        spreadsheet::Worksheet* ws = book.Sheet(sheet);
-        return ws ? ws->CellText(row, column) : std::string();
-    }
+    void Fill(int sheet, const std::vector<Row>& rows) { batchtest::FillSheet(workbook, sheet, rows); }
+    std::string Cell(int sheet, int row, int column) { return batchtest::SheetCell(workbook, sheet, row, column); }
     void Press(int operation) { tab->BTN_OnClicked(CSysTabEventImp::ID_BATCH_FIRST + operation); }
     // Runs loops 1 and 3 until the batch has ended.
     bool Finish()
