@@ -79,6 +79,22 @@ public:
     // The whole "NTP" configuration, once the device's own could be read.
     bool SaveNTP(int32_t login, const std::string& ip, const std::string& mac);
 
+    // Password reset (operation 9, ConfigLogicReset.cpp). The new password and
+    // the security code are set on loop 1 before a run and wiped at its end.
+    void SetResetCodeParam(const char* newPassword, const char* securityCode);
+    void SetResetPassword(const char* newPassword);
+    void ClearResetParams();
+    bool HasResetParams() const { return m_szResetPassword[0] != 0 || m_szSecurityCode[0] != 0; }
+    void Task_GetPwdDescription(std::string mac, std::string localIp, std::string ip, std::string user,
+                                std::string password, int port);
+    void Task_CheckSecurityCode(std::string ip, std::string mac, std::string localIp, std::string securityCode);
+    void Task_StartConfigReset(std::string ip, std::string user, std::string mac, std::string localIp);
+    void Task_GetPwdDescriptionXML(std::string ip, std::string mac, std::string localIp, std::string user,
+                                   std::string password, int port);
+    void Task_StartConfigResetXml(ConfigInfoPtr device, std::string code1, std::string code2, std::string code3);
+    // The result code of a failed reset by the library's last error.
+    static int32_t ResetResultCode(uint32_t libraryError);
+
     // The login of one device of a run (any worker): sets the per-login values
     // and reports the login; 0 after a failed login.
     int32_t LoginForRun(const char* origin, const _CONFIG_INFO& device, const std::string& password, int32_t p2p);
@@ -115,6 +131,8 @@ private:
     std::string m_strPackListPath;
     std::vector<PackConfigItemPtr> m_vecExportList;
     std::vector<PackConfigItemPtr> m_vecImportList;
+    char m_szResetPassword[64] = {};
+    char m_szSecurityCode[16] = {};
 };
 
 // The device time now, and the manual time, as the time record of the library.

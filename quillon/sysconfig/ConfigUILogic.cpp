@@ -128,6 +128,10 @@ int CConfigUILogic::StartConfig(int32_t param, int32_t type)
         ImportPackConfig();
         return 1;
     }
+    if (type == SYSCONFIG_RESET_PASSWORD) {
+        StartConfigReset();
+        return 1;
+    }
     for (size_t i = 0; i < m_vecConfigInfo.size() && static_cast<int>(i) < kWindow; ++i) {
         ++m_nCurIndex;
         const auto& device = m_vecConfigInfo[i];

@@ -240,7 +240,7 @@ bool CSysConfigEventImp::ChoosePackList(bool save, std::string* path)
     return true;
 }
 
-void CSysConfigEventImp::StartOperation(int op, bool)
+void CSysConfigEventImp::StartOperation(int op, bool importStep)
 {
     m_bResetWay1 = m_bResetWay2 = m_bResetByPhone = m_bOwnProtocol = false;
     if (!m_pConfigUILogic || !m_pSysTree)
@@ -250,6 +250,10 @@ void CSysConfigEventImp::StartOperation(int op, bool)
         return;
     }
     m_nConfigType = op;
+    if (op == SYSCONFIG_RESET_PASSWORD && importStep) {
+        RunResetByFile(2);
+        return;
+    }
     m_pConfigUILogic->ResetConfigList();
 
     auto list = m_host.deviceList ? m_host.deviceList() : nullptr;
@@ -288,9 +292,11 @@ void CSysConfigEventImp::StartOperation(int op, bool)
                 m_bOwnProtocol = vendor == "Private" || vendor.empty();
                 m_bResetByPhone = IsPwdResetByPhoneSupported(r.pwdResetWay);
                 m_bResetWay1 = IsPwdResetWayBit1Set(r.pwdResetWay);
+                m_bResetWay2 = IsPwdResetWayBit2Set(r.pwdResetWay, r.pwdResetFlag);
             }
             m_pConfigUILogic->AddConfigDevice(r.port, FixedText(r.ip).c_str(), device->userName, device->password,
-                                              FixedText(r.mac).c_str(), device->p2pLogin, type, id, "",
+                                              FixedText(r.mac).c_str(), device->p2pLogin, type, id,
+                                              FixedText(r.localAddress),
                                               FixedText(r.serialNumber));
             const int cls = GetDevTypeGroup(type);
             if (checked == 1)
@@ -391,6 +397,9 @@ void CSysConfigEventImp::StartOperation(int op, bool)
         m_pConfigUILogic->SetPackConfigImportList(rows);
         break;
     }
+    case SYSCONFIG_RESET_PASSWORD:
+        RunPasswordReset(checked);
+        return;
     case SYSCONFIG_VIDEO_STANDARD:
         m_pConfigUILogic->SetVideoStandard(0);
         break;
