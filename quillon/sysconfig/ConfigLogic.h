@@ -7,6 +7,7 @@
 // read too.
 #include "corvalink/corvalink.h"
 #include "devconfig/ConfigInfo.h"
+#include "excel/FaceRecords.h"
 #include "excel/PackConfigCsvFile.h"
 #include "sysconfig/SysConfigRecords.h"
 #include "sysconfig/SysConfigTypes.h"
@@ -95,6 +96,21 @@ public:
     // The result code of a failed reset by the library's last error.
     static int32_t ResetResultCode(uint32_t libraryError);
 
+    // Face-picture import (operation 35, ConfigLogicFace.cpp). The result path
+    // holds at most 259 bytes: a longer one is refused (false), never cut.
+    void SetFacePics(const std::vector<PersonFaceInfoPtr>& persons) { m_vecFaceList = persons; }
+    void ClearFacePics()
+    {
+        if (m_nConfigType == SYSCONFIG_FACE_OPERATOR)
+            m_vecFaceList.clear();
+    }
+    bool SetExceptionPath(const std::string& path);
+    bool DeleteAndNewExceptinFile();
+    void PrintExceptionInfo(const std::vector<ERROR_FACE_INFO>& errors);
+    void ConfigFacePics(int32_t login, const std::string& ip, const std::string& mac);
+    // The readable text of one refusal (UTF-8, at most 519 bytes and a terminator).
+    static void GetFaceErrInfo(uint32_t error, const char* picturePath, char output[520], int pictureState);
+
     // The login of one device of a run (any worker): sets the per-login values
     // and reports the login; 0 after a failed login.
     int32_t LoginForRun(const char* origin, const _CONFIG_INFO& device, const std::string& password, int32_t p2p);
@@ -131,6 +147,8 @@ private:
     std::string m_strPackListPath;
     std::vector<PackConfigItemPtr> m_vecExportList;
     std::vector<PackConfigItemPtr> m_vecImportList;
+    std::vector<PersonFaceInfoPtr> m_vecFaceList;
+    char m_szExceptionPath[260] = {};
     char m_szResetPassword[64] = {};
     char m_szSecurityCode[16] = {};
 };

@@ -5,6 +5,7 @@
 // post back.
 #include "devconfig/ConfigInfo.h"
 #include "corvalink/CorvaReset.h"
+#include "excel/FaceRecords.h"
 #include "excel/PackConfigCsvFile.h"
 #include "sysconfig/ISysConfigView.h"
 #include "sysconfig/SysConfigRecords.h"
@@ -72,6 +73,10 @@ public:
     void FinishConfig();
 
     std::shared_ptr<CConfigLogic> GetConfigLogic() const { return m_pConfigLogic; }
+
+    // Face import (operation 35): false when the result path is refused.
+    bool SetExceptionPath(const std::string& path);
+    void SetFaceList(const std::vector<PersonFaceInfoPtr>& persons);
 
     // Password reset (operation 9, ConfigUILogicReset.cpp): mode 0 by a typed
     // security code, mode 1 by the codes of an authorisation file.

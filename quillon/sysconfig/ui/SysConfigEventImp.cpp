@@ -403,6 +403,10 @@ void CSysConfigEventImp::StartOperation(int op, bool importStep)
     case SYSCONFIG_VIDEO_STANDARD:
         m_pConfigUILogic->SetVideoStandard(0);
         break;
+    case SYSCONFIG_FACE_OPERATOR:
+        if (!StartFaceImport())
+            return;
+        break;
     default:
         break;
     }

@@ -95,6 +95,9 @@ public:
     void ShowImportResult(int operation, bool allSucceeded, bool allFailed) override;
     void ShowMessage(const std::u16string& text, const std::u16string& title) override;
 
+    // A "CSV files (*.csv)" file to save or open; false when cancelled.
+    bool ChooseCsvFile(bool save, std::u16string* path) { return m_host.chooseFile(save, path); }
+
     // Password reset (SysConfigReset.cpp).
     void StartPasswordReset(bool importStep);
     void ShowPwdDescription(const tagNET_OUT_DESCRIPTION_FOR_RESET_PWD& record, const std::string& text, int ok,
@@ -122,6 +125,8 @@ public:
 private:
     bool ChoosePackList(bool save, std::string* path);
     void RunPasswordReset(int checked);
+    // The face import's parameters from the tab; false when the run must not start.
+    bool StartFaceImport();
     void RunResetByFile(int startStep);
     void OnClockTimer();
 

@@ -4,6 +4,7 @@
 // packages), "Time" (the device time from this computer) and "Server Info"
 // (the server address the devices report to). Each button asks the page for
 // one numbered operation; the page reads the inputs back from here.
+#include "excel/FaceRecords.h"
 #include "widgets/SFButton.h"
 #include "widgets/SFComboBox.h"
 #include "widgets/SFDateTimeCtrl.h"
@@ -53,7 +54,19 @@ public:
         ID_SERVER_ADDRESS = 1083,
         ID_SERVER_PORT = 1084,
         ID_SERVER_OK = 1085,
+        // Face and password tabs (SysTabFaceReset.cpp).
+        ID_TAB_FACE = 1300,
+        ID_FACE_LIST = 1301,
+        ID_FACE_LIST_BROWSE = 1302,
+        ID_FACE_TEMPLATE = 1303,
+        ID_FACE_RESULT = 1304,
+        ID_FACE_RESULT_BROWSE = 1305,
+        ID_FACE_IMPORT = 1306,
+        ID_TAB_PASSWORD = 1310,
+        ID_RESET_PASSWORD = 1311,
+        ID_RESET_IMPORT = 1312,
     };
+    static const int kTabCount = 5;
 
     CSysTabEventImp(const std::weak_ptr<CSysConfigEventImp>& page, void* pageWindow);
     ~CSysTabEventImp() override;
@@ -67,9 +80,15 @@ public:
     bool GetServerInfoParam(std::string* address, int32_t* port);
     void UpdateSelectedCount(int count);
     std::u16string GetSelectedCountText() const;
-    void SetFaceImportTip(const std::u16string& text) { m_faceTip = text; }
+    void SetFaceImportTip(const std::u16string& text);
+    const std::u16string& GetFaceImportTip() const { return m_faceTip; }
+    // Face tab: the result file (UTF-8, empty when none) and the persons of the list file.
+    std::string GetFaceResultPath() const;
+    bool GetFaceList(std::vector<PersonFaceInfoPtr>* persons) const;
+    CSFEditCtrl* GetFaceListEdit() const { return m_pFaceList; }
+    CSFEditCtrl* GetFaceResultEdit() const { return m_pFaceResult; }
     void ShowClock() {}
-    // The tab strip entry shown: 0 reboot, 1 time, 2 server.
+    // The tab strip entry shown: 0 reboot, 1 time, 2 server, 3 face, 4 password.
     void SelectTab(int tab);
     int GetCurrentTab() const { return m_nTab; }
 
@@ -96,12 +115,16 @@ private:
     CSFStatic* CreateBorder(void* parent, const RECT& rect, bool sink);
     void StartOperation(int operation);
     void ShowTabControls();
+    void CreateFaceResetControls();
+    void MoveFaceResetControls(int width);
+    void ShowFaceResetControls();
+    bool OnFaceResetButton(int id);
 
     std::weak_ptr<CSysConfigEventImp> m_pPage;
     void* m_pPageWnd = nullptr;
     CSFView* m_pView = nullptr;
     CSFStatic* m_pLeftBorder = nullptr;
-    CSFRadioBox* m_pTabs[3] = {nullptr, nullptr, nullptr};
+    CSFRadioBox* m_pTabs[kTabCount] = {};
     CSFStatic* m_pUnderline = nullptr;
     QPointer<QLabel> m_pSelectLabel;
     CSFRadioBox* m_pAutoReboot = nullptr;
@@ -126,6 +149,20 @@ private:
     CSFEditCtrl* m_pServerAddress = nullptr;
     CSFEditCtrl* m_pServerPort = nullptr;
     CSFButton* m_pServerOK = nullptr;
+    // Face tab.
+    CSFStatic* m_pFaceListLabel = nullptr;
+    CSFEditCtrl* m_pFaceList = nullptr;
+    CSFButton* m_pFaceListBrowse = nullptr;
+    CSFButton* m_pFaceTemplate = nullptr;
+    CSFStatic* m_pFaceResultLabel = nullptr;
+    CSFEditCtrl* m_pFaceResult = nullptr;
+    CSFButton* m_pFaceResultBrowse = nullptr;
+    CSFButton* m_pFaceImport = nullptr;
+    CSFStatic* m_pFaceTipLabel = nullptr;
+    // Password tab.
+    CSFStatic* m_pResetTitle = nullptr;
+    CSFButton* m_pResetPassword = nullptr;
+    CSFButton* m_pResetImport = nullptr;
     std::u16string m_faceTip;
     int m_nTab = 0;
     int m_nCount = 0;

@@ -1,0 +1,43 @@
+#pragma once
+// The face-import result file (one line per refused person) and the person
+// list it imports from. Fields are written as the device list file writes
+// them (quoted, formulas defused), so no value can split a line or run as a
+// formula.
+#include "excel/FaceRecords.h"
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+class CCsvResultFile
+{
+public:
+    // path: UTF-8.
+    explicit CCsvResultFile(std::string path);
+    ~CCsvResultFile();
+    CCsvResultFile(const CCsvResultFile&) = delete;
+    CCsvResultFile& operator=(const CCsvResultFile&) = delete;
+
+    // Opens for appending (created when missing).
+    bool OpenForAppend();
+    // Replaces the file with one holding the result header.
+    bool WriteFaceResultHeader();
+    bool WriteFaceResultRow(const ERROR_FACE_INFO& info);
+    // Replaces the file with the person-list template (its header alone).
+    bool WritePersonList();
+    // Flushes and closes; false when any write failed.
+    bool Close();
+
+    // The persons of a list file (UserID, UserName, rooms separated by ";",
+    // picture path); false when it cannot be read or a text is longer than
+    // its field or a person has more than 32 rooms (nothing is cut).
+    static bool ReadPersonList(const std::string& path, std::vector<PersonFaceInfoPtr>& persons);
+
+private:
+    bool Replace(const std::vector<std::string>& header);
+    bool WriteLine(const std::vector<std::string>& fields);
+
+    std::string m_path;
+    FILE* m_file = nullptr;
+    bool m_failed = false;
+};
