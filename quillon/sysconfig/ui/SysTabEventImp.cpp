@@ -228,7 +228,7 @@ void CSysTabEventImp::OnSize(unsigned int, int width, int)
         return;
     const int w = width;
     for (int i = 0; i < kTabCount; ++i)
-        Move(m_pTabs[i], RECT{24 + i * 116, 0, 132 + i * 116, 46});
+        Move(m_pTabs[i], RECT{24 + i * 146, 0, 164 + i * 146, 46});
     Move(m_pUnderline, RECT{24, 46, w - 24, 47});
     Move(m_pAutoReboot, RECT{246, 75, 366, 109});
     Move(m_pDay, RECT{366, 75, 516, 109});

@@ -1,6 +1,9 @@
-// Password reset from the system configuration page, offscreen against a small
-// virtual fleet: by security code and by request file, recorders refused.
+// The system configuration page's operations that carry files or
+// credentials, offscreen against a small virtual fleet: password reset by
+// security code and by request file (recorders refused), and the face-picture
+// import with its result file.
 #include "corvalink/CorvaControl.h"
+#include "corvalink/CorvaFace.h"
 #include "corvalink/CorvaReset.h"
 #include "corvalink/corvalink.h"
 #include "devicelist/DeviceListUILogic.h"
@@ -14,11 +17,15 @@
 #include "sysconfig/ConfigLogic.h"
 #include "sysconfig/ConfigUILogic.h"
 #include "sysconfig/ui/SysConfigEventImp.h"
+#include "sysconfig/ui/SysTabEventImp.h"
 #include "sysconfig/ui/SysTreeEventImp.h"
 #include "widgets/SFTreeCtrl.h"
 #include "../../pwdreset/ui/ResetTestSupport.h"
 
+#include <QFile>
 #include <QWidget>
+
+#include <json/json.h>
 
 #include <gtest/gtest.h>
 
@@ -43,6 +50,9 @@ std::string Mac(int n)
 }
 std::string Serial(int n) { return "SNR" + std::to_string(n) + "XYZ0001"; }
 
+// Device 2 refuses two persons of the face list.
+const std::string kRefusals = ",\"faceRefusals\":{\"P002\":\"0x80000407\",\"=HYPERLINK(1)\":\"0x80000405\"}";
+
 // 1 to 3 cameras with every reset way, 4 a recorder.
 const char* TypeOf(int n) { return n == 4 ? "NVR" : "IPC"; }
 
@@ -54,7 +64,7 @@ std::string Fleet()
                 "\",\"deviceType\":\"" + TypeOf(n) + "\",\"serialNumber\":\"" + Serial(n) +
                 "\",\"pwdResetWay\":22,\"abilityFlags\":128,\"pwdResetFlag\":1,\"accounts\":[{\"user\":\"admin\","
                 "\"password\":\"" + kLost + "\"}],\"pwdReset\":{\"email\":\"a***@example.org\",\"description\":\"RST:" +
-                Serial(n) + "\"}}";
+                Serial(n) + "\"}" + (n == 2 ? kRefusals : "") + "}";
     return json + "]}";
 }
 
@@ -155,8 +165,10 @@ protected:
             device->searchSequence = list->GetSearchSequence();
             list->Task_InsertDevice(device);
         }
-        for (const auto& device : list->GetDeviceList())
+        for (const auto& device : list->GetDeviceList()) {
             CopyFixedText(device->userName, "admin");
+            CopyFixedText(device->password, kLost);
+        }
         loops.RunAll();
     }
     void TearDown() override
@@ -232,7 +244,7 @@ TEST_F(SysConfigReset, SecurityCodeRefusedThenTheDeviceTakesTheNewPassword)
         dlg->OnBtnOK();
         loops.RunAll();
     });
-    page->StartPasswordReset(false);
+    page->GetSysTab()->BTN_OnClicked(CSysTabEventImp::ID_RESET_PASSWORD);
     loops.RunAll();
     const std::string out = ::testing::internal::GetCapturedStdout();
     if (HasFailure())
@@ -282,7 +294,7 @@ TEST_F(SysConfigReset, RequestFileRoundTripSkipsRecordersAndTriesEachCode)
         ImportAndFinish(answer, 3);
         EXPECT_EQ(u"You have choose 2 devices", dlg->GetInstructionText());
     });
-    page->StartPasswordReset(false);
+    page->GetSysTab()->BTN_OnClicked(CSysTabEventImp::ID_RESET_PASSWORD);
     loops.RunAll();
     for (int n = 1; n <= 3; ++n)
         EXPECT_NE(std::string::npos, plain.find("<device>RST:" + Serial(n) + "</device>")) << plain;
@@ -323,7 +335,7 @@ TEST_F(SysConfigReset, ImportEntryChecksTheAnswersAgeAndCodes)
                                                                    std::string(c.codes) + "</device>"));
         CorvaClearCallLog();
         WhenModal([&]() { ImportAndFinish(answer, 3); });
-        page->StartPasswordReset(true);
+        page->GetSysTab()->BTN_OnClicked(CSysTabEventImp::ID_RESET_IMPORT);
         loops.RunAll();
         EXPECT_EQ(c.result, Result(3)) << c.created - now;
         EXPECT_EQ(0, Calls("NetResetPassword"));
@@ -341,7 +353,7 @@ TEST_F(SysConfigReset, ImportEntryChecksTheAnswersAgeAndCodes)
         sectest::WriteFile(answer, r.first);
         messages.clear();
         WhenModal([&]() { ImportAndFinish(answer, 2); });
-        page->StartPasswordReset(true);
+        page->GetSysTab()->BTN_OnClicked(CSysTabEventImp::ID_RESET_IMPORT);
         EXPECT_EQ(std::vector<std::string>{r.second}, messages);
     }
 }
@@ -355,4 +367,143 @@ TEST_F(SysConfigReset, MoreDescriptionsThanOneRequestHoldsAreRefused)
     EXPECT_FALSE(QFile::exists(QString::fromStdString(request)));
     EXPECT_EQ(0, page->ExportPwdResetRequest(std::vector<std::string>(256, "RST:x")));
     EXPECT_TRUE(QFile::exists(QString::fromStdString(request)));
+}
+
+namespace {
+
+Json::Value Faces(int n)
+{
+    std::vector<char> buffer(1 << 20);
+    CorvaGetDeviceState(Mac(n).c_str(), buffer.data(), static_cast<uint32_t>(buffer.size()));
+    Json::Value state;
+    Json::Reader().parse(buffer.data(), state);
+    return state["faces"];
+}
+
+} // namespace
+
+class SysConfigFace : public SysConfigReset
+{
+protected:
+    void SetUp() override
+    {
+        SysConfigReset::SetUp();
+        log = TrivaneBase::CSFMessageLoop::Create(9);
+        TrivaneBase::CSFMessageLoopManager::Instance()->RegisterLoop(log, TrivaneBase::ML_LOG);
+    }
+    void Run()
+    {
+        do
+            loops.RunAll();
+        while (log->RunOneTask());
+        while (log->RunOneTask()) {
+        }
+    }
+    void Edit(CSFEditCtrl* edit, const std::string& text) { Type(edit, text); }
+    std::shared_ptr<TrivaneBase::CSFMessageLoop> log;
+};
+
+TEST_F(SysConfigFace, ResultFileListsExactlyTheRefusedPersons)
+{
+    const std::string picture = work / "face.jpg";
+    sectest::WriteFile(picture, std::string("\xFF\xD8\xFF\xE0JFIF", 8) + std::string(4096, 'x'));
+    const std::string list = work / "persons.csv";
+    sectest::WriteFile(list, "UserID,UserName,RoomNum,PicPath\n"
+                             "P001,Ann,101;102," + picture + "\n"
+                             "P002,\"Bob, Jr\",201," + picture + "\n"
+                             "=HYPERLINK(1),Eve,301," + picture + "\n"
+                             "P004,Dan,401," + work / "missing.jpg" + "\n");
+    const std::string result = work / "result.csv";
+    sectest::WriteFile(result, "left from an earlier run\n");
+    page->GetSysTab()->SelectTab(3);
+    Edit(page->GetSysTab()->GetFaceListEdit(), list);
+    Edit(page->GetSysTab()->GetFaceResultEdit(), result);
+    Check({1, 2});
+    page->GetSysTab()->BTN_OnClicked(CSysTabEventImp::ID_FACE_IMPORT);
+    Run();
+    resettest::Screenshot(static_cast<QWidget*>(page->ISFViewEvent::GetUIWnd()), "sysconfig-face.png");
+
+    // Only the picture that never opened is refused by device 1; device 2
+    // refuses two more. Fields are quoted, the formula-like ID defused.
+    EXPECT_EQ("\"IP Address\",\"UserID\",\"ErrorInfo\"\r\n"
+              "\"" + Ip(1) + "\",\"P004\",\"" + work / "missing.jpg" + " Failed to open file.\"\r\n"
+              "\"" + Ip(2) + "\",\"P002\",\"" + picture + " Photo Exist!\"\r\n"
+              "\"" + Ip(2) + "\",\"'=HYPERLINK(1)\",\"User Not Exist!\"\r\n"
+              "\"" + Ip(2) + "\",\"P004\",\"" + work / "missing.jpg" + " Failed to open file.\"\r\n",
+              sectest::ReadFile(result));
+    // A device that refused anyone is no success.
+    EXPECT_EQ(114, Result(1));
+    EXPECT_EQ(114, Result(2));
+    EXPECT_EQ(u"Failed to import face image!", page->GetSysTab()->GetFaceImportTip());
+    const Json::Value faces = Faces(1);
+    EXPECT_EQ((std::vector<std::string>{"=HYPERLINK(1)", "P001", "P002"}), faces.getMemberNames());
+    EXPECT_EQ(4104u, faces["P001"]["pictureBytes"].asUInt());
+    EXPECT_EQ(2u, faces["P001"]["rooms"].size());
+    EXPECT_EQ("Bob, Jr", faces["P002"]["userName"].asString());
+    EXPECT_EQ((std::vector<std::string>{"P001"}), Faces(2).getMemberNames());
+
+    // Every person taken: the header alone, and "Success".
+    sectest::WriteFile(list, "UserID,UserName,RoomNum,PicPath\nP001,Ann,101," + picture + "\n");
+    page->GetSysTab()->BTN_OnClicked(CSysTabEventImp::ID_FACE_IMPORT);
+    Run();
+    EXPECT_EQ("\"IP Address\",\"UserID\",\"ErrorInfo\"\r\n", sectest::ReadFile(result));
+    EXPECT_EQ(1, Result(1));
+    EXPECT_EQ(1, Result(2));
+    EXPECT_EQ(u"Finish Importing!", page->GetSysTab()->GetFaceImportTip());
+}
+
+TEST_F(SysConfigFace, BadParametersStartNoRun)
+{
+    const std::string list = work / "persons.csv";
+    sectest::WriteFile(list, "UserID,UserName,RoomNum,PicPath\nP001,Ann,101,x.jpg\n");
+    std::string rooms;
+    for (int i = 0; i < 33; ++i)
+        rooms += std::to_string(100 + i) + ";";
+    const std::string tooManyRooms = work / "rooms.csv";
+    sectest::WriteFile(tooManyRooms, "UserID,UserName,RoomNum,PicPath\nP001,Ann," + rooms + ",x.jpg\n");
+    const std::string longResult = work / std::string(260 - work.path().size(), 'r');
+    struct Case
+    {
+        std::string list, result, message;
+    };
+    const Case cases[] = {
+        {list, "", "Path is null."},
+        {list, longResult, "The result file path is too long."},
+        {work / "none.csv", work / "result.csv", "Read file data failed."},
+        {tooManyRooms, work / "result.csv", "Read file data failed."},
+    };
+    Check({1});
+    for (const Case& c : cases) {
+        Edit(page->GetSysTab()->GetFaceListEdit(), c.list);
+        Edit(page->GetSysTab()->GetFaceResultEdit(), c.result);
+        messages.clear();
+        CorvaClearCallLog();
+        page->GetSysTab()->BTN_OnClicked(CSysTabEventImp::ID_FACE_IMPORT);
+        Run();
+        EXPECT_EQ(std::vector<std::string>{c.message}, messages) << c.result.size();
+        EXPECT_EQ(0, Calls("NetOperateFaceService"));
+    }
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(longResult)));
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(longResult.substr(0, 259))));
+}
+
+TEST_F(SysConfigFace, RoomCountBeyondTheRecordIsClamped)
+{
+    auto person = std::make_shared<PERSON_FACE_INFO>();
+    std::memset(person.get(), 0, sizeof(PERSON_FACE_INFO));
+    std::strcpy(person->szUserID, "P040");
+    person->nRoomNum = 40;
+    for (int i = 0; i < 32; ++i)
+        std::snprintf(person->szRoomNo[i], sizeof person->szRoomNo[i], "R%d", i);
+    std::snprintf(person->szPicPath, sizeof person->szPicPath, "%s", (work / "face.jpg").c_str());
+    sectest::WriteFile(work / "face.jpg", "JPEGDATA");
+    auto logic = page->GetConfigUILogic()->GetConfigLogic();
+    logic->SetFacePics({person});
+    int32_t error = 0;
+    const int32_t login = NetLogin(Ip(3).c_str(), 37777, "admin", kLost, nullptr, &error);
+    ASSERT_NE(0, login);
+    logic->ConfigFacePics(login, Ip(3), Mac(3));
+    NetLogout(login);
+    EXPECT_EQ(32u, Faces(3)["P040"]["rooms"].size());
+    EXPECT_EQ("JPEGDATA", Faces(3)["P040"]["pictureStart"].asString());
 }
