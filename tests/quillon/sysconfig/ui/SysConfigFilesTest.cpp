@@ -32,6 +32,7 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <regex>
 
 using resettest::Type;
 using resettest::WhenModal;
@@ -93,6 +94,12 @@ int Calls(const char* entry)
             ++count;
     }
     return count;
+}
+
+// A code as a number of its own (trace lines carry other digits).
+bool HasNumber(const std::string& text, const std::string& code)
+{
+    return std::regex_search(text, std::regex("(^|[^0-9])" + code + "([^0-9]|$)"));
 }
 
 std::string TimeText(std::time_t t)
@@ -257,7 +264,7 @@ TEST_F(SysConfigReset, SecurityCodeRefusedThenTheDeviceTakesTheNewPassword)
     EXPECT_FALSE(page->GetConfigUILogic()->GetConfigLogic()->HasResetParams());
     for (const std::string& text : {trace.Text(), out}) {
         EXPECT_EQ(std::string::npos, text.find(kFresh));
-        EXPECT_EQ(std::string::npos, text.find(code));
+        EXPECT_FALSE(HasNumber(text, code));
     }
 }
 
@@ -310,6 +317,8 @@ TEST_F(SysConfigReset, RequestFileRoundTripSkipsRecordersAndTriesEachCode)
         EXPECT_TRUE(LoginWorks(n, kLost)) << n;
     EXPECT_FALSE(page->GetConfigUILogic()->GetConfigLogic()->HasResetParams());
     EXPECT_EQ(std::string::npos, trace.Text().find(kFresh));
+    for (int n : {1, 2})
+        EXPECT_FALSE(HasNumber(trace.Text(), codes[n - 1])) << n;
     EXPECT_EQ(std::string::npos, sectest::ReadFile(request).find("RST:"));
 }
 
