@@ -23,44 +23,9 @@ bool CopyField(char (&field)[N], const std::string& text)
 
 } // namespace
 
-CCsvResultFile::CCsvResultFile(std::string path) : m_path(std::move(path)) {}
-
-CCsvResultFile::~CCsvResultFile() { Close(); }
-
-bool CCsvResultFile::OpenForAppend()
-{
-    if (m_file)
-        std::fclose(m_file);
-    m_file = std::fopen(m_path.c_str(), "ab");
-    m_failed = false;
-    return m_file != nullptr;
-}
-
-bool CCsvResultFile::Replace(const std::vector<std::string>& header)
-{
-    if (m_file)
-        std::fclose(m_file);
-    std::remove(m_path.c_str());
-    m_file = std::fopen(m_path.c_str(), "wb");
-    m_failed = false;
-    return m_file && WriteLine(header);
-}
-
-bool CCsvResultFile::WriteLine(const std::vector<std::string>& fields)
-{
-    if (!m_file)
-        return false;
-    const std::string line = CDeviceListCsvFile::JoinRecord(fields);
-    if (std::fwrite(line.data(), 1, line.size(), m_file) != line.size()) {
-        m_failed = true;
-        return false;
-    }
-    return true;
-}
-
 bool CCsvResultFile::WriteFaceResultHeader()
 {
-    return Replace({Lang(u"IP Address"), Lang(u"UserID"), Lang(u"ErrorInfo")});
+    return ReplaceWithHeader({Lang(u"IP Address"), Lang(u"UserID"), Lang(u"ErrorInfo")});
 }
 
 bool CCsvResultFile::WriteFaceResultRow(const ERROR_FACE_INFO& info)
@@ -70,16 +35,7 @@ bool CCsvResultFile::WriteFaceResultRow(const ERROR_FACE_INFO& info)
 
 bool CCsvResultFile::WritePersonList()
 {
-    return Replace({Lang(u"UserID"), Lang(u"UserName"), Lang(u"RoomNum"), Lang(u"PicPath")});
-}
-
-bool CCsvResultFile::Close()
-{
-    if (!m_file)
-        return !m_failed;
-    const bool ok = std::fflush(m_file) == 0 && std::fclose(m_file) == 0 && !m_failed;
-    m_file = nullptr;
-    return ok;
+    return ReplaceWithHeader({Lang(u"UserID"), Lang(u"UserName"), Lang(u"RoomNum"), Lang(u"PicPath")});
 }
 
 bool CCsvResultFile::ReadPersonList(const std::string& path, std::vector<PersonFaceInfoPtr>& persons)

@@ -39,9 +39,7 @@ int32_t LoginForPwdReset(const std::string& ip, int port, const std::string& use
     CopyText(login.password, password, 63);
     int32_t result[3] = {0, 0, 0};
     const int32_t handle = LoginDeviceHighSecurity(&login, result, 0, false);
-    volatile char* p = login.password;
-    for (size_t i = 0; i < sizeof(login.password); ++i)
-        p[i] = 0;
+    WipeBytes(login.password, sizeof(login.password));
     return handle;
 }
 
@@ -250,9 +248,7 @@ void CPwdResetLogic::Task_StartPwdReset(ResetDevInfoPtr device, PwdResetInputPtr
             uint32_t lastFailure = 0;
             ok = ResetPasswordWithCodes(in, codes, 3, device->localIp, &lastFailure);
             error = lastFailure ? PwdResetErrorOf(lastFailure, bothWays) : -1;
-            volatile char* p = in.szPwd;
-            for (size_t i = 0; i < sizeof(in.szPwd); ++i)
-                p[i] = 0;
+            WipeBytes(in.szPwd, sizeof(in.szPwd));
         }
     }
     NetLogout(handle);

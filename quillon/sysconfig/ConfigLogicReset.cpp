@@ -26,13 +26,6 @@ void CopyText(char (&field)[N], const char* text, size_t max)
         std::memcpy(field, text, strnlen(text, std::min(max, N - 1)));
 }
 
-void Wipe(void* data, size_t size)
-{
-    volatile char* p = static_cast<volatile char*>(data);
-    for (size_t i = 0; i < size; ++i)
-        p[i] = 0;
-}
-
 tagNET_OUT_DESCRIPTION_FOR_RESET_PWD EmptyDescription()
 {
     tagNET_OUT_DESCRIPTION_FOR_RESET_PWD out;
@@ -75,8 +68,8 @@ void CConfigLogic::SetResetPassword(const char* newPassword) { CopyText(m_szRese
 
 void CConfigLogic::ClearResetParams()
 {
-    Wipe(m_szResetPassword, sizeof m_szResetPassword);
-    Wipe(m_szSecurityCode, sizeof m_szSecurityCode);
+    WipeBytes(m_szResetPassword, sizeof m_szResetPassword);
+    WipeBytes(m_szSecurityCode, sizeof m_szSecurityCode);
 }
 
 int32_t CConfigLogic::ResetResultCode(uint32_t libraryError)
@@ -122,7 +115,7 @@ void CConfigLogic::Task_CheckSecurityCode(std::string ip, std::string mac, std::
     tagNET_OUT_CHECK_SECURITY_CODE out{sizeof(tagNET_OUT_CHECK_SECURITY_CODE)};
     const int ok = NetCheckSecurityCode(&in, &out, 3000, localIp.empty() ? nullptr : localIp.c_str()) ? 1 : 0;
     const unsigned long error = ok ? 0 : NetGetLastError();
-    Wipe(in.szSecurity, sizeof in.szSecurity);
+    WipeBytes(in.szSecurity, sizeof in.szSecurity);
     auto ui = GetUILogic();
     if (!ui)
         return;
@@ -142,7 +135,7 @@ void CConfigLogic::Task_StartConfigReset(std::string ip, std::string user, std::
     const std::string code(m_szSecurityCode, strnlen(m_szSecurityCode, sizeof m_szSecurityCode));
     uint32_t lastError = 0;
     const bool ok = ResetPasswordWithCodes(in, &code, 1, localIp, &lastError);
-    Wipe(in.szPwd, sizeof in.szPwd);
+    WipeBytes(in.szPwd, sizeof in.szPwd);
     const int32_t result = ok ? SYSCONFIG_ERR_SUCCESS : ResetResultCode(lastError);
     auto ui = GetUILogic();
     if (!ui)
@@ -206,7 +199,7 @@ void CConfigLogic::Task_StartConfigResetXml(ConfigInfoPtr device, std::string co
             const std::string codes[] = {code1, code2, code3};
             uint32_t lastError = 0;
             ok = ResetPasswordWithCodes(in, codes, 3, device->strLocalIP, &lastError);
-            Wipe(in.szPwd, sizeof in.szPwd);
+            WipeBytes(in.szPwd, sizeof in.szPwd);
             result = ok ? SYSCONFIG_ERR_SUCCESS : ResetResultCode(lastError);
         }
         NetLogout(handle);

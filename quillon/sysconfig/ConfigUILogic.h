@@ -102,8 +102,14 @@ public:
 
 private:
     void MarkTree(const ConfigInfoPtr& device);
+    // The run's next device (an empty MAC text becomes "NULL"), none when the
+    // run is stopped or has started every device.
+    ConfigInfoPtr NextDevice();
+    bool AllFinished() const;
     void StartConfigReset();
+    void PostResetCode(const ConfigInfoPtr& device);
     void PostResetXml(const ConfigInfoPtr& device);
+    void PostDescriptionXml(const ConfigInfoPtr& device);
     void EndResetRun();
     void FinishResetDevice(const std::string& ip, const std::string& mac, bool ok, int32_t code, bool fileWay);
 

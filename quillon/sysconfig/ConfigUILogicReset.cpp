@@ -75,38 +75,50 @@ void CConfigUILogic::StartConfigReset()
     for (size_t i = 0; i < m_vecConfigInfo.size() && static_cast<int>(i) < kWindow; ++i) {
         ++m_nCurIndex;
         const ConfigInfoPtr& device = m_vecConfigInfo[i];
-        if (m_nResetMode == 1) {
+        if (m_nResetMode == 1)
             PostResetXml(device);
-            continue;
-        }
-        auto worker = m_pConfigLogic;
-        PostSessionTask(
-            TrivaneBase::ML_SDK, worker,
-            [worker, device]() {
-                worker->Task_StartConfigReset(device->strIP, device->strUserName, device->strMac, device->strLocalIP);
-            },
-            kFile, "CConfigUILogic::StartConfig", "&CConfigLogic::Task_StartConfigReset");
+        else
+            PostResetCode(device);
     }
+}
+
+void CConfigUILogic::PostResetCode(const ConfigInfoPtr& device)
+{
+    auto worker = m_pConfigLogic;
+    PostSessionTask(
+        TrivaneBase::ML_SDK, worker,
+        [worker, device]() {
+            worker->Task_StartConfigReset(device->strIP, device->strUserName, device->strMac, device->strLocalIP);
+        },
+        kFile, "CConfigUILogic::ConfigNextEx", "&CConfigLogic::Task_StartConfigReset");
+}
+
+ConfigInfoPtr CConfigUILogic::NextDevice()
+{
+    const int next = m_nCurIndex + 1;
+    if (m_bStop != 0 || next >= static_cast<int>(m_vecConfigInfo.size()))
+        return nullptr;
+    m_nCurIndex = next;
+    const ConfigInfoPtr device = m_vecConfigInfo[static_cast<size_t>(next)];
+    if (device->strMac.empty())
+        device->strMac = "NULL";
+    return device;
+}
+
+bool CConfigUILogic::AllFinished() const
+{
+    for (const auto& d : m_vecConfigInfo)
+        if (!d->bFinished)
+            return false;
+    return true;
 }
 
 void CConfigUILogic::ConfigNextEx()
 {
-    const int next = m_nCurIndex + 1;
-    if (m_bStop == 0 && next < static_cast<int>(m_vecConfigInfo.size())) {
-        m_nCurIndex = next;
-        const ConfigInfoPtr device = m_vecConfigInfo[static_cast<size_t>(next)];
-        if (device->strMac.empty())
-            device->strMac = "NULL";
-        auto worker = m_pConfigLogic;
-        PostSessionTask(
-            TrivaneBase::ML_SDK, worker,
-            [worker, device]() {
-                worker->Task_StartConfigReset(device->strIP, device->strUserName, device->strMac, device->strLocalIP);
-            },
-            kFile, "CConfigUILogic::ConfigNextEx", "&CConfigLogic::Task_StartConfigReset");
-        return;
-    }
-    EndResetRun();
+    if (const ConfigInfoPtr device = NextDevice())
+        PostResetCode(device);
+    else
+        EndResetRun();
 }
 
 void CConfigUILogic::PostResetXml(const ConfigInfoPtr& device)
@@ -133,23 +145,16 @@ void CConfigUILogic::PostResetXml(const ConfigInfoPtr& device)
 
 void CConfigUILogic::ConfigNextExXml()
 {
-    const int next = m_nCurIndex + 1;
-    if (m_bStop == 0 && next < static_cast<int>(m_vecConfigInfo.size())) {
-        m_nCurIndex = next;
-        const ConfigInfoPtr device = m_vecConfigInfo[static_cast<size_t>(next)];
-        if (device->strMac.empty())
-            device->strMac = "NULL";
+    if (const ConfigInfoPtr device = NextDevice())
         PostResetXml(device);
-        return;
-    }
-    EndResetRun();
+    else
+        EndResetRun();
 }
 
 void CConfigUILogic::EndResetRun()
 {
-    for (const auto& d : m_vecConfigInfo)
-        if (!d->bFinished)
-            return;
+    if (!AllFinished())
+        return;
     m_nConfigStatus = 0;
     // The new password and the codes live no longer than their run.
     m_pConfigLogic->ClearResetParams();
@@ -204,16 +209,20 @@ void CConfigUILogic::StartGet2CodeInfo()
     }
     for (size_t i = 0; i < m_vecConfigInfo.size() && static_cast<int>(i) < kWindow; ++i) {
         ++m_nCurIndex;
-        const ConfigInfoPtr device = m_vecConfigInfo[i];
-        auto worker = m_pConfigLogic;
-        PostSessionTask(
-            TrivaneBase::ML_SDK, worker,
-            [worker, device]() {
-                worker->Task_GetPwdDescriptionXML(device->strIP, device->strMac, device->strLocalIP,
-                                                  device->strUserName, device->strPassword, device->nPort);
-            },
-            kFile, "CConfigUILogic::StartGet2CodeInfo", "&CConfigLogic::Task_GetPwdDescriptionXML");
+        PostDescriptionXml(m_vecConfigInfo[i]);
     }
+}
+
+void CConfigUILogic::PostDescriptionXml(const ConfigInfoPtr& device)
+{
+    auto worker = m_pConfigLogic;
+    PostSessionTask(
+        TrivaneBase::ML_SDK, worker,
+        [worker, device]() {
+            worker->Task_GetPwdDescriptionXML(device->strIP, device->strMac, device->strLocalIP, device->strUserName,
+                                              device->strPassword, device->nPort);
+        },
+        kFile, "CConfigUILogic::GetInfoNext", "&CConfigLogic::Task_GetPwdDescriptionXML");
 }
 
 void CConfigUILogic::Task_GetPwdDescriptionXML_Ret(const std::string& ip, const std::string& mac,
@@ -231,25 +240,12 @@ void CConfigUILogic::Task_GetPwdDescriptionXML_Ret(const std::string& ip, const 
 
 void CConfigUILogic::GetInfoNext()
 {
-    const int next = m_nCurIndex + 1;
-    if (m_bStop == 0 && next < static_cast<int>(m_vecConfigInfo.size())) {
-        m_nCurIndex = next;
-        const ConfigInfoPtr device = m_vecConfigInfo[static_cast<size_t>(next)];
-        if (device->strMac.empty())
-            device->strMac = "NULL";
-        auto worker = m_pConfigLogic;
-        PostSessionTask(
-            TrivaneBase::ML_SDK, worker,
-            [worker, device]() {
-                worker->Task_GetPwdDescriptionXML(device->strIP, device->strMac, device->strLocalIP,
-                                                  device->strUserName, device->strPassword, device->nPort);
-            },
-            kFile, "CConfigUILogic::GetInfoNext", "&CConfigLogic::Task_GetPwdDescriptionXML");
+    if (const ConfigInfoPtr device = NextDevice()) {
+        PostDescriptionXml(device);
         return;
     }
-    for (const auto& d : m_vecConfigInfo)
-        if (!d->bFinished)
-            return;
+    if (!AllFinished())
+        return;
     m_nConfigStatus = 0;
     if (auto page = m_pSysConfigPage.lock())
         page->GetPwdDescriptionFinish(m_vecPwdDescription);

@@ -287,13 +287,8 @@ void CSysConfigEventImp::StartOperation(int op, bool importStep)
             const SearchDeviceRecord& r = device->searchRecord;
             ++checked;
             const std::string type = FixedText(r.deviceType);
-            if (checked == 1) {
-                const std::string vendor = FixedText(r.vendor);
-                m_bOwnProtocol = vendor == "Private" || vendor.empty();
-                m_bResetByPhone = IsPwdResetByPhoneSupported(r.pwdResetWay);
-                m_bResetWay1 = IsPwdResetWayBit1Set(r.pwdResetWay);
-                m_bResetWay2 = IsPwdResetWayBit2Set(r.pwdResetWay, r.pwdResetFlag);
-            }
+            if (checked == 1)
+                SetResetWays(r);
             m_pConfigUILogic->AddConfigDevice(r.port, FixedText(r.ip).c_str(), device->userName, device->password,
                                               FixedText(r.mac).c_str(), device->p2pLogin, type, id,
                                               FixedText(r.localAddress),

@@ -125,6 +125,8 @@ public:
 private:
     bool ChoosePackList(bool save, std::string* path);
     void RunPasswordReset(int checked);
+    // The reset-way flags from a device's search record.
+    void SetResetWays(const SearchDeviceRecord& record);
     // The face import's parameters from the tab; false when the run must not start.
     bool StartFaceImport();
     void RunResetByFile(int startStep);

@@ -32,12 +32,19 @@ bool IsRecorderGroup(const std::u16string& name) { return name == u"DVR" || name
 template <size_t N>
 void Wipe(char (&buffer)[N])
 {
-    volatile char* p = buffer;
-    for (size_t i = 0; i < N; ++i)
-        p[i] = 0;
+    WipeBytes(buffer, N);
 }
 
 } // namespace
+
+void CSysConfigEventImp::SetResetWays(const SearchDeviceRecord& r)
+{
+    const std::string vendor = FixedText(r.vendor);
+    m_bOwnProtocol = vendor == "Private" || vendor.empty();
+    m_bResetByPhone = IsPwdResetByPhoneSupported(r.pwdResetWay);
+    m_bResetWay1 = IsPwdResetWayBit1Set(r.pwdResetWay);
+    m_bResetWay2 = IsPwdResetWayBit2Set(r.pwdResetWay, r.pwdResetFlag);
+}
 
 std::shared_ptr<CFindPasswordDlg> CSysConfigEventImp::GetFindPasswordDlg()
 {
@@ -189,10 +196,7 @@ void CSysConfigEventImp::GetPwdDescriptionFinish(std::vector<std::string> descri
         dlg->ShowImportStep();
     }
     dlg->ShowWaiting(false);
-    const std::u16string text = GetLangTextString(u"All of ") + QString::number(m_nSelectCount).toStdU16String() +
-                                GetLangTextString(u" devices, ") +
-                                QString::number(static_cast<int>(descriptions.size())).toStdU16String() +
-                                GetLangTextString(u" devices get description succeed.");
+    const std::u16string text = DescriptionSummaryText(m_nSelectCount, static_cast<int>(descriptions.size()));
     m_host.messageBox(text, GetLangTextString(u"Attention"), 0);
 }
 
@@ -265,13 +269,8 @@ bool CSysConfigEventImp::MatchSerialNumbers(const ResetCodeMap& codes)
                     continue;
                 found = true;
                 tree->SetCheck(item, 1);
-                if (count == 0) {
-                    const std::string vendor = FixedText(r.vendor);
-                    m_bOwnProtocol = vendor == "Private" || vendor.empty();
-                    m_bResetByPhone = IsPwdResetByPhoneSupported(r.pwdResetWay);
-                    m_bResetWay1 = IsPwdResetWayBit1Set(r.pwdResetWay);
-                    m_bResetWay2 = IsPwdResetWayBit2Set(r.pwdResetWay, r.pwdResetFlag);
-                }
+                if (count == 0)
+                    SetResetWays(r);
                 m_pConfigUILogic->AddConfigDevice(r.port, FixedText(r.ip).c_str(), device->userName, device->password,
                                                   FixedText(r.mac).c_str(), device->p2pLogin, FixedText(r.deviceType),
                                                   id, FixedText(r.localAddress), FixedText(r.serialNumber));
