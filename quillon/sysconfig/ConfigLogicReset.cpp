@@ -42,11 +42,11 @@ void ReadDescriptionChecked(int32_t handle, const std::string& mac, const std::s
 {
     ok = 0;
     error = 0;
-    if (IsPwdResetClosed(handle)) {
-        error = kResetClosed;
-        return;
-    }
     try {
+        if (IsPwdResetClosed(handle)) {
+            error = kResetClosed;
+            return;
+        }
         ok = ReadPwdResetDescription(mac, localIp, out, text) ? 1 : 0;
         if (!ok)
             error = NetGetLastError();
@@ -187,7 +187,17 @@ void CConfigLogic::Task_StartConfigResetXml(ConfigInfoPtr device, std::string co
         int32_t error = 0;
         const int32_t handle = NetLogin(ip.c_str(), static_cast<uint16_t>(device->nPort), device->strUserName.c_str(),
                                         device->strPassword.c_str(), nullptr, &error);
-        if (IsPwdResetClosed(handle)) {
+        bool closed = false;
+        bool noMemory = false;
+        try {
+            closed = IsPwdResetClosed(handle);
+        } catch (const std::bad_alloc&) {
+            noMemory = true;
+        }
+        if (noMemory) {
+            // No buffer for the device's switch: a failure is still reported.
+            result = SYSCONFIG_ERR_NO_MEMORY;
+        } else if (closed) {
             result = SYSCONFIG_ERR_RESET_DISABLED;
         } else {
             tagNET_IN_RESET_PWD in;
