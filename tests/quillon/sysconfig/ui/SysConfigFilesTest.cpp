@@ -516,3 +516,35 @@ TEST_F(SysConfigFace, RoomCountBeyondTheRecordIsClamped)
     EXPECT_EQ(32u, Faces(3)["P040"]["rooms"].size());
     EXPECT_EQ("JPEGDATA", Faces(3)["P040"]["pictureStart"].asString());
 }
+
+TEST(SysConfigFaceText, RefusalTextsFollowTheCodeAndThePictureState)
+{
+    struct Case
+    {
+        uint32_t code;
+        int state;
+        std::string text;
+    };
+    const Case cases[] = {
+        {0, 0, "Operate Success!"},
+        {CORVA_ERR_FACE_RETURN_DATA, -1, "p.jpg Allocate memory failed"},
+        {CORVA_ERR_FACE_RETURN_DATA, -2, "p.jpg Failed to open file."},
+        {CORVA_ERR_FACE_RETURN_DATA, 0, "p.jpg return data error"},
+        {CORVA_ERR_FACE_PHOTO_SIZE, 0, "p.jpg Photo Size Exceeds Limit!"},
+        {CORVA_ERR_FACE_OVERFLOW, 0, "Photo Over Flow!"},
+        {CORVA_ERR_FACE_PHOTO_FORMAT, 0, "p.jpg Photo Format Error!"},
+        {0x80000001, 0, "Unkown Error!"},
+    };
+    char out[520];
+    for (const Case& c : cases) {
+        CConfigLogic::GetFaceErrInfo(c.code, "p.jpg", out, c.state);
+        EXPECT_EQ(c.text, out) << std::hex << c.code;
+    }
+    // A path of two-byte characters longer than the field ends on a whole character.
+    std::string path;
+    for (int i = 0; i < 300; ++i)
+        path += "\xC3\xA9";
+    CConfigLogic::GetFaceErrInfo(CORVA_ERR_FACE_PHOTO_EXIST, path.c_str(), out, 0);
+    EXPECT_EQ(518u, std::strlen(out));
+    EXPECT_EQ(path.substr(0, 518), out);
+}
