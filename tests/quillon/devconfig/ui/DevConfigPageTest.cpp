@@ -113,6 +113,53 @@ protected:
         window->RADIO_OnClicked(1, DC_TAB_IMAGE, p);
         Pump();
     }
+    // Loads a device of the shipped fleet other than the camera (device-type table of the program).
+    void LoadFleetDevice(const char* ip, const char* mac, const char* type)
+    {
+        std::string table = SHIPPED_FLEET;
+        table.replace(table.find("DeviceFleet.json"), std::string::npos, "Config/DevType.xml");
+        ASSERT_TRUE(LoadDevTypeConfigFrom(table.c_str()));
+        window->GetLogic()->ClearDeviceTrees();
+        DeviceInfoPtr d = MakeDeviceInfo();
+        d->searchRecord.ipVersion = 4;
+        CopyFixedText(d->searchRecord.ip, ip);
+        CopyFixedText(d->searchRecord.mac, mac);
+        CopyFixedText(d->searchRecord.deviceType, type);
+        d->searchRecord.port = 37777;
+        CopyFixedText(d->userName, "admin");
+        CopyFixedText(d->password, "Admin123456");
+        window->UpdateDevicesInTrees(d, false, 0);
+        POINT p{0, 0};
+        void* item = window->TreeItem(false, 0, 0);
+        ASSERT_TRUE(item);
+        window->OnItemDbClick(item, p);
+        Pump();
+    }
+    void ClickRadio(int id)
+    {
+        POINT p{0, 0};
+        window->Radio(id)->SetCheck(1);
+        window->RADIO_OnClicked(1, id, p);
+        Pump();
+    }
+    void Type(int id, const char16_t* text)
+    {
+        window->Edit(id)->SetWindowTextW(text);
+        std::u16string copy(text);
+        window->EDIT_OnTextChange(id, &copy[0]);
+    }
+    std::string EditText(int id)
+    {
+        char16_t buffer[128] = {};
+        window->Edit(id)->GetWindowTextW(buffer, 128);
+        return N(buffer);
+    }
+    std::string LabelText(int id)
+    {
+        char16_t buffer[128] = {};
+        window->Label(id)->GetStaticText(buffer, 128);
+        return N(buffer);
+    }
     void DoubleClickCamera()
     {
         POINT p{0, 0};
@@ -526,6 +573,96 @@ TEST_F(DevConfigPageTest, AndroidTabWritesTheAppAddressSwitchesTheBridgeAndExpor
     EXPECT_EQ("virtual panel log", ReadFile("exports/log192.168.2.170.tar.gz"));
     QApplication::processEvents();
     Screenshot("devconfig-android");
+}
+
+TEST_F(DevConfigPageTest, FileManageTabShowsAndSavesTheDayPeriod)
+{
+    DoubleClickCamera();
+    ClickRadio(DC_TAB_FILE);
+    CSFRangeSliderCtrl* period = window->GetPeriodSlider();
+    ASSERT_TRUE(Enabled(period));
+    ASSERT_TRUE(Enabled(window->Button(DC_PERIOD_SAVE)));
+    period->SetLowerValue(105); // 07:00
+    period->SetUpperValue(285); // 19:00
+    window->BTN_OnClicked(DC_PERIOD_SAVE);
+    Pump();
+    EXPECT_EQ("Attention: Save config file succeed.", messages.back());
+    QApplication::processEvents();
+    Screenshot("devconfig-filemanage");
+    // Read back from the camera.
+    period->SetLowerValue(0);
+    period->SetUpperValue(360);
+    ClickRadio(DC_TAB_ENCODE);
+    ClickRadio(DC_TAB_FILE);
+    EXPECT_EQ(105, period->GetLowerValue());
+    EXPECT_EQ(285, period->GetUpperValue());
+
+    // The camera goes off line: the save says so and the tabs can be left.
+    CorvaSetDeviceOnline("02:51:4c:00:01:01", 0);
+    window->BTN_OnClicked(DC_PERIOD_SAVE);
+    Pump();
+    EXPECT_EQ("Error: Save config file faild.", messages.back());
+    EXPECT_TRUE(Enabled(window->Radio(DC_TAB_ENCODE)));
+}
+
+TEST_F(DevConfigPageTest, AccessControlTabShowsTheControllerAndSavesItsTcpPort)
+{
+    LoadFleetDevice("192.168.2.150", "02:51:4c:00:02:0c", "ACS");
+    ASSERT_TRUE(RunUntil([&] { return window->GetLogic()->Frame().acsTab; }));
+    Pump();
+    const Json::Value before = DeviceState("02:51:4c:00:02:0c")["configs"]["DVRIP"];
+    QApplication::processEvents();
+    Screenshot("devconfig-acs");
+    ClickRadio(DC_ACS_TAB_NETWORK);
+    EXPECT_EQ(std::to_string(before["TCPPort"].asInt()), EditText(DC_ACS_TCP_PORT));
+    QApplication::processEvents();
+    Screenshot("devconfig-acs-network");
+    Type(DC_ACS_TCP_PORT, u"4000");
+    window->BTN_OnClicked(DC_ACS_SAVE_TCP);
+    Pump();
+    EXPECT_EQ("Attention: Save TcpPort succeed.", messages.back());
+    EXPECT_EQ(4000, DeviceState("02:51:4c:00:02:0c")["configs"]["DVRIP"]["TCPPort"].asInt());
+
+    CorvaSetDeviceOnline("02:51:4c:00:02:0c", 0);
+    Type(DC_ACS_TCP_PORT, u"5000");
+    window->BTN_OnClicked(DC_ACS_SAVE_TCP);
+    Pump();
+    EXPECT_EQ("Error: Save TcpPort failed.", messages.back());
+    EXPECT_EQ("4000", EditText(DC_ACS_TCP_PORT));
+}
+
+TEST_F(DevConfigPageTest, AlarmControllerTabShowsTheControllerAndAppliesItsMobileSettings)
+{
+    LoadFleetDevice("192.168.2.160", "02:51:4c:00:02:0d", "ZAL");
+    ASSERT_TRUE(RunUntil([&] { return !window->GetLogic()->Zal().hardware.empty(); }));
+    Pump();
+    EXPECT_NE(std::string::npos, LabelText(DC_ZAL_INPUTS).find('/'));
+    QApplication::processEvents();
+    Screenshot("devconfig-zal");
+    ClickRadio(DC_ZAL_TAB_NET);
+    EXPECT_EQ("internet", EditText(DC_ZAL_APN));
+    EXPECT_EQ("Auto", ComboText(DC_ZAL_NET_TYPE));
+    EXPECT_TRUE(window->Check(DC_ZAL_ENABLE)->GetCheck());
+    EXPECT_TRUE(window->Check(DC_ZAL_DIAL)->GetCheck());
+    ASSERT_TRUE(Enabled(window->Button(DC_ZAL_APPLY)));
+    QApplication::processEvents();
+    Screenshot("devconfig-zal-net");
+    Type(DC_ZAL_APN, u"apn example"); // no spaces in these fields
+    EXPECT_EQ("apnexample", EditText(DC_ZAL_APN));
+    window->BTN_OnClicked(DC_ZAL_APPLY);
+    Pump();
+    window->Edit(DC_ZAL_APN)->SetWindowTextW(u"");
+    window->BTN_OnClicked(DC_ZAL_REFRESH); // read back from the controller
+    Pump();
+    EXPECT_EQ("apnexample", EditText(DC_ZAL_APN));
+
+    messages.clear();
+    CorvaSetDeviceOnline("02:51:4c:00:02:0d", 0);
+    window->BTN_OnClicked(DC_ZAL_APPLY);
+    Pump();
+    ASSERT_FALSE(messages.empty());
+    EXPECT_EQ("Failed to config.", messages.back().substr(messages.back().find(": ") + 2));
+    EXPECT_FALSE(window->GetLogic()->IsSavePending());
 }
 
 } // namespace
