@@ -159,6 +159,29 @@ int CDevConfigEventImp::CreateView(const std::shared_ptr<CLoginUILogic>& session
     return 0;
 }
 
+CDevConfigEventImp::Section CDevConfigEventImp::AddSection(const char16_t* text)
+{
+    Section section;
+    section.title = AddLabel(text);
+    section.title->SetTextBold(1);
+    section.title->SetTextAlignFlag(0x24);
+    section.line = CreateBorderPicture(m_pView->GetUIWnd());
+    section.Show(false);
+    return section;
+}
+
+void CDevConfigEventImp::Section::Show(bool show)
+{
+    title->ShowWindow(show);
+    line->ShowWindow(show);
+}
+
+void CDevConfigEventImp::Section::Move(int x, int top)
+{
+    title->MoveWindow(x + 10, top, 300, 24);
+    line->MoveWindow(x + 10, top + 26, 560, 1);
+}
+
 CSFStatic* CDevConfigEventImp::AddLabel(const char16_t* text, int id)
 {
     CSFStatic* label = CreateStaticLabel(GetLangText(text), m_pView->GetUIWnd(), 0x21);
@@ -393,6 +416,10 @@ int CDevConfigEventImp::OnCreate()
     // Access-control tab.
     AddRadio(u"ACS Config", DC_ACS_TAB_CONFIG);
     AddRadio(u"Network", DC_ACS_TAB_NETWORK);
+    m_acsChannelSection = AddSection(u"ChannelConfig");
+    m_acsReaderSection = AddSection(u"ReaderConfig");
+    m_acsPortSection = AddSection(u"NetWorkPortConfig");
+    m_acsAutoSection = AddSection(u"AutoRegister");
     for (const auto& row : {std::make_pair(u"Channel", DC_ACS_CHANNEL),
                             std::make_pair(u"Card Number Convert", DC_ACS_CONVERSION),
                             std::make_pair(u"Query System Log", DC_ACS_EXPORT_PATH)})
@@ -419,6 +446,9 @@ int CDevConfigEventImp::OnCreate()
     // Alarm-controller tab.
     AddRadio(u"DevInfo", DC_ZAL_TAB_INFO);
     AddRadio(u"NetSetting", DC_ZAL_TAB_NET);
+    m_zalCapsSection = AddSection(u"DevCap Info");
+    m_zalVersionSection = AddSection(u"Ver Info");
+    m_zalNetSection = AddSection(u"2G/4G Info");
     for (const auto& row : {std::make_pair(u"AlarmInputNum", DC_ZAL_INPUTS), std::make_pair(u"AlarmOutputNum", DC_ZAL_OUTPUTS),
                             std::make_pair(u"HardwareVer", DC_ZAL_HARDWARE), std::make_pair(u"MCUVer", DC_ZAL_MCU),
                             std::make_pair(u"WebVer", DC_ZAL_WEB),
@@ -598,43 +628,50 @@ void CDevConfigEventImp::Layout()
         if (m_checks.count(id))
             m_checks[id]->MoveWindow(x + 175, rowTop(row), 60, 26);
     };
-    acsRow(DC_ACS_CHANNEL, 0, false);
-    acsRow(DC_ACS_CONVERSION, 1, false);
-    acsRow(DC_ACS_EXPORT_PATH, 2, true);
-    m_buttons[DC_ACS_GET]->MoveWindow(x + 485, rowTop(2), 90, 24);
-    acsRow(DC_ACS_PORT, 4, false);
-    acsRow(DC_ACS_BITRATE, 5, false);
-    acsRow(DC_ACS_OSDP, 6, false);
-    acsRow(DC_ACS_TCP_PORT, 0, true);
-    m_buttons[DC_ACS_SAVE_TCP]->MoveWindow(x + 365, rowTop(0), 90, 24);
-    acsRow(DC_ACS_HOST_IP, 2, true);
-    acsRow(DC_ACS_HOST_PORT, 3, true);
-    acsRow(DC_ACS_DEVICE_ID, 4, true);
-    acsRow(DC_ACS_AUTO, 5, false);
-    m_buttons[DC_ACS_SAVE_AUTO]->MoveWindow(x + 175, rowTop(6) + 6, 90, 24);
+    m_acsChannelSection.Move(x, rowTop(0));
+    acsRow(DC_ACS_CHANNEL, 1, false);
+    acsRow(DC_ACS_CONVERSION, 2, false);
+    acsRow(DC_ACS_EXPORT_PATH, 3, true);
+    m_buttons[DC_ACS_GET]->MoveWindow(x + 485, rowTop(3), 90, 24);
+    m_acsReaderSection.Move(x, rowTop(4) + 6);
+    acsRow(DC_ACS_PORT, 5, false);
+    acsRow(DC_ACS_BITRATE, 6, false);
+    acsRow(DC_ACS_OSDP, 7, false);
+    m_acsPortSection.Move(x, rowTop(0));
+    acsRow(DC_ACS_TCP_PORT, 1, true);
+    m_buttons[DC_ACS_SAVE_TCP]->MoveWindow(x + 365, rowTop(1), 90, 24);
+    m_acsAutoSection.Move(x, rowTop(2) + 6);
+    acsRow(DC_ACS_HOST_IP, 3, true);
+    acsRow(DC_ACS_HOST_PORT, 4, true);
+    acsRow(DC_ACS_DEVICE_ID, 5, true);
+    acsRow(DC_ACS_AUTO, 6, false);
+    m_buttons[DC_ACS_SAVE_AUTO]->MoveWindow(x + 175, rowTop(7) + 6, 90, 24);
 
     // Alarm-controller tab.
     m_radios[DC_ZAL_TAB_INFO]->MoveWindow(x, 0, 135, 46);
     m_radios[DC_ZAL_TAB_NET]->MoveWindow(x + 135, 0, 135, 46);
     const int infoRows[] = {DC_ZAL_INPUTS, DC_ZAL_OUTPUTS, DC_ZAL_HARDWARE, DC_ZAL_MCU, DC_ZAL_WEB, DC_ZAL_SECURITY};
+    m_zalCapsSection.Move(x, rowTop(0));
+    m_zalVersionSection.Move(x, rowTop(3) + 6);
     for (int i = 0; i < 6; ++i) {
-        m_labels[10000 + infoRows[i]]->MoveWindow(x + 10, rowTop(i + (i >= 2 ? 1 : 0)), 170, 24);
-        m_labels[infoRows[i]]->MoveWindow(x + 185, rowTop(i + (i >= 2 ? 1 : 0)), 300, 24);
+        m_labels[10000 + infoRows[i]]->MoveWindow(x + 10, rowTop(i + (i >= 2 ? 2 : 1)), 170, 24);
+        m_labels[infoRows[i]]->MoveWindow(x + 185, rowTop(i + (i >= 2 ? 2 : 1)), 300, 24);
     }
+    m_zalNetSection.Move(x, rowTop(0));
     const int netRows[] = {DC_ZAL_ENABLE, DC_ZAL_DIAL, DC_ZAL_NET_TYPE, DC_ZAL_APN,
                            DC_ZAL_AUTH,   DC_ZAL_DIAL_NUMBER, DC_ZAL_USER, DC_ZAL_PASSWORD};
     for (int i = 0; i < 8; ++i) {
         const int id = netRows[i];
-        m_labels[10000 + id]->MoveWindow(x + 10, rowTop(i), 170, 24);
+        m_labels[10000 + id]->MoveWindow(x + 10, rowTop(i + 1), 170, 24);
         if (m_checks.count(id))
-            m_checks[id]->MoveWindow(x + 185, rowTop(i), 60, 26);
+            m_checks[id]->MoveWindow(x + 185, rowTop(i + 1), 60, 26);
         if (m_combos.count(id))
-            m_combos[id]->MoveWindow(x + 185, rowTop(i), 180, 22);
+            m_combos[id]->MoveWindow(x + 185, rowTop(i + 1), 180, 22);
         if (m_edits.count(id))
-            m_edits[id]->MoveWindow(x + 185, rowTop(i), 180, 24);
+            m_edits[id]->MoveWindow(x + 185, rowTop(i + 1), 180, 24);
     }
-    m_buttons[DC_ZAL_APPLY]->MoveWindow(x + 185, rowTop(8) + 6, 90, 24);
-    m_buttons[DC_ZAL_REFRESH]->MoveWindow(x + 285, rowTop(8) + 6, 90, 24);
+    m_buttons[DC_ZAL_APPLY]->MoveWindow(x + 185, rowTop(9) + 6, 90, 24);
+    m_buttons[DC_ZAL_REFRESH]->MoveWindow(x + 285, rowTop(9) + 6, 90, 24);
 }
 
 // ---------------------------------------------------------------------------
@@ -701,6 +738,9 @@ void CDevConfigEventImp::RefreshZal()
     m_radios[DC_ZAL_TAB_NET]->SetCheck(z.subPage == 1);
     for (CSFStatic* l : m_zalInfoLabels)
         l->ShowWindow(info);
+    m_zalCapsSection.Show(info);
+    m_zalVersionSection.Show(info);
+    m_zalNetSection.Show(net);
     const std::pair<int, const std::u16string*> values[] = {{DC_ZAL_INPUTS, &z.inputs}, {DC_ZAL_OUTPUTS, &z.outputs},
                                                             {DC_ZAL_HARDWARE, &z.hardware}, {DC_ZAL_MCU, &z.mcu},
                                                             {DC_ZAL_WEB, &z.web}, {DC_ZAL_SECURITY, &z.security}};
@@ -748,6 +788,10 @@ void CDevConfigEventImp::RefreshAcs()
     m_radios[DC_ACS_TAB_NETWORK]->SetCheck(a.subPage == 1);
     for (CSFStatic* l : m_acsAccessLabels)
         l->ShowWindow(access);
+    m_acsChannelSection.Show(access);
+    m_acsReaderSection.Show(reader);
+    m_acsPortSection.Show(network);
+    m_acsAutoSection.Show(autoRegister);
     m_labels[10000 + DC_ACS_EXPORT_PATH]->ShowWindow(access && on);
     for (CSFStatic* l : m_acsReaderLabels)
         l->ShowWindow(reader);

@@ -164,6 +164,16 @@ private:
     std::vector<CSFStatic*> m_androidLabels;
     std::vector<CSFStatic*> m_acsAccessLabels, m_acsNetworkLabels, m_acsReaderLabels;
     std::vector<CSFStatic*> m_zalInfoLabels, m_zalNetLabels;
+    // A section title over its rows, with a line under it.
+    struct Section {
+        CSFStatic* title = nullptr;
+        CSFPictureCtrl* line = nullptr;
+        void Show(bool show);
+        void Move(int x, int top);
+    };
+    Section AddSection(const char16_t* text);
+    Section m_acsChannelSection, m_acsReaderSection, m_acsPortSection, m_acsAutoSection;
+    Section m_zalCapsSection, m_zalVersionSection, m_zalNetSection;
     std::vector<CSFStatic*> m_periodLabels;
     CSFRangeSliderCtrl* m_period = nullptr;
 

@@ -154,6 +154,14 @@ protected:
         window->Edit(id)->GetWindowTextW(buffer, 128);
         return N(buffer);
     }
+    // Whether a visible label of the page shows this text.
+    bool Shown(const char* text)
+    {
+        for (QLabel* label : window->GetWidget()->findChildren<QLabel*>())
+            if (label->isVisible() && label->text() == QString::fromUtf8(text))
+                return true;
+        return false;
+    }
     std::string LabelText(int id)
     {
         char16_t buffer[128] = {};
@@ -613,7 +621,10 @@ TEST_F(DevConfigPageTest, AccessControlTabShowsTheControllerAndSavesItsTcpPort)
     const Json::Value before = DeviceState("02:51:4c:00:02:0c")["configs"]["DVRIP"];
     QApplication::processEvents();
     Screenshot("devconfig-acs");
+    EXPECT_TRUE(Shown("ChannelConfig"));
     ClickRadio(DC_ACS_TAB_NETWORK);
+    EXPECT_TRUE(Shown("NetWorkPortConfig"));
+    EXPECT_FALSE(Shown("ChannelConfig"));
     EXPECT_EQ(std::to_string(before["TCPPort"].asInt()), EditText(DC_ACS_TCP_PORT));
     QApplication::processEvents();
     Screenshot("devconfig-acs-network");
@@ -639,7 +650,11 @@ TEST_F(DevConfigPageTest, AlarmControllerTabShowsTheControllerAndAppliesItsMobil
     EXPECT_NE(std::string::npos, LabelText(DC_ZAL_INPUTS).find('/'));
     QApplication::processEvents();
     Screenshot("devconfig-zal");
+    EXPECT_TRUE(Shown("Ver Info"));
+    EXPECT_FALSE(Shown("2G/4G Info"));
     ClickRadio(DC_ZAL_TAB_NET);
+    EXPECT_TRUE(Shown("2G/4G Info"));
+    EXPECT_FALSE(Shown("Ver Info"));
     EXPECT_EQ("internet", EditText(DC_ZAL_APN));
     EXPECT_EQ("Auto", ComboText(DC_ZAL_NET_TYPE));
     EXPECT_TRUE(window->Check(DC_ZAL_ENABLE)->GetCheck());
