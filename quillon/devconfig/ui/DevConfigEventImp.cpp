@@ -283,6 +283,11 @@ int CDevConfigEventImp::OnCreate()
     for (const char16_t* text : {u"Period Settings", u"Day", u"Night", u"00:00", u"04:00", u"08:00", u"12:00", u"16:00",
                                  u"20:00", u"24:00"})
         m_periodLabels.push_back(AddLabel(text));
+    for (int i = 0; i < 2; ++i) {
+        m_periodLegend[i] = CreateSFPictureCtrl(nullptr);
+        m_periodLegend[i]->SetImage(i == 0 ? u"img_profile1.png" : u"img_profile2.png", false);
+        m_periodLegend[i]->Create(u"", 0x10000000, Rect(0, 0, 12, 12), m_pView->GetUIWnd(), 0);
+    }
     m_period = CreateSFRangeSliderCtrl(this);
     m_period->Create(0x10000000, Rect(0, 0, 391, 30), m_pView->GetUIWnd(), DC_PERIOD, SLIDER_RESPONSE_RELEASE);
     m_period->SetRange(0, 360, 1);
@@ -502,8 +507,10 @@ void CDevConfigEventImp::Layout()
     m_radios[DC_TAB_IMAGE]->MoveWindow(x + 135, 0, 135, 46);
     m_radios[DC_TAB_FILE]->MoveWindow(x + 270, 0, 135, 46);
     m_periodLabels[0]->MoveWindow(x + 20, 60, 200, 24);
-    m_periodLabels[1]->MoveWindow(x + 20, 90, 60, 24);
-    m_periodLabels[2]->MoveWindow(x + 90, 90, 60, 24);
+    m_periodLegend[0]->MoveWindow(x + 20, 96, 12, 12);
+    m_periodLabels[1]->MoveWindow(x + 36, 90, 60, 24);
+    m_periodLegend[1]->MoveWindow(x + 100, 96, 12, 12);
+    m_periodLabels[2]->MoveWindow(x + 116, 90, 60, 24);
     m_period->MoveWindow(x + 20, 124, 391, 30);
     for (int i = 0; i < 7; ++i)
         m_periodLabels[3 + i]->MoveWindow(x + 20 + i * 391 / 6 - 20, 158, 44, 20);
@@ -699,6 +706,8 @@ void CDevConfigEventImp::RefreshFrame()
         for (CSFStatic* l : m_periodLabels)
             l->ShowWindow(f.periodPage);
         m_period->ShowWindow(f.periodPage);
+        for (CSFPictureCtrl* legend : m_periodLegend) // hidden while applying to other devices
+            legend->ShowWindow(f.periodPage && !f.applyTo);
         m_period->SetLowerValue(p.lower);
         m_period->SetUpperValue(p.upper);
         m_period->EnableWindow(p.enabled && !f.applyTo);

@@ -176,9 +176,11 @@ private:
     Section m_zalCapsSection, m_zalVersionSection, m_zalNetSection;
     std::vector<CSFStatic*> m_periodLabels;
     CSFRangeSliderCtrl* m_period = nullptr;
+    CSFPictureCtrl* m_periodLegend[2] = {nullptr, nullptr}; // beside "Day" and "Night"
 
 public:
     CSFRangeSliderCtrl* GetPeriodSlider() const { return m_period; }
+    CSFPictureCtrl* GetPeriodLegend(int i) const { return m_periodLegend[i]; }
     bool m_refreshing = false;
     bool m_fullScreen = false;
     MainWindowHooks m_mainHooks;

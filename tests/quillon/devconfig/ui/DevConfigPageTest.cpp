@@ -590,6 +590,20 @@ TEST_F(DevConfigPageTest, FileManageTabShowsAndSavesTheDayPeriod)
     CSFRangeSliderCtrl* period = window->GetPeriodSlider();
     ASSERT_TRUE(Enabled(period));
     ASSERT_TRUE(Enabled(window->Button(DC_PERIOD_SAVE)));
+    auto legendShown = [&] {
+        QWidget* day = dynamic_cast<QWidget*>(window->GetPeriodLegend(0));
+        QWidget* night = dynamic_cast<QWidget*>(window->GetPeriodLegend(1));
+        return day && night && day->isVisible() && night->isVisible();
+    };
+    EXPECT_TRUE(legendShown());
+    // Applying to other devices locks the period and hides its legend.
+    window->BTN_OnClicked(DC_BTN_APPLY_TO);
+    QApplication::processEvents();
+    EXPECT_FALSE(Enabled(period));
+    EXPECT_FALSE(legendShown());
+    window->BTN_OnClicked(DC_BTN_RETURN);
+    Pump();
+    EXPECT_TRUE(legendShown());
     period->SetLowerValue(105); // 07:00
     period->SetUpperValue(285); // 19:00
     window->BTN_OnClicked(DC_PERIOD_SAVE);
