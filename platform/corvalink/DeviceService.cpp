@@ -326,6 +326,7 @@ Json::Value CDeviceService::DescribeState(const VirtualDevice& dev, int logins) 
   for (const auto& u : dev.uploads) state["uploads"][u.first] = static_cast<Json::UInt64>(u.second.size());
   state["calls"] = dev.callCount;
   state["restores"] = dev.maintain.restoreCount;
+  CertDescribeState(dev, state);
   Json::Value configs(Json::objectValue);
   for (const auto& c : dev.configs) configs[c.first] = c.second;
   for (const auto& c : dev.channelConfigs) {
