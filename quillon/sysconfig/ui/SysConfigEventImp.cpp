@@ -395,6 +395,8 @@ void CSysConfigEventImp::StartOperation(int op, bool)
         m_pConfigUILogic->SetVideoStandard(0);
         break;
     default:
+        if (!GatherCertificateParams(op))
+            return;
         break;
     }
     m_pConfigUILogic->StartConfig(param, op);

@@ -98,6 +98,8 @@ public:
 
 private:
     bool ChoosePackList(bool save, std::string* path);
+    // The inputs of operations 14 to 22 (SysConfigCertOps.cpp); false: no run.
+    bool GatherCertificateParams(int operation);
     void OnClockTimer();
 
     SysConfigHost m_host;

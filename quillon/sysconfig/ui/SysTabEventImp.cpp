@@ -13,6 +13,8 @@
 
 #include <arpa/inet.h>
 
+#include <algorithm>
+
 namespace {
 
 void Move(CSFButton* c, RECT rc)
@@ -116,9 +118,9 @@ int CSysTabEventImp::OnCreate()
     void* view = GetUIWnd();
     m_pLeftBorder = CreateBorder(view, RECT{0, 0, 1, 34}, true);
 
-    const char16_t* tabTexts[3] = {u"Reboot", u"Time", u"Server Info"};
-    const int tabIds[3] = {ID_TAB_REBOOT, ID_TAB_TIME, ID_TAB_SERVER};
-    for (int i = 0; i < 3; ++i) {
+    const char16_t* tabTexts[kTabCount] = {u"Reboot", u"Time", u"Server Info", u"GB28181", u"Certificate"};
+    const int tabIds[kTabCount] = {ID_TAB_REBOOT, ID_TAB_TIME, ID_TAB_SERVER, ID_TAB_GB28181, ID_TAB_CERTIFICATE};
+    for (int i = 0; i < kTabCount; ++i) {
         m_pTabs[i] = CreateTabRadioBox(GetLangText(tabTexts[i]), static_cast<unsigned int>(tabIds[i]), view, this, 1);
         m_pTabs[i]->SetTextColor(0x333333);
         m_pTabs[i]->SetCheck(i == 0 ? 1 : 0);
@@ -214,6 +216,9 @@ int CSysTabEventImp::OnCreate()
     m_pServerPort->SetWindowTextW(u"80");
     m_pServerOK = CreateSecondaryButton(u"OK", ID_SERVER_OK, false);
 
+    m_pCertPanel.reset(new CSysCertPanel([this](int operation) { StartOperation(operation); }, m_pPageWnd));
+    m_pCertPanel->Create();
+
     if (m_pTabs[0])
         m_pTabs[0]->SetTextColorEx(0x000000, 0x636363);
     ShowTabControls();
@@ -225,7 +230,7 @@ void CSysTabEventImp::OnSize(unsigned int, int width, int)
     if (!m_pLeftBorder)
         return;
     const int w = width;
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < kTabCount; ++i)
         Move(m_pTabs[i], RECT{24 + i * 116, 0, 132 + i * 116, 46});
     Move(m_pUnderline, RECT{24, 46, w - 24, 47});
     Move(m_pAutoReboot, RECT{246, 75, 366, 109});
@@ -254,6 +259,7 @@ void CSysTabEventImp::OnSize(unsigned int, int width, int)
     Move(m_pServerPortLabel, RECT{246, 124, 366, 158});
     Move(m_pServerPort, RECT{366, 124, 466, 158});
     Move(m_pServerOK, RECT{928, 124, 1016, 158});
+    m_pCertPanel->Layout(w);
     if (m_pSelectLabel)
         m_pSelectLabel->move(20, 519);
 }
@@ -279,14 +285,17 @@ void CSysTabEventImp::ShowTabControls()
     m_pServerAddress->ShowWindow(server);
     m_pServerPort->ShowWindow(server);
     m_pServerOK->ShowWindow(server);
+    m_pCertPanel->Show(m_nTab == 3 ? CSysCertPanel::SECTION_GB28181
+                       : m_nTab == 4 ? CSysCertPanel::SECTION_CERTIFICATE
+                                     : CSysCertPanel::SECTION_NONE);
 }
 
 void CSysTabEventImp::SelectTab(int tab)
 {
-    if (tab < 0 || tab > 2 || !m_pTabs[tab])
+    if (tab < 0 || tab >= kTabCount || !m_pTabs[tab])
         return;
     m_nTab = tab;
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < kTabCount; ++i)
         m_pTabs[i]->SetCheck(i == tab ? 1 : 0);
     ShowTabControls();
 }
@@ -378,8 +387,9 @@ void CSysTabEventImp::BTN_OnClicked(int id)
 
 void CSysTabEventImp::RADIO_OnClicked(int checked, int id, POINT)
 {
-    if (id == ID_TAB_REBOOT || id == ID_TAB_TIME || id == ID_TAB_SERVER) {
-        const int tab = id == ID_TAB_REBOOT ? 0 : id == ID_TAB_TIME ? 1 : 2;
+    const int tabIds[kTabCount] = {ID_TAB_REBOOT, ID_TAB_TIME, ID_TAB_SERVER, ID_TAB_GB28181, ID_TAB_CERTIFICATE};
+    const int tab = static_cast<int>(std::find(tabIds, tabIds + kTabCount, id) - tabIds);
+    if (tab < kTabCount) {
         // A tab cannot be left by unchecking it.
         SelectTab(checked || tab != m_nTab ? tab : m_nTab);
     } else if (id == ID_AUTO_REBOOT) {

@@ -4,6 +4,7 @@
 // packages), "Time" (the device time from this computer) and "Server Info"
 // (the server address the devices report to). Each button asks the page for
 // one numbered operation; the page reads the inputs back from here.
+#include "sysconfig/ui/SysCertPanel.h"
 #include "widgets/SFButton.h"
 #include "widgets/SFComboBox.h"
 #include "widgets/SFDateTimeCtrl.h"
@@ -53,6 +54,8 @@ public:
         ID_SERVER_ADDRESS = 1083,
         ID_SERVER_PORT = 1084,
         ID_SERVER_OK = 1085,
+        ID_TAB_GB28181 = 1086,
+        ID_TAB_CERTIFICATE = 1087,
     };
 
     CSysTabEventImp(const std::weak_ptr<CSysConfigEventImp>& page, void* pageWindow);
@@ -69,7 +72,9 @@ public:
     std::u16string GetSelectedCountText() const;
     void SetFaceImportTip(const std::u16string& text) { m_faceTip = text; }
     void ShowClock() {}
-    // The tab strip entry shown: 0 reboot, 1 time, 2 server.
+    // The GB28181 and certificate entries.
+    CSysCertPanel* GetCertPanel() const { return m_pCertPanel.get(); }
+    // The tab strip entry shown: 0 reboot, 1 time, 2 server, 3 GB28181, 4 certificates.
     void SelectTab(int tab);
     int GetCurrentTab() const { return m_nTab; }
 
@@ -101,7 +106,8 @@ private:
     void* m_pPageWnd = nullptr;
     CSFView* m_pView = nullptr;
     CSFStatic* m_pLeftBorder = nullptr;
-    CSFRadioBox* m_pTabs[3] = {nullptr, nullptr, nullptr};
+    static const int kTabCount = 5;
+    CSFRadioBox* m_pTabs[kTabCount] = {};
     CSFStatic* m_pUnderline = nullptr;
     QPointer<QLabel> m_pSelectLabel;
     CSFRadioBox* m_pAutoReboot = nullptr;
@@ -126,6 +132,7 @@ private:
     CSFEditCtrl* m_pServerAddress = nullptr;
     CSFEditCtrl* m_pServerPort = nullptr;
     CSFButton* m_pServerOK = nullptr;
+    std::unique_ptr<CSysCertPanel> m_pCertPanel;
     std::u16string m_faceTip;
     int m_nTab = 0;
     int m_nCount = 0;
