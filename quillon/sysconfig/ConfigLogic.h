@@ -117,8 +117,8 @@ public:
                        const std::string& serial);
     void ImportUserCert(int32_t login, const std::string& ip, const std::string& mac, const std::string& user,
                         const std::string& serial);
-    void ImportIdentificationCert(int32_t login, const std::string& ip, const std::string& mac,
-                                  const std::string& user, const std::string& serial);
+    void ImportIdentificationCert(int32_t login, const std::string& ip, const std::string& mac, const std::string& user,
+                                  const std::string& serial);
     void ImportEncrytionCert(int32_t login, const std::string& ip, const std::string& mac, const std::string& user,
                              const std::string& serial);
     void ImportRemoteCert(int32_t login, const std::string& ip, const std::string& mac, const std::string& user,

@@ -4,6 +4,7 @@
 // access-control worker runs them on its own logins too.
 #include "sysconfig/ConfigLogic.h"
 
+#include "base/SFTraceLog.h"
 #include "corvalink/corvalink.h"
 #include "helper/InputCheck.h"
 #include "helper/LangText.h"
@@ -19,10 +20,10 @@
 
 #include <algorithm>
 #include <cctype>
-#include <functional>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <new>
 
@@ -42,9 +43,7 @@ void Wipe(void* data, size_t size)
 // A zeroed heap buffer that is wiped again when it goes.
 struct SecretBuffer
 {
-    explicit SecretBuffer(size_t n) : size(n), data(new (std::nothrow) char[n]())
-    {
-    }
+    explicit SecretBuffer(size_t n) : size(n), data(new (std::nothrow) char[n]()) {}
     ~SecretBuffer()
     {
         if (data)
@@ -71,7 +70,12 @@ void CopyField(char* to, size_t width, const char* from, size_t fromWidth)
     std::memcpy(to, from, std::min(strnlen(from, fromWidth), width - 1));
 }
 
-enum class FileRead { Ok, Unreadable, TooLarge };
+enum class FileRead
+{
+    Ok,
+    Unreadable,
+    TooLarge
+};
 
 // The whole certificate file, or why not: no byte is cut or changed.
 FileRead ReadCertificateFile(const std::string& path, std::vector<char>& data)
@@ -297,8 +301,8 @@ void CConfigLogic::ExportCertRequest(int32_t login, const std::string& ip, const
     ExportRequestWithId("CConfigLogic::ExportCertRequest", ReadGB28181DeviceId(login), login, ip, mac);
 }
 
-void CConfigLogic::ExportCertRequestEx(int32_t login, const std::string& ip, const std::string& mac,
-                                       const std::string&, const std::string&)
+void CConfigLogic::ExportCertRequestEx(int32_t login, const std::string& ip, const std::string& mac, const std::string&,
+                                       const std::string&)
 {
     m_strDeviceId.clear();
     ExportRequestWithId("CConfigLogic::ExportCertRequestEx", ReadGB28181DeviceIdEx(login), login, ip, mac);
@@ -353,8 +357,8 @@ void CConfigLogic::ExportRequestWithId(const char* origin, bool idRead, int32_t 
     }
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
-        const int32_t code = IsDirWritable(folder.absolutePath(), true) ? SYSCONFIG_ERR_EXPORT_REQUEST
-                                                                        : SYSCONFIG_ERR_EXPORT_READONLY;
+        const int32_t code =
+            IsDirWritable(folder.absolutePath(), true) ? SYSCONFIG_ERR_EXPORT_REQUEST : SYSCONFIG_ERR_EXPORT_READONLY;
         PostConfigRet(origin, ip, mac, 0, code, 0);
         return;
     }
@@ -406,10 +410,10 @@ ImportOutcome ImportFile(int32_t login, const std::string& path, int32_t failure
 void CConfigLogic::ImportCACert(int32_t login, const std::string& ip, const std::string& mac, const std::string&,
                                 const std::string&)
 {
-    const ImportOutcome o = ImportFile(login, m_cert.strCACertPath, SYSCONFIG_ERR_IMPORT_CA,
-                                       [&](const std::vector<char>& data) {
-                                           return SendCertificate(login, CORVA_CERT_CA, data, std::string());
-                                       });
+    const ImportOutcome o =
+        ImportFile(login, m_cert.strCACertPath, SYSCONFIG_ERR_IMPORT_CA, [&](const std::vector<char>& data) {
+            return SendCertificate(login, CORVA_CERT_CA, data, std::string());
+        });
     PostConfigRet("CConfigLogic::ImportCACert", ip, mac, o.success, o.code, 0);
 }
 
@@ -429,18 +433,17 @@ void CConfigLogic::ImportCRLCert(int32_t login, const std::string& ip, const std
     PostConfigRet("CConfigLogic::ImportCRLCert", ip, mac, o.success, o.code, 0);
 }
 
-void CConfigLogic::ImportUserCert(int32_t login, const std::string& ip, const std::string& mac,
-                                  const std::string& user, const std::string&)
+void CConfigLogic::ImportUserCert(int32_t login, const std::string& ip, const std::string& mac, const std::string& user,
+                                  const std::string&)
 {
     // A longer name would be cut to another account's: not sent.
     if (user.size() > 62) {
         PostConfigRet("CConfigLogic::ImportUserCert", ip, mac, 0, SYSCONFIG_ERR_IMPORT_USER, 0);
         return;
     }
-    const ImportOutcome o = ImportFile(login, m_cert.strUserCertPath, SYSCONFIG_ERR_IMPORT_USER,
-                                       [&](const std::vector<char>& data) {
-                                           return SendCertificate(login, CORVA_CERT_USER, data, user);
-                                       });
+    const ImportOutcome o =
+        ImportFile(login, m_cert.strUserCertPath, SYSCONFIG_ERR_IMPORT_USER,
+                   [&](const std::vector<char>& data) { return SendCertificate(login, CORVA_CERT_USER, data, user); });
     PostConfigRet("CConfigLogic::ImportUserCert", ip, mac, o.success, o.code, 0);
 }
 
@@ -451,11 +454,11 @@ void CConfigLogic::ImportIdentificationCert(int32_t login, const std::string& ip
                      SYSCONFIG_ERR_IMPORT_IDENTIFICATION, login, ip, mac);
 }
 
-void CConfigLogic::ImportEncrytionCert(int32_t login, const std::string& ip, const std::string& mac,
-                                       const std::string&, const std::string&)
+void CConfigLogic::ImportEncrytionCert(int32_t login, const std::string& ip, const std::string& mac, const std::string&,
+                                       const std::string&)
 {
-    ImportDeviceCert("CConfigLogic::ImportEncrytionCert", CORVA_CERT_ENCRYPTION, SYSCONFIG_ERR_IMPORT_ENCRYPTION,
-                     login, ip, mac);
+    ImportDeviceCert("CConfigLogic::ImportEncrytionCert", CORVA_CERT_ENCRYPTION, SYSCONFIG_ERR_IMPORT_ENCRYPTION, login,
+                     ip, mac);
 }
 
 void CConfigLogic::ImportDeviceCert(const char* origin, int32_t kind, int32_t failure, int32_t login,
@@ -482,10 +485,10 @@ void CConfigLogic::ImportRemoteCert(int32_t login, const std::string& ip, const 
 {
     int32_t success = 1, code = SYSCONFIG_ERR_SUCCESS;
     for (const std::string& path : m_cert.vecRemoteCerts) {
-        const ImportOutcome o = ImportFile(login, path, SYSCONFIG_ERR_IMPORT_ENCRYPTION,
-                                           [&](const std::vector<char>& data) {
-                                               return SendCertificate(login, CORVA_CERT_REMOTE, data, std::string());
-                                           });
+        const ImportOutcome o =
+            ImportFile(login, path, SYSCONFIG_ERR_IMPORT_ENCRYPTION, [&](const std::vector<char>& data) {
+                return SendCertificate(login, CORVA_CERT_REMOTE, data, std::string());
+            });
         // The last failed file's code is the one shown.
         if (!o.success) {
             success = 0;
@@ -497,6 +500,16 @@ void CConfigLogic::ImportRemoteCert(int32_t login, const std::string& ip, const 
 
 // ---------------------------------------------------------------------------
 // GB28181
+
+namespace {
+
+// Which device took its GB28181 settings; the settings themselves (passwords among them) stay out of the trace.
+void TraceGbResult(const char* origin, const std::string& ip, int32_t success, int32_t code)
+{
+    SF_TRACE_LOG(2, "%s %s success %d code %d", origin, ip.c_str(), success, code);
+}
+
+} // namespace
 
 void CConfigLogic::ImportGB28181(int32_t login, const std::string& ip, const std::string& mac, const std::string&,
                                  const std::string&)
@@ -512,6 +525,7 @@ void CConfigLogic::ImportGB28181(int32_t login, const std::string& ip, const std
         ~RowWipe() { Wipe(r, sizeof *r); }
     } rowWipe{row.get()};
     if (!ui->GetGB28181Row(ip, row.get())) {
+        TraceGbResult(origin, ip, 0, SYSCONFIG_ERR_GB28181_NOT_FOUND);
         PostConfigRet(origin, ip, mac, 0, SYSCONFIG_ERR_GB28181_NOT_FOUND, 0);
         return;
     }
@@ -530,6 +544,7 @@ void CConfigLogic::ImportGB28181(int32_t login, const std::string& ip, const std
     if (!NetGetNamedConfig(login, "VSP_GAYS", -1, text.data.get(), kConfigBuffer, &error, kWait) ||
         !CORVA_ParseData("VSP_GAYS", text.data.get(), record.get(), sizeof(CFG_VSP_GAYS_RECORD), &length)) {
         NetGetLastError();
+        TraceGbResult(origin, ip, 0, SYSCONFIG_ERR_SUCCESS);
         PostConfigRet(origin, ip, mac, 0, SYSCONFIG_ERR_SUCCESS, 0);
         return;
     }
@@ -553,6 +568,7 @@ void CConfigLogic::ImportGB28181(int32_t login, const std::string& ip, const std
     record->stuAlarms[0].nAlarmLevel = s.AlarmChannelLevel;
     if (!CORVA_PacketData("VSP_GAYS", record.get(), sizeof(CFG_VSP_GAYS_RECORD), packed.data.get(), kConfigBuffer)) {
         NetGetLastError();
+        TraceGbResult(origin, ip, 0, SYSCONFIG_ERR_SUCCESS);
         PostConfigRet(origin, ip, mac, 0, SYSCONFIG_ERR_SUCCESS, 0);
         return;
     }
@@ -560,6 +576,7 @@ void CConfigLogic::ImportGB28181(int32_t login, const std::string& ip, const std
     const int32_t result =
         NetSetNamedConfig(login, "VSP_GAYS", -1, packed.data.get(), kConfigBuffer, &restart, &error, kWait);
     NetGetLastError();
+    TraceGbResult(origin, ip, result ? 1 : 0, SYSCONFIG_ERR_SUCCESS);
     PostConfigRet(origin, ip, mac, result ? 1 : 0, SYSCONFIG_ERR_SUCCESS, 0);
 }
 
@@ -577,12 +594,14 @@ void CConfigLogic::ImportGB28181Ex(int32_t login, const std::string& ip, const s
         ~RowWipe() { Wipe(r, sizeof *r); }
     } rowWipe{row.get()};
     if (!ui->GetGB28181Row(ip, row.get())) {
+        TraceGbResult(origin, ip, 0, SYSCONFIG_ERR_SUCCESS);
         PostConfigRet(origin, ip, mac, 0, SYSCONFIG_ERR_SUCCESS, 0);
         return;
     }
     // Without a channel there is no room for the channel entry the row
     // describes: nothing is written and the device fails.
     if (m_nChannelCount <= 0) {
+        TraceGbResult(origin, ip, 0, SYSCONFIG_ERR_SUCCESS);
         PostConfigRet(origin, ip, mac, 0, SYSCONFIG_ERR_SUCCESS, 0);
         return;
     }
@@ -592,6 +611,7 @@ void CConfigLogic::ImportGB28181Ex(int32_t login, const std::string& ip, const s
     NET_GB28181_EX_CFG& cfg = record->cfg;
     if (!NetGetConfigByCommand(login, CORVA_COMMAND_GB28181_EX, -1, &cfg, sizeof cfg, kWait, nullptr)) {
         NetGetLastError();
+        TraceGbResult(origin, ip, 0, SYSCONFIG_ERR_SUCCESS);
         PostConfigRet(origin, ip, mac, 0, SYSCONFIG_ERR_SUCCESS, 0);
         return;
     }
@@ -622,5 +642,6 @@ void CConfigLogic::ImportGB28181Ex(int32_t login, const std::string& ip, const s
         NetSetConfigByCommand(login, CORVA_COMMAND_GB28181_EX, -1, &cfg, sizeof cfg, kWait, nullptr, nullptr);
     if (!result)
         NetGetLastError();
+    TraceGbResult(origin, ip, result ? 1 : 0, SYSCONFIG_ERR_SUCCESS);
     PostConfigRet(origin, ip, mac, result ? 1 : 0, SYSCONFIG_ERR_SUCCESS, 0);
 }

@@ -42,8 +42,8 @@ static_assert(offsetof(CFG_VSP_GAYS_RECORD, stuAlarms) == 18040, "VSP_GAYS recor
 // What the page stores for the certificate operations. Paths are UTF-8.
 struct SYSCERT_PARAMS
 {
-    int32_t nRequestChoice = 0;   // stored, not read
-    int32_t nRequestPrivate = 0;  // 0 public, other private
+    int32_t nRequestChoice = 0;  // stored, not read
+    int32_t nRequestPrivate = 0; // 0 public, other private
     std::string strRequestFolder;
     bool bReplaceRequests = false; // the user agreed that existing request files be replaced
     std::string strCACertPath;

@@ -228,8 +228,7 @@ void CSysCertPanel::GetExportCertRequestParam(int32_t* choice, int32_t* isPrivat
     *folder = Text(m_rows[ROW_REQUEST].edit);
 }
 
-bool CSysCertPanel::GetCertFileMap(int operation, std::map<std::string, std::string>* files,
-                                   const char16_t** failure)
+bool CSysCertPanel::GetCertFileMap(int operation, std::map<std::string, std::string>* files, const char16_t** failure)
 {
     const std::string folder =
         Text(m_rows[operation == SYSCONFIG_IMPORT_IDENTIFICATION ? ROW_IDENTIFICATION : ROW_ENCRYPTION].edit);

@@ -285,7 +285,7 @@ void CSysTabEventImp::ShowTabControls()
     m_pServerAddress->ShowWindow(server);
     m_pServerPort->ShowWindow(server);
     m_pServerOK->ShowWindow(server);
-    m_pCertPanel->Show(m_nTab == 3 ? CSysCertPanel::SECTION_GB28181
+    m_pCertPanel->Show(m_nTab == 3   ? CSysCertPanel::SECTION_GB28181
                        : m_nTab == 4 ? CSysCertPanel::SECTION_CERTIFICATE
                                      : CSysCertPanel::SECTION_NONE);
 }
