@@ -129,6 +129,10 @@ bool ArraysGiven(const NET_GB28181_EX_CFG& cfg) {
   return true;
 }
 
+int32_t CallDev(int32_t handle, int32_t waitMs, uint32_t& err, const std::function<uint32_t(VirtualDevice&)>& answer) {
+  return CLinkCore::Instance().CallDevice(handle, waitMs, err, answer);
+}
+
 int32_t Logged(const char* entry, int32_t handle, int32_t command, uint32_t size, int32_t waitMs,
                const std::function<int32_t(uint32_t&)>& work) {
   return corvalink::RunLoggedCall(entry, handle, std::string(), command, -1, size, waitMs, work);
@@ -269,7 +273,7 @@ int32_t NetImportCertificate(int32_t loginHandle, const NET_IN_IMPORT_CERTIFICAT
                     err = CORVA_ERR_ILLEGAL_PARAM;
                     return 0;
                   }
-                  return CLinkCore::Instance().CallDevice(loginHandle, waitMs, err, [&](VirtualDevice& dev) -> uint32_t {
+                  return CallDev(loginHandle, waitMs, err, [&](VirtualDevice& dev) -> uint32_t {
                     if (in->nDataLength == 0) return CORVA_ERR_CERT_NO_FILE;
                     if (dev.cert.importError) return dev.cert.importError;
                     VirtualDevice::Cert::Item item;
@@ -291,7 +295,7 @@ int32_t NetImportRevocationList(int32_t loginHandle, const NET_IN_IMPORT_CRL* in
                     err = CORVA_ERR_ILLEGAL_PARAM;
                     return 0;
                   }
-                  return CLinkCore::Instance().CallDevice(loginHandle, waitMs, err, [&](VirtualDevice& dev) -> uint32_t {
+                  return CallDev(loginHandle, waitMs, err, [&](VirtualDevice& dev) -> uint32_t {
                     if (in->nDataLength == 0) return CORVA_ERR_CERT_NO_FILE;
                     if (dev.cert.importError) return dev.cert.importError;
                     VirtualDevice::Cert::Item item;
@@ -310,7 +314,7 @@ int32_t NetGetVersionText(int32_t loginHandle, const NET_IN_VERSION_TEXT* in, NE
                     err = CORVA_ERR_ILLEGAL_PARAM;
                     return 0;
                   }
-                  return CLinkCore::Instance().CallDevice(loginHandle, waitMs, err, [&](VirtualDevice& dev) -> uint32_t {
+                  return CallDev(loginHandle, waitMs, err, [&](VirtualDevice& dev) -> uint32_t {
                     if (dev.cert.versionText.empty()) return CORVA_ERR_NOT_SUPPORTED;
                     Put(out->szVersion, sizeof(out->szVersion), dev.cert.versionText);
                     return CORVA_OK;
