@@ -463,10 +463,10 @@ TEST_F(SysCertPage, RequestsAndCertificatesFromTheTab)
     // Encryption certificates from a folder, named by their devices.
     const std::string certs = Here("certs");
     for (const char* id : {"34020000001320000001", "34020000001320000002"})
-        ASSERT_EQ(0, sectest::RunTool({"openssl", "req", "-x509", "-newkey", "ec", "-pkeyopt",
-                                       "ec_paramgen_curve:prime256v1", "-nodes", "-keyout", certs + "/" + id + ".key",
-                                       "-out", certs + "/" + id + ".crt", "-subj",
-                                       std::string("/CN=") + id + "_encryption", "-days", "2"}));
+        ASSERT_EQ(
+            0, sectest::RunTool({"openssl", "req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1",
+                                 "-nodes", "-keyout", certs + "/" + id + ".key", "-out", certs + "/" + id + ".crt",
+                                 "-subj", std::string("/CN=") + id + "_encryption", "-days", "2"}));
     SetText(Panel()->GetRowEdit(CSysCertPanel::ROW_ENCRYPTION), certs);
     PressPanel(Panel()->ActionId(CSysCertPanel::ROW_ENCRYPTION));
     EXPECT_EQ(1, Result(1));
