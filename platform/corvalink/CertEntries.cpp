@@ -59,6 +59,40 @@ uint64_t Fnv(const std::string& data) {
 const char* const kGbTexts[] = {"sipSvrId", "domain",   "sipSvrIp",     "deviceId",
                                 "password", "civilCode", "intervideoID"};
 
+// A server of the fleet: texts, whole numbers and entry lists where named.
+bool ServerValid(const Json::Value& s, std::string& where, std::string& what) {
+  if (!s.isObject()) {
+    what = "expected an object";
+    return false;
+  }
+  for (const char* name : kGbTexts)
+    if (s.isMember(name) && !s[name].isString()) {
+      where += std::string(".") + name;
+      what = "expected a text";
+      return false;
+    }
+  for (const char* name : {"enable", "localSipPort", "sipSvrPort", "regExpires", "keepAliveCircle", "maxTimeoutTimes"})
+    if (s.isMember(name) && !s[name].isInt()) {
+      where += std::string(".") + name;
+      what = "expected an integer";
+      return false;
+    }
+  for (const char* name : {"channels", "alarms", "audioOutputs"}) {
+    if (!s.isMember(name)) continue;
+    const Json::Value& list = s[name];
+    bool ok = list.isArray();
+    for (Json::ArrayIndex i = 0; ok && i < list.size(); ++i)
+      ok = list[i].isObject() && (!list[i].isMember("id") || list[i]["id"].isString()) &&
+           (!list[i].isMember("alarmLevel") || list[i]["alarmLevel"].isInt());
+    if (!ok) {
+      where += std::string(".") + name;
+      what = "expected an array of {\"id\": text, \"alarmLevel\": integer}";
+      return false;
+    }
+  }
+  return true;
+}
+
 // One server block to or from the device's JSON form.
 void FillServer(const Json::Value& s, NET_GB28181_EX_SERVER& block) {
   block.nEnable = s.get("enable", 0).asInt();
@@ -66,8 +100,8 @@ void FillServer(const Json::Value& s, NET_GB28181_EX_SERVER& block) {
                    block.szPassword, block.szCivilCode, block.szIntervideoID};
   const size_t widths[] = {24, 128, 128, 24, 24, 24, 24};
   for (size_t i = 0; i < 7; ++i) Put(texts[i], widths[i], s.get(kGbTexts[i], "").asString());
-  block.nLocalSipPort = static_cast<uint16_t>(s.get("localSipPort", 5060).asUInt());
-  block.nSipSvrPort = static_cast<uint16_t>(s.get("sipSvrPort", 5060).asUInt());
+  block.nLocalSipPort = static_cast<uint16_t>(s.get("localSipPort", 5060).asInt());
+  block.nSipSvrPort = static_cast<uint16_t>(s.get("sipSvrPort", 5060).asInt());
   block.nRegExpires = s.get("regExpires", 3600).asInt();
   block.nKeepAliveCircle = s.get("keepAliveCircle", 60).asInt();
   block.nMaxTimeoutTimes = s.get("maxTimeoutTimes", 3).asInt();
@@ -174,6 +208,10 @@ bool CertFleetRead(const Json::Value& dev, const std::string& where, VirtualDevi
       errWhere = where + ".gb28181Ex";
       errWhat = "expected an object with an array \"servers\"";
       return false;
+    }
+    for (Json::ArrayIndex i = 0; i < gb["servers"].size(); ++i) {
+      errWhere = where + ".gb28181Ex.servers[" + std::to_string(i) + "]";
+      if (!ServerValid(gb["servers"][i], errWhere, errWhat)) return false;
     }
     cert.gbEx = gb;
   }

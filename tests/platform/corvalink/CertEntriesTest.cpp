@@ -90,8 +90,10 @@ TEST_F(CertEntries, Gb28181RecordNeedsTheCallersArrays) {
 }
 
 TEST_F(CertEntries, BadCertificateMembersRefuseTheFleet) {
-  for (const char* member : {R"("certService":{"versionText":7})", R"("certService":{"importError":"0x8000zz"})",
-                             R"("certService":[])", R"("gb28181Ex":{"servers":{}})"}) {
+  for (const char* member :
+       {R"("certService":{"versionText":7})", R"("certService":{"importError":"0x8000zz"})", R"("certService":[])",
+        R"("gb28181Ex":{"servers":{}})", R"("gb28181Ex":{"servers":[{"enable":"on"}]})",
+        R"("gb28181Ex":{"servers":[{"channels":[7]}]})"}) {
     const std::string fleet = std::string(R"({"devices":[{"mac":"02:00:00:00:40:09","ip":"10.4.0.9",)") +
                               R"("deviceType":"IPC",)" + member + "}]}";
     EXPECT_EQ(0, CorvaLoadFleetText(fleet.c_str())) << member;
