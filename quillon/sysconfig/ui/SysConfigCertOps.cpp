@@ -55,7 +55,7 @@ bool CSysConfigEventImp::GatherCertificateParams(int op)
         std::string folder;
         panel->GetExportCertRequestParam(&choice, &isPrivate, &folder);
         const QString dir = QString::fromStdString(folder);
-        if (folder.empty() || !QDir(dir).exists()) {
+        if (folder.empty()) {
             Message(u"Path is null.", 0);
             return false;
         }
