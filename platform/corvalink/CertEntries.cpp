@@ -167,6 +167,26 @@ int32_t CallDev(int32_t handle, int32_t waitMs, uint32_t& err, const std::functi
   return CLinkCore::Instance().CallDevice(handle, waitMs, err, answer);
 }
 
+// The device keeps what it received (a revocation list as kind 0), or
+// answers its fleet's certificate error.
+int32_t Receive(int32_t handle, int32_t waitMs, uint32_t& err, int kind, const char* data, uint32_t length,
+                const std::string& user) {
+  if (length > kMaxCertificate || (length && !data)) {
+    err = CORVA_ERR_ILLEGAL_PARAM;
+    return 0;
+  }
+  return CallDev(handle, waitMs, err, [&](VirtualDevice& dev) -> uint32_t {
+    if (length == 0) return CORVA_ERR_CERT_NO_FILE;
+    if (dev.cert.importError) return dev.cert.importError;
+    VirtualDevice::Cert::Item item;
+    item.kind = kind;
+    item.data.assign(data, length);
+    item.user = user;
+    dev.cert.received.push_back(std::move(item));
+    return CORVA_OK;
+  });
+}
+
 int32_t Logged(const char* entry, int32_t handle, int32_t command, uint32_t size, int32_t waitMs,
                const std::function<int32_t(uint32_t&)>& work) {
   return corvalink::RunLoggedCall(entry, handle, std::string(), command, -1, size, waitMs, work);
@@ -300,27 +320,15 @@ int32_t NetImportCertificate(int32_t loginHandle, const NET_IN_IMPORT_CERTIFICAT
                              NET_OUT_IMPORT_CERTIFICATE* out, int32_t waitMs) {
   return Logged("NetImportCertificate", loginHandle, in ? in->nKind : 0, in ? in->nDataLength : 0, waitMs,
                 [&](uint32_t& err) -> int32_t {
+                  const int kind = in ? in->nKind : 0;
                   if (!in || !out || in->dwSize != sizeof(*in) || out->dwSize != sizeof(*out) ||
-                      in->nDataLength > kMaxCertificate || (in->nDataLength && !in->pData)) {
+                      (kind != CORVA_CERT_CA && kind != CORVA_CERT_USER && kind != CORVA_CERT_IDENTIFICATION &&
+                       kind != CORVA_CERT_ENCRYPTION && kind != CORVA_CERT_REMOTE)) {
                     err = CORVA_ERR_ILLEGAL_PARAM;
                     return 0;
                   }
-                  const int kind = in->nKind;
-                  if (kind != CORVA_CERT_CA && kind != CORVA_CERT_USER && kind != CORVA_CERT_IDENTIFICATION &&
-                      kind != CORVA_CERT_ENCRYPTION && kind != CORVA_CERT_REMOTE) {
-                    err = CORVA_ERR_ILLEGAL_PARAM;
-                    return 0;
-                  }
-                  return CallDev(loginHandle, waitMs, err, [&](VirtualDevice& dev) -> uint32_t {
-                    if (in->nDataLength == 0) return CORVA_ERR_CERT_NO_FILE;
-                    if (dev.cert.importError) return dev.cert.importError;
-                    VirtualDevice::Cert::Item item;
-                    item.kind = kind;
-                    item.data.assign(in->pData, in->nDataLength);
-                    if (kind == CORVA_CERT_USER) item.user = Fixed(in->szUserName, sizeof(in->szUserName));
-                    dev.cert.received.push_back(std::move(item));
-                    return CORVA_OK;
-                  });
+                  const std::string user = kind == CORVA_CERT_USER ? Fixed(in->szUserName, sizeof(in->szUserName)) : "";
+                  return Receive(loginHandle, waitMs, err, kind, in->pData, in->nDataLength, user);
                 });
 }
 
@@ -328,19 +336,11 @@ int32_t NetImportRevocationList(int32_t loginHandle, const NET_IN_IMPORT_CRL* in
                                 int32_t waitMs) {
   return Logged("NetImportRevocationList", loginHandle, 0, in ? in->nDataLength : 0, waitMs,
                 [&](uint32_t& err) -> int32_t {
-                  if (!in || !out || in->dwSize != sizeof(*in) || out->dwSize != sizeof(*out) ||
-                      in->nDataLength > kMaxCertificate || (in->nDataLength && !in->pData)) {
+                  if (!in || !out || in->dwSize != sizeof(*in) || out->dwSize != sizeof(*out)) {
                     err = CORVA_ERR_ILLEGAL_PARAM;
                     return 0;
                   }
-                  return CallDev(loginHandle, waitMs, err, [&](VirtualDevice& dev) -> uint32_t {
-                    if (in->nDataLength == 0) return CORVA_ERR_CERT_NO_FILE;
-                    if (dev.cert.importError) return dev.cert.importError;
-                    VirtualDevice::Cert::Item item;
-                    item.data.assign(in->pData, in->nDataLength);
-                    dev.cert.received.push_back(std::move(item));
-                    return CORVA_OK;
-                  });
+                  return Receive(loginHandle, waitMs, err, 0, in->pData, in->nDataLength, std::string());
                 });
 }
 

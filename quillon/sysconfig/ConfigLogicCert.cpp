@@ -503,10 +503,34 @@ void CConfigLogic::ImportRemoteCert(int32_t login, const std::string& ip, const 
 
 namespace {
 
+// Records that hold GB28181 passwords are wiped before their memory goes.
+struct WipeDeleter
+{
+    template <class T>
+    void operator()(T* record) const
+    {
+        Wipe(record, sizeof *record);
+        delete record;
+    }
+};
+template <class T>
+using SecretRecord = std::unique_ptr<T, WipeDeleter>;
+
+// A copy of the device's template row; empty when there is none (found false)
+// or no memory for it.
+SecretRecord<GB28181_TEMPLATE_INFO> RowOf(const std::shared_ptr<CConfigUILogic>& ui, const std::string& ip, bool* found)
+{
+    SecretRecord<GB28181_TEMPLATE_INFO> row(new (std::nothrow) GB28181_TEMPLATE_INFO());
+    *found = row && ui && ui->GetGB28181Row(ip, row.get());
+    return row;
+}
+
 // Which device took its GB28181 settings; the settings themselves (passwords among them) stay out of the trace.
-void TraceGbResult(const char* origin, const std::string& ip, int32_t success, int32_t code)
+void PostGbResult(CConfigLogic& logic, const char* origin, const std::string& ip, const std::string& mac,
+                  int32_t success, int32_t code)
 {
     SF_TRACE_LOG(2, "%s %s success %d code %d", origin, ip.c_str(), success, code);
+    logic.PostConfigRet(origin, ip, mac, success, code, 0);
 }
 
 } // namespace
@@ -515,37 +539,25 @@ void CConfigLogic::ImportGB28181(int32_t login, const std::string& ip, const std
                                  const std::string&)
 {
     const char* origin = "CConfigLogic::ImportGB28181";
-    auto ui = GetUILogic();
-    std::unique_ptr<GB28181_TEMPLATE_INFO> row(new (std::nothrow) GB28181_TEMPLATE_INFO());
-    if (!ui || !row)
+    bool found = false;
+    const SecretRecord<GB28181_TEMPLATE_INFO> row = RowOf(GetUILogic(), ip, &found);
+    if (!row)
         return;
-    struct RowWipe
-    {
-        GB28181_TEMPLATE_INFO* r;
-        ~RowWipe() { Wipe(r, sizeof *r); }
-    } rowWipe{row.get()};
-    if (!ui->GetGB28181Row(ip, row.get())) {
-        TraceGbResult(origin, ip, 0, SYSCONFIG_ERR_GB28181_NOT_FOUND);
-        PostConfigRet(origin, ip, mac, 0, SYSCONFIG_ERR_GB28181_NOT_FOUND, 0);
+    if (!found) {
+        PostGbResult(*this, origin, ip, mac, 0, SYSCONFIG_ERR_GB28181_NOT_FOUND);
         return;
     }
     SecretBuffer text(kConfigBuffer);
-    std::unique_ptr<CFG_VSP_GAYS_RECORD> record(new (std::nothrow) CFG_VSP_GAYS_RECORD());
+    SecretRecord<CFG_VSP_GAYS_RECORD> record(new (std::nothrow) CFG_VSP_GAYS_RECORD());
     SecretBuffer packed(kConfigBuffer);
     if (!text.data || !record || !packed.data)
         return;
-    struct RecordWipe
-    {
-        CFG_VSP_GAYS_RECORD* r;
-        ~RecordWipe() { Wipe(r, sizeof *r); }
-    } recordWipe{record.get()};
     int32_t error = 0;
     int length = 0;
     if (!NetGetNamedConfig(login, "VSP_GAYS", -1, text.data.get(), kConfigBuffer, &error, kWait) ||
         !CORVA_ParseData("VSP_GAYS", text.data.get(), record.get(), sizeof(CFG_VSP_GAYS_RECORD), &length)) {
         NetGetLastError();
-        TraceGbResult(origin, ip, 0, SYSCONFIG_ERR_SUCCESS);
-        PostConfigRet(origin, ip, mac, 0, SYSCONFIG_ERR_SUCCESS, 0);
+        PostGbResult(*this, origin, ip, mac, 0, SYSCONFIG_ERR_SUCCESS);
         return;
     }
     const GB28181_SERVER_TEMPLATE& s = row->Server[0];
@@ -568,41 +580,32 @@ void CConfigLogic::ImportGB28181(int32_t login, const std::string& ip, const std
     record->stuAlarms[0].nAlarmLevel = s.AlarmChannelLevel;
     if (!CORVA_PacketData("VSP_GAYS", record.get(), sizeof(CFG_VSP_GAYS_RECORD), packed.data.get(), kConfigBuffer)) {
         NetGetLastError();
-        TraceGbResult(origin, ip, 0, SYSCONFIG_ERR_SUCCESS);
-        PostConfigRet(origin, ip, mac, 0, SYSCONFIG_ERR_SUCCESS, 0);
+        PostGbResult(*this, origin, ip, mac, 0, SYSCONFIG_ERR_SUCCESS);
         return;
     }
     int32_t restart = 0;
     const int32_t result =
         NetSetNamedConfig(login, "VSP_GAYS", -1, packed.data.get(), kConfigBuffer, &restart, &error, kWait);
     NetGetLastError();
-    TraceGbResult(origin, ip, result ? 1 : 0, SYSCONFIG_ERR_SUCCESS);
-    PostConfigRet(origin, ip, mac, result ? 1 : 0, SYSCONFIG_ERR_SUCCESS, 0);
+    PostGbResult(*this, origin, ip, mac, result ? 1 : 0, SYSCONFIG_ERR_SUCCESS);
 }
 
 void CConfigLogic::ImportGB28181Ex(int32_t login, const std::string& ip, const std::string& mac, const std::string&,
                                    const std::string&)
 {
     const char* origin = "CConfigLogic::ImportGB28181Ex";
-    auto ui = GetUILogic();
-    std::unique_ptr<GB28181_TEMPLATE_INFO> row(new (std::nothrow) GB28181_TEMPLATE_INFO());
-    if (!ui || !row)
+    bool found = false;
+    const SecretRecord<GB28181_TEMPLATE_INFO> row = RowOf(GetUILogic(), ip, &found);
+    if (!row)
         return;
-    struct RowWipe
-    {
-        GB28181_TEMPLATE_INFO* r;
-        ~RowWipe() { Wipe(r, sizeof *r); }
-    } rowWipe{row.get()};
-    if (!ui->GetGB28181Row(ip, row.get())) {
-        TraceGbResult(origin, ip, 0, SYSCONFIG_ERR_SUCCESS);
-        PostConfigRet(origin, ip, mac, 0, SYSCONFIG_ERR_SUCCESS, 0);
+    if (!found) {
+        PostGbResult(*this, origin, ip, mac, 0, SYSCONFIG_ERR_SUCCESS);
         return;
     }
     // Without a channel there is no room for the channel entry the row
     // describes: nothing is written and the device fails.
     if (m_nChannelCount <= 0) {
-        TraceGbResult(origin, ip, 0, SYSCONFIG_ERR_SUCCESS);
-        PostConfigRet(origin, ip, mac, 0, SYSCONFIG_ERR_SUCCESS, 0);
+        PostGbResult(*this, origin, ip, mac, 0, SYSCONFIG_ERR_SUCCESS);
         return;
     }
     std::unique_ptr<GbExRecord> record(new (std::nothrow) GbExRecord(m_nChannelCount));
@@ -611,8 +614,7 @@ void CConfigLogic::ImportGB28181Ex(int32_t login, const std::string& ip, const s
     NET_GB28181_EX_CFG& cfg = record->cfg;
     if (!NetGetConfigByCommand(login, CORVA_COMMAND_GB28181_EX, -1, &cfg, sizeof cfg, kWait, nullptr)) {
         NetGetLastError();
-        TraceGbResult(origin, ip, 0, SYSCONFIG_ERR_SUCCESS);
-        PostConfigRet(origin, ip, mac, 0, SYSCONFIG_ERR_SUCCESS, 0);
+        PostGbResult(*this, origin, ip, mac, 0, SYSCONFIG_ERR_SUCCESS);
         return;
     }
     for (int i = 0; i < 2; ++i) {
@@ -642,6 +644,5 @@ void CConfigLogic::ImportGB28181Ex(int32_t login, const std::string& ip, const s
         NetSetConfigByCommand(login, CORVA_COMMAND_GB28181_EX, -1, &cfg, sizeof cfg, kWait, nullptr, nullptr);
     if (!result)
         NetGetLastError();
-    TraceGbResult(origin, ip, result ? 1 : 0, SYSCONFIG_ERR_SUCCESS);
-    PostConfigRet(origin, ip, mac, result ? 1 : 0, SYSCONFIG_ERR_SUCCESS, 0);
+    PostGbResult(*this, origin, ip, mac, result ? 1 : 0, SYSCONFIG_ERR_SUCCESS);
 }
