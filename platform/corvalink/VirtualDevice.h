@@ -118,6 +118,12 @@ struct VirtualDevice {
     std::map<std::string, std::vector<Json::Value>> factoryChannelConfigs;
   } maintain;
 
+  // Face service: persons kept by user ID; refusals by user ID (library error code).
+  struct Faces {
+    std::map<std::string, Json::Value> persons;
+    std::map<std::string, uint32_t> refusals;
+  } faces;
+
   // Certificates and GB28181 access (CertEntries.cpp): the certificate
   // service version ("" not supported), an error every import or request
   // export answers (0: none), what the device received (revocation lists as

@@ -118,8 +118,10 @@ int CSysTabEventImp::OnCreate()
     void* view = GetUIWnd();
     m_pLeftBorder = CreateBorder(view, RECT{0, 0, 1, 34}, true);
 
-    const char16_t* tabTexts[kTabCount] = {u"Reboot", u"Time", u"Server Info", u"GB28181", u"Certificate"};
-    const int tabIds[kTabCount] = {ID_TAB_REBOOT, ID_TAB_TIME, ID_TAB_SERVER, ID_TAB_GB28181, ID_TAB_CERTIFICATE};
+    const char16_t* tabTexts[kTabCount] = {u"Reboot",   u"Time",  u"Server Info", u"Face Operator",
+                                           u"Password", u"Batch", u"GB28181",     u"Certificate"};
+    const int tabIds[kTabCount] = {ID_TAB_REBOOT,   ID_TAB_TIME,  ID_TAB_SERVER,  ID_TAB_FACE,
+                                   ID_TAB_PASSWORD, ID_TAB_BATCH, ID_TAB_GB28181, ID_TAB_CERTIFICATE};
     for (int i = 0; i < kTabCount; ++i) {
         m_pTabs[i] = CreateTabRadioBox(GetLangText(tabTexts[i]), static_cast<unsigned int>(tabIds[i]), view, this, 1);
         m_pTabs[i]->SetTextColor(0x333333);
@@ -215,6 +217,9 @@ int CSysTabEventImp::OnCreate()
     m_pServerPort = CreateEditCtrl(u"", ID_SERVER_PORT, m_pPageWnd, this);
     m_pServerPort->SetWindowTextW(u"80");
     m_pServerOK = CreateSecondaryButton(u"OK", ID_SERVER_OK, false);
+    CreateBatchControls();
+
+    CreateFaceResetControls();
 
     m_pCertPanel.reset(new CSysCertPanel([this](int operation) { StartOperation(operation); }, m_pPageWnd));
     m_pCertPanel->Create();
@@ -230,8 +235,11 @@ void CSysTabEventImp::OnSize(unsigned int, int width, int)
     if (!m_pLeftBorder)
         return;
     const int w = width;
-    for (int i = 0; i < kTabCount; ++i)
-        Move(m_pTabs[i], RECT{24 + i * 116, 0, 132 + i * 116, 46});
+    for (int i = 0; i < kTabCount; ++i) {
+        // The entries share the strip's width, 140 pixels each at the most.
+        const int step = std::max(60, std::min(146, (w - 48) / kTabCount));
+        Move(m_pTabs[i], RECT{24 + i * step, 0, 18 + (i + 1) * step, 46});
+    }
     Move(m_pUnderline, RECT{24, 46, w - 24, 47});
     Move(m_pAutoReboot, RECT{246, 75, 366, 109});
     Move(m_pDay, RECT{366, 75, 516, 109});
@@ -259,6 +267,8 @@ void CSysTabEventImp::OnSize(unsigned int, int width, int)
     Move(m_pServerPortLabel, RECT{246, 124, 366, 158});
     Move(m_pServerPort, RECT{366, 124, 466, 158});
     Move(m_pServerOK, RECT{928, 124, 1016, 158});
+    LayoutBatchControls(w);
+    MoveFaceResetControls(w);
     m_pCertPanel->Layout(w);
     if (m_pSelectLabel)
         m_pSelectLabel->move(20, 519);
@@ -285,9 +295,11 @@ void CSysTabEventImp::ShowTabControls()
     m_pServerAddress->ShowWindow(server);
     m_pServerPort->ShowWindow(server);
     m_pServerOK->ShowWindow(server);
-    m_pCertPanel->Show(m_nTab == 3   ? CSysCertPanel::SECTION_GB28181
-                       : m_nTab == 4 ? CSysCertPanel::SECTION_CERTIFICATE
-                                     : CSysCertPanel::SECTION_NONE);
+    ShowBatchControls(m_nTab == kBatchTab);
+    ShowFaceResetControls();
+    m_pCertPanel->Show(m_nTab == kGB28181Tab       ? CSysCertPanel::SECTION_GB28181
+                       : m_nTab == kCertificateTab ? CSysCertPanel::SECTION_CERTIFICATE
+                                                   : CSysCertPanel::SECTION_NONE);
 }
 
 void CSysTabEventImp::SelectTab(int tab)
@@ -354,6 +366,8 @@ void CSysTabEventImp::StartOperation(int operation)
 
 void CSysTabEventImp::BTN_OnClicked(int id)
 {
+    if (OnBatchButton(id) || OnFaceResetButton(id))
+        return;
     switch (id) {
     case ID_AUTO_REBOOT_OK:
         StartOperation(SYSCONFIG_AUTO_REBOOT);
@@ -387,7 +401,8 @@ void CSysTabEventImp::BTN_OnClicked(int id)
 
 void CSysTabEventImp::RADIO_OnClicked(int checked, int id, POINT)
 {
-    const int tabIds[kTabCount] = {ID_TAB_REBOOT, ID_TAB_TIME, ID_TAB_SERVER, ID_TAB_GB28181, ID_TAB_CERTIFICATE};
+    const int tabIds[kTabCount] = {ID_TAB_REBOOT,   ID_TAB_TIME,  ID_TAB_SERVER,  ID_TAB_FACE,
+                                   ID_TAB_PASSWORD, ID_TAB_BATCH, ID_TAB_GB28181, ID_TAB_CERTIFICATE};
     const int tab = static_cast<int>(std::find(tabIds, tabIds + kTabCount, id) - tabIds);
     if (tab < kTabCount) {
         // A tab cannot be left by unchecking it.

@@ -422,13 +422,13 @@ TEST_F(SysCertPage, CertificateControlsLookFinishedAndOfferNoOperation21)
     EXPECT_EQ(0, Calls("NetLoginHighSecurity"));
     EXPECT_EQ(0, page->GetConfigStatus());
 
-    page->GetSysTab()->SelectTab(4);
+    page->GetSysTab()->SelectTab(CSysTabEventImp::kCertificateTab);
     SetText(Panel()->GetRowEdit(CSysCertPanel::ROW_REQUEST), "/srv/requests");
     SetText(Panel()->GetRowEdit(CSysCertPanel::ROW_CA), "/srv/certs/root-ca.pem");
     SetText(Panel()->GetRowEdit(CSysCertPanel::ROW_REMOTE), "/srv/certs/a.pem;/srv/certs/b.pem");
     QApplication::processEvents();
     EXPECT_TRUE(windowHolder->grab().save(QStringLiteral(SHOT_DIR "/sysconfig_certificate.png")));
-    page->GetSysTab()->SelectTab(3);
+    page->GetSysTab()->SelectTab(CSysTabEventImp::kGB28181Tab);
     SetText(Panel()->GetGB28181PathEdit(), "/srv/GB28181_Templet.xlsx");
     QApplication::processEvents();
     EXPECT_TRUE(windowHolder->grab().save(QStringLiteral(SHOT_DIR "/sysconfig_gb28181.png")));
@@ -438,7 +438,7 @@ TEST_F(SysCertPage, RequestsAndCertificatesFromTheTab)
 {
     List({{1, "IPC"}, {2, "IPC"}, {3, "IPC"}});
     Check({1, 2, 3});
-    page->GetSysTab()->SelectTab(4);
+    page->GetSysTab()->SelectTab(CSysTabEventImp::kCertificateTab);
     const std::string folder = Here("requests");
     SetText(Panel()->GetRowEdit(CSysCertPanel::ROW_REQUEST), folder);
     PressPanel(Panel()->ActionId(CSysCertPanel::ROW_REQUEST));
@@ -493,7 +493,7 @@ TEST_F(SysCertPage, GB28181SettingsFromAWorkbookReachBothRecordVersions)
 {
     List({{1, "IPC"}, {2, "IPC"}});
     Check({1, 2});
-    page->GetSysTab()->SelectTab(3);
+    page->GetSysTab()->SelectTab(CSysTabEventImp::kGB28181Tab);
     messages.clear();
     PressPanel(Panel()->GB28181ActionId());
     EXPECT_EQ(std::vector<std::string>{"Path is null."}, messages);
