@@ -20,6 +20,7 @@
 #include <QMetaObject>
 #include <QPixmap>
 #include <QFormLayout>
+#include <QFrame>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QString>
@@ -165,7 +166,10 @@ CDevConfigEventImp::Section CDevConfigEventImp::AddSection(const char16_t* text)
     section.title = AddLabel(text);
     section.title->SetTextBold(1);
     section.title->SetTextAlignFlag(0x24);
-    section.line = CreateBorderPicture(m_pView->GetUIWnd());
+    // A plain 1-pixel rule: the border picture is a frame, not a line.
+    section.line = new QFrame(static_cast<QWidget*>(m_pView->GetUIWnd()));
+    section.line->setFrameShape(QFrame::HLine);
+    section.line->setStyleSheet(QStringLiteral("color: #e3e3e3"));
     section.Show(false);
     return section;
 }
@@ -173,13 +177,13 @@ CDevConfigEventImp::Section CDevConfigEventImp::AddSection(const char16_t* text)
 void CDevConfigEventImp::Section::Show(bool show)
 {
     title->ShowWindow(show);
-    line->ShowWindow(show);
+    line->setVisible(show);
 }
 
 void CDevConfigEventImp::Section::Move(int x, int top)
 {
     title->MoveWindow(x + 10, top, 300, 24);
-    line->MoveWindow(x + 10, top + 26, 560, 1);
+    line->setGeometry(x + 10, top + 26, 560, 1);
 }
 
 CSFStatic* CDevConfigEventImp::AddLabel(const char16_t* text, int id)
@@ -640,14 +644,14 @@ void CDevConfigEventImp::Layout()
     acsRow(DC_ACS_CONVERSION, 2, false);
     acsRow(DC_ACS_EXPORT_PATH, 3, true);
     m_buttons[DC_ACS_GET]->MoveWindow(x + 485, rowTop(3), 90, 24);
-    m_acsReaderSection.Move(x, rowTop(4) + 6);
+    m_acsReaderSection.Move(x, rowTop(4));
     acsRow(DC_ACS_PORT, 5, false);
     acsRow(DC_ACS_BITRATE, 6, false);
     acsRow(DC_ACS_OSDP, 7, false);
     m_acsPortSection.Move(x, rowTop(0));
     acsRow(DC_ACS_TCP_PORT, 1, true);
     m_buttons[DC_ACS_SAVE_TCP]->MoveWindow(x + 365, rowTop(1), 90, 24);
-    m_acsAutoSection.Move(x, rowTop(2) + 6);
+    m_acsAutoSection.Move(x, rowTop(2));
     acsRow(DC_ACS_HOST_IP, 3, true);
     acsRow(DC_ACS_HOST_PORT, 4, true);
     acsRow(DC_ACS_DEVICE_ID, 5, true);
@@ -659,7 +663,7 @@ void CDevConfigEventImp::Layout()
     m_radios[DC_ZAL_TAB_NET]->MoveWindow(x + 135, 0, 135, 46);
     const int infoRows[] = {DC_ZAL_INPUTS, DC_ZAL_OUTPUTS, DC_ZAL_HARDWARE, DC_ZAL_MCU, DC_ZAL_WEB, DC_ZAL_SECURITY};
     m_zalCapsSection.Move(x, rowTop(0));
-    m_zalVersionSection.Move(x, rowTop(3) + 6);
+    m_zalVersionSection.Move(x, rowTop(3));
     for (int i = 0; i < 6; ++i) {
         m_labels[10000 + infoRows[i]]->MoveWindow(x + 10, rowTop(i + (i >= 2 ? 2 : 1)), 170, 24);
         m_labels[infoRows[i]]->MoveWindow(x + 185, rowTop(i + (i >= 2 ? 2 : 1)), 300, 24);

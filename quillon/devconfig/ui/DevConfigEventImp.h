@@ -16,6 +16,7 @@
 #include <memory>
 
 class CLoginUILogic;
+class QFrame;
 #include "devconfig/ui/VideoInfocusDlg.h"
 #include "pwdconfig/ui/ModifyPasswordDlg.h"
 
@@ -167,7 +168,7 @@ private:
     // A section title over its rows, with a line under it.
     struct Section {
         CSFStatic* title = nullptr;
-        CSFPictureCtrl* line = nullptr;
+        QFrame* line = nullptr;
         void Show(bool show);
         void Move(int x, int top);
     };
