@@ -10,6 +10,7 @@
 #include "vdpconfig/VDPTypes.h"
 
 #include <atomic>
+#include <functional>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -116,8 +117,7 @@ public:
     bool RunBatchStep(int32_t loginHandle, int32_t batchKind, ENUM_COMM_ERR& check, unsigned long& code);
 
 private:
-    template <class F>
-    void PostToTab(const char* origin, const char* target, F call);
+    void PostToTab(const char* origin, const char* target, std::function<void(IVDPConfigTab&)> call);
 
     std::weak_ptr<IVDPConfigTab> m_tab;
     std::weak_ptr<CLoginVDPLogic> m_worker;
@@ -139,14 +139,15 @@ private:
     AlarmValues AlarmCopy();
     std::shared_ptr<PROJECT_POINT_INFO_EX> PointCopy();
     void PostOperateRetFinish(const char* origin, bool ok, bool isSet);
-    void PostZDHResult(const char* origin, const char* target, ENUM_ZDH_TITLES title, ENUM_COMM_ERR check,
-                       unsigned long code);
+    void PostZDHResult(const char* origin, ENUM_ZDH_TITLES title, ENUM_COMM_ERR check, unsigned long code);
     // Step writers of the door-station save; non-zero on success.
     int32_t WriteZDOBasicInfo(const VDPSipSettings& s, int32_t loginHandle);
     int32_t WriteZDOCall(const VDPSipSettings& s, int32_t loginHandle);
     int32_t WriteDialRuleAndBuilding(const VDPSipSettings& s, int32_t loginHandle);
     uint32_t WriteZDOCallInfo(const VDPSipSettings& s, int32_t loginHandle);
     int32_t WaitMs() const { return m_nWaitMs.load(); }
+    // Zones of the logged-in monitor.
+    int32_t ZoneCount() const;
     std::atomic<int32_t> m_nWaitMs{5000};
     std::string m_strStoredType;
     std::atomic<int32_t> m_nZDHSection{ZDH_TITLE_SINGLE_POINT};

@@ -80,6 +80,8 @@ struct SipServerOffsets {
     static constexpr size_t kSecondNumber = 464;
     static constexpr size_t kRegisterPassword = 592, kTextSize = 64;
     static constexpr size_t kDomain = 848;
+    static constexpr size_t kUserName = 3056;
+    static constexpr size_t kPassword = 3184;
     static constexpr size_t kLocalAddress = 3316;
     static constexpr size_t kEnable = 3828;
 };
@@ -138,8 +140,9 @@ struct PROJECT_POINT_INFO_EX {
     int32_t reserved2;
     char reservedContact[64];
 };
-// Slots the indoor-monitor write sends.
-constexpr int kZDHWrittenSlots = 32;
+// Door-station slots the indoor-monitor tab holds (slot 0 the main one); the
+// write sends these only, so device entries after them stay as they are.
+constexpr int kZDHTabSlots = 20;
 // Remote cameras the indoor-monitor tab owns: entries 32 to 63.
 constexpr int kZDHFirstTabIPC = 32;
 
