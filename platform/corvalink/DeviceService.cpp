@@ -351,6 +351,21 @@ Json::Value CDeviceService::DescribeState(const VirtualDevice& dev, int logins) 
     if (a.lockedUntil > now) locked.append(a.user);
   state["lockedUsers"] = locked;
   state["appDebugMode"] = dev.session.appDebugMode;
+  if (dev.doorPhone) {
+    state["reservedPhone"] = dev.pwdReset.phone;
+    state["reservedEmail"] = dev.pwdReset.email;
+    Json::Value records(Json::objectValue);
+    for (const auto& r : dev.commandRecords) {
+      std::string hex;
+      static const char kDigits[] = "0123456789abcdef";
+      for (uint8_t b : r.second) {
+        hex += kDigits[b >> 4];
+        hex += kDigits[b & 15];
+      }
+      records[r.first] = hex;
+    }
+    state["commandRecords"] = records;
+  }
   return state;
 }
 
