@@ -124,6 +124,23 @@ protected:
         CorvaClearCallLog();
         return session->GetVDPLogic()->GetLoginHandle();
     }
+    // The test fleet, to change before loading it.
+    static Json::Value Fleet()
+    {
+        Json::Value fleet;
+        std::ifstream(VDP_FIXTURE_DIR "/VDPFleet.json") >> fleet;
+        return fleet;
+    }
+    static void LoadFleet(const Json::Value& fleet) { ASSERT_EQ(1, CorvaLoadFleetText(fleet.toStyledString().c_str())); }
+    // A command record as the device holds it.
+    static std::vector<uint8_t> CommandRecord(const char* mac, const char* command)
+    {
+        std::string hex = DeviceState(mac)["commandRecords"][command].asString();
+        std::vector<uint8_t> bytes;
+        for (size_t i = 0; i + 1 < hex.size(); i += 2)
+            bytes.push_back(static_cast<uint8_t>(std::stoi(hex.substr(i, 2), nullptr, 16)));
+        return bytes;
+    }
     bool Shown(const std::string& message) const
     {
         return std::find(host->messages.begin(), host->messages.end(), message) != host->messages.end();
