@@ -253,6 +253,8 @@ void CVDPOperations::ModifyZDHUserPassword(int32_t loginHandle)
 bool CVDPOperations::RunBatchStep(int32_t loginHandle, int32_t batchKind, ENUM_COMM_ERR& check, unsigned long& code)
 {
     bool ok = false;
+    check = COMM_ERR_NONE;
+    code = 0;
     if (batchKind == 9) {
         switch (GetZDHSection()) {
         case ZDH_TITLE_SINGLE_POINT:
