@@ -1,6 +1,7 @@
 #include "batchmode/BatchModeLogic.h"
 
 #include "batchmode/BatchModeUILogic.h"
+#include "batchmode/BatchLogin.h"
 #include "batchmode/BatchPassword.h"
 #include "corvalink/CorvaBatch.h"
 #include "devicelist/DeviceInfo.h"
@@ -69,6 +70,11 @@ void CopyCut(char (&field)[N], const char* text, size_t max)
 }
 
 } // namespace
+
+int32_t LoginBatchRow(int32_t port, const char* ip, const char* user, const char* password, uint32_t& code)
+{
+    return LoginRow(port, ip, user, password, code);
+}
 
 bool CBatchModeLogic::CheckAddressText(const char* text, int maxLast)
 {
@@ -542,6 +548,8 @@ namespace {
 const uint32_t kF6ReadSize = 32768;
 const int kF6WaitMs = 5000;
 
+} // namespace
+
 bool SendJsonRecord(int32_t handle, const std::string& text, int type, std::vector<char>& reply)
 {
     std::fill(reply.begin(), reply.end(), 0);
@@ -556,8 +564,6 @@ bool SendJsonRecord(int32_t handle, const std::string& text, int type, std::vect
     out.replySize = static_cast<uint32_t>(reply.size()) - 1;
     return NetSendJsonRequestRecord(handle, &in, &out, kF6WaitMs) != 0;
 }
-
-} // namespace
 
 void CBatchModeLogic::Task_F6CommonConfig(F6ConfigRows& rows, std::vector<std::string> rules, std::string description)
 {
