@@ -249,6 +249,20 @@ bool CheckUserPassword(int32_t loginHandle, const char (&typed)[7], int32_t wait
 
 } // namespace
 
+bool CVDPOperations::PasswordAccepted(int32_t loginHandle, AlarmValues& values, bool arming, ENUM_COMM_ERR mismatch,
+                                      ENUM_COMM_ERR& check, unsigned long& code)
+{
+    bool same = false;
+    bool read = CheckUserPassword(loginHandle, arming ? values.armPassword : values.disarmPassword, WaitMs(), same,
+                                  code);
+    // The copies go at once, whatever the outcome.
+    explicit_bzero(values.armPassword, sizeof(values.armPassword));
+    explicit_bzero(values.disarmPassword, sizeof(values.disarmPassword));
+    if (read && !same)
+        check = mismatch;
+    return read && same;
+}
+
 void CVDPOperations::GetAlarmInfo(int32_t loginHandle)
 {
     int zones = std::max(0, ZoneCount());
@@ -391,16 +405,8 @@ bool CVDPOperations::ConfigAlarmModeZones(int32_t loginHandle, ENUM_COMM_ERR& ch
 bool CVDPOperations::ArmAlarm(int32_t loginHandle, ENUM_COMM_ERR& check, unsigned long& code)
 {
     AlarmValues values = AlarmCopy();
-    bool same = false;
-    bool read = CheckUserPassword(loginHandle, values.armPassword, WaitMs(), same, code);
-    explicit_bzero(values.armPassword, sizeof(values.armPassword));
-    explicit_bzero(values.disarmPassword, sizeof(values.disarmPassword));
-    if (!read)
+    if (!PasswordAccepted(loginHandle, values, true, COMM_ERR_CHECK, check, code))
         return false;
-    if (!same) {
-        check = COMM_ERR_CHECK;
-        return false;
-    }
     if (values.armMode < 0 || values.armMode >= kArmingModeCount) {
         check = COMM_ERR_FAILED;
         return false;
@@ -431,16 +437,8 @@ bool CVDPOperations::ArmAlarm(int32_t loginHandle, ENUM_COMM_ERR& check, unsigne
 bool CVDPOperations::DisarmAlarm(int32_t loginHandle, ENUM_COMM_ERR& check, unsigned long& code)
 {
     AlarmValues values = AlarmCopy();
-    bool same = false;
-    bool read = CheckUserPassword(loginHandle, values.disarmPassword, WaitMs(), same, code);
-    explicit_bzero(values.armPassword, sizeof(values.armPassword));
-    explicit_bzero(values.disarmPassword, sizeof(values.disarmPassword));
-    if (!read)
+    if (!PasswordAccepted(loginHandle, values, false, COMM_ERR_PASSWORD, check, code))
         return false;
-    if (!same) {
-        check = COMM_ERR_PASSWORD;
-        return false;
-    }
     VDPArmingState state(kChannelCapacity);
     if (!ReadArming(loginHandle, state, WaitMs(), check, code))
         return false;

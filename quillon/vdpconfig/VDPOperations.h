@@ -137,6 +137,10 @@ private:
     };
     AlarmValues m_alarm;
     AlarmValues AlarmCopy();
+    // Checks the typed arming (or disarming) password against the monitor's;
+    // wipes both copies in values. A mismatch sets check.
+    bool PasswordAccepted(int32_t loginHandle, AlarmValues& values, bool arming, ENUM_COMM_ERR mismatch,
+                          ENUM_COMM_ERR& check, unsigned long& code);
     std::shared_ptr<PROJECT_POINT_INFO_EX> PointCopy();
     void PostOperateRetFinish(const char* origin, bool ok, bool isSet);
     void PostZDHResult(const char* origin, ENUM_ZDH_TITLES title, ENUM_COMM_ERR check, unsigned long code);
