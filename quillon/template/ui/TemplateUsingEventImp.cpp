@@ -193,9 +193,10 @@ int CTemplateUsingEventImp::OnCreate()
     tree.treeScrollBarImage = u"scrollbar.png";
     tree.treeCheckBoxImage = u"treeCheckbox.png";
     tree.treeStateImage = u"treeState.png";
+    // White behind the items, the items' text in grey-blue.
     tree.treeColor1 = u"FFFFFF";
-    tree.treeColor2 = u"5c6576";
-    tree.treeTextColor = u"FFFFFF";
+    tree.treeColor2 = u"FFFFFF";
+    tree.treeTextColor = u"5c6576";
     tree.treeHilightColor = u"00FF00";
     tree.treeOnIcon = u"mac_close_nor.png";
     tree.treeOffIcon = u"mac_close_nor.png";
@@ -472,6 +473,7 @@ void CTemplateUsingEventImp::AddDevice(std::u16string group, std::string ip, int
     void* parent = FindOrInsertGroup(group);
     void* item = m_pTree->InsertItem(MultiByteToWString(ip, 65001).c_str(), parent, SFTREE_LAST);
     m_pTree->SetItemData(item, static_cast<unsigned long>(static_cast<uint32_t>(index)));
+    m_pTree->SetExpang(parent, true);
     ShowCheckedCount(GetCheckedCount());
     AddDeviceEntry(group, ip, index);
     if (!m_bSearchCleared) {

@@ -14,6 +14,7 @@
 #include "widgets/SFQTStyleHelper.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QTimer>
 #include <QWidget>
 
@@ -30,7 +31,10 @@ inline void EnsureTemplateApp()
     static QApplication* app = nullptr;
     if (app) return;
     app = new QApplication(argc, argv);
+    // The widget layer moves to the program's folder; the test stays in its own.
+    const QString own = QDir::currentPath();
     SetSFApplication(app);
+    QDir::setCurrent(own);
     SetSFResourcePath(QStringLiteral(QUILLON_RUNTIME "/Resource/").toStdU16String().c_str());
     SetSFStyleSheet(QStringLiteral(QUILLON_RUNTIME "/Config/StyleSheet.css").toStdU16String().c_str());
 }

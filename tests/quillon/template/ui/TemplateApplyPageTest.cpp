@@ -147,7 +147,7 @@ TEST_F(TemplateApplyPage, EachDeviceGetsItsOwnMarkAndDetails)
     }
     EXPECT_EQ(DayNightOf("127.0.26.1"), 2);
     EXPECT_EQ(DayNightOf("127.0.26.4"), 2);  // the sections before the encoding reached it
-    EXPECT_TRUE(window->grab().save(QStringLiteral(SHOT_DIR "/template_apply_page.png")));
+    EXPECT_TRUE(window->grab().save(QStringLiteral("template_apply_page.png")));
 
     // The file changes after the run: "Details" still shows what the run applied.
     ASSERT_EQ(WriteTemplateFile("apply.xml", Template(5)), TEMPLATE_SAVE_OK);
@@ -161,7 +161,7 @@ TEST_F(TemplateApplyPage, EachDeviceGetsItsOwnMarkAndDetails)
         for (auto row : {details->MainRow(CTemplateApplyResultDlg::S_FRAMERATE),
                          details->VideoRowAt(CTemplateApplyResultDlg::V_COLOR)})
             icons.push_back(Narrow(row.iconImage));
-        modal->grab().save(QStringLiteral(SHOT_DIR "/template_details.png"));
+        modal->grab().save(QStringLiteral("template_details.png"));
         PressEsc(modal);
     });
     POINT pt {0, 0};
