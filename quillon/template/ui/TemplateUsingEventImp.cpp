@@ -450,10 +450,10 @@ void* CTemplateUsingEventImp::FindOrInsertGroup(const std::u16string& group)
     // Behind the nearest preceding group that is present, so that the groups
     // keep their order whatever order the devices come in.
     void* after = nullptr;
-    for (std::u16string prev = GetDeviceCategory(group); !prev.empty() && !after; prev = GetDeviceCategory(prev)) {
+    int steps = 0;  // bounded: the chain comes from the device-type table
+    for (std::u16string prev = GetDeviceCategory(group); !prev.empty() && !after && steps < 64;
+         prev = GetDeviceCategory(prev), ++steps)
         after = m_pTree->FindChildItem(prev.c_str(), SFTREE_ROOT);
-        if (prev == group) break;  // a table that loops back
-    }
     item = m_pTree->InsertItem(group.c_str(), SFTREE_ROOT, after);
     m_pTree->SetItemData(item, kGroupData);
     return item;
