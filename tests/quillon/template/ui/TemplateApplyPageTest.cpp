@@ -7,6 +7,7 @@
 #include "template/ui/TemplateApplyResultDlg.h"
 #include "template/ui/TemplatePeerPages.h"
 #include "TemplateApplyFixture.h"
+#include "quillon/template/TemplateTestRecords.h"
 
 #include <QKeyEvent>
 
@@ -15,26 +16,14 @@
 
 namespace {
 
-std::string Formats(int n)
-{
-    std::string s = "[";
-    for (int i = 0; i < n; ++i)
-        s += std::string(i ? "," : "") +
-             R"({"VideoEnable":true,"AudioEnable":false,"Video":{"Compression":"H.265","FPS":25,"BitRate":4096,"Width":1920,"Height":1080},"Audio":{"Compression":"G.711A"}})";
-    return s + "]";
-}
-
-// Device clock at 20:00:01: the night profile takes a by-time template's values.
-const char* kClock = "ea070000 0c000000 0e000000 14000000 00000000 01000000";
-
 std::string Camera(const std::string& ip, int mainFormats, const std::string& extra = "", const char* type = "IPC")
 {
     char mac[32];
     std::snprintf(mac, sizeof mac, "02:00:00:00:1b:%02x", std::stoi(ip.substr(ip.rfind('.') + 1)));
     return R"({"mac":")" + std::string(mac) + R"(","ip":")" + ip +
            R"(","deviceType":")" + type + R"(","videoInputs":1,"accounts":[{"user":"admin","password":"Admin123456"}],)" +
-           R"("devConfigRecords":{"8":")" + kClock + R"("},"channelConfigs":{"Encode":[{"MainFormat":)" +
-           Formats(mainFormats) + R"(,"ExtraFormat":)" + Formats(3) + "}]}" + extra + "}";
+           R"("devConfigRecords":{"8":")" + kTemplateTestClock + R"("},"channelConfigs":{"Encode":[{"MainFormat":)" +
+           TemplateTestFormats(mainFormats) + R"(,"ExtraFormat":)" + TemplateTestFormats(3) + "}]}" + extra + "}";
 }
 
 std::string Fleet(const std::vector<std::string>& devices)
@@ -46,24 +35,8 @@ std::string Fleet(const std::vector<std::string>& devices)
 
 tagTEMPLATEINFO Template(int brightness = 61)
 {
-    tagTEMPLATEINFO t {};
-    std::u16string kind = u"IPC";
-    std::copy(kind.begin(), kind.end(), t.DeviceType);
-    t.VideoColor = {1, TEMPLATE_COLOR_SOFT, brightness, 52, 47, 58, 0};
-    t.BLCMode = {1, 0, 70, 0, 0};
-    t.DayNightMode = {1, 2, 0};
-    t.FileManageMode = {1, TEMPLATE_FILEMANAGE_BYTIME, 8, 0, 0, 20, 0, 0};
-    t.Encode.MStreamNType = 1;
-    t.Encode.MStreamNFrameRate = 12;
-    t.Encode.MStreamNBitRate = 2048;
-    t.Encode.MStreamNWidth = 1280;
-    t.Encode.MStreamNHeight = 720;
-    t.Encode.MStreamNBitRateControl = 1;
-    t.Encode.EStreamMEnable = 1;
-    t.Encode.EStreamNFrameRate = 10;
-    std::strcpy(t.Encode.MStreamNCodeMode, "H.264H");
-    std::strcpy(t.Encode.EStreamNCodeMode, "H.264");
-    std::strcpy(t.Encode.MAudioEncode, "G.711A");
+    tagTEMPLATEINFO t = TemplateTestRecord();
+    t.VideoColor.Brightness = brightness;
     return t;
 }
 
