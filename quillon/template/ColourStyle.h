@@ -5,9 +5,10 @@
 
 #include "template/TemplateInfo.h"
 
-struct TemplateColourStyle {
+struct TemplateColourStyle
+{
     int32_t value;
-    const char16_t* name;  // untranslated key
+    const char16_t* name; // untranslated key
 };
 
 constexpr TemplateColourStyle kTemplateColourStyles[] = {
@@ -21,6 +22,7 @@ constexpr TemplateColourStyle kTemplateColourStyles[] = {
 inline const char16_t* TemplateColourStyleName(int32_t value)
 {
     for (const TemplateColourStyle& s : kTemplateColourStyles)
-        if (s.value == value) return s.name;
+        if (s.value == value)
+            return s.name;
     return nullptr;
 }

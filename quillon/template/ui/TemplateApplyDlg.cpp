@@ -17,14 +17,15 @@ RECT Moved(RECT r, int dx, int dy)
     r.bottom += dy;
     return r;
 }
-}  // namespace
+} // namespace
 
 CTemplateApplyDlg::CTemplateApplyDlg(const std::shared_ptr<CTemplateUsingEventImp>& owner) : m_wpOwner(owner) {}
 
 CTemplateApplyDlg::~CTemplateApplyDlg()
 {
     // The window reports to this controller: it goes with it.
-    if (m_pDlg) DestroySFDialog(m_pDlg);
+    if (m_pDlg)
+        DestroySFDialog(m_pDlg);
 }
 
 std::shared_ptr<CTemplateApplyDlg> CTemplateApplyDlg::Create(const std::shared_ptr<CTemplateUsingEventImp>& owner)
@@ -41,7 +42,8 @@ int CTemplateApplyDlg::CreateDlg()
     auto owner = m_wpOwner.lock();
     void* parent = owner ? owner->ISFViewEvent::GetUIWnd() : nullptr;
     m_pDlg = CreateSFDialog(this, parent, 0);
-    if (!m_pDlg) return 0;
+    if (!m_pDlg)
+        return 0;
     m_pDlg->SetSkin(&style);
     m_pDlg->Create(u"Apply Template", nullptr);
     m_pDlg->SetWindowTextW(GetLangText(u"Apply Template"));
@@ -54,19 +56,20 @@ int CTemplateApplyDlg::CreateDlg()
 
 int CTemplateApplyDlg::OnInitDialog(int create)
 {
-    if (!create) return 1;
+    if (!create)
+        return 1;
     void* wnd = ISFDialogEvent::GetUIWnd();
     m_pStaticText = CreateSFStatic(static_cast<ISFStaticEvent*>(this));
-    m_pStaticText->Create(GetLangText(u""), 0x10000000, RECT {130, 50, 430, 60}, wnd, 0);
+    m_pStaticText->Create(GetLangText(u""), 0x10000000, RECT{130, 50, 430, 60}, wnd, 0);
     m_pStaticText->SetTextAlignFlag(4);
     m_pStaticText->SetWordWrap(1);
     m_pStaticText->SetWrapAnywhere(1);
 
     m_pProgress = CreateSFProgressCtrl(nullptr);
-    m_pProgress->Create(0x10000000, RECT {0, 0, 300, 20}, wnd, 0, u"");
+    m_pProgress->Create(0x10000000, RECT{0, 0, 300, 20}, wnd, 0, u"");
 
     m_pPicWait = CreateSFPictureEx(nullptr);
-    m_pPicWait->Create(u"", 0x10000000, RECT {0, 0, 30, 30}, wnd, 0);
+    m_pPicWait->Create(u"", 0x10000000, RECT{0, 0, 30, 30}, wnd, 0);
     m_pPicWait->Load(u"waitting.gif", 1);
     m_pPicWait->ShowWindow(0);
 
@@ -76,10 +79,10 @@ int CTemplateApplyDlg::OnInitDialog(int create)
     skin.pressedImage = u"primary_button_press.png";
     skin.disabledImage = u"primary_button_disable.png";
     m_pBtnCancel = CreateSFButton(nullptr);
-    m_pBtnCancel->Create(GetLangText(u"Cancel"), 0x10000000, RECT {0, 0, 80, 30}, wnd, 506);
+    m_pBtnCancel->Create(GetLangText(u"Cancel"), 0x10000000, RECT{0, 0, 80, 30}, wnd, 506);
     m_pBtnCancel->SetSkin(&skin);
     m_pBtnOK = CreateSFButton(nullptr);
-    m_pBtnOK->Create(GetLangText(u"OK"), 0x10000000, RECT {0, 0, 80, 30}, wnd, 505);
+    m_pBtnOK->Create(GetLangText(u"OK"), 0x10000000, RECT{0, 0, 80, 30}, wnd, 505);
     m_pBtnOK->SetSkin(&skin);
     Layout();
     return 1;
@@ -87,13 +90,14 @@ int CTemplateApplyDlg::OnInitDialog(int create)
 
 void CTemplateApplyDlg::Layout()
 {
-    if (!m_pStaticText || !m_pDlg) return;
+    if (!m_pStaticText || !m_pDlg)
+        return;
     const RECT t = m_pStaticText->GetGeometry();
-    RECT bar = Moved(RECT {0, 0, 300, 20}, t.left, t.bottom + 20);
+    RECT bar = Moved(RECT{0, 0, 300, 20}, t.left, t.bottom + 20);
     m_pProgress->MoveWindow(&bar);
-    RECT wait = Moved(RECT {0, 0, 30, 30}, (t.left + t.right) / 2, t.bottom + 20);
+    RECT wait = Moved(RECT{0, 0, 30, 30}, (t.left + t.right) / 2, t.bottom + 20);
     m_pPicWait->MoveWindow(&wait);
-    RECT ok {bar.left + 220, bar.bottom + 40, bar.left + 300, bar.bottom + 70};
+    RECT ok{bar.left + 220, bar.bottom + 40, bar.left + 300, bar.bottom + 70};
     m_pBtnOK->MoveWindow(&ok);
     RECT cancel = Moved(ok, ok.right + 10 - ok.left, 0);
     m_pBtnCancel->MoveWindow(&cancel);
@@ -109,7 +113,8 @@ std::u16string CTemplateApplyDlg::PathText() const
 
 void CTemplateApplyDlg::RefreshPrompt()
 {
-    if (!m_pStaticText) return;
+    if (!m_pStaticText)
+        return;
     std::u16string text = GetLangTextString(u"configure ");
     text += QString::number(m_nDeviceCount).toStdU16String();
     text += GetLangTextString(u" device(s) using template ");
@@ -123,7 +128,8 @@ void CTemplateApplyDlg::SetDeviceCount(unsigned count)
 {
     m_nDeviceCount = count;
     RefreshPrompt();
-    if (m_pProgress) m_pProgress->SetRange(0, static_cast<int>(count));
+    if (m_pProgress)
+        m_pProgress->SetRange(0, static_cast<int>(count));
 }
 
 void CTemplateApplyDlg::SetTemplatePath(std::string path)
@@ -135,7 +141,8 @@ void CTemplateApplyDlg::SetTemplatePath(std::string path)
 void CTemplateApplyDlg::Reset()
 {
     RefreshPrompt();
-    if (!m_pProgress) return;
+    if (!m_pProgress)
+        return;
     m_pProgress->SetPos(0);
     m_pProgress->ShowWindow(0);
     m_pBtnOK->EnableWindow(1);
@@ -146,7 +153,8 @@ void CTemplateApplyDlg::Reset()
 
 void CTemplateApplyDlg::SetProgress(int position)
 {
-    if (m_pProgress) m_pProgress->SetPos(position);
+    if (m_pProgress)
+        m_pProgress->SetPos(position);
 }
 
 void CTemplateApplyDlg::OnBtnOK()
@@ -162,7 +170,8 @@ void CTemplateApplyDlg::OnBtnOK()
     auto owner = m_wpOwner.lock();
     std::shared_ptr<CTemplateConfigUILogic> logic = owner ? owner->GetConfigUILogic() : nullptr;
     // An unusable template ends the run (and closes this dialog) at once.
-    if (logic) logic->StartConfig();
+    if (logic)
+        logic->StartConfig();
 }
 
 void CTemplateApplyDlg::OnBtnCancel()
@@ -177,6 +186,8 @@ void CTemplateApplyDlg::OnBtnCancel()
     Layout();
     auto owner = m_wpOwner.lock();
     std::shared_ptr<CTemplateConfigUILogic> logic = owner ? owner->GetConfigUILogic() : nullptr;
-    if (logic) logic->Stop();
-    if (!logic || !logic->IsRunning()) m_pDlg->MFCCancel();
+    if (logic)
+        logic->Stop();
+    if (!logic || !logic->IsRunning())
+        m_pDlg->MFCCancel();
 }

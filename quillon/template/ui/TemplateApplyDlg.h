@@ -11,7 +11,11 @@
 
 class CTemplateUsingEventImp;
 
-class CTemplateApplyDlg : public ISFDialogEvent, public ISFButtonEvent, public ISFStaticEvent {
+class CTemplateApplyDlg
+    : public ISFDialogEvent
+    , public ISFButtonEvent
+    , public ISFStaticEvent
+{
 public:
     explicit CTemplateApplyDlg(const std::shared_ptr<CTemplateUsingEventImp>& owner);
     ~CTemplateApplyDlg() override;

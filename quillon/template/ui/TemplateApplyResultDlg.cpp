@@ -14,7 +14,14 @@
 
 namespace {
 
-enum Kind { K_COMBO, K_SLIDER, K_EDIT, K_RADIO, K_TEXT };
+enum Kind
+{
+    K_COMBO,
+    K_SLIDER,
+    K_EDIT,
+    K_RADIO,
+    K_TEXT
+};
 
 const unsigned kGrey = 0x808080;
 const unsigned kBlack = 0;
@@ -26,63 +33,61 @@ const char16_t* const kBitRateControls[] = {u"CBR", u"VBR"};
 const char16_t* const kVideoStandards[] = {u"PAL", u"NTSC"};
 const char16_t* const kDayNight[] = {u"Color", u"Auto", u"BlackWhite"};
 
-std::u16string Number(int value)
-{
-    return QString::number(value).toStdU16String();
-}
+std::u16string Number(int value) { return QString::number(value).toStdU16String(); }
 
 // A table's translated name, or the number for a value outside it.
-template <size_t N> std::u16string Name(const char16_t* const (&table)[N], int value)
+template <size_t N>
+std::u16string Name(const char16_t* const (&table)[N], int value)
 {
-    if (value >= 0 && static_cast<size_t>(value) < N) return GetLangTextString(table[value]);
+    if (value >= 0 && static_cast<size_t>(value) < N)
+        return GetLangTextString(table[value]);
     return Number(value);
 }
 
 void Fill(CSFComboBox* box, const std::u16string& text)
 {
-    if (!box) return;
+    if (!box)
+        return;
     box->Clear();
     box->AddString(text.c_str());
 }
 
-RECT Rect(int l, int t, int r, int b)
-{
-    return RECT {l, t, r, b};
-}
+RECT Rect(int l, int t, int r, int b) { return RECT{l, t, r, b}; }
 
-RECT MovedTo(const RECT& r, int x, int y)
-{
-    return Rect(x, y, x + (r.right - r.left), y + (r.bottom - r.top));
-}
+RECT MovedTo(const RECT& r, int x, int y) { return Rect(x, y, x + (r.right - r.left), y + (r.bottom - r.top)); }
 
 void SetIcon(CTemplateApplyResultDlg::Row& row, const char16_t* image)
 {
-    if (!row.icon) return;
+    if (!row.icon)
+        return;
     row.icon->SetImage(image, false);
     row.iconImage = image;
 }
 
 void Show(CSFStatic* w, int show)
 {
-    if (w) w->ShowWindow(show);
+    if (w)
+        w->ShowWindow(show);
 }
 
 void Colour(CSFStatic* w, unsigned colour)
 {
-    if (w) w->SetTextColor(colour);
+    if (w)
+        w->SetTextColor(colour);
 }
 
-}  // namespace
+} // namespace
 
-struct CTemplateApplyResultDlg::RowSpec {
+struct CTemplateApplyResultDlg::RowSpec
+{
     Row* row;
-    const char16_t* label;  // null: the row has no label
+    const char16_t* label; // null: the row has no label
     Kind kind;
     unsigned id;
-    bool shares;  // takes the place of the row above
+    bool shares; // takes the place of the row above
     bool hidden;
     bool icon;
-    int min, max, pos;  // slider range set at creation; min > max: none
+    int min, max, pos; // slider range set at creation; min > max: none
 };
 
 CTemplateApplyResultDlg::CTemplateApplyResultDlg(const std::shared_ptr<ISFViewEvent>& owner) : m_wpOwner(owner)
@@ -94,11 +99,12 @@ CTemplateApplyResultDlg::CTemplateApplyResultDlg(const std::shared_ptr<ISFViewEv
 CTemplateApplyResultDlg::~CTemplateApplyResultDlg()
 {
     // The window reports to this controller: it goes with it.
-    if (m_pDlg) DestroySFDialog(m_pDlg);
+    if (m_pDlg)
+        DestroySFDialog(m_pDlg);
 }
 
-std::shared_ptr<CTemplateApplyResultDlg> CTemplateApplyResultDlg::CreateInstance(
-    const std::shared_ptr<ISFViewEvent>& owner)
+std::shared_ptr<CTemplateApplyResultDlg>
+CTemplateApplyResultDlg::CreateInstance(const std::shared_ptr<ISFViewEvent>& owner)
 {
     auto dlg = std::make_shared<CTemplateApplyResultDlg>(owner);
     dlg->CreateDetailsDialog();
@@ -111,7 +117,8 @@ int CTemplateApplyResultDlg::CreateDetailsDialog()
     SetDialogFrameStyle(&style);
     auto owner = m_wpOwner.lock();
     m_pDlg = CreateSFDialog(this, owner ? owner->GetUIWnd() : nullptr, 0);
-    if (!m_pDlg) return 0;
+    if (!m_pDlg)
+        return 0;
     m_pDlg->SetSkin(&style);
     m_pDlg->Create(u"Details", nullptr);
     m_pDlg->SetWindowTextW(GetLangText(u"Details"));
@@ -124,12 +131,14 @@ int CTemplateApplyResultDlg::CreateDetailsDialog()
 
 void CTemplateApplyResultDlg::OnDlgKeyDown(unsigned int, unsigned int key)
 {
-    if ((key == 27 || key == 13) && m_pDlg) m_pDlg->MFCCancel();
+    if ((key == 27 || key == 13) && m_pDlg)
+        m_pDlg->MFCCancel();
 }
 
 int CTemplateApplyResultDlg::OnInitDialog(int create)
 {
-    if (!create) return 1;
+    if (!create)
+        return 1;
     void* wnd = ISFDialogEvent::GetUIWnd();
     m_pBtnClose = CreateCloseButton(2, wnd, static_cast<ISFButtonEvent*>(this), 550);
 
@@ -142,15 +151,17 @@ int CTemplateApplyResultDlg::OnInitDialog(int create)
 
     m_pPicLine = CreateSFPictureCtrl(nullptr);
     m_pPicLine->SetImage(u"border.png", false);
-    m_pPicLine->Create(u"", 0x10000000, Rect(25, title.bottom + 5, 525, title.bottom + 7), wnd, static_cast<unsigned>(-1));
+    m_pPicLine->Create(u"", 0x10000000, Rect(25, title.bottom + 5, 525, title.bottom + 7), wnd,
+                       static_cast<unsigned>(-1));
 
-    const char16_t* combo[] = {u"ComboBox.png", u"0,2,150,22", u"0,2,150,22", u"0,86,150,23", u"0,30,150,23",
-                               u"0,30,150,22", u"0,2,150,22", u"0,30,150,22"};
-    SFWString* comboFields[] = {&m_ComboStyle.comboImage,       &m_ComboStyle.comboNormalRect,
-                                &m_ComboStyle.comboHoverRect,   &m_ComboStyle.comboOpenBelowRect,
+    const char16_t* combo[] = {u"ComboBox.png", u"0,2,150,22",  u"0,2,150,22", u"0,86,150,23",
+                               u"0,30,150,23",  u"0,30,150,22", u"0,2,150,22", u"0,30,150,22"};
+    SFWString* comboFields[] = {&m_ComboStyle.comboImage,         &m_ComboStyle.comboNormalRect,
+                                &m_ComboStyle.comboHoverRect,     &m_ComboStyle.comboOpenBelowRect,
                                 &m_ComboStyle.comboOpenAboveRect, &m_ComboStyle.comboDisabledRect,
-                                &m_ComboStyle.comboRect6,       &m_ComboStyle.comboRect7};
-    for (int i = 0; i < 8; ++i) *comboFields[i] = combo[i];
+                                &m_ComboStyle.comboRect6,         &m_ComboStyle.comboRect7};
+    for (int i = 0; i < 8; ++i)
+        *comboFields[i] = combo[i];
     for (SFWString* f : {&m_ComboStyle.comboDrawMode1, &m_ComboStyle.comboDrawMode2, &m_ComboStyle.comboDrawMode3,
                          &m_ComboStyle.comboDrawMode4, &m_ComboStyle.comboDrawMode5, &m_ComboStyle.comboDrawMode6,
                          &m_ComboStyle.comboDrawMode7})
@@ -186,8 +197,8 @@ int CTemplateApplyResultDlg::OnInitDialog(int create)
     return 1;
 }
 
-void CTemplateApplyResultDlg::BuildRow(Row& row, const RowSpec& spec, bool encode, const RECT& label,
-                                       const RECT& value, const RECT& valueText, const RECT& icon)
+void CTemplateApplyResultDlg::BuildRow(Row& row, const RowSpec& spec, bool encode, const RECT& label, const RECT& value,
+                                       const RECT& valueText, const RECT& icon)
 {
     void* area = m_pScrollArea->GetUIWnd();
     const int show = spec.hidden ? 0 : 1;
@@ -262,7 +273,7 @@ void Advance(RECT& label, RECT& value, RECT& valueText, RECT& icon, int gap)
     valueText = MovedTo(valueText, value.right + gap, value.top);
     icon = MovedTo(icon, valueText.right + gap, valueText.top);
 }
-}  // namespace
+} // namespace
 
 RECT CTemplateApplyResultDlg::BuildEncodeSection(RECT& labelIn, RECT& valueIn, RECT& valueTextIn, RECT& iconIn)
 {
@@ -272,7 +283,7 @@ RECT CTemplateApplyResultDlg::BuildEncodeSection(RECT& labelIn, RECT& valueIn, R
     m_pEncodeHeader->Create(GetLangText(u"Encode Config"), 0x10000000, label, area, 0);
     m_pEncodeHeader->SetTextAlignFlag(0);
     auto stream = [](Row* rows, const char16_t* first, unsigned firstId, unsigned rateId, unsigned qualityId) {
-        return std::vector<RowSpec> {
+        return std::vector<RowSpec>{
             {&rows[S_STREAM], first, K_COMBO, firstId, false, false, true, 1, 0, 0},
             {&rows[S_CODEMODE], u"Encode Mode", K_COMBO, 0, false, false, true, 1, 0, 0},
             {&rows[S_STANDARD], u"Vedio Standard", K_COMBO, 0, false, false, true, 1, 0, 0},
@@ -289,9 +300,11 @@ RECT CTemplateApplyResultDlg::BuildEncodeSection(RECT& labelIn, RECT& valueIn, R
     };
     std::vector<RowSpec> rows = stream(m_main, u"Main Stream", 1210, 1204, 1205);
     rows.push_back({&m_subEnable, u"Sub Video Enable", K_RADIO, 0, false, false, true, 1, 0, 0});
-    for (const RowSpec& s : stream(m_sub, u"Sub Stream", 0, 1206, 1207)) rows.push_back(s);
+    for (const RowSpec& s : stream(m_sub, u"Sub Stream", 0, 1206, 1207))
+        rows.push_back(s);
     for (const RowSpec& s : rows) {
-        if (!s.shares) Advance(label, value, valueText, icon, 8);
+        if (!s.shares)
+            Advance(label, value, valueText, icon, 8);
         BuildRow(*s.row, s, true, label, value, valueText, icon);
     }
     Advance(label, value, valueText, icon, 8);
@@ -319,7 +332,8 @@ RECT CTemplateApplyResultDlg::BuildVideoSection(RECT& labelIn, RECT& valueIn, RE
         {&m_video[V_ALWAYSUSE], u"AlwaysUse", K_COMBO, 0, true, false, false, 1, 0, 0},
     };
     for (const RowSpec& s : rows) {
-        if (!s.shares) Advance(label, value, valueText, icon, 8);
+        if (!s.shares)
+            Advance(label, value, valueText, icon, 8);
         BuildRow(*s.row, s, false, label, value, valueText, icon);
     }
     Show(m_video[V_ALWAYSUSE].label, 0);
@@ -332,15 +346,19 @@ void CTemplateApplyResultDlg::LoadTemplate(std::string path)
     m_strTemplatePath = std::move(path);
     UpdateSummary();
     for (Row* rows : {m_main, m_sub}) {
-        if (rows[S_FRAMERATE].slider) rows[S_FRAMERATE].slider->SetRange(1, 50, 0);
-        if (rows[S_QUALITY].slider) rows[S_QUALITY].slider->SetRange(1, 6, 0);
+        if (rows[S_FRAMERATE].slider)
+            rows[S_FRAMERATE].slider->SetRange(1, 50, 0);
+        if (rows[S_QUALITY].slider)
+            rows[S_QUALITY].slider->SetRange(1, 6, 0);
     }
-    if (m_video[V_BLCLEVEL].slider) m_video[V_BLCLEVEL].slider->SetRange(1, 100, 0);
+    if (m_video[V_BLCLEVEL].slider)
+        m_video[V_BLCLEVEL].slider->SetRange(1, 100, 0);
 }
 
 void CTemplateApplyResultDlg::UpdateSummary()
 {
-    if (!m_pStaticTitle) return;
+    if (!m_pStaticTitle)
+        return;
     const std::u16string name = MultiByteToWString(m_strTemplatePath, 65001);
     std::u16string text;
     if (TestMaskBit(m_ResultMask.bytes, TEMPLATE_RESULT_STARTED))
@@ -357,12 +375,14 @@ void CTemplateApplyResultDlg::UpdateSummary()
 
 void CTemplateApplyResultDlg::ShowDeviceResult(const int* templateState, const TemplateResultMask* mask)
 {
-    if (mask) m_ResultMask = *mask;
+    if (mask)
+        m_ResultMask = *mask;
     UpdateSummary();
     FillVideoRows();
     FillEncodeRows();
     ResetResultIcons();
-    if (!templateState || *templateState != 3) return;
+    if (!templateState || *templateState != 3)
+        return;
     // A device that was never logged in to, or whose run could not read the
     // template, took no section.
     if (TestMaskBit(m_ResultMask.bytes, TEMPLATE_RESULT_LOGIN) || TestMaskBit(m_ResultMask.bytes, 7)) {
@@ -372,7 +392,8 @@ void CTemplateApplyResultDlg::ShowDeviceResult(const int* templateState, const T
     }
     for (unsigned e : {TEMPLATE_RESULT_VIDEOCOLOR, TEMPLATE_RESULT_BLC, TEMPLATE_RESULT_DAYNIGHT,
                        TEMPLATE_RESULT_FILEMANAGE, TEMPLATE_RESULT_ENCODE})
-        if (TestMaskBit(m_ResultMask.bytes, e)) MarkRows(e);
+        if (TestMaskBit(m_ResultMask.bytes, e))
+            MarkRows(e);
 }
 
 void CTemplateApplyResultDlg::MarkRows(unsigned entry)
@@ -380,7 +401,8 @@ void CTemplateApplyResultDlg::MarkRows(unsigned entry)
     auto mark = [](Row& r) { SetIcon(r, kError); };
     switch (entry) {
     case TEMPLATE_RESULT_VIDEOCOLOR:
-        for (VideoRow r : {V_COLOR, V_BRIGHTNESS, V_CONTRAST, V_GAMMA, V_SATURATION}) mark(m_video[r]);
+        for (VideoRow r : {V_COLOR, V_BRIGHTNESS, V_CONTRAST, V_GAMMA, V_SATURATION})
+            mark(m_video[r]);
         break;
     case TEMPLATE_RESULT_BLC:
         mark(m_video[V_BLC]);
@@ -408,20 +430,22 @@ void CTemplateApplyResultDlg::ResetResultIcons()
 {
     auto ok = [](Row& r) { SetIcon(r, kOk); };
     for (int r = 0; r < S_COUNT; ++r) {
-        if (r == S_IFRAME || r == S_SVC) continue;
+        if (r == S_IFRAME || r == S_SVC)
+            continue;
         ok(m_main[r]);
         ok(m_sub[r]);
     }
     ok(m_subEnable);
-    for (int r = 0; r <= V_FILEMANAGE; ++r) ok(m_video[r]);
+    for (int r = 0; r <= V_FILEMANAGE; ++r)
+        ok(m_video[r]);
 }
 
 void CTemplateApplyResultDlg::FillVideoRows()
 {
-    TEMPLATE_VIDEOCOLOR_INFO colour {};
-    TEMPLATE_BLC_INFO blc {};
-    TEMPLATE_DAYNIGHT_INFO dayNight {};
-    TEMPLATE_FILEMANAGE_INFO fm {};
+    TEMPLATE_VIDEOCOLOR_INFO colour{};
+    TEMPLATE_BLC_INFO blc{};
+    TEMPLATE_DAYNIGHT_INFO dayNight{};
+    TEMPLATE_FILEMANAGE_INFO fm{};
     if (m_template) {
         CTemplateXmlFile file(*m_template);
         file.ReadVideoColor(u"VideoColor", u"Channel", colour);
@@ -431,7 +455,8 @@ void CTemplateApplyResultDlg::FillVideoRows()
     }
     const char16_t* style = TemplateColourStyleName(colour.ColorMode);
     Fill(m_video[V_COLOR].combo, style ? GetLangTextString(style) : Number(colour.ColorMode));
-    const struct {
+    const struct
+    {
         VideoRow row;
         int value;
     } pictures[] = {{V_BRIGHTNESS, colour.Brightness},
@@ -526,15 +551,17 @@ void CTemplateApplyResultDlg::FillStream(Row* rows, bool main, const TEMPLATE_EN
     Fill(rows[S_AUDIOENC].combo, GetLangTextString(MultiByteToWString(cut(audioEncode), 65001).c_str()));
     for (StreamRow r : {S_IFRAME, S_SVC}) {
         Show(rows[r].label, 0);
-        if (rows[r].edit) rows[r].edit->ShowWindow(0);
-        if (rows[r].combo) rows[r].combo->ShowWindow(0);
+        if (rows[r].edit)
+            rows[r].edit->ShowWindow(0);
+        if (rows[r].combo)
+            rows[r].combo->ShowWindow(0);
         rows[r].icon->ShowWindow(0);
     }
 }
 
 void CTemplateApplyResultDlg::FillEncodeRows()
 {
-    TEMPLATE_ENCODE_INFO e {};
+    TEMPLATE_ENCODE_INFO e{};
     if (m_template) {
         CTemplateXmlFile file(*m_template);
         file.ReadEncode(u"Encode", u"Channel", e);
@@ -543,7 +570,8 @@ void CTemplateApplyResultDlg::FillEncodeRows()
     FillStream(m_sub, false, e);
 
     auto quality = [](Row& r, int bitCtrl) {
-        if (bitCtrl != 0 && bitCtrl != 1) return;
+        if (bitCtrl != 0 && bitCtrl != 1)
+            return;
         const unsigned colour = bitCtrl == 0 ? kGrey : kBlack;
         Colour(r.label, colour);
         Colour(r.valueText, colour);
@@ -558,7 +586,8 @@ void CTemplateApplyResultDlg::FillEncodeRows()
         Colour(m_sub[r].valueText, subOn ? kBlack : kGrey);
         m_sub[r].icon->ShowWindow(subOn ? 1 : 0);
     }
-    if (subOn) quality(m_sub[S_QUALITY], e.EStreamNBitRateControl);
+    if (subOn)
+        quality(m_sub[S_QUALITY], e.EStreamNBitRateControl);
     LayoutEncodeRows();
 }
 
@@ -567,26 +596,37 @@ void Place(CTemplateApplyResultDlg::Row& row, const RECT& label, const RECT& val
            const RECT& icon)
 {
     RECT l = label, v = value, t = valueText, i = icon;
-    if (row.label) row.label->MoveWindow(&l);
-    if (row.combo) row.combo->MoveWindow(&v);
-    if (row.slider) row.slider->MoveWindow(&v);
-    if (row.edit) row.edit->MoveWindow(&v);
-    if (row.radio) row.radio->MoveWindow(&v);
-    if (row.text) row.text->MoveWindow(&v);
-    if (row.valueText) row.valueText->MoveWindow(&t);
-    if (row.icon) row.icon->MoveWindow(&i);
+    if (row.label)
+        row.label->MoveWindow(&l);
+    if (row.combo)
+        row.combo->MoveWindow(&v);
+    if (row.slider)
+        row.slider->MoveWindow(&v);
+    if (row.edit)
+        row.edit->MoveWindow(&v);
+    if (row.radio)
+        row.radio->MoveWindow(&v);
+    if (row.text)
+        row.text->MoveWindow(&v);
+    if (row.valueText)
+        row.valueText->MoveWindow(&t);
+    if (row.icon)
+        row.icon->MoveWindow(&i);
 }
-}  // namespace
+} // namespace
 
 void CTemplateApplyResultDlg::LayoutEncodeRows()
 {
     RECT label = Rect(60, 0, 180, 24), value = Rect(0, 0, 150, 22), valueText = Rect(0, 0, 20, 24),
          icon = Rect(0, 0, 20, 20);
-    if (m_pEncodeHeader) m_pEncodeHeader->MoveWindow(&label);
+    if (m_pEncodeHeader)
+        m_pEncodeHeader->MoveWindow(&label);
     std::vector<Row*> rows;
-    for (int r = S_STREAM; r <= S_AUDIOENC; ++r) rows.push_back(&m_main[r]);
+    for (int r = S_STREAM; r <= S_AUDIOENC; ++r)
+        rows.push_back(&m_main[r]);
     rows.push_back(&m_subEnable);
-    for (int r = S_STREAM; r <= S_AUDIOENC; ++r) rows.push_back(&m_sub[r]);
+    for (int r = S_STREAM; r <= S_AUDIOENC; ++r)
+        rows.push_back(&m_sub[r]);
     for (Row* row : rows) {
         Advance(label, value, valueText, icon, 10);
         Place(*row, label, value, valueText, icon);
@@ -599,16 +639,19 @@ void CTemplateApplyResultDlg::LayoutVideoRows()
     // The section title stands where the row after the last encode row would.
     RECT label = Rect(60, 748, 180, 772), value = Rect(0, 0, 150, 22), valueText = Rect(0, 0, 20, 24),
          icon = Rect(0, 0, 20, 20);
-    if (m_pVideoHeader) m_pVideoHeader->MoveWindow(&label);
+    if (m_pVideoHeader)
+        m_pVideoHeader->MoveWindow(&label);
     for (int r = V_COLOR; r < V_COUNT; ++r) {
-        if (r != V_ALWAYSUSE) Advance(label, value, valueText, icon, 8);
+        if (r != V_ALWAYSUSE)
+            Advance(label, value, valueText, icon, 8);
         Place(m_video[r], label, value, valueText, icon);
     }
 }
 
 void CTemplateApplyResultDlg::LayoutFrame()
 {
-    if (!m_pStaticTitle || !m_pPicLine || !m_pScrollArea || !m_pDlg) return;
+    if (!m_pStaticTitle || !m_pPicLine || !m_pScrollArea || !m_pDlg)
+        return;
     const RECT r = m_pStaticTitle->GetGeometry();
     RECT line = Rect(25, r.bottom + 5, 525, r.bottom + 7);
     m_pPicLine->MoveWindow(&line);

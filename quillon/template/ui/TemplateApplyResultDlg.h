@@ -10,33 +10,63 @@
 #include <memory>
 #include <string>
 
-class CTemplateApplyResultDlg : public ISFDialogEvent,
-                                public ISFButtonEvent,
-                                public ISFStaticEvent,
-                                public ISFRadioBoxEvent,
-                                public ISFSliderCtrlEvent,
-                                public ISFComboBoxEvent,
-                                public ISFEditCtrlEvent,
-                                public ISFPictureCtrlEvent {
+class CTemplateApplyResultDlg
+    : public ISFDialogEvent
+    , public ISFButtonEvent
+    , public ISFStaticEvent
+    , public ISFRadioBoxEvent
+    , public ISFSliderCtrlEvent
+    , public ISFComboBoxEvent
+    , public ISFEditCtrlEvent
+    , public ISFPictureCtrlEvent
+{
 public:
     // One row: its label, one value widget, a value text on slider rows, an icon.
-    struct Row {
+    struct Row
+    {
         CSFStatic* label = nullptr;
         CSFComboBox* combo = nullptr;
         CSFSliderCtrl* slider = nullptr;
         CSFEditCtrl* edit = nullptr;
         CSFRadioBox* radio = nullptr;
-        CSFStatic* text = nullptr;  // the time text of the "Day Start Time" row
+        CSFStatic* text = nullptr; // the time text of the "Day Start Time" row
         CSFStatic* valueText = nullptr;
         CSFPictureCtrl* icon = nullptr;
-        const char16_t* iconImage = nullptr;  // the picture the icon shows
+        const char16_t* iconImage = nullptr; // the picture the icon shows
     };
     // Rows of one stream of the Encode Config section.
-    enum StreamRow { S_STREAM, S_CODEMODE, S_STANDARD, S_RESOLUTION, S_FRAMERATE, S_BITCTRL, S_QUALITY, S_BITRATE,
-                     S_AUDIO, S_AUDIOENC, S_IFRAME, S_SVC, S_COUNT };
+    enum StreamRow
+    {
+        S_STREAM,
+        S_CODEMODE,
+        S_STANDARD,
+        S_RESOLUTION,
+        S_FRAMERATE,
+        S_BITCTRL,
+        S_QUALITY,
+        S_BITRATE,
+        S_AUDIO,
+        S_AUDIOENC,
+        S_IFRAME,
+        S_SVC,
+        S_COUNT
+    };
     // Rows of the Video Config section.
-    enum VideoRow { V_COLOR, V_BRIGHTNESS, V_CONTRAST, V_GAMMA, V_SATURATION, V_BLC, V_BLCLEVEL, V_DAYNIGHT,
-                    V_FILEMANAGE, V_DAYSTART, V_ALWAYSUSE, V_COUNT };
+    enum VideoRow
+    {
+        V_COLOR,
+        V_BRIGHTNESS,
+        V_CONTRAST,
+        V_GAMMA,
+        V_SATURATION,
+        V_BLC,
+        V_BLCLEVEL,
+        V_DAYNIGHT,
+        V_FILEMANAGE,
+        V_DAYSTART,
+        V_ALWAYSUSE,
+        V_COUNT
+    };
 
     explicit CTemplateApplyResultDlg(const std::shared_ptr<ISFViewEvent>& owner);
     ~CTemplateApplyResultDlg() override;

@@ -13,10 +13,7 @@ namespace {
 const unsigned kManagerId = 1083;
 const unsigned kApplyId = 1084;
 
-RECT Rect(int l, int t, int r, int b)
-{
-    return RECT {l, t, r, b};
-}
+RECT Rect(int l, int t, int r, int b) { return RECT{l, t, r, b}; }
 
 void ModeSkin(ImageRadioBox& skin, const char16_t* image)
 {
@@ -24,7 +21,7 @@ void ModeSkin(ImageRadioBox& skin, const char16_t* image)
         skin.uncheckedHoverImage = skin.uncheckedPressedImage = skin.checkedDisabledImage =
             skin.uncheckedDisabledImage = image;
 }
-}  // namespace
+} // namespace
 
 CTemplateEventImp::CTemplateEventImp(TemplatePageShell shell) : m_shell(std::move(shell)) {}
 
@@ -45,7 +42,8 @@ std::shared_ptr<CTemplateEventImp> CTemplateEventImp::Create(TemplatePageShell s
 int CTemplateEventImp::CreateView()
 {
     m_pView = CreateSFView(this);
-    if (!m_pView) return 0;
+    if (!m_pView)
+        return 0;
     m_pView->SetBGClr(0xFFFFFF);
     m_pView->SetFrameClr(0xFFFFFF, 1);
     m_pView->Create(nullptr, u"Template", 0x40000000, Rect(68, 0, 1000, 62), m_shell.parentWindow, 108);
@@ -82,14 +80,17 @@ int CTemplateEventImp::OnCreate()
 
 void CTemplateEventImp::OnSize(unsigned int, int width, int height)
 {
-    if (!m_pRadioManager) return;
+    if (!m_pRadioManager)
+        return;
     RECT r = Rect(0, 0, width / 2, 60);
     m_pRadioManager->MoveWindow(&r);
     r = Rect(width / 2, 0, width / 2 + width / 2, 60);
     m_pRadioApply->MoveWindow(&r);
     RECT page = Rect(0, 60, width, height - 2);
-    if (m_spEditPage && m_spEditPage->GetView()) m_spEditPage->GetView()->MoveWindow(&page);
-    if (m_spUsingPage && m_spUsingPage->GetView()) m_spUsingPage->GetView()->MoveWindow(&page);
+    if (m_spEditPage && m_spEditPage->GetView())
+        m_spEditPage->GetView()->MoveWindow(&page);
+    if (m_spUsingPage && m_spUsingPage->GetView())
+        m_spUsingPage->GetView()->MoveWindow(&page);
 }
 
 std::shared_ptr<CDeviceListUILogic> CTemplateEventImp::GetDeviceListUILogic() const
@@ -99,21 +100,26 @@ std::shared_ptr<CDeviceListUILogic> CTemplateEventImp::GetDeviceListUILogic() co
 
 void CTemplateEventImp::SwitchMode(int apply)
 {
-    if (m_spUsingPage && m_spUsingPage->GetView()) m_spUsingPage->GetView()->ShowWindow(apply ? 1 : 0);
-    if (m_spEditPage && m_spEditPage->GetView()) m_spEditPage->GetView()->ShowWindow(apply ? 0 : 1);
-    if (m_pRadioApply) m_pRadioApply->SetCheck(apply ? 1 : 0);
-    if (m_pRadioManager) m_pRadioManager->SetCheck(apply ? 0 : 1);
+    if (m_spUsingPage && m_spUsingPage->GetView())
+        m_spUsingPage->GetView()->ShowWindow(apply ? 1 : 0);
+    if (m_spEditPage && m_spEditPage->GetView())
+        m_spEditPage->GetView()->ShowWindow(apply ? 0 : 1);
+    if (m_pRadioApply)
+        m_pRadioApply->SetCheck(apply ? 1 : 0);
+    if (m_pRadioManager)
+        m_pRadioManager->SetCheck(apply ? 0 : 1);
 }
 
 void CTemplateEventImp::RADIO_OnClicked(int checked, int id, POINT)
 {
     if (static_cast<unsigned>(id) == kManagerId) {
-        if (!m_pRadioManager->GetCheck()) {  // already in manager mode: the click only toggled it
+        if (!m_pRadioManager->GetCheck()) { // already in manager mode: the click only toggled it
             m_pRadioManager->SetCheck(1);
             return;
         }
         m_pRadioManager->SetCheck(checked ? 0 : 1);
-        if (m_spUsingPage) m_spUsingPage->OnReturn();
+        if (m_spUsingPage)
+            m_spUsingPage->OnReturn();
     } else if (static_cast<unsigned>(id) == kApplyId) {
         if (!m_pRadioManager->GetCheck()) {
             m_pRadioApply->SetCheck(1);
@@ -139,7 +145,8 @@ bool CTemplateEventImp::FilterDevice(const SearchDeviceRecord& record)
 
 void CTemplateEventImp::InsertDevice(const SearchDeviceRecord& record, bool, int position)
 {
-    if (record.ipVersion != 4 || !m_spUsingPage) return;
+    if (record.ipVersion != 4 || !m_spUsingPage)
+        return;
     const std::string type = FixedText(record.deviceType);
     const char16_t* label = u"Others";
     bool pass = true;
@@ -163,22 +170,28 @@ void CTemplateEventImp::InsertDevice(const SearchDeviceRecord& record, bool, int
     default:
         break;
     }
-    if (!pass) return;
+    if (!pass)
+        return;
     m_spUsingPage->AddDevice(label, FixedText(record.ip), position);
 }
 
 void CTemplateEventImp::MovePage(RECT* rect)
 {
-    if (m_pView && rect) m_pView->MoveWindow(rect);
+    if (m_pView && rect)
+        m_pView->MoveWindow(rect);
 }
 
 void CTemplateEventImp::ShowPage(int show)
 {
-    if (!m_pView) return;
+    if (!m_pView)
+        return;
     m_pView->ShowWindow(show);
-    if (!show) return;
+    if (!show)
+        return;
     // Each showing starts in manager mode with the editor back in its first state.
-    if (m_spEditPage) m_spEditPage->SetPageState(0);
+    if (m_spEditPage)
+        m_spEditPage->SetPageState(0);
     SwitchMode(0);
-    if (m_spEditPage) m_spEditPage->ResetEditPage();
+    if (m_spEditPage)
+        m_spEditPage->ResetEditPage();
 }

@@ -16,17 +16,20 @@ class CTemplateUsingEventImp;
 class ITemplateManagerPage;
 
 // What the page is given of the main window.
-struct TemplatePageShell {
+struct TemplatePageShell
+{
     void* parentWindow = nullptr;
     std::weak_ptr<CMainFrameEventImp> owner;
     std::function<std::shared_ptr<CDeviceListUILogic>()> deviceList;
 };
 
-class CTemplateEventImp : public ISFViewEvent,
-                          public ISFRadioBoxEvent,
-                          public IMainFramePage,
-                          public ITemplatePage,
-                          public std::enable_shared_from_this<CTemplateEventImp> {
+class CTemplateEventImp
+    : public ISFViewEvent
+    , public ISFRadioBoxEvent
+    , public IMainFramePage
+    , public ITemplatePage
+    , public std::enable_shared_from_this<CTemplateEventImp>
+{
 public:
     explicit CTemplateEventImp(TemplatePageShell shell);
     ~CTemplateEventImp() override;

@@ -19,7 +19,8 @@ std::shared_ptr<CDeviceListModule> DeviceListOf(const std::shared_ptr<CMainFrame
 std::shared_ptr<IMainFramePage> CreateTemplatePage(const std::weak_ptr<CMainFrameEventImp>& frame)
 {
     auto main = frame.lock();
-    if (!main) return nullptr;
+    if (!main)
+        return nullptr;
     TemplatePageShell shell;
     shell.parentWindow = main->GetMainWnd();
     shell.owner = frame;
@@ -40,4 +41,4 @@ std::shared_ptr<IMainFramePage> CreateTemplatePage(const std::weak_ptr<CMainFram
 
 QUILLON_REGISTER_MAIN_FRAME_PAGE(PAGE_TEMPLATE, kCreationStep, &CreateTemplatePage);
 
-}  // namespace
+} // namespace

@@ -12,7 +12,8 @@
 class CTemplateEventImp;
 class CTemplateUsingEventImp;
 
-class ITemplateManagerPage {
+class ITemplateManagerPage
+{
 public:
     virtual ~ITemplateManagerPage() = default;
     virtual CSFView* GetView() = 0;
@@ -33,7 +34,8 @@ public:
     virtual void ResetEditPage() = 0;
 };
 
-class ITemplateSummaryView {
+class ITemplateSummaryView
+{
 public:
     virtual ~ITemplateSummaryView() = default;
     virtual CSFView* GetView() = 0;
@@ -41,7 +43,8 @@ public:
     virtual void SetTemplateInfo(const tagTEMPLATEINFO& info) = 0;
 };
 
-class ITemplateOpenDialog {
+class ITemplateOpenDialog
+{
 public:
     virtual ~ITemplateOpenDialog() = default;
     // Lets the user pick a template file and hands it to the application page.

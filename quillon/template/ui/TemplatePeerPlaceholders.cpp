@@ -12,26 +12,28 @@
 
 namespace {
 
-class CPlaceholderView : public ISFViewEvent {
+class CPlaceholderView : public ISFViewEvent
+{
 public:
     CPlaceholderView(void* parent, const char16_t* name)
     {
         m_pView = CreateSFView(this);
         m_pView->SetBGClr(0xFFFFFF);
-        m_pView->Create(nullptr, name, 0x40000000, RECT {0, 0, 100, 100}, parent, 0);
+        m_pView->Create(nullptr, name, 0x40000000, RECT{0, 0, 100, 100}, parent, 0);
     }
     ~CPlaceholderView() override { delete static_cast<QWidget*>(ISFViewEvent::GetUIWnd()); }
     int OnCreate() override
     {
         m_pText = CreateSFStatic(nullptr);
-        m_pText->Create(u"", 0x10000000, RECT {20, 20, 480, 300}, ISFViewEvent::GetUIWnd(), 0);
+        m_pText->Create(u"", 0x10000000, RECT{20, 20, 480, 300}, ISFViewEvent::GetUIWnd(), 0);
         m_pText->SetTextAlignFlag(0);
         m_pText->SetWordWrap(1);
         return 1;
     }
     void OnSize(unsigned int, int width, int height) override
     {
-        if (m_pText) m_pText->MoveWindow(20, 20, width - 40, height - 40);
+        if (m_pText)
+            m_pText->MoveWindow(20, 20, width - 40, height - 40);
     }
     SF_BEGIN_MSG_MAP(CPlaceholderView)
     SF_END_MSG_MAP()
@@ -40,10 +42,12 @@ public:
     CSFStatic* m_pText = nullptr;
 };
 
-class CPlaceholderManagerPage : public ITemplateManagerPage {
+class CPlaceholderManagerPage : public ITemplateManagerPage
+{
 public:
     explicit CPlaceholderManagerPage(const std::shared_ptr<CTemplateEventImp>& host)
-        : m_host(host), m_view(host->ISFViewEvent::GetUIWnd(), u"TemplateManager")
+        : m_host(host)
+        , m_view(host->ISFViewEvent::GetUIWnd(), u"TemplateManager")
     {
         m_view.m_pText->SetStaticText(GetLangText(u"Template Manager"));
     }
@@ -54,7 +58,8 @@ public:
     void SetPageState(int state) override { m_state = state; }
     void LoadTemplateFile(const std::string&) override
     {
-        if (auto host = m_host.lock()) host->SwitchMode(0);
+        if (auto host = m_host.lock())
+            host->SwitchMode(0);
     }
     void OnReturn() override { m_state = 0; }
     void ResetEditPage() override {}
@@ -65,7 +70,8 @@ private:
     int m_state = 0;
 };
 
-class CPlaceholderSummary : public ITemplateSummaryView {
+class CPlaceholderSummary : public ITemplateSummaryView
+{
 public:
     explicit CPlaceholderSummary(void* parent) : m_view(parent, u"TemplateInfo") { m_view.m_pView->ShowWindow(1); }
     CSFView* GetView() override { return m_view.m_pView; }
@@ -82,28 +88,32 @@ private:
     CPlaceholderView m_view;
 };
 
-class CPlaceholderOpenDialog : public ITemplateOpenDialog {
+class CPlaceholderOpenDialog : public ITemplateOpenDialog
+{
 public:
     CPlaceholderOpenDialog(const std::shared_ptr<CTemplateEventImp>& host,
                            const std::shared_ptr<CTemplateUsingEventImp>& page)
-        : m_host(host), m_page(page)
-    {
-    }
+        : m_host(host)
+        , m_page(page)
+    {}
     void Run() override
     {
         auto page = m_page.lock();
-        if (!page) return;
+        if (!page)
+            return;
         char16_t buffer[1024] = {0};
         if (!ShowSFFileDialog(nullptr, buffer, 1023, 1, u"xml", u"open", nullptr, 0, u"*.xml",
                               page->ISFViewEvent::GetUIWnd()))
             return;
         const std::string path = WStringToMultiByte(buffer, 65001);
-        if (!page->SelectTemplateFile(path)) return;
+        if (!page->SelectTemplateFile(path))
+            return;
         page->ShowTemplateInfo(path);
         page->SetApplyOption(3);
         page->SetTemplatePath(path);
         if (auto host = m_host.lock())
-            if (host->GetEditPage()) host->GetEditPage()->SetPageState(1);
+            if (host->GetEditPage())
+                host->GetEditPage()->SetPageState(1);
     }
 
 private:
@@ -111,7 +121,7 @@ private:
     std::weak_ptr<CTemplateUsingEventImp> m_page;
 };
 
-}  // namespace
+} // namespace
 
 std::shared_ptr<ITemplateManagerPage> CreateTemplateManagerPage(const std::shared_ptr<CTemplateEventImp>& host)
 {

@@ -24,10 +24,7 @@ namespace {
 const unsigned long kGroupData = 0xFFFFFFFFul;
 const int kPageNumber = 4;
 
-RECT Rect(int l, int t, int r, int b)
-{
-    return RECT {l, t, r, b};
-}
+RECT Rect(int l, int t, int r, int b) { return RECT{l, t, r, b}; }
 
 ImageButtonStyle AllStates(const char16_t* image)
 {
@@ -41,7 +38,8 @@ int KindOf(const std::u16string& type)
 {
     const char16_t* kinds[] = {u"IPC", u"DVR", u"NVR", u"SD"};
     for (int i = 0; i < 4; ++i)
-        if (type == kinds[i]) return i + 1;
+        if (type == kinds[i])
+            return i + 1;
     return 0;
 }
 
@@ -53,13 +51,13 @@ std::u16string KindTitle(int kind)
 
 tagTEMPLATEINFO ReadInfo(const std::string& path)
 {
-    tagTEMPLATEINFO info {};
+    tagTEMPLATEINFO info{};
     CTemplateXmlFile file(path);
-    file.ReadTemplateInfo(info);  // a part it cannot read stays zero
+    file.ReadTemplateInfo(info); // a part it cannot read stays zero
     return info;
 }
 
-}  // namespace
+} // namespace
 
 std::string TemplateIpSortKey(const std::string& ip)
 {
@@ -68,9 +66,11 @@ std::string TemplateIpSortKey(const std::string& ip)
     while (true) {
         const size_t dot = ip.find('.', start);
         const std::string part = ip.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
-        if (part.size() < 3) key.append(3 - part.size(), '0');
-        key += part;  // a longer part (no IPv4 address has one) goes in unpadded
-        if (dot == std::string::npos) break;
+        if (part.size() < 3)
+            key.append(3 - part.size(), '0');
+        key += part; // a longer part (no IPv4 address has one) goes in unpadded
+        if (dot == std::string::npos)
+            break;
         start = dot + 1;
     }
     return key;
@@ -88,8 +88,8 @@ CTemplateUsingEventImp::~CTemplateUsingEventImp()
     delete static_cast<QWidget*>(ISFViewEvent::GetUIWnd());
 }
 
-std::shared_ptr<CTemplateUsingEventImp> CTemplateUsingEventImp::CreateInstance(
-    const std::shared_ptr<CTemplateEventImp>& host)
+std::shared_ptr<CTemplateUsingEventImp>
+CTemplateUsingEventImp::CreateInstance(const std::shared_ptr<CTemplateEventImp>& host)
 {
     auto page = std::make_shared<CTemplateUsingEventImp>(host);
     page->CreateView();
@@ -99,7 +99,8 @@ std::shared_ptr<CTemplateUsingEventImp> CTemplateUsingEventImp::CreateInstance(
 int CTemplateUsingEventImp::CreateView()
 {
     m_pView = CreateSFView(this);
-    if (!m_pView) return 0;
+    if (!m_pView)
+        return 0;
     m_pView->SetBGClr(0xFFFFFF);
     m_pView->SetFrameClr(0xF0F0F0, 1);
     auto host = m_wpHost.lock();
@@ -109,7 +110,8 @@ int CTemplateUsingEventImp::CreateView()
     m_spConfigUILogic = CTemplateConfigUILogic::Create(std::static_pointer_cast<ITemplateApplyHost>(self));
     m_spApplyDlg = CTemplateApplyDlg::Create(self);
     m_spResultDlg = CTemplateApplyResultDlg::CreateInstance(std::static_pointer_cast<ISFViewEvent>(self));
-    if (host) m_spFileDlg = CreateTemplateOpenDialog(host, self);
+    if (host)
+        m_spFileDlg = CreateTemplateOpenDialog(host, self);
     return 0;
 }
 
@@ -207,7 +209,8 @@ int CTemplateUsingEventImp::OnCreate()
 
 void CTemplateUsingEventImp::OnSize(unsigned int, int W, int H)
 {
-    if (!m_pTitlePic) return;
+    if (!m_pTitlePic)
+        return;
     const int w = W / 2 - 40;
     RECT r = Rect(10, 20, 10 + w, 50);
     m_pTitlePic->MoveWindow(&r);
@@ -256,7 +259,8 @@ void CTemplateUsingEventImp::Attention(const char16_t* text)
 
 bool CTemplateUsingEventImp::SelectTemplateFile(const std::string& path)
 {
-    if (path.empty()) return false;
+    if (path.empty())
+        return false;
     std::shared_ptr<CDeviceListUILogic> list = DeviceList();
     if (list && !list->CanFilterPage(kPageNumber)) {
         Attention(u"Searching,please wait...");
@@ -271,14 +275,17 @@ bool CTemplateUsingEventImp::SelectTemplateFile(const std::string& path)
         std::weak_ptr<CTemplateUsingEventImp> weak = shared_from_this();
         if (loop)
             loop->PostTask(std::make_shared<TrivaneBase::CSFConcreteTask<CTemplateUsingEventImp>>([weak]() {
-                if (auto page = weak.lock()) page->m_bFillingTree = 0;
+                if (auto page = weak.lock())
+                    page->m_bFillingTree = 0;
             }));
         else
             m_bFillingTree = 0;
     }
     const int kind = KindOf(ReadInfo(path).DeviceType);
-    if (kind != 0) m_nTemplateKind = kind;
-    if (m_pTree) m_pTree->DeleteAllItems();
+    if (kind != 0)
+        m_nTemplateKind = kind;
+    if (m_pTree)
+        m_pTree->DeleteAllItems();
     ShowCheckedCount(0);
     ClearDeviceEntries();
     m_bSearchCleared = 0;
@@ -289,21 +296,27 @@ int CTemplateUsingEventImp::ShowTemplateInfo(std::string path)
 {
     if (path.empty()) {
         m_pKindTitle->SetStaticText(GetLangText(u""));
-        if (m_spSummary) m_spSummary->ClearTemplateInfo();
+        if (m_spSummary)
+            m_spSummary->ClearTemplateInfo();
         return 0;
     }
     const tagTEMPLATEINFO info = ReadInfo(path);
     const int kind = KindOf(info.DeviceType);
-    if (kind != 0) m_pKindTitle->SetStaticText(KindTitle(kind).c_str());
-    if (m_spSummary) m_spSummary->SetTemplateInfo(info);
+    if (kind != 0)
+        m_pKindTitle->SetStaticText(KindTitle(kind).c_str());
+    if (m_spSummary)
+        m_spSummary->SetTemplateInfo(info);
     return 0;
 }
 
-template <class F> void CTemplateUsingEventImp::ForEachDeviceItem(F&& f)
+template <class F>
+void CTemplateUsingEventImp::ForEachDeviceItem(F&& f)
 {
-    if (!m_pTree) return;
+    if (!m_pTree)
+        return;
     for (void* group = m_pTree->GetChildItem(SFTREE_ROOT); group; group = m_pTree->GetNextSiblingItem(group))
-        for (void* item = m_pTree->GetChildItem(group); item; item = m_pTree->GetNextSiblingItem(item)) f(item);
+        for (void* item = m_pTree->GetChildItem(group); item; item = m_pTree->GetNextSiblingItem(item))
+            f(item);
 }
 
 std::u16string CTemplateUsingEventImp::ItemText(void* item)
@@ -335,14 +348,17 @@ void CTemplateUsingEventImp::OnApply()
     unsigned n = 0;
     ForEachDeviceItem([&](void* item) {
         m_pTree->SetItemIconBack(item, u"");
-        if (!m_pTree->GetCheck(item) || !list) return;
+        if (!m_pTree->GetCheck(item) || !list)
+            return;
         const unsigned long index = m_pTree->GetItemData(item);
         const DeviceInfoList& devices = list->GetDeviceList();
         // The device list may have changed since the tree was filled.
-        if (index >= devices.size() || !devices[index]) return;
+        if (index >= devices.size() || !devices[index])
+            return;
         const DEVICE_INFO& device = *devices[index];
         const SearchDeviceRecord& record = device.searchRecord;
-        if (WStringToMultiByte(ItemText(item), 65001) != FixedText(record.ip)) return;
+        if (WStringToMultiByte(ItemText(item), 65001) != FixedText(record.ip))
+            return;
         m_spConfigUILogic->AddDevice(record.port, FixedText(record.ip), FixedText(device.userName),
                                      FixedText(device.password), FixedText(record.mac),
                                      reinterpret_cast<intptr_t>(item), device.p2pLogin);
@@ -365,19 +381,22 @@ void CTemplateUsingEventImp::OnApply()
 
 void CTemplateUsingEventImp::OnOtherTemplate()
 {
-    if (m_spFileDlg) m_spFileDlg->Run();
+    if (m_spFileDlg)
+        m_spFileDlg->Run();
 }
 
 void CTemplateUsingEventImp::OnReturn()
 {
     auto host = m_wpHost.lock();
-    if (!host) return;
+    if (!host)
+        return;
     std::shared_ptr<ITemplateManagerPage> manager = host->GetEditPage();
     if (manager && manager->GetPageState() == 1) {
         manager->LoadTemplateFile(m_strTemplatePath);
         return;
     }
-    if (manager) manager->OnReturn();
+    if (manager)
+        manager->OnReturn();
     host->SwitchMode(0);
 }
 
@@ -390,31 +409,36 @@ void CTemplateUsingEventImp::ClearResults()
 
 void CTemplateUsingEventImp::SetDeviceResult(intptr_t item, TemplateResultMask mask)
 {
-    if (!m_pTree) return;
+    if (!m_pTree)
+        return;
     m_pTree->SetItemIconBack(reinterpret_cast<void*>(item),
                              TestMaskBit(mask.bytes, TEMPLATE_RESULT_STARTED) ? u"/ok.png" : u"/error.png");
 }
 
 void CTemplateUsingEventImp::SetApplyProgress(int position)
 {
-    if (m_spApplyDlg) m_spApplyDlg->SetProgress(position);
+    if (m_spApplyDlg)
+        m_spApplyDlg->SetProgress(position);
 }
 
 void CTemplateUsingEventImp::CloseApplyDialog()
 {
-    if (m_spApplyDlg && m_spApplyDlg->GetDialog()) m_spApplyDlg->GetDialog()->MFCCancel();
+    if (m_spApplyDlg && m_spApplyDlg->GetDialog())
+        m_spApplyDlg->GetDialog()->MFCCancel();
 }
 
 void CTemplateUsingEventImp::OnItemDbClick(void* item, POINT&)
 {
-    if (!m_pTree || m_pTree->GetItemData(item) == kGroupData) return;
+    if (!m_pTree || m_pTree->GetItemData(item) == kGroupData)
+        return;
     ShowDeviceResult(item, ItemText(item));
 }
 
 void CTemplateUsingEventImp::ShowDeviceResult(void* item, const std::u16string&)
 {
     const TemplateResultMask mask = m_spConfigUILogic->GetResultMask(reinterpret_cast<intptr_t>(item));
-    if (TestMaskBit(mask.bytes, TEMPLATE_RESULT_WAITING)) return;
+    if (TestMaskBit(mask.bytes, TEMPLATE_RESULT_WAITING))
+        return;
     // "Details" shows the template the run read, not the file as it is now.
     m_spResultDlg->SetRunTemplate(m_spConfigUILogic->GetRunTemplate());
     m_spResultDlg->ShowDeviceResult(&m_nApplyOption, &mask);
@@ -446,11 +470,12 @@ bool CTemplateUsingEventImp::FilterDevice(const SearchDeviceRecord& record)
 void* CTemplateUsingEventImp::FindOrInsertGroup(const std::u16string& group)
 {
     void* item = m_pTree->FindChildItem(group.c_str(), SFTREE_ROOT);
-    if (item) return item;
+    if (item)
+        return item;
     // Behind the nearest preceding group that is present, so that the groups
     // keep their order whatever order the devices come in.
     void* after = nullptr;
-    int steps = 0;  // bounded: the chain comes from the device-type table
+    int steps = 0; // bounded: the chain comes from the device-type table
     for (std::u16string prev = GetDeviceCategory(group); !prev.empty() && !after && steps < 64;
          prev = GetDeviceCategory(prev), ++steps)
         after = m_pTree->FindChildItem(prev.c_str(), SFTREE_ROOT);
@@ -461,7 +486,8 @@ void* CTemplateUsingEventImp::FindOrInsertGroup(const std::u16string& group)
 
 void CTemplateUsingEventImp::InsertDeviceItem(const std::u16string& group, const std::string& ip, int32_t index)
 {
-    if (group.empty() || ip.empty() || !m_pTree) return;
+    if (group.empty() || ip.empty() || !m_pTree)
+        return;
     void* parent = FindOrInsertGroup(group);
     void* item = m_pTree->InsertItem(MultiByteToWString(ip, 65001).c_str(), parent, SFTREE_LAST);
     m_pTree->SetItemData(item, static_cast<unsigned long>(static_cast<uint32_t>(index)));
@@ -469,7 +495,8 @@ void CTemplateUsingEventImp::InsertDeviceItem(const std::u16string& group, const
 
 void CTemplateUsingEventImp::AddDevice(std::u16string group, std::string ip, int32_t index)
 {
-    if (!m_pTree) return;
+    if (!m_pTree)
+        return;
     void* parent = FindOrInsertGroup(group);
     void* item = m_pTree->InsertItem(MultiByteToWString(ip, 65001).c_str(), parent, SFTREE_LAST);
     m_pTree->SetItemData(item, static_cast<unsigned long>(static_cast<uint32_t>(index)));
@@ -494,13 +521,15 @@ void CTemplateUsingEventImp::AddDeviceEntry(const std::u16string& group, const s
 
 void CTemplateUsingEventImp::AddShownEntry(const std::u16string& group, const TEMPLATE_DEVICE_ENTRY& entry)
 {
-    if (group.empty() || entry.ip.empty()) return;
+    if (group.empty() || entry.ip.empty())
+        return;
     m_shownDevices[group].push_back(entry);
 }
 
 void CTemplateUsingEventImp::ClearShownDevices()
 {
-    if (m_pTree) m_pTree->DeleteAllItems();
+    if (m_pTree)
+        m_pTree->DeleteAllItems();
     m_shownDevices.clear();
 }
 
@@ -512,12 +541,14 @@ void CTemplateUsingEventImp::ClearDeviceEntries()
 
 void CTemplateUsingEventImp::EDIT_OnTextChange(unsigned int id, char16_t*)
 {
-    if (id == 1280) OnSearch();
+    if (id == 1280)
+        OnSearch();
 }
 
 void CTemplateUsingEventImp::OnSearch()
 {
-    if (!m_pBtnSearch || !m_pSearchEdit || !m_pTree) return;
+    if (!m_pBtnSearch || !m_pSearchEdit || !m_pTree)
+        return;
     m_pBtnSearch->EnableWindow(0);
     char16_t text[64] = {0};
     m_pSearchEdit->GetWindowTextW(text, 64);
@@ -535,7 +566,8 @@ void CTemplateUsingEventImp::SearchDevices(std::string text)
     for (const auto& group : m_allDevices) {
         const bool whole = group.first == wide;
         for (const TEMPLATE_DEVICE_ENTRY& entry : group.second) {
-            if (!whole && entry.ip.find(text) == std::string::npos) continue;
+            if (!whole && entry.ip.find(text) == std::string::npos)
+                continue;
             InsertDeviceItem(group.first, entry.ip, entry.index);
             AddShownEntry(group.first, entry);
         }
@@ -563,10 +595,12 @@ void CTemplateUsingEventImp::OnSortOrder()
 
 void CTemplateUsingEventImp::SortDevices()
 {
-    if (!m_pTree || m_shownDevices.empty()) return;
+    if (!m_pTree || m_shownDevices.empty())
+        return;
     for (auto& group : m_shownDevices) {
         void* groupItem = m_pTree->FindChildItem(group.first.c_str(), SFTREE_ROOT);
-        if (!groupItem) continue;
+        if (!groupItem)
+            continue;
         auto& list = group.second;
         if (m_bDescending)
             std::sort(list.begin(), list.end(), [](const TEMPLATE_DEVICE_ENTRY& a, const TEMPLATE_DEVICE_ENTRY& b) {
@@ -591,20 +625,19 @@ unsigned CTemplateUsingEventImp::GetCheckedCount()
 {
     unsigned n = 0;
     ForEachDeviceItem([&](void* item) {
-        if (m_pTree->GetCheck(item)) ++n;
+        if (m_pTree->GetCheck(item))
+            ++n;
     });
     return n;
 }
 
 void CTemplateUsingEventImp::ShowCheckedCount(unsigned count)
 {
-    if (!m_pCountBar) return;
+    if (!m_pCountBar)
+        return;
     const std::u16string text = GetLangTextString(u"You have choose ") + QString::number(count).toStdU16String() +
                                 GetLangTextString(u" devices");
     m_pCountBar->SetStaticText(text.c_str());
 }
 
-void CTemplateUsingEventImp::OnItemCheckStateChanged(void*, int)
-{
-    ShowCheckedCount(GetCheckedCount());
-}
+void CTemplateUsingEventImp::OnItemCheckStateChanged(void*, int) { ShowCheckedCount(GetCheckedCount()); }

@@ -23,9 +23,10 @@ class ITemplateSummaryView;
 class ITemplateOpenDialog;
 
 // One listed device.
-struct TEMPLATE_DEVICE_ENTRY {
-    int32_t index = 0;  // position in the device list when the tree was filled
-    std::string ip;     // UTF-8
+struct TEMPLATE_DEVICE_ENTRY
+{
+    int32_t index = 0; // position in the device list when the tree was filled
+    std::string ip;    // UTF-8
     std::string sortKey;
 };
 using TemplateGroupMap = std::map<std::u16string, std::vector<TEMPLATE_DEVICE_ENTRY>>;
@@ -33,11 +34,13 @@ using TemplateGroupMap = std::map<std::u16string, std::vector<TEMPLATE_DEVICE_EN
 // The key that orders dotted addresses numerically: every part padded to three characters.
 std::string TemplateIpSortKey(const std::string& ip);
 
-class CTemplateUsingEventImp : public ISFViewEvent,
-                               public ISFTreeCtrlEvent,
-                               public ISFEditCtrlEvent,
-                               public ITemplateApplyHost,
-                               public std::enable_shared_from_this<CTemplateUsingEventImp> {
+class CTemplateUsingEventImp
+    : public ISFViewEvent
+    , public ISFTreeCtrlEvent
+    , public ISFEditCtrlEvent
+    , public ITemplateApplyHost
+    , public std::enable_shared_from_this<CTemplateUsingEventImp>
+{
 public:
     explicit CTemplateUsingEventImp(const std::shared_ptr<CTemplateEventImp>& host);
     ~CTemplateUsingEventImp() override;
@@ -124,7 +127,8 @@ private:
     std::shared_ptr<CDeviceListUILogic> DeviceList() const;
     void Attention(const char16_t* text);
     std::u16string ItemText(void* item);
-    template <class F> void ForEachDeviceItem(F&& f);
+    template <class F>
+    void ForEachDeviceItem(F&& f);
 
     CSFView* m_pView = nullptr;
     std::weak_ptr<CTemplateEventImp> m_wpHost;

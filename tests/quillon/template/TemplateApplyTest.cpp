@@ -9,16 +9,17 @@
 #include "corvalink/CorvaControl.h"
 #include "corvalink/corvalink.h"
 #include "helper/HelperLookups.h"
+#include "quillon/template/TemplateTestRecords.h"
 #include "support/LoopTestSupport.h"
 #include "template/TemplateConfigLogic.h"
 #include "template/TemplateConfigUILogic.h"
 #include "template/TemplateXmlFile.h"
-#include "quillon/template/TemplateTestRecords.h"
 
 namespace {
 std::string Encode(int channels, int mainFormats)
 {
-    std::string one = R"({"MainFormat":)" + TemplateTestFormats(mainFormats) + R"(,"ExtraFormat":)" + TemplateTestFormats(3) + "}";
+    std::string one =
+        R"({"MainFormat":)" + TemplateTestFormats(mainFormats) + R"(,"ExtraFormat":)" + TemplateTestFormats(3) + "}";
     std::string s = "[";
     for (int i = 0; i < channels; ++i) s += (i ? "," : "") + one;
     return s + "]";
@@ -29,24 +30,25 @@ std::string Fleet()
     return std::string(R"({"devices":[
  {"mac":"02:51:4c:00:07:01","ip":"192.168.7.1","deviceType":"IPC","videoInputs":1,
   "accounts":[{"user":"admin","password":"Admin123456"}],
-  "devConfigRecords":{"8":")") + kTemplateTestClock + R"("},
-  "channelConfigs":{"Encode":)" + Encode(1, 3) + R"(}},
+  "devConfigRecords":{"8":")") +
+           kTemplateTestClock + R"("},
+  "channelConfigs":{"Encode":)" +
+           Encode(1, 3) + R"(}},
  {"mac":"02:51:4c:00:07:02","ip":"192.168.7.2","deviceType":"NVR","videoInputs":4,"channelStates":[2,3,2,0],
   "accounts":[{"user":"admin","password":"Admin123456"}],
-  "channelConfigs":{"Encode":)" + Encode(4, 3) + R"(}},
+  "channelConfigs":{"Encode":)" +
+           Encode(4, 3) + R"(}},
  {"mac":"02:51:4c:00:07:03","ip":"192.168.7.3","deviceType":"IPC","videoInputs":1,
   "accounts":[{"user":"admin","password":"Admin123456"}],
   "devConfigRecords":{"8":"01000000"},
-  "channelConfigs":{"Encode":)" + Encode(1, 1) + R"(}},
+  "channelConfigs":{"Encode":)" +
+           Encode(1, 1) + R"(}},
  {"mac":"02:51:4c:00:07:04","ip":"192.168.7.4","deviceType":"IPC","videoInputs":1,
   "accounts":[{"user":"admin","password":"Admin123456"}],"faults":{"offline":true}}
 ]})";
 }
 
-tagTEMPLATEINFO Template()
-{
-    return TemplateTestRecord();
-}
+tagTEMPLATEINFO Template() { return TemplateTestRecord(); }
 
 struct Sink : ITemplateConfigResultSink {
     std::vector<std::string> seen;
@@ -124,7 +126,7 @@ protected:
     std::shared_ptr<Sink> sink = std::make_shared<Sink>();
     std::shared_ptr<CTemplateConfigLogic> logic = std::make_shared<CTemplateConfigLogic>(sink);
 };
-}  // namespace
+} // namespace
 
 TEST(TemplateProfile, IndexFollowsTheModeAndTheDayWindow)
 {

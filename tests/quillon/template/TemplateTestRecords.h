@@ -11,8 +11,9 @@ inline std::string TemplateTestFormats(int n)
 {
     std::string s = "[";
     for (int i = 0; i < n; ++i)
-        s += std::string(i ? "," : "") +
-             R"({"VideoEnable":true,"AudioEnable":false,"Video":{"Compression":"H.265","FPS":25,"BitRate":4096,"Width":1920,"Height":1080},"Audio":{"Compression":"G.711A"}})";
+        s +=
+            std::string(i ? "," : "") +
+            R"({"VideoEnable":true,"AudioEnable":false,"Video":{"Compression":"H.265","FPS":25,"BitRate":4096,"Width":1920,"Height":1080},"Audio":{"Compression":"G.711A"}})";
     return s + "]";
 }
 
@@ -22,7 +23,7 @@ constexpr const char* kTemplateTestClock = "ea070000 0c000000 0e000000 14000000 
 
 inline tagTEMPLATEINFO TemplateTestRecord()
 {
-    tagTEMPLATEINFO t {};
+    tagTEMPLATEINFO t{};
     std::u16string kind = u"IPC";
     std::copy(kind.begin(), kind.end(), t.DeviceType);
     t.VideoColor = {1, TEMPLATE_COLOR_SOFT, 61, 52, 47, 58, 0};

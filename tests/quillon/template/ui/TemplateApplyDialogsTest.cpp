@@ -1,10 +1,10 @@
 // The progress dialog's texts, layout and buttons, and the "Details" rows:
 // values from the run's template, ok and error icons from a device's mask.
+#include "TemplateApplyFixture.h"
 #include "helper/HelperLookups.h"
 #include "template/TemplateConfigUILogic.h"
 #include "template/ui/TemplateApplyDlg.h"
 #include "template/ui/TemplateApplyResultDlg.h"
-#include "TemplateApplyFixture.h"
 
 #include <QKeyEvent>
 
@@ -16,7 +16,8 @@ TemplateResultMask MaskOf(std::initializer_list<unsigned> entries)
 {
     TemplateResultMask m;
     ClearMask(m.bytes);
-    for (unsigned e : entries) SetMaskBit(m.bytes, e);
+    for (unsigned e : entries)
+        SetMaskBit(m.bytes, e);
     return m;
 }
 
@@ -27,7 +28,8 @@ std::string ComboText(CSFComboBox* box)
     return box->GetCount() == 1 ? Narrow(buffer) : "<" + std::to_string(box->GetCount()) + " entries>";
 }
 
-class TemplateDialogs : public TemplateApplyFixture {
+class TemplateDialogs : public TemplateApplyFixture
+{
 protected:
     // "Details" of a device with this mask, for a template with these values.
     Dlg& Show(const tagTEMPLATEINFO& info, const TemplateResultMask& mask, int state = 3)
@@ -41,7 +43,7 @@ protected:
     }
     static tagTEMPLATEINFO Info()
     {
-        tagTEMPLATEINFO t {};
+        tagTEMPLATEINFO t{};
         std::u16string kind = u"IPC";
         std::copy(kind.begin(), kind.end(), t.DeviceType);
         t.VideoColor = {1, TEMPLATE_COLOR_STANDARD, 40, 50, 60, 70, 0};
@@ -60,19 +62,25 @@ protected:
     {
         std::string s;
         auto add = [&s](const Dlg::Row& r) {
-            s += !r.icon ? "" : Widget(r.icon)->isHidden() ? "-" : std::u16string(r.iconImage) == u"/ok_32x32.png" ? "o" : "x";
+            s += !r.icon                                           ? ""
+                 : Widget(r.icon)->isHidden()                      ? "-"
+                 : std::u16string(r.iconImage) == u"/ok_32x32.png" ? "o"
+                                                                   : "x";
         };
-        for (int r = 0; r <= Dlg::S_AUDIOENC; ++r) add(dlg.MainRow(Dlg::StreamRow(r)));
+        for (int r = 0; r <= Dlg::S_AUDIOENC; ++r)
+            add(dlg.MainRow(Dlg::StreamRow(r)));
         s += "|";
         add(dlg.SubEnableRow());
-        for (int r = 0; r <= Dlg::S_AUDIOENC; ++r) add(dlg.SubRow(Dlg::StreamRow(r)));
+        for (int r = 0; r <= Dlg::S_AUDIOENC; ++r)
+            add(dlg.SubRow(Dlg::StreamRow(r)));
         s += "|";
-        for (int r = 0; r <= Dlg::V_FILEMANAGE; ++r) add(dlg.VideoRowAt(Dlg::VideoRow(r)));
+        for (int r = 0; r <= Dlg::V_FILEMANAGE; ++r)
+            add(dlg.VideoRowAt(Dlg::VideoRow(r)));
         return s;
     }
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(TemplateDialogs, ProgressDialogAsksThenCountsAndKeysDoNothing)
 {
@@ -116,7 +124,8 @@ TEST_F(TemplateDialogs, ProgressDialogAsksThenCountsAndKeysDoNothing)
 
 TEST_F(TemplateDialogs, TitleAndIconsFollowTheMask)
 {
-    struct Case {
+    struct Case
+    {
         TemplateResultMask mask;
         int state;
         const char* title;
@@ -136,24 +145,34 @@ TEST_F(TemplateDialogs, TitleAndIconsFollowTheMask)
         EXPECT_EQ(Icons(dlg), c.icons) << c.title << " state " << c.state;
     }
     Dlg& dlg = Show(Info(), MaskOf({2}));
-    for (unsigned e : {3u, 4u, 5u, 6u, 14u}) EXPECT_TRUE(TestMaskBit(dlg.GetResultMask().bytes, e)) << e;
+    for (unsigned e : {3u, 4u, 5u, 6u, 14u})
+        EXPECT_TRUE(TestMaskBit(dlg.GetResultMask().bytes, e)) << e;
 }
 
 TEST_F(TemplateDialogs, RowsShowTheTemplatesValues)
 {
-    struct Case {
+    struct Case
+    {
         std::function<void(tagTEMPLATEINFO&)> set;
-        Dlg::VideoRow row;  // V_COUNT: a main-stream check instead
+        Dlg::VideoRow row; // V_COUNT: a main-stream check instead
         std::string combo;
-        std::string more;  // level / time text / always-use combo
+        std::string more; // level / time text / always-use combo
     } cases[] = {
-        {[](tagTEMPLATEINFO& t) { t.BLCMode = {1, 1, 50, 0, 0}; }, Dlg::V_BLC, "BLC", "0 hidden"},
-        {[](tagTEMPLATEINFO& t) { t.BLCMode = {1, 0, 0, 30, 0}; }, Dlg::V_BLC, "HLC", "30 shown"},
-        {[](tagTEMPLATEINFO& t) { t.BLCMode = {1, 0, 0, 0, 0}; }, Dlg::V_BLC, "OFF", "0 hidden"},
+        {[](tagTEMPLATEINFO& t) {
+             t.BLCMode = {1, 1, 50, 0, 0};
+         },
+         Dlg::V_BLC, "BLC", "0 hidden"},
+        {[](tagTEMPLATEINFO& t) {
+             t.BLCMode = {1, 0, 0, 30, 0};
+         },
+         Dlg::V_BLC, "HLC", "30 shown"},
+        {[](tagTEMPLATEINFO& t) {
+             t.BLCMode = {1, 0, 0, 0, 0};
+         },
+         Dlg::V_BLC, "OFF", "0 hidden"},
         {[](tagTEMPLATEINFO& t) { t.FileManageMode = {1, 2, 8, 0, 0, 18, 30, 0}; }, Dlg::V_FILEMANAGE, "ByTime",
          "08:00:00-18:30:00"},
-        {[](tagTEMPLATEINFO& t) { t.FileManageMode = {1, 3, 0, 0, 0, 0, 0, 0}; }, Dlg::V_FILEMANAGE, "AllDay",
-         "Night"},
+        {[](tagTEMPLATEINFO& t) { t.FileManageMode = {1, 3, 0, 0, 0, 0, 0, 0}; }, Dlg::V_FILEMANAGE, "AllDay", "Night"},
         {[](tagTEMPLATEINFO& t) { t.FileManageMode = {1, 4, 0, 0, 0, 0, 0, 0}; }, Dlg::V_FILEMANAGE, "Normal", ""},
         {[](tagTEMPLATEINFO& t) { t.VideoColor.ColorMode = TEMPLATE_COLOR_SOFT; }, Dlg::V_COLOR, "Soft", ""},
         {[](tagTEMPLATEINFO& t) { t.VideoColor.ColorMode = TEMPLATE_COLOR_BRIGHT; }, Dlg::V_COLOR, "Bright", ""},
@@ -173,8 +192,10 @@ TEST_F(TemplateDialogs, RowsShowTheTemplatesValues)
         } else if (c.row == Dlg::V_FILEMANAGE) {
             const Dlg::Row& day = dlg.VideoRowAt(Dlg::V_DAYSTART);
             const Dlg::Row& always = dlg.VideoRowAt(Dlg::V_ALWAYSUSE);
-            if (!Widget(day.text)->isHidden()) more = StaticText(day.text);
-            if (!Widget(always.combo)->isHidden()) more += ComboText(always.combo);
+            if (!Widget(day.text)->isHidden())
+                more = StaticText(day.text);
+            if (!Widget(always.combo)->isHidden())
+                more += ComboText(always.combo);
         }
         EXPECT_EQ(more, c.more) << c.combo;
     }

@@ -29,7 +29,8 @@ inline void EnsureTemplateApp()
     static char name[] = "quillon_template_apply_ui_test";
     static char* argv[] = {name, nullptr};
     static QApplication* app = nullptr;
-    if (app) return;
+    if (app)
+        return;
     app = new QApplication(argc, argv);
     // The widget layer moves to the program's folder; the test stays in its own.
     const QString own = QDir::currentPath();
@@ -39,10 +40,7 @@ inline void EnsureTemplateApp()
     SetSFStyleSheet(QStringLiteral(QUILLON_RUNTIME "/Config/StyleSheet.css").toStdU16String().c_str());
 }
 
-inline std::string Narrow(const std::u16string& text)
-{
-    return QString::fromStdU16String(text).toStdString();
-}
+inline std::string Narrow(const std::u16string& text) { return QString::fromStdU16String(text).toStdString(); }
 
 inline std::string StaticText(CSFStatic* s)
 {
@@ -51,7 +49,8 @@ inline std::string StaticText(CSFStatic* s)
     return Narrow(buffer);
 }
 
-template <class T> QWidget* Widget(T* facade)
+template <class T>
+QWidget* Widget(T* facade)
 {
     return dynamic_cast<QWidget*>(facade);
 }
@@ -74,26 +73,31 @@ inline void WhenModal(std::function<void(QWidget*)> act)
     QObject::connect(timer, &QTimer::timeout, [timer, act, tries, mine]() {
         QWidget* modal = QApplication::activeModalWidget();
         const bool up = modal && modal->isVisible();
-        if (mine == ModalWaitGeneration() && !up && ++*tries < 400) return;
+        if (mine == ModalWaitGeneration() && !up && ++*tries < 400)
+            return;
         timer->stop();
         timer->deleteLater();
-        if (mine == ModalWaitGeneration() && up) act(modal);
+        if (mine == ModalWaitGeneration() && up)
+            act(modal);
     });
     timer->start();
 }
 
-struct TemplateListHost : IDeviceListHost {
+struct TemplateListHost : IDeviceListHost
+{
     std::weak_ptr<ITemplatePage> page;
     std::shared_ptr<ITemplatePage> GetTemplatePage() override { return page.lock(); }
 };
 
-struct ListedDevice {
+struct ListedDevice
+{
     std::string ip;
     std::string type;
     std::string password = "Admin123456";
 };
 
-class TemplateApplyFixture : public ::testing::Test {
+class TemplateApplyFixture : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -110,7 +114,7 @@ protected:
         shell.deviceList = [this]() { return list; };
         host = CTemplateEventImp::Create(shell);
         listHost->page = host;
-        RECT rc {0, 0, 1100, 700};
+        RECT rc{0, 0, 1100, 700};
         host->MovePage(&rc);
         host->ShowPage(1);
         window->show();
@@ -186,7 +190,8 @@ protected:
         std::vector<std::string> names;
         for (void* g = Tree()->GetChildItem(SFTREE_ROOT); g; g = Tree()->GetNextSiblingItem(g)) {
             std::string name = Text(g) + ":";
-            for (void* i = Tree()->GetChildItem(g); i; i = Tree()->GetNextSiblingItem(i)) name += " " + Text(i);
+            for (void* i = Tree()->GetChildItem(g); i; i = Tree()->GetNextSiblingItem(i))
+                name += " " + Text(i);
             names.push_back(name);
         }
         return names;
@@ -195,12 +200,14 @@ protected:
     {
         for (void* g = Tree()->GetChildItem(SFTREE_ROOT); g; g = Tree()->GetNextSiblingItem(g))
             for (void* i = Tree()->GetChildItem(g); i; i = Tree()->GetNextSiblingItem(i))
-                if (Text(i) == ip) return i;
+                if (Text(i) == ip)
+                    return i;
         return nullptr;
     }
     void Tick(std::initializer_list<const char*> ips)
     {
-        for (const char* ip : ips) Tree()->SetCheck(Item(ip), 1);
+        for (const char* ip : ips)
+            Tree()->SetCheck(Item(ip), 1);
         using_->OnItemCheckStateChanged(nullptr, 1);
     }
 

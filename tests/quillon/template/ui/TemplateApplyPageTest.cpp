@@ -1,13 +1,13 @@
 // The application page applying a template to virtual devices: the tree by
 // kind, each device's mark and "Details", cancel, refusals; the device list's
 // search, sort and count; the page host's modes and insertion rules.
+#include "TemplateApplyFixture.h"
 #include "helper/HelperLookups.h"
+#include "quillon/template/TemplateTestRecords.h"
 #include "template/TemplateConfigUILogic.h"
 #include "template/ui/TemplateApplyDlg.h"
 #include "template/ui/TemplateApplyResultDlg.h"
 #include "template/ui/TemplatePeerPages.h"
-#include "TemplateApplyFixture.h"
-#include "quillon/template/TemplateTestRecords.h"
 
 #include <QKeyEvent>
 
@@ -20,8 +20,8 @@ std::string Camera(const std::string& ip, int mainFormats, const std::string& ex
 {
     char mac[32];
     std::snprintf(mac, sizeof mac, "02:00:00:00:1b:%02x", std::stoi(ip.substr(ip.rfind('.') + 1)));
-    return R"({"mac":")" + std::string(mac) + R"(","ip":")" + ip +
-           R"(","deviceType":")" + type + R"(","videoInputs":1,"accounts":[{"user":"admin","password":"Admin123456"}],)" +
+    return R"({"mac":")" + std::string(mac) + R"(","ip":")" + ip + R"(","deviceType":")" + type +
+           R"(","videoInputs":1,"accounts":[{"user":"admin","password":"Admin123456"}],)" +
            R"("devConfigRecords":{"8":")" + kTemplateTestClock + R"("},"channelConfigs":{"Encode":[{"MainFormat":)" +
            TemplateTestFormats(mainFormats) + R"(,"ExtraFormat":)" + TemplateTestFormats(3) + "}]}" + extra + "}";
 }
@@ -29,7 +29,8 @@ std::string Camera(const std::string& ip, int mainFormats, const std::string& ex
 std::string Fleet(const std::vector<std::string>& devices)
 {
     std::string s = R"({"devices":[)";
-    for (size_t i = 0; i < devices.size(); ++i) s += (i ? "," : "") + devices[i];
+    for (size_t i = 0; i < devices.size(); ++i)
+        s += (i ? "," : "") + devices[i];
     return s + "]}";
 }
 
@@ -44,16 +45,13 @@ int32_t DayNightOf(const char* ip)
 {
     int32_t err = 0;
     int32_t h = NetLogin(ip, 37777, "admin", "Admin123456", nullptr, &err);
-    int32_t w[5] = {20, 1, 0, 0, 0};  // size, night profile
+    int32_t w[5] = {20, 1, 0, 0, 0}; // size, night profile
     EXPECT_NE(NetGetConfigByCommand(h, 1316, 0, w, sizeof w, 1000, nullptr), 0);
     NetLogout(h);
     return w[2];
 }
 
-bool Has(const TemplateResultMask& m, unsigned entry)
-{
-    return TestMaskBit(m.bytes, entry);
-}
+bool Has(const TemplateResultMask& m, unsigned entry) { return TestMaskBit(m.bytes, entry); }
 
 void PressEsc(QWidget* w)
 {
@@ -61,7 +59,8 @@ void PressEsc(QWidget* w)
     QApplication::sendEvent(w, &press);
 }
 
-class TemplateApplyPage : public TemplateApplyFixture {
+class TemplateApplyPage : public TemplateApplyFixture
+{
 protected:
     TemplateResultMask Mask(const std::string& ip)
     {
@@ -75,7 +74,8 @@ protected:
         WhenModal([this, dlg, act](QWidget*) {
             prompt = StaticText(dlg->GetMessageLine());
             dlg->OnBtnOK();
-            if (act) act(*dlg);
+            if (act)
+                act(*dlg);
             loops.RunAll();
         });
         using_->OnApply();
@@ -83,20 +83,23 @@ protected:
     std::string prompt;
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(TemplateApplyPage, EachDeviceGetsItsOwnMarkAndDetails)
 {
-    ASSERT_EQ(1, CorvaLoadFleetText(Fleet({Camera("127.0.26.1", 3), Camera("127.0.26.2", 3, R"(,"faults":{"offline":true})"),
-                                           Camera("127.0.26.3", 3), Camera("127.0.26.4", 1),
-                                           Camera("127.0.26.5", 3, "", "NVR")})
-                                         .c_str()));
-    List({{"127.0.26.1", "IPC"}, {"127.0.26.2", "IPC"}, {"127.0.26.3", "IPC", "wrong-pass"}, {"127.0.26.4", "IPC"},
+    ASSERT_EQ(1, CorvaLoadFleetText(
+                     Fleet({Camera("127.0.26.1", 3), Camera("127.0.26.2", 3, R"(,"faults":{"offline":true})"),
+                            Camera("127.0.26.3", 3), Camera("127.0.26.4", 1), Camera("127.0.26.5", 3, "", "NVR")})
+                         .c_str()));
+    List({{"127.0.26.1", "IPC"},
+          {"127.0.26.2", "IPC"},
+          {"127.0.26.3", "IPC", "wrong-pass"},
+          {"127.0.26.4", "IPC"},
           {"127.0.26.5", "NVR"}});
     ASSERT_EQ(WriteTemplateFile("apply.xml", Template()), TEMPLATE_SAVE_OK);
     TakeOver("apply.xml");
     EXPECT_EQ(StaticText(using_->GetKindTitle()), "IPC Template");
-    EXPECT_EQ(Groups(), (std::vector<std::string> {"IPC: 127.0.26.1 127.0.26.2 127.0.26.3 127.0.26.4"}));
+    EXPECT_EQ(Groups(), (std::vector<std::string>{"IPC: 127.0.26.1 127.0.26.2 127.0.26.3 127.0.26.4"}));
 
     Tick({"127.0.26.1", "127.0.26.2", "127.0.26.3", "127.0.26.4"});
     EXPECT_EQ(StaticText(using_->GetCountBar()), "You have choose 4 devices");
@@ -105,9 +108,10 @@ TEST_F(TemplateApplyPage, EachDeviceGetsItsOwnMarkAndDetails)
     EXPECT_FALSE(Widget(using_->GetApplyDlg()->GetDialog())->isVisible());
     EXPECT_EQ(using_->GetConfigUILogic()->IsRunning(), 0);
 
-    struct Want {
+    struct Want
+    {
         const char* ip;
-        unsigned entry;  // the one entry that tells the outcome
+        unsigned entry; // the one entry that tells the outcome
     } wants[] = {{"127.0.26.1", TEMPLATE_RESULT_STARTED},
                  {"127.0.26.2", TEMPLATE_RESULT_LOGIN},
                  {"127.0.26.3", TEMPLATE_RESULT_LOGIN},
@@ -119,7 +123,7 @@ TEST_F(TemplateApplyPage, EachDeviceGetsItsOwnMarkAndDetails)
         EXPECT_FALSE(Widget(Tree())->isHidden());
     }
     EXPECT_EQ(DayNightOf("127.0.26.1"), 2);
-    EXPECT_EQ(DayNightOf("127.0.26.4"), 2);  // the sections before the encoding reached it
+    EXPECT_EQ(DayNightOf("127.0.26.4"), 2); // the sections before the encoding reached it
     EXPECT_TRUE(window->grab().save(QStringLiteral("template_apply_page.png")));
 
     // The file changes after the run: "Details" still shows what the run applied.
@@ -137,11 +141,11 @@ TEST_F(TemplateApplyPage, EachDeviceGetsItsOwnMarkAndDetails)
         modal->grab().save(QStringLiteral("template_details.png"));
         PressEsc(modal);
     });
-    POINT pt {0, 0};
+    POINT pt{0, 0};
     using_->OnItemDbClick(Item("127.0.26.4"), pt);
     EXPECT_EQ(title, "Config template apply.xml failed!");
     EXPECT_EQ(brightness, 61);
-    EXPECT_EQ(icons, (std::vector<std::string> {"/error_32x32.png", "/ok_32x32.png"}));
+    EXPECT_EQ(icons, (std::vector<std::string>{"/error_32x32.png", "/ok_32x32.png"}));
     EXPECT_FALSE(Widget(details->GetDialog())->isVisible());
 
     WhenModal([&](QWidget* modal) {
@@ -164,7 +168,8 @@ TEST_F(TemplateApplyPage, CancelLetsStartedDevicesFinishAndCloses)
     List(listed);
     ASSERT_EQ(WriteTemplateFile("apply.xml", Template()), TEMPLATE_SAVE_OK);
     TakeOver("apply.xml");
-    for (const ListedDevice& d : listed) Tree()->SetCheck(Item(d.ip), 1);
+    for (const ListedDevice& d : listed)
+        Tree()->SetCheck(Item(d.ip), 1);
 
     std::string waiting;
     bool animation = false, cancelEnabled = true, openWhileWaiting = false;
@@ -193,7 +198,7 @@ TEST_F(TemplateApplyPage, CancelLetsStartedDevicesFinishAndCloses)
         shown = true;
         PressEsc(modal);
     });
-    POINT pt {0, 0};
+    POINT pt{0, 0};
     using_->OnItemDbClick(Item("127.0.26.17"), pt);
     QApplication::processEvents();
     EXPECT_FALSE(shown);
@@ -207,15 +212,14 @@ TEST_F(TemplateApplyPage, ApplyRefusesWithoutTemplateDevicesOrFile)
     using_->OnApply();
     ASSERT_EQ(WriteTemplateFile("apply.xml", Template()), TEMPLATE_SAVE_OK);
     TakeOver("apply.xml");
-    using_->OnApply();  // nothing ticked
+    using_->OnApply(); // nothing ticked
     Tick({"127.0.26.1"});
     std::remove("apply.xml");
     using_->OnApply();
-    EXPECT_EQ(g_messages,
-              (std::vector<std::string> {
-                  "Attention: No template file to apply, please load a template file or edit one!",
-                  "Attention: please select the devices you need to apply!",
-                  "Attention: No template file to apply, please load a template file or edit one!"}));
+    EXPECT_EQ(g_messages, (std::vector<std::string>{
+                              "Attention: No template file to apply, please load a template file or edit one!",
+                              "Attention: please select the devices you need to apply!",
+                              "Attention: No template file to apply, please load a template file or edit one!"}));
     EXPECT_EQ(using_->GetConfigUILogic()->DeviceCount(), 0u);
     EXPECT_EQ(CorvaGetCallLogCount(), 0);
 }
@@ -223,8 +227,8 @@ TEST_F(TemplateApplyPage, ApplyRefusesWithoutTemplateDevicesOrFile)
 TEST_F(TemplateApplyPage, GroupsKeepTheirOrderAndSearchAndSortRebuildTheTree)
 {
     // An SD template lists speed domes only; the groups come from the type table.
-    std::vector<ListedDevice> devices = {{"10.0.0.40", "SD"}, {"10.0.0.5", "SD"}, {"9.0.0.1", "SD"},
-                                         {"10.0.1.2", "SD"}, {"10.0.0.7", "IPC"}};
+    std::vector<ListedDevice> devices = {
+        {"10.0.0.40", "SD"}, {"10.0.0.5", "SD"}, {"9.0.0.1", "SD"}, {"10.0.1.2", "SD"}, {"10.0.0.7", "IPC"}};
     List(devices);
     tagTEMPLATEINFO t = Template();
     std::u16string sd = u"SD";
@@ -234,17 +238,18 @@ TEST_F(TemplateApplyPage, GroupsKeepTheirOrderAndSearchAndSortRebuildTheTree)
     TakeOver("sd.xml");
     EXPECT_EQ(using_->GetTemplateKind(), 4);
     EXPECT_EQ(StaticText(using_->GetKindTitle()), "SD Template");
-    EXPECT_EQ(Groups(), (std::vector<std::string> {"SD: 10.0.0.40 10.0.0.5 9.0.0.1 10.0.1.2"}));
+    EXPECT_EQ(Groups(), (std::vector<std::string>{"SD: 10.0.0.40 10.0.0.5 9.0.0.1 10.0.1.2"}));
 
-    using_->OnSortOrder();  // first press: ascending
+    using_->OnSortOrder(); // first press: ascending
     EXPECT_FALSE(using_->IsDescending());
-    EXPECT_EQ(Groups(), (std::vector<std::string> {"SD: 9.0.0.1 10.0.0.5 10.0.0.40 10.0.1.2"}));
+    EXPECT_EQ(Groups(), (std::vector<std::string>{"SD: 9.0.0.1 10.0.0.5 10.0.0.40 10.0.1.2"}));
     using_->OnSortOrder();
-    EXPECT_EQ(Groups(), (std::vector<std::string> {"SD: 10.0.1.2 10.0.0.40 10.0.0.5 9.0.0.1"}));
+    EXPECT_EQ(Groups(), (std::vector<std::string>{"SD: 10.0.1.2 10.0.0.40 10.0.0.5 9.0.0.1"}));
 
     Tick({"10.0.0.5", "9.0.0.1"});
     EXPECT_EQ(StaticText(using_->GetCountBar()), "You have choose 2 devices");
-    struct Search {
+    struct Search
+    {
         const char16_t* text;
         std::vector<std::string> groups;
     } searches[] = {
@@ -273,15 +278,19 @@ TEST_F(TemplateApplyPage, GroupsKeepTheirOrderAndSearchAndSortRebuildTheTree)
 
 TEST(TemplateIpSortKey, PadsEveryPartToThreeCharacters)
 {
-    const std::pair<const char*, const char*> cases[] = {
-        {"10.2.33.4", "010002033004"}, {"10.1..5", "010001000005"}, {"192.168.1.100", "192168001100"},
-        {"", "000"}, {"1234.1", "1234001"}};
-    for (const auto& c : cases) EXPECT_EQ(TemplateIpSortKey(c.first), c.second) << c.first;
+    const std::pair<const char*, const char*> cases[] = {{"10.2.33.4", "010002033004"},
+                                                         {"10.1..5", "010001000005"},
+                                                         {"192.168.1.100", "192168001100"},
+                                                         {"", "000"},
+                                                         {"1234.1", "1234001"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(TemplateIpSortKey(c.first), c.second) << c.first;
 }
 
 TEST_F(TemplateApplyPage, HostInsertsByGroupInFixedOrder)
 {
-    struct Arrival {
+    struct Arrival
+    {
         const char* ip;
         const char* type;
         int ipVersion;
@@ -289,18 +298,18 @@ TEST_F(TemplateApplyPage, HostInsertsByGroupInFixedOrder)
                     {"10.0.0.2", "SD", 4},  {"fe80::1", "IPC", 6},  {"10.0.0.9", "ZDO", 4}};
     int index = 0;
     for (const Arrival& a : arrivals) {
-        SearchDeviceRecord r {};
+        SearchDeviceRecord r{};
         r.ipVersion = a.ipVersion;
         CopyFixedText(r.ip, a.ip);
         CopyFixedText(r.deviceType, a.type);
         host->InsertDevice(r, false, index++);
     }
-    EXPECT_EQ(Groups(), (std::vector<std::string> {"IPC: 10.0.0.1", "SD: 10.0.0.2", "DVR: 10.0.0.3", "NVR: 10.0.0.4",
-                                                   "Others: 10.0.0.9"}));
+    EXPECT_EQ(Groups(), (std::vector<std::string>{"IPC: 10.0.0.1", "SD: 10.0.0.2", "DVR: 10.0.0.3", "NVR: 10.0.0.4",
+                                                  "Others: 10.0.0.9"}));
     EXPECT_EQ(Tree()->GetItemData(Item("10.0.0.3")), 2ul);
 
     // The filter follows the template kind (1 before any take-over).
-    SearchDeviceRecord ipc {}, nvr {};
+    SearchDeviceRecord ipc{}, nvr{};
     CopyFixedText(ipc.deviceType, "IPC");
     CopyFixedText(nvr.deviceType, "NVR");
     EXPECT_TRUE(host->FilterDevice(ipc));
@@ -317,7 +326,7 @@ TEST_F(TemplateApplyPage, ModeButtonsSwitchOnlyWithATemplate)
                (Widget(using_->GetView())->isHidden() ? "m" : "a");
     };
     EXPECT_EQ(state(), "10m");
-    POINT pt {0, 0};
+    POINT pt{0, 0};
     // The widget toggles its own check before the handler runs.
     manager->SetCheck(0);
     host->RADIO_OnClicked(0, 1083, pt);
@@ -325,13 +334,13 @@ TEST_F(TemplateApplyPage, ModeButtonsSwitchOnlyWithATemplate)
     apply->SetCheck(1);
     host->RADIO_OnClicked(1, 1084, pt);
     EXPECT_EQ(state(), "10m");
-    EXPECT_EQ(g_messages, (std::vector<std::string> {
+    EXPECT_EQ(g_messages, (std::vector<std::string>{
                               "Attention: No template file to apply, please load a template file or edit one!"}));
 
     host->SwitchMode(1);
     EXPECT_EQ(state(), "01a");
     manager->SetCheck(1);
-    host->RADIO_OnClicked(1, 1083, pt);  // Return: the manager page is not editing
+    host->RADIO_OnClicked(1, 1083, pt); // Return: the manager page is not editing
     EXPECT_EQ(state(), "10m");
 
     host->OnSize(0, 801, 600);

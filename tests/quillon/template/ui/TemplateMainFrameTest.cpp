@@ -20,7 +20,7 @@ namespace {
 
 TEST(TemplateMainFrame, IsPageSevenAndTheDeviceListFillsIt)
 {
-    const std::string own = QDir::currentPath().toStdString();  // the main window moves to its own folder
+    const std::string own = QDir::currentPath().toStdString(); // the main window moves to its own folder
     EnsureMainLoop();
     EnsureWorkerLoop();
     auto frame = CreateMainFrame();
@@ -60,10 +60,10 @@ TEST(TemplateMainFrame, IsPageSevenAndTheDeviceListFillsIt)
     page->SwitchMode(1);
     frame->SwitchPage(PAGE_TEMPLATE);
     EXPECT_FALSE(view->isHidden());
-    EXPECT_TRUE(dynamic_cast<QWidget*>(using_->GetView())->isHidden());  // each showing starts in manager mode
+    EXPECT_TRUE(dynamic_cast<QWidget*>(using_->GetView())->isHidden()); // each showing starts in manager mode
     EXPECT_EQ(page->GetManagerRadio()->GetCheck(), 1);
 
-    tagTEMPLATEINFO t {};
+    tagTEMPLATEINFO t{};
     std::u16string kind = u"IPC";
     std::copy(kind.begin(), kind.end(), t.DeviceType);
     t.FileManageMode.FileManage = TEMPLATE_FILEMANAGE_NORMAL;
@@ -77,9 +77,10 @@ TEST(TemplateMainFrame, IsPageSevenAndTheDeviceListFillsIt)
     // The cameras of the list are in the tree, the recorder is not.
     ASSERT_TRUE(using_->GetAllDevices().count(u"IPC"));
     std::vector<std::string> ips;
-    for (const auto& entry : using_->GetAllDevices().at(u"IPC")) ips.push_back(entry.ip);
+    for (const auto& entry : using_->GetAllDevices().at(u"IPC"))
+        ips.push_back(entry.ip);
     std::sort(ips.begin(), ips.end());
-    EXPECT_EQ(ips, (std::vector<std::string> {"127.0.28.1", "127.0.28.2"}));
+    EXPECT_EQ(ips, (std::vector<std::string>{"127.0.28.1", "127.0.28.2"}));
     EXPECT_EQ(using_->GetAllDevices().size(), 1u);
     // The main window's parts go with it, not after it.
     using_.reset();
@@ -90,4 +91,4 @@ TEST(TemplateMainFrame, IsPageSevenAndTheDeviceListFillsIt)
     QApplication::processEvents();
 }
 
-}  // namespace
+} // namespace
