@@ -139,6 +139,8 @@ TEST_F(TemplateApplyPage, EachDeviceGetsItsOwnMarkAndDetails)
                          details->VideoRowAt(CTemplateApplyResultDlg::V_COLOR)})
             icons.push_back(Narrow(row.iconImage));
         modal->grab().save(QStringLiteral("template_details.png"));
+        details->GetScrollArea()->SetValue(1250, false);
+        modal->grab().save(QStringLiteral("template_details_video.png"));
         PressEsc(modal);
     });
     POINT pt{0, 0};
