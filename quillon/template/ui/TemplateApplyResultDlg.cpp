@@ -78,7 +78,7 @@ void Colour(CSFStatic* w, unsigned colour)
 
 } // namespace
 
-struct CTemplateApplyResultDlg::RowSpec
+struct CTemplateApplyResultDlg::RowDef
 {
     Row* row;
     const char16_t* label; // null: the row has no label
@@ -197,33 +197,33 @@ int CTemplateApplyResultDlg::OnInitDialog(int create)
     return 1;
 }
 
-void CTemplateApplyResultDlg::BuildRow(Row& row, const RowSpec& spec, bool encode, const RECT& label, const RECT& value,
+void CTemplateApplyResultDlg::BuildRow(Row& row, const RowDef& def, bool encode, const RECT& label, const RECT& value,
                                        const RECT& valueText, const RECT& icon)
 {
     void* area = m_pScrollArea->GetUIWnd();
-    const int show = spec.hidden ? 0 : 1;
-    if (spec.label) {
+    const int show = def.hidden ? 0 : 1;
+    if (def.label) {
         row.label = CreateSFStatic(static_cast<ISFStaticEvent*>(this));
-        row.label->Create(GetLangText(spec.label), 0x10000000, label, area, 0);
+        row.label->Create(GetLangText(def.label), 0x10000000, label, area, 0);
         row.label->SetTextAlignFlag(2);
         row.label->ShowWindow(show);
     }
-    switch (spec.kind) {
+    switch (def.kind) {
     case K_COMBO:
         row.combo = CreateSFComboBox(static_cast<ISFComboBoxEvent*>(this));
         row.combo->SetSkin(&m_ComboStyle);
-        row.combo->Create(0x10000000, value, area, spec.id);
+        row.combo->Create(0x10000000, value, area, def.id);
         row.combo->EnableWindow(0);
         row.combo->ShowWindow(show);
         break;
     case K_SLIDER:
         row.slider = CreateSFSliderCtrl(static_cast<ISFSliderCtrlEvent*>(this));
         row.slider->SetSkin(&m_SliderStyle);
-        row.slider->Create(0x10000000, value, area, spec.id, SLIDER_RESPONSE_RELEASE);
+        row.slider->Create(0x10000000, value, area, def.id, SLIDER_RESPONSE_RELEASE);
         row.slider->SetTooltipEnable(1, 1);
-        if (spec.min <= spec.max) {
-            row.slider->SetRange(spec.min, spec.max, 0);
-            row.slider->SetPos(spec.pos);
+        if (def.min <= def.max) {
+            row.slider->SetRange(def.min, def.max, 0);
+            row.slider->SetPos(def.pos);
         }
         row.slider->EnableWindow(0);
         row.slider->ShowWindow(show);
@@ -253,7 +253,7 @@ void CTemplateApplyResultDlg::BuildRow(Row& row, const RowSpec& spec, bool encod
         row.text->ShowWindow(show);
         break;
     }
-    if (spec.icon) {
+    if (def.icon) {
         row.icon = CreateSFPictureCtrl(static_cast<ISFPictureCtrlEvent*>(this));
         row.icon->Create(u"", 0x10000000, icon, area, 0);
         SetIcon(row, kOk);
@@ -283,7 +283,7 @@ RECT CTemplateApplyResultDlg::BuildEncodeSection(RECT& labelIn, RECT& valueIn, R
     m_pEncodeHeader->Create(GetLangText(u"Encode Config"), 0x10000000, label, area, 0);
     m_pEncodeHeader->SetTextAlignFlag(0);
     auto stream = [](Row* rows, const char16_t* first, unsigned firstId, unsigned rateId, unsigned qualityId) {
-        return std::vector<RowSpec>{
+        return std::vector<RowDef>{
             {&rows[S_STREAM], first, K_COMBO, firstId, false, false, true, 1, 0, 0},
             {&rows[S_CODEMODE], u"Encode Mode", K_COMBO, 0, false, false, true, 1, 0, 0},
             {&rows[S_STANDARD], u"Vedio Standard", K_COMBO, 0, false, false, true, 1, 0, 0},
@@ -298,11 +298,11 @@ RECT CTemplateApplyResultDlg::BuildEncodeSection(RECT& labelIn, RECT& valueIn, R
             {&rows[S_SVC], u"SVC", K_COMBO, 0, true, true, true, 1, 0, 0},
         };
     };
-    std::vector<RowSpec> rows = stream(m_main, u"Main Stream", 1210, 1204, 1205);
+    std::vector<RowDef> rows = stream(m_main, u"Main Stream", 1210, 1204, 1205);
     rows.push_back({&m_subEnable, u"Sub Video Enable", K_RADIO, 0, false, false, true, 1, 0, 0});
-    for (const RowSpec& s : stream(m_sub, u"Sub Stream", 0, 1206, 1207))
+    for (const RowDef& s : stream(m_sub, u"Sub Stream", 0, 1206, 1207))
         rows.push_back(s);
-    for (const RowSpec& s : rows) {
+    for (const RowDef& s : rows) {
         if (!s.shares)
             Advance(label, value, valueText, icon, 8);
         BuildRow(*s.row, s, true, label, value, valueText, icon);
@@ -318,7 +318,7 @@ RECT CTemplateApplyResultDlg::BuildVideoSection(RECT& labelIn, RECT& valueIn, RE
     m_pVideoHeader = CreateSFStatic(static_cast<ISFStaticEvent*>(this));
     m_pVideoHeader->Create(GetLangText(u"Video Config"), 0x10000000, label, area, 0);
     m_pVideoHeader->SetTextAlignFlag(0);
-    const RowSpec rows[] = {
+    const RowDef rows[] = {
         {&m_video[V_COLOR], u"Color Mode", K_COMBO, 1208, false, false, true, 1, 0, 0},
         {&m_video[V_BRIGHTNESS], u"Brightness", K_SLIDER, 1199, false, false, true, 0, 100, 0},
         {&m_video[V_CONTRAST], u"Contrast", K_SLIDER, 1200, false, false, true, 0, 100, 0},
@@ -331,7 +331,7 @@ RECT CTemplateApplyResultDlg::BuildVideoSection(RECT& labelIn, RECT& valueIn, RE
         {&m_video[V_DAYSTART], u"Day Start Time", K_TEXT, 0, false, true, false, 1, 0, 0},
         {&m_video[V_ALWAYSUSE], u"AlwaysUse", K_COMBO, 0, true, false, false, 1, 0, 0},
     };
-    for (const RowSpec& s : rows) {
+    for (const RowDef& s : rows) {
         if (!s.shares)
             Advance(label, value, valueText, icon, 8);
         BuildRow(*s.row, s, false, label, value, valueText, icon);

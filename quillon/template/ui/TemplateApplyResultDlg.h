@@ -107,10 +107,10 @@ public:
     const TemplateResultMask& GetResultMask() const { return m_ResultMask; }
 
 private:
-    struct RowSpec;
+    struct RowDef;
     RECT BuildEncodeSection(RECT& label, RECT& value, RECT& valueText, RECT& icon);
     RECT BuildVideoSection(RECT& label, RECT& value, RECT& valueText, RECT& icon);
-    void BuildRow(Row& row, const RowSpec& spec, bool encode, const RECT& label, const RECT& value,
+    void BuildRow(Row& row, const RowDef& def, bool encode, const RECT& label, const RECT& value,
                   const RECT& valueText, const RECT& icon);
     void UpdateSummary();
     void FillVideoRows();
