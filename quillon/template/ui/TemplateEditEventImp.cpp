@@ -53,8 +53,8 @@ CTemplateEditEventImp::~CTemplateEditEventImp()
     m_sd.reset();
     m_dvr.reset();
     m_ipc.reset();
-    if (m_pView) DestroySFView(m_pView);
     m_pView = nullptr;
+    delete m_viewWidget.data();
 }
 
 std::shared_ptr<CTemplateEditEventImp> CTemplateEditEventImp::CreateInstance(QWidget* parent,
@@ -69,6 +69,7 @@ int CTemplateEditEventImp::CreateView()
 {
     m_pView = CreateSFView(this);
     if (!m_pView) return 0;
+    m_viewWidget = dynamic_cast<QWidget*>(m_pView);
     m_pView->SetBGClr(0xFFFFFF);
     m_pView->Create(nullptr, u"TemplateEdit", 0x50000000, RECT{68, 0, 1000, 62}, m_pParent, 115);
     return 0;
@@ -90,7 +91,9 @@ int CTemplateEditEventImp::OnCreate()
         return b;
     };
     m_pLoad = bigButton(u"loadmode", TM_LOAD);
+    m_pLoad->SetToolTipText(GetLangText(u"Load Template"));
     m_pNew = bigButton(u"addmode", TM_NEW);
+    m_pNew->SetToolTipText(GetLangText(u"New Template"));
 
     std::shared_ptr<ITemplateUsingTarget> target;
     if (auto host = m_host.lock()) target = host->GetUsingTarget();
@@ -106,7 +109,7 @@ int CTemplateEditEventImp::OnCreate()
         CSFRadioBox* radio = CreateSFRadioBox(this);
         radio->SetSkin(&radioSkin);
         radio->Create(GetLangText(kRadioTexts[Slot(id)]), 0x10000, RECT{0, 0, 100, 30}, wnd, id);
-        radio->SetTextOffset(-165);
+        radio->SetTextOffset(-98);  // the text sits on the 100-wide kind picture
         m_pRadios[Slot(id)] = radio;
         if (id == TM_RADIO_IPC) radio->SetCheck(1);
     }
@@ -172,9 +175,10 @@ void CTemplateEditEventImp::OnSize(unsigned int, int cx, int cy)
     m_pUpperLine->MoveWindow(&r);
     r = RECT{1, cy - 47, cx - 1, cy - 2};
     m_pLowerLine->MoveWindow(&r);
-    r = RECT{cx - 103, cy - 37, cx - 21, cy - 13};
+    // Wide enough for the longest translated button text.
+    r = RECT{cx - 141, cy - 37, cx - 21, cy - 13};
     m_pUse->MoveWindow(&r);
-    r = RECT{cx - 205, cy - 37, cx - 123, cy - 13};
+    r = RECT{cx - 281, cy - 37, cx - 161, cy - 13};
     m_pSaveAs->MoveWindow(&r);
     r = RECT{21, cy - 37, 103, cy - 13};
     m_pReturn->MoveWindow(&r);

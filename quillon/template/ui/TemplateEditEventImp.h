@@ -9,6 +9,9 @@
 #include "template/ui/ITemplateEditHost.h"
 #include "widgets/SFWidgetFacade.h"
 
+#include <QPointer>
+#include <QWidget>
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -110,6 +113,7 @@ private:
 
     QWidget* m_pParent = nullptr;
     CSFView* m_pView = nullptr;
+    QPointer<QWidget> m_viewWidget;
     std::weak_ptr<ITemplateEditHost> m_host;
     CSFButton* m_pLoad = nullptr;
     CSFButton* m_pNew = nullptr;

@@ -7,6 +7,9 @@
 #include "template/TemplateInfo.h"
 #include "widgets/SFWidgetFacade.h"
 
+#include <QPointer>
+#include <QWidget>
+
 #include <memory>
 #include <string>
 
@@ -163,6 +166,7 @@ private:
     TemplateEditorKind m_kind;
     std::weak_ptr<CTemplateEditEventImp> m_owner;
     CSFView* m_pView = nullptr;
+    QPointer<QWidget> m_viewWidget;  // the view calls its sink while it goes
     tagTEMPLATEINFO m_default{};
     tagTEMPLATEINFO m_loaded{};
     int m_presets[4] = {50, 50, 50, 50};

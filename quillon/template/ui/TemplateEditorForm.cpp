@@ -131,14 +131,15 @@ CTemplateEditorEventImp::CTemplateEditorEventImp(const TemplateEditorKind& kind,
 
 CTemplateEditorEventImp::~CTemplateEditorEventImp()
 {
-    if (m_pView) DestroySFView(m_pView);
     m_pView = nullptr;
+    delete m_viewWidget.data();
 }
 
 int CTemplateEditorEventImp::CreateView()
 {
     m_pView = CreateSFView(this);
     if (!m_pView) return 0;
+    m_viewWidget = dynamic_cast<QWidget*>(m_pView);
     m_pView->SetBGClr(0xF5EFED);
     m_pView->SetFrameClr(0xF5EFED, 1);
     void* parent = nullptr;

@@ -90,7 +90,8 @@ CTemplateInfoEventImp::CTemplateInfoEventImp(void* parentWindow) : m_pParentWind
 
 CTemplateInfoEventImp::~CTemplateInfoEventImp()
 {
-    if (m_pView) DestroySFView(m_pView);
+    m_pView = nullptr;
+    delete m_viewWidget.data();
 }
 
 std::shared_ptr<CTemplateInfoEventImp> CTemplateInfoEventImp::CreateInstance(
@@ -110,6 +111,7 @@ int CTemplateInfoEventImp::CreateView()
 {
     m_pView = CreateSFView(this);
     if (!m_pView) return 0;
+    m_viewWidget = dynamic_cast<QWidget*>(m_pView);
     m_pView->SetBGClr(0xf0f0f0);
     m_pView->Create(nullptr, u"TemplateInfo", 0x50000000, RECT{100, 0, 1000, 62}, m_pParentWindow, 117);
     return 0;

@@ -4,6 +4,9 @@
 #include "template/TemplateInfo.h"
 #include "widgets/SFWidgetFacade.h"
 
+#include <QPointer>
+#include <QWidget>
+
 #include <memory>
 #include <string>
 
@@ -77,6 +80,7 @@ private:
 
     void* m_pParentWindow = nullptr;
     CSFView* m_pView = nullptr;
+    QPointer<QWidget> m_viewWidget;
     CSFScrollArea* m_pArea = nullptr;
     CSFStatic* m_labels[TI_ROW_COUNT] = {};
     CSFStatic* m_values[TI_ROW_COUNT] = {};

@@ -53,7 +53,7 @@ CTempletOptionDlg::CTempletOptionDlg(std::weak_ptr<CTemplateEditEventImp> edit,
 
 CTempletOptionDlg::~CTempletOptionDlg()
 {
-    if (m_pDialog) DestroySFDialog(m_pDialog);
+    if (m_pDialog && m_dialogObject) DestroySFDialog(m_pDialog);
 }
 
 int CTempletOptionDlg::SetMode(int mode)
@@ -62,6 +62,7 @@ int CTempletOptionDlg::SetMode(int mode)
     FramedDialogOptions options;
     options.made = [this](CSFDialog* made) {
         m_pDialog = made;
+        m_dialogObject = dynamic_cast<QObject*>(made);
         made->MoveWindow(0, 0, kWidth, kHeight);
     };
     CreateFramedDialog(this, m_pParent, Title(mode), kWidth, kHeight, options);

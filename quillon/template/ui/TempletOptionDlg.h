@@ -5,6 +5,9 @@
 // UTF-8. Interface thread only.
 #include "widgets/SFWidgetFacade.h"
 
+#include <QObject>
+#include <QPointer>
+
 #include <memory>
 #include <string>
 
@@ -58,6 +61,7 @@ private:
     std::weak_ptr<ITemplateUsingTarget> m_target;
     void* m_pParent = nullptr;
     CSFDialog* m_pDialog = nullptr;
+    QPointer<QObject> m_dialogObject;  // gone when its parent window went first
     CSFStatic* m_pLabel = nullptr;
     CSFEditCtrl* m_pPath = nullptr;
     CSFButton* m_pBrowse = nullptr;
