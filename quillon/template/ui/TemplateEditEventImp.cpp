@@ -30,14 +30,6 @@ void Show(CSFEditCtrl* w, int show) { if (w) w->ShowWindow(show); }
 void Show(CSFRadioBox* w, int show) { if (w) w->ShowWindow(show); }
 void Show(CSFPictureCtrl* w, int show) { if (w) w->ShowWindow(show); }
 void Show(CSFView* w, int show) { if (w) w->ShowWindow(show); }
-
-bool FileExists(const std::string& path)
-{
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) return false;
-    std::fclose(file);
-    return true;
-}
 }  // namespace
 
 CTemplateEditEventImp::CTemplateEditEventImp(QWidget* parent, std::weak_ptr<ITemplateEditHost> host)
@@ -390,7 +382,7 @@ int CTemplateEditEventImp::UseTemplate()
 {
     std::string path;
     if (!GetDefaultSavePath(path)) return 0;
-    if (FileExists(path)) {
+    if (TemplateFileExists(path)) {
         int answer = 2;
         Message(u"The file is already exist, do you want to cover?", 1, &answer);
         if (answer != 1) return 0;

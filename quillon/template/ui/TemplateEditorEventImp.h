@@ -106,6 +106,9 @@ extern const char16_t* const kTemplateEncodeModes[13];  // 11 common, then "SVAC
 extern const char16_t* const kTemplateAudioEncodes[12];
 extern const char16_t* const kTemplateResolutionNames[47];
 
+// Sets a time control to a time of day.
+void SetTemplateTime(CSFDateTimeCtrl* ctrl, int hour, int minute, int second);
+
 // A bit-rate text as a number: leading blanks and digits like atoi, but a
 // negative or missing number gives 0 and a too large one stops at INT32_MAX.
 int32_t ReadTemplateBitRate(const std::u16string& text);

@@ -95,8 +95,9 @@ void SetLabelColour(CSFStatic* label, bool grey)
 {
     if (label) label->SetTextColor(grey ? kGrey : 0);
 }
+}  // namespace
 
-void SetTime(CSFDateTimeCtrl* ctrl, int h, int m, int s)
+void SetTemplateTime(CSFDateTimeCtrl* ctrl, int h, int m, int s)
 {
     _SF_SYSTEMTIME t{};
     t.wYear = 2000;
@@ -107,7 +108,6 @@ void SetTime(CSFDateTimeCtrl* ctrl, int h, int m, int s)
     t.wSecond = uint16_t(s);
     ctrl->SetTime(&t);
 }
-}  // namespace
 
 const char16_t* const kTemplateEncodeModes[13] = {u"FCC_MPEG4", u"H.263", u"H.264",   u"H.264B", u"H.264H",
                                                   u"H.265",     u"MJPG",  u"MPEG1",   u"MPEG2",  u"MPEG4",
@@ -296,8 +296,8 @@ void CTemplateEditorEventImp::BuildForm()
     m_c.start = time(TE_DAY_START, 21);
     m_c.endLabel = label(u"Day End Time", false, 22, 2, false, nullptr);
     m_c.end = time(TE_DAY_END, 22);
-    SetTime(m_c.start, 0, 0, 0);
-    SetTime(m_c.end, 23, 59, 59);
+    SetTemplateTime(m_c.start, 0, 0, 0);
+    SetTemplateTime(m_c.end, 23, 59, 59);
 }
 
 void CTemplateEditorEventImp::OnDestroy()

@@ -62,18 +62,6 @@ void GetTime(CSFDateTimeCtrl* ctrl, int32_t& h, int32_t& m, int32_t& s)
     s = t.wSecond;
 }
 
-void SetTime(CSFDateTimeCtrl* ctrl, int32_t h, int32_t m, int32_t s)
-{
-    _SF_SYSTEMTIME t{};
-    t.wYear = 2000;
-    t.wMonth = 1;
-    t.wDay = 1;
-    t.wHour = uint16_t(h);
-    t.wMinute = uint16_t(m);
-    t.wSecond = uint16_t(s);
-    ctrl->SetTime(&t);
-}
-
 int32_t LeadingNumber(const std::u16string& text, size_t pos)
 {
     int64_t value = 0;
@@ -244,8 +232,8 @@ int CTemplateEditorEventImp::SetTemplateInfo(const tagTEMPLATEINFO& info)
         break;
     case TEMPLATE_FILEMANAGE_BYTIME:
         m_c.fileManage->SetCurSel(2);
-        SetTime(m_c.start, fm.StartTimeHour, fm.StartTimeMinute, fm.StartTimeSecond);
-        SetTime(m_c.end, fm.EndTimeHour, fm.EndTimeMinute, fm.EndTimeSecond);
+        SetTemplateTime(m_c.start, fm.StartTimeHour, fm.StartTimeMinute, fm.StartTimeSecond);
+        SetTemplateTime(m_c.end, fm.EndTimeHour, fm.EndTimeMinute, fm.EndTimeSecond);
         break;
     default: break;
     }

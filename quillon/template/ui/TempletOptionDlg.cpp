@@ -23,15 +23,15 @@ const char16_t* Title(int mode)
     if (mode == TEMPLET_SAVE_AS) return u"Save As";
     return u"Open File";
 }
+}  // namespace
 
-bool FileExists(const std::string& path)
+bool TemplateFileExists(const std::string& path)
 {
     std::FILE* file = std::fopen(path.c_str(), "rb");
     if (!file) return false;
     std::fclose(file);
     return true;
 }
-}  // namespace
 
 std::string GetFileNamePart(const std::string& path)
 {
@@ -174,7 +174,7 @@ void CTempletOptionDlg::OnOK()
 void CTempletOptionDlg::AfterClose(const std::string& path)
 {
     if (m_mode == TEMPLET_SAVE_AS) {
-        if (FileExists(path)) {
+        if (TemplateFileExists(path)) {
             int answer = 2;
             Message(u"The file is already exist, do you want to cover?", 1, &answer);
             if (answer != 1) return;

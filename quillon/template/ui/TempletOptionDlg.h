@@ -16,6 +16,9 @@ class ITemplateUsingTarget;
 
 enum TempletOptionMode { TEMPLET_LOAD = 0, TEMPLET_SAVE_AS = 1, TEMPLET_OPEN = 2 };
 
+// True when a file can be opened for reading at the UTF-8 path.
+bool TemplateFileExists(const std::string& path);
+
 // The file-name part of a path (after the last "/" or "\"); empty without either.
 std::string GetFileNamePart(const std::string& path);
 // True when a UTF-8 path may be taken: it fits 511 bytes and its file name,

@@ -352,8 +352,12 @@ TEST_F(TemplateManagerTest, AnInvalidWindowOrAFailedWriteKeepsTheOldFile)
     EXPECT_EQ(0, page->SaveTemplateFile("gate.xml"));
     EXPECT_EQ(std::vector<std::string>{"Error: The time is invalid."}, g_messages);
     EXPECT_EQ(old, Slurp("gate.xml"));
+    // Nor is such a template handed to the application page.
+    EXPECT_EQ(0, page->UseTemplate());
+    EXPECT_TRUE(host->target->calls.empty());
     // The same start and end is a valid window.
     g_messages.clear();
+    std::remove("data/widgets_test/Templates/Gate.xml");
     ByTime(editor, 8, 0, 0, 8, 0, 0);
     EXPECT_EQ(1, page->SaveTemplateFile("gate.xml"));
     EXPECT_TRUE(g_messages.empty());
