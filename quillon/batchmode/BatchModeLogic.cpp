@@ -1,6 +1,7 @@
 #include "batchmode/BatchModeLogic.h"
 
 #include "batchmode/BatchModeUILogic.h"
+#include "batchmode/BatchLogin.h"
 #include "batchmode/BatchPassword.h"
 #include "corvalink/CorvaBatch.h"
 #include "devicelist/DeviceInfo.h"
@@ -69,6 +70,11 @@ void CopyCut(char (&field)[N], const char* text, size_t max)
 }
 
 } // namespace
+
+int32_t LoginBatchRow(int32_t port, const char* ip, const char* user, const char* password, uint32_t& code)
+{
+    return LoginRow(port, ip, user, password, code);
+}
 
 bool CBatchModeLogic::CheckAddressText(const char* text, int maxLast)
 {

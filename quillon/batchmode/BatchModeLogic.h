@@ -5,7 +5,9 @@
 #include "excel/BatchRecords.h"
 
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -25,11 +27,17 @@ const uint32_t kBatchBadCompression = 0x800000E4;
 const uint32_t kBatchBadSmartEncode = 0x800000E5;
 const uint32_t kBatchBadBitRate = 0x800000E6;
 const uint32_t kBatchChannelsFailed = 0x81000000; // | 1000 x encode failures + smart-encode failures
+const uint32_t kBatchSentOverTime = 0x800001F7;    // package sent, no result by the third tick
+const uint32_t kBatchSendTimeout = 0x800001F8;     // package not sent by the third tick
+const uint32_t kBatchSendFailed = 0x800001F9;      // failure before the package was sent
+const uint32_t kBatchUpgradeFailed = 0x800001FA;   // failure after the package was sent
 
 class CBatchModeLogic
 {
 public:
     explicit CBatchModeLogic(const std::shared_ptr<CBatchModeUILogic>& controller) : m_wpController(controller) {}
+    // Ends the uploads still running: their callbacks hold this worker.
+    ~CBatchModeLogic();
 
     void Task_SetAddBlackList(IpFilterRows& rows) { SetIpFilter(rows, false); }
     void Task_SetAddWhiteList(IpFilterRows& rows) { SetIpFilter(rows, true); }
@@ -44,6 +52,19 @@ public:
     // without results (the busy flag cleared).
     void Task_F6CommonConfig(F6ConfigRows& rows, std::vector<std::string> rules, std::string description);
     void Task_Stop();
+    // Firmware upgrade of one row (loop 3); the outcome goes to the
+    // controller's Task_StartUpgrade_Ret with the run and row.
+    void Task_StartUpgrade(std::string ip, std::string user, std::string password, int32_t port,
+                           std::string packagePath, int row, uint32_t run);
+    void Task_StopUpgrade(int32_t loginHandle, int32_t upgradeHandle, bool flag);
+    // The library's progress callbacks (its threads): posted to loop 1.
+    void OnUpgradeProgress(int32_t loginHandle, int32_t upgradeHandle, int64_t total, int64_t sent, bool wide);
+
+    // Sends the row's CGI command to its device over HTTP, on the caller's
+    // thread: 0 accepted, -1 nothing sent (an empty field, an address that is
+    // no IPv4 address, a bad port), -3 the request failed or the reply holds
+    // none of "OK", "=", "Body:".
+    static int32_t SendCgiCommand(const DEVICE_CFG_CGICMD_TEMPLATE* row);
 
     // Four dotted decimal numbers 0..255, the last at most maxLast.
     static bool CheckAddressText(const char* text, int maxLast = 255);
@@ -54,7 +75,16 @@ public:
 private:
     void SetIpFilter(IpFilterRows& rows, bool allow);
 
+    struct UploadOwner {
+        uint32_t run;
+        int row;
+        int32_t upgradeHandle;
+    };
     std::weak_ptr<CBatchModeUILogic> m_wpController;
+    // Login handle -> the row of the upload it runs; bound before the upload
+    // starts, so reports that outrun the start result still find their row.
+    std::mutex m_uploadsMutex;
+    std::map<int32_t, UploadOwner> m_uploads;
 };
 
 // True when a row would switch a device's filter off (no ranges at all): the

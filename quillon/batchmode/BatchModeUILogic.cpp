@@ -5,6 +5,7 @@
 #include "batchmode/BatchModeLogic.h"
 #include "excel/SaveBatchToExcel.h"
 #include "helper/TaskTrace.h"
+#include "security/BaseApp/SFTimer.h"
 #include "threadtaskbase/SFConcreteTask.h"
 #include "threadtaskbase/SFMessageLoopManager.h"
 
@@ -22,9 +23,15 @@ std::shared_ptr<CBatchModeUILogic> CreateBatchModeUILogic(std::weak_ptr<IBatchMo
     return controller;
 }
 
+CBatchModeUILogic::CBatchModeUILogic(std::weak_ptr<IBatchModeView> owner) : m_wpOwner(std::move(owner)) {}
+
+CBatchModeUILogic::~CBatchModeUILogic() = default;
+
 bool CBatchModeUILogic::Init()
 {
     m_pWorker = std::make_shared<CBatchModeLogic>(shared_from_this());
+    // The timer belongs to the thread that makes the controller (loop 1).
+    m_pTimer = std::make_unique<CSFTimer>();
     return true;
 }
 
@@ -69,6 +76,9 @@ void CBatchModeUILogic::StartCreatPwd(PasswordRows& rows, int length, int capita
 
 void CBatchModeUILogic::Stop()
 {
+    if (m_pTimer)
+        m_pTimer->Stop();
+    StopUpgradeRun();
     auto worker = m_pWorker;
     PostToWorker([worker]() { worker->Task_Stop(); }, "&CBatchModeLogic::Task_Stop", "CBatchModeUILogic::Stop");
 }
@@ -159,6 +169,21 @@ void CBatchModeUILogic::Task_F6CommonConfig_Ret(F6ConfigRows& rows)
               [&rows](CSaveBatchToExcel& book, Paths&) { book.WriteF6ConfigResult(rows); });
 }
 
+void CBatchModeUILogic::Task_WriteUpgradeDataByThread(UpgradeRows& rows)
+{
+    struct Paths
+    {
+        const UpgradeRows& rows;
+        bool empty() const { return rows.empty() || !rows.front(); }
+        const DEVICE_BATCHTEMPLATE& front() const { return *rows.front(); }
+    } view{rows};
+    WriteBack(BATCH_OP_UPGRADE, view, "CBatchModeUILogic::Task_WriteUpgradeDataByThread",
+              [&rows](CSaveBatchToExcel& book, Paths&) { book.WriteUpgradeResult(rows); });
+    for (auto& row : rows)
+        if (row)
+            OPENSSL_cleanse(row->szPassword, sizeof(row->szPassword));
+}
+
 void CBatchModeUILogic::OperateExcelThreadRet(int operation, int state)
 {
     static const char16_t* const kDone[] = {
@@ -167,6 +192,8 @@ void CBatchModeUILogic::OperateExcelThreadRet(int operation, int state)
         u"Add Allow List done,please check excel.",        u"Add Block List done,please check excel.",
         u"Batch configure encode done,please check excel.", u"Batch config common F6 done,please check excel.",
     };
+    if (operation == BATCH_OP_UPGRADE && m_pTimer)
+        m_pTimer->Stop();
     std::u16string text = u"Fail, Unknown Error";
     if (state == XLSX_OPSTATE_OK && operation >= 0 && operation < 8)
         text = kDone[operation];

@@ -12,6 +12,7 @@
 #include <vector>
 
 class CBatchModeLogic;
+class CSFTimer;
 
 // Outcome of a write-back as the done message takes it.
 enum ENUM_XLSX_OPSTATE : int
@@ -25,7 +26,8 @@ enum ENUM_XLSX_OPSTATE : int
 class CBatchModeUILogic : public std::enable_shared_from_this<CBatchModeUILogic>
 {
 public:
-    explicit CBatchModeUILogic(std::weak_ptr<IBatchModeView> owner) : m_wpOwner(std::move(owner)) {}
+    explicit CBatchModeUILogic(std::weak_ptr<IBatchModeView> owner);
+    ~CBatchModeUILogic();
     bool Init();
 
     // Run to the end on the caller's thread (loop 3).
@@ -54,13 +56,60 @@ public:
 
     void PostToMain(std::function<void()> call, const char* target, const char* origin);
 
+    // Firmware upgrade of the upgrade sheet's rows, three devices at a time
+    // (loop 1). The rows are copied. False while an upgrade still runs.
+    bool StartUpgrade(UpgradeRows& rows);
+    // Loop 1. Results carry the run they belong to: those of an earlier run
+    // (or of a row already ended) only close what they opened.
+    void Task_StartUpgrade_Ret(uint32_t run, int success, uint32_t code, int32_t upgradeHandle, int32_t loginHandle,
+                               int row);
+    void Task_UpgradeCallBack_Ret(uint32_t run, int row, int32_t loginHandle, int32_t upgradeHandle, int32_t total,
+                                  int32_t sent);
+    void Task_UpgradeCallBackEx2_Ret(uint32_t run, int row, int32_t loginHandle, int32_t upgradeHandle, int64_t total,
+                                     int64_t sent);
+    void UpgradeNext();
+    // Loop 3: the results of a copy of the rows into their workbook.
+    void Task_WriteUpgradeDataByThread(UpgradeRows& rows);
+    static void OnTimer(int timerId, void* context);
+    // One minute: a row three ticks after its start fails.
+    void SetTime();
+    bool IsUpgradeRunning() const { return m_upgrade.active; }
+    bool IsUpgradeTimerRunning() const;
+    // The running (or last) upgrade's rows, for the tab and tests.
+    const UpgradeRows& GetUpgradeRows() const { return m_upgrade.rows; }
+
 private:
+    struct UpgradeRowState {
+        int32_t loginHandle = 0;
+        int32_t upgradeHandle = 0;
+        bool started = false;
+    };
+    // Loop 1 only: every change of the run happens there.
+    struct UpgradeRun {
+        uint32_t id = 0;
+        bool active = false;
+        UpgradeRows rows;
+        std::vector<UpgradeRowState> state;
+        int rowCount = 0;
+        int startedCount = 0;
+        int finishedCount = 0;
+    };
+    void StartUpgradeRow(int row);
+    void UpgradeReport(uint32_t run, int row, int32_t loginHandle, int32_t upgradeHandle, int64_t total,
+                       int64_t sent);
+    void FinishUpgradeRow(int row, bool ok, uint32_t code);
+    void StopUpgradeHandles(int32_t loginHandle, int32_t upgradeHandle);
+    void WriteUpgradeResults();
+    void StopUpgradeRun();
+
     void PostToWorker(std::function<void()> call, const char* target, const char* origin);
     template <class Rows, class Write>
     void WriteBack(int operation, Rows& rows, const char* origin, Write write);
 
     std::weak_ptr<IBatchModeView> m_wpOwner;
     std::shared_ptr<CBatchModeLogic> m_pWorker;
+    std::unique_ptr<CSFTimer> m_pTimer;
+    UpgradeRun m_upgrade;
 };
 
 std::shared_ptr<CBatchModeUILogic> CreateBatchModeUILogic(std::weak_ptr<IBatchModeView> owner);

@@ -22,6 +22,8 @@ enum ENUM_BATCH_OPS : int32_t
 const uint32_t kBatchUserNameTooLong = 0x800001F4;
 const uint32_t kBatchPasswordTooLong = 0x800001F5;
 const uint32_t kBatchChangeNotRequested = 0x80000384;
+// An upgrade row that the user's stop ended before it had a result.
+const uint32_t kBatchUpgradeStopped = 0x80000385;
 
 struct DEVICE_MODIFYIPTEMPLATE
 {

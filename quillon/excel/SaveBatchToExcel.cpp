@@ -438,6 +438,10 @@ void CSaveBatchToExcel::WriteUpgradeResult(UpgradeRows& rows)
         if (!rows[i])
             continue;
         const DEVICE_BATCHTEMPLATE& r = *rows[i];
+        if (!r.bResultOk && r.nResultCode == kBatchUpgradeStopped) {
+            SetResult(first + static_cast<int>(i), 6, Lang(u"Cancel Operation"));
+            continue;
+        }
         SetResult(first + static_cast<int>(i), 6,
                   r.bResultOk
                       ? Lang(u"Success")

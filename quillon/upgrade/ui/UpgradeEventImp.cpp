@@ -10,6 +10,7 @@
 #include "helper/ui/ListItemText.h"
 #include "helper/ui/MessageBox.h"
 #include "helper/ui/SkinnedControls.h"
+#include "main/DeviceConnectionRules.h"
 #include "upgrade/UpgradePackage.h"
 #include "upgrade/UpgradeUILogic.h"
 #include "upgrade/ui/UpgradeFileDlg.h"
@@ -508,37 +509,114 @@ bool CUpgradeEventImp::OwnsLoginHandle(int32_t loginHandle)
     return m_logic && m_logic->Tasks().FindByLoginHandle(loginHandle) != nullptr;
 }
 
+namespace {
+
+// A loop-1 copy of a record under the names the connection rules use; only
+// the fields the rules changed are written back, so a worker's concurrent
+// change of another field is kept.
+struct ConnectionView {
+    UpgradeTaskPtr task;
+    int32_t nLoginHandle = 0;
+    int nFirstLevel = 0, nSecondLevel = 0, nLevel = 0, bUpgraded = 0, nRunState = 0, nRebootWait = 0;
+    int nFailMode = 0, nTryCount = 0, nWaitCount = 0, bSending = 0, nRow = 0;
+    bool android = false;
+};
+
+std::vector<std::shared_ptr<ConnectionView>> ConnectionViews(const std::vector<UpgradeTaskPtr>& tasks)
+{
+    std::vector<std::shared_ptr<ConnectionView>> views;
+    for (const UpgradeTaskPtr& t : tasks) {
+        auto v = std::make_shared<ConnectionView>();
+        v->task = t;
+        v->nLoginHandle = t->loginHandle;
+        v->nFirstLevel = t->port;
+        v->nSecondLevel = t->aolPort;
+        v->nLevel = t->level;
+        v->bUpgraded = t->succeeded;
+        v->nRunState = t->state;
+        v->nRebootWait = t->portSwitch;
+        v->nFailMode = t->failMode;
+        v->nTryCount = t->loginTries;
+        v->nWaitCount = int(t->onlineCount);
+        v->bSending = t->transferState;
+        v->nRow = t->row;
+        v->android = GetDevTypeGroup(std::string(t->deviceType, strnlen(t->deviceType, sizeof(t->deviceType)))) ==
+                     DEV_PAGE_ANDROID;
+        views.push_back(v);
+    }
+    return views;
+}
+
+void WriteBack(const std::vector<std::shared_ptr<ConnectionView>>& views, const std::vector<ConnectionView>& before)
+{
+    for (size_t i = 0; i < views.size(); ++i) {
+        const ConnectionView& v = *views[i];
+        const ConnectionView& b = before[i];
+        CUpgradeTaskInfo& t = *v.task;
+        if (v.nLevel != b.nLevel)
+            t.level = v.nLevel;
+        if (v.nRunState != b.nRunState)
+            t.state = v.nRunState;
+        if (v.nRebootWait != b.nRebootWait)
+            t.portSwitch = v.nRebootWait;
+        if (v.nFailMode != b.nFailMode)
+            t.failMode = v.nFailMode;
+        if (v.bSending != b.bSending)
+            t.transferState = v.bSending;
+        if (v.nWaitCount != b.nWaitCount)
+            t.onlineCount = uint32_t(v.nWaitCount);
+    }
+}
+
+std::vector<ConnectionView> Copies(const std::vector<std::shared_ptr<ConnectionView>>& views)
+{
+    std::vector<ConnectionView> copies;
+    for (const auto& v : views)
+        copies.push_back(*v);
+    return copies;
+}
+
+bool IsAndroidView(const ConnectionView& v) { return v.android; }
+
+} // namespace
+
 void CUpgradeEventImp::OnDeviceDisconnect(int32_t loginHandle, const std::string&)
 {
     if (!m_logic)
         return;
-    UpgradeTaskPtr task = m_logic->Tasks().FindByLoginHandle(loginHandle);
-    // A device writing its package is expected to go away and come back.
-    if (!task || task->transferState == 2)
-        return;
-    DisConnect(m_logic->Tasks().PositionOf(task));
+    auto views = ConnectionViews(m_logic->Tasks().Snapshot());
+    const std::vector<ConnectionView> before = Copies(views);
+    const std::vector<ConnectionStep> steps = DecideUpgradeDisconnect(views, loginHandle, IsAndroidView);
+    WriteBack(views, before);
+    for (const ConnectionStep& step : steps) {
+        const UpgradeTaskPtr& task = views[size_t(step.index)]->task;
+        switch (step.kind) {
+        case STEP_WAIT_FOR_RETRY:
+            m_logic->SetUpgradeText(step.row, kColOperate, kProgress, Lang(u"Wait for retry."));
+            break;
+        case STEP_OFFLINE:
+            if (m_host.postMessage)
+                m_host.postMessage(u"Device is offline,please check device version.", u"Attention");
+            break;
+        case STEP_DISCONNECT:
+            DisConnect(m_logic->Tasks().PositionOf(task));
+            break;
+        case STEP_RESTART:
+            m_logic->RetryUpgrade(task);
+            break;
+        default:
+            break;
+        }
+    }
 }
 
 void CUpgradeEventImp::OnDeviceReconnect(int32_t loginHandle, const std::string&)
 {
     if (!m_logic)
         return;
-    for (const UpgradeTaskPtr& task : m_logic->Tasks().Snapshot()) {
-        if (task->loginHandle != loginHandle)
-            continue;
-        if (GetDevTypeGroup(std::string(task->deviceType, strnlen(task->deviceType, sizeof(task->deviceType)))) == 5)
-            return;
-        SF_TRACE_LOG(2, "Reconnet %d, mode:%d, Transfer:%d, loginID:%d", int(task->state), int(task->failMode),
-                     int(task->transferState), loginHandle);
-        if (task->state == UPGRADE_STATE_ENDED)
-            continue;
-        // Only a device with two distinct ports has another one to come back on.
-        if (task->port == task->aolPort || task->port == 0 || task->aolPort == 0)
-            return;
-        if (task->failMode != FAIL_MODE_OTHER_PORT && task->failMode != FAIL_MODE_WAIT)
-            continue;
-        m_logic->RetryUpgrade(task);
-    }
+    auto views = ConnectionViews(m_logic->Tasks().Snapshot());
+    for (const ConnectionStep& step : DecideUpgradeReconnect(views, loginHandle, IsAndroidView))
+        m_logic->RetryUpgrade(views[size_t(step.index)]->task);
 }
 
 // ---- the coordinator's rows and buttons ----------------------------------------

@@ -35,6 +35,8 @@ struct UpgradePageHost {
     std::function<void()> moduleStopped;
     // The result details window: the device's address, the operation, the outcome.
     std::function<void(const std::string&, const std::u16string&, const std::u16string&)> showResult;
+    // A message box shown later by the main window (text and title keys).
+    std::function<void(const std::u16string&, const std::u16string&)> postMessage;
     int uiLanguage = 0;
 };
 

@@ -35,6 +35,9 @@ std::shared_ptr<IMainFramePage> CreateUpgradePage(const std::weak_ptr<CMainFrame
     host.showResult = [frame](const std::string& ip, const std::u16string& operation, const std::u16string& result) {
         ShowResultDetails(frame, ip.c_str(), operation, result);
     };
+    host.postMessage = [frame](const std::u16string& text, const std::u16string& title) {
+        CMainFrameEventImp::PostMessageRequest(frame, text, title);
+    };
     host.uiLanguage = g_nUILanguage;
     std::shared_ptr<CUpgradeEventImp> page = CreateUpgradeEventImp(host);
     std::weak_ptr<CUpgradeEventImp> weak = page;

@@ -6,6 +6,7 @@
 #include "batchmode/BatchModeUILogic.h"
 #include "batchmode/BatchPassword.h"
 #include "corvalink/CorvaBatch.h"
+#include "corvalink/CorvaUpgrade.h"
 #include "excel/SaveBatchToExcel.h"
 #include "excel/WorkbookTemplates.h"
 #include "helper/BatchBusyFlag.h"
@@ -17,8 +18,11 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <QCoreApplication>
+
 #include <cctype>
 #include <cstdio>
+#include <fstream>
 #include <map>
 #include <set>
 
@@ -589,6 +593,164 @@ TEST_F(BatchModeTest, EndsOfARunWithoutResultsInTheWorkbook)
     controller.reset();
     loops.RunAll();
     EXPECT_TRUE(gone.expired());
+}
+
+// The batch firmware upgrade drives the virtual devices' uploads step by step
+// and its one-minute tick by hand.
+class BatchUpgradeTest : public BatchModeTest
+{
+protected:
+    void SetUp() override
+    {
+        // The controller's timer needs an application object on its thread.
+        static int argc = 1;
+        static char name[] = "batchmode_test";
+        static char* argv[] = {name, nullptr};
+        if (!QCoreApplication::instance())
+            new QCoreApplication(argc, argv);
+        BatchModeTest::SetUp();
+        CorvaSetUpgradeManual(1);
+        package = dir / "fw.bin";
+        std::ofstream(package) << "PK" << std::string(998, 'x');
+    }
+    UpgradeRows Sheet(const std::vector<std::string>& ips, const std::vector<std::string>& ports = {})
+    {
+        std::vector<Row> rows;
+        for (size_t i = 0; i < ips.size(); ++i)
+            rows.push_back({ips[i], i < ports.size() ? ports[i] : "#37777", "admin", kPw, package});
+        Fill(1, rows);
+        return ReadRows<UpgradeRows>([](CSaveBatchToExcel& b, UpgradeRows& r) { b.ReadUpgradeSheet(r); });
+    }
+    void Tick()
+    {
+        CBatchModeUILogic::OnTimer(0, controller.get());
+        loops.RunAll();
+    }
+    // Every upload's reports until none is left; never more than three at once.
+    void RunUploads()
+    {
+        do {
+            loops.RunAll();
+            EXPECT_LE(CorvaGetUpgradeCount(), 3);
+        } while (CorvaUpgradeStepAll() > 0);
+        loops.RunAll();
+    }
+    std::string package;
+};
+
+TEST_F(BatchUpgradeTest, SixRowsEachEndWithTheirOwnResult)
+{
+    const std::vector<std::string> ips = {"192.168.1.101", "192.168.1.102", "192.168.1.110",
+                                          "192.168.1.120", "192.168.1.121", "192.168.2.105"};
+    ASSERT_EQ(CorvaSetUpgradeFaults(MacOf(ips[2]).c_str(), R"({"failAtPercent":40})"), 1);
+    ASSERT_EQ(CorvaSetUpgradeFaults(MacOf(ips[3]).c_str(), R"({"finalFailure":-3})"), 1);
+    ASSERT_EQ(CorvaSetUpgradeFaults(MacOf(ips[4]).c_str(), R"({"stallAtPercent":30})"), 1);
+    UpgradeRows rows = Sheet(ips);
+    ASSERT_EQ(rows.size(), 6u);
+
+    ASSERT_TRUE(TryBeginBatch());
+    ASSERT_TRUE(controller->StartUpgrade(rows));
+    loops.RunAll();
+    EXPECT_EQ(CorvaGetUpgradeCount(), 3);
+    EXPECT_TRUE(controller->IsUpgradeTimerRunning());
+    // A second batch is refused while this one runs.
+    EXPECT_FALSE(TryBeginBatch());
+    EXPECT_FALSE(controller->StartUpgrade(rows));
+
+    // Two ticks pass before rows 3 to 5 start: their time starts with them.
+    Tick();
+    Tick();
+    RunUploads();
+    Tick();
+    EXPECT_TRUE(controller->IsUpgradeRunning());
+    EXPECT_EQ(controller->GetUpgradeRows()[4]->bFinished, 0);
+    // A report for a row that has its result changes nothing.
+    controller->Task_UpgradeCallBack_Ret(1, 2, 0, 0, 0, -1);
+    EXPECT_EQ(controller->GetUpgradeRows()[2]->bResultOk, 0);
+    Tick();
+    Tick();
+    ExpectEnded(u"upgrade done,please check excel.");
+    EXPECT_FALSE(controller->IsUpgradeTimerRunning());
+    EXPECT_EQ(CorvaGetUpgradeCount(), 0);
+
+    const std::vector<std::string> expected = {"Success",
+                                               "Success",
+                                               "File send failed",
+                                               "File send completed,upgrade failed",
+                                               "File send Timeout,Please check the network",
+                                               "Success"};
+    for (size_t i = 0; i < ips.size(); ++i) {
+        EXPECT_EQ(Cell(1, int(i) + 2, 6), expected[i]) << ips[i];
+        EXPECT_EQ(Cell(1, int(i) + 2, 20), "note " + std::to_string(i));
+        EXPECT_EQ(CorvaGetUpgradesDone(MacOf(ips[i]).c_str()), expected[i] == "Success" ? 1 : 0) << ips[i];
+    }
+    EXPECT_EQ(view->messages.size(), 1u);
+    EXPECT_TRUE(TryBeginBatch());
+}
+
+TEST_F(BatchUpgradeTest, StopEndsTheUploadsAndWritesWhatTheRunHas)
+{
+    const std::vector<std::string> ips = {"192.168.1.101", "192.168.1.102", "192.168.1.110", "192.168.1.120",
+                                          "192.168.1.121"};
+    UpgradeRows rows = Sheet(ips);
+    ASSERT_TRUE(TryBeginBatch());
+    ASSERT_TRUE(controller->StartUpgrade(rows));
+    loops.RunAll();
+    // The first device finishes; the others are under way or waiting.
+    const auto first = controller->GetUpgradeRows()[0];
+    const int32_t handle = int32_t(first->lUpgradeHandle);
+    ASSERT_NE(handle, 0);
+    while (first->bFinished == 0 && CorvaUpgradeStep(handle) > 0)
+        loops.RunAll();
+    ASSERT_EQ(first->bResultOk, 1);
+    CorvaUpgradeStepAll(); // the others partly sent
+    loops.RunAll();
+    EXPECT_EQ(CorvaGetUpgradeCount(), 3);
+
+    controller->Stop();
+    ExpectEnded(u"upgrade done,please check excel.");
+    EXPECT_EQ(CorvaGetUpgradeCount(), 0);
+    EXPECT_EQ(CorvaUpgradeStepAll(), 0);
+    EXPECT_FALSE(controller->IsUpgradeTimerRunning());
+    EXPECT_EQ(Cell(1, 2, 6), "Success");
+    for (int row = 3; row <= 6; ++row)
+        EXPECT_EQ(Cell(1, row, 6), "Cancel Operation") << row;
+    EXPECT_EQ(view->messages.size(), 1u);
+
+    // The next run counts from nothing.
+    rows = Sheet({"192.168.1.101"});
+    ASSERT_TRUE(TryBeginBatch());
+    ASSERT_TRUE(controller->StartUpgrade(rows));
+    RunUploads();
+    ExpectEnded(u"upgrade done,please check excel.");
+    EXPECT_EQ(Cell(1, 2, 6), "Success");
+}
+
+TEST_F(BatchUpgradeTest, RowsThatCannotStartAndWorkbooksThatCannotBeSaved)
+{
+    // No rows: done at once, no workbook touched.
+    UpgradeRows none;
+    ASSERT_TRUE(TryBeginBatch());
+    ASSERT_TRUE(controller->StartUpgrade(none));
+    ExpectEnded(u"upgrade done,please check excel.");
+
+    // Port 0 and an account the reader marked too long never reach a device.
+    UpgradeRows rows = Sheet({"192.168.1.101", "192.168.1.102"}, {"#0", "#37777"});
+    std::memset(rows[1]->szUserName, 'u', 40);
+    rows[1]->nRowError = kBatchUserNameTooLong;
+    ASSERT_TRUE(TryBeginBatch());
+    ASSERT_TRUE(controller->StartUpgrade(rows));
+    ExpectEnded(u"upgrade done,please check excel.");
+    EXPECT_EQ(Cell(1, 2, 6), "Connection failed.");
+    EXPECT_EQ(Cell(1, 3, 6), "User name length more than 31 characters");
+    EXPECT_EQ(CorvaGetUpgradesDone(MacOf("192.168.1.102").c_str()), 0);
+
+    // The results cannot be saved: the save message, not the done message.
+    ASSERT_EQ(std::remove(path.c_str()), 0);
+    ASSERT_EQ(mkdir(path.c_str(), 0700), 0);
+    ASSERT_TRUE(TryBeginBatch());
+    ASSERT_TRUE(controller->StartUpgrade(rows));
+    ExpectEnded(u"This excel file has been opened,please save as another file.");
 }
 
 } // namespace

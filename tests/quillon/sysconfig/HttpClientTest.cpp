@@ -9,23 +9,16 @@
 #include <thread>
 #include <vector>
 
-#include <openssl/evp.h>
-
 #include <Poco/Net/Context.h>
-#include <Poco/Net/HTTPAuthenticationParams.h>
-#include <Poco/Net/HTTPRequestHandler.h>
-#include <Poco/Net/HTTPRequestHandlerFactory.h>
 #include <Poco/Net/HTTPServer.h>
 #include <Poco/Net/HTTPServerParams.h>
-#include <Poco/Net/HTTPServerRequest.h>
-#include <Poco/Net/HTTPServerResponse.h>
 #include <Poco/Net/SSLManager.h>
 #include <Poco/Net/SecureServerSocket.h>
 #include <Poco/Net/ServerSocket.h>
-#include <Poco/StreamCopier.h>
 #include <Poco/ThreadPool.h>
 
 #include "support/FileTestSupport.h"
+#include "support/HttpTestSupport.h"
 #include "sysconfig/HttpClient.h"
 #include "sysconfig/HttpClientImpl.h"
 
@@ -33,98 +26,12 @@ using namespace Poco::Net;
 
 namespace {
 
-const char kUser[] = "admin";
-const char kPass[] = "s3cret!";
-const char kRealm[] = "quillon-test";
-const char kNonce[] = "dcd98b7102dd2f0e8b11d0f600bfb0c093";
-
-std::string Md5Hex(const std::string& s)
-{
-    unsigned char d[16];
-    unsigned int n = 0;
-    EVP_Digest(s.data(), s.size(), d, &n, EVP_md5(), nullptr);
-    return sectest::ToHex(d, n);
-}
-
-enum class Mode { Digest, BasicAndDigest, Basic, NotFound, Found, Echo };
-
-struct Seen {
-    std::string uri;
-    std::string method;
-    std::string authorization;
-    std::string body;
-    std::string contentLength;
-};
-
-struct ServerState {
-    Mode mode = Mode::Echo;
-    std::mutex mutex;
-    std::vector<Seen> seen;
-};
-
-class Handler : public HTTPRequestHandler {
-public:
-    explicit Handler(ServerState& s) : state_(s) {}
-    void handleRequest(HTTPServerRequest& req, HTTPServerResponse& resp) override
-    {
-        Seen seen;
-        seen.uri = req.getURI();
-        seen.method = req.getMethod();
-        seen.authorization = req.get("Authorization", "");
-        seen.contentLength = req.get("Content-Length", "");
-        Poco::StreamCopier::copyToString(req.stream(), seen.body);
-        {
-            std::lock_guard<std::mutex> lock(state_.mutex);
-            state_.seen.push_back(seen);
-        }
-        switch (state_.mode) {
-        case Mode::Digest:
-        case Mode::BasicAndDigest:
-            if (DigestOk(req, seen.authorization)) return Reply(resp, HTTPResponse::HTTP_OK, "digest-body");
-            if (state_.mode == Mode::BasicAndDigest) resp.add("WWW-Authenticate", std::string("Basic realm=\"") + kRealm + "\"");
-            resp.add("WWW-Authenticate", std::string("Digest realm=\"") + kRealm + "\", qop=\"auth\", nonce=\"" +
-                                             kNonce + "\", opaque=\"5ccc069c403ebaf9f0171e9517f40e41\"");
-            return Reply(resp, HTTPResponse::HTTP_UNAUTHORIZED, "denied");
-        case Mode::Basic:
-            if (!seen.authorization.empty()) return Reply(resp, HTTPResponse::HTTP_OK, "basic-body");
-            resp.set("WWW-Authenticate", std::string("Basic realm=\"") + kRealm + "\"");
-            return Reply(resp, HTTPResponse::HTTP_UNAUTHORIZED, "denied");
-        case Mode::NotFound: return Reply(resp, HTTPResponse::HTTP_NOT_FOUND, "nothing here");
-        case Mode::Found: return Reply(resp, HTTPResponse::HTTP_FOUND, "moved");
-        case Mode::Echo: return Reply(resp, HTTPResponse::HTTP_OK, "echo:" + seen.body);
-        }
-    }
-
-private:
-    static void Reply(HTTPServerResponse& resp, HTTPResponse::HTTPStatus status, const std::string& body)
-    {
-        resp.setStatus(status);
-        resp.setContentLength(static_cast<std::streamsize>(body.size()));
-        resp.send() << body;
-    }
-
-    static bool DigestOk(const HTTPServerRequest& req, const std::string& header)
-    {
-        if (header.compare(0, 7, "Digest ") != 0) return false;
-        HTTPAuthenticationParams p(header.substr(7));
-        std::string ha1 = Md5Hex(std::string(kUser) + ":" + kRealm + ":" + kPass);
-        std::string ha2 = Md5Hex(req.getMethod() + ":" + p.get("uri", ""));
-        std::string expect = Md5Hex(ha1 + ":" + kNonce + ":" + p.get("nc", "") + ":" + p.get("cnonce", "") + ":" +
-                                    p.get("qop", "") + ":" + ha2);
-        return p.get("username", "") == kUser && p.get("response", "") == expect && p.get("uri", "") == req.getURI();
-    }
-
-    ServerState& state_;
-};
-
-class Factory : public HTTPRequestHandlerFactory {
-public:
-    explicit Factory(ServerState& s) : state_(s) {}
-    HTTPRequestHandler* createRequestHandler(const HTTPServerRequest&) override { return new Handler(state_); }
-
-private:
-    ServerState& state_;
-};
+using httptest::Factory;
+using httptest::kPass;
+using httptest::kUser;
+using httptest::Mode;
+using httptest::Seen;
+using httptest::ServerState;
 
 class HttpClientTest : public ::testing::Test {
 protected:
@@ -184,11 +91,7 @@ protected:
         return "https://127.0.0.1:" + std::to_string(port_);
     }
 
-    std::vector<Seen> SeenRequests()
-    {
-        std::lock_guard<std::mutex> lock(state_.mutex);
-        return state_.seen;
-    }
+    std::vector<Seen> SeenRequests() { return state_.Requests(); }
 
     static sectest::TempDir* dir_;
     static bool certsOk_;

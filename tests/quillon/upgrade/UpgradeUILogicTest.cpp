@@ -273,6 +273,45 @@ TEST_F(UpgradeUILogicTest, FailureMidTransferWaitsForTheDeviceThenSucceeds)
     EXPECT_EQ(logic->GetUpgradeStatus(), 0);
 }
 
+TEST_F(UpgradeUILogicTest, ProbingEndsWhenTheAccountLocksAndTheTimeOutEndsTheDevice)
+{
+    Load(1, R"({"failAtPercent":40,"faultTimes":1})");
+    Add(0);
+    logic->StartUpgrade(0, 0);
+    RunAll();
+    UpgradeTaskPtr task = logic->Tasks().At(0);
+    ASSERT_EQ(task->failMode, FAIL_MODE_WAIT);
+    // The device's password was changed meanwhile: the probes fail until the
+    // device locks the account, and then stop.
+    std::strcpy(task->password, "changed-pass");
+    auto logins = []() {
+        int n = 0;
+        CorvaCallLogEntry e{};
+        for (int i = 0; i < CorvaGetCallLogCount(); ++i)
+            if (CorvaGetCallLogEntry(i, &e) && std::strcmp(e.entry, "NetLoginHighSecurity") == 0)
+                ++n;
+        return n;
+    };
+    CorvaClearCallLog();
+    for (int minute = 0; minute < 4 && task->failMode != FAIL_MODE_GIVE_UP; ++minute)
+        Tick(60);
+    EXPECT_EQ(task->failMode, FAIL_MODE_GIVE_UP);
+    const int probes = logins();
+    EXPECT_EQ(probes, 3); // the third wrong login locks the account
+    Tick(180);
+    EXPECT_EQ(logins(), probes);
+    EXPECT_EQ(page->rows[0].code, -1);
+    EXPECT_EQ(logic->GetUpgradeStatus(), 1);
+
+    now += 20 * 60000;
+    Tick();
+    RunAll();
+    EXPECT_EQ(page->rows[0].note, u"Upgrade timeout");
+    EXPECT_EQ(page->rows[0].code, 4);
+    EXPECT_EQ(logic->GetUpgradeStatus(), 0);
+    EXPECT_EQ(logins(), probes);
+}
+
 TEST_F(UpgradeUILogicTest, UserStopEndsEveryUploadAndCompletesOnce)
 {
     Load(7);

@@ -7,6 +7,7 @@
 #include "devicelist/ui/DeviceListModule.h"
 #include "fakes/RecordingMessageBox.h"
 #include "helper/DevTypeHelper.h"
+#include "support/UpgradePageTestSupport.h"
 #include "support/UpgradeTestSupport.h"
 #include "upgrade/UpgradeUILogic.h"
 #include "upgrade/ui/UpgradeDialogControls.h"
@@ -83,6 +84,9 @@ protected:
         host.showResult = [this](const std::string& ip, const std::u16string&, const std::u16string& result) {
             results.push_back(ip + " " + QString::fromStdU16String(result).toStdString());
         };
+        host.postMessage = [this](const std::u16string& text, const std::u16string& title) {
+            posted.push_back(QString::fromStdU16String(title + u": " + text).toStdString());
+        };
         page = CreateUpgradeEventImp(host);
         page->OnSize(0, 1100, 700);
         list = page->GetListCtrl();
@@ -99,30 +103,31 @@ protected:
     void Show(const std::vector<Device>& devices)
     {
         ASSERT_EQ(CorvaLoadFleetText(Fleet(devices).c_str()), 1);
-        for (const Device& d : devices) {
-            DeviceInfoPtr info = MakeDeviceInfo();
-            SearchDeviceRecord& r = info->searchRecord;
-            r.ipVersion = d.ipVersion;
-            std::strcpy(r.ip, d.ip.c_str());
-            std::strcpy(r.mac, d.mac.c_str());
-            std::strcpy(r.deviceType, d.type.c_str());
-            std::strcpy(r.detailType, (d.type + "-model").c_str());
-            std::strcpy(r.version, d.version.c_str());
-            r.port = 37777;
-            std::strcpy(info->userName, "admin");
-            std::strcpy(info->password, "good-pass");
-            page->AddDeviceRecord(info);
-            if (page->InsertDevice(r))
-                page->InsertDeviceRow(r, false, 0);
-        }
+        for (const Device& d : devices)
+            ShowOnUpgradePage(*page, d.ip, d.mac, d.type, d.version, d.ipVersion);
     }
     static std::vector<Device> Cameras(int n)
     {
         std::vector<Device> devices;
-        for (int i = 0; i < n; ++i)
-            devices.push_back({"10.60.0." + std::to_string(i + 1), "02:00:00:00:60:0" + std::to_string(i), "IPC",
-                               "1.0"});
+        for (int i = 0; i < n; ++i) {
+            char mac[32];
+            std::snprintf(mac, sizeof(mac), "02:00:00:00:60:%02x", i);
+            devices.push_back({"10.60.0." + std::to_string(i + 1), mac, "IPC", "1.0"});
+        }
         return devices;
+    }
+    // A batch of n cameras under way; the records behind the window of five
+    // get a login handle of their own, as if they had started.
+    std::vector<UpgradeTaskPtr> StartedBatch(int n)
+    {
+        Show(Cameras(n));
+        CheckAll();
+        page->StartUpgradeAll("fw.bin");
+        RunLoops();
+        std::vector<UpgradeTaskPtr> tasks = page->GetUILogic()->Tasks().Snapshot();
+        for (size_t i = 5; i < tasks.size(); ++i)
+            tasks[i]->loginHandle = 9000 + int32_t(i);
+        return tasks;
     }
     void CheckAll()
     {
@@ -140,7 +145,17 @@ protected:
     CSFListCtrl* list = nullptr;
     int stopReports = 0;
     std::vector<std::string> results;
+    std::vector<std::string> posted;
 };
+
+int LabelsSaying(const QString& text)
+{
+    int n = 0;
+    for (QWidget* w : QApplication::allWidgets())
+        if (auto* label = qobject_cast<QLabel*>(w); label && label->text() == text)
+            ++n;
+    return n;
+}
 
 TEST_F(UpgradePageTest, CheckedRowsUpgradeAndShowTheirResults)
 {
@@ -371,17 +386,11 @@ TEST_F(UpgradePageTest, ReconnectRestartsOnlyADeviceWaitingForItsOtherPort)
         {"ended", 37778, FAIL_MODE_WAIT, UPGRADE_STATE_ENDED, "IPC", false},
         {"android", 37778, FAIL_MODE_WAIT, UPGRADE_STATE_RUNNING, "ANDROID", false},
     };
-    Show(Cameras(int(cases.size())));
-    CheckAll();
-    page->StartUpgradeAll("fw.bin");
-    RunLoops();
-    std::vector<UpgradeTaskPtr> tasks = page->GetUILogic()->Tasks().Snapshot();
+    std::vector<UpgradeTaskPtr> tasks = StartedBatch(int(cases.size()));
     ASSERT_EQ(tasks.size(), cases.size());
     for (size_t i = 0; i < cases.size(); ++i) {
         const Case& c = cases[i];
         UpgradeTaskPtr task = tasks[i];
-        if (i >= 5) // behind the window: give it a login of its own
-            task->loginHandle = 9000 + int32_t(i);
         const int32_t handle = task->loginHandle;
         ASSERT_NE(handle, 0) << c.name;
         const int32_t oldState = task->state;
@@ -402,6 +411,87 @@ TEST_F(UpgradePageTest, ReconnectRestartsOnlyADeviceWaitingForItsOtherPort)
     RunLoops();
     EXPECT_NE(tasks[0]->loginHandle, 0); // logged in again
     page->OnDeviceReconnect(0x7fff, "10.9.9.9"); // nobody's
+}
+
+TEST_F(UpgradePageTest, DisconnectInTheRebootWaitSwitchesLevelWaitsOrGivesUp)
+{
+    const char* offline = "Attention: Device is offline,please check device version.";
+    struct Case {
+        const char* name;
+        int32_t aolPort;
+        int32_t failMode, rebootWait, tries, state, succeeded;
+        const char* type;
+        int32_t failModeAfter; // a device ended offline has its fail mode cleared
+        bool levelSwitched, restarts, waitText, message, endedOffline;
+    };
+    const std::vector<Case> cases = {
+        {"two levels, first drop", 37778, 0, 1, 0, UPGRADE_STATE_RUNNING, 0, "IPC", 2, true, true, false, false, false},
+        {"two levels, waiting", 37778, 3, 1, 0, UPGRADE_STATE_RUNNING, 0, "IPC", 3, false, true, false, false, false},
+        {"two levels, second drop", 37778, 2, 1, 0, UPGRADE_STATE_RUNNING, 0, "IPC", 0, false, false, false, true, true},
+        {"one level, first drop", 0, 0, 1, 0, UPGRADE_STATE_RUNNING, 0, "IPC", 2, false, false, true, false, false},
+        {"one level, second drop", 37777, 2, 1, 0, UPGRADE_STATE_RUNNING, 0, "IPC", 0, false, false, false, true, true},
+        {"third try", 37778, 0, 1, 3, UPGRADE_STATE_RUNNING, 0, "IPC", 0, false, false, false, true, true},
+        {"third try, finished", 0, 0, 1, 3, UPGRADE_STATE_ENDED, 0, "IPC", 1, false, false, false, true, false},
+        {"still sending", 37778, 0, 0, 0, UPGRADE_STATE_RUNNING, 0, "IPC", 0, false, false, false, false, false},
+        {"package accepted", 0, 0, 1, 0, UPGRADE_STATE_RUNNING, 1, "IPC", 0, false, false, false, false, false},
+        {"android", 0, 0, 1, 0, UPGRADE_STATE_RUNNING, 0, "ANDROID", 0, false, false, false, false, false},
+    };
+    std::vector<UpgradeTaskPtr> tasks = StartedBatch(int(cases.size()) + 2);
+    ASSERT_EQ(tasks.size(), cases.size() + 2);
+    for (size_t i = 0; i < cases.size(); ++i) {
+        const Case& c = cases[i];
+        UpgradeTaskPtr task = tasks[i];
+        const int32_t handle = task->loginHandle;
+        task->aolPort = c.aolPort;
+        task->failMode = c.failMode;
+        task->portSwitch = c.rebootWait;
+        task->loginTries = c.tries;
+        task->state = c.state;
+        task->succeeded = c.succeeded;
+        task->level = 0;
+        std::strcpy(task->deviceType, c.type);
+        const size_t messages = posted.size();
+        const int waiting = LabelsSaying("Wait for retry.");
+        page->OnDeviceDisconnect(handle, task->ip);
+        EXPECT_EQ(task->failMode, c.failModeAfter) << c.name;
+        EXPECT_EQ(task->level == 1, c.levelSwitched) << c.name;
+        EXPECT_EQ(task->loginHandle != handle, c.restarts) << c.name;
+        EXPECT_EQ(LabelsSaying("Wait for retry.") - waiting, c.waitText ? 1 : 0) << c.name;
+        EXPECT_EQ(posted.size() - messages, c.message ? 1u : 0u) << c.name;
+        if (c.message) {
+            EXPECT_EQ(posted.back(), offline) << c.name;
+        }
+        EXPECT_EQ(Code(task->row) == 5, c.endedOffline) << c.name;
+        if (c.endedOffline) {
+            EXPECT_EQ(task->state, UPGRADE_STATE_ENDED) << c.name;
+        }
+        if (c.waitText) {
+            EXPECT_EQ(task->state, UPGRADE_STATE_WAITING) << c.name;
+            EXPECT_EQ(task->portSwitch, 0) << c.name;
+            EXPECT_EQ(task->transferState, 0) << c.name;
+        }
+        std::strcpy(task->deviceType, "IPC");
+        task->state = UPGRADE_STATE_ENDED;
+        task->failMode = FAIL_MODE_NONE;
+        if (i >= 5)
+            task->loginHandle = 0;
+    }
+    // One level: the first record of the login waits; later ones are not looked at.
+    UpgradeTaskPtr first = tasks[cases.size()], twin = tasks[cases.size() + 1];
+    for (const UpgradeTaskPtr& t : {first, twin}) {
+        t->loginHandle = 9999;
+        t->aolPort = 0;
+        t->portSwitch = 1;
+        t->failMode = FAIL_MODE_NONE;
+        t->state = UPGRADE_STATE_RUNNING;
+    }
+    page->OnDeviceDisconnect(9999, first->ip);
+    EXPECT_EQ(first->failMode, FAIL_MODE_OTHER_PORT);
+    EXPECT_EQ(twin->failMode, FAIL_MODE_NONE);
+    EXPECT_EQ(twin->portSwitch, 1);
+    first->loginHandle = twin->loginHandle = 0;
+    page->OnDeviceDisconnect(0x7fff, "10.9.9.9"); // nobody's
+    RunLoops();
 }
 
 TEST_F(UpgradePageTest, SearchTextAndIpSort)

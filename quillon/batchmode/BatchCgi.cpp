@@ -1,0 +1,75 @@
+// One row's CGI command sent to its device over HTTP.
+#include "batchmode/BatchModeLogic.h"
+
+#include "base/SFTraceLog.h"
+#include "sysconfig/HttpClient.h"
+
+#include <openssl/crypto.h>
+
+#include <Poco/Exception.h>
+#include <Poco/URI.h>
+
+#include <cstring>
+
+namespace {
+
+const int kCgiTimeoutSec = 8;
+
+template <size_t N>
+std::string Field(const char (&text)[N])
+{
+    return std::string(text, strnlen(text, N));
+}
+
+} // namespace
+
+int32_t CBatchModeLogic::SendCgiCommand(const DEVICE_CFG_CGICMD_TEMPLATE* row)
+{
+    if (!row)
+        return -1;
+    const std::string ip = Field(row->szIP);
+    std::string user = Field(row->szUserName);
+    std::string password = Field(row->szPassword);
+    const std::string command = Field(row->szCgiCommand);
+    if (ip.empty() || user.empty() || password.empty() || command.empty())
+        return -1;
+    // The address names the device and nothing else: a host text or a
+    // command that reads as one cannot send the account elsewhere.
+    if (!CheckAddressText(ip.c_str()) || row->nPort > 65535)
+        return -1;
+    // The reader's cell texts are UTF-8, the local code page here: the
+    // command goes as it is.
+    std::string pathEtc = command;
+    if (pathEtc[0] != '/')
+        pathEtc.insert(0, 1, '/');
+    std::string url;
+    try {
+        Poco::URI uri;
+        uri.setScheme("http");
+        uri.setHost(ip);
+        if (row->nPort > 0)
+            uri.setPort(static_cast<unsigned short>(row->nPort));
+        uri.setPathEtc(pathEtc);
+        url = uri.toString();
+    } catch (const Poco::Exception&) {
+        return -1;
+    }
+    std::string reply;
+    std::string error;
+    int status = 0;
+    bool ok;
+    {
+        // Over plain HTTP the client answers a Digest challenge only.
+        CHttpClient client(user, password);
+        ok = client.Request(url, 0, nullptr, &reply, &error, &status, kCgiTimeoutSec);
+    }
+    OPENSSL_cleanse(&password[0], password.size());
+    if (!ok) {
+        SF_TRACE_LOG(2, "GetErrInfo::CGI_Commands response: %s , errinfo: %s", reply.c_str(), error.c_str());
+        return -3;
+    }
+    for (const char* mark : {"OK", "=", "Body:"})
+        if (reply.find(mark) != std::string::npos)
+            return 0;
+    return -3;
+}

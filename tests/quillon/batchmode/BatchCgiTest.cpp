@@ -1,0 +1,106 @@
+// A row's CGI command against HTTP servers the test starts on loopback: one
+// that asks for Digest and one that asks for Basic, which is never answered.
+#include "batchmode/BatchModeLogic.h"
+#include "support/FileTestSupport.h"
+#include "support/HttpTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <Poco/URI.h>
+
+#include <cstring>
+
+namespace {
+
+using httptest::Mode;
+
+DEVICE_CFG_CGICMD_TEMPLATE CgiRow(const std::string& ip, int port, const std::string& command,
+                                  const std::string& user = httptest::kUser,
+                                  const std::string& password = httptest::kPass)
+{
+    DEVICE_CFG_CGICMD_TEMPLATE row{};
+    row.nPort = port;
+    std::strncpy(row.szIP, ip.c_str(), sizeof(row.szIP) - 1);
+    std::strncpy(row.szUserName, user.c_str(), sizeof(row.szUserName) - 1);
+    std::strncpy(row.szPassword, password.c_str(), sizeof(row.szPassword) - 1);
+    std::strncpy(row.szCgiCommand, command.c_str(), sizeof(row.szCgiCommand) - 1);
+    return row;
+}
+
+TEST(BatchCgiTest, DigestRepliesAndTheirMarks)
+{
+    httptest::LoopbackServer server(Mode::Digest);
+    const struct {
+        const char* reply;
+        int32_t code;
+    } cases[] = {{"OK", 0}, {"table.General.MachineName=cam", 0}, {"Body: done", 0}, {"Error", -3}};
+    for (const auto& c : cases) {
+        server.state.digestBody = c.reply;
+        auto row = CgiRow("127.0.0.1", server.Port(), "/cgi-bin/magicBox.cgi?action=getSystemInfo");
+        EXPECT_EQ(CBatchModeLogic::SendCgiCommand(&row), c.code) << c.reply;
+    }
+    auto seen = server.state.Requests();
+    ASSERT_EQ(seen.size(), 8u);
+    EXPECT_TRUE(seen[0].authorization.empty());
+    EXPECT_EQ(seen[1].authorization.compare(0, 7, "Digest "), 0);
+    EXPECT_EQ(seen[1].authorization.find(httptest::kPass), std::string::npos);
+    EXPECT_EQ(seen[1].uri, "/cgi-bin/magicBox.cgi?action=getSystemInfo");
+    EXPECT_EQ(seen[1].method, "GET");
+}
+
+TEST(BatchCgiTest, BasicIsNeverAnsweredOverHttp)
+{
+    httptest::LoopbackServer server(Mode::Basic);
+    sectest::TraceCapture trace;
+    auto row = CgiRow("127.0.0.1", server.Port(), "/cgi-bin/x.cgi?action=reboot");
+    EXPECT_EQ(CBatchModeLogic::SendCgiCommand(&row), -3);
+    auto seen = server.state.Requests();
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_TRUE(seen[0].authorization.empty());
+    const std::string log = trace.Text();
+    EXPECT_NE(log.find("GetErrInfo::CGI_Commands response: Unauthorized , errinfo: Unauthorized"), std::string::npos)
+        << log;
+    EXPECT_EQ(log.find(httptest::kPass), std::string::npos);
+}
+
+TEST(BatchCgiTest, TheRequestGoesOnlyToTheRowsAddressAndPort)
+{
+    httptest::LoopbackServer server(Mode::Digest);
+    const auto port = server.Port();
+    struct Case {
+        const char* name;
+        DEVICE_CFG_CGICMD_TEMPLATE row;
+        int32_t code;
+    };
+    const Case refused[] = {
+        {"empty command", CgiRow("127.0.0.1", port, ""), -1},
+        {"empty address", CgiRow("", port, "/a"), -1},
+        {"empty user", CgiRow("127.0.0.1", port, "/a", ""), -1},
+        {"empty password", CgiRow("127.0.0.1", port, "/a", httptest::kUser, ""), -1},
+        {"host name", CgiRow("localhost", port, "/a"), -1},
+        {"address with a port", CgiRow("127.0.0.1:" + std::to_string(port), port, "/a"), -1},
+        {"address with a host", CgiRow("127.0.0.1@example.org", port, "/a"), -1},
+        {"IPv6", CgiRow("::1", port, "/a"), -1},
+        {"port out of range", CgiRow("127.0.0.1", 70000, "/a"), -1},
+    };
+    for (const Case& c : refused)
+        EXPECT_EQ(CBatchModeLogic::SendCgiCommand(&c.row), c.code) << c.name;
+    EXPECT_EQ(CBatchModeLogic::SendCgiCommand(nullptr), -1);
+    EXPECT_TRUE(server.state.Requests().empty());
+
+    server.state.digestBody = "OK";
+    // A command that reads like another host stays a path on this device;
+    // non-ASCII text reaches it as UTF-8.
+    auto row = CgiRow("127.0.0.1", port, "@example.org/cgi-bin/x.cgi");
+    EXPECT_EQ(CBatchModeLogic::SendCgiCommand(&row), 0);
+    row = CgiRow("127.0.0.1", port, "/cgi-bin/x.cgi?name=Kamera-\xC3\xBC");
+    EXPECT_EQ(CBatchModeLogic::SendCgiCommand(&row), 0);
+    auto seen = server.state.Requests();
+    ASSERT_EQ(seen.size(), 4u);
+    EXPECT_EQ(seen[1].uri, "/@example.org/cgi-bin/x.cgi");
+    std::string decoded;
+    Poco::URI::decode(seen[3].uri, decoded);
+    EXPECT_EQ(decoded, "/cgi-bin/x.cgi?name=Kamera-\xC3\xBC");
+}
+
+} // namespace

@@ -1,0 +1,27 @@
+#pragma once
+// Devices of a search put on the batch upgrade page as the device list feeds
+// it: port 37777, account "admin" / "good-pass".
+#include "devicelist/DeviceInfo.h"
+#include "upgrade/ui/UpgradeEventImp.h"
+
+#include <cstring>
+#include <string>
+
+inline void ShowOnUpgradePage(CUpgradeEventImp& page, const std::string& ip, const std::string& mac,
+                              const std::string& type, const std::string& version, int ipVersion = 4)
+{
+    DeviceInfoPtr info = MakeDeviceInfo();
+    SearchDeviceRecord& r = info->searchRecord;
+    r.ipVersion = ipVersion;
+    std::strncpy(r.ip, ip.c_str(), sizeof(r.ip) - 1);
+    std::strncpy(r.mac, mac.c_str(), sizeof(r.mac) - 1);
+    std::strncpy(r.deviceType, type.c_str(), sizeof(r.deviceType) - 1);
+    std::strncpy(r.detailType, (type + "-model").c_str(), sizeof(r.detailType) - 1);
+    std::strncpy(r.version, version.c_str(), sizeof(r.version) - 1);
+    r.port = 37777;
+    std::strcpy(info->userName, "admin");
+    std::strcpy(info->password, "good-pass");
+    page.AddDeviceRecord(info);
+    if (page.InsertDevice(r))
+        page.InsertDeviceRow(r, false, 0);
+}
