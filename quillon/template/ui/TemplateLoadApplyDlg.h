@@ -10,10 +10,12 @@
 #include <memory>
 #include <string>
 
-// What the dialog asks of the export page.
+// What the wait dialog and the device tree ask of the export page.
 class ITemplateExportPage {
 public:
     virtual ~ITemplateExportPage() = default;
+    // Refilters the page's devices by a UTF-8 search text.
+    virtual void SearchDevice(const std::string& text) = 0;
     virtual void Task_StartgetConfig() = 0;
     virtual void CancelExport() = 0;
     virtual int IsExporting() = 0;

@@ -20,6 +20,7 @@ struct FakeExportPage : ITemplateExportPage {
     }
     void CancelExport() override { calls.push_back("cancel"); }
     int IsExporting() override { return exporting; }
+    void SearchDevice(const std::string& text) override { calls.push_back("search " + text); }
 };
 
 std::string Text(CSFStatic* s)
