@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 
+class CDeviceListUILogic;
+
 class ITemplateUsingTarget {
 public:
     virtual ~ITemplateUsingTarget() = default;
@@ -24,4 +26,6 @@ public:
     // Nonzero shows the application page, zero the manager page.
     virtual void ShowUsingPage(int show) = 0;
     virtual std::shared_ptr<ITemplateUsingTarget> GetUsingTarget() = 0;
+    // The device list, which fills the export page's device tree.
+    virtual std::shared_ptr<CDeviceListUILogic> GetDeviceListUILogic() { return nullptr; }
 };

@@ -5,6 +5,7 @@
 #include "helper/ui/MessageBox.h"
 #include "template/TemplateXmlFile.h"
 #include "template/ui/TemplateEditorEventImp.h"
+#include "template/ui/TemplateLoadEventImp.h"
 #include "template/ui/TempletOptionDlg.h"
 
 #include <QWidget>
@@ -39,6 +40,7 @@ CTemplateEditEventImp::CTemplateEditEventImp(QWidget* parent, std::weak_ptr<ITem
 
 CTemplateEditEventImp::~CTemplateEditEventImp()
 {
+    m_load.reset();
     m_saveAsDlg.reset();
     m_loadDlg.reset();
     m_nvr.reset();
@@ -140,6 +142,8 @@ int CTemplateEditEventImp::OnCreate()
     m_dvr = CTemplateDVREventImp::CreateInstance(self);
     m_sd = CTemplateSDEventImp::CreateInstance(self);
     m_nvr = CTemplateNVREventImp::CreateInstance(self);
+    m_load = CTemplateLoadEventImp::CreateInstance(self);
+    m_pExportView = m_load ? m_load->GetView() : nullptr;
     return 1;
 }
 
@@ -168,9 +172,9 @@ void CTemplateEditEventImp::OnSize(unsigned int, int cx, int cy)
     r = RECT{1, cy - 47, cx - 1, cy - 2};
     m_pLowerLine->MoveWindow(&r);
     // Wide enough for the longest translated button text.
-    r = RECT{cx - 141, cy - 37, cx - 21, cy - 13};
+    r = RECT{cx - 161, cy - 37, cx - 21, cy - 13};
     m_pUse->MoveWindow(&r);
-    r = RECT{cx - 281, cy - 37, cx - 161, cy - 13};
+    r = RECT{cx - 321, cy - 37, cx - 181, cy - 13};
     m_pSaveAs->MoveWindow(&r);
     r = RECT{21, cy - 37, 103, cy - 13};
     m_pReturn->MoveWindow(&r);
@@ -310,8 +314,7 @@ void CTemplateEditEventImp::EnterExportMode()
 
 void CTemplateEditEventImp::OnNewTemplate()
 {
-    // Without an export page there is nothing to export from: a blank template.
-    if (m_startExport) {
+    if (m_load) {
         int answer = 2;
         Message(u"Export template from device?", 1, &answer);
         if (answer == 1) {
@@ -375,7 +378,7 @@ void CTemplateEditEventImp::OnUsingTemplate()
         UseTemplate();
         return;
     }
-    if (m_startExport) m_startExport();
+    if (m_load) m_load->StartExport();
 }
 
 int CTemplateEditEventImp::UseTemplate()

@@ -23,6 +23,7 @@ class CTemplateDVREventImp;
 class CTemplateSDEventImp;
 class CTemplateEditorEventImp;
 class CTempletOptionDlg;
+class CTemplateLoadEventImp;
 
 enum TemplateEditId : unsigned int {
     TM_LOAD = 1085,
@@ -71,10 +72,8 @@ public:
     // The per-user default path of the template named on the page, UTF-8; false
     // (told to the user) for an empty name or one with a forbidden character.
     bool GetDefaultSavePath(std::string& path);
-    // Starts an export from the device chosen on the export page, once one exists.
-    void SetExportStarter(std::function<void()> start) { m_startExport = std::move(start); }
-    // The view in which an export page shows itself while exporting.
-    void SetExportView(CSFView* view) { m_pExportView = view; }
+    // The export page; the device list hands it its filtered devices.
+    std::shared_ptr<CTemplateLoadEventImp> GetLoadPage() const { return m_load; }
 
     int OnCreate() override;
     void OnSize(unsigned int type, int cx, int cy) override;
@@ -133,6 +132,6 @@ private:
     std::shared_ptr<CTemplateNVREventImp> m_nvr;
     std::shared_ptr<CTempletOptionDlg> m_loadDlg;
     std::shared_ptr<CTempletOptionDlg> m_saveAsDlg;
-    std::function<void()> m_startExport;
+    std::shared_ptr<CTemplateLoadEventImp> m_load;
     CSFView* m_pExportView = nullptr;
 };

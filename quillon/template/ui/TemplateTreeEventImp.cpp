@@ -70,10 +70,11 @@ int CTemplateTreeEventImp::OnCreate()
     skin.treeScrollBarImage = u"scrollbar.png";
     skin.treeCheckBoxImage = u"treeCheckbox.png";
     skin.treeStateImage = u"treeState.png";
+    // This tree control draws its texts in treeTextColor: the grey of the texts.
     skin.treeColor1 = u"FFFFFF";
-    skin.treeColor2 = u"5c6576";
-    skin.treeTextColor = u"FFFFFF";
-    skin.treeHilightColor = u"00FF00";
+    skin.treeColor2 = u"FFFFFF";
+    skin.treeTextColor = u"5c6576";
+    skin.treeHilightColor = u"2F6FED";
     skin.treeOnIcon = u"mac_close_nor.png";
     skin.treeOffIcon = u"mac_close_nor.png";
     m_pTree->SetSkin(&skin);

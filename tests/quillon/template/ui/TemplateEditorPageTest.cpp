@@ -9,6 +9,11 @@
 #include "template/ui/TemplateEditEventImp.h"
 #include "template/ui/TemplateEditorEventImp.h"
 #include "template/ui/TempletOptionDlg.h"
+#include "template/ui/TemplateLoadApplyDlg.h"
+#include "template/ui/TemplateLoadEventImp.h"
+#include "template/ui/TemplateTreeEventImp.h"
+#include "corvalink/CorvaControl.h"
+#include "support/LoopTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -86,6 +91,18 @@ protected:
     }
     void TearDown() override { page.reset(); }
 
+    // "New", and No to exporting from a device: a blank IPC template.
+    void NewBlank()
+    {
+        const int answer = g_messageAnswer;
+        const size_t told = g_messages.size();
+        g_messageAnswer = 2;
+        page->OnNewTemplate();
+        g_messageAnswer = answer;
+        ASSERT_EQ(told + 1, g_messages.size());
+        EXPECT_EQ("Attention: Export template from device?", g_messages.back());
+        g_messages.pop_back();
+    }
     void Name(const std::u16string& name) { page->NameField()->SetWindowTextW(name.c_str()); }
     CTemplateEditorEventImp* Editor(int radio) { return page->Editor(radio); }
     // A user's choice: the selection, then the rule the list's signal runs.
@@ -147,7 +164,7 @@ TEST_F(TemplateManagerTest, ATemplateOfEachKindIsWrittenSavedAndLoadedBackUnchan
                               {TM_RADIO_SD, "SD", 5, "H.265", "template_manager_sd.png"}};
     for (const KindCase& k : cases) {
         SCOPED_TRACE(k.kind);
-        page->OnNewTemplate();
+        NewBlank();
         ASSERT_EQ(TEMPLATE_STATE_EDITING, page->GetPageState());
         page->RADIO_OnClicked(1, k.radio, POINT{0, 0});
         Name(u"Lobby " + W(k.kind));
@@ -194,7 +211,7 @@ TEST_F(TemplateManagerTest, ATemplateOfEachKindIsWrittenSavedAndLoadedBackUnchan
 
         page->OnReturn();
         EXPECT_EQ(TEMPLATE_STATE_CHOOSING, page->GetPageState());
-        page->OnNewTemplate();  // a blank IPC template in between
+        NewBlank();  // a blank IPC template in between
         Load(path);
         EXPECT_EQ(TEMPLATE_STATE_EDITING, page->GetPageState());
         EXPECT_TRUE(page->Radio(k.radio)->GetCheck());
@@ -213,7 +230,7 @@ TEST_F(TemplateManagerTest, ATemplateOfEachKindIsWrittenSavedAndLoadedBackUnchan
 
 TEST_F(TemplateManagerTest, ShownTextsAreTranslatedWhileTheKeyIsStored)
 {
-    page->OnNewTemplate();
+    NewBlank();
     CTemplateEditorEventImp* editor = Editor(TM_RADIO_NVR);
     Choose(editor, editor->Controls().main.code, TE_MAIN_CODE, 5);
     EXPECT_EQ("H.265 (HEVC)", Selected(editor->Controls().main.code));
@@ -341,7 +358,7 @@ TEST(TemplateEditorTexts, BitRatesAndOwnSizesAreRangeCheckedNumbers)
 
 TEST_F(TemplateManagerTest, AnInvalidWindowOrAFailedWriteKeepsTheOldFile)
 {
-    page->OnNewTemplate();
+    NewBlank();
     Name(u"Gate");
     CTemplateEditorEventImp* editor = Editor(TM_RADIO_IPC);
     ASSERT_TRUE(Saved("gate.xml"));
@@ -377,7 +394,7 @@ TEST_F(TemplateManagerTest, AnInvalidWindowOrAFailedWriteKeepsTheOldFile)
 
 TEST_F(TemplateManagerTest, TheNameIsCheckedBeforeAnythingIsSaved)
 {
-    page->OnNewTemplate();
+    NewBlank();
     EXPECT_EQ(0, page->UseTemplate());
     EXPECT_EQ(std::vector<std::string>{"Attention: The Template Name can't be empty."}, g_messages);
     g_messages.clear();
@@ -410,7 +427,7 @@ TEST_F(TemplateManagerTest, UsingTemplateHandsTheSavedFileToTheApplicationPage)
     EXPECT_TRUE(Q(page->Button(TM_USE))->isHidden());
     EXPECT_TRUE(page->Radio(TM_RADIO_IPC)->GetCheck());
     Shot("template_manager_choosing.png");
-    page->OnNewTemplate();
+    NewBlank();
     Name(u"Hall");
     ASSERT_EQ(1, page->UseTemplate());
     std::string path;
@@ -440,12 +457,12 @@ TEST_F(TemplateManagerTest, UsingTemplateHandsTheSavedFileToTheApplicationPage)
 
 TEST_F(TemplateManagerTest, ReturnAsksToSaveOnlyAChangedTemplate)
 {
-    page->OnNewTemplate();
+    NewBlank();
     page->OnReturn();
     EXPECT_TRUE(g_messages.empty());
     EXPECT_EQ(TEMPLATE_STATE_CHOOSING, page->GetPageState());
 
-    page->OnNewTemplate();
+    NewBlank();
     Name(u"Changed");
     g_messageAnswer = 2;  // discard
     page->OnReturn();
@@ -454,7 +471,7 @@ TEST_F(TemplateManagerTest, ReturnAsksToSaveOnlyAChangedTemplate)
 
     // OK with an empty name: the name message, and the page stays.
     g_messages.clear();
-    page->OnNewTemplate();
+    NewBlank();
     Choose(Editor(TM_RADIO_IPC), Editor(TM_RADIO_IPC)->Controls().dayNight, 0, 1);
     g_messageAnswer = 1;
     page->OnReturn();
@@ -498,7 +515,7 @@ TEST_F(TemplateManagerTest, TheFileDialogChecksLengthValidityAndOverwrites)
     EXPECT_EQ(TEMPLATE_STATE_CHOOSING, page->GetPageState());
 
     // Save as onto an existing file and Cancel: nothing saved.
-    page->OnNewTemplate();
+    NewBlank();
     std::ofstream("taken.xml") << "keep";
     g_messageAnswer = 2;
     EXPECT_TRUE(Saved("./taken.xml"));
@@ -514,7 +531,7 @@ TEST_F(TemplateManagerTest, TheFileDialogChecksLengthValidityAndOverwrites)
 
 TEST_F(TemplateManagerTest, OpenFileHandsAValidTemplateToTheApplicationPage)
 {
-    page->OnNewTemplate();
+    NewBlank();
     Name(u"Door");
     ASSERT_TRUE(Saved("./door.xml"));
     page->OnReturn();
@@ -545,6 +562,121 @@ TEST_F(TemplateManagerTest, AnExportedRecordGoesToTheEditorOfItsGroup)
     page->LoadTemplateInfo(0x20, &info);
     for (int radio : {TM_RADIO_IPC, TM_RADIO_NVR, TM_RADIO_DVR, TM_RADIO_SD})
         EXPECT_FALSE(page->Radio(radio)->GetCheck());
+}
+
+}  // namespace
+
+namespace {
+
+DeviceInfoPtr FleetDevice(const char* ip, const char* type, const char* password = "Admin123456", int ipVersion = 4)
+{
+    DeviceInfoPtr d = MakeDeviceInfo();
+    d->searchRecord.ipVersion = ipVersion;
+    std::strcpy(d->searchRecord.ip, ip);
+    std::strcpy(d->searchRecord.mac, "02:51:4c:00:09:01");
+    std::strcpy(d->searchRecord.deviceType, type);
+    d->searchRecord.port = 37777;
+    std::strcpy(d->userName, "admin");
+    std::strcpy(d->password, password);
+    return d;
+}
+
+class TemplateExportPageTest : public TemplateManagerTest {
+protected:
+    void SetUp() override
+    {
+        TemplateManagerTest::SetUp();
+        ASSERT_EQ(1, CorvaLoadFleetText(R"({"devices":[
+ {"mac":"02:51:4c:00:09:01","ip":"192.168.9.1","deviceType":"SD","videoInputs":1,
+  "accounts":[{"user":"admin","password":"Admin123456"}],
+  "channelConfigs":{"Encode":[{"MainFormat":[{"Video":{"Compression":"H.265","FPS":15,"BitRateControl":"VBR"}}],
+                               "ExtraFormat":[{"VideoEnable":true,"Video":{"Compression":"MJPG"}}]}]}}]})"));
+        load = page->GetLoadPage().get();
+        ASSERT_TRUE(load);
+        g_messageAnswer = 1;
+        page->OnNewTemplate();  // Yes: export from a device
+        g_messages.clear();
+        ASSERT_EQ(TEMPLATE_STATE_EXPORTING, page->GetPageState());
+        for (const DeviceInfoPtr& d : {FleetDevice("192.168.9.1", "SD"), FleetDevice("192.168.9.2", "NVR", "wrong"),
+                                       FleetDevice("192.168.9.3", "ACS"), FleetDevice("fe80::1", "IPC", "x", 6)})
+            load->InsertDevice(d);
+        load->ExpandDeviceTree();
+    }
+    void TearDown() override
+    {
+        loops.RunAll();
+        TemplateManagerTest::TearDown();
+        CorvaResetFleet();
+    }
+    void Select(const char16_t* group)
+    {
+        CSFTreeCtrl* tree = load->GetTree()->GetTreeCtrl();
+        load->GetTree()->OnItemClick(tree->GetChildItem(tree->FindChildItem(group, SFTREE_ROOT)), 0);
+    }
+    TestLoops loops;
+    CTemplateLoadEventImp* load = nullptr;
+};
+
+TEST_F(TemplateExportPageTest, FilterTextsAndGroupsOfTheTree)
+{
+    struct Case {
+        std::string filter, type, ip;
+        int ipVersion;
+        bool shown;
+    } cases[] = {
+        {"nvr", "NVR", "10.1.1.1", 4, true},   {"NVR", "IPC", "10.1.1.1", 4, false}, {"1.1", "IPC", "10.1.1.1", 4, true},
+        {"acs", "IPC", "10.1.1.1", 4, false},  {"", "NVR", "10.1.1.1", 4, true},     {"", "NVR", "fe80::1", 6, false},
+        {"ptz", "SD", "10.1.1.1", 4, true},    {"pc-h", "ipc-hdw", "10.1.1.1", 4, true},
+    };
+    for (Case c : cases)
+        EXPECT_EQ(c.shown, TemplateExportFilter(c.filter, c.type, c.ipVersion, c.ip)) << c.filter << " " << c.type;
+    // The groups: SD devices under "PTZ", other kinds and IPv6 not at all.
+    CSFTreeCtrl* tree = load->GetTree()->GetTreeCtrl();
+    EXPECT_TRUE(tree->FindChildItem(u"PTZ", SFTREE_ROOT));
+    EXPECT_TRUE(tree->FindChildItem(u"NVR", SFTREE_ROOT));
+    EXPECT_FALSE(tree->FindChildItem(u"IPC", SFTREE_ROOT));
+    Select(u"PTZ");
+    Shot("template_manager_export.png");
+}
+
+TEST_F(TemplateExportPageTest, AnExportedSpeedDomeOpensTheSpeedDomeEditor)
+{
+    load->StartExport();
+    EXPECT_EQ(std::vector<std::string>{"Attention: Please select one device."}, g_messages);
+    g_messages.clear();
+    Select(u"PTZ");
+    load->GetApplyDlg()->SetDeviceName("192.168.9.1");
+    load->GetApplyDlg()->OnBtnOK();  // the dialog's OK starts the export
+    EXPECT_EQ(1, load->IsExporting());
+    loops.RunAll();
+    EXPECT_EQ(0, load->IsExporting());
+    EXPECT_TRUE(g_messages.empty()) << g_messages.front();
+    EXPECT_EQ(TEMPLATE_STATE_EDITING, page->GetPageState());
+    EXPECT_TRUE(page->Radio(TM_RADIO_SD)->GetCheck());
+    tagTEMPLATEINFO shown{};
+    Editor(TM_RADIO_SD)->GetTemplateInfo(shown);
+    EXPECT_EQ(15, shown.Encode.MStreamNFrameRate);
+    EXPECT_STREQ("H.265", shown.Encode.MStreamNCodeMode);
+    EXPECT_STREQ("MJPG", shown.Encode.EStreamNCodeMode);
+    EXPECT_EQ(1, shown.Encode.MStreamNBitRateControl);
+}
+
+TEST_F(TemplateExportPageTest, AFailedOrCancelledExportKeepsTheExportingState)
+{
+    Select(u"NVR");  // wrong password
+    load->Task_StartgetConfig();
+    loops.RunAll();
+    EXPECT_EQ(std::vector<std::string>{"Attention: Export template failed"}, g_messages);
+    EXPECT_EQ(TEMPLATE_STATE_EXPORTING, page->GetPageState());
+    g_messages.clear();
+
+    Select(u"PTZ");
+    load->Task_StartgetConfig();
+    load->CancelExport();
+    loops.RunAll();
+    EXPECT_TRUE(g_messages.empty());
+    EXPECT_EQ(TEMPLATE_STATE_EXPORTING, page->GetPageState());
+    EXPECT_FALSE(page->Radio(TM_RADIO_SD)->GetCheck());
 }
 
 }  // namespace
