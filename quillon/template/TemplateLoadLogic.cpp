@@ -155,40 +155,47 @@ bool CTemplateLoadLogic::GetEncodeConfig(int32_t handle, int channel, char* repl
                               3000) != 0;
 }
 
-bool CTemplateLoadLogic::GetVideoColor(int32_t handle, int channel,
-                                       const std::shared_ptr<AV_CFG_ChannelVideoColor>& record)
+namespace {
+// A named configuration of the channel converted into the caller's record.
+bool ReadNamedRecord(int32_t handle, const char* name, int channel, int32_t waitMs, void* record, uint32_t size,
+                     void (*presetSizes)(void*))
 {
-    if (!record) return false;
     std::vector<char> text(kColorTextSize, '\0');
-    std::memset(record.get(), 0, sizeof(AV_CFG_ChannelVideoColor));
+    std::memset(record, 0, size);
     int32_t error = 0;
-    if (!NetGetNamedConfig(handle, "VideoColor", channel, text.data(), kColorTextSize - 1, &error, 6000)) {
+    if (!NetGetNamedConfig(handle, name, channel, text.data(), kColorTextSize - 1, &error, waitMs)) {
         NetGetLastError();
         return false;
     }
-    record->dwSize = sizeof(AV_CFG_ChannelVideoColor);
-    for (TemplateVideoColorSection& s : record->stuColor) {
+    if (presetSizes) presetSizes(record);
+    int length = 0;
+    return CORVA_ParseData(name, text.data(), record, size, &length) != 0;
+}
+
+// The converter copies only as far as the caller's size words reach.
+void PresetVideoColorSizes(void* record)
+{
+    auto* r = static_cast<AV_CFG_ChannelVideoColor*>(record);
+    r->dwSize = sizeof(AV_CFG_ChannelVideoColor);
+    for (TemplateVideoColorSection& s : r->stuColor) {
         s.dwSize = sizeof(TemplateVideoColorSection);
         s.stuTimeSection.dwSize = sizeof(TemplateTimeSection);
     }
-    int length = 0;
-    return CORVA_ParseData("VideoColor", text.data(), record.get(), sizeof(AV_CFG_ChannelVideoColor), &length) != 0;
+}
+}  // namespace
+
+bool CTemplateLoadLogic::GetVideoColor(int32_t handle, int channel,
+                                       const std::shared_ptr<AV_CFG_ChannelVideoColor>& record)
+{
+    return record && ReadNamedRecord(handle, "VideoColor", channel, 6000, record.get(),
+                                     sizeof(AV_CFG_ChannelVideoColor), PresetVideoColorSizes);
 }
 
 bool CTemplateLoadLogic::GetVideoInOptions(int32_t handle, int channel,
                                            const std::shared_ptr<tagCFG_VIDEO_IN_OPTIONS>& record)
 {
-    if (!record) return false;
-    std::vector<char> text(kColorTextSize, '\0');
-    std::memset(record.get(), 0, sizeof(tagCFG_VIDEO_IN_OPTIONS));
-    int32_t error = 0;
-    if (!NetGetNamedConfig(handle, "VideoInOptions", channel, text.data(), kColorTextSize - 1, &error, 3000)) {
-        NetGetLastError();
-        return false;
-    }
-    int length = 0;
-    return CORVA_ParseData("VideoInOptions", text.data(), record.get(), sizeof(tagCFG_VIDEO_IN_OPTIONS), &length) !=
-           0;
+    return record && ReadNamedRecord(handle, "VideoInOptions", channel, 3000, record.get(),
+                                     sizeof(tagCFG_VIDEO_IN_OPTIONS), nullptr);
 }
 
 void CTemplateLoadLogic::Task_StartConfig(std::string ip, std::string userName, std::string password,

@@ -106,6 +106,15 @@ class TemplateLoadTest : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_EQ(1, CorvaLoadFleetText(Fleet().c_str())); }
     void TearDown() override { CorvaResetFleet(); }
+    // The day profile of 192.168.8.1, in force all day long.
+    static void Picture(std::vector<int32_t> backlight, int32_t dayNight)
+    {
+        DeviceState dev("192.168.8.1");
+        dev.Set(1300, {0, 2, 0, 0, 0, 23, 59, 59});
+        dev.Set(1301, {0, 0, 61, 52, 58, 47, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+        dev.Set(1309, std::move(backlight));
+        dev.Set(1316, {0, 0, dayNight, 0, 0});
+    }
     void Export(const char* ip, const char* password = "Admin123456")
     {
         logic->Task_StartConfig(ip, "admin", password, "mac", 37777, 0);
@@ -167,13 +176,7 @@ TEST(TemplateExportProfile, ModeAndDayWindowChooseTheColourProfile)
 
 TEST_F(TemplateLoadTest, AnExportReadsTheDevicesPictureAndEncodeState)
 {
-    {
-        DeviceState dev("192.168.8.1");
-        dev.Set(1300, {0, 2, 0, 0, 0, 23, 59, 59});
-        dev.Set(1301, {0, 0, 61, 52, 58, 47, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0});
-        dev.Set(1309, {0, 0, 4, 0, 0, 0, 0, 0, 0, 35});  // HLC at 35
-        dev.Set(1316, {0, 0, 2, 0, 0});
-    }
+    Picture({0, 0, 4, 0, 0, 0, 0, 0, 0, 35}, 2);  // HLC at 35
     Export("192.168.8.1");
     // The record is handed over on the worker, before loop 1 runs the posted reports.
     EXPECT_EQ((std::vector<std::string>{"record", "login", "progress 1", "progress 2", "progress 3", "end 1"}),
@@ -198,13 +201,7 @@ TEST_F(TemplateLoadTest, AnExportReadsTheDevicesPictureAndEncodeState)
 
 TEST_F(TemplateLoadTest, ADevicesOwnTemplateAppliedBackChangesNothing)
 {
-    {
-        DeviceState dev("192.168.8.1");
-        dev.Set(1300, {0, 2, 0, 0, 0, 23, 59, 59});
-        dev.Set(1301, {0, 0, 61, 52, 58, 47, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0});
-        dev.Set(1309, {0, 0, 3, 0, 0, 0, 0, 0, 70, 0});  // WDR at 70
-        dev.Set(1316, {0, 0, 1, 0, 0});
-    }
+    Picture({0, 0, 3, 0, 0, 0, 0, 0, 70, 0}, 1);  // WDR at 70
     const std::string before = DeviceState("192.168.8.1").Snapshot();
     Export("192.168.8.1");
     ASSERT_TRUE(sink->info);
