@@ -207,8 +207,10 @@ uint32_t WriteConfig(VirtualDevice& dev, const std::string& name, int channel, c
     return CORVA_OK;
   }
   if (static_cast<size_t>(channel) >= channels.size()) return CORVA_ERR_ILLEGAL_PARAM;
-  // A one-element array for a single channel is taken as that element.
-  channels[static_cast<size_t>(channel)] = value.isArray() && value.size() == 1 ? value[0] : value;
+  // A one-element array for a single channel is taken as that element, unless
+  // the channel's value is itself a list (a channel's analyse rules).
+  Json::Value& current = channels[static_cast<size_t>(channel)];
+  current = value.isArray() && value.size() == 1 && !current.isArray() ? value[0] : value;
   return CORVA_OK;
 }
 

@@ -84,6 +84,14 @@ CSysConfigEventImp::CSysConfigEventImp(const SysConfigHost& host) : m_host(host)
             *path = buffer;
             return !path->empty();
         };
+    if (!m_host.chooseWorkbook)
+        m_host.chooseWorkbook = [this](std::u16string* path) {
+            char16_t buffer[520] = {};
+            if (!ShowSFFileDialog(nullptr, buffer, 520, 1, nullptr, nullptr, nullptr, 0, u"*.xlsx;;*.xls", GetUIWnd()))
+                return false;
+            *path = buffer;
+            return !path->empty();
+        };
 }
 
 CSysConfigEventImp::~CSysConfigEventImp()
@@ -142,6 +150,15 @@ void CSysConfigEventImp::ShowPage(int show)
 int CSysConfigEventImp::Message(const char16_t* key, int type)
 {
     return m_host.messageBox(GetLangTextString(key), GetLangTextString(u"Attention"), type);
+}
+
+bool CSysConfigEventImp::ChooseWorkbook(std::string* path)
+{
+    std::u16string chosen;
+    if (!m_host.chooseWorkbook(&chosen))
+        return false;
+    *path = QString::fromStdU16String(chosen.substr(0, 519)).toStdString();
+    return !path->empty();
 }
 
 void CSysConfigEventImp::ShowMessage(const std::u16string& text, const std::u16string& title)

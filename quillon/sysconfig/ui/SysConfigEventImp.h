@@ -34,6 +34,8 @@ struct SysConfigHost
     std::function<int(const std::u16string&, const std::u16string&, int)> messageBox;
     // File dialog: save or open a "CSV files (*.csv)" file; false when cancelled.
     std::function<bool(bool save, std::u16string* path)> chooseFile;
+    // Open a batch workbook ("*.xlsx;;*.xls"); false when cancelled.
+    std::function<bool(std::u16string* path)> chooseWorkbook;
 };
 
 class CSysConfigEventImp
@@ -92,6 +94,10 @@ public:
     void EnableClockTimer(bool enable);
     // A translated "Attention" box over the page.
     int Message(const char16_t* key, int type);
+    // The batch workbook the user picks (UTF-8); false when cancelled.
+    bool ChooseWorkbook(std::string* path);
+    // The dialogs the page asks through; tests answer them.
+    SysConfigHost& Host() { return m_host; }
 
     SF_BEGIN_MSG_MAP(CSysConfigEventImp)
     SF_END_MSG_MAP()
