@@ -7,22 +7,32 @@
 
 struct TemplateColourStyle
 {
-    int32_t value;
-    const char16_t* name; // untranslated key
+    int32_t mode;          // the device's number (tagTEMPLATEINFO VideoColor.ColorMode)
+    const char16_t* name;  // untranslated key
 };
 
+// In the order of the editor's "Color Mode" list.
 constexpr TemplateColourStyle kTemplateColourStyles[] = {
-    {TEMPLATE_COLOR_SOFT, u"Soft"},
     {TEMPLATE_COLOR_STANDARD, u"Standard"},
+    {TEMPLATE_COLOR_SOFT, u"Soft"},
     {TEMPLATE_COLOR_BRIGHT, u"Bright"},
 };
+constexpr int kTemplateColourStyleCount = sizeof(kTemplateColourStyles) / sizeof(kTemplateColourStyles[0]);
 
-// The untranslated name of a colour mode; null for a value outside the table
-// (a hand-edited file).
-inline const char16_t* TemplateColourStyleName(int32_t value)
+// List index of a device number; an unknown number (a hand-edited file) selects "Standard".
+inline int TemplateColourStyleIndex(int32_t mode)
+{
+    for (int i = 0; i < kTemplateColourStyleCount; ++i)
+        if (kTemplateColourStyles[i].mode == mode)
+            return i;
+    return 0;
+}
+
+// The untranslated name of a colour mode; null for a value outside the table.
+inline const char16_t* TemplateColourStyleName(int32_t mode)
 {
     for (const TemplateColourStyle& s : kTemplateColourStyles)
-        if (s.value == value)
+        if (s.mode == mode)
             return s.name;
     return nullptr;
 }
