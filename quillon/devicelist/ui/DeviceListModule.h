@@ -94,6 +94,15 @@ public:
         m_templatePage = page;
         m_templateFilling = std::move(filling);
     }
+    // The templates page's export page (the manager page's, looked up on each call).
+    std::shared_ptr<ITemplateLoadPage> GetTemplateLoadPage() override
+    {
+        return m_templateLoadPage ? m_templateLoadPage() : nullptr;
+    }
+    void SetTemplateLoadPage(std::function<std::shared_ptr<ITemplateLoadPage>()> page)
+    {
+        m_templateLoadPage = std::move(page);
+    }
     void SetPwdResetPage(const std::weak_ptr<IPwdResetPage>& page) { m_pwdReset = page; }
     void NotifyModuleStopped(int moduleKey) override;
     void ShowMessageBox(const std::u16string& text, const std::u16string& title) override;
@@ -120,6 +129,7 @@ private:
     std::weak_ptr<IPwdResetPage> m_pwdReset;
     std::weak_ptr<ITemplatePage> m_templatePage;
     std::function<bool()> m_templateFilling;
+    std::function<std::shared_ptr<ITemplateLoadPage>()> m_templateLoadPage;
 };
 
 // The device list module of the running program; empty before page 0 is made.

@@ -399,8 +399,8 @@ int CTemplateEditEventImp::UseTemplate()
     target->ShowTemplateInfo(path);
     target->SetApplyOption(3);
     target->SetTemplatePath(path);
-    target->ClearDeviceResults();
-    host->ShowUsingPage(1);
+    target->ClearResults();
+    host->SwitchMode(1);
     return 1;
 }
 
@@ -446,7 +446,7 @@ int CTemplateEditEventImp::LoadTemplateFile(std::string path)
         RADIO_OnClicked(1, k.second, POINT{0, 0});
         break;
     }
-    if (auto host = m_host.lock()) host->ShowUsingPage(0);
+    if (auto host = m_host.lock()) host->SwitchMode(0);
     return 1;
 }
 

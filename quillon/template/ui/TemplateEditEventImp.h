@@ -60,6 +60,8 @@ public:
     std::shared_ptr<ITemplateEditHost> GetHostPage() const { return m_host.lock(); }
 
     int GetPageState() const { return m_state; }
+    // 1 while a template is open (the editing state), else 0.
+    int HasTemplate() const { return m_state == TEMPLATE_STATE_EDITING ? 1 : 0; }
     int SetPageState(int state);
     void OnReturn();
     int UseTemplate();

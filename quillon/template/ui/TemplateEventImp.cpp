@@ -4,7 +4,7 @@
 #include "helper/DevTypeHelper.h"
 #include "helper/LangText.h"
 #include "helper/ui/MessageBox.h"
-#include "template/ui/TemplatePeerPages.h"
+#include "template/ui/TemplateEditEventImp.h"
 #include "template/ui/TemplateUsingEventImp.h"
 
 #include <QWidget>
@@ -73,7 +73,8 @@ int CTemplateEventImp::OnCreate()
     m_pRadioApply = makeRadio(u"mode_using.png", u"Template Application", kApplyId);
     style(m_pRadioApply);
     auto self = shared_from_this();
-    m_spEditPage = CreateTemplateManagerPage(self);
+    // The manager page first: the application page's file dialog is made with it.
+    m_spEditPage = CTemplateEditEventImp::CreateInstance(static_cast<QWidget*>(wnd), self);
     m_spUsingPage = CTemplateUsingEventImp::CreateInstance(self);
     return 1;
 }
@@ -93,7 +94,12 @@ void CTemplateEventImp::OnSize(unsigned int, int width, int height)
         m_spUsingPage->GetView()->MoveWindow(&page);
 }
 
-std::shared_ptr<CDeviceListUILogic> CTemplateEventImp::GetDeviceListUILogic() const
+std::shared_ptr<ITemplateUsingTarget> CTemplateEventImp::GetUsingTarget()
+{
+    return m_spUsingPage;
+}
+
+std::shared_ptr<CDeviceListUILogic> CTemplateEventImp::GetDeviceListUILogic()
 {
     return m_shell.deviceList ? m_shell.deviceList() : nullptr;
 }
@@ -193,5 +199,5 @@ void CTemplateEventImp::ShowPage(int show)
         m_spEditPage->SetPageState(0);
     SwitchMode(0);
     if (m_spEditPage)
-        m_spEditPage->ResetEditPage();
+        m_spEditPage->OnReturn();
 }

@@ -5,6 +5,7 @@
 // insertion calls to the application page. Interface thread only.
 #include "devicelist/ITemplatePage.h"
 #include "main/MainFramePage.h"
+#include "template/ui/ITemplateEditHost.h"
 #include "widgets/SFWidgetFacade.h"
 
 #include <functional>
@@ -13,7 +14,7 @@
 class CMainFrameEventImp;
 class CDeviceListUILogic;
 class CTemplateUsingEventImp;
-class ITemplateManagerPage;
+class CTemplateEditEventImp;
 
 // What the page is given of the main window.
 struct TemplatePageShell
@@ -28,6 +29,7 @@ class CTemplateEventImp
     , public ISFRadioBoxEvent
     , public IMainFramePage
     , public ITemplatePage
+    , public ITemplateEditHost
     , public std::enable_shared_from_this<CTemplateEventImp>
 {
 public:
@@ -37,12 +39,15 @@ public:
 
     int CreateView();
     CSFView* GetView() const { return m_pView; }
-    std::shared_ptr<ITemplateManagerPage> GetEditPage() const { return m_spEditPage; }
+    std::shared_ptr<CTemplateEditEventImp> GetEditPage() const { return m_spEditPage; }
     std::shared_ptr<CTemplateUsingEventImp> GetUsingPage() const { return m_spUsingPage; }
     std::weak_ptr<CMainFrameEventImp> GetOwner() const { return m_shell.owner; }
-    std::shared_ptr<CDeviceListUILogic> GetDeviceListUILogic() const;
+
+    // ITemplateEditHost (the manager page and its file dialogs)
     // Nonzero shows the application page, 0 the manager page.
-    void SwitchMode(int apply);
+    void SwitchMode(int apply) override;
+    std::shared_ptr<ITemplateUsingTarget> GetUsingTarget() override;
+    std::shared_ptr<CDeviceListUILogic> GetDeviceListUILogic() override;
 
     // ITemplatePage (the device list's filter task for the application page)
     bool FilterDevice(const SearchDeviceRecord& record) override;
@@ -71,6 +76,6 @@ private:
     TemplatePageShell m_shell;
     CSFRadioBox* m_pRadioManager = nullptr;
     CSFRadioBox* m_pRadioApply = nullptr;
-    std::shared_ptr<ITemplateManagerPage> m_spEditPage;
+    std::shared_ptr<CTemplateEditEventImp> m_spEditPage;
     std::shared_ptr<CTemplateUsingEventImp> m_spUsingPage;
 };

@@ -4,7 +4,9 @@
 #include "devicelist/ui/DeviceListModule.h"
 #include "main/MainFrameEventImp.h"
 #include "main/MainFramePage.h"
+#include "template/ui/TemplateEditEventImp.h"
 #include "template/ui/TemplateEventImp.h"
+#include "template/ui/TemplateLoadEventImp.h"
 #include "template/ui/TemplateUsingEventImp.h"
 
 namespace {
@@ -34,6 +36,11 @@ std::shared_ptr<IMainFramePage> CreateTemplatePage(const std::weak_ptr<CMainFram
         module->SetTemplatePage(page, [weak]() {
             auto p = weak.lock();
             return p && p->GetUsingPage() && p->GetUsingPage()->IsFillingTree();
+        });
+        module->SetTemplateLoadPage([weak]() -> std::shared_ptr<ITemplateLoadPage> {
+            auto p = weak.lock();
+            auto manager = p ? p->GetEditPage() : nullptr;
+            return manager ? manager->GetLoadPage() : nullptr;
         });
     }
     return page;

@@ -11,7 +11,9 @@
 #include "template/ui/TemplateApplyDlg.h"
 #include "template/ui/TemplateApplyResultDlg.h"
 #include "template/ui/TemplateEventImp.h"
-#include "template/ui/TemplatePeerPages.h"
+#include "template/ui/TemplateEditEventImp.h"
+#include "template/ui/TemplateInfoEventImp.h"
+#include "template/ui/TempletOptionDlg.h"
 #include "threadtaskbase/SFConcreteTask.h"
 #include "threadtaskbase/SFMessageLoopManager.h"
 
@@ -111,7 +113,7 @@ int CTemplateUsingEventImp::CreateView()
     m_spApplyDlg = CTemplateApplyDlg::Create(self);
     m_spResultDlg = CTemplateApplyResultDlg::CreateInstance(std::static_pointer_cast<ISFViewEvent>(self));
     if (host)
-        m_spFileDlg = CreateTemplateOpenDialog(host, self);
+        m_spFileDlg = CreateTempletOptionDlg(host->GetEditPage(), self, TEMPLET_OPEN, ISFViewEvent::GetUIWnd());
     return 0;
 }
 
@@ -122,7 +124,7 @@ int CTemplateUsingEventImp::OnCreate()
     m_pTitlePic->SetImage(u"tittle.png", false);
     m_pTitlePic->Create(u"", 0x50000000, Rect(0, 0, 1, 34), wnd, static_cast<unsigned>(-1));
 
-    m_spSummary = CreateTemplateSummaryView(wnd);
+    m_spSummary = CTemplateInfoEventImp::CreateInstance(wnd);
 
     m_pCountBar = CreateSFStatic(nullptr);
     m_pCountBar->Create(u"", 0x10010000, Rect(0, 0, 80, 24), wnd, static_cast<unsigned>(-1));
@@ -305,7 +307,7 @@ int CTemplateUsingEventImp::ShowTemplateInfo(std::string path)
     if (kind != 0)
         m_pKindTitle->SetStaticText(KindTitle(kind).c_str());
     if (m_spSummary)
-        m_spSummary->SetTemplateInfo(info);
+        m_spSummary->SetTemplateInfo(&info);
     return 0;
 }
 
@@ -381,8 +383,10 @@ void CTemplateUsingEventImp::OnApply()
 
 void CTemplateUsingEventImp::OnOtherTemplate()
 {
-    if (m_spFileDlg)
-        m_spFileDlg->Run();
+    if (!m_spFileDlg || !m_spFileDlg->GetDialog())
+        return;
+    m_spFileDlg->GetDialog()->CenterWindow(nullptr);
+    m_spFileDlg->GetDialog()->DoModalDlg();
 }
 
 void CTemplateUsingEventImp::OnReturn()
@@ -390,7 +394,7 @@ void CTemplateUsingEventImp::OnReturn()
     auto host = m_wpHost.lock();
     if (!host)
         return;
-    std::shared_ptr<ITemplateManagerPage> manager = host->GetEditPage();
+    std::shared_ptr<CTemplateEditEventImp> manager = host->GetEditPage();
     if (manager && manager->GetPageState() == 1) {
         manager->LoadTemplateFile(m_strTemplatePath);
         return;

@@ -7,6 +7,7 @@
 // or error icon; a double click shows its "Details". Interface thread only.
 #include "devicelist/DeviceInfo.h"
 #include "template/ITemplateApplyHost.h"
+#include "template/ui/ITemplateEditHost.h"
 #include "widgets/SFWidgetFacade.h"
 
 #include <map>
@@ -19,8 +20,8 @@ class CTemplateConfigUILogic;
 class CTemplateApplyDlg;
 class CTemplateApplyResultDlg;
 class CDeviceListUILogic;
-class ITemplateSummaryView;
-class ITemplateOpenDialog;
+class CTemplateInfoEventImp;
+class CTempletOptionDlg;
 
 // One listed device.
 struct TEMPLATE_DEVICE_ENTRY
@@ -39,6 +40,7 @@ class CTemplateUsingEventImp
     , public ISFTreeCtrlEvent
     , public ISFEditCtrlEvent
     , public ITemplateApplyHost
+    , public ITemplateUsingTarget
     , public std::enable_shared_from_this<CTemplateUsingEventImp>
 {
 public:
@@ -49,12 +51,12 @@ public:
     int CreateView();
     CSFView* GetView() const { return m_pView; }
 
-    // Taking a template over (manager page, file dialog), in this order.
-    bool SelectTemplateFile(const std::string& path);
-    int ShowTemplateInfo(std::string path);
-    void SetApplyOption(int option) { m_nApplyOption = option; }
-    void SetTemplatePath(std::string path) { m_strTemplatePath = std::move(path); }
-    void ClearResults();
+    // ITemplateUsingTarget: taking a template over (manager page, file dialog), in this order.
+    bool SelectTemplateFile(const std::string& path) override;
+    int ShowTemplateInfo(std::string path) override;
+    void SetApplyOption(int option) override { m_nApplyOption = option; }
+    void SetTemplatePath(std::string path) override { m_strTemplatePath = std::move(path); }
+    void ClearResults() override;
 
     void OnApply();
     void OnOtherTemplate();
@@ -65,6 +67,8 @@ public:
     std::shared_ptr<CTemplateApplyDlg> GetApplyDlg() const { return m_spApplyDlg; }
     std::shared_ptr<CTemplateConfigUILogic> GetConfigUILogic() const { return m_spConfigUILogic; }
     std::shared_ptr<CTemplateApplyResultDlg> GetResultDlg() const { return m_spResultDlg; }
+    std::shared_ptr<CTemplateInfoEventImp> GetSummary() const { return m_spSummary; }
+    std::shared_ptr<CTempletOptionDlg> GetFileDlg() const { return m_spFileDlg; }
     void ShowDeviceResult(void* item, const std::u16string& text);
 
     // The device list's filter task (through the host).
@@ -132,7 +136,7 @@ private:
 
     CSFView* m_pView = nullptr;
     std::weak_ptr<CTemplateEventImp> m_wpHost;
-    std::shared_ptr<ITemplateSummaryView> m_spSummary;
+    std::shared_ptr<CTemplateInfoEventImp> m_spSummary;
     CSFPictureCtrl* m_pTitlePic = nullptr;
     CSFStatic* m_pCountBar = nullptr;
     CSFStatic* m_pKindTitle = nullptr;
@@ -152,7 +156,7 @@ private:
     std::shared_ptr<CTemplateConfigUILogic> m_spConfigUILogic;
     std::shared_ptr<CTemplateApplyDlg> m_spApplyDlg;
     std::shared_ptr<CTemplateApplyResultDlg> m_spResultDlg;
-    std::shared_ptr<ITemplateOpenDialog> m_spFileDlg;
+    std::shared_ptr<CTempletOptionDlg> m_spFileDlg;
     TemplateGroupMap m_allDevices;
     TemplateGroupMap m_shownDevices;
     uint8_t m_bDescending = 1;

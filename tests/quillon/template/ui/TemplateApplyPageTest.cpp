@@ -7,7 +7,7 @@
 #include "template/TemplateConfigUILogic.h"
 #include "template/ui/TemplateApplyDlg.h"
 #include "template/ui/TemplateApplyResultDlg.h"
-#include "template/ui/TemplatePeerPages.h"
+#include "template/ui/TemplateEditEventImp.h"
 
 #include <QKeyEvent>
 
@@ -322,7 +322,6 @@ TEST_F(TemplateApplyPage, ModeButtonsSwitchOnlyWithATemplate)
 {
     CSFRadioBox* manager = host->GetManagerRadio();
     CSFRadioBox* apply = host->GetApplyRadio();
-    auto manager_page = host->GetEditPage();
     auto state = [&]() {
         return std::to_string(manager->GetCheck()) + std::to_string(apply->GetCheck()) +
                (Widget(using_->GetView())->isHidden() ? "m" : "a");

@@ -61,17 +61,22 @@ struct FakeTarget : ITemplateUsingTarget {
         calls.push_back("select " + path);
         return accept;
     }
-    void ShowTemplateInfo(const std::string& path) override { calls.push_back("show " + path); }
+    int ShowTemplateInfo(std::string path) override
+    {
+        calls.push_back("show " + path);
+        return 0;
+    }
     void SetApplyOption(int option) override { calls.push_back("option " + std::to_string(option)); }
-    void SetTemplatePath(const std::string& path) override { calls.push_back("path " + path); }
-    void ClearDeviceResults() override { calls.push_back("clear"); }
+    void SetTemplatePath(std::string path) override { calls.push_back("path " + path); }
+    void ClearResults() override { calls.push_back("clear"); }
 };
 
 struct FakeHost : ITemplateEditHost {
     std::shared_ptr<FakeTarget> target = std::make_shared<FakeTarget>();
     std::vector<int> shows;
-    void ShowUsingPage(int show) override { shows.push_back(show); }
+    void SwitchMode(int apply) override { shows.push_back(apply); }
     std::shared_ptr<ITemplateUsingTarget> GetUsingTarget() override { return target; }
+    std::shared_ptr<CDeviceListUILogic> GetDeviceListUILogic() override { return nullptr; }
 };
 
 class TemplateManagerTest : public ::testing::Test {
