@@ -8,6 +8,7 @@
 #include "fakes/RecordingMessageBox.h"
 #include "helper/DevTypeHelper.h"
 #include "support/LoopTestSupport.h"
+#include "TemplateListedDevice.h"
 #include "template/TemplateXmlFile.h"
 #include "template/ui/TemplateEventImp.h"
 #include "template/ui/TemplateUsingEventImp.h"
@@ -138,30 +139,10 @@ protected:
     {
         int n = 0;
         for (const ListedDevice& d : devices) {
-            DeviceInfoPtr device = MakeDeviceInfo();
-            SearchDeviceRecord& r = device->searchRecord;
-            r.ipVersion = 4;
-            CopyFixedText(r.ip, d.ip);
-            r.port = 37777;
             char mac[32];
             std::snprintf(mac, sizeof mac, "02:00:00:00:1a:%02x", ++n);
-            CopyFixedText(r.mac, mac);
-            CopyFixedText(r.deviceType, d.type);
-            CopyFixedText(r.detailType, d.type + "-M");
-            CopyFixedText(r.detailTypeLong, d.type + "-M");
-            CopyFixedText(r.serialNumber, std::string("SN") + mac);
-            CopyFixedText(r.version, "2.800.0.1");
-            r.initStatus = 2;
-            device->foundBy = 1;
-            device->searchSequence = list->GetSearchSequence();
-            list->Task_InsertDevice(device);
+            ListTemplateDevice(*list, d.ip, d.type, mac, d.password);
         }
-        for (const auto& device : list->GetDeviceList())
-            for (const ListedDevice& d : devices)
-                if (FixedText(device->searchRecord.ip) == d.ip) {
-                    CopyFixedText(device->userName, "admin");
-                    CopyFixedText(device->password, d.password);
-                }
         loops.RunAll();
     }
     // What the manager page does when it hands a template over.

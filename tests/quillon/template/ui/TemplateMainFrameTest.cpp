@@ -6,6 +6,8 @@
 // exported back open in the editor.
 #include "support/ShellTestSupport.h"
 
+#include "TemplateListedDevice.h"
+
 #include "quillon/template/TemplateTestRecords.h"
 
 #include "devicelist/DeviceListUILogic.h"
@@ -25,8 +27,10 @@
 #include "template/ui/TemplateLoadEventImp.h"
 #include "template/ui/TemplateTreeEventImp.h"
 #include "template/ui/TemplateUsingEventImp.h"
+#include "template/ui/TempletOptionDlg.h"
 
 #include <QDir>
+#include <QFile>
 #include <QWidget>
 
 #include <algorithm>
@@ -54,23 +58,8 @@ TEST(TemplateMainFrame, IsPageSevenAndTheDeviceListFillsIt)
     const std::pair<const char*, const char*> found[] = {
         {"127.0.28.1", "IPC"}, {"127.0.28.3", "NVR"}, {"127.0.28.2", "IPC"}};
     int n = 0;
-    for (const auto& f : found) {
-        DeviceInfoPtr device = MakeDeviceInfo();
-        SearchDeviceRecord& r = device->searchRecord;
-        r.ipVersion = 4;
-        CopyFixedText(r.ip, f.first);
-        r.port = 37777;
-        CopyFixedText(r.mac, "02:00:00:00:1c:0" + std::to_string(++n));
-        CopyFixedText(r.deviceType, f.second);
-        CopyFixedText(r.detailType, std::string(f.second) + "-M");
-        CopyFixedText(r.detailTypeLong, std::string(f.second) + "-M");
-        CopyFixedText(r.serialNumber, "SN" + std::to_string(n));
-        CopyFixedText(r.version, "2.800.0.1");
-        r.initStatus = 2;
-        device->foundBy = 1;
-        device->searchSequence = list->GetSearchSequence();
-        list->Task_InsertDevice(device);
-    }
+    for (const auto& f : found)
+        ListTemplateDevice(*list, f.first, f.second, "02:00:00:00:1c:0" + std::to_string(++n));
     ASSERT_EQ(list->GetDeviceList().size(), 3u);
 
     auto using_ = page->GetUsingPage();
@@ -163,29 +152,8 @@ TEST(TemplateMainFrame, WrittenAppliedDetailedAndExportedInTheMainWindow)
     auto list = module->GetDeviceListUILogic();
     const std::pair<const char*, const char*> listed[] = {
         {"127.0.29.1", "Admin123456"}, {"127.0.29.2", "wrong-pass"}, {"127.0.29.3", "Admin123456"}};
-    for (const auto& l : listed) {
-        DeviceInfoPtr device = MakeDeviceInfo();
-        SearchDeviceRecord& r = device->searchRecord;
-        r.ipVersion = 4;
-        CopyFixedText(r.ip, l.first);
-        r.port = 37777;
-        CopyFixedText(r.mac, std::string("02:00:00:00:1d:0") + l.first[9]);
-        CopyFixedText(r.deviceType, "IPC");
-        CopyFixedText(r.detailType, "IPC-M");
-        CopyFixedText(r.detailTypeLong, "IPC-M");
-        CopyFixedText(r.serialNumber, std::string("SN") + l.first);
-        CopyFixedText(r.version, "2.800.0.1");
-        r.initStatus = 2;
-        device->foundBy = 1;
-        device->searchSequence = list->GetSearchSequence();
-        list->Task_InsertDevice(device);
-    }
-    for (const auto& device : list->GetDeviceList())
-        for (const auto& l : listed)
-            if (FixedText(device->searchRecord.ip) == l.first) {
-                CopyFixedText(device->userName, "admin");
-                CopyFixedText(device->password, l.second);
-            }
+    for (const auto& l : listed)
+        ListTemplateDevice(*list, l.first, "IPC", std::string("02:00:00:00:1d:0") + l.first[9], l.second);
 
     frame->SwitchPage(PAGE_TEMPLATE);
     auto edit = page->GetEditPage();
@@ -271,12 +239,31 @@ TEST(TemplateMainFrame, WrittenAppliedDetailedAndExportedInTheMainWindow)
     using_->OnItemDbClick(DeviceItem(tree, "127.0.29.2"), pt);
     EXPECT_TRUE(detailsShown);
 
-    // Back to the manager: the template opens in its editor again.
+    // "Other Template>>" takes another file over through the file dialog.
+    // (a copy of the one written: the file's name names the template).
+    const std::string otherPath = QDir::current().absoluteFilePath(QStringLiteral("hall.xml")).toStdString();
+    ASSERT_TRUE(QFile::copy(QString::fromStdString(using_->GetTemplatePath()), QString::fromStdString(otherPath)));
+    auto fileDlg = using_->GetFileDlg();
+    ASSERT_TRUE(fileDlg);
+    EXPECT_EQ(fileDlg->GetMode(), TEMPLET_OPEN);
+    OnNextModal([&](QWidget*) {
+        fileDlg->GetPathEdit()->SetWindowTextW(QString::fromStdString(otherPath).toStdU16String().c_str());
+        fileDlg->OnOK();
+    });
+    using_->OnOtherTemplate();
+    EXPECT_EQ(using_->GetTemplatePath(), otherPath);
+    EXPECT_EQ(edit->GetPageState(), TEMPLATE_STATE_EDITING);
+    ASSERT_TRUE(PumpWithWorkerUntil([&]() { return !using_->IsFillingTree(); }));
+
+    // Back to the manager: the application page's template opens in its editor.
     page->GetManagerRadio()->SetCheck(1);
     page->RADIO_OnClicked(1, 1083, pt);
     EXPECT_EQ(page->GetManagerRadio()->GetCheck(), 1);
     EXPECT_TRUE(editView->isVisible());
     ASSERT_EQ(edit->GetPageState(), TEMPLATE_STATE_EDITING);
+    char16_t name[129] = {};
+    edit->GetTemplateName(name, 129);
+    EXPECT_EQ(std::u16string(name), u"hall");
     edit->OnReturn();
 
     // Export from the good camera: its search reaches the device list, which
@@ -291,8 +278,9 @@ TEST(TemplateMainFrame, WrittenAppliedDetailedAndExportedInTheMainWindow)
     ASSERT_TRUE(PumpWithWorkerUntil([&]() { return DeviceItem(exportTree, "127.0.29.3") != nullptr; }));
     load->GetTree()->OnItemClick(DeviceItem(exportTree, "127.0.29.1"), 0);
     OnNextModal([&](QWidget* dlg) {
-        Shot(dlg, "template_join_export_wait.png");
+        Shot(dlg, "template_join_export_question.png");
         load->GetApplyDlg()->OnBtnOK();
+        Shot(dlg, "template_join_export_wait.png");
         PumpWithWorkerUntil([&]() { return !load->IsExporting(); }, 20000);
     });
     load->StartExport();
@@ -307,6 +295,7 @@ TEST(TemplateMainFrame, WrittenAppliedDetailedAndExportedInTheMainWindow)
     EXPECT_EQ(exported.VideoColor.Contrast, written.VideoColor.Contrast);
 
     // The controllers go before the windows they sit on.
+    fileDlg.reset();
     resultDlg.reset();
     applyDlg.reset();
     config.reset();
