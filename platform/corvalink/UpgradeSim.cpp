@@ -98,6 +98,7 @@ struct Upgrade {
   CorvaUpgradeCallback cb32 = nullptr;
   CorvaUpgradeCallbackEx cb64 = nullptr;
   CorvaUploadCallback cbUpload = nullptr;
+  bool allInOne = false; // an upload of package type 1
   void* user = nullptr;
   Faults faults;
   std::vector<Step> script;
@@ -127,7 +128,7 @@ public:
   ~CUpgradeSim() { StopAll(); }
 
   int32_t Start(int32_t login, const char* path, CorvaUpgradeCallback cb32, CorvaUpgradeCallbackEx cb64, void* user,
-                uint32_t& err, CorvaUploadCallback cbUpload = nullptr) {
+                uint32_t& err, CorvaUploadCallback cbUpload = nullptr, bool allInOne = false) {
     if (!path || !*path || (!cb32 && !cb64 && !cbUpload)) {
       err = CORVA_ERR_ILLEGAL_PARAM;
       return 0;
@@ -154,6 +155,7 @@ public:
     up->cb32 = cb32;
     up->cb64 = cb64;
     up->cbUpload = cbUpload;
+    up->allInOne = allInOne;
     up->user = user;
     std::lock_guard<std::mutex> lock(m_mutex);
     up->handle = m_nextHandle++;
@@ -302,6 +304,16 @@ private:
       }
       s.push_back({Step::Report, up.size, up.size * k / 10});
     }
+    // 100: the whole package was sent, the device then stalls, drops or fails.
+    if (f.stallAtPercent == 100) return s;
+    if (offlineAt == 100) {
+      s.push_back({Step::Offline, 0, 0});
+      return s;
+    }
+    if (failAt == 100) {
+      s.push_back({Step::Report, 0, -2});
+      return s;
+    }
     // An upload ends with its last amount: the panel installs the package.
     if (up.cbUpload) {
       s.push_back({Step::Installed, 0, 0});
@@ -347,6 +359,13 @@ private:
       CLinkCore::Instance().SetDeviceOnline(up.mac, false);
       break;
     case Step::Installed: {
+      // An all-in-one package carries the panel's system: it has a new version.
+      if (up.allInOne) {
+        std::string version = up.faults.newVersion;
+        CLinkCore::Instance().UpdateDevice(up.mac, [&](VirtualDevice& dev) {
+          dev.version = version.empty() ? dev.version + ".1" : version;
+        });
+      }
       std::lock_guard<std::mutex> lock(m_mutex);
       ++m_done[up.mac];
       break;
@@ -478,7 +497,8 @@ int32_t NetStartUploadAIOFile(int32_t loginHandle, const NetInUploadAioFile* in,
                            return 0;
                          }
                          CUpgradeSim& sim = CUpgradeSim::Instance();
-                         int32_t handle = sim.Start(loginHandle, path, nullptr, nullptr, userData, err, callback);
+                         int32_t handle = sim.Start(loginHandle, path, nullptr, nullptr, userData, err, callback,
+                                                    in->packageType == 1);
                          if (handle && !sim.Send(handle, err)) {
                            uint32_t ignored = 0;
                            sim.Stop(handle, ignored);

@@ -1,6 +1,6 @@
 #pragma once
 // Devices of a search put on the batch upgrade page as the device list feeds
-// it: port 37777, account "admin" / "good-pass".
+// it: port 37777, account "admin" / "good-pass" unless given.
 #include "devicelist/DeviceInfo.h"
 #include "upgrade/ui/UpgradeEventImp.h"
 
@@ -8,7 +8,8 @@
 #include <string>
 
 inline void ShowOnUpgradePage(CUpgradeEventImp& page, const std::string& ip, const std::string& mac,
-                              const std::string& type, const std::string& version, int ipVersion = 4)
+                              const std::string& type, const std::string& version, int ipVersion = 4,
+                              const char* password = "good-pass", int32_t alternatePort = 0)
 {
     DeviceInfoPtr info = MakeDeviceInfo();
     SearchDeviceRecord& r = info->searchRecord;
@@ -20,7 +21,8 @@ inline void ShowOnUpgradePage(CUpgradeEventImp& page, const std::string& ip, con
     std::strncpy(r.version, version.c_str(), sizeof(r.version) - 1);
     r.port = 37777;
     std::strcpy(info->userName, "admin");
-    std::strcpy(info->password, "good-pass");
+    std::strncpy(info->password, password, sizeof(info->password) - 1);
+    info->alternatePort = alternatePort;
     page.AddDeviceRecord(info);
     if (page.InsertDevice(r))
         page.InsertDeviceRow(r, false, 0);

@@ -223,7 +223,11 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"finalFailure", R"({"finalFailure":-3})",
                   Plus(WithoutOutcome(CleanRun(1000)), {{0, -3}}), false},
         FaultCase{"stall", R"({"stallAtPercent":30})", Sent(30), true},
-        FaultCase{"offline", R"({"offlineAtPercent":20})", Sent(20), false}),
+        FaultCase{"offline", R"({"offlineAtPercent":20})", Sent(20), false},
+        // At 100 the whole package is sent first.
+        FaultCase{"failAt100", R"({"failAtPercent":100})", Plus(Sent(100), {{0, -2}}), false},
+        FaultCase{"stallAt100", R"({"stallAtPercent":100})", Sent(100), true},
+        FaultCase{"offlineAt100", R"({"offlineAtPercent":100})", Sent(100), false}),
     [](const ::testing::TestParamInfo<FaultCase>& i) { return std::string(i.param.name); });
 
 TEST_F(UpgradeTest, FailureAtAPercentHitsOnlyAsOftenAsSet) {

@@ -2,6 +2,7 @@
 // devices: the rows, the batch button's refusals, the filter and the IP sort,
 // the file and type dialogs and the stop. Loops 1 and 3 to 7 are pumped by the
 // test; message boxes are recorded by a stand-in.
+#include "config/UIConfigStore.h"
 #include "corvalink/CorvaControl.h"
 #include "corvalink/CorvaUpgrade.h"
 #include "devicelist/ui/DeviceListModule.h"
@@ -9,6 +10,7 @@
 #include "helper/DevTypeHelper.h"
 #include "support/UpgradePageTestSupport.h"
 #include "support/UpgradeTestSupport.h"
+#include "upgrade/UpgradeClock.h"
 #include "upgrade/UpgradeUILogic.h"
 #include "upgrade/ui/UpgradeDialogControls.h"
 #include "upgrade/ui/UpgradeEventImp.h"
@@ -24,9 +26,12 @@
 #include <QPixmap>
 #include <QWidget>
 
+#include <algorithm>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <map>
+#include <mutex>
 #include <sstream>
 
 namespace {
@@ -602,6 +607,187 @@ TEST_F(UpgradePageTest, CheckedDevicesExportAndImportBack)
     EXPECT_EQ(list->IsCheck(1), 0);
     page->ImportDevices("missing.xlsx"); // nothing to read: nothing changes
     EXPECT_EQ(list->GetItemCount(), 2);
+}
+
+
+// The library's disconnect and reconnect reports, handed to the page on the
+// test's thread as the main window hands them on loop 1 to the login's owner.
+struct ConnectionEvents {
+    std::mutex mutex;
+    std::vector<std::pair<int32_t, bool>> events; // login, back on line
+    static void Lost(int32_t login, const char*, int32_t, void* self)
+    {
+        static_cast<ConnectionEvents*>(self)->Add(login, false);
+    }
+    static void Back(int32_t login, const char*, int32_t, void* self)
+    {
+        static_cast<ConnectionEvents*>(self)->Add(login, true);
+    }
+    void Add(int32_t login, bool back)
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        events.emplace_back(login, back);
+    }
+    std::vector<std::pair<int32_t, bool>> Take()
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        return std::move(events);
+    }
+};
+ConnectionEvents g_connections; // outlives every library thread of the program
+
+// Twenty devices of every kind the page upgrades, one package, five in flight;
+// five of them meet a fault of their own and end with its text, the rest with
+// their new version.
+TEST_F(UpgradePageTest, TwentyDevicesOfEveryKindEndEachWithTheirOwnOutcome)
+{
+    uint32_t now = 5000;
+    SetUpgradeClock([&now]() { return now; });
+    const bool slowMode = CUIConfigStore::Instance().GetValues().bUpgradeMode;
+    CUIConfigStore::Instance().Update([](UIConfigValues& v) { v.bUpgradeMode = false; }); // 64-bit from 100 MiB
+    struct Restore {
+        bool slowMode;
+        ~Restore()
+        {
+            SetUpgradeClock(nullptr);
+            CUIConfigStore::Instance().Update([this](UIConfigValues& v) { v.bUpgradeMode = slowMode; });
+        }
+    } restore{slowMode};
+    page->GetUILogic()->SetSettingsSource([]() { return CUpgradeUILogic::Settings{20, 2}; });
+    NetInit(&ConnectionEvents::Lost, &g_connections);
+    NetSetReconnectCallback(&ConnectionEvents::Back, &g_connections);
+    g_connections.Take();
+
+    // Kinds in turn: camera, recorder, access controller, door phone (two
+    // levels, then one), Android panel.
+    const char* kinds[] = {"IPC", "NVR", "ACS", "ZDO", "ANDROID"};
+    struct Fault {
+        int device;
+        const char* setting; // upgrade faults, or null
+        const char* password;
+        int code;            // the row's result, -1: its new version
+        const char* note;    // the note column at the end, null: not looked at
+    };
+    const std::vector<Fault> faults = {
+        {0, R"({"failAtPercent":40,"faultTimes":1})", "good-pass", -1, nullptr}, // retried when seen again
+        {1, R"({"offlineAtPercent":100,"faultTimes":1})", "good-pass", -1, nullptr}, // drops in its writing
+        {2, R"({"stallAtPercent":50})", "good-pass", 4, "Upgrade timeout"},
+        {5, R"({"finalFailure":-3})", "good-pass", 3, nullptr},
+        {8, nullptr, "wrong-pass", 8, nullptr},
+    };
+    auto faultOf = [&](int i) -> const Fault* {
+        for (const Fault& f : faults)
+            if (f.device == i)
+                return &f;
+        return nullptr;
+    };
+    std::vector<Device> devices;
+    for (int i = 0; i < 20; ++i) {
+        char mac[32];
+        std::snprintf(mac, sizeof(mac), "02:00:00:00:62:%02x", i);
+        devices.push_back({"10.62.0." + std::to_string(i + 1), mac, kinds[i % 5], "1.0"});
+    }
+    ASSERT_EQ(CorvaLoadFleetText(Fleet(devices).c_str()), 1);
+    for (int i = 0; i < 20; ++i) {
+        const Fault* f = faultOf(i);
+        const bool twoLevels = i % 5 == 3 && i % 10 == 3;
+        ShowOnUpgradePage(*page, devices[i].ip, devices[i].mac, devices[i].type, "1.0", 4,
+                          f ? f->password : "good-pass", twoLevels ? 3800 : 0);
+        if (f && f->setting) {
+            ASSERT_EQ(CorvaSetUpgradeFaults(devices[i].mac.c_str(), f->setting), 1) << i;
+        }
+    }
+    {
+        std::ofstream("big.bin") << "PK";
+    }
+    std::filesystem::resize_file("big.bin", 100LL << 20); // sparse
+
+    int most = 0, mostRunning = 0;
+    auto settle = [&]() {
+        for (int i = 0; i < 5000; ++i) {
+            RunLoops();
+            CorvaFlushCallbacks();
+            bool moved = false;
+            for (const auto& e : g_connections.Take()) {
+                moved = true;
+                if (!page->OwnsLoginHandle(e.first))
+                    continue;
+                if (e.second)
+                    page->OnDeviceReconnect(e.first, "");
+                else
+                    page->OnDeviceDisconnect(e.first, "");
+            }
+            RunLoops();
+            most = std::max(most, CorvaGetUpgradeCount());
+            mostRunning = std::max(mostRunning, page->GetUILogic()->RunningCount());
+            if (CorvaUpgradeStepAll() == 0 && !moved) {
+                RunLoops();
+                if (CorvaUpgradeStepAll() == 0)
+                    return;
+            }
+        }
+        ADD_FAILURE() << "the batch never settles";
+    };
+    auto tick = [&](int seconds) {
+        for (int i = 0; i < seconds; ++i) {
+            CUpgradeUILogic::OnTimer(0, page->GetUILogic().get());
+            settle();
+        }
+    };
+
+    CheckAll();
+    page->SetAppZipPackage(true); // the panels take all-in-one packages
+    page->SetVdpOption({2, false, VDP_UPGRADE_MAIN_PROGRAM});
+    page->StartUpgradeAll("big.bin");
+    settle();
+    // The retried device and the one that dropped wait to be seen again; the
+    // stalled one holds its place; the rest went through the other two.
+    EXPECT_EQ(LabelsSaying("Wait for retry."), 2);
+    EXPECT_EQ(page->GetUILogic()->RunningCount(), 3);
+    EXPECT_EQ(page->GetUpgradeStatus(), 1);
+    tick(61); // seen on line twice: the first device restarts and succeeds
+    EXPECT_EQ(CorvaGetUpgradesDone(devices[0].mac.c_str()), 1);
+    EXPECT_EQ(CorvaGetUpgradesDone(devices[1].mac.c_str()), 0); // still off line
+    EXPECT_EQ(LabelsSaying("Wait for retry."), 1);
+    ASSERT_EQ(CorvaSetDeviceOnline(devices[1].mac.c_str(), 1), 1);
+    tick(120);
+    EXPECT_EQ(CorvaGetUpgradesDone(devices[1].mac.c_str()), 1);
+    EXPECT_EQ(page->GetUpgradeStatus(), 1); // the stalled device still runs
+    now += 20 * 60000;
+    tick(1);
+    EXPECT_EQ(page->GetUpgradeStatus(), 0);
+    EXPECT_EQ(CorvaGetUpgradeCount(), 0);
+    EXPECT_EQ(most, 5);
+    EXPECT_EQ(mostRunning, 5);
+
+    // The next search reads the versions again and updates the rows.
+    for (int row = 0; row < 20; ++row) {
+        int32_t error = 0;
+        const int32_t login = NetLogin(devices[row].ip.c_str(), 37777, "admin", "good-pass", nullptr, &error);
+        ASSERT_GT(login, 0) << row;
+        NETDEV_VERSION_INFO info{};
+        int32_t length = 0;
+        ASSERT_EQ(NetQueryDevState(login, CORVA_STATE_VERSION_INFO, &info, sizeof(info), &length, 1000), 1);
+        NetLogout(login);
+        SearchDeviceRecord r = page->GetStoredRecords()[size_t(row)].searchRecord;
+        std::snprintf(r.version, sizeof(r.version), "%s", info.szSoftWareVersion);
+        page->UpdateDeviceRow(devices[row].ip, devices[row].mac, r);
+    }
+    for (int row = 0; row < 20; ++row) {
+        SCOPED_TRACE(devices[row].type + " " + devices[row].ip);
+        const Fault* f = faultOf(row);
+        const int code = f && f->code >= 0 ? f->code : 0;
+        page->OnButton(1156, row);
+        EXPECT_EQ(Code(row), code);
+        EXPECT_EQ(Caption(), devices[row].ip + " " +
+                                 QString::fromStdU16String(CUpgradeEventImp::ResultText(code)).toStdString());
+        EXPECT_EQ(Text(list, row, 4), code == 0 ? "1.0.1" : "1.0");
+        EXPECT_EQ(CorvaGetUpgradesDone(devices[row].mac.c_str()), code == 0 ? 1 : 0);
+        if (f && f->note) {
+            EXPECT_EQ(Text(list, row, 8), f->note);
+        }
+    }
+    EXPECT_GE(stopReports, 1);
 }
 
 } // namespace
