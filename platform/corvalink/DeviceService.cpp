@@ -46,8 +46,109 @@ bool IsStationWithoutTable(const VirtualDevice& dev, const std::string& name) {
   return dev.deviceType == "ZDS" && name == "ZDOInfo";
 }
 
+// The picture state of a channel is one: "VideoColor" and "VideoInOptions" show
+// the records of commands 1301 (colour per profile: brightness, contrast,
+// saturation, hue, style), 1309 (backlight mode + 1, WDR and glare levels in
+// words 8 and 9) and 1316 (day/night mode), and a write of them changes those records.
+const char* const kPictureStyles[] = {"", "Gentle", "Standard", "Flamboyant"};
+
+bool IsPictureConfig(const VirtualDevice& dev, const std::string& name, int channel) {
+  return (name == "VideoColor" || name == "VideoInOptions") && dev.videoInputs > 0 && channel < dev.videoInputs;
+}
+
+std::vector<int32_t> PictureWords(const VirtualDevice& dev, int number, int channel, int profile) {
+  std::vector<int32_t> w(16, 0);
+  w[1] = profile;
+  int32_t length = 0;
+  if (CDeviceService::GetRecord(dev, RecordKind::Command, number, channel, w.data(), 64, length) != CORVA_OK)
+    std::fill(w.begin(), w.end(), 0);
+  return w;
+}
+
+void SetPictureWords(VirtualDevice& dev, int number, int channel, std::vector<int32_t> w, size_t bytes) {
+  w[0] = static_cast<int32_t>(bytes);
+  CDeviceService::SetRecord(dev, RecordKind::Command, number, channel, w.data(), static_cast<uint32_t>(bytes));
+}
+
+int32_t IntMember(const Json::Value& v, const char* name, int32_t fallback) {
+  return v.isObject() && v[name].isInt() ? v[name].asInt() : fallback;
+}
+
+Json::Value PictureChannel(const VirtualDevice& dev, const std::string& name, int channel) {
+  if (name == "VideoColor") {
+    Json::Value sections(Json::arrayValue);
+    for (int profile = 0; profile < 3; ++profile) {
+      const std::vector<int32_t> w = PictureWords(dev, 1301, channel, profile);
+      Json::Value s(Json::objectValue);
+      s["Brightness"] = w[2];
+      s["Contrast"] = w[3];
+      s["Saturation"] = w[4];
+      s["Hue"] = w[5];
+      s["Gamma"] = w[5];
+      s["ChromaSuppress"] = 0;
+      s["Style"] = w[6] >= 1 && w[6] <= 3 ? kPictureStyles[w[6]] : "";
+      s["TimeSection"] = "1 00:00:00-24:00:00";
+      sections.append(s);
+    }
+    return sections;
+  }
+  Json::Value options(Json::objectValue);
+  auto stored = dev.channelConfigs.find(name);
+  if (stored != dev.channelConfigs.end() && static_cast<size_t>(channel) < stored->second.size() &&
+      stored->second[static_cast<size_t>(channel)].isObject())
+    options = stored->second[static_cast<size_t>(channel)];
+  const std::vector<int32_t> b = PictureWords(dev, 1309, channel, 0);
+  options["Backlight"] = b[2] > 0 ? b[2] - 1 : 0;
+  options["WideDynamicRange"] = b[8];
+  options["GlareInhibition"] = b[9];
+  options["DayNightColor"] = PictureWords(dev, 1316, channel, 0)[2];
+  return options;
+}
+
+uint32_t WritePictureChannel(VirtualDevice& dev, const std::string& name, int channel, const Json::Value& value) {
+  if (name == "VideoColor") {
+    const Json::Value sections = value.isArray() ? value : Json::Value(Json::arrayValue);
+    for (Json::ArrayIndex profile = 0; profile < 3 && profile < sections.size(); ++profile) {
+      const Json::Value& s = sections[profile];
+      std::vector<int32_t> w = PictureWords(dev, 1301, channel, static_cast<int>(profile));
+      w[1] = static_cast<int32_t>(profile);
+      w[2] = IntMember(s, "Brightness", w[2]);
+      w[3] = IntMember(s, "Contrast", w[3]);
+      w[4] = IntMember(s, "Saturation", w[4]);
+      w[5] = IntMember(s, "Hue", w[5]);
+      if (s.isObject() && s["Style"].isString())
+        for (int32_t i = 0; i < 4; ++i)
+          if (s["Style"].asString() == kPictureStyles[i]) w[6] = i;
+      SetPictureWords(dev, 1301, channel, w, 64);
+    }
+    return CORVA_OK;
+  }
+  if (!value.isObject()) return CORVA_ERR_ILLEGAL_PARAM;
+  auto stored = dev.channelConfigs.find(name);
+  if (stored != dev.channelConfigs.end() && static_cast<size_t>(channel) < stored->second.size())
+    stored->second[static_cast<size_t>(channel)] = value;
+  std::vector<int32_t> b = PictureWords(dev, 1309, channel, 0);
+  b[2] = IntMember(value, "Backlight", b[2] > 0 ? b[2] - 1 : 0) + 1;
+  b[8] = IntMember(value, "WideDynamicRange", b[8]);
+  b[9] = IntMember(value, "GlareInhibition", b[9]);
+  SetPictureWords(dev, 1309, channel, b, 40);
+  std::vector<int32_t> d = PictureWords(dev, 1316, channel, 0);
+  d[2] = IntMember(value, "DayNightColor", d[2]);
+  SetPictureWords(dev, 1316, channel, d, 20);
+  return CORVA_OK;
+}
+
 // Reads a configuration's value for a channel; -1 gives the whole configuration.
 uint32_t ReadConfig(const VirtualDevice& dev, const std::string& name, int channel, Json::Value& value) {
+  if (IsPictureConfig(dev, name, channel)) {
+    if (channel >= 0) {
+      value = PictureChannel(dev, name, channel);
+    } else {
+      value = Json::Value(Json::arrayValue);
+      for (int c = 0; c < dev.videoInputs; ++c) value.append(PictureChannel(dev, name, c));
+    }
+    return CORVA_OK;
+  }
   auto plain = dev.configs.find(name);
   if (plain != dev.configs.end()) {
     value = plain->second;
@@ -82,6 +183,17 @@ void FollowNetwork(VirtualDevice& dev, const Json::Value& net) {
 }
 
 uint32_t WriteConfig(VirtualDevice& dev, const std::string& name, int channel, const Json::Value& value) {
+  if (IsPictureConfig(dev, name, channel)) {
+    if (channel >= 0) return WritePictureChannel(dev, name, channel, value.isArray() && name != "VideoColor" &&
+                                                                          value.size() == 1 ? value[0] : value);
+    if (!value.isArray() || value.size() != static_cast<Json::ArrayIndex>(dev.videoInputs))
+      return CORVA_ERR_ILLEGAL_PARAM;
+    for (int c = 0; c < dev.videoInputs; ++c) {
+      const uint32_t err = WritePictureChannel(dev, name, c, value[static_cast<Json::ArrayIndex>(c)]);
+      if (err != CORVA_OK) return err;
+    }
+    return CORVA_OK;
+  }
   auto plain = dev.configs.find(name);
   if (plain != dev.configs.end()) {
     // A text table (such as "Language") stays a text.

@@ -512,7 +512,7 @@ void CDeviceListUILogic::Task_FilterFunc(int page)
             break;
         case 4:
             CallPage(&IDeviceListHost::GetTemplatePage, [&](ITemplatePage& pg) {
-                if (pg.IsDeviceMatchFilter(record))
+                if (pg.FilterDevice(record))
                     pg.InsertDevice(record, conflict, position);
             });
             break;

@@ -6,7 +6,7 @@ class ITemplatePage
 {
 public:
     virtual ~ITemplatePage() = default;
-    virtual bool IsDeviceMatchFilter(const SearchDeviceRecord& record) { (void)record; return false; }
+    virtual bool FilterDevice(const SearchDeviceRecord& record) { (void)record; return false; }
     virtual void InsertDevice(const SearchDeviceRecord& record, bool conflict, int position)
     {
         (void)record; (void)conflict; (void)position;

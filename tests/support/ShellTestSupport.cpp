@@ -4,6 +4,7 @@
 #include "threadtaskbase/SFSystem.h"
 #include "widgets/SFQTStyleHelper.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QTimer>
 
@@ -18,7 +19,10 @@ QApplication* TestApp()
     if (!app) {
         app = new QApplication(argc, argv);
         app->setQuitOnLastWindowClosed(false);
+        // The widget layer moves to the program's folder; tests keep their own.
+        const QString own = QDir::currentPath();
         SetSFApplication(app);
+        QDir::setCurrent(own);
         const std::u16string resources = QStringLiteral(QUILLON_RUNTIME "/Resource/").toStdU16String();
         SetSFResourcePath(resources.c_str());
         const std::u16string css = QStringLiteral(QUILLON_RUNTIME "/Config/StyleSheet.css").toStdU16String();

@@ -55,7 +55,8 @@ public:
         return (m_shell.isBusy && m_shell.isBusy(question)) ||
                (question == BusyQuestion::Configuration && m_configurationBusy && m_configurationBusy()) ||
                (question == BusyQuestion::FirmwareUpgrade && m_upgradeBusy && m_upgradeBusy()) ||
-               (question == BusyQuestion::OtherListSorting && m_upgradeSorting && m_upgradeSorting());
+               (question == BusyQuestion::OtherListSorting &&
+                ((m_upgradeSorting && m_upgradeSorting()) || (m_templateFilling && m_templateFilling())));
     }
     // Whether the system configuration runs (searches and list changes wait for it).
     void SetConfigurationBusy(std::function<bool()> busy) { m_configurationBusy = std::move(busy); }
@@ -86,6 +87,22 @@ public:
     // The system configuration page joins the list when it is made.
     void SetSysConfigPage(const std::weak_ptr<ISysConfigPage>& page) { m_sysConfigPage = page; }
     std::shared_ptr<IPwdResetPage> GetPwdResetPage() override { return m_pwdReset.lock(); }
+    std::shared_ptr<ITemplatePage> GetTemplatePage() override { return m_templatePage.lock(); }
+    // The templates page's application list, and whether it is being filled.
+    void SetTemplatePage(const std::weak_ptr<ITemplatePage>& page, std::function<bool()> filling)
+    {
+        m_templatePage = page;
+        m_templateFilling = std::move(filling);
+    }
+    // The templates page's export page (the manager page's, looked up on each call).
+    std::shared_ptr<ITemplateLoadPage> GetTemplateLoadPage() override
+    {
+        return m_templateLoadPage ? m_templateLoadPage() : nullptr;
+    }
+    void SetTemplateLoadPage(std::function<std::shared_ptr<ITemplateLoadPage>()> page)
+    {
+        m_templateLoadPage = std::move(page);
+    }
     void SetPwdResetPage(const std::weak_ptr<IPwdResetPage>& page) { m_pwdReset = page; }
     void NotifyModuleStopped(int moduleKey) override;
     void ShowMessageBox(const std::u16string& text, const std::u16string& title) override;
@@ -110,6 +127,9 @@ private:
     std::function<bool()> m_upgradeBusy;
     std::function<bool()> m_upgradeSorting;
     std::weak_ptr<IPwdResetPage> m_pwdReset;
+    std::weak_ptr<ITemplatePage> m_templatePage;
+    std::function<bool()> m_templateFilling;
+    std::function<std::shared_ptr<ITemplateLoadPage>()> m_templateLoadPage;
 };
 
 // The device list module of the running program; empty before page 0 is made.

@@ -9,72 +9,46 @@
 #include "corvalink/CorvaControl.h"
 #include "corvalink/corvalink.h"
 #include "helper/HelperLookups.h"
+#include "quillon/template/TemplateTestRecords.h"
 #include "support/LoopTestSupport.h"
 #include "template/TemplateConfigLogic.h"
 #include "template/TemplateConfigUILogic.h"
 #include "template/TemplateXmlFile.h"
 
 namespace {
-std::string Formats(int n)
-{
-    std::string s = "[";
-    for (int i = 0; i < n; ++i)
-        s += std::string(i ? "," : "") +
-             R"({"VideoEnable":true,"AudioEnable":false,"Video":{"Compression":"H.265","FPS":25,"BitRate":4096,"Width":1920,"Height":1080},"Audio":{"Compression":"G.711A"}})";
-    return s + "]";
-}
-
 std::string Encode(int channels, int mainFormats)
 {
-    std::string one = R"({"MainFormat":)" + Formats(mainFormats) + R"(,"ExtraFormat":)" + Formats(3) + "}";
+    std::string one =
+        R"({"MainFormat":)" + TemplateTestFormats(mainFormats) + R"(,"ExtraFormat":)" + TemplateTestFormats(3) + "}";
     std::string s = "[";
     for (int i = 0; i < channels; ++i) s += (i ? "," : "") + one;
     return s + "]";
 }
-
-// Device clock at 20:00:01 (year, month, day, hour, minute, second as words).
-const char* kClock = "ea070000 0c000000 0e000000 14000000 00000000 01000000";
 
 std::string Fleet()
 {
     return std::string(R"({"devices":[
  {"mac":"02:51:4c:00:07:01","ip":"192.168.7.1","deviceType":"IPC","videoInputs":1,
   "accounts":[{"user":"admin","password":"Admin123456"}],
-  "devConfigRecords":{"8":")") + kClock + R"("},
-  "channelConfigs":{"Encode":)" + Encode(1, 3) + R"(}},
+  "devConfigRecords":{"8":")") +
+           kTemplateTestClock + R"("},
+  "channelConfigs":{"Encode":)" +
+           Encode(1, 3) + R"(}},
  {"mac":"02:51:4c:00:07:02","ip":"192.168.7.2","deviceType":"NVR","videoInputs":4,"channelStates":[2,3,2,0],
   "accounts":[{"user":"admin","password":"Admin123456"}],
-  "channelConfigs":{"Encode":)" + Encode(4, 3) + R"(}},
+  "channelConfigs":{"Encode":)" +
+           Encode(4, 3) + R"(}},
  {"mac":"02:51:4c:00:07:03","ip":"192.168.7.3","deviceType":"IPC","videoInputs":1,
   "accounts":[{"user":"admin","password":"Admin123456"}],
   "devConfigRecords":{"8":"01000000"},
-  "channelConfigs":{"Encode":)" + Encode(1, 1) + R"(}},
+  "channelConfigs":{"Encode":)" +
+           Encode(1, 1) + R"(}},
  {"mac":"02:51:4c:00:07:04","ip":"192.168.7.4","deviceType":"IPC","videoInputs":1,
   "accounts":[{"user":"admin","password":"Admin123456"}],"faults":{"offline":true}}
 ]})";
 }
 
-tagTEMPLATEINFO Template()
-{
-    tagTEMPLATEINFO t {};
-    std::u16string kind = u"IPC";
-    std::copy(kind.begin(), kind.end(), t.DeviceType);
-    t.VideoColor = {1, TEMPLATE_COLOR_SOFT, 61, 52, 47, 58, 0};
-    t.BLCMode = {1, 2, 70, 0, 0};
-    t.DayNightMode = {1, 2, 0};
-    t.FileManageMode = {1, TEMPLATE_FILEMANAGE_BYTIME, 8, 0, 0, 20, 0, 0};
-    t.Encode.MStreamNType = 1;
-    t.Encode.MStreamNFrameRate = 12;
-    t.Encode.MStreamNBitRate = 2048;
-    t.Encode.MStreamNWidth = 1280;
-    t.Encode.MStreamNHeight = 720;
-    t.Encode.EStreamMEnable = 1;
-    t.Encode.EStreamNFrameRate = 10;
-    std::strcpy(t.Encode.MStreamNCodeMode, "H.264H");
-    std::strcpy(t.Encode.EStreamNCodeMode, "H.264");
-    std::strcpy(t.Encode.MAudioEncode, "G.711A");
-    return t;
-}
+tagTEMPLATEINFO Template() { return TemplateTestRecord(); }
 
 struct Sink : ITemplateConfigResultSink {
     std::vector<std::string> seen;
@@ -98,7 +72,7 @@ struct Host : ITemplateApplyHost {
     std::vector<int> progress;
     int finished = 0, closed = 0;
     void SetDeviceResult(intptr_t item, TemplateResultMask mask) override { results.emplace_back(item, mask); }
-    void OnApplyFinished() override { ++finished; }
+    void OnConfigFinished() override { ++finished; }
     void SetApplyProgress(int p) override { progress.push_back(p); }
     void CloseApplyDialog() override { ++closed; }
 };
@@ -152,7 +126,7 @@ protected:
     std::shared_ptr<Sink> sink = std::make_shared<Sink>();
     std::shared_ptr<CTemplateConfigLogic> logic = std::make_shared<CTemplateConfigLogic>(sink);
 };
-}  // namespace
+} // namespace
 
 TEST(TemplateProfile, IndexFollowsTheModeAndTheDayWindow)
 {

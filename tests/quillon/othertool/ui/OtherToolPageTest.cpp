@@ -43,7 +43,10 @@ void EnsureLoops()
     if (app)
         return;
     app = new QApplication(argc, argv);
+    // The widget layer moves to the program's folder; the test stays in its own.
+    const QString own = QDir::currentPath();
     SetSFApplication(app);
+    QDir::setCurrent(own);
     const std::u16string resources = QStringLiteral(QUILLON_RUNTIME "/Resource/").toStdU16String();
     SetSFResourcePath(resources.c_str());
     const std::u16string css = QStringLiteral(QUILLON_RUNTIME "/Config/StyleSheet.css").toStdU16String();

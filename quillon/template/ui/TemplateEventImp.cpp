@@ -1,0 +1,203 @@
+#include "template/ui/TemplateEventImp.h"
+
+#include "devicelist/DeviceListUILogic.h"
+#include "helper/DevTypeHelper.h"
+#include "helper/LangText.h"
+#include "helper/ui/MessageBox.h"
+#include "template/ui/TemplateEditEventImp.h"
+#include "template/ui/TemplateUsingEventImp.h"
+
+#include <QWidget>
+
+namespace {
+const unsigned kManagerId = 1083;
+const unsigned kApplyId = 1084;
+
+RECT Rect(int l, int t, int r, int b) { return RECT{l, t, r, b}; }
+
+void ModeSkin(ImageRadioBox& skin, const char16_t* image)
+{
+    skin.checkedNormalImage = skin.checkedHoverImage = skin.checkedPressedImage = skin.uncheckedNormalImage =
+        skin.uncheckedHoverImage = skin.uncheckedPressedImage = skin.checkedDisabledImage =
+            skin.uncheckedDisabledImage = image;
+}
+} // namespace
+
+CTemplateEventImp::CTemplateEventImp(TemplatePageShell shell) : m_shell(std::move(shell)) {}
+
+CTemplateEventImp::~CTemplateEventImp()
+{
+    m_spUsingPage.reset();
+    m_spEditPage.reset();
+    delete static_cast<QWidget*>(ISFViewEvent::GetUIWnd());
+}
+
+std::shared_ptr<CTemplateEventImp> CTemplateEventImp::Create(TemplatePageShell shell)
+{
+    auto page = std::make_shared<CTemplateEventImp>(std::move(shell));
+    page->CreateView();
+    return page;
+}
+
+int CTemplateEventImp::CreateView()
+{
+    m_pView = CreateSFView(this);
+    if (!m_pView)
+        return 0;
+    m_pView->SetBGClr(0xFFFFFF);
+    m_pView->SetFrameClr(0xFFFFFF, 1);
+    m_pView->Create(nullptr, u"Template", 0x40000000, Rect(68, 0, 1000, 62), m_shell.parentWindow, 108);
+    return 0;
+}
+
+int CTemplateEventImp::OnCreate()
+{
+    void* wnd = ISFViewEvent::GetUIWnd();
+    auto makeRadio = [&](const char16_t* image, const char16_t* text, unsigned id) {
+        ImageRadioBox skin;
+        ModeSkin(skin, image);
+        CSFRadioBox* radio = CreateSFRadioBox(static_cast<ISFRadioBoxEvent*>(this));
+        radio->SetSkin(&skin);
+        radio->Create(GetLangText(text), 0x10010000, Rect(0, 0, 100, 36), wnd, id);
+        return radio;
+    };
+    auto style = [](CSFRadioBox* radio) {
+        radio->SetBkColor(0xC88750, 0xBFB6AC);
+        radio->SetTextAlign(0);
+        radio->SetIconAlign(1);
+        radio->SetTextColor(0xFAFAFA);
+    };
+    m_pRadioManager = makeRadio(u"mode_edit.png", u"Template Manager", kManagerId);
+    m_pRadioManager->SetCheck(1);
+    style(m_pRadioManager);
+    m_pRadioApply = makeRadio(u"mode_using.png", u"Template Application", kApplyId);
+    style(m_pRadioApply);
+    auto self = shared_from_this();
+    // The manager page first: the application page's file dialog is made with it.
+    m_spEditPage = CTemplateEditEventImp::CreateInstance(static_cast<QWidget*>(wnd), self);
+    m_spUsingPage = CTemplateUsingEventImp::CreateInstance(self);
+    return 1;
+}
+
+void CTemplateEventImp::OnSize(unsigned int, int width, int height)
+{
+    if (!m_pRadioManager)
+        return;
+    RECT r = Rect(0, 0, width / 2, 60);
+    m_pRadioManager->MoveWindow(&r);
+    r = Rect(width / 2, 0, width / 2 + width / 2, 60);
+    m_pRadioApply->MoveWindow(&r);
+    RECT page = Rect(0, 60, width, height - 2);
+    if (m_spEditPage && m_spEditPage->GetView())
+        m_spEditPage->GetView()->MoveWindow(&page);
+    if (m_spUsingPage && m_spUsingPage->GetView())
+        m_spUsingPage->GetView()->MoveWindow(&page);
+}
+
+std::shared_ptr<ITemplateUsingTarget> CTemplateEventImp::GetUsingTarget()
+{
+    return m_spUsingPage;
+}
+
+std::shared_ptr<CDeviceListUILogic> CTemplateEventImp::GetDeviceListUILogic()
+{
+    return m_shell.deviceList ? m_shell.deviceList() : nullptr;
+}
+
+void CTemplateEventImp::SwitchMode(int apply)
+{
+    if (m_spUsingPage && m_spUsingPage->GetView())
+        m_spUsingPage->GetView()->ShowWindow(apply ? 1 : 0);
+    if (m_spEditPage && m_spEditPage->GetView())
+        m_spEditPage->GetView()->ShowWindow(apply ? 0 : 1);
+    if (m_pRadioApply)
+        m_pRadioApply->SetCheck(apply ? 1 : 0);
+    if (m_pRadioManager)
+        m_pRadioManager->SetCheck(apply ? 0 : 1);
+}
+
+void CTemplateEventImp::RADIO_OnClicked(int checked, int id, POINT)
+{
+    if (static_cast<unsigned>(id) == kManagerId) {
+        if (!m_pRadioManager->GetCheck()) { // already in manager mode: the click only toggled it
+            m_pRadioManager->SetCheck(1);
+            return;
+        }
+        m_pRadioManager->SetCheck(checked ? 0 : 1);
+        if (m_spUsingPage)
+            m_spUsingPage->OnReturn();
+    } else if (static_cast<unsigned>(id) == kApplyId) {
+        if (!m_pRadioManager->GetCheck()) {
+            m_pRadioApply->SetCheck(1);
+            return;
+        }
+        m_pRadioApply->SetCheck(0);
+        if (m_spEditPage && m_spEditPage->HasTemplate() == 1) {
+            const int used = m_spEditPage->UseTemplate();
+            m_pRadioApply->SetCheck(used ? 1 : 0);
+            return;
+        }
+        const std::u16string text =
+            GetLangTextString(u"No template file to apply, please load a template file or edit one!");
+        const std::u16string title = GetLangTextString(u"Attention");
+        ShowMessageBox(text.c_str(), title.c_str(), ISFViewEvent::GetUIWnd(), 0, 0);
+    }
+}
+
+bool CTemplateEventImp::FilterDevice(const SearchDeviceRecord& record)
+{
+    return m_spUsingPage && m_spUsingPage->FilterDevice(record);
+}
+
+void CTemplateEventImp::InsertDevice(const SearchDeviceRecord& record, bool, int position)
+{
+    if (record.ipVersion != 4 || !m_spUsingPage)
+        return;
+    const std::string type = FixedText(record.deviceType);
+    const char16_t* label = u"Others";
+    bool pass = true;
+    switch (GetDeviceGroupType(type)) {
+    case 1:
+        label = u"IPC";
+        pass = IsIPCType(type);
+        break;
+    case 2:
+        label = u"SD";
+        pass = IsSpeedDomeType(type);
+        break;
+    case 4:
+        label = u"DVR";
+        pass = IsDVRClassType(type);
+        break;
+    case 8:
+        label = u"NVR";
+        pass = IsNVRType(type);
+        break;
+    default:
+        break;
+    }
+    if (!pass)
+        return;
+    m_spUsingPage->AddDevice(label, FixedText(record.ip), position);
+}
+
+void CTemplateEventImp::MovePage(RECT* rect)
+{
+    if (m_pView && rect)
+        m_pView->MoveWindow(rect);
+}
+
+void CTemplateEventImp::ShowPage(int show)
+{
+    if (!m_pView)
+        return;
+    m_pView->ShowWindow(show);
+    if (!show)
+        return;
+    // Each showing starts in manager mode with the editor back in its first state.
+    if (m_spEditPage)
+        m_spEditPage->SetPageState(0);
+    SwitchMode(0);
+    if (m_spEditPage)
+        m_spEditPage->OnReturn();
+}

@@ -1,0 +1,81 @@
+#pragma once
+// The templates page of the main window: two mode buttons, "Template Manager"
+// and "Template Application", over the manager page and the application page,
+// of which one is shown at a time. It hands the device list's filter and
+// insertion calls to the application page. Interface thread only.
+#include "devicelist/ITemplatePage.h"
+#include "main/MainFramePage.h"
+#include "template/ui/ITemplateEditHost.h"
+#include "widgets/SFWidgetFacade.h"
+
+#include <functional>
+#include <memory>
+
+class CMainFrameEventImp;
+class CDeviceListUILogic;
+class CTemplateUsingEventImp;
+class CTemplateEditEventImp;
+
+// What the page is given of the main window.
+struct TemplatePageShell
+{
+    void* parentWindow = nullptr;
+    std::weak_ptr<CMainFrameEventImp> owner;
+    std::function<std::shared_ptr<CDeviceListUILogic>()> deviceList;
+};
+
+class CTemplateEventImp
+    : public ISFViewEvent
+    , public ISFRadioBoxEvent
+    , public IMainFramePage
+    , public ITemplatePage
+    , public ITemplateEditHost
+    , public std::enable_shared_from_this<CTemplateEventImp>
+{
+public:
+    explicit CTemplateEventImp(TemplatePageShell shell);
+    ~CTemplateEventImp() override;
+    static std::shared_ptr<CTemplateEventImp> Create(TemplatePageShell shell);
+
+    int CreateView();
+    CSFView* GetView() const { return m_pView; }
+    std::shared_ptr<CTemplateEditEventImp> GetEditPage() const { return m_spEditPage; }
+    std::shared_ptr<CTemplateUsingEventImp> GetUsingPage() const { return m_spUsingPage; }
+    std::weak_ptr<CMainFrameEventImp> GetOwner() const { return m_shell.owner; }
+
+    // ITemplateEditHost (the manager page and its file dialogs)
+    // Nonzero shows the application page, 0 the manager page.
+    void SwitchMode(int apply) override;
+    std::shared_ptr<ITemplateUsingTarget> GetUsingTarget() override;
+    std::shared_ptr<CDeviceListUILogic> GetDeviceListUILogic() override;
+
+    // ITemplatePage (the device list's filter task for the application page)
+    bool FilterDevice(const SearchDeviceRecord& record) override;
+    void InsertDevice(const SearchDeviceRecord& record, bool conflict, int position) override;
+
+    // IMainFramePage
+    void MovePage(RECT* rect) override;
+    void ShowPage(int show) override;
+
+    // ISFViewEvent
+    int OnCreate() override;
+    void OnDestroy() override {}
+    void OnSize(unsigned int type, int width, int height) override;
+    // ISFRadioBoxEvent
+    void RADIO_OnClicked(int checked, int id, POINT point) override;
+
+    SF_BEGIN_MSG_MAP(CTemplateEventImp)
+    SF_END_MSG_MAP()
+
+    // Test access.
+    CSFRadioBox* GetManagerRadio() const { return m_pRadioManager; }
+    CSFRadioBox* GetApplyRadio() const { return m_pRadioApply; }
+
+private:
+    CSFView* m_pView = nullptr;
+    TemplatePageShell m_shell;
+    CSFRadioBox* m_pRadioManager = nullptr;
+    CSFRadioBox* m_pRadioApply = nullptr;
+    std::shared_ptr<CTemplateEditEventImp> m_spEditPage;
+    std::shared_ptr<CTemplateUsingEventImp> m_spUsingPage;
+};
