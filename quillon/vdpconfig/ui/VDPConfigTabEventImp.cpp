@@ -741,16 +741,18 @@ void CVDPConfigTabEventImp::OnSize(unsigned int, int cx, int cy)
     m_lInitMode->MoveWindow(57, y, 150, 24);
     y += step + g;
     int zdoBottom = y;
+    int uploadTop = y;
     if (m_nLanguage == 0) {
         y = title(m_tAudio, y);
         combo(m_lAudioType, m_audioType, 0, y, 200);
         y += step;
         edit(m_lLocalUpload, m_localUpload, 0, y, 300);
         m_browse->MoveWindow(160 + 300 + 10, y - 5, 78, 34);
+        uploadTop = y - 5;
         y += step + g;
         zdoBottom = y;
     }
-    m_restart->MoveWindow(width - (m_nLanguage == 0 ? 160 : 100) - 20, zdoBottom, m_nLanguage == 0 ? 160 : 100, 24);
+    m_restart->MoveWindow(width - 260, zdoBottom, 240, 24);
     m_lHint->MoveWindow(width - 520, zdoBottom + step, 500, 24);
     zdoBottom += 2 * step;
 
@@ -765,7 +767,7 @@ void CVDPConfigTabEventImp::OnSize(unsigned int, int cx, int cy)
     y = title(m_tAddZdo, y);
     m_zdoSelector->MoveWindow(40, y, 100, 24);
     m_zdoKind->MoveWindow(150, y, 160, 24);
-    m_addZdo->MoveWindow(320, y - 5, 78, 34);
+    m_addZdo->MoveWindow(320, y - 5, 110, 34);
     radio(m_zdoEnable, 1, y);
     y += step + g;
     edit(m_lZdoName, m_zdoName, 0, y);
@@ -782,7 +784,8 @@ void CVDPConfigTabEventImp::OnSize(unsigned int, int cx, int cy)
     // The Save and Upload buttons sit on the view, over the form's bottom right.
     m_saveZdo = Rect(width - 110, std::min(zdoBottom, cy - 44), 78, 34);
     m_saveZds = Rect(width - 110, std::min(zdsBottom + 10, cy - 44), 78, 34);
-    m_upload->MoveWindow(cx - 40 - 78, std::min(zdoBottom - 2 * step - step - g, cy - 44) , 78, 34);
+    // "Upload" sits on the view beside "Browse" (the form is not scrolled then).
+    m_upload->MoveWindow(160 + 300 + 10 + 88, uploadTop, 78, 34);
     m_save->MoveWindow(m_nMode == 1 ? &m_saveZds : &m_saveZdo);
     m_pScroll->ResizeScrollArea(static_cast<unsigned int>(width), static_cast<unsigned int>(std::max(zdoBottom, zdsBottom) + 50));
     ApplyServerType(m_serverType->GetCurSel(), false);
