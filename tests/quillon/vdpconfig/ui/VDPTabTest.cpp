@@ -12,11 +12,14 @@
 #include "vdpconfig/ui/VDPConfigTabEventImp.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QRegularExpressionValidator>
 
 #include <cstdlib>
+#include <cstring>
+#include <functional>
 #include <fstream>
 
 namespace {
@@ -361,6 +364,104 @@ TEST_F(VDPTabTest, PasswordInputsNeverShowWhatIsTyped)
     for (CSFEditCtrl* edit : tab->AllEdits())
         if (std::find(tab->PasswordEdits().begin(), tab->PasswordEdits().end(), edit) == tab->PasswordEdits().end())
             EXPECT_EQ(QLineEdit::Normal, Line(edit)->echoMode());
+}
+
+TEST_F(VDPTabTest, RingToneUploadTakesTheChosenFileUpToItsLimit)
+{
+    Open("192.168.4.20", kStation, "ZDO");
+    CVDPConfigTabEventImp* tab = Tab();
+    std::ofstream("tone.mp3", std::ios::binary) << std::string(20480, 'a');
+    std::ofstream("long.mp3", std::ios::binary) << std::string(20481, 'b');
+    std::string chosen;
+    tab->SetChooseFile([&chosen](std::string* path) {
+        *path = chosen;
+        return true;
+    });
+    auto upload = [&](const char* file) {
+        chosen = QDir::current().absoluteFilePath(file).toStdString();
+        messages.clear();
+        tab->BTN_OnLButtonUp(VDP_BROWSE, 0, POINT{0, 0});
+        tab->BTN_OnLButtonUp(VDP_UPLOAD, 0, POINT{0, 0});
+        RunUntil([&] { return !messages.empty() && !window->GetLogic()->IsVDPBusy(); });
+    };
+    auto uploaded = [](const char* name) {
+        std::string path = std::string(kRingToneFolder) + name;
+        return CorvaGetUploadedFile(kStation, path.c_str(), nullptr, 0);
+    };
+
+    tab->Combo(VDP_AUDIO_TYPE)->SetCurSel(2);
+    upload("tone.mp3");
+    EXPECT_EQ(chosen, Text(tab->Edit(VDP_LOCAL_UPLOAD)));
+    EXPECT_EQ((std::vector<std::string>{"Attention: Config successfully."}), messages);
+    EXPECT_EQ(20480u, uploaded("busy.mp3"));
+
+    upload("long.mp3");
+    EXPECT_EQ((std::vector<std::string>{"Attention: Upload File must less 20 Kb."}), messages);
+    EXPECT_FALSE(window->GetLogic()->IsVDPBusy());
+    EXPECT_EQ(20480u, uploaded("busy.mp3"));
+
+    // A file that cannot be opened is not taken.
+    chosen = "missing.mp3";
+    messages.clear();
+    tab->BTN_OnLButtonUp(VDP_BROWSE, 0, POINT{0, 0});
+    EXPECT_EQ((std::vector<std::string>{"Error: Failed to open file."}), messages);
+    EXPECT_NE(chosen, Text(tab->Edit(VDP_LOCAL_UPLOAD)));
+
+    // A later save writes the configuration, not the tone.
+    Type(tab->Edit(VDP_REGISTER_TIME), u"60");
+    CorvaClearCallLog();
+    Save();
+    EXPECT_EQ((std::vector<std::string>{"Attention: Config successfully."}), messages);
+    EXPECT_EQ(0, Count("NetUploadFile"));
+}
+
+TEST_F(VDPTabTest, ResultsShowTheirTexts)
+{
+    CVDPConfigTabEventImp* tab = Tab();
+    const struct {
+        std::function<void()> result;
+        const char* shown; // nullptr: no message
+    } cases[] = {
+        {[&] { tab->SetZDHDevConfigExRet(ZDH_TITLE_SINGLE_POINT, COMM_ERR_NONE, 0); },
+         "Attention: Config successfully.\r\n"},
+        // A check without a text of its own still reads as a failure, never as an empty box.
+        {[&] { tab->SetZDHDevConfigExRet(ZDH_TITLE_SINGLE_POINT, COMM_ERR_CHECK, 0); },
+         "Attention: Config unsuccessfully.\r\n"},
+        {[&] { tab->SetZDHDevConfigExRet(ZDH_TITLE_DISARM, COMM_ERR_PASSWORD, 0); },
+         "Attention: Disarm password error.\r\n"},
+        {[&] { tab->SetZDHDevConfigExRet(ZDH_TITLE_RESERVED_INFO, COMM_ERR_CHECK, 0); },
+         "Attention: Reserve info set failed.\r\n"},
+        {[&] { tab->SetZDHDevConfigExRet(ZDH_TITLE_IPC_INFO, COMM_ERR_CHECK, 0); },
+         "Attention: Relate IPCInfo failed.\r\n"},
+        {[&] { tab->SetZDHDevConfigExRet(ZDH_TITLE_ARM, COMM_ERR_FAILED, 0); }, "Attention: Config unsuccessfully.\r\n"},
+        {[&] { tab->SetConfig_RetEx(VDP_OPR_GET_ZDO_CONFIG, false, 0, false); },
+         "Attention: Failed to get configuration."},
+        {[&] { tab->SetConfig_RetEx(VDP_OPR_SET_ZDO_CONFIG, false, 0x80000002, false); },
+         "Attention: Config unsuccessfully."},
+        {[&] { tab->SetConfig_RetEx(VDP_OPR_SET_ZDO_CONFIG, true, 0, false); }, "Attention: Config successfully."},
+        {[&] { tab->SetConfig_RetEx(VDP_OPR_GET_ZDO_CONFIG, true, 0, false); }, nullptr},
+    };
+    for (const auto& c : cases) {
+        messages.clear();
+        c.result();
+        if (c.shown)
+            EXPECT_EQ((std::vector<std::string>{c.shown}), messages);
+        else
+            EXPECT_TRUE(messages.empty());
+    }
+}
+
+TEST_F(VDPTabTest, RemoteCameraPortsAreMendedForTheTabsEntriesOnly)
+{
+    auto ipcs = std::make_shared<tagCFG_ZDH_REMOTE_IPC_INFO>();
+    std::memset(ipcs.get(), 0, sizeof(*ipcs));
+    ipcs->nRemoteIPCNum = 40;
+    Tab()->SetZDHIpcInfo(ipcs);
+    ASSERT_TRUE(Tab()->RemoteIPCs());
+    EXPECT_EQ(0, Tab()->RemoteIPCs()->stuRemoteIPC[3].nPort);
+    EXPECT_EQ(554, Tab()->RemoteIPCs()->stuRemoteIPC[35].nPort);
+    EXPECT_EQ(0, Tab()->RemoteIPCs()->stuRemoteIPC[40].nPort);
+    EXPECT_EQ(0, ipcs->stuRemoteIPC[35].nPort) << "the worker's record is not changed";
 }
 
 } // namespace
