@@ -106,8 +106,10 @@ uint32_t WriteConfig(VirtualDevice& dev, const std::string& name, int channel, c
     return CORVA_OK;
   }
   if (static_cast<size_t>(channel) >= channels.size()) return CORVA_ERR_ILLEGAL_PARAM;
-  // A one-element array for a single channel is taken as that element.
-  channels[static_cast<size_t>(channel)] = value.isArray() && value.size() == 1 ? value[0] : value;
+  // A one-element array for a single channel is taken as that element, unless
+  // the channel's value is itself a list (a channel's analyse rules).
+  Json::Value& current = channels[static_cast<size_t>(channel)];
+  current = value.isArray() && value.size() == 1 && !current.isArray() ? value[0] : value;
   return CORVA_OK;
 }
 
@@ -337,6 +339,7 @@ Json::Value CDeviceService::DescribeState(const VirtualDevice& dev, int logins) 
   for (const auto& u : dev.uploads) state["uploads"][u.first] = static_cast<Json::UInt64>(u.second.size());
   state["calls"] = dev.callCount;
   state["restores"] = dev.maintain.restoreCount;
+  for (const auto& f : dev.faces.persons) state["faces"][f.first] = f.second;
   Json::Value configs(Json::objectValue);
   for (const auto& c : dev.configs) configs[c.first] = c.second;
   for (const auto& c : dev.channelConfigs) {

@@ -1,6 +1,13 @@
 #pragma once
 // The batch rows' shared device login (port, address, account cut to 63
 // characters each): the login handle, or 0 with code set to the row's code.
+// And the JSON request in record form that the configurations send.
 #include <cstdint>
+#include <string>
+#include <vector>
 
 int32_t LoginBatchRow(int32_t port, const char* ip, const char* user, const char* password, uint32_t& code);
+
+// Sends text (request record flag word `type`) and waits 5000 ms; the reply
+// buffer is cleared first. False when the device did not answer.
+bool SendJsonRecord(int32_t handle, const std::string& text, int type, std::vector<char>& reply);

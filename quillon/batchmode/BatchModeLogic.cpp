@@ -548,6 +548,8 @@ namespace {
 const uint32_t kF6ReadSize = 32768;
 const int kF6WaitMs = 5000;
 
+} // namespace
+
 bool SendJsonRecord(int32_t handle, const std::string& text, int type, std::vector<char>& reply)
 {
     std::fill(reply.begin(), reply.end(), 0);
@@ -562,8 +564,6 @@ bool SendJsonRecord(int32_t handle, const std::string& text, int type, std::vect
     out.replySize = static_cast<uint32_t>(reply.size()) - 1;
     return NetSendJsonRequestRecord(handle, &in, &out, kF6WaitMs) != 0;
 }
-
-} // namespace
 
 void CBatchModeLogic::Task_F6CommonConfig(F6ConfigRows& rows, std::vector<std::string> rules, std::string description)
 {

@@ -66,6 +66,25 @@ public:
     // none of "OK", "=", "Body:".
     static int32_t SendCgiCommand(const DEVICE_CFG_CGICMD_TEMPLATE* row);
 
+    // Posted configurations (loop 3); each posts its rows back to loop 1.
+    void Task_ConfigOSD(OsdRows& rows);
+    void Task_ConfigReboot(RebootRows& rows);
+    void Task_ConfigVSP_GAYS(VspGaysRows& rows);
+    void Task_ConfigVideoAnalyseRule(AnalyseRuleRows& rows);
+    // 0, -1 a device read or write failed, -4 a conversion failed.
+    int ConfigDeviceOSD(int32_t handle, const DEVICE_OSDINFORMATION& row);
+    // Corner 0 top left .. 3 bottom left; any other leaves the rectangle alone.
+    static int OsdCornerToRect(int32_t& left, int32_t& top, int32_t& right, int32_t& bottom, int corner);
+    // 0, -1 read failed, -2 reply not JSON, -3 write failed.
+    int ConfigDeviceVspGays(int32_t handle, const VSP_GAYS_INFO& row);
+    int ConfigDeviceQXRS(int32_t handle, int mode);
+    // 0, -1/-2 global read/reply, -4/-5 rule read/reply, -6 not every rule write succeeded.
+    int ConfigDeviceAnalyseRules(int32_t handle, const VIDEO_ANALYSE_FEATURE_ENABLE& row);
+    // count: the parts a row must finish; switches: low byte QXRS, next byte analyse rules.
+    void SetAnalyseRuleOptions(int32_t count, int32_t switches);
+    // The done message key of the analyse run; left alone when neither part is chosen.
+    void GetAnalyseDoneText(std::u16string& text) const;
+
     // Four dotted decimal numbers 0..255, the last at most maxLast.
     static bool CheckAddressText(const char* text, int maxLast = 255);
     // 0 when every given range reads, else the code of the first bad one.
@@ -81,6 +100,9 @@ private:
         int32_t upgradeHandle;
     };
     std::weak_ptr<CBatchModeUILogic> m_wpController;
+    int32_t m_nAnalyseParts = 0;
+    uint8_t m_bQxrsConfig = 0;
+    uint8_t m_bAnalyseRuleEnable = 0;
     // Login handle -> the row of the upload it runs; bound before the upload
     // starts, so reports that outrun the start result still find their row.
     std::mutex m_uploadsMutex;

@@ -51,6 +51,20 @@ public:
     void Task_ConfigEncode_Ret(EncodeRows& rows, int rebootResult);
     void Task_F6CommonConfig_Ret(F6ConfigRows& rows);
     void Task_Stop_Ret() {}
+
+    // Loop 1: post the configuration to loop 3 with a copy of the rows; the
+    // analyse switches after SetAnalyseRuleOptions.
+    void ConfigOSD(const OsdRows& rows);
+    void ConfigReboot(const RebootRows& rows);
+    void ConfigVSP_GAYS(const VspGaysRows& rows);
+    void Task_Config_AnalyseRule_Enable(const AnalyseRuleRows& rows);
+    void SetAnalyseRuleOptions(const BATCH_ANALYSE_OPTIONS& options);
+    // Self-reporting result handlers (loop 1): write back, show the done
+    // message, end the batch.
+    void Task_ConfigOSD_Ret(OsdRows& rows, int unused);
+    void Task_ConfigReboot_Ret(RebootRows& rows, int unused);
+    void ConfigVSP_GAYS_Ret(VspGaysRows& rows);
+    void Task_Config_AnalyseRule_Enable_Ret(AnalyseRuleRows& rows);
     // Loop 1: the done message (or the failure) and the end of the batch.
     void OperateExcelThreadRet(int operation, int state);
 
@@ -105,6 +119,8 @@ private:
     void PostToWorker(std::function<void()> call, const char* target, const char* origin);
     template <class Rows, class Write>
     void WriteBack(int operation, Rows& rows, const char* origin, Write write);
+    template <class Rows, class Write>
+    void WriteBackAndTell(Rows& rows, const std::u16string& done, Write write);
 
     std::weak_ptr<IBatchModeView> m_wpOwner;
     std::shared_ptr<CBatchModeLogic> m_pWorker;

@@ -116,9 +116,9 @@ int CSysTabEventImp::OnCreate()
     void* view = GetUIWnd();
     m_pLeftBorder = CreateBorder(view, RECT{0, 0, 1, 34}, true);
 
-    const char16_t* tabTexts[3] = {u"Reboot", u"Time", u"Server Info"};
-    const int tabIds[3] = {ID_TAB_REBOOT, ID_TAB_TIME, ID_TAB_SERVER};
-    for (int i = 0; i < 3; ++i) {
+    const char16_t* tabTexts[kTabCount] = {u"Reboot", u"Time", u"Server Info", u"Face Operator", u"Password", u"Batch"};
+    const int tabIds[kTabCount] = {ID_TAB_REBOOT, ID_TAB_TIME, ID_TAB_SERVER, ID_TAB_FACE, ID_TAB_PASSWORD, ID_TAB_BATCH};
+    for (int i = 0; i < kTabCount; ++i) {
         m_pTabs[i] = CreateTabRadioBox(GetLangText(tabTexts[i]), static_cast<unsigned int>(tabIds[i]), view, this, 1);
         m_pTabs[i]->SetTextColor(0x333333);
         m_pTabs[i]->SetCheck(i == 0 ? 1 : 0);
@@ -213,6 +213,9 @@ int CSysTabEventImp::OnCreate()
     m_pServerPort = CreateEditCtrl(u"", ID_SERVER_PORT, m_pPageWnd, this);
     m_pServerPort->SetWindowTextW(u"80");
     m_pServerOK = CreateSecondaryButton(u"OK", ID_SERVER_OK, false);
+    CreateBatchControls();
+
+    CreateFaceResetControls();
 
     if (m_pTabs[0])
         m_pTabs[0]->SetTextColorEx(0x000000, 0x636363);
@@ -225,8 +228,8 @@ void CSysTabEventImp::OnSize(unsigned int, int width, int)
     if (!m_pLeftBorder)
         return;
     const int w = width;
-    for (int i = 0; i < 3; ++i)
-        Move(m_pTabs[i], RECT{24 + i * 116, 0, 132 + i * 116, 46});
+    for (int i = 0; i < kTabCount; ++i)
+        Move(m_pTabs[i], RECT{24 + i * 146, 0, 164 + i * 146, 46});
     Move(m_pUnderline, RECT{24, 46, w - 24, 47});
     Move(m_pAutoReboot, RECT{246, 75, 366, 109});
     Move(m_pDay, RECT{366, 75, 516, 109});
@@ -254,6 +257,8 @@ void CSysTabEventImp::OnSize(unsigned int, int width, int)
     Move(m_pServerPortLabel, RECT{246, 124, 366, 158});
     Move(m_pServerPort, RECT{366, 124, 466, 158});
     Move(m_pServerOK, RECT{928, 124, 1016, 158});
+    LayoutBatchControls(w);
+    MoveFaceResetControls(w);
     if (m_pSelectLabel)
         m_pSelectLabel->move(20, 519);
 }
@@ -279,14 +284,16 @@ void CSysTabEventImp::ShowTabControls()
     m_pServerAddress->ShowWindow(server);
     m_pServerPort->ShowWindow(server);
     m_pServerOK->ShowWindow(server);
+    ShowBatchControls(m_nTab == kBatchTab);
+    ShowFaceResetControls();
 }
 
 void CSysTabEventImp::SelectTab(int tab)
 {
-    if (tab < 0 || tab > 2 || !m_pTabs[tab])
+    if (tab < 0 || tab >= kTabCount || !m_pTabs[tab])
         return;
     m_nTab = tab;
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < kTabCount; ++i)
         m_pTabs[i]->SetCheck(i == tab ? 1 : 0);
     ShowTabControls();
 }
@@ -345,6 +352,8 @@ void CSysTabEventImp::StartOperation(int operation)
 
 void CSysTabEventImp::BTN_OnClicked(int id)
 {
+    if (OnBatchButton(id) || OnFaceResetButton(id))
+        return;
     switch (id) {
     case ID_AUTO_REBOOT_OK:
         StartOperation(SYSCONFIG_AUTO_REBOOT);
@@ -378,8 +387,10 @@ void CSysTabEventImp::BTN_OnClicked(int id)
 
 void CSysTabEventImp::RADIO_OnClicked(int checked, int id, POINT)
 {
-    if (id == ID_TAB_REBOOT || id == ID_TAB_TIME || id == ID_TAB_SERVER) {
-        const int tab = id == ID_TAB_REBOOT ? 0 : id == ID_TAB_TIME ? 1 : 2;
+    if (id == ID_TAB_REBOOT || id == ID_TAB_TIME || id == ID_TAB_SERVER || id == ID_TAB_FACE || id == ID_TAB_PASSWORD
+        || id == ID_TAB_BATCH) {
+        const int tab = id == ID_TAB_REBOOT ? 0 : id == ID_TAB_TIME ? 1 : id == ID_TAB_SERVER ? 2
+            : id == ID_TAB_FACE ? 3 : id == ID_TAB_PASSWORD ? 4 : kBatchTab;
         // A tab cannot be left by unchecking it.
         SelectTab(checked || tab != m_nTab ? tab : m_nTab);
     } else if (id == ID_AUTO_REBOOT) {

@@ -3,7 +3,11 @@
 // "Reboot" (reboot plan, reboot now, the two resets and the configuration
 // packages), "Time" (the device time from this computer) and "Server Info"
 // (the server address the devices report to). Each button asks the page for
-// one numbered operation; the page reads the inputs back from here.
+// one numbered operation; the page reads the inputs back from here. "Batch"
+// runs the workbook batch operations (SysTabBatch.cpp).
+#include "batchmode/IBatchModeView.h"
+#include "excel/BatchRecords.h"
+#include "excel/FaceRecords.h"
 #include "widgets/SFButton.h"
 #include "widgets/SFComboBox.h"
 #include "widgets/SFDateTimeCtrl.h"
@@ -16,10 +20,13 @@
 #include <QPointer>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+class CBatchModeUILogic;
+class CCreatPwdInfoDlg;
 class CSysConfigEventImp;
 class QLabel;
 
@@ -32,6 +39,7 @@ class CSysTabEventImp
     , public ISFStaticEvent
     , public ISFButtonEvent
     , public ISFPictureCtrlEvent
+    , public IBatchModeView
     , public std::enable_shared_from_this<CSysTabEventImp>
 {
 public:
@@ -53,7 +61,24 @@ public:
         ID_SERVER_ADDRESS = 1083,
         ID_SERVER_PORT = 1084,
         ID_SERVER_OK = 1085,
+        ID_TAB_BATCH = 1086,
+        // One button per batch operation, in the order of ENUM_BATCH_OPS.
+        ID_BATCH_FIRST = 1090,
+        ID_BATCH_LAST = 1097,
+        // Face and password tabs (SysTabFaceReset.cpp).
+        ID_TAB_FACE = 1300,
+        ID_FACE_LIST = 1301,
+        ID_FACE_LIST_BROWSE = 1302,
+        ID_FACE_TEMPLATE = 1303,
+        ID_FACE_RESULT = 1304,
+        ID_FACE_RESULT_BROWSE = 1305,
+        ID_FACE_IMPORT = 1306,
+        ID_TAB_PASSWORD = 1310,
+        ID_RESET_PASSWORD = 1311,
+        ID_RESET_IMPORT = 1312,
     };
+    static const int kTabCount = 6;
+    static const int kBatchTab = 5;
 
     CSysTabEventImp(const std::weak_ptr<CSysConfigEventImp>& page, void* pageWindow);
     ~CSysTabEventImp() override;
@@ -67,9 +92,15 @@ public:
     bool GetServerInfoParam(std::string* address, int32_t* port);
     void UpdateSelectedCount(int count);
     std::u16string GetSelectedCountText() const;
-    void SetFaceImportTip(const std::u16string& text) { m_faceTip = text; }
+    void SetFaceImportTip(const std::u16string& text);
+    const std::u16string& GetFaceImportTip() const { return m_faceTip; }
+    // Face tab: the result file (UTF-8, empty when none) and the persons of the list file.
+    std::string GetFaceResultPath() const;
+    bool GetFaceList(std::vector<PersonFaceInfoPtr>* persons) const;
+    CSFEditCtrl* GetFaceListEdit() const { return m_pFaceList; }
+    CSFEditCtrl* GetFaceResultEdit() const { return m_pFaceResult; }
     void ShowClock() {}
-    // The tab strip entry shown: 0 reboot, 1 time, 2 server.
+    // The tab strip entry shown: 0 reboot, 1 time, 2 server, 3 face, 4 password, kBatchTab batch.
     void SelectTab(int tab);
     int GetCurrentTab() const { return m_nTab; }
 
@@ -86,6 +117,26 @@ public:
     CSFEditCtrl* GetServerAddressEdit() const { return m_pServerAddress; }
     CSFEditCtrl* GetServerPortEdit() const { return m_pServerPort; }
     CSFRadioBox* GetTabRadio(int tab) const { return m_pTabs[tab]; }
+    CSFButton* GetBatchButton(int operation) const;
+    std::shared_ptr<CCreatPwdInfoDlg> GetCreatPwdDlg() const { return m_pCreatPwdDlg; }
+
+    // Batch tab: one handler per ENUM_BATCH_OPS value 0 to 7. Each refuses while
+    // a batch runs, else lets the user pick the workbook and reads it on loop 3.
+    void BatchOperateIPModify() { StartBatch(BATCH_OP_MODIFY_IP); }
+    void BatchOperateCreatPwd() { StartBatch(BATCH_OP_CREATE_PWD); }
+    void BatchOperateModifyPwd() { StartBatch(BATCH_OP_MODIFY_PWD); }
+    void BatchOperateUpdate() { StartBatch(BATCH_OP_UPGRADE); }
+    void BatchOperateAddWhiteList() { StartBatch(BATCH_OP_ADD_WHITE_LIST); }
+    void BatchOperateAddBlackList() { StartBatch(BATCH_OP_ADD_BLACK_LIST); }
+    void BatchOperateConfigEncode() { StartBatch(BATCH_OP_CONFIG_ENCODE); }
+    void BatchComF6Config() { StartBatch(BATCH_OP_COMMON_F6_CONFIG); }
+    // Loop 3: reads the operation's sheet and hands the rows on.
+    void BatchReadXlsDataThreadRun(std::string path, int operation);
+    // Loop 1: a failure of the reading step (state 0: nothing to show); ends the batch.
+    void OperateExcelThreadRet(int operation, int state);
+    // The page's one batch controller (made before the first batch).
+    std::shared_ptr<CBatchModeUILogic> GetBatchModeUILogic() const { return m_pBatchModeUILogic; }
+    void ShowBatchMessage(const std::u16string& text, const std::u16string& title) override;
 
     SF_BEGIN_MSG_MAP(CSysTabEventImp)
     SF_END_MSG_MAP()
@@ -96,12 +147,26 @@ private:
     CSFStatic* CreateBorder(void* parent, const RECT& rect, bool sink);
     void StartOperation(int operation);
     void ShowTabControls();
+    void CreateBatchControls();
+    void LayoutBatchControls(int width);
+    void ShowBatchControls(bool show);
+    void StartBatch(int operation);
+    // True when id is a batch button (its operation has been started).
+    bool OnBatchButton(int id);
+    void PostBatchTask(int loop, std::function<void()> call, const char* target, const char* origin);
+    // Loop 1: asks before a run that may harm; the run goes to loop 3 when confirmed.
+    void ConfirmBatch(std::u16string question, std::function<void()> run);
+    void ShowCreatPwdDlg(std::shared_ptr<PasswordRows> rows);
+    void CreateFaceResetControls();
+    void MoveFaceResetControls(int width);
+    void ShowFaceResetControls();
+    bool OnFaceResetButton(int id);
 
     std::weak_ptr<CSysConfigEventImp> m_pPage;
     void* m_pPageWnd = nullptr;
     CSFView* m_pView = nullptr;
     CSFStatic* m_pLeftBorder = nullptr;
-    CSFRadioBox* m_pTabs[3] = {nullptr, nullptr, nullptr};
+    CSFRadioBox* m_pTabs[kTabCount] = {};
     CSFStatic* m_pUnderline = nullptr;
     QPointer<QLabel> m_pSelectLabel;
     CSFRadioBox* m_pAutoReboot = nullptr;
@@ -126,6 +191,26 @@ private:
     CSFEditCtrl* m_pServerAddress = nullptr;
     CSFEditCtrl* m_pServerPort = nullptr;
     CSFButton* m_pServerOK = nullptr;
+    // Batch tab.
+    CSFStatic* m_pBatchTitle = nullptr;
+    std::vector<CSFStatic*> m_batchNotes;
+    std::vector<CSFButton*> m_batchButtons;
+    std::shared_ptr<CBatchModeUILogic> m_pBatchModeUILogic;
+    std::shared_ptr<CCreatPwdInfoDlg> m_pCreatPwdDlg;
+    // Face tab.
+    CSFStatic* m_pFaceListLabel = nullptr;
+    CSFEditCtrl* m_pFaceList = nullptr;
+    CSFButton* m_pFaceListBrowse = nullptr;
+    CSFButton* m_pFaceTemplate = nullptr;
+    CSFStatic* m_pFaceResultLabel = nullptr;
+    CSFEditCtrl* m_pFaceResult = nullptr;
+    CSFButton* m_pFaceResultBrowse = nullptr;
+    CSFButton* m_pFaceImport = nullptr;
+    CSFStatic* m_pFaceTipLabel = nullptr;
+    // Password tab.
+    CSFStatic* m_pResetTitle = nullptr;
+    CSFButton* m_pResetPassword = nullptr;
+    CSFButton* m_pResetImport = nullptr;
     std::u16string m_faceTip;
     int m_nTab = 0;
     int m_nCount = 0;

@@ -12,6 +12,7 @@
 #include "helper/BatchBusyFlag.h"
 #include "helper/DeviceLogin.h"
 #include "spreadsheet/Spreadsheet.h"
+#include "support/BatchSheetTestSupport.h"
 #include "support/FileTestSupport.h"
 #include "support/LoopTestSupport.h"
 
@@ -69,33 +70,8 @@ protected:
         NetCleanup();
     }
     // Fills a sheet of the template from row 2, with a note of the user's in column 20.
-    void Fill(int sheet, const std::vector<Row>& rows)
-    {
-        spreadsheet::Workbook book;
-        ASSERT_TRUE(book.OpenExisting(path));
-        spreadsheet::Worksheet* ws = book.Sheet(sheet);
-        ASSERT_NE(ws, nullptr);
-        for (size_t r = 0; r < rows.size(); ++r) {
-            for (size_t c = 0; c < rows[r].size(); ++c) {
-                const std::string& v = rows[r][c];
-                if (v.empty())
-                    continue;
-                if (v[0] == '#')
-                    ws->SetNumber(static_cast<int>(r) + 2, static_cast<int>(c) + 1, std::stod(v.substr(1)));
-                else
-                    ws->SetText(static_cast<int>(r) + 2, static_cast<int>(c) + 1, v);
-            }
-            ws->SetText(static_cast<int>(r) + 2, 20, "note " + std::to_string(r));
-        }
-        ASSERT_TRUE(book.SaveAs(path));
-    }
-    std::string Cell(int sheet, int row, int column)
-    {
-        spreadsheet::Workbook book;
-        EXPECT_TRUE(book.OpenExisting(path));
-        spreadsheet::Worksheet* ws = book.Sheet(sheet);
-        return ws ? ws->CellText(row, column) : std::string();
-    }
+    void Fill(int sheet, const std::vector<Row>& rows) { batchtest::FillSheet(path, sheet, rows); }
+    std::string Cell(int sheet, int row, int column) { return batchtest::SheetCell(path, sheet, row, column); }
     template <class Rows, class Read>
     Rows ReadRows(Read read)
     {

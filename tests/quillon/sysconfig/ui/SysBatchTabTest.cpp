@@ -1,0 +1,372 @@
+// The Batch tab of the system configuration page in the whole main window,
+// against the shipped fleet: a workbook written here drives the operations,
+// each row's result lands in its column, the user's other cells stay, the done
+// message shows, and the device search waits for the batch.
+#include "support/ShellTestSupport.h"
+#include "support/BatchSheetTestSupport.h"
+
+#include "batchmode/BatchModeLogic.h"
+#include "corvalink/CorvaControl.h"
+#include "corvalink/CorvaUpgrade.h"
+#include "corvalink/corvalink.h"
+#include "devicelist/DeviceListUILogic.h"
+#include "devicelist/ui/DeviceListModule.h"
+#include "devicelist/ui/SearchDevEventImp.h"
+#include "excel/WorkbookTemplates.h"
+#include "helper/BatchBusyFlag.h"
+#include "main/MainFrameEventImp.h"
+#include "main/MainFramePage.h"
+#include "main/ToolNavigationBarEventImp.h"
+#include "pwdconfig/ui/CreatPwdInfoDlg.h"
+#include "security/ParamFileCipher.h"
+#include "spreadsheet/Spreadsheet.h"
+#include "sysconfig/ui/SysConfigEventImp.h"
+#include "sysconfig/ui/SysTabEventImp.h"
+#include "widgets/SFEditCtrl.h"
+#include "widgets/SFRadioBox.h"
+
+#include <QAbstractButton>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+
+#include <gtest/gtest.h>
+#include <json/json.h>
+#include <sys/stat.h>
+
+#include <fstream>
+
+namespace {
+
+const char* const kPw = "Admin123456";
+using Row = std::vector<std::string>;
+
+Json::Value State(const char* mac)
+{
+    std::vector<char> buffer(1 << 18);
+    CorvaGetDeviceState(mac, buffer.data(), static_cast<uint32_t>(buffer.size()));
+    Json::Value value;
+    Json::Reader().parse(buffer.data(), value);
+    return value;
+}
+
+// The twelve initialised devices of the shipped fleet.
+const char* const kFleet[12] = {"192.168.1.101", "192.168.1.102", "192.168.1.110", "192.168.1.120",
+                                "192.168.1.121", "192.168.2.105", "192.168.2.130", "192.168.2.131",
+                                "192.168.2.140", "192.168.2.150", "192.168.2.160", "192.168.2.170"};
+const char* const kOffline = "02:51:4c:00:02:0e"; // 192.168.2.170
+const int kWrongPassword = 10;                    // 192.168.2.160
+const int kOfflineRow = 11;
+
+class SysBatchTab : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        // The application makes the program's folder the working folder; the
+        // test's files stay in its own.
+        static const QString own = QDir::currentPath();
+        TestApp();
+        EnsureMainLoop();
+        EnsureWorkerLoop();
+        EndBatch();
+        ASSERT_EQ(1, CorvaLoadFleet(SHIPPED_FLEET));
+        frame = CreateMainFrame();
+        QDir::setCurrent(own);
+        page = std::dynamic_pointer_cast<CSysConfigEventImp>(frame->GetPage(PAGE_SYS_CONFIG));
+        ASSERT_TRUE(page);
+        page->Host().messageBox = [this](const std::u16string& text, const std::u16string&, int type) {
+            messages.push_back(QString::fromStdU16String(text).toStdString());
+            return type == 1 ? answer : 1;
+        };
+        page->Host().chooseWorkbook = [this](std::u16string* chosen) {
+            *chosen = QString::fromStdString(workbook).toStdU16String();
+            return !workbook.empty();
+        };
+        tab = page->GetSysTab();
+        tab->SelectTab(CSysTabEventImp::kBatchTab);
+        list = GetProgramDeviceListModule()->GetDeviceListUILogic();
+        // The window's first search ends before the batches start.
+        PumpWithWorkerUntil([this]() { return !list->IsSearching(); }, 15000);
+        workbook = QDir::current().filePath("batch.xlsx").toStdString();
+        std::string error;
+        ASSERT_TRUE(WriteBatchModeTemplate(workbook, &error)) << error;
+    }
+    void TearDown() override
+    {
+        tab.reset();
+        page.reset();
+        frame.reset();
+        QApplication::processEvents();
+        EndBatch();
+        CorvaResetFleet();
+    }
+    // Rows from row 2 of a sheet ("#n" is a number), with a note of the user's in column 20.
+    void Fill(int sheet, const std::vector<Row>& rows) { batchtest::FillSheet(workbook, sheet, rows); }
+    std::string Cell(int sheet, int row, int column) { return batchtest::SheetCell(workbook, sheet, row, column); }
+    void Press(int operation) { tab->BTN_OnClicked(CSysTabEventImp::ID_BATCH_FIRST + operation); }
+    // Runs loops 1 and 3 until the batch has ended.
+    bool Finish()
+    {
+        return PumpWithWorkerUntil([]() { return !IsBatchRunning(); }, 15000);
+    }
+    // The device search as its button starts it; the text of the box it shows, if any.
+    std::string Search()
+    {
+        std::string shown;
+        OnNextModal([&shown](QWidget* box) {
+            for (QLabel* label : box->findChildren<QLabel*>())
+                if (label->text().contains("wait"))
+                    shown = label->text().toStdString();
+            PressKey(box, Qt::Key_Return);
+        });
+        GetProgramDeviceListModule()->GetListPage()->StartSearch();
+        QApplication::processEvents();
+        return shown;
+    }
+    std::vector<Row> FleetRows(const std::function<Row(int, const std::string&)>& tail)
+    {
+        std::vector<Row> rows;
+        for (int i = 0; i < 12; ++i) {
+            Row row{kFleet[i], "#37777", "admin", i == kWrongPassword ? "Wrong999999" : kPw};
+            const Row more = tail(i, kFleet[i]);
+            row.insert(row.end(), more.begin(), more.end());
+            rows.push_back(row);
+        }
+        return rows;
+    }
+
+    std::shared_ptr<CMainFrameEventImp> frame;
+    std::shared_ptr<CSysConfigEventImp> page;
+    std::shared_ptr<CSysTabEventImp> tab;
+    std::shared_ptr<CDeviceListUILogic> list;
+    std::vector<std::string> messages;
+    std::string workbook;
+    int answer = 1;
+};
+
+TEST_F(SysBatchTab, ModifyIPOverTheFleetWhileTheSearchWaits)
+{
+    Fill(4, FleetRows([](int i, const std::string&) {
+             const std::string subnet = i < 5 ? "192.168.1." : "192.168.2.";
+             return Row{subnet + std::to_string(200 + i), "255.255.255.0", subnet + "1"};
+         }));
+    CorvaSetDeviceOnline(kOffline, 0);
+
+    Press(BATCH_OP_MODIFY_IP);
+    ASSERT_TRUE(IsBatchRunning()); // read and run wait on loop 3
+    EXPECT_EQ("Batch Setting,please wait...", Search());
+    EXPECT_FALSE(list->IsSearching());
+    Press(BATCH_OP_CONFIG_ENCODE);
+    EXPECT_EQ(std::vector<std::string>{"Batch Setting,please wait..."}, messages); // a second batch is refused
+    messages.clear();
+
+    ASSERT_TRUE(Finish());
+    EXPECT_EQ(std::vector<std::string>{"Batch IP Modify done,please check excel."}, messages);
+    for (int i = 0; i < 12; ++i) {
+        const std::string result = Cell(4, i + 2, 8);
+        if (i == kWrongPassword || i == kOfflineRow)
+            EXPECT_NE("Setting Success", result) << kFleet[i];
+        else
+            EXPECT_EQ("Setting Success", result) << kFleet[i];
+        EXPECT_FALSE(result.empty()) << kFleet[i];
+        EXPECT_EQ("note " + std::to_string(i), Cell(4, i + 2, 20));
+        EXPECT_EQ(kFleet[i], Cell(4, i + 2, 1));
+    }
+    EXPECT_EQ("192.168.1.200", State("02:51:4c:00:01:01")["ip"].asString());
+    EXPECT_EQ("192.168.2.160", State("02:51:4c:00:02:0d")["ip"].asString());
+    struct stat st
+    {};
+    ASSERT_EQ(0, stat(workbook.c_str(), &st));
+    EXPECT_EQ(0600u, st.st_mode & 0777); // it holds passwords
+
+    // Free again: the search starts.
+    EXPECT_EQ("", Search());
+    EXPECT_TRUE(list->IsSearching());
+    PumpWithWorkerUntil([this]() { return !list->IsSearching(); }, 15000);
+}
+
+TEST_F(SysBatchTab, AllowListRowsWithoutRangesAskFirst)
+{
+    Fill(2, {{"192.168.1.101", "#37777", "admin", kPw, "10.0.0.1", "10.0.0.20"},
+             {"192.168.1.102", "#37777", "admin", kPw}});
+    answer = 2;
+    Press(BATCH_OP_ADD_WHITE_LIST);
+    ASSERT_TRUE(Finish());
+    ASSERT_EQ(1u, messages.size());
+    EXPECT_NE(std::string::npos, messages[0].find("switch the allow list"));
+    EXPECT_EQ("", Cell(2, 2, 17)); // declined: nothing ran
+    EXPECT_EQ(0, State("02:51:4c:00:01:01")["commandRecords"].size());
+
+    messages.clear();
+    answer = 1;
+    Press(BATCH_OP_ADD_WHITE_LIST);
+    ASSERT_TRUE(Finish());
+    ASSERT_EQ(2u, messages.size());
+    EXPECT_EQ("Add Allow List done,please check excel.", messages[1]);
+    EXPECT_EQ("Setting Success", Cell(2, 2, 17));
+    EXPECT_EQ("Setting Success", Cell(2, 3, 17));
+}
+
+TEST_F(SysBatchTab, CommonConfigurationIsCheckedBeforeItRuns)
+{
+    QDir().mkpath("Config");
+    {
+        std::ofstream key("key.png", std::ios::binary);
+        key << "\x89PNG batch key material";
+    }
+    SetParamKeyMaterialPath(QDir::current().filePath("key.png").toStdString());
+    auto describe = [](const std::string& text) {
+        std::ofstream("Config/Transform_0.json") << text;
+        ASSERT_TRUE(EncryptF6ConfigFile("Config/Transform.json"));
+    };
+    Fill(7, {{"192.168.1.101", "#37777", "admin", kPw, "Cam A"}, {"192.168.1.102", "#37777", "admin", kPw, "Cam B"}});
+
+    struct Case
+    {
+        const char* description; // null: no file
+        int answer;
+        std::vector<std::string> shown;
+        const char* name; // the first camera's name afterwards
+    };
+    const std::string fields = R"("keyArray":[{"key":"params#table#MachineName","type":"string"}]}})";
+    const std::string head = R"({"method_get":"configManager.getConfig","method_set":"configManager.setConfig",)"
+                             R"("params":{"name":"General",)";
+    const std::string plain = head + R"("applymode":false,)" + fields;
+    const std::string apply = head + R"("applymode":true,)" + fields;
+    const std::string tooMany = head + R"("applymode":false,"keyArray":[)" +
+                                std::string(R"({"key":"a","type":"int"},)") + R"({"key":"a","type":"int"},)" +
+                                R"({"key":"a","type":"int"},{"key":"a","type":"int"},{"key":"a","type":"int"},)" +
+                                R"({"key":"a","type":"int"},{"key":"a","type":"int"},{"key":"a","type":"int"},)" +
+                                R"({"key":"a","type":"int"}]}})";
+    const std::string machineName = State("02:51:4c:00:01:01")["configs"]["General"]["MachineName"].asString();
+    const Case cases[] = {
+        {nullptr, 1, {"Failed to load configuration!"}, machineName.c_str()},
+        {"[1,2", 1, {"Failed to load configuration!"}, machineName.c_str()},
+        {tooMany.c_str(), 1, {"Invalid number of parameters(1-8)!"}, machineName.c_str()},
+        {apply.c_str(), 2, {"?"}, machineName.c_str()},
+        {plain.c_str(), 1, {"Batch config common F6 done,please check excel."}, "Cam A"},
+    };
+    for (const Case& c : cases) {
+        if (c.description)
+            describe(c.description);
+        messages.clear();
+        answer = c.answer;
+        Press(BATCH_OP_COMMON_F6_CONFIG);
+        ASSERT_TRUE(Finish());
+        ASSERT_EQ(c.shown.size(), messages.size()) << (c.description ? c.description : "none");
+        if (c.shown[0] == "?")
+            EXPECT_NE(std::string::npos, messages[0].find("first device")) << messages[0];
+        else
+            EXPECT_EQ(c.shown, messages);
+        EXPECT_EQ(c.name, State("02:51:4c:00:01:01")["configs"]["General"]["MachineName"].asString());
+    }
+    EXPECT_EQ("Cam B", State("02:51:4c:00:01:02")["configs"]["General"]["MachineName"].asString());
+    EXPECT_EQ("Setting Success", Cell(7, 2, 6));
+    EXPECT_EQ("note 1", Cell(7, 3, 20));
+}
+
+TEST_F(SysBatchTab, GeneratedPasswordsThroughTheOptionsDialog)
+{
+    Fill(5, {{"192.168.1.101", "#37777", "admin", kPw}, {"192.168.1.102", "#37777", "admin", kPw}});
+    // Cancel frees the batch; OK writes a password of the chosen length per row.
+    for (bool ok : {false, true}) {
+        messages.clear();
+        OnNextModal([this, ok](QWidget*) {
+            auto dlg = tab->GetCreatPwdDlg();
+            ASSERT_TRUE(dlg);
+            if (!ok)
+                return dlg->OnBtnCancel();
+            dlg->GetLengthEdit()->SetWindowTextW(u"12");
+            for (int id : {1309, 1312}) {
+                dlg->GetBox(id)->SetCheck(1);
+                dlg->RADIO_OnClicked(1, id, POINT{0, 0});
+            }
+            dlg->OnBtnOK();
+        });
+        Press(BATCH_OP_CREATE_PWD);
+        ASSERT_TRUE(Finish());
+        if (!ok) {
+            EXPECT_TRUE(messages.empty());
+            EXPECT_EQ("", Cell(5, 2, 6));
+            continue;
+        }
+        EXPECT_EQ(std::vector<std::string>{"Batch Creat Password done,please check excel."}, messages);
+        EXPECT_EQ(12u, Cell(5, 2, 6).size());
+        EXPECT_EQ(12u, Cell(5, 3, 6).size());
+        EXPECT_NE(Cell(5, 2, 6), Cell(5, 3, 6));
+        EXPECT_EQ("note 1", Cell(5, 3, 20));
+    }
+}
+
+TEST_F(SysBatchTab, PasswordsBlockListAndEncodeFromTheTab)
+{
+    struct Case
+    {
+        int operation, sheet, column;
+        std::vector<Row> rows;
+        const char* done;
+    } cases[] = {
+        {BATCH_OP_MODIFY_PWD, 5, 11,
+         {{"192.168.1.101", "#37777", "admin", kPw, "TRUE", "NewAdmin#123", "FALSE"},
+          {"192.168.2.160", "#37777", "admin", "Wrong999999", "TRUE", "NewAdmin#123", "FALSE"}},
+         "Batch Modify Password done,please check excel."},
+        {BATCH_OP_ADD_BLACK_LIST, 3, 17,
+         {{"192.168.1.102", "#37777", "admin", kPw, "10.9.0.1", "10.9.0.2"},
+          {"192.168.2.160", "#37777", "admin", "Wrong999999", "10.9.0.1", "10.9.0.2"}},
+         "Add Block List done,please check excel."},
+        {BATCH_OP_CONFIG_ENCODE, 6, 8,
+         {{"192.168.1.120", "#37777", "admin", kPw, "H.264", "true", "#2048"},
+          {"192.168.2.160", "#37777", "admin", "Wrong999999", "H.264", "true", "#2048"}},
+         "Batch configure encode done,please check excel."},
+    };
+    for (const Case& c : cases) {
+        Fill(c.sheet, c.rows);
+        messages.clear();
+        Press(c.operation);
+        ASSERT_TRUE(Finish());
+        EXPECT_EQ(std::vector<std::string>{c.done}, messages);
+        EXPECT_EQ("Setting Success", Cell(c.sheet, 2, c.column)) << c.operation;
+        EXPECT_NE("Setting Success", Cell(c.sheet, 3, c.column)) << c.operation;
+        EXPECT_FALSE(Cell(c.sheet, 3, c.column).empty()) << c.operation;
+        EXPECT_EQ("note 1", Cell(c.sheet, 3, 20)) << c.operation;
+    }
+    int32_t error = 0;
+    const int32_t login = NetLogin("192.168.1.101", 37777, "admin", "NewAdmin#123", nullptr, &error);
+    EXPECT_NE(0, login);
+    NetLogout(login);
+    const Json::Value recorder = State("02:51:4c:00:01:05")["configs"];
+    for (int ch = 0; ch < 8; ++ch) {
+        EXPECT_EQ("H.264", recorder["Encode"][ch]["MainFormat"][0]["Video"]["Compression"].asString()) << ch;
+        EXPECT_TRUE(recorder["SmartEncode"][ch]["Enable"].asBool()) << ch;
+    }
+    EXPECT_EQ(1, State("02:51:4c:00:01:05")["reboots"].asInt());
+}
+
+TEST_F(SysBatchTab, FirmwareUpgradeFromTheTab)
+{
+    const std::string package = QDir::current().filePath("fw.bin").toStdString();
+    std::ofstream(package) << "PK" << std::string(998, 'x');
+    Fill(1, {{"192.168.1.101", "#37777", "admin", kPw, package},
+             {"192.168.2.160", "#37777", "admin", "Wrong999999", package}});
+    Press(BATCH_OP_UPGRADE);
+    ASSERT_TRUE(Finish());
+    EXPECT_EQ(std::vector<std::string>{"upgrade done,please check excel."}, messages);
+    EXPECT_EQ("Success", Cell(1, 2, 6));
+    EXPECT_NE("Success", Cell(1, 3, 6));
+    EXPECT_FALSE(Cell(1, 3, 6).empty());
+    EXPECT_EQ("note 1", Cell(1, 3, 20));
+    EXPECT_EQ(1, CorvaGetUpgradesDone("02:51:4c:00:01:01"));
+}
+
+TEST_F(SysBatchTab, Screenshot)
+{
+    QWidget* window = frame->GetMainWnd();
+    dynamic_cast<QAbstractButton*>(frame->GetToolNavigationBar()->GetPageButton(1002))->click();
+    ASSERT_EQ(PAGE_SYS_CONFIG, frame->GetCurrentPage());
+    tab->SelectTab(CSysTabEventImp::kBatchTab);
+    QApplication::processEvents();
+    EXPECT_TRUE(window->grab().save(QStringLiteral(SHOT_DIR "/sysconfig_batch.png")));
+}
+
+} // namespace
