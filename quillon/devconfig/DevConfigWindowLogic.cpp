@@ -676,9 +676,26 @@ void CDevConfigWindowLogic::ShowZALTab(bool show)
 
 void CDevConfigWindowLogic::ShowVDPTab(int deviceGroup, bool show)
 {
-    (void)deviceGroup;
     m_frame.vdpTab = show;
+    if (show)
+        m_frame.loading = false;
+    if (auto v = View())
+        v->ShowVDPTab(deviceGroup, show);
     RefreshFrame();
+}
+
+void CDevConfigWindowLogic::SetVDPBusy(bool busy)
+{
+    m_frame.vdpBusy = busy;
+    if (auto v = View())
+        v->EnableVDPControls(!busy);
+}
+
+void CDevConfigWindowLogic::UpdateBusyState()
+{
+    // The session calls this as an operation ends.
+    if (m_frame.vdpBusy)
+        SetVDPBusy(false);
 }
 
 void CDevConfigWindowLogic::OnTabClicked(int page)

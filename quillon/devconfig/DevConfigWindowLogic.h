@@ -10,6 +10,7 @@
 
 #include <json/json.h>
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <memory>
@@ -54,6 +55,10 @@ public:
     }
     // One focus value the camera reported with its live video.
     virtual void OnFocusValue(int value) { (void)value; }
+    // The door-phone tab: placed and switched by device group, or hidden;
+    // its inputs enabled unless a save runs.
+    virtual void ShowVDPTab(int deviceGroup, bool show) { (void)deviceGroup; (void)show; }
+    virtual void EnableVDPControls(bool enable) { (void)enable; }
 };
 
 // What the window needs of the device list.
@@ -215,6 +220,7 @@ struct FrameModel {
     bool tabsEnabled = true;
     bool encodePage = false, imagePage = false, periodPage = false;
     bool acsTab = false, zalTab = false, androidTab = false, vdpTab = false;
+    bool vdpBusy = false; // a door-phone save runs
     bool applyTo = false;
     bool androidReady = false;
     std::u16string chosenText;
@@ -380,7 +386,12 @@ public:
             m_list.moduleStopped(key);
     }
     void ShowMessage(const std::u16string& text, const std::u16string& title) override;
-    void AddOutstanding(int delta) override { m_pending += delta; }
+    // Door-phone results lower the count without having raised it: it never goes below 0.
+    void AddOutstanding(int delta) override { m_pending = std::max(0, m_pending + delta); }
+    // Door-phone tab: busy from a save until the session ends the operation.
+    void SetVDPBusy(bool busy);
+    bool IsVDPBusy() const { return m_frame.vdpBusy; }
+    void UpdateBusyState() override;
     void SetLoading(bool loading) override { m_loading = loading ? 1 : 0; }
     int GetPageCode() override { return m_pageCode; }
     void ShowNoDeviceHint(bool show) override;

@@ -72,6 +72,10 @@ const char* VDPResultText(ENUM_ZDH_TITLES title, ENUM_COMM_ERR check, unsigned l
             text = "Alarmd Password error.";
         else if (title == ZDH_TITLE_DISARM)
             text = "Current state is disarmed.";
+        else if (title == ZDH_TITLE_RESERVED_INFO)
+            text = "Reserve info set failed.";
+        else if (title == ZDH_TITLE_IPC_INFO)
+            text = "Relate IPCInfo failed.";
         break;
     case 3:
         if (title == ZDH_TITLE_DISARM)

@@ -8,6 +8,7 @@
 #include <QIntValidator>
 #include <QPushButton>
 #include <QRegExpValidator>
+#include <QRegularExpressionValidator>
 
 namespace {
 const char* const kEnabledSheet =
@@ -40,7 +41,7 @@ CSFQTEditCtrl::CSFQTEditCtrl(ISFEditCtrlEvent* sink) : QLineEdit(nullptr), CSFEd
     connect(this, SIGNAL(textChanged(const QString&)), this, SLOT(OnTextChange(const QString&)));
     connect(this, SIGNAL(returnPressed()), this, SLOT(OnKeyPressed()));
     connect(this, SIGNAL(editingFinished()), this, SLOT(editingFinishe()));
-    m_pattern = new QRegExpValidator(nullptr);
+    m_pattern = new QRegularExpressionValidator(nullptr);
     installEventFilter(this);
     setTextMargins(0, 0, 0, 0);
     setStyleSheet(QString::fromLatin1(kEnabledSheet) +
@@ -165,7 +166,7 @@ void CSFQTEditCtrl::GetEditCtrolPos(RECT& out)
 
 void CSFQTEditCtrl::UsePattern(const QString& pattern)
 {
-    m_pattern->setRegExp(QRegExp(pattern, Qt::CaseSensitive, QRegExp::RegExp));
+    m_pattern->setRegularExpression(QRegularExpression(pattern));
     setValidator(m_pattern);
 }
 

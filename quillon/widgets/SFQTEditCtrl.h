@@ -9,7 +9,7 @@
 #include <string>
 
 class QPushButton;
-class QRegExpValidator;
+class QRegularExpressionValidator;
 
 class CSFQTEditCtrl : public QLineEdit, public CSFEditCtrl
 {
@@ -72,6 +72,6 @@ private:
     int m_id = -1;
     int m_enterCount = 0;
     COLORREF m_textColour = 0;
-    QRegExpValidator* m_pattern = nullptr;
+    QRegularExpressionValidator* m_pattern = nullptr;
     QPushButton* m_searchButton = nullptr;
 };

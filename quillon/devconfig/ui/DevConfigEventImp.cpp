@@ -2,6 +2,8 @@
 #include "devconfig/ui/VideoInfocusDlg.h"
 
 #include "devconfig/LoginUILogic.h"
+#include "devconfig/LoginVDPLogic.h"
+#include "vdpconfig/VDPOperations.h"
 #include "helper/LangText.h"
 #include "helper/ui/MessageBox.h"
 #include "helper/ui/SkinnedControls.h"
@@ -484,6 +486,12 @@ int CDevConfigEventImp::OnCreate()
     AddButton(u"Apply", DC_ZAL_APPLY);
     AddButton(u"Refresh", DC_ZAL_REFRESH);
 
+    // Door-phone tab: made once, hidden until a door phone is loaded.
+    m_vdpTab = CVDPConfigTabEventImp::CreateInstance(std::weak_ptr<IVDPTabHost>(shared_from_this()), 0);
+    if (m_vdpTab && m_vdpTab->GetWnd())
+        m_vdpTab->GetWnd()->ShowWindow(0);
+    GetVDPOperations();
+
     Layout();
     RefreshFrame();
     RefreshTrees();
@@ -683,6 +691,61 @@ void CDevConfigEventImp::Layout()
     }
     m_buttons[DC_ZAL_APPLY]->MoveWindow(x + 185, rowTop(9) + 6, 90, 24);
     m_buttons[DC_ZAL_REFRESH]->MoveWindow(x + 285, rowTop(9) + 6, 90, 24);
+    PlaceVDPTab();
+}
+
+// ---------------------------------------------------------------------------
+// Door-phone tab
+
+std::shared_ptr<CVDPOperations> CDevConfigEventImp::GetVDPOperations()
+{
+    // The operations follow the session's door-phone worker; they must be in
+    // place before the session posts a door phone's first read.
+    auto session = m_logic->Session();
+    std::shared_ptr<CLoginVDPLogic> worker = session ? session->GetVDPLogic() : nullptr;
+    if (!worker || !m_vdpTab)
+        return nullptr;
+    if (!m_vdpOps || m_vdpWorker.lock() != worker) {
+        m_vdpOps = std::make_shared<CVDPOperations>();
+        m_vdpOps->Attach(worker);
+        m_vdpOps->SetConfigTab(std::weak_ptr<IVDPConfigTab>(m_vdpTab));
+        m_vdpWorker = worker;
+    }
+    return m_vdpOps;
+}
+
+void CDevConfigEventImp::PlaceVDPTab()
+{
+    if (!m_vdpTab || !m_vdpTab->GetWnd())
+        return;
+    // The management station's tab keeps the page's bottom bar; the others leave it free.
+    const int height = m_vdpGroup == 0x83 ? m_height : m_height - 50;
+    m_vdpTab->GetWnd()->MoveWindow(kPageLeft, 0, std::max(PageWidth(), 0), std::max(height, 0));
+}
+
+void CDevConfigEventImp::ShowVDPTab(int deviceGroup, bool show)
+{
+    if (!m_vdpTab || !m_vdpTab->GetWnd())
+        return;
+    GetVDPOperations();
+    if (show)
+        m_vdpGroup = deviceGroup;
+    PlaceVDPTab();
+    m_vdpTab->GetWnd()->ShowWindow(show);
+    if (show)
+        m_vdpTab->ApplyDeviceGroup(deviceGroup);
+}
+
+void CDevConfigEventImp::EnableVDPControls(bool enable)
+{
+    if (m_vdpTab)
+        m_vdpTab->EnableControls(enable);
+}
+
+void CDevConfigEventImp::HideConfigButton()
+{
+    if (m_buttons.count(DC_BTN_CONFIG))
+        m_buttons[DC_BTN_CONFIG]->ShowWindow(0);
 }
 
 // ---------------------------------------------------------------------------
@@ -728,6 +791,8 @@ void CDevConfigEventImp::RefreshFrame()
     m_multiTree->ShowWindow(f.applyTo);
     m_edits[DC_MULTI_SEARCH]->ShowWindow(f.applyTo);
     m_buttons[DC_MULTI_SEARCH_BUTTON]->ShowWindow(f.applyTo);
+    if (m_vdpTab && m_vdpTab->GetWnd() && !f.vdpTab)
+        m_vdpTab->GetWnd()->ShowWindow(0);
     m_refreshing = false;
     RefreshEncode();
     RefreshImage();

@@ -19,6 +19,9 @@ class CLoginUILogic;
 class QFrame;
 #include "devconfig/ui/VideoInfocusDlg.h"
 #include "pwdconfig/ui/ModifyPasswordDlg.h"
+#include "vdpconfig/ui/VDPConfigTabEventImp.h"
+
+class CLoginVDPLogic;
 
 class CDevConfigEventImp : public ISFViewEvent,
                            public ISFTreeCtrlEvent,
@@ -31,6 +34,7 @@ class CDevConfigEventImp : public ISFViewEvent,
                            public IDevConfigView,
                            public IDevConfigPage,
                            public IMainFramePage,
+                           public IVDPTabHost,
                            public std::enable_shared_from_this<CDevConfigEventImp> {
 public:
     // (text, title, type) -> 1 confirmed, 2 closed.
@@ -86,6 +90,22 @@ public:
     void RefreshAcs() override;
     void RefreshZal() override;
     void OnFocusValue(int value) override;
+    void ShowVDPTab(int deviceGroup, bool show) override;
+    void EnableVDPControls(bool enable) override;
+
+    // IVDPTabHost (the door-phone tab)
+    void* GetVDPTabParent() override { return m_pView ? m_pView->GetUIWnd() : m_parent; }
+    std::shared_ptr<CLoginUILogic> GetLoginUILogic() override { return m_logic->Session(); }
+    std::shared_ptr<CVDPOperations> GetVDPOperations() override;
+    bool IsVDPBusy() override { return m_logic->IsVDPBusy(); }
+    void SetVDPBusy(bool busy) override { m_logic->SetVDPBusy(busy); }
+    void ReloadDevice() override { m_logic->SelectDevice(); }
+    void HideConfigButton() override;
+    int ShowTabMessage(const std::u16string& text, const std::u16string& title) override
+    {
+        return m_messageBox ? m_messageBox(text, title, 0) : 1;
+    }
+    CVDPConfigTabEventImp* GetVDPTab() const { return m_vdpTab.get(); }
     // "Easy Focus": starts the focus reports and runs the focus assistant modally.
     void OnBtnEasyFocus();
     // Full screen of the live preview. The page registration gives the main
@@ -162,6 +182,12 @@ private:
     QPointer<QWidget> m_video;
     QPointer<CVideoInfocus> m_focusDlg;
     std::shared_ptr<CModifyPasswordDlg> m_pwdDlg;
+    // The door-phone tab and the worker operations it drives, attached to the session's door-phone worker.
+    std::shared_ptr<CVDPConfigTabEventImp> m_vdpTab;
+    std::shared_ptr<CVDPOperations> m_vdpOps;
+    std::weak_ptr<CLoginVDPLogic> m_vdpWorker;
+    int m_vdpGroup = 0;
+    void PlaceVDPTab();
     std::vector<CSFStatic*> m_androidLabels;
     std::vector<CSFStatic*> m_acsAccessLabels, m_acsNetworkLabels, m_acsReaderLabels;
     std::vector<CSFStatic*> m_zalInfoLabels, m_zalNetLabels;

@@ -1,0 +1,1575 @@
+#include "vdpconfig/ui/VDPConfigTabEventImp.h"
+
+#include "devconfig/LoginUILogic.h"
+#include "helper/ErrorText.h"
+#include "helper/InputCheck.h"
+#include "helper/LangText.h"
+#include "helper/TextConvert.h"
+#include "helper/ui/SkinnedControls.h"
+#include "vdpconfig/VDPOperations.h"
+#include "widgets/SFFileDialog.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QString>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <string.h>
+
+namespace {
+
+const unsigned long kVisible = 0x10000000;
+const unsigned long kChildVisible = 0x50000000;
+const unsigned int kNoId = static_cast<unsigned int>(-1);
+const int kMaxZdo = 20;
+
+RECT Rect(int x, int y, int width, int height)
+{
+    return RECT{x, y, x + width, y + height};
+}
+
+// No space and no CJK ideograph.
+const char kNoSpaceNoCJK[] = "[^ \\x{4E00}-\\x{9FA5}]+$";
+const char kNoCJK[] = "[^\\x{4E00}-\\x{9FA5}]+$";
+const char kDigits[] = "[0-9]+$";
+
+// Cuts UTF-8 text to at most width - 1 bytes without splitting a character.
+std::string Cut(const std::string& text, size_t width)
+{
+    if (width == 0)
+        return std::string();
+    if (text.size() < width)
+        return text;
+    size_t n = width - 1;
+    while (n > 0 && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80)
+        --n;
+    return text.substr(0, n);
+}
+
+void PutField(char* field, size_t width, const std::string& text)
+{
+    std::string cut = Cut(text, width);
+    std::memset(field, 0, width);
+    std::memcpy(field, cut.data(), cut.size());
+}
+
+template <size_t N> void PutField(char (&field)[N], const std::string& text)
+{
+    PutField(field, N, text);
+}
+
+template <size_t N> std::string FieldString(const char (&field)[N])
+{
+    return std::string(field, strnlen(field, N));
+}
+
+std::u16string U16(const std::string& utf8)
+{
+    return QString::fromStdString(utf8).toStdU16String();
+}
+
+std::string Dotted(uint32_t address)
+{
+    char text[16];
+    std::snprintf(text, sizeof(text), "%u.%u.%u.%u", address >> 24, (address >> 16) & 0xFF, (address >> 8) & 0xFF,
+                  address & 0xFF);
+    return text;
+}
+
+// Empty text -1, else the decimal value (digits only reach here).
+int32_t NumberOrMinusOne(const std::u16string& text)
+{
+    if (text.empty())
+        return -1;
+    bool ok = false;
+    long long value = QString::fromStdU16String(text).toLongLong(&ok);
+    if (!ok)
+        return -1;
+    return static_cast<int32_t>(std::min<long long>(value, INT32_MAX));
+}
+
+int32_t GetInt(const std::vector<uint8_t>& record, size_t offset)
+{
+    int32_t value = 0;
+    if (offset + 4 <= record.size())
+        std::memcpy(&value, record.data() + offset, 4);
+    return value;
+}
+
+void PutInt(std::vector<uint8_t>& record, size_t offset, int32_t value)
+{
+    if (offset + 4 <= record.size())
+        std::memcpy(record.data() + offset, &value, 4);
+}
+
+std::string GetText(const std::vector<uint8_t>& record, size_t offset, size_t width)
+{
+    if (offset + width > record.size())
+        return std::string();
+    const char* p = reinterpret_cast<const char*>(record.data() + offset);
+    return std::string(p, strnlen(p, width));
+}
+
+void PutText(std::vector<uint8_t>& record, size_t offset, size_t width, const std::string& text)
+{
+    if (offset + width <= record.size())
+        PutField(reinterpret_cast<char*>(record.data() + offset), width, text);
+}
+
+// The two model names whose door stations offer the longer kind lists.
+const char kConfirmModel[] = "ZDO-O62S";
+const char kVillaModel[] = "ZDO-V12S";
+
+} // namespace
+
+void CVDPConfigTabEventImp::Title::Show(bool show)
+{
+    if (label)
+        label->ShowWindow(show);
+    if (rule)
+        rule->ShowWindow(show);
+}
+
+std::shared_ptr<CVDPConfigTabEventImp> CVDPConfigTabEventImp::CreateInstance(const std::weak_ptr<IVDPTabHost>& host,
+                                                                             int language)
+{
+    auto tab = std::make_shared<CVDPConfigTabEventImp>(host, language);
+    tab->Init();
+    return tab;
+}
+
+CVDPConfigTabEventImp::CVDPConfigTabEventImp(const std::weak_ptr<IVDPTabHost>& host, int language)
+    : m_host(host), m_nLanguage(language)
+{
+    m_point = std::make_shared<PROJECT_POINT_INFO_EX>();
+    std::memset(m_point.get(), 0, sizeof(*m_point));
+    m_zdoList = std::make_shared<tagCFG_ZDO_LIST>();
+    std::memset(m_zdoList.get(), 0, sizeof(*m_zdoList));
+    m_zdsSip.assign(kSipServerRecordSize, 0);
+    m_chooseFile = [this](std::string* path) {
+        SF_FOLDER_RESULT result{};
+        char16_t buffer[260] = {};
+        if (!ShowSFFileDialog(&result, buffer, 260, 1, nullptr, nullptr, nullptr, 0, u"(*.mp3)",
+                              m_pView ? m_pView->GetUIWnd() : nullptr))
+            return false;
+        *path = QString::fromStdU16String(buffer).toStdString();
+        return !path->empty();
+    };
+}
+
+CVDPConfigTabEventImp::~CVDPConfigTabEventImp()
+{
+    // Passwords of the records do not outlive the tab.
+    explicit_bzero(m_point.get(), sizeof(*m_point));
+    explicit_bzero(m_zdoList.get(), sizeof(*m_zdoList));
+    explicit_bzero(m_zdsSip.data(), m_zdsSip.size());
+}
+
+int CVDPConfigTabEventImp::Init()
+{
+    auto host = Host();
+    m_pView = CreateSFView(this);
+    if (!m_pView || !host)
+        return -1;
+    m_pView->SetBGClr(0xFFFFFF);
+    m_pView->SetFrameClr(0xF5EFED, 1);
+    m_pView->Create(nullptr, u"DevVDPConfig", kChildVisible, RECT{68, 0, 1000, 62}, host->GetVDPTabParent(), 1544);
+    return 0;
+}
+
+void* CVDPConfigTabEventImp::Content() const
+{
+    return m_pScroll->GetUIWnd();
+}
+
+// ---------------------------------------------------------------------------
+// Building
+
+CSFStatic* CVDPConfigTabEventImp::MakeLabel(const char16_t* key, void* parent)
+{
+    CSFStatic* label = CreateSFStatic(nullptr);
+    label->Create(GetLangText(key), kVisible, Rect(0, 0, 100, 25), parent, kNoId);
+    label->SetTextAlignFlag(36);
+    label->SetTextColor(0x333333);
+    return label;
+}
+
+CVDPConfigTabEventImp::Title CVDPConfigTabEventImp::MakeTitle(const char16_t* key, void* parent)
+{
+    Title t;
+    t.label = CreateSectionLabel(GetLangText(key), parent);
+    t.rule = CreateSFPictureCtrl(nullptr);
+    t.rule->SetImage(u"border.png", false);
+    t.rule->Create(u"", kChildVisible, Rect(0, 0, 1, 1), parent, kNoId);
+    return t;
+}
+
+CSFEditCtrl* CVDPConfigTabEventImp::MakeEdit(int id, int maxLength, const char* pattern, bool password, void* parent)
+{
+    CSFEditCtrl* edit = CreateSFEditCtrl(this, 1);
+    edit->Create(kVisible, Rect(0, 0, 150, 25), parent, id < 0 ? kNoId : static_cast<unsigned int>(id), password, 0);
+    edit->SetSkin(u"bg_edit.png");
+    if (maxLength > 0)
+        edit->SetMaxLength(maxLength);
+    if (pattern)
+        edit->SetRegExp(pattern);
+    m_allEdits.push_back(edit);
+    if (password)
+        m_passwordEdits.push_back(edit);
+    return edit;
+}
+
+CSFComboBox* CVDPConfigTabEventImp::MakeCombo(int id, int skin, void* parent)
+{
+    CSFComboBox* combo = CreateSFComboBox(this);
+    ImageComboBoxStyle style;
+    if (skin == 1) {
+        style.comboImage = u"ComboBox_small.png";
+        style.comboNormalRect = u"0,0,88,21";
+        style.comboHoverRect = u"0,0,88,21";
+        style.comboOpenBelowRect = u"0,66,88,22";
+        style.comboOpenAboveRect = u"0,44,88,22";
+        style.comboDisabledRect = u"0,22,88,22";
+    } else if (skin == 2) {
+        style.comboImage = u"ComboBox.png";
+        style.comboNormalRect = u"0,0,150,27";
+        style.comboHoverRect = u"0,0,150,27";
+        style.comboOpenBelowRect = u"0,84,150,28";
+        style.comboOpenAboveRect = u"0,56,150,28";
+        style.comboDisabledRect = u"0,28,150,28";
+    } else {
+        style.comboImage = u"ComboBox.png";
+        style.comboNormalRect = u"0,2,150,22";
+        style.comboHoverRect = u"0,58,150,22";
+        style.comboOpenBelowRect = u"0,86,150,23";
+        style.comboOpenAboveRect = u"0,58,150,23";
+        style.comboDisabledRect = u"0,30,150,22";
+    }
+    combo->SetSkin(&style);
+    combo->Create(kChildVisible | 0x10000, Rect(0, 0, 150, 25), parent, id < 0 ? kNoId : static_cast<unsigned int>(id));
+    return combo;
+}
+
+CSFRadioBox* CVDPConfigTabEventImp::MakeRadio(const char16_t* key, int id, void* parent)
+{
+    CSFRadioBox* radio = CreateSFRadioBox(this);
+    ImageRadioBox skin;
+    skin.checkedNormalImage = skin.checkedHoverImage = skin.checkedPressedImage = u"Select_Check.png";
+    skin.uncheckedNormalImage = skin.uncheckedHoverImage = skin.uncheckedPressedImage = u"Select_unCheck.png";
+    skin.checkedDisabledImage = u"Select_UnableCheck.png";
+    skin.uncheckedDisabledImage = u"Select_Unable.png";
+    radio->SetSkin(&skin);
+    radio->Create(GetLangText(key), kVisible, Rect(0, 0, 100, 25), parent, static_cast<unsigned int>(id));
+    radio->SetTextAlign(0);
+    radio->SetCheck(0);
+    return radio;
+}
+
+CSFRadioBox* CVDPConfigTabEventImp::MakeCheck(int id, void* parent)
+{
+    CSFRadioBox* box = CreateCheckBox(u"", id < 0 ? kNoId : static_cast<unsigned int>(id), parent, this, true);
+    box->MoveWindow(0, 0, 16, 16);
+    box->SetCheck(0);
+    return box;
+}
+
+CSFIPAddressCtrl* CVDPConfigTabEventImp::MakeIp(void* parent)
+{
+    return CreateIPAddressCtrl(parent, this);
+}
+
+int CVDPConfigTabEventImp::OnCreate()
+{
+    void* view = m_pView->GetUIWnd();
+    const bool chinese = m_nLanguage == 1;
+    m_pScroll = CreateSFScrollArea(nullptr);
+    m_pScroll->Create(kChildVisible, RECT{8, 80, 700, 700}, 670, 400, view, 0);
+    ScrollAreaStyle scrollSkin;
+    scrollSkin.backgroundImage = u"/bgColorWhite.png";
+    m_pScroll->SetSkin(&scrollSkin);
+    void* s = Content();
+
+    // Door station.
+    m_tDevInfo = MakeTitle(u"DevInfo", s);
+    m_tPhysics = MakeTitle(u"PhysicsInfo", s);
+    m_lDevType = MakeLabel(u"DevType", s);
+    m_devType = MakeCombo(VDP_DEV_TYPE, 0, s);
+    FillDevTypeList(-1, std::string());
+    m_issue = MakeRadio(u"Issue", VDP_ISSUE, s);
+    if (!chinese)
+        m_issue->ShowWindow(0);
+    m_issueNo = MakeEdit(VDP_ISSUE_NO, 2, kDigits, false, s);
+    m_issueNo->EnableWindow(0);
+    m_building = MakeRadio(u"Building", VDP_BUILDING, s);
+    m_buildingNo = MakeEdit(VDP_BUILDING_NO, 2, kDigits, false, s);
+    m_buildingNo->EnableWindow(0);
+    m_unit = MakeRadio(u"Unit", VDP_UNIT, s);
+    // Unit numbers start at 1.
+    m_unitNo = MakeEdit(VDP_UNIT_NO, 2, "^[1-9][0-9]*$", false, s);
+    m_unitNo->EnableWindow(0);
+    m_lRoom = MakeLabel(u"Room No.", s);
+    m_roomNo = MakeEdit(VDP_ROOM_NO, 15, "[0-9]+[^&~!@$^%*\"]+", false, s);
+    m_lExt = MakeLabel(u"ExtNumber", s);
+    m_extNumber = MakeEdit(VDP_EXT_NUMBER, 15, kDigits, false, s);
+    m_groupCall = MakeRadio(u"GroupCall", VDP_GROUP_CALL, s);
+    m_tSip = MakeTitle(u"SIP Info", s);
+    m_lCenter = MakeLabel(u"Center Number", s);
+    m_centerNumber = MakeEdit(VDP_CENTER_NUMBER, 9, kDigits, false, s);
+    m_lServerIp = MakeLabel(u"Server IP", s);
+    m_serverIp = MakeEdit(VDP_SERVER_IP, 15, "[0-9.]+$", false, s);
+    m_lServerPort = MakeLabel(u"Server Port", s);
+    m_serverPort = MakeEdit(VDP_SERVER_PORT, 5, kDigits, false, s);
+    m_lDomain = MakeLabel(u"Domain Name", s);
+    m_domain = MakeEdit(VDP_DOMAIN, 15, nullptr, false, s);
+    m_lServerType = MakeLabel(u"ServerType", s);
+    m_serverType = MakeCombo(VDP_SERVER_TYPE, 1, s);
+    {
+        static const char16_t* const kEnglish[] = {u"/",          u"ZDO",        u"Express/Zemlo", u"ZDNC",
+                                                   u"ZYCOO",      u"Third Party", u"3CX System",   u"Asterisk"};
+        static const char16_t* const kChinese[] = {u"/", u"ZDO", u"PrivateSIP", u"ZDNS"};
+        const int rows = chinese ? 4 : 8;
+        for (int i = 0; i < rows; ++i) {
+            m_serverType->AddString(GetLangText(chinese ? kChinese[i] : kEnglish[i]));
+            m_serverType->SetItemData(i, static_cast<unsigned int>(i));
+        }
+    }
+    m_lRegTime = MakeLabel(u"Register Time", s);
+    m_regTime = MakeEdit(VDP_REGISTER_TIME, 8, kDigits, false, s);
+    m_lRegPwd = MakeLabel(u"Register PWD", s);
+    m_regPwd = MakeEdit(VDP_REGISTER_PWD, 15, kNoSpaceNoCJK, true, s);
+    m_lInitMode = MakeLabel(u"Initiale Mode", s);
+    m_initMode = MakeCheck(VDP_INIT_MODE, s);
+    m_save = CreateStyledButton(GetLangText(u"Save"), VDP_SAVE, view, this, 1);
+    m_save->ShowWindow(0);
+
+    // Management station.
+    m_tZdsSip = MakeTitle(u"SIP Info", s);
+    m_lZdsIp = MakeLabel(u"Server IP", s);
+    m_zdsServerIp = MakeIp(s);
+    m_lZdsPort = MakeLabel(u"Server Port", s);
+    m_zdsPort = MakeEdit(VDP_ZDS_PORT, 5, kDigits, false, s);
+    m_lZdsDomain = MakeLabel(u"Domain Name", s);
+    m_zdsDomain = MakeEdit(-1, 15, nullptr, false, s);
+    m_zdsEnable = MakeRadio(u"Enable", VDP_BUILDING, s);
+    m_tAddZdo = MakeTitle(u"Add ZDO", s);
+    m_zdoSelector = MakeCombo(VDP_ZDO_LIST, 1, s);
+    m_zdoKind = MakeCombo(VDP_AUDIO_TYPE, 2, s);
+    m_zdoKind->AddString(GetLangText(u"Unit Door Station"));
+    m_zdoKind->AddString(GetLangText(u"Fence Station"));
+    m_addZdo = CreateStyledButton(GetLangText(u"Add ZDO"), VDP_ADD_ZDO, s, this, 0);
+    m_zdoEnable = MakeRadio(u"Enable", VDP_BUILDING, s);
+    m_lZdoName = MakeLabel(u"ZDO Name", s);
+    m_zdoName = MakeEdit(-1, 15, "[A-Za-z0-9]+$", false, s);
+    m_lZdoIp = MakeLabel(u"ZDO IP", s);
+    m_zdoIp = MakeIp(s);
+    m_lZdoMiddle = MakeLabel(u"Middle No.", s);
+    m_zdoMiddle = MakeEdit(-1, 15, chinese ? "[0-9-]+$" : "[A-Za-z0-9#]+$", false, s);
+    m_lZdoPort = MakeLabel(u"ZDO Port", s);
+    m_zdoPort = MakeEdit(-1, 15, kDigits, false, s);
+    m_lZdoPort->ShowWindow(0);
+    m_zdoPort->ShowWindow(0);
+    m_lZdoUser = MakeLabel(u"Username", s);
+    m_zdoUser = MakeEdit(-1, 32, kNoSpaceNoCJK, false, s);
+    m_lZdoPassword = MakeLabel(u"Password", s);
+    m_zdoPassword = MakeEdit(-1, 32, kNoSpaceNoCJK, true, s);
+
+    // Ring tones.
+    m_tAudio = MakeTitle(u"Audio Info", s);
+    m_lAudioType = MakeLabel(u"Audio Type", s);
+    m_audioType = MakeCombo(VDP_AUDIO_TYPE, 2, s);
+    for (const char16_t* key : {u"Calling", u"Unlocked", u"The line is busy", u"No answer", u"Call ended",
+                                u"The number does not exist"})
+        m_audioType->AddString(GetLangText(key));
+    m_audioType->SetCurSel(0);
+    m_lLocalUpload = MakeLabel(u"Local Upload", s);
+    m_localUpload = MakeEdit(VDP_LOCAL_UPLOAD, 255, nullptr, false, s);
+    m_localUpload->SetReadOnly(1);
+    m_browse = CreateStyledButton(GetLangText(u"Browse"), VDP_BROWSE, s, this, 1);
+    m_upload = CreateStyledButton(GetLangText(u"Upload"), VDP_UPLOAD, view, this, 1);
+    if (chinese) {
+        m_tAudio.Show(false);
+        for (CSFStatic* l : {m_lAudioType, m_lLocalUpload})
+            l->ShowWindow(0);
+        m_audioType->ShowWindow(0);
+        m_localUpload->ShowWindow(0);
+        m_browse->ShowWindow(0);
+        m_upload->ShowWindow(0);
+    }
+
+    // Indoor-monitor inputs: read into the point record, edited in the indoor-monitor tab.
+    for (CSFIPAddressCtrl*& ip : m_hiddenIps) {
+        ip = MakeIp(s);
+        ip->ShowWindow(0);
+    }
+    m_tLocal = MakeTitle(u"Local Info", s);
+    auto label = [&](const char16_t* key) {
+        m_zdhLabels.push_back(MakeLabel(key, s));
+        return m_zdhLabels.back();
+    };
+    label(u"Room");
+    m_zdhRoom = chinese ? MakeEdit(-1, 6, "[0-9-]+$", false, s) : MakeEdit(-1, 9, "[0-9#a-zA-Z]+$", false, s);
+    label(u"Main Room");
+    m_zdhMainRoom = MakeEdit(-1, 15, nullptr, false, s);
+    label(u"Main IP");
+    m_zdhMainIp = MakeIp(s);
+    m_zdhMainSub = MakeCombo(VDP_MAIN_SUB, 0, s);
+    m_zdhMainSub->AddString(GetLangText(u"Main ZDH"));
+    m_zdhMainSub->AddString(GetLangText(u"Sub ZDH"));
+    label(u"Main User");
+    m_zdhMainUser = MakeEdit(-1, 32, chinese ? "[A-Za-z0-9./]+$" : kNoSpaceNoCJK, false, s);
+    label(u"Main Pwd");
+    m_zdhMainPwd = MakeEdit(-1, 6, kDigits, true, s);
+    label(u"SSH Enable");
+    m_zdhSsh = MakeCheck(VDP_SSH, s);
+    m_tSipServer = MakeTitle(u"SIP Server", s);
+    label(u"Sip Server IP");
+    m_zdhSipIp = MakeIp(s);
+    label(u"Sip Server Port");
+    m_zdhSipPort = MakeEdit(VDP_SIP_PORT, 5, kDigits, false, s);
+    label(u"Sip Register Pwd");
+    m_zdhSipPwd = MakeEdit(-1, 15, kNoSpaceNoCJK, true, s);
+    label(u"Sip Realm:");
+    m_zdhRealm = MakeEdit(-1, 20, kNoSpaceNoCJK, false, s);
+    label(u"Login User");
+    m_zdhLoginUser = MakeEdit(-1, chinese ? 20 : 32, kNoSpaceNoCJK, false, s);
+    label(u"Login Pwd:");
+    m_zdhLoginPwd = MakeEdit(-1, 32, kNoSpaceNoCJK, true, s);
+    label(u"Initiale Mode");
+    m_zdhInitMode = MakeCheck(VDP_ZDH_INIT_MODE, s);
+
+    m_restart = CreateCheckBox(GetLangText(u"Restart after configuration"), VDP_RESTART, s, this, true);
+    m_restart->SetCheck(1);
+    m_lHint = CreateStaticLabel(GetLangText(u"Some configurations need to be restarted to take effect."), s, 6);
+    m_lHint->SetTextColor(0x1D7BFF);
+
+    m_tTerminal = MakeTitle(u"NetWork Termi", s);
+    label(u"MainZDO Name");
+    m_zdhSlotName = MakeEdit(-1, 20, chinese ? nullptr : kNoCJK, false, s);
+    label(u"MainZDO IP");
+    m_zdhSlotIp = MakeIp(s);
+    label(u"MainZDO User");
+    m_zdhSlotUser = MakeEdit(-1, 32, kNoSpaceNoCJK, false, s);
+    label(u"MainZDO Pwd");
+    m_zdhSlotPwd = MakeEdit(-1, 32, kNoSpaceNoCJK, true, s);
+    label(chinese ? u"MainZDO Initiale Mode" : u"ZDO Enable Status");
+    m_zdhSlotInit = MakeCheck(VDP_ZDO_ENABLE_STATUS, s);
+    m_zdhSlot = MakeCombo(VDP_TERMINAL_SLOT, 0, s);
+
+    for (CSFEditCtrl* e : {m_zdhRoom, m_zdhMainRoom, m_zdhMainUser, m_zdhMainPwd, m_zdhSlotName, m_zdhSlotUser,
+                           m_zdhSlotPwd})
+        e->EnableWindow(0);
+    m_zdhMainIp->EnableWindow(0);
+    m_zdhSlotIp->EnableWindow(0);
+    m_zdhSlot->EnableWindow(0);
+    m_zdhSlotInit->EnableWindow(0);
+    m_zdhSsh->EnableWindow(0);
+    ShowIndoorMonitorPanels(false, false);
+    ShowDoorStationPanels(false);
+    ShowManagementStationPanels(false);
+    return 1;
+}
+
+// ---------------------------------------------------------------------------
+// Panels
+
+void CVDPConfigTabEventImp::ShowModePanels(bool show)
+{
+    m_save->ShowWindow(show);
+}
+
+void CVDPConfigTabEventImp::ShowDoorStationPanels(bool show)
+{
+    if (show)
+        m_save->MoveWindow(&m_saveZdo);
+    const bool chinese = m_nLanguage == 1;
+    m_issue->ShowWindow(show && chinese);
+    m_issueNo->ShowWindow(show && chinese);
+    const bool audio = show && !chinese;
+    m_tAudio.Show(audio);
+    m_lAudioType->ShowWindow(audio);
+    m_lLocalUpload->ShowWindow(audio);
+    m_audioType->ShowWindow(audio);
+    m_localUpload->ShowWindow(audio);
+    m_browse->ShowWindow(audio);
+    m_upload->ShowWindow(audio);
+    for (CSFStatic* l : {m_lDevType, m_lRoom, m_lExt, m_lCenter, m_lServerIp, m_lServerPort, m_lDomain, m_lServerType,
+                         m_lRegPwd, m_lRegTime})
+        l->ShowWindow(show);
+    m_devType->ShowWindow(show);
+    m_serverType->ShowWindow(show);
+    for (CSFRadioBox* r : {m_building, m_unit, m_groupCall})
+        r->ShowWindow(show);
+    for (CSFEditCtrl* e : {m_buildingNo, m_unitNo, m_roomNo, m_extNumber, m_centerNumber, m_serverIp, m_serverPort,
+                           m_domain, m_regPwd, m_regTime})
+        e->ShowWindow(show);
+    const bool init = show && m_zdo.registarType == 1;
+    m_lInitMode->ShowWindow(init);
+    m_initMode->ShowWindow(init);
+    m_tDevInfo.Show(show);
+    m_tPhysics.Show(show);
+    m_tSip.Show(show);
+    m_restart->ShowWindow(show);
+    m_lHint->ShowWindow(show);
+}
+
+void CVDPConfigTabEventImp::ShowManagementStationPanels(bool show)
+{
+    if (show)
+        m_save->MoveWindow(&m_saveZds);
+    m_tZdsSip.Show(show);
+    m_tAddZdo.Show(show);
+    for (CSFStatic* l : {m_lZdsIp, m_lZdsPort, m_lZdsDomain, m_lZdoName, m_lZdoIp, m_lZdoMiddle, m_lZdoUser,
+                         m_lZdoPassword})
+        l->ShowWindow(show);
+    m_zdsServerIp->ShowWindow(show);
+    m_zdoIp->ShowWindow(show);
+    for (CSFEditCtrl* e : {m_zdsPort, m_zdsDomain, m_zdoName, m_zdoMiddle, m_zdoUser, m_zdoPassword})
+        e->ShowWindow(show);
+    m_zdsEnable->ShowWindow(show);
+    m_zdoEnable->ShowWindow(show);
+    m_zdoSelector->ShowWindow(show);
+    m_zdoKind->ShowWindow(show);
+    m_addZdo->ShowWindow(show);
+}
+
+void CVDPConfigTabEventImp::ShowIndoorMonitorPanels(bool show, bool tabOnly)
+{
+    // The indoor-monitor tab itself is not part of this tab yet; its inputs here stay hidden.
+    if (tabOnly)
+        return;
+    m_pScroll->ResizeScrollArea(0, 0);
+    m_tLocal.Show(show);
+    m_tSipServer.Show(show);
+    m_tTerminal.Show(show);
+    for (size_t i = 0; i < m_zdhLabels.size(); ++i)
+        m_zdhLabels[i]->ShowWindow(show && i != 1 && i != 6); // never "Main Room" or "SSH Enable"
+    for (CSFEditCtrl* e : {m_zdhRoom, m_zdhMainUser, m_zdhMainPwd, m_zdhSipPort, m_zdhSipPwd, m_zdhRealm,
+                           m_zdhLoginUser, m_zdhLoginPwd, m_zdhSlotName, m_zdhSlotUser, m_zdhSlotPwd})
+        e->ShowWindow(show);
+    m_zdhMainRoom->ShowWindow(0);
+    m_zdhSsh->ShowWindow(0);
+    for (CSFIPAddressCtrl* ip : {m_zdhMainIp, m_zdhSipIp, m_zdhSlotIp})
+        ip->ShowWindow(show);
+    m_zdhMainSub->ShowWindow(show);
+    m_zdhSlot->ShowWindow(show);
+    m_zdhInitMode->ShowWindow(show);
+    m_zdhSlotInit->ShowWindow(show);
+    m_restart->ShowWindow(show);
+    m_lHint->ShowWindow(show);
+}
+
+void CVDPConfigTabEventImp::ApplyDeviceGroup(int deviceGroup)
+{
+    switch (deviceGroup) {
+    case 0x82:
+        m_nMode = 0;
+        ShowDoorStationPanels(true);
+        ShowManagementStationPanels(false);
+        ShowIndoorMonitorPanels(false, true);
+        ShowModePanels(true);
+        break;
+    case 0x83:
+        m_nMode = 1;
+        ShowDoorStationPanels(false);
+        ShowManagementStationPanels(true);
+        ShowIndoorMonitorPanels(false, true);
+        ShowModePanels(true);
+        break;
+    case 0x81:
+        m_nMode = 2;
+        ShowIndoorMonitorPanels(true, true);
+        ShowDoorStationPanels(false);
+        ShowManagementStationPanels(false);
+        ShowModePanels(true);
+        break;
+    default:
+        break;
+    }
+}
+
+void CVDPConfigTabEventImp::EnableControls(bool enable)
+{
+    m_pScroll->SetEnabled(enable);
+    m_upload->EnableWindow(1);
+    m_save->EnableWindow(1);
+    if (auto host = Host())
+        host->HideConfigButton();
+}
+
+void CVDPConfigTabEventImp::ApplyServerType(int index, bool writeDefaultPort)
+{
+    const int kind = ItemValue(m_devType);
+    CSFEditCtrl* server[] = {m_serverIp, m_serverPort, m_domain, m_regPwd};
+    m_initMode->ShowWindow(0);
+    m_lInitMode->ShowWindow(0);
+    if (index < 1) {
+        for (CSFEditCtrl* e : server)
+            e->EnableWindow(0);
+    } else {
+        for (CSFEditCtrl* e : server)
+            e->EnableWindow(1);
+        if (index == 1) {
+            for (CSFRadioBox* r : {m_issue, m_building, m_unit}) {
+                r->EnableWindow(0);
+                r->SetCheck(0);
+            }
+            for (CSFEditCtrl* e : {m_issueNo, m_buildingNo, m_unitNo})
+                e->EnableWindow(0);
+            if (writeDefaultPort) {
+                m_serverPort->SetWindowTextW(u"5060");
+                m_serverPort->SetBgTip(u"");
+            }
+            m_initMode->SetCheck(m_zdo.initMode ? 1 : 0);
+            m_initMode->ShowWindow(1);
+            m_lInitMode->ShowWindow(1);
+        } else {
+            const bool numbered = kind != VT_INDOOR_MONITOR;
+            const std::pair<CSFRadioBox*, CSFEditCtrl*> rows[] = {
+                {m_issue, m_issueNo}, {m_building, m_buildingNo}, {m_unit, m_unitNo}};
+            const bool flags[] = {m_bIssue, m_bBuilding, m_bUnit};
+            for (int i = 0; i < 3; ++i) {
+                rows[i].first->EnableWindow(numbered);
+                rows[i].first->SetCheck(flags[i] ? 1 : 0);
+                rows[i].second->EnableWindow(numbered && flags[i]);
+            }
+            if (writeDefaultPort) {
+                m_serverPort->SetWindowTextW(index == 2 ? u"5080" : u"");
+                m_serverPort->SetBgTip(index == 2 ? u"" : u"1~65535");
+            }
+            m_initMode->SetCheck(0);
+        }
+    }
+    if (kind == VT_INDOOR_MONITOR) {
+        for (CSFEditCtrl* e : server)
+            e->EnableWindow(1);
+        m_serverType->EnableWindow(0);
+    } else {
+        m_serverType->EnableWindow(1);
+    }
+}
+
+void CVDPConfigTabEventImp::ClearRecords()
+{
+    const int32_t initMode = m_zdo.initMode;
+    m_zdo = VDPSipSettings();
+    m_zdo.initMode = initMode;
+    m_serverKind = 0;
+    m_roomRule = 0;
+    m_maxExtensionIndex = 0;
+    m_nCurSlot = 0;
+    explicit_bzero(m_point.get(), sizeof(*m_point));
+    for (CSFEditCtrl* e : {m_zdhRoom, m_zdhMainRoom, m_zdhMainUser, m_zdhMainPwd, m_zdhSlotName, m_zdhSlotUser,
+                           m_zdhSlotPwd})
+        e->EnableWindow(0);
+    m_zdhMainIp->EnableWindow(0);
+    m_zdhSlotIp->EnableWindow(0);
+    m_zdhSlot->ResetContent();
+    m_zdhSlot->EnableWindow(0);
+    m_zdhSlotInit->EnableWindow(0);
+}
+
+// ---------------------------------------------------------------------------
+// Layout
+
+void CVDPConfigTabEventImp::OnSize(unsigned int, int cx, int cy)
+{
+    if (!m_pView || !m_pScroll)
+        return;
+    m_cx = cx;
+    m_cy = cy;
+    m_pScroll->MoveWindow(0, 0, cx, cy);
+    const int g = m_nLanguage == 0 ? 6 : 10;
+    const int width = std::max(cx - 20, 600);
+    const int col2 = width / 2;
+    auto title = [&](Title& t, int y) {
+        t.label->MoveWindow(20, y, 200, 24);
+        t.rule->MoveWindow(20, y + 26, width - 40, 1);
+        return y + 28 + g;
+    };
+    // Places a row's label; returns where its input starts.
+    auto row = [&](CSFStatic* l, int column, int y) {
+        const int x = column == 0 ? 40 : col2;
+        l->MoveWindow(x, y, 110, 24);
+        return x + 120;
+    };
+    auto edit = [&](CSFStatic* l, CSFEditCtrl* e, int column, int y, int w = 160) {
+        e->MoveWindow(row(l, column, y), y, w, 24);
+    };
+    auto combo = [&](CSFStatic* l, CSFComboBox* c, int column, int y, int w = 160) {
+        c->MoveWindow(row(l, column, y), y, w, 24);
+    };
+    auto ip = [&](CSFStatic* l, CSFIPAddressCtrl* c, int column, int y) {
+        c->MoveWindow(row(l, column, y), y, 200, 24);
+    };
+    auto radio = [&](CSFRadioBox* r, int column, int y) { r->MoveWindow(column == 0 ? 40 : col2, y, 110, 24); };
+    const int step = 24 + g;
+
+    // Door station.
+    int y = title(m_tDevInfo, g);
+    combo(m_lDevType, m_devType, 0, y);
+    y += step + g;
+    y = title(m_tPhysics, y);
+    radio(m_building, 0, y);
+    m_buildingNo->MoveWindow(160, y, 160, 24);
+    radio(m_unit, 1, y);
+    m_unitNo->MoveWindow(col2 + 120, y, 160, 24);
+    y += step;
+    if (m_nLanguage == 1) {
+        radio(m_issue, 0, y);
+        m_issueNo->MoveWindow(160, y, 160, 24);
+        y += step;
+    }
+    edit(m_lRoom, m_roomNo, 0, y);
+    edit(m_lExt, m_extNumber, 1, y);
+    y += step;
+    edit(m_lCenter, m_centerNumber, 0, y);
+    radio(m_groupCall, 1, y);
+    y += step + g;
+    y = title(m_tSip, y);
+    edit(m_lServerIp, m_serverIp, 0, y);
+    edit(m_lServerPort, m_serverPort, 1, y);
+    y += step;
+    edit(m_lDomain, m_domain, 0, y);
+    combo(m_lServerType, m_serverType, 1, y);
+    y += step;
+    edit(m_lRegTime, m_regTime, 0, y);
+    edit(m_lRegPwd, m_regPwd, 1, y);
+    y += step;
+    m_initMode->MoveWindow(40, y + 4, 15, 15);
+    m_lInitMode->MoveWindow(57, y, 150, 24);
+    y += step + g;
+    int zdoBottom = y;
+    int uploadTop = y;
+    if (m_nLanguage == 0) {
+        y = title(m_tAudio, y);
+        combo(m_lAudioType, m_audioType, 0, y, 200);
+        y += step;
+        edit(m_lLocalUpload, m_localUpload, 0, y, 300);
+        m_browse->MoveWindow(160 + 300 + 10, y - 5, 78, 34);
+        uploadTop = y - 5;
+        y += step + g;
+        zdoBottom = y;
+    }
+    m_restart->MoveWindow(width - 260, zdoBottom, 240, 24);
+    m_lHint->MoveWindow(width - 520, zdoBottom + step, 500, 24);
+    zdoBottom += 2 * step;
+
+    // Management station, on its own from the top.
+    y = title(m_tZdsSip, 10);
+    ip(m_lZdsIp, m_zdsServerIp, 0, y);
+    edit(m_lZdsPort, m_zdsPort, 1, y);
+    y += step;
+    edit(m_lZdsDomain, m_zdsDomain, 0, y);
+    radio(m_zdsEnable, 1, y);
+    y += step + g;
+    y = title(m_tAddZdo, y);
+    m_zdoSelector->MoveWindow(40, y, 100, 24);
+    m_zdoKind->MoveWindow(150, y, 160, 24);
+    m_addZdo->MoveWindow(320, y - 5, 110, 34);
+    radio(m_zdoEnable, 1, y);
+    y += step + g;
+    edit(m_lZdoName, m_zdoName, 0, y);
+    ip(m_lZdoIp, m_zdoIp, 1, y);
+    y += step;
+    edit(m_lZdoMiddle, m_zdoMiddle, 0, y);
+    edit(m_lZdoPort, m_zdoPort, 1, y);
+    y += step;
+    edit(m_lZdoUser, m_zdoUser, 0, y);
+    edit(m_lZdoPassword, m_zdoPassword, 1, y);
+    y += step;
+    const int zdsBottom = y;
+
+    // The Save and Upload buttons sit on the view, over the form's bottom right.
+    m_saveZdo = Rect(width - 110, std::min(zdoBottom, cy - 44), 78, 34);
+    m_saveZds = Rect(width - 110, std::min(zdsBottom + 10, cy - 44), 78, 34);
+    // "Upload" sits on the view beside "Browse" (the form is not scrolled then).
+    m_upload->MoveWindow(160 + 300 + 10 + 88, uploadTop, 78, 34);
+    m_save->MoveWindow(m_nMode == 1 ? &m_saveZds : &m_saveZdo);
+    m_pScroll->ResizeScrollArea(static_cast<unsigned int>(width), static_cast<unsigned int>(std::max(zdoBottom, zdsBottom) + 50));
+    ApplyServerType(m_serverType->GetCurSel(), false);
+}
+
+// ---------------------------------------------------------------------------
+// Events
+
+void CVDPConfigTabEventImp::BTN_OnLButtonUp(int id, unsigned int, POINT)
+{
+    switch (id) {
+    case VDP_BROWSE:
+        OnBtnBrowseRing();
+        break;
+    case VDP_UPLOAD:
+        OnBtnUploadRing();
+        break;
+    case VDP_SAVE:
+        OnBtnSave();
+        break;
+    case VDP_ADD_ZDO:
+        OnBtnAddZdo();
+        break;
+    default:
+        break;
+    }
+}
+
+void CVDPConfigTabEventImp::EDIT_OnEnterPressed(unsigned int id, char16_t* text)
+{
+    CSFEditCtrl* edit = id == VDP_SERVER_PORT ? m_serverPort
+                        : id == VDP_ZDS_PORT  ? m_zdsPort
+                        : id == VDP_SIP_PORT  ? m_zdhSipPort
+                        : id == VDP_REGISTER_TIME ? m_regTime
+                                                  : nullptr;
+    if (!edit || !text)
+        return;
+    const QString value = QString::fromStdU16String(text);
+    const long long number = value.toLongLong();
+    if (id == VDP_REGISTER_TIME) {
+        if (value == QStringLiteral("0"))
+            edit->SetWindowTextW(u"10");
+        else if (number > 3600)
+            edit->SetWindowTextW(u"3600");
+        return;
+    }
+    if (number > 65535)
+        edit->SetWindowTextW(u"65535");
+    else if (value == QStringLiteral("0"))
+        edit->SetWindowTextW(u"1");
+}
+
+void CVDPConfigTabEventImp::SelectChanged(int id, int index)
+{
+    switch (id) {
+    case VDP_DEV_TYPE:
+        UpdateNumberInputs(ItemValue(m_devType), 0);
+        break;
+    case VDP_DEV_TYPE_AGAIN:
+        UpdateNumberInputs(ItemValue(m_devType), 0);
+        break;
+    case VDP_SERVER_TYPE:
+        ApplyServerType(index, true);
+        break;
+    case VDP_MAIN_SUB:
+        if (index == 0 || index == 1) {
+            m_zdhMainIp->EnableWindow(index);
+            m_zdhMainUser->EnableWindow(index);
+            m_zdhMainPwd->EnableWindow(index);
+        }
+        break;
+    case VDP_ZDO_LIST:
+        if (index < 0 || index >= std::min(m_zdoList->nCount, 128))
+            break;
+        StoreZdoEntry(m_nCurZdo);
+        ShowZdoEntry(index);
+        m_nCurZdo = index;
+        break;
+    case VDP_TERMINAL_SLOT: {
+        if (index < 0 || index >= 191)
+            break;
+        PointTerminalSlot& from = m_point->terminals[m_nCurSlot];
+        PutField(from.name, EditUtf8(m_zdhSlotName, 64));
+        PutField(from.ip, IpText(m_zdhSlotIp));
+        PutField(from.user, EditUtf8(m_zdhSlotUser, 64));
+        PutField(from.password, EditUtf8(m_zdhSlotPwd, 64));
+        from.initMode = m_zdhSlotInit->GetCheck() ? 1 : 0;
+        m_nCurSlot = index;
+        const PointTerminalSlot& to = m_point->terminals[index];
+        SetEditUtf8(m_zdhSlotName, FieldString(to.name));
+        SetIpText(m_zdhSlotIp, FieldString(to.ip));
+        SetEditUtf8(m_zdhSlotUser, FieldString(to.user));
+        SetEditUtf8(m_zdhSlotPwd, FieldString(to.password));
+        m_zdhSlotInit->SetCheck(to.initMode ? 1 : 0);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void CVDPConfigTabEventImp::RADIO_OnClicked(int checked, int id, POINT)
+{
+    switch (id) {
+    case VDP_ISSUE:
+        m_issueNo->EnableWindow(checked);
+        m_buildingNo->SetMaxLength(checked ? 3 : 2);
+        m_bIssue = checked != 0;
+        break;
+    case VDP_BUILDING:
+        m_buildingNo->EnableWindow(checked);
+        m_bBuilding = checked != 0;
+        break;
+    case VDP_UNIT:
+        m_unitNo->EnableWindow(checked);
+        m_bUnit = checked != 0;
+        break;
+    case VDP_RESTART:
+        m_bRestart = checked != 0;
+        if (!checked)
+            Message(u"ZDORestartTip");
+        break;
+    default:
+        break;
+    }
+}
+
+void CVDPConfigTabEventImp::UpdateNumberInputs(int kind, int serverFlag)
+{
+    const bool room = kind == VT_INDOOR_MONITOR;
+    const int server = m_zdo.registarType;
+    m_extNumber->EnableWindow(kind == 2 || kind == 3 || kind == 4);
+    m_centerNumber->EnableWindow(kind == 0 || kind == 1 || kind == 3 || kind == 4 || kind == 5);
+    const bool boxes = !room && server != 1;
+    for (CSFRadioBox* r : {m_issue, m_building, m_unit})
+        r->EnableWindow(boxes);
+    m_buildingNo->EnableWindow(boxes && m_building->GetCheck());
+    m_unitNo->EnableWindow(boxes && m_unit->GetCheck());
+    m_issueNo->EnableWindow(!room && server == 1 && m_issue->GetCheck());
+    m_lRoom->SetStaticText(GetLangText(room ? u"Room No." : u"ZDO No."));
+    m_lExt->SetStaticText(GetLangText(room || (kind != 3 && kind != 4) ? u"ExtNumber" : u"CallRoom"));
+    if (serverFlag == 0)
+        ApplyServerType(m_serverType->GetCurSel(), false);
+}
+
+void CVDPConfigTabEventImp::FillDevTypeList(int kind, const std::string& deviceType)
+{
+    m_devType->ResetContent();
+    std::vector<std::pair<const char16_t*, int>> items;
+    if (kind == 0 || kind == 1) {
+        items = {{u"ZDO_WALL", 0}, {u"ZDO_DOOR", 1}};
+    } else if (kind == 3 || kind == 4 || kind == 5) {
+        if (deviceType.find(kConfirmModel) != std::string::npos)
+            items = {{u"ZDO_Second", 3}, {u"ZDO_Villa", 4}, {u"Small Apartment", 5}};
+        else if (deviceType.find(kVillaModel) != std::string::npos)
+            items = {{u"ZDO_Villa", 4}, {u"Small Apartment", 5}};
+        else
+            items = {{u"ZDO_Second", 3}, {u"ZDO_Villa", 4}};
+    } else if (kind < 0) {
+        items = {{u"ZDO_DOOR", 1}, {u"ZDO_WALL", 0}, {u"ZDO_Second", 3}, {u"ZDO_Villa", 4}, {u"Small Apartment", 5}};
+    } else {
+        items = {{u"ZDO_WALL", 0}, {u"ZDO_DOOR", 1}, {u"ZDO_Second", 3}, {u"ZDO_Villa", 4}};
+    }
+    for (size_t i = 0; i < items.size(); ++i) {
+        m_devType->AddString(GetLangText(items[i].first));
+        m_devType->SetItemData(static_cast<int>(i), static_cast<unsigned int>(items[i].second));
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Values
+
+std::u16string CVDPConfigTabEventImp::EditText(CSFEditCtrl* edit) const
+{
+    char16_t buffer[260] = {};
+    edit->GetWindowTextW(buffer, 260);
+    return std::u16string(buffer);
+}
+
+std::string CVDPConfigTabEventImp::EditUtf8(CSFEditCtrl* edit, size_t width) const
+{
+    return Cut(QString::fromStdU16String(EditText(edit)).toStdString(), width);
+}
+
+void CVDPConfigTabEventImp::SetEditUtf8(CSFEditCtrl* edit, const std::string& text)
+{
+    edit->SetWindowTextW(U16(text).c_str());
+}
+
+std::string CVDPConfigTabEventImp::IpText(CSFIPAddressCtrl* ip) const
+{
+    DWORD address = 0;
+    ip->GetAddress(address);
+    return Dotted(static_cast<uint32_t>(address));
+}
+
+void CVDPConfigTabEventImp::SetIpText(CSFIPAddressCtrl* ip, const std::string& text)
+{
+    ip->SetAddress(static_cast<DWORD>(IpStringToUInt(text)));
+}
+
+int CVDPConfigTabEventImp::ItemValue(CSFComboBox* combo) const
+{
+    const int sel = combo->GetCurSel();
+    return sel < 0 ? -1 : static_cast<int>(combo->GetItemData(sel));
+}
+
+int CVDPConfigTabEventImp::UpdateData(bool read)
+{
+    VDPSipSettings& r = m_zdo;
+    PROJECT_POINT_INFO_EX& p = *m_point;
+    if (read) {
+        r.devType = ItemValue(m_devType);
+        m_serverKind = ItemValue(m_serverType);
+        r.issueEnable = m_issue->GetCheck() ? 1 : 0;
+        r.issueNo = EditUtf8(m_issueNo, 8);
+        r.buildingEnable = m_building->GetCheck() ? 1 : 0;
+        r.buildingNo = EditUtf8(m_buildingNo, 8);
+        r.unitEnable = m_unit->GetCheck() ? 1 : 0;
+        r.unitNo = EditUtf8(m_unitNo, 8);
+        r.roomNo = EditUtf8(m_roomNo, 64);
+        r.groupCall = m_groupCall->GetCheck() ? 1 : 0;
+        r.extNumber = EditUtf8(m_extNumber, 64);
+        r.centerNumber = EditUtf8(m_centerNumber, 32);
+        r.registarType = m_serverKind;
+        r.serverIp = EditUtf8(m_serverIp, 64);
+        r.serverPort = NumberOrMinusOne(EditText(m_serverPort));
+        r.domainName = EditUtf8(m_domain, 64);
+        r.registerPassword = EditUtf8(m_regPwd, 64);
+        SipKeepAlive().keepAliveTime = NumberOrMinusOne(EditText(m_regTime));
+        if (m_serverType->GetCurSel() == 1)
+            r.initMode = m_initMode->GetCheck() ? 1 : 0;
+
+        PutField(p.ipAddress, IpText(m_hiddenIps[0]));
+        PutField(p.subnetMask, IpText(m_hiddenIps[1]));
+        PutField(p.gateway, IpText(m_hiddenIps[2]));
+        PutField(p.roomNo, EditUtf8(m_zdhRoom, 64));
+        PutField(p.mainIp, IpText(m_zdhMainIp));
+        if (m_zdhMainSub->GetCurSel() == 0 || m_zdhMainSub->GetCurSel() == 1)
+            p.mainSubKind = m_zdhMainSub->GetCurSel() + 1;
+        PutField(p.mainUser, EditUtf8(m_zdhMainUser, 64));
+        PutField(p.mainPassword, EditUtf8(m_zdhMainPwd, 64));
+        PutField(p.sipServerIp, IpText(m_zdhSipIp));
+        p.sipServerPort = std::max(0, NumberOrMinusOne(EditText(m_zdhSipPort)));
+        PutField(p.sipRegisterPassword, EditUtf8(m_zdhSipPwd, 64));
+        PutField(p.sipRealm, EditUtf8(m_zdhRealm, 64));
+        PutField(p.loginUser, EditUtf8(m_zdhLoginUser, 64));
+        PutField(p.loginPassword, EditUtf8(m_zdhLoginPwd, 64));
+        p.initMode = m_zdhInitMode->GetCheck() ? 1 : 0;
+        const int slot = m_zdhSlot->GetCurSel();
+        if (slot >= 0 && slot < 191) {
+            PointTerminalSlot& t = p.terminals[slot];
+            PutField(t.name, EditUtf8(m_zdhSlotName, 64));
+            PutField(t.ip, IpText(m_zdhSlotIp));
+            PutField(t.user, EditUtf8(m_zdhSlotUser, 64));
+            PutField(t.password, EditUtf8(m_zdhSlotPwd, 64));
+            t.initMode = m_zdhSlotInit->GetCheck() ? 1 : 0;
+        }
+        return 1;
+    }
+
+    m_devType->SetCurSel(-1);
+    for (int i = 0; i < m_devType->GetCount(); ++i)
+        if (static_cast<int>(m_devType->GetItemData(i)) == r.devType)
+            m_devType->SetCurSel(i);
+    m_issue->SetCheck(r.issueEnable ? 1 : 0);
+    SetEditUtf8(m_issueNo, r.issueNo);
+    m_buildingNo->SetMaxLength(r.issueEnable ? 3 : 2);
+    m_building->SetCheck(r.buildingEnable ? 1 : 0);
+    SetEditUtf8(m_buildingNo, r.buildingNo);
+    m_unit->SetCheck(r.unitEnable ? 1 : 0);
+    SetEditUtf8(m_unitNo, r.unitNo);
+    m_bIssue = r.issueEnable != 0;
+    m_bBuilding = r.buildingEnable != 0;
+    m_bUnit = r.unitEnable != 0;
+    SetEditUtf8(m_roomNo, r.roomNo);
+    m_groupCall->EnableWindow(r.initMode != 0);
+    const bool callKind = r.devType == 0 || r.devType == 1 || r.devType == 3 || r.devType == 4 || r.devType == 5;
+    m_groupCall->SetCheck(callKind && r.groupCall ? 1 : 0);
+    SetEditUtf8(m_extNumber, r.extNumber);
+    SetEditUtf8(m_centerNumber, r.centerNumber);
+    m_serverType->SetCurSel(r.registarType >= 0 && r.registarType < m_serverType->GetCount() ? r.registarType : -1);
+    SetEditUtf8(m_serverIp, r.serverIp);
+    m_serverPort->SetWindowTextW(r.serverPort < 0 ? u"" : U16(std::to_string(r.serverPort)).c_str());
+    SetEditUtf8(m_domain, r.domainName);
+    SetEditUtf8(m_regPwd, r.registerPassword);
+    const int32_t keepAlive = SipKeepAlive().keepAliveTime.load();
+    m_regTime->SetWindowTextW(keepAlive < 0 ? u"" : U16(std::to_string(keepAlive)).c_str());
+    m_initMode->SetCheck(r.initMode ? 1 : 0);
+    const bool initShown = m_nMode == 0 && r.registarType == 1;
+    m_initMode->ShowWindow(initShown);
+    m_lInitMode->ShowWindow(initShown);
+
+    SetIpText(m_hiddenIps[0], FieldString(p.ipAddress));
+    SetIpText(m_hiddenIps[1], FieldString(p.subnetMask));
+    SetIpText(m_hiddenIps[2], FieldString(p.gateway));
+    SetEditUtf8(m_zdhRoom, FieldString(p.roomNo));
+    SetIpText(m_zdhMainIp, FieldString(p.mainIp));
+    if (p.mainSubKind == 1 || p.mainSubKind == 2) {
+        m_zdhMainSub->SetCurSel(p.mainSubKind - 1);
+        const int sub = p.mainSubKind == 2 ? 1 : 0;
+        m_zdhMainIp->EnableWindow(sub);
+        m_zdhMainUser->EnableWindow(sub);
+        m_zdhMainPwd->EnableWindow(sub);
+    }
+    SetEditUtf8(m_zdhMainUser, FieldString(p.mainUser));
+    SetEditUtf8(m_zdhMainPwd, FieldString(p.mainPassword));
+    SetIpText(m_zdhSipIp, FieldString(p.sipServerIp));
+    m_zdhSipPort->SetWindowTextW(U16(std::to_string(p.sipServerPort)).c_str());
+    SetEditUtf8(m_zdhSipPwd, FieldString(p.sipRegisterPassword));
+    SetEditUtf8(m_zdhRealm, FieldString(p.sipRealm));
+    SetEditUtf8(m_zdhLoginUser, FieldString(p.loginUser));
+    SetEditUtf8(m_zdhLoginPwd, FieldString(p.loginPassword));
+    m_zdhInitMode->SetCheck(p.initMode ? 1 : 0);
+    const PointTerminalSlot& t = p.terminals[0];
+    SetEditUtf8(m_zdhSlotName, FieldString(t.name));
+    SetIpText(m_zdhSlotIp, FieldString(t.ip));
+    SetEditUtf8(m_zdhSlotUser, FieldString(t.user));
+    SetEditUtf8(m_zdhSlotPwd, FieldString(t.password));
+    m_zdhSlotInit->SetCheck(t.initMode ? 1 : 0);
+
+    m_restart->SetCheck(1);
+    m_bRestart = true;
+    return 1;
+}
+
+// ---------------------------------------------------------------------------
+// Management station's list
+
+void CVDPConfigTabEventImp::ClearZdoInputs()
+{
+    m_zdoKind->SetCurSel(0);
+    m_zdoEnable->SetCheck(0);
+    for (CSFEditCtrl* e : {m_zdoName, m_zdoUser, m_zdoPassword, m_zdoMiddle, m_zdoPort})
+        e->SetWindowTextW(u"");
+    m_zdoIp->ClearAddress();
+}
+
+void CVDPConfigTabEventImp::StoreZdoEntry(int index)
+{
+    if (index < 0 || index >= std::min(m_zdoList->nCount, 128))
+        return;
+    tagCFG_ZDO_INFO& e = m_zdoList->stuZDOInfo[index];
+    e.bEnable = m_zdoEnable->GetCheck() ? 1 : 0;
+    PutField(e.szMachineAddress, EditUtf8(m_zdoName, sizeof(e.szMachineAddress)));
+    e.bLongCredentials = 1;
+    PutField(e.szUserNameEx, EditUtf8(m_zdoUser, sizeof(e.szUserNameEx)));
+    PutField(e.szPasswordEx, EditUtf8(m_zdoPassword, sizeof(e.szPasswordEx)));
+    PutField(e.szAddress, IpText(m_zdoIp));
+    PutField(e.szMiddleNumber, EditUtf8(m_zdoMiddle, sizeof(e.szMiddleNumber)));
+    if (m_zdoKind->GetCurSel() == 0)
+        e.emType = 1;
+    else if (m_zdoKind->GetCurSel() == 1)
+        e.emType = 2;
+    e.nPort = std::max(0, NumberOrMinusOne(EditText(m_zdoPort)));
+}
+
+void CVDPConfigTabEventImp::ShowZdoEntry(int index)
+{
+    tagCFG_ZDO_INFO& e = m_zdoList->stuZDOInfo[index];
+    e.bLongCredentials = 1;
+    m_zdoEnable->SetCheck(e.bEnable ? 1 : 0);
+    SetEditUtf8(m_zdoName, FieldString(e.szMachineAddress));
+    SetEditUtf8(m_zdoUser, FieldString(e.szUserNameEx));
+    SetEditUtf8(m_zdoPassword, FieldString(e.szPasswordEx));
+    SetEditUtf8(m_zdoMiddle, FieldString(e.szMiddleNumber));
+    SetIpText(m_zdoIp, FieldString(e.szAddress));
+    m_zdoPort->SetWindowTextW(U16(std::to_string(e.nPort)).c_str());
+    if (e.emType == 1)
+        m_zdoKind->SetCurSel(0);
+    else if (e.emType == 2)
+        m_zdoKind->SetCurSel(1);
+}
+
+void CVDPConfigTabEventImp::FillZdoSelector()
+{
+    m_zdoSelector->ResetContent();
+    const int count = std::min(std::max(m_zdoList->nCount, 0), 128);
+    for (int i = 0; i < count; ++i)
+        m_zdoSelector->AddString(U16("ZDO" + std::to_string(m_zdoSelector->GetCount() + 1)).c_str());
+}
+
+void CVDPConfigTabEventImp::ReadZdsInputs()
+{
+    typedef SipServerOffsets O;
+    const std::string address = IpText(m_zdsServerIp);
+    PutText(m_zdsSip, O::kAddress, O::kAddressSize, address);
+    PutText(m_zdsSip, O::kSecondAddress, O::kAddressSize, address);
+    const int32_t port = NumberOrMinusOne(EditText(m_zdsPort));
+    PutInt(m_zdsSip, O::kPort, port);
+    PutInt(m_zdsSip, O::kSecondPort, port);
+    PutText(m_zdsSip, O::kDomain, O::kTextSize, EditUtf8(m_zdsDomain, O::kTextSize));
+    PutInt(m_zdsSip, O::kEnable, m_zdsEnable->GetCheck() ? 1 : 0);
+    StoreZdoEntry(m_zdoSelector->GetCurSel());
+}
+
+void CVDPConfigTabEventImp::OnBtnAddZdo()
+{
+    const int count = std::min(std::max(m_zdoList->nCount, 0), 128);
+    if (count >= kMaxZdo) {
+        Message(u"Max ZDO Count is 20.");
+        return;
+    }
+    int key = count;
+    char name[16];
+    for (int i = 0; i < count; ++i) {
+        std::snprintf(name, sizeof(name), "Zdo%03d", i);
+        if (FieldString(m_zdoList->stuZDOInfo[i].szName) != name) {
+            key = i;
+            break;
+        }
+    }
+    tagCFG_ZDO_INFO& entry = m_zdoList->stuZDOInfo[count];
+    std::memset(&entry, 0, sizeof(entry));
+    std::snprintf(name, sizeof(name), "Zdo%03d", key);
+    PutField(entry.szName, name);
+    m_zdoList->nCount = count + 1;
+    m_zdoSelector->AddString(U16("ZDO" + std::to_string(m_zdoSelector->GetCount() + 1)).c_str());
+    SelectChanged(VDP_ZDO_LIST, count);
+    m_zdoSelector->SetCurSel(count);
+    ClearZdoInputs();
+}
+
+// ---------------------------------------------------------------------------
+// Saving
+
+void CVDPConfigTabEventImp::Message(const char16_t* key, const char16_t* title)
+{
+    if (auto host = Host())
+        host->ShowTabMessage(GetLangTextString(key), GetLangTextString(title));
+}
+
+bool CVDPConfigTabEventImp::Post(int operation)
+{
+    auto host = Host();
+    std::shared_ptr<CLoginUILogic> session = host ? host->GetLoginUILogic() : nullptr;
+    std::shared_ptr<CVDPOperations> ops = host ? host->GetVDPOperations() : nullptr;
+    if (!session || !ops || !session->GetVDPLogic())
+        return false;
+    if (operation == VDP_OPR_SET_ZDO_CONFIG && host->IsVDPBusy()) {
+        // A save still runs: load the device again rather than stack a second one.
+        m_save->ShowWindow(0);
+        host->ReloadDevice();
+        return false;
+    }
+    ops->SetInterfaceLanguage(m_nLanguage);
+    ops->SetRestartAfterConfig(m_bRestart);
+    switch (operation) {
+    case VDP_OPR_SET_ZDO_CONFIG:
+        ops->SetSipSettings(m_zdo);
+        break;
+    case VDP_OPR_SET_ZDS_CONFIG:
+        ops->SetVDPConfigData(m_zdsSip, *m_zdoList);
+        break;
+    case VDP_OPR_SET_ZDH_CONFIG:
+        ops->SetPointInfo(*m_point);
+        break;
+    default:
+        break;
+    }
+    host->SetVDPBusy(true);
+    session->SetVDPConfig(operation);
+    return true;
+}
+
+void CVDPConfigTabEventImp::OnBtnSave()
+{
+    if (auto host = Host())
+        if (auto ops = host->GetVDPOperations())
+            ops->SetRingUploadMode(false);
+    if (m_nMode == 0) {
+        ClearRecords();
+        UpdateData(true);
+        const VDPSipSettings& r = m_zdo;
+        const char16_t* refusal = nullptr;
+        if (r.roomNo.empty())
+            refusal = u"ZDO No. can't be null.";
+        else if (r.issueEnable && r.issueNo.empty())
+            refusal = u"Issue No. can't be null.";
+        else if (r.buildingEnable && r.buildingNo.empty())
+            refusal = u"Building No. can't be null.";
+        else if (r.unitEnable && r.unitNo.empty())
+            refusal = u"Unit No. can't be null.";
+        else if (!IsValidIPv4(r.serverIp.c_str()))
+            refusal = u"Invalid IP address.";
+        else if (SipKeepAlive().keepAliveTime.load() < 0)
+            refusal = u"Please input register time.";
+        else if (r.serverPort < 0)
+            refusal = u"Server Port can't be empty.";
+        if (refusal) {
+            Message(refusal);
+            return;
+        }
+        // What the inputs hold now, nothing left over from the read.
+        const int32_t initMode = m_zdo.initMode;
+        m_zdo = VDPSipSettings();
+        m_zdo.initMode = initMode;
+        UpdateData(true);
+        if (m_serverType->GetCurSel() != 1)
+            m_zdo.initMode = 0;
+        Post(VDP_OPR_SET_ZDO_CONFIG);
+    } else if (m_nMode == 1) {
+        ClearRecords();
+        ReadZdsInputs();
+        const int32_t port = GetInt(m_zdsSip, SipServerOffsets::kPort);
+        if (port < 1 || port > 65535) {
+            Message(u"Sip port between 1 and 65535");
+            return;
+        }
+        Post(VDP_OPR_SET_ZDS_CONFIG);
+    } else if (m_nMode == 2) {
+        UpdateData(true);
+        Post(VDP_OPR_SET_ZDH_CONFIG);
+    }
+}
+
+void CVDPConfigTabEventImp::OnBtnBrowseRing()
+{
+    std::string path;
+    if (!m_chooseFile || !m_chooseFile(&path))
+        return;
+    QFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::ReadOnly)) {
+        Message(u"Failed to open file.", u"Error");
+        return;
+    }
+    SetEditUtf8(m_localUpload, path);
+}
+
+void CVDPConfigTabEventImp::OnBtnUploadRing()
+{
+    auto host = Host();
+    std::shared_ptr<CVDPOperations> ops = host ? host->GetVDPOperations() : nullptr;
+    const std::string path = EditUtf8(m_localUpload, 256);
+    QFile file(QString::fromStdString(path));
+    if (path.empty() || !file.open(QIODevice::ReadOnly)) {
+        Message(u"Please select upload path.");
+        return;
+    }
+    if (file.size() > kMaxRingToneBytes) {
+        Message(u"Upload File must less 20 Kb.");
+        return;
+    }
+    file.close();
+    if (!ops)
+        return;
+    // The worker gets the path and the prompt now; it never reads the widgets.
+    ops->SetRingTone(path, m_audioType->GetCurSel());
+    ops->SetRingUploadMode(true);
+    Post(VDP_OPR_SET_ZDO_CONFIG);
+}
+
+// ---------------------------------------------------------------------------
+// Results
+
+void CVDPConfigTabEventImp::EndOperation()
+{
+    auto host = Host();
+    if (!host)
+        return;
+    if (auto session = host->GetLoginUILogic())
+        session->UpdateConfigPages(1, 0);
+}
+
+void CVDPConfigTabEventImp::SetConfig_RetEx(ENUM_VDP_OPR operation, bool ok, unsigned long code, bool forIndoorMonitor)
+{
+    (void)code;
+    if (forIndoorMonitor) {
+        // The indoor-monitor tab ends its own reads; until it exists the page ends the load here.
+        EndOperation();
+        return;
+    }
+    EndOperation();
+    const bool read = operation == VDP_OPR_GET_ZDS_CONFIG || operation == VDP_OPR_GET_ZDO_CONFIG;
+    if (ok) {
+        if (read)
+            m_addZdo->EnableWindow(1);
+        if (read || operation == VDP_OPR_GET_ZDH_CONFIG || operation == VDP_OPR_GET_ALARM_INFO ||
+            operation == VDP_OPR_GET_PWD_SPECIFICATION)
+            return;
+        Message(u"Config successfully.");
+        return;
+    }
+    Message(read ? u"Failed to get configuration." : u"Config unsuccessfully.");
+}
+
+void CVDPConfigTabEventImp::SetZDHDevConfigExRet(ENUM_ZDH_TITLES title, ENUM_COMM_ERR check, unsigned long code)
+{
+    const char* text = VDPResultText(title, check, code);
+    std::u16string shown;
+    if (text && *text) {
+        shown = GetLangTextString(U16(text).c_str()) + u"\r\n";
+    } else {
+        shown = GetDeviceErrorText(static_cast<uint32_t>(code));
+        // A failure never shows an empty box.
+        if (shown.empty())
+            shown = GetLangTextString(u"Config unsuccessfully.") + u"\r\n";
+    }
+    if (auto host = Host())
+        host->ShowTabMessage(shown, GetLangTextString(u"Attention"));
+}
+
+void CVDPConfigTabEventImp::SetVideoTalkInfo(VideoTalkDeviceType kind, std::string number, std::string deviceType)
+{
+    m_zdo.devType = kind;
+    if (kind != VT_INDOOR_MONITOR)
+        m_zdo.roomNo = Cut(number, 64);
+    FillDevTypeList(kind, deviceType);
+    UpdateData(false);
+    UpdateNumberInputs(kind, m_serverKind);
+}
+
+void CVDPConfigTabEventImp::SetRegistarInfo(VideoTalkDeviceType kind, int32_t registrarType)
+{
+    m_zdo.registarType = registrarType;
+    UpdateData(false);
+    UpdateNumberInputs(kind, m_serverKind);
+}
+
+void CVDPConfigTabEventImp::SetBuildingInfo(int buildingEnable, std::string building, int unitEnable, std::string unit)
+{
+    m_zdo.buildingEnable = buildingEnable;
+    m_zdo.buildingNo = Cut(building, 8);
+    m_zdo.unitEnable = unitEnable;
+    m_zdo.unitNo = Cut(unit, 8);
+    UpdateData(false);
+    m_buildingNo->EnableWindow(buildingEnable);
+    m_unitNo->EnableWindow(unitEnable);
+}
+
+void CVDPConfigTabEventImp::SetBuildingInfoChn(int issueEnable, std::string issue, int buildingEnable,
+                                               std::string building, int unitEnable, std::string unit)
+{
+    m_zdo.issueEnable = issueEnable;
+    m_zdo.issueNo = Cut(issue, 8);
+    SetBuildingInfo(buildingEnable, building, unitEnable, unit);
+    m_issueNo->EnableWindow(issueEnable);
+}
+
+void CVDPConfigTabEventImp::SetZDOCallInfoEx(int32_t roomRule, std::string centerNumber, int groupCall,
+                                             int maxExtensionIndex)
+{
+    m_roomRule = roomRule;
+    m_zdo.centerNumber = Cut(centerNumber, 32);
+    m_zdo.groupCall = groupCall;
+    m_maxExtensionIndex = static_cast<uint32_t>(maxExtensionIndex);
+    UpdateData(false);
+}
+
+void CVDPConfigTabEventImp::SetZDOCallInfo(std::string extNumber)
+{
+    m_zdo.extNumber = Cut(extNumber, 64);
+    UpdateData(false);
+}
+
+void CVDPConfigTabEventImp::SetSipServerInfo(int serverKind, std::string address, int port, std::string domain,
+                                             std::string registerPassword)
+{
+    m_zdo.serverIp = Cut(address, 64);
+    m_zdo.domainName = Cut(domain, 64);
+    m_zdo.registerPassword = Cut(registerPassword, 64);
+    m_zdo.serverPort = port;
+    m_zdo.initMode = serverKind == 2 ? 1 : 0;
+    UpdateData(false);
+}
+
+void CVDPConfigTabEventImp::SetSipSvrInfo(std::string address, int port, std::string registerPassword,
+                                          std::string domain, std::string userName, std::string password, int enable)
+{
+    // Kept for the indoor-monitor inputs.
+    PROJECT_POINT_INFO_EX& p = *m_point;
+    PutField(p.sipServerIp, address);
+    p.sipServerPort = port;
+    PutField(p.sipRegisterPassword, registerPassword);
+    PutField(p.sipRealm, domain);
+    PutField(p.loginUser, userName);
+    PutField(p.loginPassword, password);
+    p.initMode = enable;
+}
+
+void CVDPConfigTabEventImp::SetZDHNumberInfo(std::string shortNumber, std::string mainNumber, int32_t type,
+                                             std::shared_ptr<tagCFG_ZDH_NUMBER_INFO> record)
+{
+    (void)mainNumber;
+    (void)record;
+    PutField(m_point->roomNo, shortNumber);
+    if (type == 1 || type == 2)
+        m_point->mainSubKind = type;
+}
+
+void CVDPConfigTabEventImp::SetZDHIpcInfo(std::shared_ptr<tagCFG_ZDH_REMOTE_IPC_INFO> record)
+{
+    if (!record)
+        return;
+    auto copy = std::make_shared<tagCFG_ZDH_REMOTE_IPC_INFO>(*record);
+    const int count = std::min(std::max(copy->nRemoteIPCNum, 0), 64);
+    for (int i = kZDHFirstTabIPC; i < count; ++i)
+        if (copy->stuRemoteIPC[i].nPort < 1)
+            copy->stuRemoteIPC[i].nPort = 554;
+    m_ipcs = copy;
+}
+
+void CVDPConfigTabEventImp::SetZdsInfo(std::shared_ptr<std::vector<uint8_t>> sipServer,
+                                       std::shared_ptr<tagCFG_ZDO_LIST> list)
+{
+    typedef SipServerOffsets O;
+    m_nCurZdo = 0;
+    m_zdoSelector->SetCurSel(0);
+    ClearZdoInputs();
+    std::fill(m_zdsSip.begin(), m_zdsSip.end(), 0);
+    if (sipServer)
+        std::memcpy(m_zdsSip.data(), sipServer->data(), std::min(sipServer->size(), m_zdsSip.size()));
+    std::memset(m_zdoList.get(), 0, sizeof(*m_zdoList));
+    if (list)
+        *m_zdoList = *list;
+    m_zdoList->nCount = std::min(std::max(m_zdoList->nCount, 0), 128);
+    SetIpText(m_zdsServerIp, GetText(m_zdsSip, O::kAddress, O::kAddressSize));
+    m_zdsPort->SetWindowTextW(U16(std::to_string(GetInt(m_zdsSip, O::kPort))).c_str());
+    SetEditUtf8(m_zdsDomain, GetText(m_zdsSip, O::kDomain, O::kTextSize));
+    m_zdsEnable->SetCheck(GetInt(m_zdsSip, O::kEnable) ? 1 : 0);
+    FillZdoSelector();
+    if (m_zdoList->nCount > 0) {
+        m_zdoSelector->SetCurSel(0);
+        ShowZdoEntry(0);
+    }
+    auto host = Host();
+    if (auto session = host ? host->GetLoginUILogic() : nullptr)
+        session->OperateRetFinish(true, false);
+}
+
+CSFEditCtrl* CVDPConfigTabEventImp::Edit(int id) const
+{
+    switch (id) {
+    case VDP_ISSUE_NO: return m_issueNo;
+    case VDP_BUILDING_NO: return m_buildingNo;
+    case VDP_UNIT_NO: return m_unitNo;
+    case VDP_ROOM_NO: return m_roomNo;
+    case VDP_EXT_NUMBER: return m_extNumber;
+    case VDP_CENTER_NUMBER: return m_centerNumber;
+    case VDP_SERVER_IP: return m_serverIp;
+    case VDP_SERVER_PORT: return m_serverPort;
+    case VDP_DOMAIN: return m_domain;
+    case VDP_REGISTER_PWD: return m_regPwd;
+    case VDP_REGISTER_TIME: return m_regTime;
+    case VDP_LOCAL_UPLOAD: return m_localUpload;
+    case VDP_ZDS_PORT: return m_zdsPort;
+    case VDP_SIP_PORT: return m_zdhSipPort;
+    default: return nullptr;
+    }
+}
+
+CSFComboBox* CVDPConfigTabEventImp::Combo(int id) const
+{
+    switch (id) {
+    case VDP_DEV_TYPE: return m_devType;
+    case VDP_SERVER_TYPE: return m_serverType;
+    case VDP_AUDIO_TYPE: return m_audioType;
+    case VDP_ZDO_LIST: return m_zdoSelector;
+    case VDP_MAIN_SUB: return m_zdhMainSub;
+    case VDP_TERMINAL_SLOT: return m_zdhSlot;
+    default: return nullptr;
+    }
+}
+
+CSFRadioBox* CVDPConfigTabEventImp::Radio(int id) const
+{
+    switch (id) {
+    case VDP_ISSUE: return m_issue;
+    case VDP_BUILDING: return m_building;
+    case VDP_UNIT: return m_unit;
+    case VDP_GROUP_CALL: return m_groupCall;
+    case VDP_INIT_MODE: return m_initMode;
+    case VDP_RESTART: return m_restart;
+    default: return nullptr;
+    }
+}
+
+CSFButton* CVDPConfigTabEventImp::Button(int id) const
+{
+    switch (id) {
+    case VDP_SAVE: return m_save;
+    case VDP_UPLOAD: return m_upload;
+    case VDP_BROWSE: return m_browse;
+    case VDP_ADD_ZDO: return m_addZdo;
+    default: return nullptr;
+    }
+}

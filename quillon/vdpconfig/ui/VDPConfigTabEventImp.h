@@ -1,0 +1,294 @@
+#pragma once
+// The door-phone tab of the device configuration page: one tab for door
+// stations (mode 0), management stations (mode 1) and indoor monitors
+// (mode 2). It shows what the door-phone worker reads, checks its inputs and
+// hands a save or a ring-tone upload to the worker. Loop 1 only.
+#include "vdpconfig/IVDPConfigTab.h"
+#include "vdpconfig/SipSettings.h"
+#include "vdpconfig/VDPTypes.h"
+#include "widgets/SFButton.h"
+#include "widgets/SFCheckBox.h"
+#include "widgets/SFComboBox.h"
+#include "widgets/SFEditCtrl.h"
+#include "widgets/SFIPAddressCtrl.h"
+#include "widgets/SFPictureCtrl.h"
+#include "widgets/SFRadioBox.h"
+#include "widgets/SFScrollArea.h"
+#include "widgets/SFStatic.h"
+#include "widgets/SFView.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class CLoginUILogic;
+class CVDPOperations;
+
+// What the tab needs of the page that hosts it.
+class IVDPTabHost {
+public:
+    virtual ~IVDPTabHost() = default;
+    virtual void* GetVDPTabParent() = 0;
+    virtual std::shared_ptr<CLoginUILogic> GetLoginUILogic() = 0;
+    virtual std::shared_ptr<CVDPOperations> GetVDPOperations() = 0;
+    // Busy while a save runs; the page disables the tab until the result.
+    virtual bool IsVDPBusy() = 0;
+    virtual void SetVDPBusy(bool busy) = 0;
+    virtual void ReloadDevice() = 0;
+    virtual void HideConfigButton() = 0;
+    // Modal message over the page (texts translated); 1 confirmed.
+    virtual int ShowTabMessage(const std::u16string& text, const std::u16string& title) = 0;
+};
+
+// Control numbers the tab dispatches on (several are shared on purpose).
+enum VDPTabControl {
+    VDP_DEV_TYPE = 1545,
+    VDP_BUILDING = 1546, // also both "Enable" boxes of the management station
+    VDP_BUILDING_NO = 1547,
+    VDP_UNIT = 1548,
+    VDP_UNIT_NO = 1549,
+    VDP_ROOM_NO = 1550,
+    VDP_EXT_NUMBER = 1551,
+    VDP_CENTER_NUMBER = 1552,
+    VDP_SERVER_IP = 1553,
+    VDP_SERVER_PORT = 1554,
+    VDP_DOMAIN = 1555,
+    VDP_SERVER_TYPE = 1556,
+    VDP_REGISTER_PWD = 1557,
+    VDP_ZDS_PORT = 1558,
+    VDP_ZDO_LIST = 1559,
+    VDP_AUDIO_TYPE = 1560, // also the management station's door-station kind
+    VDP_ADD_ZDO = 1561,
+    VDP_MAIN_SUB = 1562,
+    VDP_SSH = 1563,
+    VDP_SIP_PORT = 1564,
+    VDP_INIT_MODE = 1565,
+    VDP_ZDO_ENABLE_STATUS = 1566,
+    VDP_TERMINAL_SLOT = 1567,
+    VDP_DEV_TYPE_AGAIN = 1568,
+    VDP_GROUP_CALL = 1569,
+    VDP_SAVE = 1181,
+    VDP_ISSUE = 1695,
+    VDP_ISSUE_NO = 1696,
+    VDP_LOCAL_UPLOAD = 1697,
+    VDP_BROWSE = 1698,
+    VDP_UPLOAD = 1699,
+    VDP_REGISTER_TIME = 1710,
+    VDP_ZDH_INIT_MODE = 1722,
+    VDP_RESTART = 1725,
+};
+
+class CVDPConfigTabEventImp : public ISFViewEvent,
+                              public ISFEditCtrlEvent,
+                              public ISFComboBoxEvent,
+                              public ISFCheckBoxEvent,
+                              public ISFRadioBoxEvent,
+                              public ISFButtonEvent,
+                              public ISFIPAddressCtrlEvent,
+                              public IVDPConfigTab,
+                              public std::enable_shared_from_this<CVDPConfigTabEventImp> {
+public:
+    // Makes the tab and its view (hidden) in the host's window; language 1
+    // builds the Chinese numbering and hides the ring tones.
+    static std::shared_ptr<CVDPConfigTabEventImp> CreateInstance(const std::weak_ptr<IVDPTabHost>& host,
+                                                                 int language);
+    CVDPConfigTabEventImp(const std::weak_ptr<IVDPTabHost>& host, int language);
+    ~CVDPConfigTabEventImp() override;
+    CVDPConfigTabEventImp(const CVDPConfigTabEventImp&) = delete;
+    CVDPConfigTabEventImp& operator=(const CVDPConfigTabEventImp&) = delete;
+
+    int Init();
+    CSFView* GetWnd() const { return m_pView; }
+    int GetMode() const { return m_nMode; }
+    // The page's mode switch by device group (0x82, 0x83, 0x81); other groups change nothing.
+    void ApplyDeviceGroup(int deviceGroup);
+    void SetMode(int mode) { m_nMode = mode; }
+
+    void EnableControls(bool enable);
+    void ShowModePanels(bool show);
+    void ShowDoorStationPanels(bool show);
+    void ShowManagementStationPanels(bool show);
+    void ShowIndoorMonitorPanels(bool show, bool tabOnly);
+    void ApplyServerType(int index, bool writeDefaultPort);
+    void ClearRecords();
+    int UpdateData(bool read);
+    void UpdateNumberInputs(int kind, int serverFlag);
+    void FillDevTypeList(int kind, const std::string& deviceType);
+    // The file the "Browse" button offers (tests replace the dialog); false when cancelled.
+    void SetChooseFile(std::function<bool(std::string*)> choose) { m_chooseFile = std::move(choose); }
+
+    // Buttons.
+    void OnBtnSave();
+    void OnBtnUploadRing();
+    void OnBtnBrowseRing();
+    void OnBtnAddZdo();
+    void ReadZdsInputs();
+
+    // Records, as the next save would send them.
+    const VDPSipSettings& DoorStation() const { return m_zdo; }
+    const PROJECT_POINT_INFO_EX& PointInfo() const { return *m_point; }
+    const tagCFG_ZDO_LIST& ZdoList() const { return *m_zdoList; }
+    const std::vector<uint8_t>& SipServerRecord() const { return m_zdsSip; }
+    bool RestartFlag() const { return m_bRestart; }
+
+    // Widgets by role (tests drive them).
+    CSFEditCtrl* Edit(int id) const;
+    CSFComboBox* Combo(int id) const;
+    CSFRadioBox* Radio(int id) const;
+    CSFButton* Button(int id) const;
+    // Management-station inputs without a number of their own.
+    CSFIPAddressCtrl* ZdsServerIp() const { return m_zdsServerIp; }
+    CSFIPAddressCtrl* ZdoIp() const { return m_zdoIp; }
+    CSFEditCtrl* ZdsDomain() const { return m_zdsDomain; }
+    CSFEditCtrl* ZdoName() const { return m_zdoName; }
+    CSFEditCtrl* ZdoMiddle() const { return m_zdoMiddle; }
+    CSFEditCtrl* ZdoUser() const { return m_zdoUser; }
+    CSFEditCtrl* ZdoPassword() const { return m_zdoPassword; }
+    CSFEditCtrl* ZdoPort() const { return m_zdoPort; }
+    CSFRadioBox* ZdsEnable() const { return m_zdsEnable; }
+    CSFRadioBox* ZdoEnable() const { return m_zdoEnable; }
+    CSFComboBox* ZdoKind() const { return m_zdoKind; }
+    // Every edit the tab made, the hidden indoor-monitor ones included.
+    const std::vector<CSFEditCtrl*>& AllEdits() const { return m_allEdits; }
+    const std::vector<CSFEditCtrl*>& PasswordEdits() const { return m_passwordEdits; }
+
+    // ISFViewEvent
+    int OnCreate() override;
+    void OnDestroy() override {}
+    void OnSize(unsigned int type, int cx, int cy) override;
+    // Controls.
+    void EDIT_OnEnterPressed(unsigned int id, char16_t* text) override;
+    void SelectChanged(int id, int index) override;
+    void Check_OnCheckStateChanged(int check, int id, POINT point) override { (void)check; (void)id; (void)point; }
+    void RADIO_OnClicked(int checked, int id, POINT point) override;
+    void BTN_OnLButtonUp(int id, unsigned int flags, POINT point) override;
+
+    // IVDPConfigTab (worker results).
+    void SetZDHDevConfigExRet(ENUM_ZDH_TITLES title, ENUM_COMM_ERR check, unsigned long code) override;
+    void SetPwdSpecification(std::shared_ptr<tagNET_OUT_USER_MNG_GETCAPS> caps) override { m_pwdCaps = caps; }
+    void SetPwdSpecification_False() override { m_pwdCaps.reset(); }
+    void SetConfig_RetEx(ENUM_VDP_OPR operation, bool ok, unsigned long code, bool forIndoorMonitor) override;
+    void SetVideoTalkInfo(VideoTalkDeviceType kind, std::string number, std::string deviceType) override;
+    void SetRegistarInfo(VideoTalkDeviceType kind, int32_t registrarType) override;
+    void SetBuildingInfo(int buildingEnable, std::string building, int unitEnable, std::string unit) override;
+    void SetBuildingInfoChn(int issueEnable, std::string issue, int buildingEnable, std::string building,
+                            int unitEnable, std::string unit) override;
+    void SetZDOCallInfoEx(int32_t roomRule, std::string centerNumber, int groupCall, int maxExtensionIndex) override;
+    void SetZDOCallInfo(std::string extNumber) override;
+    void SetNetInfo(std::shared_ptr<tagCFG_ZDO_LIST> list) override { m_netInfo = list; }
+    void SetSipServerInfo(int serverKind, std::string address, int port, std::string domain,
+                          std::string registerPassword) override;
+    void SetSipSvrInfo(std::string address, int port, std::string registerPassword, std::string domain,
+                       std::string userName, std::string password, int enable) override;
+    void ResetZDHSection(bool modelLimited) override { (void)modelLimited; }
+    void SetZDHNumberInfo(std::string shortNumber, std::string mainNumber, int32_t type,
+                          std::shared_ptr<tagCFG_ZDH_NUMBER_INFO> record) override;
+    void SetSSHInfo(int enable) override { m_point->sshEnable = enable; }
+    void SetZDHIpcInfo(std::shared_ptr<tagCFG_ZDH_REMOTE_IPC_INFO> record) override;
+    void SetZdsInfo(std::shared_ptr<std::vector<uint8_t>> sipServer, std::shared_ptr<tagCFG_ZDO_LIST> list) override;
+    void SetCommGlobal(std::shared_ptr<VDPArmingState> state) override { (void)state; }
+    void SetAlarmZone(std::shared_ptr<VDPAlarmZone> zone, int number, int last) override
+    {
+        (void)zone; (void)number; (void)last;
+    }
+    // The remote cameras as the last indoor-monitor read gave them (ports mended).
+    std::shared_ptr<tagCFG_ZDH_REMOTE_IPC_INFO> RemoteIPCs() const { return m_ipcs; }
+
+private:
+    struct Title {
+        CSFStatic* label = nullptr;
+        CSFPictureCtrl* rule = nullptr;
+        void Show(bool show);
+    };
+    std::shared_ptr<IVDPTabHost> Host() const { return m_host.lock(); }
+    void* Content() const;
+    CSFStatic* MakeLabel(const char16_t* key, void* parent);
+    Title MakeTitle(const char16_t* key, void* parent);
+    CSFEditCtrl* MakeEdit(int id, int maxLength, const char* pattern, bool password, void* parent);
+    CSFComboBox* MakeCombo(int id, int skin, void* parent);
+    CSFRadioBox* MakeRadio(const char16_t* key, int id, void* parent);
+    CSFRadioBox* MakeCheck(int id, void* parent);
+    CSFIPAddressCtrl* MakeIp(void* parent);
+    void Message(const char16_t* key, const char16_t* title = u"Attention");
+    std::u16string EditText(CSFEditCtrl* edit) const;
+    std::string EditUtf8(CSFEditCtrl* edit, size_t width) const;
+    void SetEditUtf8(CSFEditCtrl* edit, const std::string& text);
+    std::string IpText(CSFIPAddressCtrl* ip) const;
+    void SetIpText(CSFIPAddressCtrl* ip, const std::string& text);
+    int ItemValue(CSFComboBox* combo) const;
+    void StoreZdoEntry(int index);
+    void ShowZdoEntry(int index);
+    void ClearZdoInputs();
+    void FillZdoSelector();
+    void EndOperation();
+    // Hands the tab's values to the worker and posts the operation; false
+    // when the session or its worker is gone.
+    bool Post(int operation);
+
+    std::weak_ptr<IVDPTabHost> m_host;
+    int m_nLanguage = 0;
+    CSFView* m_pView = nullptr;
+    CSFScrollArea* m_pScroll = nullptr;
+    int m_nMode = 0;
+    int m_nCurZdo = 0;
+    int m_nCurSlot = 0;
+    bool m_bIssue = false, m_bBuilding = false, m_bUnit = false;
+    bool m_bRestart = true;
+    int m_cx = 0, m_cy = 0;
+    RECT m_saveZdo{0, 0, 0, 0}, m_saveZds{0, 0, 0, 0};
+    std::function<bool(std::string*)> m_chooseFile;
+
+    // Records.
+    VDPSipSettings m_zdo;
+    int32_t m_serverKind = 0;
+    int32_t m_roomRule = 0;
+    uint32_t m_maxExtensionIndex = 0;
+    std::shared_ptr<PROJECT_POINT_INFO_EX> m_point;
+    std::shared_ptr<tagCFG_ZDO_LIST> m_zdoList;
+    std::vector<uint8_t> m_zdsSip;
+    std::shared_ptr<tagCFG_ZDO_LIST> m_netInfo;
+    std::shared_ptr<tagCFG_ZDH_REMOTE_IPC_INFO> m_ipcs;
+    std::shared_ptr<tagNET_OUT_USER_MNG_GETCAPS> m_pwdCaps;
+
+    // Door station.
+    Title m_tDevInfo, m_tPhysics, m_tSip, m_tAudio;
+    CSFStatic *m_lDevType = nullptr, *m_lRoom = nullptr, *m_lExt = nullptr, *m_lCenter = nullptr;
+    CSFStatic *m_lServerIp = nullptr, *m_lServerPort = nullptr, *m_lDomain = nullptr, *m_lServerType = nullptr;
+    CSFStatic *m_lRegTime = nullptr, *m_lRegPwd = nullptr, *m_lInitMode = nullptr;
+    CSFStatic *m_lAudioType = nullptr, *m_lLocalUpload = nullptr, *m_lHint = nullptr;
+    CSFComboBox *m_devType = nullptr, *m_serverType = nullptr, *m_audioType = nullptr;
+    CSFRadioBox *m_issue = nullptr, *m_building = nullptr, *m_unit = nullptr, *m_groupCall = nullptr;
+    CSFRadioBox *m_initMode = nullptr, *m_restart = nullptr;
+    CSFEditCtrl *m_issueNo = nullptr, *m_buildingNo = nullptr, *m_unitNo = nullptr, *m_roomNo = nullptr;
+    CSFEditCtrl *m_extNumber = nullptr, *m_centerNumber = nullptr, *m_serverIp = nullptr, *m_serverPort = nullptr;
+    CSFEditCtrl *m_domain = nullptr, *m_regTime = nullptr, *m_regPwd = nullptr, *m_localUpload = nullptr;
+    CSFButton *m_browse = nullptr, *m_upload = nullptr, *m_save = nullptr;
+    CSFIPAddressCtrl* m_hiddenIps[3] = {nullptr, nullptr, nullptr};
+
+    // Management station.
+    Title m_tZdsSip, m_tAddZdo;
+    CSFStatic *m_lZdsIp = nullptr, *m_lZdsPort = nullptr, *m_lZdsDomain = nullptr, *m_lZdoName = nullptr;
+    CSFStatic *m_lZdoIp = nullptr, *m_lZdoMiddle = nullptr, *m_lZdoPort = nullptr, *m_lZdoUser = nullptr,
+              *m_lZdoPassword = nullptr;
+    CSFIPAddressCtrl *m_zdsServerIp = nullptr, *m_zdoIp = nullptr;
+    CSFEditCtrl *m_zdsPort = nullptr, *m_zdsDomain = nullptr, *m_zdoName = nullptr, *m_zdoMiddle = nullptr;
+    CSFEditCtrl *m_zdoPort = nullptr, *m_zdoUser = nullptr, *m_zdoPassword = nullptr;
+    CSFRadioBox *m_zdsEnable = nullptr, *m_zdoEnable = nullptr;
+    CSFComboBox *m_zdoSelector = nullptr, *m_zdoKind = nullptr;
+    CSFButton* m_addZdo = nullptr;
+
+    // Indoor-monitor inputs of this tab (never shown; the indoor-monitor tab edits them).
+    Title m_tLocal, m_tSipServer, m_tTerminal;
+    std::vector<CSFStatic*> m_zdhLabels;
+    CSFEditCtrl *m_zdhRoom = nullptr, *m_zdhMainRoom = nullptr, *m_zdhMainUser = nullptr, *m_zdhMainPwd = nullptr;
+    CSFEditCtrl *m_zdhSipPort = nullptr, *m_zdhSipPwd = nullptr, *m_zdhRealm = nullptr, *m_zdhLoginUser = nullptr,
+                *m_zdhLoginPwd = nullptr;
+    CSFEditCtrl *m_zdhSlotName = nullptr, *m_zdhSlotUser = nullptr, *m_zdhSlotPwd = nullptr;
+    CSFIPAddressCtrl *m_zdhMainIp = nullptr, *m_zdhSipIp = nullptr, *m_zdhSlotIp = nullptr;
+    CSFComboBox *m_zdhMainSub = nullptr, *m_zdhSlot = nullptr;
+    CSFRadioBox *m_zdhSsh = nullptr, *m_zdhInitMode = nullptr, *m_zdhSlotInit = nullptr;
+
+    std::vector<CSFEditCtrl*> m_allEdits;
+    std::vector<CSFEditCtrl*> m_passwordEdits;
+};

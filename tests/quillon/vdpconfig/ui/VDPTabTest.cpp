@@ -1,0 +1,467 @@
+// The door-phone tab on the configuration page, offscreen, against the
+// virtual door phones: a door station and a management station open with the
+// devices' values, a change saved reaches the device and nothing else, a
+// failed write shows a failure and password inputs never show what is typed.
+// QUILLON_SCREENSHOT_DIR, when set, receives a picture of each mode.
+#include "../../devconfig/SessionFixture.h"
+
+#include "devconfig/ui/DevConfigEventImp.h"
+#include "helper/DevTypeHelper.h"
+#include "support/ResourceTestSupport.h"
+#include "vdpconfig/VDPOperations.h"
+#include "vdpconfig/ui/VDPConfigTabEventImp.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QRegularExpressionValidator>
+
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <fstream>
+
+namespace {
+
+const char kStation[] = "02:51:4c:20:00:03";    // 192.168.4.20
+const char kManagement[] = "02:51:4c:20:00:06"; // 192.168.4.30, with its table
+const char kBareManagement[] = "02:51:4c:20:00:07"; // 192.168.4.31, no table yet
+
+std::string N(const std::u16string& t)
+{
+    return QString::fromStdU16String(t).toStdString();
+}
+
+std::string Text(CSFEditCtrl* edit)
+{
+    char16_t buffer[260] = {};
+    edit->GetWindowTextW(buffer, 260);
+    return N(buffer);
+}
+
+void Type(CSFEditCtrl* edit, const char16_t* text)
+{
+    edit->SetWindowTextW(text);
+}
+
+QLineEdit* Line(CSFEditCtrl* edit)
+{
+    return dynamic_cast<QLineEdit*>(edit);
+}
+
+template <class Control> bool Visible(Control* control)
+{
+    QWidget* widget = dynamic_cast<QWidget*>(control);
+    return widget && widget->isVisible();
+}
+
+class VDPTabTest : public SessionTest {
+protected:
+    void SetUp() override
+    {
+        if (!QApplication::instance()) {
+            static int argc = 1;
+            static char name[] = "vdpconfig_ui_test";
+            static char* argv[] = {name, nullptr};
+            app = std::make_unique<QApplication>(argc, argv);
+        }
+        SessionTest::SetUp();
+        ASSERT_TRUE(LoadDevTypeConfigFrom(DEV_TYPE_TABLE));
+        ASSERT_EQ(1, CorvaLoadFleet(VDP_FIXTURE_DIR "/VDPFleet.json"));
+        resources = std::make_unique<ResourceFolderScope>(QStringLiteral(QUILLON_RESOURCE_DIR));
+        window = CreateDevConfigEventImp(nullptr, session);
+        ASSERT_TRUE(window);
+        window->SetMessageBox([this](const std::u16string& text, const std::u16string& title, int) {
+            messages.push_back(N(title) + ": " + N(text));
+            return 1;
+        });
+        RECT rc{0, 0, 1100, 640};
+        window->MovePage(&rc);
+        window->ShowPage(1);
+    }
+    void TearDown() override
+    {
+        RunAll();
+        window.reset();
+        resources.reset();
+        SessionTest::TearDown();
+    }
+    CVDPConfigTabEventImp* Tab() { return window->GetVDPTab(); }
+    // Double-clicks the door phone at ip in the device tree and waits for its tab.
+    void Open(const char* ip, const char* mac, const char* type)
+    {
+        window->GetLogic()->ClearDeviceTrees();
+        DeviceInfoPtr device = MakeDeviceInfo();
+        device->searchRecord.ipVersion = 4;
+        CopyFixedText(device->searchRecord.ip, ip);
+        CopyFixedText(device->searchRecord.mac, mac);
+        CopyFixedText(device->searchRecord.deviceType, type);
+        device->searchRecord.port = 37777;
+        CopyFixedText(device->userName, "admin");
+        CopyFixedText(device->password, "Admin123456");
+        window->UpdateDevicesInTrees(device, false, 0);
+        POINT p{0, 0};
+        void* item = window->TreeItem(false, 0, 0);
+        ASSERT_TRUE(item);
+        messages.clear();
+        window->OnItemDbClick(item, p);
+        ASSERT_TRUE(RunUntil([&] { return window->GetLogic()->Frame().vdpTab; })) << ip;
+        RunAll();
+        QApplication::processEvents();
+    }
+    // Presses the tab's Save and waits for the message that ends it.
+    void Save()
+    {
+        messages.clear();
+        Tab()->BTN_OnLButtonUp(VDP_SAVE, 0, POINT{0, 0});
+        RunUntil([&] { return !messages.empty() && !window->GetLogic()->IsVDPBusy(); });
+        QApplication::processEvents();
+    }
+    void Screenshot(const char* name)
+    {
+        const char* dir = std::getenv("QUILLON_SCREENSHOT_DIR");
+        if (dir && *dir)
+            window->GetWidget()->grab().save(QString(dir) + "/" + name + ".png");
+    }
+    // The device's named configurations with the given members replaced.
+    static Json::Value ConfigsWith(const char* mac, const std::vector<std::pair<std::vector<std::string>, Json::Value>>& changes)
+    {
+        Json::Value configs = DeviceState(mac)["configs"];
+        for (const auto& c : changes) {
+            Json::Value* v = &configs;
+            for (const std::string& key : c.first)
+                v = &(*v)[key];
+            *v = c.second;
+        }
+        return configs;
+    }
+    static void LoadFleetWithout(const char* where, const char* name, int device)
+    {
+        Json::Value fleet;
+        std::ifstream(VDP_FIXTURE_DIR "/VDPFleet.json") >> fleet;
+        fleet["devices"][device][where].removeMember(name);
+        ASSERT_EQ(1, CorvaLoadFleetText(fleet.toStyledString().c_str()));
+    }
+
+    std::unique_ptr<QApplication> app;
+    std::unique_ptr<ResourceFolderScope> resources;
+    std::shared_ptr<CDevConfigEventImp> window;
+    std::vector<std::string> messages;
+};
+
+TEST_F(VDPTabTest, DoorStationOpensWithItsValuesAndSavesOnlyWhatChanged)
+{
+    Open("192.168.4.20", kStation, "ZDO");
+    CVDPConfigTabEventImp* tab = Tab();
+    ASSERT_TRUE(tab);
+    EXPECT_EQ(0, tab->GetMode());
+    EXPECT_TRUE(messages.empty()) << messages.front();
+    EXPECT_TRUE(Visible(tab->GetWnd()));
+    EXPECT_EQ("8001", Text(tab->Edit(VDP_ROOM_NO)));
+    EXPECT_EQ("888888", Text(tab->Edit(VDP_CENTER_NUMBER)));
+    EXPECT_EQ("2", Text(tab->Edit(VDP_BUILDING_NO)));
+    EXPECT_EQ("3", Text(tab->Edit(VDP_UNIT_NO)));
+    EXPECT_TRUE(tab->Radio(VDP_BUILDING)->GetCheck());
+    EXPECT_TRUE(Visible(tab->Button(VDP_SAVE)));
+    EXPECT_FALSE(Visible(tab->ZdoName())) << "management-station inputs stay hidden";
+    Screenshot("vdp-door-station");
+
+    Json::Value before = DeviceState(kStation);
+    Type(tab->Edit(VDP_ROOM_NO), u"8005");
+    Type(tab->Edit(VDP_CENTER_NUMBER), u"777777");
+    tab->RADIO_OnClicked(0, VDP_RESTART, POINT{0, 0}); // no restart: shows the hint only
+    ASSERT_EQ(1u, messages.size());
+    tab->Radio(VDP_RESTART)->SetCheck(0);
+    Save();
+    EXPECT_EQ((std::vector<std::string>{"Attention: Config successfully."}), messages);
+    Json::Value after = DeviceState(kStation);
+    EXPECT_EQ(0, after["reboots"].asInt());
+    Json::Value expected = before["configs"];
+    expected["ZDOBasicInfo"]["Number"] = "8005";
+    expected["ZDOCallInfo"]["ManagerNumber"] = "777777";
+    // The section number is always written; without the Chinese numbering it has no input and reads 0.
+    expected["Building"]["SectionNumber"] = "0";
+    for (const std::string& name : {"ZDOBasicInfo", "ZDOCallInfo", "ZDOCall", "DialRule", "Building", "ZDOInfo"})
+        EXPECT_EQ(expected[name], after["configs"][name]) << name;
+    EXPECT_EQ(before["commandRecords"]["2301"], after["commandRecords"]["2301"]);
+}
+
+TEST_F(VDPTabTest, DoorStationChecksRefuseBeforeAnythingIsSent)
+{
+    Open("192.168.4.20", kStation, "ZDO");
+    CVDPConfigTabEventImp* tab = Tab();
+    const struct {
+        int edit;
+        const char16_t* text;
+        bool buildingBox;
+        const char* message;
+    } cases[] = {
+        // An empty number wins over every other wrong input.
+        {VDP_ROOM_NO, u"", true, "ZDO No. can't be null."},
+        {VDP_BUILDING_NO, u"", true, "Building No. can't be null."},
+        {VDP_UNIT_NO, u"", true, "Unit No. can't be null."},
+        {VDP_SERVER_IP, u"300.1.1", true, "Invalid IP address."},
+        {VDP_REGISTER_TIME, u"", true, "Please input register time."},
+        {VDP_SERVER_PORT, u"", true, "Server Port can't be empty."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        Open("192.168.4.20", kStation, "ZDO");
+        Type(tab->Edit(VDP_REGISTER_TIME), u"60");
+        Type(tab->Edit(VDP_SERVER_PORT), u"5060");
+        Type(tab->Edit(VDP_SERVER_IP), u"192.168.4.1");
+        Type(tab->Edit(c.edit), c.text);
+        if (c.edit == VDP_ROOM_NO)
+            Type(tab->Edit(VDP_SERVER_IP), u"bad");
+        CorvaClearCallLog();
+        Save();
+        EXPECT_EQ((std::vector<std::string>{std::string("Attention: ") + c.message}), messages);
+        EXPECT_EQ(0, Count("NetSetNamedConfig"));
+        EXPECT_FALSE(window->GetLogic()->IsVDPBusy());
+    }
+    // An unchecked "Building" box lets an empty number pass its check.
+    Open("192.168.4.20", kStation, "ZDO");
+    Type(tab->Edit(VDP_REGISTER_TIME), u"60");
+    tab->Radio(VDP_BUILDING)->SetCheck(0);
+    Type(tab->Edit(VDP_BUILDING_NO), u"");
+    Save();
+    EXPECT_EQ((std::vector<std::string>{"Attention: Config successfully."}), messages);
+}
+
+TEST_F(VDPTabTest, EditsCorrectPortsAndRegisterTimesWhenEditingEnds)
+{
+    Open("192.168.4.20", kStation, "ZDO");
+    CVDPConfigTabEventImp* tab = Tab();
+    const struct {
+        int id;
+        const char16_t* typed;
+        const char* shown;
+    } cases[] = {
+        {VDP_SERVER_PORT, u"70000", "65535"}, {VDP_SERVER_PORT, u"0", "1"},      {VDP_SERVER_PORT, u"00", "00"},
+        {VDP_ZDS_PORT, u"65536", "65535"},    {VDP_REGISTER_TIME, u"0", "10"},   {VDP_REGISTER_TIME, u"3601", "3600"},
+        {VDP_REGISTER_TIME, u"3600", "3600"},
+    };
+    for (const auto& c : cases) {
+        CSFEditCtrl* edit = tab->Edit(c.id);
+        Type(edit, c.typed);
+        std::u16string typed = c.typed;
+        tab->EDIT_OnEnterPressed(c.id, &typed[0]);
+        EXPECT_EQ(c.shown, Text(edit)) << N(c.typed);
+    }
+    // Unit numbers start at 1.
+    const QValidator* unit = Line(tab->Edit(VDP_UNIT_NO))->validator();
+    ASSERT_TRUE(dynamic_cast<const QRegularExpressionValidator*>(unit));
+    int pos = 0;
+    for (const auto& c : {std::make_pair("07", QValidator::Invalid), std::make_pair("17", QValidator::Acceptable)}) {
+        QString text = c.first;
+        EXPECT_EQ(c.second, unit->validate(text, pos)) << c.first;
+    }
+}
+
+TEST_F(VDPTabTest, ManagementStationOpensWithItsTableAndSavesAnEntry)
+{
+    Open("192.168.4.30", kManagement, "ZDS");
+    CVDPConfigTabEventImp* tab = Tab();
+    EXPECT_EQ(1, tab->GetMode());
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(3, tab->Combo(VDP_ZDO_LIST)->GetCount());
+    EXPECT_EQ("Block 1", Text(tab->ZdoName()));
+    EXPECT_EQ("00008001", Text(tab->ZdoMiddle()));
+    EXPECT_EQ("Door0001", Text(tab->ZdoPassword()));
+    EXPECT_TRUE(Visible(tab->ZdoName()));
+    EXPECT_FALSE(Visible(tab->Edit(VDP_ROOM_NO))) << "door-station inputs stay hidden";
+    EXPECT_FALSE(Visible(tab->ZdoPort()));
+    Screenshot("vdp-management-station");
+
+    // The second entry: show it, rename it, save.
+    tab->SelectChanged(VDP_ZDO_LIST, 1);
+    tab->Combo(VDP_ZDO_LIST)->SetCurSel(1);
+    EXPECT_EQ("Block 2", Text(tab->ZdoName()));
+    Type(tab->ZdoName(), u"Block9");
+    Json::Value expected = DeviceState(kManagement)["configs"];
+    expected["ZDOInfo"]["Zdo001"]["MachineAddress"] = "Block9";
+    Save();
+    EXPECT_EQ((std::vector<std::string>{"Attention: Config successfully."}), messages);
+    EXPECT_EQ(expected, DeviceState(kManagement)["configs"]);
+
+    // A port outside 1..65535 sends nothing.
+    Type(tab->Edit(VDP_ZDS_PORT), u"0");
+    CorvaClearCallLog();
+    Save();
+    EXPECT_EQ((std::vector<std::string>{"Attention: Sip port between 1 and 65535"}), messages);
+    EXPECT_EQ(0, Count("NetSetNamedConfig"));
+}
+
+TEST_F(VDPTabTest, ManagementStationWithoutATableStartsEmptyAndTakesANewEntry)
+{
+    Open("192.168.4.31", kBareManagement, "ZDS");
+    CVDPConfigTabEventImp* tab = Tab();
+    EXPECT_EQ(1, tab->GetMode());
+    EXPECT_TRUE(messages.empty()) << messages.front();
+    EXPECT_EQ(0, tab->Combo(VDP_ZDO_LIST)->GetCount());
+    Screenshot("vdp-management-station-empty");
+
+    tab->BTN_OnLButtonUp(VDP_ADD_ZDO, 0, POINT{0, 0});
+    ASSERT_EQ(1, tab->Combo(VDP_ZDO_LIST)->GetCount());
+    Type(tab->ZdoName(), u"Gate1");
+    Type(tab->ZdoMiddle(), u"00009001");
+    Type(tab->ZdoUser(), u"admin");
+    Type(tab->ZdoPassword(), u"Door9001");
+    tab->ZdoIp()->SetAddress(192, 168, 4, 140);
+    tab->ZdoEnable()->SetCheck(1);
+    Save();
+    EXPECT_EQ((std::vector<std::string>{"Attention: Config successfully."}), messages);
+    Json::Value table = DeviceState(kBareManagement)["configs"]["ZDOInfo"];
+    ASSERT_EQ(1u, table.size()) << table.toStyledString();
+    Json::Value entry = table["Zdo000"];
+    EXPECT_EQ("Gate1", entry["MachineAddress"].asString());
+    EXPECT_EQ("192.168.4.140", entry["Address"].asString());
+    EXPECT_EQ("Door9001", entry["Password"].asString());
+}
+
+TEST_F(VDPTabTest, AFailedWriteShowsAFailure)
+{
+    const struct {
+        const char* ip;
+        const char* mac;
+        const char* type;
+        const char* missing; // a configuration the save writes but the read does not need
+        const char* message;
+    } cases[] = {
+        {"192.168.4.20", kStation, "ZDO", nullptr, "Attention: Config unsuccessfully."},
+        {"192.168.4.20", kStation, "ZDO", "SIPKeepAlive", "Attention: Config unsuccessfully."},
+        {"192.168.4.30", kManagement, "ZDS", nullptr, "Attention: Failed to config."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.ip) + (c.missing ? c.missing : " off line"));
+        if (c.missing)
+            LoadFleetWithout("configs", c.missing, 2);
+        else
+            ASSERT_EQ(1, CorvaLoadFleet(VDP_FIXTURE_DIR "/VDPFleet.json"));
+        Open(c.ip, c.mac, c.type);
+        Type(Tab()->Edit(VDP_REGISTER_TIME), u"60");
+        if (!c.missing)
+            CorvaSetDeviceOnline(c.mac, 0);
+        Save();
+        EXPECT_EQ((std::vector<std::string>{c.message}), messages);
+        EXPECT_FALSE(window->GetLogic()->IsVDPBusy());
+        EXPECT_EQ(0, DeviceState(c.mac)["reboots"].asInt());
+    }
+}
+
+TEST_F(VDPTabTest, PasswordInputsNeverShowWhatIsTyped)
+{
+    CVDPConfigTabEventImp* tab = Tab();
+    ASSERT_TRUE(tab);
+    // Register password, the door station's entry password, and the indoor
+    // monitor's main, SIP, login and door-station passwords, hidden or not.
+    ASSERT_EQ(6u, tab->PasswordEdits().size());
+    for (CSFEditCtrl* edit : tab->PasswordEdits())
+        EXPECT_EQ(QLineEdit::Password, Line(edit)->echoMode());
+    for (CSFEditCtrl* edit : {tab->Edit(VDP_REGISTER_PWD), tab->ZdoPassword()})
+        EXPECT_EQ(QLineEdit::Password, Line(edit)->echoMode());
+    for (CSFEditCtrl* edit : tab->AllEdits())
+        if (std::find(tab->PasswordEdits().begin(), tab->PasswordEdits().end(), edit) == tab->PasswordEdits().end())
+            EXPECT_EQ(QLineEdit::Normal, Line(edit)->echoMode());
+}
+
+TEST_F(VDPTabTest, RingToneUploadTakesTheChosenFileUpToItsLimit)
+{
+    Open("192.168.4.20", kStation, "ZDO");
+    CVDPConfigTabEventImp* tab = Tab();
+    std::ofstream("tone.mp3", std::ios::binary) << std::string(20480, 'a');
+    std::ofstream("long.mp3", std::ios::binary) << std::string(20481, 'b');
+    std::string chosen;
+    tab->SetChooseFile([&chosen](std::string* path) {
+        *path = chosen;
+        return true;
+    });
+    auto upload = [&](const char* file) {
+        chosen = QDir::current().absoluteFilePath(file).toStdString();
+        messages.clear();
+        tab->BTN_OnLButtonUp(VDP_BROWSE, 0, POINT{0, 0});
+        tab->BTN_OnLButtonUp(VDP_UPLOAD, 0, POINT{0, 0});
+        RunUntil([&] { return !messages.empty() && !window->GetLogic()->IsVDPBusy(); });
+    };
+    auto uploaded = [](const char* name) {
+        std::string path = std::string(kRingToneFolder) + name;
+        return CorvaGetUploadedFile(kStation, path.c_str(), nullptr, 0);
+    };
+
+    tab->Combo(VDP_AUDIO_TYPE)->SetCurSel(2);
+    upload("tone.mp3");
+    EXPECT_EQ(chosen, Text(tab->Edit(VDP_LOCAL_UPLOAD)));
+    EXPECT_EQ((std::vector<std::string>{"Attention: Config successfully."}), messages);
+    EXPECT_EQ(20480u, uploaded("busy.mp3"));
+
+    upload("long.mp3");
+    EXPECT_EQ((std::vector<std::string>{"Attention: Upload File must less 20 Kb."}), messages);
+    EXPECT_FALSE(window->GetLogic()->IsVDPBusy());
+    EXPECT_EQ(20480u, uploaded("busy.mp3"));
+
+    // A file that cannot be opened is not taken.
+    chosen = "missing.mp3";
+    messages.clear();
+    tab->BTN_OnLButtonUp(VDP_BROWSE, 0, POINT{0, 0});
+    EXPECT_EQ((std::vector<std::string>{"Error: Failed to open file."}), messages);
+    EXPECT_NE(chosen, Text(tab->Edit(VDP_LOCAL_UPLOAD)));
+
+    // A later save writes the configuration, not the tone.
+    Type(tab->Edit(VDP_REGISTER_TIME), u"60");
+    CorvaClearCallLog();
+    Save();
+    EXPECT_EQ((std::vector<std::string>{"Attention: Config successfully."}), messages);
+    EXPECT_EQ(0, Count("NetUploadFile"));
+}
+
+TEST_F(VDPTabTest, ResultsShowTheirTexts)
+{
+    CVDPConfigTabEventImp* tab = Tab();
+    const struct {
+        std::function<void()> result;
+        const char* shown; // nullptr: no message
+    } cases[] = {
+        {[&] { tab->SetZDHDevConfigExRet(ZDH_TITLE_SINGLE_POINT, COMM_ERR_NONE, 0); },
+         "Attention: Config successfully.\r\n"},
+        // A check without a text of its own still reads as a failure, never as an empty box.
+        {[&] { tab->SetZDHDevConfigExRet(ZDH_TITLE_SINGLE_POINT, COMM_ERR_CHECK, 0); },
+         "Attention: Config unsuccessfully.\r\n"},
+        {[&] { tab->SetZDHDevConfigExRet(ZDH_TITLE_DISARM, COMM_ERR_PASSWORD, 0); },
+         "Attention: Disarm password error.\r\n"},
+        {[&] { tab->SetZDHDevConfigExRet(ZDH_TITLE_RESERVED_INFO, COMM_ERR_CHECK, 0); },
+         "Attention: Reserve info set failed.\r\n"},
+        {[&] { tab->SetZDHDevConfigExRet(ZDH_TITLE_IPC_INFO, COMM_ERR_CHECK, 0); },
+         "Attention: Relate IPCInfo failed.\r\n"},
+        {[&] { tab->SetZDHDevConfigExRet(ZDH_TITLE_ARM, COMM_ERR_FAILED, 0); }, "Attention: Config unsuccessfully.\r\n"},
+        {[&] { tab->SetConfig_RetEx(VDP_OPR_GET_ZDO_CONFIG, false, 0, false); },
+         "Attention: Failed to get configuration."},
+        {[&] { tab->SetConfig_RetEx(VDP_OPR_SET_ZDO_CONFIG, false, 0x80000002, false); },
+         "Attention: Config unsuccessfully."},
+        {[&] { tab->SetConfig_RetEx(VDP_OPR_SET_ZDO_CONFIG, true, 0, false); }, "Attention: Config successfully."},
+        {[&] { tab->SetConfig_RetEx(VDP_OPR_GET_ZDO_CONFIG, true, 0, false); }, nullptr},
+    };
+    for (const auto& c : cases) {
+        messages.clear();
+        c.result();
+        if (c.shown)
+            EXPECT_EQ((std::vector<std::string>{c.shown}), messages);
+        else
+            EXPECT_TRUE(messages.empty());
+    }
+}
+
+TEST_F(VDPTabTest, RemoteCameraPortsAreMendedForTheTabsEntriesOnly)
+{
+    auto ipcs = std::make_shared<tagCFG_ZDH_REMOTE_IPC_INFO>();
+    std::memset(ipcs.get(), 0, sizeof(*ipcs));
+    ipcs->nRemoteIPCNum = 40;
+    Tab()->SetZDHIpcInfo(ipcs);
+    ASSERT_TRUE(Tab()->RemoteIPCs());
+    EXPECT_EQ(0, Tab()->RemoteIPCs()->stuRemoteIPC[3].nPort);
+    EXPECT_EQ(554, Tab()->RemoteIPCs()->stuRemoteIPC[35].nPort);
+    EXPECT_EQ(0, Tab()->RemoteIPCs()->stuRemoteIPC[40].nPort);
+    EXPECT_EQ(0, ipcs->stuRemoteIPC[35].nPort) << "the worker's record is not changed";
+}
+
+} // namespace
