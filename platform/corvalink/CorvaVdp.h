@@ -45,7 +45,20 @@ typedef struct tagNET_OUT_UPLOAD_FILE {
 // Largest file a device takes.
 #define CORVA_MAX_UPLOAD_BYTES (1024 * 1024)
 
+// NetSetReservedContact: an indoor monitor's reserved phone number or e-mail.
+#define CORVA_RESERVED_PHONE 1
+#define CORVA_RESERVED_EMAIL 2
+typedef struct tagNET_IN_SET_RESERVED_CONTACT {
+  uint32_t dwSize;            // 264
+  int32_t nType;              // CORVA_RESERVED_PHONE or CORVA_RESERVED_EMAIL
+  char szContact[256];
+} tagNET_IN_SET_RESERVED_CONTACT;
+typedef struct tagNET_OUT_SET_RESERVED_CONTACT {
+  uint32_t dwSize;            // 4; nothing is written beyond it
+} tagNET_OUT_SET_RESERVED_CONTACT;
+
 #ifdef __cplusplus
+static_assert(sizeof(tagNET_IN_SET_RESERVED_CONTACT) == 264, "reserved contact size");
 static_assert(sizeof(tagNET_OUT_USER_MNG_GETCAPS) == 284, "user caps size");
 static_assert(offsetof(tagNET_OUT_USER_MNG_GETCAPS, szPwdCharType) == 16, "user caps text");
 #endif
@@ -59,6 +72,9 @@ CORVA_API int32_t NetQueryByCommand(int32_t loginHandle, int32_t command, const 
 // listed by CorvaGetDeviceState). The last value is the caller's, unused.
 CORVA_API int32_t NetUploadFile(int32_t loginHandle, const tagNET_IN_UPLOAD_FILE* in, tagNET_OUT_UPLOAD_FILE* out,
                                 const void* user);
+// Sets the reserved contact (the device's password-reset phone or e-mail).
+CORVA_API int32_t NetSetReservedContact(int32_t loginHandle, const tagNET_IN_SET_RESERVED_CONTACT* in,
+                                        tagNET_OUT_SET_RESERVED_CONTACT* out, int32_t waitMs);
 // The network parameters last set with NetSetNetworkParams (zero: none set).
 CORVA_API int32_t NetGetNetworkParams(NetNetworkParam* param);
 // Test control: the bytes of an uploaded file; returns the file size (0: none)

@@ -42,6 +42,10 @@ bool ParseJson(const std::string& text, Json::Value& value) {
   }
 }
 
+bool IsStationWithoutTable(const VirtualDevice& dev, const std::string& name) {
+  return dev.deviceType == "ZDS" && name == "ZDOInfo";
+}
+
 // Reads a configuration's value for a channel; -1 gives the whole configuration.
 uint32_t ReadConfig(const VirtualDevice& dev, const std::string& name, int channel, Json::Value& value) {
   auto plain = dev.configs.find(name);
@@ -50,6 +54,8 @@ uint32_t ReadConfig(const VirtualDevice& dev, const std::string& name, int chann
     return CORVA_OK;
   }
   auto perChannel = dev.channelConfigs.find(name);
+  // A management station holds no door-station table until one is set.
+  if (perChannel == dev.channelConfigs.end() && IsStationWithoutTable(dev, name)) return CORVA_ERR_RETURN_DATA;
   if (perChannel == dev.channelConfigs.end()) return CORVA_ERR_NOT_SUPPORTED;
   const auto& channels = perChannel->second;
   if (channel < 0) {
@@ -86,6 +92,11 @@ uint32_t WriteConfig(VirtualDevice& dev, const std::string& name, int channel, c
     return CORVA_OK;
   }
   auto perChannel = dev.channelConfigs.find(name);
+  if (perChannel == dev.channelConfigs.end() && IsStationWithoutTable(dev, name)) {
+    if (!value.isObject()) return CORVA_ERR_ILLEGAL_PARAM;
+    dev.configs[name] = value;
+    return CORVA_OK;
+  }
   if (perChannel == dev.channelConfigs.end()) return CORVA_ERR_NOT_SUPPORTED;
   auto& channels = perChannel->second;
   if (channel < 0) {
@@ -342,6 +353,21 @@ Json::Value CDeviceService::DescribeState(const VirtualDevice& dev, int logins) 
     if (a.lockedUntil > now) locked.append(a.user);
   state["lockedUsers"] = locked;
   state["appDebugMode"] = dev.session.appDebugMode;
+  if (dev.doorPhone) {
+    state["reservedPhone"] = dev.pwdReset.phone;
+    state["reservedEmail"] = dev.pwdReset.email;
+    Json::Value records(Json::objectValue);
+    for (const auto& r : dev.commandRecords) {
+      std::string hex;
+      static const char kDigits[] = "0123456789abcdef";
+      for (uint8_t b : r.second) {
+        hex += kDigits[b >> 4];
+        hex += kDigits[b & 15];
+      }
+      records[r.first] = hex;
+    }
+    state["commandRecords"] = records;
+  }
   return state;
 }
 

@@ -44,7 +44,7 @@ int BaudRateIndex(int rate)
 
 int32_t SessionLogin(const std::string& address, int32_t port, const std::string& userName,
                      const std::string& password, bool p2p, int32_t& errorCode, int32_t& channelCount,
-                     int32_t& slashFlag)
+                     int32_t& slashFlag, int32_t* alarmInputs)
 {
     std::string loginAddress = address;
     slashFlag = 0;
@@ -65,6 +65,8 @@ int32_t SessionLogin(const std::string& address, int32_t port, const std::string
     std::memset(param.password, 0, sizeof(param.password));
     errorCode = result[0];
     channelCount = handle ? result[1] : 0;
+    if (alarmInputs)
+        *alarmInputs = handle ? result[2] : 0;
     return handle;
 }
 

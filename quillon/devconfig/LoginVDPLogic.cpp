@@ -4,6 +4,8 @@
 #include "devconfig/LoginUILogic.h"
 #include "devconfig/SessionTasks.h"
 
+#include <cstring>
+
 namespace {
 const char kSource[] = "devconfig/loginvdplogic";
 }
@@ -29,13 +31,39 @@ void CLoginVDPLogic::Task_LoginDevice(std::string address, int32_t port, std::st
     int32_t errorCode = 0;
     int32_t channelCount = 0;
     int32_t slash = 0;
-    int32_t handle = SessionLogin(address, port, userName, password, p2p != 0, errorCode, channelCount, slash);
+    int32_t zones = 0;
+    int32_t handle =
+        SessionLogin(address, port, userName, password, p2p != 0, errorCode, channelCount, slash, &zones);
     m_nLoginHandle = handle;
     m_nChannelCount = channelCount;
     m_strUserName = userName;
+    m_strAddress = address;
+    m_nPort = port;
+    m_strPassword = password;
+    m_bP2P = p2p != 0;
+    if (handle != 0)
+        m_nZoneCount = zones;
     PostResult("Task_LoginDevice_Ret", [=](CLoginUILogic& s) {
         s.Task_LoginDevice_Ret(handle, errorCode, slash, password, userName, channelCount, isConfigDevice);
     });
+}
+
+void CLoginVDPLogic::Relogin()
+{
+    if (m_nLoginHandle.load() != 0) {
+        NetLogout(m_nLoginHandle.load());
+        m_nLoginHandle = 0;
+    }
+    int32_t errorCode = 0;
+    int32_t channelCount = 0;
+    int32_t slash = 0;
+    int32_t zones = 0;
+    int32_t handle = SessionLogin(m_strAddress, m_nPort, m_strUserName, m_strPassword, m_bP2P, errorCode,
+                                  channelCount, slash, &zones);
+    m_nLoginHandle = handle;
+    m_nChannelCount = channelCount;
+    if (handle != 0)
+        m_nZoneCount = zones;
 }
 
 void CLoginVDPLogic::Task_LogoutDev()
@@ -64,11 +92,22 @@ void CLoginVDPLogic::Task_Operation(int operation, int32_t loginHandle)
 
 void CLoginVDPLogic::Task_StartConfig(ConfigInfoPtr info, int32_t bySerialNo, int32_t reserved)
 {
+    // The library's parameters are process-wide: the run's longer wait must
+    // not outlive it for the other pages.
+    NetNetworkParam previous;
+    std::memset(&previous, 0, sizeof(previous));
+    bool restore = NetGetNetworkParams(&previous) != 0;
+    NetNetworkParam network;
+    std::memset(&network, 0, sizeof(network));
+    network.waitTime = 10000;
+    NetSetNetworkParams(&network);
+
     int32_t loginError = 0;
     int32_t channelCount = 0;
     int32_t slash = 0;
     int32_t handle = SessionLogin(info->strIP, info->nPort, info->strUserName, info->strPassword, bySerialNo != 0,
                                   loginError, channelCount, slash);
+    m_nChannelCount = channelCount;
     if (handle == 0) {
         PostResult("Task_Login_Ret", [=](CLoginUILogic& s) { s.Task_Login_Ret(info, 0, loginError); });
     } else {
@@ -80,5 +119,7 @@ void CLoginVDPLogic::Task_StartConfig(ConfigInfoPtr info, int32_t bySerialNo, in
                    [=](CLoginUILogic& s) { s.Task_Config_Ret(info, ok ? 1 : 0, commErr, ok ? 0 : error); });
         NetLogout(handle);
     }
+    if (restore)
+        NetSetNetworkParams(&previous);
     PostResult("Task_StartConfig_Ret", [=](CLoginUILogic& s) { s.Task_StartConfig_Ret(info, reserved, 1); });
 }

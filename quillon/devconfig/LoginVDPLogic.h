@@ -30,6 +30,13 @@ public:
     int32_t GetBatchKind() const { return m_nBatchKind; }
     void SetOperationHandler(OperationHandler handler) { m_operations = std::move(handler); }
     void SetBatchStep(BatchStep step) { m_batchStep = std::move(step); }
+    // Alarm zones the device reported at the last login.
+    int32_t GetZoneCount() const { return m_nZoneCount.load(); }
+    // The session logic, while it lives.
+    std::shared_ptr<CLoginUILogic> GetSession() const { return m_session.lock(); }
+    // Logs in again with the last login's values (loop 3); the handle is the
+    // new one, or 0. Nothing is posted.
+    void Relogin();
 
     void Task_LoginDevice(std::string address, int32_t port, std::string userName, std::string password,
                           bool isConfigDevice, int32_t p2p, int kind);
@@ -45,6 +52,12 @@ private:
     std::atomic<int32_t> m_nLoginHandle{0};
     int32_t m_nChannelCount = 0;
     std::string m_strUserName;
+    std::atomic<int32_t> m_nZoneCount{0};
+    // The last login's values, for Relogin.
+    std::string m_strAddress;
+    int32_t m_nPort = 0;
+    std::string m_strPassword;
+    bool m_bP2P = false;
     int32_t m_nBatchKind = 0;
     OperationHandler m_operations;
     BatchStep m_batchStep;
@@ -52,10 +65,11 @@ private:
 
 // Shared by both workers.
 // Logs in with the high-security login; the address is cut at its first "/"
-// (slashFlag 1 then). Returns the handle, or 0 with the login error.
+// (slashFlag 1 then). Returns the handle, or 0 with the login error; on
+// success alarmInputs (when given) gets the device's alarm-input count.
 int32_t SessionLogin(const std::string& address, int32_t port, const std::string& userName,
                      const std::string& password, bool p2p, int32_t& errorCode, int32_t& channelCount,
-                     int32_t& slashFlag);
+                     int32_t& slashFlag, int32_t* alarmInputs = nullptr);
 // Changes the password of the logged-in user. Returns 1 on success, 0 on a
 // failure, -2 when the device lists no such user and -3 when a password is
 // longer than the device's record carries (nothing is sent then).

@@ -1,6 +1,6 @@
 #pragma once
-// The SIP settings of a door station that the door-station tab hands to the
-// worker, and the keep-alive values shared by the door-station read, the tab
+// The settings of a door station that the door-station tab hands to the
+// worker (numbering, calling and SIP), and the keep-alive values shared by the door-station read, the tab
 // and the writes.
 #include <atomic>
 #include <cstdint>
@@ -21,6 +21,11 @@ struct VDPSipSettings {
     int32_t unitEnable = 0;
     std::string unitNo;
     std::string roomNo;
+    // Numbering and calling written by the door-station save.
+    int32_t devType = 0; // VideoTalkDeviceType
+    std::string extNumber;
+    std::string centerNumber;
+    int32_t groupCall = 0;
 };
 
 // Written on loop 1 (tab) and loop 3 (read), read on loop 3: atomics.

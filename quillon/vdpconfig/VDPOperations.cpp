@@ -31,15 +31,36 @@ const char* ZDHTitleText(int title)
 CVDPOperations::CVDPOperations()
 {
     std::memset(m_szUserPassword, 0, sizeof(m_szUserPassword));
+    std::memset(&m_alarm, 0, sizeof(m_alarm));
 }
 
 CVDPOperations::~CVDPOperations()
 {
     explicit_bzero(m_szUserPassword, sizeof(m_szUserPassword));
+    explicit_bzero(&m_alarm, sizeof(m_alarm));
+    if (!m_zdsSipServer.empty())
+        explicit_bzero(m_zdsSipServer.data(), m_zdsSipServer.size());
+    if (m_point)
+        explicit_bzero(m_point.get(), sizeof(*m_point));
+}
+
+int32_t CVDPOperations::ZoneCount() const
+{
+    std::shared_ptr<CLoginVDPLogic> worker = m_worker.lock();
+    int32_t zones = worker ? worker->GetZoneCount() : 0;
+    return zones > 0 ? zones : m_nZoneCount.load();
+}
+
+void CVDPOperations::PostZDHResult(const char* origin, ENUM_ZDH_TITLES title, ENUM_COMM_ERR check,
+                                   unsigned long code)
+{
+    PostToTab(origin, "&CVDPConfigTabEventImp::SetZDHDevConfigExRet",
+              [title, check, code](IVDPConfigTab& t) { t.SetZDHDevConfigExRet(title, check, code); });
 }
 
 void CVDPOperations::Attach(const std::shared_ptr<CLoginVDPLogic>& worker)
 {
+    m_worker = worker;
     std::weak_ptr<CVDPOperations> self = shared_from_this();
     worker->SetOperationHandler([self](int operation, int32_t handle) {
         if (auto ops = self.lock())
@@ -60,8 +81,7 @@ void CVDPOperations::SetUserPassword(const std::string& password)
     std::memcpy(m_szUserPassword, password.data(), std::min(password.size(), sizeof(m_szUserPassword) - 1));
 }
 
-template <class F>
-void CVDPOperations::PostToTab(const char* origin, const char* target, F call)
+void CVDPOperations::PostToTab(const char* origin, const char* target, std::function<void(IVDPConfigTab&)> call)
 {
     std::shared_ptr<IVDPConfigTab> tab = m_tab.lock();
     if (!tab)
@@ -73,37 +93,89 @@ void CVDPOperations::PostToTab(const char* origin, const char* target, F call)
 
 void CVDPOperations::RunOperation(int operation, int32_t loginHandle)
 {
+    // The worker's handle is the current one: a management-station read may
+    // have logged in anew.
+    if (std::shared_ptr<CLoginVDPLogic> worker = m_worker.lock())
+        loginHandle = worker->GetLoginHandle();
+    // Each writing task reports its section once, whatever happened.
+    auto section = [&](const char* origin, ENUM_ZDH_TITLES title,
+                       bool (CVDPOperations::*step)(int32_t, ENUM_COMM_ERR&, unsigned long&)) {
+        ENUM_COMM_ERR check = COMM_ERR_NONE;
+        unsigned long code = 0;
+        bool ok = (this->*step)(loginHandle, check, code);
+        // A failure that carries neither a check nor a code still reads as one.
+        if (!ok && check == COMM_ERR_NONE && code == 0)
+            check = COMM_ERR_FAILED;
+        PostZDHResult(origin, title, check, code);
+    };
     switch (operation) {
+    case VDP_OPR_GET_ZDS_CONFIG:
+        GetZDSDevConfig();
+        break;
+    case VDP_OPR_SET_ZDS_CONFIG:
+        SetZDSDevConfig(loginHandle);
+        break;
+    case VDP_OPR_GET_ZDH_CONFIG:
+        GetZDHDevConfig(loginHandle);
+        break;
+    case VDP_OPR_SET_ZDH_CONFIG: {
+        ENUM_COMM_ERR check = COMM_ERR_NONE;
+        unsigned long code = 0;
+        bool ok = WriteZDHPointInfo(loginHandle, check, code, false);
+        if (!ok && check == COMM_ERR_NONE && code == 0)
+            check = COMM_ERR_FAILED;
+        PostZDHResult("SetZDHDevConfigEx", ZDH_TITLE_SINGLE_POINT, check, code);
+        break;
+    }
+    case VDP_OPR_SET_ZDH_ZDO_INFO:
+        section("SetZDHZDOInfo", ZDH_TITLE_NETWORK_TERMINAL, &CVDPOperations::WriteZDHDoorStations);
+        break;
+    case VDP_OPR_GET_ZDO_CONFIG:
+        GetZDODevConfig(loginHandle);
+        break;
+    case VDP_OPR_SET_ZDO_CONFIG:
+        SetZDODevConfig(loginHandle);
+        break;
+    case VDP_OPR_ARM:
+        section("Alarmd_Config", ZDH_TITLE_ARM, &CVDPOperations::ArmAlarm);
+        break;
+    case VDP_OPR_DISARM: {
+        ENUM_COMM_ERR check = COMM_ERR_NONE;
+        unsigned long code = 0;
+        bool ok = DisarmAlarm(loginHandle, check, code);
+        if (!ok && check == COMM_ERR_NONE && code == 0)
+            check = COMM_ERR_FAILED;
+        PostZDHResult("DisAlarmd_Config", ZDH_TITLE_DISARM, check, code);
+        break;
+    }
+    case VDP_OPR_SET_ALARM_MODE:
+        section("AlarmMode_Config", ZDH_TITLE_ALARM_MODE, &CVDPOperations::ConfigAlarmModeZones);
+        break;
+    case VDP_OPR_SET_ALARM_INFO:
+        section("AlarmInfo_Config", ZDH_TITLE_WIRE_ZONE, &CVDPOperations::ConfigAlarmZones);
+        break;
+    case VDP_OPR_GET_ALARM_INFO:
+        GetAlarmInfo(loginHandle);
+        break;
     case VDP_OPR_MODIFY_ZDH_PASSWORD:
         ModifyZDHUserPassword(loginHandle);
-        return;
+        break;
     case VDP_OPR_GET_PWD_SPECIFICATION:
         GetModifyPwdSpe(loginHandle);
-        return;
-    case VDP_OPR_SET_ZDO_CONFIG:
-        if (m_bRingUpload.load()) {
-            ENUM_COMM_ERR check = COMM_ERR_NONE;
-            unsigned long code = 0;
-            bool ok = UploadRingTone(loginHandle, check, code);
-            // A refused file has no library error; the tab shows a failure either way.
-            unsigned long shown = ok ? 0 : (code ? code : CORVA_ERR_ILLEGAL_PARAM);
-            PostToTab("SetZDODevConfig", "&CVDPConfigTabEventImp::SetConfig_RetEx", [ok, shown](IVDPConfigTab& t) {
-                t.SetConfig_RetEx(VDP_OPR_SET_ZDO_CONFIG, ok, shown, false);
-            });
-            return;
-        }
+        break;
+    case VDP_OPR_SET_ZDH_RESERVED_INFO: {
+        unsigned long code = 0;
+        bool ok = WriteZDHReservedInfo(loginHandle, code);
+        PostZDHResult("SetZDHResvrInfo", ZDH_TITLE_RESERVED_INFO, ok || code ? COMM_ERR_NONE : COMM_ERR_FAILED,
+                      code);
+        break;
+    }
+    case VDP_OPR_SET_ZDH_IPC_INFO:
+        section("SetZDHIPCInfo", ZDH_TITLE_IPC_INFO, &CVDPOperations::WriteZDHRemoteIPCs);
         break;
     default:
         break;
     }
-    if (operation < VDP_OPR_GET_ZDS_CONFIG || operation > VDP_OPR_SET_ZDH_IPC_INFO)
-        return;
-    // An operation this worker does not carry out still ends the tab's busy
-    // state, as a failure.
-    auto op = static_cast<ENUM_VDP_OPR>(operation);
-    bool indoor = operation == VDP_OPR_GET_ZDH_CONFIG;
-    PostToTab("RunOperation", "&CVDPConfigTabEventImp::SetConfig_RetEx",
-              [op, indoor](IVDPConfigTab& t) { t.SetConfig_RetEx(op, false, CORVA_ERR_NOT_SUPPORTED, indoor); });
 }
 
 std::string CVDPOperations::QueryDeviceType(int32_t loginHandle, unsigned long& error)
@@ -180,16 +252,53 @@ void CVDPOperations::ModifyZDHUserPassword(int32_t loginHandle)
 
 bool CVDPOperations::RunBatchStep(int32_t loginHandle, int32_t batchKind, ENUM_COMM_ERR& check, unsigned long& code)
 {
-    if (batchKind == 9 && GetZDHSection() == ZDH_TITLE_USER_PASSWORD)
-        return WriteZDHUserPassword(loginHandle, check, code);
-    if (batchKind != 9 && GetZDOSection() == ZDO_TITLE_SIP_KEEPALIVE)
-        return WriteSipKeepAlive(loginHandle, check, code);
-    if (batchKind != 9 && GetZDOSection() == ZDO_TITLE_RING_TONES)
-        return UploadRingTone(loginHandle, check, code);
-    // Sections this worker does not carry out fail rather than pass unwritten.
-    check = COMM_ERR_FAILED;
-    code = CORVA_ERR_NOT_SUPPORTED;
-    return false;
+    bool ok = false;
+    check = COMM_ERR_NONE;
+    code = 0;
+    if (batchKind == 9) {
+        switch (GetZDHSection()) {
+        case ZDH_TITLE_SINGLE_POINT:
+            ok = WriteZDHPointInfo(loginHandle, check, code, true);
+            break;
+        case ZDH_TITLE_NETWORK_TERMINAL:
+            ok = WriteZDHDoorStations(loginHandle, check, code);
+            break;
+        case ZDH_TITLE_USER_PASSWORD:
+            ok = WriteZDHUserPassword(loginHandle, check, code);
+            break;
+        case ZDH_TITLE_WIRE_ZONE:
+            ok = ConfigAlarmZones(loginHandle, check, code);
+            break;
+        case ZDH_TITLE_ALARM_MODE:
+            ok = ConfigAlarmModeZones(loginHandle, check, code);
+            break;
+        case ZDH_TITLE_ARM:
+            ok = ArmAlarm(loginHandle, check, code);
+            break;
+        case ZDH_TITLE_DISARM:
+            ok = DisarmAlarm(loginHandle, check, code);
+            break;
+        case ZDH_TITLE_RESERVED_INFO:
+            ok = WriteZDHReservedInfo(loginHandle, code);
+            break;
+        case ZDH_TITLE_IPC_INFO:
+            ok = WriteZDHRemoteIPCs(loginHandle, check, code);
+            break;
+        }
+    } else if (GetZDOSection() == ZDO_TITLE_SIP_KEEPALIVE) {
+        ok = WriteSipKeepAlive(loginHandle, check, code);
+        // Restarted only to take a write that went through.
+        if (ok && m_bRestart.load() && !NetReboot(loginHandle)) {
+            code = NetGetLastError();
+            ok = false;
+        }
+    } else if (GetZDOSection() == ZDO_TITLE_RING_TONES) {
+        ok = UploadRingTone(loginHandle, check, code);
+    }
+    // A failure that carries neither a check nor a code still reads as one.
+    if (!ok && check == COMM_ERR_NONE && code == 0)
+        check = COMM_ERR_FAILED;
+    return ok;
 }
 
 namespace {
@@ -312,9 +421,6 @@ uint32_t CVDPOperations::Set_Point_SIPInfo(int32_t devType, int32_t loginHandle)
     uint32_t keepAliveError = SendKeepAlive(loginHandle);
     if (!WriteSipServer(sip, loginHandle, true, code))
         return code;
-    PostToTab("Set_Point_SIPInfo", "&CVDPConfigTabEventImp::SetConfig_RetEx", [keepAliveError](IVDPConfigTab& t) {
-        t.SetConfig_RetEx(VDP_OPR_SET_ZDO_CONFIG, true, keepAliveError, false);
-    });
     return keepAliveError;
 }
 

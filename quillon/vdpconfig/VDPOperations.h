@@ -10,10 +10,12 @@
 #include "vdpconfig/VDPTypes.h"
 
 #include <atomic>
+#include <functional>
 #include <cstdint>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <vector>
 
 class CVDPOperations : public std::enable_shared_from_this<CVDPOperations> {
 public:
@@ -43,8 +45,29 @@ public:
     // whether the door-station operation is an upload rather than a save.
     void SetRingTone(const std::string& localPath, int audioType);
     void SetRingUploadMode(bool upload) { m_bRingUpload = upload; }
-    // 0 builds "building#unit#room" SIP numbers, others the padded form.
+    // 0 builds "building#unit#room" SIP numbers, others the padded form; it
+    // also picks the numbering results and the reserved contact's kind.
     void SetInterfaceLanguage(int language) { m_nLanguage = language; }
+    // The door-station tab's "Restart after configuration" box.
+    void SetRestartAfterConfig(bool restart) { m_bRestart = restart; }
+    // The management station's SIP server record and door-station table (operation 1).
+    void SetVDPConfigData(const std::vector<uint8_t>& sipServer, const tagCFG_ZDO_LIST& list);
+    // The indoor-monitor settings (operations 3, 4, 14 and runs).
+    void SetPointInfo(const PROJECT_POINT_INFO_EX& point);
+    // The indoor-monitor tab's remote cameras (operation 15 and runs).
+    void SetRemoteIPCs(const tagCFG_ZDH_REMOTE_IPC_INFO& ipcs);
+    // Alarm values of the indoor-monitor tab.
+    void SetAlarmZones(const int32_t type[8], const int32_t contact[8], const int32_t mode[8],
+                       const int32_t entryDelay[8], const int32_t exitDelay[8]);
+    void SetAlarmZonesBasic(const int32_t type[8], const int32_t contact[8], const int32_t mode[8]);
+    void SetArmingModeZones(int32_t count, const int32_t flags[8], int32_t scene);
+    // At most 6 characters are kept; the copies are wiped after use.
+    void SetArmInfo(const std::string& password, int32_t modeIndex);
+    void SetDisarmPassword(const std::string& password);
+    // Zones the monitor reported at login (the alarm read reads that many).
+    void SetZoneCount(int32_t zones) { m_nZoneCount = zones; }
+    // Whether the last indoor monitor read is a limited model.
+    bool ZdhModelLimited() const { return m_bModelLimited.load(); }
 
     // Loop 3.
     void RunOperation(int operation, int32_t loginHandle);
@@ -57,9 +80,8 @@ public:
     // device cannot hold is refused with COMM_ERR_CHECK before any call.
     bool WriteZDHUserPassword(int32_t loginHandle, ENUM_COMM_ERR& check, unsigned long& code);
     // Step of the door-station write: registrar, keep-alive and SIP server
-    // with the door station's SIP number. 0, or the keep-alive request's error
-    // when only that failed, after posting the write's result; else the error
-    // of the failing call (nothing posted).
+    // with the door station's SIP number. 0, or the error of the failing call
+    // (a refused keep-alive included). The save posts its one result itself.
     uint32_t Set_Point_SIPInfo(int32_t devType, int32_t loginHandle);
     // The same writes without the SIP number (configuration runs); true when
     // the SIP server record was written, else check and code say why.
@@ -71,15 +93,61 @@ public:
     // library's network parameters are restored afterwards.
     bool UploadRingTone(int32_t loginHandle, ENUM_COMM_ERR& check, unsigned long& code);
 
+    // Reads (operations 5, 2 and 0).
+    void GetZDODevConfig(int32_t loginHandle);
+    void GetZDHDevConfig(int32_t loginHandle);
+    void GetZDSDevConfig();
+    // Writes (operations 6 and 1).
+    void SetZDODevConfig(int32_t loginHandle);
+    void SetZDSDevConfig(int32_t loginHandle);
+    // Indoor-monitor write steps (operations 3, 4, 14, 15 and runs).
+    bool WriteZDHPointInfo(int32_t loginHandle, ENUM_COMM_ERR& check, unsigned long& code, bool skipNumbers);
+    bool WriteZDHDoorStations(int32_t loginHandle, ENUM_COMM_ERR& check, unsigned long& code);
+    bool WriteZDHReservedInfo(int32_t loginHandle, unsigned long& code);
+    bool WriteZDHRemoteIPCs(int32_t loginHandle, ENUM_COMM_ERR& check, unsigned long& code);
+    // Alarm (operations 11, 10, 9, 7, 8 and runs).
+    void GetAlarmInfo(int32_t loginHandle);
+    bool ConfigAlarmZones(int32_t loginHandle, ENUM_COMM_ERR& check, unsigned long& code);
+    bool ConfigAlarmModeZones(int32_t loginHandle, ENUM_COMM_ERR& check, unsigned long& code);
+    bool ArmAlarm(int32_t loginHandle, ENUM_COMM_ERR& check, unsigned long& code);
+    bool DisarmAlarm(int32_t loginHandle, ENUM_COMM_ERR& check, unsigned long& code);
+
     // One device of a configuration run (batch kind 9: the indoor-monitor
     // section; else the door-station section).
     bool RunBatchStep(int32_t loginHandle, int32_t batchKind, ENUM_COMM_ERR& check, unsigned long& code);
 
 private:
-    template <class F>
-    void PostToTab(const char* origin, const char* target, F call);
+    void PostToTab(const char* origin, const char* target, std::function<void(IVDPConfigTab&)> call);
 
     std::weak_ptr<IVDPConfigTab> m_tab;
+    std::weak_ptr<CLoginVDPLogic> m_worker;
+    std::atomic<bool> m_bRestart{false};
+    std::atomic<bool> m_bModelLimited{false};
+    std::atomic<int32_t> m_nZoneCount{0};
+    // Handed over on loop 1, copied by the step that uses them (m_valuesMutex).
+    std::vector<uint8_t> m_zdsSipServer;
+    std::shared_ptr<tagCFG_ZDO_LIST> m_zdsList;
+    std::shared_ptr<PROJECT_POINT_INFO_EX> m_point;
+    std::shared_ptr<tagCFG_ZDH_REMOTE_IPC_INFO> m_ipcs;
+    struct AlarmValues {
+        int32_t type[8], contact[8], mode[8], entryDelay[8], exitDelay[8];
+        int32_t modeCount, modeFlags[8], modeScene;
+        int32_t armMode;
+        char armPassword[7], disarmPassword[7];
+    };
+    AlarmValues m_alarm;
+    AlarmValues AlarmCopy();
+    std::shared_ptr<PROJECT_POINT_INFO_EX> PointCopy();
+    void PostOperateRetFinish(const char* origin, bool ok, bool isSet);
+    void PostZDHResult(const char* origin, ENUM_ZDH_TITLES title, ENUM_COMM_ERR check, unsigned long code);
+    // Step writers of the door-station save; non-zero on success.
+    int32_t WriteZDOBasicInfo(const VDPSipSettings& s, int32_t loginHandle);
+    int32_t WriteZDOCall(const VDPSipSettings& s, int32_t loginHandle);
+    int32_t WriteDialRuleAndBuilding(const VDPSipSettings& s, int32_t loginHandle);
+    uint32_t WriteZDOCallInfo(const VDPSipSettings& s, int32_t loginHandle);
+    int32_t WaitMs() const { return m_nWaitMs.load(); }
+    // Zones of the logged-in monitor.
+    int32_t ZoneCount() const;
     std::atomic<int32_t> m_nWaitMs{5000};
     std::string m_strStoredType;
     std::atomic<int32_t> m_nZDHSection{ZDH_TITLE_SINGLE_POINT};

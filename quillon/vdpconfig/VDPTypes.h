@@ -1,8 +1,10 @@
 #pragma once
 // Codes and records shared by the door-phone worker and its tabs.
 #include "devconfig/DevConfigRecords.h"
+#include "tamblix/DoorPhoneRecords.h"
 
 #include <cstdint>
+#include <vector>
 
 enum ENUM_VDP_OPR {
     VDP_OPR_GET_ZDS_CONFIG = 0,
@@ -78,6 +80,8 @@ struct SipServerOffsets {
     static constexpr size_t kSecondNumber = 464;
     static constexpr size_t kRegisterPassword = 592, kTextSize = 64;
     static constexpr size_t kDomain = 848;
+    static constexpr size_t kUserName = 3056;
+    static constexpr size_t kPassword = 3184;
     static constexpr size_t kLocalAddress = 3316;
     static constexpr size_t kEnable = 3828;
 };
@@ -89,3 +93,92 @@ constexpr size_t kRingToneCount = 6;
 extern const char* const kRingToneFiles[kRingToneCount];
 constexpr long kMaxRingToneBytes = 20480;
 constexpr size_t kMaxRingPathBytes = 259;
+
+// Door-station kinds (devType of the door-station settings).
+enum VideoTalkDeviceType {
+    VT_WALL_STATION = 0,
+    VT_UNIT_STATION = 1,
+    VT_INDOOR_MONITOR = 2,
+    VT_CONFIRM_STATION = 3,
+    VT_VILLA_STATION = 4,
+    VT_SMALL_APARTMENT = 5,
+    VT_OTHER = 6,
+};
+// The kind from "ZDOBasicInfo"'s "DeviceType" and "Type", and back.
+int32_t DoorStationKind(int32_t deviceType, int32_t type);
+void DoorStationCodes(int32_t kind, int32_t& type, int32_t& deviceType);
+
+// One network-terminal (door-station) slot of an indoor monitor.
+struct PointTerminalSlot {
+    char name[64]; // local 8-bit encoding
+    char ip[64];
+    char user[64];
+    char password[64];
+    int32_t initMode;
+};
+
+// The indoor-monitor settings the door-phone tabs hand to the worker.
+struct PROJECT_POINT_INFO_EX {
+    char ipAddress[64];
+    char subnetMask[64];
+    char gateway[64];
+    char roomNo[64];
+    char reserved1[64];
+    char mainIp[64];
+    int32_t mainSubKind; // 1 main monitor, 2 sub monitor
+    char mainUser[64];
+    char mainPassword[64];
+    int32_t sshEnable;
+    char sipServerIp[64];
+    int32_t sipServerPort;
+    char sipRegisterPassword[64];
+    char sipRealm[64];
+    char loginUser[64];
+    char loginPassword[64];
+    int32_t initMode;
+    PointTerminalSlot terminals[191];
+    int32_t reserved2;
+    char reservedContact[64];
+};
+// Door-station slots the indoor-monitor tab holds (slot 0 the main one); the
+// write sends these only, so device entries after them stay as they are.
+constexpr int kZDHTabSlots = 20;
+// Remote cameras the indoor-monitor tab owns: entries 32 to 63.
+constexpr int kZDHFirstTabIPC = 32;
+
+// One alarm zone of an indoor monitor as the zone read posts it.
+struct VDPAlarmZone {
+    int32_t enable;
+    int32_t contact;         // 0 normally open ("NO"), 1 normally closed ("NC")
+    int32_t senseMethod;     // sensor code of the sensor-type table, -1 unknown
+    int32_t enableControl;   // 0 Normal, 1 EnableAlways, 2 DisableOnce, 3 DisableAlways
+    int32_t disableDelay;    // seconds (entry delay)
+    int32_t linkageDelay;    // seconds ("EventHandler"."Delay", exit delay)
+    int32_t defenceAreaType; // 3 "Fullday", else 0
+};
+// Sensor-type table: index -> "SenseMethod" text and code.
+constexpr int kSensorTypeCount = 8;
+extern const char* const kSenseMethodTexts[kSensorTypeCount];
+extern const int32_t kSenseMethodCodes[kSensorTypeCount];
+// Delay table: index -> seconds.
+constexpr int kDelayCount = 6;
+extern const int32_t kDelaySeconds[kDelayCount];
+// Arming-mode table: index -> CurrentProfile scene.
+constexpr int kArmingModeCount = 4;
+extern const int32_t kArmingModeScenes[kArmingModeCount];
+
+// The arming state ("CommGlobal") with its own channel lists.
+struct VDPArmingState {
+    tagCFG_COMMGLOBAL_INFO record;
+    std::vector<int32_t> channels[8];
+    // Gives every profile a list of capacity zones.
+    explicit VDPArmingState(int capacity = 8);
+    VDPArmingState(const VDPArmingState&) = delete;
+    VDPArmingState& operator=(const VDPArmingState&) = delete;
+};
+
+// The text a door-phone tab shows for a section result: "Config successfully."
+// for none and 0, the check's text, or "" when the library error's own text
+// is to be shown. A check that has no text for the title reads
+// "Config unsuccessfully.".
+const char* VDPResultText(ENUM_ZDH_TITLES title, ENUM_COMM_ERR check, unsigned long code);

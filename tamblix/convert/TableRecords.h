@@ -6,22 +6,13 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "tamblix/DoorPhoneRecords.h"
+
 #include "protocol/SharedJson.h"
 
 // "LightingSchedule": the week-and-holiday schedule.
 using tagCFG_LIGHTING_SCHEDULE_INFO = WeekHolidaySchedule;
 
-// "ZDOBasicInfo"
-struct tagCFG_ZDO_BASIC_INFO {
-  char szNumber[32];
-  int32_t emDeviceType;  // 1..7, else 0
-  int32_t emType;        // 1 or 2, else 0
-  char szAnalogVersion[64];
-  int32_t bFaceDetect;
-  int32_t nPosition;
-};
-static_assert(sizeof(tagCFG_ZDO_BASIC_INFO) == 112, "ZDOBasicInfo layout");
-static_assert(offsetof(tagCFG_ZDO_BASIC_INFO, szAnalogVersion) == 40, "ZDOBasicInfo layout");
 
 // "GPSLocationVersion"
 struct tagCFG_GPS_LOCATION_VERSION {

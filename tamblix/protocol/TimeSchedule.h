@@ -6,13 +6,7 @@
 
 #include <cstdint>
 
-// Flag, begin hour, minute, second, end hour, minute, second.
-struct TimeSectionRecord {
-  int32_t enable;
-  int32_t beginHour, beginMinute, beginSecond;
-  int32_t endHour, endMinute, endSecond;
-};
-static_assert(sizeof(TimeSectionRecord) == 28, "TimeSectionRecord layout");
+#include "tamblix/TimeSection.h"
 
 struct SizedTimeSection {
   int32_t dwSize;  // 32

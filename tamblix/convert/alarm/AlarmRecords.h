@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "tamblix/DoorPhoneRecords.h"
+
 #include "convert/alarm/SectionedLinkage.h"
 
 // "Alarm" and "ExAlarm": one alarm input.
@@ -34,21 +36,6 @@ static_assert(offsetof(tagCFG_ALARMIN_INFO, abDevID) == 338404, "alarm input lay
 static_assert(offsetof(tagCFG_ALARMIN_INFO, abLevel2) == 338568, "alarm input layout");
 static_assert(sizeof(tagCFG_ALARMIN_INFO) == 338580, "alarm input layout");
 
-// "CommGlobal": arming profiles, each with the caller's array of channels.
-struct tagCFG_ALARMIN_PROFILE {
-  int32_t emName;           // profile index
-  int32_t nAlarmInChannels;  // capacity before a parse, channels copied after it, channels to pack
-  int32_t nRetAlarmInChannels;  // channels in the reply
-  int32_t* pnAlarmInChannels;   // the caller's array
-};
-struct tagCFG_COMMGLOBAL_INFO {
-  int32_t bAlarmEnable;
-  int32_t bProfileEnable;
-  int32_t emCurrentProfile;
-  int32_t nProfileCount;  // 0..8
-  tagCFG_ALARMIN_PROFILE stuProfiles[8];
-};
-static_assert(sizeof(void*) != 4 || sizeof(tagCFG_COMMGLOBAL_INFO) == 144, "common arming layout");
 
 // "MotionDetect": the older cell grid, or up to ten windows or named regions,
 // and two linkages each with its own weekly schedule.

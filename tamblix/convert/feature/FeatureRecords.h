@@ -8,6 +8,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "tamblix/DoorPhoneRecords.h"
+
 #include "protocol/ParamConvert.h"
 #include "protocol/TimeSchedule.h"
 #include "convert/media/MediaRecords.h"
@@ -141,20 +143,6 @@ struct tagCFG_TSPOINT_INFO {
   uint32_t nDisplay[3][2];
   uint32_t nScreen[3][2];
 };
-struct tagCFG_ZDH_NUMBER_INFO {
-  char szShortNumber[32];
-  char szMiddleNumber[32];
-  char szVirtualNumber[32];
-  int32_t emType;  // 1 "Main", 2 "Sub"
-  char szMainNumber[32];
-  char szSubNumber[32];
-  char szMainDeviceIP[64];
-  int32_t emAppType;  // 1 "Common", 2 "Manager"
-  int32_t nLockState;
-  char szUsername[64];
-  char szPassword[64];
-};
-static_assert(sizeof(tagCFG_ZDH_NUMBER_INFO) == 364, "ZDHNumberInfo layout");
 struct tagCFG_PARKING_SPACE_ACCESS_FILTER_INFO {
   int32_t bEnable;
   int32_t nTrustListNum;
@@ -609,33 +597,6 @@ struct tagCFG_CABIN_LED_TIME_SCHEDULE_INFO {
 };
 
 // ---- door phones, call forwarding, password reset ----
-struct tagCFG_ZDH_REMOTE_IPC {
-  char szAddress[128];
-  char szMachineAddress[64];
-  char szUserName[128];
-  char szPassword[128];
-  int32_t nPort;
-  int32_t emProtocolType;  // 1, 2: the two protocol names
-  int32_t emStreamType;    // 1 "Main", 2 "Extra1"
-  int32_t nChannel;
-  int32_t emIpcRely;  // 1 "IPC", 2 "NVR"
-};
-struct tagCFG_ZDH_REMOTE_IPC_INFO {
-  int32_t nRemoteIPCNum;
-  tagCFG_ZDH_REMOTE_IPC stuRemoteIPC[64];
-};
-static_assert(sizeof(tagCFG_ZDH_REMOTE_IPC_INFO) == 29956, "ZDHRemoteIPCInfo layout");
-struct tagCFG_ZDO_CALL_INFO {
-  char szMainZdoIP[256];
-  int32_t bGroupCallEnable;
-  char szManagerNumber[32];
-  char szUrgentNumber[32];
-  TimeSectionRecord stuCallZDSTimeSection;
-  int32_t nMaxExtensionIndex;
-  int32_t emRoomRule;  // 1 "Serial", 2 "Noserial"
-  int32_t bMulticastEnable;
-};
-static_assert(sizeof(tagCFG_ZDO_CALL_INFO) == 364, "ZDOCallInfo layout");
 struct tagCFG_CALL_FORWARD_INFO {
   int32_t bAlwaysForwardEnable;
   char szAlwaysForwardNumber[32];

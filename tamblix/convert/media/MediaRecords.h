@@ -6,36 +6,13 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "tamblix/DoorPhoneRecords.h"
+
 #include "protocol/ParamConvert.h"
 #include "protocol/TimeSchedule.h"
 
-// ---- "ZDOInfo" ----
+// "ZDOInfo": tamblix/DoorPhoneRecords.h.
 
-struct tagCFG_ZDO_INFO {
-  int32_t bEnable;
-  char szName[64];
-  char szAddress[64];
-  int32_t nPort;
-  int32_t emType;  // 0 none, 1 "Zdo", 2 "Wall"
-  char szMiddleNumber[32];
-  char szMachineAddress[128];
-  char szUserName[32];
-  char szPassword[32];
-  char szRingFile[256];
-  int32_t nRingVolume;
-  uint8_t reserved[4];
-  int32_t bLongCredentials;  // the two long fields hold the credentials
-  char szUserNameEx[128];
-  char szPasswordEx[128];
-};
-struct tagCFG_ZDO_LIST {
-  int32_t nCount;
-  tagCFG_ZDO_INFO stuZDOInfo[128];
-};
-static_assert(sizeof(tagCFG_ZDO_INFO) == 888, "ZDO entry layout");
-static_assert(offsetof(tagCFG_ZDO_INFO, nRingVolume) == 620, "ZDO entry layout");
-static_assert(offsetof(tagCFG_ZDO_INFO, szUserNameEx) == 632, "ZDO entry layout");
-static_assert(sizeof(tagCFG_ZDO_LIST) == 113668, "ZDO list layout");
 
 // ---- sized rectangle ----
 

@@ -6,25 +6,10 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "tamblix/DoorPhoneRecords.h"
+
 #include "protocol/ParamConvert.h"
 
-// "Building".
-struct tagCFG_BUILDING_INFO {
-  char szIssueNumber[16];
-  char szSectionNumber[16];
-  char szBuildingNumber[16];
-  char szBuildingUnitNumber[16];
-  char szSectionUnitNumber[16];
-  int32_t nUnitFloorNumber;
-  int32_t nFloorPerRoomNumber;
-  int32_t bCreateRoom;
-  int32_t emSystemType;  // 1 or 2; 0 not set
-  int32_t bEnableSection;
-  int32_t nBuildingNumBit;
-  int32_t nTotalRoomNumber;
-  char szBuildingName[64];
-};
-static_assert(sizeof(tagCFG_BUILDING_INFO) == 172, "building layout");
 
 // "BuildingExternal": the counts travel as decimal texts.
 struct tagCFG_BUILDINGEXTERNAL_INFO {
@@ -37,29 +22,7 @@ struct tagCFG_BUILDINGEXTERNAL_INFO {
 };
 static_assert(sizeof(tagCFG_BUILDINGEXTERNAL_INFO) == 2068, "building external layout");
 
-// "DialRule".
-struct tagCFG_DIALRULE_INFO {
-  int32_t bBuildingModeEnable;
-  int32_t bUnitModeEnable;
-  int32_t bExtentionModeEnable;
-  char cSeperator;  // 0 none
-};
-static_assert(sizeof(tagCFG_DIALRULE_INFO) == 16, "dial rule layout");
 
-// "ZDOCall".
-struct tagCFG_ZDOCALL_INFO {
-  int32_t bAreaEnable;
-  char szAreaNumber[32];
-  int32_t bMiddleNumberCallEnable;
-  char szZDHMiddleNumberPrefix[16];
-  char szZDHLongNumberPrefix[32];
-  char szZDOShortNumber[16];
-  char szZDOMiddleNumberPrefix[16];
-  char szZDOLongNumbrPrefix[32];
-  char szZDSLongNumber[32];
-  char szVillaCallZDHNum[32];
-};
-static_assert(sizeof(tagCFG_ZDOCALL_INFO) == 216, "door-station call layout");
 
 // "VTNoAnswerForward".
 struct tagCFG_NOANSWERFORWARD_GROUP {

@@ -101,7 +101,8 @@ TEST_F(SipTest, DoorStationWriteSetsOwnedFieldsOnly)
     ops->SetSipSettings(Settings());
     EXPECT_EQ(0u, ops->Set_Point_SIPInfo(1, handle));
     RunAll();
-    EXPECT_EQ(std::vector<std::string>{"RetEx 6 1 0 0"}, tab->events);
+    // The step posts nothing: the save reports once, after its last step.
+    EXPECT_TRUE(tab->events.empty());
 
     auto registrar = Read(kCommandRegistrar, 0, kRegistrarRecordSize);
     EXPECT_EQ(3, GetI(registrar, kRegistrarTypeOffset)); // type 0 keeps the device's
@@ -152,9 +153,9 @@ TEST_F(SipTest, RefusedKeepAliveIsReportedButTheServerIsWritten)
     LoadDoorStation(false);
     ops->SetSipSettings(Settings());
     uint32_t result = ops->Set_Point_SIPInfo(1, handle);
-    EXPECT_NE(0u, result);
+    EXPECT_EQ(CORVA_ERR_RETURN_DATA, result);
     RunAll();
-    EXPECT_EQ(std::vector<std::string>{"RetEx 6 1 " + RecordingVDPTab::Hex(result) + " 0"}, tab->events);
+    EXPECT_TRUE(tab->events.empty());
     EXPECT_EQ("10.0.0.5", GetT(Read(kCommandSipServer, -1, kSipServerRecordSize), O::kAddress));
 
     // The run's step fails with that error rather than passing unwritten.

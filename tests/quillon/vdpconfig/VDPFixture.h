@@ -3,13 +3,24 @@
 // operations attached and a tab that records what reaches it.
 #include "../devconfig/SessionFixture.h"
 #include "vdpconfig/VDPOperations.h"
+#include "vdpconfig/VDPRecordIO.h"
+
+#include <fstream>
 
 struct RecordingVDPTab : IVDPConfigTab {
     std::vector<std::string> events;
     std::shared_ptr<tagNET_OUT_USER_MNG_GETCAPS> caps;
+    std::shared_ptr<tagCFG_ZDO_LIST> netInfo;
+    std::shared_ptr<tagCFG_ZDH_NUMBER_INFO> numbers;
+    std::shared_ptr<tagCFG_ZDH_REMOTE_IPC_INFO> ipcs;
+    std::shared_ptr<std::vector<uint8_t>> zdsSip;
+    std::shared_ptr<VDPArmingState> arming;
+    std::vector<std::pair<int, VDPAlarmZone>> zones;
+
+    static std::string S(int v) { return std::to_string(v); }
     void SetZDHDevConfigExRet(ENUM_ZDH_TITLES title, ENUM_COMM_ERR check, unsigned long code) override
     {
-        events.push_back("ZDHRet " + std::to_string(title) + " " + std::to_string(check) + " " + Hex(code));
+        events.push_back("ZDHRet " + S(title) + " " + S(check) + " " + Hex(code));
     }
     void SetPwdSpecification(std::shared_ptr<tagNET_OUT_USER_MNG_GETCAPS> c) override
     {
@@ -19,7 +30,72 @@ struct RecordingVDPTab : IVDPConfigTab {
     void SetPwdSpecification_False() override { events.push_back("PwdSpecFalse"); }
     void SetConfig_RetEx(ENUM_VDP_OPR op, bool ok, unsigned long code, bool indoor) override
     {
-        events.push_back("RetEx " + std::to_string(op) + (ok ? " 1 " : " 0 ") + Hex(code) + (indoor ? " 1" : " 0"));
+        events.push_back("RetEx " + S(op) + (ok ? " 1 " : " 0 ") + Hex(code) + (indoor ? " 1" : " 0"));
+    }
+    void SetVideoTalkInfo(VideoTalkDeviceType kind, std::string number, std::string type) override
+    {
+        events.push_back("VideoTalk " + S(kind) + " " + number + " " + type);
+    }
+    void SetRegistarInfo(VideoTalkDeviceType kind, int32_t type) override
+    {
+        events.push_back("Registar " + S(kind) + " " + S(type));
+    }
+    void SetBuildingInfo(int be, std::string b, int ue, std::string u) override
+    {
+        events.push_back("Building " + S(be) + " " + b + " " + S(ue) + " " + u);
+    }
+    void SetBuildingInfoChn(int se, std::string sec, int be, std::string b, int ue, std::string u) override
+    {
+        events.push_back("BuildingChn " + S(se) + " " + sec + " " + S(be) + " " + b + " " + S(ue) + " " + u);
+    }
+    void SetZDOCallInfoEx(int32_t rule, std::string manager, int group, int maxExt) override
+    {
+        events.push_back("CallInfoEx " + S(rule) + " " + manager + " " + S(group) + " " + S(maxExt));
+    }
+    void SetZDOCallInfo(std::string villa) override { events.push_back("CallInfo " + villa); }
+    void SetNetInfo(std::shared_ptr<tagCFG_ZDO_LIST> list) override
+    {
+        netInfo = list;
+        events.push_back("NetInfo " + S(list->nCount));
+    }
+    void SetSipServerInfo(int kind, std::string address, int port, std::string domain, std::string reg) override
+    {
+        events.push_back("SipServer " + S(kind) + " " + address + " " + S(port) + " " + domain + " " + reg);
+    }
+    void SetSipSvrInfo(std::string address, int port, std::string reg, std::string domain, std::string user,
+                       std::string password, int enable) override
+    {
+        events.push_back("SipSvr " + address + " " + S(port) + " " + reg + " " + domain + " " + user + " " + password +
+                         " " + S(enable));
+    }
+    void ResetZDHSection(bool limited) override { events.push_back(std::string("ResetZDH ") + (limited ? "1" : "0")); }
+    void SetZDHNumberInfo(std::string shortNumber, std::string mainNumber, int32_t type,
+                          std::shared_ptr<tagCFG_ZDH_NUMBER_INFO> record) override
+    {
+        numbers = record;
+        events.push_back("ZDHNumber " + shortNumber + " " + mainNumber + " " + S(type));
+    }
+    void SetSSHInfo(int enable) override { events.push_back("SSH " + S(enable)); }
+    void SetZDHIpcInfo(std::shared_ptr<tagCFG_ZDH_REMOTE_IPC_INFO> record) override
+    {
+        ipcs = record;
+        events.push_back("Ipc " + S(record->nRemoteIPCNum));
+    }
+    void SetZdsInfo(std::shared_ptr<std::vector<uint8_t>> sip, std::shared_ptr<tagCFG_ZDO_LIST> list) override
+    {
+        zdsSip = sip;
+        netInfo = list;
+        events.push_back("ZdsInfo " + S(list->nCount));
+    }
+    void SetCommGlobal(std::shared_ptr<VDPArmingState> state) override
+    {
+        arming = state;
+        events.push_back("CommGlobal " + S(state->record.bAlarmEnable) + " " + S(state->record.emCurrentProfile));
+    }
+    void SetAlarmZone(std::shared_ptr<VDPAlarmZone> zone, int number, int last) override
+    {
+        zones.emplace_back(number, *zone);
+        events.push_back("Zone " + S(number) + " " + S(last));
     }
     static std::string Hex(unsigned long code)
     {
@@ -47,6 +123,27 @@ protected:
         tab->events.clear();
         CorvaClearCallLog();
         return session->GetVDPLogic()->GetLoginHandle();
+    }
+    // The test fleet, to change before loading it.
+    static Json::Value Fleet()
+    {
+        Json::Value fleet;
+        std::ifstream(VDP_FIXTURE_DIR "/VDPFleet.json") >> fleet;
+        return fleet;
+    }
+    static void LoadFleet(const Json::Value& fleet) { ASSERT_EQ(1, CorvaLoadFleetText(fleet.toStyledString().c_str())); }
+    // A command record as the device holds it.
+    static std::vector<uint8_t> CommandRecord(const char* mac, const char* command)
+    {
+        std::string hex = DeviceState(mac)["commandRecords"][command].asString();
+        std::vector<uint8_t> bytes;
+        for (size_t i = 0; i + 1 < hex.size(); i += 2)
+            bytes.push_back(static_cast<uint8_t>(std::stoi(hex.substr(i, 2), nullptr, 16)));
+        return bytes;
+    }
+    bool Shown(const std::string& message) const
+    {
+        return std::find(host->messages.begin(), host->messages.end(), message) != host->messages.end();
     }
     std::string UserPasswordOnDevice(int32_t handle)
     {

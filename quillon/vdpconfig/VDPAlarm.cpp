@@ -1,0 +1,489 @@
+// Alarm zones, arming modes, arming and disarming of indoor monitors (loop 3).
+// Zones travel as the device's JSON, so members the worker does not own are
+// written back exactly as read; the arming state goes through its record.
+#include "vdpconfig/VDPOperations.h"
+
+#include "tamblix/tamblix.h"
+#include "vdpconfig/VDPRecordIO.h"
+
+#include <json/json.h>
+
+#include <cstring>
+
+namespace {
+
+const char* const kEnableControls[] = {"Normal", "EnableAlways", "DisableOnce", "DisableAlways"};
+constexpr int kArmedZones = 6; // arming and disarming touch zones 0 to 5
+constexpr int kChannelCapacity = 64;
+
+// Zones 0 to 5, fewer when the monitor has fewer (unknown: all six).
+int ArmedZones(int zoneCount) { return zoneCount > 0 ? std::min(kArmedZones, zoneCount) : kArmedZones; }
+
+bool ParseReply(const char* text, Json::Value& root)
+{
+    Json::CharReaderBuilder builder;
+    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
+    std::string errors;
+    size_t length = std::strlen(text);
+    try {
+        return reader->parse(text, text + length, &root, &errors) && root.isObject();
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+std::string Compact(const Json::Value& value)
+{
+    Json::StreamWriterBuilder builder;
+    builder["indentation"] = "";
+    return Json::writeString(builder, value);
+}
+
+int EnableControlIndex(const Json::Value& zone)
+{
+    if (!zone["EnableControl"].isString())
+        return -1;
+    std::string text = zone["EnableControl"].asString();
+    for (int i = 0; i < 4; ++i)
+        if (text == kEnableControls[i])
+            return i;
+    return -1;
+}
+
+// One zone's JSON value; false with the library error or a parse failure.
+bool ReadZone(int32_t loginHandle, int zone, Json::Value& value, int32_t waitMs, ENUM_COMM_ERR& check,
+              unsigned long& code)
+{
+    std::vector<char> text(vdp::kTextBuffer);
+    if (!vdp::GetNamedText(loginHandle, "Alarm", zone, text, waitMs)) {
+        code = NetGetLastError();
+        return false;
+    }
+    Json::Value root;
+    if (!ParseReply(text.data(), root) || !root["params"].isObject()) {
+        check = COMM_ERR_PARSE;
+        return false;
+    }
+    value = root["params"]["table"];
+    if (value.isArray() && value.size() == 1)
+        value = Json::Value(value[0]);
+    if (!value.isObject()) {
+        check = COMM_ERR_PARSE;
+        return false;
+    }
+    return true;
+}
+
+bool WriteZone(int32_t loginHandle, int zone, const Json::Value& value, int32_t waitMs, unsigned long& code)
+{
+    std::string text = Compact(value);
+    int32_t restart = 0, err = 0;
+    if (!NetSetNamedConfig(loginHandle, "Alarm", zone, text.c_str(), static_cast<uint32_t>(text.size() + 1), &restart,
+                           &err, waitMs)) {
+        code = NetGetLastError();
+        return false;
+    }
+    return true;
+}
+
+VDPAlarmZone ZoneRecord(const Json::Value& zone)
+{
+    VDPAlarmZone r;
+    std::memset(&r, 0, sizeof(r));
+    r.enable = zone["Enable"].isBool() && zone["Enable"].asBool() ? 1 : 0;
+    r.contact = zone["SensorType"].isString() && zone["SensorType"].asString() == "NC" ? 1 : 0;
+    r.senseMethod = -1;
+    if (zone["SenseMethod"].isString())
+        for (int i = 0; i < kSensorTypeCount; ++i)
+            if (zone["SenseMethod"].asString() == kSenseMethodTexts[i])
+                r.senseMethod = kSenseMethodCodes[i];
+    r.enableControl = std::max(0, EnableControlIndex(zone));
+    r.disableDelay = zone["DisableDelay"].isInt() ? zone["DisableDelay"].asInt() : 0;
+    const Json::Value& handler = zone["EventHandler"];
+    r.linkageDelay = handler.isObject() && handler["Delay"].isInt() ? handler["Delay"].asInt() : 0;
+    if (zone["DefenceAreaType"].isString() && zone["DefenceAreaType"].asString() == "Fullday") {
+        r.enableControl = 1;
+        r.defenceAreaType = 3;
+    }
+    return r;
+}
+
+// Equal over the whole field whatever the texts hold, so the time taken says
+// nothing about how much of the password matched.
+bool SamePassword(const char* a, const char* b, size_t width)
+{
+    unsigned char diff = 0;
+    for (size_t i = 0; i < width; ++i)
+        diff |= static_cast<unsigned char>(a[i] ^ b[i]);
+    return diff == 0;
+}
+
+} // namespace
+
+CVDPOperations::AlarmValues CVDPOperations::AlarmCopy()
+{
+    std::lock_guard<std::mutex> lock(m_valuesMutex);
+    return m_alarm;
+}
+
+void CVDPOperations::SetAlarmZones(const int32_t type[8], const int32_t contact[8], const int32_t mode[8],
+                                   const int32_t entryDelay[8], const int32_t exitDelay[8])
+{
+    std::lock_guard<std::mutex> lock(m_valuesMutex);
+    std::memcpy(m_alarm.type, type, sizeof(m_alarm.type));
+    std::memcpy(m_alarm.contact, contact, sizeof(m_alarm.contact));
+    std::memcpy(m_alarm.mode, mode, sizeof(m_alarm.mode));
+    std::memcpy(m_alarm.entryDelay, entryDelay, sizeof(m_alarm.entryDelay));
+    std::memcpy(m_alarm.exitDelay, exitDelay, sizeof(m_alarm.exitDelay));
+}
+
+void CVDPOperations::SetAlarmZonesBasic(const int32_t type[8], const int32_t contact[8], const int32_t mode[8])
+{
+    std::lock_guard<std::mutex> lock(m_valuesMutex);
+    std::memcpy(m_alarm.type, type, sizeof(m_alarm.type));
+    std::memcpy(m_alarm.contact, contact, sizeof(m_alarm.contact));
+    std::memcpy(m_alarm.mode, mode, sizeof(m_alarm.mode));
+}
+
+void CVDPOperations::SetArmingModeZones(int32_t count, const int32_t flags[8], int32_t scene)
+{
+    std::lock_guard<std::mutex> lock(m_valuesMutex);
+    m_alarm.modeCount = count;
+    std::memcpy(m_alarm.modeFlags, flags, sizeof(m_alarm.modeFlags));
+    m_alarm.modeScene = scene;
+}
+
+void CVDPOperations::SetArmInfo(const std::string& password, int32_t modeIndex)
+{
+    std::lock_guard<std::mutex> lock(m_valuesMutex);
+    explicit_bzero(m_alarm.armPassword, sizeof(m_alarm.armPassword));
+    std::memcpy(m_alarm.armPassword, password.data(), std::min<size_t>(password.size(), 6));
+    m_alarm.armMode = modeIndex;
+}
+
+void CVDPOperations::SetDisarmPassword(const std::string& password)
+{
+    std::lock_guard<std::mutex> lock(m_valuesMutex);
+    explicit_bzero(m_alarm.disarmPassword, sizeof(m_alarm.disarmPassword));
+    std::memcpy(m_alarm.disarmPassword, password.data(), std::min<size_t>(password.size(), 6));
+}
+
+namespace {
+
+// Reads "CommGlobal" into state; false with the library error or a parse failure.
+bool ReadArming(int32_t loginHandle, VDPArmingState& state, int32_t waitMs, ENUM_COMM_ERR& check, unsigned long& code)
+{
+    std::vector<char> text(vdp::kTextBuffer);
+    if (!vdp::GetNamedText(loginHandle, "CommGlobal", -1, text, waitMs)) {
+        code = NetGetLastError();
+        return false;
+    }
+    int32_t returned = 0;
+    if (CORVA_ParseData("CommGlobal", text.data(), &state.record, sizeof(state.record), &returned) != 1) {
+        check = COMM_ERR_PARSE;
+        return false;
+    }
+    return true;
+}
+
+bool WriteArming(int32_t loginHandle, const VDPArmingState& state, int32_t waitMs, ENUM_COMM_ERR& check,
+                 unsigned long& code)
+{
+    std::vector<char> text(vdp::kTextBuffer, '\0');
+    if (CORVA_PacketData("CommGlobal", &state.record, sizeof(state.record), text.data(), vdp::kTextBuffer - 1) != 1) {
+        check = COMM_ERR_PARSE;
+        return false;
+    }
+    int32_t restart = 0, err = 0;
+    if (!NetSetNamedConfig(loginHandle, "CommGlobal", -1, text.data(), vdp::kTextBuffer, &restart, &err, waitMs)) {
+        code = NetGetLastError();
+        return false;
+    }
+    return true;
+}
+
+// The profile of a scene, or none.
+const tagCFG_ALARMIN_PROFILE* ProfileOf(const VDPArmingState& state, int32_t scene)
+{
+    int count = std::max(0, std::min(state.record.nProfileCount, 8));
+    for (int i = 0; i < count; ++i)
+        if (state.record.stuProfiles[i].emName == scene)
+            return &state.record.stuProfiles[i];
+    return nullptr;
+}
+
+bool InProfile(const tagCFG_ALARMIN_PROFILE* profile, int zone)
+{
+    if (!profile || !profile->pnAlarmInChannels)
+        return false;
+    for (int i = 0; i < profile->nAlarmInChannels; ++i)
+        if (profile->pnAlarmInChannels[i] == zone)
+            return true;
+    return false;
+}
+
+// Checks the typed password against the monitor's (command 2300). Both copies
+// are wiped before returning; nothing of either is kept or logged.
+bool CheckUserPassword(int32_t loginHandle, const char (&typed)[7], int32_t waitMs, bool& same, unsigned long& code)
+{
+    tagNET_CFG_USER_PASSWORD record;
+    std::memset(&record, 0, sizeof(record));
+    record.dwSize = sizeof(record);
+    if (!NetGetConfigByCommand(loginHandle, kCommandUserPassword, -1, &record, sizeof(record), waitMs, nullptr)) {
+        code = NetGetLastError();
+        explicit_bzero(&record, sizeof(record));
+        return false;
+    }
+    char mine[sizeof(record.szPassword)];
+    char theirs[sizeof(record.szPassword)];
+    std::memset(mine, 0, sizeof(mine));
+    std::memset(theirs, 0, sizeof(theirs));
+    std::memcpy(mine, typed, strnlen(typed, sizeof(typed)));
+    std::memcpy(theirs, record.szPassword, strnlen(record.szPassword, sizeof(record.szPassword)));
+    explicit_bzero(&record, sizeof(record));
+    same = SamePassword(mine, theirs, sizeof(mine));
+    explicit_bzero(mine, sizeof(mine));
+    explicit_bzero(theirs, sizeof(theirs));
+    return true;
+}
+
+} // namespace
+
+void CVDPOperations::GetAlarmInfo(int32_t loginHandle)
+{
+    int zones = std::max(0, ZoneCount());
+    auto state = std::make_shared<VDPArmingState>(std::max(zones, 8));
+    ENUM_COMM_ERR check = COMM_ERR_NONE;
+    unsigned long code = 0;
+    if (!ReadArming(loginHandle, *state, WaitMs(), check, code))
+        return;
+    PostToTab("GetAlarmInfo", "&CZDHConfigTabEventImp::SetCommGlobal",
+              [state](IVDPConfigTab& t) { t.SetCommGlobal(state); });
+    for (int zone = 0; zone < zones; ++zone) {
+        Json::Value value;
+        if (!ReadZone(loginHandle, zone, value, WaitMs(), check, code))
+            continue;
+        auto record = std::make_shared<VDPAlarmZone>(ZoneRecord(value));
+        int last = zone == zones - 1 ? 1 : 0;
+        PostToTab("GetAlarmInfo", "&CZDHConfigTabEventImp::SetAlarmZone",
+                  [record, zone, last](IVDPConfigTab& t) { t.SetAlarmZone(record, zone, last); });
+    }
+}
+
+bool CVDPOperations::ConfigAlarmZones(int32_t loginHandle, ENUM_COMM_ERR& check, unsigned long& code)
+{
+    VDPArmingState state(kChannelCapacity);
+    if (!ReadArming(loginHandle, state, WaitMs(), check, code))
+        return false;
+    if (state.record.bAlarmEnable) {
+        check = COMM_ERR_CHECK;
+        return false;
+    }
+    std::vector<char> reply(vdp::kTextBuffer);
+    if (!vdp::SendJson(loginHandle, "{\"method\": \"configManager.getConfig\", \"params\": {\"name\": \"Alarm\"}}",
+                       reply, 3000)) {
+        code = NetGetLastError();
+        return false;
+    }
+    // A reply that is not the zone table stops the write: sending what could be
+    // built from it would overwrite the device's other zones.
+    Json::Value root;
+    if (!ParseReply(reply.data(), root) || !root["result"].isBool() || !root["result"].asBool() ||
+        !root["params"].isObject() || !root["params"]["table"].isArray()) {
+        check = COMM_ERR_PARSE;
+        return false;
+    }
+    Json::Value table = root["params"]["table"];
+    AlarmValues values = AlarmCopy();
+    bool limited = m_bModelLimited.load();
+    int count = std::min<int>(8, static_cast<int>(table.size()));
+    for (int zone = 0; zone < count; ++zone) {
+        Json::Value& z = table[zone];
+        if (!z.isObject()) {
+            check = COMM_ERR_PARSE;
+            return false;
+        }
+        int type = values.type[zone], contact = values.contact[zone], mode = values.mode[zone];
+        if (type < 0 || type >= kSensorTypeCount || contact < 0 || contact > 1) {
+            check = COMM_ERR_FAILED;
+            return false;
+        }
+        z["SenseMethod"] = kSenseMethodTexts[type];
+        z["SensorType"] = contact == 0 ? "NO" : "NC";
+        // The limited layout has no "Delay Alarm": its indices are one lower from there.
+        int action = limited ? (mode == 0 ? 0 : mode + 1) : mode;
+        switch (action) {
+        case 0:
+        case 1:
+            z["DefenceAreaType"] = "";
+            z["EnableControl"] = "Normal";
+            if (values.entryDelay[zone] >= 0 && values.entryDelay[zone] < kDelayCount)
+                z["DisableDelay"] = kDelaySeconds[values.entryDelay[zone]];
+            if (values.exitDelay[zone] >= 0 && values.exitDelay[zone] < kDelayCount)
+                z["EventHandler"]["Delay"] = kDelaySeconds[values.exitDelay[zone]];
+            break;
+        case 2:
+            z["DefenceAreaType"] = "";
+            z["EnableControl"] = "DisableOnce";
+            break;
+        case 3:
+            z["DefenceAreaType"] = "";
+            z["EnableControl"] = "DisableAlways";
+            break;
+        case 4:
+            z["DefenceAreaType"] = "Fullday";
+            z["EnableControl"] = "Normal";
+            z["DisableDelay"] = 0;
+            z["EventHandler"]["Delay"] = 0;
+            break;
+        default:
+            check = COMM_ERR_FAILED;
+            return false;
+        }
+    }
+    Json::Value request;
+    request["method"] = "configManager.setConfig";
+    request["params"]["name"] = "Alarm";
+    request["params"]["table"] = table;
+    if (!vdp::SendJson(loginHandle, request.toStyledString(), reply, 5000)) {
+        code = NetGetLastError();
+        return false;
+    }
+    Json::Value answer;
+    if (!ParseReply(reply.data(), answer) || !answer["result"].isBool() || !answer["result"].asBool()) {
+        code = CORVA_ERR_RETURN_DATA;
+        return false;
+    }
+    return true;
+}
+
+bool CVDPOperations::ConfigAlarmModeZones(int32_t loginHandle, ENUM_COMM_ERR& check, unsigned long& code)
+{
+    VDPArmingState state(kChannelCapacity);
+    if (!ReadArming(loginHandle, state, WaitMs(), check, code))
+        return false;
+    if (state.record.bAlarmEnable) {
+        check = COMM_ERR_CHECK;
+        return false;
+    }
+    AlarmValues values = AlarmCopy();
+    bool found = false;
+    int count = std::max(0, std::min(state.record.nProfileCount, 8));
+    for (int i = 0; i < count; ++i) {
+        tagCFG_ALARMIN_PROFILE& p = state.record.stuProfiles[i];
+        if (p.emName != values.modeScene || !p.pnAlarmInChannels)
+            continue;
+        found = true;
+        int n = 0;
+        for (int zone = 0; zone < 8; ++zone)
+            if (values.modeFlags[zone] == 1)
+                p.pnAlarmInChannels[n++] = zone;
+        p.nAlarmInChannels = n;
+    }
+    // A mode the monitor does not have is not reported as written.
+    if (!found) {
+        check = COMM_ERR_FAILED;
+        return false;
+    }
+    return WriteArming(loginHandle, state, WaitMs(), check, code);
+}
+
+bool CVDPOperations::ArmAlarm(int32_t loginHandle, ENUM_COMM_ERR& check, unsigned long& code)
+{
+    AlarmValues values = AlarmCopy();
+    bool same = false;
+    bool read = CheckUserPassword(loginHandle, values.armPassword, WaitMs(), same, code);
+    explicit_bzero(values.armPassword, sizeof(values.armPassword));
+    explicit_bzero(values.disarmPassword, sizeof(values.disarmPassword));
+    if (!read)
+        return false;
+    if (!same) {
+        check = COMM_ERR_CHECK;
+        return false;
+    }
+    if (values.armMode < 0 || values.armMode >= kArmingModeCount) {
+        check = COMM_ERR_FAILED;
+        return false;
+    }
+    VDPArmingState state(kChannelCapacity);
+    if (!ReadArming(loginHandle, state, WaitMs(), check, code))
+        return false;
+    state.record.bAlarmEnable = 1;
+    state.record.bProfileEnable = 1;
+    state.record.emCurrentProfile = kArmingModeScenes[values.armMode];
+    const tagCFG_ALARMIN_PROFILE* profile = ProfileOf(state, state.record.emCurrentProfile);
+    bool zonesOk = true;
+    if (profile) {
+        for (int zone = 0; zone < ArmedZones(ZoneCount()); ++zone) {
+            Json::Value value;
+            if (!ReadZone(loginHandle, zone, value, WaitMs(), check, code)) {
+                zonesOk = false;
+                continue;
+            }
+            value["Enable"] = InProfile(profile, zone) && EnableControlIndex(value) == 0;
+            zonesOk = WriteZone(loginHandle, zone, value, WaitMs(), code) && zonesOk;
+        }
+    }
+    bool ok = WriteArming(loginHandle, state, WaitMs(), check, code);
+    return ok && zonesOk;
+}
+
+bool CVDPOperations::DisarmAlarm(int32_t loginHandle, ENUM_COMM_ERR& check, unsigned long& code)
+{
+    AlarmValues values = AlarmCopy();
+    bool same = false;
+    bool read = CheckUserPassword(loginHandle, values.disarmPassword, WaitMs(), same, code);
+    explicit_bzero(values.armPassword, sizeof(values.armPassword));
+    explicit_bzero(values.disarmPassword, sizeof(values.disarmPassword));
+    if (!read)
+        return false;
+    if (!same) {
+        check = COMM_ERR_PASSWORD;
+        return false;
+    }
+    VDPArmingState state(kChannelCapacity);
+    if (!ReadArming(loginHandle, state, WaitMs(), check, code))
+        return false;
+    if (!state.record.bAlarmEnable) {
+        check = COMM_ERR_CHECK;
+        return true;
+    }
+    state.record.bAlarmEnable = 0;
+    const tagCFG_ALARMIN_PROFILE* profile = ProfileOf(state, state.record.emCurrentProfile);
+    bool zonesOk = true;
+    int zones = ZoneCount() > 0 ? ZoneCount() : 8;
+    if (profile && profile->pnAlarmInChannels) {
+        for (int i = 0; i < profile->nAlarmInChannels; ++i) {
+            int zone = profile->pnAlarmInChannels[i];
+            if (zone < 0 || zone >= zones)
+                continue;
+            Json::Value value;
+            if (!ReadZone(loginHandle, zone, value, WaitMs(), check, code)) {
+                zonesOk = false;
+                continue;
+            }
+            int control = EnableControlIndex(value);
+            if (control == 1)
+                continue;
+            if (control == 2)
+                value["EnableControl"] = "Normal";
+            value["Enable"] = false;
+            zonesOk = WriteZone(loginHandle, zone, value, WaitMs(), code) && zonesOk;
+        }
+    }
+    // A bypass lasts one arming.
+    for (int zone = 0; zone < ArmedZones(zones); ++zone) {
+        Json::Value value;
+        if (!ReadZone(loginHandle, zone, value, WaitMs(), check, code)) {
+            zonesOk = false;
+            continue;
+        }
+        if (EnableControlIndex(value) != 2)
+            continue;
+        value["EnableControl"] = "Normal";
+        value["Enable"] = false;
+        zonesOk = WriteZone(loginHandle, zone, value, WaitMs(), code) && zonesOk;
+    }
+    bool ok = WriteArming(loginHandle, state, WaitMs(), check, code);
+    return ok && zonesOk;
+}

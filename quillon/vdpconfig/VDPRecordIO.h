@@ -1,0 +1,67 @@
+#pragma once
+// Record helpers of the door-phone worker (loop 3): texts in fixed fields,
+// library records read and written by offset, named configurations.
+#include "corvalink/corvalink.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace vdp {
+
+// Copies at most width - 1 bytes (and at most limit) into a field of width
+// bytes and zero-fills the rest, so the field always stays terminated.
+inline void CopyField(char* field, size_t width, const std::string& text, size_t limit = SIZE_MAX)
+{
+    std::memset(field, 0, width);
+    std::memcpy(field, text.data(), std::min({text.size(), width - 1, limit}));
+}
+template <size_t N>
+void CopyField(char (&field)[N], const std::string& text, size_t limit = SIZE_MAX)
+{
+    CopyField(field, N, text, limit);
+}
+// A terminated text out of a field that may lack its terminator.
+template <size_t N>
+std::string FieldText(const char (&field)[N])
+{
+    return std::string(field, strnlen(field, N));
+}
+
+inline std::vector<uint8_t> SizedRecord(size_t size)
+{
+    std::vector<uint8_t> record(size, 0);
+    uint32_t s = static_cast<uint32_t>(size);
+    std::memcpy(record.data(), &s, sizeof(s));
+    return record;
+}
+inline int32_t GetInt(const std::vector<uint8_t>& r, size_t offset)
+{
+    int32_t v = 0;
+    std::memcpy(&v, r.data() + offset, sizeof(v));
+    return v;
+}
+inline void PutInt(std::vector<uint8_t>& r, size_t offset, int32_t v) { std::memcpy(r.data() + offset, &v, sizeof(v)); }
+inline std::string GetText(const std::vector<uint8_t>& r, size_t offset, size_t size)
+{
+    const char* p = reinterpret_cast<const char*>(r.data() + offset);
+    return std::string(p, strnlen(p, size));
+}
+inline void PutText(std::vector<uint8_t>& r, size_t offset, size_t size, const std::string& text)
+{
+    CopyField(reinterpret_cast<char*>(r.data() + offset), size, text);
+}
+
+// Text buffer of a named configuration read; the last byte stays zero.
+constexpr uint32_t kTextBuffer = 32768;
+bool GetNamedText(int32_t loginHandle, const char* name, int channel, std::vector<char>& text, int32_t waitMs);
+// Packs a record and writes it by name; non-zero on success, with the library
+// error (or CORVA_ERR_SERIALIZE for a record that does not convert) in error.
+int32_t SetNamedConfig(int32_t loginHandle, const char* name, const void* record, uint32_t size, int32_t waitMs,
+                       uint32_t* error = nullptr);
+// Sends a JSON request; the reply text is terminated.
+bool SendJson(int32_t loginHandle, const std::string& request, std::vector<char>& reply, int32_t waitMs);
+
+} // namespace vdp
