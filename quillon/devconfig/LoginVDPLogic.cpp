@@ -24,25 +24,15 @@ void CLoginVDPLogic::Task_LoginDevice(std::string address, int32_t port, std::st
                                       bool isConfigDevice, int32_t p2p, int kind)
 {
     (void)kind;
-    if (m_nLoginHandle.load() != 0) {
-        NetLogout(m_nLoginHandle.load());
-        m_nLoginHandle = 0;
-    }
-    int32_t errorCode = 0;
-    int32_t channelCount = 0;
-    int32_t slash = 0;
-    int32_t zones = 0;
-    int32_t handle =
-        SessionLogin(address, port, userName, password, p2p != 0, errorCode, channelCount, slash, &zones);
-    m_nLoginHandle = handle;
-    m_nChannelCount = channelCount;
     m_strUserName = userName;
     m_strAddress = address;
     m_nPort = port;
     m_strPassword = password;
     m_bP2P = p2p != 0;
-    if (handle != 0)
-        m_nZoneCount = zones;
+    int32_t errorCode = 0;
+    int32_t slash = 0;
+    int32_t handle = LoginStored(errorCode, slash);
+    int32_t channelCount = m_nChannelCount;
     PostResult("Task_LoginDevice_Ret", [=](CLoginUILogic& s) {
         s.Task_LoginDevice_Ret(handle, errorCode, slash, password, userName, channelCount, isConfigDevice);
     });
@@ -50,13 +40,19 @@ void CLoginVDPLogic::Task_LoginDevice(std::string address, int32_t port, std::st
 
 void CLoginVDPLogic::Relogin()
 {
+    int32_t errorCode = 0;
+    int32_t slash = 0;
+    LoginStored(errorCode, slash);
+}
+
+int32_t CLoginVDPLogic::LoginStored(int32_t& errorCode, int32_t& slash)
+{
+    // One login at a time: the previous one ends first.
     if (m_nLoginHandle.load() != 0) {
         NetLogout(m_nLoginHandle.load());
         m_nLoginHandle = 0;
     }
-    int32_t errorCode = 0;
     int32_t channelCount = 0;
-    int32_t slash = 0;
     int32_t zones = 0;
     int32_t handle = SessionLogin(m_strAddress, m_nPort, m_strUserName, m_strPassword, m_bP2P, errorCode,
                                   channelCount, slash, &zones);
@@ -64,6 +60,7 @@ void CLoginVDPLogic::Relogin()
     m_nChannelCount = channelCount;
     if (handle != 0)
         m_nZoneCount = zones;
+    return handle;
 }
 
 void CLoginVDPLogic::Task_LogoutDev()

@@ -47,6 +47,8 @@ public:
 
 private:
     void PostResult(const char* target, std::function<void(CLoginUILogic&)> call);
+    // Logs in with the stored values; the handle, or 0 with the login error.
+    int32_t LoginStored(int32_t& errorCode, int32_t& slash);
 
     std::weak_ptr<CLoginUILogic> m_session;
     std::atomic<int32_t> m_nLoginHandle{0};
