@@ -6,6 +6,7 @@
 
 #include <QDebug>
 #include <QString>
+#include <QWidget>
 
 #include <algorithm>
 #include <cstdio>
@@ -92,6 +93,11 @@ CZDHConfigTabEventImp::~CZDHConfigTabEventImp()
     explicit_bzero(m_point.get(), sizeof(*m_point));
     explicit_bzero(m_ipcs.get(), sizeof(*m_ipcs));
     explicit_bzero(m_acceptedPassword, sizeof(m_acceptedPassword));
+    // The view calls its sink until it goes; while its window still lives it
+    // goes with the tab. A view already gone has cleared the window pointer.
+    if (QWidget* view = static_cast<QWidget*>(GetUIWnd()))
+        delete view;
+    m_pView = nullptr;
 }
 
 int CZDHConfigTabEventImp::Init()
@@ -302,7 +308,9 @@ int CZDHConfigTabEventImp::OnCreate()
     m_mainSub->AddString(GetLangText(u"Sub ZDH"));
     m_mainSub->SetCurSel(-1);
     m_mainUser = MakeEditField(u"Main User", -1, 32, english ? kNoSpaceNoCJK : "[A-Za-z0-9./]+$", false);
-    m_mainPwd = MakeEditField(u"Main Pwd", -1, 6, kDigits, true);
+    // As long as the user name: a shorter digits-only box would cut the
+    // device's password on display and write the cut one back.
+    m_mainPwd = MakeEditField(u"Main Pwd", -1, 32, kNoSpaceNoCJK, true);
     m_ssh = CreateCheckBox(GetLangText(u"SSH"), ZDH_SSH, Content(), this, true);
     m_hSip = MakeHeader(u"SIP Server");
     m_sipIp = MakeIpField(u"Sip Server IP");

@@ -165,6 +165,8 @@ public:
     int CurrentSlot() const { return m_nCurSlot; }
     bool DigitsOnly() const { return m_bDigitsOnly; }
     std::string KeptContact() const;
+    // The visible zone list's entries, as its "OK" would collect them.
+    void ZoneValues(int out[5][8]);
 
     // Widgets by control number (tests drive them); null for another number.
     CSFEditCtrl* Edit(int id) const;

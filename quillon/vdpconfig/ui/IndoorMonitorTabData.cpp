@@ -671,6 +671,12 @@ void CZDHConfigTabEventImp::SetAlarmZone(std::shared_ptr<VDPAlarmZone> zone, int
         m_zoneList->SetAlarmInfomation(m_shown[0], m_shown[1], m_shown[2], m_shown[3], m_shown[4]);
 }
 
+void CZDHConfigTabEventImp::ZoneValues(int out[5][8])
+{
+    (m_bLimited ? m_zoneListBasic : m_zoneList)->GetAlarmInfo();
+    std::memcpy(out, m_collected, sizeof(m_collected));
+}
+
 void CZDHConfigTabEventImp::SetAlarmInfo(int* types, int* contacts, int* modes, int* entryDelays, int* exitDelays)
 {
     int* columns[5] = {types, contacts, modes, entryDelays, exitDelays};
