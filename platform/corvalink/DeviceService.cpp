@@ -339,6 +339,7 @@ Json::Value CDeviceService::DescribeState(const VirtualDevice& dev, int logins) 
   for (const auto& u : dev.uploads) state["uploads"][u.first] = static_cast<Json::UInt64>(u.second.size());
   state["calls"] = dev.callCount;
   state["restores"] = dev.maintain.restoreCount;
+  for (const auto& f : dev.faces.persons) state["faces"][f.first] = f.second;
   Json::Value configs(Json::objectValue);
   for (const auto& c : dev.configs) configs[c.first] = c.second;
   for (const auto& c : dev.channelConfigs) {

@@ -282,6 +282,12 @@ void ReadDevice(const Json::Value& dev, const std::string& where, VirtualDevice&
   d.pwdReset.maxLength = ReadInt(reset, "maxLength", rw, d.pwdReset.maxLength, 1, 63);
   d.pwdReset.charKinds = ReadString(reset, "charKinds", rw, d.pwdReset.charKinds, 127);
 
+  const Json::Value& faceRefusals = ReadObject(dev, "faceRefusals", where);
+  for (const auto& id : faceRefusals.getMemberNames()) {
+    const std::string code = ReadString(faceRefusals, id.c_str(), Join(where, "faceRefusals"), "", 10);
+    d.faces.refusals[id] = static_cast<uint32_t>(std::strtoul(code.c_str(), nullptr, 0));
+  }
+
   const Json::Value& faults = ReadObject(dev, "faults", where);
   std::string fw = Join(where, "faults");
   d.online = !ReadBool(faults, "offline", fw, false);

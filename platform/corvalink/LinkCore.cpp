@@ -390,7 +390,8 @@ int32_t CLinkCore::Login(const std::string& ip, int32_t port, const std::string&
     std::memset(out->serialNumber, 0, sizeof(out->serialNumber));
     std::memcpy(out->serialNumber, dev->serialNumber.data(),
                 std::min(dev->serialNumber.size(), sizeof(out->serialNumber) - 1));
-    out->deviceTypeCode = dev->classCode;
+    // A door phone reports its alarm zones in this word (an indoor monitor's zone count).
+    out->deviceTypeCode = dev->doorPhone ? dev->alarmInputs : dev->classCode;
     out->alarmInputs = dev->alarmInputs;
     out->alarmOutputs = dev->alarmOutputs;
     out->diskCount = 0;

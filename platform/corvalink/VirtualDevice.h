@@ -118,6 +118,12 @@ struct VirtualDevice {
     std::map<std::string, std::vector<Json::Value>> factoryChannelConfigs;
   } maintain;
 
+  // Face service: persons kept by user ID; refusals by user ID (library error code).
+  struct Faces {
+    std::map<std::string, Json::Value> persons;
+    std::map<std::string, uint32_t> refusals;
+  } faces;
+
   // Run-time.
   int callCount = 0;                                   // calls answered on its logins
   std::chrono::steady_clock::time_point onlineSince{}; // searches time its answer from here

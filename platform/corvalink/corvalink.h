@@ -169,7 +169,7 @@ typedef struct DevLoginParam {
 typedef struct DevLoginOutput {
   uint32_t dwSize;                // 240
   char serialNumber[48];          // 4
-  int32_t deviceTypeCode;         // 52: device class number
+  int32_t deviceTypeCode;         // 52: device class number; a door phone's alarm-zone count
   int32_t alarmInputs;            // 56
   int32_t alarmOutputs;           // 60
   int32_t diskCount;              // 64

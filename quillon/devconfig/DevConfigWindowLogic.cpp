@@ -2,6 +2,7 @@
 
 #include "devconfig/LoginUILogic.h"
 #include "devconfig/SessionTasks.h"
+#include "base/SFStreamConvert.h"
 #include "helper/DevTypeHelper.h"
 #include "helper/LangText.h"
 
@@ -10,8 +11,10 @@
 #include <QString>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -221,7 +224,6 @@ void CDevConfigWindowLogic::AddDeviceToDevTree(const DeviceInfoPtr& device, int 
     if (!device)
         return;
     const SearchDeviceRecord& r = device->searchRecord;
-    const std::string type = FixedText(r.deviceType);
     auto known = std::find_if(m_byIndex.begin(), m_byIndex.end(), [&](const auto& p) { return p.first == index; });
     if (known != m_byIndex.end())
         known->second = device;
@@ -233,14 +235,20 @@ void CDevConfigWindowLogic::AddDeviceToDevTree(const DeviceInfoPtr& device, int 
     for (size_t i = 0; i < m_shown.size(); ++i)
         if (m_shown[i] == device)
             return;
+    ShowInDevTree(device);
+    if (auto v = View())
+        v->RefreshTrees();
+}
+
+void CDevConfigWindowLogic::ShowInDevTree(const DeviceInfoPtr& device)
+{
     TreeDeviceItem item;
-    item.address = FixedText(r.ip);
+    item.address = FixedText(device->searchRecord.ip);
     item.data = static_cast<int>(m_shown.size());
     item.device = device;
     m_shown.push_back(device);
-    InsertTreeDevice(m_devTree, DeviceGroupLabel(GetDeviceGroupType(type)), item);
-    if (auto v = View())
-        v->RefreshTrees();
+    InsertTreeDevice(m_devTree, DeviceGroupLabel(GetDeviceGroupType(FixedText(device->searchRecord.deviceType))),
+                     item);
 }
 
 void CDevConfigWindowLogic::AddDeviceToMultiTree(const SearchDeviceRecord& r, int index)
@@ -297,6 +305,55 @@ void CDevConfigWindowLogic::SetSearchText(const std::string& text)
     }
     m_searchText = text;
     RefilterMultiTree();
+}
+
+bool CDevConfigWindowLogic::SearchDevTree(const std::u16string& text)
+{
+    if (m_list.isSearching && m_list.isSearching())
+        return false;
+    if (m_savePending) {
+        Message(u"Setting,please wait...", u"Attention");
+        return true;
+    }
+    const std::string utf8 = Utf8(text.substr(0, 63));
+    if (m_list.stopSearch)
+        m_list.stopSearch();
+    FilterDevices(utf8);
+    return true;
+}
+
+void CDevConfigWindowLogic::SearchMultiTree(const std::u16string& text)
+{
+    auto session = Session();
+    if (session && session->IsBatchConfiguring()) {
+        Message(u"Setting,please wait...", u"Attention");
+        return;
+    }
+    SetSearchText(Utf8(text.substr(0, 63)));
+}
+
+void CDevConfigWindowLogic::FilterDevices(const std::string& text)
+{
+    const std::string upper = Upper(text);
+    m_devTree.clear();
+    m_shown.clear();
+    m_selected = -1;
+    const int g = GetDeviceGroupTypeExact(upper);
+    for (const auto& entry : m_byIndex) {
+        const DeviceInfoPtr& device = entry.second;
+        if (!device || device->searchRecord.ipVersion != 4)
+            continue;
+        const std::string type = FixedText(device->searchRecord.deviceType);
+        const std::string address = FixedText(device->searchRecord.ip);
+        // A group name lists that group; any other text is looked for in the address, then the type.
+        const bool match = g != 0x10 ? GetDeviceGroupType(type) == g && IsSameDevTypeGroup(upper, type, g)
+                                     : address.find(upper) != std::string::npos ||
+                                           type.find(upper) != std::string::npos;
+        if (match)
+            ShowInDevTree(device);
+    }
+    if (auto v = View())
+        v->RefreshTrees();
 }
 
 void CDevConfigWindowLogic::RefilterMultiTree()
@@ -635,6 +692,8 @@ void CDevConfigWindowLogic::OnTabClicked(int page)
         SubmitEncodeSettings(false);
         m_pageCode = 0;
         OnQueryEncodeInfo(m_encodeChannel, false);
+        if (session)
+            session->GetWaterMark(0, m_encodeChannel);
     } else if (page == 1) {
         m_pageCode = 1;
         RequestVideoChannelParams(GetSelectedChannel(), -1);
@@ -749,6 +808,24 @@ void CDevConfigWindowLogic::ApplyToCheckedDevices(int kind)
         v->RefreshTrees();
 }
 
+void CDevConfigWindowLogic::ShowDeviceResultDetails(int group, int device)
+{
+    if (group < 0 || group >= static_cast<int>(m_multiTree.size()))
+        return;
+    const auto& devices = m_multiTree[group].devices;
+    if (device < 0 || device >= static_cast<int>(devices.size()))
+        return;
+    auto session = Session();
+    if (!session)
+        return;
+    // 1 for a device without a finished entry in the current run; 0 shows nothing.
+    const int code = session->GetConfigResult(devices[device].data);
+    if (code == 0)
+        return;
+    if (auto view = View())
+        view->ShowResultDetails(devices[device].address.substr(0, 512), m_applyKind, code);
+}
+
 bool CDevConfigWindowLogic::PrepareApplyTo(int kind)
 {
     auto session = Session();
@@ -853,6 +930,20 @@ void CDevConfigWindowLogic::ChannelListFromSession(ListModel& list)
 void CDevConfigWindowLogic::FillEncodePage()
 {
     OnQueryEncodeInfo(0, true);
+    if (auto session = Session())
+        session->GetWaterMark(0, m_encodeChannel);
+}
+
+void CDevConfigWindowLogic::OnGetWaterMark(const std::shared_ptr<__NETDEV_WATERMAKE_CFG>& record, int result)
+{
+    (void)result; // a failed read leaves the record zero: switch off, no text
+    if (!record)
+        return;
+    m_encode.watermarkOn = record->nEnable != 0;
+    const std::string text = record->nKey == 1 ? BoundedText(record->szLetterData, sizeof(record->szLetterData))
+                                               : BoundedText(record->szData, sizeof(record->szData));
+    m_encode.watermarkText = SF_SOFT_BASE::CSFStreamConvert::ToWide(text, 0).substr(0, 4095);
+    RefreshEncode();
 }
 
 void CDevConfigWindowLogic::Query(const std::string& name, int streamType, const std::string& firstText, int firstValue,
@@ -886,8 +977,22 @@ void CDevConfigWindowLogic::OnQueryEncodeInfo(int channel, bool rebuild)
     s.streamType.Clear();
     s.streamType.items.push_back(Tr(u"NormalType"));
     s.streamType.keys.push_back(0);
+    // The device function list's word at byte 116: bit value 4 motion stream, 2 alarm stream.
+    // The index sent with later queries is the list position.
+    auto session = Session();
+    const auto functions = session ? session->GetEnableInfo() : nullptr;
+    const uint32_t streams = functions ? functions->IsFucEnable[116 / 4] : 0;
+    if (streams & 4) {
+        s.streamType.items.push_back(Tr(u"Motion"));
+        s.streamType.keys.push_back(static_cast<int>(s.streamType.keys.size()));
+    }
+    if (streams & 2) {
+        s.streamType.items.push_back(Tr(u"Alarm"));
+        s.streamType.keys.push_back(static_cast<int>(s.streamType.keys.size()));
+    }
     s.streamType.selected = 0;
     s.streamType.enabled = true;
+    m_streamTypeChanged = false;
     s.compression.Clear();
     Query("EncodeMode", 0, "", 0, 0, "", 0, true);
     s.frame = SliderModel();
@@ -961,6 +1066,8 @@ void CDevConfigWindowLogic::OnFrameAnswer(StreamModel& s, const Json::Value& v)
     }
     const int declared = v["Max"].asInt();
     s.frame.position = declared > 0 && declared < rate ? declared : rate;
+    if (&s == &m_encode.main)
+        m_encode.iFrameRange = u" (" + Decimal(s.frame.position) + u"~150)";
 }
 
 void CDevConfigWindowLogic::OnBitRateAnswer(StreamModel& s, const Json::Value& v)
@@ -991,6 +1098,8 @@ void CDevConfigWindowLogic::OnEncodeQuery(const std::string& name, const Json::V
                                 ? st.compression.keys[st.compression.selected]
                                 : 0;
         ApplyMjpgRule(st);
+        if (&st == &m && v["Size"].asInt() > 0 && NormalStreamFormatOnly() && m.streamType.selected > 0)
+            m.compression.enabled = false; // the normal stream's compression holds
         const std::string text = Utf8(st.compression.SelectedText());
         if (&st == &m) {
             m.resolution.Clear();
@@ -1006,6 +1115,18 @@ void CDevConfigWindowLogic::OnEncodeQuery(const std::string& name, const Json::V
         StreamModel& st = main ? m : s;
         ApplyListAnswer(st.resolution, v, true);
         const int key = v["Select"]["key"].asInt();
+        if (main && !flag && v["Size"].asInt() > 0 && NormalStreamFormatOnly()) {
+            // The other stream types show the normal stream's resolutions.
+            if (m_streamTypeChanged && extra != 0) {
+                m.resolution.Clear();
+                Query("Resolution", 0, Utf8(m.compression.SelectedText()), 0, 0, "", 0, false);
+                m_streamTypeChanged = false;
+            } else if (!m_streamTypeChanged && m.streamType.selected > 0) {
+                m.resolution.enabled = false;
+                RefreshEncode();
+                return;
+            }
+        }
         if (main)
             Query("Frame", extra, "", key, 0, "", 0, true);
         else
@@ -1115,6 +1236,31 @@ void CDevConfigWindowLogic::OnEncodeChannelChanged(int index)
     SubmitEncodeSettings(false);
     m_encode.channel.selected = index;
     OnQueryEncodeInfo(index, false);
+}
+
+bool CDevConfigWindowLogic::NormalStreamFormatOnly() const
+{
+    auto session = Session();
+    return session && session->NormalStreamFormatOnly();
+}
+
+void CDevConfigWindowLogic::OnStreamTypeChanged(int index)
+{
+    StreamModel& m = m_encode.main;
+    if (index < 0 || index >= static_cast<int>(m.streamType.items.size()))
+        return;
+    m.streamType.selected = index;
+    m_streamTypeChanged = true;
+    m.compression.Clear();
+    m.compression.enabled = false;
+    Query("EncodeMode", index, "", 0, 0, "", 0, false);
+    if (NormalStreamFormatOnly() && index != 0) {
+        m.compression.Clear();
+        Query("EncodeMode", 0, "", 0, 0, "", 0, false);
+    }
+    for (const char* name : {"BitRateControl", "ImageQuality", "BitRate", "AudioEnable", "AudioEncode", "AudioSF"})
+        Query(name, index, "", 0, 0, "", 0, false);
+    RefreshEncode();
 }
 
 void CDevConfigWindowLogic::OnCompressionChanged(bool sub, int index)
@@ -1255,6 +1401,8 @@ bool CDevConfigWindowLogic::SubmitEncodeSettings(bool validate)
     if (pos < 0 || pos >= static_cast<int>(m_encode.channel.keys.size()) || m_encodeChannel < 0 ||
         m_encodeChannel >= session->GetChannelCount())
         return false;
+    // The watermark row is never shown, so a watermark switched on without a
+    // text cannot refuse the save: the user could neither see nor mend it.
     bool refused = false;
     SubmitStream(false, validate, &refused);
     if (refused)
@@ -1339,7 +1487,10 @@ void CDevConfigWindowLogic::OnVideoChnPar(const std::shared_ptr<tagNET_VIDEOIN_C
 {
     if (!ok || !color || !backlight || !dayNight || !name) {
         m_image.loaded = false;
-        m_image.brightness = m_image.contrast = m_image.gamma = m_image.saturation = 50;
+        m_image.brightness = m_image.defaults[0];
+        m_image.contrast = m_image.defaults[1];
+        m_image.gamma = m_image.defaults[2];
+        m_image.saturation = m_image.defaults[3];
         RefreshImage();
         Message(u"Failed to get video effect.", u"Error");
         return;
@@ -1354,6 +1505,10 @@ void CDevConfigWindowLogic::OnVideoChnPar(const std::shared_ptr<tagNET_VIDEOIN_C
     m_image.contrast = color->nContrast;
     m_image.gamma = color->nGamma;
     m_image.saturation = color->nSaturation;
+    int32_t colorMode = 0;
+    std::memcpy(&colorMode, color->reserved, sizeof colorMode); // offset 24
+    m_image.colorModeSupported = colorMode != 0;
+    m_image.colorMode = colorMode >= 1 && colorMode <= 3 ? colorMode : 2;
     const int mode = backlight->emBlackMode;
     if (mode >= 1 && mode <= 4)
         m_image.backlight.selected = mode - 1;
@@ -1381,6 +1536,24 @@ void CDevConfigWindowLogic::FillColor(tagNET_VIDEOIN_COLOR_INFO& c) const
     c.nContrast = m_image.contrast;
     c.nGamma = m_image.gamma;
     c.nSaturation = m_image.saturation;
+    if (m_image.colorModeSupported) {
+        const int32_t mode = m_image.colorMode;
+        std::memcpy(c.reserved, &mode, sizeof mode);
+    }
+}
+
+void CDevConfigWindowLogic::FillBacklight(tagNET_VIDEOIN_BACKLIGHT_INFO& b) const
+{
+    b.emCfgType = m_image.profile.selected < 0 ? 0 : m_image.profile.selected;
+    b.emBlackMode = m_image.backlight.selected + 1;
+    b.emBlackLightMode = 1;
+    b.nGlareInhibition = m_image.level & 0xff;
+}
+
+void CDevConfigWindowLogic::FillDayNight(tagNET_VIDEOIN_DAYNIGHT_INFO& d) const
+{
+    d.emCfgType = m_image.profile.selected < 0 ? 0 : m_image.profile.selected;
+    d.emDayNightType = m_image.dayNight;
 }
 
 // Every save hands the worker copies, so later edits here cannot race the write.
@@ -1400,10 +1573,7 @@ void CDevConfigWindowLogic::SaveBacklight()
         return;
     }
     auto& b = *m_image.backlightRecord;
-    b.emCfgType = m_image.profile.selected < 0 ? 0 : m_image.profile.selected;
-    b.emBlackMode = m_image.backlight.selected + 1;
-    b.emBlackLightMode = 1;
-    b.nGlareInhibition = m_image.level & 0xff;
+    FillBacklight(b);
     Session()->SaveBlackLightInfo(m_imageChannel, std::make_shared<tagNET_VIDEOIN_BACKLIGHT_INFO>(b));
 }
 
@@ -1415,8 +1585,7 @@ void CDevConfigWindowLogic::SaveDayNight()
         return;
     }
     auto& d = *m_image.dayNightRecord;
-    d.emCfgType = m_image.profile.selected < 0 ? 0 : m_image.profile.selected;
-    d.emDayNightType = m_image.dayNight;
+    FillDayNight(d);
     Session()->SaveDayNightInfo(m_imageChannel, std::make_shared<tagNET_VIDEOIN_DAYNIGHT_INFO>(d));
 }
 
@@ -1425,9 +1594,89 @@ void CDevConfigWindowLogic::SaveImageSettings()
     if (!m_image.backlightRecord || !m_image.dayNightRecord || !BeginImageSave())
         return;
     FillColor(*m_image.color);
+    FillBacklight(*m_image.backlightRecord);
+    FillDayNight(*m_image.dayNightRecord);
     Session()->SaveVedioEffect(m_imageChannel, std::make_shared<tagNET_VIDEOIN_COLOR_INFO>(*m_image.color),
                                std::make_shared<tagNET_VIDEOIN_BACKLIGHT_INFO>(*m_image.backlightRecord),
                                std::make_shared<tagNET_VIDEOIN_DAYNIGHT_INFO>(*m_image.dayNightRecord));
+}
+
+void CDevConfigWindowLogic::OnBtnDefault()
+{
+    auto session = Session();
+    if (!session)
+        return;
+    const int32_t login = session->GetDevLoginHandle();
+    const int channel = GetSelectedChannel();
+    const int profile = m_image.profile.selected;
+    const std::array<int, 4> inForce = m_image.defaults;
+    auto self = shared_from_this();
+    // The request waits up to 5 s on the device loop; the values travel back
+    // with the task, so nothing is shared between the two loops.
+    PostSessionTask<CDevConfigWindowLogic>(
+        TrivaneBase::ML_SDK, self,
+        [self, login, channel, profile, inForce]() {
+            Json::Value request;
+            request["method"] = "configManager.getDefault";
+            request["params"]["channel"] = channel;
+            request["params"]["name"] = "VideoColor";
+            const std::string text = Json::StyledWriter().write(request);
+            std::vector<char> reply(32768, '\0');
+            std::array<int, 4> values = inForce;
+            if (NetSendJsonRequest(login, text.c_str(), static_cast<uint32_t>(text.size()), reply.data(),
+                                   static_cast<uint32_t>(reply.size()), 0, 5000)) {
+                reply.back() = '\0';
+                values = ReadDefaultVideoColor(reply.data(), profile, inForce);
+            }
+            PostSessionTask<CDevConfigWindowLogic>(
+                TrivaneBase::ML_MAIN, self, [self, values]() { self->SetVideoDefault(values); }, __FILE__,
+                "CCodeVideoCfgEventImp::GetDefaultVideoColor", "&CCodeVideoCfgEventImp::SetVideoDefault");
+        },
+        __FILE__, "CCodeVideoCfgEventImp::OnBtnDefault", "&CCodeVideoCfgEventImp::GetDefaultVideoColor");
+}
+
+std::array<int, 4> CDevConfigWindowLogic::ReadDefaultVideoColor(const std::string& reply, int profile,
+                                                                std::array<int, 4> defaults)
+{
+    Json::Value root;
+    if (!Json::Reader().parse(reply, root, false) || !root.isObject())
+        return defaults;
+    const Json::Value& params = root["params"];
+    if (!params.isObject() || !params.isMember("table"))
+        return defaults;
+    const Json::Value& table = params["table"];
+    const Json::Value* entry = nullptr;
+    if (!table.isArray())
+        entry = &table;
+    else if (profile >= 0 && profile < static_cast<int>(table.size()))
+        entry = &table[profile];
+    if (!entry || !entry->isObject())
+        return defaults;
+    static const char* const kNames[4] = {"Brightness", "Contrast", "Gamma", "Saturation"};
+    for (int i = 0; i < 4; ++i) {
+        const Json::Value& v = (*entry)[kNames[i]];
+        if (v.isNumeric()) // a number out of range is held at the range's end
+            defaults[i] = static_cast<int>(std::max(-2147483648.0, std::min(2147483647.0, v.asDouble())));
+    }
+    return defaults;
+}
+
+void CDevConfigWindowLogic::SetVideoDefault(const std::array<int, 4>& defaults)
+{
+    m_image.defaults = defaults;
+    const bool atDefaults = m_image.brightness == defaults[0] && m_image.contrast == defaults[1] &&
+                            m_image.gamma == defaults[2] && m_image.saturation == defaults[3];
+    if (atDefaults && m_image.backlight.selected == 0 && m_image.colorMode == 2 && m_image.dayNight == 1)
+        return;
+    m_image.brightness = defaults[0];
+    m_image.contrast = defaults[1];
+    m_image.gamma = defaults[2];
+    m_image.saturation = defaults[3];
+    m_image.colorMode = 2; // written only where the device has a colour mode
+    m_image.dayNight = 1;
+    m_image.backlight.selected = 0;
+    RefreshImage();
+    SaveImageSettings();
 }
 
 void CDevConfigWindowLogic::OnImageSlider(int which, int position)
@@ -1470,6 +1719,20 @@ void CDevConfigWindowLogic::OnDayNightChanged(int mode)
         return;
     m_image.dayNight = mode;
     SaveDayNight();
+    RefreshImage();
+}
+
+void CDevConfigWindowLogic::OnColorModeChanged(int mode)
+{
+    if (mode < 1 || mode > 3 || !m_image.colorModeSupported || !m_image.loaded)
+        return;
+    if (m_savePending) {
+        Message(u"Setting,please wait...", u"Attention");
+        RefreshImage();
+        return;
+    }
+    m_image.colorMode = mode;
+    SaveVideoColor();
     RefreshImage();
 }
 

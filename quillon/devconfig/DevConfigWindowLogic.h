@@ -10,6 +10,7 @@
 
 #include <json/json.h>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -46,6 +47,11 @@ public:
     virtual void RefreshAndroid() {}
     virtual void RefreshAcs() {}
     virtual void RefreshZal() {}
+    // The result of one device of the last apply-to run (kind, result code).
+    virtual void ShowResultDetails(const std::string& address, int kind, int code)
+    {
+        (void)address; (void)kind; (void)code;
+    }
     // One focus value the camera reported with its live video.
     virtual void OnFocusValue(int value) { (void)value; }
 };
@@ -123,6 +129,11 @@ struct StreamModel {
 struct EncodeModel {
     ListModel channel;
     StreamModel main, sub;
+    // Rows the tab creates but never shows: the device's watermark (read
+    // only) and the main stream's I-frame range text.
+    bool watermarkOn = false;
+    std::u16string watermarkText;
+    std::u16string iFrameRange = u" (1~150)";
     bool received[18] = {};
     bool inputsEnabled = true;
     bool saveRunning = false;
@@ -135,6 +146,11 @@ struct ImageModel {
     int brightness = 50, contrast = 50, gamma = 50, saturation = 50;
     int level = 50;
     int dayNight = 1;  // 0 colour, 1 auto, 2 black and white
+    int colorMode = 2; // 1 soft, 2 standard, 3 vivid
+    bool colorModeSupported = false;
+    // Brightness, contrast, gamma, saturation of the "Default" button; also
+    // shown after a failed read.
+    std::array<int, 4> defaults{{50, 50, 50, 50}};
     std::u16string channelName;
     bool loaded = false;
     bool inputsEnabled = true;
@@ -221,6 +237,12 @@ public:
     void AddDeviceToMultiTree(const SearchDeviceRecord& record, int index);
     bool MatchSearchFilter(const std::string& deviceType, int ipVersion, const std::string& address);
     void SetSearchText(const std::string& text);
+    // The trees' search edits (at most 63 characters each). The device tree's
+    // search returns false when its edit is to be emptied (a device search runs).
+    bool SearchDevTree(const std::u16string& text);
+    void SearchMultiTree(const std::u16string& text);
+    // Rebuilds the device tree from every listed IPv4 device the text names.
+    void FilterDevices(const std::string& text);
     // Rebuilds the multi-system tree from every listed device that passes the filter.
     void RefilterMultiTree();
     const std::vector<TreeGroup>& DevTree() const { return m_devTree; }
@@ -254,6 +276,8 @@ public:
     EncodeModel& Encode() { return m_encode; }
     void OnQueryEncodeInfo(int channel, bool rebuild);
     void OnEncodeChannelChanged(int index);
+    // The main "Code-Stream Type" list: 0 "NormalType", then "Motion" and "Alarm" where the device has them.
+    void OnStreamTypeChanged(int index);
     void OnCompressionChanged(bool sub, int index);
     void OnResolutionChanged(bool sub, int index);
     void OnFrameRateChanged(bool sub, int position);
@@ -269,8 +293,17 @@ public:
     void OnImageSlider(int which, int position); // 0 brightness, 1 contrast, 2 gamma, 3 saturation, 4 level
     void OnBacklightChanged(int index);
     void OnDayNightChanged(int mode);
+    void OnColorModeChanged(int mode); // 1 soft, 2 standard, 3 vivid; only where the device has one
     void OnImageChannelChanged(int index);
     void OnChannelNameEntered(const std::u16string& text);
+    // "Default": asks the device for its default picture values on loop 3,
+    // then applies them on loop 1 and writes the three records.
+    void OnBtnDefault();
+    void SetVideoDefault(const std::array<int, 4>& defaults);
+    // The defaults a "configManager.getDefault" reply gives for the profile;
+    // values the reply lacks keep the ones passed in.
+    static std::array<int, 4> ReadDefaultVideoColor(const std::string& reply, int profile,
+                                                    std::array<int, 4> defaults);
     bool IsSavePending() const { return m_savePending != 0; }
     int GetSelectedChannel() const;
 
@@ -337,6 +370,8 @@ public:
     // Apply-to.
     bool PrepareApplyTo(int kind);
     void ApplyToCheckedDevices(int kind);
+    // Double click on a device of the multi-system tree: its result of the last run.
+    void ShowDeviceResultDetails(int group, int device);
 
     // ISessionHost.
     void NotifyModuleStopped(int key) override
@@ -362,6 +397,7 @@ public:
     bool OnLoginDevice(bool isConfigDevice) override;
     void StoreDeviceLogin(const std::string& user, const std::string& password) override;
     void FillEncodePage() override;
+    void OnGetWaterMark(const std::shared_ptr<__NETDEV_WATERMAKE_CFG>& record, int result) override;
     void OnVideoChnPar(const std::shared_ptr<tagNET_VIDEOIN_COLOR_INFO>& color,
                        const std::shared_ptr<tagNET_VIDEOIN_BACKLIGHT_INFO>& backlight,
                        const std::shared_ptr<tagNET_VIDEOIN_DAYNIGHT_INFO>& dayNight,
@@ -389,6 +425,8 @@ private:
     std::shared_ptr<IDevConfigView> View() const { return m_view.lock(); }
     void Redraw(void (IDevConfigView::*part)());
     void Message(const char16_t* text, const char16_t* title);
+    // Appends the device to the shown devices and its group in the device tree.
+    void ShowInDevTree(const DeviceInfoPtr& device);
     void RefreshFrame();
     void RefreshEncode();
     void RefreshImage();
@@ -410,6 +448,8 @@ private:
     void ChannelListFromSession(ListModel& list);
     bool BeginImageSave();
     void FillColor(tagNET_VIDEOIN_COLOR_INFO& c) const;
+    void FillBacklight(tagNET_VIDEOIN_BACKLIGHT_INFO& b) const;
+    void FillDayNight(tagNET_VIDEOIN_DAYNIGHT_INFO& d) const;
     void SaveVideoColor();
     void SaveBacklight();
     void SaveDayNight();
@@ -436,6 +476,8 @@ private:
     FrameModel m_frame;
     EncodeModel m_encode;
     int m_encodeChannel = 0;
+    bool m_streamTypeChanged = false; // until the first resolution answer after a stream-type pick
+    bool NormalStreamFormatOnly() const;
     ImageModel m_image;
     int m_imageChannel = 0;
     int m_savePending = 0;

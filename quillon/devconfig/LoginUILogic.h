@@ -64,6 +64,8 @@ public:
     std::shared_ptr<NETDEV_VERSION_INFO> GetSoftwareVersion() const { return m_software; }
     std::shared_ptr<NETDEV_DSP_ENCODECAP> GetDSPCap() const { return m_dspCap; }
     std::shared_ptr<NET_DEV_ENABLE_INFO> GetEnableInfo() const { return m_enableInfo; }
+    // The device keeps one stream format: "Motion" and "Alarm" streams show the normal stream's.
+    bool NormalStreamFormatOnly() const { return m_nType20 != 0; }
     // The password a login must not keep (the devices' initial password).
     void SetInitialPassword(const std::string& password) { m_strInitialPassword = password; }
 

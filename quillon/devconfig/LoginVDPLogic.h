@@ -68,7 +68,8 @@ private:
 // Shared by both workers.
 // Logs in with the high-security login; the address is cut at its first "/"
 // (slashFlag 1 then). Returns the handle, or 0 with the login error; on
-// success alarmInputs (when given) gets the device's alarm-input count.
+// success alarmInputs (when given) gets the login's third result word, a door
+// phone's alarm-zone count.
 int32_t SessionLogin(const std::string& address, int32_t port, const std::string& userName,
                      const std::string& password, bool p2p, int32_t& errorCode, int32_t& channelCount,
                      int32_t& slashFlag, int32_t* alarmInputs = nullptr);

@@ -29,7 +29,7 @@ int32_t LoginDeviceHighSecurity(DevLoginParam* record, int32_t result[3], int32_
         return 0;
     }
     result[1] = out.channelCount;
-    result[2] = out.alarmInputs;
+    result[2] = out.deviceTypeCode;
     return handle;
 }
 

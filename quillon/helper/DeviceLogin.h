@@ -10,8 +10,7 @@
 // becomes 80; with p2p the address becomes the loopback address and the login
 // mode 19, otherwise the mode is 23. Returns the login handle, or 0 with the
 // login's error number in result[0]; on success result[1] is the channel count
-// (a door phone's device kind word) and result[2] the alarm-input count (an
-// indoor monitor's zones). The third argument
+// and result[2] the device-class value of the login reply. The third argument
 // is not used.
 int32_t LoginDeviceHighSecurity(DevLoginParam* record, int32_t result[3], int32_t unused, bool p2p);
 

@@ -27,9 +27,7 @@ void CopyText(char (&field)[N], const std::string& text, size_t max)
 template <size_t N>
 void Wipe(char (&field)[N])
 {
-    volatile char* p = field;
-    for (size_t i = 0; i < N; ++i)
-        p[i] = 0;
+    WipeBytes(field, N);
 }
 } // namespace
 

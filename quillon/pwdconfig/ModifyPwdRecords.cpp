@@ -13,3 +13,10 @@ ModifyPwdCredentials::~ModifyPwdCredentials()
     WipeText(oldPassword);
     WipeText(newPassword);
 }
+
+void WipeBytes(void* data, size_t size)
+{
+    volatile char* p = static_cast<volatile char*>(data);
+    for (size_t i = 0; i < size; ++i)
+        p[i] = 0;
+}

@@ -26,7 +26,9 @@ void CopyText(char (&field)[N], const std::string& text, size_t max)
 
 const char* LocalOrNull(const std::string& local) { return local.empty() ? nullptr : local.c_str(); }
 
-int32_t Login(const std::string& ip, int port, const std::string& user, const std::string& password)
+} // namespace
+
+int32_t LoginForPwdReset(const std::string& ip, int port, const std::string& user, const std::string& password)
 {
     DevLoginParam login;
     std::memset(&login, 0, sizeof(login));
@@ -37,10 +39,14 @@ int32_t Login(const std::string& ip, int port, const std::string& user, const st
     CopyText(login.password, password, 63);
     int32_t result[3] = {0, 0, 0};
     const int32_t handle = LoginDeviceHighSecurity(&login, result, 0, false);
-    volatile char* p = login.password;
-    for (size_t i = 0; i < sizeof(login.password); ++i)
-        p[i] = 0;
+    WipeBytes(login.password, sizeof(login.password));
     return handle;
+}
+
+namespace {
+int32_t Login(const std::string& ip, int port, const std::string& user, const std::string& password)
+{
+    return LoginForPwdReset(ip, port, user, password);
 }
 } // namespace
 
@@ -111,10 +117,7 @@ void CPwdResetLogic::Task_CheckSecurityCode(std::string ip, std::string mac, std
          [=](IPwdResetResultSink& s) { s.Task_CheckSecurityCode_Ret(ip, mac, ok, error); });
 }
 
-namespace {
-// Asks the library for the device's reset description; the text is copied out
-// of the task's own buffer, so the record leaves with a null text pointer.
-int ReadDescription(const std::string& mac, const std::string& localIp, tagNET_OUT_DESCRIPTION_FOR_RESET_PWD& out,
+int ReadPwdResetDescription(const std::string& mac, const std::string& localIp, tagNET_OUT_DESCRIPTION_FOR_RESET_PWD& out,
                     std::string& description)
 {
     tagNET_IN_DESCRIPTION_FOR_RESET_PWD in;
@@ -130,6 +133,13 @@ int ReadDescription(const std::string& mac, const std::string& localIp, tagNET_O
         description.assign(text.data(), strnlen(text.data(), std::min<size_t>(out.nQrCodeLenRet, text.size())));
     out.pQrCode = nullptr;
     return result;
+}
+
+namespace {
+int ReadDescription(const std::string& mac, const std::string& localIp, tagNET_OUT_DESCRIPTION_FOR_RESET_PWD& out,
+                    std::string& description)
+{
+    return ReadPwdResetDescription(mac, localIp, out, description);
 }
 
 tagNET_OUT_DESCRIPTION_FOR_RESET_PWD EmptyDescription()
@@ -233,25 +243,34 @@ void CPwdResetLogic::Task_StartPwdReset(ResetDevInfoPtr device, PwdResetInputPtr
             CopyText(in.szPwd, input->newPassword, 63);
             CopyText(in.szContact, input->reservedPhone, 15);
             in.bSetContact = input->setAsReservedPhone;
-            tagNET_OUT_RESET_PWD out{sizeof(tagNET_OUT_RESET_PWD)};
             const bool bothWays = device->resetWay4 == 1 && device->resetWay2 == 1;
-            const std::string candidates[] = {code1, code2, code3, std::string()};
+            const std::string codes[] = {code1, code2, code3};
             uint32_t lastFailure = 0;
-            for (size_t i = 0; i < 3; ++i) {
-                CopyText(in.szSecurity, candidates[i], 15);
-                ok = NetResetPassword(&in, &out, kWaitMs, LocalOrNull(device->localIp)) != 0;
-                if (!ok)
-                    lastFailure = NetGetLastError();
-                error = lastFailure ? PwdResetErrorOf(lastFailure, bothWays) : -1;
-                if (ok || candidates[i + 1].empty())
-                    break;
-            }
-            volatile char* p = in.szPwd;
-            for (size_t i = 0; i < sizeof(in.szPwd); ++i)
-                p[i] = 0;
+            ok = ResetPasswordWithCodes(in, codes, 3, device->localIp, &lastFailure);
+            error = lastFailure ? PwdResetErrorOf(lastFailure, bothWays) : -1;
+            WipeBytes(in.szPwd, sizeof(in.szPwd));
         }
     }
     NetLogout(handle);
     Post("CPwdResetLogic::Task_StartPwdReset", "&CPwdResetUILogic::Task_StartPwdReset_Ret",
          [=](IPwdResetResultSink& s) { s.Task_StartPwdReset_Ret(ip, mac, ok, error); });
+}
+
+bool ResetPasswordWithCodes(tagNET_IN_RESET_PWD& in, const std::string* codes, size_t count,
+                            const std::string& localIp, uint32_t* lastError)
+{
+    *lastError = 0;
+    tagNET_OUT_RESET_PWD out{sizeof(tagNET_OUT_RESET_PWD)};
+    bool ok = false;
+    for (size_t i = 0; i < count && !ok; ++i) {
+        // A missing code ends the list: nothing is sent for it or after it.
+        if (codes[i].empty())
+            break;
+        CopyText(in.szSecurity, codes[i], 15);
+        ok = NetResetPassword(&in, &out, CPwdResetLogic::kWaitMs, LocalOrNull(localIp)) != 0;
+        if (!ok)
+            *lastError = NetGetLastError();
+    }
+    std::memset(in.szSecurity, 0, sizeof(in.szSecurity));
+    return ok;
 }

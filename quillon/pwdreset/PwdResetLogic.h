@@ -1,6 +1,7 @@
 #pragma once
 // Worker half of the password reset (loop 3): one library call sequence per
 // task, each ending in one result posted to loop 1.
+#include "corvalink/CorvaReset.h"
 #include "pwdreset/IPwdResetResultSink.h"
 #include <functional>
 #include <memory>
@@ -32,3 +33,14 @@ private:
 // Whether the device's "PwdReset" configuration says reset is switched off
 // (any failure to read it counts as on).
 bool IsPwdResetClosed(int32_t loginHandle);
+
+// The high-security login of a reset step; 0 when it failed.
+int32_t LoginForPwdReset(const std::string& ip, int port, const std::string& user, const std::string& password);
+// Asks the library for the device's reset description; the text is copied out
+// of the call's own buffer, so the record leaves with a null text pointer.
+int ReadPwdResetDescription(const std::string& mac, const std::string& localIp,
+                            tagNET_OUT_DESCRIPTION_FOR_RESET_PWD& out, std::string& description);
+// Sends the filled reset record with each code in turn until one is accepted
+// or a code is empty; lastError gets the library's last failure (0 when nothing failed).
+bool ResetPasswordWithCodes(tagNET_IN_RESET_PWD& in, const std::string* codes, size_t count,
+                            const std::string& localIp, uint32_t* lastError);

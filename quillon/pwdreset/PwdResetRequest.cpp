@@ -1,9 +1,11 @@
 #include "pwdreset/PwdResetRequest.h"
 #include "base/SFSafeFile.h"
+#include "helper/LangText.h"
 #include "helper/ProgramDir.h"
 #include "security/ResetRequestFile.h"
 #include "security/RstInfoXml.h"
 #include <QNetworkInterface>
+#include <QString>
 #include <cstring>
 #include <memory>
 #include <openssl/crypto.h>
@@ -109,4 +111,11 @@ const char16_t* PwdResetResultKey(PWDRESET_ERROR code)
     if (code >= 0 && code < static_cast<PWDRESET_ERROR>(sizeof(texts) / sizeof(texts[0])))
         return texts[code];
     return u"Login failed.";
+}
+
+std::u16string DescriptionSummaryText(int selected, int collected)
+{
+    return GetLangTextString(u"All of ") + QString::number(selected).toStdU16String() +
+           GetLangTextString(u" devices, ") + QString::number(collected).toStdU16String() +
+           GetLangTextString(u" devices get description succeed.");
 }

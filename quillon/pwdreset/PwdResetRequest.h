@@ -29,5 +29,8 @@ void GetLocalAddresses(std::string& ip, std::string& mac);
 // The text key of a reset outcome ("Login failed." for codes outside the table).
 const char16_t* PwdResetResultKey(PWDRESET_ERROR code);
 
+// "All of N devices, M devices get description succeed." in the interface language.
+std::u16string DescriptionSummaryText(int selected, int collected);
+
 // The certificate the request is encrypted for, in the program folder.
 std::string ResetRequestCertPath();

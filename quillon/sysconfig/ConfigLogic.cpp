@@ -265,6 +265,9 @@ void CConfigLogic::Task_StartConfig(ConfigInfoPtr device, int32_t p2p, int32_t r
         case SYSCONFIG_VIDEO_STANDARD:
             SaveVideoPN(h, ip, mac);
             break;
+        case SYSCONFIG_FACE_OPERATOR:
+            ConfigFacePics(h, ip, mac);
+            break;
         default:
             break;
         }

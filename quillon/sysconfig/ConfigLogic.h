@@ -7,6 +7,7 @@
 // read too.
 #include "corvalink/corvalink.h"
 #include "devconfig/ConfigInfo.h"
+#include "excel/FaceRecords.h"
 #include "excel/PackConfigCsvFile.h"
 #include "sysconfig/SysConfigRecords.h"
 #include "sysconfig/SysConfigTypes.h"
@@ -79,6 +80,37 @@ public:
     // The whole "NTP" configuration, once the device's own could be read.
     bool SaveNTP(int32_t login, const std::string& ip, const std::string& mac);
 
+    // Password reset (operation 9, ConfigLogicReset.cpp). The new password and
+    // the security code are set on loop 1 before a run and wiped at its end.
+    void SetResetCodeParam(const char* newPassword, const char* securityCode);
+    void SetResetPassword(const char* newPassword);
+    void ClearResetParams();
+    bool HasResetParams() const { return m_szResetPassword[0] != 0 || m_szSecurityCode[0] != 0; }
+    void Task_GetPwdDescription(std::string mac, std::string localIp, std::string ip, std::string user,
+                                std::string password, int port);
+    void Task_CheckSecurityCode(std::string ip, std::string mac, std::string localIp, std::string securityCode);
+    void Task_StartConfigReset(std::string ip, std::string user, std::string mac, std::string localIp);
+    void Task_GetPwdDescriptionXML(std::string ip, std::string mac, std::string localIp, std::string user,
+                                   std::string password, int port);
+    void Task_StartConfigResetXml(ConfigInfoPtr device, std::string code1, std::string code2, std::string code3);
+    // The result code of a failed reset by the library's last error.
+    static int32_t ResetResultCode(uint32_t libraryError);
+
+    // Face-picture import (operation 35, ConfigLogicFace.cpp). The result path
+    // holds at most 259 bytes: a longer one is refused (false), never cut.
+    void SetFacePics(const std::vector<PersonFaceInfoPtr>& persons) { m_vecFaceList = persons; }
+    void ClearFacePics()
+    {
+        if (m_nConfigType == SYSCONFIG_FACE_OPERATOR)
+            m_vecFaceList.clear();
+    }
+    bool SetExceptionPath(const std::string& path);
+    bool DeleteAndNewExceptinFile();
+    void PrintExceptionInfo(const std::vector<ERROR_FACE_INFO>& errors);
+    void ConfigFacePics(int32_t login, const std::string& ip, const std::string& mac);
+    // The readable text of one refusal (UTF-8, at most 519 bytes and a terminator).
+    static void GetFaceErrInfo(uint32_t error, const char* picturePath, char output[520], int pictureState);
+
     // The login of one device of a run (any worker): sets the per-login values
     // and reports the login; 0 after a failed login.
     int32_t LoginForRun(const char* origin, const _CONFIG_INFO& device, const std::string& password, int32_t p2p);
@@ -115,6 +147,10 @@ private:
     std::string m_strPackListPath;
     std::vector<PackConfigItemPtr> m_vecExportList;
     std::vector<PackConfigItemPtr> m_vecImportList;
+    std::vector<PersonFaceInfoPtr> m_vecFaceList;
+    char m_szExceptionPath[260] = {};
+    char m_szResetPassword[64] = {};
+    char m_szSecurityCode[16] = {};
 };
 
 // The device time now, and the manual time, as the time record of the library.

@@ -128,6 +128,10 @@ int CConfigUILogic::StartConfig(int32_t param, int32_t type)
         ImportPackConfig();
         return 1;
     }
+    if (type == SYSCONFIG_RESET_PASSWORD) {
+        StartConfigReset();
+        return 1;
+    }
     for (size_t i = 0; i < m_vecConfigInfo.size() && static_cast<int>(i) < kWindow; ++i) {
         ++m_nCurIndex;
         const auto& device = m_vecConfigInfo[i];
@@ -164,18 +168,12 @@ void CConfigUILogic::StartConfigByGroup(const ConfigInfoPtr& device, int32_t p2p
 
 void CConfigUILogic::ConfigNext(int32_t param)
 {
-    const int next = m_nCurIndex + 1;
-    if (m_bStop == 0 && next < static_cast<int>(m_vecConfigInfo.size())) {
-        m_nCurIndex = next;
-        auto& device = m_vecConfigInfo[static_cast<size_t>(next)];
-        if (device->strMac.empty())
-            device->strMac = "NULL";
+    if (const ConfigInfoPtr device = NextDevice()) {
         StartConfigByGroup(device, device->bBySerialNo, param, device->strDevType);
         return;
     }
-    for (const auto& d : m_vecConfigInfo)
-        if (!d->bFinished)
-            return;
+    if (!AllFinished())
+        return;
     FinishConfig();
     m_nConfigStatus = 0;
 }

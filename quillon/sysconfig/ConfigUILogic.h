@@ -4,12 +4,15 @@
 // time, each on the worker of its type group) and the results the workers
 // post back.
 #include "devconfig/ConfigInfo.h"
+#include "corvalink/CorvaReset.h"
+#include "excel/FaceRecords.h"
 #include "excel/PackConfigCsvFile.h"
 #include "sysconfig/ISysConfigView.h"
 #include "sysconfig/SysConfigRecords.h"
 #include "sysconfig/SysConfigTypes.h"
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -71,8 +74,44 @@ public:
 
     std::shared_ptr<CConfigLogic> GetConfigLogic() const { return m_pConfigLogic; }
 
+    // Face import (operation 35): false when the result path is refused.
+    bool SetExceptionPath(const std::string& path);
+    void SetFaceList(const std::vector<PersonFaceInfoPtr>& persons);
+
+    // Password reset (operation 9, ConfigUILogicReset.cpp): mode 0 by a typed
+    // security code, mode 1 by the codes of an authorisation file.
+    void SetResetMode(int32_t mode) { m_nResetMode = mode; }
+    int32_t GetResetMode() const { return m_nResetMode; }
+    void SetResetCodeParam(const char* newPassword, const char* securityCode);
+    void SetResetFileParam(const char* newPassword, const std::string& createTime,
+                           const std::map<std::string, std::vector<std::string>>& entries);
+    void GetPwdDescription();
+    void CheckSecurityCode(const std::string& securityCode);
+    void StartGet2CodeInfo();
+    void GetInfoNext();
+    void ConfigNextEx();
+    void ConfigNextExXml();
+    void Task_GetPwdDescription_Ret(tagNET_OUT_DESCRIPTION_FOR_RESET_PWD record, const std::string& text, int ok,
+                                    unsigned long error);
+    void Task_CheckSecurityCode_Ret(const std::string& ip, const std::string& mac, int ok, unsigned long error);
+    void Task_StartConfigReset_Ret(const std::string& ip, const std::string& mac, bool ok, int32_t code);
+    void Task_GetPwdDescriptionXML_Ret(const std::string& ip, const std::string& mac,
+                                       tagNET_OUT_DESCRIPTION_FOR_RESET_PWD record, const std::string& text, int ok,
+                                       unsigned long error);
+    void Task_StartConfigResetXml_Ret(const std::string& ip, const std::string& mac, bool ok, int32_t code);
+
 private:
     void MarkTree(const ConfigInfoPtr& device);
+    // The run's next device (an empty MAC text becomes "NULL"), none when the
+    // run is stopped or has started every device.
+    ConfigInfoPtr NextDevice();
+    bool AllFinished() const;
+    void StartConfigReset();
+    void PostResetCode(const ConfigInfoPtr& device);
+    void PostResetXml(const ConfigInfoPtr& device);
+    void PostDescriptionXml(const ConfigInfoPtr& device);
+    void EndResetRun();
+    void FinishResetDevice(const std::string& ip, const std::string& mac, bool ok, int32_t code, bool fileWay);
 
     std::weak_ptr<ISysConfigView> m_pSysConfigPage;
     std::shared_ptr<CConfigLogic> m_pConfigLogic;
@@ -84,6 +123,10 @@ private:
     std::vector<ConfigInfoPtr> m_vecLastConfigInfo;
     int32_t m_nConfigStatus = 0;
     int32_t m_nConfigType = 0;
+    int32_t m_nResetMode = 0;
+    std::vector<std::string> m_vecPwdDescription;
+    std::map<std::string, std::vector<std::string>> m_mapResetAuth;
+    std::string m_strResetAuthTime;
 };
 
 std::shared_ptr<CConfigUILogic> CreateConfigUILogic(const std::weak_ptr<ISysConfigView>& page);

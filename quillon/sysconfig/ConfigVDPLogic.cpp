@@ -44,6 +44,9 @@ void CVDPConfigLogic::Task_StartConfig(ConfigInfoPtr device, int32_t p2p, int32_
         case SYSCONFIG_VIDEO_STANDARD:
             general->SaveVideoPN(h, ip, mac);
             break;
+        case SYSCONFIG_FACE_OPERATOR:
+            general->ConfigFacePics(h, ip, mac);
+            break;
         default:
             break;
         }

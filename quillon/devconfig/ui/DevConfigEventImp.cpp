@@ -9,6 +9,8 @@
 #include "widgets/SFFileDialog.h"
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <algorithm>
 #include <iterator>
 #include <QCoreApplication>
@@ -21,6 +23,23 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QString>
+
+namespace {
+
+// The full-screen button's tooltip and pictures: "max" to enter, "min" to leave.
+void SetFullScreenLook(CSFButton* button, bool fullScreen)
+{
+    const QString kind = fullScreen ? QStringLiteral("min") : QStringLiteral("max");
+    ImageButtonStyle skin;
+    skin.normalImage = QString("%1_disabled.png").arg(kind).toStdU16String();
+    skin.disabledImage = skin.normalImage;
+    skin.hoverImage = QString("%1_hover.png").arg(kind).toStdU16String();
+    skin.pressedImage = QString("%1_press.png").arg(kind).toStdU16String();
+    button->SetSkin(&skin);
+    button->SetToolTipText(GetLangText(fullScreen ? u"Restore" : u"Full Screen"));
+}
+
+} // namespace
 
 namespace {
 
@@ -225,6 +244,14 @@ int CDevConfigEventImp::OnCreate()
     m_multiTree->SetSkin(&treeSkin);
     m_multiTree->Create(0x10000000, Rect(0, 0, kTreeWidth, 500), wnd, 1063, 0, 1);
     m_multiTree->ShowWindow(0);
+    AddEdit(DC_DEV_SEARCH)->SetBgTip(GetLangText(u"SearchHolder"));
+    AddEdit(DC_MULTI_SEARCH)->ShowWindow(0);
+    AddButton(u"", DC_MULTI_SEARCH_BUTTON)->ShowWindow(0);
+    {
+        ImageButtonStyle skin;
+        skin.normalImage = skin.hoverImage = skin.pressedImage = skin.disabledImage = u"icon_search.png";
+        m_buttons[DC_MULTI_SEARCH_BUTTON]->SetSkin(&skin);
+    }
 
     AddRadio(u"Encode", DC_TAB_ENCODE);
     AddRadio(u"IMAGE", DC_TAB_IMAGE);
@@ -277,13 +304,29 @@ int CDevConfigEventImp::OnCreate()
     AddCheck(u"Video", DC_SUB_VIDEO);
     AddCheck(u"Audio", DC_SUB_AUDIO);
     AddButton(u"OK", DC_BTN_OK);
+    // The I-frame, SVC and watermark rows are kept up to date but never shown.
+    for (const auto& row : {std::make_pair(u"I Frame Interval", DC_MAIN_IFRAME), std::make_pair(u"SVC", DC_MAIN_SVC),
+                            std::make_pair(u"I Frame Interval", DC_SUB_IFRAME), std::make_pair(u"SVC", DC_SUB_SVC),
+                            std::make_pair(u"Watermark Settings", DC_WATERMARK_SWITCH),
+                            std::make_pair(u"Watermark Character", DC_WATERMARK_TEXT)})
+        AddLabel(row.first, 10000 + row.second)->ShowWindow(0);
+    for (int id : {DC_MAIN_IFRAME, DC_SUB_IFRAME}) {
+        AddEdit(id)->SetRegExp("[0-9]+$");
+        m_edits[id]->ShowWindow(0);
+    }
+    AddLabel(u" (1~150)", DC_MAIN_IFRAME_RANGE)->ShowWindow(0);
+    AddLabel(u" (1~150)", DC_SUB_IFRAME_RANGE)->ShowWindow(0);
+    for (int id : {DC_MAIN_SVC, DC_SUB_SVC})
+        AddCombo(id)->ShowWindow(0);
+    AddCheck(u"", DC_WATERMARK_SWITCH)->ShowWindow(0);
+    AddEdit(DC_WATERMARK_TEXT)->ShowWindow(0);
 
     // IMAGE tab.
     const std::pair<const char16_t*, int> imageRows[] = {
         {u"Channel", DC_IMG_CHANNEL},       {u"Profile", DC_IMG_PROFILE},     {u"Brightness", DC_IMG_BRIGHTNESS},
         {u"Contrast", DC_IMG_CONTRAST},     {u"Gamma", DC_IMG_GAMMA},         {u"Saturation", DC_IMG_SATURATION},
         {u"BLC Mode", DC_IMG_BACKLIGHT},    {u"Level", DC_IMG_LEVEL},         {u"Day/Night Mode", DC_IMG_COLOR},
-        {u"Channel Name", DC_IMG_NAME}};
+        {u"Channel Name", DC_IMG_NAME},     {u"Color Mode", DC_IMG_STANDARD}};
     for (const auto& row : imageRows)
         m_imageLabels.push_back(AddLabel(row.first, 10000 + row.second));
     for (int id : {DC_IMG_CHANNEL, DC_IMG_PROFILE, DC_IMG_BACKLIGHT})
@@ -296,6 +339,9 @@ int CDevConfigEventImp::OnCreate()
     AddRadio(u"Color", DC_IMG_COLOR);
     AddRadio(u"Auto", DC_IMG_AUTO);
     AddRadio(u"BlackWhite", DC_IMG_BLACKWHITE);
+    AddRadio(u"Standard", DC_IMG_STANDARD);
+    AddRadio(u"Soft", DC_IMG_SOFT);
+    AddRadio(u"Vivid", DC_IMG_VIVID);
     AddEdit(DC_IMG_NAME);
     {
         auto* video = new QLabel(static_cast<QWidget*>(wnd));
@@ -306,7 +352,11 @@ int CDevConfigEventImp::OnCreate()
         m_video = video;
         PlaySetWindowPainter(&CDevConfigEventImp::PaintFrame, nullptr);
     }
+    // Created after the video pane, so it lies above it in full screen.
+    AddButton(u"", DC_IMG_FULL_SCREEN)->ShowWindow(0);
+    SetFullScreenLook(m_buttons[DC_IMG_FULL_SCREEN], false);
     AddButton(u"Easy Focus", DC_IMG_EASY_FOCUS);
+    AddButton(u"Default", DC_IMG_DEFAULT);
     {
         std::weak_ptr<CDevConfigWindowLogic> logic = m_logic;
         m_focusDlg = new CVideoInfocus(static_cast<QWidget*>(wnd), [logic] {
@@ -412,8 +462,11 @@ void CDevConfigEventImp::Layout()
 {
     if (!m_devTree)
         return;
-    m_devTree->MoveWindow(0, 0, kTreeWidth, m_height);
-    m_multiTree->MoveWindow(0, 0, kTreeWidth, m_height);
+    m_edits[DC_DEV_SEARCH]->MoveWindow(2, 5, kTreeWidth - 7, 30);
+    m_edits[DC_MULTI_SEARCH]->MoveWindow(2, 10, kTreeWidth - 26, 24);
+    m_buttons[DC_MULTI_SEARCH_BUTTON]->MoveWindow(kTreeWidth - 22, 12, 20, 20);
+    m_devTree->MoveWindow(0, 40, kTreeWidth, m_height - 40);
+    m_multiTree->MoveWindow(0, 40, kTreeWidth, m_height - 40);
     const int x = kPageLeft;
     m_radios[DC_TAB_ENCODE]->MoveWindow(x, 0, 135, 46);
     m_radios[DC_TAB_IMAGE]->MoveWindow(x + 135, 0, 135, 46);
@@ -479,8 +532,9 @@ void CDevConfigEventImp::Layout()
 
     // IMAGE tab: one column of settings.
     const int imageIds[] = {DC_IMG_CHANNEL, DC_IMG_PROFILE, DC_IMG_BRIGHTNESS, DC_IMG_CONTRAST, DC_IMG_GAMMA,
-                            DC_IMG_SATURATION, DC_IMG_BACKLIGHT, DC_IMG_LEVEL, DC_IMG_COLOR, DC_IMG_NAME};
-    for (int i = 0; i < 10; ++i) {
+                            DC_IMG_SATURATION, DC_IMG_BACKLIGHT, DC_IMG_LEVEL, DC_IMG_COLOR, DC_IMG_NAME,
+                            DC_IMG_STANDARD};
+    for (int i = 0; i < 11; ++i) {
         const int id = imageIds[i];
         const int top = rowTop(i);
         m_labels[10000 + id]->MoveWindow(x + 20, top, 130, 24);
@@ -495,9 +549,16 @@ void CDevConfigEventImp::Layout()
     m_radios[DC_IMG_AUTO]->MoveWindow(x + 240, rowTop(8), 80, 26);
     m_radios[DC_IMG_BLACKWHITE]->MoveWindow(x + 325, rowTop(8), 130, 26);
     m_edits[DC_IMG_NAME]->MoveWindow(x + 155, rowTop(9), 200, 22);
-    if (m_video)
+    m_radios[DC_IMG_STANDARD]->MoveWindow(x + 155, rowTop(10), 105, 26);
+    m_radios[DC_IMG_SOFT]->MoveWindow(x + 265, rowTop(10), 70, 26);
+    m_radios[DC_IMG_VIVID]->MoveWindow(x + 340, rowTop(10), 80, 26);
+    // In full screen the video keeps the whole screen whatever the page's size.
+    if (m_video && !m_fullScreen) {
         m_video->setGeometry(x + 470, rowTop(0), 392, 292);
+        m_buttons[DC_IMG_FULL_SCREEN]->MoveWindow(x + 470 + 392 - 30, rowTop(0) + 292 - 30, 24, 24);
+    }
     m_buttons[DC_IMG_EASY_FOCUS]->MoveWindow(x + 470, rowTop(0) + 300, 100, 24);
+    m_buttons[DC_IMG_DEFAULT]->MoveWindow(x + 580, rowTop(0) + 300, 100, 24);
 
     // Android panel tab: the three sections one under another.
     m_radios[DC_AND_TAB_APP]->MoveWindow(x, 0, 135, 46);
@@ -590,7 +651,7 @@ void CDevConfigEventImp::RefreshFrame()
     m_labels[DC_LBL_ERROR]->SetStaticText(f.errorText.c_str());
     m_labels[DC_LBL_ERROR]->ShowWindow(f.loginError);
     for (int id : {DC_TAB_ENCODE, DC_TAB_IMAGE, DC_TAB_FILE}) {
-        m_radios[id]->ShowWindow(f.tabButtons);
+        m_radios[id]->ShowWindow(f.tabButtons && !m_fullScreen);
         m_radios[id]->EnableWindow(f.tabsEnabled && !f.applyTo);
     }
     m_radios[DC_TAB_ENCODE]->SetCheck(f.encodePage);
@@ -607,13 +668,16 @@ void CDevConfigEventImp::RefreshFrame()
         m_buttons[DC_PERIOD_SAVE]->ShowWindow(f.periodPage);
         m_buttons[DC_PERIOD_SAVE]->EnableWindow(p.enabled && !f.applyTo);
     }
-    m_buttons[DC_BTN_APPLY_TO]->ShowWindow(f.tabButtons && !f.applyTo);
+    m_buttons[DC_BTN_APPLY_TO]->ShowWindow(f.tabButtons && !f.applyTo && !m_fullScreen);
     m_buttons[DC_BTN_CONFIG]->ShowWindow(f.applyTo);
     m_buttons[DC_BTN_RETURN]->ShowWindow(f.applyTo);
     m_labels[DC_LBL_CHOSEN]->SetStaticText(f.chosenText.c_str());
     m_labels[DC_LBL_CHOSEN]->ShowWindow(f.applyTo);
-    m_devTree->ShowWindow(!f.applyTo);
+    m_devTree->ShowWindow(!f.applyTo && !m_fullScreen);
+    m_edits[DC_DEV_SEARCH]->ShowWindow(!f.applyTo && !m_fullScreen);
     m_multiTree->ShowWindow(f.applyTo);
+    m_edits[DC_MULTI_SEARCH]->ShowWindow(f.applyTo);
+    m_buttons[DC_MULTI_SEARCH_BUTTON]->ShowWindow(f.applyTo);
     m_refreshing = false;
     RefreshEncode();
     RefreshImage();
@@ -795,6 +859,10 @@ void CDevConfigEventImp::RefreshEncode()
     const bool show = m_logic->Frame().encodePage;
     EncodeModel& e = m_logic->Encode();
     const bool on = e.inputsEnabled;
+    m_labels[DC_MAIN_IFRAME_RANGE]->SetStaticText(e.iFrameRange.c_str());
+    m_checks[DC_WATERMARK_SWITCH]->SetCheck(e.watermarkOn);
+    m_edits[DC_WATERMARK_TEXT]->SetWindowTextW(e.watermarkText.c_str());
+    m_edits[DC_WATERMARK_TEXT]->EnableWindow(e.watermarkOn);
     m_refreshing = true;
     for (CSFStatic* label : m_encodeLabels)
         label->ShowWindow(show);
@@ -851,7 +919,8 @@ void CDevConfigEventImp::RefreshImage()
 {
     if (!m_devTree)
         return;
-    const bool show = m_logic->Frame().imagePage;
+    const bool page = m_logic->Frame().imagePage;
+    const bool show = page && !m_fullScreen; // full screen shows the video alone
     ImageModel& im = m_logic->Image();
     const bool on = im.inputsEnabled;
     m_refreshing = true;
@@ -882,15 +951,25 @@ void CDevConfigEventImp::RefreshImage()
         m_radios[radios[i]]->EnableWindow(on && im.loaded);
         m_radios[radios[i]]->ShowWindow(show);
     }
+    const std::pair<int, int> colorModes[] = {{DC_IMG_SOFT, 1}, {DC_IMG_STANDARD, 2}, {DC_IMG_VIVID, 3}};
+    for (const auto& m : colorModes) {
+        m_radios[m.first]->SetCheck(im.colorMode == m.second);
+        m_radios[m.first]->EnableWindow(on && im.loaded && im.colorModeSupported);
+        m_radios[m.first]->ShowWindow(show);
+    }
+    m_buttons[DC_IMG_DEFAULT]->EnableWindow(on && im.loaded);
+    m_buttons[DC_IMG_DEFAULT]->ShowWindow(show);
     m_edits[DC_IMG_NAME]->SetWindowTextW(im.channelName.c_str());
     m_edits[DC_IMG_NAME]->EnableWindow(on && im.loaded && !m_logic->IsSavePending());
     m_edits[DC_IMG_NAME]->ShowWindow(show);
     // Usable once the camera confirmed focus reports for the running preview.
     m_buttons[DC_IMG_EASY_FOCUS]->EnableWindow(m_logic->FocusAvailable());
     m_buttons[DC_IMG_EASY_FOCUS]->ShowWindow(show);
+    // Offered after a successful read of the channel; always shown in full screen.
+    m_buttons[DC_IMG_FULL_SCREEN]->ShowWindow(m_fullScreen || (show && im.loaded));
     if (m_video) {
-        m_video->setVisible(show);
-        if (!show)
+        m_video->setVisible(page);
+        if (!page)
             static_cast<QLabel*>(m_video.data())->clear();
     }
     for (int id : {DC_IMG_CHANNEL, DC_IMG_PROFILE, DC_IMG_BACKLIGHT})
@@ -948,6 +1027,12 @@ void* CDevConfigEventImp::TreeItem(bool multi, int group, int device) const
 
 void CDevConfigEventImp::OnItemDbClick(void* item, POINT&)
 {
+    auto multi = m_multiItems.find(item);
+    if (multi != m_multiItems.end()) {
+        if (multi->second.second >= 0)
+            m_logic->ShowDeviceResultDetails(multi->second.first, multi->second.second);
+        return;
+    }
     auto found = m_devItems.find(item);
     if (found == m_devItems.end() || found->second.second < 0)
         return;
@@ -992,6 +1077,9 @@ void CDevConfigEventImp::BTN_OnClicked(int id)
     }
     case DC_AND_EXPORT: m_logic->OnAndroidExport(); break;
     case DC_IMG_EASY_FOCUS: OnBtnEasyFocus(); break;
+    case DC_IMG_DEFAULT: m_logic->OnBtnDefault(); break;
+    case DC_MULTI_SEARCH_BUTTON: SearchTree(true); break;
+    case DC_IMG_FULL_SCREEN: OnBtnFullScreen(); break;
     case DC_ACS_SAVE_TCP: m_logic->OnAcsSaveTcpPort(); break;
     case DC_PERIOD_SAVE:
         m_logic->Period().lower = m_period->GetLowerValue();
@@ -1056,6 +1144,7 @@ void CDevConfigEventImp::SelectChanged(int id, int index)
         return;
     switch (id) {
     case DC_ENC_CHANNEL: m_logic->OnEncodeChannelChanged(index); break;
+    case DC_MAIN_STREAMTYPE: m_logic->OnStreamTypeChanged(index); break;
     case DC_MAIN_COMPRESSION: m_logic->OnCompressionChanged(false, index); break;
     case DC_SUB_COMPRESSION: m_logic->OnCompressionChanged(true, index); break;
     case DC_MAIN_RESOLUTION: m_logic->OnResolutionChanged(false, index); break;
@@ -1128,6 +1217,9 @@ void CDevConfigEventImp::RADIO_OnClicked(int checked, int id, POINT)
     case DC_IMG_COLOR: m_logic->OnDayNightChanged(0); break;
     case DC_IMG_AUTO: m_logic->OnDayNightChanged(1); break;
     case DC_IMG_BLACKWHITE: m_logic->OnDayNightChanged(2); break;
+    case DC_IMG_SOFT: m_logic->OnColorModeChanged(1); break;
+    case DC_IMG_STANDARD: m_logic->OnColorModeChanged(2); break;
+    case DC_IMG_VIVID: m_logic->OnColorModeChanged(3); break;
     case DC_ZAL_TAB_INFO:
     case DC_ZAL_TAB_NET:
         m_logic->OnZalSubPage(id == DC_ZAL_TAB_NET ? 1 : 0);
@@ -1197,6 +1289,20 @@ void CDevConfigEventImp::EDIT_OnEnterPressed(unsigned int id, char16_t* text)
     }
     if (id == DC_IMG_NAME && text)
         m_logic->OnChannelNameEntered(text);
+    if (id == DC_DEV_SEARCH)
+        SearchTree(false);
+    if (id == DC_MULTI_SEARCH)
+        SearchTree(true);
+}
+
+void CDevConfigEventImp::SearchTree(bool multi)
+{
+    char16_t buffer[64] = {};
+    m_edits[multi ? DC_MULTI_SEARCH : DC_DEV_SEARCH]->GetWindowTextW(buffer, 64);
+    if (multi)
+        m_logic->SearchMultiTree(buffer);
+    else if (!m_logic->SearchDevTree(buffer))
+        m_edits[DC_DEV_SEARCH]->SetWindowTextW(u""); // a device search runs
 }
 
 void CDevConfigEventImp::ShowMessage(const std::u16string& text, const std::u16string& title)
@@ -1234,8 +1340,52 @@ bool CDevConfigEventImp::MatchSearchFilter(const std::string& ip, int ipVersion,
 
 void CDevConfigEventImp::MovePage(RECT* rect)
 {
-    if (m_pView && rect)
+    if (!m_pView || !rect)
+        return;
+    m_pageRect = *rect;
+    if (!m_fullScreen)
         m_pView->MoveWindow(rect);
+    else if (QWidget* parent = GetWidget() ? GetWidget()->parentWidget() : nullptr)
+        m_pView->MoveWindow(0, 0, parent->width(), parent->height());
+}
+
+void CDevConfigEventImp::OnBtnFullScreen()
+{
+    if (m_fullScreen) {
+        LeaveFullScreen();
+        return;
+    }
+    if (!m_video || !m_pView)
+        return;
+    QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect g = screen ? screen->geometry() : QRect(0, 0, 1920, 1080);
+    m_fullScreen = true;
+    if (m_mainHooks.move)
+        m_mainHooks.move(g.x(), g.y(), g.width(), g.height(), true);
+    if (m_mainHooks.showBars)
+        m_mainHooks.showBars(false);
+    m_pView->MoveWindow(0, 0, g.width(), g.height());
+    m_video->setGeometry(0, 0, g.width(), g.height());
+    CSFButton* button = m_buttons[DC_IMG_FULL_SCREEN];
+    button->MoveWindow(g.width() - 30, g.height() - 30, 24, 24);
+    SetFullScreenLook(button, true);
+    RefreshFrame();
+}
+
+void CDevConfigEventImp::LeaveFullScreen()
+{
+    if (!m_fullScreen)
+        return;
+    m_fullScreen = false;
+    if (m_mainHooks.move)
+        m_mainHooks.move(0, 0, 1100, 740, false);
+    if (m_pView && m_pageRect.right > m_pageRect.left)
+        m_pView->MoveWindow(&m_pageRect);
+    if (m_mainHooks.showBars)
+        m_mainHooks.showBars(true);
+    SetFullScreenLook(m_buttons[DC_IMG_FULL_SCREEN], false);
+    Layout();
+    RefreshFrame();
 }
 
 void CDevConfigEventImp::ShowPage(int show)

@@ -87,6 +87,29 @@ public:
     void OnFocusValue(int value) override;
     // "Easy Focus": starts the focus reports and runs the focus assistant modally.
     void OnBtnEasyFocus();
+    // Full screen of the live preview. The page registration gives the main
+    // window's part: its geometry (centred when not full screen) and its bars.
+    struct MainWindowHooks {
+        std::function<void(int x, int y, int width, int height, bool fullScreen)> move;
+        std::function<void(bool show)> showBars;
+    };
+    void SetMainWindowHooks(MainWindowHooks hooks) { m_mainHooks = std::move(hooks); }
+    // The main window's result-details dialog (address, apply-to kind, result code).
+    void SetResultDetailsHandler(std::function<void(const std::string&, int, int)> handler)
+    {
+        m_resultDetails = std::move(handler);
+    }
+    void ShowResultDetails(const std::string& address, int kind, int code) override
+    {
+        if (m_resultDetails)
+            m_resultDetails(address, kind, code);
+    }
+    void OnBtnFullScreen();
+    // Enter in a tree's search edit, or the multi-system tree's search button.
+    void SearchTree(bool multi);
+    // Does nothing when not in full screen (Esc in the main window).
+    void LeaveFullScreen();
+    bool IsFullScreen() const { return m_fullScreen; }
     CVideoInfocus* GetFocusDialog() const { return m_focusDlg.data(); }
 
     // IDevConfigPage (the device list)
@@ -147,6 +170,10 @@ private:
 public:
     CSFRangeSliderCtrl* GetPeriodSlider() const { return m_period; }
     bool m_refreshing = false;
+    bool m_fullScreen = false;
+    MainWindowHooks m_mainHooks;
+    std::function<void(const std::string&, int, int)> m_resultDetails;
+    RECT m_pageRect{0, 0, 0, 0};
     int m_width = 1000, m_height = 560;
 
     CSFTreeCtrl* m_devTree = nullptr;
@@ -217,6 +244,24 @@ enum DEVCONFIG_IDS {
     DC_IMG_BLACKWHITE = 1049,
     DC_IMG_NAME = 1062,
     DC_IMG_EASY_FOCUS = 1041,
+    DC_IMG_DEFAULT = 1040,
+    // Encode rows created but never shown.
+    DC_MAIN_IFRAME = 1172,
+    DC_MAIN_SVC = 1230,
+    DC_SUB_IFRAME = 1175,
+    DC_SUB_SVC = 1231,
+    DC_WATERMARK_SWITCH = 1174,
+    DC_WATERMARK_TEXT = 1173,
+    DC_MAIN_IFRAME_RANGE = 21172,
+    DC_SUB_IFRAME_RANGE = 21175,
+    // The trees' search edits (their own views elsewhere; one sink here, so ids of their own).
+    DC_DEV_SEARCH = 2059,
+    DC_MULTI_SEARCH = 2062,
+    DC_MULTI_SEARCH_BUTTON = 2063,
+    DC_IMG_FULL_SCREEN = 1115,
+    DC_IMG_STANDARD = 1056,
+    DC_IMG_SOFT = 1055,
+    DC_IMG_VIVID = 1054,
     DC_AND_TAB_APP = 1519,
     DC_AND_TAB_DEBUG = 1520,
     DC_AND_TAB_EXPORT = 1521,

@@ -4,7 +4,13 @@
 #include "devconfig/ui/DevConfigEventImp.h"
 #include "devconfig/ui/SessionModule.h"
 #include "main/MainFrameEventImp.h"
+#include "main/ResultDetailsEntries.h"
 #include "main/ShellHooks.h"
+#include "main/ToolBarEventImp.h"
+#include "main/ToolNavigationBarEventImp.h"
+
+#include <QGuiApplication>
+#include <QScreen>
 
 namespace {
 
@@ -34,6 +40,40 @@ std::shared_ptr<IMainFramePage> CreateDevConfigPage(const std::weak_ptr<CMainFra
     main->SetLoadingGuard([logic]() {
         auto l = logic.lock();
         return l && l->IsLoading();
+    });
+    // Full screen of the live preview: the main window takes the screen, its
+    // bars hide, and Esc in it leaves full screen again.
+    CDevConfigEventImp::MainWindowHooks hooks;
+    hooks.move = [frame](int x, int y, int width, int height, bool fullScreen) {
+        auto f = frame.lock();
+        QWidget* w = f ? f->GetMainWnd() : nullptr;
+        if (!w)
+            return;
+        if (fullScreen) {
+            w->setGeometry(x, y, width, height);
+            return;
+        }
+        w->resize(width, height);
+        if (QScreen* screen = QGuiApplication::primaryScreen())
+            w->move(screen->availableGeometry().center() - QPoint(width / 2, height / 2));
+    };
+    hooks.showBars = [frame](bool show) {
+        auto f = frame.lock();
+        if (!f)
+            return;
+        if (f->GetToolBar() && f->GetToolBar()->GetSFView())
+            f->GetToolBar()->GetSFView()->ShowWindow(show);
+        if (f->GetToolNavigationBar() && f->GetToolNavigationBar()->GetSFView())
+            f->GetToolNavigationBar()->GetSFView()->ShowWindow(show);
+    };
+    window->SetMainWindowHooks(hooks);
+    window->SetResultDetailsHandler([frame](const std::string& address, int kind, int code) {
+        ShowDevConfigResultDetails(frame, address.c_str(), kind, code);
+    });
+    std::weak_ptr<CDevConfigEventImp> weakWindow = window;
+    main->SetEscapeHandler([weakWindow]() {
+        if (auto w = weakWindow.lock())
+            w->LeaveFullScreen();
     });
     return window;
 }

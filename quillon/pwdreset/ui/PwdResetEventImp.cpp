@@ -679,10 +679,7 @@ void CPwdResetEventImp::OnDescriptionsCollected(const std::vector<std::string>& 
         m_pXmlDlg->ShowImportStep();
     }
     m_pXmlDlg->ShowWaiting(false);
-    const std::u16string text = GetLangTextString(u"All of ") + QString::number(deviceCount).toStdU16String() +
-                                GetLangTextString(u" devices, ") +
-                                QString::number(static_cast<int>(descriptions.size())).toStdU16String() +
-                                GetLangTextString(u" devices get description succeed.");
+    const std::u16string text = DescriptionSummaryText(deviceCount, static_cast<int>(descriptions.size()));
     ShowMessageBox(text.c_str(), GetLangText(u"Attention"), ISFViewEvent::GetUIWnd(), 0, 0);
 }
 

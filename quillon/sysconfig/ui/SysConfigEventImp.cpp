@@ -257,7 +257,7 @@ bool CSysConfigEventImp::ChoosePackList(bool save, std::string* path)
     return true;
 }
 
-void CSysConfigEventImp::StartOperation(int op, bool)
+void CSysConfigEventImp::StartOperation(int op, bool importStep)
 {
     m_bResetWay1 = m_bResetWay2 = m_bResetByPhone = m_bOwnProtocol = false;
     if (!m_pConfigUILogic || !m_pSysTree)
@@ -267,6 +267,10 @@ void CSysConfigEventImp::StartOperation(int op, bool)
         return;
     }
     m_nConfigType = op;
+    if (op == SYSCONFIG_RESET_PASSWORD && importStep) {
+        RunResetByFile(2);
+        return;
+    }
     m_pConfigUILogic->ResetConfigList();
 
     auto list = m_host.deviceList ? m_host.deviceList() : nullptr;
@@ -300,14 +304,11 @@ void CSysConfigEventImp::StartOperation(int op, bool)
             const SearchDeviceRecord& r = device->searchRecord;
             ++checked;
             const std::string type = FixedText(r.deviceType);
-            if (checked == 1) {
-                const std::string vendor = FixedText(r.vendor);
-                m_bOwnProtocol = vendor == "Private" || vendor.empty();
-                m_bResetByPhone = IsPwdResetByPhoneSupported(r.pwdResetWay);
-                m_bResetWay1 = IsPwdResetWayBit1Set(r.pwdResetWay);
-            }
+            if (checked == 1)
+                SetResetWays(r);
             m_pConfigUILogic->AddConfigDevice(r.port, FixedText(r.ip).c_str(), device->userName, device->password,
-                                              FixedText(r.mac).c_str(), device->p2pLogin, type, id, "",
+                                              FixedText(r.mac).c_str(), device->p2pLogin, type, id,
+                                              FixedText(r.localAddress),
                                               FixedText(r.serialNumber));
             const int cls = GetDevTypeGroup(type);
             if (checked == 1)
@@ -408,8 +409,15 @@ void CSysConfigEventImp::StartOperation(int op, bool)
         m_pConfigUILogic->SetPackConfigImportList(rows);
         break;
     }
+    case SYSCONFIG_RESET_PASSWORD:
+        RunPasswordReset(checked);
+        return;
     case SYSCONFIG_VIDEO_STANDARD:
         m_pConfigUILogic->SetVideoStandard(0);
+        break;
+    case SYSCONFIG_FACE_OPERATOR:
+        if (!StartFaceImport())
+            return;
         break;
     default:
         break;

@@ -6,6 +6,7 @@
 // configuration logic, whose results mark the devices in the tree.
 #include "devicelist/ISysConfigPage.h"
 #include "main/MainFramePage.h"
+#include "pwdreset/ui/IPwdResetDialogOwner.h"
 #include "sysconfig/ISysConfigView.h"
 #include "widgets/SFPictureCtrl.h"
 #include "widgets/SFView.h"
@@ -22,6 +23,8 @@ class CConfigUILogic;
 class CDeviceListUILogic;
 class CSysTabEventImp;
 class CSysTreeEventImp;
+class CFindPasswordDlg;
+class CFindPasswordXmlDlg;
 
 // What the page needs of the program around it.
 struct SysConfigHost
@@ -36,6 +39,8 @@ struct SysConfigHost
     std::function<bool(bool save, std::u16string* path)> chooseFile;
     // Open a batch workbook ("*.xlsx;;*.xls"); false when cancelled.
     std::function<bool(std::u16string* path)> chooseWorkbook;
+    // Notice before a password reset (key, kind) -> 0 declined.
+    std::function<int(const char16_t*, int)> notice;
 };
 
 class CSysConfigEventImp
@@ -44,6 +49,7 @@ class CSysConfigEventImp
     , public ISysConfigPage
     , public ISysConfigView
     , public IMainFramePage
+    , public IPwdResetDialogOwner
     , public std::enable_shared_from_this<CSysConfigEventImp>
 {
 public:
@@ -91,6 +97,26 @@ public:
     void ShowImportResult(int operation, bool allSucceeded, bool allFailed) override;
     void ShowMessage(const std::u16string& text, const std::u16string& title) override;
 
+    // A "CSV files (*.csv)" file to save or open; false when cancelled.
+    bool ChooseCsvFile(bool save, std::u16string* path) { return m_host.chooseFile(save, path); }
+
+    // Password reset (SysConfigReset.cpp).
+    void StartPasswordReset(bool importStep);
+    void ShowPwdDescription(const tagNET_OUT_DESCRIPTION_FOR_RESET_PWD& record, const std::string& text, int ok,
+                            unsigned long error) override;
+    void ShowResetError(int ok, unsigned long error) override;
+    void GetPwdDescriptionFinish(std::vector<std::string> descriptions) override;
+    int ExportPwdResetRequest(const std::vector<std::string>& descriptions);
+    void CheckSecurityCode(const std::string& securityCode, const std::string& phone) override;
+    void StartGetPwdDescriptionXML() override;
+    bool ImportResetResult(ResetCodeMap& codes, std::string& createTime) override;
+    bool MatchSerialNumbers(const ResetCodeMap& codes) override;
+    void RestoreResetDevices() override {}
+    std::shared_ptr<CFindPasswordDlg> GetFindPasswordDlg();
+    std::shared_ptr<CFindPasswordXmlDlg> GetFindPasswordXmlDlg();
+    void SetPublicKeyPath(const std::string& path) { m_strPublicKeyPath = path; }
+    const std::string& GetExportPath() const { return m_strExportPath; }
+
     void EnableClockTimer(bool enable);
     // A translated "Attention" box over the page.
     int Message(const char16_t* key, int type);
@@ -104,6 +130,12 @@ public:
 
 private:
     bool ChoosePackList(bool save, std::string* path);
+    void RunPasswordReset(int checked);
+    // The reset-way flags from a device's search record.
+    void SetResetWays(const SearchDeviceRecord& record);
+    // The face import's parameters from the tab; false when the run must not start.
+    bool StartFaceImport();
+    void RunResetByFile(int startStep);
     void OnClockTimer();
 
     SysConfigHost m_host;
@@ -117,6 +149,10 @@ private:
     int m_nSelectCount = 0;
     bool m_bResetWay1 = false, m_bResetWay2 = false, m_bResetByPhone = false, m_bOwnProtocol = false;
     CSFPictureCtrl* m_pBorder = nullptr;
+    std::shared_ptr<CFindPasswordDlg> m_pFindPwdDlg;
+    std::shared_ptr<CFindPasswordXmlDlg> m_pFindPwdXmlDlg;
+    std::string m_strPublicKeyPath;
+    std::string m_strExportPath;
 };
 
 std::shared_ptr<CSysConfigEventImp> CreateSysConfigPage(const SysConfigHost& host);

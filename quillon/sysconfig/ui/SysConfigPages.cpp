@@ -28,6 +28,10 @@ std::shared_ptr<IMainFramePage> CreateSysConfigMainFramePage(const std::weak_ptr
         else
             ShowSysConfigResultDetailsEx(frame, address.c_str(), operation, results, {});
     };
+    host.notice = [frame](const char16_t* text, int kind) {
+        auto f = frame.lock();
+        return f ? f->ShowNoticeDlg(text, kind) : 0;
+    };
     auto page = CreateSysConfigPage(host);
     if (auto module = GetProgramDeviceListModule()) {
         module->SetSysConfigPage(page);

@@ -116,8 +116,8 @@ int CSysTabEventImp::OnCreate()
     void* view = GetUIWnd();
     m_pLeftBorder = CreateBorder(view, RECT{0, 0, 1, 34}, true);
 
-    const char16_t* tabTexts[kTabCount] = {u"Reboot", u"Time", u"Server Info", u"Batch"};
-    const int tabIds[kTabCount] = {ID_TAB_REBOOT, ID_TAB_TIME, ID_TAB_SERVER, ID_TAB_BATCH};
+    const char16_t* tabTexts[kTabCount] = {u"Reboot", u"Time", u"Server Info", u"Face Operator", u"Password", u"Batch"};
+    const int tabIds[kTabCount] = {ID_TAB_REBOOT, ID_TAB_TIME, ID_TAB_SERVER, ID_TAB_FACE, ID_TAB_PASSWORD, ID_TAB_BATCH};
     for (int i = 0; i < kTabCount; ++i) {
         m_pTabs[i] = CreateTabRadioBox(GetLangText(tabTexts[i]), static_cast<unsigned int>(tabIds[i]), view, this, 1);
         m_pTabs[i]->SetTextColor(0x333333);
@@ -215,6 +215,8 @@ int CSysTabEventImp::OnCreate()
     m_pServerOK = CreateSecondaryButton(u"OK", ID_SERVER_OK, false);
     CreateBatchControls();
 
+    CreateFaceResetControls();
+
     if (m_pTabs[0])
         m_pTabs[0]->SetTextColorEx(0x000000, 0x636363);
     ShowTabControls();
@@ -227,7 +229,7 @@ void CSysTabEventImp::OnSize(unsigned int, int width, int)
         return;
     const int w = width;
     for (int i = 0; i < kTabCount; ++i)
-        Move(m_pTabs[i], RECT{24 + i * 116, 0, 132 + i * 116, 46});
+        Move(m_pTabs[i], RECT{24 + i * 146, 0, 164 + i * 146, 46});
     Move(m_pUnderline, RECT{24, 46, w - 24, 47});
     Move(m_pAutoReboot, RECT{246, 75, 366, 109});
     Move(m_pDay, RECT{366, 75, 516, 109});
@@ -256,6 +258,7 @@ void CSysTabEventImp::OnSize(unsigned int, int width, int)
     Move(m_pServerPort, RECT{366, 124, 466, 158});
     Move(m_pServerOK, RECT{928, 124, 1016, 158});
     LayoutBatchControls(w);
+    MoveFaceResetControls(w);
     if (m_pSelectLabel)
         m_pSelectLabel->move(20, 519);
 }
@@ -282,6 +285,7 @@ void CSysTabEventImp::ShowTabControls()
     m_pServerPort->ShowWindow(server);
     m_pServerOK->ShowWindow(server);
     ShowBatchControls(m_nTab == kBatchTab);
+    ShowFaceResetControls();
 }
 
 void CSysTabEventImp::SelectTab(int tab)
@@ -348,7 +352,7 @@ void CSysTabEventImp::StartOperation(int operation)
 
 void CSysTabEventImp::BTN_OnClicked(int id)
 {
-    if (OnBatchButton(id))
+    if (OnBatchButton(id) || OnFaceResetButton(id))
         return;
     switch (id) {
     case ID_AUTO_REBOOT_OK:
@@ -383,8 +387,10 @@ void CSysTabEventImp::BTN_OnClicked(int id)
 
 void CSysTabEventImp::RADIO_OnClicked(int checked, int id, POINT)
 {
-    if (id == ID_TAB_REBOOT || id == ID_TAB_TIME || id == ID_TAB_SERVER || id == ID_TAB_BATCH) {
-        const int tab = id == ID_TAB_REBOOT ? 0 : id == ID_TAB_TIME ? 1 : id == ID_TAB_SERVER ? 2 : kBatchTab;
+    if (id == ID_TAB_REBOOT || id == ID_TAB_TIME || id == ID_TAB_SERVER || id == ID_TAB_FACE || id == ID_TAB_PASSWORD
+        || id == ID_TAB_BATCH) {
+        const int tab = id == ID_TAB_REBOOT ? 0 : id == ID_TAB_TIME ? 1 : id == ID_TAB_SERVER ? 2
+            : id == ID_TAB_FACE ? 3 : id == ID_TAB_PASSWORD ? 4 : kBatchTab;
         // A tab cannot be left by unchecking it.
         SelectTab(checked || tab != m_nTab ? tab : m_nTab);
     } else if (id == ID_AUTO_REBOOT) {

@@ -7,6 +7,7 @@
 // runs the workbook batch operations (SysTabBatch.cpp).
 #include "batchmode/IBatchModeView.h"
 #include "excel/BatchRecords.h"
+#include "excel/FaceRecords.h"
 #include "widgets/SFButton.h"
 #include "widgets/SFComboBox.h"
 #include "widgets/SFDateTimeCtrl.h"
@@ -64,9 +65,20 @@ public:
         // One button per batch operation, in the order of ENUM_BATCH_OPS.
         ID_BATCH_FIRST = 1090,
         ID_BATCH_LAST = 1097,
+        // Face and password tabs (SysTabFaceReset.cpp).
+        ID_TAB_FACE = 1300,
+        ID_FACE_LIST = 1301,
+        ID_FACE_LIST_BROWSE = 1302,
+        ID_FACE_TEMPLATE = 1303,
+        ID_FACE_RESULT = 1304,
+        ID_FACE_RESULT_BROWSE = 1305,
+        ID_FACE_IMPORT = 1306,
+        ID_TAB_PASSWORD = 1310,
+        ID_RESET_PASSWORD = 1311,
+        ID_RESET_IMPORT = 1312,
     };
-    static const int kTabCount = 4;
-    static const int kBatchTab = 3;
+    static const int kTabCount = 6;
+    static const int kBatchTab = 5;
 
     CSysTabEventImp(const std::weak_ptr<CSysConfigEventImp>& page, void* pageWindow);
     ~CSysTabEventImp() override;
@@ -80,9 +92,15 @@ public:
     bool GetServerInfoParam(std::string* address, int32_t* port);
     void UpdateSelectedCount(int count);
     std::u16string GetSelectedCountText() const;
-    void SetFaceImportTip(const std::u16string& text) { m_faceTip = text; }
+    void SetFaceImportTip(const std::u16string& text);
+    const std::u16string& GetFaceImportTip() const { return m_faceTip; }
+    // Face tab: the result file (UTF-8, empty when none) and the persons of the list file.
+    std::string GetFaceResultPath() const;
+    bool GetFaceList(std::vector<PersonFaceInfoPtr>* persons) const;
+    CSFEditCtrl* GetFaceListEdit() const { return m_pFaceList; }
+    CSFEditCtrl* GetFaceResultEdit() const { return m_pFaceResult; }
     void ShowClock() {}
-    // The tab strip entry shown: 0 reboot, 1 time, 2 server, kBatchTab batch.
+    // The tab strip entry shown: 0 reboot, 1 time, 2 server, 3 face, 4 password, kBatchTab batch.
     void SelectTab(int tab);
     int GetCurrentTab() const { return m_nTab; }
 
@@ -139,12 +157,16 @@ private:
     // Loop 1: asks before a run that may harm; the run goes to loop 3 when confirmed.
     void ConfirmBatch(std::u16string question, std::function<void()> run);
     void ShowCreatPwdDlg(std::shared_ptr<PasswordRows> rows);
+    void CreateFaceResetControls();
+    void MoveFaceResetControls(int width);
+    void ShowFaceResetControls();
+    bool OnFaceResetButton(int id);
 
     std::weak_ptr<CSysConfigEventImp> m_pPage;
     void* m_pPageWnd = nullptr;
     CSFView* m_pView = nullptr;
     CSFStatic* m_pLeftBorder = nullptr;
-    CSFRadioBox* m_pTabs[kTabCount] = {nullptr, nullptr, nullptr, nullptr};
+    CSFRadioBox* m_pTabs[kTabCount] = {};
     CSFStatic* m_pUnderline = nullptr;
     QPointer<QLabel> m_pSelectLabel;
     CSFRadioBox* m_pAutoReboot = nullptr;
@@ -175,6 +197,20 @@ private:
     std::vector<CSFButton*> m_batchButtons;
     std::shared_ptr<CBatchModeUILogic> m_pBatchModeUILogic;
     std::shared_ptr<CCreatPwdInfoDlg> m_pCreatPwdDlg;
+    // Face tab.
+    CSFStatic* m_pFaceListLabel = nullptr;
+    CSFEditCtrl* m_pFaceList = nullptr;
+    CSFButton* m_pFaceListBrowse = nullptr;
+    CSFButton* m_pFaceTemplate = nullptr;
+    CSFStatic* m_pFaceResultLabel = nullptr;
+    CSFEditCtrl* m_pFaceResult = nullptr;
+    CSFButton* m_pFaceResultBrowse = nullptr;
+    CSFButton* m_pFaceImport = nullptr;
+    CSFStatic* m_pFaceTipLabel = nullptr;
+    // Password tab.
+    CSFStatic* m_pResetTitle = nullptr;
+    CSFButton* m_pResetPassword = nullptr;
+    CSFButton* m_pResetImport = nullptr;
     std::u16string m_faceTip;
     int m_nTab = 0;
     int m_nCount = 0;

@@ -13,6 +13,7 @@
 #include "convert/analysesetup/CapsRecords.h"
 #include "convert/analysesetup/SetupRecords.h"
 #include "convert/analysesetup/SnapshotRecords.h"
+#include "convert/analysesetup/TrafficGlobalRecords.h"
 
 namespace tamblix {
 namespace analysesetup {
@@ -21,6 +22,40 @@ namespace analysesetup {
 // Sets only the fields whose members are present; false only for a null record.
 bool ParseTrafficOSD(const Json::Value& value, TrafficOSDInfo* info);
 bool PackTrafficOSD(const TrafficOSDInfo* info, Json::Value& target);
+
+// ---- traffic snapshot ----
+extern const char* const kBreakingSnapNames[kBreakingSnapTimesCount];
+// The readers set only what the JSON holds, except the fields said to be
+// written whatever the reply holds; the callers clear records first where
+// the configuration asks for it. False only for a null record.
+bool ParseTrafficSnapshot(TrafficSnapshotInfo* info, const Json::Value& value);
+bool PackTrafficSnapshot(const TrafficSnapshotInfo* info, Json::Value& value);
+bool ParseBreakingSnapTimes(const Json::Value& value, BreakingSnapTimesInfo* info);
+bool PackBreakingSnapTimes(Json::Value& value, const BreakingSnapTimesInfo* info);
+bool ParseTrafficRadar(const Json::Value& value, TrafficRadarInfo* info);
+bool PackTrafficRadar(Json::Value& value, const TrafficRadarInfo* info);
+// Clears the record's schemes-global flag when a detector carries its own schemes.
+bool ParseTrafficDetectors(const Json::Value& value, TrafficSnapshotInfo* info);
+bool PackTrafficDetector(const TrafficDetectorInfo* detector, const TrafficDetectorInfo* first, Json::Value& value,
+                         int32_t schemesGlobal);
+
+// ---- traffic global ----
+bool ParseTrafficGlobal(const Json::Value& value, TrafficGlobalInfo* info);
+bool PackTrafficGlobal(Json::Value& value, const TrafficGlobalInfo* info);
+// At most n elements; no count is stored.
+void ParseSpeedingRanges(const Json::Value& value, SpeedingRangeInfo* ranges, int n);
+// n ranges (at most five), each ending where the next begins; writing stops
+// after the first range followed by an unused one (lower percentage 0).
+void PackSpeedingRanges(Json::Value& value, const SpeedingRangeInfo* ranges, int n);
+bool ParseViolationModeMask(const Json::Value& value, ViolationModeMaskInfo* info);
+bool PackViolationModeMask(Json::Value& value, const ViolationModeMaskInfo* info);
+// False for a null record or a null value.
+bool ParseViolationSchedule(const Json::Value& value, ViolationScheduleInfo* schedule);
+bool PackViolationSchedule(Json::Value& value, const ViolationScheduleInfo* schedule);
+// The 70 schedules, one per name: the first 69 mix-mode names, then
+// "TrafficNonMotorHoldUmbrella".
+bool ParseViolationTimeSchedules(const Json::Value& value, ViolationScheduleInfo* schedules);
+bool PackViolationTimeSchedules(Json::Value& value, const ViolationScheduleInfo* schedules);
 
 // ---- calibration ----
 void ParseCalibrateAreas(const Json::Value& list, CalibrateAreaInfo* areas, int maxAreas, int* count);
@@ -79,6 +114,8 @@ int ParseAnalyseCaps(const char* text, void* out, uint32_t outSize, int* retLen)
 int ParseAnalyseCapsEx(const char* text, void* out, uint32_t outSize, int* retLen);
 
 // ---- traffic lane blocks and flow statistics ----
+// Member names of the mix-mode switches, "TrafficGate" first.
+extern const char* const kMixModeNames[kMixModeSwitchCount];
 bool ParseMixModeLane(const Json::Value& value, MixModeLaneInfo* lane);
 bool PackMixModeLane(Json::Value& target, const MixModeLaneInfo* lane);
 // False for a null value: the record is then untouched.
@@ -144,6 +181,8 @@ class AlignedRecords {
 void ReadPlateHints(const Json::Value& hints, int32_t& count, char (&slots)[kMaxPlateHints][128]);
 void WritePlateHints(Json::Value& detail, int32_t count, const char (&slots)[kMaxPlateHints][128]);
 Json::Value Pair(const PointInfo& p);
+// "1 08:00:00-18:30:00": flag, begin, end.
+std::string SectionText(const TimeSectionRecord& t);
 void ReadGlobalStaffs(const Json::Value& staffs, CalibrateStaffInfo* slots, int32_t* count);
 void WriteGlobalStaffs(Json::Value& scene, const CalibrateStaffInfo* slots, int32_t count);
 
@@ -169,6 +208,11 @@ void GetTextN(const Json::Value& value, char* field, size_t size);
 template <size_t N>
 void GetText(const Json::Value& value, char (&field)[N]) {
   GetTextN(value, field, N);
+}
+// The same, but an absent (null) value leaves the field as it was.
+template <size_t N>
+void GetPresentText(const Json::Value& value, char (&field)[N]) {
+  if (!value.isNull()) GetTextN(value, field, N);
 }
 
 }  // namespace analysesetup

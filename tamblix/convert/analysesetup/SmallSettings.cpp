@@ -36,13 +36,6 @@ int WriteOut(const Json::Value& root, char* out, uint32_t size) {
   return CopyOutText(root, out, size);
 }
 
-std::string SectionText(const TimeSectionRecord& t) {
-  char text[128];
-  std::snprintf(text, sizeof text, "%d %02d:%02d:%02d-%02d:%02d:%02d", t.enable, t.beginHour, t.beginMinute,
-                t.beginSecond, t.endHour, t.endMinute, t.endSecond);
-  return text;
-}
-
 // ---- tracking scene ----
 const char* const kTrackModes[] = {"", "InDoor", "OutDoor", "Classroom"};
 const char* const kPriorModes[] = {"", "Detect", "Switch"};

@@ -10,7 +10,6 @@
 
 namespace tamblix {
 namespace analysesetup {
-namespace {
 
 const char* const kMixModeNames[kMixModeSwitchCount] = {"TrafficGate",
                                                         "TrafficJunction",
@@ -83,6 +82,8 @@ const char* const kMixModeNames[kMixModeSwitchCount] = {"TrafficGate",
                                                         "VehicleOnSchoolBus",
                                                         "StandUpDetection"};
 
+namespace {
+
 void WriteAlarm(Json::Value& a, const TrafficFlowAlarmInfo& alarm) {
   a["Enable"] = alarm.bEnable != 0;
   a["Delay"] = alarm.nDelay;
@@ -93,16 +94,17 @@ void WriteAlarm(Json::Value& a, const TrafficFlowAlarmInfo& alarm) {
   a["ReportTimes"] = alarm.nReportTimes;
   PackEventHandler(&alarm.stuEventHandler, a["EventHandler"]);
   for (int d = 0; d < 7; ++d)
-    for (int s = 0; s < 10; ++s) {
-      const TimeSectionRecord& t = alarm.stuTimeSection[d][s];
-      char text[128];
-      std::snprintf(text, sizeof text, "%d %02d:%02d:%02d-%02d:%02d:%02d", t.enable, t.beginHour, t.beginMinute,
-                    t.beginSecond, t.endHour, t.endMinute, t.endSecond);
-      a["EventHandler"]["TimeSection"][d][s] = text;
-    }
+    for (int s = 0; s < 10; ++s) a["EventHandler"]["TimeSection"][d][s] = SectionText(alarm.stuTimeSection[d][s]);
 }
 
 }  // namespace
+
+std::string SectionText(const TimeSectionRecord& t) {
+  char text[128];
+  std::snprintf(text, sizeof text, "%d %02d:%02d:%02d-%02d:%02d:%02d", t.enable, t.beginHour, t.beginMinute,
+                t.beginSecond, t.endHour, t.endMinute, t.endSecond);
+  return text;
+}
 
 bool ParseMixModeLane(const Json::Value& value, MixModeLaneInfo* lane) {
   if (lane == nullptr) return false;

@@ -41,9 +41,9 @@ void ParseSortItems(const Json::Value& list, TrafficOSDInfo* info) {
       const Json::Value& v = elements[j];
       ReadIfPresent(v, "NameType", e.nNameType, LenientInt);
       ReadIfPresent(v, "SeperaterCount", e.nSeperaterCount, LenientInt);
-      GetText(JsonMember(v, "Name"), e.szName);
-      GetText(JsonMember(v, "Prefix"), e.szPrefix);
-      GetText(JsonMember(v, "Postfix"), e.szPostfix);
+      GetPresentText(JsonMember(v, "Name"), e.szName);
+      GetPresentText(JsonMember(v, "Prefix"), e.szPrefix);
+      GetPresentText(JsonMember(v, "Postfix"), e.szPostfix);
     }
   }
 }
@@ -85,7 +85,7 @@ bool ParseTrafficOSD(const Json::Value& value, TrafficOSDInfo* info) {
   if (sort.isArray()) ParseSortItems(sort, info);
   const Json::Value& separator = JsonMember(value, "Seperater");
   if (Present(separator)) info->cSeperater = static_cast<char>(LenientInt(separator) & 0xff);
-  GetText(JsonMember(value, "OSDOrder"), info->szOrder);
+  GetPresentText(JsonMember(value, "OSDOrder"), info->szOrder);
   return true;
 }
 

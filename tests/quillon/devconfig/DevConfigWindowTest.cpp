@@ -9,6 +9,9 @@
 #include <QDir>
 #include <QString>
 
+#include <algorithm>
+#include <array>
+#include <cstring>
 #include <map>
 
 namespace {
@@ -30,6 +33,11 @@ struct RecordingView : IDevConfigView {
         messages.push_back(N(title) + "? " + N(text));
         return answer;
     }
+    std::vector<std::string> details; // "address kind code"
+    void ShowResultDetails(const std::string& address, int kind, int code) override
+    {
+        details.push_back(address + " " + std::to_string(kind) + " " + std::to_string(code));
+    }
     std::vector<std::pair<std::string, std::string>> accounts; // answers of the account dialog, in turn
     bool AskAccount(std::string* user, std::string* password) override
     {
@@ -49,10 +57,12 @@ struct NamedEncodeConfig : IEncodeConfig {
     std::vector<std::string> queries;
     int commits = 0;
     bool commitResult = true;
-    bool QueryConfig(int channel, int, std::string, int, int, int, std::string, int, std::string& name,
+    std::vector<std::string> byStreamType; // name#stream type index
+    bool QueryConfig(int channel, int streamType, std::string, int, int, int, std::string, int, std::string& name,
                      Json::Value& out) override
     {
         queries.push_back(name + "@" + std::to_string(channel));
+        byStreamType.push_back(name + "#" + std::to_string(streamType));
         out = answers[name];
         return true;
     }
@@ -359,6 +369,214 @@ TEST_F(DevConfigWindowTest, PictureChangesReachTheDeviceAndFailuresAreShown)
     EXPECT_EQ("Error: Failed to save.", view->messages.back());
 }
 
+TEST(DefaultVideoColorTest, TheReplyEntryOfTheProfileGivesTheDefaults)
+{
+    const std::array<int, 4> inForce{{50, 50, 50, 50}};
+    const std::string table = R"({"params":{"table":[{"Brightness":40,"Contrast":45},{"Gamma":9,"Saturation":8}]}})";
+    struct Case {
+        std::string reply;
+        int profile;
+        std::array<int, 4> expected;
+    } cases[] = {
+        {table, 0, {{40, 45, 50, 50}}},
+        {table, 1, {{50, 50, 9, 8}}},
+        {table, 2, inForce},  // no entry for the profile
+        {table, -1, inForce},
+        {R"({"params":{"table":{"Brightness":7,"Contrast":"x","Gamma":12.9}}})", 1, {{7, 50, 12, 50}}},
+        {R"({"result":false,"params":{}})", 0, inForce},
+        {R"({"params":{"table":[5]}})", 0, inForce},
+        {"not json", 0, inForce},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.expected, CDevConfigWindowLogic::ReadDefaultVideoColor(c.reply, c.profile, inForce)) << c.reply;
+}
+
+TEST_F(DevConfigWindowTest, DefaultButtonWritesTheDevicesDefaultPicture)
+{
+    Load(0);
+    window->OnTabClicked(1);
+    RunAll();
+    ImageModel& im = window->Image();
+    ASSERT_TRUE(im.loaded);
+    im.profile.selected = 0;
+    window->OnBacklightChanged(2);
+    RunAll();
+    window->OnDayNightChanged(2);
+    RunAll();
+    window->OnImageSlider(0, 90);
+    RunAll();
+
+    window->OnBtnDefault();
+    RunAll();
+    EXPECT_EQ((std::array<int, 4>{{40, 45, 55, 60}}), im.defaults);
+    EXPECT_EQ(40, im.brightness);
+    EXPECT_EQ(0, im.backlight.selected);
+    EXPECT_EQ(1, im.dayNight);
+    EXPECT_FALSE(window->IsSavePending());
+    // All three records reached the device.
+    im.brightness = im.gamma = 0;
+    im.dayNight = 0;
+    im.backlight.selected = 3;
+    window->RequestVideoChannelParams(0, 0);
+    RunAll();
+    EXPECT_EQ(40, im.brightness);
+    EXPECT_EQ(55, im.gamma);
+    EXPECT_EQ(1, im.dayNight);
+    EXPECT_EQ(0, im.backlight.selected);
+
+    // Already at the defaults: nothing is written.
+    window->SetVideoDefault(im.defaults);
+    EXPECT_FALSE(window->IsSavePending());
+    // While a save runs: the controls are reset and the write is refused.
+    view->messages.clear();
+    window->OnImageSlider(1, 99);
+    ASSERT_TRUE(window->IsSavePending());
+    window->SetVideoDefault({{41, 42, 43, 44}});
+    EXPECT_EQ(41, im.brightness);
+    EXPECT_EQ("Attention: Setting,please wait...", view->messages.back());
+    RunAll();
+
+    // A failed read shows the defaults in force.
+    CorvaSetDeviceOnline("02:51:4c:10:00:01", 0);
+    window->RequestVideoChannelParams(0, 0);
+    RunAll();
+    EXPECT_FALSE(im.loaded);
+    EXPECT_EQ(41, im.brightness);
+    EXPECT_EQ(44, im.saturation);
+    // And a "Default" whose request fails applies them as well.
+    im.brightness = 3;
+    window->OnBtnDefault();
+    RunAll();
+    EXPECT_EQ(41, im.brightness);
+}
+
+TEST_F(DevConfigWindowTest, MotionAndAlarmStreamTypesAskTheirOwnSettings)
+{
+    // The first camera has a motion stream only.
+    Load(0);
+    StreamModel& m = window->Encode().main;
+    ASSERT_EQ((std::vector<std::u16string>{u"NormalType", u"Motion"}), m.streamType.items);
+    named->byStreamType.clear();
+    window->OnStreamTypeChanged(1);
+    RunAll();
+    ASSERT_GE(named->byStreamType.size(), 6u);
+    EXPECT_EQ((std::vector<std::string>{"EncodeMode#1", "BitRateControl#1", "ImageQuality#1", "BitRate#1",
+                                        "AudioEnable#1", "AudioEncode#1"}),
+              std::vector<std::string>(named->byStreamType.begin(), named->byStreamType.begin() + 6));
+    EXPECT_TRUE(m.compression.enabled);
+    EXPECT_TRUE(m.resolution.enabled);
+
+    // A device that keeps one stream format: both streams, and the normal stream's compression and resolution.
+    DeviceInfoPtr single = Device("192.168.1.80", "IPC", "02:51:4c:10:00:08");
+    window->AddDeviceToDevTree(single, 4);
+    int position = -1;
+    for (const TreeGroup& g : window->DevTree())
+        for (const TreeDeviceItem& item : g.devices)
+            if (item.address == "192.168.1.80")
+                position = item.data;
+    ASSERT_GE(position, 0);
+    Load(position);
+    ASSERT_EQ((std::vector<std::u16string>{u"NormalType", u"Motion", u"Alarm"}), m.streamType.items);
+    EXPECT_TRUE(m.compression.enabled);
+    EXPECT_TRUE(m.resolution.enabled);
+    named->byStreamType.clear();
+    window->OnStreamTypeChanged(2);
+    RunAll();
+    ASSERT_GE(named->byStreamType.size(), 2u);
+    EXPECT_EQ("EncodeMode#2", named->byStreamType[0]);
+    EXPECT_EQ("EncodeMode#0", named->byStreamType[1]);
+    EXPECT_NE(std::find(named->byStreamType.begin(), named->byStreamType.end(), "Resolution#0"),
+              named->byStreamType.end());
+    EXPECT_FALSE(m.compression.enabled);
+    EXPECT_FALSE(m.resolution.enabled);
+    // Back to the normal stream: its own lists again.
+    window->OnStreamTypeChanged(0);
+    RunAll();
+    EXPECT_TRUE(m.compression.enabled);
+    EXPECT_TRUE(m.resolution.enabled);
+}
+
+TEST_F(DevConfigWindowTest, TreeSearchesNarrowTheTreesAndWaitForRunningWork)
+{
+    bool searching = false;
+    int stops = 0;
+    DevConfigDeviceList list;
+    list.isSearching = [&] { return searching; };
+    list.stopSearch = [&] { ++stops; };
+    window->SetDeviceList(list);
+    auto shown = [&] {
+        std::vector<std::string> addresses;
+        for (const TreeGroup& g : window->DevTree())
+            for (const TreeDeviceItem& item : g.devices)
+                addresses.push_back(item.address);
+        return addresses;
+    };
+    const auto all = shown();
+    ASSERT_EQ(3u, all.size()); // the IPv6 device is never listed
+    struct Case {
+        std::u16string text;
+        std::vector<std::string> expected;
+    } cases[] = {
+        {u"nvr", {"192.168.1.60"}}, // a group name, upper-cased
+        {u"1.2", {"192.168.1.20"}}, // part of an address
+        {u"IPC", {"192.168.1.10"}}, // part of a type
+        {u"nothing", {}},
+        {u"", all},
+    };
+    for (const Case& c : cases) {
+        EXPECT_TRUE(window->SearchDevTree(c.text));
+        EXPECT_EQ(c.expected, shown()) << N(c.text);
+    }
+    EXPECT_EQ(5, stops);
+    // Positions follow the new tree: the first shown device loads.
+    window->SearchDevTree(u"nvr");
+    window->SetSelectedDevice(0);
+    EXPECT_EQ("192.168.1.60", shown()[0]);
+
+    // A device search runs: the edit is emptied and the tree stays.
+    searching = true;
+    EXPECT_FALSE(window->SearchDevTree(u"ipc"));
+    EXPECT_EQ(1u, shown().size());
+    window->SearchMultiTree(u"ipc");
+    EXPECT_EQ("Attention: Searching,please wait...", view->messages.back());
+    searching = false;
+    window->SearchMultiTree(u"1.2");
+    ASSERT_EQ(1u, window->MultiTree().size());
+    EXPECT_EQ("192.168.1.20", window->MultiTree()[0].devices[0].address);
+}
+
+TEST_F(DevConfigWindowTest, TheHiddenWatermarkRowIsReadButNeverBlocksTheSave)
+{
+    Load(0);
+    EncodeModel& e = window->Encode();
+    EXPECT_FALSE(e.watermarkOn); // the camera's record reads zero
+    auto record = std::make_shared<__NETDEV_WATERMAKE_CFG>();
+    std::memset(record.get(), 0, sizeof(*record));
+    record->dwSize = sizeof(*record);
+    record->nEnable = 1;
+    record->nKey = 1;
+    std::strcpy(record->szLetterData, "CAM-01");
+    std::strcpy(record->szData, "other");
+    window->OnGetWaterMark(record, 1);
+    EXPECT_TRUE(e.watermarkOn);
+    EXPECT_EQ(u"CAM-01", e.watermarkText);
+    record->nKey = 0;
+    record->szData[0] = '\0';
+    window->OnGetWaterMark(record, 1);
+    EXPECT_TRUE(e.watermarkOn);
+    EXPECT_TRUE(e.watermarkText.empty());
+    // On, without a text: "OK" still saves.
+    const int commits = named->commits;
+    view->messages.clear();
+    window->SaveEncodeSettings();
+    RunAll();
+    EXPECT_EQ(commits + 1, named->commits);
+    for (const std::string& m : view->messages)
+        EXPECT_EQ(std::string::npos, m.find("Watermark")) << m;
+    // The hidden I-frame row follows the frame rate.
+    EXPECT_EQ(u" (20~150)", e.iFrameRange);
+}
+
 TEST_F(DevConfigWindowTest, ApplyToRunsOnTheCheckedDevicesOnly)
 {
     Load(0);
@@ -375,6 +593,11 @@ TEST_F(DevConfigWindowTest, ApplyToRunsOnTheCheckedDevicesOnly)
     window->OnBtnConfig();
     ASSERT_TRUE(RunUntil([&] { return groups[0].devices[0].resultState >= 0; }));
     EXPECT_EQ(1, groups[0].devices[0].resultState);
+    // A double click shows the device's result of the run (encode settings, kind 1).
+    window->ShowDeviceResultDetails(0, 0);
+    window->ShowDeviceResultDetails(0, 5); // no such device
+    window->ShowDeviceResultDetails(3, 0);
+    EXPECT_EQ(std::vector<std::string>{"192.168.1.10 1 1"}, view->details);
     window->OnBtnReturn();
     EXPECT_FALSE(window->Frame().applyTo);
     EXPECT_TRUE(window->Frame().tabsEnabled);

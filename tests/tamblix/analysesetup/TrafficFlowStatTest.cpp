@@ -45,7 +45,9 @@ TEST(AnalyseTrafficFlowStat, ExtensionLanes) {
     ASSERT_TRUE(ParseOne("TrafficFlowStat", Reply(Config(12)), config.get())) << c.capacity;
     EXPECT_EQ(config->nLaneNum, 8);
     EXPECT_EQ(config->nRetExLanes, c.count) << c.capacity;
-    if (c.buffer && c.capacity != 0) EXPECT_EQ(extra[1].nPresetID, 9);
+    if (c.buffer && c.capacity != 0) {
+      EXPECT_EQ(extra[1].nPresetID, 9);
+    }
     EXPECT_EQ(config->pstuExLanes, c.buffer ? extra.data() : nullptr);
   }
 }

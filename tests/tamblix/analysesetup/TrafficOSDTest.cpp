@@ -2,6 +2,7 @@
 // separator's asymmetric forms.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
 #include <string>
 
@@ -22,11 +23,13 @@ TEST(AnalyseTrafficOSD, EnumsAndKeptFields) {
   auto info = std::make_unique<TrafficOSDInfo>();
   *info = {};
   info->nBlackHeight = 7;
+  std::strcpy(info->szOrder, "kept");
   ASSERT_TRUE(ParseTrafficOSD(ToJson(R"({"OSDBlackRegion":{"OSDPosition":"bottom"},"OSDContentScheme":"mask",)"
                                      R"("RedLightTimeDisplay":"ALL","OSDAttrScheme":"Every Item",)"
                                      R"("OSDWholeAttr":{"NewLine":true,"Position":[1,2,3,4]}})"),
                               info.get()));
   EXPECT_EQ(info->nBlackHeight, 7);  // absent: kept
+  EXPECT_STREQ(info->szOrder, "kept");
   EXPECT_EQ(info->emBlackPosition, 2);
   EXPECT_EQ(info->emAttrScheme, 2);
   EXPECT_EQ(info->bNewLine, 0);  // attributes only for "Whole"
@@ -35,7 +38,7 @@ TEST(AnalyseTrafficOSD, EnumsAndKeptFields) {
   Json::Value out = Packed(*info);
   EXPECT_TRUE(SameJson(out, ToJson(R"({"OSDBlackRegion":{"Height":7,"OSDPosition":"BOTTOM"},)"
                                    R"("OSDAttrScheme":"Every Item","OSDContentScheme":"Mask",)"
-                                   R"("RedLightTimeDisplay":"All","Seperater":"","OSDOrder":""})")))
+                                   R"("RedLightTimeDisplay":"All","Seperater":"","OSDOrder":"kept"})")))
       << JsonWriteText(out);
 
   ASSERT_TRUE(ParseTrafficOSD(ToJson(R"({"OSDAttrScheme":"whole","OSDWholeAttr":{"NewLine":1,"LoneVehicle":"true",)"

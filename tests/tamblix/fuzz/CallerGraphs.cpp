@@ -13,6 +13,7 @@
 #include "convert/alarm/AlarmRecords.h"
 #include "convert/analysesetup/CapsRecords.h"
 #include "convert/analysesetup/SetupRecords.h"
+#include "convert/analysesetup/SnapshotRecords.h"
 #include "convert/diagnosis/DiagnosisRecords.h"
 #include "convert/feature/FeatureRecords.h"
 #include "convert/network/MulticastRecords.h"
@@ -225,6 +226,14 @@ const GraphShape kTemplate{sizeof(VideoInAnalyseRuleInfo), false, {},
                            {{offsetof(VideoInAnalyseRuleInfo, stuElements), tamblix::analysesetup::kMaxTemplateElements,
                              sizeof(VideoInAnalyseRuleElement), &kTemplateElement}},
                            1};
+// "TrafficSnapshotNew" comes in two forms told apart by the buffer's size:
+// the list of caller records and the eight-record block (too big for the
+// plain fuzzing's buffers).
+using tamblix::analysesetup::TrafficSnapshotListInfo;
+const GraphShape kSnapshot{sizeof(tamblix::analysesetup::TrafficSnapshotInfo), false, {}, {}, 2};
+const GraphShape kSnapshotList{sizeof(TrafficSnapshotListInfo), false,
+                               {PTR(TrafficSnapshotListInfo, pstuSnapshots, nCapacity, kSnapshot)}};
+const GraphShape kSnapshotBlock{sizeof(tamblix::analysesetup::TrafficSnapshotNewInfo), false, {}, {}, 1};
 #undef PTR
 
 }  // namespace
@@ -271,6 +280,8 @@ const std::vector<GraphRecord>& GraphRecords() {
       {"devVideoAnalyse.getCaps", &kAnalyseCaps},
       {"devVideoAnalyse.getCapsEx", &kAnalyseCapsEx},
       {"VideoAnalyseSource", &kAnalyseSource},
+      {"TrafficSnapshotNew", &kSnapshotList},
+      {"TrafficSnapshotNew", &kSnapshotBlock},
   };
   return records;
 }

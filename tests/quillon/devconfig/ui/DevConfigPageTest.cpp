@@ -11,6 +11,8 @@
 #include "widgets/SFWidgetFacade.h"
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QDir>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -102,6 +104,15 @@ protected:
         combo->GetLBText(combo->GetCurSel(), buffer, 64);
         return N(buffer);
     }
+    // Loads the camera and selects its IMAGE tab.
+    void OpenImageTab()
+    {
+        DoubleClickCamera();
+        POINT p{0, 0};
+        window->Radio(DC_TAB_IMAGE)->SetCheck(1);
+        window->RADIO_OnClicked(1, DC_TAB_IMAGE, p);
+        Pump();
+    }
     void DoubleClickCamera()
     {
         POINT p{0, 0};
@@ -128,6 +139,14 @@ TEST_F(DevConfigPageTest, EncodeTabShowsAndSavesTheCamerasSettings)
     EXPECT_GT(compression->GetCount(), 1);
     EXPECT_FALSE(ComboText(DC_MAIN_RESOLUTION).empty());
     EXPECT_EQ("4096", ComboText(DC_MAIN_BITRATE));
+    // The I-frame, SVC and watermark rows exist but are never shown.
+    for (QWidget* hidden : {dynamic_cast<QWidget*>(window->Edit(DC_MAIN_IFRAME)),
+                            dynamic_cast<QWidget*>(window->Edit(DC_SUB_IFRAME)),
+                            dynamic_cast<QWidget*>(window->Combo(DC_MAIN_SVC)),
+                            dynamic_cast<QWidget*>(window->Edit(DC_WATERMARK_TEXT))}) {
+        ASSERT_TRUE(hidden);
+        EXPECT_TRUE(hidden->isHidden());
+    }
     Screenshot("devconfig-encode");
 
     // Pick 2048 in the bit-rate list and press "OK".
@@ -186,6 +205,90 @@ TEST_F(DevConfigPageTest, ImageTabShowsThePictureAndWritesASliderMove)
     window->RADIO_OnClicked(1, DC_TAB_ENCODE, p);
     EXPECT_EQ(0, window->GetLogic()->PlayHandle());
     Pump();
+}
+
+TEST_F(DevConfigPageTest, FullScreenShowsTheVideoAloneAndEscapeRestoresThePage)
+{
+    std::vector<std::string> calls;
+    CDevConfigEventImp::MainWindowHooks hooks;
+    hooks.move = [&](int x, int y, int w, int h, bool full) {
+        calls.push_back("move " + std::to_string(x) + "," + std::to_string(y) + " " + std::to_string(w) + "x" +
+                        std::to_string(h) + (full ? " full" : ""));
+    };
+    hooks.showBars = [&](bool show) { calls.push_back(show ? "bars" : "no bars"); };
+    window->SetMainWindowHooks(hooks);
+    auto hidden = [](auto* control) {
+        QWidget* w = dynamic_cast<QWidget*>(control);
+        return !w || w->isHidden();
+    };
+    EXPECT_TRUE(hidden(window->Button(DC_IMG_FULL_SCREEN)));
+    window->LeaveFullScreen(); // Esc while not in full screen
+    EXPECT_TRUE(calls.empty());
+
+    OpenImageTab();
+    ASSERT_TRUE(window->GetLogic()->Image().loaded);
+    EXPECT_FALSE(hidden(window->Button(DC_IMG_FULL_SCREEN)));
+    QWidget* video = window->GetVideoPane();
+    const QRect normal = video->geometry();
+    EXPECT_EQ(QSize(392, 292), normal.size());
+
+    window->BTN_OnClicked(DC_IMG_FULL_SCREEN);
+    ASSERT_TRUE(window->IsFullScreen());
+    const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
+    ASSERT_EQ(2u, calls.size());
+    EXPECT_EQ("move 0,0 " + std::to_string(screen.width()) + "x" + std::to_string(screen.height()) + " full",
+              calls[0]);
+    EXPECT_EQ("no bars", calls[1]);
+    EXPECT_EQ(screen, video->size());
+    for (int id : {DC_TAB_ENCODE, DC_TAB_IMAGE})
+        EXPECT_TRUE(hidden(window->Radio(id))) << id;
+    EXPECT_TRUE(hidden(window->Slider(DC_IMG_BRIGHTNESS)));
+    EXPECT_TRUE(hidden(window->Button(DC_BTN_APPLY_TO)));
+    EXPECT_FALSE(hidden(window->Button(DC_IMG_FULL_SCREEN)));
+    EXPECT_FALSE(video->isHidden());
+    // The main window's resize keeps the video on the whole screen.
+    RECT rc{1, 156, 1098, 738};
+    window->MovePage(&rc);
+    QApplication::processEvents();
+    EXPECT_EQ(screen, video->size());
+    Screenshot("devconfig-fullscreen");
+
+    window->LeaveFullScreen(); // what Esc in the main window does
+    EXPECT_FALSE(window->IsFullScreen());
+    ASSERT_EQ(4u, calls.size());
+    EXPECT_EQ("move 0,0 1100x740", calls[2]);
+    EXPECT_EQ("bars", calls[3]);
+    EXPECT_EQ(QSize(392, 292), video->size());
+    EXPECT_FALSE(hidden(window->Slider(DC_IMG_BRIGHTNESS)));
+    EXPECT_FALSE(hidden(window->Radio(DC_TAB_IMAGE)));
+    // The button enters and leaves.
+    window->BTN_OnClicked(DC_IMG_FULL_SCREEN);
+    window->BTN_OnClicked(DC_IMG_FULL_SCREEN);
+    EXPECT_FALSE(window->IsFullScreen());
+    EXPECT_EQ(8u, calls.size());
+}
+
+TEST_F(DevConfigPageTest, DefaultButtonMovesTheSlidersToTheCamerasDefaults)
+{
+    OpenImageTab();
+    ASSERT_TRUE(window->GetLogic()->Image().loaded);
+    EXPECT_TRUE(Enabled(window->Button(DC_IMG_DEFAULT)));
+    window->SF_OnSliderPos(DC_IMG_CONTRAST, 12);
+    Pump();
+    window->BTN_OnClicked(DC_IMG_DEFAULT);
+    EXPECT_TRUE(RunUntil([&] {
+        QApplication::processEvents();
+        return window->Slider(DC_IMG_CONTRAST)->GetPos() != 12 && !window->GetLogic()->IsSavePending();
+    }));
+    const int profile = window->GetLogic()->Image().profile.selected;
+    const int expected = profile == 1 ? 55 : 50; // the shipped camera's defaults of the profile
+    EXPECT_EQ(expected, window->Slider(DC_IMG_CONTRAST)->GetPos());
+    // Written to the camera.
+    window->GetLogic()->Image().contrast = 0;
+    window->GetLogic()->RequestVideoChannelParams(0, profile);
+    Pump();
+    EXPECT_EQ(expected, window->Slider(DC_IMG_CONTRAST)->GetPos());
+    Screenshot("devconfig-image-default");
 }
 
 TEST_F(DevConfigPageTest, EasyFocusPlotsTheCamerasFocusReportsWhileSamplingOrAdjusting)
@@ -319,6 +422,13 @@ TEST_F(DevConfigPageTest, InitialPasswordLoginAsksForANewPasswordAndChangesItOnT
 TEST_F(DevConfigPageTest, ApplyToShowsTheMultiTreeAndReturnRestoresThePage)
 {
     DoubleClickCamera();
+    // The device tree's search: a group the camera is not in, then everything again.
+    window->Edit(DC_DEV_SEARCH)->SetWindowTextW(u"nvr");
+    window->EDIT_OnEnterPressed(DC_DEV_SEARCH, nullptr);
+    EXPECT_TRUE(window->GetLogic()->DevTree().empty());
+    window->Edit(DC_DEV_SEARCH)->SetWindowTextW(u"");
+    window->EDIT_OnEnterPressed(DC_DEV_SEARCH, nullptr);
+    ASSERT_EQ(1u, window->GetLogic()->DevTree().size());
     window->BTN_OnClicked(DC_BTN_APPLY_TO);
     QApplication::processEvents();
     EXPECT_TRUE(window->GetLogic()->Frame().applyTo);
@@ -331,6 +441,22 @@ TEST_F(DevConfigPageTest, ApplyToShowsTheMultiTreeAndReturnRestoresThePage)
     window->BTN_OnClicked(DC_BTN_CONFIG);
     ASSERT_TRUE(RunUntil([&] { return window->GetLogic()->MultiTree()[0].devices[0].resultState >= 0; }));
     EXPECT_EQ(1, window->GetLogic()->MultiTree()[0].devices[0].resultState);
+    // A double click on the device shows its result; on the group nothing.
+    std::vector<std::string> details;
+    window->SetResultDetailsHandler([&](const std::string& address, int kind, int code) {
+        details.push_back(address + " " + std::to_string(kind) + " " + std::to_string(code));
+    });
+    POINT p{0, 0};
+    window->OnItemDbClick(window->TreeItem(true, 0, 0), p);
+    window->OnItemDbClick(window->TreeItem(true, 0, -1), p);
+    EXPECT_EQ(std::vector<std::string>{"192.168.1.101 1 1"}, details);
+    // The multi-system tree's search: an address part that no device has empties it.
+    window->Edit(DC_MULTI_SEARCH)->SetWindowTextW(u"10.9.9");
+    window->BTN_OnClicked(DC_MULTI_SEARCH_BUTTON);
+    EXPECT_TRUE(window->GetLogic()->MultiTree().empty());
+    window->Edit(DC_MULTI_SEARCH)->SetWindowTextW(u"");
+    window->EDIT_OnEnterPressed(DC_MULTI_SEARCH, nullptr);
+    EXPECT_EQ(1u, window->GetLogic()->MultiTree().size());
     window->BTN_OnClicked(DC_BTN_RETURN);
     EXPECT_FALSE(window->GetLogic()->Frame().applyTo);
     EXPECT_TRUE(Enabled(window->Button(DC_BTN_OK)));

@@ -1,0 +1,140 @@
+// The tab strip's "Face Operator" entry (person list, result file, import and
+// the person-list template) and its "Password" entry (the two ways into the
+// password reset).
+#include "excel/CsvResultFile.h"
+#include "helper/LangText.h"
+#include "helper/ui/SkinnedControls.h"
+#include "sysconfig/SysConfigTypes.h"
+#include "sysconfig/ui/SysConfigEventImp.h"
+#include "sysconfig/ui/SysTabEventImp.h"
+
+#include <QString>
+
+namespace {
+
+template <class Control>
+void Place(Control* c, RECT rc)
+{
+    if (c)
+        c->MoveWindow(&rc);
+}
+
+std::u16string EditText(CSFEditCtrl* edit)
+{
+    if (!edit)
+        return std::u16string();
+    char16_t text[1024] = {};
+    edit->GetWindowTextW(text, 1024);
+    return QString::fromStdU16String(text).trimmed().toStdU16String();
+}
+
+} // namespace
+
+void CSysTabEventImp::CreateFaceResetControls()
+{
+    auto label = [this](const char16_t* text, int size, unsigned int color) {
+        CSFStatic* l = CreateSFStatic(this);
+        l->Create(GetLangText(text), 0x10010000, RECT{0, 0, 120, 24}, m_pPageWnd, static_cast<unsigned int>(-1));
+        l->SetTextAlignFlag(0x24);
+        l->SetTextColor(color);
+        l->SetTextSize(size);
+        return l;
+    };
+    m_pFaceListLabel = label(u"Person List", 12, 0x333333);
+    m_pFaceList = CreateEditCtrl(u"", ID_FACE_LIST, m_pPageWnd, this);
+    m_pFaceListBrowse = CreateSecondaryButton(u"Browse", ID_FACE_LIST_BROWSE, false);
+    m_pFaceTemplate = CreateSecondaryButton(u"Export Template", ID_FACE_TEMPLATE, true);
+    m_pFaceResultLabel = label(u"Result File", 12, 0x333333);
+    m_pFaceResult = CreateEditCtrl(u"", ID_FACE_RESULT, m_pPageWnd, this);
+    m_pFaceResultBrowse = CreateSecondaryButton(u"Browse", ID_FACE_RESULT_BROWSE, false);
+    m_pFaceImport = CreateSecondaryButton(u"Import", ID_FACE_IMPORT, false);
+    m_pFaceTipLabel = label(u"", 12, 0x999999);
+    m_pResetTitle = label(u"Password Reset", 14, 0x333333);
+    m_pResetPassword = CreateSecondaryButton(u"Reset Password", ID_RESET_PASSWORD, true);
+    m_pResetImport = CreateSecondaryButton(u"Import Result.xml", ID_RESET_IMPORT, true);
+}
+
+void CSysTabEventImp::MoveFaceResetControls(int)
+{
+    Place(m_pFaceListLabel, RECT{246, 75, 366, 109});
+    Place(m_pFaceList, RECT{366, 75, 766, 109});
+    Place(m_pFaceListBrowse, RECT{778, 75, 866, 109});
+    Place(m_pFaceTemplate, RECT{878, 75, 1036, 109});
+    Place(m_pFaceResultLabel, RECT{246, 124, 366, 158});
+    Place(m_pFaceResult, RECT{366, 124, 766, 158});
+    Place(m_pFaceResultBrowse, RECT{778, 124, 866, 158});
+    Place(m_pFaceImport, RECT{366, 178, 454, 212});
+    Place(m_pFaceTipLabel, RECT{466, 178, 1036, 212});
+    Place(m_pResetTitle, RECT{246, 75, 646, 109});
+    Place(m_pResetPassword, RECT{246, 124, 404, 158});
+    Place(m_pResetImport, RECT{416, 124, 574, 158});
+}
+
+void CSysTabEventImp::ShowFaceResetControls()
+{
+    const int face = m_nTab == 3, reset = m_nTab == 4;
+    for (CSFStatic* s : {m_pFaceListLabel, m_pFaceResultLabel, m_pFaceTipLabel})
+        if (s)
+            s->ShowWindow(face);
+    for (CSFEditCtrl* e : {m_pFaceList, m_pFaceResult})
+        if (e)
+            e->ShowWindow(face);
+    for (CSFButton* b : {m_pFaceListBrowse, m_pFaceTemplate, m_pFaceResultBrowse, m_pFaceImport})
+        if (b)
+            b->ShowWindow(face);
+    if (m_pResetTitle)
+        m_pResetTitle->ShowWindow(reset);
+    for (CSFButton* b : {m_pResetPassword, m_pResetImport})
+        if (b)
+            b->ShowWindow(reset);
+}
+
+void CSysTabEventImp::SetFaceImportTip(const std::u16string& text)
+{
+    m_faceTip = text;
+    if (m_pFaceTipLabel)
+        m_pFaceTipLabel->SetStaticText(text.c_str());
+}
+
+std::string CSysTabEventImp::GetFaceResultPath() const
+{
+    return QString::fromStdU16String(EditText(m_pFaceResult)).toStdString();
+}
+
+bool CSysTabEventImp::GetFaceList(std::vector<PersonFaceInfoPtr>* persons) const
+{
+    persons->clear();
+    const std::string path = QString::fromStdU16String(EditText(m_pFaceList)).toStdString();
+    return !path.empty() && CCsvResultFile::ReadPersonList(path, *persons);
+}
+
+bool CSysTabEventImp::OnFaceResetButton(int id)
+{
+    auto page = m_pPage.lock();
+    if (!page)
+        return false;
+    std::u16string path;
+    switch (id) {
+    case ID_FACE_LIST_BROWSE:
+    case ID_FACE_RESULT_BROWSE:
+        if (page->ChooseCsvFile(id == ID_FACE_RESULT_BROWSE, &path))
+            (id == ID_FACE_LIST_BROWSE ? m_pFaceList : m_pFaceResult)->SetWindowTextW(path.c_str());
+        return true;
+    case ID_FACE_TEMPLATE:
+        if (page->ChooseCsvFile(true, &path)) {
+            CCsvResultFile file(QString::fromStdU16String(path).toStdString());
+            if (!file.WritePersonList() || !file.Close())
+                page->Message(u"Export failed, Dir no write permission", 0);
+        }
+        return true;
+    case ID_FACE_IMPORT:
+        page->StartOperation(SYSCONFIG_FACE_OPERATOR, false);
+        return true;
+    case ID_RESET_PASSWORD:
+    case ID_RESET_IMPORT:
+        page->StartPasswordReset(id == ID_RESET_IMPORT);
+        return true;
+    default:
+        return false;
+    }
+}
