@@ -384,6 +384,7 @@ int32_t NetSetDevConfig(int32_t loginHandle, uint32_t command, int32_t channel, 
 
 int32_t NetGetConfigByCommand(int32_t loginHandle, uint32_t command, int32_t channel, void* record,
                               uint32_t recordSize, int32_t waitMs, void* reserved) {
+  if (command == CORVA_COMMAND_GB28181_EX) return corvalink::CertGetGbEx(loginHandle, channel, record, recordSize, waitMs);
   return GetRecord("NetGetConfigByCommand", RecordKind::Command, loginHandle, command, channel, record, recordSize,
                    nullptr, waitMs);
 }
@@ -391,6 +392,7 @@ int32_t NetGetConfigByCommand(int32_t loginHandle, uint32_t command, int32_t cha
 int32_t NetSetConfigByCommand(int32_t loginHandle, uint32_t command, int32_t channel, const void* record,
                               uint32_t recordSize, int32_t waitMs, int32_t* restartOut, void* reserved) {
   if (restartOut) *restartOut = 0;
+  if (command == CORVA_COMMAND_GB28181_EX) return corvalink::CertSetGbEx(loginHandle, channel, record, recordSize, waitMs);
   return SetRecord("NetSetConfigByCommand", RecordKind::Command, loginHandle, command, channel, record, recordSize,
                    waitMs);
 }

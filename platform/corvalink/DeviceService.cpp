@@ -340,6 +340,7 @@ Json::Value CDeviceService::DescribeState(const VirtualDevice& dev, int logins) 
   state["calls"] = dev.callCount;
   state["restores"] = dev.maintain.restoreCount;
   for (const auto& f : dev.faces.persons) state["faces"][f.first] = f.second;
+  CertDescribeState(dev, state);
   Json::Value configs(Json::objectValue);
   for (const auto& c : dev.configs) configs[c.first] = c.second;
   for (const auto& c : dev.channelConfigs) {

@@ -36,6 +36,15 @@ void MaintainRecordWritten(VirtualDevice& dev, RecordKind kind, int number, cons
 bool MaintainHandleMethod(VirtualDevice& dev, const std::string& method, const Json::Value& params,
                           Json::Value& answer);
 
+// Certificates and command 9001 (CertEntries.cpp): the fleet members
+// "certService" and "gb28181Ex", what the device received for its state, and
+// the command-9001 record with the caller's entry arrays.
+bool CertFleetRead(const Json::Value& dev, const std::string& where, VirtualDevice::Cert& cert, std::string& errWhere,
+                   std::string& errWhat);
+void CertDescribeState(const VirtualDevice& dev, Json::Value& state);
+int32_t CertGetGbEx(int32_t handle, int32_t channel, void* record, uint32_t size, int32_t waitMs);
+int32_t CertSetGbEx(int32_t handle, int32_t channel, const void* record, uint32_t size, int32_t waitMs);
+
 class CDeviceService {
 public:
   // Fills the first 1120 bytes of a search answer (the IP-list search record).

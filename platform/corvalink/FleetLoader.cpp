@@ -1,4 +1,5 @@
 #include "corvalink/FleetLoader.h"
+#include "corvalink/DeviceService.h"
 #include "corvalink/UpgradeSim.h"
 
 #include <unistd.h>
@@ -271,6 +272,7 @@ void ReadDevice(const Json::Value& dev, const std::string& where, VirtualDevice&
   ReadRecords(dev, "stateRecords", where, d.stateRecords);
   std::string sessionWhere, sessionWhat;
   if (!CFleetSession::Read(dev, where, d.session, sessionWhere, sessionWhat)) Fail(sessionWhere, sessionWhat);
+  if (!CertFleetRead(dev, where, d.cert, sessionWhere, sessionWhat)) Fail(sessionWhere, sessionWhat);
 
   const Json::Value& reset = ReadObject(dev, "pwdReset", where);
   std::string rw = Join(where, "pwdReset");

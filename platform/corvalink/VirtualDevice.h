@@ -124,6 +124,24 @@ struct VirtualDevice {
     std::map<std::string, uint32_t> refusals;
   } faces;
 
+  // Certificates and GB28181 access (CertEntries.cpp): the certificate
+  // service version ("" not supported), an error every import or request
+  // export answers (0: none), what the device received (revocation lists as
+  // kind 0) and the command-9001 settings ({"servers": [...]}, null: unknown).
+  struct Cert {
+    std::string versionText;
+    uint32_t importError = 0;
+    uint32_t exportError = 0;
+    struct Item {
+      int kind = 0;
+      std::string data;
+      std::string user;
+    };
+    std::vector<Item> received;
+    int requests = 0;
+    Json::Value gbEx;
+  } cert;
+
   // Run-time.
   int callCount = 0;                                   // calls answered on its logins
   std::chrono::steady_clock::time_point onlineSince{}; // searches time its answer from here

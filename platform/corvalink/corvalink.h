@@ -423,5 +423,6 @@ static_assert(offsetof(NetJsonRequestOut, reply) == 8 && sizeof(NetJsonRequestOu
 #include "corvalink/CorvaMaintain.h"
 #include "corvalink/CorvaInit.h"
 #include "corvalink/CorvaVdp.h"
+#include "corvalink/CorvaCert.h"
 
 #endif // CORVALINK_CORVALINK_H

@@ -60,6 +60,9 @@ void CACSConfigLogic::Task_StartConfig(ConfigInfoPtr device, int32_t p2p, int32_
             general->SaveVideoPN(h, ip, mac);
             break;
         default:
+            // The identification certificate is not one of an access controller's.
+            if (m_nConfigType != SYSCONFIG_IMPORT_IDENTIFICATION)
+                general->RunCertificateOperation(h, *device);
             break;
         }
         NetLogout(h);

@@ -269,6 +269,7 @@ void CConfigLogic::Task_StartConfig(ConfigInfoPtr device, int32_t p2p, int32_t r
             ConfigFacePics(h, ip, mac);
             break;
         default:
+            RunCertificateOperation(h, *device);
             break;
         }
         NetLogout(h);

@@ -9,10 +9,12 @@
 #include "devconfig/ConfigInfo.h"
 #include "excel/FaceRecords.h"
 #include "excel/PackConfigCsvFile.h"
+#include "sysconfig/SysCertRecords.h"
 #include "sysconfig/SysConfigRecords.h"
 #include "sysconfig/SysConfigTypes.h"
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -121,6 +123,43 @@ public:
                        int32_t proposed, uint32_t detail);
     void PostStartConfigRet(const char* origin, const std::string& ip, const std::string& mac, int32_t runValue);
 
+    // Certificates and GB28181 (ConfigLogicCert.cpp).
+    void SetExportCertRequestParam(int32_t choice, int32_t isPrivate, const std::string& folder, bool replaceExisting);
+    void SetCACertPath(const std::string& path) { m_cert.strCACertPath = path; }
+    void SetCRLCertPath(const std::string& path) { m_cert.strCRLPath = path; }
+    void SetUserCertPath(const std::string& path) { m_cert.strUserCertPath = path; }
+    void SetCertFileMap(const std::map<std::string, std::string>& files) { m_cert.mapDeviceCerts = files; }
+    void SetRemoteCertFiles(const std::vector<std::string>& files, int32_t operation);
+    const SYSCERT_PARAMS& GetCertParams() const { return m_cert; }
+    // Runs operations 14 to 22 on a logged-in device (any worker); false for
+    // an operation it does not serve (21 among them: nothing is done).
+    bool RunCertificateOperation(int32_t login, const _CONFIG_INFO& device);
+    void QueryVersionNumber(int32_t login);
+    bool ReadGB28181DeviceId(int32_t login);
+    bool ReadGB28181DeviceIdEx(int32_t login);
+    const std::string& GetGB28181DeviceId() const { return m_strDeviceId; }
+    static void MapCertificateError(uint32_t libraryError, int32_t* result);
+    void ExportCertRequest(int32_t login, const std::string& ip, const std::string& mac, const std::string& user,
+                           const std::string& serial);
+    void ExportCertRequestEx(int32_t login, const std::string& ip, const std::string& mac, const std::string& user,
+                             const std::string& serial);
+    void ImportCACert(int32_t login, const std::string& ip, const std::string& mac, const std::string& user,
+                      const std::string& serial);
+    void ImportCRLCert(int32_t login, const std::string& ip, const std::string& mac, const std::string& user,
+                       const std::string& serial);
+    void ImportUserCert(int32_t login, const std::string& ip, const std::string& mac, const std::string& user,
+                        const std::string& serial);
+    void ImportIdentificationCert(int32_t login, const std::string& ip, const std::string& mac, const std::string& user,
+                                  const std::string& serial);
+    void ImportEncrytionCert(int32_t login, const std::string& ip, const std::string& mac, const std::string& user,
+                             const std::string& serial);
+    void ImportRemoteCert(int32_t login, const std::string& ip, const std::string& mac, const std::string& user,
+                          const std::string& serial);
+    void ImportGB28181(int32_t login, const std::string& ip, const std::string& mac, const std::string& user,
+                       const std::string& serial);
+    void ImportGB28181Ex(int32_t login, const std::string& ip, const std::string& mac, const std::string& user,
+                         const std::string& serial);
+
     // Package file of an export: "DeviceConfig" + address + ".backup" beside
     // the list; empty when the address is not an IPv4 address.
     static std::string PackageFilePath(const std::string& listPath, const std::string& ip);
@@ -129,6 +168,10 @@ private:
     void PostPackConfigRet(const std::string& ip, const std::string& mac, int32_t index, int32_t count,
                            bool listWritten);
     bool WriteExportList();
+    void ExportRequestWithId(const char* origin, bool idRead, int32_t login, const std::string& ip,
+                             const std::string& mac);
+    void ImportDeviceCert(const char* origin, int32_t kind, int32_t failure, int32_t login, const std::string& ip,
+                          const std::string& mac);
 
     std::weak_ptr<CConfigUILogic> m_pUILogic;
     int32_t m_nConfigType = 0;
@@ -151,6 +194,8 @@ private:
     char m_szExceptionPath[260] = {};
     char m_szResetPassword[64] = {};
     char m_szSecurityCode[16] = {};
+    SYSCERT_PARAMS m_cert;
+    std::string m_strDeviceId;
 };
 
 // The device time now, and the manual time, as the time record of the library.

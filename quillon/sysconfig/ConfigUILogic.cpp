@@ -275,6 +275,7 @@ void CConfigUILogic::FinishConfig()
     if (auto page = m_pSysConfigPage.lock())
         page->ShowImportResult(m_pConfigLogic->GetConfigType(), allSucceeded, allFailed);
     m_pConfigLogic->ClearFaceErrors();
+    ClearGB28181Settings();
 }
 
 void CConfigUILogic::Task_PackConfig_Ret(const std::string& ip, const std::string& mac, int32_t index, int32_t count,

@@ -6,6 +6,7 @@
 #include "devconfig/ConfigInfo.h"
 #include "corvalink/CorvaReset.h"
 #include "excel/FaceRecords.h"
+#include "excel/Gb28181Records.h"
 #include "excel/PackConfigCsvFile.h"
 #include "sysconfig/ISysConfigView.h"
 #include "sysconfig/SysConfigRecords.h"
@@ -55,6 +56,18 @@ public:
     void SetVideoStandard(uint8_t standard);
     void SetPackConfigExportPath(const std::string& path);
     void SetPackConfigImportList(const std::vector<PackConfigItemPtr>& items);
+    // Certificates and GB28181 (ConfigUILogicCert.cpp). The GB28181 rows hold
+    // passwords: they are wiped at the end of the run.
+    void SetGB28181Settings(const Gb28181TemplateMap& rows);
+    bool GetGB28181Row(const std::string& ip, GB28181_TEMPLATE_INFO* row) const;
+    void ClearGB28181Settings();
+    size_t GetGB28181RowCount() const { return m_mapGB28181.size(); }
+    void SetExportCertRequestParam(int32_t choice, int32_t isPrivate, const std::string& folder, bool replaceExisting);
+    void SetCACertPath(const std::string& path);
+    void SetCRLCertPath(const std::string& path);
+    void SetUserCertPath(const std::string& path);
+    void SetCertFileMap(const std::map<std::string, std::string>& files);
+    void SetRemoteCertFiles(const std::vector<std::string>& files, int32_t operation);
 
     // Runs. StartConfig refuses (0) a run without devices and leaves the page idle.
     int StartConfig(int32_t param, int32_t type);
@@ -127,6 +140,7 @@ private:
     std::vector<std::string> m_vecPwdDescription;
     std::map<std::string, std::vector<std::string>> m_mapResetAuth;
     std::string m_strResetAuthTime;
+    Gb28181TemplateMap m_mapGB28181;
 };
 
 std::shared_ptr<CConfigUILogic> CreateConfigUILogic(const std::weak_ptr<ISysConfigView>& page);

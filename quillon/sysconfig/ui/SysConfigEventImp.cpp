@@ -420,6 +420,8 @@ void CSysConfigEventImp::StartOperation(int op, bool importStep)
             return;
         break;
     default:
+        if (!GatherCertificateParams(op))
+            return;
         break;
     }
     m_pConfigUILogic->StartConfig(param, op);

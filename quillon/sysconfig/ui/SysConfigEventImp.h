@@ -136,6 +136,8 @@ private:
     // The face import's parameters from the tab; false when the run must not start.
     bool StartFaceImport();
     void RunResetByFile(int startStep);
+    // The inputs of operations 14 to 22 (SysConfigCertOps.cpp); false: no run.
+    bool GatherCertificateParams(int operation);
     void OnClockTimer();
 
     SysConfigHost m_host;

@@ -13,6 +13,8 @@
 
 #include <arpa/inet.h>
 
+#include <algorithm>
+
 namespace {
 
 void Move(CSFButton* c, RECT rc)
@@ -116,8 +118,10 @@ int CSysTabEventImp::OnCreate()
     void* view = GetUIWnd();
     m_pLeftBorder = CreateBorder(view, RECT{0, 0, 1, 34}, true);
 
-    const char16_t* tabTexts[kTabCount] = {u"Reboot", u"Time", u"Server Info", u"Face Operator", u"Password", u"Batch"};
-    const int tabIds[kTabCount] = {ID_TAB_REBOOT, ID_TAB_TIME, ID_TAB_SERVER, ID_TAB_FACE, ID_TAB_PASSWORD, ID_TAB_BATCH};
+    const char16_t* tabTexts[kTabCount] = {u"Reboot",   u"Time",  u"Server Info", u"Face Operator",
+                                           u"Password", u"Batch", u"GB28181",     u"Certificate"};
+    const int tabIds[kTabCount] = {ID_TAB_REBOOT,   ID_TAB_TIME,  ID_TAB_SERVER,  ID_TAB_FACE,
+                                   ID_TAB_PASSWORD, ID_TAB_BATCH, ID_TAB_GB28181, ID_TAB_CERTIFICATE};
     for (int i = 0; i < kTabCount; ++i) {
         m_pTabs[i] = CreateTabRadioBox(GetLangText(tabTexts[i]), static_cast<unsigned int>(tabIds[i]), view, this, 1);
         m_pTabs[i]->SetTextColor(0x333333);
@@ -217,6 +221,9 @@ int CSysTabEventImp::OnCreate()
 
     CreateFaceResetControls();
 
+    m_pCertPanel.reset(new CSysCertPanel([this](int operation) { StartOperation(operation); }, m_pPageWnd));
+    m_pCertPanel->Create();
+
     if (m_pTabs[0])
         m_pTabs[0]->SetTextColorEx(0x000000, 0x636363);
     ShowTabControls();
@@ -228,8 +235,11 @@ void CSysTabEventImp::OnSize(unsigned int, int width, int)
     if (!m_pLeftBorder)
         return;
     const int w = width;
-    for (int i = 0; i < kTabCount; ++i)
-        Move(m_pTabs[i], RECT{24 + i * 146, 0, 164 + i * 146, 46});
+    for (int i = 0; i < kTabCount; ++i) {
+        // The entries share the strip's width, 140 pixels each at the most.
+        const int step = std::max(60, std::min(146, (w - 48) / kTabCount));
+        Move(m_pTabs[i], RECT{24 + i * step, 0, 18 + (i + 1) * step, 46});
+    }
     Move(m_pUnderline, RECT{24, 46, w - 24, 47});
     Move(m_pAutoReboot, RECT{246, 75, 366, 109});
     Move(m_pDay, RECT{366, 75, 516, 109});
@@ -259,6 +269,7 @@ void CSysTabEventImp::OnSize(unsigned int, int width, int)
     Move(m_pServerOK, RECT{928, 124, 1016, 158});
     LayoutBatchControls(w);
     MoveFaceResetControls(w);
+    m_pCertPanel->Layout(w);
     if (m_pSelectLabel)
         m_pSelectLabel->move(20, 519);
 }
@@ -286,6 +297,9 @@ void CSysTabEventImp::ShowTabControls()
     m_pServerOK->ShowWindow(server);
     ShowBatchControls(m_nTab == kBatchTab);
     ShowFaceResetControls();
+    m_pCertPanel->Show(m_nTab == kGB28181Tab       ? CSysCertPanel::SECTION_GB28181
+                       : m_nTab == kCertificateTab ? CSysCertPanel::SECTION_CERTIFICATE
+                                                   : CSysCertPanel::SECTION_NONE);
 }
 
 void CSysTabEventImp::SelectTab(int tab)
@@ -387,10 +401,10 @@ void CSysTabEventImp::BTN_OnClicked(int id)
 
 void CSysTabEventImp::RADIO_OnClicked(int checked, int id, POINT)
 {
-    if (id == ID_TAB_REBOOT || id == ID_TAB_TIME || id == ID_TAB_SERVER || id == ID_TAB_FACE || id == ID_TAB_PASSWORD
-        || id == ID_TAB_BATCH) {
-        const int tab = id == ID_TAB_REBOOT ? 0 : id == ID_TAB_TIME ? 1 : id == ID_TAB_SERVER ? 2
-            : id == ID_TAB_FACE ? 3 : id == ID_TAB_PASSWORD ? 4 : kBatchTab;
+    const int tabIds[kTabCount] = {ID_TAB_REBOOT,   ID_TAB_TIME,  ID_TAB_SERVER,  ID_TAB_FACE,
+                                   ID_TAB_PASSWORD, ID_TAB_BATCH, ID_TAB_GB28181, ID_TAB_CERTIFICATE};
+    const int tab = static_cast<int>(std::find(tabIds, tabIds + kTabCount, id) - tabIds);
+    if (tab < kTabCount) {
         // A tab cannot be left by unchecking it.
         SelectTab(checked || tab != m_nTab ? tab : m_nTab);
     } else if (id == ID_AUTO_REBOOT) {

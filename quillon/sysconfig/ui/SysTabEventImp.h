@@ -4,10 +4,12 @@
 // packages), "Time" (the device time from this computer) and "Server Info"
 // (the server address the devices report to). Each button asks the page for
 // one numbered operation; the page reads the inputs back from here. "Batch"
-// runs the workbook batch operations (SysTabBatch.cpp).
+// runs the workbook batch operations (SysTabBatch.cpp); "GB28181" and
+// "Certificate" are the certificate panel's (SysCertPanel.cpp).
 #include "batchmode/IBatchModeView.h"
 #include "excel/BatchRecords.h"
 #include "excel/FaceRecords.h"
+#include "sysconfig/ui/SysCertPanel.h"
 #include "widgets/SFButton.h"
 #include "widgets/SFComboBox.h"
 #include "widgets/SFDateTimeCtrl.h"
@@ -62,6 +64,8 @@ public:
         ID_SERVER_PORT = 1084,
         ID_SERVER_OK = 1085,
         ID_TAB_BATCH = 1086,
+        ID_TAB_GB28181 = 1087,
+        ID_TAB_CERTIFICATE = 1088,
         // One button per batch operation, in the order of ENUM_BATCH_OPS.
         ID_BATCH_FIRST = 1090,
         ID_BATCH_LAST = 1097,
@@ -77,8 +81,10 @@ public:
         ID_RESET_PASSWORD = 1311,
         ID_RESET_IMPORT = 1312,
     };
-    static const int kTabCount = 6;
+    static const int kTabCount = 8;
     static const int kBatchTab = 5;
+    static const int kGB28181Tab = 6;
+    static const int kCertificateTab = 7;
 
     CSysTabEventImp(const std::weak_ptr<CSysConfigEventImp>& page, void* pageWindow);
     ~CSysTabEventImp() override;
@@ -100,7 +106,10 @@ public:
     CSFEditCtrl* GetFaceListEdit() const { return m_pFaceList; }
     CSFEditCtrl* GetFaceResultEdit() const { return m_pFaceResult; }
     void ShowClock() {}
-    // The tab strip entry shown: 0 reboot, 1 time, 2 server, 3 face, 4 password, kBatchTab batch.
+    // The GB28181 and certificate entries.
+    CSysCertPanel* GetCertPanel() const { return m_pCertPanel.get(); }
+    // The tab strip entry shown: 0 reboot, 1 time, 2 server, 3 face, 4 password, kBatchTab batch,
+    // kGB28181Tab GB28181, kCertificateTab certificates.
     void SelectTab(int tab);
     int GetCurrentTab() const { return m_nTab; }
 
@@ -211,6 +220,7 @@ private:
     CSFStatic* m_pResetTitle = nullptr;
     CSFButton* m_pResetPassword = nullptr;
     CSFButton* m_pResetImport = nullptr;
+    std::unique_ptr<CSysCertPanel> m_pCertPanel;
     std::u16string m_faceTip;
     int m_nTab = 0;
     int m_nCount = 0;

@@ -6,9 +6,12 @@
 #include "devicelist/IDeviceListHost.h"
 #include "excel/PackConfigCsvFile.h"
 #include "helper/DevTypeHelper.h"
+#include "support/FileTestSupport.h"
 #include "support/LoopTestSupport.h"
+#include "support/SpreadsheetTestSupport.h"
 #include "sysconfig/ConfigUILogic.h"
 #include "sysconfig/SysConfigTypes.h"
+#include "sysconfig/ui/SysCertPanel.h"
 #include "sysconfig/ui/SysConfigEventImp.h"
 #include "sysconfig/ui/SysTabEventImp.h"
 #include "sysconfig/ui/SysTreeEventImp.h"
@@ -82,6 +85,11 @@ protected:
         };
         host.messageBox = [this](const std::u16string& text, const std::u16string&, int type) {
             messages.push_back(Narrow(text));
+            if (type == 1 && !answers.empty()) {
+                const int next = answers.front();
+                answers.erase(answers.begin());
+                return next;
+            }
             return type == 1 ? answer : 1;
         };
         host.chooseFile = [this](bool, std::u16string* path) {
@@ -193,6 +201,7 @@ protected:
     std::vector<std::string> messages, details;
     std::u16string chosenFile;
     int answer = 1;
+    std::vector<int> answers; // confirmations answered in turn before answer applies
 };
 
 TEST_F(SysConfigPage, TreeListsTheFleetByKindWithSearchAndCount)
@@ -357,4 +366,167 @@ TEST_F(SysConfigPage, Screenshot)
     page->GetSysTab()->SelectTab(2);
     QApplication::processEvents();
     EXPECT_TRUE(windowHolder->grab().save(QStringLiteral(SHOT_DIR "/sysconfig_server.png")));
+}
+
+// ---------------------------------------------------------------------------
+// GB28181 and certificates, over the certificate fleet.
+
+class SysCertPage : public SysConfigPage
+{
+protected:
+    void SetUp() override
+    {
+        SysConfigPage::SetUp();
+        ASSERT_EQ(1, CorvaLoadFleet(SYSCERT_FLEET));
+        CorvaClearCallLog();
+    }
+    CSysCertPanel* Panel() { return page->GetSysTab()->GetCertPanel(); }
+    void PressPanel(int id)
+    {
+        Panel()->BTN_OnClicked(id);
+        loops.RunAll();
+        QApplication::processEvents();
+    }
+    static int Calls(const char* entry)
+    {
+        int count = 0;
+        for (int i = 0; i < CorvaGetCallLogCount(); ++i) {
+            CorvaCallLogEntry e;
+            if (CorvaGetCallLogEntry(i, &e) && std::string(entry) == e.entry)
+                ++count;
+        }
+        return count;
+    }
+    // The page's program sets the working folder to its own: the test's files go to a folder of their own.
+    std::string Here(const char* name)
+    {
+        QDir(work.path()).mkpath(name);
+        return QDir(work.path()).absoluteFilePath(name).toStdString();
+    }
+    static void SetText(CSFEditCtrl* edit, const std::string& text)
+    {
+        edit->SetWindowTextW(QString::fromStdString(text).toStdU16String().c_str());
+    }
+
+    QTemporaryDir work;
+};
+
+TEST_F(SysCertPage, CertificateControlsLookFinishedAndOfferNoOperation21)
+{
+    List({{1, "IPC"}, {2, "IPC"}, {3, "IPC"}});
+    page->ExpandDeviceTree();
+    Check({1, 2});
+    // No control offers operation 21; asked all the same, it starts nothing.
+    page->StartOperation(SYSCONFIG_IMPORT_CERT_LIST, false);
+    loops.RunAll();
+    EXPECT_EQ(0, Calls("NetLoginHighSecurity"));
+    EXPECT_EQ(0, page->GetConfigStatus());
+
+    page->GetSysTab()->SelectTab(CSysTabEventImp::kCertificateTab);
+    SetText(Panel()->GetRowEdit(CSysCertPanel::ROW_REQUEST), "/srv/requests");
+    SetText(Panel()->GetRowEdit(CSysCertPanel::ROW_CA), "/srv/certs/root-ca.pem");
+    SetText(Panel()->GetRowEdit(CSysCertPanel::ROW_REMOTE), "/srv/certs/a.pem;/srv/certs/b.pem");
+    QApplication::processEvents();
+    EXPECT_TRUE(windowHolder->grab().save(QStringLiteral(SHOT_DIR "/sysconfig_certificate.png")));
+    page->GetSysTab()->SelectTab(CSysTabEventImp::kGB28181Tab);
+    SetText(Panel()->GetGB28181PathEdit(), "/srv/GB28181_Templet.xlsx");
+    QApplication::processEvents();
+    EXPECT_TRUE(windowHolder->grab().save(QStringLiteral(SHOT_DIR "/sysconfig_gb28181.png")));
+}
+
+TEST_F(SysCertPage, RequestsAndCertificatesFromTheTab)
+{
+    List({{1, "IPC"}, {2, "IPC"}, {3, "IPC"}});
+    Check({1, 2, 3});
+    page->GetSysTab()->SelectTab(CSysTabEventImp::kCertificateTab);
+    const std::string folder = Here("requests");
+    SetText(Panel()->GetRowEdit(CSysCertPanel::ROW_REQUEST), folder);
+    PressPanel(Panel()->ActionId(CSysCertPanel::ROW_REQUEST));
+    ASSERT_EQ(1u, messages.size());
+    EXPECT_EQ(0u, messages[0].find("Please confirm whether the checked devices"));
+    EXPECT_EQ(1, Result(1));
+    EXPECT_EQ(1, Result(2));
+    EXPECT_EQ(26, Result(3)) << "a hostile device ID names no file";
+    const QStringList files = QDir(QString::fromStdString(folder)).entryList(QDir::Files);
+    EXPECT_EQ((QStringList{"34020000001320000001_Public_Encryption.csr", "34020000001320000002_Public_Encryption.csr"}),
+              files);
+
+    // Files are there now: replacing them needs the user's word.
+    messages.clear();
+    answers = {1, 2};
+    const int requests = Calls("NetExportCertRequest");
+    PressPanel(Panel()->ActionId(CSysCertPanel::ROW_REQUEST));
+    ASSERT_EQ(2u, messages.size());
+    EXPECT_EQ("Request files of the same name in this folder will be replaced. Continue?", messages[1]);
+    EXPECT_EQ(requests, Calls("NetExportCertRequest"));
+
+    // Encryption certificates from a folder, named by their devices.
+    const std::string certs = Here("certs");
+    for (const char* id : {"34020000001320000001", "34020000001320000002"})
+        ASSERT_EQ(
+            0, sectest::RunTool({"openssl", "req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1",
+                                 "-nodes", "-keyout", certs + "/" + id + ".key", "-out", certs + "/" + id + ".crt",
+                                 "-subj", std::string("/CN=") + id + "_encryption", "-days", "2"}));
+    SetText(Panel()->GetRowEdit(CSysCertPanel::ROW_ENCRYPTION), certs);
+    PressPanel(Panel()->ActionId(CSysCertPanel::ROW_ENCRYPTION));
+    EXPECT_EQ(1, Result(1));
+    EXPECT_EQ(1, Result(2));
+    EXPECT_EQ(33, Result(3));
+    EXPECT_EQ(4, State(2)["certificates"][0]["kind"].asInt());
+
+    // A revocation list reaches every checked device.
+    sectest::WriteFile(certs + "/list.crl", "revocation list");
+    SetText(Panel()->GetRowEdit(CSysCertPanel::ROW_CRL), certs + "/list.crl");
+    PressPanel(Panel()->ActionId(CSysCertPanel::ROW_CRL));
+    for (int n : {1, 2, 3}) {
+        EXPECT_EQ(1, Result(n)) << n;
+        EXPECT_EQ(15, State(n)["certificates"][n == 3 ? 0 : 1]["size"].asInt()) << n;
+    }
+
+    messages.clear();
+    SetText(Panel()->GetRowEdit(CSysCertPanel::ROW_ENCRYPTION), certs + "/missing");
+    PressPanel(Panel()->ActionId(CSysCertPanel::ROW_ENCRYPTION));
+    EXPECT_EQ(std::vector<std::string>{"Analyze Certificate failed."}, messages);
+}
+
+TEST_F(SysCertPage, GB28181SettingsFromAWorkbookReachBothRecordVersions)
+{
+    List({{1, "IPC"}, {2, "IPC"}});
+    Check({1, 2});
+    page->GetSysTab()->SelectTab(CSysTabEventImp::kGB28181Tab);
+    messages.clear();
+    PressPanel(Panel()->GB28181ActionId());
+    EXPECT_EQ(std::vector<std::string>{"Path is null."}, messages);
+
+    const std::string dir = Here("book");
+    // Columns: A IP, B AllEnable, C.. server 1 (C Enable, D SipSvrId, G DeviceId, H Password), V.. server 2.
+    ASSERT_EQ("ok\n", sheettest::RunOpenpyxl(
+                          dir, "wb = openpyxl.Workbook()\nws = wb.active\nws.append(['IP'] + ['h'] * 39)\n"
+                               "for n in (1, 2):\n"
+                               "    r = ws.max_row + 1\n"
+                               "    ws.cell(r, 1, '127.0.10.%d' % n)\n"
+                               "    ws.cell(r, 2, 'true')\n"
+                               "    for col, v in {3: 1, 4: 'SVR1', 7: 'DEV%d' % n, 8: 'Gb-Pass-One', 22: 2,"
+                               " 23: 'SVR2', 26: 'DEV%dB' % n, 27: 'Gb-Pass-Two'}.items(): ws.cell(r, col, v)\n"
+                               "wb.save('" +
+                                   dir + "/book.xlsx')\nprint('ok')\n"));
+    SetText(Panel()->GetGB28181PathEdit(), dir + "/book.xlsx");
+    sectest::TraceCapture trace;
+    messages.clear();
+    PressPanel(Panel()->GB28181ActionId());
+    EXPECT_TRUE(messages.empty()) << messages.at(0);
+    EXPECT_EQ(1, Result(1));
+    EXPECT_EQ(1, Result(2));
+    EXPECT_EQ("DEV1", State(1)["configs"]["VSP_GAYS"]["deviceId"].asString());
+    EXPECT_TRUE(State(1)["configs"]["VSP_GAYS"]["Enable"].asBool());
+    const Json::Value servers = State(2)["gb28181Ex"]["servers"];
+    EXPECT_EQ("DEV2", servers[0]["deviceId"].asString());
+    EXPECT_EQ(2, servers[0]["enable"].asInt());
+    EXPECT_EQ("DEV2B", servers[1]["deviceId"].asString());
+    EXPECT_EQ(3, servers[1]["enable"].asInt());
+    EXPECT_EQ(0u, page->GetConfigUILogic()->GetGB28181RowCount());
+    const std::string log = trace.Text();
+    EXPECT_NE(std::string::npos, log.find("127.0.10.1")) << log;
+    for (const char* secret : {"Gb-Pass-One", "Gb-Pass-Two"})
+        EXPECT_EQ(std::string::npos, log.find(secret)) << secret;
 }

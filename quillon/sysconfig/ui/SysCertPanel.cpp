@@ -1,0 +1,256 @@
+#include "sysconfig/ui/SysCertPanel.h"
+
+#include "excel/SaveToExcel.h"
+#include "helper/LangText.h"
+#include "helper/ui/SkinnedControls.h"
+#include "sysconfig/CertFileScan.h"
+#include "sysconfig/SysConfigTypes.h"
+#include "widgets/SFFileDialog.h"
+#include "widgets/SFWidgetFacade.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace {
+
+template <class C>
+void Move(C* c, RECT rc)
+{
+    if (c)
+        c->MoveWindow(&rc);
+}
+
+// The first row of each section, and the distance between rows.
+const int kTop = 75;
+const int kStep = 46;
+
+} // namespace
+
+CSysCertPanel::CSysCertPanel(StartFn start, void* pageWindow) : m_start(std::move(start)), m_pPageWnd(pageWindow)
+{
+    m_choose = [this](ChooseKind kind, std::u16string* path) {
+        char16_t buffer[1024] = {};
+        int chosen = 0;
+        if (kind == CHOOSE_FOLDER) {
+            SF_FOLDER_RESULT folder = {};
+            chosen = ShowSFFileDialog(&folder, nullptr, 0, 0, nullptr, nullptr, nullptr, 0, nullptr, m_pPageWnd);
+            if (chosen)
+                *path = folder.szFolder;
+            return chosen != 0 && !path->empty();
+        }
+        const char16_t* filter = kind == CHOOSE_WORKBOOK ? u"Excel files (*.xlsx)"
+                                 : kind == CHOOSE_REVOCATION_LIST
+                                     ? u"Revocation lists (*.crl *.pem *.der);;All files (*)"
+                                     : u"Certificates (*.pem *.cer *.der *.crt);;All files (*)";
+        chosen = ShowSFFileDialogEx(0, buffer, 1024, 1, nullptr, nullptr, nullptr, nullptr,
+                                    kind == CHOOSE_CERTIFICATES ? 0x200 : 0, filter, nullptr, m_pPageWnd);
+        if (chosen)
+            *path = buffer;
+        return chosen != 0 && !path->empty();
+    };
+}
+
+CSFStatic* CSysCertPanel::CreateLabel(const char16_t* text)
+{
+    CSFStatic* label = CreateSFStatic(this);
+    label->Create(GetLangText(text), 0x10010000, RECT{0, 0, 150, 24}, m_pPageWnd, static_cast<unsigned int>(-1));
+    label->SetTextAlignFlag(0x24);
+    label->SetTextColor(0x333333);
+    label->SetTextSize(12);
+    return label;
+}
+
+CSFButton* CSysCertPanel::CreateButton(const char16_t* text, int id)
+{
+    CSFButton* button = CreateStyledButton(GetLangText(text), static_cast<unsigned int>(id), m_pPageWnd, this, 1);
+    ImageButtonStyle skin;
+    skin.normalImage = u"secondary_button_normal.png";
+    skin.hoverImage = u"secondary_button_hover.png";
+    skin.pressedImage = u"secondary_button_press.png";
+    skin.disabledImage = u"secondary_button_disable.png";
+    button->SetSkin(&skin);
+    button->SetTextColor(0x333333);
+    return button;
+}
+
+void CSysCertPanel::Create()
+{
+    m_pGbLabel = CreateLabel(u"GB28181 Template");
+    m_pGbPath = CreateEditCtrl(u"", kFirstId, m_pPageWnd, this);
+    m_pGbBrowse = CreateButton(u"...", kFirstId + 1);
+    m_pGbImport = CreateButton(u"GB28181 Configure", kFirstId + 2);
+    m_pGbHint = CreateSFStatic(this);
+    m_pGbHint->Create(GetLangText(u"One row per device: its IP address, then the settings of up to two servers."),
+                      0x10010000, RECT{0, 0, 600, 24}, m_pPageWnd, static_cast<unsigned int>(-1));
+    m_pGbHint->SetTextAlignFlag(0x24);
+    m_pGbHint->SetTextColor(0x999999);
+    m_pGbHint->SetTextSize(11);
+
+    const struct
+    {
+        const char16_t* label;
+        const char16_t* action;
+        int operation;
+        ChooseKind choose;
+    } rows[ROW_COUNT] = {
+        {u"Export Request", u"Export", SYSCONFIG_EXPORT_REQUEST, CHOOSE_FOLDER},
+        {u"CA Certificate", u"Import", SYSCONFIG_IMPORT_CA, CHOOSE_CERTIFICATE},
+        {u"Revocation List", u"Import", SYSCONFIG_IMPORT_CRL, CHOOSE_REVOCATION_LIST},
+        {u"User Certificate", u"Import", SYSCONFIG_IMPORT_USER_CERT, CHOOSE_CERTIFICATE},
+        {u"Identification Certificate", u"Import", SYSCONFIG_IMPORT_IDENTIFICATION, CHOOSE_FOLDER},
+        {u"Encryption Certificate", u"Import", SYSCONFIG_IMPORT_ENCRYPTION, CHOOSE_FOLDER},
+        {u"Remote Certificate", u"Import", SYSCONFIG_IMPORT_REMOTE_CERT, CHOOSE_CERTIFICATES},
+    };
+    for (int i = 0; i < ROW_COUNT; ++i) {
+        RowControls& r = m_rows[i];
+        const int id = kFirstId + 10 + i * 3;
+        r.label = CreateLabel(rows[i].label);
+        r.edit = CreateEditCtrl(u"", static_cast<unsigned int>(id), m_pPageWnd, this);
+        r.browse = CreateButton(u"...", id + 1);
+        r.action = CreateButton(rows[i].action, id + 2);
+        r.operation = rows[i].operation;
+        r.choose = rows[i].choose;
+    }
+    m_pRequestKind = CreateComboBox(static_cast<unsigned int>(kFirstId + 3),
+                                    QStringList{QString::fromStdU16String(GetLangTextString(u"Public")),
+                                                QString::fromStdU16String(GetLangTextString(u"Private"))},
+                                    m_pPageWnd, this, 0);
+    for (int i = 0; i < 2; ++i) {
+        CSFStatic* line = CreateSFStatic(this);
+        line->Create(u"", 0x50000000, RECT{0, 0, 1, 1}, m_pPageWnd, static_cast<unsigned int>(-1));
+        line->SetBgColor(0xE3E7ED, 1);
+        m_separators.push_back(line);
+    }
+    Show(SECTION_NONE);
+}
+
+void CSysCertPanel::Layout(int width)
+{
+    if (!m_pGbPath)
+        return;
+    // The controls lie in the page's coordinates, right of the tree.
+    const int right = width + 198;
+    Move(m_pGbLabel, RECT{246, kTop, 396, kTop + 34});
+    Move(m_pGbPath, RECT{400, kTop, 820, kTop + 34});
+    Move(m_pGbBrowse, RECT{828, kTop, 876, kTop + 34});
+    Move(m_pGbImport, RECT{246, kTop + 60, 404, kTop + 94});
+    Move(m_pGbHint, RECT{246, kTop + 36, 876, kTop + 58});
+    for (int i = 0; i < ROW_COUNT; ++i) {
+        // The request row has the public/private choice before its folder.
+        const int top = kTop + i * kStep + (i > ROW_REQUEST ? 14 : 0);
+        RowControls& r = m_rows[i];
+        Move(r.label, RECT{246, top, 436, top + 34});
+        Move(r.edit, RECT{i == ROW_REQUEST ? 548 : 440, top, 820, top + 34});
+        Move(r.browse, RECT{828, top, 876, top + 34});
+        Move(r.action, RECT{928, top, 1016, top + 34});
+    }
+    Move(m_pRequestKind, RECT{440, kTop + 4, 540, kTop + 30});
+    Move(m_separators[0], RECT{246, kTop + kStep - 2, right, kTop + kStep - 1});
+    Move(m_separators[1], RECT{222, 504, width + 222, 505});
+}
+
+void CSysCertPanel::Show(int section)
+{
+    m_nSection = section;
+    const int gb = section == SECTION_GB28181, cert = section == SECTION_CERTIFICATE;
+    for (CSFStatic* c : {m_pGbLabel, m_pGbHint})
+        c->ShowWindow(gb);
+    m_pGbPath->ShowWindow(gb);
+    m_pGbBrowse->ShowWindow(gb);
+    m_pGbImport->ShowWindow(gb);
+    for (RowControls& r : m_rows) {
+        r.label->ShowWindow(cert);
+        r.edit->ShowWindow(cert);
+        r.browse->ShowWindow(cert);
+        r.action->ShowWindow(cert);
+    }
+    m_pRequestKind->ShowWindow(cert);
+    m_separators[0]->ShowWindow(cert);
+    m_separators[1]->ShowWindow(gb || cert);
+}
+
+std::string CSysCertPanel::Text(CSFEditCtrl* edit)
+{
+    char16_t text[4096] = {};
+    if (edit)
+        edit->GetWindowTextW(text, 4096);
+    return QString::fromStdU16String(text).trimmed().toStdString();
+}
+
+void CSysCertPanel::Browse(CSFEditCtrl* edit, ChooseKind kind)
+{
+    std::u16string path;
+    if (m_choose && m_choose(kind, &path))
+        edit->SetWindowTextW(path.c_str());
+}
+
+void CSysCertPanel::BTN_OnClicked(int id)
+{
+    if (id == kFirstId + 1) {
+        Browse(m_pGbPath, CHOOSE_WORKBOOK);
+        return;
+    }
+    if (id == kFirstId + 2) {
+        m_start(SYSCONFIG_GB28181);
+        return;
+    }
+    for (int i = 0; i < ROW_COUNT; ++i) {
+        const int first = kFirstId + 10 + i * 3;
+        if (id == first + 1)
+            Browse(m_rows[i].edit, m_rows[i].choose);
+        else if (id == first + 2)
+            m_start(m_rows[i].operation);
+    }
+}
+
+bool CSysCertPanel::GetGB28181Settings(Gb28181TemplateMap* rows, const char16_t** failure)
+{
+    const std::string path = Text(m_pGbPath);
+    if (path.empty()) {
+        *failure = u"Path is null.";
+        return false;
+    }
+    CSaveToExcel book(false);
+    if (!book.OpenExcel(path)) {
+        *failure = u"Open Excel failed.";
+        return false;
+    }
+    book.ReadGB28181Template(*rows, false);
+    book.CloseExcel();
+    return true;
+}
+
+void CSysCertPanel::GetExportCertRequestParam(int32_t* choice, int32_t* isPrivate, std::string* folder)
+{
+    const int selected = m_pRequestKind ? m_pRequestKind->GetCurSel() : 0;
+    *choice = selected + 1;
+    *isPrivate = selected == 1 ? 1 : 0;
+    *folder = Text(m_rows[ROW_REQUEST].edit);
+}
+
+bool CSysCertPanel::GetCertFileMap(int operation, std::map<std::string, std::string>* files, const char16_t** failure)
+{
+    const std::string folder =
+        Text(m_rows[operation == SYSCONFIG_IMPORT_IDENTIFICATION ? ROW_IDENTIFICATION : ROW_ENCRYPTION].edit);
+    if (!ScanCertificateFolder(folder, files)) {
+        *failure = u"Analyze Certificate failed.";
+        return false;
+    }
+    return true;
+}
+
+bool CSysCertPanel::GetRemoteCertFiles(std::vector<std::string>* files, const char16_t** failure)
+{
+    const std::string text = Text(m_rows[ROW_REMOTE].edit);
+    if (text.empty()) {
+        *failure = u"Path is null.";
+        return false;
+    }
+    for (const QString& part : QString::fromStdString(text).split(';', Qt::SkipEmptyParts)) {
+        const QString trimmed = part.trimmed();
+        if (!trimmed.isEmpty())
+            files->push_back(trimmed.toStdString());
+    }
+    *failure = u"Read file data failed.";
+    return !files->empty();
+}

@@ -1,0 +1,110 @@
+#pragma once
+// The "GB28181" and "Certificate" entries of the system tab: the template
+// workbook of the GB28181 settings, the folder of the certificate requests and
+// the certificate files to import. Each action button asks the page for one
+// numbered operation; the page reads the inputs back from here.
+#include "excel/Gb28181Records.h"
+#include "widgets/SFButton.h"
+#include "widgets/SFComboBox.h"
+#include "widgets/SFEditCtrl.h"
+#include "widgets/SFStatic.h"
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+class CSysCertPanel
+    : public ISFButtonEvent
+    , public ISFEditCtrlEvent
+    , public ISFStaticEvent
+    , public ISFComboBoxEvent
+{
+public:
+    // What a browse button asks for.
+    enum ChooseKind
+    {
+        CHOOSE_WORKBOOK,
+        CHOOSE_FOLDER,
+        CHOOSE_CERTIFICATE,
+        CHOOSE_REVOCATION_LIST,
+        CHOOSE_CERTIFICATES,
+    };
+    enum Section
+    {
+        SECTION_NONE = -1,
+        SECTION_GB28181 = 0,
+        SECTION_CERTIFICATE = 1,
+    };
+    // Rows of the certificate section, each with its edit, browse and action button.
+    enum Row
+    {
+        ROW_REQUEST,
+        ROW_CA,
+        ROW_CRL,
+        ROW_USER,
+        ROW_IDENTIFICATION,
+        ROW_ENCRYPTION,
+        ROW_REMOTE,
+        ROW_COUNT
+    };
+    using StartFn = std::function<void(int operation)>;
+    using ChooseFn = std::function<bool(ChooseKind kind, std::u16string* path)>;
+
+    CSysCertPanel(StartFn start, void* pageWindow);
+    void Create();
+    void Layout(int width);
+    void Show(int section);
+    void SetChooser(ChooseFn choose) { m_choose = std::move(choose); }
+
+    // Inputs (UTF-8 paths). A key of a message to show is given where an input is refused.
+    bool GetGB28181Settings(Gb28181TemplateMap* rows, const char16_t** failure);
+    // choice: the selected index plus 1; isPrivate: 0 public, 1 private.
+    void GetExportCertRequestParam(int32_t* choice, int32_t* isPrivate, std::string* folder);
+    std::string GetCACertPath() { return Text(m_rows[ROW_CA].edit); }
+    std::string GetCRLCertPath() { return Text(m_rows[ROW_CRL].edit); }
+    std::string GetUserCertPath() { return Text(m_rows[ROW_USER].edit); }
+    // Certificates of the chosen folder by device ID (operation 19 or 20).
+    bool GetCertFileMap(int operation, std::map<std::string, std::string>* files, const char16_t** failure);
+    // The ";"-separated files of the remote row (empty parts skipped).
+    bool GetRemoteCertFiles(std::vector<std::string>* files, const char16_t** failure);
+
+    // Controls, for the page's tests.
+    CSFEditCtrl* GetGB28181PathEdit() const { return m_pGbPath; }
+    CSFEditCtrl* GetRowEdit(int row) const { return m_rows[row].edit; }
+    CSFComboBox* GetRequestKindCombo() const { return m_pRequestKind; }
+    int ActionId(int row) const { return kFirstId + 10 + row * 3 + 2; }
+    int GB28181ActionId() const { return kFirstId + 2; }
+
+    void BTN_OnClicked(int id) override;
+
+private:
+    static const int kFirstId = 1400;
+    struct RowControls
+    {
+        CSFStatic* label = nullptr;
+        CSFEditCtrl* edit = nullptr;
+        CSFButton* browse = nullptr;
+        CSFButton* action = nullptr;
+        int operation = 0;
+        ChooseKind choose = CHOOSE_CERTIFICATE;
+    };
+    static std::string Text(CSFEditCtrl* edit);
+    CSFStatic* CreateLabel(const char16_t* text);
+    CSFButton* CreateButton(const char16_t* text, int id);
+    void Browse(CSFEditCtrl* edit, ChooseKind kind);
+
+    StartFn m_start;
+    ChooseFn m_choose;
+    void* m_pPageWnd = nullptr;
+    CSFStatic* m_pGbLabel = nullptr;
+    CSFEditCtrl* m_pGbPath = nullptr;
+    CSFButton* m_pGbBrowse = nullptr;
+    CSFButton* m_pGbImport = nullptr;
+    CSFStatic* m_pGbHint = nullptr;
+    CSFComboBox* m_pRequestKind = nullptr;
+    RowControls m_rows[ROW_COUNT];
+    std::vector<CSFStatic*> m_separators;
+    int m_nSection = SECTION_NONE;
+};
