@@ -311,6 +311,9 @@ bool CVDPOperations::ConfigAlarmZones(int32_t loginHandle, ENUM_COMM_ERR& check,
     AlarmValues values = AlarmCopy();
     bool limited = m_bModelLimited.load();
     int count = std::min<int>(8, static_cast<int>(table.size()));
+    // Zones past the monitor's count were never read, so the tab holds no values for them.
+    if (ZoneCount() > 0)
+        count = std::min<int>(count, ZoneCount());
     for (int zone = 0; zone < count; ++zone) {
         Json::Value& z = table[zone];
         if (!z.isObject()) {
@@ -331,9 +334,10 @@ bool CVDPOperations::ConfigAlarmZones(int32_t loginHandle, ENUM_COMM_ERR& check,
         case 1:
             z["DefenceAreaType"] = "";
             z["EnableControl"] = "Normal";
-            if (values.entryDelay[zone] >= 0 && values.entryDelay[zone] < kDelayCount)
+            // The limited layout shows no delays: the device's stay as they are.
+            if (!limited && values.entryDelay[zone] >= 0 && values.entryDelay[zone] < kDelayCount)
                 z["DisableDelay"] = kDelaySeconds[values.entryDelay[zone]];
-            if (values.exitDelay[zone] >= 0 && values.exitDelay[zone] < kDelayCount)
+            if (!limited && values.exitDelay[zone] >= 0 && values.exitDelay[zone] < kDelayCount)
                 z["EventHandler"]["Delay"] = kDelaySeconds[values.exitDelay[zone]];
             break;
         case 2:

@@ -1,0 +1,984 @@
+#include "vdpconfig/ui/IndoorMonitorTab.h"
+
+#include "helper/LangText.h"
+#include "helper/ui/ListItemText.h"
+#include "helper/ui/SkinnedControls.h"
+
+#include <QDebug>
+#include <QString>
+#include <QWidget>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+const unsigned long kVisible = 0x10000000;
+const unsigned long kChildVisible = 0x50000000;
+const unsigned long kVisibleTab = 0x10010000;
+const unsigned int kNoId = static_cast<unsigned int>(-1);
+
+const char kNoSpaceNoCJK[] = "[^ \\x{4E00}-\\x{9FA5}]+$";
+const char kNoCJK[] = "[^\\x{4E00}-\\x{9FA5}]+$";
+const char kDigits[] = "[0-9]+$";
+
+const char16_t* const kSectionKeys[CZDHConfigTabEventImp::kSections] = {
+    u"SinglePoint", u"NetWork Termi", u"Password", u"WireZone", u"AlarmMode",
+    u"Alarmd",      u"DisAlarmd",     u"Reserved Info", u"IPCInfo"};
+
+struct ModeTabRow {
+    const char16_t* key;
+    bool shown;
+};
+const ModeTabRow kAlarmModeTabs[CZDHConfigTabEventImp::kModes] = {
+    {u"Away", true},      {u"Stay", true},       {u"WholeMode", false}, {u"RightnowMode", false},
+    {u"AutoMode", false}, {u"ForceMode", false}, {u"Sleep", true},      {u"Custom", true}};
+
+const COLORREF kBarGrey = 0xBEBEBE;
+
+RECT Rect(int x, int y, int width, int height)
+{
+    return RECT{x, y, x + width, y + height};
+}
+
+std::u16string U16(const std::string& utf8)
+{
+    return QString::fromUtf8(utf8.data(), static_cast<int>(utf8.size())).toStdU16String();
+}
+
+} // namespace
+
+void CZDHConfigTabEventImp::Header::Show(bool show) const
+{
+    if (label)
+        label->ShowWindow(show);
+    if (rule)
+        rule->ShowWindow(show);
+}
+
+void CZDHConfigTabEventImp::Field::Show(bool show) const
+{
+    if (label)
+        label->ShowWindow(show);
+    if (edit)
+        edit->ShowWindow(show);
+    if (ip)
+        ip->ShowWindow(show);
+}
+
+// ---------------------------------------------------------------------------
+// Construction
+
+std::shared_ptr<CZDHConfigTabEventImp> CZDHConfigTabEventImp::CreateInstance(const std::weak_ptr<IZDHTabOwner>& owner,
+                                                                             int language)
+{
+    auto tab = std::make_shared<CZDHConfigTabEventImp>(owner, language);
+    tab->Init();
+    return tab;
+}
+
+CZDHConfigTabEventImp::CZDHConfigTabEventImp(const std::weak_ptr<IZDHTabOwner>& owner, int language)
+    : m_owner(owner), m_nLanguage(language)
+{
+    m_point = std::make_shared<PROJECT_POINT_INFO_EX>();
+    std::memset(m_point.get(), 0, sizeof(*m_point));
+    m_ipcs = std::make_shared<tagCFG_ZDH_REMOTE_IPC_INFO>();
+    std::memset(m_ipcs.get(), 0, sizeof(*m_ipcs));
+}
+
+CZDHConfigTabEventImp::~CZDHConfigTabEventImp()
+{
+    // Passwords of the records do not outlive the tab.
+    explicit_bzero(m_point.get(), sizeof(*m_point));
+    explicit_bzero(m_ipcs.get(), sizeof(*m_ipcs));
+    explicit_bzero(m_acceptedPassword, sizeof(m_acceptedPassword));
+    // The view calls its sink until it goes; while its window still lives it
+    // goes with the tab. A view already gone has cleared the window pointer.
+    if (QWidget* view = static_cast<QWidget*>(GetUIWnd()))
+        delete view;
+    m_pView = nullptr;
+}
+
+int CZDHConfigTabEventImp::Init()
+{
+    auto owner = Owner();
+    m_pView = CreateSFView(this);
+    if (!m_pView || !owner)
+        return -1;
+    m_pView->SetBGClr(0xFFFFFF);
+    m_pView->SetFrameClr(0xF5EFED, 1);
+    m_pView->Create(nullptr, u"DevZDHConfig", kChildVisible, RECT{68, 0, 1000, 62}, owner->GetZDHTabParent(), ZDH_VIEW);
+    return 0;
+}
+
+void* CZDHConfigTabEventImp::Content() const
+{
+    return m_pScroll->GetUIWnd();
+}
+
+std::u16string CZDHConfigTabEventImp::GetKey(const char16_t* key)
+{
+    return GetLangTextString(key);
+}
+
+CZDHConfigTabEventImp::Header CZDHConfigTabEventImp::MakeHeader(const char16_t* key)
+{
+    Header h;
+    h.label = CreateSectionLabel(GetLangText(key), Content());
+    h.rule = CreateSFPictureCtrl(nullptr);
+    h.rule->SetImage(u"border.png", false);
+    h.rule->Create(u"", kChildVisible, Rect(0, 0, 1, 1), Content(), kNoId);
+    return h;
+}
+
+CSFStatic* CZDHConfigTabEventImp::MakeLabel(const char16_t* key, unsigned long style)
+{
+    CSFStatic* label = CreateSFStatic(nullptr);
+    label->Create(GetLangText(key), style, Rect(0, 0, 120, 30), Content(), kNoId);
+    label->SetTextAlignFlag(0x24);
+    return label;
+}
+
+CSFEditCtrl* CZDHConfigTabEventImp::MakeEdit(int id, int maxLength, const char* pattern, bool password, bool skinned)
+{
+    CSFEditCtrl* edit = CreateSFEditCtrl(this, 1);
+    edit->Create(skinned ? kVisible : kVisibleTab, Rect(0, 0, 160, 30), Content(),
+                 id < 0 ? kNoId : static_cast<unsigned int>(id), password, 0);
+    if (skinned)
+        edit->SetSkin(u"bg_edit.png");
+    if (maxLength > 0)
+        edit->SetMaxLength(maxLength);
+    if (pattern)
+        edit->SetRegExp(pattern);
+    if (password)
+        m_passwordEdits.push_back(edit);
+    return edit;
+}
+
+CZDHConfigTabEventImp::Field CZDHConfigTabEventImp::MakeEditField(const char16_t* key, int id, int maxLength,
+                                                                  const char* pattern, bool password)
+{
+    Field f;
+    f.key = key;
+    f.label = MakeLabel(key);
+    f.edit = MakeEdit(id, maxLength, pattern, password);
+    return f;
+}
+
+CZDHConfigTabEventImp::Field CZDHConfigTabEventImp::MakeIpField(const char16_t* key)
+{
+    Field f;
+    f.key = key;
+    f.label = MakeLabel(key);
+    f.ip = CreateIPAddressCtrl(Content(), this);
+    return f;
+}
+
+CSFComboBox* CZDHConfigTabEventImp::MakeCombo(int id, bool small)
+{
+    CSFComboBox* combo = CreateSFComboBox(this);
+    ImageComboBoxStyle style;
+    if (small) {
+        style.comboImage = u"ComboBox_small.png";
+        style.comboNormalRect = u"0,0,88,21";
+        style.comboHoverRect = u"0,0,88,21";
+        style.comboOpenBelowRect = u"0,66,88,22";
+        style.comboOpenAboveRect = u"0,44,88,22";
+        style.comboDisabledRect = u"0,22,88,22";
+    } else {
+        style.comboImage = u"ComboBox.png";
+        style.comboNormalRect = u"0,2,150,22";
+        style.comboHoverRect = u"0,58,150,22";
+        style.comboOpenBelowRect = u"0,86,150,23";
+        style.comboOpenAboveRect = u"0,58,150,23";
+        style.comboDisabledRect = u"0,30,150,22";
+    }
+    combo->SetSkin(&style);
+    combo->Create(kChildVisible | 0x10000, Rect(0, 0, 160, 30), Content(), static_cast<unsigned int>(id));
+    return combo;
+}
+
+CSFButton* CZDHConfigTabEventImp::MakeButton(const char16_t* key, int id)
+{
+    return CreateStyledButton(GetLangText(key), static_cast<unsigned int>(id), Content(), this, 1);
+}
+
+CSFListCtrl* CZDHConfigTabEventImp::MakeZoneList(bool basic)
+{
+    CSFListCtrl* list = CreateSFListCtrl(this);
+    list->Create(0x10010001, Rect(0, 0, 600, 350), Content(), ZDH_ZONE_LIST, true);
+    list->SetColumnSortEnable(-1, 0);
+    list->SetExtendedStyle(0x20);
+    static const char16_t* const kFull[] = {u"Area", u"Type", u"NO/NC", u"Status", u"En-Delay", u"Ex-Delay"};
+    const int columns = basic ? 4 : 6;
+    for (int c = 0; c < columns; ++c)
+        list->InsertColumn(c, GetLangText(kFull[c]), 0, 80, c);
+    return list;
+}
+
+void CZDHConfigTabEventImp::SkinWiredZoneList()
+{
+    ListCtrlStyle style;
+    style.evenRowColor = u"e4e4e4";
+    style.oddRowColor = u"F5F5F5";
+    style.extraColor1 = u"FCE2C6";
+    style.extraColor2 = u"FAB400";
+    style.itemTextColor = u"000000";
+    style.extraValue1 = 13;
+    style.extraValue2 = 13;
+    style.headerHeight = 36;
+    style.rowHeight = 36;
+    m_zoneList->SetSkin(&style);
+}
+
+static ImageComboBoxStyle ZoneComboSkin()
+{
+    ImageComboBoxStyle skin;
+    skin.comboImage = u"ComboBox.png";
+    return skin;
+}
+
+void CZDHConfigTabEventImp::AddZoneRowEx()
+{
+    const int row = m_zoneList->GetItemCount();
+    m_zoneList->InsertItem(row, u"");
+    SetListItemNumber(m_zoneList, row, 0, row + 1);
+    ImageComboBoxStyle skin = ZoneComboSkin();
+    const bool shortStatus = m_nLanguage != 0;
+    m_zoneList->SetItemComboBox(row, 1, 0, row, skin, u"", u"", m_typeTexts, shortStatus);
+    m_zoneList->SetItemComboBox(row, 2, 1, row, skin, u"", u"", m_contactTexts, shortStatus);
+    m_zoneList->SetItemComboBox(row, 3, 2, row, skin, u"", u"", m_statusTexts, shortStatus);
+    m_zoneList->SetItemComboBox(row, 4, 3, row, skin, u"", u"", m_delayTexts, shortStatus);
+    m_zoneList->SetItemComboBox(row, 5, 4, row, skin, u"", u"", m_delayTexts, shortStatus);
+}
+
+void CZDHConfigTabEventImp::AddZoneRow()
+{
+    const int row = m_zoneListBasic->GetItemCount();
+    m_zoneListBasic->InsertItem(row, u"");
+    SetListItemNumber(m_zoneListBasic, row, 0, row + 1);
+    ImageComboBoxStyle skin = ZoneComboSkin();
+    const bool shortStatus = m_nLanguage != 0;
+    m_zoneListBasic->SetItemComboBoxEx(row, 1, 0, row, skin, u"", u"", m_typeList, shortStatus);
+    m_zoneListBasic->SetItemComboBoxEx(row, 2, 1, row, skin, u"", u"", m_contactList, shortStatus);
+    m_zoneListBasic->SetItemComboBoxEx(row, 3, 2, row, skin, u"", u"", m_statusList, shortStatus);
+}
+
+int CZDHConfigTabEventImp::OnCreate()
+{
+    void* own = GetUIWnd();
+    const bool english = m_nLanguage == 0;
+
+    // Tab bar.
+    m_nTabCount = kSections;
+    for (int k = 0; k < kSections; ++k) {
+        m_tabs[k] = CreateTabRadioBox(GetLangText(kSectionKeys[k]), ZDH_SECTION_TAB + k, own, this, 1);
+        m_tabs[k]->SetCheck(k == 0 ? 1 : 0);
+    }
+    m_nCurTab = 0;
+    m_nFirstTab = 0;
+    auto arrow = [&](int id, const char16_t* tip, const char16_t* side) {
+        ImageButtonStyle skin;
+        const std::u16string base = std::u16string(u"arrow_") + side + u"_";
+        skin.normalImage = base + u"normal.png";
+        skin.hoverImage = base + u"hover.png";
+        skin.pressedImage = base + u"press.png";
+        skin.disabledImage = base + u"disable.png";
+        CSFButton* b = CreateSFButton(this);
+        b->SetSkin(&skin);
+        b->Create(u"", kVisibleTab, Rect(0, 0, 16, 16), own, static_cast<unsigned int>(id));
+        b->SetToolTipText(GetLangText(tip));
+        return b;
+    };
+    m_prev = arrow(ZDH_PREVIOUS, u"Previous label", u"left");
+    m_next = arrow(ZDH_NEXT, u"Next label", u"right");
+    m_prev->EnableWindow(0);
+    m_next->EnableWindow(m_nTabCount > 5 ? 1 : 0);
+    m_tabRule = CreateBorderPicture(own);
+    m_pScroll = CreateWhiteBackground(own);
+
+    // Section 0: local information and SIP server.
+    m_hLocal = MakeHeader(u"Local Info");
+    m_room = english ? MakeEditField(u"Room", -1, 9, "[0-9#a-zA-Z]+$", false)
+                     : MakeEditField(u"Room", -1, 7, "[0-9-]+$", false);
+    m_mainIp = MakeIpField(u"Main IP");
+    m_mainSub = MakeCombo(ZDH_MAIN_SUB, false);
+    m_mainSub->AddString(GetLangText(u"Main ZDH"));
+    m_mainSub->AddString(GetLangText(u"Sub ZDH"));
+    m_mainSub->SetCurSel(-1);
+    m_mainUser = MakeEditField(u"Main User", -1, 32, english ? kNoSpaceNoCJK : "[A-Za-z0-9./]+$", false);
+    // As long as the user name: a shorter digits-only box would cut the
+    // device's password on display and write the cut one back.
+    m_mainPwd = MakeEditField(u"Main Pwd", -1, 32, kNoSpaceNoCJK, true);
+    m_ssh = CreateCheckBox(GetLangText(u"SSH"), ZDH_SSH, Content(), this, true);
+    m_hSip = MakeHeader(u"SIP Server");
+    m_sipIp = MakeIpField(u"Sip Server IP");
+    m_sipPort = MakeEditField(u"Sip Server Port", ZDH_SIP_PORT, 5, nullptr, false);
+    m_sipPort.edit->SetNumType(1);
+    m_sipPwd = MakeEditField(u"Sip Register Pwd", -1, 15, kNoSpaceNoCJK, true);
+    m_sipRealm = MakeEditField(u"Sip Realm", -1, 20, kNoSpaceNoCJK, false);
+    m_loginUser = MakeEditField(u"Login User", -1, english ? 32 : 20, kNoSpaceNoCJK, false);
+    m_loginPwd = MakeEditField(u"Login Pwd", -1, 32, kNoSpaceNoCJK, true);
+    m_initMode = CreateCheckBox(GetLangText(u"Initiale Mode"), ZDH_INIT_MODE, Content(), this, true);
+    m_localOk = MakeButton(u"OK", ZDH_LOCAL_OK);
+
+    // Section 1: door stations.
+    m_hZdo = MakeHeader(u"NetWork Termi");
+    m_zdoName = MakeEditField(u"MainZDO Name", -1, 20, english ? kNoCJK : nullptr, false);
+    m_zdoIp = MakeIpField(u"MainZDO IP");
+    m_zdoUser = MakeEditField(u"MainZDO User", -1, 32, kNoSpaceNoCJK, false);
+    m_zdoPwd = MakeEditField(u"MainZDO Pwd", -1, 32, kNoSpaceNoCJK, true);
+    m_zdoEnable = CreateCheckBox(GetLangText(english ? u"ZDO Enable Status" : u"MainZDO Initiale Mode"),
+                                 ZDH_ZDO_ENABLE, Content(), this, true);
+    m_zdoEnable->EnableWindow(0);
+    m_zdoSlot = MakeCombo(ZDH_ZDO_SLOT, false);
+    m_zdoSlot->EnableWindow(0);
+    for (Field* f : {&m_room, &m_mainIp, &m_mainUser, &m_mainPwd, &m_zdoName, &m_zdoIp, &m_zdoUser, &m_zdoPwd}) {
+        if (f->edit)
+            f->edit->EnableWindow(0);
+        if (f->ip)
+            f->ip->EnableWindow(0);
+    }
+    m_zdoSave = MakeButton(u"Save", ZDH_ZDO_SAVE);
+
+    // Section 2: user password. The device keeps 7 characters of it.
+    m_hPwd = MakeHeader(u"Modify User Password");
+    auto passwordField = [&](const char16_t* key, int id, CSFStatic** error) {
+        Field f;
+        f.key = key;
+        f.label = CreateSFStatic(nullptr);
+        f.label->Create(GetLangText(key), kVisible, Rect(0, 0, 120, 30), Content(), 0);
+        f.label->SetTextAlignFlag(0);
+        f.edit = MakeEdit(id, static_cast<int>(kMaxZDHUserPassword), nullptr, true);
+        *error = MakeLabel(u"input error", kVisible);
+        (*error)->SetTextColor(0x0000FF);
+        (*error)->ShowWindow(0);
+        return f;
+    };
+    m_newPwd = passwordField(u"New Password", ZDH_NEW_PASSWORD, &m_newError);
+    static const char16_t* const kStrength[3] = {u"Weak", u"Middle", u"Strong"};
+    for (int i = 0; i < 3; ++i) {
+        m_strength[i] = MakeLabel(u"", kVisible);
+        m_strength[i]->SetBgColor(kBarGrey, 1);
+        m_strengthText[i] = MakeLabel(kStrength[i], kVisible);
+        m_strengthText[i]->SetTextAlignFlag(5);
+    }
+    m_confirmPwd = passwordField(u"Confirm Password", ZDH_CONFIRM_PASSWORD, &m_confirmError);
+    m_pwdHint = MakeLabel(u"", kVisible);
+    m_pwdHint->SetTextAlignFlag(0x2014);
+    m_pwdHint->SetWordWrap(1);
+    m_pwdHint->SetTextColor(0x969696);
+    m_pwdOk = MakeButton(u"OK", ZDH_PASSWORD_OK);
+
+    // Section 3: wired zones. "NO/NC": entry 0 normally open, 1 normally closed,
+    // as the worker reads and writes them.
+    static const char16_t* const kTypes[8] = {u"IR",          u"Gas Sensor",   u"Smoke Sensor", u"Urgency Btn",
+                                              u"Door Sensor", u"Stolen Alarm", u"Perimeter",    u"Doorbell"};
+    static const char16_t* const kStatus[5] = {u"Instant Alarm", u"Delay Alarm", u"Bypass", u"Remove", u"24-hour"};
+    static const char16_t* const kDelays[6] = {u"0S", u"10S", u"30S", u"60S", u"90S", u"120S"};
+    for (int i = 0; i < 8; ++i) {
+        m_typeTexts[i] = GetKey(kTypes[i]);
+        m_typeList.push_back(m_typeTexts[i]);
+    }
+    m_contactTexts[0] = GetKey(u"NO");
+    m_contactTexts[1] = GetKey(u"NC");
+    m_contactList = {m_contactTexts[0], m_contactTexts[1]};
+    for (int i = 0; i < 5; ++i) {
+        m_statusTexts[i] = GetKey(kStatus[i]);
+        if (i != 1)
+            m_statusList.push_back(m_statusTexts[i]);
+    }
+    for (int i = 0; i < 6; ++i)
+        m_delayTexts[i] = GetKey(kDelays[i]);
+    m_hZone = MakeHeader(u"WireZone");
+    m_zoneList = MakeZoneList(false);
+    SkinWiredZoneList();
+    m_zoneListBasic = MakeZoneList(true);
+    for (int z = 0; z < kZones; ++z)
+        AddZoneRowEx();
+    for (int z = 0; z < kZones; ++z)
+        AddZoneRow();
+    m_zoneOk = MakeButton(u"OK", ZDH_ZONE_OK);
+
+    // Section 4: alarm modes.
+    m_hMode = MakeHeader(u"AlarmMode");
+    m_modeDivider = CreateSFPictureCtrl(nullptr);
+    m_modeDivider->SetImage(u"border.png", false);
+    m_modeDivider->Create(u"", kChildVisible, Rect(0, 0, 1, 1), Content(), kNoId);
+    bool checked = false;
+    for (int i = 0; i < kModes; ++i) {
+        m_modeTabs[i] = CreateTabRadioBox(GetLangText(kAlarmModeTabs[i].key), ZDH_MODE_TAB + i, Content(), this, 1);
+        m_modeTabs[i]->SetCheck(!checked && kAlarmModeTabs[i].shown ? 1 : 0);
+        checked = checked || kAlarmModeTabs[i].shown;
+        m_modeTabs[i]->ShowWindow(kAlarmModeTabs[i].shown);
+    }
+    for (int z = 0; z < kZones; ++z) {
+        const std::u16string caption = u"Area" + U16(std::to_string(z + 1));
+        m_zoneCaptions[z] = MakeLabel(caption.c_str(), kVisible);
+        m_zoneCaptions[z]->SetTextAlignFlag(6);
+    }
+    ImageRadioBox toggleSkin;
+    toggleSkin.checkedNormalImage = toggleSkin.checkedHoverImage = toggleSkin.checkedPressedImage = u"list_open_nor.png";
+    toggleSkin.uncheckedNormalImage = toggleSkin.uncheckedHoverImage = u"list_close_nor.png";
+    toggleSkin.uncheckedPressedImage = u"list_open_nor.png";
+    toggleSkin.checkedDisabledImage = u"list_open_nor.png";
+    toggleSkin.uncheckedDisabledImage = u"list_close_nor.png";
+    for (int m = 0; m < kModes; ++m)
+        for (int z = 0; z < kZones; ++z) {
+            CSFRadioBox* t = CreateSFRadioBox(this);
+            t->SetSkin(&toggleSkin);
+            t->Create(GetLangText(u"OFF"), kVisibleTab, Rect(0, 0, 100, 26), Content(),
+                      static_cast<unsigned int>(ZDH_MODE_TOGGLE + 8 * m + z));
+            t->SetTextAlign(0);
+            t->ShowWindow(m == 0);
+            m_modeToggles[8 * m + z] = t;
+        }
+    m_modeOk = MakeButton(u"OK", ZDH_MODE_OK);
+
+    // Section 5: arming.
+    m_hArm = MakeHeader(u"Alarmd");
+    m_lArmMode = MakeLabel(u"Alarmd Mode", kVisibleTab);
+    m_armMode = MakeCombo(0, true);
+    for (const char16_t* key : {u"StayMode", u"AwayMode", u"SleepMode", u"CustomMode"})
+        m_armMode->AddString(GetLangText(key));
+    m_armMode->SetCurSel(-1);
+    m_armPwd.key = u"Alarmd Password";
+    m_armPwd.label = MakeLabel(u"Alarmd Password", kVisibleTab);
+    m_armPwd.edit = MakeEdit(ZDH_ARM_PASSWORD, 6, kDigits, true, false);
+    m_armHint = MakeLabel(u"*Please input arm password!", kVisibleTab);
+    m_armHint->SetTextColor(0x0000FF);
+    m_armOk = MakeButton(u"OK", ZDH_ARM_OK);
+
+    // Section 6: disarming.
+    m_hDisarm = MakeHeader(u"DisAlarmd");
+    m_disarmPwd.key = u"DisAlarmd Password";
+    m_disarmPwd.label = MakeLabel(u"DisAlarmd Password", kVisibleTab);
+    m_disarmPwd.edit = MakeEdit(ZDH_DISARM_PASSWORD, 6, kDigits, true, false);
+    m_disarmHint = MakeLabel(u"*Please input disarm password!", kVisibleTab);
+    m_disarmHint->SetTextColor(0x0000FF);
+    m_disarmOk = MakeButton(u"OK", ZDH_DISARM_OK);
+
+    // Section 7: reserved contact, a phone number in Chinese, else an e-mail address.
+    m_hReserved = MakeHeader(u"Reserved information");
+    m_reserved.key = u"Reserved";
+    m_reserved.label = MakeLabel(u"Reserved", kVisibleTab);
+    m_reserved.edit = MakeEdit(ZDH_RESERVED, m_nLanguage == 1 ? 11 : 30,
+                               m_nLanguage == 1 ? kDigits : kNoSpaceNoCJK, false);
+    m_reservedSave = MakeButton(u"Save", ZDH_RESERVED_SAVE);
+
+    // Section 8: remote cameras.
+    m_hIpc = MakeHeader(u"IPC information");
+    m_ipcIndex = MakeCombo(ZDH_IPC_INDEX, false);
+    m_ipcIndex->AddString(GetLangText(u"IPC 0"));
+    for (int i = 1; i < kIpcItems; ++i) {
+        char text[24];
+        std::snprintf(text, sizeof(text), "IPC %d", i);
+        m_ipcIndex->AddString(GetLangText(U16(text).c_str()));
+    }
+    m_ipcIndex->SetCurSel(-1);
+    m_ipcName = MakeEditField(u"IPC Name", ZDH_IPC_NAME, 20, english ? kNoSpaceNoCJK : nullptr, false);
+    m_ipcIp = MakeIpField(u"IPC IP");
+    m_ipcUser = MakeEditField(u"IPC User", -1, 31, nullptr, false);
+    m_ipcPwd = MakeEditField(u"IPC Password", -1, 32, kNoSpaceNoCJK, true);
+    m_lIpcStream = MakeLabel(u"IPC-Stream Type", kVisibleTab);
+    m_ipcStream = MakeCombo(ZDH_IPC_STREAM, false);
+    m_ipcStream->AddString(GetLangText(u"Main Stream"));
+    m_ipcStream->AddString(GetLangText(u"Sub Stream"));
+    m_ipcStream->SetCurSel(0);
+    m_ipcPort.key = u"IPC Port";
+    m_ipcPort.label = MakeLabel(u"IPC Port", kVisibleTab);
+    m_ipcPort.edit = CreateEditCtrl(u"", ZDH_IPC_PORT, Content(), this);
+    m_ipcPort.edit->SetNumType(1);
+    m_ipcPort.edit->SetMaxLength(5);
+    m_ipcPort.edit->SetWindowTextW(u"554");
+    m_ipcSave = MakeButton(u"Save", ZDH_IPC_SAVE);
+    m_ipcClear = MakeButton(u"Clear All", ZDH_IPC_CLEAR);
+    m_ipcClear->SetToolTipText(GetLangText(u"Need to click save to take effect!"));
+
+    ShowSectionGroups(true, true, true, true, true);
+    ShowLocalSection(m_nCurTab == 0);
+    ShowDoorStationSection(m_nCurTab == 1);
+    ShowPasswordSection(m_nCurTab == 2);
+    ShowWiredZoneSection(m_nCurTab == 3);
+    ShowAlarmModeSection(m_nCurTab == 4);
+    ShowArmSection(m_nCurTab == 5);
+    ShowDisarmSection(m_nCurTab == 6);
+    ShowReservedSection(m_nCurTab == 7);
+    ShowIPCSection(m_nCurTab == 8);
+    SetHint(GetKey(u"Please input 1~7 bytes from letters or numbers or symbols."));
+    return 1;
+}
+
+// ---------------------------------------------------------------------------
+// Showing sections
+
+std::vector<CZDHConfigTabEventImp::Field*> CZDHConfigTabEventImp::LocalFields()
+{
+    return {&m_room, &m_mainIp, &m_mainUser, &m_mainPwd};
+}
+
+void CZDHConfigTabEventImp::ShowLocalSection(bool show)
+{
+    m_hLocal.Show(show);
+    m_hSip.Show(show);
+    for (Field* f : {&m_room, &m_mainIp, &m_mainUser, &m_mainPwd, &m_sipIp, &m_sipPort, &m_sipPwd, &m_sipRealm,
+                     &m_loginUser, &m_loginPwd})
+        f->Show(show);
+    m_mainSub->ShowWindow(show);
+    m_ssh->ShowWindow(show);
+    m_initMode->ShowWindow(show);
+    m_localOk->ShowWindow(show);
+}
+
+void CZDHConfigTabEventImp::ShowDoorStationSection(bool show)
+{
+    m_hZdo.Show(show);
+    for (Field* f : {&m_zdoName, &m_zdoIp, &m_zdoUser, &m_zdoPwd})
+        f->Show(show);
+    m_zdoEnable->ShowWindow(show);
+    m_zdoSlot->ShowWindow(show);
+    m_zdoSave->ShowWindow(show);
+}
+
+void CZDHConfigTabEventImp::ShowPasswordSection(bool show)
+{
+    m_hPwd.Show(show);
+    m_newPwd.Show(show);
+    m_confirmPwd.Show(show);
+    for (int i = 0; i < 3; ++i) {
+        m_strength[i]->ShowWindow(show);
+        m_strengthText[i]->ShowWindow(show);
+    }
+    m_pwdHint->ShowWindow(show);
+    m_pwdOk->ShowWindow(show);
+    m_newError->ShowWindow(0);
+    m_confirmError->ShowWindow(0);
+}
+
+void CZDHConfigTabEventImp::ShowWiredZoneSection(bool show)
+{
+    m_hZone.Show(show);
+    m_zoneOk->ShowWindow(show);
+    m_zoneList->ShowWindow(show && !m_bLimited);
+    m_zoneListBasic->ShowWindow(show && m_bLimited);
+}
+
+void CZDHConfigTabEventImp::ShowAlarmModeSection(bool show)
+{
+    m_hMode.Show(show);
+    m_modeDivider->ShowWindow(show);
+    m_modeOk->ShowWindow(show);
+    int mode = -1;
+    for (int i = 0; i < kModes; ++i) {
+        m_modeTabs[i]->ShowWindow(show && kAlarmModeTabs[i].shown);
+        if (mode < 0 && m_modeTabs[i]->GetCheck())
+            mode = i;
+    }
+    for (int z = 0; z < kZones; ++z)
+        m_zoneCaptions[z]->ShowWindow(show);
+    for (int i = 0; i < kModes * kZones; ++i)
+        m_modeToggles[i]->ShowWindow(show && (mode < 0 || i / kZones == mode));
+}
+
+void CZDHConfigTabEventImp::ShowArmSection(bool show)
+{
+    m_hArm.Show(show);
+    m_lArmMode->ShowWindow(show);
+    m_armMode->ShowWindow(show);
+    m_armPwd.Show(show);
+    m_armHint->ShowWindow(show);
+    m_armOk->ShowWindow(show);
+}
+
+void CZDHConfigTabEventImp::ShowDisarmSection(bool show)
+{
+    m_hDisarm.Show(show);
+    m_disarmPwd.Show(show);
+    m_disarmHint->ShowWindow(show);
+    m_disarmOk->ShowWindow(show);
+}
+
+void CZDHConfigTabEventImp::ShowReservedSection(bool show)
+{
+    m_hReserved.Show(show);
+    m_reserved.Show(show);
+    m_reservedSave->ShowWindow(show);
+}
+
+void CZDHConfigTabEventImp::ShowIPCSection(bool show)
+{
+    m_hIpc.Show(show);
+    m_ipcIndex->ShowWindow(show);
+    for (Field* f : {&m_ipcName, &m_ipcIp, &m_ipcUser, &m_ipcPwd, &m_ipcPort})
+        f->Show(show);
+    m_lIpcStream->ShowWindow(show);
+    m_ipcStream->ShowWindow(show);
+    m_ipcSave->ShowWindow(show);
+    m_ipcClear->ShowWindow(show);
+}
+
+void CZDHConfigTabEventImp::ShowSectionGroups(bool zones, bool arming, bool password, bool reserved, bool ipc)
+{
+    m_hZone.Show(zones);
+    m_zoneList->ShowWindow(zones);
+    m_zoneOk->ShowWindow(zones);
+    m_hMode.Show(zones);
+    m_modeDivider->ShowWindow(zones);
+    for (int i = 0; i < kModes; ++i)
+        m_modeTabs[i]->ShowWindow(zones && kAlarmModeTabs[i].shown);
+    for (int z = 0; z < kZones; ++z)
+        m_zoneCaptions[z]->ShowWindow(zones);
+    for (int i = 0; i < kModes * kZones; ++i)
+        m_modeToggles[i]->ShowWindow(i < kZones);
+    m_modeOk->ShowWindow(zones);
+    ShowArmSection(arming);
+    ShowDisarmSection(arming);
+    ShowPasswordSection(password);
+    ShowReservedSection(reserved);
+    ShowIPCSection(ipc);
+}
+
+// ---------------------------------------------------------------------------
+// Layout
+
+void CZDHConfigTabEventImp::LayoutTabBar(int action)
+{
+    if (action == 0)
+        m_nFirstTab = std::max(m_nFirstTab - 5, 0);
+    else if (action == 2)
+        m_nFirstTab = std::max(0, std::min(m_nFirstTab + 5, m_nTabCount - 5));
+    const int w = 110, h = 46;
+    int x = 0, right = 0;
+    if (m_bLimited) {
+        if (action == 3) {
+            for (int i = 0; i < m_nTabCount; ++i) {
+                const bool shown = i <= 3 || i == m_nTabCount - 1;
+                if (shown) {
+                    m_tabs[i]->MoveWindow(x, 0, w, h);
+                    x += w;
+                    right = x;
+                } else {
+                    m_tabs[i]->MoveWindow(x, 0, w, h);
+                }
+                m_tabs[i]->ShowWindow(shown);
+            }
+        }
+    } else {
+        for (int i = 0; i < m_nTabCount; ++i) {
+            if (i == m_nFirstTab)
+                x = 0;
+            const bool shown = i >= m_nFirstTab && i < m_nFirstTab + 5;
+            m_tabs[i]->MoveWindow(x, 0, w, h);
+            if (shown) {
+                x += w;
+                right = x;
+            }
+            m_tabs[i]->ShowWindow(shown);
+        }
+    }
+    if (action == 1) {
+        m_prev->MoveWindow(right + 20, (h - 15) / 2, 15, 15);
+        m_next->MoveWindow(right + 55, (h - 15) / 2, 15, 15);
+    }
+    if (m_bLimited) {
+        m_prev->ShowWindow(0);
+        m_next->ShowWindow(0);
+        return;
+    }
+    m_prev->ShowWindow(1);
+    m_next->ShowWindow(1);
+    m_prev->EnableWindow(m_nFirstTab > 0 ? 1 : 0);
+    m_next->EnableWindow(m_nFirstTab < m_nTabCount - 5 ? 1 : 0);
+}
+
+void CZDHConfigTabEventImp::OnSize(unsigned int, int cx, int cy)
+{
+    if (!m_pView || !m_pScroll)
+        return;
+    m_cx = cx;
+    m_cy = cy;
+    LayoutTabBar(1);
+    const int W = cx;
+    m_tabRule->MoveWindow(0, 46, W, 1);
+    m_pScroll->MoveWindow(5, 47, W - 5, std::max(0, cy - 47));
+    const int half = W / 2 - 2;
+    const int buttonX = W - 123;
+
+    // A header with its rule; returns the rule's bottom.
+    auto header = [&](const Header& h, int top, int width = 200) {
+        h.label->MoveWindow(5, top, width, 30);
+        h.rule->MoveWindow(5, top + 30, W, 1);
+        return top + 31;
+    };
+    auto left = [&](const Field& f, int y) {
+        f.label->MoveWindow(5, y, 120, 30);
+        if (f.edit)
+            f.edit->MoveWindow(115, y, 160, 30);
+        if (f.ip)
+            f.ip->MoveWindow(115, y, 160, 30);
+    };
+    auto right = [&](const Field& f, int y) {
+        f.label->MoveWindow(half, y, 120, 30);
+        if (f.edit)
+            f.edit->MoveWindow(half + 110, y, 160, 30);
+        if (f.ip)
+            f.ip->MoveWindow(half + 110, y, 160, 30);
+    };
+
+    // Section 0.
+    int top = 10;
+    m_sectionTop[0] = top;
+    int y = header(m_hLocal, top) + 10;
+    left(m_room, y);
+    y += 40;
+    left(m_mainIp, y);
+    m_mainSub->MoveWindow(half, y, 160, 30);
+    y += 40;
+    left(m_mainUser, y);
+    right(m_mainPwd, y);
+    y += 40;
+    m_ssh->MoveWindow(5, y, 130, 26);
+    const int sipTop = y + 50;
+    m_sectionOffset[0] = sipTop - top;
+    y = header(m_hSip, sipTop) + 10;
+    left(m_sipIp, y);
+    right(m_sipPort, y);
+    y += 40;
+    left(m_sipPwd, y);
+    right(m_sipRealm, y);
+    y += 40;
+    left(m_loginUser, y);
+    right(m_loginPwd, y);
+    y += 40;
+    m_initMode->MoveWindow(5, y, 130, 26);
+    m_localOk->MoveWindow(buttonX, y + 46, 78, 34);
+    int bottom = y + 46 + 34;
+
+    // Section 1.
+    top = bottom + 20;
+    m_sectionTop[1] = top;
+    y = header(m_hZdo, top) + 10;
+    m_zdoSlot->MoveWindow(5, y, 160, 30);
+    y += 40;
+    left(m_zdoName, y);
+    right(m_zdoIp, y);
+    y += 40;
+    left(m_zdoUser, y);
+    right(m_zdoPwd, y);
+    y += 40;
+    m_zdoEnable->MoveWindow(5, y, 130, 26);
+    m_zdoSave->MoveWindow(buttonX, y, 78, 34);
+    bottom = y + 34;
+
+    // Section 2.
+    top = bottom + 50;
+    m_sectionTop[2] = top;
+    y = header(m_hPwd, top) + 10;
+    auto passwordRow = [&](const Field& f, CSFStatic* error, int labelTop) {
+        f.label->MoveWindow(5, labelTop, 120, 30);
+        f.edit->MoveWindow(135, labelTop - 4, 200, 30);
+        error->MoveWindow(135 + 200 + 5, labelTop - 4 + 2, 70, 20);
+        return labelTop - 4;
+    };
+    const int newTop = passwordRow(m_newPwd, m_newError, y);
+    for (int i = 0; i < 3; ++i) {
+        m_strength[i]->MoveWindow(152 + 62 * i, newTop + 30 + 20, 60, 8);
+        m_strengthText[i]->MoveWindow(152 + 62 * i, newTop + 30 + 20 + 8 + 5, 60, 16);
+    }
+    const int confirmTop = passwordRow(m_confirmPwd, m_confirmError, y + 30 + 50);
+    m_pwdHint->MoveWindow(137, confirmTop + 30 + 10, 198, 60);
+    m_pwdOk->MoveWindow(buttonX, confirmTop, 78, 34);
+    bottom = confirmTop + 30 + 70;
+
+    // Section 3.
+    top = bottom + 50;
+    m_sectionTop[3] = top;
+    y = header(m_hZone, top, 100) + 10;
+    const int listWidth = std::max(100, W - 45);
+    for (CSFListCtrl* list : {m_zoneList, m_zoneListBasic})
+        list->MoveWindow(10, y, listWidth, 350);
+    m_zoneList->SetColumnWidth(0, static_cast<int>(0.07 * listWidth));
+    for (int c = 1; c < 6; ++c)
+        m_zoneList->SetColumnWidth(c, static_cast<int>(0.18 * listWidth));
+    m_zoneListBasic->SetColumnWidth(0, static_cast<int>(0.15 * listWidth));
+    for (int c = 1; c < 4; ++c)
+        m_zoneListBasic->SetColumnWidth(c, static_cast<int>(0.25 * listWidth));
+    m_zoneOk->MoveWindow(buttonX, y + 350 + 10, 78, 34);
+    bottom = y + 350 + 10 + 34;
+
+    // Section 4.
+    top = bottom + 10;
+    m_sectionTop[4] = top;
+    y = header(m_hMode, top) + 5;
+    int x = 5;
+    for (int i = 0; i < kModes; ++i) {
+        m_modeTabs[i]->MoveWindow(x, y, 110, 46);
+        if (kAlarmModeTabs[i].shown)
+            x += 109;
+    }
+    const int tabsBottom = y + 46;
+    m_modeDivider->MoveWindow(5, tabsBottom - 2, W - 25, 12);
+    const int dividerBottom = tabsBottom + 10;
+    int rowTop = dividerBottom + 10;
+    x = 5;
+    for (int z = 0; z < kZones; ++z) {
+        if (z > 0 && z % 3 == 0) {
+            rowTop += 24 + 21;
+            x = 5;
+        }
+        m_zoneCaptions[z]->MoveWindow(x, rowTop + 1, 70, 24);
+        for (int m = 0; m < kModes; ++m)
+            m_modeToggles[8 * m + z]->MoveWindow(x + 75, rowTop, 100, 26);
+        x += 75 + 100 + 10;
+    }
+    m_modeOk->MoveWindow(buttonX, rowTop + 26 + 10, 78, 34);
+    bottom = rowTop + 26 + 10 + 34;
+
+    // Section 5.
+    top = bottom + 10;
+    m_sectionTop[5] = top;
+    int headerBottom = header(m_hArm, top) - 1;
+    m_lArmMode->MoveWindow(5, headerBottom + 30, 130, 30);
+    m_armMode->MoveWindow(145, headerBottom + 30, 160, 30);
+    m_armPwd.label->MoveWindow(5, headerBottom + 70, 130, 30);
+    m_armPwd.edit->MoveWindow(145, headerBottom + 70, 160, 30);
+    m_armHint->MoveWindow(145 + 160 + 8, headerBottom + 73, 192, 24);
+    m_armOk->MoveWindow(buttonX, headerBottom + 120, 78, 34);
+    bottom = headerBottom + 120 + 34;
+
+    // Section 6.
+    top = bottom + 10;
+    m_sectionTop[6] = top;
+    headerBottom = header(m_hDisarm, top) - 1;
+    m_disarmPwd.label->MoveWindow(5, headerBottom + 50, 130, 30);
+    m_disarmPwd.edit->MoveWindow(145, headerBottom + 50, 160, 30);
+    m_disarmHint->MoveWindow(145 + 160 + 10, headerBottom + 53, 190, 24);
+    m_disarmOk->MoveWindow(buttonX, headerBottom + 50 + 30 + 20, 78, 34);
+    bottom = headerBottom + 50 + 30 + 20 + 34;
+
+    // Section 7.
+    top = bottom + 10;
+    m_sectionTop[7] = top;
+    y = header(m_hReserved, top) + 10;
+    m_reserved.label->MoveWindow(5, y, 130, 30);
+    m_reserved.edit->MoveWindow(145, y, 160, 30);
+    m_reservedSave->MoveWindow(buttonX, y, 78, 34);
+    bottom = y + 34;
+
+    // Section 8.
+    top = bottom + 80;
+    m_sectionTop[8] = top;
+    y = header(m_hIpc, top) + 10;
+    m_ipcIndex->MoveWindow(20, y, 160, 30);
+    auto ipcLeft = [&](const Field& f, int row) {
+        f.label->MoveWindow(20, row, 120, 30);
+        (f.edit ? static_cast<void>(f.edit->MoveWindow(150, row, 160, 30))
+                : static_cast<void>(f.ip->MoveWindow(150, row, 160, 30)));
+    };
+    auto ipcRight = [&](CSFStatic* label, int row) {
+        label->MoveWindow(half, row, 80, 30);
+        return half + 90;
+    };
+    y += 40;
+    ipcLeft(m_ipcName, y);
+    m_ipcStream->MoveWindow(ipcRight(m_lIpcStream, y), y, 160, 30);
+    y += 40;
+    ipcLeft(m_ipcIp, y);
+    m_ipcPort.edit->MoveWindow(ipcRight(m_ipcPort.label, y), y, 160, 30);
+    y += 40;
+    ipcLeft(m_ipcUser, y);
+    m_ipcPwd.edit->MoveWindow(ipcRight(m_ipcPwd.label, y), y, 160, 30);
+    m_ipcSave->MoveWindow(buttonX, y + 40, 78, 34);
+    m_ipcClear->MoveWindow(buttonX - 10 - 78, y + 40, 78, 34);
+
+    m_pScroll->SetEnableScrollBar(0);
+    m_pScroll->SetEnableWheel(0);
+    const int height = m_sectionTop[8] + cy;
+    m_pScroll->ResizeScrollArea(static_cast<unsigned int>(std::max(1, W - 5)), static_cast<unsigned int>(height));
+    qDebug("Scroll_Height %d", height);
+    if (m_nCurTab >= 0 && m_nCurTab < m_nTabCount)
+        m_pScroll->SetValue(m_sectionTop[m_nCurTab] - 5, false);
+}
+
+// ---------------------------------------------------------------------------
+// Widgets by number
+
+CSFEditCtrl* CZDHConfigTabEventImp::Edit(int id) const
+{
+    switch (id) {
+    case ZDH_NEW_PASSWORD: return m_newPwd.edit;
+    case ZDH_CONFIRM_PASSWORD: return m_confirmPwd.edit;
+    case ZDH_SIP_PORT: return m_sipPort.edit;
+    case ZDH_DISARM_PASSWORD: return m_disarmPwd.edit;
+    case ZDH_ARM_PASSWORD: return m_armPwd.edit;
+    case ZDH_RESERVED: return m_reserved.edit;
+    case ZDH_IPC_NAME: return m_ipcName.edit;
+    case ZDH_IPC_PORT: return m_ipcPort.edit;
+    default: return nullptr;
+    }
+}
+
+CSFComboBox* CZDHConfigTabEventImp::Combo(int id) const
+{
+    switch (id) {
+    case ZDH_MAIN_SUB: return m_mainSub;
+    case ZDH_ZDO_SLOT: return m_zdoSlot;
+    case ZDH_IPC_INDEX: return m_ipcIndex;
+    case ZDH_IPC_STREAM: return m_ipcStream;
+    default: return nullptr;
+    }
+}
+
+CSFRadioBox* CZDHConfigTabEventImp::Radio(int id) const
+{
+    if (id >= ZDH_SECTION_TAB && id < ZDH_SECTION_TAB + m_nTabCount)
+        return m_tabs[id - ZDH_SECTION_TAB];
+    if (id >= ZDH_MODE_TAB && id < ZDH_MODE_TAB + kModes)
+        return m_modeTabs[id - ZDH_MODE_TAB];
+    if (id >= ZDH_MODE_TOGGLE && id < ZDH_MODE_TOGGLE + kModes * kZones)
+        return m_modeToggles[id - ZDH_MODE_TOGGLE];
+    switch (id) {
+    case ZDH_SSH: return m_ssh;
+    case ZDH_INIT_MODE: return m_initMode;
+    case ZDH_ZDO_ENABLE: return m_zdoEnable;
+    default: return nullptr;
+    }
+}
+
+CSFButton* CZDHConfigTabEventImp::Button(int id) const
+{
+    switch (id) {
+    case ZDH_PASSWORD_OK: return m_pwdOk;
+    case ZDH_ZDO_SAVE: return m_zdoSave;
+    case ZDH_DISARM_OK: return m_disarmOk;
+    case ZDH_ARM_OK: return m_armOk;
+    case ZDH_ZONE_OK: return m_zoneOk;
+    case ZDH_MODE_OK: return m_modeOk;
+    case ZDH_RESERVED_SAVE: return m_reservedSave;
+    case ZDH_IPC_SAVE: return m_ipcSave;
+    case ZDH_PREVIOUS: return m_prev;
+    case ZDH_NEXT: return m_next;
+    case ZDH_LOCAL_OK: return m_localOk;
+    case ZDH_IPC_CLEAR: return m_ipcClear;
+    default: return nullptr;
+    }
+}
+
+CSFEditCtrl* CZDHConfigTabEventImp::EditByLabel(const std::u16string& key) const
+{
+    for (const Field* f : {&m_room, &m_mainUser, &m_mainPwd, &m_sipPort, &m_sipPwd, &m_sipRealm, &m_loginUser,
+                           &m_loginPwd, &m_zdoName, &m_zdoUser, &m_zdoPwd, &m_newPwd, &m_confirmPwd, &m_armPwd,
+                           &m_disarmPwd, &m_reserved, &m_ipcName, &m_ipcUser, &m_ipcPwd, &m_ipcPort})
+        if (f->key == key)
+            return f->edit;
+    return nullptr;
+}
+
+CSFIPAddressCtrl* CZDHConfigTabEventImp::IpByLabel(const std::u16string& key) const
+{
+    for (const Field* f : {&m_mainIp, &m_sipIp, &m_zdoIp, &m_ipcIp})
+        if (f->key == key)
+            return f->ip;
+    return nullptr;
+}

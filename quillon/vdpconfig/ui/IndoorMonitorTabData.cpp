@@ -1,0 +1,1188 @@
+// The indoor-monitor tab's records and inputs, checks, commands and results.
+// Before any Qt object header: it names a variable "slots".
+#include "helper/InputCheck.h"
+#include "vdpconfig/ui/IndoorMonitorTab.h"
+
+#include "devconfig/LoginUILogic.h"
+#include "helper/ContactMask.h"
+#include "helper/ErrorText.h"
+#include "helper/LangText.h"
+#include "helper/TextConvert.h"
+#include "vdpconfig/VDPOperations.h"
+
+#include <QString>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <string.h>
+
+namespace {
+
+const char* const kMainZdoLabels[4] = {"MainZDO Name", "MainZDO IP", "MainZDO User", "MainZDO Pwd"};
+const char* const kSubZdoLabels[4] = {"SubZDO Name", "SubZDO IP", "SubZDO User", "SubZDO Pwd"};
+const COLORREF kBarGrey = 0xBEBEBE;
+const COLORREF kBarGreen = 0x41BE47;
+
+std::string Cut(const std::string& text, size_t width)
+{
+    if (width == 0)
+        return std::string();
+    if (text.size() < width)
+        return text;
+    size_t n = width - 1;
+    while (n > 0 && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80)
+        --n;
+    return text.substr(0, n);
+}
+
+// Copies at most width - 1 bytes (whole characters) and zeroes the rest of the field.
+template <size_t N> void PutField(char (&field)[N], const std::string& text, size_t width = N)
+{
+    std::string cut = Cut(text, std::min(width, N));
+    std::memset(field, 0, N);
+    std::memcpy(field, cut.data(), cut.size());
+}
+
+template <size_t N> std::string FieldString(const char (&field)[N])
+{
+    return std::string(field, strnlen(field, N));
+}
+
+std::u16string U16(const std::string& utf8)
+{
+    return QString::fromUtf8(utf8.data(), static_cast<int>(utf8.size())).toStdU16String();
+}
+
+std::string Utf8(const std::u16string& text)
+{
+    return QString::fromStdU16String(text).toStdString();
+}
+
+std::string Dotted(uint32_t address)
+{
+    char text[16];
+    std::snprintf(text, sizeof(text), "%u.%u.%u.%u", address >> 24, (address >> 16) & 0xFF, (address >> 8) & 0xFF,
+                  address & 0xFF);
+    return text;
+}
+
+int32_t NumberOf(const std::u16string& text)
+{
+    bool ok = false;
+    long long value = QString::fromStdU16String(text).trimmed().toLongLong(&ok);
+    if (!ok)
+        return 0;
+    return static_cast<int32_t>(std::max<long long>(INT32_MIN, std::min<long long>(value, INT32_MAX)));
+}
+
+std::u16string TextOf(CSFEditCtrl* edit, int capacity = 65)
+{
+    std::vector<char16_t> buffer(static_cast<size_t>(capacity) + 1, u'\0');
+    edit->GetWindowTextW(buffer.data(), capacity);
+    std::u16string text(buffer.data());
+    std::fill(buffer.begin(), buffer.end(), u'\0');
+    return text;
+}
+
+std::string IpOf(CSFIPAddressCtrl* ip)
+{
+    DWORD address = 0;
+    ip->GetAddress(address);
+    return Dotted(address);
+}
+
+void SetIp(CSFIPAddressCtrl* ip, const std::string& text)
+{
+    ip->SetAddress(IpStringToUInt(text));
+}
+
+void Wipe(std::u16string& text)
+{
+    std::fill(text.begin(), text.end(), u'\0');
+}
+
+void Wipe(std::string& text)
+{
+    if (!text.empty())
+        explicit_bzero(&text[0], text.size());
+}
+
+int IndexOf(const int32_t* table, int count, int32_t value)
+{
+    for (int i = 0; i < count; ++i)
+        if (table[i] == value)
+            return i;
+    return -1;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// Inputs and records
+
+int CZDHConfigTabEventImp::UpdateData(bool read, int section)
+{
+    PROJECT_POINT_INFO_EX& p = *m_point;
+    const bool local = section == 0 || section == 1 || section == 9;
+    const bool slot = section == 1 || section == 9;
+    int result = 1;
+    if (read) {
+        if (local) {
+            PutField(p.roomNo, Utf8(TextOf(m_room.edit)));
+            PutField(p.mainIp, IpOf(m_mainIp.ip));
+            const int role = m_mainSub->GetCurSel();
+            if (role == 0 || role == 1)
+                p.mainSubKind = role + 1;
+            PutField(p.mainUser, Utf8(TextOf(m_mainUser.edit)));
+            std::string secret = Utf8(TextOf(m_mainPwd.edit));
+            PutField(p.mainPassword, secret);
+            Wipe(secret);
+            p.sshEnable = m_ssh->GetCheck() ? 1 : 0;
+            PutField(p.sipServerIp, IpOf(m_sipIp.ip));
+            p.sipServerPort = NumberOf(TextOf(m_sipPort.edit));
+            secret = Utf8(TextOf(m_sipPwd.edit));
+            PutField(p.sipRegisterPassword, secret);
+            Wipe(secret);
+            PutField(p.sipRealm, Utf8(TextOf(m_sipRealm.edit)));
+            PutField(p.loginUser, Utf8(TextOf(m_loginUser.edit)));
+            secret = Utf8(TextOf(m_loginPwd.edit));
+            PutField(p.loginPassword, secret);
+            Wipe(secret);
+            p.initMode = m_initMode->GetCheck() ? 1 : 0;
+        }
+        if (slot && m_zdoSlot->GetCurSel() >= 0)
+            StoreSlot(m_nCurSlot);
+        if (section == 7 || section == 9) {
+            if (m_nLanguage == 1)
+                PutField(p.reservedContact, FieldString(m_keptPhone), 32);
+            else
+                PutField(p.reservedContact, FieldString(m_keptEmail), 64);
+        }
+        if (section == 8 || section == 9) {
+            StoreIpc(m_nCurIpc);
+            // A long name is kept; the caller asks whether to save it anyway.
+            if (Utf8(TextOf(m_ipcName.edit)).size() > 20)
+                result = 0;
+        }
+        return result;
+    }
+    m_bFilling = true;
+    if (section == 0 || section == 9) {
+        m_room.edit->SetWindowTextW(U16(FieldString(p.roomNo)).c_str());
+        SetIp(m_mainIp.ip, FieldString(p.mainIp));
+        m_mainUser.edit->SetWindowTextW(U16(FieldString(p.mainUser)).c_str());
+        m_mainPwd.edit->SetWindowTextW(U16(FieldString(p.mainPassword)).c_str());
+        if (p.mainSubKind == 1 || p.mainSubKind == 2) {
+            m_mainSub->SetCurSel(p.mainSubKind - 1);
+            const int sub = p.mainSubKind == 2 ? 1 : 0;
+            m_mainIp.ip->EnableWindow(sub);
+            m_mainUser.edit->EnableWindow(sub);
+            m_mainPwd.edit->EnableWindow(sub);
+        }
+        m_ssh->SetCheck(p.sshEnable ? 1 : 0);
+        SetIp(m_sipIp.ip, FieldString(p.sipServerIp));
+        m_sipPort.edit->SetWindowTextW(U16(std::to_string(p.sipServerPort)).c_str());
+        m_sipPwd.edit->SetWindowTextW(U16(FieldString(p.sipRegisterPassword)).c_str());
+        m_sipRealm.edit->SetWindowTextW(U16(FieldString(p.sipRealm)).c_str());
+        m_loginUser.edit->SetWindowTextW(U16(FieldString(p.loginUser)).c_str());
+        m_loginPwd.edit->SetWindowTextW(U16(FieldString(p.loginPassword)).c_str());
+        m_initMode->SetCheck(p.initMode ? 1 : 0);
+    }
+    // The slot the selector shows, so a later switch never stores one slot's
+    // values into another.
+    if (section == 1 || section == 9)
+        ShowSlot(m_nCurSlot);
+    m_bFilling = false;
+    return 1;
+}
+
+void CZDHConfigTabEventImp::StoreSlot(int slot)
+{
+    if (slot < 0 || slot >= kZDHTabSlots)
+        return;
+    PointTerminalSlot& s = m_point->terminals[slot];
+    // Names go to the device as UTF-8 JSON, so they are kept as UTF-8.
+    PutField(s.name, Utf8(TextOf(m_zdoName.edit)));
+    PutField(s.ip, IpOf(m_zdoIp.ip));
+    PutField(s.user, Utf8(TextOf(m_zdoUser.edit)));
+    std::string secret = Utf8(TextOf(m_zdoPwd.edit));
+    PutField(s.password, secret);
+    Wipe(secret);
+    s.initMode = m_zdoEnable->GetCheck() ? 1 : 0;
+}
+
+void CZDHConfigTabEventImp::ShowSlot(int slot)
+{
+    if (slot < 0 || slot >= kZDHTabSlots)
+        return;
+    const bool wasFilling = m_bFilling;
+    m_bFilling = true;
+    const char* const* labels = slot == 0 ? kMainZdoLabels : kSubZdoLabels;
+    Field* fields[4] = {&m_zdoName, &m_zdoIp, &m_zdoUser, &m_zdoPwd};
+    for (int i = 0; i < 4; ++i)
+        fields[i]->label->SetStaticText(GetLangText(U16(labels[i]).c_str()));
+    const PointTerminalSlot& s = m_point->terminals[slot];
+    m_zdoName.edit->SetWindowTextW(U16(FieldString(s.name)).c_str());
+    SetIp(m_zdoIp.ip, FieldString(s.ip));
+    m_zdoUser.edit->SetWindowTextW(U16(FieldString(s.user)).c_str());
+    m_zdoPwd.edit->SetWindowTextW(U16(FieldString(s.password)).c_str());
+    m_zdoEnable->SetCheck(s.initMode ? 1 : 0);
+    m_bFilling = wasFilling;
+}
+
+void CZDHConfigTabEventImp::StoreIpc(int item)
+{
+    if (item < 0 || item >= kIpcItems)
+        return;
+    tagCFG_ZDH_REMOTE_IPC& e = m_ipcs->stuRemoteIPC[item + kZDHFirstTabIPC];
+    PutField(e.szMachineAddress, Utf8(TextOf(m_ipcName.edit)));
+    e.emStreamType = m_ipcStream->GetCurSel() == 1 ? 2 : 1;
+    PutField(e.szAddress, IpOf(m_ipcIp.ip));
+    e.nPort = NumberOf(TextOf(m_ipcPort.edit));
+    PutField(e.szUserName, Utf8(TextOf(m_ipcUser.edit)));
+    std::string secret = Utf8(TextOf(m_ipcPwd.edit));
+    PutField(e.szPassword, secret);
+    Wipe(secret);
+}
+
+bool CZDHConfigTabEventImp::IpcComplete(int item) const
+{
+    const tagCFG_ZDH_REMOTE_IPC& e = m_ipcs->stuRemoteIPC[item + kZDHFirstTabIPC];
+    return e.szMachineAddress[0] != '\0' && FieldString(e.szAddress) != "0.0.0.0" && e.szAddress[0] != '\0' &&
+           e.nPort >= 1 && e.nPort <= 65535;
+}
+
+void CZDHConfigTabEventImp::ShowIPCInfo(const tagCFG_ZDH_REMOTE_IPC_INFO* record)
+{
+    if (!record || m_nCurIpc < 0 || m_nCurIpc >= kIpcItems)
+        return;
+    const tagCFG_ZDH_REMOTE_IPC& e = record->stuRemoteIPC[m_nCurIpc + kZDHFirstTabIPC];
+    m_bFilling = true;
+    m_ipcName.edit->SetWindowTextW(U16(FieldString(e.szMachineAddress)).c_str());
+    m_ipcUser.edit->SetWindowTextW(U16(FieldString(e.szUserName)).c_str());
+    m_ipcPwd.edit->SetWindowTextW(U16(FieldString(e.szPassword)).c_str());
+    SetIp(m_ipcIp.ip, FieldString(e.szAddress));
+    m_ipcPort.edit->SetWindowTextW(U16(std::to_string(e.nPort)).c_str());
+    m_ipcStream->SetCurSel(e.emStreamType == 2 ? 1 : 0);
+    m_bFilling = false;
+}
+
+std::string CZDHConfigTabEventImp::KeptContact() const
+{
+    return m_nLanguage == 1 ? FieldString(m_keptPhone) : FieldString(m_keptEmail);
+}
+
+// ---------------------------------------------------------------------------
+// Arrivals
+
+void CZDHConfigTabEventImp::SetZDHNumberInfo(std::string, std::string, int32_t,
+                                             std::shared_ptr<tagCFG_ZDH_NUMBER_INFO> record)
+{
+    if (!record)
+        return;
+    PutField(m_point->roomNo, FieldString(record->szShortNumber));
+    PutField(m_point->mainIp, FieldString(record->szMainDeviceIP));
+    m_point->mainSubKind = record->emType;
+    PutField(m_point->mainUser, FieldString(record->szUsername));
+    PutField(m_point->mainPassword, FieldString(record->szPassword));
+    explicit_bzero(record->szPassword, sizeof(record->szPassword));
+    m_room.edit->EnableWindow(1);
+    m_mainIp.ip->EnableWindow(1);
+    m_mainUser.edit->EnableWindow(1);
+    m_mainPwd.edit->EnableWindow(1);
+    UpdateData(false, 9);
+}
+
+void CZDHConfigTabEventImp::SetSSHInfo(int on)
+{
+    m_point->sshEnable = on;
+    m_ssh->SetCheck(on ? 1 : 0);
+    UpdateData(false, 9);
+}
+
+void CZDHConfigTabEventImp::SetSipSvrInfo(std::string ip, int port, std::string registerPassword, std::string realm,
+                                          std::string user, std::string password, int initMode)
+{
+    PutField(m_point->sipServerIp, ip);
+    m_point->sipServerPort = port;
+    PutField(m_point->sipRegisterPassword, registerPassword);
+    PutField(m_point->sipRealm, realm);
+    PutField(m_point->loginUser, user);
+    PutField(m_point->loginPassword, password);
+    m_point->initMode = initMode;
+    Wipe(registerPassword);
+    Wipe(password);
+    UpdateData(false, 9);
+}
+
+void CZDHConfigTabEventImp::SetZDOList(std::shared_ptr<tagCFG_ZDO_LIST> list)
+{
+    if (!list)
+        return;
+    for (int i = 0; i < kZDHTabSlots; ++i) {
+        tagCFG_ZDO_INFO& e = list->stuZDOInfo[i];
+        PointTerminalSlot& s = m_point->terminals[i];
+        PutField(s.name, FieldString(e.szMachineAddress));
+        PutField(s.ip, FieldString(e.szAddress));
+        PutField(s.user, FieldString(e.szUserNameEx));
+        PutField(s.password, FieldString(e.szPasswordEx));
+        s.initMode = e.bEnable;
+        e.bLongCredentials = 1;
+    }
+    m_bFilling = true;
+    m_zdoSlot->ResetContent();
+    m_zdoSlot->AddString(GetLangText(u"Main ZDO"));
+    for (int i = 1; i < kZDHTabSlots; ++i) {
+        char text[24];
+        std::snprintf(text, sizeof(text), "Sub ZDO %d", i);
+        m_zdoSlot->AddString(GetLangText(U16(text).c_str()));
+    }
+    m_zdoSlot->SetCurSel(0);
+    m_nCurSlot = 0;
+    m_bFilling = false;
+    m_zdoSlot->EnableWindow(1);
+    m_zdoName.edit->EnableWindow(1);
+    m_zdoIp.ip->EnableWindow(1);
+    m_zdoUser.edit->EnableWindow(1);
+    m_zdoPwd.edit->EnableWindow(1);
+    m_zdoEnable->EnableWindow(1);
+    UpdateData(false, 9);
+}
+
+void CZDHConfigTabEventImp::SetZDHIpcInfo(std::shared_ptr<tagCFG_ZDH_REMOTE_IPC_INFO> record)
+{
+    if (!record)
+        return;
+    std::memcpy(m_ipcs.get(), record.get(), sizeof(*m_ipcs));
+    ShowIPCInfo(m_ipcs.get());
+}
+
+// ---------------------------------------------------------------------------
+// Resets
+
+void CZDHConfigTabEventImp::ClearInputs(int kind)
+{
+    if (kind != 2)
+        return;
+    m_bFilling = true;
+    for (CSFEditCtrl* e : {m_armPwd.edit, m_disarmPwd.edit, m_reserved.edit, m_ipcName.edit, m_ipcUser.edit,
+                           m_ipcPwd.edit})
+        e->SetWindowTextW(u"");
+    SetIp(m_ipcIp.ip, "0.0.0.0");
+    m_bFilling = false;
+    std::memset(m_shownPhone, 0, sizeof(m_shownPhone));
+    std::memset(m_keptPhone, 0, sizeof(m_keptPhone));
+    std::memset(m_shownEmail, 0, sizeof(m_shownEmail));
+    std::memset(m_keptEmail, 0, sizeof(m_keptEmail));
+}
+
+void CZDHConfigTabEventImp::ClearRecords()
+{
+    m_nCurSlot = 0;
+    m_nCurIpc = 0;
+    m_bFilling = true;
+    m_ipcIndex->SetCurSel(0);
+    m_zdoSlot->ResetContent();
+    m_bFilling = false;
+    explicit_bzero(m_point.get(), sizeof(*m_point));
+    explicit_bzero(m_ipcs.get(), sizeof(*m_ipcs));
+    m_room.edit->EnableWindow(0);
+    m_mainIp.ip->EnableWindow(0);
+    m_mainUser.edit->EnableWindow(0);
+    m_mainPwd.edit->EnableWindow(0);
+    m_zdoSlot->EnableWindow(0);
+    m_zdoName.edit->EnableWindow(0);
+    m_zdoIp.ip->EnableWindow(0);
+    m_zdoUser.edit->EnableWindow(0);
+    m_zdoPwd.edit->EnableWindow(0);
+    m_zdoEnable->EnableWindow(0);
+}
+
+void CZDHConfigTabEventImp::ResetFields(bool digitsOnly)
+{
+    SetHint(u"");
+    m_bFilling = true;
+    m_newPwd.edit->SetWindowTextW(u"");
+    m_confirmPwd.edit->SetWindowTextW(u"");
+    m_bFilling = false;
+    SetPasswordBoxes(static_cast<int>(kMaxZDHUserPassword));
+    m_pwdOk->SetWindowTextW(GetLangText(u"OK"));
+    m_newError->ShowWindow(0);
+    m_confirmError->ShowWindow(0);
+    m_bDigitsOnly = digitsOnly;
+    for (CSFStatic* bar : m_strength)
+        bar->SetBgColor(kBarGrey, 1);
+}
+
+// ---------------------------------------------------------------------------
+// User password
+
+void CZDHConfigTabEventImp::SetPasswordBoxes(int maxLength)
+{
+    // The device's user-password record holds 7 characters whatever its rules say.
+    const int length = std::max(1, std::min(maxLength, static_cast<int>(kMaxZDHUserPassword)));
+    m_newPwd.edit->SetMaxLength(length);
+    m_confirmPwd.edit->SetMaxLength(length);
+}
+
+void CZDHConfigTabEventImp::SetHint(const std::u16string& text)
+{
+    m_pwdHint->SetStaticText(text.c_str());
+}
+
+void CZDHConfigTabEventImp::SetPwdSpecification(std::shared_ptr<tagNET_OUT_USER_MNG_GETCAPS> caps)
+{
+    if (!caps)
+        return SetPwdSpecification_False();
+    m_spec = *caps;
+    const std::string kinds(m_spec.szPwdCharType, strnlen(m_spec.szPwdCharType, sizeof(m_spec.szPwdCharType)));
+    const int maxLength = m_spec.nMaxPwdLen;
+    const int minLength = m_spec.nMinPwdLen;
+    m_pwdOk->EnableWindow(1);
+    if (maxLength == 0) {
+        m_bDigitsOnly = false;
+        m_bNoSpec = true;
+        m_nMinPwd = 1;
+        SetPasswordBoxes(static_cast<int>(kMaxZDHUserPassword));
+        SetHint(GetKey(u"Please input 1~7 bytes from letters or numbers or symbols."));
+        return;
+    }
+    if (maxLength < minLength) {
+        Message(u"Device password specification error.");
+        m_nMinPwd = minLength;
+        return;
+    }
+    m_bNoSpec = false;
+    m_bDigitsOnly = kinds.find("Lower") == std::string::npos && kinds.find("Upper") == std::string::npos;
+    // The record holds at most 7 characters, so a longer minimum could never be met.
+    m_nMinPwd = std::max(1, std::min(minLength, static_cast<int>(kMaxZDHUserPassword)));
+    const int longest = std::min(maxLength, static_cast<int>(kMaxZDHUserPassword));
+    SetPasswordBoxes(longest);
+    char text[96];
+    if (m_bDigitsOnly) {
+        if (m_nMinPwd == longest)
+            std::snprintf(text, sizeof(text), "Please input %d bytes from numbers.", longest);
+        else
+            std::snprintf(text, sizeof(text), "Please input %d~%d bytes from numbers.", m_nMinPwd, longest);
+    } else {
+        std::snprintf(text, sizeof(text), "Please input %d~%d bytes from letters or numbers or symbols.", m_nMinPwd,
+                      longest);
+    }
+    SetHint(GetKey(U16(text).c_str()));
+}
+
+void CZDHConfigTabEventImp::SetPwdSpecification_False()
+{
+    m_pwdOk->EnableWindow(1);
+    m_bDigitsOnly = false;
+    m_bNoSpec = false;
+    std::memset(&m_spec, 0, sizeof(m_spec));
+    m_nMinPwd = 1;
+    SetPasswordBoxes(static_cast<int>(kMaxZDHUserPassword));
+    SetHint(GetKey(u"Please input 1~7 bytes from letters or numbers or symbols."));
+}
+
+void CZDHConfigTabEventImp::OnPasswordTyped(unsigned int id, const std::u16string& text)
+{
+    const int n = static_cast<int>(std::min<size_t>(text.size(), 32));
+    CSFStatic* mark = id == ZDH_NEW_PASSWORD ? m_newError : m_confirmError;
+    mark->ShowWindow(n > 0 && !HasNoIllegalChars(text.c_str(), n, m_bDigitsOnly) ? 1 : 0);
+    if (id != ZDH_NEW_PASSWORD)
+        return;
+    const int level = n > 0 ? GetPasswordStrength(text.c_str(), n) : 0;
+    for (int i = 0; i < 3; ++i)
+        m_strength[i]->SetBgColor(level == i + 1 ? kBarGreen : kBarGrey, 1);
+}
+
+bool CZDHConfigTabEventImp::CheckNewPassword()
+{
+    std::u16string typed = TextOf(m_newPwd.edit, 33).substr(0, 32);
+    std::u16string confirmed = TextOf(m_confirmPwd.edit, 33).substr(0, 32);
+    const int n = static_cast<int>(typed.size());
+    auto fail = [&](const std::u16string& text) {
+        Wipe(typed);
+        Wipe(confirmed);
+        Message(text);
+        return false;
+    };
+    if (n < m_nMinPwd)
+        return fail(GetKey(u"New Password length can't be less than ") + U16(std::to_string(m_nMinPwd)) +
+                    GetKey(u" bytes."));
+    // Refused, never cut: the device keeps 7 characters.
+    if (n > static_cast<int>(kMaxZDHUserPassword))
+        return fail(GetKey(u"Password input error."));
+    if (!m_bDigitsOnly && !m_bNoSpec && !IsValidPasswordChars(typed.c_str(), n))
+        return fail(GetKey(u"Password input error."));
+    if (typed != confirmed)
+        return fail(GetKey(u"New passwords do not match."));
+    if (!HasNoIllegalChars(typed.c_str(), n, m_bDigitsOnly))
+        return fail(GetKey(u"New password illegal."));
+    if (std::all_of(typed.begin(), typed.end(), [&](char16_t c) { return c == typed[0]; }))
+        return fail(GetKey(u"The new password cannot be consecutive characters."));
+    std::string narrow = WStringToMultiByte(typed, 0);
+    explicit_bzero(m_acceptedPassword, sizeof(m_acceptedPassword));
+    std::memcpy(m_acceptedPassword, narrow.data(), std::min(narrow.size(), sizeof(m_acceptedPassword) - 1));
+    Wipe(narrow);
+    Wipe(typed);
+    Wipe(confirmed);
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+// Remote cameras
+
+int CZDHConfigTabEventImp::CheckIPCInfo()
+{
+    bool allEmpty = true;
+    for (int i = 0; i < kIpcItems; ++i)
+        allEmpty = allEmpty && FieldString(m_ipcs->stuRemoteIPC[i + kZDHFirstTabIPC].szAddress) == "0.0.0.0";
+    if (allEmpty) {
+        for (int i = 0; i < kIpcItems; ++i)
+            std::memset(m_ipcs->stuRemoteIPC[i + kZDHFirstTabIPC].szMachineAddress, 0,
+                        sizeof(m_ipcs->stuRemoteIPC[0].szMachineAddress));
+        return 1;
+    }
+    const int item = std::max(0, m_ipcIndex->GetCurSel());
+    const tagCFG_ZDH_REMOTE_IPC& e = m_ipcs->stuRemoteIPC[item + kZDHFirstTabIPC];
+    if (e.szMachineAddress[0] == '\0') {
+        Message(u"IPC Name can't be empty.");
+        return 0;
+    }
+    if (e.nPort < 1 || e.nPort > 65535) {
+        Message(u"Ipc port between 1 and 65535.");
+        return 0;
+    }
+    if (FieldString(e.szAddress) == "0.0.0.0" || e.szAddress[0] == '\0') {
+        Message(u"Please check IPC Ip Address.");
+        return 0;
+    }
+    return 1;
+}
+
+void CZDHConfigTabEventImp::ClearIPCInfo()
+{
+    if (Message(u"All IPC Information will be cleared, need to click save to take effect!", true) == 2)
+        return;
+    for (int i = 0; i < kIpcItems; ++i) {
+        tagCFG_ZDH_REMOTE_IPC& e = m_ipcs->stuRemoteIPC[i + kZDHFirstTabIPC];
+        std::memset(e.szMachineAddress, 0, sizeof(e.szMachineAddress));
+        PutField(e.szAddress, "0.0.0.0");
+        e.nPort = 554;
+        e.emIpcRely = 1;
+        // No built-in account: the cleared entries carry no credentials.
+        explicit_bzero(e.szUserName, sizeof(e.szUserName));
+        explicit_bzero(e.szPassword, sizeof(e.szPassword));
+        e.emStreamType = 2;
+    }
+    ShowIPCInfo(m_ipcs.get());
+}
+
+// ---------------------------------------------------------------------------
+// Reserved contact
+
+void CZDHConfigTabEventImp::OnReservedTyped(const std::u16string& text)
+{
+    if (m_bMasking)
+        return;
+    m_bMasking = true;
+    const bool phone = m_nLanguage == 1;
+    std::string typed = Utf8(text.substr(0, 64));
+    char buffer[65] = {};
+    if (phone) {
+        std::memcpy(buffer, typed.data(), std::min<size_t>(typed.size(), 32));
+        MatchMaskedContact(buffer, static_cast<int>(std::strlen(buffer)), m_shownPhone,
+                           static_cast<int>(std::strlen(m_shownPhone)), m_keptPhone, sizeof(m_keptPhone));
+        std::memset(m_shownPhone, 0, sizeof(m_shownPhone));
+        std::memcpy(m_shownPhone, buffer, std::min(std::strlen(buffer), sizeof(m_shownPhone) - 1));
+    } else {
+        std::memcpy(buffer, typed.data(), std::min<size_t>(typed.size(), 64));
+        SplitMaskedContact(buffer, static_cast<int>(std::strlen(buffer)), m_shownEmail, m_keptEmail,
+                           sizeof(m_keptEmail));
+        std::memset(m_shownEmail, 0, sizeof(m_shownEmail));
+        std::memcpy(m_shownEmail, buffer, std::min(std::strlen(buffer), sizeof(m_shownEmail) - 1));
+    }
+    m_reserved.edit->SetWindowTextW(U16(buffer).c_str());
+    m_bMasking = false;
+}
+
+bool CZDHConfigTabEventImp::CheckContact()
+{
+    if (m_nLanguage == 1) {
+        if (std::strlen(m_point->reservedContact) != 11) {
+            Message(u"Phone number must be 11 numbers.");
+            return false;
+        }
+        return true;
+    }
+    if (m_point->reservedContact[0] == '\0') {
+        Message(u"Email address can't be empty.");
+        return false;
+    }
+    char text[64];
+    std::memcpy(text, m_point->reservedContact, sizeof(text));
+    if (!m_reserved.edit->CheckEmailMatch(text)) {
+        Message(u"Email address format error.");
+        return false;
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+// Zones and modes
+
+void CZDHConfigTabEventImp::SetAlarmZone(std::shared_ptr<VDPAlarmZone> zone, int number, int last)
+{
+    if (!zone)
+        return;
+    if (number >= 0 && number < kZones) {
+        const VDPAlarmZone& r = *zone;
+        const int type = IndexOf(kSenseMethodCodes, kSensorTypeCount, r.senseMethod);
+        if (type >= 0)
+            m_shown[0][number] = type;
+        if (r.contact == 0 || r.contact == 1)
+            m_shown[1][number] = r.contact;
+        int status = -1;
+        if (m_bLimited) {
+            static const int kBasic[4] = {0, 3, 1, 2};
+            if (r.enableControl >= 0 && r.enableControl < 4)
+                status = kBasic[r.enableControl];
+        } else {
+            static const int kFull[4] = {0, 4, 2, 3};
+            if (r.enableControl == 0)
+                status = r.disableDelay == 0 && r.linkageDelay == 0 ? 0 : 1;
+            else if (r.enableControl > 0 && r.enableControl < 4)
+                status = kFull[r.enableControl];
+        }
+        if (status >= 0)
+            m_shown[2][number] = status;
+        const int entry = IndexOf(kDelaySeconds, kDelayCount, r.disableDelay);
+        if (entry >= 0)
+            m_shown[3][number] = entry;
+        const int exit = IndexOf(kDelaySeconds, kDelayCount, r.linkageDelay);
+        if (exit >= 0)
+            m_shown[4][number] = exit;
+    }
+    if (!last)
+        return;
+    if (m_bLimited)
+        m_zoneListBasic->SetAlarmInfomationEx(m_shown[0], m_shown[1], m_shown[2]);
+    else
+        m_zoneList->SetAlarmInfomation(m_shown[0], m_shown[1], m_shown[2], m_shown[3], m_shown[4]);
+}
+
+void CZDHConfigTabEventImp::ZoneValues(int out[5][8])
+{
+    (m_bLimited ? m_zoneListBasic : m_zoneList)->GetAlarmInfo();
+    std::memcpy(out, m_collected, sizeof(m_collected));
+}
+
+void CZDHConfigTabEventImp::SetAlarmInfo(int* types, int* contacts, int* modes, int* entryDelays, int* exitDelays)
+{
+    int* columns[5] = {types, contacts, modes, entryDelays, exitDelays};
+    for (int k = 0; k < 5; ++k)
+        if (columns[k])
+            std::memcpy(m_collected[k], columns[k], sizeof(m_collected[k]));
+}
+
+void CZDHConfigTabEventImp::SetCommGlobal(std::shared_ptr<VDPArmingState> state)
+{
+    if (!state)
+        return;
+    const int current = state->record.emCurrentProfile;
+    for (int i = 0; i < kModes; ++i)
+        m_modeTabs[i]->SetCheck(i == current - 1 ? 1 : 0);
+    if (m_nCurTab == 4)
+        ShowAlarmModeRow(current);
+    const int count = std::max(0, std::min(state->record.nProfileCount, 8));
+    for (int p = 0; p < count; ++p) {
+        const tagCFG_ALARMIN_PROFILE& profile = state->record.stuProfiles[p];
+        const int scene = profile.emName;
+        if (scene < 1 || scene > kModes)
+            continue;
+        for (int z = 0; z < kZones; ++z) {
+            m_modeToggles[8 * (scene - 1) + z]->SetCheck(0);
+            m_modeToggles[8 * (scene - 1) + z]->SetWindowTextW(GetLangText(u"OFF"));
+        }
+        const int channels =
+            std::max(0, std::min<int>(profile.nAlarmInChannels, static_cast<int>(state->channels[p].size())));
+        for (int c = 0; c < channels; ++c) {
+            const int zone = profile.pnAlarmInChannels ? profile.pnAlarmInChannels[c] : -1;
+            if (zone < 0 || zone >= kZones)
+                continue;
+            m_modeToggles[8 * (scene - 1) + zone]->SetCheck(1);
+            m_modeToggles[8 * (scene - 1) + zone]->SetWindowTextW(GetLangText(u"ON"));
+        }
+    }
+}
+
+void CZDHConfigTabEventImp::ShowAlarmModeRow(int mode)
+{
+    for (int i = 0; i < kModes * kZones; ++i)
+        m_modeToggles[i]->ShowWindow(i / kZones == mode - 1 ? 1 : 0);
+}
+
+void CZDHConfigTabEventImp::CollectModeZones(int scene)
+{
+    m_modeScene = scene;
+    for (int z = 0; z < kZones; ++z) {
+        const bool on = m_modeToggles[8 * (scene - 1) + z]->GetCheck() != 0;
+        m_modeFlags[z] = on ? 1 : 0;
+        m_modeCount += on ? 1 : 0;
+    }
+}
+
+void CZDHConfigTabEventImp::EnableAlarmTabs(bool enable)
+{
+    for (int i = 4; i <= m_nTabCount - 2; ++i) {
+        m_tabs[i]->SetEnabled(enable ? 1 : 0);
+        m_tabs[i]->EnableWindow(enable ? 1 : 0);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Commands
+
+int CZDHConfigTabEventImp::Message(const std::u16string& text, bool question)
+{
+    auto owner = Owner();
+    if (!owner)
+        return 2;
+    return owner->ShowZDHMessage(text, GetKey(u"Attention"), question);
+}
+
+std::shared_ptr<CVDPOperations> CZDHConfigTabEventImp::Worker(std::shared_ptr<CLoginUILogic>* session) const
+{
+    auto owner = Owner();
+    std::shared_ptr<CLoginUILogic> s = owner ? owner->GetLoginUILogic() : nullptr;
+    std::shared_ptr<CVDPOperations> ops = owner ? owner->GetVDPOperations() : nullptr;
+    if (!s || !ops || !s->GetVDPLogic())
+        return nullptr;
+    if (session)
+        *session = s;
+    ops->SetInterfaceLanguage(m_nLanguage);
+    return ops;
+}
+
+void CZDHConfigTabEventImp::Post(int operation)
+{
+    std::shared_ptr<CLoginUILogic> session;
+    if (Worker(&session))
+        session->SetVDPConfig(operation);
+}
+
+void CZDHConfigTabEventImp::HandPointInfo()
+{
+    if (auto ops = Worker(nullptr)) {
+        ops->SetPointInfo(*m_point);
+        // The worker writes its own copy of the camera list, never the tab's.
+        ops->SetRemoteIPCs(*m_ipcs);
+    }
+}
+
+void CZDHConfigTabEventImp::HandUserPassword()
+{
+    if (auto ops = Worker(nullptr))
+        ops->SetUserPassword(std::string(m_acceptedPassword, strnlen(m_acceptedPassword, sizeof(m_acceptedPassword))));
+    explicit_bzero(m_acceptedPassword, sizeof(m_acceptedPassword));
+}
+
+void CZDHConfigTabEventImp::HandZones()
+{
+    if (m_bLimited)
+        m_zoneListBasic->GetAlarmInfo();
+    else
+        m_zoneList->GetAlarmInfo();
+    auto ops = Worker(nullptr);
+    if (!ops)
+        return;
+    if (m_bLimited)
+        ops->SetAlarmZonesBasic(m_collected[0], m_collected[1], m_collected[2]);
+    else
+        ops->SetAlarmZones(m_collected[0], m_collected[1], m_collected[2], m_collected[3], m_collected[4]);
+}
+
+void CZDHConfigTabEventImp::HandModes()
+{
+    m_modeCount = 0;
+    for (int i = 0; i < kModes; ++i)
+        if (m_modeTabs[i]->GetCheck()) {
+            CollectModeZones(i + 1);
+            break;
+        }
+    if (auto ops = Worker(nullptr))
+        ops->SetArmingModeZones(m_modeCount, m_modeFlags, m_modeScene);
+}
+
+void CZDHConfigTabEventImp::HandArmInfo()
+{
+    std::string password = Utf8(TextOf(m_armPwd.edit, 7).substr(0, 6));
+    if (auto ops = Worker(nullptr))
+        ops->SetArmInfo(password, m_armMode->GetCurSel());
+    Wipe(password);
+}
+
+void CZDHConfigTabEventImp::HandDisarm()
+{
+    std::string password = Utf8(TextOf(m_disarmPwd.edit, 7).substr(0, 6));
+    if (auto ops = Worker(nullptr))
+        ops->SetDisarmPassword(password);
+    Wipe(password);
+}
+
+int CZDHConfigTabEventImp::SaveSection(int operation, int section)
+{
+    int r = UpdateData(true, section);
+    if (section == ZDH_TITLE_IPC_INFO) {
+        if (r != 1 &&
+            Message(u"The character length exceeds the limit, the device may display incompletely, whether to continue to save?",
+                    true) != 1)
+            return 0;
+        r = CheckIPCInfo();
+    }
+    if (r != 1)
+        return 0;
+    if (operation == VDP_OPR_SET_ZDH_RESERVED_INFO && !CheckContact())
+        return 0;
+    HandPointInfo();
+    Post(operation);
+    return 1;
+}
+
+void CZDHConfigTabEventImp::BTN_OnLButtonUp(int id, unsigned int, POINT)
+{
+    switch (id) {
+    case ZDH_PASSWORD_OK:
+        if (!CheckNewPassword())
+            return;
+        HandUserPassword();
+        Post(VDP_OPR_MODIFY_ZDH_PASSWORD);
+        break;
+    case ZDH_ZDO_SAVE:
+        SaveSection(VDP_OPR_SET_ZDH_ZDO_INFO, ZDH_TITLE_NETWORK_TERMINAL);
+        break;
+    case ZDH_DISARM_OK:
+        if (TextOf(m_disarmPwd.edit, 7).empty()) {
+            Message(u"Disarm password can't be empty.");
+            return;
+        }
+        HandDisarm();
+        Post(VDP_OPR_DISARM);
+        break;
+    case ZDH_ARM_OK:
+        if (TextOf(m_armPwd.edit, 7).empty()) {
+            Message(u"Arming password can't be empty.");
+            return;
+        }
+        HandArmInfo();
+        Post(VDP_OPR_ARM);
+        break;
+    case ZDH_ZONE_OK:
+        HandZones();
+        Post(VDP_OPR_SET_ALARM_INFO);
+        break;
+    case ZDH_MODE_OK:
+        HandModes();
+        Post(VDP_OPR_SET_ALARM_MODE);
+        break;
+    case ZDH_RESERVED_SAVE:
+        SaveSection(VDP_OPR_SET_ZDH_RESERVED_INFO, ZDH_TITLE_RESERVED_INFO);
+        break;
+    case ZDH_IPC_SAVE:
+        SaveSection(VDP_OPR_SET_ZDH_IPC_INFO, ZDH_TITLE_IPC_INFO);
+        break;
+    case ZDH_PREVIOUS:
+        LayoutTabBar(0);
+        break;
+    case ZDH_NEXT:
+        LayoutTabBar(2);
+        break;
+    case ZDH_LOCAL_OK:
+        SaveSection(VDP_OPR_SET_ZDH_CONFIG, ZDH_TITLE_SINGLE_POINT);
+        break;
+    case ZDH_IPC_CLEAR:
+        ClearIPCInfo();
+        break;
+    default:
+        break;
+    }
+}
+
+int CZDHConfigTabEventImp::CheckInput()
+{
+    int section = -1;
+    for (int i = 0; i < m_nTabCount && section < 0; ++i)
+        if (m_tabs[i]->GetCheck())
+            section = i;
+    if (section < 0)
+        return 0;
+    switch (section) {
+    case ZDH_TITLE_SINGLE_POINT:
+    case ZDH_TITLE_NETWORK_TERMINAL:
+        UpdateData(true, section);
+        HandPointInfo();
+        break;
+    case ZDH_TITLE_USER_PASSWORD:
+        if (!CheckNewPassword())
+            return 0;
+        HandUserPassword();
+        break;
+    case ZDH_TITLE_WIRE_ZONE:
+        HandZones();
+        break;
+    case ZDH_TITLE_ALARM_MODE:
+        HandModes();
+        break;
+    case ZDH_TITLE_ARM:
+        if (TextOf(m_armPwd.edit, 7).empty()) {
+            Message(u"Arming password can't be empty.");
+            return 0;
+        }
+        HandArmInfo();
+        break;
+    case ZDH_TITLE_DISARM:
+        if (TextOf(m_disarmPwd.edit, 7).empty()) {
+            Message(u"Disarm password can't be empty.");
+            return 0;
+        }
+        HandDisarm();
+        break;
+    case ZDH_TITLE_RESERVED_INFO:
+        UpdateData(true, section);
+        if (!CheckContact())
+            return 0;
+        HandPointInfo();
+        break;
+    case ZDH_TITLE_IPC_INFO:
+        if (UpdateData(true, section) != 1 &&
+            Message(u"The character length exceeds the limit, the device may display incompletely, whether to continue to save?",
+                    true) != 1)
+            return 0;
+        if (CheckIPCInfo() != 1)
+            return 0;
+        HandPointInfo();
+        break;
+    default:
+        return 0;
+    }
+    if (auto ops = Worker(nullptr))
+        ops->SetZDHSection(static_cast<ENUM_ZDH_TITLES>(section));
+    return 1;
+}
+
+// ---------------------------------------------------------------------------
+// Widget events
+
+void CZDHConfigTabEventImp::EDIT_OnTextChange(unsigned int id, char16_t* text)
+{
+    if (m_bFilling || !text)
+        return;
+    std::u16string typed(text);
+    switch (id) {
+    case ZDH_NEW_PASSWORD:
+    case ZDH_CONFIRM_PASSWORD:
+        OnPasswordTyped(id, typed);
+        break;
+    case ZDH_RESERVED:
+        OnReservedTyped(typed);
+        break;
+    case ZDH_IPC_PORT: {
+        uint32_t value = 0;
+        if (ParseDecimalW(typed.c_str(), value, 9) && value >= 1 && value > 65535)
+            m_ipcPort.edit->SetWindowTextW(u"65535");
+        break;
+    }
+    default:
+        break;
+    }
+    Wipe(typed);
+}
+
+void CZDHConfigTabEventImp::EDIT_OnEnterPressed(unsigned int id, char16_t* text)
+{
+    if (id != ZDH_SIP_PORT || !text)
+        return;
+    const std::u16string typed(text);
+    if (typed == u"0") {
+        m_sipPort.edit->SetWindowTextW(u"1");
+        return;
+    }
+    uint32_t value = 0;
+    if (ParseDecimalW(typed.c_str(), value, 9) && value >= 65536)
+        m_sipPort.edit->SetWindowTextW(u"65535");
+}
+
+void CZDHConfigTabEventImp::SelectChanged(int id, int index)
+{
+    if (m_bFilling)
+        return;
+    if (id == ZDH_MAIN_SUB) {
+        if (index == 0 || index == 1) {
+            m_mainIp.ip->EnableWindow(index);
+            m_mainUser.edit->EnableWindow(index);
+            m_mainPwd.edit->EnableWindow(index);
+        }
+    } else if (id == ZDH_ZDO_SLOT) {
+        if (index < 0 || index >= kZDHTabSlots)
+            return;
+        StoreSlot(m_nCurSlot);
+        m_nCurSlot = index;
+        ShowSlot(index);
+    } else if (id == ZDH_IPC_INDEX) {
+        if (index < 0 || index >= kIpcItems)
+            return;
+        StoreIpc(m_nCurIpc);
+        int chosen = index;
+        if (!IpcComplete(index)) {
+            int firstIncomplete = kIpcItems;
+            for (int i = 0; i < kIpcItems && firstIncomplete == kIpcItems; ++i)
+                if (!IpcComplete(i))
+                    firstIncomplete = i;
+            if (index > firstIncomplete) {
+                chosen = firstIncomplete;
+                m_bFilling = true;
+                m_ipcIndex->SetCurSel(chosen);
+                m_bFilling = false;
+            }
+        }
+        m_nCurIpc = chosen;
+        ShowIPCInfo(m_ipcs.get());
+    }
+}
+
+void CZDHConfigTabEventImp::RADIO_OnClicked(int checked, int id, POINT)
+{
+    if (id >= ZDH_MODE_TAB && id < ZDH_MODE_TAB + kModes) {
+        for (int i = 0; i < kModes; ++i)
+            m_modeTabs[i]->SetCheck(i == id - ZDH_MODE_TAB ? 1 : 0);
+        if (checked == 1)
+            ShowAlarmModeRow(id - ZDH_MODE_TAB + 1);
+    } else if (id >= ZDH_MODE_TOGGLE && id < ZDH_MODE_TOGGLE + kModes * kZones) {
+        m_modeToggles[id - ZDH_MODE_TOGGLE]->SetWindowTextW(GetLangText(checked ? u"ON" : u"OFF"));
+    } else if (id >= ZDH_SECTION_TAB && id < ZDH_SECTION_TAB + 16) {
+        SwitchSection(checked, id - ZDH_SECTION_TAB);
+    }
+}
+
+void CZDHConfigTabEventImp::SwitchSection(int checked, int n)
+{
+    if (n >= m_nTabCount)
+        return;
+    ShowLocalSection(n == 0);
+    ShowDoorStationSection(n == 1);
+    ShowPasswordSection(n == 2);
+    ShowWiredZoneSection(n == 3);
+    ShowAlarmModeSection(n == 4);
+    ShowArmSection(n == 5);
+    ShowDisarmSection(n == 6);
+    ShowReservedSection(n == 7);
+    ShowIPCSection(n == 8);
+    auto owner = Owner();
+    const bool alarmSection = n >= 4 && n <= 7;
+    if (m_bLimited && alarmSection) {
+        EnableAlarmTabs(false);
+        m_pScroll->SetEnabled(0);
+        if (owner)
+            owner->ShowApplyButton(false);
+    } else {
+        m_pScroll->SetEnabled(1);
+        if (owner)
+            owner->ShowApplyButton(true);
+    }
+    (void)checked;
+    // A tab cannot be unchecked: the clicked one is always the checked one.
+    for (int i = 0; i < m_nTabCount; ++i)
+        m_tabs[i]->SetCheck(i == n ? 1 : 0);
+    m_nCurTab = n;
+    m_pScroll->SetValue(m_sectionTop[n] - 5, false);
+}
+
+void CZDHConfigTabEventImp::ApplyModelLimit(bool limited)
+{
+    int current = 0;
+    for (int i = 0; i < m_nTabCount; ++i)
+        if (m_tabs[i]->GetCheck()) {
+            current = i;
+            break;
+        }
+    if (current > 4)
+        LayoutTabBar(0);
+    m_bLimited = limited;
+    if (current != 0 || m_nCurTab != 0) {
+        m_tabs[current]->SetCheck(0);
+        m_tabs[0]->SetCheck(1);
+        RADIO_OnClicked(1, ZDH_SECTION_TAB, POINT{0, 0});
+    }
+    if (limited) {
+        LayoutTabBar(3);
+        m_zoneList->ShowWindow(0);
+    } else {
+        EnableAlarmTabs(true);
+        ShowWiredZoneSection(m_nCurTab == 3);
+        LayoutTabBar(1);
+    }
+}
+
+void CZDHConfigTabEventImp::EnableControls(bool enable)
+{
+    const int on = enable ? 1 : 0;
+    for (int i = 0; i < m_nTabCount; ++i)
+        m_tabs[i]->EnableWindow(on);
+    for (CSFRadioBox* tab : m_modeTabs)
+        tab->EnableWindow(on);
+    m_ssh->EnableWindow(on);
+    m_initMode->EnableWindow(on);
+    m_zdoEnable->EnableWindow(on);
+    m_zoneList->EnableWindow(on);
+    m_pScroll->SetEnabled(on);
+    // The limited model's alarm tabs stay as the model allows.
+    if (enable && m_bLimited && m_nCurTab >= 4 && m_nCurTab <= 7)
+        EnableAlarmTabs(false);
+}
+
+void CZDHConfigTabEventImp::SetLocalInfoHidden(bool hide)
+{
+    const bool show = !hide && m_nCurTab == 0;
+    m_hLocal.Show(show);
+    for (Field* f : LocalFields())
+        f->Show(show);
+    m_mainSub->ShowWindow(show);
+    m_ssh->ShowWindow(show);
+    m_localOk->ShowWindow(show);
+    if (m_nCurTab >= 0 && m_nCurTab < m_nTabCount)
+        m_pScroll->SetValue(m_sectionTop[m_nCurTab] - 5 + (hide ? m_sectionOffset[m_nCurTab] : 0), false);
+}
+
+// ---------------------------------------------------------------------------
+// Results
+
+void CZDHConfigTabEventImp::OnConfigResult(ENUM_VDP_OPR operation, bool ok, unsigned long)
+{
+    auto owner = Owner();
+    if (auto session = owner ? owner->GetLoginUILogic() : nullptr)
+        session->UpdateConfigPages(1, 0);
+    const bool read = operation == VDP_OPR_GET_ZDH_CONFIG || operation == VDP_OPR_GET_ALARM_INFO ||
+                      operation == VDP_OPR_GET_PWD_SPECIFICATION;
+    if (ok) {
+        if (read || operation == VDP_OPR_GET_ZDS_CONFIG || operation == VDP_OPR_GET_ZDO_CONFIG)
+            return;
+        Message(u"Config successfully.");
+        return;
+    }
+    Message(read ? u"Failed to get configuration." : u"Config unsuccessfully.");
+}
+
+void CZDHConfigTabEventImp::SetZDHDevConfigExRet(ENUM_ZDH_TITLES title, ENUM_COMM_ERR check, unsigned long code)
+{
+    const char* text = VDPResultText(title, check, code);
+    std::u16string shown;
+    if (text && *text) {
+        shown = GetKey(U16(text).c_str());
+    } else {
+        shown = GetDeviceErrorText(static_cast<uint32_t>(code));
+        // A failure never shows an empty box.
+        if (shown.empty())
+            shown = GetKey(u"Config unsuccessfully.");
+    }
+    Message(shown);
+}
