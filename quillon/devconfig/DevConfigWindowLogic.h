@@ -59,6 +59,9 @@ public:
     // its inputs enabled unless a save runs.
     virtual void ShowVDPTab(int deviceGroup, bool show) { (void)deviceGroup; (void)show; }
     virtual void EnableVDPControls(bool enable) { (void)enable; }
+    // The indoor-monitor tab as an indoor monitor's load begins.
+    virtual void ResetZDHTab(int kind) { (void)kind; }
+    virtual void ResetZDHFields() {}
 };
 
 // What the window needs of the device list.
@@ -405,6 +408,16 @@ public:
     void ShowAndroidTab(bool show, bool refresh) override;
     void ShowZALTab(bool show) override;
     void ShowVDPTab(int deviceGroup, bool show) override;
+    void ResetZDHTab(int mode) override
+    {
+        if (auto v = View())
+            v->ResetZDHTab(mode);
+    }
+    void ResetZDHFields() override
+    {
+        if (auto v = View())
+            v->ResetZDHFields();
+    }
     bool OnLoginDevice(bool isConfigDevice) override;
     void StoreDeviceLogin(const std::string& user, const std::string& password) override;
     void FillEncodePage() override;

@@ -50,8 +50,8 @@ bool ParamValuesBreakRule(const char (*values)[64], int count, const std::vector
 // A count beyond the row's value slots is limited to the slots.
 template <class Row> void CheckParamRule(Row& row, const std::vector<std::string>& rules)
 {
-    const int slots = static_cast<int>(std::extent<decltype(row.szParamValue)>::value);
-    int count = row.nParamCount < 0 ? 0 : (row.nParamCount > slots ? slots : row.nParamCount);
+    const int slotCount = static_cast<int>(std::extent<decltype(row.szParamValue)>::value);
+    int count = row.nParamCount < 0 ? 0 : (row.nParamCount > slotCount ? slotCount : row.nParamCount);
     if (ParamValuesBreakRule(row.szParamValue, count, rules)) {
         row.bResultOk = 0;
         row.nResultCode = ParamRuleError;

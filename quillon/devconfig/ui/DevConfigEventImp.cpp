@@ -742,6 +742,24 @@ void CDevConfigEventImp::EnableVDPControls(bool enable)
         m_vdpTab->EnableControls(enable);
 }
 
+void CDevConfigEventImp::ShowApplyButton(bool show)
+{
+    if (m_buttons.count(DC_BTN_APPLY_TO))
+        m_buttons[DC_BTN_APPLY_TO]->ShowWindow(show ? 1 : 0);
+}
+
+void CDevConfigEventImp::ResetZDHTab(int kind)
+{
+    if (m_vdpTab)
+        m_vdpTab->ResetIndoorMonitor(kind);
+}
+
+void CDevConfigEventImp::ResetZDHFields()
+{
+    if (m_vdpTab)
+        m_vdpTab->ResetIndoorMonitorFields();
+}
+
 void CDevConfigEventImp::HideConfigButton()
 {
     if (m_buttons.count(DC_BTN_CONFIG))

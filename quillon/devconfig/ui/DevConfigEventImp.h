@@ -105,6 +105,13 @@ public:
     {
         return m_messageBox ? m_messageBox(text, title, 0) : 1;
     }
+    int ShowTabQuestion(const std::u16string& text, const std::u16string& title) override
+    {
+        return m_messageBox ? m_messageBox(text, title, 1) : 2;
+    }
+    void ShowApplyButton(bool show) override;
+    void ResetZDHTab(int kind) override;
+    void ResetZDHFields() override;
     CVDPConfigTabEventImp* GetVDPTab() const { return m_vdpTab.get(); }
     // "Easy Focus": starts the focus reports and runs the focus assistant modally.
     void OnBtnEasyFocus();

@@ -161,6 +161,8 @@ CVDPConfigTabEventImp::CVDPConfigTabEventImp(const std::weak_ptr<IVDPTabHost>& h
 
 CVDPConfigTabEventImp::~CVDPConfigTabEventImp()
 {
+    // The indoor-monitor tab's view goes while this tab's window still lives.
+    m_zdhTab.reset();
     // Passwords of the records do not outlive the tab.
     explicit_bzero(m_point.get(), sizeof(*m_point));
     explicit_bzero(m_zdoList.get(), sizeof(*m_zdoList));
@@ -468,6 +470,9 @@ int CVDPConfigTabEventImp::OnCreate()
     ShowIndoorMonitorPanels(false, false);
     ShowDoorStationPanels(false);
     ShowManagementStationPanels(false);
+    m_zdhTab = CreateIndoorMonitorTab(std::weak_ptr<IZDHTabOwner>(shared_from_this()), m_nLanguage);
+    if (m_zdhTab && m_zdhTab->GetWnd())
+        m_zdhTab->GetWnd()->ShowWindow(0);
     return 1;
 }
 
@@ -585,13 +590,70 @@ void CVDPConfigTabEventImp::ApplyDeviceGroup(int deviceGroup)
         ShowModePanels(true);
         break;
     default:
-        break;
+        return;
     }
+    // The indoor-monitor tab covers this tab's own inputs in mode 2.
+    if (m_zdhTab && m_zdhTab->GetWnd()) {
+        PlaceIndoorMonitorTab();
+        m_zdhTab->GetWnd()->ShowWindow(m_nMode == 2 ? 1 : 0);
+        m_pScroll->ShowWindow(m_nMode == 2 ? 0 : 1);
+    }
+}
+
+void CVDPConfigTabEventImp::PlaceIndoorMonitorTab()
+{
+    if (m_zdhTab && m_zdhTab->GetWnd() && m_cx > 0 && m_cy > 0)
+        m_zdhTab->GetWnd()->MoveWindow(0, 0, m_cx, m_cy);
+}
+
+void CVDPConfigTabEventImp::ResetIndoorMonitor(int kind)
+{
+    if (!m_zdhTab)
+        return;
+    m_zdhTab->ClearInputs(kind);
+    m_zdhTab->ClearRecords();
+}
+
+void CVDPConfigTabEventImp::ResetIndoorMonitorFields()
+{
+    if (m_zdhTab)
+        m_zdhTab->ResetFields(false);
+}
+
+std::shared_ptr<CLoginUILogic> CVDPConfigTabEventImp::GetLoginUILogic()
+{
+    auto host = Host();
+    return host ? host->GetLoginUILogic() : nullptr;
+}
+
+std::shared_ptr<CVDPOperations> CVDPConfigTabEventImp::GetVDPOperations()
+{
+    auto host = Host();
+    return host ? host->GetVDPOperations() : nullptr;
+}
+
+int CVDPConfigTabEventImp::ShowZDHMessage(const std::u16string& text, const std::u16string& title, bool question)
+{
+    auto host = Host();
+    if (!host)
+        return question ? 2 : 1;
+    return question ? host->ShowTabQuestion(text, title) : host->ShowTabMessage(text, title);
+}
+
+void CVDPConfigTabEventImp::ShowApplyButton(bool show)
+{
+    if (auto host = Host())
+        host->ShowApplyButton(show);
 }
 
 void CVDPConfigTabEventImp::EnableControls(bool enable)
 {
     m_pScroll->SetEnabled(enable);
+    if (m_zdhTab) {
+        m_zdhTab->EnableControls(enable);
+        // A busy page hides the monitor's local information until the run ends.
+        m_zdhTab->SetLocalInfoHidden(!enable);
+    }
     m_upload->EnableWindow(1);
     m_save->EnableWindow(1);
     if (auto host = Host())
@@ -680,6 +742,7 @@ void CVDPConfigTabEventImp::OnSize(unsigned int, int cx, int cy)
     m_cx = cx;
     m_cy = cy;
     m_pScroll->MoveWindow(0, 0, cx, cy);
+    PlaceIndoorMonitorTab();
     const int g = m_nLanguage == 0 ? 6 : 10;
     const int width = std::max(cx - 20, 600);
     const int col2 = width / 2;
@@ -1354,8 +1417,11 @@ void CVDPConfigTabEventImp::SetConfig_RetEx(ENUM_VDP_OPR operation, bool ok, uns
 {
     (void)code;
     if (forIndoorMonitor) {
-        // The indoor-monitor tab ends its own reads; until it exists the page ends the load here.
-        EndOperation();
+        // The indoor-monitor tab ends its own operations.
+        if (m_zdhTab)
+            m_zdhTab->OnConfigResult(operation, ok, code);
+        else
+            EndOperation();
         return;
     }
     EndOperation();
@@ -1374,6 +1440,10 @@ void CVDPConfigTabEventImp::SetConfig_RetEx(ENUM_VDP_OPR operation, bool ok, uns
 
 void CVDPConfigTabEventImp::SetZDHDevConfigExRet(ENUM_ZDH_TITLES title, ENUM_COMM_ERR check, unsigned long code)
 {
+    if (m_nMode == 2 && m_zdhTab) {
+        m_zdhTab->SetZDHDevConfigExRet(title, check, code);
+        return;
+    }
     const char* text = VDPResultText(title, check, code);
     std::u16string shown;
     if (text && *text) {
@@ -1464,6 +1534,8 @@ void CVDPConfigTabEventImp::SetSipSvrInfo(std::string address, int port, std::st
     PutField(p.loginUser, userName);
     PutField(p.loginPassword, password);
     p.initMode = enable;
+    if (auto monitor = Monitor())
+        monitor->SetSipSvrInfo(address, port, registerPassword, domain, userName, password, enable);
 }
 
 void CVDPConfigTabEventImp::SetZDHNumberInfo(std::string shortNumber, std::string mainNumber, int32_t type,
@@ -1474,6 +1546,8 @@ void CVDPConfigTabEventImp::SetZDHNumberInfo(std::string shortNumber, std::strin
     PutField(m_point->roomNo, shortNumber);
     if (type == 1 || type == 2)
         m_point->mainSubKind = type;
+    if (auto monitor = Monitor())
+        monitor->SetZDHNumberInfo(shortNumber, mainNumber, type, record);
 }
 
 void CVDPConfigTabEventImp::SetZDHIpcInfo(std::shared_ptr<tagCFG_ZDH_REMOTE_IPC_INFO> record)
@@ -1486,6 +1560,54 @@ void CVDPConfigTabEventImp::SetZDHIpcInfo(std::shared_ptr<tagCFG_ZDH_REMOTE_IPC_
         if (copy->stuRemoteIPC[i].nPort < 1)
             copy->stuRemoteIPC[i].nPort = 554;
     m_ipcs = copy;
+    if (auto monitor = Monitor())
+        monitor->SetZDHIpcInfo(record);
+}
+
+void CVDPConfigTabEventImp::SetPwdSpecification(std::shared_ptr<tagNET_OUT_USER_MNG_GETCAPS> caps)
+{
+    m_pwdCaps = caps;
+    if (auto monitor = Monitor())
+        monitor->SetPwdSpecification(caps);
+}
+
+void CVDPConfigTabEventImp::SetPwdSpecification_False()
+{
+    m_pwdCaps.reset();
+    if (auto monitor = Monitor())
+        monitor->SetPwdSpecification_False();
+}
+
+void CVDPConfigTabEventImp::SetNetInfo(std::shared_ptr<tagCFG_ZDO_LIST> list)
+{
+    m_netInfo = list;
+    if (auto monitor = Monitor())
+        monitor->SetZDOList(list);
+}
+
+void CVDPConfigTabEventImp::ResetZDHSection(bool modelLimited)
+{
+    if (auto monitor = Monitor())
+        monitor->ResetZDHSection(modelLimited);
+}
+
+void CVDPConfigTabEventImp::SetSSHInfo(int enable)
+{
+    m_point->sshEnable = enable;
+    if (auto monitor = Monitor())
+        monitor->SetSSHInfo(enable);
+}
+
+void CVDPConfigTabEventImp::SetCommGlobal(std::shared_ptr<VDPArmingState> state)
+{
+    if (auto monitor = Monitor())
+        monitor->SetCommGlobal(state);
+}
+
+void CVDPConfigTabEventImp::SetAlarmZone(std::shared_ptr<VDPAlarmZone> zone, int number, int last)
+{
+    if (auto monitor = Monitor())
+        monitor->SetAlarmZone(zone, number, last);
 }
 
 void CVDPConfigTabEventImp::SetZdsInfo(std::shared_ptr<std::vector<uint8_t>> sipServer,

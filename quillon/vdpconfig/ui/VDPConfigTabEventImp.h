@@ -4,6 +4,7 @@
 // (mode 2). It shows what the door-phone worker reads, checks its inputs and
 // hands a save or a ring-tone upload to the worker. Loop 1 only.
 #include "vdpconfig/IVDPConfigTab.h"
+#include "vdpconfig/ui/IndoorMonitorTab.h"
 #include "vdpconfig/SipSettings.h"
 #include "vdpconfig/VDPTypes.h"
 #include "widgets/SFButton.h"
@@ -39,6 +40,13 @@ public:
     virtual void HideConfigButton() = 0;
     // Modal message over the page (texts translated); 1 confirmed.
     virtual int ShowTabMessage(const std::u16string& text, const std::u16string& title) = 0;
+    // A question with OK and Cancel: 1 OK, 2 Cancel.
+    virtual int ShowTabQuestion(const std::u16string& text, const std::u16string& title)
+    {
+        return ShowTabMessage(text, title);
+    }
+    // The page's "Apply to..." button.
+    virtual void ShowApplyButton(bool show) { (void)show; }
 };
 
 // Control numbers the tab dispatches on (several are shared on purpose).
@@ -87,6 +95,7 @@ class CVDPConfigTabEventImp : public ISFViewEvent,
                               public ISFButtonEvent,
                               public ISFIPAddressCtrlEvent,
                               public IVDPConfigTab,
+                              public IZDHTabOwner,
                               public std::enable_shared_from_this<CVDPConfigTabEventImp> {
 public:
     // Makes the tab and its view (hidden) in the host's window; language 1
@@ -124,6 +133,18 @@ public:
     void OnBtnBrowseRing();
     void OnBtnAddZdo();
     void ReadZdsInputs();
+
+    // The indoor-monitor tab shown in mode 2, and the page's hooks for it.
+    CZDHConfigTabEventImp* IndoorMonitorTab() const { return m_zdhTab.get(); }
+    void ResetIndoorMonitor(int kind);
+    void ResetIndoorMonitorFields();
+
+    // IZDHTabOwner
+    void* GetZDHTabParent() override { return m_pView ? m_pView->GetUIWnd() : nullptr; }
+    std::shared_ptr<CLoginUILogic> GetLoginUILogic() override;
+    std::shared_ptr<CVDPOperations> GetVDPOperations() override;
+    int ShowZDHMessage(const std::u16string& text, const std::u16string& title, bool question) override;
+    void ShowApplyButton(bool show) override;
 
     // Records, as the next save would send them.
     const VDPSipSettings& DoorStation() const { return m_zdo; }
@@ -166,8 +187,8 @@ public:
 
     // IVDPConfigTab (worker results).
     void SetZDHDevConfigExRet(ENUM_ZDH_TITLES title, ENUM_COMM_ERR check, unsigned long code) override;
-    void SetPwdSpecification(std::shared_ptr<tagNET_OUT_USER_MNG_GETCAPS> caps) override { m_pwdCaps = caps; }
-    void SetPwdSpecification_False() override { m_pwdCaps.reset(); }
+    void SetPwdSpecification(std::shared_ptr<tagNET_OUT_USER_MNG_GETCAPS> caps) override;
+    void SetPwdSpecification_False() override;
     void SetConfig_RetEx(ENUM_VDP_OPR operation, bool ok, unsigned long code, bool forIndoorMonitor) override;
     void SetVideoTalkInfo(VideoTalkDeviceType kind, std::string number, std::string deviceType) override;
     void SetRegistarInfo(VideoTalkDeviceType kind, int32_t registrarType) override;
@@ -176,22 +197,19 @@ public:
                             int unitEnable, std::string unit) override;
     void SetZDOCallInfoEx(int32_t roomRule, std::string centerNumber, int groupCall, int maxExtensionIndex) override;
     void SetZDOCallInfo(std::string extNumber) override;
-    void SetNetInfo(std::shared_ptr<tagCFG_ZDO_LIST> list) override { m_netInfo = list; }
+    void SetNetInfo(std::shared_ptr<tagCFG_ZDO_LIST> list) override;
     void SetSipServerInfo(int serverKind, std::string address, int port, std::string domain,
                           std::string registerPassword) override;
     void SetSipSvrInfo(std::string address, int port, std::string registerPassword, std::string domain,
                        std::string userName, std::string password, int enable) override;
-    void ResetZDHSection(bool modelLimited) override { (void)modelLimited; }
+    void ResetZDHSection(bool modelLimited) override;
     void SetZDHNumberInfo(std::string shortNumber, std::string mainNumber, int32_t type,
                           std::shared_ptr<tagCFG_ZDH_NUMBER_INFO> record) override;
-    void SetSSHInfo(int enable) override { m_point->sshEnable = enable; }
+    void SetSSHInfo(int enable) override;
     void SetZDHIpcInfo(std::shared_ptr<tagCFG_ZDH_REMOTE_IPC_INFO> record) override;
     void SetZdsInfo(std::shared_ptr<std::vector<uint8_t>> sipServer, std::shared_ptr<tagCFG_ZDO_LIST> list) override;
-    void SetCommGlobal(std::shared_ptr<VDPArmingState> state) override { (void)state; }
-    void SetAlarmZone(std::shared_ptr<VDPAlarmZone> zone, int number, int last) override
-    {
-        (void)zone; (void)number; (void)last;
-    }
+    void SetCommGlobal(std::shared_ptr<VDPArmingState> state) override;
+    void SetAlarmZone(std::shared_ptr<VDPAlarmZone> zone, int number, int last) override;
     // The remote cameras as the last indoor-monitor read gave them (ports mended).
     std::shared_ptr<tagCFG_ZDH_REMOTE_IPC_INFO> RemoteIPCs() const { return m_ipcs; }
 
@@ -226,7 +244,12 @@ private:
     // when the session or its worker is gone.
     bool Post(int operation);
 
+    // Where indoor-monitor reads go (they may arrive before the mode switch).
+    CZDHConfigTabEventImp* Monitor() const { return m_zdhTab.get(); }
+    void PlaceIndoorMonitorTab();
+
     std::weak_ptr<IVDPTabHost> m_host;
+    std::shared_ptr<CZDHConfigTabEventImp> m_zdhTab;
     int m_nLanguage = 0;
     CSFView* m_pView = nullptr;
     CSFScrollArea* m_pScroll = nullptr;

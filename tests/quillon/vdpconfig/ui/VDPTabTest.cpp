@@ -24,6 +24,7 @@
 
 namespace {
 
+const char kMonitor[] = "02:51:4c:20:00:01";    // 192.168.4.10
 const char kStation[] = "02:51:4c:20:00:03";    // 192.168.4.20
 const char kManagement[] = "02:51:4c:20:00:06"; // 192.168.4.30, with its table
 const char kBareManagement[] = "02:51:4c:20:00:07"; // 192.168.4.31, no table yet
@@ -291,6 +292,44 @@ TEST_F(VDPTabTest, ManagementStationOpensWithItsTableAndSavesAnEntry)
     Save();
     EXPECT_EQ((std::vector<std::string>{"Attention: Sip port between 1 and 65535"}), messages);
     EXPECT_EQ(0, Count("NetSetNamedConfig"));
+}
+
+TEST_F(VDPTabTest, IndoorMonitorOpensInItsOwnTabAndSavesASection)
+{
+    Open("192.168.4.10", kMonitor, "ZDH");
+    CVDPConfigTabEventImp* tab = Tab();
+    EXPECT_EQ(2, tab->GetMode());
+    EXPECT_TRUE(messages.empty()) << ::testing::PrintToString(messages);
+    CZDHConfigTabEventImp* monitor = tab->IndoorMonitorTab();
+    ASSERT_TRUE(monitor && monitor->GetWnd());
+    EXPECT_TRUE(static_cast<QWidget*>(monitor->GetWnd()->GetUIWnd())->isVisible());
+    EXPECT_FALSE(Visible(tab->Edit(VDP_ROOM_NO))) << "door-station inputs stay hidden";
+    Screenshot("vdp-indoor-monitor");
+
+    // The local section shows the monitor's values.
+    Json::Value configs = DeviceState(kMonitor)["configs"];
+    EXPECT_EQ(0, monitor->CurrentSection());
+    EXPECT_EQ(configs["ZDHNumberInfo"]["ShortNumber"].asString(), Text(monitor->EditByLabel(u"Room")));
+    EXPECT_EQ("admin", Text(monitor->EditByLabel(u"Main User")));
+    EXPECT_TRUE(Visible(monitor->EditByLabel(u"Room")));
+
+    // A door station renamed in its section reaches the device, and only that.
+    monitor->RADIO_OnClicked(1, ZDH_SECTION_TAB + 1, POINT{0, 0});
+    QApplication::processEvents();
+    EXPECT_EQ("Gate 1", Text(monitor->EditByLabel(u"MainZDO Name")));
+    Type(monitor->EditByLabel(u"MainZDO Name"), u"Back gate");
+    Json::Value expected = DeviceState(kMonitor)["configs"];
+    expected["ZDOInfo"]["Zdo000"]["MachineAddress"] = "Back gate";
+    messages.clear();
+    monitor->BTN_OnLButtonUp(ZDH_ZDO_SAVE, 0, POINT{0, 0});
+    RunUntil([&] { return !messages.empty(); });
+    EXPECT_EQ((std::vector<std::string>{"Attention: Config successfully."}), messages);
+    EXPECT_EQ(expected, DeviceState(kMonitor)["configs"]);
+
+    // A door station opened next hides the indoor-monitor tab again.
+    Open("192.168.4.20", kStation, "ZDO");
+    EXPECT_EQ(0, Tab()->GetMode());
+    EXPECT_FALSE(static_cast<QWidget*>(monitor->GetWnd()->GetUIWnd())->isVisible());
 }
 
 TEST_F(VDPTabTest, ManagementStationWithoutATableStartsEmptyAndTakesANewEntry)
