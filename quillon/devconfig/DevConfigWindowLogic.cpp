@@ -439,6 +439,7 @@ void CDevConfigWindowLogic::SelectDevice()
     m_frame.tabButtons = false;
     m_frame.encodePage = m_frame.imagePage = m_frame.periodPage = false;
     m_frame.acsTab = m_frame.zalTab = m_frame.androidTab = m_frame.vdpTab = false;
+    m_frame.vdpApply = false;
     m_frame.androidReady = false;
     m_frame.noDeviceHint = !supported;
     if (!supported) {
@@ -677,6 +678,9 @@ void CDevConfigWindowLogic::ShowZALTab(bool show)
 void CDevConfigWindowLogic::ShowVDPTab(int deviceGroup, bool show)
 {
     m_frame.vdpTab = show;
+    // Door stations and indoor monitors apply their settings to others; the
+    // management station's tab fills the whole page.
+    m_frame.vdpApply = show && (deviceGroup == 0x81 || deviceGroup == 0x82);
     if (show)
         m_frame.loading = false;
     if (auto v = View())
@@ -689,6 +693,9 @@ void CDevConfigWindowLogic::SetVDPBusy(bool busy)
     m_frame.vdpBusy = busy;
     if (auto v = View())
         v->EnableVDPControls(!busy);
+    // The tab hides "Config" while it is busy; the frame brings it back in apply-to mode.
+    if (!busy)
+        RefreshFrame();
 }
 
 void CDevConfigWindowLogic::UpdateBusyState()
@@ -696,6 +703,20 @@ void CDevConfigWindowLogic::UpdateBusyState()
     // The session calls this as an operation ends.
     if (m_frame.vdpBusy)
         SetVDPBusy(false);
+}
+
+void CDevConfigWindowLogic::OnBatchConfigEnd()
+{
+    if (m_frame.vdpBusy)
+        SetVDPBusy(false);
+}
+
+void CDevConfigWindowLogic::SetVDPApplyOffered(bool offered)
+{
+    if (!m_frame.vdpTab || m_frame.vdpApply == offered)
+        return;
+    m_frame.vdpApply = offered;
+    RefreshFrame();
 }
 
 void CDevConfigWindowLogic::OnTabClicked(int page)
@@ -839,8 +860,18 @@ void CDevConfigWindowLogic::ShowDeviceResultDetails(int group, int device)
     const int code = session->GetConfigResult(devices[device].data);
     if (code == 0)
         return;
-    if (auto view = View())
-        view->ShowResultDetails(devices[device].address.substr(0, 512), m_applyKind, code);
+    auto view = View();
+    if (!view)
+        return;
+    const std::string address = devices[device].address.substr(0, 512);
+    if (m_applyKind == 8 || m_applyKind == 9) {
+        const int item = devices[device].data;
+        view->ShowVDPResultDetails(address, m_applyKind, view->VDPRunSection(m_applyKind),
+                                   session->GetConfigCommError(item),
+                                   static_cast<uint32_t>(session->GetConfigLibError(item)), code);
+        return;
+    }
+    view->ShowResultDetails(address, m_applyKind, code);
 }
 
 bool CDevConfigWindowLogic::PrepareApplyTo(int kind)
@@ -900,6 +931,14 @@ bool CDevConfigWindowLogic::PrepareApplyTo(int kind)
             return false;
         }
         session->SetAndroidConfig(a.applyMode, a.appAddress, a.adbChoice == 1 ? 1 : 0, a.exportFolder);
+        return true;
+    }
+    if (kind == 8 || kind == 9) {
+        auto view = View();
+        if (!view || !view->PrepareVDPRun(kind))
+            return false;
+        // The tab stays disabled (a monitor's local block hidden) until the run ends.
+        SetVDPBusy(true);
         return true;
     }
     // The other kinds belong to tabs this window does not carry yet.

@@ -59,6 +59,17 @@ public:
     // its inputs enabled unless a save runs.
     virtual void ShowVDPTab(int deviceGroup, bool show) { (void)deviceGroup; (void)show; }
     virtual void EnableVDPControls(bool enable) { (void)enable; }
+    // Before a run of kind 9 (indoor monitor) or 8 (door station): the tab
+    // checks and hands over what the run applies; false stops it.
+    virtual bool PrepareVDPRun(int kind) { (void)kind; return false; }
+    // The door-phone section the last run of that kind applied (-1: none).
+    virtual int VDPRunSection(int kind) { (void)kind; return -1; }
+    // The result of one door phone of the last run.
+    virtual void ShowVDPResultDetails(const std::string& address, int kind, int section, int failDetail,
+                                      uint32_t deviceError, int code)
+    {
+        (void)address; (void)kind; (void)section; (void)failDetail; (void)deviceError; (void)code;
+    }
     // The indoor-monitor tab as an indoor monitor's load begins.
     virtual void ResetZDHTab(int kind) { (void)kind; }
     virtual void ResetZDHFields() {}
@@ -224,6 +235,7 @@ struct FrameModel {
     bool encodePage = false, imagePage = false, periodPage = false;
     bool acsTab = false, zalTab = false, androidTab = false, vdpTab = false;
     bool vdpBusy = false; // a door-phone save runs
+    bool vdpApply = false; // the door phone shown offers "Apply to..."
     bool applyTo = false;
     bool androidReady = false;
     std::u16string chosenText;
@@ -395,6 +407,9 @@ public:
     void SetVDPBusy(bool busy);
     bool IsVDPBusy() const { return m_frame.vdpBusy; }
     void UpdateBusyState() override;
+    void OnBatchConfigEnd() override;
+    // The indoor monitor's limited model takes "Apply to..." away in its alarm sections.
+    void SetVDPApplyOffered(bool offered);
     void SetLoading(bool loading) override { m_loading = loading ? 1 : 0; }
     int GetPageCode() override { return m_pageCode; }
     void ShowNoDeviceHint(bool show) override;

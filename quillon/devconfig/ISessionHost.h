@@ -37,6 +37,8 @@ public:
     virtual void ShowZALTab(bool show) { (void)show; }
     virtual void ShowVDPTab(int deviceGroup, bool show) { (void)deviceGroup; (void)show; }
     virtual void UpdateBusyState() {}
+    // The configuration run over the chosen devices has ended.
+    virtual void OnBatchConfigEnd() {}
     // Clears the pane of the encode page's video window.
     virtual void ClearVideoPane() {}
 

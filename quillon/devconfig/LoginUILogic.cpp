@@ -1017,7 +1017,9 @@ void CLoginUILogic::StartBatchConfig(int32_t kind)
     for (size_t i = 0; i < m_configList.size() && i < 3; ++i) {
         ++m_nBatchIndex;
         PostStartConfig(m_configList[i], 0, "StartBatchConfig");
-    }
+    }    // Nothing to configure: the run must not stay open and refuse the next one.
+    if (m_configList.empty())
+        EndBatchConfig();
 }
 
 void CLoginUILogic::PostStartConfig(const ConfigInfoPtr& info, int32_t reserved, const char* origin)
@@ -1040,7 +1042,7 @@ void CLoginUILogic::ConfigNext(int32_t reserved)
         bool allFinished = std::all_of(m_configList.begin(), m_configList.end(),
                                        [](const ConfigInfoPtr& e) { return e->bFinished != 0; });
         if (allFinished)
-            m_bBatchRunning = 0;
+            EndBatchConfig();
         return;
     }
     m_nBatchIndex = next;
@@ -1144,5 +1146,14 @@ void CLoginUILogic::Task_StartConfig_Ret(ConfigInfoPtr info, int32_t reserved, i
     }
     for (auto& e : m_configList)
         e->bFinished = 1;
+    EndBatchConfig();
+}
+
+void CLoginUILogic::EndBatchConfig()
+{
+    if (!m_bBatchRunning)
+        return;
     m_bBatchRunning = 0;
+    if (auto host = Host())
+        host->OnBatchConfigEnd();
 }

@@ -144,6 +144,8 @@ public:
     std::vector<ConfigInfoPtr> GetCurrentConfigList() const { return m_configList; }
     void StartBatchConfig(int32_t kind);
     void ConfigNext(int32_t reserved);
+    // The run has no device left: the page hears of it once.
+    void EndBatchConfig();
     int32_t FindConfigDevice(const std::string& ip, const std::string& mac) const;
     int32_t GetConfigResult(int32_t treeItem) const;
     int32_t GetConfigLibError(int32_t treeItem) const;

@@ -45,6 +45,7 @@ public:
     // whether the door-station operation is an upload rather than a save.
     void SetRingTone(const std::string& localPath, int audioType);
     void SetRingUploadMode(bool upload) { m_bRingUpload = upload; }
+    bool RingUploadMode() const { return m_bRingUpload.load(); }
     // 0 builds "building#unit#room" SIP numbers, others the padded form; it
     // also picks the numbering results and the reserved contact's kind.
     void SetInterfaceLanguage(int language) { m_nLanguage = language; }

@@ -744,8 +744,21 @@ void CDevConfigEventImp::EnableVDPControls(bool enable)
 
 void CDevConfigEventImp::ShowApplyButton(bool show)
 {
-    if (m_buttons.count(DC_BTN_APPLY_TO))
-        m_buttons[DC_BTN_APPLY_TO]->ShowWindow(show ? 1 : 0);
+    m_logic->SetVDPApplyOffered(show);
+}
+
+bool CDevConfigEventImp::PrepareVDPRun(int kind)
+{
+    if (!m_vdpTab || !GetVDPOperations())
+        return false;
+    if (kind == 9)
+        return m_vdpTab->CheckIndoorMonitorInput() != 0;
+    return kind == 8 && m_vdpTab->PrepareDoorStationRun();
+}
+
+int CDevConfigEventImp::VDPRunSection(int kind)
+{
+    return m_vdpTab ? m_vdpTab->RunSection(kind) : -1;
 }
 
 void CDevConfigEventImp::ResetZDHTab(int kind)
@@ -799,7 +812,7 @@ void CDevConfigEventImp::RefreshFrame()
         m_buttons[DC_PERIOD_SAVE]->ShowWindow(f.periodPage);
         m_buttons[DC_PERIOD_SAVE]->EnableWindow(p.enabled && !f.applyTo);
     }
-    m_buttons[DC_BTN_APPLY_TO]->ShowWindow(f.tabButtons && !f.applyTo && !m_fullScreen);
+    m_buttons[DC_BTN_APPLY_TO]->ShowWindow((f.tabButtons || (f.vdpTab && f.vdpApply)) && !f.applyTo && !m_fullScreen);
     m_buttons[DC_BTN_CONFIG]->ShowWindow(f.applyTo);
     m_buttons[DC_BTN_RETURN]->ShowWindow(f.applyTo);
     m_labels[DC_LBL_CHOSEN]->SetStaticText(f.chosenText.c_str());

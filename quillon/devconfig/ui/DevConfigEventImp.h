@@ -92,6 +92,8 @@ public:
     void OnFocusValue(int value) override;
     void ShowVDPTab(int deviceGroup, bool show) override;
     void EnableVDPControls(bool enable) override;
+    bool PrepareVDPRun(int kind) override;
+    int VDPRunSection(int kind) override;
 
     // IVDPTabHost (the door-phone tab)
     void* GetVDPTabParent() override { return m_pView ? m_pView->GetUIWnd() : m_parent; }
@@ -131,6 +133,16 @@ public:
     {
         if (m_resultDetails)
             m_resultDetails(address, kind, code);
+    }
+    // A door phone's result: the indoor monitor's (kind 9) or door station's
+    // (kind 8) section, the failure kind, the library error and the result code.
+    typedef std::function<void(const std::string&, int, int, int, uint32_t, int)> VDPResultDetailsFn;
+    void SetVDPResultDetailsHandler(VDPResultDetailsFn handler) { m_vdpResultDetails = std::move(handler); }
+    void ShowVDPResultDetails(const std::string& address, int kind, int section, int failDetail,
+                              uint32_t deviceError, int code) override
+    {
+        if (m_vdpResultDetails)
+            m_vdpResultDetails(address, kind, section, failDetail, deviceError, code);
     }
     void OnBtnFullScreen();
     // Enter in a tree's search edit, or the multi-system tree's search button.
@@ -218,6 +230,7 @@ public:
     bool m_refreshing = false;
     bool m_fullScreen = false;
     MainWindowHooks m_mainHooks;
+    VDPResultDetailsFn m_vdpResultDetails;
     std::function<void(const std::string&, int, int)> m_resultDetails;
     RECT m_pageRect{0, 0, 0, 0};
     int m_width = 1000, m_height = 560;

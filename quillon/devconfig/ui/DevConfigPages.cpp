@@ -70,6 +70,13 @@ std::shared_ptr<IMainFramePage> CreateDevConfigPage(const std::weak_ptr<CMainFra
     window->SetResultDetailsHandler([frame](const std::string& address, int kind, int code) {
         ShowDevConfigResultDetails(frame, address.c_str(), kind, code);
     });
+    window->SetVDPResultDetailsHandler([frame](const std::string& address, int kind, int section, int failDetail,
+                                               uint32_t deviceError, int code) {
+        if (kind == 9)
+            ShowAlarmUserResultDetails(frame, address.c_str(), section, failDetail, deviceError, code);
+        else
+            ShowAudioSipResultDetails(frame, address.c_str(), section, failDetail, deviceError, code);
+    });
     std::weak_ptr<CDevConfigEventImp> weakWindow = window;
     main->SetEscapeHandler([weakWindow]() {
         if (auto w = weakWindow.lock())

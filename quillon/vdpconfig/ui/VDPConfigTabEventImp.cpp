@@ -1314,42 +1314,48 @@ bool CVDPConfigTabEventImp::Post(int operation)
     return true;
 }
 
+bool CVDPConfigTabEventImp::ReadCheckedDoorStation()
+{
+    ClearRecords();
+    UpdateData(true);
+    const VDPSipSettings& r = m_zdo;
+    const char16_t* refusal = nullptr;
+    if (r.roomNo.empty())
+        refusal = u"ZDO No. can't be null.";
+    else if (r.issueEnable && r.issueNo.empty())
+        refusal = u"Issue No. can't be null.";
+    else if (r.buildingEnable && r.buildingNo.empty())
+        refusal = u"Building No. can't be null.";
+    else if (r.unitEnable && r.unitNo.empty())
+        refusal = u"Unit No. can't be null.";
+    else if (!IsValidIPv4(r.serverIp.c_str()))
+        refusal = u"Invalid IP address.";
+    else if (SipKeepAlive().keepAliveTime.load() < 0)
+        refusal = u"Please input register time.";
+    else if (r.serverPort < 0)
+        refusal = u"Server Port can't be empty.";
+    if (refusal) {
+        Message(refusal);
+        return false;
+    }
+    // What the inputs hold now, nothing left over from the read.
+    const int32_t initMode = m_zdo.initMode;
+    m_zdo = VDPSipSettings();
+    m_zdo.initMode = initMode;
+    UpdateData(true);
+    if (m_serverType->GetCurSel() != 1)
+        m_zdo.initMode = 0;
+    return true;
+}
+
 void CVDPConfigTabEventImp::OnBtnSave()
 {
     if (auto host = Host())
         if (auto ops = host->GetVDPOperations())
             ops->SetRingUploadMode(false);
     if (m_nMode == 0) {
-        ClearRecords();
-        UpdateData(true);
-        const VDPSipSettings& r = m_zdo;
-        const char16_t* refusal = nullptr;
-        if (r.roomNo.empty())
-            refusal = u"ZDO No. can't be null.";
-        else if (r.issueEnable && r.issueNo.empty())
-            refusal = u"Issue No. can't be null.";
-        else if (r.buildingEnable && r.buildingNo.empty())
-            refusal = u"Building No. can't be null.";
-        else if (r.unitEnable && r.unitNo.empty())
-            refusal = u"Unit No. can't be null.";
-        else if (!IsValidIPv4(r.serverIp.c_str()))
-            refusal = u"Invalid IP address.";
-        else if (SipKeepAlive().keepAliveTime.load() < 0)
-            refusal = u"Please input register time.";
-        else if (r.serverPort < 0)
-            refusal = u"Server Port can't be empty.";
-        if (refusal) {
-            Message(refusal);
-            return;
-        }
-        // What the inputs hold now, nothing left over from the read.
-        const int32_t initMode = m_zdo.initMode;
-        m_zdo = VDPSipSettings();
-        m_zdo.initMode = initMode;
-        UpdateData(true);
-        if (m_serverType->GetCurSel() != 1)
-            m_zdo.initMode = 0;
-        Post(VDP_OPR_SET_ZDO_CONFIG);
+        if (ReadCheckedDoorStation())
+            Post(VDP_OPR_SET_ZDO_CONFIG);
     } else if (m_nMode == 1) {
         ClearRecords();
         ReadZdsInputs();
@@ -1378,27 +1384,71 @@ void CVDPConfigTabEventImp::OnBtnBrowseRing()
     SetEditUtf8(m_localUpload, path);
 }
 
+bool CVDPConfigTabEventImp::CheckRingToneFile(std::string* path)
+{
+    *path = EditUtf8(m_localUpload, 256);
+    QFile file(QString::fromStdString(*path));
+    if (path->empty() || !file.open(QIODevice::ReadOnly)) {
+        Message(u"Please select upload path.");
+        return false;
+    }
+    if (file.size() > kMaxRingToneBytes) {
+        Message(u"Upload File must less 20 Kb.");
+        return false;
+    }
+    return true;
+}
+
 void CVDPConfigTabEventImp::OnBtnUploadRing()
 {
     auto host = Host();
     std::shared_ptr<CVDPOperations> ops = host ? host->GetVDPOperations() : nullptr;
-    const std::string path = EditUtf8(m_localUpload, 256);
-    QFile file(QString::fromStdString(path));
-    if (path.empty() || !file.open(QIODevice::ReadOnly)) {
-        Message(u"Please select upload path.");
-        return;
-    }
-    if (file.size() > kMaxRingToneBytes) {
-        Message(u"Upload File must less 20 Kb.");
-        return;
-    }
-    file.close();
-    if (!ops)
+    std::string path;
+    if (!CheckRingToneFile(&path) || !ops)
         return;
     // The worker gets the path and the prompt now; it never reads the widgets.
     ops->SetRingTone(path, m_audioType->GetCurSel());
     ops->SetRingUploadMode(true);
     Post(VDP_OPR_SET_ZDO_CONFIG);
+}
+
+int CVDPConfigTabEventImp::CheckIndoorMonitorInput()
+{
+    return m_nMode == 2 && m_zdhTab ? m_zdhTab->CheckInput() : 0;
+}
+
+bool CVDPConfigTabEventImp::PrepareDoorStationRun()
+{
+    auto host = Host();
+    std::shared_ptr<CVDPOperations> ops = host ? host->GetVDPOperations() : nullptr;
+    if (m_nMode != 0 || !ops)
+        return false;
+    // The run repeats the last action with what the inputs hold now, checked
+    // as that action checks them, so no device gets values left from a read.
+    const bool upload = ops->RingUploadMode();
+    if (upload) {
+        std::string path;
+        if (!CheckRingToneFile(&path))
+            return false;
+        ops->SetRingTone(path, m_audioType->GetCurSel());
+    } else {
+        if (!ReadCheckedDoorStation())
+            return false;
+        ops->SetSipSettings(m_zdo);
+    }
+    ops->SetInterfaceLanguage(m_nLanguage);
+    ops->SetRestartAfterConfig(m_bRestart);
+    ops->SetZDOSection(upload ? ZDO_TITLE_RING_TONES : ZDO_TITLE_SIP_KEEPALIVE);
+    return true;
+}
+
+int CVDPConfigTabEventImp::RunSection(int kind)
+{
+    auto host = Host();
+    std::shared_ptr<CVDPOperations> ops = host ? host->GetVDPOperations() : nullptr;
+    if (!ops)
+        return -1;
+    return kind == 9 ? static_cast<int>(ops->GetZDHSection()) : ops->GetZDOSection();
 }
 
 // ---------------------------------------------------------------------------

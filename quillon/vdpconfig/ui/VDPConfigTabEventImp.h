@@ -133,11 +133,25 @@ public:
     void OnBtnBrowseRing();
     void OnBtnAddZdo();
     void ReadZdsInputs();
+    // The door station's inputs read into the record as a save sends them;
+    // false (with its message shown) when a check refuses them.
+    bool ReadCheckedDoorStation();
+    // The ring tone file of "Local Upload" when it opens and fits; else the message.
+    bool CheckRingToneFile(std::string* path);
 
     // The indoor-monitor tab shown in mode 2, and the page's hooks for it.
     CZDHConfigTabEventImp* IndoorMonitorTab() const { return m_zdhTab.get(); }
     void ResetIndoorMonitor(int kind);
     void ResetIndoorMonitorFields();
+
+    // Before a configuration run over other door phones. The indoor monitor's
+    // shown section is checked and handed to the worker (0 stops the run); a
+    // door station hands what its last action would send again: the upload
+    // of the chosen ring tone, else the checked settings of the inputs.
+    int CheckIndoorMonitorInput();
+    bool PrepareDoorStationRun();
+    // The worker's section of the last run of kind 9 (indoor monitor) or 8.
+    int RunSection(int kind);
 
     // IZDHTabOwner
     void* GetZDHTabParent() override { return m_pView ? m_pView->GetUIWnd() : nullptr; }

@@ -68,6 +68,7 @@ TEST_F(BatchTest, TenDevicesThreeInFlightEachWithItsOwnResult)
     }
     EXPECT_EQ(3, maxQueued);
     EXPECT_EQ(0, session->IsBatchConfiguring());
+    EXPECT_EQ(1, host->batchEnds) << "the page hears of the end once";
     std::map<int, int> expected;
     for (int i = 1; i <= 10; ++i)
         expected[i] = 1;
@@ -83,7 +84,10 @@ TEST_F(BatchTest, TenDevicesThreeInFlightEachWithItsOwnResult)
 
 TEST_F(BatchTest, IdenticalEntriesBothFinish)
 {
+    // A run without devices is not left open to refuse the next one.
     Start(0, 3);
+    EXPECT_EQ(0, session->IsBatchConfiguring());
+    EXPECT_EQ(1, host->batchEnds);
     RunAll();
     session->CommitConfigList();
     for (int i = 0; i < 2; ++i)

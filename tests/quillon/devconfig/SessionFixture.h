@@ -39,6 +39,7 @@ struct RecordingHost : ISessionHost {
     std::shared_ptr<tagNET_VIDEOIN_COLOR_INFO> color;
     std::shared_ptr<AV_CFG_ChannelName> channelName;
     int pictureOk = -1;
+    int batchEnds = 0;
 
     static std::string N(const std::u16string& t) { return std::string(t.begin(), t.end()); }
     void NotifyModuleStopped(int key) override { stopped.push_back(key); }
@@ -47,6 +48,7 @@ struct RecordingHost : ISessionHost {
         messages.push_back(N(title) + ": " + N(text));
     }
     void AddOutstanding(int delta) override { outstanding += delta; }
+    void OnBatchConfigEnd() override { ++batchEnds; }
     void SetLoading(bool on) override { loading = on; }
     int GetPageCode() override { return pageCode; }
     void ShowLoginError(bool show, int code) override

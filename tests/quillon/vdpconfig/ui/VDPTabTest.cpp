@@ -89,10 +89,14 @@ protected:
         SessionTest::TearDown();
     }
     CVDPConfigTabEventImp* Tab() { return window->GetVDPTab(); }
-    // Double-clicks the door phone at ip in the device tree and waits for its tab.
-    void Open(const char* ip, const char* mac, const char* type)
+    // A door phone listed beside the one opened (same kind), with the password the page has for it.
+    struct Phone {
+        const char* ip;
+        const char* mac;
+        const char* password;
+    };
+    static DeviceInfoPtr Listed(const char* ip, const char* mac, const char* type, const char* password)
     {
-        window->GetLogic()->ClearDeviceTrees();
         DeviceInfoPtr device = MakeDeviceInfo();
         device->searchRecord.ipVersion = 4;
         CopyFixedText(device->searchRecord.ip, ip);
@@ -100,8 +104,17 @@ protected:
         CopyFixedText(device->searchRecord.deviceType, type);
         device->searchRecord.port = 37777;
         CopyFixedText(device->userName, "admin");
-        CopyFixedText(device->password, "Admin123456");
-        window->UpdateDevicesInTrees(device, false, 0);
+        CopyFixedText(device->password, password);
+        return device;
+    }
+    // Double-clicks the door phone at ip in the device tree and waits for its tab.
+    void Open(const char* ip, const char* mac, const char* type, const std::vector<Phone>& others = {})
+    {
+        window->GetLogic()->ClearDeviceTrees();
+        window->UpdateDevicesInTrees(Listed(ip, mac, type, "Admin123456"), false, 0);
+        int index = 1;
+        for (const Phone& p : others)
+            window->UpdateDevicesInTrees(Listed(p.ip, p.mac, type, p.password), false, index++);
         POINT p{0, 0};
         void* item = window->TreeItem(false, 0, 0);
         ASSERT_TRUE(item);
@@ -110,6 +123,39 @@ protected:
         ASSERT_TRUE(RunUntil([&] { return window->GetLogic()->Frame().vdpTab; })) << ip;
         RunAll();
         QApplication::processEvents();
+    }
+    // "Apply to...", every listed device checked, "Config"; waits for the run's end.
+    void ApplyToAll()
+    {
+        auto logic = window->GetLogic();
+        window->BTN_OnClicked(DC_BTN_APPLY_TO);
+        ASSERT_TRUE(logic->Frame().applyTo);
+        ASSERT_EQ(1u, logic->MultiTree().size());
+        logic->SetChecked(0, -1, true);
+        messages.clear();
+        window->BTN_OnClicked(DC_BTN_CONFIG);
+        RunUntil([&] { return !session->IsBatchConfiguring() && !logic->IsVDPBusy(); });
+        QApplication::processEvents();
+    }
+    // The results of the run, device by device: address, result code, then the details' values.
+    std::vector<std::string> RunResults()
+    {
+        std::vector<std::string> out;
+        auto logic = window->GetLogic();
+        std::string shown;
+        window->SetVDPResultDetailsHandler(
+            [&](const std::string& address, int kind, int section, int failDetail, uint32_t error, int code) {
+                shown = address + " kind " + std::to_string(kind) + " section " + std::to_string(section) +
+                        " state " + std::to_string(code) + " detail " + std::to_string(failDetail) + " error " +
+                        std::to_string(error);
+            });
+        const auto& devices = logic->MultiTree()[0].devices;
+        for (size_t i = 0; i < devices.size(); ++i) {
+            shown.clear();
+            logic->ShowDeviceResultDetails(0, static_cast<int>(i));
+            out.push_back(shown);
+        }
+        return out;
     }
     // Presses the tab's Save and waits for the message that ends it.
     void Save()
@@ -330,6 +376,148 @@ TEST_F(VDPTabTest, IndoorMonitorOpensInItsOwnTabAndSavesASection)
     Open("192.168.4.20", kStation, "ZDO");
     EXPECT_EQ(0, Tab()->GetMode());
     EXPECT_FALSE(static_cast<QWidget*>(monitor->GetWnd()->GetUIWnd())->isVisible());
+}
+
+TEST_F(VDPTabTest, IndoorMonitorAppliesItsShownSectionToTheChosenMonitors)
+{
+    const char kOther[] = "02:51:4c:20:00:02";
+    const char kSmall[] = "02:51:4c:20:00:08";
+    Open("192.168.4.10", kMonitor, "ZDH", {{"192.168.4.11", kOther, "wrong"}, {"192.168.4.12", kSmall, "Admin123456"}});
+    auto logic = window->GetLogic();
+    CZDHConfigTabEventImp* monitor = Tab()->IndoorMonitorTab();
+    ASSERT_TRUE(monitor);
+    EXPECT_TRUE(Visible(window->Button(DC_BTN_APPLY_TO)));
+    const Json::Value smallBefore = DeviceState(kSmall);
+
+    // A section that fails its check starts no run and hands nothing over.
+    monitor->RADIO_OnClicked(1, ZDH_SECTION_TAB + 2, POINT{0, 0});
+    Type(monitor->Edit(ZDH_NEW_PASSWORD), u"ab12cd");
+    Type(monitor->Edit(ZDH_CONFIRM_PASSWORD), u"ab12ce");
+    CorvaClearCallLog();
+    ApplyToAll();
+    EXPECT_EQ((std::vector<std::string>{"Attention: New passwords do not match."}), messages);
+    EXPECT_FALSE(session->IsBatchConfiguring());
+    EXPECT_FALSE(logic->IsVDPBusy());
+    EXPECT_EQ(0, Count("NetLoginHighSecurity"));
+    EXPECT_EQ(-1, logic->MultiTree()[0].devices[0].resultState);
+
+    // The door-station section, renamed, goes to every chosen monitor.
+    monitor->RADIO_OnClicked(1, ZDH_SECTION_TAB + 1, POINT{0, 0});
+    Type(monitor->EditByLabel(u"MainZDO Name"), u"Back gate");
+    const Json::Value tableSent = [&] {
+        Json::Value t = DeviceState(kMonitor)["configs"]["ZDOInfo"];
+        t["Zdo000"]["MachineAddress"] = "Back gate";
+        return t;
+    }();
+    // While it runs the tab is disabled and the local block hidden.
+    bool sawBusy = false, tabsDisabled = false;
+    auto watch = [&] {
+        if (logic->IsVDPBusy()) {
+            sawBusy = true;
+            tabsDisabled = !dynamic_cast<QWidget*>(monitor->Radio(ZDH_SECTION_TAB + 1))->isEnabled();
+        }
+    };
+    window->BTN_OnClicked(DC_BTN_APPLY_TO);
+    logic->SetChecked(0, -1, true);
+    messages.clear();
+    window->BTN_OnClicked(DC_BTN_CONFIG);
+    watch();
+    QApplication::processEvents();
+    Screenshot("vdp-indoor-monitor-apply-to");
+    RunUntil([&] { return !session->IsBatchConfiguring() && !logic->IsVDPBusy(); });
+    QApplication::processEvents();
+    EXPECT_TRUE(sawBusy);
+    EXPECT_TRUE(tabsDisabled);
+    EXPECT_TRUE(messages.empty()) << ::testing::PrintToString(messages);
+    EXPECT_TRUE(dynamic_cast<QWidget*>(monitor->Radio(ZDH_SECTION_TAB + 1))->isEnabled());
+    EXPECT_EQ(tableSent, DeviceState(kMonitor)["configs"]["ZDOInfo"]);
+    // The small monitor holds four door stations: it takes the first four and
+    // the run reports it failed, since the other twenty were not written.
+    Json::Value smallExpected = smallBefore["configs"];
+    for (const std::string& key : smallExpected["ZDOInfo"].getMemberNames())
+        smallExpected["ZDOInfo"][key] = tableSent[key];
+    EXPECT_EQ(smallExpected, DeviceState(kSmall)["configs"]) << "nothing but the door stations changes";
+
+    // Each device's result: the section it ran, the login failure of the wrong password.
+    const auto& devices = logic->MultiTree()[0].devices;
+    ASSERT_EQ(3u, devices.size());
+    EXPECT_EQ(1, devices[0].resultState);
+    EXPECT_NE(1, devices[1].resultState);
+    EXPECT_NE(1, devices[2].resultState);
+    const std::vector<std::string> results = RunResults();
+    EXPECT_EQ("192.168.4.10 kind 9 section 1 state 1 detail 0 error 0", results[0]);
+    EXPECT_EQ(0u, results[1].find("192.168.4.11 kind 9 section 1 state ")) << results[1];
+    EXPECT_EQ(std::string::npos, results[1].find(" state 1 ")) << results[1];
+    EXPECT_EQ("192.168.4.12 kind 9 section 1 state 16 detail 4 error 0", results[2]);
+    EXPECT_TRUE(Visible(window->Button(DC_BTN_CONFIG))) << "another run can start";
+    window->BTN_OnClicked(DC_BTN_RETURN);
+    EXPECT_TRUE(Visible(window->Button(DC_BTN_APPLY_TO)));
+
+    // A limited model offers no run from its alarm sections.
+    Open("192.168.4.12", kSmall, "ZDH");
+    monitor->RADIO_OnClicked(1, ZDH_SECTION_TAB + 4, POINT{0, 0});
+    EXPECT_FALSE(Visible(window->Button(DC_BTN_APPLY_TO)));
+    monitor->RADIO_OnClicked(1, ZDH_SECTION_TAB + 8, POINT{0, 0});
+    EXPECT_TRUE(Visible(window->Button(DC_BTN_APPLY_TO)));
+}
+
+TEST_F(VDPTabTest, DoorStationAppliesItsLastActionToTheChosenStations)
+{
+    const char kOtherStation[] = "02:51:4c:20:00:04"; // 192.168.4.21
+    Open("192.168.4.20", kStation, "ZDO", {{"192.168.4.21", kOtherStation, "Admin123456"}});
+    CVDPConfigTabEventImp* tab = Tab();
+    EXPECT_TRUE(Visible(window->Button(DC_BTN_APPLY_TO)));
+    tab->Radio(VDP_RESTART)->SetCheck(0);
+    tab->RADIO_OnClicked(0, VDP_RESTART, POINT{0, 0});
+
+    // Settings: the inputs as a save would check and send them, never values left from the read.
+    Type(tab->Edit(VDP_SERVER_IP), u"10.0.0.9");
+    Type(tab->Edit(VDP_REGISTER_TIME), u"60");
+    Type(tab->Edit(VDP_ROOM_NO), u"");
+    ApplyToAll();
+    EXPECT_EQ((std::vector<std::string>{"Attention: ZDO No. can't be null."}), messages);
+    EXPECT_FALSE(window->GetLogic()->IsVDPBusy());
+    EXPECT_EQ(-1, window->GetLogic()->MultiTree()[0].devices[0].resultState);
+    window->BTN_OnClicked(DC_BTN_RETURN);
+
+    Type(tab->Edit(VDP_ROOM_NO), u"8005");
+    ApplyToAll();
+    EXPECT_TRUE(messages.empty()) << ::testing::PrintToString(messages);
+    auto sipAddress = [](const char* mac) {
+        const QByteArray record =
+            QByteArray::fromHex(QByteArray::fromStdString(DeviceState(mac)["commandRecords"]["2302"].asString()));
+        return std::string(record.constData() + SipServerOffsets::kAddress);
+    };
+    EXPECT_EQ("10.0.0.9", sipAddress(kStation));
+    EXPECT_EQ("10.0.0.9", sipAddress(kOtherStation));
+    EXPECT_EQ(0, DeviceState(kOtherStation)["reboots"].asInt()) << "restart was switched off";
+    std::vector<std::string> results = RunResults();
+    // The second station takes the server but refuses the keep-alive it lacks.
+    EXPECT_EQ((std::vector<std::string>{"192.168.4.20 kind 8 section 0 state 1 detail 0 error 0",
+                                        "192.168.4.21 kind 8 section 0 state 17 detail 0 error " +
+                                            std::to_string(CORVA_ERR_RETURN_DATA)}),
+              results);
+    window->BTN_OnClicked(DC_BTN_RETURN);
+
+    // After a ring-tone upload the run uploads the chosen tone to each station.
+    std::ofstream("tone.mp3", std::ios::binary) << std::string(1000, 'a');
+    const std::string chosen = QDir::current().absoluteFilePath("tone.mp3").toStdString();
+    tab->SetChooseFile([chosen](std::string* path) {
+        *path = chosen;
+        return true;
+    });
+    tab->BTN_OnLButtonUp(VDP_BROWSE, 0, POINT{0, 0});
+    tab->Combo(VDP_AUDIO_TYPE)->SetCurSel(2);
+    messages.clear();
+    tab->BTN_OnLButtonUp(VDP_UPLOAD, 0, POINT{0, 0});
+    RunUntil([&] { return !messages.empty() && !window->GetLogic()->IsVDPBusy(); });
+    ASSERT_EQ((std::vector<std::string>{"Attention: Config successfully."}), messages);
+    const std::string tone = std::string(kRingToneFolder) + "busy.mp3";
+    EXPECT_EQ(0u, CorvaGetUploadedFile(kOtherStation, tone.c_str(), nullptr, 0));
+    ApplyToAll();
+    EXPECT_EQ(1000u, CorvaGetUploadedFile(kOtherStation, tone.c_str(), nullptr, 0));
+    results = RunResults();
+    EXPECT_EQ("192.168.4.21 kind 8 section 1 state 1 detail 0 error 0", results[1]);
 }
 
 TEST_F(VDPTabTest, ManagementStationWithoutATableStartsEmptyAndTakesANewEntry)
