@@ -12,16 +12,9 @@
 #include <cstdio>
 #include <cstring>
 
+using namespace vdpform;
+
 namespace {
-
-const unsigned long kVisible = 0x10000000;
-const unsigned long kChildVisible = 0x50000000;
-const unsigned long kVisibleTab = 0x10010000;
-const unsigned int kNoId = static_cast<unsigned int>(-1);
-
-const char kNoSpaceNoCJK[] = "[^ \\x{4E00}-\\x{9FA5}]+$";
-const char kNoCJK[] = "[^\\x{4E00}-\\x{9FA5}]+$";
-const char kDigits[] = "[0-9]+$";
 
 const char16_t* const kSectionKeys[CZDHConfigTabEventImp::kSections] = {
     u"SinglePoint", u"NetWork Termi", u"Password", u"WireZone", u"AlarmMode",
@@ -37,25 +30,7 @@ const ModeTabRow kAlarmModeTabs[CZDHConfigTabEventImp::kModes] = {
 
 const COLORREF kBarGrey = 0xBEBEBE;
 
-RECT Rect(int x, int y, int width, int height)
-{
-    return RECT{x, y, x + width, y + height};
-}
-
-std::u16string U16(const std::string& utf8)
-{
-    return QString::fromUtf8(utf8.data(), static_cast<int>(utf8.size())).toStdU16String();
-}
-
 } // namespace
-
-void CZDHConfigTabEventImp::Header::Show(bool show) const
-{
-    if (label)
-        label->ShowWindow(show);
-    if (rule)
-        rule->ShowWindow(show);
-}
 
 void CZDHConfigTabEventImp::Field::Show(bool show) const
 {
@@ -67,24 +42,28 @@ void CZDHConfigTabEventImp::Field::Show(bool show) const
         ip->ShowWindow(show);
 }
 
+void CZDHConfigTabEventImp::Field::Enable(int enable) const
+{
+    if (edit)
+        edit->EnableWindow(enable);
+    if (ip)
+        ip->EnableWindow(enable);
+}
+
 // ---------------------------------------------------------------------------
 // Construction
 
 std::shared_ptr<CZDHConfigTabEventImp> CZDHConfigTabEventImp::CreateInstance(const std::weak_ptr<IZDHTabOwner>& owner,
                                                                              int language)
 {
-    auto tab = std::make_shared<CZDHConfigTabEventImp>(owner, language);
-    tab->Init();
-    return tab;
+    return CreateTab<CZDHConfigTabEventImp>(owner, language);
 }
 
 CZDHConfigTabEventImp::CZDHConfigTabEventImp(const std::weak_ptr<IZDHTabOwner>& owner, int language)
     : m_owner(owner), m_nLanguage(language)
 {
-    m_point = std::make_shared<PROJECT_POINT_INFO_EX>();
-    std::memset(m_point.get(), 0, sizeof(*m_point));
-    m_ipcs = std::make_shared<tagCFG_ZDH_REMOTE_IPC_INFO>();
-    std::memset(m_ipcs.get(), 0, sizeof(*m_ipcs));
+    m_point = MakeZeroed<PROJECT_POINT_INFO_EX>();
+    m_ipcs = MakeZeroed<tagCFG_ZDH_REMOTE_IPC_INFO>();
 }
 
 CZDHConfigTabEventImp::~CZDHConfigTabEventImp()
@@ -106,9 +85,7 @@ int CZDHConfigTabEventImp::Init()
     m_pView = CreateSFView(this);
     if (!m_pView || !owner)
         return -1;
-    m_pView->SetBGClr(0xFFFFFF);
-    m_pView->SetFrameClr(0xF5EFED, 1);
-    m_pView->Create(nullptr, u"DevZDHConfig", kChildVisible, RECT{68, 0, 1000, 62}, owner->GetZDHTabParent(), ZDH_VIEW);
+    CreateTabView(m_pView, u"DevZDHConfig", owner->GetZDHTabParent(), ZDH_VIEW);
     return 0;
 }
 
@@ -124,12 +101,7 @@ std::u16string CZDHConfigTabEventImp::GetKey(const char16_t* key)
 
 CZDHConfigTabEventImp::Header CZDHConfigTabEventImp::MakeHeader(const char16_t* key)
 {
-    Header h;
-    h.label = CreateSectionLabel(GetLangText(key), Content());
-    h.rule = CreateSFPictureCtrl(nullptr);
-    h.rule->SetImage(u"border.png", false);
-    h.rule->Create(u"", kChildVisible, Rect(0, 0, 1, 1), Content(), kNoId);
-    return h;
+    return MakeSectionTitle(key, Content());
 }
 
 CSFStatic* CZDHConfigTabEventImp::MakeLabel(const char16_t* key, unsigned long style)
@@ -142,28 +114,28 @@ CSFStatic* CZDHConfigTabEventImp::MakeLabel(const char16_t* key, unsigned long s
 
 CSFEditCtrl* CZDHConfigTabEventImp::MakeEdit(int id, int maxLength, const char* pattern, bool password, bool skinned)
 {
-    CSFEditCtrl* edit = CreateSFEditCtrl(this, 1);
-    edit->Create(skinned ? kVisible : kVisibleTab, Rect(0, 0, 160, 30), Content(),
-                 id < 0 ? kNoId : static_cast<unsigned int>(id), password, 0);
-    if (skinned)
-        edit->SetSkin(u"bg_edit.png");
-    if (maxLength > 0)
-        edit->SetMaxLength(maxLength);
-    if (pattern)
-        edit->SetRegExp(pattern);
+    CSFEditCtrl* edit = MakeFormEdit(this, Content(), Rect(0, 0, 160, 30), id, maxLength, pattern, password, skinned);
     if (password)
         m_passwordEdits.push_back(edit);
     return edit;
 }
 
 CZDHConfigTabEventImp::Field CZDHConfigTabEventImp::MakeEditField(const char16_t* key, int id, int maxLength,
-                                                                  const char* pattern, bool password)
+                                                                  const char* pattern, bool password,
+                                                                  unsigned long labelStyle, bool skinned)
 {
     Field f;
     f.key = key;
-    f.label = MakeLabel(key);
-    f.edit = MakeEdit(id, maxLength, pattern, password);
+    f.label = MakeLabel(key, labelStyle);
+    f.edit = MakeEdit(id, maxLength, pattern, password, skinned);
     return f;
+}
+
+CSFStatic* CZDHConfigTabEventImp::MakeWarning(const char16_t* key, unsigned long style)
+{
+    CSFStatic* warning = MakeLabel(key, style);
+    warning->SetTextColor(0x0000FF);
+    return warning;
 }
 
 CZDHConfigTabEventImp::Field CZDHConfigTabEventImp::MakeIpField(const char16_t* key)
@@ -177,26 +149,7 @@ CZDHConfigTabEventImp::Field CZDHConfigTabEventImp::MakeIpField(const char16_t* 
 
 CSFComboBox* CZDHConfigTabEventImp::MakeCombo(int id, bool small)
 {
-    CSFComboBox* combo = CreateSFComboBox(this);
-    ImageComboBoxStyle style;
-    if (small) {
-        style.comboImage = u"ComboBox_small.png";
-        style.comboNormalRect = u"0,0,88,21";
-        style.comboHoverRect = u"0,0,88,21";
-        style.comboOpenBelowRect = u"0,66,88,22";
-        style.comboOpenAboveRect = u"0,44,88,22";
-        style.comboDisabledRect = u"0,22,88,22";
-    } else {
-        style.comboImage = u"ComboBox.png";
-        style.comboNormalRect = u"0,2,150,22";
-        style.comboHoverRect = u"0,58,150,22";
-        style.comboOpenBelowRect = u"0,86,150,23";
-        style.comboOpenAboveRect = u"0,58,150,23";
-        style.comboDisabledRect = u"0,30,150,22";
-    }
-    combo->SetSkin(&style);
-    combo->Create(kChildVisible | 0x10000, Rect(0, 0, 160, 30), Content(), static_cast<unsigned int>(id));
-    return combo;
+    return MakeFormCombo(this, Content(), Rect(0, 0, 160, 30), id, small ? 1 : 0);
 }
 
 CSFButton* CZDHConfigTabEventImp::MakeButton(const char16_t* key, int id)
@@ -239,30 +192,34 @@ static ImageComboBoxStyle ZoneComboSkin()
     return skin;
 }
 
+// A new last row, numbered from 1.
+static int AddNumberedRow(CSFListCtrl* list)
+{
+    const int row = list->GetItemCount();
+    list->InsertItem(row, u"");
+    SetListItemNumber(list, row, 0, row + 1);
+    return row;
+}
+
 void CZDHConfigTabEventImp::AddZoneRowEx()
 {
-    const int row = m_zoneList->GetItemCount();
-    m_zoneList->InsertItem(row, u"");
-    SetListItemNumber(m_zoneList, row, 0, row + 1);
+    const int row = AddNumberedRow(m_zoneList);
     ImageComboBoxStyle skin = ZoneComboSkin();
     const bool shortStatus = m_nLanguage != 0;
-    m_zoneList->SetItemComboBox(row, 1, 0, row, skin, u"", u"", m_typeTexts, shortStatus);
-    m_zoneList->SetItemComboBox(row, 2, 1, row, skin, u"", u"", m_contactTexts, shortStatus);
-    m_zoneList->SetItemComboBox(row, 3, 2, row, skin, u"", u"", m_statusTexts, shortStatus);
-    m_zoneList->SetItemComboBox(row, 4, 3, row, skin, u"", u"", m_delayTexts, shortStatus);
-    m_zoneList->SetItemComboBox(row, 5, 4, row, skin, u"", u"", m_delayTexts, shortStatus);
+    // Column k + 1 offers the k-th list: type, contact, status, entry and exit delay.
+    std::u16string* const lists[5] = {m_typeTexts, m_contactTexts, m_statusTexts, m_delayTexts, m_delayTexts};
+    for (int k = 0; k < 5; ++k)
+        m_zoneList->SetItemComboBox(row, k + 1, k, row, skin, u"", u"", lists[k], shortStatus);
 }
 
 void CZDHConfigTabEventImp::AddZoneRow()
 {
-    const int row = m_zoneListBasic->GetItemCount();
-    m_zoneListBasic->InsertItem(row, u"");
-    SetListItemNumber(m_zoneListBasic, row, 0, row + 1);
+    const int row = AddNumberedRow(m_zoneListBasic);
     ImageComboBoxStyle skin = ZoneComboSkin();
     const bool shortStatus = m_nLanguage != 0;
-    m_zoneListBasic->SetItemComboBoxEx(row, 1, 0, row, skin, u"", u"", m_typeList, shortStatus);
-    m_zoneListBasic->SetItemComboBoxEx(row, 2, 1, row, skin, u"", u"", m_contactList, shortStatus);
-    m_zoneListBasic->SetItemComboBoxEx(row, 3, 2, row, skin, u"", u"", m_statusList, shortStatus);
+    std::vector<std::u16string>* const lists[3] = {&m_typeList, &m_contactList, &m_statusList};
+    for (int k = 0; k < 3; ++k)
+        m_zoneListBasic->SetItemComboBoxEx(row, k + 1, k, row, skin, u"", u"", *lists[k], shortStatus);
 }
 
 int CZDHConfigTabEventImp::OnCreate()
@@ -334,12 +291,8 @@ int CZDHConfigTabEventImp::OnCreate()
     m_zdoEnable->EnableWindow(0);
     m_zdoSlot = MakeCombo(ZDH_ZDO_SLOT, false);
     m_zdoSlot->EnableWindow(0);
-    for (Field* f : {&m_room, &m_mainIp, &m_mainUser, &m_mainPwd, &m_zdoName, &m_zdoIp, &m_zdoUser, &m_zdoPwd}) {
-        if (f->edit)
-            f->edit->EnableWindow(0);
-        if (f->ip)
-            f->ip->EnableWindow(0);
-    }
+    for (Field* f : {&m_room, &m_mainIp, &m_mainUser, &m_mainPwd, &m_zdoName, &m_zdoIp, &m_zdoUser, &m_zdoPwd})
+        f->Enable(0);
     m_zdoSave = MakeButton(u"Save", ZDH_ZDO_SAVE);
 
     // Section 2: user password. The device keeps 7 characters of it.
@@ -351,8 +304,7 @@ int CZDHConfigTabEventImp::OnCreate()
         f.label->Create(GetLangText(key), kVisible, Rect(0, 0, 120, 30), Content(), 0);
         f.label->SetTextAlignFlag(0);
         f.edit = MakeEdit(id, static_cast<int>(kMaxZDHUserPassword), nullptr, true);
-        *error = MakeLabel(u"input error", kVisible);
-        (*error)->SetTextColor(0x0000FF);
+        *error = MakeWarning(u"input error", kVisible);
         (*error)->ShowWindow(0);
         return f;
     };
@@ -403,9 +355,7 @@ int CZDHConfigTabEventImp::OnCreate()
 
     // Section 4: alarm modes.
     m_hMode = MakeHeader(u"AlarmMode");
-    m_modeDivider = CreateSFPictureCtrl(nullptr);
-    m_modeDivider->SetImage(u"border.png", false);
-    m_modeDivider->Create(u"", kChildVisible, Rect(0, 0, 1, 1), Content(), kNoId);
+    m_modeDivider = MakeRule(Content());
     bool checked = false;
     for (int i = 0; i < kModes; ++i) {
         m_modeTabs[i] = CreateTabRadioBox(GetLangText(kAlarmModeTabs[i].key), ZDH_MODE_TAB + i, Content(), this, 1);
@@ -443,28 +393,20 @@ int CZDHConfigTabEventImp::OnCreate()
     for (const char16_t* key : {u"StayMode", u"AwayMode", u"SleepMode", u"CustomMode"})
         m_armMode->AddString(GetLangText(key));
     m_armMode->SetCurSel(-1);
-    m_armPwd.key = u"Alarmd Password";
-    m_armPwd.label = MakeLabel(u"Alarmd Password", kVisibleTab);
-    m_armPwd.edit = MakeEdit(ZDH_ARM_PASSWORD, 6, kDigits, true, false);
-    m_armHint = MakeLabel(u"*Please input arm password!", kVisibleTab);
-    m_armHint->SetTextColor(0x0000FF);
+    m_armPwd = MakeEditField(u"Alarmd Password", ZDH_ARM_PASSWORD, 6, kDigits, true, kVisibleTab, false);
+    m_armHint = MakeWarning(u"*Please input arm password!", kVisibleTab);
     m_armOk = MakeButton(u"OK", ZDH_ARM_OK);
 
     // Section 6: disarming.
     m_hDisarm = MakeHeader(u"DisAlarmd");
-    m_disarmPwd.key = u"DisAlarmd Password";
-    m_disarmPwd.label = MakeLabel(u"DisAlarmd Password", kVisibleTab);
-    m_disarmPwd.edit = MakeEdit(ZDH_DISARM_PASSWORD, 6, kDigits, true, false);
-    m_disarmHint = MakeLabel(u"*Please input disarm password!", kVisibleTab);
-    m_disarmHint->SetTextColor(0x0000FF);
+    m_disarmPwd = MakeEditField(u"DisAlarmd Password", ZDH_DISARM_PASSWORD, 6, kDigits, true, kVisibleTab, false);
+    m_disarmHint = MakeWarning(u"*Please input disarm password!", kVisibleTab);
     m_disarmOk = MakeButton(u"OK", ZDH_DISARM_OK);
 
     // Section 7: reserved contact, a phone number in Chinese, else an e-mail address.
     m_hReserved = MakeHeader(u"Reserved information");
-    m_reserved.key = u"Reserved";
-    m_reserved.label = MakeLabel(u"Reserved", kVisibleTab);
-    m_reserved.edit = MakeEdit(ZDH_RESERVED, m_nLanguage == 1 ? 11 : 30,
-                               m_nLanguage == 1 ? kDigits : kNoSpaceNoCJK, false);
+    m_reserved = MakeEditField(u"Reserved", ZDH_RESERVED, m_nLanguage == 1 ? 11 : 30,
+                               m_nLanguage == 1 ? kDigits : kNoSpaceNoCJK, false, kVisibleTab);
     m_reservedSave = MakeButton(u"Save", ZDH_RESERVED_SAVE);
 
     // Section 8: remote cameras.
@@ -516,6 +458,20 @@ int CZDHConfigTabEventImp::OnCreate()
 std::vector<CZDHConfigTabEventImp::Field*> CZDHConfigTabEventImp::LocalFields()
 {
     return {&m_room, &m_mainIp, &m_mainUser, &m_mainPwd};
+}
+
+void CZDHConfigTabEventImp::EnableMainInputs(int enable)
+{
+    for (Field* f : {&m_mainIp, &m_mainUser, &m_mainPwd})
+        f->Enable(enable);
+}
+
+void CZDHConfigTabEventImp::EnableSlotInputs(int enable)
+{
+    m_zdoSlot->EnableWindow(enable);
+    for (Field* f : {&m_zdoName, &m_zdoIp, &m_zdoUser, &m_zdoPwd})
+        f->Enable(enable);
+    m_zdoEnable->EnableWindow(enable);
 }
 
 void CZDHConfigTabEventImp::ShowLocalSection(bool show)

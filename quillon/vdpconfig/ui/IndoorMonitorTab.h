@@ -5,6 +5,7 @@
 // what the door-phone worker reads, checks the inputs and hands copies of them
 // to the worker before it posts an operation. Loop 1 only.
 #include "vdpconfig/VDPTypes.h"
+#include "vdpconfig/ui/VDPFormParts.h"
 #include "widgets/SFButton.h"
 #include "widgets/SFComboBox.h"
 #include "widgets/SFEditCtrl.h"
@@ -197,23 +198,23 @@ public:
     void BTN_OnLButtonUp(int id, unsigned int flags, POINT point) override;
 
 private:
-    struct Header {
-        CSFStatic* label = nullptr;
-        CSFPictureCtrl* rule = nullptr;
-        void Show(bool show) const;
-    };
+    using Header = vdpform::SectionTitle;
     struct Field {
         CSFStatic* label = nullptr;
         CSFEditCtrl* edit = nullptr;
         CSFIPAddressCtrl* ip = nullptr;
         std::u16string key;
         void Show(bool show) const;
+        void Enable(int enable) const;
     };
     std::shared_ptr<IZDHTabOwner> Owner() const { return m_owner.lock(); }
     void* Content() const;
     Header MakeHeader(const char16_t* key);
-    CSFStatic* MakeLabel(const char16_t* key, unsigned long style = 0x50000000);
-    Field MakeEditField(const char16_t* key, int id, int maxLength, const char* pattern, bool password);
+    CSFStatic* MakeLabel(const char16_t* key, unsigned long style = vdpform::kChildVisible);
+    Field MakeEditField(const char16_t* key, int id, int maxLength, const char* pattern, bool password,
+                        unsigned long labelStyle = vdpform::kChildVisible, bool skinned = true);
+    // A red note beside an input.
+    CSFStatic* MakeWarning(const char16_t* key, unsigned long style);
     Field MakeIpField(const char16_t* key);
     CSFEditCtrl* MakeEdit(int id, int maxLength, const char* pattern, bool password, bool skinned = true);
     CSFComboBox* MakeCombo(int id, bool small);
@@ -246,6 +247,10 @@ private:
     void SwitchSection(int checked, int section);
     void CollectModeZones(int scene);
     std::vector<Field*> LocalFields();
+    // The main unit's address and account, open on a sub unit.
+    void EnableMainInputs(int enable);
+    // The door-station slot selector and its inputs.
+    void EnableSlotInputs(int enable);
 
     std::weak_ptr<IZDHTabOwner> m_owner;
     int m_nLanguage = 0;

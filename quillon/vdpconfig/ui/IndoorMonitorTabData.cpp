@@ -5,7 +5,6 @@
 
 #include "devconfig/LoginUILogic.h"
 #include "helper/ContactMask.h"
-#include "helper/ErrorText.h"
 #include "helper/LangText.h"
 #include "helper/TextConvert.h"
 #include "vdpconfig/VDPOperations.h"
@@ -17,55 +16,14 @@
 #include <cstring>
 #include <string.h>
 
+using namespace vdpform;
+
 namespace {
 
 const char* const kMainZdoLabels[4] = {"MainZDO Name", "MainZDO IP", "MainZDO User", "MainZDO Pwd"};
 const char* const kSubZdoLabels[4] = {"SubZDO Name", "SubZDO IP", "SubZDO User", "SubZDO Pwd"};
 const COLORREF kBarGrey = 0xBEBEBE;
 const COLORREF kBarGreen = 0x41BE47;
-
-std::string Cut(const std::string& text, size_t width)
-{
-    if (width == 0)
-        return std::string();
-    if (text.size() < width)
-        return text;
-    size_t n = width - 1;
-    while (n > 0 && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80)
-        --n;
-    return text.substr(0, n);
-}
-
-// Copies at most width - 1 bytes (whole characters) and zeroes the rest of the field.
-template <size_t N> void PutField(char (&field)[N], const std::string& text, size_t width = N)
-{
-    std::string cut = Cut(text, std::min(width, N));
-    std::memset(field, 0, N);
-    std::memcpy(field, cut.data(), cut.size());
-}
-
-template <size_t N> std::string FieldString(const char (&field)[N])
-{
-    return std::string(field, strnlen(field, N));
-}
-
-std::u16string U16(const std::string& utf8)
-{
-    return QString::fromUtf8(utf8.data(), static_cast<int>(utf8.size())).toStdU16String();
-}
-
-std::string Utf8(const std::u16string& text)
-{
-    return QString::fromStdU16String(text).toStdString();
-}
-
-std::string Dotted(uint32_t address)
-{
-    char text[16];
-    std::snprintf(text, sizeof(text), "%u.%u.%u.%u", address >> 24, (address >> 16) & 0xFF, (address >> 8) & 0xFF,
-                  address & 0xFF);
-    return text;
-}
 
 int32_t NumberOf(const std::u16string& text)
 {
@@ -74,27 +32,6 @@ int32_t NumberOf(const std::u16string& text)
     if (!ok)
         return 0;
     return static_cast<int32_t>(std::max<long long>(INT32_MIN, std::min<long long>(value, INT32_MAX)));
-}
-
-std::u16string TextOf(CSFEditCtrl* edit, int capacity = 65)
-{
-    std::vector<char16_t> buffer(static_cast<size_t>(capacity) + 1, u'\0');
-    edit->GetWindowTextW(buffer.data(), capacity);
-    std::u16string text(buffer.data());
-    std::fill(buffer.begin(), buffer.end(), u'\0');
-    return text;
-}
-
-std::string IpOf(CSFIPAddressCtrl* ip)
-{
-    DWORD address = 0;
-    ip->GetAddress(address);
-    return Dotted(address);
-}
-
-void SetIp(CSFIPAddressCtrl* ip, const std::string& text)
-{
-    ip->SetAddress(IpStringToUInt(text));
 }
 
 void Wipe(std::u16string& text)
@@ -129,24 +66,24 @@ int CZDHConfigTabEventImp::UpdateData(bool read, int section)
     int result = 1;
     if (read) {
         if (local) {
-            PutField(p.roomNo, Utf8(TextOf(m_room.edit)));
-            PutField(p.mainIp, IpOf(m_mainIp.ip));
+            PutField(p.roomNo, Utf8(EditText(m_room.edit)));
+            PutField(p.mainIp, IpText(m_mainIp.ip));
             const int role = m_mainSub->GetCurSel();
             if (role == 0 || role == 1)
                 p.mainSubKind = role + 1;
-            PutField(p.mainUser, Utf8(TextOf(m_mainUser.edit)));
-            std::string secret = Utf8(TextOf(m_mainPwd.edit));
+            PutField(p.mainUser, Utf8(EditText(m_mainUser.edit)));
+            std::string secret = Utf8(EditText(m_mainPwd.edit));
             PutField(p.mainPassword, secret);
             Wipe(secret);
             p.sshEnable = m_ssh->GetCheck() ? 1 : 0;
-            PutField(p.sipServerIp, IpOf(m_sipIp.ip));
-            p.sipServerPort = NumberOf(TextOf(m_sipPort.edit));
-            secret = Utf8(TextOf(m_sipPwd.edit));
+            PutField(p.sipServerIp, IpText(m_sipIp.ip));
+            p.sipServerPort = NumberOf(EditText(m_sipPort.edit));
+            secret = Utf8(EditText(m_sipPwd.edit));
             PutField(p.sipRegisterPassword, secret);
             Wipe(secret);
-            PutField(p.sipRealm, Utf8(TextOf(m_sipRealm.edit)));
-            PutField(p.loginUser, Utf8(TextOf(m_loginUser.edit)));
-            secret = Utf8(TextOf(m_loginPwd.edit));
+            PutField(p.sipRealm, Utf8(EditText(m_sipRealm.edit)));
+            PutField(p.loginUser, Utf8(EditText(m_loginUser.edit)));
+            secret = Utf8(EditText(m_loginPwd.edit));
             PutField(p.loginPassword, secret);
             Wipe(secret);
             p.initMode = m_initMode->GetCheck() ? 1 : 0;
@@ -162,31 +99,28 @@ int CZDHConfigTabEventImp::UpdateData(bool read, int section)
         if (section == 8 || section == 9) {
             StoreIpc(m_nCurIpc);
             // A long name is kept; the caller asks whether to save it anyway.
-            if (Utf8(TextOf(m_ipcName.edit)).size() > 20)
+            if (Utf8(EditText(m_ipcName.edit)).size() > 20)
                 result = 0;
         }
         return result;
     }
     m_bFilling = true;
     if (section == 0 || section == 9) {
-        m_room.edit->SetWindowTextW(U16(FieldString(p.roomNo)).c_str());
-        SetIp(m_mainIp.ip, FieldString(p.mainIp));
-        m_mainUser.edit->SetWindowTextW(U16(FieldString(p.mainUser)).c_str());
-        m_mainPwd.edit->SetWindowTextW(U16(FieldString(p.mainPassword)).c_str());
+        SetEditUtf8(m_room.edit, FieldString(p.roomNo));
+        SetIpText(m_mainIp.ip, FieldString(p.mainIp));
+        SetEditUtf8(m_mainUser.edit, FieldString(p.mainUser));
+        SetEditUtf8(m_mainPwd.edit, FieldString(p.mainPassword));
         if (p.mainSubKind == 1 || p.mainSubKind == 2) {
             m_mainSub->SetCurSel(p.mainSubKind - 1);
-            const int sub = p.mainSubKind == 2 ? 1 : 0;
-            m_mainIp.ip->EnableWindow(sub);
-            m_mainUser.edit->EnableWindow(sub);
-            m_mainPwd.edit->EnableWindow(sub);
+            EnableMainInputs(p.mainSubKind == 2 ? 1 : 0);
         }
         m_ssh->SetCheck(p.sshEnable ? 1 : 0);
-        SetIp(m_sipIp.ip, FieldString(p.sipServerIp));
+        SetIpText(m_sipIp.ip, FieldString(p.sipServerIp));
         m_sipPort.edit->SetWindowTextW(U16(std::to_string(p.sipServerPort)).c_str());
-        m_sipPwd.edit->SetWindowTextW(U16(FieldString(p.sipRegisterPassword)).c_str());
-        m_sipRealm.edit->SetWindowTextW(U16(FieldString(p.sipRealm)).c_str());
-        m_loginUser.edit->SetWindowTextW(U16(FieldString(p.loginUser)).c_str());
-        m_loginPwd.edit->SetWindowTextW(U16(FieldString(p.loginPassword)).c_str());
+        SetEditUtf8(m_sipPwd.edit, FieldString(p.sipRegisterPassword));
+        SetEditUtf8(m_sipRealm.edit, FieldString(p.sipRealm));
+        SetEditUtf8(m_loginUser.edit, FieldString(p.loginUser));
+        SetEditUtf8(m_loginPwd.edit, FieldString(p.loginPassword));
         m_initMode->SetCheck(p.initMode ? 1 : 0);
     }
     // The slot the selector shows, so a later switch never stores one slot's
@@ -203,10 +137,10 @@ void CZDHConfigTabEventImp::StoreSlot(int slot)
         return;
     PointTerminalSlot& s = m_point->terminals[slot];
     // Names go to the device as UTF-8 JSON, so they are kept as UTF-8.
-    PutField(s.name, Utf8(TextOf(m_zdoName.edit)));
-    PutField(s.ip, IpOf(m_zdoIp.ip));
-    PutField(s.user, Utf8(TextOf(m_zdoUser.edit)));
-    std::string secret = Utf8(TextOf(m_zdoPwd.edit));
+    PutField(s.name, Utf8(EditText(m_zdoName.edit)));
+    PutField(s.ip, IpText(m_zdoIp.ip));
+    PutField(s.user, Utf8(EditText(m_zdoUser.edit)));
+    std::string secret = Utf8(EditText(m_zdoPwd.edit));
     PutField(s.password, secret);
     Wipe(secret);
     s.initMode = m_zdoEnable->GetCheck() ? 1 : 0;
@@ -223,10 +157,10 @@ void CZDHConfigTabEventImp::ShowSlot(int slot)
     for (int i = 0; i < 4; ++i)
         fields[i]->label->SetStaticText(GetLangText(U16(labels[i]).c_str()));
     const PointTerminalSlot& s = m_point->terminals[slot];
-    m_zdoName.edit->SetWindowTextW(U16(FieldString(s.name)).c_str());
-    SetIp(m_zdoIp.ip, FieldString(s.ip));
-    m_zdoUser.edit->SetWindowTextW(U16(FieldString(s.user)).c_str());
-    m_zdoPwd.edit->SetWindowTextW(U16(FieldString(s.password)).c_str());
+    SetEditUtf8(m_zdoName.edit, FieldString(s.name));
+    SetIpText(m_zdoIp.ip, FieldString(s.ip));
+    SetEditUtf8(m_zdoUser.edit, FieldString(s.user));
+    SetEditUtf8(m_zdoPwd.edit, FieldString(s.password));
     m_zdoEnable->SetCheck(s.initMode ? 1 : 0);
     m_bFilling = wasFilling;
 }
@@ -236,12 +170,12 @@ void CZDHConfigTabEventImp::StoreIpc(int item)
     if (item < 0 || item >= kIpcItems)
         return;
     tagCFG_ZDH_REMOTE_IPC& e = m_ipcs->stuRemoteIPC[item + kZDHFirstTabIPC];
-    PutField(e.szMachineAddress, Utf8(TextOf(m_ipcName.edit)));
+    PutField(e.szMachineAddress, Utf8(EditText(m_ipcName.edit)));
     e.emStreamType = m_ipcStream->GetCurSel() == 1 ? 2 : 1;
-    PutField(e.szAddress, IpOf(m_ipcIp.ip));
-    e.nPort = NumberOf(TextOf(m_ipcPort.edit));
-    PutField(e.szUserName, Utf8(TextOf(m_ipcUser.edit)));
-    std::string secret = Utf8(TextOf(m_ipcPwd.edit));
+    PutField(e.szAddress, IpText(m_ipcIp.ip));
+    e.nPort = NumberOf(EditText(m_ipcPort.edit));
+    PutField(e.szUserName, Utf8(EditText(m_ipcUser.edit)));
+    std::string secret = Utf8(EditText(m_ipcPwd.edit));
     PutField(e.szPassword, secret);
     Wipe(secret);
 }
@@ -259,10 +193,10 @@ void CZDHConfigTabEventImp::ShowIPCInfo(const tagCFG_ZDH_REMOTE_IPC_INFO* record
         return;
     const tagCFG_ZDH_REMOTE_IPC& e = record->stuRemoteIPC[m_nCurIpc + kZDHFirstTabIPC];
     m_bFilling = true;
-    m_ipcName.edit->SetWindowTextW(U16(FieldString(e.szMachineAddress)).c_str());
-    m_ipcUser.edit->SetWindowTextW(U16(FieldString(e.szUserName)).c_str());
-    m_ipcPwd.edit->SetWindowTextW(U16(FieldString(e.szPassword)).c_str());
-    SetIp(m_ipcIp.ip, FieldString(e.szAddress));
+    SetEditUtf8(m_ipcName.edit, FieldString(e.szMachineAddress));
+    SetEditUtf8(m_ipcUser.edit, FieldString(e.szUserName));
+    SetEditUtf8(m_ipcPwd.edit, FieldString(e.szPassword));
+    SetIpText(m_ipcIp.ip, FieldString(e.szAddress));
     m_ipcPort.edit->SetWindowTextW(U16(std::to_string(e.nPort)).c_str());
     m_ipcStream->SetCurSel(e.emStreamType == 2 ? 1 : 0);
     m_bFilling = false;
@@ -287,10 +221,8 @@ void CZDHConfigTabEventImp::SetZDHNumberInfo(std::string, std::string, int32_t,
     PutField(m_point->mainUser, FieldString(record->szUsername));
     PutField(m_point->mainPassword, FieldString(record->szPassword));
     explicit_bzero(record->szPassword, sizeof(record->szPassword));
-    m_room.edit->EnableWindow(1);
-    m_mainIp.ip->EnableWindow(1);
-    m_mainUser.edit->EnableWindow(1);
-    m_mainPwd.edit->EnableWindow(1);
+    m_room.Enable(1);
+    EnableMainInputs(1);
     UpdateData(false, 9);
 }
 
@@ -341,12 +273,7 @@ void CZDHConfigTabEventImp::SetZDOList(std::shared_ptr<tagCFG_ZDO_LIST> list)
     m_zdoSlot->SetCurSel(0);
     m_nCurSlot = 0;
     m_bFilling = false;
-    m_zdoSlot->EnableWindow(1);
-    m_zdoName.edit->EnableWindow(1);
-    m_zdoIp.ip->EnableWindow(1);
-    m_zdoUser.edit->EnableWindow(1);
-    m_zdoPwd.edit->EnableWindow(1);
-    m_zdoEnable->EnableWindow(1);
+    EnableSlotInputs(1);
     UpdateData(false, 9);
 }
 
@@ -369,7 +296,7 @@ void CZDHConfigTabEventImp::ClearInputs(int kind)
     for (CSFEditCtrl* e : {m_armPwd.edit, m_disarmPwd.edit, m_reserved.edit, m_ipcName.edit, m_ipcUser.edit,
                            m_ipcPwd.edit})
         e->SetWindowTextW(u"");
-    SetIp(m_ipcIp.ip, "0.0.0.0");
+    SetIpText(m_ipcIp.ip, "0.0.0.0");
     m_bFilling = false;
     std::memset(m_shownPhone, 0, sizeof(m_shownPhone));
     std::memset(m_keptPhone, 0, sizeof(m_keptPhone));
@@ -387,16 +314,9 @@ void CZDHConfigTabEventImp::ClearRecords()
     m_bFilling = false;
     explicit_bzero(m_point.get(), sizeof(*m_point));
     explicit_bzero(m_ipcs.get(), sizeof(*m_ipcs));
-    m_room.edit->EnableWindow(0);
-    m_mainIp.ip->EnableWindow(0);
-    m_mainUser.edit->EnableWindow(0);
-    m_mainPwd.edit->EnableWindow(0);
-    m_zdoSlot->EnableWindow(0);
-    m_zdoName.edit->EnableWindow(0);
-    m_zdoIp.ip->EnableWindow(0);
-    m_zdoUser.edit->EnableWindow(0);
-    m_zdoPwd.edit->EnableWindow(0);
-    m_zdoEnable->EnableWindow(0);
+    m_room.Enable(0);
+    EnableMainInputs(0);
+    EnableSlotInputs(0);
 }
 
 void CZDHConfigTabEventImp::ResetFields(bool digitsOnly)
@@ -497,8 +417,8 @@ void CZDHConfigTabEventImp::OnPasswordTyped(unsigned int id, const std::u16strin
 
 bool CZDHConfigTabEventImp::CheckNewPassword()
 {
-    std::u16string typed = TextOf(m_newPwd.edit, 33).substr(0, 32);
-    std::u16string confirmed = TextOf(m_confirmPwd.edit, 33).substr(0, 32);
+    std::u16string typed = EditText(m_newPwd.edit, 33).substr(0, 32);
+    std::u16string confirmed = EditText(m_confirmPwd.edit, 33).substr(0, 32);
     const int n = static_cast<int>(typed.size());
     auto fail = [&](const std::u16string& text) {
         Wipe(typed);
@@ -816,7 +736,7 @@ void CZDHConfigTabEventImp::HandModes()
 
 void CZDHConfigTabEventImp::HandArmInfo()
 {
-    std::string password = Utf8(TextOf(m_armPwd.edit, 7).substr(0, 6));
+    std::string password = Utf8(EditText(m_armPwd.edit, 7).substr(0, 6));
     if (auto ops = Worker(nullptr))
         ops->SetArmInfo(password, m_armMode->GetCurSel());
     Wipe(password);
@@ -824,7 +744,7 @@ void CZDHConfigTabEventImp::HandArmInfo()
 
 void CZDHConfigTabEventImp::HandDisarm()
 {
-    std::string password = Utf8(TextOf(m_disarmPwd.edit, 7).substr(0, 6));
+    std::string password = Utf8(EditText(m_disarmPwd.edit, 7).substr(0, 6));
     if (auto ops = Worker(nullptr))
         ops->SetDisarmPassword(password);
     Wipe(password);
@@ -862,7 +782,7 @@ void CZDHConfigTabEventImp::BTN_OnLButtonUp(int id, unsigned int, POINT)
         SaveSection(VDP_OPR_SET_ZDH_ZDO_INFO, ZDH_TITLE_NETWORK_TERMINAL);
         break;
     case ZDH_DISARM_OK:
-        if (TextOf(m_disarmPwd.edit, 7).empty()) {
+        if (EditText(m_disarmPwd.edit, 7).empty()) {
             Message(u"Disarm password can't be empty.");
             return;
         }
@@ -870,7 +790,7 @@ void CZDHConfigTabEventImp::BTN_OnLButtonUp(int id, unsigned int, POINT)
         Post(VDP_OPR_DISARM);
         break;
     case ZDH_ARM_OK:
-        if (TextOf(m_armPwd.edit, 7).empty()) {
+        if (EditText(m_armPwd.edit, 7).empty()) {
             Message(u"Arming password can't be empty.");
             return;
         }
@@ -934,14 +854,14 @@ int CZDHConfigTabEventImp::CheckInput()
         HandModes();
         break;
     case ZDH_TITLE_ARM:
-        if (TextOf(m_armPwd.edit, 7).empty()) {
+        if (EditText(m_armPwd.edit, 7).empty()) {
             Message(u"Arming password can't be empty.");
             return 0;
         }
         HandArmInfo();
         break;
     case ZDH_TITLE_DISARM:
-        if (TextOf(m_disarmPwd.edit, 7).empty()) {
+        if (EditText(m_disarmPwd.edit, 7).empty()) {
             Message(u"Disarm password can't be empty.");
             return 0;
         }
@@ -1017,11 +937,8 @@ void CZDHConfigTabEventImp::SelectChanged(int id, int index)
     if (m_bFilling)
         return;
     if (id == ZDH_MAIN_SUB) {
-        if (index == 0 || index == 1) {
-            m_mainIp.ip->EnableWindow(index);
-            m_mainUser.edit->EnableWindow(index);
-            m_mainPwd.edit->EnableWindow(index);
-        }
+        if (index == 0 || index == 1)
+            EnableMainInputs(index);
     } else if (id == ZDH_ZDO_SLOT) {
         if (index < 0 || index >= kZDHTabSlots)
             return;
@@ -1174,15 +1091,5 @@ void CZDHConfigTabEventImp::OnConfigResult(ENUM_VDP_OPR operation, bool ok, unsi
 
 void CZDHConfigTabEventImp::SetZDHDevConfigExRet(ENUM_ZDH_TITLES title, ENUM_COMM_ERR check, unsigned long code)
 {
-    const char* text = VDPResultText(title, check, code);
-    std::u16string shown;
-    if (text && *text) {
-        shown = GetKey(U16(text).c_str());
-    } else {
-        shown = GetDeviceErrorText(static_cast<uint32_t>(code));
-        // A failure never shows an empty box.
-        if (shown.empty())
-            shown = GetKey(u"Config unsuccessfully.");
-    }
-    Message(shown);
+    Message(SectionResultText(title, check, code, u""));
 }

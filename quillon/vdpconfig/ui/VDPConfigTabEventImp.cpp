@@ -1,7 +1,6 @@
 #include "vdpconfig/ui/VDPConfigTabEventImp.h"
 
 #include "devconfig/LoginUILogic.h"
-#include "helper/ErrorText.h"
 #include "helper/InputCheck.h"
 #include "helper/LangText.h"
 #include "helper/TextConvert.h"
@@ -18,69 +17,18 @@
 #include <cstring>
 #include <string.h>
 
+using namespace vdpform;
+
 namespace {
 
-const unsigned long kVisible = 0x10000000;
-const unsigned long kChildVisible = 0x50000000;
-const unsigned int kNoId = static_cast<unsigned int>(-1);
 const int kMaxZdo = 20;
 
-RECT Rect(int x, int y, int width, int height)
-{
-    return RECT{x, y, x + width, y + height};
-}
-
-// No space and no CJK ideograph.
-const char kNoSpaceNoCJK[] = "[^ \\x{4E00}-\\x{9FA5}]+$";
-const char kNoCJK[] = "[^\\x{4E00}-\\x{9FA5}]+$";
-const char kDigits[] = "[0-9]+$";
-
-// Cuts UTF-8 text to at most width - 1 bytes without splitting a character.
-std::string Cut(const std::string& text, size_t width)
-{
-    if (width == 0)
-        return std::string();
-    if (text.size() < width)
-        return text;
-    size_t n = width - 1;
-    while (n > 0 && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80)
-        --n;
-    return text.substr(0, n);
-}
-
-void PutField(char* field, size_t width, const std::string& text)
-{
-    std::string cut = Cut(text, width);
-    std::memset(field, 0, width);
-    std::memcpy(field, cut.data(), cut.size());
-}
-
-template <size_t N> void PutField(char (&field)[N], const std::string& text)
-{
-    PutField(field, N, text);
-}
-
-template <size_t N> std::string FieldString(const char (&field)[N])
-{
-    return std::string(field, strnlen(field, N));
-}
-
-std::u16string U16(const std::string& utf8)
-{
-    return QString::fromStdString(utf8).toStdU16String();
-}
-
-std::string Dotted(uint32_t address)
-{
-    char text[16];
-    std::snprintf(text, sizeof(text), "%u.%u.%u.%u", address >> 24, (address >> 16) & 0xFF, (address >> 8) & 0xFF,
-                  address & 0xFF);
-    return text;
-}
+const int kEditCapacity = 260;
 
 // Empty text -1, else the decimal value (digits only reach here).
-int32_t NumberOrMinusOne(const std::u16string& text)
+int32_t NumberOrMinusOne(CSFEditCtrl* edit)
 {
+    const std::u16string text = EditText(edit, kEditCapacity);
     if (text.empty())
         return -1;
     bool ok = false;
@@ -118,35 +66,28 @@ void PutText(std::vector<uint8_t>& record, size_t offset, size_t width, const st
         PutField(reinterpret_cast<char*>(record.data() + offset), width, text);
 }
 
+std::string EditUtf8(CSFEditCtrl* edit, size_t width)
+{
+    return Cut(Utf8(EditText(edit, kEditCapacity)), width);
+}
+
 // The two model names whose door stations offer the longer kind lists.
 const char kConfirmModel[] = "ZDO-O62S";
 const char kVillaModel[] = "ZDO-V12S";
 
 } // namespace
 
-void CVDPConfigTabEventImp::Title::Show(bool show)
-{
-    if (label)
-        label->ShowWindow(show);
-    if (rule)
-        rule->ShowWindow(show);
-}
-
 std::shared_ptr<CVDPConfigTabEventImp> CVDPConfigTabEventImp::CreateInstance(const std::weak_ptr<IVDPTabHost>& host,
                                                                              int language)
 {
-    auto tab = std::make_shared<CVDPConfigTabEventImp>(host, language);
-    tab->Init();
-    return tab;
+    return CreateTab<CVDPConfigTabEventImp>(host, language);
 }
 
 CVDPConfigTabEventImp::CVDPConfigTabEventImp(const std::weak_ptr<IVDPTabHost>& host, int language)
     : m_host(host), m_nLanguage(language)
 {
-    m_point = std::make_shared<PROJECT_POINT_INFO_EX>();
-    std::memset(m_point.get(), 0, sizeof(*m_point));
-    m_zdoList = std::make_shared<tagCFG_ZDO_LIST>();
-    std::memset(m_zdoList.get(), 0, sizeof(*m_zdoList));
+    m_point = MakeZeroed<PROJECT_POINT_INFO_EX>();
+    m_zdoList = MakeZeroed<tagCFG_ZDO_LIST>();
     m_zdsSip.assign(kSipServerRecordSize, 0);
     m_chooseFile = [this](std::string* path) {
         SF_FOLDER_RESULT result{};
@@ -175,9 +116,7 @@ int CVDPConfigTabEventImp::Init()
     m_pView = CreateSFView(this);
     if (!m_pView || !host)
         return -1;
-    m_pView->SetBGClr(0xFFFFFF);
-    m_pView->SetFrameClr(0xF5EFED, 1);
-    m_pView->Create(nullptr, u"DevVDPConfig", kChildVisible, RECT{68, 0, 1000, 62}, host->GetVDPTabParent(), 1544);
+    CreateTabView(m_pView, u"DevVDPConfig", host->GetVDPTabParent(), 1544);
     return 0;
 }
 
@@ -200,23 +139,12 @@ CSFStatic* CVDPConfigTabEventImp::MakeLabel(const char16_t* key, void* parent)
 
 CVDPConfigTabEventImp::Title CVDPConfigTabEventImp::MakeTitle(const char16_t* key, void* parent)
 {
-    Title t;
-    t.label = CreateSectionLabel(GetLangText(key), parent);
-    t.rule = CreateSFPictureCtrl(nullptr);
-    t.rule->SetImage(u"border.png", false);
-    t.rule->Create(u"", kChildVisible, Rect(0, 0, 1, 1), parent, kNoId);
-    return t;
+    return MakeSectionTitle(key, parent);
 }
 
 CSFEditCtrl* CVDPConfigTabEventImp::MakeEdit(int id, int maxLength, const char* pattern, bool password, void* parent)
 {
-    CSFEditCtrl* edit = CreateSFEditCtrl(this, 1);
-    edit->Create(kVisible, Rect(0, 0, 150, 25), parent, id < 0 ? kNoId : static_cast<unsigned int>(id), password, 0);
-    edit->SetSkin(u"bg_edit.png");
-    if (maxLength > 0)
-        edit->SetMaxLength(maxLength);
-    if (pattern)
-        edit->SetRegExp(pattern);
+    CSFEditCtrl* edit = MakeFormEdit(this, parent, Rect(0, 0, 150, 25), id, maxLength, pattern, password);
     m_allEdits.push_back(edit);
     if (password)
         m_passwordEdits.push_back(edit);
@@ -225,33 +153,7 @@ CSFEditCtrl* CVDPConfigTabEventImp::MakeEdit(int id, int maxLength, const char* 
 
 CSFComboBox* CVDPConfigTabEventImp::MakeCombo(int id, int skin, void* parent)
 {
-    CSFComboBox* combo = CreateSFComboBox(this);
-    ImageComboBoxStyle style;
-    if (skin == 1) {
-        style.comboImage = u"ComboBox_small.png";
-        style.comboNormalRect = u"0,0,88,21";
-        style.comboHoverRect = u"0,0,88,21";
-        style.comboOpenBelowRect = u"0,66,88,22";
-        style.comboOpenAboveRect = u"0,44,88,22";
-        style.comboDisabledRect = u"0,22,88,22";
-    } else if (skin == 2) {
-        style.comboImage = u"ComboBox.png";
-        style.comboNormalRect = u"0,0,150,27";
-        style.comboHoverRect = u"0,0,150,27";
-        style.comboOpenBelowRect = u"0,84,150,28";
-        style.comboOpenAboveRect = u"0,56,150,28";
-        style.comboDisabledRect = u"0,28,150,28";
-    } else {
-        style.comboImage = u"ComboBox.png";
-        style.comboNormalRect = u"0,2,150,22";
-        style.comboHoverRect = u"0,58,150,22";
-        style.comboOpenBelowRect = u"0,86,150,23";
-        style.comboOpenAboveRect = u"0,58,150,23";
-        style.comboDisabledRect = u"0,30,150,22";
-    }
-    combo->SetSkin(&style);
-    combo->Create(kChildVisible | 0x10000, Rect(0, 0, 150, 25), parent, id < 0 ? kNoId : static_cast<unsigned int>(id));
-    return combo;
+    return MakeFormCombo(this, parent, Rect(0, 0, 150, 25), id, skin);
 }
 
 CSFRadioBox* CVDPConfigTabEventImp::MakeRadio(const char16_t* key, int id, void* parent)
@@ -459,13 +361,7 @@ int CVDPConfigTabEventImp::OnCreate()
     m_zdhSlotInit = MakeCheck(VDP_ZDO_ENABLE_STATUS, s);
     m_zdhSlot = MakeCombo(VDP_TERMINAL_SLOT, 0, s);
 
-    for (CSFEditCtrl* e : {m_zdhRoom, m_zdhMainRoom, m_zdhMainUser, m_zdhMainPwd, m_zdhSlotName, m_zdhSlotUser,
-                           m_zdhSlotPwd})
-        e->EnableWindow(0);
-    m_zdhMainIp->EnableWindow(0);
-    m_zdhSlotIp->EnableWindow(0);
-    m_zdhSlot->EnableWindow(0);
-    m_zdhSlotInit->EnableWindow(0);
+    DisableIndoorMonitorInputs();
     m_zdhSsh->EnableWindow(0);
     ShowIndoorMonitorPanels(false, false);
     ShowDoorStationPanels(false);
@@ -570,28 +466,20 @@ void CVDPConfigTabEventImp::ApplyDeviceGroup(int deviceGroup)
     switch (deviceGroup) {
     case 0x82:
         m_nMode = 0;
-        ShowDoorStationPanels(true);
-        ShowManagementStationPanels(false);
-        ShowIndoorMonitorPanels(false, true);
-        ShowModePanels(true);
         break;
     case 0x83:
         m_nMode = 1;
-        ShowDoorStationPanels(false);
-        ShowManagementStationPanels(true);
-        ShowIndoorMonitorPanels(false, true);
-        ShowModePanels(true);
         break;
     case 0x81:
         m_nMode = 2;
-        ShowIndoorMonitorPanels(true, true);
-        ShowDoorStationPanels(false);
-        ShowManagementStationPanels(false);
-        ShowModePanels(true);
         break;
     default:
         return;
     }
+    ShowDoorStationPanels(m_nMode == 0);
+    ShowManagementStationPanels(m_nMode == 1);
+    ShowIndoorMonitorPanels(m_nMode == 2, true);
+    ShowModePanels(true);
     // The indoor-monitor tab covers this tab's own inputs in mode 2.
     if (m_zdhTab && m_zdhTab->GetWnd()) {
         PlaceIndoorMonitorTab();
@@ -722,12 +610,17 @@ void CVDPConfigTabEventImp::ClearRecords()
     m_maxExtensionIndex = 0;
     m_nCurSlot = 0;
     explicit_bzero(m_point.get(), sizeof(*m_point));
+    m_zdhSlot->ResetContent();
+    DisableIndoorMonitorInputs();
+}
+
+void CVDPConfigTabEventImp::DisableIndoorMonitorInputs()
+{
     for (CSFEditCtrl* e : {m_zdhRoom, m_zdhMainRoom, m_zdhMainUser, m_zdhMainPwd, m_zdhSlotName, m_zdhSlotUser,
                            m_zdhSlotPwd})
         e->EnableWindow(0);
     m_zdhMainIp->EnableWindow(0);
     m_zdhSlotIp->EnableWindow(0);
-    m_zdhSlot->ResetContent();
     m_zdhSlot->EnableWindow(0);
     m_zdhSlotInit->EnableWindow(0);
 }
@@ -757,21 +650,16 @@ void CVDPConfigTabEventImp::OnSize(unsigned int, int cx, int cy)
         l->MoveWindow(x, y, 110, 24);
         return x + 120;
     };
-    auto edit = [&](CSFStatic* l, CSFEditCtrl* e, int column, int y, int w = 160) {
-        e->MoveWindow(row(l, column, y), y, w, 24);
-    };
-    auto combo = [&](CSFStatic* l, CSFComboBox* c, int column, int y, int w = 160) {
+    // A row's label and its edit, list or address input.
+    auto input = [&](CSFStatic* l, auto* c, int column, int y, int w = 160) {
         c->MoveWindow(row(l, column, y), y, w, 24);
-    };
-    auto ip = [&](CSFStatic* l, CSFIPAddressCtrl* c, int column, int y) {
-        c->MoveWindow(row(l, column, y), y, 200, 24);
     };
     auto radio = [&](CSFRadioBox* r, int column, int y) { r->MoveWindow(column == 0 ? 40 : col2, y, 110, 24); };
     const int step = 24 + g;
 
     // Door station.
     int y = title(m_tDevInfo, g);
-    combo(m_lDevType, m_devType, 0, y);
+    input(m_lDevType, m_devType, 0, y);
     y += step + g;
     y = title(m_tPhysics, y);
     radio(m_building, 0, y);
@@ -784,21 +672,21 @@ void CVDPConfigTabEventImp::OnSize(unsigned int, int cx, int cy)
         m_issueNo->MoveWindow(160, y, 160, 24);
         y += step;
     }
-    edit(m_lRoom, m_roomNo, 0, y);
-    edit(m_lExt, m_extNumber, 1, y);
+    input(m_lRoom, m_roomNo, 0, y);
+    input(m_lExt, m_extNumber, 1, y);
     y += step;
-    edit(m_lCenter, m_centerNumber, 0, y);
+    input(m_lCenter, m_centerNumber, 0, y);
     radio(m_groupCall, 1, y);
     y += step + g;
     y = title(m_tSip, y);
-    edit(m_lServerIp, m_serverIp, 0, y);
-    edit(m_lServerPort, m_serverPort, 1, y);
+    input(m_lServerIp, m_serverIp, 0, y);
+    input(m_lServerPort, m_serverPort, 1, y);
     y += step;
-    edit(m_lDomain, m_domain, 0, y);
-    combo(m_lServerType, m_serverType, 1, y);
+    input(m_lDomain, m_domain, 0, y);
+    input(m_lServerType, m_serverType, 1, y);
     y += step;
-    edit(m_lRegTime, m_regTime, 0, y);
-    edit(m_lRegPwd, m_regPwd, 1, y);
+    input(m_lRegTime, m_regTime, 0, y);
+    input(m_lRegPwd, m_regPwd, 1, y);
     y += step;
     m_initMode->MoveWindow(40, y + 4, 15, 15);
     m_lInitMode->MoveWindow(57, y, 150, 24);
@@ -807,9 +695,9 @@ void CVDPConfigTabEventImp::OnSize(unsigned int, int cx, int cy)
     int uploadTop = y;
     if (m_nLanguage == 0) {
         y = title(m_tAudio, y);
-        combo(m_lAudioType, m_audioType, 0, y, 200);
+        input(m_lAudioType, m_audioType, 0, y, 200);
         y += step;
-        edit(m_lLocalUpload, m_localUpload, 0, y, 300);
+        input(m_lLocalUpload, m_localUpload, 0, y, 300);
         m_browse->MoveWindow(160 + 300 + 10, y - 5, 78, 34);
         uploadTop = y - 5;
         y += step + g;
@@ -821,10 +709,10 @@ void CVDPConfigTabEventImp::OnSize(unsigned int, int cx, int cy)
 
     // Management station, on its own from the top.
     y = title(m_tZdsSip, 10);
-    ip(m_lZdsIp, m_zdsServerIp, 0, y);
-    edit(m_lZdsPort, m_zdsPort, 1, y);
+    input(m_lZdsIp, m_zdsServerIp, 0, y, 200);
+    input(m_lZdsPort, m_zdsPort, 1, y);
     y += step;
-    edit(m_lZdsDomain, m_zdsDomain, 0, y);
+    input(m_lZdsDomain, m_zdsDomain, 0, y);
     radio(m_zdsEnable, 1, y);
     y += step + g;
     y = title(m_tAddZdo, y);
@@ -833,14 +721,14 @@ void CVDPConfigTabEventImp::OnSize(unsigned int, int cx, int cy)
     m_addZdo->MoveWindow(320, y - 5, 110, 34);
     radio(m_zdoEnable, 1, y);
     y += step + g;
-    edit(m_lZdoName, m_zdoName, 0, y);
-    ip(m_lZdoIp, m_zdoIp, 1, y);
+    input(m_lZdoName, m_zdoName, 0, y);
+    input(m_lZdoIp, m_zdoIp, 1, y, 200);
     y += step;
-    edit(m_lZdoMiddle, m_zdoMiddle, 0, y);
-    edit(m_lZdoPort, m_zdoPort, 1, y);
+    input(m_lZdoMiddle, m_zdoMiddle, 0, y);
+    input(m_lZdoPort, m_zdoPort, 1, y);
     y += step;
-    edit(m_lZdoUser, m_zdoUser, 0, y);
-    edit(m_lZdoPassword, m_zdoPassword, 1, y);
+    input(m_lZdoUser, m_zdoUser, 0, y);
+    input(m_lZdoPassword, m_zdoPassword, 1, y);
     y += step;
     const int zdsBottom = y;
 
@@ -914,11 +802,8 @@ void CVDPConfigTabEventImp::SelectChanged(int id, int index)
         ApplyServerType(index, true);
         break;
     case VDP_MAIN_SUB:
-        if (index == 0 || index == 1) {
-            m_zdhMainIp->EnableWindow(index);
-            m_zdhMainUser->EnableWindow(index);
-            m_zdhMainPwd->EnableWindow(index);
-        }
+        if (index == 0 || index == 1)
+            EnableMainInputs(index);
         break;
     case VDP_ZDO_LIST:
         if (index < 0 || index >= std::min(m_zdoList->nCount, 128))
@@ -930,19 +815,9 @@ void CVDPConfigTabEventImp::SelectChanged(int id, int index)
     case VDP_TERMINAL_SLOT: {
         if (index < 0 || index >= 191)
             break;
-        PointTerminalSlot& from = m_point->terminals[m_nCurSlot];
-        PutField(from.name, EditUtf8(m_zdhSlotName, 64));
-        PutField(from.ip, IpText(m_zdhSlotIp));
-        PutField(from.user, EditUtf8(m_zdhSlotUser, 64));
-        PutField(from.password, EditUtf8(m_zdhSlotPwd, 64));
-        from.initMode = m_zdhSlotInit->GetCheck() ? 1 : 0;
+        StoreTerminalSlot(m_point->terminals[m_nCurSlot]);
         m_nCurSlot = index;
-        const PointTerminalSlot& to = m_point->terminals[index];
-        SetEditUtf8(m_zdhSlotName, FieldString(to.name));
-        SetIpText(m_zdhSlotIp, FieldString(to.ip));
-        SetEditUtf8(m_zdhSlotUser, FieldString(to.user));
-        SetEditUtf8(m_zdhSlotPwd, FieldString(to.password));
-        m_zdhSlotInit->SetCheck(to.initMode ? 1 : 0);
+        ShowTerminalSlot(m_point->terminals[index]);
         break;
     }
     default:
@@ -1021,39 +896,35 @@ void CVDPConfigTabEventImp::FillDevTypeList(int kind, const std::string& deviceT
 // ---------------------------------------------------------------------------
 // Values
 
-std::u16string CVDPConfigTabEventImp::EditText(CSFEditCtrl* edit) const
-{
-    char16_t buffer[260] = {};
-    edit->GetWindowTextW(buffer, 260);
-    return std::u16string(buffer);
-}
-
-std::string CVDPConfigTabEventImp::EditUtf8(CSFEditCtrl* edit, size_t width) const
-{
-    return Cut(QString::fromStdU16String(EditText(edit)).toStdString(), width);
-}
-
-void CVDPConfigTabEventImp::SetEditUtf8(CSFEditCtrl* edit, const std::string& text)
-{
-    edit->SetWindowTextW(U16(text).c_str());
-}
-
-std::string CVDPConfigTabEventImp::IpText(CSFIPAddressCtrl* ip) const
-{
-    DWORD address = 0;
-    ip->GetAddress(address);
-    return Dotted(static_cast<uint32_t>(address));
-}
-
-void CVDPConfigTabEventImp::SetIpText(CSFIPAddressCtrl* ip, const std::string& text)
-{
-    ip->SetAddress(static_cast<DWORD>(IpStringToUInt(text)));
-}
-
 int CVDPConfigTabEventImp::ItemValue(CSFComboBox* combo) const
 {
     const int sel = combo->GetCurSel();
     return sel < 0 ? -1 : static_cast<int>(combo->GetItemData(sel));
+}
+
+void CVDPConfigTabEventImp::StoreTerminalSlot(PointTerminalSlot& slot)
+{
+    PutField(slot.name, EditUtf8(m_zdhSlotName, 64));
+    PutField(slot.ip, IpText(m_zdhSlotIp));
+    PutField(slot.user, EditUtf8(m_zdhSlotUser, 64));
+    PutField(slot.password, EditUtf8(m_zdhSlotPwd, 64));
+    slot.initMode = m_zdhSlotInit->GetCheck() ? 1 : 0;
+}
+
+void CVDPConfigTabEventImp::ShowTerminalSlot(const PointTerminalSlot& slot)
+{
+    SetEditUtf8(m_zdhSlotName, FieldString(slot.name));
+    SetIpText(m_zdhSlotIp, FieldString(slot.ip));
+    SetEditUtf8(m_zdhSlotUser, FieldString(slot.user));
+    SetEditUtf8(m_zdhSlotPwd, FieldString(slot.password));
+    m_zdhSlotInit->SetCheck(slot.initMode ? 1 : 0);
+}
+
+void CVDPConfigTabEventImp::EnableMainInputs(int enable)
+{
+    m_zdhMainIp->EnableWindow(enable);
+    m_zdhMainUser->EnableWindow(enable);
+    m_zdhMainPwd->EnableWindow(enable);
 }
 
 int CVDPConfigTabEventImp::UpdateData(bool read)
@@ -1075,10 +946,10 @@ int CVDPConfigTabEventImp::UpdateData(bool read)
         r.centerNumber = EditUtf8(m_centerNumber, 32);
         r.registarType = m_serverKind;
         r.serverIp = EditUtf8(m_serverIp, 64);
-        r.serverPort = NumberOrMinusOne(EditText(m_serverPort));
+        r.serverPort = NumberOrMinusOne(m_serverPort);
         r.domainName = EditUtf8(m_domain, 64);
         r.registerPassword = EditUtf8(m_regPwd, 64);
-        SipKeepAlive().keepAliveTime = NumberOrMinusOne(EditText(m_regTime));
+        SipKeepAlive().keepAliveTime = NumberOrMinusOne(m_regTime);
         if (m_serverType->GetCurSel() == 1)
             r.initMode = m_initMode->GetCheck() ? 1 : 0;
 
@@ -1092,21 +963,15 @@ int CVDPConfigTabEventImp::UpdateData(bool read)
         PutField(p.mainUser, EditUtf8(m_zdhMainUser, 64));
         PutField(p.mainPassword, EditUtf8(m_zdhMainPwd, 64));
         PutField(p.sipServerIp, IpText(m_zdhSipIp));
-        p.sipServerPort = std::max(0, NumberOrMinusOne(EditText(m_zdhSipPort)));
+        p.sipServerPort = std::max(0, NumberOrMinusOne(m_zdhSipPort));
         PutField(p.sipRegisterPassword, EditUtf8(m_zdhSipPwd, 64));
         PutField(p.sipRealm, EditUtf8(m_zdhRealm, 64));
         PutField(p.loginUser, EditUtf8(m_zdhLoginUser, 64));
         PutField(p.loginPassword, EditUtf8(m_zdhLoginPwd, 64));
         p.initMode = m_zdhInitMode->GetCheck() ? 1 : 0;
         const int slot = m_zdhSlot->GetCurSel();
-        if (slot >= 0 && slot < 191) {
-            PointTerminalSlot& t = p.terminals[slot];
-            PutField(t.name, EditUtf8(m_zdhSlotName, 64));
-            PutField(t.ip, IpText(m_zdhSlotIp));
-            PutField(t.user, EditUtf8(m_zdhSlotUser, 64));
-            PutField(t.password, EditUtf8(m_zdhSlotPwd, 64));
-            t.initMode = m_zdhSlotInit->GetCheck() ? 1 : 0;
-        }
+        if (slot >= 0 && slot < 191)
+            StoreTerminalSlot(p.terminals[slot]);
         return 1;
     }
 
@@ -1149,10 +1014,7 @@ int CVDPConfigTabEventImp::UpdateData(bool read)
     SetIpText(m_zdhMainIp, FieldString(p.mainIp));
     if (p.mainSubKind == 1 || p.mainSubKind == 2) {
         m_zdhMainSub->SetCurSel(p.mainSubKind - 1);
-        const int sub = p.mainSubKind == 2 ? 1 : 0;
-        m_zdhMainIp->EnableWindow(sub);
-        m_zdhMainUser->EnableWindow(sub);
-        m_zdhMainPwd->EnableWindow(sub);
+        EnableMainInputs(p.mainSubKind == 2 ? 1 : 0);
     }
     SetEditUtf8(m_zdhMainUser, FieldString(p.mainUser));
     SetEditUtf8(m_zdhMainPwd, FieldString(p.mainPassword));
@@ -1163,12 +1025,7 @@ int CVDPConfigTabEventImp::UpdateData(bool read)
     SetEditUtf8(m_zdhLoginUser, FieldString(p.loginUser));
     SetEditUtf8(m_zdhLoginPwd, FieldString(p.loginPassword));
     m_zdhInitMode->SetCheck(p.initMode ? 1 : 0);
-    const PointTerminalSlot& t = p.terminals[0];
-    SetEditUtf8(m_zdhSlotName, FieldString(t.name));
-    SetIpText(m_zdhSlotIp, FieldString(t.ip));
-    SetEditUtf8(m_zdhSlotUser, FieldString(t.user));
-    SetEditUtf8(m_zdhSlotPwd, FieldString(t.password));
-    m_zdhSlotInit->SetCheck(t.initMode ? 1 : 0);
+    ShowTerminalSlot(p.terminals[0]);
 
     m_restart->SetCheck(1);
     m_bRestart = true;
@@ -1203,7 +1060,7 @@ void CVDPConfigTabEventImp::StoreZdoEntry(int index)
         e.emType = 1;
     else if (m_zdoKind->GetCurSel() == 1)
         e.emType = 2;
-    e.nPort = std::max(0, NumberOrMinusOne(EditText(m_zdoPort)));
+    e.nPort = std::max(0, NumberOrMinusOne(m_zdoPort));
 }
 
 void CVDPConfigTabEventImp::ShowZdoEntry(int index)
@@ -1237,7 +1094,7 @@ void CVDPConfigTabEventImp::ReadZdsInputs()
     const std::string address = IpText(m_zdsServerIp);
     PutText(m_zdsSip, O::kAddress, O::kAddressSize, address);
     PutText(m_zdsSip, O::kSecondAddress, O::kAddressSize, address);
-    const int32_t port = NumberOrMinusOne(EditText(m_zdsPort));
+    const int32_t port = NumberOrMinusOne(m_zdsPort);
     PutInt(m_zdsSip, O::kPort, port);
     PutInt(m_zdsSip, O::kSecondPort, port);
     PutText(m_zdsSip, O::kDomain, O::kTextSize, EditUtf8(m_zdsDomain, O::kTextSize));
@@ -1494,18 +1351,8 @@ void CVDPConfigTabEventImp::SetZDHDevConfigExRet(ENUM_ZDH_TITLES title, ENUM_COM
         m_zdhTab->SetZDHDevConfigExRet(title, check, code);
         return;
     }
-    const char* text = VDPResultText(title, check, code);
-    std::u16string shown;
-    if (text && *text) {
-        shown = GetLangTextString(U16(text).c_str()) + u"\r\n";
-    } else {
-        shown = GetDeviceErrorText(static_cast<uint32_t>(code));
-        // A failure never shows an empty box.
-        if (shown.empty())
-            shown = GetLangTextString(u"Config unsuccessfully.") + u"\r\n";
-    }
     if (auto host = Host())
-        host->ShowTabMessage(shown, GetLangTextString(u"Attention"));
+        host->ShowTabMessage(SectionResultText(title, check, code, u"\r\n"), GetLangTextString(u"Attention"));
 }
 
 void CVDPConfigTabEventImp::SetVideoTalkInfo(VideoTalkDeviceType kind, std::string number, std::string deviceType)

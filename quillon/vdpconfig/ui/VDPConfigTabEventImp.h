@@ -5,6 +5,7 @@
 // hands a save or a ring-tone upload to the worker. Loop 1 only.
 #include "vdpconfig/IVDPConfigTab.h"
 #include "vdpconfig/ui/IndoorMonitorTab.h"
+#include "vdpconfig/ui/VDPFormParts.h"
 #include "vdpconfig/SipSettings.h"
 #include "vdpconfig/VDPTypes.h"
 #include "widgets/SFButton.h"
@@ -228,11 +229,7 @@ public:
     std::shared_ptr<tagCFG_ZDH_REMOTE_IPC_INFO> RemoteIPCs() const { return m_ipcs; }
 
 private:
-    struct Title {
-        CSFStatic* label = nullptr;
-        CSFPictureCtrl* rule = nullptr;
-        void Show(bool show);
-    };
+    using Title = vdpform::SectionTitle;
     std::shared_ptr<IVDPTabHost> Host() const { return m_host.lock(); }
     void* Content() const;
     CSFStatic* MakeLabel(const char16_t* key, void* parent);
@@ -243,12 +240,14 @@ private:
     CSFRadioBox* MakeCheck(int id, void* parent);
     CSFIPAddressCtrl* MakeIp(void* parent);
     void Message(const char16_t* key, const char16_t* title = u"Attention");
-    std::u16string EditText(CSFEditCtrl* edit) const;
-    std::string EditUtf8(CSFEditCtrl* edit, size_t width) const;
-    void SetEditUtf8(CSFEditCtrl* edit, const std::string& text);
-    std::string IpText(CSFIPAddressCtrl* ip) const;
-    void SetIpText(CSFIPAddressCtrl* ip, const std::string& text);
     int ItemValue(CSFComboBox* combo) const;
+    // The indoor-monitor slot inputs to and from one slot of the point record.
+    void StoreTerminalSlot(PointTerminalSlot& slot);
+    void ShowTerminalSlot(const PointTerminalSlot& slot);
+    // The main unit's address and account inputs, open on a sub unit.
+    void EnableMainInputs(int enable);
+    // The indoor-monitor inputs (all but the SSH box) until a read opens them.
+    void DisableIndoorMonitorInputs();
     void StoreZdoEntry(int index);
     void ShowZdoEntry(int index);
     void ClearZdoInputs();

@@ -1,0 +1,168 @@
+#include "vdpconfig/ui/VDPFormParts.h"
+
+#include "helper/ErrorText.h"
+#include "helper/LangText.h"
+#include "helper/TextConvert.h"
+#include "helper/ui/SkinnedControls.h"
+
+#include <QString>
+
+#include <cstdio>
+#include <vector>
+
+namespace vdpform {
+
+RECT Rect(int x, int y, int width, int height)
+{
+    return RECT{x, y, x + width, y + height};
+}
+
+unsigned int ControlId(int id)
+{
+    return id < 0 ? kNoId : static_cast<unsigned int>(id);
+}
+
+void CreateTabView(CSFView* view, const char16_t* name, void* parent, unsigned int id)
+{
+    view->SetBGClr(0xFFFFFF);
+    view->SetFrameClr(0xF5EFED, 1);
+    view->Create(nullptr, name, kChildVisible, RECT{68, 0, 1000, 62}, parent, id);
+}
+
+std::u16string U16(const std::string& utf8)
+{
+    return QString::fromUtf8(utf8.data(), static_cast<int>(utf8.size())).toStdU16String();
+}
+
+std::string Utf8(const std::u16string& text)
+{
+    return QString::fromStdU16String(text).toStdString();
+}
+
+std::string Cut(const std::string& text, size_t width)
+{
+    if (width == 0)
+        return std::string();
+    if (text.size() < width)
+        return text;
+    size_t n = width - 1;
+    while (n > 0 && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80)
+        --n;
+    return text.substr(0, n);
+}
+
+void PutField(char* field, size_t width, const std::string& text)
+{
+    std::string cut = Cut(text, width);
+    std::memset(field, 0, width);
+    std::memcpy(field, cut.data(), cut.size());
+}
+
+std::string Dotted(uint32_t address)
+{
+    char text[16];
+    std::snprintf(text, sizeof(text), "%u.%u.%u.%u", address >> 24, (address >> 16) & 0xFF, (address >> 8) & 0xFF,
+                  address & 0xFF);
+    return text;
+}
+
+std::u16string EditText(CSFEditCtrl* edit, int capacity)
+{
+    std::vector<char16_t> buffer(static_cast<size_t>(capacity) + 1, u'\0');
+    edit->GetWindowTextW(buffer.data(), capacity);
+    std::u16string text(buffer.data());
+    std::fill(buffer.begin(), buffer.end(), u'\0');
+    return text;
+}
+
+void SetEditUtf8(CSFEditCtrl* edit, const std::string& text)
+{
+    edit->SetWindowTextW(U16(text).c_str());
+}
+
+std::string IpText(CSFIPAddressCtrl* ip)
+{
+    DWORD address = 0;
+    ip->GetAddress(address);
+    return Dotted(address);
+}
+
+void SetIpText(CSFIPAddressCtrl* ip, const std::string& text)
+{
+    ip->SetAddress(IpStringToUInt(text));
+}
+
+void SectionTitle::Show(bool show) const
+{
+    if (label)
+        label->ShowWindow(show);
+    if (rule)
+        rule->ShowWindow(show);
+}
+
+SectionTitle MakeSectionTitle(const char16_t* key, void* parent)
+{
+    SectionTitle t;
+    t.label = CreateSectionLabel(GetLangText(key), parent);
+    t.rule = MakeRule(parent);
+    return t;
+}
+
+CSFPictureCtrl* MakeRule(void* parent)
+{
+    CSFPictureCtrl* rule = CreateSFPictureCtrl(nullptr);
+    rule->SetImage(u"border.png", false);
+    rule->Create(u"", kChildVisible, Rect(0, 0, 1, 1), parent, kNoId);
+    return rule;
+}
+
+CSFEditCtrl* MakeFormEdit(ISFEditCtrlEvent* sink, void* parent, const RECT& rect, int id, int maxLength,
+                          const char* pattern, bool password, bool skinned)
+{
+    CSFEditCtrl* edit = CreateSFEditCtrl(sink, 1);
+    edit->Create(skinned ? kVisible : kVisibleTab, rect, parent, ControlId(id), password, 0);
+    if (skinned)
+        edit->SetSkin(u"bg_edit.png");
+    if (maxLength > 0)
+        edit->SetMaxLength(maxLength);
+    if (pattern)
+        edit->SetRegExp(pattern);
+    return edit;
+}
+
+CSFComboBox* MakeFormCombo(ISFComboBoxEvent* sink, void* parent, const RECT& rect, int id, int skin)
+{
+    CSFComboBox* combo = CreateSFComboBox(sink);
+    struct Skin {
+        const char16_t *image, *normal, *hover, *openBelow, *openAbove, *disabled;
+    };
+    static const Skin kSkins[3] = {
+        {u"ComboBox.png", u"0,2,150,22", u"0,58,150,22", u"0,86,150,23", u"0,58,150,23", u"0,30,150,22"},
+        {u"ComboBox_small.png", u"0,0,88,21", u"0,0,88,21", u"0,66,88,22", u"0,44,88,22", u"0,22,88,22"},
+        {u"ComboBox.png", u"0,0,150,27", u"0,0,150,27", u"0,84,150,28", u"0,56,150,28", u"0,28,150,28"}};
+    const Skin& chosen = kSkins[skin == 1 || skin == 2 ? skin : 0];
+    ImageComboBoxStyle style;
+    style.comboImage = chosen.image;
+    style.comboNormalRect = chosen.normal;
+    style.comboHoverRect = chosen.hover;
+    style.comboOpenBelowRect = chosen.openBelow;
+    style.comboOpenAboveRect = chosen.openAbove;
+    style.comboDisabledRect = chosen.disabled;
+    combo->SetSkin(&style);
+    combo->Create(kChildVisible | 0x10000, rect, parent, ControlId(id));
+    return combo;
+}
+
+std::u16string SectionResultText(ENUM_ZDH_TITLES title, ENUM_COMM_ERR check, unsigned long code, const char16_t* end)
+{
+    const char* text = VDPResultText(title, check, code);
+    if (text && *text)
+        return GetLangTextString(U16(text).c_str()) + end;
+    std::u16string shown = GetDeviceErrorText(static_cast<uint32_t>(code));
+    // A failure never shows an empty box.
+    if (shown.empty())
+        shown = GetLangTextString(u"Config unsuccessfully.") + end;
+    return shown;
+}
+
+} // namespace vdpform

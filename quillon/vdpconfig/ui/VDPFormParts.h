@@ -1,0 +1,97 @@
+#pragma once
+// What the door-phone tab and its indoor-monitor tab both build their forms
+// from: window styles, input patterns, record-field texts and the few
+// skinned controls they make alike.
+#include "vdpconfig/VDPTypes.h"
+#include "widgets/SFComboBox.h"
+#include "widgets/SFEditCtrl.h"
+#include "widgets/SFIPAddressCtrl.h"
+#include "widgets/SFPictureCtrl.h"
+#include "widgets/SFStatic.h"
+#include "widgets/SFView.h"
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <string>
+
+namespace vdpform {
+
+constexpr unsigned long kVisible = 0x10000000;
+constexpr unsigned long kChildVisible = 0x50000000;
+constexpr unsigned long kVisibleTab = 0x10010000;
+constexpr unsigned int kNoId = static_cast<unsigned int>(-1);
+
+// No space and no CJK ideograph.
+inline constexpr char kNoSpaceNoCJK[] = "[^ \\x{4E00}-\\x{9FA5}]+$";
+inline constexpr char kNoCJK[] = "[^\\x{4E00}-\\x{9FA5}]+$";
+inline constexpr char kDigits[] = "[0-9]+$";
+
+RECT Rect(int x, int y, int width, int height);
+// A negative number means the control has none.
+unsigned int ControlId(int id);
+
+// A zero-filled record the tab owns.
+template <class T> std::shared_ptr<T> MakeZeroed()
+{
+    auto record = std::make_shared<T>();
+    std::memset(record.get(), 0, sizeof(T));
+    return record;
+}
+
+// Makes a tab and its view in the owner's window.
+template <class Tab, class Owner> std::shared_ptr<Tab> CreateTab(const std::weak_ptr<Owner>& owner, int language)
+{
+    auto tab = std::make_shared<Tab>(owner, language);
+    tab->Init();
+    return tab;
+}
+
+// Both tabs' views: white with the page's frame.
+void CreateTabView(CSFView* view, const char16_t* name, void* parent, unsigned int id);
+
+std::u16string U16(const std::string& utf8);
+std::string Utf8(const std::u16string& text);
+// Cuts UTF-8 text to at most width - 1 bytes without splitting a character.
+std::string Cut(const std::string& text, size_t width);
+// Writes the cut text and zeroes the rest of the width bytes.
+void PutField(char* field, size_t width, const std::string& text);
+// The same into a whole record field, the text cut to width when that is shorter.
+template <size_t N> void PutField(char (&field)[N], const std::string& text, size_t width = N)
+{
+    std::memset(field, 0, N);
+    PutField(field, std::min(width, N), text);
+}
+template <size_t N> std::string FieldString(const char (&field)[N])
+{
+    return std::string(field, strnlen(field, N));
+}
+std::string Dotted(uint32_t address);
+
+// An edit's text, read through a buffer of capacity characters that is wiped
+// after; 65 holds what a 64-byte record field can.
+std::u16string EditText(CSFEditCtrl* edit, int capacity = 65);
+void SetEditUtf8(CSFEditCtrl* edit, const std::string& text);
+std::string IpText(CSFIPAddressCtrl* ip);
+void SetIpText(CSFIPAddressCtrl* ip, const std::string& text);
+
+// A section's caption with the rule under it.
+struct SectionTitle {
+    CSFStatic* label = nullptr;
+    CSFPictureCtrl* rule = nullptr;
+    void Show(bool show) const;
+};
+SectionTitle MakeSectionTitle(const char16_t* key, void* parent);
+// The grey line under a caption.
+CSFPictureCtrl* MakeRule(void* parent);
+
+// A skinned edit; an unskinned one is a plain tab stop.
+CSFEditCtrl* MakeFormEdit(ISFEditCtrlEvent* sink, void* parent, const RECT& rect, int id, int maxLength,
+                          const char* pattern, bool password, bool skinned = true);
+// skin 1 small, 2 tall, any other standard.
+CSFComboBox* MakeFormCombo(ISFComboBoxEvent* sink, void* parent, const RECT& rect, int id, int skin);
+
+// What the device says of one section write; end closes a text of ours.
+std::u16string SectionResultText(ENUM_ZDH_TITLES title, ENUM_COMM_ERR check, unsigned long code, const char16_t* end);
+
+} // namespace vdpform
