@@ -133,21 +133,19 @@ CSFEditCtrl* MakeFormEdit(ISFEditCtrlEvent* sink, void* parent, const RECT& rect
 CSFComboBox* MakeFormCombo(ISFComboBoxEvent* sink, void* parent, const RECT& rect, int id, int skin)
 {
     CSFComboBox* combo = CreateSFComboBox(sink);
-    struct Skin {
-        const char16_t *image, *normal, *hover, *openBelow, *openAbove, *disabled;
-    };
-    static const Skin kSkins[3] = {
+    // The sprite and the normal, hover, open below, open above and disabled rectangles.
+    static SFWString ImageComboBoxStyle::*const kParts[6] = {
+        &ImageComboBoxStyle::comboImage,         &ImageComboBoxStyle::comboNormalRect,
+        &ImageComboBoxStyle::comboHoverRect,     &ImageComboBoxStyle::comboOpenBelowRect,
+        &ImageComboBoxStyle::comboOpenAboveRect, &ImageComboBoxStyle::comboDisabledRect};
+    static const char16_t* const kSkins[3][6] = {
         {u"ComboBox.png", u"0,2,150,22", u"0,58,150,22", u"0,86,150,23", u"0,58,150,23", u"0,30,150,22"},
         {u"ComboBox_small.png", u"0,0,88,21", u"0,0,88,21", u"0,66,88,22", u"0,44,88,22", u"0,22,88,22"},
         {u"ComboBox.png", u"0,0,150,27", u"0,0,150,27", u"0,84,150,28", u"0,56,150,28", u"0,28,150,28"}};
-    const Skin& chosen = kSkins[skin == 1 || skin == 2 ? skin : 0];
+    const int chosen = skin == 1 || skin == 2 ? skin : 0;
     ImageComboBoxStyle style;
-    style.comboImage = chosen.image;
-    style.comboNormalRect = chosen.normal;
-    style.comboHoverRect = chosen.hover;
-    style.comboOpenBelowRect = chosen.openBelow;
-    style.comboOpenAboveRect = chosen.openAbove;
-    style.comboDisabledRect = chosen.disabled;
+    for (int i = 0; i < 6; ++i)
+        style.*kParts[i] = kSkins[chosen][i];
     combo->SetSkin(&style);
     combo->Create(kChildVisible | 0x10000, rect, parent, ControlId(id));
     return combo;
