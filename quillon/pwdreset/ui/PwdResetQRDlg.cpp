@@ -125,8 +125,9 @@ int CPwdResetQRDlg::OnInitDialog(int first)
     RECT hint{567, 368, 827, 418};
     m_pHint->MoveWindow(&hint);
     const int noteTop = GetLangTextString(u"InterfaceLanguage") == u"0" ? 463 : 443;
-    CSFStatic* note = CreateTextLabel(wnd, u"*After you have set new password, please set password again in Search Setup.",
-                            RECT{567, noteTop, 827, noteTop + 40}, 0x2014);
+    CSFStatic* note =
+        CreateTextLabel(wnd, u"*After you have set new password, please set password again in Search Setup.",
+                        RECT{567, noteTop, 827, noteTop + 40}, 0x2014);
     note->SetTextColor(0x3636b9);
     RECT noteRect{567, noteTop, 827, noteTop + 40};
     note->MoveWindow(&noteRect);
