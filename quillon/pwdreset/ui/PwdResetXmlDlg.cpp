@@ -1,13 +1,10 @@
 // InputCheck.h comes before any Qt header: it uses a name that Qt defines as a macro.
 #include "helper/InputCheck.h"
 #include "pwdreset/ui/PwdResetXmlDlg.h"
-#include "helper/ContactMask.h"
 #include "helper/LangText.h"
 #include "helper/ProgramDir.h"
 #include "helper/TextConvert.h"
-#include "helper/ui/DialogFrame.h"
 #include "helper/ui/MessageBox.h"
-#include "helper/ui/MsgDlgEventImp.h"
 #include "helper/ui/PathCheck.h"
 #include "helper/ui/SkinnedControls.h"
 #include "pwdconfig/ModifyPwdRecords.h"
