@@ -439,15 +439,7 @@ int CZDHConfigTabEventImp::OnCreate()
     m_ipcClear->SetToolTipText(GetLangText(u"Need to click save to take effect!"));
 
     ShowSectionGroups(true, true, true, true, true);
-    ShowLocalSection(m_nCurTab == 0);
-    ShowDoorStationSection(m_nCurTab == 1);
-    ShowPasswordSection(m_nCurTab == 2);
-    ShowWiredZoneSection(m_nCurTab == 3);
-    ShowAlarmModeSection(m_nCurTab == 4);
-    ShowArmSection(m_nCurTab == 5);
-    ShowDisarmSection(m_nCurTab == 6);
-    ShowReservedSection(m_nCurTab == 7);
-    ShowIPCSection(m_nCurTab == 8);
+    ShowOnlySection(m_nCurTab);
     SetHint(GetKey(u"Please input 1~7 bytes from letters or numbers or symbols."));
     return 1;
 }
@@ -472,6 +464,19 @@ void CZDHConfigTabEventImp::EnableSlotInputs(int enable)
     for (Field* f : {&m_zdoName, &m_zdoIp, &m_zdoUser, &m_zdoPwd})
         f->Enable(enable);
     m_zdoEnable->EnableWindow(enable);
+}
+
+void CZDHConfigTabEventImp::ShowOnlySection(int section)
+{
+    ShowLocalSection(section == 0);
+    ShowDoorStationSection(section == 1);
+    ShowPasswordSection(section == 2);
+    ShowWiredZoneSection(section == 3);
+    ShowAlarmModeSection(section == 4);
+    ShowArmSection(section == 5);
+    ShowDisarmSection(section == 6);
+    ShowReservedSection(section == 7);
+    ShowIPCSection(section == 8);
 }
 
 void CZDHConfigTabEventImp::ShowLocalSection(bool show)

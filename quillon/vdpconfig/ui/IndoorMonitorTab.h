@@ -112,6 +112,8 @@ public:
     void ShowDisarmSection(bool show);
     void ShowReservedSection(bool show);
     void ShowIPCSection(bool show);
+    // The one section shown, every other hidden.
+    void ShowOnlySection(int section);
     void ShowSectionGroups(bool zones, bool arming, bool password, bool reserved, bool ipc);
     // 0 previous page, 1 full bar and arrows, 2 next page, 3 the limited model's five tabs.
     void LayoutTabBar(int action);
@@ -233,8 +235,11 @@ private:
     void HandUserPassword();
     void HandZones();
     void HandModes();
-    void HandArmInfo();
-    void HandDisarm();
+    // Hands the arming (or disarming) password, its first 6 characters, to
+    // the worker; false, with the message shown, when it is empty.
+    bool HandAlarmPassword(bool arm);
+    // A camera name over the device's length is kept when the user agrees.
+    bool LongNameAccepted(int updated);
     bool CheckContact();
     void StoreSlot(int slot);
     void ShowSlot(int slot);

@@ -734,29 +734,37 @@ void CZDHConfigTabEventImp::HandModes()
         ops->SetArmingModeZones(m_modeCount, m_modeFlags, m_modeScene);
 }
 
-void CZDHConfigTabEventImp::HandArmInfo()
+bool CZDHConfigTabEventImp::HandAlarmPassword(bool arm)
 {
-    std::string password = Utf8(EditText(m_armPwd.edit, 7).substr(0, 6));
-    if (auto ops = Worker(nullptr))
-        ops->SetArmInfo(password, m_armMode->GetCurSel());
+    std::u16string typed = EditText((arm ? m_armPwd : m_disarmPwd).edit, 7);
+    if (typed.empty()) {
+        Message(arm ? u"Arming password can't be empty." : u"Disarm password can't be empty.");
+        return false;
+    }
+    std::string password = Utf8(typed.substr(0, 6));
+    Wipe(typed);
+    if (auto ops = Worker(nullptr)) {
+        if (arm)
+            ops->SetArmInfo(password, m_armMode->GetCurSel());
+        else
+            ops->SetDisarmPassword(password);
+    }
     Wipe(password);
+    return true;
 }
 
-void CZDHConfigTabEventImp::HandDisarm()
+bool CZDHConfigTabEventImp::LongNameAccepted(int updated)
 {
-    std::string password = Utf8(EditText(m_disarmPwd.edit, 7).substr(0, 6));
-    if (auto ops = Worker(nullptr))
-        ops->SetDisarmPassword(password);
-    Wipe(password);
+    return updated == 1 ||
+           Message(u"The character length exceeds the limit, the device may display incompletely, whether to continue to save?",
+                   true) == 1;
 }
 
 int CZDHConfigTabEventImp::SaveSection(int operation, int section)
 {
     int r = UpdateData(true, section);
     if (section == ZDH_TITLE_IPC_INFO) {
-        if (r != 1 &&
-            Message(u"The character length exceeds the limit, the device may display incompletely, whether to continue to save?",
-                    true) != 1)
+        if (!LongNameAccepted(r))
             return 0;
         r = CheckIPCInfo();
     }
@@ -782,20 +790,12 @@ void CZDHConfigTabEventImp::BTN_OnLButtonUp(int id, unsigned int, POINT)
         SaveSection(VDP_OPR_SET_ZDH_ZDO_INFO, ZDH_TITLE_NETWORK_TERMINAL);
         break;
     case ZDH_DISARM_OK:
-        if (EditText(m_disarmPwd.edit, 7).empty()) {
-            Message(u"Disarm password can't be empty.");
-            return;
-        }
-        HandDisarm();
-        Post(VDP_OPR_DISARM);
+        if (HandAlarmPassword(false))
+            Post(VDP_OPR_DISARM);
         break;
     case ZDH_ARM_OK:
-        if (EditText(m_armPwd.edit, 7).empty()) {
-            Message(u"Arming password can't be empty.");
-            return;
-        }
-        HandArmInfo();
-        Post(VDP_OPR_ARM);
+        if (HandAlarmPassword(true))
+            Post(VDP_OPR_ARM);
         break;
     case ZDH_ZONE_OK:
         HandZones();
@@ -854,18 +854,12 @@ int CZDHConfigTabEventImp::CheckInput()
         HandModes();
         break;
     case ZDH_TITLE_ARM:
-        if (EditText(m_armPwd.edit, 7).empty()) {
-            Message(u"Arming password can't be empty.");
+        if (!HandAlarmPassword(true))
             return 0;
-        }
-        HandArmInfo();
         break;
     case ZDH_TITLE_DISARM:
-        if (EditText(m_disarmPwd.edit, 7).empty()) {
-            Message(u"Disarm password can't be empty.");
+        if (!HandAlarmPassword(false))
             return 0;
-        }
-        HandDisarm();
         break;
     case ZDH_TITLE_RESERVED_INFO:
         UpdateData(true, section);
@@ -874,9 +868,7 @@ int CZDHConfigTabEventImp::CheckInput()
         HandPointInfo();
         break;
     case ZDH_TITLE_IPC_INFO:
-        if (UpdateData(true, section) != 1 &&
-            Message(u"The character length exceeds the limit, the device may display incompletely, whether to continue to save?",
-                    true) != 1)
+        if (!LongNameAccepted(UpdateData(true, section)))
             return 0;
         if (CheckIPCInfo() != 1)
             return 0;
@@ -985,15 +977,7 @@ void CZDHConfigTabEventImp::SwitchSection(int checked, int n)
 {
     if (n >= m_nTabCount)
         return;
-    ShowLocalSection(n == 0);
-    ShowDoorStationSection(n == 1);
-    ShowPasswordSection(n == 2);
-    ShowWiredZoneSection(n == 3);
-    ShowAlarmModeSection(n == 4);
-    ShowArmSection(n == 5);
-    ShowDisarmSection(n == 6);
-    ShowReservedSection(n == 7);
-    ShowIPCSection(n == 8);
+    ShowOnlySection(n);
     auto owner = Owner();
     const bool alarmSection = n >= 4 && n <= 7;
     if (m_bLimited && alarmSection) {
