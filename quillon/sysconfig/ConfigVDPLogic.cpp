@@ -4,55 +4,25 @@
 #include "sysconfig/ConfigLogic.h"
 #include "sysconfig/SysConfigTypes.h"
 
-CVDPConfigLogic::CVDPConfigLogic(const std::shared_ptr<CConfigUILogic>& uiLogic,
-                                 const std::shared_ptr<CConfigLogic>& general)
-    : m_pUILogic(uiLogic)
-    , m_pConfigLogic(general)
-{}
-
 void CVDPConfigLogic::Task_StartConfig(ConfigInfoPtr device, int32_t p2p, int32_t runValue)
 {
     auto general = m_pConfigLogic.lock();
     if (!device || !general)
         return;
-    const std::string ip = device->strIP, mac = device->strMac;
-    const char* origin = "CVDPConfigLogic::Task_StartConfig";
-    if (const int32_t h = general->LoginForRun(origin, *device, device->strPassword, p2p)) {
-        switch (m_nConfigType) {
-        case SYSCONFIG_SYNC_PC:
-            PcSync_Config(h, ip, mac);
-            break;
-        case SYSCONFIG_MANUAL_SYNC:
-            ManualSync_Config(h, ip, mac, runValue);
-            break;
-        case SYSCONFIG_AUTO_REBOOT:
-            AutoReboot(h, ip, mac);
-            break;
-        case SYSCONFIG_MANUAL_REBOOT:
-            ManualReboot(h, ip, mac);
-            break;
-        case SYSCONFIG_DEFAULT_DEVICE:
-            general->SetRestoreMode(1);
-            Restore(h, ip, mac);
-            break;
-        case SYSCONFIG_DST_SAVE:
-            general->Config_DST(h, ip, mac);
-            break;
-        case SYSCONFIG_SERVER_INFO:
-            general->SaveServerInfo(h, ip, mac, device->strUserName, device->strSerialNo);
-            break;
-        case SYSCONFIG_VIDEO_STANDARD:
-            general->SaveVideoPN(h, ip, mac);
-            break;
-        case SYSCONFIG_FACE_OPERATOR:
-            general->ConfigFacePics(h, ip, mac);
-            break;
-        default:
-            break;
-        }
-        NetLogout(h);
-    }
-    general->PostStartConfigRet(origin, ip, mac, runValue);
+    general->RunDevice(*this, m_nConfigType, "CVDPConfigLogic::Task_StartConfig", *device, device->strPassword, p2p,
+                       runValue, [&](int32_t h, const std::string& ip, const std::string& mac) {
+                           switch (m_nConfigType) {
+                           case SYSCONFIG_DEFAULT_DEVICE:
+                               general->SetRestoreMode(1);
+                               Restore(h, ip, mac);
+                               break;
+                           case SYSCONFIG_FACE_OPERATOR:
+                               general->ConfigFacePics(h, ip, mac);
+                               break;
+                           default:
+                               break;
+                           }
+                       });
 }
 
 void CVDPConfigLogic::PcSync_Config(int32_t login, const std::string& ip, const std::string& mac)

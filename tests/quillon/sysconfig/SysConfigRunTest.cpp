@@ -302,3 +302,40 @@ TEST_F(SysConfigFixture, ResultsOfAnotherRunAreDropped)
     EXPECT_EQ(0, Result(1));
     EXPECT_TRUE(view->icons.empty());
 }
+
+TEST_F(SysConfigFixture, AccessAndDoorPhoneWorkersServeOnlyTheirOwnOperations)
+{
+    CFG_NTP_RECORD ntp{};
+    ntp.bEnable = 1;
+    std::strcpy(ntp.szAddress, "127.0.0.53");
+    ui->SetNTPParam(ntp);
+    ui->SetPasswordParams("Admin123456", "Other123456");
+    // The device calls of one device's run, and its result where the worker
+    // serves the operation (0: nothing reported).
+    const struct
+    {
+        int operation, device;
+        const char* entry;
+        int calls, result;
+    } cases[] = {{SYSCONFIG_NTP_SAVE, 14, "NetSetNamedConfig", 1, 1},
+                 {SYSCONFIG_NTP_SAVE, 15, "NetSetNamedConfig", 0, 0},
+                 {SYSCONFIG_DEFAULT_EXCEPT, 14, "NetResetDevice", 1, 1},
+                 {SYSCONFIG_DEFAULT_EXCEPT, 15, "NetResetDevice", 0, 0},
+                 {SYSCONFIG_MODIFY_PASSWORD, 15, "NetOperateUserInfoEx", 0, 0}};
+    for (const auto& c : cases) {
+        ui->ResetConfigList();
+        Add(c.device, c.device == 14 ? "ACS" : "ZDO");
+        CorvaClearCallLog();
+        Run(c.operation);
+        EXPECT_EQ(c.calls, Calls(c.entry)) << c.operation << " on " << c.device;
+        EXPECT_EQ(1, Calls("NetLogout")) << c.operation << " on " << c.device;
+        EXPECT_EQ(c.result, Result(c.device)) << c.operation << " on " << c.device;
+    }
+    // The access controller changes the password through the login with the old one.
+    ui->ResetConfigList();
+    Add(14, "ACS", "unused");
+    CorvaClearCallLog();
+    Run(SYSCONFIG_MODIFY_PASSWORD);
+    EXPECT_EQ(1, Calls("NetOperateUserInfoEx"));
+    EXPECT_EQ(1, Calls("NetLogout"));
+}
