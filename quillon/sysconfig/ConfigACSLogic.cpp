@@ -17,9 +17,6 @@ void CACSConfigLogic::Task_StartConfig(ConfigInfoPtr device, int32_t p2p, int32_
     general->RunDevice(*this, m_nConfigType, "CACSConfigLogic::Task_StartConfig", *device, password, p2p, runValue,
                        [&](int32_t h, const std::string& ip, const std::string& mac) {
                            switch (m_nConfigType) {
-                           case SYSCONFIG_MODIFY_PASSWORD:
-                               ModifyPassword(h, ip, mac, device->strUserName);
-                               break;
                            case SYSCONFIG_DEFAULT_DEVICE:
                                general->SetRestoreMode(1);
                                Restore(h, ip, mac);
@@ -30,6 +27,9 @@ void CACSConfigLogic::Task_StartConfig(ConfigInfoPtr device, int32_t p2p, int32_
                                break;
                            case SYSCONFIG_NTP_SAVE:
                                general->Config_NTP(h, ip, mac);
+                               break;
+                           case SYSCONFIG_MODIFY_PASSWORD:
+                               ModifyPassword(h, ip, mac, device->strUserName);
                                break;
                            default:
                                // The identification certificate is not one of an access controller's.

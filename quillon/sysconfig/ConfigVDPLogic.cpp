@@ -11,16 +11,11 @@ void CVDPConfigLogic::Task_StartConfig(ConfigInfoPtr device, int32_t p2p, int32_
         return;
     general->RunDevice(*this, m_nConfigType, "CVDPConfigLogic::Task_StartConfig", *device, device->strPassword, p2p,
                        runValue, [&](int32_t h, const std::string& ip, const std::string& mac) {
-                           switch (m_nConfigType) {
-                           case SYSCONFIG_DEFAULT_DEVICE:
+                           if (m_nConfigType == SYSCONFIG_DEFAULT_DEVICE) {
                                general->SetRestoreMode(1);
                                Restore(h, ip, mac);
-                               break;
-                           case SYSCONFIG_FACE_OPERATOR:
+                           } else if (m_nConfigType == SYSCONFIG_FACE_OPERATOR) {
                                general->ConfigFacePics(h, ip, mac);
-                               break;
-                           default:
-                               break;
                            }
                        });
 }

@@ -32,7 +32,8 @@ struct tagCFG_VSP_GAYS_PLATFORM {
   tagCFG_GB_ITEM_ID stuAlarms[32];
 };
 static_assert(sizeof(tagCFG_VSP_GAYS_PLATFORM) == 20216, "VSP_GAYS layout");
-static_assert(offsetof(tagCFG_VSP_GAYS_PLATFORM, szDeviceId) == 356, "VSP_GAYS layout");
-static_assert(offsetof(tagCFG_VSP_GAYS_PLATFORM, nLocalSipPort) == 484, "VSP_GAYS layout");
+static_assert(offsetof(tagCFG_VSP_GAYS_PLATFORM, szDeviceId) == 356 &&
+                  offsetof(tagCFG_VSP_GAYS_PLATFORM, nLocalSipPort) == 484,
+              "VSP_GAYS layout");
 static_assert(offsetof(tagCFG_VSP_GAYS_PLATFORM, stuChannels) == 632, "VSP_GAYS layout");
 static_assert(offsetof(tagCFG_VSP_GAYS_PLATFORM, stuAlarms) == 18040, "VSP_GAYS layout");
