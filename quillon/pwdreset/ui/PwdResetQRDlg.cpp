@@ -2,13 +2,10 @@
 #include "helper/InputCheck.h"
 #include "pwdreset/ui/PwdResetQRDlg.h"
 #include "base/SFTraceLog.h"
-#include "helper/ContactMask.h"
 #include "helper/LangText.h"
 #include "helper/ProgramDir.h"
 #include "helper/TextConvert.h"
-#include "helper/ui/DialogFrame.h"
 #include "helper/ui/MessageBox.h"
-#include "helper/ui/MsgDlgEventImp.h"
 #include "helper/ui/SkinnedControls.h"
 #include "pwdconfig/ModifyPwdRecords.h"
 #include "pwdreset/QrCodeImage.h"
@@ -19,20 +16,11 @@
 namespace {
 const unsigned int kCombo = 608;
 const unsigned int kEditCode = 609;
-const unsigned int kEditPhone = 1272;
-const unsigned int kRadio = 1273;
-const unsigned int kEditNew = 1151;
-const unsigned int kEditConfirm = 1152;
 const int kWidth = 850;
 const int kHeight = 600;
 const char* const kNoContact = "XXXXXXXXXXX";
 
 std::u16string W(const std::string& utf8) { return QString::fromStdString(utf8).toStdU16String(); }
-
-CSFStatic* Label(void* wnd, const char16_t* text, RECT rect, unsigned int align)
-{
-    return CreateTextLabel(wnd, text, rect, align);
-}
 
 CSFPictureCtrl* Picture(void* wnd, RECT rect, const char16_t* image, bool isPath)
 {
@@ -54,32 +42,18 @@ std::u16string MaskedSerialText(const std::string& serial)
 
 std::shared_ptr<CPwdResetQRDlg> CreatePwdResetQRDlg(const std::weak_ptr<IPwdResetDialogOwner>& owner, void* parentWnd)
 {
-    auto dlg = std::make_shared<CPwdResetQRDlg>(owner, parentWnd);
-    dlg->CreateDlgWindow();
-    return dlg;
+    return MakePwdResetDlg<CPwdResetQRDlg>(owner, parentWnd);
 }
 
 CPwdResetQRDlg::CPwdResetQRDlg(const std::weak_ptr<IPwdResetDialogOwner>& owner, void* parentWnd)
-    : m_owner(owner), m_pParentWnd(parentWnd)
+    : CPwdResetDlgBase(owner, parentWnd, kWidth, kHeight)
 {
 }
 
 CPwdResetQRDlg::~CPwdResetQRDlg()
 {
     ClearInput();
-    if (m_pWaitDialog)
-        DestroySFDialog(m_pWaitDialog);
-    delete m_pWaitEvent;
-    if (m_pDialog)
-        DestroySFDialog(m_pDialog);
-}
-
-int CPwdResetQRDlg::CreateDlgWindow()
-{
-    m_pDialog = CreateFramedDialog(this, m_pParentWnd, u"Find Password", kWidth, kHeight);
-    if (m_pDialog)
-        m_pDialog->SetDrawBackGround(1);
-    return m_pDialog ? 0 : -1;
+    DestroyWindows();
 }
 
 int CPwdResetQRDlg::OnInitDialog(int first)
@@ -88,7 +62,7 @@ int CPwdResetQRDlg::OnInitDialog(int first)
         return 1;
     void* wnd = ISFDialogEvent::GetUIWnd();
     m_pBtnClose = CreateCloseButton(502, wnd, this, kWidth);
-    Label(wnd, u"Find Mode", RECT{50, 50, 150, 72}, 6);
+    CreateTextLabel(wnd, u"Find Mode", RECT{50, 50, 150, 72}, 6);
     m_pCombo = CreateSFComboBox(this);
     ImageComboBoxStyle skin;
     skin.comboImage = u"ComboBox_big.png";
@@ -102,38 +76,28 @@ int CPwdResetQRDlg::OnInitDialog(int first)
     m_pCombo->AddString(GetLangText(u"XML File"));
     m_pCombo->SetCurSel(0);
     Picture(wnd, RECT{1, 92, 899, 93}, u"border.png", false);
-    m_pInstruction = Label(wnd, nullptr, RECT{60, 123, 400, 173}, 0);
+    m_pInstruction = CreateTextLabel(wnd, nullptr, RECT{60, 123, 400, 173}, 0);
     m_pInstruction->SetWordWrap(1);
     m_pQrPicture = Picture(wnd, RECT{120, 208, 320, 408}, nullptr, false);
     m_pQrPicture->ShowWindow(0);
     if (!m_bSystemPage)
-        m_pSerial = Label(wnd, nullptr, RECT{60, 538, 360, 588}, 4);
+        m_pSerial = CreateTextLabel(wnd, nullptr, RECT{60, 538, 360, 588}, 4);
     Picture(wnd, RECT{400, 103, 402, 453}, u"border.png", false);
 
-    auto edit = [&](unsigned int id, RECT rect, bool password, int max) {
-        return CreatePasswordEdit(this, wnd, id, rect, password, max);
-    };
-    auto errorLabel = [&](RECT rect) { return CreateInputErrorLabel(wnd, rect); };
-    Label(wnd, u"Security Code", RECT{422, 133, 542, 158}, 4);
-    m_pEditCode = edit(kEditCode, RECT{567, 129, 742, 157}, false, 64);
+    CreateTextLabel(wnd, u"Security Code", RECT{422, 133, 542, 158}, 4);
+    m_pEditCode = CreatePasswordEdit(this, wnd, kEditCode, RECT{567, 129, 742, 157}, false, 64);
     if (!m_bSystemPage) {
-        m_pPhoneLabel = Label(wnd, u"Registered Phone", RECT{422, 167, 542, 192}, 4);
-        m_pEditPhone = edit(kEditPhone, RECT{567, 163, 742, 191}, false, 11);
+        m_pPhoneLabel = CreateTextLabel(wnd, u"Registered Phone", RECT{422, 167, 542, 192}, 4);
+        m_pEditPhone = CreatePasswordEdit(this, wnd, kEditPhone, RECT{567, 163, 742, 191}, false, 11);
         m_pEditPhone->SetNumType(1);
-        m_pRadio = CreateSFRadioBox(this);
-        ImageRadioBox radioSkin;
-        GetCheckBoxImages(&radioSkin);
-        m_pRadio->SetSkin(&radioSkin);
-        m_pRadio->Create(GetLangText(u"Set to reserved phone number"), WS_VISIBLE, RECT{567, 196, 742, 224}, wnd,
-                         kRadio);
-        m_pRadio->SetTextColor(0x969696);
+        CreateReservedPhoneBox(wnd, RECT{567, 196, 742, 224});
     } else {
         for (int i = 0; i < 2; ++i) {
             m_pGuideLabels[i] = CreateSFStatic(this);
             m_pGuideLabels[i]->Create(u"", WS_VISIBLE, RECT{60, 123 + 60 * i, 360, 163 + 60 * i}, wnd, 0);
             m_pGuideLabels[i]->ShowWindow(0);
         }
-        m_pOtherMethod = Label(wnd, nullptr, RECT{60, 510, 360, 560}, 0x2014);
+        m_pOtherMethod = CreateTextLabel(wnd, nullptr, RECT{60, 510, 360, 560}, 0x2014);
         m_pOtherMethod->SetStaticText(
             (GetLangTextString(u"If you select other method, please scan the result and send SMS to CMCC/CTCC: ") +
              W(kResetServiceSms))
@@ -146,22 +110,21 @@ int CPwdResetQRDlg::OnInitDialog(int first)
             m_pGuidePictures[i]->ShowWindow(0);
         }
     }
-    Label(wnd, u"New Password", RECT{422, 254, 542, 279}, 4);
-    m_pEditNew = edit(kEditNew, RECT{567, 254, 742, 282}, true, 32);
-    m_pErrNew = errorLabel(RECT{747, 256, 787, 276});
+    CreateTextLabel(wnd, u"New Password", RECT{422, 254, 542, 279}, 4);
+    m_pEditNew = CreatePasswordEdit(this, wnd, kEditNew, RECT{567, 254, 742, 282}, true, 32);
+    m_pErrNew = CreateInputErrorLabel(wnd, RECT{747, 256, 787, 276});
     m_strength.Create(wnd, 567, 297);
-    Label(wnd, u"Confirm Password", RECT{422, 339, 542, 364}, 4);
-    m_pEditConfirm = edit(kEditConfirm, RECT{567, 335, 742, 363}, true, 32);
-    m_pErrConfirm = errorLabel(RECT{747, 337, 787, 357});
-    m_pHint = Label(wnd, kHintDefault, RECT{567, 368, 827, 418}, 0x2014);
-    m_pHint->SetTextColor(0x969696);
+    CreateTextLabel(wnd, u"Confirm Password", RECT{422, 339, 542, 364}, 4);
+    m_pEditConfirm = CreatePasswordEdit(this, wnd, kEditConfirm, RECT{567, 335, 742, 363}, true, 32);
+    m_pErrConfirm = CreateInputErrorLabel(wnd, RECT{747, 337, 787, 357});
+    CreateHint(wnd, RECT{567, 368, 827, 418});
     // Created to fit its text; the wrapped hint keeps its own box.
     RECT hint{567, 368, 827, 418};
     m_pHint->MoveWindow(&hint);
-    m_hintText = GetLangTextString(kHintDefault);
     const int noteTop = GetLangTextString(u"InterfaceLanguage") == u"0" ? 463 : 443;
-    CSFStatic* note = Label(wnd, u"*After you have set new password, please set password again in Search Setup.",
-                            RECT{567, noteTop, 827, noteTop + 40}, 0x2014);
+    CSFStatic* note =
+        CreateTextLabel(wnd, u"*After you have set new password, please set password again in Search Setup.",
+                        RECT{567, noteTop, 827, noteTop + 40}, 0x2014);
     note->SetTextColor(0x3636b9);
     RECT noteRect{567, noteTop, 827, noteTop + 40};
     note->MoveWindow(&noteRect);
@@ -171,22 +134,6 @@ int CPwdResetQRDlg::OnInitDialog(int first)
 
     m_pWaitDialog = CreateWaitBox(u"Getting,please wait...", wnd, m_pWaitEvent);
     return 1;
-}
-
-void CPwdResetQRDlg::SetEditText(CSFEditCtrl* edit, const std::u16string& text)
-{
-    if (!edit)
-        return;
-    m_bWriting = true;
-    edit->SetWindowTextW(text.c_str());
-    m_bWriting = false;
-}
-
-void CPwdResetQRDlg::SetInstruction(const std::u16string& text)
-{
-    m_instructionText = text;
-    if (m_pInstruction)
-        m_pInstruction->SetStaticText(text.c_str());
 }
 
 void CPwdResetQRDlg::PrepareQRMode(bool phoneCheck, bool phoneWay, bool emailWay, bool xmlWay, bool bit4Way)
@@ -214,7 +161,7 @@ void CPwdResetQRDlg::PrepareQRMode(bool phoneCheck, bool phoneWay, bool emailWay
     if (phoneWay && !phoneCheck && !bit4Way) {
         if (m_pQrPicture)
             m_pQrPicture->MoveWindow(115, 193, 210, 210);
-        SetInstruction(GetLangTextString(u"Please scan two-dimension code,and edit a message to ") +
+        SetInstructionText(GetLangTextString(u"Please scan two-dimension code,and edit a message to ") +
                        W(kResetServiceSms) + u".");
     } else {
         if (m_pQrPicture)
@@ -224,9 +171,9 @@ void CPwdResetQRDlg::PrepareQRMode(bool phoneCheck, bool phoneWay, bool emailWay
             m_pSerial->ShowWindow(1);
         }
         if (phoneWay || !phoneCheck)
-            SetInstruction(GetLangTextString(u"Please send QR scan results to ") + W(kResetServiceEmail) + u".");
+            SetInstructionText(GetLangTextString(u"Please send QR scan results to ") + W(kResetServiceEmail) + u".");
         else
-            SetInstruction(std::u16string());
+            SetInstructionText(std::u16string());
     }
     for (CSFEditCtrl* e : {m_pEditCode, m_pEditConfirm, m_pEditNew, m_pEditPhone})
         SetEditText(e, u"");
@@ -246,14 +193,7 @@ void CPwdResetQRDlg::PrepareQRMode(bool phoneCheck, bool phoneWay, bool emailWay
     EnableInputs(true);
 }
 
-void CPwdResetQRDlg::ShowWaitMessage(bool show)
-{
-    m_bWaitShown = show;
-    if (!m_pWaitDialog)
-        return;
-    m_pWaitDialog->CenterWindow(nullptr);
-    m_pWaitDialog->ShowWindow(show ? 1 : 0);
-}
+void CPwdResetQRDlg::ShowWaitMessage(bool show) { ShowWaitBox(show); }
 
 void CPwdResetQRDlg::SetSerialNumber(const std::string& serial)
 {
@@ -349,17 +289,17 @@ void CPwdResetQRDlg::ShowPwdDescription(const tagNET_OUT_DESCRIPTION_FOR_RESET_P
         return;
     }
     if (!m_bSystemPage)
-        SetInstruction(GetLangTextString(u"Please send QR scan results to ") + W(kResetServiceEmail) + u".");
+        SetInstructionText(GetLangTextString(u"Please send QR scan results to ") + W(kResetServiceEmail) + u".");
     else if (m_bPhoneWay && m_bGuide)
-        SetInstruction(GetLangTextString(u"After scan success,security code will be send to ") + W(m_strContact) +
+        SetInstructionText(GetLangTextString(u"After scan success,security code will be send to ") + W(m_strContact) +
                        u".");
     else if (m_bPhoneWay)
-        SetInstruction(GetLangTextString(u"Please scan two-dimension code,and edit a message to ") +
+        SetInstructionText(GetLangTextString(u"Please scan two-dimension code,and edit a message to ") +
                        W(kResetServiceSms) + u".");
     else if (!m_bGuide)
-        SetInstruction(GetLangTextString(u"Please send QR scan results to ") + W(kResetServiceEmail) + u".");
+        SetInstructionText(GetLangTextString(u"Please send QR scan results to ") + W(kResetServiceEmail) + u".");
     else
-        SetInstruction(std::u16string());
+        SetInstructionText(std::u16string());
     const QImage image = MakeQrCodeImage(text, 4);
     auto* qt = dynamic_cast<CSFQTPictureCtrl*>(m_pQrPicture);
     if (image.isNull() || !qt)
@@ -374,83 +314,39 @@ void CPwdResetQRDlg::SetPwdSpecification(const tagNET_OUT_PWD_SPECI& rules)
     // The system page's twin keeps the usual rules whatever the device says.
     if (m_bSystemPage)
         return;
-    m_rules = rules;
-    m_nMaxLength = rules.nMaxPwdLen;
-    m_nMinLength = rules.nMinPwdLen;
-    // A record without sensible bounds keeps the usual ones.
-    if (m_nMaxLength < 1 || m_nMaxLength > 32)
-        m_nMaxLength = 32;
-    if (m_nMinLength < 1 || m_nMinLength > m_nMaxLength)
-        m_nMinLength = m_nMaxLength < 8 ? m_nMaxLength : 8;
-    m_bDigitsOnly = RulesAllowDigitsOnly(rules);
-    if (m_bDigitsOnly) {
-        m_hintText = GetLangTextString(kHintDigits);
-        if (rules.nMaxPwdLen != 6)
-            SF_TRACE_LOG(2, " CPwdResetQRDlg::SetPwdSpecification_digit: %d", rules.nMaxPwdLen);
-    } else {
-        m_hintText = GetLangTextString(kHintDefault);
-        if (rules.nMaxPwdLen != 32)
-            SF_TRACE_LOG(2, " CPwdResetQRDlg::SetPwdSpecification_bytes: %d", rules.nMaxPwdLen);
-    }
-    if (m_pHint)
-        m_pHint->SetStaticText(m_hintText.c_str());
-    for (CSFEditCtrl* e : {m_pEditNew, m_pEditConfirm})
-        if (e)
-            e->SetMaxLength(m_nMaxLength);
+    TakePwdRules(rules);
+    if (m_bDigitsOnly && rules.nMaxPwdLen != 6)
+        SF_TRACE_LOG(2, " CPwdResetQRDlg::SetPwdSpecification_digit: %d", rules.nMaxPwdLen);
+    else if (!m_bDigitsOnly && rules.nMaxPwdLen != 32)
+        SF_TRACE_LOG(2, " CPwdResetQRDlg::SetPwdSpecification_bytes: %d", rules.nMaxPwdLen);
 }
 
-void CPwdResetQRDlg::SetDefaultPwdSpecification()
-{
-    m_bDigitsOnly = false;
-    m_hintText = GetLangTextString(kHintDefault);
-    if (m_pHint)
-        m_pHint->SetStaticText(m_hintText.c_str());
-    m_rules = tagNET_OUT_PWD_SPECI{};
-    m_nMaxLength = 32;
-    m_nMinLength = 8;
-    for (CSFEditCtrl* e : {m_pEditNew, m_pEditConfirm})
-        if (e)
-            e->SetMaxLength(32);
-}
+void CPwdResetQRDlg::SetDefaultPwdSpecification() { RestoreDefaultPwdRules(); }
 
 bool CPwdResetQRDlg::CheckInput()
 {
     std::u16string fresh = FieldText(m_pEditNew, 32);
     std::u16string confirm = FieldText(m_pEditConfirm, 32);
     std::u16string code = FieldText(m_pEditCode, 15);
-    const char16_t* error = nullptr;
-    std::u16string lengthMessage;
+    std::u16string message;
     if (code.empty())
-        error = u"SecurityCode can't be empty.";
+        message = GetLangTextString(u"SecurityCode can't be empty.");
     else if (!IsAlphaNumericW(code.c_str(), static_cast<int>(code.size())))
-        error = u"SecurityCode shall only contain numbers and letters.";
-    else if (static_cast<int>(fresh.size()) < m_nMinLength)
-        lengthMessage = MinLengthMessage(m_nMinLength);
-    else if (!m_bDigitsOnly && !IsValidPasswordChars(fresh.c_str(), static_cast<int>(fresh.size())))
-        error = u"Password input error.";
-    else if (fresh != confirm)
-        error = u"New passwords do not match.";
-    else if (m_bPhoneCheck && m_bBit4Way) {
-        const size_t n = std::strlen(m_szMatchedPhone);
-        const bool checked = m_pRadio && m_pRadio->GetCheck();
-        if (!(n == 11 || (n == 0 && !checked)))
-            error = u"The phone number format is not correct";
-    }
-    const bool passed = !error && lengthMessage.empty();
+        message = GetLangTextString(u"SecurityCode shall only contain numbers and letters.");
+    else
+        message = PasswordProblem(fresh, confirm, m_bPhoneCheck && m_bBit4Way);
+    const bool passed = message.empty();
     if (passed) {
         ClearInput();
-        m_strNewPassword = Utf8Of(fresh).substr(0, 32);
+        KeepPasswordAndPhone(fresh);
         m_strSecurityCode = Utf8Of(code).substr(0, 15);
-        m_strPhone = std::string(m_szMatchedPhone).substr(0, 15);
         m_nReservedCheck = m_pRadio ? m_pRadio->GetCheck() : 1;
     }
     WipeU16(fresh);
     WipeU16(confirm);
     WipeU16(code);
-    if (!lengthMessage.empty())
-        ShowMessageBox(lengthMessage.c_str(), GetLangText(u"Attention"), ISFDialogEvent::GetUIWnd(), 0, 0);
-    else if (error)
-        Message(error, u"Attention");
+    if (!passed)
+        ShowMessageBox(message.c_str(), GetLangText(u"Attention"), ISFDialogEvent::GetUIWnd(), 0, 0);
     return passed;
 }
 
@@ -532,38 +428,19 @@ void CPwdResetQRDlg::SelectChanged(int id, int index)
         m_pDialog->MFCCancel();
 }
 
-void CPwdResetQRDlg::EDIT_OnTextChange(unsigned int id, char16_t* text)
+void CPwdResetQRDlg::OnOtherTextChange(unsigned int id, const std::u16string& text)
 {
-    if (m_bWriting || !text)
+    if (id != kEditCode)
         return;
-    std::u16string whole(text);
-    std::u16string cut = whole.substr(0, 32);
-    if (id == kEditNew || id == kEditConfirm) {
-        (id == kEditNew ? m_bErrNew : m_bErrConfirm) =
-            OnPasswordTyped(text, id == kEditNew ? m_pEditNew : m_pEditConfirm,
-                            id == kEditNew ? m_pErrNew : m_pErrConfirm, m_bDigitsOnly, m_bWriting,
-                            id == kEditNew ? &m_strength : nullptr);
-    } else if (id == kEditCode) {
-        std::string bytes = Utf8Of(whole);
-        if (bytes.size() > 8) {
-            bytes.resize(8);
-            // Whole characters only: drop a cut multi-byte tail.
-            const std::u16string kept = QString::fromUtf8(bytes.data(), static_cast<int>(bytes.size()))
-                                            .remove(QChar(0xFFFD))
-                                            .toStdU16String();
-            SetEditText(m_pEditCode, kept);
-        }
-    } else if (id == kEditPhone) {
-        std::string typed = Utf8Of(whole.substr(0, 64)).substr(0, 32);
-        char buffer[33] = {0};
-        SafeStrCopy(buffer, sizeof(buffer), typed.c_str());
-        MatchMaskedContact(buffer, static_cast<int>(std::strlen(buffer)), m_szShownPhone,
-                           static_cast<int>(std::strlen(m_szShownPhone)), m_szMatchedPhone, sizeof(m_szMatchedPhone));
-        SafeStrCopy(m_szShownPhone, sizeof(m_szShownPhone), buffer);
-        SetEditText(m_pEditPhone, W(buffer));
+    std::string bytes = Utf8Of(text);
+    if (bytes.size() > 8) {
+        bytes.resize(8);
+        // Whole characters only: drop a cut multi-byte tail.
+        const std::u16string kept = QString::fromUtf8(bytes.data(), static_cast<int>(bytes.size()))
+                                        .remove(QChar(0xFFFD))
+                                        .toStdU16String();
+        SetEditText(m_pEditCode, kept);
     }
-    WipeU16(cut);
-    WipeU16(whole);
 }
 
 CSFEditCtrl* CPwdResetQRDlg::GetEdit(unsigned int id) const
@@ -635,9 +512,7 @@ void CPwdResetQRDlg::STATIC_OnMouseMove(unsigned int, unsigned int, POINT point)
 std::shared_ptr<CFindPasswordDlg> CreateFindPasswordDlg(const std::weak_ptr<IPwdResetDialogOwner>& owner,
                                                         void* parentWnd)
 {
-    auto dlg = std::make_shared<CFindPasswordDlg>(owner, parentWnd);
-    dlg->CreateDlgWindow();
-    return dlg;
+    return MakePwdResetDlg<CFindPasswordDlg>(owner, parentWnd);
 }
 
 CFindPasswordDlg::CFindPasswordDlg(const std::weak_ptr<IPwdResetDialogOwner>& owner, void* parentWnd)

@@ -5,27 +5,19 @@
 // on the device. Made once by the reset page and prepared for each device.
 // Interface thread only.
 #include "pwdreset/IPwdResetHost.h"
-#include "pwdreset/ui/IPwdResetDialogOwner.h"
-#include "pwdconfig/ui/PwdDialogParts.h"
-#include "widgets/SFWidgetFacade.h"
+#include "pwdreset/ui/PwdResetDlgBase.h"
 #include <memory>
 #include <string>
 
-class CMsgDlgEventImp;
-
-class CPwdResetQRDlg : public ISFDialogEvent,
-                       public ISFRadioBoxEvent,
-                       public ISFEditCtrlEvent,
+class CPwdResetQRDlg : public CPwdResetDlgBase,
                        public ISFComboBoxEvent,
                        public ISFStaticEvent,
-                       public ISFButtonEvent,
                        public IPwdResetQrView
 {
 public:
     CPwdResetQRDlg(const std::weak_ptr<IPwdResetDialogOwner>& owner, void* parentWnd);
     ~CPwdResetQRDlg() override;
 
-    int CreateDlgWindow();
     CSFDialog* GetSFDialog() const { return m_pDialog; }
     bool IsSwitchToXml() const { return m_bSwitchToXml; }
     // The accepted input; the buffers are zeroed first.
@@ -52,7 +44,6 @@ public:
     void Dlg_Destroy() override {}
     void OnDlgKeyDown(unsigned int modifiers, unsigned int key) override;
     void OnMacMenu(unsigned int) override {}
-    void EDIT_OnTextChange(unsigned int id, char16_t* text) override;
     void SelectChanged(int id, int index) override;
     void STATIC_OnMouseMove(unsigned int id, unsigned int flags, POINT point) override;
     void OnBtnOK();
@@ -68,13 +59,8 @@ public:
     CSFComboBox* GetCombo() const { return m_pCombo; }
     CSFPictureCtrl* GetQrPicture() const { return m_pQrPicture; }
     std::u16string GetSerialText() const { return m_serialText; }
-    std::u16string GetInstructionText() const { return m_instructionText; }
-    std::u16string GetHintText() const { return m_hintText; }
-    bool IsErrorShown(unsigned int id) const { return id == 1151 ? m_bErrNew : m_bErrConfirm; }
     bool IsQrShown() const { return m_bQrShown; }
-    bool IsWaitShown() const { return m_bWaitShown; }
     bool IsInputEnabled() const { return m_bInputEnabled; }
-    int MinLength() const { return m_nMinLength; }
     int MaxLength() const { return m_nMaxLength; }
     bool IsDigitsOnly() const { return m_bDigitsOnly; }
     int StrengthLit() const { return m_strength.Lit(); }
@@ -82,9 +68,8 @@ public:
     bool IsGuidePictureShown(int which) const { return m_bGuideShown[which]; }
 
 protected:
-    // The system configuration page's twin: no phone row, no serial line and
-    // no device rules, guide pictures, its own texts.
-    bool m_bSystemPage = false;
+    // The system configuration page's twin has no phone row, no serial line
+    // and no device rules, but guide pictures and its own texts.
     bool m_bGuide = false;
     bool m_bFourth = false;
     CSFStatic* m_pGuideLabels[2] = {nullptr, nullptr};
@@ -93,7 +78,6 @@ protected:
     bool m_bGuideShown[2] = {false, false};
     void HideQr();
     void ResetInputs();
-    void SetInstructionText(const std::u16string& text) { SetInstruction(text); }
     void PlaceInstruction(int left, int top, int right, int bottom);
     void PlaceQr(int left, int top, int right, int bottom);
     void SetSwitchToXml(bool on) { m_bSwitchToXml = on; }
@@ -105,37 +89,15 @@ protected:
 private:
     bool CheckInput();
     void Message(const char16_t* text, const char16_t* title);
-    void SetInstruction(const std::u16string& text);
-    void SetEditText(CSFEditCtrl* edit, const std::u16string& text);
+    void OnOtherTextChange(unsigned int id, const std::u16string& text) override;
 
-    std::weak_ptr<IPwdResetDialogOwner> m_owner;
-    void* m_pParentWnd = nullptr;
-    CSFDialog* m_pDialog = nullptr;
-    CSFButton* m_pBtnClose = nullptr;
     CSFButton* m_pBtnOK = nullptr;
     CSFComboBox* m_pCombo = nullptr;
-    CSFStatic* m_pInstruction = nullptr;
     CSFPictureCtrl* m_pQrPicture = nullptr;
     CSFStatic* m_pSerial = nullptr;
-    CSFStatic* m_pPhoneLabel = nullptr;
     CSFEditCtrl* m_pEditCode = nullptr;
-    CSFEditCtrl* m_pEditPhone = nullptr;
-    CSFRadioBox* m_pRadio = nullptr;
-    CSFEditCtrl* m_pEditNew = nullptr;
-    CSFEditCtrl* m_pEditConfirm = nullptr;
-    CSFStatic* m_pErrNew = nullptr;
-    CSFStatic* m_pErrConfirm = nullptr;
-    CSFStatic* m_pHint = nullptr;
-    StrengthMeter m_strength;
-    CMsgDlgEventImp* m_pWaitEvent = nullptr;
-    CSFDialog* m_pWaitDialog = nullptr;
 
-    char m_szMaskedContact[33] = {0};
-    char m_szMatchedPhone[33] = {0};
-    char m_szShownPhone[33] = {0};
     std::string m_strSecurityCode;
-    std::string m_strNewPassword;
-    std::string m_strPhone;
     int m_nReservedCheck = 1;
     std::string m_strContact = "XXXXXXXXXXX";
     bool m_bSwitchToXml = false;
@@ -144,19 +106,9 @@ private:
     bool m_bEmailWay = false;
     bool m_bXmlWay = false;
     bool m_bBit4Way = false;
-    int m_nMinLength = 8;
-    int m_nMaxLength = 32;
-    bool m_bDigitsOnly = false;
-    tagNET_OUT_PWD_SPECI m_rules{};
-    bool m_bErrNew = false;
-    bool m_bErrConfirm = false;
-    bool m_bWriting = false;
     bool m_bQrShown = false;
-    bool m_bWaitShown = false;
     bool m_bInputEnabled = true;
     std::u16string m_serialText;
-    std::u16string m_instructionText;
-    std::u16string m_hintText;
 };
 
 std::shared_ptr<CPwdResetQRDlg> CreatePwdResetQRDlg(const std::weak_ptr<IPwdResetDialogOwner>& owner, void* parentWnd);

@@ -1,13 +1,10 @@
 // InputCheck.h comes before any Qt header: it uses a name that Qt defines as a macro.
 #include "helper/InputCheck.h"
 #include "pwdreset/ui/PwdResetXmlDlg.h"
-#include "helper/ContactMask.h"
 #include "helper/LangText.h"
 #include "helper/ProgramDir.h"
 #include "helper/TextConvert.h"
-#include "helper/ui/DialogFrame.h"
 #include "helper/ui/MessageBox.h"
-#include "helper/ui/MsgDlgEventImp.h"
 #include "helper/ui/PathCheck.h"
 #include "helper/ui/SkinnedControls.h"
 #include "pwdconfig/ModifyPwdRecords.h"
@@ -17,21 +14,12 @@
 
 namespace {
 const unsigned int kEditPath = 0;
-const unsigned int kEditNew = 1151;
-const unsigned int kEditConfirm = 1152;
-const unsigned int kEditPhone = 1272;
-const unsigned int kRadio = 1273;
 const int kWidth = 700;
 const int kHeight = 370;
 const char16_t* const kExportText =
     u"Please export the password reset request file first and then send to your local agent, salesperson or "
     u"technical support.";
 const char16_t* const kImportText = u"Please import the authorization file named 'result'.";
-
-CSFStatic* Label(void* wnd, const char16_t* text, RECT rect, unsigned int align)
-{
-    return CreateTextLabel(wnd, text, rect, align);
-}
 } // namespace
 
 std::u16string DefaultExportPath()
@@ -41,32 +29,18 @@ std::u16string DefaultExportPath()
 
 std::shared_ptr<CPwdResetXmlDlg> CreatePwdResetXmlDlg(const std::weak_ptr<IPwdResetDialogOwner>& page, void* parentWnd)
 {
-    auto dlg = std::make_shared<CPwdResetXmlDlg>(page, parentWnd);
-    dlg->CreateDlgWindow();
-    return dlg;
+    return MakePwdResetDlg<CPwdResetXmlDlg>(page, parentWnd);
 }
 
 CPwdResetXmlDlg::CPwdResetXmlDlg(const std::weak_ptr<IPwdResetDialogOwner>& page, void* parentWnd)
-    : m_page(page), m_pParentWnd(parentWnd)
+    : CPwdResetDlgBase(page, parentWnd, kWidth, kHeight)
 {
 }
 
 CPwdResetXmlDlg::~CPwdResetXmlDlg()
 {
     ClearInput();
-    if (m_pWaitDialog)
-        DestroySFDialog(m_pWaitDialog);
-    delete m_pWaitEvent;
-    if (m_pDialog)
-        DestroySFDialog(m_pDialog);
-}
-
-int CPwdResetXmlDlg::CreateDlgWindow()
-{
-    m_pDialog = CreateFramedDialog(this, m_pParentWnd, u"Find Password", kWidth, kHeight);
-    if (m_pDialog)
-        m_pDialog->SetDrawBackGround(1);
-    return m_pDialog ? 0 : -1;
+    DestroyWindows();
 }
 
 int CPwdResetXmlDlg::OnInitDialog(int first)
@@ -81,15 +55,15 @@ int CPwdResetXmlDlg::OnInitDialog(int first)
     m_pStepPicture->Create(u"", WS_VISIBLE, RECT{30, 50, 660, 90}, wnd, 0);
     m_pStepPicture->SetImage(u"step1.png", false);
     // The titles sit under the step markers of the picture.
-    Label(wnd, u"Export XML", RECT{30, 84, 180, 104}, 5);
-    Label(wnd, u"Import XML", RECT{258, 84, 408, 104}, 5);
-    Label(wnd, u"Modify Password", RECT{493, 84, 643, 104}, 5);
-    m_pInstruction = Label(wnd, nullptr, RECT{30, 100, 530, 120}, 0);
+    CreateTextLabel(wnd, u"Export XML", RECT{30, 84, 180, 104}, 5);
+    CreateTextLabel(wnd, u"Import XML", RECT{258, 84, 408, 104}, 5);
+    CreateTextLabel(wnd, u"Modify Password", RECT{493, 84, 643, 104}, 5);
+    m_pInstruction = CreateTextLabel(wnd, nullptr, RECT{30, 100, 530, 120}, 0);
     m_pInstruction->SetWordWrap(1);
     SetInstructionText(GetLangTextString(u"Please export XML file,and email this file to customer service of the "
                                          u"address:") +
                        QString::fromUtf8(kResetServiceEmail).toStdU16String());
-    m_pPathLabel = Label(wnd, u"Export Path:", RECT{30, 170, 130, 195}, 4);
+    m_pPathLabel = CreateTextLabel(wnd, u"Export Path:", RECT{30, 170, 130, 195}, 4);
     m_pEditPath = CreateSFEditCtrl(this, 1);
     m_pEditPath->SetSkin(u"bg_edit.png");
     m_pEditPath->Create(WS_VISIBLE, RECT{135, 167, 505, 196}, wnd, kEditPath, false, 0);
@@ -99,7 +73,7 @@ int CPwdResetXmlDlg::OnInitDialog(int first)
     m_pBtnBrowse = CreateStyledButton(GetLangText(u"BrowsePath"), 1102, wnd, this, 0);
     RECT browse{515, 168, 615, 193};
     m_pBtnBrowse->MoveWindow(&browse);
-    m_pPathError = Label(wnd, u"Path length error", RECT{135, 206, 505, 235}, 0);
+    m_pPathError = CreateTextLabel(wnd, u"Path length error", RECT{135, 206, 505, 235}, 0);
     m_pPathError->SetTextColor(0x0000ff);
     m_pPathError->ShowWindow(0);
     m_pBtnNext = CreateStyledButton(GetLangText(u"Next"), 607, wnd, this, 0);
@@ -109,52 +83,25 @@ int CPwdResetXmlDlg::OnInitDialog(int first)
     RECT back{30, H - 45, 108, H - 11};
     m_pBtnBackUp->MoveWindow(&back);
 
-    auto edit = [&](unsigned int id, RECT rect, bool password, int max) {
-        return CreatePasswordEdit(this, wnd, id, rect, password, max);
-    };
-    auto errorLabel = [&](RECT rect) { return CreateInputErrorLabel(wnd, rect); };
-    m_pNewLabel = Label(wnd, u"New Password", RECT{100, 140, 220, 165}, 0);
-    m_pEditNew = edit(kEditNew, RECT{230, 136, 420, 164}, true, 32);
-    m_pErrNew = errorLabel(RECT{425, 136, 465, 156});
+    m_pNewLabel = CreateTextLabel(wnd, u"New Password", RECT{100, 140, 220, 165}, 0);
+    m_pEditNew = CreatePasswordEdit(this, wnd, kEditNew, RECT{230, 136, 420, 164}, true, 32);
+    m_pErrNew = CreateInputErrorLabel(wnd, RECT{425, 136, 465, 156});
     m_strength.Create(wnd, 230, 179);
-    m_pConfirmLabel = Label(wnd, u"Confirm Password", RECT{100, 205, 220, 230}, 0);
-    m_pEditConfirm = edit(kEditConfirm, RECT{230, 201, 420, 229}, true, 32);
-    m_pErrConfirm = errorLabel(RECT{425, 201, 465, 221});
-    m_pHint = Label(wnd, kHintDefault, RECT{230, 234, 680, 284}, 0x2014);
-    m_pHint->SetTextColor(0x969696);
-    m_hintText = GetLangTextString(kHintDefault);
-    m_pPhoneLabel = Label(wnd, u"Registered Phone for xml", RECT{100, 294, 220, 319}, 4);
-    m_pEditPhone = edit(kEditPhone, RECT{230, 290, 420, 318}, false, 11);
+    m_pConfirmLabel = CreateTextLabel(wnd, u"Confirm Password", RECT{100, 205, 220, 230}, 0);
+    m_pEditConfirm = CreatePasswordEdit(this, wnd, kEditConfirm, RECT{230, 201, 420, 229}, true, 32);
+    m_pErrConfirm = CreateInputErrorLabel(wnd, RECT{425, 201, 465, 221});
+    CreateHint(wnd, RECT{230, 234, 680, 284});
+    m_pPhoneLabel = CreateTextLabel(wnd, u"Registered Phone for xml", RECT{100, 294, 220, 319}, 4);
+    m_pEditPhone = CreatePasswordEdit(this, wnd, kEditPhone, RECT{230, 290, 420, 318}, false, 11);
     m_pEditPhone->SetNumTypeEx(1);
-    m_pRadio = CreateSFRadioBox(this);
-    ImageRadioBox radioSkin;
-    GetCheckBoxImages(&radioSkin);
-    m_pRadio->SetSkin(&radioSkin);
-    m_pRadio->Create(GetLangText(u"Set to reserved phone number"), WS_VISIBLE, RECT{425, 290, 615, 318}, wnd, kRadio);
-    m_pRadio->SetTextColor(0x969696);
-    m_pNote = Label(wnd, u"*After you have set new password, please set password again in Search Setup.",
+    CreateReservedPhoneBox(wnd, RECT{425, 290, 615, 318});
+    m_pNote = CreateTextLabel(wnd, u"*After you have set new password, please set password again in Search Setup.",
                     RECT{120, H - 35, 570, H - 8}, 0x2014);
     m_pNote->SetTextColor(0x3636b9);
     ShowStep3Group(false);
 
     m_pWaitDialog = CreateWaitBox(u"Exporting,please wait...", wnd, m_pWaitEvent);
     return 1;
-}
-
-void CPwdResetXmlDlg::SetEditText(CSFEditCtrl* edit, const std::u16string& text)
-{
-    if (!edit)
-        return;
-    m_bWriting = true;
-    edit->SetWindowTextW(text.c_str());
-    m_bWriting = false;
-}
-
-void CPwdResetXmlDlg::SetInstructionText(const std::u16string& text)
-{
-    m_instructionText = text;
-    if (m_pInstruction)
-        m_pInstruction->SetStaticText(text.c_str());
 }
 
 void CPwdResetXmlDlg::SetInstruction(const char16_t* key) { SetInstructionText(GetLangTextString(key)); }
@@ -302,15 +249,11 @@ void CPwdResetXmlDlg::SetPathText(const std::u16string& path)
 
 void CPwdResetXmlDlg::ShowWaiting(bool show)
 {
-    m_bWaitShown = show;
     for (CSFButton* b : {m_pBtnNext, m_pBtnBrowse, m_pBtnClose})
         if (b)
             b->EnableWindow(show ? 0 : 1);
     m_bNextEnabled = !show;
-    if (!m_pWaitDialog)
-        return;
-    m_pWaitDialog->CenterWindow(nullptr);
-    m_pWaitDialog->ShowWindow(show ? 1 : 0);
+    ShowWaitBox(show);
 }
 
 void CPwdResetXmlDlg::ShowImportStep()
@@ -344,7 +287,7 @@ void CPwdResetXmlDlg::OnBtnNext()
         m_nStep = 3;
         return;
     }
-    auto page = m_page.lock();
+    auto page = m_owner.lock();
     if (m_nStep == 2) {
         ShowWaiting(true);
         if (m_pInstruction)
@@ -390,7 +333,7 @@ void CPwdResetXmlDlg::OnBtnNext()
     }
     if (m_pRadio)
         m_pRadio->ShowWindow(phone);
-    std::memset(m_szRealPhone, 0, sizeof(m_szRealPhone));
+    std::memset(m_szMatchedPhone, 0, sizeof(m_szMatchedPhone));
     std::memset(m_szShownPhone, 0, sizeof(m_szShownPhone));
 }
 
@@ -442,51 +385,14 @@ void CPwdResetXmlDlg::OnDlgKeyDown(unsigned int, unsigned int key)
         OnBtnClose();
 }
 
-void CPwdResetXmlDlg::EDIT_OnTextChange(unsigned int id, char16_t* text)
-{
-    if (m_bWriting || !text)
-        return;
-    std::u16string whole(text);
-    std::u16string cut = whole.substr(0, 32);
-    if (id == kEditNew || id == kEditConfirm) {
-        (id == kEditNew ? m_bErrNew : m_bErrConfirm) =
-            OnPasswordTyped(text, id == kEditNew ? m_pEditNew : m_pEditConfirm,
-                            id == kEditNew ? m_pErrNew : m_pErrConfirm, m_bNumericOnly, m_bWriting,
-                            id == kEditNew ? &m_strength : nullptr);
-    } else if (id == kEditPhone) {
-        const std::string typed = Utf8Of(whole.substr(0, 64)).substr(0, 32);
-        char buffer[33] = {0};
-        SafeStrCopy(buffer, sizeof(buffer), typed.c_str());
-        MatchMaskedContact(buffer, static_cast<int>(std::strlen(buffer)), m_szShownPhone,
-                           static_cast<int>(std::strlen(m_szShownPhone)), m_szRealPhone, sizeof(m_szRealPhone));
-        SafeStrCopy(m_szShownPhone, sizeof(m_szShownPhone), buffer);
-        SetEditText(m_pEditPhone, QString::fromUtf8(buffer).toStdU16String());
-    }
-    WipeU16(cut);
-    WipeU16(whole);
-}
-
 bool CPwdResetXmlDlg::ValidateInput()
 {
     std::u16string fresh = FieldText(m_pEditNew, 32);
     std::u16string confirm = FieldText(m_pEditConfirm, 32);
-    std::u16string message;
-    if (static_cast<int>(fresh.size()) < m_nMinLength)
-        message = MinLengthMessage(m_nMinLength);
-    else if (!m_bNumericOnly && !IsValidPasswordChars(fresh.c_str(), static_cast<int>(fresh.size())))
-        message = GetLangTextString(u"Password input error.");
-    else if (fresh != confirm)
-        message = GetLangTextString(u"New passwords do not match.");
-    else if (m_bNeedPhone && !m_bSystemPage) {
-        const size_t n = std::strlen(m_szRealPhone);
-        const bool checked = m_pRadio && m_pRadio->GetCheck();
-        if ((n > 0 && n != 11) || (n == 0 && checked))
-            message = GetLangTextString(u"The phone number format is not correct");
-    }
+    const std::u16string message = PasswordProblem(fresh, confirm, m_bNeedPhone && !m_bSystemPage);
     if (message.empty()) {
         ClearInput();
-        m_strNewPassword = Utf8Of(fresh).substr(0, 32);
-        m_strPhone = std::string(m_szRealPhone).substr(0, 15);
+        KeepPasswordAndPhone(fresh);
     }
     WipeU16(fresh);
     WipeU16(confirm);
@@ -511,38 +417,9 @@ void CPwdResetXmlDlg::ClearInput()
     WipeText(m_strPhone);
 }
 
-void CPwdResetXmlDlg::SetPwdSpecification(const tagNET_OUT_PWD_SPECI& rules)
-{
-    m_rules = rules;
-    m_nMaxLength = rules.nMaxPwdLen;
-    m_nMinLength = rules.nMinPwdLen;
-    // A record without sensible bounds keeps the usual ones.
-    if (m_nMaxLength < 1 || m_nMaxLength > 32)
-        m_nMaxLength = 32;
-    if (m_nMinLength < 1 || m_nMinLength > m_nMaxLength)
-        m_nMinLength = m_nMaxLength < 8 ? m_nMaxLength : 8;
-    m_bNumericOnly = RulesAllowDigitsOnly(rules);
-    m_hintText = GetLangTextString(m_bNumericOnly ? kHintDigits : kHintDefault);
-    if (m_pHint)
-        m_pHint->SetStaticText(m_hintText.c_str());
-    for (CSFEditCtrl* e : {m_pEditNew, m_pEditConfirm})
-        if (e)
-            e->SetMaxLength(m_nMaxLength);
-}
+void CPwdResetXmlDlg::SetPwdSpecification(const tagNET_OUT_PWD_SPECI& rules) { TakePwdRules(rules); }
 
-void CPwdResetXmlDlg::ResetPwdSpecification()
-{
-    m_bNumericOnly = false;
-    m_hintText = GetLangTextString(kHintDefault);
-    if (m_pHint)
-        m_pHint->SetStaticText(m_hintText.c_str());
-    m_rules = tagNET_OUT_PWD_SPECI{};
-    m_nMaxLength = 32;
-    m_nMinLength = 8;
-    for (CSFEditCtrl* e : {m_pEditNew, m_pEditConfirm})
-        if (e)
-            e->SetMaxLength(32);
-}
+void CPwdResetXmlDlg::ResetPwdSpecification() { RestoreDefaultPwdRules(); }
 
 CSFEditCtrl* CPwdResetXmlDlg::GetEdit(unsigned int id) const
 {
@@ -558,9 +435,7 @@ CSFEditCtrl* CPwdResetXmlDlg::GetEdit(unsigned int id) const
 std::shared_ptr<CFindPasswordXmlDlg> CreateFindPasswordXmlDlg(const std::weak_ptr<IPwdResetDialogOwner>& page,
                                                               void* parentWnd)
 {
-    auto dlg = std::make_shared<CFindPasswordXmlDlg>(page, parentWnd);
-    dlg->CreateDlgWindow();
-    return dlg;
+    return MakePwdResetDlg<CFindPasswordXmlDlg>(page, parentWnd);
 }
 
 CFindPasswordXmlDlg::CFindPasswordXmlDlg(const std::weak_ptr<IPwdResetDialogOwner>& page, void* parentWnd)

@@ -4,25 +4,16 @@
 // holds the steps and the input; the page writes and reads the files.
 // Interface thread only.
 #include "pwdreset/IPwdResetHost.h"
-#include "pwdreset/ui/IPwdResetDialogOwner.h"
-#include "pwdconfig/ui/PwdDialogParts.h"
-#include "widgets/SFWidgetFacade.h"
+#include "pwdreset/ui/PwdResetDlgBase.h"
 #include <memory>
 #include <string>
 
-class CMsgDlgEventImp;
-
-class CPwdResetXmlDlg : public ISFDialogEvent,
-                        public ISFRadioBoxEvent,
-                        public ISFEditCtrlEvent,
-                        public ISFButtonEvent,
-                        public IPwdResetXmlView
+class CPwdResetXmlDlg : public CPwdResetDlgBase, public IPwdResetXmlView
 {
 public:
     CPwdResetXmlDlg(const std::weak_ptr<IPwdResetDialogOwner>& page, void* parentWnd);
     ~CPwdResetXmlDlg() override;
 
-    int CreateDlgWindow();
     CSFDialog* GetDialog() const { return m_pDialog; }
     void InitDialog(int startStep, bool mailText);
     void ShowWaiting(bool show);
@@ -42,7 +33,6 @@ public:
 
     int OnInitDialog(int first) override;
     void OnDlgKeyDown(unsigned int modifiers, unsigned int key) override;
-    void EDIT_OnTextChange(unsigned int id, char16_t* text) override;
     void OnBtnClose();
     void OnBtnBackUp();
     void OnBtnNext();
@@ -63,19 +53,13 @@ public:
     bool IsNextEnabled() const { return m_bNextEnabled; }
     bool IsPathErrorShown() const { return m_bPathError; }
     bool IsBackUpShown() const { return m_bBackUpShown; }
-    bool IsWaitShown() const { return m_bWaitShown; }
-    bool IsErrorShown(unsigned int id) const { return id == 1151 ? m_bErrNew : m_bErrConfirm; }
-    std::u16string GetInstructionText() const { return m_instructionText; }
-    std::u16string GetHintText() const { return m_hintText; }
     std::u16string GetNextText() const { return m_nextText; }
-    int MinLength() const { return m_nMinLength; }
     const char* ShownPhone() const { return m_szShownPhone; }
     CSFRadioBox* GetReservedBox() const { return m_pRadio; }
 
 protected:
-    // The system configuration page's twin: no phone row, the usual password
-    // rules, paths of at most 255 characters taken unchecked.
-    bool m_bSystemPage = false;
+    // The system configuration page's twin has no phone row and takes paths
+    // of at most 255 characters unchecked.
     void EnableBackUp(bool enable);
     void ShowBackUp(bool show);
 
@@ -87,55 +71,28 @@ private:
     void ShowPathRow(bool show);
     void EnableNext(bool enable);
     void SetInstruction(const char16_t* key);
-    void SetInstructionText(const std::u16string& text);
     void SetStepPicture(const char16_t* image);
-    void SetEditText(CSFEditCtrl* edit, const std::u16string& text);
     void ShowExportStepTexts(bool mailText);
     void ShowImportStepTexts();
     void Message(const char16_t* text);
 
-    std::weak_ptr<IPwdResetDialogOwner> m_page;
-    void* m_pParentWnd = nullptr;
-    CSFDialog* m_pDialog = nullptr;
-    CSFButton* m_pBtnClose = nullptr;
     CSFButton* m_pBtnNext = nullptr;
     CSFButton* m_pBtnBackUp = nullptr;
     CSFButton* m_pBtnBrowse = nullptr;
     CSFPictureCtrl* m_pStepPicture = nullptr;
-    CSFStatic* m_pInstruction = nullptr;
     CSFStatic* m_pPathLabel = nullptr;
     CSFEditCtrl* m_pEditPath = nullptr;
     CSFStatic* m_pPathError = nullptr;
     CSFStatic* m_pNewLabel = nullptr;
-    CSFEditCtrl* m_pEditNew = nullptr;
-    CSFStatic* m_pErrNew = nullptr;
     CSFStatic* m_pConfirmLabel = nullptr;
-    CSFEditCtrl* m_pEditConfirm = nullptr;
-    CSFStatic* m_pErrConfirm = nullptr;
-    StrengthMeter m_strength;
-    CSFStatic* m_pHint = nullptr;
-    CSFStatic* m_pPhoneLabel = nullptr;
-    CSFEditCtrl* m_pEditPhone = nullptr;
-    CSFRadioBox* m_pRadio = nullptr;
     CSFStatic* m_pNote = nullptr;
-    CMsgDlgEventImp* m_pWaitEvent = nullptr;
-    CSFDialog* m_pWaitDialog = nullptr;
 
     std::u16string m_savedExportPath;
-    char m_szShownPhone[33] = {0};
-    char m_szRealPhone[33] = {0};
-    tagNET_OUT_PWD_SPECI m_rules{};
-    bool m_bNumericOnly = false;
-    // Until the device's rules arrive the usual ones hold.
-    int m_nMinLength = 8;
-    int m_nMaxLength = 32;
     int m_nStartStep = 1;
     bool m_bMailText = false;
     int m_nStep = 1;
     int m_nDeviceCount = 0;
     bool m_bNeedPhone = true;
-    std::string m_strNewPassword;
-    std::string m_strPhone;
     ResetCodeMap m_codes;
     std::string m_strCreateTime;
 
@@ -143,12 +100,6 @@ private:
     bool m_bPathError = false;
     bool m_bBackUpShown = false;
     bool m_bBackUpEnabled = true;
-    bool m_bWaitShown = false;
-    bool m_bErrNew = false;
-    bool m_bErrConfirm = false;
-    bool m_bWriting = false;
-    std::u16string m_instructionText;
-    std::u16string m_hintText;
     std::u16string m_nextText;
 };
 

@@ -28,40 +28,28 @@ std::u16string Title(int count)
 } // namespace
 
 CUpgradeFileDlg::CUpgradeFileDlg(std::weak_ptr<CUpgradeEventImp> page, void* parent)
-    : m_page(std::move(page)), m_pParent(parent)
+    : CUpgradeDlgBase(std::move(page), parent, kWidth, kHeight, kTypeBox)
 {
 }
 
-CUpgradeFileDlg::~CUpgradeFileDlg()
-{
-    if (m_pDialog)
-        DestroySFDialog(m_pDialog);
-}
+CUpgradeFileDlg::~CUpgradeFileDlg() { DestroyDialog(); }
 
 std::shared_ptr<CUpgradeFileDlg> CUpgradeFileDlg::Create(std::weak_ptr<CUpgradeEventImp> page, void* parent)
 {
-    auto dlg = std::make_shared<CUpgradeFileDlg>(std::move(page), parent);
-    dlg->InitDlg();
-    return dlg;
+    return MakeUpgradeDlg<CUpgradeFileDlg>(std::move(page), parent);
 }
 
 void CUpgradeFileDlg::InitDlg()
 {
     m_title = Title(0);
-    CreateUpgradeDialog(this, m_pParent, kWidth, kHeight, m_title.c_str(), m_pDialog);
+    CreateFrame(m_title.c_str());
 }
 
 int CUpgradeFileDlg::OnInitDialog(int build)
 {
     if (!build)
         return 1;
-    void* wnd = ISFDialogEvent::GetUIWnd();
-    RECT client{0, 0, kWidth, kHeight};
-    if (m_pDialog)
-        m_pDialog->GetDlgClientRect(&client);
-    const int W = client.right - client.left;
-    const int H = client.bottom - client.top;
-    m_pBtnClose = CreateCloseButton(502, wnd, this, W);
+    void* wnd = CreateCloseButtonInFrame();
     m_pPathLabel = CreateUpgradeLabel(u"Upgrade File Path:", RECT{60, 60, 160, 85}, wnd);
     m_pEditPath = CreateSFEditCtrl(nullptr, 1);
     m_pEditPath->SetSkin(u"bg_edit.png");
@@ -82,9 +70,7 @@ int CUpgradeFileDlg::OnInitDialog(int build)
     m_pBtnBrowse->MoveWindow(&browse);
     m_pClearLabel = CreateUpgradeLabel(u"Clear Config:", RECT{60, 160, 160, 185}, wnd);
     m_pClearBox = CreateClearConfigBox(kClearBox, RECT{180, 160, 196, 176}, wnd, this);
-    m_pBtnOK = CreateStyledButton(GetLangText(u"OK"), 505, wnd, this, 0);
-    RECT ok{W - 100, H - 35, W - 28, H - 10};
-    m_pBtnOK->MoveWindow(&ok);
+    CreateOKButton(wnd);
     return 1;
 }
 
@@ -140,14 +126,6 @@ void CUpgradeFileDlg::Dlg_OnCancel()
         m_pEditPath->SetWindowTextW(u"");
 }
 
-void CUpgradeFileDlg::OnDlgKeyDown(unsigned int, unsigned int key)
-{
-    if (key == 27 && m_pDialog)
-        m_pDialog->MFCCancel();
-    else if (key == 13)
-        OnBtnOK();
-}
-
 void CUpgradeFileDlg::RADIO_OnClicked(int, int id, POINT)
 {
     if (id != int(kAppChoice) && id != int(kAndroidChoice))
@@ -157,16 +135,6 @@ void CUpgradeFileDlg::RADIO_OnClicked(int, int id, POINT)
         m_pAppChoice->SetCheck(app ? 1 : 0);
     if (m_pAndroidChoice)
         m_pAndroidChoice->SetCheck(app ? 0 : 1);
-}
-
-void CUpgradeFileDlg::SelectChanged(int id, int index)
-{
-    if (id != int(kTypeBox))
-        return;
-    if (m_pClearLabel)
-        m_pClearLabel->ShowWindow(index == 0 ? 1 : 0);
-    if (m_pClearBox)
-        m_pClearBox->ShowWindow(index == 0 ? 1 : 0);
 }
 
 void CUpgradeFileDlg::OnBtnClose()

@@ -3,19 +3,12 @@
 // door-phone options (upgrade type, clear config) or the Android package kind
 // (application or all-in-one) that the devices' group needs. Modeless,
 // hidden between uses. Interface thread only.
-#include "widgets/SFWidgetFacade.h"
+#include "upgrade/ui/UpgradeDlgBase.h"
 
 #include <memory>
 #include <string>
 
-class CUpgradeEventImp;
-
-class CUpgradeFileDlg : public ISFDialogEvent,
-                        public ISFEditCtrlEvent,
-                        public ISFRadioBoxEvent,
-                        public ISFComboBoxEvent,
-                        public ISFCheckBoxEvent,
-                        public ISFButtonEvent
+class CUpgradeFileDlg : public CUpgradeDlgBase
 {
 public:
     CUpgradeFileDlg(std::weak_ptr<CUpgradeEventImp> page, void* parent);
@@ -25,17 +18,13 @@ public:
     void InitDlg();
     int OnInitDialog(int build) override;
     void Dlg_OnCancel() override;
-    void OnDlgKeyDown(unsigned int modifiers, unsigned int key) override;
     void RADIO_OnClicked(int checked, int id, POINT point) override;
-    using ISFComboBoxEvent::SelectChanged;
-    void SelectChanged(int id, int index) override;
 
     void SetDeviceGroup(int group);
     void SetSelectedCount(int count);
-    CSFDialog* GetDialog() const { return m_pDialog; }
 
-    void OnBtnClose();
-    void OnBtnOK();
+    void OnBtnClose() override;
+    void OnBtnOK() override;
     void OnBtnBrowse();
 
     SF_BEGIN_MSG_MAP(CUpgradeFileDlg)
@@ -47,8 +36,6 @@ public:
     // For tests: the path box, the choices and the last confirmed path.
     CSFEditCtrl* GetPathEdit() const { return m_pEditPath; }
     CSFButton* GetOKButton() const { return m_pBtnOK; }
-    CSFComboBox* GetTypeBox() const { return m_pTypeBox; }
-    CSFCheckBox* GetClearBox() const { return m_pClearBox; }
     CSFRadioBox* GetAppChoice() const { return m_pAppChoice; }
     CSFRadioBox* GetAndroidChoice() const { return m_pAndroidChoice; }
     std::string GetPackagePath() const { return m_packagePath; }
@@ -63,19 +50,9 @@ private:
     void BrowseAppPackage();
     std::string PathInBox() const;
 
-    std::weak_ptr<CUpgradeEventImp> m_page;
-    void* m_pParent = nullptr;
-    CSFDialog* m_pDialog = nullptr;
-    CSFButton* m_pBtnClose = nullptr;
-    CSFButton* m_pBtnOK = nullptr;
     CSFButton* m_pBtnBrowse = nullptr;
     CSFStatic* m_pPathLabel = nullptr;
     CSFEditCtrl* m_pEditPath = nullptr;
-    CSFStatic* m_pTypeLabel = nullptr;
-    CSFComboBox* m_pTypeBox = nullptr;
-    CSFStatic* m_pClearLabel = nullptr;
-    CSFCheckBox* m_pClearBox = nullptr;
-    int m_group = 0;
     CSFRadioBox* m_pAppChoice = nullptr;
     CSFRadioBox* m_pAndroidChoice = nullptr;
     std::string m_packagePath;

@@ -13,46 +13,29 @@ const unsigned int kClearBox = 1515;
 } // namespace
 
 CUpgradeTypeDlg::CUpgradeTypeDlg(std::weak_ptr<CUpgradeEventImp> page, void* parent)
-    : m_page(std::move(page)), m_pParent(parent)
+    : CUpgradeDlgBase(std::move(page), parent, kWidth, kHeight, kTypeBox)
 {
 }
 
-CUpgradeTypeDlg::~CUpgradeTypeDlg()
-{
-    if (m_pDialog)
-        DestroySFDialog(m_pDialog);
-}
+CUpgradeTypeDlg::~CUpgradeTypeDlg() { DestroyDialog(); }
 
 std::shared_ptr<CUpgradeTypeDlg> CUpgradeTypeDlg::Create(std::weak_ptr<CUpgradeEventImp> page, void* parent)
 {
-    auto dlg = std::make_shared<CUpgradeTypeDlg>(std::move(page), parent);
-    dlg->InitDlg();
-    return dlg;
+    return MakeUpgradeDlg<CUpgradeTypeDlg>(std::move(page), parent);
 }
 
-void CUpgradeTypeDlg::InitDlg()
-{
-    CreateUpgradeDialog(this, m_pParent, kWidth, kHeight, GetLangText(u"Upgrade Setting"), m_pDialog);
-}
+void CUpgradeTypeDlg::InitDlg() { CreateFrame(GetLangText(u"Upgrade Setting")); }
 
 int CUpgradeTypeDlg::OnInitDialog(int build)
 {
     if (!build)
         return 1;
-    void* wnd = ISFDialogEvent::GetUIWnd();
-    RECT client{0, 0, kWidth, kHeight};
-    if (m_pDialog)
-        m_pDialog->GetDlgClientRect(&client);
-    const int W = client.right - client.left;
-    const int H = client.bottom - client.top;
-    m_pBtnClose = CreateCloseButton(502, wnd, this, W);
+    void* wnd = CreateCloseButtonInFrame();
     m_pTypeLabel = CreateUpgradeLabel(u"Upgrade Type:", RECT{20, 75, 120, 100}, wnd);
     m_pTypeBox = CreateUpgradeTypeBox(kTypeBox, RECT{130, 70, 280, 98}, wnd, this);
     m_pClearLabel = CreateUpgradeLabel(u"Clear Config:", RECT{20, 135, 120, 160}, wnd);
     m_pClearBox = CreateClearConfigBox(kClearBox, RECT{130, 135, 146, 151}, wnd, this);
-    m_pBtnOK = CreateStyledButton(GetLangText(u"OK"), 505, wnd, this, 0);
-    RECT ok{W - 100, H - 35, W - 28, H - 10};
-    m_pBtnOK->MoveWindow(&ok);
+    CreateOKButton(wnd);
     return 1;
 }
 
@@ -70,24 +53,6 @@ void CUpgradeTypeDlg::SetDeviceGroup(int group)
             label->ShowWindow(1);
     if (m_pClearBox)
         m_pClearBox->ShowWindow(1);
-}
-
-void CUpgradeTypeDlg::OnDlgKeyDown(unsigned int, unsigned int key)
-{
-    if (key == 27)
-        OnBtnClose();
-    else if (key == 13)
-        OnBtnOK();
-}
-
-void CUpgradeTypeDlg::SelectChanged(int id, int index)
-{
-    if (id != int(kTypeBox))
-        return;
-    if (m_pClearLabel)
-        m_pClearLabel->ShowWindow(index == 0 ? 1 : 0);
-    if (m_pClearBox)
-        m_pClearBox->ShowWindow(index == 0 ? 1 : 0);
 }
 
 void CUpgradeTypeDlg::OnBtnOK()
