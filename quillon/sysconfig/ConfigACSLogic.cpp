@@ -82,26 +82,14 @@ void CACSConfigLogic::ManualReboot(int32_t login, const std::string& ip, const s
 
 void CACSConfigLogic::Restore(int32_t login, const std::string& ip, const std::string& mac)
 {
-    auto general = m_pConfigLogic.lock();
-    if (!general)
-        return;
-    const int32_t mode = general->GetRestoreMode();
-    int32_t result = 0;
-    if (mode & 1) {
-        result = RestoreAllDefaults(login, 15000);
-        if (result) {
-            if (!NetControlDevice(login, CORVA_CONTROL_REBOOT, nullptr, 3000))
-                NetGetLastError();
-        } else {
-            NetGetLastError();
-        }
-    }
-    if (mode & 2) {
-        result = RestoreKeepingNetwork(login, 10000);
+    // A restored access controller is rebooted.
+    RestoreByMode("CACSConfigLogic::Restore", login, ip, mac, [login](int32_t result) {
         if (!result)
             NetGetLastError();
-    }
-    general->PostConfigRet("CACSConfigLogic::Restore", ip, mac, result, 1, 0);
+        else if (!NetControlDevice(login, CORVA_CONTROL_REBOOT, nullptr, 3000))
+            NetGetLastError();
+        return result;
+    });
 }
 
 void CACSConfigLogic::ModifyPassword(int32_t login, const std::string& ip, const std::string& mac,

@@ -63,20 +63,10 @@ void CVDPConfigLogic::ManualReboot(int32_t login, const std::string& ip, const s
 
 void CVDPConfigLogic::Restore(int32_t login, const std::string& ip, const std::string& mac)
 {
-    auto general = m_pConfigLogic.lock();
-    if (!general)
-        return;
-    const int32_t mode = general->GetRestoreMode();
-    int32_t result = 0;
-    if (mode & 1) {
-        result = RestoreAllDefaults(login, 15000);
+    // A door station that drops its link while it restores has restored.
+    RestoreByMode("CVDPConfigLogic::Restore", login, ip, mac, [](int32_t result) -> int32_t {
         if (!result && NetGetLastError() == 0x80000002u)
-            result = 1;
-    }
-    if (mode & 2) {
-        result = RestoreKeepingNetwork(login, 10000);
-        if (!result)
-            NetGetLastError();
-    }
-    general->PostConfigRet("CVDPConfigLogic::Restore", ip, mac, result, 1, 0);
+            return 1;
+        return result;
+    });
 }

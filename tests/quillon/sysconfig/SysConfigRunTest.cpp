@@ -192,6 +192,21 @@ TEST_F(SysConfigFixture, RestoreAnsweredByTheTimeOutCodeCountsAsDone)
     EXPECT_EQ("factory19", State(19)["configs"]["General"]["MachineName"].asString());
 }
 
+TEST_F(SysConfigFixture, TimedOutRestoreCountsAsDoneForDoorStationsOnly)
+{
+    ASSERT_EQ(1, CorvaLoadFleetText(R"({"devices":[
+        {"mac":"02:00:00:00:00:0e","ip":"127.0.10.14","deviceType":"ACS",
+         "accounts":[{"user":"admin","password":"Admin123456"}],"faults":{"restoreTimeout":true}},
+        {"mac":"02:00:00:00:00:0f","ip":"127.0.10.15","deviceType":"ZDO",
+         "accounts":[{"user":"admin","password":"Admin123456"}],"faults":{"restoreTimeout":true}}]})"));
+    Add(14, "ACS");
+    Add(15, "ZDO");
+    Run(SYSCONFIG_DEFAULT_DEVICE);
+    EXPECT_EQ(6, Result(14));
+    EXPECT_EQ(1, Result(15));
+    EXPECT_EQ(0, Calls("NetControlDevice")) << "no reboot after a failed restore";
+}
+
 TEST_F(SysConfigFixture, TimeOperationsSetTheDeviceClock)
 {
     Add(1, "IPC");
