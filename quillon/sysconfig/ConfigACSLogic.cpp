@@ -7,67 +7,37 @@
 #include <algorithm>
 #include <cstring>
 
-CACSConfigLogic::CACSConfigLogic(const std::shared_ptr<CConfigUILogic>& uiLogic,
-                                 const std::shared_ptr<CConfigLogic>& general)
-    : m_pUILogic(uiLogic)
-    , m_pConfigLogic(general)
-{}
-
 void CACSConfigLogic::Task_StartConfig(ConfigInfoPtr device, int32_t p2p, int32_t runValue)
 {
     auto general = m_pConfigLogic.lock();
     if (!device || !general)
         return;
-    const std::string ip = device->strIP, mac = device->strMac;
     const std::string password =
         m_nConfigType == SYSCONFIG_MODIFY_PASSWORD ? std::string(general->GetOldPassword()) : device->strPassword;
-    const char* origin = "CACSConfigLogic::Task_StartConfig";
-    if (const int32_t h = general->LoginForRun(origin, *device, password, p2p)) {
-        switch (m_nConfigType) {
-        case SYSCONFIG_SYNC_PC:
-            PcSync_Config(h, ip, mac);
-            break;
-        case SYSCONFIG_MANUAL_SYNC:
-            ManualSync_Config(h, ip, mac, runValue);
-            break;
-        case SYSCONFIG_AUTO_REBOOT:
-            AutoReboot(h, ip, mac);
-            break;
-        case SYSCONFIG_MANUAL_REBOOT:
-            ManualReboot(h, ip, mac);
-            break;
-        case SYSCONFIG_DEFAULT_DEVICE:
-            general->SetRestoreMode(1);
-            Restore(h, ip, mac);
-            break;
-        case SYSCONFIG_DEFAULT_EXCEPT:
-            general->SetRestoreMode(2);
-            Restore(h, ip, mac);
-            break;
-        case SYSCONFIG_DST_SAVE:
-            general->Config_DST(h, ip, mac);
-            break;
-        case SYSCONFIG_NTP_SAVE:
-            general->Config_NTP(h, ip, mac);
-            break;
-        case SYSCONFIG_MODIFY_PASSWORD:
-            ModifyPassword(h, ip, mac, device->strUserName);
-            break;
-        case SYSCONFIG_SERVER_INFO:
-            general->SaveServerInfo(h, ip, mac, device->strUserName, device->strSerialNo);
-            break;
-        case SYSCONFIG_VIDEO_STANDARD:
-            general->SaveVideoPN(h, ip, mac);
-            break;
-        default:
-            // The identification certificate is not one of an access controller's.
-            if (m_nConfigType != SYSCONFIG_IMPORT_IDENTIFICATION)
-                general->RunCertificateOperation(h, *device);
-            break;
-        }
-        NetLogout(h);
-    }
-    general->PostStartConfigRet(origin, ip, mac, runValue);
+    general->RunDevice(*this, m_nConfigType, "CACSConfigLogic::Task_StartConfig", *device, password, p2p, runValue,
+                       [&](int32_t h, const std::string& ip, const std::string& mac) {
+                           switch (m_nConfigType) {
+                           case SYSCONFIG_DEFAULT_DEVICE:
+                               general->SetRestoreMode(1);
+                               Restore(h, ip, mac);
+                               break;
+                           case SYSCONFIG_DEFAULT_EXCEPT:
+                               general->SetRestoreMode(2);
+                               Restore(h, ip, mac);
+                               break;
+                           case SYSCONFIG_NTP_SAVE:
+                               general->Config_NTP(h, ip, mac);
+                               break;
+                           case SYSCONFIG_MODIFY_PASSWORD:
+                               ModifyPassword(h, ip, mac, device->strUserName);
+                               break;
+                           default:
+                               // The identification certificate is not one of an access controller's.
+                               if (m_nConfigType != SYSCONFIG_IMPORT_IDENTIFICATION)
+                                   general->RunCertificateOperation(h, *device);
+                               break;
+                           }
+                       });
 }
 
 void CACSConfigLogic::PcSync_Config(int32_t login, const std::string& ip, const std::string& mac)
@@ -112,26 +82,14 @@ void CACSConfigLogic::ManualReboot(int32_t login, const std::string& ip, const s
 
 void CACSConfigLogic::Restore(int32_t login, const std::string& ip, const std::string& mac)
 {
-    auto general = m_pConfigLogic.lock();
-    if (!general)
-        return;
-    const int32_t mode = general->GetRestoreMode();
-    int32_t result = 0;
-    if (mode & 1) {
-        result = RestoreAllDefaults(login, 15000);
-        if (result) {
-            if (!NetControlDevice(login, CORVA_CONTROL_REBOOT, nullptr, 3000))
-                NetGetLastError();
-        } else {
-            NetGetLastError();
-        }
-    }
-    if (mode & 2) {
-        result = RestoreKeepingNetwork(login, 10000);
+    // A restored access controller is rebooted.
+    RestoreByMode("CACSConfigLogic::Restore", login, ip, mac, [login](int32_t result) {
         if (!result)
             NetGetLastError();
-    }
-    general->PostConfigRet("CACSConfigLogic::Restore", ip, mac, result, 1, 0);
+        else if (!NetControlDevice(login, CORVA_CONTROL_REBOOT, nullptr, 3000))
+            NetGetLastError();
+        return result;
+    });
 }
 
 void CACSConfigLogic::ModifyPassword(int32_t login, const std::string& ip, const std::string& mac,

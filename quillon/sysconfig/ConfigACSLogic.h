@@ -3,19 +3,15 @@
 // Parameters come from the general worker, which it also borrows for the
 // operations the two share.
 #include "devconfig/ConfigInfo.h"
+#include "sysconfig/SysConfigWorker.h"
 
 #include <cstdint>
-#include <memory>
 #include <string>
 
-class CConfigUILogic;
-class CConfigLogic;
-
-class CACSConfigLogic
+class CACSConfigLogic : public CSysConfigWorker
 {
 public:
-    CACSConfigLogic(const std::shared_ptr<CConfigUILogic>& uiLogic, const std::shared_ptr<CConfigLogic>& general);
-    void SetConfigType(int32_t type) { m_nConfigType = type; }
+    using CSysConfigWorker::CSysConfigWorker;
     void Task_StartConfig(ConfigInfoPtr device, int32_t p2p, int32_t runValue);
 
     void PcSync_Config(int32_t login, const std::string& ip, const std::string& mac);
@@ -24,9 +20,4 @@ public:
     void ManualReboot(int32_t login, const std::string& ip, const std::string& mac);
     void Restore(int32_t login, const std::string& ip, const std::string& mac);
     void ModifyPassword(int32_t login, const std::string& ip, const std::string& mac, const std::string& user);
-
-private:
-    std::weak_ptr<CConfigUILogic> m_pUILogic;
-    std::weak_ptr<CConfigLogic> m_pConfigLogic;
-    int32_t m_nConfigType = 0;
 };

@@ -232,49 +232,26 @@ void CConfigLogic::Task_StartConfig(ConfigInfoPtr device, int32_t p2p, int32_t r
 {
     if (!device)
         return;
-    const std::string ip = device->strIP, mac = device->strMac;
-    if (const int32_t h = LoginForRun("CConfigLogic::Task_StartConfig", *device, device->strPassword, p2p)) {
-        switch (m_nConfigType) {
-        case SYSCONFIG_SYNC_PC:
-            PcSync_Config(h, ip, mac);
-            break;
-        case SYSCONFIG_MANUAL_SYNC:
-            ManualSync_Config(h, ip, mac, runValue);
-            break;
-        case SYSCONFIG_AUTO_REBOOT:
-            AutoReboot(h, ip, mac);
-            break;
-        case SYSCONFIG_MANUAL_REBOOT:
-            ManualReboot(h, ip, mac);
-            break;
-        case SYSCONFIG_DEFAULT_DEVICE:
-            Restore(h, ip, mac, device->strDevType);
-            break;
-        case SYSCONFIG_DEFAULT_EXCEPT:
-            Restore_Except(h, ip, mac, device->strDevType);
-            break;
-        case SYSCONFIG_DST_SAVE:
-            Config_DST(h, ip, mac);
-            break;
-        case SYSCONFIG_NTP_SAVE:
-            Config_NTP(h, ip, mac);
-            break;
-        case SYSCONFIG_SERVER_INFO:
-            SaveServerInfo(h, ip, mac, device->strUserName, device->strSerialNo);
-            break;
-        case SYSCONFIG_VIDEO_STANDARD:
-            SaveVideoPN(h, ip, mac);
-            break;
-        case SYSCONFIG_FACE_OPERATOR:
-            ConfigFacePics(h, ip, mac);
-            break;
-        default:
-            RunCertificateOperation(h, *device);
-            break;
-        }
-        NetLogout(h);
-    }
-    PostStartConfigRet("CConfigLogic::Task_StartConfig", ip, mac, runValue);
+    RunDevice(*this, m_nConfigType, "CConfigLogic::Task_StartConfig", *device, device->strPassword, p2p, runValue,
+              [&](int32_t h, const std::string& ip, const std::string& mac) {
+                  switch (m_nConfigType) {
+                  case SYSCONFIG_DEFAULT_DEVICE:
+                      Restore(h, ip, mac, device->strDevType);
+                      break;
+                  case SYSCONFIG_DEFAULT_EXCEPT:
+                      Restore_Except(h, ip, mac, device->strDevType);
+                      break;
+                  case SYSCONFIG_NTP_SAVE:
+                      Config_NTP(h, ip, mac);
+                      break;
+                  case SYSCONFIG_FACE_OPERATOR:
+                      ConfigFacePics(h, ip, mac);
+                      break;
+                  default:
+                      RunCertificateOperation(h, *device);
+                      break;
+                  }
+              });
 }
 
 void CConfigLogic::PcSync_Config(int32_t login, const std::string& ip, const std::string& mac)

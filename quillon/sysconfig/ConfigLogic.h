@@ -116,6 +116,12 @@ public:
     // The login of one device of a run (any worker): sets the per-login values
     // and reports the login; 0 after a failed login.
     int32_t LoginForRun(const char* origin, const _CONFIG_INFO& device, const std::string& password, int32_t p2p);
+    // One device of a run, for any worker: logs in with the password, runs the
+    // operation (those every worker serves here, any other by `own`), logs out
+    // and reports the device's end under the origin.
+    template <class Worker, class Own>
+    void RunDevice(Worker& worker, int32_t type, const char* origin, const _CONFIG_INFO& device,
+                   const std::string& password, int32_t p2p, int32_t runValue, Own own);
 
     // Posting to the interface logic (also used by the other workers).
     void PostLoginRet(const char* origin, const std::string& ip, const std::string& mac, int32_t handle, int32_t error);
@@ -197,6 +203,45 @@ private:
     SYSCERT_PARAMS m_cert;
     std::string m_strDeviceId;
 };
+
+template <class Worker, class Own>
+void CConfigLogic::RunDevice(Worker& worker, int32_t type, const char* origin, const _CONFIG_INFO& device,
+                             const std::string& password, int32_t p2p, int32_t runValue, Own own)
+{
+    const std::string ip = device.strIP, mac = device.strMac;
+    if (const int32_t h = LoginForRun(origin, device, password, p2p)) {
+        switch (type) {
+        // The clock and the reboots each worker serves in its own way.
+        case SYSCONFIG_SYNC_PC:
+            worker.PcSync_Config(h, ip, mac);
+            break;
+        case SYSCONFIG_MANUAL_SYNC:
+            worker.ManualSync_Config(h, ip, mac, runValue);
+            break;
+        case SYSCONFIG_AUTO_REBOOT:
+            worker.AutoReboot(h, ip, mac);
+            break;
+        case SYSCONFIG_MANUAL_REBOOT:
+            worker.ManualReboot(h, ip, mac);
+            break;
+        // These, the same for every worker, here.
+        case SYSCONFIG_DST_SAVE:
+            Config_DST(h, ip, mac);
+            break;
+        case SYSCONFIG_SERVER_INFO:
+            SaveServerInfo(h, ip, mac, device.strUserName, device.strSerialNo);
+            break;
+        case SYSCONFIG_VIDEO_STANDARD:
+            SaveVideoPN(h, ip, mac);
+            break;
+        default:
+            own(h, ip, mac);
+            break;
+        }
+        NetLogout(h);
+    }
+    PostStartConfigRet(origin, ip, mac, runValue);
+}
 
 // The device time now, and the manual time, as the time record of the library.
 NET_DEVICE_TIME DeviceTimeNow();

@@ -216,12 +216,12 @@ bool CConfigLogic::ReadGB28181DeviceId(int32_t login)
     int32_t error = 0;
     if (!NetGetNamedConfig(login, "VSP_GAYS", -1, text.data.get(), kConfigBuffer, &error, kWait))
         return false;
-    std::unique_ptr<CFG_VSP_GAYS_RECORD> record(new (std::nothrow) CFG_VSP_GAYS_RECORD());
+    std::unique_ptr<tagCFG_VSP_GAYS_PLATFORM> record(new (std::nothrow) tagCFG_VSP_GAYS_PLATFORM());
     if (!record)
         return false;
     int length = 0;
     const bool parsed =
-        CORVA_ParseData("VSP_GAYS", text.data.get(), record.get(), sizeof(CFG_VSP_GAYS_RECORD), &length) != 0;
+        CORVA_ParseData("VSP_GAYS", text.data.get(), record.get(), sizeof(tagCFG_VSP_GAYS_PLATFORM), &length) != 0;
     if (parsed)
         m_strDeviceId.assign(record->szDeviceId, strnlen(record->szDeviceId, sizeof record->szDeviceId));
     Wipe(record.get(), sizeof *record);
@@ -548,14 +548,14 @@ void CConfigLogic::ImportGB28181(int32_t login, const std::string& ip, const std
         return;
     }
     SecretBuffer text(kConfigBuffer);
-    SecretRecord<CFG_VSP_GAYS_RECORD> record(new (std::nothrow) CFG_VSP_GAYS_RECORD());
+    SecretRecord<tagCFG_VSP_GAYS_PLATFORM> record(new (std::nothrow) tagCFG_VSP_GAYS_PLATFORM());
     SecretBuffer packed(kConfigBuffer);
     if (!text.data || !record || !packed.data)
         return;
     int32_t error = 0;
     int length = 0;
     if (!NetGetNamedConfig(login, "VSP_GAYS", -1, text.data.get(), kConfigBuffer, &error, kWait) ||
-        !CORVA_ParseData("VSP_GAYS", text.data.get(), record.get(), sizeof(CFG_VSP_GAYS_RECORD), &length)) {
+        !CORVA_ParseData("VSP_GAYS", text.data.get(), record.get(), sizeof(tagCFG_VSP_GAYS_PLATFORM), &length)) {
         NetGetLastError();
         PostGbResult(*this, origin, ip, mac, 0, SYSCONFIG_ERR_SUCCESS);
         return;
@@ -578,7 +578,8 @@ void CConfigLogic::ImportGB28181(int32_t login, const std::string& ip, const std
     record->stuChannels[0].nAlarmLevel = s.AlarmLevel;
     CopyText(record->stuAlarms[0].szID, s.AlarmChannelId, sizeof s.AlarmChannelId);
     record->stuAlarms[0].nAlarmLevel = s.AlarmChannelLevel;
-    if (!CORVA_PacketData("VSP_GAYS", record.get(), sizeof(CFG_VSP_GAYS_RECORD), packed.data.get(), kConfigBuffer)) {
+    if (!CORVA_PacketData("VSP_GAYS", record.get(), sizeof(tagCFG_VSP_GAYS_PLATFORM), packed.data.get(),
+                          kConfigBuffer)) {
         NetGetLastError();
         PostGbResult(*this, origin, ip, mac, 0, SYSCONFIG_ERR_SUCCESS);
         return;

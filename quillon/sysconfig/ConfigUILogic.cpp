@@ -11,7 +11,34 @@
 
 namespace {
 const char* const kFile = "sysconfig/configuilogic";
+
+// One device of a run to the worker of its group, on loop 3.
+template <class Worker>
+void PostStartConfig(const std::shared_ptr<Worker>& worker, const ConfigInfoPtr& device, int32_t p2p, int32_t param,
+                     const std::string& origin, const char* target)
+{
+    PostSessionTask(
+        TrivaneBase::ML_SDK, worker, [worker, device, p2p, param]() { worker->Task_StartConfig(device, p2p, param); },
+        kFile, origin, target);
 }
+
+// Every device of a pack-configuration run, with its place in the run, to the
+// general worker on loop 3 while the run is not stopped.
+void PostPackConfigRun(const std::shared_ptr<CConfigLogic>& worker, const std::vector<ConfigInfoPtr>& devices,
+                       const int32_t& stop, void (CConfigLogic::*task)(ConfigInfoPtr, int32_t, int32_t, int32_t),
+                       const char* origin, const char* target)
+{
+    const int count = static_cast<int>(devices.size());
+    for (int i = 0; i < count && stop == 0; ++i) {
+        auto device = devices[static_cast<size_t>(i)];
+        const int32_t p2p = device->bBySerialNo;
+        PostSessionTask(
+            TrivaneBase::ML_SDK, worker,
+            [worker, task, device, p2p, i, count]() { (worker.get()->*task)(device, p2p, i, count); }, kFile, origin,
+            target);
+    }
+}
+} // namespace
 
 std::shared_ptr<CConfigUILogic> CreateConfigUILogic(const std::weak_ptr<ISysConfigView>& page)
 {
@@ -145,25 +172,12 @@ void CConfigUILogic::StartConfigByGroup(const ConfigInfoPtr& device, int32_t p2p
 {
     const int group = GetDevTypeGroup(type);
     const std::string origin = "CConfigUILogic::StartConfigByGroup";
-    if (group == DEV_PAGE_GENERAL || group == DEV_PAGE_ZAL || group == DEV_PAGE_ANDROID) {
-        auto worker = m_pConfigLogic;
-        PostSessionTask(
-            TrivaneBase::ML_SDK, worker,
-            [worker, device, p2p, param]() { worker->Task_StartConfig(device, p2p, param); }, kFile, origin,
-            "&CConfigLogic::Task_StartConfig");
-    } else if (group == DEV_PAGE_VDP) {
-        auto worker = m_pVDPConfigLogic;
-        PostSessionTask(
-            TrivaneBase::ML_SDK, worker,
-            [worker, device, p2p, param]() { worker->Task_StartConfig(device, p2p, param); }, kFile, origin,
-            "&CVDPConfigLogic::Task_StartConfig");
-    } else if (group == DEV_PAGE_ACS) {
-        auto worker = m_pACSConfigLogic;
-        PostSessionTask(
-            TrivaneBase::ML_SDK, worker,
-            [worker, device, p2p, param]() { worker->Task_StartConfig(device, p2p, param); }, kFile, origin,
-            "&CACSConfigLogic::Task_StartConfig");
-    }
+    if (group == DEV_PAGE_GENERAL || group == DEV_PAGE_ZAL || group == DEV_PAGE_ANDROID)
+        PostStartConfig(m_pConfigLogic, device, p2p, param, origin, "&CConfigLogic::Task_StartConfig");
+    else if (group == DEV_PAGE_VDP)
+        PostStartConfig(m_pVDPConfigLogic, device, p2p, param, origin, "&CVDPConfigLogic::Task_StartConfig");
+    else if (group == DEV_PAGE_ACS)
+        PostStartConfig(m_pACSConfigLogic, device, p2p, param, origin, "&CACSConfigLogic::Task_StartConfig");
 }
 
 void CConfigUILogic::ConfigNext(int32_t param)
@@ -180,30 +194,14 @@ void CConfigUILogic::ConfigNext(int32_t param)
 
 void CConfigUILogic::ExportPackConfig()
 {
-    const int count = static_cast<int>(m_vecConfigInfo.size());
-    auto worker = m_pConfigLogic;
-    for (int i = 0; i < count && m_bStop == 0; ++i) {
-        auto device = m_vecConfigInfo[static_cast<size_t>(i)];
-        const int32_t p2p = device->bBySerialNo;
-        PostSessionTask(
-            TrivaneBase::ML_SDK, worker,
-            [worker, device, p2p, i, count]() { worker->Task_ExportPackConfig(device, p2p, i, count); }, kFile,
-            "CConfigUILogic::ExportPackConfig", "&CConfigLogic::Task_ExportPackConfig");
-    }
+    PostPackConfigRun(m_pConfigLogic, m_vecConfigInfo, m_bStop, &CConfigLogic::Task_ExportPackConfig,
+                      "CConfigUILogic::ExportPackConfig", "&CConfigLogic::Task_ExportPackConfig");
 }
 
 void CConfigUILogic::ImportPackConfig()
 {
-    const int count = static_cast<int>(m_vecConfigInfo.size());
-    auto worker = m_pConfigLogic;
-    for (int i = 0; i < count && m_bStop == 0; ++i) {
-        auto device = m_vecConfigInfo[static_cast<size_t>(i)];
-        const int32_t p2p = device->bBySerialNo;
-        PostSessionTask(
-            TrivaneBase::ML_SDK, worker,
-            [worker, device, p2p, i, count]() { worker->Task_ImportPackConfig(device, p2p, i, count); }, kFile,
-            "CConfigUILogic::ImportPackConfig", "&CConfigLogic::Task_ImportPackConfig");
-    }
+    PostPackConfigRun(m_pConfigLogic, m_vecConfigInfo, m_bStop, &CConfigLogic::Task_ImportPackConfig,
+                      "CConfigUILogic::ImportPackConfig", "&CConfigLogic::Task_ImportPackConfig");
 }
 
 void CConfigUILogic::MarkTree(const ConfigInfoPtr& device)

@@ -4,55 +4,20 @@
 #include "sysconfig/ConfigLogic.h"
 #include "sysconfig/SysConfigTypes.h"
 
-CVDPConfigLogic::CVDPConfigLogic(const std::shared_ptr<CConfigUILogic>& uiLogic,
-                                 const std::shared_ptr<CConfigLogic>& general)
-    : m_pUILogic(uiLogic)
-    , m_pConfigLogic(general)
-{}
-
 void CVDPConfigLogic::Task_StartConfig(ConfigInfoPtr device, int32_t p2p, int32_t runValue)
 {
     auto general = m_pConfigLogic.lock();
     if (!device || !general)
         return;
-    const std::string ip = device->strIP, mac = device->strMac;
-    const char* origin = "CVDPConfigLogic::Task_StartConfig";
-    if (const int32_t h = general->LoginForRun(origin, *device, device->strPassword, p2p)) {
-        switch (m_nConfigType) {
-        case SYSCONFIG_SYNC_PC:
-            PcSync_Config(h, ip, mac);
-            break;
-        case SYSCONFIG_MANUAL_SYNC:
-            ManualSync_Config(h, ip, mac, runValue);
-            break;
-        case SYSCONFIG_AUTO_REBOOT:
-            AutoReboot(h, ip, mac);
-            break;
-        case SYSCONFIG_MANUAL_REBOOT:
-            ManualReboot(h, ip, mac);
-            break;
-        case SYSCONFIG_DEFAULT_DEVICE:
-            general->SetRestoreMode(1);
-            Restore(h, ip, mac);
-            break;
-        case SYSCONFIG_DST_SAVE:
-            general->Config_DST(h, ip, mac);
-            break;
-        case SYSCONFIG_SERVER_INFO:
-            general->SaveServerInfo(h, ip, mac, device->strUserName, device->strSerialNo);
-            break;
-        case SYSCONFIG_VIDEO_STANDARD:
-            general->SaveVideoPN(h, ip, mac);
-            break;
-        case SYSCONFIG_FACE_OPERATOR:
-            general->ConfigFacePics(h, ip, mac);
-            break;
-        default:
-            break;
-        }
-        NetLogout(h);
-    }
-    general->PostStartConfigRet(origin, ip, mac, runValue);
+    general->RunDevice(*this, m_nConfigType, "CVDPConfigLogic::Task_StartConfig", *device, device->strPassword, p2p,
+                       runValue, [&](int32_t h, const std::string& ip, const std::string& mac) {
+                           if (m_nConfigType == SYSCONFIG_DEFAULT_DEVICE) {
+                               general->SetRestoreMode(1);
+                               Restore(h, ip, mac);
+                           } else if (m_nConfigType == SYSCONFIG_FACE_OPERATOR) {
+                               general->ConfigFacePics(h, ip, mac);
+                           }
+                       });
 }
 
 void CVDPConfigLogic::PcSync_Config(int32_t login, const std::string& ip, const std::string& mac)
@@ -98,20 +63,10 @@ void CVDPConfigLogic::ManualReboot(int32_t login, const std::string& ip, const s
 
 void CVDPConfigLogic::Restore(int32_t login, const std::string& ip, const std::string& mac)
 {
-    auto general = m_pConfigLogic.lock();
-    if (!general)
-        return;
-    const int32_t mode = general->GetRestoreMode();
-    int32_t result = 0;
-    if (mode & 1) {
-        result = RestoreAllDefaults(login, 15000);
+    // A door station that drops its link while it restores has restored.
+    RestoreByMode("CVDPConfigLogic::Restore", login, ip, mac, [](int32_t result) -> int32_t {
         if (!result && NetGetLastError() == 0x80000002u)
-            result = 1;
-    }
-    if (mode & 2) {
-        result = RestoreKeepingNetwork(login, 10000);
-        if (!result)
-            NetGetLastError();
-    }
-    general->PostConfigRet("CVDPConfigLogic::Restore", ip, mac, result, 1, 0);
+            return 1;
+        return result;
+    });
 }

@@ -192,6 +192,21 @@ TEST_F(SysConfigFixture, RestoreAnsweredByTheTimeOutCodeCountsAsDone)
     EXPECT_EQ("factory19", State(19)["configs"]["General"]["MachineName"].asString());
 }
 
+TEST_F(SysConfigFixture, TimedOutRestoreCountsAsDoneForDoorStationsOnly)
+{
+    ASSERT_EQ(1, CorvaLoadFleetText(R"({"devices":[
+        {"mac":"02:00:00:00:00:0e","ip":"127.0.10.14","deviceType":"ACS",
+         "accounts":[{"user":"admin","password":"Admin123456"}],"faults":{"restoreTimeout":true}},
+        {"mac":"02:00:00:00:00:0f","ip":"127.0.10.15","deviceType":"ZDO",
+         "accounts":[{"user":"admin","password":"Admin123456"}],"faults":{"restoreTimeout":true}}]})"));
+    Add(14, "ACS");
+    Add(15, "ZDO");
+    Run(SYSCONFIG_DEFAULT_DEVICE);
+    EXPECT_EQ(6, Result(14));
+    EXPECT_EQ(1, Result(15));
+    EXPECT_EQ(0, Calls("NetControlDevice")) << "no reboot after a failed restore";
+}
+
 TEST_F(SysConfigFixture, TimeOperationsSetTheDeviceClock)
 {
     Add(1, "IPC");
@@ -301,4 +316,41 @@ TEST_F(SysConfigFixture, ResultsOfAnotherRunAreDropped)
     ui->Task_Login_Ret(Ip(1), "other", 0, 1);
     EXPECT_EQ(0, Result(1));
     EXPECT_TRUE(view->icons.empty());
+}
+
+TEST_F(SysConfigFixture, AccessAndDoorPhoneWorkersServeOnlyTheirOwnOperations)
+{
+    CFG_NTP_RECORD ntp{};
+    ntp.bEnable = 1;
+    std::strcpy(ntp.szAddress, "127.0.0.53");
+    ui->SetNTPParam(ntp);
+    ui->SetPasswordParams("Admin123456", "Other123456");
+    // The device calls of one device's run, and its result where the worker
+    // serves the operation (0: nothing reported).
+    const struct
+    {
+        int operation, device;
+        const char* entry;
+        int calls, result;
+    } cases[] = {{SYSCONFIG_NTP_SAVE, 14, "NetSetNamedConfig", 1, 1},
+                 {SYSCONFIG_NTP_SAVE, 15, "NetSetNamedConfig", 0, 0},
+                 {SYSCONFIG_DEFAULT_EXCEPT, 14, "NetResetDevice", 1, 1},
+                 {SYSCONFIG_DEFAULT_EXCEPT, 15, "NetResetDevice", 0, 0},
+                 {SYSCONFIG_MODIFY_PASSWORD, 15, "NetOperateUserInfoEx", 0, 0}};
+    for (const auto& c : cases) {
+        ui->ResetConfigList();
+        Add(c.device, c.device == 14 ? "ACS" : "ZDO");
+        CorvaClearCallLog();
+        Run(c.operation);
+        EXPECT_EQ(c.calls, Calls(c.entry)) << c.operation << " on " << c.device;
+        EXPECT_EQ(1, Calls("NetLogout")) << c.operation << " on " << c.device;
+        EXPECT_EQ(c.result, Result(c.device)) << c.operation << " on " << c.device;
+    }
+    // The access controller changes the password through the login with the old one.
+    ui->ResetConfigList();
+    Add(14, "ACS", "unused");
+    CorvaClearCallLog();
+    Run(SYSCONFIG_MODIFY_PASSWORD);
+    EXPECT_EQ(1, Calls("NetOperateUserInfoEx"));
+    EXPECT_EQ(1, Calls("NetLogout"));
 }
