@@ -526,7 +526,10 @@ int32_t NetOperateUserInfoEx(int32_t loginHandle, int32_t operation, const NET_U
                  err = CORVA_ERR_ILLEGAL_PARAM;
                  return 0;
                }
+               // Callers name the account in either record; some leave the new one nameless.
                std::string user = Fixed(first->name, sizeof(first->name));
+               if (user.empty())
+                 user = Fixed(second->name, sizeof(second->name));
                std::string newPassword = Fixed(first->passWord, sizeof(first->passWord));
                std::string oldPassword = Fixed(second->passWord, sizeof(second->passWord));
                return OnDevice(loginHandle, waitMs, err, [&](VirtualDevice& dev) -> uint32_t {

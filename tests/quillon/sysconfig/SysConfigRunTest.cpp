@@ -353,4 +353,5 @@ TEST_F(SysConfigFixture, AccessAndDoorPhoneWorkersServeOnlyTheirOwnOperations)
     Run(SYSCONFIG_MODIFY_PASSWORD);
     EXPECT_EQ(1, Calls("NetOperateUserInfoEx"));
     EXPECT_EQ(1, Calls("NetLogout"));
+    EXPECT_EQ(1, Result(14)) << "the account named in the old record takes the new password";
 }
