@@ -93,10 +93,32 @@ bool ReadReply(const char* text, Json::Value& root, Result result);
 bool ReadRecordReply(const char* text, const void* out, uint32_t outSize, uint32_t size, Json::Value& root,
                      Result result = Result::True);
 
+// A one-record parse of params.table after the checks of ReadRecordReply:
+// `fill(table, record)` returning false fails with pRetLen untouched; success
+// reports the record's size.
+template <typename R, typename F>
+int ParseTableRecord(const char* text, void* out, uint32_t outSize, int* retLen, F fill) {
+  Json::Value root;
+  if (!ReadRecordReply(text, out, outSize, sizeof(R), root)) return 0;
+  if (!fill(frame::Params(root, "table"), *static_cast<R*>(out))) return 0;
+  if (retLen) *retLen = static_cast<int>(sizeof(R));
+  return 1;
+}
+
 // Writes the compact text into `out`: strict (the text and its terminator fit)
 // or lenient (at most outSize - 1 bytes of a text up to outSize bytes long).
 // `clearFirst` clears all outSize bytes before anything is tested.
 bool WriteReply(const Json::Value& root, char* out, uint32_t outSize, bool lenient, bool clearFirst);
+
+// One record packed by `write(record, root)`; no input, or fewer bytes than a
+// record, packs "null". Nothing is read when there is no text buffer.
+template <typename R, typename W>
+int PackTableRecord(const void* in, uint32_t inSize, char* out, uint32_t outSize, W write) {
+  if (out == nullptr || outSize == 0) return 0;
+  Json::Value root;
+  if (in != nullptr && inSize >= sizeof(R)) write(*static_cast<const R*>(in), root);
+  return WriteReply(root, out, outSize, false, false) ? 1 : 0;
+}
 
 // ---- size-prefixed records ----
 
