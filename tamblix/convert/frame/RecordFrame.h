@@ -89,9 +89,10 @@ int ParseOneRecord(const char* text, void* out, uint32_t outSize, int* retLen, c
 bool ReadReply(const char* text, Json::Value& root, Result result);
 
 // The checks of a one-record parse (a non-empty text, a buffer of at least
-// `size` bytes) and the reply with its "result".
+// `size` bytes) and the reply with its "result". `zeroedRetLen`, when given,
+// receives 0 once the checks pass, before the reply is read.
 bool ReadRecordReply(const char* text, const void* out, uint32_t outSize, uint32_t size, Json::Value& root,
-                     Result result = Result::True);
+                     Result result = Result::True, int* zeroedRetLen = nullptr);
 
 // A one-record parse of params.table after the checks of ReadRecordReply:
 // `fill(table, record)` returning false fails with pRetLen untouched; success
@@ -168,6 +169,12 @@ inline uint32_t ReadU32(const void* p) {
   uint32_t v;
   std::memcpy(&v, p, sizeof v);
   return v;
+}
+
+// An input shorter than its size word, or than the size that word states: it
+// is refused before anything else is read from it.
+inline bool SizeWordShort(const void* in, uint32_t inSize) {
+  return in != nullptr && (inSize < 4 || ReadU32(in) > inSize);
 }
 
 // Typed adapters.

@@ -84,10 +84,8 @@ void WriteAnalogMatrix(const tagCFG_ANALOGMATRIX_INFO& r, Json::Value& m) {
 
 int Media_AnalogMatrix_Parse(const char* in, void* out, uint32_t outSize, int* retLen) {
   const uint32_t size = sizeof(tagCFG_ANALOGMATRIX_INFO);
-  if (in == nullptr || *in == '\0' || out == nullptr || outSize < size) return 0;
-  if (retLen) *retLen = 0;
   Json::Value root;
-  if (!rec::ReadReply(in, root, rec::Result::True)) return 0;
+  if (!rec::ReadRecordReply(in, out, outSize, size, root, rec::Result::True, retLen)) return 0;
   const Json::Value& table = frame::Params(root, "table");
   if (!table.isObject()) return 1;
   const Json::Value::Members names = table.getMemberNames();

@@ -154,10 +154,8 @@ void WriteMap(const tagCFG_COLLECTION_MAP& m, Json::Value& v) {
 
 int Media_MonitorWallCollection_Parse(const char* in, void* out, uint32_t outSize, int* retLen) {
   const uint32_t size = sizeof(tagCFG_MONITORWALLCOLLECTION_INFO);
-  if (in == nullptr || *in == '\0' || out == nullptr || outSize < size) return 0;
-  if (retLen) *retLen = 0;
   Json::Value root;
-  if (!rec::ReadReply(in, root, rec::Result::True)) return 0;
+  if (!rec::ReadRecordReply(in, out, outSize, size, root, rec::Result::True, retLen)) return 0;
   const Json::Value& table = frame::Params(root, "table");
   if (!table.isArray()) return 1;
   const uint32_t n = std::min<uint32_t>(table.size(), outSize / size);
