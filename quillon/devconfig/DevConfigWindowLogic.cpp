@@ -648,10 +648,7 @@ void CDevConfigWindowLogic::ShowKindTab(bool& tab, bool show)
     RefreshFrame();
 }
 
-void CDevConfigWindowLogic::ShowACSTab(bool show)
-{
-    ShowKindTab(m_frame.acsTab, show);
-}
+void CDevConfigWindowLogic::ShowACSTab(bool show) { ShowKindTab(m_frame.acsTab, show); }
 
 void CDevConfigWindowLogic::ShowAndroidTab(bool show, bool refresh)
 {
@@ -668,10 +665,7 @@ void CDevConfigWindowLogic::ShowAndroidTab(bool show, bool refresh)
     RefreshFrame();
 }
 
-void CDevConfigWindowLogic::ShowZALTab(bool show)
-{
-    ShowKindTab(m_frame.zalTab, show);
-}
+void CDevConfigWindowLogic::ShowZALTab(bool show) { ShowKindTab(m_frame.zalTab, show); }
 
 void CDevConfigWindowLogic::ShowVDPTab(int deviceGroup, bool show)
 {
@@ -1646,7 +1640,8 @@ void CDevConfigWindowLogic::SaveDayNight()
     if (!BeginImageSave(m_image.dayNightRecord != nullptr))
         return;
     FillDayNight(*m_image.dayNightRecord);
-    Session()->SaveDayNightInfo(m_imageChannel, std::make_shared<tagNET_VIDEOIN_DAYNIGHT_INFO>(*m_image.dayNightRecord));
+    Session()->SaveDayNightInfo(m_imageChannel,
+                                std::make_shared<tagNET_VIDEOIN_DAYNIGHT_INFO>(*m_image.dayNightRecord));
 }
 
 void CDevConfigWindowLogic::SaveImageSettings()
@@ -1875,10 +1870,7 @@ bool CDevConfigWindowLogic::WarnIfBusy(bool busy)
     return busy;
 }
 
-bool CDevConfigWindowLogic::AndroidBusy()
-{
-    return WarnIfBusy(m_android.busy);
-}
+bool CDevConfigWindowLogic::AndroidBusy() { return WarnIfBusy(m_android.busy); }
 
 void CDevConfigWindowLogic::OnAndroidTab(int mode)
 {

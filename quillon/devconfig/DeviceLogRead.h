@@ -8,7 +8,8 @@
 #include <cstring>
 #include <vector>
 
-struct DeviceLogRead {
+struct DeviceLogRead
+{
     static constexpr int32_t kPiece = 1048576;
 
     DeviceLogRead() : buffer(static_cast<size_t>(kPiece), '\0')

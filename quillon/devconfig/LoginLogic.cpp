@@ -77,8 +77,9 @@ void PostSessionResult(const std::weak_ptr<CLoginUILogic>& session, const char* 
     if (!owner)
         return;
     CLoginUILogic* raw = owner.get();
-    PostSessionTask<CLoginUILogic>(TrivaneBase::ML_MAIN, owner, [raw, call]() { call(*raw); }, file, origin,
-                                   std::string("&CLoginUILogic::") + target);
+    PostSessionTask<CLoginUILogic>(
+        TrivaneBase::ML_MAIN, owner, [raw, call]() { call(*raw); }, file, origin,
+        std::string("&CLoginUILogic::") + target);
 }
 
 void LogoutHeld(std::atomic<int32_t>& loginHandle)
@@ -99,8 +100,8 @@ void ModifySessionPassword(int32_t loginHandle, const std::string& userName, int
          [=](CLoginUILogic& s) { s.Task_ModifyPwd_Ret(channels, user, newPassword, result, flag); });
 }
 
-bool ConfigBatchDevice(const ConfigInfoPtr& info, bool bySerialNo, int32_t& channelCount,
-                       const SessionResultPost& post, const BatchDeviceStep& step)
+bool ConfigBatchDevice(const ConfigInfoPtr& info, bool bySerialNo, int32_t& channelCount, const SessionResultPost& post,
+                       const BatchDeviceStep& step)
 {
     NetNetworkParam network;
     std::memset(&network, 0, sizeof(network));
@@ -110,8 +111,8 @@ bool ConfigBatchDevice(const ConfigInfoPtr& info, bool bySerialNo, int32_t& chan
     int32_t loginError = 0;
     int32_t count = 0;
     int32_t slash = 0;
-    int32_t handle = SessionLogin(info->strIP, info->nPort, info->strUserName, info->strPassword, bySerialNo, loginError,
-                                  count, slash);
+    int32_t handle = SessionLogin(info->strIP, info->nPort, info->strUserName, info->strPassword, bySerialNo,
+                                  loginError, count, slash);
     channelCount = count;
     if (handle == 0) {
         post("Task_Login_Ret", [=](CLoginUILogic& s) { s.Task_Login_Ret(info, 0, loginError); });
@@ -176,7 +177,9 @@ void CLoginLogic::PostResult(const char* target, std::function<void(CLoginUILogi
 
 SessionResultPost CLoginLogic::ResultPost()
 {
-    return [this](const char* target, std::function<void(CLoginUILogic&)> call) { PostResult(target, std::move(call)); };
+    return [this](const char* target, std::function<void(CLoginUILogic&)> call) {
+        PostResult(target, std::move(call));
+    };
 }
 
 bool CLoginLogic::ReadNamed(int32_t handle, const char* name, int channel, void* record, uint32_t size,

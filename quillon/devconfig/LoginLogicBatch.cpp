@@ -47,26 +47,26 @@ bool RewriteOverlay(int32_t handle, uint32_t command, uint32_t size, int channel
 void CLoginLogic::Task_StartConfig(ConfigInfoPtr info, int32_t bySerialNo, int32_t reserved,
                                    std::shared_ptr<const BATCH_TEMPLATE> batch)
 {
-    const bool success = ConfigBatchDevice(
-        info, bySerialNo != 0, m_nChannelCount, ResultPost(),
-        [&](int32_t handle, ENUM_COMM_ERR& commErr, unsigned long& error) -> bool {
-            commErr = COMM_ERR_NONE;
-            error = BATCH_DEVCONF_FAILED; // reported alike on success: the session reads the flag first
-            const BATCH_TEMPLATE empty;
-            const BATCH_TEMPLATE& t = batch ? *batch : empty;
-            switch (m_nBatchKind) {
-            case 1: return m_encodeConfig && m_encodeConfig->CommitConfigByLoginID(handle);
-            case 2: return ConfigPictureTemplate(handle, t);
-            case 3: {
-                auto mode = std::make_shared<tagNET_VIDEOIN_SWITCH_MODE_INFO>(t.stuSwitchMode);
-                return WriteCommand(handle, 1300, t.nChannel, mode);
-            }
-            case 4: return ConfigAccessTemplate(handle, t.nChannel, t) == 2;
-            case 5: return ConfigAndroidTemplate(handle, info->strIP, t);
-            case 11: return ConfigPortTemplate(handle, t) == 3;
-            default: return false;
-            }
-        });
+    const BATCH_TEMPLATE empty;
+    const BATCH_TEMPLATE& t = batch ? *batch : empty;
+    auto step = [&](int32_t handle, ENUM_COMM_ERR& commErr, unsigned long& error) -> bool {
+        // Reported alike on success: the session reads the flag first.
+        commErr = COMM_ERR_NONE;
+        error = BATCH_DEVCONF_FAILED;
+        switch (m_nBatchKind) {
+        case 1: return m_encodeConfig && m_encodeConfig->CommitConfigByLoginID(handle);
+        case 2: return ConfigPictureTemplate(handle, t);
+        case 3: {
+            auto mode = std::make_shared<tagNET_VIDEOIN_SWITCH_MODE_INFO>(t.stuSwitchMode);
+            return WriteCommand(handle, 1300, t.nChannel, mode);
+        }
+        case 4: return ConfigAccessTemplate(handle, t.nChannel, t) == 2;
+        case 5: return ConfigAndroidTemplate(handle, info->strIP, t);
+        case 11: return ConfigPortTemplate(handle, t) == 3;
+        default: return false;
+        }
+    };
+    const bool success = ConfigBatchDevice(info, bySerialNo != 0, m_nChannelCount, ResultPost(), step);
     PostResult("Task_StartConfig_Ret", [=](CLoginUILogic& s) { s.Task_StartConfig_Ret(info, reserved, 1); });
     qDebug() << "Operate : " << success;
 }

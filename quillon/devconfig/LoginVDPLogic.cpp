@@ -17,7 +17,9 @@ void CLoginVDPLogic::PostResult(const char* target, std::function<void(CLoginUIL
 
 SessionResultPost CLoginVDPLogic::ResultPost()
 {
-    return [this](const char* target, std::function<void(CLoginUILogic&)> call) { PostResult(target, std::move(call)); };
+    return [this](const char* target, std::function<void(CLoginUILogic&)> call) {
+        PostResult(target, std::move(call));
+    };
 }
 
 void CLoginVDPLogic::Task_LoginDevice(std::string address, int32_t port, std::string userName, std::string password,

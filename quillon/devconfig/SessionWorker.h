@@ -17,9 +17,9 @@ class CLoginUILogic;
 // (slashFlag 1 then). Returns the handle, or 0 with the login error; on
 // success alarmInputs (when given) gets the login's third result word, a door
 // phone's alarm-zone count.
-int32_t SessionLogin(const std::string& address, int32_t port, const std::string& userName,
-                     const std::string& password, bool p2p, int32_t& errorCode, int32_t& channelCount,
-                     int32_t& slashFlag, int32_t* alarmInputs = nullptr);
+int32_t SessionLogin(const std::string& address, int32_t port, const std::string& userName, const std::string& password,
+                     bool p2p, int32_t& errorCode, int32_t& channelCount, int32_t& slashFlag,
+                     int32_t* alarmInputs = nullptr);
 // Posts a result member of the session to loop 1, named by its member.
 typedef std::function<void(const char* target, std::function<void(CLoginUILogic&)> call)> SessionResultPost;
 // The same for a worker: traced with the worker's file and name, dropped once
@@ -39,8 +39,8 @@ typedef std::function<bool(int32_t loginHandle, ENUM_COMM_ERR& commErr, unsigned
 // on a login, runs the step and logs out again. Posts Task_Login_Ret and, after
 // a login, Task_Config_Ret; channelCount gets the login's count right after the
 // login. True when the step succeeded.
-bool ConfigBatchDevice(const ConfigInfoPtr& info, bool bySerialNo, int32_t& channelCount,
-                       const SessionResultPost& post, const BatchDeviceStep& step);
+bool ConfigBatchDevice(const ConfigInfoPtr& info, bool bySerialNo, int32_t& channelCount, const SessionResultPost& post,
+                       const BatchDeviceStep& step);
 // Changes the password of the logged-in user. Returns 1 on success, 0 on a
 // failure, -2 when the device lists no such user and -3 when a password is
 // longer than the device's record carries (nothing is sent then).

@@ -1555,34 +1555,13 @@ void CDevConfigEventImp::ShowPage(int show)
         m_pView->ShowWindow(show);
 }
 
-CSFComboBox* CDevConfigEventImp::Combo(int id) const
-{
-    return FindControl(m_combos, id);
-}
-CSFSliderCtrl* CDevConfigEventImp::Slider(int id) const
-{
-    return FindControl(m_sliders, id);
-}
-CSFStatic* CDevConfigEventImp::Label(int id) const
-{
-    return FindControl(m_labels, id);
-}
-CSFButton* CDevConfigEventImp::Button(int id) const
-{
-    return FindControl(m_buttons, id);
-}
-CSFRadioBox* CDevConfigEventImp::Radio(int id) const
-{
-    return FindControl(m_radios, id);
-}
-CSFEditCtrl* CDevConfigEventImp::Edit(int id) const
-{
-    return FindControl(m_edits, id);
-}
-CSFRadioBox* CDevConfigEventImp::Check(int id) const
-{
-    return FindControl(m_checks, id);
-}
+CSFComboBox* CDevConfigEventImp::Combo(int id) const { return FindControl(m_combos, id); }
+CSFSliderCtrl* CDevConfigEventImp::Slider(int id) const { return FindControl(m_sliders, id); }
+CSFStatic* CDevConfigEventImp::Label(int id) const { return FindControl(m_labels, id); }
+CSFButton* CDevConfigEventImp::Button(int id) const { return FindControl(m_buttons, id); }
+CSFRadioBox* CDevConfigEventImp::Radio(int id) const { return FindControl(m_radios, id); }
+CSFEditCtrl* CDevConfigEventImp::Edit(int id) const { return FindControl(m_edits, id); }
+CSFRadioBox* CDevConfigEventImp::Check(int id) const { return FindControl(m_checks, id); }
 
 void CDevConfigEventImp::PaintFrame(uintptr_t window, const uint32_t* pixels, int32_t width, int32_t height, void*)
 {
