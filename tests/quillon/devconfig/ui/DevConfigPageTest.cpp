@@ -7,6 +7,7 @@
 #include "devconfig/ui/DevConfigEventImp.h"
 #include "devconfig/ui/VideoInfocusDlg.h"
 #include "widgets/SFQTVideoInFocus.h"
+#include "support/FacadeTestSupport.h"
 #include "support/ResourceTestSupport.h"
 #include "widgets/SFWidgetFacade.h"
 
@@ -28,27 +29,11 @@
 
 namespace {
 
-std::string N(const std::u16string& t)
-{
-    return QString::fromStdU16String(t).toStdString();
-}
-
-template <class Control> bool Enabled(Control* control)
-{
-    QWidget* widget = dynamic_cast<QWidget*>(control);
-    return widget && widget->isEnabled();
-}
-
 class DevConfigPageTest : public SessionTest {
 protected:
     void SetUp() override
     {
-        if (!QApplication::instance()) {
-            static int argc = 1;
-            static char name[] = "devconfig_page_test";
-            static char* argv[] = {name, nullptr};
-            app = std::make_unique<QApplication>(argc, argv);
-        }
+        app = AppIfNone("devconfig_page_test");
         EncodeConfigFactory real = ProgramEncodeConfigFactory();
         ASSERT_TRUE(real);
         SessionTest::SetUp();

@@ -7,6 +7,7 @@
 
 #include "devconfig/ui/DevConfigEventImp.h"
 #include "helper/DevTypeHelper.h"
+#include "support/FacadeTestSupport.h"
 #include "support/ResourceTestSupport.h"
 #include "vdpconfig/VDPOperations.h"
 #include "vdpconfig/ui/VDPConfigTabEventImp.h"
@@ -29,18 +30,6 @@ const char kStation[] = "02:51:4c:20:00:03";    // 192.168.4.20
 const char kManagement[] = "02:51:4c:20:00:06"; // 192.168.4.30, with its table
 const char kBareManagement[] = "02:51:4c:20:00:07"; // 192.168.4.31, no table yet
 
-std::string N(const std::u16string& t)
-{
-    return QString::fromStdU16String(t).toStdString();
-}
-
-std::string Text(CSFEditCtrl* edit)
-{
-    char16_t buffer[260] = {};
-    edit->GetWindowTextW(buffer, 260);
-    return N(buffer);
-}
-
 void Type(CSFEditCtrl* edit, const char16_t* text)
 {
     edit->SetWindowTextW(text);
@@ -51,22 +40,11 @@ QLineEdit* Line(CSFEditCtrl* edit)
     return dynamic_cast<QLineEdit*>(edit);
 }
 
-template <class Control> bool Visible(Control* control)
-{
-    QWidget* widget = dynamic_cast<QWidget*>(control);
-    return widget && widget->isVisible();
-}
-
 class VDPTabTest : public SessionTest {
 protected:
     void SetUp() override
     {
-        if (!QApplication::instance()) {
-            static int argc = 1;
-            static char name[] = "vdpconfig_ui_test";
-            static char* argv[] = {name, nullptr};
-            app = std::make_unique<QApplication>(argc, argv);
-        }
+        app = AppIfNone("vdpconfig_ui_test");
         SessionTest::SetUp();
         ASSERT_TRUE(LoadDevTypeConfigFrom(DEV_TYPE_TABLE));
         ASSERT_EQ(1, CorvaLoadFleet(VDP_FIXTURE_DIR "/VDPFleet.json"));
