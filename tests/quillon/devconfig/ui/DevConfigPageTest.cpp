@@ -3,6 +3,7 @@
 // Encode and IMAGE tabs show its values, and saves reach the device.
 // QUILLON_SCREENSHOT_DIR, when set, receives a picture of each page.
 #include "../SessionFixture.h"
+#include "DevConfigPageFixture.h"
 
 #include "devconfig/ui/DevConfigEventImp.h"
 #include "devconfig/ui/VideoInfocusDlg.h"
@@ -41,15 +42,8 @@ protected:
         ASSERT_EQ(1, CorvaLoadFleet(SHIPPED_FLEET));
         // The program's pictures, so that the screenshots look as the program does.
         resources = std::make_unique<ResourceFolderScope>(QStringLiteral(QUILLON_RESOURCE_DIR));
-        window = CreateDevConfigEventImp(nullptr, session);
+        window = ShowDevConfigPage(session, messages, 560);
         ASSERT_TRUE(window);
-        window->SetMessageBox([this](const std::u16string& text, const std::u16string& title, int) {
-            messages.push_back(N(title) + ": " + N(text));
-            return 1;
-        });
-        RECT rc{0, 0, 1100, 560};
-        window->MovePage(&rc);
-        window->ShowPage(1);
         DeviceInfoPtr camera = MakeDeviceInfo();
         camera->searchRecord.ipVersion = 4;
         CopyFixedText(camera->searchRecord.ip, "192.168.1.101");

@@ -4,6 +4,7 @@
 // failed write shows a failure and password inputs never show what is typed.
 // QUILLON_SCREENSHOT_DIR, when set, receives a picture of each mode.
 #include "../../devconfig/SessionFixture.h"
+#include "../../devconfig/ui/DevConfigPageFixture.h"
 
 #include "devconfig/ui/DevConfigEventImp.h"
 #include "helper/DevTypeHelper.h"
@@ -49,15 +50,8 @@ protected:
         ASSERT_TRUE(LoadDevTypeConfigFrom(DEV_TYPE_TABLE));
         ASSERT_EQ(1, CorvaLoadFleet(VDP_FIXTURE_DIR "/VDPFleet.json"));
         resources = std::make_unique<ResourceFolderScope>(QStringLiteral(QUILLON_RESOURCE_DIR));
-        window = CreateDevConfigEventImp(nullptr, session);
+        window = ShowDevConfigPage(session, messages, 640);
         ASSERT_TRUE(window);
-        window->SetMessageBox([this](const std::u16string& text, const std::u16string& title, int) {
-            messages.push_back(N(title) + ": " + N(text));
-            return 1;
-        });
-        RECT rc{0, 0, 1100, 640};
-        window->MovePage(&rc);
-        window->ShowPage(1);
     }
     void TearDown() override
     {
