@@ -164,6 +164,18 @@ int32_t PlayInputData(int32_t port, const uint8_t* data, uint32_t size) { return
 
 int32_t PlayQueryPortValue(int32_t port) { return port >= 0 ? 1 : 0; }
 
+int32_t PlayGetInfoCallback(int32_t port, PlayInfoCallback* callback, void** user)
+{
+    std::lock_guard<std::mutex> lock(g_mutex);
+    auto it = g_ports.find(port);
+    const bool set = it != g_ports.end() && it->second.info;
+    if (callback)
+        *callback = set ? it->second.info : nullptr;
+    if (user)
+        *user = set ? it->second.infoUser : nullptr;
+    return set ? 1 : 0;
+}
+
 void PlaySetWindowPainter(PlayWindowPainter painter, void* user)
 {
     std::lock_guard<std::mutex> lock(g_mutex);

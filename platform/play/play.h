@@ -26,6 +26,8 @@ PLAY_API int32_t PlayCloseStream(int32_t port);
 PLAY_API int32_t PlayFreePort(int32_t port);
 PLAY_API int32_t PlayInputData(int32_t port, const uint8_t* data, uint32_t size);
 PLAY_API int32_t PlayQueryPortValue(int32_t port);
+// The information callback installed on a port (for tests): 1 when there is one.
+PLAY_API int32_t PlayGetInfoCallback(int32_t port, PlayInfoCallback* callback, void** user);
 
 // Paints one preview picture into a window: the window handle given to the
 // device library's preview, a 32-bit RGB picture (width x height pixels) that

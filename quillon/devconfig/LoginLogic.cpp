@@ -10,6 +10,7 @@
 #include "devconfig/SessionJson.h"
 #include "devconfig/SessionTasks.h"
 #include "helper/DeviceLogin.h"
+#include "play/play.h"
 
 #include <algorithm>
 #include <cstring>
@@ -168,6 +169,9 @@ CLoginLogic::~CLoginLogic()
     // A preview left running would keep reporting into this object.
     if (m_bPreviewRunning || m_nPreviewPort != 0)
         Task_StopPlay(m_nPreviewHandle);
+    // Focus reports of a later preview must not reach this object once it is gone.
+    if (m_bFocusReports)
+        PlaySetInfoCallback(m_nPreviewPort, nullptr, nullptr);
 }
 
 void CLoginLogic::PostResult(const char* target, std::function<void(CLoginUILogic&)> call)

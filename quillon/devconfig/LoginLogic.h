@@ -167,6 +167,7 @@ private:
     std::atomic<int32_t> m_nLoginHandle{0};
     long m_nPreviewHandle = 0;
     bool m_bPreviewRunning = false;
+    bool m_bFocusReports = false; // the player's focus reports come to this object
     int32_t m_nChannelCount = 0;
     std::string m_strUserName;
     int32_t m_nWaitTime = 1000;

@@ -98,11 +98,16 @@ void CLoginLogic::Task_VideoInFocus()
         }
     }
     PlaySetInfoCallback(m_nPreviewPort, &CLoginLogic::FocusInfoCallBack, this);
+    m_bFocusReports = true;
     m_nHeaderSkip = 0;
     PostResult("Task_VideoInFocus_Ret", [](CLoginUILogic& s) { s.Task_VideoInFocus_Ret(1); });
 }
 
-void CLoginLogic::Task_CancelInFocus() { PlaySetInfoCallback(m_nPreviewPort, nullptr, this); }
+void CLoginLogic::Task_CancelInFocus()
+{
+    PlaySetInfoCallback(m_nPreviewPort, nullptr, this);
+    m_bFocusReports = false;
+}
 
 void CLoginLogic::Task_FocusAF(int peak)
 {

@@ -82,6 +82,21 @@ TEST_F(PreviewTest, ASessionDroppedDuringAPreviewStopsIt)
     session = CreateLoginUILogic(host);
 }
 
+TEST_F(PreviewTest, ASessionGoneWithFocusOnLeavesNoReportSinkBehind)
+{
+    // Focus assistance on, the preview stopped, but focus never cancelled.
+    session->StartRealPlay(1, 0x4242);
+    ASSERT_TRUE(RunUntil([&] { return !host->peaks.empty(); }));
+    session->StopRealPlay(host->previewHandle);
+    RunAll();
+    ASSERT_EQ(1, PlayGetInfoCallback(0, nullptr, nullptr));
+    // Another session's preview of a channel in focus mode would report into freed memory.
+    session.reset();
+    RunAll();
+    EXPECT_EQ(0, PlayGetInfoCallback(0, nullptr, nullptr));
+    session = CreateLoginUILogic(host);
+}
+
 TEST_F(PreviewTest, StopWithoutARunningPreviewCallsNothing)
 {
     session->StopRealPlay(0);
