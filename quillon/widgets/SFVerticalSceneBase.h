@@ -4,21 +4,13 @@
 #include "widgets/SFWinTypes.h"
 #include "widgets/SFWidgetTypes.h"
 #include "widgets/SFSkinStyle.h"
+#include "widgets/SFSceneFacade.h"
 
 template <class Sink>
-class CSFVerticalSceneBase {
+class CSFVerticalSceneBase : public CSFSceneFacade<ImageVericalStyle> {
 public:
     explicit CSFVerticalSceneBase(Sink* sink = nullptr) : m_pEventSink(sink) {}
-    CSFVerticalSceneBase(const CSFVerticalSceneBase&) = default;
-    CSFVerticalSceneBase& operator=(const CSFVerticalSceneBase&) = default;
-    virtual ~CSFVerticalSceneBase() = default;
 
-    virtual int Create(const char16_t* text, DWORD style, const RECT& rect, void* parent, unsigned int id) { return 1; }
-    virtual void SetCursor() {}
-    virtual int SetSkin(ImageVericalStyle* skin) { return 1; }
-    virtual void ShowWindow(int show) {}
-    virtual void MoveWindow(RECT* rect) {}
-    virtual void MoveWindow(int x, int y, int width, int height) {}
     virtual void SetObjectDW(int distance, int width) {}
     virtual void SetRealXY(int x, int y) {}
     virtual void SetVirtualHeight(double height) {}
