@@ -1,6 +1,7 @@
 #include "devconfig/AndroidConfigLogic.h"
 
 #include "devconfig/DevConfigRecords.h"
+#include "devconfig/DeviceLogRead.h"
 #include "devconfig/LoginUILogic.h"
 #include "devconfig/SessionTasks.h"
 
@@ -24,7 +25,6 @@
 namespace {
 
 const char* const kSource = "devconfig/androidconfiglogic";
-const int32_t kPiece = 1048576;
 const uint32_t kConfigBuffer = 32768;
 
 // Only a dotted IPv4 address becomes an adb argument or a file name.
@@ -263,32 +263,20 @@ void CAndroidConfigLogic::Task_ExportLog(long loginID, std::string folder, std::
         report(0, 0, true);
         return;
     }
-    NET_IN_READ_DEVICE_FILE in;
-    std::memset(&in, 0, sizeof(in));
-    in.dwSize = sizeof(in);
-    std::strncpy(in.szFileName, "log.tar.gz", sizeof(in.szFileName) - 1);
-    in.nOffset = 0;
-    in.nLength = 1;
-    std::vector<char> buffer(static_cast<size_t>(kPiece), '\0');
-    NET_OUT_READ_DEVICE_FILE out;
-    std::memset(&out, 0, sizeof(out));
-    out.dwSize = sizeof(out);
-    out.pBuffer = buffer.data();
-    out.nBufferSize = kPiece;
-    bool ok = NetReadDeviceFile(handle, &in, &out, 30000) == 1;
+    DeviceLogRead log;
+    bool ok = log.Read(handle, 30000);
     report(ok ? 1 : 0, 0, false);
     // The panel packs first: ask again after a pause, until a deadline.
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(m_settings.packDeadlineMs);
-    while (ok && out.nFileSize == 0) {
+    while (ok && log.out.nFileSize == 0) {
         if (m_stop.exchange(false) || std::chrono::steady_clock::now() >= deadline) {
             ok = false;
             break;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(m_settings.packPollPauseMs));
-        in.nLength = kPiece;
-        ok = NetReadDeviceFile(handle, &in, &out, 30000) == 1;
+        ok = log.ReadSizeAgain(handle);
     }
-    if (!ok || out.nFileSize < 0 || out.nFileSize > m_settings.maxLogBytes) {
+    if (!ok || log.out.nFileSize < 0 || log.out.nFileSize > m_settings.maxLogBytes) {
         report(0, 0, true);
         return;
     }
@@ -299,27 +287,24 @@ void CAndroidConfigLogic::Task_ExportLog(long loginID, std::string folder, std::
         report(0, 0, true);
         return;
     }
-    const int64_t total = out.nFileSize;
+    const int64_t total = log.out.nFileSize;
     auto write = [&](int32_t got, int32_t asked) {
         got = std::max(0, std::min(got, asked));
-        return file.write(buffer.data(), got) == got ? got : -1;
+        return file.write(log.buffer.data(), got) == got ? got : -1;
     };
     int64_t written = 0;
     int percent = 0;
-    int32_t first = write(out.nRetLength, static_cast<int32_t>(std::min<int64_t>(total, kPiece)));
+    int32_t first = write(log.out.nRetLength, static_cast<int32_t>(std::min<int64_t>(total, DeviceLogRead::kPiece)));
     if (first < 0)
         ok = false;
     else
         written = first;
     while (ok && written < total) {
-        in.nOffset = static_cast<int32_t>(written);
-        in.nLength = static_cast<int32_t>(std::min<int64_t>(total - written, kPiece));
-        std::fill(buffer.begin(), buffer.end(), '\0');
-        if (NetReadDeviceFile(handle, &in, &out, 5000) != 1) {
+        if (!log.ReadNext(handle, written, total)) {
             ok = false;
             break;
         }
-        const int32_t got = write(out.nRetLength, in.nLength);
+        const int32_t got = write(log.out.nRetLength, log.in.nLength);
         if (got <= 0) { // nothing more arrives, or the disk refused it
             ok = false;
             break;

@@ -311,10 +311,8 @@ bool CDevConfigWindowLogic::SearchDevTree(const std::u16string& text)
 {
     if (m_list.isSearching && m_list.isSearching())
         return false;
-    if (m_savePending) {
-        Message(u"Setting,please wait...", u"Attention");
+    if (WarnIfBusy(m_savePending != 0))
         return true;
-    }
     const std::string utf8 = Utf8(text.substr(0, 63));
     if (m_list.stopSearch)
         m_list.stopSearch();
@@ -325,10 +323,8 @@ bool CDevConfigWindowLogic::SearchDevTree(const std::u16string& text)
 void CDevConfigWindowLogic::SearchMultiTree(const std::u16string& text)
 {
     auto session = Session();
-    if (session && session->IsBatchConfiguring()) {
-        Message(u"Setting,please wait...", u"Attention");
+    if (WarnIfBusy(session && session->IsBatchConfiguring()))
         return;
-    }
     SetSearchText(Utf8(text.substr(0, 63)));
 }
 
@@ -644,13 +640,15 @@ void CDevConfigWindowLogic::EnableEncodeControls(bool enable)
     RefreshEncode();
 }
 
-void CDevConfigWindowLogic::ShowACSTab(bool show)
+void CDevConfigWindowLogic::ShowKindTab(bool& tab, bool show)
 {
-    m_frame.acsTab = show;
+    tab = show;
     if (show)
         m_frame.loading = false;
     RefreshFrame();
 }
+
+void CDevConfigWindowLogic::ShowACSTab(bool show) { ShowKindTab(m_frame.acsTab, show); }
 
 void CDevConfigWindowLogic::ShowAndroidTab(bool show, bool refresh)
 {
@@ -667,13 +665,7 @@ void CDevConfigWindowLogic::ShowAndroidTab(bool show, bool refresh)
     RefreshFrame();
 }
 
-void CDevConfigWindowLogic::ShowZALTab(bool show)
-{
-    m_frame.zalTab = show;
-    if (show)
-        m_frame.loading = false;
-    RefreshFrame();
-}
+void CDevConfigWindowLogic::ShowZALTab(bool show) { ShowKindTab(m_frame.zalTab, show); }
 
 void CDevConfigWindowLogic::ShowVDPTab(int deviceGroup, bool show)
 {
@@ -1010,6 +1002,22 @@ void CDevConfigWindowLogic::Query(const std::string& name, int streamType, const
                              name, flag);
 }
 
+// The stream's answers come again in this order; the quality range is set
+// before its answer arrives.
+void CDevConfigWindowLogic::RequeryStream(StreamModel& s, const std::string& prefix, int qualityMaximum)
+{
+    s.compression.Clear();
+    Query(prefix + "EncodeMode", 0, "", 0, 0, "", 0, true);
+    s.frame = SliderModel();
+    Query(prefix + "BitRate", 0, "", 0, 0, "", 0, true);
+    Query(prefix + "BitRateControl", 0, "", 0, 0, "", 0, true);
+    s.quality = SliderModel();
+    s.quality.maximum = qualityMaximum;
+    Query(prefix + "ImageQuality", 0, "", 0, 0, "", 0, true);
+    Query(prefix + "AudioEnable", 0, "", 0, 0, "", 0, true);
+    Query(prefix + "AudioEncode", 0, "", 0, 0, "", 0, true);
+}
+
 void CDevConfigWindowLogic::OnQueryEncodeInfo(int channel, bool rebuild)
 {
     if (rebuild) {
@@ -1049,15 +1057,7 @@ void CDevConfigWindowLogic::OnQueryEncodeInfo(int channel, bool rebuild)
     s.streamType.selected = 0;
     s.streamType.enabled = true;
     m_streamTypeChanged = false;
-    s.compression.Clear();
-    Query("EncodeMode", 0, "", 0, 0, "", 0, true);
-    s.frame = SliderModel();
-    Query("BitRate", 0, "", 0, 0, "", 0, true);
-    Query("BitRateControl", 0, "", 0, 0, "", 0, true);
-    s.quality = SliderModel();
-    Query("ImageQuality", 0, "", 0, 0, "", 0, true);
-    Query("AudioEnable", 0, "", 0, 0, "", 0, true);
-    Query("AudioEncode", 0, "", 0, 0, "", 0, true);
+    RequeryStream(s, "", SliderModel().maximum);
     Query("Sub1Ability", 0, "", 0, 0, "", 0, true);
     RefreshEncode();
 }
@@ -1217,16 +1217,7 @@ void CDevConfigWindowLogic::OnEncodeQuery(const std::string& name, const Json::V
         s.streamType.keys.push_back(0);
         s.streamType.selected = 0;
         s.streamType.enabled = true;
-        s.compression.Clear();
-        Query("Sub1EncodeMode", 0, "", 0, 0, "", 0, true);
-        s.frame = SliderModel();
-        Query("Sub1BitRate", 0, "", 0, 0, "", 0, true);
-        Query("Sub1BitRateControl", 0, "", 0, 0, "", 0, true);
-        s.quality = SliderModel();
-        s.quality.maximum = 6;
-        Query("Sub1ImageQuality", 0, "", 0, 0, "", 0, true);
-        Query("Sub1AudioEnable", 0, "", 0, 0, "", 0, true);
-        Query("Sub1AudioEncode", 0, "", 0, 0, "", 0, true);
+        RequeryStream(s, "Sub1", 6);
         SetReceived(6);
     } else if (name == "Sub1VideoEnable") {
         s.videoEnable = answer["Sub1Stream"]["bVideoEnable"].asBool();
@@ -1319,12 +1310,22 @@ void CDevConfigWindowLogic::OnStreamTypeChanged(int index)
     RefreshEncode();
 }
 
-void CDevConfigWindowLogic::OnCompressionChanged(bool sub, int index)
+StreamModel* CDevConfigWindowLogic::SelectInStream(bool sub, ListModel StreamModel::*list, int index)
 {
     StreamModel& st = sub ? m_encode.sub : m_encode.main;
-    if (index < 0 || index >= static_cast<int>(st.compression.items.size()))
+    ListModel& l = st.*list;
+    if (index < 0 || index >= static_cast<int>(l.items.size()))
+        return nullptr;
+    l.selected = index;
+    return &st;
+}
+
+void CDevConfigWindowLogic::OnCompressionChanged(bool sub, int index)
+{
+    StreamModel* chosen = SelectInStream(sub, &StreamModel::compression, index);
+    if (!chosen)
         return;
-    st.compression.selected = index;
+    StreamModel& st = *chosen;
     SubmitEncodeSettings(false);
     st.compressionKey = st.compression.keys[index];
     ApplyMjpgRule(st);
@@ -1338,10 +1339,10 @@ void CDevConfigWindowLogic::OnCompressionChanged(bool sub, int index)
 
 void CDevConfigWindowLogic::OnResolutionChanged(bool sub, int index)
 {
-    StreamModel& st = sub ? m_encode.sub : m_encode.main;
-    if (index < 0 || index >= static_cast<int>(st.resolution.items.size()))
+    StreamModel* chosen = SelectInStream(sub, &StreamModel::resolution, index);
+    if (!chosen)
         return;
-    st.resolution.selected = index;
+    StreamModel& st = *chosen;
     SubmitEncodeSettings(false);
     const int key = st.resolution.keys[index];
     if (sub)
@@ -1368,10 +1369,10 @@ void CDevConfigWindowLogic::OnFrameRateChanged(bool sub, int position)
 
 void CDevConfigWindowLogic::OnBitRateChanged(bool sub, int index, const std::u16string& custom)
 {
-    StreamModel& st = sub ? m_encode.sub : m_encode.main;
-    if (index < 0 || index >= static_cast<int>(st.bitRate.items.size()))
+    StreamModel* chosen = SelectInStream(sub, &StreamModel::bitRate, index);
+    if (!chosen)
         return;
-    st.bitRate.selected = index;
+    StreamModel& st = *chosen;
     const bool isCustom = index == static_cast<int>(st.bitRate.items.size()) - 1;
     st.bitRateState.custom = isCustom ? 1 : 0;
     st.customShown = isCustom;
@@ -1496,10 +1497,8 @@ bool CDevConfigWindowLogic::SubmitEncodeSettings(bool validate)
 
 void CDevConfigWindowLogic::SaveEncodeSettings()
 {
-    if (m_encode.saveRunning) {
-        Message(u"Setting,please wait...", u"Attention");
+    if (WarnIfBusy(m_encode.saveRunning))
         return;
-    }
     if (!SubmitEncodeSettings(true))
         return;
     auto session = Session();
@@ -1575,14 +1574,20 @@ void CDevConfigWindowLogic::OnVideoChnPar(const std::shared_ptr<tagNET_VIDEOIN_C
 
 bool CDevConfigWindowLogic::BeginImageSave()
 {
-    if (m_savePending) {
-        Message(u"Setting,please wait...", u"Attention");
+    if (WarnIfBusy(m_savePending != 0))
         return false;
-    }
     if (!Session() || !m_image.color)
         return false;
     m_savePending = 1;
     return true;
+}
+
+bool CDevConfigWindowLogic::BeginImageSave(bool haveRecord)
+{
+    const bool begun = BeginImageSave();
+    if (!haveRecord)
+        m_savePending = 0; // nothing to write: no answer will clear it
+    return begun && haveRecord;
 }
 
 void CDevConfigWindowLogic::FillColor(tagNET_VIDEOIN_COLOR_INFO& c) const
@@ -1623,26 +1628,20 @@ void CDevConfigWindowLogic::SaveVideoColor()
 
 void CDevConfigWindowLogic::SaveBacklight()
 {
-    if (!BeginImageSave() || !m_image.backlightRecord) {
-        if (!m_image.backlightRecord)
-            m_savePending = 0;
+    if (!BeginImageSave(m_image.backlightRecord != nullptr))
         return;
-    }
-    auto& b = *m_image.backlightRecord;
-    FillBacklight(b);
-    Session()->SaveBlackLightInfo(m_imageChannel, std::make_shared<tagNET_VIDEOIN_BACKLIGHT_INFO>(b));
+    FillBacklight(*m_image.backlightRecord);
+    Session()->SaveBlackLightInfo(m_imageChannel,
+                                  std::make_shared<tagNET_VIDEOIN_BACKLIGHT_INFO>(*m_image.backlightRecord));
 }
 
 void CDevConfigWindowLogic::SaveDayNight()
 {
-    if (!BeginImageSave() || !m_image.dayNightRecord) {
-        if (!m_image.dayNightRecord)
-            m_savePending = 0;
+    if (!BeginImageSave(m_image.dayNightRecord != nullptr))
         return;
-    }
-    auto& d = *m_image.dayNightRecord;
-    FillDayNight(d);
-    Session()->SaveDayNightInfo(m_imageChannel, std::make_shared<tagNET_VIDEOIN_DAYNIGHT_INFO>(d));
+    FillDayNight(*m_image.dayNightRecord);
+    Session()->SaveDayNightInfo(m_imageChannel,
+                                std::make_shared<tagNET_VIDEOIN_DAYNIGHT_INFO>(*m_image.dayNightRecord));
 }
 
 void CDevConfigWindowLogic::SaveImageSettings()
@@ -1744,8 +1743,7 @@ void CDevConfigWindowLogic::OnImageSlider(int which, int position)
         RefreshImage();
         return;
     }
-    if (m_savePending) {
-        Message(u"Setting,please wait...", u"Attention");
+    if (WarnIfBusy(m_savePending != 0)) {
         RefreshImage(); // the slider goes back to the stored value
         return;
     }
@@ -1782,8 +1780,7 @@ void CDevConfigWindowLogic::OnColorModeChanged(int mode)
 {
     if (mode < 1 || mode > 3 || !m_image.colorModeSupported || !m_image.loaded)
         return;
-    if (m_savePending) {
-        Message(u"Setting,please wait...", u"Attention");
+    if (WarnIfBusy(m_savePending != 0)) {
         RefreshImage();
         return;
     }
@@ -1796,8 +1793,7 @@ void CDevConfigWindowLogic::OnImageChannelChanged(int index)
 {
     if (index < 0 || index >= static_cast<int>(m_image.channel.items.size()))
         return;
-    if (m_savePending)
-        Message(u"Setting,please wait...", u"Attention");
+    WarnIfBusy(m_savePending != 0);
     m_image.channel.selected = index;
     RequestVideoChannelParams(GetSelectedChannel(), -1);
 }
@@ -1806,10 +1802,8 @@ void CDevConfigWindowLogic::OnChannelNameEntered(const std::u16string& text)
 {
     if (text.empty() || !m_image.title)
         return;
-    if (m_savePending) {
-        Message(u"Setting,please wait...", u"Attention");
+    if (WarnIfBusy(m_savePending != 0))
         return;
-    }
     auto session = Session();
     if (!session)
         return;
@@ -1869,13 +1863,14 @@ const char* CDevConfigWindowLogic::AndroidDebugText(int result)
     }
 }
 
-bool CDevConfigWindowLogic::AndroidBusy()
+bool CDevConfigWindowLogic::WarnIfBusy(bool busy)
 {
-    if (!m_android.busy)
-        return false;
-    Message(u"Setting,please wait...", u"Attention");
-    return true;
+    if (busy)
+        Message(u"Setting,please wait...", u"Attention");
+    return busy;
 }
+
+bool CDevConfigWindowLogic::AndroidBusy() { return WarnIfBusy(m_android.busy); }
 
 void CDevConfigWindowLogic::OnAndroidTab(int mode)
 {
@@ -2111,20 +2106,22 @@ void CDevConfigWindowLogic::OperateACSParam(int kind, bool save)
     }
 }
 
+void CDevConfigWindowLogic::ChooseAcsItem(ListModel& list, int index, int count, int kind, bool save)
+{
+    if (index < 0 || index >= count)
+        return;
+    list.selected = index;
+    OperateACSParam(kind, save);
+}
+
 void CDevConfigWindowLogic::OnAcsConversionChanged(int index)
 {
-    if (index < 0 || index > 2)
-        return;
-    m_acs.conversion.selected = index;
-    OperateACSParam(ACS_CARDNO_CONVERT, true);
+    ChooseAcsItem(m_acs.conversion, index, 3, ACS_CARDNO_CONVERT, true);
 }
 
 void CDevConfigWindowLogic::OnAcsChannelChanged(int index)
 {
-    if (index < 0 || index >= static_cast<int>(m_acs.channel.items.size()))
-        return;
-    m_acs.channel.selected = index;
-    OperateACSParam(ACS_CARDNO_CONVERT, false);
+    ChooseAcsItem(m_acs.channel, index, static_cast<int>(m_acs.channel.items.size()), ACS_CARDNO_CONVERT, false);
 }
 
 void CDevConfigWindowLogic::OnAcsPortChanged(int index)
@@ -2141,10 +2138,7 @@ void CDevConfigWindowLogic::OnAcsPortChanged(int index)
 
 void CDevConfigWindowLogic::OnAcsBitRateChanged(int index)
 {
-    if (index < 0 || index > 9)
-        return;
-    m_acs.bitRate.selected = index;
-    OperateACSParam(ACS_COMM_BITRATE, true);
+    ChooseAcsItem(m_acs.bitRate, index, 10, ACS_COMM_BITRATE, true);
 }
 
 void CDevConfigWindowLogic::OnAcsOsdpClicked(bool on)
@@ -2360,20 +2354,16 @@ void CDevConfigWindowLogic::OnZalSubPage(int subPage)
 
 void CDevConfigWindowLogic::RefreshNetSetting()
 {
-    if (m_savePending) {
-        Message(u"Setting,please wait...", u"Attention");
+    if (WarnIfBusy(m_savePending != 0))
         return;
-    }
     if (auto session = Session())
         session->NetWorkInforRefresh();
 }
 
 void CDevConfigWindowLogic::ApplyNetSetting()
 {
-    if (m_savePending) {
-        Message(u"Setting,please wait...", u"Attention");
+    if (WarnIfBusy(m_savePending != 0))
         return;
-    }
     auto session = Session();
     if (!session)
         return;

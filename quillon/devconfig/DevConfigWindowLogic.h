@@ -473,7 +473,14 @@ private:
     void RefreshAcs();
     void RefreshZal();
     void AcsParamResult(int kind, bool ok);
+    // Shows the wait message when busy; true then.
+    bool WarnIfBusy(bool busy);
     bool AndroidBusy();
+    void ShowKindTab(bool& tab, bool show);
+    // Selects an entry of one stream's list; the stream, or null for an index out of the list.
+    StreamModel* SelectInStream(bool sub, ListModel StreamModel::*list, int index);
+    void RequeryStream(StreamModel& s, const std::string& prefix, int qualityMaximum);
+    void ChooseAcsItem(ListModel& list, int index, int count, int kind, bool save);
     void UpdateApplyToMode();
     void Query(const std::string& name, int streamType, const std::string& firstText, int firstValue,
                int secondValue, const std::string& secondText, int thirdValue, bool flag);
@@ -486,6 +493,8 @@ private:
     void SubmitStream(bool sub, bool validate, bool* refused);
     void ChannelListFromSession(ListModel& list);
     bool BeginImageSave();
+    // The same for a save of one record the device may not have given.
+    bool BeginImageSave(bool haveRecord);
     void FillColor(tagNET_VIDEOIN_COLOR_INFO& c) const;
     void FillBacklight(tagNET_VIDEOIN_BACKLIGHT_INFO& b) const;
     void FillDayNight(tagNET_VIDEOIN_DAYNIGHT_INFO& d) const;

@@ -70,6 +70,63 @@ int32_t SessionLogin(const std::string& address, int32_t port, const std::string
     return handle;
 }
 
+void PostSessionResult(const std::weak_ptr<CLoginUILogic>& session, const char* file, const char* origin,
+                       const char* target, std::function<void(CLoginUILogic&)> call)
+{
+    std::shared_ptr<CLoginUILogic> owner = session.lock();
+    if (!owner)
+        return;
+    CLoginUILogic* raw = owner.get();
+    PostSessionTask<CLoginUILogic>(
+        TrivaneBase::ML_MAIN, owner, [raw, call]() { call(*raw); }, file, origin,
+        std::string("&CLoginUILogic::") + target);
+}
+
+void LogoutHeld(std::atomic<int32_t>& loginHandle)
+{
+    if (loginHandle.load() != 0) {
+        NetLogout(loginHandle.load());
+        loginHandle = 0;
+    }
+}
+
+void ModifySessionPassword(int32_t loginHandle, const std::string& userName, int channels,
+                           const std::string& newPassword, const std::string& oldPassword, int flag,
+                           const SessionResultPost& post)
+{
+    int result = SessionChangePassword(loginHandle, userName, newPassword, oldPassword);
+    std::string user = userName;
+    post("Task_ModifyPwd_Ret",
+         [=](CLoginUILogic& s) { s.Task_ModifyPwd_Ret(channels, user, newPassword, result, flag); });
+}
+
+bool ConfigBatchDevice(const ConfigInfoPtr& info, bool bySerialNo, int32_t& channelCount, const SessionResultPost& post,
+                       const BatchDeviceStep& step)
+{
+    NetNetworkParam network;
+    std::memset(&network, 0, sizeof(network));
+    network.waitTime = 10000;
+    NetSetNetworkParams(&network);
+
+    int32_t loginError = 0;
+    int32_t count = 0;
+    int32_t slash = 0;
+    int32_t handle = SessionLogin(info->strIP, info->nPort, info->strUserName, info->strPassword, bySerialNo,
+                                  loginError, count, slash);
+    channelCount = count;
+    if (handle == 0) {
+        post("Task_Login_Ret", [=](CLoginUILogic& s) { s.Task_Login_Ret(info, 0, loginError); });
+        return false;
+    }
+    post("Task_Login_Ret", [=](CLoginUILogic& s) { s.Task_Login_Ret(info, handle, 0); });
+    ENUM_COMM_ERR commErr = COMM_ERR_NONE;
+    unsigned long error = 0;
+    bool ok = step(handle, commErr, error);
+    post("Task_Config_Ret", [=](CLoginUILogic& s) { s.Task_Config_Ret(info, ok ? 1 : 0, commErr, error); });
+    NetLogout(handle);
+    return ok;
+}
+
 int SessionChangePassword(int32_t loginHandle, const std::string& userName, const std::string& newPassword,
                           const std::string& oldPassword)
 {
@@ -115,12 +172,14 @@ CLoginLogic::~CLoginLogic()
 
 void CLoginLogic::PostResult(const char* target, std::function<void(CLoginUILogic&)> call)
 {
-    std::shared_ptr<CLoginUILogic> session = m_session.lock();
-    if (!session)
-        return;
-    CLoginUILogic* raw = session.get();
-    PostSessionTask<CLoginUILogic>(TrivaneBase::ML_MAIN, session, [raw, call]() { call(*raw); }, kWorkerSource,
-                                   "CLoginLogic", std::string("&CLoginUILogic::") + target);
+    PostSessionResult(m_session, kWorkerSource, "CLoginLogic", target, std::move(call));
+}
+
+SessionResultPost CLoginLogic::ResultPost()
+{
+    return [this](const char* target, std::function<void(CLoginUILogic&)> call) {
+        PostResult(target, std::move(call));
+    };
 }
 
 bool CLoginLogic::ReadNamed(int32_t handle, const char* name, int channel, void* record, uint32_t size,
@@ -164,10 +223,7 @@ bool CLoginLogic::WriteNamed(int32_t handle, const char* name, int channel, cons
 void CLoginLogic::Task_LoginDevice(std::string address, int32_t port, std::string userName, std::string password,
                                    bool isConfigDevice, int32_t p2p, int kind)
 {
-    if (m_nLoginHandle.load() != 0) {
-        NetLogout(m_nLoginHandle.load());
-        m_nLoginHandle = 0;
-    }
+    LogoutHeld(m_nLoginHandle);
     m_nWaitTime = 1000;
     m_nCodeChannelCount = 1;
     m_nSlashFlag = 0;
@@ -204,20 +260,14 @@ void CLoginLogic::Task_LoginDevice(std::string address, int32_t port, std::strin
 
 void CLoginLogic::Task_LogoutDev()
 {
-    if (m_nLoginHandle.load() != 0) {
-        NetLogout(m_nLoginHandle.load());
-        m_nLoginHandle = 0;
-    }
+    LogoutHeld(m_nLoginHandle);
     PostResult("Task_LogoutDev_Ret", [](CLoginUILogic& s) { s.Task_LogoutDev_Ret(); });
 }
 
 void CLoginLogic::Task_ModifyPwd(std::string newPassword, std::string oldPassword, int flag)
 {
-    int result = SessionChangePassword(m_nLoginHandle.load(), m_strUserName, newPassword, oldPassword);
-    int channels = m_nChannelCount;
-    std::string user = m_strUserName;
-    PostResult("Task_ModifyPwd_Ret",
-               [=](CLoginUILogic& s) { s.Task_ModifyPwd_Ret(channels, user, newPassword, result, flag); });
+    ModifySessionPassword(m_nLoginHandle.load(), m_strUserName, m_nChannelCount, newPassword, oldPassword, flag,
+                          ResultPost());
 }
 
 // ---------------------------------------------------------------------------

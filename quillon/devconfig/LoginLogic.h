@@ -6,6 +6,7 @@
 #include "devconfig/ConfigInfo.h"
 #include "devconfig/DevConfigRecords.h"
 #include "devconfig/IEncodeConfig.h"
+#include "devconfig/SessionWorker.h"
 
 #include <json/json.h>
 
@@ -150,6 +151,9 @@ private:
     void GetSVCLayer(int loginHandle, int channel, bool mainStream);
     // Posts a result member of the session to loop 1.
     void PostResult(const char* target, std::function<void(CLoginUILogic&)> call);
+    SessionResultPost ResultPost();
+    // Posts the picture save's result when asked to; the result.
+    int ReportVideoEffect(int result, bool report);
     // Reads a named configuration into a record; false on a failed read or conversion.
     bool ReadNamed(int32_t handle, const char* name, int channel, void* record, uint32_t size, uint32_t bufferSize,
                    int waitMs, int* errorOut = nullptr);

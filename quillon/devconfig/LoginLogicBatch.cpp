@@ -3,6 +3,7 @@
 #include "devconfig/LoginLogic.h"
 
 #include "base/SFTraceLog.h"
+#include "devconfig/DeviceLogRead.h"
 #include "devconfig/LoginUILogic.h"
 #include "devconfig/LoginVDPLogic.h"
 #include "tamblix/tamblix.h"
@@ -17,7 +18,6 @@
 namespace {
 
 constexpr uint32_t kTitleBuffer = 32768;
-constexpr int32_t kFilePiece = 1048576;
 
 template <class R>
 bool WriteCommand(int32_t handle, uint32_t command, int channel, const std::shared_ptr<R>& record)
@@ -47,42 +47,26 @@ bool RewriteOverlay(int32_t handle, uint32_t command, uint32_t size, int channel
 void CLoginLogic::Task_StartConfig(ConfigInfoPtr info, int32_t bySerialNo, int32_t reserved,
                                    std::shared_ptr<const BATCH_TEMPLATE> batch)
 {
-    NetNetworkParam network;
-    std::memset(&network, 0, sizeof(network));
-    network.waitTime = 10000;
-    NetSetNetworkParams(&network);
-
-    int32_t loginError = 0;
-    int32_t channelCount = 0;
-    int32_t slash = 0;
-    int32_t handle = SessionLogin(info->strIP, info->nPort, info->strUserName, info->strPassword, bySerialNo != 0,
-                                  loginError, channelCount, slash);
-    m_nChannelCount = channelCount;
-    bool success = false;
-    if (handle == 0) {
-        PostResult("Task_Login_Ret", [=](CLoginUILogic& s) { s.Task_Login_Ret(info, 0, loginError); });
-    } else {
-        PostResult("Task_Login_Ret", [=](CLoginUILogic& s) { s.Task_Login_Ret(info, handle, 0); });
-        const BATCH_TEMPLATE empty;
-        const BATCH_TEMPLATE& t = batch ? *batch : empty;
+    const BATCH_TEMPLATE empty;
+    const BATCH_TEMPLATE& t = batch ? *batch : empty;
+    auto step = [&](int32_t handle, ENUM_COMM_ERR& commErr, unsigned long& error) -> bool {
+        // Reported alike on success: the session reads the flag first.
+        commErr = COMM_ERR_NONE;
+        error = BATCH_DEVCONF_FAILED;
         switch (m_nBatchKind) {
-        case 1: success = m_encodeConfig && m_encodeConfig->CommitConfigByLoginID(handle); break;
-        case 2: success = ConfigPictureTemplate(handle, t); break;
+        case 1: return m_encodeConfig && m_encodeConfig->CommitConfigByLoginID(handle);
+        case 2: return ConfigPictureTemplate(handle, t);
         case 3: {
             auto mode = std::make_shared<tagNET_VIDEOIN_SWITCH_MODE_INFO>(t.stuSwitchMode);
-            success = WriteCommand(handle, 1300, t.nChannel, mode);
-            break;
+            return WriteCommand(handle, 1300, t.nChannel, mode);
         }
-        case 4: success = ConfigAccessTemplate(handle, t.nChannel, t) == 2; break;
-        case 5: success = ConfigAndroidTemplate(handle, info->strIP, t); break;
-        case 11: success = ConfigPortTemplate(handle, t) == 3; break;
-        default: break;
+        case 4: return ConfigAccessTemplate(handle, t.nChannel, t) == 2;
+        case 5: return ConfigAndroidTemplate(handle, info->strIP, t);
+        case 11: return ConfigPortTemplate(handle, t) == 3;
+        default: return false;
         }
-        PostResult("Task_Config_Ret", [=](CLoginUILogic& s) {
-            s.Task_Config_Ret(info, success ? 1 : 0, COMM_ERR_NONE, BATCH_DEVCONF_FAILED);
-        });
-        NetLogout(handle);
-    }
+    };
+    const bool success = ConfigBatchDevice(info, bySerialNo != 0, m_nChannelCount, ResultPost(), step);
     PostResult("Task_StartConfig_Ret", [=](CLoginUILogic& s) { s.Task_StartConfig_Ret(info, reserved, 1); });
     qDebug() << "Operate : " << success;
 }
@@ -173,45 +157,29 @@ bool CLoginLogic::ExportAndroidLog(int32_t handle, const std::string& address, c
     if (target.parent_path() != base)
         return false;
 
-    NET_IN_READ_DEVICE_FILE in;
-    std::memset(&in, 0, sizeof(in));
-    in.dwSize = sizeof(in);
-    CopyText(in.szFileName, "log.tar.gz");
-    in.nOffset = 0;
-    in.nLength = 1;
-    std::vector<char> buffer(static_cast<size_t>(kFilePiece), '\0');
-    NET_OUT_READ_DEVICE_FILE out;
-    std::memset(&out, 0, sizeof(out));
-    out.dwSize = sizeof(out);
-    out.pBuffer = buffer.data();
-    out.nBufferSize = kFilePiece;
-    bool ok = NetReadDeviceFile(handle, &in, &out, 30000) == 1;
+    DeviceLogRead log;
+    bool ok = log.Read(handle, 30000);
     // A device that reports no size yet is asked again, a bounded number of times.
-    for (int retry = 0; ok && out.nFileSize == 0 && retry < kMaxLogSizeRetries; ++retry) {
-        in.nLength = kFilePiece;
-        ok = NetReadDeviceFile(handle, &in, &out, 30000) == 1;
-    }
-    if (!ok || out.nFileSize <= 0 || out.nFileSize > kMaxLogFileBytes)
+    for (int retry = 0; ok && log.out.nFileSize == 0 && retry < kMaxLogSizeRetries; ++retry)
+        ok = log.ReadSizeAgain(handle);
+    if (!ok || log.out.nFileSize <= 0 || log.out.nFileSize > kMaxLogFileBytes)
         return false;
     FILE* file = std::fopen(target.string().c_str(), "wb");
     if (!file)
         return ok;
-    int64_t total = out.nFileSize;
-    int64_t written = std::max(0, std::min(out.nRetLength, kFilePiece));
-    std::fwrite(buffer.data(), 1, static_cast<size_t>(written), file);
+    int64_t total = log.out.nFileSize;
+    int64_t written = std::max(0, std::min(log.out.nRetLength, DeviceLogRead::kPiece));
+    std::fwrite(log.buffer.data(), 1, static_cast<size_t>(written), file);
     while (ok && written < total) {
-        in.nOffset = static_cast<int32_t>(written);
-        in.nLength = static_cast<int32_t>(std::min<int64_t>(total - written, kFilePiece));
-        std::fill(buffer.begin(), buffer.end(), '\0');
-        ok = NetReadDeviceFile(handle, &in, &out, 5000) == 1;
+        ok = log.ReadNext(handle, written, total);
         if (!ok)
             break;
-        int32_t got = std::max(0, std::min(out.nRetLength, in.nLength));
+        int32_t got = std::max(0, std::min(log.out.nRetLength, log.in.nLength));
         if (got == 0) {
             ok = false; // a device that sends nothing more would keep the loop going
             break;
         }
-        std::fwrite(buffer.data(), 1, static_cast<size_t>(got), file);
+        std::fwrite(log.buffer.data(), 1, static_cast<size_t>(got), file);
         written += got;
     }
     std::fclose(file);

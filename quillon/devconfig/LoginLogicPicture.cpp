@@ -138,29 +138,27 @@ int SaveCommand(int32_t handle, uint32_t command, int channel, const std::shared
 
 } // namespace
 
-int CLoginLogic::Task_SaveVideoInColor(int channel, std::shared_ptr<tagNET_VIDEOIN_COLOR_INFO> record, bool report)
+int CLoginLogic::ReportVideoEffect(int result, bool report)
 {
-    int result = SaveCommand(m_nLoginHandle.load(), 1301, channel, record);
     if (report)
         PostResult("Task_SaveVedioEffect_Ret", [=](CLoginUILogic& s) { s.Task_SaveVedioEffect_Ret(result); });
     return result;
+}
+
+int CLoginLogic::Task_SaveVideoInColor(int channel, std::shared_ptr<tagNET_VIDEOIN_COLOR_INFO> record, bool report)
+{
+    return ReportVideoEffect(SaveCommand(m_nLoginHandle.load(), 1301, channel, record), report);
 }
 
 int CLoginLogic::Task_SaveBlackLightInfo(int channel, std::shared_ptr<tagNET_VIDEOIN_BACKLIGHT_INFO> record,
                                          bool report)
 {
-    int result = SaveCommand(m_nLoginHandle.load(), 1309, channel, record);
-    if (report)
-        PostResult("Task_SaveVedioEffect_Ret", [=](CLoginUILogic& s) { s.Task_SaveVedioEffect_Ret(result); });
-    return result;
+    return ReportVideoEffect(SaveCommand(m_nLoginHandle.load(), 1309, channel, record), report);
 }
 
 int CLoginLogic::Task_SaveDayNightInfo(int channel, std::shared_ptr<tagNET_VIDEOIN_DAYNIGHT_INFO> record, bool report)
 {
-    int result = SaveCommand(m_nLoginHandle.load(), 1316, channel, record);
-    if (report)
-        PostResult("Task_SaveVedioEffect_Ret", [=](CLoginUILogic& s) { s.Task_SaveVedioEffect_Ret(result); });
-    return result;
+    return ReportVideoEffect(SaveCommand(m_nLoginHandle.load(), 1316, channel, record), report);
 }
 
 void CLoginLogic::Task_SaveVedioEffect(int channel, std::shared_ptr<tagNET_VIDEOIN_COLOR_INFO> color,
@@ -171,7 +169,7 @@ void CLoginLogic::Task_SaveVedioEffect(int channel, std::shared_ptr<tagNET_VIDEO
     int result = Task_SaveVideoInColor(channel, color, false) ? 1 : 0;
     result = Task_SaveBlackLightInfo(channel, backlight, false) && result ? 1 : 0;
     result = Task_SaveDayNightInfo(channel, dayNight, false) && result ? 1 : 0;
-    PostResult("Task_SaveVedioEffect_Ret", [=](CLoginUILogic& s) { s.Task_SaveVedioEffect_Ret(result); });
+    ReportVideoEffect(result, true);
 }
 
 void CLoginLogic::RewriteTitleOverlays(int channel)

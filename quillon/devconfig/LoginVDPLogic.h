@@ -5,6 +5,7 @@
 // tabs, which install them here.
 #include "devconfig/ConfigInfo.h"
 #include "devconfig/DevConfigRecords.h"
+#include "devconfig/SessionWorker.h"
 
 #include <atomic>
 #include <cstdint>
@@ -47,6 +48,7 @@ public:
 
 private:
     void PostResult(const char* target, std::function<void(CLoginUILogic&)> call);
+    SessionResultPost ResultPost();
     // Logs in with the stored values; the handle, or 0 with the login error.
     int32_t LoginStored(int32_t& errorCode, int32_t& slash);
 
@@ -64,19 +66,3 @@ private:
     OperationHandler m_operations;
     BatchStep m_batchStep;
 };
-
-// Shared by both workers.
-// Logs in with the high-security login; the address is cut at its first "/"
-// (slashFlag 1 then). Returns the handle, or 0 with the login error; on
-// success alarmInputs (when given) gets the login's third result word, a door
-// phone's alarm-zone count.
-int32_t SessionLogin(const std::string& address, int32_t port, const std::string& userName,
-                     const std::string& password, bool p2p, int32_t& errorCode, int32_t& channelCount,
-                     int32_t& slashFlag, int32_t* alarmInputs = nullptr);
-// Changes the password of the logged-in user. Returns 1 on success, 0 on a
-// failure, -2 when the device lists no such user and -3 when a password is
-// longer than the device's record carries (nothing is sent then).
-int SessionChangePassword(int32_t loginHandle, const std::string& userName, const std::string& newPassword,
-                          const std::string& oldPassword);
-// The longest password the user record carries.
-constexpr size_t kMaxUserRecordPassword = 15;

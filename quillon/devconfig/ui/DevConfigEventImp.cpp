@@ -42,6 +42,14 @@ void SetFullScreenLook(CSFButton* button, bool fullScreen)
     button->SetToolTipText(GetLangText(fullScreen ? u"Restore" : u"Full Screen"));
 }
 
+// The control with this id, or null.
+template <class T>
+T* FindControl(const std::map<int, T*>& controls, int id)
+{
+    auto it = controls.find(id);
+    return it == controls.end() ? nullptr : it->second;
+}
+
 } // namespace
 
 namespace {
@@ -1547,41 +1555,13 @@ void CDevConfigEventImp::ShowPage(int show)
         m_pView->ShowWindow(show);
 }
 
-CSFComboBox* CDevConfigEventImp::Combo(int id) const
-{
-    auto it = m_combos.find(id);
-    return it == m_combos.end() ? nullptr : it->second;
-}
-CSFSliderCtrl* CDevConfigEventImp::Slider(int id) const
-{
-    auto it = m_sliders.find(id);
-    return it == m_sliders.end() ? nullptr : it->second;
-}
-CSFStatic* CDevConfigEventImp::Label(int id) const
-{
-    auto it = m_labels.find(id);
-    return it == m_labels.end() ? nullptr : it->second;
-}
-CSFButton* CDevConfigEventImp::Button(int id) const
-{
-    auto it = m_buttons.find(id);
-    return it == m_buttons.end() ? nullptr : it->second;
-}
-CSFRadioBox* CDevConfigEventImp::Radio(int id) const
-{
-    auto it = m_radios.find(id);
-    return it == m_radios.end() ? nullptr : it->second;
-}
-CSFEditCtrl* CDevConfigEventImp::Edit(int id) const
-{
-    auto it = m_edits.find(id);
-    return it == m_edits.end() ? nullptr : it->second;
-}
-CSFRadioBox* CDevConfigEventImp::Check(int id) const
-{
-    auto it = m_checks.find(id);
-    return it == m_checks.end() ? nullptr : it->second;
-}
+CSFComboBox* CDevConfigEventImp::Combo(int id) const { return FindControl(m_combos, id); }
+CSFSliderCtrl* CDevConfigEventImp::Slider(int id) const { return FindControl(m_sliders, id); }
+CSFStatic* CDevConfigEventImp::Label(int id) const { return FindControl(m_labels, id); }
+CSFButton* CDevConfigEventImp::Button(int id) const { return FindControl(m_buttons, id); }
+CSFRadioBox* CDevConfigEventImp::Radio(int id) const { return FindControl(m_radios, id); }
+CSFEditCtrl* CDevConfigEventImp::Edit(int id) const { return FindControl(m_edits, id); }
+CSFRadioBox* CDevConfigEventImp::Check(int id) const { return FindControl(m_checks, id); }
 
 void CDevConfigEventImp::PaintFrame(uintptr_t window, const uint32_t* pixels, int32_t width, int32_t height, void*)
 {
