@@ -42,6 +42,22 @@ bool FollowsRule(const VirtualDevice& dev, const std::string& pwd) {
   return true;
 }
 
+// A call that names its device by MAC: both record sizes checked, `answer` run on the device
+// found, the call logged under `entry`.
+template <typename In, typename Out>
+int32_t CallByMac(const char* entry, const In* in, const Out* out, int32_t waitMs,
+                  const std::function<std::string(const In&)>& macOf,
+                  const std::function<uint32_t(VirtualDevice&, const In&)>& answer) {
+  uint32_t err = CORVA_ERR_ILLEGAL_PARAM;
+  int32_t result = 0;
+  std::string mac;
+  if (in && out && in->dwSize == sizeof(*in) && out->dwSize == sizeof(*out)) {
+    mac = macOf(*in);
+    result = CLinkCore::Instance().CallDeviceByMac(mac, waitMs, err, [&](VirtualDevice& dev) { return answer(dev, *in); });
+  }
+  return corvalink::RunLoggedCall(entry, 0, mac, 0, 0, in ? in->dwSize : 0, waitMs, [&](uint32_t& e) { e = err; return result; });
+}
+
 } // namespace
 
 extern "C" {
@@ -49,93 +65,77 @@ extern "C" {
 int32_t NetInitDevice(const tagNET_IN_INIT_DEVICE_ACCOUNT* in, tagNET_OUT_SIZE_ONLY* out, int32_t waitMs,
                       const char* localAddress) {
   (void)localAddress;
-  uint32_t err = CORVA_ERR_ILLEGAL_PARAM;
-  int32_t result = 0;
-  std::string mac;
-  if (in && out && in->dwSize == sizeof(*in) && out->dwSize == sizeof(*out)) {
-    mac = Field(in->szMac, sizeof(in->szMac));
-    std::string user = Field(in->szUserName, sizeof(in->szUserName));
-    std::string pwd = Field(in->szPwd, sizeof(in->szPwd));
-    std::string mail = Field(in->szMail, sizeof(in->szMail));
-    std::string phone = Field(in->szCellPhone, sizeof(in->szCellPhone));
-    result = CLinkCore::Instance().CallDeviceByMac(mac, waitMs, err, [&](VirtualDevice& dev) -> uint32_t {
-      if (dev.initialized) return CORVA_ERR_ALREADY_INITIALIZED;
-      if (user.empty()) return CORVA_ERR_ILLEGAL_PARAM;
-      if (!FollowsRule(dev, pwd)) return CORVA_ERR_PASSWORD_RULE;
-      dev.accounts.clear();
-      DeviceAccount account;
-      account.user = user;
-      account.password = pwd;
-      dev.accounts.push_back(account);
-      dev.pwdReset.email = mail;
-      dev.pwdReset.phone = phone;
-      dev.initialized = true;
-      return CORVA_OK;
-    });
-  }
-  return corvalink::RunLoggedCall("NetInitDevice", 0, mac, 0, 0, in ? in->dwSize : 0, waitMs, [&](uint32_t& e) { e = err; return result; });
+  return CallByMac<tagNET_IN_INIT_DEVICE_ACCOUNT>(
+      "NetInitDevice", in, out, waitMs, [](const auto& r) { return Field(r.szMac, sizeof(r.szMac)); },
+      [](VirtualDevice& dev, const auto& r) -> uint32_t {
+        std::string user = Field(r.szUserName, sizeof(r.szUserName));
+        std::string pwd = Field(r.szPwd, sizeof(r.szPwd));
+        if (dev.initialized) return CORVA_ERR_ALREADY_INITIALIZED;
+        if (user.empty()) return CORVA_ERR_ILLEGAL_PARAM;
+        if (!FollowsRule(dev, pwd)) return CORVA_ERR_PASSWORD_RULE;
+        dev.accounts.clear();
+        DeviceAccount account;
+        account.user = user;
+        account.password = pwd;
+        dev.accounts.push_back(account);
+        dev.pwdReset.email = Field(r.szMail, sizeof(r.szMail));
+        dev.pwdReset.phone = Field(r.szCellPhone, sizeof(r.szCellPhone));
+        dev.initialized = true;
+        return CORVA_OK;
+      });
 }
 
 int32_t NetInitDeviceSettings(const tagNET_IN_INIT_DEVICE_SETTINGS* in, tagNET_OUT_SIZE_ONLY* out, int32_t waitMs,
                               const char* localAddress) {
   (void)localAddress;
-  uint32_t err = CORVA_ERR_ILLEGAL_PARAM;
-  int32_t result = 0;
-  std::string mac;
-  if (in && out && in->dwSize == sizeof(*in) && out->dwSize == sizeof(*out)) {
-    mac = Field(in->szMac, sizeof(in->szMac));
-    std::string user = Field(in->szUserName, sizeof(in->szUserName));
-    std::string pwd = Field(in->szPwd, sizeof(in->szPwd));
-    result = CLinkCore::Instance().CallDeviceByMac(mac, waitMs, err, [&](VirtualDevice& dev) -> uint32_t {
-      // Only the account just made may apply the initial settings.
-      bool owner = false;
-      for (const auto& a : dev.accounts) owner = owner || (a.user == user && a.password == pwd);
-      if (!dev.initialized || !owner) return CORVA_ERR_PASSWORD;
-      dev.initSwitches = in->wSwitches;
-      if (in->dwVideoStandard == 1 || in->dwVideoStandard == 2) dev.videoStandard = in->dwVideoStandard == 2 ? 1 : 0;
-      return CORVA_OK;
-    });
-  }
-  return corvalink::RunLoggedCall("NetInitDeviceSettings", 0, mac, 0, 0, in ? in->dwSize : 0, waitMs, [&](uint32_t& e) { e = err; return result; });
+  return CallByMac<tagNET_IN_INIT_DEVICE_SETTINGS>(
+      "NetInitDeviceSettings", in, out, waitMs, [](const auto& r) { return Field(r.szMac, sizeof(r.szMac)); },
+      [](VirtualDevice& dev, const auto& r) -> uint32_t {
+        std::string user = Field(r.szUserName, sizeof(r.szUserName));
+        std::string pwd = Field(r.szPwd, sizeof(r.szPwd));
+        // Only the account just made may apply the initial settings.
+        bool owner = false;
+        for (const auto& a : dev.accounts) owner = owner || (a.user == user && a.password == pwd);
+        if (!dev.initialized || !owner) return CORVA_ERR_PASSWORD;
+        dev.initSwitches = r.wSwitches;
+        if (r.dwVideoStandard == 1 || r.dwVideoStandard == 2) dev.videoStandard = r.dwVideoStandard == 2 ? 1 : 0;
+        return CORVA_OK;
+      });
 }
 
 int32_t NetModifyDeviceByMulticast(const tagNET_IN_MODIFY_BY_MULTICAST* in, tagNET_OUT_SIZE_ONLY* out,
                                    int32_t waitMs) {
-  uint32_t err = CORVA_ERR_ILLEGAL_PARAM;
-  int32_t result = 0;
-  std::string mac;
-  if (in && out && in->dwSize == sizeof(*in) && out->dwSize == sizeof(*out)) {
-    const SearchDeviceRecord& r = in->record;
-    mac = Field(r.mac, sizeof(r.mac));
-    std::string ip = Field(r.ip, sizeof(r.ip));
-    std::string mask = Field(r.subnetMask, sizeof(r.subnetMask));
-    std::string gateway = Field(r.gateway, sizeof(r.gateway));
-    bool dhcp = r.dhcpEnabled != 0;
-    result = CLinkCore::Instance().CallDeviceByMac(mac, waitMs, err, [&](VirtualDevice& dev) -> uint32_t {
-      if (!dev.initialized) return CORVA_ERR_NOT_AUTHORIZED;
-      if (!dhcp && ip.empty()) return CORVA_ERR_ILLEGAL_PARAM;
-      if (!dhcp) {
-        dev.ip = ip;
-        dev.subnetMask = mask;
-        dev.gateway = gateway;
-      }
-      dev.dhcp = dhcp;
-      auto net = dev.configs.find("Network");
-      if (net != dev.configs.end() && net->second.isObject()) {
-        Json::Value& cfg = net->second;
-        std::string name = cfg["DefaultInterface"].isString() ? cfg["DefaultInterface"].asString() : "eth0";
-        Json::Value& eth = cfg[name];
+  return CallByMac<tagNET_IN_MODIFY_BY_MULTICAST>(
+      "NetModifyDeviceByMulticast", in, out, waitMs,
+      [](const auto& in) { return Field(in.record.mac, sizeof(in.record.mac)); },
+      [](VirtualDevice& dev, const auto& in) -> uint32_t {
+        const SearchDeviceRecord& r = in.record;
+        std::string ip = Field(r.ip, sizeof(r.ip));
+        std::string mask = Field(r.subnetMask, sizeof(r.subnetMask));
+        std::string gateway = Field(r.gateway, sizeof(r.gateway));
+        bool dhcp = r.dhcpEnabled != 0;
+        if (!dev.initialized) return CORVA_ERR_NOT_AUTHORIZED;
+        if (!dhcp && ip.empty()) return CORVA_ERR_ILLEGAL_PARAM;
         if (!dhcp) {
-          eth["IPAddress"] = ip;
-          eth["SubnetMask"] = mask;
-          eth["DefaultGateway"] = gateway;
+          dev.ip = ip;
+          dev.subnetMask = mask;
+          dev.gateway = gateway;
         }
-        eth["DhcpEnable"] = dhcp;
-      }
-      return CORVA_OK;
-    });
-  }
-  return corvalink::RunLoggedCall("NetModifyDeviceByMulticast", 0, mac, 0, 0, in ? in->dwSize : 0, waitMs, [&](uint32_t& e) { e = err; return result; });
+        dev.dhcp = dhcp;
+        auto net = dev.configs.find("Network");
+        if (net != dev.configs.end() && net->second.isObject()) {
+          Json::Value& cfg = net->second;
+          std::string name = cfg["DefaultInterface"].isString() ? cfg["DefaultInterface"].asString() : "eth0";
+          Json::Value& eth = cfg[name];
+          if (!dhcp) {
+            eth["IPAddress"] = ip;
+            eth["SubnetMask"] = mask;
+            eth["DefaultGateway"] = gateway;
+          }
+          eth["DhcpEnable"] = dhcp;
+        }
+        return CORVA_OK;
+      });
 }
 
 int32_t NetGetDeviceLanguages(int32_t loginHandle, const tagNET_IN_DEV_LANGUAGES* in, tagNET_OUT_DEV_LANGUAGES* out,

@@ -10,40 +10,27 @@ using SF_SOFT_BASE::CSFStreamConvert;
 CUIConfigItem CUIConfigItem::MakeBool(const char16_t* section, const std::u16string& key, bool* target,
                                       bool def)
 {
-    CUIConfigItem item;
-    item.m_section = section;
-    item.m_key = key;
-    item.m_kind = KindBool;
+    CUIConfigItem item(section, key, KindBool);
     item.m_bool = target;
     item.m_defBool = def;
-    item.m_scale = 1;
-    item.m_min = 0;
-    item.m_max = 1;
+    item.SetLimits(1, 0, 1);
     return item;
 }
 
 CUIConfigItem CUIConfigItem::MakeInt(const char16_t* section, const std::u16string& key, int* target,
                                      int def, uint32_t scale, uint32_t minimum, uint32_t maximum)
 {
-    CUIConfigItem item;
-    item.m_section = section;
-    item.m_key = key;
-    item.m_kind = KindInt;
+    CUIConfigItem item(section, key, KindInt);
     item.m_int = target;
     item.m_defInt = def;
-    item.m_scale = scale;
-    item.m_min = minimum;
-    item.m_max = maximum;
+    item.SetLimits(scale, minimum, maximum);
     return item;
 }
 
 CUIConfigItem CUIConfigItem::MakeDouble(const char16_t* section, const std::u16string& key,
                                         double* target, double def)
 {
-    CUIConfigItem item;
-    item.m_section = section;
-    item.m_key = key;
-    item.m_kind = KindDouble;
+    CUIConfigItem item(section, key, KindDouble);
     item.m_double = target;
     item.m_defDouble = def;
     return item;
@@ -52,13 +39,17 @@ CUIConfigItem CUIConfigItem::MakeDouble(const char16_t* section, const std::u16s
 CUIConfigItem CUIConfigItem::MakeString(const char16_t* section, const std::u16string& key,
                                         std::u16string* target, const std::u16string& def)
 {
-    CUIConfigItem item;
-    item.m_section = section;
-    item.m_key = key;
-    item.m_kind = KindString;
+    CUIConfigItem item(section, key, KindString);
     item.m_string = target;
     item.m_defString = def;
     return item;
+}
+
+void CUIConfigItem::SetLimits(uint32_t scale, uint32_t minimum, uint32_t maximum)
+{
+    m_scale = scale;
+    m_min = minimum;
+    m_max = maximum;
 }
 
 void CUIConfigItem::ReadFrom(IConfigPersistent* store) const

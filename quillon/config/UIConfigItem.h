@@ -30,7 +30,11 @@ public:
     const std::u16string& GetKey() const { return m_key; }
 
 private:
-    CUIConfigItem() = default;
+    CUIConfigItem(const char16_t* section, const std::u16string& key, Kind kind)
+        : m_section(section), m_key(key), m_kind(kind)
+    {
+    }
+    void SetLimits(uint32_t scale, uint32_t minimum, uint32_t maximum);
 
     const char16_t* m_section = nullptr;
     std::u16string m_key;

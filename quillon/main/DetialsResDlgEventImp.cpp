@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <map>
+#include <optional>
 
 namespace {
 
@@ -67,6 +68,37 @@ std::u16string CommonResultText(int result, uint32_t deviceError, Detail detail)
     if (result == 17 && deviceError != 0)
         return GetDeviceErrorText(deviceError);
     return Line(u"Fail");
+}
+
+// Result 16 of the alarm-user and audio/SIP families: the failure details they word alike;
+// `own` words a family's own details (nullopt: the common wording).
+template <class Own>
+std::u16string FailDetailText(int result, uint32_t deviceError, int failDetail, Own own)
+{
+    return CommonResultText(result, deviceError, [failDetail, own]() -> std::u16string {
+        switch (failDetail) {
+        case 0:
+            return Line(u"Fail");
+        case 1:
+            return Line(u"Allocate memory failed");
+        case 5:
+            return Line(u"Failed to parse content!");
+        default: {
+            std::optional<std::u16string> text = own(failDetail);
+            return text ? *text : Line(u"Config unsuccessfully.");
+        }
+        }
+    });
+}
+
+// A success shows only as the first line; every failure gets its line.
+template <class FailureLine>
+void AppendResult(std::u16string& text, int result, FailureLine failureLine)
+{
+    if (result != 1)
+        text += failureLine();
+    else if (text.empty())
+        text += Line(u"Success");
 }
 
 const char16_t* SysConfigErrorKey(int code)
@@ -254,13 +286,8 @@ std::u16string CDetialsResDlgEventImp::AlarmUserOperationText(int operation)
 std::u16string CDetialsResDlgEventImp::AlarmUserResultText(int operation, int failDetail, uint32_t deviceError,
                                                            int result)
 {
-    return CommonResultText(result, deviceError, [operation, failDetail]() -> std::u16string {
-        switch (failDetail) {
-        case 0:
-            return Line(u"Fail");
-        case 1:
-            return Line(u"Allocate memory failed");
-        case 2: {
+    return FailDetailText(result, deviceError, failDetail, [operation](int detail) -> std::optional<std::u16string> {
+        if (detail == 2) {
             static const std::map<int, const char16_t*> byOperation = {
                 {6, u"Current state is disarmed."}, {5, u"Alarmd Password error."},
                 {3, u"Please disarm first."},       {4, u"Please disarm first."},
@@ -269,13 +296,9 @@ std::u16string CDetialsResDlgEventImp::AlarmUserResultText(int operation, int fa
             auto it = byOperation.find(operation);
             return it == byOperation.end() ? std::u16string() : Line(it->second);
         }
-        case 3:
+        if (detail == 3)
             return operation == 6 ? Line(u"Disarm password error.") : std::u16string();
-        case 5:
-            return Line(u"Failed to parse content!");
-        default:
-            return Line(u"Config unsuccessfully.");
-        }
+        return std::nullopt;
     });
 }
 
@@ -295,12 +318,8 @@ std::u16string CDetialsResDlgEventImp::AudioSipOperationText(int operation)
 std::u16string CDetialsResDlgEventImp::AudioSipResultText(int operation, int failDetail, uint32_t deviceError,
                                                           int result)
 {
-    return CommonResultText(result, deviceError, [operation, failDetail]() -> std::u16string {
-        switch (failDetail) {
-        case 0:
-            return Line(u"Fail");
-        case 1:
-            return Line(u"Allocate memory failed");
+    return FailDetailText(result, deviceError, failDetail, [operation](int detail) -> std::optional<std::u16string> {
+        switch (detail) {
         case 2:
             if (operation == 0)
                 return Line(u"SIP's Info error.");
@@ -309,10 +328,8 @@ std::u16string CDetialsResDlgEventImp::AudioSipResultText(int operation, int fai
             return operation == 0 ? Line(u"SIP's Info error.") : std::u16string();
         case 4:
             return Line(u"Incorrect user name or password");
-        case 5:
-            return Line(u"Failed to parse content!");
         default:
-            return Line(u"Config unsuccessfully.");
+            return std::nullopt;
         }
     });
 }
@@ -337,13 +354,10 @@ std::u16string CDetialsResDlgEventImp::DevConfigResultText(const std::vector<int
 {
     std::u16string text;
     for (int result : results) {
-        if (result == 1) {
-            if (text.empty())
-                text += Line(u"Success");
-            continue;
-        }
-        const char16_t* key = CommonResultKey(result);
-        text += Line(key ? key : u"Fail");
+        AppendResult(text, result, [result] {
+            const char16_t* key = CommonResultKey(result);
+            return Line(key ? key : u"Fail");
+        });
     }
     return text;
 }
@@ -460,12 +474,7 @@ std::u16string CDetialsResDlgEventImp::SysConfigResultText(const std::vector<int
                 text += GetDeviceErrorText(deviceErrors[i]) + kCrlf;
             continue;
         }
-        if (results[i] == 1) {
-            if (text.empty())
-                text += Line(u"Success");
-            continue;
-        }
-        text += SysConfigErrorText(results[i]) + kCrlf;
+        AppendResult(text, results[i], [&results, i] { return SysConfigErrorText(results[i]) + kCrlf; });
     }
     return text;
 }

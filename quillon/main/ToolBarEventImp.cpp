@@ -2,6 +2,7 @@
 
 #include "helper/LangText.h"
 #include "helper/ui/MessageBox.h"
+#include "main/BarView.h"
 #include "main/MainFrameEventImp.h"
 #include "main/ToolNavigationBarEventImp.h"
 
@@ -17,8 +18,6 @@ RECT Rect(int l, int t, int r, int b)
     return rc;
 }
 
-const int kBarColour = 0xA26912; // #1269A2
-
 void TitleButtonSkin(ImageButtonStyle& skin, const char16_t* normal, const char16_t* hover, const char16_t* press)
 {
     skin.normalImage = normal;
@@ -33,19 +32,12 @@ CToolBarEventImp::CToolBarEventImp(const std::weak_ptr<CMainFrameEventImp>& main
 
 CToolBarEventImp::~CToolBarEventImp()
 {
-    CSFView* view = m_pView;
-    m_pView = nullptr;
-    if (view)
-        delete view; // the facade is the widget
+    DeleteBarView(m_pView);
 }
 
 void CToolBarEventImp::CreateView(void* parent)
 {
-    m_pView = CreateSFView(this);
-    if (!m_pView)
-        return;
-    m_pView->Create(u"", u"ToolBar", 0x50000000, Rect(0, 0, 1099, 69), parent, 101);
-    m_pView->SetBGClr(kBarColour);
+    m_pView = CreateBarView(this, u"ToolBar", 69, parent, 101);
 }
 
 int CToolBarEventImp::OnCreate()

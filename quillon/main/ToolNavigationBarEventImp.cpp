@@ -1,6 +1,7 @@
 #include "main/ToolNavigationBarEventImp.h"
 
 #include "helper/LangText.h"
+#include "main/BarView.h"
 #include "main/MainFrameEventImp.h"
 #include "main/ToolBarEventImp.h"
 
@@ -18,7 +19,6 @@ RECT Rect(int l, int t, int r, int b)
     return rc;
 }
 
-const int kBarColour = 0xA26912;     // #1269A2
 const int kSearchColour = 0xD5D566;  // #66D5D5
 
 struct PageButton {
@@ -66,19 +66,12 @@ CToolNavigationBarEventImp::CToolNavigationBarEventImp(const std::weak_ptr<CMain
 
 CToolNavigationBarEventImp::~CToolNavigationBarEventImp()
 {
-    CSFView* view = m_pView;
-    m_pView = nullptr;
-    if (view)
-        delete view; // the facade is the widget
+    DeleteBarView(m_pView);
 }
 
 void CToolNavigationBarEventImp::CreateView(void* parent)
 {
-    m_pView = CreateSFView(this);
-    if (!m_pView)
-        return;
-    m_pView->Create(u"", u"ToolBarLeft", 0x50000000, Rect(0, 0, 1099, 98), parent, 104);
-    m_pView->SetBGClr(kBarColour);
+    m_pView = CreateBarView(this, u"ToolBarLeft", 98, parent, 104);
 }
 
 int CToolNavigationBarEventImp::OnCreate()

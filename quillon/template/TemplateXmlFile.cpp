@@ -7,6 +7,7 @@
 #include <cstring>
 #include <memory>
 #include <sstream>
+#include <type_traits>
 
 #include <json/json.h>
 
@@ -65,6 +66,102 @@ void CopyWide(const std::u16string& text, char16_t* buffer, int capacity)
     size_t n = text.size() < static_cast<size_t>(capacity - 1) ? text.size() : static_cast<size_t>(capacity - 1);
     std::copy(text.begin(), text.begin() + n, buffer);
     buffer[n] = u'\0';
+}
+
+std::string Terminated(const char (&text)[TEMPLATE_CODE_LEN])
+{
+    return std::string(text, strnlen(text, TEMPLATE_CODE_LEN - 1));
+}
+
+// A section's attributes are listed once (below); these two walk a list, one
+// reading a channel element, the other writing it.
+struct FieldReader {
+    const XMLElement* e;
+    void operator()(const char* name, int32_t& field) const { ReadInt(e, name, field); }
+    void operator()(const char* name, uint8_t& field) const { ReadByte(e, name, field); }
+    void operator()(const char* name, char (&field)[TEMPLATE_CODE_LEN]) const { ReadText(e, name, field); }
+};
+
+struct FieldWriter {
+    XMLElement* e;
+    void operator()(const char* name, int64_t value) const { e->SetAttribute(name, value); }
+    void operator()(const char* name, const char (&text)[TEMPLATE_CODE_LEN]) const
+    {
+        e->SetAttribute(name, Terminated(text).c_str());
+    }
+};
+
+// The attributes of each section's channel, in the order they are written. Info
+// or const Info: the reader fills a record, the writer reads one.
+template <class Io, class Info>
+void Fields(const Io& io, Info& v)
+{
+    using Record = std::remove_const_t<Info>;
+    if constexpr (std::is_same<Record, TEMPLATE_VIDEOCOLOR_INFO>::value) {
+        io("ColorMode", v.ColorMode);
+        io("Brightness", v.Brightness);
+        io("Contrast", v.Contrast);
+        io("Hue", v.Hue);
+        io("Saturation", v.Saturation);
+    } else if constexpr (std::is_same<Record, TEMPLATE_BLC_INFO>::value) {
+        io("Backlight", v.Backlight);
+        io("WideDynamicRange", v.WideDynamicRange);
+        io("GlareInhibition", v.GlareInhibition);
+    } else if constexpr (std::is_same<Record, TEMPLATE_DAYNIGHT_INFO>::value) {
+        io("DayNight", v.DayNight);
+    } else if constexpr (std::is_same<Record, TEMPLATE_FILEMANAGE_INFO>::value) {
+        io("FileManage", v.FileManage);
+        // The time window only with the by-time mode.
+        if (v.FileManage == TEMPLATE_FILEMANAGE_BYTIME) {
+            io("StartTimeHour", v.StartTimeHour);
+            io("StartTimeMinute", v.StartTimeMinute);
+            io("StartTimeSecond", v.StartTimeSecond);
+            io("EndTimeHour", v.EndTimeHour);
+            io("EndTimeMinute", v.EndTimeMinute);
+            io("EndTimeSecond", v.EndTimeSecond);
+        }
+    } else {
+        static_assert(std::is_same<Record, TEMPLATE_ENCODE_INFO>::value, "not a section's channel record");
+        io("MStreamNType", v.MStreamNType);
+        io("MStreamNFrameRate", v.MStreamNFrameRate);
+        io("MStreamNBitRateControl", v.MStreamNBitRateControl);
+        io("MStreamNImageQuality", v.MStreamNImageQuality);
+        io("MStreamNBitRate", v.MStreamNBitRate);
+        io("MStreamNCodeMode", v.MStreamNCodeMode);
+        io("MStreamNHeight", v.MStreamNHeight);
+        io("MStreamNWidth", v.MStreamNWidth);
+        io("MVideoStandard", v.MVideoStandard);
+        io("MAudioEnable", v.MAudioEnable);
+        io("MAudioEncode", v.MAudioEncode);
+        io("EStreamMEnable", v.EStreamMEnable);
+        io("EStreamNType", v.EStreamNType);
+        io("EStreamNFrameRate", v.EStreamNFrameRate);
+        io("EStreamNBitRateControl", v.EStreamNBitRateControl);
+        io("EStreamNImageQuality", v.EStreamNImageQuality);
+        io("EStreamNBitRate", v.EStreamNBitRate);
+        io("EStreamNCodeMode", v.EStreamNCodeMode);
+        io("EStreamNHeight", v.EStreamNHeight);
+        io("EStreamNWidth", v.EStreamNWidth);
+        io("EVideoStandard", v.EVideoStandard);
+        io("EAudioEnable", v.EAudioEnable);
+        io("EAudioEncode", v.EAudioEncode);
+    }
+}
+
+template <class Info, class = void>
+struct HasId : std::false_type {};
+template <class Info>
+struct HasId<Info, std::void_t<decltype(Info::id)>> : std::true_type {};
+
+// A channel's id is read but never written from the record: every written channel is 1.
+template <class Info>
+int ReadChannel(const XMLElement* e, Info& info)
+{
+    if (!e) return 0;
+    const FieldReader io{e};
+    if constexpr (HasId<Info>::value) io("id", info.id);
+    Fields(io, info);
+    return 1;
 }
 
 struct Compression {
@@ -202,82 +299,27 @@ int CTemplateXmlFile::IsSectionEnabled(const char16_t* section)
 
 int CTemplateXmlFile::ReadVideoColor(const char16_t* section, const char16_t* child, TEMPLATE_VIDEOCOLOR_INFO& info)
 {
-    XMLElement* e = Child(section, child);
-    if (!e) return 0;
-    ReadInt(e, "id", info.id);
-    ReadInt(e, "ColorMode", info.ColorMode);
-    ReadInt(e, "Brightness", info.Brightness);
-    ReadInt(e, "Contrast", info.Contrast);
-    ReadInt(e, "Hue", info.Hue);
-    ReadInt(e, "Saturation", info.Saturation);
-    return 1;
+    return ReadChannel(Child(section, child), info);
 }
 
 int CTemplateXmlFile::ReadBLCMode(const char16_t* section, const char16_t* child, TEMPLATE_BLC_INFO& info)
 {
-    XMLElement* e = Child(section, child);
-    if (!e) return 0;
-    ReadInt(e, "id", info.id);
-    ReadByte(e, "Backlight", info.Backlight);
-    ReadByte(e, "WideDynamicRange", info.WideDynamicRange);
-    ReadByte(e, "GlareInhibition", info.GlareInhibition);
-    return 1;
+    return ReadChannel(Child(section, child), info);
 }
 
 int CTemplateXmlFile::ReadDayNightMode(const char16_t* section, const char16_t* child, TEMPLATE_DAYNIGHT_INFO& info)
 {
-    XMLElement* e = Child(section, child);
-    if (!e) return 0;
-    ReadInt(e, "id", info.id);
-    ReadByte(e, "DayNight", info.DayNight);
-    return 1;
+    return ReadChannel(Child(section, child), info);
 }
 
 int CTemplateXmlFile::ReadFileManage(const char16_t* section, const char16_t* child, TEMPLATE_FILEMANAGE_INFO& info)
 {
-    XMLElement* e = Child(section, child);
-    if (!e) return 0;
-    ReadInt(e, "id", info.id);
-    ReadInt(e, "FileManage", info.FileManage);
-    if (info.FileManage == TEMPLATE_FILEMANAGE_BYTIME) {
-        ReadInt(e, "StartTimeHour", info.StartTimeHour);
-        ReadInt(e, "StartTimeMinute", info.StartTimeMinute);
-        ReadInt(e, "StartTimeSecond", info.StartTimeSecond);
-        ReadInt(e, "EndTimeHour", info.EndTimeHour);
-        ReadInt(e, "EndTimeMinute", info.EndTimeMinute);
-        ReadInt(e, "EndTimeSecond", info.EndTimeSecond);
-    }
-    return 1;
+    return ReadChannel(Child(section, child), info);
 }
 
 int CTemplateXmlFile::ReadEncode(const char16_t* section, const char16_t* child, TEMPLATE_ENCODE_INFO& info)
 {
-    XMLElement* e = Child(section, child);
-    if (!e) return 0;
-    ReadInt(e, "MStreamNType", info.MStreamNType);
-    ReadInt(e, "MStreamNHeight", info.MStreamNHeight);
-    ReadInt(e, "MStreamNWidth", info.MStreamNWidth);
-    ReadInt(e, "MStreamNFrameRate", info.MStreamNFrameRate);
-    ReadInt(e, "MStreamNBitRateControl", info.MStreamNBitRateControl);
-    ReadInt(e, "MStreamNImageQuality", info.MStreamNImageQuality);
-    ReadInt(e, "MStreamNBitRate", info.MStreamNBitRate);
-    ReadInt(e, "MVideoStandard", info.MVideoStandard);
-    ReadInt(e, "MAudioEnable", info.MAudioEnable);
-    ReadInt(e, "EStreamNType", info.EStreamNType);
-    ReadInt(e, "EStreamNHeight", info.EStreamNHeight);
-    ReadInt(e, "EStreamNWidth", info.EStreamNWidth);
-    ReadInt(e, "EStreamNFrameRate", info.EStreamNFrameRate);
-    ReadInt(e, "EStreamNBitRateControl", info.EStreamNBitRateControl);
-    ReadInt(e, "EStreamNImageQuality", info.EStreamNImageQuality);
-    ReadInt(e, "EStreamNBitRate", info.EStreamNBitRate);
-    ReadInt(e, "EVideoStandard", info.EVideoStandard);
-    ReadInt(e, "EStreamMEnable", info.EStreamMEnable);
-    ReadInt(e, "EAudioEnable", info.EAudioEnable);
-    ReadText(e, "MStreamNCodeMode", info.MStreamNCodeMode);
-    ReadText(e, "EStreamNCodeMode", info.EStreamNCodeMode);
-    ReadText(e, "MAudioEncode", info.MAudioEncode);
-    ReadText(e, "EAudioEncode", info.EAudioEncode);
-    return 1;
+    return ReadChannel(Child(section, child), info);
 }
 
 int CTemplateXmlFile::ReadDeviceType(char16_t* buffer, int capacity)
@@ -379,16 +421,6 @@ bool IsTemplateKind(const std::u16string& kind)
 }
 
 namespace {
-void SetAttr(XMLElement* e, const char* name, int64_t v)
-{
-    e->SetAttribute(name, v);
-}
-
-std::string Terminated(const char (&text)[TEMPLATE_CODE_LEN])
-{
-    return std::string(text, strnlen(text, TEMPLATE_CODE_LEN - 1));
-}
-
 XMLElement* AddSection(tinyxml2::XMLDocument& doc, XMLElement* root, const char* name)
 {
     XMLElement* s = doc.NewElement(name);
@@ -414,58 +446,11 @@ TemplateSaveResult WriteTemplateFile(const std::string& path, const tagTEMPLATEI
     XMLElement* root = doc.NewElement(CSFStreamConvert::ToMultiByte(kind, kUtf8).c_str());
     doc.InsertEndChild(root);
 
-    const TEMPLATE_VIDEOCOLOR_INFO& vc = info.VideoColor;
-    XMLElement* c = AddSection(doc, root, "VideoColor");
-    SetAttr(c, "ColorMode", vc.ColorMode);
-    SetAttr(c, "Brightness", vc.Brightness);
-    SetAttr(c, "Contrast", vc.Contrast);
-    SetAttr(c, "Hue", vc.Hue);
-    SetAttr(c, "Saturation", vc.Saturation);
-
-    c = AddSection(doc, root, "BLCMode");
-    SetAttr(c, "Backlight", info.BLCMode.Backlight);
-    SetAttr(c, "WideDynamicRange", info.BLCMode.WideDynamicRange);
-    SetAttr(c, "GlareInhibition", info.BLCMode.GlareInhibition);
-
-    c = AddSection(doc, root, "DayNightMode");
-    SetAttr(c, "DayNight", info.DayNightMode.DayNight);
-
-    c = AddSection(doc, root, "FileManageMode");
-    SetAttr(c, "FileManage", fm.FileManage);
-    if (fm.FileManage == TEMPLATE_FILEMANAGE_BYTIME) {
-        SetAttr(c, "StartTimeHour", fm.StartTimeHour);
-        SetAttr(c, "StartTimeMinute", fm.StartTimeMinute);
-        SetAttr(c, "StartTimeSecond", fm.StartTimeSecond);
-        SetAttr(c, "EndTimeHour", fm.EndTimeHour);
-        SetAttr(c, "EndTimeMinute", fm.EndTimeMinute);
-        SetAttr(c, "EndTimeSecond", fm.EndTimeSecond);
-    }
-
-    const TEMPLATE_ENCODE_INFO& en = info.Encode;
-    c = AddSection(doc, root, "Encode");
-    SetAttr(c, "MStreamNType", en.MStreamNType);
-    SetAttr(c, "MStreamNFrameRate", en.MStreamNFrameRate);
-    SetAttr(c, "MStreamNBitRateControl", en.MStreamNBitRateControl);
-    SetAttr(c, "MStreamNImageQuality", en.MStreamNImageQuality);
-    SetAttr(c, "MStreamNBitRate", en.MStreamNBitRate);
-    c->SetAttribute("MStreamNCodeMode", Terminated(en.MStreamNCodeMode).c_str());
-    SetAttr(c, "MStreamNHeight", en.MStreamNHeight);
-    SetAttr(c, "MStreamNWidth", en.MStreamNWidth);
-    SetAttr(c, "MVideoStandard", en.MVideoStandard);
-    SetAttr(c, "MAudioEnable", en.MAudioEnable);
-    c->SetAttribute("MAudioEncode", Terminated(en.MAudioEncode).c_str());
-    SetAttr(c, "EStreamMEnable", en.EStreamMEnable);
-    SetAttr(c, "EStreamNType", en.EStreamNType);
-    SetAttr(c, "EStreamNFrameRate", en.EStreamNFrameRate);
-    SetAttr(c, "EStreamNBitRateControl", en.EStreamNBitRateControl);
-    SetAttr(c, "EStreamNImageQuality", en.EStreamNImageQuality);
-    SetAttr(c, "EStreamNBitRate", en.EStreamNBitRate);
-    c->SetAttribute("EStreamNCodeMode", Terminated(en.EStreamNCodeMode).c_str());
-    SetAttr(c, "EStreamNHeight", en.EStreamNHeight);
-    SetAttr(c, "EStreamNWidth", en.EStreamNWidth);
-    SetAttr(c, "EVideoStandard", en.EVideoStandard);
-    SetAttr(c, "EAudioEnable", en.EAudioEnable);
-    c->SetAttribute("EAudioEncode", Terminated(en.EAudioEncode).c_str());
+    Fields(FieldWriter{AddSection(doc, root, "VideoColor")}, info.VideoColor);
+    Fields(FieldWriter{AddSection(doc, root, "BLCMode")}, info.BLCMode);
+    Fields(FieldWriter{AddSection(doc, root, "DayNightMode")}, info.DayNightMode);
+    Fields(FieldWriter{AddSection(doc, root, "FileManageMode")}, fm);
+    Fields(FieldWriter{AddSection(doc, root, "Encode")}, info.Encode);
 
     root->InsertEndChild(doc.NewElement("PcSyn"));
 

@@ -78,6 +78,12 @@ int64_t Percent64(int64_t total, int64_t sent)
     return sent * 100 / total;
 }
 
+// The narrow report counts in 32 bits.
+int64_t PercentOf(int64_t total, int64_t sent, bool wide)
+{
+    return wide ? Percent64(total, sent) : Percent32(int32_t(total), int32_t(sent));
+}
+
 template <class T>
 void PostTo(int loopId, const std::shared_ptr<T>& owner, std::function<void()> call, const char* target,
             const char* origin, int line)
@@ -652,26 +658,16 @@ bool CUpgradeUILogic::CheckUpgradeProgress(int32_t loginHandle, int64_t total, i
 
 bool CUpgradeUILogic::CheckUpgradeProgress32(int32_t loginHandle, int32_t total, int32_t sent, UpgradeTaskPtr& task)
 {
-    if (m_stopping)
-        return false;
-    task = TaskOfLogin(loginHandle);
-    if (!task)
-        return false;
-    if (total == 0)
-        return sent == -1 || sent == -2;
-    int32_t shown;
-    bool second = total == -1;
-    if (second)
-        shown = static_cast<int32_t>(sent * 0.5 + 50);
-    else
-        shown = static_cast<int32_t>(Percent32(total, sent) * 0.5);
-    if (task->percent.exchange(shown) == shown)
-        return false;
-    qCDebug(lcUpgrade, "%s %d", second ? "upgrade percent2" : "upgrade percent", shown);
-    return true;
+    return CheckProgress(loginHandle, total, sent, false, task);
 }
 
 bool CUpgradeUILogic::CheckUpgradeProgress64(int32_t loginHandle, int64_t total, int64_t sent, UpgradeTaskPtr& task)
+{
+    return CheckProgress(loginHandle, total, sent, true, task);
+}
+
+// Only the wide report knows the ends -3 and -4.
+bool CUpgradeUILogic::CheckProgress(int32_t loginHandle, int64_t total, int64_t sent, bool wide, UpgradeTaskPtr& task)
 {
     if (m_stopping)
         return false;
@@ -679,13 +675,13 @@ bool CUpgradeUILogic::CheckUpgradeProgress64(int32_t loginHandle, int64_t total,
     if (!task)
         return false;
     if (total == 0)
-        return sent == -1 || sent == -2 || sent == -3 || sent == -4;
+        return sent == -1 || sent == -2 || (wide && (sent == -3 || sent == -4));
     int32_t shown;
     bool second = total == -1;
     if (second)
         shown = static_cast<int32_t>(sent * 0.5 + 50);
     else
-        shown = static_cast<int32_t>(Percent64(total, sent) / 2);
+        shown = static_cast<int32_t>(PercentOf(total, sent, wide) / 2);
     if (task->percent.exchange(shown) == shown)
         return false;
     qCDebug(lcUpgrade, "%s %d", second ? "upgrade percent2" : "upgrade percent", shown);
@@ -717,7 +713,7 @@ void CUpgradeUILogic::ShowProgress(const UpgradeTaskPtr& task, int64_t total, in
         return;
     }
     task->state = UPGRADE_STATE_RUNNING;
-    const int64_t p = wide ? Percent64(total, sent) : Percent32(int32_t(total), int32_t(sent));
+    const int64_t p = PercentOf(total, sent, wide);
     const int32_t shown = int32_t(p / 2);
     if (page)
         page->SetRowProgress(task->row, shown);
@@ -730,20 +726,15 @@ void CUpgradeUILogic::ShowProgress(const UpgradeTaskPtr& task, int64_t total, in
 
 void CUpgradeUILogic::Task_UpgradeCallBackAfterCheck_Ret(const UpgradeTaskPtr& task, int32_t total, int32_t sent)
 {
-    if (m_stopping || !task)
-        return;
-    if (total == 0) {
-        if (sent == -1) {
-            UpgradeSucceeded(task);
-        } else if (sent == -2) {
-            UpgradeFailed(task, false);
-        }
-        return;
-    }
-    ShowProgress(task, total, sent, false);
+    AfterCheck(task, total, sent, false);
 }
 
 void CUpgradeUILogic::Task_UpgradeCallBackAfterCheck64_Ret(const UpgradeTaskPtr& task, int64_t total, int64_t sent)
+{
+    AfterCheck(task, total, sent, true);
+}
+
+void CUpgradeUILogic::AfterCheck(const UpgradeTaskPtr& task, int64_t total, int64_t sent, bool wide)
 {
     if (m_stopping || !task)
         return;
@@ -751,8 +742,8 @@ void CUpgradeUILogic::Task_UpgradeCallBackAfterCheck64_Ret(const UpgradeTaskPtr&
         if (sent == -1) {
             UpgradeSucceeded(task);
         } else if (sent == -2) {
-            UpgradeFailed(task, true);
-        } else if (sent == -3 || sent == -4) {
+            UpgradeFailed(task, wide);
+        } else if (wide && (sent == -3 || sent == -4)) {
             RowCheck(task);
             task->state = UPGRADE_STATE_ENDED;
             StopUpgradeByGroup(task, true, task->index % kWindow);
@@ -761,7 +752,7 @@ void CUpgradeUILogic::Task_UpgradeCallBackAfterCheck64_Ret(const UpgradeTaskPtr&
         }
         return;
     }
-    ShowProgress(task, total, sent, true);
+    ShowProgress(task, total, sent, wide);
 }
 
 void CUpgradeUILogic::EndFailed(const UpgradeTaskPtr& task, int code)

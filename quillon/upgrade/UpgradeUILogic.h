@@ -127,6 +127,8 @@ private:
     void BindUpgrade(const UpgradeTaskPtr& task, int32_t upgradeHandle);
     UpgradeTaskPtr TaskOfLogin(int32_t loginHandle) const;
     void ShowProgress(const UpgradeTaskPtr& task, int64_t total, int64_t sent, bool wide);
+    bool CheckProgress(int32_t loginHandle, int64_t total, int64_t sent, bool wide, UpgradeTaskPtr& task);
+    void AfterCheck(const UpgradeTaskPtr& task, int64_t total, int64_t sent, bool wide);
     // The worker of the device's group, with its trace name; null for none.
     std::shared_ptr<IUpgradeWorker> WorkerOf(int group, const char*& name) const;
 

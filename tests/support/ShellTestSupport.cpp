@@ -1,5 +1,7 @@
 #include "support/ShellTestSupport.h"
 
+#include "support/ProgramAppTestSupport.h"
+
 #include "threadtaskbase/SFMessageLoopManager.h"
 #include "threadtaskbase/SFSystem.h"
 #include "widgets/SFQTStyleHelper.h"
@@ -12,21 +14,10 @@
 
 QApplication* TestApp()
 {
-    static int argc = 1;
-    static char name[] = "quillon_main_test";
-    static char* argv[] = {name, nullptr};
     static QApplication* app = nullptr;
     if (!app) {
-        app = new QApplication(argc, argv);
+        app = ProgramStyledApp("quillon_main_test");
         app->setQuitOnLastWindowClosed(false);
-        // The widget layer moves to the program's folder; tests keep their own.
-        const QString own = QDir::currentPath();
-        SetSFApplication(app);
-        QDir::setCurrent(own);
-        const std::u16string resources = QStringLiteral(QUILLON_RUNTIME "/Resource/").toStdU16String();
-        SetSFResourcePath(resources.c_str());
-        const std::u16string css = QStringLiteral(QUILLON_RUNTIME "/Config/StyleSheet.css").toStdU16String();
-        SetSFStyleSheet(css.c_str());
     }
     return app;
 }

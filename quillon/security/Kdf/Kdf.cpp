@@ -394,69 +394,69 @@ bool keyExpansionECE1(const unsigned char* C, int n, int keyLen, unsigned char* 
     return ok;
 }
 
+// A failed step is logged under the derivation it belongs to and ends it.
+bool Step(const char* caller, bool ok, const char* what)
+{
+    if (!ok) SECUNIT_LOG_FOR(caller, SECUNIT_LOG_ERROR, "%s failed.\n", what);
+    return ok;
+}
+
+// The derivations share their start (argument check, extraction into H); `steps`
+// gets H and the factor count and tells whether the key was made.
+template <typename Steps>
+int DeriveKey(int hashVersion, const SecUnitFactor* factors, int n, const unsigned char* salts,
+              int saltCount, int keyLen, unsigned char* keyBuf, Steps steps)
+{
+    WorkBuf H(n >= 2 && n <= 6 ? static_cast<size_t>(n * kRow) : 1);
+    int code = Prepare(hashVersion, factors, n, salts, saltCount, keyLen, keyBuf, H);
+    if (code != 0) return code;
+    return steps(H.p, n) ? 0 : -1;
+}
+
 }  // namespace
 
 int SecUnit_getDerivationKeyByECE1(int hashVersion, const SecUnitFactor* factors, int factorsCount,
                                    const unsigned char* salts, int saltCount, int keyLen,
                                    unsigned char* keyBuf)
 {
-    const int n = factorsCount;
-    WorkBuf H(n >= 2 && n <= 6 ? static_cast<size_t>(n * kRow) : 1);
-    int code = Prepare(hashVersion, factors, n, salts, saltCount, keyLen, keyBuf, H);
-    if (code != 0) return code;
-    WorkBuf C(static_cast<size_t>(n * 32));
-    if (!C.p) {
-        SECUNIT_LOG(SECUNIT_LOG_ALLOC, "malloc keyCombination:%u failed.\n", static_cast<unsigned>(n * 32));
-        return -1;
-    }
-    if (!keyComposeECE1(H.p, n, C.p)) {
-        SECUNIT_LOG(SECUNIT_LOG_ERROR, "keyComposeECE1 failed.\n");
-        return -1;
-    }
-    if (!keyExpansionECE1(C.p, n, keyLen, keyBuf)) {
-        SECUNIT_LOG(SECUNIT_LOG_ERROR, "keyExpansionECE1 failed.\n");
-        return -1;
-    }
-    return 0;
+    const char* caller = __func__;
+    return DeriveKey(hashVersion, factors, factorsCount, salts, saltCount, keyLen, keyBuf,
+                     [&](unsigned char* H, int n) {
+                         WorkBuf C(static_cast<size_t>(n * 32));
+                         if (!C.p) {
+                             SECUNIT_LOG_FOR(caller, SECUNIT_LOG_ALLOC, "malloc keyCombination:%u failed.\n",
+                                             static_cast<unsigned>(n * 32));
+                             return false;
+                         }
+                         return Step(caller, keyComposeECE1(H, n, C.p), "keyComposeECE1") &&
+                                Step(caller, keyExpansionECE1(C.p, n, keyLen, keyBuf), "keyExpansionECE1");
+                     });
 }
 
 int SecUnit_getDerivationKeyByECE2(int hashVersion, const SecUnitFactor* factors, int factorsCount,
                                    const unsigned char* salts, int saltCount, int keyLen,
                                    unsigned char* keyBuf)
 {
-    const int n = factorsCount;
-    WorkBuf H(n >= 2 && n <= 6 ? static_cast<size_t>(n * kRow) : 1);
-    int code = Prepare(hashVersion, factors, n, salts, saltCount, keyLen, keyBuf, H);
-    if (code != 0) return code;
-    if (!keyEncode(H.p, n)) {
-        SECUNIT_LOG(SECUNIT_LOG_ERROR, "keyEncode failed.\n");
-        return -1;
-    }
-    if (!keyExpansionECE2(H.p, n, keyLen, keyBuf)) {
-        SECUNIT_LOG(SECUNIT_LOG_ERROR, "keyExpansionECE2 failed.\n");
-        return -1;
-    }
-    return 0;
+    const char* caller = __func__;
+    return DeriveKey(hashVersion, factors, factorsCount, salts, saltCount, keyLen, keyBuf,
+                     [&](unsigned char* H, int n) {
+                         return Step(caller, keyEncode(H, n), "keyEncode") &&
+                                Step(caller, keyExpansionECE2(H, n, keyLen, keyBuf), "keyExpansionECE2");
+                     });
 }
 
 int SecUnit_getDerivationKeyByECCE(int hashVersion, const SecUnitFactor* factors, int factorsCount,
                                    const unsigned char* salts, int saltCount, int keyLen,
                                    unsigned char* keyBuf)
 {
-    const int n = factorsCount;
-    WorkBuf H(n >= 2 && n <= 6 ? static_cast<size_t>(n * kRow) : 1);
-    int code = Prepare(hashVersion, factors, n, salts, saltCount, keyLen, keyBuf, H);
-    if (code != 0) return code;
-    mixHashSalt(H.p, n);
-    if (keyCompression(H.p, factors, n) != 16) {
-        SECUNIT_LOG(SECUNIT_LOG_ERROR, "keyCompression failed.\n");
-        return -1;
-    }
-    if (!keyExpansionECCE(H.p, n, salts, saltCount, keyLen, keyBuf)) {
-        SECUNIT_LOG(SECUNIT_LOG_ERROR, "keyExpansion failed.\n");
-        return -1;
-    }
-    return 0;
+    const char* caller = __func__;
+    return DeriveKey(hashVersion, factors, factorsCount, salts, saltCount, keyLen, keyBuf,
+                     [&](unsigned char* H, int n) {
+                         mixHashSalt(H, n);
+                         return Step(caller, keyCompression(H, factors, n) == 16, "keyCompression") &&
+                                Step(caller, keyExpansionECCE(H, n, salts, saltCount, keyLen, keyBuf),
+                                     "keyExpansion");
+                     });
 }
 
 int SecUnit_PKCS5_PBKDF2(const unsigned char* pass, int passlen, const unsigned char* salt,

@@ -51,27 +51,15 @@ tagNET_IN_INIT_DEVICE_ACCOUNT Account(const std::string& pwd, const std::string&
     return a;
 }
 
-class DevInitLogicTest : public ::testing::Test
+class DevInitLogicTest : public FleetListTest
 {
 protected:
     void SetUp() override
     {
-        NetCleanup();
-        ASSERT_EQ(CorvaLoadFleet(QUILLON_DEFAULT_FLEET), 1);
-        SetLocalAddressSource([] { return std::vector<std::string>{"192.168.1.50", "192.168.2.50"}; });
-        list = CreateDeviceListUILogic(host);
-        ASSERT_TRUE(list->StartSearch(0, 0, ""));
-        loops.RunAll();
-        FillListFromFleet(*list);
-        loops.RunAll();
+        ASSERT_NO_FATAL_FAILURE(FleetListTest::SetUp());
         ASSERT_EQ(list->GetDeviceList().size(), 14u);
         logic = CreateDevInitUILogic(list);
         logic->SetSink(sink);
-    }
-    void TearDown() override
-    {
-        SetLocalAddressSource(nullptr);
-        NetCleanup();
     }
     // The page's part: collect, choose, read the rules.
     void Choose(int group, std::vector<std::string> macs, bool languageStep = false)
@@ -87,9 +75,6 @@ protected:
         loops.RunAll();
     }
 
-    TestLoops loops;
-    std::shared_ptr<RecordingHost> host = std::make_shared<RecordingHost>();
-    std::shared_ptr<CDeviceListUILogic> list;
     std::shared_ptr<CDevInitUILogic> logic;
     std::shared_ptr<RecordingSink> sink = std::make_shared<RecordingSink>();
 };

@@ -4,6 +4,7 @@
 #include "corvalink/CorvaControl.h"
 #include "corvalink/corvalink.h"
 #include "devicelist/DeviceListUILogic.h"
+#include "devicelist/SearchAccount.h"
 #include "support/DeviceListTestSupport.h"
 
 #include <json/json.h>
@@ -85,3 +86,32 @@ inline bool CanLogin(const std::string& ip, const std::string& user, const std::
         NetLogout(h);
     return h != 0;
 }
+
+#ifdef QUILLON_DEFAULT_FLEET
+// The default fleet searched into a new device list from a computer on two
+// networks; the test makes what works on the list in its own SetUp.
+class FleetListTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        NetCleanup();
+        ASSERT_EQ(CorvaLoadFleet(QUILLON_DEFAULT_FLEET), 1);
+        SetLocalAddressSource([] { return std::vector<std::string>{"192.168.1.50", "192.168.2.50"}; });
+        list = CreateDeviceListUILogic(host);
+        ASSERT_TRUE(list->StartSearch(0, 0, ""));
+        loops.RunAll();
+        FillListFromFleet(*list);
+        loops.RunAll();
+    }
+    void TearDown() override
+    {
+        SetLocalAddressSource(nullptr);
+        NetCleanup();
+    }
+
+    TestLoops loops;
+    std::shared_ptr<RecordingHost> host = std::make_shared<RecordingHost>();
+    std::shared_ptr<CDeviceListUILogic> list;
+};
+#endif

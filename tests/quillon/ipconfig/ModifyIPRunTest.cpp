@@ -26,25 +26,13 @@ struct RecordingPage : IModifyIPPage
     void NotifyStopped() override { ++stopped; }
 };
 
-class ModifyIPRunTest : public ::testing::Test
+class ModifyIPRunTest : public FleetListTest
 {
 protected:
     void SetUp() override
     {
-        NetCleanup();
-        ASSERT_EQ(CorvaLoadFleet(QUILLON_DEFAULT_FLEET), 1);
-        SetLocalAddressSource([] { return std::vector<std::string>{"192.168.1.50", "192.168.2.50"}; });
-        list = CreateDeviceListUILogic(host);
-        ASSERT_TRUE(list->StartSearch(0, 0, ""));
-        loops.RunAll();
-        FillListFromFleet(*list);
-        loops.RunAll();
+        ASSERT_NO_FATAL_FAILURE(FleetListTest::SetUp());
         run = CreateModifyIPUILogic(page);
-    }
-    void TearDown() override
-    {
-        SetLocalAddressSource(nullptr);
-        NetCleanup();
     }
     void Add(const std::vector<std::string>& ips)
     {
@@ -58,9 +46,6 @@ protected:
         return found.empty() ? std::string() : std::string(found[0].mac);
     }
 
-    TestLoops loops;
-    std::shared_ptr<RecordingHost> host = std::make_shared<RecordingHost>();
-    std::shared_ptr<CDeviceListUILogic> list;
     std::shared_ptr<RecordingPage> page = std::make_shared<RecordingPage>();
     std::shared_ptr<CModifyIPUILogic> run;
 };

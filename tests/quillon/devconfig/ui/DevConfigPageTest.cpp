@@ -3,10 +3,12 @@
 // Encode and IMAGE tabs show its values, and saves reach the device.
 // QUILLON_SCREENSHOT_DIR, when set, receives a picture of each page.
 #include "../SessionFixture.h"
+#include "DevConfigPageFixture.h"
 
 #include "devconfig/ui/DevConfigEventImp.h"
 #include "devconfig/ui/VideoInfocusDlg.h"
 #include "widgets/SFQTVideoInFocus.h"
+#include "support/FacadeTestSupport.h"
 #include "support/ResourceTestSupport.h"
 #include "widgets/SFWidgetFacade.h"
 
@@ -28,27 +30,11 @@
 
 namespace {
 
-std::string N(const std::u16string& t)
-{
-    return QString::fromStdU16String(t).toStdString();
-}
-
-template <class Control> bool Enabled(Control* control)
-{
-    QWidget* widget = dynamic_cast<QWidget*>(control);
-    return widget && widget->isEnabled();
-}
-
 class DevConfigPageTest : public SessionTest {
 protected:
     void SetUp() override
     {
-        if (!QApplication::instance()) {
-            static int argc = 1;
-            static char name[] = "devconfig_page_test";
-            static char* argv[] = {name, nullptr};
-            app = std::make_unique<QApplication>(argc, argv);
-        }
+        app = AppIfNone("devconfig_page_test");
         EncodeConfigFactory real = ProgramEncodeConfigFactory();
         ASSERT_TRUE(real);
         SessionTest::SetUp();
@@ -56,15 +42,8 @@ protected:
         ASSERT_EQ(1, CorvaLoadFleet(SHIPPED_FLEET));
         // The program's pictures, so that the screenshots look as the program does.
         resources = std::make_unique<ResourceFolderScope>(QStringLiteral(QUILLON_RESOURCE_DIR));
-        window = CreateDevConfigEventImp(nullptr, session);
+        window = ShowDevConfigPage(session, messages, 560);
         ASSERT_TRUE(window);
-        window->SetMessageBox([this](const std::u16string& text, const std::u16string& title, int) {
-            messages.push_back(N(title) + ": " + N(text));
-            return 1;
-        });
-        RECT rc{0, 0, 1100, 560};
-        window->MovePage(&rc);
-        window->ShowPage(1);
         DeviceInfoPtr camera = MakeDeviceInfo();
         camera->searchRecord.ipVersion = 4;
         CopyFixedText(camera->searchRecord.ip, "192.168.1.101");

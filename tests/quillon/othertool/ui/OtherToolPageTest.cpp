@@ -2,6 +2,7 @@
 // edit mode, and the install, upgrade and remove flows with the worker on a
 // real loop 3 and its result on loop 1. Dialogs are answered by the test.
 #include "support/PackageTestSupport.h"
+#include "support/ProgramAppTestSupport.h"
 
 #include "othertool/ui/OtherToolEventImp.h"
 #include "othertool/ToolCatalogue.h"
@@ -36,21 +37,11 @@ using namespace TrivaneBase;
 
 void EnsureLoops()
 {
-    static int argc = 1;
-    static char name[] = "quillon_othertool_test";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = nullptr;
-    if (app)
+    static bool made = false;
+    if (made)
         return;
-    app = new QApplication(argc, argv);
-    // The widget layer moves to the program's folder; the test stays in its own.
-    const QString own = QDir::currentPath();
-    SetSFApplication(app);
-    QDir::setCurrent(own);
-    const std::u16string resources = QStringLiteral(QUILLON_RUNTIME "/Resource/").toStdU16String();
-    SetSFResourcePath(resources.c_str());
-    const std::u16string css = QStringLiteral(QUILLON_RUNTIME "/Config/StyleSheet.css").toStdU16String();
-    SetSFStyleSheet(css.c_str());
+    made = true;
+    ProgramStyledApp("quillon_othertool_test");
     auto manager = CSFMessageLoopManager::Instance();
     auto main = CSFMessageLoop::Create(LOOP_KIND_QT);
     main->SetThreadId(SF_SOFT_BASE::CSFSystem::GetCurrentThreadId());

@@ -8,6 +8,7 @@
 #include "helper/DevTypeHelper.h"
 #include "support/FileTestSupport.h"
 #include "support/LoopTestSupport.h"
+#include "support/ProgramAppTestSupport.h"
 #include "support/SpreadsheetTestSupport.h"
 #include "sysconfig/ConfigUILogic.h"
 #include "sysconfig/SysConfigTypes.h"
@@ -34,21 +35,7 @@ namespace {
 
 void EnsureApp()
 {
-    static int argc = 1;
-    static char name[] = "quillon_sysconfig_ui_test";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = nullptr;
-    if (app)
-        return;
-    app = new QApplication(argc, argv);
-    // The widget layer moves to the program's folder; the test stays in its own.
-    const QString own = QDir::currentPath();
-    SetSFApplication(app);
-    QDir::setCurrent(own);
-    const std::u16string resources = QStringLiteral(QUILLON_RUNTIME "/Resource/").toStdU16String();
-    SetSFResourcePath(resources.c_str());
-    const std::u16string css = QStringLiteral(QUILLON_RUNTIME "/Config/StyleSheet.css").toStdU16String();
-    SetSFStyleSheet(css.c_str());
+    ProgramStyledApp("quillon_sysconfig_ui_test");
 }
 
 std::string Narrow(const std::u16string& text) { return QString::fromStdU16String(text).toStdString(); }

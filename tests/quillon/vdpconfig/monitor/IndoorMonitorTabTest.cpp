@@ -6,6 +6,7 @@
 // receives a picture of each section and of the limited model's tab.
 #include "../VDPFixture.h"
 
+#include "support/FacadeTestSupport.h"
 #include "support/ResourceTestSupport.h"
 #include "vdpconfig/ui/IndoorMonitorTab.h"
 
@@ -22,18 +23,6 @@ namespace {
 
 const char kMonitor[] = "02:51:4c:20:00:01";      // 192.168.4.10, 24 door stations
 const char kSmallMonitor[] = "02:51:4c:20:00:08"; // 192.168.4.12, a limited model
-
-std::string N(const std::u16string& t)
-{
-    return QString::fromStdU16String(t).toStdString();
-}
-
-std::string Text(CSFEditCtrl* edit)
-{
-    char16_t buffer[260] = {};
-    edit->GetWindowTextW(buffer, 260);
-    return N(buffer);
-}
 
 std::string Text(CSFStatic* label)
 {
@@ -61,12 +50,6 @@ std::string Ip(CSFIPAddressCtrl* ip)
 void Type(CSFEditCtrl* edit, const std::string& text)
 {
     dynamic_cast<QLineEdit*>(edit)->setText(QString::fromStdString(text));
-}
-
-template <class Control> bool Visible(Control* control)
-{
-    QWidget* widget = dynamic_cast<QWidget*>(control);
-    return widget && widget->isVisible();
 }
 
 // Loads the monitor the way the page does: clears the tab, then the reads.
@@ -181,12 +164,7 @@ class IndoorMonitorTabTest : public VDPTest {
 protected:
     void SetUp() override
     {
-        if (!QApplication::instance()) {
-            static int argc = 1;
-            static char name[] = "vdpconfig_monitor_test";
-            static char* argv[] = {name, nullptr};
-            app = std::make_unique<QApplication>(argc, argv);
-        }
+        app = AppIfNone("vdpconfig_monitor_test");
         VDPTest::SetUp();
         resources = std::make_unique<ResourceFolderScope>(QStringLiteral(QUILLON_RESOURCE_DIR));
         monitorHost = std::make_shared<MonitorHost>();

@@ -4,9 +4,11 @@
 // failed write shows a failure and password inputs never show what is typed.
 // QUILLON_SCREENSHOT_DIR, when set, receives a picture of each mode.
 #include "../../devconfig/SessionFixture.h"
+#include "../../devconfig/ui/DevConfigPageFixture.h"
 
 #include "devconfig/ui/DevConfigEventImp.h"
 #include "helper/DevTypeHelper.h"
+#include "support/FacadeTestSupport.h"
 #include "support/ResourceTestSupport.h"
 #include "vdpconfig/VDPOperations.h"
 #include "vdpconfig/ui/VDPConfigTabEventImp.h"
@@ -29,18 +31,6 @@ const char kStation[] = "02:51:4c:20:00:03";    // 192.168.4.20
 const char kManagement[] = "02:51:4c:20:00:06"; // 192.168.4.30, with its table
 const char kBareManagement[] = "02:51:4c:20:00:07"; // 192.168.4.31, no table yet
 
-std::string N(const std::u16string& t)
-{
-    return QString::fromStdU16String(t).toStdString();
-}
-
-std::string Text(CSFEditCtrl* edit)
-{
-    char16_t buffer[260] = {};
-    edit->GetWindowTextW(buffer, 260);
-    return N(buffer);
-}
-
 void Type(CSFEditCtrl* edit, const char16_t* text)
 {
     edit->SetWindowTextW(text);
@@ -51,35 +41,17 @@ QLineEdit* Line(CSFEditCtrl* edit)
     return dynamic_cast<QLineEdit*>(edit);
 }
 
-template <class Control> bool Visible(Control* control)
-{
-    QWidget* widget = dynamic_cast<QWidget*>(control);
-    return widget && widget->isVisible();
-}
-
 class VDPTabTest : public SessionTest {
 protected:
     void SetUp() override
     {
-        if (!QApplication::instance()) {
-            static int argc = 1;
-            static char name[] = "vdpconfig_ui_test";
-            static char* argv[] = {name, nullptr};
-            app = std::make_unique<QApplication>(argc, argv);
-        }
+        app = AppIfNone("vdpconfig_ui_test");
         SessionTest::SetUp();
         ASSERT_TRUE(LoadDevTypeConfigFrom(DEV_TYPE_TABLE));
         ASSERT_EQ(1, CorvaLoadFleet(VDP_FIXTURE_DIR "/VDPFleet.json"));
         resources = std::make_unique<ResourceFolderScope>(QStringLiteral(QUILLON_RESOURCE_DIR));
-        window = CreateDevConfigEventImp(nullptr, session);
+        window = ShowDevConfigPage(session, messages, 640);
         ASSERT_TRUE(window);
-        window->SetMessageBox([this](const std::u16string& text, const std::u16string& title, int) {
-            messages.push_back(N(title) + ": " + N(text));
-            return 1;
-        });
-        RECT rc{0, 0, 1100, 640};
-        window->MovePage(&rc);
-        window->ShowPage(1);
     }
     void TearDown() override
     {

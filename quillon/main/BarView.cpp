@@ -1,0 +1,23 @@
+#include "main/BarView.h"
+
+CSFView* CreateBarView(ISFViewEvent* events, const char16_t* name, int height, void* parent, unsigned int id)
+{
+    CSFView* view = CreateSFView(events);
+    if (!view)
+        return nullptr;
+    RECT rc;
+    rc.left = 0;
+    rc.top = 0;
+    rc.right = 1099;
+    rc.bottom = height;
+    view->Create(u"", name, 0x50000000, rc, parent, id);
+    view->SetBGClr(kBarColour);
+    return view;
+}
+
+void DeleteBarView(CSFView*& view)
+{
+    CSFView* gone = view;
+    view = nullptr;
+    delete gone;
+}
