@@ -95,34 +95,32 @@ void PackPstnServerEntry(const tagCFG_PSTNALARMSERVER_ENTRY* s, Json::Value& e) 
 }
 
 int Alarm_AlarmServer_Parse(const char* in, void* out, uint32_t outSize, int* retLen) {
-  Json::Value root;
-  if (!rec::ReadRecordReply(in, out, outSize, sizeof(tagCFG_ALARMSERVER_INFO), root)) return 0;
-  auto& r = *static_cast<tagCFG_ALARMSERVER_INFO*>(out);
-  const Json::Value& t = frame::Params(root, "table");
-  if (!t.isNull()) {
-    ParseAlarmServerEntry(t, &r.stuMainServer);
-    const Json::Value& backups = Member(t, "BackupAlarmServers");
-    if (backups.isArray()) {
-      // The count is the number read, whatever the caller's record held.
-      r.nBackupAlarmServerNum = static_cast<int32_t>(std::min(8u, backups.size()));
-      for (int32_t i = 0; i < r.nBackupAlarmServerNum; ++i) ParseAlarmServerEntry(backups[i], &r.stuBackupAlarmServer[i]);
-    }
-    const Json::Value& multi = Member(t, "MultiServer");
-    if (multi.isArray()) {
-      r.nMultiServerNum = static_cast<int32_t>(std::min(3u, multi.size()));
-      for (int32_t i = 0; i < r.nMultiServerNum; ++i) {
-        tagCFG_MULTISERVER_ENTRY& m = r.stuMultiServer[i];
-        ReadText(Member(multi[i], "Address"), m.szAddress);
-        m.nPort = AsUInt(Member(multi[i], "Port"));
-        if (Has(multi[i], "MaxBufferSize")) {
-          m.abMaxBufferSize = 1;
-          m.nMaxBufferSize = AsUInt(Member(multi[i], "MaxBufferSize"));
+  return rec::ParseTableRecord<tagCFG_ALARMSERVER_INFO>(in, out, outSize, retLen, [](const Json::Value& t, auto& r) {
+    if (!t.isNull()) {
+      ParseAlarmServerEntry(t, &r.stuMainServer);
+      const Json::Value& backups = Member(t, "BackupAlarmServers");
+      if (backups.isArray()) {
+        // The count is the number read, whatever the caller's record held.
+        r.nBackupAlarmServerNum = static_cast<int32_t>(std::min(8u, backups.size()));
+        for (int32_t i = 0; i < r.nBackupAlarmServerNum; ++i)
+          ParseAlarmServerEntry(backups[i], &r.stuBackupAlarmServer[i]);
+      }
+      const Json::Value& multi = Member(t, "MultiServer");
+      if (multi.isArray()) {
+        r.nMultiServerNum = static_cast<int32_t>(std::min(3u, multi.size()));
+        for (int32_t i = 0; i < r.nMultiServerNum; ++i) {
+          tagCFG_MULTISERVER_ENTRY& m = r.stuMultiServer[i];
+          ReadText(Member(multi[i], "Address"), m.szAddress);
+          m.nPort = AsUInt(Member(multi[i], "Port"));
+          if (Has(multi[i], "MaxBufferSize")) {
+            m.abMaxBufferSize = 1;
+            m.nMaxBufferSize = AsUInt(Member(multi[i], "MaxBufferSize"));
+          }
         }
       }
     }
-  }
-  if (retLen) *retLen = sizeof r;
-  return 1;
+    return true;
+  });
 }
 
 int Alarm_AlarmServer_Packet(const void* in, uint32_t inSize, char* out, uint32_t outSize) {
@@ -143,19 +141,17 @@ int Alarm_AlarmServer_Packet(const void* in, uint32_t inSize, char* out, uint32_
 }
 
 int Alarm_PSTNAlarmServer_Parse(const char* in, void* out, uint32_t outSize, int* retLen) {
-  Json::Value root;
-  if (!rec::ReadRecordReply(in, out, outSize, sizeof(tagCFG_PSTNALARMSERVER_INFO), root)) return 0;
-  const Json::Value& t = frame::Params(root, "table");
-  if (t.isNull()) return 0;
-  auto& r = *static_cast<tagCFG_PSTNALARMSERVER_INFO*>(out);
-  r.bEnable = Truth(Member(t, "Enable"));
-  const Json::Value& servers = Member(t, "Servers");
-  if (!servers.isArray()) return 0;
-  r.nServerCount = static_cast<int32_t>(std::min(8u, servers.size()));
-  for (int32_t i = 0; i < r.nServerCount; ++i) ParsePstnServerEntry(servers[i], &r.stuServer[i]);
-  r.emRule = EnumIndexFromJson(Member(t, "Rule"), kRules, true);
-  if (retLen) *retLen = sizeof r;
-  return 1;
+  return rec::ParseTableRecord<tagCFG_PSTNALARMSERVER_INFO>(
+      in, out, outSize, retLen, [](const Json::Value& t, auto& r) {
+        if (t.isNull()) return false;
+        r.bEnable = Truth(Member(t, "Enable"));
+        const Json::Value& servers = Member(t, "Servers");
+        if (!servers.isArray()) return false;
+        r.nServerCount = static_cast<int32_t>(std::min(8u, servers.size()));
+        for (int32_t i = 0; i < r.nServerCount; ++i) ParsePstnServerEntry(servers[i], &r.stuServer[i]);
+        r.emRule = EnumIndexFromJson(Member(t, "Rule"), kRules, true);
+        return true;
+      });
 }
 
 int Alarm_PSTNAlarmServer_Packet(const void* in, uint32_t inSize, char* out, uint32_t outSize) {

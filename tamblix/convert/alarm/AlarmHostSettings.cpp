@@ -236,12 +236,10 @@ int ParseClearedSetting(const char* in, void* out, uint32_t outSize, void (*fill
 }  // namespace
 
 int Alarm_Wireless_Parse(const char* in, void* out, uint32_t outSize, int* retLen) {
-  Json::Value root;
-  if (!rec::ReadRecordReply(in, out, outSize, sizeof(tagCFG_WIRELESS_INFO), root)) return 0;
-  const Json::Value& t = frame::Params(root, "table");
-  if (!t.isNull()) FillWireless(t, out);
-  if (retLen) *retLen = sizeof(tagCFG_WIRELESS_INFO);
-  return 1;
+  return rec::ParseTableRecord<tagCFG_WIRELESS_INFO>(in, out, outSize, retLen, [](const Json::Value& t, auto& r) {
+    if (!t.isNull()) FillWireless(t, &r);
+    return true;
+  });
 }
 int Alarm_Wireless_Packet(const void* in, uint32_t inSize, char* out, uint32_t outSize) {
   return rec::PackRecords(in, inSize, out, outSize, FirstRecord(sizeof(tagCFG_WIRELESS_INFO), false), WriteWireless);
@@ -286,14 +284,11 @@ int Alarm_AlarmSubSystem_Packet(const void* in, uint32_t inSize, char* out, uint
 }
 
 int Alarm_SensorSampling_Parse(const char* in, void* out, uint32_t outSize, int* retLen) {
-  Json::Value root;
-  if (!rec::ReadRecordReply(in, out, outSize, sizeof(tagCFG_SENSORSAMPLING_INFO), root)) return 0;
-  auto& r = *static_cast<tagCFG_SENSORSAMPLING_INFO*>(out);
-  const Json::Value& t = frame::Params(root, "table");
-  if (Has(t, "DetectionPeriod")) r.nDetectionPeriod = AsInt(Member(t, "DetectionPeriod"));
-  if (Has(t, "StorageItem")) r.nStorageItem = AsInt(Member(t, "StorageItem"));
-  if (retLen) *retLen = sizeof r;
-  return 1;
+  return rec::ParseTableRecord<tagCFG_SENSORSAMPLING_INFO>(in, out, outSize, retLen, [](const Json::Value& t, auto& r) {
+    if (Has(t, "DetectionPeriod")) r.nDetectionPeriod = AsInt(Member(t, "DetectionPeriod"));
+    if (Has(t, "StorageItem")) r.nStorageItem = AsInt(Member(t, "StorageItem"));
+    return true;
+  });
 }
 int Alarm_SensorSampling_Packet(const void* in, uint32_t inSize, char* out, uint32_t outSize) {
   return rec::PackRecords(in, inSize, out, outSize, FirstRecord(sizeof(tagCFG_SENSORSAMPLING_INFO), false),

@@ -104,10 +104,7 @@ int Alarm_DiskFluxAlarm_Parse(const char* in, void* out, uint32_t outSize, int* 
   Json::Value root;
   if (!rec::ReadRecordReply(in, out, outSize, sizeof(tagCFG_DISKFLUXALARM_INFO), root)) return 0;
   const Json::Value& table = frame::Params(root, "table");
-  if (table.isNull()) {
-    if (retLen) *retLen = 0;
-    return 1;
-  }
+  if (frame::NullTableAnswered(table, retLen)) return 1;
   auto r = HeapCopy<tagCFG_DISKFLUXALARM_INFO>(out);
   if (!r) return 0;
   FillFlux(table, *r);
@@ -169,17 +166,14 @@ int Alarm_KbuserPassword_Packet(const void* in, uint32_t inSize, char* out, uint
 template <typename R, typename Entry, uint32_t Max>
 int ParseList(const char* in, void* out, uint32_t outSize, int* retLen,
               void (*fill)(const Json::Value& e, Entry& entry)) {
-  Json::Value root;
-  if (!rec::ReadRecordReply(in, out, outSize, sizeof(R), root)) return 0;
-  auto& r = *static_cast<R*>(out);
-  r.nCount = 0;
-  const Json::Value& table = frame::Params(root, "table");
-  if (table.isArray()) {
-    r.nCount = static_cast<int32_t>(std::min(Max, table.size()));
-    for (int32_t i = 0; i < r.nCount; ++i) fill(table[i], r.stuEntries[i]);
-  }
-  if (retLen) *retLen = sizeof(R);
-  return 1;
+  return rec::ParseTableRecord<R>(in, out, outSize, retLen, [fill](const Json::Value& table, R& r) {
+    r.nCount = 0;
+    if (table.isArray()) {
+      r.nCount = static_cast<int32_t>(std::min(Max, table.size()));
+      for (int32_t i = 0; i < r.nCount; ++i) fill(table[i], r.stuEntries[i]);
+    }
+    return true;
+  });
 }
 
 template <typename R, typename Entry, uint32_t Max>
@@ -253,10 +247,7 @@ int Alarm_PowerFault_Parse(const char* in, void* out, uint32_t outSize, int* ret
   Json::Value root;
   if (!rec::ReadRecordReply(in, out, outSize, sizeof(tagCFG_POWERFAULT_INFO), root)) return 0;
   const Json::Value& table = frame::Params(root, "table");
-  if (table.isNull()) {
-    if (retLen) *retLen = 0;
-    return 1;
-  }
+  if (frame::NullTableAnswered(table, retLen)) return 1;
   if (!table.isArray() && !table.isObject()) return 0;
   auto& r = *static_cast<tagCFG_POWERFAULT_INFO*>(out);
   r.nCount = table.isArray() ? static_cast<int32_t>(std::min(8u, table.size())) : 1;

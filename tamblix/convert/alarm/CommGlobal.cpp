@@ -59,22 +59,19 @@ int ProfileFromName(const char* text) {
 const char* ProfileName(int index) { return (index >= 0 && index < kProfileRows) ? kProfiles[index] : nullptr; }
 
 int Alarm_CommGlobal_Parse(const char* in, void* out, uint32_t outSize, int* retLen) {
-  Json::Value root;
-  if (!rec::ReadRecordReply(in, out, outSize, sizeof(tagCFG_COMMGLOBAL_INFO), root)) return 0;
-  auto& r = *static_cast<tagCFG_COMMGLOBAL_INFO*>(out);
-  const Json::Value& t = frame::Params(root, "table");
-  if (!t.isNull()) {
+  return rec::ParseTableRecord<tagCFG_COMMGLOBAL_INFO>(in, out, outSize, retLen, [](const Json::Value& t, auto& r) {
+    if (t.isNull()) return true;
     if (Has(t, "AlarmEnable")) r.bAlarmEnable = AsTruth(Member(t, "AlarmEnable")) ? 1 : 0;
     if (Has(t, "ProfileEnable")) r.bProfileEnable = AsTruth(Member(t, "ProfileEnable")) ? 1 : 0;
-    if (Has(t, "CurrentProfile")) r.emCurrentProfile = ProfileFromName(ProfileText(Member(t, "CurrentProfile")).c_str());
+    if (Has(t, "CurrentProfile"))
+      r.emCurrentProfile = ProfileFromName(ProfileText(Member(t, "CurrentProfile")).c_str());
     const Json::Value& profiles = Member(t, "Profiles");
     if (profiles.isArray()) {
       r.nProfileCount = static_cast<int32_t>(std::min(profiles.size(), kMaxProfiles));
       for (int32_t i = 0; i < r.nProfileCount; ++i) ReadProfile(profiles[i], r.stuProfiles[i]);
     }
-  }
-  if (retLen) *retLen = sizeof(tagCFG_COMMGLOBAL_INFO);
-  return 1;
+    return true;
+  });
 }
 
 int Alarm_CommGlobal_Packet(const void* in, uint32_t inSize, char* out, uint32_t outSize) {

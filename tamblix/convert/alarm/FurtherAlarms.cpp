@@ -135,10 +135,7 @@ int Alarm_FlashLight_Parse(const char* in, void* out, uint32_t outSize, int* ret
   Json::Value root;
   if (!rec::ReadReply(in, root, rec::Result::Ignored)) return 0;
   const Json::Value& t = frame::Params(root, "table");
-  if (t.isNull()) {
-    if (retLen) *retLen = 0;
-    return 1;
-  }
+  if (frame::NullTableAnswered(t, retLen)) return 1;
   auto& r = *static_cast<tagCFG_FLASHLIGHT_INFO*>(out);
   if (Has(t, "Enable")) r.bEnable = AsInt(Member(t, "Enable"));
   if (Has(t, "Brightness")) r.nBrightness = AsInt(Member(t, "Brightness"));
@@ -287,10 +284,7 @@ int Alarm_CQDTSet_Parse(const char* in, void* out, uint32_t outSize, int* retLen
   Json::Value root;
   if (!rec::ReadReply(in, root, rec::Result::True)) return 0;
   const Json::Value& t = frame::Params(root, "table");
-  if (t.isNull()) {
-    if (retLen) *retLen = 0;
-    return 1;
-  }
+  if (frame::NullTableAnswered(t, retLen)) return 1;
   auto& r = *static_cast<tagCFG_CQDTSET_INFO*>(out);
   r.nMaxGoodsWeight = static_cast<uint32_t>(AsInt(Member(t, "MaxGoodsWeight")));
   r.nMinGoodsWeight = static_cast<uint32_t>(AsInt(Member(t, "MinGoodsWeight")));

@@ -73,10 +73,7 @@ int ParseSensorAlarm(const char* in, void* out, uint32_t outSize, int* retLen) {
   rec::SizedReply reply;
   if (!rec::ReadSizedReply(in, out, outSize, rec::Result::True, reply)) return 0;
   const Json::Value& table = *reply.table;
-  if (table.isNull()) {
-    if (retLen) *retLen = 0;
-    return 1;
-  }
+  if (frame::NullTableAnswered(table, retLen)) return 1;
   if (!table.isArray()) return 0;
   const uint32_t n = std::min<uint32_t>(table.size(), outSize / reply.stride);
   std::unique_ptr<unsigned char[]> local(new (std::nothrow) unsigned char[kType.fullSize]);

@@ -187,10 +187,8 @@ void WriteLamps(const void* record, Json::Value& root) {
 
 int Encode_PicInPic_Parse(const char* in, void* out, uint32_t outSize, int* retLen) {
   const uint32_t size = sizeof(tagCFG_PICINPIC_INFO);
-  if (in == nullptr || *in == '\0' || out == nullptr || outSize < size) return 0;
-  if (retLen) *retLen = 0;
   Json::Value root;
-  if (!rec::ReadReply(in, root, rec::Result::True)) return 0;
+  if (!rec::ReadRecordReply(in, out, outSize, size, root, rec::Result::True, retLen)) return 0;
   const Json::Value& table = frame::Params(root, "table");
   auto* recs = static_cast<tagCFG_PICINPIC_INFO*>(out);
   if (table.isObject() && FillPicInPic(table, recs[0]) && retLen) *retLen = static_cast<int>(size);

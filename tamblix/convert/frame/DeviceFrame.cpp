@@ -47,10 +47,7 @@ int ParseSizedObject(const char* text, void* out, uint32_t outSize, int* retLen,
   SizedReply reply;
   if (!ReadSizedDeviceReply(text, out, outSize, reply)) return 0;
   const Json::Value& table = *reply.table;
-  if (table.isNull()) {
-    if (retLen) *retLen = 0;
-    return 1;
-  }
+  if (NullTableAnswered(table, retLen)) return 1;
   if (!type.accepts(table)) return 0;
   auto local = NewLocal(type);
   if (!local) return 0;

@@ -61,6 +61,12 @@ bool ReadReply(const char* text, Json::Value& root);
 bool ResultOk(const Json::Value& root, ResultCheck check);
 // root["params"][member]
 const Json::Value& Params(const Json::Value& root, const char* member);
+// A null table is answered as an empty success (pRetLen 0); true when it is.
+inline bool NullTableAnswered(const Json::Value& table, int* retLen) {
+  if (!table.isNull()) return false;
+  if (retLen) *retLen = 0;
+  return true;
+}
 
 // ---- fixed-record parse frame ----
 

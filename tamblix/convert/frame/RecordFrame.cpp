@@ -29,8 +29,9 @@ bool ReadReply(const char* text, Json::Value& root, Result result) {
 }
 
 bool ReadRecordReply(const char* text, const void* out, uint32_t outSize, uint32_t size, Json::Value& root,
-                     Result result) {
+                     Result result, int* zeroedRetLen) {
   if (text == nullptr || *text == '\0' || out == nullptr || outSize < size) return false;
+  if (zeroedRetLen) *zeroedRetLen = 0;
   return ReadReply(text, root, result);
 }
 

@@ -89,14 +89,37 @@ int ParseOneRecord(const char* text, void* out, uint32_t outSize, int* retLen, c
 bool ReadReply(const char* text, Json::Value& root, Result result);
 
 // The checks of a one-record parse (a non-empty text, a buffer of at least
-// `size` bytes) and the reply with its "result".
+// `size` bytes) and the reply with its "result". `zeroedRetLen`, when given,
+// receives 0 once the checks pass, before the reply is read.
 bool ReadRecordReply(const char* text, const void* out, uint32_t outSize, uint32_t size, Json::Value& root,
-                     Result result = Result::True);
+                     Result result = Result::True, int* zeroedRetLen = nullptr);
+
+// A one-record parse of params.table after the checks of ReadRecordReply:
+// `fill(table, record)` returning false fails with pRetLen untouched; success
+// reports the record's size.
+template <typename R, typename F>
+int ParseTableRecord(const char* text, void* out, uint32_t outSize, int* retLen, F fill) {
+  Json::Value root;
+  if (!ReadRecordReply(text, out, outSize, sizeof(R), root)) return 0;
+  if (!fill(frame::Params(root, "table"), *static_cast<R*>(out))) return 0;
+  if (retLen) *retLen = static_cast<int>(sizeof(R));
+  return 1;
+}
 
 // Writes the compact text into `out`: strict (the text and its terminator fit)
 // or lenient (at most outSize - 1 bytes of a text up to outSize bytes long).
 // `clearFirst` clears all outSize bytes before anything is tested.
 bool WriteReply(const Json::Value& root, char* out, uint32_t outSize, bool lenient, bool clearFirst);
+
+// One record packed by `write(record, root)`; no input, or fewer bytes than a
+// record, packs "null". Nothing is read when there is no text buffer.
+template <typename R, typename W>
+int PackTableRecord(const void* in, uint32_t inSize, char* out, uint32_t outSize, W write) {
+  if (out == nullptr || outSize == 0) return 0;
+  Json::Value root;
+  if (in != nullptr && inSize >= sizeof(R)) write(*static_cast<const R*>(in), root);
+  return WriteReply(root, out, outSize, false, false) ? 1 : 0;
+}
 
 // ---- size-prefixed records ----
 
@@ -146,6 +169,12 @@ inline uint32_t ReadU32(const void* p) {
   uint32_t v;
   std::memcpy(&v, p, sizeof v);
   return v;
+}
+
+// An input shorter than its size word, or than the size that word states: it
+// is refused before anything else is read from it.
+inline bool SizeWordShort(const void* in, uint32_t inSize) {
+  return in != nullptr && (inSize < 4 || ReadU32(in) > inSize);
 }
 
 // Typed adapters.

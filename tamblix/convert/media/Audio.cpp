@@ -29,15 +29,12 @@ void WriteChannels(const int16_t* channels, int32_t count, Json::Value& v) {
 
 template <typename R, unsigned N>
 int ParseVolume(const char* in, void* out, uint32_t outSize, int* retLen) {
-  Json::Value root;
-  if (!rec::ReadRecordReply(in, out, outSize, sizeof(R), root)) return 0;
-  const Json::Value& table = frame::Params(root, "table");
-  if (table.isNull()) return 0;
-  auto* r = static_cast<R*>(out);
-  r->nCount = static_cast<int32_t>(std::min(Size(table), N));
-  for (int32_t i = 0; i < r->nCount; ++i) r->nVolume[i] = static_cast<int8_t>(AsInt(Item(table, i)));
-  if (retLen) *retLen = static_cast<int>(sizeof(R));
-  return 1;
+  return rec::ParseTableRecord<R>(in, out, outSize, retLen, [](const Json::Value& table, R& r) {
+    if (table.isNull()) return false;
+    r.nCount = static_cast<int32_t>(std::min(Size(table), N));
+    for (int32_t i = 0; i < r.nCount; ++i) r.nVolume[i] = static_cast<int8_t>(AsInt(Item(table, i)));
+    return true;
+  });
 }
 
 template <typename R, unsigned N>
@@ -57,52 +54,45 @@ const char* const kAudioFormat[] = {"PCM", "ADPCM", "G.711A", "G.711Mu", "G.726"
 }  // namespace
 
 int Media_AudioSpirit_Parse(const char* in, void* out, uint32_t outSize, int* retLen) {
-  Json::Value root;
-  if (!rec::ReadRecordReply(in, out, outSize, sizeof(tagCFG_AUDIOSPIRIT_INFO), root)) return 0;
-  const Json::Value& t = frame::Params(root, "table");
-  auto* r = static_cast<tagCFG_AUDIOSPIRIT_INFO*>(out);
-  r->bEnable = AsInt(Member(t, "Enable"));
-  r->nAudioLimit = AsInt(Member(t, "AudioLimit"));
-  r->nDelayTime = AsInt(Member(t, "DelayTime"));
-  const Json::Value& props = Member(t, "Property");
-  if (!Present(props) || r->pstuProperty == nullptr) {
-    r->nPropertyNum = 0;
-  } else {
-    r->nPropertyNum = static_cast<int32_t>(std::min<int64_t>(Size(props), std::max(r->nPropertyNum, 0)));
-    for (int32_t i = 0; i < r->nPropertyNum; ++i) {
-      const Json::Value& e = Item(props, i);
-      if (e.isNull()) continue;
-      r->pstuProperty[i].nChannel = AsInt(Member(e, "Channel"));
-      r->pstuProperty[i].nPriority = AsInt(Member(e, "Priority"));
-      r->pstuProperty[i].nPreset = AsInt(Member(e, "Preset"));
+  return rec::ParseTableRecord<tagCFG_AUDIOSPIRIT_INFO>(in, out, outSize, retLen, [](const Json::Value& t, auto& r) {
+    r.bEnable = AsInt(Member(t, "Enable"));
+    r.nAudioLimit = AsInt(Member(t, "AudioLimit"));
+    r.nDelayTime = AsInt(Member(t, "DelayTime"));
+    const Json::Value& props = Member(t, "Property");
+    if (!Present(props) || r.pstuProperty == nullptr) {
+      r.nPropertyNum = 0;
+    } else {
+      r.nPropertyNum = static_cast<int32_t>(std::min<int64_t>(Size(props), std::max(r.nPropertyNum, 0)));
+      for (int32_t i = 0; i < r.nPropertyNum; ++i) {
+        const Json::Value& e = Item(props, i);
+        if (e.isNull()) continue;
+        r.pstuProperty[i].nChannel = AsInt(Member(e, "Channel"));
+        r.pstuProperty[i].nPriority = AsInt(Member(e, "Priority"));
+        r.pstuProperty[i].nPreset = AsInt(Member(e, "Preset"));
+      }
     }
-  }
-  const Json::Value& outs = Member(Member(Member(t, "Linkage"), "LowerMatrix"), "Out");
-  r->nOutNum = Present(outs) ? static_cast<int32_t>(std::min(Size(outs), 32u)) : 0;
-  for (int32_t i = 0; i < r->nOutNum; ++i) r->nOut[i] = AsInt(Item(outs, i));
-  if (retLen) *retLen = static_cast<int>(sizeof(tagCFG_AUDIOSPIRIT_INFO));
-  return 1;
+    const Json::Value& outs = Member(Member(Member(t, "Linkage"), "LowerMatrix"), "Out");
+    r.nOutNum = Present(outs) ? static_cast<int32_t>(std::min(Size(outs), 32u)) : 0;
+    for (int32_t i = 0; i < r.nOutNum; ++i) r.nOut[i] = AsInt(Item(outs, i));
+    return true;
+  });
 }
 
 int Media_AudioSpirit_Packet(const void* in, uint32_t inSize, char* out, uint32_t outSize) {
-  if (out == nullptr || outSize == 0) return 0;
-  Json::Value root;
-  if (in != nullptr && inSize >= sizeof(tagCFG_AUDIOSPIRIT_INFO)) {
-    const auto* r = static_cast<const tagCFG_AUDIOSPIRIT_INFO*>(in);
-    root["Enable"] = r->bEnable != 0;
-    root["AudioLimit"] = r->nAudioLimit;
-    root["DelayTime"] = r->nDelayTime;
-    if (r->pstuProperty != nullptr && r->nPropertyNum > 0)
-      for (int32_t i = 0; i < r->nPropertyNum; ++i) {
+  return rec::PackTableRecord<tagCFG_AUDIOSPIRIT_INFO>(in, inSize, out, outSize, [](const auto& r, Json::Value& root) {
+    root["Enable"] = r.bEnable != 0;
+    root["AudioLimit"] = r.nAudioLimit;
+    root["DelayTime"] = r.nDelayTime;
+    if (r.pstuProperty != nullptr && r.nPropertyNum > 0)
+      for (int32_t i = 0; i < r.nPropertyNum; ++i) {
         Json::Value& e = root["Property"][i];
-        e["Channel"] = r->pstuProperty[i].nChannel;
-        e["Priority"] = r->pstuProperty[i].nPriority;
-        e["Preset"] = r->pstuProperty[i].nPreset;
+        e["Channel"] = r.pstuProperty[i].nChannel;
+        e["Priority"] = r.pstuProperty[i].nPriority;
+        e["Preset"] = r.pstuProperty[i].nPreset;
       }
     Json::Value& outs = root["Linkage"]["LowerMatrix"]["Out"];
-    for (uint32_t i = 0; i < ClampCount(r->nOutNum, 32); ++i) outs[i] = r->nOut[i];
-  }
-  return rec::WriteReply(root, out, outSize, false, false) ? 1 : 0;
+    for (uint32_t i = 0; i < ClampCount(r.nOutNum, 32); ++i) outs[i] = r.nOut[i];
+  });
 }
 
 int Media_AudioMatrixConfig_Parse(const char* in, void* out, uint32_t outSize, int* retLen) {
@@ -220,19 +210,15 @@ int Media_AudioMixVolume_Packet(const void* in, uint32_t inSize, char* out, uint
 }
 
 int Media_AudioInput_Parse(const char* in, void* out, uint32_t outSize, int* retLen) {
-  Json::Value root;
-  if (!rec::ReadRecordReply(in, out, outSize, sizeof(tagCFG_AUDIOINPUT_INFO), root)) return 0;
-  rec::GetText(Member(frame::Params(root, "table"), "AudioSource"),
-               static_cast<tagCFG_AUDIOINPUT_INFO*>(out)->szAudioSource);
-  if (retLen) *retLen = static_cast<int>(sizeof(tagCFG_AUDIOINPUT_INFO));
-  return 1;
+  return rec::ParseTableRecord<tagCFG_AUDIOINPUT_INFO>(in, out, outSize, retLen, [](const Json::Value& table, auto& r) {
+    rec::GetText(Member(table, "AudioSource"), r.szAudioSource);
+    return true;
+  });
 }
 int Media_AudioInput_Packet(const void* in, uint32_t inSize, char* out, uint32_t outSize) {
-  if (out == nullptr || outSize == 0) return 0;
-  Json::Value root;
-  if (in != nullptr && inSize >= sizeof(tagCFG_AUDIOINPUT_INFO))
-    rec::SetText(root["AudioSource"], static_cast<const tagCFG_AUDIOINPUT_INFO*>(in)->szAudioSource);
-  return rec::WriteReply(root, out, outSize, false, false) ? 1 : 0;
+  return rec::PackTableRecord<tagCFG_AUDIOINPUT_INFO>(in, inSize, out, outSize, [](const auto& r, Json::Value& root) {
+    rec::SetText(root["AudioSource"], r.szAudioSource);
+  });
 }
 
 int Media_speak_getCaps_Parse(const char* in, void* out, uint32_t outSize, int* retLen) {

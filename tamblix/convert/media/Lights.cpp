@@ -32,16 +32,12 @@ int Media_MovedDetect_Parse(const char* in, void* out, uint32_t outSize, int* re
 }
 
 int Media_MovedDetect_Packet(const void* in, uint32_t inSize, char* out, uint32_t outSize) {
-  if (out == nullptr) return 0;
-  Json::Value root;
   // A partial record is not read past its end.
-  if (in != nullptr && inSize >= sizeof(tagCFG_MOVEDDETECT_INFO)) {
-    const auto* r = static_cast<const tagCFG_MOVEDDETECT_INFO*>(in);
-    root["Enable"] = r->bEnable != 0;
-    root["Sensitivity"] = r->nSensitivity;
-    PackEventHandler(&r->stuEventHandler, root["EventHandler"]);
-  }
-  return rec::WriteReply(root, out, outSize, false, false) ? 1 : 0;
+  return rec::PackTableRecord<tagCFG_MOVEDDETECT_INFO>(in, inSize, out, outSize, [](const auto& r, Json::Value& root) {
+    root["Enable"] = r.bEnable != 0;
+    root["Sensitivity"] = r.nSensitivity;
+    PackEventHandler(&r.stuEventHandler, root["EventHandler"]);
+  });
 }
 
 // Floodlight and air fan: one switched device's mode.
@@ -57,35 +53,25 @@ int Media_Floodlight_Parse(const char* in, void* out, uint32_t outSize, int* ret
 }
 
 int Media_Floodlight_Packet(const void* in, uint32_t inSize, char* out, uint32_t outSize) {
-  if (out == nullptr || outSize == 0) return 0;
-  Json::Value root;
-  if (in != nullptr && inSize >= sizeof(tagCFG_FLOODLIGHT_INFO)) {
-    const int mode = static_cast<const tagCFG_FLOODLIGHT_INFO*>(in)->emMode;
-    if (mode >= 1 && mode <= 3) root["Mode"] = kSwitchMode[mode];
-  }
-  return rec::WriteReply(root, out, outSize, false, false) ? 1 : 0;
+  return rec::PackTableRecord<tagCFG_FLOODLIGHT_INFO>(in, inSize, out, outSize, [](const auto& r, Json::Value& root) {
+    if (r.emMode >= 1 && r.emMode <= 3) root["Mode"] = kSwitchMode[r.emMode];
+  });
 }
 
 int Media_LightGlobal_Parse(const char* in, void* out, uint32_t outSize, int* retLen) {
-  Json::Value root;
-  if (!rec::ReadRecordReply(in, out, outSize, sizeof(tagCFG_LIGHTGLOBAL_INFO), root)) return 0;
-  const Json::Value& table = frame::Params(root, "table");
-  if (table.isNull()) return 0;
-  auto* r = static_cast<tagCFG_LIGHTGLOBAL_INFO*>(out);
-  r->nCount = static_cast<int32_t>(std::min(Size(table), 16u));
-  for (int32_t i = 0; i < r->nCount; ++i) r->bEnable[i] = AsTruth(Member(Item(table, i), "Enable")) ? 1 : 0;
-  if (retLen) *retLen = static_cast<int>(sizeof *r);
-  return 1;
+  return rec::ParseTableRecord<tagCFG_LIGHTGLOBAL_INFO>(
+      in, out, outSize, retLen, [](const Json::Value& table, auto& r) {
+        if (table.isNull()) return false;
+        r.nCount = static_cast<int32_t>(std::min(Size(table), 16u));
+        for (int32_t i = 0; i < r.nCount; ++i) r.bEnable[i] = AsTruth(Member(Item(table, i), "Enable")) ? 1 : 0;
+        return true;
+      });
 }
 
 int Media_LightGlobal_Packet(const void* in, uint32_t inSize, char* out, uint32_t outSize) {
-  if (out == nullptr || outSize == 0) return 0;
-  Json::Value root;
-  if (in != nullptr && inSize >= sizeof(tagCFG_LIGHTGLOBAL_INFO)) {
-    const auto* r = static_cast<const tagCFG_LIGHTGLOBAL_INFO*>(in);
-    for (uint32_t i = 0; i < ClampCount(r->nCount, 16); ++i) root[i]["Enable"] = r->bEnable[i] != 0;
-  }
-  return rec::WriteReply(root, out, outSize, false, false) ? 1 : 0;
+  return rec::PackTableRecord<tagCFG_LIGHTGLOBAL_INFO>(in, inSize, out, outSize, [](const auto& r, Json::Value& root) {
+    for (uint32_t i = 0; i < ClampCount(r.nCount, 16); ++i) root[i]["Enable"] = r.bEnable[i] != 0;
+  });
 }
 
 namespace {

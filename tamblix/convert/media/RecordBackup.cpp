@@ -81,9 +81,7 @@ int Media_RecordBackupRestore_Parse(const char* in, void* out, uint32_t outSize,
 
 int Media_RecordBackupRestore_Packet(const void* in, uint32_t inSize, char* out, uint32_t outSize) {
   if (out == nullptr || outSize == 0) return 0;
-  // An input shorter than its size word, or than the size that word states,
-  // is refused before anything else is read from it.
-  if (in != nullptr && (inSize < 4 || rec::ReadU32(in) > inSize)) return 0;
+  if (rec::SizeWordShort(in, inSize)) return 0;
   Json::Value root;
   const uint32_t callerSize = in != nullptr ? rec::ReadU32(in) : 0;
   if (static_cast<int32_t>(callerSize) > 0) {

@@ -118,20 +118,17 @@ int Media_VideoInBoundary_Packet(const void* in, uint32_t inSize, char* out, uin
 }
 
 int Media_Snap_Parse(const char* in, void* out, uint32_t outSize, int* retLen) {
-  Json::Value root;
-  if (!rec::ReadRecordReply(in, out, outSize, sizeof(tagCFG_SNAP_INFO), root)) return 0;
-  // A missing or short schedule leaves it cleared; the reply still counts.
-  ParseWeekHolidaySchedule(Member(frame::Params(root, "table"), "TimeSection"), static_cast<tagCFG_SNAP_INFO*>(out));
-  if (retLen) *retLen = static_cast<int>(sizeof(tagCFG_SNAP_INFO));
-  return 1;
+  return rec::ParseTableRecord<tagCFG_SNAP_INFO>(in, out, outSize, retLen, [](const Json::Value& table, auto& r) {
+    // A missing or short schedule leaves it cleared; the reply still counts.
+    ParseWeekHolidaySchedule(Member(table, "TimeSection"), &r);
+    return true;
+  });
 }
 int Media_Snap_Packet(const void* in, uint32_t inSize, char* out, uint32_t outSize) {
-  if (out == nullptr || outSize == 0) return 0;
-  Json::Value root;
   // A partial record is not read past its end.
-  if (in != nullptr && inSize >= sizeof(tagCFG_SNAP_INFO))
-    PackWeekHolidaySchedule(root["TimeSection"], static_cast<const tagCFG_SNAP_INFO*>(in));
-  return rec::WriteReply(root, out, outSize, false, false) ? 1 : 0;
+  return rec::PackTableRecord<tagCFG_SNAP_INFO>(in, inSize, out, outSize, [](const auto& r, Json::Value& root) {
+    PackWeekHolidaySchedule(root["TimeSection"], &r);
+  });
 }
 
 namespace {

@@ -84,10 +84,8 @@ void WriteAnalogMatrix(const tagCFG_ANALOGMATRIX_INFO& r, Json::Value& m) {
 
 int Media_AnalogMatrix_Parse(const char* in, void* out, uint32_t outSize, int* retLen) {
   const uint32_t size = sizeof(tagCFG_ANALOGMATRIX_INFO);
-  if (in == nullptr || *in == '\0' || out == nullptr || outSize < size) return 0;
-  if (retLen) *retLen = 0;
   Json::Value root;
-  if (!rec::ReadReply(in, root, rec::Result::True)) return 0;
+  if (!rec::ReadRecordReply(in, out, outSize, size, root, rec::Result::True, retLen)) return 0;
   const Json::Value& table = frame::Params(root, "table");
   if (!table.isObject()) return 1;
   const Json::Value::Members names = table.getMemberNames();
@@ -167,13 +165,10 @@ int Media_LowerMatrix_Parse(const char* in, void* out, uint32_t outSize, int* re
 }
 
 int Media_LowerMatrix_Packet(const void* in, uint32_t inSize, char* out, uint32_t outSize) {
-  if (out == nullptr || outSize == 0) return 0;
-  Json::Value root;
   // A short input or counts past the arrays read only what is there.
-  if (in != nullptr && inSize >= sizeof(tagCFG_LOWERMATRIX_INFO)) {
-    const auto* r = static_cast<const tagCFG_LOWERMATRIX_INFO*>(in);
-    for (uint32_t m = 0; m < ClampCount(r->nMatrixNum, 16); ++m) {
-      const tagCFG_LOWERMATRIX_ENTRY& matrix = r->stuMatrix[m];
+  return rec::PackTableRecord<tagCFG_LOWERMATRIX_INFO>(in, inSize, out, outSize, [](const auto& r, Json::Value& root) {
+    for (uint32_t m = 0; m < ClampCount(r.nMatrixNum, 16); ++m) {
+      const tagCFG_LOWERMATRIX_ENTRY& matrix = r.stuMatrix[m];
       Json::Value& mv = root[m];
       mv = Json::Value(Json::arrayValue);
       for (uint32_t o = 0; o < ClampCount(matrix.nOutputNum, 32); ++o) {
@@ -185,33 +180,27 @@ int Media_LowerMatrix_Packet(const void* in, uint32_t inSize, char* out, uint32_
         for (uint32_t k = 0; k < ClampCount(output.nInputNum, 64); ++k) ins[k] = output.nInputs[k];
       }
     }
-  }
-  return rec::WriteReply(root, out, outSize, false, false) ? 1 : 0;
+  });
 }
 
 int Media_ComposeChannel_Parse(const char* in, void* out, uint32_t outSize, int* retLen) {
-  Json::Value root;
-  if (!rec::ReadRecordReply(in, out, outSize, sizeof(tagCFG_COMPOSECHANNEL_INFO), root)) return 0;
-  const Json::Value& table = frame::Params(root, "table");
-  auto* r = static_cast<tagCFG_COMPOSECHANNEL_INFO*>(out);
-  r->nSplitMode = SplitFrom(Member(table, "Split"));
-  const Json::Value& channels = Member(table, "ChannelCombination");
-  r->nChannelNum = static_cast<int32_t>(std::min(Size(channels), 256u));
-  for (int32_t i = 0; i < r->nChannelNum; ++i) r->nChannelCombination[i] = AsInt(Item(channels, i));
-  if (retLen) *retLen = static_cast<int>(sizeof *r);
-  return 1;
+  return rec::ParseTableRecord<tagCFG_COMPOSECHANNEL_INFO>(
+      in, out, outSize, retLen, [](const Json::Value& table, auto& r) {
+        r.nSplitMode = SplitFrom(Member(table, "Split"));
+        const Json::Value& channels = Member(table, "ChannelCombination");
+        r.nChannelNum = static_cast<int32_t>(std::min(Size(channels), 256u));
+        for (int32_t i = 0; i < r.nChannelNum; ++i) r.nChannelCombination[i] = AsInt(Item(channels, i));
+        return true;
+      });
 }
 
 int Media_ComposeChannel_Packet(const void* in, uint32_t inSize, char* out, uint32_t outSize) {
-  if (out == nullptr || outSize == 0) return 0;
-  Json::Value root;
-  if (in != nullptr && inSize >= sizeof(tagCFG_COMPOSECHANNEL_INFO)) {
-    const auto* r = static_cast<const tagCFG_COMPOSECHANNEL_INFO*>(in);
-    root["Split"] = SplitModeName(r->nSplitMode);
-    for (uint32_t i = 0; i < ClampCount(r->nChannelNum, 256); ++i)
-      root["ChannelCombination"][i] = r->nChannelCombination[i];
-  }
-  return rec::WriteReply(root, out, outSize, false, false) ? 1 : 0;
+  return rec::PackTableRecord<tagCFG_COMPOSECHANNEL_INFO>(
+      in, inSize, out, outSize, [](const auto& r, Json::Value& root) {
+        root["Split"] = SplitModeName(r.nSplitMode);
+        for (uint32_t i = 0; i < ClampCount(r.nChannelNum, 256); ++i)
+          root["ChannelCombination"][i] = r.nChannelCombination[i];
+      });
 }
 
 namespace {

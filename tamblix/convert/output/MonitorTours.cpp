@@ -287,9 +287,7 @@ int Media_MonitorCollection_Parse(const char* in, void* out, uint32_t outSize, i
 
 int Media_MonitorCollection_Packet(const void* in, uint32_t inSize, char* out, uint32_t outSize) {
   if (out == nullptr || outSize == 0) return 0;
-  // An input shorter than its size word, or than the size that word states,
-  // is refused before anything else is read from it.
-  if (in != nullptr && (inSize < 4 || rec::ReadU32(in) > inSize)) return 0;
+  if (rec::SizeWordShort(in, inSize)) return 0;
   Json::Value root;
   const uint32_t size0 = in != nullptr ? rec::ReadU32(in) : 0;
   if (static_cast<int32_t>(size0) > 0 && outSize >= size0) {

@@ -152,10 +152,7 @@ int Media_MonitorWall_Parse(const char* in, void* out, uint32_t outSize, int* re
   if (!rec::ReadSizedReply(in, out, outSize, rec::Result::True, reply)) return 0;
   const uint32_t stride = reply.stride;
   const Json::Value& table = *reply.table;
-  if (table.isNull()) {
-    if (retLen) *retLen = 0;
-    return 1;
-  }
+  if (frame::NullTableAnswered(table, retLen)) return 1;
   auto* base = static_cast<unsigned char*>(out);
   auto wall = NewWall();
   if (!wall) return 0;

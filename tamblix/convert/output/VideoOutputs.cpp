@@ -157,10 +157,7 @@ int Media_DisplaySource_Parse(const char* in, void* out, uint32_t outSize, int* 
   if (!rec::ReadSizedReply(in, out, outSize, rec::Result::True, reply)) return 0;
   const uint32_t stride = reply.stride;
   const Json::Value& table = *reply.table;
-  if (table.isNull()) {
-    if (retLen) *retLen = 0;
-    return 1;
-  }
+  if (frame::NullTableAnswered(table, retLen)) return 1;
   auto local = std::make_unique<tagCFG_DISPLAYSOURCE_INFO>();
   auto* base = static_cast<unsigned char*>(out);
   const Json::Value& first = Item(table, 0);
@@ -207,10 +204,7 @@ int Media_VideoOutputComposite_Parse(const char* in, void* out, uint32_t outSize
   if (!rec::ReadSizedReply(in, out, outSize, rec::Result::True, reply)) return 0;
   const uint32_t stride = reply.stride;
   const Json::Value& table = *reply.table;
-  if (table.isNull()) {
-    if (retLen) *retLen = 0;
-    return 1;
-  }
+  if (frame::NullTableAnswered(table, retLen)) return 1;
   if (!table.isArray()) return 0;
   auto* base = static_cast<unsigned char*>(out);
   const uint32_t n = std::min<uint32_t>(table.size(), outSize / stride);

@@ -154,10 +154,8 @@ void WriteMap(const tagCFG_COLLECTION_MAP& m, Json::Value& v) {
 
 int Media_MonitorWallCollection_Parse(const char* in, void* out, uint32_t outSize, int* retLen) {
   const uint32_t size = sizeof(tagCFG_MONITORWALLCOLLECTION_INFO);
-  if (in == nullptr || *in == '\0' || out == nullptr || outSize < size) return 0;
-  if (retLen) *retLen = 0;
   Json::Value root;
-  if (!rec::ReadReply(in, root, rec::Result::True)) return 0;
+  if (!rec::ReadRecordReply(in, out, outSize, size, root, rec::Result::True, retLen)) return 0;
   const Json::Value& table = frame::Params(root, "table");
   if (!table.isArray()) return 1;
   const uint32_t n = std::min<uint32_t>(table.size(), outSize / size);
@@ -176,20 +174,18 @@ int Media_MonitorWallCollection_Packet(const void* in, uint32_t inSize, char* ou
 }
 
 int Media_MonitorWallCollectionMap_Parse(const char* in, void* out, uint32_t outSize, int* retLen) {
-  Json::Value root;
-  if (!rec::ReadRecordReply(in, out, outSize, sizeof(tagCFG_MONITORWALLCOLLECTIONMAP_INFO), root)) return 0;
-  const Json::Value& table = frame::Params(root, "table");
-  if (table.isNull()) return 0;
-  auto* r = static_cast<tagCFG_MONITORWALLCOLLECTIONMAP_INFO*>(out);
-  r->nMapNum = static_cast<int32_t>(std::min(Size(table), 16u));
-  if (table.isObject()) {
-    r->nMapNum = 1;
-    FillMap(table, r->stuMaps[0]);
-  } else {
-    for (int32_t m = 0; m < r->nMapNum; ++m) FillMap(Item(table, m), r->stuMaps[m]);
-  }
-  if (retLen) *retLen = static_cast<int>(sizeof *r);
-  return 1;
+  return rec::ParseTableRecord<tagCFG_MONITORWALLCOLLECTIONMAP_INFO>(
+      in, out, outSize, retLen, [](const Json::Value& table, auto& r) {
+        if (table.isNull()) return false;
+        r.nMapNum = static_cast<int32_t>(std::min(Size(table), 16u));
+        if (table.isObject()) {
+          r.nMapNum = 1;
+          FillMap(table, r.stuMaps[0]);
+        } else {
+          for (int32_t m = 0; m < r.nMapNum; ++m) FillMap(Item(table, m), r.stuMaps[m]);
+        }
+        return true;
+      });
 }
 
 int Media_MonitorWallCollectionMap_Packet(const void* in, uint32_t inSize, char* out, uint32_t outSize) {

@@ -217,10 +217,7 @@ int Record_Record_Parse(const char* in, void* out, uint32_t outSize, int* retLen
   Json::Value root;
   if (!rec::ReadReply(in, root, rec::Result::True)) return 0;
   const Json::Value& table = frame::Params(root, "table");
-  if (table.isNull()) {
-    if (retLen) *retLen = 0;
-    return 1;
-  }
+  if (frame::NullTableAnswered(table, retLen)) return 1;
   const Json::Value& channel = Member(root, "channel");
   const bool usableChannel = !channel.isNull() && AsInt(channel) >= 0;
   if (usableChannel || !table.isArray()) {

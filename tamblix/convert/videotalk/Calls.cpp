@@ -157,10 +157,7 @@ int VideoTalk_ZDSCallInfo_Parse(const char* in, void* out, uint32_t outSize, int
   Json::Value root;
   if (!rec::ReadRecordReply(in, out, outSize, sizeof(TimeSectionRecord), root)) return 0;
   const Json::Value& table = frame::Params(root, "table");
-  if (table.isNull()) {
-    if (retLen) *retLen = 0;
-    return 1;
-  }
+  if (frame::NullTableAnswered(table, retLen)) return 1;
   ParseTimeSection(Member(table, "CalledEnable"), static_cast<TimeSectionRecord*>(out));
   if (retLen) *retLen = sizeof(TimeSectionRecord);
   return 1;
@@ -192,10 +189,7 @@ int VideoTalk_DevList_Parse(const char* in, void* out, uint32_t outSize, int* re
   Json::Value root;
   if (!rec::ReadReply(in, root, rec::Result::True)) return 0;
   const Json::Value& table = frame::Params(root, "table");
-  if (table.isNull()) {
-    if (retLen) *retLen = 0;
-    return 1;
-  }
+  if (frame::NullTableAnswered(table, retLen)) return 1;
   if (table.isArray()) {
     list->nRetCount = static_cast<int32_t>(std::min<unsigned>(table.size(), INT32_MAX));
     const uint32_t n = std::min<uint32_t>(list->nMaxCount, table.size());
