@@ -7,17 +7,6 @@
 #include "widgets/SFLayout.h"
 #include <QtCore/qnamespace.h>
 
-class CSFButton;
-class CSFStatic;
-class CSFEditCtrl;
-class CSFRadioBox;
-class CSFComboBox;
-class CSFPictureCtrl;
-class CSFSliderCtrl;
-class CSFDateTimeCtrl;
-class CSFListCtrl;
-class CSFIPAddressCtrl;
-
 class ISFGridLayoutEvent : public ISFLayoutEvent {
 public:
 };

@@ -4,6 +4,7 @@
 #include "widgets/SFWinTypes.h"
 #include "widgets/SFWidgetTypes.h"
 #include "widgets/SFSkinStyle.h"
+#include "widgets/SFControlFacade.h"
 
 class ISFGroupBoxEvent {
 public:
@@ -12,26 +13,17 @@ public:
     virtual void GROUPBOX_OnMouseMove() = 0;
 };
 
-class CSFGroupBox {
+class CSFGroupBox : public CSFControlFacade<ISFGroupBoxEvent> {
 public:
-    explicit CSFGroupBox(ISFGroupBoxEvent* sink) : m_pEventSink(sink) {}
+    explicit CSFGroupBox(ISFGroupBoxEvent* sink) : CSFControlFacade(sink) {}
     CSFGroupBox(const CSFGroupBox&) = default;
     CSFGroupBox& operator=(const CSFGroupBox&) = default;
-    virtual ~CSFGroupBox() = default;
+    ~CSFGroupBox() override = default;
 
     virtual int Create(const char16_t* title, unsigned long style, const RECT& rect, void* parent, unsigned int id) { return 0; }
-    virtual void SetCursor() {}
-    virtual int SetSkin() { return 0; }
-    virtual void ShowWindow(int show) {}
-    virtual void MoveWindow(RECT* rect) {}
-    virtual void MoveWindow(int x, int y, int width, int height) {}
     virtual void SetWindowTextW(const char16_t* text) {}
     virtual int GetWindowTextW(char16_t* buffer, int capacity) { return 0; }
     virtual void EnableWindow(bool enable) {}
-    ISFGroupBoxEvent* GetEventSink() const { return m_pEventSink; }
-
-protected:
-    ISFGroupBoxEvent* m_pEventSink = nullptr;
 };
 
 CSFGroupBox* CreateSFGroupBox(ISFGroupBoxEvent* sink);

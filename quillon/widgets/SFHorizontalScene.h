@@ -4,20 +4,15 @@
 #include "widgets/SFWinTypes.h"
 #include "widgets/SFWidgetTypes.h"
 #include "widgets/SFSkinStyle.h"
+#include "widgets/SFSceneFacade.h"
 
-class CSFHorizontalScene {
+class CSFHorizontalScene : public CSFSceneFacade<ImageHorizontalStyle> {
 public:
     CSFHorizontalScene() = default;
     CSFHorizontalScene(const CSFHorizontalScene&) = default;
     CSFHorizontalScene& operator=(const CSFHorizontalScene&) = default;
-    virtual ~CSFHorizontalScene() = default;
+    ~CSFHorizontalScene() override = default;
 
-    virtual int Create(const char16_t* text, DWORD style, const RECT& rect, void* parent, unsigned int id) { return 1; }
-    virtual void SetCursor() {}
-    virtual int SetSkin(ImageHorizontalStyle* skin) { return 1; }
-    virtual void ShowWindow(int show) {}
-    virtual void MoveWindow(RECT* rect) {}
-    virtual void MoveWindow(int x, int y, int width, int height) {}
     virtual void ChangeAngle(double angle) {}
     virtual void ChangeDis(double a, double b, double c, double d, int mode) {}
 };

@@ -4,6 +4,7 @@
 #include "widgets/SFWinTypes.h"
 #include "widgets/SFWidgetTypes.h"
 #include "widgets/SFSkinStyle.h"
+#include "widgets/SFControlFacade.h"
 
 class ISFIPAddressCtrlEvent {
 public:
@@ -13,19 +14,14 @@ public:
     virtual void EDIT_OnIPTextChange(unsigned int id, char16_t* text, unsigned int field) {}
 };
 
-class CSFIPAddressCtrl {
+class CSFIPAddressCtrl : public CSFControlFacade<ISFIPAddressCtrlEvent> {
 public:
-    explicit CSFIPAddressCtrl(ISFIPAddressCtrlEvent* sink) : m_pEventSink(sink) {}
+    explicit CSFIPAddressCtrl(ISFIPAddressCtrlEvent* sink) : CSFControlFacade(sink) {}
     CSFIPAddressCtrl(const CSFIPAddressCtrl&) = default;
     CSFIPAddressCtrl& operator=(const CSFIPAddressCtrl&) = default;
-    virtual ~CSFIPAddressCtrl() = default;
+    ~CSFIPAddressCtrl() override = default;
 
     virtual int Create(DWORD style, const RECT& rect, void* parent, unsigned int id, bool notify) { return 0; }
-    virtual void SetCursor() {}
-    virtual int SetSkin() { return 0; }
-    virtual void ShowWindow(int show) {}
-    virtual void MoveWindow(RECT* rect) {}
-    virtual void MoveWindow(int x, int y, int width, int height) {}
     virtual void SetAddress(DWORD address) {}
     virtual void SetAddress(BYTE f0, BYTE f1, BYTE f2, BYTE f3) {}
     virtual void SetAddressOnline(DWORD address, unsigned int id, int notify) {}
@@ -33,10 +29,6 @@ public:
     virtual int GetAddress(BYTE& f0, BYTE& f1, BYTE& f2, BYTE& f3) { return 0; }
     virtual void ClearAddress() {}
     virtual void EnableWindow(int enable) {}
-    ISFIPAddressCtrlEvent* GetEventSink() const { return m_pEventSink; }
-
-protected:
-    ISFIPAddressCtrlEvent* m_pEventSink = nullptr;
 };
 
 CSFIPAddressCtrl* CreateSFIPAddressCtrl(ISFIPAddressCtrlEvent* sink);

@@ -6,6 +6,18 @@
 #include "widgets/SFSkinStyle.h"
 #include <QtCore/qnamespace.h>
 
+// The control facades a layout can hold.
+class CSFButton;
+class CSFStatic;
+class CSFEditCtrl;
+class CSFRadioBox;
+class CSFComboBox;
+class CSFPictureCtrl;
+class CSFSliderCtrl;
+class CSFDateTimeCtrl;
+class CSFListCtrl;
+class CSFIPAddressCtrl;
+
 class ISFLayoutEvent {
 public:
 };

@@ -4,6 +4,7 @@
 #include "widgets/SFWinTypes.h"
 #include "widgets/SFWidgetTypes.h"
 #include "widgets/SFSkinStyle.h"
+#include "widgets/SFControlFacade.h"
 
 class ISFListBoxEvent {
 public:
@@ -12,29 +13,20 @@ public:
     virtual void LISTBOX_OnMouseMove() = 0;
 };
 
-class CSFListBox {
+class CSFListBox : public CSFControlFacade<ISFListBoxEvent> {
 public:
-    explicit CSFListBox(ISFListBoxEvent* sink) : m_pEventSink(sink) {}
+    explicit CSFListBox(ISFListBoxEvent* sink) : CSFControlFacade(sink) {}
     CSFListBox(const CSFListBox&) = default;
     CSFListBox& operator=(const CSFListBox&) = default;
-    virtual ~CSFListBox() = default;
+    ~CSFListBox() override = default;
 
     virtual int Create(unsigned long style, const RECT& rect, void* parent, unsigned int id) { return 0; }
-    virtual void SetCursor() {}
-    virtual int SetSkin() { return 0; }
-    virtual void ShowWindow(int show) {}
-    virtual void MoveWindow(RECT* rect) {}
-    virtual void MoveWindow(int x, int y, int width, int height) {}
     virtual int GetCount() const { return 0; }
     virtual int GetText(int index, char16_t* buffer, int capacity) const { return 0; }
     virtual int GetCurSel() const { return 0; }
     virtual int SetCurSel(int index) { return 0; }
     virtual int AddString(const char16_t* text) { return 0; }
     virtual int DeleteString(unsigned int index) { return 0; }
-    ISFListBoxEvent* GetEventSink() const { return m_pEventSink; }
-
-protected:
-    ISFListBoxEvent* m_pEventSink = nullptr;
 };
 
 CSFListBox* CreateSFListBox(ISFListBoxEvent* sink);

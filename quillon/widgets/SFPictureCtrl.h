@@ -4,6 +4,7 @@
 #include "widgets/SFWinTypes.h"
 #include "widgets/SFWidgetTypes.h"
 #include "widgets/SFSkinStyle.h"
+#include "widgets/SFControlFacade.h"
 #include <QPointF>
 #include <QString>
 #include <QVector>
@@ -23,19 +24,14 @@ public:
     virtual void PICTRL_SetShowXY(unsigned int id, unsigned int flags, int x, int y) {}
 };
 
-class CSFPictureCtrl {
+class CSFPictureCtrl : public CSFControlFacade<ISFPictureCtrlEvent> {
 public:
-    explicit CSFPictureCtrl(ISFPictureCtrlEvent* sink) : m_pEventSink(sink) {}
+    explicit CSFPictureCtrl(ISFPictureCtrlEvent* sink) : CSFControlFacade(sink) {}
     CSFPictureCtrl(const CSFPictureCtrl&) = default;
     CSFPictureCtrl& operator=(const CSFPictureCtrl&) = default;
-    virtual ~CSFPictureCtrl() = default;
+    ~CSFPictureCtrl() override = default;
 
     virtual int Create(const char16_t* text, unsigned long style, const RECT& rect, void* parent, unsigned int id) { return 0; }
-    virtual void SetCursor() {}
-    virtual int SetSkin() { return 0; }
-    virtual void ShowWindow(int show) {}
-    virtual void MoveWindow(RECT* rect) {}
-    virtual void MoveWindow(int x, int y, int width, int height) {}
     virtual void SetImage(const char16_t* name, bool isPath) {}
     virtual void SetImageWithPath(const char16_t* path) {}
     virtual void SetDrawPicture(int on) {}
@@ -67,10 +63,8 @@ public:
     virtual void SetMaxHeight(int height) {}
     virtual void SetMaxWidth(int width) {}
     virtual void SetMinWidth(int width) {}
-    ISFPictureCtrlEvent* GetEventSink() const { return m_pEventSink; }
 
 protected:
-    ISFPictureCtrlEvent* m_pEventSink = nullptr;
     bool m_bDrawEnable = false;
     bool m_bFullScreenEnable = false;
     bool m_bWheelEnable = false;

@@ -149,14 +149,8 @@ void CSFQTButton::SetWindowTextW(const char16_t* text)
 
 void CSFQTButton::GetBTNWindowRect(RECT* out)
 {
-    if (!out)
-        return;
-    const QPoint topLeft = mapToGlobal(rect().topLeft());
-    const QPoint bottomRight = mapToGlobal(rect().bottomRight());
-    out->left = topLeft.x();
-    out->top = topLeft.y();
-    out->right = bottomRight.x();
-    out->bottom = bottomRight.y();
+    if (out)
+        *out = SFScreenRect(this);
 }
 
 void CSFQTButton::EnableAnimation(int enable)

@@ -35,6 +35,13 @@ void SFSetGeometryInclusive(QWidget* widget, const RECT& rect)
     widget->setGeometry(rect.left, rect.top, rect.right - rect.left + 1, rect.bottom - rect.top + 1);
 }
 
+RECT SFScreenRect(const QWidget* widget)
+{
+    const QPoint topLeft = widget->mapToGlobal(QPoint(0, 0));
+    const QPoint bottomRight = widget->mapToGlobal(QPoint(widget->width() - 1, widget->height() - 1));
+    return RECT{topLeft.x(), topLeft.y(), bottomRight.x(), bottomRight.y()};
+}
+
 void SFCreateScene(QWidget* scene, const char16_t* text, DWORD style, const RECT& rect, void* parent)
 {
     scene->setParent(static_cast<QWidget*>(parent));

@@ -54,6 +54,9 @@ int SFLoadCheckImages(const CheckSkin* skin, QPixmap (&images)[SFCheckImage::Cou
 void SFSetGeometryExclusive(QWidget* widget, const RECT& rect);
 void SFSetGeometryInclusive(QWidget* widget, const RECT& rect);
 
+// A widget's whole rectangle in screen coordinates, right and bottom inclusive.
+RECT SFScreenRect(const QWidget* widget);
+
 // Places a scene: into parent, titled, over rect (inclusive), visible when
 // style has WS_VISIBLE.
 void SFCreateScene(QWidget* scene, const char16_t* text, DWORD style, const RECT& rect, void* parent);

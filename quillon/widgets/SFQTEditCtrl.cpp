@@ -32,7 +32,7 @@ void DestroySFEditCtrl(CSFEditCtrl*)
     // Owned by its Qt parent.
 }
 
-CSFQTEditCtrl::CSFQTEditCtrl(ISFEditCtrlEvent* sink) : QLineEdit(nullptr), CSFEditCtrl(sink)
+CSFQTEditCtrl::CSFQTEditCtrl(ISFEditCtrlEvent* sink) : CSFQTEditImpl(sink)
 {
     setAutoFillBackground(true);
     setFrame(false);
@@ -53,11 +53,6 @@ CSFQTEditCtrl::~CSFQTEditCtrl()
     if (validator() == m_pattern)
         setValidator(nullptr);
     delete m_pattern;
-}
-
-ISFEditCtrlEvent* CSFQTEditCtrl::Sink() const
-{
-    return m_pEventSink;
 }
 
 void CSFQTEditCtrl::Place(unsigned long style, const RECT& rect, void* parent, unsigned int id, int kind)
@@ -107,30 +102,12 @@ int CSFQTEditCtrl::CreateEx(unsigned long style, const RECT& rect, void* parent,
     return 1;
 }
 
-void CSFQTEditCtrl::SetCursor() {}
-
 int CSFQTEditCtrl::SetSkin(const char16_t* image)
 {
     QPalette pal;
     pal.setBrush(QPalette::All, QPalette::Base, QBrush(QPixmap(SFResourceFile(image))));
     setPalette(pal);
     return 1;
-}
-
-void CSFQTEditCtrl::ShowWindow(int show)
-{
-    setVisible(show != 0);
-}
-
-void CSFQTEditCtrl::MoveWindow(RECT* rect)
-{
-    if (rect)
-        SFSetGeometryInclusive(this, *rect);
-}
-
-void CSFQTEditCtrl::MoveWindow(int x, int y, int width, int height)
-{
-    setGeometry(x, y, width, height);
 }
 
 int CSFQTEditCtrl::GetWindowTextW(char16_t* buffer, int capacity)
@@ -150,18 +127,6 @@ void CSFQTEditCtrl::EnableWindow(int enable)
     setEnabled(enable != 0);
     setStyleSheet(enable ? QString::fromLatin1(kEnabledSheet)
                          : QStringLiteral("border-radius:2px;background-color:rgb(230,230,230)"));
-}
-
-void CSFQTEditCtrl::SetReadOnly(int readOnly)
-{
-    setEnabled(true);
-    setReadOnly(readOnly != 0);
-}
-
-void CSFQTEditCtrl::GetEditCtrolPos(RECT& out)
-{
-    const QRect g = geometry();
-    out = RECT{g.left(), g.top(), g.right(), g.bottom()};
 }
 
 void CSFQTEditCtrl::UsePattern(const QString& pattern)

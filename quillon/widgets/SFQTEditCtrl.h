@@ -3,6 +3,7 @@
 #pragma once
 
 #include "widgets/SFEditCtrl.h"
+#include "widgets/SFQTEditImpl.h"
 
 #include <QLineEdit>
 
@@ -11,7 +12,7 @@
 class QPushButton;
 class QRegularExpressionValidator;
 
-class CSFQTEditCtrl : public QLineEdit, public CSFEditCtrl
+class CSFQTEditCtrl : public CSFQTEditImpl<QLineEdit>
 {
     Q_OBJECT
 
@@ -22,16 +23,10 @@ public:
     int Create(unsigned long style, const RECT& rect, void* parent, unsigned int id, bool password, int kind) override;
     int CreateEx(unsigned long style, const RECT& rect, void* parent, unsigned int id, const char16_t* image, bool password,
                  int kind) override;
-    void SetCursor() override;
     int SetSkin(const char16_t* image) override;
-    void ShowWindow(int show) override;
-    void MoveWindow(RECT* rect) override;
-    void MoveWindow(int x, int y, int width, int height) override;
     int GetWindowTextW(char16_t* buffer, int capacity) override;
     void SetWindowTextW(const char16_t* text) override;
     void EnableWindow(int enable) override;
-    void SetReadOnly(int readOnly) override;
-    void GetEditCtrolPos(RECT& out) override;
     void SetRegExp(std::string pattern) override;
     void SetRegExp() override;
     void SetEditFocus() override;
@@ -63,7 +58,6 @@ private slots:
     void OnClickedSearchBtn();
 
 private:
-    ISFEditCtrlEvent* Sink() const;
     void UsePattern(const QString& pattern);
     void ReportEnter();
     void Place(unsigned long style, const RECT& rect, void* parent, unsigned int id, int kind);

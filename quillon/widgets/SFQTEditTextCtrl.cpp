@@ -8,7 +8,7 @@
 #include <QTableWidget>
 #include <QTextCursor>
 
-CSFQTEditTextCtrl::CSFQTEditTextCtrl(ISFEditCtrlEvent* sink) : QTextEdit(nullptr), CSFEditCtrl(sink)
+CSFQTEditTextCtrl::CSFQTEditTextCtrl(ISFEditCtrlEvent* sink) : CSFQTEditImpl(sink)
 {
     setAutoFillBackground(true);
     setContextMenuPolicy(Qt::NoContextMenu);
@@ -17,11 +17,6 @@ CSFQTEditTextCtrl::CSFQTEditTextCtrl(ISFEditCtrlEvent* sink) : QTextEdit(nullptr
 }
 
 CSFQTEditTextCtrl::~CSFQTEditTextCtrl() = default;
-
-ISFEditCtrlEvent* CSFQTEditTextCtrl::Sink() const
-{
-    return m_pEventSink;
-}
 
 int CSFQTEditTextCtrl::Create(unsigned long style, const RECT& rect, void* parent, unsigned int id, bool, int)
 {
@@ -33,30 +28,12 @@ int CSFQTEditTextCtrl::Create(unsigned long style, const RECT& rect, void* paren
     return 1;
 }
 
-void CSFQTEditTextCtrl::SetCursor() {}
-
 int CSFQTEditTextCtrl::SetSkin(const char16_t* image)
 {
     QPalette pal = palette();
     pal.setBrush(QPalette::All, QPalette::Base, QBrush(QPixmap(SFResourceFile(image))));
     setPalette(pal);
     return 1;
-}
-
-void CSFQTEditTextCtrl::ShowWindow(int show)
-{
-    setVisible(show != 0);
-}
-
-void CSFQTEditTextCtrl::MoveWindow(RECT* rect)
-{
-    if (rect)
-        SFSetGeometryInclusive(this, *rect);
-}
-
-void CSFQTEditTextCtrl::MoveWindow(int x, int y, int width, int height)
-{
-    setGeometry(x, y, width, height);
 }
 
 int CSFQTEditTextCtrl::GetWindowTextW(char16_t* buffer, int capacity)
@@ -73,18 +50,6 @@ void CSFQTEditTextCtrl::SetWindowTextW(const char16_t* text)
 void CSFQTEditTextCtrl::EnableWindow(int enable)
 {
     setEnabled(enable != 0);
-}
-
-void CSFQTEditTextCtrl::SetReadOnly(int readOnly)
-{
-    setEnabled(true);
-    setReadOnly(readOnly != 0);
-}
-
-void CSFQTEditTextCtrl::GetEditCtrolPos(RECT& out)
-{
-    const QRect g = geometry();
-    out = RECT{g.left(), g.top(), g.left() + g.width() - 1, g.top() + g.height() - 1};
 }
 
 void CSFQTEditTextCtrl::SetObjectName(const char16_t* name)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "widgets/SFEditCtrl.h"
+#include "widgets/SFQTEditImpl.h"
 
 #include <QStringList>
 #include <QTextEdit>
@@ -10,7 +11,7 @@ class CSFQTStatic;
 class QTableWidget;
 class QTableWidgetItem;
 
-class CSFQTEditTextCtrl : public QTextEdit, public CSFEditCtrl
+class CSFQTEditTextCtrl : public CSFQTEditImpl<QTextEdit>
 {
     Q_OBJECT
 
@@ -19,16 +20,10 @@ public:
     ~CSFQTEditTextCtrl() override;
 
     int Create(unsigned long style, const RECT& rect, void* parent, unsigned int id, bool flag, int extra) override;
-    void SetCursor() override;
     int SetSkin(const char16_t* image) override;
-    void ShowWindow(int show) override;
-    void MoveWindow(RECT* rect) override;
-    void MoveWindow(int x, int y, int width, int height) override;
     int GetWindowTextW(char16_t* buffer, int capacity) override;
     void SetWindowTextW(const char16_t* text) override;
     void EnableWindow(int enable) override;
-    void SetReadOnly(int readOnly) override;
-    void GetEditCtrolPos(RECT& out) override;
     void SetObjectName(const char16_t* name) override;
 
     virtual void SetDigitsType();
@@ -53,7 +48,6 @@ private slots:
     void OnItemClicked(QTableWidgetItem* item);
 
 private:
-    ISFEditCtrlEvent* Sink() const;
     void TakeWord(int row);
 
     unsigned int m_id = 0xFFFFFFFFu;

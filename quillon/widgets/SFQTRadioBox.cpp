@@ -143,11 +143,8 @@ void CSFQTRadioBox::GetRadioClientRect(RECT* out)
 
 void CSFQTRadioBox::GetRadioWindowRect(RECT* out)
 {
-    if (!out)
-        return;
-    const QPoint topLeft = mapToGlobal(rect().topLeft());
-    const QPoint bottomRight = mapToGlobal(rect().bottomRight());
-    *out = RECT{topLeft.x(), topLeft.y(), bottomRight.x(), bottomRight.y()};
+    if (out)
+        *out = SFScreenRect(this);
 }
 
 void CSFQTRadioBox::SetImageInfo(void*, void*) {}

@@ -8,6 +8,7 @@
 #include <QUrl>
 #include <QWidget>
 
+#include "widgets/SFQTControlHelper.h"
 #include "widgets/SFQTStyleHelper.h"
 
 std::unique_ptr<QPixmap> CSFQTSkinFrame::LoadPng(const std::u16string& name)
@@ -149,9 +150,7 @@ RECT CSFQTSkinFrame::ClientRect(const QWidget* w)
 
 RECT CSFQTSkinFrame::WindowRect(const QWidget* w)
 {
-    QPoint tl = w->mapToGlobal(QPoint(0, 0));
-    QPoint br = w->mapToGlobal(QPoint(w->width() - 1, w->height() - 1));
-    return RECT{tl.x(), tl.y(), br.x(), br.y()};
+    return SFScreenRect(w);
 }
 
 void CSFQTSkinFrame::ScreenToClient(const QWidget* w, POINT* point)

@@ -7,6 +7,7 @@
 #include "widgets/SFCustomEvent.h"
 #include "widgets/SFGridLayout.h"
 #include "widgets/SFHBoxLayout.h"
+#include "widgets/SFQTControlHelper.h"
 #include "widgets/SFQTFramePainter.h"
 #include "widgets/SFQTStyleHelper.h"
 #include "widgets/SFVBoxLayout.h"
@@ -85,10 +86,7 @@ void CSFQTView::GetViewClientRect(RECT* rect)
 
 void CSFQTView::GetViewWindowRect(RECT* rect)
 {
-    if (!rect) return;
-    QPoint tl = mapToGlobal(QPoint(0, 0));
-    QPoint br = mapToGlobal(QPoint(width() - 1, height() - 1));
-    *rect = RECT{tl.x(), tl.y(), br.x(), br.y()};
+    if (rect) *rect = SFScreenRect(this);
 }
 
 void CSFQTView::Screen2Client(POINT* point)

@@ -4,20 +4,15 @@
 #include "widgets/SFWinTypes.h"
 #include "widgets/SFWidgetTypes.h"
 #include "widgets/SFSkinStyle.h"
+#include "widgets/SFSceneFacade.h"
 
-class CSFSimulationScene {
+class CSFSimulationScene : public CSFSceneFacade<ImageSimulationlStyle> {
 public:
     CSFSimulationScene() = default;
     CSFSimulationScene(const CSFSimulationScene&) = default;
     CSFSimulationScene& operator=(const CSFSimulationScene&) = default;
-    virtual ~CSFSimulationScene() = default;
+    ~CSFSimulationScene() override = default;
 
-    virtual int Create(const char16_t* text, DWORD style, const RECT& rect, void* parent, unsigned int id) { return 1; }
-    virtual void SetCursor() {}
-    virtual int SetSkin(ImageSimulationlStyle* skin) { return 1; }
-    virtual void ShowWindow(int show) {}
-    virtual void MoveWindow(RECT* rect) {}
-    virtual void MoveWindow(int x, int y, int width, int height) {}
     virtual void ChangeScale(double a, double b, double c, double d) {}
 };
 

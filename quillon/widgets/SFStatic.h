@@ -4,6 +4,7 @@
 #include "widgets/SFWinTypes.h"
 #include "widgets/SFWidgetTypes.h"
 #include "widgets/SFSkinStyle.h"
+#include "widgets/SFControlFacade.h"
 
 class ISFStaticEvent {
 public:
@@ -12,19 +13,14 @@ public:
     virtual void STATIC_OnMouseMove(unsigned int id, unsigned int flags, POINT point) {}
 };
 
-class CSFStatic {
+class CSFStatic : public CSFControlFacade<ISFStaticEvent> {
 public:
-    explicit CSFStatic(ISFStaticEvent* sink = nullptr) : m_pEventSink(sink) {}
+    explicit CSFStatic(ISFStaticEvent* sink = nullptr) : CSFControlFacade(sink) {}
     CSFStatic(const CSFStatic&) = default;
     CSFStatic& operator=(const CSFStatic&) = default;
-    virtual ~CSFStatic() = default;
+    ~CSFStatic() override = default;
 
     virtual int Create(const char16_t* text, unsigned long style, const RECT& rect, void* parent, unsigned int id) { return 0; }
-    virtual void SetCursor() {}
-    virtual int SetSkin() { return 0; }
-    virtual void ShowWindow(int show) {}
-    virtual void MoveWindow(RECT* rect) {}
-    virtual void MoveWindow(int x, int y, int width, int height) {}
     virtual int GetStaticText(char16_t* buffer, int capacity) { return 0; }
     virtual void SetStaticText(const char16_t* text) {}
     virtual void SetTextAlignFlag(unsigned int flags) {}
@@ -47,10 +43,6 @@ public:
     virtual void SetContextMenu(int on) {}
     virtual void ShowScrollBar() {}
     virtual void SetScrollTopFlag(int flag) {}
-    ISFStaticEvent* GetEventSink() const { return m_pEventSink; }
-
-protected:
-    ISFStaticEvent* m_pEventSink = nullptr;
 };
 
 CSFStatic* CreateSFStatic(ISFStaticEvent* sink);

@@ -4,6 +4,7 @@
 #include "widgets/SFWinTypes.h"
 #include "widgets/SFWidgetTypes.h"
 #include "widgets/SFSkinStyle.h"
+#include "widgets/SFControlFacade.h"
 
 class ISFTabCtrlEvent {
 public:
@@ -12,19 +13,14 @@ public:
     virtual void TAB_OnLButtonUp() = 0;
 };
 
-class CSFTabCtrl {
+class CSFTabCtrl : public CSFControlFacade<ISFTabCtrlEvent> {
 public:
-    explicit CSFTabCtrl(ISFTabCtrlEvent* sink) : m_pEventSink(sink) {}
+    explicit CSFTabCtrl(ISFTabCtrlEvent* sink) : CSFControlFacade(sink) {}
     CSFTabCtrl(const CSFTabCtrl&) = default;
     CSFTabCtrl& operator=(const CSFTabCtrl&) = default;
-    virtual ~CSFTabCtrl() = default;
+    ~CSFTabCtrl() override = default;
 
     virtual int Create(DWORD style, const RECT& rect, void* parent, unsigned int id) { return 0; }
-    virtual void SetCursor() {}
-    virtual int SetSkin() { return 0; }
-    virtual void ShowWindow(int show) {}
-    virtual void MoveWindow(RECT* rect) {}
-    virtual void MoveWindow(int x, int y, int width, int height) {}
     virtual int GetCurSel() { return 0; }
     virtual DWORD GetExtendedStyle() { return 0; }
     virtual int GetItemCount() { return 0; }
@@ -33,10 +29,6 @@ public:
     virtual int DeleteAllItems() { return 0; }
     virtual int DeleteItem(int index) { return 0; }
     virtual long InsertItem(int index, const char16_t* text) { return 0; }
-    ISFTabCtrlEvent* GetEventSink() const { return m_pEventSink; }
-
-protected:
-    ISFTabCtrlEvent* m_pEventSink = nullptr;
 };
 
 CSFTabCtrl* CreateSFTabCtrl(ISFTabCtrlEvent* sink);

@@ -4,32 +4,19 @@
 #include "widgets/SFWinTypes.h"
 #include "widgets/SFWidgetTypes.h"
 #include "widgets/SFSkinStyle.h"
+#include "widgets/SFVerticalSceneBase.h"
 
 class ISFVerticalSceneCEvent {
 public:
 };
 
-class CSFVerticalSceneC {
+class CSFVerticalSceneC : public CSFVerticalSceneBase<ISFVerticalSceneCEvent> {
 public:
-    explicit CSFVerticalSceneC(ISFVerticalSceneCEvent* sink = nullptr) : m_pEventSink(sink) {}
+    explicit CSFVerticalSceneC(ISFVerticalSceneCEvent* sink = nullptr) : CSFVerticalSceneBase(sink) {}
     CSFVerticalSceneC(const CSFVerticalSceneC&) = default;
     CSFVerticalSceneC& operator=(const CSFVerticalSceneC&) = default;
-    virtual ~CSFVerticalSceneC() = default;
+    ~CSFVerticalSceneC() override = default;
 
-    virtual int Create(const char16_t* text, DWORD style, const RECT& rect, void* parent, unsigned int id) { return 1; }
-    virtual void SetCursor() {}
-    virtual int SetSkin(ImageVericalStyle* skin) { return 1; }
-    virtual void ShowWindow(int show) {}
-    virtual void MoveWindow(RECT* rect) {}
-    virtual void MoveWindow(int x, int y, int width, int height) {}
-    virtual void SetObjectDW(int distance, int width) {}
-    virtual void SetRealXY(int x, int y) {}
-    virtual void SetVirtualHeight(double height) {}
-    virtual void SetRes(int width, int height) {}
     virtual void SetParam(double a, double b, double c) {}
-    ISFVerticalSceneCEvent* GetEventSink() const { return m_pEventSink; }
-
-protected:
-    ISFVerticalSceneCEvent* m_pEventSink = nullptr;
 };
 
