@@ -699,8 +699,7 @@ void CDevConfigWindowLogic::UpdateBusyState()
 
 void CDevConfigWindowLogic::OnBatchConfigEnd()
 {
-    if (m_frame.vdpBusy)
-        SetVDPBusy(false);
+    UpdateBusyState();
 }
 
 void CDevConfigWindowLogic::SetVDPApplyOffered(bool offered)

@@ -1207,9 +1207,8 @@ bool CVDPConfigTabEventImp::ReadCheckedDoorStation()
 
 void CVDPConfigTabEventImp::OnBtnSave()
 {
-    if (auto host = Host())
-        if (auto ops = host->GetVDPOperations())
-            ops->SetRingUploadMode(false);
+    if (auto ops = GetVDPOperations())
+        ops->SetRingUploadMode(false);
     if (m_nMode == 0) {
         if (ReadCheckedDoorStation())
             Post(VDP_OPR_SET_ZDO_CONFIG);
@@ -1258,8 +1257,7 @@ bool CVDPConfigTabEventImp::CheckRingToneFile(std::string* path)
 
 void CVDPConfigTabEventImp::OnBtnUploadRing()
 {
-    auto host = Host();
-    std::shared_ptr<CVDPOperations> ops = host ? host->GetVDPOperations() : nullptr;
+    std::shared_ptr<CVDPOperations> ops = GetVDPOperations();
     std::string path;
     if (!CheckRingToneFile(&path) || !ops)
         return;
@@ -1276,8 +1274,7 @@ int CVDPConfigTabEventImp::CheckIndoorMonitorInput()
 
 bool CVDPConfigTabEventImp::PrepareDoorStationRun()
 {
-    auto host = Host();
-    std::shared_ptr<CVDPOperations> ops = host ? host->GetVDPOperations() : nullptr;
+    std::shared_ptr<CVDPOperations> ops = GetVDPOperations();
     if (m_nMode != 0 || !ops)
         return false;
     // The run repeats the last action with what the inputs hold now, checked
@@ -1301,8 +1298,7 @@ bool CVDPConfigTabEventImp::PrepareDoorStationRun()
 
 int CVDPConfigTabEventImp::RunSection(int kind)
 {
-    auto host = Host();
-    std::shared_ptr<CVDPOperations> ops = host ? host->GetVDPOperations() : nullptr;
+    std::shared_ptr<CVDPOperations> ops = GetVDPOperations();
     if (!ops)
         return -1;
     return kind == 9 ? static_cast<int>(ops->GetZDHSection()) : ops->GetZDOSection();
