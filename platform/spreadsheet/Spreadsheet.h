@@ -69,9 +69,14 @@ public:
     // Gives a cell a style of Workbook::AddFontStyle; its value stays.
     void SetStyle(int row, int column, int style);
     UsedRange Used() const;
+    // The first row after `row` with a cell that holds a value (an empty text
+    // holds none); 0 when there is none. Readers walk these rows, never every
+    // row of the used range, which one far cell makes a million rows long.
+    int NextRowWithValue(int row) const;
 
 private:
     friend class Workbook;
+    friend struct SheetReader;
     struct Stored
     {
         CellValue value;

@@ -1,0 +1,345 @@
+#include "spreadsheet/XmlStream.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace spreadsheet {
+namespace xml {
+
+namespace {
+
+bool IsSpace(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+bool IsNameStart(unsigned char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c == ':' || c >= 0x80;
+}
+
+bool IsNameChar(unsigned char c)
+{
+    return IsNameStart(c) || (c >= '0' && c <= '9') || c == '-' || c == '.';
+}
+
+void PutUtf8(std::string& out, unsigned long cp)
+{
+    if (cp < 0x80) {
+        out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        out += static_cast<char>(0xC0 | (cp >> 6));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (cp >> 18));
+        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+}
+
+// A character reference's code point ("#65", "#x41"); 0 when it is none.
+unsigned long CodePoint(const char* from, const char* to)
+{
+    if (to - from < 2 || *from != '#')
+        return 0;
+    ++from;
+    const bool hex = *from == 'x';
+    if (hex)
+        ++from;
+    if (from == to || to - from > 8)
+        return 0;
+    unsigned long cp = 0;
+    for (const char* p = from; p < to; ++p) {
+        const char c = *p;
+        int digit;
+        if (c >= '0' && c <= '9')
+            digit = c - '0';
+        else if (hex && c >= 'a' && c <= 'f')
+            digit = c - 'a' + 10;
+        else if (hex && c >= 'A' && c <= 'F')
+            digit = c - 'A' + 10;
+        else
+            return 0;
+        cp = cp * (hex ? 16 : 10) + static_cast<unsigned long>(digit);
+    }
+    if (cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
+        return 0;
+    return cp;
+}
+
+const char* Find(const char* from, const char* end, const char* what)
+{
+    const size_t n = std::strlen(what);
+    for (const char* p = from; p + n <= end; ++p) {
+        p = static_cast<const char*>(std::memchr(p, what[0], static_cast<size_t>(end - p)));
+        if (!p || p + n > end)
+            return nullptr;
+        if (std::memcmp(p, what, n) == 0)
+            return p;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+Stream::Stream(const char* data, size_t size, size_t maxDepth) : m_data(data), m_size(size), m_maxDepth(maxDepth)
+{
+    if (m_size >= 3 && std::memcmp(m_data, "\xEF\xBB\xBF", 3) == 0)
+        m_pos = 3;
+}
+
+Stream::Kind Stream::Fail(const char* why)
+{
+    m_error = why;
+    m_state = Error;
+    return Error;
+}
+
+const char* Stream::LocalName() const
+{
+    const size_t colon = m_name.rfind(':');
+    return m_name.c_str() + (colon == std::string::npos ? 0 : colon + 1);
+}
+
+bool Stream::Is(const char* local) const
+{
+    return std::strcmp(LocalName(), local) == 0;
+}
+
+const std::string* Stream::Attribute(const char* name) const
+{
+    for (const auto& a : m_attributes)
+        if (a.first == name)
+            return &a.second;
+    return nullptr;
+}
+
+void Stream::SkipSpace()
+{
+    while (m_pos < m_size && IsSpace(m_data[m_pos]))
+        ++m_pos;
+}
+
+bool Stream::ReadName(std::string& out)
+{
+    const size_t start = m_pos;
+    if (m_pos >= m_size || !IsNameStart(static_cast<unsigned char>(m_data[m_pos])))
+        return false;
+    while (m_pos < m_size && IsNameChar(static_cast<unsigned char>(m_data[m_pos])))
+        ++m_pos;
+    out.assign(m_data + start, m_pos - start);
+    return true;
+}
+
+bool Stream::Resolve(const char* from, const char* to, std::string& out, bool attribute)
+{
+    out.clear();
+    for (const char* p = from; p < to;) {
+        const char c = *p;
+        if (c == '<' && attribute)
+            return false;
+        if (c == '\r') {
+            out += '\n';
+            p += (p + 1 < to && p[1] == '\n') ? 2 : 1;
+            continue;
+        }
+        if (c != '&') {
+            const char* next = static_cast<const char*>(std::memchr(p, '&', static_cast<size_t>(to - p)));
+            const char* cr = static_cast<const char*>(std::memchr(p, '\r', static_cast<size_t>(to - p)));
+            const char* stop = next ? next : to;
+            if (cr && cr < stop)
+                stop = cr;
+            if (attribute && std::memchr(p, '<', static_cast<size_t>(stop - p)))
+                return false;
+            out.append(p, static_cast<size_t>(stop - p));
+            p = stop;
+            continue;
+        }
+        const char* semi = static_cast<const char*>(std::memchr(p, ';', static_cast<size_t>(std::min<ptrdiff_t>(to - p, 12))));
+        if (semi) {
+            const char* name = p + 1;
+            const size_t n = static_cast<size_t>(semi - name);
+            const char* replacement = nullptr;
+            if (n == 2 && std::memcmp(name, "lt", 2) == 0)
+                replacement = "<";
+            else if (n == 2 && std::memcmp(name, "gt", 2) == 0)
+                replacement = ">";
+            else if (n == 3 && std::memcmp(name, "amp", 3) == 0)
+                replacement = "&";
+            else if (n == 4 && std::memcmp(name, "quot", 4) == 0)
+                replacement = "\"";
+            else if (n == 4 && std::memcmp(name, "apos", 4) == 0)
+                replacement = "'";
+            if (replacement) {
+                out += replacement;
+                p = semi + 1;
+                continue;
+            }
+            if (const unsigned long cp = CodePoint(name, semi)) {
+                PutUtf8(out, cp);
+                p = semi + 1;
+                continue;
+            }
+        }
+        // Anything else stays as written.
+        out += '&';
+        ++p;
+    }
+    return true;
+}
+
+Stream::Kind Stream::Next()
+{
+    if (m_state == Done || m_state == Error)
+        return m_state;
+    if (m_pendingEnd) {
+        m_pendingEnd = false;
+        m_open.pop_back();
+        return m_state = End;
+    }
+    m_selfClosing = false;
+    const char* end = m_data + m_size;
+    for (;;) {
+        m_begin = m_pos;
+        if (m_pos >= m_size) {
+            if (!m_open.empty())
+                return Fail("it ends inside an element");
+            if (!m_sawRoot)
+                return Fail("it holds no element");
+            return m_state = Done;
+        }
+        const char* p = m_data + m_pos;
+        if (*p != '<') {
+            const char* lt = static_cast<const char*>(std::memchr(p, '<', static_cast<size_t>(end - p)));
+            const char* stop = lt ? lt : end;
+            if (m_open.empty()) {
+                for (const char* q = p; q < stop; ++q)
+                    if (!IsSpace(*q))
+                        return Fail("it has text outside its element");
+                m_pos = static_cast<size_t>(stop - m_data);
+                continue;
+            }
+            Resolve(p, stop, m_text, false);
+            m_pos = static_cast<size_t>(stop - m_data);
+            return m_state = Text;
+        }
+        if (end - p >= 2 && p[1] == '?') {
+            const char* close = Find(p + 2, end, "?>");
+            if (!close)
+                return Fail("it has an unclosed processing instruction");
+            m_pos = static_cast<size_t>(close + 2 - m_data);
+            continue;
+        }
+        if (end - p >= 4 && std::memcmp(p, "<!--", 4) == 0) {
+            const char* close = Find(p + 4, end, "-->");
+            if (!close)
+                return Fail("it has an unclosed comment");
+            m_pos = static_cast<size_t>(close + 3 - m_data);
+            continue;
+        }
+        if (end - p >= 9 && std::memcmp(p, "<![CDATA[", 9) == 0) {
+            const char* close = Find(p + 9, end, "]]>");
+            if (!close)
+                return Fail("it has an unclosed character section");
+            if (m_open.empty())
+                return Fail("it has text outside its element");
+            m_text.clear();
+            for (const char* q = p + 9; q < close; ++q) {
+                if (*q == '\r') {
+                    m_text += '\n';
+                    if (q + 1 < close && q[1] == '\n')
+                        ++q;
+                } else {
+                    m_text += *q;
+                }
+            }
+            m_pos = static_cast<size_t>(close + 3 - m_data);
+            return m_state = Text;
+        }
+        if (end - p >= 2 && p[1] == '!')
+            return Fail("it holds a document type declaration");
+        if (end - p >= 2 && p[1] == '/') {
+            m_pos += 2;
+            if (!ReadName(m_name))
+                return Fail("it has a bad end tag");
+            SkipSpace();
+            if (m_pos >= m_size || m_data[m_pos] != '>')
+                return Fail("it has a bad end tag");
+            ++m_pos;
+            if (m_open.empty() || m_open.back() != m_name)
+                return Fail("it has an end tag that does not match");
+            m_open.pop_back();
+            return m_state = End;
+        }
+        ++m_pos;
+        if (!ReadName(m_name))
+            return Fail("it has a bad tag");
+        m_attributes.clear();
+        for (;;) {
+            const size_t before = m_pos;
+            SkipSpace();
+            if (m_pos >= m_size)
+                return Fail("it ends inside a tag");
+            if (m_data[m_pos] == '>') {
+                ++m_pos;
+                break;
+            }
+            if (m_data[m_pos] == '/') {
+                if (m_pos + 1 >= m_size || m_data[m_pos + 1] != '>')
+                    return Fail("it has a bad tag");
+                m_pos += 2;
+                m_selfClosing = true;
+                break;
+            }
+            std::string name;
+            if (m_pos == before || !ReadName(name))
+                return Fail("it has a bad attribute");
+            SkipSpace();
+            if (m_pos >= m_size || m_data[m_pos] != '=')
+                return Fail("it has a bad attribute");
+            ++m_pos;
+            SkipSpace();
+            if (m_pos >= m_size || (m_data[m_pos] != '"' && m_data[m_pos] != '\''))
+                return Fail("it has a bad attribute");
+            const char quote = m_data[m_pos++];
+            const char* close = static_cast<const char*>(std::memchr(m_data + m_pos, quote, m_size - m_pos));
+            if (!close)
+                return Fail("it ends inside a tag");
+            std::string value;
+            if (!Resolve(m_data + m_pos, close, value, true))
+                return Fail("it has a bad attribute");
+            m_pos = static_cast<size_t>(close + 1 - m_data);
+            for (const auto& a : m_attributes)
+                if (a.first == name)
+                    return Fail("it repeats an attribute");
+            m_attributes.emplace_back(std::move(name), std::move(value));
+        }
+        if (m_open.size() >= m_maxDepth)
+            return Fail("it nests too deeply");
+        m_open.push_back(m_name);
+        m_sawRoot = true;
+        m_pendingEnd = m_selfClosing;
+        return m_state = Start;
+    }
+}
+
+bool TagsWithin(const std::string& bytes, size_t maxTags)
+{
+    size_t tags = 0;
+    const char* p = bytes.data();
+    const char* end = p + bytes.size();
+    while ((p = static_cast<const char*>(std::memchr(p, '<', static_cast<size_t>(end - p))))) {
+        if (++tags > maxTags)
+            return false;
+        ++p;
+    }
+    return true;
+}
+
+} // namespace xml
+} // namespace spreadsheet
