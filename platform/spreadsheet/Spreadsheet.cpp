@@ -1,6 +1,7 @@
 #include "spreadsheet/Spreadsheet.h"
 #include "spreadsheet/XmlStream.h"
 
+#include "base/SFBoundedRead.h"
 #include "base/SFSafeFile.h"
 
 #include <tinyxml2.h>
@@ -1033,7 +1034,7 @@ bool Workbook::Load(const std::string& path, const Limits& limits)
     const std::string damaged = "\"" + path + "\" is not a valid workbook: ";
     // The package's own parts are read into trees: bound what each may cost first.
     for (const char* part : {"_rels/.rels", "[Content_Types].xml"})
-        if (im.parts.count(part) && !xml::TagsWithin(im.parts[part], kMaxTreeTags))
+        if (im.parts.count(part) && !SF_SOFT_BASE::TagsWithin(im.parts[part], kMaxTreeTags))
             return Fail("\"" + path + "\" holds more package entries than can be opened safely.");
 
     // The main part is what the package's relationships name.
@@ -1050,8 +1051,8 @@ bool Workbook::Load(const std::string& path, const Limits& limits)
     if (wb == im.parts.end())
         return Fail(damaged + "it has no workbook part.");
     auto wbRelsPart = im.parts.find(RelsOf(im.workbookPart));
-    if (!xml::TagsWithin(wb->second, kMaxTreeTags) ||
-        (wbRelsPart != im.parts.end() && !xml::TagsWithin(wbRelsPart->second, kMaxTreeTags)))
+    if (!SF_SOFT_BASE::TagsWithin(wb->second, kMaxTreeTags) ||
+        (wbRelsPart != im.parts.end() && !SF_SOFT_BASE::TagsWithin(wbRelsPart->second, kMaxTreeTags)))
         return Fail("\"" + path + "\" holds more package entries than can be opened safely.");
     if (im.workbook.Parse(wb->second.data(), wb->second.size()) != tinyxml2::XML_SUCCESS || !im.workbook.RootElement())
         return Fail(damaged + "its workbook part does not parse.");
@@ -1190,7 +1191,7 @@ int Workbook::AddFontStyle(bool italic, uint32_t rgb)
     if (part.empty() || found == im.parts.end())
         return -1;
     tinyxml2::XMLDocument doc;
-    if (!xml::TagsWithin(found->second, kMaxStyleTags) ||
+    if (!SF_SOFT_BASE::TagsWithin(found->second, kMaxStyleTags) ||
         doc.Parse(found->second.data(), found->second.size()) != tinyxml2::XML_SUCCESS || !doc.RootElement())
         return -1;
     tinyxml2::XMLElement* fonts = nullptr;

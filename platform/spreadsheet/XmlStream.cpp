@@ -328,18 +328,5 @@ Stream::Kind Stream::Next()
     }
 }
 
-bool TagsWithin(const std::string& bytes, size_t maxTags)
-{
-    size_t tags = 0;
-    const char* p = bytes.data();
-    const char* end = p + bytes.size();
-    while ((p = static_cast<const char*>(std::memchr(p, '<', static_cast<size_t>(end - p))))) {
-        if (++tags > maxTags)
-            return false;
-        ++p;
-    }
-    return true;
-}
-
 } // namespace xml
 } // namespace spreadsheet

@@ -64,9 +64,5 @@ private:
     std::string m_error;
 };
 
-// Whether bytes hold at most maxTags tags: a bound on what a document tree of
-// them may cost, checked before one is built.
-bool TagsWithin(const std::string& bytes, size_t maxTags);
-
 } // namespace xml
 } // namespace spreadsheet

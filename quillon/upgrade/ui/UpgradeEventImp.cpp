@@ -1068,7 +1068,8 @@ void CUpgradeEventImp::OnBtnImport()
 void CUpgradeEventImp::ImportDevices(const std::string& path)
 {
     std::vector<DEVICE_INFO> read;
-    if (m_excel.OpenExcel(path))
+    const bool opened = m_excel.OpenExcel(path);
+    if (opened)
         m_excel.ReadDeviceList(read);
     m_excel.CloseExcel();
     const std::string user = GetSearchLoginUser();
@@ -1086,5 +1087,14 @@ void CUpgradeEventImp::ImportDevices(const std::string& path)
         SafeStrCopy(device.userName, 32, user.c_str());
         SafeStrCopy(device.password, sizeof(device.password), password.c_str());
         m_records.push_back(device);
+    }
+    // A refused workbook says why; a sheet of more devices than an import
+    // takes gives its first rows and says so.
+    if (!opened || m_excel.ListTooLong()) {
+        std::u16string body = Lang(opened ? u"Too many devices, some devices failed to import" : u"Open Excel failed.");
+        if (!opened && !m_excel.LastError().empty())
+            body += u"\n" + QString::fromStdString(m_excel.LastError()).toStdU16String();
+        const std::u16string head = Lang(u"Attention");
+        ShowMessageBox(body.c_str(), head.c_str(), m_host.parentWindow, 0, 0);
     }
 }
