@@ -3,6 +3,7 @@
 #include "pwdreset/PwdResetRequest.h"
 #include "support/FileTestSupport.h"
 #include <gtest/gtest.h>
+#include <unistd.h>
 #include <algorithm>
 #include <filesystem>
 #include <sys/stat.h>
@@ -108,6 +109,17 @@ TEST_F(ResetRequestExportTest, AnswerFileImport)
     ResetCodeMap codes;
     std::string created;
     EXPECT_EQ(RESET_IMPORT_BAD_FORMAT, ImportResetResult(out / "missing.xml", codes, created));
+    // What no answer is gets its own message and is never read: a device that
+    // never ends, a file past any answer (sparse, no disk), one of only tags.
+    const std::string big = out / "big.xml";
+    ASSERT_EQ(0, truncate((sectest::WriteFile(big, "<rstinfo>"), big.c_str()), (1 << 20) + 1));
+    std::string tags = "<rstinfo>";
+    for (int i = 0; i < 60000; ++i)
+        tags += "<a/>";
+    sectest::WriteFile(out / "tags.xml", tags + "</rstinfo>");
+    for (const std::string& path : {std::string("/dev/zero"), big, out / "tags.xml"})
+        EXPECT_EQ(RESET_IMPORT_TOO_LARGE, ImportResetResult(path, codes, created)) << path;
+    EXPECT_TRUE(codes.empty());
 }
 
 TEST(ResetResultTextTest, EveryOutcomeHasItsText)
