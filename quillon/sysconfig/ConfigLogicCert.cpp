@@ -3,6 +3,7 @@
 // and the GB28181 settings of a template row written into a device. The
 // access-control worker runs them on its own logins too.
 #include "sysconfig/ConfigLogic.h"
+#include "base/SFSafeFile.h"
 
 #include "base/SFTraceLog.h"
 #include "corvalink/corvalink.h"
@@ -13,7 +14,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QString>
 
 #include <sys/stat.h>
@@ -355,16 +355,15 @@ void CConfigLogic::ExportRequestWithId(const char* origin, bool idRead, int32_t 
         PostConfigRet(origin, ip, mac, 0, SYSCONFIG_ERR_EXPORT_REQUEST, 0);
         return;
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
+    SF_SOFT_BASE::CSFReplaceFile file(path.toStdString());
+    if (!file.Open()) {
         const int32_t code =
             IsDirWritable(folder.absolutePath(), true) ? SYSCONFIG_ERR_EXPORT_REQUEST : SYSCONFIG_ERR_EXPORT_READONLY;
         PostConfigRet(origin, ip, mac, 0, code, 0);
         return;
     }
-    const qint64 length = std::min<qint64>(out->nDataLength, sizeof out->szData);
-    if (file.write(out->szData, length) != length || !file.commit()) {
-        file.cancelWriting();
+    const size_t length = static_cast<size_t>(std::max<int64_t>(0, std::min<int64_t>(out->nDataLength, sizeof out->szData)));
+    if (!file.Write(out->szData, length) || !file.Commit()) {
         PostConfigRet(origin, ip, mac, 0, SYSCONFIG_ERR_EXPORT_REQUEST, 0);
         return;
     }
