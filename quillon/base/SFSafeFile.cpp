@@ -19,10 +19,10 @@ namespace {
 
 std::atomic<ReplaceStepHook> g_stepHook{nullptr};
 
-void Step(ReplaceStep step, uint64_t bytes)
+void Step(ReplaceStep step, uint64_t bytes, const std::string &target)
 {
     if (ReplaceStepHook hook = g_stepHook.load())
-        hook(step, bytes);
+        hook(step, bytes, target);
 }
 
 const char kTempMark[] = ".tmp";
@@ -168,7 +168,7 @@ bool CSFReplaceFile::Write(const void *data, size_t size)
         p += n;
         size -= static_cast<size_t>(n);
         m_written += static_cast<uint64_t>(n);
-        Step(ReplaceStep::Written, m_written);
+        Step(ReplaceStep::Written, m_written, m_target);
     }
     return true;
 }
@@ -191,7 +191,7 @@ bool CSFReplaceFile::WriteAt(uint64_t offset, const void *data, size_t size)
         offset += static_cast<uint64_t>(n);
         size -= static_cast<size_t>(n);
         m_written += static_cast<uint64_t>(n);
-        Step(ReplaceStep::Written, m_written);
+        Step(ReplaceStep::Written, m_written, m_target);
     }
     return true;
 }
@@ -201,14 +201,14 @@ bool CSFReplaceFile::Commit()
     if (m_fd < 0)
         return Fail(EBADF);
     if (!m_failed)
-        Step(ReplaceStep::BeforeSync, m_written);
+        Step(ReplaceStep::BeforeSync, m_written, m_target);
     if (!m_failed && ::fsync(m_fd) != 0)
         Fail(errno);
     if (::close(m_fd) != 0)
         Fail(errno);
     m_fd = -1;
     if (!m_failed)
-        Step(ReplaceStep::BeforeRename, m_written);
+        Step(ReplaceStep::BeforeRename, m_written, m_target);
     if (!m_failed && std::rename(m_tempPath.c_str(), m_target.c_str()) != 0)
         Fail(errno);
     if (m_failed) {
@@ -218,7 +218,7 @@ bool CSFReplaceFile::Commit()
     }
     m_tempPath.clear();
     SyncFolder(m_target);
-    Step(ReplaceStep::Renamed, m_written);
+    Step(ReplaceStep::Renamed, m_written, m_target);
     return true;
 }
 

@@ -67,10 +67,10 @@ bool ReplaceFileContents(const std::string &path, const std::string &bytes, unsi
 size_t RemoveStaleTemporaries(const std::string &target);
 
 // For tests: called at each step of every replace in this process, with the
-// bytes written so far; a test ends the process there to see what a kill
-// at that point leaves. Null (the default) calls nothing.
+// bytes written so far and the file being replaced; a test ends the process
+// there to see what a kill at that point leaves. Null (the default) calls nothing.
 enum class ReplaceStep { Written, BeforeSync, BeforeRename, Renamed };
-typedef void (*ReplaceStepHook)(ReplaceStep step, uint64_t bytes);
+typedef void (*ReplaceStepHook)(ReplaceStep step, uint64_t bytes, const std::string &target);
 void SetReplaceStepHook(ReplaceStepHook hook);
 
 } // namespace SF_SOFT_BASE

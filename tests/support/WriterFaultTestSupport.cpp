@@ -18,10 +18,13 @@ namespace {
 
 SF_SOFT_BASE::ReplaceStep g_killStep;
 uint64_t g_killBytes = 0;
+std::string g_killName; // the replaced file's name; empty for any
 
-void KillHook(SF_SOFT_BASE::ReplaceStep step, uint64_t bytes)
+std::string BaseName(const std::string& path);
+
+void KillHook(SF_SOFT_BASE::ReplaceStep step, uint64_t bytes, const std::string& target)
 {
-    if (step == g_killStep && bytes >= g_killBytes)
+    if (step == g_killStep && bytes >= g_killBytes && (g_killName.empty() || BaseName(target) == g_killName))
         ::raise(SIGKILL);
 }
 
@@ -97,12 +100,13 @@ std::vector<KillPoint> KillPoints(uint64_t size)
             {ReplaceStep::Renamed, 0}};
 }
 
-Outcome RunKilledAt(const KillPoint& at, const std::function<bool()>& write)
+Outcome RunKilledAt(const KillPoint& at, const std::function<bool()>& write, const std::string& path)
 {
     return RunChild(
         [&]() {
             g_killStep = at.step;
             g_killBytes = at.bytes;
+            g_killName = path.empty() ? std::string() : BaseName(path);
             SF_SOFT_BASE::SetReplaceStepHook(&KillHook);
         },
         write);
@@ -121,18 +125,14 @@ Outcome RunOnFullDisk(uint64_t bytes, const std::function<bool()>& write)
         write);
 }
 
-std::vector<std::string> Leftovers(const std::string& folder, const std::vector<std::string>& keep)
+std::vector<std::string> Leftovers(const std::string& path)
 {
+    const std::string base = BaseName(path);
     std::vector<std::string> left;
-    if (DIR* d = ::opendir(folder.c_str())) {
+    if (DIR* d = ::opendir(Folder(path).c_str())) {
         while (struct dirent* e = ::readdir(d)) {
             const std::string name = e->d_name;
-            if (name == "." || name == "..")
-                continue;
-            bool kept = false;
-            for (const auto& k : keep)
-                kept = kept || k == name;
-            if (!kept)
+            if (name != base && name.compare(0, base.size(), base) == 0)
                 left.push_back(name);
         }
         ::closedir(d);
@@ -143,8 +143,6 @@ std::vector<std::string> Leftovers(const std::string& folder, const std::vector<
 void ExpectOldOrNew(const std::string& path, const std::string& before, uint64_t newSize,
                     const std::function<bool()>& write, const std::function<bool(const std::string&)>& check)
 {
-    const std::string folder = Folder(path);
-    const std::vector<std::string> keep = {BaseName(path)};
     auto reset = [&]() {
         std::ofstream out(path, std::ios::binary | std::ios::trunc);
         out << before;
@@ -156,7 +154,7 @@ void ExpectOldOrNew(const std::string& path, const std::string& before, uint64_t
     };
     for (const KillPoint& at : KillPoints(newSize)) {
         reset();
-        const Outcome outcome = RunKilledAt(at, write);
+        const Outcome outcome = RunKilledAt(at, write, path);
         EXPECT_EQ(outcome, Outcome::Killed) << "kill " << at.Name() << ": the writer " << OutcomeName(outcome)
                                             << " (does it write through the safe replace?)";
         oldOrNew("after a kill " + at.Name());
@@ -167,7 +165,7 @@ void ExpectOldOrNew(const std::string& path, const std::string& before, uint64_t
     reset();
     EXPECT_TRUE(write()) << "a save after the kills";
     EXPECT_TRUE(check(Read(path)));
-    EXPECT_EQ(Leftovers(folder, keep), std::vector<std::string>()) << "left beside " << path;
+    EXPECT_EQ(Leftovers(path), std::vector<std::string>()) << "left beside " << path;
 
     for (const uint64_t room : {uint64_t(0), newSize / 2}) {
         reset();
@@ -175,7 +173,7 @@ void ExpectOldOrNew(const std::string& path, const std::string& before, uint64_t
         EXPECT_EQ(outcome, Outcome::Failed) << "full disk with room for " << room << " bytes: the writer "
                                             << OutcomeName(outcome);
         EXPECT_EQ(Read(path), before) << "full disk with room for " << room << " bytes";
-        EXPECT_EQ(Leftovers(folder, keep), std::vector<std::string>()) << "full disk left beside " << path;
+        EXPECT_EQ(Leftovers(path), std::vector<std::string>()) << "full disk left beside " << path;
     }
 }
 

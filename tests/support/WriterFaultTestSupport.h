@@ -26,16 +26,18 @@ std::vector<KillPoint> KillPoints(uint64_t size);
 
 enum class Outcome { Finished, Failed, Killed, Crashed };
 
-// Runs write in a child process killed with SIGKILL at `at`; Killed when the
-// kill came, Finished or Failed by write's result when it did not.
-Outcome RunKilledAt(const KillPoint& at, const std::function<bool()>& write);
+// Runs write in a child process killed with SIGKILL at `at` of the replace of
+// path (of any file when path is empty); Killed when the kill came, Finished
+// or Failed by write's result when it did not.
+Outcome RunKilledAt(const KillPoint& at, const std::function<bool()>& write, const std::string& path = std::string());
 
 // Runs write in a child process whose files cannot grow past `bytes`, as on
 // a full disk (writes fail with EFBIG).
 Outcome RunOnFullDisk(uint64_t bytes, const std::function<bool()>& write);
 
-// The names in a folder other than `keep`: what a replace left behind.
-std::vector<std::string> Leftovers(const std::string& folder, const std::vector<std::string>& keep);
+// The names in path's folder that begin with its name but are not it: what a
+// replace of path left behind.
+std::vector<std::string> Leftovers(const std::string& path);
 
 // Checks a writer against both faults: `path` holds `before`; write() replaces
 // it with what check() accepts. After every fault the file holds `before` or a

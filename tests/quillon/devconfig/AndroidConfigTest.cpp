@@ -3,6 +3,8 @@
 // the app address and the log export.
 #include "SessionFixture.h"
 
+#include "support/WriterFaultTestSupport.h"
+
 #include "devconfig/AndroidConfigLogic.h"
 
 #include <QDir>
@@ -180,6 +182,18 @@ TEST_F(AndroidConfigTest, LogExportWritesTheWholeFileOrNothing)
     RunAll();
     EXPECT_EQ("export 0 0 end", sink->events.back());
     EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(target)));
+}
+
+TEST_F(AndroidConfigTest, LogExportKeepsTheOldFileOrWritesAWholeNewOne)
+{
+    auto write = [&]() {
+        sink->events.clear();
+        logic->Task_ExportLog(session->GetLoginID(), folder, "192.168.1.40");
+        RunAll();
+        return !sink->events.empty() && sink->events.back() == "export 1 100 end";
+    };
+    writerfault::ExpectOldOrNew(folder + "/log192.168.1.40.tar.gz", "old log", 18, write,
+                                [](const std::string& log) { return log == "LOGDATA-0123456789"; });
 }
 
 TEST_F(AndroidConfigTest, ExportThatCannotWriteReportsFailureAndLeavesNothing)

@@ -2,6 +2,7 @@
 // nothing left behind on failure; the answer file read back.
 #include "pwdreset/PwdResetRequest.h"
 #include "support/FileTestSupport.h"
+#include "support/WriterFaultTestSupport.h"
 #include <gtest/gtest.h>
 #include <unistd.h>
 #include <algorithm>
@@ -80,6 +81,19 @@ TEST_F(ResetRequestExportTest, FailuresLeaveNothingBehind)
     EXPECT_EQ(std::vector<std::string>{"ExportFile.xml"}, Entries(out.path()));
     // Beside a folder that cannot be written to, nothing is written.
     EXPECT_NE(0, ExportResetRequest({"RST:SN1"}, out / "no/such/folder/x.xml", *dir_ / "Encrypt.cer", "", ""));
+}
+
+TEST_F(ResetRequestExportTest, RequestKeepsTheOldFileOrWritesAWholeNewOne)
+{
+    const std::string path = out / "ExportFile.xml";
+    auto write = [&]() {
+        return ExportResetRequest({"RST:SN1"}, path, *dir_ / "Encrypt.cer", "10.1.1.2", "aa:bb:cc:dd:ee:ff") == 0;
+    };
+    writerfault::ExpectOldOrNew(path, "earlier", 600, write, [&](const std::string& bytes) {
+        sectest::WriteFile(out / "check.xml", bytes);
+        return sectest::OpenResetRequest(out / "check.xml", *dir_ / "key.pem", dir_->path()).find("RST:SN1") !=
+               std::string::npos;
+    });
 }
 
 TEST_F(ResetRequestExportTest, AnswerFileImport)

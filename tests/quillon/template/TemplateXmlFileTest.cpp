@@ -9,6 +9,7 @@
 #include <json/json.h>
 
 #include "template/TemplateXmlFile.h"
+#include "support/WriterFaultTestSupport.h"
 
 namespace {
 void WriteFile(const std::string& path, const std::string& text)
@@ -178,6 +179,21 @@ TEST(TemplateFile, FilesBeyondAnyTemplateAreRefusedUnread)
     ASSERT_EQ(WriteTemplateFile(folder + "/ok.xml", info), TEMPLATE_SAVE_OK);
     EXPECT_EQ(CTemplateXmlFile(folder + "/ok.xml").LoadFault(), SF_SOFT_BASE::ReadFault::None);
     for (const char* name : {"/big.xml", "/tags.xml", "/ok.xml"}) unlink((folder + name).c_str());
+    rmdir(dir);
+}
+
+TEST(TemplateFile, SaveKeepsTheOldFileOrWritesAWholeNewOne)
+{
+    char dir[] = "/tmp/templateXXXXXX";
+    ASSERT_NE(mkdtemp(dir), nullptr);
+    const std::string path = std::string(dir) + "/t.xml";
+    const tagTEMPLATEINFO info = Sample(u"NVR", u"t");
+    ASSERT_EQ(WriteTemplateFile(path, info), TEMPLATE_SAVE_OK);
+    const std::string saved = ReadFile(path);
+    writerfault::ExpectOldOrNew(path, "<IPC/>", saved.size(),
+                                [&]() { return WriteTemplateFile(path, info) == TEMPLATE_SAVE_OK; },
+                                [&](const std::string& text) { return text == saved; });
+    unlink(path.c_str());
     rmdir(dir);
 }
 
