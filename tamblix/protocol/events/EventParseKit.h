@@ -111,6 +111,10 @@ inline int32_t ReadIntInRange(const Json::Value& value, int32_t lo, int32_t hi, 
 // Frees the three address texts of a vehicle record.
 inline void ReleaseEventBuffers(TrafficCar* car) { ReleaseTrafficCar(car); }
 
+// Header fields from Data ("Name", "PTS", "EventID", "UTC", "UTCMS"), each
+// when present; the channel and other bytes are left as they are.
+void ParseEventHeaderFromData(const Json::Value& data, EventCommonHeader* header);
+
 // List entries and records of the event-list parser.
 EventListEntry* NewEventListEntry(int32_t code);
 void DeleteEventListEntry(EventListEntry* entry);
@@ -189,10 +193,6 @@ void ReadGroupKeys(const Json::Value& data, EventGroupInfo* group, bool ifPresen
 // "SourceIndex" (-1 when absent), "Count" (when integral, else 0).
 int32_t SourceIndexOf(const Json::Value& data);
 uint32_t EventCountOf(const Json::Value& data);
-
-// Header fields from Data ("Name", "PTS", "EventID", "UTC", "UTCMS"), each
-// when present; the channel and other bytes are left as they are.
-void ParseEventHeaderFromData(const Json::Value& data, EventCommonHeader* header);
 
 // The reply's images: the held form (32 entries in the record) and the heap
 // form (count entries; a failed array leaves count 0 and a null pointer).
