@@ -227,6 +227,21 @@ void ReadGroupKeys(const Json::Value& data, EventGroupInfo* group, bool ifPresen
   if (!ifPresent || Present(index)) group->nIndexInGroup = static_cast<uint8_t>(Int(index));
 }
 
+void ReadGroupKeysUnsigned(const Json::Value& data, EventGroupInfo* group) {
+  if (group == nullptr) return;
+  group->nGroupID = UInt(JsonMember(data, "GroupID"));
+  group->nCountInGroup = static_cast<uint8_t>(UInt(JsonMember(data, "CountInGroup")));
+  group->nIndexInGroup = static_cast<uint8_t>(UInt(JsonMember(data, "IndexInGroup")));
+}
+
+EventGroupInfo GroupFromKeys(const Json::Value& data) {
+  EventGroupInfo group{};
+  group.nGroupID = static_cast<uint32_t>(Int(JsonMember(data, "GroupID")));
+  group.nCountInGroup = static_cast<uint8_t>(Int(JsonMember(data, "CountInGroup")));
+  group.nIndexInGroup = static_cast<uint8_t>(Int(JsonMember(data, "IndexInGroup")));
+  return group;
+}
+
 int32_t SourceIndexOf(const Json::Value& data) {
   const Json::Value& v = JsonMember(data, "SourceIndex");
   return Present(v) ? Int(v) : -1;

@@ -189,6 +189,10 @@ int ActionFromText(const Json::Value& v);
 // kind), "CountInGroup" and "IndexInGroup" (low byte). `ifPresent` keeps a
 // key's old value when it is absent; otherwise an absent key writes 0.
 void ReadGroupKeys(const Json::Value& data, EventGroupInfo* group, bool ifPresent);
+// All three keys read unsigned, absent ones as 0.
+void ReadGroupKeysUnsigned(const Json::Value& data, EventGroupInfo* group);
+// A fresh group of the three keys (asInt, absent 0), other bytes zero.
+EventGroupInfo GroupFromKeys(const Json::Value& data);
 
 // "SourceIndex" (-1 when absent), "Count" (when integral, else 0).
 int32_t SourceIndexOf(const Json::Value& data);

@@ -165,11 +165,7 @@ void ParseOpenStayInfo(const Json::Value& open, DEV_EVENT_STAY_INFO* r, const Ev
   ParseEventHeaderFromData(open, &head);
   r->stuHead = head;
   ObjectIfPresent(open, &r->stuObject);
-  EventGroupInfo group{};
-  group.nCountInGroup = static_cast<uint8_t>(Int(M(open, "CountInGroup")));
-  group.nIndexInGroup = static_cast<uint8_t>(Int(M(open, "IndexInGroup")));
-  group.nGroupID = static_cast<uint32_t>(Int(M(open, "GroupID")));
-  r->stuGroupInfo = group;
+  r->stuGroupInfo = GroupFromKeys(open);
   if (transfer != nullptr) r->byRepeat = static_cast<uint8_t>(transfer->nRepeat);
   ParsePointsByPosition(M(open, "DetectRegion"), kEventPoints, r->stuDetectRegion, &r->nDetectRegionNum);
   if (snapFlags != nullptr) r->dwSnapFlags = *snapFlags;

@@ -3,7 +3,11 @@
 #include <cstring>
 
 #include "Utils/HeapBlock.h"
+#include "protocol/events/EventRelease.h"
+#include "protocol/events/CrossLineEvents.h"
+#include "protocol/events/CrossRegionEvents.h"
 #include "protocol/events/ObjectBehaviourEvents.h"
+#include "protocol/events/OpenIntelliEvent.h"
 #include "protocol/events/TrafficJunctionEvent.h"
 
 namespace evtest {
@@ -38,6 +42,12 @@ EventFrameInputs EventFrameInputs::Typical() {
 }
 
 namespace {
+
+// The region-objects record has no event code of its own; the tests release
+// it under one of theirs.
+constexpr int32_t kRegionObjectsTestCode = 0x7fff0002;
+TAMBLIX_EVENT_RELEASE(RegionObjectsTest, kRegionObjectsTestCode, DEV_EVENT_REGION_OBJECTS_INFO,
+                      ReleaseRegionObjectsInfo);
 
 template <typename T>
 T* New() {
@@ -77,6 +87,30 @@ const std::vector<EventParserCase> kCases = {
      RUNNER(DEV_EVENT_VNQ_TRAFFIC_CAR_WEIGHT_INFO,
             ParseTrafficJunctionInfo(d, &r->stuJunction, &in.group, &in.header, &in.transfer, &in.size,
                                      &in.snapFlags, &in.action))},
+    {2, "CrossLineDetection",
+     RUNNER(DEV_EVENT_CROSSLINE_INFO,
+            ParseCrossLineDetectionInfo(d, in.action, 2, 3, "cam-2", &in.header, r))},
+    {337, "CrossLineDetection with objects",
+     RUNNER(DEV_EVENT_CROSSLINE_EX_INFO,
+            ParseCrossLineDetectionExInfo(d, in.action, 2, 3, "cam-2", &in.header, r))},
+    {2, "open CrossLineDetection",
+     RUNNER(DEV_EVENT_CROSSLINE_INFO, ParseOpenCrossLineInfo(d, r, &in.transfer, &in.snapFlags))},
+    {3, "CrossRegionDetection",
+     RUNNER(DEV_EVENT_CROSSREGION_INFO, ParseCrossRegionInfo(d, in.action, 2, 3, "cam-2", &in.header, r))},
+    {3, "open CrossRegionDetection",
+     RUNNER(DEV_EVENT_CROSSREGION_INFO, ParseOpenCrossRegionInfo(d, r, &in.transfer, &in.snapFlags))},
+    {660, "RadarLineDetection",
+     RUNNER(DEV_EVENT_RADAR_LINE_DETECTION_INFO,
+            ParseRadarLineDetectionInfo(d, r, &in.group, &in.header, &in.action))},
+    {661, "RadarRegionDetection",
+     RUNNER(DEV_EVENT_RADAR_REGION_DETECTION_INFO,
+            ParseRadarRegionDetectionInfo(d, r, &in.group, &in.header, &in.action))},
+    {kRegionObjectsTestCode, "RegionObjects",
+     RUNNER(DEV_EVENT_REGION_OBJECTS_INFO, ParseRegionObjectsInfo(d, in.action, &in.header, r))},
+    {-1, "SceneMark", RUNNER(DEV_EVENT_SCENE_MARK_INFO, ParseSceneMarkInfo(d, in.action, &in.header, r))},
+    {925, "OpenIntelli",
+     RUNNER(DEV_EVENT_OPEN_INTELLI_INFO,
+            ParseOpenIntelliInfo(d, r, &in.header, &in.transfer, &in.snapFlags, &in.action))},
 };
 
 #undef RUNNER

@@ -35,7 +35,14 @@ const char kRichData[] = R"({
   "CommInfo": {"Drivers": [{"Image": {"FilePath": "/d.jpg"}}], "Country": "CN"},
   "NonMotor": {"ObjectID": 8}, "Custom": {"GPS": {"Longitude": [1, 2, 3]}, "WeighInfo": {"Rough": 9}},
   "Breaking": ["RunRedLight"], "Lane": 2, "Speed": 60, "Sequence": 1, "Image": {"Offset": 3},
-  "CardInfo": [{"CardNumber": "C1"}], "PlateInfo": {"FrontPlateNumber": "F1"}
+  "CardInfo": [{"CardNumber": "C1"}], "PlateInfo": {"FrontPlateNumber": "F1"},
+  "Humans": [{"ObjectID": 1}, null], "BoatObjects": [{"ObjectID": 2}], "RFIDCardInfo": [{"CardId": "r"}],
+  "SceneImageEx": [{"FilePath": "/e.jpg"}],
+  "RuleType": "CrossRegionDetection",
+  "OpenData": {"Object": {"Image": {"FilePath": "/n.jpg"}}, "Objects": [{"Image": {"FilePath": "/m.jpg"}}],
+               "Vehicle": {"Image": {"FilePath": "/w.jpg"}}, "TrafficCar": {"DeviceAddress": "x"},
+               "CommInfo": {"Drivers": [{"Image": {"FilePath": "/q.jpg"}}]}},
+  "Objects_": null
 })";
 
 class EventParsers : public ::testing::TestWithParam<EventParserCase> {};
