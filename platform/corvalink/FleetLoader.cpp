@@ -308,6 +308,12 @@ void ReadDevice(const Json::Value& dev, const std::string& where, VirtualDevice&
     if (!refused[i].isString()) Fail(Join(fw, "refuseWrites"), "expected an array of texts");
     d.refuseWrites.insert(refused[i].asString());
   }
+  const Json::Value& raw = faults["rawReplies"];
+  if (!raw.isNull() && !raw.isObject()) Fail(Join(fw, "rawReplies"), "expected an object of texts");
+  for (const std::string& key : raw.isObject() ? raw.getMemberNames() : std::vector<std::string>()) {
+    if (!raw[key].isString()) Fail(Join(Join(fw, "rawReplies"), key), "expected a text");
+    d.rawReplies[key] = raw[key].asString();
+  }
   d.maintain.rebootMs = ReadInt(faults, "rebootMs", fw, d.maintain.rebootMs, 0, 600000);
   d.maintain.restoreTimeout = ReadBool(faults, "restoreTimeout", fw, false);
   d.maintain.videoStandards = ReadInt(dev, "videoStandards", where, d.maintain.videoStandards, 0, 255);

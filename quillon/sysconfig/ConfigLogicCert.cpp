@@ -3,6 +3,7 @@
 // and the GB28181 settings of a template row written into a device. The
 // access-control worker runs them on its own logins too.
 #include "sysconfig/ConfigLogic.h"
+#include "base/SFBoundedRead.h"
 #include "base/SFSafeFile.h"
 
 #include "base/SFTraceLog.h"
@@ -81,22 +82,16 @@ enum class FileRead
 FileRead ReadCertificateFile(const std::string& path, std::vector<char>& data)
 {
     data.clear();
-    struct stat info;
-    if (path.empty() || ::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
-        return FileRead::Unreadable;
-    FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file)
-        return FileRead::Unreadable;
-    data.resize(kMaxCertificateFile + 1);
-    const size_t got = std::fread(data.data(), 1, data.size(), file);
-    const bool failed = std::ferror(file) != 0;
-    std::fclose(file);
-    if (failed)
-        return FileRead::Unreadable;
-    if (got > kMaxCertificateFile)
+    std::string bytes;
+    switch (SF_SOFT_BASE::ReadBoundedFile(path, kMaxCertificateFile, bytes)) {
+    case SF_SOFT_BASE::ReadFault::None:
+        data.assign(bytes.begin(), bytes.end());
+        return FileRead::Ok;
+    case SF_SOFT_BASE::ReadFault::TooLarge:
         return FileRead::TooLarge;
-    data.resize(got);
-    return FileRead::Ok;
+    default:
+        return FileRead::Unreadable;
+    }
 }
 
 // A device ID may name a file only when it holds letters, digits, "_" and "-".

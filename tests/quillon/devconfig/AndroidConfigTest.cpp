@@ -200,6 +200,7 @@ TEST_F(AndroidConfigTest, ExportThatCannotWriteReportsFailureAndLeavesNothing)
 {
     // The file cannot be made: a folder stands where it would be written.
     const std::string target = folder + "/log192.168.1.40.tar.gz";
+    QFile::remove(QString::fromStdString(target));
     ASSERT_TRUE(QDir().mkpath(QString::fromStdString(target)));
     logic->Task_ExportLog(session->GetLoginID(), folder, "192.168.1.40");
     logic->Task_ExportLog(session->GetLoginID(), folder, "192.168.1.40/../../x");
