@@ -1,5 +1,6 @@
 #include "main/ProgramStart.h"
 
+#include "base/SFSafeFile.h"
 #include "base/SFStreamConvert.h"
 #include "base/SFTraceLog.h"
 #include "config/ConfigXMLPersistImp.h"
@@ -160,6 +161,8 @@ int QuillonMain(int argc, char** argv)
     CUIConfigStore& settings = CUIConfigStore::Instance();
     settings.SetConfigStore(new CConfigXMLPersistImp(nullptr));
     settings.Load();
+    // What a save killed in an earlier run left beside the settings.
+    SF_SOFT_BASE::RemoveStaleTemporaries(settings.GetFilePath());
     const int language = ReadInterfaceLanguage(settings.GetConfigStore());
     g_nUILanguage = language;
     settings.Update([language](UIConfigValues& v) { v.nLanguage = language; });

@@ -1,5 +1,7 @@
 #include "template/TemplateXmlFile.h"
 
+#include "base/SFSafeFile.h"
+
 #include <QDir>
 #include <QStandardPaths>
 
@@ -9,5 +11,7 @@ std::string TemplateFolder()
     if (base.isEmpty()) return std::string();
     const QString folder = base + QStringLiteral("/Templates");
     if (!QDir().mkpath(folder)) return std::string();
+    // What a save killed in an earlier run left there goes before the folder is used.
+    SF_SOFT_BASE::RemoveStaleTemporaries(folder.toUtf8().toStdString());
     return folder.toUtf8().toStdString();
 }
