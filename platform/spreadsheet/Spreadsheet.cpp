@@ -479,7 +479,7 @@ struct SheetReader
         bool inData = false, dataSeen = false, inRow = false, inCell = false, inInline = false;
         int row = 0, nextRow = 1, nextCol = 1, column = 0;
         Worksheet::Stored cell;
-        std::string type, value, formula;
+        std::string type, value, formula, attribute;
         bool sawValue = false, sawFormula = false, sawInline = false;
         std::string* capture = nullptr;
         RichText inlineText;
@@ -503,19 +503,20 @@ struct SheetReader
                 } else if (depth == 3) {
                     if (!in.Is("row"))
                         continue;
-                    row = LeadingInt(in.Attribute("r"), nextRow);
+                    row = in.Attribute("r", attribute) ? LeadingInt(&attribute, nextRow) : nextRow;
                     if (row < 1 || row > limits.maxRow)
                         return tooLarge("has a sheet too large to be opened safely.");
                     nextRow = row + 1;
                     nextCol = 1;
                     inRow = true;
                     std::string attrs;
-                    for (const auto& a : in.Attributes()) {
-                        if (a.first == "r" || a.first == "spans")
+                    for (size_t i = 0; i < in.AttributeCount(); ++i) {
+                        const std::string_view name = in.AttributeName(i);
+                        if (name == "r" || name == "spans")
                             continue;
                         std::string v;
-                        AppendCellText(v, a.second);
-                        attrs += " " + a.first + "=\"" + v + "\"";
+                        AppendCellText(v, in.AttributeValue(i));
+                        attrs += " " + std::string(name) + "=\"" + v + "\"";
                     }
                     if (!attrs.empty())
                         ws.m_rowAttributes[row] = attrs;
@@ -524,8 +525,8 @@ struct SheetReader
                         continue;
                     int cr = row;
                     column = nextCol;
-                    if (const std::string* ref = in.Attribute("r"))
-                        if (!ParseReference(ref->c_str(), cr, column) || cr != row) {
+                    if (in.Attribute("r", attribute))
+                        if (!ParseReference(attribute.c_str(), cr, column) || cr != row) {
                             why = "has a bad cell reference.";
                             return SheetReadResult::BadReference;
                         }
@@ -536,10 +537,9 @@ struct SheetReader
                         return tooLarge("holds more cells than can be opened safely.");
                     inCell = true;
                     cell = Worksheet::Stored();
-                    if (const std::string* style = in.Attribute("s"))
-                        cell.style = *style;
-                    const std::string* t = in.Attribute("t");
-                    type = t ? *t : "n";
+                    in.Attribute("s", cell.style);
+                    if (!in.Attribute("t", type))
+                        type = "n";
                     value.clear();
                     formula.clear();
                     sawValue = sawFormula = sawInline = false;
@@ -652,7 +652,7 @@ std::string SpliceRows(const std::string& original, const std::string& rows)
                 dataBegin = in.Begin();
                 dataTagEnd = in.Finish();
                 selfClosed = in.SelfClosing();
-                dataName = in.Name();
+                dataName = std::string(in.Name());
             }
         } else if (kind == xml::Stream::End && in.Depth() == 1) {
             if (inDimension) {
@@ -1081,6 +1081,8 @@ bool Workbook::Load(const std::string& path, const Limits& limits)
         auto ss = im.parts.find(rel.second.second);
         if (ss == im.parts.end())
             continue;
+        if (!SF_SOFT_BASE::TagsWithin(ss->second, limits.maxTags))
+            return Fail("\"" + path + "\" holds more shared texts than can be opened safely.");
         std::string why;
         const SheetReadResult read = ReadSharedStrings(ss->second, limits, cells, im.sharedStrings, why);
         if (read == SheetReadResult::TooLarge)
@@ -1109,6 +1111,9 @@ bool Workbook::Load(const std::string& path, const Limits& limits)
         ws->m_name = s->Attribute("name");
         ws->m_part = rel->second.second;
         ws->m_book = this;
+        // Millions of elements that are no cells are refused before they are read.
+        if (!SF_SOFT_BASE::TagsWithin(part->second, limits.maxTags))
+            return Fail("\"" + path + "\" has a sheet of more elements than can be opened safely.");
         std::string why;
         switch (ReadSheet(part->second, limits, im.sharedStrings, cells, *ws, why)) {
         case SheetReadResult::Ok:

@@ -87,6 +87,51 @@ const char* Find(const char* from, const char* end, const char* what)
 
 } // namespace
 
+void Resolve(std::string_view raw, std::string& out)
+{
+    const char* p = raw.data();
+    const char* to = p + raw.size();
+    while (p < to) {
+        const char c = *p;
+        if (c == '\r') {
+            out += '\n';
+            p += (p + 1 < to && p[1] == '\n') ? 2 : 1;
+            continue;
+        }
+        if (c != '&') {
+            const char* stop = p;
+            while (stop < to && *stop != '&' && *stop != '\r')
+                ++stop;
+            out.append(p, static_cast<size_t>(stop - p));
+            p = stop;
+            continue;
+        }
+        const char* semi = static_cast<const char*>(std::memchr(p, ';', static_cast<size_t>(std::min<ptrdiff_t>(to - p, 12))));
+        if (semi) {
+            const std::string_view name(p + 1, static_cast<size_t>(semi - p - 1));
+            const char* replacement = name == "lt"     ? "<"
+                                      : name == "gt"   ? ">"
+                                      : name == "amp"  ? "&"
+                                      : name == "quot" ? "\""
+                                      : name == "apos" ? "'"
+                                                       : nullptr;
+            if (replacement) {
+                out += replacement;
+                p = semi + 1;
+                continue;
+            }
+            if (const unsigned long cp = CodePoint(p + 1, semi)) {
+                PutUtf8(out, cp);
+                p = semi + 1;
+                continue;
+            }
+        }
+        // Anything else stays as written.
+        out += '&';
+        ++p;
+    }
+}
+
 Stream::Stream(const char* data, size_t size, size_t maxDepth) : m_data(data), m_size(size), m_maxDepth(maxDepth)
 {
     if (m_size >= 3 && std::memcmp(m_data, "\xEF\xBB\xBF", 3) == 0)
@@ -100,23 +145,48 @@ Stream::Kind Stream::Fail(const char* why)
     return Error;
 }
 
-const char* Stream::LocalName() const
+std::string_view Stream::LocalName() const
 {
     const size_t colon = m_name.rfind(':');
-    return m_name.c_str() + (colon == std::string::npos ? 0 : colon + 1);
+    return colon == std::string_view::npos ? m_name : m_name.substr(colon + 1);
 }
 
-bool Stream::Is(const char* local) const
+std::string Stream::AttributeValue(size_t i) const
 {
-    return std::strcmp(LocalName(), local) == 0;
+    std::string value;
+    Resolve(m_attributes[i].second, value);
+    return value;
 }
 
-const std::string* Stream::Attribute(const char* name) const
+bool Stream::Attribute(std::string_view name, std::string& value) const
 {
     for (const auto& a : m_attributes)
-        if (a.first == name)
-            return &a.second;
-    return nullptr;
+        if (a.first == name) {
+            value.clear();
+            Resolve(a.second, value);
+            return true;
+        }
+    return false;
+}
+
+std::string Stream::Content() const
+{
+    std::string text;
+    if (m_cdata) {
+        // Only the line ends change in a character section.
+        for (size_t i = 0; i < m_text.size(); ++i) {
+            if (m_text[i] == '\r') {
+                text += '\n';
+                if (i + 1 < m_text.size() && m_text[i + 1] == '\n')
+                    ++i;
+            } else {
+                text += m_text[i];
+            }
+        }
+    } else {
+        Resolve(m_text, text);
+    }
+    return text;
 }
 
 void Stream::SkipSpace()
@@ -125,71 +195,14 @@ void Stream::SkipSpace()
         ++m_pos;
 }
 
-bool Stream::ReadName(std::string& out)
+bool Stream::ReadName(std::string_view& out)
 {
     const size_t start = m_pos;
     if (m_pos >= m_size || !IsNameStart(static_cast<unsigned char>(m_data[m_pos])))
         return false;
     while (m_pos < m_size && IsNameChar(static_cast<unsigned char>(m_data[m_pos])))
         ++m_pos;
-    out.assign(m_data + start, m_pos - start);
-    return true;
-}
-
-bool Stream::Resolve(const char* from, const char* to, std::string& out, bool attribute)
-{
-    out.clear();
-    for (const char* p = from; p < to;) {
-        const char c = *p;
-        if (c == '<' && attribute)
-            return false;
-        if (c == '\r') {
-            out += '\n';
-            p += (p + 1 < to && p[1] == '\n') ? 2 : 1;
-            continue;
-        }
-        if (c != '&') {
-            const char* next = static_cast<const char*>(std::memchr(p, '&', static_cast<size_t>(to - p)));
-            const char* cr = static_cast<const char*>(std::memchr(p, '\r', static_cast<size_t>(to - p)));
-            const char* stop = next ? next : to;
-            if (cr && cr < stop)
-                stop = cr;
-            if (attribute && std::memchr(p, '<', static_cast<size_t>(stop - p)))
-                return false;
-            out.append(p, static_cast<size_t>(stop - p));
-            p = stop;
-            continue;
-        }
-        const char* semi = static_cast<const char*>(std::memchr(p, ';', static_cast<size_t>(std::min<ptrdiff_t>(to - p, 12))));
-        if (semi) {
-            const char* name = p + 1;
-            const size_t n = static_cast<size_t>(semi - name);
-            const char* replacement = nullptr;
-            if (n == 2 && std::memcmp(name, "lt", 2) == 0)
-                replacement = "<";
-            else if (n == 2 && std::memcmp(name, "gt", 2) == 0)
-                replacement = ">";
-            else if (n == 3 && std::memcmp(name, "amp", 3) == 0)
-                replacement = "&";
-            else if (n == 4 && std::memcmp(name, "quot", 4) == 0)
-                replacement = "\"";
-            else if (n == 4 && std::memcmp(name, "apos", 4) == 0)
-                replacement = "'";
-            if (replacement) {
-                out += replacement;
-                p = semi + 1;
-                continue;
-            }
-            if (const unsigned long cp = CodePoint(name, semi)) {
-                PutUtf8(out, cp);
-                p = semi + 1;
-                continue;
-            }
-        }
-        // Anything else stays as written.
-        out += '&';
-        ++p;
-    }
+    out = std::string_view(m_data + start, m_pos - start);
     return true;
 }
 
@@ -217,15 +230,15 @@ Stream::Kind Stream::Next()
         if (*p != '<') {
             const char* lt = static_cast<const char*>(std::memchr(p, '<', static_cast<size_t>(end - p)));
             const char* stop = lt ? lt : end;
+            m_pos = static_cast<size_t>(stop - m_data);
             if (m_open.empty()) {
                 for (const char* q = p; q < stop; ++q)
                     if (!IsSpace(*q))
                         return Fail("it has text outside its element");
-                m_pos = static_cast<size_t>(stop - m_data);
                 continue;
             }
-            Resolve(p, stop, m_text, false);
-            m_pos = static_cast<size_t>(stop - m_data);
+            m_text = std::string_view(p, static_cast<size_t>(stop - p));
+            m_cdata = false;
             return m_state = Text;
         }
         if (end - p >= 2 && p[1] == '?') {
@@ -248,16 +261,8 @@ Stream::Kind Stream::Next()
                 return Fail("it has an unclosed character section");
             if (m_open.empty())
                 return Fail("it has text outside its element");
-            m_text.clear();
-            for (const char* q = p + 9; q < close; ++q) {
-                if (*q == '\r') {
-                    m_text += '\n';
-                    if (q + 1 < close && q[1] == '\n')
-                        ++q;
-                } else {
-                    m_text += *q;
-                }
-            }
+            m_text = std::string_view(p + 9, static_cast<size_t>(close - p - 9));
+            m_cdata = true;
             m_pos = static_cast<size_t>(close + 3 - m_data);
             return m_state = Text;
         }
@@ -296,7 +301,7 @@ Stream::Kind Stream::Next()
                 m_selfClosing = true;
                 break;
             }
-            std::string name;
+            std::string_view name;
             if (m_pos == before || !ReadName(name))
                 return Fail("it has a bad attribute");
             SkipSpace();
@@ -310,14 +315,14 @@ Stream::Kind Stream::Next()
             const char* close = static_cast<const char*>(std::memchr(m_data + m_pos, quote, m_size - m_pos));
             if (!close)
                 return Fail("it ends inside a tag");
-            std::string value;
-            if (!Resolve(m_data + m_pos, close, value, true))
+            const std::string_view raw(m_data + m_pos, static_cast<size_t>(close - (m_data + m_pos)));
+            if (raw.find('<') != std::string_view::npos)
                 return Fail("it has a bad attribute");
             m_pos = static_cast<size_t>(close + 1 - m_data);
             for (const auto& a : m_attributes)
                 if (a.first == name)
                     return Fail("it repeats an attribute");
-            m_attributes.emplace_back(std::move(name), std::move(value));
+            m_attributes.emplace_back(name, raw);
         }
         if (m_open.size() >= m_maxDepth)
             return Fail("it nests too deeply");

@@ -1,11 +1,13 @@
 #pragma once
 // A pull reader of XML text held in memory: start and end tags, text and
 // their byte offsets, one at a time. Sheets and shared texts are read with it
-// so that a part of millions of elements costs no more than its own bytes;
-// nothing is built beyond the current tag. No document type, no entities
-// beyond the five predefined ones and character references.
+// so that a part of millions of elements costs no more than its own bytes:
+// nothing is built or copied beyond what a caller asks of the current item.
+// No document type, no entities beyond the five predefined ones and
+// character references.
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -17,6 +19,7 @@ class Stream
 public:
     enum Kind { Start, End, Text, Done, Error };
 
+    // data must outlive the stream: names and values point into it.
     Stream(const char* data, size_t size, size_t maxDepth = 256);
 
     // The next item; Done at a well-formed end, Error (with ErrorText) on the
@@ -24,15 +27,17 @@ public:
     Kind Next();
 
     // Start and End: the tag's name as written (with any prefix), and without it.
-    const std::string& Name() const { return m_name; }
-    const char* LocalName() const;
-    bool Is(const char* local) const;
-    // Start: the attributes as written, values with references resolved.
-    const std::vector<std::pair<std::string, std::string>>& Attributes() const { return m_attributes; }
-    // The value of the attribute so named, null when absent.
-    const std::string* Attribute(const char* name) const;
+    std::string_view Name() const { return m_name; }
+    std::string_view LocalName() const;
+    bool Is(std::string_view local) const { return LocalName() == local; }
+    // Start: the attributes as written; values with references resolved.
+    size_t AttributeCount() const { return m_attributes.size(); }
+    std::string_view AttributeName(size_t i) const { return m_attributes[i].first; }
+    std::string AttributeValue(size_t i) const;
+    // The value of the attribute so named; false when absent.
+    bool Attribute(std::string_view name, std::string& value) const;
     // Text: the characters, references resolved and line ends as "\n".
-    const std::string& Content() const { return m_text; }
+    std::string Content() const;
     // Elements open around the current item; a Start counts itself, an End not.
     size_t Depth() const { return m_open.size(); }
     // Byte range of the current item in the input (the whole tag for Start and End).
@@ -44,8 +49,7 @@ public:
 
 private:
     Kind Fail(const char* why);
-    bool ReadName(std::string& out);
-    bool Resolve(const char* from, const char* to, std::string& out, bool attribute);
+    bool ReadName(std::string_view& out);
     void SkipSpace();
 
     const char* m_data;
@@ -56,13 +60,18 @@ private:
     bool m_pendingEnd = false;
     bool m_selfClosing = false;
     bool m_sawRoot = false;
+    bool m_cdata = false;
     Kind m_state = Text;
-    std::vector<std::string> m_open;
-    std::string m_name;
-    std::vector<std::pair<std::string, std::string>> m_attributes;
-    std::string m_text;
+    std::vector<std::string_view> m_open;
+    std::string_view m_name;
+    std::vector<std::pair<std::string_view, std::string_view>> m_attributes; // raw values
+    std::string_view m_text;                                                  // raw text
     std::string m_error;
 };
+
+// Appends text with references resolved and line ends as "\n" (attribute
+// values and text alike).
+void Resolve(std::string_view raw, std::string& out);
 
 } // namespace xml
 } // namespace spreadsheet

@@ -363,6 +363,7 @@ TEST(Spreadsheet, HostileSheetsCostNoMoreThanTheirBytes)
     Limits small;
     small.maxCells = 1000;
     small.maxRow = 5000;
+    small.maxTags = 100000;
     auto repeat = [](const std::string& s, int n) {
         std::string out;
         out.reserve(s.size() * static_cast<size_t>(n));
@@ -390,8 +391,10 @@ TEST(Spreadsheet, HostileSheetsCostNoMoreThanTheirBytes)
         return pkg;
     };
     const std::vector<Case> cases = {
-        // Millions of empty elements in the real thing; these few thousand show the same paths.
-        {"empty elements", Package(Sheet(repeat("<x/>", 200000))), nullptr},
+        // Millions of empty elements in the real thing; these show the same paths.
+        {"some empty elements", Package(Sheet(repeat("<x/>", 90000))), nullptr},
+        {"empty elements", Package(Sheet(repeat("<x/>", 100001))), "more elements"},
+        {"shared texts", withShared("<sst>" + repeat("<si><t/></si>", 50001) + "</sst>"), "more shared texts"},
         {"empty rows", Package(Sheet(repeat("<row/>", 5001))), "too large"},
         {"empty cells", Package(Sheet("<row>" + repeat("<c/>", 1001) + "</row>")), "more cells"},
         {"shared text bomb", withShared("<sst>" + repeat("<si/>", 1001) + "</sst>"), "more cells"},
