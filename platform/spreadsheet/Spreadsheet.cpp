@@ -430,12 +430,12 @@ private:
     bool m_sawRunText = false;
 };
 
-SheetReadResult ReadSharedStrings(const std::string& bytes, const Limits& limits, size_t& cells, SharedTexts& out,
-                                  std::string& why)
+// Runs item(kind, stream) on every item of a part until it returns other
+// than Ok; a part that does not parse is Damaged with the reason in why.
+template <class Item>
+SheetReadResult Walk(const std::string& bytes, std::string& why, Item item)
 {
     xml::Stream in(bytes.data(), bytes.size());
-    RichText text;
-    bool inItem = false;
     for (;;) {
         const xml::Stream::Kind kind = in.Next();
         if (kind == xml::Stream::Done)
@@ -444,6 +444,18 @@ SheetReadResult ReadSharedStrings(const std::string& bytes, const Limits& limits
             why = in.ErrorText();
             return SheetReadResult::Damaged;
         }
+        const SheetReadResult r = item(kind, in);
+        if (r != SheetReadResult::Ok)
+            return r;
+    }
+}
+
+SheetReadResult ReadSharedStrings(const std::string& bytes, const Limits& limits, size_t& cells, SharedTexts& out,
+                                  std::string& why)
+{
+    RichText text;
+    bool inItem = false;
+    return Walk(bytes, why, [&](xml::Stream::Kind kind, const xml::Stream& in) {
         if (kind == xml::Stream::Start) {
             if (in.Depth() == 2 && in.Is("si")) {
                 if (++cells > limits.maxCells)
@@ -464,7 +476,8 @@ SheetReadResult ReadSharedStrings(const std::string& bytes, const Limits& limits
                     return SheetReadResult::TooLarge;
             }
         }
-    }
+        return SheetReadResult::Ok;
+    });
 }
 
 } // namespace
@@ -475,7 +488,6 @@ struct SheetReader
     static SheetReadResult Read(const std::string& bytes, const Limits& limits, const SharedTexts& texts,
                                 size_t& cells, Worksheet& ws, std::string& why)
     {
-        xml::Stream in(bytes.data(), bytes.size());
         bool inData = false, dataSeen = false, inRow = false, inCell = false, inInline = false;
         int row = 0, nextRow = 1, nextCol = 1, column = 0;
         Worksheet::Stored cell;
@@ -487,14 +499,7 @@ struct SheetReader
             why = what;
             return SheetReadResult::TooLarge;
         };
-        for (;;) {
-            const xml::Stream::Kind kind = in.Next();
-            if (kind == xml::Stream::Done)
-                return SheetReadResult::Ok;
-            if (kind == xml::Stream::Error) {
-                why = in.ErrorText();
-                return SheetReadResult::Damaged;
-            }
+        return Walk(bytes, why, [&](xml::Stream::Kind kind, const xml::Stream& in) {
             const size_t depth = in.Depth();
             if (kind == xml::Stream::Start) {
                 if (!inData) {
@@ -502,7 +507,7 @@ struct SheetReader
                         inData = dataSeen = true;
                 } else if (depth == 3) {
                     if (!in.Is("row"))
-                        continue;
+                        return SheetReadResult::Ok;
                     row = in.Attribute("r", attribute) ? LeadingInt(&attribute, nextRow) : nextRow;
                     if (row < 1 || row > limits.maxRow)
                         return tooLarge("has a sheet too large to be opened safely.");
@@ -522,7 +527,7 @@ struct SheetReader
                         ws.m_rowAttributes[row] = attrs;
                 } else if (depth == 4 && inRow) {
                     if (!in.Is("c"))
-                        continue;
+                        return SheetReadResult::Ok;
                     int cr = row;
                     column = nextCol;
                     if (in.Attribute("r", attribute))
@@ -581,7 +586,8 @@ struct SheetReader
                     inData = false;
                 }
             }
-        }
+            return SheetReadResult::Ok;
+        });
     }
 
     // The cell's value by its type, as the file gives it.

@@ -132,6 +132,7 @@ bool CSFReplaceFile::Open()
         if (fd >= 0) {
             m_fd = fd;
             m_written = 0;
+            m_appendAt = 0;
             m_tempPath = std::move(name);
             // The replacement keeps the old file's permissions.
             if (exists)
@@ -153,23 +154,9 @@ bool CSFReplaceFile::SetMode(unsigned mode)
 
 bool CSFReplaceFile::Write(const void *data, size_t size)
 {
-    if (m_fd < 0 || m_failed)
-        return Fail(m_fd < 0 ? EBADF : m_error);
-    const char *p = static_cast<const char *>(data);
-    while (size > 0) {
-        const ssize_t n = ::write(m_fd, p, size);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return Fail(errno);
-        }
-        if (n == 0)
-            return Fail(ENOSPC);
-        p += n;
-        size -= static_cast<size_t>(n);
-        m_written += static_cast<uint64_t>(n);
-        Step(ReplaceStep::Written, m_written, m_target);
-    }
+    if (!WriteAt(m_appendAt, data, size))
+        return false;
+    m_appendAt += size;
     return true;
 }
 

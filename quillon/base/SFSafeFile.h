@@ -54,6 +54,7 @@ private:
     int m_fd = -1;
     int m_error = 0;
     uint64_t m_written = 0;
+    uint64_t m_appendAt = 0; // where the next Write goes
     bool m_failed = false;
 };
 
