@@ -458,6 +458,8 @@ void CDevConfigWindowLogic::SelectDevice()
     m_recorderClass = IsRecorderClassDevice(type, FixedText(r.detailType));
     m_typeFilter = group;
     m_loadedDevice = device;
+    // A panel's page names the device it works on.
+    m_android.mac = FixedText(r.mac);
     m_encode = EncodeModel();
     RefreshFrame();
     RefilterMultiTree();

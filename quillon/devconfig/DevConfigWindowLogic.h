@@ -441,7 +441,12 @@ public:
                        const std::shared_ptr<tagNET_VIDEOIN_BACKLIGHT_INFO>& backlight,
                        const std::shared_ptr<tagNET_VIDEOIN_DAYNIGHT_INFO>& dayNight,
                        const std::shared_ptr<AV_CFG_ChannelName>& name, int ok) override;
-    void ClearPendingSave() override { m_savePending = 0; }
+    // The channel name, locked while a save runs, is offered again.
+    void ClearPendingSave() override
+    {
+        m_savePending = 0;
+        RefreshImage();
+    }
     // Live preview of the IMAGE tab.
     void RestartPreview() override;
     void StopPreview();

@@ -150,7 +150,7 @@ public:
     // Does nothing when not in full screen (Esc in the main window).
     void LeaveFullScreen();
     bool IsFullScreen() const { return m_fullScreen; }
-    CVideoInfocus* GetFocusDialog() const { return m_focusDlg.data(); }
+    CVideoInfocus* GetFocusDialog() const { return m_focusDlg.get(); }
 
     // IDevConfigPage (the device list)
     void ClearDeviceTrees() override { m_logic->ClearDeviceTrees(); }
@@ -199,7 +199,7 @@ private:
     ChooseFolderFn m_chooseFolder;
     AccountDialogFn m_accountDialog;
     QPointer<QWidget> m_video;
-    QPointer<CVideoInfocus> m_focusDlg;
+    std::unique_ptr<CVideoInfocus> m_focusDlg;
     std::shared_ptr<CModifyPasswordDlg> m_pwdDlg;
     // The door-phone tab and the worker operations it drives, attached to the session's door-phone worker.
     std::shared_ptr<CVDPConfigTabEventImp> m_vdpTab;
