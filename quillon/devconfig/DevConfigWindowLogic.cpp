@@ -499,6 +499,9 @@ bool CDevConfigWindowLogic::OnLoginDevice(bool isConfigDevice)
             return true;
         }
     }
+    // Cancelled: the warning once more, closing itself after five seconds.
+    if (view)
+        view->ShowTimedWarning(warning, Tr(u"Attention"), 5000);
     return false;
 }
 

@@ -26,6 +26,11 @@ public:
     virtual void ShowMessage(const std::u16string& text, const std::u16string& title) { (void)text; (void)title; }
     // OK/Cancel question; true for OK.
     virtual bool Ask(const std::u16string& text, const std::u16string& title) { (void)text; (void)title; return false; }
+    // A warning that closes itself after ms unless the user closes it first.
+    virtual void ShowTimedWarning(const std::u16string& text, const std::u16string& title, int ms)
+    {
+        (void)text; (void)title; (void)ms;
+    }
     // The initial-password dialog: false when cancelled.
     virtual bool AskNewPassword(std::string* oldPassword, std::string* newPassword)
     {

@@ -1487,6 +1487,14 @@ bool CDevConfigEventImp::Ask(const std::u16string& text, const std::u16string& t
     return m_messageBox(text, title, 1) == 1;
 }
 
+void CDevConfigEventImp::ShowTimedWarning(const std::u16string& text, const std::u16string& title, int ms)
+{
+    if (m_timedWarning)
+        m_timedWarning(text, title, ms);
+    else
+        ShowTimedMessageBox(text.c_str(), title.c_str(), m_pView ? m_pView->GetUIWnd() : nullptr, ms);
+}
+
 bool CDevConfigEventImp::AskAccount(std::string* user, std::string* password)
 {
     return m_accountDialog && m_accountDialog(user, password);

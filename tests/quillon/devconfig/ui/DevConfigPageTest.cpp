@@ -507,6 +507,9 @@ TEST_F(DevConfigPageTest, InitialPasswordLoginAsksForANewPasswordAndChangesItOnT
     EXPECT_EQ(1, runs);
     ASSERT_FALSE(messages.empty());
     EXPECT_EQ(warning, messages.front());
+    // The cancel is followed by the same warning, which closes itself.
+    ASSERT_GE(messages.size(), 2u);
+    EXPECT_EQ(warning + " (closes after 5000 ms)", messages[1]);
     EXPECT_EQ(0, Count("NetOperateUserInfo"));
 
     cancel = false;
