@@ -6,8 +6,3 @@ int ShowMessageBox(const char16_t* text, const char16_t* title, void* parent, in
 {
     return RunMessageBox<CMsgDlgEventImp>(text, title, parent, type, reserved);
 }
-
-int ShowTimedMessageBox(const char16_t* text, const char16_t* title, void* parent, int closeAfterMs)
-{
-    return RunTimedMessageBox<CMsgDlgEventImp>(text, title, parent, closeAfterMs);
-}
