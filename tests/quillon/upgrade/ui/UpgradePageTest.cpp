@@ -678,10 +678,12 @@ TEST_F(UpgradePageTest, CheckedDevicesExportAndImportBack)
             auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
             if (!dialog)
                 return;
+            poll.stop();
             offered = dialog->nameFilters();
-            dialog->setNameFilter(QStringLiteral("*")); // typed by hand, whatever the filter
+            // Typed by hand, whatever the filter; the dialog's own checks of the
+            // folder's listing are not what is tested here.
             dialog->selectFile(QString::fromStdString(folder + "/" + chosen));
-            QMetaObject::invokeMethod(dialog, "accept");
+            static_cast<QDialog*>(dialog)->done(QDialog::Accepted);
         });
         poll.start(10);
         g_messages.clear();
