@@ -111,7 +111,7 @@ bool ParseCrossLineDetectionExInfo(const Json::Value& data, EventAction action, 
   if (!objects.isArray() || objects.size() == 0) return true;
   r->pstuObjects = AllocList<EventObjectSized>(objects, kCrossLineObjectLimit, &r->nObjectNum);
   if (r->pstuObjects == nullptr) return false;
-  for (int32_t i = 0; i < r->nObjectNum; ++i) ParseEventObjectSized(objects[static_cast<unsigned>(i)], &r->pstuObjects[i]);
+  for (int32_t i = 0; i < r->nObjectNum; ++i) ParseEventObjectSized(tamblix::JsonItem(objects, static_cast<unsigned>(i)), &r->pstuObjects[i]);
   return true;
 }
 

@@ -197,7 +197,7 @@ void ParseRadarHead(const Json::Value& data, RadarEventHead* r, ImagePathSlot* s
   const Json::Value& extra = M(data, "SceneImageEx");
   if (extra.isArray()) {
     *sceneExCount = static_cast<int32_t>(std::min<unsigned>(10, extra.size()));
-    for (int32_t i = 0; i < *sceneExCount; ++i) ParseImageInfo(extra[static_cast<unsigned>(i)], &sceneEx[i].stuImage);
+    for (int32_t i = 0; i < *sceneExCount; ++i) ParseImageInfo(tamblix::JsonItem(extra, static_cast<unsigned>(i)), &sceneEx[i].stuImage);
   }
   ParseShortPointList(M(data, "DetectRegion"), 20, r->stuDetectRegion, &r->nDetectRegionNum);
   ParseRadarObjectList(100, r->stuObjects, M(data, "Objects"), &r->nObjectNum);

@@ -187,7 +187,7 @@ void ParseTrafficParkingStatisticsInfo(const Json::Value& data, EventAction acti
   if (Present(areas)) {
     r->nAreaNum = static_cast<int32_t>(tamblix::ClampCount(areas.isArray() ? areas.size() : 0, 5));
     for (int32_t i = 0; i < r->nAreaNum; ++i) {
-      const Json::Value& e = areas[static_cast<unsigned>(i)];
+      const Json::Value& e = tamblix::JsonItem(areas, static_cast<unsigned>(i));
       Text(e, "Name", r->stuAreas[i].szName);
       r->stuAreas[i].nCount = UInt(M(e, "Count"));
       r->stuAreas[i].emSpaceType = ReadIntInRange(M(e, "SpaceType"), 0, 5, -1);
@@ -198,7 +198,7 @@ void ParseTrafficParkingStatisticsInfo(const Json::Value& data, EventAction acti
   if (Present(spaces)) {
     r->nSpaceNum = static_cast<int32_t>(tamblix::ClampCount(spaces.isArray() ? spaces.size() : 0, 99));
     for (int32_t i = 0; i < r->nSpaceNum; ++i) {
-      const Json::Value& e = spaces[static_cast<unsigned>(i)];
+      const Json::Value& e = tamblix::JsonItem(spaces, static_cast<unsigned>(i));
       Text(e, "ParkNo", r->stuSpaces[i].szParkNo);
       r->stuSpaces[i].emSpaceType = ReadIntInRange(M(e, "SpaceType"), 0, 5, -1);
       r->stuSpaces[i].bUsed = Bool01(M(e, "Used"));
@@ -210,7 +210,7 @@ void ParseTrafficParkingStatisticsInfo(const Json::Value& data, EventAction acti
   if (Present(updates)) {
     r->nUpdateNum = static_cast<int32_t>(tamblix::ClampCount(updates.isArray() ? updates.size() : 0, 99));
     for (int32_t i = 0; i < r->nUpdateNum; ++i) {
-      const Json::Value& e = updates[static_cast<unsigned>(i)];
+      const Json::Value& e = tamblix::JsonItem(updates, static_cast<unsigned>(i));
       VehicleLimitUpdate& u = r->stuUpdates[i];
       u.emType = ReadIntInRange(M(e, "Type"), 0, 1, -1);
       Text(e, "Name", u.szName);

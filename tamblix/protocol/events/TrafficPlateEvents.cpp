@@ -179,7 +179,7 @@ bool ParseTrafficManualParkingSpaceSnapInfo(const Json::Value& data,
   if (parkings.isArray() && parkings.size() > 0) {
     r->nParkingNum = static_cast<int32_t>(tamblix::ClampCount(parkings.size(), 32));
     for (int32_t i = 0; i < r->nParkingNum; ++i)
-      ParseManualParkingSpaceEntry(parkings[static_cast<unsigned>(i)], &r->stuParkings[i]);
+      ParseManualParkingSpaceEntry(tamblix::JsonItem(parkings, static_cast<unsigned>(i)), &r->stuParkings[i]);
   }
   return true;
 }

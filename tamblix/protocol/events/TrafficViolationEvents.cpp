@@ -174,7 +174,7 @@ bool ParseTrafficReaRendAccidentInfo(const Json::Value& data, DEV_EVENT_TRAFFIC_
   const Json::Value& objects = M(data, "Objects");
   if (!objects.isArray()) return true;
   r->nObjectNum = static_cast<int32_t>(tamblix::ClampCount(objects.size(), 50));
-  for (int32_t i = 0; i < r->nObjectNum; ++i) ParseEventObject(objects[static_cast<unsigned>(i)], &r->stuObjects[i]);
+  for (int32_t i = 0; i < r->nObjectNum; ++i) ParseEventObject(tamblix::JsonItem(objects, static_cast<unsigned>(i)), &r->stuObjects[i]);
   return true;
 }
 
