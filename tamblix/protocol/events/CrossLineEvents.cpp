@@ -52,13 +52,7 @@ void ParseBody(const Json::Value& data, EventAction action, int32_t sourceIndex,
   }
   const Json::Value& level = M(data, "Level");
   r->nLevel = Present(level) ? UInt(level) : 0xFFFFFFFFu;
-  const Json::Value& position = M(data, "Position");
-  if (Present(position))
-    for (unsigned i = 0; i < 3; ++i) r->nPosition[i] = Int(tamblix::JsonItem(position, i));
-  UIntIfPresent(data, "VisibleHFOV", r->nVisibleHFOV);
-  UIntIfPresent(data, "VisibleVFOV", r->nVisibleVFOV);
-  UIntIfPresent(data, "CurChannelHFOV", r->nCurChannelHFOV);
-  UIntIfPresent(data, "CurChannelVFOV", r->nCurChannelVFOV);
+  PositionAndViews(data, r);
 }
 
 }  // namespace

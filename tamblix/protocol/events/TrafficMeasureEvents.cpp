@@ -22,23 +22,11 @@ const char* const kLaneTypes[] = {"Unknown", "Normal", "NonMotor", "Light-duty",
                                   "TidalLane"};
 
 // Header H: channel, action and the header's fields; the name from Data.
-template <typename R>
-void HeadDataName(const Json::Value& data, R* r, const EventCommonHeader* header, const EventAction* action) {
-  if (header != nullptr) {
-    r->nChannelID = header->nChannelID;
-    r->PTS = header->PTS;
-    r->UTC = header->UTC;
-    r->nEventID = header->nEventID;
-  }
-  if (action != nullptr) r->nAction = *action;
-  Text(data, "Name", r->szName);
-}
-
 // The flow-over family: H, the reply's group copied, "Class" and "Sequence".
 template <typename R>
 void FlowOverHead(const Json::Value& data, R* r, EventGroupInfo* group, const EventCommonHeader* header,
                   const EventAction* action) {
-  HeadDataName(data, r, header, action);
+  HeadWithDataName(data, r, header, action);
   if (group != nullptr) r->stuGroupInfo = *group;
   r->emClass = EventClassIndex(M(data, "Class"));
   r->nSequence = UInt(M(data, "Sequence"));
@@ -73,7 +61,7 @@ bool ParseTrafficCarMeasurementInfo(const Json::Value& data, DEV_EVENT_TRAFFIC_C
                                     EventGroupInfo* group, const EventTransferInfo* transfer,
                                     const EventCommonHeader* header, const EventAction* action) {
   if (r == nullptr) return false;
-  HeadDataName(data, r, header, action);
+  HeadWithDataName(data, r, header, action);
   if (group != nullptr) {
     group->nGroupID = static_cast<uint32_t>(Int(M(data, "GroupID")));
     group->nCountInGroup = static_cast<uint8_t>(Int(M(data, "CountInGroup")));
@@ -300,14 +288,7 @@ namespace {
 bool ParkingLimit(const Json::Value& data, DEV_EVENT_PARKING_LIMIT_DETECTION_INFO* r,
                   const EventCommonHeader* header, const EventAction* action) {
   if (r == nullptr) return false;
-  if (header != nullptr) {
-    r->nChannelID = header->nChannelID;
-    CopyName(r->szName, header);
-    r->PTS = header->PTS;
-    r->UTC = header->UTC;
-    r->nEventID = header->nEventID;
-  }
-  if (action != nullptr) r->nAction = *action;
+  CopyHeadB(header, action, r);
   r->nUTCMS = UInt(M(data, "UTCMS"));
   r->emClass = EventClassSecondaryIndex(M(data, "Class"));
   r->nRuleID = UInt(M(data, "RuleID"));
