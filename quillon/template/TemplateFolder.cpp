@@ -1,17 +1,17 @@
 #include "template/TemplateXmlFile.h"
 
 #include "base/SFSafeFile.h"
+#include "helper/UserFolders.h"
 
 #include <QDir>
-#include <QStandardPaths>
+#include <QFile>
 
 std::string TemplateFolder()
 {
-    const QString base = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    if (base.isEmpty()) return std::string();
-    const QString folder = base + QStringLiteral("/Templates");
-    if (!QDir().mkpath(folder)) return std::string();
+    const std::string folder = UserDataFolder() + "/Templates";
+    if (UserDataFolder().empty() || !QDir().mkpath(QFile::decodeName(folder.c_str())))
+        return std::string();
     // What a save killed in an earlier run left there goes before the folder is used.
-    SF_SOFT_BASE::RemoveStaleTemporaries(folder.toUtf8().toStdString());
-    return folder.toUtf8().toStdString();
+    SF_SOFT_BASE::RemoveStaleTemporaries(folder);
+    return folder;
 }

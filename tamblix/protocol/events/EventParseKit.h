@@ -43,6 +43,10 @@ constexpr uint32_t kEventHeapListLimit = 1024;
 constexpr int kEventClassCount = 81;
 constexpr int kXRayObjectTypeCount = 42;
 extern const char* const kEventClassNames[kEventClassCount];
+// The secondary class table (85 names) of the records that say so; it differs
+// in order and content from the first and is never mixed with it.
+constexpr int kEventClassSecondaryCount = 85;
+extern const char* const kEventClassSecondaryNames[kEventClassSecondaryCount];
 
 // "Blue" 0x0000FF00 ... "Gray" 0x80808000 (0xRRGGBBAA, exact, case matters).
 // Null or empty text: 0, nothing written. A colour name: value, found = 1,
@@ -52,6 +56,8 @@ int ColorFromName(uint32_t* value, const char* text, uint8_t* found);
 // null leaves index as it is.
 void EventClassFromJson(const Json::Value& value, int32_t* index);
 int32_t EventClassIndex(const Json::Value& value);  // 0 for null as well
+// Position in the secondary table (exact), 0 when unknown or absent.
+int32_t EventClassSecondaryIndex(const Json::Value& value);
 int32_t XRayObjectTypeFromJson(const Json::Value& value);
 // Image-type table of EventImageEntry (exact, 0 unknown).
 int32_t EventImageTypeFromText(const Json::Value& value);
@@ -211,6 +217,19 @@ T* AllocList(const Json::Value& list, uint32_t limit, int32_t* count) {
   T* array = n == 0 ? nullptr : tamblix::AllocRecords<T>(n);
   *count = array == nullptr ? 0 : static_cast<int32_t>(n);
   return array;
+}
+
+// "Position" (elements 0..2, when present) and the four fields of view
+// (each when present).
+template <typename R>
+void PositionAndViews(const Json::Value& data, R* r) {
+  const Json::Value& position = JsonMember(data, "Position");
+  if (Present(position))
+    for (unsigned i = 0; i < 3; ++i) r->nPosition[i] = Int(tamblix::JsonItem(position, i));
+  UIntIfPresent(data, "VisibleHFOV", r->nVisibleHFOV);
+  UIntIfPresent(data, "VisibleVFOV", r->nVisibleVFOV);
+  UIntIfPresent(data, "CurChannelHFOV", r->nCurChannelHFOV);
+  UIntIfPresent(data, "CurChannelVFOV", r->nCurChannelVFOV);
 }
 
 // Releases of owned sub-records in arrays: count read as stored, clamped to

@@ -12,8 +12,10 @@
 #include "protocol/SmallEnums.h"
 #include "protocol/events/EventParseKit.h"
 #include "protocol/events/EventRelease.h"
+#include "protocol/events/TrafficEventKit.h"
 
 using namespace evk;
+using traffic_kit::ApplyTrafficCarPlate;
 using tamblix::ElementAt;
 using tamblix::ElementCount;
 
@@ -104,20 +106,7 @@ int ParseTrafficJunctionInfo(const Json::Value& data, DEV_EVENT_TRAFFIC_JUNCTION
   const Json::Value& car = M(data, "TrafficCar");
   if (Present(car)) {
     ParseTrafficCar(car, &r->stuTrafficCar);
-    if (Has(car, "PlateNumber")) std::memcpy(r->stuObject.text, r->stuTrafficCar.plateNumber, 32);
-    const Json::Value& plateColor = M(car, "PlateColor");
-    if (Present(plateColor))
-      ColorFromName(&r->stuObject.mainColor, tamblix::LenientText(plateColor).c_str(), &r->stuObject.mainColorValid);
-    const Json::Value& plateType = M(car, "PlateType");
-    if (Present(plateType)) GetJsonString(plateType, r->stuObject.category, sizeof r->stuObject.category, true);
-    const Json::Value& vehicleColor = M(car, "VehicleColor");
-    if (Present(vehicleColor))
-      ColorFromName(&r->stuVehicle.mainColor, tamblix::LenientText(vehicleColor).c_str(),
-                    &r->stuVehicle.mainColorValid);
-    // The car's group keys mark this record only, not the reply's group.
-    UIntIfPresent(car, "GroupID", r->stuGroupInfo.nGroupID);
-    IntIfPresent(car, "CountInGroup", r->stuGroupInfo.nCountInGroup);
-    IntIfPresent(car, "IndexInGroup", r->stuGroupInfo.nIndexInGroup);
+    ApplyTrafficCarPlate(car, r->stuTrafficCar, &r->stuObject, &r->stuVehicle, &r->stuGroupInfo, 32);
   }
 
   const Json::Value& plates = M(data, "PlateInfo");
@@ -131,7 +120,7 @@ int ParseTrafficJunctionInfo(const Json::Value& data, DEV_EVENT_TRAFFIC_JUNCTION
   if (cards.isArray() || !Present(cards)) {
     r->nCardNum = static_cast<int32_t>(std::min<unsigned>(16, ElementCount(cards)));
     for (int32_t i = 0; i < r->nCardNum; ++i)
-      TextIfPresent(cards[static_cast<unsigned>(i)], "CardNumber", r->stuCards[i].szCardNumber);
+      TextIfPresent(tamblix::JsonItem(cards, static_cast<unsigned>(i)), "CardNumber", r->stuCards[i].szCardNumber);
     r->RedLightUTC.millisecond = static_cast<int32_t>(UInt(M(data, "RedLightUTCMS")));
   }
   const Json::Value& direction = M(data, "JunctionDirection");
@@ -212,7 +201,7 @@ int ParseTrafficJunctionInfo(const Json::Value& data, DEV_EVENT_TRAFFIC_JUNCTION
       LogPrintf("Failed to malloc memory for pstInfo->pstObjects, size:%u", objects.size() * 684u);
       return 0;
     }
-    for (int32_t i = 0; i < r->nObjectNum; ++i) ParseEventObject(objects[static_cast<unsigned>(i)], &r->pstObjects[i]);
+    for (int32_t i = 0; i < r->nObjectNum; ++i) ParseEventObject(tamblix::JsonItem(objects, static_cast<unsigned>(i)), &r->pstObjects[i]);
   }
   r->emVehiclePosture = ReadIntInRange(M(data, "VehiclePosture"), 0, 3, 0);
   r->nVehicleSignConfidence = UInt(M(data, "VehicleSignConfidence"));
