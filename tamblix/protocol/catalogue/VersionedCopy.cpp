@@ -61,7 +61,10 @@ void VersionedCopyReach(const VLayout& layout, const unsigned char* s, uint32_t 
       case VKind::Nested: {
         const uint64_t sSize = OwnSize(s, sAt, sReach, m.width);
         const uint64_t dSize = OwnSize(d, dAt, dReach, m.width);
-        if (sAt + sSize <= sReach && dAt + dSize <= dReach)
+        // A nested record whose own dwSize is 0 counts as full size but, like
+        // any record, takes nothing.
+        const bool sized = sAt + 4 <= sReach && dAt + 4 <= dReach && ReadSize(s + sAt) != 0 && ReadSize(d + dAt) != 0;
+        if (sized && sAt + sSize <= sReach && dAt + dSize <= dReach)
           VersionedCopyReach(*m.layout, s + sAt, static_cast<uint32_t>(sSize), d + dAt, static_cast<uint32_t>(dSize));
         sShift += static_cast<int64_t>(sSize) - m.width;
         dShift += static_cast<int64_t>(dSize) - m.width;
