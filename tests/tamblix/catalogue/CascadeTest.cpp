@@ -111,7 +111,7 @@ TEST(Cascade, TreeWalkStopsAtItsDepthLimit) {
 
 // A caller's device array whose elements are of an older, shorter version.
 struct OldDevices {
-  explicit OldDevices(uint32_t size, int count) : stride(size), bytes(size * count, 0) {
+  explicit OldDevices(size_t size, int count) : stride(size), bytes(size * count, 0) {
     for (int i = 0; i < count; ++i) std::memcpy(bytes.data() + i * size, &size, 4);
   }
   NET_REMOTE_DEVICE* first() { return reinterpret_cast<NET_REMOTE_DEVICE*>(bytes.data()); }
@@ -125,7 +125,8 @@ TEST(Cascade, GettersFillTheCallersVersion) {
   ASSERT_EQ(Read(search, R"({"result":true,"params":{"devices":[{"SerialNo":"1","UserName":"admin"},
       {"SerialNo":"2","VendorAbbr":"V"},{"SerialNo":"3"}]}})"),
             0u);
-  OldDevices old(offsetof(NET_REMOTE_DEVICE, szVendorAbbr), 2);
+  // An older version that ends before szVendorAbbr (kept 8-byte aligned).
+  OldDevices old((offsetof(NET_REMOTE_DEVICE, szVendorAbbr) + 7) & ~size_t{7}, 2);
   NET_OUT_CASCADE_SEARCH out{sizeof out, old.first(), 2, -1};
   search.GetSearchResult(&out);
   EXPECT_EQ(out.nRetCount, 2);
