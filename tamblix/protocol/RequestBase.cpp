@@ -1,9 +1,9 @@
 #include "protocol/RequestBase.h"
 
-#include <cstdlib>
 #include <cstring>
 #include <new>
 
+#include "Utils/HeapBlock.h"
 #include "Utils/JsonValue.h"
 #include "Utils/Log.h"
 #include "protocol/SharedJson.h"
@@ -74,12 +74,11 @@ int IREQ::Deserialize(const char* text, int length) {
 }
 
 void* RequestAlloc(size_t count, size_t size) {
-  if (size != 0 && count > UINT32_MAX / size) return nullptr;
-  if (count == 0 || size == 0) return nullptr;
-  return std::calloc(count, size);
+  if (count == 0 || size == 0 || count > UINT32_MAX / size) return nullptr;
+  return tamblix::AllocArray(count, size);
 }
 
-void RequestFree(void* record) { std::free(record); }
+void RequestFree(void* record) { tamblix::FreeBlock(record); }
 
 CRequest::CRequest() = default;
 

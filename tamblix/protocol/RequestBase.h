@@ -134,9 +134,10 @@ class CRequest : public IPDU {
 };
 
 // Zeroed storage for the records that requests allocate (events, payloads,
-// reply arrays): calloc, so untouched pages cost nothing. Null when the count
-// times the size does not fit in 32 bits or the memory is not there. Free
-// with RequestFree.
+// reply arrays), from the library's heap blocks (Utils/HeapBlock.h, whose
+// test hook drives the failure paths): untouched pages cost nothing. Null
+// when the count times the size does not fit in 32 bits or the memory is not
+// there. Free with RequestFree.
 void* RequestAlloc(size_t count, size_t size);
 void RequestFree(void* record);
 template <typename T>

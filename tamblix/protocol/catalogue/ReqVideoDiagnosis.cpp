@@ -2,20 +2,13 @@
 
 #include "protocol/RequestBase.h"
 
-namespace {
-void FreeText(NET_TEXT_BUFFER& text) {
-  delete[] text.pszText;
-  text.pszText = nullptr;
-}
-}  // namespace
-
 void ReleaseRealDiagnosisResult(NET_REAL_DIAGNOSIS_RESULT* result) {
   if (result == nullptr) return;
   if (NET_VIDEODIAGNOSIS_COMMON_INFO* common = result->pstuCommonInfo) {
-    FreeText(common->stuDeviceName);
-    FreeText(common->stuProjectName);
-    FreeText(common->stuTaskName);
-    FreeText(common->stuProfileName);
+    FreeTextBuffer(&common->stuDeviceName);
+    FreeTextBuffer(&common->stuProjectName);
+    FreeTextBuffer(&common->stuTaskName);
+    FreeTextBuffer(&common->stuProfileName);
     RequestFree(common);
     result->pstuCommonInfo = nullptr;
   }

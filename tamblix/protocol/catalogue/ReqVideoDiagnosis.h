@@ -5,14 +5,8 @@
 #include <cstdint>
 
 #include "protocol/DateTimeText.h"
+#include "protocol/TextBuffer.h"
 
-// A text whose length is known only when a reply is read; the record that
-// holds it owns the buffer.
-struct NET_TEXT_BUFFER {
-  uint32_t dwSize;  // 12 once a buffer was made
-  char* pszText;
-  int32_t nTextSize;
-};
 
 struct NET_VIDEODIAGNOSIS_COMMON_INFO {
   uint32_t dwSize;

@@ -92,7 +92,7 @@ TEST(CRequest, FreesEventPayloadsByType) {
   result->pstuCommonInfo = RequestAllocOf<NET_VIDEODIAGNOSIS_COMMON_INFO>();
   for (NET_TEXT_BUFFER* b : {&result->pstuCommonInfo->stuProjectName, &result->pstuCommonInfo->stuTaskName,
                              &result->pstuCommonInfo->stuProfileName, &result->pstuCommonInfo->stuDeviceName})
-    b->pszText = new char[8];
+    AllocTextBuffer(b, 8);
   result->pDetailBuffer = RequestAlloc(1, 16);
   EVENT_DATA diagnosis{290, result, 20, 1, {}};
   request.ReleaseEventData(&diagnosis);
