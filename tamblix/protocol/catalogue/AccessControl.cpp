@@ -164,8 +164,8 @@ bool CReqGetASGState::ParseParams(Json::Value& reply) {
   const Json::Value& masks = JsonMember(p, "InfraredStateMask");
   stuOut.nIrStateMaskNum = static_cast<int32_t>(ClampCount(ElementCount(masks), 6));
   for (int32_t i = 0; i < stuOut.nIrStateMaskNum; ++i) stuOut.anIrStateMask[i] = ReadInt(ElementAt(masks, i));
-  stuOut.emDoorWingState = JsonIntInRange(JsonMember(p, "DoorWingState"), 1, 3, 0);
-  stuOut.emCanState = JsonIntInRange(JsonMember(p, "CanState"), 0, 1, -1);
+  stuOut.emDoorWingState = IntInRange(JsonMember(p, "DoorWingState"), 1, 3, 0);
+  stuOut.emCanState = IntInRange(JsonMember(p, "CanState"), 0, 1, -1);
   stuOut.nEnterNum = ReadInt(JsonMember(p, "EnterNum"));
   stuOut.nLeaveNum = ReadInt(JsonMember(p, "LeaveNum"));
   const Json::Value& battery = JsonMember(p, "BatteryState");

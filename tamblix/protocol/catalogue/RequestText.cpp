@@ -32,12 +32,6 @@ char* StoreRequestText(std::string& store, const Json::Value& root, int* length)
 
 bool ReadReply(const char* text, Json::Value& root) { return JsonParseText(text, root); }
 
-int32_t JsonIntInRange(const Json::Value& value, int32_t minimum, int32_t maximum, int32_t fallback) {
-  int64_t v;
-  if (value.type() == Json::intValue && IntegerIn(value, minimum, maximum, &v)) return static_cast<int32_t>(v);
-  return fallback;
-}
-
 void CopyTextField(char* field, size_t width, const char* source, size_t sourceWidth) {
   if (field == nullptr || width == 0) return;
   size_t n = source == nullptr ? 0 : strnlen(source, sourceWidth);

@@ -1,6 +1,6 @@
 // Steps that the request catalogue shares: writing a whole request text,
-// reading a reply, the JSON readings the catalogue's Parts name, bounded text
-// fields, and the one range-checked integer reader.
+// reading a reply, the lenient JSON readings, bounded text fields; ranges
+// are read with IntInRange, the library's one range helper.
 //
 // Readings never throw: a member of another kind reads as 0, false or the
 // empty text. Texts of records are fixed arrays that a caller may leave
@@ -12,16 +12,26 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <string>
 
 #include "Utils/JsonString.h"
 #include "Utils/JsonValue.h"
+#include "protocol/EventReadRules.h"  // IntInRange, the range helper
 #include "protocol/LenientJson.h"
 #include "protocol/ReplyError.h"
 #include "protocol/RequestBase.h"
 
 namespace tamblix {
 namespace req {
+
+// A record taken with RequestAlloc, given back with RequestFree when the
+// holder goes out of scope (unless released to its new owner).
+struct RequestDeleter {
+  void operator()(void* record) const { RequestFree(record); }
+};
+template <typename T>
+using Owned = std::unique_ptr<T, RequestDeleter>;
 
 // The compact text of `root` (line feed included) as a new[] text that the
 // caller releases with delete[]. *length is 0 until the copy exists; null when
@@ -35,7 +45,7 @@ bool ReadReply(const char* text, Json::Value& root);
 
 // Present: the member exists and is not null.
 inline bool Has(const Json::Value& v) { return !v.isNull(); }
-// jsoncpp's readings as the Parts name them.
+// Lenient readings: another kind reads as 0 or false.
 inline uint32_t ReadUInt(const Json::Value& v) { return LenientUInt(v); }
 inline int32_t ReadInt(const Json::Value& v) { return LenientInt(v); }
 inline bool ReadBool(const Json::Value& v) { return JsonBool(v); }
@@ -45,11 +55,6 @@ inline std::string ReadText(const Json::Value& v) { return LenientText(v); }
 inline bool IsSignedInteger(const Json::Value& v) { return v.type() == Json::intValue; }
 // "result" read as a boolean (a missing member reads false).
 inline bool ResultTrue(const Json::Value& root) { return JsonBool(JsonMember(root, "result")); }
-
-// The value when it is a JSON integer of the signed kind with
-// minimum <= value <= maximum, else the fallback. The catalogue's Parts call
-// it GetJsonEnumInRange, JsonIntInRange and IntInRange.
-int32_t JsonIntInRange(const Json::Value& value, int32_t minimum, int32_t maximum, int32_t fallback);
 
 // Length of a fixed text field: up to its NUL, at most its width.
 template <size_t N>

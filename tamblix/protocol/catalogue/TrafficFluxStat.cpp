@@ -77,13 +77,19 @@ int CReqTrafficFluxStat::ParseFlowStatNotify(const Json::Value& root) {
 }
 
 int CReqTrafficFluxStat::ParseFlowStatFoundInfo(const Json::Value& root) {
-  nFoundNum = ReadInt(JsonParams(root, "found"));
+  // "found" counts only what the reply lists: a larger number names records
+  // that are not there, and the array costs what the reply holds.
+  const Json::Value& info = JsonParams(root, "info");
+  const int32_t found = ReadInt(JsonParams(root, "found"));
+  nFoundNum = found < 1 ? found : static_cast<int32_t>(ClampCount(ElementCount(info), static_cast<uint32_t>(found)));
   if (nFoundNum < 1) return 0;
   // A new reply replaces the array of the last one.
   ReleaseFlowStatResults();
   pstuFoundInfo = RequestAllocOf<NET_TRAFFIC_FLOW_STATE>(static_cast<size_t>(nFoundNum));
-  if (pstuFoundInfo == nullptr) return -1;
-  const Json::Value& info = JsonParams(root, "info");
-  for (int32_t i = 0; i < nFoundNum; ++i) ParseTrafficFlowStat(JsonItem(info, static_cast<unsigned>(i)), &pstuFoundInfo[i]);
+  if (pstuFoundInfo == nullptr) {
+    nFoundNum = 0;
+    return -1;
+  }
+  for (int32_t i = 0; i < nFoundNum; ++i) ParseTrafficFlowStat(ElementAt(info, static_cast<uint32_t>(i)), &pstuFoundInfo[i]);
   return 1;
 }

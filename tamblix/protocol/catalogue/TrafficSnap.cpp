@@ -232,13 +232,13 @@ bool CReqTrafficSnapRadarInfo::ParseParams(Json::Value& reply) {
   GetText(JsonMember(*v, "SerialNo"), r.szSerialNo);
   GetText(JsonMember(*v, "Vendor"), r.szVendor);
   GetText(JsonMember(*v, "Type"), r.szType);
-  r.nWorkingState = JsonIntInRange(JsonMember(*v, "WokingState"), 0, 2, -1);
-  r.nMatchState = JsonIntInRange(JsonMember(*v, "MatchState"), 0, 2, -1);
+  r.nWorkingState = IntInRange(JsonMember(*v, "WokingState"), 0, 2, -1);
+  r.nMatchState = IntInRange(JsonMember(*v, "MatchState"), 0, 2, -1);
   const Json::Value& points = JsonMember(*v, "FalseAlarmPointInfo");
   r.nFalseAlarmPointNum = static_cast<int32_t>(ClampCount(ElementCount(points), 64));
   for (int32_t i = 0; i < r.nFalseAlarmPointNum; ++i) ParsePoint16(ElementAt(points, i), &r.stuFalseAlarmPoint[i]);
   r.nRelayWorkCount = ReadUInt(JsonMember(*v, "RelayWorkCount"));
-  r.nRunningState = JsonIntInRange(JsonMember(*v, "RunningState"), 0, 1, -1);
+  r.nRunningState = IntInRange(JsonMember(*v, "RunningState"), 0, 1, -1);
   r.nCommPort = ReadUInt(JsonMember(*v, "CommPort"));
   return true;
 }
@@ -260,17 +260,17 @@ bool CReqTrafficSnapStrobeInfo::ParseParams(Json::Value& reply) {
   GetText(JsonMember(*v, "SerialNo"), r.szSerialNo);
   GetText(JsonMember(*v, "Vendor"), r.szVendor);
   GetText(JsonMember(*v, "Type"), r.szType);
-  r.nWorkingState = JsonIntInRange(JsonMember(*v, "WokingState"), 0, 2, -1);
-  r.nFalseCode = JsonIntInRange(JsonMember(*v, "FalseCode"), 1, 31, 0);
+  r.nWorkingState = IntInRange(JsonMember(*v, "WokingState"), 0, 2, -1);
+  r.nFalseCode = IntInRange(JsonMember(*v, "FalseCode"), 1, 31, 0);
   r.nRunningTimes = ReadUInt(JsonMember(*v, "RunningTimes"));
-  r.nRunningState = JsonIntInRange(JsonMember(*v, "RunningState"), 0, 4, -1);
-  r.nStrobeActionReason = JsonIntInRange(JsonMember(*v, "StrobeActionReason"), 0, 15, 0);
-  r.nHeavyCurrentRelayState = JsonIntInRange(JsonMember(*v, "HeavyCurrentRelayState"), 0, 255, -1);
-  r.nSignalRelay1State = JsonIntInRange(JsonMember(*v, "SignalRelay1State"), 0, 255, -1);
-  r.nSignalRelay2State = JsonIntInRange(JsonMember(*v, "SignalRelay2State"), 0, 255, -1);
-  r.nGroundSenseInState = JsonIntInRange(JsonMember(*v, "GroundSenseInState"), 0, 255, -1);
-  r.nStrobeInState = JsonIntInRange(JsonMember(*v, "StrobeInState"), 0, 255, -1);
-  r.nRailState = JsonIntInRange(JsonMember(*v, "RailState"), 0, 255, -1);
+  r.nRunningState = IntInRange(JsonMember(*v, "RunningState"), 0, 4, -1);
+  r.nStrobeActionReason = IntInRange(JsonMember(*v, "StrobeActionReason"), 0, 15, 0);
+  r.nHeavyCurrentRelayState = IntInRange(JsonMember(*v, "HeavyCurrentRelayState"), 0, 255, -1);
+  r.nSignalRelay1State = IntInRange(JsonMember(*v, "SignalRelay1State"), 0, 255, -1);
+  r.nSignalRelay2State = IntInRange(JsonMember(*v, "SignalRelay2State"), 0, 255, -1);
+  r.nGroundSenseInState = IntInRange(JsonMember(*v, "GroundSenseInState"), 0, 255, -1);
+  r.nStrobeInState = IntInRange(JsonMember(*v, "StrobeInState"), 0, 255, -1);
+  r.nRailState = IntInRange(JsonMember(*v, "RailState"), 0, 255, -1);
   r.nCommPort = ReadUInt(JsonMember(*v, "CommPort"));
   return true;
 }
@@ -293,7 +293,7 @@ bool CReqTrafficSnapParkScreenInfo::ParseParams(Json::Value& reply) {
   for (int32_t i = 0; i < stuOutParam.nScreenNum; ++i) {
     const Json::Value& e = ElementAt(*v, i);
     NET_PARK_SCREEN_INFO& s = stuOutParam.stuScreen[i];
-    s.nWorkingState = JsonIntInRange(JsonMember(e, "WokingState"), 0, 2, -1);
+    s.nWorkingState = IntInRange(JsonMember(e, "WokingState"), 0, 2, -1);
     s.nFaultType = ReadUInt(JsonMember(e, "FaultType"));
     s.nFaultScreenNo = ReadUInt(JsonMember(e, "FaultScreenNo"));
     s.dTemperature = LenientDouble(JsonMember(e, "Temperature"));

@@ -55,10 +55,15 @@ TEST(TrafficFluxStat, RepliesAndNotifications) {
   r.operationCode = TRAFFIC_FLUX_DO_FIND;
   EXPECT_EQ(Read(r, "{\"result\":true,\"params\":{\"found\":3,\"info\":" + Lanes(2) + "}}"), 1u);
   EXPECT_EQ(r.messageKind, 1);
-  ASSERT_EQ(r.nFoundNum, 3);
+  ASSERT_EQ(r.nFoundNum, 2);  // "found" beyond the listed records names nothing
   ASSERT_NE(r.pstuFoundInfo, nullptr);
   EXPECT_EQ(r.pstuFoundInfo[1].lane, 2);
-  EXPECT_EQ(r.pstuFoundInfo[2].lane, 0);
+  // A huge "found" costs what the reply lists, not what it claims.
+  EXPECT_EQ(Read(r, "{\"result\":true,\"params\":{\"found\":2147483647,\"info\":" + Lanes(1) + "}}"), 1u);
+  ASSERT_EQ(r.nFoundNum, 1);
+  EXPECT_EQ(r.pstuFoundInfo[0].lane, 1);
+  EXPECT_EQ(Read(r, "{\"result\":true,\"params\":{\"found\":3,\"info\":" + Lanes(5) + "}}"), 1u);
+  EXPECT_EQ(r.nFoundNum, 3);
   // A later reply replaces the array of this one (LSan reports a leak otherwise).
   EXPECT_EQ(Read(r, "{\"result\":true,\"params\":{\"found\":1,\"info\":" + Lanes(1) + "}}"), 1u);
   EXPECT_EQ(Read(r, R"({"result":true,"params":{"found":-2}})"), 1u);
