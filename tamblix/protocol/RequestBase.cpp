@@ -6,6 +6,7 @@
 #include "Utils/HeapBlock.h"
 #include "Utils/JsonValue.h"
 #include "Utils/Log.h"
+#include "protocol/LenientJson.h"
 #include "protocol/SharedJson.h"
 #include "protocol/catalogue/ReqVideoDiagnosis.h"
 
@@ -71,6 +72,11 @@ int IREQ::Deserialize(const char* text, int length) {
   } catch (...) {
     return static_cast<int>(TAMBLIX_ERROR_DATA);
   }
+}
+
+bool InstanceRequest::ParseParams(Json::Value& reply) {
+  object = tamblix::LenientUInt(tamblix::JsonMember(reply, "result"));
+  return object != 0;
 }
 
 void* RequestAlloc(size_t count, size_t size) {

@@ -84,6 +84,14 @@ class IREQ : public IPDU {
   std::string target;
 };
 
+// A "factory.instance" request: the reply's "result" is the new instance's
+// number, kept in `object`; a reply without one (0) is refused.
+class InstanceRequest : public IREQ {
+ public:
+  explicit InstanceRequest(const char* method) : IREQ(method) {}
+  bool ParseParams(Json::Value& reply) override;
+};
+
 // An event that a stateful request queues: its event-type code and its
 // record. Records and payloads come from RequestAlloc; CRequest::DeleteEventData
 // releases both.

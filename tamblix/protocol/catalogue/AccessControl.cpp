@@ -27,8 +27,8 @@ void CopyInput(T& own, const T* in) {
 using Open = NET_IN_ACCESS_OPEN_DOOR;
 using Close = NET_IN_ACCESS_CLOSE_DOOR;
 using Status = NET_OUT_ACCESS_DOOR_STATUS;
-const VMember kOpen[] = {V_INT(Open, nDoorIndex), V_INT(Open, nReserved),  V_CHARS(Open, szUserID),
-                         V_INT(Open, emOpenType), V_INT(Open, nDirection), V_INT(Open, nRemoteCheckCode),
+const VMember kOpen[] = {V_INT(Open, nDoorIndex),     V_INT(Open, nReserved),  V_CHARS(Open, szUserID),
+                         V_INT(Open, emOpenType),     V_INT(Open, nDirection), V_INT(Open, nRemoteCheckCode),
                          V_CHARS(Open, szShortNumber)};
 const VMember kClose[] = {V_INT(Close, nReserved)};
 const VMember kStatus[] = {V_INT(Status, nReserved), V_INT(Status, emStatus)};
@@ -50,11 +50,6 @@ void SizedCopyAccessDoorStatus(const Status* s, Status* d) { VersionedCopy(kStat
 bool CReqAccessControlInstance::PackParams(Json::Value& root) {
   root["params"]["Channel"] = nChannel;
   return true;
-}
-
-bool CReqAccessControlInstance::ParseParams(Json::Value& reply) {
-  object = ReadUInt(JsonMember(reply, "result"));
-  return object != 0;
 }
 
 bool CReqAccessControlCaps::ParseParams(Json::Value& reply) {
@@ -110,8 +105,7 @@ bool CReqAccessControlSetDoorWorkMode::PackParams(Json::Value& root) {
   return true;
 }
 
-void CReqAccessControlResetPassword::SetRequestInput(const REQ_HEADER* header,
-                                                     const NET_IN_ACCESS_RESET_PASSWORD* in) {
+void CReqAccessControlResetPassword::SetRequestInput(const REQ_HEADER* header, const NET_IN_ACCESS_RESET_PASSWORD* in) {
   SetHeader(header);
   CopyInput(stuIn, in);
 }
@@ -291,9 +285,7 @@ const char* const kFaceOpenTypes[] = {"", "RemoteFace", "RemoteQRCode"};
 const char* const kHealthColors[] = {"", "Red", "Green", "Yellow", "Invalid"};
 const char* const kTravelColors[] = {"", "Red", "Green", "Yellow", "Orange"};
 
-int32_t CountAtMost(int32_t count, int32_t bound) {
-  return count < 0 || count > bound ? bound : count;
-}
+int32_t CountAtMost(int32_t count, int32_t bound) { return count < 0 || count > bound ? bound : count; }
 
 void PackHealthCode(Json::Value& h, const NET_HEALTH_CODE_INFO& r) {
   SetText(h["CitizenID"], r.szCitizenID);
@@ -381,7 +373,8 @@ bool CReqOpenDoorFace::PackParams(Json::Value& root) {
   Json::Value& images = p["ImageInfo"];
   images["LibImage"] = Json::Value();
   images["SnapImage"] = Json::Value();
-  if (r.pLibImage != nullptr && r.nLibImageLength > 0) SetJsonBase64(images["LibImage"], r.pLibImage, r.nLibImageLength);
+  if (r.pLibImage != nullptr && r.nLibImageLength > 0)
+    SetJsonBase64(images["LibImage"], r.pLibImage, r.nLibImageLength);
   if (r.pSnapImage != nullptr && r.nSnapImageLength > 0)
     SetJsonBase64(images["SnapImage"], r.pSnapImage, r.nSnapImageLength);
   m["OpenDoorType"] = EnumTextFromIndex(r.emOpenDoorType, kFaceOpenTypes, true);

@@ -17,8 +17,8 @@ struct NET_IN_ACCESS_OPEN_DOOR {
   int32_t nDoorIndex;
   int32_t nReserved;
   char szUserID[32];
-  int32_t emOpenType;  // "" 0, "Remote", "Password", "Card", "Button"
-  int32_t nDirection;  // written only when 1 or 2
+  int32_t emOpenType;        // "" 0, "Remote", "Password", "Card", "Button"
+  int32_t nDirection;        // written only when 1 or 2
   int32_t nRemoteCheckCode;  // -1: not given
   char szShortNumber[16];
 };
@@ -85,12 +85,12 @@ void SizedCopyAccessDoorStatus(const NET_OUT_ACCESS_DOOR_STATUS* source, NET_OUT
 
 // Every class takes the request header the same way; the classes with an
 // input record take it with their record.
-class CReqAccessControlInstance : public IREQ {
+class CReqAccessControlInstance : public InstanceRequest {
  public:
-  explicit CReqAccessControlInstance(int32_t channel) : IREQ("accessControl.factory.instance"), nChannel(channel) {}
+  explicit CReqAccessControlInstance(int32_t channel)
+      : InstanceRequest("accessControl.factory.instance"), nChannel(channel) {}
   void SetRequestInput(const REQ_HEADER* header) { SetHeader(header); }
   bool PackParams(Json::Value& root) override;
-  bool ParseParams(Json::Value& reply) override;
 
   int32_t nChannel;
 };
@@ -131,7 +131,8 @@ class CReqAccessControlCloseDoor : public IREQ {
 
 class CReqAccessControlGetDoorStatus : public IREQ {
  public:
-  CReqAccessControlGetDoorStatus() : IREQ("accessControl.getDoorStatus"), stuOut{sizeof(NET_OUT_ACCESS_DOOR_STATUS), 0, 0} {}
+  CReqAccessControlGetDoorStatus()
+      : IREQ("accessControl.getDoorStatus"), stuOut{sizeof(NET_OUT_ACCESS_DOOR_STATUS), 0, 0} {}
   void SetRequestInput(const REQ_HEADER* header) { SetHeader(header); }
   NET_OUT_ACCESS_DOOR_STATUS* GetDoorStatus() { return &stuOut; }
   bool ParseParams(Json::Value& reply) override;
@@ -409,7 +410,8 @@ class CReqAccessControlIssueAuthority : public IREQ {
 
 class CReqAccessControlCaptureNewCard : public IREQ {
  public:
-  CReqAccessControlCaptureNewCard() : IREQ("accessControl.captureNewCard"), stuIn{sizeof(NET_IN_ACCESS_CAPTURE_NEW_CARD), 0} {}
+  CReqAccessControlCaptureNewCard()
+      : IREQ("accessControl.captureNewCard"), stuIn{sizeof(NET_IN_ACCESS_CAPTURE_NEW_CARD), 0} {}
   void SetRequestInput(const REQ_HEADER* header, const NET_IN_ACCESS_CAPTURE_NEW_CARD* in);
   bool PackParams(Json::Value& root) override;
   NET_IN_ACCESS_CAPTURE_NEW_CARD stuIn;

@@ -21,8 +21,7 @@ const VMember kCond[] = {V_INT(Cond, pszMachineName), V_INT(Cond, pszMachineAddr
 const VLayout kCondLayout = VLAYOUT(Cond, kCond);
 const VMember kSearchIn[] = {V_INT(SearchIn, pszDeviceSerialNo), V_NESTED(SearchIn, stuCondition, kCondLayout)};
 const VMember kTreeIn[] = {V_INT(TreeIn, pszDeviceSerialNo), V_INT(TreeIn, nLevel)};
-const VMember kNode[] = {V_INT(Node, nLevel), V_CHARS(Node, szPath),
-                         V_NESTED(Node, stuDevice, kNetRemoteDeviceLayout)};
+const VMember kNode[] = {V_INT(Node, nLevel), V_CHARS(Node, szPath), V_NESTED(Node, stuDevice, kNetRemoteDeviceLayout)};
 const VMember kListOut[] = {V_INT(NET_OUT_CASCADE_SEARCH, pstuDevices), V_INT(NET_OUT_CASCADE_SEARCH, nMaxCount),
                             V_INT(NET_OUT_CASCADE_SEARCH, nRetCount)};
 const VLayout kSearchInLayout = VLAYOUT(SearchIn, kSearchIn);
@@ -38,11 +37,6 @@ void SizedCopyCascadeTreeIn(const TreeIn* s, TreeIn* d) { VersionedCopy(kTreeInL
 void SizedCopyCascadeListOut(const void* s, void* d) { VersionedCopy(kListOutLayout, s, d); }
 
 // ---- requests ----
-
-bool CReqCascadeInstance::ParseParams(Json::Value& reply) {
-  object = ReadUInt(JsonMember(reply, "result"));
-  return object != 0;
-}
 
 void CReqCascadeSearch::SetRequestInput(const REQ_HEADER* header, const NET_IN_CASCADE_SEARCH* in) {
   SetHeader(header);
@@ -164,8 +158,7 @@ void CReqCascadeGetMatrixTree::ParseCascadeTreeNode(const Json::Value& node, int
     entry.strPath = path;
   }
   const Json::Value& children = JsonMember(node, "children");
-  for (unsigned i = 0; i < ElementCount(children); ++i)
-    ParseCascadeTreeNode(ElementAt(children, i), level + 1, path);
+  for (unsigned i = 0; i < ElementCount(children); ++i) ParseCascadeTreeNode(ElementAt(children, i), level + 1, path);
 }
 
 void CReqCascadeGetMatrixTree::GetMatrixTree(NET_OUT_CASCADE_GET_TREE* out) const {

@@ -44,8 +44,8 @@ struct NET_OUT_CASCADE_GET_SUPERIOR_LIST {
 };
 struct NET_CASCADE_TREE_NODE {
   uint32_t dwSize;
-  int32_t nLevel;     // 0 for the top node
-  char szPath[260];   // "." and the serial numbers from the top node down
+  int32_t nLevel;    // 0 for the top node
+  char szPath[260];  // "." and the serial numbers from the top node down
   NET_REMOTE_DEVICE stuDevice;
 };
 struct NET_OUT_CASCADE_GET_TREE {
@@ -70,10 +70,9 @@ void SizedCopyCascadeTreeIn(const NET_IN_CASCADE_GET_TREE* source, NET_IN_CASCAD
 // Any of the three output records.
 void SizedCopyCascadeListOut(const void* source, void* destination);
 
-class CReqCascadeInstance : public IREQ {
+class CReqCascadeInstance : public InstanceRequest {
  public:
-  CReqCascadeInstance() : IREQ("cascade.factory.instance") {}
-  bool ParseParams(Json::Value& reply) override;
+  CReqCascadeInstance() : InstanceRequest("cascade.factory.instance") {}
 };
 
 class CReqCascadeDestroy : public IREQ {

@@ -86,11 +86,6 @@ int CReqConfigDestroy::Deserialize(const char* text, int) {
   return bResult ? 0 : ErrorCodeFromReply(root);
 }
 
-bool CReqConfigInstanceNew::ParseParams(Json::Value& reply) {
-  object = ReadUInt(JsonMember(reply, "result"));
-  return object != 0;
-}
-
 // ---- restore ----
 
 namespace {

@@ -91,10 +91,9 @@ class CReqConfigDestroy : public IPDU {
 
 // ---- IREQ classes ----
 
-class CReqConfigInstanceNew : public IREQ {
+class CReqConfigInstanceNew : public InstanceRequest {
  public:
-  CReqConfigInstanceNew() : IREQ("configManager.factory.instance") {}
-  bool ParseParams(Json::Value& reply) override;
+  CReqConfigInstanceNew() : InstanceRequest("configManager.factory.instance") {}
 };
 
 class CReqConfigDestroyNew : public IREQ {
@@ -160,8 +159,7 @@ class ReqConfigChangeNotify : public IREQ {
 class CReqConfigPackExport : public IREQ {
  public:
   CReqConfigPackExport() : IREQ("configManager.exportPackConfig") {}
-  void SetRequestInput(const REQ_HEADER* header, void* buffer, int32_t bufferSize,
-                       const NET_IN_EXPORT_PACK_CONFIG* in);
+  void SetRequestInput(const REQ_HEADER* header, void* buffer, int32_t bufferSize, const NET_IN_EXPORT_PACK_CONFIG* in);
   bool PackParams(Json::Value& root) override;
   // -1 without a buffer; 0x80000015 for an unusable reply; 0x80000016 when
   // the data is larger than the buffer (nRetLength still tells its size).

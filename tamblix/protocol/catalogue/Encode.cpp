@@ -39,27 +39,27 @@ struct SizeName {
   uint16_t width, height;
 };
 const SizeName kSizes[] = {
-    {"NHD", 640, 360},      {"VGA", 640, 480},        {"QVGA", 320, 240},       {"SVCD", 480, 480},
-    {"QQVGA", 160, 128},    {"SVGA", 800, 592},       {"SVGA1", 800, 600},      {"WVGA", 800, 480},
-    {"FWVGA", 854, 480},    {"DVGA", 960, 640},       {"XVGA", 1024, 768},      {"WXGA", 1280, 800},
-    {"WXGA2", 1280, 768},   {"WXGA3", 1280, 854},     {"WXGA4", 1366, 768},     {"SXGA", 1280, 1024},
-    {"SXGA+", 1400, 1050},  {"WSXGA", 1600, 1024},    {"UXGA", 1600, 1200},     {"WUXGA", 1920, 1200},
-    {"ND1", 240, 192},      {"720P", 1280, 720},      {"1080P", 1920, 1080},    {"QFHD", 3840, 2160},
-    {"1_3M", 1280, 960},    {"1280x960", 1280, 960},  {"2_5M", 1872, 1408},     {"1872x1408", 1872, 1408},
-    {"5M", 3744, 1408},     {"3744x1408", 3744, 1408}, {"3M", 2048, 1536},      {"2048x1536", 2048, 1536},
-    {"5_0M", 2432, 2048},   {"2432x2048", 2432, 2048}, {"1_2M", 1216, 1024},    {"1216x1024", 1216, 1024},
-    {"1408x1024", 1408, 1024}, {"3296x2472", 3296, 2472}, {"5_1M", 2560, 1920}, {"2560x1920", 2560, 1920},
-    {"DV720P", 960, 720},   {"640x512", 640, 512},    {"HVGAW", 640, 360},      {"1080N", 960, 1080},
-    {"720", 1280, 720},     {"1080", 1920, 1080},
+    {"NHD", 640, 360},         {"VGA", 640, 480},         {"QVGA", 320, 240},    {"SVCD", 480, 480},
+    {"QQVGA", 160, 128},       {"SVGA", 800, 592},        {"SVGA1", 800, 600},   {"WVGA", 800, 480},
+    {"FWVGA", 854, 480},       {"DVGA", 960, 640},        {"XVGA", 1024, 768},   {"WXGA", 1280, 800},
+    {"WXGA2", 1280, 768},      {"WXGA3", 1280, 854},      {"WXGA4", 1366, 768},  {"SXGA", 1280, 1024},
+    {"SXGA+", 1400, 1050},     {"WSXGA", 1600, 1024},     {"UXGA", 1600, 1200},  {"WUXGA", 1920, 1200},
+    {"ND1", 240, 192},         {"720P", 1280, 720},       {"1080P", 1920, 1080}, {"QFHD", 3840, 2160},
+    {"1_3M", 1280, 960},       {"1280x960", 1280, 960},   {"2_5M", 1872, 1408},  {"1872x1408", 1872, 1408},
+    {"5M", 3744, 1408},        {"3744x1408", 3744, 1408}, {"3M", 2048, 1536},    {"2048x1536", 2048, 1536},
+    {"5_0M", 2432, 2048},      {"2432x2048", 2432, 2048}, {"1_2M", 1216, 1024},  {"1216x1024", 1216, 1024},
+    {"1408x1024", 1408, 1024}, {"3296x2472", 3296, 2472}, {"5_1M", 2560, 1920},  {"2560x1920", 2560, 1920},
+    {"DV720P", 960, 720},      {"640x512", 640, 512},     {"HVGAW", 640, 360},   {"1080N", 960, 1080},
+    {"720", 1280, 720},        {"1080", 1920, 1080},
 };
 struct StandardSize {
   const char* name;
   uint16_t width, height576, height480;
 };
-const StandardSize kStandardSizes[] = {{"D1", 704, 576, 480},  {"HD1", 352, 576, 480},  {"BCIF", 704, 288, 240},
+const StandardSize kStandardSizes[] = {{"D1", 704, 576, 480},   {"HD1", 352, 576, 480}, {"BCIF", 704, 288, 240},
                                        {"2CIF", 704, 288, 240}, {"CIF", 352, 288, 240}, {"QCIF", 176, 144, 120},
                                        {"960H", 960, 576, 480}};
-const char* const kCompressions[] = {"MPEG4", "MS-MPEG4", "MPEG2", "MPEG1", "H.263",
+const char* const kCompressions[] = {"MPEG4", "MS-MPEG4",  "MPEG2", "MPEG1", "H.263",
                                      "MJPG",  "FCC-MPEG4", "H.264", "H.265", "SVAC"};
 }  // namespace
 
@@ -191,7 +191,9 @@ const VLayout kSCLayout = VLAYOUT(SC, kSC);
 const VMember kCaps[] = {V_ARRAY(VKind::ArrayZero, Caps, stuMainFormat, kSCLayout),
                          V_ARRAY(VKind::ArrayZero, Caps, stuExtraFormat, kSCLayout),
                          V_ARRAY(VKind::ArrayZero, Caps, stuSnapFormat, kSCLayout),
-                         V_INT(Caps, nMainFormatNum), V_INT(Caps, nExtraFormatNum), V_INT(Caps, nSnapFormatNum)};
+                         V_INT(Caps, nMainFormatNum),
+                         V_INT(Caps, nExtraFormatNum),
+                         V_INT(Caps, nSnapFormatNum)};
 const VLayout kCapsInLayout = VLAYOUT(CapsIn, kCapsIn);
 const VLayout kCapsLayout = VLAYOUT(Caps, kCaps);
 }  // namespace
@@ -201,11 +203,6 @@ void SizedCopyStreamCfgCaps(const SC* s, SC* d) { VersionedCopy(kSCLayout, s, d)
 void SizedCopyEncodeCfgCaps(const Caps* s, Caps* d) { VersionedCopy(kCapsLayout, s, d); }
 
 // ---- requests ----
-
-bool CReqEncodeInstance::ParseParams(Json::Value& reply) {
-  object = ReadUInt(JsonMember(reply, "result"));
-  return object != 0;
-}
 
 CReqEncodeGetCfgCaps::CReqEncodeGetCfgCaps() : IREQ("encode.getConfigCaps"), stuIn{}, stuOut{} {}
 

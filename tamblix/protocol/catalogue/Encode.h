@@ -11,7 +11,7 @@
 struct NET_IN_ENCODE_GET_CFG_CAPS {
   uint32_t dwSize;
   int32_t nChannel;
-  int32_t emStream;  // 0 "Main", 1 "Extra1", 2 "Extra2", 3 "Extra3", 4 "Snapshot"; else none
+  int32_t emStream;       // 0 "Main", 1 "Extra1", 2 "Extra2", 3 "Extra3", 4 "Snapshot"; else none
   const char* pszConfig;  // JSON text of a configuration, or null; the caller's until Serialize
 };
 struct NET_RESOLUTION_SIZE {
@@ -93,10 +93,9 @@ void SizedCopyEncodeCfgCapsIn(const NET_IN_ENCODE_GET_CFG_CAPS* s, NET_IN_ENCODE
 void SizedCopyStreamCfgCaps(const NET_STREAM_CFG_CAPS* s, NET_STREAM_CFG_CAPS* d);
 void SizedCopyEncodeCfgCaps(const NET_OUT_ENCODE_CFG_CAPS* s, NET_OUT_ENCODE_CFG_CAPS* d);
 
-class CReqEncodeInstance : public IREQ {
+class CReqEncodeInstance : public InstanceRequest {
  public:
-  CReqEncodeInstance() : IREQ("encode.factory.instance") {}
-  bool ParseParams(Json::Value& reply) override;
+  CReqEncodeInstance() : InstanceRequest("encode.factory.instance") {}
 };
 
 class CReqEncodeDestroy : public IREQ {

@@ -158,9 +158,10 @@ int CReqGetFanSpeed::Deserialize(const char* text, int) {
 }
 
 int CReqGetTemperature::Deserialize(const char* text, int) {
-  return ReadNamedValues<NET_FACEBOARD_TEMPERATURE>(
-      text, "temperature", lstTemperatures,
-      [](NET_FACEBOARD_TEMPERATURE& e, const Json::Value& v) { e.fTemperature = static_cast<float>(LenientDouble(v)); });
+  return ReadNamedValues<NET_FACEBOARD_TEMPERATURE>(text, "temperature", lstTemperatures,
+                                                    [](NET_FACEBOARD_TEMPERATURE& e, const Json::Value& v) {
+                                                      e.fTemperature = static_cast<float>(LenientDouble(v));
+                                                    });
 }
 
 int CReqGetPowerState::Deserialize(const char* text, int) {
@@ -217,7 +218,8 @@ bool ParseCabinetInfo(const Json::Value& v, NET_CABINET_INFO* r) {
   static const struct {
     const char* name;
     int32_t kind;
-  } kKinds[] = {{"Power", 2}, {"Cabinet", 3}, {"Global", 4}, {"Mainboard", 5}, {"Card", 6}, {"Backboard", 7}, {"CPU", 8}};
+  } kKinds[] = {{"Power", 2}, {"Cabinet", 3},   {"Global", 4}, {"Mainboard", 5},
+                {"Card", 6},  {"Backboard", 7}, {"CPU", 8}};
   if (r == nullptr) return true;
   const Json::Value& info = JsonMember(v, "info");
   r->nEntryNum = 0;
@@ -275,7 +277,8 @@ bool ParseFaceBoardCaps(const Json::Value& v, NET_FACEBOARD_CAPS* r) {
 }
 
 bool PackInfoType(const NET_INFO_TYPE* r, Json::Value& v) {
-  static const char* const kTypes[] = {"", "All", "Power", "Cabinet", "Global", "Mainboard", "Card", "Backboard", "CPU"};
+  static const char* const kTypes[] = {"",          "All",  "Power",     "Cabinet", "Global",
+                                       "Mainboard", "Card", "Backboard", "CPU"};
   if (r != nullptr) v["type"] = EnumTextFromIndex(r->emType, kTypes, true);
   return true;
 }

@@ -22,7 +22,7 @@ struct NET_OUT_GET_DISTANCE_RES {
   int32_t nStatus;  // 0..7, -1 when the reply gives none
 };
 struct NET_IN_SET_LED_MODE {
-  uint32_t dwSize;  // 16
+  uint32_t dwSize;    // 16
   int32_t emLedType;  // "Net" 1, "Power", "Info", "Alarm"
   int32_t nMode;      // -1: not sent
   int32_t nReserved;
@@ -38,7 +38,7 @@ struct NET_FACEBOARD_TEMPERATURE {
   float fTemperature;
 };
 struct NET_FACEBOARD_POWER_STATE {
-  uint32_t dwSize;  // 16
+  uint32_t dwSize;         // 16
   int32_t emSwitch;        // "Off" 0, "On" 1, "OnFault" 2
   int32_t emCurrentState;  // "OverCurrent" 1, "Normal", "UnderCurrent"
   int32_t emVoltageState;  // "OverVoltage" 1, "Normal", "UnderVoltage"
@@ -172,7 +172,7 @@ struct NET_DISTANCE_VALUE {
   uint32_t nDistance;
 };
 struct NET_CABINET_ENTRY {
-  int32_t nKind;  // "Power" 2, "Cabinet" 3, "Global" 4, "Mainboard" 5, "Card" 6, "Backboard" 7, "CPU" 8
+  int32_t nKind;      // "Power" 2, "Cabinet" 3, "Global" 4, "Mainboard" 5, "Card" 6, "Backboard" 7, "CPU" 8
   int32_t nValueNum;  // at most 64
   float afValues[64];
   uint8_t byReserved[128];
@@ -203,7 +203,7 @@ struct NET_FACEBOARD_CAPS {
   int32_t bPowerVoltageDetect;
   int32_t bTemperatures;
   int32_t bTemperatureUnits;
-  int32_t nUnitNum;  // at most 8
+  int32_t nUnitNum;    // at most 8
   int32_t emUnits[8];  // "Centigrade" 0, "Fahrenheit" 1, "Kelvin" 2
 };
 struct NET_INFO_TYPE {

@@ -61,10 +61,12 @@ bool ParseChannelCountInfo(const Json::Value& v, NET_CHANNEL_COUNT_INFO* r) {
   r->nCurRemote = ReadInt(JsonMember(v, "CurRemote"));
   const bool hasMax = v.isObject() && v.isMember("MaxTotal");
   const bool hasCur = v.isObject() && v.isMember("CurTotal");
-  r->nMaxTotal = hasMax ? ReadInt(v["MaxTotal"]) : static_cast<int32_t>(static_cast<uint32_t>(r->nMaxRemote) +
-                                                                          static_cast<uint32_t>(r->nMaxLocal));
-  r->nCurTotal = hasCur ? ReadInt(v["CurTotal"]) : static_cast<int32_t>(static_cast<uint32_t>(r->nCurRemote) +
-                                                                          static_cast<uint32_t>(r->nCurLocal));
+  r->nMaxTotal = hasMax
+                     ? ReadInt(v["MaxTotal"])
+                     : static_cast<int32_t>(static_cast<uint32_t>(r->nMaxRemote) + static_cast<uint32_t>(r->nMaxLocal));
+  r->nCurTotal = hasCur
+                     ? ReadInt(v["CurTotal"])
+                     : static_cast<int32_t>(static_cast<uint32_t>(r->nCurRemote) + static_cast<uint32_t>(r->nCurLocal));
   return true;
 }
 
@@ -212,8 +214,7 @@ int CReqLogicDevAttach::Deserialize(const char* text, int) {
 
 // ---- camera states ----
 
-CReqLogicGetCameraState::CReqLogicGetCameraState()
-    : IREQ("LogicDeviceManager.getCameraState"), stuIn{}, stuOut{} {
+CReqLogicGetCameraState::CReqLogicGetCameraState() : IREQ("LogicDeviceManager.getCameraState"), stuIn{}, stuOut{} {
   stuIn.dwSize = sizeof stuIn;
   stuOut.dwSize = sizeof stuOut;
 }
@@ -345,8 +346,8 @@ using GroupOut = NET_OUT_ADD_CAMERA_BY_GROUP;
 using Channels = NET_GROUP_CHANNELS_LIST;
 using Groups = NET_OUT_GET_CAMERA_GROUPS;
 const VMember kByDevice[] = {V_CHARS(ByDevice, szDeviceID),
-                             V_NESTED(ByDevice, stuDeviceInfo, kNetRemoteDeviceBaseLayout),
-                             V_INT(ByDevice, nReserved1), V_INT(ByDevice, nReserved2)};
+                             V_NESTED(ByDevice, stuDeviceInfo, kNetRemoteDeviceBaseLayout), V_INT(ByDevice, nReserved1),
+                             V_INT(ByDevice, nReserved2)};
 const VMember kAddCam[] = {V_INT(AddCam, pszDeviceID), V_INT(AddCam, nChannel)};
 const VMember kAddRes[] = {V_CHARS(AddRes, szDeviceID), V_INT(AddRes, nChannel), V_INT(AddRes, nUniqueChannel),
                            V_INT(AddRes, nFailedCode)};
@@ -542,27 +543,44 @@ bool ReqLogicByGroupManagerAdd::ParseParams(Json::Value& reply) {
 
 namespace {
 using Ex = NET_MATRIX_CAMERA_INFO_EX;
-const VMember kEx[] = {V_CHARS(Ex, szName),           V_CHARS(Ex, szDeviceID),   V_CHARS(Ex, szControlID),
-                       V_INT(Ex, nChannel),           V_INT(Ex, nUniqueChannel), V_INT(Ex, bRemoteDevice),
-                       V_NESTED(Ex, stuRemoteDevice, kNetRemoteDeviceLayout), V_INT(Ex, emStreamType),
-                       V_INT(Ex, emCameraType),       V_INT(Ex, bEnable),        V_INT(Ex, emVideoStream)};
+const VMember kEx[] = {V_CHARS(Ex, szName),
+                       V_CHARS(Ex, szDeviceID),
+                       V_CHARS(Ex, szControlID),
+                       V_INT(Ex, nChannel),
+                       V_INT(Ex, nUniqueChannel),
+                       V_INT(Ex, bRemoteDevice),
+                       V_NESTED(Ex, stuRemoteDevice, kNetRemoteDeviceLayout),
+                       V_INT(Ex, emStreamType),
+                       V_INT(Ex, emCameraType),
+                       V_INT(Ex, bEnable),
+                       V_INT(Ex, emVideoStream)};
 const VLayout kExLayout = VLAYOUT(Ex, kEx);
 }  // namespace
 
 void SizedCopyMatrixCameraEx(const Ex* s, Ex* d) { VersionedCopy(kExLayout, s, d); }
 
+namespace {
+
+// The members both matrix camera records carry under one name, either way.
+template <typename S, typename D>
+void CopySharedCameraMembers(const S& s, D& d) {
+  d.bRemoteDevice = s.bRemoteDevice;
+  d.emStreamType = s.emStreamType;
+  d.nChannel = s.nChannel;
+  d.nUniqueChannel = s.nUniqueChannel;
+  d.emCameraType = s.emCameraType;
+  d.bEnable = s.bEnable;
+  d.emVideoStream = s.emVideoStream;
+  CopyText(d.szName, s.szName);
+  CopyText(d.szDeviceID, s.szDeviceID);
+  CopyText(d.szControlID, s.szControlID);
+}
+
+}  // namespace
+
 void MatrixCameraToEx(const NET_MATRIX_CAMERA_INFO* s, NET_MATRIX_CAMERA_INFO_EX* d) {
   if (s == nullptr || d == nullptr) return;
-  d->bRemoteDevice = s->bRemoteDevice;
-  d->emStreamType = s->emStreamType;
-  d->nChannel = s->nChannel;
-  d->nUniqueChannel = s->nUniqueChannel;
-  d->emCameraType = s->emCameraType;
-  d->bEnable = s->bEnable;
-  d->emVideoStream = s->emVideoStream;
-  CopyText(d->szName, s->szName);
-  CopyText(d->szDeviceID, s->szDeviceID);
-  CopyText(d->szControlID, s->szControlID);
+  CopySharedCameraMembers(*s, *d);
   if (s->bRemoteDevice != 1) return;
   NET_REMOTE_DEVICE local{};
   local.dwSize = sizeof local;
@@ -573,16 +591,7 @@ void MatrixCameraToEx(const NET_MATRIX_CAMERA_INFO* s, NET_MATRIX_CAMERA_INFO_EX
 
 void MatrixCameraFromEx(const NET_MATRIX_CAMERA_INFO_EX* s, NET_MATRIX_CAMERA_INFO* d) {
   if (s == nullptr || d == nullptr) return;
-  d->bRemoteDevice = s->bRemoteDevice;
-  d->emStreamType = s->emStreamType;
-  d->nChannel = s->nChannel;
-  d->nUniqueChannel = s->nUniqueChannel;
-  d->emCameraType = s->emCameraType;
-  d->bEnable = s->bEnable;
-  d->emVideoStream = s->emVideoStream;
-  CopyText(d->szName, s->szName);
-  CopyText(d->szDeviceID, s->szDeviceID);
-  CopyText(d->szControlID, s->szControlID);
+  CopySharedCameraMembers(*s, *d);
   if (s->bRemoteDevice != 1) return;
   NET_REMOTE_DEVICE local{};
   local.dwSize = sizeof local;

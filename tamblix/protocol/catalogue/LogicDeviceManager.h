@@ -23,8 +23,8 @@ static_assert(sizeof(NET_CAMERA_STATE_NOTIFY) == 12, "NET_CAMERA_STATE_NOTIFY la
 
 // Called on the thread that reads the notification, inside that call; the
 // record lives only for the call.
-using CameraStateCallback = void (*)(uintptr_t callbackArg1, uintptr_t callbackArg2,
-                                     NET_CAMERA_STATE_NOTIFY* state, int32_t size, uintptr_t user);
+using CameraStateCallback = void (*)(uintptr_t callbackArg1, uintptr_t callbackArg2, NET_CAMERA_STATE_NOTIFY* state,
+                                     int32_t size, uintptr_t user);
 
 struct NET_IN_ATTACH_CAMERA_STATE {
   uint32_t dwSize;
@@ -165,8 +165,8 @@ class CReqLogicDevAttach : public IPDU {
  public:
   static const char* GetMethodName() { return "LogicDeviceManager.attachCameraState"; }
   static const char* GetNotifyMethodName() { return "client.notifyCameraState"; }
-  void SetRequestInput(uint32_t sessionId, uint32_t requestId, uint32_t objectId,
-                       const NET_IN_ATTACH_CAMERA_STATE* in, uintptr_t callbackArg1, uintptr_t callbackArg2);
+  void SetRequestInput(uint32_t sessionId, uint32_t requestId, uint32_t objectId, const NET_IN_ATTACH_CAMERA_STATE* in,
+                       uintptr_t callbackArg1, uintptr_t callbackArg2);
   char* Serialize(int* length) override;
   int Deserialize(const char* text, int length) override;
 
@@ -391,8 +391,8 @@ struct NET_MATRIX_CAMERA_INFO {
   int32_t nUniqueChannel = 0;
   int32_t bRemoteDevice = 0;  // not 0 when stuRemoteDevice holds a device
   REMOTE_DEVICE_INFO stuRemoteDevice;
-  int32_t emStreamType = 0;   // index of "VideoStream" in the stream-name table (any case)
-  int32_t emCameraType = 0;   // MatrixCameraTypeName
+  int32_t emStreamType = 0;  // index of "VideoStream" in the stream-name table (any case)
+  int32_t emCameraType = 0;  // MatrixCameraTypeName
   int32_t bEnable = 0;
   int32_t emVideoStream = 0;  // LogicVideoStreamName
 };

@@ -12,7 +12,18 @@ using namespace tamblix::req;
 
 namespace {
 
-enum Method { kStart, kStop, kSelectPoint, kSelectObject, kGetPoints, kCalibrate, kAddPoint, kRemovePoint, kMaxZoom, kNone };
+enum Method {
+  kStart,
+  kStop,
+  kSelectPoint,
+  kSelectObject,
+  kGetPoints,
+  kCalibrate,
+  kAddPoint,
+  kRemovePoint,
+  kMaxZoom,
+  kNone
+};
 
 const char* const kMethods[] = {"masterSlaveTracker.start",
                                 "masterSlaveTracker.stop",
@@ -62,7 +73,8 @@ int Alloc(NET_MASTERSLAVE_PARAM* holder, bool input) {
   if (record == nullptr) return 1;
   const uint32_t dwSize = static_cast<uint32_t>(size);
   std::memcpy(record, &dwSize, sizeof dwSize);
-  if (input && m == kAddPoint) static_cast<NET_IN_MASTERSLAVE_ADD_CALIBRATE_POINT*>(record)->stuCalibratePoint.dwSize = 12;
+  if (input && m == kAddPoint)
+    static_cast<NET_IN_MASTERSLAVE_ADD_CALIBRATE_POINT*>(record)->stuCalibratePoint.dwSize = 12;
   if (!input && m == kGetPoints)
     for (NET_MASTERSLAVE_CALIBRATE_POINT& p : static_cast<NET_OUT_MASTERSLAVE_GET_CALIBRATE_POINTS*>(record)->stuPoints)
       p.dwSize = sizeof p;
@@ -128,8 +140,7 @@ int CopyMasterSlaveInParam(const NET_MASTERSLAVE_PARAM* source, NET_MASTERSLAVE_
         static_cast<NET_IN_MASTERSLAVE_REMOVE_CALIBRATE_POINT*>(destination->pParam)->stuMainPoint =
             static_cast<const NET_IN_MASTERSLAVE_REMOVE_CALIBRATE_POINT*>(source->pParam)->stuMainPoint;
       break;
-    default:
-      break;
+    default: break;
   }
   return 1;
 }
@@ -163,8 +174,7 @@ int CopyMasterSlaveOutParam(const NET_MASTERSLAVE_PARAM* source, NET_MASTERSLAVE
         static_cast<NET_OUT_MASTERSLAVE_ADD_CALIBRATE_POINT*>(destination->pParam)->stuSlavePoint =
             static_cast<const NET_OUT_MASTERSLAVE_ADD_CALIBRATE_POINT*>(source->pParam)->stuSlavePoint;
       break;
-    default:
-      break;
+    default: break;
   }
   return 1;
 }
@@ -225,8 +235,7 @@ char* CReqMainSub::Serialize(int* length) {
       PackPoint(params["mainPoint"],
                 static_cast<const NET_IN_MASTERSLAVE_REMOVE_CALIBRATE_POINT*>(pInParam->pParam)->stuMainPoint);
       break;
-    default:
-      break;
+    default: break;
   }
   root["object"] = nObjectId;
   root["id"] = nRequestId;
@@ -390,9 +399,9 @@ bool ParseRectMember(const Json::Value& v, NET_RECT_MEMBER* r) {
 }
 
 bool ParseMasterSlaveTrackerCaps(const Json::Value& v, NET_MASTERSLAVE_TRACKER_CAPS* r) {
-  static const char* const kRoles[] = {"",       "Commander",    "Proposer",     "Judge",         "HawkEye",
-                                       "MultiSensor", "GlobalCamera", "NewCommander", "NewHawkEye", "GlobalCamera2",
-                                       "CloseUp"};
+  static const char* const kRoles[] = {"",           "Commander",     "Proposer",     "Judge",
+                                       "HawkEye",    "MultiSensor",   "GlobalCamera", "NewCommander",
+                                       "NewHawkEye", "GlobalCamera2", "CloseUp"};
   static const char* const kSplits[] = {"", "NoSplit", "HorizontalSplit"};
   static const char* const kModes[] = {"", "Auto", "Manual"};
   static const char* const kSupportModes[] = {"", "Link", "Indepent", "Default"};
@@ -410,9 +419,11 @@ bool ParseMasterSlaveTrackerCaps(const Json::Value& v, NET_MASTERSLAVE_TRACKER_C
   r->bSupport = ReadBool01(JsonMember(track, "Support"));
   const Json::Value& masters = JsonMember(track, "Master");
   r->nMasterNum = static_cast<int32_t>(ClampCount(ElementCount(masters), 16));
-  for (int32_t i = 0; i < r->nMasterNum; ++i) r->nMasterChannels[i] = ReadInt(JsonMember(ElementAt(masters, i), "Channel"));
+  for (int32_t i = 0; i < r->nMasterNum; ++i)
+    r->nMasterChannels[i] = ReadInt(JsonMember(ElementAt(masters, i), "Channel"));
   const Json::Value& slaves = JsonMember(track, "Slaver");
   r->nSlaverNum = static_cast<int32_t>(ClampCount(ElementCount(slaves), 16));
-  for (int32_t i = 0; i < r->nSlaverNum; ++i) r->nSlaverChannels[i] = ReadInt(JsonMember(ElementAt(slaves, i), "Channel"));
+  for (int32_t i = 0; i < r->nSlaverNum; ++i)
+    r->nSlaverChannels[i] = ReadInt(JsonMember(ElementAt(slaves, i), "Channel"));
   return true;
 }

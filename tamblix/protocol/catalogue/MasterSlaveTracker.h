@@ -99,7 +99,8 @@ struct NET_IN_MASTERSLAVE_GROUP_ATTACH {
 
 class CReqMainSubGroupAttach : public IREQ {
  public:
-  CReqMainSubGroupAttach() : IREQ("masterSlaveGroup.attach"), stuIn{sizeof(NET_IN_MASTERSLAVE_GROUP_ATTACH), 0, 0, 0, 0} {}
+  CReqMainSubGroupAttach()
+      : IREQ("masterSlaveGroup.attach"), stuIn{sizeof(NET_IN_MASTERSLAVE_GROUP_ATTACH), 0, 0, 0, 0} {}
   void SetRequestInput(const REQ_HEADER* header, const NET_IN_MASTERSLAVE_GROUP_ATTACH* in);
   bool PackParams(Json::Value& root) override;
   NET_IN_MASTERSLAVE_GROUP_ATTACH stuIn;

@@ -52,15 +52,24 @@ bool ParseNetInterfaceList(const Json::Value& v, NET_OUT_NETAPP_NET_INTERFACES* 
 namespace {
 using Stat = NET_OUT_NETAPP_NET_RESOURCE_STAT;
 using If = NET_NETINTERFACE_INFO;
-const VMember kStat[] = {V_INT(Stat, nIPChannelIn),      V_INT(Stat, nNetRemain),
-                         V_INT(Stat, nNetCapability),    V_INT(Stat, nRemotePreview),
+const VMember kStat[] = {V_INT(Stat, nIPChannelIn),           V_INT(Stat, nNetRemain),
+                         V_INT(Stat, nNetCapability),         V_INT(Stat, nRemotePreview),
                          V_INT(Stat, nRemotePlayAndDownload), V_INT(Stat, nRemoteSendRemain),
                          V_INT(Stat, nRemoteSendCapability)};
-const VMember kIf[] = {V_INT(If, bValid),           V_INT(If, bVirtual),        V_INT(If, nSpeed),
-                       V_INT(If, emDHCPState),      V_CHARS(If, szName),        V_CHARS(If, szType),
-                       V_CHARS(If, szPhysicalAddress), V_CHARS(If, szApSSID),   V_CHARS(If, szConnStatus),
-                       V_INT(If, nSupportedModeNum), V_CHARS_ARRAY(If, szSupportedModes),
-                       V_INT(If, bSupportLongPoE),  V_CHARS(If, szNetCardName), V_CHARS(If, szModuleName),
+const VMember kIf[] = {V_INT(If, bValid),
+                       V_INT(If, bVirtual),
+                       V_INT(If, nSpeed),
+                       V_INT(If, emDHCPState),
+                       V_CHARS(If, szName),
+                       V_CHARS(If, szType),
+                       V_CHARS(If, szPhysicalAddress),
+                       V_CHARS(If, szApSSID),
+                       V_CHARS(If, szConnStatus),
+                       V_INT(If, nSupportedModeNum),
+                       V_CHARS_ARRAY(If, szSupportedModes),
+                       V_INT(If, bSupportLongPoE),
+                       V_CHARS(If, szNetCardName),
+                       V_CHARS(If, szModuleName),
                        V_CHARS(If, szIMEI)};
 const VLayout kStatLayout = VLAYOUT(Stat, kStat);
 const VLayout kIfLayout = VLAYOUT(If, kIf);
@@ -68,11 +77,6 @@ const VLayout kIfLayout = VLAYOUT(If, kIf);
 
 void SizedCopyNetResourceStat(const Stat* s, Stat* d) { VersionedCopy(kStatLayout, s, d); }
 void SizedCopyNetInterfaceInfo(const If* s, If* d) { VersionedCopy(kIfLayout, s, d); }
-
-bool CReqNetAppInstance::ParseParams(Json::Value& reply) {
-  object = ReadUInt(JsonMember(reply, "result"));
-  return object != 0;
-}
 
 CReqGetPingStatus::CReqGetPingStatus() : IREQ("netApp.getPingStatus"), stuIn{}, stuOut{} {
   stuIn.dwSize = sizeof stuIn;
@@ -141,9 +145,9 @@ bool CReqNetAppGetMobileRSSI::PackParams(Json::Value& root) {
 }
 
 bool CReqNetAppGetMobileRSSI::ParseParams(Json::Value& reply) {
-  static const char* const kModes[] = {"",     "CDMA1x", "EVDO",      "TD-SCDMA", "WCDMA", "EDGE",
-                                       "TDD-LTE", "FDD-LTE", "GPRS", "NR", "NOSERVICE", "AMPS",
-                                       "CDMA2000", "GSM", "LTE", "TD-LTE", "Auto"};
+  static const char* const kModes[] = {"",         "CDMA1x",  "EVDO", "TD-SCDMA", "WCDMA",     "EDGE",
+                                       "TDD-LTE",  "FDD-LTE", "GPRS", "NR",       "NOSERVICE", "AMPS",
+                                       "CDMA2000", "GSM",     "LTE",  "TD-LTE",   "Auto"};
   const Json::Value& info = JsonParams(reply, "info");
   stuOut.emWorkMode = EnumIndexFromJson(JsonMember(info, "WorkMode"), kModes, true);
   stuOut.dwTdScdma = ReadUInt(JsonMember(info, "TD-SCDMA"));

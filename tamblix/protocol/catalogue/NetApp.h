@@ -76,10 +76,9 @@ bool ParseNetInterfaceList(const Json::Value& value, NET_OUT_NETAPP_NET_INTERFAC
 void SizedCopyNetResourceStat(const NET_OUT_NETAPP_NET_RESOURCE_STAT* s, NET_OUT_NETAPP_NET_RESOURCE_STAT* d);
 void SizedCopyNetInterfaceInfo(const NET_NETINTERFACE_INFO* s, NET_NETINTERFACE_INFO* d);
 
-class CReqNetAppInstance : public IREQ {
+class CReqNetAppInstance : public InstanceRequest {
  public:
-  CReqNetAppInstance() : IREQ("netApp.factory.instance") {}
-  bool ParseParams(Json::Value& reply) override;
+  CReqNetAppInstance() : InstanceRequest("netApp.factory.instance") {}
 };
 
 class CReqNetAppDestroy : public IREQ {

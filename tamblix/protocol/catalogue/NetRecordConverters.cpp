@@ -43,8 +43,9 @@ bool ParseWlanDeviceList(const Json::Value& v, NET_WLAN_DEVICE_LIST* r) {
 }
 
 bool ParseNetworkAddressInfo(const Json::Value& v, NET_NETWORK_ADDRESS_INFO* r) {
-  static const char* const kNetworks[] = {"",      "Normal", "Fiber", "Wireless", "TD-SCDMA", "WCDMA",  "CDMA1x", "CDMA2000",
-                                          "GSM",   "GPRS",   "EDGE",  "LTE",      "TD-LTE",   "FDD-LTE", "EVDO"};
+  static const char* const kNetworks[] = {"",      "Normal", "Fiber",    "Wireless", "TD-SCDMA",
+                                          "WCDMA", "CDMA1x", "CDMA2000", "GSM",      "GPRS",
+                                          "EDGE",  "LTE",    "TD-LTE",   "FDD-LTE",  "EVDO"};
   if (r == nullptr) return true;
   GetText(JsonMember(v, "IPAddress"), r->szIPAddress);
   GetText(JsonMember(v, "SubnetMask"), r->szSubnetMask);

@@ -244,21 +244,28 @@ namespace tamblix::req {
 namespace {
 using D = NET_REMOTE_DEVICE;
 using V = NET_REMOTE_VIDEO_INPUT;
-#define DEVICE_BASE_MEMBERS                                                                                       \
-  V_INT(D, bEnable), V_CHARS(D, szAddress), V_CHARS(D, szUserName), V_CHARS(D, szPassword), V_INT(D, nPort),      \
-      V_INT(D, nDefinition), V_INT(D, nProtocolType), V_CHARS(D, szName), V_INT(D, nVideoInputChannels),          \
-      V_INT(D, nAudioInputChannels), V_CHARS(D, szDeviceClass), V_CHARS(D, szDeviceType), V_INT(D, nHttpPort),    \
+#define DEVICE_BASE_MEMBERS                                                                                          \
+  V_INT(D, bEnable), V_CHARS(D, szAddress), V_CHARS(D, szUserName), V_CHARS(D, szPassword), V_INT(D, nPort),         \
+      V_INT(D, nDefinition), V_INT(D, nProtocolType), V_CHARS(D, szName), V_INT(D, nVideoInputChannels),             \
+      V_INT(D, nAudioInputChannels), V_CHARS(D, szDeviceClass), V_CHARS(D, szDeviceType), V_INT(D, nHttpPort),       \
       V_INT(D, nMaxVideoInputs), V_INT(D, nRetVideoInputs), V_INT(D, pstuVideoInputs), V_CHARS(D, szMachineAddress), \
       V_CHARS(D, szSerialNo), V_INT(D, nRtspPort), V_CHARS(D, szUserNameEx), V_CHARS(D, szPasswordEx)
 const VMember kDeviceBase[] = {DEVICE_BASE_MEMBERS};
 const VMember kDevice[] = {DEVICE_BASE_MEMBERS,           V_CHARS(D, szVendorAbbr), V_CHARS(D, szSoftwareVersion),
                            V_BLOCK(D, stuActivationTime), V_CHARS(D, szMac),        V_INT(D, nHttpsPort)};
 #undef DEVICE_BASE_MEMBERS
-const VMember kVideoInput[] = {
-    V_CHARS(V, szName),           V_INT(V, bEnable),          V_CHARS(V, szControlID),
-    V_CHARS(V, szMainStreamUrl),  V_CHARS(V, szExtraStreamUrl), V_INT(V, nOptionalMainUrlCount),
-    V_CHARS_ARRAY(V, szOptionalMainUrls), V_INT(V, nOptionalExtraUrlCount), V_CHARS_ARRAY(V, szOptionalExtraUrls),
-    V_CHARS(V, szCaption),        V_INT(V, emServiceType),    V_BLOCK(V, stuEncrypt)};
+const VMember kVideoInput[] = {V_CHARS(V, szName),
+                               V_INT(V, bEnable),
+                               V_CHARS(V, szControlID),
+                               V_CHARS(V, szMainStreamUrl),
+                               V_CHARS(V, szExtraStreamUrl),
+                               V_INT(V, nOptionalMainUrlCount),
+                               V_CHARS_ARRAY(V, szOptionalMainUrls),
+                               V_INT(V, nOptionalExtraUrlCount),
+                               V_CHARS_ARRAY(V, szOptionalExtraUrls),
+                               V_CHARS(V, szCaption),
+                               V_INT(V, emServiceType),
+                               V_BLOCK(V, stuEncrypt)};
 }  // namespace
 const VLayout kNetRemoteDeviceLayout = VLAYOUT(D, kDevice);
 const VLayout kNetRemoteDeviceBaseLayout = VLAYOUT(D, kDeviceBase);
@@ -357,9 +364,8 @@ void ParseNetRemoteDevice(const Json::Value& d, NET_REMOTE_DEVICE* r) {
   ParsePlainDateTime(JsonMember(d, "ActivationTime"), &r->stuActivationTime);
   const Json::Value& inputs = JsonMember(d, "VideoInputs");
   // A negative capacity holds nothing; without an array nothing is filled.
-  const uint32_t capacity = r->pstuVideoInputs == nullptr || r->nMaxVideoInputs < 0
-                                ? 0u
-                                : static_cast<uint32_t>(r->nMaxVideoInputs);
+  const uint32_t capacity =
+      r->pstuVideoInputs == nullptr || r->nMaxVideoInputs < 0 ? 0u : static_cast<uint32_t>(r->nMaxVideoInputs);
   const uint32_t n = ClampCount(ElementCount(inputs), capacity);
   r->nRetVideoInputs = static_cast<int32_t>(n);
   for (uint32_t i = 0; i < n; ++i) {
@@ -405,6 +411,24 @@ NET_REMOTE_VIDEO_INPUT* CallerInput(NET_REMOTE_VIDEO_INPUT* first, int32_t i) {
                                                    static_cast<size_t>(first->dwSize) * i);
 }
 
+// The members both device records carry under one name, either way.
+template <typename S, typename D>
+void CopySharedDeviceMembers(const S& s, D& d) {
+  d.nPort = s.nPort;
+  d.nDefinition = s.nDefinition;
+  d.nProtocolType = s.nProtocolType;
+  d.nVideoInputChannels = s.nVideoInputChannels;
+  d.nAudioInputChannels = s.nAudioInputChannels;
+  d.nHttpPort = static_cast<decltype(d.nHttpPort)>(s.nHttpPort);
+  d.nRtspPort = static_cast<decltype(d.nRtspPort)>(s.nRtspPort);
+  CopyText(d.szName, s.szName);
+  CopyText(d.szDeviceClass, s.szDeviceClass);
+  CopyText(d.szDeviceType, s.szDeviceType);
+  CopyText(d.szMachineAddress, s.szMachineAddress);
+  CopyText(d.szSerialNo, s.szSerialNo);
+  CopyText(d.szVendorAbbr, s.szVendorAbbr);
+}
+
 }  // namespace
 
 void ConvertInfoToRemoteDevice(const REMOTE_DEVICE_INFO* s, NET_REMOTE_DEVICE* d) {
@@ -415,19 +439,7 @@ void ConvertInfoToRemoteDevice(const REMOTE_DEVICE_INFO* s, NET_REMOTE_DEVICE* d
   CopyText(d->szPassword, s->szPassword);
   CopyText(d->szUserNameEx, s->szUserName);
   CopyText(d->szPasswordEx, s->szPassword);
-  d->nPort = s->nPort;
-  d->nDefinition = s->nDefinition;
-  d->nProtocolType = s->nProtocolType;
-  d->nVideoInputChannels = s->nVideoInputChannels;
-  d->nAudioInputChannels = s->nAudioInputChannels;
-  d->nHttpPort = static_cast<int32_t>(s->nHttpPort);
-  d->nRtspPort = static_cast<int32_t>(s->nRtspPort);
-  CopyText(d->szName, s->szName);
-  CopyText(d->szDeviceClass, s->szDeviceClass);
-  CopyText(d->szDeviceType, s->szDeviceType);
-  CopyText(d->szMachineAddress, s->szMachineAddress);
-  CopyText(d->szSerialNo, s->szSerialNo);
-  CopyText(d->szVendorAbbr, s->szVendorAbbr);
+  CopySharedDeviceMembers(*s, *d);
   CopyText(d->szSoftwareVersion, s->szSoftwareVersion);
   d->stuActivationTime = s->stuActivationTime;
   CopyText(d->szMac, s->szMac);
@@ -468,19 +480,7 @@ void ConvertRemoteDeviceToInfo(const NET_REMOTE_DEVICE* s, REMOTE_DEVICE_INFO* d
     CopyText(d->szPassword, s->szPasswordEx);
   else
     CopyText(d->szPassword, s->szPassword);
-  d->nPort = s->nPort;
-  d->nDefinition = s->nDefinition;
-  d->nProtocolType = s->nProtocolType;
-  d->nVideoInputChannels = s->nVideoInputChannels;
-  d->nAudioInputChannels = s->nAudioInputChannels;
-  d->nHttpPort = static_cast<uint32_t>(s->nHttpPort);
-  d->nRtspPort = static_cast<uint32_t>(s->nRtspPort);
-  CopyText(d->szName, s->szName);
-  CopyText(d->szDeviceClass, s->szDeviceClass);
-  CopyText(d->szDeviceType, s->szDeviceType);
-  CopyText(d->szMachineAddress, s->szMachineAddress);
-  CopyText(d->szSerialNo, s->szSerialNo);
-  CopyText(d->szVendorAbbr, s->szVendorAbbr);
+  CopySharedDeviceMembers(*s, *d);
   const int32_t n = s->nRetVideoInputs > 0 ? s->nRetVideoInputs : s->nMaxVideoInputs;
   if (n < 1 || s->pstuVideoInputs == nullptr) return;
   d->ReleaseRemoteDeviceInfo();

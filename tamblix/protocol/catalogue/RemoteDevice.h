@@ -156,8 +156,8 @@ struct NET_REMOTE_DEVICE {
   char szDeviceClass[32];
   char szDeviceType[32];
   int32_t nHttpPort;
-  int32_t nMaxVideoInputs;  // entries of pstuVideoInputs, set by the caller
-  int32_t nRetVideoInputs;  // entries filled, or entries to write
+  int32_t nMaxVideoInputs;                  // entries of pstuVideoInputs, set by the caller
+  int32_t nRetVideoInputs;                  // entries filled, or entries to write
   NET_REMOTE_VIDEO_INPUT* pstuVideoInputs;  // the caller's; stride = dwSize of entry 0
   char szMachineAddress[256];
   char szSerialNo[48];

@@ -41,16 +41,26 @@ struct DetailKind {
 };
 
 const DetailKind kDetails[kDiagnosisDetailKinds] = {
-    {"VideoDitherDetection", Shape::State},       {"VideoStriationDetection", Shape::Picture},
-    {"VideoLossDetection", Shape::Loss},          {"VideoCoverDetection", Shape::State},
-    {"VideoFrozenDetection", Shape::Frozen},      {"VideoBrightnessDetection", Shape::Picture},
-    {"VideoContrastDetection", Shape::Picture},   {"VideoUnbalanceDetection", Shape::Picture},
-    {"VideoNoiseDetection", Shape::Picture},      {"VideoBlurDetection", Shape::Picture},
-    {"VideoSceneChangeDetection", Shape::State},  {"VideoDelay", Shape::Stream},
-    {"PTZMoving", Shape::PtzMoving},              {"VideoBlackAndWhite", Shape::Picture},
-    {"VideoDramaticChange", Shape::State},        {"VideoAvailability", Shape::Stream},
-    {"SnowflakeDetection", Shape::Picture},       {"VideoAlgorithmType", Shape::Algorithm},
-    {"VideoFilckeringDetection", Shape::State},   {"VideoLossFrameDetection", Shape::State},
+    {"VideoDitherDetection", Shape::State},
+    {"VideoStriationDetection", Shape::Picture},
+    {"VideoLossDetection", Shape::Loss},
+    {"VideoCoverDetection", Shape::State},
+    {"VideoFrozenDetection", Shape::Frozen},
+    {"VideoBrightnessDetection", Shape::Picture},
+    {"VideoContrastDetection", Shape::Picture},
+    {"VideoUnbalanceDetection", Shape::Picture},
+    {"VideoNoiseDetection", Shape::Picture},
+    {"VideoBlurDetection", Shape::Picture},
+    {"VideoSceneChangeDetection", Shape::State},
+    {"VideoDelay", Shape::Stream},
+    {"PTZMoving", Shape::PtzMoving},
+    {"VideoBlackAndWhite", Shape::Picture},
+    {"VideoDramaticChange", Shape::State},
+    {"VideoAvailability", Shape::Stream},
+    {"SnowflakeDetection", Shape::Picture},
+    {"VideoAlgorithmType", Shape::Algorithm},
+    {"VideoFilckeringDetection", Shape::State},
+    {"VideoLossFrameDetection", Shape::State},
 };
 
 // A member's text cut to `limit` characters, for the name lookups.
@@ -64,8 +74,8 @@ std::string CutText(const Json::Value& v, size_t limit) {
 void FillBuffer(NET_TEXT_BUFFER& buffer, const Json::Value& v) {
   if (!Has(v) || buffer.pszText == nullptr || buffer.nTextSize <= 0) return;
   const std::string text = ReadText(v);
-  const size_t n = text.size() < static_cast<size_t>(buffer.nTextSize - 1) ? text.size()
-                                                                           : static_cast<size_t>(buffer.nTextSize - 1);
+  const size_t n =
+      text.size() < static_cast<size_t>(buffer.nTextSize - 1) ? text.size() : static_cast<size_t>(buffer.nTextSize - 1);
   std::memcpy(buffer.pszText, text.data(), n);
   buffer.pszText[n] = '\0';
 }
@@ -358,11 +368,8 @@ char* CReqVideoDiagnosis::Serialize(int* length) {
         params["beginNumber"] = in->nBeginNumber;
       }
       break;
-    case Kind::Stop:
-      params["token"] = nToken;
-      break;
-    case Kind::None:
-      break;
+    case Kind::Stop: params["token"] = nToken; break;
+    case Kind::None: break;
   }
   root["object"] = objectId;
   root["id"] = requestId;
@@ -409,8 +416,7 @@ int CReqVideoDiagnosis::Deserialize(const char* text, int) {
       }
       return 1;
     case Kind::Detach:
-    case Kind::None:
-      return 0;
+    case Kind::None: return 0;
   }
   return 0;
 }
@@ -443,7 +449,8 @@ int CReqVideoDiagnosis::ParseDiagnosisNotify(const Json::Value& root) {
   const Json::Value::Members names = detail.isObject() ? detail.getMemberNames() : Json::Value::Members();
   // Each name takes its header and the detail it fills, no more.
   size_t bytes = 0;
-  for (const std::string& name : names) bytes += sizeof(NET_DIAGNOSIS_DETAIL_HEADER) + DetailSizeOf(name.c_str(), detail);
+  for (const std::string& name : names)
+    bytes += sizeof(NET_DIAGNOSIS_DETAIL_HEADER) + DetailSizeOf(name.c_str(), detail);
   if (!names.empty() && bytes <= static_cast<size_t>(INT32_MAX)) {
     result->pDetailBuffer = RequestAlloc(1, bytes);
     if (auto* p = static_cast<unsigned char*>(result->pDetailBuffer)) {

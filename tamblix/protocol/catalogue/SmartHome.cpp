@@ -23,11 +23,6 @@ int32_t SmartHomeDeviceKindFromName(const char* name) {
 
 void SizedCopySmartHomeDevice(const Dev* s, Dev* d) { VersionedCopy(kDevLayout, s, d); }
 
-bool CReqSmartHomeInstance::ParseParams(Json::Value& reply) {
-  object = ReadUInt(JsonMember(reply, "result"));
-  return object != 0;
-}
-
 void CReqConfirmSceneChangeResult::SetRequestInput(const REQ_HEADER* header, const NET_IN_CONFIRM_SCENE_CHANGE* in) {
   SetHeader(header);
   if (in != nullptr) stuIn = *in;

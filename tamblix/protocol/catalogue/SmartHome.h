@@ -24,8 +24,8 @@ struct NET_IN_CONFIRM_AUTHORIZED {
 };
 
 struct NET_SMART_HOME_DEVICE {
-  uint32_t dwSize;        // 264
-  int32_t emDeviceType;   // 1 "Projector", 2 "SequencePower", 0 other
+  uint32_t dwSize;       // 264
+  int32_t emDeviceType;  // 1 "Projector", 2 "SequencePower", 0 other
   char szDeviceID[128];
   char szName[128];
 };
@@ -34,10 +34,9 @@ static_assert(sizeof(NET_SMART_HOME_DEVICE) == 264, "NET_SMART_HOME_DEVICE layou
 int32_t SmartHomeDeviceKindFromName(const char* name);
 void SizedCopySmartHomeDevice(const NET_SMART_HOME_DEVICE* source, NET_SMART_HOME_DEVICE* destination);
 
-class CReqSmartHomeInstance : public IREQ {
+class CReqSmartHomeInstance : public InstanceRequest {
  public:
-  CReqSmartHomeInstance() : IREQ("SmartHomeManager.factory.instance") {}
-  bool ParseParams(Json::Value& reply) override;
+  CReqSmartHomeInstance() : InstanceRequest("SmartHomeManager.factory.instance") {}
 };
 
 class CReqSmartHomeDestroy : public IREQ {

@@ -11,9 +11,8 @@ using namespace tamblix;
 using namespace tamblix::req;
 
 int32_t AudioFormatFromName(const std::string& text) {
-  static const char* const kFormats[] = {"",      "PCM",   "G.711A", "AMR",          "G.711Mu", "G.726",
-                                         "G.723.53", "G.723.63", "AAC", "OGG", "G.729", "MPEG2",
-                                         "MPEG2-Layer2", "G.722.1"};
+  static const char* const kFormats[] = {"",         "PCM", "G.711A", "AMR",   "G.711Mu", "G.726",        "G.723.53",
+                                         "G.723.63", "AAC", "OGG",    "G.729", "MPEG2",   "MPEG2-Layer2", "G.722.1"};
   for (size_t i = 0; i < sizeof kFormats / sizeof kFormats[0]; ++i)
     if (text == kFormats[i]) return static_cast<int32_t>(i);
   if (text == "ADPCM") return 21;
@@ -62,11 +61,6 @@ void SizedCopyStartTalkChannelIn(const TalkIn* s, TalkIn* d) { VersionedCopy(kTa
 void SizedCopyStartTalkChannelOut(const TalkOut* s, TalkOut* d) { VersionedCopy(kTalkOutLayout, s, d); }
 
 // ---- requests ----
-
-bool CReqSpeakInstance::ParseParams(Json::Value& reply) {
-  object = ReadUInt(JsonMember(reply, "result"));
-  return object != 0;
-}
 
 void CReqSpeakSelectPlay::SetRequestInput(const REQ_HEADER* header, const NET_IN_SPEAK_SELECT_PLAY* in) {
   SetHeader(header);

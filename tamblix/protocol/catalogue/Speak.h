@@ -29,7 +29,7 @@ struct NET_SPEAK_PLAY_ITEM {
   int32_t emNice;  // "Front" 1, "Back" 2, "Emergency" 3
 };
 struct NET_IN_SPEAK_START_PLAY_EX {
-  uint32_t dwSize;  // 2316
+  uint32_t dwSize;   // 2316
   int32_t nItemNum;  // at most 16 are sent
   NET_SPEAK_PLAY_ITEM stuItems[16];
   uint32_t nListRepeatTimes;
@@ -37,16 +37,16 @@ struct NET_IN_SPEAK_START_PLAY_EX {
 struct NET_SPEAK_FILE_INFO {
   uint32_t dwSize;  // 272
   char szPath[260];
-  int32_t emAction;  // 0 "Update", 1 "Add", 2 "Del"
+  int32_t emAction;   // 0 "Update", 1 "Add", 2 "Del"
   int32_t nSaveFlag;  // exactly 1 sends true
 };
 struct NET_IN_SPEAK_UPDATE_FILES {
-  uint32_t dwSize;  // 8712
+  uint32_t dwSize;    // 8712
   uint32_t nFileNum;  // at most 32 are sent
   NET_SPEAK_FILE_INFO stuFiles[32];
 };
 struct NET_IN_START_TALK_CHANNEL {
-  uint32_t dwSize;  // 144
+  uint32_t dwSize;      // 144
   int32_t nChannelNum;  // at most 32
   int32_t anChannels[32];
   uint8_t byReserved[8];
@@ -74,10 +74,9 @@ void SizedCopySpeakUpdateFilesIn(const NET_IN_SPEAK_UPDATE_FILES* s, NET_IN_SPEA
 void SizedCopyStartTalkChannelIn(const NET_IN_START_TALK_CHANNEL* s, NET_IN_START_TALK_CHANNEL* d);
 void SizedCopyStartTalkChannelOut(const NET_OUT_START_TALK_CHANNEL* s, NET_OUT_START_TALK_CHANNEL* d);
 
-class CReqSpeakInstance : public IREQ {
+class CReqSpeakInstance : public InstanceRequest {
  public:
-  CReqSpeakInstance() : IREQ("speak.factory.instance") {}
-  bool ParseParams(Json::Value& reply) override;
+  CReqSpeakInstance() : InstanceRequest("speak.factory.instance") {}
 };
 
 class CReqSpeakDestroy : public IREQ {

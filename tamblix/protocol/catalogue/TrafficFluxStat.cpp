@@ -52,8 +52,7 @@ int CReqTrafficFluxStat::Deserialize(const char* text, int) {
         result = ReadBool01(r);
       }
       return 1;
-    default:
-      return 0;
+    default: return 0;
   }
 }
 
@@ -90,6 +89,7 @@ int CReqTrafficFluxStat::ParseFlowStatFoundInfo(const Json::Value& root) {
     nFoundNum = 0;
     return -1;
   }
-  for (int32_t i = 0; i < nFoundNum; ++i) ParseTrafficFlowStat(ElementAt(info, static_cast<uint32_t>(i)), &pstuFoundInfo[i]);
+  for (int32_t i = 0; i < nFoundNum; ++i)
+    ParseTrafficFlowStat(ElementAt(info, static_cast<uint32_t>(i)), &pstuFoundInfo[i]);
   return 1;
 }

@@ -21,11 +21,11 @@ static_assert(sizeof(NET_TRAFFIC_FLOWSTAT_NOTIFY) == 5880, "NET_TRAFFIC_FLOWSTAT
 
 enum : int32_t {
   TRAFFIC_FLUX_CLASS = 0xc0001,
-  TRAFFIC_FLUX_ATTACH = 0xc0002,       // attach reply, or a notification
-  TRAFFIC_FLUX_START_FIND = 0xc0004,   // reply with the query token
-  TRAFFIC_FLUX_DO_FIND = 0xc0006,      // reply with found statistics
-  TRAFFIC_FLUX_PLAIN = 0xc0009,        // a plain reply
-  TRAFFIC_FLUX_EVENT = 281,            // event code of a notification
+  TRAFFIC_FLUX_ATTACH = 0xc0002,      // attach reply, or a notification
+  TRAFFIC_FLUX_START_FIND = 0xc0004,  // reply with the query token
+  TRAFFIC_FLUX_DO_FIND = 0xc0006,     // reply with found statistics
+  TRAFFIC_FLUX_PLAIN = 0xc0009,       // a plain reply
+  TRAFFIC_FLUX_EVENT = 281,           // event code of a notification
 };
 
 // The owner sets classCode and operationCode (how a text is read), feeds it

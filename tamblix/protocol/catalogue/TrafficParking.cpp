@@ -17,12 +17,11 @@ using OS = NET_ORDER_STATE;
 using PI = NET_IN_SET_PARK_INFO;
 const VMember kOIn[] = {V_INT(OIn, pstuStates), V_INT(OIn, nStateNum)};
 const VMember kOS[] = {V_INT(OS, nLane), V_INT(OS, emState)};
-const VMember kPI[] = {V_CHARS(PI, szPlateNumber), V_INT(PI, nParkTime),     V_CHARS(PI, szMasterofCar),
-                       V_CHARS(PI, szUserType),    V_INT(PI, nRemainDay),    V_CHARS(PI, szParkCharge),
-                       V_INT(PI, nRemainSpace),    V_INT(PI, nPassEnable),   V_BLOCK(PI, stuInTime),
-                       V_BLOCK(PI, stuOutTime),    V_INT(PI, emCarStatus),   V_CHARS(PI, szCustom),
-                       V_CHARS(PI, szSubUserType), V_CHARS(PI, szRemarks),   V_CHARS(PI, szResource),
-                       V_INT(PI, nParkTimeout)};
+const VMember kPI[] = {
+    V_CHARS(PI, szPlateNumber), V_INT(PI, nParkTime),      V_CHARS(PI, szMasterofCar), V_CHARS(PI, szUserType),
+    V_INT(PI, nRemainDay),      V_CHARS(PI, szParkCharge), V_INT(PI, nRemainSpace),    V_INT(PI, nPassEnable),
+    V_BLOCK(PI, stuInTime),     V_BLOCK(PI, stuOutTime),   V_INT(PI, emCarStatus),     V_CHARS(PI, szCustom),
+    V_CHARS(PI, szSubUserType), V_CHARS(PI, szRemarks),    V_CHARS(PI, szResource),    V_INT(PI, nParkTimeout)};
 const VLayout kOInLayout = VLAYOUT(OIn, kOIn);
 const VLayout kOSLayout = VLAYOUT(OS, kOS);
 const VLayout kPILayout = VLAYOUT(PI, kPI);

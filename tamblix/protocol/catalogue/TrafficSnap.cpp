@@ -94,14 +94,13 @@ using Brake = NET_IN_FORCE_BREAKING;
 const VMember kJIn[] = {V_INT(JIn, nReserved), V_INT(JIn, emRecency), V_INT(JIn, nIndex)};
 const VMember kJOut[] = {V_BLOCK(JOut, stuTrafficCar)};
 const VMember kLIn[] = {V_INT(LIn, nLaneNumber)};
-const VMember kLane[] = {V_INT(Lane, nLaneNumber),   V_INT(Lane, nDirectionNum),  V_BLOCK(Lane, emDirection),
-                         V_INT(Lane, emJamState),    V_INT(Lane, nLargeVehicle),  V_INT(Lane, nMediumVehicle),
+const VMember kLane[] = {V_INT(Lane, nLaneNumber),   V_INT(Lane, nDirectionNum), V_BLOCK(Lane, emDirection),
+                         V_INT(Lane, emJamState),    V_INT(Lane, nLargeVehicle), V_INT(Lane, nMediumVehicle),
                          V_INT(Lane, nSmallVehicle), V_INT(Lane, nMoto)};
 const VMember kLight[] = {V_INT(Light, emStraight), V_INT(Light, emLeft), V_INT(Light, emRight), V_INT(Light, emUTurn)};
 const VLayout kLaneLayout = VLAYOUT(Lane, kLane);
 const VLayout kLightLayout = VLAYOUT(Light, kLight);
-const VMember kLOut[] = {V_INT(LOut, nLaneNum),
-                         V_ARRAY(VKind::ArrayZeroUnlessCopied, LOut, stuLaneState, kLaneLayout),
+const VMember kLOut[] = {V_INT(LOut, nLaneNum), V_ARRAY(VKind::ArrayZeroUnlessCopied, LOut, stuLaneState, kLaneLayout),
                          V_NESTED(LOut, stuLightState, kLightLayout)};
 const VMember kOpen[] = {V_INT(Open, nReserved), V_CHARS(Open, szPlateNumber), V_INT(Open, emOpenType)};
 const VMember kClose[] = {V_INT(Close, nReserved)};
@@ -139,11 +138,6 @@ bool CReqTrafficSnapInstanceNew::PackParams(Json::Value& root) {
   if (nChannel < 0) return false;
   root["params"]["channel"] = nChannel;
   return true;
-}
-
-bool CReqTrafficSnapInstanceNew::ParseParams(Json::Value& reply) {
-  object = ReadUInt(JsonMember(reply, "result"));
-  return object != 0;
 }
 
 CReqTrafficSnapGetJunctionCarInfo::CReqTrafficSnapGetJunctionCarInfo()
@@ -275,8 +269,7 @@ bool CReqTrafficSnapStrobeInfo::ParseParams(Json::Value& reply) {
   return true;
 }
 
-CReqTrafficSnapParkScreenInfo::CReqTrafficSnapParkScreenInfo()
-    : IREQ("trafficSnap.getDeviceInfo"), stuOutParam{} {
+CReqTrafficSnapParkScreenInfo::CReqTrafficSnapParkScreenInfo() : IREQ("trafficSnap.getDeviceInfo"), stuOutParam{} {
   stuOutParam.dwSize = sizeof stuOutParam;
 }
 

@@ -34,17 +34,17 @@ struct NET_IN_GET_LANES_STATE {
 struct NET_LANE_STATE {
   uint32_t dwSize;  // 64
   uint32_t nLaneNumber;
-  int32_t nDirectionNum;      // at most 8
-  int32_t emDirection[8];     // "Straight" 1, "Left", "Right", "UTurn"
-  int32_t emJamState;         // "Clear" 1, "Jammed", "Slowed"
+  int32_t nDirectionNum;   // at most 8
+  int32_t emDirection[8];  // "Straight" 1, "Left", "Right", "UTurn"
+  int32_t emJamState;      // "Clear" 1, "Jammed", "Slowed"
   uint32_t nLargeVehicle, nMediumVehicle, nSmallVehicle, nMoto;
 };
 struct NET_LANE_LIGHT_STATE {
-  uint32_t dwSize;  // 20
+  uint32_t dwSize;                               // 20
   int32_t emStraight, emLeft, emRight, emUTurn;  // "Red" 1, "Green", "Yellow"
 };
 struct NET_OUT_GET_LANES_STATE {
-  uint32_t dwSize;  // 2076
+  uint32_t dwSize;   // 2076
   int32_t nLaneNum;  // at most 32
   NET_LANE_STATE stuLaneState[32];
   NET_LANE_LIGHT_STATE stuLightState;
@@ -93,7 +93,7 @@ struct NET_PARK_SCREEN_INFO {
   uint8_t byReserved[1024];
 };
 struct NET_OUT_GET_PARK_SCREEN_INFO {
-  uint32_t dwSize;  // 2296
+  uint32_t dwSize;     // 2296
   int32_t nScreenNum;  // at most 2
   NET_PARK_SCREEN_INFO stuScreen[2];
 };
@@ -147,13 +147,12 @@ void SizedCopyForceBreaking(const NET_IN_FORCE_BREAKING* s, NET_IN_FORCE_BREAKIN
 
 // ---- query classes ----
 
-class CReqTrafficSnapInstanceNew : public IREQ {
+class CReqTrafficSnapInstanceNew : public InstanceRequest {
  public:
-  CReqTrafficSnapInstanceNew() : IREQ("trafficSnap.factory.instance") {}
+  CReqTrafficSnapInstanceNew() : InstanceRequest("trafficSnap.factory.instance") {}
   void SetRequestInput(const REQ_HEADER* header, int32_t channel);
   // No text while the channel is negative.
   bool PackParams(Json::Value& root) override;
-  bool ParseParams(Json::Value& reply) override;
   int32_t nChannel = -1;
 };
 
@@ -372,7 +371,7 @@ struct NET_PARKINGSPACE_LIGHT {
   int32_t emState;  // 0, 1 or 2
 };
 struct NET_PARKINGSPACE_LIGHT_STATUS {
-  uint32_t dwSize;  // 64
+  uint32_t dwSize;    // 64
   int32_t nLightNum;  // at most 4
   NET_PARKINGSPACE_LIGHT stuLights[4];
   int32_t nDelayTime;

@@ -83,8 +83,6 @@ constexpr VMember VArray(VKind kind, uint32_t offset, uint32_t count, const VLay
 #define V_INT(R, f) ::tamblix::req::VScalar(offsetof(R, f), sizeof(R::f))
 #define V_BLOCK(R, f) ::tamblix::req::VScalar(offsetof(R, f), sizeof(R::f))
 #define V_CHARS(R, f) ::tamblix::req::VChars(offsetof(R, f), sizeof(R::f))
-#define V_CHARS_ARRAY(R, f) \
-  ::tamblix::req::VCharsArray(offsetof(R, f), sizeof(R::f[0]), sizeof(R::f) / sizeof(R::f[0]))
+#define V_CHARS_ARRAY(R, f) ::tamblix::req::VCharsArray(offsetof(R, f), sizeof(R::f[0]), sizeof(R::f) / sizeof(R::f[0]))
 #define V_NESTED(R, f, layout) ::tamblix::req::VNested(offsetof(R, f), layout)
-#define V_ARRAY(kind, R, f, layout) \
-  ::tamblix::req::VArray(kind, offsetof(R, f), sizeof(R::f) / sizeof(R::f[0]), layout)
+#define V_ARRAY(kind, R, f, layout) ::tamblix::req::VArray(kind, offsetof(R, f), sizeof(R::f) / sizeof(R::f[0]), layout)

@@ -194,8 +194,8 @@ void PackVideoSynopsisRule(Json::Value& v, const NET_VIDEOSYNOPSIS_RULE_INFO* r)
 
 // ---- readers of results ----
 
-static_assert(offsetof(NET_VIDEOSYNOPSIS_RULE_INFO, pszDetailRule) == offsetof(tagCFG_VIDEOSYNOPSIS_RULE,
-                                                                              pszDetailRule) &&
+static_assert(offsetof(NET_VIDEOSYNOPSIS_RULE_INFO, pszDetailRule) ==
+                      offsetof(tagCFG_VIDEOSYNOPSIS_RULE, pszDetailRule) &&
                   offsetof(NET_VIDEOSYNOPSIS_RULE_INFO, bEnableSmoothBorder) ==
                       offsetof(tagCFG_VIDEOSYNOPSIS_RULE, nEnableSmoothBorder) &&
                   sizeof(NET_VIDEOSYNOPSIS_CONDITION_FILTER) == sizeof(tagCFG_SYNOPSIS_FILTER),
@@ -493,8 +493,7 @@ char* CReqVideoSynopsis::Serialize(int* length) {
       root["method"] = "videoSynopsisServer.stopFindHistory";
       params["token"] = static_cast<const NET_IN_STOP_FIND_VIDEOSYNOPSIS_HISTORY*>(pParam)->nToken;
       break;
-    default:
-      break;
+    default: break;
   }
   root["id"] = requestId;
   root["session"] = sessionId;
@@ -660,8 +659,7 @@ int CReqVideoSynopsis::ReadReply(const Json::Value& root) {
       }
       return 1;
     }
-    default:
-      return 0;
+    default: return 0;
   }
 }
 
@@ -721,40 +719,59 @@ using APT = NET_IN_ADD_VIDEOSYNOPSIS_PRETASK;
 using OC = NET_VIDEOSYNOPSIS_OBJECT_CONDITION;
 const VMember kLF[] = {V_CHARS(LF, szFilePath), V_BLOCK(LF, stuStartTime), V_BLOCK(LF, stuEndTime),
                        V_INT(LF, nFileSize)};
-const VMember kRF[] = {V_CHARS(RF, szAddress),   V_INT(RF, nPort),         V_CHARS(RF, szUserName),
-                       V_CHARS(RF, szPassword),  V_INT(RF, byProtocolKind), V_BLOCK(RF, byReserved),
-                       V_CHARS(RF, szFilePath),  V_INT(RF, nStartCluster), V_INT(RF, nDriveNo),
-                       V_BLOCK(RF, stuStartTime), V_BLOCK(RF, stuEndTime),  V_INT(RF, nChannel),
+const VMember kRF[] = {V_CHARS(RF, szAddress),    V_INT(RF, nPort),          V_CHARS(RF, szUserName),
+                       V_CHARS(RF, szPassword),   V_INT(RF, byProtocolKind), V_BLOCK(RF, byReserved),
+                       V_CHARS(RF, szFilePath),   V_INT(RF, nStartCluster),  V_INT(RF, nDriveNo),
+                       V_BLOCK(RF, stuStartTime), V_BLOCK(RF, stuEndTime),   V_INT(RF, nChannel),
                        V_INT(RF, emStreamType)};
 const VLayout kLFLayout = VLAYOUT(LF, kLF);
 const VLayout kRFLayout = VLAYOUT(RF, kRF);
-const VMember kVF[] = {V_INT(VF, bLocal), V_NESTED(VF, stuLocalFile, kLFLayout), V_NESTED(VF, stuRemoteFile, kRFLayout)};
+const VMember kVF[] = {V_INT(VF, bLocal), V_NESTED(VF, stuLocalFile, kLFLayout),
+                       V_NESTED(VF, stuRemoteFile, kRFLayout)};
 const VLayout kVFLayout = VLAYOUT(VF, kVF);
-const VMember kGL[] = {V_CHARS(GL, szSceneType), V_INT(GL, nReserved),       V_BLOCK(GL, byReserved),
+const VMember kGL[] = {V_CHARS(GL, szSceneType),     V_INT(GL, nReserved),           V_BLOCK(GL, byReserved),
                        V_INT(GL, nCalibrateAreaNum), V_BLOCK(GL, stuCalibrateAreas), V_INT(GL, nJitter),
-                       V_INT(GL, bDejitter),     V_INT(GL, bSceneTypeEx),    V_CHARS(GL, szSceneTypeEx)};
+                       V_INT(GL, bDejitter),         V_INT(GL, bSceneTypeEx),        V_CHARS(GL, szSceneTypeEx)};
 const VLayout kGLLayout = VLAYOUT(GL, kGL);
-const VMember kAM[] = {V_INT(AM, bySensitivity), V_BLOCK(AM, byReserved), V_INT(AM, nDetectRegionPointNum),
+const VMember kAM[] = {V_INT(AM, bySensitivity),     V_BLOCK(AM, byReserved),      V_INT(AM, nDetectRegionPointNum),
                        V_BLOCK(AM, stuDetectRegion), V_INT(AM, nExcludeRegionNum), V_BLOCK(AM, stuExcludeRegions)};
 const VLayout kAMLayout = VLAYOUT(AM, kAM);
-const VMember kCF[] = {V_BLOCK(CF, stuBeginTime), V_BLOCK(CF, stuEndTime),  V_CHARS(CF, szObjectType),
-                       V_CHARS(CF, szCategory),   V_BLOCK(CF, dwMainColor), V_BLOCK(CF, dwLowerBodyColor),
-                       V_INT(CF, nMinSizeClass),  V_INT(CF, nMaxSizeClass), V_INT(CF, nMinSpeed),
-                       V_INT(CF, nMaxSpeed),      V_INT(CF, nMainColorNum), V_INT(CF, nLowerBodyColorNum),
+const VMember kCF[] = {V_BLOCK(CF, stuBeginTime),
+                       V_BLOCK(CF, stuEndTime),
+                       V_CHARS(CF, szObjectType),
+                       V_CHARS(CF, szCategory),
+                       V_BLOCK(CF, dwMainColor),
+                       V_BLOCK(CF, dwLowerBodyColor),
+                       V_INT(CF, nMinSizeClass),
+                       V_INT(CF, nMaxSizeClass),
+                       V_INT(CF, nMinSpeed),
+                       V_INT(CF, nMaxSpeed),
+                       V_INT(CF, nMainColorNum),
+                       V_INT(CF, nLowerBodyColorNum),
                        V_INT(CF, bPartitionLowerUpperBodyColor)};
 const VLayout kCFLayout = VLAYOUT(CF, kCF);
-const VMember kRU[] = {V_INT(RU, byOutputType),       V_INT(RU, byDensity),
-                       V_INT(RU, bEnableShowTime),    V_INT(RU, bEnableShowBox),
-                       V_INT(RU, bEnableRecordResult), V_INT(RU, byTime),
+const VMember kRU[] = {V_INT(RU, byOutputType),
+                       V_INT(RU, byDensity),
+                       V_INT(RU, bEnableShowTime),
+                       V_INT(RU, bEnableShowBox),
+                       V_INT(RU, bEnableRecordResult),
+                       V_INT(RU, byTime),
                        V_BLOCK(RU, byReserved),
                        V_ARRAY(VKind::ArrayFull, RU, stuConditionFilters, kCFLayout),
-                       V_INT(RU, nConditionFilterNum), V_INT(RU, pszDetailRule),
-                       V_INT(RU, nDetailRuleLen),     V_INT(RU, bResolution),
-                       V_INT(RU, nResolution),        V_INT(RU, bEnableMaximizeUsedCPU),
-                       V_INT(RU, bEnableSmoothBorder), V_INT(RU, emOutputSubType),
-                       V_INT(RU, nExtractFrameRate),  V_INT(RU, nSpeed),
-                       V_INT(RU, nSize),              V_INT(RU, bDirection),
-                       V_BLOCK(RU, stuDirectionStart), V_BLOCK(RU, stuDirectionEnd)};
+                       V_INT(RU, nConditionFilterNum),
+                       V_INT(RU, pszDetailRule),
+                       V_INT(RU, nDetailRuleLen),
+                       V_INT(RU, bResolution),
+                       V_INT(RU, nResolution),
+                       V_INT(RU, bEnableMaximizeUsedCPU),
+                       V_INT(RU, bEnableSmoothBorder),
+                       V_INT(RU, emOutputSubType),
+                       V_INT(RU, nExtractFrameRate),
+                       V_INT(RU, nSpeed),
+                       V_INT(RU, nSize),
+                       V_INT(RU, bDirection),
+                       V_BLOCK(RU, stuDirectionStart),
+                       V_BLOCK(RU, stuDirectionEnd)};
 const VLayout kRULayout = VLAYOUT(RU, kRU);
 const VMember kTI[] = {V_INT(TI, nRecNo),
                        V_NESTED(TI, stuAnalyseModule, kAMLayout),
@@ -771,11 +788,14 @@ const VMember kTI[] = {V_INT(TI, nRecNo),
                        V_CHARS(TI, szFailedCode),
                        V_CHARS(TI, szName)};
 const VLayout kTILayout = VLAYOUT(TI, kTI);
-const VMember kOI[] = {V_INT(OI, nTaskID),          V_BLOCK(OI, stuObject), V_NESTED(OI, stuSnapshotFile, kVFLayout),
-                       V_INT(OI, nSnapShotFileSize), V_INT(OI, nDirection), V_BLOCK(OI, stuObjectEx)};
+const VMember kOI[] = {V_INT(OI, nTaskID),           V_BLOCK(OI, stuObject), V_NESTED(OI, stuSnapshotFile, kVFLayout),
+                       V_INT(OI, nSnapShotFileSize), V_INT(OI, nDirection),  V_BLOCK(OI, stuObjectEx)};
 const VLayout kOILayout = VLAYOUT(OI, kOI);
-const VMember kAI[] = {V_INT(AI, pstuFiles), V_INT(AI, nFileNum), V_NESTED(AI, stuGlobal, kGLLayout),
-                       V_NESTED(AI, stuAnalyseModule, kAMLayout), V_NESTED(AI, stuAnalyseRule, kRULayout),
+const VMember kAI[] = {V_INT(AI, pstuFiles),
+                       V_INT(AI, nFileNum),
+                       V_NESTED(AI, stuGlobal, kGLLayout),
+                       V_NESTED(AI, stuAnalyseModule, kAMLayout),
+                       V_NESTED(AI, stuAnalyseRule, kRULayout),
                        V_INT(AI, nReserved)};
 const VLayout kAILayout = VLAYOUT(AI, kAI);
 const VMember kAII[] = {V_INT(AII, nTaskID), V_NESTED(AII, stuGlobal, kGLLayout),
@@ -784,8 +804,8 @@ const VMember kAII[] = {V_INT(AII, nTaskID), V_NESTED(AII, stuGlobal, kGLLayout)
 const VLayout kAIILayout = VLAYOUT(AII, kAII);
 const VMember kAPT[] = {V_INT(APT, pstuFiles), V_INT(APT, nFileNum), V_INT(APT, nReserved), V_BLOCK(APT, szName)};
 const VLayout kAPTLayout = VLAYOUT(APT, kAPT);
-const VMember kOC[] = {V_INT(OC, pnTaskID),     V_INT(OC, nTaskIDNum),   V_BLOCK(OC, stuObject),
-                       V_INT(OC, nSpeed),       V_INT(OC, nDirection),   V_BLOCK(OC, stuStartTime),
+const VMember kOC[] = {V_INT(OC, pnTaskID),     V_INT(OC, nTaskIDNum),       V_BLOCK(OC, stuObject),
+                       V_INT(OC, nSpeed),       V_INT(OC, nDirection),       V_BLOCK(OC, stuStartTime),
                        V_BLOCK(OC, stuEndTime), V_BLOCK(OC, stuColorSimilar)};
 const VLayout kOCLayout = VLAYOUT(OC, kOC);
 }  // namespace

@@ -30,7 +30,7 @@ struct NET_VIDEOSYNOPSIS_REMOTE_FILE {
   char szPassword[16];
   uint8_t byProtocolKind;  // 2 or 3: the own protocol's version that locates the file
   uint8_t byReserved[3];
-  char szFilePath[260];  // kind 3
+  char szFilePath[260];   // kind 3
   int32_t nStartCluster;  // kind 2 from here
   int32_t nDriveNo;
   DateTime stuStartTime;
@@ -84,7 +84,7 @@ struct NET_VIDEOSYNOPSIS_ANALYSE_MODULE {
   NET_VIDEOSYNOPSIS_REGION stuExcludeRegions[10];
 };
 struct NET_VIDEOSYNOPSIS_CONDITION_FILTER {
-  uint32_t dwSize;  // 288
+  uint32_t dwSize;        // 288
   DateTime stuBeginTime;  // hour, minute, second used
   DateTime stuEndTime;
   char szObjectType[16];
