@@ -98,7 +98,8 @@ class CReqSpeakStartPlay : public IREQ {
   CReqSpeakStartPlay() : IREQ("speak.startPlay"), szPath{}, szStatus{} {}
   // At most 259 characters of the path, always terminated.
   void SetRequestInput(const REQ_HEADER* header, const char* path);
-  const char* GetStatus() const { return szStatus; }
+  // The reply's "status" text (the base's GetStatus is the request state).
+  const char* GetPlayStatus() const { return szStatus; }
   bool PackParams(Json::Value& root) override;
   bool ParseParams(Json::Value& reply) override;
   char szPath[260];
@@ -109,7 +110,8 @@ class CReqSpeakStartPlayEx : public IREQ {
  public:
   CReqSpeakStartPlayEx() : IREQ("speak.startPlayEx"), stuIn{}, szStatus{} {}
   void SetRequestInput(const REQ_HEADER* header, const NET_IN_SPEAK_START_PLAY_EX* in);
-  const char* GetStatus() const { return szStatus; }
+  // The reply's "status" text (the base's GetStatus is the request state).
+  const char* GetPlayStatus() const { return szStatus; }
   bool PackParams(Json::Value& root) override;
   bool ParseParams(Json::Value& reply) override;
   NET_IN_SPEAK_START_PLAY_EX stuIn;

@@ -53,11 +53,11 @@ TEST(Speak, RequestsAndReplies) {
   start.SetRequestInput(nullptr, longPath.c_str());
   EXPECT_EQ(std::string(start.szPath), std::string(259, 'p'));
   EXPECT_EQ(Read(start, R"({"result":true})"), 0u);
-  EXPECT_STREQ(start.GetStatus(), "OK");
+  EXPECT_STREQ(start.GetPlayStatus(), "OK");
   EXPECT_EQ(Read(start, R"({"result":false,"error":{"code":285409284},"params":{"Status":"Busy"}})"), kRefused);
-  EXPECT_STREQ(start.GetStatus(), "Busy");  // read before the result counts
+  EXPECT_STREQ(start.GetPlayStatus(), "Busy");  // read before the result counts
   EXPECT_EQ(Read(start, R"({"result":true,"params":{"Status":5}})"), 0u);
-  EXPECT_STREQ(start.GetStatus(), "");
+  EXPECT_STREQ(start.GetPlayStatus(), "");
 
   auto ex = std::make_unique<NET_IN_SPEAK_START_PLAY_EX>();
   *ex = {};
