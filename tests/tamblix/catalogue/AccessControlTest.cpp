@@ -15,19 +15,6 @@ using namespace catalogue;
 
 namespace {
 
-// The "params" a request writes, as compact JSON; "<null>" without a text.
-std::string Params(IPDU& r) {
-  const std::string text = Owned(r);
-  return text == "<null>" ? text : Text(J(text)["params"]);
-}
-
-template <typename T, typename In>
-std::unique_ptr<T> With(const In& in) {
-  auto r = std::make_unique<T>();
-  const REQ_HEADER h = Header();
-  r->SetRequestInput(&h, &in);
-  return r;
-}
 
 TEST(AccessControl, DoorRequestTexts) {
   const REQ_HEADER h = Header();

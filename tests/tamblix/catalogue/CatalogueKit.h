@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "JsonHelpers.h"
 #include "protocol/RequestBase.h"
 
 namespace catalogue {
@@ -44,6 +45,21 @@ inline uint32_t Read(IPDU& request, const std::string& reply) {
 
 inline REQ_HEADER Header(uint32_t session = 7, uint32_t id = 3, uint32_t object = 9) {
   return REQ_HEADER{session, id, object};
+}
+
+// The "params" a request writes, as compact JSON; "<null>" without a text.
+inline std::string Params(IPDU& r) {
+  const std::string text = Owned(r);
+  return text == "<null>" ? text : Text(J(text)["params"]);
+}
+
+// A request made with the default header and `in` as its input record.
+template <typename T, typename In>
+inline std::unique_ptr<T> With(const In& in) {
+  auto r = std::make_unique<T>();
+  const REQ_HEADER h = Header();
+  r->SetRequestInput(&h, &in);
+  return r;
 }
 
 // One request text: what the object (made and filled by `make`) writes.

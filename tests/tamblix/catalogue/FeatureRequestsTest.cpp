@@ -21,19 +21,6 @@ using namespace catalogue;
 
 namespace {
 
-std::string Params(IPDU& r) {
-  const std::string text = Owned(r);
-  return text == "<null>" ? text : Text(J(text)["params"]);
-}
-
-template <typename T, typename In>
-std::unique_ptr<T> With(const In& in) {
-  auto r = std::make_unique<T>();
-  const REQ_HEADER h = Header();
-  r->SetRequestInput(&h, &in);
-  return r;
-}
-
 TEST(Speak, RequestsAndReplies) {
   CReqSpeakStopPlay stopEx(1), stop(0);
   EXPECT_EQ(Owned(stopEx), "{\"id\":0,\"method\":\"speak.stopPlayEx\",\"params\":null,\"session\":0}\n");

@@ -17,11 +17,6 @@ using namespace catalogue;
 
 namespace {
 
-std::string Params(IPDU& r) {
-  const std::string text = Owned(r);
-  return text == "<null>" ? text : Text(J(text)["params"]);
-}
-
 TEST(TrafficSnap, RequestTexts) {
   const REQ_HEADER h = Header();
   const REQ_HEADER noObject = Header(7, 3, 0);
