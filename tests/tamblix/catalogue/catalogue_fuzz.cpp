@@ -290,6 +290,7 @@ void VideoSynopsis(const std::string& text, uint8_t op) {
   r.Deserialize(text.c_str(), 0);
   r.Deserialize(text.c_str(), 0);  // a second notification replaces the first
   for (int i = 0; i < 2; ++i) ReleaseVideoSynopsisObjectInfo(&objects[i]);
+  r.pParam = nullptr;  // an output record is no input for the request text
   WriteText(r, true);
 }
 
@@ -323,6 +324,13 @@ void Stateful(const std::string& text, uint8_t op) {
   r.pParam = r.operationCode == 0xe0004 ? static_cast<void*>(&start) : static_cast<void*>(&fetch);
   r.Deserialize(text.c_str(), 0);
   r.Deserialize(text.c_str(), 0);
+  // pParam is the output record while replies are read and the input record
+  // while the request is written: lend each in its turn, as the owner does.
+  NET_IN_START_FIND_VIDEODIAGNOSIS startIn{};
+  NET_IN_DO_FIND_VIDEODIAGNOSIS fetchIn{};
+  r.pParam = r.operationCode == VIDEODIAGNOSIS_START_FIND ? static_cast<void*>(&startIn)
+             : r.operationCode == VIDEODIAGNOSIS_DO_FIND  ? static_cast<void*>(&fetchIn)
+                                                          : nullptr;
   WriteText(r, true);
 }
 
