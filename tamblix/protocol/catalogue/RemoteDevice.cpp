@@ -146,6 +146,8 @@ const char* TextOf(const Json::Value& v, std::string& keep) {
 
 bool ParseRemoteDeviceInfo(const Json::Value& d, REMOTE_DEVICE_INFO* r) {
   if (r == nullptr) return false;
+  // A record read again gives back the inputs of its last reading.
+  r->ReleaseRemoteDeviceInfo();
   std::string t;
   r->bEnable = ReadBool01(JsonMember(d, "Enable"));
   GetText(JsonMember(d, "Name"), r->szName);

@@ -26,7 +26,9 @@ TEST(AllocationFailure, RemoteDeviceInputsAreAllOrNone) {
   HeapBlockHook hook;
   {
     REMOTE_DEVICE_INFO parsed;
-    hook.FailNth(1);
+    ParseRemoteDeviceInfo(J(kTwoInputs), &parsed);
+    ASSERT_EQ(parsed.nVideoInputNum, 2);
+    hook.FailNth(1);  // read again: the old inputs go, the new ones cannot be made
     ParseRemoteDeviceInfo(J(kTwoInputs), &parsed);
     EXPECT_STREQ(parsed.szName, "n");
     EXPECT_EQ(parsed.nVideoInputNum, 0);  // no count without its array
