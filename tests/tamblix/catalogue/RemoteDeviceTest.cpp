@@ -9,6 +9,7 @@
 #include "JsonHelpers.h"
 #include "Utils/NameTables.h"
 #include "protocol/catalogue/RemoteDevice.h"
+#include "protocol/catalogue/VersionedCopy.h"
 
 namespace {
 
@@ -275,6 +276,47 @@ TEST(NetRemoteDevice, VideoInputCopyClearsTextAreas) {
   s.stuEncrypt.emKeyExchange = 1;
   SizedCopyRemoteVideoInput(&s, &d);
   EXPECT_EQ(d.stuEncrypt.emKeyExchange, 4);
+}
+
+// The engine under the catalogue's versioned copies, on a small record: an
+// older caller's shorter inner record moves what follows it, and nothing is
+// written beyond what the destination reaches.
+struct Inner {
+  uint32_t dwSize;
+  int32_t a, b;
+};
+struct Outer {
+  uint32_t dwSize;
+  Inner inner;
+  int32_t tail;
+};
+const tamblix::req::VMember kInnerMembers[] = {V_INT(Inner, a), V_INT(Inner, b)};
+const tamblix::req::VLayout kInnerLayout = VLAYOUT(Inner, kInnerMembers);
+const tamblix::req::VMember kOuterMembers[] = {V_NESTED(Outer, inner, kInnerLayout), V_INT(Outer, tail)};
+const tamblix::req::VLayout kOuterLayout = VLAYOUT(Outer, kOuterMembers);
+
+TEST(VersionedCopy, InnerRecordsShiftWhatFollows) {
+  // Old layout: dwSize 16, inner {dwSize 8, a}, tail at byte 12.
+  const uint32_t old[] = {16, 8, 5, 9};
+  Outer full{sizeof(Outer), {sizeof(Inner), 0, 77}, 0};
+  tamblix::req::VersionedCopy(kOuterLayout, old, &full);
+  EXPECT_EQ(full.inner.a, 5);
+  EXPECT_EQ(full.inner.b, 77);  // the old inner record does not reach it
+  EXPECT_EQ(full.tail, 9);      // read behind the shorter inner record
+  EXPECT_EQ(full.dwSize, sizeof(Outer));
+
+  const Outer source{sizeof(Outer), {sizeof(Inner), 1, 2}, 3};
+  uint32_t back[] = {16, 8, 0, 0, 0xABCD};  // the last word lies beyond the record
+  tamblix::req::VersionedCopy(kOuterLayout, &source, back);
+  EXPECT_EQ(back[2], 1u);
+  EXPECT_EQ(back[3], 3u);  // the tail where the old layout keeps it
+  EXPECT_EQ(back[4], 0xABCDu);
+
+  uint32_t small[] = {8, 12, 0xABCD, 0xABCD, 0xABCD};  // too short for the inner record
+  tamblix::req::VersionedCopy(kOuterLayout, &source, small);
+  EXPECT_EQ(small[2], 0xABCDu);
+  EXPECT_EQ(small[3], 0xABCDu);
+  EXPECT_EQ(small[4], 0xABCDu);
 }
 
 }  // namespace
