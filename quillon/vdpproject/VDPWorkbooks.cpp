@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cstring>
+
 QString PrepareExportPath(const QString& chosen, bool absolute)
 {
     QString path = absolute ? QFileInfo(chosen).absoluteFilePath() : chosen;
@@ -67,7 +69,15 @@ ENUM_XLSX_OPSTATE WriteProjectDevices(const QString& path, const std::vector<PRO
         book.CloseExcel();
         return XLSX_OP_WRITE_FAILED;
     }
-    book.WriteExcelForProject_SIP(devices, area ? 1 : 0);
+    // The global parameters' passwords (the devices' logins, the register
+    // and SIP passwords) stay out of the file; the user names go in.
+    std::vector<PROJECT_DEVICE_INFO_EX> rows = devices;
+    for (PROJECT_DEVICE_INFO_EX& d : rows) {
+        std::memset(d.szPassword, 0, sizeof d.szPassword);
+        std::memset(d.szSipTextA, 0, sizeof d.szSipTextA);
+        std::memset(d.szSipTextD, 0, sizeof d.szSipTextD);
+    }
+    book.WriteExcelForProject_SIP(rows, area ? 1 : 0);
     const bool saved = book.SaveAs(file);
     book.CloseExcel();
     return saved ? XLSX_OP_SUCCESS : XLSX_OP_WRITE_FAILED;

@@ -21,7 +21,8 @@ QString ProjectTemplatePath(const QString& programDir, int language);
 // Replaces target with a copy of the template; false when that failed.
 bool CopyTemplate(const QString& templatePath, const QString& target);
 
-// Fills and saves the copies (device loop).
+// Fills and saves the copies (device loop). The project devices' passwords
+// are not written.
 ENUM_XLSX_OPSTATE WriteBindTemplate(const QString& path, const std::vector<_VDP_NODE_DEVINFO>& records);
 ENUM_XLSX_OPSTATE WriteProjectDevices(const QString& path, const std::vector<PROJECT_DEVICE_INFO_EX>& devices,
                                       int language);

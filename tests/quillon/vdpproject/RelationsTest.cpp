@@ -116,9 +116,9 @@ TEST_F(FleetTest, AMonitorListThatDoesNotFitOrAReplyWithoutTableIsAFailure)
 
     // A monitor without a door-station list answers the request with an error.
     CorvaLoadFleetText(R"({"devices": [{"mac": "02:51:4c:43:00:05", "ip": "127.43.1.10", "deviceType": "ZDT",
-        "accounts": [{"user": "admin", "password": "Home1234"}], "configs": {"ZDHNumberInfo": {}}},
+        "accounts": [{"user": "admin", "password": "246810"}], "configs": {"ZDHNumberInfo": {}}},
         {"mac": "02:51:4c:43:00:06", "ip": "127.43.1.11", "deviceType": "ZDT",
-        "accounts": [{"user": "admin", "password": "Home1234"}], "configs": {"ZDOInfo": []}}]})");
+        "accounts": [{"user": "admin", "password": "246810"}], "configs": {"ZDOInfo": []}}]})");
     d.lstRoomZDO = {Station(1, "127.43.0.20", "Gate")};
     for (const char* ip : {"127.43.1.10", "127.43.1.11"}) {
         const int32_t other = Login(ip, kMonitorPassword);

@@ -25,7 +25,7 @@ constexpr const char* kUnit2 = "127.43.0.3";
 constexpr const char* kVilla = "127.43.0.4";
 constexpr const char* kMonitor = "127.43.1.10"; // building 1, first monitor
 constexpr const char* kStationPassword = "Door1234";
-constexpr const char* kMonitorPassword = "Home1234";
+constexpr const char* kMonitorPassword = "246810";
 
 inline std::string MacOf(const std::string& ip)
 {

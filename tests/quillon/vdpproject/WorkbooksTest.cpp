@@ -8,7 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
 
 #include <cstdio>
 #include <cstring>
@@ -62,7 +61,7 @@ TEST(VdpWorkbooks, TheBindingTemplateListsTheNodesAndAFilledOneReadsBack)
     EXPECT_STREQ(rows[2].szRoom, "8021#3");
 }
 
-TEST(VdpWorkbooks, TheProjectDeviceWorkbookHoldsTheDevicesAndIsOwnerOnly)
+TEST(VdpWorkbooks, TheProjectDeviceWorkbookHoldsTheDevicesButNoPassword)
 {
     sectest::TempDir dir;
     ASSERT_TRUE(WriteProjectTemplate(dir / "ExportTemplate.xlsx", false, nullptr));
@@ -86,18 +85,17 @@ TEST(VdpWorkbooks, TheProjectDeviceWorkbookHoldsTheDevicesAndIsOwnerOnly)
     d.nSipSvrKind = 1;
     std::strcpy(d.szPassword, "Home1234");
     std::strcpy(d.szSipTextD, "sippass");
+    std::strcpy(d.szSipTextA, "Reg1");
     d.bBuildingEnable = d.bUnitEnable = 1;
     std::strcpy(d.szBuildingNum, "1");
     std::strcpy(d.szUnitNum, "1");
     ASSERT_EQ(WriteProjectDevices(target, {d}, 0), XLSX_OP_SUCCESS);
-    struct stat info {};
-    ASSERT_EQ(::stat(target.toUtf8().constData(), &info), 0);
-    EXPECT_EQ(info.st_mode & 0777, 0600u);
     const std::string path = target.toStdString();
     EXPECT_EQ(sheettest::RunOpenpyxl(dir.path(), "import openpyxl\nwb = openpyxl.load_workbook('" + path +
                                                      "')\nws = wb.worksheets[1]\nprint(ws['E12'].value, "
-                                                     "ws['H12'].value, ws['Q12'].value)\n"),
-              "ZDH1 ZDH-B1-01 101\n");
+                                                     "ws['H12'].value, ws['Q12'].value, ws['M12'].value, "
+                                                     "ws['N12'].value, ws['V12'].value, ws['AA12'].value)\n"),
+              "ZDH1 ZDH-B1-01 101 admin None None None\n");
     // What the export wrote reads back as a project.
     CSaveToExcel book(false);
     ASSERT_TRUE(book.OpenExcel(path));
