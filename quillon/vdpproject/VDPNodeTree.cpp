@@ -4,10 +4,13 @@
 #include "helper/LangText.h"
 
 #include <QDebug>
+#include <QHash>
+#include <QSet>
 
 #include <algorithm>
 #include <cstring>
 #include <functional>
+#include <set>
 
 namespace {
 
@@ -703,28 +706,49 @@ void CVDPNodeTree::BindDevices(const QStringList& serials, VdpItem node)
 
 namespace {
 
-// A label search below one node, as the tree control's child search does.
-VdpItem FindBelow(IVDPTreeModel& tree, VdpItem parent, const QString& label)
+// Label searches below nodes, as the tree control's child search does (a
+// node's children first, each followed by its own children), each node's
+// labels gathered once for a whole batch: the tree does not change while a
+// batch is walked.
+class CLabelIndex
 {
-    for (int i = 0; i < tree.ChildCount(parent); ++i) {
-        VdpItem c = tree.Child(parent, i);
-        if (tree.Label(c) == label)
-            return c;
-        if (!parent)
-            continue;
-        for (int j = 0; j < tree.ChildCount(c); ++j)
-            if (tree.Label(tree.Child(c, j)) == label)
-                return tree.Child(c, j);
+public:
+    explicit CLabelIndex(IVDPTreeModel& tree) : m_tree(tree) {}
+    VdpItem FindBelow(VdpItem parent, const QString& label)
+    {
+        auto it = m_index.find(parent);
+        if (it == m_index.end()) {
+            QHash<QString, VdpItem> labels;
+            auto add = [&labels](const QString& text, VdpItem item) {
+                if (!labels.contains(text))
+                    labels.insert(text, item);
+            };
+            for (int i = 0; i < m_tree.ChildCount(parent); ++i) {
+                VdpItem c = m_tree.Child(parent, i);
+                add(m_tree.Label(c), c);
+                if (!parent)
+                    continue;
+                for (int j = 0; j < m_tree.ChildCount(c); ++j)
+                    add(m_tree.Label(m_tree.Child(c, j)), m_tree.Child(c, j));
+            }
+            it = m_index.emplace(parent, std::move(labels)).first;
+        }
+        return it->second.value(label, nullptr);
     }
-    return nullptr;
-}
+
+private:
+    IVDPTreeModel& m_tree;
+    std::unordered_map<VdpItem, QHash<QString, VdpItem>> m_index;
+};
 
 } // namespace
 
 int CVDPNodeTree::BatchBindDevices(const std::vector<_VDP_NODE_DEVINFO>& rows, QStringList& bound, QString& error)
 {
     std::vector<std::pair<size_t, VdpItem>> accepted;
+    std::set<std::pair<VdpItem, QString>> taken; // (node, serial) of the accepted rows
     std::map<VdpItem, int> counted;
+    CLabelIndex labels(m_tree);
     for (size_t row = 0; row < rows.size(); ++row) {
         const _VDP_NODE_DEVINFO& r = rows[row];
         const QString serial = Field(r.szDevice);
@@ -734,7 +758,7 @@ int CVDPNodeTree::BatchBindDevices(const std::vector<_VDP_NODE_DEVINFO>& rows, Q
         auto walk = [&](const QString& label) {
             walked << label;
             error = walked.join(QLatin1Char(' '));
-            node = node ? FindBelow(m_tree, node, label) : nullptr;
+            node = node ? labels.FindBelow(node, label) : nullptr;
             return node != nullptr;
         };
         auto missing = [&]() {
@@ -749,13 +773,13 @@ int CVDPNodeTree::BatchBindDevices(const std::vector<_VDP_NODE_DEVINFO>& rows, Q
         // the rows of this batch before (a row repeating a device already
         // taken adds nothing); rooms count their monitors only.
         auto take = [&](int limit, bool room) {
-            for (const auto& a : accepted)
-                if (a.second == node && Field(rows[a.first].szDevice) == serial)
-                    return true;
+            if (taken.count({node, serial}))
+                return true;
             const int held = room ? 0 : m_tree.ChildCount(node);
             if (held + counted[node] + 1 > limit)
                 return false;
             ++counted[node];
+            taken.emplace(node, serial);
             return true;
         };
         const QString area = Field(r.szArea), building = Field(r.szBuilding), unit = Field(r.szUnit),
@@ -846,11 +870,13 @@ int CVDPNodeTree::BatchBindDevices(const std::vector<_VDP_NODE_DEVINFO>& rows, Q
 void CVDPNodeTree::AddBatchBoundDevices(const std::vector<std::pair<size_t, VdpItem>>& accepted,
                                         const std::vector<_VDP_NODE_DEVINFO>& rows, QStringList& bound)
 {
+    QSet<QString> seen(bound.begin(), bound.end());
     for (const auto& a : accepted) {
         const _VDP_NODE_DEVINFO& r = rows[a.first];
         const QString serial = Field(r.szDevice);
-        if (bound.contains(serial))
+        if (seen.contains(serial))
             continue;
+        seen.insert(serial);
         VdpItem node = a.second;
         const int last = m_tree.ChildCount(node) - 1;
         VdpItem item = m_tree.Insert(serial, node, last >= 0 ? m_tree.Child(node, last) : VDP_INSERT_LAST);
