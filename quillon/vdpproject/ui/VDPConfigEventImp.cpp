@@ -121,8 +121,12 @@ int CVDPConfigEventImp::OnCreate()
     m_pGlobal = CreateStyledButton(GetLangText(u"Global Parameters"), VDP_ID_GLOBAL_PARAMETERS, wnd, this, 0);
     m_pStart = CreateStyledButton(GetLangText(u"VDPFastConfig"), VDP_ID_START, wnd, this, 0);
     m_pExport = CreateStyledButton(GetLangText(u"VDPInfoExportExcel"), VDP_ID_EXPORT, wnd, this, 1);
+    // The rule under the buttons and the gutter between the trees: plain
+    // panel colour (a stretched frame picture shows only its scaled edges).
     m_pBorderH = CreateBorderPicture(wnd);
+    m_pBorderH->SetImage(u"bgColorMain.png", false);
     m_pBorderV = CreateBorderPicture(wnd);
+    m_pBorderV->SetImage(u"bgColorMain.png", false);
     m_pTabTree = CreateTabRadioBox(GetLangText(u"DeviceTree"), VDP_ID_TAB_TREE, wnd, this, 1);
     m_pTabTree->SetCheck(1);
     m_pTabList = CreateTabRadioBox(GetLangText(u"AssociationList"), VDP_ID_TAB_LIST, wnd, this, 1);
