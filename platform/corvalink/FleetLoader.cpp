@@ -177,59 +177,6 @@ void ReadInitMembers(const Json::Value& dev, const std::string& where, VirtualDe
   }
 }
 
-// The numbering, call and door-station configurations a door station or an
-// indoor monitor has from the factory, where the fleet file gives none.
-void AddDoorPhoneDefaults(VirtualDevice& d) {
-  static const char* const kStation =
-      R"({"ZDOBasicInfo": {"Number": "8001", "DeviceType": 2, "Type": 1, "AnalogVersion": "", "FaceDetect": false,
-          "Position": 0},
-        "DialRule": {"BuildingModeEnable": false, "UnitModeEnable": false, "ExtentionModeEnable": false,
-          "Seperator": "#"},
-        "Building": {"IssueNumber": "", "SectionNumber": "", "BuildingNumber": "", "BuildingUnitNumber": "",
-          "SectionUnitNumber": "", "UnitFloorNumber": 0, "FloorPerRoomNumber": 0, "CreateRoom": false,
-          "SystemType": 1, "EnableSection": false, "BuildingNumBit": 2, "TotalRoomNumber": 0, "BuildingName": ""},
-        "ZDOCallInfo": {"MainZdoIP": "", "GroupCallEnable": false, "ManagerNumber": "", "UrgentNumber": "",
-          "CallZDSEnable": {"TimeSection": "1 00:00:00-23:59:59"}, "MaxExtensionIndex": 5, "RoomRule": "Serial",
-          "MulticastEnable": false},
-        "ZDOCall": {"AreaEnable": false, "AreaNumber": "", "MiddleNumberCallEnable": false,
-          "ZDHMiddleNumberPrefix": "", "ZDHLongNumberPrefix": "", "ZDOShortNumber": "", "ZDOMiddleNumberPrefix": "",
-          "ZDOLongNumbrPrefix": "", "ZDSLongNumber": "", "VillaCallZDHNum": ""}})";
-  static const char* const kMonitor =
-      R"({"ZDHNumberInfo": {"ShortNumber": "", "MiddleNumber": "", "VirtualNumber": "", "Type": "Main",
-          "MainNumber": "", "SubNumber": "", "MainDeviceIP": "", "AppType": "Common", "LockState": 0,
-          "Username": "", "Password": ""}})";
-  const char* defaults = d.deviceType == "ZDO" ? kStation : d.deviceType == "ZDH" ? kMonitor : nullptr;
-  if (!defaults) return;
-  Json::Value v;
-  Json::CharReaderBuilder builder;
-  std::string errors;
-  std::istringstream in(defaults);
-  if (!Json::parseFromStream(builder, in, &v, &errors)) return;
-  for (const std::string& name : v.getMemberNames())
-    if (!d.configs.count(name)) d.configs[name] = v[name];
-  // An indoor monitor's door-station list: eight free places.
-  if (d.deviceType == "ZDH" && !d.configs.count("ZDOInfo")) {
-    Json::Value list(Json::objectValue);
-    for (int i = 0; i < 8; ++i) {
-      char key[16];
-      std::snprintf(key, sizeof key, "Zdo%03d", i);
-      Json::Value e(Json::objectValue);
-      e["Enable"] = false;
-      e["Address"] = "0.0.0.0";
-      e["MachineAddress"] = "";
-      e["MiddleNumber"] = "";
-      e["Type"] = "Zdo";
-      e["Port"] = 5060;
-      e["RingVolume"] = 80;
-      e["RingFile"] = "";
-      e["Username"] = "";
-      e["Password"] = "";
-      list[key] = e;
-    }
-    d.configs["ZDOInfo"] = list;
-  }
-}
-
 void ReadDevice(const Json::Value& dev, const std::string& where, VirtualDevice& d) {
   if (!dev.isObject()) Fail(where, "expected an object");
   d.mac = Lower(ReadString(dev, "mac", where, "", 39));
@@ -302,7 +249,6 @@ void ReadDevice(const Json::Value& dev, const std::string& where, VirtualDevice&
     if (d.configs.count(name)) Fail(w, "also given under configs");
     for (const Json::Value& ch : v) d.channelConfigs[name].push_back(ch);
   }
-  AddDoorPhoneDefaults(d);
   d.factoryConfigs = d.configs;
   d.factoryChannelConfigs = d.channelConfigs;
   const Json::Value& methods = ReadObject(dev, "methods", where);

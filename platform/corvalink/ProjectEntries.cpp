@@ -32,8 +32,11 @@ uint32_t ProjectRecordSize(int number) {
 
 } // namespace
 
+// A door station keeps a call address list from the start (empty); the SIP
+// records are the fleet's (a device without them answers "not supported").
 bool ProjectKnowsRecord(const VirtualDevice& dev, RecordKind kind, int number) {
-  return dev.doorPhone && kind == RecordKind::Command && ProjectRecordSize(number) != 0;
+  return dev.doorPhone && dev.deviceType == "ZDO" && kind == RecordKind::Command &&
+         number == CORVA_COMMAND_CALL_ADDRESS_LIST;
 }
 
 bool ProjectDefaultRecord(const VirtualDevice& dev, RecordKind kind, int number, std::vector<uint8_t>& bytes) {
@@ -44,8 +47,10 @@ bool ProjectDefaultRecord(const VirtualDevice& dev, RecordKind kind, int number,
   return true;
 }
 
+// Writes of the three records go whole: the length and the size word are the
+// record's size.
 uint32_t ProjectCheckWrite(const VirtualDevice& dev, RecordKind kind, int number, const void* buffer, uint32_t size) {
-  if (!ProjectKnowsRecord(dev, kind, number)) return CORVA_OK;
+  if (!dev.doorPhone || kind != RecordKind::Command || ProjectRecordSize(number) == 0) return CORVA_OK;
   uint32_t word = 0;
   if (size >= 4) std::memcpy(&word, buffer, 4);
   return size == ProjectRecordSize(number) && word == size ? CORVA_OK : CORVA_ERR_ILLEGAL_PARAM;

@@ -1,6 +1,6 @@
 // Door-phone project additions: SIP records and the call address list by
-// command, contacts one at a time and in batches, factory configurations of
-// door phones, and logins that fail on purpose.
+// command, contacts one at a time and in batches, and logins that fail on
+// purpose.
 #include "CorvalinkFixture.h"
 
 #include <cstring>
@@ -12,7 +12,7 @@ namespace {
 
 const char* const kFleet = R"({"devices": [
   {"mac": "02:00:00:00:30:01", "ip": "10.3.0.1", "deviceType": "ZDO", "serialNumber": "ZDO-1",
-   "accounts": [{"user": "admin", "password": "good-pass"}]},
+   "accounts": [{"user": "admin", "password": "good-pass"}], "commandRecords": {"2302": "f80e0000"}},
   {"mac": "02:00:00:00:30:02", "ip": "10.3.0.2", "deviceType": "ZDH", "serialNumber": "ZDH-1",
    "accounts": [{"user": "admin", "password": "good-pass"}]},
   {"mac": "02:00:00:00:30:03", "ip": "10.3.0.3", "deviceType": "IPC",
@@ -54,6 +54,17 @@ TEST_F(ProjectEntriesTest, DoorPhonesKeepTheirSipRecordsAndAddressListWhileOther
   uint32_t size = CORVA_SIP_SERVER_SIZE;
   std::memcpy(sip.data(), &size, 4);
   ASSERT_EQ(NetGetConfigByCommand(station.handle, CORVA_COMMAND_SIP_SERVER, -1, sip.data(), size, 1000, nullptr), 1);
+  // A write that is not the whole record is refused.
+  EXPECT_EQ(NetSetConfigByCommand(station.handle, CORVA_COMMAND_SIP_SERVER, -1, sip.data(), 100, 1000, nullptr,
+                                  nullptr),
+            0);
+  EXPECT_EQ(NetGetLastError(), CORVA_ERR_ILLEGAL_PARAM);
+  // A record the fleet does not give is not there.
+  std::vector<uint8_t> registrar(CORVA_SIP_REGISTRAR_SIZE, 0);
+  EXPECT_EQ(NetGetConfigByCommand(station.handle, CORVA_COMMAND_SIP_REGISTRAR, 0, registrar.data(),
+                                  CORVA_SIP_REGISTRAR_SIZE, 1000, nullptr),
+            0);
+  EXPECT_EQ(NetGetLastError(), CORVA_ERR_NOT_SUPPORTED);
   std::strcpy(reinterpret_cast<char*>(sip.data()) + 396, "1#2#101");
   ASSERT_EQ(NetSetConfigByCommand(station.handle, CORVA_COMMAND_SIP_SERVER, -1, sip.data(), size, 1000, nullptr,
                                   nullptr),
@@ -125,16 +136,6 @@ TEST_F(ProjectEntriesTest, ContactsAreInsertedOneAtATimeAndInBatchesInOrder) {
   EXPECT_EQ(NetInsertRecordsBatch(monitor.handle, CORVA_CTRL_RECORDSET_INSERT_BATCH, &in, nullptr, 1000), 0);
 }
 
-TEST_F(ProjectEntriesTest, DoorPhonesComeWithTheirNumberingAndDoorStationConfigurations) {
-  Json::Value station = DeviceState(kStationMac)["configs"];
-  for (const char* name : {"ZDOBasicInfo", "DialRule", "Building", "ZDOCallInfo", "ZDOCall"})
-    EXPECT_TRUE(station.isMember(name)) << name;
-  Json::Value monitor = DeviceState("02:00:00:00:30:02")["configs"];
-  EXPECT_TRUE(monitor.isMember("ZDHNumberInfo"));
-  EXPECT_EQ(monitor["ZDOInfo"].size(), 8u);
-  EXPECT_FALSE(DeviceState("02:00:00:00:30:03")["configs"].isMember("DialRule"));
-}
-
 TEST_F(ProjectEntriesTest, ScriptedLoginFailuresComeFirstWithTheirErrorThenLoginsWork) {
   ASSERT_EQ(CorvaFailNextLogins(kStationMac, 2, CORVA_LOGIN_ERR_SUBCONNECT), 1);
   LoginResult first = Login("10.3.0.1");
@@ -153,9 +154,9 @@ TEST_F(ProjectEntriesTest, ARebootEndsTheLoginsAndTheDeviceComesBack) {
   ASSERT_NE(station.handle, 0);
   ASSERT_EQ(NetReboot(station.handle), 1);
   EXPECT_EQ(CorvaGetRebootCount(kStationMac), 1);
-  std::vector<uint8_t> rec(CORVA_SIP_REGISTRAR_SIZE, 0);
-  EXPECT_EQ(NetGetConfigByCommand(station.handle, CORVA_COMMAND_SIP_REGISTRAR, 0, rec.data(),
-                                  CORVA_SIP_REGISTRAR_SIZE, 1000, nullptr),
+  std::vector<uint8_t> rec(CORVA_SIP_SERVER_SIZE, 0);
+  EXPECT_EQ(NetGetConfigByCommand(station.handle, CORVA_COMMAND_SIP_SERVER, 0, rec.data(), CORVA_SIP_SERVER_SIZE,
+                                  1000, nullptr),
             0);
   EXPECT_EQ(NetGetLastError(), CORVA_ERR_INVALID_HANDLE);
 }

@@ -231,9 +231,7 @@ TEST_F(RunTest, WrongKindsAndFailedServerStepsReadAsFailures)
 
     // A server step that fails reports its own code, never a success: the
     // station drops after 19 calls, in the middle of its server steps.
-    CorvaLoadFleetText(R"({"devices": [{"mac": "02:51:4c:43:00:02", "ip": "127.43.0.2", "deviceType": "ZDO",
-        "serialNumber": "ZDO-UNIT1", "accounts": [{"user": "admin", "password": "Door1234"}],
-        "faults": {"dropAfterCalls": 19}}]})");
+    CorvaLoadFleetText(OneDeviceFleet("02:51:4c:43:00:02", R"({"dropAfterCalls": 19})").c_str());
     sink->results.clear();
     Run({{1, "ZDO-UNIT1"}});
     EXPECT_EQ(sink->results["ZDO-UNIT1"].result, PROJECT_CONFIG_SIP_SERVER_FAILED);

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 #include <json/json.h>
+#include <fstream>
+#include <sstream>
 
 #include <cstring>
 #include <memory>
@@ -113,6 +115,29 @@ inline int CallsOf(const char* entry)
             ++n;
     }
     return n;
+}
+
+// The project fleet's device with the given MAC alone, with the given
+// "faults" member (JSON), as fleet text.
+inline std::string OneDeviceFleet(const std::string& mac, const char* faults)
+{
+    std::ifstream in(VDP_PROJECT_FLEET);
+    Json::Value fleet, f;
+    Json::CharReaderBuilder builder;
+    std::string errors;
+    Json::parseFromStream(builder, in, &fleet, &errors);
+    std::istringstream faultText(faults);
+    Json::parseFromStream(builder, faultText, &f, &errors);
+    Json::Value devices(Json::arrayValue);
+    for (const Json::Value& d : fleet["devices"])
+        if (d["mac"].asString() == mac) {
+            Json::Value one = d;
+            one["faults"] = f;
+            devices.append(one);
+        }
+    Json::Value out;
+    out["devices"] = devices;
+    return Json::writeString(Json::StreamWriterBuilder(), out);
 }
 
 class FleetTest : public ::testing::Test

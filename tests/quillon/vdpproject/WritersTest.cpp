@@ -187,9 +187,7 @@ TEST_F(FleetTest, FailedWritesAreFailuresWithTheLibraryError)
     PROJECT_DEVICE_INFO_EX d = ProjectDevice(PROJECT_DEVICE_UNIT, "1", "1", "8001");
     // Off line after the two configurations: the local number fails.
     ASSERT_EQ(writers.WriteZdoType(login, PROJECT_DEVICE_UNIT, nullptr), 1);
-    CorvaLoadFleetText(R"({"devices": [{"mac": "02:51:4c:43:00:02", "ip": "127.43.0.2", "deviceType": "ZDO",
-        "serialNumber": "ZDO-UNIT1", "accounts": [{"user": "admin", "password": "Door1234"}],
-        "faults": {"dropAfterCalls": 4}}]})");
+    CorvaLoadFleetText(OneDeviceFleet("02:51:4c:43:00:02", R"({"dropAfterCalls": 4})").c_str());
     const int32_t again = Login(kUnit1, kStationPassword);
     ASSERT_NE(again, 0);
     uint32_t err = 0;
