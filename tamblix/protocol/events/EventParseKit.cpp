@@ -182,6 +182,16 @@ void* AllocEventRecordWithHeader(EventListEntry* entry, const EventCommonHeader*
   return record;
 }
 
+void ParseEventHeaderFromData(const Json::Value& data, EventCommonHeader* header) {
+  if (header == nullptr) return;
+  evk::TextIfPresent(data, "Name", header->szName);
+  evk::RealIfPresent(data, "PTS", header->PTS);
+  evk::IntIfPresent(data, "EventID", header->nEventID);
+  const Json::Value& utc = JsonMember(data, "UTC");
+  if (Present(utc)) header->UTC = UtcSecondsToTimeEx(tamblix::LenientSeconds(utc));
+  evk::UIntIfPresent(data, "UTCMS", header->UTC.millisecond);
+}
+
 namespace evk {
 
 uint32_t UIntOrInt(const Json::Value& v) {
@@ -217,6 +227,21 @@ void ReadGroupKeys(const Json::Value& data, EventGroupInfo* group, bool ifPresen
   if (!ifPresent || Present(index)) group->nIndexInGroup = static_cast<uint8_t>(Int(index));
 }
 
+void ReadGroupKeysUnsigned(const Json::Value& data, EventGroupInfo* group) {
+  if (group == nullptr) return;
+  group->nGroupID = UInt(JsonMember(data, "GroupID"));
+  group->nCountInGroup = static_cast<uint8_t>(UInt(JsonMember(data, "CountInGroup")));
+  group->nIndexInGroup = static_cast<uint8_t>(UInt(JsonMember(data, "IndexInGroup")));
+}
+
+EventGroupInfo GroupFromKeys(const Json::Value& data) {
+  EventGroupInfo group{};
+  group.nGroupID = static_cast<uint32_t>(Int(JsonMember(data, "GroupID")));
+  group.nCountInGroup = static_cast<uint8_t>(Int(JsonMember(data, "CountInGroup")));
+  group.nIndexInGroup = static_cast<uint8_t>(Int(JsonMember(data, "IndexInGroup")));
+  return group;
+}
+
 int32_t SourceIndexOf(const Json::Value& data) {
   const Json::Value& v = JsonMember(data, "SourceIndex");
   return Present(v) ? Int(v) : -1;
@@ -225,16 +250,6 @@ int32_t SourceIndexOf(const Json::Value& data) {
 uint32_t EventCountOf(const Json::Value& data) {
   const Json::Value& v = JsonMember(data, "Count");
   return IsIntegral(v) ? UInt(v) : 0;
-}
-
-void ParseEventHeaderFromData(const Json::Value& data, EventCommonHeader* header) {
-  if (header == nullptr) return;
-  TextIfPresent(data, "Name", header->szName);
-  RealIfPresent(data, "PTS", header->PTS);
-  IntIfPresent(data, "EventID", header->nEventID);
-  const Json::Value& utc = JsonMember(data, "UTC");
-  if (Present(utc)) header->UTC = UtcSecondsToTimeEx(tamblix::LenientSeconds(utc));
-  UIntIfPresent(data, "UTCMS", header->UTC.millisecond);
 }
 
 void CopyReplyImages(const EventTransferInfo* info, EventImageEntry (&entries)[kEventReplyImages],

@@ -111,6 +111,10 @@ inline int32_t ReadIntInRange(const Json::Value& value, int32_t lo, int32_t hi, 
 // Frees the three address texts of a vehicle record.
 inline void ReleaseEventBuffers(TrafficCar* car) { ReleaseTrafficCar(car); }
 
+// Header fields from Data ("Name", "PTS", "EventID", "UTC", "UTCMS"), each
+// when present; the channel and other bytes are left as they are.
+void ParseEventHeaderFromData(const Json::Value& data, EventCommonHeader* header);
+
 // List entries and records of the event-list parser.
 EventListEntry* NewEventListEntry(int32_t code);
 void DeleteEventListEntry(EventListEntry* entry);
@@ -185,14 +189,14 @@ int ActionFromText(const Json::Value& v);
 // kind), "CountInGroup" and "IndexInGroup" (low byte). `ifPresent` keeps a
 // key's old value when it is absent; otherwise an absent key writes 0.
 void ReadGroupKeys(const Json::Value& data, EventGroupInfo* group, bool ifPresent);
+// All three keys read unsigned, absent ones as 0.
+void ReadGroupKeysUnsigned(const Json::Value& data, EventGroupInfo* group);
+// A fresh group of the three keys (asInt, absent 0), other bytes zero.
+EventGroupInfo GroupFromKeys(const Json::Value& data);
 
 // "SourceIndex" (-1 when absent), "Count" (when integral, else 0).
 int32_t SourceIndexOf(const Json::Value& data);
 uint32_t EventCountOf(const Json::Value& data);
-
-// Header fields from Data ("Name", "PTS", "EventID", "UTC", "UTCMS"), each
-// when present; the channel and other bytes are left as they are.
-void ParseEventHeaderFromData(const Json::Value& data, EventCommonHeader* header);
 
 // The reply's images: the held form (32 entries in the record) and the heap
 // form (count entries; a failed array leaves count 0 and a null pointer).
