@@ -14,26 +14,29 @@ const int kWidth = 800, kHeight = 400;
 // No blank and no CJK ideograph.
 const char* const kNoBlankNoIdeograph = "[^ \xe4\xb8\x80-\xe9\xbe\xa5]+$";
 
+// What an edit accepts.
+enum Rule { kAnything, kDigits, kAddress, kNoBlank };
+
 struct Field {
     int id;
     const char16_t* label;
     int maxLength;
-    const char* pattern; // null: anything; "digits": the number type
+    Rule rule;
     bool password;
 };
 const Field kFields[12] = {
-    {VDP_PARAM_CENTER, u"Center Number", 9, "digits", false},
-    {VDP_PARAM_KIND, u"VDPSipServer", 0, nullptr, false},
-    {VDP_PARAM_ADDRESS, u"VDPSipAddress", 15, "[0-9.]+$", false},
-    {VDP_PARAM_PORT, u"VDPSipPort", 5, "digits", false},
-    {VDP_PARAM_SIP_USER, u"VDPSipUser", 32, kNoBlankNoIdeograph, false},
-    {VDP_PARAM_SIP_PASSWORD, u"VDPSipPwd", 32, kNoBlankNoIdeograph, true},
-    {VDP_PARAM_REAL_NAME, u"VDPSipRealName", 15, nullptr, false},
-    {VDP_PARAM_REGISTER_PASSWORD, u"VDPRegisterPwd", 15, kNoBlankNoIdeograph, true},
-    {VDP_PARAM_ZDO_USER, u"ZDOUser", 32, kNoBlankNoIdeograph, false},
-    {VDP_PARAM_ZDO_PASSWORD, u"VDOPwd", 32, kNoBlankNoIdeograph, true},
-    {VDP_PARAM_ZDH_USER, u"ZDHUser", 32, kNoBlankNoIdeograph, false},
-    {VDP_PARAM_ZDH_PASSWORD, u"ZDHPwd", 6, "digits", true},
+    {VDP_PARAM_CENTER, u"Center Number", 9, kDigits, false},
+    {VDP_PARAM_KIND, u"VDPSipServer", 0, kAnything, false},
+    {VDP_PARAM_ADDRESS, u"VDPSipAddress", 15, kAddress, false},
+    {VDP_PARAM_PORT, u"VDPSipPort", 5, kDigits, false},
+    {VDP_PARAM_SIP_USER, u"VDPSipUser", 32, kNoBlank, false},
+    {VDP_PARAM_SIP_PASSWORD, u"VDPSipPwd", 32, kNoBlank, true},
+    {VDP_PARAM_REAL_NAME, u"VDPSipRealName", 15, kAnything, false},
+    {VDP_PARAM_REGISTER_PASSWORD, u"VDPRegisterPwd", 15, kNoBlank, true},
+    {VDP_PARAM_ZDO_USER, u"ZDOUser", 32, kNoBlank, false},
+    {VDP_PARAM_ZDO_PASSWORD, u"VDOPwd", 32, kNoBlank, true},
+    {VDP_PARAM_ZDH_USER, u"ZDHUser", 32, kNoBlank, false},
+    {VDP_PARAM_ZDH_PASSWORD, u"ZDHPwd", 6, kDigits, true},
 };
 
 QString Text(CSFEditCtrl* edit)
@@ -100,10 +103,12 @@ int CVDPParameterFileDlg::OnInitDialog(int created)
         CSFEditCtrl* edit = CreateEditCtrl(u"", static_cast<unsigned int>(f.id), wnd, this);
         edit->MoveWindow(&control);
         edit->SetMaxLength(f.maxLength);
-        if (f.pattern && std::string(f.pattern) == "digits")
+        if (f.rule == kDigits)
             edit->SetNumType(1);
-        else if (f.pattern)
-            edit->SetRegExp(f.pattern);
+        else if (f.rule == kAddress)
+            edit->SetRegExp("[0-9.]+$");
+        else if (f.rule == kNoBlank)
+            edit->SetRegExp(kNoBlankNoIdeograph);
         if (f.password)
             edit->SetPwdModel(true);
         m_edits[i] = edit;
