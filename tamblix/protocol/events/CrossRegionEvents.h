@@ -109,11 +109,6 @@ struct RadarObject {
 };
 static_assert(sizeof(RadarObject) == 1032, "RadarObject layout");
 
-struct ImagePathSlot {
-  ImagePathInfo stuImage;
-  uint8_t reserved[508];
-};
-static_assert(sizeof(ImagePathSlot) == 788, "ImagePathSlot layout");
 
 struct RadarCardInfo {
   char szCardId[24];

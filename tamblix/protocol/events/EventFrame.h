@@ -19,6 +19,7 @@
 #include <cstdint>
 
 #include "protocol/DateTimeText.h"
+#include "protocol/ImageInfo.h"
 
 // The action of an event: 0 "Pulse", 1 "Start", 2 "Stop".
 using EventAction = uint8_t;
@@ -122,3 +123,30 @@ struct EventListEntry {
   void* pRecord;
   uint32_t nRecordSize;  // 0 when pRecord is null
 };
+
+// Header form B of many records: channel, action (0 pulse, 1 start, 2 stop),
+// name, PTS, event time, event ID; 184 bytes.
+#define TAMBLIX_EVENT_HEAD_B \
+  int32_t nChannelID;        \
+  int32_t nAction;           \
+  char szName[128];          \
+  double PTS;                \
+  DateTimeEx UTC;            \
+  int32_t nEventID
+
+// Image references in the slots records give them.
+struct ImagePathSlot {  // an ImagePathInfo in a 788-byte slot
+  ImagePathInfo stuImage;
+  uint8_t reserved[508];
+};
+static_assert(sizeof(ImagePathSlot) == 788, "ImagePathSlot layout");
+struct ImageSegmentSlot {  // an ImageInfo in a 64-byte slot
+  ImageInfo stuImage;
+  uint8_t reserved[44];
+};
+static_assert(sizeof(ImageSegmentSlot) == 64, "ImageSegmentSlot layout");
+struct ImageSegmentSlot72 {
+  ImageInfo stuImage;
+  uint8_t reserved[52];
+};
+static_assert(sizeof(ImageSegmentSlot72) == 72, "ImageSegmentSlot72 layout");

@@ -28,6 +28,21 @@ const char* const kEventClassNames[kEventClassCount] = {
     "IntelliFireControl", "ConveyerBelt", "IntelliLogistics", "SmokeFire", "ObjectMonitor", "IntelliParking",
     "FireControl", "AnimalDetection", "FireControlMonitor"};
 
+const char* const kEventClassSecondaryNames[kEventClassSecondaryCount] = {
+    "", "Normal", "Traffic", "TrafficPatrol", "FaceDetection", "ATM", "Indoor", "FaceRecognition", "Prison",
+    "NumberStat", "HeatMap", "VideoDiagnosis", "VehicleAnalyse", "CourseRecord", "Vehicle", "StandUpDetection", "Gate",
+    "SDFaceDetect", "HeatMapPlan", "NumberStatPlan", "ATMFD", "Highway", "City", "LeTrack", "SCR", "StereoVision",
+    "HumanDetect", "FaceAnalysis", "XRayDetection", "StereoNumber", "CrowdDistriMap", "ObjectDetect", "FaceAttribute",
+    "FaceCompare", "StereoBehavior", "IntelliCityMgr", "ProtectiveCabin", "AirplaneDetect", "CrowdPosture",
+    "PhoneCallDetect", "SmokeDetection", "BoatDetection", "SmokingDetect", "WaterMonitor", "GenerateGraphDetection",
+    "TrafficPark", "OperateMonitor", "IntelliRetail", "ClassroomAnalyse", "FeatureAbstract", "FaceBodyDetect",
+    "FaceBodyAnalyse", "VehiclesDistri", "IntelliBreed", "IntelliPrison", "ElectricDetect", "RadarDetect",
+    "ParkingSpace", "IntelliFinance", "CrowdAbnormal", "AnatomyTempDetect", "WeatherMonitor", "ElevatorAccessControl",
+    "BreakRuleBuilding", "PanoramaTraffic", "PortraitDetect", "ConveyorBlock", "KitchenAnimal", "AllSeeingEye", "Drive",
+    "DriveAssistant", "InCabinMonitor", "BlindSpotDetection", "ConveyerBelt", "IntelliLogistics", "SmokeFire",
+    "ObjectMonitor", "FireFacilities", "IntelliFireControl", "IntelliParking", "FinanceRegulation", "Energy",
+    "FireControl", "AnimalDetection", "FireControlMonitor"};
+
 namespace {
 
 const char* const kXRayObjectTypes[kXRayObjectTypeCount] = {
@@ -84,6 +99,10 @@ int32_t EventClassIndex(const Json::Value& value) { return tamblix::TextIndex(va
 
 void EventClassFromJson(const Json::Value& value, int32_t* index) {
   if (index != nullptr && Present(value)) *index = EventClassIndex(value);
+}
+
+int32_t EventClassSecondaryIndex(const Json::Value& value) {
+  return tamblix::TextIndex(value, kEventClassSecondaryNames);
 }
 
 int32_t XRayObjectTypeFromJson(const Json::Value& value) { return tamblix::TextIndex(value, kXRayObjectTypes); }

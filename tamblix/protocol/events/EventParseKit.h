@@ -43,6 +43,10 @@ constexpr uint32_t kEventHeapListLimit = 1024;
 constexpr int kEventClassCount = 81;
 constexpr int kXRayObjectTypeCount = 42;
 extern const char* const kEventClassNames[kEventClassCount];
+// The secondary class table (85 names) of the records that say so; it differs
+// in order and content from the first and is never mixed with it.
+constexpr int kEventClassSecondaryCount = 85;
+extern const char* const kEventClassSecondaryNames[kEventClassSecondaryCount];
 
 // "Blue" 0x0000FF00 ... "Gray" 0x80808000 (0xRRGGBBAA, exact, case matters).
 // Null or empty text: 0, nothing written. A colour name: value, found = 1,
@@ -52,6 +56,8 @@ int ColorFromName(uint32_t* value, const char* text, uint8_t* found);
 // null leaves index as it is.
 void EventClassFromJson(const Json::Value& value, int32_t* index);
 int32_t EventClassIndex(const Json::Value& value);  // 0 for null as well
+// Position in the secondary table (exact), 0 when unknown or absent.
+int32_t EventClassSecondaryIndex(const Json::Value& value);
 int32_t XRayObjectTypeFromJson(const Json::Value& value);
 // Image-type table of EventImageEntry (exact, 0 unknown).
 int32_t EventImageTypeFromText(const Json::Value& value);

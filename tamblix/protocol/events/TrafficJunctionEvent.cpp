@@ -12,8 +12,10 @@
 #include "protocol/SmallEnums.h"
 #include "protocol/events/EventParseKit.h"
 #include "protocol/events/EventRelease.h"
+#include "protocol/events/TrafficEventKit.h"
 
 using namespace evk;
+using traffic_kit::ApplyTrafficCarPlate;
 using tamblix::ElementAt;
 using tamblix::ElementCount;
 
@@ -104,20 +106,7 @@ int ParseTrafficJunctionInfo(const Json::Value& data, DEV_EVENT_TRAFFIC_JUNCTION
   const Json::Value& car = M(data, "TrafficCar");
   if (Present(car)) {
     ParseTrafficCar(car, &r->stuTrafficCar);
-    if (Has(car, "PlateNumber")) std::memcpy(r->stuObject.text, r->stuTrafficCar.plateNumber, 32);
-    const Json::Value& plateColor = M(car, "PlateColor");
-    if (Present(plateColor))
-      ColorFromName(&r->stuObject.mainColor, tamblix::LenientText(plateColor).c_str(), &r->stuObject.mainColorValid);
-    const Json::Value& plateType = M(car, "PlateType");
-    if (Present(plateType)) GetJsonString(plateType, r->stuObject.category, sizeof r->stuObject.category, true);
-    const Json::Value& vehicleColor = M(car, "VehicleColor");
-    if (Present(vehicleColor))
-      ColorFromName(&r->stuVehicle.mainColor, tamblix::LenientText(vehicleColor).c_str(),
-                    &r->stuVehicle.mainColorValid);
-    // The car's group keys mark this record only, not the reply's group.
-    UIntIfPresent(car, "GroupID", r->stuGroupInfo.nGroupID);
-    IntIfPresent(car, "CountInGroup", r->stuGroupInfo.nCountInGroup);
-    IntIfPresent(car, "IndexInGroup", r->stuGroupInfo.nIndexInGroup);
+    ApplyTrafficCarPlate(car, r->stuTrafficCar, &r->stuObject, &r->stuVehicle, &r->stuGroupInfo, 32);
   }
 
   const Json::Value& plates = M(data, "PlateInfo");

@@ -42,7 +42,11 @@ const char kRichData[] = R"({
   "OpenData": {"Object": {"Image": {"FilePath": "/n.jpg"}}, "Objects": [{"Image": {"FilePath": "/m.jpg"}}],
                "Vehicle": {"Image": {"FilePath": "/w.jpg"}}, "TrafficCar": {"DeviceAddress": "x"},
                "CommInfo": {"Drivers": [{"Image": {"FilePath": "/q.jpg"}}]}},
-  "Objects_": null
+  "Candidates": [{"Person": {"Image": [{"FilePath": "/p1.jpg"}], "GroupID": "g", "Comment": "c"},
+                  "SceneImage": {"FilePath": "/s1.jpg"}}, null, {"Person": {"GroupName": "n"}}],
+  "ImageInfo": {"FilePath": "/f.jpg"}, "Face": {"Sex": "Man"},
+  "ParkingInfo": {"FeaturePicArea": [[1, 2]]}, "SpeedLimit": [60, 120], "FlowStates": [{"Lane": 1}],
+  "Vehicle_": null
 })";
 
 class EventParsers : public ::testing::TestWithParam<EventParserCase> {};
