@@ -244,7 +244,7 @@ void CProjectConfigLogic::Task_StartSearch(uint64_t generation)
     if (auto page = m_wpPage.lock())
         page->ClearSearchHits();
     for (const std::string& local : GetLocalIPv4Addresses()) {
-        if (local.empty() || local == "0.0.0.0" || local.rfind("127.", 0) == 0)
+        if (local.empty() || local == "0.0.0.0" || local == "127.0.0.1")
             continue;
         BroadcastSearchParam param;
         std::memset(&param, 0, sizeof param);
