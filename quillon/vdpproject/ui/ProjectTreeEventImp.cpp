@@ -21,10 +21,10 @@ QString Field(const char (&field)[N])
     return QString::fromUtf8(field, static_cast<int>(strnlen(field, N)));
 }
 
-// "Building" for "/", else "Building %ls" with the number.
+// "Building" for "/" (or no number), else "Building %ls" with the number.
 QString LevelText(const char16_t* plain, const char16_t* numbered, const QString& number)
 {
-    if (number == QLatin1String("/"))
+    if (number.isEmpty() || number == QLatin1String("/"))
         return Tr(plain);
     QString text = Tr(numbered);
     text.replace(QLatin1String("%ls"), number);

@@ -48,8 +48,9 @@ struct PlannedDevice {
     int port;
 };
 
-// The unit station of building 1 is the SIP server (its planned address).
-constexpr const char* kSipServer = "127.44.0.2";
+// A SIP server outside the project (a project that holds its own server
+// numbers its devices without buildings and units).
+constexpr const char* kSipServer = "127.44.0.250";
 
 inline const std::vector<PlannedDevice>& Plan()
 {

@@ -105,10 +105,11 @@ protected:
         CopyFixedText(r->szGateway, "127.44.0.254");
         CopyFixedText(r->szUserName, "admin");
         CopyFixedText(r->szPassword, p.password);
-        CopyFixedText(r->szSipSvrIP, kSipServer);
+        CopyFixedText(r->szSipSvrIP, "127.44.0.2");
         r->nSipSvrPort = 5060;
         r->nPort = p.port;
-        r->bSipServer = std::string(p.newIp) == kSipServer ? 1 : 0;
+        // Building 1's unit station serves SIP for these rows.
+        r->bSipServer = std::string(p.serial) == "ZDO-UNIT1" ? 1 : 0;
         r->nTreeNode = 7;
         return r;
     }
