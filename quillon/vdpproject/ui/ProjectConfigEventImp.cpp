@@ -84,8 +84,12 @@ int CProjectConfigEventImp::OnCreate()
     m_tree = CProjectTreeEventImp::CreateInstance(std::weak_ptr<IProjectTreePage>(self), wnd);
     m_logic = std::make_shared<CProjectConfigLogic>(std::weak_ptr<IProjectConfigPage>(self));
     m_pLblBatchConfig = CreateSectionLabel(GetLangText(u"Batch Config"), wnd);
-    for (CSFPictureCtrl** line : {&m_pLineTitle, &m_pLineLeft, &m_pLineTop, &m_pLineRight, &m_pLineBottom})
+    // One-pixel lines in plain panel colour (a stretched frame picture shows
+    // only its scaled edges).
+    for (CSFPictureCtrl** line : {&m_pLineTitle, &m_pLineLeft, &m_pLineTop, &m_pLineRight, &m_pLineBottom}) {
         *line = CreateBorderPicture(wnd);
+        (*line)->SetImage(u"bgColorMain.png", false);
+    }
     m_pBtnImport = CreateStyledButton(GetLangText(u"Import"), PROJECT_ID_IMPORT, wnd, this, 1);
     m_pBtnExecute = CreateStyledButton(GetLangText(u"Execute"), PROJECT_ID_EXECUTE, wnd, this, 1);
     m_pBtnOpenTemplate = CreateStyledButton(GetLangText(u"Open Template"), PROJECT_ID_OPEN_TEMPLATE, wnd, this, 0);
