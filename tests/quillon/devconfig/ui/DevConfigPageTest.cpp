@@ -823,4 +823,47 @@ TEST_F(DevConfigPageTest, AndroidSectionTabsShowTheirSectionAndThePanelsMac)
     Screenshot("devconfig-android-export");
 }
 
+TEST_F(DevConfigPageTest, RefusedAccountIsAskedAgainInTheFramedLoginDialog)
+{
+    // The list's account is not the camera's: the page asks for another one.
+    window->GetLogic()->ClearDeviceTrees();
+    DeviceInfoPtr camera = MakeDeviceInfo();
+    camera->searchRecord.ipVersion = 4;
+    CopyFixedText(camera->searchRecord.ip, "192.168.1.102");
+    CopyFixedText(camera->searchRecord.mac, "02:51:4c:00:01:02");
+    CopyFixedText(camera->searchRecord.deviceType, "IPC");
+    camera->searchRecord.port = 37777;
+    CopyFixedText(camera->userName, "admin");
+    CopyFixedText(camera->password, "vader");
+    window->UpdateDevicesInTrees(camera, false, 0);
+    std::vector<std::string> seen;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        poll.stop();
+        if (!dynamic_cast<CSFQTDialog*>(box)) {
+            seen.push_back("(a dialog without the program's frame)");
+            box->reject();
+            return;
+        }
+        auto* title = box->findChild<QLabel*>(QStringLiteral("SFDialogTitle"));
+        seen.push_back(title ? title->text().toStdString() : std::string("(no title)"));
+        // Typed as a user types; Enter confirms.
+        auto edits = box->findChildren<QLineEdit*>();
+        ASSERT_EQ(2, edits.size());
+        edits[0]->setText(QStringLiteral("admin"));
+        edits[1]->setText(QStringLiteral("Admin123456"));
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(box, &enter);
+    });
+    poll.start(10);
+    DoubleClickCamera();
+    poll.stop();
+    EXPECT_EQ(std::vector<std::string>{"Login"}, seen);
+    ASSERT_TRUE(RunUntil([&] { Pump(); return window->GetLogic()->Frame().encodePage; }))
+        << (messages.empty() ? "" : messages.back());
+}
+
 } // namespace
