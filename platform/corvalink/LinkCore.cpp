@@ -224,14 +224,23 @@ void CLinkCore::RunSearch(std::shared_ptr<BroadcastSearch> search) {
     auto now = Clock::now();
     auto next = Clock::time_point::max();
     std::shared_ptr<VirtualDevice> due;
-    for (auto& d : m_devices) {
-      if (!d->online || search->reported.count(d->mac)) continue;
-      auto at = std::max(search->start, d->onlineSince) + std::chrono::milliseconds(d->delayMs);
-      if (at <= now) {
-        due = d;
-        break;
-      }
-      next = std::min(next, at);
+    // Answered devices at the front are not looked at again: a large fleet answers in one pass.
+    search->scanFrom = std::min(search->scanFrom, m_devices.size());
+    for (size_t i = search->scanFrom; i < m_devices.size(); ++i) {
+        auto& d = m_devices[i];
+        if (search->reported.count(d->mac)) {
+            if (i == search->scanFrom)
+                ++search->scanFrom;
+            continue;
+        }
+        if (!d->online)
+            continue;
+        auto at = std::max(search->start, d->onlineSince) + std::chrono::milliseconds(d->delayMs);
+        if (at <= now) {
+            due = d;
+            break;
+        }
+        next = std::min(next, at);
     }
     if (due) {
       search->reported.insert(due->mac);

@@ -277,6 +277,44 @@ int CDeviceListUILogic::Task_InsertDevice(DeviceInfoPtr device)
     return GetDeviceTypeName(FixedText(record.deviceType), FixedText(record.detailType)).empty() ? -6 : 0;
 }
 
+void CDeviceListUILogic::QueueFoundDevice(DeviceInfoPtr device)
+{
+    if (!device)
+        return;
+    {
+        std::lock_guard<std::mutex> lock(m_foundMutex);
+        m_found.push_back(std::move(device));
+        if (m_foundTaskPosted)
+            return;
+        m_foundTaskPosted = true;
+    }
+    PostToLoop(TrivaneBase::ML_MAIN, [this]() { Task_InsertQueuedDevices(); });
+}
+
+void CDeviceListUILogic::Task_InsertQueuedDevices()
+{
+    DeviceInfoList batch;
+    bool more = false;
+    {
+        std::lock_guard<std::mutex> lock(m_foundMutex);
+        const size_t n = std::min(kFoundPerTurn, m_found.size() - m_foundTaken);
+        batch.assign(m_found.begin() + static_cast<std::ptrdiff_t>(m_foundTaken),
+                     m_found.begin() + static_cast<std::ptrdiff_t>(m_foundTaken + n));
+        m_foundTaken += n;
+        if (m_foundTaken == m_found.size()) {
+            m_found.clear();
+            m_foundTaken = 0;
+        }
+        more = !m_found.empty();
+        m_foundTaskPosted = more;
+    }
+    NoticeHold hold(*this);
+    for (const DeviceInfoPtr& device : batch)
+        Task_InsertDevice(device);
+    if (more) // the interface draws between the turns
+        PostToLoop(TrivaneBase::ML_MAIN, [this]() { Task_InsertQueuedDevices(); });
+}
+
 void CDeviceListUILogic::MergeDevice(const DeviceInfoPtr& stored, const DeviceInfoPtr& reported)
 {
     SearchDeviceRecord& s = stored->searchRecord;

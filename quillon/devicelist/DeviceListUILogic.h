@@ -64,6 +64,10 @@ public:
     // -1 stale; -2 incomplete or invalid; -3 excluded vendor; -4 merged into
     // the listed device with the same MAC and address family.
     int Task_InsertDevice(DeviceInfoPtr device) override;
+    void QueueFoundDevice(DeviceInfoPtr device) override;
+    // Merges the queued devices, at most kFoundPerTurn of them; the rest in another task.
+    void Task_InsertQueuedDevices();
+    static const size_t kFoundPerTurn = 1000;
     // A listed device was initialised (the device itself, not its position).
     void Task_InitDevice_Success(DeviceInfoPtr device);
     // One device of a cloud-upgrade list import; not added to the device list.
@@ -176,6 +180,11 @@ private:
 
     DeviceInfoList m_deviceList;
     CDeviceRecordIndex m_index;
+
+    std::mutex m_foundMutex;
+    DeviceInfoList m_found; // found on the library's threads, not yet merged
+    size_t m_foundTaken = 0;
+    bool m_foundTaskPosted = false;
 
     std::vector<std::shared_ptr<BROAD_MULTI_CAST_DEVICE_FILTER_INFO>> m_reported;
     std::unordered_set<std::string> m_reportedKeys;
