@@ -443,6 +443,7 @@ void CUpgradeEventImp::InsertDeviceRow(const SearchDeviceRecord& r, bool conflic
     if (conflict)
         m_pListCtrl->SetRowColor(row);
     SetListItemUtf8Text(m_pListCtrl, row, kColMac, FixedText(r.mac).c_str(), false);
+    m_pListCtrl->SetItemData(row, static_cast<unsigned long>(kNoResult), kColCheck);
 }
 
 void CUpgradeEventImp::UpdateDeviceRow(const std::string& ip, const std::string& mac, const SearchDeviceRecord& r)
@@ -717,6 +718,15 @@ void CUpgradeEventImp::ResetUpgradeResult(int row)
     if (row < 0 || row >= m_pListCtrl->GetItemCount())
         return;
     m_pListCtrl->DeleteOneOperateBtn(row, kColIp, kBtnResult);
+    // The earlier result goes with its button: the row waits for its new one.
+    m_pListCtrl->SetItemData(row, static_cast<unsigned long>(kNoResult), kColCheck);
+}
+
+int CUpgradeEventImp::GetResultCode(int row) const
+{
+    if (row < 0 || row >= m_pListCtrl->GetItemCount())
+        return kNoResult;
+    return int(m_pListCtrl->GetItemData(row, kColCheck));
 }
 
 const char16_t* CUpgradeEventImp::ResultText(int code)
@@ -1001,7 +1011,9 @@ void CUpgradeEventImp::ShowRowResult(int row)
 {
     if (row < 0 || row >= m_pListCtrl->GetItemCount() || !m_host.showResult)
         return;
-    const int code = int(m_pListCtrl->GetItemData(row, kColCheck));
+    const int code = GetResultCode(row);
+    if (code == kNoResult)
+        return; // nothing to show: never "Success"
     m_host.showResult(CellUtf8(row, kColIp), Lang(u"Upgrade"), Lang(ResultText(code)));
 }
 

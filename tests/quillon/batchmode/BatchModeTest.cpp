@@ -473,6 +473,22 @@ TEST_F(BatchModeTest, PasswordRowsChangeTheAccounts)
     EXPECT_EQ(Cell(5, 7, 20), "note 5");
 }
 
+TEST_F(BatchModeTest, APasswordRowFailsWhenAnyAccountOfTheNameRefuses)
+{
+    // Two accounts named admin: the first keeps another password and refuses the change.
+    ASSERT_EQ(CorvaLoadFleetText(R"({"devices":[{"mac":"02:51:4c:00:01:01","ip":"192.168.1.101","deviceType":"IPC",
+        "accounts":[{"user":"admin","password":"Other#123"},{"user":"admin","password":"Admin123456"}]}]})"),
+              1);
+    Fill(5, {{"192.168.1.101", "#37777", "admin", kPw, "TRUE", "NewAdmin#1", "FALSE"}});
+    auto rows = ReadRows<PasswordRows>([](CSaveBatchToExcel& b, PasswordRows& r) { b.ReadPasswordSheet(r); });
+    ASSERT_TRUE(TryBeginBatch());
+    controller->StartModifyPwd(rows);
+    ExpectEnded(u"Batch Modify Password done,please check excel.");
+    EXPECT_EQ(rows[0].bResultOk, 0);
+    EXPECT_EQ(rows[0].nResultCode, CORVA_ERR_PASSWORD);
+    EXPECT_EQ(Cell(5, 2, 11), "password error");
+}
+
 TEST_F(BatchModeTest, GeneratedPasswordsLandInTheSheet)
 {
     Fill(5, {{"192.168.1.101", "#37777", "admin", kPw}, {"192.168.1.102", "#37777", "admin", kPw},

@@ -28,7 +28,11 @@ class BatchTest : public SessionTest {
 protected:
     void Start(int count, int kind, const std::string& extra = std::string())
     {
-        ASSERT_EQ(1, CorvaLoadFleetText(BatchFleet(count, extra).c_str()));
+        StartOn(BatchFleet(count, extra), count, kind);
+    }
+    void StartOn(const std::string& fleet, int count, int kind)
+    {
+        ASSERT_EQ(1, CorvaLoadFleetText(fleet.c_str()));
         Login("192.168.1.10", DEVSGROUP_CONFIG, 1, "Admin123456", true);
         session->CommitConfigList();
         for (int i = 1; i <= count; ++i) {
@@ -40,6 +44,25 @@ protected:
         CorvaClearCallLog();
         session->StartBatchConfig(kind);
     }
+    // The picture settings copied by kind 2: channel 0, titled "Copied".
+    void SetPictureTemplate()
+    {
+        auto color = std::make_shared<tagNET_VIDEOIN_COLOR_INFO>();
+        std::memset(color.get(), 0, sizeof(*color));
+        color->dwSize = sizeof(*color);
+        auto backlight = std::make_shared<tagNET_VIDEOIN_BACKLIGHT_INFO>();
+        std::memset(backlight.get(), 0, sizeof(*backlight));
+        backlight->dwSize = sizeof(*backlight);
+        auto dayNight = std::make_shared<tagNET_VIDEOIN_DAYNIGHT_INFO>();
+        std::memset(dayNight.get(), 0, sizeof(*dayNight));
+        dayNight->dwSize = sizeof(*dayNight);
+        auto name = std::make_shared<AV_CFG_ChannelName>();
+        std::memset(name.get(), 0, sizeof(*name));
+        name->nStructSize = sizeof(*name);
+        CopyText(name->szName, "Copied");
+        session->SetBatchChannel(0);
+        session->SetPictureTemplate(color, backlight, dayNight, name);
+    }
     std::map<int, int> States() const
     {
         std::map<int, int> states;
@@ -48,6 +71,9 @@ protected:
         return states;
     }
 };
+
+// Targets with a channel title to overwrite.
+constexpr const char* kTitled = "\"channelConfigs\":{\"ChannelTitle\":[{\"Name\":\"x\"}]},";
 
 TEST_F(BatchTest, TenDevicesThreeInFlightEachWithItsOwnResult)
 {
@@ -113,31 +139,33 @@ TEST_F(BatchTest, EncodingCopySendsThePendingTextsOnEachTargetsHandle)
 
 TEST_F(BatchTest, PictureCopySucceedsOnlyWhenEveryWriteDoes)
 {
-    auto color = std::make_shared<tagNET_VIDEOIN_COLOR_INFO>();
-    std::memset(color.get(), 0, sizeof(*color));
-    color->dwSize = sizeof(*color);
-    auto backlight = std::make_shared<tagNET_VIDEOIN_BACKLIGHT_INFO>();
-    std::memset(backlight.get(), 0, sizeof(*backlight));
-    backlight->dwSize = sizeof(*backlight);
-    auto dayNight = std::make_shared<tagNET_VIDEOIN_DAYNIGHT_INFO>();
-    std::memset(dayNight.get(), 0, sizeof(*dayNight));
-    dayNight->dwSize = sizeof(*dayNight);
-    auto name = std::make_shared<AV_CFG_ChannelName>();
-    std::memset(name.get(), 0, sizeof(*name));
-    name->nStructSize = sizeof(*name);
-    CopyText(name->szName, "Copied");
-    session->SetBatchChannel(0);
-    session->SetPictureTemplate(color, backlight, dayNight, name);
-    Start(2, 2, "\"channelConfigs\":{\"ChannelTitle\":[{\"Name\":\"x\"}]},");
+    SetPictureTemplate();
+    Start(2, 2, kTitled);
     RunAll();
     EXPECT_EQ((std::map<int, int>{{1, 1}, {2, 1}}), States());
     EXPECT_EQ("Copied", DeviceState("02:51:4c:30:00:01")["configs"]["ChannelTitle"][0]["Name"].asString());
 
     // Targets without the channel title take the other writes but fail.
-    session->SetPictureTemplate(color, backlight, dayNight, name);
+    SetPictureTemplate();
     Start(2, 2);
     RunAll();
     EXPECT_EQ((std::map<int, int>{{1, 3}, {2, 3}}), States());
+}
+
+TEST_F(BatchTest, AnyPictureWriteTheDeviceRefusesFailsThatDevice)
+{
+    // Colour, day/night, backlight, both overlays and the title, each refused by target 1 alone.
+    for (const char* refused : {"1301", "1316", "1309", "1000", "1001", "ChannelTitle"}) {
+        SCOPED_TRACE(refused);
+        std::string fleet = BatchFleet(2, kTitled);
+        const std::string first = "\"ip\":\"192.168.3.1\",";
+        fleet.insert(fleet.find(first) + first.size(),
+                     std::string("\"faults\":{\"refuseWrites\":[\"") + refused + "\"]},");
+        SetPictureTemplate();
+        StartOn(fleet, 2, 2);
+        RunAll();
+        EXPECT_EQ((std::map<int, int>{{1, 3}, {2, 1}}), States());
+    }
 }
 
 TEST_F(BatchTest, AndroidLogExportStaysInsideTheChosenFolder)

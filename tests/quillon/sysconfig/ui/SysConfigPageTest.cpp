@@ -352,9 +352,20 @@ TEST_F(SysConfigPage, Screenshot)
     Check({1, 2, 13, 17});
     Press(CSysTabEventImp::ID_REBOOT_NOW);
     QApplication::processEvents();
+    // The checked devices each carry their result (the off-line one a failure); the others none.
+    for (int n : {1, 2, 13})
+        EXPECT_EQ(1, Result(n)) << n;
+    EXPECT_EQ(59, Result(17));
+    for (int n : {14, 15, 16})
+        EXPECT_EQ(0, State(n)["reboots"].asInt()) << n;
+    EXPECT_EQ(0, page->GetConfigStatus());
     EXPECT_TRUE(windowHolder->grab().save(QStringLiteral(SHOT_DIR "/sysconfig_page.png")));
     page->GetSysTab()->SelectTab(2);
     QApplication::processEvents();
+    // The server tab shows its own fields.
+    EXPECT_EQ(2, page->GetSysTab()->GetCurrentTab());
+    EXPECT_TRUE(dynamic_cast<QWidget*>(page->GetSysTab()->GetServerAddressEdit())->isVisible());
+    EXPECT_FALSE(dynamic_cast<QWidget*>(page->GetSysTab()->GetAutoRebootCheck())->isVisible());
     EXPECT_TRUE(windowHolder->grab().save(QStringLiteral(SHOT_DIR "/sysconfig_server.png")));
 }
 

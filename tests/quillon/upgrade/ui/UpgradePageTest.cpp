@@ -139,7 +139,8 @@ protected:
         for (int row = 0; row < list->GetItemCount(); ++row)
             list->SetCheck(row, 1);
     }
-    int Code(int row) { return int(list->GetItemData(row, 0)); }
+    // The row's posted result code (kNoResult before any).
+    int Code(int row) { return page->GetResultCode(row); }
     std::string Caption()
     {
         return results.empty() ? std::string() : results.back();
@@ -181,6 +182,7 @@ TEST_F(UpgradePageTest, CheckedRowsUpgradeAndShowTheirResults)
     EXPECT_EQ(page->GetUpgradeStatus(), 1);
     EXPECT_EQ(Text(list, 0, 8), "Waiting...");
     EXPECT_EQ(Text(list, 0, 6), "fw.bin");
+    EXPECT_EQ(Code(0), CUpgradeEventImp::kNoResult); // started, no result yet
     RunAll();
     EXPECT_EQ(Code(0), 0);
     EXPECT_EQ(Code(2), 0);
@@ -190,7 +192,10 @@ TEST_F(UpgradePageTest, CheckedRowsUpgradeAndShowTheirResults)
 
     page->OnButton(1156, 2);
     EXPECT_EQ(Caption(), "10.60.0.3 Success");
-    EXPECT_TRUE(page->IsDeviceRow(2, "02:00:00:00:60:02", "10.60.0.3"));
+    // The unchecked row never got a result: it reads as none, and shows none.
+    EXPECT_EQ(Code(1), CUpgradeEventImp::kNoResult);
+    page->OnButton(1156, 1);
+    EXPECT_EQ(Caption(), "10.60.0.3 Success");
     EXPECT_TRUE(page->IsDeviceRow(2, "02:00:00:00:60:02", "10.60.0.3"));
     EXPECT_FALSE(page->IsDeviceRow(3, "02:00:00:00:60:02", "10.60.0.3"));
     EXPECT_FALSE(page->IsDeviceRow(-1, "02:00:00:00:60:02", "10.60.0.3"));
@@ -572,6 +577,19 @@ TEST_F(UpgradePageTest, PicturesMidBatchAndOfBothDialogs)
         if (dir)
             picture.save(QString::fromUtf8(dir) + "/" + name);
     };
+    // Mid-batch: five devices upgrading without a result yet, the refused one
+    // failed, the seventh waiting; the door station was not checked.
+    EXPECT_EQ(page->GetUpgradeStatus(), 1);
+    EXPECT_EQ(page->GetUILogic()->RunningCount(), 5);
+    for (int row : {0, 2, 3, 4, 5}) {
+        EXPECT_EQ(Code(row), CUpgradeEventImp::kNoResult) << row;
+        EXPECT_EQ(Text(list, row, 8), "Upgrading") << row;
+    }
+    EXPECT_EQ(Code(1), 2); // "Send file failed."
+    EXPECT_EQ(Code(6), CUpgradeEventImp::kNoResult);
+    EXPECT_EQ(Text(list, 6, 8), "Waiting...");
+    EXPECT_EQ(Code(7), CUpgradeEventImp::kNoResult);
+    EXPECT_EQ(Text(list, 7, 6), "");
     shoot(view, "upgrade_page.png");
     page->GetFileDlg()->SetDeviceGroup(2);
     page->GetFileDlg()->SetSelectedCount(3);
@@ -579,11 +597,18 @@ TEST_F(UpgradePageTest, PicturesMidBatchAndOfBothDialogs)
     QWidget* file = static_cast<QWidget*>(page->GetFileDlg()->GetUIWnd());
     file->show();
     QApplication::processEvents();
+    // Door phones: the program type and the clearing choice are offered, OK takes the package.
+    EXPECT_EQ(page->GetFileDlg()->GetTitle(), u"Batch Upgrade  ( Selected number of devices:3 )");
+    EXPECT_TRUE(page->GetFileDlg()->IsOKEnabled());
+    EXPECT_TRUE(dynamic_cast<QWidget*>(page->GetFileDlg()->GetTypeBox())->isVisible());
+    EXPECT_TRUE(dynamic_cast<QWidget*>(page->GetFileDlg()->GetClearBox())->isVisible());
     shoot(file, "upgrade_file_dialog.png");
     page->GetTypeDlg()->SetDeviceGroup(2);
     QWidget* type = static_cast<QWidget*>(page->GetTypeDlg()->GetUIWnd());
     type->show();
     QApplication::processEvents();
+    EXPECT_TRUE(dynamic_cast<QWidget*>(page->GetTypeDlg()->GetTypeBox())->isVisible());
+    EXPECT_TRUE(dynamic_cast<QWidget*>(page->GetTypeDlg()->GetClearBox())->isVisible());
     shoot(type, "upgrade_type_dialog.png");
     file->hide();
     type->hide();
