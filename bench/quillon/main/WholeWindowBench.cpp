@@ -37,6 +37,7 @@
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTimer>
+#include <QTreeView>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <fstream>
@@ -198,8 +199,11 @@ struct Run
 
 std::vector<QAbstractItemView*> Views(CMainFrameEventImp& frame)
 {
-    QList<QAbstractItemView*> found = frame.GetMainWnd()->findChildren<QAbstractItemView*>();
-    return std::vector<QAbstractItemView*>(found.begin(), found.end());
+    std::vector<QAbstractItemView*> views;
+    for (QAbstractItemView* view : frame.GetMainWnd()->findChildren<QAbstractItemView*>())
+        if (qobject_cast<QTableView*>(view) || qobject_cast<QTreeView*>(view))
+            views.push_back(view); // not headers, not the lists of drop-down boxes
+    return views;
 }
 
 int FullViews(CMainFrameEventImp& frame, int n)
@@ -239,12 +243,26 @@ Run RunProgram(int n, int expectedViews)
             600000);
         run.msList = clock.nsecsElapsed() / 1e6;
         run.stall = arrivals.LongestMs();
+        if (qEnvironmentVariableIsSet("QUILLON_BENCH_VERBOSE"))
+            std::fprintf(stderr, "list full at %.0f ms, heap %.1f KB per device\n", run.msList,
+                         (static_cast<double>(HeapInUse()) - static_cast<double>(heapBefore)) / n / 1024.0);
         StallWatch opening;
+        const bool verbose = qEnvironmentVariableIsSet("QUILLON_BENCH_VERBOSE");
         for (int page : kPagesInTurn) {
             frame->SwitchPage(page);
             QApplication::processEvents();
+            if (verbose)
+                std::fprintf(stderr, "page %d shown at %.0f ms, %d full views, heap %.1f KB per device\n", page,
+                             clock.nsecsElapsed() / 1e6, FullViews(*frame, n),
+                             (static_cast<double>(HeapInUse()) - static_cast<double>(heapBefore)) / n / 1024.0);
         }
         Pump([&] { return FullViews(*frame, n) >= expectedViews; }, 600000);
+        if (verbose)
+            for (QAbstractItemView* view : Views(*frame))
+                if (Leaves(view) > 0)
+                    std::fprintf(stderr, "view %s/%s %d\n", view->metaObject()->className(),
+                                 view->parentWidget() ? view->parentWidget()->metaObject()->className() : "",
+                                 Leaves(view));
         run.msAll = clock.nsecsElapsed() / 1e6;
         run.stallAll = std::max(run.stall, opening.LongestMs());
     }
