@@ -19,7 +19,14 @@ std::shared_ptr<IMainFramePage> CreateOtherToolPage(const std::weak_ptr<CMainFra
         if (auto window = frame.lock())
             window->ShowMainWindow(show);
     };
-    return CreateOtherToolEventImp(host, QString::fromStdString(GetProgramDirUtf8()));
+    auto page = CreateOtherToolEventImp(host, QString::fromStdString(GetProgramDirUtf8()));
+    // The program ends without releasing its pages: the tool list is saved at the final close.
+    std::weak_ptr<COtherToolEventImp> weak = page;
+    main->AddClosedHandler([weak]() {
+        if (auto p = weak.lock())
+            p->SaveAppList();
+    });
+    return page;
 }
 
 QUILLON_REGISTER_MAIN_FRAME_PAGE(PAGE_OTHER_TOOL, kCreationStep, &CreateOtherToolPage);
