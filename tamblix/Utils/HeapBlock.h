@@ -52,6 +52,8 @@ void FreeAndClear(T*& block) {
 
 // Blocks taken and not yet given back, process-wide.
 int64_t LiveHeapBlocks();
+// Their bytes.
+int64_t LiveHeapBytes();
 
 // Test-only control of the allocator (see the top of this file).
 class HeapBlockHook {
@@ -71,9 +73,13 @@ class HeapBlockHook {
   int64_t Allocations() const;
   // Allocations refused so far.
   int64_t Failures() const;
+  // The most bytes live at once since the hook was made, counted from the
+  // bytes live when it was made.
+  int64_t PeakBytes() const;
 
  private:
   int64_t liveAtStart_;
+  int64_t bytesAtStart_;
   int64_t allocationsAtStart_;
 };
 

@@ -1175,8 +1175,10 @@ void CUpgradeEventImp::OnBtnImport()
         ShowMessageBox(body.c_str(), head.c_str(), m_host.parentWindow, 0, 0);
         return;
     }
+    // Only what can be read is offered: the legacy ".xls" format is not.
     char16_t buffer[520] = {};
-    if (!ShowSFFileDialog(nullptr, buffer, 520, 1, nullptr, nullptr, nullptr, 0x800006, u"*.xlsx;;*.xls", PageWnd()))
+    if (!ShowSFFileDialog(nullptr, buffer, 520, 1, nullptr, nullptr, nullptr, 0x800006, u"Excel files (*.xlsx)",
+                          PageWnd()))
         return;
     ImportDevices(Utf8(buffer));
 }
@@ -1184,9 +1186,18 @@ void CUpgradeEventImp::OnBtnImport()
 void CUpgradeEventImp::ImportDevices(const std::string& path)
 {
     std::vector<DEVICE_INFO> read;
-    if (m_excel.OpenExcel(path))
+    const bool opened = m_excel.OpenExcel(path);
+    if (opened)
         m_excel.ReadDeviceList(read);
     m_excel.CloseExcel();
+    // A refused file says why: not a readable workbook, or no device rows in it.
+    if (!opened || read.empty()) {
+        const std::u16string body = Lang(opened ? u"Import device list failed,maybe template error."
+                                                : u"The file cannot be read: only .xlsx workbooks can be imported.");
+        const std::u16string head = Lang(u"Attention");
+        ShowMessageBox(body.c_str(), head.c_str(), m_host.parentWindow, 0, 0);
+        return;
+    }
     const std::string user = GetSearchLoginUser();
     const std::string password = GetSearchLoginPassword();
     for (DEVICE_INFO device : read) {

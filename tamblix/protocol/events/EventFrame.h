@@ -9,16 +9,17 @@
 // natural layout, their fields in the same order, and their size is their
 // sizeof.
 //
-// Names used for the same pieces elsewhere in the library's notes:
-//   EventCommonHeader = EVENT_COMMON_FIELDS, EventGroupInfo = EVENT_GROUP_INFO,
-//   EventTransferInfo = EVENT_PICTURE_INFO, EventListEntry = EVENT_LIST_ITEM,
-//   EventImageEntry = EVENT_IMAGE_ENTRY.
+// Each piece has one definition here; the upper-case names some payload
+// descriptions give them are EVENT_COMMON_FIELDS (EventCommonHeader),
+// EVENT_GROUP_INFO (EventGroupInfo), EVENT_PICTURE_INFO (EventTransferInfo),
+// EVENT_LIST_ITEM (EventListEntry) and EVENT_IMAGE_ENTRY (EventImageEntry).
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 
 #include "protocol/DateTimeText.h"
+#include "protocol/ImageInfo.h"
 
 // The action of an event: 0 "Pulse", 1 "Start", 2 "Stop".
 using EventAction = uint8_t;
@@ -122,3 +123,30 @@ struct EventListEntry {
   void* pRecord;
   uint32_t nRecordSize;  // 0 when pRecord is null
 };
+
+// Header form B of many records: channel, action (0 pulse, 1 start, 2 stop),
+// name, PTS, event time, event ID; 184 bytes.
+#define TAMBLIX_EVENT_HEAD_B \
+  int32_t nChannelID;        \
+  int32_t nAction;           \
+  char szName[128];          \
+  double PTS;                \
+  DateTimeEx UTC;            \
+  int32_t nEventID
+
+// Image references in the slots records give them.
+struct ImagePathSlot {  // an ImagePathInfo in a 788-byte slot
+  ImagePathInfo stuImage;
+  uint8_t reserved[508];
+};
+static_assert(sizeof(ImagePathSlot) == 788, "ImagePathSlot layout");
+struct ImageSegmentSlot {  // an ImageInfo in a 64-byte slot
+  ImageInfo stuImage;
+  uint8_t reserved[44];
+};
+static_assert(sizeof(ImageSegmentSlot) == 64, "ImageSegmentSlot layout");
+struct ImageSegmentSlot72 {
+  ImageInfo stuImage;
+  uint8_t reserved[52];
+};
+static_assert(sizeof(ImageSegmentSlot72) == 72, "ImageSegmentSlot72 layout");

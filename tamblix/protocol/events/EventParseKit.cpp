@@ -28,6 +28,21 @@ const char* const kEventClassNames[kEventClassCount] = {
     "IntelliFireControl", "ConveyerBelt", "IntelliLogistics", "SmokeFire", "ObjectMonitor", "IntelliParking",
     "FireControl", "AnimalDetection", "FireControlMonitor"};
 
+const char* const kEventClassSecondaryNames[kEventClassSecondaryCount] = {
+    "", "Normal", "Traffic", "TrafficPatrol", "FaceDetection", "ATM", "Indoor", "FaceRecognition", "Prison",
+    "NumberStat", "HeatMap", "VideoDiagnosis", "VehicleAnalyse", "CourseRecord", "Vehicle", "StandUpDetection", "Gate",
+    "SDFaceDetect", "HeatMapPlan", "NumberStatPlan", "ATMFD", "Highway", "City", "LeTrack", "SCR", "StereoVision",
+    "HumanDetect", "FaceAnalysis", "XRayDetection", "StereoNumber", "CrowdDistriMap", "ObjectDetect", "FaceAttribute",
+    "FaceCompare", "StereoBehavior", "IntelliCityMgr", "ProtectiveCabin", "AirplaneDetect", "CrowdPosture",
+    "PhoneCallDetect", "SmokeDetection", "BoatDetection", "SmokingDetect", "WaterMonitor", "GenerateGraphDetection",
+    "TrafficPark", "OperateMonitor", "IntelliRetail", "ClassroomAnalyse", "FeatureAbstract", "FaceBodyDetect",
+    "FaceBodyAnalyse", "VehiclesDistri", "IntelliBreed", "IntelliPrison", "ElectricDetect", "RadarDetect",
+    "ParkingSpace", "IntelliFinance", "CrowdAbnormal", "AnatomyTempDetect", "WeatherMonitor", "ElevatorAccessControl",
+    "BreakRuleBuilding", "PanoramaTraffic", "PortraitDetect", "ConveyorBlock", "KitchenAnimal", "AllSeeingEye", "Drive",
+    "DriveAssistant", "InCabinMonitor", "BlindSpotDetection", "ConveyerBelt", "IntelliLogistics", "SmokeFire",
+    "ObjectMonitor", "FireFacilities", "IntelliFireControl", "IntelliParking", "FinanceRegulation", "Energy",
+    "FireControl", "AnimalDetection", "FireControlMonitor"};
+
 namespace {
 
 const char* const kXRayObjectTypes[kXRayObjectTypeCount] = {
@@ -84,6 +99,10 @@ int32_t EventClassIndex(const Json::Value& value) { return tamblix::TextIndex(va
 
 void EventClassFromJson(const Json::Value& value, int32_t* index) {
   if (index != nullptr && Present(value)) *index = EventClassIndex(value);
+}
+
+int32_t EventClassSecondaryIndex(const Json::Value& value) {
+  return tamblix::TextIndex(value, kEventClassSecondaryNames);
 }
 
 int32_t XRayObjectTypeFromJson(const Json::Value& value) { return tamblix::TextIndex(value, kXRayObjectTypes); }
@@ -182,6 +201,16 @@ void* AllocEventRecordWithHeader(EventListEntry* entry, const EventCommonHeader*
   return record;
 }
 
+void ParseEventHeaderFromData(const Json::Value& data, EventCommonHeader* header) {
+  if (header == nullptr) return;
+  evk::TextIfPresent(data, "Name", header->szName);
+  evk::RealIfPresent(data, "PTS", header->PTS);
+  evk::IntIfPresent(data, "EventID", header->nEventID);
+  const Json::Value& utc = JsonMember(data, "UTC");
+  if (Present(utc)) header->UTC = UtcSecondsToTimeEx(tamblix::LenientSeconds(utc));
+  evk::UIntIfPresent(data, "UTCMS", header->UTC.millisecond);
+}
+
 namespace evk {
 
 uint32_t UIntOrInt(const Json::Value& v) {
@@ -217,6 +246,21 @@ void ReadGroupKeys(const Json::Value& data, EventGroupInfo* group, bool ifPresen
   if (!ifPresent || Present(index)) group->nIndexInGroup = static_cast<uint8_t>(Int(index));
 }
 
+void ReadGroupKeysUnsigned(const Json::Value& data, EventGroupInfo* group) {
+  if (group == nullptr) return;
+  group->nGroupID = UInt(JsonMember(data, "GroupID"));
+  group->nCountInGroup = static_cast<uint8_t>(UInt(JsonMember(data, "CountInGroup")));
+  group->nIndexInGroup = static_cast<uint8_t>(UInt(JsonMember(data, "IndexInGroup")));
+}
+
+EventGroupInfo GroupFromKeys(const Json::Value& data) {
+  EventGroupInfo group{};
+  group.nGroupID = static_cast<uint32_t>(Int(JsonMember(data, "GroupID")));
+  group.nCountInGroup = static_cast<uint8_t>(Int(JsonMember(data, "CountInGroup")));
+  group.nIndexInGroup = static_cast<uint8_t>(Int(JsonMember(data, "IndexInGroup")));
+  return group;
+}
+
 int32_t SourceIndexOf(const Json::Value& data) {
   const Json::Value& v = JsonMember(data, "SourceIndex");
   return Present(v) ? Int(v) : -1;
@@ -225,16 +269,6 @@ int32_t SourceIndexOf(const Json::Value& data) {
 uint32_t EventCountOf(const Json::Value& data) {
   const Json::Value& v = JsonMember(data, "Count");
   return IsIntegral(v) ? UInt(v) : 0;
-}
-
-void ParseEventHeaderFromData(const Json::Value& data, EventCommonHeader* header) {
-  if (header == nullptr) return;
-  TextIfPresent(data, "Name", header->szName);
-  RealIfPresent(data, "PTS", header->PTS);
-  IntIfPresent(data, "EventID", header->nEventID);
-  const Json::Value& utc = JsonMember(data, "UTC");
-  if (Present(utc)) header->UTC = UtcSecondsToTimeEx(tamblix::LenientSeconds(utc));
-  UIntIfPresent(data, "UTCMS", header->UTC.millisecond);
 }
 
 void CopyReplyImages(const EventTransferInfo* info, EventImageEntry (&entries)[kEventReplyImages],

@@ -43,6 +43,10 @@ constexpr uint32_t kEventHeapListLimit = 1024;
 constexpr int kEventClassCount = 81;
 constexpr int kXRayObjectTypeCount = 42;
 extern const char* const kEventClassNames[kEventClassCount];
+// The secondary class table (85 names) of the records that say so; it differs
+// in order and content from the first and is never mixed with it.
+constexpr int kEventClassSecondaryCount = 85;
+extern const char* const kEventClassSecondaryNames[kEventClassSecondaryCount];
 
 // "Blue" 0x0000FF00 ... "Gray" 0x80808000 (0xRRGGBBAA, exact, case matters).
 // Null or empty text: 0, nothing written. A colour name: value, found = 1,
@@ -52,6 +56,8 @@ int ColorFromName(uint32_t* value, const char* text, uint8_t* found);
 // null leaves index as it is.
 void EventClassFromJson(const Json::Value& value, int32_t* index);
 int32_t EventClassIndex(const Json::Value& value);  // 0 for null as well
+// Position in the secondary table (exact), 0 when unknown or absent.
+int32_t EventClassSecondaryIndex(const Json::Value& value);
 int32_t XRayObjectTypeFromJson(const Json::Value& value);
 // Image-type table of EventImageEntry (exact, 0 unknown).
 int32_t EventImageTypeFromText(const Json::Value& value);
@@ -110,6 +116,10 @@ inline int32_t ReadIntInRange(const Json::Value& value, int32_t lo, int32_t hi, 
 
 // Frees the three address texts of a vehicle record.
 inline void ReleaseEventBuffers(TrafficCar* car) { ReleaseTrafficCar(car); }
+
+// Header fields from Data ("Name", "PTS", "EventID", "UTC", "UTCMS"), each
+// when present; the channel and other bytes are left as they are.
+void ParseEventHeaderFromData(const Json::Value& data, EventCommonHeader* header);
 
 // List entries and records of the event-list parser.
 EventListEntry* NewEventListEntry(int32_t code);
@@ -185,14 +195,14 @@ int ActionFromText(const Json::Value& v);
 // kind), "CountInGroup" and "IndexInGroup" (low byte). `ifPresent` keeps a
 // key's old value when it is absent; otherwise an absent key writes 0.
 void ReadGroupKeys(const Json::Value& data, EventGroupInfo* group, bool ifPresent);
+// All three keys read unsigned, absent ones as 0.
+void ReadGroupKeysUnsigned(const Json::Value& data, EventGroupInfo* group);
+// A fresh group of the three keys (asInt, absent 0), other bytes zero.
+EventGroupInfo GroupFromKeys(const Json::Value& data);
 
 // "SourceIndex" (-1 when absent), "Count" (when integral, else 0).
 int32_t SourceIndexOf(const Json::Value& data);
 uint32_t EventCountOf(const Json::Value& data);
-
-// Header fields from Data ("Name", "PTS", "EventID", "UTC", "UTCMS"), each
-// when present; the channel and other bytes are left as they are.
-void ParseEventHeaderFromData(const Json::Value& data, EventCommonHeader* header);
 
 // The reply's images: the held form (32 entries in the record) and the heap
 // form (count entries; a failed array leaves count 0 and a null pointer).
@@ -207,6 +217,19 @@ T* AllocList(const Json::Value& list, uint32_t limit, int32_t* count) {
   T* array = n == 0 ? nullptr : tamblix::AllocRecords<T>(n);
   *count = array == nullptr ? 0 : static_cast<int32_t>(n);
   return array;
+}
+
+// "Position" (elements 0..2, when present) and the four fields of view
+// (each when present).
+template <typename R>
+void PositionAndViews(const Json::Value& data, R* r) {
+  const Json::Value& position = JsonMember(data, "Position");
+  if (Present(position))
+    for (unsigned i = 0; i < 3; ++i) r->nPosition[i] = Int(tamblix::JsonItem(position, i));
+  UIntIfPresent(data, "VisibleHFOV", r->nVisibleHFOV);
+  UIntIfPresent(data, "VisibleVFOV", r->nVisibleVFOV);
+  UIntIfPresent(data, "CurChannelHFOV", r->nCurChannelHFOV);
+  UIntIfPresent(data, "CurChannelVFOV", r->nCurChannelVFOV);
 }
 
 // Releases of owned sub-records in arrays: count read as stored, clamped to

@@ -182,6 +182,18 @@ TEST_F(TemplateApplyTest, OneDeviceGetsEverySectionInOrderAndKeepsTheValues)
     EXPECT_EQ(enc["params"]["table"]["ExtraFormat"][0]["Video"]["FPS"], 10);
 }
 
+TEST_F(TemplateApplyTest, HighlightCompensationTakesTheGlareLevel)
+{
+    tagTEMPLATEINFO t = Template();
+    t.BLCMode = {1, 3, 0, 40, 0};
+    ASSERT_EQ(WriteTemplateFile("glare.xml", t), TEMPLATE_SAVE_OK);
+    logic->Task_StartConfig(0, "192.168.7.1", "admin", "Admin123456", 37777, "a", 0, LoadTemplateApplyData("glare.xml"));
+    loops.RunAll();
+    std::vector<int32_t> blc = ReadCommand("192.168.7.1", 1309, 0, 1, 10);
+    EXPECT_EQ(blc[2], 4);
+    EXPECT_EQ(blc[9], 40);
+}
+
 TEST_F(TemplateApplyTest, OnlyConnectedChannelsAreWritten)
 {
     logic->Task_StartConfig(3, "192.168.7.2", "admin", "Admin123456", 37777, "m", 0, data);

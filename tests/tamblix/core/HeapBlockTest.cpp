@@ -24,6 +24,7 @@ TEST(HeapBlock, ZeroedBlocksAndTheLiveCount) {
   tamblix::FreeBlock(nullptr);
   EXPECT_EQ(hook.LiveBlocks(), 0);
   EXPECT_EQ(hook.Allocations(), 2);
+  EXPECT_EQ(hook.PeakBytes(), 300);  // a size-0 block counts no bytes
 }
 
 TEST(HeapBlock, ArraySizesThatOverflowAreRefused) {

@@ -169,7 +169,7 @@ TEST(SmallReaders, PlatePairPosItemAndBreedObject) {
 TEST(EventHeader, FromDataWithNameCutAndMilliseconds) {
   EventCommonHeader h{};
   h.nChannelID = 4;
-  evk::ParseEventHeaderFromData(J(R"({"Name":")" + std::string(200, 'n') + R"(","UTC":0,"UTCMS":250,"PTS":2.25,
+  ParseEventHeaderFromData(J(R"({"Name":")" + std::string(200, 'n') + R"(","UTC":0,"UTCMS":250,"PTS":2.25,
                                     "EventID":-3})"),
                                 &h);
   EXPECT_EQ(std::string(h.szName), std::string(127, 'n'));

@@ -322,6 +322,26 @@ TEST_F(SysConfigReset, RequestFileRoundTripSkipsRecordersAndTriesEachCode)
     EXPECT_EQ(std::string::npos, sectest::ReadFile(request).find("RST:"));
 }
 
+TEST_F(SysConfigReset, AnEmptyDescriptionIsNoDescription)
+{
+    // Device 3 answers its description with an empty text.
+    std::string fleet = Fleet();
+    const std::string text = "RST:" + Serial(3);
+    fleet.replace(fleet.find(text), text.size(), "\\u0000");
+    ASSERT_EQ(1, CorvaLoadFleetText(fleet.c_str()));
+    Check({1, 3});
+    const std::string request = work / "ExportFile.xml";
+    WhenModal([&]() {
+        auto dlg = page->GetFindPasswordXmlDlg();
+        dlg->SetPathText(QString::fromStdString(request).toStdU16String());
+        dlg->OnBtnNext();
+        loops.RunAll();
+        EXPECT_EQ(std::vector<std::string>{"All of 2 devices, 1 devices get description succeed."}, messages);
+    });
+    page->GetSysTab()->BTN_OnClicked(CSysTabEventImp::ID_RESET_PASSWORD);
+    loops.RunAll();
+}
+
 TEST_F(SysConfigReset, ImportEntryChecksTheAnswersAgeAndCodes)
 {
     // Old or future answers send "invalid" and reach no device; a device
@@ -447,7 +467,9 @@ TEST_F(SysConfigFace, ResultFileListsExactlyTheRefusedPersons)
     const Json::Value faces = Faces(1);
     EXPECT_EQ((std::vector<std::string>{"=HYPERLINK(1)", "P001", "P002"}), faces.getMemberNames());
     EXPECT_EQ(4104u, faces["P001"]["pictureBytes"].asUInt());
-    EXPECT_EQ(2u, faces["P001"]["rooms"].size());
+    ASSERT_EQ(2u, faces["P001"]["rooms"].size());
+    EXPECT_EQ("101", faces["P001"]["rooms"][0].asString());
+    EXPECT_EQ("102", faces["P001"]["rooms"][1].asString());
     EXPECT_EQ("Bob, Jr", faces["P002"]["userName"].asString());
     EXPECT_EQ((std::vector<std::string>{"P001"}), Faces(2).getMemberNames());
 

@@ -6,6 +6,7 @@
 #include "corvalink/CorvaControl.h"
 #include "corvalink/CorvaUpgrade.h"
 #include "devicelist/ui/DeviceListModule.h"
+#include "excel/SaveToExcel.h"
 #include "fakes/RecordingMessageBox.h"
 #include "helper/DevTypeHelper.h"
 #include "support/UpgradePageTestSupport.h"
@@ -22,6 +23,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QTimer>
 #include <QLabel>
 #include <QPixmap>
 #include <QWidget>
@@ -199,6 +203,32 @@ TEST_F(UpgradePageTest, CheckedRowsUpgradeAndShowTheirResults)
     EXPECT_TRUE(page->IsDeviceRow(2, "02:00:00:00:60:02", "10.60.0.3"));
     EXPECT_FALSE(page->IsDeviceRow(3, "02:00:00:00:60:02", "10.60.0.3"));
     EXPECT_FALSE(page->IsDeviceRow(-1, "02:00:00:00:60:02", "10.60.0.3"));
+}
+
+TEST_F(UpgradePageTest, ADeviceThatFailsForGoodEndsWithItsFailureWhateverThePackageSize)
+{
+    // A small package, so the upgrade reports through the library's 32-bit interface.
+    std::vector<Device> devices = Cameras(2);
+    Show(devices);
+    ASSERT_EQ(CorvaSetUpgradeFaults(devices[0].mac.c_str(), R"({"finalFailure":-3})"), 1);
+    ASSERT_EQ(CorvaSetUpgradeFaults(devices[1].mac.c_str(), R"({"failAtPercent":20,"faultTimes":0})"), 1);
+    CheckAll();
+    page->StartUpgradeAll("fw.bin");
+    RunAll();
+    // Each is retried as its failure allows, then ends with it; a minute of
+    // the page's clock goes by in sixty ticks, the time-out is never reached.
+    for (int second = 0; second < 10 * 60 && page->GetUpgradeStatus() != 0; ++second) {
+        CUpgradeUILogic::OnTimer(0, page->GetUILogic().get());
+        RunAll();
+    }
+    EXPECT_EQ(page->GetUpgradeStatus(), 0);
+    for (int row = 0; row < 2; ++row) {
+        SCOPED_TRACE(row);
+        EXPECT_EQ(Code(row), 3); // "Upgrade failed."
+        EXPECT_EQ(CorvaGetUpgradesDone(devices[size_t(row)].mac.c_str()), 0);
+    }
+    EXPECT_EQ(LabelsSaying("Wait for retry."), 0);
+    EXPECT_EQ(CorvaGetUpgradeCount(), 0);
 }
 
 TEST_F(UpgradePageTest, ResultTextsByCode)
@@ -630,8 +660,50 @@ TEST_F(UpgradePageTest, CheckedDevicesExportAndImportBack)
     EXPECT_EQ(page->GetStoredRecords().size(), 2u);
     EXPECT_EQ(page->GetStoredRecords()[1].searchRecord.ipVersion, 4);
     EXPECT_EQ(list->IsCheck(1), 0);
-    page->ImportDevices("missing.xlsx"); // nothing to read: nothing changes
-    EXPECT_EQ(list->GetItemCount(), 2);
+    EXPECT_TRUE(g_messages.empty());
+
+    // The user's import: the dialog offers only what is read, and a refused
+    // file says why.
+    std::ofstream("old.xls") << std::string("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8) << std::string(504, '\0');
+    {
+        CSaveToExcel blank(false); // a workbook without the device list's rows
+        ASSERT_TRUE(blank.OpenExcel("empty.xlsx"));
+        ASSERT_TRUE(blank.SaveAs("empty.xlsx"));
+    }
+    const std::string folder = std::filesystem::current_path().string();
+    for (const char* chosen : {"old.xls", "empty.xlsx"}) {
+        SCOPED_TRACE(chosen);
+        QStringList offered;
+        int ticks = 0;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            if (offered.isEmpty()) {
+                offered = dialog->nameFilters();
+                // Typed by hand, whatever the filter.
+                dialog->setNameFilter(QStringLiteral("*"));
+                dialog->selectFile(QString::fromStdString(folder + "/" + chosen));
+            }
+            // The dialog takes the name in its own time; then it is accepted.
+            const QStringList selected = dialog->selectedFiles();
+            if ((selected.size() != 1 || QFileInfo(selected[0]).fileName() != QString::fromUtf8(chosen)) &&
+                ++ticks < 100)
+                return;
+            poll.stop();
+            static_cast<QDialog*>(dialog)->done(QDialog::Accepted);
+        });
+        poll.start(10);
+        g_messages.clear();
+        page->OnBtnImport();
+        poll.stop();
+        EXPECT_EQ(QStringList{QStringLiteral("Excel files (*.xlsx)")}, offered);
+        ASSERT_EQ(1u, g_messages.size());
+        EXPECT_NE(std::string::npos, g_messages[0].find(std::string(chosen) == "old.xls" ? "only .xlsx" : "template"))
+            << g_messages[0];
+        EXPECT_EQ(list->GetItemCount(), 2);
+    }
 }
 
 
