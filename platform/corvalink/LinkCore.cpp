@@ -235,20 +235,20 @@ void CLinkCore::RunSearch(std::shared_ptr<BroadcastSearch> search) {
     // Answered devices at the front are not looked at again: a large fleet answers in one pass.
     search->scanFrom = std::min(search->scanFrom, m_devices.size());
     for (size_t i = search->scanFrom; i < m_devices.size(); ++i) {
-        auto& d = m_devices[i];
-        if (search->reported.count(d->mac)) {
-            if (i == search->scanFrom)
-                ++search->scanFrom;
-            continue;
-        }
-        if (!d->online || !Reaches(search->localIp, *d))
-            continue;
-        auto at = std::max(search->start, d->onlineSince) + std::chrono::milliseconds(d->delayMs);
-        if (at <= now) {
-            due = d;
-            break;
-        }
-        next = std::min(next, at);
+      auto& d = m_devices[i];
+      if (search->reported.count(d->mac)) {
+        if (i == search->scanFrom)
+          ++search->scanFrom;
+        continue;
+      }
+      if (!d->online || !Reaches(search->localIp, *d))
+        continue;
+      auto at = std::max(search->start, d->onlineSince) + std::chrono::milliseconds(d->delayMs);
+      if (at <= now) {
+        due = d;
+        break;
+      }
+      next = std::min(next, at);
     }
     if (due) {
       search->reported.insert(due->mac);
