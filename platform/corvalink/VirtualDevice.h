@@ -144,6 +144,17 @@ struct VirtualDevice {
     Json::Value gbEx;
   } cert;
 
+  // The CGI web service of a device on a loopback address (WebService.cpp):
+  // HTTP on webPort, HTTPS on httpsPort with its certificate and key files,
+  // and its faults: a fixed status after the login, an answer delay, silence.
+  struct Web {
+    int httpsPort = 443;
+    std::string certFile, keyFile;
+    int status = 0;   // 0: answer as the command says
+    int delayMs = 0;
+    bool silent = false;
+  } web;
+
   // Run-time.
   int callCount = 0;                                   // calls answered on its logins
   std::chrono::steady_clock::time_point onlineSince{}; // searches time its answer from here
