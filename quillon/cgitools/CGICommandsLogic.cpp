@@ -7,6 +7,8 @@
 #include "corvalink/corvalink.h"
 #include "excel/SaveBatchToExcel.h"
 #include "helper/DeviceLogin.h"
+#include "helper/LangText.h"
+#include "helper/TextConvert.h"
 #include "helper/TaskTrace.h"
 #include "sysconfig/HttpClient.h"
 #include "threadtaskbase/SFConcreteTask.h"
@@ -211,7 +213,7 @@ void CCGICommandsLogic::Task_OperateXlsxCGICmd(CgiRows rows)
         row.bResultOk = row.nCgiResult == CGI_ERR_SUCCESS ? 1 : 0;
         NetLogout(handle);
     }
-    CGIWorkbookOutcome outcome = WriteResults(rows);
+    CGIWorkbookOutcome outcome = WriteCgiWorkbook(rows, &CSaveBatchToExcel::WriteCgiCommandResult);
     for (auto& row : rows)
         OPENSSL_cleanse(row.szPassword, sizeof row.szPassword);
     auto owner = m_owner.lock();
@@ -226,7 +228,7 @@ void CCGICommandsLogic::Task_OperateXlsxCGICmd(CgiRows rows)
         loop->PostTask(task);
 }
 
-CGIWorkbookOutcome CCGICommandsLogic::WriteResults(CgiRows& rows)
+CGIWorkbookOutcome WriteCgiWorkbook(CgiRows& rows, void (CSaveBatchToExcel::*write)(CgiRows&))
 {
     CGIWorkbookOutcome outcome;
     if (rows.empty())
@@ -237,7 +239,7 @@ CGIWorkbookOutcome CCGICommandsLogic::WriteResults(CgiRows& rows)
         outcome.state = 1;
         return outcome;
     }
-    workbook.WriteCgiCommandResult(rows);
+    (workbook.*write)(rows);
     if (!IsWorkbookOpenElsewhere(path) && workbook.SaveAs(path)) {
         workbook.CloseExcel();
         return outcome;
@@ -249,4 +251,17 @@ CGIWorkbookOutcome CCGICommandsLogic::WriteResults(CgiRows& rows)
         outcome.copy = copy;
     workbook.CloseExcel();
     return outcome;
+}
+
+std::u16string CgiWorkbookMessage(const CGIWorkbookOutcome& outcome)
+{
+    if (outcome.state == 0)
+        return GetLangTextString(u"Batch execute cgi commands done,please check excel.");
+    if (outcome.state == 5) {
+        std::u16string text = GetLangTextString(u"This excel file has been opened,please save as another file.");
+        if (!outcome.copy.empty())
+            text += u"\n" + MultiByteToWString(outcome.copy, 65001);
+        return text;
+    }
+    return GetLangTextString(u"Fail, Unknown Error");
 }

@@ -51,9 +51,6 @@ public:
 
     // Sends the command of one logged-in row; the row is not changed.
     int SendCGIRequest(const DEVICE_CFG_CGICMD_TEMPLATE* row) const;
-    // Writes the rows' results into their workbook; a copy beside it when it
-    // cannot be saved under its own name.
-    static CGIWorkbookOutcome WriteResults(CgiRows& rows);
 
     void SetRequestTimeout(int64_t seconds) { m_timeoutSec = seconds; }
 
@@ -67,6 +64,13 @@ private:
     std::set<long> m_live; // logins made here and not yet ended (loop 3 only)
     int64_t m_timeoutSec;
 };
+
+class CSaveBatchToExcel;
+// Writes the rows' results into their workbook with write; into a copy beside
+// it when it cannot be saved under its own name.
+CGIWorkbookOutcome WriteCgiWorkbook(CgiRows& rows, void (CSaveBatchToExcel::*write)(CgiRows&));
+// The message that ends a workbook run, translated.
+std::u16string CgiWorkbookMessage(const CGIWorkbookOutcome& outcome);
 
 // The network wait of device calls from the stored setting (seconds), never 0.
 int64_t CgiNetworkWaitMs();

@@ -257,18 +257,9 @@ void CCGICommandsUILogic::Task_OperateXlsxCGICmd(CgiRows& rows)
 
 void CCGICommandsUILogic::OperateExcelThreadRet(CGIWorkbookOutcome outcome)
 {
-    std::u16string text;
-    if (outcome.state == 0) {
-        text = GetLangTextString(u"Batch execute cgi commands done,please check excel.");
-    } else if (outcome.state == 5) {
-        text = GetLangTextString(u"This excel file has been opened,please save as another file.");
-        if (!outcome.copy.empty())
-            text += u"\n" + MultiByteToWString(outcome.copy, 65001);
-    } else {
-        text = GetLangTextString(u"Fail, Unknown Error");
+    if (outcome.state != 0 && outcome.state != 5)
         SF_TRACE_LOG(2, "OperateExcelThreadRet fail  %d", outcome.state);
-    }
     if (auto view = m_view.lock())
-        view->ShowMessage(text);
+        view->ShowMessage(CgiWorkbookMessage(outcome));
     m_bRunning = 0;
 }
