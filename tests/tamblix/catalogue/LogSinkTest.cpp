@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -20,6 +21,7 @@
 #include "protocol/catalogue/Encode.h"
 #include "protocol/catalogue/LogicDeviceManager.h"
 #include "protocol/catalogue/NetApp.h"
+#include "protocol/catalogue/SplitPlayer.h"
 
 using namespace catalogue;
 namespace fs = std::filesystem;
@@ -54,7 +56,8 @@ TEST(CatalogueLog, NoRequestOrReplyIsTraced) {
 
   const REQ_HEADER h = Header();
   const char* const secrets[] = {"Pw0rdReset", "Pw0rdCamNew", "Pw0rdCamOld", "QrK3ySecret",
-                                 "W1fiP1n",    "c0ntact@mail", "Pw0rdRemote", "Psk5ecret", "P1nReply"};
+                                 "W1fiP1n",    "c0ntact@mail", "Pw0rdRemote", "Psk5ecret", "P1nReply",
+                                 "Pw0rdPlay"};
 
   NET_IN_ACCESS_RESET_PASSWORD reset{};
   reset.dwSize = sizeof reset;
@@ -90,6 +93,13 @@ TEST(CatalogueLog, NoRequestOrReplyIsTraced) {
   wpsRequest.SetRequestInput(&h, &wps);
   Drive(wpsRequest, false,
         {R"({"result":true,"params":{"info":{"WLanPin":"P1nReply"}}})", kRefusedReply, kNotJson});
+
+  // A play from a described device carries its account.
+  auto open = std::make_unique<CReqSplitPlayerOperateOpen>();
+  open->open.hasDeviceInfo = 1;
+  std::strcpy(open->open.remoteDevice.szAddress, "10.0.0.9");
+  std::strcpy(open->open.remoteDevice.szPasswordEx, "Pw0rdPlay");
+  Drive(*open, false, {R"({"result":true})", kRefusedReply, kNotJson});
 
   NET_IN_SET_CONTACT_FOR_RESET_PASSWD contact{};
   contact.dwSize = sizeof contact;
