@@ -363,7 +363,7 @@ TEST_F(MainFrameTest, EndingProgramLetsANewStartRunWhileModulesStop)
     CSingleInstanceGuard next(path);
     EXPECT_EQ(CSingleInstanceGuard::ACQUIRED, next.Acquire());
     frame->NotifyModuleStopped(MODULE_MODIFY);
-    EXPECT_TRUE(PumpUntil([this]() { return frame->IsClosed(); }));
+    EXPECT_TRUE(PumpUntilClosed());
 }
 
 std::vector<std::string> LibraryCalls()
