@@ -102,6 +102,21 @@ TEST(AnythingDetect, GeneralObjectsOnTheHeapCappedAndNoneForAnEmptyList) {
   EXPECT_EQ(huge->nObjectNum, 1024);
 }
 
+TEST(AnythingDetect, AFailedArrayLeavesNoPointerAndCountZero) {
+  evtest::SweepAllocationFailures<DEV_EVENT_ANYTHING_DETECT_INFO>(
+      0x33f,
+      [](DEV_EVENT_ANYTHING_DETECT_INFO* r) {
+        EventFrameInputs in = EventFrameInputs::Typical();
+        ParseAnythingDetectInfo(J(R"({"RuleID":2,"Objects":[{"ObjectID":1},{"ObjectID":2}]})"), r, &in.group,
+                                &in.header, &in.action);
+      },
+      [](const DEV_EVENT_ANYTHING_DETECT_INFO& r) {
+        EXPECT_EQ(r.pstuObjects == nullptr, r.nObjectNum == 0);
+        if (r.pstuObjects != nullptr) EXPECT_EQ(r.pstuObjects[1].objectId, 2u);
+        EXPECT_EQ(r.nRuleID, 2u);
+      });
+}
+
 TEST(PlacementAndRemoval, TheTwoClassTablesSideBySideAndTheUtcOnlyWhenSent) {
   const char* text = R"({"Name":"shelf","Class":"ConveyorBlock","RuleID":2,"PreRecord":3,"Object":{"ObjectID":4},
       "SceneImage":{"IndexInData":5},"Objects":[{"ObjectID":6}]})";
