@@ -47,6 +47,10 @@ struct VirtualDevice {
   std::string vendor;
   std::string name;
   std::string searchMethod = "Multicast";
+  // The computer's local address on whose network segment the device sits:
+  // only searches and multicast changes through that address reach it
+  // (empty: every local address does).
+  std::string reachedFrom;
   bool dhcp = false;
   bool initialized = true;
   int videoInputs = 0;
@@ -144,10 +148,25 @@ struct VirtualDevice {
     Json::Value gbEx;
   } cert;
 
+  // Door-phone project: contacts inserted into record set 11 (844 bytes
+  // each), and logins that fail on purpose (the next failLogins with the
+  // login error failLoginError).
+  struct Project {
+    std::vector<std::vector<uint8_t>> contacts;
+    int failLogins = 0;
+    int failLoginError = 0;
+  } project;
+
   // Run-time.
   int callCount = 0;                                   // calls answered on its logins
   std::chrono::steady_clock::time_point onlineSince{}; // searches time its answer from here
 };
+
+// Whether a search or multicast through that local address reaches the
+// device (an empty address stands for every interface).
+inline bool Reaches(const std::string& localAddress, const VirtualDevice& d) {
+  return d.reachedFrom.empty() || localAddress.empty() || localAddress == d.reachedFrom;
+}
 
 } // namespace corvalink
 
