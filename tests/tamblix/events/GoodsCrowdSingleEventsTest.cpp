@@ -112,7 +112,9 @@ TEST(AnythingDetect, AFailedArrayLeavesNoPointerAndCountZero) {
       },
       [](const DEV_EVENT_ANYTHING_DETECT_INFO& r) {
         EXPECT_EQ(r.pstuObjects == nullptr, r.nObjectNum == 0);
-        if (r.pstuObjects != nullptr) EXPECT_EQ(r.pstuObjects[1].objectId, 2u);
+        if (r.pstuObjects != nullptr) {
+          EXPECT_EQ(r.pstuObjects[1].objectId, 2u);
+        }
         EXPECT_EQ(r.nRuleID, 2u);
       });
 }
