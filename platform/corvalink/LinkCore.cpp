@@ -1,4 +1,5 @@
 #include "corvalink/LinkCore.h"
+#include "corvalink/WebService.h"
 
 #include "corvalink/DeviceService.h"
 
@@ -54,6 +55,7 @@ void CLinkCore::EnsureFleetLocked() {
   m_devices.swap(devices);
   m_fleetError = ok ? std::string() : error;
   m_fleetLoaded = true;
+  WebSyncFleet(m_devices);
 }
 
 std::vector<std::shared_ptr<CLinkCore::BroadcastSearch>> CLinkCore::TakeSearchesLocked() {
@@ -108,6 +110,7 @@ void CLinkCore::ResetFleet() {
     m_fleetOverride.clear();
     m_fleetLoaded = false;
     m_devices.clear();
+    WebSyncFleet(m_devices);
     m_cv.notify_all();
   }
   JoinSearches(searches);
@@ -162,6 +165,7 @@ void CLinkCore::Cleanup() {
     // The fleet starts afresh on the next use.
     m_fleetLoaded = false;
     m_devices.clear();
+    WebSyncFleet(m_devices);
     m_cv.notify_all();
     // IP-list searches end at the epoch change; wait for a callback under way.
     auto self = std::this_thread::get_id();
@@ -556,6 +560,17 @@ bool CLinkCore::SetDeviceOnline(const std::string& mac, bool online) {
   if (!dev) return false;
   SetOnlineLocked(*dev, online);
   return true;
+}
+
+bool CLinkCore::WithDeviceByIp(const std::string& ip, const std::function<void(VirtualDevice&)>& look) {
+  std::lock_guard<std::mutex> lock(m_mutex);
+  if (!m_fleetLoaded) return false;
+  for (auto& d : m_devices)
+    if (d->ip == ip) {
+      look(*d);
+      return true;
+    }
+  return false;
 }
 
 bool CLinkCore::UpdateDevice(const std::string& mac, const std::function<void(VirtualDevice&)>& change) {
