@@ -601,6 +601,9 @@ void CDevConfigEventImp::Layout()
     m_radios[DC_AND_TAB_APP]->MoveWindow(x, 0, 135, 46);
     m_radios[DC_AND_TAB_DEBUG]->MoveWindow(x + 135, 0, 180, 46);
     m_radios[DC_AND_TAB_DEBUG]->SetTextOffset(-150);
+    // Wider than its picture: the picture is repeated so that no white gap
+    // is left before the next tab.
+    m_radios[DC_AND_TAB_DEBUG]->SetExpendBGImge(1);
     m_radios[DC_AND_TAB_EXPORT]->MoveWindow(x + 315, 0, 135, 46);
     auto androidRow = [&](int id, int row) { m_labels[10000 + id]->MoveWindow(x + 10, rowTop(row), 140, 24); };
     androidRow(DC_AND_IP, 0);
