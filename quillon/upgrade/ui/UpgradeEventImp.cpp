@@ -782,6 +782,8 @@ void CUpgradeEventImp::MarkDeviceUpgraded(const std::string& ip, const std::stri
     for (const DeviceInfoPtr& device : list->GetDeviceList())
         if (FixedText(device->searchRecord.ip) == ip && Upper(FixedText(device->searchRecord.mac)) == Upper(mac))
             device->refreshAtSearch = true;
+    // The row shows the device's new version as soon as it answers after its restart.
+    list->RefreshListedDevice(ip, mac);
 }
 
 void CUpgradeEventImp::SetRowProgress(int row, int percent)
