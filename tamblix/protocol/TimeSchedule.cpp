@@ -4,28 +4,34 @@
 #include <cstring>
 #include <string>
 
+#include "Utils/ScanText.h"
 #include "protocol/LenientJson.h"
 
-using tamblix::LenientText;
 
 namespace {
 
 
-std::string SectionText(const TimeSectionRecord& s) {
-  char text[256] = {};
-  std::snprintf(text, sizeof text, "%d %02d:%02d:%02d-%02d:%02d:%02d", s.enable, s.beginHour, s.beginMinute, s.beginSecond,
-                s.endHour, s.endMinute, s.endSecond);
-  return text;
+// "%d %02d:%02d:%02d-%02d:%02d:%02d"
+Json::Value SectionText(const TimeSectionRecord& s) {
+  char text[96];
+  size_t n = tamblix::FormatInt(text, s.enable);
+  const int32_t fields[6] = {s.beginHour, s.beginMinute, s.beginSecond, s.endHour, s.endMinute, s.endSecond};
+  static const char kSeparators[6] = {' ', ':', ':', '-', ':', ':'};
+  for (int i = 0; i < 6; ++i) {
+    text[n++] = kSeparators[i];
+    n += tamblix::FormatInt(text + n, fields[i], 2);
+  }
+  return Json::Value(text, text + n);
 }
 
 // Widths are maxima on the single-section form only.
 int ScanStrict(const char* text, TimeSectionRecord* s) {
-  return std::sscanf(text, "%d %02d:%02d:%02d-%02d:%02d:%02d", &s->enable, &s->beginHour, &s->beginMinute,
-                     &s->beginSecond, &s->endHour, &s->endMinute, &s->endSecond);
+  return tamblix::ScanText(text, "%d %02d:%02d:%02d-%02d:%02d:%02d", &s->enable, &s->beginHour, &s->beginMinute,
+                           &s->beginSecond, &s->endHour, &s->endMinute, &s->endSecond);
 }
 int ScanLoose(const char* text, TimeSectionRecord* s) {
-  return std::sscanf(text, "%d %d:%d:%d-%d:%d:%d", &s->enable, &s->beginHour, &s->beginMinute, &s->beginSecond,
-                     &s->endHour, &s->endMinute, &s->endSecond);
+  return tamblix::ScanText(text, "%d %d:%d:%d-%d:%d:%d", &s->enable, &s->beginHour, &s->beginMinute, &s->beginSecond,
+                           &s->endHour, &s->endMinute, &s->endSecond);
 }
 
 
@@ -45,9 +51,9 @@ bool PackSizedTimeSection(Json::Value& value, const SizedTimeSection* section) {
 
 bool ParseTimeSection(const Json::Value& value, TimeSectionRecord* section) {
   if (section == nullptr || !value.isString()) return false;
-  std::string text = LenientText(value);
-  if (text.empty()) return false;
-  return ScanStrict(text.c_str(), section) == 7;
+  const char* text = tamblix::LenientCText(value);
+  if (*text == '\0') return false;
+  return ScanStrict(text, section) == 7;
 }
 
 int ParseTimeSectionText(TimeSectionRecord* section, const char* text) {
@@ -73,8 +79,7 @@ bool ParseTimeSchedule(const Json::Value& value, TimeSectionRecord* table, int r
     if (!row.isArray() || row.empty()) continue;
     int m = static_cast<int>(tamblix::ClampCount(row.size(), static_cast<uint32_t>(sections)));
     for (int j = 0; j < m; ++j) {
-      std::string text = LenientText(row[j]);
-      if (ScanLoose(text.c_str(), &table[static_cast<size_t>(i) * sections + j]) != 7) return false;
+      if (ScanLoose(tamblix::LenientCText(row[j]), &table[static_cast<size_t>(i) * sections + j]) != 7) return false;
     }
   }
   return true;
@@ -90,8 +95,7 @@ bool ParseTimeSectionList(const Json::Value& value, TimeSectionRecord* sections,
   if (sections == nullptr || maxCount < 1) return false;
   unsigned n = value.isArray() ? tamblix::ClampCount(value.size(), static_cast<uint32_t>(maxCount)) : 0;
   for (unsigned i = 0; i < n; ++i) {
-    std::string text = LenientText(value[i]);
-    ScanLoose(text.c_str(), &sections[i]);
+    ScanLoose(tamblix::LenientCText(value[i]), &sections[i]);
   }
   return true;
 }

@@ -14,6 +14,10 @@ bool PackEventHandlerWithSections(const SectionedLinkage* block, Json::Value& va
 
 bool ParseEventHandlerWithSections(const Json::Value& value, SectionedLinkage* block) {
   std::memset(block, 0, sizeof *block);
+  return FillEventHandlerWithSections(value, block);
+}
+
+bool FillEventHandlerWithSections(const Json::Value& value, SectionedLinkage* block) {
   const Json::Value& week = tamblix::JsonMember(value, "TimeSection");
   if (!week.isNull())
     for (unsigned d = 0; d < 7; ++d)

@@ -86,8 +86,7 @@ template <typename R>
 void ReadCrossingTail(const Json::Value& config, R& r, const RuleCommonInfo& c) {
   r.bFeatureEnable = Flag(config, "FeatureEnable");
   CopyRuleCommonInfo(r, c);
-  std::memcpy(&r.stuRemoteLinkage.stuEventHandler, &c.stuRemoteEventHandler, sizeof c.stuRemoteEventHandler);
-  std::memcpy(r.stuRemoteLinkage.stuTimeSection, c.stuRemoteTimeSection, sizeof c.stuRemoteTimeSection);
+  ReadRemoteRuleLinkage(r.stuRemoteLinkage, c);
   const Json::Value& filter = M(config, "ObjectFilter");
   if (Present(filter)) {
     r.bObjectFilter = 1;
@@ -124,7 +123,7 @@ void PackCrossingTail(const R& r, Json::Value& config) {
 int ParseCrossLineDetectionConfig(const Json::Value& config, void* record, const RuleCommonInfo& common) {
   if (record == nullptr) return 0;
   auto& r = *static_cast<CrossLineDetectionRuleInfo*>(record);
-  std::memset(&r, 0, sizeof r);
+  ClearRule(r, common);
   RegionIfPresent(config, "DetectLine", r.stuDetectLine);
   EnumNoCaseIfPresent(config, "Direction", kLineDirections, r.emDirection);
   IntIfPresent(config, "TrackDuration", r.nTrackDuration);
@@ -151,7 +150,7 @@ int PackCrossLineDetectionRule(int32_t code, const RuleClassInfo* classInfo, Jso
 int ParseCrossRegionDetectionConfig(const Json::Value& config, void* record, const RuleCommonInfo& common) {
   if (record == nullptr) return 0;
   auto& r = *static_cast<CrossRegionDetectionRuleInfo*>(record);
-  std::memset(&r, 0, sizeof r);
+  ClearRule(r, common);
   RegionAlways(config, "DetectRegion", r.stuDetectRegion);
   EnumNoCaseIfPresent(config, "Direction", kRegionDirections, r.emDirection);
   const Json::Value& actions = M(config, "Action");
@@ -882,14 +881,13 @@ TAMBLIX_RULE_BODY(RadarRegionDetection, RadarRegionDetectionRuleInfo, ReadRadarR
 int ParseAudioAbnormalDetectionConfig(const Json::Value& config, void* record, const RuleCommonInfo& common) {
   if (record == nullptr) return 0;
   auto& r = *static_cast<AudioAbnormalDetectionRuleInfo*>(record);
-  std::memset(&r, 0, sizeof r);
+  ClearRule(r, common);
   IntIfPresent(config, "Decibel", r.nDecibel);
   IntIfPresent(config, "Frequency", r.nFrequency);
   IntIfPresent(config, "MinDuration", r.nMinDuration);
   std::memcpy(r.szName, common.szName, sizeof r.szName);
   r.bEnable = common.bEnable;
-  std::memcpy(&r.stuLinkage.stuEventHandler, &common.stuEventHandler, sizeof common.stuEventHandler);
-  std::memcpy(r.stuLinkage.stuTimeSection, common.stuTimeSection, sizeof common.stuTimeSection);
+  ReadRuleLinkage(r.stuLinkage, common);
   return 1;
 }
 
@@ -1701,8 +1699,7 @@ void ReadNumberStat(const Json::Value& c, NumberStatRuleInfo& r, const RuleCommo
   IntIfPresent(c, "EnterThreshold", r.nEnterThreshold);
   IntIfPresent(c, "ExitThreshold", r.nExitThreshold);
   IntIfPresent(c, "InsideThreshold", r.nInsideThreshold);
-  std::memcpy(&r.stuRemoteLinkage.stuEventHandler, &common.stuRemoteEventHandler, sizeof common.stuRemoteEventHandler);
-  std::memcpy(r.stuRemoteLinkage.stuTimeSection, common.stuRemoteTimeSection, sizeof common.stuRemoteTimeSection);
+  ReadRemoteRuleLinkage(r.stuRemoteLinkage, common);
   r.nPlanId = UInt(c, "PlanId");
   UIntIfPresent(c, "StayMinDuration", r.nStayMinDuration);
   UIntIfPresent(c, "AreaID", r.nAreaID);

@@ -44,9 +44,14 @@ void CopyRuleCommonInfo(R& r, const RuleCommonInfo& c) {
   r.stuObjectTypes.nObjectTypeNum = c.nObjectTypeCount;
   std::memcpy(r.stuObjectTypes.szObjectTypes, c.szObjectTypes, sizeof c.szObjectTypes);
   r.nPtzPresetId = c.nPtzPresetId;
-  std::memcpy(&r.stuLinkage.stuEventHandler, &c.stuEventHandler, sizeof c.stuEventHandler);
-  std::memcpy(r.stuLinkage.stuTimeSection, c.stuTimeSection, sizeof c.stuTimeSection);
+  ReadRuleLinkage(r.stuLinkage, c);
   CopyTrack(r, c, 0);
+}
+
+// A rule record starts cleared; a list parse hands it cleared already.
+template <typename R>
+void ClearRule(R& r, const RuleCommonInfo& c) {
+  if (!c.bInPlace) std::memset(&r, 0, sizeof r);
 }
 
 template <typename R>
@@ -59,9 +64,10 @@ void PackRuleCommon(int32_t code, const RuleClassInfo* classInfo, Json::Value& r
 template <typename R, void (*Body)(const Json::Value&, R&)>
 int ParseRule(const Json::Value& config, void* record, const RuleCommonInfo& common) {
   static_assert(std::is_trivially_copyable<R>::value, "rule records are plain bytes");
+  static_assert(alignof(R) <= alignof(double), "rule records are used in place at 8-byte alignment");
   if (record == nullptr) return 0;
   R& r = *static_cast<R*>(record);
-  std::memset(&r, 0, sizeof r);
+  ClearRule(r, common);
   Body(config, r);
   CopyRuleCommonInfo(r, common);
   return 1;
@@ -70,9 +76,10 @@ int ParseRule(const Json::Value& config, void* record, const RuleCommonInfo& com
 // For bodies that also need the common part (road-traffic "TrackEnable").
 template <typename R, void (*Body)(const Json::Value&, R&, const RuleCommonInfo&)>
 int ParseRuleWithCommon(const Json::Value& config, void* record, const RuleCommonInfo& common) {
+  static_assert(alignof(R) <= alignof(double), "rule records are used in place at 8-byte alignment");
   if (record == nullptr) return 0;
   R& r = *static_cast<R*>(record);
-  std::memset(&r, 0, sizeof r);
+  ClearRule(r, common);
   CopyRuleCommonInfo(r, common);
   Body(config, r, common);
   return 1;
@@ -81,6 +88,7 @@ int ParseRuleWithCommon(const Json::Value& config, void* record, const RuleCommo
 template <typename R, void (*Body)(Json::Value&, const R&)>
 int PackRule(int32_t code, const RuleClassInfo* classInfo, Json::Value& rule, const void* record,
              int32_t packLinkage) {
+  static_assert(alignof(R) <= alignof(double), "rule records are used in place at 8-byte alignment");
   if (record == nullptr) return 0;
   const R& r = *static_cast<const R*>(record);
   AsObject(rule);
