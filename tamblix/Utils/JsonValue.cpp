@@ -1,5 +1,6 @@
 #include "Utils/JsonValue.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -29,6 +30,37 @@ const Json::Value& JsonMember(const Json::Value& v, const char* name) {
   if (!v.isObject() || name == nullptr) return NullValue();
   const Json::Value* found = v.find(name, name + std::strlen(name));
   return found ? *found : NullValue();
+}
+
+namespace {
+// Json::Value's key order: bytes compared over the shorter length, then the
+// shorter key first.
+int CompareKeys(const char* a, size_t aLength, const char* b, size_t bLength) {
+  const int c = std::memcmp(a, b, aLength < bLength ? aLength : bLength);
+  if (c != 0) return c;
+  return aLength < bLength ? -1 : aLength > bLength ? 1 : 0;
+}
+}  // namespace
+
+JsonKeySet::JsonKeySet(const char* const* names, size_t count) {
+  for (size_t i = 0; i < count; ++i) names_.push_back({names[i], std::strlen(names[i]), i});
+  std::sort(names_.begin(), names_.end(), [](const Key& a, const Key& b) {
+    return CompareKeys(a.name, a.length, b.name, b.length) < 0;
+  });
+}
+
+JsonMembers::JsonMembers(const Json::Value& object, const JsonKeySet& keys) : found_(keys.size(), &NullValue()) {
+  if (!object.isObject()) return;
+  size_t k = 0;
+  const size_t n = keys.names_.size();
+  for (auto it = object.begin(); it != object.end() && k < n; ++it) {
+    const char* end = nullptr;
+    const char* key = it.memberName(&end);
+    const size_t length = static_cast<size_t>(end - key);
+    int c = -1;
+    while (k < n && (c = CompareKeys(keys.names_[k].name, keys.names_[k].length, key, length)) < 0) ++k;
+    if (k < n && c == 0) found_[keys.names_[k++].index] = &*it;
+  }
 }
 
 const Json::Value& JsonItem(const Json::Value& v, unsigned i) {

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+#include "tamblix/TimeSection.h"
+
 namespace tamblix {
 
 // Reads `text` as sscanf reads it with a format of these directives only:
@@ -24,6 +26,10 @@ int ScanText(const char* text, const char* format, T*... fields) {
   void* const list[] = {static_cast<void*>(fields)...};
   return ScanFields(text, format, list);
 }
+
+// A time section "%d %02d:%02d:%02d-%02d:%02d:%02d" (strict widths) or with
+// "%d" throughout (loose): ScanText of that format, without reading the format.
+int ScanSection(const char* text, bool strict, TimeSectionRecord* section);
 
 // Appends `value` as printf's "%d" (width 0) or "%0Nd" (width N) writes it.
 void AppendInt(std::string& out, int32_t value, int width = 0);

@@ -25,14 +25,8 @@ Json::Value SectionText(const TimeSectionRecord& s) {
 }
 
 // Widths are maxima on the single-section form only.
-int ScanStrict(const char* text, TimeSectionRecord* s) {
-  return tamblix::ScanText(text, "%d %02d:%02d:%02d-%02d:%02d:%02d", &s->enable, &s->beginHour, &s->beginMinute,
-                           &s->beginSecond, &s->endHour, &s->endMinute, &s->endSecond);
-}
-int ScanLoose(const char* text, TimeSectionRecord* s) {
-  return tamblix::ScanText(text, "%d %d:%d:%d-%d:%d:%d", &s->enable, &s->beginHour, &s->beginMinute, &s->beginSecond,
-                           &s->endHour, &s->endMinute, &s->endSecond);
-}
+int ScanStrict(const char* text, TimeSectionRecord* s) { return tamblix::ScanSection(text, true, s); }
+int ScanLoose(const char* text, TimeSectionRecord* s) { return tamblix::ScanSection(text, false, s); }
 
 
 }  // namespace
@@ -63,9 +57,11 @@ int ParseTimeSectionText(TimeSectionRecord* section, const char* text) {
 
 bool PackTimeSchedule(Json::Value& value, const TimeSectionRecord* table, int rows, int sections) {
   if (table == nullptr || rows < 1 || sections < 1) return false;
-  for (int i = 0; i < rows; ++i)
-    for (int j = 0; j < sections; ++j)
-      tamblix::AsArray(tamblix::AsArray(value)[i])[j] = SectionText(table[static_cast<size_t>(i) * sections + j]);
+  Json::Value& outer = tamblix::AsArray(value);
+  for (int i = 0; i < rows; ++i) {
+    Json::Value& row = tamblix::AsArray(outer[i]);
+    for (int j = 0; j < sections; ++j) row[j] = SectionText(table[static_cast<size_t>(i) * sections + j]);
+  }
   return true;
 }
 
@@ -87,7 +83,8 @@ bool ParseTimeSchedule(const Json::Value& value, TimeSectionRecord* table, int r
 
 bool PackTimeSectionList(Json::Value& value, const TimeSectionRecord* sections, int count) {
   if (sections == nullptr || count < 1) return false;
-  for (int i = 0; i < count; ++i) tamblix::AsArray(value)[i] = SectionText(sections[i]);
+  Json::Value& list = tamblix::AsArray(value);
+  for (int i = 0; i < count; ++i) list[i] = SectionText(sections[i]);
   return true;
 }
 

@@ -122,7 +122,9 @@ void PackCrossingTail(const R& r, Json::Value& config) {
 
 int ParseCrossLineDetectionConfig(const Json::Value& config, void* record, const RuleCommonInfo& common) {
   if (record == nullptr) return 0;
-  auto& r = *static_cast<CrossLineDetectionRuleInfo*>(record);
+  frame::AlignedRecords<CrossLineDetectionRuleInfo> aligned(record, 1, true);  // wider fields than the rule buffer aligns
+  if (aligned.get() == nullptr) return 0;
+  auto& r = *aligned.get();
   ClearRule(r, common);
   RegionIfPresent(config, "DetectLine", r.stuDetectLine);
   EnumNoCaseIfPresent(config, "Direction", kLineDirections, r.emDirection);
@@ -136,7 +138,9 @@ int ParseCrossLineDetectionConfig(const Json::Value& config, void* record, const
 int PackCrossLineDetectionRule(int32_t code, const RuleClassInfo* classInfo, Json::Value& rule,
                                const void* record, int32_t packLinkage) {
   if (record == nullptr) return 0;
-  const auto& r = *static_cast<const CrossLineDetectionRuleInfo*>(record);
+  frame::AlignedInput<CrossLineDetectionRuleInfo> aligned(record);
+  if (aligned.get() == nullptr) return 0;
+  const auto& r = *aligned.get();
   PackCrossingFrame(code, classInfo, rule, r, packLinkage);
   Json::Value& config = AsObject(rule["Config"]);
   PackRegionPoints(r.stuDetectLine, config, "DetectLine");
@@ -149,7 +153,9 @@ int PackCrossLineDetectionRule(int32_t code, const RuleClassInfo* classInfo, Jso
 
 int ParseCrossRegionDetectionConfig(const Json::Value& config, void* record, const RuleCommonInfo& common) {
   if (record == nullptr) return 0;
-  auto& r = *static_cast<CrossRegionDetectionRuleInfo*>(record);
+  frame::AlignedRecords<CrossRegionDetectionRuleInfo> aligned(record, 1, true);  // wider fields than the rule buffer aligns
+  if (aligned.get() == nullptr) return 0;
+  auto& r = *aligned.get();
   ClearRule(r, common);
   RegionAlways(config, "DetectRegion", r.stuDetectRegion);
   EnumNoCaseIfPresent(config, "Direction", kRegionDirections, r.emDirection);
@@ -171,7 +177,9 @@ int ParseCrossRegionDetectionConfig(const Json::Value& config, void* record, con
 int PackCrossRegionDetectionRule(int32_t code, const RuleClassInfo* classInfo, Json::Value& rule,
                                  const void* record, int32_t packLinkage) {
   if (record == nullptr) return 0;
-  const auto& r = *static_cast<const CrossRegionDetectionRuleInfo*>(record);
+  frame::AlignedInput<CrossRegionDetectionRuleInfo> aligned(record);
+  if (aligned.get() == nullptr) return 0;
+  const auto& r = *aligned.get();
   PackCrossingFrame(code, classInfo, rule, r, packLinkage);
   Json::Value& config = AsObject(rule["Config"]);
   PackRegionPoints(r.stuDetectRegion, config, "DetectRegion");
@@ -880,6 +888,7 @@ TAMBLIX_RULE_BODY(RadarRegionDetection, RadarRegionDetectionRuleInfo, ReadRadarR
 // The sound rule has its own short common part: no object types, preset or "Id".
 int ParseAudioAbnormalDetectionConfig(const Json::Value& config, void* record, const RuleCommonInfo& common) {
   if (record == nullptr) return 0;
+  static_assert(alignof(AudioAbnormalDetectionRuleInfo) <= alignof(int32_t), "used in place in a rule buffer");
   auto& r = *static_cast<AudioAbnormalDetectionRuleInfo*>(record);
   ClearRule(r, common);
   IntIfPresent(config, "Decibel", r.nDecibel);
@@ -1556,6 +1565,7 @@ int ParseLeTrackConfig(const Json::Value& config, void* record, const RuleCommon
 int PackLeTrackRule(int32_t code, const RuleClassInfo* info, Json::Value& rule, const void* record,
                     int32_t packLinkage) {
   if (record == nullptr) return 0;
+  static_assert(alignof(LeTrackRuleInfo) <= alignof(int32_t), "used in place in a rule buffer");
   PackRuleCommon(code, info, AsObject(rule), *static_cast<const LeTrackRuleInfo*>(record), packLinkage);
   return 1;
 }
@@ -1893,6 +1903,7 @@ int PackNumberStatRule(int32_t code, const RuleClassInfo* info, Json::Value& rul
   if (PackRule<NumberStatRuleInfo, WriteNumberStat>(code, info, rule, record, packLinkage) == 0) return 0;
   if (packLinkage)
     PackLinkage(static_cast<const NumberStatRuleInfo*>(record)->stuRemoteLinkage, rule, "RemoteEventHandler");
+  static_assert(alignof(NumberStatRuleInfo) <= alignof(int32_t), "used in place in a rule buffer");
   return 1;
 }
 

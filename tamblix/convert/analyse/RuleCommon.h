@@ -10,6 +10,7 @@
 #include <type_traits>
 
 #include "convert/analyse/AnalyseRule.h"
+#include "convert/frame/AlignedRecords.h"
 #include "protocol/LenientJson.h"
 
 namespace tamblix {
@@ -64,9 +65,12 @@ void PackRuleCommon(int32_t code, const RuleClassInfo* classInfo, Json::Value& r
 template <typename R, void (*Body)(const Json::Value&, R&)>
 int ParseRule(const Json::Value& config, void* record, const RuleCommonInfo& common) {
   static_assert(std::is_trivially_copyable<R>::value, "rule records are plain bytes");
-  static_assert(alignof(R) <= alignof(double), "rule records are used in place at 8-byte alignment");
   if (record == nullptr) return 0;
-  R& r = *static_cast<R*>(record);
+  // A rule buffer packs records back to back: one with wider fields may lie
+  // unaligned for them, and is then filled through an aligned copy.
+  frame::AlignedRecords<R> aligned(record, 1, true);
+  if (aligned.get() == nullptr) return 0;
+  R& r = *aligned.get();
   ClearRule(r, common);
   Body(config, r);
   CopyRuleCommonInfo(r, common);
@@ -76,9 +80,10 @@ int ParseRule(const Json::Value& config, void* record, const RuleCommonInfo& com
 // For bodies that also need the common part (road-traffic "TrackEnable").
 template <typename R, void (*Body)(const Json::Value&, R&, const RuleCommonInfo&)>
 int ParseRuleWithCommon(const Json::Value& config, void* record, const RuleCommonInfo& common) {
-  static_assert(alignof(R) <= alignof(double), "rule records are used in place at 8-byte alignment");
   if (record == nullptr) return 0;
-  R& r = *static_cast<R*>(record);
+  frame::AlignedRecords<R> aligned(record, 1, true);
+  if (aligned.get() == nullptr) return 0;
+  R& r = *aligned.get();
   ClearRule(r, common);
   CopyRuleCommonInfo(r, common);
   Body(config, r, common);
@@ -88,9 +93,10 @@ int ParseRuleWithCommon(const Json::Value& config, void* record, const RuleCommo
 template <typename R, void (*Body)(Json::Value&, const R&)>
 int PackRule(int32_t code, const RuleClassInfo* classInfo, Json::Value& rule, const void* record,
              int32_t packLinkage) {
-  static_assert(alignof(R) <= alignof(double), "rule records are used in place at 8-byte alignment");
   if (record == nullptr) return 0;
-  const R& r = *static_cast<const R*>(record);
+  frame::AlignedInput<R> aligned(record);
+  if (aligned.get() == nullptr) return 0;
+  const R& r = *aligned.get();
   AsObject(rule);
   WriteTrack(rule, r, 0);
   PackRuleCommon(code, classInfo, rule, r, packLinkage);

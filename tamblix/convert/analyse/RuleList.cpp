@@ -221,10 +221,10 @@ void ReadRemoteRuleLinkage(RuleLinkage& linkage, const RuleCommonInfo& c) {
   ReadLinkageFrom(linkage, c.stuRemoteEventHandler, c.stuRemoteTimeSection, c.pRemoteHandler, c.bInPlace != 0);
 }
 
+// The rule's own week (ten sections a day) takes the place of the linkage's.
 void PackLinkage(const RuleLinkage& linkage, Json::Value& rule, const char* member) {
   Json::Value& handler = AsObject(rule)[member];
-  PackEventHandler(&linkage.stuEventHandler, handler);
-  PackTimeSchedule(AsObject(handler)["TimeSection"], &linkage.stuTimeSection[0][0], 7, 10);
+  PackEventHandlerWithWeek(&linkage.stuEventHandler, &linkage.stuTimeSection[0][0], 10, handler);
 }
 
 void PackRuleCommonPart(int32_t code, const RuleClassInfo* classInfo, Json::Value& rule, const char* name,
@@ -279,7 +279,7 @@ int PackRuleEntry(int32_t code, const RuleClassInfo* classInfo, Json::Value& rul
   // aligned is packed from an aligned copy.
   const char* inPlace = header + kRuleHeaderSize;
   void* record = nullptr;
-  if (reinterpret_cast<uintptr_t>(inPlace) % alignof(double) != 0) {
+  if (reinterpret_cast<uintptr_t>(inPlace) % alignof(int32_t) != 0) {
     record = AllocScratch(row->recordSize);
     if (record == nullptr) return 0;
     std::memcpy(record, inPlace, row->recordSize);
@@ -288,7 +288,7 @@ int PackRuleEntry(int32_t code, const RuleClassInfo* classInfo, Json::Value& rul
   int result = PackRuleByType(code, classInfo, packed, record ? record : inPlace, 1);
   FreeScratch(record);
   if (result <= 0) return 0;
-  rule = packed;
+  rule.swap(packed);
   return kRuleHeaderSize + h.nRuleStructSize;
 }
 
@@ -303,9 +303,10 @@ int ParseRuleEntry(int32_t code, const RuleClassInfo* classInfo, const Json::Val
   header.nRuleStructSize = static_cast<int32_t>(row->recordSize);
   header.stuClassInfo = *classInfo;
   // A list's cleared buffer takes the entry as it is, the record in place
-  // when it lies aligned for the records' widest field (a double).
+  // when it lies aligned for 32-bit fields (a record with wider ones sees
+  // to its own alignment).
   char* record = destination + kRuleHeaderSize;
-  if (head != nullptr && reinterpret_cast<uintptr_t>(record) % alignof(double) == 0) {
+  if (head != nullptr && reinterpret_cast<uintptr_t>(record) % alignof(int32_t) == 0) {
     std::memcpy(destination, &header, sizeof header);
     ReadRuleCommonHead(rule, head);
     row->parse(JsonMember(rule, "Config"), record, *head);  // a body that did not convert still yields its header

@@ -164,6 +164,15 @@ void CopyWithReach(SizedCopyFn copy, uint32_t fullSize, const void* source, uint
   if (sourceReach < sizeof(int32_t) || destinationReach < sizeof(int32_t)) return;
   const auto* s = static_cast<const unsigned char*>(source);
   auto* d = static_cast<unsigned char*>(destination);
+  // Records whose own sizes are their reaches are copied as they are: the
+  // scratch copies below would hold the very same bytes.
+  int32_t sOwn = 0, dOwn = 0;
+  std::memcpy(&sOwn, s, sizeof sOwn);
+  std::memcpy(&dOwn, d, sizeof dOwn);
+  if (static_cast<uint32_t>(sOwn) == sourceReach && static_cast<uint32_t>(dOwn) == destinationReach) {
+    copy(source, destination);
+    return;
+  }
   std::vector<unsigned char> src(s, s + sourceReach);
   src.resize(std::max<size_t>(src.size(), fullSize), 0);
   std::memcpy(src.data(), &sourceReach, sizeof sourceReach);

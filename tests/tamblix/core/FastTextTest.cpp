@@ -59,6 +59,13 @@ TEST(ScanText, ReadsAsTheCLibraryReads) {
                                 &theirs[5], &theirs[6]);
       ASSERT_EQ(a, b) << format << " [" << text << "]";
       for (int i = 0; i < 7; ++i) ASSERT_EQ(ours[i], theirs[i]) << format << " [" << text << "] field " << i;
+      // The time-section forms have a reader of their own.
+      if (format == kFormats[0] || format == kFormats[1]) {
+        TimeSectionRecord section;
+        std::memset(&section, 0x5a, sizeof section);
+        ASSERT_EQ(tamblix::ScanSection(text.c_str(), format == kFormats[0], &section), b) << text;
+        ASSERT_EQ(std::memcmp(&section, theirs, sizeof section), 0) << format << " [" << text << "]";
+      }
     }
   }
   uint32_t day[3] = {7, 7, 7}, expected[3] = {7, 7, 7};
