@@ -2,7 +2,8 @@
 // the same text: "Parse/<family>/<name>" runs CORVA_ParseData and jsoncpp's
 // Json::Reader on the reply, "Pack/<family>/<name>" runs CORVA_PacketData and
 // jsoncpp's compact writer on the text the pack produces. The two sides run
-// alternately in each iteration, so load on the machine hits both alike.
+// alternately in each iteration and are timed in the thread's CPU time, so
+// other work on the machine weighs on both alike.
 // Counters: medians of both sides in microseconds and their ratio; "clear_us"
 // is the median time of clearing the caller's parse buffer once, the floor of
 // the configurations whose parse clears the whole buffer.
@@ -11,9 +12,9 @@
 #include <benchmark/benchmark.h>
 #include <json/json.h>
 #include <sys/resource.h>
+#include <time.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -45,8 +46,6 @@
 #pragma GCC diagnostic ignored "-Wdeprecated-declarations"
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
 
 // ---- replies ----
 
@@ -529,11 +528,27 @@ double PeakMb() {
   return static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 
+// The calling thread's CPU time: the machine may run other work, and time
+// this thread waits for the processor belongs to neither side.
+double ThreadSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// Runs f `repeat` times; seconds per run.
 template <typename F>
-double Seconds(F&& f) {
-  const auto start = Clock::now();
-  f();
-  return std::chrono::duration<double>(Clock::now() - start).count();
+double Seconds(F&& f, int repeat = 1) {
+  const double start = ThreadSeconds();
+  for (int i = 0; i < repeat; ++i) f();
+  return (ThreadSeconds() - start) / repeat;
+}
+
+// How many runs make a sample long enough for the clock (about 50 us).
+template <typename F>
+int Repeat(F&& f) {
+  const double once = Seconds(f);
+  return once >= 50e-6 ? 1 : static_cast<int>(50e-6 / (once > 1e-8 ? once : 1e-8)) + 1;
 }
 
 void Report(benchmark::State& state, std::vector<double>& ours, std::vector<double>& theirs) {
@@ -548,6 +563,7 @@ void ParseCase(benchmark::State& state, const Case& c) {
   Caller caller(c);
   std::vector<double> ours, theirs, clears;
   bool ok = true;
+  int ourRepeat = 0, theirRepeat = 0;
   for (auto _ : state) {
     caller.Prepare();
     int32_t retLen = 0;
@@ -562,13 +578,14 @@ void ParseCase(benchmark::State& state, const Case& c) {
       benchmark::DoNotOptimize(reader.parse(reply.c_str(), reply.c_str() + reply.size(), root, false));
       benchmark::DoNotOptimize(root);
     };
+    if (ourRepeat == 0) ourRepeat = Repeat(tamblixParse), theirRepeat = Repeat(jsonParse);
     double t;
     if (state.iterations() % 2) {
-      t = Seconds(tamblixParse);
-      theirs.push_back(Seconds(jsonParse));
+      t = Seconds(tamblixParse, ourRepeat);
+      theirs.push_back(Seconds(jsonParse, theirRepeat));
     } else {
-      theirs.push_back(Seconds(jsonParse));
-      t = Seconds(tamblixParse);
+      theirs.push_back(Seconds(jsonParse, theirRepeat));
+      t = Seconds(tamblixParse, ourRepeat);
     }
     ours.push_back(t);
     state.SetIterationTime(t);
@@ -611,6 +628,7 @@ void PackCase(benchmark::State& state, const Case& c) {
   std::unique_ptr<Json::StreamWriter> writer(builder.newStreamWriter());
   std::vector<double> ours, theirs;
   bool ok = true;
+  int ourRepeat = 0, theirRepeat = 0;
   for (auto _ : state) {
     auto tamblixPack = [&] {
       ok = CORVA_PacketData(c.name, caller.buffer.data(), inSize, text.data(), static_cast<uint32_t>(text.size())) &&
@@ -624,13 +642,14 @@ void PackCase(benchmark::State& state, const Case& c) {
       std::string s = out.str();
       benchmark::DoNotOptimize(s);
     };
+    if (ourRepeat == 0) ourRepeat = Repeat(tamblixPack), theirRepeat = Repeat(jsonWrite);
     double t;
     if (state.iterations() % 2) {
-      t = Seconds(tamblixPack);
-      theirs.push_back(Seconds(jsonWrite));
+      t = Seconds(tamblixPack, ourRepeat);
+      theirs.push_back(Seconds(jsonWrite, theirRepeat));
     } else {
-      theirs.push_back(Seconds(jsonWrite));
-      t = Seconds(tamblixPack);
+      theirs.push_back(Seconds(jsonWrite, theirRepeat));
+      t = Seconds(tamblixPack, ourRepeat);
     }
     ours.push_back(t);
     state.SetIterationTime(t);

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 
 #include "protocol/EventHandler.h"
@@ -63,6 +64,18 @@ struct RuleCommonInfo {
   const Json::Value* pHandler;
   const Json::Value* pRemoteHandler;
   uint8_t bInPlace;
+  // A list's cleared block for records that lie unaligned (see RuleTarget).
+  struct RuleScratch* pScratch;
+};
+
+// A block kept cleared between the rules of one list: a record filled there
+// is copied out part by part, and each part copied is cleared again.
+struct RuleScratch {
+  void* block = nullptr;
+  size_t size = 0;
+  ~RuleScratch() { std::free(block); }
+  // The block, cleared, of at least `bytes` bytes (aligned for any record); null when it cannot be had.
+  void* Take(size_t bytes);
 };
 
 // The common block most records keep together: object types, then later the

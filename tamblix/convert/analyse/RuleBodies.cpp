@@ -122,9 +122,9 @@ void PackCrossingTail(const R& r, Json::Value& config) {
 
 int ParseCrossLineDetectionConfig(const Json::Value& config, void* record, const RuleCommonInfo& common) {
   if (record == nullptr) return 0;
-  frame::AlignedRecords<CrossLineDetectionRuleInfo> aligned(record, 1, true);  // wider fields than the rule buffer aligns
-  if (aligned.get() == nullptr) return 0;
-  auto& r = *aligned.get();
+  RuleTarget<CrossLineDetectionRuleInfo> target(record, common);  // wider fields than the rule buffer aligns
+  if (target.get() == nullptr) return 0;
+  auto& r = *target.get();
   ClearRule(r, common);
   RegionIfPresent(config, "DetectLine", r.stuDetectLine);
   EnumNoCaseIfPresent(config, "Direction", kLineDirections, r.emDirection);
@@ -153,9 +153,9 @@ int PackCrossLineDetectionRule(int32_t code, const RuleClassInfo* classInfo, Jso
 
 int ParseCrossRegionDetectionConfig(const Json::Value& config, void* record, const RuleCommonInfo& common) {
   if (record == nullptr) return 0;
-  frame::AlignedRecords<CrossRegionDetectionRuleInfo> aligned(record, 1, true);  // wider fields than the rule buffer aligns
-  if (aligned.get() == nullptr) return 0;
-  auto& r = *aligned.get();
+  RuleTarget<CrossRegionDetectionRuleInfo> target(record, common);  // wider fields than the rule buffer aligns
+  if (target.get() == nullptr) return 0;
+  auto& r = *target.get();
   ClearRule(r, common);
   RegionAlways(config, "DetectRegion", r.stuDetectRegion);
   EnumNoCaseIfPresent(config, "Direction", kRegionDirections, r.emDirection);

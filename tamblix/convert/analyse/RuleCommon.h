@@ -6,6 +6,8 @@
 
 #include <json/json.h>
 
+#include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <type_traits>
 
@@ -55,6 +57,69 @@ void ClearRule(R& r, const RuleCommonInfo& c) {
   if (!c.bInPlace) std::memset(&r, 0, sizeof r);
 }
 
+// The record a rule body fills: the caller's own when it lies aligned for it.
+// A record with wider fields may lie unaligned in a rule buffer (records
+// follow each other there); it is then filled in an aligned block: in a
+// list's cleared buffer the list's cleared block, of which only the parts
+// that hold something are copied back, elsewhere a copy of the caller's.
+inline bool AllZero(const unsigned char* p, size_t n) {
+  uint64_t any = 0;
+  size_t i = 0;
+  for (; i + sizeof any <= n; i += sizeof any) {
+    uint64_t word;
+    std::memcpy(&word, p + i, sizeof word);
+    any |= word;
+  }
+  for (; i < n; ++i) any |= p[i];
+  return any == 0;
+}
+
+template <typename R>
+class RuleTarget {
+ public:
+  RuleTarget(void* record, const RuleCommonInfo& common) : record_(static_cast<unsigned char*>(record)) {
+    if (reinterpret_cast<uintptr_t>(record) % alignof(R) == 0) {
+      r_ = static_cast<R*>(record);
+      return;
+    }
+    if (common.bInPlace != 0 && common.pScratch != nullptr) {
+      block_ = common.pScratch->Take(sizeof(R));
+      sparse_ = true;
+    } else {
+      block_ = std::aligned_alloc(alignof(R), (sizeof(R) + alignof(R) - 1) / alignof(R) * alignof(R));
+      if (block_ != nullptr) std::memcpy(block_, record, sizeof(R));
+    }
+    r_ = static_cast<R*>(block_);
+  }
+  ~RuleTarget() {
+    if (block_ == nullptr) return;
+    auto* from = static_cast<unsigned char*>(block_);
+    if (!sparse_) {
+      std::memcpy(record_, from, sizeof(R));
+      std::free(block_);
+      return;
+    }
+    // The caller's record is cleared already: the parts that hold something
+    // go over, and the list's block is left cleared for the next rule.
+    constexpr size_t kChunk = 64;
+    for (size_t at = 0; at < sizeof(R); at += kChunk) {
+      const size_t n = sizeof(R) - at < kChunk ? sizeof(R) - at : kChunk;
+      if (AllZero(from + at, n)) continue;
+      std::memcpy(record_ + at, from + at, n);
+      std::memset(from + at, 0, n);
+    }
+  }
+  RuleTarget(const RuleTarget&) = delete;
+  RuleTarget& operator=(const RuleTarget&) = delete;
+  R* get() const { return r_; }
+
+ private:
+  unsigned char* record_;
+  void* block_ = nullptr;
+  bool sparse_ = false;
+  R* r_ = nullptr;
+};
+
 template <typename R>
 void PackRuleCommon(int32_t code, const RuleClassInfo* classInfo, Json::Value& rule, const R& r,
                     int32_t packLinkage) {
@@ -66,11 +131,9 @@ template <typename R, void (*Body)(const Json::Value&, R&)>
 int ParseRule(const Json::Value& config, void* record, const RuleCommonInfo& common) {
   static_assert(std::is_trivially_copyable<R>::value, "rule records are plain bytes");
   if (record == nullptr) return 0;
-  // A rule buffer packs records back to back: one with wider fields may lie
-  // unaligned for them, and is then filled through an aligned copy.
-  frame::AlignedRecords<R> aligned(record, 1, true);
-  if (aligned.get() == nullptr) return 0;
-  R& r = *aligned.get();
+  RuleTarget<R> target(record, common);
+  if (target.get() == nullptr) return 0;
+  R& r = *target.get();
   ClearRule(r, common);
   Body(config, r);
   CopyRuleCommonInfo(r, common);
@@ -81,9 +144,9 @@ int ParseRule(const Json::Value& config, void* record, const RuleCommonInfo& com
 template <typename R, void (*Body)(const Json::Value&, R&, const RuleCommonInfo&)>
 int ParseRuleWithCommon(const Json::Value& config, void* record, const RuleCommonInfo& common) {
   if (record == nullptr) return 0;
-  frame::AlignedRecords<R> aligned(record, 1, true);
-  if (aligned.get() == nullptr) return 0;
-  R& r = *aligned.get();
+  RuleTarget<R> target(record, common);
+  if (target.get() == nullptr) return 0;
+  R& r = *target.get();
   ClearRule(r, common);
   CopyRuleCommonInfo(r, common);
   Body(config, r, common);

@@ -181,6 +181,19 @@ void ParseRuleCommonInfo(const Json::Value& rule, RuleCommonInfo* c) {
   ReadSchedule(remote, c->stuRemoteTimeSection);
 }
 
+void* RuleScratch::Take(size_t bytes) {
+  if (bytes > size) {
+    std::free(block);
+    size = 0;
+    const size_t rounded = (bytes + alignof(std::max_align_t) - 1) / alignof(std::max_align_t) * alignof(std::max_align_t);
+    block = std::aligned_alloc(alignof(std::max_align_t), rounded);
+    if (block == nullptr) return nullptr;
+    std::memset(block, 0, rounded);
+    size = rounded;
+  }
+  return block;
+}
+
 void ReadRuleCommonHead(const Json::Value& rule, RuleCommonInfo* c) {
   GetJsonString(JsonMember(rule, "Name"), c->szName, sizeof c->szName, true);
   c->bEnable = LenientTruth(JsonMember(rule, "Enable")) ? 1 : 0;
@@ -380,6 +393,8 @@ int ParseAnalyseRuleList(const Json::Value& list, AnalyseRulesInfo* rules) {
   // the cleared buffer, each reading its linkages straight from the rule.
   auto* head = static_cast<RuleCommonInfo*>(AllocScratch(sizeof(RuleCommonInfo)));
   if (head == nullptr) return 0;
+  RuleScratch scratch;
+  head->pScratch = &scratch;
   int32_t offset = 0;
   int result = 1;
   for (uint32_t i = 0; i < n; ++i) {
