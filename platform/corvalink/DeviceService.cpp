@@ -183,6 +183,7 @@ void FollowNetwork(VirtualDevice& dev, const Json::Value& net) {
 }
 
 uint32_t WriteConfig(VirtualDevice& dev, const std::string& name, int channel, const Json::Value& value) {
+  if (dev.refuseWrites.count(name)) return CORVA_ERR_SYSTEM;
   if (IsPictureConfig(dev, name, channel)) {
     if (channel >= 0) return WritePictureChannel(dev, name, channel, value.isArray() && name != "VideoColor" &&
                                                                           value.size() == 1 ? value[0] : value);
@@ -421,6 +422,7 @@ uint32_t CDeviceService::GetRecord(const VirtualDevice& dev, RecordKind kind, in
 uint32_t CDeviceService::SetRecord(VirtualDevice& dev, RecordKind kind, int number, int channel, const void* buffer,
                                    uint32_t size) {
   if (kind == RecordKind::State) return CORVA_ERR_NOT_SUPPORTED;
+  if (dev.refuseWrites.count(std::to_string(number))) return CORVA_ERR_SYSTEM;
   auto& records = RecordsOf(dev, kind);
   std::string key = SessionRecordKey(kind, number, channel, buffer, size);
   std::vector<uint8_t> unused;

@@ -23,7 +23,8 @@ bool SessionDefaultRecord(const VirtualDevice& dev, RecordKind kind, int number,
                           uint32_t size, std::vector<uint8_t>& bytes);
 // Changes an account's password on one device (SessionEntries.cpp).
 uint32_t ChangeAccountPassword(VirtualDevice& dev, const std::string& user, const std::string& oldPassword,
-                               const std::string& newPassword);
+                               const std::string& newPassword,
+                               uint32_t id = 0);
 // The batch tool's records (BatchEntries.cpp): the empty IP filter.
 bool BatchDefaultRecord(RecordKind kind, int number, int channel, std::vector<uint8_t>& bytes);
 

@@ -299,6 +299,12 @@ void ReadDevice(const Json::Value& dev, const std::string& where, VirtualDevice&
   static const std::set<std::string> refusals = {"", "blocklist", "busy", "maxConnections", "security"};
   if (!refusals.count(d.refuseLogin))
     Fail(Join(fw, "refuseLogin"), "expected \"blocklist\", \"busy\", \"maxConnections\" or \"security\"");
+  const Json::Value& refused = faults["refuseWrites"];
+  if (!refused.isNull() && !refused.isArray()) Fail(Join(fw, "refuseWrites"), "expected an array of texts");
+  for (Json::ArrayIndex i = 0; refused.isArray() && i < refused.size(); ++i) {
+    if (!refused[i].isString()) Fail(Join(fw, "refuseWrites"), "expected an array of texts");
+    d.refuseWrites.insert(refused[i].asString());
+  }
   d.maintain.rebootMs = ReadInt(faults, "rebootMs", fw, d.maintain.rebootMs, 0, 600000);
   d.maintain.restoreTimeout = ReadBool(faults, "restoreTimeout", fw, false);
   d.maintain.videoStandards = ReadInt(dev, "videoStandards", where, d.maintain.videoStandards, 0, 255);

@@ -81,9 +81,12 @@ uint32_t ListAccounts(const VirtualDevice& dev, Entry (&list)[N]) {
 namespace corvalink {
 // Operation 6 of the user entry points on one device.
 uint32_t ChangeAccountPassword(VirtualDevice& dev, const std::string& user, const std::string& oldPassword,
-                               const std::string& newPassword) {
-  for (auto& account : dev.accounts) {
-    if (account.user != user) continue;
+                               const std::string& newPassword, uint32_t id) {
+  // The entry's ID (its place in the user list, from 1) picks one of several accounts of the name.
+  const bool byId = id > 0 && id <= dev.accounts.size() && dev.accounts[id - 1].user == user;
+  for (size_t i = 0; i < dev.accounts.size(); ++i) {
+    auto& account = dev.accounts[i];
+    if (account.user != user || (byId && i + 1 != id)) continue;
     if (account.password != oldPassword) return CORVA_ERR_PASSWORD;
     if (newPassword.empty()) return CORVA_ERR_ILLEGAL_PARAM;
     account.password = newPassword;
@@ -533,7 +536,7 @@ int32_t NetOperateUserInfoEx(int32_t loginHandle, int32_t operation, const NET_U
                std::string newPassword = Fixed(first->passWord, sizeof(first->passWord));
                std::string oldPassword = Fixed(second->passWord, sizeof(second->passWord));
                return OnDevice(loginHandle, waitMs, err, [&](VirtualDevice& dev) -> uint32_t {
-                 return ChangeAccountPassword(dev, user, oldPassword, newPassword);
+                 return ChangeAccountPassword(dev, user, oldPassword, newPassword, first->dwID);
                });
              });
 }

@@ -321,7 +321,9 @@ private:
     }
     for (int pct = 0; pct <= 100; pct += 10) s.push_back({Step::Report, -1, pct});
     if (f.finalFailure) {
-      s.push_back({Step::Report, 0, f.finalFailure});
+      // The 32-bit interface knows one failure report, -2; -3 and -4 come
+      // only through the 64-bit one.
+      s.push_back({Step::Report, 0, up.cb64 ? f.finalFailure : -2});
       return s;
     }
     s.push_back({Step::Report, 0, -1});

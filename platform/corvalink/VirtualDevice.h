@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -103,6 +104,7 @@ struct VirtualDevice {
   int delayMs = 0;                 // answer delay of every call
   int dropAfterCalls = 0;          // goes off line after this many calls on its logins (0: never)
   std::string refuseLogin;         // "", "blocklist", "busy", "maxConnections", "security"
+  std::set<std::string> refuseWrites; // configuration names and record numbers whose writes are refused
   Json::Value upgradeFaults;       // "faults"."upgrade": how its firmware upgrades go
 
   // Maintenance: reboots and restores, the fleet's configurations that a

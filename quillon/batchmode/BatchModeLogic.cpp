@@ -311,6 +311,7 @@ void CBatchModeLogic::Task_StartModifyPwd(PasswordRows& rows)
                     // No entry of that name: not changed, and said so.
                     row.bResultOk = 0;
                     row.nResultCode = CORVA_ERR_USER_NOT_EXIST;
+                    bool matched = false;
                     const uint32_t count = std::min<uint32_t>(users->dwUserNum, CORVA_MAX_USERS_EX);
                     for (uint32_t i = 0; i < count; ++i) {
                         const NET_USER_INFO_EX& entry = users->userList[i];
@@ -321,8 +322,12 @@ void CBatchModeLogic::Task_StartModifyPwd(PasswordRows& rows)
                         CopyCut(current.passWord, row.szPassword, 63);
                         const bool ok = NetOperateUserInfoEx(handle, CORVA_USER_OP_MODIFY_PASSWORD, &changed,
                                                              &current, 0, kPasswordWaitMs) != 0;
-                        row.bResultOk = ok ? 1 : 0;
-                        row.nResultCode = ok ? 0 : NetGetLastError();
+                        // Every account of the name changes; the first refusal stays the row's result.
+                        if (!matched || row.bResultOk) {
+                            row.bResultOk = ok ? 1 : 0;
+                            row.nResultCode = ok ? 0 : NetGetLastError();
+                        }
+                        matched = true;
                         OPENSSL_cleanse(changed.passWord, sizeof(changed.passWord));
                         OPENSSL_cleanse(current.passWord, sizeof(current.passWord));
                     }

@@ -458,6 +458,8 @@ void CDevConfigWindowLogic::SelectDevice()
     m_recorderClass = IsRecorderClassDevice(type, FixedText(r.detailType));
     m_typeFilter = group;
     m_loadedDevice = device;
+    // A panel's page names the device it works on.
+    m_android.mac = FixedText(r.mac);
     m_encode = EncodeModel();
     RefreshFrame();
     RefilterMultiTree();
@@ -497,6 +499,9 @@ bool CDevConfigWindowLogic::OnLoginDevice(bool isConfigDevice)
             return true;
         }
     }
+    // Cancelled: the warning once more, closing itself after five seconds.
+    if (view)
+        view->ShowTimedWarning(warning, Tr(u"Attention"), 5000);
     return false;
 }
 

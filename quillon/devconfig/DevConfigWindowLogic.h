@@ -26,6 +26,11 @@ public:
     virtual void ShowMessage(const std::u16string& text, const std::u16string& title) { (void)text; (void)title; }
     // OK/Cancel question; true for OK.
     virtual bool Ask(const std::u16string& text, const std::u16string& title) { (void)text; (void)title; return false; }
+    // A warning that closes itself after ms unless the user closes it first.
+    virtual void ShowTimedWarning(const std::u16string& text, const std::u16string& title, int ms)
+    {
+        (void)text; (void)title; (void)ms;
+    }
     // The initial-password dialog: false when cancelled.
     virtual bool AskNewPassword(std::string* oldPassword, std::string* newPassword)
     {
@@ -441,7 +446,12 @@ public:
                        const std::shared_ptr<tagNET_VIDEOIN_BACKLIGHT_INFO>& backlight,
                        const std::shared_ptr<tagNET_VIDEOIN_DAYNIGHT_INFO>& dayNight,
                        const std::shared_ptr<AV_CFG_ChannelName>& name, int ok) override;
-    void ClearPendingSave() override { m_savePending = 0; }
+    // The channel name, locked while a save runs, is offered again.
+    void ClearPendingSave() override
+    {
+        m_savePending = 0;
+        RefreshImage();
+    }
     // Live preview of the IMAGE tab.
     void RestartPreview() override;
     void StopPreview();

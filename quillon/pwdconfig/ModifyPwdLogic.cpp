@@ -52,6 +52,8 @@ int ChangeAccountPassword(int32_t handle, const std::string& user, const ModifyP
     // A device that claims more users than the record holds is read within it.
     const uint32_t count = std::min<uint32_t>(info->dwUserNum, CORVA_MAX_USERS_EX);
     bool matched = false;
+    bool allChanged = true;
+    error = 0;
     for (uint32_t i = 0; i < count; ++i) {
         const NET_USER_INFO_EX& entry = info->userList[i];
         if (user.empty() || std::string(entry.name, strnlen(entry.name, sizeof(entry.name))) != user)
@@ -61,8 +63,14 @@ int ChangeAccountPassword(int32_t handle, const std::string& user, const ModifyP
         NET_USER_INFO_EX old = entry;
         CopyText(changed.passWord, credentials.newPassword, 64);
         CopyText(old.passWord, credentials.oldPassword, 64);
-        result = NetOperateUserInfoEx(handle, 6, &changed, &old, 0, kUserWaitMs);
-        error = result ? 0 : NetGetLastError();
+        // Every account of the name is changed; one that refuses makes the device's result a
+        // failure (with the first refusal's code), whatever the later ones answer.
+        if (!NetOperateUserInfoEx(handle, 6, &changed, &old, 0, kUserWaitMs)) {
+            const uint32_t code = NetGetLastError();
+            if (allChanged)
+                error = code;
+            allChanged = false;
+        }
         Wipe(changed.passWord);
         Wipe(old.passWord);
     }
@@ -71,7 +79,7 @@ int ChangeAccountPassword(int32_t handle, const std::string& user, const ModifyP
         error = CORVA_ERR_USER_NOT_EXIST;
         return 0;
     }
-    return result;
+    return allChanged ? 1 : 0;
 }
 
 CModifyPwdLogic::CModifyPwdLogic(const std::weak_ptr<CModifyPwdUILogic>& owner) : m_owner(owner) {}

@@ -163,8 +163,10 @@ void CPwdResetLogic::Task_GetPwdDescription(std::string mac, std::string localIp
     if (IsPwdResetClosed(handle)) {
         error = 0x80000401;
     } else {
-        ok = ReadDescription(mac, localIp, out, description) ? 1 : 0;
-        error = ok ? 0 : NetGetLastError();
+        const int read = ReadDescription(mac, localIp, out, description);
+        error = read ? 0 : NetGetLastError();
+        // An empty text is nothing to show as a code: a failure.
+        ok = read && !description.empty() ? 1 : 0;
     }
     NetLogout(handle);
     Post("CPwdResetLogic::Task_GetPwdDescription", "&CPwdResetUILogic::Task_GetPwdDescription_Ret",
@@ -189,9 +191,10 @@ void CPwdResetLogic::Task_GetPwdDescriptionXML(std::string ip, std::string mac, 
         error = 0x80000401;
     } else {
         const int result = ReadDescription(mac, localIp, out, description);
+        // An empty text (none at all, or one that ends at once) is no description.
         if (!result)
             error = NetGetLastError();
-        else if (out.nQrCodeLenRet > 0)
+        else if (!description.empty())
             ok = result;
     }
     Post("CPwdResetLogic::Task_GetPwdDescriptionXML", "&CPwdResetUILogic::Task_GetPwdDescriptionXML_Ret",

@@ -13,6 +13,9 @@
 #include <QToolTip>
 
 namespace {
+// The open list's highlighted entry is drawn white on the accent colour: the
+// combo's own "selection-color" (the accent) would otherwise paint its text
+// in the colour of its background.
 const char* const kComboSheet =
     "QComboBox{\t\tborder:1px solid #b3bac3;        border-color:#e2e2e2;\t\tcolor: rgb(0, 0, 0);\t\tselection-color: "
     "rgb(18, 105, 162);\t\tsubcontrol-position: bottom;\t}\tQComboBox:focus,hover{\t\tcolor: rgb(18, 105, 162);        "
@@ -22,10 +25,11 @@ const char* const kComboSheet =
     "ound:transparent;\t}\tQComboBox::down-arrow{\t\timage: url(./Resource/dropdown_arrow_normal.png);\t}\tQComboBox::down"
     "-arrow::on{\t\timage: url(./Resource/dropdown_arrow_select.png);\t}\tQToolTip{ background-color:rgb(255,255,255); }\tQ"
     "ComboBox QAbstractItemView{\t\tborder: 1px solid rgb(226, 226, 226);\t\tborder-top-width: 0px;\t\toutline:0px;       "
-    " border-radius: 2px;\t\tbackground-color: rgb(255,255,255);\t\tselection-background-color: rgb(18, 105, 162);\t}\tQCo"
-    "mboBox QAbstractItemView::item:selected{\t\tBackground: rgba(18, 105, 162,50%);\t}\tQComboBox QAbstractItemView::item:"
-    "hover{\t\tBackground: rgba(18, 105, 162,50%);\t}\tQComboBox:disabled{ \t\tborder:1px solid #bcbcbc; \t\tcolor:  #bcbc"
-    "bc; \t}\t";
+    " border-radius: 2px;\t\tbackground-color: rgb(255,255,255);\t\tcolor: rgb(0, 0, 0);\t\tselection-background-color: "
+    "rgb(18, 105, 162);\t\tselection-color: rgb(255, 255, 255);\t}\tQComboBox QAbstractItemView::item:selected{\t\tBackg"
+    "round: rgb(18, 105, 162);\t\tcolor: rgb(255, 255, 255);\t}\tQComboBox QAbstractItemView::item:hover{\t\tBackground: "
+    "rgb(18, 105, 162);\t\tcolor: rgb(255, 255, 255);\t}\tQComboBox:disabled{ \t\tborder:1px solid #bcbcbc; \t\tcolor:  "
+    "#bcbcbc; \t}\t";
 
 class QuietScope
 {

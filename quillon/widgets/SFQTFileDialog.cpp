@@ -75,7 +75,6 @@ int ShowSFFileDialog(void* folderResult, char16_t* pathBuffer, int bufferSize, i
                      void* parent)
 {
     if (fileMode) {
-        qDebug() << "file dialog folder" << RememberedFolder();
         QFileDialog dialog(ParentWidget(parent), QString(), QString(), QString());
         bool save = mode && QStringFromSF(mode) == QLatin1String("SaveMode");
         dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);

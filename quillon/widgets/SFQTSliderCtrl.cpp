@@ -50,12 +50,7 @@ int CSFQTSliderCtrl::Create(unsigned long style, const RECT& rect, void* parent,
     setParent(parentWidget);
     m_id = static_cast<int>(id);
     SFSetGeometryExclusive(this, rect);
-    for (int i = 0; i < 2; ++i) {
-        if (m_pictures[i]) {
-            QPixmap scaled = m_pictures[i]->scaledToWidth(width(), Qt::FastTransformation);
-            *m_pictures[i] = scaled;
-        }
-    }
+    FitGroove();
     m_responseMode = static_cast<int>(mode);
     setVisible((style & WS_VISIBLE) != 0);
     if (!m_label)
@@ -93,8 +88,30 @@ int CSFQTSliderCtrl::SetSkin(ImageSliderStyle* skin)
         if (!piece.isNull())
             m_pictures[i] = new QPixmap(piece);
     }
+    for (int i = 0; i < 2; ++i)
+        m_groovePieces[i] = m_pictures[i] ? *m_pictures[i] : QPixmap();
+    FitGroove();
     update();
     return 1;
+}
+
+void CSFQTSliderCtrl::FitGroove()
+{
+    // The skin may come before or after the slider gets its size, and pages
+    // resize sliders: the track always spans the slider.
+    for (int i = 0; i < 2; ++i) {
+        if (!m_pictures[i] || m_groovePieces[i].isNull() || width() <= 0)
+            continue;
+        if (m_pictures[i]->width() != width())
+            *m_pictures[i] = m_groovePieces[i].scaled(width(), m_groovePieces[i].height(), Qt::IgnoreAspectRatio,
+                                                      Qt::FastTransformation);
+    }
+}
+
+void CSFQTSliderCtrl::resizeEvent(QResizeEvent* event)
+{
+    CSFQTPointerSlider::resizeEvent(event);
+    FitGroove();
 }
 
 void CSFQTSliderCtrl::ShowWindow(int show)
@@ -217,8 +234,11 @@ QString CSFQTSliderCtrl::LabelText() const
 
 void CSFQTSliderCtrl::WriteLabel()
 {
-    if (m_label)
-        m_label->setText(LabelText());
+    if (!m_label)
+        return;
+    m_label->setText(LabelText());
+    // "100" and "100%" are wider than the label's first 24 pixels.
+    m_label->resize(std::max(24, m_label->sizeHint().width()), m_label->height());
 }
 
 void CSFQTSliderCtrl::Report(int v)

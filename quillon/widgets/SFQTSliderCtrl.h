@@ -44,6 +44,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private slots:
     void OnValueChanged(int value);
@@ -55,8 +56,12 @@ private:
     void Report(int value);
     // The value under the pointer, reported at once in live mode.
     void JumpToPointer(int x);
+    // Pictures 0 and 1 as the skin's pieces stretched over the whole width,
+    // so that the handle's place on the track is the value's share of it.
+    void FitGroove();
 
     QPixmap* m_pictures[6] = {};
+    QPixmap m_groovePieces[2];
     QPointer<QLabel> m_label;
     QSliderExStyle m_style;
     int m_dragging = 0;

@@ -28,8 +28,14 @@ int CSFQTVideoInFocus::Create(const char16_t* text, DWORD style, const RECT& rec
 void CSFQTVideoInFocus::SetCursor() {}
 int CSFQTVideoInFocus::SetSkin(ImageButtonStyle*) { return 1; }
 void CSFQTVideoInFocus::ShowWindow(int) {}
-void CSFQTVideoInFocus::MoveWindow(RECT*) {}
-void CSFQTVideoInFocus::MoveWindow(int, int, int, int) {}
+// The dialog places the graph; without this it kept Qt's default box in the corner.
+void CSFQTVideoInFocus::MoveWindow(RECT* rect)
+{
+    if (rect)
+        setGeometry(rect->left, rect->top, rect->right - rect->left + 1, rect->bottom - rect->top + 1);
+}
+
+void CSFQTVideoInFocus::MoveWindow(int x, int y, int width, int height) { setGeometry(x, y, width, height); }
 
 int CSFQTVideoInFocus::AddPointY(int y)
 {

@@ -1,11 +1,14 @@
 #include "Utils/JsonString.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <new>
 #include <vector>
 
 #include "Utils/CodePage.h"
+#include "Utils/HeapBlock.h"
 #include "Utils/JsonValue.h"
 
 using tamblix::CodePage;
@@ -62,6 +65,16 @@ bool SetJsonString(Json::Value& target, const char* text, bool toUtf8) {
 }
 
 bool SetJsonStringUtf8(Json::Value& target, const char* text) { return SetJsonString(target, text, true); }
+
+void SetJsonStringFromAnsi(Json::Value& target, const char* text, int length) {
+  if (text == nullptr || length < 0) return;
+  size_t size = 2 * static_cast<size_t>(length) + 2;
+  char* work = static_cast<char*>(tamblix::AllocZeroed(size));
+  if (work == nullptr) return;
+  AnsiToUtf8Raw(text, length, work, static_cast<int>(std::min<size_t>(size - 1, INT32_MAX)));
+  target = Json::Value(work);
+  tamblix::FreeBlock(work);
+}
 
 void Utf8ToAnsi(const char* utf8, char* out, int size) {
   if (utf8 == nullptr || out == nullptr || size <= 0) return;

@@ -20,6 +20,11 @@ void GetJsonStringAnsi(const Json::Value& value, char* buffer, int size);
 // len * 3 / 2 bytes). False, target unchanged, for a null text.
 bool SetJsonString(Json::Value& target, const char* text, bool toUtf8);
 bool SetJsonStringUtf8(Json::Value& target, const char* text);
+// Sets `target` to the first `length` bytes of an ANSI text, converted to
+// UTF-8 in a work buffer of 2 * length + 2 bytes (a result that does not fit
+// is cut, always terminated). Target unchanged for a null text, a negative
+// length or a work buffer that cannot be had.
+void SetJsonStringFromAnsi(Json::Value& target, const char* text, int length);
 
 // Code-page converters. The *N forms write at most size - 1 bytes and a
 // terminator and return the bytes written; an empty or failed source writes an

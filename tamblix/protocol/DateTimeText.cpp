@@ -121,6 +121,20 @@ bool PackDateTimeExText(Json::Value& value, const DateTimeEx* t) {
 
 bool ParseDateTimeExText(const Json::Value& value, DateTimeEx* t) { return t && ParseMs(value, t); }
 
+std::string FormatDateTimeText(const DateTime* t) {
+  if (t == nullptr) return std::string();
+  char text[128] = {};
+  std::snprintf(text, sizeof text, "%.4d-%.2d-%.2d %.2d:%.2d:%.2d", t->year, t->month, t->day, t->hour, t->minute,
+                t->second);
+  return text;
+}
+
+bool ScanDateTimeText(DateTime* t, const char* text) {
+  if (t == nullptr || text == nullptr) return false;
+  return std::sscanf(text, "%04d-%02d-%02d %02d:%02d:%02d", &t->year, &t->month, &t->day, &t->hour, &t->minute,
+                     &t->second) == 6;
+}
+
 DateTime UtcSecondsToTime(int64_t seconds) {
   Breakdown b = BreakDown(seconds);
   return DateTime{b.year, b.month, b.day, b.hour, b.minute, b.second};

@@ -7,6 +7,7 @@
 #include <json/json.h>
 
 #include <cstdint>
+#include <string>
 
 struct TimeOfDay {
   int32_t hour, minute, second;
@@ -51,6 +52,15 @@ bool ParseDateTimeMs(const Json::Value& value, DateTimeMs* time);
 // The same text for the event time record, its seventh field after the point.
 bool PackDateTimeExText(Json::Value& value, const DateTimeEx* time);
 bool ParseDateTimeExText(const Json::Value& value, DateTimeEx* time);
+
+// The date-time text of requests: "%.4d-%.2d-%.2d %.2d:%.2d:%.2d" (at least
+// that many digits, a minus sign before the padded digits), empty for a null
+// record.
+std::string FormatDateTimeText(const DateTime* time);
+// Reads that text back ("%04d-%02d-%02d %02d:%02d:%02d", white space before
+// each number allowed, none needed between date and time). Fields are stored
+// up to the first mismatch; true only when all six were read.
+bool ScanDateTimeText(DateTime* time, const char* text);
 
 // Seconds since 1970-01-01 00:00:00 UTC. The count is 64 bits wide, so an
 // unsigned 32-bit count from 2038 on keeps its date. A negative count is

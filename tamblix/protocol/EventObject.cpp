@@ -5,6 +5,7 @@
 #include <new>
 #include <string>
 
+#include "Utils/HeapBlock.h"
 #include "Utils/JsonString.h"
 #include "protocol/EnumText.h"
 #include "protocol/EventAttributes.h"
@@ -24,17 +25,13 @@ char* NewHeapText(const Json::Value& text) {
   const char* e = nullptr;
   size_t len = (text.isString() && text.getString(&b, &e) && b != nullptr) ? static_cast<size_t>(e - b) : 0;
   if (len >= 0x7FFFFFFF) return nullptr;
-  char* buffer = new (std::nothrow) char[len + 1];
+  char* buffer = static_cast<char*>(tamblix::AllocZeroed(len + 1));
   if (buffer == nullptr) return nullptr;
-  std::memset(buffer, 0, len + 1);
   GetJsonString(text, buffer, static_cast<int>(len + 1), true);
   return buffer;
 }
 
-void ReleaseHeapText(char*& text) {
-  delete[] text;
-  text = nullptr;
-}
+void ReleaseHeapText(char*& text) { tamblix::FreeAndClear(text); }
 
 void ReplaceHeapText(const Json::Value& text, char*& field) {
   if (!text.isString()) return;

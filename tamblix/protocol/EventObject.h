@@ -1,8 +1,8 @@
 // The object of an intelligent-video event ("Object", "Vehicle", each of
 // "Objects") in its three record forms, and the picture reference they embed.
 //
-// The picture's file path is a heap text that the parser allocates (new[],
-// no-throw) and hands over inside the record; the receiver frees it with the
+// The picture's file path is a heap text that the parser allocates (a heap
+// block, Utils/HeapBlock.h) and hands over inside the record; the receiver frees it with the
 // Release function beside each parser. A parser that finds a path still held
 // from an earlier parse of the same record frees it first, so refilling a
 // record never leaks; records must therefore start cleared (or released).
@@ -175,9 +175,8 @@ void ReleaseEventObject(EventObject* record);
 void ReleaseEventObjectSized(EventObjectSized* record);
 void ReleaseEventObjectEx(EventObjectEx* record);
 
-// A heap copy of a JSON text (UTF-8 converted to the records' code page),
-// allocated without throwing; null when the allocation fails. Free with
-// ReleaseHeapText.
+// A heap copy of a JSON text (UTF-8 converted to the records' code page), a
+// heap block; null when the allocation fails. Free with ReleaseHeapText.
 char* NewHeapText(const Json::Value& text);
 void ReleaseHeapText(char*& text);
 // A JSON text replaces the heap text the field holds; a value of another

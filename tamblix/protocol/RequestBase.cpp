@@ -63,12 +63,6 @@ int IREQ::Deserialize(const char* text, int length) {
   }
 }
 
-void ReleaseBuffer(BufferRef* ref) {
-  if (ref == nullptr || ref->buffer == nullptr) return;
-  delete[] ref->buffer;
-  ref->buffer = nullptr;
-}
-
 CRequest::CRequest() = default;
 
 CRequest::~CRequest() {
@@ -83,10 +77,10 @@ void CRequest::FreeEventPayload(EventItem* item) {
   } else if (item->code == 290) {
     auto* result = static_cast<DiagnosisResult*>(item->payload);
     if (result->detail != nullptr) {
-      ReleaseBuffer(&result->detail->buffers[3]);
-      ReleaseBuffer(&result->detail->buffers[0]);
-      ReleaseBuffer(&result->detail->buffers[1]);
-      ReleaseBuffer(&result->detail->buffers[2]);
+      FreeTextBuffer(&result->detail->buffers[3]);
+      FreeTextBuffer(&result->detail->buffers[0]);
+      FreeTextBuffer(&result->detail->buffers[1]);
+      FreeTextBuffer(&result->detail->buffers[2]);
       delete result->detail;
       result->detail = nullptr;
     }

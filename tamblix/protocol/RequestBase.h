@@ -9,6 +9,7 @@
 #include <string>
 
 #include "Utils/OSWrappers.h"
+#include "protocol/TextBuffer.h"
 
 // Error codes of the library.
 enum : uint32_t {
@@ -59,19 +60,11 @@ class IREQ : public IPDU {
 
 // An event received by a stateful request: its type code and its record.
 // Payloads (and the block of a diagnosis result) are created with plain new;
-// the buffers of BufferRef with new[].
+// the text buffers with AllocTextBuffer.
 struct EventItem {
   int32_t code;
   void* payload;
 };
-
-// A buffer descriptor whose second member is an owned buffer.
-struct BufferRef {
-  int32_t kind;
-  char* buffer;
-  int32_t size;
-};
-void ReleaseBuffer(BufferRef* ref);
 
 // Base of the requests that keep state: a list of received events under a
 // lock, and the text of the last request they wrote.
@@ -100,7 +93,7 @@ class CRequest : public IPDU {
 struct DiagnosisDetail {
   int32_t first;
   int32_t second;
-  BufferRef buffers[4];
+  TEXT_BUFFER_INFO buffers[4];
 };
 struct DiagnosisResult {
   int32_t size;

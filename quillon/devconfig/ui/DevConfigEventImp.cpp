@@ -116,6 +116,7 @@ CDevConfigEventImp::~CDevConfigEventImp()
     m_pView = nullptr;
     // The password dialog's window is a child of ours: let the dialog go first.
     m_pwdDlg.reset();
+    m_focusDlg.reset();
     delete m_widget.data();
 }
 
@@ -126,9 +127,7 @@ void CDevConfigEventImp::OnBtnEasyFocus()
     m_logic->StartFocusAssist();
     m_focusDlg->SetTipText(GetLangTextString(u"The Best Area"), 0);
     m_focusDlg->OnBtnStop();
-    if (QWidget* top = m_widget ? m_widget->window() : nullptr)
-        m_focusDlg->move(top->geometry().center() - m_focusDlg->rect().center());
-    m_focusDlg->exec();
+    m_focusDlg->Run();
 }
 
 bool CDevConfigEventImp::AskNewPassword(std::string* oldPassword, std::string* newPassword)
@@ -401,11 +400,10 @@ int CDevConfigEventImp::OnCreate()
     AddButton(u"Default", DC_IMG_DEFAULT);
     {
         std::weak_ptr<CDevConfigWindowLogic> logic = m_logic;
-        m_focusDlg = new CVideoInfocus(static_cast<QWidget*>(wnd), [logic] {
+        m_focusDlg = std::make_unique<CVideoInfocus>(wnd, [logic] {
             if (auto l = logic.lock())
                 l->CancelFocusAssist();
         });
-        m_focusDlg->hide();
     }
     m_pwdDlg = CreateModifyPasswordDlg(wnd);
 
@@ -617,7 +615,7 @@ void CDevConfigEventImp::Layout()
     m_buttons[DC_IMG_EASY_FOCUS]->MoveWindow(x + 470, rowTop(0) + 300, 100, 24);
     m_buttons[DC_IMG_DEFAULT]->MoveWindow(x + 580, rowTop(0) + 300, 100, 24);
 
-    // Android panel tab: the three sections one under another.
+    // Android panel tab: each tab shows its own section below the tab row.
     m_radios[DC_AND_TAB_APP]->MoveWindow(x, 0, 135, 46);
     m_radios[DC_AND_TAB_DEBUG]->MoveWindow(x + 135, 0, 180, 46);
     m_radios[DC_AND_TAB_DEBUG]->SetTextOffset(-150);
@@ -626,22 +624,22 @@ void CDevConfigEventImp::Layout()
     androidRow(DC_AND_IP, 0);
     m_edits[DC_AND_IP]->MoveWindow(x + 155, rowTop(0), 150, 24);
     m_buttons[DC_AND_MODIFY]->MoveWindow(x + 320, rowTop(0), 120, 24);
-    androidRow(DC_AND_ON, 2);
-    m_radios[DC_AND_ON]->MoveWindow(x + 155, rowTop(2), 70, 26);
-    m_radios[DC_AND_OFF]->MoveWindow(x + 230, rowTop(2), 70, 26);
-    m_buttons[DC_AND_COMMISSION]->MoveWindow(x + 320, rowTop(2), 120, 24);
-    m_labels[DC_AND_STATE]->MoveWindow(x + 450, rowTop(2), 220, 24);
-    androidRow(DC_AND_TIMEOUT, 3);
-    m_edits[DC_AND_TIMEOUT]->MoveWindow(x + 155, rowTop(3), 60, 24);
-    androidRow(DC_AND_PATH, 5);
-    m_edits[DC_AND_PATH]->MoveWindow(x + 155, rowTop(5), 300, 24);
-    m_buttons[DC_AND_SELECT_PATH]->MoveWindow(x + 465, rowTop(5), 120, 24);
-    androidRow(DC_AND_STATUS, 6);
-    m_labels[DC_AND_STATUS]->MoveWindow(x + 155, rowTop(6), 200, 24);
-    m_buttons[DC_AND_EXPORT]->MoveWindow(x + 365, rowTop(6), 120, 24);
-    m_buttons[DC_AND_CANCEL]->MoveWindow(x + 495, rowTop(6), 90, 24);
-    androidRow(DC_AND_MAC, 7);
-    m_labels[DC_AND_MAC]->MoveWindow(x + 155, rowTop(7), 200, 24);
+    androidRow(DC_AND_ON, 0);
+    m_radios[DC_AND_ON]->MoveWindow(x + 155, rowTop(0), 70, 26);
+    m_radios[DC_AND_OFF]->MoveWindow(x + 230, rowTop(0), 70, 26);
+    m_buttons[DC_AND_COMMISSION]->MoveWindow(x + 320, rowTop(0), 120, 24);
+    m_labels[DC_AND_STATE]->MoveWindow(x + 450, rowTop(0), 220, 24);
+    androidRow(DC_AND_TIMEOUT, 1);
+    m_edits[DC_AND_TIMEOUT]->MoveWindow(x + 155, rowTop(1), 60, 24);
+    androidRow(DC_AND_PATH, 0);
+    m_edits[DC_AND_PATH]->MoveWindow(x + 155, rowTop(0), 300, 24);
+    m_buttons[DC_AND_SELECT_PATH]->MoveWindow(x + 465, rowTop(0), 120, 24);
+    androidRow(DC_AND_STATUS, 1);
+    m_labels[DC_AND_STATUS]->MoveWindow(x + 155, rowTop(1), 200, 24);
+    m_buttons[DC_AND_EXPORT]->MoveWindow(x + 365, rowTop(1), 120, 24);
+    m_buttons[DC_AND_CANCEL]->MoveWindow(x + 495, rowTop(1), 90, 24);
+    androidRow(DC_AND_MAC, 2);
+    m_labels[DC_AND_MAC]->MoveWindow(x + 155, rowTop(2), 200, 24);
 
     // Access-control tab: labels, inputs, buttons in three columns.
     m_radios[DC_ACS_TAB_CONFIG]->MoveWindow(x, 0, 135, 46);
@@ -957,9 +955,15 @@ void CDevConfigEventImp::RefreshAndroid()
     const bool show = f.androidTab;
     const AndroidModel& a = m_logic->Android();
     const bool on = !f.applyTo;
+    // The tab row picks the section shown: app address, debug bridge, log export.
+    const bool app = show && a.applyMode == 0;
+    const bool debug = show && a.applyMode == 1;
+    const bool logs = show && a.applyMode == 2;
     m_refreshing = true;
-    for (CSFStatic* label : m_androidLabels)
-        label->ShowWindow(show);
+    const std::pair<int, bool> rowLabels[] = {{DC_AND_IP, app},    {DC_AND_ON, debug},     {DC_AND_TIMEOUT, debug},
+                                              {DC_AND_PATH, logs}, {DC_AND_STATUS, logs}, {DC_AND_MAC, logs}};
+    for (const auto& row : rowLabels)
+        m_labels[10000 + row.first]->ShowWindow(row.second);
     const int tabs[] = {DC_AND_TAB_APP, DC_AND_TAB_DEBUG, DC_AND_TAB_EXPORT};
     for (int i = 0; i < 3; ++i) {
         m_radios[tabs[i]]->ShowWindow(show);
@@ -969,18 +973,21 @@ void CDevConfigEventImp::RefreshAndroid()
     m_radios[DC_AND_ON]->SetCheck(a.adbChoice == 1);
     m_radios[DC_AND_OFF]->SetCheck(a.adbChoice == 2);
     for (int id : {DC_AND_ON, DC_AND_OFF}) {
-        m_radios[id]->ShowWindow(show);
+        m_radios[id]->ShowWindow(debug);
         m_radios[id]->EnableWindow(on);
     }
-    for (int id : {DC_AND_IP, DC_AND_TIMEOUT, DC_AND_PATH})
-        m_edits[id]->ShowWindow(show);
+    m_edits[DC_AND_IP]->ShowWindow(app);
+    m_edits[DC_AND_TIMEOUT]->ShowWindow(debug);
+    m_edits[DC_AND_PATH]->ShowWindow(logs);
     m_edits[DC_AND_IP]->EnableWindow(on);
     m_edits[DC_AND_PATH]->SetWindowTextW(QString::fromStdString(a.exportFolder).toStdU16String().c_str());
-    for (int id : {DC_AND_MODIFY, DC_AND_COMMISSION, DC_AND_SELECT_PATH, DC_AND_EXPORT}) {
-        m_buttons[id]->ShowWindow(show);
-        m_buttons[id]->EnableWindow(on || id == DC_AND_SELECT_PATH);
+    const std::pair<int, bool> buttons[] = {
+        {DC_AND_MODIFY, app}, {DC_AND_COMMISSION, debug}, {DC_AND_SELECT_PATH, logs}, {DC_AND_EXPORT, logs}};
+    for (const auto& button : buttons) {
+        m_buttons[button.first]->ShowWindow(button.second);
+        m_buttons[button.first]->EnableWindow(on || button.first == DC_AND_SELECT_PATH);
     }
-    m_buttons[DC_AND_CANCEL]->ShowWindow(show && a.cancelShown);
+    m_buttons[DC_AND_CANCEL]->ShowWindow(logs && a.cancelShown);
     const char16_t* state = a.switchState == 2 ? u"Debug bridge: On" : a.switchState == 1 ? u"Debug bridge: Off"
                                                                                          : u"Debug bridge: unknown";
     m_labels[DC_AND_STATE]->SetStaticText(GetLangText(state));
@@ -989,8 +996,9 @@ void CDevConfigEventImp::RefreshAndroid()
         status = Decimal(a.percent) + u"%";
     m_labels[DC_AND_STATUS]->SetStaticText(status.c_str());
     m_labels[DC_AND_MAC]->SetStaticText(QString::fromStdString(a.mac).toStdU16String().c_str());
-    for (int id : {DC_AND_STATE, DC_AND_STATUS, DC_AND_MAC})
-        m_labels[id]->ShowWindow(show);
+    m_labels[DC_AND_STATE]->ShowWindow(debug);
+    m_labels[DC_AND_STATUS]->ShowWindow(logs);
+    m_labels[DC_AND_MAC]->ShowWindow(logs);
     m_refreshing = false;
 }
 
@@ -1157,8 +1165,11 @@ void CDevConfigEventImp::FillTree(CSFTreeCtrl* tree, const std::vector<TreeGroup
             if (multi) {
                 tree->SetCheck(item, device.checked);
                 tree->SetItemUserCheckable(item, device.enabled);
-                if (device.resultState >= 0)
-                    tree->SetToolTipText(item, device.resultState == 1 ? u"OK" : u"Failed");
+                if (device.resultState >= 0) {
+                    // Each device's outcome as its icon; the tooltip names it.
+                    tree->SetItemIconBack(item, device.resultState == 1 ? u"/ok.png" : u"/error.png");
+                    tree->SetToolTipText(item, GetLangText(device.resultState == 1 ? u"Success" : u"Failed"));
+                }
             }
         }
         tree->ExpandTreeItem(group, 2);
@@ -1474,6 +1485,14 @@ void CDevConfigEventImp::ShowMessage(const std::u16string& text, const std::u16s
 bool CDevConfigEventImp::Ask(const std::u16string& text, const std::u16string& title)
 {
     return m_messageBox(text, title, 1) == 1;
+}
+
+void CDevConfigEventImp::ShowTimedWarning(const std::u16string& text, const std::u16string& title, int ms)
+{
+    if (m_timedWarning)
+        m_timedWarning(text, title, ms);
+    else
+        ShowTimedMessageBox(text.c_str(), title.c_str(), m_pView ? m_pView->GetUIWnd() : nullptr, ms);
 }
 
 bool CDevConfigEventImp::AskAccount(std::string* user, std::string* password)

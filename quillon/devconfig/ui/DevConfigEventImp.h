@@ -52,6 +52,9 @@ public:
     CSFView* GetSFView() const { return m_pView; }
     QWidget* GetWidget() const { return m_widget.data(); }
     void SetMessageBox(MessageBoxFn box) { m_messageBox = std::move(box); }
+    // The self-closing warning (text, title, ms); by default the program's timed message box.
+    using TimedWarningFn = std::function<void(const std::u16string&, const std::u16string&, int)>;
+    void SetTimedWarning(TimedWarningFn warning) { m_timedWarning = std::move(warning); }
     void SetChooseFolder(ChooseFolderFn choose) { m_chooseFolder = std::move(choose); }
 
     // ISFViewEvent
@@ -72,6 +75,7 @@ public:
     // IDevConfigView
     void ShowMessage(const std::u16string& text, const std::u16string& title) override;
     bool Ask(const std::u16string& text, const std::u16string& title) override;
+    void ShowTimedWarning(const std::u16string& text, const std::u16string& title, int ms) override;
     bool AskAccount(std::string* user, std::string* password) override;
     // The modify-password dialog in single-device mode.
     bool AskNewPassword(std::string* oldPassword, std::string* newPassword) override;
@@ -150,7 +154,7 @@ public:
     // Does nothing when not in full screen (Esc in the main window).
     void LeaveFullScreen();
     bool IsFullScreen() const { return m_fullScreen; }
-    CVideoInfocus* GetFocusDialog() const { return m_focusDlg.data(); }
+    CVideoInfocus* GetFocusDialog() const { return m_focusDlg.get(); }
 
     // IDevConfigPage (the device list)
     void ClearDeviceTrees() override { m_logic->ClearDeviceTrees(); }
@@ -196,10 +200,11 @@ private:
     QPointer<QWidget> m_widget;
     std::shared_ptr<CDevConfigWindowLogic> m_logic;
     MessageBoxFn m_messageBox;
+    TimedWarningFn m_timedWarning;
     ChooseFolderFn m_chooseFolder;
     AccountDialogFn m_accountDialog;
     QPointer<QWidget> m_video;
-    QPointer<CVideoInfocus> m_focusDlg;
+    std::unique_ptr<CVideoInfocus> m_focusDlg;
     std::shared_ptr<CModifyPasswordDlg> m_pwdDlg;
     // The door-phone tab and the worker operations it drives, attached to the session's door-phone worker.
     std::shared_ptr<CVDPConfigTabEventImp> m_vdpTab;

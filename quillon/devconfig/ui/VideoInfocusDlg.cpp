@@ -1,61 +1,97 @@
 #include "devconfig/ui/VideoInfocusDlg.h"
 #include "helper/LangText.h"
+#include "helper/ui/DialogFrame.h"
 #include "helper/ui/SkinnedControls.h"
 #include "widgets/SFQTVideoInFocus.h"
 
-#include <QKeyEvent>
 #include <QLabel>
 
 namespace {
 const int kWidth = 750;
 const int kHeight = 400;
+// Below the frame's title band.
+const int kTop = 57;
+const int kColumnLeft = kWidth - 160;
+const int kColumnWidth = 150;
 
-QLabel* StepLabel(QWidget* parent, const char16_t* text, bool title, int top, int height)
+QLabel* StepLabel(QWidget* parent, const char16_t* text, bool title)
 {
     auto* label = new QLabel(QString::fromStdU16String(GetLangTextString(text)), parent);
+    // The program's text size, whatever the surroundings: the column is laid out by it.
+    QFont font = label->font();
+    font.setPixelSize(12);
+    label->setFont(font);
     if (title)
         label->setStyleSheet(QStringLiteral("color: rgb(150, 108, 59);"));
-    else
-        label->setWordWrap(true);
-    label->setGeometry(kWidth - 170, top, 150, height);
+    // Titles wrap too: a heading longer than the column is never cut.
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return label;
 }
 } // namespace
 
-CVideoInfocus::CVideoInfocus(QWidget* parent, std::function<void()> cancelReports)
-    : QDialog(parent), m_cancelReports(std::move(cancelReports))
+CVideoInfocus::CVideoInfocus(void* parent, std::function<void()> cancelReports)
+    : m_cancelReports(std::move(cancelReports))
 {
-    setObjectName(QStringLiteral("Focus Assistant"));
-    setWindowTitle(QString::fromStdU16String(GetLangTextString(u"Focus Assistant")));
-    setFixedSize(kWidth, kHeight);
-    setModal(true);
-
-    m_graph = new CSFQTVideoInFocus(this);
-    m_graph->setObjectName(QStringLiteral("VideoInFocus"));
-    m_graph->MoveWindow(20, 57, kWidth - 190, kHeight - 110);
-
-    StepLabel(this, u"1.Minimum the focal length", true, 57, 24);
-    StepLabel(this,
-              u"Minimum the focal length before adjust focus,and make sure no moving object before the camera.",
-              false, 81, 80);
-    StepLabel(this, u"2.Magnify the focus length", true, 167, 24);
-    StepLabel(this, u"Click the Sample button,and adjust focus length to the max manully.", false, 191, 60);
-    StepLabel(this, u"3. Tune the focus", true, 257, 24);
-    StepLabel(this, u"Click the Adjust button,and make the instruction line into the best area by adjust camera focus.",
-              false, 281, 60);
-
-    m_close = CreateCloseButton(ID_CLOSE, static_cast<QWidget*>(this), this, kWidth);
-    m_sample = CreateStyledButton(u"Sample", ID_SAMPLE, static_cast<QWidget*>(this), this, 0);
-    m_adjust = CreateStyledButton(u"Adjust", ID_ADJUST, static_cast<QWidget*>(this), this, 0);
-    m_stop = CreateStyledButton(u"Stop", ID_STOP, static_cast<QWidget*>(this), this, 0);
-    const int top = 57 + kHeight - 110 + 14;
-    m_sample->MoveWindow(20, top, 72, 25);
-    m_adjust->MoveWindow(20 + 72 + 20, top, 72, 25);
-    m_stop->MoveWindow(20 + 2 * (72 + 20), top, 72, 25);
-    SetButtons(true, false, false, Idle);
+    m_dialog = CreateFramedDialog(this, parent, u"Focus Assistant", kWidth, kHeight, {u"Focus Assistant", nullptr});
+    m_window = dynamic_cast<QWidget*>(m_dialog);
 }
 
-CVideoInfocus::~CVideoInfocus() = default;
+CVideoInfocus::~CVideoInfocus()
+{
+    // The page's window may have taken the dialog down already.
+    if (m_window)
+        delete m_dialog;
+}
+
+int CVideoInfocus::OnInitDialog(int fromCreate)
+{
+    if (!fromCreate)
+        return 1;
+    auto* wnd = static_cast<QWidget*>(GetUIWnd());
+    m_graph = new CSFQTVideoInFocus(wnd);
+    m_graph->setObjectName(QStringLiteral("VideoInFocus"));
+    m_graph->MoveWindow(20, kTop, kWidth - 190, kHeight - 110);
+
+    // The steps one under another in the column right of the graph, each as
+    // high as its wrapped text needs.
+    const std::pair<const char16_t*, bool> steps[] = {
+        {u"1.Minimum the focal length", true},
+        {u"Minimum the focal length before adjust focus,and make sure no moving object before the camera.", false},
+        {u"2.Magnify the focus length", true},
+        {u"Click the Sample button,and adjust focus length to the max manully.", false},
+        {u"3. Tune the focus", true},
+        {u"Click the Adjust button,and make the instruction line into the best area by adjust camera focus.", false},
+    };
+    int top = kTop;
+    for (const auto& step : steps) {
+        QLabel* label = StepLabel(wnd, step.first, step.second);
+        const int height = label->heightForWidth(kColumnWidth);
+        label->setGeometry(kColumnLeft, top, kColumnWidth, height);
+        top += height + (step.second ? 4 : 14);
+        m_steps.push_back(label);
+    }
+
+    m_close = CreateCloseButton(ID_CLOSE, wnd, this, kWidth);
+    m_sample = CreateStyledButton(u"Sample", ID_SAMPLE, wnd, this, 0);
+    m_adjust = CreateStyledButton(u"Adjust", ID_ADJUST, wnd, this, 0);
+    m_stop = CreateStyledButton(u"Stop", ID_STOP, wnd, this, 0);
+    const int buttons = kTop + kHeight - 110 + 14;
+    m_sample->MoveWindow(20, buttons, 72, 25);
+    m_adjust->MoveWindow(20 + 72 + 20, buttons, 72, 25);
+    m_stop->MoveWindow(20 + 2 * (72 + 20), buttons, 72, 25);
+    SetButtons(true, false, false, Idle);
+    return 1;
+}
+
+void CVideoInfocus::Run()
+{
+    CSFDialog* dialog = GetDialog();
+    if (!dialog)
+        return;
+    dialog->CenterWindow(nullptr);
+    dialog->DoModalDlg();
+}
 
 CSFButton* CVideoInfocus::Button(int id) const
 {
@@ -70,21 +106,24 @@ CSFButton* CVideoInfocus::Button(int id) const
 
 void CVideoInfocus::SetTipText(const std::u16string& text, int flag)
 {
-    m_graph->SetString(text.c_str(), flag);
+    if (m_graph)
+        m_graph->SetString(text.c_str(), flag);
 }
 
 void CVideoInfocus::AddFocusValue(int value)
 {
-    if (m_state == Sampling || m_state == Adjusting)
+    if (m_graph && (m_state == Sampling || m_state == Adjusting))
         m_graph->AddPointY(value);
 }
 
 void CVideoInfocus::SetButtons(bool sample, bool adjust, bool stop, int state)
 {
+    m_state = state;
+    if (!m_graph)
+        return;
     m_sample->EnableWindow(sample);
     m_adjust->EnableWindow(adjust);
     m_stop->EnableWindow(stop);
-    m_state = state;
     m_graph->SetMode(state);
 }
 
@@ -106,7 +145,8 @@ void CVideoInfocus::OnBtnAdjust() { SetButtons(false, false, true, Adjusting); }
 void CVideoInfocus::OnBtnStop()
 {
     SetButtons(true, false, false, Idle);
-    m_graph->ClearPointY();
+    if (m_graph)
+        m_graph->ClearPointY();
 }
 
 void CVideoInfocus::OnBtnClose()
@@ -117,16 +157,26 @@ void CVideoInfocus::OnBtnClose()
     OnBtnStop();
     if (m_cancelReports)
         m_cancelReports();
-    QDialog::reject();
+    if (CSFDialog* dialog = GetDialog())
+        dialog->MFCCancel();
     m_closing = false;
 }
 
-void CVideoInfocus::keyPressEvent(QKeyEvent* event)
+void CVideoInfocus::Dlg_OnCancel()
 {
-    if (event->key() == Qt::Key_Escape)
+    if (m_closing)
+        return;
+    m_closing = true;
+    OnBtnStop();
+    if (m_cancelReports)
+        m_cancelReports();
+    m_closing = false;
+}
+
+void CVideoInfocus::OnDlgKeyDown(unsigned int, unsigned int key)
+{
+    if (key == 27)
         OnBtnClose();
-    else if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+    else if (key == 13)
         OnBtnSample();
-    else
-        event->ignore();
 }

@@ -27,6 +27,8 @@ struct DeviceListShell
     std::function<void(const std::u16string&, const std::u16string&)> postMessage;
     std::function<bool(BusyQuestion)> isBusy;
     std::function<std::shared_ptr<IDevConfigPage>()> devConfigPage;
+    // The main window's result details dialog, run modally.
+    std::function<void(const std::string&, const std::u16string&, const std::u16string&)> details;
 };
 
 class CDeviceListModule : public ISearchDevHost,
@@ -67,6 +69,11 @@ public:
         m_upgradeSorting = std::move(sorting);
     }
     void DoModalLoginDevDlg() override;
+    void ShowResultDetails(const std::string& ip, const std::u16string& title, const std::u16string& text) override
+    {
+        if (m_shell.details)
+            m_shell.details(ip, title, text);
+    }
     void ClearUpgradeGroups() override
     {
         if (auto page = m_upgradePage.lock())

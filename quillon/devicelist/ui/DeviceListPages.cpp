@@ -7,6 +7,7 @@
 #include "main/MainFrameEventImp.h"
 #include "main/MainFramePage.h"
 #include "main/ProgramStart.h"
+#include "main/ResultDetailsEntries.h"
 #include "main/ToolBarEventImp.h"
 #include "main/ToolNavigationBarEventImp.h"
 
@@ -49,6 +50,9 @@ std::shared_ptr<IMainFramePage> CreateDeviceListPage(const std::weak_ptr<CMainFr
     shell.devConfigPage = [frame]() -> std::shared_ptr<IDevConfigPage> {
         auto f = frame.lock();
         return f ? std::dynamic_pointer_cast<IDevConfigPage>(f->GetPage(PAGE_DEVICE_CONFIG)) : nullptr;
+    };
+    shell.details = [frame](const std::string& ip, const std::u16string& title, const std::u16string& text) {
+        ShowResultDetails(frame, ip.c_str(), title, text);
     };
     CSearchDevEventImp::SetUILanguage(g_nUILanguage);
     auto module = std::make_shared<CDeviceListModule>(shell);

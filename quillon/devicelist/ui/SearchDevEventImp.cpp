@@ -30,9 +30,6 @@
 
 namespace {
 
-// Said by the commands whose dialogs this version does not have yet.
-const char16_t* const kNotAvailable = u"This function is not available in this version.";
-
 const int kMacColumn = 6;
 const int kIPColumn = 5;
 const unsigned int kTabSelected = 0xb18138;

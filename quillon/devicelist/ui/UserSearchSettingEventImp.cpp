@@ -253,14 +253,14 @@ void CUserSearchSettingEventImp::OnBtnOK()
     const bool other = m_pCheckOther->GetCheck() != 0;
 
     if (other) {
-        if (end < start) {
+        // The typed fields stay as they are, for the user to correct. Ends in
+        // 0.x.x.x (an empty field reads 0.0.0.0) are no addresses to search.
+        if (end < start || (start >> 24) == 0 || (end >> 24) == 0) {
             Message(u"IP Range is not valid!", u"Error");
-            ResetRangeFields();
             return;
         }
         if (static_cast<uint64_t>(end) - start + 1 > 1000) {
             Message(u"IP Range is too large!", u"Error");
-            ResetRangeFields();
             return;
         }
     }

@@ -9,7 +9,13 @@
 #include "helper/ui/DialogFrame.h"
 #include "widgets/SFDialog.h"
 
+#include <QObject>
+#include <QTimer>
+
 int ShowMessageBox(const char16_t* text, const char16_t* title, void* parent, int type, int reserved);
+// The message with "OK" alone that closes itself, as cancelled, after closeAfterMs
+// unless the user closes it first. Returns as ShowMessageBox.
+int ShowTimedMessageBox(const char16_t* text, const char16_t* title, void* parent, int closeAfterMs);
 
 // Runs a message dialog whose controller is made from (text, title, type,
 // reserved) and is handed the dialog with SetSFDialog; the dialog, controller
@@ -24,6 +30,27 @@ int RunMessageBox(const char16_t* text, const char16_t* title, void* parent, int
     CSFDialog* dialog = CreateFramedDialog(&controller, parent, nullptr, 0, 0, options);
     if (!dialog)
         return 2;
+    int result = dialog->DoModalDlg();
+    DestroySFDialog(dialog);
+    return result;
+}
+
+// RunMessageBox whose dialog closes itself, as cancelled, after closeAfterMs;
+// its timer is the dialog's child "CloseTimer".
+template <class Controller>
+int RunTimedMessageBox(const char16_t* text, const char16_t* title, void* parent, int closeAfterMs)
+{
+    Controller controller(text, title, 0, 0);
+    FramedDialogOptions options;
+    options.made = [&controller](CSFDialog* made) { controller.SetSFDialog(made); };
+    CSFDialog* dialog = CreateFramedDialog(&controller, parent, nullptr, 0, 0, options);
+    if (!dialog)
+        return 2;
+    auto* timer = new QTimer(dynamic_cast<QObject*>(dialog));
+    timer->setObjectName(QStringLiteral("CloseTimer"));
+    timer->setSingleShot(true);
+    QObject::connect(timer, &QTimer::timeout, [dialog] { dialog->MFCCancel(); });
+    timer->start(closeAfterMs);
     int result = dialog->DoModalDlg();
     DestroySFDialog(dialog);
     return result;

@@ -2,6 +2,7 @@
 #include "helper/InputCheck.h"
 #include "pwdreset/ui/PwdResetQRDlg.h"
 #include "base/SFTraceLog.h"
+#include "config/UIConfigStore.h"
 #include "helper/LangText.h"
 #include "helper/ProgramDir.h"
 #include "helper/TextConvert.h"
@@ -121,7 +122,8 @@ int CPwdResetQRDlg::OnInitDialog(int first)
     // Created to fit its text; the wrapped hint keeps its own box.
     RECT hint{567, 368, 827, 418};
     m_pHint->MoveWindow(&hint);
-    const int noteTop = GetLangTextString(u"InterfaceLanguage") == u"0" ? 463 : 443;
+    // The interface language setting (0 English) places the note, not a text of the table.
+    const int noteTop = CUIConfigStore::Instance().GetValues().nLanguage == 0 ? 463 : 443;
     CSFStatic* note =
         CreateTextLabel(wnd, u"*After you have set new password, please set password again in Search Setup.",
                         RECT{567, noteTop, 827, noteTop + 40}, 0x2014);

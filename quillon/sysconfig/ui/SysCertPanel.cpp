@@ -31,6 +31,13 @@ CSysCertPanel::CSysCertPanel(StartFn start, void* pageWindow) : m_start(std::mov
     m_choose = [this](ChooseKind kind, std::u16string* path) {
         char16_t buffer[1024] = {};
         int chosen = 0;
+        if (kind == CHOOSE_TEMPLATE_SAVE) {
+            chosen = ShowSFFileDialog(nullptr, buffer, 1024, 1, nullptr, u"SaveMode", u"GB28181_Templet", 0,
+                                      u"excel files (*.xlsx)", m_pPageWnd);
+            if (chosen)
+                *path = buffer;
+            return chosen != 0 && !path->empty();
+        }
         if (kind == CHOOSE_FOLDER) {
             SF_FOLDER_RESULT folder = {};
             chosen = ShowSFFileDialog(&folder, nullptr, 0, 0, nullptr, nullptr, nullptr, 0, nullptr, m_pPageWnd);
@@ -79,6 +86,7 @@ void CSysCertPanel::Create()
     m_pGbPath = CreateEditCtrl(u"", kFirstId, m_pPageWnd, this);
     m_pGbBrowse = CreateButton(u"...", kFirstId + 1);
     m_pGbImport = CreateButton(u"GB28181 Configure", kFirstId + 2);
+    m_pGbDownload = CreateButton(u"Download Template", kFirstId + 4);
     m_pGbHint = CreateSFStatic(this);
     m_pGbHint->Create(GetLangText(u"One row per device: its IP address, then the settings of up to two servers."),
                       0x10010000, RECT{0, 0, 600, 24}, m_pPageWnd, static_cast<unsigned int>(-1));
@@ -134,6 +142,7 @@ void CSysCertPanel::Layout(int width)
     Move(m_pGbPath, RECT{400, kTop, 820, kTop + 34});
     Move(m_pGbBrowse, RECT{828, kTop, 876, kTop + 34});
     Move(m_pGbImport, RECT{246, kTop + 60, 404, kTop + 94});
+    Move(m_pGbDownload, RECT{416, kTop + 60, 574, kTop + 94});
     Move(m_pGbHint, RECT{246, kTop + 36, 876, kTop + 58});
     for (int i = 0; i < ROW_COUNT; ++i) {
         // The request row has the public/private choice before its folder.
@@ -158,6 +167,7 @@ void CSysCertPanel::Show(int section)
     m_pGbPath->ShowWindow(gb);
     m_pGbBrowse->ShowWindow(gb);
     m_pGbImport->ShowWindow(gb);
+    m_pGbDownload->ShowWindow(gb);
     for (RowControls& r : m_rows) {
         r.label->ShowWindow(cert);
         r.edit->ShowWindow(cert);
@@ -194,6 +204,10 @@ void CSysCertPanel::BTN_OnClicked(int id)
         m_start(SYSCONFIG_GB28181);
         return;
     }
+    if (id == kFirstId + 4) {
+        DownloadTemplate();
+        return;
+    }
     for (int i = 0; i < ROW_COUNT; ++i) {
         const int first = kFirstId + 10 + i * 3;
         if (id == first + 1)
@@ -201,6 +215,23 @@ void CSysCertPanel::BTN_OnClicked(int id)
         else if (id == first + 2)
             m_start(m_rows[i].operation);
     }
+}
+
+void CSysCertPanel::DownloadTemplate()
+{
+    std::u16string chosen;
+    if (!m_choose || !m_choose(CHOOSE_TEMPLATE_SAVE, &chosen))
+        return;
+    std::string path = QString::fromStdU16String(chosen).toStdString();
+    if (path.find(".xlsx") == std::string::npos)
+        path += ".xlsx";
+    CSaveToExcel book(false);
+    const bool saved = book.OpenExcel(path) && book.WriteGB28181Template() && book.SaveAs(path);
+    book.CloseExcel();
+    if (saved)
+        m_pGbPath->SetWindowTextW(QString::fromStdString(path).toStdU16String().c_str());
+    if (m_message)
+        m_message(saved ? u"Templet download succeed." : u"Templet download failed.", u"Attention");
 }
 
 bool CSysCertPanel::GetGB28181Settings(Gb28181TemplateMap* rows, const char16_t** failure)

@@ -30,6 +30,7 @@ public:
         CHOOSE_CERTIFICATE,
         CHOOSE_REVOCATION_LIST,
         CHOOSE_CERTIFICATES,
+        CHOOSE_TEMPLATE_SAVE, // where to save the GB28181 template
     };
     enum Section
     {
@@ -51,12 +52,18 @@ public:
     };
     using StartFn = std::function<void(int operation)>;
     using ChooseFn = std::function<bool(ChooseKind kind, std::u16string* path)>;
+    // Shows a message (text and title keys).
+    using MessageFn = std::function<void(const char16_t* text, const char16_t* title)>;
 
     CSysCertPanel(StartFn start, void* pageWindow);
     void Create();
     void Layout(int width);
     void Show(int section);
     void SetChooser(ChooseFn choose) { m_choose = std::move(choose); }
+    void SetMessenger(MessageFn message) { m_message = std::move(message); }
+    // "Download Template": writes the GB28181 template workbook where the user
+    // chooses (default "GB28181_Templet.xlsx") and says whether it was saved.
+    void DownloadTemplate();
 
     // Inputs (UTF-8 paths). A key of a message to show is given where an input is refused.
     bool GetGB28181Settings(Gb28181TemplateMap* rows, const char16_t** failure);
@@ -76,6 +83,7 @@ public:
     CSFComboBox* GetRequestKindCombo() const { return m_pRequestKind; }
     int ActionId(int row) const { return kFirstId + 10 + row * 3 + 2; }
     int GB28181ActionId() const { return kFirstId + 2; }
+    int TemplateDownloadId() const { return kFirstId + 4; }
 
     void BTN_OnClicked(int id) override;
 
@@ -97,11 +105,13 @@ private:
 
     StartFn m_start;
     ChooseFn m_choose;
+    MessageFn m_message;
     void* m_pPageWnd = nullptr;
     CSFStatic* m_pGbLabel = nullptr;
     CSFEditCtrl* m_pGbPath = nullptr;
     CSFButton* m_pGbBrowse = nullptr;
     CSFButton* m_pGbImport = nullptr;
+    CSFButton* m_pGbDownload = nullptr;
     CSFStatic* m_pGbHint = nullptr;
     CSFComboBox* m_pRequestKind = nullptr;
     RowControls m_rows[ROW_COUNT];

@@ -222,6 +222,7 @@ int CSysTabEventImp::OnCreate()
     CreateFaceResetControls();
 
     m_pCertPanel.reset(new CSysCertPanel([this](int operation) { StartOperation(operation); }, m_pPageWnd));
+    m_pCertPanel->SetMessenger([this](const char16_t* text, const char16_t* title) { ShowBatchMessage(text, title); });
     m_pCertPanel->Create();
 
     if (m_pTabs[0])

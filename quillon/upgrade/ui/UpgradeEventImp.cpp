@@ -443,6 +443,7 @@ void CUpgradeEventImp::InsertDeviceRow(const SearchDeviceRecord& r, bool conflic
     if (conflict)
         m_pListCtrl->SetRowColor(row);
     SetListItemUtf8Text(m_pListCtrl, row, kColMac, FixedText(r.mac).c_str(), false);
+    m_pListCtrl->SetItemData(row, static_cast<unsigned long>(kNoResult), kColCheck);
 }
 
 void CUpgradeEventImp::UpdateDeviceRow(const std::string& ip, const std::string& mac, const SearchDeviceRecord& r)
@@ -717,6 +718,15 @@ void CUpgradeEventImp::ResetUpgradeResult(int row)
     if (row < 0 || row >= m_pListCtrl->GetItemCount())
         return;
     m_pListCtrl->DeleteOneOperateBtn(row, kColIp, kBtnResult);
+    // The earlier result goes with its button: the row waits for its new one.
+    m_pListCtrl->SetItemData(row, static_cast<unsigned long>(kNoResult), kColCheck);
+}
+
+int CUpgradeEventImp::GetResultCode(int row) const
+{
+    if (row < 0 || row >= m_pListCtrl->GetItemCount())
+        return kNoResult;
+    return int(m_pListCtrl->GetItemData(row, kColCheck));
 }
 
 const char16_t* CUpgradeEventImp::ResultText(int code)
@@ -1001,7 +1011,9 @@ void CUpgradeEventImp::ShowRowResult(int row)
 {
     if (row < 0 || row >= m_pListCtrl->GetItemCount() || !m_host.showResult)
         return;
-    const int code = int(m_pListCtrl->GetItemData(row, kColCheck));
+    const int code = GetResultCode(row);
+    if (code == kNoResult)
+        return; // nothing to show: never "Success"
     m_host.showResult(CellUtf8(row, kColIp), Lang(u"Upgrade"), Lang(ResultText(code)));
 }
 
@@ -1059,8 +1071,10 @@ void CUpgradeEventImp::OnBtnImport()
         ShowMessageBox(body.c_str(), head.c_str(), m_host.parentWindow, 0, 0);
         return;
     }
+    // Only what can be read is offered: the legacy ".xls" format is not.
     char16_t buffer[520] = {};
-    if (!ShowSFFileDialog(nullptr, buffer, 520, 1, nullptr, nullptr, nullptr, 0x800006, u"*.xlsx;;*.xls", PageWnd()))
+    if (!ShowSFFileDialog(nullptr, buffer, 520, 1, nullptr, nullptr, nullptr, 0x800006, u"Excel files (*.xlsx)",
+                          PageWnd()))
         return;
     ImportDevices(Utf8(buffer));
 }
@@ -1068,9 +1082,18 @@ void CUpgradeEventImp::OnBtnImport()
 void CUpgradeEventImp::ImportDevices(const std::string& path)
 {
     std::vector<DEVICE_INFO> read;
-    if (m_excel.OpenExcel(path))
+    const bool opened = m_excel.OpenExcel(path);
+    if (opened)
         m_excel.ReadDeviceList(read);
     m_excel.CloseExcel();
+    // A refused file says why: not a readable workbook, or no device rows in it.
+    if (!opened || read.empty()) {
+        const std::u16string body = Lang(opened ? u"Import device list failed,maybe template error."
+                                                : u"The file cannot be read: only .xlsx workbooks can be imported.");
+        const std::u16string head = Lang(u"Attention");
+        ShowMessageBox(body.c_str(), head.c_str(), m_host.parentWindow, 0, 0);
+        return;
+    }
     const std::string user = GetSearchLoginUser();
     const std::string password = GetSearchLoginPassword();
     for (DEVICE_INFO device : read) {

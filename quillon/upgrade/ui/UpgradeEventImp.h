@@ -15,6 +15,7 @@
 
 #include <QString>
 
+#include <climits>
 #include <functional>
 #include <memory>
 #include <string>
@@ -132,6 +133,10 @@ public:
 
     // The result text of a row's result code.
     static const char16_t* ResultText(int code);
+    // The code of a row that has no result (yet): never read as a success.
+    static constexpr int kNoResult = INT_MIN;
+    // The row's result code, or kNoResult.
+    int GetResultCode(int row) const;
 
     SF_BEGIN_MSG_MAP(CUpgradeEventImp)
         SF_ON_COMMAND(2132, UpdateSelectedCount)

@@ -67,6 +67,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "devices[0].commandRecords.7"},
         BadFleet{R"({"devices":[{"mac":"02:00:00:00:00:01","ip":"10.0.0.1","deviceType":"IPC","faults":{"delayMs":true}}]})",
                  "devices[0].faults.delayMs"},
+        BadFleet{R"({"devices":[{"mac":"02:00:00:00:00:01","ip":"10.0.0.1","deviceType":"IPC","faults":{"refuseWrites":[1316]}}]})",
+                 "devices[0].faults.refuseWrites: expected an array of texts"},
         BadFleet{R"({"devices":[{"mac":"02:00:00:00:00:01","ip":"10.0.0.1","deviceType":"IPC"},
                                 {"mac":"02:00:00:00:00:01","ip":"10.0.0.2","deviceType":"IPC"}]})",
                  "devices[1].mac: duplicate MAC 02:00:00:00:00:01 (also devices[0])"}));

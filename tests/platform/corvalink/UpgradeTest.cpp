@@ -220,8 +220,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         FaultCase{"failAt50", R"({"failAtPercent":50})", Plus(Sent(50), {{0, -2}}), false},
         FaultCase{"failAt0", R"({"failAtPercent":0})", {{0, -2}}, false},
+        // The 32-bit interface reports a failure for good as -2 (its only failure report).
         FaultCase{"finalFailure", R"({"finalFailure":-3})",
-                  Plus(WithoutOutcome(CleanRun(1000)), {{0, -3}}), false},
+                  Plus(WithoutOutcome(CleanRun(1000)), {{0, -2}}), false},
         FaultCase{"stall", R"({"stallAtPercent":30})", Sent(30), true},
         FaultCase{"offline", R"({"offlineAtPercent":20})", Sent(20), false},
         // At 100 the whole package is sent first.
@@ -278,6 +279,23 @@ TEST_F(UpgradeTest, SettingsAreCheckedInTheControlApiAndTheFleet) {
   Recorder rec;
   EXPECT_EQ(NetStartUpgrade(Login("10.0.0.1").handle, 1, m_package.c_str(), OnReport32, &rec), 0);
   EXPECT_EQ(NetGetLastError(), CORVA_ERR_DEVICE_BUSY);
+}
+
+TEST_F(UpgradeTest, FailureForGoodIsMinusThreeOrFourOnlyThroughThe64BitInterface) {
+  for (int code : {-3, -4}) {
+    SCOPED_TRACE(code);
+    ASSERT_EQ(CorvaSetUpgradeFaults(kIpcMac, ("{\"finalFailure\":" + std::to_string(code) + "}").c_str()), 1);
+    CorvaSetUpgradeManual(1);
+    Recorder rec;
+    int32_t login = Login(kIpc).handle;
+    int32_t h = NetStartUpgradeEx(login, 1, m_package.c_str(), OnReport64, &rec);
+    ASSERT_NE(h, 0);
+    ASSERT_EQ(NetSendUpgradeFile(h), 1);
+    StepToEnd(h);
+    EXPECT_EQ(rec.Take().back(), (Report{0, code}));
+    EXPECT_EQ(NetStopUpgrade(h), 1);
+    NetLogout(login);
+  }
 }
 
 TEST_F(UpgradeTest, AutomaticModeRunsOnALibraryThread) {

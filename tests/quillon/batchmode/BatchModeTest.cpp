@@ -239,29 +239,44 @@ TEST_F(BatchModeTest, EncodeSetsTheMainStreamAndRestartsOnlyChangedDevices)
 
 TEST_F(BatchModeTest, EncodeCountsFailedChannels)
 {
-    // The second channel has no smart-encode setting to write.
+    // .9: the second channel has no smart-encode setting to write; .10: the second channel
+    // refuses H.264 (the device answers "result": false).
     ASSERT_EQ(CorvaLoadFleetText(R"({"devices":[{"mac":"02:51:4c:00:0b:01","ip":"192.168.7.9","deviceType":"IPC",
         "videoInputs":2,"accounts":[{"user":"admin","password":"Admin123456"}],
         "channelConfigs":{"Encode":[{"MainFormat":[{"Video":{"Compression":"H.265","BitRate":4096}}]},
                                     {"MainFormat":[{"Video":{"Compression":"H.265","BitRate":4096}}]}],
-                          "SmartEncode":[{"Enable":false}]}}]})"),
+                          "SmartEncode":[{"Enable":false}]}},
+        {"mac":"02:51:4c:00:0b:02","ip":"192.168.7.10","deviceType":"IPC",
+        "videoInputs":2,"accounts":[{"user":"admin","password":"Admin123456"}],
+        "encodeCaps":[{},{"MainFormat":[{"Video":{"CompressionTypes":["H.265"]}}]}],
+        "channelConfigs":{"Encode":[{"MainFormat":[{"Video":{"Compression":"H.265","BitRate":4096}}]},
+                                    {"MainFormat":[{"Video":{"Compression":"H.265","BitRate":4096}}]}],
+                          "SmartEncode":[{"Enable":false},{"Enable":false}]}}]})"),
               1);
-    DEVICE_ENCODETEMPLATE row{};
-    row.nPort = 37777;
-    CopyFixedText(row.szUserName, "admin");
-    CopyFixedText(row.szPassword, kPw);
-    CopyFixedText(row.szIP, "192.168.7.9");
-    CopyFixedText(row.szCompression, "H.264");
-    row.nSmartEncode = 1;
-    row.nBitRate = 1024;
-    CopyFixedText(row.szExcelPath, path);
-    EncodeRows rows{row};
+    EncodeRows rows;
+    for (const char* ip : {"192.168.7.9", "192.168.7.10"}) {
+        DEVICE_ENCODETEMPLATE row{};
+        row.nPort = 37777;
+        CopyFixedText(row.szUserName, "admin");
+        CopyFixedText(row.szPassword, kPw);
+        CopyFixedText(row.szIP, ip);
+        CopyFixedText(row.szCompression, "H.264");
+        row.nSmartEncode = 1;
+        row.nBitRate = 1024;
+        CopyFixedText(row.szExcelPath, path);
+        rows.push_back(row);
+    }
     ASSERT_TRUE(TryBeginBatch());
     controller->ConfigEncode(rows);
     ExpectEnded(u"Batch configure encode done,please check excel.");
     EXPECT_EQ(rows[0].bResultOk, 0);
     EXPECT_EQ(rows[0].nResultCode, kBatchChannelsFailed | 1u);
     EXPECT_EQ(VirtualState("02:51:4c:00:0b:01")["reboots"].asInt(), 1);
+    EXPECT_EQ(rows[1].bResultOk, 0);
+    EXPECT_EQ(rows[1].nResultCode, kBatchChannelsFailed | 1000u);
+    const Json::Value encode = VirtualState("02:51:4c:00:0b:02")["configs"]["Encode"];
+    EXPECT_EQ(encode[0]["MainFormat"][0]["Video"]["Compression"].asString(), "H.264");
+    EXPECT_EQ(encode[1]["MainFormat"][0]["Video"]["Compression"].asString(), "H.265");
 }
 
 TEST_F(BatchModeTest, CommonConfigurationWritesEachRowsValues)
@@ -439,9 +454,10 @@ TEST_F(BatchModeTest, PasswordRowsChangeTheAccounts)
                 {"192.168.1.120", "#37777", "admin", kPw, "TRUE", "", "TRUE", "operator", "Operator123", "Short1"},
                 {"192.168.1.121", "#37777", "admin", "wrong", "TRUE", "NewAdmin#1", "FALSE"},
                 {"192.168.2.105", "#37777", "admin", std::string(33, 'p'), "TRUE", "NewAdmin#1", "FALSE"},
+                {"192.168.2.130", "#37777", "admin", kPw, "FALSE", "", "TRUE", "operator", "Wrong-old1", "NewOper#22"},
             });
     auto rows = ReadRows<PasswordRows>([](CSaveBatchToExcel& b, PasswordRows& r) { b.ReadPasswordSheet(r); });
-    ASSERT_EQ(rows.size(), 6u);
+    ASSERT_EQ(rows.size(), 7u);
     CorvaClearCallLog();
     ASSERT_TRUE(TryBeginBatch());
     controller->StartModifyPwd(rows);
@@ -461,6 +477,9 @@ TEST_F(BatchModeTest, PasswordRowsChangeTheAccounts)
     EXPECT_NE(rows[4].nResultCode, 0u);
     EXPECT_EQ(rows[5].nResultCode, kBatchPasswordTooLong); // marked by the reader, never sent
     EXPECT_TRUE(CanLogin("192.168.2.105", "admin", kPw));
+    EXPECT_EQ(rows[6].bSecondResultOk, 0); // the second account's old password is wrong
+    EXPECT_EQ(rows[6].nSecondResultCode, CORVA_ERR_PASSWORD);
+    EXPECT_TRUE(CanLogin("192.168.2.130", "operator", "Operator123"));
     for (int i = 0; i < CorvaGetCallLogCount(); ++i) {
         CorvaCallLogEntry entry{};
         ASSERT_EQ(CorvaGetCallLogEntry(i, &entry), 1);
@@ -471,6 +490,23 @@ TEST_F(BatchModeTest, PasswordRowsChangeTheAccounts)
     EXPECT_EQ(Cell(5, 3, 12), "Setting Success");
     EXPECT_FALSE(Cell(5, 6, 11).empty());
     EXPECT_EQ(Cell(5, 7, 20), "note 5");
+    EXPECT_EQ(Cell(5, 8, 12), "password error");
+}
+
+TEST_F(BatchModeTest, APasswordRowFailsWhenAnyAccountOfTheNameRefuses)
+{
+    // Two accounts named admin: the first keeps another password and refuses the change.
+    ASSERT_EQ(CorvaLoadFleetText(R"({"devices":[{"mac":"02:51:4c:00:01:01","ip":"192.168.1.101","deviceType":"IPC",
+        "accounts":[{"user":"admin","password":"Other#123"},{"user":"admin","password":"Admin123456"}]}]})"),
+              1);
+    Fill(5, {{"192.168.1.101", "#37777", "admin", kPw, "TRUE", "NewAdmin#1", "FALSE"}});
+    auto rows = ReadRows<PasswordRows>([](CSaveBatchToExcel& b, PasswordRows& r) { b.ReadPasswordSheet(r); });
+    ASSERT_TRUE(TryBeginBatch());
+    controller->StartModifyPwd(rows);
+    ExpectEnded(u"Batch Modify Password done,please check excel.");
+    EXPECT_EQ(rows[0].bResultOk, 0);
+    EXPECT_EQ(rows[0].nResultCode, CORVA_ERR_PASSWORD);
+    EXPECT_EQ(Cell(5, 2, 11), "password error");
 }
 
 TEST_F(BatchModeTest, GeneratedPasswordsLandInTheSheet)

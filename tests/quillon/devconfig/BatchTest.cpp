@@ -6,8 +6,8 @@
 
 namespace {
 
-// The session fleet plus targets 192.168.3.1 to .count; target 4 is off line
-// and target 7 takes another password.
+// The session fleet plus two-channel targets 192.168.3.1 to .count; target 4
+// is off line and target 7 takes another password.
 std::string BatchFleet(int count, const std::string& extra = std::string())
 {
     std::string fleet = ReadFile(SESSION_FIXTURE_DIR "/SessionFleet.json");
@@ -16,7 +16,7 @@ std::string BatchFleet(int count, const std::string& extra = std::string())
         char mac[18];
         std::snprintf(mac, sizeof(mac), "02:51:4c:30:00:%02x", i);
         targets += std::string(",{\"mac\":\"") + mac + "\",\"ip\":\"192.168.3." + std::to_string(i) +
-                   "\",\"deviceType\":\"IPC\",\"videoInputs\":1," + extra + "\"accounts\":[{\"user\":\"admin\","
+                   "\",\"deviceType\":\"IPC\",\"videoInputs\":2," + extra + "\"accounts\":[{\"user\":\"admin\","
                    "\"password\":\"" + (i == 7 ? "Other123456" : "Admin123456") + "\"}]" +
                    (i == 4 ? ",\"faults\":{\"offline\":true}" : "") + "}";
     }
@@ -28,7 +28,11 @@ class BatchTest : public SessionTest {
 protected:
     void Start(int count, int kind, const std::string& extra = std::string())
     {
-        ASSERT_EQ(1, CorvaLoadFleetText(BatchFleet(count, extra).c_str()));
+        StartOn(BatchFleet(count, extra), count, kind);
+    }
+    void StartOn(const std::string& fleet, int count, int kind)
+    {
+        ASSERT_EQ(1, CorvaLoadFleetText(fleet.c_str()));
         Login("192.168.1.10", DEVSGROUP_CONFIG, 1, "Admin123456", true);
         session->CommitConfigList();
         for (int i = 1; i <= count; ++i) {
@@ -40,6 +44,25 @@ protected:
         CorvaClearCallLog();
         session->StartBatchConfig(kind);
     }
+    // The picture settings copied by kind 2: channel 1, titled "Copied".
+    void SetPictureTemplate()
+    {
+        auto color = std::make_shared<tagNET_VIDEOIN_COLOR_INFO>();
+        std::memset(color.get(), 0, sizeof(*color));
+        color->dwSize = sizeof(*color);
+        auto backlight = std::make_shared<tagNET_VIDEOIN_BACKLIGHT_INFO>();
+        std::memset(backlight.get(), 0, sizeof(*backlight));
+        backlight->dwSize = sizeof(*backlight);
+        auto dayNight = std::make_shared<tagNET_VIDEOIN_DAYNIGHT_INFO>();
+        std::memset(dayNight.get(), 0, sizeof(*dayNight));
+        dayNight->dwSize = sizeof(*dayNight);
+        auto name = std::make_shared<AV_CFG_ChannelName>();
+        std::memset(name.get(), 0, sizeof(*name));
+        name->nStructSize = sizeof(*name);
+        CopyText(name->szName, "Copied");
+        session->SetBatchChannel(1);
+        session->SetPictureTemplate(color, backlight, dayNight, name);
+    }
     std::map<int, int> States() const
     {
         std::map<int, int> states;
@@ -49,13 +72,16 @@ protected:
     }
 };
 
+// Targets with channel titles to overwrite.
+constexpr const char* kTitled = "\"channelConfigs\":{\"ChannelTitle\":[{\"Name\":\"x\"},{\"Name\":\"y\"}]},";
+
 TEST_F(BatchTest, TenDevicesThreeInFlightEachWithItsOwnResult)
 {
     tagNET_VIDEOIN_SWITCH_MODE_INFO mode{};
     mode.dwSize = sizeof(mode);
     mode.emSwitchMode = 4;
     ASSERT_EQ(1, CorvaLoadFleetText(BatchFleet(10).c_str()));
-    session->SetSwitchModeTemplate(mode, 0);
+    session->SetSwitchModeTemplate(mode, 1);
     Start(10, 3);
     EXPECT_EQ(1, session->IsBatchConfiguring());
     // At most three devices wait on the worker loop at a time.
@@ -79,6 +105,17 @@ TEST_F(BatchTest, TenDevicesThreeInFlightEachWithItsOwnResult)
     EXPECT_EQ(8, Count("NetLogout"));
     EXPECT_EQ(10u, host->icons.size());
     EXPECT_EQ(12, session->GetConfigResult(107));
+    // Each device took the chosen mode on the chosen channel only.
+    for (int channel : {0, 1}) {
+        int32_t error = 0;
+        const int32_t login = NetLogin("192.168.3.10", 37777, "admin", "Admin123456", nullptr, &error);
+        ASSERT_NE(0, login);
+        tagNET_VIDEOIN_SWITCH_MODE_INFO written{};
+        written.dwSize = sizeof(written);
+        ASSERT_EQ(1, NetGetConfigByCommand(login, 1300, channel, &written, sizeof(written), 1000, nullptr));
+        EXPECT_EQ(channel == 1, written.emSwitchMode == 4) << channel;
+        NetLogout(login);
+    }
     EXPECT_EQ(1, session->GetConfigResult(999)); // no such entry
 }
 
@@ -113,31 +150,36 @@ TEST_F(BatchTest, EncodingCopySendsThePendingTextsOnEachTargetsHandle)
 
 TEST_F(BatchTest, PictureCopySucceedsOnlyWhenEveryWriteDoes)
 {
-    auto color = std::make_shared<tagNET_VIDEOIN_COLOR_INFO>();
-    std::memset(color.get(), 0, sizeof(*color));
-    color->dwSize = sizeof(*color);
-    auto backlight = std::make_shared<tagNET_VIDEOIN_BACKLIGHT_INFO>();
-    std::memset(backlight.get(), 0, sizeof(*backlight));
-    backlight->dwSize = sizeof(*backlight);
-    auto dayNight = std::make_shared<tagNET_VIDEOIN_DAYNIGHT_INFO>();
-    std::memset(dayNight.get(), 0, sizeof(*dayNight));
-    dayNight->dwSize = sizeof(*dayNight);
-    auto name = std::make_shared<AV_CFG_ChannelName>();
-    std::memset(name.get(), 0, sizeof(*name));
-    name->nStructSize = sizeof(*name);
-    CopyText(name->szName, "Copied");
-    session->SetBatchChannel(0);
-    session->SetPictureTemplate(color, backlight, dayNight, name);
-    Start(2, 2, "\"channelConfigs\":{\"ChannelTitle\":[{\"Name\":\"x\"}]},");
+    SetPictureTemplate();
+    Start(2, 2, kTitled);
     RunAll();
     EXPECT_EQ((std::map<int, int>{{1, 1}, {2, 1}}), States());
-    EXPECT_EQ("Copied", DeviceState("02:51:4c:30:00:01")["configs"]["ChannelTitle"][0]["Name"].asString());
+    // The chosen channel took the title, the other kept its own.
+    const Json::Value titles = DeviceState("02:51:4c:30:00:01")["configs"]["ChannelTitle"];
+    EXPECT_EQ("Copied", titles[1]["Name"].asString());
+    EXPECT_EQ("x", titles[0]["Name"].asString());
 
     // Targets without the channel title take the other writes but fail.
-    session->SetPictureTemplate(color, backlight, dayNight, name);
+    SetPictureTemplate();
     Start(2, 2);
     RunAll();
     EXPECT_EQ((std::map<int, int>{{1, 3}, {2, 3}}), States());
+}
+
+TEST_F(BatchTest, AnyPictureWriteTheDeviceRefusesFailsThatDevice)
+{
+    // Colour, day/night, backlight, both overlays and the title, each refused by target 1 alone.
+    for (const char* refused : {"1301", "1316", "1309", "1000", "1001", "ChannelTitle"}) {
+        SCOPED_TRACE(refused);
+        std::string fleet = BatchFleet(2, kTitled);
+        const std::string first = "\"ip\":\"192.168.3.1\",";
+        fleet.insert(fleet.find(first) + first.size(),
+                     std::string("\"faults\":{\"refuseWrites\":[\"") + refused + "\"]},");
+        SetPictureTemplate();
+        StartOn(fleet, 2, 2);
+        RunAll();
+        EXPECT_EQ((std::map<int, int>{{1, 3}, {2, 1}}), States());
+    }
 }
 
 TEST_F(BatchTest, AndroidLogExportStaysInsideTheChosenFolder)

@@ -44,6 +44,52 @@ TEST_F(PictureTest, SavedProfileIsReadBackForItsProfileOnly)
     EXPECT_EQ(4, Count("NetSendJsonRequest"));
 }
 
+TEST_F(PictureTest, SavingThePictureWritesTheChosenChannelAndAnyRefusalFails)
+{
+    // Colour, backlight and day/night of channel 1, day profile; then each refused in turn.
+    struct Written
+    {
+        uint32_t command, size;
+        int32_t value; // the record's third word
+    } const written[] = {{1301, 64, 61}, {1309, 40, 3}, {1316, 20, 2}};
+    for (const char* refused : {"", "1301", "1309", "1316"}) {
+        SCOPED_TRACE(refused);
+        std::string fleet = ReadFile(SESSION_FIXTURE_DIR "/SessionFleet.json");
+        const std::string at = "\"ip\": \"192.168.1.10\",";
+        fleet.insert(fleet.find(at) + at.size(), std::string("\"faults\":{\"refuseWrites\":[\"") + refused + "\"]},");
+        ASSERT_EQ(1, CorvaLoadFleetText(fleet.c_str()));
+        Login("192.168.1.10", DEVSGROUP_CONFIG, 1, "Admin123456", true);
+        auto color = std::make_shared<tagNET_VIDEOIN_COLOR_INFO>();
+        std::memset(color.get(), 0, sizeof(*color));
+        color->dwSize = sizeof(*color);
+        color->nBrightness = 61;
+        auto backlight = std::make_shared<tagNET_VIDEOIN_BACKLIGHT_INFO>();
+        std::memset(backlight.get(), 0, sizeof(*backlight));
+        backlight->dwSize = sizeof(*backlight);
+        backlight->emBlackMode = 3;
+        auto dayNight = std::make_shared<tagNET_VIDEOIN_DAYNIGHT_INFO>();
+        std::memset(dayNight.get(), 0, sizeof(*dayNight));
+        dayNight->dwSize = sizeof(*dayNight);
+        dayNight->emDayNightType = 2;
+        host->events.clear();
+        session->SaveVedioEffect(1, color, backlight, dayNight);
+        RunAll();
+        EXPECT_TRUE(host->Has(std::string("SaveVedioEffect ") + (refused[0] ? "0" : "1")));
+        int32_t error = 0;
+        const int32_t login = NetLogin("192.168.1.10", 37777, "admin", "Admin123456", nullptr, &error);
+        ASSERT_NE(0, login);
+        for (const Written& w : written)
+            for (int channel : {0, 1}) {
+                std::vector<int32_t> words(w.size / 4, 0);
+                words[0] = static_cast<int32_t>(w.size);
+                ASSERT_EQ(1, NetGetConfigByCommand(login, w.command, channel, words.data(), w.size, 1000, nullptr));
+                const bool taken = channel == 1 && std::to_string(w.command) != refused;
+                EXPECT_EQ(taken ? w.value : 0, words[2]) << w.command << " channel " << channel;
+            }
+        NetLogout(login);
+    }
+}
+
 TEST_F(PictureTest, ProfileInForceFollowsTheSwitchMode)
 {
     // Switch by time from 06:00:00 to 18:00:00 at a device time of the test's choosing.

@@ -134,6 +134,7 @@ struct RecordingHost : ISessionHost {
     {
         events.push_back("FileConfig " + std::to_string(r->emSwitchMode) + " " + std::to_string(ok != 0));
     }
+    void OnSaveVedioEffect(int result) override { events.push_back("SaveVedioEffect " + std::to_string(result != 0)); }
     void OnSaveFileConfig(int result) override { events.push_back("SaveFileConfig " + std::to_string(result != 0)); }
     void OnStartPlay(long handle) override { previewHandle = handle; }
     void OnVideoInFocus(bool ok) override { focusOk = ok ? 1 : 0; }

@@ -6,6 +6,8 @@
 #include "devinit/DevInitUILogic.h"
 #include "helper/DevTypeHelper.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr const char* kCamera = "192.168.1.108";
@@ -192,6 +194,59 @@ TEST_F(DevInitLogicTest, DoorPhoneRulesDecideWhichDevicesMayShareTheRun)
     loops.RunAll();
     EXPECT_EQ(sink->results, (std::vector<std::string>{"1 0 0 104", "2 0 0 105", "0 1 1 0"}));
     EXPECT_FALSE(VirtualState("02:51:4c:00:02:0a")["initialized"].asBool());
+}
+
+TEST_F(DevInitLogicTest, OnlyAnInitialisationTheDeviceTookMarksItInitialised)
+{
+    // One uninitialised device of each kind; the list learns of the last three as uninitialised here.
+    ASSERT_EQ(1, CorvaLoadFleetText(R"({"devices":[
+      {"mac":"02:51:4c:00:01:03","ip":"192.168.1.108","deviceType":"IPC","initialized":false},
+      {"mac":"02:51:4c:00:02:0b","ip":"192.168.2.141","deviceType":"ZDH","initialized":false},
+      {"mac":"02:51:4c:00:02:0c","ip":"192.168.2.150","deviceType":"ACS","initialized":false},
+      {"mac":"02:51:4c:00:02:0d","ip":"192.168.2.160","deviceType":"ZAL","initialized":false},
+      {"mac":"02:51:4c:00:02:0e","ip":"192.168.2.170","deviceType":"PLIM","initialized":false}
+    ]})"));
+    struct Kind
+    {
+        int group;
+        const char* mac;
+        const char* ip;
+        const char* password; // one the device's rules allow
+    } const kinds[] = {
+        {1, kCameraMac, kCamera, "Quill0n-pass"},
+        {2, kMonitorMac, kMonitor, "135790"},
+        {3, "02:51:4c:00:02:0c", "192.168.2.150", "1357"},
+        {4, "02:51:4c:00:02:0d", "192.168.2.160", "Quill0n-pass"},
+        {5, "02:51:4c:00:02:0e", "192.168.2.170", "Quill0n-pass"},
+    };
+    for (const Kind& k : kinds) {
+        SCOPED_TRACE(k.ip);
+        DeviceInfoPtr device = ListedByIp(*list, k.ip);
+        ASSERT_TRUE(device);
+        device->searchRecord.initStatus = 1;
+        auto marked = [&]() {
+            return std::count(host->list->calls.begin(), host->list->calls.end(),
+                              std::string("SetRowInitialized ") + k.ip);
+        };
+        // A password the device refuses: its row fails and the list still has it uninitialised.
+        sink->results.clear();
+        Choose(k.group, {k.mac});
+        ASSERT_EQ(logic->StartDevInit(Account("1"), 0), 1);
+        loops.RunAll();
+        ASSERT_EQ(sink->results.size(), 1u);
+        EXPECT_EQ(sink->results[0].substr(0, 4), "0 0 ");
+        EXPECT_TRUE(IsDeviceUninitialized(device->searchRecord.initStatus));
+        EXPECT_EQ(marked(), 0);
+        // One it takes: the row succeeds and the list learns it.
+        sink->results.clear();
+        Choose(k.group, {k.mac});
+        ASSERT_EQ(logic->StartDevInit(Account(k.password), 0), 1);
+        loops.RunAll();
+        ASSERT_EQ(sink->results.size(), 1u);
+        EXPECT_EQ(sink->results[0].substr(0, 4), "0 1 ");
+        EXPECT_FALSE(IsDeviceUninitialized(device->searchRecord.initStatus));
+        EXPECT_EQ(marked(), 1);
+    }
 }
 
 TEST_F(DevInitLogicTest, CollectingOnlyWhileOpenAndEmptyRunsPostNothing)

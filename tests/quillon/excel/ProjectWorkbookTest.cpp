@@ -433,14 +433,23 @@ TEST(ProjectWorkbook, BatchBindExportReadsBack)
         EXPECT_EQ(book.CurrentSheet()->CellText(4, 1), "");
         ASSERT_TRUE(book.SaveAs(path));
     }
-    CSaveToExcel book(false);
-    ASSERT_TRUE(book.OpenExcel(path));
-    VdpNodeList read;
-    int32_t errorRow = 0, errorColumn = 0;
-    bool area = false, building = false, unit = false;
-    std::string error;
-    ASSERT_EQ(book.ReadBatchBindSheet(read, errorRow, errorColumn, area, building, unit, false, error), 1);
-    ASSERT_EQ(read.size(), 2u);
-    for (size_t i = 0; i < 2; ++i)
-        EXPECT_EQ(std::memcmp(&read[i], &written[i], sizeof read[i]), 0) << i;
+    // As written, then moved down two rows by the user: the same devices come back.
+    for (bool moved : {false, true}) {
+        if (moved)
+            ASSERT_EQ(sheettest::RunOpenpyxl(dir.path(), "wb = openpyxl.load_workbook('" + path +
+                                                             "')\nwb.active.insert_rows(1, 2)\nwb.save('" + path +
+                                                             "')\nprint('ok')\n"),
+                      "ok\n");
+        CSaveToExcel book(false);
+        ASSERT_TRUE(book.OpenExcel(path));
+        VdpNodeList read;
+        int32_t errorRow = 0, errorColumn = 0;
+        bool area = false, building = false, unit = false;
+        std::string error;
+        ASSERT_EQ(book.ReadBatchBindSheet(read, errorRow, errorColumn, area, building, unit, false, error), 1)
+            << moved;
+        ASSERT_EQ(read.size(), 2u) << moved;
+        for (size_t i = 0; i < 2; ++i)
+            EXPECT_EQ(std::memcmp(&read[i], &written[i], sizeof read[i]), 0) << i << " " << moved;
+    }
 }

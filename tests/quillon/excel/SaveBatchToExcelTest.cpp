@@ -166,6 +166,60 @@ TEST(SaveBatchToExcel, WritesResultsBackKeepingTheUsersWorkbook)
                    "note to keep True 37777 True\n");
 }
 
+TEST(SaveBatchToExcel, RowsBelowALowerHeaderAreAllReadAndAnswered)
+{
+    // The user's sheets start with two empty rows: the header is row 3, the devices rows 4 to 6.
+    sectest::TempDir dir;
+    const std::string path = dir / "lower.xlsx";
+    ASSERT_EQ(sheettest::RunOpenpyxl(
+                  dir.path(),
+                  "wb = openpyxl.Workbook()\n"
+                  "names = ['Upgrade','AllowList','BlockList','ModifyIP','Password']\n"
+                  "wb.active.title = names[0]\n"
+                  "for n in names[1:]: wb.create_sheet(n)\n"
+                  "for ws in wb.worksheets:\n"
+                  "    ws.cell(row=3, column=1, value='IP')\n"
+                  "    for i in (1, 2, 3): ws.append(['10.0.3.%d' % i, 37777, 'admin', 'pw', 1, 'new-pass'])\n"
+                  "wb.save('" + path + "')\nprint('ok')\n"),
+              "ok\n");
+    ModifyIpRows ip;
+    PasswordRows pw;
+    UpgradeRows up;
+    {
+        CSaveBatchToExcel book(false);
+        ASSERT_TRUE(book.OpenExcel(path));
+        book.ReadModifyIPSheet(ip);
+        book.ReadPasswordSheet(pw);
+        book.ReadUpgradeSheet(up);
+    }
+    const std::vector<std::string> ips = {"10.0.3.1", "10.0.3.2", "10.0.3.3"};
+    ASSERT_EQ(ip.size(), 3u);
+    ASSERT_EQ(pw.size(), 3u);
+    ASSERT_EQ(up.size(), 3u);
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(ip[i].szIP, ips[i]);
+        EXPECT_EQ(pw[i].szIP, ips[i]);
+        EXPECT_EQ(up[i]->szIP, ips[i]);
+        ip[i].bResultOk = pw[i].bResultOk = up[i]->bResultOk = 1;
+    }
+    CSaveBatchToExcel book(false);
+    ASSERT_TRUE(book.OpenExcel(path));
+    book.WriteModifyIPResult(ip);
+    book.WriteModifyPwdResult(pw);
+    book.WriteUpgradeResult(up);
+    ASSERT_TRUE(book.SaveAs(path));
+    book.CloseExcel();
+    // Each device's result beside its own row; the rows above stay empty.
+    EXPECT_EQ(sheettest::RunOpenpyxl(dir.path(), "wb = openpyxl.load_workbook('" + path +
+                                                     "')\n"
+                                                     "print([c.value for c in wb['ModifyIP']['H'][:6]])\n"
+                                                     "print([c.value for c in wb['Password']['K'][:6]])\n"
+                                                     "print([c.value for c in wb['Upgrade']['F'][:6]])\n"),
+              "[None, None, None, 'Setting Success', 'Setting Success', 'Setting Success']\n"
+              "[None, None, None, 'Setting Success', 'Setting Success', 'Setting Success']\n"
+              "[None, None, None, 'Success', 'Success', 'Success']\n");
+}
+
 TEST(SaveBatchToExcel, ResultCodesFindTheirTexts)
 {
     const std::vector<std::pair<uint32_t, int>> net = {

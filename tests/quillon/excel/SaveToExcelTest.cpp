@@ -93,6 +93,7 @@ TEST(SaveToExcel, ReadsADeviceListWrittenByOpenpyxl)
                                      "None, None, None, 'Initialisiert'])\n"
                                      "ws.append([])\n"
                                      "ws.append(['SD'])\n"
+                                     "ws.insert_rows(1, 2)\n" // the user's list starts at row 3
                                      "wb.save('" + path + "')\nprint('ok')\n"),
               "ok\n");
     CSaveToExcel in;

@@ -5,6 +5,7 @@
 #include "helper/DevTypeHelper.h"
 #include "ipconfig/ModifyIPUILogic.h"
 
+#include <algorithm>
 #include <map>
 
 namespace {
@@ -13,6 +14,7 @@ struct RecordingPage : IModifyIPPage
 {
     int searchStops = 0;
     std::map<std::string, std::string> results; // mac -> "ok" or error code
+    std::vector<std::string> reported;           // macs in the order of their results
     std::vector<std::string> loginFailed;
     bool sortOn = false;
     int stopped = 0;
@@ -20,6 +22,7 @@ struct RecordingPage : IModifyIPPage
     void ShowModifyResult(const std::string& mac, const std::string&, bool ok, uint32_t error) override
     {
         results[mac] = ok ? "ok" : std::to_string(error);
+        reported.push_back(mac);
     }
     void ShowLoginFailed(const std::string& mac, const std::string&) override { loginFailed.push_back(mac); }
     void SetHeaderSortEnable(bool on) override { sortOn = on; }
@@ -158,6 +161,35 @@ TEST_F(ModifyIPRunTest, AtMostFiveDevicesWaitAndStopEndsTheRun)
     EXPECT_EQ(page->stopped, 1);
     EXPECT_EQ(page->results.size(), 10u); // only the devices started before the stop
     EXPECT_EQ(MacAt("10.9.0.19"), FixedText(ListedByIp(*list, ips[9])->searchRecord.mac));
+}
+
+TEST_F(ModifyIPRunTest, ARunOfMoreThanFiveDevicesEndsWithEachDevicesOwnResult)
+{
+    // The whole fleet, the two uninitialised devices among them: each takes the
+    // address of its place in the run.
+    std::vector<std::string> ips, macs;
+    std::vector<bool> uninitialised;
+    for (const auto& d : list->GetDeviceList()) {
+        ips.push_back(FixedText(d->searchRecord.ip));
+        macs.push_back(FixedText(d->searchRecord.mac));
+        uninitialised.push_back(IsDeviceUninitialized(d->searchRecord.initStatus));
+    }
+    ASSERT_GT(ips.size(), 10u);
+    run->SetModifyIPParam("10.9.0.10", "255.255.0.0", "10.9.0.1", 0, 0);
+    Add(ips);
+    run->StartModifyIP();
+    loops.RunAll();
+    EXPECT_FALSE(run->IsRunning());
+    EXPECT_TRUE(page->sortOn);
+    std::vector<std::string> reported = page->reported;
+    std::sort(reported.begin(), reported.end());
+    std::vector<std::string> every = macs;
+    std::sort(every.begin(), every.end());
+    EXPECT_EQ(reported, every); // one result per device
+    for (size_t k = 0; k < ips.size(); ++k) {
+        EXPECT_EQ(page->results[macs[k]], uninitialised[k] ? "102" : "ok") << ips[k];
+        EXPECT_EQ(MacAt("10.9.0." + std::to_string(10 + k)), uninitialised[k] ? "" : macs[k]) << ips[k];
+    }
 }
 
 TEST_F(ModifyIPRunTest, EmptyOrUninitialisedRunsEndAtOnce)

@@ -228,25 +228,42 @@ TEST_F(ModifyPwdRunTest, ResultsAreMatchedByExactAddressAndAnyCaseMac)
     EXPECT_EQ(std::vector<int>{4}, list->loginFailed);
 }
 
-TEST(ModifyPwdAccountTest, EveryAccountOfTheNameChangesAndOtherNamesFail)
+TEST(ModifyPwdAccountTest, EveryAccountOfTheNameChangesAndAnyRefusalIsAFailure)
 {
+    // Two accounts named "op" with one password; two named "ops" of which the first has another.
     ASSERT_EQ(1, CorvaLoadFleetText(R"({"devices":[{"mac":"02:00:00:00:00:01","ip":"10.0.0.1","deviceType":"IPC",
-        "accounts":[{"user":"admin","password":"Admin123456"},{"user":"op","password":"Op123456!"}]}]})"));
+        "accounts":[{"user":"admin","password":"Admin123456"},
+                    {"user":"op","password":"Op123456!"},{"user":"op","password":"Op123456!"},
+                    {"user":"ops","password":"Other#123"},{"user":"ops","password":"Op123456!"}]}]})"));
     int32_t error = 0;
     int32_t handle = NetLogin("10.0.0.1", 37777, "admin", "Admin123456", nullptr, &error);
     ASSERT_NE(0, handle);
-    ModifyPwdCredentials c;
-    c.oldPassword = "Op123456!";
-    c.newPassword = "A-longer-password-of-32-chars!!x";
-    uint32_t err = 0;
-    EXPECT_NE(0, ChangeAccountPassword(handle, "op", c, err));
-    EXPECT_EQ(0u, err);
-    EXPECT_EQ(0, ChangeAccountPassword(handle, "", c, err));
-    EXPECT_EQ(CORVA_ERR_USER_NOT_EXIST, err);
-    EXPECT_EQ(0, ChangeAccountPassword(handle, "nobody", c, err));
-    EXPECT_EQ(CORVA_ERR_USER_NOT_EXIST, err);
+    struct Case
+    {
+        const char* user;
+        const char* old;
+        const char* fresh;
+        int ok;
+        uint32_t error;
+    } const cases[] = {
+        {"op", "Op123456!", "A-longer-password-of-32-chars!!x", 1, 0},
+        // Both accounts of the name took it: both take the next change.
+        {"op", "A-longer-password-of-32-chars!!x", "Next#Pass2024", 1, 0},
+        // The first refuses, the second changes: the device has not taken the change.
+        {"ops", "Op123456!", "Next#Pass2024", 0, CORVA_ERR_PASSWORD},
+        {"", "Op123456!", "Next#Pass2024", 0, CORVA_ERR_USER_NOT_EXIST},
+        {"nobody", "Op123456!", "Next#Pass2024", 0, CORVA_ERR_USER_NOT_EXIST},
+    };
+    for (const Case& c : cases) {
+        ModifyPwdCredentials credentials;
+        credentials.oldPassword = c.old;
+        credentials.newPassword = c.fresh;
+        uint32_t err = 0;
+        EXPECT_EQ(c.ok, ChangeAccountPassword(handle, c.user, credentials, err) != 0 ? 1 : 0) << c.user << " " << c.old;
+        EXPECT_EQ(c.error, err) << c.user << " " << c.old;
+    }
     NetLogout(handle);
-    handle = NetLogin("10.0.0.1", 37777, "op", c.newPassword.c_str(), nullptr, &error);
+    handle = NetLogin("10.0.0.1", 37777, "op", "Next#Pass2024", nullptr, &error);
     EXPECT_NE(0, handle);
     NetLogout(handle);
     CorvaResetFleet();

@@ -15,9 +15,13 @@ const char* kFleet = R"({"devices":[
  {"mac":"02:51:4c:00:02:02","ip":"192.168.1.22","deviceType":"IPC",
   "accounts":[{"user":"admin","password":"Lost#Pass2"}],
   "configs":{"PwdReset":{"Enable":false}},
-  "pwdReset":{"description":"RST:02514c000202"}}]})";
+  "pwdReset":{"description":"RST:02514c000202"}},
+ {"mac":"02:51:4c:00:02:03","ip":"192.168.1.23","deviceType":"IPC",
+  "accounts":[{"user":"admin","password":"Lost#Pass3"}],
+  "pwdReset":{"description":"\u0000"}}]})";
 const char* kMac = "02:51:4c:00:02:01";
 const char* kClosedMac = "02:51:4c:00:02:02";
+const char* kEmptyMac = "02:51:4c:00:02:03"; // answers, but with an empty text
 const char* kNew = "Reset#Pass2024";
 
 struct Sink : IPwdResetResultSink
@@ -38,7 +42,7 @@ struct Sink : IPwdResetResultSink
     void Task_GetPwdDescription_Ret(tagNET_OUT_DESCRIPTION_FOR_RESET_PWD r, std::string d, int o,
                                     unsigned long e) override
     {
-        seen.push_back("description");
+        seen.push_back("description " + std::to_string(o) + " " + std::to_string(e));
         EXPECT_EQ(nullptr, r.pQrCode);
         description = d;
         phone = r.szCellPhone;
@@ -49,7 +53,7 @@ struct Sink : IPwdResetResultSink
                                        tagNET_OUT_DESCRIPTION_FOR_RESET_PWD, std::string d, int o,
                                        unsigned long e) override
     {
-        seen.push_back("xml " + mac);
+        seen.push_back("xml " + mac + " " + std::to_string(o) + " " + std::to_string(e));
         description = d;
         ok = o;
         error = e;
@@ -220,8 +224,11 @@ TEST_F(PwdResetLogicTest, ADeviceWithResetSwitchedOffIsNotAsked)
     logic->Task_GetPwdDescriptionXML("192.168.1.22", kClosedMac, "", "admin", "Lost#Pass2", 37777);
     logic->Task_StartPwdReset(Device(kClosedMac, "192.168.1.22", "Lost#Pass2"), Input(kNew), "123456", "", "");
     Run();
-    EXPECT_EQ(0, sink->ok);
-    EXPECT_EQ(0x80000401u, sink->error);
+    // Both ways refuse with the switched-off code.
+    const std::string closed = std::to_string(0x80000401u);
+    EXPECT_EQ((std::vector<std::string>{"description 0 " + closed, "xml " + std::string(kClosedMac) + " 0 " + closed,
+                                        "reset " + std::string(kClosedMac)}),
+              sink->seen);
     EXPECT_FALSE(sink->resetOk);
     EXPECT_EQ(6, sink->resetError);
     EXPECT_EQ(0, Calls("NetGetPwdResetDescription") + Calls("NetResetPassword"));
@@ -234,4 +241,13 @@ TEST_F(PwdResetLogicTest, ADeviceWithResetSwitchedOffIsNotAsked)
     logic->Task_GetPwdSpecification("02:00:00:00:00:99", 3, "192.168.1.2-far-too-long-address");
     Run();
     EXPECT_EQ("no rules 3", sink->seen.back());
+}
+
+TEST_F(PwdResetLogicTest, AnEmptyDescriptionIsAFailureOnBothWays)
+{
+    logic->Task_GetPwdDescription(kEmptyMac, "", "192.168.1.23", "admin", "Lost#Pass3", 37777);
+    logic->Task_GetPwdDescriptionXML("192.168.1.23", kEmptyMac, "", "admin", "Lost#Pass3", 37777);
+    Run();
+    EXPECT_EQ((std::vector<std::string>{"description 0 0", "xml " + std::string(kEmptyMac) + " 0 0"}), sink->seen);
+    EXPECT_EQ(2, Calls("NetGetPwdResetDescription")); // the device was asked both times
 }

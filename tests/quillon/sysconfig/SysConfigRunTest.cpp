@@ -222,19 +222,29 @@ TEST_F(SysConfigFixture, TimeOperationsSetTheDeviceClock)
         NET_DEVICE_TIME time{};
         int32_t length = 0;
         ASSERT_EQ(1, NetGetDevConfig(login, 8, -1, &time, sizeof time, &length, 1000));
-        EXPECT_EQ(2031, time.year);
-        EXPECT_EQ(11, time.second);
+        // Exactly the time chosen, field by field.
+        EXPECT_EQ((std::vector<int>{2031, 7, 8, 9, 10, 11}),
+                  (std::vector<int>{time.year, time.month, time.day, time.hour, time.minute, time.second}))
+            << n;
         NetLogout(login);
     }
     EXPECT_EQ(2, Calls("NetSetDeviceTime")) << "access controller and door station";
+    ASSERT_EQ(1u, view->notices.size());
+    EXPECT_TRUE(view->notices[0].allOk);
 
-    // A refused manual time starts the run with 0: no device call, a failure.
+    // A refused manual time starts the run with 0: no device call, each device a failure, and the run says all failed.
     ui->ResetConfigList();
-    Add(1, "IPC");
+    for (int n : {1, 14, 15})
+        Add(n, n == 1 ? "IPC" : n == 14 ? "ACS" : "ZDO");
     CorvaClearCallLog();
     Run(SYSCONFIG_MANUAL_SYNC, 0);
+    for (int n : {1, 14, 15})
+        EXPECT_NE(1, Result(n)) << n;
     EXPECT_EQ(3, Result(1));
-    EXPECT_EQ(0, Calls("NetSetDevConfig"));
+    EXPECT_EQ(0, Calls("NetSetDevConfig") + Calls("NetSetDeviceTime"));
+    ASSERT_EQ(2u, view->notices.size());
+    EXPECT_FALSE(view->notices[1].allOk);
+    EXPECT_TRUE(view->notices[1].allFailed);
 }
 
 TEST_F(SysConfigFixture, DaylightSavingKeepsTheDevicesYearsAndFormat)

@@ -44,7 +44,12 @@ std::string Fleet()
   "channelConfigs":{"Encode":)" +
            Encode(1, 1) + R"(}},
  {"mac":"02:51:4c:00:07:04","ip":"192.168.7.4","deviceType":"IPC","videoInputs":1,
-  "accounts":[{"user":"admin","password":"Admin123456"}],"faults":{"offline":true}}
+  "accounts":[{"user":"admin","password":"Admin123456"}],"faults":{"offline":true}},
+ {"mac":"02:51:4c:00:07:05","ip":"192.168.7.5","deviceType":"IPC","videoInputs":1,
+  "accounts":[{"user":"admin","password":"Admin123456"}],
+  "devConfigRecords":{"8":")" + kTemplateTestClock + R"("},
+  "encodeCaps":{"MainFormat":[{"Video":{"FPSMax":10}}],"ExtraFormat":[{"Video":{"FPSMax":10}}]},
+  "channelConfigs":{"Encode":)" + Encode(1, 3) + R"(}}
 ]})";
 }
 
@@ -177,6 +182,18 @@ TEST_F(TemplateApplyTest, OneDeviceGetsEverySectionInOrderAndKeepsTheValues)
     EXPECT_EQ(enc["params"]["table"]["ExtraFormat"][0]["Video"]["FPS"], 10);
 }
 
+TEST_F(TemplateApplyTest, HighlightCompensationTakesTheGlareLevel)
+{
+    tagTEMPLATEINFO t = Template();
+    t.BLCMode = {1, 3, 0, 40, 0};
+    ASSERT_EQ(WriteTemplateFile("glare.xml", t), TEMPLATE_SAVE_OK);
+    logic->Task_StartConfig(0, "192.168.7.1", "admin", "Admin123456", 37777, "a", 0, LoadTemplateApplyData("glare.xml"));
+    loops.RunAll();
+    std::vector<int32_t> blc = ReadCommand("192.168.7.1", 1309, 0, 1, 10);
+    EXPECT_EQ(blc[2], 4);
+    EXPECT_EQ(blc[9], 40);
+}
+
 TEST_F(TemplateApplyTest, OnlyConnectedChannelsAreWritten)
 {
     logic->Task_StartConfig(3, "192.168.7.2", "admin", "Admin123456", 37777, "m", 0, data);
@@ -205,6 +222,18 @@ TEST_F(TemplateApplyTest, FailuresAreReportedPerDeviceAndSection)
     Json::Reader().parse(EncodeOf("192.168.7.3", 0), enc);
     EXPECT_EQ(enc["params"]["table"]["MainFormat"].size(), 1u);
     EXPECT_EQ(enc["params"]["table"]["MainFormat"][0]["Video"]["FPS"], 25);
+}
+
+TEST_F(TemplateApplyTest, ASectionTheDeviceAnswersWithResultFalseIsNotApplied)
+{
+    // The device's encode capabilities refuse the template's formats: it answers "result": false.
+    logic->Task_StartConfig(4, "192.168.7.5", "admin", "Admin123456", 37777, "02:51:4c:00:07:05", 0, data);
+    loops.RunAll();
+    EXPECT_EQ(sink->seen, (std::vector<std::string> {"login 4/0 1", "fm 4/0 1", "vc 4/0 1", "blc 4/0 1", "dn 4/0 1",
+                                                     "enc 4/0 0", "end 4/0 1"}));
+    Json::Value enc;
+    Json::Reader().parse(EncodeOf("192.168.7.5", 0), enc);
+    EXPECT_EQ(enc["params"]["table"]["MainFormat"][1]["Video"]["FPS"], 25);
 }
 
 TEST_F(TemplateApplyTest, DisabledSectionsAreNotTouched)

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstring>
 #include <thread>
 
@@ -168,19 +169,28 @@ TEST(UpgradeTaskListTest, LookupsFromOtherThreadsWhileLoopOneChangesTheList)
                 }
             }
         });
+    UpgradeTaskPtr last;
     for (int i = 0; i < 2000; ++i) {
         auto t = Task("10.0.0.9", "aa:bb:cc:dd:ee:09");
         t->loginHandle = 5;
         list.Add(t);
+        last = t;
         if (i % 3 == 0)
             list.Remove("10.0.0.9", "aa:bb:cc:dd:ee:09");
         if (i % 100 == 0)
             list.Clear();
     }
+    // The record the loop left in the list is found by the other threads.
+    const int before = hits.load();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (hits.load() == before && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::yield();
     done = true;
     for (auto& th : callbacks)
         th.join();
-    EXPECT_GE(hits.load(), 0);
+    EXPECT_GT(hits.load(), before);
+    EXPECT_EQ(list.FindByLoginHandle(5), last);
+    EXPECT_GT(last->percent, 0);
 }
 
 } // namespace

@@ -41,6 +41,7 @@ TEST_F(RunTest, KeepAliveRunEndsWithAResultForEveryDoorStation)
     sip.serverPort = 5060;
     ops->SetSipSettings(sip);
     ops->SetZDOSection(ZDO_TITLE_SIP_KEEPALIVE);
+    ops->SetRestartAfterConfig(true);
     auto results = Run(8, {"192.168.4.20", "192.168.4.21", "192.168.4.22"}, 0x82, []() {
         SipKeepAlive().keepAliveTime = 90;
         SipKeepAlive().failTimes = 2;
@@ -54,6 +55,9 @@ TEST_F(RunTest, KeepAliveRunEndsWithAResultForEveryDoorStation)
     EXPECT_NE(1, results["192.168.4.22"]->nState);
     EXPECT_EQ(0, results["192.168.4.22"]->nLoginHandle);
     EXPECT_EQ(90, DeviceState("02:51:4c:20:00:03")["configs"]["SIPKeepAlive"]["KeepAliveTime"].asInt());
+    // Only the station that took the settings restarts to apply them.
+    EXPECT_EQ(1, DeviceState("02:51:4c:20:00:03")["reboots"].asInt());
+    EXPECT_EQ(0, DeviceState("02:51:4c:20:00:04")["reboots"].asInt());
 }
 
 TEST_F(RunTest, IndoorMonitorRunAppliesTheChosenSection)

@@ -205,10 +205,18 @@ TEST_F(WriteTest, IndoorMonitorNumbersSshAndSipServer)
             EXPECT_EQ(before["configs"][name], after["configs"][name]) << name;
     std::vector<uint8_t> sip = CommandRecord(kMonitor, "2302");
     ASSERT_EQ(kSipServerRecordSize, sip.size());
-    EXPECT_EQ("192.168.4.31", vdp::GetText(sip, SipServerOffsets::kSecondAddress, 64));
-    EXPECT_EQ(5070, vdp::GetInt(sip, SipServerOffsets::kPort));
-    EXPECT_EQ("1-2", vdp::GetText(sip, SipServerOffsets::kNumber, 64));
-    EXPECT_EQ("Sip9", vdp::GetText(sip, SipServerOffsets::kPassword, 64));
+    // Every field of the record that the tab owns holds the value chosen.
+    using O = SipServerOffsets;
+    const std::pair<size_t, const char*> texts[] = {
+        {O::kAddress, "192.168.4.31"}, {O::kSecondAddress, "192.168.4.31"}, {O::kRegisterPassword, "Reg9"},
+        {O::kDomain, "vdp.test"},      {O::kUserName, "1-2"},               {O::kPassword, "Sip9"},
+        {O::kNumber, "1-2"},           {O::kSecondNumber, "1-2"},
+    };
+    for (const auto& field : texts)
+        EXPECT_EQ(field.second, vdp::GetText(sip, field.first, 64)) << field.first;
+    for (size_t port : {O::kPort, O::kSecondPort})
+        EXPECT_EQ(5070, vdp::GetInt(sip, port)) << port;
+    EXPECT_EQ(1, vdp::GetInt(sip, O::kEnable));
     // The main door station is not the SIP server: the local address stays.
     EXPECT_EQ("192.168.4.10", vdp::GetText(sip, SipServerOffsets::kLocalAddress, 64));
 }

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "Utils/HeapBlock.h"
 #include "Utils/JsonString.h"
 #include "Utils/JsonValue.h"
 
@@ -70,6 +71,29 @@ TEST(SetJsonString, NullTextLeavesTargetAndConversionRoundTrips) {
   EXPECT_EQ(v.asString(), kUtf8);
   EXPECT_TRUE(SetJsonStringUtf8(v, "plain"));
   EXPECT_EQ(v.asString(), "plain");
+}
+
+// Known length, converted; the work buffer comes from the record allocator.
+TEST(SetJsonStringFromAnsi, ConvertsTheGivenLengthAndKeepsTargetOnFailure) {
+  Json::Value v("old");
+  SetJsonStringFromAnsi(v, kAnsi, 0);
+  EXPECT_TRUE(v.isString());
+  EXPECT_EQ(v.asString(), "");
+  SetJsonStringFromAnsi(v, kAnsi, 4);
+  EXPECT_EQ(v.asString(), kUtf8);
+  SetJsonStringFromAnsi(v, "abcdef", 3);
+  EXPECT_EQ(v.asString(), "abc");
+
+  v = "old";
+  SetJsonStringFromAnsi(v, nullptr, 3);
+  SetJsonStringFromAnsi(v, "abc", -1);
+  EXPECT_EQ(v.asString(), "old");
+  tamblix::HeapBlockHook hook;
+  hook.FailNth(1);
+  SetJsonStringFromAnsi(v, "abc", 3);
+  EXPECT_EQ(v.asString(), "old");
+  EXPECT_EQ(hook.Failures(), 1);
+  EXPECT_EQ(hook.LiveBlocks(), 0);
 }
 
 TEST(CodePage, EmptyOrOverflowingSourcesFollowTheTruncationRules) {

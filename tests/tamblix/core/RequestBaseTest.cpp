@@ -88,7 +88,7 @@ TEST(CRequest, FreesEventPayloadsByType) {
 
   auto* result = new DiagnosisResult{};
   result->detail = new DiagnosisDetail{};
-  for (BufferRef& b : result->detail->buffers) b.buffer = new char[8];
+  for (TEXT_BUFFER_INFO& b : result->detail->buffers) AllocTextBuffer(&b, 8);
   result->block = static_cast<char*>(::operator new(16));
   EventItem diagnosis{290, result};
   request.FreeEventPayload(&diagnosis);
@@ -97,8 +97,6 @@ TEST(CRequest, FreesEventPayloadsByType) {
   EventItem other{7, &untouched};
   request.FreeEventPayload(&other);  // other codes release nothing
   EXPECT_EQ(untouched, 5);
-  BufferRef ref{0, nullptr, 0};
-  ReleaseBuffer(&ref);
 }
 
 }  // namespace

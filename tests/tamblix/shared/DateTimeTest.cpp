@@ -100,4 +100,50 @@ TEST(UtcSeconds, CountsFrom2038On) {
   EXPECT_EQ(t.day, 7);
 }
 
+// The request texts: padded fields, signs kept in front, long fields whole.
+TEST(DateTimeText, FormatDateTimeText) {
+  DateTime t{2024, 1, 2, 3, 4, 5};
+  EXPECT_EQ(FormatDateTimeText(&t), "2024-01-02 03:04:05");
+  t.year = -1;
+  EXPECT_EQ(FormatDateTimeText(&t).substr(0, 6), "-0001-");
+  t = DateTime{12345, 12, 31, 23, 59, -7};
+  EXPECT_EQ(FormatDateTimeText(&t), "12345-12-31 23:59:-07");
+  EXPECT_EQ(FormatDateTimeText(nullptr), "");
+}
+
+TEST(DateTimeText, ScanDateTimeText) {
+  DateTime t{};
+  EXPECT_TRUE(ScanDateTimeText(&t, "2024-2-3 4:5:6"));
+  EXPECT_EQ(t.year, 2024);
+  EXPECT_EQ(t.month, 2);
+  EXPECT_EQ(t.day, 3);
+  EXPECT_EQ(t.hour, 4);
+  EXPECT_EQ(t.minute, 5);
+  EXPECT_EQ(t.second, 6);
+
+  DateTime partial{0, 0, 0, 11, 12, 13};
+  EXPECT_FALSE(ScanDateTimeText(&partial, "2024-02-03T04:05:06"));
+  EXPECT_EQ(partial.year, 2024);
+  EXPECT_EQ(partial.month, 2);
+  EXPECT_EQ(partial.day, 3);
+  EXPECT_EQ(partial.hour, 11);
+  EXPECT_EQ(partial.minute, 12);
+  EXPECT_EQ(partial.second, 13);
+
+  // Nothing is range-checked; the blank may be missing or longer.
+  EXPECT_TRUE(ScanDateTimeText(&t, "2024-02-30 25:61:61"));
+  EXPECT_EQ(t.day, 30);
+  EXPECT_EQ(t.hour, 25);
+  EXPECT_EQ(t.second, 61);
+  EXPECT_TRUE(ScanDateTimeText(&t, " 2024-02-0312:00:00"));
+  EXPECT_EQ(t.hour, 12);
+  // Widths: the year takes four characters, the rest two.
+  EXPECT_FALSE(ScanDateTimeText(&t, "20245-01-01 00:00:00"));
+
+  DateTime before = t;
+  EXPECT_FALSE(ScanDateTimeText(&t, nullptr));
+  EXPECT_FALSE(ScanDateTimeText(nullptr, "2024-01-01 00:00:00"));
+  EXPECT_EQ(t.year, before.year);
+}
+
 }  // namespace

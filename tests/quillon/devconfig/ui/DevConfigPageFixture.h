@@ -19,6 +19,9 @@ inline std::shared_ptr<CDevConfigEventImp> ShowDevConfigPage(const std::shared_p
         messages.push_back(N(title) + ": " + N(text));
         return 1;
     });
+    window->SetTimedWarning([&messages](const std::u16string& text, const std::u16string& title, int ms) {
+        messages.push_back(N(title) + ": " + N(text) + " (closes after " + std::to_string(ms) + " ms)");
+    });
     RECT rc{0, 0, 1100, height};
     window->MovePage(&rc);
     window->ShowPage(1);

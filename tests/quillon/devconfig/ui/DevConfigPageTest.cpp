@@ -7,6 +7,8 @@
 
 #include "devconfig/ui/DevConfigEventImp.h"
 #include "devconfig/ui/VideoInfocusDlg.h"
+#include "widgets/SFQTDialog.h"
+#include "widgets/SFQTSliderCtrl.h"
 #include "widgets/SFQTVideoInFocus.h"
 #include "support/FacadeTestSupport.h"
 #include "support/ResourceTestSupport.h"
@@ -17,14 +19,17 @@
 #include <QScreen>
 #include <QDir>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QLineEdit>
 #include <QTimer>
 #include <QLabel>
 #include <QPixmap>
+#include <QTreeWidgetItem>
 
 #include "helper/DevTypeHelper.h"
 
 #include <chrono>
+#include <fstream>
 #include <cstdlib>
 #include <thread>
 
@@ -241,6 +246,49 @@ TEST_F(DevConfigPageTest, ImageTabShowsThePictureAndWritesASliderMove)
     Pump();
 }
 
+TEST_F(DevConfigPageTest, PictureSlidersSitOnTheirTrackAndTheChannelNameReturnsAfterAMove)
+{
+    OpenImageTab();
+    ASSERT_TRUE(window->GetLogic()->Image().loaded);
+    QApplication::processEvents();
+    // A user drags three sliders to 0, 50 and 100; each save is written on release.
+    const std::pair<int, int> moves[] = {{DC_IMG_BRIGHTNESS, 0}, {DC_IMG_CONTRAST, 50}, {DC_IMG_SATURATION, 100}};
+    for (const auto& move : moves) {
+        auto* slider = dynamic_cast<CSFQTSliderCtrl*>(window->Slider(move.first));
+        ASSERT_TRUE(slider);
+        const int hw = slider->GetSliderPixmap(2)->width();
+        const int x = move.second * (slider->width() - hw) / 100 + hw / 2;
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(x, slider->height() / 2), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(slider, &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(x, slider->height() / 2), Qt::LeftButton,
+                            Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(slider, &release);
+        Pump();
+        // The save has ended: the channel name can be edited again at once.
+        EXPECT_FALSE(window->GetLogic()->IsSavePending());
+        EXPECT_TRUE(Enabled(window->Edit(DC_IMG_NAME))) << move.second;
+    }
+    for (const auto& move : moves) {
+        SCOPED_TRACE(move.second);
+        auto* slider = dynamic_cast<CSFQTSliderCtrl*>(window->Slider(move.first));
+        EXPECT_EQ(move.second, slider->GetPos());
+        // The drawn track spans the slider; the handle sits at the value's share of it.
+        const int track = slider->GetSliderPixmap(1)->width();
+        EXPECT_EQ(slider->width(), track);
+        const int hw = slider->GetSliderPixmap(2)->width();
+        const int centre = slider->GetHandleCenter(move.second).x();
+        EXPECT_NEAR(hw / 2 + move.second * (track - hw) / 100.0, centre, 1.0);
+        EXPECT_LE(centre + hw / 2, track); // never past the track's end
+        EXPECT_GE(centre - hw / 2, 0);
+        // The number beside it is shown whole.
+        QLabel* number = slider->ValueLabel();
+        EXPECT_EQ(QString::number(move.second), number->text());
+        EXPECT_GE(number->width(), number->sizeHint().width());
+    }
+    Screenshot("devconfig-image-sliders");
+}
+
 TEST_F(DevConfigPageTest, FullScreenShowsTheVideoAloneAndEscapeRestoresThePage)
 {
     std::vector<std::string> calls;
@@ -337,11 +385,13 @@ TEST_F(DevConfigPageTest, EasyFocusPlotsTheCamerasFocusReportsWhileSamplingOrAdj
     EXPECT_TRUE(Enabled(window->Button(DC_IMG_EASY_FOCUS)));
     CVideoInfocus* dlg = window->GetFocusDialog();
     ASSERT_TRUE(dlg);
-    EXPECT_FALSE(dlg->isVisible());
+    QWidget* box = dlg->Window();
+    ASSERT_TRUE(box);
+    EXPECT_FALSE(box->isVisible());
     CSFQTVideoInFocus* graph = dlg->Graph();
     auto key = [&](int code) {
         QKeyEvent press(QEvent::KeyPress, code, Qt::NoModifier);
-        QApplication::sendEvent(dlg, &press);
+        QApplication::sendEvent(box, &press);
     };
     auto buttons = [&] {
         return std::string(Enabled(dlg->Button(CVideoInfocus::ID_SAMPLE)) ? "S" : "-") +
@@ -355,7 +405,31 @@ TEST_F(DevConfigPageTest, EasyFocusPlotsTheCamerasFocusReportsWhileSamplingOrAdj
     // The dialog runs modally: drive it from inside its loop.
     QTimer::singleShot(0, [&] {
         ran = true;
-        EXPECT_TRUE(dlg->isVisible());
+        EXPECT_TRUE(box->isVisible());
+        // The framed dialog: its title band, the graph beside the steps, no heading cut off.
+        auto* framed = dynamic_cast<CSFQTDialog*>(dlg->GetDialog());
+        ASSERT_TRUE(framed);
+        auto* title = box->findChild<QLabel*>(QStringLiteral("SFDialogTitle"));
+        ASSERT_TRUE(title);
+        EXPECT_EQ(QString("Focus Assistant"), title->text());
+        EXPECT_TRUE(title->isVisible());
+        EXPECT_GE(framed->GetTitleRect().height(), 40);
+        EXPECT_EQ(QRect(20, 57, 560, 290), graph->geometry());
+        EXPECT_TRUE(graph->isVisible());
+        ASSERT_EQ(6u, dlg->StepLabels().size());
+        int bottom = 57;
+        for (QLabel* step : dlg->StepLabels()) {
+            SCOPED_TRACE(step->text().toStdString());
+            EXPECT_TRUE(step->isVisible());
+            EXPECT_GE(step->height(), step->heightForWidth(step->width()));
+            EXPECT_GE(step->y(), bottom); // no step covers the one above it
+            bottom = step->geometry().bottom();
+            EXPECT_LE(step->geometry().right(), box->width());
+        }
+        EXPECT_LT(bottom, box->height());
+        const char* dir = std::getenv("QUILLON_SCREENSHOT_DIR");
+        if (dir && *dir)
+            box->grab().save(QString(dir) + "/devconfig-focus.png");
         EXPECT_EQ("S--", buttons());
         EXPECT_EQ(QString("The Best Area"), graph->CaptionText());
         // Idle: values are dropped.
@@ -381,7 +455,7 @@ TEST_F(DevConfigPageTest, EasyFocusPlotsTheCamerasFocusReportsWhileSamplingOrAdj
     });
     window->BTN_OnClicked(DC_IMG_EASY_FOCUS);
     ASSERT_TRUE(ran);
-    EXPECT_FALSE(dlg->isVisible());
+    EXPECT_FALSE(box->isVisible());
     EXPECT_EQ(CVideoInfocus::Idle, dlg->State());
     EXPECT_TRUE(graph->Points().isEmpty());
     // Esc stopped the reports: even a sampling graph gets nothing more.
@@ -433,6 +507,9 @@ TEST_F(DevConfigPageTest, InitialPasswordLoginAsksForANewPasswordAndChangesItOnT
     EXPECT_EQ(1, runs);
     ASSERT_FALSE(messages.empty());
     EXPECT_EQ(warning, messages.front());
+    // The cancel is followed by the same warning, which closes itself.
+    ASSERT_GE(messages.size(), 2u);
+    EXPECT_EQ(warning + " (closes after 5000 ms)", messages[1]);
     EXPECT_EQ(0, Count("NetOperateUserInfo"));
 
     cancel = false;
@@ -475,6 +552,13 @@ TEST_F(DevConfigPageTest, ApplyToShowsTheMultiTreeAndReturnRestoresThePage)
     window->BTN_OnClicked(DC_BTN_CONFIG);
     ASSERT_TRUE(RunUntil([&] { return window->GetLogic()->MultiTree()[0].devices[0].resultState >= 0; }));
     EXPECT_EQ(1, window->GetLogic()->MultiTree()[0].devices[0].resultState);
+    // The device's item carries its result as the "ok" icon.
+    auto* done = static_cast<QTreeWidgetItem*>(window->TreeItem(true, 0, 0));
+    ASSERT_TRUE(done);
+    EXPECT_FALSE(done->icon(1).isNull()) << "no result icon on the device";
+    const QImage ok = done->icon(1).pixmap(16, 16).toImage();
+    const QImage expected = QPixmap(QStringLiteral(QUILLON_RESOURCE_DIR "ok.png")).scaled(16, 16).toImage();
+    EXPECT_EQ(expected.pixelColor(8, 8), ok.pixelColor(8, 8));
     // A double click on the device shows its result; on the group nothing.
     std::vector<std::string> details;
     window->SetResultDetailsHandler([&](const std::string& address, int kind, int code) {
@@ -671,6 +755,72 @@ TEST_F(DevConfigPageTest, AlarmControllerTabShowsTheControllerAndAppliesItsMobil
     ASSERT_FALSE(messages.empty());
     EXPECT_EQ("Failed to config.", messages.back().substr(messages.back().find(": ") + 2));
     EXPECT_FALSE(window->GetLogic()->IsSavePending());
+}
+
+TEST_F(DevConfigPageTest, EveryInitialisedDeviceOfTheShippedFleetOpensWithoutAnError)
+{
+    std::ifstream in(SHIPPED_FLEET);
+    Json::Value fleet;
+    ASSERT_TRUE(Json::Reader().parse(in, fleet));
+    int opened = 0;
+    for (const Json::Value& device : fleet["devices"]) {
+        if (device.isMember("initialized") && !device["initialized"].asBool())
+            continue;
+        const std::string ip = device["ip"].asString();
+        SCOPED_TRACE(ip + " " + device["deviceType"].asString());
+        messages.clear();
+        LoadFleetDevice(ip.c_str(), device["mac"].asString().c_str(), device["deviceType"].asString().c_str());
+        ASSERT_TRUE(RunUntil([&] {
+            QApplication::processEvents();
+            const FrameModel& f = window->GetLogic()->Frame();
+            return !f.loading && (f.encodePage || f.acsTab || f.zalTab || f.androidTab || f.vdpTab);
+        })) << "the page shows nothing for the device";
+        Pump();
+        EXPECT_TRUE(messages.empty()) << messages.front();
+        ++opened;
+        window->GetLogic()->StopPreview();
+        window->GetLogic()->LogoutDevice();
+        RunAll();
+    }
+    EXPECT_EQ(13, opened);
+}
+
+TEST_F(DevConfigPageTest, AndroidSectionTabsShowTheirSectionAndThePanelsMac)
+{
+    LoadFleetDevice("192.168.2.170", "02:51:4c:00:02:0e", "PLIM");
+    ASSERT_TRUE(RunUntil([&] { return window->GetLogic()->Frame().androidTab; }));
+    Pump();
+    QApplication::processEvents();
+    auto visible = [&](auto* control) {
+        QWidget* w = dynamic_cast<QWidget*>(control);
+        return w && w->isVisible();
+    };
+    struct Case {
+        int tab;
+        const char* label;
+        int control;
+    } cases[] = {{DC_AND_TAB_APP, "APP IP Config", DC_AND_MODIFY},
+                 {DC_AND_TAB_DEBUG, "ADB enable", DC_AND_COMMISSION},
+                 {DC_AND_TAB_EXPORT, "ExportPath", DC_AND_EXPORT}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        ClickRadio(c.tab);
+        QApplication::processEvents();
+        EXPECT_TRUE(Shown(c.label));
+        EXPECT_TRUE(visible(window->Button(c.control)));
+        for (const Case& other : cases) {
+            if (other.tab == c.tab)
+                continue;
+            EXPECT_FALSE(Shown(other.label)) << other.label;
+            EXPECT_FALSE(visible(window->Button(other.control))) << other.label;
+        }
+        if (c.tab == DC_AND_TAB_EXPORT) {
+            EXPECT_TRUE(Shown("Device Mac"));
+            EXPECT_EQ("02:51:4c:00:02:0e", LabelText(DC_AND_MAC));
+        }
+    }
+    QApplication::processEvents();
+    Screenshot("devconfig-android-export");
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The device list CSV file and the page's export and import.
 #include "support/DeviceListPageTestSupport.h"
 #include "devicelist/DeviceListCsvFile.h"
+#include "helper/DevTypeHelper.h"
 #include "support/FileSizeLimit.h"
 #include <QDir>
 #include <QFileDialog>
@@ -179,7 +180,11 @@ TEST_F(PageTest, DeviceAddedByHandExportsItsAccountNeverItsPassword)
 
 TEST_F(PageTest, ExportThenImportGivesTheSameListWithoutPasswords)
 {
-    SearchFleet(MakeFleet(3), 3);
+    // Three cameras and one that is not initialised yet.
+    SearchFleet(MakeFleet(3, 10,
+                          ",{\"mac\":\"02:51:4c:00:09:01\",\"ip\":\"192.168.1.90\",\"deviceType\":\"IPC\","
+                          "\"subnetMask\":\"255.255.0.0\",\"gateway\":\"192.168.0.1\",\"initialized\":false}"),
+                4);
     // A device text that a spreadsheet would run as a formula.
     CopyFixedText(host->list->GetDeviceList()[0]->searchRecord.serialNumber, "=cmd|' /C calc'!A0");
 
@@ -202,9 +207,19 @@ TEST_F(PageTest, ExportThenImportGivesTheSameListWithoutPasswords)
     EXPECT_NE(std::string::npos, text.find("\"'=cmd|' /C calc'!A0\""));
 
     const std::vector<std::string> before = Rows();
-    std::vector<std::string> serials;
-    for (const auto& d : host->list->GetDeviceList())
-        serials.push_back(FixedText(d->searchRecord.serialNumber));
+    // What the file carries of each device, field by field.
+    auto facts = [this]() {
+        std::vector<std::string> all;
+        for (const auto& d : host->list->GetDeviceList()) {
+            const SearchDeviceRecord& r = d->searchRecord;
+            all.push_back(FixedText(r.deviceType) + "|" + FixedText(r.detailType) + "|" + FixedText(r.ip) + "|" +
+                          std::to_string(r.port) + "|" + FixedText(r.mac) + "|" + FixedText(r.serialNumber) + "|" +
+                          FixedText(r.version) + "|" + FixedText(r.subnetMask) + "|" + FixedText(r.gateway) + "|" +
+                          (IsDeviceUninitialized(r.initStatus) ? "uninitialised" : "initialised"));
+        }
+        return all;
+    };
+    const std::vector<std::string> known = facts();
     for (const auto& d : DeviceInfoList(host->list->GetDeviceList()))
         host->list->RemoveDevicesByMac(QString::fromStdString(FixedText(d->searchRecord.mac)).toStdU16String());
     host->list->ReinsertAllDevices();
@@ -214,12 +229,9 @@ TEST_F(PageTest, ExportThenImportGivesTheSameListWithoutPasswords)
     ChooseFileWhenShown(QString::fromStdString(file));
     host->page->OnBtnImport();
     ASSERT_EQ(1u, g_messages.size());
-    EXPECT_EQ("Attention: Import device list completed.Successfully import 3 devices.", g_messages[0]);
+    EXPECT_EQ("Attention: Import device list completed.Successfully import 4 devices.", g_messages[0]);
     EXPECT_EQ(before, Rows());
-    std::vector<std::string> after;
-    for (const auto& d : host->list->GetDeviceList())
-        after.push_back(FixedText(d->searchRecord.serialNumber));
-    EXPECT_EQ(serials, after);
+    EXPECT_EQ(known, facts());
 
     // The same file again only refreshes the listed devices.
     g_messages.clear();

@@ -83,15 +83,48 @@ TEST_F(SearchSettingTest, RangeChecksAtTheThousandAddressLimit)
         } else {
             ASSERT_EQ(1u, g_messages.size());
             EXPECT_EQ(c.message, g_messages[0]);
-            // The fields show the stored range again.
-            DWORD shown = 0;
-            settings->GetStartField()->GetAddress(shown);
-            EXPECT_EQ(IpStringToUInt(Narrow(storedStart)), shown);
+            // The fields keep what the user typed, to be corrected; nothing is stored.
+            DWORD start = 0, end = 0;
+            settings->GetStartField()->GetAddress(start);
+            settings->GetEndField()->GetAddress(end);
+            EXPECT_EQ((uint32_t(c.start[0]) << 24 | uint32_t(c.start[1]) << 16 | uint32_t(c.start[2]) << 8 | c.start[3]),
+                      start);
+            EXPECT_EQ((uint32_t(c.end[0]) << 24 | uint32_t(c.end[1]) << 16 | uint32_t(c.end[2]) << 8 | c.end[3]), end);
+            EXPECT_EQ(storedStart, CUIConfigStore::Instance().GetValues().UnicastAddS);
         }
     }
     EXPECT_EQ("3 1 10.0.1.9", SearchSetting());
     EXPECT_EQ(u"10.0.1.9", CUIConfigStore::Instance().GetValues().UnicastAddS);
     Pump();
+}
+
+TEST_F(SearchSettingTest, AFirstRunRangeLeftEmptyIsRefusedAndNothingIsSaved)
+{
+    // A first start: no stored range, so the fields are empty; the user ticks
+    // "other network" and presses OK.
+    CUIConfigStore::Instance().Update([](UIConfigValues& v) {
+        v.UnicastAddS.clear();
+        v.UnicastAddE.clear();
+    });
+    settings.reset();
+    settings = CreateUserSearchSettingEventImp(std::weak_ptr<ISearchDevHost>(host), [this]() { return host->page; });
+    settings->GetOtherNetworkBox()->SetCheck(1);
+    settings->RADIO_OnClicked(1, 1080, POINT{0, 0});
+    settings->OnBtnOK();
+    ASSERT_EQ(1u, g_messages.size());
+    EXPECT_EQ("Error: IP Range is not valid!", g_messages[0]);
+    EXPECT_EQ(u"", CUIConfigStore::Instance().GetValues().UnicastAddS);
+    EXPECT_FALSE(CUIConfigStore::Instance().GetValues().Unicast);
+    EXPECT_FALSE(host->list->IsSearching());
+    EXPECT_FALSE(QFile::exists(dir.path() + "/Configuration.xml"));
+
+    // A range whose ends are not host addresses (0.x.x.x) is refused the same way.
+    g_messages.clear();
+    SetRange(0, 0, 250, 0, 0, 0, 250, 0);
+    settings->OnBtnOK();
+    ASSERT_EQ(1u, g_messages.size());
+    EXPECT_EQ("Error: IP Range is not valid!", g_messages[0]);
+    EXPECT_EQ(u"", CUIConfigStore::Instance().GetValues().UnicastAddS);
 }
 
 TEST_F(SearchSettingTest, OkStoresTheAccountStartsTheSearchAndSaves)

@@ -95,3 +95,21 @@ TEST_F(MessageBoxTest, AnswersMapToOneOrTwo)
         EXPECT_EQ(1, seen->type);
     }
 }
+
+TEST_F(MessageBoxTest, TimedBoxClosesItselfAfterItsTime)
+{
+    std::optional<StandInController::Seen> seen;
+    StandInController::last = &seen;
+    int armed = -1;
+    StandInController::action = [&armed](CSFDialog* d) {
+        auto* timer = dynamic_cast<QObject*>(d)->findChild<QTimer*>(QStringLiteral("CloseTimer"));
+        ASSERT_TRUE(timer);
+        armed = timer->isActive() ? timer->interval() : 0;
+        timer->setInterval(0); // the wait, without waiting
+    };
+    EXPECT_EQ(2, RunTimedMessageBox<StandInController>(u"Warning", u"Attention", nullptr, 5000));
+    EXPECT_EQ(5000, armed);
+    ASSERT_TRUE(seen.has_value());
+    EXPECT_EQ(u"Warning", seen->text);
+    EXPECT_EQ(0, seen->type);
+}

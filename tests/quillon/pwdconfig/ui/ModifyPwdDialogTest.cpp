@@ -63,13 +63,12 @@ TEST_F(PageTest, PasswordDialogChecksItsInputInOrder)
     int accepted = 0;
     auto dlg = CreateModifyPwdFileDlg(&host->window, [&]() { ++accepted; });
     dlg->SetMessageSink([&](const char16_t* text) { said.push_back(Narrow(text)); });
+    // Its own check of the old password first, then the new password's rules (their table is
+    // in PasswordDialogsTest): one broken rule shows its message.
     struct Case { const char* old; const char* fresh; const char* confirm; const char* message; };
     const Case cases[] = {
         {"", "short", "x", "The old password is empty."},
-        {kOld, "Abc#123", "Abc#123", "New Password length can't be less than 8 bytes."},
-        {kOld, "lettersonly", "lettersonly", "Password input error."},
         {kOld, "Abcd#1234", "Abcd#12345", "New passwords do not match."},
-        {"Abcd#1234", "Abcd#1234", "Abcd#1234", "The new password is not allowed to be the same as the old password."},
     };
     dlg->InitDialog(3);
     for (const Case& c : cases) {

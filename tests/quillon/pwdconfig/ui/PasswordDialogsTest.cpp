@@ -2,6 +2,7 @@
 #include "fakes/RecordingMessageBox.h"
 #include "pwdconfig/ui/CreatPwdInfoDlg.h"
 #include "pwdconfig/ui/ModifyPasswordDlg.h"
+#include "pwdconfig/ui/PwdDialogParts.h"
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QDialog>
@@ -47,17 +48,39 @@ protected:
 };
 } // namespace
 
+// The rules both password dialogs apply to a new password, in their order:
+// the first that fails names the message.
+TEST(PasswordRules, TheFirstBrokenRuleNamesTheMessage)
+{
+    struct Case { const char16_t* old; const char16_t* fresh; const char16_t* confirm; const char16_t* message; };
+    const Case cases[] = {
+        {u"Old#1234", u"Ab#1234", u"Ab#1234", u"New Password length can't be less than 8 bytes."},
+        {u"Old#1234", u"Ab#1234", u"x", u"New Password length can't be less than 8 bytes."}, // length first
+        {u"Old#1234", u"lettersonly", u"lettersonly", u"Password input error."},
+        {u"Old#1234", u"12345678", u"12345678", u"Password input error."},
+        {u"Old#1234", u"Abcd 1234", u"Abcd 1234", u"Password input error."},
+        {u"Old#1234", u"lettersonly", u"other", u"Password input error."}, // characters before the match
+        {u"Old#1234", u"Ab#12345", u"Ab#12346", u"New passwords do not match."},
+        {u"Ab#12345", u"Ab#12345", u"Ab#12345", u"The new password is not allowed to be the same as the old password."},
+        {u"Ab#12345", u"Ab#12345", u"Ab#12346", u"New passwords do not match."}, // the match before the old one
+        {u"", u"Ab#12345", u"Ab#12345", nullptr},
+        {u"Old#1234", u"abcd1234", u"abcd1234", nullptr},
+    };
+    for (const Case& c : cases) {
+        const char16_t* message = CheckNewPassword(c.old, c.fresh, c.confirm);
+        EXPECT_EQ(std::u16string(c.message ? c.message : u""), std::u16string(message ? message : u""))
+            << QString::fromStdU16String(c.fresh).toStdString();
+    }
+}
+
 TEST_F(PasswordDialogsTest, SingleDeviceChangeChecksInOrderAndKeepsTheAcceptedPasswords)
 {
     auto dlg = CreateModifyPasswordDlg(&parent);
     EXPECT_TRUE(dlg->IsCountShown());
+    // The rules' message for a broken one, and an accepted password closes the dialog.
     struct Case { const char* old; const char* fresh; const char* confirm; const char* message; };
     const Case cases[] = {
-        {"Old#1234", "Ab#1234", "Ab#1234", "Attention: New Password length can't be less than 8 bytes."},
-        {"Old#1234", "lettersonly", "lettersonly", "Attention: Password input error."},
         {"Old#1234", "Ab#12345", "Ab#12346", "Attention: New passwords do not match."},
-        {"Ab#12345", "Ab#12345", "Ab#12345",
-         "Attention: The new password is not allowed to be the same as the old password."},
         {"", "Ab#12345", "Ab#12345", nullptr},
     };
     for (const Case& c : cases) {

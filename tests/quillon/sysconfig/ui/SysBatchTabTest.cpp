@@ -366,6 +366,14 @@ TEST_F(SysBatchTab, Screenshot)
     ASSERT_EQ(PAGE_SYS_CONFIG, frame->GetCurrentPage());
     tab->SelectTab(CSysTabEventImp::kBatchTab);
     QApplication::processEvents();
+    // The batch tab offers each of its operations, and only its own controls.
+    EXPECT_EQ(int(CSysTabEventImp::kBatchTab), tab->GetCurrentTab());
+    for (int operation = BATCH_OP_MODIFY_IP; operation <= BATCH_OP_COMMON_F6_CONFIG; ++operation) {
+        auto* button = dynamic_cast<QWidget*>(tab->GetBatchButton(operation));
+        ASSERT_TRUE(button) << operation;
+        EXPECT_TRUE(button->isVisible() && button->isEnabled()) << operation;
+    }
+    EXPECT_FALSE(dynamic_cast<QWidget*>(tab->GetAutoRebootCheck())->isVisible());
     EXPECT_TRUE(window->grab().save(QStringLiteral(SHOT_DIR "/sysconfig_batch.png")));
 }
 

@@ -447,7 +447,9 @@ TEST_F(SysConfigFace, ResultFileListsExactlyTheRefusedPersons)
     const Json::Value faces = Faces(1);
     EXPECT_EQ((std::vector<std::string>{"=HYPERLINK(1)", "P001", "P002"}), faces.getMemberNames());
     EXPECT_EQ(4104u, faces["P001"]["pictureBytes"].asUInt());
-    EXPECT_EQ(2u, faces["P001"]["rooms"].size());
+    ASSERT_EQ(2u, faces["P001"]["rooms"].size());
+    EXPECT_EQ("101", faces["P001"]["rooms"][0].asString());
+    EXPECT_EQ("102", faces["P001"]["rooms"][1].asString());
     EXPECT_EQ("Bob, Jr", faces["P002"]["userName"].asString());
     EXPECT_EQ((std::vector<std::string>{"P001"}), Faces(2).getMemberNames());
 

@@ -12,6 +12,7 @@
 #include "support/SpreadsheetTestSupport.h"
 #include "sysconfig/ConfigUILogic.h"
 #include "sysconfig/SysConfigTypes.h"
+#include "excel/SaveToExcel.h"
 #include "sysconfig/ui/SysCertPanel.h"
 #include "sysconfig/ui/SysConfigEventImp.h"
 #include "sysconfig/ui/SysTabEventImp.h"
@@ -352,9 +353,20 @@ TEST_F(SysConfigPage, Screenshot)
     Check({1, 2, 13, 17});
     Press(CSysTabEventImp::ID_REBOOT_NOW);
     QApplication::processEvents();
+    // The checked devices each carry their result (the off-line one a failure); the others none.
+    for (int n : {1, 2, 13})
+        EXPECT_EQ(1, Result(n)) << n;
+    EXPECT_EQ(59, Result(17));
+    for (int n : {14, 15, 16})
+        EXPECT_EQ(0, State(n)["reboots"].asInt()) << n;
+    EXPECT_EQ(0, page->GetConfigStatus());
     EXPECT_TRUE(windowHolder->grab().save(QStringLiteral(SHOT_DIR "/sysconfig_page.png")));
     page->GetSysTab()->SelectTab(2);
     QApplication::processEvents();
+    // The server tab shows its own fields.
+    EXPECT_EQ(2, page->GetSysTab()->GetCurrentTab());
+    EXPECT_TRUE(dynamic_cast<QWidget*>(page->GetSysTab()->GetServerAddressEdit())->isVisible());
+    EXPECT_FALSE(dynamic_cast<QWidget*>(page->GetSysTab()->GetAutoRebootCheck())->isVisible());
     EXPECT_TRUE(windowHolder->grab().save(QStringLiteral(SHOT_DIR "/sysconfig_server.png")));
 }
 
@@ -477,6 +489,37 @@ TEST_F(SysCertPage, RequestsAndCertificatesFromTheTab)
     SetText(Panel()->GetRowEdit(CSysCertPanel::ROW_ENCRYPTION), certs + "/missing");
     PressPanel(Panel()->ActionId(CSysCertPanel::ROW_ENCRYPTION));
     EXPECT_EQ(std::vector<std::string>{"Analyze Certificate failed."}, messages);
+}
+
+TEST_F(SysCertPage, GB28181TemplateIsDownloadedWhereTheUserChooses)
+{
+    page->GetSysTab()->SelectTab(CSysTabEventImp::kGB28181Tab);
+    const std::string dir = Here("templates");
+    std::string offered;
+    Panel()->SetChooser([&](CSysCertPanel::ChooseKind kind, std::u16string* path) {
+        EXPECT_EQ(CSysCertPanel::CHOOSE_TEMPLATE_SAVE, kind);
+        *path = QString::fromStdString(offered).toStdU16String();
+        return true;
+    });
+    // The control is on the tab; the name typed without ".xlsx" gets it.
+    offered = dir + "/GB28181_Templet";
+    messages.clear();
+    PressPanel(Panel()->TemplateDownloadId());
+    EXPECT_EQ(std::vector<std::string>{"Templet download succeed."}, messages);
+    const std::string saved = dir + "/GB28181_Templet.xlsx";
+    ASSERT_TRUE(QFile::exists(QString::fromStdString(saved)));
+    // It is the template the GB28181 operation reads: its sample row comes back.
+    CSaveToExcel book(false);
+    ASSERT_TRUE(book.OpenExcel(saved));
+    Gb28181TemplateMap rows;
+    book.ReadGB28181Template(rows, true);
+    book.CloseExcel();
+    EXPECT_EQ(1u, rows.size());
+
+    offered = dir + "/no such folder/GB28181_Templet.xlsx";
+    messages.clear();
+    PressPanel(Panel()->TemplateDownloadId());
+    EXPECT_EQ(std::vector<std::string>{"Templet download failed."}, messages);
 }
 
 TEST_F(SysCertPage, GB28181SettingsFromAWorkbookReachBothRecordVersions)

@@ -6,6 +6,7 @@
 #include "corvalink/CorvaControl.h"
 #include "corvalink/CorvaUpgrade.h"
 #include "devicelist/ui/DeviceListModule.h"
+#include "excel/SaveToExcel.h"
 #include "fakes/RecordingMessageBox.h"
 #include "helper/DevTypeHelper.h"
 #include "support/UpgradePageTestSupport.h"
@@ -22,6 +23,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFileDialog>
+#include <QTimer>
 #include <QLabel>
 #include <QPixmap>
 #include <QWidget>
@@ -139,7 +142,8 @@ protected:
         for (int row = 0; row < list->GetItemCount(); ++row)
             list->SetCheck(row, 1);
     }
-    int Code(int row) { return int(list->GetItemData(row, 0)); }
+    // The row's posted result code (kNoResult before any).
+    int Code(int row) { return page->GetResultCode(row); }
     std::string Caption()
     {
         return results.empty() ? std::string() : results.back();
@@ -181,6 +185,7 @@ TEST_F(UpgradePageTest, CheckedRowsUpgradeAndShowTheirResults)
     EXPECT_EQ(page->GetUpgradeStatus(), 1);
     EXPECT_EQ(Text(list, 0, 8), "Waiting...");
     EXPECT_EQ(Text(list, 0, 6), "fw.bin");
+    EXPECT_EQ(Code(0), CUpgradeEventImp::kNoResult); // started, no result yet
     RunAll();
     EXPECT_EQ(Code(0), 0);
     EXPECT_EQ(Code(2), 0);
@@ -190,10 +195,39 @@ TEST_F(UpgradePageTest, CheckedRowsUpgradeAndShowTheirResults)
 
     page->OnButton(1156, 2);
     EXPECT_EQ(Caption(), "10.60.0.3 Success");
-    EXPECT_TRUE(page->IsDeviceRow(2, "02:00:00:00:60:02", "10.60.0.3"));
+    // The unchecked row never got a result: it reads as none, and shows none.
+    EXPECT_EQ(Code(1), CUpgradeEventImp::kNoResult);
+    page->OnButton(1156, 1);
+    EXPECT_EQ(Caption(), "10.60.0.3 Success");
     EXPECT_TRUE(page->IsDeviceRow(2, "02:00:00:00:60:02", "10.60.0.3"));
     EXPECT_FALSE(page->IsDeviceRow(3, "02:00:00:00:60:02", "10.60.0.3"));
     EXPECT_FALSE(page->IsDeviceRow(-1, "02:00:00:00:60:02", "10.60.0.3"));
+}
+
+TEST_F(UpgradePageTest, ADeviceThatFailsForGoodEndsWithItsFailureWhateverThePackageSize)
+{
+    // A small package, so the upgrade reports through the library's 32-bit interface.
+    std::vector<Device> devices = Cameras(2);
+    Show(devices);
+    ASSERT_EQ(CorvaSetUpgradeFaults(devices[0].mac.c_str(), R"({"finalFailure":-3})"), 1);
+    ASSERT_EQ(CorvaSetUpgradeFaults(devices[1].mac.c_str(), R"({"failAtPercent":20,"faultTimes":0})"), 1);
+    CheckAll();
+    page->StartUpgradeAll("fw.bin");
+    RunAll();
+    // Each is retried as its failure allows, then ends with it; a minute of
+    // the page's clock goes by in sixty ticks, the time-out is never reached.
+    for (int second = 0; second < 10 * 60 && page->GetUpgradeStatus() != 0; ++second) {
+        CUpgradeUILogic::OnTimer(0, page->GetUILogic().get());
+        RunAll();
+    }
+    EXPECT_EQ(page->GetUpgradeStatus(), 0);
+    for (int row = 0; row < 2; ++row) {
+        SCOPED_TRACE(row);
+        EXPECT_EQ(Code(row), 3); // "Upgrade failed."
+        EXPECT_EQ(CorvaGetUpgradesDone(devices[size_t(row)].mac.c_str()), 0);
+    }
+    EXPECT_EQ(LabelsSaying("Wait for retry."), 0);
+    EXPECT_EQ(CorvaGetUpgradeCount(), 0);
 }
 
 TEST_F(UpgradePageTest, ResultTextsByCode)
@@ -572,6 +606,19 @@ TEST_F(UpgradePageTest, PicturesMidBatchAndOfBothDialogs)
         if (dir)
             picture.save(QString::fromUtf8(dir) + "/" + name);
     };
+    // Mid-batch: five devices upgrading without a result yet, the refused one
+    // failed, the seventh waiting; the door station was not checked.
+    EXPECT_EQ(page->GetUpgradeStatus(), 1);
+    EXPECT_EQ(page->GetUILogic()->RunningCount(), 5);
+    for (int row : {0, 2, 3, 4, 5}) {
+        EXPECT_EQ(Code(row), CUpgradeEventImp::kNoResult) << row;
+        EXPECT_EQ(Text(list, row, 8), "Upgrading") << row;
+    }
+    EXPECT_EQ(Code(1), 2); // "Send file failed."
+    EXPECT_EQ(Code(6), CUpgradeEventImp::kNoResult);
+    EXPECT_EQ(Text(list, 6, 8), "Waiting...");
+    EXPECT_EQ(Code(7), CUpgradeEventImp::kNoResult);
+    EXPECT_EQ(Text(list, 7, 6), "");
     shoot(view, "upgrade_page.png");
     page->GetFileDlg()->SetDeviceGroup(2);
     page->GetFileDlg()->SetSelectedCount(3);
@@ -579,11 +626,18 @@ TEST_F(UpgradePageTest, PicturesMidBatchAndOfBothDialogs)
     QWidget* file = static_cast<QWidget*>(page->GetFileDlg()->GetUIWnd());
     file->show();
     QApplication::processEvents();
+    // Door phones: the program type and the clearing choice are offered, OK takes the package.
+    EXPECT_EQ(page->GetFileDlg()->GetTitle(), u"Batch Upgrade  ( Selected number of devices:3 )");
+    EXPECT_TRUE(page->GetFileDlg()->IsOKEnabled());
+    EXPECT_TRUE(dynamic_cast<QWidget*>(page->GetFileDlg()->GetTypeBox())->isVisible());
+    EXPECT_TRUE(dynamic_cast<QWidget*>(page->GetFileDlg()->GetClearBox())->isVisible());
     shoot(file, "upgrade_file_dialog.png");
     page->GetTypeDlg()->SetDeviceGroup(2);
     QWidget* type = static_cast<QWidget*>(page->GetTypeDlg()->GetUIWnd());
     type->show();
     QApplication::processEvents();
+    EXPECT_TRUE(dynamic_cast<QWidget*>(page->GetTypeDlg()->GetTypeBox())->isVisible());
+    EXPECT_TRUE(dynamic_cast<QWidget*>(page->GetTypeDlg()->GetClearBox())->isVisible());
     shoot(type, "upgrade_type_dialog.png");
     file->hide();
     type->hide();
@@ -605,8 +659,42 @@ TEST_F(UpgradePageTest, CheckedDevicesExportAndImportBack)
     EXPECT_EQ(page->GetStoredRecords().size(), 2u);
     EXPECT_EQ(page->GetStoredRecords()[1].searchRecord.ipVersion, 4);
     EXPECT_EQ(list->IsCheck(1), 0);
-    page->ImportDevices("missing.xlsx"); // nothing to read: nothing changes
-    EXPECT_EQ(list->GetItemCount(), 2);
+    EXPECT_TRUE(g_messages.empty());
+
+    // The user's import: the dialog offers only what is read, and a refused
+    // file says why.
+    std::ofstream("old.xls") << std::string("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8) << std::string(504, '\0');
+    {
+        CSaveToExcel blank(false); // a workbook without the device list's rows
+        ASSERT_TRUE(blank.OpenExcel("empty.xlsx"));
+        ASSERT_TRUE(blank.SaveAs("empty.xlsx"));
+    }
+    const std::string folder = std::filesystem::current_path().string();
+    for (const char* chosen : {"old.xls", "empty.xlsx"}) {
+        SCOPED_TRACE(chosen);
+        QStringList offered;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            poll.stop();
+            offered = dialog->nameFilters();
+            // Typed by hand, whatever the filter; the dialog's own checks of the
+            // folder's listing are not what is tested here.
+            dialog->selectFile(QString::fromStdString(folder + "/" + chosen));
+            static_cast<QDialog*>(dialog)->done(QDialog::Accepted);
+        });
+        poll.start(10);
+        g_messages.clear();
+        page->OnBtnImport();
+        poll.stop();
+        EXPECT_EQ(QStringList{QStringLiteral("Excel files (*.xlsx)")}, offered);
+        ASSERT_EQ(1u, g_messages.size());
+        EXPECT_NE(std::string::npos, g_messages[0].find(std::string(chosen) == "old.xls" ? "only .xlsx" : "template"))
+            << g_messages[0];
+        EXPECT_EQ(list->GetItemCount(), 2);
+    }
 }
 
 

@@ -7,6 +7,11 @@
 #include "widgets/SFQTNumSpiner.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
+#include <QFile>
+#include <QImage>
+
+#include <cmath>
 #include <QWheelEvent>
 #include <QtTest/QTest>
 
@@ -73,6 +78,46 @@ protected:
     }
     ComboSink sink{log};
 };
+
+// WCAG contrast of two colours (1 to 21).
+double Contrast(QColor a, QColor b)
+{
+    auto lum = [](QColor c) {
+        auto ch = [](double v) { v /= 255.0; return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * ch(c.red()) + 0.7152 * ch(c.green()) + 0.0722 * ch(c.blue());
+    };
+    const double x = lum(a), y = lum(b);
+    return (std::max(x, y) + 0.05) / (std::min(x, y) + 0.05);
+}
+
+TEST_F(ComboTest, HighlightedEntryOfTheOpenListIsReadable)
+{
+    // Under the program's own style sheet, as the user sees it.
+    QFile css(QStringLiteral(QUILLON_RESOURCE_DIR "/../Config/StyleSheet.css"));
+    ASSERT_TRUE(css.open(QIODevice::ReadOnly));
+    const QString before = qApp->styleSheet();
+    qApp->setStyleSheet(QString::fromUtf8(css.readAll()));
+    CSFQTComboBox* combo = MakeCombo();
+    static_cast<QComboBox*>(combo)->showPopup();
+    QAbstractItemView* view = combo->view();
+    for (int row : {0, 1}) {
+        SCOPED_TRACE(row);
+        const QModelIndex index = view->model()->index(row, 0);
+        view->setCurrentIndex(index);
+        view->selectionModel()->select(index, QItemSelectionModel::ClearAndSelect);
+        QApplication::processEvents();
+        const QImage picture = view->viewport()->grab().toImage();
+        const QRect item = view->visualRect(index);
+        const QColor background = picture.pixelColor(item.right() - 2, item.center().y());
+        double best = 1;
+        for (int y = item.top(); y <= item.bottom(); ++y)
+            for (int x = item.left(); x < item.left() + item.width() / 2; ++x)
+                best = std::max(best, Contrast(picture.pixelColor(x, y), background));
+        EXPECT_GE(best, 4.5) << "text on " << background.name().toStdString();
+    }
+    static_cast<QComboBox*>(combo)->hidePopup();
+    qApp->setStyleSheet(before);
+}
 
 TEST_F(ComboTest, FacadeChangesAreQuiet)
 {

@@ -1,0 +1,87 @@
+// Readers that the traffic event parse functions repeat: objects, vehicle and
+// CommInfo when present, header copies of the several header forms.
+#pragma once
+
+#include <json/json.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+
+#include "protocol/EventObject.h"
+#include "protocol/TrafficCar.h"
+#include "protocol/events/EventFrame.h"
+#include "protocol/events/EventParseKit.h"
+#include "protocol/events/TrafficCommInfo.h"
+
+namespace traffic_kit {
+
+inline void ObjectIfPresent(const Json::Value& data, const char* name, EventObject* object) {
+  const Json::Value& v = evk::M(data, name);
+  if (evk::Present(v)) ParseEventObject(v, object);
+}
+inline void CarIfPresent(const Json::Value& data, TrafficCar* car) {
+  const Json::Value& v = evk::M(data, "TrafficCar");
+  if (evk::Present(v)) ParseTrafficCar(v, car);
+}
+inline void CommInfoIfPresent(const Json::Value& data, TrafficCommInfo* info) {
+  const Json::Value& v = evk::M(data, "CommInfo");
+  if (evk::Present(v)) ParseTrafficCarInfo(v, info);
+}
+// The value when it is a signed 32-bit integer number.
+template <typename T>
+void IntIfSignedInteger(const Json::Value& data, const char* name, T& field) {
+  int64_t v = 0;
+  if (tamblix::IntegerIn(evk::M(data, name), INT32_MIN, INT32_MAX, &v)) field = static_cast<T>(v);
+}
+// The header's name, at most 127 characters.
+template <size_t N>
+void CopyName(char (&field)[N], const EventCommonHeader* header) {
+  std::memcpy(field, header->szName, (N < sizeof header->szName ? N : sizeof header->szName) - 1);
+}
+// The header copied field by field into a standard header, its rule word left.
+inline void CopyHeaderFields(const EventCommonHeader* header, EventCommonHeader& head) {
+  if (header == nullptr) return;
+  head.nChannelID = header->nChannelID;
+  CopyName(head.szName, header);
+  head.PTS = header->PTS;
+  head.UTC = header->UTC;
+  head.nEventID = header->nEventID;
+}
+// Header form B: channel, action, name, PTS, UTC, event ID.
+template <typename R>
+void CopyHeadB(const EventCommonHeader* header, const EventAction* action, R* r) {
+  if (header != nullptr) {
+    r->nChannelID = header->nChannelID;
+    CopyName(r->szName, header);
+    r->PTS = header->PTS;
+    r->UTC = header->UTC;
+    r->nEventID = header->nEventID;
+  }
+  if (action != nullptr) r->nAction = *action;
+}
+// The PTS as a whole number: cut toward zero, its low 32 bits.
+inline int32_t WholePts(double pts) {
+  if (!std::isfinite(pts) || pts <= -9.2e18 || pts >= 9.2e18) return 0;
+  return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(static_cast<int64_t>(pts))));
+}
+
+// After "TrafficCar" was converted: its plate number (the first `plateBound`
+// bytes of the object's text, zero-filled after the text), plate colour and
+// type into the plate object, its vehicle colour into the vehicle object,
+// and its group keys into the record's group copy (the reply's group stays).
+// Each only when the car member is present.
+void ApplyTrafficCarPlate(const Json::Value& car, const TrafficCar& parsed, EventObject* plate, EventObject* vehicle,
+                          EventGroupInfo* recordGroup, size_t plateBound);
+
+// What a vehicle record owns: the car's texts, the CommInfo paths and
+// drivers, and the image paths of its plate object and vehicle object.
+template <typename R>
+void ReleaseCarRecord(R* r) {
+  ReleaseTrafficCar(&r->stuTrafficCar);
+  ReleaseTrafficCommInfo(&r->stuCommInfo);
+  ReleaseEventObject(&r->stuObject);
+  ReleaseEventObject(&r->stuVehicle);
+}
+
+}  // namespace traffic_kit

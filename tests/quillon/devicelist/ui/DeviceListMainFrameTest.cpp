@@ -1,0 +1,139 @@
+// The device list page inside the real main window on the shipped fleet: what
+// a user reaches from a row after changing its address.
+#include "support/ShellTestSupport.h"
+
+#include "config/UIConfigStore.h"
+#include "corvalink/CorvaControl.h"
+#include "devicelist/DeviceListUILogic.h"
+#include "devicelist/ui/DeviceListModule.h"
+#include "devicelist/ui/SearchDevEventImp.h"
+#include "ipconfig/ModifyIPUILogic.h"
+#include "ipconfig/ui/ModifyIPFileDlg.h"
+#include "main/DetialsResDlgEventImp.h"
+#include "main/MainFrameEventImp.h"
+#include "main/ResultDetailsEntries.h"
+#include "widgets/SFQTButton.h"
+
+#include <QAbstractButton>
+#include <QTableWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+std::string Narrow(const std::u16string& text)
+{
+    return QString::fromStdU16String(text).toStdString();
+}
+
+class DeviceListMainFrameTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_EQ(1, CorvaLoadFleet(SHIPPED_FLEET));
+        // The shipped settings: the first search covers the local networks.
+        CUIConfigStore::Instance().Update([](UIConfigValues& v) { v.Boadcast = 1; });
+        EnsureMainLoop();
+        EnsureWorkerLoop();
+        frame = CreateMainFrame();
+        module = std::dynamic_pointer_cast<CDeviceListModule>(frame->GetDeviceSearchControl());
+        ASSERT_TRUE(module);
+        page = module->GetListPage();
+        ASSERT_TRUE(PumpWithWorkerUntil([&]() { return !module->IsSearching() && page->GetRowCount() >= 15; },
+                                        20000));
+        table = dynamic_cast<QTableWidget*>(page->GetListCtrl());
+        ASSERT_TRUE(table);
+    }
+    void TearDown() override
+    {
+        page.reset();
+        module.reset();
+        frame.reset();
+        QApplication::processEvents();
+        CorvaResetFleet();
+    }
+    int RowOf(const char* ip)
+    {
+        for (int row = 0; row < table->rowCount(); ++row)
+            if (table->item(row, 5) && table->item(row, 5)->text() == QLatin1String(ip))
+                return row;
+        return -1;
+    }
+    // The button a user clicks in a cell of the row (the given command, or the only one).
+    QAbstractButton* CellButton(int row, int column, int id = 0)
+    {
+        QWidget* cell = table->cellWidget(row, column);
+        if (!cell)
+            return nullptr;
+        for (auto* button : cell->findChildren<QAbstractButton*>()) {
+            auto* facade = dynamic_cast<CSFQTButton*>(button);
+            if (id == 0 || (facade && facade->GetCtrlID() == id))
+                return button;
+        }
+        return nullptr;
+    }
+    void ClickCellButton(int row, int column, int id = 0)
+    {
+        QAbstractButton* button = CellButton(row, column, id);
+        ASSERT_TRUE(button);
+        table->selectRow(row);
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+
+    // The icons of the "Operate" cell are drawn by the list: a click at the
+    // icon's place (25 wide, the first at 2, each 34 after the one before).
+    void ClickRowIcon(int row, int column, int icon)
+    {
+        const QRect cell = table->visualRect(table->model()->index(row, column));
+        const QPoint at = cell.topLeft() + QPoint(2 + 34 * icon + 12, cell.height() / 2);
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    }
+
+    std::shared_ptr<CMainFrameEventImp> frame;
+    std::shared_ptr<CDeviceListModule> module;
+    std::shared_ptr<CSearchDevEventImp> page;
+    QTableWidget* table = nullptr;
+};
+
+TEST_F(DeviceListMainFrameTest, ResultIconAfterAnIPChangeOpensItsDetails)
+{
+    const int row = RowOf("192.168.1.101");
+    ASSERT_GE(row, 0);
+    // Edit in the row: static address in the same subnet.
+    bool asked = false;
+    OnNextModal([&](QWidget*) {
+        asked = true;
+        auto dlg = page->GetModifyIPDlg();
+        dlg->GetStaticRadio()->SetCheck(1);
+        dlg->RADIO_OnClicked(1, 1129, POINT{0, 0});
+        dlg->GetIPCtrl()->SetAddress(192, 168, 1, 201);
+        dlg->GetMaskCtrl()->SetAddress(255, 255, 255, 0);
+        dlg->GetGatewayCtrl()->SetAddress(192, 168, 1, 1);
+        dlg->OnBtnOK();
+    });
+    ClickRowIcon(row, 8, 2); // the third icon of "Operate": edit the address
+    ASSERT_TRUE(asked) << "Edit opened no dialog";
+    ASSERT_TRUE(PumpWithWorkerUntil([&]() { return !page->GetModifyIPUILogic()->IsRunning(); }, 10000));
+    const int resultRow = RowOf("192.168.1.101") >= 0 ? RowOf("192.168.1.101") : RowOf("192.168.1.201");
+    ASSERT_GE(resultRow, 0);
+    ASSERT_TRUE(CellButton(resultRow, 5)) << "no result icon";
+
+    // The icon opens the "Details" dialog with the device's outcome.
+    auto details = GetResultDetailsDlg(frame);
+    ASSERT_TRUE(details);
+    bool shown = false;
+    std::string text;
+    OnNextModal([&](QWidget* modal) {
+        shown = true;
+        text = Narrow(details->GetAddressText()) + " | " + Narrow(details->GetOperationText()) + " | " +
+               Narrow(details->GetResultText());
+        modal->close();
+    });
+    ClickCellButton(resultRow, 5);
+    PumpUntil([&]() { return shown; }, 3000);
+    ASSERT_TRUE(shown) << "the result icon opened nothing";
+    EXPECT_NE(std::string::npos, text.find("Modify IPs | Success")) << text;
+}
+
+} // namespace
