@@ -325,11 +325,13 @@ std::string VideoWidgetReply() {
 }
 
 std::string DoorStationReply() {
-  return Reply(Join(8, [](int i) {
-    return R"({"Name":"Gate )" + std::to_string(i) + R"(","Number":"80)" + std::to_string(i) +
-           R"(","IP":"10.1.0.)" + std::to_string(i + 2) +
-           R"(","Type":"Unit","Enable":true,"Password":"","UserName":"admin","Port":37777})";
-  }));
+  std::string table = "{";
+  for (int i = 0; i < 8; ++i)
+    table += std::string(i ? "," : "") + "\"Gate " + std::to_string(i) + R"(":{"Enable":1,"Port":37777,"RingVolume":80,)"
+             R"("Address":"10.1.0.)" + std::to_string(i + 2) +
+             R"(","MiddleNumber":"80)" + std::to_string(i) +
+             R"(","MachineAddress":"Block A","RingFile":"ring1.pcm","Type":"Unit","Password":"","Username":"admin"})";
+  return Reply(table + "}");
 }
 
 std::string NetworkReply() {
@@ -479,7 +481,7 @@ const Case kCases[] = {
     {"ptz", "EnclosureTimeSchedule", EnclosureReply, sizeof(tagCFG_ENCLOSURE_SCHEDULE_LIST)},
     {"record", "Record", RecordReply, sizeof(tagCFG_RECORD_INFO), 4},
     {"storage", "HardDiskTank", DiskTankReply, sizeof(tagCFG_HARDDISKTANK_INFO)},
-    {"tracker", "MasterSlaveTrackerGlobal", TrackerReply, sizeof(tagCFG_MASTERSLAVETRACKERGLOBAL_INFO)},
+    {"tracker", "MasterSlaveTrackerGlobal", TrackerReply, sizeof(tagCFG_MASTERSLAVETRACKERGLOBAL_INFO), 1, true},
     {"traffic", "TrafficStrobe", StrobeReply, sizeof(tagCFG_TRAFFICSTROBE_INFO)},
     {"videotalk", "VideoTalkPhoneBasic", VideoTalkBasicReply, 412},
     {"videotalk", "ZDOCall", ZdoCallReply, 216},
