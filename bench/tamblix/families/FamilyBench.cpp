@@ -268,8 +268,10 @@ std::string StreamText(int width, int height, int bitRate, const char* compressi
          R"(},"SnapEnable":false})";
 }
 
+// A recorder's reply for `channels` channels of five streams each.
+template <int channels>
 std::string EncodeReply() {
-  return Reply(Join(16, [](int) {
+  return Reply(Join(channels, [](int) {
     return R"({"MainFormat":[)" + StreamText(2560, 1440, 4096, "H.265") + "," +
            StreamText(2560, 1440, 4096, "H.265") + R"(],"ExtraFormat":[)" + StreamText(704, 480, 512, "H.264") +
            "," + StreamText(352, 288, 256, "H.264") + R"(],"SnapFormat":[)" + StreamText(2560, 1440, 0, "MJPG") +
@@ -442,6 +444,7 @@ struct Case {
   void (*init)(unsigned char* record) = nullptr;  // further caller set-up of each record
   bool pack = true;
   bool ruleList = false;  // the buffer is a rules container over a rule buffer of its own
+  const char* variant = nullptr;  // told apart from other cases of the same name
 };
 
 void InitRemoteEvent(unsigned char* r) { InitRemoteEventRecord(reinterpret_cast<tagCFG_REMOTE_EVENT_INFO*>(r)); }
@@ -467,7 +470,9 @@ const Case kCases[] = {
     {"device", "NTP", NtpReply, sizeof(tagCFG_NTP_INFO)},
     {"device", "RemoteEvent", RemoteEventReply, sizeof(tagCFG_REMOTE_EVENT_INFO), 4, true, InitRemoteEvent},
     {"diagnosis", "videoDiagnosisServer.getState", DiagnosisStateReply, sizeof(DiagnosisState), 8, false, nullptr, false},
-    {"encode", "Encode", EncodeReply, 2832, 16},
+    {"encode", "Encode", EncodeReply<2>, 2832, 2, false, nullptr, true, false, "2ch"},
+    {"encode", "Encode", EncodeReply<16>, 2832, 16, false, nullptr, true, false, "16ch"},
+    {"encode", "Encode", EncodeReply<64>, 2832, 64, false, nullptr, true, false, "64ch"},
     {"feature", "ZDHRemoteIPCInfo", RemoteIpcReply, sizeof(tagCFG_ZDH_REMOTE_IPC_INFO)},
     {"feature", "ThermometryRule", ThermometryReply, sizeof(tagCFG_THERMOMETRY_RULE_INFO)},
     {"media", "ChannelTitle", ChannelTitleReply, sizeof(AV_CFG_ChannelName), 16, true},
@@ -553,6 +558,28 @@ int Repeat(F&& f) {
   return once >= 50e-6 ? 1 : static_cast<int>(50e-6 / (once > 1e-8 ? once : 1e-8)) + 1;
 }
 
+// One sample of each side, in alternating order from one iteration to the
+// next; the library's side is the iteration's time.
+struct Sides {
+  std::vector<double> ours, theirs;
+  int ourRepeat = 0, theirRepeat = 0;
+
+  template <typename Ours, typename Theirs>
+  void Sample(benchmark::State& state, Ours&& ourSide, Theirs&& theirSide) {
+    if (ourRepeat == 0) ourRepeat = Repeat(ourSide), theirRepeat = Repeat(theirSide);
+    double t;
+    if (state.iterations() % 2) {
+      t = Seconds(ourSide, ourRepeat);
+      theirs.push_back(Seconds(theirSide, theirRepeat));
+    } else {
+      theirs.push_back(Seconds(theirSide, theirRepeat));
+      t = Seconds(ourSide, ourRepeat);
+    }
+    ours.push_back(t);
+    state.SetIterationTime(t);
+  }
+};
+
 void Report(benchmark::State& state, std::vector<double>& ours, std::vector<double>& theirs) {
   const double a = Median(ours), b = Median(theirs);
   state.counters["tamblix_us"] = a * 1e6;
@@ -563,9 +590,9 @@ void Report(benchmark::State& state, std::vector<double>& ours, std::vector<doub
 void ParseCase(benchmark::State& state, const Case& c) {
   const std::string reply = c.reply();
   Caller caller(c);
-  std::vector<double> ours, theirs, clears;
+  Sides sides;
+  std::vector<double> clears;
   bool ok = true;
-  int ourRepeat = 0, theirRepeat = 0;
   for (auto _ : state) {
     caller.Prepare();
     int32_t retLen = 0;
@@ -580,17 +607,7 @@ void ParseCase(benchmark::State& state, const Case& c) {
       benchmark::DoNotOptimize(reader.parse(reply.c_str(), reply.c_str() + reply.size(), root, false));
       benchmark::DoNotOptimize(root);
     };
-    if (ourRepeat == 0) ourRepeat = Repeat(tamblixParse), theirRepeat = Repeat(jsonParse);
-    double t;
-    if (state.iterations() % 2) {
-      t = Seconds(tamblixParse, ourRepeat);
-      theirs.push_back(Seconds(jsonParse, theirRepeat));
-    } else {
-      theirs.push_back(Seconds(jsonParse, theirRepeat));
-      t = Seconds(tamblixParse, ourRepeat);
-    }
-    ours.push_back(t);
-    state.SetIterationTime(t);
+    sides.Sample(state, tamblixParse, jsonParse);
     if (clears.size() < 64)
       clears.push_back(Seconds([&] {
         std::memset(caller.buffer.data(), 0, caller.buffer.size());
@@ -598,7 +615,7 @@ void ParseCase(benchmark::State& state, const Case& c) {
       }));
   }
   if (!ok) state.SkipWithError("parse failed");
-  Report(state, ours, theirs);
+  Report(state, sides.ours, sides.theirs);
   state.counters["clear_us"] = Median(clears) * 1e6;
   state.counters["peak_rss_mb"] = PeakMb();
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * reply.size()));
@@ -628,9 +645,8 @@ void PackCase(benchmark::State& state, const Case& c) {
   builder["indentation"] = "";
   builder["emitUTF8"] = true;
   std::unique_ptr<Json::StreamWriter> writer(builder.newStreamWriter());
-  std::vector<double> ours, theirs;
+  Sides sides;
   bool ok = true;
-  int ourRepeat = 0, theirRepeat = 0;
   for (auto _ : state) {
     auto tamblixPack = [&] {
       ok = CORVA_PacketData(c.name, caller.buffer.data(), inSize, text.data(), static_cast<uint32_t>(text.size())) &&
@@ -644,26 +660,16 @@ void PackCase(benchmark::State& state, const Case& c) {
       std::string s = out.str();
       benchmark::DoNotOptimize(s);
     };
-    if (ourRepeat == 0) ourRepeat = Repeat(tamblixPack), theirRepeat = Repeat(jsonWrite);
-    double t;
-    if (state.iterations() % 2) {
-      t = Seconds(tamblixPack, ourRepeat);
-      theirs.push_back(Seconds(jsonWrite, theirRepeat));
-    } else {
-      theirs.push_back(Seconds(jsonWrite, theirRepeat));
-      t = Seconds(tamblixPack, ourRepeat);
-    }
-    ours.push_back(t);
-    state.SetIterationTime(t);
+    sides.Sample(state, tamblixPack, jsonWrite);
   }
   if (!ok) state.SkipWithError("pack failed");
-  Report(state, ours, theirs);
+  Report(state, sides.ours, sides.theirs);
   state.counters["text_bytes"] = static_cast<double>(std::strlen(text.data()));
 }
 
 const bool kRegistered = [] {
   for (const Case& c : kCases) {
-    const std::string id = std::string(c.family) + "/" + c.name;
+    const std::string id = std::string(c.family) + "/" + c.name + (c.variant ? std::string("/") + c.variant : "");
     benchmark::RegisterBenchmark(("Parse/" + id).c_str(), ParseCase, c)->UseManualTime()->Unit(benchmark::kMicrosecond);
     if (c.pack)
       benchmark::RegisterBenchmark(("Pack/" + id).c_str(), PackCase, c)->UseManualTime()->Unit(benchmark::kMicrosecond);

@@ -161,20 +161,28 @@ void ReadSchedule(const Json::Value& handler, RuleSchedule& schedule) {
 }
 }  // namespace
 
-void ParseRuleCommonInfo(const Json::Value& rule, RuleCommonInfo* c) {
-  std::memset(c, 0, sizeof *c);
+namespace {
+// Every member of the common part but the two linkages.
+void ReadHead(const Json::Value& rule, RuleCommonInfo* c) {
   GetJsonString(JsonMember(rule, "Name"), c->szName, sizeof c->szName, true);
   c->bEnable = LenientTruth(JsonMember(rule, "Enable")) ? 1 : 0;
   c->bTrackEnable = LenientTruth(JsonMember(rule, "TrackEnable")) ? 1 : 0;
   c->nPtzPresetId = LenientInt(JsonMember(rule, "PtzPresetId"));
-  const Json::Value& handler = JsonMember(rule, "EventHandler");
-  ParseEventHandler(handler, &c->stuEventHandler);
+  std::memset(c->szObjectTypes, 0, sizeof c->szObjectTypes);
   const Json::Value& types = JsonMember(rule, "ObjectTypes");
   uint32_t n = ElementCount(types);
   if (n > kMaxObjectTypes) n = kMaxObjectTypes;
   for (uint32_t i = 0; i < n; ++i)
     GetJsonString(JsonItem(types, i), c->szObjectTypes[i], sizeof c->szObjectTypes[i], true);
   c->nObjectTypeCount = n;
+}
+}  // namespace
+
+void ParseRuleCommonInfo(const Json::Value& rule, RuleCommonInfo* c) {
+  std::memset(c, 0, sizeof *c);
+  ReadHead(rule, c);
+  const Json::Value& handler = JsonMember(rule, "EventHandler");
+  ParseEventHandler(handler, &c->stuEventHandler);
   ReadSchedule(handler, c->stuTimeSection);
   const Json::Value& remote = JsonMember(rule, "RemoteEventHandler");
   ParseEventHandler(remote, &c->stuRemoteEventHandler);
@@ -195,17 +203,7 @@ void* RuleScratch::Take(size_t bytes) {
 }
 
 void ReadRuleCommonHead(const Json::Value& rule, RuleCommonInfo* c) {
-  GetJsonString(JsonMember(rule, "Name"), c->szName, sizeof c->szName, true);
-  c->bEnable = LenientTruth(JsonMember(rule, "Enable")) ? 1 : 0;
-  c->bTrackEnable = LenientTruth(JsonMember(rule, "TrackEnable")) ? 1 : 0;
-  c->nPtzPresetId = LenientInt(JsonMember(rule, "PtzPresetId"));
-  std::memset(c->szObjectTypes, 0, sizeof c->szObjectTypes);
-  const Json::Value& types = JsonMember(rule, "ObjectTypes");
-  uint32_t n = ElementCount(types);
-  if (n > kMaxObjectTypes) n = kMaxObjectTypes;
-  for (uint32_t i = 0; i < n; ++i)
-    GetJsonString(JsonItem(types, i), c->szObjectTypes[i], sizeof c->szObjectTypes[i], true);
-  c->nObjectTypeCount = n;
+  ReadHead(rule, c);
   c->pHandler = &JsonMember(rule, "EventHandler");
   c->pRemoteHandler = &JsonMember(rule, "RemoteEventHandler");
   c->bInPlace = 1;

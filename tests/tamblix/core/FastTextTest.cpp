@@ -148,6 +148,23 @@ TEST(JsonWriteCompact, WritesWhatJsoncppsCompactWriterWrites) {
   }
 }
 
+TEST(JsonMembers, FindsWhatJsonMemberFinds) {
+  static const char* const kNames[] = {"Enable", "EnableDelay", "A", "", "Z", "a", "Enable2", "TimeSection", "B"};
+  const tamblix::JsonKeySet keys(kNames, sizeof kNames / sizeof kNames[0]);
+  std::mt19937 rng(9);
+  for (int round = 0; round < 2000; ++round) {
+    Json::Value object = round % 10 == 0 ? RandomValue(rng, 0) : Json::Value(Json::objectValue);
+    if (object.isObject())
+      for (int i = 0; i < 6; ++i) {
+        std::string key = rng() % 2 ? kNames[rng() % 9] : std::string(1 + rng() % 3, static_cast<char>('A' + rng() % 60));
+        object[key] = static_cast<Json::Int>(rng() % 100);
+      }
+    const tamblix::JsonMembers members(object, keys);
+    for (size_t i = 0; i < sizeof kNames / sizeof kNames[0]; ++i)
+      ASSERT_EQ(&members[i], &tamblix::JsonMember(object, kNames[i])) << kNames[i];
+  }
+}
+
 // Replies as devices send them, then damaged: what Json::Reader accepts and
 // the tree it builds must come out of the library's reader alike.
 std::string Damaged(std::mt19937& rng, std::string s) {
