@@ -6,9 +6,15 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <cstring>
+#include <ctime>
+#include <fstream>
+#include <map>
+#include <mutex>
 #include <random>
 #include <string>
+#include <sys/stat.h>
 
 namespace corvalink {
 int32_t RunLoggedCall(const char* entry, int32_t handle, const std::string& name, int32_t command, int32_t channel,
@@ -46,6 +52,69 @@ int32_t OnMac(const char* entry, const char* mac, uint32_t size, int32_t waitMs,
   });
 }
 
+// Where the codes a virtual device "sends" to its reserved contact arrive, so
+// that a user can read them: CORVALINK_MAILBOX, else "corvalink" in the user's
+// cache folder. Empty when there is no such folder.
+std::string MailboxFolder() {
+  const char* set = std::getenv("CORVALINK_MAILBOX");
+  if (set && *set) return set;
+  const char* cache = std::getenv("XDG_CACHE_HOME");
+  const char* home = std::getenv("HOME");
+  std::string base = cache && *cache ? cache : home && *home ? std::string(home) + "/.cache" : std::string();
+  return base.empty() ? std::string() : base + "/corvalink";
+}
+
+void MakeFolders(const std::string& path) {
+  for (size_t at = path.find('/', 1); at != std::string::npos; at = path.find('/', at + 1))
+    ::mkdir(path.substr(0, at).c_str(), 0700);
+  ::mkdir(path.c_str(), 0700);
+}
+
+std::string Now(const char* format) {
+  const std::time_t t = std::time(nullptr);
+  std::tm tm{};
+  localtime_r(&t, &tm);
+  char text[32];
+  std::strftime(text, sizeof(text), format, &tm);
+  return text;
+}
+
+std::string XmlText(const std::string& text) {
+  std::string out;
+  for (char c : text) out += c == '&' ? "&amp;" : c == '<' ? "&lt;" : c == '>' ? "&gt;" : c == '"' ? "&quot;" : std::string(1, c);
+  return out;
+}
+
+// The code as the reserved contact receives it: one line in
+// "security-codes.txt", and the answer file "result.xml" that a support desk
+// returns for a request file, holding the latest code of every device so far.
+// Both are readable by their owner only.
+void DeliverSecurityCode(const VirtualDevice& dev) {
+  static std::mutex mutex;
+  static std::map<std::string, std::string> latest; // serial number -> code
+  const std::string folder = MailboxFolder();
+  if (folder.empty()) return;
+  std::lock_guard<std::mutex> lock(mutex);
+  latest[dev.serialNumber] = dev.pwdReset.securityCode;
+  MakeFolders(folder);
+  const mode_t old = ::umask(077);
+  {
+    std::ofstream codes(folder + "/security-codes.txt", std::ios::app);
+    const std::string to = !dev.pwdReset.phone.empty() ? dev.pwdReset.phone : dev.pwdReset.email;
+    codes << Now("%Y-%m-%d %H:%M:%S") << "  " << dev.mac << "  " << dev.serialNumber << "  to " << to
+          << ": security code " << dev.pwdReset.securityCode << "\n";
+  }
+  {
+    std::ofstream result(folder + "/result.xml", std::ios::trunc);
+    result << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<rstinfo>\n  <version>2</version>\n  <create>"
+           << Now("%Y-%m-%dT%H:%M:%S") << "</create>\n  <devicelist>\n";
+    for (const auto& entry : latest)
+      result << "    <device SN=\"" << XmlText(entry.first) << "\"><code>" << entry.second << "</code></device>\n";
+    result << "  </devicelist>\n</rstinfo>\n";
+  }
+  ::umask(old);
+}
+
 // Letters, digits and symbols, each allowed only when the rules name its kind.
 bool MeetsRules(const VirtualDevice::PwdReset& rules, const std::string& password) {
   if (static_cast<int>(password.size()) < rules.minLength || static_cast<int>(password.size()) > rules.maxLength)
@@ -75,6 +144,7 @@ int32_t NetGetPwdResetDescription(const tagNET_IN_DESCRIPTION_FOR_RESET_PWD* in,
                  // Reading the description sends a fresh code to the reserved contact.
                  dev.pwdReset.securityCode = NewSecurityCode();
                  dev.pwdReset.failedChecks = 0;
+                 DeliverSecurityCode(dev);
                  return CORVA_OK;
                });
 }

@@ -10,6 +10,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
+#include <string>
 
 using SF_SOFT_BASE::CSFStreamConvert;
 
@@ -25,13 +27,19 @@ std::string ToCp936(const char16_t* text)
     return conv.GetStdString();
 }
 
+std::mutex g_logMutex;
+std::string g_problemLog = "./sdk_log/DeviceConfigLog.log";
+
 // The store is read before the program opens its trace log, so a load problem
 // opens the log for the one entry and closes it again.
 void LogLoadProblem(int line, const char* message)
 {
     TRACE_LOG_PARAM param;
     std::memset(&param, 0, sizeof(param));
-    std::snprintf(param.szLogFile, sizeof(param.szLogFile), "%s", "./sdk_log/DeviceConfigLog.log");
+    {
+        std::lock_guard<std::mutex> lock(g_logMutex);
+        std::snprintf(param.szLogFile, sizeof(param.szLogFile), "%s", g_problemLog.c_str());
+    }
     TraceLogOpen(&param);
     TraceLogLocation(__FILE__, line, 2);
     TraceLogPrint(0, "%s", message);
@@ -39,6 +47,12 @@ void LogLoadProblem(int line, const char* message)
 }
 
 } // namespace
+
+void CConfigXMLPersistImp::SetProblemLogFile(const std::string& path)
+{
+    std::lock_guard<std::mutex> lock(g_logMutex);
+    g_problemLog = path;
+}
 
 CConfigXMLPersistImp::CConfigXMLPersistImp(const char* path)
     : m_doc(new tinyxml2::XMLDocument())

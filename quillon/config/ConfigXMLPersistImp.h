@@ -19,6 +19,8 @@ public:
     // A missing or malformed file is logged and every read then answers its default.
     explicit CConfigXMLPersistImp(const char* path = nullptr);
     ~CConfigXMLPersistImp() override;
+    // The trace log a load problem is written to (default "./sdk_log/DeviceConfigLog.log").
+    static void SetProblemLogFile(const std::string& path);
 
     double GetDoubleValue(const char16_t* section, const char16_t* key, double def) override;
     int GetIntValue(const char16_t* section, const char16_t* key, int def) override;

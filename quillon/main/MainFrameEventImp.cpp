@@ -4,6 +4,7 @@
 #include "config/UIConfigStore.h"
 #include "corvalink/corvalink.h"
 #include "helper/LangText.h"
+#include "helper/UserFolders.h"
 #include "helper/ui/MessageBox.h"
 #include "main/AboutDlgEventImp.h"
 #include "main/BlankPageEventImp.h"
@@ -16,6 +17,7 @@
 #include "threadtaskbase/SFMessageLoopManager.h"
 #include "widgets/SFCustomEvent.h"
 
+#include <QDir>
 #include <QTimer>
 
 #include <cstring>
@@ -170,13 +172,16 @@ int CMainFrameEventImp::OnInitDialog(int first)
         CreatePages();
         StartDeviceLibrary();
         if (CUIConfigStore::Instance().GetValues().bPrintLog) {
+            // Both logs go to the user's cache folder, never beside the program.
+            QDir().mkpath(QString::fromStdString(UserCacheFolder() + "/sdk_log"));
             NetLogOpenParam param;
             std::memset(&param, 0, sizeof(param));
             param.dwSize = sizeof(param);
+            std::strncpy(param.logFile, DeviceLibraryLogFile().c_str(), sizeof(param.logFile) - 1);
             NetOpenLog(&param);
             TRACE_LOG_PARAM logParam;
             std::memset(&logParam, 0, sizeof(logParam));
-            std::strncpy(logParam.szLogFile, "./sdk_log/DeviceConfigLog.log", sizeof(logParam.szLogFile) - 1);
+            std::strncpy(logParam.szLogFile, TraceLogFile().c_str(), sizeof(logParam.szLogFile) - 1);
             TraceLogOpen(&logParam);
         }
         if (m_searchControl)

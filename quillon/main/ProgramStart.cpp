@@ -7,6 +7,7 @@
 #include "helper/DevTypeHelper.h"
 #include "helper/LangText.h"
 #include "helper/ResolutionHelper.h"
+#include "helper/UserFolders.h"
 #include "helper/ui/MessageBox.h"
 #include "main/MainFrameEventImp.h"
 #include "main/SingleInstanceGuard.h"
@@ -17,6 +18,7 @@
 #include "threadtaskbase/SFSystem.h"
 #include "threadtaskbase/SFThreadEx_Qt.h"
 #include "threadtaskbase/TaskBase.h"
+#include "widgets/SFQTFileDialog.h"
 #include "widgets/SFQTStyleHelper.h"
 
 #include <QApplication>
@@ -148,6 +150,8 @@ int QuillonMain(int argc, char** argv)
     // The main window ends the run itself, at the end of the orderly exit.
     app->setQuitOnLastWindowClosed(false);
     SetSFApplication(app.get());
+    // What the program writes goes to the user's folders; it reads what ships beside it.
+    SetCrashDumpFolder(CrashDumpFolder());
     InstallCrashHandler(true);
     TrivaneBase::TaskTraceSwitch = 0;
     TrivaneBase::SetTaskTraceLevel(0);
@@ -158,8 +162,12 @@ int QuillonMain(int argc, char** argv)
     SetSFResourcePath((folder + u"/Resource/").c_str());
 
     CUIConfigStore& settings = CUIConfigStore::Instance();
-    settings.SetConfigStore(new CConfigXMLPersistImp(nullptr));
+    CConfigXMLPersistImp::SetProblemLogFile(TraceLogFile());
+    const std::string settingsFile = PrepareUserSettings() ? UserSettingsFile() : ShippedSettingsFile();
+    settings.SetConfigStore(new CConfigXMLPersistImp(settingsFile.c_str()));
+    settings.SetFilePath(UserSettingsFile());
     settings.Load();
+    CSFQTFileDialog::SetRememberedFolder(QString::fromStdString(DefaultExportFolder()));
     const int language = ReadInterfaceLanguage(settings.GetConfigStore());
     g_nUILanguage = language;
     settings.Update([language](UIConfigValues& v) { v.nLanguage = language; });
@@ -197,7 +205,7 @@ int QuillonMain(int argc, char** argv)
     LoadDevTypeConfig();
 
     int result = 0;
-    std::unique_ptr<UserAgreement> agreement(new UserAgreement());
+    std::unique_ptr<UserAgreement> agreement(new UserAgreement(QString::fromStdString(AgreementFile())));
     std::shared_ptr<CMainFrameEventImp> frame;
     if (!g_closeRequested && agreement->CheckAgreement() && !g_closeRequested) {
         frame = CreateMainFrame();

@@ -212,6 +212,9 @@ QStringList CToolPackage::OwnedFiles(const std::u16string& name, const std::u16s
 
 bool CToolPackage::ResolveTarget(const QString& relative, bool create, QString* absolute) const
 {
+    // The tools' folder is made with the first tool installed into it.
+    if (create && !QFileInfo::exists(m_programDir))
+        QDir().mkpath(m_programDir);
     const QString root = QFileInfo(m_programDir).canonicalFilePath();
     if (root.isEmpty() || relative.isEmpty() || !CSevenZip::IsSafeEntryPath(relative))
         return false;

@@ -1,13 +1,14 @@
 #include "template/TemplateXmlFile.h"
 
+#include "helper/UserFolders.h"
+
 #include <QDir>
-#include <QStandardPaths>
+#include <QFile>
 
 std::string TemplateFolder()
 {
-    const QString base = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    if (base.isEmpty()) return std::string();
-    const QString folder = base + QStringLiteral("/Templates");
-    if (!QDir().mkpath(folder)) return std::string();
-    return folder.toUtf8().toStdString();
+    const std::string folder = UserDataFolder() + "/Templates";
+    if (UserDataFolder().empty() || !QDir().mkpath(QFile::decodeName(folder.c_str())))
+        return std::string();
+    return folder;
 }

@@ -1,6 +1,7 @@
 // The main of every test program: the tests run in a temporary folder of
 // their own, so that what they write by relative path (the trace log under
-// sdk_log/ included) never lands in the working folder. The folder goes when
+// sdk_log/ included) never lands in the working folder, and the user's
+// folders (configuration, data, cache) lie in it as well. The folder goes when
 // the program ends; QUILLON_KEEP_TEST_FOLDER=1 keeps it for a look.
 #include <gtest/gtest.h>
 
@@ -18,6 +19,11 @@ int main(int argc, char** argv)
     if (!mkdtemp(pattern.data()) || chdir(pattern.c_str()) != 0) {
         std::perror("test folder");
         return 2;
+    }
+    // What the program writes to the user's folders lands in the test's folder too.
+    for (const char* name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"}) {
+        std::string folder = pattern + "/" + name;
+        setenv(name, folder.c_str(), 1);
     }
     const int result = RUN_ALL_TESTS();
     const char* keep = std::getenv("QUILLON_KEEP_TEST_FOLDER");

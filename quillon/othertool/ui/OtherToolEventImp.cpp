@@ -73,6 +73,8 @@ COtherToolEventImp::~COtherToolEventImp()
 
 std::string COtherToolEventImp::CataloguePath() const
 {
+    if (!m_host.cataloguePath.empty())
+        return m_host.cataloguePath;
     return QFile::encodeName(m_programDir + QStringLiteral("/Config/Configuration.xml")).toStdString();
 }
 

@@ -32,6 +32,9 @@ enum {
 struct OtherToolHost {
     void* parentWindow = nullptr;           // the main window's widget
     std::function<void(int)> showMainWindow; // hidden while a tool runs
+    // The settings file that keeps the list of tools; empty: "Config/Configuration.xml"
+    // of the folder the tools are installed into.
+    std::string cataloguePath;
 };
 
 class COtherToolEventImp : public ISFViewEvent,

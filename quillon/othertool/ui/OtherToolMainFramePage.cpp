@@ -1,6 +1,6 @@
 // The other tools page joins the main window as page 9. The program links
 // this library whole, so nothing needs to name this file.
-#include "helper/ProgramDir.h"
+#include "helper/UserFolders.h"
 #include "main/MainFrameEventImp.h"
 #include "othertool/ui/OtherToolEventImp.h"
 
@@ -19,7 +19,10 @@ std::shared_ptr<IMainFramePage> CreateOtherToolPage(const std::weak_ptr<CMainFra
         if (auto window = frame.lock())
             window->ShowMainWindow(show);
     };
-    return CreateOtherToolEventImp(host, QString::fromStdString(GetProgramDirUtf8()));
+    // Tools are installed into the user's data folder and listed in the user's
+    // settings: the program's own folder may be read-only.
+    host.cataloguePath = UserSettingsFile();
+    return CreateOtherToolEventImp(host, QString::fromStdString(ToolsFolder()));
 }
 
 QUILLON_REGISTER_MAIN_FRAME_PAGE(PAGE_OTHER_TOOL, kCreationStep, &CreateOtherToolPage);

@@ -2,7 +2,7 @@
 #include "helper/InputCheck.h"
 #include "pwdreset/ui/PwdResetXmlDlg.h"
 #include "helper/LangText.h"
-#include "helper/ProgramDir.h"
+#include "helper/UserFolders.h"
 #include "helper/TextConvert.h"
 #include "helper/ui/MessageBox.h"
 #include "helper/ui/PathCheck.h"
@@ -24,7 +24,8 @@ const char16_t* const kImportText = u"Please import the authorization file named
 
 std::u16string DefaultExportPath()
 {
-    return QString::fromStdString(GetProgramDirUtf8() + "/ExportFile.xml").toStdU16String();
+    // A default name in the user's documents, not in the program's folder.
+    return QString::fromStdString(DefaultExportFolder() + "/ExportFile.xml").toStdU16String();
 }
 
 std::shared_ptr<CPwdResetXmlDlg> CreatePwdResetXmlDlg(const std::weak_ptr<IPwdResetDialogOwner>& page, void* parentWnd)

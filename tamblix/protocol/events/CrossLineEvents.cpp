@@ -52,13 +52,7 @@ void ParseBody(const Json::Value& data, EventAction action, int32_t sourceIndex,
   }
   const Json::Value& level = M(data, "Level");
   r->nLevel = Present(level) ? UInt(level) : 0xFFFFFFFFu;
-  const Json::Value& position = M(data, "Position");
-  if (Present(position))
-    for (unsigned i = 0; i < 3; ++i) r->nPosition[i] = Int(tamblix::JsonItem(position, i));
-  UIntIfPresent(data, "VisibleHFOV", r->nVisibleHFOV);
-  UIntIfPresent(data, "VisibleVFOV", r->nVisibleVFOV);
-  UIntIfPresent(data, "CurChannelHFOV", r->nCurChannelHFOV);
-  UIntIfPresent(data, "CurChannelVFOV", r->nCurChannelVFOV);
+  PositionAndViews(data, r);
 }
 
 }  // namespace
@@ -111,7 +105,7 @@ bool ParseCrossLineDetectionExInfo(const Json::Value& data, EventAction action, 
   if (!objects.isArray() || objects.size() == 0) return true;
   r->pstuObjects = AllocList<EventObjectSized>(objects, kCrossLineObjectLimit, &r->nObjectNum);
   if (r->pstuObjects == nullptr) return false;
-  for (int32_t i = 0; i < r->nObjectNum; ++i) ParseEventObjectSized(objects[static_cast<unsigned>(i)], &r->pstuObjects[i]);
+  for (int32_t i = 0; i < r->nObjectNum; ++i) ParseEventObjectSized(tamblix::JsonItem(objects, static_cast<unsigned>(i)), &r->pstuObjects[i]);
   return true;
 }
 

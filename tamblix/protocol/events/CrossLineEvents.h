@@ -103,7 +103,9 @@ struct DEV_EVENT_CROSSLINE_EX_INFO {
 };
 
 // The bodies: the header fields from `header`, the payload, and the entry's
-// action, source index, count and source device (null leaves it empty).
+// action, source index, count and source device (null leaves it empty). They
+// read no "Extension" and no "Objects": the event-list frame calls the two
+// Detection functions below, which add those.
 void ParseCrossLineInfo(const Json::Value& data, EventAction action, int32_t sourceIndex, uint32_t count,
                         const char* sourceDevice, const EventCommonHeader* header, DEV_EVENT_CROSSLINE_INFO* record);
 void ParseCrossLineExInfo(const Json::Value& data, EventAction action, int32_t sourceIndex, uint32_t count,

@@ -115,13 +115,7 @@ void ParseCrossRegionInfo(const Json::Value& data, int32_t action, int32_t sourc
   if (Present(comm)) ParseTrafficCarInfo(comm, &r->stuCommInfo);
   const Json::Value& car = M(data, "TrafficCar");
   if (Present(car)) ParseTrafficCar(car, &r->stuTrafficCar);
-  const Json::Value& position = M(data, "Position");
-  if (Present(position))
-    for (unsigned i = 0; i < 3; ++i) r->nPosition[i] = Int(tamblix::JsonItem(position, i));
-  UIntIfPresent(data, "VisibleHFOV", r->nVisibleHFOV);
-  UIntIfPresent(data, "VisibleVFOV", r->nVisibleVFOV);
-  UIntIfPresent(data, "CurChannelHFOV", r->nCurChannelHFOV);
-  UIntIfPresent(data, "CurChannelVFOV", r->nCurChannelVFOV);
+  PositionAndViews(data, r);
   r->dFocusPosition = Real(M(data, "FocusPosition"));
   r->nHFovValue = Int(M(data, "HFovValue"));
   const Json::Value& absolute = M(data, "AbsPosition");
@@ -197,7 +191,7 @@ void ParseRadarHead(const Json::Value& data, RadarEventHead* r, ImagePathSlot* s
   const Json::Value& extra = M(data, "SceneImageEx");
   if (extra.isArray()) {
     *sceneExCount = static_cast<int32_t>(std::min<unsigned>(10, extra.size()));
-    for (int32_t i = 0; i < *sceneExCount; ++i) ParseImageInfo(extra[static_cast<unsigned>(i)], &sceneEx[i].stuImage);
+    for (int32_t i = 0; i < *sceneExCount; ++i) ParseImageInfo(tamblix::JsonItem(extra, static_cast<unsigned>(i)), &sceneEx[i].stuImage);
   }
   ParseShortPointList(M(data, "DetectRegion"), 20, r->stuDetectRegion, &r->nDetectRegionNum);
   ParseRadarObjectList(100, r->stuObjects, M(data, "Objects"), &r->nObjectNum);

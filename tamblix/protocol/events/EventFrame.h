@@ -9,10 +9,10 @@
 // natural layout, their fields in the same order, and their size is their
 // sizeof.
 //
-// Names used for the same pieces elsewhere in the library's notes:
-//   EventCommonHeader = EVENT_COMMON_FIELDS, EventGroupInfo = EVENT_GROUP_INFO,
-//   EventTransferInfo = EVENT_PICTURE_INFO, EventListEntry = EVENT_LIST_ITEM,
-//   EventImageEntry = EVENT_IMAGE_ENTRY.
+// Each piece has one definition here; the upper-case names some payload
+// descriptions give them are EVENT_COMMON_FIELDS (EventCommonHeader),
+// EVENT_GROUP_INFO (EventGroupInfo), EVENT_PICTURE_INFO (EventTransferInfo),
+// EVENT_LIST_ITEM (EventListEntry) and EVENT_IMAGE_ENTRY (EventImageEntry).
 #pragma once
 
 #include <cstddef>

@@ -219,6 +219,19 @@ T* AllocList(const Json::Value& list, uint32_t limit, int32_t* count) {
   return array;
 }
 
+// "Position" (elements 0..2, when present) and the four fields of view
+// (each when present).
+template <typename R>
+void PositionAndViews(const Json::Value& data, R* r) {
+  const Json::Value& position = JsonMember(data, "Position");
+  if (Present(position))
+    for (unsigned i = 0; i < 3; ++i) r->nPosition[i] = Int(tamblix::JsonItem(position, i));
+  UIntIfPresent(data, "VisibleHFOV", r->nVisibleHFOV);
+  UIntIfPresent(data, "VisibleVFOV", r->nVisibleVFOV);
+  UIntIfPresent(data, "CurChannelHFOV", r->nCurChannelHFOV);
+  UIntIfPresent(data, "CurChannelVFOV", r->nCurChannelVFOV);
+}
+
 // Releases of owned sub-records in arrays: count read as stored, clamped to
 // [0, max].
 void ReleaseObjects(EventObject* objects, int32_t count, int32_t max);

@@ -30,7 +30,7 @@ int32_t AgeOf(const Json::Value& v) { return IsIntegral(v) ? Int(v) : -1; }
 
 int32_t FeatureList(const Json::Value& list, int32_t* features) {
   int32_t n = static_cast<int32_t>(tamblix::ClampCount(list.isArray() ? list.size() : 0, 32));
-  for (int32_t i = 0; i < n; ++i) features[i] = TextIndex(list[static_cast<unsigned>(i)], kFaceFeatureNames);
+  for (int32_t i = 0; i < n; ++i) features[i] = TextIndex(tamblix::JsonItem(list, static_cast<unsigned>(i)), kFaceFeatureNames);
   return n;
 }
 
@@ -60,11 +60,11 @@ void FaceBoxOf(const Json::Value& e, FaceBox* box) {
   box->nRelativeID = Int(M(e, "nRelativeID"));
   const Json::Value& rect = M(e, "BoundingBox");
   if (rect.isArray() && rect.size() >= 4)
-    for (unsigned i = 0; i < 4; ++i) box->stuBoundingBox.v[i] = Int(rect[i]);
+    for (unsigned i = 0; i < 4; ++i) box->stuBoundingBox.v[i] = Int(tamblix::JsonItem(rect, i));
   const Json::Value& center = M(e, "Center");
   if (center.isArray() && center.size() >= 2) {
-    box->stuCenter.x = static_cast<int16_t>(static_cast<uint16_t>(Int(center[0])));
-    box->stuCenter.y = static_cast<int16_t>(static_cast<uint16_t>(Int(center[1])));
+    box->stuCenter.x = static_cast<int16_t>(static_cast<uint16_t>(Int(tamblix::JsonItem(center, 0))));
+    box->stuCenter.y = static_cast<int16_t>(static_cast<uint16_t>(Int(tamblix::JsonItem(center, 1))));
   }
 }
 
@@ -132,7 +132,7 @@ void ParseFaceDetectionInfo(const Json::Value& data, EventGroupInfo* group, cons
   const Json::Value& faces = M(data, "Faces");
   if (faces.isArray()) {
     r->nFaceNum = static_cast<int32_t>(tamblix::ClampCount(faces.size(), 10));
-    for (int32_t i = 0; i < r->nFaceNum; ++i) FaceBoxOf(faces[static_cast<unsigned>(i)], &r->stuFaces[i]);
+    for (int32_t i = 0; i < r->nFaceNum; ++i) FaceBoxOf(tamblix::JsonItem(faces, static_cast<unsigned>(i)), &r->stuFaces[i]);
   }
   EventClassFromJson(M(data, "Class"), &r->emClass);
   r->nPresetID = UInt(M(data, "PresetID"));

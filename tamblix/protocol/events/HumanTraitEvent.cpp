@@ -56,7 +56,7 @@ void ParseFaceBlock(const Json::Value& f, HumanTraitFaceAttributes* a) {
   const Json::Value& features = M(f, "Feature");
   a->nFeatureNum = static_cast<int32_t>(tamblix::ClampCount(features.isArray() ? features.size() : 0, 32));
   for (int32_t i = 0; i < a->nFeatureNum; ++i)
-    a->emFeatures[i] = TextIndex(features[static_cast<unsigned>(i)], kFaceFeatureNames);
+    a->emFeatures[i] = TextIndex(tamblix::JsonItem(features, static_cast<unsigned>(i)), kFaceFeatureNames);
   auto threeState = [](const Json::Value& v) {
     int64_t i = 0;
     return tamblix::IntegerIn(v, 0, 2, &i) ? static_cast<int32_t>(i) + 1 : 0;
@@ -95,7 +95,7 @@ void ParseFaceBlock(const Json::Value& f, HumanTraitFaceAttributes* a) {
   a->nOriginalHeight = UInt(M(f, "OriginalHeight"));
   const Json::Value& status = M(f, "AngleStatus");
   if (tamblix::IsArrayOf(status, 3))
-    for (unsigned i = 0; i < 3; ++i) a->nAngleStatus[i] = UInt(status[i]);
+    for (unsigned i = 0; i < 3; ++i) a->nAngleStatus[i] = UInt(tamblix::JsonItem(status, i));
   UIntIfPresent(f, "IlluminationScore", a->nIlluminationScore);
   static const char* const kCovers[] = {"LeftEyeCoverConf", "LeftCheekCoverConf", "MouthCoverConf",
                                         "RightEyeCoverConf", "RightCheekCoverConf", "ChinCoverConf",

@@ -135,10 +135,10 @@ bool ParseMoveDetectionInfo(const Json::Value& data, DEV_EVENT_MOVE_DETECTION_IN
   if (track.isArray() && track.size() > 1) {
     r->nTrackNum = static_cast<int32_t>(std::min<unsigned>(kEventPoints, track.size()));
     for (int32_t i = 0; i < r->nTrackNum; ++i) {
-      const Json::Value& p = track[static_cast<unsigned>(i)];
+      const Json::Value& p = tamblix::JsonItem(track, static_cast<unsigned>(i));
       if (!p.isArray() || p.size() < 2) continue;
-      r->stuTrack[i].x = static_cast<int16_t>(static_cast<uint16_t>(Int(p[0])));
-      r->stuTrack[i].y = static_cast<int16_t>(static_cast<uint16_t>(Int(p[1])));
+      r->stuTrack[i].x = static_cast<int16_t>(static_cast<uint16_t>(Int(tamblix::JsonItem(p, 0))));
+      r->stuTrack[i].y = static_cast<int16_t>(static_cast<uint16_t>(Int(tamblix::JsonItem(p, 1))));
     }
   }
   ClassIfPresent(data, &r->emClass);
@@ -147,13 +147,13 @@ bool ParseMoveDetectionInfo(const Json::Value& data, DEV_EVENT_MOVE_DETECTION_IN
   const Json::Value& animals = M(data, "Animals");
   if (animals.isArray() && animals.size() > 0) {
     r->pstuAnimals = AllocList<AnimalObject>(animals, kMoveObjectLimit, &r->nAnimalNum);
-    for (int32_t i = 0; i < r->nAnimalNum; ++i) ParseAnimalObject(animals[static_cast<unsigned>(i)], &r->pstuAnimals[i]);
+    for (int32_t i = 0; i < r->nAnimalNum; ++i) ParseAnimalObject(tamblix::JsonItem(animals, static_cast<unsigned>(i)), &r->pstuAnimals[i]);
   }
   const Json::Value& objects = M(data, "Objects");
   if (objects.isArray()) {
     r->pstuObjects = AllocList<EventObjectSized>(objects, kMoveObjectLimit, &r->nObjectNum);
     for (int32_t i = 0; i < r->nObjectNum; ++i)
-      ParseEventObjectSized(objects[static_cast<unsigned>(i)], &r->pstuObjects[i]);
+      ParseEventObjectSized(tamblix::JsonItem(objects, static_cast<unsigned>(i)), &r->pstuObjects[i]);
   }
   return true;
 }

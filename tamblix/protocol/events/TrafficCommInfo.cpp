@@ -108,7 +108,7 @@ void ParseSeat(const Json::Value& e, SeatInfo* seat) {
     seat->calling = 0;
     std::memset(seat->reserved1, 0, sizeof seat->reserved1);
     for (unsigned i = 0; i < std::min(16u, status.size()); ++i) {
-      std::string s = tamblix::LenientText(status[i]);
+      std::string s = tamblix::LenientText(tamblix::JsonItem(status, i));
       if (strcasecmp(s.c_str(), "Smoking") == 0)
         seat->smoking = 1;
       else if (strcasecmp(s.c_str(), "Calling") == 0)
@@ -126,7 +126,7 @@ void ParseSeat(const Json::Value& e, SeatInfo* seat) {
 // A box from an array of at least four members (the box stays otherwise).
 void BoxOfFour(const Json::Value& v, Rect* box) {
   if (!v.isArray() || v.size() < 4) return;
-  for (unsigned i = 0; i < 4; ++i) box->v[i] = Int(v[i]);
+  for (unsigned i = 0; i < 4; ++i) box->v[i] = Int(tamblix::JsonItem(v, i));
 }
 
 void ThreeUInts(const Json::Value& obj, uint32_t* out) {
@@ -148,7 +148,7 @@ void ParseExtraPlate(const Json::Value& e, ExtraPlateInfo* plate) {
   plate->color = color;
   const Json::Value& area = M(e, "Area");
   if (tamblix::IsArrayOf(area, 4))
-    for (unsigned i = 0; i < 4; ++i) plate->area[i] = UInt(area[i]);
+    for (unsigned i = 0; i < 4; ++i) plate->area[i] = UInt(tamblix::JsonItem(area, i));
 }
 
 // The part of "CommInfo" after the drivers.
@@ -162,13 +162,13 @@ void ParseAfterDrivers(const Json::Value& c, TrafficCommInfo* info) {
     info->annualInspectionCount = static_cast<int32_t>(std::min<unsigned>(kCommInfoInspections, inspections.size()));
     std::memset(info->annualInspections, 0, sizeof info->annualInspections);
     for (int32_t i = 0; i < info->annualInspectionCount; ++i)
-      BoxOfFour(inspections[static_cast<unsigned>(i)], &info->annualInspections[i]);
+      BoxOfFour(tamblix::JsonItem(inspections, static_cast<unsigned>(i)), &info->annualInspections[i]);
   }
   const Json::Value& attachments = M(c, "Attachment");
   if (attachments.isArray()) {
     info->attachmentCount = static_cast<int32_t>(std::min<unsigned>(kCommInfoAttachments, attachments.size()));
     for (int32_t i = 0; i < info->attachmentCount; ++i) {
-      const Json::Value& e = attachments[static_cast<unsigned>(i)];
+      const Json::Value& e = tamblix::JsonItem(attachments, static_cast<unsigned>(i));
       AttachmentInfo& a = info->attachments[i];
       a.type = TextIndex(M(e, "Type"), kAttachments);
       BoxOfFour(M(e, "Rect"), &a.rect);
@@ -205,7 +205,7 @@ void ParseAfterDrivers(const Json::Value& c, TrafficCommInfo* info) {
   if (pictures.isArray() && pictures.size() > 0) {
     info->originalPictureCount = static_cast<int32_t>(std::min<unsigned>(kCommInfoPictures, pictures.size()));
     for (int32_t i = 0; i < info->originalPictureCount; ++i)
-      ThreeUInts(pictures[static_cast<unsigned>(i)], &info->originalPictures[i].offset);
+      ThreeUInts(tamblix::JsonItem(pictures, static_cast<unsigned>(i)), &info->originalPictures[i].offset);
   }
   const Json::Value& tag = M(c, "RFIDEleTagInfo");
   if (Present(tag)) ParseRfidEleTagInfo(tag, &info->eleTag);
@@ -221,7 +221,7 @@ void ParseAfterDrivers(const Json::Value& c, TrafficCommInfo* info) {
     info->extraPlateNumberCount =
         static_cast<int32_t>(std::min<unsigned>(kCommInfoExtraPlateNumbers, extraNumbers.size()));
     for (int32_t i = 0; i < info->extraPlateNumberCount; ++i)
-      GetJsonString(extraNumbers[static_cast<unsigned>(i)], info->extraPlateNumbers[i], 32, true);
+      GetJsonString(tamblix::JsonItem(extraNumbers, static_cast<unsigned>(i)), info->extraPlateNumbers[i], 32, true);
   }
   if (Has(c, "VehicleTypeByFunc")) info->vehicleTypeByFunc = TextIndex(M(c, "VehicleTypeByFunc"), kByFunction);
   if (Has(c, "StandardVehicleType")) info->standardVehicleType = TextIndex(M(c, "StandardVehicleType"), kStandard);
@@ -241,7 +241,7 @@ void ParseAfterDrivers(const Json::Value& c, TrafficCommInfo* info) {
   if (plates.isArray()) {
     info->extraPlateCount = static_cast<int32_t>(std::min<unsigned>(kCommInfoExtraPlates, plates.size()));
     for (int32_t i = 0; i < info->extraPlateCount; ++i)
-      ParseExtraPlate(plates[static_cast<unsigned>(i)], &info->extraPlates[i]);
+      ParseExtraPlate(tamblix::JsonItem(plates, static_cast<unsigned>(i)), &info->extraPlates[i]);
   }
 }
 

@@ -15,32 +15,6 @@ using tamblix::ElementCount;
 
 namespace {
 
-int32_t Trig3(const Json::Value& data) { return ReadIntInRange(M(data, "TriggerType"), 0, 2, -1); }
-int32_t Seq2(const Json::Value& data) { return ReadIntInRange(M(data, "Sequence"), 0, 1, -1); }
-
-// Channel, action, Data "Name", PTS, UTC and event ID.
-template <typename R>
-void HeadWithDataName(const Json::Value& data, R* r, const EventCommonHeader* header, const EventAction* action) {
-  if (header != nullptr) {
-    r->nChannelID = header->nChannelID;
-    r->PTS = header->PTS;
-    r->UTC = header->UTC;
-    r->nEventID = header->nEventID;
-  }
-  if (action != nullptr) r->nAction = *action;
-  Text(data, "Name", r->szName);
-}
-
-// The reply's group from the three keys (asInt, always), copied whole.
-template <typename R>
-void SharedGroupAlways(const Json::Value& data, R* r, EventGroupInfo* group) {
-  if (group == nullptr) return;
-  group->nGroupID = static_cast<uint32_t>(Int(M(data, "GroupID")));
-  group->nCountInGroup = static_cast<uint8_t>(Int(M(data, "CountInGroup")));
-  group->nIndexInGroup = static_cast<uint8_t>(Int(M(data, "IndexInGroup")));
-  r->stuGroupInfo = *group;
-}
-
 void DetectHead(const Json::Value& data, TrafficDetectHead* r, EventGroupInfo* group,
                 const EventCommonHeader* header, const EventAction* action) {
   HeadWithDataName(data, r, header, action);
@@ -58,13 +32,6 @@ bool VehicleDetection(const Json::Value& data, R* r, EventGroupInfo* group, cons
   r->nTriggerType = Trig3(data);
   CommInfoIfPresent(data, &r->stuCommInfo);
   return true;
-}
-
-void NonMotorIfPresent(const Json::Value& data, int32_t* present, NonMotorObject* object) {
-  const Json::Value& v = M(data, "NonMotor");
-  if (!Present(v)) return;
-  *present = 1;
-  ParseNonMotorObject(v, object);
 }
 
 void NonMotorHead(const Json::Value& data, TrafficNonMotorHead* r, EventGroupInfo* group,

@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "protocol/EventObject.h"
+#include "protocol/NonMotor.h"
 #include "protocol/TrafficCar.h"
 #include "protocol/events/EventFrame.h"
 #include "protocol/events/EventParseKit.h"
@@ -60,6 +61,52 @@ void CopyHeadB(const EventCommonHeader* header, const EventAction* action, R* r)
   }
   if (action != nullptr) r->nAction = *action;
 }
+// Header form B with the name read from Data "Name" instead.
+template <typename R>
+void HeadWithDataName(const Json::Value& data, R* r, const EventCommonHeader* header, const EventAction* action) {
+  CopyHeadB(header, action, r);
+  evk::Text(data, "Name", r->szName);
+}
+// The reply's group from the three keys (asInt, absent 0), copied whole.
+template <typename R>
+void SharedGroupAlways(const Json::Value& data, R* r, EventGroupInfo* group) {
+  if (group == nullptr) return;
+  group->nGroupID = static_cast<uint32_t>(evk::Int(evk::M(data, "GroupID")));
+  group->nCountInGroup = static_cast<uint8_t>(evk::Int(evk::M(data, "CountInGroup")));
+  group->nIndexInGroup = static_cast<uint8_t>(evk::Int(evk::M(data, "IndexInGroup")));
+  r->stuGroupInfo = *group;
+}
+// "TriggerType" 0..2 and "Sequence" 0..1, -1 otherwise.
+inline int32_t Trig3(const Json::Value& data) { return ReadIntInRange(evk::M(data, "TriggerType"), 0, 2, -1); }
+inline int32_t Seq2(const Json::Value& data) { return ReadIntInRange(evk::M(data, "Sequence"), 0, 1, -1); }
+// "NonMotor" when present, with its present flag.
+inline void NonMotorIfPresent(const Json::Value& data, int32_t* present, NonMotorObject* object) {
+  const Json::Value& v = evk::M(data, "NonMotor");
+  if (!evk::Present(v)) return;
+  *present = 1;
+  ParseNonMotorObject(v, object);
+}
+
+// The capture members the belt, right-turn and guard-rail records share: the
+// group keys (each when present) into the reply's group and the record,
+// "Lane", "Mark", "FrameSequence", "Source", the two objects and the car
+// (each when present), "Speed".
+template <typename R>
+void BeltCaptureMembers(const Json::Value& data, R* r, EventGroupInfo* group) {
+  if (group != nullptr) {
+    evk::ReadGroupKeys(data, group, true);
+    r->stuGroupInfo = *group;
+  }
+  evk::IntIfPresent(data, "Lane", r->nLane);
+  evk::IntIfPresent(data, "Mark", r->nMark);
+  evk::IntIfPresent(data, "FrameSequence", r->nFrameSequence);
+  evk::IntIfPresent(data, "Source", r->nSource);
+  ObjectIfPresent(data, "Object", &r->stuObject);
+  ObjectIfPresent(data, "Vehicle", &r->stuVehicle);
+  CarIfPresent(data, &r->stuTrafficCar);
+  evk::IntIfPresent(data, "Speed", r->nSpeed);
+}
+
 // The PTS as a whole number: cut toward zero, its low 32 bits.
 inline int32_t WholePts(double pts) {
   if (!std::isfinite(pts) || pts <= -9.2e18 || pts >= 9.2e18) return 0;

@@ -115,8 +115,8 @@ void ParseLane(const Json::Value& lane, TRAFFIC_FLOW_LANE_STATE* s) {
   IntIfPresent(detail, "UTurnVehicles", s->nUTurnVehicles);
   const Json::Value& queueEnd = M(detail, "QueueEnd");
   if (queueEnd.isArray() && queueEnd.size() >= 2) {
-    s->nQueueEndX = static_cast<int16_t>(static_cast<uint16_t>(Int(queueEnd[0])));
-    s->nQueueEndY = static_cast<int16_t>(static_cast<uint16_t>(Int(queueEnd[1])));
+    s->nQueueEndX = static_cast<int16_t>(static_cast<uint16_t>(Int(tamblix::JsonItem(queueEnd, 0))));
+    s->nQueueEndY = static_cast<int16_t>(static_cast<uint16_t>(Int(tamblix::JsonItem(queueEnd, 1))));
   }
 }
 

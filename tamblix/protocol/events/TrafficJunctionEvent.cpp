@@ -120,7 +120,7 @@ int ParseTrafficJunctionInfo(const Json::Value& data, DEV_EVENT_TRAFFIC_JUNCTION
   if (cards.isArray() || !Present(cards)) {
     r->nCardNum = static_cast<int32_t>(std::min<unsigned>(16, ElementCount(cards)));
     for (int32_t i = 0; i < r->nCardNum; ++i)
-      TextIfPresent(cards[static_cast<unsigned>(i)], "CardNumber", r->stuCards[i].szCardNumber);
+      TextIfPresent(tamblix::JsonItem(cards, static_cast<unsigned>(i)), "CardNumber", r->stuCards[i].szCardNumber);
     r->RedLightUTC.millisecond = static_cast<int32_t>(UInt(M(data, "RedLightUTCMS")));
   }
   const Json::Value& direction = M(data, "JunctionDirection");
@@ -201,7 +201,7 @@ int ParseTrafficJunctionInfo(const Json::Value& data, DEV_EVENT_TRAFFIC_JUNCTION
       LogPrintf("Failed to malloc memory for pstInfo->pstObjects, size:%u", objects.size() * 684u);
       return 0;
     }
-    for (int32_t i = 0; i < r->nObjectNum; ++i) ParseEventObject(objects[static_cast<unsigned>(i)], &r->pstObjects[i]);
+    for (int32_t i = 0; i < r->nObjectNum; ++i) ParseEventObject(tamblix::JsonItem(objects, static_cast<unsigned>(i)), &r->pstObjects[i]);
   }
   r->emVehiclePosture = ReadIntInRange(M(data, "VehiclePosture"), 0, 3, 0);
   r->nVehicleSignConfidence = UInt(M(data, "VehicleSignConfidence"));

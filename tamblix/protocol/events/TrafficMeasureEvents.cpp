@@ -22,23 +22,11 @@ const char* const kLaneTypes[] = {"Unknown", "Normal", "NonMotor", "Light-duty",
                                   "TidalLane"};
 
 // Header H: channel, action and the header's fields; the name from Data.
-template <typename R>
-void HeadDataName(const Json::Value& data, R* r, const EventCommonHeader* header, const EventAction* action) {
-  if (header != nullptr) {
-    r->nChannelID = header->nChannelID;
-    r->PTS = header->PTS;
-    r->UTC = header->UTC;
-    r->nEventID = header->nEventID;
-  }
-  if (action != nullptr) r->nAction = *action;
-  Text(data, "Name", r->szName);
-}
-
 // The flow-over family: H, the reply's group copied, "Class" and "Sequence".
 template <typename R>
 void FlowOverHead(const Json::Value& data, R* r, EventGroupInfo* group, const EventCommonHeader* header,
                   const EventAction* action) {
-  HeadDataName(data, r, header, action);
+  HeadWithDataName(data, r, header, action);
   if (group != nullptr) r->stuGroupInfo = *group;
   r->emClass = EventClassIndex(M(data, "Class"));
   r->nSequence = UInt(M(data, "Sequence"));
@@ -73,7 +61,7 @@ bool ParseTrafficCarMeasurementInfo(const Json::Value& data, DEV_EVENT_TRAFFIC_C
                                     EventGroupInfo* group, const EventTransferInfo* transfer,
                                     const EventCommonHeader* header, const EventAction* action) {
   if (r == nullptr) return false;
-  HeadDataName(data, r, header, action);
+  HeadWithDataName(data, r, header, action);
   if (group != nullptr) {
     group->nGroupID = static_cast<uint32_t>(Int(M(data, "GroupID")));
     group->nCountInGroup = static_cast<uint8_t>(Int(M(data, "CountInGroup")));
@@ -187,7 +175,7 @@ void ParseTrafficParkingStatisticsInfo(const Json::Value& data, EventAction acti
   if (Present(areas)) {
     r->nAreaNum = static_cast<int32_t>(tamblix::ClampCount(areas.isArray() ? areas.size() : 0, 5));
     for (int32_t i = 0; i < r->nAreaNum; ++i) {
-      const Json::Value& e = areas[static_cast<unsigned>(i)];
+      const Json::Value& e = tamblix::JsonItem(areas, static_cast<unsigned>(i));
       Text(e, "Name", r->stuAreas[i].szName);
       r->stuAreas[i].nCount = UInt(M(e, "Count"));
       r->stuAreas[i].emSpaceType = ReadIntInRange(M(e, "SpaceType"), 0, 5, -1);
@@ -198,7 +186,7 @@ void ParseTrafficParkingStatisticsInfo(const Json::Value& data, EventAction acti
   if (Present(spaces)) {
     r->nSpaceNum = static_cast<int32_t>(tamblix::ClampCount(spaces.isArray() ? spaces.size() : 0, 99));
     for (int32_t i = 0; i < r->nSpaceNum; ++i) {
-      const Json::Value& e = spaces[static_cast<unsigned>(i)];
+      const Json::Value& e = tamblix::JsonItem(spaces, static_cast<unsigned>(i));
       Text(e, "ParkNo", r->stuSpaces[i].szParkNo);
       r->stuSpaces[i].emSpaceType = ReadIntInRange(M(e, "SpaceType"), 0, 5, -1);
       r->stuSpaces[i].bUsed = Bool01(M(e, "Used"));
@@ -210,7 +198,7 @@ void ParseTrafficParkingStatisticsInfo(const Json::Value& data, EventAction acti
   if (Present(updates)) {
     r->nUpdateNum = static_cast<int32_t>(tamblix::ClampCount(updates.isArray() ? updates.size() : 0, 99));
     for (int32_t i = 0; i < r->nUpdateNum; ++i) {
-      const Json::Value& e = updates[static_cast<unsigned>(i)];
+      const Json::Value& e = tamblix::JsonItem(updates, static_cast<unsigned>(i));
       VehicleLimitUpdate& u = r->stuUpdates[i];
       u.emType = ReadIntInRange(M(e, "Type"), 0, 1, -1);
       Text(e, "Name", u.szName);
@@ -300,14 +288,7 @@ namespace {
 bool ParkingLimit(const Json::Value& data, DEV_EVENT_PARKING_LIMIT_DETECTION_INFO* r,
                   const EventCommonHeader* header, const EventAction* action) {
   if (r == nullptr) return false;
-  if (header != nullptr) {
-    r->nChannelID = header->nChannelID;
-    CopyName(r->szName, header);
-    r->PTS = header->PTS;
-    r->UTC = header->UTC;
-    r->nEventID = header->nEventID;
-  }
-  if (action != nullptr) r->nAction = *action;
+  CopyHeadB(header, action, r);
   r->nUTCMS = UInt(M(data, "UTCMS"));
   r->emClass = EventClassSecondaryIndex(M(data, "Class"));
   r->nRuleID = UInt(M(data, "RuleID"));

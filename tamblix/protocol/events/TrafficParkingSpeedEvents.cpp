@@ -107,7 +107,7 @@ bool ParseTrafficParkingSpaceParkingInfo(const Json::Value& data, DEV_EVENT_TRAF
     if (plates.isArray()) {
       r->nOccupiedPlateNum = static_cast<int32_t>(tamblix::ClampCount(plates.size(), 5));
       for (int32_t i = 0; i < r->nOccupiedPlateNum; ++i)
-        GetJsonString(plates[static_cast<unsigned>(i)], r->szOccupiedPlateNumber[i], 64, true);
+        GetJsonString(tamblix::JsonItem(plates, static_cast<unsigned>(i)), r->szOccupiedPlateNumber[i], 64, true);
     }
   }
   AllParkingNumbers(data, r);
@@ -138,7 +138,7 @@ bool ParseTrafficParkingSpaceNoParkingInfo(const Json::Value& data,
   if (matches.isArray()) {
     r->nMatchNum = static_cast<int32_t>(tamblix::ClampCount(matches.size(), 5));
     for (int32_t i = 0; i < r->nMatchNum; ++i) {
-      const Json::Value& e = matches[static_cast<unsigned>(i)];
+      const Json::Value& e = tamblix::JsonItem(matches, static_cast<unsigned>(i));
       Text(e, "ParkingNo", r->stuMatches[i].szParkingNo);
       Text(e, "PlateNum", r->stuMatches[i].szPlateNum);
       r->stuMatches[i].nSimilarity = UInt(M(e, "Similarity"));
@@ -203,8 +203,8 @@ void SpeedHead(const Json::Value& data, R* r, EventGroupInfo* group, const Event
   IntIfPresent(data, "Speed", r->nSpeed);
   const Json::Value& limits = M(data, "SpeedLimit");
   if (ElementCount(limits) >= 2 && limits.isArray()) {
-    r->nSpeedUpperLimit = Int(limits[1]);
-    r->nSpeedLowerLimit = Int(limits[0]);
+    r->nSpeedUpperLimit = Int(tamblix::JsonItem(limits, 1));
+    r->nSpeedLowerLimit = Int(tamblix::JsonItem(limits, 0));
   }
   IntIfPresent(data, "Sequence", r->nSequence);
   if (action != nullptr) r->bEventAction = *action;

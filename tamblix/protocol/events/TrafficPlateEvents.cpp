@@ -19,14 +19,7 @@ namespace {
 template <typename R>
 void NonMotorOffenceHead(const Json::Value& data, R* r, EventGroupInfo* group, const EventCommonHeader* header,
                          const EventImageSize* resolution, const uint32_t* snapFlags, const EventAction* action) {
-  if (header != nullptr) {
-    r->nChannelID = header->nChannelID;
-    CopyName(r->szName, header);
-    r->PTS = header->PTS;
-    r->UTC = header->UTC;
-    r->nEventID = header->nEventID;
-  }
-  if (action != nullptr) r->nAction = *action;
+  CopyHeadB(header, action, r);
   if (group != nullptr) {
     ReadGroupKeysUnsigned(data, group);
     r->stuGroupInfo = *group;
@@ -179,7 +172,7 @@ bool ParseTrafficManualParkingSpaceSnapInfo(const Json::Value& data,
   if (parkings.isArray() && parkings.size() > 0) {
     r->nParkingNum = static_cast<int32_t>(tamblix::ClampCount(parkings.size(), 32));
     for (int32_t i = 0; i < r->nParkingNum; ++i)
-      ParseManualParkingSpaceEntry(parkings[static_cast<unsigned>(i)], &r->stuParkings[i]);
+      ParseManualParkingSpaceEntry(tamblix::JsonItem(parkings, static_cast<unsigned>(i)), &r->stuParkings[i]);
   }
   return true;
 }

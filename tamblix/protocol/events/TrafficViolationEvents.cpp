@@ -14,32 +14,6 @@ using tamblix::ElementAt;
 
 namespace {
 
-int32_t Trig3(const Json::Value& data) { return ReadIntInRange(M(data, "TriggerType"), 0, 2, -1); }
-int32_t Seq2(const Json::Value& data) { return ReadIntInRange(M(data, "Sequence"), 0, 1, -1); }
-
-// Channel, action, Data "Name", PTS, UTC and event ID from the header.
-template <typename R>
-void HeadWithDataName(const Json::Value& data, R* r, const EventCommonHeader* header, const EventAction* action) {
-  if (header != nullptr) {
-    r->nChannelID = header->nChannelID;
-    r->PTS = header->PTS;
-    r->UTC = header->UTC;
-    r->nEventID = header->nEventID;
-  }
-  if (action != nullptr) r->nAction = *action;
-  Text(data, "Name", r->szName);
-}
-
-// The reply's group from the three keys (asInt, always), copied whole.
-template <typename R>
-void SharedGroupAlways(const Json::Value& data, R* r, EventGroupInfo* group) {
-  if (group == nullptr) return;
-  group->nGroupID = static_cast<uint32_t>(Int(M(data, "GroupID")));
-  group->nCountInGroup = static_cast<uint8_t>(Int(M(data, "CountInGroup")));
-  group->nIndexInGroup = static_cast<uint8_t>(Int(M(data, "IndexInGroup")));
-  r->stuGroupInfo = *group;
-}
-
 // The three keys as the record's own int32 fields.
 template <typename R>
 void OwnGroupFields(const Json::Value& data, R* r, bool ifPresent) {
@@ -174,7 +148,7 @@ bool ParseTrafficReaRendAccidentInfo(const Json::Value& data, DEV_EVENT_TRAFFIC_
   const Json::Value& objects = M(data, "Objects");
   if (!objects.isArray()) return true;
   r->nObjectNum = static_cast<int32_t>(tamblix::ClampCount(objects.size(), 50));
-  for (int32_t i = 0; i < r->nObjectNum; ++i) ParseEventObject(objects[static_cast<unsigned>(i)], &r->stuObjects[i]);
+  for (int32_t i = 0; i < r->nObjectNum; ++i) ParseEventObject(tamblix::JsonItem(objects, static_cast<unsigned>(i)), &r->stuObjects[i]);
   return true;
 }
 
@@ -341,18 +315,7 @@ bool ParseTrafficWithoutSafeBeltInfo(const Json::Value& data, DEV_EVENT_TRAFFIC_
   IntIfPresent(data, "Sequence", r->nSequence);
   if (action != nullptr) r->bEventAction = *action;
   if (transfer != nullptr) r->byRepeat = static_cast<uint8_t>(transfer->nRepeat);
-  if (group != nullptr) {
-    ReadGroupKeys(data, group, true);
-    r->stuGroupInfo = *group;
-  }
-  IntIfPresent(data, "Lane", r->nLane);
-  IntIfPresent(data, "Mark", r->nMark);
-  IntIfPresent(data, "FrameSequence", r->nFrameSequence);
-  IntIfPresent(data, "Source", r->nSource);
-  ObjectIfPresent(data, "Object", &r->stuObject);
-  ObjectIfPresent(data, "Vehicle", &r->stuVehicle);
-  CarIfPresent(data, &r->stuTrafficCar);
-  IntIfPresent(data, "Speed", r->nSpeed);
+  BeltCaptureMembers(data, r, group);
   const Json::Value& mainSeat = M(data, "MainSeat");
   if (Present(mainSeat)) r->emMainSeat = SafeBeltFromText(tamblix::LenientText(mainSeat));
   const Json::Value& slaveSeat = M(data, "SlaveSeat");

@@ -192,18 +192,7 @@ void RightTurnHead(const Json::Value& data, TrafficRightTurnHead* r, EventGroupI
                    const EventTransferInfo* transfer, const EventImageSize* resolution,
                    const EventCommonHeader* header, const EventAction* action, const uint32_t* snapFlags) {
   WholePtsHead(data, r, header, transfer, action);
-  if (group != nullptr) {
-    ReadGroupKeys(data, group, true);
-    r->stuGroupInfo = *group;
-  }
-  IntIfPresent(data, "Lane", r->nLane);
-  IntIfPresent(data, "Mark", r->nMark);
-  IntIfPresent(data, "FrameSequence", r->nFrameSequence);
-  IntIfPresent(data, "Source", r->nSource);
-  ObjectIfPresent(data, "Object", &r->stuObject);
-  ObjectIfPresent(data, "Vehicle", &r->stuVehicle);
-  CarIfPresent(data, &r->stuTrafficCar);
-  IntIfPresent(data, "Speed", r->nSpeed);
+  BeltCaptureMembers(data, r, group);
   if (snapFlags != nullptr) r->dwSnapFlags = *snapFlags;
   if (resolution != nullptr) r->stuResolution = *resolution;
   CommInfoIfPresent(data, &r->stuCommInfo);
@@ -219,18 +208,7 @@ bool ParseTrafficAssistantWithoutSafeBeltInfo(const Json::Value& data,
                                               const EventImageSize*, uint32_t snapFlags) {
   if (r == nullptr) return false;
   WholePtsHead(data, r, header, transfer, action);
-  if (group != nullptr) {
-    ReadGroupKeys(data, group, true);
-    r->stuGroupInfo = *group;
-  }
-  IntIfPresent(data, "Lane", r->nLane);
-  IntIfPresent(data, "Mark", r->nMark);
-  IntIfPresent(data, "FrameSequence", r->nFrameSequence);
-  IntIfPresent(data, "Source", r->nSource);
-  ObjectIfPresent(data, "Object", &r->stuObject);
-  ObjectIfPresent(data, "Vehicle", &r->stuVehicle);
-  CarIfPresent(data, &r->stuTrafficCar);
-  IntIfPresent(data, "Speed", r->nSpeed);
+  BeltCaptureMembers(data, r, group);
   r->dwSnapFlags = snapFlags;
   CommInfoIfPresent(data, &r->stuCommInfo);
   AllocEventFilePaths(&r->stuCommInfo, transfer);
@@ -317,14 +295,7 @@ void ParseTrafficSpeedDropSharplyInfo(const Json::Value& data, DEV_EVENT_TRAFFIC
                                       const EventCommonHeader* header, const EventTransferInfo*, const uint32_t*,
                                       const EventAction* action) {
   if (r == nullptr) return;
-  if (header != nullptr) {
-    r->nChannelID = header->nChannelID;
-    r->UTC = header->UTC;
-    r->nEventID = header->nEventID;
-    r->PTS = header->PTS;
-  }
-  if (action != nullptr) r->nAction = *action;
-  Text(data, "Name", r->szName);
+  HeadWithDataName(data, r, header, action);
   r->nUTCMS = UInt(M(data, "UTCMS"));
   UIntIfPresent(data, "GroupID", r->nGroupID);
   IntIfPresent(data, "CountInGroup", r->nCountInGroup);

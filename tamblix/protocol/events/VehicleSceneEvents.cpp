@@ -62,14 +62,7 @@ void RegionPairs(const Json::Value& data, Point16* points, int32_t max, int32_t*
 template <typename R>
 void LimitHead(const Json::Value& data, R* r, EventGroupInfo* group, const EventCommonHeader* header,
                const EventAction* action) {
-  if (header != nullptr) {
-    r->nChannelID = header->nChannelID;
-    CopyName(r->szName, header);
-    r->PTS = header->PTS;
-    r->UTC = header->UTC;
-    r->nEventID = header->nEventID;
-  }
-  if (action != nullptr) r->nAction = *action;
+  CopyHeadB(header, action, r);
   if (group != nullptr) {
     ReadGroupKeysUnsigned(data, group);
     r->stuGroupInfo = *group;
@@ -213,14 +206,7 @@ bool ParseParkingLotStatusDetectionInfo(const Json::Value& data, DEV_EVENT_PARKI
                                         EventGroupInfo*, const EventCommonHeader* header,
                                         const EventAction* action) {
   if (r == nullptr) return false;
-  if (header != nullptr) {
-    r->nChannelID = header->nChannelID;
-    CopyName(r->szName, header);
-    r->UTC = header->UTC;
-    r->PTS = header->PTS;
-    r->nEventID = header->nEventID;
-  }
-  if (action != nullptr) r->nAction = *action;
+  CopyHeadB(header, action, r);
   EventClassFromJson(M(data, "Class"), &r->emClass);
   r->nRuleID = UInt(M(data, "RuleID"));
   r->nSequence = UInt(M(data, "Sequence"));

@@ -1,17 +1,23 @@
-// The program itself, started from a copy of its folder: it runs with the
-// acceptance recorded, refuses a second instance with a message, and ends
-// with exit code 0 when the session asks it to close.
+// The program itself, started as a user starts it: from a copy of its folder
+// and installed under a prefix with `cmake --install`, each read-only. It runs
+// with the acceptance recorded in the user's configuration folder, finds its
+// libraries beside itself ($ORIGIN), refuses a second instance with a
+// message, writes its settings into the user's folders only, and ends with
+// exit code 0 when the session asks it to close.
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
-#include <QThread>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <unistd.h>
 
 namespace {
 
@@ -30,6 +36,20 @@ bool CopyFolder(const QString& from, const QString& to)
         }
     }
     return true;
+}
+
+// Every file under a folder with its size and time, to see that nothing changed.
+QStringList Listing(const QString& folder)
+{
+    QStringList files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        files << it.filePath() + " " + QString::number(it.fileInfo().size()) + " " +
+                     it.fileInfo().lastModified().toString(Qt::ISODateWithMs);
+    }
+    files.sort();
+    return files;
 }
 
 // Whether the process catches SIGTERM (its handler is installed).
@@ -63,19 +83,30 @@ bool WaitForWindow(QProcess& process, int ms)
     return false;
 }
 
+// The shared objects the process has loaded from this folder.
+QStringList LoadedFrom(qint64 pid, const QString& folder)
+{
+    QFile maps(QString("/proc/%1/maps").arg(pid));
+    QStringList libraries;
+    if (!maps.open(QIODevice::ReadOnly))
+        return libraries;
+    const QString real = QFileInfo(folder).canonicalFilePath();
+    for (const QByteArray& line : maps.readAll().split('\n')) {
+        const QString path = QString::fromUtf8(line.mid(line.indexOf('/')));
+        if (line.contains(".so") && path.startsWith(real + "/") && !libraries.contains(QFileInfo(path).fileName()))
+            libraries << QFileInfo(path).fileName();
+    }
+    libraries.sort();
+    return libraries;
+}
+
 class ProgramRunTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        const QString runtime = QStringLiteral(QUILLON_RUNTIME);
-        ASSERT_TRUE(QFile::exists(runtime + "/Quillon"));
-        folder = dir.path() + "/program";
-        ASSERT_TRUE(QDir().mkpath(folder));
-        for (const char* name : {"Quillon", "Language.xml", "DeviceFleet.json"})
-            ASSERT_TRUE(QFile::copy(runtime + "/" + name, folder + "/" + name)) << name;
-        for (const char* name : {"Config", "Resource", "User"})
-            ASSERT_TRUE(CopyFolder(runtime + "/" + name, folder + "/" + name)) << name;
-        QFile agreement(folder + "/Agreement.ini");
+        home = dir.path() + "/home";
+        ASSERT_TRUE(QDir().mkpath(home + "/.config/Quillon"));
+        QFile agreement(home + "/.config/Quillon/Agreement.ini");
         ASSERT_TRUE(agreement.open(QIODevice::WriteOnly));
         agreement.write("[General]\nLicenseeKey=true\nPrivateKey=true\n");
         agreement.close();
@@ -84,30 +115,90 @@ protected:
         env = QProcessEnvironment::systemEnvironment();
         env.insert("QT_QPA_PLATFORM", "offscreen");
         env.insert("XDG_RUNTIME_DIR", dir.path() + "/run");
+        env.insert("HOME", home);
+        for (const char* name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "CORVALINK_FLEET"})
+            env.remove(name);
     }
-    void Start(QProcess& process)
+    void TearDown() override
+    {
+        // A folder made read-only for the run is writable again, to be removed.
+        if (!readOnly.isEmpty())
+            QProcess::execute("chmod", {"-R", "u+w", readOnly});
+    }
+    // Starts the program with its folder read-only: a root user gets a
+    // read-only view of it (a mount namespace), anyone else loses the write bits.
+    void Start(QProcess& process, const QString& program, const QString& folder)
     {
         process.setProcessEnvironment(env);
-        process.setProgram(folder + "/Quillon");
         process.setProcessChannelMode(QProcess::MergedChannels);
+        if (::geteuid() == 0) {
+            process.setProgram("unshare");
+            process.setArguments({"-m", "sh", "-c", "mount --bind -o ro \"$1\" \"$1\" && exec \"$2\"", "sh", folder,
+                                  program});
+        } else {
+            readOnly = folder;
+            QProcess::execute("chmod", {"-R", "a-w", folder});
+            process.setProgram(program);
+        }
         process.start();
         ASSERT_TRUE(process.waitForStarted(5000));
     }
+    // The program folder, made from the build's as the build lays it out.
+    QString CopyOfTheProgram()
+    {
+        const QString runtime = QStringLiteral(QUILLON_RUNTIME);
+        const QString folder = dir.path() + "/program";
+        QDir().mkpath(folder);
+        for (const char* name : {"Quillon", "Language.xml", "DeviceFleet.json", "libtamblix.so", "libquendrel.so",
+                                 "libcorvalink.so", "libplay.so", "libLog.so"})
+            EXPECT_TRUE(QFile::copy(runtime + "/" + name, folder + "/" + name)) << name;
+        for (const char* name : {"Config", "Resource", "User"})
+            EXPECT_TRUE(CopyFolder(runtime + "/" + name, folder + "/" + name)) << name;
+        return folder;
+    }
+    // Runs the program to its window and back out, as a session ending does,
+    // and checks what it wrote where.
+    void RunOnce(const QString& program, const QString& folder)
+    {
+        const QStringList before = Listing(folder);
+        QProcess process;
+        Start(process, program, folder);
+        ASSERT_TRUE(WaitForWindow(process, 30000)) << process.readAll().toStdString();
+        // Its libraries are those beside it, not the build's.
+        EXPECT_EQ((QStringList{"libLog.so", "libcorvalink.so", "libplay.so", "libquendrel.so", "libtamblix.so"}),
+                  LoadedFrom(process.processId(), folder));
+        ::kill(static_cast<pid_t>(process.processId()), SIGTERM);
+        ASSERT_TRUE(process.waitForFinished(20000));
+        const std::string output = process.readAll().toStdString();
+        EXPECT_EQ(QProcess::NormalExit, process.exitStatus()) << output;
+        EXPECT_EQ(0, process.exitCode()) << output;
+        EXPECT_EQ(std::string::npos, output.find("corvalink:")) << output; // the fleet beside it was read
+        // Nothing was written beside the program; the settings are the user's.
+        EXPECT_EQ(before, Listing(folder));
+        QFile settings(home + "/.config/Quillon/Config/Configuration.xml");
+        ASSERT_TRUE(settings.open(QIODevice::ReadOnly));
+        const QByteArray saved = settings.readAll();
+        EXPECT_TRUE(saved.contains("<UIConfig>"));
+        EXPECT_TRUE(saved.contains("<APPConfig")); // the tool list, saved at the exit
+    }
+
     QTemporaryDir dir;
-    QString folder;
+    QString home;
+    QString readOnly;
     QProcessEnvironment env;
 };
 
 TEST_F(ProgramRunTest, SingleInstanceAndOrderlyEnd)
 {
+    const QString folder = CopyOfTheProgram();
     QProcess first;
-    Start(first);
+    Start(first, folder + "/Quillon", folder);
     ASSERT_TRUE(WaitForWindow(first, 30000));
     EXPECT_TRUE(QFile::exists(dir.path() + "/run/Quillon.lock"));
 
     // A second start shows its message and waits for the user instead of a window.
     QProcess second;
-    Start(second);
+    Start(second, folder + "/Quillon", folder);
     EXPECT_FALSE(second.waitForFinished(1000));
     second.kill();
     second.waitForFinished(3000);
@@ -116,22 +207,18 @@ TEST_F(ProgramRunTest, SingleInstanceAndOrderlyEnd)
     ASSERT_TRUE(first.waitForFinished(10000)) << first.readAll().toStdString();
     EXPECT_EQ(QProcess::NormalExit, first.exitStatus());
     EXPECT_EQ(0, first.exitCode()) << first.readAll().toStdString();
-    EXPECT_FALSE(QDir(folder + "/CrashDump").exists() &&
-                 !QDir(folder + "/CrashDump").entryList(QDir::Files).isEmpty());
+    EXPECT_FALSE(QDir(home + "/.local/share/Quillon/CrashDump").exists() &&
+                 !QDir(home + "/.local/share/Quillon/CrashDump").entryList(QDir::Files).isEmpty());
 
-    // The lock went with it: the next start runs.
-    QProcess third;
-    Start(third);
-    ASSERT_TRUE(WaitForWindow(third, 30000));
-    ::kill(static_cast<pid_t>(third.processId()), SIGTERM);
-    ASSERT_TRUE(third.waitForFinished(10000));
-    EXPECT_EQ(0, third.exitCode()) << third.readAll().toStdString();
+    // The lock went with it: the next start runs, from its folder alone.
+    RunOnce(folder + "/Quillon", folder);
 }
 
 TEST_F(ProgramRunTest, CloseSignalDuringTheStartEndsItInOrder)
 {
+    const QString folder = CopyOfTheProgram();
     QProcess process;
-    Start(process);
+    Start(process, folder + "/Quillon", folder);
     // As soon as the program handles the signal, well before its window exists.
     QElapsedTimer timer;
     timer.start();
@@ -143,6 +230,24 @@ TEST_F(ProgramRunTest, CloseSignalDuringTheStartEndsItInOrder)
     const std::string output = process.readAll().toStdString();
     EXPECT_EQ(QProcess::NormalExit, process.exitStatus()) << output;
     EXPECT_EQ(0, process.exitCode()) << output;
+}
+
+TEST_F(ProgramRunTest, InstalledUnderAPrefixItRunsFromThereReadOnly)
+{
+    const QString prefix = dir.path() + "/prefix";
+    QProcess install;
+    install.setProcessChannelMode(QProcess::MergedChannels);
+    install.start(QStringLiteral(CMAKE_COMMAND), {"--install", QStringLiteral(QUILLON_BINARY_DIR), "--prefix", prefix});
+    ASSERT_TRUE(install.waitForFinished(120000));
+    ASSERT_EQ(0, install.exitCode()) << install.readAll().toStdString();
+    // The program's link in bin, its folder with everything it reads.
+    const QString folder = prefix + "/lib/quillon";
+    EXPECT_EQ(QFileInfo(folder + "/Quillon").canonicalFilePath(), QFileInfo(prefix + "/bin/Quillon").canonicalFilePath());
+    for (const char* name : {"Language.xml", "DeviceFleet.json", "Config/Configuration.xml", "Config/DevType.xml",
+                             "Config/StyleSheet.css", "Resource/main.ico", "User/PrivacyPolicy.txt",
+                             "BatchModeTemplate.xlsx", "template/ProjectTemplate-New-SIP.xlsx"})
+        EXPECT_TRUE(QFile::exists(folder + "/" + name)) << name;
+    RunOnce(prefix + "/bin/Quillon", prefix);
 }
 
 } // namespace

@@ -13,7 +13,13 @@
 #include "widgets/SFQTPictureCtrl.h"
 #include "ResetTestSupport.h"
 #include <gtest/gtest.h>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QWidget>
+#include <filesystem>
+#include <map>
+#include <sstream>
 #include <cstdio>
 #include <ctime>
 #include <fstream>
@@ -322,6 +328,131 @@ TEST_F(ResetPageTest, RequestFileWayExportsImportsAndResets)
     resettest::Screenshot(static_cast<QWidget*>(page->ISFViewEvent::GetUIWnd()), "reset-page-batch.png");
     for (const std::string& text : {trace.Text(), out, sectest::ReadFile(request), plain})
         EXPECT_EQ(std::string::npos, text.find(kFresh));
+}
+
+// The shipped fleet's reset-capable devices, the codes read where the virtual
+// devices deliver them (the mailbox folder), as a user of scripts/run does.
+class ShippedFleetResetTest : public ResetPageTest
+{
+protected:
+    void SetUp() override
+    {
+        ResetPageTest::SetUp();
+        ASSERT_EQ(1, CorvaLoadFleet(SHIPPED_FLEET));
+        setenv("CORVALINK_MAILBOX", mailbox.path().c_str(), 1);
+        std::ifstream in(SHIPPED_FLEET);
+        std::stringstream text;
+        text << in.rdbuf();
+        const QJsonArray devices = QJsonDocument::fromJson(QByteArray::fromStdString(text.str()))["devices"].toArray();
+        for (const QJsonValue& v : devices)
+            fleet[v["ip"].toString().toStdString()] = v.toObject();
+    }
+    void TearDown() override
+    {
+        unsetenv("CORVALINK_MAILBOX");
+        ResetPageTest::TearDown();
+    }
+    // The device as a search of the shipped fleet lists it.
+    void ListShipped(const std::string& ip)
+    {
+        const QJsonObject d = fleet.at(ip);
+        DeviceInfoPtr info = MakeDeviceInfo();
+        SearchDeviceRecord& r = info->searchRecord;
+        r.ipVersion = 4;
+        CopyFixedText(r.ip, ip);
+        r.port = 37777;
+        CopyFixedText(r.mac, d["mac"].toString().toStdString());
+        CopyFixedText(r.deviceType, d["deviceType"].toString().toStdString());
+        CopyFixedText(r.detailType, d["model"].toString().toStdString());
+        CopyFixedText(r.serialNumber, d["serialNumber"].toString().toStdString());
+        CopyFixedText(r.version, d["version"].toString().toStdString());
+        r.pwdResetWay = static_cast<uint8_t>(d["pwdResetWay"].toInt());
+        r.abilityFlags = static_cast<uint8_t>(d["abilityFlags"].toInt());
+        r.pwdResetFlag = static_cast<uint8_t>(d["pwdResetFlag"].toInt());
+        CopyFixedText(info->userName, "admin");
+        ASSERT_TRUE(page->FilterDevice(r));
+        ASSERT_EQ(1, page->AddDevice(info));
+        page->SetDeviceRow(r, false, 0);
+    }
+    // The last code the device sent, as its reserved contact reads it.
+    std::string MailedCode(const std::string& ip)
+    {
+        std::ifstream in(mailbox / "security-codes.txt");
+        std::string line, code;
+        const std::string mac = fleet.at(ip)["mac"].toString().toStdString();
+        while (std::getline(in, line))
+            if (line.find(mac) != std::string::npos)
+                code = line.substr(line.rfind(' ') + 1);
+        return code;
+    }
+    static bool Logs(const std::string& ip, const char* password)
+    {
+        int32_t error = 0;
+        const int32_t handle = NetLogin(ip.c_str(), 37777, "admin", password, nullptr, &error);
+        if (handle)
+            NetLogout(handle);
+        return handle != 0;
+    }
+
+    sectest::TempDir mailbox;
+    std::map<std::string, QJsonObject> fleet;
+};
+
+TEST_F(ShippedFleetResetTest, ResetsByQrCodeAndByRequestFileWithTheCodesTheDevicesSend)
+{
+    for (const char* ip : {"192.168.1.101", "192.168.1.102", "192.168.2.105"})
+        ListShipped(ip);
+    ASSERT_EQ(3u, page->Devices().size());
+
+    // By QR code: the code arrives at the camera's reserved phone.
+    std::string code;
+    WhenModal([&]() {
+        loops.RunAll();
+        auto dlg = page->QRDlg();
+        ASSERT_TRUE(dlg->IsQrShown());
+        code = MailedCode("192.168.1.101");
+        ASSERT_EQ(6u, code.size());
+        Type(dlg->GetEdit(609), code);
+        Type(dlg->GetEdit(1151), kFresh);
+        Type(dlg->GetEdit(1152), kFresh);
+        dlg->OnBtnOK();
+        loops.RunAll();
+    });
+    page->OnButton(1271, 0);
+    loops.RunAll();
+    EXPECT_EQ(0, page->RowResult(0));
+    EXPECT_TRUE(Logs("192.168.1.101", kFresh));
+    EXPECT_FALSE(Logs("192.168.1.101", "Admin123456"));
+    // The mailbox is the user's own.
+    EXPECT_EQ(0600u, static_cast<unsigned>(std::filesystem::status(mailbox / "security-codes.txt").permissions() &
+                                           std::filesystem::perms::all));
+
+    // By request file: exported, answered by the mailbox's "result.xml", reset.
+    ASSERT_TRUE(sectest::MakeRsaKey(keys / "key.pem", keys / "Encrypt.cer"));
+    for (int row : {1, 2})
+        page->GetList()->SetCheck(row, 1);
+    sectest::TempDir work;
+    g_messages.clear();
+    WhenModal([&]() {
+        auto dlg = page->XmlDlg();
+        dlg->SetPathText(QString::fromStdString(work / "ExportFile.xml").toStdU16String());
+        dlg->OnBtnNext();
+        loops.RunAll();
+        ASSERT_EQ(2, dlg->GetStep());
+        dlg->SetPathText(QString::fromStdString(mailbox / "result.xml").toStdU16String());
+        dlg->OnBtnNext();
+        loops.RunAll();
+        ASSERT_EQ(3, dlg->GetStep());
+        Type(dlg->GetEdit(1151), kFresh);
+        Type(dlg->GetEdit(1152), kFresh);
+        dlg->OnBtnNext();
+    });
+    page->BTN_OnClicked(1268);
+    loops.RunAll();
+    for (int row : {1, 2})
+        EXPECT_EQ(0, page->RowResult(row)) << row;
+    EXPECT_TRUE(Logs("192.168.1.102", kFresh));
+    EXPECT_TRUE(Logs("192.168.2.105", kFresh));
 }
 
 TEST_F(ResetPageTest, RequestFileFailuresKeepTheDialogAtItsStep)

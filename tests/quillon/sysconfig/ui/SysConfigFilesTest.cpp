@@ -322,6 +322,26 @@ TEST_F(SysConfigReset, RequestFileRoundTripSkipsRecordersAndTriesEachCode)
     EXPECT_EQ(std::string::npos, sectest::ReadFile(request).find("RST:"));
 }
 
+TEST_F(SysConfigReset, AnEmptyDescriptionIsNoDescription)
+{
+    // Device 3 answers its description with an empty text.
+    std::string fleet = Fleet();
+    const std::string text = "RST:" + Serial(3);
+    fleet.replace(fleet.find(text), text.size(), "\\u0000");
+    ASSERT_EQ(1, CorvaLoadFleetText(fleet.c_str()));
+    Check({1, 3});
+    const std::string request = work / "ExportFile.xml";
+    WhenModal([&]() {
+        auto dlg = page->GetFindPasswordXmlDlg();
+        dlg->SetPathText(QString::fromStdString(request).toStdU16String());
+        dlg->OnBtnNext();
+        loops.RunAll();
+        EXPECT_EQ(std::vector<std::string>{"All of 2 devices, 1 devices get description succeed."}, messages);
+    });
+    page->GetSysTab()->BTN_OnClicked(CSysTabEventImp::ID_RESET_PASSWORD);
+    loops.RunAll();
+}
+
 TEST_F(SysConfigReset, ImportEntryChecksTheAnswersAgeAndCodes)
 {
     // Old or future answers send "invalid" and reach no device; a device

@@ -379,7 +379,7 @@ TEST_F(TemplateManagerTest, AnInvalidWindowOrAFailedWriteKeepsTheOldFile)
     EXPECT_TRUE(host->target->calls.empty());
     // The same start and end is a valid window.
     g_messages.clear();
-    std::remove("data/widgets_test/Templates/Gate.xml");
+    std::remove("data/Quillon/Templates/Gate.xml");
     ByTime(editor, 8, 0, 0, 8, 0, 0);
     EXPECT_EQ(1, page->SaveTemplateFile("gate.xml"));
     EXPECT_TRUE(g_messages.empty());

@@ -24,6 +24,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QTimer>
 #include <QLabel>
 #include <QPixmap>
@@ -673,16 +674,24 @@ TEST_F(UpgradePageTest, CheckedDevicesExportAndImportBack)
     for (const char* chosen : {"old.xls", "empty.xlsx"}) {
         SCOPED_TRACE(chosen);
         QStringList offered;
+        int ticks = 0;
         QTimer poll;
         QObject::connect(&poll, &QTimer::timeout, [&] {
             auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
             if (!dialog)
                 return;
+            if (offered.isEmpty()) {
+                offered = dialog->nameFilters();
+                // Typed by hand, whatever the filter.
+                dialog->setNameFilter(QStringLiteral("*"));
+                dialog->selectFile(QString::fromStdString(folder + "/" + chosen));
+            }
+            // The dialog takes the name in its own time; then it is accepted.
+            const QStringList selected = dialog->selectedFiles();
+            if ((selected.size() != 1 || QFileInfo(selected[0]).fileName() != QString::fromUtf8(chosen)) &&
+                ++ticks < 100)
+                return;
             poll.stop();
-            offered = dialog->nameFilters();
-            // Typed by hand, whatever the filter; the dialog's own checks of the
-            // folder's listing are not what is tested here.
-            dialog->selectFile(QString::fromStdString(folder + "/" + chosen));
             static_cast<QDialog*>(dialog)->done(QDialog::Accepted);
         });
         poll.start(10);

@@ -1,0 +1,35 @@
+#pragma once
+// Where the program's files are. What ships with the program is read from
+// beside it (ProgramDir.h); what the program writes goes to the user's own
+// folders (configuration, data and cache, as the desktop names them), in a
+// folder named after the product, with the names and formats the program has
+// always used. So an installed program in a read-only folder works, and two
+// users of one installation keep their own settings. UTF-8, no trailing slash.
+#include <string>
+
+// $XDG_CONFIG_HOME/Quillon, $XDG_DATA_HOME/Quillon, $XDG_CACHE_HOME/Quillon.
+std::string UserConfigFolder();
+std::string UserDataFolder();
+std::string UserCacheFolder();
+
+// The settings file the program reads and saves: "Config/Configuration.xml"
+// of the user's configuration folder.
+std::string UserSettingsFile();
+// The settings shipped beside the program, the defaults of a first start.
+std::string ShippedSettingsFile();
+// A first start gets the shipped settings as its own file; a later one keeps
+// what the user saved. False when there is no user file and none can be made.
+bool PrepareUserSettings();
+
+// The acceptance of the policies, "Agreement.ini".
+std::string AgreementFile();
+// Crash reports ("CrashDump" in the user's data folder).
+std::string CrashDumpFolder();
+// Helper applications installed from the page of other tools.
+std::string ToolsFolder();
+// The trace logs: "sdk_log/DeviceConfigLog.log" and the device library's log.
+std::string TraceLogFile();
+std::string DeviceLibraryLogFile();
+// Where save dialogs start and files with a default name are exported: the
+// user's documents folder, else the home folder.
+std::string DefaultExportFolder();
