@@ -31,6 +31,10 @@ CORVA_API int32_t CorvaGetDeviceCount(void);
 // the reconnect callback; both on the library's event thread. Returns 1, or 0
 // for an unknown MAC.
 CORVA_API int32_t CorvaSetDeviceOnline(const char* mac, int32_t online);
+// Makes the device's next count logins fail with the login error number
+// loginError (a CORVA_LOGIN_ERR_*; 3, 8 and 9 are those a caller retries) and
+// the library code that goes with it. 0 for an unknown MAC.
+CORVA_API int32_t CorvaFailNextLogins(const char* mac, int32_t count, int32_t loginError);
 // Waits until every callback queued so far has run (for tests).
 CORVA_API void CorvaFlushCallbacks(void);
 // Writes the device's current state as JSON text: {"mac","ip","online",

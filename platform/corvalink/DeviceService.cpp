@@ -404,6 +404,7 @@ uint32_t CDeviceService::GetRecord(const VirtualDevice& dev, RecordKind kind, in
     bytes = it->second;
   } else if (SessionDefaultRecord(dev, kind, number, channel, buffer, size, bytes)) {
   } else if (MaintainDefaultRecord(dev, kind, number, bytes)) {
+  } else if (ProjectDefaultRecord(dev, kind, number, bytes)) {
   } else if (kind == RecordKind::State && number == CORVA_STATE_VERSION_INFO) {
     bytes.resize(sizeof(NETDEV_VERSION_INFO));
     FillVersionInfo(dev, *reinterpret_cast<NETDEV_VERSION_INFO*>(bytes.data()));
@@ -423,6 +424,7 @@ uint32_t CDeviceService::SetRecord(VirtualDevice& dev, RecordKind kind, int numb
                                    uint32_t size) {
   if (kind == RecordKind::State) return CORVA_ERR_NOT_SUPPORTED;
   if (dev.refuseWrites.count(std::to_string(number))) return CORVA_ERR_SYSTEM;
+  if (uint32_t bad = ProjectCheckWrite(dev, kind, number, buffer, size)) return bad;
   auto& records = RecordsOf(dev, kind);
   std::string key = SessionRecordKey(kind, number, channel, buffer, size);
   std::vector<uint8_t> unused;
@@ -431,7 +433,7 @@ uint32_t CDeviceService::SetRecord(VirtualDevice& dev, RecordKind kind, int numb
   } else if (!records.count(key) && !records.count(key = RecordKey(number, channel))) {
     key = std::to_string(number);
     bool builtIn = (kind == RecordKind::DevConfig && number == CORVA_COMMAND_SYSTEM_ATTR) ||
-                   MaintainKnowsRecord(kind, number);
+                   MaintainKnowsRecord(kind, number) || ProjectKnowsRecord(dev, kind, number);
     if (!records.count(key) && !builtIn) return CORVA_ERR_NOT_SUPPORTED;
   }
   const auto* bytes = static_cast<const uint8_t*>(buffer);

@@ -33,6 +33,12 @@ bool BatchDefaultRecord(RecordKind kind, int number, int channel, std::vector<ui
 bool MaintainDefaultRecord(const VirtualDevice& dev, RecordKind kind, int number, std::vector<uint8_t>& bytes);
 bool MaintainKnowsRecord(RecordKind kind, int number);
 void MaintainRecordWritten(VirtualDevice& dev, RecordKind kind, int number, const void* buffer, uint32_t size);
+// Door-phone project records (ProjectEntries.cpp): a door phone's commands
+// 2301, 2302 and 2303, whole-device records that start empty; a write must
+// carry the record's own size.
+bool ProjectKnowsRecord(const VirtualDevice& dev, RecordKind kind, int number);
+bool ProjectDefaultRecord(const VirtualDevice& dev, RecordKind kind, int number, std::vector<uint8_t>& bytes);
+uint32_t ProjectCheckWrite(const VirtualDevice& dev, RecordKind kind, int number, const void* buffer, uint32_t size);
 // Answers "configManager.restoreExcept" and "TrafficDeviceFunc.resetSystem"; false for other methods.
 bool MaintainHandleMethod(VirtualDevice& dev, const std::string& method, const Json::Value& params,
                           Json::Value& answer);

@@ -334,6 +334,24 @@ int32_t CLinkCore::SearchByIpList(const IpListSearchRecord& list, CorvaIpSearchC
 // ---------------------------------------------------------------------------
 // Login
 
+namespace {
+// The library's code beside a login error number.
+uint32_t LoginFailureCode(int32_t loginError) {
+  switch (loginError) {
+    case CORVA_LOGIN_ERR_PASSWORD: return CORVA_ERR_PASSWORD;
+    case CORVA_LOGIN_ERR_USER: return CORVA_ERR_USER_NOT_EXIST;
+    case CORVA_LOGIN_ERR_TIMEOUT: return CORVA_ERR_TIMEOUT;
+    case CORVA_LOGIN_ERR_LOGGED: return CORVA_ERR_ACCOUNT_LOGGED;
+    case CORVA_LOGIN_ERR_LOCKED: return CORVA_ERR_ACCOUNT_LOCKED;
+    case CORVA_LOGIN_ERR_BLOCKLISTED: return CORVA_ERR_BLOCKLISTED;
+    case CORVA_LOGIN_ERR_BUSY: return CORVA_ERR_LOGIN_BUSY;
+    case CORVA_LOGIN_ERR_MAX_CONNECTIONS: return CORVA_ERR_MAX_CONNECTIONS;
+    case CORVA_LOGIN_ERR_SECURITY: return CORVA_ERR_HIGH_SECURITY;
+    default: return CORVA_ERR_CONNECT_FAILED;
+  }
+}
+} // namespace
+
 int32_t CLinkCore::Login(const std::string& ip, int32_t port, const std::string& user, const std::string& password,
                          DevLoginOutput* out, int32_t& loginErr, uint32_t& err) {
   std::unique_lock<std::mutex> lock(m_mutex);
@@ -360,6 +378,10 @@ int32_t CLinkCore::Login(const std::string& ip, int32_t port, const std::string&
   if (!PauseLocked(lock, dev->delayMs, epoch) || !dev->online)
     return fail(CORVA_LOGIN_ERR_CONNECT, CORVA_ERR_TIMEOUT);
 
+  if (dev->project.failLogins > 0) {
+    --dev->project.failLogins;
+    return fail(dev->project.failLoginError, LoginFailureCode(dev->project.failLoginError));
+  }
   if (dev->refuseLogin == "blocklist") return fail(CORVA_LOGIN_ERR_BLOCKLISTED, CORVA_ERR_BLOCKLISTED);
   if (dev->refuseLogin == "busy") return fail(CORVA_LOGIN_ERR_BUSY, CORVA_ERR_LOGIN_BUSY);
   if (dev->refuseLogin == "maxConnections") return fail(CORVA_LOGIN_ERR_MAX_CONNECTIONS, CORVA_ERR_MAX_CONNECTIONS);

@@ -144,6 +144,15 @@ struct VirtualDevice {
     Json::Value gbEx;
   } cert;
 
+  // Door-phone project: contacts inserted into record set 11 (844 bytes
+  // each), and logins that fail on purpose (the next failLogins with the
+  // login error failLoginError).
+  struct Project {
+    std::vector<std::vector<uint8_t>> contacts;
+    int failLogins = 0;
+    int failLoginError = 0;
+  } project;
+
   // Run-time.
   int callCount = 0;                                   // calls answered on its logins
   std::chrono::steady_clock::time_point onlineSince{}; // searches time its answer from here

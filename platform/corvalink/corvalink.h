@@ -61,6 +61,7 @@ extern "C" {
 #define CORVA_LOGIN_ERR_LOCKED            5
 #define CORVA_LOGIN_ERR_BLOCKLISTED       6
 #define CORVA_LOGIN_ERR_BUSY              7
+#define CORVA_LOGIN_ERR_SUBCONNECT        8 // the link opened, a sub-connection did not
 #define CORVA_LOGIN_ERR_CONNECT           9
 #define CORVA_LOGIN_ERR_MAX_CONNECTIONS   10
 
@@ -424,5 +425,6 @@ static_assert(offsetof(NetJsonRequestOut, reply) == 8 && sizeof(NetJsonRequestOu
 #include "corvalink/CorvaInit.h"
 #include "corvalink/CorvaVdp.h"
 #include "corvalink/CorvaCert.h"
+#include "corvalink/CorvaProject.h"
 
 #endif // CORVALINK_CORVALINK_H

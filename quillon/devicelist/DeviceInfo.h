@@ -3,6 +3,7 @@
 // the device network library's search record, plus the record-level rules that
 // every page shares (identity, address conflict, change test, address order).
 #include "corvalink/corvalink.h"
+#include "helper/DoorPhoneKey.h"
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -22,12 +23,12 @@ struct CloudUpgradeBlock
     char xml[1024];
 };
 
-// Per-device state of the door-phone configuration page; the device list never reads it.
+// Per-device state of the door-phone project page: whether the device is bound
+// to a node of its building tree, and that node; the device list never reads it.
 struct DoorPhoneBindBlock
 {
     int32_t bound;
-    char position[7][128];
-    int32_t reserved;
+    DoorPhoneLocation node;
 };
 
 struct DEVICE_INFO

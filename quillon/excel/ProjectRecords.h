@@ -3,6 +3,8 @@
 // (its unit's monitors and door stations, the door stations serving a monitor,
 // the master monitor of an extension's room), and one device-to-node binding
 // of the batch-bind sheet.
+#include "helper/DoorPhoneKey.h"
+
 #include <cstdint>
 #include <list>
 #include <memory>
@@ -39,10 +41,11 @@ struct PROJECT_ROOMZDO_INFO
     char szIP[64];
     int32_t nReserved2;
     int32_t nKind; // 1 unit, villa or room-bound door station, 2 fence station
-    int32_t nReserved3[4];
+    char szMiddleNumber[32]; // the door station's full number
     char szMachineAddr[128];
-    int32_t nReserved4[4];
-    int32_t bEnable;
+    char szShortUserName[32];
+    char szShortPassword[32];
+    int32_t bEnable; // the long user name and password hold the credentials
     char szUserName[128];
     char szPassword[128];
 };
@@ -77,27 +80,27 @@ struct PROJECT_DEVICE_HEAD
     char szUnitNum[8];
     int32_t nConfigState;
     int32_t nReserved1;
-    char szNumber[64];
-    char szSecondNumber[64];
-    char szCallText[32];
-    int32_t bExtNumPresent;
-    int32_t nReserved2;
+    char szNumber[64];       // room number of a monitor, own number of a door station
+    char szSecondNumber[64]; // extension number ("/" or empty: none)
+    char szCallText[32];     // management centre number
+    int32_t bExtNumPresent;  // room numbers carry the extension
+    int32_t nExtensionCount;
     int32_t bMainZDO;
     int32_t bSipServer;
     char szSipSvrIP[64];
-    char szSipTextA[64];
-    char szSipTextB[64];
-    char szSipTextC[64];
-    char szSipTextD[64];
+    char szSipTextA[64]; // SIP register password
+    char szSipTextB[64]; // SIP display name
+    char szSipTextC[64]; // SIP user
+    char szSipTextD[64]; // SIP password
     int32_t nSipSvrPort;
     int32_t nSipSvrKind;
     char szRelationA[64];
     char szRelationB[64];
-    int32_t nReserved3;
-    int32_t nReserved4;
-    int32_t nMergeState;
+    int32_t bChecked;
+    int32_t bSearched;
+    int32_t nMergeState; // 0 after a merge; the door-phone page's done flag
     int32_t nTreeNode;
-    int32_t nReserved5;
+    int32_t nConfigResult; // PROJECTT_CONFIG_RESULT of the last configuration
     char szProjectName[256];
 };
 
@@ -113,17 +116,9 @@ struct PROJECT_DEVICE_INFO_EX : PROJECT_DEVICE_HEAD
 
 typedef std::vector<PROJECT_DEVICE_INFO_EX> ProjectDeviceList;
 
-// One device-to-node binding; nZDOKind -1 is an indoor monitor.
-struct _VDP_NODE_DEVINFO
-{
-    char szAreaNum[128];
-    char szBuildingNum[128];
-    char szUnitNum[128];
-    char szFloorNum[128];
-    char szRoomNum[128];
-    char szExtNum[128];
-    char szSN[128];
-    int32_t nZDOKind;
-};
+// One device-to-node binding: the node's levels, the device's serial number
+// (szDevice) and the node kind (nNodeKind -1: an indoor monitor's node). The
+// same record is a node of the door-phone project page's building tree.
+typedef DoorPhoneLocation _VDP_NODE_DEVINFO;
 
 typedef std::vector<_VDP_NODE_DEVINFO> VdpNodeList;

@@ -431,7 +431,9 @@ void CSaveToExcel::WriteExcelForProject_SIP(const ProjectDeviceList& devices, in
         sheet.SetText(row, 12, std::to_string(d.nPort));
         sheet.SetText(row, 13, FixedText(d.szUserName));
         sheet.SetText(row, 14, FixedText(d.szPassword));
-        m_bWrotePassword = m_bWrotePassword || d.szPassword[0] != 0;
+        // The login password, the register password (text A) and the SIP
+        // password (text D) all make the file owner-only.
+        m_bWrotePassword = m_bWrotePassword || d.szPassword[0] != 0 || d.szSipTextA[0] != 0 || d.szSipTextD[0] != 0;
         auto level = [&](int32_t enabled, const char* number) {
             return d.nDevType == PROJECT_FENCE_STATION || enabled ? std::string(number) : std::string("/");
         };
@@ -506,7 +508,7 @@ int32_t CSaveToExcel::ReadBatchBindSheet(VdpNodeList& nodes, int32_t& errorRow, 
     for (int row = used.firstRow + 1; used.rows > 0 && row <= last; ++row) {
         _VDP_NODE_DEVINFO n;
         std::memset(&n, 0, sizeof n);
-        n.nZDOKind = -1;
+        n.nNodeKind = -1;
         const std::string sn = text(row, 1);
         if (sn.empty()) {
             TraceLogLocation(__FILE__, __LINE__, 2);
@@ -514,11 +516,11 @@ int32_t CSaveToExcel::ReadBatchBindSheet(VdpNodeList& nodes, int32_t& errorRow, 
             continue;
         }
         if (sn != "/")
-            PutText(n.szSN, sn);
+            PutText(n.szDevice, sn);
         const std::string kind = text(row, 2);
         for (int k = 0; k < 5; ++k)
             if (kind == kindTexts[k]) {
-                n.nZDOKind = k;
+                n.nNodeKind = k;
                 break;
             }
         const bool rules = levelsKnown || !firstDataRow;
@@ -529,9 +531,9 @@ int32_t CSaveToExcel::ReadBatchBindSheet(VdpNodeList& nodes, int32_t& errorRow, 
             const char16_t* key;
             const char* trace;
         };
-        Level levels[] = {{areaEnable, n.szAreaNum, u"TableAreaNumNotEmpty", "area"},
-                          {buildingEnable, n.szBuildingNum, u"TableBuildingNumNotEmpty", "building"},
-                          {unitEnable, n.szUnitNum, u"TableUnitNumNotEmpty", "unit"}};
+        Level levels[] = {{areaEnable, n.szArea, u"TableAreaNumNotEmpty", "area"},
+                          {buildingEnable, n.szBuilding, u"TableBuildingNumNotEmpty", "building"},
+                          {unitEnable, n.szUnit, u"TableUnitNumNotEmpty", "unit"}};
         for (int k = 0; k < 3; ++k) {
             const std::string t = text(row, 3 + k);
             if (rules && levels[k].enabled && t.empty()) {
@@ -546,13 +548,13 @@ int32_t CSaveToExcel::ReadBatchBindSheet(VdpNodeList& nodes, int32_t& errorRow, 
                 CopyBoundedText(levels[k].field, 128, CutUtf8(t, 127).c_str());
         }
         if (!rules) {
-            areaEnable = n.szAreaNum[0] != 0;
-            buildingEnable = n.szBuildingNum[0] != 0;
-            unitEnable = n.szUnitNum[0] != 0;
+            areaEnable = n.szArea[0] != 0;
+            buildingEnable = n.szBuilding[0] != 0;
+            unitEnable = n.szUnit[0] != 0;
         }
         firstDataRow = false;
         const std::string floor = text(row, 6), room = text(row, 7), ext = text(row, 8);
-        if (n.nZDOKind == -1) {
+        if (n.nNodeKind == -1) {
             if (floor.empty()) {
                 Trace("floor No. %s!", floor.c_str());
                 return fail(row, 6, u"TableFloorNumNotEmpty");
@@ -567,31 +569,31 @@ int32_t CSaveToExcel::ReadBatchBindSheet(VdpNodeList& nodes, int32_t& errorRow, 
                 errorColumn = 8;
             }
             if (floor != "/")
-                PutText(n.szFloorNum, floor);
+                PutText(n.szFloor, floor);
             if (room != "/")
-                PutText(n.szRoomNum, room);
+                PutText(n.szRoom, room);
             if (!NotApplicable(ext))
-                PutText(n.szExtNum, ext);
+                PutText(n.szRoomEx, ext);
         } else {
             if (room.empty()) {
                 Trace("room No. %s!", room.c_str());
                 return fail(row, 7, u"TableRoomNumNotEmpty");
             }
             if (room != "/")
-                PutText(n.szRoomNum, room);
-            if (n.nZDOKind == 3) {
+                PutText(n.szRoom, room);
+            if (n.nNodeKind == 3) {
                 if (!NotApplicable(floor))
-                    PutText(n.szFloorNum, floor);
+                    PutText(n.szFloor, floor);
                 if (!NotApplicable(ext))
-                    PutText(n.szExtNum, ext);
+                    PutText(n.szRoomEx, ext);
             }
         }
         if (!areaEnable)
-            std::memset(n.szAreaNum, 0, sizeof n.szAreaNum);
+            std::memset(n.szArea, 0, sizeof n.szArea);
         if (!buildingEnable)
-            std::memset(n.szBuildingNum, 0, sizeof n.szBuildingNum);
+            std::memset(n.szBuilding, 0, sizeof n.szBuilding);
         if (!unitEnable)
-            std::memset(n.szUnitNum, 0, sizeof n.szUnitNum);
+            std::memset(n.szUnit, 0, sizeof n.szUnit);
         nodes.push_back(n);
     }
     return 1;
@@ -606,14 +608,14 @@ bool CSaveToExcel::WriteVdpDeviceSheet(const VdpNodeList& nodes)
     auto orSlash = [](const std::string& t) { return t.empty() ? std::string("/") : t; };
     int row = 2;
     for (const _VDP_NODE_DEVINFO& n : nodes) {
-        sheet.SetText(row, 1, FixedText(n.szSN));
-        sheet.SetText(row, 2, Lang(n.nZDOKind >= 0 && n.nZDOKind <= 4 ? kZdoKindKeys[n.nZDOKind] : u"ZDH"));
-        sheet.SetText(row, 3, orSlash(FixedText(n.szAreaNum)));
-        sheet.SetText(row, 4, orSlash(FixedText(n.szBuildingNum)));
-        sheet.SetText(row, 5, orSlash(FixedText(n.szUnitNum)));
-        sheet.SetText(row, 6, orSlash(FixedText(n.szFloorNum)));
-        sheet.SetText(row, 7, orSlash(FixedText(n.szRoomNum)));
-        sheet.SetText(row, 8, orSlash(FixedText(n.szExtNum)));
+        sheet.SetText(row, 1, FixedText(n.szDevice));
+        sheet.SetText(row, 2, Lang(n.nNodeKind >= 0 && n.nNodeKind <= 4 ? kZdoKindKeys[n.nNodeKind] : u"ZDH"));
+        sheet.SetText(row, 3, orSlash(FixedText(n.szArea)));
+        sheet.SetText(row, 4, orSlash(FixedText(n.szBuilding)));
+        sheet.SetText(row, 5, orSlash(FixedText(n.szUnit)));
+        sheet.SetText(row, 6, orSlash(FixedText(n.szFloor)));
+        sheet.SetText(row, 7, orSlash(FixedText(n.szRoom)));
+        sheet.SetText(row, 8, orSlash(FixedText(n.szRoomEx)));
         ++row;
     }
     return true;

@@ -408,10 +408,13 @@ std::u16string CDetialsResDlgEventImp::BuildingResultText(int result)
         {7, u"Login Failed![UserName or Password error]"},
         {8, u"ZDO Type Config Failed!"},
         {9, u"RoomNum Rule Config Failed!"},
+        {11, u"SIP Server Type Config Failed!"},
         {12, u"Building Num or Unit Num Config Failed!"},
         {13, u"Room num or ZDO num Config Failed!"},
         {14, u"Relation Config Failed!"},
         {15, u"Reboot Failed!"},
+        {16, u"Device Type Not Supported!"},
+        {17, u"SIP Server Config Failed!"},
     };
     auto it = keys.find(result);
     // A result without a text of its own must not leave the previous device's result on screen.

@@ -57,6 +57,7 @@ public:
         return (m_shell.isBusy && m_shell.isBusy(question)) ||
                (question == BusyQuestion::Configuration && m_configurationBusy && m_configurationBusy()) ||
                (question == BusyQuestion::FirmwareUpgrade && m_upgradeBusy && m_upgradeBusy()) ||
+               (question == BusyQuestion::DoorPhoneRun && m_doorPhoneRunning && m_doorPhoneRunning()) ||
                (question == BusyQuestion::OtherListSorting &&
                 ((m_upgradeSorting && m_upgradeSorting()) || (m_templateFilling && m_templateFilling())));
     }
@@ -111,6 +112,13 @@ public:
         m_templateLoadPage = std::move(page);
     }
     void SetPwdResetPage(const std::weak_ptr<IPwdResetPage>& page) { m_pwdReset = page; }
+    std::shared_ptr<IVDPConfigPage> GetVDPConfigPage() override { return m_vdpConfigPage.lock(); }
+    // The door-phone project page, and whether its configuration runs (a new search waits for it).
+    void SetVDPConfigPage(const std::weak_ptr<IVDPConfigPage>& page, std::function<bool()> running)
+    {
+        m_vdpConfigPage = page;
+        m_doorPhoneRunning = std::move(running);
+    }
     void NotifyModuleStopped(int moduleKey) override;
     void ShowMessageBox(const std::u16string& text, const std::u16string& title) override;
     void PostMessageBox(const std::u16string& text, const std::u16string& title) override;
@@ -137,6 +145,8 @@ private:
     std::weak_ptr<ITemplatePage> m_templatePage;
     std::function<bool()> m_templateFilling;
     std::function<std::shared_ptr<ITemplateLoadPage>()> m_templateLoadPage;
+    std::weak_ptr<IVDPConfigPage> m_vdpConfigPage;
+    std::function<bool()> m_doorPhoneRunning;
 };
 
 // The device list module of the running program; empty before page 0 is made.

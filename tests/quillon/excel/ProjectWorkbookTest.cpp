@@ -376,16 +376,16 @@ TEST(ProjectWorkbook, BatchBindSheetLearnsLevelsAndStopsAtTheFirstGap)
     EXPECT_EQ(errorColumn, 5);
     EXPECT_EQ(error, "TableUnitNumNotEmpty");
     ASSERT_EQ(nodes.size(), 4u);
-    EXPECT_EQ(nodes[0].nZDOKind, -1);
-    EXPECT_STREQ(nodes[0].szAreaNum, "");
-    EXPECT_STREQ(nodes[0].szRoomNum, "301");
-    EXPECT_EQ(nodes[1].nZDOKind, 3);
-    EXPECT_STREQ(nodes[1].szAreaNum, ""); // area not numbered
-    EXPECT_STREQ(nodes[1].szRoomNum, "");
-    EXPECT_STREQ(nodes[1].szFloorNum, "4");
-    EXPECT_STREQ(nodes[1].szExtNum, "7");
-    EXPECT_EQ(nodes[2].nZDOKind, 2);
-    EXPECT_EQ(nodes[3].nZDOKind, -1);
+    EXPECT_EQ(nodes[0].nNodeKind, -1);
+    EXPECT_STREQ(nodes[0].szArea, "");
+    EXPECT_STREQ(nodes[0].szRoom, "301");
+    EXPECT_EQ(nodes[1].nNodeKind, 3);
+    EXPECT_STREQ(nodes[1].szArea, ""); // area not numbered
+    EXPECT_STREQ(nodes[1].szRoom, "");
+    EXPECT_STREQ(nodes[1].szFloor, "4");
+    EXPECT_STREQ(nodes[1].szRoomEx, "7");
+    EXPECT_EQ(nodes[2].nNodeKind, 2);
+    EXPECT_EQ(nodes[3].nNodeKind, -1);
 
     // Known levels: the monitor without floor fails at column 6.
     VdpNodeList again;
@@ -410,20 +410,20 @@ TEST(ProjectWorkbook, BatchBindExportReadsBack)
     ASSERT_TRUE(WriteBatchBindingTemplate(path, nullptr));
     VdpNodeList written(3);
     std::memset(written.data(), 0, sizeof(_VDP_NODE_DEVINFO) * written.size());
-    std::strcpy(written[0].szSN, "+SN0");
-    std::strcpy(written[0].szBuildingNum, "1");
-    std::strcpy(written[0].szUnitNum, "2");
-    std::strcpy(written[0].szFloorNum, "3");
-    std::strcpy(written[0].szRoomNum, "0301");
-    std::strcpy(written[0].szExtNum, "1");
-    written[0].nZDOKind = -1;
-    std::strcpy(written[1].szSN, "SN1");
-    std::strcpy(written[1].szBuildingNum, "1");
-    std::strcpy(written[1].szUnitNum, "2");
-    std::strcpy(written[1].szRoomNum, "1");
-    written[1].nZDOKind = 2;
+    std::strcpy(written[0].szDevice, "+SN0");
+    std::strcpy(written[0].szBuilding, "1");
+    std::strcpy(written[0].szUnit, "2");
+    std::strcpy(written[0].szFloor, "3");
+    std::strcpy(written[0].szRoom, "0301");
+    std::strcpy(written[0].szRoomEx, "1");
+    written[0].nNodeKind = -1;
+    std::strcpy(written[1].szDevice, "SN1");
+    std::strcpy(written[1].szBuilding, "1");
+    std::strcpy(written[1].szUnit, "2");
+    std::strcpy(written[1].szRoom, "1");
+    written[1].nNodeKind = 2;
     written[2] = written[1];
-    written[2].szSN[0] = 0; // no serial number: an empty cell, skipped on reading
+    written[2].szDevice[0] = 0; // no serial number: an empty cell, skipped on reading
     {
         CSaveToExcel book(false);
         ASSERT_TRUE(book.OpenExcel(path));

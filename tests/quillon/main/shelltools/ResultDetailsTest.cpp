@@ -70,7 +70,11 @@ TEST(ResultDetailsTexts, BuildingAndMaintenance)
 {
     EXPECT_EQ(u"Success", D::BuildingResultText(0));
     EXPECT_EQ(u"Reboot Failed!", D::BuildingResultText(15));
-    for (int unknown : {10, 11, 16, -1})
+    // Every code the door-phone run posts has a text of its own.
+    EXPECT_EQ(u"SIP Server Type Config Failed!", D::BuildingResultText(11));
+    EXPECT_EQ(u"Device Type Not Supported!", D::BuildingResultText(16));
+    EXPECT_EQ(u"SIP Server Config Failed!", D::BuildingResultText(17));
+    for (int unknown : {10, 18, -1})
         EXPECT_EQ(u"Fail", D::BuildingResultText(unknown)) << unknown;
     EXPECT_EQ(u"Building Config", D::BuildingOperationText(34));
     EXPECT_EQ(u"", D::MaintainOperationText(5));

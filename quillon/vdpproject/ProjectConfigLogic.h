@@ -1,0 +1,92 @@
+#pragma once
+// The door-phone configuration writers: each reads one configuration of a
+// logged-in door station or indoor monitor, changes the fields its project
+// device record gives and writes it back (numbering, calls, building, SIP
+// server and local number), and the relation writers that tell an indoor
+// monitor its door stations and a door station the rooms it calls. They run
+// on the device loop (3), keep no state between calls and show nothing; a
+// writer returns non-zero on success and 0 on failure, with the library's
+// error code through err where it takes one. The door-phone project page and
+// the project configuration page share them.
+#include "excel/ProjectRecords.h"
+
+#include <cstdint>
+#include <string>
+
+class CProjectConfigLogic
+{
+public:
+    CProjectConfigLogic() = default;
+    virtual ~CProjectConfigLogic() = default;
+
+    // The wait of every device call (the "nUpdateWaittime_Sec" setting) and the
+    // language setting (1: Chinese numbering). Both default from the settings.
+    void SetWaitMs(int32_t waitMs) { m_waitMs = waitMs; }
+    void SetLanguage(int32_t language) { m_language = language; }
+    int32_t WaitMs() const;
+    int32_t Language() const;
+    // '-' for the Chinese numbering, '#' otherwise.
+    char Separator() const { return Language() == 1 ? '-' : '#'; }
+
+    // "DialRule" (building and unit modes), then "Building" (section,
+    // building and unit numbers). A failed "DialRule" write ends the call.
+    int WriteBuildingAndDialRule(int32_t login, int32_t sectionFlag, std::string sectionNo, int32_t buildingFlag,
+                                 std::string buildingNo, int32_t unitFlag, std::string unitNo, uint32_t* err);
+    // "ZDOCallInfo": group call, extension index (only when calling in groups
+    // and 0 or more) and the management centre number.
+    int WriteZdoCallInfo(int32_t login, int32_t groupCall, int32_t extensionIndex, const std::string& managerNumber,
+                         uint32_t* err);
+    // "DialRule" with the building and unit modes off.
+    int ResetDialRuleModes(int32_t login);
+    // Command 2301: the SIP server type, written only when not 0.
+    int WriteSipServerType(int32_t login, int32_t serverType, uint32_t* err);
+    // Command 2302: the local number (at most 63 characters) into number.
+    int GetSipLocalNumber(int32_t login, std::string& number);
+    // Command 2302: the local number copied into both of its fields.
+    int CopySipLocalNumber(int32_t login);
+    // The device's own numbers: a door station's "ZDOBasicInfo", "ZDOCall"
+    // and local number, an indoor monitor's local number and "ZDHNumberInfo".
+    int WriteRoomNumbers(int32_t login, const PROJECT_DEVICE_INFO_EX* device, uint32_t* err);
+    // Command 2302: the local number made of building, unit and room (B and U
+    // already cleared), or with the section in front.
+    int WriteSipLocalNumber(int32_t login, const std::string& room, const std::string& building,
+                            const std::string& unit);
+    int WriteSipLocalNumberWithSection(int32_t login, const std::string& room, const std::string& section,
+                                       const std::string& building, const std::string& unit);
+    // Command 2302: server address and port (twice), server mode, and the
+    // register password (A), display name (B), SIP user (C) and password (D).
+    int WriteSipServer(int32_t login, int32_t isServer, const std::string& serverAddress, int32_t port,
+                       const std::string& textA, const std::string& textB, uint32_t* err, const std::string& textC,
+                       const std::string& textD);
+    // "ZDOBasicInfo": "DeviceType" and "Type" of the project device type,
+    // unless the device is of the other family of door stations.
+    int WriteZdoType(int32_t login, int32_t projectType, uint32_t* err);
+    // The full number of an indoor monitor (no device call).
+    std::string MakeZdhRoomNumber(const PROJECT_DEVICE_INFO_EX& device) const;
+    static std::string ZdoTypeText(int32_t type);
+
+    // An indoor monitor's door-station list ("ZDOInfo" record), or a door
+    // station's contacts and call address list. 1 when done or nothing to do.
+    int WriteRelations(int32_t login, const PROJECT_DEVICE_INFO_EX* device, uint32_t* err);
+    // The same through JSON requests for the monitor's list; a door station's
+    // address list takes the points' own addresses. Every list is bounded and
+    // every insertion checked: too many stations, call points or a failed
+    // write is a failure.
+    int WriteRelationsJson(int32_t login, const PROJECT_DEVICE_INFO_EX* device, uint32_t* err);
+
+    // The building-unit code of a contact (B, U as given).
+    std::string BuildingUnitCode(const std::string& building, const std::string& unit) const;
+
+private:
+    int WriteContacts(int32_t login, const PROJECT_DEVICE_INFO_EX& device, bool json, uint32_t* err);
+    int WriteLocalNumber(int32_t login, const PROJECT_DEVICE_INFO_EX& device, const std::string& room);
+    int WriteLocalNumberText(int32_t login, const std::string& number);
+
+    int32_t m_waitMs = -1;
+    int32_t m_language = -1;
+};
+
+// Limits of the lists a door-phone device keeps.
+constexpr size_t kMaxZdoStations = 128;
+constexpr size_t kMaxCallAddresses = 32;
+constexpr size_t kContactBatch = 100;

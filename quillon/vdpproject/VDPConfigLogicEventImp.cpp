@@ -1,0 +1,323 @@
+#include "vdpproject/VDPConfigLogicEventImp.h"
+
+#include "helper/DevTypeHelper.h"
+#include "helper/DeviceLogin.h"
+#include "threadtaskbase/SFConcreteTask.h"
+#include "threadtaskbase/SFMessageLoopManager.h"
+#include "vdpconfig/VDPTypes.h"
+
+#include <cstring>
+
+using TrivaneBase::CSFConcreteTask;
+using TrivaneBase::CSFMessageLoopManager;
+
+struct CVDPConfigLogicEventImp::Run {
+    VDPRunInput input;
+    std::vector<PROJECT_DEVICE_INFO_EX> records; // loop 3 only
+};
+
+namespace {
+
+template <size_t N>
+std::string Text(const char (&field)[N])
+{
+    return std::string(field, strnlen(field, N));
+}
+
+// Login errors after which another attempt may work (time-out, a
+// sub-connection or the connection failed).
+bool WorthRetrying(int32_t loginError) { return loginError == 3 || loginError == 8 || loginError == 9; }
+
+int32_t LoginOnce(const DEVICE_INFO& d, const std::string& user, const std::string& password, bool p2p,
+                  int32_t& loginError)
+{
+    DevLoginParam login;
+    std::memset(&login, 0, sizeof login);
+    login.dwSize = sizeof login;
+    CopyFixedText(login.ip, FixedText(d.searchRecord.ip));
+    login.port = d.searchRecord.port;
+    CopyFixedText(login.userName, user);
+    CopyFixedText(login.password, password);
+    int32_t result[3] = {0, 0, 0};
+    const int32_t handle = LoginDeviceHighSecurity(&login, result, 0, p2p);
+    explicit_bzero(login.password, sizeof login.password);
+    loginError = result[0];
+    return handle;
+}
+
+} // namespace
+
+CVDPConfigLogicEventImp::CVDPConfigLogicEventImp(const std::weak_ptr<IVDPConfigLogicSink>& page)
+    : m_wpPage(page), m_pProjectLogic(std::make_shared<CProjectConfigLogic>())
+{
+}
+
+template <class F>
+void CVDPConfigLogicEventImp::PostToSdk(F&& task)
+{
+    if (auto loop = CSFMessageLoopManager::Instance()->GetLoop(TrivaneBase::ML_SDK)) {
+        auto self = shared_from_this();
+        loop->PostTask(std::make_shared<CSFConcreteTask<CVDPConfigLogicEventImp>>(std::forward<F>(task), self));
+    }
+}
+
+template <class F>
+void CVDPConfigLogicEventImp::PostToPage(F&& call)
+{
+    auto loop = CSFMessageLoopManager::Instance()->GetLoop(TrivaneBase::ML_MAIN);
+    if (!loop)
+        return;
+    std::weak_ptr<IVDPConfigLogicSink> page = m_wpPage;
+    loop->PostTask(std::make_shared<CSFConcreteTask<CVDPConfigLogicEventImp>>([page, call]() {
+        // A page gone by then gets nothing.
+        if (auto sink = page.lock())
+            call(*sink);
+    }));
+}
+
+void CVDPConfigLogicEventImp::PostResult(const std::string& serial, int ok, uint32_t error,
+                                         PROJECTT_CONFIG_RESULT result)
+{
+    PostToPage([serial, ok, error, result](IVDPConfigLogicSink& page) {
+        page.Task_ConfigRet(serial, ok, error, result);
+    });
+}
+
+PROJECT_DEVICE_INFO_EX* CVDPConfigLogicEventImp::FindProjectDevice(const std::string& serial)
+{
+    for (PROJECT_DEVICE_INFO_EX& d : m_vecProjectDevices)
+        if (Text(d.szSN) == serial)
+            return &d;
+    return nullptr;
+}
+
+void CVDPConfigLogicEventImp::StartVdpConfig(VDPRunInput input)
+{
+    auto run = std::make_shared<Run>();
+    run->input = std::move(input);
+    PostToSdk([self = shared_from_this(), run]() { self->Task_StrartVdpConfig(run); });
+}
+
+void CVDPConfigLogicEventImp::Task_StrartVdpConfig(std::shared_ptr<Run> run)
+{
+    const VDPRunInput& in = run->input;
+    // Records: one per bound row of a listed device, named in list order.
+    VDPNameCounters names;
+    for (const DEVICE_INFO& d : in.devices) {
+        const QString serial = QString::fromUtf8(FixedText(d.searchRecord.serialNumber).c_str());
+        for (const auto& row : in.boundRows) {
+            if (row.second != serial)
+                continue;
+            PROJECT_DEVICE_INFO_EX record;
+            FillProjectDevice(record, d, in.levels, in.params, names);
+            run->records.push_back(record);
+        }
+    }
+    LinkProjectDevices(run->records, Writers());
+    // The page keeps its own copy for the results; this one stays on loop 3.
+    std::vector<PROJECT_DEVICE_INFO_EX> copy = run->records;
+    PostToPage([copy](IVDPConfigLogicSink& page) { page.Task_RunRecords(copy); });
+
+    // Every checked row gets a result: its device's, or "off line" when no
+    // listed device has its serial number.
+    std::map<int, bool> answered;
+    for (const DEVICE_INFO& d : in.devices) {
+        const QString serial = QString::fromUtf8(FixedText(d.searchRecord.serialNumber).c_str());
+        for (const auto& row : in.checkedRows) {
+            if (row.second != serial)
+                continue;
+            answered[row.first] = true;
+            PostToSdk([self = shared_from_this(), run, d]() { self->Task_StrartVdpConfigByLocal(run, d); });
+        }
+    }
+    for (const auto& row : in.checkedRows)
+        if (!answered.count(row.first))
+            PostResult(row.second.toStdString(), 0, 0, PROJECT_CONFIG_OFFLINE);
+}
+
+void CVDPConfigLogicEventImp::Task_StrartVdpConfigByLocal(std::shared_ptr<Run> run, DEVICE_INFO device)
+{
+    const std::string serial = FixedText(device.searchRecord.serialNumber);
+    const VDP_GLOBAL_PARAM& p = run->input.params;
+    const int kind = GetDeviceGroupType(FixedText(device.searchRecord.deviceType));
+    std::string user, password;
+    if (kind == kVdpGroupStation) {
+        user = p.zdoUser.toStdString();
+        password = p.zdoPassword.toStdString();
+    } else if (kind == kVdpGroupMonitor) {
+        user = p.zdhUser.toStdString();
+        password = p.zdhPassword.toStdString();
+    } else {
+        PostResult(serial, 0, 0, PROJECT_CONFIG_DEVICE_KIND_FAILED);
+        return;
+    }
+    int32_t loginError = 0;
+    int32_t login = LoginOnce(device, user, password, device.p2pLogin != 0, loginError);
+    const bool retry = WorthRetrying(loginError);
+    for (int attempt = 1; !login && retry && attempt < kLoginAttempts; ++attempt) {
+        int32_t ignored = 0;
+        login = LoginOnce(device, user, password, false, ignored);
+    }
+    if (!login) {
+        const uint32_t error = NetGetLastError();
+        explicit_bzero(&password[0], password.size());
+        PostResult(serial, 0, error, PROJECT_CONFIG_LOGIN_FAILED);
+        return;
+    }
+    auto net = std::make_shared<DEVICE_NET_INFO_EX>(FillNetInfo(device));
+    const std::string localAddress = FixedText(device.searchRecord.localAddress);
+    const PROJECT_DEVICE_INFO_EX* found = nullptr;
+    for (const PROJECT_DEVICE_INFO_EX& r : run->records)
+        if (Text(r.szSN) == serial) {
+            found = &r;
+            break;
+        }
+    if (!found) {
+        NetLogout(login);
+        explicit_bzero(&password[0], password.size());
+        PostResult(serial, 0, 4, PROJECT_CONFIG_OFFLINE);
+        return;
+    }
+    auto record = std::make_shared<PROJECT_DEVICE_INFO_EX>(*found);
+    CopyFixedText(net->devUserLong, user.substr(0, 63));
+    CopyFixedText(net->devPasswordLong, password.substr(0, 63));
+    explicit_bzero(&password[0], password.size());
+    PostToSdk([self = shared_from_this(), run, record, net, localAddress, login]() {
+        self->Task_ConfigDevEx(run, record, net, localAddress, login);
+    });
+}
+
+void CVDPConfigLogicEventImp::Task_ConfigDevEx(std::shared_ptr<Run>, std::shared_ptr<PROJECT_DEVICE_INFO_EX> record,
+                                               std::shared_ptr<DEVICE_NET_INFO_EX> net, std::string, int32_t login)
+{
+    CProjectConfigLogic& w = Writers();
+    const PROJECT_DEVICE_INFO_EX& r = *record;
+    int ok = 0;
+    uint32_t error = 0;
+    PROJECTT_CONFIG_RESULT result = PROJECT_CONFIG_SUCCESS;
+    const bool station = r.nDevType != PROJECT_DEVICE_MONITOR;
+    const std::string type = FixedText(net->deviceType), detail = FixedText(net->detailTypeLong);
+    auto contains = [&](const char* word) {
+        return type.find(word) != std::string::npos || detail.find(word) != std::string::npos;
+    };
+    // The steps in order; the first that fails ends the sequence.
+    auto sequence = [&]() {
+        if (r.nDevType == PROJECT_DEVICE_NONE || (contains("ZDO") && !station) || (contains("ZDH") && station)) {
+            result = PROJECT_CONFIG_TYPE_FAILED;
+            return;
+        }
+        if (login == 0) {
+            error = NetGetLastError();
+            result = PROJECT_CONFIG_LOGIN_FAILED;
+            return;
+        }
+        if (station) {
+            if (!(ok = w.WriteBuildingAndDialRule(login, r.bAreaEnable, Text(r.szAreaNum), r.bBuildingEnable,
+                                                  Text(r.szBuildingNum), r.bUnitEnable, Text(r.szUnitNum), &error))) {
+                result = PROJECT_CONFIG_BUILDING_FAILED;
+                return;
+            }
+            if (!(ok = w.WriteZdoType(login, r.nDevType, &error))) {
+                result = PROJECT_CONFIG_TYPE_FAILED;
+                return;
+            }
+            if (!(ok = w.WriteSipServerType(login, r.nSipSvrKind, &error))) {
+                result = PROJECT_CONFIG_SIP_TYPE_FAILED;
+                return;
+            }
+            const int group = r.bSipServer && r.bExtNumPresent ? 1 : 0;
+            if (!(ok = w.WriteZdoCallInfo(login, group, -1, Text(r.szCallText), &error))) {
+                result = PROJECT_CONFIG_ROOM_RULE_FAILED;
+                return;
+            }
+        }
+        if (!(ok = w.WriteRoomNumbers(login, &r, &error))) {
+            result = PROJECT_CONFIG_ROOM_NUMBER_FAILED;
+            return;
+        }
+        if (!(ok = w.WriteSipServer(login, r.bSipServer, Text(r.szSipSvrIP), r.nSipSvrPort, Text(r.szSipTextA),
+                                    Text(r.szSipTextB), &error, Text(r.szSipTextC), Text(r.szSipTextD)))) {
+            result = PROJECT_CONFIG_ROOM_RULE_FAILED;
+            return;
+        }
+        if (station && r.bSipServer) {
+            // The SIP server steps fail with a code of their own, never as a success.
+            auto serverFailed = [&](uint32_t code) {
+                ok = 0;
+                error = code;
+                result = PROJECT_CONFIG_SIP_SERVER_FAILED;
+            };
+            std::vector<uint8_t> registrar(kRegistrarRecordSize, 0);
+            const uint32_t size = static_cast<uint32_t>(kRegistrarRecordSize);
+            std::memcpy(registrar.data(), &size, 4);
+            if (!NetGetConfigByCommand(login, kCommandRegistrar, 0, registrar.data(), size, w.WaitMs(), nullptr))
+                return serverFailed(NetGetLastError());
+            const int32_t serverType = 1;
+            std::memcpy(registrar.data() + kRegistrarTypeOffset, &serverType, 4);
+            if (!NetSetConfigByCommand(login, kCommandRegistrar, 0, registrar.data(), size, w.WaitMs(), nullptr,
+                                       nullptr))
+                return serverFailed(NetGetLastError());
+            if (!w.CopySipLocalNumber(login) || !w.ResetDialRuleModes(login))
+                return serverFailed(NetGetLastError());
+            std::string number;
+            if (!w.GetSipLocalNumber(login, number) || number.empty())
+                return serverFailed(number.empty() ? CORVA_ERR_RETURN_DATA : NetGetLastError());
+            ZDO_CONTACT_RECORD centre;
+            std::memset(&centre, 0, sizeof centre);
+            centre.dwSize = sizeof centre;
+            centre.nKind = 2;
+            centre.bValid = 1;
+            CopyFixedText(centre.szRegisterPassword, Text(r.szSipTextA));
+            CopyFixedText(centre.szNetAddress, Text(r.szSipSvrIP));
+            CopyFixedText(centre.szExtension, "-1");
+            CopyFixedText(centre.szShortNumber, number);
+            CopyFixedText(centre.szMiddleNumber, number);
+            CopyFixedText(centre.szLongNumber, number);
+            NET_CTRL_RECORDSET_INSERT_PARAM param;
+            std::memset(&param, 0, sizeof param);
+            param.dwSize = sizeof param;
+            param.stuIn.dwSize = sizeof param.stuIn;
+            param.stuIn.emType = CORVA_RECORD_CONTACT;
+            param.stuIn.pRecords = &centre;
+            param.stuIn.nBufLen = sizeof centre;
+            param.stuOut.dwSize = sizeof param.stuOut;
+            const bool inserted = NetDeviceControl(login, CORVA_CTRL_RECORDSET_INSERT, &param, w.WaitMs()) != 0;
+            explicit_bzero(&centre, sizeof centre);
+            if (!inserted)
+                return serverFailed(NetGetLastError());
+        }
+        if (!(ok = w.WriteRelationsJson(login, &r, &error))) {
+            result = PROJECT_CONFIG_RELATION_FAILED;
+            return;
+        }
+        if (!NetReboot(login)) {
+            error = NetGetLastError();
+            result = PROJECT_CONFIG_REBOOT_FAILED;
+        }
+    };
+    sequence();
+    if (login != 0)
+        NetLogout(login);
+    explicit_bzero(net->devPasswordLong, sizeof net->devPasswordLong);
+    PostResult(Text(r.szSN), ok, error, result);
+}
+
+void CVDPConfigLogicEventImp::AddNodeTree(int treeItemCount)
+{
+    PostToSdk([self = shared_from_this(), treeItemCount]() { self->Task_AddNodeTree(treeItemCount); });
+}
+
+void CVDPConfigLogicEventImp::Task_AddNodeTree(int treeItemCount)
+{
+    if (treeItemCount == 0)
+        PostToPage([](IVDPConfigLogicSink& page) { page.Task_InitFastNodeTree(); });
+    else
+        PostToPage([](IVDPConfigLogicSink& page) { page.Task_AddFastNodeTree(); });
+}
+
+void CVDPConfigLogicEventImp::InsertListCtrl(int filter, DeviceInfoPtr device, bool conflict, int type)
+{
+    PostToPage([filter, device, conflict, type](IVDPConfigLogicSink& page) {
+        page.Task_InsertListCtrl(filter, device, conflict, type);
+    });
+}

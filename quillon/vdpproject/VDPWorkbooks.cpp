@@ -1,0 +1,102 @@
+#include "vdpproject/VDPWorkbooks.h"
+
+#include "excel/SaveToExcel.h"
+#include "excel/WorkbookTemplates.h"
+#include "helper/InputCheck.h"
+#include "helper/LangText.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cstring>
+
+QString PrepareExportPath(const QString& chosen, bool absolute)
+{
+    QString path = absolute ? QFileInfo(chosen).absoluteFilePath() : chosen;
+    if (!path.contains(QLatin1String(".xlsx")))
+        path += QLatin1String(".xlsx");
+    return path;
+}
+
+QString BindTemplatePath(const QString& programDir)
+{
+    return programDir + QStringLiteral("/template/") +
+           QString::fromStdU16String(GetLangTextString(u"BatchBindingTemplate")) + QStringLiteral(".xlsx");
+}
+
+QString ProjectTemplatePath(const QString& programDir, int language)
+{
+    return programDir + QStringLiteral("/template/") +
+           QString::fromUtf8(language == 0 ? kExportTemplateName : kExportAreaTemplateName);
+}
+
+bool CopyTemplate(const QString& templatePath, const QString& target)
+{
+    if (QFile::exists(target) && !QFile::remove(target))
+        return false;
+    return QFile::copy(templatePath, target);
+}
+
+ENUM_XLSX_OPSTATE WriteBindTemplate(const QString& path, const std::vector<_VDP_NODE_DEVINFO>& records)
+{
+    CSaveToExcel book(false);
+    const std::string file = path.toUtf8().toStdString();
+    if (!book.OpenExcel(file))
+        return XLSX_OP_OPEN_FAILED;
+    const bool written = book.WriteVdpDeviceSheet(records);
+    const bool saved = written && book.SaveAs(file);
+    book.CloseExcel();
+    return saved ? XLSX_OP_SUCCESS : XLSX_OP_WRITE_FAILED;
+}
+
+ENUM_XLSX_OPSTATE WriteProjectDevices(const QString& path, const std::vector<PROJECT_DEVICE_INFO_EX>& devices,
+                                      int language)
+{
+    CSaveToExcel book(false);
+    if (book.CheckExcelInstalled() != 0 && CheckOfficeExist() != 0) {
+        book.CloseExcel();
+        return XLSX_OP_NO_PROGRAM;
+    }
+    const std::string file = path.toUtf8().toStdString();
+    if (!book.OpenExcel(file)) {
+        book.CloseExcel();
+        return XLSX_OP_BAD_NAME;
+    }
+    // A sheet that cannot be prepared is a failure the user hears of.
+    const bool area = language == 1;
+    if (!(area ? book.PrepareProjectSheetSip() : book.PrepareProjectSheet())) {
+        book.CloseExcel();
+        return XLSX_OP_WRITE_FAILED;
+    }
+    // The global parameters' passwords (the devices' logins, the register
+    // and SIP passwords) stay out of the file; the user names go in.
+    std::vector<PROJECT_DEVICE_INFO_EX> rows = devices;
+    for (PROJECT_DEVICE_INFO_EX& d : rows) {
+        std::memset(d.szPassword, 0, sizeof d.szPassword);
+        std::memset(d.szSipTextA, 0, sizeof d.szSipTextA);
+        std::memset(d.szSipTextD, 0, sizeof d.szSipTextD);
+    }
+    book.WriteExcelForProject_SIP(rows, area ? 1 : 0);
+    const bool saved = book.SaveAs(file);
+    book.CloseExcel();
+    return saved ? XLSX_OP_SUCCESS : XLSX_OP_WRITE_FAILED;
+}
+
+const char16_t* ExportResultKey(ENUM_XLSX_OP_ITEM item, ENUM_XLSX_OPSTATE state)
+{
+    const bool bind = item == XLSX_ITEM_BIND_TEMPLATE;
+    switch (static_cast<int>(state)) {
+    case XLSX_OP_SUCCESS:
+        return bind ? u"Export binding info succeed." : u"Export device list succeed!";
+    case 1:
+    case XLSX_OP_OPEN_FAILED:
+        return u"Open Excel failed.";
+    case XLSX_OP_NO_PROGRAM:
+        return u"Microsoft Excel not installed,Please install Microsoft office 2010";
+    case XLSX_OP_BAD_NAME:
+        return u"FileName invalid";
+    default:
+        return bind ? u"Failed to binding info." : u"Export device list failed!";
+    }
+}

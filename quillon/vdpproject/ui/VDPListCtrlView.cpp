@@ -1,0 +1,311 @@
+#include "vdpproject/ui/VDPListCtrlView.h"
+
+#include "helper/DoorPhoneKey.h"
+#include "helper/LangText.h"
+#include "helper/ui/ListItemText.h"
+#include "helper/ui/SkinnedControls.h"
+#include "base/SFTraceLog.h"
+#include "vdpproject/VDPProjectTypes.h"
+
+#include <QDebug>
+#include <QDesktopServices>
+#include <QHostAddress>
+#include <QWidget>
+
+#include <algorithm>
+
+namespace {
+
+const int kColumns = 7;
+const double kShares[kColumns] = {0.06, 0.05, 0.1, 0.2, 0.2, 0.2, 0.1};
+const char16_t* const kHeaders[kColumns] = {u"", u"NO.", u"Model", u"DevPoNode", u"Serial No.", u"IP", u"Operate"};
+
+std::function<bool(const QUrl&)>& UrlOpener()
+{
+    static std::function<bool(const QUrl&)> opener;
+    return opener;
+}
+
+// Direction of the next address sort, shared by every list.
+bool s_ipAscending = false;
+
+std::string AddressKey(const std::string& ip)
+{
+    std::string key;
+    size_t start = 0;
+    while (start <= ip.size()) {
+        size_t dot = ip.find('.', start);
+        std::string part = ip.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
+        key += std::string(part.size() < 3 ? 3 - part.size() : 0, '0') + part;
+        if (dot == std::string::npos)
+            break;
+        start = dot + 1;
+    }
+    return key;
+}
+
+} // namespace
+
+QUrl MakeDeviceWebUrl(const QString& address, int port)
+{
+    const QString host = address.section(QLatin1Char('/'), 0, 0);
+    QHostAddress parsed;
+    if (host.isEmpty() || !parsed.setAddress(host))
+        return QUrl();
+    QUrl url;
+    url.setScheme(QStringLiteral("http"));
+    url.setHost(parsed.toString());
+    if (port != 0 && port != 80)
+        url.setPort(port);
+    return url;
+}
+
+void CVDPListCtrlView::SetUrlOpener(std::function<bool(const QUrl&)> opener) { UrlOpener() = std::move(opener); }
+
+std::shared_ptr<CVDPListCtrlView> CVDPListCtrlView::CreateInstance(const std::weak_ptr<IVDPListPage>& page,
+                                                                   void* parentWindow)
+{
+    auto list = std::make_shared<CVDPListCtrlView>(page);
+    list->m_pView = CreateSFView(list.get());
+    list->m_pView->SetBGClr(0xFFFFFF);
+    list->m_pView->SetFrameClr(0xFFFFFF, 1);
+    list->m_pView->Create(nullptr, u"VDPListCtrl", 0x50000000, RECT{0, 0, 800, 600}, parentWindow, 1733);
+    return list;
+}
+
+CVDPListCtrlView::CVDPListCtrlView(const std::weak_ptr<IVDPListPage>& page) : m_page(page) {}
+
+CVDPListCtrlView::~CVDPListCtrlView() { delete static_cast<QWidget*>(GetUIWnd()); }
+
+int CVDPListCtrlView::OnCreate()
+{
+    m_pList = CreateSFListCtrl(this);
+    ListCtrlStyle style;
+    style.skinImage = u"ListCtrlnew.png";
+    style.evenRowColor = u"ffffff";
+    style.oddRowColor = u"FbFbFb";
+    style.extraColor1 = u"FCE2C6";
+    style.extraColor2 = u"FAB400";
+    style.itemTextColor = u"797979";
+    style.extraValue1 = 13;
+    style.extraValue2 = 13;
+    style.headerHeight = 40;
+    style.rowHeight = 40;
+    m_pList->SetSkin(&style);
+    m_pList->Create(0x10010001, RECT{0, 0, 300, 300}, GetUIWnd(), 1020, true);
+    m_pList->SetHeaderSortEnable(1);
+    m_pList->SetSortIndicatorShown(1);
+    m_pList->SetShowGrid(0);
+    m_pList->SetExtendedStyle(0x20);
+    ImageRadioBox check;
+    GetCheckBoxImages(&check);
+    m_pList->InsertColumnCheck(0, check);
+    for (int c = 0; c < kColumns; ++c)
+        m_pList->InsertColumn(c, GetLangText(kHeaders[c]), 0, -1, -1);
+    SetSortEnable(true);
+    return 1;
+}
+
+void CVDPListCtrlView::OnSize(unsigned int, int width, int height)
+{
+    if (!m_pList)
+        return;
+    RECT rc{0, 0, width, height};
+    m_pList->MoveWindow(&rc);
+    for (int c = 0; c < kColumns; ++c)
+        m_pList->SetColumnWidth(c, static_cast<int>(width * kShares[c]));
+}
+
+QString CVDPListCtrlView::Cell(int row, int column) const
+{
+    char16_t text[65] = {};
+    if (m_pList)
+        m_pList->GetItemText(row, column, text, 65);
+    return QString::fromStdU16String(text);
+}
+
+void CVDPListCtrlView::InsertDevice(const DeviceInfoPtr& device, bool conflict, int type)
+{
+    auto page = m_page.lock();
+    if (!m_pList || !device || !page)
+        return;
+    m_pList->SetAllCheck(0);
+    const int filter = page->GetListFilterIndex();
+    if ((filter == 0 || filter == 1) && filter != (device->doorPhone.bound ? 1 : 0))
+        return;
+    const std::string serial = FixedText(device->searchRecord.serialNumber);
+    for (const DeviceInfoPtr& d : m_devices)
+        if (FixedText(d->searchRecord.serialNumber) == serial)
+            return;
+    m_devices.push_back(device);
+    const int row = m_pList->GetItemCount();
+    m_pList->InsertItem(row, u"");
+    ImageRadioBox check;
+    GetCheckBoxImages(&check);
+    m_pList->SetItemCheckWidget(row, 0, check);
+    SetListItemNumber(m_pList, row, 1, row + 1);
+    const SearchDeviceRecord& r = device->searchRecord;
+    SetListItemUtf8Text(m_pList, row, 2, FixedText(r.detailType).c_str(), true);
+    SetListItemUtf8Text(m_pList, row, VDP_LIST_COLUMN_SERIAL, serial.c_str(), true);
+    SetListItemUtf8Text(m_pList, row, VDP_LIST_COLUMN_IP, FixedText(r.ip).c_str(), true);
+    SetListItemUtf8Text(m_pList, row, VDP_LIST_COLUMN_NODE,
+                        FormatNodePath(device->doorPhone.node, 14).toUtf8().constData(), true);
+    if (type == kVdpGroupStation) {
+        // The list's own row button, as the device list page shows it.
+        ImageButtonStyle web;
+        web.normalImage = u"web_normal.png";
+        web.hoverImage = u"web_hover.png";
+        web.pressedImage = u"web_press.png";
+        web.disabledImage = u"web_disable.png";
+        m_pList->AddOneOperateBtn(row, VDP_LIST_COLUMN_OPERATE, VDP_LIST_BUTTON_WEB, GetLangText(u"Web"), web, 25, 25,
+                                  5);
+    }
+    m_pList->SetTableItemColor(row);
+    if (conflict)
+        m_pList->SetRowColor(row);
+}
+
+void CVDPListCtrlView::ClearRows()
+{
+    if (!m_pList)
+        return;
+    m_pList->DeleteAllItems();
+    m_pList->SetAllCheck(0);
+    m_pList->SetHeaderSortEnable(1);
+    m_pList->SetSortIndicatorShown(0);
+    m_devices.clear();
+}
+
+void CVDPListCtrlView::InsertDevices(DeviceInfoList devices)
+{
+    auto page = m_page.lock();
+    if (!page)
+        return;
+    for (const DeviceInfoPtr& d : devices)
+        if (page->MatchListDevice(*d))
+            InsertDevice(d, d->addressConflict,
+                         FixedText(d->searchRecord.deviceType) == "ZDO" ? kVdpGroupStation : kVdpGroupMonitor);
+}
+
+VDPRowMap CVDPListCtrlView::GetCheckedRows()
+{
+    VDPRowMap rows;
+    if (!m_pList)
+        return rows;
+    for (int row = 0; row < m_pList->GetItemCount(); ++row) {
+        if (!m_pList->IsCheck(row))
+            continue;
+        rows[row] = Cell(row, VDP_LIST_COLUMN_SERIAL);
+        m_pList->DeleteOneOperateBtn(row, VDP_LIST_COLUMN_SERIAL, VDP_LIST_BUTTON_RESULT);
+    }
+    return rows;
+}
+
+VDPRowMap CVDPListCtrlView::GetBoundRows() const
+{
+    VDPRowMap rows;
+    if (!m_pList)
+        return rows;
+    for (int row = 0; row < m_pList->GetItemCount(); ++row)
+        if (!Cell(row, VDP_LIST_COLUMN_NODE).isEmpty())
+            rows[row] = Cell(row, VDP_LIST_COLUMN_SERIAL);
+    return rows;
+}
+
+void CVDPListCtrlView::UpdateDevNodeInfo(const _VDP_NODE_DEVINFO& node, int row)
+{
+    if (!m_pList)
+        return;
+    if (row < 0) {
+        const std::string serial = FixedText(node.szDevice);
+        for (const DeviceInfoPtr& d : m_devices)
+            if (FixedText(d->searchRecord.serialNumber) == serial) {
+                CopyFixedText(d->doorPhone.node.szRoom, FixedText(node.szRoom));
+                break;
+            }
+        const std::u16string wide = QString::fromStdString(serial).toStdU16String();
+        row = serial.empty() ? -1 : m_pList->GetRowByText(VDP_LIST_COLUMN_SERIAL, wide.c_str());
+        if (row < 0) {
+            SF_TRACE_LOG(2, "UpdateDevNodeInfo failed!Info:%s", serial.c_str());
+            return;
+        }
+    }
+    const QString path = FormatNodePath(node, 14);
+    qDebug() << "update list Idx:" << row << "\tdata:" << path;
+    SetListItemUtf8Text(m_pList, row, VDP_LIST_COLUMN_NODE, path.toUtf8().constData(), true);
+}
+
+bool CVDPListCtrlView::SetRowResult(int row, const QString& serial, int code)
+{
+    if (!m_pList || row < 0 || row >= m_pList->GetItemCount() || Cell(row, VDP_LIST_COLUMN_SERIAL) != serial)
+        return false;
+    ImageButtonStyle skin = ResultButtonSkin(code == 0);
+    m_pList->DeleteOneOperateBtn(row, VDP_LIST_COLUMN_SERIAL, VDP_LIST_BUTTON_RESULT);
+    m_pList->AddOneOperateBtn(row, VDP_LIST_COLUMN_SERIAL, VDP_LIST_BUTTON_RESULT, GetLangText(u"Result"), skin, 16,
+                              16, 120);
+    m_pList->SetItemData(row, static_cast<unsigned long>(code), 0);
+    return true;
+}
+
+void CVDPListCtrlView::SetSortEnable(bool enable)
+{
+    if (!m_pList)
+        return;
+    for (int column : {2, 4, 5, 3})
+        m_pList->SetColumnSortEnable(column, enable ? 1 : 0);
+}
+
+void CVDPListCtrlView::OnHeaderSort(uintptr_t columnPointer, uintptr_t)
+{
+    const int column = columnPointer ? *reinterpret_cast<const int*>(columnPointer) : -1;
+    DeviceInfoList order;
+    for (int row = 0; row < (m_pList ? m_pList->GetItemCount() : 0); ++row) {
+        const std::string serial = Cell(row, VDP_LIST_COLUMN_SERIAL).toStdString();
+        for (const DeviceInfoPtr& d : m_devices)
+            if (FixedText(d->searchRecord.serialNumber) == serial) {
+                order.push_back(d);
+                break;
+            }
+    }
+    ClearRows();
+    if (column == VDP_LIST_COLUMN_IP) {
+        const bool ascending = s_ipAscending;
+        std::stable_sort(order.begin(), order.end(), [&](const DeviceInfoPtr& a, const DeviceInfoPtr& b) {
+            const std::string ka = AddressKey(FixedText(a->searchRecord.ip));
+            const std::string kb = AddressKey(FixedText(b->searchRecord.ip));
+            return ascending ? ka < kb : kb < ka;
+        });
+        s_ipAscending = !s_ipAscending;
+    }
+    InsertDevices(order);
+}
+
+void CVDPListCtrlView::OpenWebPage(const QString& address, int port)
+{
+    // Only a parsed address becomes a URL, handed to the browser directly:
+    // nothing from the device reaches a shell.
+    const QUrl url = MakeDeviceWebUrl(address, port);
+    if (url.isEmpty())
+        return;
+    if (UrlOpener())
+        UrlOpener()(url);
+    else
+        QDesktopServices::openUrl(url);
+}
+
+void CVDPListCtrlView::OnButton(int id, int row)
+{
+    auto page = m_page.lock();
+    if (!page)
+        return;
+    const QString serial = Cell(row, VDP_LIST_COLUMN_SERIAL);
+    if (id == VDP_LIST_BUTTON_WEB) {
+        for (const DeviceInfoPtr& d : page->GetDeviceList())
+            if (QString::fromUtf8(FixedText(d->searchRecord.serialNumber).c_str()) == serial) {
+                OpenWebPage(QString::fromUtf8(FixedText(d->searchRecord.ip).c_str()), d->searchRecord.webPort);
+                return;
+            }
+    } else if (id == VDP_LIST_BUTTON_RESULT) {
+        page->ShowDeviceResultDetails(serial.toUtf8().toStdString());
+    }
+}

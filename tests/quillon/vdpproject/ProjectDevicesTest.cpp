@@ -1,0 +1,148 @@
+// Project records of bound devices: types, names, numbers and links.
+#include "helper/DevTypeHelper.h"
+#include "vdpproject/ProjectConfigLogic.h"
+#include "vdpproject/VDPProjectDevices.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+namespace {
+
+DEVICE_INFO Device(const char* type, const char* serial, int kind, const char* floor, const char* room,
+                   const char* roomEx = "", const char* building = "1", const char* unit = "1")
+{
+    DEVICE_INFO d;
+    std::memset(&d, 0, sizeof d);
+    CopyFixedText(d.searchRecord.deviceType, type);
+    CopyFixedText(d.searchRecord.serialNumber, serial);
+    CopyFixedText(d.searchRecord.ip, std::string("127.44.0.") + std::to_string(std::strlen(serial) + serial[4]));
+    d.doorPhone.bound = 1;
+    d.doorPhone.node.nNodeKind = kind;
+    CopyFixedText(d.doorPhone.node.szBuilding, building);
+    CopyFixedText(d.doorPhone.node.szUnit, unit);
+    CopyFixedText(d.doorPhone.node.szFloor, floor);
+    CopyFixedText(d.doorPhone.node.szRoom, room);
+    CopyFixedText(d.doorPhone.node.szRoomEx, roomEx);
+    return d;
+}
+
+struct Devices : ::testing::Test {
+    void SetUp() override { ASSERT_TRUE(LoadDevTypeConfigFrom(DEVTYPE_XML)); }
+    PROJECT_DEVICE_INFO_EX Fill(const DEVICE_INFO& d)
+    {
+        PROJECT_DEVICE_INFO_EX r;
+        FillProjectDevice(r, d, VDPLevelChecks(), params, names);
+        return r;
+    }
+    VDP_GLOBAL_PARAM params;
+    VDPNameCounters names;
+};
+
+} // namespace
+
+TEST_F(Devices, NamesFollowTheFillingOrderPerKind)
+{
+    std::vector<std::string> got;
+    for (const char* type : {"ZDO", "ZDH", "ZDO", "ZDO", "ZDH"})
+        got.push_back(FixedText(Fill(Device(type, "SN-1", 1, "1", "8001")).szDevName));
+    EXPECT_EQ(got, (std::vector<std::string>{"ZDO1", "ZDH1", "ZDO2", "ZDO3", "ZDH2"}));
+    // A device of another kind keeps its node's type and gets no name.
+    PROJECT_DEVICE_INFO_EX camera = Fill(Device("IPC", "SN-2", VDP_NODE_CONFIRM_STATION, "1", "101"));
+    EXPECT_EQ(camera.nDevType, PROJECT_DEVICE_CONFIRM);
+    EXPECT_STREQ(camera.szDevName, "");
+}
+
+TEST_F(Devices, RoomAndExtensionNumbersByKind)
+{
+    struct Case {
+        const char* type;
+        int kind;
+        const char* floor;
+        const char* room;
+        const char* roomEx;
+        int32_t devType;
+        const char* number;
+        const char* ext;
+        int extMode;
+    } cases[] = {
+        {"ZDH", -1, "3", "5", "", PROJECT_DEVICE_MONITOR, "305", "", 0},
+        {"ZDH", -1, "3", "12", "1", PROJECT_DEVICE_MONITOR, "312", "1", 1},
+        {"ZDH", -1, "3", "A1", "", PROJECT_DEVICE_MONITOR, "3A1", "", 0},
+        {"ZDH", -1, "3", "123", "", PROJECT_DEVICE_MONITOR, "3123", "", 0},
+        {"ZDH", VDP_NODE_VILLA_STATION, "1", "2", "", PROJECT_DEVICE_MONITOR, "102", "", 0},
+        {"ZDO", VDP_NODE_VILLA_STATION, "1", "8021#2", "", PROJECT_DEVICE_VILLA, "8021", "102", 1},
+        {"ZDO", VDP_NODE_VILLA_STATION, "1", "8021", "", PROJECT_DEVICE_VILLA, "", "1", 1},
+        {"ZDO", VDP_NODE_UNIT_MAIN_STATION, "", "8001", "", PROJECT_DEVICE_UNIT, "8001", "", 1},
+    };
+    for (const Case& c : cases) {
+        const PROJECT_DEVICE_INFO_EX r = Fill(Device(c.type, "SN-1", c.kind, c.floor, c.room, c.roomEx));
+        EXPECT_EQ(r.nDevType, c.devType) << c.room;
+        EXPECT_STREQ(r.szNumber, c.number) << c.room;
+        EXPECT_STREQ(r.szSecondNumber, c.ext) << c.room;
+        EXPECT_EQ(r.bExtNumPresent, c.extMode) << c.room;
+    }
+    EXPECT_EQ(Fill(Device("ZDO", "SN-1", VDP_NODE_UNIT_MAIN_STATION, "", "8001")).bMainZDO, 1);
+    EXPECT_EQ(Fill(Device("ZDO", "SN-1", VDP_NODE_UNIT_SUB_STATION, "", "8002")).bMainZDO, 0);
+}
+
+TEST_F(Devices, LoginSipAndLevelsComeFromTheParametersAndThePlan)
+{
+    params.zdoUser = "admin";
+    params.zdoPassword = "Door1234";
+    params.centerNumber = "888888";
+    params.sipServerAddress = "127.44.0.14";
+    params.sipPort = 5060;
+    params.registerPassword = "Reg1";
+    DEVICE_INFO d = Device("ZDO", "SN-1", 1, "", "8001");
+    CopyFixedText(d.searchRecord.ip, "127.44.0.14");
+    PROJECT_DEVICE_INFO_EX r = Fill(d);
+    EXPECT_STREQ(r.szUserName, "admin");
+    EXPECT_STREQ(r.szPassword, "Door1234");
+    EXPECT_STREQ(r.szCallText, "888888");
+    EXPECT_EQ(r.bSipServer, 1);
+    EXPECT_EQ(r.nSipSvrPort, 5060);
+    EXPECT_STREQ(r.szSipTextA, "Reg1");
+    EXPECT_EQ(r.bAreaEnable, 0);
+    EXPECT_EQ(r.bBuildingEnable, 1);
+    EXPECT_STREQ(r.szBuildingNum, "1");
+}
+
+TEST_F(Devices, LinksBetweenTheRecordsOfARun)
+{
+    std::vector<PROJECT_DEVICE_INFO_EX> records = {
+        Fill(Device("ZDO", "ZDO-F", VDP_NODE_FENCE_STATION, "", "8099", "", "99", "99")),
+        Fill(Device("ZDO", "ZDO-U", VDP_NODE_UNIT_MAIN_STATION, "", "8001")),
+        Fill(Device("ZDO", "ZDO-L", VDP_NODE_UNIT_MAIN_STATION, "", "8001", "", "2", "1")),
+        Fill(Device("ZDO", "ZDO-V", VDP_NODE_VILLA_STATION, "1", "8021#1")),
+        Fill(Device("ZDH", "ZDH-M", -1, "1", "1", "0")),
+        Fill(Device("ZDH", "ZDH-E", -1, "1", "1", "1")),
+        Fill(Device("ZDH", "ZDH-O", -1, "1", "2", "")),
+    };
+    CProjectConfigLogic writers;
+    writers.SetLanguage(0);
+    LinkProjectDevices(records, writers);
+    const PROJECT_DEVICE_INFO_EX &fence = records[0], &unit = records[1], &lonely = records[2],
+                                 &main = records[4], &extension = records[5], &other = records[6];
+    // A door station alone in its unit knows itself only.
+    ASSERT_EQ(lonely.lstUnitPeer.size(), 1u);
+    EXPECT_EQ(lonely.lstUnitPeer.front().nKind, 2);
+    EXPECT_STREQ(lonely.lstUnitPeer.front().szNumber, "8001");
+    // The unit station: three monitors, the villa station, itself last.
+    ASSERT_EQ(unit.lstUnitPeer.size(), 5u);
+    EXPECT_STREQ(unit.lstUnitPeer.back().szNumber, "8001");
+    // The fence takes the full number of the first monitor of its section.
+    EXPECT_STREQ(fence.szSecondNumber, "1#1#101");
+    // A monitor knows its unit's main station (main), the villa station of
+    // its room and every fence station of the project.
+    std::vector<std::string> stations;
+    for (const PROJECT_ROOMZDO_INFO& z : main.lstRoomZDO)
+        stations.push_back(FixedText(z.szMachineAddr) + ":" + std::to_string(z.nKind) + ":" + std::to_string(z.bMain));
+    EXPECT_EQ(stations, (std::vector<std::string>{"ZDO1:2:0", "ZDO2:1:1", "ZDO4:1:0"}));
+    EXPECT_STREQ(main.lstRoomZDO.front().szMiddleNumber, "99#99#8099");
+    EXPECT_EQ(other.lstRoomZDO.size(), 2u); // no villa station for room 102
+    // The extension monitor of room 101 has the main monitor as its master.
+    EXPECT_EQ(extension.pMasterZDH->bFound, 1);
+    EXPECT_STREQ(extension.pMasterZDH->szNumber, "101");
+    EXPECT_EQ(main.pMasterZDH->bFound, 0);
+}

@@ -1,0 +1,496 @@
+// The door-phone project page offscreen over the door-phone fleet: the
+// parameters gate the operations, a plan builds the tree, devices found by
+// the search appear and bind singly and from a workbook, a run configures
+// them with one result per row, and the dialogs check their input.
+#include "corvalink/CorvaControl.h"
+#include "corvalink/corvalink.h"
+#include "devicelist/DeviceListUILogic.h"
+#include "devicelist/IDeviceListHost.h"
+#include "excel/WorkbookTemplates.h"
+#include "fakes/RecordingMessageBox.h"
+#include "helper/DevTypeHelper.h"
+#include "support/FileTestSupport.h"
+#include "support/LoopTestSupport.h"
+#include "support/ProgramAppTestSupport.h"
+#include "support/SpreadsheetTestSupport.h"
+#include "vdpconfig/VDPTypes.h"
+#include "vdpproject/ui/VDPConfigEventImp.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+#include <json/json.h>
+
+#include <functional>
+
+namespace {
+
+struct ListHost : IDeviceListHost {
+    std::weak_ptr<IVDPConfigPage> page;
+    std::shared_ptr<IVDPConfigPage> GetVDPConfigPage() override { return page.lock(); }
+};
+
+struct FleetDevice {
+    const char* ip;
+    const char* type;
+    const char* serial;
+    const char* model;
+};
+const FleetDevice kFleet[] = {
+    {"127.43.0.1", "ZDO", "ZDO-FENCE", "ZDO-F10"},   {"127.43.0.2", "ZDO", "ZDO-UNIT1", "ZDO-U20"},
+    {"127.43.0.3", "ZDO", "ZDO-UNIT2", "ZDO-U20"},   {"127.43.0.4", "ZDO", "ZDO-VILLA", "ZDO-V30"},
+    {"127.43.1.10", "ZDH", "ZDH-B1-01", "ZDH-M70"}, {"127.43.1.11", "ZDH", "ZDH-B1-02", "ZDH-M70"},
+    {"127.43.2.10", "ZDH", "ZDH-B2-01", "ZDH-M70"}, {"127.43.2.15", "ZDH", "ZDH-B2-06", "ZDH-M70"},
+};
+
+std::string Mac(const std::string& ip)
+{
+    static const char* const ips[] = {"127.43.0.1",  "127.43.0.2",  "127.43.0.3",  "127.43.0.4",
+                                      "127.43.1.10", "127.43.1.11", "127.43.1.12", "127.43.1.13",
+                                      "127.43.1.14", "127.43.1.15", "127.43.2.10", "127.43.2.11",
+                                      "127.43.2.12", "127.43.2.13", "127.43.2.14", "127.43.2.15"};
+    for (int i = 0; i < 16; ++i)
+        if (ip == ips[i]) {
+            char mac[32];
+            std::snprintf(mac, sizeof mac, "02:51:4c:43:00:%02x", i + 1);
+            return mac;
+        }
+    return std::string();
+}
+
+Json::Value State(const std::string& ip)
+{
+    std::vector<char> buffer(1 << 20);
+    CorvaGetDeviceState(Mac(ip).c_str(), buffer.data(), static_cast<uint32_t>(buffer.size()));
+    Json::Value v;
+    Json::Reader().parse(buffer.data(), v);
+    return v;
+}
+
+QString Text(CSFEditCtrl* edit)
+{
+    char16_t buffer[128] = {};
+    edit->GetWindowTextW(buffer, 128);
+    return QString::fromStdU16String(buffer);
+}
+void Type(CSFEditCtrl* edit, const char* text) { edit->SetWindowTextW(QString(text).toStdU16String().c_str()); }
+QWidget* Widget(void* window) { return static_cast<QWidget*>(window); }
+
+} // namespace
+
+class VDPProjectPage : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ProgramStyledApp("quillon_vdpproject_ui_test");
+        NetCleanup();
+        ASSERT_EQ(1, CorvaLoadFleet(VDP_PROJECT_FLEET));
+        ASSERT_TRUE(LoadDevTypeConfigFrom(DEVTYPE_XML));
+        g_messages.clear();
+        g_messageAnswer = 1;
+        window.reset(new QWidget);
+        window->resize(1300, 760);
+        listHost = std::make_shared<ListHost>();
+        list = CreateDeviceListUILogic(listHost);
+        VDPPageHost host;
+        host.parentWindow = window.get();
+        host.deviceList = [this]() { return list; };
+        host.showResultDetails = [this](const std::string& ip, int op, int code) {
+            details.push_back(ip + " " + std::to_string(op) + " " + std::to_string(code));
+        };
+        host.chooseFile = [this](bool, const char16_t*, const char16_t*, QString* path) {
+            *path = chosen;
+            return !chosen.isEmpty();
+        };
+        host.runModal = [this](CSFDialog* dialog) {
+            Widget(dialog == page->GetParameterDlg()->GetDialog() ? page->GetParameterDlg()->GetUIWnd()
+                   : dialog == page->GetFastAddDlg()->GetSFDialog() ? page->GetFastAddDlg()->GetUIWnd()
+                                                                     : page->GetModifyRoomDlg()->GetUIWnd())
+                ->show();
+            QApplication::processEvents();
+            const int result = modal ? modal(dialog) : 2;
+            return result;
+        };
+        host.programDir = QStringLiteral(QUILLON_RUNTIME);
+        page = CVDPConfigEventImp::CreateInstance(host);
+        listHost->page = page->GetDeviceIntake();
+        // No expanding animations: the test's event loop runs no timers.
+        dynamic_cast<QTreeWidget*>(page->GetNodeTree()->GetTreeCtrl())->setAnimated(false);
+        dynamic_cast<QTreeWidget*>(page->GetDevTree()->GetTreeCtrl())->setAnimated(false);
+        RECT rc{0, 0, 1300, 760};
+        page->MovePage(&rc);
+        page->ShowPage(1);
+        window->show();
+        QApplication::processEvents();
+    }
+    void TearDown() override
+    {
+        page->ShowPage(0);
+        page.reset();
+        list.reset();
+        window.reset();
+        NetCleanup();
+    }
+
+    // Found by a search, as the device list hands them on.
+    void Find(size_t count = sizeof kFleet / sizeof kFleet[0])
+    {
+        for (size_t i = 0; i < count; ++i) {
+            const FleetDevice& f = kFleet[i];
+            DeviceInfoPtr device = MakeDeviceInfo();
+            SearchDeviceRecord& r = device->searchRecord;
+            r.ipVersion = 4;
+            CopyFixedText(r.ip, f.ip);
+            r.port = 37777;
+            r.webPort = 80;
+            CopyFixedText(r.mac, Mac(f.ip));
+            CopyFixedText(r.deviceType, f.type);
+            CopyFixedText(r.serialNumber, f.serial);
+            CopyFixedText(r.detailType, f.model);
+            CopyFixedText(r.detailTypeLong, f.model);
+            CopyFixedText(r.localAddress, "127.0.0.1");
+            r.initStatus = 2;
+            device->foundBy = 1;
+            device->searchSequence = list->GetSearchSequence();
+            list->Task_InsertDevice(device);
+        }
+        Pump();
+    }
+    void Pump()
+    {
+        loops.RunAll();
+        QApplication::processEvents();
+    }
+    void ConfirmParameters()
+    {
+        modal = [this](CSFDialog*) {
+            CVDPParameterFileDlg& d = *page->GetParameterDlg();
+            Type(d.Edit(VDP_PARAM_ZDO_USER), "admin");
+            Type(d.Edit(VDP_PARAM_ZDO_PASSWORD), "Door1234");
+            Type(d.Edit(VDP_PARAM_ZDH_USER), "admin");
+            Type(d.Edit(VDP_PARAM_ZDH_PASSWORD), "246810");
+            d.OnBtnOK();
+            return 1;
+        };
+        page->BTN_OnClicked(VDP_ID_GLOBAL_PARAMETERS);
+        modal = nullptr;
+    }
+    // A plan of two buildings, one unit each, one floor of six rooms, with
+    // a fence station, a main unit station per unit and villa stations.
+    void BuildTree()
+    {
+        modal = [this](CSFDialog*) {
+            CVDFastAddNodeFileDlg& d = *page->GetFastAddDlg();
+            Type(d.Edit(VDP_FAST_BUILDING_COUNT), "2");
+            Type(d.Edit(VDP_FAST_ROOM_COUNT), "6");
+            d.Box(VDP_FAST_FENCE)->SetCheck(1);
+            d.Box(VDP_FAST_UNIT_MAIN)->SetCheck(1);
+            d.Box(VDP_FAST_VILLA)->SetCheck(1);
+            d.OnBtnOK();
+            return 1;
+        };
+        page->BTN_OnClicked(VDP_ID_FAST_ADD);
+        modal = nullptr;
+        Pump();
+    }
+    CVDPNodeTree& Tree() { return page->GetNodeTree()->Logic(); }
+    IVDPTreeModel& Model() { return page->GetNodeTree()->Model(); }
+    VdpItem Node(const QStringList& path)
+    {
+        VdpItem item = Tree().Root();
+        for (const QString& label : path) {
+            VdpItem next = nullptr;
+            for (int i = 0; i < Model().ChildCount(item) && !next; ++i)
+                if (Model().Label(Model().Child(item, i)) == label)
+                    next = Model().Child(item, i);
+            item = next;
+            if (!item)
+                return nullptr;
+        }
+        return item;
+    }
+    QTreeWidgetItem* DeviceItem(const QString& serial)
+    {
+        auto* tree = dynamic_cast<QTreeWidget*>(page->GetDevTree()->GetTreeCtrl());
+        for (QTreeWidgetItemIterator it(tree); *it; ++it)
+            if ((*it)->text(0) == serial)
+                return *it;
+        return nullptr;
+    }
+    void Bind(const QString& serial, VdpItem node)
+    {
+        Tree().SetAllNodesCheck(false);
+        Model().SetChecked(node, true);
+        // A click ticks the device and leaves no other ticked.
+        page->GetDevTree()->GetTreeCtrl()->SetCheck(DeviceItem(serial), 1);
+        page->GetDevTree()->OnItemClick(DeviceItem(serial), 0);
+        page->BTN_OnClicked(VDP_ID_ADD_BIND);
+        Pump();
+    }
+    int Row(const QString& serial)
+    {
+        CVDPListCtrlView& l = *page->GetListView();
+        for (int row = 0; row < l.GetListCtrl()->GetItemCount(); ++row)
+            if (l.Cell(row, VDP_LIST_COLUMN_SERIAL) == serial)
+                return row;
+        return -1;
+    }
+    std::string LastMessage() const { return g_messages.empty() ? std::string() : g_messages.back(); }
+
+    TestLoops loops;
+    std::unique_ptr<QWidget> window;
+    std::shared_ptr<ListHost> listHost;
+    std::shared_ptr<CDeviceListUILogic> list;
+    std::shared_ptr<CVDPConfigEventImp> page;
+    std::function<int(CSFDialog*)> modal;
+    std::vector<std::string> details;
+    QString chosen;
+};
+
+TEST_F(VDPProjectPage, TheParametersGateTheOperationsAndTheDialogChecksItsFields)
+{
+    EXPECT_FALSE(dynamic_cast<QWidget*>(page->Button(VDP_ID_FAST_ADD))->isEnabled());
+    EXPECT_TRUE(dynamic_cast<QWidget*>(page->Button(VDP_ID_GLOBAL_PARAMETERS))->isEnabled());
+    // The menu still reaches the fast add, which refuses.
+    page->GetNodeTree()->Menu_OnAction(VDP_MENU_FAST_ADD);
+    EXPECT_EQ(LastMessage(), "Attention: The door-phone global parameters are not set yet.");
+
+    modal = [this](CSFDialog*) {
+        CVDPParameterFileDlg& d = *page->GetParameterDlg();
+        EXPECT_EQ(Text(d.Edit(VDP_PARAM_CENTER)), QStringLiteral("888888"));
+        EXPECT_EQ(Text(d.Edit(VDP_PARAM_PORT)), QStringLiteral("5080"));
+        EXPECT_EQ(d.KindBox()->GetCurSel(), 2);
+        Widget(d.GetUIWnd())->grab().save(QStringLiteral(SHOT_DIR "/vdp_parameters.png"));
+        Type(d.Edit(VDP_PARAM_ADDRESS), "127.43.0.256");
+        d.OnBtnOK();
+        Type(d.Edit(VDP_PARAM_ADDRESS), "127.43.0.2");
+        d.SelectChanged(VDP_PARAM_KIND, 1);
+        EXPECT_EQ(Text(d.Edit(VDP_PARAM_PORT)), QStringLiteral("5060"));
+        d.KindBox()->SetCurSel(1);
+        d.OnBtnOK();
+        return 1;
+    };
+    page->BTN_OnClicked(VDP_ID_GLOBAL_PARAMETERS);
+    EXPECT_EQ(g_messages.at(1), "Attention: Invalid server address.");
+    EXPECT_TRUE(page->GetParameterDlg()->IsParameterReady());
+    EXPECT_EQ(page->GetParameterDlg()->GetParameters().sipServerKind, 1);
+    EXPECT_TRUE(dynamic_cast<QWidget*>(page->Button(VDP_ID_FAST_ADD))->isEnabled());
+    // A door station as SIP server: a run needs the fast add's server mode first.
+    page->BTN_OnClicked(VDP_ID_START);
+    EXPECT_EQ(LastMessage(), "Attention: A door station acts as SIP server: add the nodes without buildings and units.");
+}
+
+TEST_F(VDPProjectPage, FoundDevicesBindSinglyWithTheBindingRules)
+{
+    ConfirmParameters();
+    BuildTree();
+    ASSERT_NE(Tree().Root(), nullptr);
+    EXPECT_NE(Node({"Fence Station"}), nullptr);
+    ASSERT_NE(Node({"Building 2", "Unit 1", "Floor 1", "Room 6", "Villa Station"}), nullptr);
+    Find();
+    EXPECT_EQ(page->GetDeviceList().size(), 8u);
+    ASSERT_NE(DeviceItem("ZDO-FENCE"), nullptr);
+    EXPECT_EQ(DeviceItem("ZDO-FENCE")->parent()->parent()->text(0), QStringLiteral("Not bound"));
+    EXPECT_EQ(DeviceItem("ZDO-FENCE")->parent()->parent()->parent()->text(0), QStringLiteral("ZDO"));
+    // The list shows bound devices: none yet.
+    EXPECT_EQ(page->GetListView()->GetListCtrl()->GetItemCount(), 0);
+
+    // A monitor for the fence station is refused.
+    Bind("ZDH-B1-01", Node({"Fence Station"}));
+    EXPECT_EQ(LastMessage(), "Attention: This kind of device cannot be bound to the selected node.");
+    Bind("ZDO-FENCE", Node({"Fence Station"}));
+    Bind("ZDO-UNIT1", Node({"Building 1", "Unit 1", "Unit Main Station"}));
+    Bind("ZDO-UNIT2", Node({"Building 2", "Unit 1", "Unit Main Station"}));
+    Bind("ZDO-VILLA", Node({"Building 1", "Unit 1", "Floor 1", "Room 1", "Villa Station"}));
+    Bind("ZDH-B1-01", Node({"Building 1", "Unit 1", "Floor 1", "Room 1"}));
+    // A second monitor for the same room is refused.
+    Bind("ZDH-B1-02", Node({"Building 1", "Unit 1", "Floor 1", "Room 1"}));
+    EXPECT_EQ(LastMessage(), "Attention: The node already holds a device.");
+    Bind("ZDH-B1-02", Node({"Building 1", "Unit 1", "Floor 1", "Room 2"}));
+    EXPECT_EQ(DeviceItem("ZDO-FENCE")->parent()->parent()->text(0), QStringLiteral("Bound"));
+    EXPECT_EQ(page->GetListView()->GetListCtrl()->GetItemCount(), 6);
+    const int row = Row("ZDH-B1-02");
+    ASSERT_GE(row, 0);
+    EXPECT_EQ(page->GetListView()->Cell(row, VDP_LIST_COLUMN_NODE), QStringLiteral("1-1-1-2"));
+    EXPECT_EQ(page->GetListView()->Cell(Row("ZDO-VILLA"), VDP_LIST_COLUMN_NODE), QStringLiteral("1-1-8021#101"));
+
+    // The association list tab, and a resize that keeps it.
+    page->Tab(VDP_ID_TAB_LIST)->SetCheck(1);
+    page->RADIO_OnClicked(1, VDP_ID_TAB_LIST, POINT{0, 0});
+    window->resize(1320, 780);
+    page->OnSize(0, 1300, 760);
+    EXPECT_EQ(page->CurrentTab(), 1);
+    EXPECT_TRUE(Widget(page->GetListView()->GetUIWnd())->isVisible());
+    QApplication::processEvents();
+    window->grab().save(QStringLiteral(SHOT_DIR "/vdp_page_list.png"));
+    page->Tab(VDP_ID_TAB_TREE)->SetCheck(1);
+    page->RADIO_OnClicked(1, VDP_ID_TAB_TREE, POINT{0, 0});
+    dynamic_cast<QTreeWidget*>(page->GetNodeTree()->GetTreeCtrl())->expandAll();
+    QApplication::processEvents();
+    window->grab().save(QStringLiteral(SHOT_DIR "/vdp_page_tree.png"));
+
+    // Unbinding by deleting the node: the device is unbound, its node forgotten.
+    g_messageAnswer = 1;
+    page->OnMenuDeleteNode(Node({"Building 1", "Unit 1", "Floor 1", "Room 2"}));
+    Pump();
+    EXPECT_EQ(DeviceItem("ZDH-B1-02")->parent()->parent()->text(0), QStringLiteral("Not bound"));
+    EXPECT_EQ(page->UILogic().FindDevice("ZDH-B1-02")->doorPhone.node.szRoom[0], 0);
+}
+
+TEST_F(VDPProjectPage, ARunConfiguresTheCheckedBoundDevicesWithOneResultPerRow)
+{
+    ConfirmParameters();
+    BuildTree();
+    Find();
+    Bind("ZDO-UNIT1", Node({"Building 1", "Unit 1", "Unit Main Station"}));
+    Bind("ZDO-VILLA", Node({"Building 1", "Unit 1", "Floor 1", "Room 1", "Villa Station"}));
+    Bind("ZDH-B1-01", Node({"Building 1", "Unit 1", "Floor 1", "Room 1"}));
+    Bind("ZDH-B2-06", Node({"Building 2", "Unit 1", "Floor 1", "Room 6"})); // another password
+    Bind("ZDO-UNIT2", Node({"Building 2", "Unit 1", "Unit Main Station"}));
+    CorvaSetDeviceOnline(Mac("127.43.0.3").c_str(), 0); // unit 2 off line
+    CSFListCtrl* rows = page->GetListView()->GetListCtrl();
+    for (int r = 0; r < rows->GetItemCount(); ++r)
+        rows->SetCheck(r, 1);
+    page->BTN_OnClicked(VDP_ID_START);
+    EXPECT_TRUE(page->IsConfiguring());
+    Pump();
+    EXPECT_FALSE(page->IsConfiguring());
+    EXPECT_EQ(LastMessage(), "Attention: The door-phone configuration has finished.");
+    struct Expect {
+        const char* serial;
+        int code;
+    } expected[] = {{"ZDO-UNIT1", 0}, {"ZDO-VILLA", 0}, {"ZDH-B1-01", 0}, {"ZDH-B2-06", 7}, {"ZDO-UNIT2", 6}};
+    for (const Expect& e : expected) {
+        const int row = Row(e.serial);
+        ASSERT_GE(row, 0) << e.serial;
+        EXPECT_EQ(static_cast<int>(rows->GetItemData(row, 0)), e.code) << e.serial;
+        page->GetListView()->OnButton(VDP_LIST_BUTTON_RESULT, row);
+    }
+    EXPECT_EQ(details.at(3), "127.43.2.15 34 7");
+    page->Tab(VDP_ID_TAB_LIST)->SetCheck(1);
+    page->RADIO_OnClicked(1, VDP_ID_TAB_LIST, POINT{0, 0});
+    QApplication::processEvents();
+    window->grab().save(QStringLiteral(SHOT_DIR "/vdp_page_results.png"));
+    EXPECT_EQ(State("127.43.1.10")["configs"]["ZDHNumberInfo"]["ShortNumber"].asString(), "101");
+    EXPECT_EQ(State("127.43.0.2")["reboots"].asInt(), 1);
+    EXPECT_EQ(State("127.43.0.4")["configs"]["ZDOCall"]["VillaCallZDHNum"].asString(), "101");
+}
+
+TEST_F(VDPProjectPage, BindingTemplateRoundTripBindsInBatch)
+{
+    ConfirmParameters();
+    BuildTree();
+    Find();
+    sectest::TempDir dir;
+    chosen = QString::fromStdString(dir / "binding");
+    page->BTN_OnClicked(VDP_ID_BIND_TEMPLATE);
+    EXPECT_EQ(LastMessage(), "Attention: The device node in the organization tree is not currently selected");
+    page->BTN_OnClicked(VDP_ID_ALL_BIND_TEMPLATE);
+    EXPECT_TRUE(page->IsBusy());
+    Pump();
+    EXPECT_FALSE(page->IsBusy());
+    EXPECT_EQ(LastMessage(), "Attention: Export binding info succeed.");
+    const std::string path = dir / "binding.xlsx";
+    // The user puts serial numbers against the fence station, the first unit
+    // station and room 3 of building 2.
+    const std::string script = "import openpyxl\nwb = openpyxl.load_workbook('" + path +
+                               "')\nws = wb.worksheets[0]\nfor r in range(2, ws.max_row + 1):\n"
+                               "    k, b, room = ws.cell(r, 2).value, ws.cell(r, 4).value, ws.cell(r, 7).value\n"
+                               "    if k == 'Fence Station': ws.cell(r, 1).value = 'ZDO-FENCE'\n"
+                               "    if k == 'Unit ZDO(Main)' and b == '1': ws.cell(r, 1).value = 'ZDO-UNIT1'\n"
+                               "    if k == 'ZDH' and b == '2' and room == '3': ws.cell(r, 1).value = 'ZDH-B2-01'\n"
+                               "print(ws.max_row)\nwb.save('" +
+                               path + "')\n";
+    // 27 nodes take a device: the fence, two unit stations, twelve rooms and
+    // their villa stations; and the header.
+    EXPECT_EQ(sheettest::RunOpenpyxl(dir.path(), script), "28\n");
+    chosen = QString::fromStdString(path);
+    page->BTN_OnClicked(VDP_ID_BATCH_BIND);
+    EXPECT_EQ(LastMessage(), "Attention: Batch binding finished.");
+    EXPECT_EQ(DeviceItem("ZDO-FENCE")->parent()->parent()->text(0), QStringLiteral("Bound"));
+    EXPECT_EQ(page->GetListView()->Cell(Row("ZDH-B2-01"), VDP_LIST_COLUMN_NODE), QStringLiteral("2-1-1-3"));
+    EXPECT_EQ(Model().ChildCount(Node({"Building 2", "Unit 1", "Floor 1", "Room 3"})), 2);
+
+    // The project device workbook of the bound devices.
+    CSFListCtrl* rows = page->GetListView()->GetListCtrl();
+    for (int r = 0; r < rows->GetItemCount(); ++r)
+        rows->SetCheck(r, 1);
+    chosen = QString::fromStdString(dir / "devices.xlsx");
+    page->BTN_OnClicked(VDP_ID_EXPORT);
+    Pump();
+    EXPECT_EQ(LastMessage(), "Attention: Export device list succeed!");
+    EXPECT_EQ(sheettest::RunOpenpyxl(dir.path(), "import openpyxl\nwb = openpyxl.load_workbook('" + (dir / "devices.xlsx") +
+                                                     "')\nws = wb.worksheets[1]\nprint(sorted(str(ws.cell(r, 8).value)"
+                                                     " for r in range(12, ws.max_row + 1)))\n"),
+              "['ZDH-B2-01', 'ZDO-FENCE', 'ZDO-UNIT1']\n");
+}
+
+TEST_F(VDPProjectPage, TheFastAddAndModifyRoomDialogsCheckTheirInput)
+{
+    ConfirmParameters();
+    modal = [this](CSFDialog*) {
+        CVDFastAddNodeFileDlg& d = *page->GetFastAddDlg();
+        Widget(d.GetUIWnd())->grab().save(QStringLiteral(SHOT_DIR "/vdp_fast_add.png"));
+        Type(d.Edit(VDP_FAST_BUILDING_START), "998");
+        Type(d.Edit(VDP_FAST_BUILDING_COUNT), "3");
+        d.OnBtnOK();
+        Type(d.Edit(VDP_FAST_BUILDING_COUNT), "2");
+        Type(d.Edit(VDP_FAST_FLOOR_COUNT), "10");
+        Type(d.Edit(VDP_FAST_ROOM_START), "1");
+        Type(d.Edit(VDP_FAST_ROOM_COUNT), "999");
+        g_messageAnswer = 2; // the length warning dismissed: the dialog stays
+        d.OnBtnOK();
+        g_messageAnswer = 1;
+        Type(d.Edit(VDP_FAST_FLOOR_COUNT), "1");
+        Type(d.Edit(VDP_FAST_ROOM_COUNT), "2");
+        d.Box(VDP_FAST_UNIT_SUB)->SetCheck(1);
+        d.OnBtnOK();
+        return 1;
+    };
+    page->BTN_OnClicked(VDP_ID_FAST_ADD);
+    Pump();
+    ASSERT_GE(g_messages.size(), 2u);
+    EXPECT_EQ(g_messages[g_messages.size() - 2], "Attention: Too many buildings.");
+    EXPECT_EQ(g_messages.back(), "Attention: The room number is too long.");
+    ASSERT_NE(Node({"Building 998", "Unit 1", "Unit Sub Station"}), nullptr);
+
+    Find();
+    VdpItem sub = Node({"Building 999", "Unit 1", "Unit Sub Station"});
+    Bind("ZDO-UNIT1", sub);
+    Bind("ZDO-UNIT2", sub);
+    VdpItem device = Model().Child(sub, 1);
+    EXPECT_EQ(Model().Key(device), QStringLiteral("7_ZDO-UNIT2+3_2_8003+3_1+2_999"));
+    // The second station's number: typed over, checked, stored in its node.
+    modal = [this](CSFDialog*) {
+        CVDPModifyRoomFileDlg& d = *page->GetModifyRoomDlg();
+        EXPECT_EQ(Text(d.Edit(VDP_ROOM_NUMBER)), QStringLiteral("8003"));
+        Widget(d.GetUIWnd())->grab().save(QStringLiteral(SHOT_DIR "/vdp_modify_room.png"));
+        Type(d.Edit(VDP_ROOM_NUMBER), "8100");
+        d.OnBtnOK();
+        Type(d.Edit(VDP_ROOM_NUMBER), "8003");
+        d.OnBtnOK();
+        Type(d.Edit(VDP_ROOM_NUMBER), "8050");
+        d.OnBtnOK();
+        return 1;
+    };
+    page->OnMenuModifyRoom(device);
+    EXPECT_EQ(g_messages[g_messages.size() - 2], "Attention: The room number must be 8001 to 8099.");
+    EXPECT_EQ(g_messages.back(), "Attention: The room number is unchanged.");
+    EXPECT_EQ(Model().Key(device), QStringLiteral("7_ZDO-UNIT2+3_2_8050+3_1+2_999"));
+    EXPECT_STREQ(page->UILogic().FindDevice("ZDO-UNIT2")->doorPhone.node.szRoom, "8050");
+}
+
+TEST(VDPProjectList, WebPagesOpenByAddressAndPortOnly)
+{
+    EXPECT_EQ(MakeDeviceWebUrl("127.43.0.2", 80).toString(), QStringLiteral("http://127.43.0.2"));
+    EXPECT_EQ(MakeDeviceWebUrl("127.43.0.2", 0).toString(), QStringLiteral("http://127.43.0.2"));
+    EXPECT_EQ(MakeDeviceWebUrl("127.43.0.2", 8080).toString(), QStringLiteral("http://127.43.0.2:8080"));
+    EXPECT_EQ(MakeDeviceWebUrl("fe80::1/64", 443).toString(), QStringLiteral("http://[fe80::1]:443"));
+    EXPECT_TRUE(MakeDeviceWebUrl("127.0.0.1; rm -rf /", 80).isEmpty());
+    EXPECT_TRUE(MakeDeviceWebUrl("", 80).isEmpty());
+}
