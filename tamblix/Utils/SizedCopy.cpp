@@ -81,6 +81,117 @@ void SizedCopyReach(const SizedLayout& layout, const unsigned char* s, uint32_t 
   }
 }
 
+namespace {
+
+bool HasTexts(const SizedLayout& layout) {
+  for (size_t i = 0; i < layout.memberCount; ++i) {
+    const SizedMember& m = layout.members[i];
+    if (m.kind == SizedKind::Text || m.kind == SizedKind::TextArray) return true;
+    if ((m.kind == SizedKind::Nested || m.kind == SizedKind::Array) && HasTexts(*m.layout)) return true;
+  }
+  return false;
+}
+
+// Members in order from the size field on, each starting where the one before
+// ends, the last ending at the full size.
+bool Contiguous(const SizedLayout& layout) {
+  uint64_t at = sizeof(uint32_t);
+  for (size_t i = 0; i < layout.memberCount; ++i) {
+    const SizedMember& m = layout.members[i];
+    if (m.offset != at) return false;
+    if ((m.kind == SizedKind::Nested || m.kind == SizedKind::Array) &&
+        (m.layout->fullSize != m.width || !Contiguous(*m.layout)))
+      return false;
+    at = EndOf(m);
+  }
+  return at == layout.fullSize;
+}
+
+bool HasNested(const SizedLayout& layout) {
+  for (size_t i = 0; i < layout.memberCount; ++i)
+    if (layout.members[i].kind == SizedKind::Nested || layout.members[i].kind == SizedKind::Array) return true;
+  return false;
+}
+
+bool FullSizes(const SizedLayout& layout, const unsigned char* r) {
+  if (ReadU32(r) != layout.fullSize) return false;
+  for (size_t i = 0; i < layout.memberCount; ++i) {
+    const SizedMember& m = layout.members[i];
+    if (m.kind != SizedKind::Nested && m.kind != SizedKind::Array) continue;
+    const unsigned char* e = r + m.offset;
+    if (!HasNested(*m.layout)) {  // elements with no records of their own: their sizes alone
+      for (uint32_t k = 0; k < m.count; ++k, e += m.width)
+        if (ReadU32(e) != m.layout->fullSize) return false;
+      continue;
+    }
+    for (uint32_t k = 0; k < m.count; ++k, e += m.width)
+      if (!FullSizes(*m.layout, e)) return false;
+  }
+  return true;
+}
+
+// Calls f(text, width) for every text of the record while f returns true;
+// false when f stopped the walk.
+template <typename F>
+bool EachText(const SizedLayout& layout, unsigned char* r, F&& f) {
+  for (size_t i = 0; i < layout.memberCount; ++i) {
+    const SizedMember& m = layout.members[i];
+    switch (m.kind) {
+      case SizedKind::Text:
+      case SizedKind::TextArray:
+        for (uint32_t k = 0; k < m.count; ++k)
+          if (!f(r + m.offset + static_cast<size_t>(k) * m.width, m.width)) return false;
+        break;
+      case SizedKind::Nested:
+      case SizedKind::Array:
+        if (!HasTexts(*m.layout)) break;
+        for (uint32_t k = 0; k < m.count; ++k)
+          if (!EachText(*m.layout, r + m.offset + static_cast<size_t>(k) * m.width, f)) return false;
+        break;
+      default:
+        break;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+bool SizedHoldsFullRecord(const SizedLayout& layout, const unsigned char* record) {
+  return record != nullptr && Contiguous(layout) && FullSizes(layout, record);
+}
+
+bool SizedTextsEnded(const SizedLayout& layout, const unsigned char* record) {
+  return EachText(layout, const_cast<unsigned char*>(record), [](const unsigned char* text, uint32_t width) {
+    return width > 0 && std::memchr(text, 0, width - 1) != nullptr;
+  });
+}
+
+void SizedSetFullSizes(const SizedLayout& layout, unsigned char* r) {
+  if (r == nullptr) return;
+  std::memcpy(r, &layout.fullSize, sizeof layout.fullSize);
+  for (size_t i = 0; i < layout.memberCount; ++i) {
+    const SizedMember& m = layout.members[i];
+    if (m.kind != SizedKind::Nested && m.kind != SizedKind::Array) continue;
+    unsigned char* e = r + m.offset;
+    if (!HasNested(*m.layout)) {
+      for (uint32_t k = 0; k < m.count; ++k, e += m.width) std::memcpy(e, &m.layout->fullSize, sizeof(uint32_t));
+      continue;
+    }
+    for (uint32_t k = 0; k < m.count; ++k, e += m.width) SizedSetFullSizes(*m.layout, e);
+  }
+}
+
+void SizedTidyTexts(const SizedLayout& layout, unsigned char* record) {
+  if (record == nullptr) return;
+  EachText(layout, record, [](unsigned char* text, uint32_t width) {
+    if (width == 0) return true;
+    const size_t n = strnlen(reinterpret_cast<const char*>(text), width - 1);
+    std::memset(text + n, 0, width - n);
+    return true;
+  });
+}
+
 void SizedCopy(const SizedLayout& layout, const void* source, void* destination) {
   if (source == nullptr || destination == nullptr) return;
   const auto* s = static_cast<const unsigned char*>(source);

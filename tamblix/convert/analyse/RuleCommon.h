@@ -40,15 +40,21 @@ auto WriteTrack(Json::Value& rule, const R& r, int) -> decltype(r.bTrackEnable, 
 template <typename R>
 void WriteTrack(Json::Value&, const R&, long) {}
 
+// The linkage goes into `linkage`: the record's own, or where the record
+// finally lies (see RuleTarget::LinkageOf).
 template <typename R>
-void CopyRuleCommonInfo(R& r, const RuleCommonInfo& c) {
+void CopyRuleCommonInfo(R& r, const RuleCommonInfo& c, RuleLinkage& linkage) {
   std::memcpy(r.szName, c.szName, sizeof r.szName);
   r.bEnable = c.bEnable;
   r.stuObjectTypes.nObjectTypeNum = c.nObjectTypeCount;
   std::memcpy(r.stuObjectTypes.szObjectTypes, c.szObjectTypes, sizeof c.szObjectTypes);
   r.nPtzPresetId = c.nPtzPresetId;
-  ReadRuleLinkage(r.stuLinkage, c);
+  ReadRuleLinkage(linkage, c);
   CopyTrack(r, c, 0);
+}
+template <typename R>
+void CopyRuleCommonInfo(R& r, const RuleCommonInfo& c) {
+  CopyRuleCommonInfo(r, c, r.stuLinkage);
 }
 
 // A rule record starts cleared; a list parse hands it cleared already.
@@ -101,23 +107,43 @@ class RuleTarget {
     }
     // The caller's record is cleared already: the parts that hold something
     // go over, and the list's block is left cleared for the next rule.
-    constexpr size_t kChunk = 64;
-    for (size_t at = 0; at < sizeof(R); at += kChunk) {
-      const size_t n = sizeof(R) - at < kChunk ? sizeof(R) - at : kChunk;
-      if (AllZero(from + at, n)) continue;
-      std::memcpy(record_ + at, from + at, n);
-      std::memset(from + at, 0, n);
-    }
+    CopyBack(from, 0, skipFrom_);
+    CopyBack(from, skipTo_, sizeof(R));
   }
   RuleTarget(const RuleTarget&) = delete;
   RuleTarget& operator=(const RuleTarget&) = delete;
   R* get() const { return r_; }
 
+  // Where the rule's linkage is read to. A record filled in the list's block
+  // has its linkage, most of the record and 4-aligned, read straight into
+  // the caller's cleared record when it lies aligned there: the block's
+  // linkage then stays cleared and is not looked over.
+  RuleLinkage& LinkageOf(RuleLinkage R::*member) {
+    RuleLinkage& own = r_->*member;
+    if (!sparse_) return own;
+    const size_t at = static_cast<size_t>(reinterpret_cast<unsigned char*>(&own) - static_cast<unsigned char*>(block_));
+    if (reinterpret_cast<uintptr_t>(record_ + at) % alignof(RuleLinkage) != 0) return own;
+    skipFrom_ = at;
+    skipTo_ = at + sizeof(RuleLinkage);
+    return *reinterpret_cast<RuleLinkage*>(record_ + at);
+  }
+
  private:
+  void CopyBack(unsigned char* from, size_t begin, size_t end) {
+    constexpr size_t kChunk = 64;
+    for (size_t at = begin; at < end; at += kChunk) {
+      const size_t n = end - at < kChunk ? end - at : kChunk;
+      if (AllZero(from + at, n)) continue;
+      std::memcpy(record_ + at, from + at, n);
+      std::memset(from + at, 0, n);
+    }
+  }
+
   unsigned char* record_;
   void* block_ = nullptr;
   bool sparse_ = false;
   R* r_ = nullptr;
+  size_t skipFrom_ = sizeof(R), skipTo_ = sizeof(R);  // the linkage, when read straight into the record
 };
 
 template <typename R>
@@ -136,7 +162,7 @@ int ParseRule(const Json::Value& config, void* record, const RuleCommonInfo& com
   R& r = *target.get();
   ClearRule(r, common);
   Body(config, r);
-  CopyRuleCommonInfo(r, common);
+  CopyRuleCommonInfo(r, common, target.LinkageOf(&R::stuLinkage));
   return 1;
 }
 
