@@ -205,6 +205,9 @@ void ReadDevice(const Json::Value& dev, const std::string& where, VirtualDevice&
   d.vendor = ReadString(dev, "vendor", where, "", 63);
   d.name = ReadString(dev, "name", where, "", 63);
   d.searchMethod = ReadString(dev, "searchMethod", where, d.searchMethod, 87);
+  d.reachedFrom = ReadString(dev, "reachedFrom", where, "", 63);
+  if (!d.reachedFrom.empty() && !IsIPv4(d.reachedFrom))
+    Fail(Join(where, "reachedFrom"), "expected a dotted IPv4 address");
   d.dhcp = ReadBool(dev, "dhcp", where, false);
   d.initialized = ReadBool(dev, "initialized", where, true);
   d.videoInputs = ReadInt(dev, "videoInputs", where, 0, 0, 255);

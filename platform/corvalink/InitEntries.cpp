@@ -17,6 +17,7 @@ int32_t RunLoggedCall(const char* entry, int32_t handle, const std::string& name
 
 using corvalink::CLinkCore;
 using corvalink::DeviceAccount;
+using corvalink::Reaches;
 using corvalink::VirtualDevice;
 
 namespace {
@@ -110,11 +111,22 @@ int32_t NetModifyDeviceByMulticast(const tagNET_IN_MODIFY_BY_MULTICAST* in, tagN
       [](const auto& in) { return Field(in.record.mac, sizeof(in.record.mac)); },
       [](VirtualDevice& dev, const auto& in) -> uint32_t {
         const SearchDeviceRecord& r = in.record;
+        // A multicast leaves through one interface: a device on another
+        // segment never hears it.
+        if (!Reaches(Field(r.localAddress, sizeof(r.localAddress)), dev)) return CORVA_ERR_TIMEOUT;
+        if (!dev.initialized) return CORVA_ERR_NOT_AUTHORIZED;
+        // A record that carries an account is checked against the device's.
+        if (r.devUserLongValid || r.devPasswordLongValid) {
+          const std::string user = Field(r.devUserLong, sizeof(r.devUserLong));
+          const std::string password = Field(r.devPasswordLong, sizeof(r.devPasswordLong));
+          bool known = false;
+          for (const auto& a : dev.accounts) known = known || (a.user == user && a.password == password);
+          if (!known) return CORVA_ERR_PASSWORD;
+        }
         std::string ip = Field(r.ip, sizeof(r.ip));
         std::string mask = Field(r.subnetMask, sizeof(r.subnetMask));
         std::string gateway = Field(r.gateway, sizeof(r.gateway));
         bool dhcp = r.dhcpEnabled != 0;
-        if (!dev.initialized) return CORVA_ERR_NOT_AUTHORIZED;
         if (!dhcp && ip.empty()) return CORVA_ERR_ILLEGAL_PARAM;
         if (!dhcp) {
           dev.ip = ip;

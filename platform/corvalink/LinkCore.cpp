@@ -225,7 +225,7 @@ void CLinkCore::RunSearch(std::shared_ptr<BroadcastSearch> search) {
     auto next = Clock::time_point::max();
     std::shared_ptr<VirtualDevice> due;
     for (auto& d : m_devices) {
-      if (!d->online || search->reported.count(d->mac)) continue;
+      if (!d->online || search->reported.count(d->mac) || !Reaches(search->localIp, *d)) continue;
       auto at = std::max(search->start, d->onlineSince) + std::chrono::milliseconds(d->delayMs);
       if (at <= now) {
         due = d;

@@ -85,17 +85,27 @@ std::string XmlText(const std::string& text) {
   return out;
 }
 
+std::mutex g_mailboxMutex;
+std::map<std::string, std::string> g_liveCodes; // serial number -> code not used yet
+
+// The answer file "result.xml" that a support desk returns for a request
+// file: the code of every device whose code is still unused. Called locked.
+void WriteAnswerFile(const std::string& folder) {
+  std::ofstream result(folder + "/result.xml", std::ios::trunc);
+  result << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<rstinfo>\n  <version>2</version>\n  <create>"
+         << Now("%Y-%m-%dT%H:%M:%S") << "</create>\n  <devicelist>\n";
+  for (const auto& entry : g_liveCodes)
+    result << "    <device SN=\"" << XmlText(entry.first) << "\"><code>" << entry.second << "</code></device>\n";
+  result << "  </devicelist>\n</rstinfo>\n";
+}
+
 // The code as the reserved contact receives it: one line in
-// "security-codes.txt", and the answer file "result.xml" that a support desk
-// returns for a request file, holding the latest code of every device so far.
-// Both are readable by their owner only.
+// "security-codes.txt", and the answer file. Both are readable by their owner only.
 void DeliverSecurityCode(const VirtualDevice& dev) {
-  static std::mutex mutex;
-  static std::map<std::string, std::string> latest; // serial number -> code
   const std::string folder = MailboxFolder();
   if (folder.empty()) return;
-  std::lock_guard<std::mutex> lock(mutex);
-  latest[dev.serialNumber] = dev.pwdReset.securityCode;
+  std::lock_guard<std::mutex> lock(g_mailboxMutex);
+  g_liveCodes[dev.serialNumber] = dev.pwdReset.securityCode;
   MakeFolders(folder);
   const mode_t old = ::umask(077);
   {
@@ -104,14 +114,17 @@ void DeliverSecurityCode(const VirtualDevice& dev) {
     codes << Now("%Y-%m-%d %H:%M:%S") << "  " << dev.mac << "  " << dev.serialNumber << "  to " << to
           << ": security code " << dev.pwdReset.securityCode << "\n";
   }
-  {
-    std::ofstream result(folder + "/result.xml", std::ios::trunc);
-    result << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<rstinfo>\n  <version>2</version>\n  <create>"
-           << Now("%Y-%m-%dT%H:%M:%S") << "</create>\n  <devicelist>\n";
-    for (const auto& entry : latest)
-      result << "    <device SN=\"" << XmlText(entry.first) << "\"><code>" << entry.second << "</code></device>\n";
-    result << "  </devicelist>\n</rstinfo>\n";
-  }
+  WriteAnswerFile(folder);
+  ::umask(old);
+}
+
+// A used code leaves the answer file.
+void ForgetSecurityCode(const VirtualDevice& dev) {
+  const std::string folder = MailboxFolder();
+  std::lock_guard<std::mutex> lock(g_mailboxMutex);
+  if (folder.empty() || !g_liveCodes.erase(dev.serialNumber)) return;
+  const mode_t old = ::umask(077);
+  WriteAnswerFile(folder);
   ::umask(old);
 }
 
@@ -205,6 +218,7 @@ int32_t NetResetPassword(const tagNET_IN_RESET_PWD* in, tagNET_OUT_RESET_PWD* ou
                  if (in->bSetContact) dev.pwdReset.phone = Fixed(in->szContact, sizeof(in->szContact));
                  // A code serves one reset.
                  dev.pwdReset.securityCode.clear();
+                 ForgetSecurityCode(dev);
                  return CORVA_OK;
                });
 }

@@ -47,6 +47,10 @@ struct VirtualDevice {
   std::string vendor;
   std::string name;
   std::string searchMethod = "Multicast";
+  // The computer's local address on whose network segment the device sits:
+  // only searches and multicast changes through that address reach it
+  // (empty: every local address does).
+  std::string reachedFrom;
   bool dhcp = false;
   bool initialized = true;
   int videoInputs = 0;
@@ -157,6 +161,12 @@ struct VirtualDevice {
   int callCount = 0;                                   // calls answered on its logins
   std::chrono::steady_clock::time_point onlineSince{}; // searches time its answer from here
 };
+
+// Whether a search or multicast through that local address reaches the
+// device (an empty address stands for every interface).
+inline bool Reaches(const std::string& localAddress, const VirtualDevice& d) {
+  return d.reachedFrom.empty() || localAddress.empty() || localAddress == d.reachedFrom;
+}
 
 } // namespace corvalink
 

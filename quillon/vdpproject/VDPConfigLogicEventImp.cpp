@@ -211,89 +211,10 @@ void CVDPConfigLogicEventImp::Task_ConfigDevEx(std::shared_ptr<Run>, std::shared
             result = PROJECT_CONFIG_LOGIN_FAILED;
             return;
         }
-        if (station) {
-            if (!(ok = w.WriteBuildingAndDialRule(login, r.bAreaEnable, Text(r.szAreaNum), r.bBuildingEnable,
-                                                  Text(r.szBuildingNum), r.bUnitEnable, Text(r.szUnitNum), &error))) {
-                result = PROJECT_CONFIG_BUILDING_FAILED;
-                return;
-            }
-            if (!(ok = w.WriteZdoType(login, r.nDevType, &error))) {
-                result = PROJECT_CONFIG_TYPE_FAILED;
-                return;
-            }
-            if (!(ok = w.WriteSipServerType(login, r.nSipSvrKind, &error))) {
-                result = PROJECT_CONFIG_SIP_TYPE_FAILED;
-                return;
-            }
-            const int group = r.bSipServer && r.bExtNumPresent ? 1 : 0;
-            if (!(ok = w.WriteZdoCallInfo(login, group, -1, Text(r.szCallText), &error))) {
-                result = PROJECT_CONFIG_ROOM_RULE_FAILED;
-                return;
-            }
-        }
-        if (!(ok = w.WriteRoomNumbers(login, &r, &error))) {
-            result = PROJECT_CONFIG_ROOM_NUMBER_FAILED;
-            return;
-        }
-        if (!(ok = w.WriteSipServer(login, r.bSipServer, Text(r.szSipSvrIP), r.nSipSvrPort, Text(r.szSipTextA),
-                                    Text(r.szSipTextB), &error, Text(r.szSipTextC), Text(r.szSipTextD)))) {
-            result = PROJECT_CONFIG_ROOM_RULE_FAILED;
-            return;
-        }
-        if (station && r.bSipServer) {
-            // The SIP server steps fail with a code of their own, never as a success.
-            auto serverFailed = [&](uint32_t code) {
-                ok = 0;
-                error = code;
-                result = PROJECT_CONFIG_SIP_SERVER_FAILED;
-            };
-            std::vector<uint8_t> registrar(kRegistrarRecordSize, 0);
-            const uint32_t size = static_cast<uint32_t>(kRegistrarRecordSize);
-            std::memcpy(registrar.data(), &size, 4);
-            if (!NetGetConfigByCommand(login, kCommandRegistrar, 0, registrar.data(), size, w.WaitMs(), nullptr))
-                return serverFailed(NetGetLastError());
-            const int32_t serverType = 1;
-            std::memcpy(registrar.data() + kRegistrarTypeOffset, &serverType, 4);
-            if (!NetSetConfigByCommand(login, kCommandRegistrar, 0, registrar.data(), size, w.WaitMs(), nullptr,
-                                       nullptr))
-                return serverFailed(NetGetLastError());
-            if (!w.CopySipLocalNumber(login) || !w.ResetDialRuleModes(login))
-                return serverFailed(NetGetLastError());
-            std::string number;
-            if (!w.GetSipLocalNumber(login, number) || number.empty())
-                return serverFailed(number.empty() ? CORVA_ERR_RETURN_DATA : NetGetLastError());
-            ZDO_CONTACT_RECORD centre;
-            std::memset(&centre, 0, sizeof centre);
-            centre.dwSize = sizeof centre;
-            centre.nKind = 2;
-            centre.bValid = 1;
-            CopyFixedText(centre.szRegisterPassword, Text(r.szSipTextA));
-            CopyFixedText(centre.szNetAddress, Text(r.szSipSvrIP));
-            CopyFixedText(centre.szExtension, "-1");
-            CopyFixedText(centre.szShortNumber, number);
-            CopyFixedText(centre.szMiddleNumber, number);
-            CopyFixedText(centre.szLongNumber, number);
-            NET_CTRL_RECORDSET_INSERT_PARAM param;
-            std::memset(&param, 0, sizeof param);
-            param.dwSize = sizeof param;
-            param.stuIn.dwSize = sizeof param.stuIn;
-            param.stuIn.emType = CORVA_RECORD_CONTACT;
-            param.stuIn.pRecords = &centre;
-            param.stuIn.nBufLen = sizeof centre;
-            param.stuOut.dwSize = sizeof param.stuOut;
-            const bool inserted = NetDeviceControl(login, CORVA_CTRL_RECORDSET_INSERT, &param, w.WaitMs()) != 0;
-            explicit_bzero(&centre, sizeof centre);
-            if (!inserted)
-                return serverFailed(NetGetLastError());
-        }
-        if (!(ok = w.WriteRelationsJson(login, &r, &error))) {
-            result = PROJECT_CONFIG_RELATION_FAILED;
-            return;
-        }
-        if (!NetReboot(login)) {
-            error = NetGetLastError();
-            result = PROJECT_CONFIG_REBOOT_FAILED;
-        }
+        const ProjectConfigOutcome o = w.ConfigureLoggedIn(login, r, true);
+        ok = o.ok;
+        error = o.error;
+        result = o.result;
     };
     sequence();
     if (login != 0)

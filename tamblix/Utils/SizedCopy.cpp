@@ -1,6 +1,9 @@
 #include "Utils/SizedCopy.h"
 
+#include <algorithm>
 #include <cstring>
+
+#include "Utils/Log.h"
 
 namespace tamblix {
 
@@ -79,6 +82,19 @@ void SizedCopyReach(const SizedLayout& layout, const unsigned char* s, uint32_t 
       }
     }
   }
+}
+
+bool ParamConvert(const void* source, void* destination) {
+  uint32_t s = ReadU32(static_cast<const unsigned char*>(source));
+  uint32_t d = ReadU32(static_cast<const unsigned char*>(destination));
+  if (s <= 3 || d <= 3) {
+    LogSetSource("ParamConvert", 101, 0);
+    LogPrintf("_ParamConvert: invalid dwSize");
+    return false;
+  }
+  std::memmove(static_cast<unsigned char*>(destination) + 4, static_cast<const unsigned char*>(source) + 4,
+               std::min(s, d) - 4);
+  return true;
 }
 
 namespace {

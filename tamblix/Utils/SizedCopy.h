@@ -55,6 +55,10 @@ struct SizedLayout {
   size_t memberCount;
 };
 
+// The generic copy of two size-prefixed records: min(sizes) - 4 bytes behind
+// dwSize; the destination's dwSize stays. False (and logged) when either
+// dwSize is below 4. Both pointers must be valid.
+bool ParamConvert(const void* source, void* destination);
 // Copies what both records reach, reading each side's dwSize.
 void SizedCopy(const SizedLayout& layout, const void* source, void* destination);
 // The same with the reach of each side given (at most the bytes each holds).

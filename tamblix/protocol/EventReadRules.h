@@ -19,7 +19,8 @@ inline int32_t PlusOneIfPresent(const Json::Value& v) {
 }
 // Present gives the signed value, absent 0.
 inline int32_t IntIfPresent(const Json::Value& v) { return Present(v) ? LenientInt(v) : 0; }
-// A JSON integer from a to b, else d.
+// A JSON integer from a to b, else d. The one range helper of the library:
+// converters, analyse rules and request classes all read ranges with it.
 inline int32_t IntInRange(const Json::Value& v, int32_t a, int32_t b, int32_t d) {
   int64_t i = 0;
   return IntegerIn(v, a, b, &i) ? static_cast<int32_t>(i) : d;

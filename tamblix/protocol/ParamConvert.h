@@ -55,6 +55,8 @@ bool PackPoint(Json::Value& value, const Point* point);
 bool PackSizeF(Json::Value& value, const SizeF* size);
 bool PackRect(Json::Value& value, const int32_t* v);
 inline bool PackRect(Json::Value& value, const Rect* rect) { return rect && PackRect(value, rect->v); }
+// The four ints of a rectangle given as a plain array, as [left, top, right, bottom].
+inline bool PackRectInts(Json::Value& value, const int32_t* v) { return PackRect(value, v); }
 bool PackSizedPoint(Json::Value& value, const SizedPoint* point);
 bool PackSizedSize(Json::Value& value, const SizedSize* size);
 bool PackColor(Json::Value& value, const SizedColor* color);

@@ -3,14 +3,24 @@
 #include <cstring>
 #include <new>
 
+#include "Utils/HeapBlock.h"
 #include "Utils/JsonValue.h"
 #include "Utils/Log.h"
+#include "protocol/LenientJson.h"
 #include "protocol/SharedJson.h"
+#include "protocol/catalogue/ReqVideoDiagnosis.h"
 
 IREQ::IREQ(const char* m) : method(m ? m : "") {}
 
 void IREQ::SetTarget(const char* t) {
   if (t != nullptr) target = t;
+}
+
+void IREQ::SetHeader(const REQ_HEADER* header) {
+  if (header == nullptr) return;
+  session = header->nSessionId;
+  id = header->nRequestId;
+  object = header->nObjectId;
 }
 
 bool IREQ::PackParams(Json::Value&) { return true; }
@@ -47,7 +57,8 @@ int IREQ::Deserialize(const char* text, int length) {
     return static_cast<int>(TAMBLIX_ERROR_DATA);
   }
   Json::Value reply;
-  if (!tamblix::JsonParseText(text, reply)) return 0;
+  // A garbled reply is no success.
+  if (!tamblix::JsonParseText(text, reply)) return static_cast<int>(TAMBLIX_ERROR_DATA);
   try {
     const Json::Value& result = tamblix::JsonMember(reply, "result");
     // A request that creates an instance receives its number here.
@@ -63,29 +74,64 @@ int IREQ::Deserialize(const char* text, int length) {
   }
 }
 
+bool InstanceRequest::ParseParams(Json::Value& reply) {
+  object = tamblix::LenientUInt(tamblix::JsonMember(reply, "result"));
+  return object != 0;
+}
+
+void* RequestAlloc(size_t count, size_t size) {
+  if (count == 0 || size == 0 || count > UINT32_MAX / size) return nullptr;
+  return tamblix::AllocArray(count, size);
+}
+
+void RequestFree(void* record) { tamblix::FreeBlock(record); }
+
 CRequest::CRequest() = default;
 
 CRequest::~CRequest() {
   requestText.clear();
-  events.clear();  // the items themselves belong to whoever received them
+  for (EVENT_DATA* event : TakeEvents()) DeleteEventData(event);
 }
 
-void CRequest::FreeEventPayload(EventItem* item) {
-  if (item == nullptr || item->payload == nullptr) return;
-  if (item->code == 281) {
-    ::operator delete(item->payload);
-  } else if (item->code == 290) {
-    auto* result = static_cast<DiagnosisResult*>(item->payload);
-    if (result->detail != nullptr) {
-      FreeTextBuffer(&result->detail->buffers[3]);
-      FreeTextBuffer(&result->detail->buffers[0]);
-      FreeTextBuffer(&result->detail->buffers[1]);
-      FreeTextBuffer(&result->detail->buffers[2]);
-      delete result->detail;
-      result->detail = nullptr;
-    }
-    ::operator delete(result->block);
-    result->block = nullptr;
-    delete result;
+void CRequest::ReleaseEventData(EVENT_DATA* event) {
+  if (event == nullptr || event->pData == nullptr) return;
+  if (event->nEventType == 281) {
+    RequestFree(event->pData);
+  } else if (event->nEventType == 290) {
+    ReleaseRealDiagnosisResult(static_cast<NET_REAL_DIAGNOSIS_RESULT*>(event->pData));
   }
+}
+
+void CRequest::DeleteEventData(EVENT_DATA* event) {
+  if (event == nullptr) return;
+  ReleaseEventData(event);
+  RequestFree(event);
+}
+
+void CRequest::SetRequestHeader(const REQ_HEADER* header) {
+  if (header == nullptr) return;
+  sessionId = header->nSessionId;
+  requestId = header->nRequestId;
+  objectId = header->nObjectId;
+}
+
+void CRequest::AppendEvent(EVENT_DATA* event) {
+  if (event == nullptr) return;
+  lock.Lock();
+  try {
+    events.push_back(event);
+  } catch (...) {
+    lock.Unlock();
+    DeleteEventData(event);
+    return;
+  }
+  lock.Unlock();
+}
+
+std::list<EVENT_DATA*> CRequest::TakeEvents() {
+  std::list<EVENT_DATA*> taken;
+  lock.Lock();
+  taken.swap(events);
+  lock.Unlock();
+  return taken;
 }

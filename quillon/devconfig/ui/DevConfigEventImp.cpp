@@ -21,10 +21,7 @@
 #include <QLabel>
 #include <QMetaObject>
 #include <QPixmap>
-#include <QFormLayout>
 #include <QFrame>
-#include <QLineEdit>
-#include <QPushButton>
 #include <QString>
 
 namespace {
@@ -78,25 +75,9 @@ CDevConfigEventImp::CDevConfigEventImp(void* parentWindow) : m_parent(parentWind
     };
     m_accountDialog = [this](std::string* user, std::string* password) {
         // "Login": another account for the device that refused the last one.
-        QDialog dialog(m_widget.data());
-        dialog.setWindowTitle(QString::fromStdU16String(GetLangTextString(u"Login")));
-        dialog.resize(400, 200);
-        auto* form = new QFormLayout(&dialog);
-        auto* userEdit = new QLineEdit(&dialog);
-        userEdit->setMaxLength(31);
-        auto* passwordEdit = new QLineEdit(&dialog);
-        passwordEdit->setMaxLength(63);
-        passwordEdit->setEchoMode(QLineEdit::Password);
-        form->addRow(QString::fromStdU16String(GetLangTextString(u"Username")), userEdit);
-        form->addRow(QString::fromStdU16String(GetLangTextString(u"Password")), passwordEdit);
-        auto* ok = new QPushButton(QString::fromStdU16String(GetLangTextString(u"OK")), &dialog);
-        form->addRow(ok);
-        QObject::connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
-        if (dialog.exec() != QDialog::Accepted)
-            return false;
-        *user = userEdit->text().toStdString();
-        *password = passwordEdit->text().toStdString();
-        return true;
+        if (!m_accountDlg)
+            m_accountDlg = std::make_unique<CAcountDlg>(m_pView ? m_pView->GetUIWnd() : m_parent);
+        return m_accountDlg->Run(user, password);
     };
     m_chooseFolder = [this](std::string* folder) {
         SF_FOLDER_RESULT result{};
@@ -117,6 +98,7 @@ CDevConfigEventImp::~CDevConfigEventImp()
     // The password dialog's window is a child of ours: let the dialog go first.
     m_pwdDlg.reset();
     m_focusDlg.reset();
+    m_accountDlg.reset();
     delete m_widget.data();
 }
 

@@ -17,6 +17,7 @@
 
 class CLoginUILogic;
 class QFrame;
+#include "devconfig/ui/AcountDlg.h"
 #include "devconfig/ui/VideoInfocusDlg.h"
 #include "pwdconfig/ui/ModifyPasswordDlg.h"
 #include "vdpconfig/ui/VDPConfigTabEventImp.h"
@@ -205,6 +206,7 @@ private:
     AccountDialogFn m_accountDialog;
     QPointer<QWidget> m_video;
     std::unique_ptr<CVideoInfocus> m_focusDlg;
+    std::unique_ptr<CAcountDlg> m_accountDlg;
     std::shared_ptr<CModifyPasswordDlg> m_pwdDlg;
     // The door-phone tab and the worker operations it drives, attached to the session's door-phone worker.
     std::shared_ptr<CVDPConfigTabEventImp> m_vdpTab;

@@ -149,17 +149,13 @@ void CVideoInfocus::OnBtnStop()
         m_graph->ClearPointY();
 }
 
+// Close and Esc end the dialog; every way it ends stops the reports (Dlg_OnCancel).
 void CVideoInfocus::OnBtnClose()
 {
-    if (m_closing)
-        return;
-    m_closing = true;
-    OnBtnStop();
-    if (m_cancelReports)
-        m_cancelReports();
     if (CSFDialog* dialog = GetDialog())
         dialog->MFCCancel();
-    m_closing = false;
+    else
+        Dlg_OnCancel();
 }
 
 void CVideoInfocus::Dlg_OnCancel()

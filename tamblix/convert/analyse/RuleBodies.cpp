@@ -2535,7 +2535,7 @@ void ReadConveyer(const Json::Value& c, ConveyerBeltDetectionRuleInfo& r) {
     CoalRatioLevelInfo& level = r.stuCoalRatioLevels[i];
     level.fCoalLevelMin = static_cast<float>(LenientDouble(JsonMember(e, "CoalLevelMin")));
     level.fCoalLevelMax = static_cast<float>(LenientDouble(JsonMember(e, "CoalLevelMax")));
-    level.emAlarmOutMode = ParseIntInRange(JsonMember(e, "AlarmOutMode"), 0, 2, -1);
+    level.emAlarmOutMode = IntInRange(JsonMember(e, "AlarmOutMode"), 0, 2, -1);
   }
   r.nClogThreshold = UInt(c, "ClogThreshold");
   r.nIsMoveAlarm = UInt(c, "IsMoveAlarm");

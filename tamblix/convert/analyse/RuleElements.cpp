@@ -266,11 +266,5 @@ void PackObjectTypeList(const ObjectTypeList& list, Json::Value& filter) {
         EnumTextFromIndex(static_cast<int>(list.emTypes[i] > 2 ? 0 : list.emTypes[i]), kObjectFilterTypes, true);
 }
 
-int32_t ParseIntInRange(const Json::Value& value, int32_t minimum, int32_t maximum, int32_t fallback) {
-  int64_t v;
-  if (value.type() == Json::intValue && IntegerIn(value, minimum, maximum, &v)) return static_cast<int32_t>(v);
-  return fallback;
-}
-
 }  // namespace analyse
 }  // namespace tamblix

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+#include "protocol/EventReadRules.h"  // IntInRange
 #include "protocol/ParamConvert.h"
 
 namespace tamblix {
@@ -134,8 +135,6 @@ void ParseObjectFilter(const Json::Value& value, ObjectFilterInfo* filter);
 void ParseObjectTypeList(const Json::Value& value, ObjectTypeList* list);
 // "ObjectFilter"."Type" texts of the first count codes (at most 16).
 void PackObjectTypeList(const ObjectTypeList& list, Json::Value& filter);
-
-int32_t ParseIntInRange(const Json::Value& value, int32_t minimum, int32_t maximum, int32_t fallback);
 
 }  // namespace analyse
 }  // namespace tamblix

@@ -80,7 +80,7 @@ void ReadWorkStat(const Json::Value& c, WorkStatDetectionRuleInfo& r) {
     Stat& stat = r.stuWorkStats[i];
     ParseWorkClothesDescription(stat.stuWorkClothes, JsonMember(e, "WorkClothesDescription"));
     ReadFields(e, stat, kStatFields);
-    stat.nConditionExpr = ParseIntInRange(JsonMember(e, "ConditionExpr"), 1, 3, 0);
+    stat.nConditionExpr = IntInRange(JsonMember(e, "ConditionExpr"), 1, 3, 0);
   }
 }
 void WriteWorkStat(Json::Value& c, const WorkStatDetectionRuleInfo& r) {

@@ -313,7 +313,7 @@ bool ParseTrafficSnapshot(TrafficSnapshotInfo* info, const Json::Value& t) {
   info->nCoilSpeedAdjustDelayFrameTime = LenientUInt(JsonMember(t, "CoilSpeedAdjustDelayFrameTime"));
   info->nSnapSigMinConfidence = LenientUInt(JsonMember(t, "SnapSigMinConfidence"));
   info->bCoilSpeedAdjustEnable = Truth01(JsonMember(t, "CoilSpeedAdjustEnable"));
-  info->nMixSnapSpeedSource = analyse::ParseIntInRange(JsonMember(t, "MixSnapSpeedSource"), 1, 2, 0);
+  info->nMixSnapSpeedSource = IntInRange(JsonMember(t, "MixSnapSpeedSource"), 1, 2, 0);
   return true;
 }
 

@@ -9,6 +9,7 @@
 
 #include "Utils/JsonString.h"
 #include "Utils/Log.h"
+#include "Utils/SizedCopy.h"
 #include "convert/ConverterRegistry.h"
 #include "convert/frame/RecordFrame.h"
 #include "convert/storage/StorageRecords.h"
@@ -82,21 +83,6 @@ void SizedCopyRecordStoragePoint(const tagCFG_RECORDSTORAGEPOINT_INFO* s, tagCFG
   }
 }
 
-// The generic copy of two size-prefixed headers: min(sizes) - 4 bytes behind
-// dwSize; the destination's dwSize stays.
-bool ParamConvert(const void* source, void* destination) {
-  uint32_t s, d;
-  std::memcpy(&s, source, 4);
-  std::memcpy(&d, destination, 4);
-  if (s <= 3 || d <= 3) {
-    LogSetSource("ParamConvert", 101, 0);
-    LogPrintf("_ParamConvert: invalid dwSize");
-    return false;
-  }
-  std::memmove(static_cast<unsigned char*>(destination) + 4, static_cast<const unsigned char*>(source) + 4,
-               std::min(s, d) - 4);
-  return true;
-}
 
 // A header whose dwSize claims more than the header itself reaches no further.
 tagCFG_RECORDSTORAGEPOINT_LIST ReadHeader(const void* caller) {

@@ -1,5 +1,6 @@
 #include "CorvalinkFixture.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -217,3 +218,58 @@ TEST_F(SearchTest, IpListSearchRefusesBadInput) {
 }
 
 } // namespace
+
+// Two network segments, each reached through one local address: a search
+// through an address reports the devices of its segment (and those that
+// every address reaches), and a multicast change must leave through the
+// device's own segment and carry one of its accounts.
+TEST(SearchSegmentsTest, SearchesAndMulticastChangesFollowTheSegments) {
+  NetCleanup();
+  ASSERT_EQ(CorvaLoadFleetText(R"({"devices":[
+    {"mac":"02:00:00:00:51:01","ip":"10.51.0.11","deviceType":"ZDO","reachedFrom":"10.51.0.1",
+     "accounts":[{"user":"admin","password":"Door-51"}]},
+    {"mac":"02:00:00:00:52:01","ip":"10.52.0.11","deviceType":"ZDH","reachedFrom":"10.52.0.1",
+     "accounts":[{"user":"admin","password":"Door-52"}]},
+    {"mac":"02:00:00:00:53:01","ip":"10.53.0.11","deviceType":"IPC"}]})"),
+            1);
+  auto searchThrough = [](const char* local) {
+    Collector c;
+    const int32_t handle = StartSearch(c, local);
+    EXPECT_GT(handle, 0);
+    c.WaitFor(2, 2000);
+    EXPECT_EQ(NetStopSearch(handle), 1);
+    std::lock_guard<std::mutex> lock(c.m);
+    std::vector<std::string> seen;
+    for (const auto& r : c.records) seen.push_back(std::string(r.mac) + "@" + r.ip + "/" + r.localAddress);
+    std::sort(seen.begin(), seen.end());
+    return seen;
+  };
+  EXPECT_EQ(searchThrough("10.51.0.1"),
+            (std::vector<std::string>{"02:00:00:00:51:01@10.51.0.11/10.51.0.1", "02:00:00:00:53:01@10.53.0.11/10.51.0.1"}));
+  EXPECT_EQ(searchThrough("10.52.0.1"),
+            (std::vector<std::string>{"02:00:00:00:52:01@10.52.0.11/10.52.0.1", "02:00:00:00:53:01@10.53.0.11/10.52.0.1"}));
+
+  auto modify = [](const char* local, const char* user, const char* password) {
+    tagNET_IN_MODIFY_BY_MULTICAST in{};
+    in.dwSize = sizeof(in);
+    std::strncpy(in.record.mac, "02:00:00:00:51:01", 39);
+    std::strncpy(in.record.ip, "10.51.0.77", 63);
+    std::strncpy(in.record.subnetMask, "255.255.255.0", 63);
+    std::strncpy(in.record.gateway, "10.51.0.1", 63);
+    std::strncpy(in.record.localAddress, local, 63);
+    in.record.devUserLongValid = 1;
+    in.record.devPasswordLongValid = 1;
+    std::strncpy(in.record.devUserLong, user, 63);
+    std::strncpy(in.record.devPasswordLong, password, 63);
+    tagNET_OUT_SIZE_ONLY out{sizeof(out)};
+    const int32_t ok = NetModifyDeviceByMulticast(&in, &out, 300);
+    return ok ? 0u : NetGetLastError();
+  };
+  EXPECT_EQ(modify("10.52.0.1", "admin", "Door-51"), CORVA_ERR_TIMEOUT);
+  EXPECT_EQ(modify("10.51.0.1", "admin", "Door-52"), CORVA_ERR_PASSWORD);
+  EXPECT_EQ(searchThrough("10.51.0.1").front(), "02:00:00:00:51:01@10.51.0.11/10.51.0.1");
+  EXPECT_EQ(modify("10.51.0.1", "admin", "Door-51"), 0u);
+  // The device keeps its segment and answers at its new address.
+  EXPECT_EQ(searchThrough("10.51.0.1").front(), "02:00:00:00:51:01@10.51.0.77/10.51.0.1");
+  NetCleanup();
+}

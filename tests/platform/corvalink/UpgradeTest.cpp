@@ -93,12 +93,13 @@ protected:
     CorvalinkTest::SetUp();
     m_package = MakeFile("package.bin", 1000);
   }
-  // Starts and sends one 32-bit upgrade in manual mode; returns its handle.
-  int32_t Begin(Recorder& rec, const char* ip = kIpc) {
+  // Starts and sends one 32-bit (or 64-bit) upgrade in manual mode; returns its handle.
+  int32_t Begin(Recorder& rec, const char* ip = kIpc, bool wide = false) {
     CorvaSetUpgradeManual(1);
     int32_t login = Login(ip).handle;
     EXPECT_NE(login, 0);
-    int32_t h = NetStartUpgrade(login, 1, m_package.c_str(), OnReport32, &rec);
+    int32_t h = wide ? NetStartUpgradeEx(login, 1, m_package.c_str(), OnReport64, &rec)
+                     : NetStartUpgrade(login, 1, m_package.c_str(), OnReport32, &rec);
     EXPECT_NE(h, 0) << std::hex << NetGetLastError();
     EXPECT_EQ(NetSendUpgradeFile(h), 1);
     return h;
@@ -285,16 +286,11 @@ TEST_F(UpgradeTest, FailureForGoodIsMinusThreeOrFourOnlyThroughThe64BitInterface
   for (int code : {-3, -4}) {
     SCOPED_TRACE(code);
     ASSERT_EQ(CorvaSetUpgradeFaults(kIpcMac, ("{\"finalFailure\":" + std::to_string(code) + "}").c_str()), 1);
-    CorvaSetUpgradeManual(1);
     Recorder rec;
-    int32_t login = Login(kIpc).handle;
-    int32_t h = NetStartUpgradeEx(login, 1, m_package.c_str(), OnReport64, &rec);
-    ASSERT_NE(h, 0);
-    ASSERT_EQ(NetSendUpgradeFile(h), 1);
+    int32_t h = Begin(rec, kIpc, true);
     StepToEnd(h);
     EXPECT_EQ(rec.Take().back(), (Report{0, code}));
     EXPECT_EQ(NetStopUpgrade(h), 1);
-    NetLogout(login);
   }
 }
 

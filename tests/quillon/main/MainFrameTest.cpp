@@ -275,11 +275,24 @@ TEST_F(MainFrameTest, ExitWithNothingToStopClosesAtOnce)
     int closed = 0;
     frame->AddClosedHandler([&]() { ++closed; });
     frame->SetModuleStopper(MODULE_MODIFY, nullptr);
+    frame->SetModuleStopper(MODULE_PROJECT, nullptr);
     frame->NotifyModuleStopped(MODULE_CGI);
     EXPECT_EQ(1, frame->Dlg_Close());
     EXPECT_EQ(0, closed);
     EXPECT_TRUE(PumpUntil([this]() { return frame->IsClosed(); }));
     EXPECT_EQ(1, closed);
+}
+
+// The project configuration page is never shown, yet the exit waits for its
+// search to stop on loop 3 and its report as module 5.
+TEST_F(MainFrameTest, ExitWaitsForTheProjectPagesStopReport)
+{
+    frame->SetModuleStopper(MODULE_MODIFY, nullptr);
+    frame->NotifyModuleStopped(MODULE_CGI);
+    EXPECT_EQ(1, frame->Dlg_Close());
+    EXPECT_EQ(0, frame->GetExitMap().at(MODULE_PROJECT));
+    EXPECT_TRUE(PumpUntilClosed());
+    EXPECT_EQ(1, frame->GetExitMap().at(MODULE_PROJECT));
 }
 
 TEST_F(MainFrameTest, MenuCommandsAndKeysOfOtherFiles)

@@ -93,9 +93,9 @@ TEST(AnalyseRuleElements, TriggerPositionsDateTimesRangesAndObjectFilters) {
   EXPECT_FALSE(ParseDateTimeText(J("\"2024-03-05\""), &back));
   EXPECT_EQ(back.day, 5);
 
-  EXPECT_EQ(ParseIntInRange(J("7.5"), 0, 10, 3), 3);
-  EXPECT_EQ(ParseIntInRange(J("10"), 0, 10, 3), 10);
-  EXPECT_EQ(ParseIntInRange(J("11"), 0, 10, 3), 3);
+  EXPECT_EQ(tamblix::IntInRange(J("7.5"), 0, 10, 3), 3);
+  EXPECT_EQ(tamblix::IntInRange(J("10"), 0, 10, 3), 10);
+  EXPECT_EQ(tamblix::IntInRange(J("11"), 0, 10, 3), 3);
 
   ObjectFilterInfo filter{};
   ParseObjectFilter(J(R"({"Type":["Vehicle","Boat","Human"],"MoveSpeedFilter":{"SpeedLimitType":"speedbelow"}})"),

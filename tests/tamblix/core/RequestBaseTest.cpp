@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "protocol/RequestBase.h"
+#include "protocol/catalogue/ReqVideoDiagnosis.h"
 
 namespace {
 
@@ -56,7 +57,8 @@ TEST(IREQ, ReadsTheReply) {
   WindowRequest r;
   EXPECT_EQ(r.Deserialize("{\"result\":7}", 12), 0);
   EXPECT_EQ(r.object, 7u);
-  EXPECT_EQ(r.Deserialize("not json", 8), 0);
+  // A garbled reply is no success.
+  EXPECT_EQ(static_cast<uint32_t>(r.Deserialize("not json", 8)), 0x80000015u);
   EXPECT_EQ(r.object, 7u);
   r.parsed = false;
   EXPECT_EQ(r.Deserialize("[1,2]", 5), 0);  // not an object: the hook decides
@@ -82,21 +84,47 @@ class StatefulRequest : public CRequest {
 TEST(CRequest, FreesEventPayloadsByType) {
   StatefulRequest request;
   EXPECT_EQ(request.GetStatus(), -1);
-  request.FreeEventPayload(nullptr);
-  EventItem flow{281, ::operator new(64)};
-  request.FreeEventPayload(&flow);  // released; ASan reports a leak otherwise
+  request.ReleaseEventData(nullptr);
+  EVENT_DATA flow{281, RequestAlloc(1, 64), 64, 0, {}};
+  request.ReleaseEventData(&flow);  // released; ASan reports a leak otherwise
 
-  auto* result = new DiagnosisResult{};
-  result->detail = new DiagnosisDetail{};
-  for (TEXT_BUFFER_INFO& b : result->detail->buffers) AllocTextBuffer(&b, 8);
-  result->block = static_cast<char*>(::operator new(16));
-  EventItem diagnosis{290, result};
-  request.FreeEventPayload(&diagnosis);
+  auto* result = RequestAllocOf<NET_REAL_DIAGNOSIS_RESULT>();
+  result->pstuCommonInfo = RequestAllocOf<NET_VIDEODIAGNOSIS_COMMON_INFO>();
+  for (NET_TEXT_BUFFER* b : {&result->pstuCommonInfo->stuProjectName, &result->pstuCommonInfo->stuTaskName,
+                             &result->pstuCommonInfo->stuProfileName, &result->pstuCommonInfo->stuDeviceName})
+    AllocTextBuffer(b, 8);
+  result->pDetailBuffer = RequestAlloc(1, 16);
+  EVENT_DATA diagnosis{290, result, 20, 1, {}};
+  request.ReleaseEventData(&diagnosis);
 
   int untouched = 5;
-  EventItem other{7, &untouched};
-  request.FreeEventPayload(&other);  // other codes release nothing
+  EVENT_DATA other{7, &untouched, 4, 0, {}};
+  request.ReleaseEventData(&other);  // other codes release nothing
   EXPECT_EQ(untouched, 5);
+}
+
+TEST(CRequest, FreesQueuedEventsWhenDestroyed) {
+  auto request = std::make_unique<StatefulRequest>();
+  auto* event = RequestAllocOf<EVENT_DATA>();
+  event->nEventType = 281;
+  event->pData = RequestAlloc(1, 5880);
+  request->AppendEvent(event);
+  auto* plain = RequestAllocOf<EVENT_DATA>();
+  request->AppendEvent(plain);
+  EXPECT_EQ(request->TakeEvents().size(), 2u);  // taken: the caller frees them
+  request->DeleteEventData(event);
+  request->DeleteEventData(plain);
+  request->AppendEvent(RequestAllocOf<EVENT_DATA>());
+  request.reset();  // LSan reports the queued event otherwise
+}
+
+TEST(RequestAlloc, RefusesSizesBeyond32Bits) {
+  EXPECT_EQ(RequestAlloc(0x10000, 0x10000), nullptr);
+  EXPECT_EQ(RequestAlloc(0, 8), nullptr);
+  void* p = RequestAlloc(4, 4);
+  ASSERT_NE(p, nullptr);
+  EXPECT_EQ(static_cast<unsigned char*>(p)[15], 0);
+  RequestFree(p);
 }
 
 }  // namespace

@@ -97,8 +97,9 @@ protected:
         window->RADIO_OnClicked(1, DC_TAB_IMAGE, p);
         Pump();
     }
-    // Loads a device of the shipped fleet other than the camera (device-type table of the program).
-    void LoadFleetDevice(const char* ip, const char* mac, const char* type)
+    // Puts a device of the shipped fleet alone into the tree, with the list's account
+    // (device-type table of the program).
+    void ListFleetDevice(const char* ip, const char* mac, const char* type, const char* password = "Admin123456")
     {
         std::string table = SHIPPED_FLEET;
         table.replace(table.find("DeviceFleet.json"), std::string::npos, "Config/DevType.xml");
@@ -111,8 +112,13 @@ protected:
         CopyFixedText(d->searchRecord.deviceType, type);
         d->searchRecord.port = 37777;
         CopyFixedText(d->userName, "admin");
-        CopyFixedText(d->password, "Admin123456");
+        CopyFixedText(d->password, password);
         window->UpdateDevicesInTrees(d, false, 0);
+    }
+    // Loads a device of the shipped fleet other than the camera.
+    void LoadFleetDevice(const char* ip, const char* mac, const char* type)
+    {
+        ListFleetDevice(ip, mac, type);
         POINT p{0, 0};
         void* item = window->TreeItem(false, 0, 0);
         ASSERT_TRUE(item);
@@ -582,20 +588,8 @@ TEST_F(DevConfigPageTest, ApplyToShowsTheMultiTreeAndReturnRestoresThePage)
 
 TEST_F(DevConfigPageTest, AndroidTabWritesTheAppAddressSwitchesTheBridgeAndExportsTheLog)
 {
-    std::string table = SHIPPED_FLEET;
-    table.replace(table.find("DeviceFleet.json"), std::string::npos, "Config/DevType.xml");
-    ASSERT_TRUE(LoadDevTypeConfigFrom(table.c_str()));
+    ListFleetDevice("192.168.2.170", "02:51:4c:00:02:0e", "PLIM");
     ASSERT_EQ(5, GetDevTypeGroup("PLIM"));
-    window->GetLogic()->ClearDeviceTrees();
-    DeviceInfoPtr panel = MakeDeviceInfo();
-    panel->searchRecord.ipVersion = 4;
-    CopyFixedText(panel->searchRecord.ip, "192.168.2.170");
-    CopyFixedText(panel->searchRecord.mac, "02:51:4c:00:02:0e");
-    CopyFixedText(panel->searchRecord.deviceType, "PLIM");
-    panel->searchRecord.port = 37777;
-    CopyFixedText(panel->userName, "admin");
-    CopyFixedText(panel->password, "Admin123456");
-    window->UpdateDevicesInTrees(panel, false, 0);
     POINT p{0, 0};
     void* item = window->TreeItem(false, 0, 0);
     ASSERT_TRUE(item);
@@ -821,6 +815,40 @@ TEST_F(DevConfigPageTest, AndroidSectionTabsShowTheirSectionAndThePanelsMac)
     }
     QApplication::processEvents();
     Screenshot("devconfig-android-export");
+}
+
+TEST_F(DevConfigPageTest, RefusedAccountIsAskedAgainInTheFramedLoginDialog)
+{
+    // The list's account is not the camera's: the page asks for another one.
+    ListFleetDevice("192.168.1.102", "02:51:4c:00:01:02", "IPC", "vader");
+    std::vector<std::string> seen;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        poll.stop();
+        if (!dynamic_cast<CSFQTDialog*>(box)) {
+            seen.push_back("(a dialog without the program's frame)");
+            box->reject();
+            return;
+        }
+        auto* title = box->findChild<QLabel*>(QStringLiteral("SFDialogTitle"));
+        seen.push_back(title ? title->text().toStdString() : std::string("(no title)"));
+        // Typed as a user types; Enter confirms.
+        auto edits = box->findChildren<QLineEdit*>();
+        ASSERT_EQ(2, edits.size());
+        edits[0]->setText(QStringLiteral("admin"));
+        edits[1]->setText(QStringLiteral("Admin123456"));
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(box, &enter);
+    });
+    poll.start(10);
+    DoubleClickCamera();
+    poll.stop();
+    EXPECT_EQ(std::vector<std::string>{"Login"}, seen);
+    ASSERT_TRUE(RunUntil([&] { Pump(); return window->GetLogic()->Frame().encodePage; }))
+        << (messages.empty() ? "" : messages.back());
 }
 
 } // namespace

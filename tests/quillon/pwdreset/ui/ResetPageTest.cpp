@@ -423,6 +423,8 @@ TEST_F(ShippedFleetResetTest, ResetsByQrCodeAndByRequestFileWithTheCodesTheDevic
     EXPECT_EQ(0, page->RowResult(0));
     EXPECT_TRUE(Logs("192.168.1.101", kFresh));
     EXPECT_FALSE(Logs("192.168.1.101", "Admin123456"));
+    // A used code leaves the answer file.
+    EXPECT_EQ(std::string::npos, sectest::ReadFile(mailbox / "result.xml").find("QV01IPC1001"));
     // The mailbox is the user's own.
     EXPECT_EQ(0600u, static_cast<unsigned>(std::filesystem::status(mailbox / "security-codes.txt").permissions() &
                                            std::filesystem::perms::all));

@@ -1,0 +1,138 @@
+#include "devconfig/ui/AcountDlg.h"
+
+#include "helper/InputCheck.h"
+#include "helper/LangText.h"
+#include "helper/ui/DialogFrame.h"
+#include "helper/ui/MessageBox.h"
+#include "helper/ui/SkinnedControls.h"
+#include "pwdconfig/ui/PwdDialogParts.h"
+
+#include <QString>
+
+namespace {
+const int kWidth = 400;
+const int kHeight = 200;
+const int kUserBytes = 31;
+const int kPasswordBytes = 63;
+} // namespace
+
+CAcountDlg::CAcountDlg(void* parent)
+{
+    m_dialog = CreateFramedDialog(this, parent, u"Login", kWidth, kHeight, {u"Login", nullptr});
+    m_window = dynamic_cast<QWidget*>(m_dialog);
+}
+
+CAcountDlg::~CAcountDlg()
+{
+    if (m_window)
+        delete m_dialog;
+}
+
+int CAcountDlg::OnInitDialog(int fromCreate)
+{
+    if (!fromCreate)
+        return 1;
+    void* wnd = GetUIWnd();
+    CreateCloseButton(ID_CLOSE, wnd, this, kWidth);
+    CreateTextLabel(wnd, u"Username", RECT{20, 62, 110, 90}, 0x22);
+    m_user = CreatePasswordEdit(this, wnd, ID_USER, RECT{120, 62, 360, 90}, false, kUserBytes);
+    CreateTextLabel(wnd, u"Password", RECT{20, 112, 110, 140}, 0x22);
+    m_password = CreatePasswordEdit(this, wnd, ID_PASSWORD, RECT{120, 112, 360, 140}, true, kPasswordBytes);
+    CSFButton* ok = CreateStyledButton(u"OK", ID_OK, wnd, this, 0);
+    ok->MoveWindow(kWidth - 80 - 72, kHeight - 35 - 25 + 20, 72, 25);
+    return 1;
+}
+
+bool CAcountDlg::Run(std::string* user, std::string* password)
+{
+    CSFDialog* dialog = GetDialog();
+    if (!dialog)
+        return false;
+    Clear();
+    m_confirmedUser.clear();
+    m_confirmedPassword.clear();
+    dialog->CenterWindow(nullptr);
+    if (dialog->DoModalDlg() != 1)
+        return false;
+    *user = m_confirmedUser;
+    *password = m_confirmedPassword;
+    m_confirmedPassword.assign(m_confirmedPassword.size(), '\0');
+    return true;
+}
+
+std::string CAcountDlg::Text(CSFEditCtrl* edit, int limit) const
+{
+    char16_t text[128] = {};
+    if (edit)
+        edit->GetWindowTextW(text, 128);
+    std::string utf8 = QString::fromStdU16String(text).toStdString();
+    if (static_cast<int>(utf8.size()) > limit)
+        utf8.resize(static_cast<size_t>(limit));
+    return utf8;
+}
+
+void CAcountDlg::Clear()
+{
+    if (m_password)
+        m_password->SetWindowTextW(u"");
+    if (m_user)
+        m_user->SetWindowTextW(u"");
+}
+
+void CAcountDlg::ConfirmAccount()
+{
+    const std::string user = Text(m_user, 32);
+    const char16_t* refusal = user.empty() ? u"Please input default username."
+                              : !IsValidUserName(user.c_str(), static_cast<int>(user.size()))
+                                  ? u"Your input shall only contain numbers, letters and '_'."
+                                  : nullptr;
+    if (refusal) {
+        const std::u16string text = GetLangTextString(refusal);
+        const std::u16string title = GetLangTextString(u"Attention");
+        ShowMessageBox(text.c_str(), title.c_str(), GetUIWnd(), 0, 0);
+        return;
+    }
+    m_confirmedUser = user;
+    m_confirmedPassword = Text(m_password, kPasswordBytes);
+    Clear();
+    if (CSFDialog* dialog = GetDialog())
+        dialog->MFCOK();
+}
+
+void CAcountDlg::CancelAccount()
+{
+    Clear();
+    if (CSFDialog* dialog = GetDialog())
+        dialog->MFCCancel();
+}
+
+void CAcountDlg::BTN_OnClicked(int id)
+{
+    if (id == ID_OK)
+        ConfirmAccount();
+    else if (id == ID_CLOSE)
+        CancelAccount();
+}
+
+void CAcountDlg::OnDlgKeyDown(unsigned int, unsigned int key)
+{
+    if (key == 27)
+        CancelAccount();
+    else if (key == 13)
+        ConfirmAccount();
+}
+
+void CAcountDlg::EDIT_OnTextChange(unsigned int id, char16_t* text)
+{
+    // At most 31 bytes of user name and 63 of password, as UTF-8.
+    if (m_limiting || !text || (id != ID_USER && id != ID_PASSWORD))
+        return;
+    const int limit = id == ID_USER ? kUserBytes : kPasswordBytes;
+    const std::string utf8 = QString::fromStdU16String(text).toStdString();
+    if (static_cast<int>(utf8.size()) <= limit)
+        return;
+    m_limiting = true;
+    const std::u16string cut = QString::fromUtf8(utf8.data(), limit).toStdU16String();
+    GetEdit(static_cast<int>(id))->SetWindowTextW(cut.c_str());
+    m_limiting = false;
+}

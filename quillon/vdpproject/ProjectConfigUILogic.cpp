@@ -1,0 +1,203 @@
+// InputCheck.h comes before any Qt header: it uses a name that Qt defines as a macro.
+#include "helper/InputCheck.h"
+#include "vdpproject/ProjectConfigUILogic.h"
+
+#include "excel/SaveToExcel.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+
+namespace {
+
+template <size_t N>
+std::string Text(const char (&field)[N])
+{
+    return std::string(field, strnlen(field, N));
+}
+
+std::string Lower(std::string text)
+{
+    for (char& c : text)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+bool AuthError(uint32_t error)
+{
+    return error == 0x80000064u || error == 0x80000065u || error == 0x80000093u || error == 0x80000096u ||
+           error == 0x80000097u;
+}
+
+} // namespace
+
+CProjectConfigUILogic::ImportResult CProjectConfigUILogic::Import(const std::string& path,
+                                                                  const std::string& projectName, int32_t language,
+                                                                  int32_t& row, int32_t& column)
+{
+    CSaveToExcel book(true);
+    if (book.CheckExcelInstalled() != 0 && CheckOfficeExist() != 0) {
+        book.CloseExcel();
+        return IMPORT_NO_SPREADSHEET;
+    }
+    if (!book.OpenExcel(path)) {
+        book.CloseExcel();
+        return IMPORT_OPEN_FAILED;
+    }
+    m_devices.erase(std::remove_if(m_devices.begin(), m_devices.end(),
+                                   [&](const PROJECT_DEVICE_INFO_EX& d) { return Text(d.szProjectName) == projectName; }),
+                    m_devices.end());
+    const int32_t read = book.ReadExcelForProject_SIP(m_devices, row, column, projectName, language == 0 ? 0 : 1);
+    book.CloseExcel();
+    for (PROJECT_DEVICE_INFO_EX& d : m_devices)
+        if (Text(d.szProjectName) == projectName) {
+            d.nMergeState = 0;
+            d.nTreeNode = 0;
+        }
+    return read ? IMPORT_DONE : IMPORT_READ_FAILED;
+}
+
+std::vector<size_t> CProjectConfigUILogic::Filter(const std::string& keyword) const
+{
+    std::vector<size_t> shown;
+    for (size_t i = 0; i < m_devices.size(); ++i) {
+        const PROJECT_DEVICE_INFO_EX& d = m_devices[i];
+        const std::string ip = Text(d.szIP).substr(0, 63);
+        const std::string building = Text(d.szBuildingNum).substr(0, 7);
+        const std::string unit = Text(d.szUnitNum).substr(0, 7);
+        if (ip.find(keyword) != std::string::npos || building.find(keyword) != std::string::npos ||
+            unit.find(keyword) != std::string::npos)
+            shown.push_back(i);
+    }
+    return shown;
+}
+
+bool CProjectConfigUILogic::IsValidSearchHit(const DEVICE_INFO& hit)
+{
+    const SearchDeviceRecord& r = hit.searchRecord;
+    const std::string mac = Text(r.mac), ip = Text(r.ip);
+    return !mac.empty() && !ip.empty() && IsValidMacAddress(mac.c_str()) && IsValidIPv4(ip.c_str()) &&
+           ip != "0.0.0.0" && !Text(r.deviceType).empty() && !Text(r.detailType).empty();
+}
+
+bool CProjectConfigUILogic::IsRepeatedSearchHit(const DEVICE_INFO& hit)
+{
+    const std::string mac = Lower(Text(hit.searchRecord.mac));
+    std::lock_guard<std::mutex> lock(m_hitsMutex);
+    for (const BROAD_MULTI_CAST_DEVICE_FILTER_INFO& key : m_hitKeys)
+        if (key.ipVersion == hit.searchRecord.ipVersion && Lower(Text(key.mac)) == mac)
+            return true;
+    BROAD_MULTI_CAST_DEVICE_FILTER_INFO key;
+    std::memset(&key, 0, sizeof key);
+    key.ipVersion = hit.searchRecord.ipVersion;
+    CopyFixedText(key.mac, mac.substr(0, 39));
+    m_hitKeys.push_back(key);
+    return false;
+}
+
+void CProjectConfigUILogic::ClearSearchHits()
+{
+    std::lock_guard<std::mutex> lock(m_hitsMutex);
+    m_hitKeys.clear();
+}
+
+void CProjectConfigUILogic::AddSearchedDevice(const DeviceInfoPtr& hit)
+{
+    if (hit && IsValidSearchHit(*hit))
+        m_searched.push_back(hit);
+}
+
+void CProjectConfigUILogic::BeginRun()
+{
+    for (PROJECT_DEVICE_INFO_EX& d : m_devices) {
+        d.bChecked = 0;
+        d.bSearched = 0;
+    }
+    m_searched.clear();
+    ClearSearchHits();
+}
+
+bool CProjectConfigUILogic::Tick(const std::string& ip, const std::string& serial)
+{
+    for (PROJECT_DEVICE_INFO_EX& d : m_devices)
+        if (Text(d.szIP) == ip && Text(d.szSN) == serial) {
+            d.bChecked = 1;
+            d.nConfigResult = 0;
+            d.nMergeState = 0;
+            return true;
+        }
+    return false;
+}
+
+std::vector<ProjectConfigJob> CProjectConfigUILogic::PairSearched(std::vector<int32_t>& offlineItems)
+{
+    std::vector<ProjectConfigJob> jobs;
+    m_pending = 0;
+    for (PROJECT_DEVICE_INFO_EX& p : m_devices) {
+        const std::string serial = Text(p.szSN);
+        DeviceInfoPtr found;
+        for (const DeviceInfoPtr& s : m_searched)
+            if (Text(s->searchRecord.serialNumber) == serial) {
+                found = s;
+                break;
+            }
+        if (found)
+            p.bSearched = 1;
+        if (!p.bChecked)
+            continue;
+        if (!found) {
+            p.nConfigResult = PROJECT_CONFIG_OFFLINE;
+            p.nMergeState = 1;
+            offlineItems.push_back(p.nTreeNode);
+            continue;
+        }
+        ++m_pending;
+        ProjectConfigJob job;
+        job.net = std::make_shared<DEVICE_NET_INFO_EX>();
+        std::memcpy(job.net.get(), &found->searchRecord, sizeof(DEVICE_NET_INFO_EX));
+        // Only the declared fields travel on.
+        job.net->reserved1 = job.net->reserved2 = job.net->reserved4 = 0;
+        std::memset(job.net->reserved3, 0, sizeof job.net->reserved3);
+        std::memset(job.net->reserved5, 0, sizeof job.net->reserved5);
+        job.row = std::make_shared<PROJECT_DEVICE_INFO_EX>(p);
+        job.localAddress = Text(found->searchRecord.localAddress);
+        job.port = p.nPort;
+        jobs.push_back(std::move(job));
+    }
+    return jobs;
+}
+
+int32_t CProjectConfigUILogic::RefineResult(PROJECTT_CONFIG_RESULT result, uint32_t error)
+{
+    if (result == PROJECT_CONFIG_IP_FAILED || result == PROJECT_CONFIG_LOGIN_FAILED) {
+        const int32_t base = result;
+        if (error == 0x80000002u)
+            return base + 1;
+        if (AuthError(error))
+            return base + 2;
+    }
+    return result;
+}
+
+bool CProjectConfigUILogic::ApplyResult(const std::string& serial, uint32_t error, PROJECTT_CONFIG_RESULT result)
+{
+    if (m_pending > 0)
+        --m_pending;
+    for (PROJECT_DEVICE_INFO_EX& d : m_devices)
+        if (Text(d.szSN) == serial) {
+            d.nMergeState = 1;
+            d.nConfigResult = RefineResult(result, error);
+            break;
+        }
+    return m_pending == 0;
+}
+
+const PROJECT_DEVICE_INFO_EX* CProjectConfigUILogic::FinishedDevice(int32_t item) const
+{
+    if (item == 0)
+        return nullptr;
+    for (const PROJECT_DEVICE_INFO_EX& d : m_devices)
+        if (d.nTreeNode == item && ProjectDeviceFinished(d))
+            return &d;
+    return nullptr;
+}

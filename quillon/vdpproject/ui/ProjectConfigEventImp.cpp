@@ -1,0 +1,335 @@
+// InputCheck.h comes before any Qt header: it uses a name that Qt defines as a macro.
+#include "helper/InputCheck.h"
+#include "vdpproject/ui/ProjectConfigEventImp.h"
+
+#include "config/UIConfigStore.h"
+#include "excel/WorkbookTemplates.h"
+#include "helper/LangText.h"
+#include "helper/TextConvert.h"
+#include "helper/ui/MessageBox.h"
+#include "helper/ui/PathCheck.h"
+#include "helper/ui/SkinnedControls.h"
+#include "threadtaskbase/SFConcreteTask.h"
+#include "threadtaskbase/SFMessageLoopManager.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QWidget>
+
+#include <cstring>
+
+namespace {
+
+QString Tr(const char16_t* key) { return QString::fromStdU16String(GetLangTextString(key)); }
+std::u16string W(const QString& text) { return text.toStdU16String(); }
+int Language() { return CUIConfigStore::Instance().GetValues().nLanguage; }
+
+template <size_t N>
+std::string Text(const char (&field)[N])
+{
+    return std::string(field, strnlen(field, N));
+}
+
+} // namespace
+
+std::shared_ptr<CProjectConfigEventImp> CProjectConfigEventImp::CreateInstance(const ProjectPageHost& host)
+{
+    auto page = std::make_shared<CProjectConfigEventImp>(host);
+    page->CreateView();
+    return page;
+}
+
+CProjectConfigEventImp::CProjectConfigEventImp(const ProjectPageHost& host) : m_host(host)
+{
+    if (!m_host.chooseFile)
+        m_host.chooseFile = [this](QString* path) {
+            char16_t buffer[520] = {};
+            if (!ShowSFFileDialog(nullptr, buffer, 520, 1, nullptr, nullptr, nullptr, 0,
+                                  u"Excel files (*.xls *.xlsx)", GetUIWnd()))
+                return false;
+            *path = QString::fromStdU16String(buffer);
+            return !path->isEmpty();
+        };
+    if (!m_host.openUrl)
+        m_host.openUrl = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
+    m_timer.setInterval(1000);
+    QObject::connect(&m_timer, &QTimer::timeout, [this]() { SetTime(); });
+}
+
+CProjectConfigEventImp::~CProjectConfigEventImp()
+{
+    m_timer.stop();
+    if (m_logic)
+        m_logic->StopSearch();
+    m_tree.reset();
+    delete static_cast<QWidget*>(GetUIWnd());
+}
+
+void CProjectConfigEventImp::CreateView()
+{
+    m_pView = CreateSFView(this);
+    m_pView->SetBGClr(0xFFFFFF);
+    m_pView->SetFrameClr(0xFFFFFF, 1);
+    // Created hidden: the main window never shows this page.
+    m_pView->Create(nullptr, u"ProjectConfig", 0x40000000, RECT{201, 0, 1100, 62}, m_host.parentWindow,
+                    PROJECT_ID_VIEW);
+}
+
+int CProjectConfigEventImp::OnCreate()
+{
+    void* wnd = GetUIWnd();
+    auto self = shared_from_this();
+    m_tree = CProjectTreeEventImp::CreateInstance(std::weak_ptr<IProjectTreePage>(self), wnd);
+    m_logic = std::make_shared<CProjectConfigLogic>(std::weak_ptr<IProjectConfigPage>(self));
+    m_pLblBatchConfig = CreateSectionLabel(GetLangText(u"Batch Config"), wnd);
+    // One-pixel lines in plain panel colour (a stretched frame picture shows
+    // only its scaled edges).
+    for (CSFPictureCtrl** line : {&m_pLineTitle, &m_pLineLeft, &m_pLineTop, &m_pLineRight, &m_pLineBottom}) {
+        *line = CreateBorderPicture(wnd);
+        (*line)->SetImage(u"bgColorMain.png", false);
+    }
+    m_pBtnImport = CreateStyledButton(GetLangText(u"Import"), PROJECT_ID_IMPORT, wnd, this, 1);
+    m_pBtnExecute = CreateStyledButton(GetLangText(u"Execute"), PROJECT_ID_EXECUTE, wnd, this, 1);
+    m_pBtnOpenTemplate = CreateStyledButton(GetLangText(u"Open Template"), PROJECT_ID_OPEN_TEMPLATE, wnd, this, 0);
+    m_pLblNote = CreateStaticLabel(GetLangText(u"Only supports ZDO/ZDH devices for configuration"), wnd, 0);
+    m_pLblNote->SetTextColor(0x1D7BFF);
+    m_pLblNote->SetTextAlignFlag(0);
+    m_tree->GetWnd()->ShowWindow(1);
+    for (CSFButton* b : {m_pBtnImport, m_pBtnExecute, m_pBtnOpenTemplate})
+        b->ShowWindow(1);
+    return 1;
+}
+
+void CProjectConfigEventImp::OnSize(unsigned int, int cx, int cy)
+{
+    if (!m_tree)
+        return;
+    const int w = cx - 20, h = cy - 20;
+    const int bw = Language() == 0 ? 108 : 78;
+    auto move = [](auto* control, int l, int t, int r, int b) {
+        RECT rc{l, t, r, b};
+        control->MoveWindow(&rc);
+    };
+    move(m_pLblBatchConfig, 18, 15, 218, 49);
+    move(m_pLineTitle, 18, 49, w, 50);
+    move(m_tree->GetWnd(), 18, 65, 400, h - 125);
+    move(m_pLineTop, 18, 65, 400, 66);
+    move(m_pLineBottom, 18, h - 125, 400, h - 124);
+    move(m_pLineLeft, 18, 65, 19, h - 125);
+    move(m_pLineRight, 400, 65, 401, h - 125);
+    move(m_pBtnOpenTemplate, 420, 65, 420 + bw, 99);
+    move(m_pBtnImport, 18, h - 105, 18 + bw, h - 71);
+    move(m_pBtnExecute, 146, h - 105, 146 + bw, h - 71);
+    move(m_pLblNote, 18, h - 51, 400, h - 17);
+}
+
+void CProjectConfigEventImp::BTN_OnClicked(int id)
+{
+    switch (id) {
+    case PROJECT_ID_IMPORT: OnBtnImport(); break;
+    case PROJECT_ID_EXECUTE: OnBtnExcute(); break;
+    case PROJECT_ID_OPEN_TEMPLATE: OnBtnOpenTemplate(); break;
+    default: break;
+    }
+}
+
+CSFButton* CProjectConfigEventImp::Button(int id) const
+{
+    switch (id) {
+    case PROJECT_ID_IMPORT: return m_pBtnImport;
+    case PROJECT_ID_EXECUTE: return m_pBtnExecute;
+    case PROJECT_ID_OPEN_TEMPLATE: return m_pBtnOpenTemplate;
+    default: return nullptr;
+    }
+}
+
+int CProjectConfigEventImp::Message(const char16_t* key, void* parent)
+{
+    return ShowMessageBox(GetLangText(key), GetLangTextString(u"Attention").c_str(),
+                          parent ? parent : GetUIWnd(), 0, 0);
+}
+
+int CProjectConfigEventImp::MessageText(const QString& text)
+{
+    return ShowMessageBox(W(text).c_str(), GetLangTextString(u"Attention").c_str(), GetUIWnd(), 0, 0);
+}
+
+template <class F>
+void CProjectConfigEventImp::PostToSdk(F&& task)
+{
+    if (auto loop = TrivaneBase::CSFMessageLoopManager::Instance()->GetLoop(TrivaneBase::ML_SDK))
+        loop->PostTask(std::make_shared<TrivaneBase::CSFConcreteTask<CProjectConfigLogic>>(std::forward<F>(task),
+                                                                                          m_logic));
+}
+
+// ---- template and import ---------------------------------------------------------
+
+void CProjectConfigEventImp::OnBtnOpenTemplate()
+{
+    // The shipped template stays as it is: the user fills a copy of it in
+    // the user's own folder, which a later click opens again.
+    const QString name = QString::fromLatin1(Language() == 0 ? kProjectTemplateName : kProjectAreaTemplateName);
+    const QString shipped = m_host.programDir + QStringLiteral("/template/") + name;
+    const QString folder = m_host.userDataDir + QStringLiteral("/template");
+    const QString copy = folder + QLatin1Char('/') + name;
+    bool ready = QFileInfo::exists(copy);
+    if (!ready && QDir().mkpath(folder) && QFile::copy(shipped, copy))
+        ready = QFile::setPermissions(copy, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    if (!ready || !m_host.openUrl(QUrl::fromLocalFile(copy)))
+        Message(u"Open Template Failed!");
+}
+
+void CProjectConfigEventImp::OnBtnImport()
+{
+    if (m_ui.IsOperating()) {
+        Message(u"Operating...", m_host.parentWindow);
+        return;
+    }
+    m_tree->ClearSearchText();
+    m_ui.SetOperating(true);
+    struct Done {
+        CProjectConfigUILogic& ui;
+        ~Done() { ui.SetOperating(false); }
+    } done{m_ui};
+    QString path;
+    if (!m_host.chooseFile(&path) || !CheckExportPath(path, GetUIWnd(), false))
+        return;
+    const std::string projectName = GetFileBaseName(path.toUtf8().toStdString());
+    int32_t row = 0, column = 0;
+    const CProjectConfigUILogic::ImportResult result =
+        m_ui.Import(path.toUtf8().toStdString(), projectName, Language(), row, column);
+    if (result == CProjectConfigUILogic::IMPORT_NO_SPREADSHEET) {
+        Message(u"Microsoft Excel not installed,Please install Microsoft office 2010");
+        return;
+    }
+    if (result == CProjectConfigUILogic::IMPORT_OPEN_FAILED) {
+        Message(u"FileName invalid");
+        return;
+    }
+    if (result == CProjectConfigUILogic::IMPORT_READ_FAILED)
+        MessageText(Tr(u"Import device list Failed.") + Tr(u"  location:") + Tr(u"row") +
+                    QString::asprintf(" %d ", row) + Tr(u"column") + QString::asprintf(" %d ", column));
+    std::vector<size_t> all(m_ui.Devices().size());
+    for (size_t i = 0; i < all.size(); ++i)
+        all[i] = i;
+    RebuildTree(all);
+    if (result == CProjectConfigUILogic::IMPORT_DONE)
+        Message(u"Import device list completed.");
+}
+
+void CProjectConfigEventImp::RebuildTree(const std::vector<size_t>& shown)
+{
+    m_tree->ClearTree();
+    ProjectDeviceList& devices = m_ui.Devices();
+    // Items of the emptied tree are gone: no device keeps one.
+    for (PROJECT_DEVICE_INFO_EX& d : devices)
+        d.nTreeNode = 0;
+    for (size_t i : shown)
+        devices[i].nTreeNode = m_tree->AddProjectDevice(Text(devices[i].szProjectName), &devices[i]);
+    if (CSFTreeCtrl* tree = m_tree->GetTreeCtrl())
+        tree->ExpangAll();
+}
+
+void CProjectConfigEventImp::FilterProjectTree(std::string keyword)
+{
+    if (m_ui.IsOperating()) {
+        Message(u"Operating...");
+        return;
+    }
+    m_ui.SetOperating(true);
+    RebuildTree(m_ui.Filter(keyword));
+    m_ui.SetOperating(false);
+}
+
+void CProjectConfigEventImp::ShowDeviceResultDetails(int32_t item, const std::u16string& text)
+{
+    const PROJECT_DEVICE_INFO_EX* device = m_ui.FinishedDevice(item);
+    if (device && m_host.showResultDetails)
+        m_host.showResultDetails(QString::fromStdU16String(text).toUtf8().toStdString(), 34, device->nConfigResult);
+}
+
+// ---- the run -------------------------------------------------------------------------
+
+void CProjectConfigEventImp::OnBtnExcute()
+{
+    if (m_ui.IsOperating()) {
+        Message(u"Operating...", m_host.parentWindow);
+        return;
+    }
+    m_ui.SetOperating(true);
+    m_ui.BeginRun();
+    CSFTreeCtrl* tree = m_tree->GetTreeCtrl();
+    bool ticked = false;
+    for (void* item : m_tree->DeviceItems(Language())) {
+        if (!tree->GetCheck(item))
+            continue;
+        tree->SetItemIconBack(item, u"");
+        ticked = true;
+        char16_t text[513] = {}, tip[513] = {};
+        tree->GetTreeItemText(item, text, 512);
+        tree->GetToolTipText(item, tip, 512);
+        const std::u16string serial = std::u16string(tip).substr(std::min<size_t>(3, std::u16string(tip).size()));
+        m_ui.Tick(QString::fromStdU16String(text).toUtf8().toStdString(),
+                  QString::fromStdU16String(serial).toUtf8().toStdString());
+    }
+    if (!ticked) {
+        m_ui.SetOperating(false);
+        Message(u"Please select one device.");
+        return;
+    }
+    if (m_host.stopDeviceSearch)
+        m_host.stopDeviceSearch();
+    m_logic->StartSearch();
+    m_ticks = 0;
+    m_timer.start();
+}
+
+void CProjectConfigEventImp::SetTime()
+{
+    if (++m_ticks < kSearchTicks)
+        return;
+    m_timer.stop();
+    m_logic->StopSearch();
+    OnBtnExcuteStep2();
+}
+
+void CProjectConfigEventImp::OnBtnExcuteStep2()
+{
+    std::vector<int32_t> offline;
+    std::vector<ProjectConfigJob> jobs = m_ui.PairSearched(offline);
+    for (int32_t item : offline)
+        if (void* treeItem = m_tree->Item(item))
+            m_tree->GetTreeCtrl()->SetItemIconBack(treeItem, u"/error.png");
+    for (ProjectConfigJob& job : jobs)
+        PostToSdk([logic = m_logic, job]() { logic->Task_ConfigDevEx(job.row, job.net, job.localAddress, job.port); });
+    if (jobs.empty())
+        m_ui.SetOperating(false);
+}
+
+bool CProjectConfigEventImp::IsValidSearchHit(DeviceInfoPtr hit)
+{
+    return hit && CProjectConfigUILogic::IsValidSearchHit(*hit);
+}
+
+bool CProjectConfigEventImp::IsRepeatedSearchHit(DeviceInfoPtr hit) { return hit && m_ui.IsRepeatedSearchHit(*hit); }
+
+void CProjectConfigEventImp::ClearSearchHits() { m_ui.ClearSearchHits(); }
+
+void CProjectConfigEventImp::Task_InsertDevice(DeviceInfoPtr hit) { m_ui.AddSearchedDevice(hit); }
+
+void CProjectConfigEventImp::Task_PROJECT_CONFIG_Ret(std::string serial, int32_t item, int, uint32_t error,
+                                                     PROJECTT_CONFIG_RESULT result)
+{
+    if (void* treeItem = m_tree->Item(item))
+        m_tree->GetTreeCtrl()->SetItemIconBack(treeItem, result == PROJECT_CONFIG_SUCCESS ? u"/ok.png" : u"/error.png");
+    if (m_ui.ApplyResult(serial, error, result))
+        m_ui.SetOperating(false);
+}
+
+void CProjectConfigEventImp::Task_StopSearch_Ret()
+{
+    if (m_host.moduleStopped)
+        m_host.moduleStopped();
+}

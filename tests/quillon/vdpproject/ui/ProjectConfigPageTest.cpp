@@ -1,0 +1,269 @@
+// The project configuration page offscreen over the door-phone fleet on two
+// network segments: a project workbook imports into the building tree, the
+// template opens from the user's copy, Execute searches on both local
+// addresses for ten ticks and configures the ticked devices, each ending
+// with its own status, and the exit stops the page's search as module 5.
+#include "fakes/RecordingMessageBox.h"
+#include "helper/DevTypeHelper.h"
+#include "quillon/vdpproject/ProjectConfigFixture.h"
+#include "devicelist/SearchAccount.h"
+#include "excel/WorkbookTemplates.h"
+#include "support/LoopTestSupport.h"
+#include "support/ProgramAppTestSupport.h"
+#include "vdpproject/ui/ProjectConfigEventImp.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+#include <QWidget>
+
+#include <chrono>
+#include <thread>
+
+using namespace projtest;
+
+namespace {
+
+std::string MacOf(const std::string& ip)
+{
+    static const char* const ips[] = {"127.43.0.1",  "127.43.0.2",  "127.43.0.3",  "127.43.0.4",
+                                      "127.43.1.10", "127.43.1.11", "127.43.1.12", "127.43.1.13",
+                                      "127.43.1.14", "127.43.1.15", "127.43.2.10", "127.43.2.11",
+                                      "127.43.2.12", "127.43.2.13", "127.43.2.14", "127.43.2.15"};
+    for (int i = 0; i < 16; ++i)
+        if (ip == ips[i]) {
+            char mac[32];
+            std::snprintf(mac, sizeof mac, "02:51:4c:43:00:%02x", i + 1);
+            return mac;
+        }
+    return std::string();
+}
+
+Json::Value State(const std::string& ip)
+{
+    std::vector<char> buffer(1 << 20);
+    CorvaGetDeviceState(MacOf(ip).c_str(), buffer.data(), static_cast<uint32_t>(buffer.size()));
+    Json::Value v;
+    Json::Reader().parse(buffer.data(), v);
+    return v;
+}
+
+// Item texts of the tree, each indented by its depth.
+std::vector<std::string> Outline(QTreeWidget* tree)
+{
+    std::vector<std::string> lines;
+    for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+        int depth = 0;
+        for (QTreeWidgetItem* p = (*it)->parent(); p; p = p->parent())
+            ++depth;
+        lines.push_back(std::string(depth * 2, ' ') + (*it)->text(0).toStdString());
+    }
+    return lines;
+}
+
+} // namespace
+
+class ProjectConfigPage : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ProgramStyledApp("quillon_vdpproject_ui_test");
+        NetCleanup();
+        ASSERT_EQ(CorvaLoadFleetText(TwoSegmentFleet(VDP_PROJECT_FLEET).c_str()), 1);
+        ASSERT_TRUE(LoadDevTypeConfigFrom(DEVTYPE_XML));
+        SetLocalAddressSource([]() { return std::vector<std::string>{kLocalA, kLocalB}; });
+        g_messages.clear();
+        window.reset(new QWidget);
+        window->resize(1000, 700);
+        ProjectPageHost host;
+        host.parentWindow = window.get();
+        host.stopDeviceSearch = [this]() { ++deviceSearchStops; };
+        host.showResultDetails = [this](const std::string& text, int op, int code) {
+            details.push_back(text + " " + std::to_string(op) + " " + std::to_string(code));
+        };
+        host.moduleStopped = [this]() { ++moduleStops; };
+        host.chooseFile = [this](QString* path) {
+            *path = chosen;
+            return !chosen.isEmpty();
+        };
+        host.openUrl = [this](const QUrl& url) {
+            opened.push_back(url);
+            return true;
+        };
+        host.programDir = QStringLiteral(QUILLON_RUNTIME);
+        host.userDataDir = QString::fromStdString(userData.path());
+        page = CProjectConfigEventImp::CreateInstance(host);
+        page->GetProjectConfigLogic()->SetWaitMs(2000);
+        page->GetProjectConfigLogic()->SetSleeper([this](int) {
+            // The monitor that goes off line right after taking its new address.
+            if (State("127.43.2.12")["ip"].asString() == "127.44.2.12")
+                CorvaSetDeviceOnline(MacOf("127.43.2.12").c_str(), 0);
+        });
+        tree = dynamic_cast<QTreeWidget*>(page->GetProjectTree()->GetTreeCtrl());
+        tree->setAnimated(false);
+        // The main window never shows the page; the test does.
+        RECT rc{0, 0, 1000, 700};
+        page->GetWnd()->MoveWindow(&rc);
+        page->GetWnd()->ShowWindow(1);
+        window->show();
+        QApplication::processEvents();
+    }
+    void TearDown() override
+    {
+        page.reset();
+        window.reset();
+        SetLocalAddressSource(nullptr);
+        NetCleanup();
+    }
+    void Import()
+    {
+        chosen = QString::fromStdString(MakeProjectWorkbook(dir, "plan.xlsx"));
+        page->BTN_OnClicked(PROJECT_ID_IMPORT);
+        QApplication::processEvents();
+    }
+    // Runs the search until every device of both segments answered.
+    void Search()
+    {
+        loops.RunSdk();
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+        while (page->UILogic().SearchedDevices().size() < 16 && std::chrono::steady_clock::now() < end) {
+            loops.RunMain();
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+    }
+    std::string Status(const char* serial)
+    {
+        for (const PROJECT_DEVICE_INFO_EX& d : page->UILogic().Devices())
+            if (serial == std::string(d.szSN))
+                return ProjectDeviceFinished(d) ? std::to_string(d.nConfigResult) : "-";
+        return "?";
+    }
+
+    TestLoops loops;
+    sectest::TempDir dir, userData;
+    std::unique_ptr<QWidget> window;
+    std::shared_ptr<CProjectConfigEventImp> page;
+    QTreeWidget* tree = nullptr;
+    QString chosen;
+    std::vector<QUrl> opened;
+    std::vector<std::string> details;
+    int deviceSearchStops = 0, moduleStops = 0;
+};
+
+TEST_F(ProjectConfigPage, TemplateOpensFromTheUsersCopy)
+{
+    page->BTN_OnClicked(PROJECT_ID_OPEN_TEMPLATE);
+    const QString copy = QString::fromStdString(userData / (std::string("template/") + kProjectTemplateName));
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0], QUrl::fromLocalFile(copy));
+    EXPECT_TRUE(QFileInfo(copy).isWritable());
+    // What the user filled in is kept by the next click.
+    {
+        QFile f(copy);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("filled");
+    }
+    page->BTN_OnClicked(PROJECT_ID_OPEN_TEMPLATE);
+    QFile f(copy);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("filled"));
+    EXPECT_TRUE(g_messages.empty());
+}
+
+TEST_F(ProjectConfigPage, ImportBuildsTheTreeAndExecuteConfiguresTheTickedDevices)
+{
+    page->BTN_OnClicked(PROJECT_ID_EXECUTE);
+    ASSERT_EQ(g_messages.size(), 1u);
+    EXPECT_NE(g_messages[0].find("Please select one device."), std::string::npos);
+    EXPECT_FALSE(page->IsOperating());
+
+    Import();
+    ASSERT_EQ(g_messages.size(), 2u);
+    EXPECT_NE(g_messages[1].find("Import device list completed."), std::string::npos);
+    // The fence station stands under its project, the others by building,
+    // unit and kind.
+    EXPECT_EQ(Outline(tree), (std::vector<std::string>{"plan", "  127.44.0.1", "  Building 1", "    Unit 1",
+                                                       "      ZDO", "        127.44.0.2", "      ZDH",
+                                                       "        127.44.1.10", "        127.44.1.11", "  Building 2",
+                                                       "    Unit 1", "      ZDO", "        127.44.0.3", "      ZDH",
+                                                       "        127.44.2.10", "        127.44.2.11",
+                                                       "        127.44.2.12", "        127.44.9.9"}));
+    // A second import of the same workbook keeps one set of its devices.
+    Import();
+    EXPECT_EQ(page->UILogic().Devices().size(), Plan().size());
+
+    // A filter rebuilds the tree with the matching devices.
+    page->FilterProjectTree("127.44.2.");
+    EXPECT_EQ(tree->topLevelItem(0)->childCount(), 1);
+    page->FilterProjectTree("");
+    EXPECT_EQ(Outline(tree).size(), 18u);
+
+    CSFTreeCtrl* ctrl = page->GetProjectTree()->GetTreeCtrl();
+    const std::vector<void*> devices = page->GetProjectTree()->DeviceItems(0);
+    ASSERT_EQ(devices.size(), Plan().size());
+    for (void* item : devices)
+        ctrl->SetCheck(item, 1);
+    g_messages.clear();
+    page->BTN_OnClicked(PROJECT_ID_EXECUTE);
+    EXPECT_TRUE(g_messages.empty());
+    EXPECT_EQ(deviceSearchStops, 1);
+    EXPECT_TRUE(page->SearchTimer()->isActive());
+    EXPECT_EQ(page->SearchTimer()->interval(), 1000);
+    Search();
+    ASSERT_EQ(page->UILogic().SearchedDevices().size(), 16u);
+
+    // While it runs, the page refuses another import, run or filter.
+    page->BTN_OnClicked(PROJECT_ID_IMPORT);
+    page->FilterProjectTree("1");
+    ASSERT_EQ(g_messages.size(), 2u);
+    EXPECT_NE(g_messages[0].find("Operating..."), std::string::npos);
+    EXPECT_EQ(Outline(tree).size(), 18u);
+
+    // Nine ticks search on; the tenth ends the search and configures.
+    for (int tick = 1; tick < CProjectConfigEventImp::kSearchTicks; ++tick)
+        page->SetTime();
+    EXPECT_EQ(loops.RunSdk(), 0);
+    page->SetTime();
+    EXPECT_FALSE(page->SearchTimer()->isActive());
+    EXPECT_EQ(Status("ZDH-GHOST"), "4");
+    // This one answered the search but is gone before its turn.
+    CorvaSetDeviceOnline(MacOf("127.43.2.11").c_str(), 0);
+    loops.RunAll();
+    QApplication::processEvents();
+
+    EXPECT_EQ(Status("ZDO-FENCE"), "0");
+    EXPECT_EQ(Status("ZDO-UNIT1"), "0");
+    EXPECT_EQ(Status("ZDO-UNIT2"), "3"); // wrong password
+    EXPECT_EQ(Status("ZDH-B1-01"), "0");
+    EXPECT_EQ(Status("ZDH-B1-02"), "0");
+    EXPECT_EQ(Status("ZDH-B2-01"), "0");
+    EXPECT_EQ(Status("ZDH-B2-02"), "2"); // multicast time-out
+    EXPECT_EQ(Status("ZDH-B2-03"), "6"); // off line after the change
+    EXPECT_FALSE(page->IsOperating());
+    // The configured devices moved, the monitor of the second segment among them, and restarted.
+    for (const char* ip : {"127.43.0.1", "127.43.0.2", "127.43.1.10", "127.43.2.10"}) {
+        const Json::Value s = State(ip);
+        EXPECT_EQ(s["ip"].asString().substr(0, 7), "127.44.") << ip;
+        EXPECT_EQ(s["reboots"].asInt(), 1) << ip;
+    }
+    EXPECT_EQ(State("127.43.0.3")["ip"].asString(), "127.43.0.3");
+
+    // A double-click shows the status of a finished device, nothing for a group.
+    auto find = [this](const char* text) {
+        return static_cast<void*>(tree->findItems(QString::fromLatin1(text), Qt::MatchExactly | Qt::MatchRecursive)
+                                      .value(0));
+    };
+    POINT point{0, 0};
+    page->GetProjectTree()->OnItemDbClick(find("127.44.0.3"), point);
+    page->GetProjectTree()->OnItemDbClick(find("Building 1"), point);
+    EXPECT_EQ(details, std::vector<std::string>{"127.44.0.3 34 3"});
+
+    window->grab().save(QStringLiteral(SHOT_DIR "/project_config_run.png"));
+
+    // The exit stops the search on loop 3 and reports module 5.
+    page->GetProjectConfigLogic()->Stop();
+    loops.RunAll();
+    EXPECT_EQ(moduleStops, 1);
+}
