@@ -1,7 +1,11 @@
 #include "Utils/SizedCopy.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
+#include <memory>
+#include <thread>
+#include <vector>
 
 #include "Utils/Log.h"
 
@@ -99,15 +103,6 @@ bool ParamConvert(const void* source, void* destination) {
 
 namespace {
 
-bool HasTexts(const SizedLayout& layout) {
-  for (size_t i = 0; i < layout.memberCount; ++i) {
-    const SizedMember& m = layout.members[i];
-    if (m.kind == SizedKind::Text || m.kind == SizedKind::TextArray) return true;
-    if ((m.kind == SizedKind::Nested || m.kind == SizedKind::Array) && HasTexts(*m.layout)) return true;
-  }
-  return false;
-}
-
 // Members in order from the size field on, each starting where the one before
 // ends, the last ending at the full size.
 bool Contiguous(const SizedLayout& layout) {
@@ -123,89 +118,98 @@ bool Contiguous(const SizedLayout& layout) {
   return at == layout.fullSize;
 }
 
-bool HasNested(const SizedLayout& layout) {
-  for (size_t i = 0; i < layout.memberCount; ++i)
-    if (layout.members[i].kind == SizedKind::Nested || layout.members[i].kind == SizedKind::Array) return true;
-  return false;
-}
+// A layout laid flat: the places of every size field and every text of a
+// full record, found once.
+struct Plan {
+  struct Place {
+    uint32_t offset;
+    uint32_t value;  // size fields: the full size; texts: the width
+  };
+  bool contiguous = false;
+  std::vector<Place> sizes, texts;
 
-bool FullSizes(const SizedLayout& layout, const unsigned char* r) {
-  if (ReadU32(r) != layout.fullSize) return false;
-  for (size_t i = 0; i < layout.memberCount; ++i) {
-    const SizedMember& m = layout.members[i];
-    if (m.kind != SizedKind::Nested && m.kind != SizedKind::Array) continue;
-    const unsigned char* e = r + m.offset;
-    if (!HasNested(*m.layout)) {  // elements with no records of their own: their sizes alone
-      for (uint32_t k = 0; k < m.count; ++k, e += m.width)
-        if (ReadU32(e) != m.layout->fullSize) return false;
-      continue;
-    }
-    for (uint32_t k = 0; k < m.count; ++k, e += m.width)
-      if (!FullSizes(*m.layout, e)) return false;
-  }
-  return true;
-}
-
-// Calls f(text, width) for every text of the record while f returns true;
-// false when f stopped the walk.
-template <typename F>
-bool EachText(const SizedLayout& layout, unsigned char* r, F&& f) {
-  for (size_t i = 0; i < layout.memberCount; ++i) {
-    const SizedMember& m = layout.members[i];
-    switch (m.kind) {
-      case SizedKind::Text:
-      case SizedKind::TextArray:
-        for (uint32_t k = 0; k < m.count; ++k)
-          if (!f(r + m.offset + static_cast<size_t>(k) * m.width, m.width)) return false;
-        break;
-      case SizedKind::Nested:
-      case SizedKind::Array:
-        if (!HasTexts(*m.layout)) break;
-        for (uint32_t k = 0; k < m.count; ++k)
-          if (!EachText(*m.layout, r + m.offset + static_cast<size_t>(k) * m.width, f)) return false;
-        break;
-      default:
-        break;
+  explicit Plan(const SizedLayout& layout) : contiguous(Contiguous(layout)) { Flatten(layout, 0); }
+  void Flatten(const SizedLayout& layout, uint32_t base) {
+    sizes.push_back({base, layout.fullSize});
+    for (size_t i = 0; i < layout.memberCount; ++i) {
+      const SizedMember& m = layout.members[i];
+      switch (m.kind) {
+        case SizedKind::Text:
+        case SizedKind::TextArray:
+          for (uint32_t k = 0; k < m.count; ++k) texts.push_back({base + m.offset + k * m.width, m.width});
+          break;
+        case SizedKind::Nested:
+        case SizedKind::Array:
+          for (uint32_t k = 0; k < m.count; ++k) Flatten(*m.layout, base + m.offset + k * m.width);
+          break;
+        default:
+          break;
+      }
     }
   }
-  return true;
+};
+
+// The plans of the layouts asked about, kept for the life of the process
+// (layouts are static tables, a handful of them use these calls).
+const Plan& PlanOf(const SizedLayout& layout) {
+  struct Slot {
+    std::atomic<const SizedLayout*> layout{nullptr};
+    std::atomic<const Plan*> plan{nullptr};
+  };
+  static Slot slots[32];
+  for (Slot& slot : slots) {
+    const SizedLayout* owner = slot.layout.load(std::memory_order_acquire);
+    if (owner == nullptr) {
+      // Planned before the slot is taken, so a failure leaves it free.
+      std::unique_ptr<Plan> made(new Plan(layout));
+      if (slot.layout.compare_exchange_strong(owner, &layout, std::memory_order_acq_rel))
+        slot.plan.store(made.release(), std::memory_order_release);
+      else if (owner != &layout)
+        continue;  // another layout took the slot
+      owner = &layout;
+    }
+    if (owner != &layout) continue;
+    // The slot is this layout's: its plan is there or about to be.
+    const Plan* plan;
+    while ((plan = slot.plan.load(std::memory_order_acquire)) == nullptr) std::this_thread::yield();
+    return *plan;
+  }
+  thread_local std::vector<std::unique_ptr<Plan>> extra;  // more layouts than slots: planned each time
+  extra.clear();
+  extra.emplace_back(new Plan(layout));
+  return *extra.back();
 }
 
 }  // namespace
 
 bool SizedHoldsFullRecord(const SizedLayout& layout, const unsigned char* record) {
-  return record != nullptr && Contiguous(layout) && FullSizes(layout, record);
+  if (record == nullptr) return false;
+  const Plan& plan = PlanOf(layout);
+  if (!plan.contiguous) return false;
+  for (const Plan::Place& p : plan.sizes)
+    if (ReadU32(record + p.offset) != p.value) return false;
+  return true;
 }
 
 bool SizedTextsEnded(const SizedLayout& layout, const unsigned char* record) {
-  return EachText(layout, const_cast<unsigned char*>(record), [](const unsigned char* text, uint32_t width) {
-    return width > 0 && std::memchr(text, 0, width - 1) != nullptr;
-  });
+  for (const Plan::Place& p : PlanOf(layout).texts)
+    if (p.value == 0 || std::memchr(record + p.offset, 0, p.value - 1) == nullptr) return false;
+  return true;
 }
 
-void SizedSetFullSizes(const SizedLayout& layout, unsigned char* r) {
-  if (r == nullptr) return;
-  std::memcpy(r, &layout.fullSize, sizeof layout.fullSize);
-  for (size_t i = 0; i < layout.memberCount; ++i) {
-    const SizedMember& m = layout.members[i];
-    if (m.kind != SizedKind::Nested && m.kind != SizedKind::Array) continue;
-    unsigned char* e = r + m.offset;
-    if (!HasNested(*m.layout)) {
-      for (uint32_t k = 0; k < m.count; ++k, e += m.width) std::memcpy(e, &m.layout->fullSize, sizeof(uint32_t));
-      continue;
-    }
-    for (uint32_t k = 0; k < m.count; ++k, e += m.width) SizedSetFullSizes(*m.layout, e);
-  }
+void SizedSetFullSizes(const SizedLayout& layout, unsigned char* record) {
+  if (record == nullptr) return;
+  for (const Plan::Place& p : PlanOf(layout).sizes) std::memcpy(record + p.offset, &p.value, sizeof p.value);
 }
 
 void SizedTidyTexts(const SizedLayout& layout, unsigned char* record) {
   if (record == nullptr) return;
-  EachText(layout, record, [](unsigned char* text, uint32_t width) {
-    if (width == 0) return true;
-    const size_t n = strnlen(reinterpret_cast<const char*>(text), width - 1);
-    std::memset(text + n, 0, width - n);
-    return true;
-  });
+  for (const Plan::Place& p : PlanOf(layout).texts) {
+    if (p.value == 0) continue;
+    char* text = reinterpret_cast<char*>(record + p.offset);
+    const size_t n = strnlen(text, p.value - 1);
+    std::memset(text + n, 0, p.value - n);
+  }
 }
 
 void SizedCopy(const SizedLayout& layout, const void* source, void* destination) {

@@ -189,6 +189,25 @@ void ParseRuleCommonInfo(const Json::Value& rule, RuleCommonInfo* c) {
   ReadSchedule(remote, c->stuRemoteTimeSection);
 }
 
+namespace {
+// A list parse's common block. Only its head members and the list's own
+// members are used: each record reads its linkages straight from the rule,
+// never from the two linkages here, so those (nearly all of it) stay as they
+// come.
+RuleCommonInfo* NewListHead() {
+  if (ScratchRequestFails()) return nullptr;
+  auto* head = static_cast<RuleCommonInfo*>(std::malloc(sizeof(RuleCommonInfo)));
+  if (head == nullptr) return nullptr;
+  auto* bytes = reinterpret_cast<unsigned char*>(head);
+  std::memset(bytes, 0, offsetof(RuleCommonInfo, stuEventHandler));
+  const size_t trackFrom = offsetof(RuleCommonInfo, bTrackEnable);
+  std::memset(bytes + trackFrom, 0, offsetof(RuleCommonInfo, stuRemoteEventHandler) - trackFrom);
+  const size_t tail = offsetof(RuleCommonInfo, pHandler);
+  std::memset(bytes + tail, 0, sizeof(RuleCommonInfo) - tail);
+  return head;
+}
+}  // namespace
+
 void* RuleScratch::Take(size_t bytes) {
   if (bytes > size) {
     std::free(block);
@@ -389,9 +408,11 @@ int ParseAnalyseRuleList(const Json::Value& list, AnalyseRulesInfo* rules) {
   std::memset(rules->pRuleBuf, 0, static_cast<size_t>(rules->nRuleLen));
   // One common block for the whole list: the rules' records are written in
   // the cleared buffer, each reading its linkages straight from the rule.
-  auto* head = static_cast<RuleCommonInfo*>(AllocScratch(sizeof(RuleCommonInfo)));
+  auto* head = NewListHead();
   if (head == nullptr) return 0;
-  RuleScratch scratch;
+  // Each thread keeps its block for unaligned records: every rule leaves it
+  // cleared, so the next list takes it as it is.
+  thread_local RuleScratch scratch;
   head->pScratch = &scratch;
   int32_t offset = 0;
   int result = 1;

@@ -556,8 +556,12 @@ TEST(AnalyseRuleList, RecordsWrittenInPlaceMatchTheRuleParsedAlone) {
     list.append(Rule(type, kConfigs.at(type)));
   list[1]["EventHandler"] = J(R"({"RecordEnable":true,"RecordChannels":[3],"PtzLink":[["Preset",2,0,0,0]],
       "TimeSection":[["1 08:00:00-18:00:00","1 20:00:00-22:00:00"],[],["0 01:02:03-04:05:06"]]})");
+  // Twice: what one list leaves of its working space must not reach the next.
+  RuleBuffer first(GetAnalyseRuleBufferSize(list), '\x5a');
+  ASSERT_EQ(ParseList(list, first), 1);
   RuleBuffer buf(GetAnalyseRuleBufferSize(list), '\x5a');
   ASSERT_EQ(ParseList(list, buf), 1);
+  EXPECT_EQ(first.bytes, buf.bytes);
   ASSERT_EQ(buf.info.nRuleCount, 4);
   size_t offset = 0;
   bool unaligned = false;
