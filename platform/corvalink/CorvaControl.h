@@ -61,6 +61,12 @@ CORVA_API int32_t CorvaGetCallLogCount(void);
 CORVA_API int32_t CorvaGetCallLogEntry(int32_t index, CorvaCallLogEntry* entry);
 CORVA_API void CorvaClearCallLog(void);
 
+// The requests the loopback devices' web service received, as a JSON array
+// (oldest first) of {"ip","port","scheme","method","path","query","user",
+// "auth","status"}; returns the full length (the copy is cut to bufferSize - 1).
+CORVA_API uint32_t CorvaGetWebLog(char* buffer, uint32_t bufferSize);
+CORVA_API void CorvaClearWebLog(void);
+
 #ifdef __cplusplus
 }
 #endif

@@ -6,8 +6,10 @@
 #include "corvalink/DeviceService.h"
 #include "corvalink/EncodeService.h"
 #include "corvalink/LinkCore.h"
+#include "corvalink/WebService.h"
 #include "corvalink/UpgradeSim.h"
 
+#include <algorithm>
 #include <cstring>
 #include <exception>
 #include <functional>
@@ -544,6 +546,25 @@ int32_t CorvaGetCallLogEntry(int32_t index, CorvaCallLogEntry* entry) {
 void CorvaClearCallLog(void) {
   Guarded(0, [] {
     CLinkCore::Instance().ClearCallLog();
+    return 0;
+  });
+}
+
+uint32_t CorvaGetWebLog(char* buffer, uint32_t bufferSize) {
+  return Guarded(0u, [&]() -> uint32_t {
+    const std::string text = corvalink::WebLogJson();
+    if (buffer && bufferSize > 0) {
+      const size_t n = std::min<size_t>(text.size(), bufferSize - 1);
+      std::memcpy(buffer, text.data(), n);
+      buffer[n] = 0;
+    }
+    return static_cast<uint32_t>(text.size());
+  });
+}
+
+void CorvaClearWebLog(void) {
+  Guarded(0, [] {
+    corvalink::WebClearLog();
     return 0;
   });
 }

@@ -313,6 +313,13 @@ void ReadDevice(const Json::Value& dev, const std::string& where, VirtualDevice&
   d.maintain.videoStandards = ReadInt(dev, "videoStandards", where, d.maintain.videoStandards, 0, 255);
   d.maintain.factoryConfigs = d.configs;
   d.maintain.factoryChannelConfigs = d.channelConfigs;
+  d.web.httpsPort = ReadInt(dev, "httpsPort", where, d.web.httpsPort, 1, 65535);
+  const Json::Value& tls = ReadObject(dev, "tls", where);
+  d.web.certFile = ReadString(tls, "cert", Join(where, "tls"), "", 4095);
+  d.web.keyFile = ReadString(tls, "key", Join(where, "tls"), "", 4095);
+  d.web.status = ReadInt(faults, "cgiStatus", fw, 0, 0, 599);
+  d.web.delayMs = ReadInt(faults, "cgiDelayMs", fw, 0, 0, 600000);
+  d.web.silent = ReadBool(faults, "cgiSilent", fw, false);
   if (faults.isMember("upgrade")) {
     std::string why = CheckUpgradeFaults(faults["upgrade"]);
     if (!why.empty()) Fail(Join(fw, "upgrade"), why);

@@ -18,6 +18,7 @@
 #include <set>
 #include <string>
 #include <thread>
+#include <unordered_set>
 #include <vector>
 
 namespace corvalink {
@@ -76,6 +77,9 @@ public:
   // when the device is unknown or off line.
   int32_t CallDeviceByMac(const std::string& mac, uint32_t& err, const std::function<uint32_t(VirtualDevice&)>& answer);
   bool SetDeviceOnline(const std::string& mac, bool online);
+  // Runs look on the loaded fleet's device of that address under the lock
+  // (the web service); false when there is none.
+  bool WithDeviceByIp(const std::string& ip, const std::function<void(VirtualDevice&)>& look);
   // Changes a device (by MAC) under the lock; false for an unknown MAC.
   bool UpdateDevice(const std::string& mac, const std::function<void(VirtualDevice&)>& change);
   void FlushCallbacks();
@@ -98,7 +102,8 @@ private:
     CorvaSearchCallback callback = nullptr;
     void* userData = nullptr;
     std::chrono::steady_clock::time_point start;
-    std::set<std::string> reported; // MACs answered in this search
+    std::unordered_set<std::string> reported; // MACs answered in this search
+    size_t scanFrom = 0;                      // every device before it in the fleet has answered
     bool stop = false;
     std::thread thread;
   };

@@ -148,6 +148,17 @@ struct VirtualDevice {
     Json::Value gbEx;
   } cert;
 
+  // The CGI web service of a device on a loopback address (WebService.cpp):
+  // HTTP on webPort, HTTPS on httpsPort with its certificate and key files,
+  // and its faults: a fixed status after the login, an answer delay, silence.
+  struct Web {
+    int httpsPort = 443;
+    std::string certFile, keyFile;
+    int status = 0;   // 0: answer as the command says
+    int delayMs = 0;
+    bool silent = false;
+  } web;
+
   // Door-phone project: contacts inserted into record set 11 (844 bytes
   // each), and logins that fail on purpose (the next failLogins with the
   // login error failLoginError).

@@ -25,6 +25,9 @@
 #include "protocol/catalogue/NetRecordConverters.h"
 #include "protocol/catalogue/ReqVideoDiagnosis.h"
 #include "protocol/catalogue/SmartHome.h"
+#include "protocol/catalogue/SplitPlayer.h"
+#include "protocol/catalogue/SplitScreen.h"
+#include "protocol/catalogue/SplitSource.h"
 #include "protocol/catalogue/Speak.h"
 #include "protocol/catalogue/TrafficFluxStat.h"
 #include "protocol/catalogue/TrafficParking.h"
@@ -492,8 +495,126 @@ void ResultOnly(const std::string& text, uint8_t op) {
   kResultOnly[op % (sizeof kResultOnly / sizeof kResultOnly[0])](text, op);
 }
 
+// Split screens and their windows, tours and collections.
+void InstanceByChannel(const std::string& text, uint8_t op) { Plain1<CReqSplitInstance, int32_t>(text, op, 1); }
+void InstanceById(const std::string& text, uint8_t op) { Plain1<CReqSplitInstance, const char*>(text, op, "C"); }
+const Family kSplits[] = {
+    Plain<CReqSplitDestroy>, Plain<CReqSplitGetCaps>, Plain<CReqSplitGetMode>, Plain<CReqSplitSetMode>,
+    Plain<CReqSplitGroupCount>, Plain<CReqSplitOpenWindow>, Plain<CReqSplitGetRect>, Plain<CReqSplitSetRect>,
+    Plain<CReqSplitSetTopWindow>, Plain<CReqSplitSaveCollection>, Plain<CReqSplitLoadCollection>,
+    Plain<CReqSplitDeleteCollection>, Plain<CReqSplitGetCollectionNames>, Plain<CReqSplitSetCollectionName>,
+    InstanceByChannel, InstanceById, Plain<CReqSplitConfig>, Plain<CReqSplitCloseWindow>,
+    Plain<CReqSplitDockControl>, Plain<CReqSplitExchangeSource>, Plain<CReqSplitSetHighLight>,
+    Plain<CReqSplitGetDecoderPolicy>, Plain<CReqSplitSetDecoderPolicy>, Plain<CReqSplitGetPushInfo>,
+    Plain<CReqSplitGetPlayer>, Plain<CReqSplitGetBackground>, Plain<CReqSplitSetBackground>,
+    Plain<CReqSplitOpenWindows>, Plain<CReqSplitEnableTour>, Plain<CReqSplitIsTourEnabled>,
+    Plain<CReqSplitIsTourStarted>, Plain<CReqSplitAttachTour>, Plain<CReqSplitDetachTour>};
+
+void Splits(const std::string& text, uint8_t op) { kSplits[op % (sizeof kSplits / sizeof kSplits[0])](text, op); }
+
+// The player: operations, queries with the caller's arrays, subscriptions and
+// notices.
+
+void Players(const std::string& text, uint8_t op) {
+  switch (op % 8) {
+    case 0: {
+      // The caller's play list, as large as the operation byte says.
+      std::vector<PlayListEntry> entries(op >> 3);
+      CReqSplitPlayerOperateGetPlayList r;
+      PlayerPlayListOut out{sizeof out, entries.empty() ? nullptr : entries.data(), static_cast<int32_t>(entries.size()), 0};
+      r.SetRequestInfo(nullptr, nullptr, &out);
+      r.Deserialize(text.c_str(), 0);
+      WriteText(r, false);
+      break;
+    }
+    case 1: {
+      std::vector<TimeSectionRecord> sections(op >> 3);
+      auto r = std::make_unique<CReqSplitPlayerOperateGetPlayListTS>();
+      for (int i = 0; i < 256; i += 3) {
+        r->list.entries[i].sections = sections.empty() ? nullptr : sections.data();
+        r->list.entries[i].capacity = static_cast<int32_t>(sections.size());
+      }
+      r->Deserialize(text.c_str(), 0);
+      WriteText(*r, false);
+      break;
+    }
+    case 2: Plain<CReqSplitPlayerProcessNotify>(text, op); Plain<CReqSplitPlayerStateNotify>(text, op); break;
+    case 3: Plain<CReqSplitPlayerProcessAttach>(text, op); Plain<CReqSplitPlayerStateDetach>(text, op); break;
+    case 4: Plain<CReqSplitPlayerOperateGetState>(text, op); Plain<CReqSplitPlayerOperateGetTime>(text, op); break;
+    case 5: Plain<CReqSplitPlayerOperateGetSpeed>(text, op); Plain<CReqSplitPlayerOperateGetVolume>(text, op); break;
+    case 6: {
+      auto r = std::make_unique<CReqSplitPlayerOperateOpen>();
+      r->open.hasDeviceInfo = op & 8 ? 1 : 0;
+      r->open.condition.eventCount = op;
+      r->Deserialize(text.c_str(), 0);
+      WriteText(*r, false);
+      break;
+    }
+    default:
+      Plain<CReqSplitPlayerOperateClose>(text, op);
+      Plain<CReqSplitPlayerOperateSeekTime>(text, op);
+      Plain<CReqSplitPlayerOperateStepFrame>(text, op);
+      Plain<CReqSplitPlayerOperateSetSpeed>(text, op);
+      Plain<CReqSplitPlayerOperateSetVolume>(text, op);
+      break;
+  }
+}
+
+// Window sources: the source lists, notices with each filter, prepull results
+// copied to a caller's list as large as the operation byte says.
+void WindowSources(const std::string& text, uint8_t op) {
+  switch (op % 6) {
+    case 0: Plain<CReqSplitGetSource>(text, op); Plain<CReqSplitSetSource>(text, op); break;
+    case 1: Plain<CReqSplitGetSources>(text, op); Plain<CReqSplitSaveSources>(text, op); break;
+    case 2: {
+      CReqSplitGetWinSource r;
+      r.window = (op & 8) ? -1 : 1;
+      r.Deserialize(text.c_str(), 0);
+      WriteText(r, false);
+      break;
+    }
+    case 3: {
+      CReqNotifyWindowSource r;
+      r.window = static_cast<int32_t>(op >> 3) - 2;
+      r.Deserialize(text.c_str(), 0);
+      r.Deserialize(text.c_str(), 0);
+      WriteText(r, false);
+      break;
+    }
+    case 4: {
+      CReqSplitSetPrepullSrc r;
+      r.Deserialize(text.c_str(), 0);
+      std::vector<PrepullResult> out((op >> 3) + 1, PrepullResult{sizeof(PrepullResult), 0, 0});
+      PrepullResultList list{0, static_cast<int32_t>(out.size()), out.data()};
+      r.CopyOutParam(&list);
+      WriteText(r, false);
+      break;
+    }
+    default: {
+      // A source parsed from the text, then written back as a caller's record.
+      Json::Value v;
+      if (!tamblix::JsonParseText(text.c_str(), v)) break;
+      SplitSourceInfo info;
+      ParseSplitSource(v, &info);
+      auto record = std::make_unique<SplitSourceRecord>();
+      std::memset(record.get(), 0, sizeof *record);
+      record->dwSize = sizeof *record;
+      record->channel = info.videoChannel % 64;
+      std::memcpy(record->ip, info.remoteDevice.szAddress, sizeof record->ip - 1);
+      std::memcpy(record->deviceId, info.deviceId, sizeof record->deviceId);
+      record->optionalMainUrlCount = info.mapChannel;
+      Json::Value out;
+      PackSplitSource(out, record.get());
+      Plain<CReqSetBackupSources>(text, op);
+      Plain<CReqAttachWindowSource>(text, op);
+      break;
+    }
+  }
+}
+
 const Family kFamilies[] = {ConfigRequests, Cascades, LogicDevices,  AddCameras, MatrixCameras, TrafficSnaps,
-                            VideoSynopsis,  Stateful, AccessControl, Features,   ResultOnly};
+                            VideoSynopsis,  Stateful, AccessControl, Features,   ResultOnly,    Splits,
+                            Players,        WindowSources};
 
 }  // namespace
 

@@ -1,0 +1,474 @@
+#include "corvalink/WebService.h"
+#include "corvalink/LinkCore.h"
+
+#include <Poco/DigestEngine.h>
+#include <Poco/MD5Engine.h>
+#include <Poco/Net/Context.h>
+#include <Poco/Net/HTTPAuthenticationParams.h>
+#include <Poco/Net/HTTPBasicCredentials.h>
+#include <Poco/Net/HTTPRequestHandler.h>
+#include <Poco/Net/HTTPRequestHandlerFactory.h>
+#include <Poco/Net/HTTPServer.h>
+#include <Poco/Net/HTTPServerParams.h>
+#include <Poco/Net/HTTPServerRequest.h>
+#include <Poco/Net/HTTPServerResponse.h>
+#include <Poco/Net/NetSSL.h>
+#include <Poco/Net/SecureServerSocket.h>
+#include <Poco/Net/ServerSocket.h>
+#include <Poco/NullStream.h>
+#include <Poco/Random.h>
+#include <Poco/StreamCopier.h>
+#include <Poco/ThreadPool.h>
+#include <Poco/URI.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <set>
+#include <thread>
+#include <tuple>
+
+namespace corvalink {
+namespace {
+
+using Poco::Net::HTTPResponse;
+using Poco::Net::HTTPServerRequest;
+using Poco::Net::HTTPServerResponse;
+
+const char kRealm[] = "corvalink";
+const size_t kMaxLog = 4096;
+
+bool IsLoopbackV4(const std::string& ip) { return ip.compare(0, 4, "127.") == 0; }
+
+std::string Md5Hex(const std::string& text) {
+  Poco::MD5Engine md5;
+  md5.update(text);
+  return Poco::DigestEngine::digestToHex(md5.digest());
+}
+
+// One listening socket: the address, the port and, for HTTPS, the key pair.
+struct ServerKey {
+  std::string ip;
+  int port = 0;
+  bool secure = false;
+  std::string cert, key;
+  bool operator<(const ServerKey& o) const {
+    return std::tie(ip, port, secure, cert, key) < std::tie(o.ip, o.port, o.secure, o.cert, o.key);
+  }
+};
+
+class CWebHost {
+public:
+  static CWebHost& Instance() {
+    static CWebHost host;
+    return host;
+  }
+  ~CWebHost() {
+    {
+      std::lock_guard<std::mutex> lock(m_waitMutex);
+      m_closing = true;
+    }
+    m_wake.notify_all();
+    StopUnwanted({});
+    m_pool.joinAll();
+  }
+
+  void Sync(const DeviceList& devices) {
+    std::set<ServerKey> wanted;
+    for (const auto& d : devices) {
+      if (d->ipVersion != 4 || !IsLoopbackV4(d->ip)) continue;
+      wanted.insert(ServerKey{d->ip, d->webPort, false, "", ""});
+      if (!d->web.certFile.empty() && !d->web.keyFile.empty())
+        wanted.insert(ServerKey{d->ip, d->web.httpsPort, true, d->web.certFile, d->web.keyFile});
+    }
+    StopUnwanted(wanted);
+    {
+      std::lock_guard<std::mutex> lock(m_waitMutex);
+      ++m_generation; // requests held by the old fleet end now
+    }
+    m_wake.notify_all();
+    for (const ServerKey& key : wanted)
+      if (!m_servers.count(key)) Start(key);
+  }
+
+  // Each stop waits for its listening thread's poll: they stop side by side.
+  void StopUnwanted(const std::set<ServerKey>& wanted) {
+    std::vector<std::thread> stopping;
+    for (auto it = m_servers.begin(); it != m_servers.end();) {
+      if (wanted.count(it->first)) {
+        ++it;
+        continue;
+      }
+      std::shared_ptr<Poco::Net::HTTPServer> server(it->second.release());
+      stopping.emplace_back([server] { server->stop(); });
+      it = m_servers.erase(it);
+    }
+    for (auto& t : stopping) t.join();
+  }
+
+  // Waits up to ms, or until the fleet changes or the library unloads; false then.
+  bool Pause(int ms) {
+    std::unique_lock<std::mutex> lock(m_waitMutex);
+    const uint64_t generation = m_generation;
+    return !m_wake.wait_for(lock, std::chrono::milliseconds(ms),
+                            [&] { return m_closing || m_generation != generation; });
+  }
+
+  const std::string& Nonce() const { return m_nonce; }
+
+  void Log(const Json::Value& entry) {
+    std::lock_guard<std::mutex> lock(m_logMutex);
+    if (m_log.size() >= kMaxLog) m_log.erase(m_log.begin());
+    m_log.push_back(entry);
+  }
+  std::string LogJson() {
+    Json::Value all(Json::arrayValue);
+    {
+      std::lock_guard<std::mutex> lock(m_logMutex);
+      for (const auto& e : m_log) all.append(e);
+    }
+    Json::StreamWriterBuilder b;
+    b["indentation"] = "";
+    return Json::writeString(b, all);
+  }
+  void ClearLog() {
+    std::lock_guard<std::mutex> lock(m_logMutex);
+    m_log.clear();
+  }
+
+private:
+  CWebHost() : m_pool(2, 64) {
+    Poco::Random random;
+    random.seed();
+    char buffer[40];
+    std::snprintf(buffer, sizeof buffer, "%08x%08x%08x", random.next(), random.next(), random.next());
+    m_nonce = buffer;
+  }
+
+  void Start(const ServerKey& key);
+
+  Poco::ThreadPool m_pool;
+  std::map<ServerKey, std::unique_ptr<Poco::Net::HTTPServer>> m_servers;
+  std::string m_nonce;
+  std::mutex m_waitMutex;
+  std::condition_variable m_wake;
+  uint64_t m_generation = 0;
+  bool m_closing = false;
+  std::mutex m_logMutex;
+  std::vector<Json::Value> m_log;
+};
+
+// Splits the request target: the whole text is decoded once (clients send the
+// command percent-encoded as one piece), then the query pairs are decoded.
+void SplitTarget(const std::string& raw, std::string& path, std::string& query,
+                 std::vector<std::pair<std::string, std::string>>& pairs) {
+  std::string target;
+  Poco::URI::decode(raw, target);
+  const size_t mark = target.find('?');
+  path = target.substr(0, mark);
+  query = mark == std::string::npos ? std::string() : target.substr(mark + 1);
+  size_t start = 0;
+  while (start <= query.size() && !query.empty()) {
+    size_t end = query.find('&', start);
+    if (end == std::string::npos) end = query.size();
+    const std::string piece = query.substr(start, end - start);
+    if (!piece.empty()) {
+      const size_t eq = piece.find('=');
+      std::string k, v;
+      Poco::URI::decode(piece.substr(0, eq), k, true);
+      if (eq != std::string::npos) Poco::URI::decode(piece.substr(eq + 1), v, true);
+      pairs.emplace_back(k, v);
+    }
+    start = end + 1;
+  }
+}
+
+class CCgiHandler : public Poco::Net::HTTPRequestHandler {
+public:
+  CCgiHandler(std::string ip, int port, bool secure) : m_ip(std::move(ip)), m_port(port), m_secure(secure) {}
+
+  void handleRequest(HTTPServerRequest& request, HTTPServerResponse& response) override {
+    Poco::NullOutputStream discard;
+    Poco::StreamCopier::copyStream(request.stream(), discard);
+    std::string path, query;
+    std::vector<std::pair<std::string, std::string>> pairs;
+    SplitTarget(request.getURI(), path, query, pairs);
+
+    Json::Value entry(Json::objectValue);
+    entry["ip"] = m_ip;
+    entry["port"] = m_port;
+    entry["scheme"] = m_secure ? "https" : "http";
+    entry["method"] = request.getMethod();
+    entry["path"] = path;
+    entry["query"] = query;
+
+    // What the request needs of the device, read under the library's lock.
+    bool found = false, online = false;
+    VirtualDevice::Web web;
+    std::vector<DeviceAccount> accounts;
+    CLinkCore::Instance().WithDeviceByIp(m_ip, [&](VirtualDevice& dev) {
+      found = true;
+      online = dev.online;
+      web = dev.web;
+      accounts = dev.accounts;
+    });
+    CWebHost& host = CWebHost::Instance();
+    if (!found || !online || web.silent) {
+      // No answer: the caller's time-out decides.
+      entry["status"] = 0;
+      host.Log(entry);
+      host.Pause(60000);
+      response.setKeepAlive(false);
+      response.setStatusAndReason(HTTPResponse::HTTP_SERVICE_UNAVAILABLE);
+      response.send();
+      return;
+    }
+
+    std::string user, scheme;
+    if (!Authenticate(request, accounts, user, scheme)) {
+      response.setStatusAndReason(HTTPResponse::HTTP_UNAUTHORIZED);
+      response.add("WWW-Authenticate", std::string("Digest realm=\"") + kRealm + "\", qop=\"auth\", nonce=\"" +
+                                           host.Nonce() + "\", algorithm=MD5");
+      if (m_secure) response.add("WWW-Authenticate", std::string("Basic realm=\"") + kRealm + "\"");
+      entry["status"] = 401;
+      host.Log(entry);
+      Send(response, "Unauthorized");
+      return;
+    }
+    entry["user"] = user;
+    entry["auth"] = scheme;
+    if (web.delayMs > 0 && !host.Pause(web.delayMs)) {
+      entry["status"] = 0;
+      host.Log(entry);
+      response.setKeepAlive(false);
+      response.setStatusAndReason(HTTPResponse::HTTP_SERVICE_UNAVAILABLE);
+      response.send();
+      return;
+    }
+    WebAnswer answer;
+    if (web.status != 0) {
+      answer.status = web.status;
+      answer.text = HTTPResponse::getReasonForStatus(static_cast<HTTPResponse::HTTPStatus>(web.status));
+    } else if (request.getMethod() != Poco::Net::HTTPRequest::HTTP_GET) {
+      answer.status = 501;
+      answer.text = "Not Implemented";
+    } else {
+      bool stillThere = false;
+      CLinkCore::Instance().WithDeviceByIp(m_ip, [&](VirtualDevice& dev) {
+        stillThere = true;
+        answer = WebAnswerCgi(dev, path, pairs);
+      });
+      if (!stillThere) answer = WebAnswer{404, "Not Found"};
+    }
+    entry["status"] = answer.status;
+    host.Log(entry);
+    response.setStatusAndReason(static_cast<HTTPResponse::HTTPStatus>(answer.status));
+    Send(response, answer.text);
+  }
+
+private:
+  static void Send(HTTPServerResponse& response, const std::string& text) {
+    response.setContentType("text/plain");
+    response.setContentLength(static_cast<std::streamsize>(text.size()));
+    response.send() << text;
+  }
+
+  bool Authenticate(HTTPServerRequest& request, const std::vector<DeviceAccount>& accounts, std::string& user,
+                    std::string& scheme) {
+    if (!request.hasCredentials()) return false;
+    std::string kind, info;
+    try {
+      request.getCredentials(kind, info);
+    } catch (const Poco::Exception&) {
+      return false;
+    }
+    if (Poco::icompare(kind, "Digest") == 0) {
+      Poco::Net::HTTPAuthenticationParams p;
+      try {
+        p.fromAuthInfo(info);
+      } catch (const Poco::Exception&) {
+        return false;
+      }
+      const std::string name = p.get("username", "");
+      if (p.get("nonce", "") != CWebHost::Instance().Nonce() || p.get("uri", "") != request.getURI()) return false;
+      for (const DeviceAccount& a : accounts) {
+        if (a.user != name) continue;
+        const std::string ha1 = Md5Hex(a.user + ":" + kRealm + ":" + a.password);
+        const std::string ha2 = Md5Hex(request.getMethod() + ":" + p.get("uri", ""));
+        const std::string expect =
+            p.has("qop") ? Md5Hex(ha1 + ":" + p.get("nonce", "") + ":" + p.get("nc", "") + ":" + p.get("cnonce", "") +
+                                  ":" + p.get("qop", "") + ":" + ha2)
+                         : Md5Hex(ha1 + ":" + p.get("nonce", "") + ":" + ha2);
+        if (p.get("response", "") != expect) return false;
+        user = name;
+        scheme = "digest";
+        return true;
+      }
+      return false;
+    }
+    // Basic carries the password itself: only inside TLS.
+    if (Poco::icompare(kind, "Basic") == 0 && m_secure) {
+      try {
+        Poco::Net::HTTPBasicCredentials basic(info);
+        for (const DeviceAccount& a : accounts)
+          if (a.user == basic.getUsername() && a.password == basic.getPassword()) {
+            user = a.user;
+            scheme = "basic";
+            return true;
+          }
+      } catch (const Poco::Exception&) {
+      }
+    }
+    return false;
+  }
+
+  std::string m_ip;
+  int m_port;
+  bool m_secure;
+};
+
+class CCgiFactory : public Poco::Net::HTTPRequestHandlerFactory {
+public:
+  CCgiFactory(std::string ip, int port, bool secure) : m_ip(std::move(ip)), m_port(port), m_secure(secure) {}
+  Poco::Net::HTTPRequestHandler* createRequestHandler(const HTTPServerRequest&) override {
+    return new CCgiHandler(m_ip, m_port, m_secure);
+  }
+
+private:
+  std::string m_ip;
+  int m_port;
+  bool m_secure;
+};
+
+void CWebHost::Start(const ServerKey& key) {
+  try {
+    Poco::Net::SocketAddress address(key.ip, static_cast<Poco::UInt16>(key.port));
+    Poco::Net::HTTPServerParams::Ptr params(new Poco::Net::HTTPServerParams);
+    params->setMaxThreads(16);
+    params->setKeepAlive(true);
+    std::unique_ptr<Poco::Net::HTTPServer> server;
+    if (key.secure) {
+      static std::once_flag once;
+      std::call_once(once, [] { Poco::Net::initializeSSL(); });
+      Poco::Net::Context::Ptr context(new Poco::Net::Context(Poco::Net::Context::TLS_SERVER_USE, key.key, key.cert,
+                                                             "", Poco::Net::Context::VERIFY_NONE));
+      Poco::Net::SecureServerSocket socket(address, 64, context);
+      server.reset(new Poco::Net::HTTPServer(new CCgiFactory(key.ip, key.port, true), m_pool, socket, params));
+    } else {
+      Poco::Net::ServerSocket socket(address);
+      server.reset(new Poco::Net::HTTPServer(new CCgiFactory(key.ip, key.port, false), m_pool, socket, params));
+    }
+    server->start();
+    m_servers[key] = std::move(server);
+  } catch (const Poco::Exception& e) {
+    // A port the system does not give (below 1024, or taken) serves nothing.
+    std::fprintf(stderr, "corvalink: no %s service on %s:%d: %s\n", key.secure ? "https" : "http", key.ip.c_str(),
+                 key.port, e.displayText().c_str());
+  }
+}
+
+// "Name.Member[2].Leaf" lines of a configuration value.
+void Flatten(const Json::Value& value, const std::string& prefix, std::string& out) {
+  if (value.isObject()) {
+    for (const auto& name : value.getMemberNames()) Flatten(value[name], prefix + "." + name, out);
+  } else if (value.isArray()) {
+    for (Json::ArrayIndex i = 0; i < value.size(); ++i) Flatten(value[i], prefix + "[" + std::to_string(i) + "]", out);
+  } else {
+    out += prefix + "=" + (value.isString() ? value.asString() : value.toStyledString());
+    while (!out.empty() && out.back() == '\n') out.pop_back();
+    out += "\r\n";
+  }
+}
+
+// The member a dotted path names inside value; null when a step is missing.
+Json::Value* Walk(Json::Value& value, const std::string& path) {
+  Json::Value* at = &value;
+  size_t start = 0;
+  while (start <= path.size()) {
+    size_t end = path.find('.', start);
+    if (end == std::string::npos) end = path.size();
+    std::string step = path.substr(start, end - start);
+    int index = -1;
+    const size_t bracket = step.find('[');
+    if (bracket != std::string::npos && step.back() == ']') {
+      index = std::atoi(step.substr(bracket + 1).c_str());
+      step = step.substr(0, bracket);
+    }
+    if (!at->isObject() || !at->isMember(step)) return nullptr;
+    at = &(*at)[step];
+    if (index >= 0) {
+      if (!at->isArray() || index >= static_cast<int>(at->size())) return nullptr;
+      at = &(*at)[static_cast<Json::ArrayIndex>(index)];
+    }
+    start = end + 1;
+  }
+  return at;
+}
+
+// A text into the member's own kind; false when it does not read as one.
+bool Assign(Json::Value& member, const std::string& text) {
+  if (member.isBool()) {
+    if (text != "true" && text != "false") return false;
+    member = text == "true";
+  } else if (member.isIntegral()) {
+    char* end = nullptr;
+    const long long n = std::strtoll(text.c_str(), &end, 10);
+    if (text.empty() || *end) return false;
+    member = static_cast<Json::Int64>(n);
+  } else if (member.isDouble()) {
+    char* end = nullptr;
+    const double n = std::strtod(text.c_str(), &end);
+    if (text.empty() || *end) return false;
+    member = n;
+  } else if (member.isString()) {
+    member = text;
+  } else {
+    return false;
+  }
+  return true;
+}
+
+} // namespace
+
+WebAnswer WebAnswerCgi(VirtualDevice& dev, const std::string& path,
+                       const std::vector<std::pair<std::string, std::string>>& query) {
+  std::map<std::string, std::string> first;
+  for (const auto& q : query) first.emplace(q.first, q.second);
+  const std::string action = first.count("action") ? first["action"] : "";
+  if (path == "/cgi-bin/device.cgi") {
+    if (action != "info") return {400, "Error: unknown action"};
+    return {200, "type=" + dev.deviceType + "\r\nmodel=" + dev.model + "\r\nserial=" + dev.serialNumber +
+                     "\r\nversion=" + dev.version + "\r\nmac=" + dev.mac + "\r\n"};
+  }
+  if (path != "/cgi-bin/config.cgi") return {404, "Not Found"};
+  const std::string name = first.count("name") ? first["name"] : "";
+  auto config = dev.configs.find(name);
+  if (config == dev.configs.end()) return {400, "Error: unknown configuration"};
+  if (action == "get") {
+    std::string out;
+    Flatten(config->second, name, out);
+    return {200, out};
+  }
+  if (action != "set") return {400, "Error: unknown action"};
+  // Every member first, then the change: a bad pair changes nothing.
+  Json::Value changed = config->second;
+  int assigned = 0;
+  for (const auto& q : query) {
+    if (q.first == "action" || q.first == "name") continue;
+    Json::Value* member = Walk(changed, q.first);
+    if (!member || !Assign(*member, q.second)) return {400, "Error: " + q.first};
+    ++assigned;
+  }
+  if (assigned == 0) return {400, "Error: nothing to set"};
+  config->second = changed;
+  return {200, "OK"};
+}
+
+void WebSyncFleet(const DeviceList& devices) { CWebHost::Instance().Sync(devices); }
+std::string WebLogJson() { return CWebHost::Instance().LogJson(); }
+void WebClearLog() { CWebHost::Instance().ClearLog(); }
+
+} // namespace corvalink

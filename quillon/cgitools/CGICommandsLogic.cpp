@@ -1,0 +1,267 @@
+#include "cgitools/CGICommandsLogic.h"
+
+#include "base/SFTraceLog.h"
+#include "cgitools/CGICommandsUILogic.h"
+#include "cgitools/CGIRequest.h"
+#include "config/UIConfigStore.h"
+#include "corvalink/corvalink.h"
+#include "excel/SaveBatchToExcel.h"
+#include "helper/DeviceLogin.h"
+#include "helper/LangText.h"
+#include "helper/TextConvert.h"
+#include "helper/TaskTrace.h"
+#include "sysconfig/HttpClient.h"
+#include "threadtaskbase/SFConcreteTask.h"
+#include "threadtaskbase/SFMessageLoopManager.h"
+
+#include <openssl/crypto.h>
+
+#include <algorithm>
+#include <climits>
+#include <cstring>
+#include <filesystem>
+
+using TrivaneBase::CSFConcreteTask;
+using TrivaneBase::CSFMessageLoopManager;
+
+namespace {
+
+// The settings' own default network time-out, used until the user sets one.
+const int64_t kDefaultNetworkWaitSec = 30;
+const int32_t kConnectTimeMs = 7000;
+
+template <size_t N> std::string Field(const char (&text)[N]) { return std::string(text, strnlen(text, N)); }
+
+void Wipe(std::string& text)
+{
+    if (!text.empty())
+        OPENSSL_cleanse(&text[0], text.size());
+}
+
+void SetNetworkWait(int64_t waitMs)
+{
+    NetNetworkParam param;
+    std::memset(&param, 0, sizeof param);
+    param.waitTime = static_cast<int32_t>(std::min<int64_t>(std::max<int64_t>(waitMs, 1), INT32_MAX));
+    param.connectTime = kConnectTimeMs;
+    NetSetNetworkParams(&param);
+}
+
+} // namespace
+
+int64_t CgiNetworkWaitMs()
+{
+    const int64_t seconds = CUIConfigStore::Instance().GetUpdateWaittimeSec();
+    return (seconds > 0 ? seconds : kDefaultNetworkWaitSec) * 1000;
+}
+
+bool IsWorkbookOpenElsewhere(const std::string& path)
+{
+    namespace fs = std::filesystem;
+    const fs::path file(path);
+    const std::string name = file.filename().string();
+    if (name.empty())
+        return false;
+    std::error_code ec;
+    // LibreOffice and the Office programs each leave their own lock file.
+    std::vector<std::string> locks = {".~lock." + name + "#", "~$" + name};
+    if (name.size() > 2)
+        locks.push_back("~$" + name.substr(2));
+    for (const std::string& lock : locks)
+        if (fs::exists(file.parent_path() / lock, ec))
+            return true;
+    return false;
+}
+
+std::string WorkbookResultCopyPath(const std::string& path)
+{
+    namespace fs = std::filesystem;
+    const fs::path file(path);
+    return (file.parent_path() / (file.stem().string() + "-results" + file.extension().string())).string();
+}
+
+CCGICommandsLogic::CCGICommandsLogic(const std::weak_ptr<CCGICommandsUILogic>& owner)
+    : m_owner(owner), m_timeoutSec(kCgiRequestTimeoutSec)
+{
+}
+
+void CCGICommandsLogic::Post(const char* target, std::function<void(CCGICommandsUILogic&)> call)
+{
+    auto owner = m_owner.lock();
+    if (!owner)
+        return;
+    auto task = std::make_shared<CSFConcreteTask<CCGICommandsUILogic>>([owner, call]() { call(*owner); }, owner);
+    SetTaskTraceInfo(task, TrivaneBase::ML_MAIN, "cgitools/cgicommandslogic", __LINE__, target,
+                     "CCGICommandsLogic::Task_StartCGICommands", 1);
+    if (auto loop = CSFMessageLoopManager::Instance()->GetLoop(TrivaneBase::ML_MAIN))
+        loop->PostTask(task);
+}
+
+int CCGICommandsLogic::SendCommand(bool https, const std::string& ip, const std::string& user, std::string password,
+                                   const std::string& command, bool pageRun) const
+{
+    std::string plain, encoded;
+    const int built = BuildCgiUrl(https, ip, command, &plain, &encoded);
+    if (built != CGI_ERR_SUCCESS) {
+        Wipe(password);
+        // Without "/cgi-bin/" the page run reports "Other errors".
+        return pageRun && built == CGI_ERR_URL_FORMAT && command.find("/cgi-bin/") == std::string::npos
+                   ? CGI_ERR_OTHER
+                   : built;
+    }
+    std::string reply, error;
+    int status = 0;
+    bool ok;
+    {
+        CHttpClient client(user, password);
+        const int timeout = static_cast<int>(std::min<int64_t>(std::max<int64_t>(m_timeoutSec, 1), INT_MAX));
+        ok = client.Request(encoded, 0, nullptr, &reply, &error, &status, timeout);
+    }
+    Wipe(password);
+    if (!ok) {
+        // Only what locates the request: no query value, no reply body.
+        const std::string where = RedactCgiUrl(plain);
+        if (pageRun)
+            SF_TRACE_LOG(2, "GetErrInfo::CGI_Commands %s, response: %s , errinfo: %s,errcode: %d", where.c_str(),
+                         RedactCgiReply(reply).c_str(), RedactCgiReply(error).c_str(), status);
+        else
+            SF_TRACE_LOG(2, "GetErrInfo::CGI_Commands %s, response: %s , errinfo: %s, code: %d", where.c_str(),
+                         RedactCgiReply(reply).c_str(), RedactCgiReply(error).c_str(), status);
+    }
+    return JudgeCgiReply(ok, reply, status);
+}
+
+void CCGICommandsLogic::Task_StartCGICommands(CGICommandJob job)
+{
+    SetNetworkWait(job.networkWaitMs);
+    int32_t result[3] = {0, 0, 0};
+    const int32_t handle = LoginDeviceWithAccount(job.ip, job.port, job.user, job.password, job.p2p != 0, result);
+    const std::string ip = job.ip, mac = job.mac;
+    const int index = job.index, error = result[0];
+    if (handle == 0) {
+        NetGetLastError();
+        Post("&CCGICommandsUILogic::Task_Login_Ret",
+             [ip, mac, index, error](CCGICommandsUILogic& ui) { ui.Task_Login_Ret(ip, mac, 0, index, error); });
+    } else {
+        m_live.insert(handle);
+        Post("&CCGICommandsUILogic::Task_Login_Ret", [ip, mac, handle, index, error](CCGICommandsUILogic& ui) {
+            ui.Task_Login_Ret(ip, mac, handle, index, error);
+        });
+        const int code = SendCommand(job.https, job.ip, job.user, job.password, job.command, true);
+        Post("&CCGICommandsUILogic::Task_StartCGICommands_Ret", [ip, mac, code, index](CCGICommandsUILogic& ui) {
+            ui.Task_StartCGICommands_Ret(ip, mac, code == CGI_ERR_SUCCESS, code, index);
+        });
+    }
+    Wipe(job.password);
+    SetNetworkWait(job.networkWaitMs);
+    if (handle != 0) {
+        NetLogout(handle);
+        m_live.erase(handle);
+    }
+}
+
+void CCGICommandsLogic::Task_StopCGICommands(long loginID, long stopID)
+{
+    if (loginID != 0 && m_live.erase(loginID))
+        NetLogout(static_cast<int32_t>(loginID));
+    Post("&CCGICommandsUILogic::Task_StopCGICommands_Ret",
+         [stopID](CCGICommandsUILogic& ui) { ui.Task_StopCGICommands_Ret(stopID); });
+}
+
+void CCGICommandsLogic::Task_Logout(const std::vector<long>& handles)
+{
+    for (long h : handles)
+        if (m_live.erase(h))
+            NetLogout(static_cast<int32_t>(h));
+}
+
+int CCGICommandsLogic::SendCGIRequest(const DEVICE_CFG_CGICMD_TEMPLATE* row) const
+{
+    if (!row)
+        return CGI_ERR_DATA_FORMAT;
+    return SendCommand(row->nProtocol == 2, Field(row->szIP), Field(row->szUserName), Field(row->szPassword),
+                       Field(row->szCgiCommand), false);
+}
+
+void CCGICommandsLogic::Task_OperateXlsxCGICmd(CgiRows rows)
+{
+    for (DEVICE_CFG_CGICMD_TEMPLATE& row : rows) {
+        if (row.bEmptyRow)
+            continue;
+        if (row.nPort == 0) {
+            row.nResultCode = 11;
+            row.nCgiResult = CGI_ERR_CONNECT_FAILED;
+            row.bResultOk = 0;
+            continue;
+        }
+        // An empty port cell names no port to log in on.
+        if (row.nPort < 0 && row.nCgiResult == 0)
+            row.nCgiResult = CGI_ERR_DATA_FORMAT;
+        if (row.nCgiResult != 0) {
+            row.bResultOk = 0;
+            continue;
+        }
+        int32_t result[3] = {0, 0, 0};
+        const int32_t handle =
+            LoginDeviceWithAccount(Field(row.szIP), row.nPort, Field(row.szUserName), Field(row.szPassword), false, result);
+        if (handle == 0) {
+            row.bResultOk = 0;
+            row.nCgiResult = CgiLoginErrorCode(result[0]);
+            continue;
+        }
+        row.nCgiResult = SendCGIRequest(&row);
+        row.bResultOk = row.nCgiResult == CGI_ERR_SUCCESS ? 1 : 0;
+        NetLogout(handle);
+    }
+    CGIWorkbookOutcome outcome = WriteCgiWorkbook(rows, &CSaveBatchToExcel::WriteCgiCommandResult);
+    for (auto& row : rows)
+        OPENSSL_cleanse(row.szPassword, sizeof row.szPassword);
+    auto owner = m_owner.lock();
+    if (!owner)
+        return;
+    auto task = std::make_shared<CSFConcreteTask<CCGICommandsUILogic>>(
+        [owner, outcome]() { owner->OperateExcelThreadRet(outcome); }, owner);
+    SetTaskTraceInfo(task, TrivaneBase::ML_MAIN, "cgitools/cgicommandsuilogic", __LINE__,
+                     "&CCGICommandsUILogic::OperateExcelThreadRet", "CCGICommandsUILogic::Task_OperateXlsxCGICmd_Ret",
+                     1);
+    if (auto loop = CSFMessageLoopManager::Instance()->GetLoop(TrivaneBase::ML_MAIN))
+        loop->PostTask(task);
+}
+
+CGIWorkbookOutcome WriteCgiWorkbook(CgiRows& rows, void (CSaveBatchToExcel::*write)(CgiRows&))
+{
+    CGIWorkbookOutcome outcome;
+    if (rows.empty())
+        return outcome;
+    const std::string path = Field(rows.front().szExcelPath);
+    CSaveBatchToExcel workbook(false);
+    if (!workbook.OpenExcel(path)) {
+        outcome.state = 1;
+        return outcome;
+    }
+    (workbook.*write)(rows);
+    if (!IsWorkbookOpenElsewhere(path) && workbook.SaveAs(path)) {
+        workbook.CloseExcel();
+        return outcome;
+    }
+    // The results are not lost: they go into a copy beside the workbook.
+    outcome.state = 5;
+    const std::string copy = WorkbookResultCopyPath(path);
+    if (workbook.SaveAs(copy))
+        outcome.copy = copy;
+    workbook.CloseExcel();
+    return outcome;
+}
+
+std::u16string CgiWorkbookMessage(const CGIWorkbookOutcome& outcome)
+{
+    if (outcome.state == 0)
+        return GetLangTextString(u"Batch execute cgi commands done,please check excel.");
+    if (outcome.state == 5) {
+        std::u16string text = GetLangTextString(u"This excel file has been opened,please save as another file.");
+        if (!outcome.copy.empty())
+            text += u"\n" + MultiByteToWString(outcome.copy, 65001);
+        return text;
+    }
+    return GetLangTextString(u"Fail, Unknown Error");
+}

@@ -1,0 +1,257 @@
+// The batch CGI run against virtual devices that serve HTTP and HTTPS on
+// loopback addresses: each device's own result, the in-flight limit, one
+// logout per login, the stop, and what reaches the trace log.
+#include "cgitools/CGICommandsUILogic.h"
+#include "cgitools/CGIRequest.h"
+#include "corvalink/CorvaControl.h"
+#include "support/CgiTestSupport.h"
+#include "support/FileTestSupport.h"
+#include "support/LoopTestSupport.h"
+#include "sysconfig/HttpClientImpl.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace {
+
+using cgitest::WebDevice;
+
+class RecordingView : public ICGICommandsView
+{
+public:
+    void SetRowResult(int row, int code) override
+    {
+        ++resultsPerRow[row];
+        results[row] = code;
+    }
+    void SetRowCancelled(int row) override { cancelled.push_back(row); }
+    void SetRowOperateState(int, bool) override {}
+    void SetStopFinished(bool finished) override
+    {
+        if (finished)
+            ++stopsFinished;
+    }
+    void ResetBatchButtonText() override { ++resets; }
+    void EnableListSorting(bool on) override { sorting = on; }
+    void MarkDeviceOperated(const std::string& ip, const std::string&) override { operated.push_back(ip); }
+    void ShowMessage(const std::u16string& text) override { messages.push_back(text); }
+
+    std::map<int, int> results;
+    std::map<int, int> resultsPerRow;
+    std::vector<int> cancelled;
+    std::vector<std::string> operated;
+    std::vector<std::u16string> messages;
+    int stopsFinished = 0;
+    int resets = 0;
+    bool sorting = false;
+};
+
+class CgiRunTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        dir_ = new sectest::TempDir();
+        fleet_ = new cgitest::CgiFleet(dir_->path());
+    }
+    static void TearDownTestSuite()
+    {
+        CorvaResetFleet();
+        delete fleet_;
+        delete dir_;
+    }
+    void SetUp() override
+    {
+        ASSERT_TRUE(fleet_->Ready());
+        CHttpClientImpl::SetCaFile(fleet_->CaFile());
+        view_ = std::make_shared<RecordingView>();
+        ui_ = CCGICommandsUILogic::Create(view_);
+        ui_->Worker()->SetRequestTimeout(1);
+    }
+    void TearDown() override { CHttpClientImpl::SetCaFile("RootCert.cer"); }
+
+    void Load(const std::vector<WebDevice>& devices)
+    {
+        std::string error;
+        ASSERT_TRUE(fleet_->Load(devices, &error)) << error;
+        CorvaClearCallLog();
+        CorvaClearWebLog();
+    }
+    void Add(int device, const std::string& command, bool https, const char* password = cgitest::kPassword)
+    {
+        ui_->AddDevice(37777, fleet_->Ip(device).c_str(), cgitest::kUser, password, fleet_->Mac(device).c_str(),
+                       device, command, 0, "IPC", https);
+    }
+    // Runs both loops to the end; the in-flight count never passes the limit.
+    void RunToEnd()
+    {
+        for (;;) {
+            EXPECT_LE(ui_->InFlight(), CCGICommandsUILogic::kMaxInFlight);
+            const bool worked = loops_.sdk->RunOneTask() | (loops_.RunMain() > 0);
+            if (!worked)
+                break;
+        }
+    }
+    std::string Port(bool https) const { return std::to_string(https ? fleet_->HttpsPort() : fleet_->HttpPort()); }
+
+    static sectest::TempDir* dir_;
+    static cgitest::CgiFleet* fleet_;
+    TestLoops loops_;
+    std::shared_ptr<RecordingView> view_;
+    std::shared_ptr<CCGICommandsUILogic> ui_;
+};
+
+sectest::TempDir* CgiRunTest::dir_ = nullptr;
+cgitest::CgiFleet* CgiRunTest::fleet_ = nullptr;
+
+TEST_F(CgiRunTest, EveryDeviceGetsItsOwnResultOverHttpAndHttps)
+{
+    // 20 devices: good ones over both schemes and one of every fault.
+    std::vector<WebDevice> devices(20);
+    devices[2].status = 400;
+    devices[3].status = 401;
+    devices[4].status = 403;
+    devices[5].status = 404;
+    devices[6].status = 500;
+    devices[7].status = 501;
+    devices[8].status = 503;
+    devices[9].offline = true;
+    devices[10].silent = true;
+    devices[11].otherCa = true;
+    devices[13].refuseLogin = "busy";
+    Load(devices);
+    sectest::TraceCapture trace;
+    for (int i = 0; i < 20; ++i) {
+        const bool https = i != 1 && i != 14;
+        const std::string command =
+            ":" + Port(https) + "/cgi-bin/config.cgi?action=set&name=General&Name=Row" + std::to_string(i);
+        Add(i, command, https, i == 12 ? "WrongPass1" : cgitest::kPassword);
+    }
+    ui_->StartCGICommands();
+    EXPECT_EQ(3, ui_->InFlight());
+    RunToEnd();
+
+    const std::map<int, int> expected = {
+        {0, 0},  {1, 0},  {2, 1},  {3, 2},  {4, 3},  {5, 4},  {6, 5},  {7, 6},  {8, 7},  {9, 17},
+        {10, 7}, {11, 32}, {12, 9}, {13, 15}, {14, 0}, {15, 0}, {16, 0}, {17, 0}, {18, 0}, {19, 0},
+    };
+    EXPECT_EQ(expected, view_->results);
+    for (const auto& r : view_->resultsPerRow)
+        EXPECT_EQ(1, r.second) << "row " << r.first;
+    EXPECT_EQ(0, ui_->IsRunning());
+    EXPECT_EQ(1, view_->resets);
+    EXPECT_TRUE(view_->sorting);
+    EXPECT_EQ(8u, view_->operated.size());
+
+    // The changed devices keep the new value; the others keep theirs.
+    EXPECT_EQ("Row0", cgitest::DeviceConfig(fleet_->Mac(0), "General")["Name"].asString());
+    EXPECT_EQ("Row1", cgitest::DeviceConfig(fleet_->Mac(1), "General")["Name"].asString());
+    EXPECT_EQ("Gate5", cgitest::DeviceConfig(fleet_->Mac(5), "General")["Name"].asString());
+    EXPECT_EQ("Gate11", cgitest::DeviceConfig(fleet_->Mac(11), "General")["Name"].asString());
+
+    const cgitest::LoginCount count = cgitest::CountLogins();
+    EXPECT_EQ(17, count.logins);
+    EXPECT_EQ(count.logins, count.logouts);
+
+    // Nothing more reached the device with the foreign certificate, and no
+    // password or query value reached the trace log.
+    for (const Json::Value& e : cgitest::WebLog())
+        EXPECT_NE(fleet_->Ip(11), e["ip"].asString());
+    const std::string log = trace.Text();
+    EXPECT_NE(std::string::npos, log.find("GetErrInfo::CGI_Commands"));
+    for (const char* secret : {cgitest::kPassword, "WrongPass1", "Row5", "General&", "=General"})
+        EXPECT_EQ(std::string::npos, log.find(secret)) << secret;
+}
+
+TEST_F(CgiRunTest, DigestOverHttpAndBasicOnlyOverHttps)
+{
+    Load(std::vector<WebDevice>(2));
+    Add(0, ":" + Port(false) + "/cgi-bin/config.cgi?action=get&name=General", false);
+    Add(1, ":" + Port(true) + "/cgi-bin/device.cgi?action=info", true);
+    ui_->StartCGICommands();
+    RunToEnd();
+    EXPECT_EQ(0, view_->results[0]);
+    EXPECT_EQ(0, view_->results[1]);
+    int authorised = 0;
+    for (const Json::Value& e : cgitest::WebLog()) {
+        if (e["status"].asInt() == 401)
+            continue;
+        ++authorised;
+        EXPECT_EQ("digest", e["auth"].asString());
+        EXPECT_EQ(cgitest::kUser, e["user"].asString());
+    }
+    EXPECT_EQ(2, authorised);
+}
+
+TEST_F(CgiRunTest, CommandWithoutCgiBinStillLogsOut)
+{
+    Load(std::vector<WebDevice>(2));
+    Add(0, "/cgi/a.cgi", true);
+    Add(1, "/cgi-bin//x", true);
+    ui_->StartCGICommands();
+    RunToEnd();
+    EXPECT_EQ(7, view_->results[0]);
+    EXPECT_EQ(30, view_->results[1]);
+    const cgitest::LoginCount count = cgitest::CountLogins();
+    EXPECT_EQ(2, count.logins);
+    EXPECT_EQ(2, count.logouts);
+    EXPECT_EQ(0u, cgitest::WebLog().size());
+}
+
+TEST_F(CgiRunTest, StopCancelsTheWaitingDevicesAndReportsOnce)
+{
+    Load(std::vector<WebDevice>(6));
+    for (int i = 0; i < 6; ++i)
+        Add(i, ":" + Port(true) + "/cgi-bin/device.cgi?action=info", true);
+    ui_->StartCGICommands();
+    // The first device has finished on loop 3, its result not yet seen on loop 1.
+    loops_.sdk->RunOneTask();
+    ui_->StopCGICommands();
+    EXPECT_EQ(1, ui_->IsStopping());
+    EXPECT_EQ((std::vector<int>{3, 4, 5}), view_->cancelled);
+    RunToEnd();
+    EXPECT_EQ(1, view_->stopsFinished);
+    EXPECT_EQ(0, ui_->IsRunning());
+    EXPECT_EQ(0, ui_->OutstandingStops());
+    EXPECT_TRUE(view_->sorting);
+    const cgitest::LoginCount count = cgitest::CountLogins();
+    EXPECT_EQ(3, count.logins);
+    EXPECT_EQ(3, count.logouts);
+    // The cancelled devices are never started, also not by the next run.
+    Add(0, ":" + Port(true) + "/cgi-bin/device.cgi?action=info", true);
+    ui_->StartCGICommands();
+    RunToEnd();
+    EXPECT_EQ(4, cgitest::CountLogins().logins);
+    EXPECT_EQ(0, ui_->IsRunning());
+}
+
+TEST_F(CgiRunTest, StopWithNothingRunningEndsAtOnce)
+{
+    Load(std::vector<WebDevice>(1));
+    Add(0, ":" + Port(true) + "/cgi-bin/device.cgi?action=info", true);
+    ui_->StartCGICommands();
+    RunToEnd();
+    // A run that ended is not stopped again; a new one with only finished devices ends at once.
+    ui_->StopCGICommands();
+    EXPECT_EQ(0, view_->stopsFinished);
+    ui_->StartCGICommands();
+    EXPECT_EQ(0, ui_->IsRunning());
+}
+
+TEST_F(CgiRunTest, LogoutAllEndsOnlyLiveLogins)
+{
+    Load(std::vector<WebDevice>(2));
+    Add(0, ":" + Port(true) + "/cgi-bin/device.cgi?action=info", true);
+    Add(1, ":" + Port(true) + "/cgi-bin/device.cgi?action=info", true);
+    ui_->StartCGICommands();
+    RunToEnd();
+    ui_->LogoutAllAndClear();
+    RunToEnd();
+    EXPECT_TRUE(ui_->Devices().empty());
+    const cgitest::LoginCount count = cgitest::CountLogins();
+    EXPECT_EQ(2, count.logins);
+    EXPECT_EQ(2, count.logouts);
+}
+
+} // namespace
