@@ -155,7 +155,11 @@ void CCGICommandsEventImp::OnSize(unsigned int, int cx, int cy)
         return;
     const int w = cx;
     const int h = cy;
-    const int width = m_host.uiLanguage == 0 ? 130 : 108;
+    int width = m_host.uiLanguage == 0 ? 130 : 108;
+    // Wide enough for the longest caption ("Batch CGICommands", "Stop cgi config").
+    if (auto* button = dynamic_cast<QWidget*>(m_pBtnBatch))
+        for (const char16_t* key : {u"Batch CGICommands", u"Stop cgi config"})
+            width = std::max(width, button->fontMetrics().horizontalAdvance(QString::fromStdU16String(Lang(key))) + 24);
     int left = 10;
     for (CSFButton* button : {m_pBtnBatch, m_pBtnOpenTemplate, m_pBtnTableConfig}) {
         RECT r{left, 15, left + width, 49};
