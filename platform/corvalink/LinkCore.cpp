@@ -153,6 +153,7 @@ void CLinkCore::SetReconnectCallback(CorvaReconnectCallback onReconnect, void* u
 
 void CLinkCore::Cleanup() {
   std::vector<std::shared_ptr<BroadcastSearch>> searches;
+  DeviceList fleet;
   {
     std::unique_lock<std::mutex> lock(m_mutex);
     searches = TakeSearchesLocked();
@@ -164,7 +165,7 @@ void CLinkCore::Cleanup() {
     ++m_epoch;
     // The fleet starts afresh on the next use.
     m_fleetLoaded = false;
-    m_devices.clear();
+    fleet.swap(m_devices);
     WebSyncFleet(m_devices);
     m_cv.notify_all();
     // IP-list searches end at the epoch change; wait for a callback under way.
@@ -175,6 +176,13 @@ void CLinkCore::Cleanup() {
   }
   JoinSearches(searches);
   m_events.Stop();
+  // A large fleet takes seconds to free: a program that cleans up on its way
+  // out must not wait for that.
+  if (fleet.size() > 1000)
+      std::thread([fleet = std::move(fleet), searches = std::move(searches)]() mutable {
+          searches.clear();
+          fleet.clear();
+      }).detach();
 }
 
 void CLinkCore::SetNetworkParams(const NetNetworkParam& param) {
@@ -228,8 +236,17 @@ void CLinkCore::RunSearch(std::shared_ptr<BroadcastSearch> search) {
     auto now = Clock::now();
     auto next = Clock::time_point::max();
     std::shared_ptr<VirtualDevice> due;
-    for (auto& d : m_devices) {
-      if (!d->online || search->reported.count(d->mac) || !Reaches(search->localIp, *d)) continue;
+    // Answered devices at the front are not looked at again: a large fleet answers in one pass.
+    search->scanFrom = std::min(search->scanFrom, m_devices.size());
+    for (size_t i = search->scanFrom; i < m_devices.size(); ++i) {
+      auto& d = m_devices[i];
+      if (search->reported.count(d->mac)) {
+        if (i == search->scanFrom)
+          ++search->scanFrom;
+        continue;
+      }
+      if (!d->online || !Reaches(search->localIp, *d))
+        continue;
       auto at = std::max(search->start, d->onlineSince) + std::chrono::milliseconds(d->delayMs);
       if (at <= now) {
         due = d;

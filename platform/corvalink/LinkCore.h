@@ -18,6 +18,7 @@
 #include <set>
 #include <string>
 #include <thread>
+#include <unordered_set>
 #include <vector>
 
 namespace corvalink {
@@ -101,7 +102,8 @@ private:
     CorvaSearchCallback callback = nullptr;
     void* userData = nullptr;
     std::chrono::steady_clock::time_point start;
-    std::set<std::string> reported; // MACs answered in this search
+    std::unordered_set<std::string> reported; // MACs answered in this search
+    size_t scanFrom = 0;                      // every device before it in the fleet has answered
     bool stop = false;
     std::thread thread;
   };

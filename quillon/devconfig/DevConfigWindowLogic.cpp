@@ -200,23 +200,60 @@ CDevConfigWindowLogic::CDevConfigWindowLogic()
 // ---------------------------------------------------------------------------
 // Trees
 
-void CDevConfigWindowLogic::ClearDeviceTrees()
+void CDevConfigWindowLogic::TreesChanged()
 {
-    m_devTree.clear();
-    m_shown.clear();
-    m_byIndex.clear();
-    m_multiTree.clear();
-    m_selected = -1;
-    m_searchText.clear();
+    ++m_treeRevision;
     if (auto v = View())
         v->RefreshTrees();
 }
 
-void CDevConfigWindowLogic::ClearMultiTree()
+void CDevConfigWindowLogic::TreesAppended()
 {
-    m_multiTree.clear();
+    if (m_batchDepth > 0) {
+        m_batchAppended = true;
+        return;
+    }
     if (auto v = View())
         v->RefreshTrees();
+}
+
+void CDevConfigWindowLogic::EndDeviceBatch()
+{
+    if (m_batchDepth <= 0 || --m_batchDepth > 0)
+        return;
+    if (m_batchChosenStale)
+        m_frame.chosenText = Tr(u"Choose Device:") + Decimal(CheckedCount());
+    m_batchChosenStale = false;
+    if (m_batchAppended) {
+        m_batchAppended = false;
+        TreesAppended();
+    }
+}
+
+void CDevConfigWindowLogic::ClearMultiTreeItems()
+{
+    m_multiTree.clear();
+    m_multiIndices.clear();
+    ++m_treeRevision;
+}
+
+void CDevConfigWindowLogic::ClearDeviceTrees()
+{
+    m_devTree.clear();
+    m_shown.clear();
+    m_shownSet.clear();
+    m_byIndex.clear();
+    m_byIndexPosition.clear();
+    ClearMultiTreeItems();
+    m_selected = -1;
+    m_searchText.clear();
+    TreesChanged();
+}
+
+void CDevConfigWindowLogic::ClearMultiTree()
+{
+    ClearMultiTreeItems();
+    TreesChanged();
 }
 
 void CDevConfigWindowLogic::AddDeviceToDevTree(const DeviceInfoPtr& device, int index)
@@ -224,20 +261,20 @@ void CDevConfigWindowLogic::AddDeviceToDevTree(const DeviceInfoPtr& device, int 
     if (!device)
         return;
     const SearchDeviceRecord& r = device->searchRecord;
-    auto known = std::find_if(m_byIndex.begin(), m_byIndex.end(), [&](const auto& p) { return p.first == index; });
-    if (known != m_byIndex.end())
-        known->second = device;
-    else
+    auto known = m_byIndexPosition.find(index);
+    if (known != m_byIndexPosition.end()) {
+        m_byIndex[known->second].second = device;
+    } else {
+        m_byIndexPosition.emplace(index, m_byIndex.size());
         m_byIndex.emplace_back(index, device);
+    }
     if (r.ipVersion != 4)
         return;
     // A device the list hands again replaces its item instead of doubling it.
-    for (size_t i = 0; i < m_shown.size(); ++i)
-        if (m_shown[i] == device)
-            return;
+    if (m_shownSet.count(device.get()))
+        return;
     ShowInDevTree(device);
-    if (auto v = View())
-        v->RefreshTrees();
+    TreesAppended();
 }
 
 void CDevConfigWindowLogic::ShowInDevTree(const DeviceInfoPtr& device)
@@ -247,6 +284,7 @@ void CDevConfigWindowLogic::ShowInDevTree(const DeviceInfoPtr& device)
     item.data = static_cast<int>(m_shown.size());
     item.device = device;
     m_shown.push_back(device);
+    m_shownSet.insert(device.get());
     InsertTreeDevice(m_devTree, DeviceGroupLabel(GetDeviceGroupType(FixedText(device->searchRecord.deviceType))),
                      item);
 }
@@ -262,21 +300,21 @@ void CDevConfigWindowLogic::AddDeviceToMultiTree(const SearchDeviceRecord& r, in
         insert = m_typeFilter == 0 || m_typeFilter == 0x10;
     else if (insert)
         insert = m_typeFilter == 0 || m_typeFilter == group;
-    if (insert) {
-        for (const auto& g : m_multiTree)
-            for (const auto& d : g.devices)
-                if (d.data == index && index >= 0)
-                    insert = false;
-    }
+    if (insert && index >= 0 && m_multiIndices.count(index))
+        insert = false;
     if (insert) {
         TreeDeviceItem item;
         item.address = FixedText(r.ip);
         item.data = index;
         InsertTreeDevice(m_multiTree, label, item);
+        if (index >= 0)
+            m_multiIndices.insert(index);
     }
-    m_frame.chosenText = Tr(u"Choose Device:") + Decimal(CheckedCount());
-    if (auto v = View())
-        v->RefreshTrees();
+    if (m_batchDepth > 0)
+        m_batchChosenStale = true;
+    else
+        m_frame.chosenText = Tr(u"Choose Device:") + Decimal(CheckedCount());
+    TreesAppended();
 }
 
 bool CDevConfigWindowLogic::MatchSearchFilter(const std::string& deviceType, int ipVersion, const std::string& address)
@@ -333,6 +371,7 @@ void CDevConfigWindowLogic::FilterDevices(const std::string& text)
     const std::string upper = Upper(text);
     m_devTree.clear();
     m_shown.clear();
+    m_shownSet.clear();
     m_selected = -1;
     const int g = GetDeviceGroupTypeExact(upper);
     for (const auto& entry : m_byIndex) {
@@ -348,13 +387,12 @@ void CDevConfigWindowLogic::FilterDevices(const std::string& text)
         if (match)
             ShowInDevTree(device);
     }
-    if (auto v = View())
-        v->RefreshTrees();
+    TreesChanged();
 }
 
 void CDevConfigWindowLogic::RefilterMultiTree()
 {
-    m_multiTree.clear();
+    ClearMultiTreeItems();
     auto devices = m_byIndex;
     std::stable_sort(devices.begin(), devices.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     for (const auto& d : devices) {
@@ -362,8 +400,7 @@ void CDevConfigWindowLogic::RefilterMultiTree()
         if (MatchSearchFilter(FixedText(r.deviceType), r.ipVersion, FixedText(r.ip)))
             AddDeviceToMultiTree(r, d.first);
     }
-    if (auto v = View())
-        v->RefreshTrees();
+    TreesChanged();
 }
 
 int CDevConfigWindowLogic::CheckedCount() const
@@ -413,7 +450,7 @@ void CDevConfigWindowLogic::SelectDevice()
     }
     if (m_list.isSearching && m_list.isSearching() && m_list.stopSearch)
         m_list.stopSearch();
-    m_multiTree.clear();
+    ClearMultiTreeItems();
     StopPreview();
     if (m_selected < 0 || m_selected >= static_cast<int>(m_shown.size())) {
         Message(u"Please select one device.", u"Error");
@@ -807,10 +844,10 @@ void CDevConfigWindowLogic::ApplyToCheckedDevices(int kind)
             d.resultState = -1;
             if (!d.checked)
                 continue;
-            auto found = std::find_if(m_byIndex.begin(), m_byIndex.end(), [&](const auto& p) { return p.first == d.data; });
-            if (found == m_byIndex.end() || !found->second)
+            auto found = m_byIndexPosition.find(d.data);
+            if (found == m_byIndexPosition.end() || !m_byIndex[found->second].second)
                 continue;
-            const DEVICE_INFO& info = *found->second;
+            const DEVICE_INFO& info = *m_byIndex[found->second].second;
             const SearchDeviceRecord& r = info.searchRecord;
             ++checked;
             session->AddConfigDevice(r.port, FixedText(r.ip).c_str(), BoundedText(info.userName, 33),
@@ -829,8 +866,7 @@ void CDevConfigWindowLogic::ApplyToCheckedDevices(int kind)
                     d.checked = false;
                 }
             }
-        if (auto v = View())
-            v->RefreshTrees();
+        TreesChanged();
         return;
     }
     m_applyKind = kind;
@@ -838,8 +874,7 @@ void CDevConfigWindowLogic::ApplyToCheckedDevices(int kind)
     if (!PrepareApplyTo(kind))
         return;
     session->StartBatchConfig(kind);
-    if (auto v = View())
-        v->RefreshTrees();
+    TreesChanged();
 }
 
 void CDevConfigWindowLogic::ShowDeviceResultDetails(int group, int device)
@@ -947,8 +982,7 @@ void CDevConfigWindowLogic::SetItemResultIcon(int treeItem, int state)
         for (auto& d : g.devices)
             if (d.data == treeItem)
                 d.resultState = state;
-    if (auto v = View())
-        v->RefreshTrees();
+    TreesChanged();
 }
 
 // ---------------------------------------------------------------------------

@@ -15,6 +15,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 class CLoginUILogic;
@@ -256,7 +258,13 @@ public:
     void SetDeviceList(DevConfigDeviceList list) { m_list = std::move(list); }
     std::shared_ptr<CLoginUILogic> Session() const { return m_session.lock(); }
 
-    // Trees, as the device list fills them.
+    // Trees, as the device list fills them. Between the two batch calls the
+    // added devices are only appended; the view hears of them once, at the end.
+    void BeginDeviceBatch() { ++m_batchDepth; }
+    void EndDeviceBatch();
+    // Grows with every change of the trees other than appending devices (the
+    // view rebuilds them then; appended devices it appends).
+    uint64_t TreeRevision() const { return m_treeRevision; }
     void ClearDeviceTrees();
     void ClearMultiTree();
     void AddDeviceToDevTree(const DeviceInfoPtr& device, int index);
@@ -517,9 +525,22 @@ private:
     std::weak_ptr<CLoginUILogic> m_session;
     DevConfigDeviceList m_list;
 
+    // The trees changed other than by appending: the view rebuilds them.
+    void TreesChanged();
+    void TreesAppended();
+    void ClearMultiTreeItems();
+
     std::vector<TreeGroup> m_devTree, m_multiTree;
     std::vector<DeviceInfoPtr> m_shown;                // device tree, by position
     std::vector<std::pair<int, DeviceInfoPtr>> m_byIndex; // device-list index -> record
+    // Look-ups beside them, so that adding a device costs the same at any size.
+    std::unordered_map<int, size_t> m_byIndexPosition;
+    std::unordered_set<const DEVICE_INFO*> m_shownSet;
+    std::unordered_set<int> m_multiIndices;
+    uint64_t m_treeRevision = 0;
+    int m_batchDepth = 0;
+    bool m_batchAppended = false;
+    bool m_batchChosenStale = false;
     int m_selected = -1;
     std::string m_searchText;
     int m_typeFilter = 0;

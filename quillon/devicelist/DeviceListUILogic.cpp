@@ -40,7 +40,11 @@ void LowerMacInPlace(SearchDeviceRecord& record)
 }
 } // namespace
 
-CDeviceListUILogic::CDeviceListUILogic(std::weak_ptr<IDeviceListHost> host) : m_host(std::move(host)) {}
+CDeviceListUILogic::CDeviceListUILogic(std::weak_ptr<IDeviceListHost> host)
+    : m_host(std::move(host))
+    , m_notifier(std::make_shared<CDeviceListNotifier>([this]() -> const DeviceInfoList& { return m_deviceList; }))
+    , m_resetNotifier(std::make_shared<CDeviceListNotifier>([this]() -> const DeviceInfoList& { return m_resetList; }))
+{}
 
 CDeviceListUILogic::~CDeviceListUILogic() = default;
 
@@ -55,6 +59,33 @@ std::shared_ptr<CDeviceListUILogic> CreateDeviceListUILogic(std::weak_ptr<IDevic
     auto logic = std::make_shared<CDeviceListUILogic>(std::move(host));
     logic->Init();
     return logic;
+}
+
+void CDeviceListUILogic::AddObserver(const std::shared_ptr<IDeviceListObserver>& observer)
+{
+    m_notifier->AddObserver(observer);
+}
+
+void CDeviceListUILogic::RemoveObserver(const IDeviceListObserver* observer) { m_notifier->RemoveObserver(observer); }
+
+void CDeviceListUILogic::AddResetListObserver(const std::shared_ptr<IDeviceListObserver>& observer)
+{
+    m_resetNotifier->AddObserver(observer);
+}
+
+void CDeviceListUILogic::RemoveResetListObserver(const IDeviceListObserver* observer)
+{
+    m_resetNotifier->RemoveObserver(observer);
+}
+
+void CDeviceListUILogic::NotifyDeviceChanged(const DeviceInfoPtr& device)
+{
+    if (!device)
+        return;
+    if (std::find(m_deviceList.begin(), m_deviceList.end(), device) != m_deviceList.end())
+        m_notifier->Changed(device);
+    if (std::find(m_resetList.begin(), m_resetList.end(), device) != m_resetList.end())
+        m_resetNotifier->Changed(device);
 }
 
 bool CDeviceListUILogic::CanFilterPage(int page, int unused) const
@@ -85,11 +116,11 @@ void CDeviceListUILogic::PostToSearchWorker(std::function<void(CSearchDevLogic&)
 // Empties the pages that list every found device, before the list is rebuilt.
 void CDeviceListUILogic::ClearDevicePages()
 {
-    CallPage(&IDeviceListHost::GetSearchDevPage, [](ISearchDevPage& page) { page.ClearDeviceRows(); });
-    CallPage(&IDeviceListHost::GetUpgradePage, [](IUpgradePage& page) { page.ClearDeviceList(); });
-    CallPage(&IDeviceListHost::GetCloudUpgradePage, [](ICloudUpgradePage& page) { page.ClearDeviceList(); });
-    CallPage(&IDeviceListHost::GetSysConfigPage, [](ISysConfigPage& page) { page.ResetDeviceTree(); });
-    CallPage(&IDeviceListHost::GetDevConfigPage, [](IDevConfigPage& page) { page.ClearDeviceTrees(); });
+    CallMirror(&IDeviceListHost::GetSearchDevPage, [](ISearchDevPage& page) { page.ClearDeviceRows(); });
+    CallMirror(&IDeviceListHost::GetUpgradePage, [](IUpgradePage& page) { page.ClearDeviceList(); });
+    CallMirror(&IDeviceListHost::GetCloudUpgradePage, [](ICloudUpgradePage& page) { page.ClearDeviceList(); });
+    CallMirror(&IDeviceListHost::GetSysConfigPage, [](ISysConfigPage& page) { page.ResetDeviceTree(); });
+    CallMirror(&IDeviceListHost::GetDevConfigPage, [](IDevConfigPage& page) { page.ClearDeviceTrees(); });
 }
 
 // A new row on the search page; the row it clashes with is marked too.
@@ -97,9 +128,9 @@ void CDeviceListUILogic::ShowOnSearchPage(const SearchDeviceRecord& record, bool
                                           const std::string& ip)
 {
     if (conflict)
-        CallPage(&IDeviceListHost::GetSearchDevPage,
-                 [&](ISearchDevPage& page) { page.HighlightDeviceRow(otherMac, ip); });
-    CallPage(&IDeviceListHost::GetSearchDevPage, [&](ISearchDevPage& page) {
+        CallMirror(&IDeviceListHost::GetSearchDevPage,
+                   [&](ISearchDevPage& page) { page.HighlightDeviceRow(otherMac, ip); });
+    CallMirror(&IDeviceListHost::GetSearchDevPage, [&](ISearchDevPage& page) {
         if (page.IsDeviceMatchFilter(&record)) {
             page.ShowNoDevicePicture(false);
             page.InsertDeviceRow(&record, conflict);
@@ -110,7 +141,7 @@ void CDeviceListUILogic::ShowOnSearchPage(const SearchDeviceRecord& record, bool
 void CDeviceListUILogic::ShowOnUpgradePage(const DeviceInfoPtr& device, bool conflict, const std::string& ip)
 {
     const SearchDeviceRecord& record = device->searchRecord;
-    CallPage(&IDeviceListHost::GetUpgradePage, [&](IUpgradePage& page) {
+    CallMirror(&IDeviceListHost::GetUpgradePage, [&](IUpgradePage& page) {
         page.AddDeviceRecord(device);
         if (conflict)
             page.MarkDeviceRow(ip);
@@ -128,12 +159,29 @@ void CDeviceListUILogic::AppendToList(const DeviceInfoPtr& device)
 {
     m_deviceList.push_back(device);
     m_index.Append(device);
+    m_notifier->Added(device);
 }
 
 void CDeviceListUILogic::ClearList()
 {
     m_deviceList.clear();
     m_index.Clear();
+    m_notifier->Reset();
+}
+
+void CDeviceListUILogic::ClearResetList()
+{
+    m_resetList.clear();
+    m_resetIndex.Clear();
+    m_resetNotifier->Reset();
+}
+
+// The listed device that a new one clashes with is marked as well.
+void CDeviceListUILogic::ConflictMarked(const CDeviceRecordIndex& index, CDeviceListNotifier& notifier,
+                                        const std::string& ip)
+{
+    if (DeviceInfoPtr other = index.FirstWithIp(ip))
+        notifier.Changed(other);
 }
 
 const std::vector<std::string>& CDeviceListUILogic::LocalAddresses()
@@ -165,6 +213,7 @@ int CDeviceListUILogic::Task_InsertDevice(DeviceInfoPtr device)
 {
     if (!device)
         return -2;
+    NoticeHold hold(*this);
     DEVICE_INFO& dev = *device;
     SearchDeviceRecord& record = dev.searchRecord;
     if (dev.addedByHand == 0 && dev.searchSequence != m_searchSequence)
@@ -196,26 +245,28 @@ int CDeviceListUILogic::Task_InsertDevice(DeviceInfoPtr device)
     const bool conflict = m_index.FindAddressConflict(record, otherMac);
     dev.addressConflict = conflict;
     const std::string ip = FixedText(record.ip);
+    if (conflict)
+        ConflictMarked(m_index, *m_notifier, ip);
     ShowOnSearchPage(record, conflict, otherMac, ip);
 
     if (initialized) {
         const int n = static_cast<int>(m_deviceList.size());
         ShowOnUpgradePage(device, conflict, ip);
-        CallPage(&IDeviceListHost::GetSysConfigPage,
-                 [&](ISysConfigPage& page) { page.InsertDevice(record, conflict, n); });
-        CallPage(&IDeviceListHost::GetDevConfigPage, [&](IDevConfigPage& page) {
+        CallMirror(&IDeviceListHost::GetSysConfigPage,
+                   [&](ISysConfigPage& page) { page.InsertDevice(record, conflict, n); });
+        CallMirror(&IDeviceListHost::GetDevConfigPage, [&](IDevConfigPage& page) {
             page.UpdateDevicesInTrees(device, conflict, n);
             page.AddDevicesToTrees(record, conflict, n);
         });
-        CallPage(&IDeviceListHost::GetCGICommandsPage, [&](ICGICommandsPage& page) {
+        CallMirror(&IDeviceListHost::GetCGICommandsPage, [&](ICGICommandsPage& page) {
             page.AddDevice(device);
             if (conflict)
                 page.MarkConflictRow(ip);
             if (page.IsDeviceMatchFilter(record))
                 page.InsertDeviceRow(record, conflict, 0);
         });
-        CallPage(&IDeviceListHost::GetVDPConfigPage,
-                 [&](IVDPConfigPage& page) { page.InsertSearchedDevice(device, conflict, 10); });
+        CallMirror(&IDeviceListHost::GetVDPConfigPage,
+                   [&](IVDPConfigPage& page) { page.InsertSearchedDevice(device, conflict, 10); });
     }
 
     if (m_newAddress)
@@ -224,6 +275,44 @@ int CDeviceListUILogic::Task_InsertDevice(DeviceInfoPtr device)
     SetBadge(m_foundCount);
     AppendToList(device);
     return GetDeviceTypeName(FixedText(record.deviceType), FixedText(record.detailType)).empty() ? -6 : 0;
+}
+
+void CDeviceListUILogic::QueueFoundDevice(DeviceInfoPtr device)
+{
+    if (!device)
+        return;
+    {
+        std::lock_guard<std::mutex> lock(m_foundMutex);
+        m_found.push_back(std::move(device));
+        if (m_foundTaskPosted)
+            return;
+        m_foundTaskPosted = true;
+    }
+    PostToLoop(TrivaneBase::ML_MAIN, [this]() { Task_InsertQueuedDevices(); });
+}
+
+void CDeviceListUILogic::Task_InsertQueuedDevices()
+{
+    DeviceInfoList batch;
+    bool more = false;
+    {
+        std::lock_guard<std::mutex> lock(m_foundMutex);
+        const size_t n = std::min(kFoundPerTurn, m_found.size() - m_foundTaken);
+        batch.assign(m_found.begin() + static_cast<std::ptrdiff_t>(m_foundTaken),
+                     m_found.begin() + static_cast<std::ptrdiff_t>(m_foundTaken + n));
+        m_foundTaken += n;
+        if (m_foundTaken == m_found.size()) {
+            m_found.clear();
+            m_foundTaken = 0;
+        }
+        more = !m_found.empty();
+        m_foundTaskPosted = more;
+    }
+    NoticeHold hold(*this);
+    for (const DeviceInfoPtr& device : batch)
+        Task_InsertDevice(device);
+    if (more) // the interface draws between the turns
+        PostToLoop(TrivaneBase::ML_MAIN, [this]() { Task_InsertQueuedDevices(); });
 }
 
 void CDeviceListUILogic::MergeDevice(const DeviceInfoPtr& stored, const DeviceInfoPtr& reported)
@@ -245,12 +334,12 @@ void CDeviceListUILogic::MergeDevice(const DeviceInfoPtr& stored, const DeviceIn
 
     const std::string oldIp = FixedText(s.ip);
     const std::string oldMac = FixedText(s.mac);
-    CallPage(&IDeviceListHost::GetSearchDevPage, [&](ISearchDevPage& page) {
+    CallMirror(&IDeviceListHost::GetSearchDevPage, [&](ISearchDevPage& page) {
         if (page.IsDeviceMatchFilter(&r))
             page.RefreshDeviceRow(oldMac, oldIp, &r);
     });
     if (IsDeviceInitialized(r))
-        CallPage(&IDeviceListHost::GetUpgradePage, [&](IUpgradePage& page) {
+        CallMirror(&IDeviceListHost::GetUpgradePage, [&](IUpgradePage& page) {
             if (page.InsertDevice(r))
                 page.UpdateDeviceRow(oldIp, oldMac, r);
         });
@@ -263,6 +352,9 @@ void CDeviceListUILogic::MergeDevice(const DeviceInfoPtr& stored, const DeviceIn
     if (stored->addedByHand)
         s.port = port;
     m_index.AddressChanged(stored, oldIp);
+    m_notifier->Changed(stored);
+    if (std::find(m_resetList.begin(), m_resetList.end(), stored) != m_resetList.end())
+        m_resetNotifier->Changed(stored);
 }
 
 void CDeviceListUILogic::Task_InitDevice_Success(DeviceInfoPtr device)
@@ -272,32 +364,34 @@ void CDeviceListUILogic::Task_InitDevice_Success(DeviceInfoPtr device)
     auto it = std::find(m_deviceList.begin(), m_deviceList.end(), device);
     if (it == m_deviceList.end())
         return; // deleted or replaced meanwhile
+    NoticeHold hold(*this);
     const int position = static_cast<int>(it - m_deviceList.begin());
     SearchDeviceRecord& record = device->searchRecord;
     const bool conflict = device->addressConflict;
     record.initStatus |= 2;
-    CallPage(&IDeviceListHost::GetSearchDevPage,
-             [&](ISearchDevPage& page) { page.SetRowInitialized(&record, conflict); });
-    CallPage(&IDeviceListHost::GetUpgradePage, [&](IUpgradePage& page) {
+    m_notifier->Changed(device);
+    CallMirror(&IDeviceListHost::GetSearchDevPage,
+               [&](ISearchDevPage& page) { page.SetRowInitialized(&record, conflict); });
+    CallMirror(&IDeviceListHost::GetUpgradePage, [&](IUpgradePage& page) {
         page.AddDeviceRecord(device);
         if (page.InsertDevice(record))
             page.InsertDeviceRow(record, conflict, 0);
     });
-    CallPage(&IDeviceListHost::GetCloudUpgradePage, [&](ICloudUpgradePage& page) {
+    CallMirror(&IDeviceListHost::GetCloudUpgradePage, [&](ICloudUpgradePage& page) {
         page.AddDevice(device);
         if (page.IsDeviceMatchFilter(record)) {
             page.ShowNoDeviceHint(false);
             page.InsertDeviceRow(record, conflict, 0);
         }
     });
-    CallPage(&IDeviceListHost::GetSysConfigPage,
-             [&](ISysConfigPage& page) { page.InsertDevice(record, conflict, position); });
-    CallPage(&IDeviceListHost::GetCGICommandsPage, [&](ICGICommandsPage& page) {
+    CallMirror(&IDeviceListHost::GetSysConfigPage,
+               [&](ISysConfigPage& page) { page.InsertDevice(record, conflict, position); });
+    CallMirror(&IDeviceListHost::GetCGICommandsPage, [&](ICGICommandsPage& page) {
         page.AddDevice(device);
         if (page.IsDeviceMatchFilter(record))
             page.InsertDeviceRow(record, conflict, 0);
     });
-    CallPage(&IDeviceListHost::GetDevConfigPage, [&](IDevConfigPage& page) {
+    CallMirror(&IDeviceListHost::GetDevConfigPage, [&](IDevConfigPage& page) {
         page.UpdateDevicesInTrees(device, conflict, position);
         page.AddDevicesToTrees(record, conflict, position);
     });
@@ -344,11 +438,15 @@ void CDeviceListUILogic::RemoveDevicesByMac(const std::u16string& mac)
 
 void CDeviceListUILogic::RemoveDevicesByMacs(const std::vector<std::u16string>& macs)
 {
+    NoticeHold hold(*this);
     std::unordered_set<std::string> wanted;
     for (const std::u16string& mac : macs)
         wanted.insert(UpperAscii(WStringToMultiByte(mac, 65001)));
     auto end = std::remove_if(m_deviceList.begin(), m_deviceList.end(), [&](const DeviceInfoPtr& device) {
-        return wanted.count(UpperAscii(FixedText(device->searchRecord.mac))) != 0;
+        if (wanted.count(UpperAscii(FixedText(device->searchRecord.mac))) == 0)
+            return false;
+        m_notifier->Removed(device);
+        return true;
     });
     if (end == m_deviceList.end())
         return;
@@ -358,19 +456,19 @@ void CDeviceListUILogic::RemoveDevicesByMacs(const std::vector<std::u16string>& 
 
 void CDeviceListUILogic::ReinsertAllDevices()
 {
+    NoticeHold hold(*this);
     DeviceInfoList copy = m_deviceList;
     ClearList();
-    m_resetList.clear();
-    m_resetIndex.Clear();
+    ClearResetList();
     m_foundCount = 0;
     m_badgeCount = 0;
     ClearDevicePages();
-    CallPage(&IDeviceListHost::GetPwdResetPage, [](IPwdResetPage& page) { page.ClearDevices(); });
+    CallMirror(&IDeviceListHost::GetPwdResetPage, [](IPwdResetPage& page) { page.ClearDevices(); });
     SetBadge(0);
     CallPage(&IDeviceListHost::GetDevConfigPage, [](IDevConfigPage& page) { page.LogoutDevice(); });
     CallPage(&IDeviceListHost::GetCloudUpgradePage, [](ICloudUpgradePage& page) { page.SetStopCheckFlag(0); });
-    CallPage(&IDeviceListHost::GetCGICommandsPage, [](ICGICommandsPage& page) { page.ClearDeviceList(); });
-    CallPage(&IDeviceListHost::GetVDPConfigPage, [](IVDPConfigPage& page) { page.ClearSearchResult(); });
+    CallMirror(&IDeviceListHost::GetCGICommandsPage, [](ICGICommandsPage& page) { page.ClearDeviceList(); });
+    CallMirror(&IDeviceListHost::GetVDPConfigPage, [](IVDPConfigPage& page) { page.ClearSearchResult(); });
     for (const auto& device : copy)
         InsertKeptDevice(device);
     if (copy.empty())
@@ -554,6 +652,7 @@ void CDeviceListUILogic::AddResetDevice(DeviceInfoPtr device)
 {
     if (!device)
         return;
+    NoticeHold hold(*this);
     SearchDeviceRecord& record = device->searchRecord;
     if (m_resetIndex.FindSame(record))
         return;
@@ -561,8 +660,10 @@ void CDeviceListUILogic::AddResetDevice(DeviceInfoPtr device)
     const bool conflict = m_resetIndex.FindAddressConflict(record, otherMac);
     device->addressConflict = conflict;
     const std::string ip = FixedText(record.ip);
-    if (conflict)
-        CallPage(&IDeviceListHost::GetPwdResetPage, [&](IPwdResetPage& page) { page.MarkConflictRow(ip, otherMac); });
+    if (conflict) {
+        ConflictMarked(m_resetIndex, *m_resetNotifier, ip);
+        CallMirror(&IDeviceListHost::GetPwdResetPage, [&](IPwdResetPage& page) { page.MarkConflictRow(ip, otherMac); });
+    }
     const std::string mask = FixedText(record.subnetMask);
     for (const std::string& local : LocalAddresses()) {
         if (IsIPInSameSegment(ip, mask, local)) {
@@ -570,40 +671,41 @@ void CDeviceListUILogic::AddResetDevice(DeviceInfoPtr device)
             break;
         }
     }
-    CallPage(&IDeviceListHost::GetPwdResetPage, [&](IPwdResetPage& page) {
+    CallMirror(&IDeviceListHost::GetPwdResetPage, [&](IPwdResetPage& page) {
         if (page.FilterDevice(record) && page.AddDevice(device) == 1)
             page.SetDeviceRow(record, conflict, 0);
     });
     m_resetList.push_back(device);
     m_resetIndex.Append(device);
+    m_resetNotifier->Added(device);
 }
 
 bool CDeviceListUILogic::StartSearch(int type, int count, std::string firstAddress)
 {
     if (m_searching)
         return false;
+    NoticeHold hold(*this);
     ++m_searchSequence;
     m_searching = true;
     m_foundCount = 0;
     m_badgeCount = 0;
     m_localAddressesRead = false;
     ClearDevicePages();
-    CallPage(&IDeviceListHost::GetPwdResetPage, [](IPwdResetPage& page) { page.ClearDevices(); });
+    CallMirror(&IDeviceListHost::GetPwdResetPage, [](IPwdResetPage& page) { page.ClearDevices(); });
     CallPage(&IDeviceListHost::GetToolBar, [](IToolBar& bar) {
         bar.SetCountBadge(0);
         bar.ShowBusyIndicator(true);
     });
     CallPage(&IDeviceListHost::GetSearchDevPage, [](ISearchDevPage& page) { page.ShowNoDevicePicture(true); });
-    CallPage(&IDeviceListHost::GetCGICommandsPage, [](ICGICommandsPage& page) { page.ClearDeviceList(); });
-    CallPage(&IDeviceListHost::GetVDPConfigPage, [](IVDPConfigPage& page) { page.ClearSearchResult(); });
+    CallMirror(&IDeviceListHost::GetCGICommandsPage, [](ICGICommandsPage& page) { page.ClearDeviceList(); });
+    CallMirror(&IDeviceListHost::GetVDPConfigPage, [](IVDPConfigPage& page) { page.ClearSearchResult(); });
 
     DeviceInfoList kept;
     for (const auto& device : m_deviceList)
         if (device->addedByHand != 0)
             kept.push_back(device);
     ClearList();
-    m_resetList.clear();
-    m_resetIndex.Clear();
+    ClearResetList();
 
     PostToSearchWorker([type, count, firstAddress, kept](CSearchDevLogic& worker) {
         worker.Task_PreStartSearch(type, count, firstAddress, kept);
@@ -613,6 +715,7 @@ bool CDeviceListUILogic::StartSearch(int type, int count, std::string firstAddre
 
 void CDeviceListUILogic::Task_PreStartSearch_Ret(int type, int count, std::string firstAddress, DeviceInfoList kept)
 {
+    NoticeHold hold(*this);
     for (const auto& device : kept)
         InsertKeptDevice(device);
     CallPage(&IDeviceListHost::GetDevConfigPage, [](IDevConfigPage& page) { page.LogoutDevice(); });
@@ -740,6 +843,7 @@ void CDeviceListUILogic::SortAddDevice(DeviceInfoPtr device)
         return;
     }
 
+    NoticeHold hold(*this);
     DeviceInfoList copy = m_deviceList;
     ClearList();
     m_foundCount = 0;
@@ -748,7 +852,7 @@ void CDeviceListUILogic::SortAddDevice(DeviceInfoPtr device)
     SetBadge(0);
     CallPage(&IDeviceListHost::GetDevConfigPage, [](IDevConfigPage& page) { page.LogoutDevice(); });
     CallPage(&IDeviceListHost::GetCloudUpgradePage, [](ICloudUpgradePage& page) { page.SetStopCheckFlag(0); });
-    CallPage(&IDeviceListHost::GetCGICommandsPage, [](ICGICommandsPage& page) { page.ClearDeviceList(); });
+    CallMirror(&IDeviceListHost::GetCGICommandsPage, [](ICGICommandsPage& page) { page.ClearDeviceList(); });
 
     if (haveLogin) {
         CopyFixedText(device->userName, user);
@@ -772,6 +876,7 @@ void CDeviceListUILogic::InsertManualDevice(DeviceInfoPtr device)
     const std::string ip = FixedText(record.ip);
     if (ip.empty() || ip == "0.0.0.0")
         return;
+    NoticeHold hold(*this);
     for (const auto& listed : m_deviceList) {
         if (strcasecmp(FixedText(listed->searchRecord.ip).c_str(), ip.c_str()) == 0 &&
             listed->searchRecord.port == record.port)
@@ -780,6 +885,8 @@ void CDeviceListUILogic::InsertManualDevice(DeviceInfoPtr device)
     std::string otherMac;
     const bool conflict = m_index.FindAddressConflict(record, otherMac);
     device->addressConflict = conflict;
+    if (conflict)
+        ConflictMarked(m_index, *m_notifier, ip);
     ShowOnSearchPage(record, conflict, otherMac, ip);
     if (IsDeviceInitialized(record))
         ShowOnUpgradePage(device, conflict, ip);
@@ -818,6 +925,7 @@ void CDeviceListUILogic::Task_QueryDetails_Ret(DeviceInfoPtr device, DeviceDetai
             CopyFixedText(device->searchRecord.version, facts.version);
         if (device->searchRecord.serialNumber[0] == 0)
             CopyFixedText(device->searchRecord.serialNumber, facts.serialNumber);
+        NotifyDeviceChanged(device);
     }
     CallPage(&IDeviceListHost::GetSearchDevPage, [&device](ISearchDevPage& page) { page.ShowDeviceDetails(*device); });
 }

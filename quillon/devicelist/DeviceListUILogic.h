@@ -1,10 +1,15 @@
 #pragma once
-// The program's one device list: merges every search answer into it, hands
-// each device to the pages that show devices, rebuilds a page's view on
-// request, keeps the password-reset page's list, and starts and stops the
-// searches of its worker. Everything runs on loop 1 except the duplicate
-// screen (IsDeviceReported / ClearReportedDevices), which has its own lock.
+// The program's one device list: merges every search answer into it, tells
+// the pages that mirror it what changed (one notice per loop turn,
+// DeviceListNotice.h), rebuilds a page's view on request, keeps the
+// password-reset page's list, and starts and stops the searches of its
+// worker. Everything runs on loop 1 except the duplicate screen
+// (IsDeviceReported / ClearReportedDevices), which has its own lock.
+//
+// A page that does not observe the list still gets the per-device calls of
+// its I...Page interface (through the main window, IDeviceListHost).
 #include "devicelist/DeviceInfo.h"
+#include "devicelist/DeviceListNotice.h"
 #include "devicelist/DeviceRecordIndex.h"
 #include "devicelist/IDeviceListHost.h"
 #include "devicelist/ISearchDevResultSink.h"
@@ -31,6 +36,17 @@ public:
 
     const DeviceInfoList& GetDeviceList() const { return m_deviceList; }
     const DeviceInfoList& GetResetList() const { return m_resetList; }
+
+    // Pages that mirror the device list: the first notice holds the whole
+    // list, then one notice per loop turn that changed it. Held weakly.
+    void AddObserver(const std::shared_ptr<IDeviceListObserver>& observer);
+    void RemoveObserver(const IDeviceListObserver* observer);
+    // Pages that mirror the password-reset list, likewise.
+    void AddResetListObserver(const std::shared_ptr<IDeviceListObserver>& observer);
+    void RemoveResetListObserver(const IDeviceListObserver* observer);
+    // A listed device's record was changed by an operation (a new address,
+    // version or password): the pages that mirror the list show it.
+    void NotifyDeviceChanged(const DeviceInfoPtr& device);
     std::shared_ptr<IDeviceListHost> GetMainFrame() const { return m_host.lock(); }
     std::shared_ptr<CSearchDevLogic> GetSearchLogic() const { return m_searchLogic; }
 
@@ -48,6 +64,10 @@ public:
     // -1 stale; -2 incomplete or invalid; -3 excluded vendor; -4 merged into
     // the listed device with the same MAC and address family.
     int Task_InsertDevice(DeviceInfoPtr device) override;
+    void QueueFoundDevice(DeviceInfoPtr device) override;
+    // Merges the queued devices, at most kFoundPerTurn of them; the rest in another task.
+    void Task_InsertQueuedDevices();
+    static const size_t kFoundPerTurn = 1000;
     // A listed device was initialised (the device itself, not its position).
     void Task_InitDevice_Success(DeviceInfoPtr device);
     // One device of a cloud-upgrade list import; not added to the device list.
@@ -109,6 +129,22 @@ private:
         if (page)
             call(*page);
     }
+    // Per-device calls to a page that does not observe the list.
+    template <class P, class F>
+    void CallMirror(std::shared_ptr<P> (IDeviceListHost::*getter)(), F&& call)
+    {
+        CallPage(getter, [&call](P& page) {
+            if (!page.MirrorsDeviceList())
+                call(page);
+        });
+    }
+    // Held by every change of the lists: the pages hear of it once it is whole.
+    struct NoticeHold
+    {
+        explicit NoticeHold(CDeviceListUILogic& list) : devices(*list.m_notifier), reset(*list.m_resetNotifier) {}
+        CDeviceListNotifier::Hold devices;
+        CDeviceListNotifier::Hold reset;
+    };
     void PostToLoop(int loopId, std::function<void()> call);
     void PostToSearchWorker(std::function<void(CSearchDevLogic&)> call);
     void ClearDevicePages();
@@ -119,6 +155,8 @@ private:
     void InsertKeptDevice(const DeviceInfoPtr& device);
     void AppendToList(const DeviceInfoPtr& device);
     void ClearList();
+    void ClearResetList();
+    static void ConflictMarked(const CDeviceRecordIndex& index, CDeviceListNotifier& notifier, const std::string& ip);
     void SetBadge(int count);
     const std::vector<std::string>& LocalAddresses();
 
@@ -143,6 +181,11 @@ private:
     DeviceInfoList m_deviceList;
     CDeviceRecordIndex m_index;
 
+    std::mutex m_foundMutex;
+    DeviceInfoList m_found; // found on the library's threads, not yet merged
+    size_t m_foundTaken = 0;
+    bool m_foundTaskPosted = false;
+
     std::vector<std::shared_ptr<BROAD_MULTI_CAST_DEVICE_FILTER_INFO>> m_reported;
     std::unordered_set<std::string> m_reportedKeys;
     std::mutex m_reportedMutex;
@@ -153,6 +196,8 @@ private:
 
     DeviceInfoList m_resetList;
     CDeviceRecordIndex m_resetIndex;
+    std::shared_ptr<CDeviceListNotifier> m_notifier;
+    std::shared_ptr<CDeviceListNotifier> m_resetNotifier;
     std::vector<std::string> m_localAddresses;
     bool m_localAddressesRead = false;
 };

@@ -6,6 +6,9 @@ class ICloudUpgradePage
 {
 public:
     virtual ~ICloudUpgradePage() = default;
+    // True when the page follows the device list through its notice (DeviceListNotice.h):
+    // the list then makes none of the per-device calls that add, change or clear rows.
+    virtual bool MirrorsDeviceList() const { return false; }
     virtual void ClearDeviceList() {}
     virtual void SetStopCheckFlag(int flag) { (void)flag; }
     virtual void ShowNoDeviceHint(bool show) { (void)show; }

@@ -7,6 +7,9 @@ class IDevConfigPage
 {
 public:
     virtual ~IDevConfigPage() = default;
+    // True when the page follows the device list through its notice (DeviceListNotice.h):
+    // the list then makes none of the per-device calls that add, change or clear rows.
+    virtual bool MirrorsDeviceList() const { return false; }
     virtual void ClearDeviceTrees() {}
     virtual void ClearDeviceTree() {}
     virtual void LogoutDevice() {}

@@ -7,6 +7,9 @@ class IPwdResetPage
 {
 public:
     virtual ~IPwdResetPage() = default;
+    // True when the page follows the password-reset list through its notice (DeviceListNotice.h):
+    // the list then makes none of the per-device calls that add, change or clear rows.
+    virtual bool MirrorsDeviceList() const { return false; }
     virtual void ClearDevices() {}
     // Empties the rows and resets the selection label.
     virtual void UpdateSelectCount() {}

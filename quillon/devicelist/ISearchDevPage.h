@@ -8,6 +8,9 @@ class ISearchDevPage
 {
 public:
     virtual ~ISearchDevPage() = default;
+    // True when the page follows the device list through its notice (DeviceListNotice.h):
+    // the list then makes none of the per-device calls that add, change or clear rows.
+    virtual bool MirrorsDeviceList() const { return false; }
     // Empties the rows, the search text and the sort state (search start, rebuild).
     virtual void ClearDeviceRows() {}
     // Empties the rows before a filter pass re-inserts the matching devices.

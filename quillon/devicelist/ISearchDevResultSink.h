@@ -29,6 +29,9 @@ public:
     virtual void Task_StopSearch_Ret(int filter, int page) = 0;
     // One device found by a search.
     virtual int Task_InsertDevice(DeviceInfoPtr device) = 0;
+    // Any thread: a device found by a search, merged on loop 1 with the others
+    // found meanwhile, in one task (as Task_InsertDevice, in order of arrival).
+    virtual void QueueFoundDevice(DeviceInfoPtr device) = 0;
     // One device found by the manual add's address search.
     virtual void SortAddDevice(DeviceInfoPtr device) = 0;
     // The details read of device ended.

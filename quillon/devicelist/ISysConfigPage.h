@@ -7,6 +7,9 @@ class ISysConfigPage
 {
 public:
     virtual ~ISysConfigPage() = default;
+    // True when the page follows the device list through its notice (DeviceListNotice.h):
+    // the list then makes none of the per-device calls that add, change or clear rows.
+    virtual bool MirrorsDeviceList() const { return false; }
     virtual void ResetDeviceTree() {}
     virtual void ClearDeviceTree() {}
     virtual void InsertDevice(const SearchDeviceRecord& record, bool conflict, int position)

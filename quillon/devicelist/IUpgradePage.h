@@ -7,6 +7,9 @@ class IUpgradePage
 {
 public:
     virtual ~IUpgradePage() = default;
+    // True when the page follows the device list through its notice (DeviceListNotice.h):
+    // the list then makes none of the per-device calls that add, change or clear rows.
+    virtual bool MirrorsDeviceList() const { return false; }
     virtual void ClearDeviceList() {}
     virtual void AddDeviceRecord(const DeviceInfoPtr& device) { (void)device; }
     virtual void MarkDeviceRow(const std::string& ip) { (void)ip; }

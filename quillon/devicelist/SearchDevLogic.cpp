@@ -258,7 +258,7 @@ void CSearchDevLogic::SearchDevicesCB(int32_t searchHandle, const SearchDeviceRe
         return;
     if (!IsValidSearchRecord(*device) || sink->IsDeviceReported(*device))
         return;
-    self->PostResult([device](ISearchDevResultSink& list) { list.Task_InsertDevice(device); });
+    sink->QueueFoundDevice(device);
 }
 
 DeviceInfoPtr CSearchDevLogic::MakeRangeDevice(const IpSearchDeviceRecord& record)
@@ -283,7 +283,8 @@ void CSearchDevLogic::SearchDevicesCBIPs(const IpSearchDeviceRecord* record, voi
     DeviceInfoPtr device = MakeRangeDevice(*record);
     device->foundBy = 0;
     device->searchSequence = self->m_searchSequence.load();
-    self->PostResult([device](ISearchDevResultSink& list) { list.Task_InsertDevice(device); });
+    if (auto sink = self->m_sink.lock())
+        sink->QueueFoundDevice(device);
 }
 
 void CSearchDevLogic::SearchDevicesCBIPs_ManulAdd(const IpSearchDeviceRecord* record, void* userData)

@@ -474,6 +474,11 @@ void CMainFrameEventImp::BeginExit()
     if (m_pMainWindow)
         m_pMainWindow->ShowWindow(0);
     m_bExitRequested = 1;
+    const auto started = m_exitStarted;
+    for (const auto& handler : started) {
+        if (handler)
+            handler();
+    }
     // Every module that will be asked is marked first, so that one that reports
     // at once cannot end the exit before the others were asked.
     static const int kStopOrder[] = {MODULE_SEARCH,  MODULE_MODIFY,  MODULE_SESSION,

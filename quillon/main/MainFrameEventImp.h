@@ -135,6 +135,8 @@ public:
     // Called in order at the final close (main ends its event loop there;
     // windows beside the main window close with it).
     void AddClosedHandler(std::function<void()> closed) { m_closed.push_back(std::move(closed)); }
+    // Called in order when the exit starts and the window has gone from the screen.
+    void AddExitStartedHandler(std::function<void()> started) { m_exitStarted.push_back(std::move(started)); }
     // A main menu command served by a dialog of another file (such as "Setting").
     void SetMenuCommand(int id, std::function<void()> command) { m_menuCommands[id] = std::move(command); }
     // Escape on the main window (the live preview's full screen).
@@ -163,7 +165,9 @@ private:
     bool m_bInBeginExit = false;
     bool m_bExitTimedOut = false;
     bool m_bLibraryCleaned = false;
-    int m_nExitTimeLimitMs = 15000;
+    // Modules that have not stopped by then are abandoned: the device library's
+    // clean-up ends their calls, and the program ends within two seconds.
+    int m_nExitTimeLimitMs = 1000;
     std::unique_ptr<QTimer> m_exitTimer;
     CSFMenu* m_pMenu = nullptr;
     std::shared_ptr<CToolBarEventImp> m_toolBar;
@@ -178,6 +182,7 @@ private:
     std::function<bool()> m_isLoading;
     std::vector<std::pair<std::function<bool()>, const char16_t*>> m_closeQuestions;
     std::vector<std::function<void()>> m_closed;
+    std::vector<std::function<void()>> m_exitStarted;
     std::map<int, std::function<void()>> m_menuCommands;
     std::function<void()> m_escape;
     int m_nCurrentPage = 0;

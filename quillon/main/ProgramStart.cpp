@@ -4,6 +4,7 @@
 #include "base/SFTraceLog.h"
 #include "config/ConfigXMLPersistImp.h"
 #include "config/UIConfigStore.h"
+#include "corvalink/corvalink.h"
 #include "helper/DevTypeHelper.h"
 #include "helper/LangText.h"
 #include "helper/ResolutionHelper.h"
@@ -27,6 +28,8 @@
 #include <QTranslator>
 
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -113,6 +116,18 @@ void RouteDebugOutput(QtMsgType type, const QMessageLogContext& context, const Q
     }
     if (g_defaultMessageHandler)
         g_defaultMessageHandler(type, context, message);
+}
+
+// How long the end waits for a worker to finish the step it is in.
+const unsigned int kQuickStopMs = 500;
+
+// Ends the process at once: what is written is flushed, nothing is released.
+[[noreturn]] void EndProcess(int result)
+{
+    NetCloseLog();
+    TraceLogClose();
+    std::fflush(nullptr);
+    std::_Exit(result);
 }
 
 } // namespace
@@ -211,6 +226,8 @@ int QuillonMain(int argc, char** argv)
         frame = CreateMainFrame();
         g_closeTarget = frame;
         frame->AddClosedHandler([]() { QCoreApplication::quit(); });
+        // Once the window is gone a new start must not be refused.
+        frame->AddExitStartedHandler([&guard]() { guard.Release(); });
         // A request that came while the window was being made closes it once the loop runs.
         if (g_closeRequested)
             QTimer::singleShot(0, CloseOnRequest);
@@ -220,6 +237,15 @@ int QuillonMain(int argc, char** argv)
     }
     closeSignals.reset();
     StopWatchingCloseSignals();
+    guard.Release();
+    if (frame && frame->IsClosed()) {
+        // The device library is cleaned up and the modules have stopped or
+        // were abandoned. The workers get a moment to finish the step they are
+        // in; then the process ends without releasing the pages one row at a
+        // time (tens of thousands of rows take seconds to free).
+        manager->StopAll(kQuickStopMs);
+        EndProcess(result);
+    }
 
     manager->StopAll();
     frame.reset();

@@ -21,6 +21,13 @@ QString CSingleInstanceGuard::DefaultLockPath()
     return QDir::tempPath() + QStringLiteral("/Quillon-%1.lock").arg(static_cast<qulonglong>(getuid()));
 }
 
+void CSingleInstanceGuard::Release()
+{
+    if (m_lock)
+        m_lock->unlock();
+    m_lock.reset();
+}
+
 CSingleInstanceGuard::Result CSingleInstanceGuard::Acquire()
 {
     m_lock.reset(new QLockFile(m_strPath));

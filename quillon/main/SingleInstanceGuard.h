@@ -19,6 +19,9 @@ public:
     // Takes the lock; ALREADY_RUNNING when another live instance holds it,
     // FAILED when the lock file cannot be made at all.
     Result Acquire();
+    // Gives the lock up (a program whose window has gone is no instance to
+    // refuse a new start for, however long it still takes to end).
+    void Release();
     QString GetLockPath() const { return m_strPath; }
 
     // "<runtime folder>/Quillon.lock", or a per-user name in the temporary folder.

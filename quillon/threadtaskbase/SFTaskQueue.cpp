@@ -1,7 +1,8 @@
 #include "threadtaskbase/SFTaskQueue.h"
 
-#include "base/SFTraceLog.h"
 #include "base/SFToolAutoMutexLock.h"
+#include "base/SFTraceLog.h"
+#include "threadtaskbase/SFTaskEnd.h"
 
 namespace TrivaneBase {
 
@@ -34,8 +35,12 @@ int CSFTaskQueue::RunOne()
     }
 
     // No lock while the task runs: it may post to any loop, this one included.
-    m_working.front()->Run();
-    m_working.pop_front();
+    {
+        std::shared_ptr<CSFTask> task = m_working.front();
+        m_working.pop_front();
+        CSFTaskRunMark mark;
+        task->Run();
+    }
 
     if (m_working.size() >= kBacklogWarning)
         SF_TRACE_LOG(2, "task_num %d", static_cast<int>(m_working.size()));

@@ -98,6 +98,19 @@ public:
     virtual void SetItemPicture(int row, int column, const char16_t* image) {}
     virtual void DeleteCheckedRows(std::set<int>& rows) {}
     virtual void AddOneOperateBtn(int row, int column, int index, const char16_t* text, ImageButtonStyle& skin, int id, int width, int height) {}
+    // The button of AddOneOperateBtn (afterText: put behind the cell's text when that is wider than x) or of
+    // AddOperateBtn (at x), drawn by the list instead of made as a widget, so that a list of thousands of rows
+    // holds no widget per row; shown, enabled, deleted and clicked as that one. append keeps the cell's other
+    // drawn buttons (AddOneOperateBtnEx's second button).
+    // AddOperateBtn drawn by the list (its button at 10, as AddPaintedOperateBtn) until the cell's progress bar is
+    // first shown, set or given a text: then the cell gets the widgets AddOperateBtn makes, the button shown and
+    // enabled as it was drawn. A list of thousands of idle rows holds no widget per row.
+    virtual void AddOperateBtnDeferred(int row, int column, const char16_t* text, int id, ImageButtonStyle& skin,
+                                       int width, int height)
+    {}
+    virtual void AddPaintedOperateBtn(int row, int column, int id, const char16_t* tip, ImageButtonStyle& skin,
+                                      int width, int height, int x, bool afterText, bool append)
+    {}
     virtual void DeleteOneOperateBtn(int row, int column, unsigned int id) {}
     virtual void DeleteRow(int row) {}
     virtual void SetCopyParas(const char16_t* text, const char16_t* icon, int column) {}

@@ -34,6 +34,15 @@ struct CSFQTListCtrl::ButtonLook
     std::vector<Button> buttons;
 };
 
+// What AddOperateBtn was given for a cell whose widgets wait until its progress bar is needed.
+struct CSFQTListCtrl::DeferredOperate
+{
+    std::u16string text;
+    int id = 0;
+    ImageButtonStyle skin;
+    int width = 0, height = 0;
+};
+
 class CSFQTListCtrl::Cell : public QTableWidgetItem
 {
 public:
@@ -66,6 +75,7 @@ public:
     {
         check = other.check;
         buttons = other.buttons;
+        deferred = other.deferred;
         key = other.key;
         checked = other.checked;
         checkDisabled = other.checkDisabled;
@@ -76,6 +86,7 @@ public:
     {
         check = nullptr;
         buttons.reset();
+        deferred.reset();
         checked = checkDisabled = false;
         hidden = disabled = 0;
     }
@@ -93,6 +104,7 @@ public:
     QString key; // the row's key, kept in the first column's item
     const CheckLook* check = nullptr; // a check box is shown when set
     std::shared_ptr<const ButtonLook> buttons;
+    std::shared_ptr<const DeferredOperate> deferred; // the widgets this cell gets when its progress is needed
     bool checked = false;
     bool checkDisabled = false;
     uint16_t hidden = 0;   // by button index

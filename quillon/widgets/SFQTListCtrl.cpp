@@ -702,6 +702,8 @@ int CSFQTListCtrl::SetItemText(int row, int col, const char16_t* text, int)
 void CSFQTListCtrl::SetItemText(int row, int, unsigned int id, const char16_t* text)
 {
     Found f = FirstInRow(row, kProgress, static_cast<int>(id), true);
+    if (!f && MakeDeferredWidgets(row))
+        f = FirstInRow(row, kProgress, static_cast<int>(id), true);
     if (f)
         static_cast<CSFProgressCtrl*>(f.widget->facade)->SetUpgadingText(text);
 }
@@ -1544,6 +1546,132 @@ void CSFQTListCtrl::AddOneOperateBtn(int row, int col, int id, const char16_t* t
     update();
 }
 
+void CSFQTListCtrl::AddOperateBtnDeferred(int row, int col, const char16_t* text, int id, ImageButtonStyle& skin,
+                                          int width, int height)
+{
+    AddPaintedOperateBtn(row, col, id, text, skin, width, height, 10, false, false);
+    Cell* cell = CellAt(row, col);
+    if (cell == nullptr)
+        return;
+    // Every row is given the same: one record serves them all.
+    static thread_local std::shared_ptr<const DeferredOperate> last;
+    const std::u16string caption = text != nullptr ? text : u"";
+    if (!last || last->text != caption || last->id != id || last->width != width || last->height != height ||
+        last->skin.normalImage != skin.normalImage || last->skin.hoverImage != skin.hoverImage ||
+        last->skin.pressedImage != skin.pressedImage || last->skin.disabledImage != skin.disabledImage) {
+        auto made = std::make_shared<DeferredOperate>();
+        made->text = caption;
+        made->id = id;
+        made->skin = skin;
+        made->width = width;
+        made->height = height;
+        last = made;
+    }
+    cell->deferred = last;
+}
+
+bool CSFQTListCtrl::MakeDeferredWidgets(int row)
+{
+    if (!RowInRange(row))
+        return false;
+    for (int col = 0; col < columnCount(); ++col) {
+        Cell* cell = CellAt(row, col);
+        if (cell == nullptr || !cell->deferred)
+            continue;
+        const std::shared_ptr<const DeferredOperate> spec = cell->deferred;
+        const int i = cell->ButtonIndex(spec->id);
+        const bool shown = i < 0 || cell->ButtonShown(static_cast<size_t>(i));
+        const bool enabled = i < 0 || cell->ButtonEnabled(static_cast<size_t>(i));
+        cell->deferred.reset();
+        ImageButtonStyle skin = spec->skin;
+        AddOperateBtn(row, col, spec->text.c_str(), spec->id, skin, spec->width, spec->height);
+        if (Found f = FirstInRow(row, kOperateBtn, spec->id, true)) {
+            auto* button = static_cast<CSFButton*>(f.widget->facade);
+            button->ShowWindow(shown ? 1 : 0);
+            button->EnableWindow(enabled ? 1 : 0);
+        }
+        // As the page hid it when the row was made; the caller shows it.
+        if (Found f = FirstInRow(row, kProgress, 0, false))
+            static_cast<CSFProgressCtrl*>(f.widget->facade)->ShowWindow(0);
+        return true;
+    }
+    return false;
+}
+
+void CSFQTListCtrl::AddPaintedOperateBtn(int row, int col, int id, const char16_t* tip, ImageButtonStyle& skin,
+                                         int width, int height, int x, bool afterText, bool append)
+{
+    if (!CellInRange(row, col))
+        return;
+    const int y = (m_nRowHeight - height) / 2;
+    if (afterText) {
+        if (QTableWidgetItem* it = ItemAt(row, col)) {
+            const int w = std::max(QFontMetrics(QApplication::font()).horizontalAdvance(it->text()),
+                                   QFontMetrics(font()).horizontalAdvance(it->text()));
+            if (w > x)
+                x = w + 5;
+        }
+    }
+    Cell* existing = CellAt(row, col);
+    std::shared_ptr<const ButtonLook> before = append && existing != nullptr ? existing->buttons : nullptr;
+    // Rows given the same buttons at the same place share one look.
+    QString key = QStringLiteral("one:%1,%2,%3,%4,%5|%6|")
+                      .arg(before ? before->buttons.size() : 0)
+                      .arg(x)
+                      .arg(y)
+                      .arg(width)
+                      .arg(height)
+                      .arg(id) +
+                  QStringFromSF(tip);
+    for (const std::u16string* name : {&skin.normalImage, &skin.hoverImage, &skin.pressedImage, &skin.disabledImage})
+        key += QChar(u'|') + QString::fromStdU16String(*name);
+    if (before)
+        for (const ButtonLook::Button& kept : before->buttons)
+            key += QStringLiteral("|%1,%2,%3,%4,%5,%6,%7,%8|")
+                       .arg(kept.id)
+                       .arg(kept.rect.x())
+                       .arg(kept.rect.y())
+                       .arg(kept.rect.width())
+                       .arg(kept.rect.height())
+                       .arg(kept.normal.cacheKey())
+                       .arg(kept.hover.cacheKey())
+                       .arg(kept.disabled.cacheKey()) +
+                   kept.tip + kept.caption;
+    std::shared_ptr<const ButtonLook>& look = m_buttonLooks[key];
+    if (!look) {
+        auto made = before ? std::make_shared<ButtonLook>(*before) : std::make_shared<ButtonLook>();
+        const QSize size(width, height);
+        ButtonLook::Button b;
+        b.id = id;
+        b.rect = QRect(x, y, width, height);
+        b.tip = QStringFromSF(tip);
+        b.normal = Picture(skin.normalImage, size);
+        b.hover = Picture(skin.hoverImage, size);
+        b.pressed = Picture(skin.pressedImage, size);
+        b.disabled = Picture(skin.disabledImage, size);
+        made->buttons.push_back(b);
+        look = made;
+    }
+    const uint16_t hidden = before ? existing->hidden : 0;
+    const uint16_t disabled = before ? existing->disabled : 0;
+    if (!before) {
+        ForgetCell(row, col);
+        if (cellWidget(row, col) != nullptr)
+            setIndexWidget(model()->index(row, col), nullptr);
+    }
+    Cell* cell = MakeCell(row, col);
+    if (!before) {
+        cell->check = nullptr;
+        cell->checked = cell->checkDisabled = false;
+    }
+    cell->buttons = look;
+    cell->hidden = hidden;
+    cell->disabled = disabled;
+    if (afterText)
+        cell->setData(Qt::UserRole, 1);
+    RepaintCell(row, col);
+}
+
 void CSFQTListCtrl::AddOneOperateBtnEx(int row, int col, int id1, const char16_t* tip1, ImageButtonStyle& skin1,
                                        int width, int height, int x, int id2, const char16_t* tip2,
                                        ImageButtonStyle& skin2)
@@ -1873,8 +2001,11 @@ void CSFQTListCtrl::SetItemShow(int row, int col, unsigned int id, bool show)
         static_cast<CSFButton*>(f.widget->facade)->ShowWindow(show ? 1 : 0);
         return;
     }
-    if (Found f = FirstInRow(row, kProgress, static_cast<int>(id), true)) {
-        static_cast<CSFProgressCtrl*>(f.widget->facade)->ShowWindow(show ? 1 : 0);
+    Found progress = FirstInRow(row, kProgress, static_cast<int>(id), true);
+    if (!progress && show && MakeDeferredWidgets(row))
+        progress = FirstInRow(row, kProgress, static_cast<int>(id), true);
+    if (progress) {
+        static_cast<CSFProgressCtrl*>(progress.widget->facade)->ShowWindow(show ? 1 : 0);
         return;
     }
     if (CellWidget* w = OperateCtrlAt(row, col, static_cast<int>(id)))
@@ -1883,7 +2014,11 @@ void CSFQTListCtrl::SetItemShow(int row, int col, unsigned int id, bool show)
 
 void CSFQTListCtrl::SetProgress(int row, int pos, unsigned int id)
 {
-    if (Found f = FirstInRow(row, kProgress, static_cast<int>(id), true))
+    Found f = FirstInRow(row, kProgress, static_cast<int>(id), true);
+    // A bar not yet made stands at 0 already.
+    if (!f && pos != 0 && MakeDeferredWidgets(row))
+        f = FirstInRow(row, kProgress, static_cast<int>(id), true);
+    if (f)
         static_cast<CSFProgressCtrl*>(f.widget->facade)->SetPos(pos);
 }
 

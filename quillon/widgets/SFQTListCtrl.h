@@ -126,6 +126,10 @@ public:
     void DeleteCheckedRows(std::set<int>& rows) override;
     void AddOneOperateBtn(int row, int col, int id, const char16_t* tip, ImageButtonStyle& skin, int width,
                           int height, int x) override;
+    void AddOperateBtnDeferred(int row, int col, const char16_t* text, int id, ImageButtonStyle& skin, int width,
+                               int height) override;
+    void AddPaintedOperateBtn(int row, int col, int id, const char16_t* tip, ImageButtonStyle& skin, int width,
+                              int height, int x, bool afterText, bool append) override;
     void DeleteOneOperateBtn(int row, int col, unsigned int id) override;
     void DeleteRow(int row) override;
     void SetCopyParas(const char16_t* icon, const char16_t* text, int col) override;
@@ -209,6 +213,7 @@ public:
     class Cell;
     struct CheckLook;
     struct ButtonLook;
+    struct DeferredOperate;
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -300,6 +305,8 @@ private:
 
     // Painted cells.
     friend class CSFQTListDelegate;
+    // Gives the row's deferred operate cell its widgets; false when it has none.
+    bool MakeDeferredWidgets(int row);
     Cell* CellAt(int row, int col) const;
     void IndexKey(Cell* cell, int row);
     int RowOfKeyed(Cell* cell) const;

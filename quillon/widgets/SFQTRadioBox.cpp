@@ -300,10 +300,10 @@ void CSFQTRadioBox::paintEvent(QPaintEvent* event)
     painter.setFont(m_font);
 
     if (m_tile == 1) {
-        do {
-            painter.drawPixmap(imageRect, image);
-            imageRect.translate(imageRect.width(), 0);
-        } while (imageRect.right() < rect().right() && imageRect.width() > 0);
+        // Repeated over the whole width; the text keeps its place by the first copy.
+        for (QRect copy = imageRect; copy.width() > 0 && copy.left() <= rect().right();
+             copy.translate(copy.width(), 0))
+            painter.drawPixmap(copy, image);
     } else {
         if (m_iconAlign == 1) {
             const int tw = painter.fontMetrics().boundingRect(rect(), m_textFlags, text()).width();

@@ -3,11 +3,13 @@
 
 #include "devconfig/LoginUILogic.h"
 #include "devconfig/LoginVDPLogic.h"
-#include "vdpconfig/VDPOperations.h"
+#include "devicelist/DeviceListUILogic.h"
 #include "helper/LangText.h"
 #include "helper/ui/MessageBox.h"
 #include "helper/ui/SkinnedControls.h"
 #include "play/play.h"
+#include "threadtaskbase/SFTaskEnd.h"
+#include "vdpconfig/VDPOperations.h"
 #include "widgets/SFFileDialog.h"
 
 #include <QApplication>
@@ -601,6 +603,9 @@ void CDevConfigEventImp::Layout()
     m_radios[DC_AND_TAB_APP]->MoveWindow(x, 0, 135, 46);
     m_radios[DC_AND_TAB_DEBUG]->MoveWindow(x + 135, 0, 180, 46);
     m_radios[DC_AND_TAB_DEBUG]->SetTextOffset(-150);
+    // Wider than its picture: the picture is repeated so that no white gap
+    // is left before the next tab.
+    m_radios[DC_AND_TAB_DEBUG]->SetExpendBGImge(1);
     m_radios[DC_AND_TAB_EXPORT]->MoveWindow(x + 315, 0, 135, 46);
     auto androidRow = [&](int id, int row) { m_labels[10000 + id]->MoveWindow(x + 10, rowTop(row), 140, 24); };
     androidRow(DC_AND_IP, 0);
@@ -1128,43 +1133,84 @@ void CDevConfigEventImp::RefreshImage()
     m_refreshing = false;
 }
 
+void CDevConfigEventImp::AddTreeItem(CSFTreeCtrl* tree, void* group, int g, const TreeDeviceItem& device, bool multi)
+{
+    TreeShown& shown = multi ? m_multiShown : m_devShown;
+    const std::u16string address = QString::fromStdString(device.address).toStdU16String();
+    void* item = tree->InsertItem(address.c_str(), group, SFTREE_LAST);
+    tree->SetItemData(item, static_cast<unsigned long>(device.data));
+    (multi ? m_multiItems : m_devItems)[item] = {g, static_cast<int>(shown.items[g].size())};
+    shown.items[g].push_back(item);
+    if (multi) {
+        tree->SetCheck(item, device.checked);
+        tree->SetItemUserCheckable(item, device.enabled);
+        if (device.resultState >= 0) {
+            // Each device's outcome as its icon; the tooltip names it.
+            tree->SetItemIconBack(item, device.resultState == 1 ? u"/ok.png" : u"/error.png");
+            tree->SetToolTipText(item, GetLangText(device.resultState == 1 ? u"Success" : u"Failed"));
+        }
+    }
+}
+
 void CDevConfigEventImp::FillTree(CSFTreeCtrl* tree, const std::vector<TreeGroup>& groups, bool multi)
 {
     auto& items = multi ? m_multiItems : m_devItems;
+    TreeShown& shown = multi ? m_multiShown : m_devShown;
     items.clear();
+    shown = TreeShown();
+    shown.built = true;
+    shown.revision = m_logic->TreeRevision();
     tree->DeleteAllItems();
     for (size_t g = 0; g < groups.size(); ++g) {
         const std::u16string label = QString::fromStdString(groups[g].label).toStdU16String();
         void* group = tree->InsertItem(label.c_str(), SFTREE_ROOT, SFTREE_LAST);
         tree->SetItemData(group, 0xFFFFFFFFul);
         items[group] = {static_cast<int>(g), -1};
-        for (size_t d = 0; d < groups[g].devices.size(); ++d) {
-            const TreeDeviceItem& device = groups[g].devices[d];
-            const std::u16string address = QString::fromStdString(device.address).toStdU16String();
-            void* item = tree->InsertItem(address.c_str(), group, SFTREE_LAST);
-            tree->SetItemData(item, static_cast<unsigned long>(device.data));
-            items[item] = {static_cast<int>(g), static_cast<int>(d)};
-            if (multi) {
-                tree->SetCheck(item, device.checked);
-                tree->SetItemUserCheckable(item, device.enabled);
-                if (device.resultState >= 0) {
-                    // Each device's outcome as its icon; the tooltip names it.
-                    tree->SetItemIconBack(item, device.resultState == 1 ? u"/ok.png" : u"/error.png");
-                    tree->SetToolTipText(item, GetLangText(device.resultState == 1 ? u"Success" : u"Failed"));
-                }
-            }
-        }
+        shown.labels.push_back(groups[g].label);
+        shown.groups.push_back(group);
+        shown.items.emplace_back();
+        for (const TreeDeviceItem& device : groups[g].devices)
+            AddTreeItem(tree, group, static_cast<int>(g), device, multi);
         tree->ExpandTreeItem(group, 2);
     }
 }
 
+void CDevConfigEventImp::SyncTree(CSFTreeCtrl* tree, const std::vector<TreeGroup>& groups, bool multi)
+{
+    const TreeShown& shown = multi ? m_multiShown : m_devShown;
+    bool sameGroups = shown.built && shown.revision == m_logic->TreeRevision() && shown.labels.size() == groups.size();
+    for (size_t g = 0; sameGroups && g < groups.size(); ++g)
+        sameGroups = shown.labels[g] == groups[g].label && shown.items[g].size() <= groups[g].devices.size();
+    if (!sameGroups) {
+        FillTree(tree, groups, multi);
+        return;
+    }
+    for (size_t g = 0; g < groups.size(); ++g)
+        for (size_t d = shown.items[g].size(); d < groups[g].devices.size(); ++d)
+            AddTreeItem(tree, shown.groups[g], static_cast<int>(g), groups[g].devices[d], multi);
+}
+
+// The trees are drawn once at the end of the task that changed them.
 void CDevConfigEventImp::RefreshTrees()
 {
+    if (!m_devTree || m_treesHeld)
+        return;
+    m_treesHeld = true;
+    std::weak_ptr<CDevConfigEventImp> self = weak_from_this();
+    TrivaneBase::RunAtTaskEnd([self]() {
+        if (auto window = self.lock())
+            window->FlushTrees();
+    });
+}
+
+void CDevConfigEventImp::FlushTrees()
+{
+    m_treesHeld = false;
     if (!m_devTree)
         return;
     m_refreshing = true;
-    FillTree(m_devTree, m_logic->DevTree(), false);
-    FillTree(m_multiTree, m_logic->MultiTree(), true);
+    SyncTree(m_devTree, m_logic->DevTree(), false);
+    SyncTree(m_multiTree, m_logic->MultiTree(), true);
     m_refreshing = false;
 }
 
@@ -1173,10 +1219,12 @@ void CDevConfigEventImp::RefreshTrees()
 
 void* CDevConfigEventImp::TreeItem(bool multi, int group, int device) const
 {
-    for (const auto& item : multi ? m_multiItems : m_devItems)
-        if (item.second.first == group && item.second.second == device)
-            return item.first;
-    return nullptr;
+    const TreeShown& shown = multi ? m_multiShown : m_devShown;
+    if (group < 0 || group >= static_cast<int>(shown.groups.size()))
+        return nullptr;
+    if (device < 0)
+        return shown.groups[group];
+    return device < static_cast<int>(shown.items[group].size()) ? shown.items[group][device] : nullptr;
 }
 
 void CDevConfigEventImp::OnItemDbClick(void* item, POINT&)
@@ -1490,6 +1538,51 @@ void CDevConfigEventImp::UpdateDevicesInTrees(const DeviceInfoPtr& device, bool,
     m_logic->AddDeviceToDevTree(device, position);
 }
 
+void CDevConfigEventImp::MirrorDeviceList(const std::shared_ptr<CDeviceListUILogic>& list, bool shown)
+{
+    if (!list || m_mirror)
+        return;
+    std::weak_ptr<CDevConfigEventImp> self = weak_from_this();
+    m_mirror = std::make_shared<CDeviceListMirror>(
+        [self](const DeviceListNotice& notice) {
+            if (auto window = self.lock())
+                window->ApplyDeviceNotice(notice);
+        },
+        shown);
+    list->AddObserver(m_mirror);
+}
+
+// As the list's per-device calls were: a new search empties both trees, an
+// initialised device (found so, or initialised later) joins them under its
+// list index; hand-added platforms stay out.
+void CDevConfigEventImp::ApplyDeviceNotice(const DeviceListNotice& n)
+{
+    m_logic->BeginDeviceBatch();
+    if (n.reset) {
+        m_listIndex.clear();
+        m_logic->ClearDeviceTrees();
+    }
+    for (const DeviceInfoPtr& device : n.removed)
+        m_listIndex.erase(device.get());
+    auto join = [this](const DeviceInfoPtr& device, int index) {
+        if (!IsDeviceInitialized(device->searchRecord) || CDeviceListUILogic::IsPlatformPlaceholder(*device))
+            return;
+        m_logic->AddDeviceToDevTree(device, index);
+        m_logic->AddDeviceToMultiTree(device->searchRecord, index);
+    };
+    for (const DeviceInfoPtr& device : n.changed) {
+        auto known = m_listIndex.find(device.get());
+        if (known != m_listIndex.end())
+            join(device, known->second);
+    }
+    for (size_t i = 0; i < n.added.size(); ++i) {
+        const int index = static_cast<int>(n.AddedIndex(i));
+        m_listIndex[n.added[i].get()] = index;
+        join(n.added[i], index);
+    }
+    m_logic->EndDeviceBatch();
+}
+
 void CDevConfigEventImp::AddDevicesToTrees(const SearchDeviceRecord& record, bool, int position)
 {
     m_logic->AddDeviceToMultiTree(record, position);
@@ -1554,6 +1647,8 @@ void CDevConfigEventImp::ShowPage(int show)
 {
     if (m_pView)
         m_pView->ShowWindow(show);
+    if (m_mirror)
+        m_mirror->SetShown(show != 0);
 }
 
 CSFComboBox* CDevConfigEventImp::Combo(int id) const { return FindControl(m_combos, id); }

@@ -4,6 +4,7 @@
 // frame, Encode and IMAGE tabs on the right. The widgets only draw the state
 // of CDevConfigWindowLogic and hand user actions to it.
 #include "devconfig/DevConfigWindowLogic.h"
+#include "devicelist/DeviceListNotice.h"
 #include "devicelist/IDevConfigPage.h"
 #include "main/MainFramePage.h"
 #include "widgets/SFWidgetFacade.h"
@@ -14,8 +15,10 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <unordered_map>
 
 class CLoginUILogic;
+class CDeviceListUILogic;
 class QFrame;
 #include "devconfig/ui/AcountDlg.h"
 #include "devconfig/ui/VideoInfocusDlg.h"
@@ -165,6 +168,10 @@ public:
     void AddDevicesToTrees(const SearchDeviceRecord& record, bool conflict, int position) override;
     bool MatchSearchFilter(const std::string& ip, int ipVersion, const std::string& type) override;
     void ExpandDeviceTree() override {}
+    // Follows the device list through its notice: each initialised IPv4 device
+    // joins both trees, appended; while the page is hidden the notices wait.
+    void MirrorDeviceList(const std::shared_ptr<CDeviceListUILogic>& list, bool shown);
+    bool MirrorsDeviceList() const override { return m_mirror != nullptr; }
 
     // IMainFramePage
     void MovePage(RECT* rect) override;
@@ -193,6 +200,20 @@ private:
     void FillCombo(int id, const ListModel& list, bool enabled);
     void SetSlider(int id, const SliderModel& slider, bool enabled);
     void FillTree(CSFTreeCtrl* tree, const std::vector<TreeGroup>& groups, bool multi);
+    // What a tree widget shows of the logic's groups: rebuilt when the groups
+    // changed otherwise than by appended devices, else the new items appended.
+    struct TreeShown
+    {
+        bool built = false;
+        uint64_t revision = 0;
+        std::vector<std::string> labels;
+        std::vector<void*> groups;
+        std::vector<std::vector<void*>> items;
+    };
+    void SyncTree(CSFTreeCtrl* tree, const std::vector<TreeGroup>& groups, bool multi);
+    void AddTreeItem(CSFTreeCtrl* tree, void* group, int g, const TreeDeviceItem& device, bool multi);
+    void FlushTrees();
+    void ApplyDeviceNotice(const DeviceListNotice& notice);
     void Layout();
     int PageWidth() const { return m_width - 220; }
 
@@ -245,6 +266,11 @@ public:
     CSFTreeCtrl* m_devTree = nullptr;
     CSFTreeCtrl* m_multiTree = nullptr;
     std::map<void*, std::pair<int, int>> m_devItems, m_multiItems;
+    TreeShown m_devShown, m_multiShown;
+    bool m_treesHeld = false;
+    std::shared_ptr<CDeviceListMirror> m_mirror;
+    // The list index of every device the list handed over (kept for one that is initialised later).
+    std::unordered_map<const DEVICE_INFO*, int> m_listIndex;
     std::map<int, CSFComboBox*> m_combos;
     std::map<int, CSFSliderCtrl*> m_sliders;
     std::map<int, CSFStatic*> m_labels;

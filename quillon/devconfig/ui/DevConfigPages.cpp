@@ -3,6 +3,7 @@
 // button shows it.
 #include "devconfig/ui/DevConfigEventImp.h"
 #include "devconfig/ui/SessionModule.h"
+#include "devicelist/ui/DeviceListModule.h"
 #include "main/MainFrameEventImp.h"
 #include "main/ResultDetailsEntries.h"
 #include "main/ShellHooks.h"
@@ -35,6 +36,9 @@ std::shared_ptr<IMainFramePage> CreateDevConfigPage(const std::weak_ptr<CMainFra
             f->NotifyModuleStopped(key);
     };
     window->GetLogic()->SetDeviceList(list);
+    // The trees follow the device list; the page starts hidden behind the device list page.
+    if (auto module = std::dynamic_pointer_cast<CDeviceListModule>(main->GetDeviceSearchControl()))
+        window->MirrorDeviceList(module->GetDeviceListUILogic(), main->GetCurrentPage() == PAGE_DEVICE_CONFIG);
     // The main window refuses to close while a device loads.
     std::weak_ptr<CDevConfigWindowLogic> logic = window->GetLogic();
     main->SetLoadingGuard([logic]() {

@@ -117,7 +117,55 @@ std::shared_ptr<CSearchDevEventImp> CreateSearchDevEventImp(const std::weak_ptr<
 {
     auto page = std::make_shared<CSearchDevEventImp>(mainFrame);
     page->Init();
+    page->MirrorDeviceList(true);
     return page;
+}
+
+void CSearchDevEventImp::MirrorDeviceList(bool shown)
+{
+    auto list = DeviceList();
+    if (!list || m_mirror)
+        return;
+    std::weak_ptr<CSearchDevEventImp> self = weak_from_this();
+    m_mirror = std::make_shared<CDeviceListMirror>(
+        [self](const DeviceListNotice& notice) {
+            if (auto page = self.lock())
+                page->ApplyDeviceNotice(notice);
+        },
+        shown);
+    list->AddObserver(m_mirror);
+}
+
+void CSearchDevEventImp::ApplyDeviceNotice(const DeviceListNotice& n)
+{
+    if (!m_pListCtrl)
+        return;
+    if (n.reset)
+        ClearDeviceRows();
+    for (const DeviceInfoPtr& device : n.removed)
+        m_rowIp.erase(&device->searchRecord); // its row goes at the next rebuild, as before
+    const CDeviceListFilter filter = MakeFilter();
+    for (const DeviceInfoPtr& device : n.changed) {
+        const SearchDeviceRecord& r = device->searchRecord;
+        auto shown = m_rowIp.find(&r);
+        if (shown == m_rowIp.end())
+            continue;
+        const std::string mac = FixedText(r.mac);
+        if (filter.Matches(r))
+            RefreshDeviceRow(mac, shown->second, &r);
+        const std::string ip = m_rowIp[&r];
+        if (IsDeviceInitialized(r))
+            SetRowInitialized(&r, device->addressConflict);
+        if (device->addressConflict)
+            HighlightDeviceRow(mac, ip);
+    }
+    for (const DeviceInfoPtr& device : n.added) {
+        const SearchDeviceRecord& r = device->searchRecord;
+        if (!filter.Matches(r))
+            continue;
+        ShowNoDevicePicture(false);
+        InsertDeviceRow(&r, device->addressConflict);
+    }
 }
 
 CSearchDevEventImp::CSearchDevEventImp(const std::weak_ptr<ISearchDevHost>& mainFrame) : m_pMainFrame(mainFrame)
@@ -462,6 +510,7 @@ void CSearchDevEventImp::InsertDeviceRow(const SearchDeviceRecord* r, bool highl
     WriteRowCells(row, r);
     const std::u16string key = RowKey(FixedText(r->mac), FixedText(r->ip));
     m_pListCtrl->SetRowKey(row, key.c_str());
+    m_rowIp[r] = FixedText(r->ip);
     AddRowButtons(r, row);
     m_pListCtrl->SetTableItemColor(row);
     if (!initialized) {
@@ -490,15 +539,15 @@ void CSearchDevEventImp::AddRowButtons(const SearchDeviceRecord*, int row)
                                     editText.c_str(), 2137, edit, 25, 25);
 }
 
-bool CSearchDevEventImp::IsDeviceMatchFilter(const SearchDeviceRecord* r)
+bool CSearchDevEventImp::IsDeviceMatchFilter(const SearchDeviceRecord* r) { return r && MakeFilter().Matches(*r); }
+
+CDeviceListFilter CSearchDevEventImp::MakeFilter()
 {
-    if (!r)
-        return false;
     CDeviceListFilter filter;
     filter.SetIPVersionFilter(GetIPVersionFilter());
     filter.SetInitFilter(GetInitFilter());
     filter.SetSearchText(GetSearchText());
-    return filter.Matches(*r);
+    return filter;
 }
 
 int CSearchDevEventImp::GetIPVersionFilter()
@@ -538,6 +587,7 @@ bool CSearchDevEventImp::RefreshFilter()
 
 void CSearchDevEventImp::ResetRows()
 {
+    m_rowIp.clear();
     m_pListCtrl->DeleteAllItems();
     m_pListCtrl->SetAllCheck(0);
     SetSelectCount(0);
@@ -545,6 +595,7 @@ void CSearchDevEventImp::ResetRows()
 
 void CSearchDevEventImp::ClearDeviceRows()
 {
+    m_rowIp.clear();
     m_pListCtrl->DeleteAllItems();
     m_pListCtrl->SetAllCheck(0);
     m_pEditSearch->SetWindowTextW(u"");
@@ -603,6 +654,7 @@ void CSearchDevEventImp::RefreshDeviceRow(std::string mac, std::string ip, const
     WriteRowCells(row, r);
     const std::u16string key = RowKey(FixedText(r->mac), FixedText(r->ip));
     m_pListCtrl->SetRowKey(row, key.c_str());
+    m_rowIp[r] = FixedText(r->ip);
     if (IsDeviceUninitialized(r->initStatus)) {
         m_pListCtrl->SetRowEnable(row, false);
         SetListItemTextColor(m_pListCtrl, row, 2, GetLangText(u"Not initialized"), 0);

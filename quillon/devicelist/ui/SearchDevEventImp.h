@@ -6,8 +6,10 @@
 // The device list itself belongs to CDeviceListUILogic; the page only shows
 // it and finds a row's device again by its address and MAC texts.
 // Interface thread only.
-#include "devicelist/ui/ISearchDevHost.h"
+#include "devicelist/DeviceListFilter.h"
+#include "devicelist/DeviceListNotice.h"
 #include "devicelist/ISearchDevPage.h"
+#include "devicelist/ui/ISearchDevHost.h"
 #include "main/MainFramePage.h"
 #include "widgets/SFWidgetFacade.h"
 class CModifyPwdUILogic;
@@ -17,6 +19,7 @@ class IModifyPwdListView;
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <unordered_map>
 
 class QLabel;
 class CDetialsDlgEventImp;
@@ -58,7 +61,13 @@ public:
     {
         if (m_pView)
             m_pView->ShowWindow(show);
+        if (m_mirror)
+            m_mirror->SetShown(show != 0);
     }
+    // Follows the device list through its notice (made by CreateSearchDevEventImp
+    // when the host has the list); a page made hidden holds the notices until shown.
+    void MirrorDeviceList(bool shown);
+    bool MirrorsDeviceList() const override { return m_mirror != nullptr; }
 
     // Widget events.
     int* GetThisMessageIDs() override;
@@ -194,8 +203,15 @@ private:
     int FindRow(const std::string& mac, const std::string& ip, bool ignoreMacCase);
     void WriteRowCells(int row, const SearchDeviceRecord* record);
     void RestoreTabs(bool checked);
+    // One notice of the device list, applied as the per-device calls did.
+    void ApplyDeviceNotice(const DeviceListNotice& notice);
+    CDeviceListFilter MakeFilter();
 
     std::weak_ptr<ISearchDevHost> m_pMainFrame;
+    std::shared_ptr<CDeviceListMirror> m_mirror;
+    // The ip text each shown row was keyed with, by its record: a changed
+    // device finds its row by the address it had.
+    std::unordered_map<const SearchDeviceRecord*, std::string> m_rowIp;
     CSFView* m_pView = nullptr;
     CSFPictureCtrl* m_pPicNoDevice = nullptr;
     CSFView* m_pListBg = nullptr;

@@ -22,7 +22,14 @@ std::shared_ptr<IMainFramePage> CreateOtherToolPage(const std::weak_ptr<CMainFra
     // Tools are installed into the user's data folder and listed in the user's
     // settings: the program's own folder may be read-only.
     host.cataloguePath = UserSettingsFile();
-    return CreateOtherToolEventImp(host, QString::fromStdString(ToolsFolder()));
+    auto page = CreateOtherToolEventImp(host, QString::fromStdString(ToolsFolder()));
+    // The program ends without releasing its pages: the tool list is saved at the final close.
+    std::weak_ptr<COtherToolEventImp> weak = page;
+    main->AddClosedHandler([weak]() {
+        if (auto p = weak.lock())
+            p->SaveAppList();
+    });
+    return page;
 }
 
 QUILLON_REGISTER_MAIN_FRAME_PAGE(PAGE_OTHER_TOOL, kCreationStep, &CreateOtherToolPage);

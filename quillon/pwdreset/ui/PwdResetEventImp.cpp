@@ -78,9 +78,59 @@ std::string PaddedAddressKey(const std::string& ip)
 
 std::shared_ptr<CPwdResetEventImp> CreatePwdResetEventImp(PwdResetShell shell, void* parentWnd)
 {
+    const auto deviceList = shell.deviceList;
     auto page = std::make_shared<CPwdResetEventImp>(std::move(shell));
     page->Create(parentWnd);
+    if (deviceList)
+        page->MirrorResetList(deviceList(), true);
     return page;
+}
+
+void CPwdResetEventImp::MirrorResetList(const std::shared_ptr<CDeviceListUILogic>& list, bool shown)
+{
+    if (m_mirror) {
+        m_mirror->SetShown(shown);
+        return;
+    }
+    if (!list)
+        return;
+    std::weak_ptr<CPwdResetEventImp> self = weak_from_this();
+    m_mirror = std::make_shared<CDeviceListMirror>(
+        [self](const DeviceListNotice& notice) {
+            if (auto page = self.lock())
+                page->ApplyResetNotice(notice);
+        },
+        shown);
+    list->AddResetListObserver(m_mirror);
+}
+
+// As the list's per-device calls were: a new search empties the page, a
+// device that clashes with one shown colours that one's row, a new device
+// gets a row when the filter takes it.
+void CPwdResetEventImp::ApplyResetNotice(const DeviceListNotice& n)
+{
+    if (!m_pList)
+        return;
+    if (n.reset)
+        ClearDevices();
+    for (const DeviceInfoPtr& device : n.changed) {
+        auto row = m_rowOf.find(device.get());
+        if (device->addressConflict && row != m_rowOf.end() && static_cast<int>(row->second) < m_pList->GetItemCount())
+            m_pList->SetRowColor(static_cast<int>(row->second));
+    }
+    for (const DeviceInfoPtr& device : n.added)
+        if (FilterDevice(device->searchRecord) && AddDevice(device) == 1)
+            SetDeviceRow(device->searchRecord, device->addressConflict, 0);
+}
+
+const std::vector<DEVICE_INFO>& CPwdResetEventImp::Devices() const
+{
+    m_devicesView.clear();
+    for (const PageDevice& d : m_devices) {
+        m_devicesView.push_back(*d.device);
+        m_devicesView.back().addressConflict = d.conflict;
+    }
+    return m_devicesView;
 }
 
 CPwdResetEventImp::CPwdResetEventImp(PwdResetShell shell) : m_shell(std::move(shell)) {}
@@ -215,6 +265,8 @@ void CPwdResetEventImp::ShowPage(int show)
 {
     if (m_pView)
         m_pView->ShowWindow(show);
+    if (m_mirror)
+        m_mirror->SetShown(show != 0);
 }
 
 void CPwdResetEventImp::SetCountLabel(int count)
@@ -247,6 +299,8 @@ void CPwdResetEventImp::ClearDevices()
 void CPwdResetEventImp::ClearRows()
 {
     m_devices.clear();
+    m_ipCount.clear();
+    m_rowOf.clear();
     m_results.clear();
     m_resultShown.clear();
     if (m_pList) {
@@ -261,11 +315,19 @@ int CPwdResetEventImp::AddDevice(const DeviceInfoPtr& device)
     if (!device || device->searchRecord.ipVersion != 4)
         return 0;
     const std::string ip = FixedText(device->searchRecord.ip);
-    for (DEVICE_INFO& stored : m_devices)
-        if (FixedText(stored.searchRecord.ip) == ip)
-            stored.addressConflict = true;
-    m_devices.push_back(*device);
+    // The devices already shown under this address clash with it (rare: looked for only then).
+    if (m_ipCount[ip]++ > 0)
+        for (PageDevice& stored : m_devices)
+            if (FixedText(stored.device->searchRecord.ip) == ip)
+                stored.conflict = true;
+    AppendDevice(device, device->addressConflict);
     return 1;
+}
+
+void CPwdResetEventImp::AppendDevice(const DeviceInfoPtr& device, bool conflict)
+{
+    m_rowOf[device.get()] = m_devices.size();
+    m_devices.push_back({device, conflict});
 }
 
 void CPwdResetEventImp::SetDeviceRow(const SearchDeviceRecord& r, bool conflict, int checked)
@@ -289,22 +351,24 @@ void CPwdResetEventImp::SetDeviceRow(const SearchDeviceRecord& r, bool conflict,
         ImageButtonStyle qr = w.way4 ? Skin(u"QR.png", u"QR.png", u"QR.png", u"QR.png")
                                      : Skin(u"QR_old.png", u"QR_old.png", u"QR_old.png", u"QR_old.png");
         ImageButtonStyle xml = Skin(u"xml.png", u"xml.png", u"xml.png", u"xml.png");
-        if ((w.way4 || w.way1) && w.way2)
-            m_pList->AddOneOperateBtnEx(row, 7, 1269, GetLangText(u"QR"), qr, 20, 20, 5, 1270, GetLangText(u"XML"),
-                                        xml);
-        else if (w.way4 || w.way1)
-            m_pList->AddOneOperateBtn(row, 7, 1269, GetLangText(u"QR"), qr, 20, 20, 5);
-        else if (w.way2)
-            m_pList->AddOneOperateBtn(row, 7, 1270, GetLangText(u"XML"), xml, 20, 20, 34);
+        // Drawn by the list: a page of thousands of rows holds no button widgets.
+        if ((w.way4 || w.way1) && w.way2) {
+            m_pList->AddPaintedOperateBtn(row, 7, 1269, GetLangText(u"QR"), qr, 20, 20, 5, false, false);
+            m_pList->AddPaintedOperateBtn(row, 7, 1270, GetLangText(u"XML"), xml, 20, 20, 5 + 20 + 5, false, true);
+        } else if (w.way4 || w.way1) {
+            m_pList->AddPaintedOperateBtn(row, 7, 1269, GetLangText(u"QR"), qr, 20, 20, 5, true, false);
+        } else if (w.way2) {
+            m_pList->AddPaintedOperateBtn(row, 7, 1270, GetLangText(u"XML"), xml, 20, 20, 34, true, false);
+        }
     }
     ImageButtonStyle reset = Skin(u"password_reset_normal.png", u"password_reset_hover.png",
                                   u"password_reset_press.png", u"password_reset_disable.png");
-    m_pList->AddOneOperateBtn(row, 8, kResetButton, GetLangText(u"Password Reset"), reset, 22, 22, 3);
+    m_pList->AddPaintedOperateBtn(row, 8, kResetButton, GetLangText(u"Password Reset"), reset, 22, 22, 3, true, false);
     if (!w.resettable)
         m_pList->SetRowEnable(row, false);
     m_pList->SetCheckEnable(row, w.resettable && w.way2);
     ImageButtonStyle error = Skin(u"error.png", u"erro_hover.png", u"erro_press.png", u"error.png");
-    m_pList->AddOneOperateBtn(row, kIpColumn, kResultIcon, GetLangText(u"Result"), error, 16, 16, 100);
+    m_pList->AddPaintedOperateBtn(row, kIpColumn, kResultIcon, GetLangText(u"Result"), error, 16, 16, 100, true, false);
     m_pList->SetItemShow(row, kIpColumn, kResultIcon, false);
     m_results.resize(static_cast<size_t>(row) + 1, -2);
     m_resultShown.resize(static_cast<size_t>(row) + 1, false);
@@ -453,22 +517,22 @@ void CPwdResetEventImp::OnCheckChanged()
 void CPwdResetEventImp::OnSortChanged(uintptr_t columnPointer, uintptr_t)
 {
     const int column = columnPointer ? *reinterpret_cast<const int*>(columnPointer) : -1;
-    std::vector<DEVICE_INFO> ordered;
+    std::vector<PageDevice> ordered;
     ordered.reserve(m_devices.size());
     for (int row = 0; row < m_pList->GetItemCount(); ++row) {
         const std::string ip = CellText(row, kIpColumn);
         const std::string mac = CellText(row, kMacColumn);
-        for (const DEVICE_INFO& d : m_devices)
-            if (IsSameMacText(d.searchRecord.mac, mac.c_str()) && FixedText(d.searchRecord.ip) == ip) {
+        for (const PageDevice& d : m_devices)
+            if (IsSameMacText(d.device->searchRecord.mac, mac.c_str()) && FixedText(d.device->searchRecord.ip) == ip) {
                 ordered.push_back(d);
                 break;
             }
     }
     if (m_pIPv4->GetCheck() && !m_pIPv6->GetCheck() && column == kIpColumn) {
         const bool descending = m_bSortDescending;
-        std::stable_sort(ordered.begin(), ordered.end(), [descending](const DEVICE_INFO& a, const DEVICE_INFO& b) {
-            const std::string ka = PaddedAddressKey(FixedText(a.searchRecord.ip));
-            const std::string kb = PaddedAddressKey(FixedText(b.searchRecord.ip));
+        std::stable_sort(ordered.begin(), ordered.end(), [descending](const PageDevice& a, const PageDevice& b) {
+            const std::string ka = PaddedAddressKey(FixedText(a.device->searchRecord.ip));
+            const std::string kb = PaddedAddressKey(FixedText(b.device->searchRecord.ip));
             return descending ? kb < ka : ka < kb;
         });
     }
@@ -476,11 +540,12 @@ void CPwdResetEventImp::OnSortChanged(uintptr_t columnPointer, uintptr_t)
     // can reach the rows while they and the stored devices disagree.
     m_pList->DeleteAllItems();
     m_devices.clear();
+    m_rowOf.clear();
     m_results.clear();
     m_resultShown.clear();
-    for (const DEVICE_INFO& d : ordered) {
-        SetDeviceRow(d.searchRecord, d.addressConflict, 0);
-        m_devices.push_back(d);
+    for (const PageDevice& d : ordered) {
+        SetDeviceRow(d.device->searchRecord, d.conflict, 0);
+        AppendDevice(d.device, d.conflict);
     }
     m_pList->SetAllCheck(0);
     SetCountLabel(0);
@@ -505,7 +570,7 @@ void CPwdResetEventImp::ShowResetResult(int row, PWDRESET_ERROR code)
     m_resultShown[static_cast<size_t>(row)] = true;
     ImageButtonStyle skin = code == 0 ? Skin(u"ok.png", u"ok_hover.png", u"ok_press.png", u"ok.png")
                                       : Skin(u"error.png", u"erro_hover.png", u"erro_press.png", u"error.png");
-    m_pList->AddOneOperateBtn(row, kIpColumn, kResultIcon, GetLangText(u"Result"), skin, 16, 16, 100);
+    m_pList->AddPaintedOperateBtn(row, kIpColumn, kResultIcon, GetLangText(u"Result"), skin, 16, 16, 100, true, false);
     m_pList->SetItemShow(row, kIpColumn, kResultIcon, true);
 }
 
@@ -551,7 +616,7 @@ void CPwdResetEventImp::BTN_OnClicked(int id)
     for (int row = 0; row < m_pList->GetItemCount() && static_cast<size_t>(row) < m_devices.size(); ++row) {
         HideResult(row);
         if (m_pList->IsCheck(row)) {
-            AddLogicDevice(row, m_devices[static_cast<size_t>(row)]);
+            AddLogicDevice(row, *m_devices[static_cast<size_t>(row)].device);
             ++count;
         }
     }
@@ -588,7 +653,7 @@ void CPwdResetEventImp::OnButton(int id, int row)
         return;
     HideResult(row);
     m_pLogic->ClearDevices(true);
-    const DEVICE_INFO& d = m_devices[static_cast<size_t>(row)];
+    const DEVICE_INFO& d = *m_devices[static_cast<size_t>(row)].device;
     AddLogicDevice(row, d);
     const Ways w = WaysOf(d.searchRecord);
     if (!w.way4 && !w.way1) {
@@ -716,10 +781,10 @@ bool CPwdResetEventImp::MatchSerialNumbers(const ResetCodeMap& codes)
     std::vector<int> rows;
     for (const auto& entry : codes) {
         for (size_t i = 0; i < m_devices.size(); ++i) {
-            if (FixedText(m_devices[i].searchRecord.serialNumber) != entry.first)
+            if (FixedText(m_devices[i].device->searchRecord.serialNumber) != entry.first)
                 continue;
             if (std::find(rows.begin(), rows.end(), static_cast<int>(i)) == rows.end()) {
-                AddLogicDevice(static_cast<int>(i), m_devices[i]);
+                AddLogicDevice(static_cast<int>(i), *m_devices[i].device);
                 rows.push_back(static_cast<int>(i));
             }
             break;

@@ -4,6 +4,7 @@
 // row's button resets one device by security code (QR dialog), "Batch Reset"
 // takes the checked devices through the request-file dialog. Interface thread
 // only.
+#include "devicelist/DeviceListNotice.h"
 #include "devicelist/IPwdResetPage.h"
 #include "main/MainFramePage.h"
 #include "pwdreset/IPwdResetHost.h"
@@ -13,6 +14,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 class CDeviceListUILogic;
@@ -117,7 +119,12 @@ public:
     std::shared_ptr<CPwdResetXmlDlg> XmlDlg() const { return m_pXmlDlg; }
     std::shared_ptr<CPwdResetUILogic> Logic() const { return m_pLogic; }
     std::shared_ptr<CPswResetDevFilterEventImp> FilterPanel() const { return m_pFilter; }
-    const std::vector<DEVICE_INFO>& Devices() const { return m_devices; }
+    // The page's devices, row by row, each with the page's own conflict mark.
+    const std::vector<DEVICE_INFO>& Devices() const;
+    // Follows the password-reset list through its notice; while the page is
+    // hidden the notices wait. Called again, only sets whether it is shown.
+    void MirrorResetList(const std::shared_ptr<CDeviceListUILogic>& list, bool shown);
+    bool MirrorsDeviceList() const override { return m_mirror != nullptr; }
     std::u16string GetCountText() const;
     int RowResult(int row) const;
     bool IsResultShown(int row) const;
@@ -129,6 +136,15 @@ private:
     void SetCountLabel(int count);
     void HideResult(int row);
     void AddLogicDevice(int row, const DEVICE_INFO& device);
+    void ApplyResetNotice(const DeviceListNotice& notice);
+    // A device of the page: the listed record (shared), and whether another
+    // device of the page shows the same address.
+    struct PageDevice
+    {
+        DeviceInfoPtr device;
+        bool conflict;
+    };
+    void AppendDevice(const DeviceInfoPtr& device, bool conflict);
     void Message(const char16_t* text);
     std::string CellText(int row, int column) const;
 
@@ -136,7 +152,11 @@ private:
     CSFView* m_pView = nullptr;
     std::shared_ptr<CPswResetDevFilterEventImp> m_pFilter;
     QLabel* m_pCountLabel = nullptr;
-    std::vector<DEVICE_INFO> m_devices;
+    std::vector<PageDevice> m_devices;              // row by row
+    std::unordered_map<std::string, int> m_ipCount; // devices of the page per ip text
+    std::unordered_map<const DEVICE_INFO*, size_t> m_rowOf;
+    mutable std::vector<DEVICE_INFO> m_devicesView;
+    std::shared_ptr<CDeviceListMirror> m_mirror;
     std::shared_ptr<CPwdResetUILogic> m_pLogic;
     std::shared_ptr<CPwdResetQRDlg> m_pQRDlg;
     std::shared_ptr<CPwdResetXmlDlg> m_pXmlDlg;

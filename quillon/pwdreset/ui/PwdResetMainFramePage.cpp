@@ -36,6 +36,8 @@ std::shared_ptr<IMainFramePage> CreatePwdResetPage(const std::weak_ptr<CMainFram
         return m ? m->GetDeviceListUILogic() : nullptr;
     };
     auto page = CreatePwdResetEventImp(shell, main->GetMainWnd());
+    // Made behind the device list page: the rows catch up when the page is shown.
+    page->MirrorResetList(module ? module->GetDeviceListUILogic() : nullptr, main->GetCurrentPage() == PAGE_PWD_RESET);
     if (module)
         module->SetPwdResetPage(page);
     return page;

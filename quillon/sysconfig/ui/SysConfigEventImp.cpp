@@ -66,6 +66,7 @@ std::shared_ptr<CSysConfigEventImp> CreateSysConfigPage(const SysConfigHost& hos
 {
     auto page = std::make_shared<CSysConfigEventImp>(host);
     page->CreateView();
+    page->MirrorDeviceList(true);
     return page;
 }
 
@@ -145,6 +146,62 @@ void CSysConfigEventImp::ShowPage(int show)
     if (m_pView)
         m_pView->ShowWindow(show);
     EnableClockTimer(show != 0);
+    if (m_mirror)
+        m_mirror->SetShown(show != 0);
+}
+
+void CSysConfigEventImp::MirrorDeviceList(bool shown)
+{
+    if (m_mirror) {
+        m_mirror->SetShown(shown);
+        return;
+    }
+    auto list = m_host.deviceList ? m_host.deviceList() : nullptr;
+    if (!list)
+        return;
+    std::weak_ptr<CSysConfigEventImp> self = weak_from_this();
+    m_mirror = std::make_shared<CDeviceListMirror>(
+        [self](const DeviceListNotice& notice) {
+            if (auto page = self.lock())
+                page->ApplyDeviceNotice(notice);
+        },
+        shown);
+    list->AddObserver(m_mirror);
+}
+
+// As the list's per-device calls were: a new search empties the tree, an
+// initialised device (found so, or initialised later) joins it under its
+// list index; the count of checked devices is taken once.
+void CSysConfigEventImp::ApplyDeviceNotice(const DeviceListNotice& n)
+{
+    if (!m_pSysTree)
+        return;
+    if (n.reset) {
+        m_listed.clear();
+        ResetDeviceTree();
+    }
+    for (const DeviceInfoPtr& device : n.removed)
+        m_listed.erase(device.get());
+    bool added = false;
+    auto join = [&](const DeviceInfoPtr& device, Listed& listed) {
+        if (listed.shown || !IsDeviceInitialized(device->searchRecord) ||
+            CDeviceListUILogic::IsPlatformPlaceholder(*device))
+            return;
+        listed.shown = true;
+        added = AddTreeDevice(device->searchRecord, listed.index) || added;
+    };
+    for (const DeviceInfoPtr& device : n.changed) {
+        auto known = m_listed.find(device.get());
+        if (known != m_listed.end())
+            join(device, known->second);
+    }
+    for (size_t i = 0; i < n.added.size(); ++i) {
+        Listed& listed = m_listed[n.added[i].get()];
+        listed = {static_cast<int>(n.AddedIndex(i)), false};
+        join(n.added[i], listed);
+    }
+    if (added)
+        m_pSysTab->UpdateSelectedCount(m_pSysTree->CountCheckedDevices());
 }
 
 int CSysConfigEventImp::Message(const char16_t* key, int type)
@@ -188,10 +245,18 @@ void CSysConfigEventImp::InsertDevice(const SearchDeviceRecord& record, bool, in
 {
     if (!m_pSysTree || record.ipVersion != 4)
         return;
+    AddTreeDevice(record, position);
+    m_pSysTab->UpdateSelectedCount(m_pSysTree->CountCheckedDevices());
+}
+
+bool CSysConfigEventImp::AddTreeDevice(const SearchDeviceRecord& record, int position)
+{
+    if (record.ipVersion != 4)
+        return false;
     const char16_t* group = GroupName(GetDeviceGroupType(FixedText(record.deviceType)));
     if (group)
         m_pSysTree->AddDeviceItem(group, FixedText(record.ip), static_cast<unsigned long>(position));
-    m_pSysTab->UpdateSelectedCount(m_pSysTree->CountCheckedDevices());
+    return true;
 }
 
 bool CSysConfigEventImp::IsDeviceInFilter(const std::string& ip, int ipVersion, const std::string& type)

@@ -4,6 +4,7 @@
 // collects the checked devices, checks them against the operations each
 // device class allows, gathers the inputs and starts the run of its
 // configuration logic, whose results mark the devices in the tree.
+#include "devicelist/DeviceListNotice.h"
 #include "devicelist/ISysConfigPage.h"
 #include "main/MainFramePage.h"
 #include "pwdreset/ui/IPwdResetDialogOwner.h"
@@ -17,6 +18,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 class CConfigUILogic;
@@ -78,6 +80,10 @@ public:
     void InsertDevice(const SearchDeviceRecord& record, bool conflict, int position) override;
     bool IsDeviceInFilter(const std::string& ip, int ipVersion, const std::string& type) override;
     void ExpandDeviceTree() override;
+    // Follows the device list through its notice (the host's list); while the
+    // page is hidden the notices wait. Called again, only sets whether it is shown.
+    void MirrorDeviceList(bool shown);
+    bool MirrorsDeviceList() const override { return m_mirror != nullptr; }
     void SetSearchText(const std::string& text);
     bool IsFilterBlocked();
     bool IsSearching() { return IsFilterBlocked(); }
@@ -129,6 +135,9 @@ public:
     SF_END_MSG_MAP()
 
 private:
+    void ApplyDeviceNotice(const DeviceListNotice& notice);
+    // Adds a device under its group; false for a device the tree does not show.
+    bool AddTreeDevice(const SearchDeviceRecord& record, int position);
     bool ChoosePackList(bool save, std::string* path);
     void RunPasswordReset(int checked);
     // The reset-way flags from a device's search record.
@@ -155,6 +164,14 @@ private:
     std::shared_ptr<CFindPasswordXmlDlg> m_pFindPwdXmlDlg;
     std::string m_strPublicKeyPath;
     std::string m_strExportPath;
+    std::shared_ptr<CDeviceListMirror> m_mirror;
+    // The list index of each device handed over (kept for one initialised later), and whether the tree shows it.
+    struct Listed
+    {
+        int index;
+        bool shown;
+    };
+    std::unordered_map<const DEVICE_INFO*, Listed> m_listed;
 };
 
 std::shared_ptr<CSysConfigEventImp> CreateSysConfigPage(const SysConfigHost& host);

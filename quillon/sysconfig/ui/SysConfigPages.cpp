@@ -33,6 +33,8 @@ std::shared_ptr<IMainFramePage> CreateSysConfigMainFramePage(const std::weak_ptr
         return f ? f->ShowNoticeDlg(text, kind) : 0;
     };
     auto page = CreateSysConfigPage(host);
+    // Made behind the device list page: the tree catches up when the page is shown.
+    page->MirrorDeviceList(main->GetCurrentPage() == PAGE_SYS_CONFIG);
     if (auto module = GetProgramDeviceListModule()) {
         module->SetSysConfigPage(page);
         std::weak_ptr<CSysConfigEventImp> weak = page;

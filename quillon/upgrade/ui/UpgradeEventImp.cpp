@@ -148,6 +148,8 @@ void CUpgradeEventImp::ShowPage(int show)
 {
     if (m_pView)
         m_pView->ShowWindow(show);
+    if (m_mirror)
+        m_mirror->SetShown(show != 0);
 }
 
 int CUpgradeEventImp::OnCreate()
@@ -316,11 +318,11 @@ int CUpgradeEventImp::FindDeviceRecord(int row) const
         return -1;
     const std::string ip = CellUtf8(row, kColIp);
     const std::string mac = Lower(CellUtf8(row, kColMac));
-    for (size_t i = 0; i < m_records.size(); ++i) {
-        const SearchDeviceRecord& r = m_records[i].searchRecord;
-        if (FixedText(r.ip) != ip)
-            continue;
-        const std::string own = Lower(FixedText(r.mac));
+    auto candidates = m_recordsByIp.find(ip);
+    if (candidates == m_recordsByIp.end())
+        return -1;
+    for (uint32_t i : candidates->second) {
+        const std::string own = Lower(FixedText(m_records[i].device->searchRecord.mac));
         if (own.empty() || mac.empty() || own == mac)
             return int(i);
     }
@@ -330,7 +332,7 @@ int CUpgradeEventImp::FindDeviceRecord(int row) const
 int CUpgradeEventImp::GroupOfRow(int row) const
 {
     const int index = FindDeviceRecord(row);
-    return index < 0 ? 0 : GetDevTypeGroup(FixedText(m_records[size_t(index)].searchRecord.deviceType));
+    return index < 0 ? 0 : GetDevTypeGroup(FixedText(m_records[size_t(index)].device->searchRecord.deviceType));
 }
 
 std::string CUpgradeEventImp::GetSearchText() const
@@ -352,8 +354,9 @@ void CUpgradeEventImp::AddOperateButtons(int row)
 {
     ImageButtonStyle choose = RowButtonSkin(u"folder");
     ImageButtonStyle upgrade = RowButtonSkin(u"upgrade");
-    m_pListCtrl->AddOperateBtn(row, kColChoose, u"", kBtnChoose, choose, 22, 22);
-    m_pListCtrl->AddOperateBtn(row, kColOperate, u"", kBtnUpgrade, upgrade, 22, 22);
+    // Drawn by the list; the progress bar's widgets are made when the row first upgrades.
+    m_pListCtrl->AddPaintedOperateBtn(row, kColChoose, kBtnChoose, u"", choose, 22, 22, 10, false, false);
+    m_pListCtrl->AddOperateBtnDeferred(row, kColOperate, u"", kBtnUpgrade, upgrade, 22, 22);
     m_pListCtrl->SetItemShow(row, kColOperate, kProgress, false);
 }
 
@@ -369,6 +372,8 @@ void CUpgradeEventImp::ClearDeviceList()
         m_pEditSearch->SetWindowTextW(u"");
     SetCount(0);
     m_records.clear();
+    m_recordsByIp.clear();
+    m_rowIp.clear();
 }
 
 void CUpgradeEventImp::ClearListRows()
@@ -386,9 +391,9 @@ void CUpgradeEventImp::ClearUpgradeTasks()
 
 void CUpgradeEventImp::RefreshDeviceList()
 {
-    for (const DEVICE_INFO& device : m_records)
-        if (IsDeviceMatchFilter(device.searchRecord))
-            InsertDeviceRow(device.searchRecord, device.addressConflict, 0);
+    for (const PageRecord& record : m_records)
+        if (IsDeviceMatchFilter(record.device->searchRecord))
+            InsertDeviceRow(record.device->searchRecord, record.conflict, 0);
 }
 
 bool CUpgradeEventImp::IsDeviceMatchFilter(const SearchDeviceRecord& record)
@@ -409,11 +414,110 @@ void CUpgradeEventImp::AddDeviceRecord(const DeviceInfoPtr& device)
 {
     if (!device)
         return;
-    const std::string ip = FixedText(device->searchRecord.ip);
-    for (DEVICE_INFO& stored : m_records)
-        if (FixedText(stored.searchRecord.ip) == ip)
-            stored.addressConflict = true;
-    m_records.push_back(*device);
+    // The records already stored under this address clash with it.
+    auto same = m_recordsByIp.find(FixedText(device->searchRecord.ip));
+    if (same != m_recordsByIp.end())
+        for (uint32_t i : same->second)
+            m_records[i].conflict = true;
+    AppendRecord(device, device->addressConflict);
+}
+
+void CUpgradeEventImp::AppendRecord(const DeviceInfoPtr& device, bool conflict)
+{
+    m_recordsByIp[FixedText(device->searchRecord.ip)].push_back(static_cast<uint32_t>(m_records.size()));
+    m_records.push_back({device, conflict});
+}
+
+const std::vector<DEVICE_INFO>& CUpgradeEventImp::GetStoredRecords() const
+{
+    m_recordsView.clear();
+    for (const PageRecord& record : m_records) {
+        m_recordsView.push_back(*record.device);
+        m_recordsView.back().addressConflict = record.conflict;
+    }
+    return m_recordsView;
+}
+
+void CUpgradeEventImp::MirrorDeviceList(const std::shared_ptr<CDeviceListUILogic>& list, bool shown)
+{
+    if (m_mirror) {
+        m_mirror->SetShown(shown);
+        return;
+    }
+    if (!list)
+        return;
+    std::weak_ptr<CUpgradeEventImp> self = shared_from_this();
+    m_mirror = std::make_shared<CDeviceListMirror>(
+        [self](const DeviceListNotice& notice) {
+            if (auto page = self.lock())
+                page->ApplyDeviceNotice(notice);
+        },
+        shown);
+    list->AddObserver(m_mirror);
+}
+
+int CUpgradeEventImp::FindRowOf(const SearchDeviceRecord& record, const std::string& ip) const
+{
+    const std::u16string key = QString::fromStdString(FixedText(record.mac) + "\n" + ip).toStdU16String();
+    return m_pListCtrl->FindRowByKey(key.c_str());
+}
+
+// As the list's per-device calls were: a new search empties the page; an
+// initialised device (found so, or initialised later) is stored and gets a
+// row when the filter takes it; a clash colours the row of the device already
+// shown; a changed answer rewrites its row.
+void CUpgradeEventImp::ApplyDeviceNotice(const DeviceListNotice& n)
+{
+    if (!m_pListCtrl)
+        return;
+    if (n.reset)
+        ClearDeviceList();
+    for (const DeviceInfoPtr& device : n.removed)
+        m_rowIp.erase(device.get()); // its row and record stay until the next rebuild, as before
+    auto store = [this](const DeviceInfoPtr& device) {
+        const SearchDeviceRecord& r = device->searchRecord;
+        AddDeviceRecord(device);
+        m_rowIp[device.get()] = FixedText(r.ip);
+        if (InsertDevice(r))
+            InsertDeviceRow(r, device->addressConflict, 0);
+    };
+    for (const DeviceInfoPtr& device : n.changed) {
+        const SearchDeviceRecord& r = device->searchRecord;
+        auto shown = m_rowIp.find(device.get());
+        if (shown == m_rowIp.end()) {
+            if (IsDeviceInitialized(r))
+                store(device);
+            continue;
+        }
+        const int row = FindRowOf(r, shown->second);
+        if (row < 0)
+            continue;
+        if (device->addressConflict)
+            m_pListCtrl->SetRowColor(row);
+        const std::string ip = FixedText(r.ip);
+        if (!IsDeviceInitialized(r) || !InsertDevice(r))
+            continue;
+        SetListItemUtf8Text(m_pListCtrl, row, kColModel, FixedText(r.detailType).c_str(), false);
+        SetListItemUtf8Text(m_pListCtrl, row, kColIp, ip.c_str(), false);
+        SetListItemUtf8Text(m_pListCtrl, row, kColVersion, FixedText(r.version).c_str(), false);
+        SetListItemUtf8Text(m_pListCtrl, row, kColMac, FixedText(r.mac).c_str(), false);
+        if (ip != shown->second) {
+            // The record is found under the address its row shows.
+            auto& old = m_recordsByIp[shown->second];
+            for (auto it = old.begin(); it != old.end(); ++it)
+                if (m_records[*it].device == device) {
+                    m_recordsByIp[ip].push_back(*it);
+                    old.erase(it);
+                    break;
+                }
+            shown->second = ip;
+            const std::u16string key = QString::fromStdString(FixedText(r.mac) + "\n" + ip).toStdU16String();
+            m_pListCtrl->SetRowKey(row, key.c_str());
+        }
+    }
+    for (const DeviceInfoPtr& device : n.added)
+        if (IsDeviceInitialized(device->searchRecord))
+            store(device);
 }
 
 void CUpgradeEventImp::MarkDeviceRow(const std::string& ip)
@@ -444,6 +548,8 @@ void CUpgradeEventImp::InsertDeviceRow(const SearchDeviceRecord& r, bool conflic
         m_pListCtrl->SetRowColor(row);
     SetListItemUtf8Text(m_pListCtrl, row, kColMac, FixedText(r.mac).c_str(), false);
     m_pListCtrl->SetItemData(row, static_cast<unsigned long>(kNoResult), kColCheck);
+    const std::u16string key = QString::fromStdString(FixedText(r.mac) + "\n" + FixedText(r.ip)).toStdU16String();
+    m_pListCtrl->SetRowKey(row, key.c_str());
 }
 
 void CUpgradeEventImp::UpdateDeviceRow(const std::string& ip, const std::string& mac, const SearchDeviceRecord& r)
@@ -462,12 +568,10 @@ void CUpgradeEventImp::UpdateDeviceRow(const std::string& ip, const std::string&
 
 void CUpgradeEventImp::UpdateDeviceRecord(const std::string& mac, const std::string& ip, const DEVICE_INFO& device)
 {
-    for (DEVICE_INFO& stored : m_records) {
-        if (FixedText(stored.searchRecord.ip) != ip || FixedText(stored.searchRecord.mac) != mac)
+    for (PageRecord& stored : m_records) {
+        if (FixedText(stored.device->searchRecord.ip) != ip || FixedText(stored.device->searchRecord.mac) != mac)
             continue;
-        const bool conflict = stored.addressConflict;
-        stored = device;
-        stored.addressConflict = conflict;
+        stored.device = std::make_shared<DEVICE_INFO>(device);
     }
 }
 
@@ -775,7 +879,7 @@ void CUpgradeEventImp::OnRowClicked(uintptr_t notice, uintptr_t)
     m_selectedPort = m_selectedHttpPort = 0;
     if (m_selectedIndex < 0)
         return;
-    const SearchDeviceRecord& r = m_records[size_t(m_selectedIndex)].searchRecord;
+    const SearchDeviceRecord& r = m_records[size_t(m_selectedIndex)].device->searchRecord;
     SafeStrCopy(m_selectedIp, sizeof(m_selectedIp), FixedText(r.ip).c_str());
     SafeStrCopy(m_selectedMac, sizeof(m_selectedMac), FixedText(r.mac).c_str());
     m_selectedPort = r.port;
@@ -880,7 +984,7 @@ void CUpgradeEventImp::AddRowTask(int row, const std::string& path, int32_t larg
     const int index = FindDeviceRecord(row);
     if (index < 0)
         return;
-    const DEVICE_INFO& device = m_records[size_t(index)];
+    const DEVICE_INFO& device = *m_records[size_t(index)].device;
     m_logic->AddTask(device.searchRecord, device.alternatePort, FixedText(device.userName),
                      FixedText(device.password), row, path, device.p2pLogin, largeFile);
     m_pListCtrl->SetItemText(row, kColNote, Lang(u"Waiting...").c_str());
@@ -983,7 +1087,7 @@ void CUpgradeEventImp::UpgradeRow(int row)
     m_pListCtrl->SetItemShow(row, kColOperate, kBtnUpgrade, false);
     const int index = FindDeviceRecord(row);
     if (index >= 0) {
-        const SearchDeviceRecord& r = m_records[size_t(index)].searchRecord;
+        const SearchDeviceRecord& r = m_records[size_t(index)].device->searchRecord;
         m_logic->RemoveTask(FixedText(r.ip), FixedText(r.mac));
         AddRowTask(row, path, largeFile);
     }
@@ -1053,7 +1157,7 @@ bool CUpgradeEventImp::ExportCheckedRows(const std::string& folder)
             const int index = FindDeviceRecord(row);
             if (index < 0)
                 continue;
-            const SearchDeviceRecord record = m_records[size_t(index)].searchRecord;
+            const SearchDeviceRecord record = m_records[size_t(index)].device->searchRecord;
             m_excel.FillDeviceListSheet(&record);
         }
         saved = m_excel.SaveAs(path);
@@ -1098,8 +1202,8 @@ void CUpgradeEventImp::ImportDevices(const std::string& path)
     const std::string password = GetSearchLoginPassword();
     for (DEVICE_INFO device : read) {
         const std::string ip = FixedText(device.searchRecord.ip);
-        const bool known = std::any_of(m_records.begin(), m_records.end(), [&](const DEVICE_INFO& stored) {
-            return FixedText(stored.searchRecord.ip) == ip;
+        const bool known = std::any_of(m_records.begin(), m_records.end(), [&](const PageRecord& stored) {
+            return FixedText(stored.device->searchRecord.ip) == ip;
         });
         if (known || ip.empty())
             continue;
@@ -1108,6 +1212,6 @@ void CUpgradeEventImp::ImportDevices(const std::string& path)
         device.addressConflict = false;
         SafeStrCopy(device.userName, 32, user.c_str());
         SafeStrCopy(device.password, sizeof(device.password), password.c_str());
-        m_records.push_back(device);
+        AppendRecord(std::make_shared<DEVICE_INFO>(device), false);
     }
 }

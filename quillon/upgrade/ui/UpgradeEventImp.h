@@ -5,6 +5,7 @@
 // the checked devices, and the search box. It owns the upgrade coordinator
 // and the upgrade dialogs. Interface thread only.
 #include "devicelist/DeviceInfo.h"
+#include "devicelist/DeviceListNotice.h"
 #include "devicelist/IUpgradePage.h"
 #include "excel/SaveToExcel.h"
 #include "main/MainFramePage.h"
@@ -19,6 +20,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 class QLabel;
@@ -102,6 +104,10 @@ public:
     void RefreshDeviceList() override;
     bool IsDeviceMatchFilter(const SearchDeviceRecord& record);
     void UpdateDeviceRecord(const std::string& mac, const std::string& ip, const DEVICE_INFO& device);
+    // Follows the device list through its notice; while the page is hidden
+    // the notices wait. Called again, only sets whether it is shown.
+    void MirrorDeviceList(const std::shared_ptr<CDeviceListUILogic>& list, bool shown);
+    bool MirrorsDeviceList() const override { return m_mirror != nullptr; }
 
     // The main window and the search page.
     int GetUpgradeStatus() const;
@@ -158,7 +164,8 @@ public:
     std::shared_ptr<CUpgradeFileDlg> GetFileDlg() const { return m_fileDlg; }
     std::shared_ptr<CUpgradeTypeDlg> GetTypeDlg() const { return m_typeDlg; }
     std::shared_ptr<CUpgradeFilterEventImp> GetFilterBar() const { return m_filter; }
-    const std::vector<DEVICE_INFO>& GetStoredRecords() const { return m_records; }
+    // The page's records, each with the page's own conflict mark.
+    const std::vector<DEVICE_INFO>& GetStoredRecords() const;
     int GetCurrentRow() const { return m_currentRow; }
     void* PageWnd() const { return ISFViewEvent::GetUIWnd(); }
     // The row's stored record, -1 when none.
@@ -183,6 +190,16 @@ private:
     void ChooseRowPackage(int row);
     void UpgradeRow(int row);
     void ShowRowResult(int row);
+    void ApplyDeviceNotice(const DeviceListNotice& notice);
+    // A record of the page: a listed device (shared with the list) or one read
+    // from a workbook, the page's conflict mark, and the ip text its row is keyed by.
+    struct PageRecord
+    {
+        DeviceInfoPtr device;
+        bool conflict;
+    };
+    void AppendRecord(const DeviceInfoPtr& device, bool conflict);
+    int FindRowOf(const SearchDeviceRecord& record, const std::string& ip) const;
 
     UpgradePageHost m_host;
     CSFView* m_pView = nullptr;
@@ -203,7 +220,11 @@ private:
     int32_t m_selectedIndex = -1;
     int32_t m_selectedRow = -1;
     int m_currentRow = -1;
-    std::vector<DEVICE_INFO> m_records;
+    std::vector<PageRecord> m_records;
+    std::unordered_map<std::string, std::vector<uint32_t>> m_recordsByIp; // indices into m_records
+    std::unordered_map<const DEVICE_INFO*, std::string> m_rowIp;          // listed devices' rows, by the ip they show
+    mutable std::vector<DEVICE_INFO> m_recordsView;
+    std::shared_ptr<CDeviceListMirror> m_mirror;
     CSaveToExcel m_excel;
     std::shared_ptr<CUpgradeTypeDlg> m_typeDlg;
     std::shared_ptr<CUpgradeUILogic> m_logic;

@@ -54,6 +54,8 @@ std::shared_ptr<IMainFramePage> CreateUpgradePage(const std::weak_ptr<CMainFrame
         return p && p->IsAnyTaskSending();
     });
     main->AddConnectionHandler(page);
+    // Made behind the device list page: the rows catch up when the page is shown.
+    page->MirrorDeviceList(host.deviceList(), main->GetCurrentPage() == PAGE_UPGRADE);
     if (auto module = DeviceListOf(main))
         JoinUpgradePageToDeviceList(*module, page);
     return page;

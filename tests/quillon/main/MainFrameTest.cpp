@@ -9,6 +9,7 @@
 #include "main/BlankPageEventImp.h"
 #include "main/MainFrameEventImp.h"
 #include "main/NoticeDlgEventImp.h"
+#include "main/SingleInstanceGuard.h"
 #include "main/ToolBarEventImp.h"
 #include "main/ToolNavigationBarEventImp.h"
 #include "threadtaskbase/SFSystem.h"
@@ -16,6 +17,7 @@
 
 #include <QAbstractButton>
 #include <QLabel>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
@@ -341,6 +343,27 @@ TEST_F(MainFrameTest, ModuleThatNeverReportsMeetsTheTimeLimit)
     EXPECT_FALSE(frame->IsClosed());
     EXPECT_TRUE(PumpUntil([this]() { return frame->IsClosed(); }));
     EXPECT_EQ(0, frame->GetExitMap().at(MODULE_MODIFY));
+}
+
+// The window goes at once; while modules still stop, the program that is
+// ending refuses no new start (it would say "Application is already running"
+// with no window to be seen).
+TEST_F(MainFrameTest, EndingProgramLetsANewStartRunWhileModulesStop)
+{
+    QTemporaryDir dir;
+    const QString path = dir.path() + "/Quillon.lock";
+    CSingleInstanceGuard guard(path);
+    ASSERT_EQ(CSingleInstanceGuard::ACQUIRED, guard.Acquire());
+    frame->AddExitStartedHandler([&guard]() { guard.Release(); });
+    frame->SetExitTimeLimit(60000);
+    frame->SetModuleStopper(MODULE_MODIFY, []() {});
+    EXPECT_EQ(1, frame->Dlg_Close());
+    EXPECT_FALSE(frame->GetMainWnd()->isVisible());
+    EXPECT_FALSE(frame->IsClosed());
+    CSingleInstanceGuard next(path);
+    EXPECT_EQ(CSingleInstanceGuard::ACQUIRED, next.Acquire());
+    frame->NotifyModuleStopped(MODULE_MODIFY);
+    EXPECT_TRUE(PumpUntilClosed());
 }
 
 std::vector<std::string> LibraryCalls()

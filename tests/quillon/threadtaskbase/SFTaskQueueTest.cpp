@@ -1,5 +1,6 @@
-#include "threadtaskbase/SFConcreteTask.h"
 #include "threadtaskbase/SFTaskQueue.h"
+#include "threadtaskbase/SFConcreteTask.h"
+#include "threadtaskbase/SFTaskEnd.h"
 
 #include "log/Log.h"
 
@@ -99,6 +100,52 @@ TEST(SFTaskQueue, BacklogOfAThousandIsReportedToTheTraceLog)
     EXPECT_NE(std::string::npos, lines[0].find(" task_num 1001"));
     EXPECT_NE(std::string::npos, lines[1].find(" task_num 1000"));
     std::remove(path.c_str());
+}
+
+// What a task holds back for its end runs once the task is done, in order;
+// outside a task it runs at once.
+TEST(SFTaskQueue, CallsHeldForTheTaskEndRunAfterTheTask)
+{
+    std::vector<std::string> order;
+    RunAtTaskEnd([&order] { order.push_back("outside"); });
+    EXPECT_EQ(std::vector<std::string>{"outside"}, order);
+    EXPECT_FALSE(IsRunningTask());
+
+    CSFTaskQueue queue;
+    queue.Push(MakeTask([&order] {
+        EXPECT_TRUE(IsRunningTask());
+        RunAtTaskEnd([&order] { order.push_back("end 1"); });
+        RunAtTaskEnd([&order] {
+            order.push_back("end 2");
+            RunAtTaskEnd([&order] { order.push_back("end 3"); }); // held while ending: runs in the same end
+        });
+        order.push_back("task");
+    }));
+    queue.Push(MakeTask([&order] { order.push_back("next"); }));
+    EXPECT_EQ(1, queue.RunOne());
+    EXPECT_EQ((std::vector<std::string>{"outside", "task", "end 1", "end 2", "end 3"}), order);
+    EXPECT_FALSE(IsRunningTask());
+    EXPECT_EQ(1, queue.RunOne());
+    EXPECT_EQ("next", order.back());
+}
+
+// A task that runs the queue again (a modal dialog's loop) is not run a
+// second time; what it held back is handed over when the inner task ends.
+TEST(SFTaskQueue, TaskRunningTheQueueAgainRunsTheNextTask)
+{
+    CSFTaskQueue queue;
+    std::vector<std::string> order;
+    queue.Push(MakeTask([&] {
+        order.push_back("outer");
+        RunAtTaskEnd([&order] { order.push_back("outer held"); });
+        while (queue.RunOne()) {
+        }
+        order.push_back("outer done");
+    }));
+    queue.Push(MakeTask([&order] { order.push_back("inner"); }));
+    EXPECT_EQ(1, queue.RunOne());
+    EXPECT_EQ((std::vector<std::string>{"outer", "inner", "outer held", "outer done"}), order);
+    EXPECT_EQ(0, queue.RunOne());
 }
 
 } // namespace

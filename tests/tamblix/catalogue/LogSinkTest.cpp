@@ -22,6 +22,7 @@
 #include "protocol/catalogue/LogicDeviceManager.h"
 #include "protocol/catalogue/NetApp.h"
 #include "protocol/catalogue/SplitPlayer.h"
+#include "protocol/catalogue/SplitSource.h"
 
 using namespace catalogue;
 namespace fs = std::filesystem;
@@ -57,7 +58,7 @@ TEST(CatalogueLog, NoRequestOrReplyIsTraced) {
   const REQ_HEADER h = Header();
   const char* const secrets[] = {"Pw0rdReset", "Pw0rdCamNew", "Pw0rdCamOld", "QrK3ySecret",
                                  "W1fiP1n",    "c0ntact@mail", "Pw0rdRemote", "Psk5ecret", "P1nReply",
-                                 "Pw0rdPlay"};
+                                 "Pw0rdPlay", "Pw0rdSource", "Psk0fSource", "Pw0rdCascade", "Pw0rdBack"};
 
   NET_IN_ACCESS_RESET_PASSWORD reset{};
   reset.dwSize = sizeof reset;
@@ -100,6 +101,28 @@ TEST(CatalogueLog, NoRequestOrReplyIsTraced) {
   std::strcpy(open->open.remoteDevice.szAddress, "10.0.0.9");
   std::strcpy(open->open.remoteDevice.szPasswordEx, "Pw0rdPlay");
   Drive(*open, false, {R"({"result":true})", kRefusedReply, kNotJson});
+
+  // Window sources carry device accounts, cascade logins and stream keys.
+  auto source = std::make_unique<SplitSourceRecord>();
+  std::memset(source.get(), 0, sizeof *source);
+  source->dwSize = sizeof *source;
+  std::strcpy(source->ip, "10.0.0.8");
+  std::strcpy(source->pwdEx, "Pw0rdSource");
+  std::strcpy(source->psk, "Psk0fSource");
+  std::strcpy(source->cascadeAuth.userName, "cu");
+  std::strcpy(source->cascadeAuth.password, "Pw0rdCascade");
+  CReqSplitSetSource setSource;
+  setSource.SetRequestInfo(&h, 0, source.get(), 1, 0, nullptr);
+  Drive(setSource, false, {R"({"result":true})", kRefusedReply, kNotJson});
+  CReqSplitGetSources getSources;
+  Drive(getSources, false,
+        {R"({"result":true,"params":{"sources":[{"DeviceInfo":{"Password":"Pw0rdBack"},
+            "CascadeAuthenticator":{"PassWord":"Pw0rdBack"}}]}})",
+         kRefusedReply, kNotJson});
+  const BackupSourceList backups{12, 1, source.get()};
+  CReqSetBackupSources backup;
+  backup.SetRequestInfo(&h, &backups);
+  Drive(backup, false, {R"({"result":true})", kRefusedReply, kNotJson});
 
   NET_IN_SET_CONTACT_FOR_RESET_PASSWD contact{};
   contact.dwSize = sizeof contact;

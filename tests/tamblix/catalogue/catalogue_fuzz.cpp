@@ -27,6 +27,7 @@
 #include "protocol/catalogue/SmartHome.h"
 #include "protocol/catalogue/SplitPlayer.h"
 #include "protocol/catalogue/SplitScreen.h"
+#include "protocol/catalogue/SplitSource.h"
 #include "protocol/catalogue/Speak.h"
 #include "protocol/catalogue/TrafficFluxStat.h"
 #include "protocol/catalogue/TrafficParking.h"
@@ -559,9 +560,61 @@ void Players(const std::string& text, uint8_t op) {
   }
 }
 
+// Window sources: the source lists, notices with each filter, prepull results
+// copied to a caller's list as large as the operation byte says.
+void WindowSources(const std::string& text, uint8_t op) {
+  switch (op % 6) {
+    case 0: Plain<CReqSplitGetSource>(text, op); Plain<CReqSplitSetSource>(text, op); break;
+    case 1: Plain<CReqSplitGetSources>(text, op); Plain<CReqSplitSaveSources>(text, op); break;
+    case 2: {
+      CReqSplitGetWinSource r;
+      r.window = (op & 8) ? -1 : 1;
+      r.Deserialize(text.c_str(), 0);
+      WriteText(r, false);
+      break;
+    }
+    case 3: {
+      CReqNotifyWindowSource r;
+      r.window = static_cast<int32_t>(op >> 3) - 2;
+      r.Deserialize(text.c_str(), 0);
+      r.Deserialize(text.c_str(), 0);
+      WriteText(r, false);
+      break;
+    }
+    case 4: {
+      CReqSplitSetPrepullSrc r;
+      r.Deserialize(text.c_str(), 0);
+      std::vector<PrepullResult> out((op >> 3) + 1, PrepullResult{sizeof(PrepullResult), 0, 0});
+      PrepullResultList list{0, static_cast<int32_t>(out.size()), out.data()};
+      r.CopyOutParam(&list);
+      WriteText(r, false);
+      break;
+    }
+    default: {
+      // A source parsed from the text, then written back as a caller's record.
+      Json::Value v;
+      if (!tamblix::JsonParseText(text.c_str(), v)) break;
+      SplitSourceInfo info;
+      ParseSplitSource(v, &info);
+      auto record = std::make_unique<SplitSourceRecord>();
+      std::memset(record.get(), 0, sizeof *record);
+      record->dwSize = sizeof *record;
+      record->channel = info.videoChannel % 64;
+      std::memcpy(record->ip, info.remoteDevice.szAddress, sizeof record->ip - 1);
+      std::memcpy(record->deviceId, info.deviceId, sizeof record->deviceId);
+      record->optionalMainUrlCount = info.mapChannel;
+      Json::Value out;
+      PackSplitSource(out, record.get());
+      Plain<CReqSetBackupSources>(text, op);
+      Plain<CReqAttachWindowSource>(text, op);
+      break;
+    }
+  }
+}
+
 const Family kFamilies[] = {ConfigRequests, Cascades, LogicDevices,  AddCameras, MatrixCameras, TrafficSnaps,
                             VideoSynopsis,  Stateful, AccessControl, Features,   ResultOnly,    Splits,
-                            Players};
+                            Players,        WindowSources};
 
 }  // namespace
 

@@ -815,6 +815,21 @@ TEST_F(DevConfigPageTest, AndroidSectionTabsShowTheirSectionAndThePanelsMac)
     }
     QApplication::processEvents();
     Screenshot("devconfig-android-export");
+
+    // The tab row reads as one band: with the first tab chosen, the other two
+    // are drawn grey from the second tab's left edge to the third's right
+    // edge, with no white gap between them.
+    ClickRadio(DC_AND_TAB_APP);
+    QApplication::processEvents();
+    auto* debugTab = dynamic_cast<QWidget*>(window->Radio(DC_AND_TAB_DEBUG));
+    auto* exportTab = dynamic_cast<QWidget*>(window->Radio(DC_AND_TAB_EXPORT));
+    ASSERT_TRUE(debugTab && exportTab);
+    QWidget* row = debugTab->parentWidget();
+    ASSERT_EQ(row, exportTab->parentWidget());
+    const QImage band = row->grab().toImage();
+    const int y = debugTab->y() + debugTab->height() / 2;
+    for (int x = debugTab->x(); x < exportTab->geometry().right() - 4; ++x)
+        ASSERT_NE(QColor(Qt::white), band.pixelColor(x, y)) << "white gap at x " << x - debugTab->x();
 }
 
 TEST_F(DevConfigPageTest, RefusedAccountIsAskedAgainInTheFramedLoginDialog)

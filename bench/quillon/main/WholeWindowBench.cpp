@@ -1,0 +1,428 @@
+// The whole program window at site scale, offscreen: the main window built as
+// the program builds it (every page registered, linked as the program links
+// them), its first search answered by the device library stand-in from a
+// fleet file of 1,000, 10,000 or 100,000 devices. Once the device list shows
+// them all, every page is opened in turn, as a user would, until each page
+// that lists devices holds every one. Beside it, in the same run, a bare
+// QTableView over a QStandardItemModel filled with the same rows from the
+// same file (read with jsoncpp, as the stand-in does).
+//
+// Counters:
+//   ms_all_pages        frame made until every page holds every device
+//   ms_list             frame made until the device list shows every device
+//   us_per_device       ms_all_pages per device
+//   heap_bytes_per_device  heap in use with every page full, less the empty window's, per device
+//   max_stall_ms        longest turn of the interface thread while the devices arrive
+//   max_stall_all_ms    the same, the opening of the pages included
+// Run with --benchmark_enable_random_interleaving=true --benchmark_repetitions=3
+// for interleaved medians.
+#include "config/ConfigXMLPersistImp.h"
+#include "config/UIConfigStore.h"
+#include "corvalink/CorvaControl.h"
+#include "corvalink/corvalink.h"
+#include "helper/DevTypeHelper.h"
+#include "helper/ResolutionHelper.h"
+#include "main/MainFrameEventImp.h"
+#include "threadtaskbase/SFMessageLoopManager.h"
+#include "threadtaskbase/SFSystem.h"
+#include "threadtaskbase/SFThreadEx_Qt.h"
+#include "widgets/SFQTStyleHelper.h"
+#include <QAbstractEventDispatcher>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QHeaderView>
+#include <QMainWindow>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QTimer>
+#include <QTreeView>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <fstream>
+#include <json/json.h>
+#include <malloc.h>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+size_t HeapInUse()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+}
+
+QApplication& App()
+{
+    static int argc = 1;
+    static char name[] = "quillon_window_bench";
+    static char* argv[] = {name, nullptr};
+    static QApplication* app = nullptr;
+    if (app)
+        return *app;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    app = new QApplication(argc, argv);
+    app->setQuitOnLastWindowClosed(false);
+    SetSFApplication(app); // the working folder becomes the program's
+    const std::u16string folder = QDir::currentPath().toStdU16String();
+    SetSFStyleSheet((folder + u"/Config/StyleSheet.css").c_str());
+    SetSFResourcePath((folder + u"/Resource/").c_str());
+    CUIConfigStore& settings = CUIConfigStore::Instance();
+    settings.SetConfigStore(new CConfigXMLPersistImp(nullptr));
+    settings.Load();
+    // Loops as the program makes them: 1 on this thread, 2 to 8 on workers.
+    auto manager = TrivaneBase::CSFMessageLoopManager::Instance();
+    auto mainLoop = TrivaneBase::CSFMessageLoop::Create(TrivaneBase::LOOP_KIND_QT);
+    mainLoop->SetThreadId(SF_SOFT_BASE::CSFSystem::GetCurrentThreadId());
+    manager->RegisterLoop(mainLoop, TrivaneBase::ML_MAIN);
+    static std::vector<std::shared_ptr<TrivaneBase::CSFThreadEx_Qt>> workers;
+    for (int id = 2; id <= 8; ++id) {
+        TrivaneBase::ThreadParams params;
+        params.loopKind = TrivaneBase::LOOP_KIND_DEFAULT;
+        auto worker = TrivaneBase::CSFThreadEx_Qt::Create(params);
+        worker->Start();
+        manager->RegisterLoop(worker->GetMessageLoop(), id);
+        workers.push_back(worker);
+    }
+    LoadResolutionConfig();
+    LoadDevTypeConfig();
+    return *app;
+}
+
+// A fleet file of n initialised cameras and recorders on loopback addresses.
+std::string FleetFile(int n)
+{
+    static std::map<int, std::string> made;
+    auto it = made.find(n);
+    if (it != made.end())
+        return it->second;
+    const std::string path =
+        "/tmp/quillon_window_bench_" + std::to_string(getpid()) + "_" + std::to_string(n) + ".json";
+    std::ofstream out(path);
+    out << "{\"devices\":[";
+    for (int i = 0; i < n; ++i) {
+        const int a = i + 1;
+        const bool ipc = i % 3 != 0;
+        char line[640];
+        std::snprintf(
+            line, sizeof line,
+            "%s{\"mac\":\"02:51:4c:%02x:%02x:%02x\",\"ip\":\"127.%d.%d.%d\",\"subnetMask\":\"255.0.0.0\","
+            "\"gateway\":\"127.0.0.1\",\"deviceType\":\"%s\",\"model\":\"%s\",\"serialNumber\":\"QVPERF%07d\","
+            "\"version\":\"2.%d.0000000.%d.R\",\"videoInputs\":%d,"
+            "\"accounts\":[{\"user\":\"admin\",\"password\":\"Admin123456\"}]}",
+            i ? "," : "", (a >> 16) & 255, (a >> 8) & 255, a & 255, 10 + ((a >> 16) & 255), (a >> 8) & 255, a & 255,
+            ipc ? "IPC" : "NVR", ipc ? "IPC-A120" : "NVR-N8", a, 800 + i % 7, i % 1000, ipc ? 1 : 8);
+        out << line;
+    }
+    out << "]}";
+    out.close();
+    made[n] = path;
+    return path;
+}
+
+// Devices a view holds: its rows, or for a tree the rows under each top-level row.
+int Leaves(QAbstractItemView* view)
+{
+    QAbstractItemModel* model = view ? view->model() : nullptr;
+    if (!model)
+        return 0;
+    const int top = model->rowCount();
+    int leaves = 0;
+    bool tree = false;
+    for (int row = 0; row < top && row < 64; ++row) {
+        const int children = model->rowCount(model->index(row, 0));
+        if (children > 0)
+            tree = true;
+        leaves += children;
+    }
+    return tree ? leaves : top;
+}
+
+// The longest turn of the interface thread while it is watched.
+struct StallWatch
+{
+    QElapsedTimer clock;
+    qint64 awake = -1;
+    qint64 longest = 0;
+    QMetaObject::Connection a, b;
+    StallWatch()
+    {
+        clock.start();
+        auto* d = QAbstractEventDispatcher::instance();
+        a = QObject::connect(d, &QAbstractEventDispatcher::awake, [this] {
+            if (awake < 0)
+                awake = clock.nsecsElapsed();
+        });
+        b = QObject::connect(d, &QAbstractEventDispatcher::aboutToBlock, [this] {
+            if (awake >= 0)
+                longest = std::max(longest, clock.nsecsElapsed() - awake);
+            awake = -1;
+        });
+    }
+    ~StallWatch()
+    {
+        QObject::disconnect(a);
+        QObject::disconnect(b);
+    }
+    double LongestMs() const { return longest / 1e6; }
+};
+
+// Runs the event loop until done holds or limitMs passed.
+bool Pump(const std::function<bool()>& done, int limitMs)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!done()) {
+        if (timer.elapsed() > limitMs)
+            return false;
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    return true;
+}
+
+const int kPagesInTurn[] = {PAGE_DEVICE_CONFIG, PAGE_SYS_CONFIG, PAGE_PWD_RESET,  PAGE_UPGRADE,
+                            PAGE_TEMPLATE,      PAGE_VDP_CONFIG, PAGE_DEVICE_LIST};
+
+struct Run
+{
+    double msList = -1, msAll = -1, stall = 0, stallAll = 0;
+    size_t heap = 0;
+    int fullViews = 0;
+};
+
+std::vector<QAbstractItemView*> Views(CMainFrameEventImp& frame)
+{
+    std::vector<QAbstractItemView*> views;
+    for (QAbstractItemView* view : frame.GetMainWnd()->findChildren<QAbstractItemView*>())
+        if (qobject_cast<QTableView*>(view) || qobject_cast<QTreeView*>(view))
+            views.push_back(view); // not headers, not the lists of drop-down boxes
+    return views;
+}
+
+int FullViews(CMainFrameEventImp& frame, int n)
+{
+    int full = 0;
+    for (QAbstractItemView* view : Views(frame))
+        full += Leaves(view) == n ? 1 : 0;
+    return full;
+}
+
+// Views that list every device once every page was opened (measured on a small fleet).
+int ExpectedFullViews();
+
+Run RunProgram(int n, int expectedViews)
+{
+    App();
+    NetCleanup();
+    CorvaLoadFleet(FleetFile(n).c_str());
+    Run run;
+    QApplication::processEvents();
+    const size_t heapBefore = HeapInUse();
+    QElapsedTimer clock;
+    clock.start();
+    std::shared_ptr<CMainFrameEventImp> frame;
+    {
+        StallWatch arrivals;
+        frame = CreateMainFrame(); // starts the first search
+        QAbstractItemView* list = nullptr;
+        Pump(
+            [&] {
+                if (!list)
+                    for (QAbstractItemView* view : Views(*frame))
+                        if (Leaves(view) == n)
+                            list = view;
+                return list && Leaves(list) == n;
+            },
+            600000);
+        run.msList = clock.nsecsElapsed() / 1e6;
+        run.stall = arrivals.LongestMs();
+        if (qEnvironmentVariableIsSet("QUILLON_BENCH_VERBOSE"))
+            std::fprintf(stderr, "list full at %.0f ms, heap %.1f KB per device\n", run.msList,
+                         (static_cast<double>(HeapInUse()) - static_cast<double>(heapBefore)) / n / 1024.0);
+        StallWatch opening;
+        const bool verbose = qEnvironmentVariableIsSet("QUILLON_BENCH_VERBOSE");
+        for (int page : kPagesInTurn) {
+            frame->SwitchPage(page);
+            QApplication::processEvents();
+            if (verbose)
+                std::fprintf(stderr, "page %d shown at %.0f ms, %d full views, heap %.1f KB per device\n", page,
+                             clock.nsecsElapsed() / 1e6, FullViews(*frame, n),
+                             (static_cast<double>(HeapInUse()) - static_cast<double>(heapBefore)) / n / 1024.0);
+        }
+        Pump([&] { return FullViews(*frame, n) >= expectedViews; }, 600000);
+        if (verbose)
+            for (QAbstractItemView* view : Views(*frame))
+                if (Leaves(view) > 0)
+                    std::fprintf(stderr, "view %s/%s %d\n", view->metaObject()->className(),
+                                 view->parentWidget() ? view->parentWidget()->metaObject()->className() : "",
+                                 Leaves(view));
+        run.msAll = clock.nsecsElapsed() / 1e6;
+        run.stallAll = std::max(run.stall, opening.LongestMs());
+    }
+    run.fullViews = FullViews(*frame, n);
+    run.heap = HeapInUse() - heapBefore;
+    frame->GetDeviceSearchControl(); // keep the frame alive to here
+    frame.reset();
+    QApplication::processEvents();
+    NetCleanup();
+    return run;
+}
+
+int ExpectedFullViews()
+{
+    static int expected = -1;
+    if (expected < 0) {
+        // Every page opened on a small fleet, with time to settle.
+        const int n = 300;
+        App();
+        NetCleanup();
+        CorvaLoadFleet(FleetFile(n).c_str());
+        auto frame = CreateMainFrame();
+        Pump([&] { return FullViews(*frame, n) > 0; }, 60000);
+        for (int page : kPagesInTurn) {
+            frame->SwitchPage(page);
+            Pump([] { return false; }, 300);
+        }
+        expected = FullViews(*frame, n);
+        frame.reset();
+        QApplication::processEvents();
+        NetCleanup();
+    }
+    return expected;
+}
+
+size_t EmptyWindowHeap()
+{
+    static size_t heap = 0;
+    static bool measured = false;
+    if (!measured) {
+        measured = true;
+        App();
+        NetCleanup();
+        CorvaLoadFleetText("{\"devices\":[]}");
+        QApplication::processEvents();
+        const size_t before = HeapInUse();
+        auto frame = CreateMainFrame();
+        for (int page : kPagesInTurn) {
+            frame->SwitchPage(page);
+            Pump([] { return false; }, 100);
+        }
+        const size_t after = HeapInUse();
+        heap = after > before ? after - before : 0;
+        frame.reset();
+        QApplication::processEvents();
+        NetCleanup();
+    }
+    return heap;
+}
+
+void BM_ProgramWindow(benchmark::State& state)
+{
+    const int n = static_cast<int>(state.range(0));
+    App();
+    const int expected = ExpectedFullViews();
+    const size_t base = EmptyWindowHeap();
+    Run run;
+    for (auto _ : state) {
+        run = RunProgram(n, expected);
+        state.SetIterationTime(run.msAll / 1000.0);
+        if (run.fullViews < expected)
+            state.SkipWithError("not every page holds every device");
+    }
+    state.counters["ms_all_pages"] = run.msAll;
+    state.counters["ms_list"] = run.msList;
+    state.counters["us_per_device"] = run.msAll * 1000.0 / n;
+    state.counters["heap_bytes_per_device"] =
+        (static_cast<double>(run.heap) - static_cast<double>(base)) / static_cast<double>(n);
+    state.counters["max_stall_ms"] = run.stall;
+    state.counters["max_stall_all_ms"] = run.stallAll;
+    state.counters["full_views"] = run.fullViews;
+}
+
+// The bare view: the same rows from the same file, in one pass once the window shows.
+void BM_BareView(benchmark::State& state)
+{
+    const int n = static_cast<int>(state.range(0));
+    App();
+    const std::string path = FleetFile(n);
+    double ms = 0;
+    size_t heap = 0;
+    for (auto _ : state) {
+        QApplication::processEvents();
+        const size_t before = HeapInUse();
+        QElapsedTimer clock;
+        clock.start();
+        {
+            std::ifstream in(path);
+            std::stringstream text;
+            text << in.rdbuf();
+            const std::string json = text.str();
+            Json::CharReaderBuilder builder;
+            std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
+            Json::Value root;
+            std::string error;
+            reader->parse(json.data(), json.data() + json.size(), &root, &error);
+            QMainWindow window;
+            window.resize(1280, 972);
+            auto* model = new QStandardItemModel(0, 9, &window);
+            model->setHorizontalHeaderLabels(
+                {"", "NO.", "State", "Type", "Model", "IP Address", "MAC", "Version", "Operate"});
+            auto* view = new QTableView;
+            view->setModel(model);
+            view->verticalHeader()->hide();
+            view->setSelectionBehavior(QAbstractItemView::SelectRows);
+            window.setCentralWidget(view);
+            window.show();
+            QApplication::processEvents();
+            int row = 0;
+            for (const Json::Value& d : root["devices"]) {
+                QList<QStandardItem*> items;
+                auto* check = new QStandardItem();
+                check->setCheckable(true);
+                items << check << new QStandardItem(QString::number(++row))
+                      << new QStandardItem(d.get("initialized", true).asBool() ? "Initialized" : "Not initialized")
+                      << new QStandardItem(QString::fromStdString(d["deviceType"].asString()))
+                      << new QStandardItem(QString::fromStdString(d.get("model", d["deviceType"]).asString()))
+                      << new QStandardItem(QString::fromStdString(d["ip"].asString()))
+                      << new QStandardItem(QString::fromStdString(d["mac"].asString()))
+                      << new QStandardItem("V" + QString::fromStdString(d.get("version", "").asString()))
+                      << new QStandardItem();
+                model->appendRow(items);
+            }
+            view->viewport()->repaint();
+            QApplication::processEvents();
+            ms = clock.nsecsElapsed() / 1e6;
+            heap = HeapInUse() - before;
+            if (model->rowCount() != n)
+                state.SkipWithError("rows missing");
+        }
+        state.SetIterationTime(ms / 1000.0);
+    }
+    state.counters["ms_all_pages"] = ms;
+    state.counters["us_per_device"] = ms * 1000.0 / n;
+    state.counters["heap_bytes_per_device"] = static_cast<double>(heap) / n;
+}
+
+} // namespace
+
+BENCHMARK(BM_BareView)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK(BM_ProgramWindow)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);

@@ -1,0 +1,179 @@
+#pragma once
+// How a page mirrors the device list.
+//
+// The device list (CDeviceListUILogic) is the one store of found devices;
+// every page that shows them reads it. A page registers an observer with the
+// list and then gets, on loop 1, one notice per turn of the interface loop
+// (at the end of the loop task that changed the list, at once for a change
+// made outside a task) of what changed since the notice before:
+//
+//   reset    the list was emptied (a new search, a rebuild): drop every device;
+//   removed  devices that left the list;
+//   changed  listed devices whose record changed in place (address, texts,
+//            versions, initialised, address conflict);
+//   added    devices appended to the list, in list order; the list holds
+//            listSize devices, so added[i] is at index listSize - added.size() + i.
+//
+// Apply them in that order, in one step: key rows by the device pointer (a
+// listed device keeps its DeviceInfoPtr for as long as it is listed and its
+// record changes in place), append, never rebuild what did not change. A
+// device is in at most one of removed, changed and added, except one that
+// left and came back within the turn (in removed and in added). A new
+// observer's first notice is a reset with the whole list as added.
+//
+// A page that is hidden may hold its notices (CDeviceListMirror merges them)
+// and apply them when it is shown.
+#include "devicelist/DeviceInfo.h"
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+struct DeviceListNotice
+{
+    bool reset = false;
+    DeviceInfoList removed;
+    DeviceInfoList changed;
+    DeviceInfoList added;
+    size_t listSize = 0;
+
+    bool Empty() const { return !reset && removed.empty() && changed.empty() && added.empty(); }
+    // The list index of added[i].
+    size_t AddedIndex(size_t i) const { return listSize - added.size() + i; }
+};
+
+class IDeviceListObserver
+{
+public:
+    virtual ~IDeviceListObserver() = default;
+    // Loop 1. May change the device list; the change reaches every observer in a later notice.
+    virtual void OnDeviceListChanged(const DeviceListNotice& notice) = 0;
+};
+
+// Changes gathered into one notice; each step costs the same whatever the list's size.
+class CDeviceListNoticeBuilder
+{
+public:
+    void Reset();
+    void Added(const DeviceInfoPtr& device);
+    void Changed(const DeviceInfoPtr& device);
+    void Removed(const DeviceInfoPtr& device);
+    void SetListSize(size_t size) { m_listSize = size; }
+    // Adds a later notice to what is gathered.
+    void Merge(const DeviceListNotice& later);
+    bool Empty() const { return !m_reset && m_entries.empty(); }
+    // The gathered notice; the builder is empty afterwards.
+    DeviceListNotice Take();
+
+private:
+    enum State
+    {
+        kAdded = 1,
+        kChanged = 2,
+        kRemoved = 4
+    };
+    struct Entry
+    {
+        int state = 0;
+        size_t addedSlot = 0, changedSlot = 0, removedSlot = 0;
+    };
+    bool m_reset = false;
+    size_t m_listSize = 0;
+    std::unordered_map<const DEVICE_INFO*, Entry> m_entries;
+    // In order of arrival; a slot emptied by a later step is skipped by Take.
+    DeviceInfoList m_added, m_changed, m_removed;
+};
+
+// The list's side: gathers the changes, holds them while the list is in the
+// middle of a change, and delivers one notice to every observer at the end of
+// the running loop task (at once outside a task).
+class CDeviceListNotifier : public std::enable_shared_from_this<CDeviceListNotifier>
+{
+public:
+    // list: the list as it stands (a new observer's first notice).
+    explicit CDeviceListNotifier(std::function<const DeviceInfoList&()> list);
+
+    void AddObserver(const std::shared_ptr<IDeviceListObserver>& observer);
+    void RemoveObserver(const IDeviceListObserver* observer);
+    bool HasObservers() const { return !m_observers.empty(); }
+
+    void Reset()
+    {
+        m_pending.Reset();
+        Schedule();
+    }
+    void Added(const DeviceInfoPtr& device)
+    {
+        m_pending.Added(device);
+        Schedule();
+    }
+    void Changed(const DeviceInfoPtr& device)
+    {
+        m_pending.Changed(device);
+        Schedule();
+    }
+    void Removed(const DeviceInfoPtr& device)
+    {
+        m_pending.Removed(device);
+        Schedule();
+    }
+
+    // While held, nothing is delivered (the list is half changed); the
+    // delivery is scheduled when the last hold goes.
+    class Hold
+    {
+    public:
+        explicit Hold(CDeviceListNotifier& notifier) : m_notifier(notifier) { ++m_notifier.m_holds; }
+        ~Hold()
+        {
+            if (--m_notifier.m_holds == 0)
+                m_notifier.Schedule();
+        }
+        Hold(const Hold&) = delete;
+        Hold& operator=(const Hold&) = delete;
+
+    private:
+        CDeviceListNotifier& m_notifier;
+    };
+
+    // Delivers what is gathered now.
+    void Deliver();
+
+private:
+    struct Observer
+    {
+        std::weak_ptr<IDeviceListObserver> observer;
+        const IDeviceListObserver* key = nullptr;
+        bool caughtUp = false;
+    };
+    void Schedule();
+
+    std::function<const DeviceInfoList&()> m_list;
+    std::vector<Observer> m_observers;
+    CDeviceListNoticeBuilder m_pending;
+    int m_holds = 0;
+    bool m_scheduled = false;
+    bool m_delivering = false;
+};
+
+// A page's end of the notice. While the page is shown a notice is applied at
+// once; while it is hidden the notices are merged and applied in one step
+// when it is shown again, or when the page needs its rows (ApplyPending).
+class CDeviceListMirror : public IDeviceListObserver
+{
+public:
+    using Apply = std::function<void(const DeviceListNotice&)>;
+    explicit CDeviceListMirror(Apply apply, bool shown = true) : m_apply(std::move(apply)), m_shown(shown) {}
+
+    void OnDeviceListChanged(const DeviceListNotice& notice) override;
+    void SetShown(bool shown);
+    bool IsShown() const { return m_shown; }
+    bool HasPending() const { return !m_pending.Empty(); }
+    void ApplyPending();
+
+private:
+    Apply m_apply;
+    bool m_shown;
+    CDeviceListNoticeBuilder m_pending;
+};
