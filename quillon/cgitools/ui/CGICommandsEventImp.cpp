@@ -459,8 +459,7 @@ void CCGICommandsEventImp::StartCGICommandsByUrl(std::string command, bool https
     if (IsRunning()) {
         SetBatchCaption(u"Stop cgi config");
         m_pListCtrl->SetHeaderSortEnable(0);
-    } else {
-        }
+    }
 }
 
 void CCGICommandsEventImp::SetRowCGICommand(std::string command, bool https, int row)
@@ -476,12 +475,11 @@ void CCGICommandsEventImp::SetRowCGICommand(std::string command, bool https, int
 void CCGICommandsEventImp::StartOrJoin()
 {
     if (!IsRunning()) {
-            m_logic->StartCGICommands();
+        m_logic->StartCGICommands();
         if (IsRunning()) {
             SetBatchCaption(u"Stop cgi config");
             m_pListCtrl->SetHeaderSortEnable(0);
-        } else {
-                }
+        }
     } else {
         m_logic->StartNextDevice();
     }
@@ -636,9 +634,6 @@ void CCGICommandsEventImp::ResetBatchButtonText()
 void CCGICommandsEventImp::EnableListSorting(bool on)
 {
     m_pListCtrl->SetHeaderSortEnable(on ? 1 : 0);
-    // The run has ended (this is its last word): notices held meanwhile apply now.
-    if (on) {
-            }
 }
 
 void CCGICommandsEventImp::MarkDeviceOperated(const std::string& ip, const std::string& mac)
