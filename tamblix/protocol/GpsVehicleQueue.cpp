@@ -28,13 +28,22 @@ const char* const kTemperatureUnits[] = {"Centigrade", "Fahrenheit"};
 
 }  // namespace
 
+// The record is packed to 4 bytes and often sits inside event records at an
+// offset that is no multiple of 8: its doubles are written by member access,
+// never through a double& (that would be a misaligned reference).
+#define TAMBLIX_GPS_REAL_IF_PRESENT(o, name, field, read) \
+  do {                                                   \
+    const Json::Value& member = JsonMember(o, name);     \
+    if (Present(member)) field = read(member);           \
+  } while (0)
+
 void ParseGpsStatus(const Json::Value& o, GpsStatusInfo* r) {
   if (r == nullptr) return;
-  tamblix::ReadIfPresent(o, "Altitude", r->altitude, LenientDouble);
-  tamblix::ReadIfPresent(o, "Speed", r->speed, LenientDouble);
-  tamblix::ReadIfPresent(o, "Longitude", r->longitude, ParseGpsDegreeReal);
-  tamblix::ReadIfPresent(o, "Latitude", r->latitude, ParseGpsDegreeReal);
-  tamblix::ReadIfPresent(o, "Bearing", r->bearing, LenientDouble);
+  TAMBLIX_GPS_REAL_IF_PRESENT(o, "Altitude", r->altitude, LenientDouble);
+  TAMBLIX_GPS_REAL_IF_PRESENT(o, "Speed", r->speed, LenientDouble);
+  TAMBLIX_GPS_REAL_IF_PRESENT(o, "Longitude", r->longitude, ParseGpsDegreeReal);
+  TAMBLIX_GPS_REAL_IF_PRESENT(o, "Latitude", r->latitude, ParseGpsDegreeReal);
+  TAMBLIX_GPS_REAL_IF_PRESENT(o, "Bearing", r->bearing, LenientDouble);
   r->antennaState = IntInRange(JsonMember(o, "AntennasStatus"), 0, 1, 2);
   r->positioningResult = IntInRange(JsonMember(o, "PositioningResult"), 0, 1, 2);
   tamblix::ReadIfPresent(o, "WorkStatus", r->workState, LenientInt);

@@ -99,7 +99,7 @@ void CVDPConfigEventImp::CreateView()
     m_listView = CVDPListCtrlView::CreateInstance(std::weak_ptr<IVDPListPage>(self), wnd);
     m_roomDlg = CVDPModifyRoomFileDlg::CreateInstance(std::weak_ptr<IVDPModifyRoomPage>(self), wnd);
     std::weak_ptr<CVDPConfigEventImp> weak = self;
-    m_intake = std::make_shared<CVDPDeviceIntake>([weak](const VDPDeviceChanges& changes) {
+    m_intake = std::make_shared<CVDPDeviceIntake>([weak](const DeviceListNotice& changes) {
         if (auto page = weak.lock())
             page->ApplyDeviceChanges(changes);
     });
@@ -212,6 +212,8 @@ void CVDPConfigEventImp::ShowPage(int show)
 {
     if (m_pView)
         m_pView->ShowWindow(show);
+    // Hidden, the page holds the list's notices and takes them in one step when shown.
+    m_intake->SetShown(show != 0);
 }
 
 CSFButton* CVDPConfigEventImp::Button(int id) const
@@ -308,7 +310,7 @@ void CVDPConfigEventImp::PostToSdk(F&& task)
 
 // ---- device intake and filters -----------------------------------------------
 
-void CVDPConfigEventImp::ApplyDeviceChanges(const VDPDeviceChanges& changes)
+void CVDPConfigEventImp::ApplyDeviceChanges(const DeviceListNotice& changes)
 {
     if (changes.reset) {
         m_listed.clear();
@@ -322,8 +324,13 @@ void CVDPConfigEventImp::ApplyDeviceChanges(const VDPDeviceChanges& changes)
             refilter = true;
         }
     }
-    for (const DeviceInfoPtr& d : changes.changed)
-        refilter = refilter || std::find(m_listed.begin(), m_listed.end(), d) != m_listed.end();
+    DeviceInfoList added = changes.added;
+    for (const DeviceInfoPtr& d : changes.changed) {
+        if (std::find(m_listed.begin(), m_listed.end(), d) != m_listed.end())
+            refilter = true;
+        else
+            added.push_back(d); // initialised since, for instance
+    }
     if (refilter) {
         m_ui.DropUnbound();
         for (const DeviceInfoPtr& d : m_listed) {
@@ -333,7 +340,7 @@ void CVDPConfigEventImp::ApplyDeviceChanges(const VDPDeviceChanges& changes)
         RefilterTree();
         RefilterList();
     }
-    for (const DeviceInfoPtr& d : changes.added)
+    for (const DeviceInfoPtr& d : added)
         if (d && IsDoorPhone(*d) && IsDeviceInitialized(d->searchRecord)) {
             m_listed.push_back(d);
             InsertSearchedDevice(VDP_FILTER_TREE_AND_LIST, d, d->addressConflict);

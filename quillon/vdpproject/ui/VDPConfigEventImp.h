@@ -92,8 +92,9 @@ public:
     int CurrentTab() const { return m_tab; }
 
     // Device intake and filters.
-    std::shared_ptr<IVDPConfigPage> GetDeviceIntake() const { return m_intake; }
-    void ApplyDeviceChanges(const VDPDeviceChanges& changes);
+    // The page's end of the device list's notice (the list observes it).
+    std::shared_ptr<CVDPDeviceIntake> GetDeviceIntake() const { return m_intake; }
+    void ApplyDeviceChanges(const DeviceListNotice& changes);
     void ClearSearchResult();
     void InsertSearchedDevice(int filter, const DeviceInfoPtr& device, bool conflict);
     void Task_InsertListCtrl(int filter, DeviceInfoPtr device, bool conflict, int type) override;

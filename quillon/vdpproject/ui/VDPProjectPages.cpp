@@ -30,6 +30,9 @@ std::shared_ptr<IMainFramePage> CreateVDPConfigPage(const std::weak_ptr<CMainFra
     };
     host.programDir = QCoreApplication::applicationDirPath();
     auto page = CVDPConfigEventImp::CreateInstance(host);
+    // The page mirrors the device list through its notice.
+    if (auto list = host.deviceList())
+        list->AddObserver(page->GetDeviceIntake());
     if (auto module = GetProgramDeviceListModule()) {
         std::weak_ptr<CVDPConfigEventImp> weak = page;
         module->SetVDPConfigPage(page->GetDeviceIntake(), [weak]() {

@@ -7,6 +7,8 @@
 // from it.
 #pragma once
 
+#include <json/json.h>
+
 #include <cstdint>
 #include <list>
 
@@ -38,6 +40,12 @@ class CReqRealPicture : public IPDU {
   static int ParseTimeText(const char* text, int length, int32_t* fields);
   // Events that carry no "Data": 339, 356, 517, 598.
   static bool IsEventWithoutData(uint32_t code);
+  // Parses one event object ({"Code", "Data", "Action", "Index"}) of the
+  // expected type into the caller's buffer (SingleEventParser.cpp): 0 with
+  // min(infoSize, record size) bytes copied and *length set, or an error
+  // code (SingleEventParser.h). Serves 525, 526, 668, 879 and 880.
+  static uint32_t ParseSingleEvent(const Json::Value& event, uint32_t expectedCode, void* info, uint32_t infoSize,
+                                   uint32_t* length);
 
   std::list<EventListEntry*>& GetEventList() { return events; }
   CCriticalSection& GetListLock() { return lock; }

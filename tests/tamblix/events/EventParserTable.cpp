@@ -220,10 +220,18 @@ const std::vector<EventParserCase> kCases = {
 
 }  // namespace
 
-const std::vector<EventParserCase>& EventParserCases() { return kCases; }
+const std::vector<EventParserCase>& EventParserCases() {
+  static const std::vector<EventParserCase> all = [] {
+    std::vector<EventParserCase> cases = kCases;
+    const std::vector<EventParserCase>& more = AnalysisEventParserCases();
+    cases.insert(cases.end(), more.begin(), more.end());
+    return cases;
+  }();
+  return all;
+}
 
 const EventParserCase* FindEventParserCase(const char* name) {
-  for (const EventParserCase& c : kCases)
+  for (const EventParserCase& c : EventParserCases())
     if (std::strcmp(c.name, name) == 0) return &c;
   return nullptr;
 }

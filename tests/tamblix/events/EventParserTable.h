@@ -39,6 +39,13 @@ struct EventParserCase {
 inline void PrintTo(const EventParserCase& c, std::ostream* os) { *os << c.name; }
 
 const std::vector<EventParserCase>& EventParserCases();
+// The entries of the analysis families (AnalysisEventParserTable.cpp); they
+// are part of EventParserCases().
+const std::vector<EventParserCase>& AnalysisEventParserCases();
+// Members those families read, in a realistic form (a JSON object text), and
+// the lists among them set to `huge` for the hostile-input checks.
+const char* AnalysisRichData();
+void AddAnalysisHostileLists(Json::Value& data, const Json::Value& huge);
 // The case of a name; null when none.
 const EventParserCase* FindEventParserCase(const char* name);
 

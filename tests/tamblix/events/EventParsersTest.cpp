@@ -51,11 +51,23 @@ const char kRichData[] = R"({
 
 class EventParsers : public ::testing::TestWithParam<EventParserCase> {};
 
+// The rich payload with the members of the analysis families added.
+const Json::Value& Rich() {
+  static const Json::Value rich = [] {
+    Json::Value data = J(kRichData);
+    Json::Value more = J(evtest::AnalysisRichData());
+    for (const std::string& name : more.getMemberNames())
+      if (!data.isMember(name)) data[name] = more[name];
+    return data;
+  }();
+  return rich;
+}
+
 TEST_P(EventParsers, ReleaseFreesEverythingTheRecordOwns) {
   const EventParserCase& c = GetParam();
   tamblix::HeapBlockHook hook;
   EventFrameInputs in = EventFrameInputs::Typical();
-  void* record = c.run(J(kRichData), in);
+  void* record = c.run(Rich(), in);
   ASSERT_NE(record, nullptr);
   ReleaseEventRecordOfCode(c.code, record);
   EXPECT_EQ(hook.LiveBlocks(), 0);
@@ -63,7 +75,7 @@ TEST_P(EventParsers, ReleaseFreesEverythingTheRecordOwns) {
 
 TEST_P(EventParsers, EveryAllocationFailureLeavesAReleasableRecord) {
   const EventParserCase& c = GetParam();
-  Json::Value data = J(kRichData);
+  const Json::Value& data = Rich();
   for (int64_t n = 1; n < 200; ++n) {
     tamblix::HeapBlockHook hook;
     EventFrameInputs in = EventFrameInputs::Typical();
@@ -88,7 +100,7 @@ Json::Value WrongKinds(const Json::Value& rich, const Json::Value& wrong) {
 // past every limit, and arrays nested deeper than any reader goes.
 const std::vector<Json::Value>& HostilePayloads() {
   static const std::vector<Json::Value> payloads = [] {
-    Json::Value rich = J(kRichData);
+    const Json::Value& rich = Rich();
     std::vector<Json::Value> out;
     for (const Json::Value& wrong : {Json::Value("text"), Json::Value(-1), Json::Value(4294967296.5),
                                      Json::Value(true), Json::Value(Json::objectValue)})
@@ -100,6 +112,7 @@ const std::vector<Json::Value>& HostilePayloads() {
                              "CardInfo", "Humans", "Candidates", "Faces", "FlowStates", "BoatObjects"})
       lists[name] = huge;
     lists["CommInfo"]["Drivers"] = huge;
+    evtest::AddAnalysisHostileLists(lists, huge);
     out.push_back(lists);
     Json::Value deep(Json::arrayValue);
     for (int i = 0; i < 200; ++i) {

@@ -119,6 +119,7 @@ protected:
         host.programDir = QStringLiteral(QUILLON_RUNTIME);
         page = CVDPConfigEventImp::CreateInstance(host);
         listHost->page = page->GetDeviceIntake();
+        list->AddObserver(page->GetDeviceIntake());
         // No expanding animations: the test's event loop runs no timers.
         dynamic_cast<QTreeWidget*>(page->GetNodeTree()->GetTreeCtrl())->setAnimated(false);
         dynamic_cast<QTreeWidget*>(page->GetDevTree()->GetTreeCtrl())->setAnimated(false);
@@ -283,6 +284,29 @@ TEST_F(VDPProjectPage, TheParametersGateTheOperationsAndTheDialogChecksItsFields
     // A door station as SIP server: a run needs the fast add's server mode first.
     page->BTN_OnClicked(VDP_ID_START);
     EXPECT_EQ(LastMessage(), "Attention: A door station acts as SIP server: add the nodes without buildings and units.");
+}
+
+// Found devices come through the device list's notice: a hidden page holds
+// them and takes them in one step when shown; the list makes no per-device
+// call to a page that mirrors it.
+TEST_F(VDPProjectPage, FoundDevicesArriveThroughTheListsNotice)
+{
+    EXPECT_TRUE(page->GetDeviceIntake()->MirrorsDeviceList());
+    page->ShowPage(0);
+    const DeviceInfoList before = page->GetDeviceList();
+    Find();
+    EXPECT_EQ(page->GetDeviceList().size(), before.size());
+    EXPECT_TRUE(page->GetDeviceIntake()->HasPending());
+    page->ShowPage(1);
+    EXPECT_FALSE(page->GetDeviceIntake()->HasPending());
+    EXPECT_EQ(page->GetDeviceList().size(), 8u);
+    ASSERT_NE(DeviceItem("ZDH-B2-06"), nullptr);
+
+    // A device that leaves the list leaves the page.
+    list->RemoveDevicesByMac(QString::fromStdString(Mac("127.43.2.15")).toStdU16String());
+    Pump();
+    EXPECT_EQ(page->GetDeviceList().size(), 7u);
+    EXPECT_EQ(DeviceItem("ZDH-B2-06"), nullptr);
 }
 
 TEST_F(VDPProjectPage, FoundDevicesBindSinglyWithTheBindingRules)
