@@ -81,8 +81,10 @@ void CCGICommandsEventImp::MovePage(RECT* rect)
 
 void CCGICommandsEventImp::ShowPage(int show)
 {
+    m_shown = show != 0;
     if (m_pView)
         m_pView->ShowWindow(show);
+    UpdateMirrorShown();
 }
 
 int CCGICommandsEventImp::OnCreate()
@@ -252,11 +254,85 @@ int CCGICommandsEventImp::IsListSorting() const { return m_pListCtrl ? m_pListCt
 
 // ---- the device list feeds the page -------------------------------------------
 
-void CCGICommandsEventImp::AddDevice(const DeviceInfoPtr& device)
+void CCGICommandsEventImp::MirrorDeviceList(const std::shared_ptr<CDeviceListUILogic>& list, bool shown)
 {
-    // Only initialised devices are run; the list hands every device over.
-    if (device)
-        m_records.push_back(device);
+    m_shown = shown;
+    if (m_mirror || !list)
+        return;
+    std::weak_ptr<CCGICommandsEventImp> self = shared_from_this();
+    m_mirror = std::make_shared<CDeviceListMirror>(
+        [self](const DeviceListNotice& notice) {
+            if (auto page = self.lock())
+                page->ApplyDeviceNotice(notice);
+        },
+        shown);
+    list->AddObserver(m_mirror);
+    UpdateMirrorShown();
+}
+
+void CCGICommandsEventImp::UpdateMirrorShown()
+{
+    // While a run writes into rows by number, the rows stay as they are; the
+    // notices wait and are applied in one step afterwards.
+    if (m_mirror)
+        m_mirror->SetShown(m_shown && !m_pageRun);
+}
+
+void CCGICommandsEventImp::StoreDevice(const DeviceInfoPtr& device)
+{
+    m_records.push_back(device);
+    InsertRowOf(device);
+}
+
+void CCGICommandsEventImp::InsertRowOf(const DeviceInfoPtr& device)
+{
+    if (!IsDeviceMatchFilter(device->searchRecord))
+        return;
+    InsertDeviceRow(device->searchRecord, device->addressConflict, 0);
+    m_rowIp[device.get()] = FixedText(device->searchRecord.ip);
+}
+
+// A new search empties the page; an initialised device (found so, or
+// initialised later) is stored and gets a row when the filter takes it; a
+// changed device rewrites its row, found under the address the row shows.
+void CCGICommandsEventImp::ApplyDeviceNotice(const DeviceListNotice& n)
+{
+    if (!m_pListCtrl)
+        return;
+    if (n.reset)
+        ClearDeviceList();
+    // A device that left keeps its row until the next rebuild; it is no longer run.
+    for (const DeviceInfoPtr& device : n.removed) {
+        m_records.erase(std::remove(m_records.begin(), m_records.end(), device), m_records.end());
+        m_rowIp.erase(device.get());
+    }
+    for (const DeviceInfoPtr& device : n.changed) {
+        const SearchDeviceRecord& r = device->searchRecord;
+        if (std::find(m_records.begin(), m_records.end(), device) == m_records.end()) {
+            if (IsDeviceInitialized(r))
+                StoreDevice(device);
+            continue;
+        }
+        auto shown = m_rowIp.find(device.get());
+        if (shown == m_rowIp.end())
+            continue;
+        const std::string oldKey = LowerAscii(FixedText(r.mac)) + "\n" + shown->second;
+        const int row = m_pListCtrl->FindRowByKey(Wide(oldKey).c_str());
+        if (row < 0)
+            continue;
+        const std::string ip = FixedText(r.ip);
+        SetListItemUtf8Text(m_pListCtrl, row, kColModel, FixedText(r.detailType).c_str(), false);
+        SetListItemUtf8Text(m_pListCtrl, row, kColIp, ip.c_str(), false);
+        SetListItemUtf8Text(m_pListCtrl, row, kColVersion, FixedText(r.version).c_str(), false);
+        SetListItemUtf8Text(m_pListCtrl, row, kColMac, FixedText(r.mac).c_str(), false);
+        m_pListCtrl->SetRowKey(row, RowKey(r).c_str());
+        shown->second = ip;
+        if (device->addressConflict)
+            m_pListCtrl->SetRowColor(row);
+    }
+    for (const DeviceInfoPtr& device : n.added)
+        if (IsDeviceInitialized(device->searchRecord))
+            StoreDevice(device);
 }
 
 void CCGICommandsEventImp::ClearDeviceList()
@@ -268,10 +344,12 @@ void CCGICommandsEventImp::ClearDeviceList()
     m_pListCtrl->SetSortIndicatorShown(0);
     SetCount(0);
     m_records.clear();
+    m_rowIp.clear();
 }
 
 void CCGICommandsEventImp::ClearListRows()
 {
+    m_rowIp.clear();
     m_pListCtrl->DeleteAllItems();
     m_pListCtrl->SetAllCheck(0);
     SetCount(0);
@@ -280,8 +358,7 @@ void CCGICommandsEventImp::ClearListRows()
 void CCGICommandsEventImp::RefreshDeviceList()
 {
     for (const DeviceInfoPtr& device : m_records)
-        if (IsDeviceMatchFilter(device->searchRecord))
-            InsertDeviceRow(device->searchRecord, device->addressConflict, 0);
+        InsertRowOf(device);
 }
 
 std::string CCGICommandsEventImp::FilterText() const
@@ -448,6 +525,9 @@ void CCGICommandsEventImp::StartCGICommandsByUrl(std::string command, bool https
     const std::u16string wide = MultiByteToWString(command, 0);
     m_logic->ClearGroups();
     for (int row : CheckedRows()) {
+        // A device that left the list keeps its row, but is not run.
+        if (!DeviceOfRow(row))
+            continue;
         m_pListCtrl->DeleteOneOperateBtn(row, kColIp, kBtnResult);
         SetRowOperateState(row, false);
         m_pListCtrl->SetItemText(row, kColCommand, wide.c_str(), 1);
@@ -455,11 +535,15 @@ void CCGICommandsEventImp::StartCGICommandsByUrl(std::string command, bool https
         m_pListCtrl->SetItemData(row, https ? 1 : 0, kColNumber);
         AddRowToRun(row, command, https);
     }
+    m_pageRun = true;
     m_logic->StartCGICommands();
     if (IsRunning()) {
         SetBatchCaption(u"Stop cgi config");
         m_pListCtrl->SetHeaderSortEnable(0);
+    } else {
+        m_pageRun = false;
     }
+    UpdateMirrorShown();
 }
 
 void CCGICommandsEventImp::SetRowCGICommand(std::string command, bool https, int row)
@@ -475,14 +559,18 @@ void CCGICommandsEventImp::SetRowCGICommand(std::string command, bool https, int
 void CCGICommandsEventImp::StartOrJoin()
 {
     if (!IsRunning()) {
+        m_pageRun = true;
         m_logic->StartCGICommands();
         if (IsRunning()) {
             SetBatchCaption(u"Stop cgi config");
             m_pListCtrl->SetHeaderSortEnable(0);
+        } else {
+            m_pageRun = false;
         }
     } else {
         m_logic->StartNextDevice();
     }
+    UpdateMirrorShown();
 }
 
 void CCGICommandsEventImp::OnButton(int id, int row)
@@ -624,6 +712,8 @@ void CCGICommandsEventImp::SetStopFinished(bool finished)
     SetBatchCaption(u"Batch CGICommands");
     if (m_host.moduleStopped)
         m_host.moduleStopped();
+    m_pageRun = false;
+    UpdateMirrorShown();
 }
 
 void CCGICommandsEventImp::ResetBatchButtonText()
@@ -634,6 +724,11 @@ void CCGICommandsEventImp::ResetBatchButtonText()
 void CCGICommandsEventImp::EnableListSorting(bool on)
 {
     m_pListCtrl->SetHeaderSortEnable(on ? 1 : 0);
+    // The run has ended (this is its last word): notices held meanwhile apply now.
+    if (on) {
+        m_pageRun = false;
+        UpdateMirrorShown();
+    }
 }
 
 void CCGICommandsEventImp::MarkDeviceOperated(const std::string& ip, const std::string& mac)

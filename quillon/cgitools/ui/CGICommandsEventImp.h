@@ -5,6 +5,7 @@
 // device's result, the workbook template and a workbook run. Interface thread only.
 #include "cgitools/ICGICommandsView.h"
 #include "devicelist/DeviceInfo.h"
+#include "devicelist/DeviceListNotice.h"
 #include "devicelist/ICGICommandsPage.h"
 #include "main/MainFramePage.h"
 #include "widgets/SFWidgetFacade.h"
@@ -15,6 +16,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 class QLabel;
@@ -72,9 +74,13 @@ public:
     void OnListItemClicked(uintptr_t notice, uintptr_t unused) { (void)notice; (void)unused; }
     void OnListHeaderClicked(uintptr_t column, uintptr_t unused);
 
-    // ICGICommandsPage: the device list feeds the page.
+    // The device list's notice: the page's devices follow the list.
+    void MirrorDeviceList(const std::shared_ptr<CDeviceListUILogic>& list, bool shown);
+    void ApplyDeviceNotice(const DeviceListNotice& notice);
+
+    // ICGICommandsPage: what the device list still asks of the page (its filter).
+    bool MirrorsDeviceList() const override { return m_mirror != nullptr; }
     void ClearDeviceList() override;
-    void AddDevice(const DeviceInfoPtr& device) override;
     void ClearListRows() override;
     void RefreshDeviceList() override;
     bool IsDeviceMatchFilter(const SearchDeviceRecord& record) override;
@@ -145,10 +151,12 @@ private:
     std::string FilterText() const;
     bool ApplyFilter();
     void StoreDevice(const DeviceInfoPtr& device);
+    void InsertRowOf(const DeviceInfoPtr& device);
     void AddRowToRun(int row, const std::string& command, bool https);
     void StartOrJoin();
     void RunRowCommand(int row);
     void ShowRowResult(int row);
+    void UpdateMirrorShown();
 
     CGICommandsPageHost m_host;
     CSFView* m_pView = nullptr;
@@ -165,8 +173,13 @@ private:
     std::shared_ptr<CCGICommandsFileDlg> m_fileDlg;
     std::shared_ptr<CCGICommandsTypeDlg> m_typeDlg;
     std::shared_ptr<CCGICommandsUILogic> m_logic;
+    std::shared_ptr<CDeviceListMirror> m_mirror;
     // The page's devices, in list order (the order of the last header sort).
     std::vector<DeviceInfoPtr> m_records;
+    // The address each shown device's row was keyed with.
+    std::unordered_map<const DEVICE_INFO*, std::string> m_rowIp;
+    bool m_shown = false;
+    bool m_pageRun = false; // a run writes into rows by number
     bool m_sortAscending = false;
 };
 

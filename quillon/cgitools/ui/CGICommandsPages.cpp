@@ -82,6 +82,7 @@ std::shared_ptr<IMainFramePage> CreateCGICommandsPage(const std::weak_ptr<CMainF
             u"CGI configuration in progress, please wait...");
     if (auto module = DeviceListOf(main))
         JoinCGICommandsPageToDeviceList(*module, page);
+    page->MirrorDeviceList(host.deviceList(), main->GetCurrentPage() == PAGE_CGI_COMMANDS);
     return page;
 }
 

@@ -2,6 +2,7 @@
 
 #include "cgitools/CGICommandsLogic.h"
 #include "cgitools/ui/DevCGIConfigEventImp.h"
+#include "devicelist/DeviceListUILogic.h"
 #include "excel/SaveBatchToExcel.h"
 #include "helper/DevTypeHelper.h"
 #include "helper/InputCheck.h"
@@ -14,6 +15,7 @@
 #include <QFileInfo>
 #include <QWidget>
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -94,7 +96,9 @@ int CCGIConfigEventImp::OnCreate()
     m_pCommand->SetSkin(u"bg_edit.png");
     m_pCommand->Create(0x10000000, RECT{0, 0, 200, 26}, panel, kCommandEdit, false, 0);
     m_pParamLabel = CreateStaticLabel(GetLangText(u"CGI Parm"), panel, 0x25);
-    m_pParam = CreateEditCtrl(u"", kParamEdit, panel, this);
+    m_pParam = CreateSFEditCtrl(this, 1);
+    m_pParam->SetSkin(u"bg_edit.png");
+    m_pParam->Create(0x10000000, RECT{0, 0, 300, 26}, panel, kParamEdit, false, 0);
     m_pExec = CreateStyledButton(GetLangText(u"Exec"), kExec, panel, this, 0);
     m_pBatchTitle = CreateSectionLabel(GetLangText(u"Batch CGI Config"), panel);
     m_pPathLabel = CreateStaticLabel(GetLangText(u"INPath"), panel, 0x25);
@@ -202,9 +206,8 @@ void CCGIConfigEventImp::OnCustomOperate()
     }
     m_logic->SetTemplate(row);
     std::vector<CGIConfigDevice> chosen;
-    const DeviceInfoList devices = m_host.devices ? m_host.devices() : DeviceInfoList();
     for (const auto& key : m_tree->CheckedDevices())
-        for (const DeviceInfoPtr& d : devices) {
+        for (const DeviceInfoPtr& d : m_devices) {
             const SearchDeviceRecord& r = d->searchRecord;
             if (FixedText(r.ip) != key.first || LowerAscii(FixedText(r.mac)) != LowerAscii(key.second))
                 continue;
@@ -283,23 +286,109 @@ void CCGIConfigEventImp::FilterDevices(const std::string& text)
     LoadDevices();
 }
 
+bool CCGIConfigEventImp::MatchesFilter(const SearchDeviceRecord& r) const
+{
+    std::string filter = m_filter;
+    ToUpperAscii(filter);
+    if (filter.empty())
+        return true;
+    std::string type = FixedText(r.deviceType);
+    ToUpperAscii(type);
+    return type.find(filter) != std::string::npos || FixedText(r.ip).find(filter) != std::string::npos;
+}
+
+void CCGIConfigEventImp::ShowInTree(const DeviceInfoPtr& device)
+{
+    const SearchDeviceRecord& r = device->searchRecord;
+    if (!MatchesFilter(r))
+        return;
+    const std::string ip = FixedText(r.ip);
+    m_tree->InsertDevice(GroupName(GetDeviceGroupType(FixedText(r.deviceType))), ip, FixedText(r.mac));
+    m_itemIp[device.get()] = ip;
+}
+
+void CCGIConfigEventImp::RemoveFromTree(const DeviceInfoPtr& device)
+{
+    auto shown = m_itemIp.find(device.get());
+    if (shown == m_itemIp.end())
+        return;
+    m_tree->RemoveDevice(shown->second, FixedText(device->searchRecord.mac));
+    m_itemIp.erase(shown);
+}
+
 void CCGIConfigEventImp::LoadDevices()
 {
     m_tree->ClearTree();
-    std::string filter = m_filter;
-    ToUpperAscii(filter);
-    const DeviceInfoList devices = m_host.devices ? m_host.devices() : DeviceInfoList();
-    for (const DeviceInfoPtr& d : devices) {
-        const SearchDeviceRecord& r = d->searchRecord;
-        if (r.ipVersion != 4)
-            continue;
-        std::string type = FixedText(r.deviceType);
-        ToUpperAscii(type);
-        const std::string ip = FixedText(r.ip);
-        if (!filter.empty() && type.find(filter) == std::string::npos && ip.find(filter) == std::string::npos)
-            continue;
-        m_tree->InsertDevice(GroupName(GetDeviceGroupType(FixedText(r.deviceType))), ip, FixedText(r.mac));
+    m_itemIp.clear();
+    for (const DeviceInfoPtr& d : m_devices)
+        ShowInTree(d);
+    if (m_tree->GetTreeCtrl())
+        m_tree->GetTreeCtrl()->ExpangAll();
+}
+
+void CCGIConfigEventImp::MirrorDeviceList(const std::shared_ptr<CDeviceListUILogic>& list, bool shown)
+{
+    if (m_mirror || !list)
+        return;
+    std::weak_ptr<CCGIConfigEventImp> self = shared_from_this();
+    m_mirror = std::make_shared<CDeviceListMirror>(
+        [self](const DeviceListNotice& notice) {
+            if (auto page = self.lock())
+                page->ApplyDeviceNotice(notice);
+        },
+        shown);
+    list->AddObserver(m_mirror);
+}
+
+void CCGIConfigEventImp::ShowPage(int show)
+{
+    if (m_pView)
+        m_pView->ShowWindow(show);
+    if (m_mirror)
+        m_mirror->SetShown(show != 0);
+}
+
+// Only what changed moves in the tree; a changed device takes its place anew
+// (its address or kind may have changed) and keeps its check.
+void CCGIConfigEventImp::ApplyDeviceNotice(const DeviceListNotice& n)
+{
+    if (!m_tree)
+        return;
+    if (n.reset) {
+        m_devices.clear();
+        m_itemIp.clear();
+        m_tree->ClearTree();
     }
+    for (const DeviceInfoPtr& device : n.removed) {
+        RemoveFromTree(device);
+        m_devices.erase(std::remove(m_devices.begin(), m_devices.end(), device), m_devices.end());
+    }
+    for (const DeviceInfoPtr& device : n.changed) {
+        const bool stored = std::find(m_devices.begin(), m_devices.end(), device) != m_devices.end();
+        if (!stored) {
+            if (device->searchRecord.ipVersion == 4) {
+                m_devices.push_back(device);
+                ShowInTree(device);
+            }
+            continue;
+        }
+        auto shown = m_itemIp.find(device.get());
+        bool checked = false;
+        if (shown != m_itemIp.end())
+            if (void* item = m_tree->FindDeviceItem(shown->second, FixedText(device->searchRecord.mac)))
+                checked = m_tree->GetTreeCtrl()->GetCheck(item) != 0;
+        RemoveFromTree(device);
+        ShowInTree(device);
+        if (checked)
+            if (void* item = m_tree->FindDeviceItem(FixedText(device->searchRecord.ip),
+                                                    FixedText(device->searchRecord.mac)))
+                m_tree->GetTreeCtrl()->SetCheck(item, 1);
+    }
+    for (const DeviceInfoPtr& device : n.added)
+        if (device->searchRecord.ipVersion == 4) {
+            m_devices.push_back(device);
+            ShowInTree(device);
+        }
     if (m_tree->GetTreeCtrl())
         m_tree->GetTreeCtrl()->ExpangAll();
 }

@@ -5,21 +5,22 @@
 // "Exec"). Nothing in the main window opens it: it is made by its factory.
 #include "cgitools/CGIConfigLogic.h"
 #include "devicelist/DeviceInfo.h"
+#include "devicelist/DeviceListNotice.h"
 #include "security/CgiGuiSetting.h"
 #include "widgets/SFWidgetFacade.h"
 
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 class CDevCGIConfigEventImp;
+class CDeviceListUILogic;
 
 struct CGIConfigPageHost
 {
     void* parentWindow = nullptr;
-    // The device list's devices (accounts included).
-    std::function<DeviceInfoList()> devices;
     // The result details of a device: its text, the code and the codes.
     std::function<void(const std::u16string&, int, const std::vector<int>&)> showDetails;
     std::function<std::string()> chooseWorkbook;
@@ -50,8 +51,16 @@ public:
     // From the tree.
     void ShowResultDetails(const std::string& ip, const std::string& mac, const std::u16string& text);
     void FilterDevices(const std::string& text);
-    // The device list's devices into the tree (IPv4 only), with the filter.
+    // The tree anew from the page's devices (IPv4 only), with the filter.
     void LoadDevices();
+
+    // The device list's notice: the page's devices follow the list; while the
+    // page is hidden the notices wait and are applied when it is shown.
+    void MirrorDeviceList(const std::shared_ptr<CDeviceListUILogic>& list, bool shown);
+    void ApplyDeviceNotice(const DeviceListNotice& notice);
+    bool MirrorsDeviceList() const { return m_mirror != nullptr; }
+    void ShowPage(int show);
+    size_t StoredDeviceCount() const { return m_devices.size(); }
 
     // ICGIConfigView
     void SetResultMark(const std::string& ip, const std::string& mac, int code) override;
@@ -74,6 +83,9 @@ private:
     void* Wnd() const { return ISFViewEvent::GetUIWnd(); }
     int Message(const char16_t* text);
     std::string EditText936(CSFEditCtrl* edit) const;
+    bool MatchesFilter(const SearchDeviceRecord& record) const;
+    void ShowInTree(const DeviceInfoPtr& device);
+    void RemoveFromTree(const DeviceInfoPtr& device);
 
     CGIConfigPageHost m_host;
     CSFView* m_pView = nullptr;
@@ -96,4 +108,8 @@ private:
     std::vector<CGI_GUI_SETTING> m_rows;
     std::string m_workbookPath;
     std::string m_filter;
+    std::shared_ptr<CDeviceListMirror> m_mirror;
+    // The page's devices (IPv4), in list order, and the address each tree item shows.
+    DeviceInfoList m_devices;
+    std::unordered_map<const DEVICE_INFO*, std::string> m_itemIp;
 };

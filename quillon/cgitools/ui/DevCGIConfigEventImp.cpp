@@ -62,7 +62,8 @@ int CDevCGIConfigEventImp::OnCreate()
     skin.treeStateImage = u"treeState.png";
     skin.treeColor1 = u"FFFFFF";
     skin.treeColor2 = u"5c6576";
-    skin.treeTextColor = u"FFFFFF";
+    // Texts on the tree's white ground.
+    skin.treeTextColor = u"1F2733";
     skin.treeHilightColor = u"00FF00";
     skin.treeOnIcon = u"mac_close_nor.png";
     skin.treeOffIcon = u"mac_close_nor.png";
@@ -129,6 +130,17 @@ void* CDevCGIConfigEventImp::FindDeviceItem(const std::string& ip, const std::st
             if (m_pTree->GetItemDataEx(item) == wanted)
                 return item;
     return nullptr;
+}
+
+void CDevCGIConfigEventImp::RemoveDevice(const std::string& ip, const std::string& mac)
+{
+    void* item = FindDeviceItem(ip, mac);
+    if (!item)
+        return;
+    void* group = m_pTree->GetParentItem(item);
+    m_pTree->DeleteItem(item, nullptr);
+    if (group && group != SFTREE_ROOT && !m_pTree->GetChildItem(group))
+        m_pTree->DeleteItem(group, nullptr);
 }
 
 void CDevCGIConfigEventImp::SetResultMark(const std::string& ip, const std::string& mac, int code)

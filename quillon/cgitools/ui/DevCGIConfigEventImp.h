@@ -42,6 +42,8 @@ public:
     // The checked devices, as (address, MAC), in tree order.
     std::vector<std::pair<std::string, std::string>> CheckedDevices() const;
     void* FindDeviceItem(const std::string& ip, const std::string& mac) const;
+    // Takes the device's item out of the tree, and its group when that is left empty.
+    void RemoveDevice(const std::string& ip, const std::string& mac);
     void SetResultMark(const std::string& ip, const std::string& mac, int code);
     void ClearResultMark(const std::string& ip, const std::string& mac);
     void ClearSearchText();

@@ -8,6 +8,7 @@
 #include "cgitools/ui/CGICommandsFileDlg.h"
 #include "cgitools/ui/CGICommandsTypeDlg.h"
 #include "corvalink/CorvaControl.h"
+#include "devicelist/DeviceListUILogic.h"
 #include "excel/WorkbookTemplates.h"
 #include "fakes/RecordingMessageBox.h"
 #include "helper/DevTypeHelper.h"
@@ -94,30 +95,36 @@ protected:
         LoadDevTypeConfigFrom("missing.xml");
     }
 
-    // The devices as the device list hands them over.
+    // Device i of the loaded fleet as the device list holds it.
+    static DeviceInfoPtr ListedDevice(const WebDevice& web, size_t i)
+    {
+        DeviceInfoPtr d = MakeDeviceInfo();
+        SearchDeviceRecord& r = d->searchRecord;
+        r.ipVersion = 4;
+        CopyFixedText(r.ip, fleet_->Ip(int(i)));
+        CopyFixedText(r.mac, fleet_->Mac(int(i)));
+        CopyFixedText(r.deviceType, web.deviceType);
+        CopyFixedText(r.detailType, web.deviceType + "-W" + std::to_string(i));
+        CopyFixedText(r.detailTypeLong, web.deviceType + "-W" + std::to_string(i));
+        CopyFixedText(r.version, "V2.800.0000000.1");
+        r.initStatus = 2;
+        r.port = 37777;
+        CopyFixedText(d->userName, cgitest::kUser);
+        CopyFixedText(d->password, cgitest::kPassword);
+        return d;
+    }
+    // The devices as the device list's first notice hands them over.
     void Show(const std::vector<WebDevice>& devices)
     {
         std::string error;
         ASSERT_TRUE(fleet_->Load(devices, &error)) << error;
         CorvaClearCallLog();
-        page->ClearDeviceList();
-        for (size_t i = 0; i < devices.size(); ++i) {
-            DeviceInfoPtr d = MakeDeviceInfo();
-            SearchDeviceRecord& r = d->searchRecord;
-            r.ipVersion = 4;
-            CopyFixedText(r.ip, fleet_->Ip(int(i)));
-            CopyFixedText(r.mac, fleet_->Mac(int(i)));
-            CopyFixedText(r.deviceType, devices[i].deviceType);
-            CopyFixedText(r.detailType, devices[i].deviceType + "-W" + std::to_string(i));
-            CopyFixedText(r.version, "V2.800.0000000.1");
-            r.initStatus = 2;
-            r.port = 37777;
-            CopyFixedText(d->userName, cgitest::kUser);
-            CopyFixedText(d->password, cgitest::kPassword);
-            page->AddDevice(d);
-            if (page->IsDeviceMatchFilter(r))
-                page->InsertDeviceRow(r, false, 0);
-        }
+        DeviceListNotice notice;
+        notice.reset = true;
+        for (size_t i = 0; i < devices.size(); ++i)
+            notice.added.push_back(ListedDevice(devices[i], i));
+        notice.listSize = notice.added.size();
+        page->ApplyDeviceNotice(notice);
     }
     void TickAll()
     {
@@ -270,6 +277,62 @@ TEST_F(CgiPageTest, StopCancelsTheWaitingRowsAndTheSearchStaysUsable)
     g_messages.clear();
     page->OnBtnSearch();
     EXPECT_TRUE(g_messages.empty());
+}
+
+// The page as the program shows it follows the device list through its
+// notice: hidden, it holds what changed and applies it when shown; while a run
+// writes its rows by number a new device waits for the run's end; a device that
+// moves keeps its row, under its new address.
+TEST_F(CgiPageTest, FollowsTheDeviceListThroughItsNotice)
+{
+    const std::vector<WebDevice> webs(3);
+    std::string error;
+    ASSERT_TRUE(fleet_->Load(webs, &error)) << error;
+    struct NoPages : IDeviceListHost {
+    };
+    auto listHost = std::make_shared<NoPages>();
+    std::shared_ptr<CDeviceListUILogic> devices = CreateDeviceListUILogic(listHost);
+    page->MirrorDeviceList(devices, false);
+    EXPECT_TRUE(page->MirrorsDeviceList());
+    auto insert = [&](size_t i) {
+        DeviceInfoPtr d = ListedDevice(webs[i], i);
+        d->addedByHand = 1; // listed with its own account, as the manual add lists it
+        return devices->Task_InsertDevice(d);
+    };
+    ASSERT_EQ(0, insert(0));
+    ASSERT_EQ(0, insert(1));
+    EXPECT_EQ(0, list->GetItemCount()) << "a hidden page holds the notices";
+    page->ShowPage(1);
+    ASSERT_EQ(2, list->GetItemCount());
+    EXPECT_EQ(fleet_->Ip(1), page->CellUtf8(1, CCGICommandsEventImp::kColIp));
+
+    TickAll();
+    RunFromDialog("https://x:" + Port(true) + "/cgi-bin/config.cgi?action=set&name=General&Name=Mirrored");
+    ASSERT_EQ(1, page->IsRunning());
+    ASSERT_EQ(0, insert(2));
+    EXPECT_EQ(2, list->GetItemCount()) << "no row comes during the run";
+    Pump();
+    EXPECT_EQ(0, page->IsRunning());
+    ASSERT_EQ(3, list->GetItemCount());
+    EXPECT_EQ(0, page->GetResultCode(0));
+    EXPECT_EQ(0, page->GetResultCode(1));
+    EXPECT_EQ(-1, page->GetResultCode(2));
+    EXPECT_EQ(fleet_->Ip(2), page->CellUtf8(2, CCGICommandsEventImp::kColIp));
+    EXPECT_EQ("Mirrored", cgitest::DeviceConfig(fleet_->Mac(1), "General")["Name"].asString());
+
+    // The row of a moved device follows it, and the device is still found by its row.
+    ASSERT_TRUE(devices->MoveListedDevice(fleet_->Mac(1), fleet_->Ip(1), "127.0.99.9", "255.0.0.0", "127.0.0.1"));
+    EXPECT_EQ(3, list->GetItemCount());
+    EXPECT_EQ("127.0.99.9", page->CellUtf8(1, CCGICommandsEventImp::kColIp));
+    ASSERT_TRUE(page->DeviceOfRow(1));
+    EXPECT_EQ(fleet_->Mac(1), FixedText(page->DeviceOfRow(1)->searchRecord.mac));
+    // Hidden again: a device leaves the list; once shown, its row is no device's any more.
+    page->ShowPage(0);
+    devices->RemoveDevicesByMac(QString::fromStdString(fleet_->Mac(0)).toStdU16String());
+    EXPECT_TRUE(page->DeviceOfRow(0));
+    page->ShowPage(1);
+    EXPECT_FALSE(page->DeviceOfRow(0));
+    EXPECT_EQ(2u, page->StoredDeviceCount());
 }
 
 TEST_F(CgiPageTest, ARowRunsItsOwnCommand)

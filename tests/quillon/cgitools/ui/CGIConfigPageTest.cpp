@@ -5,6 +5,7 @@
 #include "cgitools/ui/CGIConfigEventImp.h"
 #include "cgitools/ui/DevCGIConfigEventImp.h"
 #include "corvalink/CorvaControl.h"
+#include "devicelist/DeviceListUILogic.h"
 #include "fakes/RecordingMessageBox.h"
 #include "support/CgiTestSupport.h"
 #include "support/FileTestSupport.h"
@@ -48,7 +49,6 @@ protected:
         window.resize(1200, 800);
         CGIConfigPageHost host;
         host.parentWindow = &window;
-        host.devices = [this]() { return devices; };
         host.showDetails = [this](const std::u16string& text, int code, const std::vector<int>&) {
             details.push_back(QString::fromStdU16String(text).toStdString() + " " + std::to_string(code));
         };
@@ -57,7 +57,12 @@ protected:
         page->GetView()->MoveWindow(&place);
         page->OnSize(0, 1100, 700);
         page->GetLogic()->SetRequestTimeout(1);
-        page->LoadDevices();
+        // The devices as the device list's first notice hands them over.
+        DeviceListNotice notice;
+        notice.reset = true;
+        notice.added = devices;
+        notice.listSize = devices.size();
+        page->ApplyDeviceNotice(notice);
     }
     void TearDown() override
     {
@@ -131,6 +136,44 @@ TEST_F(CgiConfigPageTest, RefusalsAndFailedLoginDetails)
     loops.RunAll();
     page->ShowResultDetails(fleet.Ip(1), fleet.Mac(1), u"dev1");
     EXPECT_EQ(std::vector<std::string>{"dev1 52"}, details);
+}
+
+// The page follows the device list through its notice: hidden, it waits; a
+// device that moves keeps its place under its new address, checked as it was;
+// one that leaves takes its item (and its emptied group) with it.
+TEST_F(CgiConfigPageTest, TreeFollowsTheDeviceList)
+{
+    struct NoPages : IDeviceListHost {
+    };
+    auto listHost = std::make_shared<NoPages>();
+    std::shared_ptr<CDeviceListUILogic> list = CreateDeviceListUILogic(listHost);
+    page->ShowPage(0);
+    page->MirrorDeviceList(list, false);
+    EXPECT_TRUE(page->MirrorsDeviceList());
+    for (const DeviceInfoPtr& d : devices) {
+        d->addedByHand = 1;
+        d->searchRecord.initStatus = 2;
+        CopyFixedText(d->searchRecord.detailType, FixedText(d->searchRecord.deviceType) + "-W");
+        ASSERT_EQ(0, list->Task_InsertDevice(d));
+    }
+    // Still the tree of the first notice (the same devices, from the fixture).
+    EXPECT_EQ(3u, page->StoredDeviceCount());
+    page->ShowPage(1);
+    EXPECT_EQ(3u, page->StoredDeviceCount()) << "the list's first notice replaced the fixture's";
+    CSFTreeCtrl* tree = page->GetDevTree()->GetTreeCtrl();
+    Check(1);
+    ASSERT_TRUE(list->MoveListedDevice(fleet.Mac(1), fleet.Ip(1), "127.0.99.7", "255.0.0.0", "127.0.0.1"));
+    EXPECT_EQ(nullptr, page->GetDevTree()->FindDeviceItem(fleet.Ip(1), fleet.Mac(1)));
+    void* moved = page->GetDevTree()->FindDeviceItem("127.0.99.7", fleet.Mac(1));
+    ASSERT_NE(nullptr, moved);
+    EXPECT_EQ(1, tree->GetCheck(moved));
+    EXPECT_EQ((std::vector<std::pair<std::string, std::string>>{{"127.0.99.7", LowerAscii(fleet.Mac(1))}}),
+              page->GetDevTree()->CheckedDevices());
+
+    list->RemoveDevicesByMac(QString::fromStdString(fleet.Mac(2)).toStdU16String());
+    EXPECT_EQ(nullptr, page->GetDevTree()->FindDeviceItem(fleet.Ip(2), fleet.Mac(2)));
+    EXPECT_EQ(nullptr, tree->FindChildItem(u"NVR", SFTREE_ROOT));
+    EXPECT_EQ(2u, page->StoredDeviceCount());
 }
 
 } // namespace
