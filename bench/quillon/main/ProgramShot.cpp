@@ -2,7 +2,8 @@
 // window taken while it runs: QUILLON_SHOT_DIR names the folder, QUILLON_SHOT_PLAN
 // the steps, e.g. "3000:list,6000:@Configure:config,9000:quit" (at 3 s a
 // picture list.png; at 6 s a click on the button whose text is "Configure",
-// then config.png; at 9 s the window closes). Each picture's line on standard
+// then config.png; at 9 s the window closes; "@435x105" clicks at that point
+// of the window). Each picture's line on standard
 // error tells how many rows every device view of the window holds.
 #include "main/ProgramStart.h"
 
@@ -11,6 +12,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QMouseEvent>
 #include <QTimer>
 #include <QTreeView>
 #include <QWidget>
@@ -58,10 +60,30 @@ void Picture(const QString& name)
     std::fprintf(stderr, "\n");
 }
 
+// A press and release at a point of the window ("435x105").
+bool ClickAt(QWidget* window, const QString& where)
+{
+    const QStringList xy = where.split('x');
+    if (xy.size() != 2)
+        return false;
+    const QPoint at(xy[0].toInt(), xy[1].toInt());
+    QWidget* target = window->childAt(at);
+    if (!target)
+        target = window;
+    const QPoint local = target->mapFrom(window, at);
+    QMouseEvent press(QEvent::MouseButtonPress, local, target->mapToGlobal(local), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, local, target->mapToGlobal(local), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &press);
+    QApplication::sendEvent(target, &release);
+    return true;
+}
+
 void Click(const QString& text)
 {
     QWidget* window = MainWindow();
-    if (!window)
+    if (!window || ClickAt(window, text))
         return;
     for (QAbstractButton* button : window->findChildren<QAbstractButton*>())
         if (button->isVisible() && (button->text() == text || button->toolTip() == text)) {
