@@ -178,6 +178,8 @@ void CCGICommandsEventImp::OnSize(unsigned int, int cx, int cy)
     const double shares[] = {0.05, 0.05, 0.10, 0.16, 0, 0, 0.52, 0.10, 0, 0};
     for (int column = 0; column <= kColMac; ++column)
         m_pListCtrl->SetColumnWidth(column, static_cast<int>(w * shares[column]));
+    // A command field fills its column, so that a command shows from its start.
+    m_commandWidth = std::max(430, static_cast<int>(w * shares[kColCommand]) - 12);
     if (m_pSelectLabel)
         m_pSelectLabel->move(10, h - 38);
 }
@@ -392,7 +394,7 @@ void CCGICommandsEventImp::InsertDeviceRow(const SearchDeviceRecord& r, bool con
     SetListItemUtf8Text(m_pListCtrl, row, kColModel, FixedText(r.detailType).c_str(), false);
     SetListItemUtf8Text(m_pListCtrl, row, kColIp, FixedText(r.ip).c_str(), false);
     SetListItemUtf8Text(m_pListCtrl, row, kColVersion, FixedText(r.version).c_str(), false);
-    m_pListCtrl->SetItemEditEx(row, kColCommand, 430, 28);
+    m_pListCtrl->SetItemEditEx(row, kColCommand, m_commandWidth, 28);
     CSFButton* config = CreateSFButton(this);
     config->Create(GetLangText(u"Config"), 0x10000000, RECT{0, 0, 76, 23}, PageWnd(), kBtnConfig);
     config->SetToolTipText(GetLangText(u"Config"));

@@ -181,6 +181,7 @@ private:
     bool m_shown = false;
     bool m_pageRun = false; // a run writes into rows by number
     bool m_sortAscending = false;
+    int m_commandWidth = 430;
 };
 
 class CDeviceListModule;

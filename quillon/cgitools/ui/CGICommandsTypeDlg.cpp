@@ -28,7 +28,8 @@ int CCGICommandsTypeDlg::OnInitDialog(int build)
     int R = 0, B = 0;
     CreateCloseAndReadClient(R, B);
     void* wnd = ISFDialogEvent::GetUIWnd();
-    RECT label{20, 75, 120, 100};
+    // Wide enough for "CGICommands Type:".
+    RECT label{20, 75, 150, 100};
     m_pTypeLabel = CreateSFStatic(nullptr);
     m_pTypeLabel->Create(GetLangText(u"CGICommands Type:"), 0x10000000, label, wnd, 0);
     m_pTypeLabel->SetTextAlignFlag(2);
@@ -55,7 +56,7 @@ int CCGICommandsTypeDlg::OnInitDialog(int build)
     m_pUrlLabel->SetTextAlignFlag(2);
     m_pEditUrl = CreateSFEditCtrl(nullptr, 1);
     m_pEditUrl->SetSkin(u"bg_edit.png");
-    m_pEditUrl->Create(0x10000000, RECT{label.right + 10, label.top, label.right + 440, label.top + 25}, wnd, 0,
+    m_pEditUrl->Create(0x10000000, RECT{label.right + 10, label.top, label.right + 410, label.top + 25}, wnd, 0,
                        false, 0);
     m_pBtnOK = CreateStyledButton(GetLangText(u"OK"), 505, wnd, this, 0);
     RECT ok{R - 100, B - 35, R - 28, B - 10};

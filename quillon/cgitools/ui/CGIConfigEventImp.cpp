@@ -132,13 +132,14 @@ void CCGIConfigEventImp::OnSize(unsigned int, int cx, int cy)
         control->MoveWindow(&rect);
     };
     place(m_pBorder, 0, 0, 1, H);
-    place(m_pOperatorTitle, 20, 10, 140, 36);
+    // Section titles take their whole caption ("Batch CGI Config").
+    place(m_pOperatorTitle, 20, 10, 320, 36);
     place(m_pCommandLabel, 20, 46, 140, 72);
     place(m_pCommand, 150, 46, 450, 124);
     place(m_pParamLabel, 20, 134, 140, 160);
     place(m_pParam, 150, 134, 450, 160);
     place(m_pExec, 330, 170, 450, 196);
-    place(m_pBatchTitle, 20, 206, 140, 232);
+    place(m_pBatchTitle, 20, 206, 320, 232);
     place(m_pPathLabel, 20, 242, 140, 268);
     place(m_pPath, 150, 242, 450, 268);
     place(m_pStatus, 150, 278, 450, 304);

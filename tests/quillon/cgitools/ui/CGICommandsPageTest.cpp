@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QPixmap>
 #include <QWidget>
@@ -41,8 +42,18 @@ void Shot(void* window, const char* name)
     if (folder.isEmpty() || !widget)
         return;
     widget->show();
+    // Widgets let go during the runs go now, as the program's event loop would have done.
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QApplication::processEvents();
     widget->grab().save(QString::fromUtf8(folder) + "/" + name + ".png");
+}
+
+// The program's style sheet, so that the pages look as in the program.
+void UseProgramStyleSheet()
+{
+    QFile css(QStringLiteral(QUILLON_RUNTIME "/Config/StyleSheet.css"));
+    if (css.open(QIODevice::ReadOnly | QIODevice::Text))
+        qApp->setStyleSheet(QString::fromUtf8(css.readAll()));
 }
 
 class CgiPageTest : public ::testing::Test
@@ -63,6 +74,7 @@ protected:
     {
         ASSERT_TRUE(fleet_->Ready());
         SetSFResourcePath(QStringLiteral(QUILLON_RUNTIME "/Resource/").toStdU16String().c_str());
+        UseProgramStyleSheet();
         CHttpClientImpl::SetCaFile(fleet_->CaFile());
         std::ofstream("DevType.xml") << "<DevType><VDPCONFIG><Type Name=\"ZDO\"/></VDPCONFIG></DevType>";
         LoadDevTypeConfigFrom("DevType.xml");

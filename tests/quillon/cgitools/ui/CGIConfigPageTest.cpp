@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFile>
 #include <QPixmap>
 #include <QWidget>
 
@@ -27,6 +28,9 @@ protected:
     {
         ASSERT_TRUE(fleet.Ready());
         SetSFResourcePath(QStringLiteral(QUILLON_RUNTIME "/Resource/").toStdU16String().c_str());
+        QFile css(QStringLiteral(QUILLON_RUNTIME "/Config/StyleSheet.css"));
+        if (css.open(QIODevice::ReadOnly | QIODevice::Text))
+            qApp->setStyleSheet(QString::fromUtf8(css.readAll()));
         std::vector<cgitest::WebDevice> web(3);
         web[2].deviceType = "NVR";
         std::string error;

@@ -75,6 +75,31 @@ TEST_F(CgiProgramTest, DefaultFleetIsListedOnThePage)
     // Every initialised IPv4 device of the fleet has its row (two are not initialised).
     EXPECT_EQ(13, page->GetListCtrl()->GetItemCount());
     Shot(frame->GetMainWnd(), "page-default-fleet");
+
+    // A command to the first four (cameras and a dome on 192.168.x): the web
+    // service of the virtual devices is on loopback only, so each request is
+    // refused before it leaves the machine and each row reads as a failure.
+    CSFListCtrl* list = page->GetListCtrl();
+    for (int row = 0; row < 4; ++row)
+        list->SetCheck(row, 1);
+    page->UpdateSelectedCount();
+    CorvaClearWebLog();
+    sectest::TraceCapture trace;
+    page->OnBtnBatchCGICommands();
+    const std::u16string url = u"https://x/cgi-bin/config.cgi?action=set&name=General&Name=FromPage";
+    page->GetFileDlg()->GetUrlEdit()->SetWindowTextW(url.c_str());
+    page->GetFileDlg()->OnBtnOK();
+    ASSERT_TRUE(PumpWithWorkerUntil([&]() { return page->IsRunning() == 0; }, 20000));
+    for (int row = 0; row < 4; ++row) {
+        const std::string ip = page->CellUtf8(row, CCGICommandsEventImp::kColIp);
+        ASSERT_EQ(0u, ip.rfind("192.168.", 0)) << ip;
+        EXPECT_EQ(7, page->GetResultCode(row)) << ip; // "Other errors"
+    }
+    EXPECT_EQ(-1, page->GetResultCode(4));
+    EXPECT_TRUE(cgitest::WebLog().empty());
+    EXPECT_NE(std::string::npos, trace.Text().find("refused, not a loopback address"));
+    EXPECT_NE("FromPage", cgitest::DeviceConfig(FixedText(page->DeviceOfRow(0)->searchRecord.mac), "General")["Name"].asString());
+    Shot(frame->GetMainWnd(), "page-default-fleet-run");
     frame->GetToolBar()->OnCloseClicked();
     ASSERT_TRUE(PumpWithWorkerUntil([&]() { return frame->IsClosed(); }, 5000));
     page.reset();
