@@ -87,7 +87,7 @@ const VLayout kWallHead = VLAYOUT(W, kWallHeadMembers);
 
 using E = WallOsdEntry;
 const VMember kOsdMembers[] = {V_INT(E, enable),    V_BLOCK(E, frontColor), V_BLOCK(E, backColor),
-                               V_BLOCK(E, foregroundRect), V_BLOCK(E, backgroundRect), V_INT(E, roll),
+                               V_BLOCK(E, foregroundRect), V_BLOCK(E, backgroundRect), V_INT(E, isRoll),
                                V_INT(E, rollMode),  V_INT(E, rollSpeed),  V_INT(E, font),
                                V_INT(E, textAlign), V_INT(E, type),       V_CHARS(E, content),
                                V_INT(E, pitch),     V_CHARS(E, fontType)};
@@ -158,7 +158,7 @@ void ParseWallOsdEntry(const Json::Value& v, WallOsdEntry* e, bool integerFlags)
   GetText(M(v, "Content"), e->content);
   e->font = static_cast<uint8_t>(ReadUInt(M(v, "Font")));
   e->textAlign = static_cast<uint8_t>(TextAlignIndex(ReadText(M(v, "TextAlign")).c_str()));
-  e->roll = integerFlags ? ReadInt(M(v, "IsRoll")) : ReadBool01(M(v, "IsRoll"));
+  e->isRoll = integerFlags ? ReadInt(M(v, "IsRoll")) : ReadBool01(M(v, "IsRoll"));
   e->rollMode = static_cast<uint8_t>(RollDirectionIndex(ReadText(M(v, "RollMode")).c_str()));
   e->rollSpeed = static_cast<uint8_t>(ReadUInt(M(v, "RollSpeed")));
   e->pitch = static_cast<float>(LenientDouble(M(v, "Pitch")));
@@ -515,7 +515,7 @@ bool PackWallBlockScene(Json::Value& object, const WallBlockSceneRecord* scene) 
       SetText(o["Content"], e.content);
       o["Font"] = e.font;
       o["TextAlign"] = OsdTextAlignName(e.textAlign);
-      o["IsRoll"] = e.roll != 0;
+      o["IsRoll"] = e.isRoll != 0;
       o["RollMode"] = OsdRollModeName(e.rollMode);
       o["RollSpeed"] = e.rollSpeed;
       o["Pitch"] = static_cast<double>(e.pitch);

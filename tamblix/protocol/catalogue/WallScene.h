@@ -17,6 +17,7 @@
 
 #include "protocol/RequestBase.h"
 #include "protocol/catalogue/RemoteDevice.h"
+#include "protocol/catalogue/SplitOsd.h"
 #include "protocol/catalogue/SplitRequest.h"
 #include "protocol/catalogue/SplitScene.h"
 #include "tamblix/TimeSection.h"
@@ -64,25 +65,7 @@ struct MonitorWallRecord {
   char desc[256];
 };
 
-struct WallOsdEntry {
-  uint32_t dwSize;  // 412
-  int32_t enable;
-  int32_t frontColor[4];
-  int32_t backColor[4];
-  int32_t foregroundRect[4];
-  int32_t backgroundRect[4];
-  int32_t roll;
-  uint8_t rollMode;   // "L2R", "R2L", "T2B", "B2T"
-  uint8_t rollSpeed;
-  uint8_t font;
-  uint8_t textAlign;  // "Left", "Center", "Right"
-  uint8_t type;       // "Text", "Icon", "Time"
-  uint8_t reserved[3];
-  char content[260];
-  float pitch;
-  char fontType[64];
-};
-static_assert(sizeof(WallOsdEntry) == 412, "WallOsdEntry layout");
+// WallOsdEntry, one text, icon or clock over a window: protocol/catalogue/SplitOsd.h.
 
 // The source device of a window: the caller's versioned remote device record
 // (its video inputs are owned by the record when a reader filled it).
