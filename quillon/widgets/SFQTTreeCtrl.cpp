@@ -312,6 +312,7 @@ int CSFQTTreeCtrl::SetItemData(void* item, unsigned long data)
     QTreeWidgetItem* p = Real(item);
     if (p == nullptr)
         return 0;
+    QuietScope quiet(this); // a number of the program's, not a change of the check
     p->setData(0, Qt::UserRole, QVariant::fromValue<qulonglong>(data));
     return 1;
 }
@@ -319,6 +320,7 @@ int CSFQTTreeCtrl::SetItemData(void* item, unsigned long data)
 int CSFQTTreeCtrl::DeleteAllItems()
 {
     QuietScope quiet(this);
+    m_batchSelect.clear();
     while (topLevelItemCount() > 0)
         delete takeTopLevelItem(0);
     m_setItems.clear();
@@ -365,6 +367,7 @@ int CSFQTTreeCtrl::DeleteItem(void* item, void* keep)
     QTreeWidgetItem* p = Real(item);
     if (p == nullptr)
         return 0;
+    FlushBatchSelect();
     QuietScope quiet(this);
     DeleteSubtree(p, Real(keep));
     return 1;
@@ -413,6 +416,7 @@ unsigned int CSFQTTreeCtrl::GetItemState(void* item, unsigned int) const
     QTreeWidgetItem* p = Real(item);
     if (p == nullptr)
         return 0xFFFFFFFFu;
+    const_cast<CSFQTTreeCtrl*>(this)->FlushBatchSelect();
     return p->isSelected() ? 1u : 0u;
 }
 
@@ -465,12 +469,50 @@ int CSFQTTreeCtrl::SetCheck(void* item, int check)
         return 1;
     QuietScope quiet(this);
     p->setCheckState(0, check != 0 ? Qt::Checked : Qt::Unchecked);
-    p->setSelected(true);
+    if (m_nBatch > 0)
+        m_batchSelect.push_back(p);
+    else
+        p->setSelected(true);
     if (m_bAutoCheck) {
         SetChildItemCheck(p, check != 0);
         SetParentItemCheck(p, check != 0);
     }
     return 1;
+}
+
+void CSFQTTreeCtrl::BeginBatch() { ++m_nBatch; }
+
+void CSFQTTreeCtrl::EndBatch()
+{
+    if (m_nBatch > 0 && --m_nBatch == 0)
+        FlushBatchSelect();
+}
+
+// One selection step for the held items, each run of following siblings as one range.
+void CSFQTTreeCtrl::FlushBatchSelect()
+{
+    if (m_batchSelect.empty())
+        return;
+    std::vector<QTreeWidgetItem*> items;
+    items.swap(m_batchSelect);
+    QItemSelection selection;
+    QModelIndex first, last;
+    for (QTreeWidgetItem* item : items) {
+        if (!m_setItems.contains(item))
+            continue;
+        const QModelIndex index = indexFromItem(item);
+        if (last.isValid() && index.parent() == last.parent() && index.row() == last.row() + 1) {
+            last = index;
+            continue;
+        }
+        if (first.isValid())
+            selection.select(first, last);
+        first = last = index;
+    }
+    if (first.isValid())
+        selection.select(first, last);
+    QuietScope quiet(this);
+    selectionModel()->select(selection, QItemSelectionModel::Select);
 }
 
 int CSFQTTreeCtrl::GetCheck(void* item) const

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QTreeWidget>
 #include <map>
+#include <vector>
 
 #include "widgets/SFTreeCtrl.h"
 
@@ -52,6 +53,8 @@ public:
     void* InsertItem(const char16_t* text, void* parent, void* after) override;
     unsigned int GetItemState(void* item, unsigned int mask) const override;
     int SetCheck(void* item, int check) override;
+    void BeginBatch() override;
+    void EndBatch() override;
     int GetCheck(void* item) const override;
     void SetItemHilight(void* item, int on) override;
     int IsItemHilight(void* item) override;
@@ -116,6 +119,7 @@ private:
     int CopyText(const QString& text, char16_t* buffer, int size) const;
     static bool ReadDataNumber(const QTreeWidgetItem* item, unsigned long& value);
     void SetUserCheckableDeep(QTreeWidgetItem* item, bool on);
+    void FlushBatchSelect();
 
     bool m_bCheckBoxes = true;
     bool m_bSkipNextChange = false;
@@ -133,4 +137,6 @@ private:
     CSFMenu* m_pMenu = nullptr;
     QMap<QString, CSFMenu*> m_mapTagMenu;
     int m_nQuiet = 0;
+    int m_nBatch = 0;
+    std::vector<QTreeWidgetItem*> m_batchSelect; // selections held until the batch ends
 };

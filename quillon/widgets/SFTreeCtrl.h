@@ -59,6 +59,10 @@ public:
     virtual void* InsertItem(const char16_t* text, void* parent, void* after) { return nullptr; }
     virtual unsigned int GetItemState(void* item, unsigned int mask) const { return 0; }
     virtual int SetCheck(void* item, int check) { return 0; }
+    // Between these the selections that SetCheck makes are applied together at
+    // the end: filling thousands of items selects them in one step. They nest.
+    virtual void BeginBatch() {}
+    virtual void EndBatch() {}
     virtual int GetCheck(void* item) const { return 0; }
     virtual void SetItemHilight(void* item, int on) {}
     virtual int IsItemHilight(void* item) { return 0; }

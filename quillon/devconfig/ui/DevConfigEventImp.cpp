@@ -1177,6 +1177,13 @@ void CDevConfigEventImp::FillTree(CSFTreeCtrl* tree, const std::vector<TreeGroup
 
 void CDevConfigEventImp::SyncTree(CSFTreeCtrl* tree, const std::vector<TreeGroup>& groups, bool multi)
 {
+    // Each item's selection is applied with the others once the tree is synced.
+    struct Batch
+    {
+        CSFTreeCtrl* tree;
+        explicit Batch(CSFTreeCtrl* t) : tree(t) { tree->BeginBatch(); }
+        ~Batch() { tree->EndBatch(); }
+    } batch(tree);
     const TreeShown& shown = multi ? m_multiShown : m_devShown;
     bool sameGroups = shown.built && shown.revision == m_logic->TreeRevision() && shown.labels.size() == groups.size();
     for (size_t g = 0; sameGroups && g < groups.size(); ++g)

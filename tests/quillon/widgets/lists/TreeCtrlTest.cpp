@@ -174,6 +174,7 @@ TEST_F(TreeCtrlTest, SetCheckIsQuietAndPropagates)
     void* a21 = Add(u"a21", a2);
     page.log.clear();
     facade->SetCheck(a2, 1);
+    facade->SetItemData(a1, 7ul);
     EXPECT_TRUE(page.log.empty());
     EXPECT_EQ(facade->GetCheck(a21), 1);
     EXPECT_EQ(facade->GetCheck(a), 0);
@@ -190,6 +191,46 @@ TEST_F(TreeCtrlTest, SetCheckIsQuietAndPropagates)
     EXPECT_EQ(page.log, (Log{"state A 1", "state a2 1", "state a21 1"}));
     EXPECT_EQ(facade->IsAllItemCheck(), 1);
     EXPECT_EQ(facade->GetCheckLevel().size(), 4);
+}
+
+// A batch selects what SetCheck selected, no more, once it ends; a read or a
+// deletion inside the batch sees the selections made so far.
+TEST_F(TreeCtrlTest, BatchSelectsTheCheckedItemsWhenItEnds)
+{
+    void* a = Add(u"A", SFTREE_ROOT);
+    void* b = Add(u"B", SFTREE_ROOT);
+    std::vector<void*> as, bs;
+    for (int i = 0; i < 6; ++i) {
+        as.push_back(Add(u"a", a));
+        bs.push_back(Add(u"b", b));
+    }
+    facade->BeginBatch();
+    facade->BeginBatch();
+    for (int i : {0, 1, 2, 4})
+        facade->SetCheck(as[i], i % 2);
+    facade->SetCheck(bs[5], 1);
+    facade->EndBatch();
+    EXPECT_FALSE(Item(as[0])->isSelected()) << "held until the outer batch ends";
+    facade->EndBatch();
+    std::vector<bool> selected;
+    for (void* item : as)
+        selected.push_back(Item(item)->isSelected());
+    EXPECT_EQ(selected, (std::vector<bool>{true, true, true, false, true, false}));
+    EXPECT_TRUE(Item(bs[5])->isSelected());
+    EXPECT_FALSE(Item(bs[4])->isSelected());
+    EXPECT_FALSE(Item(a)->isSelected());
+    EXPECT_EQ(tree->selectedItems().size(), 5);
+
+    tree->clearSelection();
+    facade->BeginBatch();
+    facade->SetCheck(bs[0], 1);
+    EXPECT_EQ(facade->GetItemState(bs[0], 0), 1u);
+    facade->SetCheck(bs[1], 1);
+    facade->DeleteItem(bs[1], nullptr);
+    facade->SetCheck(bs[2], 1);
+    facade->DeleteAllItems();
+    facade->EndBatch();
+    EXPECT_EQ(tree->topLevelItemCount(), 0);
 }
 
 TEST_F(TreeCtrlTest, UserCheckClickReportsAndPropagates)
