@@ -307,6 +307,11 @@ void CDeviceService::FillSystemAttr(const VirtualDevice& dev, NETDEV_SYSTEM_ATTR
 
 uint32_t CDeviceService::GetNamedConfig(const VirtualDevice& dev, const std::string& name, int channel,
                                         std::string& reply) {
+  auto raw = dev.rawReplies.find(name);
+  if (raw != dev.rawReplies.end()) {
+    reply = raw->second;
+    return CORVA_OK;
+  }
   Json::Value table;
   uint32_t err = ReadConfig(dev, name, channel, table);
   if (err != CORVA_OK) return err;
@@ -337,6 +342,12 @@ uint32_t CDeviceService::HandleMethod(VirtualDevice& dev, const std::string& met
   auto paramsName = [&params]() -> std::string {
     return params.isObject() && params["name"].isString() ? params["name"].asString() : std::string();
   };
+  // A raw reply stands for the method's, or for the configuration a getConfig names.
+  auto raw = dev.rawReplies.find(method == "configManager.getConfig" ? paramsName() : method);
+  if (raw != dev.rawReplies.end()) {
+    reply = raw->second;
+    return CORVA_OK;
+  }
   auto paramsChannel = [&params]() -> int {
     return params.isObject() && params["channel"].isInt() ? params["channel"].asInt() : -1;
   };

@@ -2,9 +2,12 @@
 #include "corvalink/DeviceService.h"
 #include "corvalink/UpgradeSim.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cctype>
 #include <climits>
 #include <cstdio>
@@ -308,6 +311,12 @@ void ReadDevice(const Json::Value& dev, const std::string& where, VirtualDevice&
     if (!refused[i].isString()) Fail(Join(fw, "refuseWrites"), "expected an array of texts");
     d.refuseWrites.insert(refused[i].asString());
   }
+  const Json::Value& raw = faults["rawReplies"];
+  if (!raw.isNull() && !raw.isObject()) Fail(Join(fw, "rawReplies"), "expected an object of texts");
+  for (const std::string& key : raw.isObject() ? raw.getMemberNames() : std::vector<std::string>()) {
+    if (!raw[key].isString()) Fail(Join(Join(fw, "rawReplies"), key), "expected a text");
+    d.rawReplies[key] = raw[key].asString();
+  }
   d.maintain.rebootMs = ReadInt(faults, "rebootMs", fw, d.maintain.rebootMs, 0, 600000);
   d.maintain.restoreTimeout = ReadBool(faults, "restoreTimeout", fw, false);
   d.maintain.videoStandards = ReadInt(dev, "videoStandards", where, d.maintain.videoStandards, 0, 255);
@@ -380,14 +389,35 @@ bool CFleetLoader::LoadText(const std::string& text, const std::string& source, 
 
 bool CFleetLoader::LoadFile(const std::string& path, DeviceList& devices, std::string& error) {
   devices.clear();
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
+  error.clear();
+  // Not blocking, so that a pipe named as the fleet cannot hold the open.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+  if (fd < 0) {
     error = path + ": cannot open the fleet file";
     return false;
   }
-  std::ostringstream text;
-  text << in.rdbuf();
-  return LoadText(text.str(), path, devices, error);
+  struct stat st {};
+  std::string text;
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    error = path + ": the fleet is not a file";
+  } else if (static_cast<unsigned long long>(st.st_size) > kMaxFleetFileBytes) {
+    error = path + ": the fleet file is larger than " + std::to_string(kMaxFleetFileBytes >> 20) + " MB";
+  } else {
+    char chunk[65536];
+    ssize_t n;
+    while ((n = ::read(fd, chunk, sizeof chunk)) > 0 || (n < 0 && errno == EINTR)) {
+      if (n < 0) continue;
+      text.append(chunk, static_cast<size_t>(n));
+      if (text.size() > kMaxFleetFileBytes) break;
+    }
+    if (n < 0)
+      error = path + ": cannot read the fleet file";
+    else if (text.size() > kMaxFleetFileBytes)
+      error = path + ": the fleet file is larger than " + std::to_string(kMaxFleetFileBytes >> 20) + " MB";
+  }
+  ::close(fd);
+  if (!error.empty()) return false;
+  return LoadText(text, path, devices, error);
 }
 
 std::string CFleetLoader::DefaultFleetPath() {

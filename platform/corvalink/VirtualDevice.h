@@ -109,6 +109,9 @@ struct VirtualDevice {
   int dropAfterCalls = 0;          // goes off line after this many calls on its logins (0: never)
   std::string refuseLogin;         // "", "blocklist", "busy", "maxConnections", "security"
   std::set<std::string> refuseWrites; // configuration names and record numbers whose writes are refused
+  // Configuration names and methods answered with these texts as they are
+  // (broken or hostile replies, for the program's readers).
+  std::map<std::string, std::string> rawReplies;
   Json::Value upgradeFaults;       // "faults"."upgrade": how its firmware upgrades go
 
   // Maintenance: reboots and restores, the fleet's configurations that a

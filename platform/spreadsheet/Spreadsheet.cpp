@@ -1,4 +1,8 @@
 #include "spreadsheet/Spreadsheet.h"
+#include "spreadsheet/XmlStream.h"
+
+#include "base/SFBoundedRead.h"
+#include "base/SFSafeFile.h"
 
 #include <tinyxml2.h>
 #include <unzip.h>
@@ -68,6 +72,12 @@ const char* kNewSheet =
     "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
     "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\">"
     "<sheetData/></worksheet>";
+
+// Parts read into a document tree (workbook, relationships, content types,
+// styles) cost about 200 bytes a tag: these bounds keep a tree in the tens of
+// megabytes, far above what a real workbook lists.
+const size_t kMaxTreeTags = 200000;
+const size_t kMaxStyleTags = 500000;
 
 // Part names are kept without a leading '/'.
 std::string ResolveTarget(const std::string& base, const std::string& target)
@@ -279,6 +289,421 @@ std::string NumberText(double n)
     return buf;
 }
 
+// Shared texts in one block: millions of short texts cost a few bytes each,
+// not a string object each.
+struct SharedTexts
+{
+    std::string bytes;
+    std::vector<uint32_t> ends;
+
+    size_t Count() const { return ends.size(); }
+    std::string At(size_t i) const
+    {
+        const size_t begin = i == 0 ? 0 : ends[i - 1];
+        return bytes.substr(begin, ends[i] - begin);
+    }
+    bool Add(const std::string& text)
+    {
+        if (bytes.size() + text.size() > UINT32_MAX)
+            return false;
+        bytes += text;
+        ends.push_back(static_cast<uint32_t>(bytes.size()));
+        return true;
+    }
+};
+
+// The zip writer's output: every byte goes through the checked writes of the
+// replace, at the writer's own offsets (it goes back to fill in headers).
+struct ZipSink
+{
+    SF_SOFT_BASE::CSFReplaceFile* file;
+    uint64_t pos = 0;
+    uint64_t end = 0;
+    bool failed = false;
+};
+
+void FillZipSink(zlib_filefunc64_def& io, ZipSink* sink)
+{
+    io.zopen64_file = [](voidpf opaque, const void*, int) -> voidpf { return opaque; };
+    io.zread_file = [](voidpf, voidpf, void*, uLong) -> uLong { return 0; };
+    io.zwrite_file = [](voidpf, voidpf stream, const void* buf, uLong size) -> uLong {
+        auto* s = static_cast<ZipSink*>(stream);
+        if (s->failed || !s->file->WriteAt(s->pos, buf, size)) {
+            s->failed = true;
+            return 0;
+        }
+        s->pos += size;
+        s->end = std::max(s->end, s->pos);
+        return size;
+    };
+    io.ztell64_file = [](voidpf, voidpf stream) -> ZPOS64_T { return static_cast<ZipSink*>(stream)->pos; };
+    io.zseek64_file = [](voidpf, voidpf stream, ZPOS64_T offset, int origin) -> long {
+        auto* s = static_cast<ZipSink*>(stream);
+        if (origin == ZLIB_FILEFUNC_SEEK_SET)
+            s->pos = offset;
+        else if (origin == ZLIB_FILEFUNC_SEEK_CUR)
+            s->pos += offset;
+        else if (origin == ZLIB_FILEFUNC_SEEK_END)
+            s->pos = s->end + offset;
+        else
+            return -1;
+        return 0;
+    };
+    io.zclose_file = [](voidpf, voidpf) -> int { return 0; };
+    io.zerror_file = [](voidpf, voidpf stream) -> int { return static_cast<ZipSink*>(stream)->failed ? 1 : 0; };
+    io.opaque = sink;
+}
+
+enum class SheetReadResult { Ok, Damaged, TooLarge, BadReference };
+
+// The leading integer of an attribute as the tree reader took it; fallback
+// when there is none.
+int LeadingInt(const std::string* text, int fallback)
+{
+    if (!text)
+        return fallback;
+    errno = 0;
+    char* end = nullptr;
+    const long n = std::strtol(text->c_str(), &end, 10);
+    if (end == text->c_str())
+        return fallback;
+    if (errno == ERANGE || n > INT32_MAX || n < INT32_MIN)
+        return n < 0 ? INT32_MIN : INT32_MAX;
+    return static_cast<int>(n);
+}
+
+// Collects the text of an inline or shared text: its own <t>, then the <t>
+// of each run, as a spreadsheet program shows them. Fed with the items below
+// the element ("is" or "si") at depth `base`.
+class RichText
+{
+public:
+    void Reset(size_t base)
+    {
+        m_base = base;
+        m_plain.clear();
+        m_runs.clear();
+        m_sawPlain = false;
+        m_inRun = false;
+        m_sawRunText = false;
+        m_capture = nullptr;
+    }
+    void Start(const xml::Stream& in)
+    {
+        const size_t d = in.Depth();
+        if (d == m_base + 1 && in.Is("t") && !m_sawPlain) {
+            m_sawPlain = true;
+            m_capture = &m_plain;
+            m_captureDepth = d;
+        } else if (d == m_base + 1 && in.Is("r")) {
+            m_inRun = true;
+            m_sawRunText = false;
+        } else if (d == m_base + 2 && m_inRun && in.Is("t") && !m_sawRunText) {
+            m_sawRunText = true;
+            m_capture = &m_runs;
+            m_captureDepth = d;
+        }
+    }
+    void Text(const xml::Stream& in)
+    {
+        if (m_capture && in.Depth() == m_captureDepth)
+            *m_capture += in.Content();
+    }
+    void End(const xml::Stream& in)
+    {
+        const size_t d = in.Depth();
+        if (m_capture && d + 1 == m_captureDepth)
+            m_capture = nullptr;
+        if (m_inRun && d == m_base)
+            m_inRun = false;
+    }
+    std::string Result() const { return m_plain + m_runs; }
+
+private:
+    size_t m_base = 0;
+    size_t m_captureDepth = 0;
+    std::string m_plain;
+    std::string m_runs;
+    std::string* m_capture = nullptr;
+    bool m_sawPlain = false;
+    bool m_inRun = false;
+    bool m_sawRunText = false;
+};
+
+// Runs item(kind, stream) on every item of a part until it returns other
+// than Ok; a part that does not parse is Damaged with the reason in why.
+template <class Item>
+SheetReadResult Walk(const std::string& bytes, std::string& why, Item item)
+{
+    xml::Stream in(bytes.data(), bytes.size());
+    for (;;) {
+        const xml::Stream::Kind kind = in.Next();
+        if (kind == xml::Stream::Done)
+            return SheetReadResult::Ok;
+        if (kind == xml::Stream::Error) {
+            why = in.ErrorText();
+            return SheetReadResult::Damaged;
+        }
+        const SheetReadResult r = item(kind, in);
+        if (r != SheetReadResult::Ok)
+            return r;
+    }
+}
+
+SheetReadResult ReadSharedStrings(const std::string& bytes, const Limits& limits, size_t& cells, SharedTexts& out,
+                                  std::string& why)
+{
+    RichText text;
+    bool inItem = false;
+    return Walk(bytes, why, [&](xml::Stream::Kind kind, const xml::Stream& in) {
+        if (kind == xml::Stream::Start) {
+            if (in.Depth() == 2 && in.Is("si")) {
+                if (++cells > limits.maxCells)
+                    return SheetReadResult::TooLarge;
+                inItem = true;
+                text.Reset(2);
+            } else if (inItem) {
+                text.Start(in);
+            }
+        } else if (kind == xml::Stream::Text) {
+            if (inItem)
+                text.Text(in);
+        } else if (inItem) {
+            text.End(in);
+            if (in.Depth() == 1) {
+                inItem = false;
+                if (!out.Add(Unescape(text.Result())))
+                    return SheetReadResult::TooLarge;
+            }
+        }
+        return SheetReadResult::Ok;
+    });
+}
+
+} // namespace
+
+// Reads a sheet part item by item into its cells (a friend of Worksheet).
+struct SheetReader
+{
+    static SheetReadResult Read(const std::string& bytes, const Limits& limits, const SharedTexts& texts,
+                                size_t& cells, Worksheet& ws, std::string& why)
+    {
+        bool inData = false, dataSeen = false, inRow = false, inCell = false, inInline = false;
+        int row = 0, nextRow = 1, nextCol = 1, column = 0;
+        Worksheet::Stored cell;
+        std::string type, value, formula, attribute;
+        bool sawValue = false, sawFormula = false, sawInline = false;
+        std::string* capture = nullptr;
+        RichText inlineText;
+        auto tooLarge = [&](const char* what) {
+            why = what;
+            return SheetReadResult::TooLarge;
+        };
+        return Walk(bytes, why, [&](xml::Stream::Kind kind, const xml::Stream& in) {
+            const size_t depth = in.Depth();
+            if (kind == xml::Stream::Start) {
+                if (!inData) {
+                    if (depth == 2 && !dataSeen && in.Is("sheetData"))
+                        inData = dataSeen = true;
+                } else if (depth == 3) {
+                    if (!in.Is("row"))
+                        return SheetReadResult::Ok;
+                    row = in.Attribute("r", attribute) ? LeadingInt(&attribute, nextRow) : nextRow;
+                    if (row < 1 || row > limits.maxRow)
+                        return tooLarge("has a sheet too large to be opened safely.");
+                    nextRow = row + 1;
+                    nextCol = 1;
+                    inRow = true;
+                    std::string attrs;
+                    for (size_t i = 0; i < in.AttributeCount(); ++i) {
+                        const std::string_view name = in.AttributeName(i);
+                        if (name == "r" || name == "spans")
+                            continue;
+                        std::string v;
+                        AppendCellText(v, in.AttributeValue(i));
+                        attrs += " " + std::string(name) + "=\"" + v + "\"";
+                    }
+                    if (!attrs.empty())
+                        ws.m_rowAttributes[row] = attrs;
+                } else if (depth == 4 && inRow) {
+                    if (!in.Is("c"))
+                        return SheetReadResult::Ok;
+                    int cr = row;
+                    column = nextCol;
+                    if (in.Attribute("r", attribute))
+                        if (!ParseReference(attribute.c_str(), cr, column) || cr != row) {
+                            why = "has a bad cell reference.";
+                            return SheetReadResult::BadReference;
+                        }
+                    if (column < 1 || column > limits.maxColumn)
+                        return tooLarge("has a sheet too large to be opened safely.");
+                    nextCol = column + 1;
+                    if (++cells > limits.maxCells)
+                        return tooLarge("holds more cells than can be opened safely.");
+                    inCell = true;
+                    cell = Worksheet::Stored();
+                    in.Attribute("s", cell.style);
+                    if (!in.Attribute("t", type))
+                        type = "n";
+                    value.clear();
+                    formula.clear();
+                    sawValue = sawFormula = sawInline = false;
+                } else if (depth == 5 && inCell) {
+                    if (in.Is("f") && !sawFormula) {
+                        sawFormula = true;
+                        capture = &formula;
+                    } else if (in.Is("v") && !sawValue) {
+                        sawValue = true;
+                        capture = &value;
+                    } else if (in.Is("is") && !sawInline) {
+                        sawInline = inInline = true;
+                        inlineText.Reset(5);
+                    }
+                } else if (inInline) {
+                    inlineText.Start(in);
+                }
+            } else if (kind == xml::Stream::Text) {
+                if (capture && depth == 5)
+                    *capture += in.Content();
+                else if (inInline)
+                    inlineText.Text(in);
+            } else {
+                if (inInline)
+                    inlineText.End(in);
+                if (depth == 4) {
+                    capture = nullptr;
+                    inInline = false;
+                } else if (depth == 3 && inCell) {
+                    inCell = false;
+                    const SheetReadResult r = Finish(type, value, formula, sawInline, inlineText, texts, cell, why);
+                    if (r != SheetReadResult::Ok)
+                        return r;
+                    if (cell.value.type != CellType::Empty || !cell.style.empty() || !cell.formula.empty())
+                        ws.m_rows[row][column] = std::move(cell);
+                } else if (depth == 2) {
+                    inRow = false;
+                } else if (depth == 1) {
+                    inData = false;
+                }
+            }
+            return SheetReadResult::Ok;
+        });
+    }
+
+    // The cell's value by its type, as the file gives it.
+    static SheetReadResult Finish(const std::string& type, const std::string& value, const std::string& formula,
+                                  bool sawInline, const RichText& inlineText, const SharedTexts& texts,
+                                  Worksheet::Stored& cell, std::string& why)
+    {
+        cell.formula = formula;
+        const bool hasValue = !value.empty();
+        if (type == "s") {
+            if (hasValue) {
+                char* end = nullptr;
+                errno = 0;
+                const unsigned long idx = std::strtoul(value.c_str(), &end, 10);
+                if (*end || errno == ERANGE || idx >= texts.Count()) {
+                    why = "refers to a missing text.";
+                    return SheetReadResult::BadReference;
+                }
+                cell.value = CellValue::Text(texts.At(idx));
+            }
+        } else if (type == "inlineStr") {
+            cell.value = CellValue::Text(sawInline ? Unescape(inlineText.Result()) : std::string());
+        } else if (type == "str" || type == "e") {
+            if (hasValue)
+                cell.value = CellValue::Text(Unescape(value));
+        } else if (type == "b") {
+            if (hasValue)
+                cell.value = CellValue::Bool(value != "0");
+        } else if (hasValue) {
+            char* end = nullptr;
+            const double d = std::strtod(value.c_str(), &end);
+            cell.value = (*end || !std::isfinite(d)) ? CellValue::Text(value) : CellValue::Number(d);
+        }
+        return SheetReadResult::Ok;
+    }
+};
+
+namespace {
+
+SheetReadResult ReadSheet(const std::string& bytes, const Limits& limits, const SharedTexts& texts, size_t& cells,
+                          Worksheet& ws, std::string& why)
+{
+    return SheetReader::Read(bytes, limits, texts, cells, ws, why);
+}
+
+// A sheet part with its rows replaced: the dimension goes (it would be stale;
+// readers compute it when it is absent) and the sheet data holds `rows`.
+// Everything else stays byte for byte. Empty when the part does not parse.
+std::string SpliceRows(const std::string& original, const std::string& rows)
+{
+    xml::Stream in(original.data(), original.size());
+    std::vector<std::pair<size_t, size_t>> drop; // dimension elements
+    size_t dimensionBegin = 0, dataBegin = 0, dataTagEnd = 0, dataEnd = 0, rootEnd = 0;
+    bool inDimension = false, inData = false, dataSeen = false, selfClosed = false;
+    std::string dataName;
+    for (;;) {
+        const xml::Stream::Kind kind = in.Next();
+        if (kind == xml::Stream::Error)
+            return std::string();
+        if (kind == xml::Stream::Done)
+            break;
+        if (kind == xml::Stream::Start && in.Depth() == 2) {
+            if (in.Is("dimension")) {
+                inDimension = true;
+                dimensionBegin = in.Begin();
+            } else if (in.Is("sheetData") && !dataSeen) {
+                inData = dataSeen = true;
+                dataBegin = in.Begin();
+                dataTagEnd = in.Finish();
+                selfClosed = in.SelfClosing();
+                dataName = std::string(in.Name());
+            }
+        } else if (kind == xml::Stream::End && in.Depth() == 1) {
+            if (inDimension) {
+                drop.push_back({dimensionBegin, in.Finish()});
+                inDimension = false;
+            } else if (inData) {
+                dataEnd = in.Finish();
+                inData = false;
+            }
+        } else if (kind == xml::Stream::End && in.Depth() == 0) {
+            rootEnd = in.Begin();
+        }
+    }
+    std::string data;
+    size_t dataAt = rootEnd, dataUntil = rootEnd;
+    if (dataSeen) {
+        std::string open = original.substr(dataBegin, dataTagEnd - dataBegin);
+        if (selfClosed) {
+            open.resize(open.size() - 2);
+            while (!open.empty() && (open.back() == ' ' || open.back() == '\t' || open.back() == '\n' ||
+                                     open.back() == '\r'))
+                open.pop_back();
+            open += '>';
+        }
+        data = open + rows + "</" + dataName + ">";
+        dataAt = dataBegin;
+        dataUntil = dataEnd;
+    } else {
+        data = "<sheetData>" + rows + "</sheetData>";
+    }
+    drop.push_back({dataAt, dataUntil});
+    std::sort(drop.begin(), drop.end());
+    std::string out;
+    out.reserve(original.size() + rows.size());
+    size_t at = 0;
+    for (const auto& d : drop) {
+        out.append(original, at, d.first - at);
+        if (d.first == dataAt && d.second == dataUntil)
+            out += data;
+        at = d.second;
+    }
+    out.append(original, at, std::string::npos);
+    return out;
+}
+
 } // namespace
 
 // ---- values ---------------------------------------------------------------
@@ -432,6 +857,17 @@ void Worksheet::ClearCell(int row, int column)
     }
 }
 
+int Worksheet::NextRowWithValue(int row) const
+{
+    for (auto r = m_rows.upper_bound(row); r != m_rows.end(); ++r)
+        for (const auto& c : r->second) {
+            const CellValue& v = c.second.value;
+            if (v.type != CellType::Empty && !(v.type == CellType::Text && v.text.empty()))
+                return r->first;
+        }
+    return 0;
+}
+
 UsedRange Worksheet::Used() const
 {
     if (m_usedValid)
@@ -472,7 +908,7 @@ struct Workbook::Impl
     tinyxml2::XMLDocument contentTypes;
     bool structureChanged = false;
     int activeTab = 0;
-    std::vector<std::string> sharedStrings;
+    SharedTexts sharedStrings;
 
     void Put(const std::string& name, std::string bytes)
     {
@@ -602,6 +1038,10 @@ bool Workbook::Load(const std::string& path, const Limits& limits)
     }
     Impl& im = *m_impl;
     const std::string damaged = "\"" + path + "\" is not a valid workbook: ";
+    // The package's own parts are read into trees: bound what each may cost first.
+    for (const char* part : {"_rels/.rels", "[Content_Types].xml"})
+        if (im.parts.count(part) && !SF_SOFT_BASE::TagsWithin(im.parts[part], kMaxTreeTags))
+            return Fail("\"" + path + "\" holds more package entries than can be opened safely.");
 
     // The main part is what the package's relationships name.
     im.workbookPart = "xl/workbook.xml";
@@ -616,6 +1056,10 @@ bool Workbook::Load(const std::string& path, const Limits& limits)
     auto wb = im.parts.find(im.workbookPart);
     if (wb == im.parts.end())
         return Fail(damaged + "it has no workbook part.");
+    auto wbRelsPart = im.parts.find(RelsOf(im.workbookPart));
+    if (!SF_SOFT_BASE::TagsWithin(wb->second, kMaxTreeTags) ||
+        (wbRelsPart != im.parts.end() && !SF_SOFT_BASE::TagsWithin(wbRelsPart->second, kMaxTreeTags)))
+        return Fail("\"" + path + "\" holds more package entries than can be opened safely.");
     if (im.workbook.Parse(wb->second.data(), wb->second.size()) != tinyxml2::XML_SUCCESS || !im.workbook.RootElement())
         return Fail(damaged + "its workbook part does not parse.");
     auto ct = im.parts.find("[Content_Types].xml");
@@ -643,23 +1087,14 @@ bool Workbook::Load(const std::string& path, const Limits& limits)
         auto ss = im.parts.find(rel.second.second);
         if (ss == im.parts.end())
             continue;
-        tinyxml2::XMLDocument doc;
-        if (doc.Parse(ss->second.data(), ss->second.size()) != tinyxml2::XML_SUCCESS || !doc.RootElement())
-            return Fail(damaged + "its shared texts do not parse.");
-        for (auto* si = doc.RootElement()->FirstChildElement(); si; si = si->NextSiblingElement()) {
-            if (!IsNamed(si, "si"))
-                continue;
-            if (++cells > limits.maxCells)
-                return Fail("\"" + path + "\" holds more cells than can be opened safely.");
-            std::string text;
-            if (auto* t = Child(si, "t"))
-                text = t->GetText() ? t->GetText() : "";
-            for (auto* r = si->FirstChildElement(); r; r = r->NextSiblingElement())
-                if (IsNamed(r, "r"))
-                    if (auto* t = Child(r, "t"))
-                        text += t->GetText() ? t->GetText() : "";
-            im.sharedStrings.push_back(Unescape(text));
-        }
+        if (!SF_SOFT_BASE::TagsWithin(ss->second, limits.maxTags))
+            return Fail("\"" + path + "\" holds more shared texts than can be opened safely.");
+        std::string why;
+        const SheetReadResult read = ReadSharedStrings(ss->second, limits, cells, im.sharedStrings, why);
+        if (read == SheetReadResult::TooLarge)
+            return Fail("\"" + path + "\" holds more cells than can be opened safely.");
+        if (read != SheetReadResult::Ok)
+            return Fail(damaged + "its shared texts do not parse (" + why + ").");
     }
 
     if (auto* views = Child(im.workbook.RootElement(), "bookViews"))
@@ -682,85 +1117,19 @@ bool Workbook::Load(const std::string& path, const Limits& limits)
         ws->m_name = s->Attribute("name");
         ws->m_part = rel->second.second;
         ws->m_book = this;
-        tinyxml2::XMLDocument doc;
-        if (doc.Parse(part->second.data(), part->second.size()) != tinyxml2::XML_SUCCESS || !doc.RootElement())
-            return Fail(damaged + "sheet \"" + ws->m_name + "\" does not parse.");
-        const tinyxml2::XMLElement* data = Child(doc.RootElement(), "sheetData");
-        int nextRow = 1;
-        for (auto* row = data ? data->FirstChildElement() : nullptr; row; row = row->NextSiblingElement()) {
-            if (!IsNamed(row, "row"))
-                continue;
-            int r = row->IntAttribute("r", nextRow);
-            if (r < 1 || r > limits.maxRow)
-                return Fail("\"" + path + "\" has a sheet too large to be opened safely.");
-            nextRow = r + 1;
-            std::string attrs;
-            for (auto* a = row->FirstAttribute(); a; a = a->Next()) {
-                if (std::strcmp(a->Name(), "r") == 0 || std::strcmp(a->Name(), "spans") == 0)
-                    continue;
-                std::string v;
-                AppendCellText(v, a->Value());
-                attrs += std::string(" ") + a->Name() + "=\"" + v + "\"";
-            }
-            if (!attrs.empty())
-                ws->m_rowAttributes[r] = attrs;
-            int nextCol = 1;
-            for (auto* c = row->FirstChildElement(); c; c = c->NextSiblingElement()) {
-                if (!IsNamed(c, "c"))
-                    continue;
-                int cr = r, cc = nextCol;
-                if (const char* ref = c->Attribute("r"))
-                    if (!ParseReference(ref, cr, cc) || cr != r)
-                        return Fail(damaged + "sheet \"" + ws->m_name + "\" has a bad cell reference.");
-                if (cc < 1 || cc > limits.maxColumn)
-                    return Fail("\"" + path + "\" has a sheet too large to be opened safely.");
-                nextCol = cc + 1;
-                if (++cells > limits.maxCells)
-                    return Fail("\"" + path + "\" holds more cells than can be opened safely.");
-                Worksheet::Stored st;
-                if (const char* s2 = c->Attribute("s"))
-                    st.style = s2;
-                if (auto* f = Child(c, "f"))
-                    if (f->GetText())
-                        st.formula = f->GetText();
-                const char* t = c->Attribute("t");
-                auto* v = Child(c, "v");
-                const char* vt = v ? v->GetText() : nullptr;
-                std::string type = t ? t : "n";
-                if (type == "s") {
-                    if (vt) {
-                        char* end = nullptr;
-                        unsigned long idx = std::strtoul(vt, &end, 10);
-                        if (*end || idx >= im.sharedStrings.size())
-                            return Fail(damaged + "sheet \"" + ws->m_name + "\" refers to a missing text.");
-                        st.value = CellValue::Text(im.sharedStrings[idx]);
-                    }
-                } else if (type == "inlineStr") {
-                    std::string text;
-                    if (auto* is = Child(c, "is")) {
-                        if (auto* tt = Child(is, "t"))
-                            text = tt->GetText() ? tt->GetText() : "";
-                        for (auto* rr = is->FirstChildElement(); rr; rr = rr->NextSiblingElement())
-                            if (IsNamed(rr, "r"))
-                                if (auto* tt = Child(rr, "t"))
-                                    text += tt->GetText() ? tt->GetText() : "";
-                    }
-                    st.value = CellValue::Text(Unescape(text));
-                } else if (type == "str" || type == "e") {
-                    if (vt)
-                        st.value = CellValue::Text(Unescape(vt));
-                } else if (type == "b") {
-                    if (vt)
-                        st.value = CellValue::Bool(std::strcmp(vt, "0") != 0);
-                } else if (vt) {
-                    char* end = nullptr;
-                    double d = std::strtod(vt, &end);
-                    st.value = (*end || !std::isfinite(d)) ? CellValue::Text(vt) : CellValue::Number(d);
-                }
-                if (st.value.type == CellType::Empty && st.style.empty() && st.formula.empty())
-                    continue;
-                ws->m_rows[r][cc] = std::move(st);
-            }
+        // Millions of elements that are no cells are refused before they are read.
+        if (!SF_SOFT_BASE::TagsWithin(part->second, limits.maxTags))
+            return Fail("\"" + path + "\" has a sheet of more elements than can be opened safely.");
+        std::string why;
+        switch (ReadSheet(part->second, limits, im.sharedStrings, cells, *ws, why)) {
+        case SheetReadResult::Ok:
+            break;
+        case SheetReadResult::TooLarge:
+            return Fail("\"" + path + "\" " + why);
+        case SheetReadResult::BadReference:
+            return Fail(damaged + "sheet \"" + ws->m_name + "\" " + why);
+        default:
+            return Fail(damaged + "sheet \"" + ws->m_name + "\" does not parse (" + why + ").");
         }
         m_sheets.push_back(std::move(ws));
     }
@@ -833,7 +1202,8 @@ int Workbook::AddFontStyle(bool italic, uint32_t rgb)
     if (part.empty() || found == im.parts.end())
         return -1;
     tinyxml2::XMLDocument doc;
-    if (doc.Parse(found->second.data(), found->second.size()) != tinyxml2::XML_SUCCESS || !doc.RootElement())
+    if (!SF_SOFT_BASE::TagsWithin(found->second, kMaxStyleTags) ||
+        doc.Parse(found->second.data(), found->second.size()) != tinyxml2::XML_SUCCESS || !doc.RootElement())
         return -1;
     tinyxml2::XMLElement* fonts = nullptr;
     tinyxml2::XMLElement* xfs = nullptr;
@@ -976,30 +1346,6 @@ bool Workbook::SaveAs(const std::string& path, bool ownerOnly)
         if (!ws->m_dirty)
             continue;
         const std::string& original = im.parts[ws->m_part];
-        tinyxml2::XMLDocument doc;
-        if (doc.Parse(original.data(), original.size()) != tinyxml2::XML_SUCCESS || !doc.RootElement())
-            doc.Parse(kNewSheet);
-        tinyxml2::XMLElement* root = doc.RootElement();
-        tinyxml2::XMLElement* data = nullptr;
-        for (auto* c = root->FirstChildElement(); c; c = c->NextSiblingElement()) {
-            if (IsNamed(c, "sheetData"))
-                data = c;
-        }
-        // The dimension would be stale; readers compute it when it is absent.
-        for (auto* c = root->FirstChildElement(); c;) {
-            auto* next = c->NextSiblingElement();
-            if (IsNamed(c, "dimension"))
-                root->DeleteChild(c);
-            c = next;
-        }
-        if (!data) {
-            data = doc.NewElement("sheetData");
-            root->InsertEndChild(data);
-        }
-        data->DeleteChildren();
-        // A unique marker stands for the rows until the text is spliced in.
-        data->SetAttribute("quillonRows", "1");
-        std::string xml = Print(doc);
         std::string rows;
         for (const auto& r : ws->m_rows) {
             if (r.second.empty() && !ws->m_rowAttributes.count(r.first))
@@ -1047,33 +1393,32 @@ bool Workbook::SaveAs(const std::string& path, bool ownerOnly)
             }
             rows += "</row>";
         }
-        const std::string marker = "quillonRows=\"1\"";
-        size_t at = xml.find(marker);
-        if (at == std::string::npos)
+        std::string xml = SpliceRows(original, rows);
+        if (xml.empty())
+            xml = SpliceRows(kNewSheet, rows);
+        if (xml.empty())
             return fail("The sheet \"" + ws->m_name + "\" could not be written.");
-        size_t tagEnd = xml.find('>', at);
-        bool selfClosed = xml[tagEnd - 1] == '/';
-        std::string open = xml.substr(0, at);
-        while (!open.empty() && open.back() == ' ')
-            open.pop_back();
-        std::string tagName = data->Name();
-        xml = open + ">" + rows + (selfClosed ? "</" + tagName + ">" : "") +
-              xml.substr(selfClosed ? tagEnd + 1 : tagEnd + 1);
         rewritten[ws->m_part] = xml;
     }
 
-    // Write beside the target and move it into place once complete.
-    std::string temp = path + ".saving";
-    ::unlink(temp.c_str());
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, ownerOnly ? 0600 : 0666);
-    if (fd < 0)
-        return fail("\"" + path + "\" cannot be written: " + std::strerror(errno) + ".");
-    ::close(fd);
-    zipFile zf = zipOpen64(temp.c_str(), APPEND_STATUS_CREATE);
-    if (!zf) {
-        ::unlink(temp.c_str());
-        return fail("\"" + path + "\" cannot be written.");
-    }
+    // Written through a temporary file beside the target, synced and renamed
+    // over it once complete and readable; a link is written through.
+    ::unlink((path + ".saving").c_str()); // what earlier versions left after a kill
+    SF_SOFT_BASE::CSFReplaceFile out(path, ownerOnly ? 0600 : 0666);
+    auto cannot = [&]() {
+        const int error = out.Error();
+        out.Discard();
+        return fail("\"" + path + "\" cannot be written" + (error ? std::string(": ") + std::strerror(error) : "") +
+                    ".");
+    };
+    if (!out.Open() || (ownerOnly && !out.SetMode(0600)))
+        return cannot();
+    ZipSink sink{&out};
+    zlib_filefunc64_def io;
+    FillZipSink(io, &sink);
+    zipFile zf = zipOpen2_64(path.c_str(), APPEND_STATUS_CREATE, nullptr, &io);
+    if (!zf)
+        return cannot();
     bool ok = true;
     for (const std::string& name : im.order) {
         auto re = rewritten.find(name);
@@ -1087,20 +1432,16 @@ bool Workbook::SaveAs(const std::string& path, bool ownerOnly)
         if (!ok)
             break;
     }
-    ok = zipClose(zf, nullptr) == ZIP_OK && ok;
-    if (ok && ownerOnly)
-        ok = ::chmod(temp.c_str(), 0600) == 0;
+    ok = zipClose(zf, nullptr) == ZIP_OK && ok && !sink.failed;
     if (ok) {
         // Never put a file in place that this layer cannot open again.
         Workbook check;
-        ok = check.Load(temp, m_limits) && check.m_sheets.size() == m_sheets.size();
+        ok = check.Load(out.TempPath(), m_limits) && check.m_sheets.size() == m_sheets.size();
         for (size_t i = 0; ok && i < m_sheets.size(); ++i)
             ok = check.m_sheets[i]->m_name == m_sheets[i]->m_name;
     }
-    if (!ok || ::rename(temp.c_str(), path.c_str()) != 0) {
-        ::unlink(temp.c_str());
-        return fail("\"" + path + "\" cannot be written.");
-    }
+    if (!ok || !out.Commit())
+        return cannot();
     // The saved file is now what this workbook holds.
     for (auto& r : rewritten)
         im.parts[r.first] = std::move(r.second);

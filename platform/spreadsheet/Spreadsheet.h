@@ -20,7 +20,10 @@ struct Limits
     size_t maxEntries = 4096;
     uint64_t maxEntryBytes = 64ull << 20;
     uint64_t maxTotalBytes = 256ull << 20;
-    size_t maxCells = 4000000;
+    size_t maxCells = 1000000;
+    // Tags of one sheet or of the shared texts, counted before it is read: a
+    // million cells of inline text take some six million.
+    size_t maxTags = 8000000;
     int maxRow = 1048576;
     int maxColumn = 16384;
 };
@@ -69,9 +72,14 @@ public:
     // Gives a cell a style of Workbook::AddFontStyle; its value stays.
     void SetStyle(int row, int column, int style);
     UsedRange Used() const;
+    // The first row after `row` with a cell that holds a value (an empty text
+    // holds none); 0 when there is none. Readers walk these rows, never every
+    // row of the used range, which one far cell makes a million rows long.
+    int NextRowWithValue(int row) const;
 
 private:
     friend class Workbook;
+    friend struct SheetReader;
     struct Stored
     {
         CellValue value;

@@ -7,13 +7,57 @@
 #include <cstdlib>
 #include <string>
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace SF_SOFT_BASE {
 
 namespace {
+
+std::atomic<ReplaceStepHook> g_stepHook{nullptr};
+
+void Step(ReplaceStep step, uint64_t bytes, const std::string &target)
+{
+    if (ReplaceStepHook hook = g_stepHook.load())
+        hook(step, bytes, target);
+}
+
+const char kTempMark[] = ".tmp";
+
+// The process id in a temporary file's name "<base>.tmp<pid>_<n>", 0 when
+// the name is none of base's (any base when base is empty).
+long TempOwner(const std::string &name, const std::string &base)
+{
+    size_t at;
+    if (base.empty()) {
+        at = name.rfind(kTempMark);
+        if (at == std::string::npos || at == 0)
+            return 0;
+    } else {
+        if (name.size() <= base.size() + 4 || name.compare(0, base.size(), base) != 0 ||
+            name.compare(base.size(), 4, kTempMark) != 0)
+            return 0;
+        at = base.size();
+    }
+    const char *p = name.c_str() + at + 4;
+    long pid = 0;
+    const char *digits = p;
+    while (*p >= '0' && *p <= '9' && pid < 100000000)
+        pid = pid * 10 + (*p++ - '0');
+    if (p == digits || *p++ != '_' || !(*p >= '0' && *p <= '9'))
+        return 0;
+    while (*p >= '0' && *p <= '9')
+        ++p;
+    return *p ? 0 : pid;
+}
+
+bool OwnerGone(long pid)
+{
+    return pid > 0 && pid != ::getpid() && ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
+}
 
 std::string Folder(const std::string &path)
 {
@@ -77,15 +121,18 @@ bool CSFReplaceFile::Open()
     if (m_target.empty() || m_target.back() == '/')
         return Fail(EINVAL);
     static std::atomic<unsigned> counter{0};
+    RemoveStaleTemporaries(m_target);
     struct stat old {};
     const bool exists = ::stat(m_target.c_str(), &old) == 0;
     if (exists && !S_ISREG(old.st_mode))
         return Fail(EISDIR);
     for (int attempt = 0; attempt < 100; ++attempt) {
-        std::string name = m_target + ".tmp" + std::to_string(::getpid()) + "_" + std::to_string(counter++);
+        std::string name = m_target + kTempMark + std::to_string(::getpid()) + "_" + std::to_string(counter++);
         const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, m_mode);
         if (fd >= 0) {
             m_fd = fd;
+            m_written = 0;
+            m_appendAt = 0;
             m_tempPath = std::move(name);
             // The replacement keeps the old file's permissions.
             if (exists)
@@ -98,13 +145,28 @@ bool CSFReplaceFile::Open()
     return Fail(EEXIST);
 }
 
+bool CSFReplaceFile::SetMode(unsigned mode)
+{
+    if (m_fd < 0 || m_failed)
+        return Fail(m_fd < 0 ? EBADF : m_error);
+    return ::fchmod(m_fd, mode) == 0 || Fail(errno);
+}
+
 bool CSFReplaceFile::Write(const void *data, size_t size)
+{
+    if (!WriteAt(m_appendAt, data, size))
+        return false;
+    m_appendAt += size;
+    return true;
+}
+
+bool CSFReplaceFile::WriteAt(uint64_t offset, const void *data, size_t size)
 {
     if (m_fd < 0 || m_failed)
         return Fail(m_fd < 0 ? EBADF : m_error);
     const char *p = static_cast<const char *>(data);
     while (size > 0) {
-        const ssize_t n = ::write(m_fd, p, size);
+        const ssize_t n = ::pwrite(m_fd, p, size, static_cast<off_t>(offset));
         if (n < 0) {
             if (errno == EINTR)
                 continue;
@@ -113,7 +175,10 @@ bool CSFReplaceFile::Write(const void *data, size_t size)
         if (n == 0)
             return Fail(ENOSPC);
         p += n;
+        offset += static_cast<uint64_t>(n);
         size -= static_cast<size_t>(n);
+        m_written += static_cast<uint64_t>(n);
+        Step(ReplaceStep::Written, m_written, m_target);
     }
     return true;
 }
@@ -122,11 +187,15 @@ bool CSFReplaceFile::Commit()
 {
     if (m_fd < 0)
         return Fail(EBADF);
+    if (!m_failed)
+        Step(ReplaceStep::BeforeSync, m_written, m_target);
     if (!m_failed && ::fsync(m_fd) != 0)
         Fail(errno);
     if (::close(m_fd) != 0)
         Fail(errno);
     m_fd = -1;
+    if (!m_failed)
+        Step(ReplaceStep::BeforeRename, m_written, m_target);
     if (!m_failed && std::rename(m_tempPath.c_str(), m_target.c_str()) != 0)
         Fail(errno);
     if (m_failed) {
@@ -136,6 +205,7 @@ bool CSFReplaceFile::Commit()
     }
     m_tempPath.clear();
     SyncFolder(m_target);
+    Step(ReplaceStep::Renamed, m_written, m_target);
     return true;
 }
 
@@ -155,6 +225,37 @@ bool ReplaceFileContents(const std::string &path, const std::string &bytes, unsi
 {
     CSFReplaceFile file(path, mode);
     return file.Open() && file.Write(bytes) && file.Commit();
+}
+
+size_t RemoveStaleTemporaries(const std::string &target)
+{
+    struct stat st {};
+    const bool folder = ::stat(target.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+    const std::string dir = folder ? target : Folder(target);
+    const size_t slash = target.rfind('/');
+    const std::string base = folder ? std::string() : (slash == std::string::npos ? target : target.substr(slash + 1));
+    if (!folder && base.empty())
+        return 0;
+    DIR *d = ::opendir(dir.c_str());
+    if (!d)
+        return 0;
+    size_t removed = 0;
+    while (struct dirent *e = ::readdir(d)) {
+        const std::string name = e->d_name;
+        if (!OwnerGone(TempOwner(name, base)))
+            continue;
+        struct stat entry {};
+        const std::string path = dir + "/" + name;
+        if (::lstat(path.c_str(), &entry) == 0 && S_ISREG(entry.st_mode) && ::unlink(path.c_str()) == 0)
+            ++removed;
+    }
+    ::closedir(d);
+    return removed;
+}
+
+void SetReplaceStepHook(ReplaceStepHook hook)
+{
+    g_stepHook.store(hook);
 }
 
 } // namespace SF_SOFT_BASE

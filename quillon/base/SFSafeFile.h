@@ -2,10 +2,13 @@
 // temporary file beside it, every write is checked, the data is synced to the
 // disk and only then renamed over the old file. On any failure (full disk,
 // file size limit, kill mid-write) the old file stays as it was and the
-// temporary file is removed. Paths are UTF-8.
+// temporary file is removed. A temporary file that a killed process left
+// beside the target is removed by the next replace of that target (or by
+// RemoveStaleTemporaries at start). Paths are UTF-8.
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 namespace SF_SOFT_BASE {
@@ -23,9 +26,15 @@ public:
 
     // Creates the temporary file; false when it cannot.
     bool Open();
+    // Gives the new file these permissions whatever the old one had (for
+    // files that hold passwords); false when they cannot be set.
+    bool SetMode(unsigned mode);
     // False once any write failed; later writes are refused.
     bool Write(const void *data, size_t size);
     bool Write(const std::string &text) { return Write(text.data(), text.size()); }
+    // Writes at an offset of the temporary file (for writers that go back to
+    // fill in a header); checked like Write.
+    bool WriteAt(uint64_t offset, const void *data, size_t size);
     // Syncs, closes and renames over the target. False (old file kept) when
     // any write, the sync, the close or the rename failed.
     bool Commit();
@@ -44,10 +53,25 @@ private:
     unsigned m_mode;
     int m_fd = -1;
     int m_error = 0;
+    uint64_t m_written = 0;
+    uint64_t m_appendAt = 0; // where the next Write goes
     bool m_failed = false;
 };
 
 // The whole file in one go: Open, Write and Commit.
 bool ReplaceFileContents(const std::string &path, const std::string &bytes, unsigned mode = 0666);
+
+// Removes the temporary files of replaces that a killed process left beside
+// target (the target's name, ".tmp", the process id, "_", a number), or
+// beside every file of a folder when target names a folder. Those of a
+// process still running stay. Returns how many were removed.
+size_t RemoveStaleTemporaries(const std::string &target);
+
+// For tests: called at each step of every replace in this process, with the
+// bytes written so far and the file being replaced; a test ends the process
+// there to see what a kill at that point leaves. Null (the default) calls nothing.
+enum class ReplaceStep { Written, BeforeSync, BeforeRename, Renamed };
+typedef void (*ReplaceStepHook)(ReplaceStep step, uint64_t bytes, const std::string &target);
+void SetReplaceStepHook(ReplaceStepHook hook);
 
 } // namespace SF_SOFT_BASE

@@ -21,6 +21,7 @@ enum ENUM_XLSX_OPSTATE : int
     XLSX_OPSTATE_SAVE_FAILED = 5,
     XLSX_OPSTATE_BAD_PARAM_COUNT = 7,
     XLSX_OPSTATE_NO_ROW = 8,
+    XLSX_OPSTATE_TOO_MANY_ROWS = 9,
 };
 
 class CBatchModeUILogic : public std::enable_shared_from_this<CBatchModeUILogic>

@@ -1,5 +1,7 @@
 #include "devconfig/AndroidConfigLogic.h"
 
+#include "base/SFSafeFile.h"
+
 #include "devconfig/DevConfigRecords.h"
 #include "devconfig/DeviceLogRead.h"
 #include "devconfig/LoginUILogic.h"
@@ -280,17 +282,16 @@ void CAndroidConfigLogic::Task_ExportLog(long loginID, std::string folder, std::
         report(0, 0, true);
         return;
     }
-    // Written beside the target and put in place only when whole.
-    const QString target = QString::fromStdString(path);
-    QFile file(target + QStringLiteral(".part"));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    // Written beside the target and put in place only when whole and on the disk.
+    SF_SOFT_BASE::CSFReplaceFile file(path);
+    if (!file.Open()) {
         report(0, 0, true);
         return;
     }
     const int64_t total = log.out.nFileSize;
     auto write = [&](int32_t got, int32_t asked) {
         got = std::max(0, std::min(got, asked));
-        return file.write(log.buffer.data(), got) == got ? got : -1;
+        return file.Write(log.buffer.data(), static_cast<size_t>(got)) ? got : -1;
     };
     int64_t written = 0;
     int percent = 0;
@@ -318,14 +319,9 @@ void CAndroidConfigLogic::Task_ExportLog(long loginID, std::string folder, std::
             break;
         }
     }
-    ok = ok && file.flush();
-    file.close();
-    if (ok) {
-        QFile::remove(target);
-        ok = file.rename(target);
-    }
+    ok = ok && file.Commit();
     if (!ok) {
-        file.remove();
+        file.Discard();
         percent = 0;
     }
     report(ok ? 1 : 0, percent, true);

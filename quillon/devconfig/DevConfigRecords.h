@@ -33,7 +33,16 @@ enum ENUM_ACS_EVENTS {
     ACS_DOOR = 6,
 };
 
-enum ENUM_COMM_ERR { COMM_ERR_NONE = 0 };
+// Check result of a worker step, passed beside the library error code. Any
+// 32-bit value may be stored and passed on, so the type is fixed.
+enum ENUM_COMM_ERR : int32_t {
+    COMM_ERR_NONE = 0,
+    COMM_ERR_ALLOC = 1,
+    COMM_ERR_CHECK = 2,
+    COMM_ERR_PASSWORD = 3,
+    COMM_ERR_FAILED = 4,
+    COMM_ERR_PARSE = 5,
+};
 enum BATCH_DEVCONF_ERROR { BATCH_DEVCONF_FAILED = 1 };
 enum ENUM_ZAL_MOUDLE_TYPE { ZAL_MOUDLE_MBUS = 0, ZAL_MOUDLE_485 = 1, ZAL_MOUDLE_KEYBOARD = 2 };
 

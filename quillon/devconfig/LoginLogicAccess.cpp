@@ -2,6 +2,7 @@
 // export, auto-registration, and the alarm controller's cellular network.
 #include "devconfig/LoginLogic.h"
 
+#include "base/SFSafeFile.h"
 #include "base/SFTraceLog.h"
 #include "devconfig/LoginUILogic.h"
 #include "devconfig/SessionJson.h"
@@ -11,6 +12,7 @@
 #include <QString>
 #include <tinyxml2.h>
 
+#include <algorithm>
 #include <cinttypes>
 #include <cstdio>
 #include <cstring>
@@ -281,7 +283,11 @@ bool CLoginLogic::ExportSystemLog(int32_t handle, const std::string& exportPath)
         }
         total += got;
     }
-    bool saved = doc.SaveFile(ExportFileName(exportPath).c_str()) == tinyxml2::XML_SUCCESS;
+    // Replaces the file only once the whole log is on the disk.
+    tinyxml2::XMLPrinter printer;
+    doc.Print(&printer);
+    const bool saved = SF_SOFT_BASE::ReplaceFileContents(
+        ExportFileName(exportPath), std::string(printer.CStr(), static_cast<size_t>(std::max(0, printer.CStrSize() - 1))));
     if (!saved)
         SF_TRACE_LOG(2, "SystemLog Record Fail [%d]", total);
     NetStopLogQuery(query);

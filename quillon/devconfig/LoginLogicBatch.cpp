@@ -1,5 +1,6 @@
 // Worker side of the session: copying the template device's settings to one
 // device of a batch run.
+#include "base/SFSafeFile.h"
 #include "devconfig/LoginLogic.h"
 
 #include "base/SFTraceLog.h"
@@ -164,12 +165,13 @@ bool CLoginLogic::ExportAndroidLog(int32_t handle, const std::string& address, c
         ok = log.ReadSizeAgain(handle);
     if (!ok || log.out.nFileSize <= 0 || log.out.nFileSize > kMaxLogFileBytes)
         return false;
-    FILE* file = std::fopen(target.string().c_str(), "wb");
-    if (!file)
-        return ok;
+    // Written beside the target and put in place only when whole and on the disk.
+    SF_SOFT_BASE::CSFReplaceFile file(target.string());
+    if (!file.Open())
+        return false;
     int64_t total = log.out.nFileSize;
     int64_t written = std::max(0, std::min(log.out.nRetLength, DeviceLogRead::kPiece));
-    std::fwrite(log.buffer.data(), 1, static_cast<size_t>(written), file);
+    ok = file.Write(log.buffer.data(), static_cast<size_t>(written));
     while (ok && written < total) {
         ok = log.ReadNext(handle, written, total);
         if (!ok)
@@ -179,9 +181,8 @@ bool CLoginLogic::ExportAndroidLog(int32_t handle, const std::string& address, c
             ok = false; // a device that sends nothing more would keep the loop going
             break;
         }
-        std::fwrite(log.buffer.data(), 1, static_cast<size_t>(got), file);
+        ok = file.Write(log.buffer.data(), static_cast<size_t>(got));
         written += got;
     }
-    std::fclose(file);
-    return ok;
+    return ok && file.Commit();
 }

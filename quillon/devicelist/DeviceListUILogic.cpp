@@ -9,6 +9,8 @@
 #include "helper/TextConvert.h"
 #include "threadtaskbase/SFConcreteTask.h"
 #include "threadtaskbase/SFMessageLoopManager.h"
+#include <QCoreApplication>
+#include <QTimer>
 #include <algorithm>
 #include <cstring>
 #include <strings.h>
@@ -86,6 +88,82 @@ void CDeviceListUILogic::NotifyDeviceChanged(const DeviceInfoPtr& device)
         m_notifier->Changed(device);
     if (std::find(m_resetList.begin(), m_resetList.end(), device) != m_resetList.end())
         m_resetNotifier->Changed(device);
+}
+
+bool CDeviceListUILogic::MoveListedDevice(const std::string& mac, const std::string& oldIp, const std::string& ip,
+                                          const std::string& mask, const std::string& gateway)
+{
+    DeviceInfoPtr device = m_index.FindByIpAndMac(oldIp, mac);
+    if (!device || ip.empty())
+        return false;
+    NoticeHold hold(*this);
+    SearchDeviceRecord& r = device->searchRecord;
+    CopyFixedText(r.ip, ip);
+    CopyFixedText(r.subnetMask, mask);
+    CopyFixedText(r.gateway, gateway);
+    m_index.AddressChanged(device, oldIp);
+    m_resetIndex.AddressChanged(device, oldIp);
+    NotifyDeviceChanged(device);
+    return true;
+}
+
+void CDeviceListUILogic::RefreshListedDevice(const std::string& ip, const std::string& mac)
+{
+    if (ip.empty() || m_refreshing.count(ip) || !m_index.FindByIpAndMac(ip, mac))
+        return;
+    m_refreshing[ip] = Refresh{mac, 0};
+    StartRefresh(ip, 1);
+}
+
+void CDeviceListUILogic::StartRefresh(const std::string& address, int attempt)
+{
+    PostToSearchWorker([address, attempt](CSearchDevLogic& worker) { worker.Task_RefreshAddress(address, attempt); });
+}
+
+void CDeviceListUILogic::Task_RefreshAddress_Ret(std::string address, int attempt, DeviceInfoPtr answer)
+{
+    auto it = m_refreshing.find(address);
+    if (it == m_refreshing.end())
+        return;
+    const std::string mac = it->second.mac;
+    DeviceInfoPtr stored = m_index.FindByIpAndMac(address, mac);
+    if (!stored) { // gone from the list meanwhile
+        m_refreshing.erase(it);
+        return;
+    }
+    if (answer && LowerAscii(FixedText(answer->searchRecord.mac)) == LowerAscii(mac) &&
+        IsDeviceInfoChanged(*stored, *answer)) {
+        // The answer of an address read carries no local address; the program's fields and a
+        // hand-added device's port stay.
+        NoticeHold hold(*this);
+        SearchDeviceRecord& s = stored->searchRecord;
+        SearchDeviceRecord r = answer->searchRecord;
+        std::memcpy(r.localAddress, s.localAddress, sizeof(r.localAddress));
+        if (stored->addedByHand)
+            r.port = s.port;
+        const std::string oldIp = FixedText(s.ip);
+        std::memcpy(&s, &r, sizeof(SearchDeviceRecord));
+        m_index.AddressChanged(stored, oldIp);
+        m_resetIndex.AddressChanged(stored, oldIp);
+        NotifyDeviceChanged(stored);
+        m_refreshing.erase(it);
+        return;
+    }
+    if (attempt >= kRefreshTries) {
+        m_refreshing.erase(it);
+        return;
+    }
+    std::weak_ptr<CDeviceListUILogic> self = weak_from_this();
+    auto again = [self, address, attempt]() {
+        if (auto list = self.lock())
+            list->StartRefresh(address, attempt + 1);
+    };
+    if (m_retryScheduler)
+        m_retryScheduler(kRefreshRetryMs, again);
+    else if (QCoreApplication::instance())
+        QTimer::singleShot(kRefreshRetryMs, QCoreApplication::instance(), again);
+    else
+        m_refreshing.erase(it);
 }
 
 bool CDeviceListUILogic::CanFilterPage(int page, int unused) const

@@ -18,6 +18,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -47,6 +48,24 @@ public:
     // A listed device's record was changed by an operation (a new address,
     // version or password): the pages that mirror the list show it.
     void NotifyDeviceChanged(const DeviceInfoPtr& device);
+    // An IP change moved the listed device (by its MAC and former address) to
+    // ip, mask and gateway: its record and the pages show where it is now.
+    // False when no listed device matches.
+    bool MoveListedDevice(const std::string& mac, const std::string& oldIp, const std::string& ip,
+                          const std::string& mask, const std::string& gateway);
+    // Reads again what the listed device at ip holds (its search answer at
+    // that address) once it answers with something new: after an upgrade it
+    // reboots first. Tried every kRefreshRetryMs, at most kRefreshTries times;
+    // a changed answer replaces its record and the pages show it.
+    void RefreshListedDevice(const std::string& ip, const std::string& mac);
+    static const int kRefreshTries = 36;
+    static const int kRefreshRetryMs = 5000;
+    // Where the waits between the tries are made (a timer of the interface loop; tests run them at once).
+    void SetRetryScheduler(std::function<void(int ms, std::function<void()>)> schedule)
+    {
+        m_retryScheduler = std::move(schedule);
+    }
+    void Task_RefreshAddress_Ret(std::string address, int attempt, DeviceInfoPtr answer) override;
     std::shared_ptr<IDeviceListHost> GetMainFrame() const { return m_host.lock(); }
     std::shared_ptr<CSearchDevLogic> GetSearchLogic() const { return m_searchLogic; }
 
@@ -199,6 +218,14 @@ private:
     std::shared_ptr<CDeviceListNotifier> m_notifier;
     std::shared_ptr<CDeviceListNotifier> m_resetNotifier;
     std::vector<std::string> m_localAddresses;
+    struct Refresh
+    {
+        std::string mac;
+        int attempt = 0;
+    };
+    std::unordered_map<std::string, Refresh> m_refreshing; // by address
+    std::function<void(int, std::function<void()>)> m_retryScheduler;
+    void StartRefresh(const std::string& address, int attempt);
     bool m_localAddressesRead = false;
 };
 

@@ -59,6 +59,18 @@ DeviceInfoPtr CDeviceRecordIndex::FirstWithIp(const std::string& ip) const
     return it == m_byIp.end() || it->second.empty() ? nullptr : it->second.front();
 }
 
+DeviceInfoPtr CDeviceRecordIndex::FindByIpAndMac(const std::string& ip, const std::string& mac) const
+{
+    auto it = m_byIp.find(ip);
+    if (it == m_byIp.end())
+        return nullptr;
+    const std::string wanted = LowerAscii(mac);
+    for (const DeviceInfoPtr& device : it->second)
+        if (LowerAscii(FixedText(device->searchRecord.mac)) == wanted)
+            return device;
+    return nullptr;
+}
+
 void CDeviceRecordIndex::AddressChanged(const DeviceInfoPtr& device, const std::string& oldIp)
 {
     const std::string newIp = FixedText(device->searchRecord.ip);

@@ -22,6 +22,8 @@ public:
     bool HasMac(const char* mac) const;
     // The first listed record (list order) whose ip text equals ip exactly.
     DeviceInfoPtr FirstWithIp(const std::string& ip) const;
+    // The first listed record (list order) with this ip text and MAC (letter case ignored).
+    DeviceInfoPtr FindByIpAndMac(const std::string& ip, const std::string& mac) const;
     // A listed record's ip text changed from oldIp to its current text.
     void AddressChanged(const DeviceInfoPtr& device, const std::string& oldIp);
     // FindAddressConflict over the indexed list: marks the first record with

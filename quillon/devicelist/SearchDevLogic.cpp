@@ -287,6 +287,35 @@ void CSearchDevLogic::SearchDevicesCBIPs(const IpSearchDeviceRecord* record, voi
         sink->QueueFoundDevice(device);
 }
 
+void CSearchDevLogic::Task_RefreshAddress(std::string address, int attempt)
+{
+    struct Answer
+    {
+        DeviceInfoPtr device;
+        uint8_t sequence;
+    } answer{nullptr, m_searchSequence.load()};
+    std::unique_ptr<IpListSearchRecord> list(new (std::nothrow) IpListSearchRecord());
+    if (list) {
+        std::memset(list.get(), 0, sizeof(IpListSearchRecord));
+        list->dwSize = sizeof(IpListSearchRecord);
+        list->count = 1;
+        CopyBoundedText(list->addresses[0], sizeof(list->addresses[0]), address.c_str());
+        const std::string local = WStringToMultiByte(GetSearchLocalAddress().substr(0, 19), 65001);
+        NetSearchByIpList(
+            list.get(),
+            [](const IpSearchDeviceRecord* record, void* userData) {
+                auto* out = static_cast<Answer*>(userData);
+                if (!record || out->device)
+                    return;
+                out->device = MakeRangeDevice(*record);
+                out->device->searchSequence = out->sequence;
+            },
+            &answer, local.empty() ? nullptr : local.c_str(), 5000);
+    }
+    DeviceInfoPtr found = answer.device;
+    PostResult([address, attempt, found](ISearchDevResultSink& list) { list.Task_RefreshAddress_Ret(address, attempt, found); });
+}
+
 void CSearchDevLogic::SearchDevicesCBIPs_ManulAdd(const IpSearchDeviceRecord* record, void* userData)
 {
     if (!record || !userData)

@@ -40,6 +40,8 @@ public:
     void Task_StopSearch(int filter, int page);
     // Logs in to the device (a copy made on loop 1), reads its version facts and logs out.
     void Task_QueryDetails(DeviceInfoPtr device, DEVICE_INFO snapshot);
+    // Asks the device at address for its search answer again and hands it (or none) to the list.
+    void Task_RefreshAddress(std::string address, int attempt);
 
     uint8_t GetSearchSequence() const { return m_searchSequence.load(); }
     size_t GetOpenSearchCount() const { return m_searchHandles.size(); }

@@ -1,50 +1,49 @@
 #include "excel/CsvLineWriter.h"
 
+#include "base/SFBoundedRead.h"
 #include "devicelist/DeviceListCsvFile.h"
 
-CCsvLineWriter::~CCsvLineWriter()
+CCsvLineWriter::~CCsvLineWriter() = default;
+
+bool CCsvLineWriter::Start()
 {
-    if (m_file)
-        std::fclose(m_file);
+    m_out = std::make_unique<SF_SOFT_BASE::CSFReplaceFile>(m_path);
+    m_failed = !m_out->Open();
+    return !m_failed;
 }
 
 bool CCsvLineWriter::ReplaceWithHeader(const std::vector<std::string>& header)
 {
-    if (m_file)
-        std::fclose(m_file);
-    std::remove(m_path.c_str());
-    m_file = std::fopen(m_path.c_str(), "wb");
-    m_failed = false;
-    return m_file && WriteLine(header);
+    return Start() && WriteLine(header);
 }
 
 bool CCsvLineWriter::OpenForAppend()
 {
-    if (m_file)
-        std::fclose(m_file);
-    m_file = std::fopen(m_path.c_str(), "ab");
-    m_failed = false;
-    return m_file != nullptr;
+    std::string old;
+    const SF_SOFT_BASE::ReadFault fault = SF_SOFT_BASE::ReadBoundedFile(m_path, kMaxAppendBytes, old);
+    if (fault != SF_SOFT_BASE::ReadFault::None && fault != SF_SOFT_BASE::ReadFault::Missing) {
+        m_out.reset();
+        return false;
+    }
+    if (!Start())
+        return false;
+    m_failed = !m_out->Write(old);
+    return !m_failed;
 }
 
 bool CCsvLineWriter::WriteLine(const std::vector<std::string>& fields)
 {
-    if (!m_file)
+    if (!m_out || m_failed)
         return false;
-    const std::string line = CDeviceListCsvFile::JoinRecord(fields);
-    if (std::fwrite(line.data(), 1, line.size(), m_file) != line.size()) {
-        m_failed = true;
-        return false;
-    }
-    return true;
+    m_failed = !m_out->Write(CDeviceListCsvFile::JoinRecord(fields));
+    return !m_failed;
 }
 
 bool CCsvLineWriter::Close()
 {
-    if (!m_file)
+    if (!m_out)
         return false;
-    bool ok = !m_failed && std::fflush(m_file) == 0 && !std::ferror(m_file);
-    ok = std::fclose(m_file) == 0 && ok;
-    m_file = nullptr;
+    const bool ok = !m_failed && m_out->Commit();
+    m_out.reset();
     return ok;
 }

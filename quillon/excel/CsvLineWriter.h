@@ -1,7 +1,11 @@
 #pragma once
 // A CSV file written line by line as the device list file writes its fields
-// (quoted, formulas defused); a failed write is remembered until Close.
-#include <cstdio>
+// (quoted, formulas defused), through a temporary file beside it: the file is
+// replaced only by Close once every line is written, so a full disk or a kill
+// keeps the old file whole. A failed write is remembered until Close.
+#include "base/SFSafeFile.h"
+
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,17 +18,23 @@ public:
     CCsvLineWriter(const CCsvLineWriter&) = delete;
     CCsvLineWriter& operator=(const CCsvLineWriter&) = delete;
 
-    // Replaces the file with one holding the header line.
+    // Starts a new file holding the header line.
     bool ReplaceWithHeader(const std::vector<std::string>& header);
-    // Opens for appending (created when missing).
+    // Starts from what the file holds (nothing when it is missing); false when
+    // it cannot be read or is larger than kMaxAppendBytes.
     bool OpenForAppend();
     bool WriteLine(const std::vector<std::string>& fields);
-    // Flushes and closes the written file; false when it was not open or any write failed.
+    // Puts the written file in place; false when nothing was started or any
+    // write failed (the old file then stays as it was).
     bool Close();
     const std::string& Path() const { return m_path; }
 
+    static constexpr size_t kMaxAppendBytes = 64u << 20;
+
 private:
+    bool Start();
+
     std::string m_path;
-    FILE* m_file = nullptr;
+    std::unique_ptr<SF_SOFT_BASE::CSFReplaceFile> m_out;
     bool m_failed = false;
 };

@@ -106,13 +106,11 @@ bool CSaveToExcel::FillRemoteDeviceRow(const strudevice& d, std::string higherMa
 void CSaveToExcel::ReadDeviceRecordSheet(std::vector<DEVICE_INFO>& devices, CloudCheckMap& checks,
                                          RemoteDeviceMap& remotes)
 {
+    m_bListTooLong = false;
     if (!UseActiveSheet() || !m_pworksheet)
         return;
     spreadsheet::Worksheet& sheet = *m_pworksheet;
-    int first = 0, last = 0;
-    if (!DataRows(sheet, first, last))
-        return;
-    for (int row = first; row <= last; ++row) {
+    for (int row : ListRows(sheet, kMaxListRows)) {
         auto text = [&](int column) { return sheet.CellText(row, column); };
         auto number = [&](int column) { return CellInt(sheet.Cell(row, column)); };
         auto flag = [&](int column) { return CellFlag(sheet.Cell(row, column)); };

@@ -91,13 +91,17 @@ bool CSaveToExcel::WriteGB28181Template()
 
 void CSaveToExcel::ReadGB28181Template(Gb28181TemplateMap& rows, bool skipIncomplete)
 {
+    m_bListTooLong = false;
     m_pworksheet = m_pworkbook ? m_pworkbook->ActiveSheet() : nullptr;
     if (!m_pworksheet)
         return;
     spreadsheet::Worksheet& sheet = *m_pworksheet;
-    int first = 0, last = 0;
-    if (DataRows(sheet, first, last)) {
-        for (int row = first; row <= last; ++row) {
+    std::vector<int> sheetRows = ListRows(sheet, kMaxTemplateRows);
+    // A template for more devices than a run takes is refused whole.
+    if (m_bListTooLong)
+        sheetRows.clear();
+    {
+        for (int row : sheetRows) {
             GB28181_TEMPLATE_INFO info;
             std::memset(&info, 0, sizeof info);
             char key[16] = {0};

@@ -246,25 +246,37 @@ int CSaveBatchToExcel::GetLoginErrorTextIndex(int error)
     }
 }
 
-bool CSaveBatchToExcel::WalkSheet(int number, int& first, int& last)
+bool CSaveBatchToExcel::WalkSheet(int number, std::vector<int>& rows)
 {
+    rows.clear();
+    m_bSheetTooLong = false;
     m_psheet = m_pworkbook ? m_pworkbook->Sheet(number) : nullptr;
     if (!m_psheet)
         return false;
-    spreadsheet::UsedRange used = m_psheet->Used();
-    first = used.firstRow + 1;
-    // The range's own last row, also when it does not begin at row 1.
-    last = used.firstRow + used.rows - 1;
-    return used.rows > 0 && first <= last;
+    rows = FilledDataRows(*m_psheet, kMaxBatchRows);
+    if (rows.size() > kMaxBatchRows) {
+        m_bSheetTooLong = true;
+        rows.clear();
+    }
+    return !rows.empty();
 }
 
-bool CSaveBatchToExcel::ResultSheet(int number, int& first)
+bool CSaveBatchToExcel::ResultSheet(int number, size_t count)
 {
     m_psheet = m_pworkbook ? m_pworkbook->Sheet(number) : nullptr;
     if (!m_psheet)
         return false;
-    first = m_psheet->Used().firstRow + 1;
+    m_resultRows = FilledDataRows(*m_psheet, count);
+    m_resultHeader = m_psheet->Used().firstRow;
     return true;
+}
+
+int CSaveBatchToExcel::ResultRow(size_t i) const
+{
+    if (i < m_resultRows.size())
+        return m_resultRows[i];
+    const int last = m_resultRows.empty() ? m_resultHeader : m_resultRows.back();
+    return last + 1 + static_cast<int>(i - m_resultRows.size());
 }
 
 std::string CSaveBatchToExcel::Text(int row, int column) const { return m_psheet->CellText(row, column); }
@@ -337,10 +349,11 @@ void CSaveBatchToExcel::ReadAccount(int row, Row& r, std::string& user, std::str
 template <typename Row, typename Fill>
 void CSaveBatchToExcel::ReadRows(int sheet, std::vector<Row>& rows, size_t userMax, size_t passwordMax, Fill fill)
 {
-    int first = 0, last = 0;
-    if (!WalkSheet(sheet, first, last))
+    std::vector<int> sheetRows;
+    if (!WalkSheet(sheet, sheetRows))
         return;
-    for (int row = first; row <= last; ++row) {
+    rows.reserve(rows.size() + sheetRows.size());
+    for (int row : sheetRows) {
         Row r;
         std::memset(&r, 0, sizeof r);
         std::string user, password;
@@ -375,10 +388,11 @@ void CSaveBatchToExcel::ReadPasswordSheet(PasswordRows& rows)
 
 void CSaveBatchToExcel::ReadUpgradeSheet(UpgradeRows& rows)
 {
-    int first = 0, last = 0;
-    if (!WalkSheet(1, first, last))
+    std::vector<int> sheetRows;
+    if (!WalkSheet(1, sheetRows))
         return;
-    for (int row = first; row <= last; ++row) {
+    rows.reserve(rows.size() + sheetRows.size());
+    for (int row : sheetRows) {
         auto r = std::make_shared<DEVICE_BATCHTEMPLATE>();
         std::memset(r.get(), 0, sizeof *r);
         std::string user, password;
@@ -392,29 +406,26 @@ void CSaveBatchToExcel::ReadUpgradeSheet(UpgradeRows& rows)
 
 void CSaveBatchToExcel::WriteModifyIPResult(ModifyIpRows& rows)
 {
-    int first = 0;
-    if (!ResultSheet(4, first))
+    if (!ResultSheet(4, rows.size()))
         return;
     for (size_t i = 0; i < rows.size(); ++i) {
         const DEVICE_MODIFYIPTEMPLATE& r = rows[i];
-        SetResult(first + static_cast<int>(i), 8,
+        SetResult(ResultRow(i), 8,
                   r.bResultOk ? Lang(u"Setting Success") : FailureText(r.nResultCode, {{0x80000019u, 48}}, true));
     }
 }
 
 void CSaveBatchToExcel::WriteCreatPwdResult(PasswordRows& rows)
 {
-    int first = 0;
-    if (!ResultSheet(5, first))
+    if (!ResultSheet(5, rows.size()))
         return;
     for (size_t i = 0; i < rows.size(); ++i)
-        SetResult(first + static_cast<int>(i), 6, FixedText(rows[i].szNewPassword));
+        SetResult(ResultRow(i), 6, FixedText(rows[i].szNewPassword));
 }
 
 void CSaveBatchToExcel::WriteModifyPwdResult(PasswordRows& rows)
 {
-    int first = 0;
-    if (!ResultSheet(5, first))
+    if (!ResultSheet(5, rows.size()))
         return;
     auto text = [](int32_t ok, uint32_t code) {
         if (!ok)
@@ -423,7 +434,7 @@ void CSaveBatchToExcel::WriteModifyPwdResult(PasswordRows& rows)
     };
     for (size_t i = 0; i < rows.size(); ++i) {
         const DEVICE_MODIFYPWDTEMPLATE& r = rows[i];
-        const int row = first + static_cast<int>(i);
+        const int row = ResultRow(i);
         SetResult(row, 11, text(r.bResultOk, r.nResultCode));
         SetResult(row, 12, text(r.bSecondResultOk, r.nSecondResultCode));
     }
@@ -431,18 +442,17 @@ void CSaveBatchToExcel::WriteModifyPwdResult(PasswordRows& rows)
 
 void CSaveBatchToExcel::WriteUpgradeResult(UpgradeRows& rows)
 {
-    int first = 0;
-    if (!ResultSheet(1, first))
+    if (!ResultSheet(1, rows.size()))
         return;
     for (size_t i = 0; i < rows.size(); ++i) {
         if (!rows[i])
             continue;
         const DEVICE_BATCHTEMPLATE& r = *rows[i];
         if (!r.bResultOk && r.nResultCode == kBatchUpgradeStopped) {
-            SetResult(first + static_cast<int>(i), 6, Lang(u"Cancel Operation"));
+            SetResult(ResultRow(i), 6, Lang(u"Cancel Operation"));
             continue;
         }
-        SetResult(first + static_cast<int>(i), 6,
+        SetResult(ResultRow(i), 6,
                   r.bResultOk
                       ? Lang(u"Success")
                       : FailureText(r.nResultCode, {{0x80000013u, 18}, {0x800001F7u, 16}, {0x800001F8u, 17}}, true));
@@ -459,12 +469,11 @@ void CSaveBatchToExcel::ReadIpFilterSheet(int sheet, IpFilterRows& rows)
 
 void CSaveBatchToExcel::WriteIpFilterResult(int sheet, IpFilterRows& rows)
 {
-    int first = 0;
-    if (!ResultSheet(sheet, first))
+    if (!ResultSheet(sheet, rows.size()))
         return;
     for (size_t i = 0; i < rows.size(); ++i) {
         const DEVICE_IPFILTERTEMPLATE& r = rows[i];
-        SetResult(first + static_cast<int>(i), 17,
+        SetResult(ResultRow(i), 17,
                   r.bResultOk ? Lang(u"Setting Success") : FailureText(r.nResultCode, {}, true));
     }
 }
@@ -479,10 +488,11 @@ void MarkEmptyCgiRow(DEVICE_CFG_CGICMD_TEMPLATE* row)
 
 void CSaveBatchToExcel::ReadCgiCommandSheet(CgiRows& rows)
 {
-    int first = 0, last = 0;
-    if (!WalkSheet(1, first, last))
+    std::vector<int> sheetRows;
+    if (!WalkSheet(1, sheetRows))
         return;
-    for (int row = first; row <= last; ++row) {
+    rows.reserve(rows.size() + sheetRows.size());
+    for (int row : sheetRows) {
         DEVICE_CFG_CGICMD_TEMPLATE r;
         std::memset(&r, 0, sizeof r);
         Put(r.szIP, Text(row, 1));
@@ -527,10 +537,11 @@ void CSaveBatchToExcel::ReadCgiCommandSheet(CgiRows& rows)
 
 void CSaveBatchToExcel::ReadCgiConfigSheet(CgiRows& rows)
 {
-    int first = 0, last = 0;
-    if (!WalkSheet(7, first, last))
+    std::vector<int> sheetRows;
+    if (!WalkSheet(7, sheetRows))
         return;
-    for (int row = first; row <= last; ++row) {
+    rows.reserve(rows.size() + sheetRows.size());
+    for (int row : sheetRows) {
         DEVICE_CFG_CGICMD_TEMPLATE r;
         std::memset(&r, 0, sizeof r);
         std::string user, password;
@@ -546,14 +557,13 @@ void CSaveBatchToExcel::ReadCgiConfigSheet(CgiRows& rows)
 
 void CSaveBatchToExcel::WriteCgiCommandResult(CgiRows& rows)
 {
-    int first = 0;
-    if (!ResultSheet(1, first))
+    if (!ResultSheet(1, rows.size()))
         return;
     for (size_t i = 0; i < rows.size(); ++i) {
         const DEVICE_CFG_CGICMD_TEMPLATE& r = rows[i];
         if (r.bEmptyRow)
             continue;
-        SetResult(first + static_cast<int>(i), 7,
+        SetResult(ResultRow(i), 7,
                   r.bResultOk ? Lang(u"Setting Success")
                               : WStringToMultiByte(GetHttpErrorText(static_cast<uint32_t>(r.nCgiResult)), 65001));
     }
@@ -561,14 +571,13 @@ void CSaveBatchToExcel::WriteCgiCommandResult(CgiRows& rows)
 
 void CSaveBatchToExcel::WriteCgiConfigResult(CgiRows& rows)
 {
-    int first = 0;
-    if (!ResultSheet(7, first))
+    if (!ResultSheet(7, rows.size()))
         return;
     for (size_t i = 0; i < rows.size(); ++i) {
         const DEVICE_CFG_CGICMD_TEMPLATE& r = rows[i];
         if (r.bEmptyRow)
             continue;
-        SetResult(first + static_cast<int>(i), 6,
+        SetResult(ResultRow(i), 6,
                   r.bResultOk ? Lang(u"Setting Success") : FailureText(r.nResultCode, {}, true));
     }
 }
@@ -591,10 +600,11 @@ void CSaveBatchToExcel::ReadEncodeSheet(EncodeRows& rows)
 
 void CSaveBatchToExcel::ReadF6ConfigSheet(F6ConfigRows& rows, const std::vector<std::string>& rules, int paramCount)
 {
-    int first = 0, last = 0;
-    if (!WalkSheet(7, first, last))
+    std::vector<int> sheetRows;
+    if (!WalkSheet(7, sheetRows))
         return;
-    for (int row = first; row <= last; ++row) {
+    rows.reserve(rows.size() + sheetRows.size());
+    for (int row : sheetRows) {
         auto r = std::make_shared<DEVICE_COMMON_F6_TEMPLATE>();
         std::memset(r.get(), 0, sizeof *r);
         std::string user, password;
@@ -612,8 +622,7 @@ void CSaveBatchToExcel::ReadF6ConfigSheet(F6ConfigRows& rows, const std::vector<
 
 void CSaveBatchToExcel::WriteEncodeResult(EncodeRows& rows, int restartResult)
 {
-    int first = 0;
-    if (!ResultSheet(6, first))
+    if (!ResultSheet(6, rows.size()))
         return;
     for (size_t i = 0; i < rows.size(); ++i) {
         const DEVICE_ENCODETEMPLATE& r = rows[i];
@@ -634,21 +643,20 @@ void CSaveBatchToExcel::WriteEncodeResult(EncodeRows& rows, int restartResult)
                 text = Lang(BatchResultTexts[index]);
             }
         }
-        SetResult(first + static_cast<int>(i), 8, text);
+        SetResult(ResultRow(i), 8, text);
     }
 }
 
 void CSaveBatchToExcel::WriteF6ConfigResult(F6ConfigRows& rows)
 {
-    int first = 0;
-    if (!ResultSheet(7, first))
+    if (!ResultSheet(7, rows.size()))
         return;
     for (size_t i = 0; i < rows.size(); ++i) {
         if (!rows[i])
             continue;
         const DEVICE_COMMON_F6_TEMPLATE& r = *rows[i];
         const int count = std::min(std::max(r.nParamCount, 0), 8);
-        SetResult(first + static_cast<int>(i), 5 + count,
+        SetResult(ResultRow(i), 5 + count,
                   r.bResultOk ? Lang(u"Setting Success")
                               : FailureText(r.nResultCode, {{0x8000049Du, 59}, {0x80000015u, 60}}, true));
     }
@@ -761,14 +769,13 @@ void CSaveBatchToExcel::ReadSheet8(Sheet8Rows& rows)
 template <typename Row>
 void CSaveBatchToExcel::WriteOwnColumnResults(int sheet, std::vector<Row>& rows, bool partialResults)
 {
-    int first = 0;
-    if (!ResultSheet(sheet, first))
+    if (!ResultSheet(sheet, rows.size()))
         return;
     for (size_t i = 0; i < rows.size(); ++i) {
         const Row& r = rows[i];
         if (r.nResultColumn < 1 || r.nResultColumn > kLastColumn)
             continue;
-        SetResult(first + static_cast<int>(i), r.nResultColumn,
+        SetResult(ResultRow(i), r.nResultColumn,
                   r.bResultOk      ? Lang(u"Setting Success")
                   : partialResults ? FailureText(r.nResultCode, {{0x800000EAu, 44}, {kBatchCountTooLarge, 59}}, false)
                                    : FailureText(r.nResultCode, {{kBatchCountTooLarge, 59}}, false));
@@ -831,11 +838,10 @@ void CSaveBatchToExcel::ReadTimeSheet(TimeRows& rows)
 template <typename Row>
 void CSaveBatchToExcel::WriteBaseResults(int sheet, int column, std::vector<Row>& rows)
 {
-    int first = 0;
-    if (!ResultSheet(sheet, first))
+    if (!ResultSheet(sheet, rows.size()))
         return;
     for (size_t i = 0; i < rows.size(); ++i)
-        SetResult(first + static_cast<int>(i), column,
+        SetResult(ResultRow(i), column,
                   rows[i].bResultOk ? Lang(u"Setting Success") : FailureText(rows[i].nResultCode, {}, false));
 }
 
@@ -848,8 +854,7 @@ void CSaveBatchToExcel::WriteSheet8Result(Sheet8Rows& rows) { WriteBaseResults(8
 void CSaveBatchToExcel::WriteTimeResult(TimeRows& rows)
 {
     WriteBaseResults(10, 10, rows);
-    int first = 0;
-    if (!ResultSheet(10, first))
+    if (!ResultSheet(10, rows.size()))
         return;
     for (size_t i = 0; i < rows.size(); ++i) {
         const DEVICE_CFGTIMETEMPLATE& r = rows[i];
@@ -860,7 +865,7 @@ void CSaveBatchToExcel::WriteTimeResult(TimeRows& rows)
                       static_cast<unsigned long>(r.nDateTime[1]), static_cast<unsigned long>(r.nDateTime[2]),
                       static_cast<unsigned long>(r.nDateTime[3]), static_cast<unsigned long>(r.nDateTime[4]),
                       static_cast<unsigned long>(r.nDateTime[5]));
-        SetResult(first + static_cast<int>(i), 9, text);
+        SetResult(ResultRow(i), 9, text);
     }
 }
 

@@ -22,6 +22,12 @@ public:
     explicit CSaveBatchToExcel(bool apartmentThreaded);
     ~CSaveBatchToExcel() override;
 
+    // The most device rows a batch sheet may hold: a run over more is refused
+    // (the readers read none), so that a sheet never costs more than a run can use.
+    static constexpr size_t kMaxBatchRows = 10000;
+    // Whether the last reader refused its sheet for holding more than kMaxBatchRows rows.
+    bool SheetTooLong() const { return m_bSheetTooLong; }
+
     // The batch workbook holds device passwords, so it is saved owner-only.
     bool SaveAs(std::string path) { return SaveWorkbook(path, true); }
     bool SelectSheet(const std::string& key);
@@ -71,11 +77,14 @@ public:
 
 protected:
     void CurrentSheetClosed() override { m_psheet = nullptr; }
-    // Makes sheet `number` current; the first and last data rows of its used
-    // range (the row after the header to the range's last row).
-    bool WalkSheet(int number, int& first, int& last);
-    // Makes sheet `number` current; the row of the first record's result.
-    bool ResultSheet(int number, int& first);
+    // Makes sheet `number` current; its data rows that hold something (none,
+    // and SheetTooLong, when there are more than kMaxBatchRows).
+    bool WalkSheet(int number, std::vector<int>& rows);
+    // Makes sheet `number` current and places the results of `count` records:
+    // record i goes to the i-th data row that holds something, as the reader
+    // read them; records beyond them go to the rows below.
+    bool ResultSheet(int number, size_t count);
+    int ResultRow(size_t i) const;
     std::string Text(int row, int column) const;
     int32_t Integer(int row, int column) const;
     int32_t Flag(int row, int column) const;
@@ -98,4 +107,7 @@ protected:
     void ReadRows(int sheet, std::vector<Row>& rows, size_t userMax, size_t passwordMax, Fill fill);
 
     spreadsheet::Worksheet* m_psheet = nullptr;
+    std::vector<int> m_resultRows;
+    int m_resultHeader = 1;
+    bool m_bSheetTooLong = false;
 };

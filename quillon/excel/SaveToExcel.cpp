@@ -62,12 +62,13 @@ bool CSaveToExcel::UseActiveSheet()
     return true;
 }
 
-bool CSaveToExcel::DataRows(const spreadsheet::Worksheet& sheet, int& first, int& last)
+std::vector<int> CSaveToExcel::ListRows(const spreadsheet::Worksheet& sheet, size_t limit)
 {
-    spreadsheet::UsedRange used = sheet.Used();
-    first = used.firstRow + 1;
-    last = used.firstRow + used.rows - 1;
-    return used.rows > 0 && first <= last;
+    std::vector<int> rows = FilledDataRows(sheet, limit);
+    m_bListTooLong = rows.size() > limit;
+    if (m_bListTooLong)
+        rows.resize(limit);
+    return rows;
 }
 
 bool CSaveToExcel::WriteDeviceList()
@@ -111,13 +112,13 @@ bool CSaveToExcel::FillDeviceListSheet(const SearchDeviceRecord* r)
 
 void CSaveToExcel::ReadDeviceList(std::vector<DEVICE_INFO>& devices)
 {
+    m_bListTooLong = false;
     if (!UseActiveSheet() || !m_pworksheet)
         return;
-    int first = 0, last = 0;
-    if (!DataRows(*m_pworksheet, first, last))
-        return;
     static_assert(std::is_trivially_copyable<DEVICE_INFO>::value, "zero-filled record");
-    for (int row = first; row <= last; ++row) {
+    const std::vector<int> rows = ListRows(*m_pworksheet, kMaxListRows);
+    devices.reserve(devices.size() + rows.size());
+    for (int row : rows) {
         DEVICE_INFO info;
         std::memset(&info, 0, sizeof info);
         SearchDeviceRecord& r = info.searchRecord;

@@ -37,8 +37,17 @@ public:
     // Device list: the header, then one row per device below the used rows.
     bool WriteDeviceList();
     bool FillDeviceListSheet(const SearchDeviceRecord* record);
-    // One record per data row of the active sheet, appended in row order.
+    // One record per data row of the active sheet that holds something,
+    // appended in row order; at most kMaxListRows (ListTooLong tells that the
+    // sheet held more).
     void ReadDeviceList(std::vector<DEVICE_INFO>& devices);
+    // The most rows a device-list or device-record sheet gives, as many as a
+    // device list file imports; the GB28181 template takes as many as a batch sheet.
+    static constexpr size_t kMaxListRows = 1000;
+    static constexpr size_t kMaxTemplateRows = 10000;
+    // Whether the last reader left rows out (or, for the template, read none)
+    // because the sheet held more than it takes.
+    bool ListTooLong() const { return m_bListTooLong; }
 
     bool WriteDeviceInfoHeader();
     bool WriteDeviceRecordHeader() { return WriteDeviceInfoHeader(); }
@@ -78,7 +87,8 @@ public:
     bool FillDeviceRecordRow(const SearchDeviceRecord& record, const CLOUDCHECK& check, int32_t downloadStatus,
                              const char* programName, bool checked, std::string userName, std::string password);
     bool FillRemoteDeviceRow(const strudevice& device, std::string higherMac);
-    // Adds every row of the active sheet to the three outputs.
+    // Adds every row of the active sheet that holds something to the three
+    // outputs, at most kMaxListRows.
     void ReadDeviceRecordSheet(std::vector<DEVICE_INFO>& devices, CloudCheckMap& checks, RemoteDeviceMap& remotes);
 
     spreadsheet::Worksheet* CurrentSheet() { return m_pworksheet; }
@@ -89,10 +99,10 @@ protected:
         m_pworksheet = nullptr;
         m_bWrotePassword = false;
     }
-    // The first data row and the last row of a sheet's used range; false
-    // when the sheet holds nothing below its first row.
-    static bool DataRows(const spreadsheet::Worksheet& sheet, int& first, int& last);
+    // The data rows of a sheet that hold something, at most limit; sets ListTooLong.
+    std::vector<int> ListRows(const spreadsheet::Worksheet& sheet, size_t limit);
 
     spreadsheet::Worksheet* m_pworksheet = nullptr;
     bool m_bWrotePassword = false;
+    bool m_bListTooLong = false;
 };

@@ -76,3 +76,15 @@ spreadsheet::Worksheet* CWorkbookSession::SheetOfKey(const std::string& key)
     auto it = m_mapSheetName.find(key);
     return it == m_mapSheetName.end() ? nullptr : m_pworkbook->SheetByName(it->second);
 }
+
+std::vector<int> CWorkbookSession::FilledDataRows(const spreadsheet::Worksheet& sheet, size_t limit)
+{
+    std::vector<int> rows;
+    const spreadsheet::UsedRange used = sheet.Used();
+    if (used.rows == 0)
+        return rows;
+    for (int row = sheet.NextRowWithValue(used.firstRow); row != 0 && rows.size() <= limit;
+         row = sheet.NextRowWithValue(row))
+        rows.push_back(row);
+    return rows;
+}

@@ -3,9 +3,11 @@
 // the sheet-name keys, and save with its after-save and exception events.
 #include "spreadsheet/Spreadsheet.h"
 
+#include <cstddef>
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 class CWorkbookSession
 {
@@ -37,6 +39,11 @@ protected:
     virtual void CurrentSheetClosed() {}
     // The sheet registered under key, or null.
     spreadsheet::Worksheet* SheetOfKey(const std::string& key);
+    // The data rows of a sheet (below its header, the first row of its used
+    // range) that hold something, in order; at most limit + 1 of them, so
+    // that a caller sees when a sheet holds more rows than it takes. Empty
+    // rows are never read: one far cell makes the used range a million rows.
+    static std::vector<int> FilledDataRows(const spreadsheet::Worksheet& sheet, size_t limit);
 
     std::unique_ptr<spreadsheet::Workbook> m_pworkbook;
     std::map<std::string, std::string> m_mapSheetName;

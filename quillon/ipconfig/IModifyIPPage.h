@@ -18,6 +18,12 @@ public:
         (void)mac;
         (void)ip;
     }
+    // The device now holds the new static address (after a successful change).
+    virtual void DeviceMoved(const std::string& mac, const std::string& oldIp, const std::string& ip,
+                             const std::string& mask, const std::string& gateway)
+    {
+        (void)mac; (void)oldIp; (void)ip; (void)mask; (void)gateway;
+    }
     virtual void SetHeaderSortEnable(bool on) = 0;
     // The run ended after a stop request (module key 3).
     virtual void NotifyStopped() {}

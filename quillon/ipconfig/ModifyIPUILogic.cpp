@@ -199,8 +199,12 @@ void CModifyIPUILogic::Task_Modify_Ret(std::string ip, std::string mac, int resu
     auto& info = m_vecDevices[static_cast<size_t>(i)];
     info->bSucceeded = result > 0 ? 1 : 0;
     info->bFinished = 1;
-    if (auto page = Page())
+    if (auto page = Page()) {
         page->ShowModifyResult(info->strMac, info->strIP, result > 0, result > 0 ? 0 : error);
+        // The row shows where the device is now (a DHCP address is learnt at the next search).
+        if (result > 0 && !m_bDHCP && !info->strNewIP.empty())
+            page->DeviceMoved(info->strMac, info->strIP, info->strNewIP, m_strMask, m_strGateway);
+    }
     EndIfDone();
 }
 

@@ -1,5 +1,6 @@
 #include "main/ProgramStart.h"
 
+#include "base/SFSafeFile.h"
 #include "base/SFStreamConvert.h"
 #include "base/SFTraceLog.h"
 #include "config/ConfigXMLPersistImp.h"
@@ -182,6 +183,8 @@ int QuillonMain(int argc, char** argv)
     settings.SetConfigStore(new CConfigXMLPersistImp(settingsFile.c_str()));
     settings.SetFilePath(UserSettingsFile());
     settings.Load();
+    // What a save killed in an earlier run left beside the settings.
+    SF_SOFT_BASE::RemoveStaleTemporaries(settings.GetFilePath());
     CSFQTFileDialog::SetRememberedFolder(QString::fromStdString(DefaultExportFolder()));
     const int language = ReadInterfaceLanguage(settings.GetConfigStore());
     g_nUILanguage = language;

@@ -59,6 +59,8 @@ int ExportResetRequest(const std::vector<std::string>& descriptions, const std::
 ResetImportResult ImportResetResult(const std::string& path, ResetCodeMap& codes, std::string& createTime)
 {
     CRstInfoXml xml(path);
+    if (xml.LoadFault() == SF_SOFT_BASE::ReadFault::TooLarge || xml.LoadFault() == SF_SOFT_BASE::ReadFault::NotRegular)
+        return RESET_IMPORT_TOO_LARGE;
     if (!xml.CheckFormat())
         return RESET_IMPORT_BAD_FORMAT;
     if (!xml.Read(codes, createTime))

@@ -19,7 +19,13 @@ const int kResetRequestTooMany = -2;
 int ExportResetRequest(const std::vector<std::string>& descriptions, const std::string& path,
                        const std::string& certPath, const std::string& localIp, const std::string& localMac);
 
-enum ResetImportResult { RESET_IMPORT_OK = 0, RESET_IMPORT_BAD_FORMAT = 1, RESET_IMPORT_READ_FAILED = 2 };
+// RESET_IMPORT_TOO_LARGE: a file beyond any answer (or no file at all), not read.
+enum ResetImportResult {
+    RESET_IMPORT_OK = 0,
+    RESET_IMPORT_BAD_FORMAT = 1,
+    RESET_IMPORT_READ_FAILED = 2,
+    RESET_IMPORT_TOO_LARGE = 3
+};
 ResetImportResult ImportResetResult(const std::string& path, ResetCodeMap& codes, std::string& createTime);
 
 // The computer's address on the network (the last IPv4 that is neither null

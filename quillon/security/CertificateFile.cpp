@@ -1,5 +1,7 @@
 #include "security/CertificateFile.h"
 
+#include "base/SFBoundedRead.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -160,28 +162,17 @@ int RsaPublicEncryptWithKeyFile(const unsigned char* data, int len, const char* 
 bool ReadWholeFile(const char* path, unsigned char** buf, std::size_t* size)
 {
     if (!path || !buf || !size) return false;
-    FILE* f = std::fopen(path, "rb");
-    if (!f) return false;
-    long end = -1;
-    if (std::fseek(f, 0, SEEK_END) == 0) end = std::ftell(f);
-    if (end < 0 || std::fseek(f, 0, SEEK_SET) != 0) {
-        std::fclose(f);
-        return false;
-    }
-    size_t n = static_cast<size_t>(end);
-    unsigned char* p = static_cast<unsigned char*>(std::malloc(n ? n : 1));
+    std::string bytes;
+    if (SF_SOFT_BASE::ReadBoundedFile(path, kMaxWholeFileBytes, bytes) != SF_SOFT_BASE::ReadFault::None) return false;
+    unsigned char* p = static_cast<unsigned char*>(std::malloc(bytes.empty() ? 1 : bytes.size()));
     if (!p) {
-        std::fclose(f);
+        OPENSSL_cleanse(&bytes[0], bytes.size());
         return false;
     }
-    size_t got = std::fread(p, 1, n, f);
-    std::fclose(f);
-    if (got != n) {
-        std::free(p);
-        return false;
-    }
+    std::memcpy(p, bytes.data(), bytes.size());
+    OPENSSL_cleanse(&bytes[0], bytes.size());
     *buf = p;
-    *size = n;
+    *size = bytes.size();
     return true;
 }
 

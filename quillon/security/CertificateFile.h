@@ -34,7 +34,9 @@ RSA* LoadRsaKeyFile(const char* path, int isPublic, int* err);
 // length, a negative value when encryption fails, or the loader's error code.
 int RsaPublicEncryptWithKeyFile(const unsigned char* data, int len, const char* keyPath, unsigned char* out);
 
-// Reads a whole file into a new buffer (free with free()).
+// Reads a whole regular file of at most kMaxWholeFileBytes into a new buffer
+// (free with free()); false for anything else.
+constexpr std::size_t kMaxWholeFileBytes = 16u << 20;
 bool ReadWholeFile(const char* path, unsigned char** buf, std::size_t* size);
 
 // Reads at most capacity bytes; 0, or -1 when the file cannot be opened.

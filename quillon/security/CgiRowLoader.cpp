@@ -1,5 +1,7 @@
 #include "security/CgiRowLoader.h"
 
+#include "base/SFBoundedRead.h"
+
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -8,7 +10,10 @@
 #include <tinyxml2.h>
 
 namespace {
+// The interface files list some hundred commands: a file larger than this,
+// or of more tags, is none of them and is not read.
 const size_t kJsonMax = 1048575;
+const size_t kMaxGuiConfigTags = 20000;
 
 void CopyText(char* dst, size_t size, const char* src)
 {
@@ -34,12 +39,12 @@ int CountParamPlaces(const std::string& url)
 int LoadGuiConfigXml(std::vector<CGI_GUI_SETTING>& rows)
 {
     rows.clear();
-    FILE* f = std::fopen("Config/gui_config.xml", "rb");
-    if (!f) return 0;
+    std::string text;
+    if (SF_SOFT_BASE::ReadBoundedFile("Config/gui_config.xml", kJsonMax, text) != SF_SOFT_BASE::ReadFault::None ||
+        !SF_SOFT_BASE::TagsWithin(text, kMaxGuiConfigTags))
+        return 0;
     tinyxml2::XMLDocument doc;
-    bool loaded = doc.LoadFile(f) == tinyxml2::XML_SUCCESS;
-    std::fclose(f);
-    if (!loaded) return 0;
+    if (doc.Parse(text.data(), text.size()) != tinyxml2::XML_SUCCESS) return 0;
     // The root element, wherever a declaration or comment puts it.
     const tinyxml2::XMLElement* root = doc.RootElement();
     const tinyxml2::XMLElement* setting = root ? root->FirstChildElement("SETTING") : nullptr;
@@ -61,13 +66,11 @@ int LoadGuiConfigXml(std::vector<CGI_GUI_SETTING>& rows)
 int LoadGuiSettingsJson(std::vector<CGI_GUI_SETTING>& rows, int language)
 {
     rows.clear();
-    FILE* f = std::fopen(language == 0 ? "Config/Interface.json" : "Config/json_gui_1.json", "rb");
-    if (!f) return static_cast<int>(rows.size());
-    std::string text(kJsonMax + 1, '\0');
-    size_t got = std::fread(&text[0], 1, kJsonMax, f);
-    std::fclose(f);
-    if (got == 0) return 0;
-    text.resize(got);
+    std::string text;
+    if (SF_SOFT_BASE::ReadBoundedFile(language == 0 ? "Config/Interface.json" : "Config/json_gui_1.json", kJsonMax,
+                                      text) != SF_SOFT_BASE::ReadFault::None ||
+        text.empty())
+        return 0;
     Json::Value root;
     Json::CharReaderBuilder builder;
     std::unique_ptr<Json::CharReader> reader(builder.newCharReader());

@@ -27,11 +27,14 @@ XMLElement* AddText(tinyxml2::XMLDocument& doc, XMLElement* parent, const char* 
 CRstInfoXml::CRstInfoXml(const std::string& path)
 {
     if (path.empty()) return;
-    FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return;
-    std::fclose(f);
-    if (LoadFile(path.c_str()) == tinyxml2::XML_SUCCESS) m_path = path;
-    else Clear();
+    std::string text;
+    m_fault = SF_SOFT_BASE::ReadBoundedFile(path, kMaxRstInfoBytes, text);
+    if (m_fault == SF_SOFT_BASE::ReadFault::None && !SF_SOFT_BASE::TagsWithin(text, kMaxRstInfoTags))
+        m_fault = SF_SOFT_BASE::ReadFault::TooLarge;
+    if (m_fault == SF_SOFT_BASE::ReadFault::None && Parse(text.data(), text.size()) == tinyxml2::XML_SUCCESS)
+        m_path = path;
+    else
+        Clear();
 }
 
 CRstInfoXml::~CRstInfoXml() = default;

@@ -8,12 +8,20 @@
 
 #include <tinyxml2.h>
 
+#include "base/SFBoundedRead.h"
 #include "security/RstInfoRecord.h"
+
+// An answer lists at most 256 devices, some kilobytes: a file larger than
+// this, or of more tags, is none and is refused before it is parsed.
+constexpr size_t kMaxRstInfoBytes = 1u << 20;
+constexpr size_t kMaxRstInfoTags = 50000;
 
 class CRstInfoXml : public tinyxml2::XMLDocument {
 public:
-    // Loads the file when a path is given and it can be opened.
+    // Loads the file when a path is given and it is a file within the bounds.
     explicit CRstInfoXml(const std::string& path);
+    // Why the file was not loaded (TooLarge, NotRegular, ...); None once it was read.
+    SF_SOFT_BASE::ReadFault LoadFault() const { return m_fault; }
     ~CRstInfoXml();
 
     // Writes a request document for the record; 0 when saved, -1 otherwise.
@@ -32,4 +40,5 @@ public:
 private:
     std::string m_path;
     std::vector<std::string> m_texts;
+    SF_SOFT_BASE::ReadFault m_fault = SF_SOFT_BASE::ReadFault::Missing;
 };

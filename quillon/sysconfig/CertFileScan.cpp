@@ -2,9 +2,10 @@
 
 #include "sysconfig/SysCertRecords.h"
 
+#include "base/SFBoundedRead.h"
+
 #include <QDir>
 #include <QDirIterator>
-#include <QFile>
 #include <QFileInfo>
 
 #include <openssl/bio.h>
@@ -15,17 +16,17 @@
 
 bool ReadCertificateCommonName(const std::string& path, std::string* name)
 {
-    QFile file(QString::fromStdString(path));
-    if (file.size() > static_cast<qint64>(kMaxCertificateFile) || !file.open(QIODevice::ReadOnly))
+    std::string bytes;
+    if (SF_SOFT_BASE::ReadBoundedFile(path, kMaxCertificateFile, bytes) != SF_SOFT_BASE::ReadFault::None)
         return false;
-    const QByteArray bytes = file.readAll();
-    std::unique_ptr<BIO, decltype(&BIO_free)> bio(BIO_new_mem_buf(bytes.constData(), bytes.size()), BIO_free);
+    std::unique_ptr<BIO, decltype(&BIO_free)> bio(BIO_new_mem_buf(bytes.data(), static_cast<int>(bytes.size())),
+                                                  BIO_free);
     if (!bio)
         return false;
     X509* cert = PEM_read_bio_X509(bio.get(), nullptr, nullptr, nullptr);
     if (!cert) {
-        const unsigned char* p = reinterpret_cast<const unsigned char*>(bytes.constData());
-        cert = d2i_X509(nullptr, &p, bytes.size());
+        const unsigned char* p = reinterpret_cast<const unsigned char*>(bytes.data());
+        cert = d2i_X509(nullptr, &p, static_cast<long>(bytes.size()));
     }
     if (!cert)
         return false;

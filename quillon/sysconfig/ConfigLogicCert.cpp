@@ -3,6 +3,8 @@
 // and the GB28181 settings of a template row written into a device. The
 // access-control worker runs them on its own logins too.
 #include "sysconfig/ConfigLogic.h"
+#include "base/SFBoundedRead.h"
+#include "base/SFSafeFile.h"
 
 #include "base/SFTraceLog.h"
 #include "corvalink/corvalink.h"
@@ -13,7 +15,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QString>
 
 #include <sys/stat.h>
@@ -81,22 +82,16 @@ enum class FileRead
 FileRead ReadCertificateFile(const std::string& path, std::vector<char>& data)
 {
     data.clear();
-    struct stat info;
-    if (path.empty() || ::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
-        return FileRead::Unreadable;
-    FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file)
-        return FileRead::Unreadable;
-    data.resize(kMaxCertificateFile + 1);
-    const size_t got = std::fread(data.data(), 1, data.size(), file);
-    const bool failed = std::ferror(file) != 0;
-    std::fclose(file);
-    if (failed)
-        return FileRead::Unreadable;
-    if (got > kMaxCertificateFile)
+    std::string bytes;
+    switch (SF_SOFT_BASE::ReadBoundedFile(path, kMaxCertificateFile, bytes)) {
+    case SF_SOFT_BASE::ReadFault::None:
+        data.assign(bytes.begin(), bytes.end());
+        return FileRead::Ok;
+    case SF_SOFT_BASE::ReadFault::TooLarge:
         return FileRead::TooLarge;
-    data.resize(got);
-    return FileRead::Ok;
+    default:
+        return FileRead::Unreadable;
+    }
 }
 
 // A device ID may name a file only when it holds letters, digits, "_" and "-".
@@ -355,16 +350,15 @@ void CConfigLogic::ExportRequestWithId(const char* origin, bool idRead, int32_t 
         PostConfigRet(origin, ip, mac, 0, SYSCONFIG_ERR_EXPORT_REQUEST, 0);
         return;
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
+    SF_SOFT_BASE::CSFReplaceFile file(path.toStdString());
+    if (!file.Open()) {
         const int32_t code =
             IsDirWritable(folder.absolutePath(), true) ? SYSCONFIG_ERR_EXPORT_REQUEST : SYSCONFIG_ERR_EXPORT_READONLY;
         PostConfigRet(origin, ip, mac, 0, code, 0);
         return;
     }
-    const qint64 length = std::min<qint64>(out->nDataLength, sizeof out->szData);
-    if (file.write(out->szData, length) != length || !file.commit()) {
-        file.cancelWriting();
+    const size_t length = static_cast<size_t>(std::max<int64_t>(0, std::min<int64_t>(out->nDataLength, sizeof out->szData)));
+    if (!file.Write(out->szData, length) || !file.Commit()) {
         PostConfigRet(origin, ip, mac, 0, SYSCONFIG_ERR_EXPORT_REQUEST, 0);
         return;
     }

@@ -1,6 +1,7 @@
 // Configuration packages: export of every device's package beside a list,
 // and import of the listed package that matches a device.
 #include "sysconfig/ConfigLogic.h"
+#include "base/SFSafeFile.h"
 
 #include "corvalink/corvalink.h"
 #include "devconfig/SessionTasks.h"
@@ -194,14 +195,10 @@ void CConfigLogic::Task_ExportPackConfig(ConfigInfoPtr device, int32_t p2p, int3
             std::memset(buffer.get(), 0, kPackBuffer);
             uint32_t size = 0;
             if (NetExportPackConfig(handle, buffer.get(), kPackBuffer, &size, 0, 3000) && size <= kPackBuffer) {
-                // The package counts only when it is whole on disk.
-                FILE* file = std::fopen(path.c_str(), "wb");
-                if (file) {
-                    exported = std::fwrite(buffer.get(), 1, size, file) == size;
-                    exported = std::fclose(file) == 0 && exported;
-                    if (!exported)
-                        std::remove(path.c_str());
-                }
+                // The package counts only when it is whole on disk; a failed
+                // write keeps what the file held before.
+                SF_SOFT_BASE::CSFReplaceFile file(path);
+                exported = file.Open() && file.Write(buffer.get(), size) && file.Commit();
             } else {
                 error = NetGetLastError();
             }

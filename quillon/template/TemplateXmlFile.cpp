@@ -241,19 +241,34 @@ Json::Value* FormatEntry(Json::Value& table, const char* list, int32_t index)
 }
 }  // namespace
 
+namespace {
+// A template's bytes within the bounds of one; the fault otherwise.
+SF_SOFT_BASE::ReadFault ReadTemplateBytes(const std::string& path, std::string& text)
+{
+    if (path.empty()) return SF_SOFT_BASE::ReadFault::Missing;
+    SF_SOFT_BASE::ReadFault fault = SF_SOFT_BASE::ReadBoundedFile(path, kMaxTemplateBytes, text);
+    if (fault == SF_SOFT_BASE::ReadFault::None && !SF_SOFT_BASE::TagsWithin(text, kMaxTemplateTags)) {
+        text.clear();
+        fault = SF_SOFT_BASE::ReadFault::TooLarge;
+    }
+    return fault;
+}
+}  // namespace
+
 CTemplateXmlFile::CTemplateXmlFile(const std::string& path)
 {
-    if (path.empty()) return;
-    FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return;
-    std::fclose(f);
+    std::string text;
+    m_fault = ReadTemplateBytes(path, text);
+    if (m_fault == SF_SOFT_BASE::ReadFault::Missing || m_fault == SF_SOFT_BASE::ReadFault::Unreadable) return;
     m_path = path;
     // A file that does not parse reads as empty: a cut-off template is never
     // taken for a shorter one.
-    if (m_doc.LoadFile(path.c_str()) != tinyxml2::XML_SUCCESS) m_doc.Clear();
+    if (m_fault != SF_SOFT_BASE::ReadFault::None || m_doc.Parse(text.data(), text.size()) != tinyxml2::XML_SUCCESS)
+        m_doc.Clear();
 }
 
-CTemplateXmlFile::CTemplateXmlFile(const TemplateApplyData& data) : m_path(data.path)
+CTemplateXmlFile::CTemplateXmlFile(const TemplateApplyData& data)
+    : m_path(data.path), m_fault(SF_SOFT_BASE::ReadFault::None)
 {
     if (m_doc.Parse(data.text.data(), data.text.size()) != tinyxml2::XML_SUCCESS) m_doc.Clear();
 }
@@ -262,16 +277,9 @@ CTemplateXmlFile::~CTemplateXmlFile() = default;
 
 TemplateApplyDataPtr LoadTemplateApplyData(const std::string& path)
 {
-    FILE* f = path.empty() ? nullptr : std::fopen(path.c_str(), "rb");
-    if (!f) return nullptr;
     auto data = std::make_shared<TemplateApplyData>();
+    if (ReadTemplateBytes(path, data->text) != SF_SOFT_BASE::ReadFault::None) return nullptr;
     data->path = path;
-    char chunk[4096];
-    size_t n;
-    while ((n = std::fread(chunk, 1, sizeof(chunk), f)) > 0) data->text.append(chunk, n);
-    const bool failed = std::ferror(f) != 0;
-    std::fclose(f);
-    if (failed) return nullptr;
     return data;
 }
 

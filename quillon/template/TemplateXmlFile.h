@@ -9,17 +9,25 @@
 
 #include <tinyxml2.h>
 
+#include "base/SFBoundedRead.h"
+
 #include "template/TemplateConfigRecords.h"
 #include "template/TemplateInfo.h"
 
 // Size of the buffer that carries a device's encode reply through BuildEncodeConfigJson.
 constexpr size_t TEMPLATE_ENCODE_JSON_LEN = 10240;
 
+// A template holds a few sections of settings, some kilobytes: a file larger
+// than this, or of more tags, is none and is refused before it is parsed.
+constexpr size_t kMaxTemplateBytes = 2u << 20;
+constexpr size_t kMaxTemplateTags = 50000;
+
 // Reads one template file; each user makes its own instance for each use.
 class CTemplateXmlFile {
 public:
-    // Loads the file when it opens; a missing, unreadable or malformed file leaves
-    // an empty document, for which every reader fails.
+    // Loads the file when it opens; a missing, unreadable, malformed or too
+    // large file (or no file at all) leaves an empty document, for which every
+    // reader fails.
     explicit CTemplateXmlFile(const std::string& path);
     // Parses the copy of a file a run took when it started.
     explicit CTemplateXmlFile(const TemplateApplyData& data);
@@ -47,6 +55,9 @@ public:
     int ReadTemplateInfo(tagTEMPLATEINFO& info);
     // 1 when the root is one of the four kinds with the sections the apply needs.
     int IsValidTemplate();
+    // Why the file was not read: TooLarge for a file beyond the bounds,
+    // NotRegular for a device, pipe or folder; None once it was read.
+    SF_SOFT_BASE::ReadFault LoadFault() const { return m_fault; }
 
     // Applies the "Encode" settings to a device's "configManager.getConfig" reply
     // for "Encode" held terminated in buffer (capacity bytes). 1 with the changed
@@ -62,6 +73,7 @@ private:
 
     tinyxml2::XMLDocument m_doc;
     std::string m_path;
+    SF_SOFT_BASE::ReadFault m_fault = SF_SOFT_BASE::ReadFault::Missing;
 };
 
 // The four template kinds as text.
@@ -76,7 +88,8 @@ enum TemplateSaveResult { TEMPLATE_SAVE_OK = 0, TEMPLATE_SAVE_BAD_WINDOW = 1, TE
 // kind writes nothing.
 TemplateSaveResult WriteTemplateFile(const std::string& path, const tagTEMPLATEINFO& info);
 
-// The file's bytes, read once for a run; null when it cannot be read.
+// The file's bytes, read once for a run; null when it cannot be read or is
+// beyond the bounds of a template.
 TemplateApplyDataPtr LoadTemplateApplyData(const std::string& path);
 
 // The per-user folder that holds templates (created when missing), UTF-8, without

@@ -772,6 +772,9 @@ void CUpgradeUILogic::UpgradeSucceeded(const UpgradeTaskPtr& task)
     StopUpgradeByGroup(task, true, task->index % kWindow);
     ShowResult(task, true, RESULT_SUCCESS);
     task->succeeded = 1;
+    // The list learns at once that the device holds new firmware.
+    if (std::shared_ptr<IUpgradeUIPage> page = Page())
+        page->MarkDeviceUpgraded(FIELD(task, ip), FIELD(task, mac));
     task->state = UPGRADE_STATE_ENDED;
     task->portSwitch = 1;
     task->failMode = FAIL_MODE_NONE;

@@ -39,13 +39,6 @@ enum ENUM_ZDH_TITLES {
 
 enum ENUM_ZDO_TITLES { ZDO_TITLE_SIP_KEEPALIVE = 0, ZDO_TITLE_RING_TONES = 1 };
 
-// Check results beside COMM_ERR_NONE (the session library names only that one).
-constexpr ENUM_COMM_ERR COMM_ERR_ALLOC = static_cast<ENUM_COMM_ERR>(1);
-constexpr ENUM_COMM_ERR COMM_ERR_CHECK = static_cast<ENUM_COMM_ERR>(2);
-constexpr ENUM_COMM_ERR COMM_ERR_PASSWORD = static_cast<ENUM_COMM_ERR>(3);
-constexpr ENUM_COMM_ERR COMM_ERR_FAILED = static_cast<ENUM_COMM_ERR>(4);
-constexpr ENUM_COMM_ERR COMM_ERR_PARSE = static_cast<ENUM_COMM_ERR>(5);
-
 // Section name of an indoor-monitor title (batch result list, tab captions);
 // empty for a value outside the table.
 const char* ZDHTitleText(int title);

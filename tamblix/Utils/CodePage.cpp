@@ -68,6 +68,14 @@ size_t ConvertCodePage(CodePage from, CodePage to, const char* src, size_t len, 
     std::memcpy(out, src, n);
     return n;
   }
+  // Both pages keep ASCII as it is: a text of ASCII alone is copied.
+  bool ascii = true;
+  for (size_t i = 0; i < len && ascii; ++i) ascii = static_cast<unsigned char>(src[i]) < 0x80;
+  if (ascii) {
+    const size_t n = len < cap ? len : cap;
+    std::memcpy(out, src, n);
+    return n;
+  }
   iconv_t cd = Get(from, to);
   if (cd == reinterpret_cast<iconv_t>(-1)) {
     if (ok) *ok = false;

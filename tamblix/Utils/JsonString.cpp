@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <new>
 #include <vector>
 
@@ -23,8 +24,10 @@ bool GetJsonString(const Json::Value& value, char* buffer, int size, bool toAnsi
   size_t len = static_cast<size_t>(end - begin);
   if (toAnsi) {
     // The text may hold a zero before its end: convert up to it, as a C text.
-    std::string text(begin, strnlen(begin, len));
-    Utf8ToAnsiN(text.c_str(), static_cast<int>(text.size()) + 1, buffer, size);
+    bool ok = true;
+    size_t n = ConvertCodePage(CodePage::Utf8, CodePage::Ansi, begin, strnlen(begin, len), buffer,
+                               static_cast<size_t>(size - 1), &ok);
+    buffer[ok ? n : 0] = '\0';
   } else {
     size_t n = len < static_cast<size_t>(size - 1) ? len : static_cast<size_t>(size - 1);
     std::memcpy(buffer, begin, n);
@@ -47,12 +50,17 @@ bool SetJsonString(Json::Value& target, const char* text, bool toUtf8) {
   }
   size_t len = std::strlen(text);
   size_t n = len * 3 / 2 + 1;
-  char* work = new (std::nothrow) char[n];
-  if (work == nullptr) return false;
-  std::memset(work, 0, n);
+  // Record texts are short: most fit the stack.
+  char local[512];
+  std::unique_ptr<char[]> heap;
+  char* work = local;
+  if (n > sizeof local) {
+    heap.reset(new (std::nothrow) char[n]);
+    if (!heap) return false;
+    work = heap.get();
+  }
   AnsiToUtf8N(text, static_cast<int>(len), work, static_cast<int>(n));
   target = Json::Value(work);
-  delete[] work;
   return true;
 }
 

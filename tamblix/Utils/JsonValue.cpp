@@ -1,14 +1,13 @@
 #include "Utils/JsonValue.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <limits>
 #include <memory>
-#include <sstream>
 
-// jsoncpp marks Reader deprecated; it reads whole texts without comments the
-// way device replies are read.
-#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+#include "Utils/JsonReader.h"
 
 namespace tamblix {
 
@@ -31,6 +30,37 @@ const Json::Value& JsonMember(const Json::Value& v, const char* name) {
   if (!v.isObject() || name == nullptr) return NullValue();
   const Json::Value* found = v.find(name, name + std::strlen(name));
   return found ? *found : NullValue();
+}
+
+namespace {
+// Json::Value's key order: bytes compared over the shorter length, then the
+// shorter key first.
+int CompareKeys(const char* a, size_t aLength, const char* b, size_t bLength) {
+  const int c = std::memcmp(a, b, aLength < bLength ? aLength : bLength);
+  if (c != 0) return c;
+  return aLength < bLength ? -1 : aLength > bLength ? 1 : 0;
+}
+}  // namespace
+
+JsonKeySet::JsonKeySet(const char* const* names, size_t count) {
+  for (size_t i = 0; i < count; ++i) names_.push_back({names[i], std::strlen(names[i]), i});
+  std::sort(names_.begin(), names_.end(), [](const Key& a, const Key& b) {
+    return CompareKeys(a.name, a.length, b.name, b.length) < 0;
+  });
+}
+
+JsonMembers::JsonMembers(const Json::Value& object, const JsonKeySet& keys) : found_(keys.size(), &NullValue()) {
+  if (!object.isObject()) return;
+  size_t k = 0;
+  const size_t n = keys.names_.size();
+  for (auto it = object.begin(); it != object.end() && k < n; ++it) {
+    const char* end = nullptr;
+    const char* key = it.memberName(&end);
+    const size_t length = static_cast<size_t>(end - key);
+    int c = -1;
+    while (k < n && (c = CompareKeys(keys.names_[k].name, keys.names_[k].length, key, length)) < 0) ++k;
+    if (k < n && c == 0) found_[keys.names_[k++].index] = &*it;
+  }
 }
 
 const Json::Value& JsonItem(const Json::Value& v, unsigned i) {
@@ -109,8 +139,7 @@ bool JsonResultTrue(const Json::Value& root) { return JsonBool(JsonMember(root, 
 bool JsonParseText(const char* begin, const char* end, Json::Value& root) {
   if (begin == nullptr || end == nullptr || end < begin) return false;
   try {
-    Json::Reader reader;
-    return reader.parse(begin, end, root, false);
+    return ReadJsonText(begin, end, root);
   } catch (...) {
     return false;
   }
@@ -121,19 +150,124 @@ bool JsonParseText(const char* text, Json::Value& root) {
   return JsonParseText(text, text + std::strlen(text), root);
 }
 
+namespace {
+
+// The compact text of jsoncpp's stream writer (no blanks, members in key
+// order, reals as "%.17g" with ".0" added to whole numbers, texts as UTF-8
+// with only quotes, backslashes and control characters escaped), written
+// straight into one string instead of through a stream.
+void AppendUnsigned(std::string& out, unsigned long long v) {
+  char digits[24];
+  char* p = digits + sizeof digits;
+  do {
+    *--p = static_cast<char>('0' + v % 10);
+    v /= 10;
+  } while (v != 0);
+  out.append(p, static_cast<size_t>(digits + sizeof digits - p));
+}
+
+void AppendReal(std::string& out, double d) {
+  if (!std::isfinite(d)) {
+    out += std::isnan(d) ? "null" : d < 0 ? "-1e+9999" : "1e+9999";
+    return;
+  }
+  char text[40];
+  int n = std::snprintf(text, sizeof text, "%.17g", d);
+  if (n < 0) return;
+  std::string buffer(text, static_cast<size_t>(n) < sizeof text ? static_cast<size_t>(n) : sizeof text - 1);
+  if (static_cast<size_t>(n) >= sizeof text) {
+    buffer.assign(static_cast<size_t>(n) + 1, '\0');
+    std::snprintf(&buffer[0], buffer.size(), "%.17g", d);
+    buffer.resize(static_cast<size_t>(n));
+  }
+  for (char& c : buffer)
+    if (c == ',') c = '.';  // a locale's decimal comma
+  if (buffer.find('.') == std::string::npos && buffer.find('e') == std::string::npos) buffer += ".0";
+  out += buffer;
+}
+
+void AppendQuoted(std::string& out, const char* s, size_t n) {
+  static const char kHex[] = "0123456789abcdef";
+  out += '"';
+  const char* run = s;  // start of the characters copied as they are
+  for (const char* c = s; c != s + n; ++c) {
+    const unsigned char u = static_cast<unsigned char>(*c);
+    if (u >= 0x20 && u != '"' && u != '\\') continue;
+    out.append(run, static_cast<size_t>(c - run));
+    run = c + 1;
+    switch (u) {
+      case '"': out += "\\\""; break;
+      case '\\': out += "\\\\"; break;
+      case '\b': out += "\\b"; break;
+      case '\f': out += "\\f"; break;
+      case '\n': out += "\\n"; break;
+      case '\r': out += "\\r"; break;
+      case '\t': out += "\\t"; break;
+      default: {
+        const char code[6] = {'\\', 'u', '0', '0', kHex[u >> 4], kHex[u & 0xF]};
+        out.append(code, sizeof code);
+      }
+    }
+  }
+  out.append(run, static_cast<size_t>(s + n - run));
+  out += '"';
+}
+
+void AppendValue(std::string& out, const Json::Value& v) {
+  switch (v.type()) {
+    case Json::nullValue: out += "null"; break;
+    case Json::intValue: {
+      const Json::LargestInt i = v.asLargestInt();
+      if (i < 0) out += '-';
+      AppendUnsigned(out, i < 0 ? 0ULL - static_cast<unsigned long long>(i) : static_cast<unsigned long long>(i));
+      break;
+    }
+    case Json::uintValue: AppendUnsigned(out, v.asLargestUInt()); break;
+    case Json::realValue: AppendReal(out, v.asDouble()); break;
+    case Json::stringValue: {
+      const char* b = nullptr;
+      const char* e = nullptr;
+      if (v.getString(&b, &e)) AppendQuoted(out, b, static_cast<size_t>(e - b));
+      break;
+    }
+    case Json::booleanValue: out += v.asBool() ? "true" : "false"; break;
+    case Json::arrayValue: {
+      const Json::ArrayIndex n = v.size();
+      out += '[';
+      // Elements never set read as null, as the stream writer writes them.
+      for (Json::ArrayIndex i = 0; i < n; ++i) {
+        if (i) out += ',';
+        AppendValue(out, v[i]);
+      }
+      out += ']';
+      break;
+    }
+    case Json::objectValue: {
+      out += '{';
+      bool first = true;
+      for (auto it = v.begin(); it != v.end(); ++it) {
+        if (!first) out += ',';
+        first = false;
+        const char* end = nullptr;
+        const char* name = it.memberName(&end);
+        AppendQuoted(out, name, static_cast<size_t>(end - name));
+        out += ':';
+        AppendValue(out, *it);
+      }
+      out += '}';
+      break;
+    }
+  }
+}
+
+}  // namespace
+
 std::string JsonWriteCompact(const Json::Value& v) {
-  // The compact form of FastWriter (no blanks, members in byte order, one line
-  // feed), but with texts kept as UTF-8 rather than \u escapes.
-  thread_local std::unique_ptr<Json::StreamWriter> writer = [] {
-    Json::StreamWriterBuilder builder;
-    builder["indentation"] = "";
-    builder["emitUTF8"] = true;
-    return std::unique_ptr<Json::StreamWriter>(builder.newStreamWriter());
-  }();
-  std::ostringstream out;
-  writer->write(v, &out);
-  out << '\n';
-  return out.str();
+  std::string out;
+  out.reserve(256);
+  AppendValue(out, v);
+  out += '\n';
+  return out;
 }
 
 bool JsonWriteToBuffer(const Json::Value& v, char* out, uint32_t size) {

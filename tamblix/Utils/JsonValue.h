@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace tamblix {
 
@@ -35,6 +36,33 @@ inline int32_t JsonBool01(const Json::Value& v) { return JsonBool(v) ? 1 : 0; }
 
 // Whether root["result"] reads as true (true or a non-zero number).
 bool JsonResultTrue(const Json::Value& root);
+
+// A fixed set of member names (any order) prepared for JsonMembers.
+class JsonKeySet {
+ public:
+  JsonKeySet(const char* const* names, size_t count);
+  size_t size() const { return names_.size(); }
+
+ private:
+  friend class JsonMembers;
+  struct Key {
+    const char* name;
+    size_t length;
+    size_t index;  // position in the caller's list
+  };
+  std::vector<Key> names_;  // in the byte order objects keep their keys
+};
+
+// The members of `object` named in a key set, found in one walk over its keys
+// instead of one search each; [i] is JsonMember(object, names[i]).
+class JsonMembers {
+ public:
+  JsonMembers(const Json::Value& object, const JsonKeySet& keys);
+  const Json::Value& operator[](size_t i) const { return *found_[i]; }
+
+ private:
+  std::vector<const Json::Value*> found_;
+};
 
 // Reads a whole text (comments not kept). False when it does not parse.
 bool JsonParseText(const char* text, Json::Value& root);

@@ -1,7 +1,11 @@
 #include "Utils/SizedCopy.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
+#include <memory>
+#include <thread>
+#include <vector>
 
 #include "Utils/Log.h"
 
@@ -95,6 +99,117 @@ bool ParamConvert(const void* source, void* destination) {
   std::memmove(static_cast<unsigned char*>(destination) + 4, static_cast<const unsigned char*>(source) + 4,
                std::min(s, d) - 4);
   return true;
+}
+
+namespace {
+
+// Members in order from the size field on, each starting where the one before
+// ends, the last ending at the full size.
+bool Contiguous(const SizedLayout& layout) {
+  uint64_t at = sizeof(uint32_t);
+  for (size_t i = 0; i < layout.memberCount; ++i) {
+    const SizedMember& m = layout.members[i];
+    if (m.offset != at) return false;
+    if ((m.kind == SizedKind::Nested || m.kind == SizedKind::Array) &&
+        (m.layout->fullSize != m.width || !Contiguous(*m.layout)))
+      return false;
+    at = EndOf(m);
+  }
+  return at == layout.fullSize;
+}
+
+// A layout laid flat: the places of every size field and every text of a
+// full record, found once.
+struct Plan {
+  struct Place {
+    uint32_t offset;
+    uint32_t value;  // size fields: the full size; texts: the width
+  };
+  bool contiguous = false;
+  std::vector<Place> sizes, texts;
+
+  explicit Plan(const SizedLayout& layout) : contiguous(Contiguous(layout)) { Flatten(layout, 0); }
+  void Flatten(const SizedLayout& layout, uint32_t base) {
+    sizes.push_back({base, layout.fullSize});
+    for (size_t i = 0; i < layout.memberCount; ++i) {
+      const SizedMember& m = layout.members[i];
+      switch (m.kind) {
+        case SizedKind::Text:
+        case SizedKind::TextArray:
+          for (uint32_t k = 0; k < m.count; ++k) texts.push_back({base + m.offset + k * m.width, m.width});
+          break;
+        case SizedKind::Nested:
+        case SizedKind::Array:
+          for (uint32_t k = 0; k < m.count; ++k) Flatten(*m.layout, base + m.offset + k * m.width);
+          break;
+        default:
+          break;
+      }
+    }
+  }
+};
+
+// The plans of the layouts asked about, kept for the life of the process
+// (layouts are static tables, a handful of them use these calls).
+const Plan& PlanOf(const SizedLayout& layout) {
+  struct Slot {
+    std::atomic<const SizedLayout*> layout{nullptr};
+    std::atomic<const Plan*> plan{nullptr};
+  };
+  static Slot slots[32];
+  for (Slot& slot : slots) {
+    const SizedLayout* owner = slot.layout.load(std::memory_order_acquire);
+    if (owner == nullptr) {
+      // Planned before the slot is taken, so a failure leaves it free.
+      std::unique_ptr<Plan> made(new Plan(layout));
+      if (slot.layout.compare_exchange_strong(owner, &layout, std::memory_order_acq_rel))
+        slot.plan.store(made.release(), std::memory_order_release);
+      else if (owner != &layout)
+        continue;  // another layout took the slot
+      owner = &layout;
+    }
+    if (owner != &layout) continue;
+    // The slot is this layout's: its plan is there or about to be.
+    const Plan* plan;
+    while ((plan = slot.plan.load(std::memory_order_acquire)) == nullptr) std::this_thread::yield();
+    return *plan;
+  }
+  thread_local std::vector<std::unique_ptr<Plan>> extra;  // more layouts than slots: planned each time
+  extra.clear();
+  extra.emplace_back(new Plan(layout));
+  return *extra.back();
+}
+
+}  // namespace
+
+bool SizedHoldsFullRecord(const SizedLayout& layout, const unsigned char* record) {
+  if (record == nullptr) return false;
+  const Plan& plan = PlanOf(layout);
+  if (!plan.contiguous) return false;
+  for (const Plan::Place& p : plan.sizes)
+    if (ReadU32(record + p.offset) != p.value) return false;
+  return true;
+}
+
+bool SizedTextsEnded(const SizedLayout& layout, const unsigned char* record) {
+  for (const Plan::Place& p : PlanOf(layout).texts)
+    if (p.value == 0 || std::memchr(record + p.offset, 0, p.value - 1) == nullptr) return false;
+  return true;
+}
+
+void SizedSetFullSizes(const SizedLayout& layout, unsigned char* record) {
+  if (record == nullptr) return;
+  for (const Plan::Place& p : PlanOf(layout).sizes) std::memcpy(record + p.offset, &p.value, sizeof p.value);
+}
+
+void SizedTidyTexts(const SizedLayout& layout, unsigned char* record) {
+  if (record == nullptr) return;
+  for (const Plan::Place& p : PlanOf(layout).texts) {
+    if (p.value == 0) continue;
+    char* text = reinterpret_cast<char*>(record + p.offset);
+    const size_t n = strnlen(text, p.value - 1);
+    std::memset(text + n, 0, p.value - n);
+  }
 }
 
 void SizedCopy(const SizedLayout& layout, const void* source, void* destination) {

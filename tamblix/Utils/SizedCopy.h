@@ -65,6 +65,22 @@ void SizedCopy(const SizedLayout& layout, const void* source, void* destination)
 void SizedCopyReach(const SizedLayout& layout, const unsigned char* source, uint32_t sourceReach,
                     unsigned char* destination, uint32_t destinationReach);
 
+// Whether a record can stand in for a full working record, so a converter may
+// fill or read it where it lies instead of through a copy: its own dwSize and
+// those of all its nested records are their full sizes, and its members and
+// size fields leave no byte between them (which a copy would not touch).
+bool SizedHoldsFullRecord(const SizedLayout& layout, const unsigned char* record);
+// Whether every text member ends within width - 1 bytes (the part a copy
+// moves), so reading it where it lies reads what a copy would hold.
+bool SizedTextsEnded(const SizedLayout& layout, const unsigned char* record);
+// Sets the record's dwSize and those of all its nested records to their full
+// sizes, as a working full record holds them.
+void SizedSetFullSizes(const SizedLayout& layout, unsigned char* record);
+// Clears every text member from its first zero on (or from width - 1): after
+// a full record was filled where it lies, its texts are then what a copy of
+// the filled record into it would hold.
+void SizedTidyTexts(const SizedLayout& layout, unsigned char* record);
+
 }  // namespace tamblix
 
 #define TAMBLIX_SIZED_SCALAR(offset, width) \

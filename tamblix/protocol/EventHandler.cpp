@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Utils/JsonString.h"
+#include "Utils/JsonValue.h"
 #include "protocol/EnumText.h"
 #include "protocol/LenientJson.h"
 #include "protocol/SplitStreamNames.h"
@@ -20,16 +21,129 @@ using tamblix::Present;
 
 namespace {
 
+// The members of the linkage object that the parse reads, found in one walk.
+enum Member {
+  kTimeSection,
+  kRecordEnable,
+  kSDKRecordChannel,
+  kSDKAlarmOutChannel,
+  kAlarmOutEnable,
+  kTourChannels,
+  kPtzLink,
+  kMatrixChannels,
+  kTourSplit,
+  kSnapshotTitle,
+  kMailDetail,
+  kVideoTitle,
+  kMonitorTour,
+  kDB,
+  kJpegSummary,
+  kAccessControls,
+  kVoice,
+  kTalkback,
+  kPSTNAlarmServer,
+  kRecordLatch,
+  kTourEnable,
+  kAlarmOutLatch,
+  kExAlarmOutEnable,
+  kPtzLinkEnable,
+  kSnapshotEnable,
+  kMatrixEnable,
+  kSnapshotTimes,
+  kSnapshotPeriod,
+  kSnapshotTitleEnable,
+  kMailEnable,
+  kTipEnable,
+  kMessageEnable,
+  kBeepEnable,
+  kVoiceEnable,
+  kLogEnable,
+  kMMSEnable,
+  kMessageToNetEnable,
+  kDejitter,
+  kDelay,
+  kVideoTitleEnable,
+  kFlashEnable,
+  kFlashLatch,
+  kAlarmBellEnable,
+  kAlarmBellLatch,
+  kAccessControlEnable,
+  kAlarmOutTime,
+  kBeepTime,
+  kRecordChannels,
+  kAlarmOutChannels,
+  kExAlarmOutChannels,
+  kSnapshotChannels,
+  kMemberCount
+};
+const char* const kMemberNames[kMemberCount] = {
+    "TimeSection",
+    "RecordEnable",
+    "SDK_RecordChannel",
+    "SDK_AlarmOutChannel",
+    "AlarmOutEnable",
+    "TourChannels",
+    "PtzLink",
+    "MatrixChannels",
+    "TourSplit",
+    "SnapshotTitle",
+    "MailDetail",
+    "VideoTitle",
+    "MonitorTour",
+    "DB",
+    "JpegSummary",
+    "AccessControls",
+    "Voice",
+    "Talkback",
+    "PSTNAlarmServer",
+    "RecordLatch",
+    "TourEnable",
+    "AlarmOutLatch",
+    "ExAlarmOutEnable",
+    "PtzLinkEnable",
+    "SnapshotEnable",
+    "MatrixEnable",
+    "SnapshotTimes",
+    "SnapshotPeriod",
+    "SnapshotTitleEnable",
+    "MailEnable",
+    "TipEnable",
+    "MessageEnable",
+    "BeepEnable",
+    "VoiceEnable",
+    "LogEnable",
+    "MMSEnable",
+    "MessageToNetEnable",
+    "Dejitter",
+    "Delay",
+    "VideoTitleEnable",
+    "FlashEnable",
+    "FlashLatch",
+    "AlarmBellEnable",
+    "AlarmBellLatch",
+    "AccessControlEnable",
+    "AlarmOutTime",
+    "BeepTime",
+    "RecordChannels",
+    "AlarmOutChannels",
+    "ExAlarmOutChannels",
+    "SnapshotChannels",
+};
+
+
 const char* const kPtzLinkKinds[] = {"None", "Preset", "Tour", "Pattern"};
 const char* const kDoorOperations[] = {"", "Auto", "Open", "Close", "OpenAlways", "CloseAlways"};
 
 // Reads one member when present: sets its flag and stores the reading.
 template <typename T, typename Read>
-void ReadFlagged(const Json::Value& obj, const char* name, uint8_t& flag, T& field, Read read) {
-  const Json::Value& v = JsonMember(obj, name);
+void ReadFlagged(const Json::Value& v, uint8_t& flag, T& field, Read read) {
   if (!Present(v)) return;
   flag = 1;
   field = static_cast<T>(read(v));
+}
+template <typename T, typename Read>
+void ReadFlagged(const Json::Value& obj, const char* name, uint8_t& flag, T& field, Read read) {
+  ReadFlagged(JsonMember(obj, name), flag, field, read);
 }
 
 int32_t ReadBool(const Json::Value& v) { return LenientTruth(v) ? 1 : 0; }
@@ -41,16 +155,16 @@ void ReadChannels(const Json::Value& list, uint32_t* mask) {
   for (unsigned i = 0; i < n; ++i) SetLinkageChannel(mask, LenientInt(list[i]));
 }
 
-void ReadChannelList(const Json::Value& obj, const char* name, uint8_t& flag, uint32_t* mask) {
-  const Json::Value& v = JsonMember(obj, name);
+void ReadChannelList(const Json::Value& v, uint8_t& flag, uint32_t* mask) {
   if (!Present(v) || !v.isArray()) return;
   flag = 1;
   ReadChannels(v, mask);
 }
 
 void WriteChannels(Json::Value& member, const uint32_t* mask) {
-  for (int c = 0; c <= kLinkageMaxChannel; ++c)
-    if (LinkageChannelSet(mask, c)) member.append(static_cast<Json::UInt>(c));
+  for (int w = 0; w < kLinkageMaskWords; ++w)
+    for (uint32_t bits = mask[w]; bits != 0; bits &= bits - 1)
+      member.append(static_cast<Json::UInt>(w * 32 + __builtin_ctz(bits)));
 }
 
 void WriteChannelsReset(Json::Value& obj, const char* name, const uint32_t* mask) {
@@ -177,40 +291,42 @@ void ReadPstn(const Json::Value& v, EventHandlerConfig* c) {
 
 bool ParseEventHandler(const Json::Value& v, EventHandlerConfig* c) {
   if (c == nullptr) return false;
-  const Json::Value& schedule = JsonMember(v, "TimeSection");
+  static const tamblix::JsonKeySet kKeys(kMemberNames, kMemberCount);
+  const tamblix::JsonMembers m(v, kKeys);
+  const Json::Value& schedule = m[kTimeSection];
   if (schedule.isNull() || schedule.isArray()) ParseWeekHolidaySchedule(schedule, &c->timeSection);
 
   c->hasRecordEnable = 1;
-  c->recordEnable = ReadBool(JsonMember(v, "RecordEnable"));
-  ReadChannelList(v, "RecordChannels", c->hasRecordChannels, c->recordMask);
-  const Json::Value& sdkRecord = JsonMember(v, "SDK_RecordChannel");
+  c->recordEnable = ReadBool(m[kRecordEnable]);
+  ReadChannelList(m[kRecordChannels], c->hasRecordChannels, c->recordMask);
+  const Json::Value& sdkRecord = m[kSDKRecordChannel];
   if (Present(sdkRecord)) c->sdkRecordChannel = LenientInt(sdkRecord);
-  const Json::Value& sdkAlarmOut = JsonMember(v, "SDK_AlarmOutChannel");
+  const Json::Value& sdkAlarmOut = m[kSDKAlarmOutChannel];
   if (Present(sdkAlarmOut)) c->sdkAlarmOutChannel = LenientInt(sdkAlarmOut);
-  ReadFlagged(v, "RecordLatch", c->hasRecordLatch, c->recordLatch, LenientInt);
+  ReadFlagged(m[kRecordLatch], c->hasRecordLatch, c->recordLatch, LenientInt);
   c->hasAlarmOutEnable = 1;
-  c->alarmOutEnable = ReadBool(JsonMember(v, "AlarmOutEnable"));
-  ReadChannelList(v, "AlarmOutChannels", c->hasAlarmOutChannels, c->alarmOutMask);
-  ReadFlagged(v, "TourEnable", c->hasTourEnable, c->tourEnable, ReadBool);
-  const Json::Value& tour = JsonMember(v, "TourChannels");
+  c->alarmOutEnable = ReadBool(m[kAlarmOutEnable]);
+  ReadChannelList(m[kAlarmOutChannels], c->hasAlarmOutChannels, c->alarmOutMask);
+  ReadFlagged(m[kTourEnable], c->hasTourEnable, c->tourEnable, ReadBool);
+  const Json::Value& tour = m[kTourChannels];
   if (Present(tour)) {
     c->hasTourChannels = 1;
     ReadChannels(tour, c->tourMask);
   }
-  ReadFlagged(v, "AlarmOutLatch", c->hasAlarmOutLatch, c->alarmOutLatch, LenientInt);
-  ReadFlagged(v, "ExAlarmOutEnable", c->hasExAlarmOutEnable, c->exAlarmOutEnable, ReadBool);
-  ReadChannelList(v, "ExAlarmOutChannels", c->hasExAlarmOutChannels, c->exAlarmOutMask);
-  ReadFlagged(v, "PtzLinkEnable", c->hasPtzLinkEnable, c->ptzLinkEnable, ReadBool);
-  ReadPtzLinks(JsonMember(v, "PtzLink"), c);
-  ReadFlagged(v, "SnapshotEnable", c->hasSnapshotEnable, c->snapshotEnable, ReadBool);
-  ReadChannelList(v, "SnapshotChannels", c->hasSnapshotChannels, c->snapshotMask);
-  ReadFlagged(v, "MatrixEnable", c->hasMatrixEnable, c->matrixEnable, LenientInt);
-  const Json::Value& matrix = JsonMember(v, "MatrixChannels");
+  ReadFlagged(m[kAlarmOutLatch], c->hasAlarmOutLatch, c->alarmOutLatch, LenientInt);
+  ReadFlagged(m[kExAlarmOutEnable], c->hasExAlarmOutEnable, c->exAlarmOutEnable, ReadBool);
+  ReadChannelList(m[kExAlarmOutChannels], c->hasExAlarmOutChannels, c->exAlarmOutMask);
+  ReadFlagged(m[kPtzLinkEnable], c->hasPtzLinkEnable, c->ptzLinkEnable, ReadBool);
+  ReadPtzLinks(m[kPtzLink], c);
+  ReadFlagged(m[kSnapshotEnable], c->hasSnapshotEnable, c->snapshotEnable, ReadBool);
+  ReadChannelList(m[kSnapshotChannels], c->hasSnapshotChannels, c->snapshotMask);
+  ReadFlagged(m[kMatrixEnable], c->hasMatrixEnable, c->matrixEnable, LenientInt);
+  const Json::Value& matrix = m[kMatrixChannels];
   if (Present(matrix)) {
     c->hasMatrixChannels = 1;
     ReadChannels(matrix, c->matrixMask);
   }
-  const Json::Value& tourSplit = JsonMember(v, "TourSplit");
+  const Json::Value& tourSplit = m[kTourSplit];
   if (Present(tourSplit)) {
     c->hasTourSplit = 1;
     std::string text = LenientText(tourSplit);
@@ -219,12 +335,12 @@ bool ParseEventHandler(const Json::Value& v, EventHandlerConfig* c) {
     else if (EqualNoCase(text, "Split8"))
       c->tourSplit = 1;
   }
-  ReadFlagged(v, "SnapshotTimes", c->hasSnapshotTimes, c->snapshotTimes, LenientInt);
-  ReadFlagged(v, "SnapshotPeriod", c->hasSnapshotPeriod, c->snapshotPeriod, LenientInt);
-  ReadFlagged(v, "SnapshotTitleEnable", c->hasSnapshotTitleEnable, c->snapshotTitleEnable, ReadBool);
-  ReadTitles(JsonMember(v, "SnapshotTitle"), c->hasSnapshotTitle, c->snapshotTitleCount, c->snapshotTitles);
-  ReadFlagged(v, "MailEnable", c->hasMailEnable, c->mailEnable, ReadBool);
-  const Json::Value& mail = JsonMember(v, "MailDetail");
+  ReadFlagged(m[kSnapshotTimes], c->hasSnapshotTimes, c->snapshotTimes, LenientInt);
+  ReadFlagged(m[kSnapshotPeriod], c->hasSnapshotPeriod, c->snapshotPeriod, LenientInt);
+  ReadFlagged(m[kSnapshotTitleEnable], c->hasSnapshotTitleEnable, c->snapshotTitleEnable, ReadBool);
+  ReadTitles(m[kSnapshotTitle], c->hasSnapshotTitle, c->snapshotTitleCount, c->snapshotTitles);
+  ReadFlagged(m[kMailEnable], c->hasMailEnable, c->mailEnable, ReadBool);
+  const Json::Value& mail = m[kMailDetail];
   if (Present(mail)) {
     c->hasMailDetail = 1;
     std::string kind = LenientText(JsonMember(mail, "AttachmentType"));
@@ -235,36 +351,36 @@ bool ParseEventHandler(const Json::Value& v, EventHandlerConfig* c) {
     c->mailMaxSize = LenientInt(JsonMember(mail, "MaxSize"));
     c->mailMaxTimeLength = LenientInt(JsonMember(mail, "MaxTimeLength"));
   }
-  ReadFlagged(v, "TipEnable", c->hasTipEnable, c->tipEnable, ReadBool);
-  ReadFlagged(v, "MessageEnable", c->hasMessageEnable, c->messageEnable, ReadBool);
-  ReadFlagged(v, "BeepEnable", c->hasBeepEnable, c->beepEnable, ReadBool);
-  ReadFlagged(v, "VoiceEnable", c->hasVoiceEnable, c->voiceEnable, ReadBool);
-  ReadFlagged(v, "LogEnable", c->hasLogEnable, c->logEnable, ReadBool);
-  ReadFlagged(v, "MMSEnable", c->hasMMSEnable, c->mmsEnable, ReadBool);
-  ReadFlagged(v, "MessageToNetEnable", c->hasMessageToNetEnable, c->messageToNetEnable, LenientInt);
-  ReadFlagged(v, "Dejitter", c->hasDejitter, c->dejitter, LenientInt);
-  ReadFlagged(v, "Delay", c->hasDelay, c->delay, LenientInt);
-  ReadFlagged(v, "VideoTitleEnable", c->hasVideoTitleEnable, c->videoTitleEnable, ReadBool);
-  ReadTitles(JsonMember(v, "VideoTitle"), c->hasVideoTitle, c->videoTitleCount, c->videoTitles);
-  ReadMonitorTours(JsonMember(v, "MonitorTour"), c);
-  const Json::Value& db = JsonMember(v, "DB");
+  ReadFlagged(m[kTipEnable], c->hasTipEnable, c->tipEnable, ReadBool);
+  ReadFlagged(m[kMessageEnable], c->hasMessageEnable, c->messageEnable, ReadBool);
+  ReadFlagged(m[kBeepEnable], c->hasBeepEnable, c->beepEnable, ReadBool);
+  ReadFlagged(m[kVoiceEnable], c->hasVoiceEnable, c->voiceEnable, ReadBool);
+  ReadFlagged(m[kLogEnable], c->hasLogEnable, c->logEnable, ReadBool);
+  ReadFlagged(m[kMMSEnable], c->hasMMSEnable, c->mmsEnable, ReadBool);
+  ReadFlagged(m[kMessageToNetEnable], c->hasMessageToNetEnable, c->messageToNetEnable, LenientInt);
+  ReadFlagged(m[kDejitter], c->hasDejitter, c->dejitter, LenientInt);
+  ReadFlagged(m[kDelay], c->hasDelay, c->delay, LenientInt);
+  ReadFlagged(m[kVideoTitleEnable], c->hasVideoTitleEnable, c->videoTitleEnable, ReadBool);
+  ReadTitles(m[kVideoTitle], c->hasVideoTitle, c->videoTitleCount, c->videoTitles);
+  ReadMonitorTours(m[kMonitorTour], c);
+  const Json::Value& db = m[kDB];
   if (Present(db)) {
     c->hasDB = 1;
     c->dbCount = static_cast<int32_t>(ClampCount(ElementCount(db), kLinkageMaxDb));
     for (int i = 0; i < c->dbCount; ++i) GetJsonString(tamblix::JsonItem(db, i), c->db[i], sizeof c->db[i], true);
   }
-  const Json::Value& jpeg = JsonMember(v, "JpegSummary");
+  const Json::Value& jpeg = m[kJpegSummary];
   if (Present(jpeg)) {
     c->hasJpegSummary = 1;
     GetJsonString(jpeg, c->jpegSummary, sizeof c->jpegSummary, false);
   }
-  ReadFlagged(v, "FlashEnable", c->hasFlashEnable, c->flashEnable, ReadBool);
-  ReadFlagged(v, "FlashLatch", c->hasFlashLatch, c->flashLatch, LenientInt);
-  ReadFlagged(v, "AlarmBellEnable", c->hasAlarmBellEnable, c->alarmBellEnable, ReadBool);
-  ReadFlagged(v, "AlarmBellLatch", c->hasAlarmBellLatch, c->alarmBellLatch, LenientInt);
-  ReadFlagged(v, "AccessControlEnable", c->hasAccessControlEnable, c->accessControlEnable, ReadBool);
-  ReadAccessControls(JsonMember(v, "AccessControls"), c);
-  const Json::Value& voice = JsonMember(v, "Voice");
+  ReadFlagged(m[kFlashEnable], c->hasFlashEnable, c->flashEnable, ReadBool);
+  ReadFlagged(m[kFlashLatch], c->hasFlashLatch, c->flashLatch, LenientInt);
+  ReadFlagged(m[kAlarmBellEnable], c->hasAlarmBellEnable, c->alarmBellEnable, ReadBool);
+  ReadFlagged(m[kAlarmBellLatch], c->hasAlarmBellLatch, c->alarmBellLatch, LenientInt);
+  ReadFlagged(m[kAccessControlEnable], c->hasAccessControlEnable, c->accessControlEnable, ReadBool);
+  ReadAccessControls(m[kAccessControls], c);
+  const Json::Value& voice = m[kVoice];
   const Json::Value& file = JsonMember(voice, "AudioFileName");
   if (Present(file)) {
     c->hasVoiceFileName = 1;
@@ -272,17 +388,26 @@ bool ParseEventHandler(const Json::Value& v, EventHandlerConfig* c) {
   }
   ReadFlagged(voice, "PlayTimes", c->hasVoicePlayTimes, c->voicePlayTimes, LenientUInt);
   ReadFlagged(voice, "LinkTime", c->hasVoiceLinkTime, c->voiceLinkTime, LenientUInt);
-  ReadTalkback(JsonMember(v, "Talkback"), c);
-  ReadPstn(JsonMember(v, "PSTNAlarmServer"), c);
-  ReadFlagged(v, "AlarmOutTime", c->hasAlarmOutTime, c->alarmOutTime, LenientInt);
-  ReadFlagged(v, "BeepTime", c->hasBeepTime, c->beepTime, LenientInt);
+  ReadTalkback(m[kTalkback], c);
+  ReadPstn(m[kPSTNAlarmServer], c);
+  ReadFlagged(m[kAlarmOutTime], c->hasAlarmOutTime, c->alarmOutTime, LenientInt);
+  ReadFlagged(m[kBeepTime], c->hasBeepTime, c->beepTime, LenientInt);
   return true;
 }
 
-bool PackEventHandler(const EventHandlerConfig* c, Json::Value& v) {
+bool PackEventHandler(const EventHandlerConfig* c, Json::Value& v) { return PackEventHandlerWithWeek(c, nullptr, 0, v); }
+
+bool PackEventHandlerWithWeek(const EventHandlerConfig* c, const TimeSectionRecord* week, int sections,
+                              Json::Value& v) {
   if (c == nullptr) return false;
   if (!v.isObject()) v = Json::Value(Json::objectValue);
-  PackWeekHolidaySchedule(v["TimeSection"], &c->timeSection);
+  if (week == nullptr) {
+    PackWeekHolidaySchedule(v["TimeSection"], &c->timeSection);
+  } else {
+    PackTimeSchedule(v["TimeSection"], week, 7, sections);
+    if (c->timeSection.holidayPresent != 0)
+      PackTimeSectionList(tamblix::AsArray(v["TimeSection"])[7], c->timeSection.sections[7], 6);
+  }
   auto flag = [](int32_t field) { return field != 0; };
   auto one = [](int32_t field) { return field == 1; };
   if (c->hasRecordEnable) v["RecordEnable"] = flag(c->recordEnable);

@@ -167,3 +167,8 @@ inline void SetLinkageChannel(uint32_t* mask, int channel) {
 bool ParseEventHandler(const Json::Value& value, EventHandlerConfig* config);
 // Writes the members whose flags are set, and always "TimeSection".
 bool PackEventHandler(const EventHandlerConfig* config, Json::Value& value);
+// The same with rows 0 to 6 of "TimeSection" taken from `week` (seven days of
+// `sections` each, day by day) instead of the linkage's own; its holiday row
+// still follows when it is set.
+bool PackEventHandlerWithWeek(const EventHandlerConfig* config, const TimeSectionRecord* week, int sections,
+                              Json::Value& value);

@@ -67,6 +67,19 @@ std::string LenientText(const Json::Value& v) {
   }
 }
 
+const char* LenientCText(const Json::Value& v) {
+  switch (v.type()) {
+    case Json::stringValue: {
+      // jsoncpp keeps a zero after every string's characters.
+      const char* b = nullptr;
+      const char* e = nullptr;
+      return v.getString(&b, &e) && b != nullptr ? b : "";
+    }
+    case Json::booleanValue: return v.asBool() ? "true" : "false";
+    default: return "";
+  }
+}
+
 int64_t LenientSeconds(const Json::Value& v) {
   if (v.type() == Json::intValue) return v.asInt64();
   if (v.type() == Json::uintValue) return static_cast<int64_t>(v.asUInt64() & 0x7FFFFFFFFFFFFFFFull);

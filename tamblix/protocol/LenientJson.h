@@ -25,6 +25,9 @@ inline double LenientDouble(const Json::Value& v) { return JsonDouble(v); }
 bool LenientTruth(const Json::Value& v);
 // A string's text, "true"/"false" for booleans, else the empty text.
 std::string LenientText(const Json::Value& v);
+// The same as a C text, without a copy: a string's own characters (up to a
+// zero byte), "true" or "false", else "".
+const char* LenientCText(const Json::Value& v);
 // A JSON integer (not a real, not a boolean) that lies in [lo, hi].
 inline bool IntegerIn(const Json::Value& v, int64_t lo, int64_t hi, int64_t* out) {
   int64_t i;

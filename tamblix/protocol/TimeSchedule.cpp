@@ -4,29 +4,29 @@
 #include <cstring>
 #include <string>
 
+#include "Utils/ScanText.h"
 #include "protocol/LenientJson.h"
 
-using tamblix::LenientText;
 
 namespace {
 
 
-std::string SectionText(const TimeSectionRecord& s) {
-  char text[256] = {};
-  std::snprintf(text, sizeof text, "%d %02d:%02d:%02d-%02d:%02d:%02d", s.enable, s.beginHour, s.beginMinute, s.beginSecond,
-                s.endHour, s.endMinute, s.endSecond);
-  return text;
+// "%d %02d:%02d:%02d-%02d:%02d:%02d"
+Json::Value SectionText(const TimeSectionRecord& s) {
+  char text[96];
+  size_t n = tamblix::FormatInt(text, s.enable);
+  const int32_t fields[6] = {s.beginHour, s.beginMinute, s.beginSecond, s.endHour, s.endMinute, s.endSecond};
+  static const char kSeparators[6] = {' ', ':', ':', '-', ':', ':'};
+  for (int i = 0; i < 6; ++i) {
+    text[n++] = kSeparators[i];
+    n += tamblix::FormatInt(text + n, fields[i], 2);
+  }
+  return Json::Value(text, text + n);
 }
 
 // Widths are maxima on the single-section form only.
-int ScanStrict(const char* text, TimeSectionRecord* s) {
-  return std::sscanf(text, "%d %02d:%02d:%02d-%02d:%02d:%02d", &s->enable, &s->beginHour, &s->beginMinute,
-                     &s->beginSecond, &s->endHour, &s->endMinute, &s->endSecond);
-}
-int ScanLoose(const char* text, TimeSectionRecord* s) {
-  return std::sscanf(text, "%d %d:%d:%d-%d:%d:%d", &s->enable, &s->beginHour, &s->beginMinute, &s->beginSecond,
-                     &s->endHour, &s->endMinute, &s->endSecond);
-}
+int ScanStrict(const char* text, TimeSectionRecord* s) { return tamblix::ScanSection(text, true, s); }
+int ScanLoose(const char* text, TimeSectionRecord* s) { return tamblix::ScanSection(text, false, s); }
 
 
 }  // namespace
@@ -45,9 +45,9 @@ bool PackSizedTimeSection(Json::Value& value, const SizedTimeSection* section) {
 
 bool ParseTimeSection(const Json::Value& value, TimeSectionRecord* section) {
   if (section == nullptr || !value.isString()) return false;
-  std::string text = LenientText(value);
-  if (text.empty()) return false;
-  return ScanStrict(text.c_str(), section) == 7;
+  const char* text = tamblix::LenientCText(value);
+  if (*text == '\0') return false;
+  return ScanStrict(text, section) == 7;
 }
 
 int ParseTimeSectionText(TimeSectionRecord* section, const char* text) {
@@ -57,9 +57,11 @@ int ParseTimeSectionText(TimeSectionRecord* section, const char* text) {
 
 bool PackTimeSchedule(Json::Value& value, const TimeSectionRecord* table, int rows, int sections) {
   if (table == nullptr || rows < 1 || sections < 1) return false;
-  for (int i = 0; i < rows; ++i)
-    for (int j = 0; j < sections; ++j)
-      tamblix::AsArray(tamblix::AsArray(value)[i])[j] = SectionText(table[static_cast<size_t>(i) * sections + j]);
+  Json::Value& outer = tamblix::AsArray(value);
+  for (int i = 0; i < rows; ++i) {
+    Json::Value& row = tamblix::AsArray(outer[i]);
+    for (int j = 0; j < sections; ++j) row[j] = SectionText(table[static_cast<size_t>(i) * sections + j]);
+  }
   return true;
 }
 
@@ -73,8 +75,7 @@ bool ParseTimeSchedule(const Json::Value& value, TimeSectionRecord* table, int r
     if (!row.isArray() || row.empty()) continue;
     int m = static_cast<int>(tamblix::ClampCount(row.size(), static_cast<uint32_t>(sections)));
     for (int j = 0; j < m; ++j) {
-      std::string text = LenientText(row[j]);
-      if (ScanLoose(text.c_str(), &table[static_cast<size_t>(i) * sections + j]) != 7) return false;
+      if (ScanLoose(tamblix::LenientCText(row[j]), &table[static_cast<size_t>(i) * sections + j]) != 7) return false;
     }
   }
   return true;
@@ -82,7 +83,8 @@ bool ParseTimeSchedule(const Json::Value& value, TimeSectionRecord* table, int r
 
 bool PackTimeSectionList(Json::Value& value, const TimeSectionRecord* sections, int count) {
   if (sections == nullptr || count < 1) return false;
-  for (int i = 0; i < count; ++i) tamblix::AsArray(value)[i] = SectionText(sections[i]);
+  Json::Value& list = tamblix::AsArray(value);
+  for (int i = 0; i < count; ++i) list[i] = SectionText(sections[i]);
   return true;
 }
 
@@ -90,8 +92,7 @@ bool ParseTimeSectionList(const Json::Value& value, TimeSectionRecord* sections,
   if (sections == nullptr || maxCount < 1) return false;
   unsigned n = value.isArray() ? tamblix::ClampCount(value.size(), static_cast<uint32_t>(maxCount)) : 0;
   for (unsigned i = 0; i < n; ++i) {
-    std::string text = LenientText(value[i]);
-    ScanLoose(text.c_str(), &sections[i]);
+    ScanLoose(tamblix::LenientCText(value[i]), &sections[i]);
   }
   return true;
 }

@@ -1168,6 +1168,15 @@ public:
         ctrl->AddOneOperateBtn(row, kIPColumn, 2138, GetLangText(u"Result"), skin, 16, 16, 100);
         ctrl->SetItemData(row, ok ? 0 : error, 0);
     }
+    void DeviceMoved(const std::string& mac, const std::string& oldIp, const std::string& ip, const std::string& mask,
+                     const std::string& gateway) override
+    {
+        auto page = m_page.lock();
+        auto frame = page ? page->GetMainFrame() : nullptr;
+        auto list = frame ? frame->GetDeviceListUILogic() : nullptr;
+        if (list)
+            list->MoveListedDevice(mac, oldIp, ip, mask, gateway);
+    }
     void ShowLoginFailed(const std::string& mac, const std::string& ip) override
     {
         CSFListCtrl* ctrl = Ctrl();

@@ -768,6 +768,7 @@ bool CPwdResetEventImp::ImportResetResult(ResetCodeMap& codes, std::string& crea
     switch (::ImportResetResult(path, codes, createTime)) {
     case RESET_IMPORT_BAD_FORMAT: Message(u"XML file's format is error."); return false;
     case RESET_IMPORT_READ_FAILED: Message(u"Import File Failed."); return false;
+    case RESET_IMPORT_TOO_LARGE: Message(u"The file is too large (at most 1 MB) or is not a file."); return false;
     default: break;
     }
     if (m_shell.saveSettings)

@@ -248,6 +248,10 @@ bool CSysCertPanel::GetGB28181Settings(Gb28181TemplateMap* rows, const char16_t*
     }
     book.ReadGB28181Template(*rows, false);
     book.CloseExcel();
+    if (book.ListTooLong()) {
+        *failure = u"The sheet holds more than 10000 device rows; split it into several workbooks.";
+        return false;
+    }
     return true;
 }
 

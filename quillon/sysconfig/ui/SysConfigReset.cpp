@@ -231,6 +231,7 @@ bool CSysConfigEventImp::ImportResetResult(ResetCodeMap& codes, std::string& cre
     switch (::ImportResetResult(path, codes, createTime)) {
     case RESET_IMPORT_BAD_FORMAT: Message(u"XML file's format is error.", 0); return false;
     case RESET_IMPORT_READ_FAILED: Message(u"Import File Failed.", 0); return false;
+    case RESET_IMPORT_TOO_LARGE: Message(u"The file is too large (at most 1 MB) or is not a file.", 0); return false;
     default: return true;
     }
 }

@@ -19,6 +19,8 @@
 #include "threadtaskbase/SFConcreteTask.h"
 #include "threadtaskbase/SFMessageLoopManager.h"
 
+#include <QString>
+
 #include <openssl/crypto.h>
 
 #include <cstring>
@@ -182,9 +184,10 @@ void CSysTabEventImp::StartBatch(int operation)
 void CSysTabEventImp::BatchReadXlsDataThreadRun(std::string path, int operation)
 {
     auto self = shared_from_this();
-    auto fail = [&](int state) {
+    auto fail = [&](int state, std::string detail = std::string()) {
         PostBatchTask(
-            TrivaneBase::ML_MAIN, [self, operation, state]() { self->OperateExcelThreadRet(operation, state); },
+            TrivaneBase::ML_MAIN,
+            [self, operation, state, detail]() { self->OperateExcelThreadRet(operation, state, detail); },
             "&CSysTabEventImp::OperateExcelThreadRet", "CSysTabEventImp::BatchReadXlsDataThreadRun");
     };
     // The common configuration's description is checked before anything runs:
@@ -213,7 +216,15 @@ void CSysTabEventImp::BatchReadXlsDataThreadRun(std::string path, int operation)
 
     CSaveBatchToExcel book(false);
     if (!book.OpenExcel(path))
-        return fail(1);
+        return fail(1, book.LastError());
+    // A sheet of more rows than a run takes is refused before anything runs.
+    auto tooLong = [&]() {
+        if (!book.SheetTooLong())
+            return false;
+        book.CloseExcel();
+        fail(XLSX_OPSTATE_TOO_MANY_ROWS);
+        return true;
+    };
     // Saving first refuses a workbook another program holds, and makes it owner-only.
     if (!book.SaveAs(path)) {
         book.CloseExcel();
@@ -224,6 +235,8 @@ void CSysTabEventImp::BatchReadXlsDataThreadRun(std::string path, int operation)
     case BATCH_OP_MODIFY_IP: {
         ModifyIpRows rows;
         book.ReadModifyIPSheet(rows);
+        if (tooLong())
+            return;
         book.CloseExcel();
         controller->StartModifyIP(rows);
         WipeRows(rows);
@@ -232,6 +245,8 @@ void CSysTabEventImp::BatchReadXlsDataThreadRun(std::string path, int operation)
     case BATCH_OP_CREATE_PWD: {
         auto rows = std::make_shared<PasswordRows>();
         book.ReadPasswordSheet(*rows);
+        if (tooLong())
+            return;
         book.CloseExcel();
         PostBatchTask(
             TrivaneBase::ML_MAIN, [self, rows]() { self->ShowCreatPwdDlg(rows); }, "&CSysTabEventImp::ShowCreatPwdDlg",
@@ -241,6 +256,8 @@ void CSysTabEventImp::BatchReadXlsDataThreadRun(std::string path, int operation)
     case BATCH_OP_MODIFY_PWD: {
         PasswordRows rows;
         book.ReadPasswordSheet(rows);
+        if (tooLong())
+            return;
         book.CloseExcel();
         controller->StartModifyPwd(rows);
         WipeRows(rows);
@@ -250,6 +267,8 @@ void CSysTabEventImp::BatchReadXlsDataThreadRun(std::string path, int operation)
         // The upgrade runs from loop 1, a few devices at a time.
         auto rows = std::make_shared<UpgradeRows>();
         book.ReadUpgradeSheet(*rows);
+        if (tooLong())
+            return;
         book.CloseExcel();
         PostBatchTask(TrivaneBase::ML_MAIN,
                       [self, controller, rows]() {
@@ -273,6 +292,8 @@ void CSysTabEventImp::BatchReadXlsDataThreadRun(std::string path, int operation)
             book.ReadAllowListSheet(*rows);
         else
             book.ReadBlockListSheet(*rows);
+        if (tooLong())
+            return;
         book.CloseExcel();
         auto run = [controller, rows, allow]() {
             if (allow)
@@ -298,6 +319,8 @@ void CSysTabEventImp::BatchReadXlsDataThreadRun(std::string path, int operation)
     case BATCH_OP_CONFIG_ENCODE: {
         EncodeRows rows;
         book.ReadEncodeSheet(rows);
+        if (tooLong())
+            return;
         book.CloseExcel();
         controller->ConfigEncode(rows);
         WipeRows(rows);
@@ -306,6 +329,8 @@ void CSysTabEventImp::BatchReadXlsDataThreadRun(std::string path, int operation)
     case BATCH_OP_COMMON_F6_CONFIG: {
         auto rows = std::make_shared<F6ConfigRows>();
         book.ReadF6ConfigSheet(*rows, rules, paramCount);
+        if (tooLong())
+            return;
         book.CloseExcel();
         auto run = [controller, rows, rules, description]() {
             controller->F6CommonConfig(*rows, rules, description);
@@ -370,7 +395,7 @@ void CSysTabEventImp::ShowCreatPwdDlg(std::shared_ptr<PasswordRows> rows)
     m_pCreatPwdDlg.reset();
 }
 
-void CSysTabEventImp::OperateExcelThreadRet(int operation, int state)
+void CSysTabEventImp::OperateExcelThreadRet(int operation, int state, const std::string& detail)
 {
     static const char16_t* const kTexts[] = {
         nullptr,
@@ -381,12 +406,19 @@ void CSysTabEventImp::OperateExcelThreadRet(int operation, int state)
         u"This excel file has been opened,please save as another file.",
         u"Failed to load configuration!",
         u"Invalid number of parameters(1-8)!",
+        nullptr,
+        u"The sheet holds more than 10000 device rows; split it into several workbooks.",
     };
+    static_assert(sizeof kTexts / sizeof kTexts[0] == XLSX_OPSTATE_TOO_MANY_ROWS + 1, "a text for every state");
     if (state == 0) {
         SF_TRACE_LOG(1, "OperateExcelThread %d done", operation);
-    } else if (state > 0 && state < 8) {
+    } else if (state > 0 && state <= XLSX_OPSTATE_TOO_MANY_ROWS && kTexts[state]) {
+        // The workbook layer says why a file was refused (too large, damaged).
+        std::u16string text = GetLangTextString(kTexts[state]);
+        if (!detail.empty())
+            text += u"\n" + QString::fromStdString(detail).toStdU16String();
         if (auto page = m_pPage.lock())
-            page->Message(kTexts[state], 0);
+            page->ShowMessage(text, GetLangTextString(u"Attention"));
     } else {
         SF_TRACE_LOG(2, "OperateExcelThread fail %d", state);
     }

@@ -142,7 +142,8 @@ public:
     // Loop 3: reads the operation's sheet and hands the rows on.
     void BatchReadXlsDataThreadRun(std::string path, int operation);
     // Loop 1: a failure of the reading step (state 0: nothing to show); ends the batch.
-    void OperateExcelThreadRet(int operation, int state);
+    // detail: why the workbook layer refused the file, shown below the text.
+    void OperateExcelThreadRet(int operation, int state, const std::string& detail = std::string());
     // The page's one batch controller (made before the first batch).
     std::shared_ptr<CBatchModeUILogic> GetBatchModeUILogic() const { return m_pBatchModeUILogic; }
     void ShowBatchMessage(const std::u16string& text, const std::u16string& title) override;

@@ -184,7 +184,12 @@ void CTempletOptionDlg::AfterClose(const std::string& path)
     }
     CTemplateXmlFile file(path);
     if (!file.IsValidTemplate()) {
-        Message(u"Error to load template, It's an invalid template!", 0);
+        // A file far beyond any template, or no file at all, is named as such.
+        const SF_SOFT_BASE::ReadFault fault = file.LoadFault();
+        Message(fault == SF_SOFT_BASE::ReadFault::TooLarge     ? u"The template file is too large (at most 2 MB)."
+                : fault == SF_SOFT_BASE::ReadFault::NotRegular ? u"The template is not a file."
+                                                               : u"Error to load template, It's an invalid template!",
+                0);
         return;
     }
     if (m_mode == TEMPLET_LOAD) {

@@ -782,6 +782,8 @@ void CUpgradeEventImp::MarkDeviceUpgraded(const std::string& ip, const std::stri
     for (const DeviceInfoPtr& device : list->GetDeviceList())
         if (FixedText(device->searchRecord.ip) == ip && Upper(FixedText(device->searchRecord.mac)) == Upper(mac))
             device->refreshAtSearch = true;
+    // The row shows the device's new version as soon as it answers after its restart.
+    list->RefreshListedDevice(ip, mac);
 }
 
 void CUpgradeEventImp::SetRowProgress(int row, int percent)
@@ -1213,5 +1215,14 @@ void CUpgradeEventImp::ImportDevices(const std::string& path)
         SafeStrCopy(device.userName, 32, user.c_str());
         SafeStrCopy(device.password, sizeof(device.password), password.c_str());
         AppendRecord(std::make_shared<DEVICE_INFO>(device), false);
+    }
+    // A refused workbook says why; a sheet of more devices than an import
+    // takes gives its first rows and says so.
+    if (!opened || m_excel.ListTooLong()) {
+        std::u16string body = Lang(opened ? u"Too many devices, some devices failed to import" : u"Open Excel failed.");
+        if (!opened && !m_excel.LastError().empty())
+            body += u"\n" + QString::fromStdString(m_excel.LastError()).toStdU16String();
+        const std::u16string head = Lang(u"Attention");
+        ShowMessageBox(body.c_str(), head.c_str(), m_host.parentWindow, 0, 0);
     }
 }

@@ -4,8 +4,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <memory>
-#include <new>
 #include <string>
 
 #include "Utils/JsonString.h"
@@ -312,10 +310,7 @@ void FillAnalog(const Json::Value& e, void* record, const Json::Value&, int) {
   r.nLevel2 = r.abLevel2 ? AsInt(Member(e, "Level2")) : -1;
   if (Has(e, "NotifyInterval")) r.nNotifyInterval = AsInt(Member(e, "NotifyInterval"));
   if (Has(e, "AlarmInterval")) r.nAlarmInterval = AsInt(Member(e, "AlarmInterval"));
-  std::unique_ptr<SectionedLinkage> work(new (std::nothrow) SectionedLinkage);
-  if (!work) return;
-  ParseEventHandlerWithSections(Member(e, "EventHandler"), work.get());
-  std::memcpy(&r.stuEventHandler, work.get(), sizeof *work);
+  ParseEventHandlerWithSections(Member(e, "EventHandler"), &r.stuEventHandler);
 }
 
 void WriteAnalog(const void* record, Json::Value& e) {
@@ -339,10 +334,7 @@ void WriteAnalog(const void* record, Json::Value& e) {
   if (r.abLevel2) e["Level2"] = r.nLevel2;
   e["NotifyInterval"] = r.nNotifyInterval;
   e["AlarmInterval"] = r.nAlarmInterval;
-  std::unique_ptr<SectionedLinkage> work(new (std::nothrow) SectionedLinkage);
-  if (!work) return;
-  std::memcpy(work.get(), &r.stuEventHandler, sizeof *work);
-  PackEventHandlerWithSections(work.get(), e["EventHandler"]);
+  PackEventHandlerWithSections(&r.stuEventHandler, e["EventHandler"]);
 }
 
 rec::RecordPack Records(uint32_t size, bool objectWhenOne) {

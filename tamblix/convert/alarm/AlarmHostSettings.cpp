@@ -2,8 +2,6 @@
 // "AlarmShieldRule" and the alarm capability replies.
 #include <algorithm>
 #include <cstring>
-#include <memory>
-#include <new>
 #include <string>
 #include <strings.h>
 
@@ -12,6 +10,7 @@
 #include "convert/alarm/AlarmTables.h"
 #include "convert/alarm/HostRecords.h"
 #include "convert/alarm/FamilyFrame.h"
+#include "convert/frame/AlignedRecords.h"
 #include "convert/frame/RecordFrame.h"
 #include "protocol/EnumText.h"
 
@@ -170,12 +169,11 @@ int ParseCaps(const char* in, void* out, uint32_t outSize, int* retLen, CapsResu
   std::memset(out, 0, outSize);
   Json::Value root;
   if (!frame::ReadReply(in, root) || !CapsResultPasses(root, check)) return 0;
-  std::unique_ptr<R> local(new (std::nothrow) R);
-  if (!local) return 0;
-  std::memset(local.get(), 0, sizeof(R));
+  // The record is filled where the caller keeps it, cleared above.
+  frame::AlignedRecords<R> record(out, 1, true);
+  if (record.get() == nullptr) return 0;
   const Json::Value& caps = frame::Params(root, "caps");
-  if (!caps.isNull()) fill(caps, *local);
-  std::memcpy(out, local.get(), sizeof(R));
+  if (!caps.isNull()) fill(caps, *record.get());
   if (retLen) *retLen = sizeof(R);
   return 1;
 }

@@ -4,8 +4,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <memory>
-#include <new>
 #include <string>
 
 #include "Utils/JsonString.h"
@@ -13,6 +11,7 @@
 #include "convert/alarm/AlarmRecords.h"
 #include "convert/alarm/AlarmTables.h"
 #include "convert/alarm/FamilyFrame.h"
+#include "convert/frame/AlignedRecords.h"
 #include "convert/frame/RecordFrame.h"
 #include "protocol/EnumText.h"
 
@@ -79,7 +78,8 @@ void FillCommon(const Json::Value& e, tagCFG_ALARMIN_INFO& r) {
   if (Has(e, "SenseMethod")) r.emSense = SenseFrom(Member(e, "SenseMethod"));
 }
 
-int FillAlarm(const Json::Value& e, tagCFG_ALARMIN_INFO& r, SectionedLinkage& work) {
+// Fills a cleared record.
+void FillAlarm(const Json::Value& e, tagCFG_ALARMIN_INFO& r) {
   FillCommon(e, r);
   r.emDefenceAreaType = Has(e, "DefenceAreaType") ? ZoneTypeFromText(Member(e, "DefenceAreaType")) : 0;
   r.nSlot = Has(e, "Slot") ? AsInt(Member(e, "Slot")) : -1;
@@ -87,9 +87,7 @@ int FillAlarm(const Json::Value& e, tagCFG_ALARMIN_INFO& r, SectionedLinkage& wo
   r.abLevel2 = Has(e, "Level2");
   r.nLevel2 = r.abLevel2 ? AsInt(Member(e, "Level2")) : -1;
   r.nDoorNotClosedTimeout = AsInt(Member(e, "DoorNotClosedTimeout"));
-  const int ok = ParseEventHandlerWithSections(Member(e, "EventHandler"), &work) ? 1 : 0;
-  if (ok) std::memcpy(&r.stuEventHandler, &work, sizeof work);
-  return ok;
+  FillEventHandlerWithSections(Member(e, "EventHandler"), &r.stuEventHandler);
 }
 
 void FillExAlarm(const Json::Value& e, tagCFG_ALARMIN_INFO& r) {
@@ -154,24 +152,24 @@ int EnableControlName(int index, char* buffer, int length) {
   return 1;
 }
 
+// Record 0 is filled where the caller keeps it, once the reply proved good:
+// until then the cleared buffer is all a failure leaves.
 int Alarm_Alarm_Parse(const char* in, void* out, uint32_t outSize, int* retLen) {
   if (in == nullptr || out == nullptr || outSize < sizeof(tagCFG_ALARMIN_INFO)) return 0;
-  std::unique_ptr<tagCFG_ALARMIN_INFO> scratch(new (std::nothrow) tagCFG_ALARMIN_INFO);
-  std::unique_ptr<SectionedLinkage> work(new (std::nothrow) SectionedLinkage);
-  if (!scratch || !work) return 0;
-  std::memset(scratch.get(), 0, sizeof *scratch);
-  scratch->emSense = -1;
   std::memset(out, 0, outSize);
   Json::Value root;
   if (!rec::ReadReply(in, root, rec::Result::Ignored)) return 0;
-  const Json::Value& channel = frame::Params(root, "channel");
-  if (!channel.isNull()) scratch->nChannelID = AsInt(channel);
   const Json::Value& table = frame::Params(root, "table");
   if (table.isNull()) return 0;
-  const int result = FillAlarm(table, *scratch, *work);
+  frame::AlignedRecords<tagCFG_ALARMIN_INFO> record(out, 1, true);
+  if (record.get() == nullptr) return 0;
+  tagCFG_ALARMIN_INFO& r = *record.get();
+  r.emSense = -1;
+  const Json::Value& channel = frame::Params(root, "channel");
+  if (!channel.isNull()) r.nChannelID = AsInt(channel);
+  FillAlarm(table, r);
   if (retLen) *retLen = sizeof(tagCFG_ALARMIN_INFO);
-  std::memcpy(out, scratch.get(), sizeof *scratch);
-  return result;
+  return 1;
 }
 
 int Alarm_Alarm_Packet(const void* in, uint32_t inSize, char* out, uint32_t outSize) {

@@ -4,13 +4,12 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <memory>
-#include <new>
 #include <string>
 
 #include "Utils/JsonString.h"
 #include "convert/ConverterRegistry.h"
 #include "convert/alarm/LinkageRecords.h"
+#include "convert/frame/AlignedRecords.h"
 #include "convert/frame/RecordFrame.h"
 
 using namespace tamblix;
@@ -22,13 +21,6 @@ using frame::Item;
 using frame::Member;
 
 namespace {
-
-template <typename R>
-std::unique_ptr<R> HeapCopy(const void* source) {
-  std::unique_ptr<R> r(new (std::nothrow) R);
-  if (r) std::memcpy(r.get(), source, sizeof(R));
-  return r;
-}
 
 // ---- NetMonitorAbort ----
 
@@ -71,10 +63,9 @@ int Alarm_NetMonitorAbort_Parse(const char* in, void* out, uint32_t outSize, int
   const uint32_t size = sizeof(tagCFG_NETMONITORABORT_INFO);
   const uint32_t n = table.isArray() ? std::min<uint32_t>(table.size(), outSize / size) : 1;
   for (uint32_t i = 0; i < n; ++i) {
-    auto r = HeapCopy<tagCFG_NETMONITORABORT_INFO>(records + i * size);
-    if (!r) return 0;
-    FillMonitorAbort(table.isArray() ? table[i] : table, *r);
-    std::memcpy(records + i * size, r.get(), size);
+    frame::AlignedRecords<tagCFG_NETMONITORABORT_INFO> r(records + i * size, 1, true);
+    if (r.get() == nullptr) return 0;
+    FillMonitorAbort(table.isArray() ? table[i] : table, *r.get());
   }
   if (retLen) *retLen = static_cast<int>(n * size);
   return 1;
@@ -105,11 +96,10 @@ int Alarm_DiskFluxAlarm_Parse(const char* in, void* out, uint32_t outSize, int* 
   if (!rec::ReadRecordReply(in, out, outSize, sizeof(tagCFG_DISKFLUXALARM_INFO), root)) return 0;
   const Json::Value& table = frame::Params(root, "table");
   if (frame::NullTableAnswered(table, retLen)) return 1;
-  auto r = HeapCopy<tagCFG_DISKFLUXALARM_INFO>(out);
-  if (!r) return 0;
-  FillFlux(table, *r);
-  std::memcpy(out, r.get(), sizeof *r);
-  if (retLen) *retLen = sizeof *r;
+  frame::AlignedRecords<tagCFG_DISKFLUXALARM_INFO> r(out, 1, true);
+  if (r.get() == nullptr) return 0;
+  FillFlux(table, *r.get());
+  if (retLen) *retLen = sizeof(tagCFG_DISKFLUXALARM_INFO);
   return 1;
 }
 
@@ -118,9 +108,9 @@ int Alarm_DiskFluxAlarm_Packet(const void* in, uint32_t inSize, char* out, uint3
   std::memset(out, 0, outSize);
   Json::Value e;
   if (in != nullptr && inSize >= sizeof(tagCFG_DISKFLUXALARM_INFO)) {
-    auto r = HeapCopy<tagCFG_DISKFLUXALARM_INFO>(in);
-    if (!r) return 0;
-    WriteFlux(*r, e);
+    frame::AlignedInput<tagCFG_DISKFLUXALARM_INFO> r(in);
+    if (r.get() == nullptr) return 0;
+    WriteFlux(*r.get(), e);
   }
   return rec::WriteReply(e, out, outSize, false, false) ? 1 : 0;
 }

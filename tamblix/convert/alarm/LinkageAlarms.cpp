@@ -4,13 +4,12 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
-#include <memory>
-#include <new>
 #include <utility>
 
 #include "Utils/JsonString.h"
 #include "convert/ConverterRegistry.h"
 #include "convert/alarm/LinkageRecords.h"
+#include "convert/frame/AlignedRecords.h"
 #include "convert/frame/RecordFrame.h"
 #include "protocol/EnumText.h"
 
@@ -197,8 +196,9 @@ const Alarm kAlarms[] = {
 #undef L1
 #undef L2
 
-// Fills `r` (a whole record of a.size bytes) from the table; the linkage's result.
-int Fill(const Alarm& a, const Json::Value& t, unsigned char* r) {
+// Fills `r` (a whole record of a.size bytes) from the table; the linkage's
+// result. `cleared` says the record holds zeros (else the caller's bytes).
+int Fill(const Alarm& a, const Json::Value& t, unsigned char* r, bool cleared) {
   if (a.enable != kNone) {
     const Json::Value& e = Member(t, "Enable");
     if (!e.isNull()) IntAt(r, static_cast<uint32_t>(a.enable)) = AsTruth(e) ? 1 : 0;
@@ -218,11 +218,11 @@ int Fill(const Alarm& a, const Json::Value& t, unsigned char* r) {
   if (a.linkage == kNone) return 1;
   unsigned char* at = r + a.linkage;
   if (!a.sectioned) return ParseEventHandler(Member(t, "EventHandler"), reinterpret_cast<EventHandlerConfig*>(at)) ? 1 : 0;
-  std::unique_ptr<SectionedLinkage> work(new (std::nothrow) SectionedLinkage);
-  if (!work) return 0;
-  const int ok = ParseEventHandlerWithSections(Member(t, "EventHandler"), work.get()) ? 1 : 0;
-  if (ok) std::memcpy(at, work.get(), sizeof *work);
-  return ok;
+  // The linkage and its schedule are read afresh, whatever the record held.
+  auto* block = reinterpret_cast<SectionedLinkage*>(at);
+  const Json::Value& handler = Member(t, "EventHandler");
+  return (cleared ? FillEventHandlerWithSections(handler, block) : ParseEventHandlerWithSections(handler, block)) ? 1
+                                                                                                                : 0;
 }
 
 void Write(const Alarm& a, const unsigned char* r, Json::Value& e) {
@@ -245,21 +245,19 @@ void Write(const Alarm& a, const unsigned char* r, Json::Value& e) {
     PackEventHandler(reinterpret_cast<const EventHandlerConfig*>(r + a.linkage), e["EventHandler"]);
     return;
   }
-  std::unique_ptr<SectionedLinkage> work(new (std::nothrow) SectionedLinkage);
-  if (!work) return;
-  std::memcpy(work.get(), r + a.linkage, sizeof *work);
-  PackEventHandlerWithSections(work.get(), e["EventHandler"]);
+  PackEventHandlerWithSections(reinterpret_cast<const SectionedLinkage*>(r + a.linkage), e["EventHandler"]);
 }
+
+// The records' fields are 32-bit: the caller's record is used in place when
+// it is aligned for them.
+struct Word {
+  int32_t value;
+};
 
 int ParseAlarm(const Alarm& a, const char* in, void* out, uint32_t outSize, int* retLen) {
   if (in == nullptr || out == nullptr || outSize < a.size) return 0;
   if (a.form == Form::FirstClearedNE && *in == '\0') return 0;
-  // The record is built in an aligned copy: callers' buffers need not be.
-  std::unique_ptr<unsigned char[]> scratch(new (std::nothrow) unsigned char[a.size]);
-  if (!scratch) return 0;
   const bool kept = a.form == Form::Kept || a.form == Form::KeptEnable;
-  if (kept) std::memcpy(scratch.get(), out, a.size);
-  else std::memset(scratch.get(), 0, a.size);
   if (a.form == Form::Scratch) std::memset(out, 0, outSize);
   if (a.form == Form::FirstCleared || a.form == Form::FirstClearedNE) std::memset(out, 0, a.size);
   Json::Value root;
@@ -270,8 +268,11 @@ int ParseAlarm(const Alarm& a, const char* in, void* out, uint32_t outSize, int*
     if (retLen && (kept || a.form == Form::FirstClearedNE)) *retLen = 0;
     return 0;
   }
-  const int ok = Fill(a, table, scratch.get());
-  std::memcpy(out, scratch.get(), a.size);
+  // Record 0 is filled where the caller keeps it: cleared above, or (kept
+  // forms) holding the caller's bytes for the members the table lacks.
+  frame::AlignedRecords<Word> record(out, a.size / sizeof(Word), true);
+  if (record.get() == nullptr) return 0;
+  const int ok = Fill(a, table, reinterpret_cast<unsigned char*>(record.get()), !kept);
   if (retLen) *retLen = static_cast<int>(a.size);
   return a.form == Form::Scratch ? ok : 1;
 }
@@ -279,11 +280,10 @@ int ParseAlarm(const Alarm& a, const char* in, void* out, uint32_t outSize, int*
 int PackAlarm(const Alarm& a, const void* in, uint32_t inSize, char* out, uint32_t outSize) {
   if (in == nullptr || inSize < a.size || out == nullptr || outSize == 0) return 0;
   std::memset(out, 0, outSize);
-  std::unique_ptr<unsigned char[]> record(new (std::nothrow) unsigned char[a.size]);
-  if (!record) return 0;
-  std::memcpy(record.get(), in, a.size);
+  frame::AlignedRecords<Word> record(const_cast<void*>(in), a.size / sizeof(Word), false);
+  if (record.get() == nullptr) return 0;
   Json::Value e(Json::objectValue);
-  Write(a, record.get(), e);
+  Write(a, reinterpret_cast<const unsigned char*>(record.get()), e);
   return rec::WriteReply(e, out, outSize, true, false) ? 1 : 0;
 }
 

@@ -2,8 +2,6 @@
 // the local and remote alarm linkages.
 #include <algorithm>
 #include <cstring>
-#include <memory>
-#include <new>
 
 #include "Utils/JsonString.h"
 #include "Utils/Log.h"
@@ -35,20 +33,6 @@ uint32_t MaskV1(const uint8_t* row, uint32_t cols) {
   for (uint32_t c = 0; c < cols; ++c)
     if (row[c] == 1) m |= 1u << c;
   return m;
-}
-
-void PackLinkage(const SectionedLinkage& pair, Json::Value& value) {
-  std::unique_ptr<SectionedLinkage> work(new (std::nothrow) SectionedLinkage);
-  if (!work) return;  // the member is left out
-  std::memcpy(work.get(), &pair, sizeof *work);
-  PackEventHandlerWithSections(work.get(), value);
-}
-
-void ParseLinkage(const Json::Value& value, SectionedLinkage& pair) {
-  std::unique_ptr<SectionedLinkage> work(new (std::nothrow) SectionedLinkage);
-  if (!work) return;
-  ParseEventHandlerWithSections(value, work.get());
-  std::memcpy(&pair, work.get(), sizeof *work);
 }
 
 }  // namespace
@@ -91,10 +75,11 @@ void PackMotionDetectRecord(const tagCFG_MOTIONDETECT_INFO* r, Json::Value& e) {
     e["Row"] = rows;
     e["Col"] = cols;
   }
-  PackLinkage(r->stuEventHandler, e["EventHandler"]);
-  PackLinkage(r->stuRemoteEventHandler, e["RemoteEventHandler"]);
+  PackEventHandlerWithSections(&r->stuEventHandler, e["EventHandler"]);
+  PackEventHandlerWithSections(&r->stuRemoteEventHandler, e["RemoteEventHandler"]);
 }
 
+// Fills a record of a cleared buffer.
 void ParseMotionDetectRecord(const Json::Value& e, tagCFG_MOTIONDETECT_INFO* r) {
   if (e.isNull()) return;
   if (Has(e, "Enable")) r->bEnable = AsTruth(Member(e, "Enable")) ? 1 : 0;
@@ -154,8 +139,9 @@ void ParseMotionDetectRecord(const Json::Value& e, tagCFG_MOTIONDETECT_INFO* r) 
   }
   if (Has(e, "Row")) r->nMotionRow = AsInt(Member(e, "Row"));
   if (Has(e, "Col")) r->nMotionCol = AsInt(Member(e, "Col"));
-  if (Has(e, "EventHandler")) ParseLinkage(Member(e, "EventHandler"), r->stuEventHandler);
-  if (Has(e, "RemoteEventHandler")) ParseLinkage(Member(e, "RemoteEventHandler"), r->stuRemoteEventHandler);
+  if (Has(e, "EventHandler")) FillEventHandlerWithSections(Member(e, "EventHandler"), &r->stuEventHandler);
+  if (Has(e, "RemoteEventHandler"))
+    FillEventHandlerWithSections(Member(e, "RemoteEventHandler"), &r->stuRemoteEventHandler);
 }
 
 int Alarm_MotionDetect_Parse(const char* in, void* out, uint32_t outSize, int* retLen) {

@@ -19,3 +19,6 @@ static_assert(sizeof(SectionedLinkage) == 338328, "sectioned linkage layout");
 bool PackEventHandlerWithSections(const SectionedLinkage* block, Json::Value& value);
 // Clears the block, reads the schedule from "TimeSection", then the linkage.
 bool ParseEventHandlerWithSections(const Json::Value& value, SectionedLinkage* block);
+// The same into a block the caller has cleared already (a record of a
+// cleared buffer): what the parse leaves is the same, without clearing twice.
+bool FillEventHandlerWithSections(const Json::Value& value, SectionedLinkage* block);

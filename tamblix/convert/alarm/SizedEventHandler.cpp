@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "Utils/JsonString.h"
 #include "convert/frame/HandlerFrame.h"
@@ -100,7 +101,11 @@ int ParseSizedEventHandler(const Json::Value& v, SizedEventHandlerConfig* r) {
   if (r == nullptr) return 0;
   std::memset(r, 0, sizeof *r);
   InitSizedEventHandler(r);
+  FillSizedEventHandler(v, r);
+  return 1;
+}
 
+void FillSizedEventHandler(const Json::Value& v, SizedEventHandlerConfig* r) {
   const Json::Value& sections = Member(v, "TimeSection");
   if (Present(sections))
     for (unsigned d = 0; d < kSizedLinkageDays; ++d)
@@ -171,7 +176,6 @@ int ParseSizedEventHandler(const Json::Value& v, SizedEventHandlerConfig* r) {
     for (int32_t m = 0; m < r->dbCount; ++m) GetText(db[m], r->db[m], sizeof r->db[m]);
   }
   GetJsonString(Member(v, "JpegSummary"), r->jpegSummary, sizeof r->jpegSummary, false);
-  return 1;
 }
 
 int PackSizedEventHandler(const SizedEventHandlerConfig* r, Json::Value& out) {
@@ -184,22 +188,22 @@ int PackSizedEventHandler(const SizedEventHandlerConfig* r, Json::Value& out) {
     for (const SizedTimeSection& s : day) {
       Json::Value text;  // null unless the section is a current one
       PackSizedTimeSection(text, &s);
-      row.append(text);
+      row.append(std::move(text));
     }
-    sections.append(row);
+    sections.append(std::move(row));
   }
-  out["TimeSection"] = sections;
+  out[Json::StaticString("TimeSection")] = std::move(sections);
 
-  out["RecordEnable"] = r->recordEnable != 0;
-  out["RecordChannels"] = ChannelList(r->recordChannels);
+  out[Json::StaticString("RecordEnable")] = r->recordEnable != 0;
+  out[Json::StaticString("RecordChannels")] = ChannelList(r->recordChannels);
   WriteOptional(r->recordLatchPresent, r->recordLatch, "RecordLatch", out);
-  out["AlarmOutEnable"] = r->alarmOutEnable != 0;
-  out["AlarmOutChannels"] = ChannelList(r->alarmOutChannels);
+  out[Json::StaticString("AlarmOutEnable")] = r->alarmOutEnable != 0;
+  out[Json::StaticString("AlarmOutChannels")] = ChannelList(r->alarmOutChannels);
   WriteOptional(r->alarmOutLatchPresent, r->alarmOutLatch, "AlarmOutLatch", out);
-  out["ExAlarmOutEnable"] = r->exAlarmOutEnable != 0;
-  out["ExAlarmOutChannels"] = ChannelList(r->exAlarmOutChannels);
+  out[Json::StaticString("ExAlarmOutEnable")] = r->exAlarmOutEnable != 0;
+  out[Json::StaticString("ExAlarmOutChannels")] = ChannelList(r->exAlarmOutChannels);
 
-  out["PtzLinkEnable"] = r->ptzLinkEnable != 0;
+  out[Json::StaticString("PtzLinkEnable")] = r->ptzLinkEnable != 0;
   const uint32_t links = ClampCount(r->ptzLinkCount, kSizedLinkageChannels);
   for (uint32_t i = 0; i < links; ++i) {
     const SizedPtzLinkEntry& p = r->ptzLinks[i];
@@ -207,23 +211,23 @@ int PackSizedEventHandler(const SizedEventHandlerConfig* r, Json::Value& out) {
     Json::Value e(Json::arrayValue);
     e.append(kPtzLinkTypes[p.type - 1]);
     for (int32_t value : p.value) e.append(value);
-    AsArray(out["PtzLink"])[i] = e;
+    AsArray(out[Json::StaticString("PtzLink")])[i] = e;
   }
 
-  out["SnapshotEnable"] = r->snapshotEnable != 0;
-  out["SnapshotChannels"] = ChannelList(r->snapshotChannels);
+  out[Json::StaticString("SnapshotEnable")] = r->snapshotEnable != 0;
+  out[Json::StaticString("SnapshotChannels")] = ChannelList(r->snapshotChannels);
   WriteOptional(r->snapshotPeriodPresent, r->snapshotPeriod, "SnapshotPeriod", out);
-  out["SnapshotTitleEnable"] = r->snapshotTitleEnable != 0;
+  out[Json::StaticString("SnapshotTitleEnable")] = r->snapshotTitleEnable != 0;
   WriteTitles(r->snapshotTitleCount, r->snapshotTitles, "SnapshotTitle", out);
 
-  out["TipEnable"] = r->tipEnable != 0;
-  out["MailEnable"] = r->mailEnable != 0;
-  out["MessageEnable"] = r->messageEnable != 0;
-  out["BeepEnable"] = r->beepEnable != 0;
-  out["VoiceEnable"] = r->voiceEnable != 0;
-  out["LogEnable"] = r->logEnable != 0;
-  out["VideoTitleEnable"] = r->videoTitleEnable != 0;
-  out["MMSEnable"] = r->mmsEnable != 0;
+  out[Json::StaticString("TipEnable")] = r->tipEnable != 0;
+  out[Json::StaticString("MailEnable")] = r->mailEnable != 0;
+  out[Json::StaticString("MessageEnable")] = r->messageEnable != 0;
+  out[Json::StaticString("BeepEnable")] = r->beepEnable != 0;
+  out[Json::StaticString("VoiceEnable")] = r->voiceEnable != 0;
+  out[Json::StaticString("LogEnable")] = r->logEnable != 0;
+  out[Json::StaticString("VideoTitleEnable")] = r->videoTitleEnable != 0;
+  out[Json::StaticString("MMSEnable")] = r->mmsEnable != 0;
   WriteOptional(r->dejitterPresent, r->dejitter, "Dejitter", out);
   WriteOptional(r->delayPresent, r->delay, "Delay", out);
   WriteTitles(r->videoTitleCount, r->videoTitles, "VideoTitle", out);
@@ -231,19 +235,19 @@ int PackSizedEventHandler(const SizedEventHandlerConfig* r, Json::Value& out) {
   const uint32_t tours = ClampCount(r->monitorTourCount, kSizedLinkageTours);
   for (uint32_t i = 0; i < tours; ++i) {
     const SizedMonitorTourLink& t = r->monitorTours[i];
-    Json::Value& e = AsArray(out["MonitorTour"])[i];
-    e["Enable"] = t.enable != 0;
+    Json::Value& e = AsArray(out[Json::StaticString("MonitorTour")])[i];
+    e[Json::StaticString("Enable")] = t.enable != 0;
     std::string split;
-    if (SplitModeToName(t.split, split)) e["Split"] = split;
+    if (SplitModeToName(t.split, split)) e[Json::StaticString("Split")] = split;
     Json::Value channels(Json::arrayValue);
     const uint32_t n = ClampCount(t.channelCount, kSizedLinkageChannels);
     for (uint32_t c = 0; c < n; ++c) channels.append(t.channels[c]);
-    e["Channels"] = channels;
+    e[Json::StaticString("Channels")] = channels;
   }
 
   const uint32_t names = ClampCount(r->dbCount, kSizedLinkageDb);
-  for (uint32_t m = 0; m < names; ++m) SetText(AsArray(out["DB"])[m], r->db[m], sizeof r->db[m]);
-  out["JpegSummary"] = std::string(r->jpegSummary, strnlen(r->jpegSummary, sizeof r->jpegSummary));
+  for (uint32_t m = 0; m < names; ++m) SetText(AsArray(out[Json::StaticString("DB")])[m], r->db[m], sizeof r->db[m]);
+  out[Json::StaticString("JpegSummary")] = std::string(r->jpegSummary, strnlen(r->jpegSummary, sizeof r->jpegSummary));
   return 1;
 }
 

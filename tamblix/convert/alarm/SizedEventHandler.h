@@ -111,6 +111,8 @@ void InitSizedEventHandler(SizedEventHandlerConfig* record);
 // Clears the record, sets its sizes and fills it from the "EventHandler"
 // value (null or absent leaves it empty). Always 1.
 int ParseSizedEventHandler(const Json::Value& value, SizedEventHandlerConfig* record);
+// The same into a record that is already cleared with its sizes set.
+void FillSizedEventHandler(const Json::Value& value, SizedEventHandlerConfig* record);
 // Writes the record into `value`, which becomes an object. Counts beyond the
 // record's arrays are cut to them. Always 1.
 int PackSizedEventHandler(const SizedEventHandlerConfig* record, Json::Value& value);

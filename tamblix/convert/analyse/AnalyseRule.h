@@ -6,6 +6,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
+#include <cstring>
 
 #include "protocol/EventHandler.h"
 #include "protocol/TimeSchedule.h"
@@ -56,6 +58,24 @@ struct RuleCommonInfo {
   uint8_t bTrackEnable;
   EventHandlerConfig stuRemoteEventHandler;
   RuleSchedule stuRemoteTimeSection;
+  // Set by a rule-list parse (ReadRuleCommonHead): the two linkages above are
+  // left unread; each record reads them from these members of the rule
+  // (ReadRuleLinkage), and the records come cleared.
+  const Json::Value* pHandler;
+  const Json::Value* pRemoteHandler;
+  uint8_t bInPlace;
+  // A list's cleared block for records that lie unaligned (see RuleTarget).
+  struct RuleScratch* pScratch;
+};
+
+// A block kept cleared between the rules of one list: a record filled there
+// is copied out part by part, and each part copied is cleared again.
+struct RuleScratch {
+  void* block = nullptr;
+  size_t size = 0;
+  ~RuleScratch() { std::free(block); }
+  // The block, cleared, of at least `bytes` bytes (aligned for any record); null when it cannot be had.
+  void* Take(size_t bytes);
 };
 
 // The common block most records keep together: object types, then later the
@@ -94,16 +114,26 @@ const RuleTypeRow* RuleRows(size_t* count);
 uint32_t RuleRecordSize(int32_t code);
 
 void ParseRuleCommonInfo(const Json::Value& rule, RuleCommonInfo* common);
+// The members of the common part but the linkages, for records filled in a
+// cleared rule buffer: `rule` must outlive the use of `common`.
+void ReadRuleCommonHead(const Json::Value& rule, RuleCommonInfo* common);
+// The common part's linkage (or remote linkage) with its schedule into a
+// record's: copied from a parsed common part, read from the rule in place.
+void ReadRuleLinkage(RuleLinkage& linkage, const RuleCommonInfo& common);
+void ReadRemoteRuleLinkage(RuleLinkage& linkage, const RuleCommonInfo& common);
 
 int PackRuleByType(int32_t code, const RuleClassInfo* classInfo, Json::Value& rule, const void* record,
                    int32_t packLinkage);
 int ParseRuleByType(int32_t code, const Json::Value& rule, void* record);
 int PackRuleEntry(int32_t code, const RuleClassInfo* classInfo, Json::Value& rule, const char* header,
                   const char* bufferEnd);
+// With `head` (a rule-list parse, whose buffer is cleared) the entry is
+// written in place when the record lies aligned there; `head` is the list's
+// one common block.
 int ParseRuleEntry(int32_t code, const RuleClassInfo* classInfo, const Json::Value& rule, char* destination,
-                   int32_t bytesLeft);
+                   int32_t bytesLeft, RuleCommonInfo* head = nullptr);
 int DispatchRuleParse(const Json::Value& rule, int32_t code, int32_t offset, const RuleClassInfo* classInfo,
-                      const AnalyseRulesInfo* rules);
+                      const AnalyseRulesInfo* rules, RuleCommonInfo* head = nullptr);
 
 int ParseAnalyseRuleList(const Json::Value& list, AnalyseRulesInfo* rules);
 // 0 also when the total passes kAnalyseRuleBufferLimit.
@@ -112,8 +142,40 @@ uint32_t GetAnalyseRuleBufferSize(const Json::Value& list);
 // Zeroed heap blocks for scratch records; null on failure.
 void* AllocScratch(size_t size);
 void FreeScratch(void* block);
-// Test hook: the next AllocScratch fails.
+// Test hook: the next AllocScratch (or WorkRecord) fails.
 void FailNextScratchAllocation();
+// True once after FailNextScratchAllocation.
+bool ScratchRequestFails();
+
+// Where a handler builds a record that it used to build in a zeroed scratch
+// block and copy out whole: the caller's buffer itself, which the handler
+// clears, when it is aligned for the record; else such a block, copied out
+// by CopyOut. get() is null when the block cannot be had (the test hook
+// fails the request either way).
+template <typename R>
+class WorkRecord {
+ public:
+  explicit WorkRecord(void* caller) : caller_(caller) {
+    if (reinterpret_cast<uintptr_t>(caller) % alignof(R) == 0) {
+      if (!ScratchRequestFails()) record_ = static_cast<R*>(caller);
+    } else {
+      scratch_ = AllocScratch(sizeof(R));
+      record_ = static_cast<R*>(scratch_);
+    }
+  }
+  ~WorkRecord() { FreeScratch(scratch_); }
+  WorkRecord(const WorkRecord&) = delete;
+  WorkRecord& operator=(const WorkRecord&) = delete;
+  R* get() const { return record_; }
+  void CopyOut() const {
+    if (scratch_ != nullptr) std::memcpy(caller_, scratch_, sizeof(R));
+  }
+
+ private:
+  void* caller_;
+  void* scratch_ = nullptr;
+  R* record_ = nullptr;
+};
 
 }  // namespace analyse
 }  // namespace tamblix

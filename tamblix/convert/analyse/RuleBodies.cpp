@@ -86,8 +86,7 @@ template <typename R>
 void ReadCrossingTail(const Json::Value& config, R& r, const RuleCommonInfo& c) {
   r.bFeatureEnable = Flag(config, "FeatureEnable");
   CopyRuleCommonInfo(r, c);
-  std::memcpy(&r.stuRemoteLinkage.stuEventHandler, &c.stuRemoteEventHandler, sizeof c.stuRemoteEventHandler);
-  std::memcpy(r.stuRemoteLinkage.stuTimeSection, c.stuRemoteTimeSection, sizeof c.stuRemoteTimeSection);
+  ReadRemoteRuleLinkage(r.stuRemoteLinkage, c);
   const Json::Value& filter = M(config, "ObjectFilter");
   if (Present(filter)) {
     r.bObjectFilter = 1;
@@ -123,8 +122,10 @@ void PackCrossingTail(const R& r, Json::Value& config) {
 
 int ParseCrossLineDetectionConfig(const Json::Value& config, void* record, const RuleCommonInfo& common) {
   if (record == nullptr) return 0;
-  auto& r = *static_cast<CrossLineDetectionRuleInfo*>(record);
-  std::memset(&r, 0, sizeof r);
+  RuleTarget<CrossLineDetectionRuleInfo> target(record, common);  // wider fields than the rule buffer aligns
+  if (target.get() == nullptr) return 0;
+  auto& r = *target.get();
+  ClearRule(r, common);
   RegionIfPresent(config, "DetectLine", r.stuDetectLine);
   EnumNoCaseIfPresent(config, "Direction", kLineDirections, r.emDirection);
   IntIfPresent(config, "TrackDuration", r.nTrackDuration);
@@ -137,7 +138,9 @@ int ParseCrossLineDetectionConfig(const Json::Value& config, void* record, const
 int PackCrossLineDetectionRule(int32_t code, const RuleClassInfo* classInfo, Json::Value& rule,
                                const void* record, int32_t packLinkage) {
   if (record == nullptr) return 0;
-  const auto& r = *static_cast<const CrossLineDetectionRuleInfo*>(record);
+  frame::AlignedInput<CrossLineDetectionRuleInfo> aligned(record);
+  if (aligned.get() == nullptr) return 0;
+  const auto& r = *aligned.get();
   PackCrossingFrame(code, classInfo, rule, r, packLinkage);
   Json::Value& config = AsObject(rule["Config"]);
   PackRegionPoints(r.stuDetectLine, config, "DetectLine");
@@ -150,8 +153,10 @@ int PackCrossLineDetectionRule(int32_t code, const RuleClassInfo* classInfo, Jso
 
 int ParseCrossRegionDetectionConfig(const Json::Value& config, void* record, const RuleCommonInfo& common) {
   if (record == nullptr) return 0;
-  auto& r = *static_cast<CrossRegionDetectionRuleInfo*>(record);
-  std::memset(&r, 0, sizeof r);
+  RuleTarget<CrossRegionDetectionRuleInfo> target(record, common);  // wider fields than the rule buffer aligns
+  if (target.get() == nullptr) return 0;
+  auto& r = *target.get();
+  ClearRule(r, common);
   RegionAlways(config, "DetectRegion", r.stuDetectRegion);
   EnumNoCaseIfPresent(config, "Direction", kRegionDirections, r.emDirection);
   const Json::Value& actions = M(config, "Action");
@@ -172,7 +177,9 @@ int ParseCrossRegionDetectionConfig(const Json::Value& config, void* record, con
 int PackCrossRegionDetectionRule(int32_t code, const RuleClassInfo* classInfo, Json::Value& rule,
                                  const void* record, int32_t packLinkage) {
   if (record == nullptr) return 0;
-  const auto& r = *static_cast<const CrossRegionDetectionRuleInfo*>(record);
+  frame::AlignedInput<CrossRegionDetectionRuleInfo> aligned(record);
+  if (aligned.get() == nullptr) return 0;
+  const auto& r = *aligned.get();
   PackCrossingFrame(code, classInfo, rule, r, packLinkage);
   Json::Value& config = AsObject(rule["Config"]);
   PackRegionPoints(r.stuDetectRegion, config, "DetectRegion");
@@ -881,15 +888,15 @@ TAMBLIX_RULE_BODY(RadarRegionDetection, RadarRegionDetectionRuleInfo, ReadRadarR
 // The sound rule has its own short common part: no object types, preset or "Id".
 int ParseAudioAbnormalDetectionConfig(const Json::Value& config, void* record, const RuleCommonInfo& common) {
   if (record == nullptr) return 0;
+  static_assert(alignof(AudioAbnormalDetectionRuleInfo) <= alignof(int32_t), "used in place in a rule buffer");
   auto& r = *static_cast<AudioAbnormalDetectionRuleInfo*>(record);
-  std::memset(&r, 0, sizeof r);
+  ClearRule(r, common);
   IntIfPresent(config, "Decibel", r.nDecibel);
   IntIfPresent(config, "Frequency", r.nFrequency);
   IntIfPresent(config, "MinDuration", r.nMinDuration);
   std::memcpy(r.szName, common.szName, sizeof r.szName);
   r.bEnable = common.bEnable;
-  std::memcpy(&r.stuLinkage.stuEventHandler, &common.stuEventHandler, sizeof common.stuEventHandler);
-  std::memcpy(r.stuLinkage.stuTimeSection, common.stuTimeSection, sizeof common.stuTimeSection);
+  ReadRuleLinkage(r.stuLinkage, common);
   return 1;
 }
 
@@ -1558,6 +1565,7 @@ int ParseLeTrackConfig(const Json::Value& config, void* record, const RuleCommon
 int PackLeTrackRule(int32_t code, const RuleClassInfo* info, Json::Value& rule, const void* record,
                     int32_t packLinkage) {
   if (record == nullptr) return 0;
+  static_assert(alignof(LeTrackRuleInfo) <= alignof(int32_t), "used in place in a rule buffer");
   PackRuleCommon(code, info, AsObject(rule), *static_cast<const LeTrackRuleInfo*>(record), packLinkage);
   return 1;
 }
@@ -1701,8 +1709,7 @@ void ReadNumberStat(const Json::Value& c, NumberStatRuleInfo& r, const RuleCommo
   IntIfPresent(c, "EnterThreshold", r.nEnterThreshold);
   IntIfPresent(c, "ExitThreshold", r.nExitThreshold);
   IntIfPresent(c, "InsideThreshold", r.nInsideThreshold);
-  std::memcpy(&r.stuRemoteLinkage.stuEventHandler, &common.stuRemoteEventHandler, sizeof common.stuRemoteEventHandler);
-  std::memcpy(r.stuRemoteLinkage.stuTimeSection, common.stuRemoteTimeSection, sizeof common.stuRemoteTimeSection);
+  ReadRemoteRuleLinkage(r.stuRemoteLinkage, common);
   r.nPlanId = UInt(c, "PlanId");
   UIntIfPresent(c, "StayMinDuration", r.nStayMinDuration);
   UIntIfPresent(c, "AreaID", r.nAreaID);
@@ -1896,6 +1903,7 @@ int PackNumberStatRule(int32_t code, const RuleClassInfo* info, Json::Value& rul
   if (PackRule<NumberStatRuleInfo, WriteNumberStat>(code, info, rule, record, packLinkage) == 0) return 0;
   if (packLinkage)
     PackLinkage(static_cast<const NumberStatRuleInfo*>(record)->stuRemoteLinkage, rule, "RemoteEventHandler");
+  static_assert(alignof(NumberStatRuleInfo) <= alignof(int32_t), "used in place in a rule buffer");
   return 1;
 }
 

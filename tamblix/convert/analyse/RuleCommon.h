@@ -6,10 +6,13 @@
 
 #include <json/json.h>
 
+#include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <type_traits>
 
 #include "convert/analyse/AnalyseRule.h"
+#include "convert/frame/AlignedRecords.h"
 #include "protocol/LenientJson.h"
 
 namespace tamblix {
@@ -37,17 +40,111 @@ auto WriteTrack(Json::Value& rule, const R& r, int) -> decltype(r.bTrackEnable, 
 template <typename R>
 void WriteTrack(Json::Value&, const R&, long) {}
 
+// The linkage goes into `linkage`: the record's own, or where the record
+// finally lies (see RuleTarget::LinkageOf).
 template <typename R>
-void CopyRuleCommonInfo(R& r, const RuleCommonInfo& c) {
+void CopyRuleCommonInfo(R& r, const RuleCommonInfo& c, RuleLinkage& linkage) {
   std::memcpy(r.szName, c.szName, sizeof r.szName);
   r.bEnable = c.bEnable;
   r.stuObjectTypes.nObjectTypeNum = c.nObjectTypeCount;
   std::memcpy(r.stuObjectTypes.szObjectTypes, c.szObjectTypes, sizeof c.szObjectTypes);
   r.nPtzPresetId = c.nPtzPresetId;
-  std::memcpy(&r.stuLinkage.stuEventHandler, &c.stuEventHandler, sizeof c.stuEventHandler);
-  std::memcpy(r.stuLinkage.stuTimeSection, c.stuTimeSection, sizeof c.stuTimeSection);
+  ReadRuleLinkage(linkage, c);
   CopyTrack(r, c, 0);
 }
+template <typename R>
+void CopyRuleCommonInfo(R& r, const RuleCommonInfo& c) {
+  CopyRuleCommonInfo(r, c, r.stuLinkage);
+}
+
+// A rule record starts cleared; a list parse hands it cleared already.
+template <typename R>
+void ClearRule(R& r, const RuleCommonInfo& c) {
+  if (!c.bInPlace) std::memset(&r, 0, sizeof r);
+}
+
+// The record a rule body fills: the caller's own when it lies aligned for it.
+// A record with wider fields may lie unaligned in a rule buffer (records
+// follow each other there); it is then filled in an aligned block: in a
+// list's cleared buffer the list's cleared block, of which only the parts
+// that hold something are copied back, elsewhere a copy of the caller's.
+inline bool AllZero(const unsigned char* p, size_t n) {
+  uint64_t any = 0;
+  size_t i = 0;
+  for (; i + sizeof any <= n; i += sizeof any) {
+    uint64_t word;
+    std::memcpy(&word, p + i, sizeof word);
+    any |= word;
+  }
+  for (; i < n; ++i) any |= p[i];
+  return any == 0;
+}
+
+template <typename R>
+class RuleTarget {
+ public:
+  RuleTarget(void* record, const RuleCommonInfo& common) : record_(static_cast<unsigned char*>(record)) {
+    if (reinterpret_cast<uintptr_t>(record) % alignof(R) == 0) {
+      r_ = static_cast<R*>(record);
+      return;
+    }
+    if (common.bInPlace != 0 && common.pScratch != nullptr) {
+      block_ = common.pScratch->Take(sizeof(R));
+      sparse_ = true;
+    } else {
+      block_ = std::aligned_alloc(alignof(R), (sizeof(R) + alignof(R) - 1) / alignof(R) * alignof(R));
+      if (block_ != nullptr) std::memcpy(block_, record, sizeof(R));
+    }
+    r_ = static_cast<R*>(block_);
+  }
+  ~RuleTarget() {
+    if (block_ == nullptr) return;
+    auto* from = static_cast<unsigned char*>(block_);
+    if (!sparse_) {
+      std::memcpy(record_, from, sizeof(R));
+      std::free(block_);
+      return;
+    }
+    // The caller's record is cleared already: the parts that hold something
+    // go over, and the list's block is left cleared for the next rule.
+    CopyBack(from, 0, skipFrom_);
+    CopyBack(from, skipTo_, sizeof(R));
+  }
+  RuleTarget(const RuleTarget&) = delete;
+  RuleTarget& operator=(const RuleTarget&) = delete;
+  R* get() const { return r_; }
+
+  // Where the rule's linkage is read to. A record filled in the list's block
+  // has its linkage, most of the record and 4-aligned, read straight into
+  // the caller's cleared record when it lies aligned there: the block's
+  // linkage then stays cleared and is not looked over.
+  RuleLinkage& LinkageOf(RuleLinkage R::*member) {
+    RuleLinkage& own = r_->*member;
+    if (!sparse_) return own;
+    const size_t at = static_cast<size_t>(reinterpret_cast<unsigned char*>(&own) - static_cast<unsigned char*>(block_));
+    if (reinterpret_cast<uintptr_t>(record_ + at) % alignof(RuleLinkage) != 0) return own;
+    skipFrom_ = at;
+    skipTo_ = at + sizeof(RuleLinkage);
+    return *reinterpret_cast<RuleLinkage*>(record_ + at);
+  }
+
+ private:
+  void CopyBack(unsigned char* from, size_t begin, size_t end) {
+    constexpr size_t kChunk = 64;
+    for (size_t at = begin; at < end; at += kChunk) {
+      const size_t n = end - at < kChunk ? end - at : kChunk;
+      if (AllZero(from + at, n)) continue;
+      std::memcpy(record_ + at, from + at, n);
+      std::memset(from + at, 0, n);
+    }
+  }
+
+  unsigned char* record_;
+  void* block_ = nullptr;
+  bool sparse_ = false;
+  R* r_ = nullptr;
+  size_t skipFrom_ = sizeof(R), skipTo_ = sizeof(R);  // the linkage, when read straight into the record
+};
 
 template <typename R>
 void PackRuleCommon(int32_t code, const RuleClassInfo* classInfo, Json::Value& rule, const R& r,
@@ -60,10 +157,12 @@ template <typename R, void (*Body)(const Json::Value&, R&)>
 int ParseRule(const Json::Value& config, void* record, const RuleCommonInfo& common) {
   static_assert(std::is_trivially_copyable<R>::value, "rule records are plain bytes");
   if (record == nullptr) return 0;
-  R& r = *static_cast<R*>(record);
-  std::memset(&r, 0, sizeof r);
+  RuleTarget<R> target(record, common);
+  if (target.get() == nullptr) return 0;
+  R& r = *target.get();
+  ClearRule(r, common);
   Body(config, r);
-  CopyRuleCommonInfo(r, common);
+  CopyRuleCommonInfo(r, common, target.LinkageOf(&R::stuLinkage));
   return 1;
 }
 
@@ -71,8 +170,10 @@ int ParseRule(const Json::Value& config, void* record, const RuleCommonInfo& com
 template <typename R, void (*Body)(const Json::Value&, R&, const RuleCommonInfo&)>
 int ParseRuleWithCommon(const Json::Value& config, void* record, const RuleCommonInfo& common) {
   if (record == nullptr) return 0;
-  R& r = *static_cast<R*>(record);
-  std::memset(&r, 0, sizeof r);
+  RuleTarget<R> target(record, common);
+  if (target.get() == nullptr) return 0;
+  R& r = *target.get();
+  ClearRule(r, common);
   CopyRuleCommonInfo(r, common);
   Body(config, r, common);
   return 1;
@@ -82,7 +183,9 @@ template <typename R, void (*Body)(Json::Value&, const R&)>
 int PackRule(int32_t code, const RuleClassInfo* classInfo, Json::Value& rule, const void* record,
              int32_t packLinkage) {
   if (record == nullptr) return 0;
-  const R& r = *static_cast<const R*>(record);
+  frame::AlignedInput<R> aligned(record);
+  if (aligned.get() == nullptr) return 0;
+  const R& r = *aligned.get();
   AsObject(rule);
   WriteTrack(rule, r, 0);
   PackRuleCommon(code, classInfo, rule, r, packLinkage);

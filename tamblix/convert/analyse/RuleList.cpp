@@ -2,6 +2,8 @@
 // entries and the common members every rule carries.
 #include <atomic>
 #include <cstdlib>
+#include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -124,8 +126,10 @@ std::atomic<bool> gFailNextAllocation{false};
 
 }  // namespace
 
+bool ScratchRequestFails() { return gFailNextAllocation.exchange(false); }
+
 void* AllocScratch(size_t size) {
-  if (gFailNextAllocation.exchange(false)) return nullptr;
+  if (ScratchRequestFails()) return nullptr;
   return std::calloc(1, size);
 }
 void FreeScratch(void* block) { std::free(block); }
@@ -157,30 +161,100 @@ void ReadSchedule(const Json::Value& handler, RuleSchedule& schedule) {
 }
 }  // namespace
 
-void ParseRuleCommonInfo(const Json::Value& rule, RuleCommonInfo* c) {
-  std::memset(c, 0, sizeof *c);
+namespace {
+// Every member of the common part but the two linkages.
+void ReadHead(const Json::Value& rule, RuleCommonInfo* c) {
   GetJsonString(JsonMember(rule, "Name"), c->szName, sizeof c->szName, true);
   c->bEnable = LenientTruth(JsonMember(rule, "Enable")) ? 1 : 0;
   c->bTrackEnable = LenientTruth(JsonMember(rule, "TrackEnable")) ? 1 : 0;
   c->nPtzPresetId = LenientInt(JsonMember(rule, "PtzPresetId"));
-  const Json::Value& handler = JsonMember(rule, "EventHandler");
-  ParseEventHandler(handler, &c->stuEventHandler);
+  std::memset(c->szObjectTypes, 0, sizeof c->szObjectTypes);
   const Json::Value& types = JsonMember(rule, "ObjectTypes");
   uint32_t n = ElementCount(types);
   if (n > kMaxObjectTypes) n = kMaxObjectTypes;
   for (uint32_t i = 0; i < n; ++i)
     GetJsonString(JsonItem(types, i), c->szObjectTypes[i], sizeof c->szObjectTypes[i], true);
   c->nObjectTypeCount = n;
+}
+}  // namespace
+
+void ParseRuleCommonInfo(const Json::Value& rule, RuleCommonInfo* c) {
+  std::memset(c, 0, sizeof *c);
+  ReadHead(rule, c);
+  const Json::Value& handler = JsonMember(rule, "EventHandler");
+  ParseEventHandler(handler, &c->stuEventHandler);
   ReadSchedule(handler, c->stuTimeSection);
   const Json::Value& remote = JsonMember(rule, "RemoteEventHandler");
   ParseEventHandler(remote, &c->stuRemoteEventHandler);
   ReadSchedule(remote, c->stuRemoteTimeSection);
 }
 
+namespace {
+// A list parse's common block. Only its head members and the list's own
+// members are used: each record reads its linkages straight from the rule,
+// never from the two linkages here, so those (nearly all of it) stay as they
+// come.
+RuleCommonInfo* NewListHead() {
+  if (ScratchRequestFails()) return nullptr;
+  auto* head = static_cast<RuleCommonInfo*>(std::malloc(sizeof(RuleCommonInfo)));
+  if (head == nullptr) return nullptr;
+  auto* bytes = reinterpret_cast<unsigned char*>(head);
+  std::memset(bytes, 0, offsetof(RuleCommonInfo, stuEventHandler));
+  const size_t trackFrom = offsetof(RuleCommonInfo, bTrackEnable);
+  std::memset(bytes + trackFrom, 0, offsetof(RuleCommonInfo, stuRemoteEventHandler) - trackFrom);
+  const size_t tail = offsetof(RuleCommonInfo, pHandler);
+  std::memset(bytes + tail, 0, sizeof(RuleCommonInfo) - tail);
+  return head;
+}
+}  // namespace
+
+void* RuleScratch::Take(size_t bytes) {
+  if (bytes > size) {
+    std::free(block);
+    size = 0;
+    const size_t rounded = (bytes + alignof(std::max_align_t) - 1) / alignof(std::max_align_t) * alignof(std::max_align_t);
+    block = std::aligned_alloc(alignof(std::max_align_t), rounded);
+    if (block == nullptr) return nullptr;
+    std::memset(block, 0, rounded);
+    size = rounded;
+  }
+  return block;
+}
+
+void ReadRuleCommonHead(const Json::Value& rule, RuleCommonInfo* c) {
+  ReadHead(rule, c);
+  c->pHandler = &JsonMember(rule, "EventHandler");
+  c->pRemoteHandler = &JsonMember(rule, "RemoteEventHandler");
+  c->bInPlace = 1;
+}
+
+namespace {
+// In place the record's linkage is still cleared: reading it there leaves
+// what copying a linkage read into the cleared common part leaves.
+void ReadLinkageFrom(RuleLinkage& linkage, const EventHandlerConfig& handler, const RuleSchedule& schedule,
+                     const Json::Value* json, bool inPlace) {
+  if (!inPlace) {
+    std::memcpy(&linkage.stuEventHandler, &handler, sizeof handler);
+    std::memcpy(linkage.stuTimeSection, schedule, sizeof schedule);
+    return;
+  }
+  ParseEventHandler(*json, &linkage.stuEventHandler);
+  ReadSchedule(*json, linkage.stuTimeSection);
+}
+}  // namespace
+
+void ReadRuleLinkage(RuleLinkage& linkage, const RuleCommonInfo& c) {
+  ReadLinkageFrom(linkage, c.stuEventHandler, c.stuTimeSection, c.pHandler, c.bInPlace != 0);
+}
+
+void ReadRemoteRuleLinkage(RuleLinkage& linkage, const RuleCommonInfo& c) {
+  ReadLinkageFrom(linkage, c.stuRemoteEventHandler, c.stuRemoteTimeSection, c.pRemoteHandler, c.bInPlace != 0);
+}
+
+// The rule's own week (ten sections a day) takes the place of the linkage's.
 void PackLinkage(const RuleLinkage& linkage, Json::Value& rule, const char* member) {
   Json::Value& handler = AsObject(rule)[member];
-  PackEventHandler(&linkage.stuEventHandler, handler);
-  PackTimeSchedule(AsObject(handler)["TimeSection"], &linkage.stuTimeSection[0][0], 7, 10);
+  PackEventHandlerWithWeek(&linkage.stuEventHandler, &linkage.stuTimeSection[0][0], 10, handler);
 }
 
 void PackRuleCommonPart(int32_t code, const RuleClassInfo* classInfo, Json::Value& rule, const char* name,
@@ -231,30 +305,45 @@ int PackRuleEntry(int32_t code, const RuleClassInfo* classInfo, Json::Value& rul
   std::memcpy(&h, header, sizeof h);
   if (h.nRuleStructSize < 0 || static_cast<uint32_t>(h.nRuleStructSize) < row->recordSize) return 0;
   if (bufferEnd - header - kRuleHeaderSize < static_cast<ptrdiff_t>(h.nRuleStructSize)) return 0;
-  // The caller's buffer gives no alignment; the record is packed from an aligned copy.
-  void* record = AllocScratch(row->recordSize);
-  if (record == nullptr) return 0;
-  std::memcpy(record, header + kRuleHeaderSize, row->recordSize);
+  // The caller's buffer gives no alignment: a record that does not lie
+  // aligned is packed from an aligned copy.
+  const char* inPlace = header + kRuleHeaderSize;
+  void* record = nullptr;
+  if (reinterpret_cast<uintptr_t>(inPlace) % alignof(int32_t) != 0) {
+    record = AllocScratch(row->recordSize);
+    if (record == nullptr) return 0;
+    std::memcpy(record, inPlace, row->recordSize);
+  }
   Json::Value packed;
-  int result = PackRuleByType(code, classInfo, packed, record, 1);
+  int result = PackRuleByType(code, classInfo, packed, record ? record : inPlace, 1);
   FreeScratch(record);
   if (result <= 0) return 0;
-  rule = packed;
+  rule.swap(packed);
   return kRuleHeaderSize + h.nRuleStructSize;
 }
 
 int ParseRuleEntry(int32_t code, const RuleClassInfo* classInfo, const Json::Value& rule, char* destination,
-                   int32_t bytesLeft) {
+                   int32_t bytesLeft, RuleCommonInfo* head) {
   const RuleTypeRow* row = FindRuleRow(code);
   if (row == nullptr || destination == nullptr || classInfo == nullptr) return 0;
   int64_t need = static_cast<int64_t>(row->recordSize) + kRuleHeaderSize;
   if (bytesLeft < need) return 0;
-  char* block = static_cast<char*>(AllocScratch(static_cast<size_t>(need)));
-  if (block == nullptr) return 0;
   CFG_RULE_INFO header{};
   header.nRuleType = static_cast<uint32_t>(code);
   header.nRuleStructSize = static_cast<int32_t>(row->recordSize);
   header.stuClassInfo = *classInfo;
+  // A list's cleared buffer takes the entry as it is, the record in place
+  // when it lies aligned for 32-bit fields (a record with wider ones sees
+  // to its own alignment).
+  char* record = destination + kRuleHeaderSize;
+  if (head != nullptr && reinterpret_cast<uintptr_t>(record) % alignof(int32_t) == 0) {
+    std::memcpy(destination, &header, sizeof header);
+    ReadRuleCommonHead(rule, head);
+    row->parse(JsonMember(rule, "Config"), record, *head);  // a body that did not convert still yields its header
+    return static_cast<int>(need);
+  }
+  char* block = static_cast<char*>(AllocScratch(static_cast<size_t>(need)));
+  if (block == nullptr) return 0;
   std::memcpy(block, &header, sizeof header);
   ParseRuleByType(code, rule, block + kRuleHeaderSize);  // a body that did not convert still yields its header
   std::memcpy(destination, block, static_cast<size_t>(need));
@@ -263,13 +352,13 @@ int ParseRuleEntry(int32_t code, const RuleClassInfo* classInfo, const Json::Val
 }
 
 int DispatchRuleParse(const Json::Value& rule, int32_t code, int32_t offset, const RuleClassInfo* classInfo,
-                      const AnalyseRulesInfo* rules) {
+                      const AnalyseRulesInfo* rules, RuleCommonInfo* head) {
   if (FindRuleRow(code) == nullptr) {
     ANALYSE_LOG(2, "Unknown rules type:%d", code);
     return 0;
   }
   if (rules == nullptr || rules->pRuleBuf == nullptr || offset < 0) return 0;
-  return ParseRuleEntry(code, classInfo, rule, rules->pRuleBuf + offset, rules->nRuleLen - offset);
+  return ParseRuleEntry(code, classInfo, rule, rules->pRuleBuf + offset, rules->nRuleLen - offset, head);
 }
 
 // ---- lists ----
@@ -317,18 +406,29 @@ int ParseAnalyseRuleList(const Json::Value& list, AnalyseRulesInfo* rules) {
   }
   if (rules->pRuleBuf == nullptr) return need == 0 ? 1 : 0;
   std::memset(rules->pRuleBuf, 0, static_cast<size_t>(rules->nRuleLen));
+  // One common block for the whole list: the rules' records are written in
+  // the cleared buffer, each reading its linkages straight from the rule.
+  auto* head = NewListHead();
+  if (head == nullptr) return 0;
+  // Each thread keeps its block for unaligned records: every rule leaves it
+  // cleared, so the next list takes it as it is.
+  thread_local RuleScratch scratch;
+  head->pScratch = &scratch;
   int32_t offset = 0;
+  int result = 1;
   for (uint32_t i = 0; i < n; ++i) {
     if (codes[i] == 0) continue;
-    int written = DispatchRuleParse(JsonItem(list, i), codes[i], offset, &classes[i], rules);
+    int written = DispatchRuleParse(JsonItem(list, i), codes[i], offset, &classes[i], rules, head);
     if (written <= 0) {
       ANALYSE_LOG(0, "nRuleLen:%d, ruleType:%x", written, static_cast<unsigned>(codes[i]));
-      return 0;
+      result = 0;
+      break;
     }
     if (rules->nRuleCount < kMaxRulesPerList) ++rules->nRuleCount;
     offset += written;
   }
-  return 1;
+  FreeScratch(head);
+  return result;
 }
 
 uint32_t GetAnalyseRuleBufferSize(const Json::Value& list) {

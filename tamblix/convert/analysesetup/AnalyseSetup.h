@@ -11,6 +11,7 @@
 #include <string>
 
 #include "convert/analysesetup/CapsRecords.h"
+#include "convert/frame/AlignedRecords.h"
 #include "convert/analysesetup/SetupRecords.h"
 #include "convert/analysesetup/SnapshotRecords.h"
 #include "convert/analysesetup/TrafficGlobalRecords.h"
@@ -142,40 +143,8 @@ int PackVideoInAnalyseRuleElement(Json::Value& value, const VideoInAnalyseRuleEl
 int ParseRuleGroups(const Json::Value& rules, VideoInAnalyseRuleElement* element);
 int PackRuleGroups(Json::Value& rules, const VideoInAnalyseRuleElement* element);
 
-// The caller's records as aligned records: in place when the buffer is
-// aligned, else through a heap copy that goes back after a parse. get() is
-// null when that copy cannot be had.
-template <typename R>
-class AlignedRecords {
- public:
-  AlignedRecords(void* buffer, size_t count, bool copyBack)
-      : buffer_(static_cast<unsigned char*>(buffer)), bytes_(count * sizeof(R)), copyBack_(copyBack) {
-    if (reinterpret_cast<uintptr_t>(buffer) % alignof(R) == 0) {
-      records_ = static_cast<R*>(buffer);
-    } else if (bytes_ != 0) {
-      copy_ = std::aligned_alloc(alignof(R), (bytes_ + alignof(R) - 1) / alignof(R) * alignof(R));
-      if (copy_ != nullptr) {
-        std::memcpy(copy_, buffer_, bytes_);
-        records_ = static_cast<R*>(copy_);
-      }
-    }
-  }
-  ~AlignedRecords() {
-    if (copy_ == nullptr) return;
-    if (copyBack_) std::memcpy(buffer_, copy_, bytes_);
-    std::free(copy_);
-  }
-  AlignedRecords(const AlignedRecords&) = delete;
-  AlignedRecords& operator=(const AlignedRecords&) = delete;
-  R* get() const { return records_; }
-
- private:
-  unsigned char* buffer_;
-  size_t bytes_;
-  bool copyBack_;
-  void* copy_ = nullptr;
-  R* records_ = nullptr;
-};
+// The caller's records as aligned records (convert/frame/AlignedRecords.h).
+using frame::AlignedRecords;
 
 // Shared pieces of the converters above.
 void ReadPlateHints(const Json::Value& hints, int32_t& count, char (&slots)[kMaxPlateHints][128]);

@@ -403,22 +403,20 @@ void ReadCapsHead(const Json::Value& c, Caps& caps) {
   }
 }
 
-// Frame of both handlers: sizes, scratch, result, copy.
+// Frame of both handlers: sizes, work record, result. The record is filled in
+// the caller's cleared buffer (a scratch copy only for an unaligned one):
+// clearing tens of megabytes once is the whole cost of its empty parts.
 template <typename Caps, typename Fill>
 int ParseCapsReply(const char* text, void* out, uint32_t outSize, int* retLen, Fill fill) {
   if (text == nullptr || out == nullptr || outSize < sizeof(Caps)) return 0;
-  auto* caps = static_cast<Caps*>(analyse::AllocScratch(sizeof(Caps)));
-  if (caps == nullptr) return 0;
+  analyse::WorkRecord<Caps> caps(out);
+  if (caps.get() == nullptr) return 0;
   std::memset(out, 0, outSize);
   Json::Value root;
-  if (!JsonParseText(text, root) || !LenientTruth(JsonMember(root, "result"))) {
-    analyse::FreeScratch(caps);
-    return 0;
-  }
-  fill(JsonMember(root, "params"), *caps);
+  if (!JsonParseText(text, root) || !LenientTruth(JsonMember(root, "result"))) return 0;
+  fill(JsonMember(root, "params"), *caps.get());
   if (retLen != nullptr) *retLen = static_cast<int>(sizeof(Caps));
-  std::memcpy(out, caps, sizeof(Caps));
-  analyse::FreeScratch(caps);
+  caps.CopyOut();
   return EqualNoCase(LenientText(JsonMember(root, "result")), "true") ? 1 : 0;
 }
 

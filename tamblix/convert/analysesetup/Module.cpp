@@ -427,32 +427,28 @@ using namespace tamblix::analysesetup;
 int VideoAnalyse_VideoAnalyseModule_Parse(const char* szInBuffer, void* lpOutBuffer, uint32_t dwOutBufferSize,
                                           int* pRetLen) {
   if (szInBuffer == nullptr || lpOutBuffer == nullptr || dwOutBufferSize < sizeof(AnalyseModulesInfo)) return 0;
-  auto* scratch = static_cast<AnalyseModulesInfo*>(tamblix::analyse::AllocScratch(sizeof(AnalyseModulesInfo)));
-  if (scratch == nullptr) return 0;
+  // Filled in the caller's cleared buffer (a scratch copy for an unaligned one).
+  tamblix::analyse::WorkRecord<AnalyseModulesInfo> modules(lpOutBuffer);
+  if (modules.get() == nullptr) return 0;
   std::memset(lpOutBuffer, 0, dwOutBufferSize);
   Json::Value root;
-  int ok = 0;
-  if (tamblix::JsonParseText(szInBuffer, root)) {
-    const Json::Value& result = tamblix::JsonMember(root, "result");
-    if (!tamblix::Present(result) || tamblix::LenientTruth(result)) {
-      ParseAnalyseModuleList(tamblix::JsonParams(root, "table"), scratch);
-      if (pRetLen != nullptr) *pRetLen = static_cast<int>(sizeof(AnalyseModulesInfo));
-      std::memcpy(lpOutBuffer, scratch, sizeof(AnalyseModulesInfo));
-      ok = 1;
-    }
-  }
-  tamblix::analyse::FreeScratch(scratch);
-  return ok;
+  if (!tamblix::JsonParseText(szInBuffer, root)) return 0;
+  const Json::Value& result = tamblix::JsonMember(root, "result");
+  if (tamblix::Present(result) && !tamblix::LenientTruth(result)) return 0;
+  ParseAnalyseModuleList(tamblix::JsonParams(root, "table"), modules.get());
+  if (pRetLen != nullptr) *pRetLen = static_cast<int>(sizeof(AnalyseModulesInfo));
+  modules.CopyOut();
+  return 1;
 }
 
 int VideoAnalyse_VideoAnalyseModule_Packet(const void* lpInBuffer, uint32_t dwInBufferSize, char* szOutBuffer,
                                            uint32_t dwOutBufferSize) {
   if (lpInBuffer == nullptr || szOutBuffer == nullptr || dwInBufferSize < sizeof(AnalyseModulesInfo)) return 0;
   std::memset(szOutBuffer, 0, dwOutBufferSize);
-  // The records hold doubles: read them from an aligned copy.
-  auto* modules = static_cast<AnalyseModulesInfo*>(tamblix::analyse::AllocScratch(sizeof(AnalyseModulesInfo)));
+  // The records hold doubles: an unaligned input is read from an aligned copy.
+  tamblix::frame::AlignedInput<AnalyseModulesInfo> input(lpInBuffer);
+  const AnalyseModulesInfo* modules = input.get();
   if (modules == nullptr) return 0;
-  std::memcpy(modules, lpInBuffer, sizeof(AnalyseModulesInfo));
   int ok = 0;
   if (modules->nMoudlesNum <= kMaxModules) {
     Json::Value root;
@@ -463,7 +459,6 @@ int VideoAnalyse_VideoAnalyseModule_Packet(const void* lpInBuffer, uint32_t dwIn
       ok = 1;
     }
   }
-  tamblix::analyse::FreeScratch(modules);
   return ok;
 }
 

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <memory>
 #include <new>
+#include <utility>
 
 #include "Utils/JsonString.h"
 #include "convert/ConverterRegistry.h"
@@ -32,6 +33,13 @@ const tamblix::SizedMember kHeadMembers[] = {
     TAMBLIX_SIZED_SCALAR(offsetof(R, bSensorTypePresent), 4),
     TAMBLIX_SIZED_SCALAR(offsetof(R, emSensorType), 4)};
 const tamblix::SizedLayout kHead = TAMBLIX_SIZED_LAYOUT(kLinkageAt, kHeadMembers);
+
+// Every member of the record, the linkage nested whole: what a full record
+// holds, which decides whether one is filled or read where it lies.
+const tamblix::SizedMember kWholeMembers[] = {
+    kHeadMembers[0], kHeadMembers[1], kHeadMembers[2], kHeadMembers[3], kHeadMembers[4], kHeadMembers[5],
+    TAMBLIX_SIZED_NESTED(kLinkageAt, tamblix::layouts::kSizedEventHandler)};
+const tamblix::SizedLayout kWhole = TAMBLIX_SIZED_LAYOUT(sizeof(R), kWholeMembers);
 
 uint32_t SizeAt(const unsigned char* p) {
   uint32_t v;
@@ -73,7 +81,8 @@ void ParseRemoteEventElement(const Json::Value& e, void* local) {
     r->bSensorTypePresent = 1;
     r->emSensorType = sensor.isString() && sensor.asString() == "NO" ? 1 : 0;
   }
-  ParseSizedEventHandler(Member(e, "EventHandler"), &r->stuEventHandler);
+  // The frame hands over a cleared record with its sizes set.
+  FillSizedEventHandler(Member(e, "EventHandler"), &r->stuEventHandler);
 }
 
 int Device_RemoteEvent_Parse(const char* szInBuffer, void* lpOutBuffer, uint32_t dwOutBufferSize, int* pRetLen) {
@@ -85,7 +94,7 @@ int Device_RemoteEvent_Parse(const char* szInBuffer, void* lpOutBuffer, uint32_t
     if (pRetLen) *pRetLen = 0;
     return 0;
   }
-  static const SizedElement kEvent = {sizeof(R), InitLocal, ParseRemoteEventElement, SizedCopyRemoteEvent};
+  static const SizedElement kEvent = {sizeof(R), InitLocal, ParseRemoteEventElement, SizedCopyRemoteEvent, &kWhole};
   const int count = FillSizedRecords(table, lpOutBuffer, dwOutBufferSize, static_cast<uint32_t>(n), kEvent);
   if (count < 0) return 0;
   if (pRetLen) *pRetLen = count * n;
@@ -106,18 +115,25 @@ int Device_RemoteEvent_Packet(const void* lpInBuffer, uint32_t dwInBufferSize, c
                               uint32_t dwOutBufferSize) {
   const int32_t n = CallerRecordSize(lpInBuffer, dwInBufferSize);
   if (n == 0 || szOutBuffer == nullptr || dwOutBufferSize == 0) return 0;
-  // One working record for every element; it is too large for a stack.
-  std::unique_ptr<R> local(new (std::nothrow) R);
-  if (!local) return 0;
+  // One working record for the elements that need one; it is too large for
+  // a stack. A full record with ended texts is read where it lies: the copy
+  // would hold what is read of it.
+  std::unique_ptr<R> local;
   Json::Value root(Json::arrayValue);
   const uint32_t count = dwInBufferSize / static_cast<uint32_t>(n);
   for (uint32_t i = 0; i < count; ++i) {
-    InitRemoteEventRecord(local.get());
-    CopyFromSlot(SizedCopyRemoteEvent, static_cast<const unsigned char*>(lpInBuffer) + static_cast<size_t>(i) * n,
-                 static_cast<uint32_t>(n), local.get(), sizeof(R));
+    const unsigned char* slot = static_cast<const unsigned char*>(lpInBuffer) + static_cast<size_t>(i) * n;
+    const R* record = reinterpret_cast<const R*>(FullRecordInPlace(kWhole, slot, static_cast<uint32_t>(n), alignof(R)));
+    if (record == nullptr || !tamblix::SizedTextsEnded(kWhole, slot)) {
+      if (!local) local.reset(new (std::nothrow) R);
+      if (!local) return 0;
+      InitRemoteEventRecord(local.get());
+      CopyFromSlot(SizedCopyRemoteEvent, slot, static_cast<uint32_t>(n), local.get(), sizeof(R));
+      record = local.get();
+    }
     Json::Value e(Json::objectValue);
-    PackRemoteEventElement(local.get(), e);
-    root.append(e);
+    PackRemoteEventElement(record, e);
+    root.append(std::move(e));
   }
   return WriteText(root, szOutBuffer, dwOutBufferSize) ? 1 : 0;
 }

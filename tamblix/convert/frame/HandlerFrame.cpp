@@ -164,6 +164,15 @@ void CopyWithReach(SizedCopyFn copy, uint32_t fullSize, const void* source, uint
   if (sourceReach < sizeof(int32_t) || destinationReach < sizeof(int32_t)) return;
   const auto* s = static_cast<const unsigned char*>(source);
   auto* d = static_cast<unsigned char*>(destination);
+  // Records whose own sizes are their reaches are copied as they are: the
+  // scratch copies below would hold the very same bytes.
+  int32_t sOwn = 0, dOwn = 0;
+  std::memcpy(&sOwn, s, sizeof sOwn);
+  std::memcpy(&dOwn, d, sizeof dOwn);
+  if (static_cast<uint32_t>(sOwn) == sourceReach && static_cast<uint32_t>(dOwn) == destinationReach) {
+    copy(source, destination);
+    return;
+  }
   std::vector<unsigned char> src(s, s + sourceReach);
   src.resize(std::max<size_t>(src.size(), fullSize), 0);
   std::memcpy(src.data(), &sourceReach, sizeof sourceReach);
@@ -182,22 +191,43 @@ void CopyFromSlot(SizedCopyFn copy, const unsigned char* slot, uint32_t stride, 
   CopyWithReach(copy, fullSize, slot, stride, local, fullSize);
 }
 
+const unsigned char* FullRecordInPlace(const tamblix::SizedLayout& layout, const void* slot, uint32_t stride, size_t align) {
+  const auto* r = static_cast<const unsigned char*>(slot);
+  if (r == nullptr || stride != layout.fullSize || reinterpret_cast<uintptr_t>(r) % align != 0) return nullptr;
+  return SizedHoldsFullRecord(layout, r) ? r : nullptr;
+}
+
 int FillSizedRecords(const Json::Value& table, void* out, uint32_t outSize, uint32_t stride,
                      const SizedElement& type) {
   if (!table.isObject() && !table.isArray()) return -1;
   if (stride < sizeof(int32_t)) return 0;
   uint32_t slots = outSize / stride;
   uint32_t count = table.isObject() ? (slots > 0 ? 1 : 0) : (table.size() < slots ? table.size() : slots);
-  std::unique_ptr<unsigned char[]> local(new (std::nothrow) unsigned char[type.fullSize]);
-  if (!local) return 0;
+  std::unique_ptr<unsigned char[]> local;
   for (uint32_t i = 0; i < count; ++i) {
+    unsigned char* slot = static_cast<unsigned char*>(out) + static_cast<size_t>(i) * stride;
+    // A caller record that holds the full record is filled where it lies:
+    // cleared, its sizes (the copy would keep them, all full) put back as
+    // `init` sets them in the working record, filled, and its texts cut as
+    // the copy would cut them.
+    if (type.layout != nullptr && type.layout->fullSize == type.fullSize &&
+        FullRecordInPlace(*type.layout, slot, stride, alignof(void*)) != nullptr) {
+      std::memset(slot, 0, type.fullSize);
+      SizedSetFullSizes(*type.layout, slot);
+      type.parse(table.isObject() ? table : table[i], slot);
+      SizedTidyTexts(*type.layout, slot);
+      continue;
+    }
+    if (!local) {
+      local.reset(new (std::nothrow) unsigned char[type.fullSize]);
+      if (!local) return i == 0 ? 0 : static_cast<int>(i);
+    }
     std::memset(local.get(), 0, type.fullSize);
     int32_t full = static_cast<int32_t>(type.fullSize);
     std::memcpy(local.get(), &full, sizeof full);
     if (type.init) type.init(local.get());
     type.parse(table.isObject() ? table : table[i], local.get());
-    CopyIntoSlot(type.copy, local.get(), type.fullSize, static_cast<unsigned char*>(out) + static_cast<size_t>(i) * stride,
-                 stride);
+    CopyIntoSlot(type.copy, local.get(), type.fullSize, slot, stride);
   }
   return static_cast<int>(count);
 }

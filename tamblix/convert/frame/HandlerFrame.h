@@ -15,6 +15,7 @@
 #include <string>
 
 #include "Utils/JsonString.h"
+#include "Utils/SizedCopy.h"
 #include "protocol/LenientJson.h"
 
 namespace tamblix::frame {
@@ -193,12 +194,23 @@ struct SizedElement {
   void (*init)(void* local);  // the dwSize members of nested records; may be null
   void (*parse)(const Json::Value& element, void* local);
   SizedCopyFn copy;
+  // The whole record's members, when `copy` moves every one of them and
+  // `init` sets every nested dwSize and nothing else: a caller's record that
+  // holds the full record (SizedHoldsFullRecord) is then filled where it
+  // lies. May be null.
+  const tamblix::SizedLayout* layout = nullptr;
 };
+
+// The caller's record itself where it can stand in for a working full record
+// of `layout` (its stride the full size, aligned for `align`, holding the full
+// record); else null.
+const unsigned char* FullRecordInPlace(const tamblix::SizedLayout& layout, const void* slot, uint32_t stride, size_t align);
 
 // Fills the caller's records (`stride` bytes apart) from a table: an object
 // fills record 0, an array as many records as fit, each through a cleared
-// local full record and the versioned copy. Returns the number filled, or -1
-// for a table of another kind.
+// local full record and the versioned copy, or where it lies when it holds
+// the full record (with the same bytes as a result). Returns the number
+// filled, or -1 for a table of another kind.
 int FillSizedRecords(const Json::Value& table, void* out, uint32_t outSize, uint32_t stride, const SizedElement& type);
 
 }  // namespace tamblix::frame

@@ -44,8 +44,9 @@ const SizedLayout kWall = TAMBLIX_SIZED_LAYOUT(7450964, kWallMembers);
 
 void SizedCopyMonitorWall(const void* source, void* destination) { SizedCopy(kWall, source, destination); }
 
-int ParseMonitorWallElement(const Json::Value& v, tagCFG_MONITORWALL_INFO* wall) {
-  std::memset(wall, 0, sizeof *wall);
+namespace {
+// Fills a wall whose head, tail and first `Blocks` blocks are cleared.
+int FillMonitorWallElement(const Json::Value& v, tagCFG_MONITORWALL_INFO* wall) {
   wall->dwSize = sizeof *wall;
   rec::GetText(Member(v, "Name"), wall->szName);
   wall->nGridLine = AsInt(Member(v, "GridLine"));
@@ -92,6 +93,17 @@ int ParseMonitorWallElement(const Json::Value& v, tagCFG_MONITORWALL_INFO* wall)
   return 1;
 }
 
+uint32_t BlocksToFill(const Json::Value& v) {
+  const Json::Value& blocks = Member(v, "Blocks");
+  return blocks.isArray() ? std::min(blocks.size(), 128u) : 0;
+}
+}  // namespace
+
+int ParseMonitorWallElement(const Json::Value& v, tagCFG_MONITORWALL_INFO* wall) {
+  std::memset(wall, 0, sizeof *wall);
+  return FillMonitorWallElement(v, wall);
+}
+
 int PackMonitorWallElement(const tagCFG_MONITORWALL_INFO* wall, Json::Value& v) {
   rec::SetText(v["Name"], wall->szName);
   v["GridLine"] = wall->nGridLine;
@@ -133,19 +145,59 @@ std::unique_ptr<tagCFG_MONITORWALL_INFO> NewWall() {
   return std::unique_ptr<tagCFG_MONITORWALL_INFO>(new (std::nothrow) tagCFG_MONITORWALL_INFO);
 }
 
-void InitWallSizes(tagCFG_MONITORWALL_INFO* wall) {
-  std::memset(wall, 0, sizeof *wall);
+void InitBlock(tagCFG_MONITORWALL_BLOCK& b) {
+  std::memset(&b, 0, sizeof b);
+  b.dwSize = sizeof b;
+  b.stuRect.dwSize = sizeof b.stuRect;
+  for (auto& o : b.stuVideoOutputs) o.dwSize = sizeof o;
+}
+
+// The pack reads the wall's head and tail and its first nBlockNum blocks. A
+// cleared wall with every size set takes the caller's record; here only the
+// parts the pack reads are prepared so: the head, the tail and the blocks
+// the caller's record counts (as the versioned copy will leave nBlockNum).
+// The other blocks get a size word of 0, so the copy passes them by.
+void PrepareWallForPack(tagCFG_MONITORWALL_INFO* wall, const unsigned char* slot, uint32_t stride) {
+  auto* bytes = reinterpret_cast<unsigned char*>(wall);
+  std::memset(bytes, 0, offsetof(tagCFG_MONITORWALL_INFO, stuBlocks));
+  std::memset(bytes + offsetof(tagCFG_MONITORWALL_INFO, bDisable), 0,
+              sizeof *wall - offsetof(tagCFG_MONITORWALL_INFO, bDisable));
   wall->dwSize = sizeof *wall;
-  for (auto& b : wall->stuBlocks) {
-    b.dwSize = sizeof b;
-    b.stuRect.dwSize = sizeof b.stuRect;
-    for (auto& o : b.stuVideoOutputs) o.dwSize = sizeof o;
+  // nBlockNum goes over when both records reach it (the copy's own rule).
+  const uint32_t own = rec::ReadU32(slot);
+  const uint32_t reach = own < stride ? own : stride;
+  constexpr uint32_t kCountEnd = offsetof(tagCFG_MONITORWALL_INFO, nBlockNum) + sizeof(int32_t);
+  uint32_t blocks = 0;
+  if (own != 0 && reach >= kCountEnd) blocks = ClampCount(static_cast<int32_t>(rec::ReadU32(slot + kCountEnd - 4)), 128);
+  for (uint32_t k = 0; k < 128; ++k) {
+    if (k < blocks || k == 0)
+      InitBlock(wall->stuBlocks[k]);
+    else
+      wall->stuBlocks[k].dwSize = 0;
   }
 }
 
 const rec::SizedType kWallType = {sizeof(tagCFG_MONITORWALL_INFO), SizedCopyMonitorWall};
 
 }  // namespace
+
+// A wall is over 7 MB, most of it blocks a reply leaves out. The versioned
+// copy only reads the wall's head and tail, the blocks filled and the size
+// word of each other block (a block whose size word is 0 is not copied), so
+// only those are cleared before each wall is read.
+void ClearWallForCopy(tagCFG_MONITORWALL_INFO* wall, uint32_t blocks) {
+  auto* bytes = reinterpret_cast<unsigned char*>(wall);
+  std::memset(bytes, 0, offsetof(tagCFG_MONITORWALL_INFO, stuBlocks));
+  std::memset(wall->stuBlocks, 0, blocks * sizeof wall->stuBlocks[0]);
+  for (uint32_t k = blocks; k < 128; ++k) wall->stuBlocks[k].dwSize = 0;
+  std::memset(bytes + offsetof(tagCFG_MONITORWALL_INFO, bDisable), 0,
+              sizeof *wall - offsetof(tagCFG_MONITORWALL_INFO, bDisable));
+}
+
+int ParseWallForCopy(const Json::Value& v, tagCFG_MONITORWALL_INFO* wall) {
+  ClearWallForCopy(wall, BlocksToFill(v));
+  return FillMonitorWallElement(v, wall);
+}
 
 int Media_MonitorWall_Parse(const char* in, void* out, uint32_t outSize, int* retLen) {
   rec::SizedReply reply;
@@ -159,11 +211,11 @@ int Media_MonitorWall_Parse(const char* in, void* out, uint32_t outSize, int* re
   if (table.isArray()) {
     const uint32_t n = std::min<uint32_t>(table.size(), outSize / stride);
     for (uint32_t i = 0; i < n; ++i)
-      if (ParseMonitorWallElement(table[i], wall.get()))
+      if (ParseWallForCopy(table[i], wall.get()))
         rec::BoundedCopy(kWallType, wall.get(), sizeof *wall, base + static_cast<size_t>(i) * stride, stride);
     if (retLen) *retLen = static_cast<int>(n * stride);
   } else {
-    if (ParseMonitorWallElement(table, wall.get())) rec::BoundedCopy(kWallType, wall.get(), sizeof *wall, base, stride);
+    if (ParseWallForCopy(table, wall.get())) rec::BoundedCopy(kWallType, wall.get(), sizeof *wall, base, stride);
     if (retLen) *retLen = static_cast<int>(stride);
   }
   return 1;
@@ -178,7 +230,7 @@ int Media_MonitorWall_Packet(const void* in, uint32_t inSize, char* out, uint32_
     if (!wall) return 0;
     const auto* base = static_cast<const unsigned char*>(in);
     for (uint32_t i = 0; i < inSize / stride; ++i) {
-      InitWallSizes(wall.get());
+      PrepareWallForPack(wall.get(), base + static_cast<size_t>(i) * stride, stride);
       rec::BoundedCopy(kWallType, base + static_cast<size_t>(i) * stride, stride, wall.get(), sizeof *wall);
       PackMonitorWallElement(wall.get(), root[i]);
     }

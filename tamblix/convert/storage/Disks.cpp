@@ -26,14 +26,17 @@ uint8_t Byte(const Json::Value& v) { return static_cast<uint8_t>(AsInt(v)); }
 
 // ---- "HardDiskTank" ----
 
+// Items past an array's end read as null and fill nothing: loops stop there.
+unsigned Items(const Json::Value& v, unsigned capacity) { return v.isArray() ? std::min(v.size(), capacity) : 0; }
+
 void FillHardDiskTank(const Json::Value& root, tagCFG_HARDDISKTANK_INFO* r) {
   const Json::Value& tanks = Member(root, "HardDiskTank");
-  for (unsigned c = 0; c < 16; ++c) {
+  for (unsigned c = 0; c < Items(tanks, 16); ++c) {
     const Json::Value& t = Item(tanks, c);
     tagCFG_HARDDISKTANK_ENTRY& tank = r->stuTanks[c];
     if (AnsiIfPresent(t, "Name", tank.szName)) ++r->nTankNum;
     const Json::Value& group = Member(t, "HardDiskGroup");
-    for (unsigned j = 0; j < 32; ++j) {
+    for (unsigned j = 0; j < Items(group, 32); ++j) {
       const Json::Value& element = Item(group, j);
       const Json::Value& d = element.isObject() && element.isMember("HardDisk") ? element["HardDisk"] : element;
       tagCFG_HARDDISK_ENTRY& disk = tank.stuHardDisks[j];
@@ -57,7 +60,7 @@ void FillHardDiskTank(const Json::Value& root, tagCFG_HARDDISKTANK_INFO* r) {
 
 void FillRaidGroup(const Json::Value& root, tagCFG_RAIDGROUP_INFO* r) {
   const Json::Value& list = Member(root, "RaidGroup");
-  for (unsigned i = 0; i < 16; ++i) {
+  for (unsigned i = 0; i < Items(list, 16); ++i) {
     const Json::Value& element = Item(list, i);
     const Json::Value& g = element.isObject() && element.isMember("Raid") ? element["Raid"] : element;
     tagCFG_RAIDGROUP_ENTRY& e = r->stuRaids[i];
@@ -75,7 +78,7 @@ void FillRaidGroup(const Json::Value& root, tagCFG_RAIDGROUP_INFO* r) {
     }
     const Json::Value& members = Member(g, "Member");
     int32_t count = 0;
-    for (unsigned k = 0; k < 16; ++k) {
+    for (unsigned k = 0; k < Items(members, 16); ++k) {
       const Json::Value& m = Item(members, k);
       if (m.isNull()) continue;
       e.nMember[k] = AsInt(m);

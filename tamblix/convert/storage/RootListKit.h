@@ -7,9 +7,9 @@
 
 #include <cstdint>
 #include <cstring>
-#include <memory>
 
 #include "Utils/JsonString.h"
+#include "convert/frame/AlignedRecords.h"
 #include "convert/frame/HandlerFrame.h"
 
 namespace tamblix::rootlist {
@@ -25,16 +25,16 @@ bool AnsiIfPresent(const Json::Value& obj, const char* name, char (&field)[N]) {
 }
 
 // Checks the caller's buffer, clears it, reads the reply and fills the record
-// through a cleared local copy. `fill` reads from the root.
+// where the caller keeps it (cleared above). `fill` reads from the root.
 template <typename R>
 int Parse(const char* in, void* out, uint32_t outSize, int* retLen, void (*fill)(const Json::Value& root, R* record)) {
   if (in == nullptr || out == nullptr || outSize < sizeof(R)) return 0;
-  std::unique_ptr<R> local(new R());
   std::memset(out, 0, outSize);
   Json::Value root;
   if (!frame::ReadReply(in, root)) return 0;
-  fill(root, local.get());
-  std::memcpy(out, local.get(), sizeof(R));
+  frame::AlignedRecords<R> record(out, 1, true);
+  if (record.get() == nullptr) return 0;
+  fill(root, record.get());
   if (retLen) *retLen = sizeof(R);
   return 1;
 }

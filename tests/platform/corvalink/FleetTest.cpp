@@ -2,6 +2,8 @@
 
 #include <cstdio>
 #include <set>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace corvatest;
 
@@ -83,6 +85,38 @@ TEST(FleetFileTest, FileErrorsNameTheFile) {
   EXPECT_EQ(CorvaLoadFleetText((std::string("{\"devices\":[") + kDevA + "]}").c_str()), 1);
   EXPECT_EQ(FleetError(), "");
   EXPECT_EQ(CorvaGetDeviceCount(), 1);
+  CorvaResetFleet();
+}
+
+// What no fleet is: a device that never ends, a pipe nobody writes, a file
+// of more than any fleet (sparse, so it costs no disk). Each is refused at once.
+TEST(FleetFileTest, HostileFilesAreRefusedUnread) {
+  char dir[] = "/tmp/fleetXXXXXX";
+  ASSERT_NE(mkdtemp(dir), nullptr);
+  const std::string pipe = std::string(dir) + "/pipe.json";
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  const std::string big = std::string(dir) + "/big.json";
+  {
+    FILE* f = std::fopen(big.c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    std::fputs("{\"devices\":[", f);
+    std::fseek(f, 17 << 20, SEEK_SET);
+    std::fputs("]}", f);
+    std::fclose(f);
+  }
+  const std::pair<std::string, const char*> cases[] = {{"/dev/zero", "not a file"},
+                                                       {pipe, "not a file"},
+                                                       {big, "larger than 16 MB"},
+                                                       {dir, "not a file"}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(CorvaLoadFleet(c.first.c_str()), 0) << c.first;
+    EXPECT_NE(FleetError().find(c.first + ": "), std::string::npos) << FleetError();
+    EXPECT_NE(FleetError().find(c.second), std::string::npos) << FleetError();
+    EXPECT_EQ(CorvaGetDeviceCount(), 0);
+  }
+  std::remove(pipe.c_str());
+  std::remove(big.c_str());
+  rmdir(dir);
   CorvaResetFleet();
 }
 

@@ -2,10 +2,15 @@
 
 #include "support/FileTestSupport.h"
 #include "support/SpreadsheetTestSupport.h"
+#include "support/WriterFaultTestSupport.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <zip.h>
+
+#include <filesystem>
 
 using namespace spreadsheet;
 
@@ -317,4 +322,153 @@ TEST(Spreadsheet, UsedRangeFollowsEdits)
     EXPECT_EQ(u.firstRow, 3);
     EXPECT_EQ(u.rows, 1);
     EXPECT_EQ(u.columns, 1);
+}
+
+TEST(Spreadsheet, SheetsAreReadItemByItemWithTheirTexts)
+{
+    sectest::TempDir dir;
+    const std::string path = dir / "texts.xlsx";
+    auto pkg = Package(Sheet("<row r=\"2\"><c r=\"A2\" t=\"inlineStr\"><is><t>a&amp;b<![CDATA[<c>]]>&#x41;&#66;&unknown;"
+                             "</t><r><rPr/><t>\r\nrun</t></r></is></c><c t=\"str\"><f>A2</f><v>x</v></c>"
+                             "<c><!-- a note --><v>2.5</v></c><c t=\"s\"><v>0</v></c></row>"
+                             "<row><c r=\"B3\" t=\"b\"><v>0</v></c></row>"));
+    pkg[2].second.insert(pkg[2].second.find("</Relationships>"),
+                         "<Relationship Id=\"rId9\" Target=\"shared.xml\" Type=\"http://schemas.openxmlformats.org/"
+                         "officeDocument/2006/relationships/sharedStrings\"/>");
+    pkg.push_back({"xl/shared.xml", "<sst><si><t>one</t><rPh><t>skipped</t></rPh><r><t>two</t></r></si></sst>"});
+    WriteZip(path, pkg);
+    Workbook book;
+    ASSERT_TRUE(book.Open(path)) << book.LastError();
+    Worksheet* s = book.Sheet(1);
+    EXPECT_EQ(s->CellText(2, 1), "a&b<c>AB&unknown;\nrun");
+    EXPECT_EQ(s->CellText(2, 2), "x");
+    EXPECT_EQ(s->Cell(2, 3).number, 2.5);
+    EXPECT_EQ(s->CellText(2, 4), "onetwo");
+    EXPECT_EQ(s->Cell(3, 2).type, CellType::Bool);
+    EXPECT_EQ(s->NextRowWithValue(0), 2);
+    EXPECT_EQ(s->NextRowWithValue(2), 3);
+    EXPECT_EQ(s->NextRowWithValue(3), 0);
+    // A save keeps the formula and what is around the rows byte for byte.
+    s->SetText(4, 1, "new");
+    ASSERT_TRUE(book.SaveAs(path));
+    Workbook back;
+    ASSERT_TRUE(back.Open(path)) << back.LastError();
+    EXPECT_EQ(back.Sheet(1)->CellText(2, 1), "a&b<c>AB&unknown;\nrun");
+    EXPECT_EQ(back.Sheet(1)->CellText(4, 1), "new");
+}
+
+TEST(Spreadsheet, HostileSheetsCostNoMoreThanTheirBytes)
+{
+    sectest::TempDir dir;
+    Limits small;
+    small.maxCells = 1000;
+    small.maxRow = 5000;
+    small.maxTags = 100000;
+    auto repeat = [](const std::string& s, int n) {
+        std::string out;
+        out.reserve(s.size() * static_cast<size_t>(n));
+        for (int i = 0; i < n; ++i)
+            out += s;
+        return out;
+    };
+    struct Case
+    {
+        const char* name;
+        std::vector<std::pair<std::string, std::string>> package;
+        const char* message; // null: opens, with no cell
+    };
+    auto withShared = [&](const std::string& sst) {
+        auto pkg = Package(Sheet(""));
+        pkg[2].second.insert(pkg[2].second.find("</Relationships>"),
+                             "<Relationship Id=\"rId9\" Target=\"shared.xml\" Type=\"http://schemas.openxmlformats.org/"
+                             "officeDocument/2006/relationships/sharedStrings\"/>");
+        pkg.push_back({"xl/shared.xml", sst});
+        return pkg;
+    };
+    auto withWorkbook = [&](const std::string& extra) {
+        auto pkg = Package(Sheet(""));
+        pkg[1].second.insert(pkg[1].second.find("</workbook>"), extra);
+        return pkg;
+    };
+    const std::vector<Case> cases = {
+        // Millions of empty elements in the real thing; these show the same paths.
+        {"some empty elements", Package(Sheet(repeat("<x/>", 90000))), nullptr},
+        {"empty elements", Package(Sheet(repeat("<x/>", 100001))), "more elements"},
+        {"shared texts", withShared("<sst>" + repeat("<si><t/></si>", 50001) + "</sst>"), "more shared texts"},
+        {"empty rows", Package(Sheet(repeat("<row/>", 5001))), "too large"},
+        {"empty cells", Package(Sheet("<row>" + repeat("<c/>", 1001) + "</row>")), "more cells"},
+        {"shared text bomb", withShared("<sst>" + repeat("<si/>", 1001) + "</sst>"), "more cells"},
+        {"deep", Package(Sheet(repeat("<a>", 300) + repeat("</a>", 300))), "nests too deeply"},
+        {"doctype", Package("<!DOCTYPE x [<!ENTITY a \"b\">]>" + Sheet("")), "document type"},
+        {"mismatched", Package(Sheet("<row></c>")), "does not match"},
+        {"workbook tree", withWorkbook(repeat("<x/>", 200001)), "more package entries"},
+    };
+    for (const auto& c : cases) {
+        const std::string path = dir / (std::string(c.name) + ".xlsx");
+        WriteZip(path, c.package);
+        Workbook book;
+        if (!c.message) {
+            ASSERT_TRUE(book.Open(path, small)) << c.name << ": " << book.LastError();
+            EXPECT_EQ(book.Sheet(1)->Used().rows, 0) << c.name;
+            continue;
+        }
+        EXPECT_FALSE(book.Open(path, small)) << c.name;
+        EXPECT_NE(book.LastError().find(c.message), std::string::npos) << c.name << ": " << book.LastError();
+    }
+}
+
+TEST(Spreadsheet, SaveWritesThroughLinksAndClearsWhatAKilledSaveLeft)
+{
+    namespace fs = std::filesystem;
+    sectest::TempDir dir;
+    const std::string real = dir / "real.xlsx";
+    const std::string link = dir / "link.xlsx";
+    Workbook book;
+    book.NewWorkbook();
+    book.ActiveSheet()->SetText(1, 1, "first");
+    ASSERT_TRUE(book.SaveAs(real));
+    fs::create_symlink("real.xlsx", link);
+    // What a save killed by an earlier process left: its temporary file, and
+    // the name earlier versions used.
+    const pid_t gone = fork();
+    if (gone == 0)
+        _exit(0);
+    waitpid(gone, nullptr, 0);
+    const std::string stale = real + ".tmp" + std::to_string(gone) + "_3";
+    sectest::WriteFile(stale, "cut");
+    sectest::WriteFile(link + ".saving", "cut");
+    book.ActiveSheet()->SetText(1, 1, "second");
+    ASSERT_TRUE(book.SaveAs(link));
+    EXPECT_TRUE(fs::is_symlink(link));
+    Workbook back;
+    ASSERT_TRUE(back.Open(real));
+    EXPECT_EQ(back.Sheet(1)->CellText(1, 1), "second");
+    EXPECT_FALSE(fs::exists(stale));
+    EXPECT_FALSE(fs::exists(link + ".saving"));
+}
+
+TEST(Spreadsheet, SaveKeepsTheOldWorkbookOrWritesAWholeNewOne)
+{
+    sectest::TempDir dir;
+    const std::string folder = dir / "book";
+    std::filesystem::create_directory(folder);
+    const std::string path = folder + "/book.xlsx";
+    Workbook old;
+    old.NewWorkbook();
+    old.ActiveSheet()->SetText(1, 1, "old");
+    ASSERT_TRUE(old.SaveAs(path));
+    const std::string before = sectest::ReadFile(path);
+    Workbook book;
+    book.NewWorkbook();
+    for (int r = 1; r <= 2000; ++r)
+        book.ActiveSheet()->SetText(r, 1, "row " + std::to_string(r) + std::string(40, 'x'));
+    const std::string probe = dir / "probe.xlsx";
+    ASSERT_TRUE(book.SaveAs(probe));
+    const uint64_t size = sectest::ReadFile(probe).size();
+    writerfault::ExpectOldOrNew(path, before, size, [&]() { return book.SaveAs(path); },
+                                [&](const std::string& bytes) {
+                                    sectest::WriteFile(probe, bytes);
+                                    Workbook check;
+                                    return check.Open(probe) && check.Sheet(1)->CellText(2000, 1).rfind("row 2000", 0) == 0;
+                                });
 }

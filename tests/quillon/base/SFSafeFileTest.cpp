@@ -9,6 +9,7 @@
 #include <string>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace SF_SOFT_BASE;
@@ -103,6 +104,35 @@ TEST_F(SFSafeFileTest, AbandonedOrImpossibleReplaceKeepsOldFile)
     EXPECT_FALSE(notOpened.Commit());
     EXPECT_EQ("old", Read(m_path));
     EXPECT_EQ(1u, Entries());
+}
+
+TEST_F(SFSafeFileTest, WhatAKilledReplaceLeftGoesAtTheNextOneOrAtStart)
+{
+    // A process id that no process has any more.
+    const pid_t gone = ::fork();
+    if (gone == 0)
+        ::_exit(0);
+    ::waitpid(gone, nullptr, 0);
+    const std::string dead = std::to_string(gone);
+    const std::string alive = std::to_string(::getppid());
+    auto make = [&](const std::string &name) { std::ofstream((m_dir / name).string()) << "cut"; };
+    make("user.csv.tmp" + dead + "_0");
+    make("user.csv.tmp" + dead + "_17");
+    make("user.csv.tmp" + alive + "_0");         // a replace still running elsewhere
+    make("other.csv.tmp" + dead + "_0");         // beside another file
+    make("user.csv.tmpX_0");                     // not a name a replace gives
+    make("user.csv.tmp" + dead + "_0.keep");
+    ASSERT_TRUE(ReplaceFileContents(m_path, "new"));
+    EXPECT_FALSE(fs::exists(m_dir / ("user.csv.tmp" + dead + "_0")));
+    EXPECT_FALSE(fs::exists(m_dir / ("user.csv.tmp" + dead + "_17")));
+    EXPECT_TRUE(fs::exists(m_dir / ("user.csv.tmp" + alive + "_0")));
+    EXPECT_TRUE(fs::exists(m_dir / ("other.csv.tmp" + dead + "_0")));
+    EXPECT_TRUE(fs::exists(m_dir / "user.csv.tmpX_0"));
+    EXPECT_TRUE(fs::exists(m_dir / ("user.csv.tmp" + dead + "_0.keep")));
+    // At start the program clears a whole folder of its own.
+    EXPECT_EQ(1u, RemoveStaleTemporaries(m_dir.string()));
+    EXPECT_FALSE(fs::exists(m_dir / ("other.csv.tmp" + dead + "_0")));
+    EXPECT_EQ(4u, Entries()); // the file, the running one's and the two other names
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "config/ConfigXMLPersistImp.h"
 #include "config/UIConfigStore.h"
 #include "support/FileSizeLimit.h"
+#include "support/WriterFaultTestSupport.h"
 
 #include <gtest/gtest.h>
 #include <tinyxml2.h>
@@ -274,6 +275,21 @@ TEST_F(ConfigStoreTest, UnwritableFileLeavesOldOneAndReportsFailure)
     }
     EXPECT_EQ(kUserFile, Read(path));
     EXPECT_EQ(1, std::distance(fs::directory_iterator(dir / "Config"), fs::directory_iterator()));
+}
+
+TEST_F(ConfigStoreTest, SaveKeepsTheOldFileOrWritesAWholeNewOne)
+{
+    Write(kUserFile);
+    auto store = LoadStore();
+    int port = 0;
+    store->AddIntItem(u"UIConfig", u"Port", &port, 80, 0, 0, 0);
+    store->Load();
+    port = 8443;
+    writerfault::ExpectOldOrNew(path, kUserFile, sizeof(kUserFile), [&]() { return store->Save(); },
+                                [](const std::string& text) {
+                                    return text.find("<Port value=\"8443\"") != std::string::npos &&
+                                           text.find("</Setting>") != std::string::npos;
+                                });
 }
 
 TEST_F(ConfigStoreTest, ScaledIntegerItemIsClamped)

@@ -2,6 +2,8 @@
 // export and auto-registration.
 #include "SessionFixture.h"
 
+#include "support/WriterFaultTestSupport.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -134,6 +136,21 @@ TEST_F(AccessTest, SystemLogExportWritesCleanedEntries)
     EXPECT_NE(std::string::npos, xml.find("<LogMsg>abcd</LogMsg>"));
     EXPECT_EQ(2u, Calls("NetGetNextLogs").size());
     EXPECT_EQ(1, Count("NetStopLogQuery"));
+}
+
+TEST_F(AccessTest, SystemLogExportKeepsTheOldFileOrWritesAWholeNewOne)
+{
+    const std::string path = dir + "/SysLog_1.xml";
+    session->SetACSStrParam(ACS_EXPORT_SYSLOG, dir + "/SysLog_1");
+    auto write = [&]() {
+        host->events.clear();
+        session->SaveACSStrParam(ACS_EXPORT_SYSLOG);
+        RunAll();
+        return host->Has("SaveACS 2 1");
+    };
+    writerfault::ExpectOldOrNew(path, "old log", 300, write, [](const std::string& xml) {
+        return xml.find("<LogMsg>abcd</LogMsg>") != std::string::npos && xml.find("</systemLog>") != std::string::npos;
+    });
 }
 
 TEST_F(AccessTest, SavesWithoutALoginReportAsTheirKindsDo)

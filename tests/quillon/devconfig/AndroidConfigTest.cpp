@@ -3,6 +3,8 @@
 // the app address and the log export.
 #include "SessionFixture.h"
 
+#include "support/WriterFaultTestSupport.h"
+
 #include "devconfig/AndroidConfigLogic.h"
 
 #include <QDir>
@@ -180,19 +182,32 @@ TEST_F(AndroidConfigTest, LogExportWritesTheWholeFileOrNothing)
     RunAll();
     EXPECT_EQ("export 0 0 end", sink->events.back());
     EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(target)));
-    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(target + ".part")));
+}
+
+TEST_F(AndroidConfigTest, LogExportKeepsTheOldFileOrWritesAWholeNewOne)
+{
+    auto write = [&]() {
+        sink->events.clear();
+        logic->Task_ExportLog(session->GetLoginID(), folder, "192.168.1.40");
+        RunAll();
+        return !sink->events.empty() && sink->events.back() == "export 1 100 end";
+    };
+    writerfault::ExpectOldOrNew(folder + "/log192.168.1.40.tar.gz", "old log", 18, write,
+                                [](const std::string& log) { return log == "LOGDATA-0123456789"; });
 }
 
 TEST_F(AndroidConfigTest, ExportThatCannotWriteReportsFailureAndLeavesNothing)
 {
     // The file cannot be made: a folder stands where it would be written.
     const std::string target = folder + "/log192.168.1.40.tar.gz";
-    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(target + ".part")));
+    QFile::remove(QString::fromStdString(target));
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(target)));
     logic->Task_ExportLog(session->GetLoginID(), folder, "192.168.1.40");
     logic->Task_ExportLog(session->GetLoginID(), folder, "192.168.1.40/../../x");
     RunAll();
     EXPECT_EQ((std::vector<std::string>{"export 1 0", "export 0 0 end", "export 0 0 end"}), sink->events);
-    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(target)));
+    EXPECT_TRUE(QFileInfo(QString::fromStdString(target)).isDir());
+    EXPECT_EQ(QDir(QString::fromStdString(folder)).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).size(), 1);
 }
 
 } // namespace

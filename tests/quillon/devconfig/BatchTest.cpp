@@ -2,6 +2,8 @@
 // a result per device, failures per device.
 #include "SessionFixture.h"
 
+#include "support/WriterFaultTestSupport.h"
+
 #include <filesystem>
 
 namespace {
@@ -200,6 +202,24 @@ TEST_F(BatchTest, AndroidLogExportStaysInsideTheChosenFolder)
     EXPECT_EQ(18, list[1]->nState);
     EXPECT_EQ(1, static_cast<int>(std::distance(std::filesystem::directory_iterator(dir),
                                                 std::filesystem::directory_iterator())));
+    std::filesystem::remove_all(dir);
+}
+
+TEST_F(BatchTest, AndroidLogExportKeepsTheOldFileOrWritesAWholeNewOne)
+{
+    char pattern[] = "/tmp/session-log-XXXXXX";
+    std::string dir = mkdtemp(pattern);
+    session->SetAndroidConfig(2, "", 0, dir);
+    ASSERT_EQ(1, CorvaLoadFleetText(BatchFleet(0).c_str()));
+    auto write = [&]() {
+        session->CommitConfigList();
+        session->AddConfigDevice(37777, "192.168.1.40", "admin", "Admin123456", "m1", 0, "PLIM", 1, "", "");
+        session->StartBatchConfig(5);
+        RunAll();
+        return session->GetCurrentConfigList()[0]->nState == 1;
+    };
+    writerfault::ExpectOldOrNew(dir + "/log192.168.1.40.tar.gz", "old log", 18, write,
+                                [](const std::string& log) { return log == "LOGDATA-0123456789"; });
     std::filesystem::remove_all(dir);
 }
 

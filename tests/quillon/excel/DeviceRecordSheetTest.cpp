@@ -147,10 +147,11 @@ TEST(DeviceRecordSheet, ReaderToleratesWhatUsersLeave)
     CloudCheckMap checks;
     RemoteDeviceMap remotes;
     book.ReadDeviceRecordSheet(devices, checks, remotes);
-    ASSERT_EQ(devices.size(), 2u); // the empty row is a device row too
+    ASSERT_EQ(devices.size(), 1u); // the empty row gives no device
+    EXPECT_STREQ(devices[0].searchRecord.deviceType, "IPC");
     EXPECT_STREQ(devices[0].searchRecord.ip, "");
     EXPECT_EQ(devices[0].searchRecord.port, 0);
-    EXPECT_EQ(std::string(devices[1].password), std::string(63, '\xab')); // no more than the field holds
+    EXPECT_EQ(std::string(devices[0].password), std::string(63, '\xab')); // no more than the field holds
     EXPECT_TRUE(checks.empty());
     EXPECT_TRUE(remotes.empty());
 }

@@ -2,10 +2,13 @@
 
 #include "devicelist/DeviceInfo.h"
 #include "devicelist/DeviceListCsvFile.h"
+#include "excel/CsvResultFile.h"
 #include "support/FileTestSupport.h"
+#include "support/WriterFaultTestSupport.h"
 
 #include <gtest/gtest.h>
 #include <cstring>
+#include <filesystem>
 #include <unistd.h>
 
 namespace {
@@ -19,6 +22,11 @@ PackConfigItemPtr Item(const char* type, const char* model, const char* version,
     CopyFixedText(item->szVersion, version);
     CopyFixedText(item->szPackConfigPath, path);
     return item;
+}
+
+bool EndsWith(const std::string& text, const std::string& tail)
+{
+    return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
 }
 
 } // namespace
@@ -68,6 +76,46 @@ TEST(PackConfigCsv, ShortLinesAreSkippedAndMissingFilesStayMissing)
     EXPECT_FALSE(CPackConfigCsvFile(missing).ReadPackConfigList(read));
     EXPECT_NE(access(missing.c_str(), F_OK), 0);
     EXPECT_FALSE(CPackConfigCsvFile(dir / "no/folder.csv").WritePackConfigHeader());
+}
+
+// Every list written line by line (package list, face results, person list)
+// replaces its file whole or keeps the old one, appends included.
+TEST(CsvLineWriter, KeepsTheOldFileOrWritesAWholeNewOne)
+{
+    sectest::TempDir dir;
+    const std::string folder = dir / "lists";
+    std::filesystem::create_directory(folder);
+    const std::string path = folder + "/list.csv";
+    const std::string before = "Type,Model,Version,PackConfig Path\r\nold,old,old,old\r\n";
+    const int rows = 2000;
+    auto write = [&]() {
+        CPackConfigCsvFile out(path);
+        bool ok = out.WritePackConfigHeader();
+        for (int i = 0; ok && i < rows; ++i)
+            ok = out.WritePackConfigRow(Item("IPC", "model", std::to_string(i).c_str(), "/packs/p.bin"));
+        return out.Close() && ok;
+    };
+    auto whole = [&](const std::string& text) {
+        return text.find("Type\",") != std::string::npos && EndsWith(text, "\r\n\"IPC\",\"model\",\"1999\",\"/packs/p.bin\"\r\n");
+    };
+    writerfault::ExpectOldOrNew(path, before, rows * 30, write, whole);
+
+    // Appending rows: the old rows and every new one, or the old file as it was.
+    auto append = [&]() {
+        CCsvResultFile out(path);
+        bool ok = out.OpenForAppend();
+        ERROR_FACE_INFO info;
+        std::memset(&info, 0, sizeof info);
+        CopyFixedText(info.szIP, "10.0.0.1");
+        for (int i = 0; ok && i < rows; ++i) {
+            CopyFixedText(info.szUserID, std::to_string(i).c_str());
+            ok = out.WriteFaceResultRow(info);
+        }
+        return out.Close() && ok;
+    };
+    writerfault::ExpectOldOrNew(path, before, rows * 20, append, [&](const std::string& text) {
+        return text.rfind(before, 0) == 0 && EndsWith(text, "\r\n\"10.0.0.1\",\"1999\",\"\"\r\n");
+    });
 }
 
 TEST(DeviceListCsv, OlderTenColumnLayout)

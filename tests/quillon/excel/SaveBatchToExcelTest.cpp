@@ -266,7 +266,7 @@ TEST(SaveBatchToExcel, CgiWorkbooksReadCheckAndWriteBack)
         book.ReadCgiCommandSheet(cmd);
         book.ReadCgiConfigSheet(cfg);
     }
-    ASSERT_EQ(cmd.size(), 7u);
+    ASSERT_EQ(cmd.size(), 6u); // the empty row is not read
     EXPECT_EQ(cmd[0].nProtocol, 1); // the number 0 is an explicit HTTP choice
     EXPECT_EQ(cmd[0].nCgiResult, 0);
     EXPECT_EQ(cmd[1].nPort, -1);
@@ -279,9 +279,9 @@ TEST(SaveBatchToExcel, CgiWorkbooksReadCheckAndWriteBack)
     EXPECT_EQ(cmd[3].nCgiResult, kCgiDataFormatError);
     EXPECT_EQ(cmd[4].nProtocol, 2);
     EXPECT_EQ(cmd[4].nCgiResult, 0);
-    EXPECT_EQ(cmd[5].nCgiResult, kCgiDataFormatError); // an empty row is no empty CGI row
-    EXPECT_EQ(cmd[6].nProtocol, 2);
-    EXPECT_EQ(cmd[6].nCgiResult, 0);
+    EXPECT_STREQ(cmd[5].szIP, "10.0.0.5");
+    EXPECT_EQ(cmd[5].nProtocol, 2);
+    EXPECT_EQ(cmd[5].nCgiResult, 0);
     EXPECT_STREQ(cmd[0].szCgiCommand, "/cgi-bin/magicBox.cgi?action=reboot");
 
     ASSERT_EQ(cfg.size(), 3u);
@@ -290,7 +290,7 @@ TEST(SaveBatchToExcel, CgiWorkbooksReadCheckAndWriteBack)
     EXPECT_EQ(cfg[2].nPort, -1);
     EXPECT_EQ(cfg[2].nProtocol, 0);
 
-    cmd[0].bResultOk = 1; // rows 4 and 6 keep code 0, whose text is the request logic's "Success"
+    cmd[0].bResultOk = 1; // records 4 and 5 keep code 0, whose text is the request logic's "Success"
     cfg[2].nResultCode = 3;
     CSaveBatchToExcel book(false);
     ASSERT_TRUE(book.OpenExcel(cmd[0].szExcelPath));
@@ -302,7 +302,7 @@ TEST(SaveBatchToExcel, CgiWorkbooksReadCheckAndWriteBack)
                                                               "print([c.value for c in wb.active['G'][1:]])\n"
                                                               "print([c.value for c in wb['Config']['F'][1:]])\n");
     EXPECT_EQ(out, "['Setting Success', 'Data format error.', 'Data format error.', 'Data format error.', "
-                   "'Success', 'Data format error.', 'Success']\n"
+                   "'Success', None, 'Success']\n"
                    "['Password length more than 32 characters', 'keep', 'Incorrect user name or password']\n");
 }
 
@@ -419,4 +419,79 @@ TEST(SaveBatchToExcel, AllowAndBlockListsUseTheirOwnSheets)
     EXPECT_EQ(book.Workbook()->Sheet(2)->CellText(3, 17), "Other errors");
     EXPECT_EQ(book.Workbook()->Sheet(3)->CellText(2, 17), "Incorrect user name or password");
     EXPECT_EQ(book.Workbook()->Sheet(3)->CellText(3, 17), "");
+}
+
+TEST(SaveBatchToExcel, OnlyRowsThatHoldSomethingAreReadAndAnswered)
+{
+    // A few kilobytes that once made a million-row walk on every sheet: a
+    // header, two devices far apart and the last cell of the sheet.
+    sectest::TempDir dir;
+    const std::string path = dir / "far.xlsx";
+    {
+        spreadsheet::Workbook book;
+        book.NewWorkbook("S1");
+        for (int n = 2; n <= 10; ++n)
+            book.AddSheet("S" + std::to_string(n));
+        for (int n = 1; n <= 10; ++n) {
+            book.Sheet(n)->SetText(1, 1, "IP");
+            book.Sheet(n)->SetText(1048576, 16384, "far");
+        }
+        book.Sheet(4)->SetText(2, 1, "10.0.0.1");
+        book.Sheet(4)->SetText(100000, 1, "10.0.0.2");
+        ASSERT_TRUE(book.SaveAs(path));
+    }
+    ModifyIpRows rows;
+    {
+        CSaveBatchToExcel book(false);
+        ASSERT_TRUE(book.OpenExcel(path));
+        book.ReadModifyIPSheet(rows);
+        EXPECT_FALSE(book.SheetTooLong());
+    }
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_STREQ(rows[0].szIP, "10.0.0.1");
+    EXPECT_STREQ(rows[1].szIP, "10.0.0.2");
+    EXPECT_STREQ(rows[2].szIP, "");
+    for (auto& r : rows)
+        r.bResultOk = 1;
+    {
+        CSaveBatchToExcel book(false);
+        ASSERT_TRUE(book.OpenExcel(path));
+        book.WriteModifyIPResult(rows);
+        ASSERT_TRUE(book.SaveAs(path));
+    }
+    spreadsheet::Workbook back;
+    ASSERT_TRUE(back.OpenExisting(path));
+    spreadsheet::Worksheet* sheet = back.Sheet(4);
+    for (int row : {2, 100000, 1048576})
+        EXPECT_EQ(sheet->CellText(row, 8), "Setting Success") << row;
+    EXPECT_EQ(sheet->NextRowWithValue(2), 100000); // nothing was written in between
+}
+
+TEST(SaveBatchToExcel, SheetsLongerThanARunAreRefused)
+{
+    sectest::TempDir dir;
+    const std::string path = dir / "long.xlsx";
+    const int rows = static_cast<int>(CSaveBatchToExcel::kMaxBatchRows);
+    {
+        spreadsheet::Workbook book;
+        book.NewWorkbook("S1");
+        for (int n = 2; n <= 4; ++n)
+            book.AddSheet("S" + std::to_string(n));
+        for (int n : {1, 4}) {
+            book.Sheet(n)->SetText(1, 1, "IP");
+            for (int r = 2; r <= rows + (n == 4 ? 2 : 1); ++r)
+                book.Sheet(n)->SetText(r, 1, "10.0.0.1");
+        }
+        ASSERT_TRUE(book.SaveAs(path));
+    }
+    CSaveBatchToExcel book(false);
+    ASSERT_TRUE(book.OpenExcel(path));
+    ModifyIpRows ip;
+    book.ReadModifyIPSheet(ip);
+    EXPECT_TRUE(book.SheetTooLong());
+    EXPECT_TRUE(ip.empty());
+    UpgradeRows up;
+    book.ReadUpgradeSheet(up); // exactly as many rows as a run takes
+    EXPECT_FALSE(book.SheetTooLong());
+    EXPECT_EQ(up.size(), CSaveBatchToExcel::kMaxBatchRows);
 }

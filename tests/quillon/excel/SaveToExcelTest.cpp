@@ -100,16 +100,16 @@ TEST(SaveToExcel, ReadsADeviceListWrittenByOpenpyxl)
     ASSERT_TRUE(in.OpenExcel(path));
     std::vector<DEVICE_INFO> read;
     in.ReadDeviceList(read);
-    ASSERT_EQ(read.size(), 4u); // an empty row inside the used range still gives a record
+    ASSERT_EQ(read.size(), 3u); // an empty row inside the used range gives none
     EXPECT_STREQ(read[0].searchRecord.ip, "10.0.0.2");
     EXPECT_EQ(read[0].searchRecord.port, 8000);
     EXPECT_EQ(read[0].searchRecord.initStatus, 1);
     EXPECT_STREQ(read[1].searchRecord.detailType, "1.234567890123457e+34");
     EXPECT_EQ(read[1].searchRecord.port, 0);
     EXPECT_EQ(read[1].searchRecord.initStatus, 255); // a text of another language
+    EXPECT_STREQ(read[2].searchRecord.deviceType, "SD");
     EXPECT_STREQ(read[2].searchRecord.ip, "");
     EXPECT_EQ(read[2].searchRecord.initStatus, 255);
-    EXPECT_STREQ(read[3].searchRecord.deviceType, "SD");
 }
 
 TEST(SaveToExcel, ReadersChangeNothingAndRefuseWhatIsNoWorkbook)
@@ -176,4 +176,27 @@ TEST(SaveToExcel, DoorStationNumbersAndBits)
     EXPECT_EQ(CSaveToExcel::ByteToBitString(0), "00000000");
     EXPECT_EQ(CSaveToExcel::ByteToBitString(255), "11111111");
     EXPECT_EQ(CSaveToExcel::ByteToBitString(1), "10000000");
+}
+
+TEST(SaveToExcel, DeviceListsGiveAtMostAnImportsWorthAndSaySo)
+{
+    sectest::TempDir dir;
+    const std::string path = dir / "many.xlsx";
+    const int limit = static_cast<int>(CSaveToExcel::kMaxListRows);
+    {
+        spreadsheet::Workbook book;
+        book.NewWorkbook();
+        book.Sheet(1)->SetText(1, 1, "Type");
+        for (int r = 2; r <= limit + 2; ++r)
+            book.Sheet(1)->SetText(r, 3, "10.0." + std::to_string(r / 256) + "." + std::to_string(r % 256));
+        ASSERT_TRUE(book.SaveAs(path));
+    }
+    CSaveToExcel in;
+    ASSERT_TRUE(in.OpenExcel(path));
+    std::vector<DEVICE_INFO> read;
+    in.ReadDeviceList(read);
+    EXPECT_TRUE(in.ListTooLong());
+    ASSERT_EQ(read.size(), CSaveToExcel::kMaxListRows);
+    EXPECT_STREQ(read.back().searchRecord.ip, ("10.0." + std::to_string((limit + 1) / 256) + "." +
+                                               std::to_string((limit + 1) % 256)).c_str());
 }

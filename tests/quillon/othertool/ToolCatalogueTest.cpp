@@ -1,6 +1,7 @@
 // The tool catalogue in the settings file: UTF-8 both ways, every "APPConfig"
 // replaced by one, other sections and long lists kept.
 #include "othertool/ToolCatalogue.h"
+#include "support/WriterFaultTestSupport.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -65,6 +66,19 @@ TEST_F(ToolCatalogueTest, LoadsEveryAppConfigAndSaveKeepsOneAtTheEnd)
     ASSERT_TRUE(CToolCatalogue::Load(Path(), &again));
     ASSERT_EQ(1u, again.size());
     EXPECT_EQ(u"B", again[0].name);
+}
+
+TEST_F(ToolCatalogueTest, SaveKeepsTheOldFileOrWritesAWholeNewOne)
+{
+    const std::string before = "<Setting>\n<UIConfig><Port value=\"80\"/></UIConfig>\n</Setting>\n";
+    std::vector<AppInf> list;
+    for (int i = 0; i < 100; ++i)
+        list.push_back(Tool(u"Tool" + QString::number(i).toStdU16String()));
+    writerfault::ExpectOldOrNew(Path(), before, 10000, [&]() { return CToolCatalogue::Save(Path(), list); },
+                                [](const std::string& text) {
+                                    return text.find("Name=\"Tool99\"") != std::string::npos &&
+                                           text.find("<Port value=\"80\"/>") != std::string::npos;
+                                });
 }
 
 TEST_F(ToolCatalogueTest, NamesOutsideAsciiAndLongListsSurviveARoundTrip)

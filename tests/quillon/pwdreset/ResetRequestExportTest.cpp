@@ -2,7 +2,9 @@
 // nothing left behind on failure; the answer file read back.
 #include "pwdreset/PwdResetRequest.h"
 #include "support/FileTestSupport.h"
+#include "support/WriterFaultTestSupport.h"
 #include <gtest/gtest.h>
+#include <unistd.h>
 #include <algorithm>
 #include <filesystem>
 #include <sys/stat.h>
@@ -81,6 +83,19 @@ TEST_F(ResetRequestExportTest, FailuresLeaveNothingBehind)
     EXPECT_NE(0, ExportResetRequest({"RST:SN1"}, out / "no/such/folder/x.xml", *dir_ / "Encrypt.cer", "", ""));
 }
 
+TEST_F(ResetRequestExportTest, RequestKeepsTheOldFileOrWritesAWholeNewOne)
+{
+    const std::string path = out / "ExportFile.xml";
+    auto write = [&]() {
+        return ExportResetRequest({"RST:SN1"}, path, *dir_ / "Encrypt.cer", "10.1.1.2", "aa:bb:cc:dd:ee:ff") == 0;
+    };
+    writerfault::ExpectOldOrNew(path, "earlier", 600, write, [&](const std::string& bytes) {
+        sectest::WriteFile(out / "check.xml", bytes);
+        return sectest::OpenResetRequest(out / "check.xml", *dir_ / "key.pem", dir_->path()).find("RST:SN1") !=
+               std::string::npos;
+    });
+}
+
 TEST_F(ResetRequestExportTest, AnswerFileImport)
 {
     struct Case { const char* xml; ResetImportResult result; size_t codes; };
@@ -108,6 +123,17 @@ TEST_F(ResetRequestExportTest, AnswerFileImport)
     ResetCodeMap codes;
     std::string created;
     EXPECT_EQ(RESET_IMPORT_BAD_FORMAT, ImportResetResult(out / "missing.xml", codes, created));
+    // What no answer is gets its own message and is never read: a device that
+    // never ends, a file past any answer (sparse, no disk), one of only tags.
+    const std::string big = out / "big.xml";
+    ASSERT_EQ(0, truncate((sectest::WriteFile(big, "<rstinfo>"), big.c_str()), (1 << 20) + 1));
+    std::string tags = "<rstinfo>";
+    for (int i = 0; i < 60000; ++i)
+        tags += "<a/>";
+    sectest::WriteFile(out / "tags.xml", tags + "</rstinfo>");
+    for (const std::string& path : {std::string("/dev/zero"), big, out / "tags.xml"})
+        EXPECT_EQ(RESET_IMPORT_TOO_LARGE, ImportResetResult(path, codes, created)) << path;
+    EXPECT_TRUE(codes.empty());
 }
 
 TEST(ResetResultTextTest, EveryOutcomeHasItsText)

@@ -10,6 +10,7 @@
 
 #include "support/FileSizeLimit.h"
 #include "support/FileTestSupport.h"
+#include "support/WriterFaultTestSupport.h"
 #include "bastrelmd/Bastrelmd.h"
 #include "security/CgiRowLoader.h"
 #include "security/JsonRequestTemplate.h"
@@ -36,6 +37,21 @@ protected:
     void TearDown() override { SetParamKeyMaterialPath(""); }
     sectest::TempDir dir_;
 };
+
+TEST_F(ParamFileTest, EncryptAndDecryptKeepTheOldFileOrWriteAWholeNewOne)
+{
+    const std::string name = dir_ / "Transform.json";
+    WriteFile(dir_ / "Transform_0.json", kParamJson);
+    ASSERT_TRUE(EncryptF6ConfigFile(name));
+    const std::string encrypted = ReadFile(dir_ / "Transform_1.json");
+    writerfault::ExpectOldOrNew(dir_ / "Transform_1.json", "old", encrypted.size(),
+                                [&]() { return EncryptF6ConfigFile(name); },
+                                [&](const std::string& bytes) { return bytes == encrypted; });
+    WriteFile(dir_ / "Transform_1.json", encrypted); // the checks above leave the old text
+    writerfault::ExpectOldOrNew(dir_ / "Transform_0.json", "old", sizeof(kParamJson),
+                                [&]() { return DecryptF6ConfigFile(name); },
+                                [](const std::string& bytes) { return bytes == kParamJson; });
+}
 
 TEST_F(ParamFileTest, FileNames)
 {

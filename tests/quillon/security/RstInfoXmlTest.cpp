@@ -4,6 +4,7 @@
 
 #include "support/FileSizeLimit.h"
 #include "support/FileTestSupport.h"
+#include "support/WriterFaultTestSupport.h"
 #include "security/RstInfoXml.h"
 
 using sectest::WriteFile;
@@ -58,6 +59,22 @@ TEST(RstInfoXml, WritesTheRequestDocument)
         EXPECT_EQ(writer.Write(rec, dir / "req.xml"), -1);
     }
     EXPECT_EQ(sectest::ReadFile(dir / "req.xml"), text);
+}
+
+TEST(RstInfoXml, RequestKeepsTheOldFileOrWritesAWholeNewOne)
+{
+    sectest::TempDir dir;
+    RSTINFO_RECORD rec {};
+    std::snprintf(rec.szIp, sizeof(rec.szIp), "%s", "192.168.1.20");
+    rec.nCount = 1;
+    rec.pDevice[0] = "dev-one";
+    CRstInfoXml writer("");
+    writerfault::ExpectOldOrNew(dir / "req.xml", "old request", 200,
+                                [&]() { return writer.Write(rec, dir / "req.xml") == 0; },
+                                [](const std::string& xml) {
+                                    return xml.find("<device>dev-one</device>") != std::string::npos &&
+                                           xml.find("</rstinfo>") != std::string::npos;
+                                });
 }
 
 TEST(RstInfoXml, ReadsTheAnswer)

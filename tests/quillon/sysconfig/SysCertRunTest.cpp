@@ -3,6 +3,8 @@
 // refused without a device call.
 #include "SysConfigFixture.h"
 
+#include "support/WriterFaultTestSupport.h"
+
 #include "support/FileTestSupport.h"
 #include "sysconfig/CertFileScan.h"
 #include "sysconfig/ConfigLogic.h"
@@ -127,6 +129,19 @@ TEST_F(SysCertRun, AnExistingRequestFileIsReplacedOnlyWhenAgreed)
     Worker()->SetExportCertRequestParam(1, 0, folder + "/missing", true);
     RunOn({1}, SYSCONFIG_EXPORT_REQUEST);
     EXPECT_EQ(SYSCONFIG_ERR_EXPORT_READONLY, Result(1));
+}
+
+TEST_F(SysCertRun, RequestFileKeepsTheOldFileOrWritesAWholeNewOne)
+{
+    const std::string folder = Folder("faults");
+    Worker()->SetExportCertRequestParam(1, 0, folder, true);
+    auto write = [&]() {
+        RunOn({1}, SYSCONFIG_EXPORT_REQUEST);
+        return Result(1) == 1;
+    };
+    writerfault::ExpectOldOrNew(RequestFile(folder, kId1), "old request", 100, write, [](const std::string& csr) {
+        return csr.find("C=CN/ST=34/L=02/O=00/SN=SN01/public") != std::string::npos;
+    });
 }
 
 TEST_F(SysCertRun, EachDeviceQueriesItsOwnLevelInTheAccessControlRunToo)

@@ -2,6 +2,9 @@
 // package, and the file checks of both.
 #include "SysConfigFixture.h"
 
+#include "support/FileTestSupport.h"
+#include "support/WriterFaultTestSupport.h"
+
 #include "excel/PackConfigCsvFile.h"
 #include "sysconfig/ConfigLogic.h"
 
@@ -56,6 +59,26 @@ TEST_F(SysConfigPack, ExportWritesAPackagePerDeviceAndOneRowPerKind)
     EXPECT_EQ(Path("DeviceConfig127.0.10.1.backup"), rows[0]->szPackConfigPath);
     EXPECT_STREQ("NVR-8", rows[1]->szModel);
     EXPECT_TRUE(view->messages.empty());
+}
+
+TEST_F(SysConfigPack, ExportKeepsTheOldFilesOrWritesWholeNewOnes)
+{
+    const std::string list = Path("list.csv");
+    const std::string package = Path(("DeviceConfig" + Ip(1) + ".backup").c_str());
+    Add(1, "IPC");
+    ui->SetPackConfigExportPath(list);
+    Run(SYSCONFIG_EXPORT_PACKCONFIG);
+    const std::string exported = sectest::ReadFile(package);
+    const std::string listed = sectest::ReadFile(list);
+    ASSERT_FALSE(exported.empty());
+    auto write = [&]() {
+        Run(SYSCONFIG_EXPORT_PACKCONFIG);
+        return Result(1) == 1;
+    };
+    writerfault::ExpectOldOrNew(package, "old package", exported.size(), write,
+                                [&](const std::string& bytes) { return bytes == exported; });
+    writerfault::ExpectOldOrNew(list, "old list", listed.size(), write,
+                                [&](const std::string& bytes) { return bytes == listed; });
 }
 
 TEST_F(SysConfigPack, ExportIntoAFolderThatCannotBeWrittenListsNothing)

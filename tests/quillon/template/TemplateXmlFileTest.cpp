@@ -9,6 +9,7 @@
 #include <json/json.h>
 
 #include "template/TemplateXmlFile.h"
+#include "support/WriterFaultTestSupport.h"
 
 namespace {
 void WriteFile(const std::string& path, const std::string& text)
@@ -148,6 +149,52 @@ TEST(TemplateFile, ValidityNeedsAKnownRootAndTheAppliedSections)
     EXPECT_EQ(missing.ReadTemplateInfo(t), 0);
     EXPECT_EQ(missing.IsSectionEnabled(u"VideoColor"), 0);
     EXPECT_EQ(t.TemplateName[0], u'\0');
+}
+
+TEST(TemplateFile, FilesBeyondAnyTemplateAreRefusedUnread)
+{
+    char dir[] = "/tmp/templateXXXXXX";
+    ASSERT_NE(mkdtemp(dir), nullptr);
+    const std::string folder = dir;
+    // Sparse: past the bound in size, but no disk and no time.
+    const std::string big = folder + "/big.xml";
+    WriteFile(big, "<IPC>");
+    ASSERT_EQ(0, truncate(big.c_str(), kMaxTemplateBytes + 1));
+    std::string tags = "<IPC>";
+    for (size_t i = 0; i < kMaxTemplateTags; ++i) tags += "<a/>";
+    WriteFile(folder + "/tags.xml", tags + "</IPC>");
+    const std::pair<std::string, SF_SOFT_BASE::ReadFault> cases[] = {
+        {big, SF_SOFT_BASE::ReadFault::TooLarge},
+        {folder + "/tags.xml", SF_SOFT_BASE::ReadFault::TooLarge},
+        {"/dev/zero", SF_SOFT_BASE::ReadFault::NotRegular},
+        {folder, SF_SOFT_BASE::ReadFault::NotRegular},
+    };
+    for (const auto& c : cases) {
+        CTemplateXmlFile file(c.first);
+        EXPECT_EQ(file.LoadFault(), c.second) << c.first;
+        EXPECT_EQ(file.IsValidTemplate(), 0) << c.first;
+        EXPECT_EQ(LoadTemplateApplyData(c.first), nullptr) << c.first;
+    }
+    tagTEMPLATEINFO info = Sample(u"IPC", u"ok");
+    ASSERT_EQ(WriteTemplateFile(folder + "/ok.xml", info), TEMPLATE_SAVE_OK);
+    EXPECT_EQ(CTemplateXmlFile(folder + "/ok.xml").LoadFault(), SF_SOFT_BASE::ReadFault::None);
+    for (const char* name : {"/big.xml", "/tags.xml", "/ok.xml"}) unlink((folder + name).c_str());
+    rmdir(dir);
+}
+
+TEST(TemplateFile, SaveKeepsTheOldFileOrWritesAWholeNewOne)
+{
+    char dir[] = "/tmp/templateXXXXXX";
+    ASSERT_NE(mkdtemp(dir), nullptr);
+    const std::string path = std::string(dir) + "/t.xml";
+    const tagTEMPLATEINFO info = Sample(u"NVR", u"t");
+    ASSERT_EQ(WriteTemplateFile(path, info), TEMPLATE_SAVE_OK);
+    const std::string saved = ReadFile(path);
+    writerfault::ExpectOldOrNew(path, "<IPC/>", saved.size(),
+                                [&]() { return WriteTemplateFile(path, info) == TEMPLATE_SAVE_OK; },
+                                [&](const std::string& text) { return text == saved; });
+    unlink(path.c_str());
+    rmdir(dir);
 }
 
 TEST(TemplateFile, NameComesFromTheFileNameAndKindIsCut)

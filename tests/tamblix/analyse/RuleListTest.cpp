@@ -547,6 +547,38 @@ TEST(AnalyseRuleList, SurveyIdClassSkipsAndLimits) {
   }
 }
 
+// Records follow each other in the rule buffer, so one with wider fields can
+// lie unaligned for them (here the movement rule, behind a fire rule whose
+// record is 4 bytes off); it must come out as the same rule parsed alone.
+TEST(AnalyseRuleList, RecordsWrittenInPlaceMatchTheRuleParsedAlone) {
+  Json::Value list(Json::arrayValue);
+  for (const char* type : {"FireDetection", "MoveDetection", "CrossLineDetection", "StayDetection"})
+    list.append(Rule(type, kConfigs.at(type)));
+  list[1]["EventHandler"] = J(R"({"RecordEnable":true,"RecordChannels":[3],"PtzLink":[["Preset",2,0,0,0]],
+      "TimeSection":[["1 08:00:00-18:00:00","1 20:00:00-22:00:00"],[],["0 01:02:03-04:05:06"]]})");
+  // Twice: what one list leaves of its working space must not reach the next.
+  RuleBuffer first(GetAnalyseRuleBufferSize(list), '\x5a');
+  ASSERT_EQ(ParseList(list, first), 1);
+  RuleBuffer buf(GetAnalyseRuleBufferSize(list), '\x5a');
+  ASSERT_EQ(ParseList(list, buf), 1);
+  EXPECT_EQ(first.bytes, buf.bytes);
+  ASSERT_EQ(buf.info.nRuleCount, 4);
+  size_t offset = 0;
+  bool unaligned = false;
+  for (Json::ArrayIndex i = 0; i < list.size(); ++i) {
+    const int32_t code = EventTypeFromName(list[i]["Type"].asCString());
+    const uint32_t size = RuleRecordSize(code);
+    const char* record = buf.bytes.data() + offset + kRuleHeaderSize;
+    unaligned = unaligned || reinterpret_cast<uintptr_t>(record) % 8 != 0;
+    std::vector<uint64_t> alone(size / 8 + 1, 0);
+    ASSERT_EQ(ParseRuleByType(code, list[i], alone.data()), 1);
+    EXPECT_EQ(std::memcmp(record, alone.data(), size), 0) << list[i]["Type"].asString();
+    offset += kRuleHeaderSize + size;
+  }
+  EXPECT_TRUE(unaligned);
+  EXPECT_TRUE(buf.TailUntouched('\x5a'));
+}
+
 TEST(AnalyseRuleList, FailuresGiveZeroAndWriteNothingPastTheBuffer) {
   Json::Value one(Json::arrayValue);
   one.append(Rule("CrossLineDetection", kConfigs.at("CrossLineDetection")));

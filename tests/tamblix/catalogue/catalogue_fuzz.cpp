@@ -18,6 +18,8 @@
 #include "protocol/catalogue/Cascade.h"
 #include "protocol/catalogue/ConfigManager.h"
 #include "protocol/catalogue/Encode.h"
+#include "protocol/catalogue/MonitorWall.h"
+#include "protocol/catalogue/WallDisplay.h"
 #include "protocol/catalogue/FaceBoard.h"
 #include "protocol/catalogue/LogicDeviceManager.h"
 #include "protocol/catalogue/MasterSlaveTracker.h"
@@ -25,7 +27,9 @@
 #include "protocol/catalogue/NetRecordConverters.h"
 #include "protocol/catalogue/ReqVideoDiagnosis.h"
 #include "protocol/catalogue/SmartHome.h"
+#include "protocol/catalogue/SplitOsd.h"
 #include "protocol/catalogue/SplitPlayer.h"
+#include "protocol/catalogue/SplitScene.h"
 #include "protocol/catalogue/SplitScreen.h"
 #include "protocol/catalogue/SplitSource.h"
 #include "protocol/catalogue/Speak.h"
@@ -508,7 +512,10 @@ const Family kSplits[] = {
     Plain<CReqSplitGetDecoderPolicy>, Plain<CReqSplitSetDecoderPolicy>, Plain<CReqSplitGetPushInfo>,
     Plain<CReqSplitGetPlayer>, Plain<CReqSplitGetBackground>, Plain<CReqSplitSetBackground>,
     Plain<CReqSplitOpenWindows>, Plain<CReqSplitEnableTour>, Plain<CReqSplitIsTourEnabled>,
-    Plain<CReqSplitIsTourStarted>, Plain<CReqSplitAttachTour>, Plain<CReqSplitDetachTour>};
+    Plain<CReqSplitIsTourStarted>, Plain<CReqSplitAttachTour>, Plain<CReqSplitDetachTour>, Plain<CReqSplitGetOSD>,
+    Plain<CReqSplitSetOSD>, Plain<CReqSplitGetAudioOutput>, Plain<CReqSplitGetAudioOutputEx>,
+    Plain<CReqSplitSetAudioOutput>, Plain<CReqSplitSetSourceAttribute>, Plain<CReqSplitGetAllWindowInfo>,
+    Plain<CReqSplitGetScene>};
 
 void Splits(const std::string& text, uint8_t op) { kSplits[op % (sizeof kSplits / sizeof kSplits[0])](text, op); }
 
@@ -612,9 +619,38 @@ void WindowSources(const std::string& text, uint8_t op) {
   }
 }
 
+// Video walls: instances, power, locks, the manager and the display requests;
+// the window information goes to a caller's array as large as the operation
+// byte says.
+const Family kWalls[] = {
+    Plain<CReqMonitorWallIntance>, Plain<CReqMonitorWallDestroy>, Plain<CReqMonitorWallPowerOn>,
+    Plain<CReqMonitorWallPowerOff>, Plain<CReqMonitorWallSetPowerSchedule>, Plain<CReqMonitorWallGetLockStatus>,
+    Plain<CReqMonitorWallLock>, Plain<CReqMonitorWallManagerInstance>, Plain<CReqMonitorWallManagerDestroy>,
+    Plain<CReqMonitorWallManagerGetEnable>, Plain<CReqMonitorWallManagerSetEnable>,
+    Plain<CReqMonitorWallManagerGetCompositeCaps>, Plain<CReqMonitorWallManagerGetCaps>,
+    Plain<CReqMonitorWallIsNameExist>, Plain<CReqMonitorWallReName>, Plain<CReqMonitorWallManagerRemove>,
+    Plain<CReqMonitorWallSwitchDisplaySignal>, Plain<CReqMonitorWallSetVsync>, Plain<CReqMonitorWallAutoAdjust>,
+    Plain<CReqMonitorWallGetBackgroundColor>, Plain<CReqMonitorWallSetBackgroundColor>,
+    Plain<CReqMonitorWallGetAttrCaps>, Plain<CReqMonitorWallSetAttribute>, Plain<CReqMonitorWallSetBackLight>,
+    Plain<CReqMonitorWallSetTVInfo>, Plain<CReqMonitorWallGetTVInfo>, Plain<CReqMonitorWallCollectionSetSchedule>,
+    Plain<CReqMonitorWallCollectionGetSchedule>, Plain<CReqMonitorWallGetPowerSchedule>};
+
+void Walls(const std::string& text, uint8_t op) {
+  if (op >= 0xC0) {
+    std::vector<WallWindowInfoEntry> entries(op & 0x3F);
+    CReqMonitorWallGetWindowInfo r;
+    WallWindowInfoOut out{16, static_cast<int32_t>(entries.size()), entries.empty() ? nullptr : entries.data(), 0};
+    r.SetOutParam(&out);
+    r.Deserialize(text.c_str(), 0);
+    WriteText(r, false);
+    return;
+  }
+  kWalls[op % (sizeof kWalls / sizeof kWalls[0])](text, op);
+}
+
 const Family kFamilies[] = {ConfigRequests, Cascades, LogicDevices,  AddCameras, MatrixCameras, TrafficSnaps,
                             VideoSynopsis,  Stateful, AccessControl, Features,   ResultOnly,    Splits,
-                            Players,        WindowSources};
+                            Players,        WindowSources, Walls};
 
 }  // namespace
 

@@ -156,3 +156,48 @@ TEST(SizedCopy, NestedRecordsNeedBothOuterRecordsToReachThem) {
 }
 
 }  // namespace
+
+namespace {
+
+// A record of dwSize, an integer, a 16-byte text and two nested points; and
+// the same with a gap of 4 bytes before the points.
+const tamblix::SizedMember kPointMembers[] = {TAMBLIX_SIZED_SCALAR(4, 4), TAMBLIX_SIZED_SCALAR(8, 4)};
+const tamblix::SizedLayout kPoint = TAMBLIX_SIZED_LAYOUT(12, kPointMembers);
+const tamblix::SizedMember kShapeMembers[] = {TAMBLIX_SIZED_SCALAR(4, 4), TAMBLIX_SIZED_TEXT(8, 16),
+                                              TAMBLIX_SIZED_ARRAY(24, 2, kPoint)};
+const tamblix::SizedLayout kShape = TAMBLIX_SIZED_LAYOUT(48, kShapeMembers);
+const tamblix::SizedMember kGappedMembers[] = {TAMBLIX_SIZED_SCALAR(4, 4), TAMBLIX_SIZED_TEXT(8, 16),
+                                               TAMBLIX_SIZED_ARRAY(28, 2, kPoint)};
+const tamblix::SizedLayout kGapped = TAMBLIX_SIZED_LAYOUT(52, kGappedMembers);
+
+std::vector<unsigned char> Shape(uint32_t size, uint32_t pointsAt, uint32_t pointSize = 12) {
+  std::vector<unsigned char> r(size, 0x41);
+  std::memcpy(r.data(), &size, 4);
+  for (uint32_t k = 0; k < 2; ++k) std::memcpy(r.data() + pointsAt + k * 12, &pointSize, 4);
+  return r;
+}
+
+}  // namespace
+
+TEST(SizedCopy, FullRecordsAreKnownAndSettleAsACopyWould) {
+  EXPECT_TRUE(tamblix::SizedHoldsFullRecord(kShape, Shape(48, 24).data()));
+  EXPECT_FALSE(tamblix::SizedHoldsFullRecord(kShape, Shape(44, 24).data()));      // an older record
+  EXPECT_FALSE(tamblix::SizedHoldsFullRecord(kShape, Shape(48, 24, 8).data()));   // older points
+  EXPECT_FALSE(tamblix::SizedHoldsFullRecord(kGapped, Shape(52, 28).data()));     // bytes no copy touches
+
+  // Texts: a full one is not ended; each is cut as a copy into a cleared
+  // record cuts it, and every size goes back to its full size.
+  auto r = Shape(48, 24);
+  EXPECT_FALSE(tamblix::SizedTextsEnded(kShape, r.data()));
+  std::memcpy(r.data() + 8, "ab\0cd", 5);
+  EXPECT_TRUE(tamblix::SizedTextsEnded(kShape, r.data()));
+  std::vector<unsigned char> copied(48, 0);
+  const uint32_t full = 48, point = 12;
+  std::memcpy(copied.data(), &full, 4);
+  for (uint32_t k = 0; k < 2; ++k) std::memcpy(copied.data() + 24 + k * 12, &point, 4);
+  tamblix::SizedCopy(kShape, r.data(), copied.data());
+  std::memset(r.data() + 24, 0, 4);
+  tamblix::SizedTidyTexts(kShape, r.data());
+  tamblix::SizedSetFullSizes(kShape, r.data());
+  EXPECT_EQ(r, copied);
+}

@@ -65,6 +65,46 @@ void CheckGraphNames() {
   }
 }
 
+// Caller buffers of the size an input asks for, cleared, without a fresh
+// mapping (and its page faults) for every input: each kind of buffer keeps
+// one region mapped. The bytes before and past the buffer stay poisoned, so a
+// byte read or written outside it is still reported.
+class ZeroedBuffer {
+ public:
+  template <typename T = unsigned char>
+  T* Get(size_t n) {
+    if (n == 0) n = 1;
+    if (n + kLead > size_) Grow(n + kLead);
+    unsigned char* p = base_ + kLead;
+    ASAN_UNPOISON_MEMORY_REGION(p, n);
+    std::memset(p, 0, n);
+    ASAN_POISON_MEMORY_REGION(p + n, size_ - kLead - n);
+    return reinterpret_cast<T*>(p);
+  }
+
+ private:
+  static constexpr size_t kLead = 64;
+  void Grow(size_t need) {
+    if (base_ != nullptr) {
+      ASAN_UNPOISON_MEMORY_REGION(base_, size_);
+      munmap(base_, size_);
+    }
+    static const size_t page = static_cast<size_t>(sysconf(_SC_PAGESIZE));
+    size_ = (std::max(need, size_ * 2) + page - 1) / page * page;
+    void* m = mmap(nullptr, size_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (m == MAP_FAILED) std::abort();
+    base_ = static_cast<unsigned char*>(m);
+    ASAN_POISON_MEMORY_REGION(base_, kLead);
+  }
+  unsigned char* base_ = nullptr;
+  size_t size_ = 0;
+};
+
+ZeroedBuffer& OutputBuffer() {
+  static ZeroedBuffer buffer;
+  return buffer;
+}
+
 // Rule lists with a caller's rule buffer of exactly the size the reply asks
 // for (or short of it), parsed and packed back; `mutate` overwrites the
 // buffer's first bytes so the pack walk meets headers of any shape.
@@ -78,17 +118,18 @@ void DriveAnalyseRules(const std::string& text, uint8_t which, uint32_t outSize,
       which % 4 == 3 ? tamblix::JsonMember(root, "VideoAnalyseRule") : tamblix::JsonParams(root, "table");
   uint32_t size = tamblix::analyse::GetAnalyseRuleBufferSize(list);
   if (which & 0x10) size -= std::min<uint32_t>(size, outSize % 2048);
-  std::vector<char> buffer(size ? size : 1);
-  tamblix::analyse::AnalyseRulesInfo rules{0, buffer.data(), static_cast<int32_t>(size)};
+  static ZeroedBuffer ruleBuffer;
+  char* buffer = ruleBuffer.Get<char>(size);
+  tamblix::analyse::AnalyseRulesInfo rules{0, buffer, static_cast<int32_t>(size)};
   int32_t retLen = 0;
   CORVA_ParseData(name, text.c_str(), &rules, sizeof rules, &retLen);
   if (which % 4 == 3) return;
   if (mutate) {
-    std::memcpy(buffer.data(), text.data(), std::min(buffer.size(), text.size()));
+    std::memcpy(buffer, text.data(), std::min<size_t>(size ? size : 1, text.size()));
     rules.nRuleCount = (which >> 5) + 1;
   }
-  std::vector<char> out(outSize ? outSize : 1);
-  CORVA_PacketData(name, &rules, sizeof rules, out.data(), outSize);
+  static ZeroedBuffer textBuffer;
+  CORVA_PacketData(name, &rules, sizeof rules, textBuffer.Get<char>(outSize), outSize);
 }
 
 // Caller storage that ends right before an inaccessible page; the bytes
@@ -214,8 +255,8 @@ void DriveGraph(const uint8_t* data, size_t size) {
   }
   GuardedMemory memory;
   GraphBuilder builder(f, memory);
-  std::vector<uint64_t> whole((count * stride + 7) / 8 + 2, 0);
-  auto* bytes = reinterpret_cast<unsigned char*>(whole.data());
+  static ZeroedBuffer recordBuffer;
+  auto* bytes = recordBuffer.Get(((count * stride + 7) / 8 + 2) * 8);
   for (size_t i = 0; i < count; ++i) builder.Build(bytes + i * stride, shape, stride);
   size_t full = count * stride;
   if (shape.sized) {
@@ -277,38 +318,36 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // Size-prefixed records refuse a zeroed buffer: on request the parse buffer
   // starts with its own size as element 0's dwSize, so those parsers run too.
   const bool sizePrefixed = ((data[0] / 6) & 1) != 0;
-  auto prepare = [&](std::vector<uint8_t>& out) {
-    if (sizePrefixed && outSize >= 4) std::memcpy(out.data(), &outSize, 4);
+  auto prepare = [&](uint8_t* out) {
+    if (sizePrefixed && outSize >= 4) std::memcpy(out, &outSize, 4);
   };
 
   switch (op) {
     case 0: {  // JSON text -> records
       if (parseNames.empty()) return 0;
       std::string text(reinterpret_cast<const char*>(payload), len);
-      std::vector<uint8_t> out(outSize ? outSize : 1);
+      uint8_t* out = OutputBuffer().Get(outSize);
       prepare(out);
       int32_t retLen = 0;
-      CORVA_ParseData(parseNames[pick % parseNames.size()].c_str(), text.c_str(), out.data(), outSize,
-                      &retLen);
+      CORVA_ParseData(parseNames[pick % parseNames.size()].c_str(), text.c_str(), out, outSize, &retLen);
       break;
     }
     case 1: {  // records -> JSON text
       if (packNames.empty()) return 0;
       std::vector<uint8_t> in(payload, payload + len);
-      std::vector<char> out(outSize ? outSize : 1);
+      char* out = OutputBuffer().Get<char>(outSize);
       CORVA_PacketData(packNames[pick % packNames.size()].c_str(), in.empty() ? nullptr : in.data(),
-                       static_cast<uint32_t>(in.size()), out.data(), outSize);
+                       static_cast<uint32_t>(in.size()), out, outSize);
       break;
     }
     case 2: {  // a wrapped reply: the payload becomes params.table
       if (parseNames.empty()) return 0;
       std::string text = "{\"result\":true,\"params\":{\"table\":" +
                          std::string(reinterpret_cast<const char*>(payload), len) + "}}";
-      std::vector<uint8_t> out(outSize ? outSize : 1);
+      uint8_t* out = OutputBuffer().Get(outSize);
       prepare(out);
       int32_t retLen = 0;
-      CORVA_ParseData(parseNames[pick % parseNames.size()].c_str(), text.c_str(), out.data(), outSize,
-                      &retLen);
+      CORVA_ParseData(parseNames[pick % parseNames.size()].c_str(), text.c_str(), out, outSize, &retLen);
       if ((data[0] / 6) & 2) DriveAnalyseRules(text, which, outSize, ((data[0] / 6) & 4) != 0);
       break;
     }

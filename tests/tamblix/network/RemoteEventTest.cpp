@@ -160,6 +160,49 @@ TEST(RemoteEvent, PackAndRoundTrip) {
   EXPECT_EQ(single[0]["Code"].asString(), std::string(63, 'c'));  // the copy keeps 63 characters
 }
 
+// Slots of `stride` bytes full of `fill`, with the record's and every nested
+// record's sizes set as a caller's full record holds them.
+std::vector<unsigned char> Dirty(uint32_t count, uint32_t stride, unsigned char fill) {
+  std::vector<unsigned char> b(static_cast<size_t>(count) * stride, fill);
+  for (uint32_t i = 0; i < count; ++i) {
+    auto* r = reinterpret_cast<tagCFG_REMOTE_EVENT_INFO*>(b.data() + static_cast<size_t>(i) * stride);
+    InitSizedEventHandler(&r->stuEventHandler);
+    r->dwSize = static_cast<int32_t>(stride);
+  }
+  return b;
+}
+
+// A full-size caller record is filled and read where it lies; a longer one
+// (stride past the full record) goes through the working copy. Both must give
+// the same record bytes and the same text, whatever the caller's bytes were.
+TEST(RemoteEvent, RecordsFilledWhereTheyLieMatchCopiedOnes) {
+  const std::string element =
+      R"({"Enable":true,"Device":")" + std::string(80, 'd') + R"(","Code":"ab\u0000cd","Index":3,"SensorType":"NC",)"
+      R"("EventHandler":{"TimeSection":[["1 08:00:00-18:00:00"],[],["0 01:00:00-02:00:00"]],"RecordEnable":true,)"
+      R"("RecordChannels":[1,7],"PtzLink":[["Preset",2,0,0,0],["Tour",1,0,0,0]],"SnapshotTitle":[{"Text":"t\u0000u",)"
+      R"("Point":[1,2]}],"DB":["one","two"],"MonitorTour":[{"Enable":true,"Split":"Split4","Channels":[1,2]}],)"
+      R"("JpegSummary":"j\u0000k","Delay":4}})";
+  const std::string reply = Reply("[" + element + "," + element + "]");
+  constexpr uint32_t kLonger = kSize + 8;
+  auto inPlace = Dirty(2, kSize, 0x5a);
+  auto copied = Dirty(2, kLonger, 0x5a);
+  ASSERT_EQ(Parse("RemoteEvent", reply, inPlace.data(), static_cast<uint32_t>(inPlace.size()), nullptr), 1);
+  ASSERT_EQ(Parse("RemoteEvent", reply, copied.data(), static_cast<uint32_t>(copied.size()), nullptr), 1);
+  for (size_t i = 0; i < 2; ++i) {
+    EXPECT_EQ(std::memcmp(inPlace.data() + i * kSize + 4, copied.data() + i * kLonger + 4, kSize - 4), 0) << i;
+    EXPECT_EQ(At(inPlace, i)->szCode[3], 0);  // the copy cuts a text at its first zero
+    EXPECT_EQ(At(inPlace, i)->stuEventHandler.ptzLinks[1].type, 2);
+  }
+  // Packed back: the same text from both, also with a text filling its field.
+  for (auto* b : {&inPlace, &copied}) std::memset(b->data() + offsetof(tagCFG_REMOTE_EVENT_INFO, szDevice), 'e', 64);
+  const std::string text = Pack("RemoteEvent", inPlace.data(), static_cast<uint32_t>(inPlace.size()), 1 << 20);
+  const std::string viaCopy = Pack("RemoteEvent", copied.data(), static_cast<uint32_t>(copied.size()), 1 << 20);
+  EXPECT_EQ(text, viaCopy);
+  const Json::Value v = ParseJson(text);
+  EXPECT_EQ(v[0]["Device"].asString(), std::string(63, 'e'));
+  EXPECT_EQ(v[1]["EventHandler"]["DB"], ParseJson(R"(["one","two"])"));
+}
+
 TEST(RemoteEvent, OlderCallerVersionGetsItsFields) {
   // A caller whose records end after the index: no linkage, stride 140.
   constexpr uint32_t kOld = offsetof(tagCFG_REMOTE_EVENT_INFO, bSensorTypePresent);

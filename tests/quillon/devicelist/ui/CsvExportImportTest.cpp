@@ -3,6 +3,7 @@
 #include "devicelist/DeviceListCsvFile.h"
 #include "helper/DevTypeHelper.h"
 #include "support/FileSizeLimit.h"
+#include "support/WriterFaultTestSupport.h"
 #include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -11,6 +12,7 @@
 #include <QTimer>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
@@ -85,6 +87,28 @@ TEST(DeviceListCsv, UnwritableFileAndUnreadableFile)
     DeviceInfoList devices;
     missingFolder.ReadDeviceList(devices);
     EXPECT_TRUE(devices.empty());
+}
+
+TEST(DeviceListCsv, ExportKeepsTheOldFileOrWritesAWholeNewOne)
+{
+    QTemporaryDir dir;
+    const std::string path = (dir.path() + "/devices.csv").toStdString();
+    SearchDeviceRecord record;
+    std::memset(&record, 0, sizeof record);
+    CopyFixedText(record.deviceType, "IPC");
+    auto write = [&]() {
+        CDeviceListCsvFile file(path);
+        bool ok = file.WriteDeviceHeader();
+        for (int i = 0; ok && i < 500; ++i) {
+            CopyFixedText(record.ip, ("10.0." + std::to_string(i / 256) + "." + std::to_string(i % 256)).c_str());
+            ok = file.WriteDeviceRow(&record);
+        }
+        return file.Close() && ok;
+    };
+    writerfault::ExpectOldOrNew(path, "the user's earlier export\r\n", 500 * 60, write, [](const std::string& text) {
+        return text.find("\"10.0.1.243\"") != std::string::npos && text.size() > 2 &&
+               text.compare(text.size() - 2, 2, "\r\n") == 0;
+    });
 }
 
 TEST(DeviceListCsv, RowsAreCheckedOneByOne)

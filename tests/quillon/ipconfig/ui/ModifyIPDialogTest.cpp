@@ -6,7 +6,9 @@
 
 #include <QWidget>
 
+#include <algorithm>
 #include <chrono>
+#include <map>
 #include <thread>
 
 namespace {
@@ -142,6 +144,40 @@ TEST_F(ModifyIPDialogTest, BatchModifyMovesTheCheckedDevicesAndEachRowShowsItsRe
             return moved >= 2;
         },
         5000));
+}
+
+// A successful change shows at once where each device is now: its row and its
+// listed record hold the new address, without a new search; a device that
+// failed keeps its address.
+TEST_F(ModifyIPDialogTest, RowsShowTheNewAddressesOnceTheChangeSucceeds)
+{
+    SearchFleet(MakeFleet(3, 30), 3);
+    CorvaSetDeviceOnline("02:51:4c:00:00:1f", 0); // 192.168.1.31 stops answering
+    for (int row = 0; row < host->page->GetRowCount(); ++row)
+        host->page->GetListCtrl()->SetCheck(row, 1);
+    WhenModalShown([&](QWidget*) {
+        auto dlg = host->page->GetModifyIPDlg();
+        SetStatic(*dlg, {192, 168, 1, 150}, {255, 255, 255, 0}, {192, 168, 1, 1});
+        dlg->OnBtnOK();
+    });
+    host->page->OnBtnBatchModifyIP();
+    ASSERT_TRUE(RunEnded());
+    Pump();
+    std::vector<std::string> rows = Rows();
+    std::sort(rows.begin(), rows.end());
+    EXPECT_EQ((std::vector<std::string>{"192.168.1.150 02:51:4c:00:00:1e", "192.168.1.152 02:51:4c:00:00:20",
+                                        "192.168.1.31 02:51:4c:00:00:1f"}),
+              rows);
+    std::map<std::string, std::string> listed;
+    for (const DeviceInfoPtr& d : host->list->GetDeviceList())
+        listed[FixedText(d->searchRecord.mac)] = FixedText(d->searchRecord.ip);
+    EXPECT_EQ("192.168.1.150", listed["02:51:4c:00:00:1e"]);
+    EXPECT_EQ("192.168.1.31", listed["02:51:4c:00:00:1f"]);
+    // The moved row is the device's row: its details and its next change find it there.
+    const int moved = RowOf("192.168.1.150");
+    ASSERT_GE(moved, 0);
+    EXPECT_TRUE(host->page->MatchRow(moved, "02:51:4c:00:00:1e", "192.168.1.150"));
+    EXPECT_EQ(host->list->GetDeviceList()[0], host->list->GetDeviceList()[host->page->GetDeviceIndexByRow(moved)]);
 }
 
 TEST_F(ModifyIPDialogTest, EditGivesOneDeviceItsTargetAddress)

@@ -5,6 +5,7 @@
 #include "config/UIConfigStore.h"
 #include "corvalink/CorvaControl.h"
 #include "corvalink/CorvaUpgrade.h"
+#include "devicelist/DeviceListUILogic.h"
 #include "devicelist/ui/DeviceListModule.h"
 #include "excel/SaveToExcel.h"
 #include "fakes/RecordingMessageBox.h"
@@ -229,6 +230,63 @@ TEST_F(UpgradePageTest, ADeviceThatFailsForGoodEndsWithItsFailureWhateverThePack
     }
     EXPECT_EQ(LabelsSaying("Wait for retry."), 0);
     EXPECT_EQ(CorvaGetUpgradeCount(), 0);
+}
+
+// The page as the program shows it, following the device list: once a device
+// reports a successful upgrade and answers again after its restart, its row
+// shows the version it now holds, without a new search.
+TEST_F(UpgradePageTest, RowShowsTheNewVersionOnceTheUpgradeSucceeded)
+{
+    const std::vector<Device> devices = Cameras(2);
+    ASSERT_EQ(CorvaLoadFleetText(Fleet(devices).c_str()), 1);
+    struct NoPages : IDeviceListHost {
+    };
+    auto listHost = std::make_shared<NoPages>();
+    std::shared_ptr<CDeviceListUILogic> devices_ = CreateDeviceListUILogic(listHost);
+    // The waits between the tries pass when the test says so.
+    std::vector<std::function<void()>> retries;
+    devices_->SetRetryScheduler([&retries](int, std::function<void()> again) { retries.push_back(again); });
+    UpgradePageHost host;
+    host.parentWindow = &window;
+    host.deviceList = [devices_]() { return devices_; };
+    std::shared_ptr<CUpgradeEventImp> listed = CreateUpgradeEventImp(host);
+    listed->OnSize(0, 1100, 700);
+    listed->MirrorDeviceList(devices_, true);
+    for (const Device& d : devices) {
+        DeviceInfoPtr info = MakeDeviceInfo();
+        SearchDeviceRecord& r = info->searchRecord;
+        r.ipVersion = 4;
+        CopyFixedText(r.ip, d.ip);
+        CopyFixedText(r.mac, d.mac);
+        CopyFixedText(r.deviceType, d.type);
+        CopyFixedText(r.detailType, d.type + "-model");
+        CopyFixedText(r.detailTypeLong, d.type + "-model");
+        CopyFixedText(r.version, d.version);
+        r.port = 37777;
+        r.initStatus = 2;
+        info->addedByHand = 1; // listed as the manual add lists it, with its account
+        CopyFixedText(info->userName, "admin");
+        CopyFixedText(info->password, "good-pass");
+        ASSERT_EQ(devices_->Task_InsertDevice(info), 0);
+    }
+    CSFListCtrl* rows = listed->GetListCtrl();
+    ASSERT_EQ(rows->GetItemCount(), 2);
+    EXPECT_EQ(Text(rows, 1, 4), "1.0");
+    rows->SetCheck(1, 1);
+    listed->StartUpgradeAll("fw.bin");
+    RunAll();
+    for (int round = 0; round < 50 && !retries.empty(); ++round) {
+        std::vector<std::function<void()>> due;
+        due.swap(retries);
+        for (auto& again : due)
+            again();
+        RunAll();
+    }
+    ASSERT_EQ(CorvaGetUpgradesDone(devices[1].mac.c_str()), 1);
+    EXPECT_EQ(Text(rows, 1, 4), "1.0.1") << "the upgraded device";
+    EXPECT_EQ(Text(rows, 0, 4), "1.0") << "the device that was not upgraded";
+    EXPECT_EQ(FixedText(devices_->GetDeviceList()[1]->searchRecord.version), "1.0.1");
+    listed.reset();
 }
 
 TEST_F(UpgradePageTest, ResultTextsByCode)

@@ -1,0 +1,208 @@
+// What hostile files cost before the program refuses them or reads what they
+// hold, at the sizes found by hand: workbooks of far cells, of millions of
+// empty elements and of millions of shared texts, a 700 MB template and fleet
+// files that never end or are huge. Each case runs in a child process of its
+// own; the counters give its time and its peak memory (the goal: under 1 s
+// and 100 MB each).
+#include "corvalink/CorvaControl.h"
+#include "excel/SaveBatchToExcel.h"
+#include "spreadsheet/Spreadsheet.h"
+#include "template/TemplateXmlFile.h"
+
+#include <benchmark/benchmark.h>
+#include <zip.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+std::string Dir()
+{
+    static std::string dir = [] {
+        char tmpl[] = "/tmp/quillon-hostile-bench-XXXXXX";
+        return std::string(mkdtemp(tmpl));
+    }();
+    return dir;
+}
+
+const char* kTypes = "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
+                     "<Default Extension=\"xml\" ContentType=\"application/xml\"/></Types>";
+const char* kSheetRel = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet";
+const char* kSharedRel = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/sharedStrings";
+
+// A workbook of `sheets` sheets whose sheet data is made by row(sheet), and a
+// shared-text part of `shared`.
+void WriteBook(const std::string& path, int sheets, const std::function<std::string(int)>& rows,
+               const std::string& shared = std::string())
+{
+    std::string workbook = "<workbook xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
+                           "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\"><sheets>";
+    std::string rels = "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">";
+    for (int i = 1; i <= sheets; ++i) {
+        workbook += "<sheet name=\"S" + std::to_string(i) + "\" sheetId=\"" + std::to_string(i) + "\" r:id=\"rId" +
+                    std::to_string(i) + "\"/>";
+        rels += "<Relationship Id=\"rId" + std::to_string(i) + "\" Type=\"" + kSheetRel +
+                "\" Target=\"worksheets/sheet" + std::to_string(i) + ".xml\"/>";
+    }
+    if (!shared.empty())
+        rels += std::string("<Relationship Id=\"rIdS\" Type=\"") + kSharedRel + "\" Target=\"sharedStrings.xml\"/>";
+    workbook += "</sheets></workbook>";
+    rels += "</Relationships>";
+    zipFile zf = zipOpen64(path.c_str(), APPEND_STATUS_CREATE);
+    auto put = [&](const std::string& name, const std::string& bytes) {
+        zip_fileinfo zi = {};
+        zipOpenNewFileInZip64(zf, name.c_str(), &zi, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED, 9, 1);
+        zipWriteInFileInZip(zf, bytes.data(), static_cast<unsigned>(bytes.size()));
+        zipCloseFileInZip(zf);
+    };
+    put("[Content_Types].xml", kTypes);
+    put("xl/workbook.xml", workbook);
+    put("xl/_rels/workbook.xml.rels", rels);
+    if (!shared.empty())
+        put("xl/sharedStrings.xml", shared);
+    for (int i = 1; i <= sheets; ++i)
+        put("xl/worksheets/sheet" + std::to_string(i) + ".xml",
+            "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><sheetData>" + rows(i) +
+                "</sheetData></worksheet>");
+    zipClose(zf, nullptr);
+}
+
+std::string Repeat(const std::string& s, size_t n)
+{
+    std::string out;
+    out.reserve(s.size() * n);
+    for (size_t i = 0; i < n; ++i)
+        out += s;
+    return out;
+}
+
+// The batch tab's path: open, save under its own name, read the IP sheet.
+void BatchRead(const std::string& path)
+{
+    CSaveBatchToExcel book(false);
+    if (!book.OpenExcel(path))
+        return;
+    book.SaveAs(path);
+    ModifyIpRows rows;
+    book.ReadModifyIPSheet(rows);
+    CgiRows cgi;
+    book.ReadCgiConfigSheet(cgi);
+}
+
+// Runs work in a child; the child's time and peak memory become the counters.
+void InChild(benchmark::State& state, const std::function<void()>& work)
+{
+    for (auto _ : state) {
+        int pipeFd[2];
+        if (pipe(pipeFd) != 0) {
+            state.SkipWithError("no pipe");
+            return;
+        }
+        const pid_t pid = fork();
+        if (pid == 0) {
+            close(pipeFd[0]);
+            const auto start = std::chrono::steady_clock::now();
+            work();
+            double out[2];
+            out[0] = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            struct rusage usage;
+            getrusage(RUSAGE_SELF, &usage);
+            out[1] = usage.ru_maxrss / 1024.0;
+            if (write(pipeFd[1], out, sizeof out) != sizeof out)
+                _exit(1);
+            _exit(0);
+        }
+        close(pipeFd[1]);
+        double in[2] = {0, 0};
+        const bool got = read(pipeFd[0], in, sizeof in) == sizeof in;
+        close(pipeFd[0]);
+        waitpid(pid, nullptr, 0);
+        if (!got) {
+            state.SkipWithError("the case did not finish");
+            return;
+        }
+        state.SetIterationTime(in[0]);
+        state.counters["peak_MB"] = in[1];
+    }
+}
+
+void FarCellsOnTenSheets(benchmark::State& state)
+{
+    const std::string path = Dir() + "/far.xlsx";
+    WriteBook(path, 10, [](int) {
+        return std::string("<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>IP</t></is></c></row>"
+                           "<row r=\"1048576\"><c r=\"XFD1048576\"><v>1</v></c></row>");
+    });
+    InChild(state, [&] { BatchRead(path); });
+}
+BENCHMARK(FarCellsOnTenSheets)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void StrayCellAtRow100000(benchmark::State& state)
+{
+    const std::string path = Dir() + "/stray.xlsx";
+    WriteBook(path, 10, [](int) {
+        return std::string("<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>IP</t></is></c></row>"
+                           "<row r=\"2\"><c r=\"A2\" t=\"inlineStr\"><is><t>10.0.0.1</t></is></c></row>"
+                           "<row r=\"100000\"><c r=\"A100000\"><v>1</v></c></row>");
+    });
+    InChild(state, [&] { BatchRead(path); });
+}
+BENCHMARK(StrayCellAtRow100000)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void FifteenMillionEmptyElements(benchmark::State& state)
+{
+    const std::string path = Dir() + "/elements.xlsx";
+    WriteBook(path, 1, [](int) { return Repeat("<x/>", 15000000); });
+    InChild(state, [&] { BatchRead(path); });
+}
+BENCHMARK(FifteenMillionEmptyElements)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void SharedTextBomb(benchmark::State& state)
+{
+    const std::string path = Dir() + "/shared.xlsx";
+    WriteBook(path, 1, [](int) { return std::string(); }, "<sst>" + Repeat("<si><t/></si>", 4500000) + "</sst>");
+    InChild(state, [&] { BatchRead(path); });
+}
+BENCHMARK(SharedTextBomb)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void Template700MB(benchmark::State& state)
+{
+    const std::string path = Dir() + "/big.xml";
+    if (FILE* f = std::fopen(path.c_str(), "wb")) {
+        std::fputs("<IPC>", f);
+        std::fclose(f);
+    }
+    if (truncate(path.c_str(), 700ll << 20) != 0)
+        state.SkipWithError("no sparse file");
+    InChild(state, [&] {
+        CTemplateXmlFile file(path);
+        file.IsValidTemplate();
+        LoadTemplateApplyData(path);
+    });
+}
+BENCHMARK(Template700MB)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void FleetFiles(benchmark::State& state)
+{
+    const std::string path = Dir() + "/fleet.json";
+    if (FILE* f = std::fopen(path.c_str(), "wb")) {
+        std::fputs("{\"devices\":[", f);
+        std::fclose(f);
+    }
+    if (truncate(path.c_str(), 95ll << 20) != 0)
+        state.SkipWithError("no sparse file");
+    InChild(state, [&] {
+        CorvaLoadFleet("/dev/zero");
+        CorvaLoadFleet(path.c_str());
+    });
+}
+BENCHMARK(FleetFiles)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,0 +1,418 @@
+#include "Utils/JsonReader.h"
+
+#include <cstddef>
+#include <sstream>
+#include <string>
+
+namespace tamblix {
+
+namespace {
+
+// Token kinds and the order of the reader's steps follow Json::Reader, with
+// which every accepted text, every refused one and every tree must agree;
+// only the work done per character differs.
+enum class TokenType {
+  EndOfStream,
+  ObjectBegin,
+  ObjectEnd,
+  ArrayBegin,
+  ArrayEnd,
+  String,
+  Number,
+  True,
+  False,
+  Null,
+  ArraySeparator,
+  MemberSeparator,
+  Comment,
+  Error
+};
+
+struct Token {
+  TokenType type = TokenType::Error;
+  const char* start = nullptr;
+  const char* end = nullptr;
+};
+
+// Json::Reader refuses (by throwing) to read a value nested deeper than this.
+constexpr size_t kStackLimit = 1000;
+
+class Reader {
+ public:
+  Reader(const char* begin, const char* end) : end_(end), current_(begin) {}
+
+  bool Parse(Json::Value& root) {
+    depth_ = 1;
+    return ReadValue(root);  // what follows the root value is not looked at
+  }
+
+ private:
+  char GetNextChar() { return current_ == end_ ? '\0' : *current_++; }
+
+  void SkipSpaces() {
+    while (current_ != end_) {
+      const char c = *current_;
+      if (c != ' ' && c != '\t' && c != '\r' && c != '\n') break;
+      ++current_;
+    }
+  }
+
+  bool Match(const char* pattern, int length) {
+    if (end_ - current_ < length) return false;
+    for (int i = length; i-- > 0;)
+      if (current_[i] != pattern[i]) return false;
+    current_ += length;
+    return true;
+  }
+
+  bool ReadCStyleComment() {
+    while (current_ + 1 < end_) {
+      const char c = GetNextChar();
+      if (c == '*' && *current_ == '/') break;
+    }
+    return GetNextChar() == '/';
+  }
+
+  bool ReadCppStyleComment() {
+    while (current_ != end_) {
+      const char c = GetNextChar();
+      if (c == '\n') break;
+      if (c == '\r') {
+        if (current_ != end_ && *current_ == '\n') GetNextChar();
+        break;
+      }
+    }
+    return true;
+  }
+
+  bool ReadComment() {
+    const char c = GetNextChar();
+    if (c == '*') return ReadCStyleComment();
+    if (c == '/') return ReadCppStyleComment();
+    return false;
+  }
+
+  void ReadNumber() {
+    const char* p = current_;
+    char c = '0';  // the character already read
+    while (c >= '0' && c <= '9') c = (current_ = p) < end_ ? *p++ : '\0';
+    if (c == '.') {
+      c = (current_ = p) < end_ ? *p++ : '\0';
+      while (c >= '0' && c <= '9') c = (current_ = p) < end_ ? *p++ : '\0';
+    }
+    if (c == 'e' || c == 'E') {
+      c = (current_ = p) < end_ ? *p++ : '\0';
+      if (c == '+' || c == '-') c = (current_ = p) < end_ ? *p++ : '\0';
+      while (c >= '0' && c <= '9') c = (current_ = p) < end_ ? *p++ : '\0';
+    }
+  }
+
+  bool ReadString() {
+    char c = '\0';
+    while (current_ != end_) {
+      c = GetNextChar();
+      if (c == '\\')
+        GetNextChar();
+      else if (c == '"')
+        break;
+    }
+    return c == '"';
+  }
+
+  bool ReadToken(Token& token) {
+    SkipSpaces();
+    token.start = current_;
+    const char c = GetNextChar();
+    bool ok = true;
+    switch (c) {
+      case '{': token.type = TokenType::ObjectBegin; break;
+      case '}': token.type = TokenType::ObjectEnd; break;
+      case '[': token.type = TokenType::ArrayBegin; break;
+      case ']': token.type = TokenType::ArrayEnd; break;
+      case '"':
+        token.type = TokenType::String;
+        ok = ReadString();
+        break;
+      case '/':
+        token.type = TokenType::Comment;
+        ok = ReadComment();
+        break;
+      case '0': case '1': case '2': case '3': case '4':
+      case '5': case '6': case '7': case '8': case '9':
+      case '-':
+        token.type = TokenType::Number;
+        ReadNumber();
+        break;
+      case 't':
+        token.type = TokenType::True;
+        ok = Match("rue", 3);
+        break;
+      case 'f':
+        token.type = TokenType::False;
+        ok = Match("alse", 4);
+        break;
+      case 'n':
+        token.type = TokenType::Null;
+        ok = Match("ull", 3);
+        break;
+      case ',': token.type = TokenType::ArraySeparator; break;
+      case ':': token.type = TokenType::MemberSeparator; break;
+      case '\0': token.type = TokenType::EndOfStream; break;
+      default: ok = false; break;
+    }
+    if (!ok) token.type = TokenType::Error;
+    token.end = current_;
+    return ok;
+  }
+
+  void SkipCommentTokens(Token& token) {
+    do {
+      ReadToken(token);
+    } while (token.type == TokenType::Comment);
+  }
+
+  bool ReadValue(Json::Value& value) {
+    if (depth_ > kStackLimit) return false;
+    Token token;
+    SkipCommentTokens(token);
+    switch (token.type) {
+      case TokenType::ObjectBegin: return ReadObject(value);
+      case TokenType::ArrayBegin: return ReadArray(value);
+      case TokenType::Number: return DecodeNumber(token, value);
+      case TokenType::String: return DecodeString(token, value);
+      case TokenType::True: {
+        Json::Value v(true);
+        value.swapPayload(v);
+        return true;
+      }
+      case TokenType::False: {
+        Json::Value v(false);
+        value.swapPayload(v);
+        return true;
+      }
+      case TokenType::Null: {
+        Json::Value v;
+        value.swapPayload(v);
+        return true;
+      }
+      default: return false;
+    }
+  }
+
+  bool ReadMember(Json::Value& member) {
+    ++depth_;
+    const bool ok = ReadValue(member);
+    --depth_;
+    return ok;
+  }
+
+  bool ReadObject(Json::Value& value) {
+    {
+      Json::Value init(Json::objectValue);
+      value.swapPayload(init);
+    }
+    Token tokenName;
+    std::string name;
+    bool nameEmpty = true;  // the last member name read was empty (none yet counts)
+    while (ReadToken(tokenName)) {
+      bool initialTokenOk = true;
+      while (tokenName.type == TokenType::Comment && initialTokenOk) initialTokenOk = ReadToken(tokenName);
+      if (!initialTokenOk) break;
+      if (tokenName.type == TokenType::ObjectEnd && nameEmpty) return true;
+      if (tokenName.type != TokenType::String) break;
+      const char* nameBegin = tokenName.start + 1;
+      const char* nameEnd = tokenName.end - 1;
+      if (HasEscape(nameBegin, nameEnd)) {
+        name.clear();
+        if (!DecodeEscaped(nameBegin, nameEnd, name)) return false;
+        nameBegin = name.data();
+        nameEnd = name.data() + name.size();
+      }
+      nameEmpty = nameBegin == nameEnd;
+      Token colon;
+      if (!ReadToken(colon) || colon.type != TokenType::MemberSeparator) return false;
+      if (!ReadMember(*value.demand(nameBegin, nameEnd))) return false;
+      Token comma;
+      if (!ReadToken(comma) || (comma.type != TokenType::ObjectEnd && comma.type != TokenType::ArraySeparator &&
+                                comma.type != TokenType::Comment))
+        return false;
+      bool finalizeTokenOk = true;
+      while (comma.type == TokenType::Comment && finalizeTokenOk) finalizeTokenOk = ReadToken(comma);
+      if (comma.type == TokenType::ObjectEnd) return true;
+    }
+    return false;
+  }
+
+  bool ReadArray(Json::Value& value) {
+    {
+      Json::Value init(Json::arrayValue);
+      value.swapPayload(init);
+    }
+    SkipSpaces();
+    if (current_ != end_ && *current_ == ']') {
+      Token endArray;
+      ReadToken(endArray);
+      return true;
+    }
+    Json::ArrayIndex index = 0;
+    for (;;) {
+      if (!ReadMember(value[index++])) return false;
+      Token token;
+      bool ok = ReadToken(token);
+      while (token.type == TokenType::Comment && ok) ok = ReadToken(token);
+      if (!ok || (token.type != TokenType::ArraySeparator && token.type != TokenType::ArrayEnd)) return false;
+      if (token.type == TokenType::ArrayEnd) return true;
+    }
+  }
+
+  bool DecodeNumber(const Token& token, Json::Value& value) {
+    const char* current = token.start;
+    const bool negative = *current == '-';
+    if (negative) ++current;
+    const Json::LargestUInt maxIntegerValue =
+        negative ? Json::LargestUInt(Json::Value::maxLargestInt) + 1 : Json::Value::maxLargestUInt;
+    const Json::LargestUInt threshold = maxIntegerValue / 10;
+    Json::LargestUInt n = 0;
+    while (current < token.end) {
+      const char c = *current++;
+      if (c < '0' || c > '9') return DecodeDouble(token, value);
+      const auto digit = static_cast<Json::UInt>(c - '0');
+      // Past the largest integer: read as a real.
+      if (n >= threshold && (n > threshold || current != token.end || digit > maxIntegerValue % 10))
+        return DecodeDouble(token, value);
+      n = n * 10 + digit;
+    }
+    Json::Value decoded;
+    if (negative && n == maxIntegerValue)
+      decoded = Json::Value::minLargestInt;
+    else if (negative)
+      decoded = -Json::LargestInt(n);
+    else if (n <= Json::LargestUInt(Json::Value::maxInt))
+      decoded = Json::LargestInt(n);
+    else
+      decoded = n;
+    value.swapPayload(decoded);
+    return true;
+  }
+
+  static bool DecodeDouble(const Token& token, Json::Value& value) {
+    double d = 0;
+    std::istringstream is(std::string(token.start, token.end));
+    if (!(is >> d)) return false;
+    Json::Value decoded(d);
+    value.swapPayload(decoded);
+    return true;
+  }
+
+  static bool HasEscape(const char* begin, const char* end) {
+    for (const char* p = begin; p != end; ++p)
+      if (*p == '\\') return true;
+    return false;
+  }
+
+  static bool DecodeHex4(const char*& current, const char* end, unsigned& code) {
+    if (end - current < 4) return false;
+    int n = 0;
+    for (int i = 0; i < 4; ++i) {
+      const char c = *current++;
+      n *= 16;
+      if (c >= '0' && c <= '9')
+        n += c - '0';
+      else if (c >= 'a' && c <= 'f')
+        n += c - 'a' + 10;
+      else if (c >= 'A' && c <= 'F')
+        n += c - 'A' + 10;
+      else
+        return false;
+    }
+    code = static_cast<unsigned>(n);
+    return true;
+  }
+
+  static void AppendUtf8(std::string& out, unsigned cp) {
+    if (cp <= 0x7F) {
+      out += static_cast<char>(cp);
+    } else if (cp <= 0x7FF) {
+      out += static_cast<char>(0xC0 | (0x1F & (cp >> 6)));
+      out += static_cast<char>(0x80 | (0x3F & cp));
+    } else if (cp <= 0xFFFF) {
+      out += static_cast<char>(0xE0 | (0xF & (cp >> 12)));
+      out += static_cast<char>(0x80 | (0x3F & (cp >> 6)));
+      out += static_cast<char>(0x80 | (0x3F & cp));
+    } else if (cp <= 0x10FFFF) {
+      out += static_cast<char>(0xF0 | (0x7 & (cp >> 18)));
+      out += static_cast<char>(0x80 | (0x3F & (cp >> 12)));
+      out += static_cast<char>(0x80 | (0x3F & (cp >> 6)));
+      out += static_cast<char>(0x80 | (0x3F & cp));
+    }
+  }
+
+  // The characters between a string token's quotes, escapes resolved.
+  static bool DecodeEscaped(const char* current, const char* end, std::string& decoded) {
+    decoded.reserve(static_cast<size_t>(end - current));
+    while (current != end) {
+      const char c = *current++;
+      if (c == '"') break;
+      if (c != '\\') {
+        decoded += c;
+        continue;
+      }
+      if (current == end) return false;
+      switch (*current++) {
+        case '"': decoded += '"'; break;
+        case '/': decoded += '/'; break;
+        case '\\': decoded += '\\'; break;
+        case 'b': decoded += '\b'; break;
+        case 'f': decoded += '\f'; break;
+        case 'n': decoded += '\n'; break;
+        case 'r': decoded += '\r'; break;
+        case 't': decoded += '\t'; break;
+        case 'u': {
+          unsigned code = 0;
+          if (!DecodeHex4(current, end, code)) return false;
+          if (code >= 0xD800 && code <= 0xDBFF) {
+            // A surrogate pair: the second half must follow.
+            if (end - current < 6) return false;
+            if (*current++ != '\\' || *current++ != 'u') return false;
+            unsigned low = 0;
+            if (!DecodeHex4(current, end, low)) return false;
+            code = 0x10000 + ((code & 0x3FF) << 10) + (low & 0x3FF);
+          }
+          AppendUtf8(decoded, code);
+          break;
+        }
+        default: return false;
+      }
+    }
+    return true;
+  }
+
+  static bool DecodeString(const Token& token, Json::Value& value) {
+    const char* begin = token.start + 1;
+    const char* end = token.end - 1;
+    if (!HasEscape(begin, end)) {
+      Json::Value decoded(begin, end);
+      value.swapPayload(decoded);
+      return true;
+    }
+    std::string text;
+    if (!DecodeEscaped(begin, end, text)) return false;
+    Json::Value decoded(text);
+    value.swapPayload(decoded);
+    return true;
+  }
+
+  const char* end_;
+  const char* current_;
+  size_t depth_ = 0;
+};
+
+}  // namespace
+
+bool ReadJsonText(const char* begin, const char* end, Json::Value& root) {
+  if (begin == nullptr || end == nullptr || end < begin) return false;
+  Reader reader(begin, end);
+  return reader.Parse(root);
+}
+
+}  // namespace tamblix
