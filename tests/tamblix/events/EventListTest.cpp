@@ -348,7 +348,7 @@ const FilledCode kFilledCodes[] = {
     {"PowerLineForeignDetection", 792, 0},
     {"TrafficCarMeasurement", 800, 0},
     {"TrafficWrongTurnLight", 801, 0},
-    {"TrafficReaRendAccident", 802, 0},
+    {"TrafficRearendAccident", 802, 0},
     {"_DoTalkAction_", 803, 1280},
     {"FireLaneDetection", 804, 0},
     {"TrafficNonMotorRetrograde", 808, 0},
