@@ -2,17 +2,20 @@
 // parses the text into records, and each record goes to the caller's callback
 // in list order and is freed as soon as the callback returns.
 #include <list>
-#include <memory>
 #include <new>
 
 #include "Utils/HeapBlock.h"
 #include "convert/EventWorkers.h"
+#include "protocol/events/Operation.h"
 #include "protocol/events/ReqRealPicture.h"
 
 int ParseAnalyzerEventData(const char* szInBuffer, int32_t dwInBufferSize, AnalyzerDataCallback cbDataCallback,
                            uintptr_t dwUser) {
-  std::unique_ptr<CReqRealPicture> reply(new (std::nothrow) CReqRealPicture);
+  // The operation owns the reply: it goes when the call ends, whatever path.
+  COperation operation;
+  CReqRealPicture* reply = new (std::nothrow) CReqRealPicture;
   if (reply == nullptr) return 1;
+  operation.Adopt(reply);
   reply->classCode = kEventReplyClass;
   reply->operationCode = kEventReplySubType;
   if (reply->ParseEventData(szInBuffer, dwInBufferSize) == 0) return 1;
