@@ -25,9 +25,11 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QTimer>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPixmap>
 #include <QWidget>
 
@@ -732,7 +734,8 @@ TEST_F(UpgradePageTest, CheckedDevicesExportAndImportBack)
     for (const char* chosen : {"old.xls", "empty.xlsx"}) {
         SCOPED_TRACE(chosen);
         QStringList offered;
-        int ticks = 0;
+        QElapsedTimer waited;
+        waited.start();
         QTimer poll;
         QObject::connect(&poll, &QTimer::timeout, [&] {
             auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
@@ -742,13 +745,18 @@ TEST_F(UpgradePageTest, CheckedDevicesExportAndImportBack)
                 offered = dialog->nameFilters();
                 // Typed by hand, whatever the filter.
                 dialog->setNameFilter(QStringLiteral("*"));
-                dialog->selectFile(QString::fromStdString(folder + "/" + chosen));
             }
-            // The dialog takes the name in its own time; then it is accepted.
+            // The dialog loads its folder in its own time and may drop a name
+            // given before that: type it again until it holds, then accept.
             const QStringList selected = dialog->selectedFiles();
             if ((selected.size() != 1 || QFileInfo(selected[0]).fileName() != QString::fromUtf8(chosen)) &&
-                ++ticks < 100)
+                !waited.hasExpired(30000)) {
+                const QString path = QString::fromStdString(folder + "/" + chosen);
+                dialog->selectFile(path);
+                if (auto* typed = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+                    typed->setText(path);
                 return;
+            }
             poll.stop();
             static_cast<QDialog*>(dialog)->done(QDialog::Accepted);
         });
