@@ -282,7 +282,7 @@ TEST(AnalyzerEventWorker, ACallbackThatParsesAgainCompletes) {
   EXPECT_EQ(d.codes, (std::vector<int32_t>{525, 628, 525}));
 }
 
-// Every code whose record the list fills in one step: one event of each
+// Every code whose record the list fills: one event of each
 // arrives under its code, with its record's size (the exact size where the
 // record holds no pointer, listed here; 0 where it takes this platform's
 // layout), and nothing of it stays allocated.
@@ -292,6 +292,14 @@ struct FilledCode {
   int32_t size;
 };
 const FilledCode kFilledCodes[] = {
+    {"CrossLineDetection", 337, 0},  // the event's "Objects" take the extended record
+    {"CrossRegionDetection", 3, 0},
+    {"LeftDetection", 5, 0},
+    {"StayDetection", 6, 0},
+    {"WanderDetection", 7, 0},
+    {"MoveDetection", 9, 0},
+    {"RioterDetection", 11, 0},
+    {"ParkingDetection", 278, 0},
     {"ManStandDetection", 525, 11080},
     {"XRayDetection", 547, 167000},
     {"NonMotorDetect", 574, 1448},

@@ -1,0 +1,146 @@
+// The event list's fillers of the line and region rules: which record a
+// cross-line event takes, and what the frame adds around the behaviour
+// parsers (group, repeat, flags, the reply's images, the entry's values).
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Utils/HeapBlock.h"
+#include "protocol/events/CrossLineEvents.h"
+#include "protocol/events/CrossRegionEvents.h"
+#include "protocol/events/ObjectBehaviourEvents.h"
+#include "protocol/events/ReqRealPicture.h"
+
+namespace {
+
+// A notification around the events: two reply images, repeat 2, flags
+// "Event", channel 3, group 9 of the reply.
+std::string Notification(const std::string& events) {
+  return R"({"method":"client.notifyEventStream","params":{"info":{"Channel":3,"GroupID":9,"Repeat":2,
+      "Flags":["Event"],"VideoPath":"/v.dav","Image":[{"Type":"SceneImage","Offset":1,"Length":2,"Path":"/a.jpg"},
+      {"Type":"FaceImage","Offset":3,"Length":4,"Path":"/b.jpg"}],"Events":)" +
+         events + "}}}";
+}
+
+class LineRegion : public ::testing::Test {
+ protected:
+  LineRegion() { reply.operationCode = kEventReplySubType; }
+  ~LineRegion() override {
+    for (EventListEntry* e : reply.GetEventList()) {
+      CReqRealPicture::ReleaseEventRecord(e);
+      tamblix::FreeBlock(e);
+    }
+    reply.GetEventList().clear();
+    EXPECT_EQ(hook.LiveBlocks(), 0);
+  }
+  std::vector<EventListEntry*> Parse(const std::string& events) {
+    EXPECT_EQ(reply.Deserialize(Notification(events).c_str(), 0), 1);
+    return {reply.GetEventList().begin(), reply.GetEventList().end()};
+  }
+  template <typename R>
+  static const R& As(const EventListEntry* e) {
+    EXPECT_EQ(e->nRecordSize, sizeof(R));
+    return *static_cast<const R*>(e->pRecord);
+  }
+
+  tamblix::HeapBlockHook hook;
+  CReqRealPicture reply;
+};
+
+TEST_F(LineRegion, ACrossLineTakesTheExtendedRecordForObjectsOrAPerson) {
+  auto events = Parse(R"([{"Code":"CrossLineDetection","Action":"Start","Data":{"Objects":[]}},
+      {"Code":"CrossLineDetection","Data":{"Object":{"Person":{}}}},
+      {"Code":"CrossLineDetection","Data":{"Object":{"ObjectID":5},"SourceIndex":4,"Count":6}}])");
+  ASSERT_EQ(events.size(), 3u);
+  EXPECT_EQ(events[0]->nEventCode, 337);
+  EXPECT_EQ(events[1]->nEventCode, 337);
+  EXPECT_EQ(events[2]->nEventCode, 2);
+  const auto& ex = As<DEV_EVENT_CROSSLINE_EX_INFO>(events[0]);
+  EXPECT_EQ(ex.dwSize, sizeof ex);
+  EXPECT_EQ(ex.byRepeat, 2);
+  EXPECT_EQ(ex.dwSnapFlags, 0x10u);
+  EXPECT_EQ(ex.stuGroupInfo.nGroupID, 9u);
+  EXPECT_EQ(ex.bEventAction, 1);
+  ASSERT_EQ(ex.nImageInfoNum, 2);
+  EXPECT_STREQ(ex.pstuImageInfo[1].szPath, "/b.jpg");
+  const auto& line = As<DEV_EVENT_CROSSLINE_INFO>(events[2]);
+  EXPECT_EQ(line.stuHead.nChannelID, 3);
+  EXPECT_EQ(line.stuObject.objectId, 5);
+  EXPECT_EQ(line.nSourceIndex, 4);
+  EXPECT_EQ(line.nCount, 6u);
+  EXPECT_EQ(line.bEventAction, 1);  // carried over from the first event
+  ASSERT_EQ(line.nImageInfoNum, 2);
+  EXPECT_EQ(line.pstuImageInfo[0].emType, 1);
+}
+
+TEST_F(LineRegion, TheParsedRecordsGetTheEntrysValues) {
+  auto events = Parse(R"([{"Code":"LeftDetection","Action":"Stop","Data":{"SourceIndex":1,"SourceDevice":"d1","Count":2}},
+      {"Code":"CrossRegionDetection","Data":{}},{"Code":"WanderDetection","Data":{"Count":3}},
+      {"Code":"MoveDetection","Data":{}},{"Code":"RioterDetection","Data":{}},{"Code":"ParkingDetection","Data":{}}])");
+  ASSERT_EQ(events.size(), 6u);
+  const auto& left = As<DEV_EVENT_LEFT_DETECTION_INFO>(events[0]);
+  EXPECT_EQ(left.bEventAction, 2);
+  EXPECT_EQ(left.byRepeat, 2);
+  EXPECT_EQ(left.dwSnapFlags, 0x10u);
+  EXPECT_EQ(left.nSourceIndex, 1);
+  EXPECT_STREQ(left.szSourceDevice, "d1");
+  EXPECT_EQ(left.nCount, 2u);
+  EXPECT_STREQ(left.szVideoPath, "/v.dav");
+  EXPECT_EQ(left.nImageInfoNum, 2);
+  EXPECT_STREQ(left.stuImageInfo[0].szPath, "/a.jpg");
+  EXPECT_EQ(left.stuGroupInfo.nGroupID, 9u);
+  EXPECT_EQ(As<DEV_EVENT_CROSSREGION_INFO>(events[1]).nImageInfoNum, 2);
+  EXPECT_EQ(As<DEV_EVENT_CROSSREGION_INFO>(events[1]).byRepeat, 2);
+  const auto& wander = As<DEV_EVENT_WANDER_DETECTION_INFO>(events[2]);
+  EXPECT_EQ(wander.nCount, 3u);
+  EXPECT_EQ(wander.nSourceIndex, -1);
+  EXPECT_EQ(wander.nImageInfoNum, 2);
+  EXPECT_EQ(As<DEV_EVENT_MOVE_DETECTION_INFO>(events[3]).nImageInfoNum, 2);
+  EXPECT_NE(As<DEV_EVENT_MOVE_DETECTION_INFO>(events[3]).pstuImageInfo, nullptr);
+  EXPECT_EQ(As<DEV_EVENT_RIOTER_DETECTION_INFO>(events[4]).nImageInfoNum, 2);
+  EXPECT_EQ(As<DEV_EVENT_RIOTER_DETECTION_INFO>(events[4]).stuHead.nChannelID, 3);
+  EXPECT_EQ(As<DEV_EVENT_PARKING_DETECTION_INFO>(events[5]).stuImageInfo[1].emType, 5);
+}
+
+TEST_F(LineRegion, StayKeepsAtMost32ObjectsAndItsSceneImage) {
+  std::string objects;
+  for (int i = 0; i < 40; ++i) objects += std::string(i ? "," : "") + R"({"ObjectID":)" + std::to_string(i) + "}";
+  auto events = Parse(R"([{"Code":"StayDetection","Data":{"Objects":[)" + objects +
+                      R"(],"DetectRegion":[[1,2],[3],[5,6]],"AreaID":4,"IsCompliant":true,"Position":[7,8,9],
+      "CurChannelHFOV":10,"SceneImage":{"Offset":11}}},{"Code":"StayDetection","Data":{}}])");
+  ASSERT_EQ(events.size(), 2u);
+  const auto& stay = As<DEV_EVENT_STAY_INFO>(events[0]);
+  EXPECT_EQ(stay.nObjectNum, 32);
+  EXPECT_EQ(stay.stuObjects[31].objectId, 31);
+  EXPECT_EQ(stay.nDetectRegionNum, 2);
+  EXPECT_EQ(stay.stuDetectRegion[1].x, 5);
+  EXPECT_EQ(stay.nAreaID, 4u);
+  EXPECT_EQ(stay.bIsCompliant, 1);
+  EXPECT_EQ(stay.nPosition[2], 9);
+  EXPECT_EQ(stay.nCurChannelHFOV, 10u);
+  EXPECT_EQ(stay.stuSceneImage.offset, 11u);
+  EXPECT_EQ(stay.stuSceneImage.indexInData, 0xFFFFFFFFu);
+  EXPECT_EQ(stay.nImageInfoNum, 2);
+  const auto& empty = As<DEV_EVENT_STAY_INFO>(events[1]);
+  EXPECT_EQ(empty.stuSceneImage.indexInData, 0u);
+  EXPECT_EQ(empty.nObjectNum, 0);
+}
+
+// A refused record drops its event; a refused image array leaves no count
+// behind a null pointer.
+TEST_F(LineRegion, RefusedBlocks) {
+  hook.FailAbove(sizeof(DEV_EVENT_CROSSREGION_INFO) - 1);
+  auto events = Parse(R"([{"Code":"CrossRegionDetection","Data":{}},{"Code":"MoveDetection","Data":{}}])");
+  ASSERT_EQ(events.size(), 1u);
+  EXPECT_EQ(events[0]->nEventCode, 9);
+  hook.FailAbove(0);
+  hook.FailNth(4);  // transfer, entry, record, then the image array of the stay record
+  events = Parse(R"([{"Code":"StayDetection","Data":{}}])");
+  ASSERT_EQ(events.size(), 2u);
+  const auto& stay = As<DEV_EVENT_STAY_INFO>(events[1]);
+  EXPECT_EQ(stay.pstuImageInfo, nullptr);
+  EXPECT_EQ(stay.nImageInfoNum, 0);
+}
+
+}  // namespace
