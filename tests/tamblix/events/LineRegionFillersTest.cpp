@@ -9,6 +9,7 @@
 #include "Utils/HeapBlock.h"
 #include "protocol/events/CrossLineEvents.h"
 #include "protocol/events/CrossRegionEvents.h"
+#include "protocol/events/LineRegionEvents.h"
 #include "protocol/events/ObjectBehaviourEvents.h"
 #include "protocol/events/ReqRealPicture.h"
 
@@ -125,6 +126,65 @@ TEST_F(LineRegion, StayKeepsAtMost32ObjectsAndItsSceneImage) {
   const auto& empty = As<DEV_EVENT_STAY_INFO>(events[1]);
   EXPECT_EQ(empty.stuSceneImage.indexInData, 0u);
   EXPECT_EQ(empty.nObjectNum, 0);
+}
+
+TEST_F(LineRegion, TheRecordsFilledByTheListItself) {
+  std::string objects;
+  for (int i = 0; i < 130; ++i) objects += std::string(i ? "," : "") + R"({"ObjectID":)" + std::to_string(i) + "}";
+  auto events = Parse(R"([{"Code":"PasteDetection","Action":"Start","Data":{"SpecialRegion":"highlight","Count":3}},
+      {"Code":"PasteDetection","Data":{"SpecialRegion":"IrregularBlink","DetectRegion":[[1,2]]}},
+      {"Code":"Preservation","Data":{"Objects":[)" + objects + R"(],"SceneImage":{"IndexInData":5}}},
+      {"Code":"TailDetection","Data":{"Object":{"ObjectID":8},"SourceIndex":2}},
+      {"Code":"ElectroSparkDetection","Action":"Stop","Data":{"Object":{"ObjectID":9}}},
+      {"Code":"RunDetection","Data":{"Type":"ABRUPTSLOWDOWN","Speed":2.5,"TriggerSpeed":1.5,"GroupID":12,
+        "Track":[[1,1],[2,2],[3]]}},
+      {"Code":"RetrogradeDetection","Data":{"Direction":[[4,4],[5,5]]}},
+      {"Code":"InRegionDetection","Data":{"Tracks":[null,[[1,1],[2,2]]],"Objects":[{"ObjectID":1},{"ObjectID":2}]}},
+      {"Code":"TakenAwayDetection","Data":{"Extension":{"EventLongID":"long-1"}}},
+      {"Code":"TakenAwayDetection","Data":{"PresetID":7,"PresetName":"door"}}])");
+  ASSERT_EQ(events.size(), 10u);
+  const auto& paste = As<DEV_EVENT_PASTE_DETECTION_INFO>(events[0]);
+  EXPECT_EQ(paste.emSpecialRegion, 0);  // matched exactly
+  EXPECT_EQ(paste.nCount, 3u);
+  EXPECT_EQ(paste.bEventAction, 1);
+  EXPECT_EQ(paste.byRepeat, 2);
+  EXPECT_EQ(As<DEV_EVENT_PASTE_DETECTION_INFO>(events[1]).emSpecialRegion, 3);
+  EXPECT_EQ(As<DEV_EVENT_PASTE_DETECTION_INFO>(events[1]).nDetectRegionNum, 1);
+  const auto& kept = As<DEV_EVENT_PRESERVATION_INFO>(events[2]);
+  EXPECT_EQ(kept.nObjectNum, 128);
+  EXPECT_EQ(kept.stuObjects[127].objectId, 127);
+  EXPECT_EQ(kept.nSceneImageIndex, 5u);
+  const auto& tail = As<DEV_EVENT_TAIL_DETECTION_INFO>(events[3]);
+  EXPECT_EQ(tail.stuObject.objectId, 8);
+  EXPECT_EQ(tail.nSourceIndex, 2);
+  const auto& spark = As<DEV_EVENT_ELECTRO_SPARK_DETECTION_INFO>(events[4]);
+  EXPECT_EQ(spark.stuObject.objectId, 9);
+  EXPECT_EQ(spark.bEventAction, 2);
+  EXPECT_EQ(spark.dwSnapFlags, 0x10u);
+  const auto& run = As<DEV_EVENT_RUN_DETECTION_INFO>(events[5]);
+  EXPECT_EQ(run.byRunType, 2);
+  EXPECT_EQ(run.dSpeed, 2.5);
+  EXPECT_EQ(run.dTriggerSpeed, 1.5);
+  EXPECT_EQ(run.stuGroupInfo.nGroupID, 12u);
+  EXPECT_EQ(run.nTrackNum, 2);
+  EXPECT_EQ(run.nImageInfoNum, 2);
+  const auto& retro = As<DEV_EVENT_RETROGRADE_DETECTION_INFO>(events[6]);
+  EXPECT_EQ(retro.nDirectionNum, 2);
+  EXPECT_EQ(retro.stuDirection[1].y, 5);
+  EXPECT_EQ(retro.stuGroupInfo.nGroupID, 12u);  // the group stays with the list
+  const auto& in = As<DEV_EVENT_IN_REGION_DETECTION_INFO>(events[7]);
+  EXPECT_EQ(in.nTrackNum, 1);
+  EXPECT_EQ(in.stuTracks[0].nPointNum, 0);
+  EXPECT_EQ(in.stuTracks[1].nPointNum, 2);
+  EXPECT_EQ(in.stuTracks[1].stuPoints[1].x, 2);
+  EXPECT_EQ(in.nObjectNum, 2);
+  const auto& away = As<DEV_EVENT_TAKEN_AWAY_DETECTION_INFO>(events[8]);
+  EXPECT_EQ(away.nPresetID, 0);
+  EXPECT_STREQ(away.szPresetName, "");
+  EXPECT_STREQ(away.szEventLongID, "long-1");
+  EXPECT_EQ(away.nImageInfoNum, 2);
+  EXPECT_EQ(As<DEV_EVENT_TAKEN_AWAY_DETECTION_INFO>(events[9]).nPresetID, 7);
+  EXPECT_STREQ(As<DEV_EVENT_TAKEN_AWAY_DETECTION_INFO>(events[9]).szPresetName, "door");
 }
 
 // A refused record drops its event; a refused image array leaves no count
