@@ -1,4 +1,5 @@
-// The event list's fillers of the line and region rules: which record a
+// The event list's fillers of the line and region rules and of the storage
+// link: which record a
 // cross-line event takes, and what the frame adds around the behaviour
 // parsers (group, repeat, flags, the reply's images, the entry's values).
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@
 #include "protocol/events/LineRegionEvents.h"
 #include "protocol/events/ObjectBehaviourEvents.h"
 #include "protocol/events/ReqRealPicture.h"
+#include "protocol/events/StorageLinkEvents.h"
 
 namespace {
 
@@ -187,6 +189,31 @@ TEST_F(LineRegion, TheRecordsFilledByTheListItself) {
   EXPECT_STREQ(As<DEV_EVENT_TAKEN_AWAY_DETECTION_INFO>(events[9]).szPresetName, "door");
 }
 
+TEST_F(LineRegion, StorageLinkTakesTheHeaderAndItsSource) {
+  const std::string name(200, 'n');
+  auto events = Parse(R"([{"Code":"LinkSD","Data":{"Name":")" + name + R"(","PTS":1234.99,"EventID":5,"PresetID":3,
+      "SrcInfo":{"SrcEvent":"VideoMotion","SrcChannel":2},"StartTime":"2024-01-02 03:04:05.678"}},
+      {"Code":"LinkSD","Data":{"PTS":-0.5}},{"Code":"LinkSD","Data":{"SrcInfo":{}}}])");
+  ASSERT_EQ(events.size(), 3u);
+  const auto& link = As<DEV_EVENT_LINK_SD_INFO>(events[0]);
+  EXPECT_EQ(link.nChannelID, 3);
+  EXPECT_EQ(std::string(link.szName), std::string(127, 'n'));
+  EXPECT_EQ(link.nPTS, 1234);
+  EXPECT_EQ(link.nEventID, 5);
+  EXPECT_EQ(link.nPresetID, 3);
+  ASSERT_NE(link.pstuSrcInfo, nullptr);
+  EXPECT_STREQ(link.pstuSrcInfo->srcEvent, "VideoMotion");
+  EXPECT_EQ(link.pstuSrcInfo->srcChannel, 2);
+  EXPECT_EQ(link.stuStartTime.year, 2024);
+  EXPECT_EQ(link.stuStartTime.second, 5);
+  EXPECT_EQ(link.stuStartTime.millisecond, 678);
+  EXPECT_EQ(link.stuEndTime.year, 0);
+  EXPECT_EQ(As<DEV_EVENT_LINK_SD_INFO>(events[1]).nPTS, 0);
+  EXPECT_EQ(As<DEV_EVENT_LINK_SD_INFO>(events[1]).pstuSrcInfo, nullptr);
+  ASSERT_NE(As<DEV_EVENT_LINK_SD_INFO>(events[2]).pstuSrcInfo, nullptr);
+  EXPECT_EQ(As<DEV_EVENT_LINK_SD_INFO>(events[2]).pstuSrcInfo->srcChannel, 0);  // zeroed, not garbage
+}
+
 // A refused record drops its event; a refused image array leaves no count
 // behind a null pointer.
 TEST_F(LineRegion, RefusedBlocks) {
@@ -201,6 +228,10 @@ TEST_F(LineRegion, RefusedBlocks) {
   const auto& stay = As<DEV_EVENT_STAY_INFO>(events[1]);
   EXPECT_EQ(stay.pstuImageInfo, nullptr);
   EXPECT_EQ(stay.nImageInfoNum, 0);
+  // A storage-link event whose source cannot be had is dropped whole.
+  hook.FailNth(4);
+  events = Parse(R"([{"Code":"LinkSD","Data":{"SrcInfo":{}}}])");
+  EXPECT_EQ(events.size(), 2u);
 }
 
 }  // namespace
