@@ -1,7 +1,7 @@
 // The event list's fillers of the line and region rules and of the storage
-// link: which record a
-// cross-line event takes, and what the frame adds around the behaviour
-// parsers (group, repeat, flags, the reply's images, the entry's values).
+// link: which record a cross-line event takes, and what the frame adds around
+// the behaviour parsers (group, repeat, flags, the reply's images, the
+// entry's values).
 #include <gtest/gtest.h>
 
 #include <string>
