@@ -8,7 +8,11 @@
 #include <vector>
 
 #include "Utils/HeapBlock.h"
+#include "protocol/events/CountingFaceEvents.h"
 #include "protocol/events/CrossLineEvents.h"
+#include "protocol/events/CrowdBehaviourEvents.h"
+#include "protocol/events/FaceEvents.h"
+#include "protocol/events/SceneSensorEvents.h"
 #include "protocol/events/CrossRegionEvents.h"
 #include "protocol/events/LineRegionEvents.h"
 #include "protocol/events/ObjectBehaviourEvents.h"
@@ -21,7 +25,7 @@ namespace {
 // "Event", channel 3, group 9 of the reply.
 std::string Notification(const std::string& events) {
   return R"({"method":"client.notifyEventStream","params":{"info":{"Channel":3,"GroupID":9,"Repeat":2,
-      "Flags":["Event"],"VideoPath":"/v.dav","Image":[{"Type":"SceneImage","Offset":1,"Length":2,"Path":"/a.jpg"},
+      "Flags":["Event"],"VideoPath":"/v.dav","CameraID":"cam-7","Image":[{"Type":"SceneImage","Offset":1,"Length":2,"Path":"/a.jpg"},
       {"Type":"FaceImage","Offset":3,"Length":4,"Path":"/b.jpg"}],"Events":)" +
          events + "}}}";
 }
@@ -212,6 +216,57 @@ TEST_F(LineRegion, StorageLinkTakesTheHeaderAndItsSource) {
   EXPECT_EQ(As<DEV_EVENT_LINK_SD_INFO>(events[1]).pstuSrcInfo, nullptr);
   ASSERT_NE(As<DEV_EVENT_LINK_SD_INFO>(events[2]).pstuSrcInfo, nullptr);
   EXPECT_EQ(As<DEV_EVENT_LINK_SD_INFO>(events[2]).pstuSrcInfo->srcChannel, 0);  // zeroed, not garbage
+}
+
+TEST_F(LineRegion, CountingAbnormalityAndFaceRecordsGetTheEntrysValues) {
+  auto events = Parse(R"([{"Code":"FireDetection","Action":"Start","Data":{"TriggerType":7,"Count":2}},
+      {"Code":"FightDetection","Data":{"ActionType":"MultiFight","SceneImage":{"Offset":5}}},
+      {"Code":"FlowStat","Data":{"Left":3,"Right":4,"UpperLimit":9}},
+      {"Code":"NumberStat","Data":{"Number":6,"Type":"ExitOver"}},
+      {"Code":"VideoAbnormalDetection","Data":{"SourceIndex":5,"Count":8,"GroupID":44}},
+      {"Code":"FaceDetection","Data":{}},{"Code":"FaceRecognition","Data":{}},
+      {"Code":"NumberStat","Data":{}}])");
+  ASSERT_EQ(events.size(), 8u);
+  const auto& fire = As<DEV_EVENT_FIRE_DETECTION_INFO>(events[0]);
+  EXPECT_EQ(fire.nTriggerType, -1);
+  EXPECT_EQ(fire.nOccurrenceCount, 2u);
+  EXPECT_EQ(fire.byRepeat, 2);
+  EXPECT_EQ(fire.dwSnapFlags, 0x10u);
+  EXPECT_EQ(fire.nImageInfoNum, 2);
+  EXPECT_EQ(fire.stuGroupInfo.nGroupID, 9u);
+  const auto& fight = As<DEV_EVENT_FIGHT_DETECTION_INFO>(events[1]);
+  EXPECT_EQ(fight.emActionType, 3);
+  EXPECT_EQ(fight.stuSceneImage.offset, 5u);
+  EXPECT_EQ(fight.byRepeat, 2);
+  EXPECT_EQ(fight.bEventAction, 1);
+  EXPECT_EQ(fight.nImageInfoNum, 2);
+  const auto& flow = As<DEV_EVENT_FLOW_STAT_INFO>(events[2]);
+  EXPECT_EQ(flow.nNumberLeft, 3);
+  EXPECT_EQ(flow.nNumberRight, 4);
+  EXPECT_EQ(flow.nUpperLimit, 9);
+  EXPECT_EQ(flow.stuHead.nChannelID, 3);
+  EXPECT_EQ(flow.dwSnapFlags, 0x10u);
+  const auto& number = As<DEV_EVENT_NUMBER_STAT_INFO>(events[3]);
+  EXPECT_EQ(number.nNumber, 6);
+  EXPECT_EQ(number.emType, 2);
+  EXPECT_EQ(number.nImageInfoNum, 2);
+  EXPECT_EQ(As<DEV_EVENT_NUMBER_STAT_INFO>(events[7]).emType, 0);
+  const auto& abnormal = As<DEV_EVENT_VIDEO_ABNORMAL_DETECTION_INFO>(events[4]);
+  EXPECT_EQ(abnormal.nSourceIndex, 5);
+  EXPECT_EQ(abnormal.nCount, 8u);
+  EXPECT_EQ(abnormal.byRepeat, 2);
+  EXPECT_EQ(abnormal.nImageInfoNum, 2);
+  EXPECT_EQ(abnormal.stuGroupInfo.nGroupID, 44u);
+  const auto& face = As<DEV_EVENT_FACE_DETECTION_INFO>(events[5]);
+  EXPECT_EQ(face.byRepeat, 2);
+  EXPECT_EQ(face.dwSnapFlags, 0x10u);
+  EXPECT_STREQ(face.szCameraID, "cam-7");
+  const auto& recognition = As<DEV_EVENT_FACE_RECOGNITION_INFO>(events[6]);
+  EXPECT_EQ(recognition.nImageInfoNum, 2);
+  EXPECT_STREQ(recognition.stuImages[1].szPath, "/b.jpg");
+  EXPECT_STREQ(recognition.szVideoPath, "/v.dav");
+  EXPECT_STREQ(recognition.szCameraID, "cam-7");
+  EXPECT_EQ(recognition.byRepeat, 2);
 }
 
 // A refused record drops its event; a refused image array leaves no count
