@@ -370,6 +370,19 @@ bool CMainFrameEventImp::IsLoadingDevice() const
     return m_isLoading && m_isLoading();
 }
 
+void CMainFrameEventImp::AddCloseQuestion(std::function<bool()> busy, const char16_t* text)
+{
+    m_closeQuestions.emplace_back(std::move(busy), text);
+}
+
+const char16_t* CMainFrameEventImp::PendingCloseQuestion() const
+{
+    for (const auto& question : m_closeQuestions)
+        if (question.first && question.first())
+            return question.second;
+    return nullptr;
+}
+
 void CMainFrameEventImp::OnShowMessageRequest(uintptr_t record, uintptr_t)
 {
     std::unique_ptr<PendingMessageBox> request(reinterpret_cast<PendingMessageBox*>(record));
@@ -468,7 +481,8 @@ void CMainFrameEventImp::BeginExit()
     }
     // Every module that will be asked is marked first, so that one that reports
     // at once cannot end the exit before the others were asked.
-    static const int kStopOrder[] = {MODULE_SEARCH, MODULE_MODIFY, MODULE_SESSION, MODULE_UPGRADE, MODULE_PROJECT};
+    static const int kStopOrder[] = {MODULE_SEARCH,  MODULE_MODIFY,  MODULE_SESSION,
+                                     MODULE_UPGRADE, MODULE_PROJECT, MODULE_CGI};
     std::vector<std::function<void()>> stops;
     for (int key : kStopOrder) {
         auto it = m_moduleStoppers.find(key);

@@ -107,6 +107,10 @@ public:
     void SetTransferGuard(std::function<bool()> isTransferring) { m_isTransferring = std::move(isTransferring); }
     bool IsTransferringFirmware() const;
     bool IsLoadingDevice() const;
+    // A question the close button asks while busy() holds (text is a key); Cancel keeps the program open.
+    void AddCloseQuestion(std::function<bool()> busy, const char16_t* text);
+    // The first question whose work is under way, or null.
+    const char16_t* PendingCloseQuestion() const;
 
     // Message boxes from other threads.
     void OnShowMessageRequest(uintptr_t record, uintptr_t unused);
@@ -176,6 +180,7 @@ private:
     std::map<int, std::function<void()>> m_moduleStoppers;
     std::function<bool()> m_isTransferring;
     std::function<bool()> m_isLoading;
+    std::vector<std::pair<std::function<bool()>, const char16_t*>> m_closeQuestions;
     std::vector<std::function<void()>> m_closed;
     std::vector<std::function<void()>> m_exitStarted;
     std::map<int, std::function<void()>> m_menuCommands;

@@ -107,6 +107,12 @@ void CToolBarEventImp::OnCloseClicked()
         if (ShowMessageBox(text.c_str(), title.c_str(), parent, 1, 0) == 2)
             return;
     }
+    if (const char16_t* question = frame->PendingCloseQuestion()) {
+        std::u16string text = GetLangTextString(question);
+        std::u16string title = GetLangTextString(u"Attention");
+        if (ShowMessageBox(text.c_str(), title.c_str(), parent, 1, 0) == 2)
+            return;
+    }
     if (frame->IsLoadingDevice()) {
         std::u16string text = GetLangTextString(u"Program is operating, please don't close this program.");
         std::u16string title = GetLangTextString(u"Attention");

@@ -16,6 +16,7 @@
 #include <Poco/Net/HTTPRequest.h>
 #include <Poco/Net/HTTPResponse.h>
 #include <Poco/Net/HTTPSClientSession.h>
+#include <Poco/Net/IPAddress.h>
 #include <Poco/Net/RejectCertificateHandler.h>
 #include <Poco/Net/SSLManager.h>
 
@@ -71,6 +72,14 @@ bool AddAuthorization(Poco::Net::HTTPCredentials& credentials, HTTPRequest& requ
 
 }  // namespace
 
+bool IsLoopbackHost(const std::string& host)
+{
+    if (Poco::icompare(host, "localhost") == 0) return true;
+    Poco::Net::IPAddress address;
+    // Only an address literal: a name would need a lookup, which may leave the machine.
+    return Poco::Net::IPAddress::tryParse(host, address) && address.isLoopback();
+}
+
 CHttpClientImpl::CHttpClientImpl(const std::string& userName, const std::string& password)
     : m_userName(userName), m_password(password)
 {
@@ -105,6 +114,13 @@ bool CHttpClientImpl::Request(std::string url, int method, const std::string* bo
     const std::string sendBody = body ? *body : std::string();
     try {
         Poco::URI uri(url);
+        // The devices are virtual and their web service listens on loopback only:
+        // no request, and no name lookup, goes beyond it.
+        if (!IsLoopbackHost(uri.getHost())) {
+            *error = "Connection refused: the address is not on this machine.";
+            SF_TRACE_LOG(2, "HttpClient: %s refused, not a loopback address", uri.getHost().c_str());
+            return false;
+        }
         std::string path = uri.getPathAndQuery();
         if (path.empty()) path = "/";
         Poco::Net::HTTPCredentials credentials(m_userName, m_password);

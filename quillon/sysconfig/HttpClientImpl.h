@@ -33,6 +33,9 @@ private:
     std::string m_password;
 };
 
+// True for "localhost" and loopback address literals (127.0.0.0/8, ::1), the only
+// hosts a request goes to.
+bool IsLoopbackHost(const std::string& host);
 std::string GetHttpMethodName(int method);
 std::string GetHttpStatusText(int status);
 void GetHttpExceptionInfo(std::string* error, int* status, const Poco::Exception& e);

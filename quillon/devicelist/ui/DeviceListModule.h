@@ -58,8 +58,10 @@ public:
                (question == BusyQuestion::Configuration && m_configurationBusy && m_configurationBusy()) ||
                (question == BusyQuestion::FirmwareUpgrade && m_upgradeBusy && m_upgradeBusy()) ||
                (question == BusyQuestion::DoorPhoneRun && m_doorPhoneRunning && m_doorPhoneRunning()) ||
+               (question == BusyQuestion::CGIBatch && m_cgiBusy && m_cgiBusy()) ||
                (question == BusyQuestion::OtherListSorting &&
-                ((m_upgradeSorting && m_upgradeSorting()) || (m_templateFilling && m_templateFilling())));
+                ((m_upgradeSorting && m_upgradeSorting()) || (m_templateFilling && m_templateFilling()) ||
+                 (m_cgiSorting && m_cgiSorting())));
     }
     // Whether the system configuration runs (searches and list changes wait for it).
     void SetConfigurationBusy(std::function<bool()> busy) { m_configurationBusy = std::move(busy); }
@@ -80,6 +82,11 @@ public:
         if (auto page = m_upgradePage.lock())
             page->ClearUpgradeTasks();
     }
+    void ClearCGIGroups() override
+    {
+        if (m_cgiClearGroups)
+            m_cgiClearGroups();
+    }
 
     // IDeviceListHost
     std::shared_ptr<ISearchDevPage> GetSearchDevPage() override;
@@ -92,6 +99,16 @@ public:
     // The firmware upgrade page, which the list feeds with initialised devices.
     void SetUpgradePage(const std::weak_ptr<IUpgradePage>& page) { m_upgradePage = page; }
     std::shared_ptr<ISysConfigPage> GetSysConfigPage() override { return m_sysConfigPage.lock(); }
+    std::shared_ptr<ICGICommandsPage> GetCGICommandsPage() override { return m_cgiPage.lock(); }
+    // The CGI commands page: whether it runs, whether its list sorts, and its pending devices' reset.
+    void SetCGICommandsPage(const std::weak_ptr<ICGICommandsPage>& page, std::function<bool()> busy,
+                            std::function<bool()> sorting, std::function<void()> clearGroups)
+    {
+        m_cgiPage = page;
+        m_cgiBusy = std::move(busy);
+        m_cgiSorting = std::move(sorting);
+        m_cgiClearGroups = std::move(clearGroups);
+    }
     // The system configuration page joins the list when it is made.
     void SetSysConfigPage(const std::weak_ptr<ISysConfigPage>& page) { m_sysConfigPage = page; }
     std::shared_ptr<IPwdResetPage> GetPwdResetPage() override { return m_pwdReset.lock(); }
@@ -138,6 +155,10 @@ private:
     std::shared_ptr<IToolBar> m_toolBar;
     std::weak_ptr<IUpgradePage> m_upgradePage;
     std::weak_ptr<ISysConfigPage> m_sysConfigPage;
+    std::weak_ptr<ICGICommandsPage> m_cgiPage;
+    std::function<bool()> m_cgiBusy;
+    std::function<bool()> m_cgiSorting;
+    std::function<void()> m_cgiClearGroups;
     std::function<bool()> m_configurationBusy;
     std::function<bool()> m_upgradeBusy;
     std::function<bool()> m_upgradeSorting;

@@ -256,8 +256,8 @@ TEST_F(MainFrameTest, ExitWaitsForEveryAskedModule)
     EXPECT_EQ(1, frame->Dlg_Close());
     EXPECT_FALSE(frame->GetMainWnd()->isVisible());
     EXPECT_EQ((std::vector<int>{MODULE_SEARCH, MODULE_SESSION, MODULE_UPGRADE, MODULE_PROJECT}), asked);
-    // The device list page's IP change is asked too.
-    EXPECT_EQ((std::map<int, int>{{0, 0}, {1, 1}, {2, 0}, {3, 0}, {4, 1}, {5, 0}}), frame->GetExitMap());
+    // The device list page's IP change is asked too; the CGI page, idle, reports at once.
+    EXPECT_EQ((std::map<int, int>{{0, 0}, {1, 1}, {2, 0}, {3, 0}, {4, 1}, {5, 0}, {6, 1}}), frame->GetExitMap());
 
     // A close request while modules stop leaves the device library alone.
     EXPECT_EQ(1, frame->Dlg_Close());

@@ -286,3 +286,31 @@ TEST_F(HttpClientTest, RefusedConnectionAndBadUrl)
 }
 
 }  // namespace
+
+TEST(HttpClientDestination, OnlyLoopbackLiteralsAndLocalhostAreTargets)
+{
+    const struct {
+        const char* host;
+        bool loopback;
+    } cases[] = {{"127.0.0.1", true},  {"127.3.4.5", true},     {"::1", true},         {"localhost", true},
+                 {"LocalHost", true},  {"192.168.1.101", false}, {"10.0.0.5", false},   {"172.16.0.1", false},
+                 {"0.0.0.0", false},   {"example.org", false},   {"localhost.example", false},
+                 {"", false},          {"::ffff:192.168.1.9", false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(IsLoopbackHost(c.host), c.loopback) << c.host;
+}
+
+TEST(HttpClientDestination, ARequestBeyondLoopbackIsRefusedBeforeAnyConnection)
+{
+    // 0.0.0.0 is no loopback address, yet a connection to it would stay on this
+    // machine and reach this listener: the refusal must come first.
+    ServerSocket listener(SocketAddress("0.0.0.0", 0));
+    const std::string port = std::to_string(listener.address().port());
+    for (const std::string scheme : {"http", "https"}) {
+        Result r = Send(scheme + "://0.0.0.0:" + port + "/cgi-bin/config.cgi?action=get&name=General", "", 1);
+        EXPECT_FALSE(r.ok);
+        EXPECT_EQ(r.status, 0);
+        EXPECT_NE(r.error.find("not on this machine"), std::string::npos) << r.error;
+    }
+    EXPECT_FALSE(listener.poll(Poco::Timespan(0), Poco::Net::Socket::SELECT_READ)) << "a connection was opened";
+}

@@ -1,0 +1,744 @@
+#include "cgitools/ui/CGICommandsEventImp.h"
+
+#include "cgitools/CGICommandsLogic.h"
+#include "cgitools/CGICommandsUILogic.h"
+#include "cgitools/CGIRequest.h"
+#include "cgitools/ui/CGICommandsFileDlg.h"
+#include "cgitools/ui/CGICommandsTypeDlg.h"
+#include "devicelist/DeviceListUILogic.h"
+#include "excel/SaveBatchToExcel.h"
+#include "helper/DevTypeHelper.h"
+#include "helper/InputCheck.h"
+#include "helper/LangText.h"
+#include "helper/TextConvert.h"
+#include "helper/ui/ListItemText.h"
+#include "helper/ui/MessageBox.h"
+#include "helper/ui/PathCheck.h"
+#include "helper/ui/SkinnedControls.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QWidget>
+
+#include <algorithm>
+
+namespace {
+
+const unsigned int kList = 1020;
+const unsigned int kSearchEdit = 1062;
+const unsigned int kSearchIcon = 1063;
+const int kNoResult = -1;
+
+std::u16string Lang(const char16_t* key) { return GetLangTextString(key); }
+std::u16string Wide(const std::string& utf8) { return MultiByteToWString(utf8, 65001); }
+std::string Utf8(const std::u16string& text) { return WStringToMultiByte(text, 65001); }
+
+std::string Upper(std::string text)
+{
+    ToUpperAscii(text);
+    return text;
+}
+
+std::u16string RowKey(const SearchDeviceRecord& r)
+{
+    return Wide(LowerAscii(FixedText(r.mac)) + "\n" + FixedText(r.ip));
+}
+
+} // namespace
+
+CCGICommandsEventImp::CCGICommandsEventImp(CGICommandsPageHost host) : m_host(std::move(host)) {}
+
+CCGICommandsEventImp::~CCGICommandsEventImp()
+{
+    m_fileDlg.reset();
+    m_typeDlg.reset();
+    m_logic.reset();
+    delete static_cast<QWidget*>(ISFViewEvent::GetUIWnd());
+    m_pSelectLabel = nullptr;
+}
+
+std::shared_ptr<CCGICommandsEventImp> CCGICommandsEventImp::Create(CGICommandsPageHost host)
+{
+    auto page = std::make_shared<CCGICommandsEventImp>(std::move(host));
+    page->Init();
+    return page;
+}
+
+void CCGICommandsEventImp::Init()
+{
+    m_pView = CreateSFView(this);
+    m_pView->SetBGClr(0xffffff);
+    m_pView->SetFrameClr(0xffffff, 1);
+    m_pView->Create(nullptr, u"CGICommands", 0x40000000, RECT{68, 0, 1000, 62}, m_host.parentWindow, 122);
+}
+
+void CCGICommandsEventImp::MovePage(RECT* rect)
+{
+    if (m_pView && rect)
+        m_pView->MoveWindow(rect);
+}
+
+void CCGICommandsEventImp::ShowPage(int show)
+{
+    m_shown = show != 0;
+    if (m_pView)
+        m_pView->ShowWindow(show);
+    UpdateMirrorShown();
+}
+
+int CCGICommandsEventImp::OnCreate()
+{
+    void* wnd = PageWnd();
+    m_pEditSearch = CreateSFEditCtrl(this, 1);
+    m_pEditSearch->SetSkin(u"bg_edit.png");
+    m_pEditSearch->Create(0x10810000, RECT{0, 0, 180, 24}, wnd, kSearchEdit, false, 0);
+    m_pEditSearch->SetWindowTextW(u"");
+    m_pEditSearch->SetBgTip(GetLangText(u"SearchHolder"));
+    m_pSearchIcon = CreateSFButton(nullptr);
+    ImageButtonStyle icon;
+    icon.normalImage = icon.hoverImage = icon.pressedImage = icon.disabledImage = u"icon_search.png";
+    m_pSearchIcon->SetSkin(&icon);
+    m_pSearchIcon->Create(u"", 0x10010000, RECT{0, 0, 24, 24}, wnd, kSearchIcon);
+
+    m_pBtnBatch = CreateStyledButton(GetLangText(u"Batch CGICommands"), 1019, wnd, this, 1);
+    m_pBtnOpenTemplate = CreateStyledButton(GetLangText(u"Open Template"), 1716, wnd, this, 1);
+    m_pBtnTableConfig = CreateStyledButton(GetLangText(u"Table Config"), 1717, wnd, this, 1);
+
+    m_logic = CCGICommandsUILogic::Create(std::weak_ptr<ICGICommandsView>(shared_from_this()));
+    std::weak_ptr<CCGICommandsEventImp> self = shared_from_this();
+    m_fileDlg = CCGICommandsFileDlg::CreateInstance(self);
+    m_typeDlg = CCGICommandsTypeDlg::CreateInstance(self);
+
+    m_pBackground = CreateSFView(nullptr);
+    m_pBackground->SetBGClr(0xf5efed);
+    m_pBackground->Create(nullptr, u"", 0x10000000, RECT{0, 0, 300, 300}, wnd, 0);
+
+    m_pListCtrl = CreateSFListCtrl(static_cast<ISFListCtrlEvent*>(this));
+    ListCtrlStyle style;
+    style.skinImage = u"ListCtrlnew.png";
+    style.evenRowColor = u"f6f7fa";
+    style.oddRowColor = u"FcFcFc";
+    style.extraColor1 = u"727272";
+    style.extraColor2 = u"FAB400";
+    style.itemTextColor = u"B9B9B9";
+    style.extraValue1 = 13;
+    style.extraValue2 = 13;
+    style.headerHeight = 40;
+    style.rowHeight = 40;
+    m_pListCtrl->SetSkin(&style);
+    m_pListCtrl->Create(0x10010001, RECT{0, 0, 300, 300}, wnd, kList, true);
+    m_pListCtrl->SetShowGrid(0);
+    m_pListCtrl->SetUpProcessText(GetLangText(u"CGI configuration in progress, please wait..."));
+    m_pListCtrl->SetExtendedStyle(0x20);
+    ImageRadioBox checkImages;
+    GetCheckBoxImages(&checkImages);
+    m_pListCtrl->InsertColumn(kColCheck, u"", 0, -1, -1);
+    m_pListCtrl->InsertColumnCheck(kColCheck, checkImages);
+    const char16_t* headers[] = {u"NO.", u"Model", u"IP", u"Version", u"", u"Url Path", u"Operate", u"Note", u""};
+    for (int column = 1; column <= kColMac; ++column)
+        m_pListCtrl->InsertColumn(column, *headers[column - 1] ? GetLangText(headers[column - 1]) : u"",
+                                  column == kColMac ? 1 : 0, -1, -1);
+    for (int column : {kColNote, kColVersion, 5})
+        m_pListCtrl->SetColumnHidden(column, true);
+    for (int column : {kColModel, kColIp})
+        m_pListCtrl->SetColumnSortEnable(column, 1);
+    m_pListCtrl->SetHeaderSortEnable(1);
+
+    m_pSelectLabel = new QLabel(static_cast<QWidget*>(wnd));
+    m_pSelectLabel->resize(250, 20);
+    SetCount(0);
+    return 1;
+}
+
+void CCGICommandsEventImp::OnSize(unsigned int, int cx, int cy)
+{
+    if (!m_pView || !m_pListCtrl)
+        return;
+    const int w = cx;
+    const int h = cy;
+    int width = m_host.uiLanguage == 0 ? 130 : 108;
+    // Wide enough for the longest caption ("Batch CGICommands", "Stop cgi config").
+    if (auto* button = dynamic_cast<QWidget*>(m_pBtnBatch))
+        for (const char16_t* key : {u"Batch CGICommands", u"Stop cgi config"})
+            width = std::max(width, button->fontMetrics().horizontalAdvance(QString::fromStdU16String(Lang(key))) + 24);
+    int left = 10;
+    for (CSFButton* button : {m_pBtnBatch, m_pBtnOpenTemplate, m_pBtnTableConfig}) {
+        RECT r{left, 15, left + width, 49};
+        button->MoveWindow(&r);
+        left += width + 10;
+    }
+    RECT icon{w - 30, 20, w - 10, 40};
+    m_pSearchIcon->MoveWindow(&icon);
+    RECT edit{w - 210, 15, w - 30, 44};
+    m_pEditSearch->MoveWindow(&edit);
+    RECT list{0, 68, w, h - 57};
+    m_pListCtrl->MoveWindow(&list);
+    m_pBackground->MoveWindow(&list);
+    const double shares[] = {0.05, 0.05, 0.10, 0.16, 0, 0, 0.52, 0.10, 0, 0};
+    for (int column = 0; column <= kColMac; ++column)
+        m_pListCtrl->SetColumnWidth(column, static_cast<int>(w * shares[column]));
+    // A command field fills its column, so that a command shows from its start.
+    m_commandWidth = std::max(430, static_cast<int>(w * shares[kColCommand]) - 12);
+    if (m_pSelectLabel)
+        m_pSelectLabel->move(10, h - 38);
+}
+
+// ---- helpers ------------------------------------------------------------------
+
+int CCGICommandsEventImp::Message(const char16_t* text, int type)
+{
+    const std::u16string body = Lang(text);
+    const std::u16string title = Lang(u"Attention");
+    return ShowMessageBox(body.c_str(), title.c_str(), PageWnd(), type, 0);
+}
+
+void CCGICommandsEventImp::ShowMessage(const std::u16string& text)
+{
+    const std::u16string title = Lang(u"Attention");
+    ShowMessageBox(text.c_str(), title.c_str(), PageWnd(), 0, 0);
+}
+
+std::string CCGICommandsEventImp::CellUtf8(int row, int column, int capacity) const
+{
+    std::vector<char16_t> buffer(size_t(capacity) + 1, 0);
+    if (column == kColCommand)
+        m_pListCtrl->GetItemText(row, column, buffer.data(), capacity, 1);
+    else
+        m_pListCtrl->GetItemText(row, column, buffer.data(), capacity);
+    return Utf8(buffer.data());
+}
+
+void CCGICommandsEventImp::SetCount(int count)
+{
+    if (m_pSelectLabel)
+        m_pSelectLabel->setText(QString::fromStdU16String(Lang(u"You have select %1 device(s).")).arg(count));
+}
+
+void CCGICommandsEventImp::SetBatchCaption(const char16_t* key)
+{
+    if (m_pBtnBatch)
+        m_pBtnBatch->SetWindowTextW(Lang(key).c_str());
+}
+
+std::vector<int> CCGICommandsEventImp::CheckedRows() const
+{
+    std::vector<int> rows;
+    const int count = m_pListCtrl ? m_pListCtrl->GetItemCount() : 0;
+    for (int row = 0; row < count; ++row)
+        if (m_pListCtrl->IsCheck(row))
+            rows.push_back(row);
+    return rows;
+}
+
+DeviceInfoPtr CCGICommandsEventImp::DeviceOfRow(int row) const
+{
+    if (!m_pListCtrl || row < 0 || row >= m_pListCtrl->GetItemCount())
+        return nullptr;
+    const std::string ip = CellUtf8(row, kColIp, 63);
+    const std::string mac = LowerAscii(CellUtf8(row, kColMac, 63));
+    for (const DeviceInfoPtr& d : m_records)
+        if (FixedText(d->searchRecord.ip) == ip && LowerAscii(FixedText(d->searchRecord.mac)) == mac)
+            return d;
+    return nullptr;
+}
+
+int CCGICommandsEventImp::GetResultCode(int row) const
+{
+    if (!m_pListCtrl || row < 0 || row >= m_pListCtrl->GetItemCount())
+        return kNoResult;
+    return static_cast<int>(static_cast<long>(m_pListCtrl->GetItemData(row, kColCheck)));
+}
+
+int CCGICommandsEventImp::IsRunning() const { return m_logic ? m_logic->IsRunning() : 0; }
+
+int CCGICommandsEventImp::IsListSorting() const { return m_pListCtrl ? m_pListCtrl->IsSorting() : 0; }
+
+// ---- the device list feeds the page -------------------------------------------
+
+void CCGICommandsEventImp::MirrorDeviceList(const std::shared_ptr<CDeviceListUILogic>& list, bool shown)
+{
+    m_shown = shown;
+    if (m_mirror || !list)
+        return;
+    std::weak_ptr<CCGICommandsEventImp> self = shared_from_this();
+    m_mirror = std::make_shared<CDeviceListMirror>(
+        [self](const DeviceListNotice& notice) {
+            if (auto page = self.lock())
+                page->ApplyDeviceNotice(notice);
+        },
+        shown);
+    list->AddObserver(m_mirror);
+    UpdateMirrorShown();
+}
+
+void CCGICommandsEventImp::UpdateMirrorShown()
+{
+    // While a run writes into rows by number, the rows stay as they are; the
+    // notices wait and are applied in one step afterwards.
+    if (m_mirror)
+        m_mirror->SetShown(m_shown && !m_pageRun);
+}
+
+void CCGICommandsEventImp::StoreDevice(const DeviceInfoPtr& device)
+{
+    m_records.push_back(device);
+    InsertRowOf(device);
+}
+
+void CCGICommandsEventImp::InsertRowOf(const DeviceInfoPtr& device)
+{
+    if (!IsDeviceMatchFilter(device->searchRecord))
+        return;
+    InsertDeviceRow(device->searchRecord, device->addressConflict, 0);
+    m_rowIp[device.get()] = FixedText(device->searchRecord.ip);
+}
+
+// A new search empties the page; an initialised device (found so, or
+// initialised later) is stored and gets a row when the filter takes it; a
+// changed device rewrites its row, found under the address the row shows.
+void CCGICommandsEventImp::ApplyDeviceNotice(const DeviceListNotice& n)
+{
+    if (!m_pListCtrl)
+        return;
+    if (n.reset)
+        ClearDeviceList();
+    // A device that left keeps its row until the next rebuild; it is no longer run.
+    for (const DeviceInfoPtr& device : n.removed) {
+        m_records.erase(std::remove(m_records.begin(), m_records.end(), device), m_records.end());
+        m_rowIp.erase(device.get());
+    }
+    for (const DeviceInfoPtr& device : n.changed) {
+        const SearchDeviceRecord& r = device->searchRecord;
+        if (std::find(m_records.begin(), m_records.end(), device) == m_records.end()) {
+            if (IsDeviceInitialized(r))
+                StoreDevice(device);
+            continue;
+        }
+        auto shown = m_rowIp.find(device.get());
+        if (shown == m_rowIp.end())
+            continue;
+        const std::string oldKey = LowerAscii(FixedText(r.mac)) + "\n" + shown->second;
+        const int row = m_pListCtrl->FindRowByKey(Wide(oldKey).c_str());
+        if (row < 0)
+            continue;
+        const std::string ip = FixedText(r.ip);
+        SetListItemUtf8Text(m_pListCtrl, row, kColModel, FixedText(r.detailType).c_str(), false);
+        SetListItemUtf8Text(m_pListCtrl, row, kColIp, ip.c_str(), false);
+        SetListItemUtf8Text(m_pListCtrl, row, kColVersion, FixedText(r.version).c_str(), false);
+        SetListItemUtf8Text(m_pListCtrl, row, kColMac, FixedText(r.mac).c_str(), false);
+        m_pListCtrl->SetRowKey(row, RowKey(r).c_str());
+        shown->second = ip;
+        if (device->addressConflict)
+            m_pListCtrl->SetRowColor(row);
+    }
+    for (const DeviceInfoPtr& device : n.added)
+        if (IsDeviceInitialized(device->searchRecord))
+            StoreDevice(device);
+}
+
+void CCGICommandsEventImp::ClearDeviceList()
+{
+    m_pListCtrl->DeleteAllItems();
+    m_pListCtrl->SetAllCheck(0);
+    m_pEditSearch->SetWindowTextW(u"");
+    m_pListCtrl->SetHeaderSortEnable(1);
+    m_pListCtrl->SetSortIndicatorShown(0);
+    SetCount(0);
+    m_records.clear();
+    m_rowIp.clear();
+}
+
+void CCGICommandsEventImp::ClearListRows()
+{
+    m_rowIp.clear();
+    m_pListCtrl->DeleteAllItems();
+    m_pListCtrl->SetAllCheck(0);
+    SetCount(0);
+}
+
+void CCGICommandsEventImp::RefreshDeviceList()
+{
+    for (const DeviceInfoPtr& device : m_records)
+        InsertRowOf(device);
+}
+
+std::string CCGICommandsEventImp::FilterText() const
+{
+    char16_t buffer[64] = {};
+    if (m_pEditSearch)
+        m_pEditSearch->GetWindowTextW(buffer, 64);
+    return Utf8(buffer);
+}
+
+bool CCGICommandsEventImp::IsDeviceMatchFilter(const SearchDeviceRecord& record)
+{
+    if (record.ipVersion != 4)
+        return false;
+    const std::string text = Upper(FilterText());
+    if (text.empty())
+        return true;
+    return Upper(FixedText(record.deviceType)).find(text) != std::string::npos ||
+           Upper(FixedText(record.version)).find(text) != std::string::npos ||
+           Upper(FixedText(record.ip)).find(text) != std::string::npos;
+}
+
+void CCGICommandsEventImp::InsertDeviceRow(const SearchDeviceRecord& r, bool conflict, int)
+{
+    const int row = m_pListCtrl->GetItemCount();
+    m_pListCtrl->InsertItem(row, u"");
+    ImageRadioBox checkImages;
+    GetCheckBoxImages(&checkImages);
+    m_pListCtrl->SetItemCheckWidget(row, kColCheck, checkImages);
+    SetListItemNumber(m_pListCtrl, row, kColNumber, row + 1);
+    SetListItemUtf8Text(m_pListCtrl, row, kColModel, FixedText(r.detailType).c_str(), false);
+    SetListItemUtf8Text(m_pListCtrl, row, kColIp, FixedText(r.ip).c_str(), false);
+    SetListItemUtf8Text(m_pListCtrl, row, kColVersion, FixedText(r.version).c_str(), false);
+    m_pListCtrl->SetItemEditEx(row, kColCommand, m_commandWidth, 28);
+    CSFButton* config = CreateSFButton(this);
+    config->Create(GetLangText(u"Config"), 0x10000000, RECT{0, 0, 76, 23}, PageWnd(), kBtnConfig);
+    config->SetToolTipText(GetLangText(u"Config"));
+    config->SetTextColor(0xFF5D2C);
+    config->SetTextAlign(0);
+    m_pListCtrl->AddOperateCtrl(row, kColOperate, 3, 5, config);
+    m_pListCtrl->SetTableItemColor(row);
+    if (conflict)
+        m_pListCtrl->SetRowColor(row);
+    SetListItemUtf8Text(m_pListCtrl, row, kColMac, FixedText(r.mac).c_str(), false);
+    m_pListCtrl->SetItemData(row, static_cast<unsigned long>(static_cast<long>(kNoResult)), kColCheck);
+    m_pListCtrl->SetRowKey(row, RowKey(r).c_str());
+}
+
+void CCGICommandsEventImp::MarkConflictRow(const std::string& ip)
+{
+    const int count = m_pListCtrl->GetItemCount();
+    for (int row = 0; row < count; ++row)
+        if (CellUtf8(row, kColIp) == ip) {
+            m_pListCtrl->SetRowColor(row);
+            return;
+        }
+}
+
+// ---- filter, search, sorting ------------------------------------------------------
+
+void CCGICommandsEventImp::EDIT_OnEnterPressed(unsigned int id, char16_t*)
+{
+    if (id == kSearchEdit)
+        OnBtnSearch();
+}
+
+void CCGICommandsEventImp::OnBtnSearch()
+{
+    if (IsRunning()) {
+        m_pEditSearch->SetWindowTextW(u"");
+        Message(u"CGI configuration in progress, please wait...");
+        return;
+    }
+    if (!ApplyFilter())
+        m_pEditSearch->SetWindowTextW(u"");
+}
+
+bool CCGICommandsEventImp::ApplyFilter()
+{
+    std::shared_ptr<CDeviceListUILogic> list = m_host.deviceList ? m_host.deviceList() : nullptr;
+    if (!list || !list->CanFilterPage(9))
+        return false;
+    // The run's rows are about to change: its devices are let go.
+    m_logic->LogoutAllAndClear();
+    list->FilterPage(9);
+    return true;
+}
+
+void CCGICommandsEventImp::OnListHeaderClicked(uintptr_t columnPointer, uintptr_t)
+{
+    const int column = columnPointer ? *reinterpret_cast<const int*>(columnPointer) : -1;
+    m_logic->LogoutAllAndClear();
+    // The whole store is sorted, the devices the filter hides included.
+    const bool ascending = m_sortAscending;
+    if (column == kColIp) {
+        std::stable_sort(m_records.begin(), m_records.end(), [&](const DeviceInfoPtr& a, const DeviceInfoPtr& b) {
+            return ascending ? CompareDeviceAddress(*b, *a) : CompareDeviceAddress(*a, *b);
+        });
+    } else if (column == kColModel) {
+        std::stable_sort(m_records.begin(), m_records.end(), [&](const DeviceInfoPtr& a, const DeviceInfoPtr& b) {
+            const std::string x = FixedText(a->searchRecord.detailType), y = FixedText(b->searchRecord.detailType);
+            return ascending ? x < y : x > y;
+        });
+    }
+    m_sortAscending = !m_sortAscending;
+    ClearListRows();
+    RefreshDeviceList();
+}
+
+void CCGICommandsEventImp::UpdateSelectedCount() { SetCount(static_cast<int>(CheckedRows().size())); }
+
+// ---- commands -----------------------------------------------------------------------
+
+void CCGICommandsEventImp::OnBtnBatchCGICommands()
+{
+    if (IsRunning()) {
+        if (m_logic->IsStopping()) {
+            Message(u"Stopping,please waiting...");
+            return;
+        }
+        if (Message(u"Are you to stop the CGICommands ?", 1) != 2)
+            m_logic->StopCGICommands();
+        return;
+    }
+    const std::vector<int> rows = CheckedRows();
+    if (rows.empty()) {
+        Message(u"Please select one device.");
+        return;
+    }
+    int group = 0;
+    for (int row : rows) {
+        DeviceInfoPtr device = DeviceOfRow(row);
+        if (!device)
+            continue;
+        const int own = GetDevTypeGroup(FixedText(device->searchRecord.deviceType));
+        if (group == 0) {
+            group = own;
+        } else if (own != group) {
+            Message(u"Please select same type devices.");
+            return;
+        }
+    }
+    m_fileDlg->InitDialog(static_cast<int>(rows.size()));
+    if (CSFDialog* dialog = m_fileDlg->GetDialog()) {
+        dialog->CenterWindow(nullptr);
+        dialog->ShowWindow(1);
+    }
+}
+
+void CCGICommandsEventImp::AddRowToRun(int row, const std::string& command, bool https)
+{
+    DeviceInfoPtr device = DeviceOfRow(row);
+    if (!device)
+        return;
+    const SearchDeviceRecord& r = device->searchRecord;
+    m_logic->AddDevice(r.port, FixedText(r.ip).c_str(), FixedText(device->userName).c_str(),
+                       FixedText(device->password).c_str(), FixedText(r.mac).c_str(), row, command,
+                       device->p2pLogin, FixedText(r.deviceType).c_str(), https);
+    m_pListCtrl->SetItemText(row, kColNote, Lang(u"Waiting...").c_str());
+}
+
+void CCGICommandsEventImp::StartCGICommandsByUrl(std::string command, bool https)
+{
+    const std::u16string wide = MultiByteToWString(command, 0);
+    m_logic->ClearGroups();
+    for (int row : CheckedRows()) {
+        // A device that left the list keeps its row, but is not run.
+        if (!DeviceOfRow(row))
+            continue;
+        m_pListCtrl->DeleteOneOperateBtn(row, kColIp, kBtnResult);
+        SetRowOperateState(row, false);
+        m_pListCtrl->SetItemText(row, kColCommand, wide.c_str(), 1);
+        m_pListCtrl->SetToolTipText(row, kColCommand, wide.c_str());
+        m_pListCtrl->SetItemData(row, https ? 1 : 0, kColNumber);
+        AddRowToRun(row, command, https);
+    }
+    m_pageRun = true;
+    m_logic->StartCGICommands();
+    if (IsRunning()) {
+        SetBatchCaption(u"Stop cgi config");
+        m_pListCtrl->SetHeaderSortEnable(0);
+    } else {
+        m_pageRun = false;
+    }
+    UpdateMirrorShown();
+}
+
+void CCGICommandsEventImp::SetRowCGICommand(std::string command, bool https, int row)
+{
+    if (row < 0 || row >= m_pListCtrl->GetItemCount())
+        return;
+    const std::u16string wide = MultiByteToWString(command, 0);
+    m_pListCtrl->SetItemText(row, kColCommand, wide.c_str(), 1);
+    m_pListCtrl->SetToolTipText(row, kColCommand, wide.c_str());
+    m_pListCtrl->SetItemData(row, https ? 1 : 0, kColNumber);
+}
+
+void CCGICommandsEventImp::StartOrJoin()
+{
+    if (!IsRunning()) {
+        m_pageRun = true;
+        m_logic->StartCGICommands();
+        if (IsRunning()) {
+            SetBatchCaption(u"Stop cgi config");
+            m_pListCtrl->SetHeaderSortEnable(0);
+        } else {
+            m_pageRun = false;
+        }
+    } else {
+        m_logic->StartNextDevice();
+    }
+    UpdateMirrorShown();
+}
+
+void CCGICommandsEventImp::OnButton(int id, int row)
+{
+    if (row < 0 || row >= m_pListCtrl->GetItemCount())
+        return;
+    if (id == kBtnType) {
+        m_typeDlg->SetRowIndex(row);
+        if (CSFDialog* dialog = m_typeDlg->GetDialog())
+            dialog->ShowWindow(1);
+    } else if (id == kBtnConfig) {
+        RunRowCommand(row);
+    } else if (id == kBtnResult) {
+        ShowRowResult(row);
+    }
+}
+
+void CCGICommandsEventImp::RunRowCommand(int row)
+{
+    if (IsRunning() && m_logic->IsStopping()) {
+        Message(u"Stop cgi config,please wait...");
+        return;
+    }
+    std::vector<char16_t> buffer(kCgiMaxCommandBytes + 1, 0);
+    m_pListCtrl->GetItemText(row, kColCommand, buffer.data(), static_cast<int>(kCgiMaxCommandBytes), 1);
+    bool https = true;
+    std::string command;
+    if (!CheckCGIUrl(buffer.data(), PageWnd(), &https, &command))
+        return;
+    if (command.size() > kCgiMaxCommandBytes) {
+        Message(u"Url format error.");
+        return;
+    }
+    m_pListCtrl->SetItemShow(row, kColIp, kBtnResult, false);
+    AddRowToRun(row, command, https);
+    StartOrJoin();
+}
+
+void CCGICommandsEventImp::ShowRowResult(int row)
+{
+    if (!m_host.showResult)
+        return;
+    const int code = GetResultCode(row);
+    if (code == kNoResult)
+        return;
+    m_host.showResult(CellUtf8(row, kColIp), Lang(u"CGICommands"), GetCgiResultText(code));
+}
+
+void CCGICommandsEventImp::OnBtnOpenTemplate()
+{
+    const std::string folder = m_host.programFolder;
+    std::string path = folder + "/BatchCGITemplate.xlsx";
+    const std::string localized = folder + "/\xE6\x89\xB9\xE9\x87\x8F\xE6\x93\x8D\xE4\xBD\x9C" "CGI\xE6\xA8\xA1\xE6\x9D\xBF.xlsx";
+    if (m_host.uiLanguage == 1 && QFileInfo::exists(QString::fromStdString(localized)))
+        path = localized;
+    // The template opens read-only: the user saves a copy of his own.
+    QFile::setPermissions(QString::fromStdString(path), QFileDevice::ReadOwner);
+    if (!m_host.openFile || !m_host.openFile(path))
+        Message(u"Open Failed,Please confim install Excel");
+}
+
+void CCGICommandsEventImp::OnBtnTableConfig()
+{
+    if (IsRunning()) {
+        Message(u"Setting,please wait...");
+        return;
+    }
+    const std::string path = m_host.chooseWorkbook ? m_host.chooseWorkbook() : std::string();
+    if (!path.empty())
+        RunWorkbook(path);
+}
+
+void CCGICommandsEventImp::RunWorkbook(const std::string& path)
+{
+    CSaveBatchToExcel workbook(false);
+    if (workbook.CheckExcelInstalled() != 0 && CheckOfficeExist() != 0) {
+        workbook.CloseExcel();
+        Message(u"Microsoft Excel not installed,Please install Microsoft office 2010");
+        return;
+    }
+    // A path with no file would open as a new, empty workbook: that is no workbook to run.
+    if (!QFileInfo(QString::fromStdString(path)).isFile() || !workbook.OpenExcel(path)) {
+        workbook.CloseExcel();
+        Message(u"Microsoft Excel not installed,Please install Microsoft office 2010");
+        return;
+    }
+    if (IsWorkbookOpenElsewhere(path) || !QFileInfo(QString::fromStdString(path)).isWritable()) {
+        workbook.CloseExcel();
+        Message(u"This excel file has been opened,please save as another file.");
+        return;
+    }
+    CgiRows rows;
+    workbook.ReadCgiCommandSheet(rows);
+    workbook.CloseExcel();
+    const bool anyHttp =
+        std::any_of(rows.begin(), rows.end(), [](const DEVICE_CFG_CGICMD_TEMPLATE& r) { return r.nProtocol == 1; });
+    if (anyHttp && Message(u"Operation via http is not safe, continue?", 1) == 2)
+        return;
+    if (rows.empty()) {
+        Message(u"Read file data failed.");
+        return;
+    }
+    m_logic->Task_OperateXlsxCGICmd(rows);
+}
+
+// ---- the run writes its rows ---------------------------------------------------------
+
+void CCGICommandsEventImp::SetRowResult(int row, int code)
+{
+    if (row < 0 || row >= m_pListCtrl->GetItemCount())
+        return;
+    ImageButtonStyle skin = ResultButtonSkin(code == CGI_ERR_SUCCESS);
+    const std::u16string caption = Lang(u"Result");
+    m_pListCtrl->AddOneOperateBtn(row, kColIp, kBtnResult, caption.c_str(), skin, 16, 16, 100);
+    m_pListCtrl->SetItemData(row, static_cast<unsigned long>(static_cast<long>(code)), kColCheck);
+    m_pListCtrl->SetItemText(row, kColNote, u"");
+}
+
+void CCGICommandsEventImp::SetRowCancelled(int row)
+{
+    SetRowResult(row, CGI_ERR_NOT_IMPLEMENTED);
+    if (row >= 0 && row < m_pListCtrl->GetItemCount())
+        m_pListCtrl->SetItemText(row, kColNote, Lang(u"Cancel Operation").c_str());
+}
+
+void CCGICommandsEventImp::SetRowOperateState(int row, bool enable)
+{
+    if (row < 0 || row >= m_pListCtrl->GetItemCount())
+        return;
+    m_pListCtrl->SetBtnEnable(row, enable);
+    m_pListCtrl->SetItemShow(row, kColOperate, kBtnConfig, enable);
+}
+
+void CCGICommandsEventImp::SetStopFinished(bool finished)
+{
+    m_pBtnBatch->EnableWindow(finished ? 1 : 0);
+    if (!finished)
+        return;
+    SetBatchCaption(u"Batch CGICommands");
+    if (m_host.moduleStopped)
+        m_host.moduleStopped();
+    m_pageRun = false;
+    UpdateMirrorShown();
+}
+
+void CCGICommandsEventImp::ResetBatchButtonText()
+{
+    SetBatchCaption(u"Batch CGICommands");
+}
+
+void CCGICommandsEventImp::EnableListSorting(bool on)
+{
+    m_pListCtrl->SetHeaderSortEnable(on ? 1 : 0);
+    // The run has ended (this is its last word): notices held meanwhile apply now.
+    if (on) {
+        m_pageRun = false;
+        UpdateMirrorShown();
+    }
+}
+
+void CCGICommandsEventImp::MarkDeviceOperated(const std::string& ip, const std::string& mac)
+{
+    std::shared_ptr<CDeviceListUILogic> list = m_host.deviceList ? m_host.deviceList() : nullptr;
+    if (!list)
+        return;
+    for (const DeviceInfoPtr& device : list->GetDeviceList())
+        if (FixedText(device->searchRecord.ip) == ip && Upper(FixedText(device->searchRecord.mac)) == Upper(mac))
+            device->refreshAtSearch = true;
+}

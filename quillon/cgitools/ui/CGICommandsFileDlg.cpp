@@ -1,0 +1,108 @@
+#include "cgitools/ui/CGICommandsFileDlg.h"
+
+#include "cgitools/CGIRequest.h"
+#include "cgitools/ui/CGICommandsEventImp.h"
+#include "helper/LangText.h"
+#include "helper/TextConvert.h"
+#include "helper/ui/PathCheck.h"
+#include "helper/ui/SkinnedControls.h"
+
+#include <QString>
+
+namespace {
+const unsigned int kUrlEdit = 1715;
+} // namespace
+
+CCGICommandsFileDlg::CCGICommandsFileDlg(std::weak_ptr<CCGICommandsEventImp> page)
+    : CCGICommandsDlgBase(std::move(page))
+{
+}
+
+std::shared_ptr<CCGICommandsFileDlg> CCGICommandsFileDlg::CreateInstance(std::weak_ptr<CCGICommandsEventImp> page)
+{
+    auto dlg = std::make_shared<CCGICommandsFileDlg>(std::move(page));
+    dlg->Init(u"Batch CGICommands");
+    return dlg;
+}
+
+int CCGICommandsFileDlg::OnInitDialog(int build)
+{
+    if (!build)
+        return 1;
+    int R = 0, B = 0;
+    CreateCloseAndReadClient(R, B);
+    void* wnd = ISFDialogEvent::GetUIWnd();
+    m_pCountLabel = CreateSFStatic(nullptr);
+    m_pCountLabel->Create(u"", 0x10000000, RECT{15, B - 30, 250, B}, wnd, 0);
+    m_pCountLabel->SetTextAlignFlag(0);
+    m_pCountLabel->SetTextSize(14);
+    m_pCountLabel->SetTextColor(0x333333);
+    m_pCountLabel->SetTextBold(1);
+    m_pUrlLabel = CreateSFStatic(nullptr);
+    m_pUrlLabel->Create(GetLangText(u"Url Path:"), 0x10000000, RECT{0, 57, 100, 82}, wnd, 0);
+    m_pUrlLabel->SetTextAlignFlag(2);
+    m_pEditUrl = CreateSFEditCtrl(this, 0);
+    m_pEditUrl->SetSkin(u"bg_edit.png");
+    m_pEditUrl->Create(0x10000000, RECT{110, 57, 510, 132}, wnd, kUrlEdit, false, 0);
+    m_pBtnOK = CreateStyledButton(GetLangText(u"OK"), 505, wnd, this, 0);
+    RECT ok{R - 100, B - 35, R - 28, B - 10};
+    m_pBtnOK->MoveWindow(&ok);
+    InitDialog(0);
+    return 1;
+}
+
+void CCGICommandsFileDlg::InitDialog(int count)
+{
+    if (m_pCountLabel)
+        m_pCountLabel->SetStaticText(QString::fromStdU16String(GetLangTextString(u"Selected number of devices:%1"))
+                                          .arg(count)
+                                          .toStdU16String()
+                                          .c_str());
+    if (m_pEditUrl)
+        m_pEditUrl->SetWindowTextW(u"");
+    if (m_pBtnOK)
+        m_pBtnOK->EnableWindow(0);
+    m_bOKEnabled = false;
+}
+
+void CCGICommandsFileDlg::Dlg_OnCancel()
+{
+    if (m_pEditUrl)
+        m_pEditUrl->SetWindowTextW(u"");
+}
+
+void CCGICommandsFileDlg::EDIT_OnTextChange(unsigned int id, char16_t* text)
+{
+    if (id != kUrlEdit)
+        return;
+    const std::string utf8 = WStringToMultiByte(text ? text : u"", 65001).substr(0, kCgiMaxCommandBytes);
+    const bool found = utf8.find("/cgi-bin/") != std::string::npos;
+    if (found != m_bOKEnabled && m_pBtnOK)
+        m_pBtnOK->EnableWindow(found ? 1 : 0);
+    m_bOKEnabled = found;
+}
+
+void CCGICommandsFileDlg::OnBtnOK()
+{
+    char16_t buffer[4096] = {};
+    if (m_pEditUrl)
+        m_pEditUrl->GetWindowTextW(buffer, 4095);
+    bool https = true;
+    std::string command;
+    if (!CheckCGIUrl(buffer, ISFDialogEvent::GetUIWnd(), &https, &command))
+        return;
+    if (!KeepUrl(command)) {
+        Message(u"Url format error.");
+        return;
+    }
+    if (m_pDialog)
+        m_pDialog->ShowWindow(0);
+    if (auto page = m_page.lock())
+        page->StartCGICommandsByUrl(m_lastUrl, https);
+}
+
+void CCGICommandsFileDlg::OnBtnClose()
+{
+    if (m_pDialog)
+        m_pDialog->MFCCancel();
+}

@@ -1,0 +1,36 @@
+#pragma once
+// The "Batch CGICommands" dialog: one CGI URL for every ticked device of the
+// page. OK is enabled while the text holds "/cgi-bin/"; the text is checked
+// (scheme, "/cgi-bin/", the plain-http question) before the page runs it.
+#include "cgitools/ui/CGICommandsDlgBase.h"
+
+class CCGICommandsFileDlg : public CCGICommandsDlgBase
+{
+public:
+    explicit CCGICommandsFileDlg(std::weak_ptr<CCGICommandsEventImp> page);
+    static std::shared_ptr<CCGICommandsFileDlg> CreateInstance(std::weak_ptr<CCGICommandsEventImp> page);
+
+    // Resets the dialog before it is shown: the count, an empty text, OK disabled.
+    void InitDialog(int count);
+
+    int OnInitDialog(int build) override;
+    void Dlg_OnCancel() override;
+    void EDIT_OnTextChange(unsigned int id, char16_t* text) override;
+    void OnBtnOK() override;
+    void OnBtnClose() override;
+
+    SF_BEGIN_MSG_MAP(CCGICommandsFileDlg)
+        SF_ON_COMMAND(502, OnBtnClose)
+        SF_ON_COMMAND(505, OnBtnOK)
+    SF_END_MSG_MAP()
+
+    CSFEditCtrl* GetUrlEdit() const { return m_pEditUrl; }
+    CSFStatic* GetCountLabel() const { return m_pCountLabel; }
+    bool IsOKEnabled() const { return m_bOKEnabled; }
+
+private:
+    CSFStatic* m_pCountLabel = nullptr;
+    CSFStatic* m_pUrlLabel = nullptr;
+    CSFEditCtrl* m_pEditUrl = nullptr;
+    bool m_bOKEnabled = false;
+};

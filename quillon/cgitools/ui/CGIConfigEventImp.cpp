@@ -1,0 +1,405 @@
+#include "cgitools/ui/CGIConfigEventImp.h"
+
+#include "cgitools/CGICommandsLogic.h"
+#include "cgitools/ui/DevCGIConfigEventImp.h"
+#include "devicelist/DeviceListUILogic.h"
+#include "excel/SaveBatchToExcel.h"
+#include "helper/DevTypeHelper.h"
+#include "helper/InputCheck.h"
+#include "helper/LangText.h"
+#include "helper/TextConvert.h"
+#include "helper/ui/MessageBox.h"
+#include "helper/ui/SkinnedControls.h"
+#include "security/CgiRowLoader.h"
+
+#include <QFileInfo>
+#include <QWidget>
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+const unsigned int kCommandEdit = 1286;
+const unsigned int kParamEdit = 1304;
+const unsigned int kExec = 1285;
+const unsigned int kSelect = 1674;
+const unsigned int kExecWorkbook = 1675;
+
+// The tree's group of a device kind.
+const char16_t* GroupName(int type)
+{
+    switch (type) {
+    case 1: return u"IPC";
+    case 2: return u"SD";
+    case 4: return u"DVR";
+    case 8: return u"NVR";
+    case 0x20: return u"ACS";
+    case 0x81: return u"ZDH";
+    case 0x82: return u"ZDO";
+    case 0x83: return u"ZDS";
+    case 0x84: return u"DB";
+    case 0x85: return u"ZDT";
+    case 0x86: return u"ZDA";
+    case 0x87: return u"ZDNC";
+    case 0x88: return u"Pomel";
+    case 0x100: return u"Android";
+    case 0x40: return u"ZAL";
+    default: return u"Others";
+    }
+}
+
+template <size_t N> void Put(char (&field)[N], const std::string& text)
+{
+    std::memset(field, 0, N);
+    std::memcpy(field, text.data(), std::min(text.size(), N - 1));
+}
+
+} // namespace
+
+CCGIConfigEventImp::CCGIConfigEventImp(CGIConfigPageHost host) : m_host(std::move(host)) {}
+
+CCGIConfigEventImp::~CCGIConfigEventImp()
+{
+    m_tree.reset();
+    m_logic.reset();
+    delete static_cast<QWidget*>(ISFViewEvent::GetUIWnd());
+}
+
+std::shared_ptr<CCGIConfigEventImp> CCGIConfigEventImp::CreateInstance(CGIConfigPageHost host)
+{
+    auto page = std::make_shared<CCGIConfigEventImp>(std::move(host));
+    page->Init();
+    return page;
+}
+
+int CCGIConfigEventImp::Init()
+{
+    m_pView = CreateSFView(this);
+    m_pView->SetBGClr(0xf5efed);
+    m_pView->SetFrameClr(0xf5efed, 1);
+    m_pView->Create(nullptr, u"CGiConfig", 0x40000000, RECT{68, 0, 1000, 62}, m_host.parentWindow, 1654);
+    m_tree = CDevCGIConfigEventImp::CreateInstance(shared_from_this(), Wnd());
+    m_logic = std::make_shared<CGIConfigLogic>(std::weak_ptr<ICGIConfigView>(shared_from_this()));
+    return 0;
+}
+
+int CCGIConfigEventImp::OnCreate()
+{
+    m_pPanel = CreateWhiteBackground(Wnd());
+    void* panel = m_pPanel->GetUIWnd();
+    m_pBorder = CreateBorderPicture(panel);
+    m_pOperatorTitle = CreateSectionLabel(GetLangText(u"CGI Operator"), panel);
+    m_pCommandLabel = CreateStaticLabel(GetLangText(u"CGI CMD"), panel, 0x25);
+    LoadGuiSettingsJson(m_rows, m_host.uiLanguage);
+    m_pCommand = CreateSFEditCtrl(this, 0);
+    m_pCommand->SetSkin(u"bg_edit.png");
+    m_pCommand->Create(0x10000000, RECT{0, 0, 200, 26}, panel, kCommandEdit, false, 0);
+    m_pParamLabel = CreateStaticLabel(GetLangText(u"CGI Parm"), panel, 0x25);
+    m_pParam = CreateSFEditCtrl(this, 1);
+    m_pParam->SetSkin(u"bg_edit.png");
+    m_pParam->Create(0x10000000, RECT{0, 0, 300, 26}, panel, kParamEdit, false, 0);
+    m_pExec = CreateStyledButton(GetLangText(u"Exec"), kExec, panel, this, 0);
+    m_pBatchTitle = CreateSectionLabel(GetLangText(u"Batch CGI Config"), panel);
+    m_pPathLabel = CreateStaticLabel(GetLangText(u"INPath"), panel, 0x25);
+    m_pPath = CreateEditCtrl(u"", static_cast<unsigned int>(-1), panel, this);
+    m_pPath->SetReadOnly(1);
+    m_pStatus = CreateStaticLabel(u"", panel, 0x25);
+    m_pSelect = CreateStyledButton(GetLangText(u"Select"), kSelect, panel, this, 0);
+    m_pExecWorkbook = CreateStyledButton(GetLangText(u"Exec"), kExecWorkbook, panel, this, 0);
+    if (!m_rows.empty() && m_rows[0].nParamNum > 0) {
+        m_pCommand->SetWindowTextW(MultiByteToWString(m_rows[0].szUrl, 0).c_str());
+        if (m_rows[0].bParamMatch)
+            m_pParam->SetWindowTextW(MultiByteToWString(m_rows[0].szTips, 0).c_str());
+    }
+    return 1;
+}
+
+void CCGIConfigEventImp::OnSize(unsigned int, int cx, int cy)
+{
+    if (!m_tree || !m_pPanel)
+        return;
+    const int W = cx;
+    const int H = cy;
+    RECT tree{0, 0, 210, H};
+    if (m_tree->GetView())
+        m_tree->GetView()->MoveWindow(&tree);
+    RECT panel{211, 0, W, H};
+    m_pPanel->MoveWindow(&panel);
+    const int w = W - 211;
+    auto place = [](auto* control, int l, int t, int r, int b) {
+        RECT rect{l, t, r, b};
+        control->MoveWindow(&rect);
+    };
+    place(m_pBorder, 0, 0, 1, H);
+    // Section titles take their whole caption ("Batch CGI Config").
+    place(m_pOperatorTitle, 20, 10, 320, 36);
+    place(m_pCommandLabel, 20, 46, 140, 72);
+    place(m_pCommand, 150, 46, 450, 124);
+    place(m_pParamLabel, 20, 134, 140, 160);
+    place(m_pParam, 150, 134, 450, 160);
+    place(m_pExec, 330, 170, 450, 196);
+    place(m_pBatchTitle, 20, 206, 320, 232);
+    place(m_pPathLabel, 20, 242, 140, 268);
+    place(m_pPath, 150, 242, 450, 268);
+    place(m_pStatus, 150, 278, 450, 304);
+    place(m_pSelect, std::min(w - 260, 460), 242, std::min(w - 140, 580), 268);
+    place(m_pExecWorkbook, std::min(w - 130, 590), 242, std::min(w - 10, 710), 268);
+}
+
+int CCGIConfigEventImp::Message(const char16_t* text)
+{
+    const std::u16string body = GetLangTextString(text);
+    const std::u16string title = GetLangTextString(u"Attention");
+    return ShowMessageBox(body.c_str(), title.c_str(), Wnd(), 0, 0);
+}
+
+void CCGIConfigEventImp::ShowMessage(const std::u16string& text)
+{
+    const std::u16string title = GetLangTextString(u"Attention");
+    ShowMessageBox(text.c_str(), title.c_str(), Wnd(), 0, 0);
+}
+
+std::string CCGIConfigEventImp::EditText936(CSFEditCtrl* edit) const
+{
+    std::vector<char16_t> buffer(4096, 0);
+    if (edit)
+        edit->GetWindowTextW(buffer.data(), 4095);
+    return WStringToMultiByte(buffer.data(), 0);
+}
+
+void CCGIConfigEventImp::BTN_OnClicked(int id)
+{
+    if (id == int(kExec))
+        OnCustomOperate();
+    else if (id == int(kSelect))
+        OnSelectWorkbook();
+    else if (id == int(kExecWorkbook))
+        OnExecWorkbook();
+}
+
+void CCGIConfigEventImp::OnCustomOperate()
+{
+    CGI_GUI_SETTING row;
+    std::memset(&row, 0, sizeof row);
+    Put(row.szName, "Custom Operate");
+    const std::string text = EditText936(m_pCommand);
+    const size_t at = text.find("/cgi-bin/");
+    if (at == std::string::npos) {
+        Message(u"CGI Url is illegal.");
+        return;
+    }
+    Put(row.szUrl, text.substr(at));
+    const int count = CountParamPlaces(row.szUrl);
+    if (m_rows.empty())
+        m_rows.push_back(row);
+    else
+        m_rows[0] = row;
+    if (count > 0) {
+        const std::string params = EditText936(m_pParam);
+        if (static_cast<int>(CGIConfigLogic::SplitParameters(params).size()) != count) {
+            Message(u"CGI Parm is Not Match.");
+            return;
+        }
+        Put(row.szParam, params);
+        row.nParamNum = count;
+        m_rows[0] = row;
+    }
+    m_logic->SetTemplate(row);
+    std::vector<CGIConfigDevice> chosen;
+    for (const auto& key : m_tree->CheckedDevices())
+        for (const DeviceInfoPtr& d : m_devices) {
+            const SearchDeviceRecord& r = d->searchRecord;
+            if (FixedText(r.ip) != key.first || LowerAscii(FixedText(r.mac)) != LowerAscii(key.second))
+                continue;
+            CGIConfigDevice device;
+            device.ip = key.first;
+            device.mac = key.second;
+            device.port = r.port;
+            device.webPort = r.webPort;
+            device.user = FixedText(d->userName);
+            device.password = FixedText(d->password);
+            device.devType = FixedText(r.deviceType);
+            device.serial = FixedText(r.serialNumber);
+            device.p2p = d->p2pLogin;
+            chosen.push_back(device);
+            break;
+        }
+    m_logic->StartConfig(chosen);
+}
+
+void CCGIConfigEventImp::SetWorkbookPath(const std::string& path)
+{
+    m_workbookPath = path;
+    if (m_pPath)
+        m_pPath->SetWindowTextW(MultiByteToWString(path, 65001).c_str());
+}
+
+void CCGIConfigEventImp::OnSelectWorkbook()
+{
+    if (m_logic->IsRunning()) {
+        Message(u"Setting,please wait...");
+        return;
+    }
+    const std::string path = m_host.chooseWorkbook ? m_host.chooseWorkbook() : std::string();
+    if (!path.empty())
+        SetWorkbookPath(path);
+}
+
+void CCGIConfigEventImp::OnExecWorkbook()
+{
+    CSaveBatchToExcel workbook(false);
+    if (workbook.CheckExcelInstalled() != 0 && CheckOfficeExist() != 0) {
+        workbook.CloseExcel();
+        Message(u"Microsoft Excel not installed,Please install Microsoft office 2010");
+        return;
+    }
+    const QFileInfo file(QString::fromStdString(m_workbookPath));
+    if (!file.isFile() || !workbook.OpenExcel(m_workbookPath)) {
+        workbook.CloseExcel();
+        Message(u"Microsoft Excel not installed,Please install Microsoft office 2010");
+        return;
+    }
+    if (IsWorkbookOpenElsewhere(m_workbookPath) || !file.isWritable()) {
+        workbook.CloseExcel();
+        Message(u"This excel file has been opened,please save as another file.");
+        return;
+    }
+    CgiRows rows;
+    workbook.ReadCgiConfigSheet(rows);
+    workbook.CloseExcel();
+    for (auto& row : rows)
+        Put(row.szExcelPath, m_workbookPath);
+    m_logic->StartConfigCGICmd(rows);
+}
+
+void CCGIConfigEventImp::ShowResultDetails(const std::string& ip, const std::string& mac, const std::u16string& text)
+{
+    const int code = m_logic->GetConfigResult(ip, mac);
+    if (code == 0 || !m_host.showDetails)
+        return;
+    m_host.showDetails(text, code, m_logic->GetConfigErrorList(ip, mac));
+}
+
+void CCGIConfigEventImp::FilterDevices(const std::string& text)
+{
+    m_filter = text;
+    LoadDevices();
+}
+
+bool CCGIConfigEventImp::MatchesFilter(const SearchDeviceRecord& r) const
+{
+    std::string filter = m_filter;
+    ToUpperAscii(filter);
+    if (filter.empty())
+        return true;
+    std::string type = FixedText(r.deviceType);
+    ToUpperAscii(type);
+    return type.find(filter) != std::string::npos || FixedText(r.ip).find(filter) != std::string::npos;
+}
+
+void CCGIConfigEventImp::ShowInTree(const DeviceInfoPtr& device)
+{
+    const SearchDeviceRecord& r = device->searchRecord;
+    if (!MatchesFilter(r))
+        return;
+    const std::string ip = FixedText(r.ip);
+    m_tree->InsertDevice(GroupName(GetDeviceGroupType(FixedText(r.deviceType))), ip, FixedText(r.mac));
+    m_itemIp[device.get()] = ip;
+}
+
+void CCGIConfigEventImp::RemoveFromTree(const DeviceInfoPtr& device)
+{
+    auto shown = m_itemIp.find(device.get());
+    if (shown == m_itemIp.end())
+        return;
+    m_tree->RemoveDevice(shown->second, FixedText(device->searchRecord.mac));
+    m_itemIp.erase(shown);
+}
+
+void CCGIConfigEventImp::LoadDevices()
+{
+    m_tree->ClearTree();
+    m_itemIp.clear();
+    for (const DeviceInfoPtr& d : m_devices)
+        ShowInTree(d);
+    if (m_tree->GetTreeCtrl())
+        m_tree->GetTreeCtrl()->ExpangAll();
+}
+
+void CCGIConfigEventImp::MirrorDeviceList(const std::shared_ptr<CDeviceListUILogic>& list, bool shown)
+{
+    if (m_mirror || !list)
+        return;
+    std::weak_ptr<CCGIConfigEventImp> self = shared_from_this();
+    m_mirror = std::make_shared<CDeviceListMirror>(
+        [self](const DeviceListNotice& notice) {
+            if (auto page = self.lock())
+                page->ApplyDeviceNotice(notice);
+        },
+        shown);
+    list->AddObserver(m_mirror);
+}
+
+void CCGIConfigEventImp::ShowPage(int show)
+{
+    if (m_pView)
+        m_pView->ShowWindow(show);
+    if (m_mirror)
+        m_mirror->SetShown(show != 0);
+}
+
+// Only what changed moves in the tree; a changed device takes its place anew
+// (its address or kind may have changed) and keeps its check.
+void CCGIConfigEventImp::ApplyDeviceNotice(const DeviceListNotice& n)
+{
+    if (!m_tree)
+        return;
+    if (n.reset) {
+        m_devices.clear();
+        m_itemIp.clear();
+        m_tree->ClearTree();
+    }
+    for (const DeviceInfoPtr& device : n.removed) {
+        RemoveFromTree(device);
+        m_devices.erase(std::remove(m_devices.begin(), m_devices.end(), device), m_devices.end());
+    }
+    for (const DeviceInfoPtr& device : n.changed) {
+        const bool stored = std::find(m_devices.begin(), m_devices.end(), device) != m_devices.end();
+        if (!stored) {
+            if (device->searchRecord.ipVersion == 4) {
+                m_devices.push_back(device);
+                ShowInTree(device);
+            }
+            continue;
+        }
+        auto shown = m_itemIp.find(device.get());
+        bool checked = false;
+        if (shown != m_itemIp.end())
+            if (void* item = m_tree->FindDeviceItem(shown->second, FixedText(device->searchRecord.mac)))
+                checked = m_tree->GetTreeCtrl()->GetCheck(item) != 0;
+        RemoveFromTree(device);
+        ShowInTree(device);
+        if (checked)
+            if (void* item = m_tree->FindDeviceItem(FixedText(device->searchRecord.ip),
+                                                    FixedText(device->searchRecord.mac)))
+                m_tree->GetTreeCtrl()->SetCheck(item, 1);
+    }
+    for (const DeviceInfoPtr& device : n.added)
+        if (device->searchRecord.ipVersion == 4) {
+            m_devices.push_back(device);
+            ShowInTree(device);
+        }
+    if (m_tree->GetTreeCtrl())
+        m_tree->GetTreeCtrl()->ExpangAll();
+}
+
+void CCGIConfigEventImp::SetResultMark(const std::string& ip, const std::string& mac, int code)
+{
+    m_tree->SetResultMark(ip, mac, code);
+}
+
+void CCGIConfigEventImp::ClearResultMark(const std::string& ip, const std::string& mac)
+{
+    m_tree->ClearResultMark(ip, mac);
+}

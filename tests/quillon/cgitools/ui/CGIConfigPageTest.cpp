@@ -1,0 +1,183 @@
+// The CGI configuration page, which nothing in the main window opens, from a
+// harness: the device tree by group, a "###" command with its parameters run on
+// the checked devices, each device's mark, and the refusals.
+#include "cgitools/CGIConfigLogic.h"
+#include "cgitools/ui/CGIConfigEventImp.h"
+#include "cgitools/ui/DevCGIConfigEventImp.h"
+#include "corvalink/CorvaControl.h"
+#include "devicelist/DeviceListUILogic.h"
+#include "fakes/RecordingMessageBox.h"
+#include "support/CgiTestSupport.h"
+#include "support/FileTestSupport.h"
+#include "support/LoopTestSupport.h"
+#include "widgets/SFQTStyleHelper.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QPixmap>
+#include <QWidget>
+
+namespace {
+
+class CgiConfigPageTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(fleet.Ready());
+        SetSFResourcePath(QStringLiteral(QUILLON_RUNTIME "/Resource/").toStdU16String().c_str());
+        QFile css(QStringLiteral(QUILLON_RUNTIME "/Config/StyleSheet.css"));
+        if (css.open(QIODevice::ReadOnly | QIODevice::Text))
+            qApp->setStyleSheet(QString::fromUtf8(css.readAll()));
+        std::vector<cgitest::WebDevice> web(3);
+        web[2].deviceType = "NVR";
+        std::string error;
+        ASSERT_TRUE(fleet.Load(web, &error)) << error;
+        for (int i = 0; i < 3; ++i) {
+            DeviceInfoPtr d = MakeDeviceInfo();
+            SearchDeviceRecord& r = d->searchRecord;
+            r.ipVersion = 4;
+            CopyFixedText(r.ip, fleet.Ip(i));
+            CopyFixedText(r.mac, fleet.Mac(i));
+            CopyFixedText(r.deviceType, web[i].deviceType);
+            r.port = 37777;
+            r.webPort = static_cast<uint16_t>(fleet.HttpPort());
+            CopyFixedText(d->userName, cgitest::kUser);
+            CopyFixedText(d->password, cgitest::kPassword);
+            devices.push_back(d);
+        }
+        g_messages.clear();
+        g_messageAnswer = 1;
+        window.resize(1200, 800);
+        CGIConfigPageHost host;
+        host.parentWindow = &window;
+        host.showDetails = [this](const std::u16string& text, int code, const std::vector<int>&) {
+            details.push_back(QString::fromStdU16String(text).toStdString() + " " + std::to_string(code));
+        };
+        page = CCGIConfigEventImp::CreateInstance(host);
+        RECT place{0, 0, 1100, 700};
+        page->GetView()->MoveWindow(&place);
+        page->OnSize(0, 1100, 700);
+        page->GetLogic()->SetRequestTimeout(1);
+        // The devices as the device list's first notice hands them over.
+        DeviceListNotice notice;
+        notice.reset = true;
+        notice.added = devices;
+        notice.listSize = devices.size();
+        page->ApplyDeviceNotice(notice);
+    }
+    void TearDown() override
+    {
+        loops.RunAll();
+        page.reset();
+        CorvaResetFleet();
+    }
+    void Check(int i)
+    {
+        void* item = page->GetDevTree()->FindDeviceItem(fleet.Ip(i), fleet.Mac(i));
+        ASSERT_NE(nullptr, item);
+        page->GetDevTree()->GetTreeCtrl()->SetCheck(item, 1);
+    }
+
+    sectest::TempDir dir;
+    cgitest::CgiFleet fleet{dir.path()};
+    TestLoops loops;
+    QWidget window;
+    DeviceInfoList devices;
+    std::shared_ptr<CCGIConfigEventImp> page;
+    std::vector<std::string> details;
+};
+
+TEST_F(CgiConfigPageTest, CommandWithParametersReachesTheCheckedDevices)
+{
+    CSFTreeCtrl* tree = page->GetDevTree()->GetTreeCtrl();
+    EXPECT_NE(nullptr, tree->FindChildItem(u"IPC", SFTREE_ROOT));
+    EXPECT_NE(nullptr, tree->FindChildItem(u"NVR", SFTREE_ROOT));
+    Check(0);
+    Check(2);
+    page->GetCommandEdit()->SetWindowTextW(u"http://elsewhere/cgi-bin/config.cgi?action=set&name=General&Name=###");
+    page->GetParamEdit()->SetWindowTextW(u"Tree & Co;");
+    page->OnCustomOperate();
+    ASSERT_TRUE(g_messages.empty());
+    loops.RunAll();
+    EXPECT_EQ("/cgi-bin/config.cgi?action=set&name=General&Name=###", std::string(page->Rows()[0].szUrl));
+    EXPECT_EQ("Tree & Co", cgitest::DeviceConfig(fleet.Mac(0), "General")["Name"].asString());
+    EXPECT_EQ("Tree & Co", cgitest::DeviceConfig(fleet.Mac(2), "General")["Name"].asString());
+    EXPECT_EQ("Gate1", cgitest::DeviceConfig(fleet.Mac(1), "General")["Name"].asString());
+    EXPECT_EQ(1, page->GetLogic()->Entries()[0]->nResult);
+    const QByteArray shots = qgetenv("QUILLON_CGI_SHOTS");
+    if (!shots.isEmpty()) {
+        window.show();
+        page->GetView()->ShowWindow(1);
+        QApplication::processEvents();
+        window.grab().save(QString::fromUtf8(shots) + "/config-page.png");
+    }
+    // A device whose login did not fail has no details.
+    page->ShowResultDetails(fleet.Ip(0), fleet.Mac(0), u"x");
+    EXPECT_TRUE(details.empty());
+}
+
+TEST_F(CgiConfigPageTest, RefusalsAndFailedLoginDetails)
+{
+    page->GetCommandEdit()->SetWindowTextW(u"/cgi/none");
+    page->OnCustomOperate();
+    EXPECT_EQ(std::vector<std::string>{"Attention: CGI Url is illegal."}, g_messages);
+    g_messages.clear();
+    page->GetCommandEdit()->SetWindowTextW(u"/cgi-bin/config.cgi?action=get&name=###");
+    page->GetParamEdit()->SetWindowTextW(u"General");
+    page->OnCustomOperate();
+    EXPECT_EQ(std::vector<std::string>{"Attention: CGI Parm is Not Match."}, g_messages);
+    g_messages.clear();
+    page->GetParamEdit()->SetWindowTextW(u"General;");
+    page->OnCustomOperate();
+    EXPECT_EQ(std::vector<std::string>{"Attention: Please select one device."}, g_messages);
+    CopyFixedText(devices[1]->password, "Wrong1234");
+    Check(1);
+    g_messages.clear();
+    page->OnCustomOperate();
+    loops.RunAll();
+    page->ShowResultDetails(fleet.Ip(1), fleet.Mac(1), u"dev1");
+    EXPECT_EQ(std::vector<std::string>{"dev1 52"}, details);
+}
+
+// The page follows the device list through its notice: hidden, it waits; a
+// device that moves keeps its place under its new address, checked as it was;
+// one that leaves takes its item (and its emptied group) with it.
+TEST_F(CgiConfigPageTest, TreeFollowsTheDeviceList)
+{
+    struct NoPages : IDeviceListHost {
+    };
+    auto listHost = std::make_shared<NoPages>();
+    std::shared_ptr<CDeviceListUILogic> list = CreateDeviceListUILogic(listHost);
+    page->ShowPage(0);
+    page->MirrorDeviceList(list, false);
+    EXPECT_TRUE(page->MirrorsDeviceList());
+    for (const DeviceInfoPtr& d : devices) {
+        d->addedByHand = 1;
+        d->searchRecord.initStatus = 2;
+        CopyFixedText(d->searchRecord.detailType, FixedText(d->searchRecord.deviceType) + "-W");
+        ASSERT_EQ(0, list->Task_InsertDevice(d));
+    }
+    // Still the tree of the first notice (the same devices, from the fixture).
+    EXPECT_EQ(3u, page->StoredDeviceCount());
+    page->ShowPage(1);
+    EXPECT_EQ(3u, page->StoredDeviceCount()) << "the list's first notice replaced the fixture's";
+    CSFTreeCtrl* tree = page->GetDevTree()->GetTreeCtrl();
+    Check(1);
+    ASSERT_TRUE(list->MoveListedDevice(fleet.Mac(1), fleet.Ip(1), "127.0.99.7", "255.0.0.0", "127.0.0.1"));
+    EXPECT_EQ(nullptr, page->GetDevTree()->FindDeviceItem(fleet.Ip(1), fleet.Mac(1)));
+    void* moved = page->GetDevTree()->FindDeviceItem("127.0.99.7", fleet.Mac(1));
+    ASSERT_NE(nullptr, moved);
+    EXPECT_EQ(1, tree->GetCheck(moved));
+    EXPECT_EQ((std::vector<std::pair<std::string, std::string>>{{"127.0.99.7", LowerAscii(fleet.Mac(1))}}),
+              page->GetDevTree()->CheckedDevices());
+
+    list->RemoveDevicesByMac(QString::fromStdString(fleet.Mac(2)).toStdU16String());
+    EXPECT_EQ(nullptr, page->GetDevTree()->FindDeviceItem(fleet.Ip(2), fleet.Mac(2)));
+    EXPECT_EQ(nullptr, tree->FindChildItem(u"NVR", SFTREE_ROOT));
+    EXPECT_EQ(2u, page->StoredDeviceCount());
+}
+
+} // namespace

@@ -1,0 +1,182 @@
+// The batch CGI commands page inside the whole program (linked as the program
+// is): it mirrors the devices the search finds, runs one command on them, the
+// search is refused during the run and works after it, and closing the
+// window during a run asks, stops the run and waits for its report.
+#include "support/CgiTestSupport.h"
+#include "support/FileTestSupport.h"
+#include "support/ShellTestSupport.h"
+
+#include "cgitools/CGICommandsUILogic.h"
+#include "config/UIConfigStore.h"
+#include "cgitools/ui/CGICommandsEventImp.h"
+#include "cgitools/ui/CGICommandsFileDlg.h"
+#include "corvalink/CorvaControl.h"
+#include "devicelist/DeviceListUILogic.h"
+#include "devicelist/ui/DeviceListModule.h"
+#include "main/MainFrameEventImp.h"
+#include "main/ToolBarEventImp.h"
+#include "sysconfig/HttpClientImpl.h"
+
+#include <gtest/gtest.h>
+
+#include <QPixmap>
+
+namespace {
+
+void Shot(QWidget* widget, const char* name)
+{
+    const QByteArray folder = qgetenv("QUILLON_CGI_SHOTS");
+    if (folder.isEmpty() || !widget)
+        return;
+    QApplication::processEvents();
+    widget->grab().save(QString::fromUtf8(folder) + "/" + name + ".png");
+}
+
+class CgiProgramTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        // The shipped settings: the first search covers the local networks.
+        // and gives the found devices the search account.
+        CUIConfigStore::Instance().Update([](UIConfigValues& v) {
+            v.Boadcast = 1;
+            v.User = u"admin";
+            v.Password = u"Admin123456";
+        });
+        EnsureMainLoop();
+        EnsureWorkerLoop();
+    }
+    std::shared_ptr<CCGICommandsEventImp> OpenPage(const std::shared_ptr<CMainFrameEventImp>& frame, size_t devices)
+    {
+        auto page = std::dynamic_pointer_cast<CCGICommandsEventImp>(frame->GetPage(PAGE_CGI_COMMANDS));
+        if (!page)
+            return nullptr;
+        // The program searches as it starts.
+        PumpWithWorkerUntil(
+            [&]() {
+                return !frame->GetDeviceSearchControl()->IsSearching() &&
+                       page->GetListCtrl()->GetItemCount() >= int(devices);
+            },
+            20000);
+        frame->SwitchPage(PAGE_CGI_COMMANDS);
+        PumpWithWorkerUntil([&]() { return page->GetListCtrl()->GetItemCount() >= int(devices); }, 4000);
+        return page;
+    }
+};
+
+TEST_F(CgiProgramTest, DefaultFleetIsListedOnThePage)
+{
+    ASSERT_EQ(1, CorvaLoadFleet(QUILLON_RUNTIME "/DeviceFleet.json"));
+    auto frame = CreateMainFrame();
+    ASSERT_TRUE(PumpUntil([&]() { return frame->GetMainWnd()->isVisible(); }));
+    auto page = OpenPage(frame, 13);
+    ASSERT_TRUE(page);
+    // Every initialised IPv4 device of the fleet has its row (two are not initialised).
+    EXPECT_EQ(13, page->GetListCtrl()->GetItemCount());
+    Shot(frame->GetMainWnd(), "page-default-fleet");
+
+    // A command to the first four (cameras and a dome on 192.168.x): the web
+    // service of the virtual devices is on loopback only, so each request is
+    // refused before it leaves the machine and each row reads as a failure.
+    CSFListCtrl* list = page->GetListCtrl();
+    for (int row = 0; row < 4; ++row)
+        list->SetCheck(row, 1);
+    page->UpdateSelectedCount();
+    CorvaClearWebLog();
+    sectest::TraceCapture trace;
+    page->OnBtnBatchCGICommands();
+    const std::u16string url = u"https://x/cgi-bin/config.cgi?action=set&name=General&Name=FromPage";
+    page->GetFileDlg()->GetUrlEdit()->SetWindowTextW(url.c_str());
+    page->GetFileDlg()->OnBtnOK();
+    ASSERT_TRUE(PumpWithWorkerUntil([&]() { return page->IsRunning() == 0; }, 20000));
+    for (int row = 0; row < 4; ++row) {
+        const std::string ip = page->CellUtf8(row, CCGICommandsEventImp::kColIp);
+        ASSERT_EQ(0u, ip.rfind("192.168.", 0)) << ip;
+        EXPECT_EQ(7, page->GetResultCode(row)) << ip; // "Other errors"
+    }
+    EXPECT_EQ(-1, page->GetResultCode(4));
+    EXPECT_TRUE(cgitest::WebLog().empty());
+    EXPECT_NE(std::string::npos, trace.Text().find("refused, not a loopback address"));
+    EXPECT_NE("FromPage", cgitest::DeviceConfig(FixedText(page->DeviceOfRow(0)->searchRecord.mac), "General")["Name"].asString());
+    Shot(frame->GetMainWnd(), "page-default-fleet-run");
+    frame->GetToolBar()->OnCloseClicked();
+    ASSERT_TRUE(PumpWithWorkerUntil([&]() { return frame->IsClosed(); }, 5000));
+    page.reset();
+    frame.reset();
+    QApplication::processEvents();
+}
+
+TEST_F(CgiProgramTest, RunFromThePageThenCloseDuringARun)
+{
+    sectest::TempDir dir;
+    cgitest::CgiFleet fleet(dir.path());
+    ASSERT_TRUE(fleet.Ready());
+    std::vector<cgitest::WebDevice> devices(20);
+    devices[4].status = 404;
+    devices[7].otherCa = true;
+    std::string error;
+    ASSERT_TRUE(fleet.Load(devices, &error)) << error;
+    CHttpClientImpl::SetCaFile(fleet.CaFile());
+
+    auto frame = CreateMainFrame();
+    ASSERT_TRUE(PumpUntil([&]() { return frame->GetMainWnd()->isVisible(); }));
+    auto page = OpenPage(frame, 20);
+    ASSERT_TRUE(page);
+    CSFListCtrl* list = page->GetListCtrl();
+    ASSERT_EQ(20, list->GetItemCount());
+    page->GetUILogic()->Worker()->SetRequestTimeout(1);
+    for (int row = 0; row < 20; ++row)
+        list->SetCheck(row, 1);
+    page->OnBtnBatchCGICommands();
+    auto dlg = page->GetFileDlg();
+    const std::u16string url =
+        QString::fromStdString("https://x:" + std::to_string(fleet.HttpsPort()) +
+                               "/cgi-bin/config.cgi?action=set&name=General&Name=FromPage")
+            .toStdU16String();
+    dlg->GetUrlEdit()->SetWindowTextW(url.c_str());
+    dlg->OnBtnOK();
+    ASSERT_EQ(1, page->IsRunning());
+    // The search waits for the run.
+    auto module = std::dynamic_pointer_cast<CDeviceListModule>(frame->GetDeviceSearchControl());
+    ASSERT_TRUE(module);
+    EXPECT_TRUE(module->IsBusy(BusyQuestion::CGIBatch));
+    ASSERT_TRUE(PumpWithWorkerUntil([&]() { return page->IsRunning() == 0; }, 20000));
+    int ok = 0;
+    for (int row = 0; row < 20; ++row) {
+        const int code = page->GetResultCode(row);
+        const std::string ip = page->CellUtf8(row, CCGICommandsEventImp::kColIp);
+        if (ip == fleet.Ip(4))
+            EXPECT_EQ(4, code);
+        else if (ip == fleet.Ip(7))
+            EXPECT_EQ(32, code);
+        else
+            EXPECT_EQ(0, code) << ip;
+        ok += code == 0;
+    }
+    EXPECT_EQ(18, ok);
+    EXPECT_EQ("FromPage", cgitest::DeviceConfig(fleet.Mac(0), "General")["Name"].asString());
+    EXPECT_FALSE(module->IsBusy(BusyQuestion::CGIBatch));
+    Shot(frame->GetMainWnd(), "page-run-results");
+
+    // A second run, and the window closed while it runs: asked, stopped, reported.
+    page->OnBtnBatchCGICommands();
+    dlg->GetUrlEdit()->SetWindowTextW(url.c_str());
+    dlg->OnBtnOK();
+    ASSERT_EQ(1, page->IsRunning());
+    OnNextModal([](QWidget* w) { PressKey(w, Qt::Key_Return); });
+    frame->GetToolBar()->OnCloseClicked();
+    ASSERT_TRUE(PumpWithWorkerUntil([&]() { return frame->IsClosed(); }, 10000));
+    EXPECT_EQ(1, frame->GetExitMap().at(MODULE_CGI));
+    EXPECT_EQ(0, page->IsRunning());
+    const cgitest::LoginCount count = cgitest::CountLogins();
+    EXPECT_EQ(count.logins, count.logouts);
+    CHttpClientImpl::SetCaFile("RootCert.cer");
+    dlg.reset();
+    page.reset();
+    module.reset();
+    frame.reset();
+    QApplication::processEvents();
+}
+
+} // namespace
