@@ -301,6 +301,8 @@ const FilledCode kFilledCodes[] = {
     {"RioterDetection", 11, 0},
     {"ParkingDetection", 278, 0},
     {"LinkSD", 513, 0},
+    {"TrafficJunction", 23, 0},
+    {"TrafficNonMotorInMotorRoute", 28, 0},
     {"FireDetection", 12, 0},
     {"FightDetection", 14, 0},
     {"FlowStat", 15, 1224},

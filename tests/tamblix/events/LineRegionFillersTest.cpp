@@ -18,6 +18,8 @@
 #include "protocol/events/ObjectBehaviourEvents.h"
 #include "protocol/events/ReqRealPicture.h"
 #include "protocol/events/StorageLinkEvents.h"
+#include "protocol/events/TrafficJunctionEvent.h"
+#include "protocol/events/TrafficParkingSpeedEvents.h"
 
 namespace {
 
@@ -267,6 +269,21 @@ TEST_F(LineRegion, CountingAbnormalityAndFaceRecordsGetTheEntrysValues) {
   EXPECT_STREQ(recognition.szVideoPath, "/v.dav");
   EXPECT_STREQ(recognition.szCameraID, "cam-7");
   EXPECT_EQ(recognition.byRepeat, 2);
+}
+
+TEST_F(LineRegion, JunctionAndNonMotorInMotorRouteTakeTheirParsers) {
+  auto events = Parse(R"([{"Code":"TrafficJunction","Action":"Start","Data":{"Lane":3,"GroupID":21,
+      "Extension":{"EventLongID":"junction-1"}}},{"Code":"TrafficNonMotorInMotorRoute","Data":{}}])");
+  ASSERT_EQ(events.size(), 2u);
+  const auto& junction = As<DEV_EVENT_TRAFFIC_JUNCTION_INFO>(events[0]);
+  EXPECT_EQ(junction.nLane, 3);
+  EXPECT_EQ(junction.stuGroupInfo.nGroupID, 21u);
+  EXPECT_STREQ(junction.szEventLongID, "junction-1");
+  const auto& route = As<DEV_EVENT_TRAFFIC_NON_MOTOR_IN_MOTOR_ROUTE_INFO>(events[1]);
+  EXPECT_EQ(route.nChannelID, 3);
+  EXPECT_EQ(route.bEventAction, 1);
+  EXPECT_EQ(route.stuGroupInfo.nGroupID, 21u);  // the list's group, as the junction left it
+  EXPECT_EQ(route.dwSnapFlags, 0x10u);
 }
 
 // A refused record drops its event; a refused image array leaves no count
