@@ -190,9 +190,10 @@ void CCloudUpgradeEventImp::OnSize(unsigned int, int cx, int cy)
     const float shares[] = {0.034f, 0.045f, 0.125f, 0.125f, 0.114f, 0.125f, 0.125f, 0.125f, 0.146f};
     for (int column = 0; column < 9; ++column)
         m_pListCtrl->SetColumnWidth(column, static_cast<int>(shares[column] * w));
-    place(m_pBtnDownload, cx - 410, cy - 50, cx - 285, cy - 15);
-    place(m_pBtnUpgrade, cx - 275, cy - 50, cx - 150, cy - 15);
-    place(m_pBtnCheck, cx - 140, cy - 50, cx - 15, cy - 15);
+    // Wide enough for the longer captions they show while work runs.
+    place(m_pBtnDownload, cx - 505, cy - 50, cx - 345, cy - 15);
+    place(m_pBtnUpgrade, cx - 335, cy - 50, cx - 175, cy - 15);
+    place(m_pBtnCheck, cx - 165, cy - 50, cx - 15, cy - 15);
 }
 
 int CCloudUpgradeEventImp::Message(const char16_t* text, int type)

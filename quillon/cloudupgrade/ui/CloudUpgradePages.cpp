@@ -32,7 +32,14 @@ std::shared_ptr<IMainFramePage> CreateCloudUpgradePage(const std::weak_ptr<CMain
     };
     std::shared_ptr<CCloudUpgradeEventImp> page = CreateCloudUpgradeEventImp(host);
     std::weak_ptr<CCloudUpgradeEventImp> weak = page;
-    // Closing asks the page to stop what runs and waits for its report.
+    // Closing during a check, download or upgrade asks first; the exit then
+    // stops what runs and waits for the page's report.
+    main->AddCloseQuestion(
+        [weak]() {
+            auto p = weak.lock();
+            return p && p->IsBusy();
+        },
+        u"Are you to stop the Upgrade ?");
     main->SetModuleStopper(MODULE_CLOUD_UPGRADE, [weak, frame]() {
         if (auto p = weak.lock())
             p->StopForExit();
