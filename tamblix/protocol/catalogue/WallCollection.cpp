@@ -1,6 +1,7 @@
 #include "protocol/catalogue/WallCollection.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 
 #include "Utils/HeapBlock.h"
@@ -51,7 +52,81 @@ using C = WallCollectionControlIDIn;
 const VMember kControlMembers[] = {V_INT(C, channel), V_BLOCK(C, unsent), V_CHARS(C, name), V_CHARS(C, controlID)};
 const VLayout kControl = VLAYOUT(C, kControlMembers);
 
+using CW = WallCollectionWindowRecord;
+const VMember kWindowMembers[] = {
+    V_INT(CW, windowId),     V_INT(CW, enable),       V_BLOCK(CW, rect),         V_INT(CW, directable),
+    V_INT(CW, zorder),       V_INT(CW, sourceEnable), V_CHARS(CW, device),       V_INT(CW, videoChannel),
+    V_INT(CW, videoStream),  V_INT(CW, audioChannel), V_INT(CW, audioStream),    V_INT(CW, uniqueChannel),
+    V_CHARS(CW, deviceName), V_CHARS(CW, password),   V_CHARS(CW, userName),     V_INT(CW, port),
+    V_INT(CW, interval)};
+const VLayout kWindow = VLAYOUT(CW, kWindowMembers);
+using E = WallOsdEntry;
+const VMember kTitleMembers[] = {V_INT(E, enable),    V_BLOCK(E, frontColor),     V_BLOCK(E, backColor),
+                                 V_BLOCK(E, foregroundRect), V_BLOCK(E, backgroundRect), V_INT(E, isRoll),
+                                 V_INT(E, rollMode),  V_INT(E, rollSpeed),        V_INT(E, font),
+                                 V_INT(E, textAlign), V_INT(E, type),             V_CHARS(E, content),
+                                 V_INT(E, pitch),     V_CHARS(E, fontType)};
+const VLayout kTitle = VLAYOUT(E, kTitleMembers);
+using CB = WallCollectionBlockRecord;
+#define COLLECTION_BLOCK_HEAD                                                                            \
+  V_INT(CB, splitMode), V_ARRAY(VKind::ArrayFull, CB, windows, kWindow), V_INT(CB, windowCount), \
+      V_BLOCK(CB, reserved), V_INT(CB, screen), V_CHARS(CB, name)
+#define COLLECTION_BLOCK_TAIL                                                                               \
+  V_INT(CB, titleCount), V_ARRAY(VKind::ArrayFull, CB, titles, kTitle), V_INT(CB, backgroundEnable), \
+      V_CHARS(CB, backgroundName), V_BLOCK(CB, reserved2)
+const VMember kBlockMembers[] = {COLLECTION_BLOCK_HEAD, V_INT(CB, allWindows), V_INT(CB, allWindowCapacity),
+                                 V_INT(CB, allWindowCount), COLLECTION_BLOCK_TAIL};
+const VLayout kBlock = VLAYOUT(CB, kBlockMembers);
+const VMember kBlockFieldsMembers[] = {COLLECTION_BLOCK_HEAD, COLLECTION_BLOCK_TAIL};
+const VLayout kBlockFields = VLAYOUT(CB, kBlockFieldsMembers);
+using CR = WallCollectionRecord;
+const VMember kCollectionMembers[] = {V_CHARS(CR, name), V_ARRAY(VKind::ArrayFull, CR, blocks, kBlock),
+                                      V_INT(CR, blockCount), V_CHARS(CR, text), V_INT(CR, type)};
+const VLayout kCollection = VLAYOUT(CR, kCollectionMembers);
+using SV = WallSaveCollectionIn;
+const VMember kSaveMembers[] = {V_INT(SV, channel), V_INT(SV, name), V_INT(SV, controlID), V_INT(SV, reserved),
+                                V_INT(SV, type)};
+const VLayout kSave = VLAYOUT(SV, kSaveMembers);
+
 }  // namespace
+
+void SizedCopyWallCollectionWindow(const WallCollectionWindowRecord* s, WallCollectionWindowRecord* d) {
+  VersionedCopy(kWindow, s, d);
+}
+void SizedCopyWallCollectionBlock(const WallCollectionBlockRecord* s, WallCollectionBlockRecord* d) {
+  VersionedCopy(kBlock, s, d);
+}
+
+void SizedCopyWallCollectionBlockDeep(const WallCollectionBlockRecord* s, WallCollectionBlockRecord* d) {
+  if (s == nullptr || d == nullptr || s->dwSize == 0 || d->dwSize == 0) return;
+  VersionedCopy(kBlockFields, s, d);
+  const size_t end = offsetof(CB, allWindowCount) + sizeof(int32_t);
+  if (s->dwSize < end || d->dwSize < end) return;
+  if (s->allWindows == nullptr || d->allWindows == nullptr || s->allWindowCount <= 0 || d->allWindowCapacity <= 0) {
+    d->allWindowCount = 0;
+    return;
+  }
+  const int32_t n = std::min(s->allWindowCount, d->allWindowCapacity);
+  const size_t sStride = s->allWindows[0].dwSize != 0 ? s->allWindows[0].dwSize : sizeof(CW);
+  const size_t dStride = d->allWindows[0].dwSize != 0 ? d->allWindows[0].dwSize : sizeof(CW);
+  for (int32_t i = 0; i < n; ++i)
+    SizedCopyWallCollectionWindow(
+        reinterpret_cast<const CW*>(reinterpret_cast<const unsigned char*>(s->allWindows) + sStride * i),
+        reinterpret_cast<CW*>(reinterpret_cast<unsigned char*>(d->allWindows) + dStride * i));
+  d->allWindowCount = n;
+}
+
+void SizedCopyWallCollection(const WallCollectionRecord* s, WallCollectionRecord* d) {
+  if (s == nullptr || d == nullptr || s->dwSize == 0 || d->dwSize == 0) return;
+  VersionedCopy(kCollection, s, d);
+  // The wall whole on both sides (its own size, or its full size when 0).
+  const size_t at = offsetof(CR, wall);
+  const size_t sWall = s->dwSize >= at + 4 && s->wall.dwSize != 0 ? s->wall.dwSize : sizeof(MonitorWallRecord);
+  const size_t dWall = d->dwSize >= at + 4 && d->wall.dwSize != 0 ? d->wall.dwSize : sizeof(MonitorWallRecord);
+  if (s->dwSize >= at + sWall && d->dwSize >= at + dWall) SizedCopyMonitorWallRecordDeep(&s->wall, &d->wall);
+}
+
+void SizedCopyWallSaveCollectionIn(const WallSaveCollectionIn* s, WallSaveCollectionIn* d) { VersionedCopy(kSave, s, d); }
 
 void SizedCopyWallTourStatus(const WallTourStatusRecord* s, WallTourStatusRecord* d) { VersionedCopy(kTour, s, d); }
 void SizedCopyWallCollectionControlID(const WallCollectionControlIDIn* s, WallCollectionControlIDIn* d) {

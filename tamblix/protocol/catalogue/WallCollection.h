@@ -88,6 +88,14 @@ bool ParseWallCollectionWindow(const Json::Value& value, WallCollectionWindowRec
 // The wall's blocks, every block's window array, then the record.
 void FreeWallCollection(WallCollectionRecord* record);
 
+// Blocks: flat (the all-window pointer, capacity and count as plain values)
+// and deep (the windows into the destination's own array). The record copies
+// its blocks flat and its wall deep.
+void SizedCopyWallCollectionWindow(const WallCollectionWindowRecord* source, WallCollectionWindowRecord* destination);
+void SizedCopyWallCollectionBlock(const WallCollectionBlockRecord* source, WallCollectionBlockRecord* destination);
+void SizedCopyWallCollectionBlockDeep(const WallCollectionBlockRecord* source, WallCollectionBlockRecord* destination);
+void SizedCopyWallCollection(const WallCollectionRecord* source, WallCollectionRecord* destination);
+void SizedCopyWallSaveCollectionIn(const WallSaveCollectionIn* source, WallSaveCollectionIn* destination);
 void SizedCopyWallTourStatus(const WallTourStatusRecord* source, WallTourStatusRecord* destination);
 void SizedCopyWallCollectionControlID(const WallCollectionControlIDIn* source, WallCollectionControlIDIn* destination);
 

@@ -427,6 +427,12 @@ const VLayout kScreen = VLAYOUT(SC, kScreenMembers);
 using SO = ScreenControlOut;
 const VMember kScreenOutMembers[] = {V_NESTED(SO, params, kScreen)};
 const VLayout kScreenOut = VLAYOUT(SO, kScreenOutMembers);
+using SI = ScreenControlSetIn;
+const VMember kScreenInMembers[] = {V_INT(SI, channel), V_INT(SI, compositeID), V_NESTED(SI, params, kScreen)};
+const VLayout kScreenIn = VLAYOUT(SI, kScreenInMembers);
+using DM = WallDisplayModeSetIn;
+const VMember kModeInMembers[] = {V_INT(DM, channel), V_INT(DM, compositeID), V_INT(DM, output), V_INT(DM, mode)};
+const VLayout kModeIn = VLAYOUT(DM, kModeInMembers);
 
 int32_t Clamp(int32_t count, int32_t capacity) { return count < 0 ? 0 : count > capacity ? capacity : count; }
 
@@ -434,6 +440,10 @@ int32_t Clamp(int32_t count, int32_t capacity) { return count < 0 ? 0 : count > 
 
 void SizedCopyScreenControl(const ScreenControlRecord* s, ScreenControlRecord* d) { VersionedCopy(kScreen, s, d); }
 void SizedCopyScreenControlOut(const ScreenControlOut* s, ScreenControlOut* d) { VersionedCopy(kScreenOut, s, d); }
+void SizedCopyScreenControlIn(const ScreenControlSetIn* s, ScreenControlSetIn* d) { VersionedCopy(kScreenIn, s, d); }
+void SizedCopyWallDisplayModeSetIn(const WallDisplayModeSetIn* s, WallDisplayModeSetIn* d) {
+  VersionedCopy(kModeIn, s, d);
+}
 
 CReqMonitorWallSetScreenControlParams::CReqMonitorWallSetScreenControlParams()
     : IREQ("monitorWall.setScreenControlParams") {

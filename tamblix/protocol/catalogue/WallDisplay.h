@@ -332,6 +332,8 @@ static_assert(sizeof(ScreenControlOut) == 694588, "ScreenControlOut layout");
 
 void SizedCopyScreenControl(const ScreenControlRecord* source, ScreenControlRecord* destination);
 void SizedCopyScreenControlOut(const ScreenControlOut* source, ScreenControlOut* destination);
+void SizedCopyScreenControlIn(const ScreenControlSetIn* source, ScreenControlSetIn* destination);
+void SizedCopyWallDisplayModeSetIn(const WallDisplayModeSetIn* source, WallDisplayModeSetIn* destination);
 
 class CReqMonitorWallSetScreenControlParams : public IREQ {
  public:

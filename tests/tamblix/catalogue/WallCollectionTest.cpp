@@ -370,3 +370,60 @@ TEST(SplitWindowRect, Packer) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(WallCollections, CollectionRecordCopies) {
+  auto make = [] {
+    auto* r = static_cast<WallCollectionRecord*>(std::calloc(1, sizeof(WallCollectionRecord)));
+    r->dwSize = sizeof *r;
+    for (auto& b : r->blocks) {
+      b.dwSize = sizeof b;
+      for (auto& w : b.windows) w.dwSize = sizeof w;
+      for (auto& t : b.titles) t.dwSize = sizeof t;
+    }
+    r->wall.dwSize = sizeof r->wall;
+    return std::unique_ptr<WallCollectionRecord, void (*)(void*)>(r, std::free);
+  };
+  auto s = make();
+  auto d = make();
+  std::strcpy(s->name, "day");
+  s->blockCount = 2;
+  s->blocks[1].windows[127].port = 80;
+  s->blocks[1].titles[19].isRoll = 1;
+  s->type = 2;
+  MonitorWallBlock sourceBlocks[3] = {}, targetBlocks[1] = {};
+  for (auto& b : sourceBlocks) b.dwSize = sizeof b;
+  targetBlocks[0].dwSize = sizeof targetBlocks[0];
+  sourceBlocks[0].delay = 7;
+  s->wall.blocks = sourceBlocks;
+  s->wall.blockCount = 3;
+  d->wall.blocks = targetBlocks;
+  d->wall.blockCapacity = 1;
+  SizedCopyWallCollection(s.get(), d.get());
+  EXPECT_STREQ(d->name, "day");
+  EXPECT_EQ(d->blockCount, 2);
+  EXPECT_EQ(d->blocks[1].windows[127].port, 80u);
+  EXPECT_EQ(d->blocks[1].titles[19].isRoll, 1);
+  EXPECT_EQ(d->type, 2);
+  EXPECT_EQ(d->wall.blockCount, 1);
+  EXPECT_EQ(targetBlocks[0].delay, 7);
+
+  // Deep block copy: windows into the destination's own array.
+  WallCollectionWindowRecord from[3] = {}, to[2] = {};
+  for (int i = 0; i < 3; ++i) {
+    from[i].dwSize = sizeof from[i];
+    from[i].windowId = i + 1;
+  }
+  for (auto& w : to) w.dwSize = sizeof w;
+  s->blocks[0].allWindows = from;
+  s->blocks[0].allWindowCount = 3;
+  d->blocks[0].allWindows = to;
+  d->blocks[0].allWindowCapacity = 2;
+  SizedCopyWallCollectionBlockDeep(&s->blocks[0], &d->blocks[0]);
+  EXPECT_EQ(d->blocks[0].allWindowCount, 2);
+  EXPECT_EQ(to[1].windowId, 2);
+  EXPECT_EQ(d->blocks[0].allWindows, to);
+}
+
+}  // namespace
