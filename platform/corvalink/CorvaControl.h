@@ -37,7 +37,7 @@ CORVA_API int32_t CorvaSetDeviceOnline(const char* mac, int32_t online);
 CORVA_API int32_t CorvaFailNextLogins(const char* mac, int32_t count, int32_t loginError);
 // Waits until every callback queued so far has run (for tests).
 CORVA_API void CorvaFlushCallbacks(void);
-// Writes the device's current state as JSON text: {"mac","ip","online",
+// Writes the device's current state as JSON text: {"mac","ip","online","version",
 // "initialized","logins","configs":{name:value},"lockedUsers":[...],"calls"}.
 // Returns the full length of the text (the copy is cut to bufferSize - 1), or 0
 // for an unknown MAC.

@@ -232,6 +232,7 @@ int32_t NetCloseLog(void) {
 void NetCleanup(void) {
   CCall("NetCleanup").Run([&](uint32_t&) {
     corvalink::StopAllUpgrades();
+    corvalink::StopAllCloudDownloads();
     CLinkCore::Instance().Cleanup();
     return 1;
   });

@@ -459,6 +459,7 @@ Json::Value CDeviceService::DescribeState(const VirtualDevice& dev, int logins) 
   state["ip"] = dev.ip;
   state["online"] = dev.online;
   state["initialized"] = dev.initialized;
+  state["version"] = dev.version;
   state["resetContact"] = !dev.pwdReset.phone.empty() || !dev.pwdReset.email.empty();
   state["initSwitches"] = dev.initSwitches;
   state["reboots"] = dev.reboots;

@@ -389,6 +389,7 @@ int32_t CLinkCore::Login(const std::string& ip, int32_t port, const std::string&
     return 0;
   };
   if (!dev || !dev->online) return fail(CORVA_LOGIN_ERR_CONNECT, CORVA_ERR_TIMEOUT);
+  WebDemand(dev->ip); // a caller that logs in may go on to its web pages
   if (port != dev->port && port != dev->webPort && (dev->mainProgramPort == 0 || port != dev->mainProgramPort))
     return fail(CORVA_LOGIN_ERR_CONNECT, CORVA_ERR_CONNECT_FAILED);
   int wait = EffectiveWait(0);

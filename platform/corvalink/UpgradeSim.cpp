@@ -5,6 +5,9 @@
 #include "corvalink/LinkCore.h"
 #include "corvalink/UpgradeSim.h"
 
+#include <Poco/DigestEngine.h>
+#include <Poco/MD5Engine.h>
+
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -44,6 +47,52 @@ struct Faults {
   int rebootMs = 0;          // off line time of the reboot after success
   std::string newVersion;    // version after success ("" : old version + ".1")
 };
+
+std::string Lower(std::string s) {
+  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+  return s;
+}
+
+// A cloud package ("QCLOUDPKG 1" header) names the model it is for, its
+// version and the MD5 of the firmware after the header. Other files are plain
+// firmware. Empty when the package is fit for the device, else the reason.
+std::string CheckCloudPackage(const std::string& path, const VirtualDevice& dev, std::string& version) {
+  FILE* f = std::fopen(path.c_str(), "rb");
+  if (!f) return "unreadable";
+  char magic[12] = {};
+  const size_t n = std::fread(magic, 1, sizeof magic, f);
+  if (n < sizeof magic || std::memcmp(magic, "QCLOUDPKG 1\n", sizeof magic) != 0) {
+    std::fclose(f);
+    return std::string();
+  }
+  std::map<std::string, std::string> header;
+  char line[512];
+  bool ended = false;
+  while (std::fgets(line, sizeof line, f)) {
+    std::string text(line);
+    if (text.empty() || text.back() != '\n') break;
+    text.pop_back();
+    if (text.empty()) {
+      ended = true;
+      break;
+    }
+    const size_t eq = text.find('=');
+    if (eq == std::string::npos) break;
+    header[text.substr(0, eq)] = text.substr(eq + 1);
+  }
+  Poco::MD5Engine md5;
+  char buffer[65536];
+  size_t got;
+  while (ended && (got = std::fread(buffer, 1, sizeof buffer, f)) > 0) md5.update(buffer, got);
+  std::fclose(f);
+  if (!ended) return "damaged header";
+  if (Lower(header["model"]) != Lower(dev.deviceClass) && Lower(header["model"]) != Lower(dev.deviceType))
+    return "package for another model";
+  if (Poco::DigestEngine::digestToHex(md5.digest()) != Lower(header["md5"])) return "checksum mismatch";
+  version = header["version"];
+  return std::string();
+}
+
 
 std::string ParseFaults(const Json::Value& v, Faults& f) {
   if (v.isNull()) return std::string();
@@ -101,6 +150,7 @@ struct Upgrade {
   bool allInOne = false; // an upload of package type 1
   void* user = nullptr;
   Faults faults;
+  std::string packageVersion; // the version a cloud package brings
   std::vector<Step> script;
   size_t next = 0;
   bool sending = false;
@@ -111,10 +161,6 @@ struct Upgrade {
   std::thread thread;
 };
 
-std::string Lower(std::string s) {
-  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-  return s;
-}
 
 class CUpgradeSim {
 public:
@@ -147,7 +193,8 @@ public:
           Faults faults;
           ParseFaults(Setting(dev), faults); // checked when it was set
           up->faults = faults;
-          return faults.refuseStart ? CORVA_ERR_DEVICE_BUSY : CORVA_OK;
+          if (faults.refuseStart) return CORVA_ERR_DEVICE_BUSY;
+          return CheckCloudPackage(path, dev, up->packageVersion).empty() ? CORVA_OK : CORVA_ERR_ILLEGAL_PARAM;
         }))
       return 0;
     up->login = login;
@@ -373,7 +420,7 @@ private:
       break;
     }
     case Step::Reboot: {
-      std::string version = up.faults.newVersion;
+      std::string version = up.packageVersion.empty() ? up.faults.newVersion : up.packageVersion;
       CLinkCore::Instance().UpdateDevice(up.mac, [&](VirtualDevice& dev) {
         dev.version = version.empty() ? dev.version + ".1" : version;
       });

@@ -12,6 +12,8 @@ namespace corvalink {
 std::string CheckUpgradeFaults(const Json::Value& value);
 // Ends every upgrade (library cleanup); no upgrade callback runs afterwards.
 void StopAllUpgrades();
+// Ends every cloud download; no download callback runs afterwards.
+void StopAllCloudDownloads();
 
 } // namespace corvalink
 

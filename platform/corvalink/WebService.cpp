@@ -21,6 +21,7 @@
 #include <Poco/ThreadPool.h>
 #include <Poco/URI.h>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
@@ -73,16 +74,30 @@ public:
     }
     m_wake.notify_all();
     StopUnwanted({});
+    if (m_reaper.joinable()) {
+      {
+        std::lock_guard<std::mutex> lock(m_reapMutex);
+        m_reapEnd = true;
+      }
+      m_reapWake.notify_all();
+      m_reaper.join();
+    }
     m_pool.joinAll();
   }
 
+  // A small fleet gets its servers at once; a large one gets them as its
+  // devices are asked for (Demand), a bounded number at a time, so that a
+  // site-sized fleet does not hold a socket and a thread per device.
   void Sync(const DeviceList& devices) {
+    std::map<std::string, std::vector<ServerKey>> byIp;
     std::set<ServerKey> wanted;
     for (const auto& d : devices) {
       if (d->ipVersion != 4 || !IsLoopbackV4(d->ip)) continue;
-      wanted.insert(ServerKey{d->ip, d->webPort, false, "", ""});
+      std::vector<ServerKey>& keys = byIp[d->ip];
+      keys.push_back(ServerKey{d->ip, d->webPort, false, "", ""});
       if (!d->web.certFile.empty() && !d->web.keyFile.empty())
-        wanted.insert(ServerKey{d->ip, d->web.httpsPort, true, d->web.certFile, d->web.keyFile});
+        keys.push_back(ServerKey{d->ip, d->web.httpsPort, true, d->web.certFile, d->web.keyFile});
+      wanted.insert(keys.begin(), keys.end());
     }
     StopUnwanted(wanted);
     {
@@ -90,8 +105,40 @@ public:
       ++m_generation; // requests held by the old fleet end now
     }
     m_wake.notify_all();
-    for (const ServerKey& key : wanted)
-      if (!m_servers.count(key)) Start(key);
+    m_byIp.swap(byIp);
+    for (auto it = m_lastUse.begin(); it != m_lastUse.end();)
+      it = m_byIp.count(it->first) ? std::next(it) : m_lastUse.erase(it);
+    if (wanted.size() > kEagerServers) return;
+    for (const ServerKey& key : wanted) Open(key);
+  }
+
+  // The servers of the device at ip, opened when they are not; the least
+  // recently asked-for devices give theirs up beyond the bound.
+  void Demand(const std::string& ip) {
+    auto keys = m_byIp.find(ip);
+    if (keys == m_byIp.end()) return;
+    m_lastUse[ip] = ++m_useTick;
+    for (const ServerKey& key : keys->second) Open(key);
+    if (m_servers.size() <= kMaxOpenServers) return;
+    std::vector<std::pair<uint64_t, std::string>> byAge;
+    std::set<std::string> open;
+    for (const auto& s : m_servers) open.insert(s.first.ip);
+    for (const std::string& each : open) {
+      auto used = m_lastUse.find(each);
+      byAge.emplace_back(used == m_lastUse.end() ? 0 : used->second, each);
+    }
+    std::sort(byAge.begin(), byAge.end());
+    std::vector<std::pair<ServerKey, std::shared_ptr<Poco::Net::HTTPServer>>> closing;
+    for (const auto& old : byAge) {
+      if (m_servers.size() <= kMaxOpenServers) break;
+      if (old.second == ip) continue;
+      for (auto it = m_servers.lower_bound(ServerKey{old.second, 0, false, "", ""});
+           it != m_servers.end() && it->first.ip == old.second;) {
+        closing.emplace_back(it->first, std::move(it->second));
+        it = m_servers.erase(it);
+      }
+    }
+    StopLater(std::move(closing));
   }
 
   // Each stop waits for its listening thread's poll: they stop side by side.
@@ -102,7 +149,7 @@ public:
         ++it;
         continue;
       }
-      std::shared_ptr<Poco::Net::HTTPServer> server(it->second.release());
+      std::shared_ptr<Poco::Net::HTTPServer> server = std::move(it->second);
       stopping.emplace_back([server] { server->stop(); });
       it = m_servers.erase(it);
     }
@@ -150,8 +197,74 @@ private:
 
   void Start(const ServerKey& key);
 
+  // A stop waits for the listening thread's poll: done off the caller's path
+  // (it holds the library's lock), on a thread of its own.
+  void StopLater(std::vector<std::pair<ServerKey, std::shared_ptr<Poco::Net::HTTPServer>>> servers) {
+    if (servers.empty()) return;
+    {
+      std::lock_guard<std::mutex> lock(m_reapMutex);
+      for (auto& s : servers) m_reapQueue.push_back(std::move(s));
+    }
+    if (!m_reaper.joinable()) m_reaper = std::thread([this] { Reap(); });
+    m_reapWake.notify_all();
+  }
+  void Reap() {
+    std::unique_lock<std::mutex> lock(m_reapMutex);
+    for (;;) {
+      m_reapWake.wait(lock, [&] { return m_reapEnd || !m_reapQueue.empty(); });
+      if (m_reapQueue.empty()) return;
+      std::vector<std::pair<ServerKey, std::shared_ptr<Poco::Net::HTTPServer>>> batch;
+      batch.swap(m_reapQueue);
+      for (const auto& s : batch) m_reaping.insert(s.first);
+      lock.unlock();
+      std::vector<std::thread> stopping;
+      for (auto& s : batch) stopping.emplace_back([server = s.second] { server->stop(); });
+      for (auto& t : stopping) t.join();
+      stopping.clear();
+      batch.clear(); // the listening sockets close here
+      lock.lock();
+      m_reaping.clear();
+      m_reapDone.notify_all();
+    }
+  }
+  // A server of key still waiting to be stopped comes back; one being stopped
+  // is waited for, so that its address is free again.
+  std::shared_ptr<Poco::Net::HTTPServer> Reclaim(const ServerKey& key) {
+    std::unique_lock<std::mutex> lock(m_reapMutex);
+    for (auto it = m_reapQueue.begin(); it != m_reapQueue.end(); ++it)
+      if (!(it->first < key) && !(key < it->first)) {
+        std::shared_ptr<Poco::Net::HTTPServer> server = std::move(it->second);
+        m_reapQueue.erase(it);
+        return server;
+      }
+    m_reapDone.wait(lock, [&] { return !m_reaping.count(key); });
+    return nullptr;
+  }
+  // Opens the server of key, or takes it back from the stopping ones.
+  void Open(const ServerKey& key) {
+    if (m_servers.count(key)) return;
+    if (auto server = Reclaim(key))
+      m_servers[key] = std::move(server);
+    else
+      Start(key);
+  }
+
+  // Servers opened at once for a fleet that needs no more, and open at most.
+  static constexpr size_t kEagerServers = 64;
+  static constexpr size_t kMaxOpenServers = 128;
+
   Poco::ThreadPool m_pool;
-  std::map<ServerKey, std::unique_ptr<Poco::Net::HTTPServer>> m_servers;
+  std::map<ServerKey, std::shared_ptr<Poco::Net::HTTPServer>> m_servers;
+  std::map<std::string, std::vector<ServerKey>> m_byIp;
+  std::map<std::string, uint64_t> m_lastUse;
+  uint64_t m_useTick = 0;
+  std::mutex m_reapMutex;
+  std::condition_variable m_reapWake;
+  std::vector<std::pair<ServerKey, std::shared_ptr<Poco::Net::HTTPServer>>> m_reapQueue;
+  std::set<ServerKey> m_reaping;
+  std::condition_variable m_reapDone;
+  bool m_reapEnd = false;
+  std::thread m_reaper;
   std::string m_nonce;
   std::mutex m_waitMutex;
   std::condition_variable m_wake;
@@ -362,7 +475,7 @@ void CWebHost::Start(const ServerKey& key) {
       server.reset(new Poco::Net::HTTPServer(new CCgiFactory(key.ip, key.port, false), m_pool, socket, params));
     }
     server->start();
-    m_servers[key] = std::move(server);
+    m_servers[key] = std::shared_ptr<Poco::Net::HTTPServer>(std::move(server));
   } catch (const Poco::Exception& e) {
     // A port the system does not give (below 1024, or taken) serves nothing.
     std::fprintf(stderr, "corvalink: no %s service on %s:%d: %s\n", key.secure ? "https" : "http", key.ip.c_str(),
@@ -468,6 +581,7 @@ WebAnswer WebAnswerCgi(VirtualDevice& dev, const std::string& path,
 }
 
 void WebSyncFleet(const DeviceList& devices) { CWebHost::Instance().Sync(devices); }
+void WebDemand(const std::string& ip) { CWebHost::Instance().Demand(ip); }
 std::string WebLogJson() { return CWebHost::Instance().LogJson(); }
 void WebClearLog() { CWebHost::Instance().ClearLog(); }
 

@@ -17,6 +17,11 @@ namespace corvalink {
 // for a request under way, only for the listening threads.
 void WebSyncFleet(const DeviceList& devices);
 
+// Opens the web service of the device at ip when it is not open (a fleet of
+// many loopback devices opens them only as they are asked for, a bounded
+// number at a time). Called with the library's lock held.
+void WebDemand(const std::string& ip);
+
 // The request log as a JSON array (oldest first), and its reset.
 std::string WebLogJson();
 void WebClearLog();

@@ -12,16 +12,24 @@ std::function<std::vector<std::string>()> g_addressSource;
 
 std::vector<std::string> SystemIPv4Addresses()
 {
-    std::vector<std::string> result;
-    for (const QHostAddress& address : QNetworkInterface::allAddresses()) {
-        if (address.protocol() != QAbstractSocket::IPv4Protocol || address.isNull() ||
-            address == QHostAddress(QHostAddress::LocalHost))
-            continue;
-        result.push_back(address.toString().toStdString());
-    }
-    return result;
+    std::vector<std::string> all;
+    for (const QHostAddress& address : QNetworkInterface::allAddresses())
+        if (address.protocol() == QAbstractSocket::IPv4Protocol && !address.isNull())
+            all.push_back(address.toString().toStdString());
+    return SearchAddressesOf(all);
 }
 } // namespace
+
+std::vector<std::string> SearchAddressesOf(const std::vector<std::string>& all)
+{
+    std::vector<std::string> outside, loopback;
+    for (const std::string& address : all) {
+        if (address.empty() || address == "0.0.0.0")
+            continue;
+        (address.compare(0, 4, "127.") == 0 ? loopback : outside).push_back(address);
+    }
+    return outside.empty() ? loopback : outside;
+}
 
 std::string GetSearchLoginUser()
 {

@@ -16,7 +16,10 @@ void SetSearchLocalAddress(const std::u16string& address);
 std::u16string GetSearchLocalAddress();
 
 // The machine's IPv4 addresses in interface order, without the null and the
-// loopback address.
+// loopback addresses; on a machine that has no other (no network, a container)
+// its loopback ones, so that devices on loopback addresses are still found.
 std::vector<std::string> GetLocalIPv4Addresses();
+// That choice out of the given addresses.
+std::vector<std::string> SearchAddressesOf(const std::vector<std::string>& all);
 // Replaces where the addresses come from (tests); an empty function restores the default.
 void SetLocalAddressSource(std::function<std::vector<std::string>()> source);

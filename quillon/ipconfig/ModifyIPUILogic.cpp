@@ -63,12 +63,14 @@ void CModifyIPUILogic::SetModifyIPParam(std::string startIP, std::string mask, s
         m_spLogic->SetDHCPMode();
     }
     m_plan.clear();
+    m_planWhole = false;
 }
 
 void CModifyIPUILogic::ClearDevices()
 {
     m_vecDevices.clear();
     m_plan.clear();
+    m_planWhole = false;
 }
 
 void CModifyIPUILogic::AddDevice(const DeviceInfoPtr& device)
@@ -99,8 +101,13 @@ void CModifyIPUILogic::AddDevice(const DeviceInfoPtr& device)
             info->strNewIP = m_strStartIP;
         } else {
             // Device k takes the k-th host address of the segment (a skipped device still uses its k).
-            if (m_plan.size() <= k)
-                m_plan = PlanAddresses(m_strStartIP, m_strMask, m_strGateway, static_cast<int>(k) + 1);
+            // Planned ahead in doubling steps: a few passes over the segment
+            // per run, not one per device added.
+            if (m_plan.size() <= k && !m_planWhole) {
+                const size_t wanted = std::max<size_t>(256, 2 * (k + 1));
+                m_plan = PlanAddresses(m_strStartIP, m_strMask, m_strGateway, static_cast<int>(wanted));
+                m_planWhole = m_plan.size() < wanted;
+            }
             info->strNewIP = k < m_plan.size() ? m_plan[k] : std::string();
         }
         CopyFixedText(info->stuSearchInfo.ip, info->strNewIP);

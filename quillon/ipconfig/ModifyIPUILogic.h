@@ -77,6 +77,7 @@ private:
     std::vector<std::shared_ptr<MODIFYIP_INFO>> m_vecDevices;
     std::string m_strStartIP, m_strGateway, m_strMask;
     std::vector<std::string> m_plan;
+    bool m_planWhole = false; // the segment has no address beyond m_plan
     int m_bKeepAddress = 0;
     int m_bDHCP = 0;
 };

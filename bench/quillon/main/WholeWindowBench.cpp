@@ -12,8 +12,10 @@
 //   ms_list             frame made until the device list shows every device
 //   us_per_device       ms_all_pages per device
 //   heap_bytes_per_device  heap in use with every page full, less the empty window's, per device
-//   max_stall_ms        longest turn of the interface thread while the devices arrive
+//   max_stall_ms        longest time the interface thread could not serve a 5 ms timer
+//                       while the devices arrive
 //   max_stall_all_ms    the same, the opening of the pages included
+//   stalls_over_250ms   turns of 250 ms or more while the devices arrive
 // Run with --benchmark_enable_random_interleaving=true --benchmark_repetitions=3
 // for interleaved medians.
 #include "config/ConfigXMLPersistImp.h"
@@ -27,11 +29,11 @@
 #include "threadtaskbase/SFSystem.h"
 #include "threadtaskbase/SFThreadEx_Qt.h"
 #include "widgets/SFQTStyleHelper.h"
-#include <QAbstractEventDispatcher>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QHeaderView>
 #include <QMainWindow>
 #include <QStandardItemModel>
@@ -99,7 +101,15 @@ QApplication& App()
 // A fleet file of n initialised cameras and recorders on loopback addresses.
 std::string FleetFile(int n)
 {
-    static std::map<int, std::string> made;
+    // Removed when the bench ends.
+    static struct Made : std::map<int, std::string>
+    {
+        ~Made()
+        {
+            for (const auto& file : *this)
+                std::remove(file.second.c_str());
+        }
+    } made;
     auto it = made.find(n);
     if (it != made.end())
         return it->second;
@@ -145,46 +155,61 @@ int Leaves(QAbstractItemView* view)
     return tree ? leaves : top;
 }
 
-// The longest turn of the interface thread while it is watched.
+// The longest time the interface thread could not serve a short timer while
+// it is watched (what a user feels as a frozen window), and the number of
+// such gaps of 250 ms or more.
 struct StallWatch
 {
+    static constexpr int kTickMs = 5;
     QElapsedTimer clock;
-    qint64 awake = -1;
+    QTimer tick;
+    qint64 last = 0;
     qint64 longest = 0;
-    QMetaObject::Connection a, b;
+    int over250 = 0;
     StallWatch()
     {
         clock.start();
-        auto* d = QAbstractEventDispatcher::instance();
-        a = QObject::connect(d, &QAbstractEventDispatcher::awake, [this] {
-            if (awake < 0)
-                awake = clock.nsecsElapsed();
-        });
-        b = QObject::connect(d, &QAbstractEventDispatcher::aboutToBlock, [this] {
-            if (awake >= 0)
-                longest = std::max(longest, clock.nsecsElapsed() - awake);
-            awake = -1;
-        });
+        tick.setTimerType(Qt::PreciseTimer);
+        tick.setInterval(kTickMs);
+        QObject::connect(&tick, &QTimer::timeout, [this] { Note(); });
+        tick.start();
     }
-    ~StallWatch()
+    void Note()
     {
-        QObject::disconnect(a);
-        QObject::disconnect(b);
+        const qint64 now = clock.nsecsElapsed();
+        const qint64 gap = now - last;
+        last = now;
+        longest = std::max(longest, gap);
+        if (gap >= 250000000)
+            ++over250;
     }
-    double LongestMs() const { return longest / 1e6; }
+    // The gap still open counts too.
+    double LongestMs()
+    {
+        Note();
+        return longest / 1e6;
+    }
 };
 
-// Runs the event loop until done holds or limitMs passed.
+// Runs the event loop, as the program does, until done holds or limitMs passed.
 bool Pump(const std::function<bool()>& done, int limitMs)
 {
+    if (done())
+        return true;
+    QEventLoop loop;
     QElapsedTimer timer;
     timer.start();
-    while (!done()) {
-        if (timer.elapsed() > limitMs)
-            return false;
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-    return true;
+    bool held = false;
+    QTimer check;
+    check.setInterval(10);
+    QObject::connect(&check, &QTimer::timeout, [&] {
+        held = done();
+        if (held || timer.elapsed() > limitMs)
+            loop.quit();
+    });
+    check.start();
+    loop.exec();
+    return held;
 }
 
 const int kPagesInTurn[] = {PAGE_DEVICE_CONFIG, PAGE_SYS_CONFIG, PAGE_PWD_RESET,  PAGE_UPGRADE,
@@ -193,6 +218,7 @@ const int kPagesInTurn[] = {PAGE_DEVICE_CONFIG, PAGE_SYS_CONFIG, PAGE_PWD_RESET,
 struct Run
 {
     double msList = -1, msAll = -1, stall = 0, stallAll = 0;
+    int stallsOver250 = 0;
     size_t heap = 0;
     int fullViews = 0;
 };
@@ -243,6 +269,7 @@ Run RunProgram(int n, int expectedViews)
             600000);
         run.msList = clock.nsecsElapsed() / 1e6;
         run.stall = arrivals.LongestMs();
+        run.stallsOver250 = arrivals.over250;
         if (qEnvironmentVariableIsSet("QUILLON_BENCH_VERBOSE"))
             std::fprintf(stderr, "list full at %.0f ms, heap %.1f KB per device\n", run.msList,
                          (static_cast<double>(HeapInUse()) - static_cast<double>(heapBefore)) / n / 1024.0);
@@ -343,6 +370,7 @@ void BM_ProgramWindow(benchmark::State& state)
         (static_cast<double>(run.heap) - static_cast<double>(base)) / static_cast<double>(n);
     state.counters["max_stall_ms"] = run.stall;
     state.counters["max_stall_all_ms"] = run.stallAll;
+    state.counters["stalls_over_250ms"] = run.stallsOver250;
     state.counters["full_views"] = run.fullViews;
 }
 

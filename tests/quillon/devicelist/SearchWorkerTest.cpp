@@ -3,6 +3,7 @@
 // hand-added devices and the range checks.
 #include "support/DeviceListTestSupport.h"
 #include "corvalink/CorvaControl.h"
+#include "devicelist/SearchAccount.h"
 #include "devicelist/SearchDevLogic.h"
 #include <chrono>
 #include <set>
@@ -160,6 +161,35 @@ TEST_F(SearchWorkerTest, ThousandDevicesWithDuplicateAnswersAreListedOnce)
     EXPECT_EQ(ListedAddresses().size(), 1000u);
     EXPECT_EQ(list->GetSearchSequence(), 2);
     EXPECT_EQ(list->GetSearchLogic()->GetSearchSequence(), 2);
+}
+
+TEST(SearchAddressTest, LoopbackOnlyWhenTheMachineHasNoOtherAddress)
+{
+    const struct
+    {
+        std::vector<std::string> all, expected;
+    } cases[] = {
+        {{"127.0.0.1", "192.0.2.2", "0.0.0.0", "10.1.1.200"}, {"192.0.2.2", "10.1.1.200"}},
+        {{"127.0.0.1"}, {"127.0.0.1"}},
+        {{"0.0.0.0", "127.0.0.1", "127.0.1.1"}, {"127.0.0.1", "127.0.1.1"}},
+        {{}, {}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SearchAddressesOf(c.all), c.expected) << ::testing::PrintToString(c.all);
+}
+
+// A machine without a network (a container, a laptop off line) still finds a
+// fleet that lives on loopback addresses.
+TEST_F(SearchWorkerTest, LoopbackFleetIsFoundOnAMachineWithOnlyLoopback)
+{
+    SetLocalAddressSource([] { return SearchAddressesOf({"127.0.0.1"}); });
+    LoadFleet(Consecutive("127.20.0.1", 300));
+    Search(1, 0, "");
+    WaitForDevices(300);
+    list->StopSearch(false);
+    loops.RunAll();
+    EXPECT_EQ(ListedAddresses().size(), 300u);
+    EXPECT_EQ(host->list->rows.size(), 300u);
 }
 
 TEST_F(SearchWorkerTest, RangeChunksFollowOneAnother)

@@ -20,6 +20,7 @@
 #include "protocol/catalogue/Encode.h"
 #include "protocol/catalogue/MonitorWall.h"
 #include "protocol/catalogue/WallDisplay.h"
+#include "protocol/catalogue/WallScene.h"
 #include "protocol/catalogue/FaceBoard.h"
 #include "protocol/catalogue/LogicDeviceManager.h"
 #include "protocol/catalogue/MasterSlaveTracker.h"
@@ -648,9 +649,40 @@ void Walls(const std::string& text, uint8_t op) {
   kWalls[op % (sizeof kWalls / sizeof kWalls[0])](text, op);
 }
 
+// Wall scenes: the replies and notices that carry a scene; a scene read from
+// the text is written back as a caller's scene (set scene, add wall).
+void WallScenes(const std::string& text, uint8_t op) {
+  switch (op % 6) {
+    case 0: Plain<CReqAttachMonitorWallScene>(text, op); Plain<CReqMonitorWallDetachTour>(text, op); break;
+    case 1: Plain<CReqNotifyMonitorWallScene>(text, op); Plain<CReqMonitorWallNotifyTourStatus>(text, op); break;
+    case 2: Plain1<CReqMonitorWallGetScene, int32_t>(text, op, (op >> 3) & 1); break;
+    case 3: Plain<CReqSplitGetSceneEx>(text, op); Plain<CReqSplitNotifySplitTour>(text, op); break;
+    default: {
+      CReqMonitorWallGetScene get;
+      get.Deserialize(text.c_str(), 0);
+      WallSceneRecord& scene = get.sceneOut.scene;
+      CReqMonitorWallSetScene set;
+      set.SetRequestInfo(nullptr, &scene, 1);
+      WriteText(set, false);
+      CReqMonitorWallManagerAddMonitorWall add;
+      add.SetRequestInfo(nullptr, &scene.wall);
+      add.Deserialize(text.c_str(), 0);
+      WriteText(add, false);
+      // Copies into records of their own, as large as the operation byte says.
+      std::vector<MonitorWallBlock> blocks(op >> 4);
+      for (auto& b : blocks) b = MonitorWallBlock{static_cast<uint32_t>(sizeof b)};
+      MonitorWallRecord wall{static_cast<uint32_t>(sizeof wall)};
+      wall.blocks = blocks.empty() ? nullptr : blocks.data();
+      wall.blockCapacity = static_cast<int32_t>(blocks.size());
+      SizedCopyMonitorWallRecordDeep(&scene.wall, &wall);
+      break;
+    }
+  }
+}
+
 const Family kFamilies[] = {ConfigRequests, Cascades, LogicDevices,  AddCameras, MatrixCameras, TrafficSnaps,
                             VideoSynopsis,  Stateful, AccessControl, Features,   ResultOnly,    Splits,
-                            Players,        WindowSources, Walls};
+                            Players,        WindowSources, Walls, WallScenes};
 
 }  // namespace
 

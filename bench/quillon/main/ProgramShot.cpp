@@ -1,0 +1,130 @@
+// The program itself, started as Quillon starts, with pictures of its main
+// window taken while it runs: QUILLON_SHOT_DIR names the folder, QUILLON_SHOT_PLAN
+// the steps, e.g. "3000:list,6000:@Configure:config,9000:quit" (at 3 s a
+// picture list.png; at 6 s a click on the button whose text is "Configure",
+// then config.png; at 9 s the window closes; "@435x105" clicks at that point
+// of the window). Each picture's line on standard
+// error tells how many rows every device view of the window holds.
+#include "main/ProgramStart.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QMouseEvent>
+#include <QTimer>
+#include <QTreeView>
+#include <QWidget>
+#include <cstdio>
+
+namespace {
+
+QElapsedTimer g_clock;
+
+QWidget* MainWindow()
+{
+    QWidget* best = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && (!best || w->width() * w->height() > best->width() * best->height()))
+            best = w;
+    return best;
+}
+
+int Leaves(QAbstractItemView* view)
+{
+    QAbstractItemModel* model = view->model();
+    if (!model)
+        return 0;
+    int leaves = 0;
+    bool tree = false;
+    for (int row = 0; row < model->rowCount() && row < 64; ++row) {
+        const int children = model->rowCount(model->index(row, 0));
+        tree = tree || children > 0;
+        leaves += children;
+    }
+    return tree ? leaves : model->rowCount();
+}
+
+void Picture(const QString& name)
+{
+    QWidget* window = MainWindow();
+    if (!window)
+        return;
+    const QString path = QDir(qEnvironmentVariable("QUILLON_SHOT_DIR")).filePath(name + ".png");
+    const bool saved = window->grab().save(path);
+    std::fprintf(stderr, "shot %s at %lld ms (%s):", qPrintable(path), g_clock.elapsed(), saved ? "saved" : "FAILED");
+    for (QAbstractItemView* view : window->findChildren<QAbstractItemView*>())
+        if (view->isVisible() && view->model() && view->model()->rowCount() > 0)
+            std::fprintf(stderr, " %s=%d", view->metaObject()->className(), Leaves(view));
+    std::fprintf(stderr, "\n");
+}
+
+// A press and release at a point of the window ("435x105").
+bool ClickAt(QWidget* window, const QString& where)
+{
+    const QStringList xy = where.split('x');
+    if (xy.size() != 2)
+        return false;
+    const QPoint at(xy[0].toInt(), xy[1].toInt());
+    QWidget* target = window->childAt(at);
+    if (!target)
+        target = window;
+    const QPoint local = target->mapFrom(window, at);
+    QMouseEvent press(QEvent::MouseButtonPress, local, target->mapToGlobal(local), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, local, target->mapToGlobal(local), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &press);
+    QApplication::sendEvent(target, &release);
+    return true;
+}
+
+void Click(const QString& text)
+{
+    QWidget* window = MainWindow();
+    if (!window || ClickAt(window, text))
+        return;
+    for (QAbstractButton* button : window->findChildren<QAbstractButton*>())
+        if (button->isVisible() && (button->text() == text || button->toolTip() == text)) {
+            button->click();
+            return;
+        }
+    std::fprintf(stderr, "no button \"%s\"; buttons:", qPrintable(text));
+    for (QAbstractButton* button : window->findChildren<QAbstractButton*>())
+        if (button->isVisible() && !button->text().isEmpty())
+            std::fprintf(stderr, " \"%s\"", qPrintable(button->text()));
+    std::fprintf(stderr, "\n");
+}
+
+void PlanShots()
+{
+    g_clock.start();
+    const QStringList steps = qEnvironmentVariable("QUILLON_SHOT_PLAN").split(',', Qt::SkipEmptyParts);
+    for (const QString& step : steps) {
+        const QStringList parts = step.split(':');
+        const int at = parts.value(0).toInt();
+        QTimer::singleShot(at, qApp, [parts] {
+            for (int i = 1; i < parts.size(); ++i) {
+                if (parts[i] == "quit") {
+                    if (QWidget* window = MainWindow())
+                        window->close();
+                } else if (parts[i].startsWith('@')) {
+                    Click(parts[i].mid(1));
+                    QApplication::processEvents();
+                } else {
+                    Picture(parts[i]);
+                }
+            }
+        });
+    }
+}
+
+} // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(PlanShots)
+
+int main(int argc, char** argv)
+{
+    return QuillonMain(argc, argv) == 0 ? 0 : 1;
+}

@@ -1,0 +1,4 @@
+#pragma once
+// The texts of an upgrade's result codes (0 success, 1 to 6 the failures, 7 and
+// up a failed login), shared by the batch and the cloud upgrade pages.
+const char16_t* UpgradeResultText(int code);

@@ -1,0 +1,127 @@
+// The loopback devices' web service at fleet size: a small fleet serves at
+// once, a large one opens a device's servers when the device is logged in to
+// and keeps a bounded number open.
+#include "CorvalinkFixture.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <random>
+#include <thread>
+
+namespace corvatest {
+namespace {
+
+const int kPort = 18180;
+
+// Addresses 127.a.b.10 and on, a and b chosen per process so that test
+// programs running side by side do not meet.
+std::string Prefix() {
+  static const std::string prefix = [] {
+    std::mt19937 random(static_cast<unsigned>(getpid()) ^
+                        static_cast<unsigned>(std::chrono::steady_clock::now().time_since_epoch().count()));
+    return "127." + std::to_string(2 + random() % 250) + "." + std::to_string(random() % 250) + ".";
+  }();
+  return prefix;
+}
+std::string Ip(int i) { return Prefix() + std::to_string(10 + i); }
+
+void LoadFleet(int count) {
+  Json::Value fleet(Json::objectValue);
+  Json::Value& devices = fleet["devices"];
+  for (int i = 0; i < count; ++i) {
+    Json::Value d(Json::objectValue);
+    char mac[32];
+    std::snprintf(mac, sizeof mac, "02:57:00:00:%02x:%02x", i >> 8, i & 255);
+    d["mac"] = mac;
+    d["ip"] = Ip(i);
+    d["deviceType"] = "IPC";
+    d["webPort"] = kPort;
+    d["accounts"][0]["user"] = "admin";
+    d["accounts"][0]["password"] = "good-pass";
+    devices.append(d);
+  }
+  Json::StreamWriterBuilder b;
+  ASSERT_EQ(CorvaLoadFleetText(Json::writeString(b, fleet).c_str()), 1);
+}
+
+// The first line of the answer to a plain request, empty when nothing listens.
+std::string StatusLine(const std::string& ip) {
+  const int fd = socket(AF_INET, SOCK_STREAM, 0);
+  if (fd < 0) return "";
+  sockaddr_in at{};
+  at.sin_family = AF_INET;
+  at.sin_port = htons(kPort);
+  inet_pton(AF_INET, ip.c_str(), &at.sin_addr);
+  std::string line;
+  if (connect(fd, reinterpret_cast<sockaddr*>(&at), sizeof at) == 0) {
+    const std::string request = "GET /cgi-bin/device.cgi?action=info HTTP/1.0\r\n\r\n";
+    if (write(fd, request.data(), request.size()) == static_cast<ssize_t>(request.size())) {
+      char buffer[256];
+      const ssize_t got = read(fd, buffer, sizeof buffer);
+      if (got > 0) line.assign(buffer, static_cast<size_t>(got));
+      line = line.substr(0, line.find('\r'));
+    }
+  }
+  close(fd);
+  return line;
+}
+
+// Closing happens beside the caller: waits (briefly) until nothing listens.
+bool ClosesSoon(const std::string& ip) {
+  for (int i = 0; i < 200; ++i) {
+    if (StatusLine(ip).empty()) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return false;
+}
+
+const std::string kChallenge = "HTTP/1.0 401 Unauthorized";
+
+class WebServiceTest : public ::testing::Test {
+protected:
+  void TearDown() override { NetCleanup(); }
+};
+
+TEST_F(WebServiceTest, SmallFleetServesEveryDeviceAtOnce) {
+  LoadFleet(3);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(StatusLine(Ip(i)), kChallenge) << Ip(i);
+}
+
+TEST_F(WebServiceTest, LargeFleetOpensADeviceWhenItIsLoggedInTo) {
+  LoadFleet(200);
+  EXPECT_EQ(StatusLine(Ip(150)), "");
+  EXPECT_NE(Login(Ip(150)).handle, 0);
+  EXPECT_EQ(StatusLine(Ip(150)), kChallenge);
+  // A refused login asked for the device all the same.
+  EXPECT_EQ(Login(Ip(151), "admin", "wrong").handle, 0);
+  EXPECT_EQ(StatusLine(Ip(151)), kChallenge);
+  EXPECT_EQ(StatusLine(Ip(152)), "");
+}
+
+TEST_F(WebServiceTest, LargeFleetKeepsTheLatestDevicesOpenAndReopensAnOldOne) {
+  LoadFleet(200);
+  for (int i = 0; i < 200; ++i) ASSERT_NE(Login(Ip(i)).handle, 0) << Ip(i);
+  EXPECT_TRUE(ClosesSoon(Ip(0)));
+  EXPECT_TRUE(ClosesSoon(Ip(71)));
+  EXPECT_EQ(StatusLine(Ip(72)), kChallenge);
+  EXPECT_EQ(StatusLine(Ip(199)), kChallenge);
+  EXPECT_NE(Login(Ip(0)).handle, 0);
+  EXPECT_EQ(StatusLine(Ip(0)), kChallenge);
+  EXPECT_TRUE(ClosesSoon(Ip(72)));
+}
+
+TEST_F(WebServiceTest, AnotherFleetClosesTheServersOfDevicesItLacks) {
+  LoadFleet(200);
+  ASSERT_NE(Login(Ip(150)).handle, 0);
+  ASSERT_EQ(StatusLine(Ip(150)), kChallenge);
+  LoadFleet(3);
+  EXPECT_EQ(StatusLine(Ip(150)), "");
+  EXPECT_EQ(StatusLine(Ip(2)), kChallenge);
+}
+
+} // namespace
+} // namespace corvatest

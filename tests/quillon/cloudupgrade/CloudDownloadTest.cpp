@@ -1,0 +1,177 @@
+// The cloud download list against the loopback service: five transfers at a
+// time, one transfer per file, progress, stops, continuing and a full disk.
+#include "cloudservice/CloudPackage.h"
+#include "support/CloudTestSupport.h"
+#include "support/FileSizeLimit.h"
+#include "support/FileTestSupport.h"
+
+#include "CloudLogicTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace {
+
+using namespace cloudtest;
+
+class CloudDownload : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        cloud.reset(new CloudService(8));
+        ASSERT_TRUE(cloud->Ready());
+        for (int i = 0; i < 7; ++i)
+            cloud->Service().AddRelease("X", "V9", Name(i),
+                                        cloudservice::MakeCloudPackage("CLOUDCAM", "V2.0.0", cloud->Firmware()));
+        page = std::make_shared<RecordingPage>();
+        logic = CCloudUpgradeUILogic::Create(page, std::make_shared<FakeTimer>());
+    }
+    void TearDown() override
+    {
+        logic.reset();
+        loops.RunLoops();
+    }
+    static std::string Name(int i) { return "pkg" + std::to_string(i) + ".bin"; }
+    std::string Url(int i) const { return cloud->Service().BaseUrl() + "/packages/" + Name(i); }
+    std::string Local(int i) const { return cloud->Dir() / Name(i); }
+    void Add(int row, int file)
+    {
+        logic->AddDownloadTask(Ip(row).c_str(), Mac(row).c_str(), row, Local(file), Url(file));
+    }
+    int Transfers(int file) const
+    {
+        int n = 0;
+        for (const auto& r : cloud->Service().Requests())
+            n += r.target == "/packages/" + Name(file);
+        return n;
+    }
+    bool Ended() { return logic->IsDownloading() == 0; }
+
+    Loops loops;
+    std::unique_ptr<CloudService> cloud;
+    std::shared_ptr<RecordingPage> page;
+    std::shared_ptr<CCloudUpgradeUILogic> logic;
+};
+
+TEST_F(CloudDownload, FiveTransfersAtATimeAndOnePerFile)
+{
+    cloudservice::Fault slow;
+    slow.slowMs = 5;
+    for (int i = 0; i < 7; ++i)
+        cloud->Service().SetFault(Name(i), slow);
+    for (int i = 0; i < 6; ++i)
+        Add(i, i);
+    Add(6, 0);
+    Add(7, 0);
+    logic->AssignDownloadLeaders();
+    logic->StartAllDownloads();
+    int most = 0;
+    ASSERT_TRUE(loops.RunUntil([&] {
+        int running = 0;
+        for (const auto& t : logic->DownloadTasks())
+            running += t.nLeader == -1 && (t.nState == 1 || t.nState == 2);
+        most = std::max(most, running);
+        return Ended();
+    }));
+    EXPECT_EQ(most, 5);
+    for (int row = 0; row < 8; ++row)
+        EXPECT_EQ(page->rows[row].downloadResult, 1) << row;
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(Transfers(i), 1) << i;
+        EXPECT_EQ(sectest::ReadFile(Local(i)), cloudservice::MakeCloudPackage("CLOUDCAM", "V2.0.0", cloud->Firmware()));
+    }
+    EXPECT_EQ(page->rows[6].downloadProgress, page->rows[0].downloadProgress);
+    EXPECT_TRUE(page->downloadButton);
+    EXPECT_EQ(logic->Worker()->HeldDownloadUsers(), 0u);
+}
+
+TEST_F(CloudDownload, AFileAlreadyThereCountsAndAPartFileDoesNot)
+{
+    sectest::WriteFile(Local(0), "done");
+    sectest::WriteFile(Local(1) + ".part", "half");
+    Add(0, 0);
+    Add(1, 1);
+    logic->AssignDownloadLeaders();
+    logic->StartAllDownloads();
+    ASSERT_TRUE(loops.RunUntil([&] { return Ended(); }));
+    EXPECT_EQ(Transfers(0), 0);
+    EXPECT_EQ(Transfers(1), 1);
+    EXPECT_EQ(page->rows[0].downloadResult, 1);
+    EXPECT_EQ(page->rows[1].downloadResult, 1);
+}
+
+TEST_F(CloudDownload, StopOfOneRowAndOfAllEndTheRowsAsFailed)
+{
+    cloudservice::Fault stall;
+    stall.stall = true;
+    for (int i = 0; i < 7; ++i)
+        cloud->Service().SetFault(Name(i), stall);
+    for (int i = 0; i < 7; ++i)
+        Add(i, i);
+    logic->StartAllDownloads();
+    // Stops asked for while the starts are still queued wait for their handles.
+    logic->StopSingleDownload(Ip(0).c_str(), Mac(0).c_str());
+    ASSERT_TRUE(loops.RunUntil([&] { return page->rows[0].downloadResult == 0; }));
+    EXPECT_GE(page->waitClosed, 1);
+    logic->BatchStopDownload();
+    EXPECT_FALSE(page->downloadButton);
+    ASSERT_TRUE(loops.RunUntil([&] { return Ended(); }));
+    for (int row = 0; row < 7; ++row)
+        EXPECT_EQ(page->rows[row].downloadResult, 0) << row;
+    EXPECT_TRUE(page->downloadButton);
+    EXPECT_EQ(logic->Worker()->HeldDownloadUsers(), 0u);
+}
+
+TEST_F(CloudDownload, ACutTransferFailsAndTheNextDownloadContinuesIt)
+{
+    cloudservice::Fault cut;
+    cut.cutAfter = 50000;
+    cloud->Service().SetFault(Name(0), cut);
+    Add(0, 0);
+    logic->StartAllDownloads();
+    ASSERT_TRUE(loops.RunUntil([&] { return Ended(); }));
+    EXPECT_EQ(page->rows[0].downloadResult, 0);
+    EXPECT_FALSE(sectest::ReadFile(Local(0) + ".part").empty());
+    cloud->Service().ClearFaults();
+    logic->ClearDownVecTask();
+    Add(0, 0);
+    logic->StartAllDownloads();
+    ASSERT_TRUE(loops.RunUntil([&] { return Ended(); }));
+    EXPECT_EQ(page->rows[0].downloadResult, 1);
+    EXPECT_EQ(cloud->Service().Requests().back().range, "bytes=50000-");
+    EXPECT_EQ(sectest::ReadFile(Local(0)), cloudservice::MakeCloudPackage("CLOUDCAM", "V2.0.0", cloud->Firmware()));
+}
+
+TEST_F(CloudDownload, AFullDiskFailsWithItsMessage)
+{
+    Add(0, 0);
+    {
+        FileSizeLimit full(20000);
+        logic->StartAllDownloads();
+        ASSERT_TRUE(loops.RunUntil([&] { return Ended(); }));
+    }
+    EXPECT_EQ(page->rows[0].downloadResult, 0);
+    ASSERT_EQ(page->messages.size(), 1u);
+    EXPECT_EQ(page->messages[0], u"insufficient download path diskspace.");
+}
+
+TEST_F(CloudDownload, NoHandleAndUnknownStatesEndAsFailures)
+{
+    logic->AddDownloadTask(Ip(0).c_str(), Mac(0).c_str(), 0, Local(0), "https://127.0.0.2:1/packages/x.bin");
+    Add(1, 1);
+    logic->StartAllDownloads();
+    loops.RunLoops();
+    // A state the library does not document, on the second row's transfer.
+    const uint32_t gen = logic->DownloadGeneration();
+    logic->Task_DownLoadCallBack_Ret(logic->DownloadTasks()[1].lDownloadID, 9, 0, 1, gen - 1); // a cleared list's
+    EXPECT_NE(logic->DownloadTasks()[1].nState, 3);
+    logic->Task_DownLoadCallBack_Ret(logic->DownloadTasks()[1].lDownloadID, 9, 0, 1, gen);
+    ASSERT_TRUE(loops.RunUntil([&] { return Ended(); }));
+    EXPECT_EQ(page->rows[0].downloadResult, 0);
+    EXPECT_EQ(page->rows[1].downloadResult, 0);
+    EXPECT_EQ(logic->Worker()->HeldDownloadUsers(), 0u);
+}
+
+} // namespace

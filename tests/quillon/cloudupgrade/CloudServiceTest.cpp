@@ -1,0 +1,217 @@
+// The cloud service stand-in and the device library's cloud entries: checks,
+// downloads over HTTPS checked against the test's CA, and the virtual devices'
+// check of a package's model and checksum.
+#include "cloudservice/CloudPackage.h"
+#include "corvalink/CorvaCloud.h"
+#include "corvalink/CorvaControl.h"
+#include "corvalink/CorvaUpgrade.h"
+#include "support/CloudTestSupport.h"
+#include "support/FileTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstring>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using cloudtest::CloudService;
+
+int32_t Login(int i)
+{
+    DevLoginParam param{};
+    param.dwSize = sizeof param;
+    std::snprintf(param.ip, sizeof param.ip, "%s", cloudtest::Ip(i).c_str());
+    param.port = 37777;
+    std::snprintf(param.userName, sizeof param.userName, "%s", cloudtest::kUser);
+    std::snprintf(param.password, sizeof param.password, "%s", cloudtest::kPassword);
+    DevLoginOutput out{};
+    out.dwSize = sizeof out;
+    return NetLoginHighSecurity(&param, &out);
+}
+
+struct Transfer {
+    std::mutex mutex;
+    std::condition_variable cv;
+    std::vector<std::pair<int, unsigned>> reports;
+    bool ended = false;
+    static void Callback(int32_t, int32_t state, int64_t, uint32_t progress, void* user)
+    {
+        auto* t = static_cast<Transfer*>(user);
+        std::lock_guard<std::mutex> lock(t->mutex);
+        t->reports.emplace_back(state, progress);
+        if (state != CORVA_CLOUD_DOWNLOAD_DOWNLOADING)
+            t->ended = true;
+        t->cv.notify_all();
+    }
+    int WaitEnd()
+    {
+        std::unique_lock<std::mutex> lock(mutex);
+        cv.wait_for(lock, std::chrono::seconds(15), [&] { return ended; });
+        return ended ? reports.back().first : -1;
+    }
+};
+
+int32_t StartDownload(const std::string& url, const std::string& path, Transfer& t)
+{
+    NET_IN_START_CLOUD_DOWNLOAD in{};
+    in.dwSize = sizeof in;
+    std::snprintf(in.szUrl, sizeof in.szUrl, "%s", url.c_str());
+    std::snprintf(in.szSavePath, sizeof in.szSavePath, "%s", path.c_str());
+    in.cbDownload = &Transfer::Callback;
+    in.userData = &t;
+    NET_OUT_START_CLOUD_DOWNLOAD out{};
+    out.dwSize = sizeof out;
+    return NetStartCloudDownload(&in, &out);
+}
+
+std::string Package(const CloudService& s)
+{
+    return cloudservice::MakeCloudPackage("CLOUDCAM", "V2.0.0", s.Firmware());
+}
+
+TEST(CloudService, ChecksAnswerFromTheCatalogueOverTrustedHttps)
+{
+    CloudService cloud(2, 1);
+    ASSERT_TRUE(cloud.Ready());
+    struct Case {
+        int device;
+        int has;
+        const char* version;
+    } cases[] = {{0, 1, "V2.0.0"}, {1, 0, ""}};
+    for (const Case& c : cases) {
+        const int32_t login = Login(c.device);
+        ASSERT_GT(login, 0);
+        NET_IN_CLOUD_UPGRADER_CHECK in{};
+        in.dwSize = sizeof in;
+        NET_OUT_CLOUD_UPGRADER_CHECK out{};
+        out.dwSize = sizeof out;
+        ASSERT_EQ(NetCloudUpgraderCheck(login, &in, &out, 5000), 1) << c.device;
+        EXPECT_EQ(out.HasNewVersion, c.has);
+        EXPECT_STREQ(out.NewVersion, c.version);
+        if (c.has)
+            EXPECT_EQ(std::string(out.PackageUrl), cloud.PackageUrl());
+        NetLogout(login);
+    }
+    // A service whose certificate the configured CA did not sign is refused.
+    sectest::TempDir other;
+    std::string ca, cert, key;
+    ASSERT_TRUE(cloudtest::MakeLoopbackCertificate(other.path(), ca, cert, key));
+    CorvaSetCloudService(cloud.Service().BaseUrl().c_str(), ca.c_str(), 2000);
+    const int32_t login = Login(0);
+    NET_IN_CLOUD_UPGRADER_CHECK in{};
+    in.dwSize = sizeof in;
+    NET_OUT_CLOUD_UPGRADER_CHECK out{};
+    out.dwSize = sizeof out;
+    EXPECT_EQ(NetCloudUpgraderCheck(login, &in, &out, 5000), 0);
+    EXPECT_EQ(NetGetLastError(), CORVA_ERR_CONNECT_FAILED);
+    NetLogout(login);
+    // Only loopback services are taken.
+    EXPECT_EQ(CorvaSetCloudService("https://192.0.2.1:443", ca.c_str(), 0), 0);
+}
+
+TEST(CloudService, DownloadWritesThePartFileAndContinuesItWithARange)
+{
+    CloudService cloud(1);
+    ASSERT_TRUE(cloud.Ready());
+    const std::string path = cloud.Dir() / "fw-cam.bin";
+    const std::string whole = Package(cloud);
+    // What an earlier, cut transfer left.
+    sectest::WriteFile(path + ".part", whole.substr(0, 40000));
+    Transfer t;
+    const int32_t handle = StartDownload(cloud.PackageUrl(), path, t);
+    ASSERT_GT(handle, 0);
+    EXPECT_EQ(t.WaitEnd(), CORVA_CLOUD_DOWNLOAD_FINISHED);
+    EXPECT_EQ(NetStopCloudDownload(handle), 1);
+    EXPECT_EQ(sectest::ReadFile(path), whole);
+    EXPECT_TRUE(sectest::ReadFile(path + ".part").empty());
+    const auto requests = cloud.Service().Requests();
+    ASSERT_FALSE(requests.empty());
+    EXPECT_EQ(requests.back().range, "bytes=40000-");
+}
+
+TEST(CloudService, FailedTransfersReportFailureAndLeaveNoPackage)
+{
+    CloudService cloud(1);
+    ASSERT_TRUE(cloud.Ready());
+    struct Case {
+        const char* what;
+        cloudservice::Fault fault;
+    };
+    cloudservice::Fault notFound, error, cut;
+    notFound.status = 404;
+    error.status = 500;
+    cut.cutAfter = 30000;
+    for (const Case& c : {Case{"404", notFound}, Case{"500", error}, Case{"cut", cut}}) {
+        cloud.Service().SetFault("fw-cam.bin", c.fault);
+        const std::string path = cloud.Dir() / (std::string("p-") + c.what);
+        Transfer t;
+        const int32_t handle = StartDownload(cloud.PackageUrl(), path, t);
+        ASSERT_GT(handle, 0) << c.what;
+        EXPECT_EQ(t.WaitEnd(), CORVA_CLOUD_DOWNLOAD_FAILED) << c.what;
+        NetStopCloudDownload(handle);
+        EXPECT_TRUE(sectest::ReadFile(path).empty()) << c.what;
+    }
+    // An address on another service is never fetched.
+    Transfer t;
+    EXPECT_EQ(StartDownload("https://127.0.0.2:1/packages/fw-cam.bin", cloud.Dir() / "x", t), 0);
+    EXPECT_EQ(NetGetLastError(), CORVA_ERR_ILLEGAL_PARAM);
+}
+
+TEST(CloudService, StopEndsAStalledTransferWithoutLaterCallbacks)
+{
+    CloudService cloud(1);
+    ASSERT_TRUE(cloud.Ready());
+    cloudservice::Fault stall;
+    stall.stall = true;
+    cloud.Service().SetFault("fw-cam.bin", stall);
+    Transfer t;
+    const int32_t handle = StartDownload(cloud.PackageUrl(), cloud.Dir() / "s.bin", t);
+    ASSERT_GT(handle, 0);
+    EXPECT_EQ(NetStopCloudDownload(handle), 1);
+    size_t seen;
+    {
+        std::lock_guard<std::mutex> lock(t.mutex);
+        seen = t.reports.size();
+    }
+    cloud.Service().ClearFaults();
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    std::lock_guard<std::mutex> lock(t.mutex);
+    EXPECT_EQ(t.reports.size(), seen);
+    EXPECT_EQ(NetStopCloudDownload(handle), 0);
+}
+
+TEST(CloudService, VirtualDeviceTakesOnlyAPackageForItsModelWithItsChecksum)
+{
+    CloudService cloud(2, 1);
+    ASSERT_TRUE(cloud.Ready());
+    const std::string good = cloud.Dir() / "good.bin", tampered = cloud.Dir() / "tampered.bin";
+    std::string package = Package(cloud);
+    sectest::WriteFile(good, package);
+    package[package.size() - 1] = 'X';
+    sectest::WriteFile(tampered, package);
+    struct Case {
+        int device;
+        std::string file;
+        bool taken;
+    } cases[] = {{0, good, true}, {0, tampered, false}, {1, good, false}};
+    CorvaSetUpgradeManual(1);
+    for (const Case& c : cases) {
+        const int32_t login = Login(c.device);
+        ASSERT_GT(login, 0);
+        const int32_t h = NetStartUpgradeEx(login, 1, c.file.c_str(), [](int32_t, int32_t, int64_t, int64_t, void*) {},
+                                            nullptr);
+        EXPECT_EQ(h != 0, c.taken) << c.device << " " << c.file;
+        if (h)
+            NetStopUpgrade(h);
+        NetLogout(login);
+    }
+    CorvaSetUpgradeManual(0);
+}
+
+} // namespace
