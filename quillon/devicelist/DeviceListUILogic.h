@@ -58,8 +58,8 @@ public:
     // reboots first. Tried every kRefreshRetryMs, at most kRefreshTries times;
     // a changed answer replaces its record and the pages show it.
     void RefreshListedDevice(const std::string& ip, const std::string& mac);
-    static const int kRefreshTries = 36;
-    static const int kRefreshRetryMs = 5000;
+    static constexpr int kRefreshTries = 36;
+    static constexpr int kRefreshRetryMs = 5000;
     // Where the waits between the tries are made (a timer of the interface loop; tests run them at once).
     void SetRetryScheduler(std::function<void(int ms, std::function<void()>)> schedule)
     {
@@ -86,7 +86,7 @@ public:
     void QueueFoundDevice(DeviceInfoPtr device) override;
     // Merges the queued devices, at most kFoundPerTurn of them; the rest in another task.
     void Task_InsertQueuedDevices();
-    static const size_t kFoundPerTurn = 1000;
+    static constexpr size_t kFoundPerTurn = 1000;
     // A listed device was initialised (the device itself, not its position).
     void Task_InitDevice_Success(DeviceInfoPtr device);
     // One device of a cloud-upgrade list import; not added to the device list.

@@ -36,7 +36,7 @@ public:
     const std::vector<ModifyPwdInfoPtr>& Records() const { return m_records; }
     int NextIndex() const { return m_nNextIndex; }
 
-    static const int kMaxQueued = 5;
+    static constexpr int kMaxQueued = 5;
     static const unsigned long kNotInitializedError = 102;
 
 private:

@@ -23,7 +23,7 @@ public:
                             std::string code3);
 
     static const int32_t kWaitMs = 3000;
-    static const size_t kDescriptionSize = 1000;
+    static constexpr size_t kDescriptionSize = 1000;
 
 private:
     void Post(const char* origin, const char* target, std::function<void(IPwdResetResultSink&)> call);

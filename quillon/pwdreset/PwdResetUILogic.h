@@ -49,7 +49,7 @@ public:
     const std::vector<std::string>& Descriptions() const { return m_descriptions; }
     int CurrentIndex() const { return m_nCurrentIndex; }
 
-    static const int kMaxOutstanding = 3;
+    static constexpr int kMaxOutstanding = 3;
 
 private:
     void GetInfoNext();

@@ -25,7 +25,7 @@ class CVDPConfigLogic;
 class CConfigUILogic : public std::enable_shared_from_this<CConfigUILogic>
 {
 public:
-    static const int kWindow = 5;
+    static constexpr int kWindow = 5;
 
     explicit CConfigUILogic(const std::weak_ptr<ISysConfigView>& page);
     int Init();

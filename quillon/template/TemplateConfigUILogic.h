@@ -40,7 +40,7 @@ public:
     void Task_StartConfig_Ret(int device, std::string ip, std::string mac) override;
     void Task_Stop_Ret() override {}
 
-    static const unsigned kMaxQueued = 5;
+    static constexpr unsigned kMaxQueued = 5;
 
 private:
     explicit CTemplateConfigUILogic(const std::weak_ptr<ITemplateApplyHost>& page);

@@ -46,7 +46,7 @@ struct CSFQTListCtrl::DeferredOperate
 class CSFQTListCtrl::Cell : public QTableWidgetItem
 {
 public:
-    static const int kType = QTableWidgetItem::UserType + 17;
+    static constexpr int kType = QTableWidgetItem::UserType + 17;
 
     Cell() : QTableWidgetItem(kType) {}
     explicit Cell(const QString& text) : QTableWidgetItem(text, kType) {}

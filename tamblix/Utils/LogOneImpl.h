@@ -19,8 +19,8 @@
 class LogOneImpl : public LogOne {
  public:
   enum { kOutputFile = 1, kOutputConsole = 2 };
-  static const size_t kMessageBytes = 51200;
-  static const size_t kMaxQueued = 100;
+  static constexpr size_t kMessageBytes = 51200;
+  static constexpr size_t kMaxQueued = 100;
 
   // For file output the path is resolved (and its folders created) here; the
   // file itself is opened at the first write.

@@ -139,9 +139,9 @@ public:
     int GetResultCode(int row) const;
     std::string CellUtf8(int row, int column, int capacity = 64) const;
 
-    static const int kColCheck = 0, kColNumber = 1, kColModel = 2, kColIp = 3, kColVersion = 4, kColCommand = 6,
+    static constexpr int kColCheck = 0, kColNumber = 1, kColModel = 2, kColIp = 3, kColVersion = 4, kColCommand = 6,
                      kColOperate = 7, kColNote = 8, kColMac = 9;
-    static const int kBtnConfig = 1285, kBtnResult = 1156, kBtnType = 1102;
+    static constexpr int kBtnConfig = 1285, kBtnResult = 1156, kBtnType = 1102;
 
 private:
     int Message(const char16_t* text, int type = 0);

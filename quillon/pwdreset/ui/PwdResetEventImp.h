@@ -130,7 +130,7 @@ public:
     bool IsResultShown(int row) const;
 
     // At most this many devices go into one request file.
-    static const int kMaxBatch = 256;
+    static constexpr int kMaxBatch = 256;
 
 private:
     void SetCountLabel(int count);

@@ -88,7 +88,7 @@ public:
     void BTN_OnClicked(int id) override;
 
 private:
-    static const int kFirstId = 1400;
+    static constexpr int kFirstId = 1400;
     struct RowControls
     {
         CSFStatic* label = nullptr;

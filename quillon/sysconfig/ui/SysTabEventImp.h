@@ -81,10 +81,10 @@ public:
         ID_RESET_PASSWORD = 1311,
         ID_RESET_IMPORT = 1312,
     };
-    static const int kTabCount = 8;
-    static const int kBatchTab = 5;
-    static const int kGB28181Tab = 6;
-    static const int kCertificateTab = 7;
+    static constexpr int kTabCount = 8;
+    static constexpr int kBatchTab = 5;
+    static constexpr int kGB28181Tab = 6;
+    static constexpr int kCertificateTab = 7;
 
     CSysTabEventImp(const std::weak_ptr<CSysConfigEventImp>& page, void* pageWindow);
     ~CSysTabEventImp() override;

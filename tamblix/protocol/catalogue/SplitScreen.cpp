@@ -700,3 +700,10 @@ bool CReqSplitAttachTour::PackParams(Json::Value& root) {
   root["params"]["proc"] = session;
   return true;
 }
+
+bool PackSplitWindowRect(Json::Value& object, const SplitWindowRectRecord* record) {
+  if (record == nullptr) return false;
+  object["window"] = record->window;
+  PackRectInts(object["rect"], record->rect);
+  return true;
+}

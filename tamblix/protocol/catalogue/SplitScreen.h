@@ -135,6 +135,18 @@ struct SplitOpenWindowsInput {
 // Versioned copies.
 void SizedCopySplitCaps(const SplitCapsRecord* source, SplitCapsRecord* destination);
 void SizedCopySplitOpenWindow(const SplitOpenWindowRecord* source, SplitOpenWindowRecord* destination);
+
+// A window and its rectangle: two values that are not read, the window, the
+// rectangle.
+struct SplitWindowRectRecord {
+  uint32_t dwSize;
+  int32_t unused;
+  int32_t window;
+  int32_t rect[4];
+};
+static_assert(sizeof(SplitWindowRectRecord) == 28, "SplitWindowRectRecord layout");
+// "window" (signed) and "rect" into the object; false for a null record.
+bool PackSplitWindowRect(Json::Value& object, const SplitWindowRectRecord* record);
 void SizedCopySplitSetRect(const SplitSetRectRecord* source, SplitSetRectRecord* destination);
 void SizedCopySplitHighLight(const SplitHighLightRecord* source, SplitHighLightRecord* destination);
 void SizedCopySplitRect(const SplitRectRecord* source, SplitRectRecord* destination);

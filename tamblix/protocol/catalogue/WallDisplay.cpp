@@ -1,12 +1,15 @@
 #include "protocol/catalogue/WallDisplay.h"
 
+#include <algorithm>
 #include <cstring>
 #include <new>
 #include <string>
 
+#include "Utils/HeapBlock.h"
 #include "Utils/NameTables.h"
 #include "protocol/ParamConvert.h"
 #include "protocol/catalogue/MonitorWall.h"
+#include "protocol/catalogue/WallCollection.h"
 #include "protocol/catalogue/RequestText.h"
 #include "protocol/catalogue/VersionedCopy.h"
 
@@ -299,6 +302,262 @@ bool CReqMonitorWallGetWindowInfo::ParseParams(Json::Value& reply) {
     w.realTimeFrame = ReadUInt(M(e, "RealTimeFrame"));
     w.compression =
         Position(ReadText(M(e, "Compression")), {"H.264", "MPEG4", "MJPEG", "SVAC", "HIK", "H.265"});
+  }
+  return true;
+}
+
+// ---- display modes ----
+
+const char* DisplayModeName(int32_t mode) {
+  static const char* const names[] = {"Standard", "Highlight", "Saving"};
+  return mode >= 0 && mode <= 2 ? names[mode] : names[0];
+}
+
+void FreeDisplayModeList(WallDisplayModeList* list) {
+  if (list == nullptr || list->rows == nullptr) return;
+  for (int32_t i = 0; i < list->capacity; ++i) {
+    WallDisplayModeRow& row = list->rows[i];
+    FreeAndClear(row.modes);
+    row.capacity = row.count = 0;
+  }
+  FreeAndClear(list->rows);
+  list->capacity = list->count = 0;
+}
+
+void CReqMonitorWallGetDispMode::SetRequestInfo(const ReqPublicParam* h, const WallDisplayModeGetIn* r) {
+  if (h != nullptr) {
+    session = h->nSessionId;
+    id = h->nRequestId;
+    object = h->nObjectId;
+  }
+  if (r != nullptr) in = *r;
+}
+
+char* CReqMonitorWallGetDispMode::Serialize(int* length) {
+  Json::Value root = WallEnvelope(GetMethodName(), session, id, object, in.channel);
+  root["params"]["compositeID"] = in.compositeID != nullptr ? in.compositeID : "";
+  root["params"]["output"] = in.output;
+  return NewRequestText(root, length);
+}
+
+int CReqMonitorWallGetDispMode::Deserialize(const char* text, int) {
+  Json::Value root;
+  if (!ReadReply(text, root)) return static_cast<int>(TAMBLIX_ERROR_DATA);
+  if (!ResultTrue(root)) return ErrorCodeFromReply(root);
+  FreeDisplayModeList(&list);
+  list.dwSize = sizeof list;
+  const Json::Value& modes = JsonParams(root, "Mode");
+  if (!modes.isArray() || modes.empty()) return 0;
+  const int32_t n = static_cast<int32_t>(modes.size());
+  list.rows = RequestAllocOf<WallDisplayModeRow>(static_cast<size_t>(n));
+  if (list.rows == nullptr) return ErrorCodeFromReply(root);
+  list.capacity = list.count = n;
+  for (int32_t k = 0; k < n; ++k) {
+    const Json::Value& names = modes[k];
+    if (!names.isArray() || names.empty()) continue;
+    WallDisplayModeRow& row = list.rows[k];
+    const int32_t m = static_cast<int32_t>(names.size());
+    row.dwSize = sizeof row;
+    row.modes = RequestAllocOf<int32_t>(static_cast<size_t>(m));
+    if (row.modes == nullptr) {
+      FreeDisplayModeList(&list);
+      return ErrorCodeFromReply(root);
+    }
+    row.capacity = row.count = m;
+    for (int32_t i = 0; i < m; ++i) row.modes[i] = DisplayModeIndex(ReadText(names[i]).c_str());
+  }
+  return 0;
+}
+
+void CReqMonitorWallGetDispMode::CopyOutParam(WallDisplayModeList* out) const {
+  if (out == nullptr) return;
+  if (out->rows == nullptr || out->capacity <= 0 || list.rows == nullptr) {
+    out->count = 0;
+    return;
+  }
+  out->count = std::min(out->capacity, list.count);
+  for (int32_t k = 0; k < out->count; ++k) {
+    WallDisplayModeRow& to = out->rows[k];
+    const WallDisplayModeRow& from = list.rows[k];
+    if (to.modes == nullptr || to.capacity <= 0 || from.modes == nullptr) {
+      to.count = 0;
+      continue;
+    }
+    to.count = std::min(to.capacity, from.count);
+    std::memcpy(to.modes, from.modes, static_cast<size_t>(to.count) * sizeof(int32_t));
+  }
+}
+
+void CReqMonitorWallSetDispMode::SetRequestInfo(const ReqPublicParam* h, const WallDisplayModeSetIn* r) {
+  if (h != nullptr) {
+    session = h->nSessionId;
+    id = h->nRequestId;
+    object = h->nObjectId;
+  }
+  if (r != nullptr) in = *r;
+}
+
+char* CReqMonitorWallSetDispMode::Serialize(int* length) {
+  Json::Value root = WallEnvelope(GetMethodName(), session, id, object, in.channel);
+  root["params"]["compositeID"] = in.compositeID != nullptr ? in.compositeID : "";
+  root["params"]["output"] = in.output;
+  root["params"]["Mode"] = DisplayModeName(in.mode);
+  return NewRequestText(root, length);
+}
+
+int CReqMonitorWallSetDispMode::Deserialize(const char* text, int) { return ReadResultReply(text); }
+
+// ---- screen control parameters ----
+
+namespace {
+
+using PE = ScreenInPortEntry;
+const VMember kPortEntryMembers[] = {V_CHARS(PE, type), V_CHARS(PE, address), V_CHARS(PE, device),
+                                     V_INT(PE, outputChannel)};
+const VLayout kPortEntry = VLAYOUT(PE, kPortEntryMembers);
+using P = ScreenInPort;
+const VMember kPortMembers[] = {V_INT(P, entryCount), V_ARRAY(VKind::ArrayFull, P, entries, kPortEntry)};
+const VLayout kPort = VLAYOUT(P, kPortMembers);
+using SC = ScreenControlRecord;
+const VMember kScreenMembers[] = {V_INT(SC, portIndex),       V_BLOCK(SC, attribute),   V_CHARS(SC, protocol),
+                                  V_INT(SC, resolutionCount), V_BLOCK(SC, resolutions), V_INT(SC, screenCodeCount),
+                                  V_CHARS_ARRAY(SC, screenCodes), V_INT(SC, inPortCount),
+                                  V_ARRAY(VKind::ArrayFull, SC, inPorts, kPort)};
+const VLayout kScreen = VLAYOUT(SC, kScreenMembers);
+using SO = ScreenControlOut;
+const VMember kScreenOutMembers[] = {V_NESTED(SO, params, kScreen)};
+const VLayout kScreenOut = VLAYOUT(SO, kScreenOutMembers);
+using SI = ScreenControlSetIn;
+const VMember kScreenInMembers[] = {V_INT(SI, channel), V_INT(SI, compositeID), V_NESTED(SI, params, kScreen)};
+const VLayout kScreenIn = VLAYOUT(SI, kScreenInMembers);
+using DM = WallDisplayModeSetIn;
+const VMember kModeInMembers[] = {V_INT(DM, channel), V_INT(DM, compositeID), V_INT(DM, output), V_INT(DM, mode)};
+const VLayout kModeIn = VLAYOUT(DM, kModeInMembers);
+
+int32_t Clamp(int32_t count, int32_t capacity) { return count < 0 ? 0 : count > capacity ? capacity : count; }
+
+}  // namespace
+
+void SizedCopyScreenControl(const ScreenControlRecord* s, ScreenControlRecord* d) { VersionedCopy(kScreen, s, d); }
+void SizedCopyScreenControlOut(const ScreenControlOut* s, ScreenControlOut* d) { VersionedCopy(kScreenOut, s, d); }
+void SizedCopyScreenControlIn(const ScreenControlSetIn* s, ScreenControlSetIn* d) { VersionedCopy(kScreenIn, s, d); }
+void SizedCopyWallDisplayModeSetIn(const WallDisplayModeSetIn* s, WallDisplayModeSetIn* d) {
+  VersionedCopy(kModeIn, s, d);
+}
+
+CReqMonitorWallSetScreenControlParams::CReqMonitorWallSetScreenControlParams()
+    : IREQ("monitorWall.setScreenControlParams") {
+  in = RequestAllocOf<ScreenControlSetIn>();
+}
+
+CReqMonitorWallSetScreenControlParams::~CReqMonitorWallSetScreenControlParams() { FreeAndClear(in); }
+
+void CReqMonitorWallSetScreenControlParams::SetRequestInfo(const ReqPublicParam* header, const ScreenControlSetIn* r) {
+  SetHeader(header);
+  if (in != nullptr && r != nullptr) std::memcpy(in, r, sizeof *in);
+}
+
+bool CReqMonitorWallSetScreenControlParams::PackParams(Json::Value& root) {
+  if (in == nullptr) return false;
+  WriteWallSelector(root, object, in->channel);
+  Json::Value& params = root["params"];
+  params["compositeID"] = "";
+  SetTextPtr(params["compositeID"], in->compositeID);
+  const ScreenControlRecord& r = in->params;
+  Json::Value& screen = params["screenParams"];
+  Json::Value& port = screen["CommPort"];
+  port["PortIndex"] = r.portIndex;
+  PackCommAttribute(&r.attribute, port["Attribute"]);
+  SetText(port["Protocol"], r.protocol);
+  // Counts past their arrays are cut to the arrays.
+  const int32_t codes = Clamp(r.screenCodeCount, 256);
+  for (int32_t i = 0; i < codes; ++i) SetText(port["ScreenCode"][static_cast<Json::ArrayIndex>(i)], r.screenCodes[i]);
+  const int32_t resolutions = Clamp(r.resolutionCount, 64);
+  for (int32_t i = 0; i < resolutions; ++i)
+    screen["VideoOutputResolution"][static_cast<Json::ArrayIndex>(i)] = ResolutionToName(r.resolutions[i]);
+  const int32_t ports = Clamp(r.inPortCount, 256);
+  for (int32_t i = 0; i < ports; ++i) {
+    const ScreenInPort& p = r.inPorts[i];
+    const int32_t entries = Clamp(p.entryCount, 16);
+    for (int32_t j = 0; j < entries; ++j) {
+      const ScreenInPortEntry& e = p.entries[j];
+      Json::Value& x = screen["ScreenInPorts"][static_cast<Json::ArrayIndex>(i)][static_cast<Json::ArrayIndex>(j)];
+      SetText(x["Type"], e.type);
+      SetText(x["Address"], e.address);
+      SetText(x["Connection"]["Device"], e.device);
+      x["Connection"]["OutputChannel"] = e.outputChannel;
+    }
+  }
+  return true;
+}
+
+CReqMonitorWallGetScreenControlParams::CReqMonitorWallGetScreenControlParams()
+    : IREQ("monitorWall.getScreenControlParams") {
+  out = RequestAllocOf<ScreenControlOut>();
+}
+
+CReqMonitorWallGetScreenControlParams::~CReqMonitorWallGetScreenControlParams() { FreeAndClear(out); }
+
+void CReqMonitorWallGetScreenControlParams::SetRequestInfo(const ReqPublicParam* header, const char* cid,
+                                                            int32_t ch) {
+  SetHeader(header);
+  compositeID = cid != nullptr ? cid : "";
+  channel = ch;
+}
+
+bool CReqMonitorWallGetScreenControlParams::PackParams(Json::Value& root) {
+  WriteWallSelector(root, object, channel);
+  SetJsonString(root["params"]["compositeID"], compositeID.c_str(), true);
+  return true;
+}
+
+bool CReqMonitorWallGetScreenControlParams::ParseParams(Json::Value& reply) {
+  const bool result = ResultTrue(reply);
+  if (!result || out == nullptr) return result;
+  std::memset(static_cast<void*>(out), 0, sizeof *out);
+  out->dwSize = sizeof *out;
+  ScreenControlRecord& r = out->params;
+  r.dwSize = sizeof r;
+  const Json::Value& screen = JsonParams(reply, "screenParams");
+  const Json::Value& port = M(screen, "CommPort");
+  if (Has(port)) {
+    r.portIndex = ReadInt(M(port, "PortIndex"));
+    ParseCommAttribute(M(port, "Attribute"), &r.attribute);
+    GetText(M(port, "Protocol"), r.protocol);
+    const Json::Value& codes = M(port, "ScreenCode");
+    if (codes.isArray()) {
+      r.screenCodeCount = Clamp(static_cast<int32_t>(codes.size()), 256);
+      for (int32_t i = 0; i < r.screenCodeCount; ++i) GetText(codes[i], r.screenCodes[i]);
+    }
+  }
+  const Json::Value& resolutions = M(screen, "VideoOutputResolution");
+  if (resolutions.isArray()) {
+    r.resolutionCount = Clamp(static_cast<int32_t>(resolutions.size()), 64);
+    for (int32_t i = 0; i < r.resolutionCount; ++i)
+      r.resolutions[i] = ResolutionFromName(ReadText(resolutions[i]).c_str());
+  }
+  const Json::Value& ports = M(screen, "ScreenInPorts");
+  if (ports.isArray()) {
+    r.inPortCount = Clamp(static_cast<int32_t>(ports.size()), 256);
+    for (int32_t i = 0; i < r.inPortCount; ++i) {
+      ScreenInPort& p = r.inPorts[i];
+      p.dwSize = sizeof p;
+      const Json::Value& entries = ports[i];
+      p.entryCount = Clamp(entries.isArray() ? static_cast<int32_t>(entries.size()) : 0, 16);
+      for (int32_t j = 0; j < p.entryCount; ++j) {
+        ScreenInPortEntry& e = p.entries[j];
+        e.dwSize = sizeof e;
+        const Json::Value& x = entries[j];
+        if (x.isNull()) continue;
+        GetText(M(x, "Type"), e.type);
+        GetText(M(x, "Address"), e.address);
+        const Json::Value& connection = M(x, "Connection");
+        if (Has(connection)) {
+          GetText(M(connection, "Device"), e.device);
+          e.outputChannel = ReadInt(M(connection, "OutputChannel"));
+        }
+      }
+    }
   }
   return true;
 }

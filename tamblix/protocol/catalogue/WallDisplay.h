@@ -7,7 +7,9 @@
 #include <json/json.h>
 
 #include <cstdint>
+#include <string>
 
+#include "protocol/CommAttribute.h"
 #include "protocol/RequestBase.h"
 #include "protocol/catalogue/SplitRequest.h"
 
@@ -220,4 +222,141 @@ class CReqMonitorWallGetWindowInfo : public IREQ {
   int32_t channel = 0;
   const char* compositeID = nullptr;
   WallWindowInfoOut out{};
+};
+
+// ---- display modes ----
+
+// Per output of a composite screen, its display modes: 0 "Standard",
+// 1 "Highlight", 2 "Saving".
+struct WallDisplayModeRow {
+  uint32_t dwSize;
+  int32_t* modes;
+  int32_t capacity;
+  int32_t count;
+};
+struct WallDisplayModeList {
+  uint32_t dwSize;
+  WallDisplayModeRow* rows;
+  int32_t capacity;
+  int32_t count;
+};
+struct WallDisplayModeGetIn {
+  uint32_t dwSize;
+  int32_t channel;
+  const char* compositeID;
+  int32_t output;
+};
+struct WallDisplayModeSetIn {
+  uint32_t dwSize;
+  int32_t channel;
+  const char* compositeID;
+  int32_t output;
+  int32_t mode;
+};
+
+// "Standard" for values outside 0..2.
+const char* DisplayModeName(int32_t mode);
+// Each row's modes, then the rows; the list is left empty.
+void FreeDisplayModeList(WallDisplayModeList* list);
+
+class CReqMonitorWallGetDispMode : public IPDU {
+ public:
+  static const char* GetMethodName() { return "monitorWall.getDisplayMode"; }
+  ~CReqMonitorWallGetDispMode() override { FreeDisplayModeList(&list); }
+  void SetRequestInfo(const ReqPublicParam* header, const WallDisplayModeGetIn* record);
+  // The composite ID goes out unconverted.
+  char* Serialize(int* length) override;
+  // A true reply replaces the list.
+  int Deserialize(const char* text, int length) override;
+  // Into the caller's rows and their mode arrays, as far as their capacities go.
+  void CopyOutParam(WallDisplayModeList* out) const;
+  uint32_t session = 0;
+  uint32_t id = 0;
+  uint32_t object = 0;
+  WallDisplayModeGetIn in{};
+  WallDisplayModeList list{};
+};
+
+class CReqMonitorWallSetDispMode : public IPDU {
+ public:
+  static const char* GetMethodName() { return "monitorWall.setDisplayMode"; }
+  void SetRequestInfo(const ReqPublicParam* header, const WallDisplayModeSetIn* record);
+  char* Serialize(int* length) override;
+  int Deserialize(const char* text, int length) override;
+  uint32_t session = 0;
+  uint32_t id = 0;
+  uint32_t object = 0;
+  WallDisplayModeSetIn in{};
+};
+
+// ---- screen control parameters ----
+
+struct ScreenInPortEntry {
+  uint32_t dwSize;  // 168
+  char type[16];
+  char address[16];
+  char device[128];
+  int32_t outputChannel;
+};
+static_assert(sizeof(ScreenInPortEntry) == 168, "ScreenInPortEntry layout");
+struct ScreenInPort {
+  uint32_t dwSize;  // 2696
+  int32_t entryCount;  // at most 16
+  ScreenInPortEntry entries[16];
+};
+static_assert(sizeof(ScreenInPort) == 2696, "ScreenInPort layout");
+struct ScreenControlRecord {
+  uint32_t dwSize;  // 694584
+  int32_t portIndex;
+  tagCFG_COMM_ATTRIBUTE attribute;
+  char protocol[32];
+  int32_t resolutionCount;  // at most 64
+  int32_t resolutions[64];  // image size codes, 255 unknown
+  int32_t screenCodeCount;  // at most 256
+  char screenCodes[256][16];
+  int32_t inPortCount;  // at most 256
+  ScreenInPort inPorts[256];
+};
+static_assert(sizeof(ScreenControlRecord) == 694584, "ScreenControlRecord layout");
+struct ScreenControlSetIn {
+  uint32_t dwSize;
+  int32_t channel;
+  const char* compositeID;
+  ScreenControlRecord params;
+};
+struct ScreenControlOut {
+  uint32_t dwSize;  // 694588
+  ScreenControlRecord params;
+};
+static_assert(sizeof(ScreenControlOut) == 694588, "ScreenControlOut layout");
+
+void SizedCopyScreenControl(const ScreenControlRecord* source, ScreenControlRecord* destination);
+void SizedCopyScreenControlOut(const ScreenControlOut* source, ScreenControlOut* destination);
+void SizedCopyScreenControlIn(const ScreenControlSetIn* source, ScreenControlSetIn* destination);
+void SizedCopyWallDisplayModeSetIn(const WallDisplayModeSetIn* source, WallDisplayModeSetIn* destination);
+
+class CReqMonitorWallSetScreenControlParams : public IREQ {
+ public:
+  CReqMonitorWallSetScreenControlParams();
+  ~CReqMonitorWallSetScreenControlParams() override;
+  // Copied into the owned record when it exists.
+  void SetRequestInfo(const ReqPublicParam* header, const ScreenControlSetIn* record);
+  // No text without the owned record. Counts beyond their arrays are cut to
+  // the arrays.
+  bool PackParams(Json::Value& root) override;
+  ScreenControlSetIn* in = nullptr;
+};
+
+class CReqMonitorWallGetScreenControlParams : public IREQ {
+ public:
+  CReqMonitorWallGetScreenControlParams();
+  ~CReqMonitorWallGetScreenControlParams() override;
+  void SetRequestInfo(const ReqPublicParam* header, const char* compositeID, int32_t ch);
+  bool PackParams(Json::Value& root) override;
+  // A true reply overwrites the output whole; without an output, only the
+  // result counts.
+  bool ParseParams(Json::Value& reply) override;
+  std::string compositeID;
+  ScreenControlOut* out = nullptr;
+  int32_t channel = 0;
 };

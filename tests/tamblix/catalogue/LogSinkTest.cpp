@@ -23,6 +23,8 @@
 #include "protocol/catalogue/NetApp.h"
 #include "protocol/catalogue/SplitPlayer.h"
 #include "protocol/catalogue/SplitSource.h"
+#include "protocol/catalogue/WallCollection.h"
+#include "protocol/catalogue/WallScene.h"
 
 using namespace catalogue;
 namespace fs = std::filesystem;
@@ -58,7 +60,7 @@ TEST(CatalogueLog, NoRequestOrReplyIsTraced) {
   const REQ_HEADER h = Header();
   const char* const secrets[] = {"Pw0rdReset", "Pw0rdCamNew", "Pw0rdCamOld", "QrK3ySecret",
                                  "W1fiP1n",    "c0ntact@mail", "Pw0rdRemote", "Psk5ecret", "P1nReply",
-                                 "Pw0rdPlay", "Pw0rdSource", "Psk0fSource", "Pw0rdCascade", "Pw0rdBack"};
+                                 "Pw0rdPlay", "Pw0rdSource", "Psk0fSource", "Pw0rdCascade", "Pw0rdBack", "Pw0rdWall"};
 
   NET_IN_ACCESS_RESET_PASSWORD reset{};
   reset.dwSize = sizeof reset;
@@ -136,6 +138,26 @@ TEST(CatalogueLog, NoRequestOrReplyIsTraced) {
   Drive(remote, false,
         {R"({"result":true,"params":{"table":{"A":{"Name":"n","Password":"Pw0rdRemote",)"
          R"("VideoInputs":[{"Name":"v","Password":"Pw0rdRemote","PSK":"Psk5ecret"}]}}}})",
+         kRefusedReply, kNotJson});
+
+  // Wall scenes and collections carry the sources' accounts both ways.
+  const std::string wallSource = R"({"Device":"d","DeviceInfo":{"UserName":"u","Password":"Pw0rdWall"}})";
+  const std::string scene = R"({"Blocks":{"a":{"CompositeScene":{"Windows":[{"Source":)" + wallSource + "}]}}}}";
+  CReqMonitorWallGetScene getScene;
+  Drive(getScene, false, {R"({"result":true,"params":{"infos":)" + scene + "}}", kRefusedReply, kNotJson});
+  CReqMonitorWallSetScene setScene;
+  setScene.SetRequestInfo(&h, &getScene.sceneOut.scene, 1);
+  Drive(setScene, false, {R"({"result":true})", kRefusedReply, kNotJson});
+  CReqNotifyMonitorWallScene notice;
+  Drive(notice, false,
+        {R"({"method":"client.notifyMonitorWallScene","params":{"info":)" + scene + "}}", kNotJson});
+  CReqSplitNotifySplitTour tour;
+  Drive(tour, false,
+        {R"({"method":"client.notifySplitTourStatus","params":{"info":{"source":)" + wallSource + "}}}", kNotJson});
+  CReqMonitorWallGetCollection collection;
+  Drive(collection, false,
+        {R"({"result":true,"params":{"collection":{"Blocks":{"a":{"CompositeScene":{"Windows":[{"Source":)" +
+             wallSource + "}]}}}}}}",
          kRefusedReply, kNotJson});
 
   LogClose();

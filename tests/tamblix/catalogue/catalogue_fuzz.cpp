@@ -20,6 +20,7 @@
 #include "protocol/catalogue/Encode.h"
 #include "protocol/catalogue/MonitorWall.h"
 #include "protocol/catalogue/WallDisplay.h"
+#include "protocol/catalogue/WallCollection.h"
 #include "protocol/catalogue/WallScene.h"
 #include "protocol/catalogue/FaceBoard.h"
 #include "protocol/catalogue/LogicDeviceManager.h"
@@ -680,9 +681,70 @@ void WallScenes(const std::string& text, uint8_t op) {
   }
 }
 
+// Wall collections, tours, display modes and screen control parameters; what
+// a reply filled goes back out through the writers and the caller's copies,
+// with counts taken from the operation byte where a caller could set any.
+void WallCollections(const std::string& text, uint8_t op) {
+  switch (op % 7) {
+    case 0: Plain<CReqMonitorWallGetStatus>(text, op); Plain<CReqMonitorWallCtrlCollectionTour>(text, op); break;
+    case 1:
+      Plain<CReqMonitorWallCollectionInstance>(text, op);
+      Plain<CReqMonitorWallCollectionDestroy>(text, op);
+      Plain<CReqMonitorWallAttachTour>(text, op);
+      Plain<CReqMonitorWallGetCollectionNames>(text, op);
+      break;
+    case 2: Plain<CReqMonitorWallGetCollection>(text, op); break;
+    case 3:
+      Plain<CReqMonitorWallLoadCollection>(text, op);
+      Plain<CReqMonitorWallSaveCollection>(text, op);
+      Plain<CReqMonitorWallSaveCollectioneEx>(text, op);
+      Plain<CReqMonitorWallSetCollectionName>(text, op);
+      Plain<CReqWindowSetCollectionControlID>(text, op);
+      break;
+    case 4: {
+      CReqMonitorWallGetDispMode r;
+      r.Deserialize(text.c_str(), 0);
+      std::vector<int32_t> modes(op >> 5);
+      std::vector<WallDisplayModeRow> rows((op >> 3) & 3);
+      for (auto& row : rows)
+        row = WallDisplayModeRow{16, modes.empty() ? nullptr : modes.data(), static_cast<int32_t>(modes.size()), 0};
+      WallDisplayModeList out{16, rows.empty() ? nullptr : rows.data(), static_cast<int32_t>(rows.size()), 0};
+      r.CopyOutParam(&out);
+      WriteText(r, false);
+      Plain<CReqMonitorWallSetDispMode>(text, op);
+      break;
+    }
+    case 5: {
+      CReqMonitorWallGetScreenControlParams get;
+      get.Deserialize(text.c_str(), 0);
+      CReqMonitorWallSetScreenControlParams set;
+      if (get.out != nullptr && set.in != nullptr) {
+        set.in->params = get.out->params;
+        ScreenControlRecord& p = set.in->params;
+        p.resolutionCount += op;
+        p.screenCodeCount += op * 3;
+        p.inPortCount += op * 2;
+        p.inPorts[op].entryCount += op;
+      }
+      WriteText(set, false);
+      break;
+    }
+    default: {
+      Json::Value v;
+      if (!tamblix::JsonParseText(text.c_str(), v)) break;
+      WallCollectionWindowRecord w;
+      ParseWallCollectionWindow(v, &w);
+      SplitWindowRectRecord rect{sizeof rect, 0, w.windowId, {w.rect[0], w.rect[1], w.rect[2], w.rect[3]}};
+      Json::Value out;
+      PackSplitWindowRect(out, &rect);
+      break;
+    }
+  }
+}
+
 const Family kFamilies[] = {ConfigRequests, Cascades, LogicDevices,  AddCameras, MatrixCameras, TrafficSnaps,
                             VideoSynopsis,  Stateful, AccessControl, Features,   ResultOnly,    Splits,
-                            Players,        WindowSources, Walls, WallScenes};
+                            Players,        WindowSources, Walls, WallScenes, WallCollections};
 
 }  // namespace
 
