@@ -459,18 +459,23 @@ bool PackWallBlockScene(Json::Value& object, const WallBlockSceneRecord* scene) 
   if (scene->windows == nullptr || scene->windowCapacity < 1) return true;
   const size_t stride = scene->windows[0].dwSize;
   for (int32_t j = 0; j < scene->windowCapacity; ++j) {
-    const WallWindowRecord* from = At(scene->windows, stride, j);
+    // The caller's windows lie `stride` bytes apart, not necessarily aligned
+    // for the record: read through bytes.
+    const unsigned char* from = reinterpret_cast<const unsigned char*>(scene->windows) + stride * j;
     // A private full-size copy, so that older, shorter windows read as zeros.
     Owned<WallWindowRecord> w(RequestAllocOf<WallWindowRecord>());
     if (!w) return false;
     w->dwSize = sizeof *w;
     w->source.dwSize = sizeof w->source;
     w->source.deviceInfo.dwSize = sizeof w->source.deviceInfo;
+    uint32_t fromSize = 0;
     int32_t osd = 0;
-    if (from->dwSize >= offsetof(WallWindowRecord, osdCount) + sizeof(int32_t)) osd = from->osdCount;
+    std::memcpy(&fromSize, from, sizeof fromSize);
+    if (fromSize >= offsetof(WallWindowRecord, osdCount) + sizeof(int32_t))
+      std::memcpy(&osd, from + offsetof(WallWindowRecord, osdCount), sizeof osd);
     osd = std::max(0, std::min(osd, 256));
     for (int32_t k = 0; k < osd; ++k) w->osd[k].dwSize = sizeof w->osd[k];
-    SizedCopyWallWindow(from, w.get());
+    SizedCopyWallWindow(reinterpret_cast<const WallWindowRecord*>(from), w.get());
 
     Json::Value& x = object["Windows"][static_cast<Json::ArrayIndex>(j)];
     x["Enable"] = w->enable != 0;
@@ -596,6 +601,15 @@ void CopyWallScene(const WallSceneRecord* s, WallSceneRecord* d) {
   std::memcpy(&dCapacity, dTail + sizeof(void*), sizeof dCapacity);
   const int32_t n = CopyArray(sScenes, sCount, dScenes, dCapacity, SizedCopyWallBlockSceneDeep);
   std::memcpy(dTail + sizeof(void*) + sizeof(int32_t), &n, sizeof n);
+}
+
+void SizedCopyWallTourNotice(const WallTourNotice* s, WallTourNotice* d) {
+  if (s == nullptr || d == nullptr || s->dwSize == 0 || d->dwSize == 0) return;
+  if (Reach(s->dwSize, d->dwSize, offsetof(WallTourNotice, scene))) d->status = s->status;
+  const size_t at = offsetof(WallTourNotice, scene);
+  const size_t sScene = s->scene.dwSize != 0 ? s->scene.dwSize : sizeof(WallSceneRecord);
+  const size_t dScene = d->scene.dwSize != 0 ? d->scene.dwSize : sizeof(WallSceneRecord);
+  if (s->dwSize >= at + sScene && d->dwSize >= at + dScene) CopyWallScene(&s->scene, &d->scene);
 }
 
 void CopyWallSceneOutput(const WallSceneOutput* s, WallSceneOutput* d) {

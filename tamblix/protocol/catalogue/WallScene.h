@@ -218,6 +218,7 @@ void SizedCopyWallWindowSource(const WallWindowSourceRecord* source, WallWindowS
 // The scene (wall deep, block scenes deep into the destination's array).
 void CopyWallScene(const WallSceneRecord* source, WallSceneRecord* destination);
 void CopyWallSceneOutput(const WallSceneOutput* source, WallSceneOutput* destination);
+void SizedCopyWallTourNotice(const WallTourNotice* source, WallTourNotice* destination);
 
 // ---- requests ----
 

@@ -285,6 +285,29 @@ TEST(WallScene, SetSceneWritesWallAndWindows) {
   EXPECT_EQ(Owned(r), "<null>");
 }
 
+TEST(WallScene, BlockSceneWriterStepsByTheCallersSize) {
+  // A newer caller's windows, 4 bytes longer: the second one lies off the
+  // record's alignment.
+  const size_t stride = sizeof(WallWindowRecord) + 4;
+  std::vector<unsigned char> bytes(2 * stride + 8);
+  unsigned char* base = bytes.data() + (8 - reinterpret_cast<uintptr_t>(bytes.data()) % 8) % 8;
+  for (int i = 0; i < 2; ++i) {
+    const uint32_t size = static_cast<uint32_t>(stride);
+    const int32_t id = 10 + i, osd = 1;
+    std::memcpy(base + i * stride, &size, 4);
+    std::memcpy(base + i * stride + offsetof(WallWindowRecord, windowId), &id, 4);
+    std::memcpy(base + i * stride + offsetof(WallWindowRecord, osdCount), &osd, 4);
+  }
+  WallBlockSceneRecord scene{};
+  scene.dwSize = sizeof scene;
+  scene.windows = reinterpret_cast<WallWindowRecord*>(base);
+  scene.windowCapacity = 2;
+  Json::Value v;
+  ASSERT_TRUE(PackWallBlockScene(v, &scene));
+  EXPECT_EQ(v["Windows"][1]["WindowID"].asInt(), 11);
+  EXPECT_EQ(v["Windows"][1]["OSD"].size(), 1u);
+}
+
 TEST(WallScene, WallWriterEdges) {
   // Capacity, not count, decides how many blocks are written; an older,
   // shorter block record reads as zeros past its end.
@@ -354,6 +377,21 @@ TEST(WallScene, VersionedCopies) {
   small.dwSize = sizeof small;
   CopyWallSceneOutput(&so, &small);
   EXPECT_STREQ(small.currentCollection, "c");
+
+  // The tour notice: its status, then the scene when both hold it whole.
+  WallTourNotice ts{}, td{};
+  ts.dwSize = sizeof ts;
+  ts.status = 2;
+  ts.scene.dwSize = sizeof ts.scene;
+  std::strcpy(ts.scene.name, "n");
+  td.dwSize = 8;
+  SizedCopyWallTourNotice(&ts, &td);
+  EXPECT_EQ(td.status, 2);
+  EXPECT_STREQ(td.scene.name, "");
+  td.dwSize = sizeof td;
+  td.scene.dwSize = sizeof td.scene;
+  SizedCopyWallTourNotice(&ts, &td);
+  EXPECT_STREQ(td.scene.name, "n");
 }
 
 TEST(WallScene, AllocationFailuresLeaveConsistentRecords) {
