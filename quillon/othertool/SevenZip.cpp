@@ -128,3 +128,15 @@ int CSevenZip::Extract(const QString& archive, const QString& folder, const QStr
     arguments << QStringLiteral("-r") << QStringLiteral("-y") << QStringLiteral("-aos");
     return Run(arguments, nullptr);
 }
+
+int CSevenZip::Add(const QString& archive, const QStringList& files)
+{
+    if (files.isEmpty())
+        return SEVENZIP_FAILED;
+    // Absolute paths: nothing the caller names can read as a switch.
+    QStringList arguments{QStringLiteral("a"), QStringLiteral("-t7z"), QFileInfo(archive).absoluteFilePath()};
+    for (const QString& file : files)
+        arguments << QFileInfo(file).absoluteFilePath();
+    arguments << QStringLiteral("-mx=0");
+    return Run(arguments, nullptr);
+}

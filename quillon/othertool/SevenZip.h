@@ -25,6 +25,10 @@ public:
     // only the entries matching filter without folders when filter is not empty.
     static int Extract(const QString& archive, const QString& folder, const QString& filter = QString());
 
+    // Adds the files, each under its own name and stored without compression,
+    // to a 7z archive (made when missing).
+    static int Add(const QString& archive, const QStringList& files);
+
     // Whether an entry of a listing may be unpacked.
     static bool IsSafeEntryPath(const QString& path);
 

@@ -1,5 +1,6 @@
 // The device list page (page 0), the search settings page (page 12) and the
 // manual add dialog join the main window here; they live in quillon/devicelist.
+#include "devicelist/ui/CloudUpgradeBusy.h"
 #include "devicelist/ui/DeviceListModule.h"
 #include "devicelist/ui/SearchDevEventImp.h"
 #include "devicelist/ui/UserSearchSettingEventImp.h"
@@ -44,6 +45,10 @@ std::shared_ptr<IMainFramePage> CreateDeviceListPage(const std::weak_ptr<CMainFr
         auto f = frame.lock();
         if (question == BusyQuestion::BatchSetting)
             return IsBatchRunning();
+        // The cloud upgrade page answers its own questions (it is made later; looked up at each use).
+        if (auto cloud = std::dynamic_pointer_cast<ICloudUpgradeBusy>(f ? f->GetPage(PAGE_CLOUD_UPGRADE) : nullptr))
+            if (cloud->IsCloudBusy(question))
+                return true;
         return f && question == BusyQuestion::DeviceLoading && f->IsLoadingDevice();
     };
     // The configuration window is made later than this page; it is looked up at each use.

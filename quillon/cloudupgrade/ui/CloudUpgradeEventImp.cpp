@@ -1,0 +1,1145 @@
+#include "cloudupgrade/ui/CloudUpgradeEventImp.h"
+
+#include "cloudupgrade/CloudPackageFile.h"
+#include "cloudupgrade/CloudUpgradeUILogic.h"
+#include "config/UIConfigStore.h"
+#include "devicelist/DeviceListUILogic.h"
+#include "devicelist/SearchAccount.h"
+#include "helper/LangText.h"
+#include "helper/TextConvert.h"
+#include "helper/ui/ListItemText.h"
+#include "helper/ui/MessageBox.h"
+#include "helper/InputCheck.h"
+#include "helper/ui/SkinnedControls.h"
+#include "widgets/SFFileDialog.h"
+#include "upgrade/UpgradeResultText.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QWidget>
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+std::u16string Lang(const char16_t* key) { return GetLangTextString(key); }
+std::u16string Wide(const std::string& utf8) { return QString::fromStdString(utf8).toStdU16String(); }
+std::string Utf8(const std::u16string& text) { return QString::fromStdU16String(text).toStdString(); }
+std::string Upper(std::string s)
+{
+    ToUpperAscii(s);
+    return s;
+}
+
+ImageButtonStyle Skin(const char16_t* normal, const char16_t* hover, const char16_t* pressed, const char16_t* disabled)
+{
+    ImageButtonStyle skin;
+    skin.normalImage = normal;
+    skin.hoverImage = hover;
+    skin.pressedImage = pressed;
+    skin.disabledImage = disabled;
+    return skin;
+}
+
+ImageButtonStyle OkSkin() { return Skin(u"ok.png", u"ok_hover.png", u"ok_press.png", u"ok.png"); }
+ImageButtonStyle ErrorSkin() { return Skin(u"error.png", u"erro_hover.png", u"erro_press.png", u"error.png"); }
+ImageButtonStyle OperateSkin()
+{
+    return Skin(u"upgrade_n.png", u"upgrade_h.png", u"upgrade_p.png", u"upgrade_d.png");
+}
+
+// The text of a failed check's error code.
+const char16_t* CheckErrorText(int code)
+{
+    switch (code) {
+    case 1: return u"Incorrect username or password.";
+    case 2: return u"Account doesn't exist.";
+    case 3: return u"Login over time.";
+    case 4: return u"Account has been registered.";
+    case 5: return u"Account has been locked.";
+    case 6: return u"Account is in the blocklist.";
+    case 7: return u"System is busy.";
+    case 8:
+    case 9: return u"Connection failed.";
+    case 10: return u"Exceeded the maximum connections.";
+    case 11: return u"Check Cancel.";
+    case 12: return u"network error, maybe timeout";
+    case 13: return u"Fail";
+    default: return u"Login failed.";
+    }
+}
+
+std::string VersionText(const std::string& version)
+{
+    if (version.empty() || version[0] == 'V' || version[0] == 'v')
+        return version.substr(0, 128);
+    return ("V" + version).substr(0, 128);
+}
+
+} // namespace
+
+std::shared_ptr<CCloudUpgradeEventImp> CreateCloudUpgradeEventImp(CloudUpgradePageHost host)
+{
+    return CCloudUpgradeEventImp::Create(std::move(host));
+}
+
+CCloudUpgradeEventImp::CCloudUpgradeEventImp(CloudUpgradePageHost host) : m_host(std::move(host)) {}
+
+CCloudUpgradeEventImp::~CCloudUpgradeEventImp()
+{
+    m_logic.reset();
+    delete static_cast<QWidget*>(ISFViewEvent::GetUIWnd());
+}
+
+std::shared_ptr<CCloudUpgradeEventImp> CCloudUpgradeEventImp::Create(CloudUpgradePageHost host)
+{
+    auto page = std::make_shared<CCloudUpgradeEventImp>(std::move(host));
+    page->InitView();
+    return page;
+}
+
+void CCloudUpgradeEventImp::InitView()
+{
+    m_pView = CreateSFView(this);
+    m_pView->SetBGClr(0xffffff);
+    m_pView->SetFrameClr(0xffffff, 1);
+    m_pView->Create(nullptr, u"CloudUpgrade", 0x40000000, RECT{86, 0, 1000, 62}, m_host.parentWindow, 110);
+}
+
+void CCloudUpgradeEventImp::MovePage(RECT* rect)
+{
+    if (m_pView && rect)
+        m_pView->MoveWindow(rect);
+}
+
+void CCloudUpgradeEventImp::ShowPage(int show)
+{
+    if (m_pView)
+        m_pView->ShowWindow(show);
+    if (m_mirror)
+        m_mirror->SetShown(show != 0);
+}
+
+int CCloudUpgradeEventImp::OnCreate()
+{
+    void* wnd = PageWnd();
+    m_pBtnGet = CreateStyledButton(GetLangText(u"    Get"), kBtnGet, wnd, this, 1);
+    m_pBtnSave = CreateStyledButton(GetLangText(u"    Save"), kBtnSave, wnd, this, 1);
+    m_pEditSearch = CreateSFEditCtrl(this, 1);
+    m_pEditSearch->SetSkin(u"bg_edit.png");
+    m_pEditSearch->CreateEx(0x10810000, RECT{0, 0, 185, 34}, wnd, kEditSearch, u"icon_search.png", false, 0);
+    m_pEditSearch->SetWindowTextW(u"");
+    m_pEditSearch->SetBgTip(GetLangText(u"SearchHolder"));
+
+    m_pListCtrl = CreateSFListCtrl(static_cast<ISFListCtrlEvent*>(this));
+    ListCtrlStyle style;
+    style.skinImage = u"ListCtrlnew.png";
+    style.evenRowColor = u"f6f7fa";
+    style.oddRowColor = u"FcFcFc";
+    style.extraColor1 = u"FCE2C6";
+    style.extraColor2 = u"FAB400";
+    style.itemTextColor = u"000000";
+    style.extraValue1 = 13;
+    style.extraValue2 = 13;
+    style.headerHeight = 40;
+    style.rowHeight = 40;
+    m_pListCtrl->SetSkin(&style);
+    m_pListCtrl->Create(0x10010001, RECT{0, 0, 300, 300}, wnd, kList, true);
+    m_pListCtrl->SetShowGrid(0);
+    m_pListCtrl->SetExtendedStyle(0x20);
+    ImageRadioBox checkImages;
+    GetCheckBoxImages(&checkImages);
+    m_pListCtrl->InsertColumn(kColCheck, u"", 0, -1, -1);
+    m_pListCtrl->InsertColumnCheck(kColCheck, checkImages);
+    const char16_t* headers[] = {u"NO.",           u"Model",    u"IP",      u"SN",  u"Version",
+                                 u"ScalableVersion", u"DownLoad", u"Upgrade", u"Mac"};
+    for (int column = kColNumber; column <= kColMac; ++column)
+        m_pListCtrl->InsertColumn(column, GetLangText(headers[column - 1]), 0, -1, -1);
+    for (int column : {kColModel, kColIp, kColSn, kColVersion})
+        m_pListCtrl->SetColumnSortEnable(column, 1);
+    m_pListCtrl->SetColumnHidden(kColMac, true);
+    m_pListCtrl->SetHeaderSortEnable(1);
+
+    m_pBtnDownload = CreateStyledButton(GetLangText(u"DownLoadFile"), kBtnDownloadAll, wnd, this, 1);
+    m_pBtnUpgrade = CreateStyledButton(GetLangText(u"KeyUpgrade"), kBtnUpgradeAll, wnd, this, 1);
+    m_pBtnCheck = CreateStyledButton(GetLangText(u"CheckRefrush"), kBtnCheck, wnd, this, 1);
+    for (CSFButton* b : {m_pBtnDownload, m_pBtnUpgrade, m_pBtnCheck})
+        b->EnableWindow(0);
+
+    m_logic = CCloudUpgradeUILogic::Create(std::weak_ptr<ICloudUpgradeUIPage>(shared_from_this()), m_host.timer);
+    return 1;
+}
+
+void CCloudUpgradeEventImp::OnSize(unsigned int, int cx, int cy)
+{
+    if (!m_pListCtrl)
+        return;
+    auto place = [](auto* control, int l, int t, int r, int b) {
+        if (!control)
+            return;
+        RECT rect{l, t, r, b};
+        control->MoveWindow(&rect);
+    };
+    place(m_pBtnGet, 20, 20, 100, 55);
+    place(m_pBtnSave, 110, 20, 190, 55);
+    place(m_pEditSearch, cx - 220, 20, cx - 40, 54);
+    place(m_pListCtrl, 8, 80, cx - 8, cy - 60);
+    const float w = static_cast<float>(cx - 16);
+    const float shares[] = {0.034f, 0.045f, 0.125f, 0.125f, 0.114f, 0.125f, 0.125f, 0.125f, 0.146f};
+    for (int column = 0; column < 9; ++column)
+        m_pListCtrl->SetColumnWidth(column, static_cast<int>(shares[column] * w));
+    // Wide enough for the longer captions they show while work runs.
+    place(m_pBtnDownload, cx - 505, cy - 50, cx - 345, cy - 15);
+    place(m_pBtnUpgrade, cx - 335, cy - 50, cx - 175, cy - 15);
+    place(m_pBtnCheck, cx - 165, cy - 50, cx - 15, cy - 15);
+}
+
+int CCloudUpgradeEventImp::Message(const char16_t* text, int type)
+{
+    const std::u16string body = Lang(text);
+    const std::u16string head = Lang(u"Attention");
+    return ShowMessageBox(body.c_str(), head.c_str(), PageWnd(), type, 0);
+}
+
+std::string CCloudUpgradeEventImp::CellUtf8(int row, int column) const
+{
+    char16_t buffer[260] = {};
+    m_pListCtrl->GetItemText(row, column, buffer, 259);
+    return Utf8(buffer);
+}
+
+std::string CCloudUpgradeEventImp::Key(const DEVICE_INFO& d) const
+{
+    return Upper(FixedText(d.searchRecord.mac)) + "\n" + FixedText(d.searchRecord.ip);
+}
+
+std::string CCloudUpgradeEventImp::DownloadFolder() const
+{
+    std::string folder = m_host.downloadFolder ? m_host.downloadFolder() : std::string();
+    if (folder.empty()) {
+        const std::u16string configured = CUIConfigStore::Instance().GetValues().strDownLoadPath;
+        folder = Utf8(configured);
+    }
+    if (folder.empty()) {
+        QString base = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
+        if (base.isEmpty())
+            base = QDir::homePath();
+        folder = (base + QStringLiteral("/Quillon")).toStdString();
+    }
+    QDir().mkpath(QString::fromStdString(folder));
+    return folder;
+}
+
+std::string CCloudUpgradeEventImp::PackagePath(const CloudPageDevice& device) const
+{
+    if (!IsBareFileName(device.upgradeFileName))
+        return std::string();
+    return DownloadFolder() + "/" + device.upgradeFileName;
+}
+
+// ---- the device list feeds the page ---------------------------------------------
+
+void CCloudUpgradeEventImp::MirrorDeviceList(const std::shared_ptr<CDeviceListUILogic>& list, bool shown)
+{
+    if (m_mirror) {
+        m_mirror->SetShown(shown);
+        return;
+    }
+    if (!list)
+        return;
+    std::weak_ptr<CCloudUpgradeEventImp> self = shared_from_this();
+    m_mirror = std::make_shared<CDeviceListMirror>(
+        [self](const DeviceListNotice& notice) {
+            if (auto page = self.lock())
+                page->ApplyDeviceNotice(notice);
+        },
+        shown);
+    list->AddObserver(m_mirror);
+}
+
+// One notice per turn: a reset empties the page; new devices are stored and get
+// a row when the filter takes them; a changed device's row shows its new texts.
+void CCloudUpgradeEventImp::ApplyDeviceNotice(const DeviceListNotice& n)
+{
+    if (!m_pListCtrl)
+        return;
+    if (n.reset && !(m_logic && (m_logic->IsUpgrading() || m_logic->IsDownloading())))
+        ClearDeviceList();
+    for (const DeviceInfoPtr& device : n.changed) {
+        auto it = m_byDevice.find(device.get());
+        if (it == m_byDevice.end())
+            continue;
+        const int row = RowOfDevice(it->second);
+        if (row < 0)
+            continue;
+        const SearchDeviceRecord& r = device->searchRecord;
+        SetListItemUtf8Text(m_pListCtrl, row, kColVersion, VersionText(FixedText(r.version)).c_str(), false);
+        if (device->addressConflict)
+            m_pListCtrl->SetRowColor(row);
+    }
+    for (const DeviceInfoPtr& device : n.added)
+        StoreDevice(device, device->addressConflict);
+}
+
+void CCloudUpgradeEventImp::StoreDevice(const DeviceInfoPtr& device, bool conflict)
+{
+    if (!device || m_byDevice.count(device.get()))
+        return;
+    const std::string key = Key(*device);
+    if (m_byKey.count(key))
+        return; // already on the page (an imported device found again)
+    const std::string ip = FixedText(device->searchRecord.ip);
+    for (CloudPageDevice& other : m_devices)
+        if (FixedText(other.device->searchRecord.ip) == ip) {
+            other.conflict = true;
+            conflict = true;
+        }
+    CloudPageDevice d;
+    d.device = device;
+    d.conflict = conflict;
+    const int index = static_cast<int>(m_devices.size());
+    m_devices.push_back(d);
+    m_byDevice[device.get()] = index;
+    m_byKey[key] = index;
+    if (IsDeviceMatchFilter(device->searchRecord))
+        InsertRow(index);
+}
+
+void CCloudUpgradeEventImp::ClearDeviceList()
+{
+    m_pListCtrl->DeleteAllItems();
+    m_pListCtrl->SetAllCheck(0);
+    m_pListCtrl->SetHeaderSortEnable(1);
+    m_pListCtrl->SetSortIndicatorShown(0);
+    m_devices.clear();
+    m_byDevice.clear();
+    m_byKey.clear();
+    m_checkResults.clear();
+    m_checking = false;
+    m_pendingChecks = 0;
+    if (m_logic) {
+        m_logic->ClearGroups();
+        m_logic->ClearDownVecTask();
+    }
+}
+
+bool CCloudUpgradeEventImp::IsDeviceMatchFilter(const SearchDeviceRecord& record)
+{
+    if (record.ipVersion != 4)
+        return false;
+    char16_t buffer[64] = {};
+    if (m_pEditSearch)
+        m_pEditSearch->GetWindowTextW(buffer, 63);
+    const std::string filter = Upper(Utf8(buffer));
+    if (filter.empty())
+        return true;
+    for (const std::string& text : {FixedText(record.version), FixedText(record.ip), FixedText(record.detailType),
+                                    FixedText(record.serialNumber)})
+        if (Upper(text).find(filter) != std::string::npos)
+            return true;
+    return false;
+}
+
+void CCloudUpgradeEventImp::ClearListRows()
+{
+    m_pListCtrl->DeleteAllItems();
+    m_pListCtrl->SetAllCheck(0);
+}
+
+void CCloudUpgradeEventImp::RefreshDeviceList()
+{
+    for (size_t i = 0; i < m_devices.size(); ++i)
+        if (IsDeviceMatchFilter(m_devices[i].device->searchRecord))
+            InsertRow(static_cast<int>(i));
+}
+
+void CCloudUpgradeEventImp::InsertRow(int index)
+{
+    const CloudPageDevice& d = m_devices[size_t(index)];
+    const SearchDeviceRecord& r = d.device->searchRecord;
+    if (!m_rowsShown) {
+        m_rowsShown = true;
+        for (CSFButton* b : {m_pBtnDownload, m_pBtnUpgrade, m_pBtnCheck})
+            b->EnableWindow(1);
+    }
+    const int row = m_pListCtrl->GetItemCount();
+    m_pListCtrl->InsertItem(row, u"");
+    ImageRadioBox checkImages;
+    GetCheckBoxImages(&checkImages);
+    m_pListCtrl->SetItemCheckWidget(row, kColCheck, checkImages);
+    const std::string number = std::to_string(row + 1);
+    SetListItemUtf8Text(m_pListCtrl, row, kColNumber, number.c_str(), false);
+    SetListItemUtf8Text(m_pListCtrl, row, kColModel, FixedText(r.detailType).c_str(), false);
+    SetListItemUtf8Text(m_pListCtrl, row, kColIp, FixedText(r.ip).c_str(), false);
+    SetListItemUtf8Text(m_pListCtrl, row, kColSn, FixedText(r.serialNumber).c_str(), false);
+    SetListItemUtf8Text(m_pListCtrl, row, kColVersion, VersionText(FixedText(r.version)).c_str(), false);
+    SetListItemUtf8Text(m_pListCtrl, row, kColMac, FixedText(r.mac).c_str(), false);
+    m_pListCtrl->SetRowKey(row, Wide(Key(*d.device)).c_str());
+    ImageButtonStyle operate = OperateSkin(), ok = OkSkin();
+    m_pListCtrl->AddOperateBtnEx(row, kColDownload, GetLangText(u"DownLoad"), kBtnDownload, operate, 90, 23, ok, u"",
+                                 0);
+    const std::u16string result = Lang(u"Result");
+    m_pListCtrl->AddOperateBtnEx(row, kColUpgrade, GetLangText(u"Upgrade"), kBtnUpgrade, operate, 76, 23, ok,
+                                 result.c_str(), 86);
+    for (unsigned id : {kUpgradeProgress, kBtnUpgrade, kBtnResult})
+        m_pListCtrl->SetItemShow(row, kColUpgrade, id, false);
+    for (unsigned id : {kDownloadProgress, kBtnDownload})
+        m_pListCtrl->SetItemShow(row, kColDownload, id, false);
+    m_pListCtrl->SetTableItemColor(row);
+    if (d.conflict)
+        m_pListCtrl->SetRowColor(row);
+    ShowRowState(row, d);
+}
+
+void CCloudUpgradeEventImp::ShowRowState(int row, const CloudPageDevice& d)
+{
+    if (d.checkResult < 0)
+        return;
+    if (d.checkResult == 0) {
+        SetListItemUtf8Text(m_pListCtrl, row, kColNewVersion, Utf8(Lang(u"check failed")).c_str(), false);
+        m_pListCtrl->SetItemData(row, static_cast<unsigned long>(d.checkError), kColNewVersion);
+        ImageButtonStyle error = ErrorSkin();
+        ImageButtonStyle refresh = Skin(u"uodate_nor.png", u"uodate_hov.png", u"uodate_pre.png", u"uodate_nor.png");
+        const std::u16string resultTip = Lang(u"Result"), refreshTip = Lang(u"Refresh");
+        m_pListCtrl->AddOneOperateBtnEx(row, kColNewVersion, kBtnCheckResult, resultTip.c_str(), error, 16, 16, 60,
+                                        kBtnRefresh, refreshTip.c_str(), refresh);
+        m_pListCtrl->SetItemShow(row, kColDownload, kBtnDownload, false);
+        m_pListCtrl->SetItemShow(row, kColUpgrade, kBtnUpgrade, false);
+        return;
+    }
+    m_pListCtrl->SetItemShow(row, kColNewVersion, kBtnCheckResult, false);
+    m_pListCtrl->SetItemShow(row, kColNewVersion, kBtnRefresh, false);
+    if (!d.hasNewVersion) {
+        SetListItemUtf8Text(m_pListCtrl, row, kColNewVersion, Utf8(Lang(u"no new version")).c_str(), false);
+        return;
+    }
+    SetListItemUtf8Text(m_pListCtrl, row, kColNewVersion, d.newVersion.c_str(), false);
+    if (d.downloadStatus == 3) {
+        m_pListCtrl->SetItemShow(row, kColDownload, kBtnDownload, false);
+        m_pListCtrl->SetItemShow(row, kColDownload, kDownloadProgress, false);
+        SetListItemUtf8Text(m_pListCtrl, row, kColDownload, Utf8(Lang(u"finish")).c_str(), false);
+        m_pListCtrl->SetItemShow(row, kColUpgrade, kBtnUpgrade, true);
+    } else {
+        m_pListCtrl->SetOpeBtnText(row, kBtnDownload, GetLangText(d.downloadStatus == 4 ? u"fail,again" : u"DownLoad"));
+        m_pListCtrl->SetItemShow(row, kColDownload, kBtnDownload, true);
+    }
+}
+
+int CCloudUpgradeEventImp::GetDeviceIndexOfRow(int row) const
+{
+    if (row < 0 || row >= m_pListCtrl->GetItemCount())
+        return -1;
+    auto it = m_byKey.find(Upper(CellUtf8(row, kColMac)) + "\n" + CellUtf8(row, kColIp));
+    return it == m_byKey.end() ? -1 : it->second;
+}
+
+int CCloudUpgradeEventImp::RowOfDevice(int index) const
+{
+    if (index < 0 || index >= static_cast<int>(m_devices.size()))
+        return -1;
+    return m_pListCtrl->FindRowByKey(Wide(Key(*m_devices[size_t(index)].device)).c_str());
+}
+
+std::vector<int> CCloudUpgradeEventImp::CheckedRows() const
+{
+    std::vector<int> rows;
+    for (int row = 0; row < m_pListCtrl->GetItemCount(); ++row)
+        if (m_pListCtrl->IsCheck(row))
+            rows.push_back(row);
+    return rows;
+}
+
+void CCloudUpgradeEventImp::OnSearch()
+{
+    if (m_logic && (m_logic->IsUpgrading() || m_logic->IsDownloading())) {
+        m_pEditSearch->SetWindowTextW(u"");
+        Message(u"Now upgrading,please wait...");
+        return;
+    }
+    ClearListRows();
+    RefreshDeviceList();
+}
+
+void CCloudUpgradeEventImp::EDIT_OnEnterPressed(unsigned int id, char16_t*)
+{
+    if (id == kEditSearch)
+        OnSearch();
+}
+
+void CCloudUpgradeEventImp::OnListSorted(uintptr_t, uintptr_t)
+{
+    // The rows moved: the task lists name rows, so they start again. Every
+    // stored device stays, also those the filter hides.
+    if (m_logic && !m_logic->IsUpgrading() && !m_logic->IsDownloading())
+        m_logic->ResetTasks();
+}
+
+// ---- checks -------------------------------------------------------------------
+
+void CCloudUpgradeEventImp::SetCheckControlsEnabled(bool enable)
+{
+    for (CSFButton* b : {m_pBtnGet, m_pBtnSave, m_pBtnDownload, m_pBtnUpgrade})
+        if (b)
+            b->EnableWindow(enable ? 1 : 0);
+    if (m_pEditSearch)
+        m_pEditSearch->EnableWindow(enable ? 1 : 0);
+}
+
+void CCloudUpgradeEventImp::CheckDevice(int index)
+{
+    CloudPageDevice& d = m_devices[size_t(index)];
+    const SearchDeviceRecord& r = d.device->searchRecord;
+    const int row = RowOfDevice(index);
+    if (row >= 0) {
+        SetListItemUtf8Text(m_pListCtrl, row, kColNewVersion, Utf8(Lang(u"checking...")).c_str(), false);
+        m_pListCtrl->SetItemShow(row, kColNewVersion, kBtnCheckResult, false);
+        m_pListCtrl->SetItemShow(row, kColNewVersion, kBtnRefresh, false);
+    }
+    auto cached = m_checkResults.find(Upper(FixedText(r.mac)));
+    std::string user = FixedText(d.device->userName);
+    if (user.empty())
+        user = "admin";
+    ++m_pendingChecks;
+    m_logic->CloudUpgradeCheck(FixedText(r.ip), r.port, user, FixedText(d.device->password), FixedText(r.mac),
+                               cached == m_checkResults.end() ? nullptr : &cached->second,
+                               FixedText(r.serialNumber), r.pwdResetWay);
+}
+
+void CCloudUpgradeEventImp::OnBtnCheck()
+{
+    if (m_checking) {
+        // Every check still out ends as canceled; the logic reports each one.
+        m_stopCheckRequested = true;
+        m_logic->SetStopCheck(1);
+        m_logic->SetStopCheck(0);
+        return;
+    }
+    if (m_logic->IsDownloading() || m_logic->IsUpgrading()) {
+        Message(m_logic->IsUpgrading() ? u"Upgrading,please wait..." : u"Downloading,please wait...");
+        return;
+    }
+    const std::vector<int> rows = CheckedRows();
+    if (rows.empty()) {
+        Message(u"Please select a device to check.");
+        return;
+    }
+    m_checking = true;
+    m_stopCheckRequested = false;
+    m_pendingChecks = 0;
+    SetCheckControlsEnabled(false);
+    m_pBtnCheck->SetWindowTextW(GetLangText(u"StopCheck"));
+    for (int row : rows) {
+        const int index = GetDeviceIndexOfRow(row);
+        if (index >= 0)
+            CheckDevice(index);
+    }
+    EndCheckIfDone();
+}
+
+void CCloudUpgradeEventImp::ApplyDeviceCheckResult(const CloudCheckResult& result)
+{
+    if (m_pendingChecks > 0)
+        --m_pendingChecks;
+    int index = -1;
+    for (size_t i = 0; i < m_devices.size(); ++i)
+        if (Upper(FixedText(m_devices[i].device->searchRecord.mac)) == Upper(result.strMac) &&
+            FixedText(m_devices[i].device->searchRecord.ip) == result.strIP)
+            index = static_cast<int>(i);
+    if (index >= 0) {
+        CloudPageDevice& d = m_devices[size_t(index)];
+        d.checkResult = result.nStatus == CLOUD_CHECK_ANSWERED ? 1 : 0;
+        switch (result.nStatus) {
+        case CLOUD_CHECK_ANSWERED: d.checkError = 0; break;
+        case CLOUD_CHECK_LOGIN_FAILED: d.checkError = result.nLoginError > 0 ? result.nLoginError : 14; break;
+        case CLOUD_CHECK_CANCELED: d.checkError = 11; break;
+        case CLOUD_CHECK_TIMEOUT: d.checkError = 12; break;
+        default: d.checkError = 13; break;
+        }
+        if (result.nStatus == CLOUD_CHECK_ANSWERED) {
+            m_checkResults[Upper(result.strMac)] = result.stCheck;
+            const NET_OUT_CLOUD_UPGRADER_CHECK& out = result.stCheck.stuOut;
+            d.hasNewVersion = out.HasNewVersion != 0;
+            d.newVersion = FixedText(out.NewVersion);
+            // Only a plain file name ever becomes a path in the download folder.
+            d.upgradeFileName = d.hasNewVersion ? PackageFileName(FixedText(out.PackageUrl)) : std::string();
+            if (d.hasNewVersion && d.upgradeFileName.empty()) {
+                d.checkResult = 0;
+                d.checkError = 13;
+            }
+            d.downloadStatus = 0;
+            if (!d.upgradeFileName.empty() && QFileInfo(QString::fromStdString(PackagePath(d))).isFile())
+                d.downloadStatus = 3;
+        }
+        const int row = RowOfDevice(index);
+        if (row >= 0)
+            ShowRowState(row, d);
+    }
+    EndCheckIfDone();
+}
+
+void CCloudUpgradeEventImp::EndCheckIfDone()
+{
+    if (!m_checking || m_pendingChecks > 0)
+        return;
+    m_checking = false;
+    SetCheckControlsEnabled(true);
+    m_pBtnCheck->SetWindowTextW(GetLangText(u"CheckRefrush"));
+    m_pListCtrl->SetHeaderSortEnable(1);
+}
+
+void CCloudUpgradeEventImp::ShowCheckError(int row)
+{
+    const int code = static_cast<int>(m_pListCtrl->GetItemData(row, kColNewVersion));
+    Message(CheckErrorText(code));
+}
+
+// ---- downloads and upgrades ---------------------------------------------------------
+
+void CCloudUpgradeEventImp::OnButton(int row, int id)
+{
+    switch (id) {
+    case kBtnCheckResult:
+        ShowCheckError(row);
+        break;
+    case kBtnRefresh: {
+        const int index = GetDeviceIndexOfRow(row);
+        if (index >= 0 && !m_checking) {
+            m_checking = true;
+            m_pendingChecks = 0;
+            SetCheckControlsEnabled(false);
+            m_pBtnCheck->SetWindowTextW(GetLangText(u"StopCheck"));
+            CheckDevice(index);
+        }
+        break;
+    }
+    case kBtnDownload:
+        DownloadRow(row);
+        break;
+    case kBtnUpgrade:
+        UpgradeRow(row);
+        break;
+    case kBtnResult: {
+        const int code = static_cast<int>(m_pListCtrl->GetItemData(row, kColCheck));
+        const std::u16string text = Lang(UpgradeResultText(code)), title = Lang(u"Upgrade");
+        ShowMessageBox(text.c_str(), title.c_str(), PageWnd(), 0, 0);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void CCloudUpgradeEventImp::DownloadRow(int row)
+{
+    // A row without a device or without a check answer is refused before anything changes.
+    const int index = GetDeviceIndexOfRow(row);
+    if (index < 0)
+        return;
+    CloudPageDevice& d = m_devices[size_t(index)];
+    const std::string mac = FixedText(d.device->searchRecord.mac);
+    auto check = m_checkResults.find(Upper(mac));
+    if (check == m_checkResults.end() || !d.hasNewVersion || d.upgradeFileName.empty())
+        return;
+    const std::string ip = FixedText(d.device->searchRecord.ip);
+    if (d.downloadStatus == 1) {
+        if (m_logic->IsDownloading() && m_logic->IsDownloadStopping())
+            return;
+        m_logic->StopSingleDownload(ip.c_str(), mac.c_str());
+        return;
+    }
+    d.downloadStatus = 1;
+    m_pListCtrl->SetOpeBtnText(row, kBtnDownload, GetLangText(u"Stop"));
+    m_pListCtrl->SetBtnEnable(row, kBtnDownload, false);
+    m_logic->AddDownloadTask(ip.c_str(), mac.c_str(), row, PackagePath(d),
+                             FixedText(check->second.stuOut.PackageUrl));
+    m_logic->AssignDownloadLeaders();
+    if (!m_logic->IsDownloading())
+        m_logic->StartSingleDownload(row);
+    else
+        m_logic->StartNextDownloads();
+}
+
+void CCloudUpgradeEventImp::OnBtnDownloadAll()
+{
+    if (m_logic->IsDownloading()) {
+        if (!m_logic->IsDownloadStopping() && Message(u"Are you to stop the download ?", 1) == 1)
+            m_logic->BatchStopDownload();
+        return;
+    }
+    if (m_logic->IsUpgrading())
+        return;
+    m_logic->ClearDownVecTask();
+    int added = 0;
+    for (int row : CheckedRows()) {
+        const int index = GetDeviceIndexOfRow(row);
+        if (index < 0)
+            continue;
+        CloudPageDevice& d = m_devices[size_t(index)];
+        const std::string mac = FixedText(d.device->searchRecord.mac);
+        auto check = m_checkResults.find(Upper(mac));
+        if (check == m_checkResults.end() || !d.hasNewVersion || d.upgradeFileName.empty() || d.downloadStatus == 3)
+            continue;
+        d.downloadStatus = 1;
+        m_logic->AddDownloadTask(FixedText(d.device->searchRecord.ip).c_str(), mac.c_str(), row, PackagePath(d),
+                                 FixedText(check->second.stuOut.PackageUrl));
+        ++added;
+    }
+    if (added == 0) {
+        Message(u"Please select a device to check.");
+        return;
+    }
+    m_pListCtrl->SetHeaderSortEnable(0);
+    m_pBtnDownload->SetWindowTextW(GetLangText(u"Stop downloading"));
+    m_logic->AssignDownloadLeaders();
+    m_logic->StartAllDownloads();
+}
+
+void CCloudUpgradeEventImp::UpgradeRow(int row)
+{
+    const int index = GetDeviceIndexOfRow(row);
+    if (index < 0)
+        return;
+    CloudPageDevice& d = m_devices[size_t(index)];
+    if (d.upgrading) {
+        m_logic->StopUpgradeSingle(row);
+        return;
+    }
+    if (d.downloadStatus != 3)
+        return;
+    const SearchDeviceRecord& r = d.device->searchRecord;
+    std::string user = FixedText(d.device->userName);
+    if (user.empty())
+        user = "admin";
+    m_logic->AddUpgradeTask(r.port, FixedText(r.ip).c_str(), user.c_str(), FixedText(d.device->password).c_str(),
+                            FixedText(r.mac).c_str(), FixedText(r.serialNumber).c_str(), row, PackagePath(d), nullptr);
+    m_logic->GroupUpgradeTasks();
+    m_pListCtrl->SetHeaderSortEnable(0);
+    if (!m_logic->IsUpgrading()) {
+        m_pBtnUpgrade->SetWindowTextW(GetLangText(u"Stop upgrading"));
+        m_logic->StartUpgrade(0, 0);
+    }
+    m_logic->UpgradeNext(0);
+}
+
+void CCloudUpgradeEventImp::OnBtnUpgradeAll()
+{
+    if (m_logic->IsUpgrading()) {
+        if (m_logic->IsUpgradeStopping()) {
+            Message(u"Stop upgrading,please wait...");
+            return;
+        }
+        if (Message(u"Are you to stop the Upgrade ?", 1) == 1)
+            m_logic->StopUpgrade();
+        return;
+    }
+    if (m_logic->IsDownloading())
+        return;
+    m_logic->ClearGroups();
+    m_logic->SetUpgradeStopRequest(0);
+    for (int row : CheckedRows()) {
+        const int index = GetDeviceIndexOfRow(row);
+        if (index < 0 || m_devices[size_t(index)].downloadStatus != 3)
+            continue;
+        const CloudPageDevice& d = m_devices[size_t(index)];
+        const SearchDeviceRecord& r = d.device->searchRecord;
+        std::string user = FixedText(d.device->userName);
+        if (user.empty())
+            user = "admin";
+        m_logic->AddUpgradeTask(r.port, FixedText(r.ip).c_str(), user.c_str(), FixedText(d.device->password).c_str(),
+                                FixedText(r.mac).c_str(), FixedText(r.serialNumber).c_str(), row, PackagePath(d),
+                                nullptr);
+    }
+    if (m_logic->UpgradeTasks().empty()) {
+        Message(u"Please select a device to check.");
+        return;
+    }
+    m_logic->GroupUpgradeTasks();
+    m_pBtnUpgrade->SetWindowTextW(GetLangText(u"Stop upgrading"));
+    m_pListCtrl->SetHeaderSortEnable(0);
+    m_logic->StartUpgrade(0, 0);
+}
+
+// ---- what the logic shows --------------------------------------------------------
+
+void CCloudUpgradeEventImp::MarkRowUpgrading(int row)
+{
+    const int index = GetDeviceIndexOfRow(row);
+    if (index >= 0)
+        m_devices[size_t(index)].upgrading = true;
+    m_pListCtrl->SetItemShow(row, kColUpgrade, kBtnResult, false);
+    m_pListCtrl->SetOpeBtnText(row, kBtnUpgrade, GetLangText(u"Stop"));
+    m_pListCtrl->SetItemShow(row, kColUpgrade, kUpgradeProgress, true);
+}
+
+void CCloudUpgradeEventImp::SetProgress(int row, int value, unsigned controlId)
+{
+    if (row < 0 || row >= m_pListCtrl->GetItemCount())
+        return;
+    m_pListCtrl->SetItemShow(row, controlId == kUpgradeProgress ? kColUpgrade : kColDownload, controlId, true);
+    m_pListCtrl->SetProgress(row, value, controlId);
+}
+
+void CCloudUpgradeEventImp::SetRowButtonsEnable(int row, bool enable, bool download)
+{
+    if (row >= 0 && row < m_pListCtrl->GetItemCount())
+        m_pListCtrl->SetBtnEnable(row, enable);
+    CSFButton* button = download ? m_pBtnDownload : m_pBtnUpgrade;
+    if (button && !m_exiting)
+        button->EnableWindow(enable ? 1 : 0);
+}
+
+void CCloudUpgradeEventImp::ResetRowOperation(int row, int kind)
+{
+    m_pListCtrl->SetHeaderSortEnable(0);
+    const int index = GetDeviceIndexOfRow(row);
+    if (kind == 0) {
+        if (index >= 0)
+            m_devices[size_t(index)].upgrading = false;
+        m_pListCtrl->SetOpeBtnText(row, kBtnUpgrade, GetLangText(u"Upgrade"));
+        m_pListCtrl->SetItemShow(row, kColUpgrade, kUpgradeProgress, false);
+        m_pListCtrl->SetProgress(row, 0, kUpgradeProgress);
+    } else {
+        if (index >= 0 && m_devices[size_t(index)].downloadStatus == 1)
+            m_devices[size_t(index)].downloadStatus = 0;
+        m_pListCtrl->SetOpeBtnText(row, kBtnDownload, GetLangText(u"DownLoad"));
+        m_pListCtrl->SetItemShow(row, kColDownload, kDownloadProgress, false);
+        m_pListCtrl->SetProgress(row, 0, kDownloadProgress);
+    }
+}
+
+void CCloudUpgradeEventImp::MarkDeviceUpgraded(const std::string& ip, const std::string& mac)
+{
+    for (CloudPageDevice& d : m_devices)
+        if (FixedText(d.device->searchRecord.ip) == ip && Upper(FixedText(d.device->searchRecord.mac)) == Upper(mac))
+            d.upgraded = true;
+    // The device list reads the device again once it answers after its restart.
+    std::shared_ptr<CDeviceListUILogic> list = m_host.deviceList ? m_host.deviceList() : nullptr;
+    if (list)
+        list->RefreshListedDevice(ip, mac);
+}
+
+void CCloudUpgradeEventImp::EnableUpgradeButton(bool enable)
+{
+    m_pBtnUpgrade->EnableWindow(enable ? 1 : 0);
+    if (!enable)
+        return;
+    m_pBtnUpgrade->SetWindowTextW(GetLangText(u"KeyUpgrade"));
+    if (m_host.moduleStopped && !IsBusy())
+        m_host.moduleStopped();
+}
+
+void CCloudUpgradeEventImp::SetHeaderSortEnable(int enable)
+{
+    m_pListCtrl->SetHeaderSortEnable(enable);
+}
+
+void CCloudUpgradeEventImp::ShowUpgradeResult(int row, int error)
+{
+    if (row < 0 || row >= m_pListCtrl->GetItemCount())
+        return;
+    ImageButtonStyle skin = error == UPGRADE_ERR_SUCCESS ? OkSkin() : ErrorSkin();
+    const std::u16string tip = Lang(u"Result");
+    m_pListCtrl->SetItemExpand(row, kColUpgrade, kBtnResult, skin, tip.c_str());
+    m_pListCtrl->SetItemShow(row, kColUpgrade, kBtnResult, true);
+    m_pListCtrl->SetItemData(row, static_cast<unsigned long>(error), kColCheck);
+    int selected[1] = {row};
+    m_pListCtrl->SetItemSelected(selected, 1, true);
+}
+
+void CCloudUpgradeEventImp::SetBtnEnable(int row, int controlId, int enable)
+{
+    if (row >= 0 && row < m_pListCtrl->GetItemCount())
+        m_pListCtrl->SetBtnEnable(row, controlId, enable != 0);
+}
+
+void CCloudUpgradeEventImp::MarkRowDownloading(int row)
+{
+    const int index = GetDeviceIndexOfRow(row);
+    if (index >= 0)
+        m_devices[size_t(index)].downloadStatus = 1;
+}
+
+void CCloudUpgradeEventImp::ShowDownloadResult(int row, bool downloaded)
+{
+    if (row < 0 || row >= m_pListCtrl->GetItemCount())
+        return;
+    m_pListCtrl->SetBtnEnable(row, true);
+    const int index = GetDeviceIndexOfRow(row);
+    if (index >= 0)
+        m_devices[size_t(index)].downloadStatus = downloaded ? 3 : 4;
+    if (downloaded) {
+        m_pListCtrl->SetItemShow(row, kColDownload, kBtnDownload, false);
+        m_pListCtrl->SetItemShow(row, kColDownload, kDownloadProgress, false);
+        SetListItemUtf8Text(m_pListCtrl, row, kColDownload, Utf8(Lang(u"finish")).c_str(), false);
+        m_pListCtrl->SetItemShow(row, kColUpgrade, kBtnUpgrade, true);
+        m_pListCtrl->SetTableItemColor(row);
+    } else {
+        m_pListCtrl->SetOpeBtnText(row, kBtnDownload, GetLangText(u"fail,again"));
+        m_pListCtrl->SetItemShow(row, kColDownload, kDownloadProgress, false);
+        m_pListCtrl->SetItemShow(row, kColDownload, kBtnDownload, true);
+    }
+}
+
+void CCloudUpgradeEventImp::EnableDownloadButton(bool enable)
+{
+    m_pBtnDownload->EnableWindow(enable ? 1 : 0);
+    if (!enable)
+        return;
+    m_pBtnDownload->SetWindowTextW(GetLangText(u"DownLoadFile"));
+    if (m_host.moduleStopped && !IsBusy())
+        m_host.moduleStopped();
+}
+
+void CCloudUpgradeEventImp::CloseWaitDialog() {}
+
+void CCloudUpgradeEventImp::ShowMessage(const std::u16string& text, const std::u16string& title)
+{
+    ShowMessageBox(text.c_str(), title.c_str(), nullptr, 0, 0);
+}
+
+// ---- the shell ---------------------------------------------------------------------
+
+bool CCloudUpgradeEventImp::OwnsLoginHandle(int32_t loginHandle)
+{
+    if (!m_logic || loginHandle == 0)
+        return false;
+    for (const CloudTaskPtr& t : m_logic->UpgradeTasks())
+        if (t->lLoginID == loginHandle)
+            return true;
+    return false;
+}
+
+void CCloudUpgradeEventImp::OnDeviceDisconnect(int32_t loginHandle, const std::string&)
+{
+    if (m_logic)
+        m_logic->OnDeviceDisconnected(loginHandle);
+}
+
+void CCloudUpgradeEventImp::OnDeviceReconnect(int32_t loginHandle, const std::string& address)
+{
+    if (m_logic)
+        m_logic->OnDeviceReconnected(loginHandle, address);
+}
+
+bool CCloudUpgradeEventImp::IsBusy() const
+{
+    return m_checking || (m_logic && (m_logic->IsUpgrading() || m_logic->IsDownloading()));
+}
+
+bool CCloudUpgradeEventImp::IsCloudBusy(BusyQuestion question) const
+{
+    if (!m_logic)
+        return false;
+    switch (question) {
+    case BusyQuestion::CloudUpgrade: return m_logic->IsUpgrading() != 0;
+    case BusyQuestion::CloudDownload: return m_logic->IsDownloading() != 0;
+    case BusyQuestion::CloudCheck: return m_checking;
+    case BusyQuestion::CloudStopPending: return m_logic->IsStopPending() != 0;
+    default: return false;
+    }
+}
+
+void CCloudUpgradeEventImp::StopForExit()
+{
+    m_exiting = true;
+    if (m_checking) {
+        m_logic->SetStopCheck(1);
+        m_logic->SetStopCheck(0);
+    }
+    if (m_logic->IsDownloading() && !m_logic->IsDownloadStopping())
+        m_logic->BatchStopDownload();
+    if (m_logic->IsUpgrading() && !m_logic->IsUpgradeStopping())
+        m_logic->StopUpgrade();
+    if (!IsBusy() && m_host.moduleStopped)
+        m_host.moduleStopped();
+}
+
+// ---- export and import ----------------------------------------------------------------
+
+bool CCloudUpgradeEventImp::ExportPackage(const std::string& archive, std::u16string* error)
+{
+    std::vector<CloudListEntry> entries;
+    for (int row : CheckedRows()) {
+        const int index = GetDeviceIndexOfRow(row);
+        if (index < 0)
+            continue;
+        CloudPageDevice& d = m_devices[size_t(index)];
+        const SearchDeviceRecord& r = d.device->searchRecord;
+        CloudListEntry e;
+        e.type = FixedText(r.deviceType);
+        e.detailType = FixedText(r.detailType);
+        e.name = FixedText(r.deviceName);
+        e.ip = FixedText(r.ip);
+        e.port = r.port;
+        e.mac = FixedText(r.mac);
+        e.serial = FixedText(r.serialNumber);
+        e.version = FixedText(r.version);
+        auto check = m_checkResults.find(Upper(e.mac));
+        if (check != m_checkResults.end())
+            e.check = check->second;
+        e.checkResult = d.checkResult == 1;
+        e.hasNewVersion = d.hasNewVersion;
+        e.newVersion = d.newVersion;
+        e.downloadStatus = d.downloadStatus == 3 ? 3 : 0;
+        e.upgradeFileName = d.upgradeFileName;
+        if (e.downloadStatus == 3 && !QFileInfo(QString::fromStdString(PackagePath(d))).isFile()) {
+            d.downloadStatus = 0;
+            d.upgradeFileName.clear();
+            e.downloadStatus = 0;
+            e.upgradeFileName.clear();
+        }
+        entries.push_back(e);
+    }
+    if (entries.empty()) {
+        if (error)
+            *error = u"Please select devices to export.";
+        return false;
+    }
+    std::vector<std::string> captions;
+    for (const std::string& caption : CloudDeviceListCaptions())
+        captions.push_back(Utf8(Lang(Wide(caption).c_str())));
+    const int result = ExportCloudPackage(archive, DownloadFolder(), entries, captions);
+    if (result != CLOUD_PACKAGE_OK && error)
+        *error = result == CLOUD_PACKAGE_NO_7Z ? u"7z was not found. Please install the p7zip-full package."
+                                               : u"Export device list failed!";
+    return result == CLOUD_PACKAGE_OK;
+}
+
+bool CCloudUpgradeEventImp::ImportPackage(const std::string& archive, bool replaceFiles, std::u16string* error)
+{
+    std::vector<CloudListEntry> entries;
+    const int result = ImportCloudPackage(archive, DownloadFolder(), replaceFiles, entries);
+    if (result != CLOUD_PACKAGE_OK) {
+        if (error) {
+            switch (result) {
+            case CLOUD_PACKAGE_NO_7Z: *error = u"7z was not found. Please install the p7zip-full package."; break;
+            case CLOUD_PACKAGE_FILE_EXISTS: *error = u"File already exists."; break;
+            case CLOUD_PACKAGE_NO_LIST: *error = u"File is not exist.maybe insufficient download path space."; break;
+            default: *error = u"Import device list failed,maybe template error."; break;
+            }
+        }
+        return false;
+    }
+    // The file's devices replace the page's.
+    m_pListCtrl->SetAllCheck(0);
+    m_pListCtrl->DeleteAllItems();
+    m_pListCtrl->SetHeaderSortEnable(1);
+    m_pListCtrl->SetSortIndicatorShown(0);
+    m_devices.clear();
+    m_byDevice.clear();
+    m_byKey.clear();
+    m_logic->ClearGroups();
+    m_logic->ClearDownVecTask();
+    for (const CloudListEntry& e : entries) {
+        if (!IsIPv4WithSuffix(e.ip.c_str()) || e.mac.empty())
+            continue;
+        bool known = false;
+        for (const CloudPageDevice& d : m_devices)
+            known = known || Upper(FixedText(d.device->searchRecord.mac)) == Upper(e.mac);
+        m_checkResults[Upper(e.mac)] = e.check;
+        if (known)
+            continue;
+        DeviceInfoPtr info = MakeDeviceInfo();
+        SearchDeviceRecord& r = info->searchRecord;
+        r.ipVersion = 4;
+        CopyFixedText(r.ip, e.ip);
+        CopyFixedText(r.mac, e.mac);
+        CopyFixedText(r.deviceType, e.type);
+        CopyFixedText(r.detailType, e.detailType);
+        CopyFixedText(r.deviceName, e.name);
+        CopyFixedText(r.serialNumber, e.serial);
+        CopyFixedText(r.version, e.version);
+        r.port = e.port;
+        // The search settings' account, as for a found device.
+        CopyFixedText(info->userName, GetSearchLoginUser());
+        CopyFixedText(info->password, GetSearchLoginPassword());
+        CloudPageDevice d;
+        d.device = info;
+        d.checkResult = e.checkResult ? 1 : 0;
+        d.checkError = e.checkResult ? 0 : 13;
+        d.hasNewVersion = e.hasNewVersion;
+        d.newVersion = e.newVersion;
+        d.downloadStatus = e.downloadStatus == 3 ? 3 : 0;
+        d.upgradeFileName = e.upgradeFileName;
+        if (!e.checkResult && !e.hasNewVersion)
+            d.checkResult = -1;
+        const int index = static_cast<int>(m_devices.size());
+        m_devices.push_back(d);
+        m_byKey[Key(*info)] = index;
+        if (IsDeviceMatchFilter(r))
+            InsertRow(index);
+    }
+    return true;
+}
+
+void CCloudUpgradeEventImp::OnBtnSave()
+{
+    if (m_logic->IsUpgrading() || m_logic->IsDownloading()) {
+        Message(u"Now operating,please wait...");
+        return;
+    }
+    if (m_checking) {
+        Message(u"Now checking,please wait...");
+        return;
+    }
+    if (CheckedRows().empty()) {
+        Message(u"Please select devices to export.");
+        return;
+    }
+    char16_t buffer[520] = {};
+    if (!ShowSFFileDialog(nullptr, buffer, 520, 1, nullptr, u"SaveMode", nullptr, 0x800006, u"(*.7z)", PageWnd()))
+        return;
+    std::string path = Utf8(buffer);
+    if (path.find(".7z") == std::string::npos)
+        path += ".7z";
+    std::u16string error;
+    if (ExportPackage(path, &error))
+        Message(u"Export device list succeed!");
+    else
+        Message(error.c_str());
+}
+
+void CCloudUpgradeEventImp::OnBtnGet()
+{
+    std::shared_ptr<CDeviceListUILogic> list = m_host.deviceList ? m_host.deviceList() : nullptr;
+    if (list && list->IsSearching()) {
+        Message(u"Searching,please wait...");
+        return;
+    }
+    if (m_logic->IsUpgrading() || m_logic->IsDownloading()) {
+        Message(u"Now operating,please wait...");
+        return;
+    }
+    if (m_checking) {
+        Message(u"Now checking,please wait...");
+        return;
+    }
+    char16_t buffer[520] = {};
+    if (!ShowSFFileDialog(nullptr, buffer, 520, 1, nullptr, nullptr, nullptr, 0x800006, u"(*.7z)", PageWnd()))
+        return;
+    std::string path = Utf8(buffer);
+    if (path.find(".7z") == std::string::npos)
+        path += ".7z";
+    if (!QFileInfo(QString::fromStdString(path)).isFile()) {
+        Message(u"File is not exist.");
+        return;
+    }
+    std::u16string error;
+    if (ImportPackage(path, false, &error)) {
+        Message(u"Import device list completed.");
+        return;
+    }
+    if (error == u"File already exists.") {
+        // Firmware files of that name are in the download folder: replaced only when the user agrees.
+        if (Message(u"The download folder already holds files of this package. Replace them?", 1) == 1 &&
+            ImportPackage(path, true, &error)) {
+            Message(u"Import device list completed.");
+            return;
+        }
+        if (error == u"File already exists.")
+            return;
+    }
+    Message(error.c_str());
+}

@@ -1,0 +1,212 @@
+#pragma once
+// The cloud upgrade page: the IPv4 devices of the search, one row each with
+// model, address, serial number, version, the newer version the cloud
+// service offers, a download cell and an upgrade cell; the version check, the
+// package downloads and the upgrades with their results; export and import of
+// the checked devices as a 7z package. Interface thread only.
+#include "cloudupgrade/CloudUpgradeRecords.h"
+#include "cloudupgrade/ICloudUpgradeUIPage.h"
+#include "devicelist/DeviceInfo.h"
+#include "devicelist/DeviceListNotice.h"
+#include "devicelist/ICloudUpgradePage.h"
+#include "devicelist/ui/CloudUpgradeBusy.h"
+#include "main/MainFramePage.h"
+#include "main/ShellHooks.h"
+#include "widgets/SFWidgetFacade.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+class CDeviceListUILogic;
+class CCloudUpgradeUILogic;
+class IUpgradeTimer;
+
+// What the page needs of the main window.
+struct CloudUpgradePageHost {
+    void* parentWindow = nullptr;
+    std::function<std::shared_ptr<CDeviceListUILogic>()> deviceList;
+    // The page's work ended (module 4 stopped).
+    std::function<void()> moduleStopped;
+    // The folder of the downloaded packages.
+    std::function<std::string()> downloadFolder;
+    // The minute timer of the upgrades (null: the program's).
+    std::shared_ptr<IUpgradeTimer> timer;
+};
+
+// The page's own copy of one device and its cloud state.
+struct CloudPageDevice {
+    DeviceInfoPtr device;
+    bool conflict = false;
+    int checkResult = -1; // -1 not checked, 0 failed, 1 answered
+    int checkError = 0;
+    bool hasNewVersion = false;
+    std::string newVersion;
+    std::string upgradeFileName;
+    int downloadStatus = 0; // 0 not downloaded, 1 downloading, 3 downloaded, 4 failed
+    bool upgrading = false;
+    bool upgraded = false;
+};
+
+class CCloudUpgradeEventImp : public ISFViewEvent,
+                              public ISFListCtrlEvent,
+                              public ISFEditCtrlEvent,
+                              public ISFButtonEvent,
+                              public ICloudUpgradeUIPage,
+                              public ICloudUpgradePage,
+                              public IMainFramePage,
+                              public IDeviceConnectionHandler,
+                              public ICloudUpgradeBusy,
+                              public std::enable_shared_from_this<CCloudUpgradeEventImp>
+{
+public:
+    enum {
+        kList = 1020,
+        kBtnGet = 1180,
+        kBtnSave = 1181,
+        kBtnDownloadAll = 1183,
+        kBtnUpgradeAll = 1184,
+        kBtnCheck = 1189,
+        kEditSearch = 1062,
+        kBtnCheckResult = 1187,
+        kBtnRefresh = 1188,
+        kBtnDownload = 1232,
+        kDownloadProgress = 1186,
+        kBtnUpgrade = 1103,
+        kUpgradeProgress = 1113,
+        kBtnResult = 1156,
+    };
+    enum { kColCheck, kColNumber, kColModel, kColIp, kColSn, kColVersion, kColNewVersion, kColDownload,
+           kColUpgrade, kColMac };
+
+    explicit CCloudUpgradeEventImp(CloudUpgradePageHost host);
+    ~CCloudUpgradeEventImp() override;
+    static std::shared_ptr<CCloudUpgradeEventImp> Create(CloudUpgradePageHost host);
+    void InitView();
+    CSFView* GetView() const { return m_pView; }
+
+    void MovePage(RECT* rect) override;
+    void ShowPage(int show) override;
+    int OnCreate() override;
+    void OnDestroy() override {}
+    void OnSize(unsigned int type, int cx, int cy) override;
+    void OnButton(int id, int row) override;
+    void EDIT_OnEnterPressed(unsigned int id, char16_t* text) override;
+    void OnListSorted(uintptr_t column, uintptr_t unused);
+
+    // Commands.
+    void OnBtnCheck();
+    void OnBtnDownloadAll();
+    void OnBtnUpgradeAll();
+    void OnBtnGet();
+    void OnBtnSave();
+    void OnSearch();
+
+    // The device list.
+    void MirrorDeviceList(const std::shared_ptr<CDeviceListUILogic>& list, bool shown);
+    bool MirrorsDeviceList() const override { return m_mirror != nullptr; }
+    void ClearDeviceList() override;
+    bool IsDeviceMatchFilter(const SearchDeviceRecord& record) override;
+    void ClearListRows() override;
+    void RefreshDeviceList() override;
+
+    // ICloudUpgradeUIPage.
+    void MarkRowUpgrading(int row) override;
+    void SetProgress(int row, int value, unsigned controlId) override;
+    void SetRowButtonsEnable(int row, bool enable, bool download) override;
+    void ResetRowOperation(int row, int kind) override;
+    void MarkDeviceUpgraded(const std::string& ip, const std::string& mac) override;
+    void EnableUpgradeButton(bool enable) override;
+    void SetHeaderSortEnable(int enable) override;
+    void ShowUpgradeResult(int row, int error) override;
+    void SetBtnEnable(int row, int controlId, int enable) override;
+    void MarkRowDownloading(int row) override;
+    void ShowDownloadResult(int row, bool downloaded) override;
+    void EnableDownloadButton(bool enable) override;
+    void CloseWaitDialog() override;
+    void ShowMessage(const std::u16string& text, const std::u16string& title) override;
+    void ApplyDeviceCheckResult(const CloudCheckResult& result) override;
+
+    // The shell's hand-over of lost and regained device connections.
+    bool OwnsLoginHandle(int32_t loginHandle) override;
+    void OnDeviceDisconnect(int32_t loginHandle, const std::string& address) override;
+    void OnDeviceReconnect(int32_t loginHandle, const std::string& address) override;
+
+    // Busy questions of the shell and the search page.
+    bool IsChecking() const { return m_checking; }
+    bool IsBusy() const;
+    bool IsCloudBusy(BusyQuestion question) const override;
+    // The exit: stops what runs; done() once everything has ended.
+    void StopForExit();
+
+    // The device of a row in m_devices, -1 when none.
+    int GetDeviceIndexOfRow(int row) const;
+    int RowOfDevice(int index) const;
+    const std::vector<CloudPageDevice>& Devices() const { return m_devices; }
+    const std::map<std::string, CLOUDCHECK>& CheckResults() const { return m_checkResults; }
+    CSFListCtrl* GetListCtrl() const { return m_pListCtrl; }
+    CSFButton* GetCheckButton() const { return m_pBtnCheck; }
+    CSFButton* GetDownloadButton() const { return m_pBtnDownload; }
+    CSFButton* GetUpgradeButton() const { return m_pBtnUpgrade; }
+    CSFEditCtrl* GetSearchEdit() const { return m_pEditSearch; }
+    std::shared_ptr<CCloudUpgradeUILogic> GetUILogic() const { return m_logic; }
+    std::string DownloadFolder() const;
+    // The path of the device's package in the download folder ("" when it has none).
+    std::string PackagePath(const CloudPageDevice& device) const;
+
+    // Export and import of the checked devices (the 7z package).
+    bool ExportPackage(const std::string& archive, std::u16string* error);
+    bool ImportPackage(const std::string& archive, bool replaceFiles, std::u16string* error);
+
+    SF_BEGIN_MSG_MAP(CCloudUpgradeEventImp)
+        SF_ON_COMMAND(kBtnCheck, OnBtnCheck)
+        SF_ON_COMMAND(kBtnDownloadAll, OnBtnDownloadAll)
+        SF_ON_COMMAND(kBtnUpgradeAll, OnBtnUpgradeAll)
+        SF_ON_COMMAND(kBtnGet, OnBtnGet)
+        SF_ON_COMMAND(kBtnSave, OnBtnSave)
+        SF_ON_NOTIFY(9, kList, OnListSorted)
+    SF_END_MSG_MAP()
+
+private:
+    void* PageWnd() const { return ISFViewEvent::GetUIWnd(); }
+    int Message(const char16_t* text, int type = 0);
+    std::string CellUtf8(int row, int column) const;
+    void ApplyDeviceNotice(const DeviceListNotice& notice);
+    void StoreDevice(const DeviceInfoPtr& device, bool conflict);
+    void InsertRow(int index);
+    void ShowRowState(int row, const CloudPageDevice& d);
+    std::vector<int> CheckedRows() const;
+    void CheckDevice(int index);
+    void EndCheckIfDone();
+    void SetCheckControlsEnabled(bool enable);
+    void DownloadRow(int row);
+    void UpgradeRow(int row);
+    void ShowCheckError(int row);
+    std::string Key(const DEVICE_INFO& d) const;
+
+    CloudUpgradePageHost m_host;
+    CSFView* m_pView = nullptr;
+    CSFListCtrl* m_pListCtrl = nullptr;
+    CSFButton* m_pBtnGet = nullptr;
+    CSFButton* m_pBtnSave = nullptr;
+    CSFButton* m_pBtnDownload = nullptr;
+    CSFButton* m_pBtnUpgrade = nullptr;
+    CSFButton* m_pBtnCheck = nullptr;
+    CSFEditCtrl* m_pEditSearch = nullptr;
+    std::shared_ptr<CCloudUpgradeUILogic> m_logic;
+    std::shared_ptr<CDeviceListMirror> m_mirror;
+    std::vector<CloudPageDevice> m_devices;
+    std::unordered_map<const DEVICE_INFO*, int> m_byDevice;   // listed devices' records
+    std::unordered_map<std::string, int> m_byKey;             // MAC (capitals) + ip
+    std::map<std::string, CLOUDCHECK> m_checkResults;         // by MAC in capitals
+    bool m_checking = false;
+    int m_pendingChecks = 0;
+    bool m_stopCheckRequested = false;
+    bool m_rowsShown = false;
+    bool m_exiting = false;
+};
+
+std::shared_ptr<CCloudUpgradeEventImp> CreateCloudUpgradeEventImp(CloudUpgradePageHost host);

@@ -1,0 +1,58 @@
+// The cloud upgrade page joins the main window at step 12, after the device
+// list (step 4), which it mirrors. The program links this library whole.
+#include "cloudupgrade/ui/CloudUpgradeEventImp.h"
+#include "devicelist/ui/DeviceListModule.h"
+#include "main/MainFrameEventImp.h"
+#include "main/MainFramePage.h"
+#include "main/ToolNavigationBarEventImp.h"
+
+namespace {
+
+const int kCreationStep = 12;
+
+std::shared_ptr<CDeviceListModule> DeviceListOf(const std::shared_ptr<CMainFrameEventImp>& frame)
+{
+    return frame ? std::dynamic_pointer_cast<CDeviceListModule>(frame->GetDeviceSearchControl()) : nullptr;
+}
+
+std::shared_ptr<IMainFramePage> CreateCloudUpgradePage(const std::weak_ptr<CMainFrameEventImp>& frame)
+{
+    auto main = frame.lock();
+    if (!main)
+        return nullptr;
+    CloudUpgradePageHost host;
+    host.parentWindow = main->GetMainWnd();
+    host.deviceList = [frame]() -> std::shared_ptr<CDeviceListUILogic> {
+        auto module = DeviceListOf(frame.lock());
+        return module ? module->GetDeviceListUILogic() : nullptr;
+    };
+    host.moduleStopped = [frame]() {
+        if (auto f = frame.lock())
+            f->NotifyModuleStopped(MODULE_CLOUD_UPGRADE);
+    };
+    std::shared_ptr<CCloudUpgradeEventImp> page = CreateCloudUpgradeEventImp(host);
+    std::weak_ptr<CCloudUpgradeEventImp> weak = page;
+    // Closing during a check, download or upgrade asks first; the exit then
+    // stops what runs and waits for the page's report.
+    main->AddCloseQuestion(
+        [weak]() {
+            auto p = weak.lock();
+            return p && p->IsBusy();
+        },
+        u"Are you to stop the Upgrade ?");
+    main->SetModuleStopper(MODULE_CLOUD_UPGRADE, [weak, frame]() {
+        if (auto p = weak.lock())
+            p->StopForExit();
+        else if (auto f = frame.lock())
+            f->NotifyModuleStopped(MODULE_CLOUD_UPGRADE);
+    });
+    main->AddConnectionHandler(page);
+    page->MirrorDeviceList(host.deviceList(), main->GetCurrentPage() == PAGE_CLOUD_UPGRADE);
+    if (auto bar = main->GetToolNavigationBar())
+        bar->ShowCloudUpgradeButton(1);
+    return page;
+}
+
+QUILLON_REGISTER_MAIN_FRAME_PAGE(PAGE_CLOUD_UPGRADE, kCreationStep, &CreateCloudUpgradePage);
+
+} // namespace

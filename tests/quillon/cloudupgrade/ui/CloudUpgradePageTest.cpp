@@ -1,0 +1,274 @@
+// The cloud upgrade page on Qt's offscreen platform: it mirrors a device list
+// of virtual devices, checks them against the loopback cloud service,
+// downloads their packages and upgrades them; its 7z package carries the work
+// to a "second computer" (a fresh page and download folder) that upgrades
+// without the service; a crafted package is refused.
+#include "cloudservice/CloudPackage.h"
+#include "cloudupgrade/CloudPackageFile.h"
+#include "cloudupgrade/CloudUpgradeUILogic.h"
+#include "cloudupgrade/ui/CloudUpgradeEventImp.h"
+#include "config/UIConfigStore.h"
+#include "corvalink/CorvaControl.h"
+#include "corvalink/CorvaUpgrade.h"
+#include "devicelist/DeviceListUILogic.h"
+#include "devicelist/IDeviceListHost.h"
+#include "fakes/RecordingMessageBox.h"
+#include "support/CloudTestSupport.h"
+#include "support/FileTestSupport.h"
+#include "widgets/SFQTStyleHelper.h"
+
+#include "../CloudLogicTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QPixmap>
+#include <QWidget>
+
+#include <json/json.h>
+
+namespace {
+
+using namespace cloudtest;
+
+std::string Text(CSFListCtrl* list, int row, int column)
+{
+    char16_t buffer[260] = {};
+    list->GetItemText(row, column, buffer, 259);
+    return QString::fromStdU16String(buffer).toStdString();
+}
+
+struct NoPages : IDeviceListHost {
+};
+
+class CloudPage : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        SetSFResourcePath(QStringLiteral(QUILLON_RUNTIME "/Resource/").toStdU16String().c_str());
+        SetSFStyleSheet(QStringLiteral(QUILLON_RUNTIME "/Config/StyleSheet.css").toStdU16String().c_str());
+        cloud.reset(new CloudService(3, 2));
+        ASSERT_TRUE(cloud->Ready());
+        CorvaSetUpgradeManual(1);
+        saved = CUIConfigStore::Instance().GetValues();
+        UIConfigValues values = saved;
+        values.User = u"admin";
+        values.Password = u"good-pass";
+        CUIConfigStore::Instance().SetValues(values);
+        g_messages.clear();
+        g_messageAnswer = 1;
+        listHost = std::make_shared<NoPages>();
+        devices = CreateDeviceListUILogic(listHost);
+        page = MakePage(cloud->Dir() / "downloads", devices);
+    }
+    void TearDown() override
+    {
+        loops.RunAll();
+        page.reset();
+        second.reset();
+        CorvaSetUpgradeManual(0);
+        loops.RunLoops();
+        CUIConfigStore::Instance().SetValues(saved);
+    }
+    std::shared_ptr<CCloudUpgradeEventImp> MakePage(const std::string& folder,
+                                                   const std::shared_ptr<CDeviceListUILogic>& list)
+    {
+        CloudUpgradePageHost host;
+        host.parentWindow = &window;
+        host.downloadFolder = [folder] { return folder; };
+        host.timer = timer;
+        if (list)
+            host.deviceList = [list] { return list; };
+        auto p = CreateCloudUpgradeEventImp(host);
+        p->OnSize(0, 1300, 700);
+        if (list)
+            p->MirrorDeviceList(list, true);
+        return p;
+    }
+    void List()
+    {
+        for (int i = 0; i < 3; ++i) {
+            DeviceInfoPtr info = MakeDeviceInfo();
+            SearchDeviceRecord& r = info->searchRecord;
+            r.ipVersion = 4;
+            CopyFixedText(r.ip, Ip(i));
+            CopyFixedText(r.mac, Mac(i));
+            CopyFixedText(r.deviceType, "IPC");
+            CopyFixedText(r.detailType, i < 2 ? "CLOUDCAM" : "OTHERCAM");
+            CopyFixedText(r.detailTypeLong, "IPC-model");
+            CopyFixedText(r.serialNumber, "SN46" + std::to_string(i));
+            CopyFixedText(r.version, "V1.0.0");
+            r.port = 37777;
+            r.initStatus = 2;
+            info->addedByHand = 1;
+            CopyFixedText(info->userName, kUser);
+            CopyFixedText(info->password, kPassword);
+            ASSERT_EQ(devices->Task_InsertDevice(info), 0);
+        }
+        loops.RunLoops();
+    }
+    void CheckAll(CCloudUpgradeEventImp& p)
+    {
+        for (int row = 0; row < p.GetListCtrl()->GetItemCount(); ++row)
+            p.GetListCtrl()->SetCheck(row, 1);
+    }
+    // Checks, downloads and upgrades the checked rows; devices 0 and 1 have a newer version.
+    void CheckAndDownload()
+    {
+        CheckAll(*page);
+        page->OnBtnCheck();
+        EXPECT_TRUE(page->IsChecking());
+        ASSERT_TRUE(loops.RunUntil([&] { return !page->IsChecking(); }));
+        page->OnBtnDownloadAll();
+        ASSERT_TRUE(loops.RunUntil([&] { return !page->GetUILogic()->IsDownloading(); }));
+    }
+    std::string Version(int device)
+    {
+        char buffer[8192] = {};
+        CorvaGetDeviceState(Mac(device).c_str(), buffer, sizeof buffer);
+        Json::Value state;
+        Json::Reader().parse(buffer, state);
+        return state["version"].asString();
+    }
+
+    Loops loops;
+    UIConfigValues saved;
+    QWidget window;
+    std::shared_ptr<FakeTimer> timer = std::make_shared<FakeTimer>();
+    std::unique_ptr<CloudService> cloud;
+    std::shared_ptr<NoPages> listHost;
+    std::shared_ptr<CDeviceListUILogic> devices;
+    std::shared_ptr<CCloudUpgradeEventImp> page, second;
+};
+
+TEST_F(CloudPage, MirrorsTheDeviceListOneNoticePerTurn)
+{
+    List();
+    CSFListCtrl* list = page->GetListCtrl();
+    ASSERT_EQ(list->GetItemCount(), 3);
+    EXPECT_EQ(Text(list, 0, CCloudUpgradeEventImp::kColIp), Ip(0));
+    EXPECT_EQ(Text(list, 1, CCloudUpgradeEventImp::kColSn), "SN461");
+    EXPECT_EQ(Text(list, 2, CCloudUpgradeEventImp::kColVersion), "V1.0.0");
+    // A row with no device behind it names none.
+    EXPECT_EQ(page->GetDeviceIndexOfRow(7), -1);
+    EXPECT_EQ(page->GetDeviceIndexOfRow(-1), -1);
+}
+
+TEST_F(CloudPage, ChecksShowTheNewerVersionsThenDownloadAndUpgrade)
+{
+    List();
+    CheckAndDownload();
+    CSFListCtrl* list = page->GetListCtrl();
+    EXPECT_EQ(Text(list, 0, CCloudUpgradeEventImp::kColNewVersion), "V2.0.0");
+    EXPECT_EQ(Text(list, 1, CCloudUpgradeEventImp::kColNewVersion), "V2.0.0");
+    EXPECT_EQ(Text(list, 2, CCloudUpgradeEventImp::kColNewVersion), "no new version");
+    EXPECT_EQ(Text(list, 0, CCloudUpgradeEventImp::kColDownload), "finish");
+    EXPECT_EQ(page->Devices()[0].downloadStatus, 3);
+    EXPECT_TRUE(QFileInfo(QString::fromStdString(cloud->Dir() / "downloads/fw-cam.bin")).isFile());
+
+    // Both devices need the same file: the second waits for the first one's restart.
+    page->OnBtnUpgradeAll();
+    EXPECT_TRUE(page->GetUILogic()->IsUpgrading());
+    // Mid-run: the package is on its way.
+    loops.RunLoops();
+    for (int i = 0; i < 4; ++i) {
+        CorvaUpgradeStepAll();
+        loops.RunLoops();
+    }
+    EXPECT_TRUE(page->Devices()[0].upgrading);
+    if (const char* shot = std::getenv("QUILLON_CLOUD_SHOT")) {
+        window.resize(1300, 700);
+        RECT area{0, 0, 1300, 700};
+        page->MovePage(&area);
+        page->ShowPage(1);
+        window.show();
+        QApplication::processEvents();
+        window.grab().save(QString::fromLocal8Bit(shot));
+    }
+    loops.RunAll();
+    EXPECT_EQ(list->GetItemData(0, CCloudUpgradeEventImp::kColCheck), 0u);
+    EXPECT_EQ(Version(0), "V2.0.0");
+    const int32_t login = page->GetUILogic()->UpgradeTasks()[0]->lLoginID;
+    page->OnDeviceReconnect(login, Ip(0));
+    loops.RunAll();
+    EXPECT_EQ(Version(1), "V2.0.0");
+    EXPECT_FALSE(page->GetUILogic()->IsUpgrading());
+    EXPECT_EQ(Version(2), "V1.0.0");
+}
+
+TEST_F(CloudPage, ExportImportsOnASecondComputerThatUpgradesWithoutTheService)
+{
+    List();
+    CheckAndDownload();
+    const std::string archive = cloud->Dir() / "carry.7z";
+    std::u16string error;
+    ASSERT_TRUE(page->ExportPackage(archive, &error)) << QString::fromStdU16String(error).toStdString();
+
+    // The second computer: no device list, no service, its own download folder.
+    cloud->Service().Stop();
+    second = MakePage(cloud->Dir() / "elsewhere", nullptr);
+    ASSERT_TRUE(second->ImportPackage(archive, false, &error)) << QString::fromStdU16String(error).toStdString();
+    CSFListCtrl* list = second->GetListCtrl();
+    ASSERT_EQ(list->GetItemCount(), 3);
+    EXPECT_EQ(Text(list, 0, CCloudUpgradeEventImp::kColNewVersion), "V2.0.0");
+    EXPECT_EQ(Text(list, 0, CCloudUpgradeEventImp::kColDownload), "finish");
+    EXPECT_TRUE(QFileInfo(QString::fromStdString(cloud->Dir() / "elsewhere/fw-cam.bin")).isFile());
+    EXPECT_TRUE(QFileInfo(QString::fromStdString(cloud->Dir() / "elsewhere/CloudUpgradeTemplate.csv")).isFile());
+    list->SetCheck(0, 1);
+    second->OnBtnUpgradeAll();
+    loops.RunAll();
+    EXPECT_EQ(Version(0), "V2.0.0");
+    EXPECT_EQ(list->GetItemData(0, CCloudUpgradeEventImp::kColCheck), 0u);
+
+    // A second import of the same package would replace the firmware: refused unless agreed.
+    EXPECT_FALSE(second->ImportPackage(archive, false, &error));
+    EXPECT_EQ(error, u"File already exists.");
+}
+
+TEST_F(CloudPage, ACraftedPackageIsRefusedAndChangesNothingOutsideItsFolder)
+{
+    sectest::TempDir work;
+    const std::string folder = work / "downloads";
+    QDir().mkpath(QString::fromStdString(folder));
+    sectest::WriteFile(folder + "/keep.bin", "mine");
+    second = MakePage(folder, nullptr);
+    // An entry that climbs out of the folder (7z reads the zip inside as well).
+    sectest::WriteFile(work / "victim.txt", "old");
+    const std::string crafted = work / "crafted.7z";
+    ASSERT_EQ(sectest::RunTool({"python3", "-c",
+                                "import sys,zipfile\n"
+                                "z=zipfile.ZipFile(sys.argv[1],'w')\n"
+                                "z.writestr('CloudUpgradeTemplate.csv','x')\n"
+                                "z.writestr('../../victim.txt','new')\n"
+                                "z.writestr('../victim.txt','new')\n",
+                                crafted}),
+              0);
+    std::u16string error;
+    EXPECT_FALSE(second->ImportPackage(crafted, false, &error));
+    EXPECT_EQ(sectest::ReadFile(work / "victim.txt"), "old");
+    EXPECT_EQ(sectest::ReadFile(folder + "/keep.bin"), "mine");
+
+    // A list whose package names a path, and a short line, are refused or cut to bare names.
+    const std::string list = work / "list/CloudUpgradeTemplate.csv";
+    QDir().mkpath(QString::fromStdString(work / "list"));
+    CloudListEntry e;
+    e.ip = "10.46.0.1";
+    e.mac = Mac(0);
+    e.downloadStatus = 3;
+    e.upgradeFileName = "keep.bin";
+    std::string text = FormatCloudDeviceList({e}, CloudDeviceListCaptions());
+    const size_t at = text.find("keep.bin");
+    text.replace(at, 8, "../../keep.bin");
+    sectest::WriteFile(list, text);
+    sectest::WriteFile(work / "list/keep.bin", "theirs");
+    const std::string named = work / "named.7z";
+    ASSERT_EQ(sectest::RunTool({"7z", "a", "-t7z", named, list, work / "list/keep.bin", "-mx=0"}), 0);
+    EXPECT_FALSE(second->ImportPackage(named, false, &error));
+    EXPECT_EQ(error, u"File already exists.");
+    EXPECT_EQ(sectest::ReadFile(folder + "/keep.bin"), "mine");
+}
+
+} // namespace
