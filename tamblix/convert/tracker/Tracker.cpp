@@ -10,6 +10,7 @@
 #include "Utils/SizedCopy.h"
 #include "convert/ConverterRegistry.h"
 #include "convert/frame/RecordFrame.h"
+#include "convert/tracker/TrackerNames.h"
 #include "convert/tracker/TrackerRecords.h"
 
 using namespace tamblix;
@@ -27,57 +28,78 @@ const char* const kZoomTypes[] = {"StationaryExpectMultiple", "IVSAdaptive", "Ex
 const char* const kTrackingModes[] = {"AlarmTrack",       "ManualSelectObjectTrack", "AutomaticSelectObjectTrack",
                                       "SelectPointTrack", "MixTrack",                "SlaveCameraSelfControl"};
 
-// The zoom type: "StationaryExpectMultiple" stores nothing (the field stays
-// 0), an unknown text stores -1.
-void ParseZoomType(const std::string& text, int32_t* v) {
-  if (text == kZoomTypes[0]) return;
-  *v = text == kZoomTypes[1] ? 1 : text == kZoomTypes[2] ? 2 : -1;
-}
-bool ParseTrackingMode(const std::string& text, int32_t* v) {
-  for (int i = 0; i < 6; ++i)
-    if (text == kTrackingModes[i]) {
-      *v = i;
-      return true;
-    }
-  return false;
+int NameOf(const char* const* names, int count, int index, char* buffer, int size) {
+  if (index < 0 || index >= count) return 0;
+  if (buffer != nullptr && size > 0) {
+    std::strncpy(buffer, names[index], static_cast<size_t>(size - 1));
+    buffer[size - 1] = '\0';
+  }
+  return 1;
 }
 
-void ParseCameraSceneList(const Json::Value& v, tagCFG_MASTERSLAVE_SCENE_LIST& list) {
-  if (!v.isArray()) return;
+}  // namespace
+
+int TrackerModeToName(int index, char* buffer, int size) { return NameOf(kZoomTypes, 3, index, buffer, size); }
+
+int TrackerModeFromName(const char* name, int32_t* mode) {
+  if (name == nullptr || mode == nullptr) return 0;
+  if (std::strcmp(name, kZoomTypes[0]) == 0) return 0;
+  *mode = std::strcmp(name, kZoomTypes[1]) == 0 ? 1 : std::strcmp(name, kZoomTypes[2]) == 0 ? 2 : -1;
+  return 1;
+}
+
+int TrackModeToName(int index, char* buffer, int size) { return NameOf(kTrackingModes, 6, index, buffer, size); }
+
+int ParseTrackingMode(const char* name, int32_t* mode) {
+  if (name == nullptr || mode == nullptr) return 0;
+  for (int i = 0; i < 6; ++i)
+    if (std::strcmp(name, kTrackingModes[i]) == 0) {
+      *mode = i;
+      return 1;
+    }
+  return 0;
+}
+
+void ParseScenePairList(const Json::Value& v, tagCFG_MASTERSLAVE_SCENE_LIST* list) {
+  if (list == nullptr || !v.isArray()) return;
   const uint32_t n = ClampCount(v.size(), 64);
-  list.nCount = static_cast<int32_t>(n);
+  list->nCount = static_cast<int32_t>(n);
   for (uint32_t i = 0; i < n; ++i) {
-    GetText(Member(v[i], "Type"), list.stuScenes[i].szType);
-    GetText(Member(v[i], "SceneType"), list.stuScenes[i].szSceneType);
+    GetText(Member(v[i], "Type"), list->stuScenes[i].szType);
+    GetText(Member(v[i], "SceneType"), list->stuScenes[i].szSceneType);
   }
 }
-void ParseSupportedCameraInfo(const Json::Value& v, tagCFG_MASTERSLAVE_SCENE_LIST& list) {
-  if (!v.isArray()) return;
-  uint32_t n = 0;
+
+int ParseSceneTypeList(const Json::Value& v, tagCFG_MASTERSLAVE_SCENE_LIST* list) {
+  if (list == nullptr || !v.isArray()) return 0;
+  uint32_t n = ClampCount(list->nCount, 64);
   for (unsigned i = 0; i < v.size() && n < 64; ++i) {
     const Json::Value& scenes = Member(v[i], "SceneType");
     if (scenes.isNull()) {
-      GetText(Member(v[i], "Type"), list.stuScenes[n].szType);
-      std::memset(list.stuScenes[n].szSceneType, 0, sizeof list.stuScenes[n].szSceneType);
+      GetText(Member(v[i], "Type"), list->stuScenes[n].szType);
       ++n;
       continue;
     }
     for (unsigned k = 0; k < frame::Size(scenes) && n < 64; ++k, ++n) {
-      GetText(Member(v[i], "Type"), list.stuScenes[n].szType);
-      GetText(ElementAt(scenes, k), list.stuScenes[n].szSceneType);
+      GetText(Member(v[i], "Type"), list->stuScenes[n].szType);
+      GetText(ElementAt(scenes, k), list->stuScenes[n].szSceneType);
     }
   }
-  list.nCount = static_cast<int32_t>(n);
+  list->nCount = static_cast<int32_t>(n);
+  return 1;
 }
-void PackCameraSceneList(Json::Value& v, const tagCFG_MASTERSLAVE_SCENE_LIST& list) {
-  if (list.nCount < 1 || list.nCount > 64) return;
-  for (int32_t i = 0; i < list.nCount; ++i) {
-    SetText(v[i]["Type"], list.stuScenes[i].szType);
-    SetText(v[i]["SceneType"], list.stuScenes[i].szSceneType);
+
+void PackScenePairList(Json::Value& v, const tagCFG_MASTERSLAVE_SCENE_LIST* list) {
+  if (list == nullptr || list->nCount < 1 || list->nCount > 64) return;
+  for (int32_t i = 0; i < list->nCount; ++i) {
+    SetText(v[i]["Type"], list->stuScenes[i].szType);
+    SetText(v[i]["SceneType"], list->stuScenes[i].szSceneType);
   }
 }
 
-void ParseCalibrateMatrixEntry(const Json::Value& e, tagCFG_CALIBRATEMATRIX_ENTRY_INFO& r) {
+void ParseCalibrateMatrix(const Json::Value& e, tagCFG_CALIBRATEMATRIX_ENTRY_INFO* record) {
+  if (record == nullptr) return;
+  tagCFG_CALIBRATEMATRIX_ENTRY_INFO& r = *record;
   const Json::Value& matrix = Member(e, "Matrix");
   if (matrix.isArray()) {
     const uint32_t n = ClampCount(matrix.size(), 32);
@@ -106,7 +128,10 @@ void ParseCalibrateMatrixEntry(const Json::Value& e, tagCFG_CALIBRATEMATRIX_ENTR
     for (unsigned k = 0; k < 2; ++k) r.fExpectRatio[k] = static_cast<float>(AsReal(ratio[k]));
   }
 }
-void PackCalibrateMatrixEntry(const tagCFG_CALIBRATEMATRIX_ENTRY_INFO& r, Json::Value& e) {
+
+void PackCalibrateMatrix(Json::Value& e, const tagCFG_CALIBRATEMATRIX_ENTRY_INFO* record) {
+  if (record == nullptr) return;
+  const tagCFG_CALIBRATEMATRIX_ENTRY_INFO& r = *record;
   SetText(e["MasterSN"], r.szMasterSN);
   SetText(e["SlaveSN"], r.szSlaveSN);
   const uint32_t n = ClampCount(r.nMatrixNum, 32);
@@ -120,20 +145,26 @@ void PackCalibrateMatrixEntry(const tagCFG_CALIBRATEMATRIX_ENTRY_INFO& r, Json::
   if (r.bExpectRatio == 1)
     for (unsigned k = 0; k < 2; ++k) e["ExpectRatio"][k] = r.fExpectRatio[k];
 }
-void ParseCalibrateMatrix(const Json::Value& e, tagCFG_CALIBRATEMATRIX_INFO& r) {
+
+void ParseSlaveMatrix(const Json::Value& e, tagCFG_CALIBRATEMATRIX_INFO* record) {
+  if (record == nullptr) return;
   const Json::Value& matrix = Member(e, "Matrix");
   if (matrix.isArray()) {
     const uint32_t n = ClampCount(matrix.size(), 8);
-    r.nMatrixNum = static_cast<int32_t>(n);
-    for (uint32_t i = 0; i < n; ++i) r.nMatrix[i] = AsUInt(matrix[i]);
+    record->nMatrixNum = static_cast<int32_t>(n);
+    for (uint32_t i = 0; i < n; ++i) record->nMatrix[i] = AsUInt(matrix[i]);
   }
-  if (Member(e, "SlaveSN").isString()) GetText(e["SlaveSN"], r.szSlaveSN);
+  if (Member(e, "SlaveSN").isString()) GetText(e["SlaveSN"], record->szSlaveSN);
 }
-void PackCalibrateMatrix(const tagCFG_CALIBRATEMATRIX_INFO& r, Json::Value& e) {
-  const uint32_t n = ClampCount(r.nMatrixNum, 8);
-  for (uint32_t i = 0; i < n; ++i) e["Matrix"][i] = r.nMatrix[i];
-  SetText(e["SlaveSN"], r.szSlaveSN);
+
+void PackSlaveMatrix(const tagCFG_CALIBRATEMATRIX_INFO* record, Json::Value& e) {
+  if (record == nullptr) return;
+  const uint32_t n = ClampCount(record->nMatrixNum, 8);
+  for (uint32_t i = 0; i < n; ++i) e["Matrix"][i] = record->nMatrix[i];
+  SetText(e["SlaveSN"], record->szSlaveSN);
 }
+
+namespace {
 
 // Versioned copy of the tracker's global record: every field both sides reach.
 const SizedMember kGlobalMembers[] = {
@@ -161,13 +192,13 @@ void FillGlobal(const Json::Value& t, tagCFG_MASTERSLAVETRACKERGLOBAL_INFO& r) {
   r.fMaxFocus = i("MaxFocus");
   for (unsigned k = 0; k < 2; ++k) r.fTargetFaceSize[k] = static_cast<float>(AsInt(frame::Item(Member(t, "TargetFaceSize"), k)));
   const Json::Value& zoom = Member(t, "ZoomType");
-  if (!zoom.isNull()) ParseZoomType(frame::AsText(zoom), &r.emZoomType);
+  if (!zoom.isNull()) TrackerModeFromName(frame::AsText(zoom).c_str(), &r.emZoomType);
   const Json::Value& mode = Member(t, "TrackingMode");
-  if (!mode.isNull()) ParseTrackingMode(frame::AsText(mode), &r.emTrackingMode);
+  if (!mode.isNull()) ParseTrackingMode(frame::AsText(mode).c_str(), &r.emTrackingMode);
   const Json::Value& camera = Member(t, "CameraInfo");
   if (!camera.isNull()) {
-    ParseCameraSceneList(Member(camera, "Camera"), r.stuCamera);
-    ParseCameraSceneList(Member(camera, "Dome"), r.stuDome);
+    ParseScenePairList(Member(camera, "Camera"), &r.stuCamera);
+    ParseScenePairList(Member(camera, "Dome"), &r.stuDome);
   }
   ReadIfPresent(t, "TrackZoomLevel", r.nTrackZoomLevel, AsInt);
   ReadIfPresent(t, "ReturnPtzPreset", r.bReturnPtzPreset, AsBool01);
@@ -195,8 +226,8 @@ void WriteGlobal(const tagCFG_MASTERSLAVETRACKERGLOBAL_INFO& r, Json::Value& t) 
   t["TargetFaceSize"][1] = Truncated(r.fTargetFaceSize[1]);
   t["TrackZoomLevel"] = r.nTrackZoomLevel;
   t["ReturnPtzPreset"] = r.bReturnPtzPreset != 0;
-  PackCameraSceneList(t["CameraInfo"]["Camera"], r.stuCamera);
-  PackCameraSceneList(t["CameraInfo"]["Dome"], r.stuDome);
+  PackScenePairList(t["CameraInfo"]["Camera"], &r.stuCamera);
+  PackScenePairList(t["CameraInfo"]["Dome"], &r.stuDome);
   if (r.emZoomType >= 0 && r.emZoomType <= 2) t["ZoomType"] = kZoomTypes[r.emZoomType];
   if (r.emTrackingMode >= 0 && r.emTrackingMode <= 5) t["TrackingMode"] = kTrackingModes[r.emTrackingMode];
 }
@@ -245,7 +276,7 @@ int Tracker_CalibrateMatrix_Parse(const char* in, void* out, uint32_t outSize, i
       if (capacity > 0 && list->pEntries == nullptr) return 0;  // nowhere to write
       const uint32_t n = std::min<uint32_t>(t.size(), capacity);
       list->nRetCount = static_cast<int32_t>(n);
-      for (uint32_t i = 0; i < n; ++i) ParseCalibrateMatrixEntry(t[i], list->pEntries[i]);
+      for (uint32_t i = 0; i < n; ++i) ParseCalibrateMatrix(t[i], &list->pEntries[i]);
     }
     if (retLen) *retLen = sizeof *list;
     return 1;
@@ -257,10 +288,10 @@ int Tracker_CalibrateMatrix_Parse(const char* in, void* out, uint32_t outSize, i
   if (t.isNull()) return 0;
   if (t.isArray()) {
     const uint32_t n = std::min<uint32_t>(t.size(), outSize / R);
-    for (uint32_t i = 0; i < n; ++i) ParseCalibrateMatrix(t[i], *frame::RecordAt<tagCFG_CALIBRATEMATRIX_INFO>(out, i));
+    for (uint32_t i = 0; i < n; ++i) ParseSlaveMatrix(t[i], frame::RecordAt<tagCFG_CALIBRATEMATRIX_INFO>(out, i));
     if (retLen) *retLen = static_cast<int>(n * R);
   } else if (t.isObject()) {
-    ParseCalibrateMatrix(t, *static_cast<tagCFG_CALIBRATEMATRIX_INFO*>(out));
+    ParseSlaveMatrix(t, static_cast<tagCFG_CALIBRATEMATRIX_INFO*>(out));
     if (retLen) *retLen = static_cast<int>(R);
   }
   return 1;
@@ -273,13 +304,13 @@ int Tracker_CalibrateMatrix_Packet(const void* in, uint32_t inSize, char* out, u
     const auto* list = static_cast<const tagCFG_CALIBRATEMATRIX_LIST*>(in);
     const uint32_t n = std::min(ClampCount(list->nMaxCount, 0x7FFFFFFF), ClampCount(list->nRetCount, 0x7FFFFFFF));
     if (n > 0 && list->pEntries == nullptr) return 0;
-    for (uint32_t i = 0; i < n; ++i) PackCalibrateMatrixEntry(list->pEntries[i], root[i]);
+    for (uint32_t i = 0; i < n; ++i) PackCalibrateMatrix(root[i], &list->pEntries[i]);
   } else {
     const uint32_t R = sizeof(tagCFG_CALIBRATEMATRIX_INFO);
     if (inSize == R) {
-      PackCalibrateMatrix(*static_cast<const tagCFG_CALIBRATEMATRIX_INFO*>(in), root);
+      PackSlaveMatrix(static_cast<const tagCFG_CALIBRATEMATRIX_INFO*>(in), root);
     } else if (inSize > R) {
-      for (uint32_t i = 0; i < inSize / R; ++i) PackCalibrateMatrix(*frame::RecordAt<tagCFG_CALIBRATEMATRIX_INFO>(in, i), root[i]);
+      for (uint32_t i = 0; i < inSize / R; ++i) PackSlaveMatrix(frame::RecordAt<tagCFG_CALIBRATEMATRIX_INFO>(in, i), root[i]);
     }
   }
   return rec::WriteReply(root, out, outSize, false, false) ? 1 : 0;
@@ -296,12 +327,12 @@ int Tracker_capsManager_get_MasterSlaveTracker_Parse(const char* in, void* out, 
   if (modes.isArray())
     for (const Json::Value& m : modes) {
       int32_t i = -1;
-      if (m.isString() && ParseTrackingMode(m.asString(), &i)) local->bySupportedMode[i] = 1;
+      if (m.isString() && ParseTrackingMode(m.asCString(), &i)) local->bySupportedMode[i] = 1;
     }
   const Json::Value& info = Member(caps, "SupportedCameraInfo");
   if (!info.isNull()) {
-    ParseSupportedCameraInfo(Member(info, "Camera"), local->stuCamera);
-    ParseSupportedCameraInfo(Member(info, "Dome"), local->stuDome);
+    ParseSceneTypeList(Member(info, "Camera"), &local->stuCamera);
+    ParseSceneTypeList(Member(info, "Dome"), &local->stuDome);
   }
   rec::BoundedCopy(kCapsType, local.get(), sizeof *local, out, outSize);
   if (retLen) *retLen = static_cast<int>(sizeof *local);

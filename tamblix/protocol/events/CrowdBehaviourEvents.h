@@ -181,7 +181,12 @@ struct DEV_EVENT_VIDEO_ABNORMAL_DETECTION_INFO {
   EventGroupInfo stuGroupInfo;  // the frame's copy; the group keys update it
   EventAction bEventAction;     // event-list frame
   uint8_t bType;  // 255 absent; "Cover" 2; else the position in the type list
-  uint8_t reserved1[274];
+  uint8_t reserved1;
+  uint8_t byRepeat;            // event-list frame
+  uint32_t dwSnapFlags;        // event-list frame
+  int32_t nSourceIndex;        // event-list frame
+  char szSourceDevice[260];    // event-list frame
+  uint32_t nCount;             // event-list frame
   int32_t emClass;
   uint8_t reserved2[128];
   ImagePathInfo stuSceneImage;
@@ -204,10 +209,11 @@ struct DEV_EVENT_FIGHT_DETECTION_INFO {
   EventObject stuObjects[16];
   EventGroupInfo stuGroupInfo;  // event-list frame
   EventAction bEventAction;
-  uint8_t reserved1[3];
+  uint8_t reserved1[2];
+  uint8_t byRepeat;  // event-list frame
   int32_t nDetectRegionNum;
   Point16 stuDetectRegion[20];
-  uint8_t reserved2[4];
+  uint32_t dwSnapFlags;  // event-list frame
   int32_t nSourceIndex;
   char szSourceDevice[260];
   int32_t nCount;
@@ -217,7 +223,8 @@ struct DEV_EVENT_FIGHT_DETECTION_INFO {
   uint8_t reserved4[80];
   char szSourceID[32];
   int32_t emActionType;  // "", "DrasticMotion", "SingleFight", "MultiFight"
-  uint8_t reserved5[72];
+  ImageInfo stuSceneImage;  // event-list frame
+  uint8_t reserved5[52];
   EventImageEntry* pstuImageInfo;  // event-list frame
   int32_t nImageInfoNum;           // event-list frame
   uint8_t reserved6[244];

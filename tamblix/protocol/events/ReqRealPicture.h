@@ -2,9 +2,9 @@
 // parsed events of one reply under its lock, and frees each event record with
 // what it owns once the caller has seen it.
 //
-// Its Deserialize (the reply's picture information and event list) comes with
-// the event-list frame; until then the class is abstract and callers derive
-// from it.
+// The event-list frame (EventList.cpp) reads an analyser event text
+// (ParseEventData) or a notification (Deserialize) into that list, one record
+// per event whose code has a filler.
 #pragma once
 
 #include <json/json.h>
@@ -15,6 +15,7 @@
 #include "Utils/OSWrappers.h"
 #include "protocol/RequestBase.h"
 #include "protocol/events/EventFrame.h"
+#include "protocol/events/EventList.h"
 
 class CReqRealPicture : public IPDU {
  public:
@@ -25,6 +26,18 @@ class CReqRealPicture : public IPDU {
 
   // Writes no request: null, length 0.
   char* Serialize(int* length) override;
+  // A notification ("params"."info" with its picture information and
+  // "Events") or an answer with "result". 0 unless operationCode is 0xb0002
+  // and the text is JSON, else 1 whatever the list holds.
+  int Deserialize(const char* text, int length) override;
+  // An analyser event text: its "Event" list, else its "EventList". Results
+  // as Deserialize.
+  int ParseEventData(const char* text, int length);
+  // Parses at most 128 events into records appended to the list. `group` is
+  // the list's group value (the events' group members change it for the
+  // events after them); resolution holds the width in its low half.
+  void ParseEventList(const Json::Value& events, EventGroupInfo group, uint32_t resolution, uint32_t snapFlags,
+                      EventTransferInfo* transfer);
   // The reply kind: 0 an answer with "result", 1 a notification, -1 none yet.
   int GetStatus() override { return notification; }
 
@@ -59,4 +72,6 @@ class CReqRealPicture : public IPDU {
   int32_t picIds[2] = {0, 0};
   int32_t ack = 0;
   int32_t spare = 0;
+  // Where the list finds an event's filler; tests put their own here.
+  EventFiller (*fillerOf)(int32_t code) = FindEventFiller;
 };

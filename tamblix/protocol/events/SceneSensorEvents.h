@@ -273,10 +273,11 @@ struct DEV_EVENT_FIRE_DETECTION_INFO {
   EventObject stuObject;
   EventGroupInfo stuGroupInfo;  // event-list frame
   EventAction bEventAction;
-  uint8_t reserved1[3];
+  uint8_t reserved1[2];
+  uint8_t byRepeat;  // event-list frame
   int32_t nDetectRegionNum;
   Point16 stuDetectRegion[20];
-  uint8_t reserved2[4];
+  uint32_t dwSnapFlags;  // event-list frame
   int32_t nSourceIndex;
   char szSourceDevice[260];
   uint32_t nOccurrenceCount;

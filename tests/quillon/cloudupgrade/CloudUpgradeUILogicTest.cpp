@@ -298,6 +298,7 @@ TEST_F(CloudLogic, LateResultsOfAClearedRunChangeNothingAndLeaveNoLogin)
     loops.RunAll();
     EXPECT_EQ(page->rows[1].upgradeResult, -1);
     EXPECT_EQ(logic->UpgradeTasks()[0]->nState, 0);
+    EXPECT_EQ(logic->UpgradeTasks()[0]->lLoginID, 0) << "another device's login";
     EXPECT_EQ(CorvaGetUpgradeCount(), 0);
 }
 

@@ -30,10 +30,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         const CloudListEntry& b = again[i];
         if (a.port != b.port || a.downloadStatus != b.downloadStatus || a.checkResult != b.checkResult)
             std::abort();
-        for (auto field : {&CloudListEntry::ip, &CloudListEntry::mac, &CloudListEntry::name, &CloudListEntry::xml,
-                           &CloudListEntry::newVersion})
+        for (auto field : {&CloudListEntry::ip, &CloudListEntry::mac, &CloudListEntry::name, &CloudListEntry::newVersion})
             if (Ascii(a.*field) && a.*field != b.*field)
                 std::abort();
+        // An empty xml field is written as the empty document.
+        if (Ascii(a.xml) && b.xml != (a.xml.empty() ? std::string("<root></root>") : a.xml))
+            std::abort();
         if (a.downloadStatus == 3 && a.upgradeFileName != b.upgradeFileName && Ascii(a.upgradeFileName))
             std::abort();
     }

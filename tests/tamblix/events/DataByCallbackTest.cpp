@@ -1,0 +1,255 @@
+// CORVA_ParseDataByCallback: each known member of a device's analysis output
+// reaches the callback under its code with its record, rules first and the
+// rest in name order; every record is gone when the call returns. And the
+// operation that owns a request object.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "Utils/HeapBlock.h"
+#include "convert/analyse/AnalyseRule.h"
+#include "convert/analysesetup/AnalyseSetup.h"
+#include "convert/encode/EncodeRecords.h"
+#include "convert/feature/AccessSynopsis.h"
+#include "protocol/EventObject.h"
+#include "protocol/GpsVehicleQueue.h"
+#include "protocol/catalogue/TrafficFluxStat.h"
+#include "protocol/events/DataByCallback.h"
+#include "protocol/events/Operation.h"
+#include "protocol/events/ReqRealPicture.h"
+#include "tamblix/tamblix.h"
+
+using tamblix::analyse::AnalyseRulesInfo;
+using tamblix::analysesetup::TrafficFlowStatConfig;
+
+namespace {
+
+struct Got {
+  int32_t code;
+  int32_t size;
+  // What the test reads of the record while it is alive.
+  int32_t count = 0;
+  int32_t extra = 0;
+  std::string text;
+};
+
+void Collect(int32_t code, void* record, int32_t size, int32_t a, int32_t b, uintptr_t user) {
+  auto* got = reinterpret_cast<std::vector<Got>*>(user);
+  Got g{code, size};
+  EXPECT_EQ(a, 0);
+  EXPECT_EQ(b, 0);
+  ASSERT_NE(record, nullptr);
+  if (code == kDataCodeAnalyseRules && size == static_cast<int32_t>(sizeof(AnalyseRulesInfo))) {
+    g.count = static_cast<AnalyseRulesInfo*>(record)->nRuleCount;
+    g.extra = static_cast<AnalyseRulesInfo*>(record)->nRuleLen;
+  } else if (code == kDataCodeStatSummary) {
+    g.text = static_cast<VideoStatSummary*>(record)->szRuleName;
+  } else if (code == kDataCodeObjectList && size > 0) {
+    g.count = static_cast<EventObject*>(record)[size / sizeof(EventObject) - 1].objectId;
+  } else if (code == kDataCodeFlowStat) {
+    g.count = static_cast<TrafficFlowStatConfig*>(record)->nLaneNum;
+    g.extra = static_cast<int32_t>(static_cast<TrafficFlowStatConfig*>(record)->nRetExLanes);
+  } else if (code == kDataCodeSynopsisRule) {
+    auto* rule = static_cast<tagCFG_VIDEOSYNOPSIS_RULE*>(record);
+    g.count = static_cast<int32_t>(rule->dwSize);
+    g.extra = rule->nDetailRuleSize;
+  } else if (code == kDataCodeFlowStatInfo && size > 0) {
+    g.count = static_cast<TrafficFlowQueueRecord*>(record)->flow.lane;
+  }
+  got->push_back(g);
+}
+
+int Parse(const std::string& text, std::vector<Got>& got) {
+  return CORVA_ParseDataByCallback(text.c_str(), static_cast<int32_t>(text.size()), &Collect,
+                                   reinterpret_cast<uintptr_t>(&got));
+}
+
+std::string FlowConfig(int entries) {
+  std::string s = R"({"Period":60,"Config":[)";
+  for (int i = 0; i < entries; ++i) s += std::string(i ? "," : "") + R"({"Lane":)" + std::to_string(i) + "}";
+  return s + "]}";
+}
+
+const char* const kRule = R"({"Type":"CrossLineDetection","Class":"Normal","Name":"line","Enable":true,
+    "Config":{"DetectLine":[[1,2],[3,4]],"Direction":"LeftToRight"}})";
+
+std::string FullText() {
+  return std::string(R"({"VideoSynopsisAnalyseRule":{"Density":3},"VideoStatSummary":{"RuleName":"gate"},)") +
+         R"("TrafficFlowStatInfo":[{"Lane":4},{"Lane":5}],"TrafficFlowStat":)" + FlowConfig(10) +
+         R"(,"ObjectList":[{"ObjectID":7},{"ObjectID":9}],"Ptz":{"a":1},)" +
+         R"("Event":[{"Code":"ManStandDetection","Data":{"Name":"e"}}],"VideoAnalyseRule":[)" + kRule + "]}";
+}
+
+TEST(DataByCallback, EveryMemberUnderItsCodeRulesFirstThenByName) {
+  std::vector<Got> got;
+  tamblix::HeapBlockHook hook;
+  EXPECT_EQ(Parse(FullText(), got), 1);
+  ASSERT_EQ(got.size(), 7u);
+  const int32_t codes[] = {kDataCodeAnalyseRules, 525, kDataCodeObjectList, kDataCodeFlowStat,
+                           kDataCodeFlowStatInfo, kDataCodeStatSummary, kDataCodeSynopsisRule};
+  const size_t sizes[] = {sizeof(AnalyseRulesInfo), 11080, 2 * sizeof(EventObject), sizeof(TrafficFlowStatConfig),
+                          2 * sizeof(TrafficFlowQueueRecord), 5888, sizeof(tagCFG_VIDEOSYNOPSIS_RULE)};
+  for (size_t i = 0; i < got.size(); ++i) {
+    EXPECT_EQ(got[i].code, codes[i]) << i;
+    EXPECT_EQ(got[i].size, static_cast<int32_t>(sizes[i])) << i;
+  }
+  EXPECT_EQ(sizeof(TrafficFlowQueueRecord), 1752u);
+  EXPECT_EQ(got[0].count, 1);
+  EXPECT_GT(got[0].extra, 528);
+  EXPECT_EQ(got[2].count, 9);  // the last object is the text's last
+  EXPECT_EQ(got[3].count, 8);  // eight entries inline ...
+  EXPECT_EQ(got[3].extra, 2);  // ... and the two beyond them in the extra array
+  EXPECT_EQ(got[4].count, 4);
+  EXPECT_EQ(got[5].text, "gate");
+  EXPECT_EQ(got[6].count, static_cast<int32_t>(sizeof(tagCFG_VIDEOSYNOPSIS_RULE)));
+  EXPECT_EQ(got[6].extra, 0x400000);
+  EXPECT_EQ(hook.LiveBlocks(), 0);
+}
+
+TEST(DataByCallback, EdgesOfTheMembers) {
+  struct Case {
+    const char* text;
+    int result;
+    std::vector<int32_t> codes;
+    std::vector<int32_t> sizes;
+  } cases[] = {
+      {"not json", 0, {}, {}},
+      {"[1,2]", 0, {}, {}},
+      {R"({"Ptz":{},"VideoAnalyse":{},"FocusStatus":{}})", 0, {}, {}},
+      {R"({"ObjectList":[]})", 1, {}, {}},
+      {R"({"TrafficFlowStatInfo":[]})", 1, {kDataCodeFlowStatInfo}, {0}},
+      {R"({"TrafficFlowStatInfo":{"Lane":1}})", 1, {}, {}},
+      // No known rule type: the empty container, and 0.
+      {R"({"VideoAnalyseRule":[{"Type":"NoSuchRule"}]})", 0, {kDataCodeAnalyseRules},
+       {static_cast<int32_t>(sizeof(AnalyseRulesInfo))}},
+      // Both event members: the event road runs twice, and reads "Event" both times.
+      {R"({"Event":[{"Code":"ManStandDetection","Data":{}}],"EventList":[{"Code":"ManNumDetection","Data":{}}]})", 1,
+       {525, 525}, {11080, 11080}},
+      // The last member's result wins.
+      {R"({"VideoAnalyseRule":[{"Type":"NoSuchRule"}],"VideoStatSummary":{}})", 1,
+       {kDataCodeAnalyseRules, kDataCodeStatSummary}, {static_cast<int32_t>(sizeof(AnalyseRulesInfo)), 5888}},
+  };
+  for (const Case& c : cases) {
+    std::vector<Got> got;
+    EXPECT_EQ(Parse(c.text, got), c.result) << c.text;
+    std::vector<int32_t> codes, sizes;
+    for (const Got& g : got) {
+      codes.push_back(g.code);
+      sizes.push_back(g.size);
+    }
+    EXPECT_EQ(codes, c.codes) << c.text;
+    EXPECT_EQ(sizes, c.sizes) << c.text;
+  }
+  EXPECT_EQ(CORVA_ParseDataByCallback(nullptr, 0, &Collect, 0), 0);
+  EXPECT_EQ(CORVA_ParseDataByCallback("{}", 2, nullptr, 0), 0);
+}
+
+// A device's counts size these arrays; the library reads no further than its
+// bounds, so a short text cannot ask for gigabytes.
+TEST(DataByCallback, CountsFromTheDeviceAreBounded) {
+  std::vector<Got> got;
+  Parse(R"({"TrafficFlowStat":)" + FlowConfig(1000) + "}", got);
+  ASSERT_EQ(got.size(), 1u);
+  EXPECT_EQ(got[0].extra, static_cast<int32_t>(kFlowStatExtraLimit));
+
+  std::string objects = R"({"ObjectList":[)";
+  std::string lanes = R"({"TrafficFlowStatInfo":[)";
+  for (int i = 0; i < 3000; ++i) {
+    objects += std::string(i ? "," : "") + R"({"ObjectID":)" + std::to_string(i) + "}";
+    lanes += std::string(i ? "," : "") + "{}";
+  }
+  got.clear();
+  Parse(objects + "]}", got);
+  Parse(lanes + "]}", got);
+  ASSERT_EQ(got.size(), 2u);
+  EXPECT_EQ(got[0].size, static_cast<int32_t>(kDataListLimit * sizeof(EventObject)));
+  EXPECT_EQ(got[0].count, static_cast<int32_t>(kDataListLimit) - 1);
+  EXPECT_EQ(got[1].size, static_cast<int32_t>(kDataListLimit * sizeof(TrafficFlowQueueRecord)));
+}
+
+// A member whose record cannot be allocated gives no callback and 0; the
+// members after it are still handled and nothing is left behind.
+TEST(DataByCallback, AFailedAllocationDropsOnlyItsMember) {
+  const std::string text = R"({"ObjectList":[{"ObjectID":1}],"VideoStatSummary":{"RuleName":"s"}})";
+  {
+    std::vector<Got> got;
+    tamblix::HeapBlockHook hook;
+    hook.FailNth(1);
+    EXPECT_EQ(Parse(text, got), 1);
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(got[0].code, kDataCodeStatSummary);
+    EXPECT_EQ(hook.LiveBlocks(), 0);
+  }
+  {
+    std::vector<Got> got;
+    tamblix::HeapBlockHook hook;
+    hook.FailNth(2);
+    EXPECT_EQ(Parse(text, got), 0);
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(got[0].code, kDataCodeObjectList);
+  }
+  // The synopsis detail buffer and the flow extra array, each refused.
+  for (const std::string& member :
+       {std::string(R"({"VideoSynopsisAnalyseRule":{}})"), R"({"TrafficFlowStat":)" + FlowConfig(9) + "}"}) {
+    std::vector<Got> got;
+    tamblix::HeapBlockHook hook;
+    hook.FailNth(2);
+    EXPECT_EQ(Parse(member, got), 0) << member;
+    EXPECT_TRUE(got.empty()) << member;
+    EXPECT_EQ(hook.LiveBlocks(), 0) << member;
+  }
+}
+
+void Reenter(int32_t code, void*, int32_t, int32_t, int32_t, uintptr_t user) {
+  auto* got = reinterpret_cast<std::vector<Got>*>(user);
+  got->push_back(Got{code, 0});
+  if (got->size() == 1) {
+    const char* inner = R"({"VideoStatSummary":{},"Event":[{"Code":"ManStandDetection","Data":{}}]})";
+    CORVA_ParseDataByCallback(inner, 0, &Reenter, user);
+  }
+}
+
+TEST(DataByCallback, ACallbackThatParsesAgainCompletes) {
+  std::vector<Got> got;
+  const char* text = R"({"Event":[{"Code":"ManStandDetection","Data":{}},{"Code":"XRayDetection","Data":{}}]})";
+  EXPECT_EQ(CORVA_ParseDataByCallback(text, 0, &Reenter, reinterpret_cast<uintptr_t>(&got)), 1);
+  std::vector<int32_t> codes;
+  for (const Got& g : got) codes.push_back(g.code);
+  EXPECT_EQ(codes, (std::vector<int32_t>{525, 525, kDataCodeStatSummary, 547}));
+}
+
+TEST(Operation, BuildsTheRequestOfItsTypeCodeAndOwnsIt) {
+  COperation none;
+  none.typeCode = kEventReplyClass;
+  EXPECT_EQ(none.Deserialize("{}", 2), -1);
+  EXPECT_EQ(none.Request(), nullptr);
+  none.typeCode = kOperationTrafficFluxStat;
+  EXPECT_EQ(none.Deserialize(nullptr, 0), -1);
+  EXPECT_EQ(none.Request(), nullptr);
+
+  COperation flux;
+  flux.typeCode = kOperationTrafficFluxStat;
+  flux.subTypeCode = 0xc0009;
+  flux.thirdCode = 5;
+  flux.fourthCode = 6;
+  const char* reply = R"({"result":true})";
+  EXPECT_EQ(flux.Deserialize(reply, static_cast<int>(std::strlen(reply))), 1);
+  auto* request = dynamic_cast<CReqTrafficFluxStat*>(flux.Request());
+  ASSERT_NE(request, nullptr);
+  EXPECT_EQ(request->classCode, kOperationTrafficFluxStat);
+  EXPECT_EQ(request->operationCode, 0xc0009);
+  EXPECT_EQ(request->requestId, 5u);
+  EXPECT_EQ(request->reserved1, 6);
+  flux.subTypeCode = 0xc0004;
+  EXPECT_EQ(flux.SyncCodes(), 0);
+  EXPECT_EQ(request->operationCode, 0xc0004);
+
+  COperation diagnosis;
+  diagnosis.typeCode = kOperationVideoDiagnosis;
+  EXPECT_NE(diagnosis.Deserialize(reply, 0), -1);
+  EXPECT_NE(diagnosis.Request(), nullptr);
+}
+
+}  // namespace
