@@ -56,8 +56,8 @@ int CCGICommandsTypeDlg::OnInitDialog(int build)
     m_pUrlLabel->SetTextAlignFlag(2);
     m_pEditUrl = CreateSFEditCtrl(nullptr, 1);
     m_pEditUrl->SetSkin(u"bg_edit.png");
-    m_pEditUrl->Create(0x10000000, RECT{label.right + 10, label.top, label.right + 410, label.top + 25}, wnd, 0,
-                       false, 0);
+    m_pEditUrl->Create(0x10000000, RECT{label.right + 10, label.top, label.right + 410, label.top + 25}, wnd, 0, false,
+                       0);
     m_pBtnOK = CreateStyledButton(GetLangText(u"OK"), 505, wnd, this, 0);
     RECT ok{R - 100, B - 35, R - 28, B - 10};
     m_pBtnOK->MoveWindow(&ok);

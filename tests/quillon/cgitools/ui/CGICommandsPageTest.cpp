@@ -206,6 +206,8 @@ TEST_F(CgiPageTest, OneCommandOverHttpsAndHttpGivesEveryRowItsOwnResult)
     std::vector<WebDevice> devices = FaultyTwenty();
     Show(devices);
     ASSERT_EQ(20, list->GetItemCount());
+    // The list holds a wrong password for one device: its login fails.
+    CopyFixedText(page->DeviceOfRow(11)->password, "WrongPass1");
     TickAll();
     EXPECT_EQ("You have select 20 device(s).", page->GetSelectLabel()->text().toStdString());
     RunFromDialog("https://any.host:" + Port(true) + "/cgi-bin/config.cgi?action=set&name=General&Name=Secure");
@@ -224,6 +226,7 @@ TEST_F(CgiPageTest, OneCommandOverHttpsAndHttpGivesEveryRowItsOwnResult)
     expected[8] = 17;
     expected[9] = 7;
     expected[10] = 32;
+    expected[11] = 9; // "Incorrect username or password."
     EXPECT_EQ(expected, Codes());
     EXPECT_EQ("Secure", cgitest::DeviceConfig(fleet_->Mac(0), "General")["Name"].asString());
     EXPECT_EQ("Gate5", cgitest::DeviceConfig(fleet_->Mac(5), "General")["Name"].asString());
@@ -242,7 +245,8 @@ TEST_F(CgiPageTest, OneCommandOverHttpsAndHttpGivesEveryRowItsOwnResult)
     EXPECT_EQ("Plain", cgitest::DeviceConfig(fleet_->Mac(10), "General")["Name"].asString());
     EXPECT_EQ(0u, list->GetItemData(0, CCGICommandsEventImp::kColNumber));
     const cgitest::LoginCount count = cgitest::CountLogins();
-    EXPECT_EQ(38, count.logins);
+    EXPECT_EQ(36, count.logins); // neither the off-line device nor the wrong account logs in
+
     EXPECT_EQ(count.logins, count.logouts);
     EXPECT_EQ(0, stopReports);
 

@@ -98,7 +98,8 @@ TEST_F(CgiProgramTest, DefaultFleetIsListedOnThePage)
     EXPECT_EQ(-1, page->GetResultCode(4));
     EXPECT_TRUE(cgitest::WebLog().empty());
     EXPECT_NE(std::string::npos, trace.Text().find("refused, not a loopback address"));
-    EXPECT_NE("FromPage", cgitest::DeviceConfig(FixedText(page->DeviceOfRow(0)->searchRecord.mac), "General")["Name"].asString());
+    EXPECT_NE("FromPage",
+              cgitest::DeviceConfig(FixedText(page->DeviceOfRow(0)->searchRecord.mac), "General")["Name"].asString());
     Shot(frame->GetMainWnd(), "page-default-fleet-run");
     frame->GetToolBar()->OnCloseClicked();
     ASSERT_TRUE(PumpWithWorkerUntil([&]() { return frame->IsClosed(); }, 5000));
