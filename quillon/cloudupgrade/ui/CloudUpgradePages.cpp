@@ -48,8 +48,6 @@ std::shared_ptr<IMainFramePage> CreateCloudUpgradePage(const std::weak_ptr<CMain
     });
     main->AddConnectionHandler(page);
     page->MirrorDeviceList(host.deviceList(), main->GetCurrentPage() == PAGE_CLOUD_UPGRADE);
-    if (auto bar = main->GetToolNavigationBar())
-        bar->ShowCloudUpgradeButton(1);
     return page;
 }
 
