@@ -3,6 +3,7 @@
 // wall, and the split requests that share these records.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -316,9 +317,11 @@ TEST(WallScene, WallWriterEdges) {
   first->dwSize = 420;
   std::strcpy(first->name, "old");
   std::strcpy(first->controlID, "ctl");
-  auto* second = reinterpret_cast<MonitorWallBlock*>(blocks.data() + 420);
-  second->dwSize = 420;
-  std::strcpy(second->name, "two");
+  // The second block lies off the record's alignment: written byte-wise.
+  unsigned char* second = blocks.data() + 420;
+  const decltype(MonitorWallBlock::dwSize) secondSize = 420;
+  std::memcpy(second + offsetof(MonitorWallBlock, dwSize), &secondSize, sizeof secondSize);
+  std::memcpy(second + offsetof(MonitorWallBlock, name), "two", 4);
   MonitorWallRecord wall{};
   wall.dwSize = sizeof wall;
   wall.blocks = first;
