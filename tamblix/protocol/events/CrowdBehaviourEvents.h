@@ -266,7 +266,9 @@ struct DEV_EVENT_TUMBLE_DETECTION_INFO {
   char szObjectType[16];
   Rect stuBoundingBox;
   char szSerialUUID[22];
-  uint8_t reserved1[74];
+  uint8_t reserved1[2];
+  ImageInfo stuSceneImage;  // event-list frame
+  uint8_t reserved3[52];
   EventImageEntry* pstuImageInfo;  // event-list frame
   int32_t nImageInfoNum;           // event-list frame
   uint8_t reserved2[924];

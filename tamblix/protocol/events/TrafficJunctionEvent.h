@@ -134,6 +134,7 @@ struct DEV_EVENT_VNQ_TRAFFIC_CAR_WEIGHT_INFO {
   uint8_t reserved[500];
   DEV_EVENT_TRAFFIC_JUNCTION_INFO stuJunction;
 };
+using DEV_EVENT_ZEZ_TRAFFIC_CAR_WEIGHT_INFO = DEV_EVENT_VNQ_TRAFFIC_CAR_WEIGHT_INFO;
 
 // Updates the group keys in `group` (each when present) and fills the record,
 // which arrives zeroed (AllocZeroed). 1, or 0 when the "Objects" array (at most kJunctionObjectLimit)

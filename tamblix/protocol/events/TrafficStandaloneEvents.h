@@ -106,7 +106,12 @@ struct DEV_EVENT_TRAFFIC_JAM_INFO {
 // header and the fields before the lane).
 struct DEV_EVENT_TRAFFIC_PEDESTRAIN_INFO {
   EventCommonHeader stuHead;
-  uint8_t reserved1[56];
+  EventGroupInfo stuGroupInfo;
+  EventImageSize stuResolution;
+  uint32_t dwSnapFlags;
+  EventAction bEventAction;
+  uint8_t reserved1[2];
+  uint8_t byRepeat;
   int32_t nLane;
   EventObject stuObject;
   int32_t emClass;
@@ -122,7 +127,12 @@ struct DEV_EVENT_TRAFFIC_PEDESTRAIN_INFO {
 };
 struct DEV_EVENT_TRAFFIC_THROW_INFO {
   EventCommonHeader stuHead;
-  uint8_t reserved1[56];
+  EventGroupInfo stuGroupInfo;
+  EventImageSize stuResolution;
+  uint32_t dwSnapFlags;
+  EventAction bEventAction;
+  uint8_t reserved1[2];
+  uint8_t byRepeat;
   int32_t nLane;
   EventObject stuObject;
   int32_t emClass;

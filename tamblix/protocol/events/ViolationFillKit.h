@@ -6,6 +6,7 @@
 #include <json/json.h>
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 #include <type_traits>
 
@@ -30,6 +31,7 @@ namespace violation_kit {
 TAMBLIX_RECORD_HAS(nLane)
 TAMBLIX_RECORD_HAS(nSequence)
 TAMBLIX_RECORD_HAS(nSpeed)
+TAMBLIX_RECORD_HAS(stuObject)
 TAMBLIX_RECORD_HAS(stuVehicle)
 TAMBLIX_RECORD_HAS(stuTrafficCar)
 TAMBLIX_RECORD_HAS(stuCommInfo)
@@ -43,6 +45,15 @@ TAMBLIX_RECORD_HAS(stuResolution)
 TAMBLIX_RECORD_HAS(dInitialUTC)
 TAMBLIX_RECORD_HAS(dwSnapFlags)
 TAMBLIX_RECORD_HAS(bEventAction)
+TAMBLIX_RECORD_HAS(byRepeat)
+TAMBLIX_RECORD_HAS(stuHead)
+TAMBLIX_RECORD_HAS(nPTS)
+TAMBLIX_RECORD_HAS(nTriggerType)
+TAMBLIX_RECORD_HAS(nMark)
+TAMBLIX_RECORD_HAS(nSource)
+TAMBLIX_RECORD_HAS(nFrameSequence)
+TAMBLIX_RECORD_HAS(nInterval1)
+TAMBLIX_RECORD_HAS(szDriverID)
 
 // The low byte of the reply's repeat count.
 inline uint8_t RepeatOf(const EventFrameValues& v) {
@@ -59,10 +70,31 @@ void CutText(const Json::Value& value, size_t cut, char (&field)[N]) {
   Utf8ToAnsi(text.c_str(), field, static_cast<int>(N));
 }
 
+enum class GroupKeys {
+  kIfPresent,  // each key only when present
+  kAlways,     // absent keys write 0
+  kNone,       // the list's group is copied as it is
+};
+
 struct ViolationRules {
   bool plateCopy;  // the car's plate, colours and group keys into the objects
   bool ruleId;     // "RuleID" into the header's rule word
+  GroupKeys group = GroupKeys::kIfPresent;
+  bool replyPaths = true;  // the reply's file paths into CommInfo
 };
+
+// A head of its own, field by field: channel, the name, the PTS (a whole
+// number where the record keeps it so), time and event ID.
+template <typename R>
+void CopyHeadFields(R* r, const EventCommonHeader& h) {
+  r->nChannelID = h.nChannelID;
+  std::memcpy(r->szName, h.szName, sizeof r->szName);
+  r->szName[sizeof r->szName - 1] = '\0';
+  if constexpr (kHas_nPTS<R>) r->nPTS = traffic_kit::WholePts(h.PTS);
+  else r->PTS = h.PTS;
+  r->UTC = h.UTC;
+  r->nEventID = h.nEventID;
+}
 
 // The common steps: group keys into the list's group (each when present),
 // head and group copies, objects, lane, sequence and speed, the car (with its
@@ -76,10 +108,20 @@ bool FillViolation(CReqRealPicture& reply, EventListEntry* entry, EventFrameValu
   R* r = tamblix::AllocRecord<R>();
   if (r == nullptr) return false;
   const Json::Value& d = *v.data;
-  evk::ReadGroupKeys(d, v.group, true);
-  r->stuHead = v.header;
+  if (rules.group != GroupKeys::kNone) evk::ReadGroupKeys(d, v.group, rules.group == GroupKeys::kIfPresent);
+  if constexpr (kHas_stuHead<R>) r->stuHead = v.header;
+  else CopyHeadFields(r, v.header);
   r->stuGroupInfo = *v.group;
-  traffic_kit::ObjectIfPresent(d, "Object", &r->stuObject);
+  if constexpr (kHas_nTriggerType<R>) evk::IntIfPresent(d, "TriggerType", r->nTriggerType);
+  if constexpr (kHas_nMark<R>) evk::IntIfPresent(d, "Mark", r->nMark);
+  if constexpr (kHas_nSource<R>) evk::IntIfPresent(d, "Source", r->nSource);
+  if constexpr (kHas_nFrameSequence<R>) evk::IntIfPresent(d, "FrameSequence", r->nFrameSequence);
+  if constexpr (kHas_nInterval1<R>) {
+    evk::IntIfPresent(d, "Interval1", r->nInterval1);
+    evk::IntIfPresent(d, "Interval2", r->nInterval2);
+    evk::IntIfPresent(d, "FollowTime", r->nFollowTime);
+  }
+  if constexpr (kHas_stuObject<R>) traffic_kit::ObjectIfPresent(d, "Object", &r->stuObject);
   if constexpr (kHas_stuVehicle<R>) traffic_kit::ObjectIfPresent(d, "Vehicle", &r->stuVehicle);
   if constexpr (kHas_nLane<R>) evk::IntIfPresent(d, "Lane", r->nLane);
   if constexpr (kHas_nSequence<R>) evk::IntIfPresent(d, "Sequence", r->nSequence);
@@ -97,15 +139,16 @@ bool FillViolation(CReqRealPicture& reply, EventListEntry* entry, EventFrameValu
   }
   if constexpr (kHas_stuCommInfo<R>) {
     traffic_kit::CommInfoIfPresent(d, &r->stuCommInfo);
-    AllocEventFilePaths(&r->stuCommInfo, v.transfer);
+    if (rules.replyPaths) AllocEventFilePaths(&r->stuCommInfo, v.transfer);
   }
   if constexpr (kHas_emClass<R>) {
     const Json::Value& c = evk::M(d, "Class");
     if (evk::Present(c)) EventClassFromJson(c, &r->emClass);
   }
-  if (rules.ruleId) evk::UIntIfPresent(d, "RuleID", r->stuHead.nRuleID);
+  if constexpr (kHas_stuHead<R>)
+    if (rules.ruleId) evk::UIntIfPresent(d, "RuleID", r->stuHead.nRuleID);
   if constexpr (kHas_bEventAction<R>) r->bEventAction = v.action;
-  r->byRepeat = RepeatOf(v);
+  if constexpr (kHas_byRepeat<R>) r->byRepeat = RepeatOf(v);
   if constexpr (kHas_dwSnapFlags<R>) r->dwSnapFlags = v.snapFlags;
   if constexpr (kHas_stuResolution<R>) r->stuResolution = v.size;
   if constexpr (kHas_bIsExistAlarmRecord<R>) {
@@ -127,6 +170,10 @@ bool FillViolation(CReqRealPicture& reply, EventListEntry* entry, EventFrameValu
     const Json::Value& region = evk::M(d, "DetectRegion");
     if (evk::Present(region) && tamblix::ElementCount(region) != 0)
       ParseShortPointList(region, 20, r->stuDetectRegion, &r->nDetectRegionNum);
+  }
+  if constexpr (kHas_szDriverID<R>) {
+    const Json::Value& driver = evk::M(d, "DriverID");
+    if (evk::Present(driver)) GetJsonString(driver, r->szDriverID, sizeof r->szDriverID, true);
   }
   if (extras != nullptr) extras(d, r, v);
   reply.AddEvent(r, entry, sizeof *r);

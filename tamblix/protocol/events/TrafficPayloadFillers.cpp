@@ -1,0 +1,196 @@
+// The event list's fillers of the traffic events whose payload a parser of
+// its own reads: the list supplies the head, the group, the entry's values,
+// the parking area, CommInfo with the reply's paths and the reply's images
+// around the parser. Also the fuel-dispenser and over-limit records, which
+// the list reads key by key.
+#include <cstring>
+
+#include "Utils/HeapBlock.h"
+#include "protocol/EventAttributes.h"
+#include "protocol/events/EventList.h"
+#include "protocol/events/EventParseKit.h"
+#include "protocol/events/ReqRealPicture.h"
+#include "protocol/events/TrafficEventKit.h"
+#include "protocol/events/TrafficFlowStatEvent.h"
+#include "protocol/events/TrafficJunctionEvent.h"
+#include "protocol/events/TrafficParkingSpeedEvents.h"
+#include "protocol/events/TrafficPayloadRecords.h"
+#include "protocol/events/TrafficPlateEvents.h"
+#include "protocol/events/TrafficViolationEvents.h"
+#include "protocol/events/TrafficViolationParsers.h"
+#include "protocol/events/ViolationFillKit.h"
+
+using namespace evk;
+using namespace violation_kit;
+
+namespace {
+
+bool FillFlowStat(CReqRealPicture& reply, EventListEntry* entry, EventFrameValues& v) {
+  auto* r = tamblix::AllocRecord<DEV_EVENT_TRAFFIC_FLOW_STAT_INFO>();
+  if (r == nullptr) return false;
+  CopyHeadFields(r, v.header);
+  ParseTrafficFlowStatInfo(*v.data, r);
+  reply.AddEvent(r, entry, sizeof *r);
+  return true;
+}
+
+bool FillRunYellowLight(CReqRealPicture& reply, EventListEntry* entry, EventFrameValues& v) {
+  auto* r = tamblix::AllocRecord<DEV_EVENT_TRAFFIC_RUN_YELLOW_LIGHT_INFO>();
+  if (r == nullptr) return false;
+  r->stuHead = v.header;
+  ParseTrafficRunYellowLightInfo(*v.data, r, v.group);
+  traffic_kit::CommInfoIfPresent(*v.data, &r->stuCommInfo);
+  AllocEventFilePaths(&r->stuCommInfo, v.transfer);
+  r->byRepeat = RepeatOf(v);
+  CopyText(r->szSourceDevice, v.sourceDevice);
+  r->dwSnapFlags = v.snapFlags;
+  r->bEventAction = v.action;
+  r->stuResolution = v.size;
+  reply.AddEvent(r, entry, sizeof *r);
+  return true;
+}
+
+// The parking area, CommInfo with the reply's paths and the entry's values of
+// the parking-space records.
+template <typename R>
+void ParkingSpaceFrame(const EventFrameValues& v, R* r) {
+  const Json::Value& parking = M(*v.data, "ParkingInfo");
+  if (Present(parking)) ParseParkingFeatureArea(parking, &r->stuFeatureArea.stuArea);
+  traffic_kit::CommInfoIfPresent(*v.data, &r->stuCommInfo);
+  AllocEventFilePaths(&r->stuCommInfo, v.transfer);
+  r->bEventAction = v.action;
+  r->dwSnapFlags = v.snapFlags;
+  r->nTriggerType = -1;
+  IntIfPresent(*v.data, "TriggerType", r->nTriggerType);
+  r->stuResolution = v.size;
+  r->byRepeat = RepeatOf(v);
+}
+
+bool FillParkingSpaceParking(CReqRealPicture& reply, EventListEntry* entry, EventFrameValues& v) {
+  auto* r = tamblix::AllocRecord<DEV_EVENT_TRAFFIC_PARKING_SPACE_PARKING_INFO>();
+  if (r == nullptr) return false;
+  r->stuHead = v.header;
+  ParseTrafficParkingSpaceParkingInfo(*v.data, r, v.group);
+  // A refused array leaves no count behind a null pointer.
+  AllocReplyImages(v.transfer, &r->pstuImageInfo, &r->nImageInfoNum);
+  ParkingSpaceFrame(v, r);
+  reply.AddEvent(r, entry, sizeof *r);
+  return true;
+}
+
+bool FillParkingSpaceNoParking(CReqRealPicture& reply, EventListEntry* entry, EventFrameValues& v) {
+  auto* r = tamblix::AllocRecord<DEV_EVENT_TRAFFIC_PARKING_SPACE_NO_PARKING_INFO>();
+  if (r == nullptr) return false;
+  r->stuHead = v.header;
+  ParseTrafficParkingSpaceNoParkingInfo(*v.data, r, v.group);
+  ParkingSpaceFrame(v, r);
+  reply.AddEvent(r, entry, sizeof *r);
+  return true;
+}
+
+bool FillParkingSpaceOverLine(CReqRealPicture& reply, EventListEntry* entry, EventFrameValues& v) {
+  auto* r = tamblix::AllocRecord<DEV_EVENT_TRAFFIC_PARKING_SPACE_OVER_LINE_INFO>();
+  if (r == nullptr) return false;
+  CopyHeadFields(r, v.header);
+  r->stuGroupInfo = *v.group;
+  ParseTrafficParkingSpaceOverLineInfo(*v.data, r, v.group);
+  const Json::Value& parking = M(*v.data, "ParkingInfo");
+  if (Present(parking)) ParseParkingFeatureArea(parking, &r->stuFeatureArea);
+  traffic_kit::CommInfoIfPresent(*v.data, &r->stuCommInfo);
+  AllocEventFilePaths(&r->stuCommInfo, v.transfer);
+  r->bEventAction = v.action;
+  r->dwSnapFlags = v.snapFlags;
+  r->stuResolution = v.size;
+  r->byRepeat = RepeatOf(v);
+  reply.AddEvent(r, entry, sizeof *r);
+  return true;
+}
+
+bool FillWithoutSafeBelt(CReqRealPicture& reply, EventListEntry* entry, EventFrameValues& v) {
+  auto* r = tamblix::AllocRecord<DEV_EVENT_TRAFFIC_WITHOUT_SAFE_BELT_INFO>();
+  if (r == nullptr) return false;
+  ParseTrafficWithoutSafeBeltInfo(*v.data, r, v.group, &v.header, v.transfer, &v.action, &v.size, v.snapFlags);
+  reply.AddEvent(r, entry, sizeof *r);
+  return true;
+}
+
+bool FillCarWeight(CReqRealPicture& reply, EventListEntry* entry, EventFrameValues& v) {
+  auto* r = tamblix::AllocRecord<DEV_EVENT_ZEZ_TRAFFIC_CAR_WEIGHT_INFO>();
+  if (r == nullptr) return false;
+  ParseTrafficJunctionInfo(*v.data, &r->stuJunction, v.group, &v.header, v.transfer, &v.size, &v.snapFlags,
+                           &v.action);
+  const Json::Value& weight = M(*v.data, "CarWeightInfo");
+  if (Present(weight)) ParseAxleInfo(weight, &r->stuWeight);
+  reply.AddEvent(r, entry, sizeof *r);
+  return true;
+}
+
+const char* const kOilTypes[] = {"98#", "97#", "95#", "93#", "90#", "10#", "5#", "0#", "-10#", "-20#", "-35#", "-50#"};
+
+bool FillFcc(CReqRealPicture& reply, EventListEntry* entry, EventFrameValues& v) {
+  auto* r = tamblix::AllocRecord<DEV_EVENT_TRAFFIC_FCC_INFO>();
+  if (r == nullptr) return false;
+  const Json::Value& d = *v.data;
+  CopyHeadFields(r, v.header);
+  IntIfPresent(d, "TriggerID", r->nTriggerID);
+  IntIfPresent(d, "Num", r->nNum);
+  IntIfPresent(d, "Litre", r->nLitre);
+  const Json::Value& type = M(d, "Type");
+  if (Present(type)) r->emOilType = IndexNoCase(type, kOilTypes) + 1;  // -1 + 1: not a fuel type
+  IntIfPresent(d, "Money", r->nMoney);
+  const Json::Value& text = M(d, "Text");
+  if (Present(text)) CutText(text, 128, r->szText);
+  const Json::Value& time = M(d, "Time");
+  if (Present(time)) CutText(time, 128, r->szTime);
+  const Json::Value& object = M(d, "Object");
+  if (Present(object)) {
+    const Json::Value& image = M(object, "Image");
+    r->nImageOffset = Int(M(image, "Offset"));
+    r->nImageLength = Int(M(image, "Length"));
+    r->wImageWidth = static_cast<uint16_t>(Int(M(image, "Width")));
+    r->wImageHeight = static_cast<uint16_t>(Int(M(image, "Height")));
+  }
+  reply.AddEvent(r, entry, sizeof *r);
+  return true;
+}
+
+bool FillTransfinite(CReqRealPicture& reply, EventListEntry* entry, EventFrameValues& v) {
+  auto* r = tamblix::AllocRecord<DEV_EVENT_TRANSFINITE_INFO>();
+  if (r == nullptr) return false;
+  const Json::Value& d = *v.data;
+  r->stuHead = v.header;
+  r->stuGroupInfo = *v.group;
+  r->bEventAction = v.action;
+  r->dwSnapFlags = v.snapFlags;
+  r->byRepeat = RepeatOf(v);
+  Text(d, "Text", r->szText);
+  Text(d, "Time", r->szTime);
+  r->dLong = Real(M(d, "Long"));
+  r->dWidth = Real(M(d, "Width"));
+  r->dHeight = Real(M(d, "Height"));
+  Text(d, "ViolationCode", r->szViolationCode);
+  Text(d, "Describe", r->szDescribe);
+  reply.AddEvent(r, entry, sizeof *r);
+  return true;
+}
+
+bool FillPreSnap(CReqRealPicture& reply, EventListEntry* entry, EventFrameValues& v) {
+  auto* r = tamblix::AllocRecord<DEV_EVENT_TRAFFIC_VIDEO_ANALYSE_PRE_SNAP_INFO>();
+  if (r == nullptr) return false;
+  ParseTrafficVideoAnalysePreSnapInfo(*v.data, r, &v.header, &v.size);
+  reply.AddEvent(r, entry, sizeof *r);
+  return true;
+}
+
+TAMBLIX_EVENT_FILLER(TrafficFlowStat, 281, FillFlowStat);
+TAMBLIX_EVENT_FILLER(TrafficRunYellowLight, 295, FillRunYellowLight);
+TAMBLIX_EVENT_FILLER(TrafficParkingSpaceParking, 299, FillParkingSpaceParking);
+TAMBLIX_EVENT_FILLER(TrafficParkingSpaceNoParking, 300, FillParkingSpaceNoParking);
+TAMBLIX_EVENT_FILLER(TrafficParkingSpaceOverLine, 308, FillParkingSpaceOverLine);
+TAMBLIX_EVENT_FILLER(TrafficWithoutSafeBelt, 312, FillWithoutSafeBelt);
+TAMBLIX_EVENT_FILLER(ZEZTrafficCarWeight, 360, FillCarWeight);
+TAMBLIX_EVENT_FILLER(TrafficFcc, 363, FillFcc);
+TAMBLIX_EVENT_FILLER(Transfinite, 364, FillTransfinite);
+TAMBLIX_EVENT_FILLER(TrafficVideoAnalysePreSnap, 368, FillPreSnap);
+
+}  // namespace
