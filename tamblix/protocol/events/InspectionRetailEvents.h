@@ -120,9 +120,13 @@ struct DEV_EVENT_ANIMAL_DETECTION_INFO {
   uint8_t reserved2[132];
   int32_t emClass;
   int32_t emDetectionSceneType;  // "", "AnimalScene", "BirdScene"
-  uint8_t reserved3[9736];
+  EventImageEntry stuImageInfo[kEventReplyImages];  // event-list frame, before the parse
+  int32_t nImageInfoNum;                            // event-list frame
+  uint8_t reserved3[1028];
 };
 static_assert(sizeof(DEV_EVENT_ANIMAL_DETECTION_INFO) == 69472 &&
+                  offsetof(DEV_EVENT_ANIMAL_DETECTION_INFO, stuImageInfo) == 59736 &&
+                  offsetof(DEV_EVENT_ANIMAL_DETECTION_INFO, nImageInfoNum) == 68440 &&
                   offsetof(DEV_EVENT_ANIMAL_DETECTION_INFO, nAnimalsAmount) == 456 &&
                   offsetof(DEV_EVENT_ANIMAL_DETECTION_INFO, emClass) == 59728,
               "DEV_EVENT_ANIMAL_DETECTION_INFO layout");

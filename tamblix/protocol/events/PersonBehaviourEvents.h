@@ -47,9 +47,14 @@ struct DEV_EVENT_VIOLENT_THROW_DETECTION_INFO {
   int32_t nFrameSequence;
   char szRegionName[64];
   ImagePathInfo stuSceneImage;
-  uint8_t reserved[10240];
+  uint8_t reserved1[508];
+  EventImageEntry stuImageInfo[kEventReplyImages];  // event-list frame, before the parse
+  int32_t nImageInfoNum;                            // event-list frame
+  uint8_t reserved2[1024];
 };
 static_assert(sizeof(DEV_EVENT_VIOLENT_THROW_DETECTION_INFO) == 10816 &&
+                  offsetof(DEV_EVENT_VIOLENT_THROW_DETECTION_INFO, stuImageInfo) == 1084 &&
+                  offsetof(DEV_EVENT_VIOLENT_THROW_DETECTION_INFO, nImageInfoNum) == 9788 &&
                   offsetof(DEV_EVENT_VIOLENT_THROW_DETECTION_INFO, nFrameSequence) == 228 &&
                   offsetof(DEV_EVENT_VIOLENT_THROW_DETECTION_INFO, stuSceneImage) == 296,
               "DEV_EVENT_VIOLENT_THROW_DETECTION_INFO layout");

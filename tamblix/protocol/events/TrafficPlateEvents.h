@@ -118,7 +118,7 @@ struct DEV_EVENT_TRAFFIC_VEHICLE_DRIVE_ON_LINE_INFO {
   uint32_t nEventID;
   int32_t nLane;
   int32_t nSequence;
-  EventImageSize stuResolution;  // event-list frame
+  uint32_t dwSnapFlags;  // event-list frame
   TrafficCar stuTrafficCar;
   TrafficCommInfo stuCommInfo;
   uint8_t reserved[1024];

@@ -84,7 +84,9 @@ struct DEV_EVENT_CAR_DRIVING_IN_OUT_INFO {
   ImageWithPathSlot stuGlobalScene;
   ImageWithPathSlot stuParkingImage;
   char szParkingNum[32];
-  uint8_t reserved[9732];
+  EventImageEntry stuImageInfo[kEventReplyImages];  // event-list frame, before the parse
+  int32_t nImageInfoNum;                            // event-list frame
+  uint8_t reserved[1024];
 };
 
 // The head of racing, overload, occlusion and road alert (header form B).
@@ -310,8 +312,8 @@ struct DEV_EVENT_TRAFFIC_OVERTAKE_ON_THE_RIGHT_INFO {
   TrafficCar stuTrafficCar;
   uint8_t reserved2[4];
   TrafficCommInfo stuCommInfo;
-  uint8_t reserved3[44];
-  EventImageSize stuResolution;  // event-list frame
+  EventGroupInfo stuGroupInfo;  // event-list frame
+  uint32_t dwSnapFlags;         // event-list frame
   uint8_t reserved4[1024];
 };
 using DEV_EVENT_TRAFFIC_TRUCK_OCCUPIED_INFO = DEV_EVENT_TRAFFIC_OVERTAKE_ON_THE_RIGHT_INFO;
