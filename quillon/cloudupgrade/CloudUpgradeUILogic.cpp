@@ -952,10 +952,15 @@ void CCloudUpgradeUILogic::Task_StartDownloadFile_Ret(const std::string&, long h
     t.bStartPending = false;
     t.lDownloadID = static_cast<int32_t>(handle);
     if (handle == 0) {
-        // No transfer will report: the entry ends as failed now.
+        // No transfer will report: the entry ends as failed now, and a stop
+        // that waited for it has nothing left to wait for.
+        const bool stopHeld = t.bStopHeld;
         SetDownloadResult(position, 0, 3, 0);
         CheckDownloadsEnded();
         StartNextDownloads();
+        if (stopHeld)
+            if (auto page = Page())
+                page->CloseWaitDialog();
         return;
     }
     if (t.bStopHeld || m_bStopDownload) {
@@ -1059,18 +1064,32 @@ void CCloudUpgradeUILogic::CheckDownloadsEnded()
     }
 }
 
-void CCloudUpgradeUILogic::StopSingleDownload(const char*, const char* mac)
+bool CCloudUpgradeUILogic::StopSingleDownload(const char*, const char* mac)
 {
     const std::string key = Upper(mac ? mac : "");
+    bool underWay = false;
+    bool ended = false;
     for (size_t i = 0; i < m_vecDownTask.size(); ++i) {
         DOWNLOADTASK& t = m_vecDownTask[i];
         if (Upper(t.strMac) != key || t.nState == 3)
             continue;
-        if (t.bStartPending)
+        if (t.bStartPending) {
             t.bStopHeld = true; // sent once its handle is known
-        else if (t.lDownloadID != 0)
+            underWay = true;
+        } else if (t.lDownloadID != 0) {
             PostDownloadStop(static_cast<int>(i), 0);
+            underWay = true;
+        } else if (t.nState == 0) {
+            // Not started yet: nothing to wait for.
+            SetDownloadResult(static_cast<int>(i), 0, 3, 0);
+            ended = true;
+        }
     }
+    if (ended) {
+        CheckDownloadsEnded();
+        StartNextDownloads();
+    }
+    return underWay;
 }
 
 void CCloudUpgradeUILogic::BatchStopDownload()
@@ -1132,8 +1151,30 @@ void CCloudUpgradeUILogic::CloudUpgradeCheck(const std::string& ip, int port, co
 void CCloudUpgradeUILogic::SetStopCheck(int value)
 {
     m_bStopCheck = value;
-    if (value == 0)
+    if (value != 0)
+        CancelPendingChecks();
+}
+
+void CCloudUpgradeUILogic::RequestStopCheck()
+{
+    m_bStopCheck = 1;
+    auto loop = CSFMessageLoopManager::Instance()->GetLoop(TrivaneBase::ML_MAIN);
+    if (!loop) {
+        CancelPendingChecks();
         return;
+    }
+    std::weak_ptr<CCloudUpgradeUILogic> weak = shared_from_this();
+    auto task = std::make_shared<CSFConcreteTask<CCloudUpgradeUILogic>>([weak] {
+        if (auto self = weak.lock())
+            self->CancelPendingChecks();
+    }, shared_from_this());
+    SetTaskTraceInfo(task, TrivaneBase::ML_MAIN, "cloudupgrade/cloudupgradeuilogic", 0,
+                     "&CCloudUpgradeUILogic::CancelPendingChecks", "CCloudUpgradeUILogic::RequestStopCheck", 1);
+    loop->PostTask(task);
+}
+
+void CCloudUpgradeUILogic::CancelPendingChecks()
+{
     // Every check still out ends now, as canceled; its late answer is dropped.
     std::map<uint32_t, std::pair<std::string, std::string>> pending;
     pending.swap(m_pendingChecks);

@@ -89,7 +89,9 @@ public:
     void StartAllDownloads();
     void StartSingleDownload(int row);
     void StartNextDownloads();
-    void StopSingleDownload(const char* ip, const char* mac);
+    // Stops the device's download; a queued one ends as failed at once. True
+    // while a stop is under way (its result comes later).
+    bool StopSingleDownload(const char* ip, const char* mac);
     void BatchStopDownload();
     void ClearDownVecTask();
     void StartDownloadFile(int position);
@@ -111,6 +113,10 @@ public:
                            uint8_t resetWays);
     // 1: the user stopped the checks: every check still out ends as canceled now.
     void SetStopCheck(int value);
+    // The same stop, with the cancellations delivered as a loop-1 task, so the
+    // page can show its wait box first.
+    void RequestStopCheck();
+    void CancelPendingChecks();
     int IsStopCheck() const { return m_bStopCheck.load(); }
     int PendingChecks() const { return static_cast<int>(m_pendingChecks.size()); }
     void Task_CloudUpgradeCheck_Ret(const std::shared_ptr<CloudCheckResult>& result, uint32_t checkId);

@@ -499,6 +499,12 @@ void CDeviceListUILogic::InsertCloudUpgradeDevice(DeviceInfoPtr device)
     SetBadge(m_badgeCount);
 }
 
+void CDeviceListUILogic::ResetCloudUpgradeBadge()
+{
+    m_badgeCount = 0;
+    SetBadge(0);
+}
+
 void CDeviceListUILogic::FindDevicesByMac(const std::u16string& mac, std::vector<int>& positions) const
 {
     positions.clear();

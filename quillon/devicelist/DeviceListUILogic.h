@@ -91,6 +91,8 @@ public:
     void Task_InitDevice_Success(DeviceInfoPtr device);
     // One device of a cloud-upgrade list import; not added to the device list.
     void InsertCloudUpgradeDevice(DeviceInfoPtr device);
+    // A new import replaces the page's devices: their count starts again.
+    void ResetCloudUpgradeBadge();
 
     // Deletion: positions whose MAC equals mac (letter case ignored).
     void FindDevicesByMac(const std::u16string& mac, std::vector<int>& positions) const;

@@ -3,8 +3,11 @@
 // the steps, e.g. "3000:list,6000:@Configure:config,9000:quit" (at 3 s a
 // picture list.png; at 6 s a click on the button whose text is "Configure",
 // then config.png; at 9 s the window closes; "@435x105" clicks at that point
-// of the window). Each picture's line on standard
+// of the window; "#10" switches the main window to the page of that index, as
+// its navigation bar would). Each picture's line on standard
 // error tells how many rows every device view of the window holds.
+#include "main/MainFrameEventImp.h"
+#include "main/MainFramePage.h"
 #include "main/ProgramStart.h"
 
 #include <QAbstractButton>
@@ -21,6 +24,13 @@
 namespace {
 
 QElapsedTimer g_clock;
+std::weak_ptr<CMainFrameEventImp> g_frame;
+
+// Makes no page: it only keeps the main window for the "#" steps.
+QUILLON_REGISTER_MAIN_FRAME_PAGE(-1, 1000, [](const std::weak_ptr<CMainFrameEventImp>& frame) {
+    g_frame = frame;
+    return std::shared_ptr<IMainFramePage>();
+});
 
 QWidget* MainWindow()
 {
@@ -109,6 +119,10 @@ void PlanShots()
                 if (parts[i] == "quit") {
                     if (QWidget* window = MainWindow())
                         window->close();
+                } else if (parts[i].startsWith('#')) {
+                    if (auto frame = g_frame.lock())
+                        frame->SwitchPage(parts[i].mid(1).toInt());
+                    QApplication::processEvents();
                 } else if (parts[i].startsWith('@')) {
                     Click(parts[i].mid(1));
                     QApplication::processEvents();

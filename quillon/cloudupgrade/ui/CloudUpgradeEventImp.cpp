@@ -1,5 +1,7 @@
 #include "cloudupgrade/ui/CloudUpgradeEventImp.h"
 
+#include "cloudupgrade/ui/CloudAcountDlg.h"
+
 #include "cloudupgrade/CloudPackageFile.h"
 #include "cloudupgrade/CloudUpgradeUILogic.h"
 #include "config/UIConfigStore.h"
@@ -9,6 +11,8 @@
 #include "helper/TextConvert.h"
 #include "helper/ui/ListItemText.h"
 #include "helper/ui/MessageBox.h"
+#include "helper/ui/MsgDlgEventImp.h"
+#include "pwdconfig/ui/PwdDialogParts.h"
 #include "helper/InputCheck.h"
 #include "helper/ui/SkinnedControls.h"
 #include "widgets/SFFileDialog.h"
@@ -89,6 +93,8 @@ CCloudUpgradeEventImp::CCloudUpgradeEventImp(CloudUpgradePageHost host) : m_host
 
 CCloudUpgradeEventImp::~CCloudUpgradeEventImp()
 {
+    if (m_waitTimer)
+        m_waitTimer->Stop();
     m_logic.reset();
     delete static_cast<QWidget*>(ISFViewEvent::GetUIWnd());
 }
@@ -169,7 +175,42 @@ int CCloudUpgradeEventImp::OnCreate()
         b->EnableWindow(0);
 
     m_logic = CCloudUpgradeUILogic::Create(std::weak_ptr<ICloudUpgradeUIPage>(shared_from_this()), m_host.timer);
+    m_accountDlg = CCloudAcountDlg::CreateInstance(shared_from_this());
+    CMsgDlgEventImp* box = nullptr;
+    m_waitDialog = CreateWaitBox(u"Get remote information...", wnd, box);
+    m_waitBox.reset(box);
+    m_waitTimer = m_host.waitTimer ? m_host.waitTimer : MakeUpgradeTimer();
     return 1;
+}
+
+// ---- the wait box ------------------------------------------------------------------
+
+void CCloudUpgradeEventImp::OpenWaitBox(const char16_t* key)
+{
+    if (!m_waitDialog || m_waitOpen)
+        return;
+    std::shared_ptr<CCloudUpgradeEventImp> hold = shared_from_this();
+    m_waitBox->SetMessageText(Lang(key).c_str());
+    m_waitTimer->Start(30000, &CCloudUpgradeEventImp::OnWaitBoxTimer, this);
+    m_waitDialog->CenterWindow(nullptr);
+    m_waitOpen = true;
+    m_waitDialog->DoModalDlg();
+    m_waitOpen = false;
+    m_waitTimer->Stop();
+}
+
+void CCloudUpgradeEventImp::OnWaitBoxTimer(int, void* context)
+{
+    if (auto* page = static_cast<CCloudUpgradeEventImp*>(context))
+        page->CloseWaitDialog();
+}
+
+void CCloudUpgradeEventImp::CloseWaitDialog()
+{
+    if (m_waitTimer)
+        m_waitTimer->Stop();
+    if (m_waitOpen && m_waitDialog)
+        m_waitDialog->MFCCancel();
 }
 
 void CCloudUpgradeEventImp::OnSize(unsigned int, int cx, int cy)
@@ -285,11 +326,18 @@ void CCloudUpgradeEventImp::ApplyDeviceNotice(const DeviceListNotice& n)
 
 void CCloudUpgradeEventImp::StoreDevice(const DeviceInfoPtr& device, bool conflict)
 {
+    const int index = StoreDeviceNoRow(device, conflict);
+    if (index >= 0 && IsDeviceMatchFilter(device->searchRecord))
+        InsertRow(index);
+}
+
+int CCloudUpgradeEventImp::StoreDeviceNoRow(const DeviceInfoPtr& device, bool conflict)
+{
     if (!device || m_byDevice.count(device.get()))
-        return;
+        return -1;
     const std::string key = Key(*device);
     if (m_byKey.count(key))
-        return; // already on the page (an imported device found again)
+        return -1; // already on the page (an imported device found again)
     const std::string ip = FixedText(device->searchRecord.ip);
     for (CloudPageDevice& other : m_devices)
         if (FixedText(other.device->searchRecord.ip) == ip) {
@@ -303,8 +351,7 @@ void CCloudUpgradeEventImp::StoreDevice(const DeviceInfoPtr& device, bool confli
     m_devices.push_back(d);
     m_byDevice[device.get()] = index;
     m_byKey[key] = index;
-    if (IsDeviceMatchFilter(device->searchRecord))
-        InsertRow(index);
+    return index;
 }
 
 void CCloudUpgradeEventImp::ClearDeviceList()
@@ -485,6 +532,26 @@ void CCloudUpgradeEventImp::SetCheckControlsEnabled(bool enable)
             b->EnableWindow(enable ? 1 : 0);
     if (m_pEditSearch)
         m_pEditSearch->EnableWindow(enable ? 1 : 0);
+    if (m_pBtnCheck)
+        m_pBtnCheck->SetWindowTextW(GetLangText(enable ? u"CheckRefrush" : u"StopCheck"));
+    for (int row = 0; row < m_pListCtrl->GetItemCount(); ++row) {
+        m_pListCtrl->SetBtnEnable(row, enable);
+        m_pListCtrl->SetBtnEnable(row, kBtnCheckResult, enable);
+        m_pListCtrl->SetBtnEnable(row, kBtnRefresh, enable);
+    }
+}
+
+void CCloudUpgradeEventImp::Account(const CloudPageDevice& d, std::string& user, std::string& password) const
+{
+    if (!d.user.empty()) {
+        user = d.user;
+        password = d.password;
+        return;
+    }
+    user = FixedText(d.device->userName);
+    password = FixedText(d.device->password);
+    if (user.empty())
+        user = "admin";
 }
 
 void CCloudUpgradeEventImp::CheckDevice(int index)
@@ -498,22 +565,24 @@ void CCloudUpgradeEventImp::CheckDevice(int index)
         m_pListCtrl->SetItemShow(row, kColNewVersion, kBtnRefresh, false);
     }
     auto cached = m_checkResults.find(Upper(FixedText(r.mac)));
-    std::string user = FixedText(d.device->userName);
-    if (user.empty())
-        user = "admin";
+    std::string user, password;
+    Account(d, user, password);
     ++m_pendingChecks;
-    m_logic->CloudUpgradeCheck(FixedText(r.ip), r.port, user, FixedText(d.device->password), FixedText(r.mac),
+    m_logic->CloudUpgradeCheck(FixedText(r.ip), r.port, user, password, FixedText(r.mac),
                                cached == m_checkResults.end() ? nullptr : &cached->second,
                                FixedText(r.serialNumber), r.pwdResetWay);
+    std::fill(password.begin(), password.end(), '\0');
 }
 
 void CCloudUpgradeEventImp::OnBtnCheck()
 {
     if (m_checking) {
-        // Every check still out ends as canceled; the logic reports each one.
+        // Every check still out ends as canceled; the wait box stays up until
+        // the last one has ended.
         m_stopCheckRequested = true;
-        m_logic->SetStopCheck(1);
-        m_logic->SetStopCheck(0);
+        m_logic->RequestStopCheck();
+        if (m_checking)
+            OpenWaitBox(u"Stop Checking,please wait...");
         return;
     }
     if (m_logic->IsDownloading() || m_logic->IsUpgrading()) {
@@ -526,10 +595,12 @@ void CCloudUpgradeEventImp::OnBtnCheck()
         return;
     }
     m_checking = true;
+    m_singleRowCheck = false;
     m_stopCheckRequested = false;
     m_pendingChecks = 0;
+    m_logic->SetStopCheck(0);
     SetCheckControlsEnabled(false);
-    m_pBtnCheck->SetWindowTextW(GetLangText(u"StopCheck"));
+    m_pListCtrl->SetHeaderSortEnable(0);
     for (int row : rows) {
         const int index = GetDeviceIndexOfRow(row);
         if (index >= 0)
@@ -584,9 +655,60 @@ void CCloudUpgradeEventImp::EndCheckIfDone()
     if (!m_checking || m_pendingChecks > 0)
         return;
     m_checking = false;
+    m_stopCheckRequested = false;
+    m_logic->SetStopCheck(0);
     SetCheckControlsEnabled(true);
-    m_pBtnCheck->SetWindowTextW(GetLangText(u"CheckRefrush"));
     m_pListCtrl->SetHeaderSortEnable(1);
+    CloseWaitDialog();
+}
+
+void CCloudUpgradeEventImp::StartRowCheck(int index)
+{
+    if (m_checking || index < 0 || index >= static_cast<int>(m_devices.size()))
+        return;
+    if (!IsDeviceMatchFilter(m_devices[size_t(index)].device->searchRecord))
+        return;
+    m_checking = true;
+    m_singleRowCheck = true;
+    m_stopCheckRequested = false;
+    m_pendingChecks = 0;
+    m_logic->SetStopCheck(0);
+    SetCheckControlsEnabled(false);
+    m_pListCtrl->SetHeaderSortEnable(0);
+    CheckDevice(index);
+    EndCheckIfDone();
+}
+
+// "Refresh" of a row whose check failed: a refused login asks for another
+// account first, any other failure checks the device again at once.
+void CCloudUpgradeEventImp::RefreshRow(int row)
+{
+    const int index = GetDeviceIndexOfRow(row);
+    if (index < 0 || m_checking)
+        return;
+    m_currentRow = row;
+    m_currentIndex = index;
+    const int code = static_cast<int>(m_pListCtrl->GetItemData(row, kColNewVersion));
+    if (code == 1 || code == 2) {
+        CSFDialog* dialog = m_accountDlg ? m_accountDlg->GetDialog() : nullptr;
+        if (dialog) {
+            dialog->CenterWindow(nullptr);
+            dialog->DoModalDlg();
+        }
+        return;
+    }
+    StartRowCheck(index);
+}
+
+void CCloudUpgradeEventImp::CheckWithAccount(const std::string& user, const std::string& password)
+{
+    if (m_currentIndex < 0 || m_currentIndex >= static_cast<int>(m_devices.size()))
+        return;
+    CloudPageDevice& d = m_devices[size_t(m_currentIndex)];
+    d.user = user.substr(0, 32);
+    std::fill(d.password.begin(), d.password.end(), '\0');
+    d.password = password.substr(0, 63);
+    StartRowCheck(m_currentIndex);
 }
 
 void CCloudUpgradeEventImp::ShowCheckError(int row)
@@ -603,17 +725,9 @@ void CCloudUpgradeEventImp::OnButton(int row, int id)
     case kBtnCheckResult:
         ShowCheckError(row);
         break;
-    case kBtnRefresh: {
-        const int index = GetDeviceIndexOfRow(row);
-        if (index >= 0 && !m_checking) {
-            m_checking = true;
-            m_pendingChecks = 0;
-            SetCheckControlsEnabled(false);
-            m_pBtnCheck->SetWindowTextW(GetLangText(u"StopCheck"));
-            CheckDevice(index);
-        }
+    case kBtnRefresh:
+        RefreshRow(row);
         break;
-    }
     case kBtnDownload:
         DownloadRow(row);
         break;
@@ -644,9 +758,13 @@ void CCloudUpgradeEventImp::DownloadRow(int row)
         return;
     const std::string ip = FixedText(d.device->searchRecord.ip);
     if (d.downloadStatus == 1) {
-        if (m_logic->IsDownloading() && m_logic->IsDownloadStopping())
+        if (m_logic->IsDownloading() && m_logic->IsDownloadStopping()) {
+            Message(u"Stop Downloading,please wait...");
             return;
-        m_logic->StopSingleDownload(ip.c_str(), mac.c_str());
+        }
+        // The box closes with the stop's result, or after 30 s at the latest.
+        if (m_logic->StopSingleDownload(ip.c_str(), mac.c_str()))
+            OpenWaitBox(u"Stop Downloading,please wait...");
         return;
     }
     d.downloadStatus = 1;
@@ -663,6 +781,10 @@ void CCloudUpgradeEventImp::DownloadRow(int row)
 
 void CCloudUpgradeEventImp::OnBtnDownloadAll()
 {
+    if (m_checking) {
+        Message(u"Now checking,please wait...");
+        return;
+    }
     if (m_logic->IsDownloading()) {
         if (!m_logic->IsDownloadStopping() && Message(u"Are you to stop the download ?", 1) == 1)
             m_logic->BatchStopDownload();
@@ -709,10 +831,9 @@ void CCloudUpgradeEventImp::UpgradeRow(int row)
     if (d.downloadStatus != 3)
         return;
     const SearchDeviceRecord& r = d.device->searchRecord;
-    std::string user = FixedText(d.device->userName);
-    if (user.empty())
-        user = "admin";
-    m_logic->AddUpgradeTask(r.port, FixedText(r.ip).c_str(), user.c_str(), FixedText(d.device->password).c_str(),
+    std::string user, password;
+    Account(d, user, password);
+    m_logic->AddUpgradeTask(r.port, FixedText(r.ip).c_str(), user.c_str(), password.c_str(),
                             FixedText(r.mac).c_str(), FixedText(r.serialNumber).c_str(), row, PackagePath(d), nullptr);
     m_logic->GroupUpgradeTasks();
     m_pListCtrl->SetHeaderSortEnable(0);
@@ -725,6 +846,10 @@ void CCloudUpgradeEventImp::UpgradeRow(int row)
 
 void CCloudUpgradeEventImp::OnBtnUpgradeAll()
 {
+    if (m_checking) {
+        Message(u"Now checking,please wait...");
+        return;
+    }
     if (m_logic->IsUpgrading()) {
         if (m_logic->IsUpgradeStopping()) {
             Message(u"Stop upgrading,please wait...");
@@ -744,10 +869,9 @@ void CCloudUpgradeEventImp::OnBtnUpgradeAll()
             continue;
         const CloudPageDevice& d = m_devices[size_t(index)];
         const SearchDeviceRecord& r = d.device->searchRecord;
-        std::string user = FixedText(d.device->userName);
-        if (user.empty())
-            user = "admin";
-        m_logic->AddUpgradeTask(r.port, FixedText(r.ip).c_str(), user.c_str(), FixedText(d.device->password).c_str(),
+        std::string user, password;
+        Account(d, user, password);
+        m_logic->AddUpgradeTask(r.port, FixedText(r.ip).c_str(), user.c_str(), password.c_str(),
                                 FixedText(r.mac).c_str(), FixedText(r.serialNumber).c_str(), row, PackagePath(d),
                                 nullptr);
     }
@@ -892,7 +1016,6 @@ void CCloudUpgradeEventImp::EnableDownloadButton(bool enable)
         m_host.moduleStopped();
 }
 
-void CCloudUpgradeEventImp::CloseWaitDialog() {}
 
 void CCloudUpgradeEventImp::ShowMessage(const std::u16string& text, const std::u16string& title)
 {
@@ -1022,7 +1145,7 @@ bool CCloudUpgradeEventImp::ImportPackage(const std::string& archive, bool repla
         }
         return false;
     }
-    // The file's devices replace the page's.
+    // The file's devices replace the page's; its check records join the page's.
     m_pListCtrl->SetAllCheck(0);
     m_pListCtrl->DeleteAllItems();
     m_pListCtrl->SetHeaderSortEnable(1);
@@ -1030,48 +1153,160 @@ bool CCloudUpgradeEventImp::ImportPackage(const std::string& archive, bool repla
     m_devices.clear();
     m_byDevice.clear();
     m_byKey.clear();
+    m_checking = false;
+    m_pendingChecks = 0;
+    m_importedFinished = 0;
+    m_currentIndex = -1;
+    m_currentRow = -1;
     m_logic->ClearGroups();
     m_logic->ClearDownVecTask();
+    std::shared_ptr<CDeviceListUILogic> list = m_host.deviceList ? m_host.deviceList() : nullptr;
+    if (list)
+        list->ResetCloudUpgradeBadge();
     for (const CloudListEntry& e : entries) {
         if (!IsIPv4WithSuffix(e.ip.c_str()) || e.mac.empty())
             continue;
-        bool known = false;
-        for (const CloudPageDevice& d : m_devices)
-            known = known || Upper(FixedText(d.device->searchRecord.mac)) == Upper(e.mac);
         m_checkResults[Upper(e.mac)] = e.check;
-        if (known)
-            continue;
-        DeviceInfoPtr info = MakeDeviceInfo();
-        SearchDeviceRecord& r = info->searchRecord;
-        r.ipVersion = 4;
-        CopyFixedText(r.ip, e.ip);
-        CopyFixedText(r.mac, e.mac);
-        CopyFixedText(r.deviceType, e.type);
-        CopyFixedText(r.detailType, e.detailType);
-        CopyFixedText(r.deviceName, e.name);
-        CopyFixedText(r.serialNumber, e.serial);
+        int index = IndexOfMac(e.mac);
+        if (index < 0) {
+            DeviceInfoPtr info = MakeDeviceInfo();
+            SearchDeviceRecord& r = info->searchRecord;
+            r.ipVersion = 4;
+            CopyFixedText(r.ip, e.ip);
+            CopyFixedText(r.mac, e.mac);
+            CopyFixedText(r.deviceType, e.type);
+            CopyFixedText(r.detailType, e.detailType);
+            CopyFixedText(r.deviceName, e.name);
+            CopyFixedText(r.serialNumber, e.serial);
+            CopyFixedText(r.version, e.version);
+            r.port = e.port;
+            // The search settings' account, as for a found device.
+            CopyFixedText(info->userName, GetSearchLoginUser());
+            CopyFixedText(info->password, GetSearchLoginPassword());
+            CloudUpgradeBlock& c = info->cloud;
+            c.versionChecked = e.checkResult;
+            c.hasNewVersion = e.hasNewVersion;
+            CopyFixedText(c.newVersion, e.newVersion);
+            c.downloadState = e.downloadStatus == 3 ? 3 : 0;
+            CopyFixedText(c.text, e.downloadStatus == 3 ? e.upgradeFileName : std::string());
+            // The device list adds it, gives it a row showing "checking..." and
+            // checks it again when it brings no newer version.
+            if (list) {
+                list->InsertCloudUpgradeDevice(info);
+            } else {
+                AddDevice(info);
+                if (IsDeviceMatchFilter(r)) {
+                    InsertCheckingDeviceRow(r, 0, 0);
+                    if (!c.hasNewVersion)
+                        CheckDeviceVersion(info);
+                }
+            }
+            if (!e.hasNewVersion)
+                continue;
+            if (IndexOfMac(e.mac) < 0)
+                StoreDeviceNoRow(info, false); // refused by the list: kept without a row
+            index = IndexOfMac(e.mac);
+            if (index < 0)
+                continue;
+        }
+        // A later line of the same device overwrites the earlier one.
+        CloudPageDevice& d = m_devices[size_t(index)];
+        SearchDeviceRecord& r = d.device->searchRecord;
         CopyFixedText(r.version, e.version);
+        CopyFixedText(r.serialNumber, e.serial);
         r.port = e.port;
-        // The search settings' account, as for a found device.
-        CopyFixedText(info->userName, GetSearchLoginUser());
-        CopyFixedText(info->password, GetSearchLoginPassword());
-        CloudPageDevice d;
-        d.device = info;
         d.checkResult = e.checkResult ? 1 : 0;
         d.checkError = e.checkResult ? 0 : 13;
         d.hasNewVersion = e.hasNewVersion;
         d.newVersion = e.newVersion;
         d.downloadStatus = e.downloadStatus == 3 ? 3 : 0;
-        d.upgradeFileName = e.upgradeFileName;
-        if (!e.checkResult && !e.hasNewVersion)
-            d.checkResult = -1;
-        const int index = static_cast<int>(m_devices.size());
-        m_devices.push_back(d);
-        m_byKey[Key(*info)] = index;
-        if (IsDeviceMatchFilter(r))
-            InsertRow(index);
+        d.upgradeFileName = d.downloadStatus == 3 ? e.upgradeFileName : std::string();
+        ApplyImportedCheckState(index);
     }
+    // Nothing left to check: the page is usable at once (also when lines were skipped).
+    if (!m_checking)
+        SetCheckControlsEnabled(true);
     return true;
+}
+
+int CCloudUpgradeEventImp::IndexOfMac(const std::string& mac) const
+{
+    const std::string key = Upper(mac);
+    for (size_t i = 0; i < m_devices.size(); ++i)
+        if (Upper(FixedText(m_devices[i].device->searchRecord.mac)) == key)
+            return static_cast<int>(i);
+    return -1;
+}
+
+void CCloudUpgradeEventImp::AddDevice(const DeviceInfoPtr& device)
+{
+    const int index = StoreDeviceNoRow(device, false);
+    if (index < 0)
+        return;
+    CloudPageDevice& d = m_devices[size_t(index)];
+    const CloudUpgradeBlock& c = device->cloud;
+    d.hasNewVersion = c.hasNewVersion;
+    d.newVersion = FixedText(c.newVersion);
+    d.checkResult = c.hasNewVersion ? 1 : -1;
+    d.downloadStatus = c.downloadState == 3 ? 3 : 0;
+    const std::string file = FixedText(c.text);
+    d.upgradeFileName = d.downloadStatus == 3 && IsBareFileName(file) ? file : std::string();
+}
+
+void CCloudUpgradeEventImp::InsertCheckingDeviceRow(const SearchDeviceRecord& record, int, int)
+{
+    auto it = m_byKey.find(Upper(FixedText(record.mac)) + "\n" + FixedText(record.ip));
+    if (it == m_byKey.end() || RowOfDevice(it->second) >= 0)
+        return;
+    InsertRow(it->second);
+    const int row = RowOfDevice(it->second);
+    if (row >= 0)
+        SetListItemUtf8Text(m_pListCtrl, row, kColNewVersion, Utf8(Lang(u"checking...")).c_str(), false);
+}
+
+void CCloudUpgradeEventImp::CheckDeviceVersion(const DeviceInfoPtr& device)
+{
+    if (!device)
+        return;
+    auto it = m_byKey.find(Key(*device));
+    if (it == m_byKey.end())
+        return;
+    if (!m_checking) {
+        m_checking = true;
+        m_singleRowCheck = false;
+        m_pendingChecks = 0;
+        m_logic->SetStopCheck(0);
+        SetCheckControlsEnabled(false);
+        m_pListCtrl->SetHeaderSortEnable(0);
+    }
+    CheckDevice(it->second);
+}
+
+// An imported device's row: a downloaded package can be upgraded at once;
+// anything else is checked again.
+void CCloudUpgradeEventImp::ApplyImportedCheckState(int index)
+{
+    CloudPageDevice& d = m_devices[size_t(index)];
+    const int row = RowOfDevice(index);
+    if (d.checkResult == 1 && d.hasNewVersion) {
+        ++m_importedFinished;
+        if (row < 0)
+            return;
+        ShowRowState(row, d);
+        if (d.downloadStatus == 3)
+            m_pListCtrl->SetBtnEnable(row, kBtnUpgrade, m_checking ? false : true);
+        m_pListCtrl->SetTableItemColor(row);
+        return;
+    }
+    if (row >= 0) {
+        for (unsigned id : {kBtnCheckResult, kBtnRefresh})
+            m_pListCtrl->SetItemShow(row, kColNewVersion, id, false);
+        m_pListCtrl->SetItemShow(row, kColDownload, kBtnDownload, false);
+        m_pListCtrl->SetItemShow(row, kColUpgrade, kBtnUpgrade, false);
+        SetListItemUtf8Text(m_pListCtrl, row, kColDownload, "", false);
+        m_pListCtrl->SetTableItemColor(row);
+    }
+    CheckDeviceVersion(d.device);
 }
 
 void CCloudUpgradeEventImp::OnBtnSave()

@@ -23,6 +23,8 @@
 
 class CDeviceListUILogic;
 class CCloudUpgradeUILogic;
+class CCloudAcountDlg;
+class CMsgDlgEventImp;
 class IUpgradeTimer;
 
 // What the page needs of the main window.
@@ -35,6 +37,8 @@ struct CloudUpgradePageHost {
     std::function<std::string()> downloadFolder;
     // The minute timer of the upgrades (null: the program's).
     std::shared_ptr<IUpgradeTimer> timer;
+    // The wait box's guard: it closes the box after 30 s at the latest (null: the program's).
+    std::shared_ptr<IUpgradeTimer> waitTimer;
 };
 
 // The page's own copy of one device and its cloud state.
@@ -49,6 +53,8 @@ struct CloudPageDevice {
     int downloadStatus = 0; // 0 not downloaded, 1 downloading, 3 downloaded, 4 failed
     bool upgrading = false;
     bool upgraded = false;
+    // The account typed in for this device after it refused its own (empty: the device's).
+    std::string user, password;
 };
 
 class CCloudUpgradeEventImp : public ISFViewEvent,
@@ -112,6 +118,22 @@ public:
     bool IsDeviceMatchFilter(const SearchDeviceRecord& record) override;
     void ClearListRows() override;
     void RefreshDeviceList() override;
+    void SetStopCheckFlag(int flag) override { m_stopCheckRequested = flag != 0; }
+    // Imported devices, handed back by the device list.
+    void AddDevice(const DeviceInfoPtr& device) override;
+    void InsertCheckingDeviceRow(const SearchDeviceRecord& record, int, int) override;
+    void CheckDeviceVersion(const DeviceInfoPtr& device) override;
+
+    // The account dialog's OK: checks the current row's device with that account.
+    void CheckWithAccount(const std::string& user, const std::string& password);
+    // The wait box: shown modally while a stop or a request runs, closed by its
+    // end or by the guard timer.
+    static void OnWaitBoxTimer(int timerId, void* context);
+    bool IsWaitBoxOpen() const { return m_waitOpen; }
+    CSFDialog* GetWaitDialog() const { return m_waitDialog; }
+    CMsgDlgEventImp* GetWaitBox() const { return m_waitBox.get(); }
+    std::shared_ptr<CCloudAcountDlg> GetAccountDlg() const { return m_accountDlg; }
+    void* PageWindow() const { return PageWnd(); }
 
     // ICloudUpgradeUIPage.
     void MarkRowUpgrading(int row) override;
@@ -185,6 +207,14 @@ private:
     void DownloadRow(int row);
     void UpgradeRow(int row);
     void ShowCheckError(int row);
+    void RefreshRow(int row);
+    void StartRowCheck(int index);
+    void OpenWaitBox(const char16_t* key);
+    int StoreDeviceNoRow(const DeviceInfoPtr& device, bool conflict);
+    int IndexOfMac(const std::string& mac) const;
+    void ApplyImportedCheckState(int index);
+    // The account a device's login uses: the one typed in, else the device's.
+    void Account(const CloudPageDevice& d, std::string& user, std::string& password) const;
     std::string Key(const DEVICE_INFO& d) const;
 
     CloudUpgradePageHost m_host;
@@ -207,6 +237,15 @@ private:
     bool m_stopCheckRequested = false;
     bool m_rowsShown = false;
     bool m_exiting = false;
+    bool m_singleRowCheck = false;
+    int m_currentIndex = -1;
+    int m_currentRow = -1;
+    int m_importedFinished = 0;
+    std::shared_ptr<CCloudAcountDlg> m_accountDlg;
+    std::unique_ptr<CMsgDlgEventImp> m_waitBox;
+    CSFDialog* m_waitDialog = nullptr;
+    std::shared_ptr<IUpgradeTimer> m_waitTimer;
+    bool m_waitOpen = false;
 };
 
 std::shared_ptr<CCloudUpgradeEventImp> CreateCloudUpgradeEventImp(CloudUpgradePageHost host);

@@ -47,6 +47,8 @@ std::shared_ptr<IMainFramePage> CreateCloudUpgradePage(const std::weak_ptr<CMain
             f->NotifyModuleStopped(MODULE_CLOUD_UPGRADE);
     });
     main->AddConnectionHandler(page);
+    if (auto module = DeviceListOf(main))
+        module->SetCloudUpgradePage(page);
     page->MirrorDeviceList(host.deviceList(), main->GetCurrentPage() == PAGE_CLOUD_UPGRADE);
     return page;
 }

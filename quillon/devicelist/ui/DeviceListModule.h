@@ -96,6 +96,9 @@ public:
         return m_shell.devConfigPage ? m_shell.devConfigPage() : nullptr;
     }
     std::shared_ptr<IUpgradePage> GetUpgradePage() override { return m_upgradePage.lock(); }
+    std::shared_ptr<ICloudUpgradePage> GetCloudUpgradePage() override { return m_cloudUpgradePage.lock(); }
+    // The cloud upgrade page, to which the list hands the devices of an imported list.
+    void SetCloudUpgradePage(const std::weak_ptr<ICloudUpgradePage>& page) { m_cloudUpgradePage = page; }
     // The firmware upgrade page, which the list feeds with initialised devices.
     void SetUpgradePage(const std::weak_ptr<IUpgradePage>& page) { m_upgradePage = page; }
     std::shared_ptr<ISysConfigPage> GetSysConfigPage() override { return m_sysConfigPage.lock(); }
@@ -154,6 +157,7 @@ private:
     std::shared_ptr<CLoginDevEventImp> m_login;
     std::shared_ptr<IToolBar> m_toolBar;
     std::weak_ptr<IUpgradePage> m_upgradePage;
+    std::weak_ptr<ICloudUpgradePage> m_cloudUpgradePage;
     std::weak_ptr<ISysConfigPage> m_sysConfigPage;
     std::weak_ptr<ICGICommandsPage> m_cgiPage;
     std::function<bool()> m_cgiBusy;

@@ -6,6 +6,7 @@
 #include "cloudservice/CloudPackage.h"
 #include "cloudupgrade/CloudPackageFile.h"
 #include "cloudupgrade/CloudUpgradeUILogic.h"
+#include "cloudupgrade/ui/CloudAcountDlg.h"
 #include "cloudupgrade/ui/CloudUpgradeEventImp.h"
 #include "config/UIConfigStore.h"
 #include "corvalink/CorvaControl.h"
@@ -13,8 +14,10 @@
 #include "devicelist/DeviceListUILogic.h"
 #include "devicelist/IDeviceListHost.h"
 #include "fakes/RecordingMessageBox.h"
+#include "helper/ui/MsgDlgEventImp.h"
 #include "support/CloudTestSupport.h"
 #include "support/FileTestSupport.h"
+#include "support/WidgetTestSupport.h"
 #include "widgets/SFQTStyleHelper.h"
 
 #include "../CloudLogicTestSupport.h"
@@ -24,6 +27,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QPixmap>
 #include <QWidget>
 
@@ -40,8 +46,43 @@ std::string Text(CSFListCtrl* list, int row, int column)
     return QString::fromStdU16String(buffer).toStdString();
 }
 
-struct NoPages : IDeviceListHost {
+std::string Caption(CSFButton* button)
+{
+    char16_t buffer[64] = {};
+    button->GetWindowTextW(buffer, 63);
+    return QString::fromStdU16String(buffer).toStdString();
+}
+
+// The wait box's guard, ticked by hand; it keeps the interval it was started with.
+class GuardTimer : public FakeTimer
+{
+public:
+    void Start(int ms, UpgradeTimerCallback cb, void* ctx) override
+    {
+        interval = ms;
+        FakeTimer::Start(ms, cb, ctx);
+    }
+    int interval = 0;
 };
+
+struct BadgeBar : IToolBar {
+    void SetCountBadge(int count) override { badge = count; }
+    int badge = -1;
+};
+
+// The main window as the device list sees it: the cloud page and the badge.
+struct Pages : IDeviceListHost {
+    std::shared_ptr<ICloudUpgradePage> GetCloudUpgradePage() override { return cloud.lock(); }
+    std::shared_ptr<IToolBar> GetToolBar() override { return bar; }
+    std::weak_ptr<ICloudUpgradePage> cloud;
+    std::shared_ptr<BadgeBar> bar = std::make_shared<BadgeBar>();
+};
+
+void Press(QWidget* widget, int key)
+{
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(widget, &press);
+}
 
 class CloudPage : public ::testing::Test
 {
@@ -60,9 +101,10 @@ protected:
         CUIConfigStore::Instance().SetValues(values);
         g_messages.clear();
         g_messageAnswer = 1;
-        listHost = std::make_shared<NoPages>();
+        listHost = std::make_shared<Pages>();
         devices = CreateDeviceListUILogic(listHost);
         page = MakePage(cloud->Dir() / "downloads", devices);
+        listHost->cloud = page;
     }
     void TearDown() override
     {
@@ -80,6 +122,7 @@ protected:
         host.parentWindow = &window;
         host.downloadFolder = [folder] { return folder; };
         host.timer = timer;
+        host.waitTimer = waitTimer;
         if (list)
             host.deviceList = [list] { return list; };
         auto p = CreateCloudUpgradeEventImp(host);
@@ -116,12 +159,16 @@ protected:
             p.GetListCtrl()->SetCheck(row, 1);
     }
     // Checks, downloads and upgrades the checked rows; devices 0 and 1 have a newer version.
-    void CheckAndDownload()
+    void Check()
     {
         CheckAll(*page);
         page->OnBtnCheck();
         EXPECT_TRUE(page->IsChecking());
         ASSERT_TRUE(loops.RunUntil([&] { return !page->IsChecking(); }));
+    }
+    void CheckAndDownload()
+    {
+        Check();
         page->OnBtnDownloadAll();
         ASSERT_TRUE(loops.RunUntil([&] { return !page->GetUILogic()->IsDownloading(); }));
     }
@@ -138,8 +185,9 @@ protected:
     UIConfigValues saved;
     QWidget window;
     std::shared_ptr<FakeTimer> timer = std::make_shared<FakeTimer>();
+    std::shared_ptr<GuardTimer> waitTimer = std::make_shared<GuardTimer>();
     std::unique_ptr<CloudService> cloud;
-    std::shared_ptr<NoPages> listHost;
+    std::shared_ptr<Pages> listHost;
     std::shared_ptr<CDeviceListUILogic> devices;
     std::shared_ptr<CCloudUpgradeEventImp> page, second;
 };
@@ -215,6 +263,14 @@ TEST_F(CloudPage, ExportImportsOnASecondComputerThatUpgradesWithoutTheService)
     ASSERT_EQ(list->GetItemCount(), 3);
     EXPECT_EQ(Text(list, 0, CCloudUpgradeEventImp::kColNewVersion), "V2.0.0");
     EXPECT_EQ(Text(list, 0, CCloudUpgradeEventImp::kColDownload), "finish");
+    // The device without a newer version is checked again; no service answers it here.
+    EXPECT_EQ(Text(list, 2, CCloudUpgradeEventImp::kColNewVersion), "checking...");
+    EXPECT_TRUE(second->IsChecking());
+    g_messages.clear();
+    second->OnBtnUpgradeAll();
+    EXPECT_EQ(g_messages, std::vector<std::string>{"Attention: Now checking,please wait..."});
+    ASSERT_TRUE(loops.RunUntil([&] { return !second->IsChecking(); }));
+    EXPECT_EQ(Text(list, 2, CCloudUpgradeEventImp::kColNewVersion), "check failed");
     EXPECT_TRUE(QFileInfo(QString::fromStdString(cloud->Dir() / "elsewhere/fw-cam.bin")).isFile());
     EXPECT_TRUE(QFileInfo(QString::fromStdString(cloud->Dir() / "elsewhere/CloudUpgradeTemplate.csv")).isFile());
     list->SetCheck(0, 1);
@@ -269,6 +325,166 @@ TEST_F(CloudPage, ACraftedPackageIsRefusedAndChangesNothingOutsideItsFolder)
     EXPECT_FALSE(second->ImportPackage(named, false, &error));
     EXPECT_EQ(error, u"File already exists.");
     EXPECT_EQ(sectest::ReadFile(folder + "/keep.bin"), "mine");
+}
+
+TEST_F(CloudPage, AStoppedCheckKeepsTheWaitBoxUntilEveryCheckHasEnded)
+{
+    List();
+    CheckAll(*page);
+    page->OnBtnCheck();
+    ASSERT_TRUE(page->IsChecking());
+    EXPECT_EQ(Caption(page->GetCheckButton()), "StopCheck");
+    std::string shown;
+    bool closedByTheEnd = false;
+    WhenModalShown([&](QWidget* modal) {
+        char16_t text[128] = {};
+        page->GetWaitBox()->GetMessageControl()->GetStaticText(text, 127);
+        shown = QString::fromStdU16String(text).toStdString();
+        EXPECT_EQ(waitTimer->interval, 30000);
+        loops.RunLoops(); // the cancellations arrive
+        closedByTheEnd = !modal->isVisible();
+        if (!closedByTheEnd)
+            page->GetWaitDialog()->MFCCancel();
+    });
+    page->OnBtnCheck();
+    EXPECT_EQ(shown, "Stop Checking,please wait...");
+    EXPECT_TRUE(closedByTheEnd);
+    EXPECT_FALSE(page->IsChecking());
+    EXPECT_FALSE(waitTimer->running);
+    EXPECT_EQ(Caption(page->GetCheckButton()), "CheckRefrush");
+    // Late answers change nothing: every row reads as cancelled.
+    loops.RunAll();
+    CSFListCtrl* list = page->GetListCtrl();
+    for (int row = 0; row < 3; ++row) {
+        EXPECT_EQ(Text(list, row, CCloudUpgradeEventImp::kColNewVersion), "check failed") << row;
+        EXPECT_EQ(list->GetItemData(row, CCloudUpgradeEventImp::kColNewVersion), 11u) << row;
+    }
+}
+
+TEST_F(CloudPage, AStoppedDownloadKeepsItsWaitBoxUntilTheStopEndsOrThirtySecondsPass)
+{
+    List();
+    Check();
+    cloudservice::Fault stall;
+    stall.stall = true;
+    cloud->Service().SetFault("fw-cam.bin", stall);
+    auto logic = page->GetUILogic();
+    // Starts row 0's download, then stops it; answer: let the stop's result in.
+    auto startThenStop = [&](bool answer) {
+        page->OnButton(0, CCloudUpgradeEventImp::kBtnDownload);
+        EXPECT_TRUE(loops.RunUntil([&] {
+            const auto& t = logic->DownloadTasks();
+            return !t.empty() && !t.back().bStartPending && t.back().lDownloadID != 0;
+        }));
+        bool closed = false;
+        WhenModalShown([&](QWidget* modal) {
+            if (answer)
+                loops.RunUntil([&] { return !logic->IsDownloading(); });
+            else
+                waitTimer->Tick();
+            closed = !modal->isVisible();
+            if (!closed)
+                page->GetWaitDialog()->MFCCancel();
+        });
+        page->OnButton(0, CCloudUpgradeEventImp::kBtnDownload);
+        return closed;
+    };
+    EXPECT_TRUE(startThenStop(true));
+    EXPECT_EQ(page->Devices()[0].downloadStatus, 4);
+    // No answer: the guard closes the box; the stop still ends the download.
+    EXPECT_TRUE(startThenStop(false));
+    EXPECT_EQ(waitTimer->interval, 30000);
+    EXPECT_FALSE(waitTimer->running);
+    ASSERT_TRUE(loops.RunUntil([&] { return !logic->IsDownloading(); }));
+    EXPECT_EQ(page->Devices()[0].downloadStatus, 4);
+    EXPECT_FALSE(page->IsWaitBoxOpen());
+}
+
+TEST_F(CloudPage, ARefusedLoginAsksForAnotherAccountAndChecksWithIt)
+{
+    List();
+    CopyFixedText(page->Devices()[0].device->password, "wrong-pass");
+    CSFListCtrl* list = page->GetListCtrl();
+    list->SetCheck(0, 1);
+    page->OnBtnCheck();
+    ASSERT_TRUE(loops.RunUntil([&] { return !page->IsChecking(); }));
+    ASSERT_EQ(Text(list, 0, CCloudUpgradeEventImp::kColNewVersion), "check failed");
+    EXPECT_EQ(list->GetItemData(0, CCloudUpgradeEventImp::kColNewVersion), 1u);
+
+    auto dlg = page->GetAccountDlg();
+    auto* user = dynamic_cast<QLineEdit*>(dlg->GetUserEdit());
+    auto* password = dynamic_cast<QLineEdit*>(dlg->GetPasswordEdit());
+    auto* ok = dynamic_cast<QPushButton*>(dlg->GetOKButton());
+    ASSERT_TRUE(user && password && ok);
+    // Esc closes it with both fields emptied and checks nothing.
+    WhenModalShown([&](QWidget* modal) {
+        EXPECT_EQ(modal, dynamic_cast<QWidget*>(dlg->GetDialog()));
+        EXPECT_EQ(password->echoMode(), QLineEdit::Password);
+        user->setText("someone");
+        password->setText("secret");
+        Press(modal, Qt::Key_Escape);
+    });
+    page->OnButton(0, CCloudUpgradeEventImp::kBtnRefresh);
+    EXPECT_FALSE(page->IsChecking());
+    EXPECT_EQ(user->text(), "");
+    EXPECT_EQ(password->text(), "");
+
+    // Refused user names keep it open; the right account checks the device again.
+    g_messages.clear();
+    bool openAfterRefusals = false;
+    WhenModalShown([&](QWidget* modal) {
+        ok->click();
+        user->setText("bad user");
+        ok->click();
+        openAfterRefusals = modal->isVisible();
+        user->setText(kUser);
+        password->setText(kPassword);
+        Press(modal, Qt::Key_Return);
+    });
+    ::testing::internal::CaptureStdout();
+    ::testing::internal::CaptureStderr();
+    page->OnButton(0, CCloudUpgradeEventImp::kBtnRefresh);
+    EXPECT_TRUE(page->IsChecking());
+    const bool ended = loops.RunUntil([&] { return !page->IsChecking(); });
+    const std::string out = ::testing::internal::GetCapturedStdout() + ::testing::internal::GetCapturedStderr();
+    ASSERT_TRUE(ended);
+    EXPECT_TRUE(openAfterRefusals);
+    EXPECT_EQ(g_messages, (std::vector<std::string>{
+                              "Attention: Please input default username.",
+                              "Attention: Your input shall only contain numbers, letters and '_'."}));
+    EXPECT_EQ(out.find(kPassword), std::string::npos);
+    EXPECT_EQ(user->text(), "");
+    EXPECT_EQ(password->text(), "");
+    EXPECT_EQ(Text(list, 0, CCloudUpgradeEventImp::kColNewVersion), "V2.0.0");
+
+    // The upgrade logs in with that account too.
+    page->OnBtnDownloadAll();
+    ASSERT_TRUE(loops.RunUntil([&] { return !page->GetUILogic()->IsDownloading(); }));
+    page->OnBtnUpgradeAll();
+    loops.RunAll();
+    EXPECT_EQ(list->GetItemData(0, CCloudUpgradeEventImp::kColCheck), 0u);
+    EXPECT_EQ(Version(0), "V2.0.0");
+}
+
+TEST_F(CloudPage, AnImportGoesThroughTheDeviceListAndChecksWhatBringsNoNewerVersion)
+{
+    List();
+    CheckAndDownload();
+    const std::string archive = cloud->Dir() / "carry.7z";
+    std::u16string error;
+    ASSERT_TRUE(page->ExportPackage(archive, &error));
+    listHost->bar->badge = -1;
+    ASSERT_TRUE(page->ImportPackage(archive, true, &error)) << QString::fromStdU16String(error).toStdString();
+    // The device list took all three and counted them.
+    EXPECT_EQ(listHost->bar->badge, 3);
+    CSFListCtrl* list = page->GetListCtrl();
+    ASSERT_EQ(list->GetItemCount(), 3);
+    EXPECT_EQ(Text(list, 0, CCloudUpgradeEventImp::kColDownload), "finish");
+    EXPECT_EQ(Text(list, 2, CCloudUpgradeEventImp::kColNewVersion), "checking...");
+    ASSERT_TRUE(page->IsChecking());
+    ASSERT_TRUE(loops.RunUntil([&] { return !page->IsChecking(); }));
+    EXPECT_EQ(Text(list, 2, CCloudUpgradeEventImp::kColNewVersion), "no new version");
+    EXPECT_EQ(Text(list, 0, CCloudUpgradeEventImp::kColNewVersion), "V2.0.0");
 }
 
 } // namespace

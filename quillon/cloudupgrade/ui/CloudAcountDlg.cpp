@@ -1,0 +1,127 @@
+#include "cloudupgrade/ui/CloudAcountDlg.h"
+
+#include "cloudupgrade/ui/CloudUpgradeEventImp.h"
+#include "helper/InputCheck.h"
+#include "helper/LangText.h"
+#include "helper/ui/DialogFrame.h"
+#include "helper/ui/MessageBox.h"
+#include "helper/ui/SkinnedControls.h"
+#include "pwdconfig/ui/PwdDialogParts.h"
+
+#include <QString>
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+namespace {
+const int kWidth = 400;
+const int kHeight = 200;
+
+// At most maxChars characters of the field, as UTF-8 cut to maxBytes.
+std::string FieldUtf8(CSFEditCtrl* edit, int maxChars, size_t maxBytes)
+{
+    std::u16string text = FieldText(edit, maxChars);
+    std::string utf8 = Utf8Of(text);
+    WipeU16(text);
+    if (utf8.size() > maxBytes)
+        utf8.resize(maxBytes);
+    return utf8;
+}
+} // namespace
+
+std::shared_ptr<CCloudAcountDlg> CCloudAcountDlg::CreateInstance(const std::shared_ptr<CCloudUpgradeEventImp>& page)
+{
+    auto dlg = std::make_shared<CCloudAcountDlg>(page);
+    dlg->Init();
+    return dlg;
+}
+
+CCloudAcountDlg::CCloudAcountDlg(const std::shared_ptr<CCloudUpgradeEventImp>& page) : m_page(page) {}
+
+CCloudAcountDlg::~CCloudAcountDlg()
+{
+    if (m_window)
+        delete m_dialog;
+}
+
+void CCloudAcountDlg::Init()
+{
+    auto page = m_page.lock();
+    void* parent = page ? page->PageWindow() : nullptr;
+    m_dialog = CreateFramedDialog(this, parent, u"Login", kWidth, kHeight, {u"Login", nullptr});
+    m_window = dynamic_cast<QWidget*>(m_dialog);
+}
+
+int CCloudAcountDlg::OnInitDialog(int fromCreate)
+{
+    if (!fromCreate)
+        return 1;
+    void* wnd = GetUIWnd();
+    m_closeButton = CreateCloseButton(ID_CLOSE, wnd, this, kWidth);
+    CreateTextLabel(wnd, u"Username", RECT{30, 65, 130, 90}, 0x22);
+    m_userEdit = CreatePasswordEdit(this, wnd, ID_USER, RECT{150, 60, 350, 88}, false, 64);
+    m_userEdit->SetWindowTextW(u"");
+    CreateTextLabel(wnd, u"Password", RECT{30, 115, 130, 140}, 0x22);
+    // The password is never shown and the field starts empty.
+    m_passwordEdit = CreatePasswordEdit(this, wnd, ID_PASSWORD, RECT{150, 110, 350, 138}, true, 16);
+    m_passwordEdit->SetWindowTextW(u"");
+    m_okButton = CreateStyledButton(GetLangText(u"OK"), ID_OK, wnd, this, 0);
+    m_okButton->MoveWindow(kWidth - 80, kHeight - 35, 72, 25);
+    return 1;
+}
+
+void CCloudAcountDlg::Refuse(const char16_t* key)
+{
+    const std::u16string text = GetLangTextString(key);
+    const std::u16string title = GetLangTextString(u"Attention");
+    ShowMessageBox(text.c_str(), title.c_str(), GetUIWnd(), 0, 0);
+}
+
+void CCloudAcountDlg::OnBtnOK()
+{
+    const std::string user = FieldUtf8(m_userEdit, 32, 32);
+    if (user.empty()) {
+        Refuse(u"Please input default username.");
+        return;
+    }
+    std::memset(m_userName, 0, sizeof m_userName);
+    std::memcpy(m_userName, user.data(), std::min(user.size(), sizeof m_userName - 1));
+    if (!IsValidUserName(m_userName, static_cast<int>(std::strlen(m_userName)))) {
+        Refuse(u"Your input shall only contain numbers, letters and '_'.");
+        return;
+    }
+    // The password lives only for the hand-over to the page.
+    std::string password = FieldUtf8(m_passwordEdit, 63, 63);
+    m_passwordEdit->SetWindowTextW(u"");
+    m_userEdit->SetWindowTextW(u"");
+    if (auto page = m_page.lock())
+        page->CheckWithAccount(m_userName, password);
+    std::fill(password.begin(), password.end(), '\0');
+    if (CSFDialog* dialog = GetDialog())
+        dialog->MFCOK();
+}
+
+void CCloudAcountDlg::OnBtnClose()
+{
+    m_userEdit->SetWindowTextW(u"");
+    m_passwordEdit->SetWindowTextW(u"");
+    if (CSFDialog* dialog = GetDialog())
+        dialog->MFCCancel();
+}
+
+void CCloudAcountDlg::BTN_OnClicked(int id)
+{
+    if (id == ID_OK)
+        OnBtnOK();
+    else if (id == ID_CLOSE)
+        OnBtnClose();
+}
+
+void CCloudAcountDlg::OnDlgKeyDown(unsigned int, unsigned int key)
+{
+    if (key == 27)
+        OnBtnClose();
+    else if (key == 13)
+        OnBtnOK();
+}
