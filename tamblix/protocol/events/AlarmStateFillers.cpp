@@ -81,7 +81,7 @@ bool FillAnalogAlarm(CReqRealPicture& reply, EventListEntry* entry, EventFrameVa
   HeadOf(v, &r->stuHead);
   r->stuGroupInfo = *v.group;
   r->bEventAction = v.action;
-  r->nIndex = v.entryIndex;
+  if (v.item != nullptr) r->nIndex = Int(M(*v.item, "Index"));
   ParseAnalogAlarmInfo(*v.data, r);
   r->dwSnapFlags = v.snapFlags;
   r->nUnit = EnumIndexFromJson(M(*v.data, "unit"), kUnits, true);

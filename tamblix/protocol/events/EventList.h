@@ -41,7 +41,7 @@ struct EventFrameValues {
   char alarmRecordPath[256];
   uint32_t alarmRecordSize;
   uint32_t count;  // "Count", only when an integer
-  int32_t entryIndex;  // the list entry's own "Index" (beside "Code" and "Data")
+  const Json::Value* item;  // the list entry itself ("Index" and the like)
 };
 
 using EventFiller = bool (*)(CReqRealPicture& reply, EventListEntry* entry, EventFrameValues& values);
