@@ -2,6 +2,7 @@
 // abnormality and face detection and recognition: the behaviour parsers lay
 // out these records; the frame adds the group, the entry's values and the
 // reply's images around them.
+#include <algorithm>
 #include <cstddef>
 
 #include "Utils/HeapBlock.h"
@@ -34,6 +35,39 @@ bool FillFire(CReqRealPicture& reply, EventListEntry* entry, EventFrameValues& v
   if (r == nullptr) return false;
   r->stuGroupInfo = *v.group;
   ParseFireDetectionInfo(*v.data, r, &v.header, &v.action, v.count, v.sourceIndex, v.sourceDevice);
+  AllocReplyImages(v.transfer, &r->pstuImageInfo, &r->nImageInfoNum);
+  r->byRepeat = Repeat(v);
+  r->dwSnapFlags = v.snapFlags;
+  reply.AddEvent(r, entry, sizeof *r);
+  return true;
+}
+
+const char* const kSmokeColors[] = {"", "White", "Black", "Red", "Yellow"};
+
+bool FillSmoke(CReqRealPicture& reply, EventListEntry* entry, EventFrameValues& v) {
+  auto* r = tamblix::AllocRecord<DEV_EVENT_SMOKE_DETECTION_INFO>();
+  if (r == nullptr) return false;
+  const Json::Value& d = *v.data;
+  r->stuGroupInfo = *v.group;
+  ParseSmokeDetectionInfo(d, r, &v.header, &v.action, v.count);
+  // Some devices spell the position "Postion"; it counts only without "Position".
+  const Json::Value& misspelt = M(d, "Postion");
+  if (!Present(M(d, "Position")) && tamblix::IsArrayOf(misspelt, 3))
+    for (unsigned i = 0; i < 3; ++i) r->nPosition[i] = Int(misspelt[i]);
+  r->nCurChannelHFOV = UInt(M(d, "CurChannelHFOV"));
+  r->nCurChannelVFOV = UInt(M(d, "CurChannelVFOV"));
+  ParseGpsPoint(M(d, "GPS"), &r->stuGPSPosition);
+  const Json::Value& objects = M(d, "Objects");
+  if (Present(objects)) {
+    unsigned n = std::min(tamblix::ElementCount(objects), 16u);
+    r->nObjectNum = static_cast<int32_t>(n);
+    for (unsigned i = 0; i < n; ++i) ParseEventObjectEx(tamblix::JsonItem(objects, i), &r->stuObjects[i]);
+  }
+  const Json::Value& colors = M(d, "SmokeColor");
+  unsigned colorCount = std::min(tamblix::ElementCount(colors), 16u);
+  r->nSmokeColorNum = static_cast<int32_t>(colorCount);
+  for (unsigned i = 0; i < colorCount; ++i)
+    r->emSmokeColor[i] = EnumIndexFromJson(tamblix::JsonItem(colors, i), kSmokeColors, true);
   AllocReplyImages(v.transfer, &r->pstuImageInfo, &r->nImageInfoNum);
   r->byRepeat = Repeat(v);
   r->dwSnapFlags = v.snapFlags;
@@ -133,6 +167,7 @@ bool FillFaceRecognition(CReqRealPicture& reply, EventListEntry* entry, EventFra
 }
 
 TAMBLIX_EVENT_FILLER(Fire, 12, FillFire);
+TAMBLIX_EVENT_FILLER(Smoke, 13, FillSmoke);
 TAMBLIX_EVENT_FILLER(Fight, 14, FillFight);
 TAMBLIX_EVENT_FILLER(FlowStat, 15, FillFlowStat);
 TAMBLIX_EVENT_FILLER(NumberStat, 16, FillNumberStat);

@@ -360,6 +360,7 @@ void ReleaseFire(DEV_EVENT_FIRE_DETECTION_INFO* r) {
   tamblix::FreeAndClear(r->pstuImageInfo);
 }
 void ReleaseSmoke(DEV_EVENT_SMOKE_DETECTION_INFO* r) {
+  ReleaseObjectsEx(r->stuObjects, r->nObjectNum, 16);
   ReleaseEventObject(&r->stuObject);
   ReleaseEventObject(&r->stuVehicle);
   ReleaseTrafficCar(&r->stuTrafficCar);

@@ -14,6 +14,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "protocol/EventAttributes.h"
 #include "protocol/EventObject.h"
 #include "protocol/ImageInfo.h"
 #include "protocol/PointArrays.h"
@@ -305,7 +306,9 @@ struct DEV_EVENT_SMOKE_DETECTION_INFO {
   EventObject stuObject;
   EventGroupInfo stuGroupInfo;  // event-list frame
   EventAction bEventAction;
-  uint8_t reserved1[7];
+  uint8_t reserved1[2];
+  uint8_t byRepeat;      // event-list frame
+  uint32_t dwSnapFlags;  // event-list frame
   uint32_t nOccurrenceCount;
   int32_t emClass;
   uint8_t reserved2[128];
@@ -322,10 +325,19 @@ struct DEV_EVENT_SMOKE_DETECTION_INFO {
   TrafficCar stuTrafficCar;
   TrafficCommInfo stuCommInfo;
   int32_t nSequence;  // 0..1, else -1
-  uint8_t reserved5[44372];  // event-list frame
-  EventImageEntry* pstuImageInfo;  // event-list frame
+  // From here on the event-list frame's.
+  uint32_t nCurChannelHFOV;
+  uint32_t nCurChannelVFOV;
+  uint8_t reserved5[4];
+  GpsPoint stuGPSPosition;  // "GPS"
+  uint8_t reserved6[48];
+  int32_t nObjectNum;
+  EventObjectEx stuObjects[16];
+  int32_t emSmokeColor[16];  // "", "White", "Black", "Red", "Yellow"
+  int32_t nSmokeColorNum;
+  EventImageEntry* pstuImageInfo;
   int32_t nImageInfoNum;
-  uint8_t reserved6[944];
+  uint8_t reserved7[944];
 };
 
 // 0x25a "PhoneCallDetect".

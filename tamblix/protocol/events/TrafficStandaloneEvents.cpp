@@ -62,7 +62,7 @@ bool ParseTrafficAccidentInfo(const Json::Value& data, DEV_EVENT_TRAFFIC_ACCIDEN
     r->stuGroupInfo = *group;
   }
   r->bEventAction = static_cast<EventAction>(aek::ActionOf(action));
-  r->byImageIndex = 0;
+  r->byRepeat = 0;
   if (snapFlags != nullptr) r->dwSnapFlags = *snapFlags;
   CopyCarTexts(data, CarTexts{r->szMachineName, sizeof r->szMachineName, r->szRoadwayNo, sizeof r->szRoadwayNo,
                               r->szPlateNumber, sizeof r->szPlateNumber, r->szCategory, sizeof r->szCategory});
@@ -85,7 +85,7 @@ bool ParseTrafficBackingInfo(const Json::Value& data, DEV_EVENT_TRAFFIC_BACKING_
   r->nSequence = UInt(M(data, "Sequence"));
   r->nSpeed = UInt(M(data, "Speed"));
   r->bEventAction = static_cast<EventAction>(aek::ActionOf(action));
-  r->byImageIndex = 0;
+  r->byRepeat = 0;
   if (snapFlags != nullptr) r->dwSnapFlags = *snapFlags;
   traffic_kit::CarIfPresent(data, &r->stuTrafficCar);
   if (size != nullptr) r->stuResolution = *size;

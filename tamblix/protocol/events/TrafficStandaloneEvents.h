@@ -26,7 +26,7 @@ struct DEV_EVENT_TRAFFIC_ACCIDENT_INFO {
   EventGroupInfo stuGroupInfo;
   EventAction bEventAction;
   uint8_t reserved1[2];
-  uint8_t byImageIndex;
+  uint8_t byRepeat;
   uint32_t dwSnapFlags;
   char szMachineName[128];  // of "TrafficCar"
   char szRoadwayNo[32];
@@ -48,7 +48,7 @@ struct DEV_EVENT_TRAFFIC_BACKING_INFO {
   uint32_t nSpeed;
   EventAction bEventAction;
   uint8_t reserved1[2];
-  uint8_t byImageIndex;
+  uint8_t byRepeat;
   uint32_t dwSnapFlags;
   TrafficCar stuTrafficCar;
   EventImageSize stuResolution;
@@ -67,10 +67,11 @@ struct DEV_EVENT_TRAFFIC_CROSS_LANE_INFO {
   int32_t nLane;
   EventGroupInfo stuGroupInfo;
   EventAction bEventAction;
-  uint8_t reserved1[3];
+  uint8_t reserved1[2];
+  uint8_t byRepeat;
   int32_t nSpeed;
   uint32_t dwSnapFlags;
-  uint8_t reserved2[4];
+  EventImageSize stuResolution;
   int32_t emClass;
   uint8_t reserved3[128];
   GpsInfo stuGPS;  // "Custom"."GPS"
@@ -86,12 +87,13 @@ struct DEV_EVENT_TRAFFIC_JAM_INFO {
   EventGroupInfo stuGroupInfo;
   EventAction bEventAction;
   uint8_t nJamLength;  // "JamLenght"
-  uint8_t reserved1[2];
+  uint8_t reserved1[1];
+  uint8_t byRepeat;
   DateTimeEx stuStartJamTime;
   int32_t nSequence;
   int32_t nAlarmInterval;
   uint32_t dwSnapFlags;
-  uint8_t reserved2[4];
+  EventImageSize stuResolution;
   int32_t nJamRealLength;
   char szEventLongID[52];
   uint8_t reserved3[956];
