@@ -3,6 +3,7 @@
 #include "widgets/SFQTStyleHelper.h"
 
 #include <QEasingCurve>
+#include <QHash>
 #include <QPropertyAnimation>
 #include <QWidget>
 
@@ -79,4 +80,20 @@ QString SFSpinSkinSheet(const QString& P, const SFSpinSkinNames& n)
            P + QStringLiteral("::down-button:hover {border-image: url(") + url(n.down) +
            P + QStringLiteral("::down-button:pressed {border-image: url(") + url(n.downPressed) +
            P + QStringLiteral("::down-button:disabled {border-image: url(") + url(n.downDisabled);
+}
+
+QBrush SFSharedBrush(const QBrush& brush)
+{
+    if (brush.style() != Qt::SolidPattern || brush.color().spec() != QColor::Rgb || !brush.transform().isIdentity())
+        return brush;
+    static QHash<QRgb, QBrush> brushes;
+    const QRgb key = brush.color().rgba();
+    if (brush.color() != QColor::fromRgba(key)) // finer than 8 bits a channel
+        return brush;
+    auto it = brushes.constFind(key);
+    if (it != brushes.constEnd())
+        return it.value();
+    if (brushes.size() >= 256)
+        return brush;
+    return brushes.insert(key, brush).value();
 }

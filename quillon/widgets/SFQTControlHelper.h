@@ -5,6 +5,7 @@
 #include "widgets/SFQTStyleHelper.h"
 #include "widgets/SFWinTypes.h"
 
+#include <QBrush>
 #include <QPixmap>
 #include <QPointer>
 #include <QString>
@@ -16,6 +17,10 @@ class QWidget;
 
 // A facade text (UTF-16, null allowed) to a Qt string.
 QString SFQtText(const std::u16string& text);
+
+// A solid brush of a plain colour shares its data with every other one of that
+// colour (items of long lists each hold one); other brushes come back as given.
+QBrush SFSharedBrush(const QBrush& brush);
 
 // Copies text into a caller buffer of capacity characters: at most capacity - 1
 // characters and always a terminating zero (nothing when capacity < 1 or the

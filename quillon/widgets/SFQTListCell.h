@@ -2,6 +2,7 @@
 // What the list control paints into a cell instead of placing widgets there:
 // a check box and a row of operate buttons. The state lives in the cell's item,
 // so it moves with the row on a sort and goes with it on a delete.
+#include <QBrush>
 #include <QPixmap>
 #include <QRect>
 #include <QString>
@@ -49,23 +50,26 @@ public:
     static constexpr int kType = QTableWidgetItem::UserType + 17;
 
     Cell() : QTableWidgetItem(kType) {}
-    explicit Cell(const QString& text) : QTableWidgetItem(text, kType) {}
+    explicit Cell(const QString& text) : QTableWidgetItem(kType)
+    {
+        m_text = text;
+        m_has = kText;
+    }
     Cell(const Cell& other) = default;
     ~Cell() override;
     QTableWidgetItem* clone() const override { return new Cell(*this); }
+    // The roles every cell of a long list carries (text, colours, alignment,
+    // number) are kept in the item itself, with colours shared between cells,
+    // instead of in the item's list of values: a cell then costs the item and
+    // its text. Other roles and other value types go to that list as before.
+    QVariant data(int role) const override;
+    void setData(int role, const QVariant& value) override;
     // A text written straight into the item (row numbers): no model notice, so
     // no search for the item's place after a sort. Any other write replaces it.
-    QVariant data(int role) const override
+    void SetTextQuietly(const QString& text)
     {
-        if (hasShownText && (role == Qt::DisplayRole || role == Qt::EditRole))
-            return shownText;
-        return QTableWidgetItem::data(role);
-    }
-    void setData(int role, const QVariant& value) override
-    {
-        if (role == Qt::DisplayRole || role == Qt::EditRole)
-            hasShownText = false;
-        QTableWidgetItem::setData(role, value);
+        m_text = text;
+        m_has |= kText;
     }
     // Rows are put in a given order by sorting on this number while a reorder runs.
     bool operator<(const QTableWidgetItem& other) const override;
@@ -119,11 +123,28 @@ public:
         Owner(const Owner&) {}
         Owner& operator=(const Owner&) { return *this; }
     } keyOwner;
-    QString shownText;
-    bool hasShownText = false;
     bool stripe = false; // the row's plain stripe colour, drawn by the row's place now
 
     static bool s_reordering;
+
+private:
+    enum : uint8_t
+    {
+        kText = 1,
+        kForeground = 2,
+        kBackground = 4,
+        kAlign = 8,
+        kNumber = 16
+    };
+    static uint8_t RoleBit(int role);
+    // The bit of a role kept in the item for a value of this type; 0 otherwise.
+    static uint8_t CompactBit(int role, const QVariant& value);
+    QString m_text;
+    QBrush m_foreground;
+    QBrush m_background;
+    int m_align = 0;
+    int m_number = 0;
+    uint8_t m_has = 0;
 };
 
 template <class F> inline void CSFQTListCtrl::ForEachButtonCell(int row, F&& f) const

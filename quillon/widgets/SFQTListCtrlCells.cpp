@@ -24,6 +24,114 @@ CSFQTListCtrl::Cell::~Cell()
         keyOwner.list->ForgetKey(this);
 }
 
+uint8_t CSFQTListCtrl::Cell::RoleBit(int role)
+{
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::EditRole:
+        return kText;
+    case Qt::ForegroundRole:
+        return kForeground;
+    case Qt::BackgroundRole:
+        return kBackground;
+    case Qt::TextAlignmentRole:
+        return kAlign;
+    case Qt::UserRole:
+        return kNumber;
+    default:
+        return 0;
+    }
+}
+
+uint8_t CSFQTListCtrl::Cell::CompactBit(int role, const QVariant& value)
+{
+    const uint8_t bit = RoleBit(role);
+    const int type = value.userType();
+    switch (bit) {
+    case kText:
+        return type == QMetaType::QString ? bit : 0;
+    case kForeground:
+    case kBackground:
+        return type == QMetaType::QBrush ? bit : 0;
+    case kAlign:
+    case kNumber:
+        return type == QMetaType::Int ? bit : 0;
+    default:
+        return 0;
+    }
+}
+
+QVariant CSFQTListCtrl::Cell::data(int role) const
+{
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::EditRole:
+        if (m_has & kText)
+            return m_text;
+        break;
+    case Qt::ForegroundRole:
+        if (m_has & kForeground)
+            return m_foreground;
+        break;
+    case Qt::BackgroundRole:
+        if (m_has & kBackground)
+            return m_background;
+        break;
+    case Qt::TextAlignmentRole:
+        if (m_has & kAlign)
+            return m_align;
+        break;
+    case Qt::UserRole:
+        if (m_has & kNumber)
+            return m_number;
+        break;
+    default:
+        break;
+    }
+    return QTableWidgetItem::data(role);
+}
+
+void CSFQTListCtrl::Cell::setData(int role, const QVariant& value)
+{
+    constexpr Qt::ItemFlags kHeaderItem(128); // the table's own mark of a header item
+    const uint8_t bit = CompactBit(role, value);
+    if (bit == 0 || (flags() & kHeaderItem)) {
+        // Kept in the list of values; a value kept here before no longer shows.
+        m_has &= static_cast<uint8_t>(~RoleBit(role));
+        QTableWidgetItem::setData(role, value);
+        return;
+    }
+    if ((m_has & bit) && data(role) == value)
+        return; // unchanged: no notice, as for any item
+    switch (bit) {
+    case kText:
+        m_text = value.toString();
+        break;
+    case kForeground:
+        m_foreground = SFSharedBrush(value.value<QBrush>());
+        break;
+    case kBackground:
+        m_background = SFSharedBrush(value.value<QBrush>());
+        break;
+    case kAlign:
+        m_align = value.toInt();
+        break;
+    default:
+        m_number = value.toInt();
+        break;
+    }
+    m_has |= bit;
+    // The notice the table sends for a changed item.
+    QTableWidget* table = tableWidget();
+    if (table == nullptr)
+        return;
+    const QModelIndex index = table->model()->index(row(), column());
+    if (!index.isValid())
+        return;
+    const QVector<int> roles = bit == kText ? QVector<int>{Qt::DisplayRole, Qt::EditRole} : QVector<int>{role};
+    emit table->model()->dataChanged(index, index, roles);
+}
+
 bool CSFQTListCtrl::Cell::operator<(const QTableWidgetItem& other) const
 {
     if (s_reordering && other.type() == kType)
@@ -504,8 +612,7 @@ void CSFQTListCtrl::SetRowNumbers(int col, int first)
             CSFListCtrl::SetRowNumbers(col, first); // items of another kind: replaced one by one
             return;
         }
-        cell->shownText = QString::number(first + row);
-        cell->hasShownText = true;
+        cell->SetTextQuietly(QString::number(first + row));
     }
     viewport()->update();
 }

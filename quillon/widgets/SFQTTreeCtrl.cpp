@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "widgets/SFMenu.h"
+#include "widgets/SFQTControlHelper.h"
 #include "widgets/SFQTStyleHelper.h"
 
 namespace {
@@ -384,7 +385,7 @@ void* CSFQTTreeCtrl::InsertItem(const char16_t* text, void* parent, void* after)
     else
         item->setFlags(item->flags() & ~Qt::ItemIsUserCheckable);
     item->setText(0, QStringFromSF(text));
-    item->setForeground(0, m_clrNormal);
+    item->setForeground(0, SFSharedBrush(m_clrNormal));
     m_setItems.insert(item);
 
     const bool last = reinterpret_cast<uintptr_t>(after) == kLastMarker;
@@ -528,11 +529,11 @@ void CSFQTTreeCtrl::SetItemHilight(void* item, int on)
         return;
     QuietScope quiet(this);
     if (on != 0) {
-        p->setForeground(0, m_clrHilight);
+        p->setForeground(0, SFSharedBrush(m_clrHilight));
         m_mapHilight.insert(p, m_clrHilight);
         scrollToItem(p, QAbstractItemView::EnsureVisible);
     } else {
-        p->setForeground(0, m_clrNormal);
+        p->setForeground(0, SFSharedBrush(m_clrNormal));
         m_mapHilight.remove(p);
     }
 }
@@ -751,10 +752,10 @@ int CSFQTTreeCtrl::SetItemEnable(void* item, int value)
     QuietScope quiet(this);
     if (value != 0) {
         p->setDisabled(true);
-        p->setForeground(0, QColor(0, 255, 0));
+        p->setForeground(0, SFSharedBrush(QColor(0, 255, 0)));
     } else {
         p->setDisabled(false);
-        p->setForeground(0, QColor(255, 0, 0));
+        p->setForeground(0, SFSharedBrush(QColor(255, 0, 0)));
     }
     return 1;
 }

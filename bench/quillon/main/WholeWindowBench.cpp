@@ -12,8 +12,9 @@
 //   ms_list             frame made until the device list shows every device
 //   us_per_device       ms_all_pages per device
 //   heap_bytes_per_device  heap in use with every page full, less the empty window's, per device
+//   ms_window_built     frame made (start-up, outside the stall watch)
 //   max_stall_ms        longest time the interface thread could not serve a 5 ms timer
-//                       while the devices arrive
+//                       while the devices arrive (from the window made to the list full)
 //   max_stall_all_ms    the same, the opening of the pages included
 //   stalls_over_250ms   turns of 250 ms or more while the devices arrive
 // Run with --benchmark_enable_random_interleaving=true --benchmark_repetitions=3
@@ -217,7 +218,7 @@ const int kPagesInTurn[] = {PAGE_DEVICE_CONFIG, PAGE_SYS_CONFIG, PAGE_PWD_RESET,
 
 struct Run
 {
-    double msList = -1, msAll = -1, stall = 0, stallAll = 0;
+    double msWindow = -1, msList = -1, msAll = -1, stall = 0, stallAll = 0;
     int stallsOver250 = 0;
     size_t heap = 0;
     int fullViews = 0;
@@ -255,8 +256,11 @@ Run RunProgram(int n, int expectedViews)
     clock.start();
     std::shared_ptr<CMainFrameEventImp> frame;
     {
-        StallWatch arrivals;
+        // Building the window is start-up, measured on its own: the watch
+        // starts once it stands and its first search runs.
         frame = CreateMainFrame(); // starts the first search
+        run.msWindow = clock.nsecsElapsed() / 1e6;
+        StallWatch arrivals;
         QAbstractItemView* list = nullptr;
         Pump(
             [&] {
@@ -365,6 +369,7 @@ void BM_ProgramWindow(benchmark::State& state)
     }
     state.counters["ms_all_pages"] = run.msAll;
     state.counters["ms_list"] = run.msList;
+    state.counters["ms_window_built"] = run.msWindow;
     state.counters["us_per_device"] = run.msAll * 1000.0 / n;
     state.counters["heap_bytes_per_device"] =
         (static_cast<double>(run.heap) - static_cast<double>(base)) / static_cast<double>(n);

@@ -159,6 +159,37 @@ TEST_F(ListCtrlTest, RowsItemsAndData)
               page->list->OddRowColor());
 }
 
+// Every change of a cell reaches the table's change notice once; writing the
+// value a cell already holds sends none; values of any role read back as written.
+TEST_F(ListCtrlTest, CellChangesAreReportedOnceAndReadBackAsWritten)
+{
+    AddColumns(2);
+    AddRows(2, false);
+    std::vector<std::pair<int, int>> changed;
+    QObject::connect(page->list, &QTableWidget::itemChanged,
+                     [&](QTableWidgetItem* it) { changed.emplace_back(it->row(), it->column()); });
+    QTableWidgetItem* cell = page->list->item(1, 1);
+    cell->setText("renamed");
+    cell->setText("renamed");
+    cell->setData(Qt::UserRole, 5);
+    cell->setData(Qt::UserRole, 5);
+    cell->setForeground(QColor(1, 2, 3));
+    cell->setForeground(QColor(1, 2, 3));
+    EXPECT_EQ(changed, (std::vector<std::pair<int, int>>{{1, 1}, {1, 1}, {1, 1}}));
+
+    cell->setData(Qt::ForegroundRole, QColor(9, 9, 9)); // not a brush: kept as given
+    cell->setData(Qt::UserRole, QString("key"));
+    cell->setToolTip("tip");
+    EXPECT_EQ(cell->data(Qt::ForegroundRole).userType(), static_cast<int>(QMetaType::QColor));
+    EXPECT_EQ(cell->data(Qt::ForegroundRole).value<QColor>(), QColor(9, 9, 9));
+    EXPECT_EQ(cell->data(Qt::UserRole).toString(), QString("key"));
+    EXPECT_EQ(page->list->model()->index(1, 1).data(Qt::ToolTipRole).toString(), QString("tip"));
+    EXPECT_EQ(page->list->model()->index(1, 1).data().toString(), QString("renamed"));
+    cell->setData(Qt::UserRole, 6);
+    EXPECT_EQ(page->facade->GetItemData(1, 1), 6ul);
+    EXPECT_EQ(page->list->item(0, 1)->text(), QString::fromStdU16String(Text(0)));
+}
+
 // Caller buffers: the capacity bounds the copy and the text always ends.
 TEST_F(ListCtrlTest, TextCopiesStayInsideTheBufferAndTerminate)
 {
