@@ -125,6 +125,7 @@ void CReqRealPicture::ParseEventList(const Json::Value& events, EventGroupInfo g
     v.transfer = transfer;
     v.action = action;
     v.sourceIndex = -1;
+    v.item = &item;
     if (hasData) ReadEventValues(data, v);
 
     if (DroppedQuietly(entry->nEventCode)) {

@@ -41,6 +41,7 @@ struct EventFrameValues {
   char alarmRecordPath[256];
   uint32_t alarmRecordSize;
   uint32_t count;  // "Count", only when an integer
+  const Json::Value* item;  // the list entry itself ("Index" and the like)
 };
 
 using EventFiller = bool (*)(CReqRealPicture& reply, EventListEntry* entry, EventFrameValues& values);
