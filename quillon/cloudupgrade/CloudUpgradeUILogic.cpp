@@ -545,6 +545,8 @@ void CCloudUpgradeUILogic::Task_UpgradeCallBack_Ret(long loginHandle, long upgra
     auto page = Page();
     if (total == 0 && sent == -1) {
         PostStop(task, UPGRADE_ERR_SUCCESS, false);
+        // The device said it succeeded: the restart that follows is no lost connection.
+        task->nPhase = 2;
         if (page)
             page->MarkDeviceUpgraded(task->szIP, task->szMac);
         UpgradeNext(0);
@@ -701,7 +703,7 @@ void CCloudUpgradeUILogic::OnDeviceDisconnected(int32_t loginHandle)
     for (const CloudTaskPtr& t : m_vecUpgradeTask) {
         if (t->lLoginID != loginHandle || loginHandle == 0)
             continue;
-        if (t->nState != 2)
+        if (t->nState != 2 && t->nPhase != 2)
             DisConnect(t->nIndex);
         return;
     }

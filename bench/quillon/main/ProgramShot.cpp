@@ -4,7 +4,9 @@
 // picture list.png; at 6 s a click on the button whose text is "Configure",
 // then config.png; at 9 s the window closes; "@435x105" clicks at that point
 // of the window; "#10" switches the main window to the page of that index, as
-// its navigation bar would). Each picture's line on standard
+// its navigation bar would; "~text" types text into the first empty field of
+// the open dialog, or of the window; a picture named "!name" holds the whole
+// screen, dialogs included; clicks go to the open dialog first). Each picture's line on standard
 // error tells how many rows every device view of the window holds.
 #include "main/MainFrameEventImp.h"
 #include "main/MainFramePage.h"
@@ -13,6 +15,8 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QLineEdit>
+#include <QScreen>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QMouseEvent>
@@ -56,13 +60,37 @@ int Leaves(QAbstractItemView* view)
     return tree ? leaves : model->rowCount();
 }
 
-void Picture(const QString& name)
+// The open modal dialog, else the main window.
+QWidget* InputWindow()
+{
+    QWidget* modal = QApplication::activeModalWidget();
+    return modal && modal->isVisible() ? modal : MainWindow();
+}
+
+void Type(const QString& text)
+{
+    QWidget* window = InputWindow();
+    if (!window)
+        return;
+    for (QLineEdit* edit : window->findChildren<QLineEdit*>())
+        if (edit->isVisible() && edit->isEnabled() && edit->text().isEmpty()) {
+            edit->setFocus();
+            edit->setText(text);
+            return;
+        }
+    std::fprintf(stderr, "no empty field for typing\n");
+}
+
+void Picture(QString name)
 {
     QWidget* window = MainWindow();
     if (!window)
         return;
+    const bool screen = name.startsWith('!');
+    if (screen)
+        name = name.mid(1);
     const QString path = QDir(qEnvironmentVariable("QUILLON_SHOT_DIR")).filePath(name + ".png");
-    const bool saved = window->grab().save(path);
+    const bool saved = screen ? QGuiApplication::primaryScreen()->grabWindow(0).save(path) : window->grab().save(path);
     std::fprintf(stderr, "shot %s at %lld ms (%s):", qPrintable(path), g_clock.elapsed(), saved ? "saved" : "FAILED");
     for (QAbstractItemView* view : window->findChildren<QAbstractItemView*>())
         if (view->isVisible() && view->model() && view->model()->rowCount() > 0)
@@ -92,7 +120,7 @@ bool ClickAt(QWidget* window, const QString& where)
 
 void Click(const QString& text)
 {
-    QWidget* window = MainWindow();
+    QWidget* window = InputWindow();
     if (!window || ClickAt(window, text))
         return;
     for (QAbstractButton* button : window->findChildren<QAbstractButton*>())
@@ -119,6 +147,9 @@ void PlanShots()
                 if (parts[i] == "quit") {
                     if (QWidget* window = MainWindow())
                         window->close();
+                } else if (parts[i].startsWith('~')) {
+                    Type(parts[i].mid(1));
+                    QApplication::processEvents();
                 } else if (parts[i].startsWith('#')) {
                     if (auto frame = g_frame.lock())
                         frame->SwitchPage(parts[i].mid(1).toInt());

@@ -719,7 +719,8 @@ void CCloudUpgradeEventImp::ShowCheckError(int row)
 
 // ---- downloads and upgrades ---------------------------------------------------------
 
-void CCloudUpgradeEventImp::OnButton(int row, int id)
+// The list reports the control first, then its row.
+void CCloudUpgradeEventImp::OnButton(int id, int row)
 {
     switch (id) {
     case kBtnCheckResult:

@@ -252,6 +252,27 @@ TEST_F(CloudLogic, DisconnectMidTransferFailsTheRowAndReleasesTheSameFileFollowe
     EXPECT_EQ(logic->IsUpgrading(), 0);
 }
 
+TEST_F(CloudLogic, TheRestartAfterAReportedSuccessIsNoLostConnection)
+{
+    Make(1);
+    Add(0);
+    Run();
+    loops.RunLoops();
+    const CloudTaskPtr task = logic->UpgradeTasks()[0];
+    for (int i = 0; i < 40 && task->nPhase != 1; ++i) {
+        CorvaUpgradeStepAll();
+        loops.RunLoops();
+    }
+    ASSERT_EQ(task->nPhase, 1);
+    // The success report, then the restart's disconnect before the stop's answer is back.
+    logic->Task_UpgradeCallBack_Ret(task->lLoginID, task->lUpgradeID, 0, -1);
+    logic->OnDeviceDisconnected(task->lLoginID);
+    EXPECT_NE(page->rows[0].upgradeResult, UPGRADE_ERR_OFFLINE);
+    loops.RunAll();
+    EXPECT_EQ(page->rows[0].upgradeResult, UPGRADE_ERR_SUCCESS);
+    EXPECT_EQ(logic->IsUpgrading(), 0);
+}
+
 TEST_F(CloudLogic, SameFileFollowerWaitsForTheLeadersRestartThenRuns)
 {
     Make(2);

@@ -18,12 +18,14 @@
 #include "support/CloudTestSupport.h"
 #include "support/FileTestSupport.h"
 #include "support/WidgetTestSupport.h"
+#include "widgets/SFQTListCtrl.h"
 #include "widgets/SFQTStyleHelper.h"
 
 #include "../CloudLogicTestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -77,6 +79,17 @@ struct Pages : IDeviceListHost {
     std::weak_ptr<ICloudUpgradePage> cloud;
     std::shared_ptr<BadgeBar> bar = std::make_shared<BadgeBar>();
 };
+
+// A click on a control inside a row, as the user makes it.
+void ClickCellButton(CCloudUpgradeEventImp& page, int row, int id)
+{
+    auto* list = dynamic_cast<CSFQTListCtrl*>(page.GetListCtrl());
+    ASSERT_TRUE(list);
+    auto* button = qobject_cast<QAbstractButton*>(list->OperateButton(row, id));
+    ASSERT_TRUE(button) << "no control " << id << " in row " << row;
+    ASSERT_TRUE(button->isEnabled());
+    button->click();
+}
 
 void Press(QWidget* widget, int key)
 {
@@ -371,7 +384,7 @@ TEST_F(CloudPage, AStoppedDownloadKeepsItsWaitBoxUntilTheStopEndsOrThirtySeconds
     auto logic = page->GetUILogic();
     // Starts row 0's download, then stops it; answer: let the stop's result in.
     auto startThenStop = [&](bool answer) {
-        page->OnButton(0, CCloudUpgradeEventImp::kBtnDownload);
+        ClickCellButton(*page, 0, CCloudUpgradeEventImp::kBtnDownload);
         EXPECT_TRUE(loops.RunUntil([&] {
             const auto& t = logic->DownloadTasks();
             return !t.empty() && !t.back().bStartPending && t.back().lDownloadID != 0;
@@ -386,7 +399,7 @@ TEST_F(CloudPage, AStoppedDownloadKeepsItsWaitBoxUntilTheStopEndsOrThirtySeconds
             if (!closed)
                 page->GetWaitDialog()->MFCCancel();
         });
-        page->OnButton(0, CCloudUpgradeEventImp::kBtnDownload);
+        ClickCellButton(*page, 0, CCloudUpgradeEventImp::kBtnDownload);
         return closed;
     };
     EXPECT_TRUE(startThenStop(true));
@@ -424,7 +437,7 @@ TEST_F(CloudPage, ARefusedLoginAsksForAnotherAccountAndChecksWithIt)
         password->setText("secret");
         Press(modal, Qt::Key_Escape);
     });
-    page->OnButton(0, CCloudUpgradeEventImp::kBtnRefresh);
+    ClickCellButton(*page, 0, CCloudUpgradeEventImp::kBtnRefresh);
     EXPECT_FALSE(page->IsChecking());
     EXPECT_EQ(user->text(), "");
     EXPECT_EQ(password->text(), "");
@@ -443,7 +456,7 @@ TEST_F(CloudPage, ARefusedLoginAsksForAnotherAccountAndChecksWithIt)
     });
     ::testing::internal::CaptureStdout();
     ::testing::internal::CaptureStderr();
-    page->OnButton(0, CCloudUpgradeEventImp::kBtnRefresh);
+    ClickCellButton(*page, 0, CCloudUpgradeEventImp::kBtnRefresh);
     EXPECT_TRUE(page->IsChecking());
     const bool ended = loops.RunUntil([&] { return !page->IsChecking(); });
     const std::string out = ::testing::internal::GetCapturedStdout() + ::testing::internal::GetCapturedStderr();
