@@ -128,7 +128,17 @@ void CSFQTListCtrl::Cell::setData(int role, const QVariant& value)
     const QModelIndex index = table->model()->index(row(), column());
     if (!index.isValid())
         return;
-    const QVector<int> roles = bit == kText ? QVector<int>{Qt::DisplayRole, Qt::EditRole} : QVector<int>{role};
+    // (Role lists made once: a long fill sends one notice per cell.)
+    static const QVector<int> textRoles{Qt::DisplayRole, Qt::EditRole};
+    static const QVector<int> foregroundRoles{Qt::ForegroundRole};
+    static const QVector<int> backgroundRoles{Qt::BackgroundRole};
+    static const QVector<int> alignRoles{Qt::TextAlignmentRole};
+    static const QVector<int> numberRoles{Qt::UserRole};
+    const QVector<int>& roles = bit == kText         ? textRoles
+                                : bit == kForeground ? foregroundRoles
+                                : bit == kBackground ? backgroundRoles
+                                : bit == kAlign      ? alignRoles
+                                                     : numberRoles;
     emit table->model()->dataChanged(index, index, roles);
 }
 

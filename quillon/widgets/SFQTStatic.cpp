@@ -149,7 +149,11 @@ void CSFQTStatic::SetTextSize(int pixelSize)
 {
     if (pixelSize > 0)
         m_pixelSize = pixelSize;
-    setStyleSheet(QStringLiteral("QLabel {font-size:%1px;}").arg(pixelSize));
+    // Setting a sheet styles the label again even when it is the same one
+    // (a count badge sets its size with every number).
+    const QString sheet = QStringLiteral("QLabel {font-size:%1px;}").arg(pixelSize);
+    if (sheet != styleSheet())
+        setStyleSheet(sheet);
 }
 
 void CSFQTStatic::GetStaticCtrolPos(RECT& out)

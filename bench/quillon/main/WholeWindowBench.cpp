@@ -100,6 +100,8 @@ QApplication& App()
 }
 
 // A fleet file of n initialised cameras and recorders on loopback addresses.
+// Only what the pages list is written (no accounts, default mask and gateway):
+// 100,000 devices must fit the stand-in's 16 MB limit on fleet files.
 std::string FleetFile(int n)
 {
     // Removed when the bench ends.
@@ -124,10 +126,9 @@ std::string FleetFile(int n)
         char line[640];
         std::snprintf(
             line, sizeof line,
-            "%s{\"mac\":\"02:51:4c:%02x:%02x:%02x\",\"ip\":\"127.%d.%d.%d\",\"subnetMask\":\"255.0.0.0\","
-            "\"gateway\":\"127.0.0.1\",\"deviceType\":\"%s\",\"model\":\"%s\",\"serialNumber\":\"QVPERF%07d\","
-            "\"version\":\"2.%d.0000000.%d.R\",\"videoInputs\":%d,"
-            "\"accounts\":[{\"user\":\"admin\",\"password\":\"Admin123456\"}]}",
+            "%s{\"mac\":\"02:51:4c:%02x:%02x:%02x\",\"ip\":\"127.%d.%d.%d\",\"deviceType\":\"%s\","
+            "\"model\":\"%s\",\"serialNumber\":\"QVPERF%07d\",\"version\":\"2.%d.0000000.%d.R\","
+            "\"videoInputs\":%d}",
             i ? "," : "", (a >> 16) & 255, (a >> 8) & 255, a & 255, 10 + ((a >> 16) & 255), (a >> 8) & 255, a & 255,
             ipc ? "IPC" : "NVR", ipc ? "IPC-A120" : "NVR-N8", a, 800 + i % 7, i % 1000, ipc ? 1 : 8);
         out << line;
