@@ -14,6 +14,7 @@
 #include <Poco/Net/SecureServerSocket.h>
 #include <Poco/NullStream.h>
 #include <Poco/StreamCopier.h>
+#include <Poco/ThreadPool.h>
 #include <Poco/URI.h>
 
 #include <algorithm>
@@ -40,6 +41,9 @@ struct CCloudService::Impl {
   std::map<std::string, std::shared_ptr<const std::string>> packages;
   std::map<std::string, Fault> faults;
   std::vector<Request> requests;
+  // The service's own threads, ended on Stop: threads of the shared default
+  // pool would outlive OpenSSL's clean-up at exit and keep its per-thread state.
+  Poco::ThreadPool pool{2, 16};
   std::unique_ptr<Poco::Net::HTTPServer> server;
   std::string ip;
   int port = 0;
@@ -260,7 +264,7 @@ bool CCloudService::Start(const std::string& ip, int port, const std::string& ce
       std::lock_guard<std::mutex> lock(m_impl->mutex);
       m_impl->stopping = false;
     }
-    m_impl->server.reset(new Poco::Net::HTTPServer(new CFactory(m_impl), socket, params));
+    m_impl->server.reset(new Poco::Net::HTTPServer(new CFactory(m_impl), m_impl->pool, socket, params));
     m_impl->server->start();
     return true;
   } catch (const Poco::Exception& e) {
@@ -278,6 +282,7 @@ void CCloudService::Stop() {
   m_impl->wake.notify_all();
   m_impl->server->stopAll(true);
   m_impl->server.reset();
+  m_impl->pool.stopAll();
 }
 
 int CCloudService::Port() const { return m_impl->port; }

@@ -253,6 +253,14 @@ private:
   static constexpr size_t kEagerServers = 64;
   static constexpr size_t kMaxOpenServers = 128;
 
+  // OpenSSL frees a thread's own state when the thread ends, but only while
+  // it is still set up: it is set up before the pool exists and so torn
+  // down after the pool's threads are joined, at exit too.
+  struct SslUser {
+    SslUser() { Poco::Net::initializeSSL(); }
+    ~SslUser() { Poco::Net::uninitializeSSL(); }
+  };
+  SslUser m_ssl;
   Poco::ThreadPool m_pool;
   std::map<ServerKey, std::shared_ptr<Poco::Net::HTTPServer>> m_servers;
   std::map<std::string, std::vector<ServerKey>> m_byIp;
@@ -464,8 +472,6 @@ void CWebHost::Start(const ServerKey& key) {
     params->setKeepAlive(true);
     std::unique_ptr<Poco::Net::HTTPServer> server;
     if (key.secure) {
-      static std::once_flag once;
-      std::call_once(once, [] { Poco::Net::initializeSSL(); });
       Poco::Net::Context::Ptr context(new Poco::Net::Context(Poco::Net::Context::TLS_SERVER_USE, key.key, key.cert,
                                                              "", Poco::Net::Context::VERIFY_NONE));
       Poco::Net::SecureServerSocket socket(address, 64, context);

@@ -10,6 +10,7 @@
 #include <json/json.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <set>
 
@@ -61,22 +62,33 @@ inline std::string Hex(const uint8_t* data, size_t size)
 }
 
 // The fleet of the one device of `ip`, its answers replaced by the payload.
+// Only members the device has are touched: a member read through a
+// non-const [] would be added as null, which the fleet reader refuses, and
+// no input would then reach the session.
 inline std::string HostileFleet(const char* ip, uint8_t target, bool records, const uint8_t* payload, size_t size)
 {
     Json::Value device;
     for (const Json::Value& d : ShippedFleet()["devices"])
         if (d["ip"].asString() == ip)
             device = d;
+    if (!device.isObject()) {
+        // A scenario naming a device the fleet lacks would test nothing.
+        std::fprintf(stderr, "reply fuzz: no device %s in the shipped fleet\n", ip);
+        std::abort();
+    }
+    const Json::Value& shipped = device;
     if (records) {
         for (const char* member : {"commandRecords", "devConfigRecords", "stateRecords"})
-            for (const std::string& key : device[member].getMemberNames())
-                device[member][key] = Hex(payload, size);
+            if (shipped.isMember(member) && shipped[member].isObject())
+                for (const std::string& key : shipped[member].getMemberNames())
+                    device[member][key] = Hex(payload, size);
     } else {
         std::set<std::string> names = {"magicBox.getDeviceClass", "encode.getConfigCaps", "configManager.getDefault",
                                        "magicBox.getSoftwareVersion", "userManager.getCaps"};
         for (const char* member : {"configs", "channelConfigs", "methods"})
-            for (const std::string& key : device[member].getMemberNames())
-                names.insert(key);
+            if (shipped.isMember(member) && shipped[member].isObject())
+                for (const std::string& key : shipped[member].getMemberNames())
+                    names.insert(key);
         size_t i = 0;
         for (const std::string& name : names)
             if (target == 255 || i++ % names.size() == target % names.size())
