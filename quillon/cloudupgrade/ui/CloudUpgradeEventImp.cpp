@@ -273,6 +273,28 @@ std::string CCloudUpgradeEventImp::DownloadFolder() const
     return folder;
 }
 
+bool CCloudUpgradeEventImp::FolderUsable()
+{
+    const std::string folder = DownloadFolder();
+    if (!QFileInfo(QString::fromStdString(folder)).isDir()) {
+        Message(u"Download Path is not exist.");
+        return false;
+    }
+    if (QString::fromStdString(folder).size() > 200) {
+        Message(u"Download Path is too long.");
+        return false;
+    }
+    return true;
+}
+
+bool CCloudUpgradeEventImp::CloudNoticeAccepted()
+{
+    if (!m_host.notice)
+        return true;
+    const std::u16string text = Lang(u"CloudNotice");
+    return m_host.notice(text.c_str(), 1) != 0;
+}
+
 std::string CCloudUpgradeEventImp::PackagePath(const CloudPageDevice& device) const
 {
     if (!IsBareFileName(device.upgradeFileName))
@@ -589,11 +611,15 @@ void CCloudUpgradeEventImp::OnBtnCheck()
         Message(m_logic->IsUpgrading() ? u"Upgrading,please wait..." : u"Downloading,please wait...");
         return;
     }
+    if (!FolderUsable())
+        return;
     const std::vector<int> rows = CheckedRows();
     if (rows.empty()) {
         Message(u"Please select a device to check.");
         return;
     }
+    if (!CloudNoticeAccepted())
+        return;
     m_checking = true;
     m_singleRowCheck = false;
     m_stopCheckRequested = false;
@@ -768,6 +794,8 @@ void CCloudUpgradeEventImp::DownloadRow(int row)
             OpenWaitBox(u"Stop Downloading,please wait...");
         return;
     }
+    if (!CloudNoticeAccepted() || !FolderUsable())
+        return;
     d.downloadStatus = 1;
     m_pListCtrl->SetOpeBtnText(row, kBtnDownload, GetLangText(u"Stop"));
     m_pListCtrl->SetBtnEnable(row, kBtnDownload, false);
@@ -793,6 +821,12 @@ void CCloudUpgradeEventImp::OnBtnDownloadAll()
     }
     if (m_logic->IsUpgrading())
         return;
+    if (CheckedRows().empty()) {
+        Message(u"Please select a device to download.");
+        return;
+    }
+    if (!FolderUsable() || !CloudNoticeAccepted())
+        return;
     m_logic->ClearDownVecTask();
     int added = 0;
     for (int row : CheckedRows()) {
@@ -810,7 +844,7 @@ void CCloudUpgradeEventImp::OnBtnDownloadAll()
         ++added;
     }
     if (added == 0) {
-        Message(u"Please select a device to check.");
+        Message(u"No file can be download.");
         return;
     }
     m_pListCtrl->SetHeaderSortEnable(0);

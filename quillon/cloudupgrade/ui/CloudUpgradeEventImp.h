@@ -35,6 +35,9 @@ struct CloudUpgradePageHost {
     std::function<void()> moduleStopped;
     // The folder of the downloaded packages.
     std::function<std::string()> downloadFolder;
+    // The main window's notice (text, kind): 0 when the user does not go on
+    // (empty: always go on).
+    std::function<int(const char16_t*, int)> notice;
     // The minute timer of the upgrades (null: the program's).
     std::shared_ptr<IUpgradeTimer> timer;
     // The wait box's guard: it closes the box after 30 s at the latest (null: the program's).
@@ -176,6 +179,10 @@ public:
     CSFEditCtrl* GetSearchEdit() const { return m_pEditSearch; }
     std::shared_ptr<CCloudUpgradeUILogic> GetUILogic() const { return m_logic; }
     std::string DownloadFolder() const;
+    // The download folder's checks, then the cloud notice: false (with its
+    // message) when the action must not go on.
+    bool FolderUsable();
+    bool CloudNoticeAccepted();
     // The path of the device's package in the download folder ("" when it has none).
     std::string PackagePath(const CloudPageDevice& device) const;
 

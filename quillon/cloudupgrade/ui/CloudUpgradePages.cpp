@@ -26,6 +26,10 @@ std::shared_ptr<IMainFramePage> CreateCloudUpgradePage(const std::weak_ptr<CMain
         auto module = DeviceListOf(frame.lock());
         return module ? module->GetDeviceListUILogic() : nullptr;
     };
+    host.notice = [frame](const char16_t* text, int kind) {
+        auto f = frame.lock();
+        return f ? f->ShowNoticeDlg(text, kind) : 0;
+    };
     host.moduleStopped = [frame]() {
         if (auto f = frame.lock())
             f->NotifyModuleStopped(MODULE_CLOUD_UPGRADE);

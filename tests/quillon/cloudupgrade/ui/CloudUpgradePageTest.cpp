@@ -14,6 +14,7 @@
 #include "devicelist/DeviceListUILogic.h"
 #include "devicelist/IDeviceListHost.h"
 #include "fakes/RecordingMessageBox.h"
+#include "helper/LangText.h"
 #include "helper/ui/MsgDlgEventImp.h"
 #include "support/CloudTestSupport.h"
 #include "support/FileTestSupport.h"
@@ -136,6 +137,10 @@ protected:
         host.downloadFolder = [folder] { return folder; };
         host.timer = timer;
         host.waitTimer = waitTimer;
+        host.notice = [this](const char16_t* text, int kind) {
+            notices.emplace_back(text, kind);
+            return noticeAnswer;
+        };
         if (list)
             host.deviceList = [list] { return list; };
         auto p = CreateCloudUpgradeEventImp(host);
@@ -203,6 +208,8 @@ protected:
     std::shared_ptr<Pages> listHost;
     std::shared_ptr<CDeviceListUILogic> devices;
     std::shared_ptr<CCloudUpgradeEventImp> page, second;
+    std::vector<std::pair<std::u16string, int>> notices;
+    int noticeAnswer = 1;
 };
 
 TEST_F(CloudPage, MirrorsTheDeviceListOneNoticePerTurn)
@@ -258,6 +265,53 @@ TEST_F(CloudPage, ChecksShowTheNewerVersionsThenDownloadAndUpgrade)
     EXPECT_EQ(Version(1), "V2.0.0");
     EXPECT_FALSE(page->GetUILogic()->IsUpgrading());
     EXPECT_EQ(Version(2), "V1.0.0");
+}
+
+// The cloud notice comes before every check and download start; a user who
+// does not go on starts nothing.
+TEST_F(CloudPage, TheCloudNoticeComesFirstAndANoStartsNothing)
+{
+    List();
+    CheckAll(*page);
+    noticeAnswer = 0;
+    page->OnBtnCheck();
+    EXPECT_FALSE(page->IsChecking());
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_EQ(notices[0].first, std::u16string(GetLangText(u"CloudNotice")));
+    EXPECT_EQ(notices[0].second, 1);
+
+    noticeAnswer = 1;
+    Check();
+    EXPECT_EQ(notices.size(), 2u);
+
+    noticeAnswer = 0;
+    page->OnBtnDownloadAll();
+    ASSERT_FALSE(page->GetUILogic()->IsDownloading());
+    ClickCellButton(*page, 0, CCloudUpgradeEventImp::kBtnDownload);
+    ASSERT_FALSE(page->GetUILogic()->IsDownloading());
+    EXPECT_EQ(notices.size(), 4u);
+    EXPECT_EQ(page->Devices()[0].downloadStatus, 0);
+    EXPECT_EQ(page->Devices()[1].downloadStatus, 0);
+
+    noticeAnswer = 1;
+    page->OnBtnDownloadAll();
+    ASSERT_TRUE(loops.RunUntil([&] { return !page->GetUILogic()->IsDownloading(); }));
+    EXPECT_EQ(page->Devices()[0].downloadStatus, 3);
+}
+
+// Nothing checked for a download reads as such; checked rows without a newer
+// version read as nothing to download.
+TEST_F(CloudPage, ABatchDownloadWithNothingToFetchSaysWhy)
+{
+    List();
+    g_messages.clear();
+    page->OnBtnDownloadAll();
+    EXPECT_EQ(g_messages, std::vector<std::string>{"Attention: Please select a device to download."});
+    CheckAll(*page);
+    g_messages.clear();
+    page->OnBtnDownloadAll();
+    EXPECT_EQ(g_messages, std::vector<std::string>{"Attention: No file can be download."});
+    EXPECT_FALSE(page->GetUILogic()->IsDownloading());
 }
 
 TEST_F(CloudPage, ExportImportsOnASecondComputerThatUpgradesWithoutTheService)
