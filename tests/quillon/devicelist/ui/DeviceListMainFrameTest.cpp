@@ -149,7 +149,7 @@ TEST_F(DeviceListMainFrameTest, PagesNotYetShownTakeTheListAndShowItWhenFirstSho
     auto templates = std::dynamic_pointer_cast<CTemplateEventImp>(frame->GetPage(PAGE_TEMPLATE));
     ASSERT_TRUE(config && templates);
     const RECT rc = frame->GetPageRect();
-    const QRect pageRect(rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top);
+    const QRect pageRect(QPoint(rc.left, rc.top), QPoint(rc.right, rc.bottom)); // as the facade places a RECT
     for (ISFViewEvent* view : {static_cast<ISFViewEvent*>(config.get()), static_cast<ISFViewEvent*>(templates.get())}) {
         QWidget* widget = static_cast<QWidget*>(view->GetUIWnd());
         ASSERT_TRUE(widget);
@@ -199,13 +199,13 @@ TEST_F(DeviceListMainFrameTest, PagesNotYetShownTakeTheListAndShowItWhenFirstSho
     const QWidget* manager = dynamic_cast<QWidget*>(templates->GetManagerRadio());
     const QWidget* apply = dynamic_cast<QWidget*>(templates->GetApplyRadio());
     ASSERT_TRUE(manager && apply);
-    EXPECT_EQ(QRect(0, 0, templateView->width() / 2, 60), manager->geometry());
+    EXPECT_EQ(QRect(QPoint(0, 0), QPoint(templateView->width() / 2, 60)), manager->geometry());
     EXPECT_EQ(templateView->width() / 2, apply->geometry().left());
     EXPECT_EQ(1, templates->GetManagerRadio()->GetCheck());
     QWidget* editView = dynamic_cast<QWidget*>(templates->GetBuiltEditPage()->GetView());
     ASSERT_TRUE(editView);
     EXPECT_TRUE(editView->isVisible());
-    EXPECT_EQ(QRect(0, 60, templateView->width(), templateView->height() - 62), editView->geometry());
+    EXPECT_EQ(QRect(QPoint(0, 60), QPoint(templateView->width(), templateView->height() - 2)), editView->geometry());
 }
 
 } // namespace
