@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "Utils/JsonString.h"
+#include "Utils/JsonValue.h"
 #include "convert/frame/HandlerFrame.h"
 #include "protocol/SplitStreamNames.h"
 
@@ -108,9 +109,12 @@ int ParseSizedEventHandler(const Json::Value& v, SizedEventHandlerConfig* r) {
 void FillSizedEventHandler(const Json::Value& v, SizedEventHandlerConfig* r) {
   const Json::Value& sections = Member(v, "TimeSection");
   if (Present(sections))
-    for (unsigned d = 0; d < kSizedLinkageDays; ++d)
-      for (unsigned s = 0; s < kSizedLinkageSections; ++s)
-        ParseSizedTimeSection(Item(Item(sections, d), s), &r->timeSection[d][s]);
+    tamblix::ForEachItem(sections, kSizedLinkageDays, [&](unsigned d, const Json::Value& day) {
+      return tamblix::ForEachItem(day, kSizedLinkageSections, [&](unsigned s, const Json::Value& text) {
+        ParseSizedTimeSection(text, &r->timeSection[d][s]);
+        return true;
+      });
+    });
 
   r->recordEnable = AsBool01(Member(v, "RecordEnable"));
   ReadChannelFlags(Member(v, "RecordChannels"), r->recordChannels);
