@@ -4,7 +4,6 @@
 #include <cstring>
 #include <string>
 
-#include "Utils/JsonValue.h"
 #include "Utils/ScanText.h"
 #include "protocol/LenientJson.h"
 
@@ -71,13 +70,15 @@ bool ParseTimeSchedule(const Json::Value& value, TimeSectionRecord* table, int r
   if (table == nullptr || rows <= 0 || sections <= 0 || !value.isArray() || value.empty()) return false;
   int n = static_cast<int>(tamblix::ClampCount(value.size(), static_cast<uint32_t>(rows)));
   if (rowsRead != nullptr) *rowsRead = n;
-  return tamblix::ForEachItem(value, static_cast<unsigned>(n), [&](unsigned i, const Json::Value& row) {
-    if (!row.isArray() || row.empty()) return true;
-    TimeSectionRecord* line = &table[static_cast<size_t>(i) * sections];
-    return tamblix::ForEachItem(row, static_cast<unsigned>(sections), [&](unsigned j, const Json::Value& text) {
-      return ScanLoose(tamblix::LenientCText(text), &line[j]) == 7;
-    });
-  });
+  for (int i = 0; i < n; ++i) {
+    const Json::Value& row = value[i];
+    if (!row.isArray() || row.empty()) continue;
+    int m = static_cast<int>(tamblix::ClampCount(row.size(), static_cast<uint32_t>(sections)));
+    for (int j = 0; j < m; ++j) {
+      if (ScanLoose(tamblix::LenientCText(row[j]), &table[static_cast<size_t>(i) * sections + j]) != 7) return false;
+    }
+  }
+  return true;
 }
 
 bool PackTimeSectionList(Json::Value& value, const TimeSectionRecord* sections, int count) {
