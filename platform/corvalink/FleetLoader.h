@@ -17,8 +17,9 @@ using DeviceList = std::vector<std::shared_ptr<VirtualDevice>>;
 class CFleetLoader {
 public:
   // A fleet file of more bytes, or no regular file at all, is refused
-  // unread: the shipped fleet is a few hundred kilobytes.
-  static constexpr size_t kMaxFleetFileBytes = 16u << 20;
+  // unread: the shipped fleet is a few hundred kilobytes, a site-scale test
+  // fleet of 100,000 devices with their accounts about 32 MB.
+  static constexpr size_t kMaxFleetFileBytes = 64u << 20;
   // Parses a fleet text; source names it in messages.
   static bool LoadText(const std::string& text, const std::string& source, DeviceList& devices, std::string& error);
   static bool LoadFile(const std::string& path, DeviceList& devices, std::string& error);

@@ -55,7 +55,12 @@ public:
         m_text = text;
         m_has = kText;
     }
-    Cell(const Cell& other) = default;
+    Cell(const Cell& other)
+        : QTableWidgetItem(other), stripe(other.stripe), m_text(other.m_text), m_foreground(other.m_foreground),
+          m_background(other.m_background), m_align(other.m_align), m_number(other.m_number), m_has(other.m_has),
+          m_extra(other.m_extra ? new Extra(*other.m_extra) : nullptr)
+    {
+    }
     ~Cell() override;
     QTableWidgetItem* clone() const override { return new Cell(*this); }
     // The roles every cell of a long list carries (text, colours, alignment,
@@ -74,55 +79,84 @@ public:
     // Rows are put in a given order by sorting on this number while a reorder runs.
     bool operator<(const QTableWidgetItem& other) const override;
 
-    bool HasPaint() const { return check != nullptr || buttons != nullptr; }
+    // What only some cells carry (a check box, buttons, the row's key and
+    // place): kept apart, so the many plain text cells of a long list don't
+    // pay for it.
+    struct Extra
+    {
+        QString key; // the row's key, kept in the first column's item
+        const CheckLook* check = nullptr; // a check box is shown when set
+        std::shared_ptr<const ButtonLook> buttons;
+        std::shared_ptr<const DeferredOperate> deferred; // the widgets this cell gets when its progress is needed
+        bool checked = false;
+        bool checkDisabled = false;
+        uint16_t hidden = 0;   // by button index
+        uint16_t disabled = 0; // by button index
+        int order = 0;
+        int rowHint = -1; // the row a keyed item was last seen in
+        // The list whose key index points at this item; a copy is in no index.
+        struct Owner
+        {
+            CSFQTListCtrl* list = nullptr;
+            Owner() = default;
+            Owner(const Owner&) {}
+            Owner& operator=(const Owner&) { return *this; }
+        } keyOwner;
+    };
+    // Read: the cell's extra part, or an empty one.
+    const Extra& X() const { return m_extra ? *m_extra : s_noExtra; }
+    // Write: the cell's extra part, made when first needed.
+    Extra& W()
+    {
+        if (!m_extra)
+            m_extra.reset(new Extra);
+        return *m_extra;
+    }
+
+    // The key index no longer points here (the list goes first).
+    void Disown()
+    {
+        if (m_extra)
+            m_extra->keyOwner.list = nullptr;
+    }
+
+    bool HasPaint() const { return m_extra && (m_extra->check != nullptr || m_extra->buttons != nullptr); }
     void TakePaint(const Cell& other)
     {
-        check = other.check;
-        buttons = other.buttons;
-        deferred = other.deferred;
-        key = other.key;
-        checked = other.checked;
-        checkDisabled = other.checkDisabled;
-        hidden = other.hidden;
-        disabled = other.disabled;
+        if (!other.m_extra && !m_extra)
+            return;
+        const Extra& from = other.X();
+        Extra& to = W();
+        to.check = from.check;
+        to.buttons = from.buttons;
+        to.deferred = from.deferred;
+        to.key = from.key;
+        to.checked = from.checked;
+        to.checkDisabled = from.checkDisabled;
+        to.hidden = from.hidden;
+        to.disabled = from.disabled;
     }
     void ClearPaint()
     {
-        check = nullptr;
-        buttons.reset();
-        deferred.reset();
-        checked = checkDisabled = false;
-        hidden = disabled = 0;
+        if (!m_extra)
+            return;
+        m_extra->check = nullptr;
+        m_extra->buttons.reset();
+        m_extra->deferred.reset();
+        m_extra->checked = m_extra->checkDisabled = false;
+        m_extra->hidden = m_extra->disabled = 0;
     }
-    bool ButtonShown(size_t i) const { return (hidden & (1u << i)) == 0; }
-    bool ButtonEnabled(size_t i) const { return (disabled & (1u << i)) == 0; }
+    bool ButtonShown(size_t i) const { return (X().hidden & (1u << i)) == 0; }
+    bool ButtonEnabled(size_t i) const { return (X().disabled & (1u << i)) == 0; }
     int ButtonIndex(int id) const
     {
-        if (buttons)
+        if (const auto& buttons = X().buttons)
             for (size_t i = 0; i < buttons->buttons.size(); ++i)
                 if (buttons->buttons[i].id == id)
                     return static_cast<int>(i);
         return -1;
     }
 
-    QString key; // the row's key, kept in the first column's item
-    const CheckLook* check = nullptr; // a check box is shown when set
-    std::shared_ptr<const ButtonLook> buttons;
-    std::shared_ptr<const DeferredOperate> deferred; // the widgets this cell gets when its progress is needed
-    bool checked = false;
-    bool checkDisabled = false;
-    uint16_t hidden = 0;   // by button index
-    uint16_t disabled = 0; // by button index
-    int order = 0;
-    int rowHint = -1; // the row a keyed item was last seen in
-    // The list whose key index points at this item; a copy is in no index.
-    struct Owner
-    {
-        CSFQTListCtrl* list = nullptr;
-        Owner() = default;
-        Owner(const Owner&) {}
-        Owner& operator=(const Owner&) { return *this; }
-    } keyOwner;
     bool stripe = false; // the row's plain stripe colour, drawn by the row's place now
 
     static bool s_reordering;
@@ -145,6 +179,8 @@ private:
     int m_align = 0;
     int m_number = 0;
     uint8_t m_has = 0;
+    std::unique_ptr<Extra> m_extra;
+    static const Extra s_noExtra;
 };
 
 template <class F> inline void CSFQTListCtrl::ForEachButtonCell(int row, F&& f) const
@@ -153,7 +189,7 @@ template <class F> inline void CSFQTListCtrl::ForEachButtonCell(int row, F&& f) 
         return;
     for (int c = 0; c < columnCount(); ++c) {
         Cell* cell = CellAt(row, c);
-        if (cell != nullptr && cell->buttons != nullptr && !f(*cell, c))
+        if (cell != nullptr && cell->X().buttons != nullptr && !f(*cell, c))
             return;
     }
 }
@@ -166,9 +202,9 @@ template <class F> inline bool CSFQTListCtrl::EditPaintedButton(int row, int id,
         const int i = cell.ButtonIndex(id);
         if (i < 0)
             return true;
-        auto own = std::make_shared<ButtonLook>(*cell.buttons);
+        auto own = std::make_shared<ButtonLook>(*cell.X().buttons);
         change(own->buttons[static_cast<size_t>(i)]);
-        cell.buttons = own;
+        cell.W().buttons = own;
         RepaintCell(row, col);
         found = true;
         return false;

@@ -143,7 +143,7 @@ CSFQTListCtrl::~CSFQTListCtrl()
     // Items outlive this list's parts: keyed ones must not reach back.
     for (int row = 0; row < rowCount(); ++row)
         if (Cell* cell = CellAt(row, 0))
-            cell->keyOwner.list = nullptr;
+            cell->Disown();
     m_rowKeys.clear();
     const QList<QWidget*> children = viewport()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
     for (QWidget* child : children) {
@@ -891,7 +891,7 @@ int CSFQTListCtrl::SubItemHitTest(void*)
 int CSFQTListCtrl::IsCheck(int row)
 {
     const Cell* cell = FirstCheckInRow(row);
-    return (cell != nullptr && cell->checked) ? 1 : 0;
+    return (cell != nullptr && cell->X().checked) ? 1 : 0;
 }
 
 int CSFQTListCtrl::SetCheck(int row, int check)
@@ -900,8 +900,8 @@ int CSFQTListCtrl::SetCheck(int row, int check)
     Cell* cell = FirstCheckInRow(row, &col);
     if (cell == nullptr)
         return 0;
-    if (cell->checked != (check != 0)) {
-        cell->checked = check != 0;
+    if (cell->X().checked != (check != 0)) {
+        cell->W().checked = check != 0;
         RepaintCell(row, col);
     }
     return 1;
@@ -919,8 +919,8 @@ void CSFQTListCtrl::SetCheckEnable(int row, bool enable)
         return;
     for (int col = 0; col < columnCount(); ++col) {
         Cell* cell = CellAt(row, col);
-        if (cell != nullptr && cell->check != nullptr && cell->checkDisabled == enable) {
-            cell->checkDisabled = !enable;
+        if (cell != nullptr && cell->X().check != nullptr && cell->X().checkDisabled == enable) {
+            cell->W().checkDisabled = !enable;
             RepaintCell(row, col);
         }
     }
@@ -932,8 +932,8 @@ void CSFQTListCtrl::ApplyHeaderCheckToRows()
     for (int row = 0; row < rowCount(); ++row) {
         for (int col = 0; col < columnCount(); ++col) {
             Cell* cell = CellAt(row, col);
-            if (cell != nullptr && cell->check != nullptr && !cell->checkDisabled)
-                cell->checked = state;
+            if (cell != nullptr && cell->X().check != nullptr && !cell->X().checkDisabled)
+                cell->W().checked = state;
         }
     }
     viewport()->update();
@@ -955,8 +955,8 @@ void CSFQTListCtrl::OnCheckClicked(int bCheck)
             for (int row = 0; all && row < rowCount(); ++row) {
                 for (int col = 0; all && col < columnCount(); ++col) {
                     const Cell* cell = CellAt(row, col);
-                    if (cell != nullptr && cell->check != nullptr)
-                        all = cell->checked;
+                    if (cell != nullptr && cell->X().check != nullptr)
+                        all = cell->X().checked;
                 }
             }
             m_pHeaderCheck->SetCheck(all ? 1 : 0);
@@ -1515,10 +1515,10 @@ void CSFQTListCtrl::AddThreeOperateBtn(int row, int col, const char16_t* text1, 
     if (cellWidget(row, col) != nullptr)
         setIndexWidget(model()->index(row, col), nullptr);
     Cell* cell = MakeCell(row, col);
-    cell->check = nullptr;
-    cell->checked = cell->checkDisabled = false;
-    cell->buttons = look;
-    cell->hidden = cell->disabled = 0;
+    cell->W().check = nullptr;
+    cell->W().checked = cell->W().checkDisabled = false;
+    cell->W().buttons = look;
+    cell->W().hidden = cell->W().disabled = 0;
     RepaintCell(row, col);
 }
 
@@ -1567,7 +1567,7 @@ void CSFQTListCtrl::AddOperateBtnDeferred(int row, int col, const char16_t* text
         made->height = height;
         last = made;
     }
-    cell->deferred = last;
+    cell->W().deferred = last;
 }
 
 bool CSFQTListCtrl::MakeDeferredWidgets(int row)
@@ -1576,13 +1576,13 @@ bool CSFQTListCtrl::MakeDeferredWidgets(int row)
         return false;
     for (int col = 0; col < columnCount(); ++col) {
         Cell* cell = CellAt(row, col);
-        if (cell == nullptr || !cell->deferred)
+        if (cell == nullptr || !cell->X().deferred)
             continue;
-        const std::shared_ptr<const DeferredOperate> spec = cell->deferred;
+        const std::shared_ptr<const DeferredOperate> spec = cell->X().deferred;
         const int i = cell->ButtonIndex(spec->id);
         const bool shown = i < 0 || cell->ButtonShown(static_cast<size_t>(i));
         const bool enabled = i < 0 || cell->ButtonEnabled(static_cast<size_t>(i));
-        cell->deferred.reset();
+        cell->W().deferred.reset();
         ImageButtonStyle skin = spec->skin;
         AddOperateBtn(row, col, spec->text.c_str(), spec->id, skin, spec->width, spec->height);
         if (Found f = FirstInRow(row, kOperateBtn, spec->id, true)) {
@@ -1613,7 +1613,7 @@ void CSFQTListCtrl::AddPaintedOperateBtn(int row, int col, int id, const char16_
         }
     }
     Cell* existing = CellAt(row, col);
-    std::shared_ptr<const ButtonLook> before = append && existing != nullptr ? existing->buttons : nullptr;
+    std::shared_ptr<const ButtonLook> before = append && existing != nullptr ? existing->X().buttons : nullptr;
     // Rows given the same buttons at the same place share one look.
     QString key = QStringLiteral("one:%1,%2,%3,%4,%5|%6|")
                       .arg(before ? before->buttons.size() : 0)
@@ -1652,8 +1652,8 @@ void CSFQTListCtrl::AddPaintedOperateBtn(int row, int col, int id, const char16_
         made->buttons.push_back(b);
         look = made;
     }
-    const uint16_t hidden = before ? existing->hidden : 0;
-    const uint16_t disabled = before ? existing->disabled : 0;
+    const uint16_t hidden = before ? existing->X().hidden : 0;
+    const uint16_t disabled = before ? existing->X().disabled : 0;
     if (!before) {
         ForgetCell(row, col);
         if (cellWidget(row, col) != nullptr)
@@ -1661,12 +1661,12 @@ void CSFQTListCtrl::AddPaintedOperateBtn(int row, int col, int id, const char16_
     }
     Cell* cell = MakeCell(row, col);
     if (!before) {
-        cell->check = nullptr;
-        cell->checked = cell->checkDisabled = false;
+        cell->W().check = nullptr;
+        cell->W().checked = cell->W().checkDisabled = false;
     }
-    cell->buttons = look;
-    cell->hidden = hidden;
-    cell->disabled = disabled;
+    cell->W().buttons = look;
+    cell->W().hidden = hidden;
+    cell->W().disabled = disabled;
     if (afterText)
         cell->setData(Qt::UserRole, 1);
     RepaintCell(row, col);
@@ -1821,8 +1821,8 @@ void CSFQTListCtrl::DeleteOneOperateBtn(int row, int col, unsigned int id)
         if (cell.ButtonIndex(static_cast<int>(id)) < 0)
             return true;
         // The cell's whole row of buttons goes, as a container would.
-        cell.buttons.reset();
-        cell.hidden = cell.disabled = 0;
+        cell.W().buttons.reset();
+        cell.W().hidden = cell.W().disabled = 0;
         RepaintCell(row, c);
         painted = true;
         return false;
@@ -1885,16 +1885,16 @@ void CSFQTListCtrl::SetItemExpand(int row, int, unsigned int id, ImageButtonStyl
 void CSFQTListCtrl::EnableOperateWidgets(int row, bool enable, ScrollKeeper* keep, const int* id)
 {
     ForEachButtonCell(row, [&](Cell& cell, int c) {
-        const uint16_t before = cell.disabled;
-        for (size_t i = 0; i < cell.buttons->buttons.size(); ++i) {
-            if (id != nullptr && cell.buttons->buttons[i].id != *id)
+        const uint16_t before = cell.X().disabled;
+        for (size_t i = 0; i < cell.X().buttons->buttons.size(); ++i) {
+            if (id != nullptr && cell.X().buttons->buttons[i].id != *id)
                 continue;
             if (enable)
-                cell.disabled &= static_cast<uint16_t>(~(1u << i));
+                cell.W().disabled &= static_cast<uint16_t>(~(1u << i));
             else
-                cell.disabled |= static_cast<uint16_t>(1u << i);
+                cell.W().disabled |= static_cast<uint16_t>(1u << i);
         }
-        if (cell.disabled != before)
+        if (cell.X().disabled != before)
             RepaintCell(row, c);
         return true;
     });
@@ -1986,9 +1986,9 @@ void CSFQTListCtrl::SetItemShow(int row, int col, unsigned int id, bool show)
         if (i < 0)
             return true;
         const uint16_t bit = static_cast<uint16_t>(1u << i);
-        const uint16_t hidden = show ? static_cast<uint16_t>(cell.hidden & ~bit) : static_cast<uint16_t>(cell.hidden | bit);
-        if (hidden != cell.hidden) {
-            cell.hidden = hidden;
+        const uint16_t hidden = show ? static_cast<uint16_t>(cell.X().hidden & ~bit) : static_cast<uint16_t>(cell.X().hidden | bit);
+        if (hidden != cell.X().hidden) {
+            cell.W().hidden = hidden;
             RepaintCell(row, c);
         }
         painted = true;
@@ -2039,11 +2039,11 @@ void CSFQTListCtrl::SetItemCheckWidget(int row, int col, ImageRadioBox& skin)
     if (cellWidget(row, col) != nullptr)
         setIndexWidget(model()->index(row, col), nullptr);
     Cell* cell = MakeCell(row, col);
-    cell->buttons.reset();
-    cell->hidden = cell->disabled = 0;
-    cell->check = look;
-    cell->checked = false;
-    cell->checkDisabled = false;
+    cell->W().buttons.reset();
+    cell->W().hidden = cell->W().disabled = 0;
+    cell->W().check = look;
+    cell->W().checked = false;
+    cell->W().checkDisabled = false;
     RepaintCell(row, col);
 }
 

@@ -17,11 +17,12 @@
 using namespace SFCheckImage;
 
 bool CSFQTListCtrl::Cell::s_reordering = false;
+const CSFQTListCtrl::Cell::Extra CSFQTListCtrl::Cell::s_noExtra;
 
 CSFQTListCtrl::Cell::~Cell()
 {
-    if (keyOwner.list != nullptr)
-        keyOwner.list->ForgetKey(this);
+    if (m_extra && m_extra->keyOwner.list != nullptr)
+        m_extra->keyOwner.list->ForgetKey(this);
 }
 
 uint8_t CSFQTListCtrl::Cell::RoleBit(int role)
@@ -145,7 +146,7 @@ void CSFQTListCtrl::Cell::setData(int role, const QVariant& value)
 bool CSFQTListCtrl::Cell::operator<(const QTableWidgetItem& other) const
 {
     if (s_reordering && other.type() == kType)
-        return order < static_cast<const Cell&>(other).order;
+        return X().order < static_cast<const Cell&>(other).X().order;
     return QTableWidgetItem::operator<(other);
 }
 
@@ -228,7 +229,7 @@ void CSFQTListCtrl::PutItem(int row, int col, QTableWidgetItem* it)
         }
     }
     setItem(row, col, it);
-    if (col == 0 && it->type() == Cell::kType && !static_cast<Cell*>(it)->key.isEmpty())
+    if (col == 0 && it->type() == Cell::kType && !static_cast<Cell*>(it)->X().key.isEmpty())
         IndexKey(static_cast<Cell*>(it), row);
 }
 
@@ -308,7 +309,7 @@ CSFQTListCtrl::Cell* CSFQTListCtrl::FirstCheckInRow(int row, int* col) const
         return nullptr;
     for (int c = 0; c < columnCount(); ++c) {
         Cell* cell = CellAt(row, c);
-        if (cell != nullptr && cell->check != nullptr) {
+        if (cell != nullptr && cell->X().check != nullptr) {
             if (col != nullptr)
                 *col = c;
             return cell;
@@ -322,7 +323,7 @@ std::vector<int> CSFQTListCtrl::CheckedRows() const
     std::vector<int> rows;
     for (int row = 0; row < rowCount(); ++row) {
         const Cell* cell = FirstCheckInRow(row);
-        if (cell != nullptr && cell->checked)
+        if (cell != nullptr && cell->X().checked)
             rows.push_back(row);
     }
     return rows;
@@ -335,9 +336,9 @@ QRect CSFQTListCtrl::PartRect(const Cell& cell, int part) const
     if (part == 0)
         return QRect(10, (m_nRowHeight - 16) / 2, 16, 16);
     const size_t i = static_cast<size_t>(part - 1);
-    if (part < 0 || cell.buttons == nullptr || i >= cell.buttons->buttons.size())
+    if (part < 0 || cell.X().buttons == nullptr || i >= cell.X().buttons->buttons.size())
         return QRect();
-    return cell.buttons->buttons[i].rect;
+    return cell.X().buttons->buttons[i].rect;
 }
 
 void CSFQTListCtrl::PaintCell(QPainter* painter, const QRect& rect, const Cell& cell, bool hot, int hotPart,
@@ -346,30 +347,30 @@ void CSFQTListCtrl::PaintCell(QPainter* painter, const QRect& rect, const Cell& 
     painter->save();
     painter->setClipRect(rect);
     const bool listEnabled = isEnabled();
-    if (cell.check != nullptr) {
+    if (cell.X().check != nullptr) {
         const QRect box = PartRect(cell, 0).translated(rect.topLeft());
         int image;
-        if (!listEnabled || cell.checkDisabled)
-            image = cell.checked ? CheckedDisabled : UncheckedDisabled;
+        if (!listEnabled || cell.X().checkDisabled)
+            image = cell.X().checked ? CheckedDisabled : UncheckedDisabled;
         else if (hot && hotPart == 0)
-            image = cell.checked ? (pressed ? CheckedPressed : CheckedHover)
+            image = cell.X().checked ? (pressed ? CheckedPressed : CheckedHover)
                                  : (pressed ? UncheckedPressed : UncheckedHover);
         else
-            image = cell.checked ? CheckedPressed : UncheckedNormal; // as the box widget draws a checked box
-        const QPixmap& pixmap = cell.check->images[image];
+            image = cell.X().checked ? CheckedPressed : UncheckedNormal; // as the box widget draws a checked box
+        const QPixmap& pixmap = cell.X().check->images[image];
         if (!pixmap.isNull()) {
             const int top = box.top() + static_cast<int>(std::floor((box.height() - pixmap.height()) / 2.0));
             painter->drawPixmap(box.left(), top, pixmap);
         } else {
             QStyleOptionButton option;
             option.rect = box;
-            option.state = (cell.checked ? QStyle::State_On : QStyle::State_Off) |
-                           (listEnabled && !cell.checkDisabled ? QStyle::State_Enabled : QStyle::State_None);
+            option.state = (cell.X().checked ? QStyle::State_On : QStyle::State_Off) |
+                           (listEnabled && !cell.X().checkDisabled ? QStyle::State_Enabled : QStyle::State_None);
             style()->drawPrimitive(QStyle::PE_IndicatorRadioButton, &option, painter, this);
         }
     }
-    if (cell.buttons != nullptr) {
-        const auto& buttons = cell.buttons->buttons;
+    if (cell.X().buttons != nullptr) {
+        const auto& buttons = cell.X().buttons->buttons;
         for (size_t i = 0; i < buttons.size(); ++i) {
             if (!cell.ButtonShown(i))
                 continue;
@@ -407,15 +408,15 @@ int CSFQTListCtrl::HitPart(const QPoint& pos, QModelIndex* index) const
     if (cell == nullptr || !cell->HasPaint())
         return -1;
     const QPoint local = pos - visualRect(at).topLeft();
-    if (cell->buttons != nullptr) {
-        const auto& buttons = cell->buttons->buttons;
+    if (cell->X().buttons != nullptr) {
+        const auto& buttons = cell->X().buttons->buttons;
         // The button added last lies on top.
         for (size_t i = buttons.size(); i-- > 0;) {
             if (cell->ButtonShown(i) && buttons[i].rect.contains(local))
                 return static_cast<int>(i) + 1;
         }
     }
-    if (cell->check != nullptr && PartRect(*cell, 0).contains(local))
+    if (cell->X().check != nullptr && PartRect(*cell, 0).contains(local))
         return 0;
     return -1;
 }
@@ -441,19 +442,19 @@ void CSFQTListCtrl::ClickPart(int row, int col, int part)
     if (cell == nullptr || !isEnabled())
         return;
     if (part == 0) {
-        if (cell->check == nullptr || cell->checkDisabled)
+        if (cell->X().check == nullptr || cell->X().checkDisabled)
             return;
-        cell->checked = !cell->checked;
+        cell->W().checked = !cell->W().checked;
         viewport()->update(visualRect(model()->index(row, col)));
-        OnCheckClicked(cell->checked ? 1 : 0);
+        OnCheckClicked(cell->X().checked ? 1 : 0);
         return;
     }
     const size_t i = static_cast<size_t>(part - 1);
-    if (part < 1 || cell->buttons == nullptr || i >= cell->buttons->buttons.size())
+    if (part < 1 || cell->X().buttons == nullptr || i >= cell->X().buttons->buttons.size())
         return;
     if (!cell->ButtonShown(i) || !cell->ButtonEnabled(i))
         return;
-    ReportButton(row, cell->buttons->buttons[i].id, false);
+    ReportButton(row, cell->X().buttons->buttons[i].id, false);
 }
 
 void CSFQTListCtrl::mousePressEvent(QMouseEvent* event)
@@ -508,7 +509,7 @@ bool CSFQTListCtrl::viewportEvent(QEvent* event)
         const int part = HitPart(help->pos(), &index);
         if (part >= 1) {
             const Cell* cell = CellAt(index.row(), index.column());
-            const QString tip = cell->buttons->buttons[static_cast<size_t>(part - 1)].tip;
+            const QString tip = cell->X().buttons->buttons[static_cast<size_t>(part - 1)].tip;
             QToolTip::showText(help->globalPos(), tip, viewport(),
                                PartRect(*cell, part).translated(visualRect(index).topLeft()));
             return true;
@@ -536,7 +537,7 @@ QRect CSFQTListCtrl::CheckRect(int row) const
 bool CSFQTListCtrl::IsCheckEnabled(int row) const
 {
     const Cell* cell = FirstCheckInRow(row);
-    return cell != nullptr && !cell->checkDisabled;
+    return cell != nullptr && !cell->X().checkDisabled;
 }
 
 CSFQTListCtrl::PaintedButtonState CSFQTListCtrl::PaintedButton(int row, int id) const
@@ -546,7 +547,7 @@ CSFQTListCtrl::PaintedButtonState CSFQTListCtrl::PaintedButton(int row, int id) 
         const int i = cell.ButtonIndex(id);
         if (i < 0)
             return true;
-        const ButtonLook::Button& b = cell.buttons->buttons[static_cast<size_t>(i)];
+        const ButtonLook::Button& b = cell.X().buttons->buttons[static_cast<size_t>(i)];
         state.found = true;
         state.visible = cell.ButtonShown(static_cast<size_t>(i));
         state.enabled = cell.ButtonEnabled(static_cast<size_t>(i));
@@ -562,17 +563,17 @@ CSFQTListCtrl::PaintedButtonState CSFQTListCtrl::PaintedButton(int row, int id) 
 
 void CSFQTListCtrl::IndexKey(Cell* cell, int row)
 {
-    cell->keyOwner.list = this;
-    cell->rowHint = row;
-    m_rowKeys[cell->key] = cell;
+    cell->W().keyOwner.list = this;
+    cell->W().rowHint = row;
+    m_rowKeys[cell->X().key] = cell;
 }
 
 void CSFQTListCtrl::ForgetKey(Cell* cell)
 {
-    auto it = m_rowKeys.find(cell->key);
+    auto it = m_rowKeys.find(cell->X().key);
     if (it != m_rowKeys.end() && it.value() == cell)
         m_rowKeys.erase(it);
-    cell->keyOwner.list = nullptr;
+    cell->W().keyOwner.list = nullptr;
 }
 
 int CSFQTListCtrl::RowOfKeyed(Cell* cell) const
@@ -581,12 +582,12 @@ int CSFQTListCtrl::RowOfKeyed(Cell* cell) const
     // checked and, when a sort or delete moved the rows, every hint is renewed
     // in one pass.
     const int rows = rowCount();
-    if (cell->rowHint < 0 || cell->rowHint >= rows || item(cell->rowHint, 0) != cell) {
+    if (cell->X().rowHint < 0 || cell->X().rowHint >= rows || item(cell->X().rowHint, 0) != cell) {
         for (int row = 0; row < rows; ++row)
-            if (Cell* keyed = CellAt(row, 0))
-                keyed->rowHint = row;
+            if (Cell* keyed = CellAt(row, 0); keyed != nullptr && !keyed->X().key.isEmpty())
+                keyed->W().rowHint = row;
     }
-    return (cell->rowHint >= 0 && cell->rowHint < rows && item(cell->rowHint, 0) == cell) ? cell->rowHint : -1;
+    return (cell->X().rowHint >= 0 && cell->X().rowHint < rows && item(cell->X().rowHint, 0) == cell) ? cell->X().rowHint : -1;
 }
 
 void CSFQTListCtrl::SetRowKey(int row, const char16_t* key)
@@ -594,10 +595,10 @@ void CSFQTListCtrl::SetRowKey(int row, const char16_t* key)
     Cell* cell = MakeCell(row, 0);
     if (cell == nullptr)
         return;
-    if (!cell->key.isEmpty())
+    if (!cell->X().key.isEmpty())
         ForgetKey(cell);
-    cell->key = QStringFromSF(key);
-    if (!cell->key.isEmpty())
+    cell->W().key = QStringFromSF(key);
+    if (!cell->X().key.isEmpty())
         IndexKey(cell, row);
 }
 
@@ -609,7 +610,7 @@ int CSFQTListCtrl::FindRowByKey(const char16_t* key) const
         return -1;
     // The first column's item carries the key; a replaced item took it along.
     Cell* cell = it.value();
-    return cell->key == wanted ? RowOfKeyed(cell) : -1;
+    return cell->X().key == wanted ? RowOfKeyed(cell) : -1;
 }
 
 void CSFQTListCtrl::SetRowNumbers(int col, int first)
@@ -670,7 +671,7 @@ void CSFQTListCtrl::ReorderRows(const std::vector<int>& order)
     // indexes, editors); the first column's items carry the wanted places.
     for (int place = 0; place < rows; ++place) {
         if (Cell* cell = MakeCell(order[static_cast<size_t>(place)], 0))
-            cell->order = place;
+            cell->W().order = place;
     }
     Cell::s_reordering = true;
     sortItems(0, Qt::AscendingOrder);

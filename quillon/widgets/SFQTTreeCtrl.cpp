@@ -1,5 +1,6 @@
 #include "widgets/SFQTTreeCtrl.h"
 
+#include <QBrush>
 #include <QCursor>
 #include <QDebug>
 #include <QHeaderView>
@@ -8,6 +9,7 @@
 #include <QSet>
 #include <QTreeWidgetItemIterator>
 #include <algorithm>
+#include <cstdint>
 
 #include "widgets/SFMenu.h"
 #include "widgets/SFQTControlHelper.h"
@@ -24,6 +26,104 @@ const char* const kTreeStyleSheet =
     "{border-image:none;image: url(./Resource/tree_arrow_packup.png);}"
     "QTreeView::branch:open:has-children:!has-siblings,QTreeView::branch:open:has-children:has-siblings"
     "{border-image:none;image: url(./Resource/tree_arrow_open.png);}";
+
+// A tree item that keeps the check state, text colour and number of its
+// first column in the item itself instead of in the item's list of values: a
+// device tree holds one item per listed device, and that list costs an
+// allocation that grows with each role set. Other roles, columns and value
+// types go to the list as before.
+class CompactTreeItem : public QTreeWidgetItem
+{
+public:
+    CompactTreeItem() : QTreeWidgetItem(QTreeWidgetItem::Type) {}
+
+    QVariant data(int column, int role) const override
+    {
+        if (column == 0) {
+            const uint8_t bit = RoleBit(role);
+            if ((m_has & bit) && !(bit == kCheck && AutoTristate())) {
+                switch (bit) {
+                case kCheck:
+                    return static_cast<int>(m_check);
+                case kForeground:
+                    return m_foreground;
+                default:
+                    return m_number;
+                }
+            }
+        }
+        return QTreeWidgetItem::data(column, role);
+    }
+
+    void setData(int column, int role, const QVariant& value) override
+    {
+        const uint8_t bit = column == 0 ? CompactBit(role, value) : 0;
+        if (bit == 0 || (bit == kCheck && AutoTristate())) {
+            // Kept in the list of values; a value kept here before no longer shows.
+            if (column == 0)
+                m_has &= static_cast<uint8_t>(~RoleBit(role));
+            QTreeWidgetItem::setData(column, role, value);
+            return;
+        }
+        if ((m_has & bit) && data(column, role) == value)
+            return; // unchanged: no notice, as for any item
+        switch (bit) {
+        case kCheck:
+            m_check = static_cast<int8_t>(value.toInt());
+            break;
+        case kForeground:
+            m_foreground = SFSharedBrush(value.value<QBrush>());
+            break;
+        default:
+            m_number = value.toULongLong();
+            break;
+        }
+        m_has |= bit;
+        emitDataChanged(); // the tree's itemChanged for this item, as a stored value sends
+    }
+
+private:
+    enum : uint8_t
+    {
+        kCheck = 1,
+        kForeground = 2,
+        kNumber = 4
+    };
+    bool AutoTristate() const { return (flags() & Qt::ItemIsAutoTristate) != 0; }
+    static uint8_t RoleBit(int role)
+    {
+        switch (role) {
+        case Qt::CheckStateRole:
+            return kCheck;
+        case Qt::ForegroundRole:
+            return kForeground;
+        case Qt::UserRole:
+            return kNumber;
+        default:
+            return 0;
+        }
+    }
+    static uint8_t CompactBit(int role, const QVariant& value)
+    {
+        const uint8_t bit = RoleBit(role);
+        const int type = value.userType();
+        switch (bit) {
+        case kCheck:
+            return type == QMetaType::Int && value.toInt() >= Qt::Unchecked && value.toInt() <= Qt::Checked ? bit : 0;
+        case kForeground:
+            return type == QMetaType::QBrush ? bit : 0;
+        case kNumber:
+            return type == QMetaType::ULongLong ? bit : 0;
+        default:
+            return 0;
+        }
+    }
+
+    QBrush m_foreground;
+    qulonglong m_number = 0;
+    int8_t m_check = 0;
+    uint8_t m_has = 0;
+};
 
 bool IsChecked(const QTreeWidgetItem* item)
 {
@@ -379,7 +479,7 @@ void* CSFQTTreeCtrl::InsertItem(const char16_t* text, void* parent, void* after)
     if (parent == nullptr || reinterpret_cast<uintptr_t>(parent) == kLastMarker)
         return nullptr;
     QuietScope quiet(this);
-    auto* item = new QTreeWidgetItem(0);
+    auto* item = new CompactTreeItem;
     if (m_bCheckBoxes)
         item->setCheckState(0, Qt::Unchecked);
     else

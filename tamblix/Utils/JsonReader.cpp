@@ -1,6 +1,11 @@
 #include "Utils/JsonReader.h"
 
+#include <locale.h>
+#include <stdlib.h>
+
+#include <cmath>
 #include <cstddef>
+#include <cstring>
 #include <sstream>
 #include <string>
 
@@ -297,6 +302,23 @@ class Reader {
 
   static bool DecodeDouble(const Token& token, Json::Value& value) {
     double d = 0;
+    // A stream per number costs more than the rest of the read. A number
+    // token holds only signs, digits, a point and an exponent mark; for those
+    // the stream's extraction comes down to the C library's conversion in the
+    // C locale taking the whole text, an overflow refused.
+    static const locale_t kC = newlocale(LC_ALL_MASK, "C", nullptr);
+    char text[64];
+    const size_t length = static_cast<size_t>(token.end - token.start);
+    if (kC != nullptr && length < sizeof text) {
+      std::memcpy(text, token.start, length);
+      text[length] = '\0';
+      char* stop = nullptr;
+      d = strtod_l(text, &stop, kC);
+      if (stop != text + length || std::isinf(d)) return false;
+      Json::Value decoded(d);
+      value.swapPayload(decoded);
+      return true;
+    }
     std::istringstream is(std::string(token.start, token.end));
     if (!(is >> d)) return false;
     Json::Value decoded(d);

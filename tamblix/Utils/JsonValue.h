@@ -64,6 +64,25 @@ class JsonMembers {
   std::vector<const Json::Value*> found_;
 };
 
+// Calls f(i, item) for items 0..limit-1 of an array (fewer when it is
+// shorter) in one walk, where a look-up per index searches the array's tree
+// each time; an index the array lacks passes a null value, as v[i] reads it.
+// Stops at the first call that returns false, and returns false then.
+template <typename F>
+bool ForEachItem(const Json::Value& v, unsigned limit, F&& f) {
+  if (!v.isArray()) return true;
+  static const Json::Value kMissing;
+  unsigned i = 0;
+  for (auto it = v.begin(); it != v.end() && i < limit; ++it) {
+    const unsigned at = it.index();
+    for (; i < at && i < limit; ++i)
+      if (!f(i, kMissing)) return false;
+    if (i == limit) break;
+    if (!f(i++, *it)) return false;
+  }
+  return true;
+}
+
 // Reads a whole text (comments not kept). False when it does not parse.
 bool JsonParseText(const char* text, Json::Value& root);
 bool JsonParseText(const char* begin, const char* end, Json::Value& root);

@@ -17,6 +17,14 @@
 //                       while the devices arrive (from the window made to the list full)
 //   max_stall_all_ms    the same, the opening of the pages included
 //   stalls_over_250ms   turns of 250 ms or more while the devices arrive
+// BM_QuitDuringFill closes the main window while 100,000 devices arrive
+// (2,000 listed) and counts, as the program's own end does:
+//   ms_quit             close until the window is closed (modules stopped or
+//                       abandoned, device library cleaned up) and every worker
+//                       loop has ended the step it was in
+//   ms_window_closed    the first part alone
+//   ms_workers_stopped  the second part alone (the program gives it 500 ms)
+//   rows_at_close       rows listed when the close came
 // Run with --benchmark_enable_random_interleaving=true --benchmark_repetitions=3
 // for interleaved medians.
 #include "config/ConfigXMLPersistImp.h"
@@ -41,6 +49,7 @@
 #include <QTableView>
 #include <QTimer>
 #include <QTreeView>
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <fstream>
@@ -59,6 +68,47 @@ size_t HeapInUse()
 {
     const struct mallinfo2 info = mallinfo2();
     return info.uordblks + info.hblkhd;
+}
+
+const int kFirstWorker = 2, kLastWorker = 8;
+std::vector<std::shared_ptr<TrivaneBase::CSFThreadEx_Qt>> g_workers;
+
+// Worker loops 2 to 8 (again after a quit stopped them).
+void StartWorkers()
+{
+    auto manager = TrivaneBase::CSFMessageLoopManager::Instance();
+    g_workers.clear();
+    for (int id = kFirstWorker; id <= kLastWorker; ++id) {
+        TrivaneBase::ThreadParams params;
+        params.loopKind = TrivaneBase::LOOP_KIND_DEFAULT;
+        auto worker = TrivaneBase::CSFThreadEx_Qt::Create(params);
+        worker->Start();
+        manager->RegisterLoop(worker->GetMessageLoop(), id);
+        g_workers.push_back(worker);
+    }
+}
+
+// As the program's end does: the worker loops stop and are given limitMs to
+// end the step they are in. The time that took; -1 when one overran.
+double StopWorkers(unsigned int limitMs)
+{
+    auto manager = TrivaneBase::CSFMessageLoopManager::Instance();
+    QElapsedTimer clock;
+    clock.start();
+    std::vector<std::shared_ptr<TrivaneBase::CSFMessageLoop>> loops;
+    for (int id = kFirstWorker; id <= kLastWorker; ++id)
+        if (auto loop = manager->GetLoop(id)) {
+            loop->Stop();
+            loops.push_back(loop);
+        }
+    bool ended = true;
+    for (const auto& loop : loops) {
+        const qint64 left = static_cast<qint64>(limitMs) - clock.elapsed();
+        if (SF_SOFT_BASE::SFWaitForThread(loop->GetThreadHandle(), left > 0 ? static_cast<unsigned int>(left) : 0) !=
+            SF_SOFT_BASE::SF_WAIT_OBJECT_0)
+            ended = false;
+    }
+    return ended ? clock.nsecsElapsed() / 1e6 : -1;
 }
 
 QApplication& App()
@@ -85,15 +135,7 @@ QApplication& App()
     auto mainLoop = TrivaneBase::CSFMessageLoop::Create(TrivaneBase::LOOP_KIND_QT);
     mainLoop->SetThreadId(SF_SOFT_BASE::CSFSystem::GetCurrentThreadId());
     manager->RegisterLoop(mainLoop, TrivaneBase::ML_MAIN);
-    static std::vector<std::shared_ptr<TrivaneBase::CSFThreadEx_Qt>> workers;
-    for (int id = 2; id <= 8; ++id) {
-        TrivaneBase::ThreadParams params;
-        params.loopKind = TrivaneBase::LOOP_KIND_DEFAULT;
-        auto worker = TrivaneBase::CSFThreadEx_Qt::Create(params);
-        worker->Start();
-        manager->RegisterLoop(worker->GetMessageLoop(), id);
-        workers.push_back(worker);
-    }
+    StartWorkers();
     LoadResolutionConfig();
     LoadDevTypeConfig();
     return *app;
@@ -380,6 +422,49 @@ void BM_ProgramWindow(benchmark::State& state)
     state.counters["full_views"] = run.fullViews;
 }
 
+// Quitting while a large fleet fills the list, as a user closes the window.
+void BM_QuitDuringFill(benchmark::State& state)
+{
+    const int n = static_cast<int>(state.range(0));
+    const int rowsAtClose = 2000;
+    App();
+    double msClosed = -1, msWorkers = -1;
+    int rows = 0;
+    for (auto _ : state) {
+        NetCleanup();
+        CorvaLoadFleet(FleetFile(n).c_str());
+        auto frame = CreateMainFrame();
+        auto listed = [&] {
+            int most = 0;
+            for (QAbstractItemView* view : Views(*frame))
+                most = std::max(most, Leaves(view));
+            return most;
+        };
+        Pump([&] { return listed() >= rowsAtClose; }, 600000);
+        rows = listed();
+        QElapsedTimer clock;
+        clock.start();
+        frame->GetMainWnd()->close();
+        const bool closed = Pump([&] { return frame->IsClosed(); }, 60000);
+        msClosed = clock.nsecsElapsed() / 1e6;
+        msWorkers = StopWorkers(500);
+        state.SetIterationTime(clock.nsecsElapsed() / 1e9);
+        if (!closed)
+            state.SkipWithError("the window did not close");
+        else if (msWorkers < 0)
+            state.SkipWithError("a worker did not end its step within 500 ms");
+        // Outside the time: what the program never does on its way out.
+        StartWorkers();
+        frame.reset();
+        QApplication::processEvents();
+        NetCleanup();
+    }
+    state.counters["ms_quit"] = msClosed + std::max(msWorkers, 0.0);
+    state.counters["ms_window_closed"] = msClosed;
+    state.counters["ms_workers_stopped"] = msWorkers;
+    state.counters["rows_at_close"] = rows;
+}
+
 // The bare view: the same rows from the same file, in one pass once the window shows.
 void BM_BareView(benchmark::State& state)
 {
@@ -453,6 +538,7 @@ BENCHMARK(BM_BareView)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
+BENCHMARK(BM_QuitDuringFill)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_ProgramWindow)
     ->Arg(1000)
     ->Arg(10000)

@@ -138,8 +138,9 @@ void CDevConfigEventImp::OnFocusValue(int value)
         m_focusDlg->AddFocusValue(value);
 }
 
-int CDevConfigEventImp::CreateView(const std::shared_ptr<CLoginUILogic>& session)
+int CDevConfigEventImp::CreateView(const std::shared_ptr<CLoginUILogic>& session, bool deferContents)
 {
+    m_deferContents = deferContents;
     m_logic->SetView(std::weak_ptr<IDevConfigView>(shared_from_this()));
     m_logic->SetSession(session);
     if (session)
@@ -253,6 +254,16 @@ CSFRadioBox* CDevConfigEventImp::AddCheck(const char16_t* text, int id)
 
 int CDevConfigEventImp::OnCreate()
 {
+    return m_deferContents ? 1 : BuildContents();
+}
+
+// The refresh calls made before do nothing without the controls; these draw
+// the logic's state as it is now.
+int CDevConfigEventImp::BuildContents()
+{
+    if (m_contentsBuilt || !m_pView)
+        return 1;
+    m_contentsBuilt = true;
     void* wnd = m_pView->GetUIWnd();
     UITreeCtrlStyle treeSkin;
     treeSkin.treeTextColor = u"333333";
@@ -1652,6 +1663,8 @@ void CDevConfigEventImp::LeaveFullScreen()
 
 void CDevConfigEventImp::ShowPage(int show)
 {
+    if (show)
+        BuildContents();
     if (m_pView)
         m_pView->ShowWindow(show);
     if (m_mirror)
@@ -1688,10 +1701,11 @@ void CDevConfigEventImp::PaintFrame(uintptr_t window, const uint32_t* pixels, in
 }
 
 std::shared_ptr<CDevConfigEventImp> CreateDevConfigEventImp(void* parentWindow,
-                                                            const std::shared_ptr<CLoginUILogic>& session)
+                                                            const std::shared_ptr<CLoginUILogic>& session,
+                                                            bool deferContents)
 {
     auto window = std::make_shared<CDevConfigEventImp>(parentWindow);
-    if (window->CreateView(session) != 0)
+    if (window->CreateView(session, deferContents) != 0)
         return nullptr;
     return window;
 }

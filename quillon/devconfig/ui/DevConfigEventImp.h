@@ -51,7 +51,11 @@ public:
     CDevConfigEventImp(const CDevConfigEventImp&) = delete;
     CDevConfigEventImp& operator=(const CDevConfigEventImp&) = delete;
 
-    int CreateView(const std::shared_ptr<CLoginUILogic>& session);
+    // Joins the session and makes the page's view. With deferContents the
+    // controls in it are built when the page is first shown: until then the
+    // logic keeps the state they will draw.
+    int CreateView(const std::shared_ptr<CLoginUILogic>& session, bool deferContents = false);
+    bool IsContentsBuilt() const { return m_contentsBuilt; }
     std::shared_ptr<CDevConfigWindowLogic> GetLogic() const { return m_logic; }
     CSFView* GetSFView() const { return m_pView; }
     QWidget* GetWidget() const { return m_widget.data(); }
@@ -215,10 +219,13 @@ private:
     void FlushTrees();
     void ApplyDeviceNotice(const DeviceListNotice& notice);
     void Layout();
+    int BuildContents();
     int PageWidth() const { return m_width - 220; }
 
     void* m_parent = nullptr;
     CSFView* m_pView = nullptr;
+    bool m_deferContents = false;
+    bool m_contentsBuilt = false;
     QPointer<QWidget> m_widget;
     std::shared_ptr<CDevConfigWindowLogic> m_logic;
     MessageBoxFn m_messageBox;
@@ -406,6 +413,8 @@ enum DEVCONFIG_IDS {
     DC_ZAL_SECURITY = 2206,
 };
 
-// Makes the window and its hidden view under the main window.
+// Makes the window and its hidden view under the main window; with
+// deferContents the controls wait until the page is first shown.
 std::shared_ptr<CDevConfigEventImp> CreateDevConfigEventImp(void* parentWindow,
-                                                            const std::shared_ptr<CLoginUILogic>& session);
+                                                            const std::shared_ptr<CLoginUILogic>& session,
+                                                            bool deferContents = false);

@@ -22,7 +22,9 @@ std::shared_ptr<IMainFramePage> CreateDevConfigPage(const std::weak_ptr<CMainFra
     auto main = frame.lock();
     if (!main)
         return nullptr;
-    auto window = CreateDevConfigEventImp(main->GetMainWnd(), GetProgramLoginUILogic());
+    // Its controls are built when the page is first shown.
+    auto window = CreateDevConfigEventImp(main->GetMainWnd(), GetProgramLoginUILogic(),
+                                          main->GetCurrentPage() != PAGE_DEVICE_CONFIG);
     if (!window)
         return nullptr;
     DevConfigDeviceList list;

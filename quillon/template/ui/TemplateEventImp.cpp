@@ -32,9 +32,10 @@ CTemplateEventImp::~CTemplateEventImp()
     delete static_cast<QWidget*>(ISFViewEvent::GetUIWnd());
 }
 
-std::shared_ptr<CTemplateEventImp> CTemplateEventImp::Create(TemplatePageShell shell)
+std::shared_ptr<CTemplateEventImp> CTemplateEventImp::Create(TemplatePageShell shell, bool deferContents)
 {
     auto page = std::make_shared<CTemplateEventImp>(std::move(shell));
+    page->m_deferContents = deferContents;
     page->CreateView();
     return page;
 }
@@ -52,7 +53,22 @@ int CTemplateEventImp::CreateView()
 
 int CTemplateEventImp::OnCreate()
 {
+    if (!m_deferContents)
+        BuildContents();
+    return 1;
+}
+
+bool CTemplateEventImp::IsFillingTree() const
+{
+    return m_spUsingPage && m_spUsingPage->IsFillingTree();
+}
+
+void CTemplateEventImp::BuildContents()
+{
     void* wnd = ISFViewEvent::GetUIWnd();
+    if (m_contentsBuilt || !wnd)
+        return;
+    m_contentsBuilt = true;
     auto makeRadio = [&](const char16_t* image, const char16_t* text, unsigned id) {
         ImageRadioBox skin;
         ModeSkin(skin, image);
@@ -76,7 +92,10 @@ int CTemplateEventImp::OnCreate()
     // The manager page first: the application page's file dialog is made with it.
     m_spEditPage = CTemplateEditEventImp::CreateInstance(static_cast<QWidget*>(wnd), self);
     m_spUsingPage = CTemplateUsingEventImp::CreateInstance(self);
-    return 1;
+    // Laid out at the view's present size (its size events came before).
+    const QWidget* view = static_cast<QWidget*>(wnd);
+    if (m_deferContents)
+        OnSize(0, view->width(), view->height());
 }
 
 void CTemplateEventImp::OnSize(unsigned int, int width, int height)
@@ -191,6 +210,8 @@ void CTemplateEventImp::ShowPage(int show)
 {
     if (!m_pView)
         return;
+    if (show)
+        BuildContents();
     m_pView->ShowWindow(show);
     if (!show)
         return;

@@ -35,12 +35,19 @@ class CTemplateEventImp
 public:
     explicit CTemplateEventImp(TemplatePageShell shell);
     ~CTemplateEventImp() override;
-    static std::shared_ptr<CTemplateEventImp> Create(TemplatePageShell shell);
+    // With deferContents the view is made empty and its controls and the two
+    // sub-pages are built when the page is first shown, or when a sub-page is
+    // first asked for.
+    static std::shared_ptr<CTemplateEventImp> Create(TemplatePageShell shell, bool deferContents = false);
 
     int CreateView();
     CSFView* GetView() const { return m_pView; }
-    std::shared_ptr<CTemplateEditEventImp> GetEditPage() const { return m_spEditPage; }
-    std::shared_ptr<CTemplateUsingEventImp> GetUsingPage() const { return m_spUsingPage; }
+    std::shared_ptr<CTemplateEditEventImp> GetEditPage() { BuildContents(); return m_spEditPage; }
+    std::shared_ptr<CTemplateUsingEventImp> GetUsingPage() { BuildContents(); return m_spUsingPage; }
+    bool IsContentsBuilt() const { return m_contentsBuilt; }
+    // What the device list asks while it fills; it builds nothing.
+    bool IsFillingTree() const;
+    std::shared_ptr<CTemplateEditEventImp> GetBuiltEditPage() const { return m_spEditPage; }
     std::weak_ptr<CMainFrameEventImp> GetOwner() const { return m_shell.owner; }
 
     // ITemplateEditHost (the manager page and its file dialogs)
@@ -72,7 +79,11 @@ public:
     CSFRadioBox* GetApplyRadio() const { return m_pRadioApply; }
 
 private:
+    void BuildContents();
+
     CSFView* m_pView = nullptr;
+    bool m_deferContents = false;
+    bool m_contentsBuilt = false;
     TemplatePageShell m_shell;
     CSFRadioBox* m_pRadioManager = nullptr;
     CSFRadioBox* m_pRadioApply = nullptr;

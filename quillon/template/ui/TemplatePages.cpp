@@ -30,16 +30,18 @@ std::shared_ptr<IMainFramePage> CreateTemplatePage(const std::weak_ptr<CMainFram
         auto module = DeviceListOf(frame.lock());
         return module ? module->GetDeviceListUILogic() : nullptr;
     };
-    std::shared_ptr<CTemplateEventImp> page = CTemplateEventImp::Create(shell);
+    // Its controls and sub-pages are built when the page is first shown.
+    std::shared_ptr<CTemplateEventImp> page =
+        CTemplateEventImp::Create(shell, main->GetCurrentPage() != PAGE_TEMPLATE);
     if (auto module = DeviceListOf(main)) {
         std::weak_ptr<CTemplateEventImp> weak = page;
         module->SetTemplatePage(page, [weak]() {
             auto p = weak.lock();
-            return p && p->GetUsingPage() && p->GetUsingPage()->IsFillingTree();
+            return p && p->IsFillingTree();
         });
         module->SetTemplateLoadPage([weak]() -> std::shared_ptr<ITemplateLoadPage> {
             auto p = weak.lock();
-            auto manager = p ? p->GetEditPage() : nullptr;
+            auto manager = p ? p->GetBuiltEditPage() : nullptr;
             return manager ? manager->GetLoadPage() : nullptr;
         });
     }

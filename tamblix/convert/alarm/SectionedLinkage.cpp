@@ -17,9 +17,11 @@ bool ParseEventHandlerWithSections(const Json::Value& value, SectionedLinkage* b
 
 bool FillEventHandlerWithSections(const Json::Value& value, SectionedLinkage* block) {
   const Json::Value& week = tamblix::JsonMember(value, "TimeSection");
-  if (!week.isNull())
-    for (unsigned d = 0; d < 7; ++d)
-      for (unsigned s = 0; s < 6; ++s)
-        ParseTimeSection(tamblix::JsonItem(tamblix::JsonItem(week, d), s), &block->sections[d][s]);
+  tamblix::ForEachItem(week, 7, [&](unsigned d, const Json::Value& day) {
+    return tamblix::ForEachItem(day, 6, [&](unsigned s, const Json::Value& text) {
+      ParseTimeSection(text, &block->sections[d][s]);
+      return true;
+    });
+  });
   return ParseEventHandler(value, &block->linkage);
 }

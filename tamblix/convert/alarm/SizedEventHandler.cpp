@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "Utils/JsonString.h"
+#include "Utils/JsonValue.h"
 #include "convert/frame/HandlerFrame.h"
 #include "protocol/SplitStreamNames.h"
 
@@ -76,6 +77,73 @@ void WriteTitles(int32_t count, const SizedTitleEntry (&titles)[kSizedLinkageTit
   }
 }
 
+// The linkage members, found in one walk over the object's keys.
+enum SizedLinkageKey {
+  kKeyTimeSection,
+  kKeyRecordEnable,
+  kKeyRecordChannels,
+  kKeyRecordLatch,
+  kKeyAlarmOutEnable,
+  kKeyAlarmOutChannels,
+  kKeyAlarmOutLatch,
+  kKeyExAlarmOutEnable,
+  kKeyExAlarmOutChannels,
+  kKeyPtzLinkEnable,
+  kKeyPtzLink,
+  kKeySnapshotEnable,
+  kKeySnapshotChannels,
+  kKeySnapshotPeriod,
+  kKeySnapshotTitleEnable,
+  kKeySnapshotTitle,
+  kKeyTipEnable,
+  kKeyMailEnable,
+  kKeyMessageEnable,
+  kKeyBeepEnable,
+  kKeyVoiceEnable,
+  kKeyLogEnable,
+  kKeyVideoTitleEnable,
+  kKeyMMSEnable,
+  kKeyDejitter,
+  kKeyDelay,
+  kKeyVideoTitle,
+  kKeyMonitorTour,
+  kKeyDB,
+  kKeyJpegSummary,
+  kSizedLinkageKeyCount
+};
+const char* const kSizedLinkageKeys[kSizedLinkageKeyCount] = {
+    "TimeSection",
+    "RecordEnable",
+    "RecordChannels",
+    "RecordLatch",
+    "AlarmOutEnable",
+    "AlarmOutChannels",
+    "AlarmOutLatch",
+    "ExAlarmOutEnable",
+    "ExAlarmOutChannels",
+    "PtzLinkEnable",
+    "PtzLink",
+    "SnapshotEnable",
+    "SnapshotChannels",
+    "SnapshotPeriod",
+    "SnapshotTitleEnable",
+    "SnapshotTitle",
+    "TipEnable",
+    "MailEnable",
+    "MessageEnable",
+    "BeepEnable",
+    "VoiceEnable",
+    "LogEnable",
+    "VideoTitleEnable",
+    "MMSEnable",
+    "Dejitter",
+    "Delay",
+    "VideoTitle",
+    "MonitorTour",
+    "DB",
+    "JpegSummary",
+};
+
 }  // namespace
 
 void InitSizedEventHandler(SizedEventHandlerConfig* r) {
@@ -106,23 +174,28 @@ int ParseSizedEventHandler(const Json::Value& v, SizedEventHandlerConfig* r) {
 }
 
 void FillSizedEventHandler(const Json::Value& v, SizedEventHandlerConfig* r) {
-  const Json::Value& sections = Member(v, "TimeSection");
+  static const tamblix::JsonKeySet kKeys(kSizedLinkageKeys, kSizedLinkageKeyCount);
+  const tamblix::JsonMembers m(v, kKeys);
+  const Json::Value& sections = m[kKeyTimeSection];
   if (Present(sections))
-    for (unsigned d = 0; d < kSizedLinkageDays; ++d)
-      for (unsigned s = 0; s < kSizedLinkageSections; ++s)
-        ParseSizedTimeSection(Item(Item(sections, d), s), &r->timeSection[d][s]);
+    tamblix::ForEachItem(sections, kSizedLinkageDays, [&](unsigned d, const Json::Value& day) {
+      return tamblix::ForEachItem(day, kSizedLinkageSections, [&](unsigned s, const Json::Value& text) {
+        ParseSizedTimeSection(text, &r->timeSection[d][s]);
+        return true;
+      });
+    });
 
-  r->recordEnable = AsBool01(Member(v, "RecordEnable"));
-  ReadChannelFlags(Member(v, "RecordChannels"), r->recordChannels);
-  ReadOptional(Member(v, "RecordLatch"), r->recordLatchPresent, r->recordLatch);
-  r->alarmOutEnable = AsBool01(Member(v, "AlarmOutEnable"));
-  ReadChannelFlags(Member(v, "AlarmOutChannels"), r->alarmOutChannels);
-  ReadOptional(Member(v, "AlarmOutLatch"), r->alarmOutLatchPresent, r->alarmOutLatch);
-  r->exAlarmOutEnable = AsBool01(Member(v, "ExAlarmOutEnable"));
-  ReadChannelFlags(Member(v, "ExAlarmOutChannels"), r->exAlarmOutChannels);
+  r->recordEnable = AsBool01(m[kKeyRecordEnable]);
+  ReadChannelFlags(m[kKeyRecordChannels], r->recordChannels);
+  ReadOptional(m[kKeyRecordLatch], r->recordLatchPresent, r->recordLatch);
+  r->alarmOutEnable = AsBool01(m[kKeyAlarmOutEnable]);
+  ReadChannelFlags(m[kKeyAlarmOutChannels], r->alarmOutChannels);
+  ReadOptional(m[kKeyAlarmOutLatch], r->alarmOutLatchPresent, r->alarmOutLatch);
+  r->exAlarmOutEnable = AsBool01(m[kKeyExAlarmOutEnable]);
+  ReadChannelFlags(m[kKeyExAlarmOutChannels], r->exAlarmOutChannels);
 
-  r->ptzLinkEnable = AsBool01(Member(v, "PtzLinkEnable"));
-  const Json::Value& links = Member(v, "PtzLink");
+  r->ptzLinkEnable = AsBool01(m[kKeyPtzLinkEnable]);
+  const Json::Value& links = m[kKeyPtzLink];
   if (links.isArray()) {
     r->ptzLinkCount = static_cast<int32_t>(ClampCount(links.size(), kSizedLinkageChannels));
     for (int32_t l = 0; l < r->ptzLinkCount; ++l) {
@@ -134,25 +207,25 @@ void FillSizedEventHandler(const Json::Value& v, SizedEventHandlerConfig* r) {
     }
   }
 
-  r->snapshotEnable = AsBool01(Member(v, "SnapshotEnable"));
-  ReadChannelFlags(Member(v, "SnapshotChannels"), r->snapshotChannels);
-  ReadOptional(Member(v, "SnapshotPeriod"), r->snapshotPeriodPresent, r->snapshotPeriod);
-  r->snapshotTitleEnable = AsBool01(Member(v, "SnapshotTitleEnable"));
-  ReadTitles(Member(v, "SnapshotTitle"), r->snapshotTitleCount, r->snapshotTitles);
+  r->snapshotEnable = AsBool01(m[kKeySnapshotEnable]);
+  ReadChannelFlags(m[kKeySnapshotChannels], r->snapshotChannels);
+  ReadOptional(m[kKeySnapshotPeriod], r->snapshotPeriodPresent, r->snapshotPeriod);
+  r->snapshotTitleEnable = AsBool01(m[kKeySnapshotTitleEnable]);
+  ReadTitles(m[kKeySnapshotTitle], r->snapshotTitleCount, r->snapshotTitles);
 
-  r->tipEnable = AsBool01(Member(v, "TipEnable"));
-  r->mailEnable = AsBool01(Member(v, "MailEnable"));
-  r->messageEnable = AsBool01(Member(v, "MessageEnable"));
-  r->beepEnable = AsBool01(Member(v, "BeepEnable"));
-  r->voiceEnable = AsBool01(Member(v, "VoiceEnable"));
-  r->logEnable = AsBool01(Member(v, "LogEnable"));
-  r->videoTitleEnable = AsBool01(Member(v, "VideoTitleEnable"));
-  r->mmsEnable = AsBool01(Member(v, "MMSEnable"));
-  ReadOptional(Member(v, "Dejitter"), r->dejitterPresent, r->dejitter);
-  ReadOptional(Member(v, "Delay"), r->delayPresent, r->delay);
-  ReadTitles(Member(v, "VideoTitle"), r->videoTitleCount, r->videoTitles);
+  r->tipEnable = AsBool01(m[kKeyTipEnable]);
+  r->mailEnable = AsBool01(m[kKeyMailEnable]);
+  r->messageEnable = AsBool01(m[kKeyMessageEnable]);
+  r->beepEnable = AsBool01(m[kKeyBeepEnable]);
+  r->voiceEnable = AsBool01(m[kKeyVoiceEnable]);
+  r->logEnable = AsBool01(m[kKeyLogEnable]);
+  r->videoTitleEnable = AsBool01(m[kKeyVideoTitleEnable]);
+  r->mmsEnable = AsBool01(m[kKeyMMSEnable]);
+  ReadOptional(m[kKeyDejitter], r->dejitterPresent, r->dejitter);
+  ReadOptional(m[kKeyDelay], r->delayPresent, r->delay);
+  ReadTitles(m[kKeyVideoTitle], r->videoTitleCount, r->videoTitles);
 
-  const Json::Value& tours = Member(v, "MonitorTour");
+  const Json::Value& tours = m[kKeyMonitorTour];
   if (tours.isArray()) {
     r->monitorTourCount = static_cast<int32_t>(ClampCount(tours.size(), kSizedLinkageTours));
     for (int32_t i = 0; i < r->monitorTourCount; ++i) {
@@ -170,12 +243,12 @@ void FillSizedEventHandler(const Json::Value& v, SizedEventHandlerConfig* r) {
     }
   }
 
-  const Json::Value& db = Member(v, "DB");
+  const Json::Value& db = m[kKeyDB];
   if (db.isArray()) {
     r->dbCount = static_cast<int32_t>(ClampCount(db.size(), kSizedLinkageDb));
     for (int32_t m = 0; m < r->dbCount; ++m) GetText(db[m], r->db[m], sizeof r->db[m]);
   }
-  GetJsonString(Member(v, "JpegSummary"), r->jpegSummary, sizeof r->jpegSummary, false);
+  GetJsonString(m[kKeyJpegSummary], r->jpegSummary, sizeof r->jpegSummary, false);
 }
 
 int PackSizedEventHandler(const SizedEventHandlerConfig* r, Json::Value& out) {

@@ -130,11 +130,16 @@ int PackMonitorWallElement(const tagCFG_MONITORWALL_INFO* wall, Json::Value& v) 
       o["Channel"] = out.nChannel;
       o["Virtual"] = out.bVirtual != 0;
       rec::SetText(o["Address"], out.szAddress);
-      o["Mode"]["Width"] = out.nWidth;
-      o["Mode"]["Height"] = out.nHeight;
+      Json::Value& mode = o["Mode"];
+      mode["Width"] = out.nWidth;
+      mode["Height"] = out.nHeight;
     }
-    for (unsigned d = 0; d < 7; ++d)
-      for (unsigned s = 0; s < 6; ++s) PackTimeSection(b["PowerSchedule"][d][s], &block.stuPowerSchedule[d][s]);
+    // Each day's row is looked up once, not once per section.
+    Json::Value& schedule = b["PowerSchedule"];
+    for (unsigned d = 0; d < 7; ++d) {
+      Json::Value& day = schedule[d];
+      for (unsigned s = 0; s < 6; ++s) PackTimeSection(day[s], &block.stuPowerSchedule[d][s]);
+    }
   }
   return 1;
 }

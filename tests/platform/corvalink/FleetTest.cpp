@@ -100,13 +100,13 @@ TEST(FleetFileTest, HostileFilesAreRefusedUnread) {
     FILE* f = std::fopen(big.c_str(), "wb");
     ASSERT_NE(f, nullptr);
     std::fputs("{\"devices\":[", f);
-    std::fseek(f, 17 << 20, SEEK_SET);
+    std::fseek(f, 65 << 20, SEEK_SET);
     std::fputs("]}", f);
     std::fclose(f);
   }
   const std::pair<std::string, const char*> cases[] = {{"/dev/zero", "not a file"},
                                                        {pipe, "not a file"},
-                                                       {big, "larger than 16 MB"},
+                                                       {big, "larger than 64 MB"},
                                                        {dir, "not a file"}};
   for (const auto& c : cases) {
     EXPECT_EQ(CorvaLoadFleet(c.first.c_str()), 0) << c.first;

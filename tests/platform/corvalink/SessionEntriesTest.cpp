@@ -3,8 +3,11 @@
 // of the session members.
 #include "CorvalinkFixture.h"
 
+#include <chrono>
 #include <cstdlib>
+#include <future>
 #include <memory>
+#include <thread>
 
 namespace corvatest {
 namespace {
@@ -131,6 +134,29 @@ TEST_F(SessionEntriesTest, FaultSettingsHoldForSessionCalls) {
   ASSERT_EQ(1, CorvaSetDeviceOnline("02:00:00:00:00:01", 0));
   EXPECT_EQ(0, NetQueryDevInfo(handle, CORVA_DEVINFO_AC_CAPS, &in, out.get(), 1000));
   EXPECT_EQ(CORVA_ERR_TIMEOUT, NetGetLastError());
+}
+
+// A program that quits cleans the library up while a worker still waits for a
+// slow device: the call under way ends with a failure at once instead of
+// holding the worker for the device's whole answer time.
+TEST_F(SessionEntriesTest, CleanupAbandonsADeviceCallUnderWay) {
+  NetCleanup();
+  ASSERT_EQ(1, CorvaLoadFleetText(Device("\"faults\":{\"delayMs\":30000},").c_str()));
+  NetNetworkParam params{};
+  params.waitTime = 60000;
+  ASSERT_EQ(1, NetSetNetworkParams(&params));
+  auto login = std::async(std::launch::async, [] {
+    const auto start = std::chrono::steady_clock::now();
+    LoginResult r = Login("10.9.0.1");
+    return std::make_pair(r, std::chrono::steady_clock::now() - start);
+  });
+  // The call is under way (not refused before it started) when the clean-up comes.
+  ASSERT_EQ(std::future_status::timeout, login.wait_for(std::chrono::milliseconds(300)));
+  NetCleanup();
+  ASSERT_EQ(std::future_status::ready, login.wait_for(std::chrono::seconds(20)));
+  const auto result = login.get();
+  EXPECT_EQ(0, result.first.handle);
+  EXPECT_LT(result.second, std::chrono::seconds(20)); // not the device's 30 s
 }
 
 TEST_F(SessionEntriesTest, PictureRecordsAreKeptPerChannelAndProfile) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <json/json.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -11,6 +12,8 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "Utils/JsonReader.h"
 #include "Utils/JsonValue.h"
@@ -165,6 +168,41 @@ TEST(JsonMembers, FindsWhatJsonMemberFinds) {
   }
 }
 
+// One walk over an array gives what index look-ups give: gaps of an array
+// built by index read as null, the limit and an early stop are kept.
+TEST(ForEachItem, VisitsWhatIndexLookUpsRead) {
+  std::mt19937 rng(11);
+  for (int round = 0; round < 2000; ++round) {
+    Json::Value v = round % 8 == 0 ? RandomValue(rng, 0) : Json::Value(Json::arrayValue);
+    if (v.isArray() && round % 8 != 0)
+      for (int i = 0, n = static_cast<int>(rng() % 6); i < n; ++i)
+        v[static_cast<Json::ArrayIndex>(rng() % 9)] = static_cast<Json::Int>(rng() % 100);
+    const unsigned limit = rng() % 10;
+    const unsigned stopAt = rng() % 12;
+    std::vector<std::pair<unsigned, const Json::Value*>> walked;
+    const bool whole = tamblix::ForEachItem(v, limit, [&](unsigned i, const Json::Value& item) {
+      walked.emplace_back(i, &item);
+      return i != stopAt;
+    });
+    std::vector<std::pair<unsigned, Json::Value>> expected;
+    bool expectWhole = true;
+    const unsigned n = v.isArray() ? std::min(limit, v.size()) : 0;
+    for (unsigned i = 0; i < n; ++i) {
+      expected.emplace_back(i, v[i]);
+      if (i == stopAt) {
+        expectWhole = false;
+        break;
+      }
+    }
+    ASSERT_EQ(whole, expectWhole) << round;
+    ASSERT_EQ(walked.size(), expected.size()) << round;
+    for (size_t k = 0; k < walked.size(); ++k) {
+      ASSERT_EQ(walked[k].first, expected[k].first) << round;
+      ASSERT_TRUE(*walked[k].second == expected[k].second) << round;
+    }
+  }
+}
+
 // Replies as devices send them, then damaged: what Json::Reader accepts and
 // the tree it builds must come out of the library's reader alike.
 std::string Damaged(std::mt19937& rng, std::string s) {
@@ -217,6 +255,15 @@ TEST(ReadJsonText, AcceptsAndBuildsWhatJsonReaderDoes) {
                            "{\"a\":1/*c*/]\"b\":2}", "{} xyz", "[/*c*/1]", "[1 2]", "\"\\ud800\"",
                            "\"\\udc00x\"", "{\"a\":1,\"a\":{\"b\":2}}", "/*x*/ {}", "// c\r\n[1]", "tru",
                            "[1,]", "\"abc", "\"a\\", "{\"a\" : 1}", "-9223372036854775809", "1e400"})
+    ExpectSameReading(text);
+  // Reals at the edges of the conversion: partial exponents, overflow and
+  // underflow, the nearest neighbours of the largest, a text longer than the
+  // reader's own buffer for it.
+  for (const char* text : {"-1e400", "1e-400", "-1e-400", "4.9e-324", "2.4e-324", "1.7976931348623157e308",
+                           "1.7976931348623159e308", "-.5", "-e5", "-.e5", "1.e5", "1e+", "1E-", "-0.0", "0.1e1",
+                           "[1.5e3,-2.25E-2,0.30000000000000004]", "00.5", "-00e0",
+                           "0.1000000000000000055511151231257827021181583404541015625000000000001",
+                           "123456789012345678901234567890123456789012345678901234567890123.5"})
     ExpectSameReading(text);
   // Nesting: 1000 levels are read, more are refused.
   for (int depth : {999, 1000, 1001, 1500})

@@ -705,4 +705,17 @@ TEST(AnalyzerEventWorker, EveryFilledCodeArrivesWithItsRecordSize) {
   }
 }
 
+// The camera-covered, camera-moved and bad-video events have no record: they
+// reach no callback and leave nothing allocated.
+TEST(AnalyzerEventWorker, EventsWithoutARecordAreDiscarded) {
+  for (const char* name : {"CameraCoverdDetection", "CameraMovedDetection", "VideoBadDetection"}) {
+    tamblix::HeapBlockHook hook;
+    std::string text = std::string(R"({"Event":[{"Code":")") + name + R"(","Data":{"Name":"n"}}]})";
+    Delivered d;
+    EXPECT_EQ(CORVA_ParseAnalyzerEventData(text.c_str(), 0, &CollectSizes, reinterpret_cast<uintptr_t>(&d)), 1);
+    EXPECT_TRUE(d.codes.empty()) << name;
+    EXPECT_EQ(hook.LiveBlocks(), 0) << name;
+  }
+}
+
 }  // namespace

@@ -4,19 +4,25 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "FramedFillersKit.h"
 #include "protocol/events/AccessoryTerminalEvents.h"
+#include "protocol/events/AttireEvents.h"
 #include "protocol/events/CityManagementEvents.h"
 #include "protocol/events/CrowdBehaviourEvents.h"
+#include "protocol/events/GoodsObjectEvents.h"
 #include "protocol/events/HumanTraitEvent.h"
+#include "protocol/events/IndustrialSiteEvents.h"
 #include "protocol/events/InspectionRetailEvents.h"
 #include "protocol/events/PersonBehaviourEvents.h"
 #include "protocol/events/RegionBehaviourEvents.h"
 #include "protocol/events/SceneSensorEvents.h"
+#include "protocol/events/TrafficMeasureEvents.h"
 #include "protocol/events/TrafficPlateEvents.h"
 #include "protocol/events/TrafficViolationEvents.h"
 #include "protocol/events/TrafficViolationParsers.h"
+#include "protocol/events/VehicleSceneEvents.h"
 #include "protocol/events/WaterHazardEvents.h"
 
 namespace {
@@ -111,6 +117,126 @@ TEST_F(FramedEvents, FlagsGroupVideoPathAndFace) {
   EXPECT_EQ(std::string(As<DEV_EVENT_VEHICLE_PERIPHERAL_ALARM_INFO>(events[6]).szVideoPath).size(), 255u);
   EXPECT_EQ(As<DEV_EVENT_SCALPER_ALARM_INFO>(events[7]).stuFaceProperties.nAge, 30);
   EXPECT_EQ(As<DEV_EVENT_SCALPER_ALARM_INFO>(events[8]).stuFaceProperties.nAge, 0);  // no "Face": untouched
+}
+
+// What the frame adds to each record, read through the field that holds it;
+// the notification has two images, flags "Event" and group 9.
+template <typename R>
+const R& Record(const EventListEntry* e) {
+  EXPECT_EQ(e->nRecordSize, sizeof(R));
+  return *static_cast<const R*>(e->pRecord);
+}
+template <typename R>
+void HeldImages(const EventListEntry* e) {
+  const R& r = Record<R>(e);
+  EXPECT_EQ(r.nImageInfoNum, 2);
+  EXPECT_EQ(r.stuImageInfo[0].emType, 1);
+  EXPECT_STREQ(r.stuImageInfo[1].szPath, "/b.jpg");
+}
+template <typename R>
+void HeapImages(const EventListEntry* e) {
+  const R& r = Record<R>(e);
+  ASSERT_EQ(r.nImageInfoNum, 2);
+  ASSERT_NE(r.pstuImageInfo, nullptr);
+  EXPECT_EQ(r.pstuImageInfo[1].nOffset, 3u);
+  EXPECT_STREQ(r.pstuImageInfo[0].szPath, "/a.jpg");
+}
+template <typename R>
+void Flags(const EventListEntry* e) {
+  EXPECT_EQ(Record<R>(e).dwSnapFlags, 0x10u);
+}
+template <typename R>
+void FlagsAndGroup(const EventListEntry* e) {
+  const R& r = Record<R>(e);
+  EXPECT_EQ(r.dwSnapFlags, 0x10u);
+  EXPECT_EQ(r.stuGroupInfo.nGroupID, 9u);
+  EXPECT_EQ(r.stuGroupInfo.nCountInGroup, 1);
+}
+
+struct FramedCase {
+  const char* name;
+  void (*check)(const EventListEntry*);
+};
+const FramedCase kFramedCases[] = {
+    {"CityMotorParking", &Flags<DEV_EVENT_CITY_MOTOR_PARKING_INFO>},
+    {"HoldUmbrella", &Flags<DEV_EVENT_HOLD_UMBRELLA_INFO>},
+    {"GarbageExposure", &Flags<DEV_EVENT_GARBAGE_EXPOSURE_INFO>},
+    {"DustbinOverflow", &Flags<DEV_EVENT_DUSTBIN_OVERFLOW_INFO>},
+    {"DoorFrontDirty", &Flags<DEV_EVENT_DOOR_FRONT_DIRTY_INFO>},
+    {"TrafficTurnRightOverLine", &Flags<DEV_EVENT_TRAFFIC_TURN_RIGHT_OVER_LINE_INFO>},
+    {"WorkClothesDetection", &HeldImages<DEV_EVENT_WORK_CLOTHES_DETECTION_INFO>},
+    {"ParkingLotStatusDetection", &HeldImages<DEV_EVENT_PARKING_LOT_STATUS_DETECTION_INFO>},
+    {"SmartKitchenClothesDetection", &HeldImages<DEV_EVENT_SMART_KITCHEN_CLOTHES_DETECTION_INFO>},
+    {"NonMotorEntrying", &HeldImages<DEV_EVENT_NON_MOTOR_ENTRYING_INFO>},
+    {"ConveyorBlockDetection", &HeldImages<DEV_EVENT_CONVEYOR_BLOCK_DETECTION_INFO>},
+    {"TrashWithoutCoverDetection", &HeldImages<DEV_EVENT_TRASH_WITHOUT_COVER_DETECTION_INFO>},
+    {"SleepDetect", &HeapImages<DEV_EVENT_SLEEP_DETECT_INFO>},
+    {"TrafficParkingStatistics", &HeapImages<DEV_EVENT_TRAFFIC_PARKING_STATISTICS_INFO>},
+    {"ObjectPlacementDetection", &HeapImages<DEV_EVENT_OBJECT_PLACEMENT_DETECTION_INFO>},
+    {"ObjectRemovalDetection", &HeapImages<DEV_EVENT_OBJECT_REMOVAL_DETECTION_INFO>},
+    {"TrafficZebraCrossingSpeedy", &FlagsAndGroup<DEV_EVENT_TRAFFIC_ZEBRA_CROSSING_SPEEDY_INFO>},
+    {"TrafficTruckOccupied", &FlagsAndGroup<DEV_EVENT_TRAFFIC_TRUCK_OCCUPIED_INFO>},
+    {"TrafficSmallDisplacement", &FlagsAndGroup<DEV_EVENT_TRAFFIC_SMALL_DISPLACEMENT_INFO>},
+};
+
+TEST_F(FramedEvents, EachFramedCodeTakesTheValuesItsFrameAdds) {
+  for (const FramedCase& c : kFramedCases) {
+    SCOPED_TRACE(c.name);
+    reply.GetEventList().clear();
+    auto events = Parse(std::string(R"([{"Code":")") + c.name + R"(","Data":{}}])");
+    ASSERT_EQ(events.size(), 1u);
+    c.check(events[0]);
+    CReqRealPicture::ReleaseEventRecord(events[0]);
+    tamblix::FreeBlock(events[0]);
+  }
+  reply.GetEventList().clear();
+}
+
+// An image array that cannot be allocated leaves the record with no images
+// and a count of 0; the event still arrives and nothing leaks.
+template <typename R>
+std::pair<int32_t, const void*> HeapList(const EventListEntry* e) {
+  const R& r = Record<R>(e);
+  return {r.nImageInfoNum, r.pstuImageInfo};
+}
+struct HeapListCase {
+  const char* name;
+  std::pair<int32_t, const void*> (*list)(const EventListEntry*);
+};
+const HeapListCase kHeapListCases[] = {
+    {"ManNumDetection", &HeapList<DEV_EVENT_MANNUM_DETECTION_INFO>},
+    {"SleepDetect", &HeapList<DEV_EVENT_SLEEP_DETECT_INFO>},
+    {"PlayMobilephone", &HeapList<DEV_EVENT_PLAY_MOBILEPHONE_INFO>},
+    {"TrafficParkingStatistics", &HeapList<DEV_EVENT_TRAFFIC_PARKING_STATISTICS_INFO>},
+    {"ObjectPlacementDetection", &HeapList<DEV_EVENT_OBJECT_PLACEMENT_DETECTION_INFO>},
+    {"ObjectRemovalDetection", &HeapList<DEV_EVENT_OBJECT_REMOVAL_DETECTION_INFO>},
+};
+
+TEST_F(FramedEvents, AFailedImageArrayLeavesACountOfZero) {
+  for (const HeapListCase& c : kHeapListCases) {
+    SCOPED_TRACE(c.name);
+    bool sawFailedArray = false;
+    // Transfer, entry and record come first; some allocation after them is
+    // the image array.
+    for (int64_t n = 1; n <= 6; ++n) {
+      tamblix::HeapBlockHook local;
+      local.FailNth(n);
+      std::string text = evtest::Notification(std::string(R"([{"Code":")") + c.name + R"(","Data":{}}])");
+      reply.Deserialize(text.c_str(), 0);
+      local.FailNth(0);
+      for (EventListEntry* e : reply.GetEventList()) {
+        auto list = c.list(e);
+        EXPECT_TRUE(list.first == 0 || list.first == 2) << n;
+        EXPECT_EQ(list.first == 0, list.second == nullptr) << n;
+        if (list.first == 0) sawFailedArray = true;
+        CReqRealPicture::ReleaseEventRecord(e);
+        tamblix::FreeBlock(e);
+      }
+      reply.GetEventList().clear();
+      EXPECT_EQ(local.LiveBlocks(), 0) << n;
+    }
+    EXPECT_TRUE(sawFailedArray);
+  }
 }
 
 }  // namespace

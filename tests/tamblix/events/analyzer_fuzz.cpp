@@ -2,7 +2,8 @@
 // CORVA_ParseAnalyzerEventData and CORVA_ParseDataByCallback read it as an
 // analyser event text or analysis output, CORVA_ParseVideoInAnalyse as a
 // template reply (the text's length picks the template, its first byte the
-// scene class). The callback reads every byte of each record by the size it
+// scene class). The same text also goes the notification road, where the
+// reply's images, group and flags reach the records. The callback reads every byte of each record by the size it
 // is given (the address checker catches a size beyond the record), and
 // everything the calls took from the heap must be back afterwards.
 #include <cstddef>
@@ -13,6 +14,8 @@
 
 #include "Utils/HeapBlock.h"
 #include "convert/analyse/AnalyseRule.h"
+#include "protocol/events/EventList.h"
+#include "protocol/events/ReqRealPicture.h"
 #include "protocol/events/VideoInAnalyseParse.h"
 #include "tamblix/tamblix.h"
 
@@ -42,6 +45,21 @@ void Template(const std::string& text) {
   }
 }
 
+// A device's event notification, read into the reply's list; each record is
+// read by its size and released as the device client does.
+void Notification(const std::string& text, unsigned* sum) {
+  CReqRealPicture reply;
+  reply.classCode = kEventReplyClass;
+  reply.operationCode = kEventReplySubType;
+  reply.Deserialize(text.c_str(), static_cast<int>(text.size()));
+  for (EventListEntry* e : reply.GetEventList()) {
+    Touch(e->nEventCode, e->pRecord, static_cast<int32_t>(e->nRecordSize), 0, 0, reinterpret_cast<uintptr_t>(sum));
+    CReqRealPicture::ReleaseEventRecord(e);
+    tamblix::FreeBlock(e);
+  }
+  reply.GetEventList().clear();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -53,6 +71,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   CORVA_ParseDataByCallback(text.c_str(), static_cast<int32_t>(size), &Touch, reinterpret_cast<uintptr_t>(&sum));
   if (tamblix::LiveHeapBlocks() != before) std::abort();
   Template(text);
+  if (tamblix::LiveHeapBlocks() != before) std::abort();
+  Notification(text, &sum);
   if (tamblix::LiveHeapBlocks() != before) std::abort();
   return 0;
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 #include "ConverterKit.h"
 #include "convert/alarm/SizedEventHandler.h"
@@ -90,6 +91,53 @@ TEST(SizedLinkage, ParsesEveryMember) {
   EXPECT_STREQ(r->db[1], "beta");
   EXPECT_STREQ(r->jpegSummary, "summary");
   EXPECT_EQ(r->reserved1[0], 0);  // the record was cleared first
+}
+
+// Each switch and number lands in its own field and nowhere else.
+TEST(SizedLinkage, EachMemberFillsItsOwnField) {
+  using F = int32_t SizedEventHandlerConfig::*;
+  const struct {
+    const char* name;
+    F field;
+  } kSwitches[] = {{"RecordEnable", &SizedEventHandlerConfig::recordEnable},
+                   {"AlarmOutEnable", &SizedEventHandlerConfig::alarmOutEnable},
+                   {"ExAlarmOutEnable", &SizedEventHandlerConfig::exAlarmOutEnable},
+                   {"PtzLinkEnable", &SizedEventHandlerConfig::ptzLinkEnable},
+                   {"SnapshotEnable", &SizedEventHandlerConfig::snapshotEnable},
+                   {"SnapshotTitleEnable", &SizedEventHandlerConfig::snapshotTitleEnable},
+                   {"TipEnable", &SizedEventHandlerConfig::tipEnable},
+                   {"MailEnable", &SizedEventHandlerConfig::mailEnable},
+                   {"MessageEnable", &SizedEventHandlerConfig::messageEnable},
+                   {"BeepEnable", &SizedEventHandlerConfig::beepEnable},
+                   {"VoiceEnable", &SizedEventHandlerConfig::voiceEnable},
+                   {"LogEnable", &SizedEventHandlerConfig::logEnable},
+                   {"VideoTitleEnable", &SizedEventHandlerConfig::videoTitleEnable},
+                   {"MMSEnable", &SizedEventHandlerConfig::mmsEnable}};
+  for (const auto& on : kSwitches) {
+    auto r = NewLinkage(0x6B);
+    ASSERT_EQ(ParseSizedEventHandler(ParseJson(std::string("{\"") + on.name + "\":true}"), r.get()), 1);
+    for (const auto& k : kSwitches) EXPECT_EQ((*r).*(k.field), k.field == on.field ? 1 : 0) << on.name << " " << k.name;
+  }
+  const struct {
+    const char* name;
+    F present;
+    F value;
+  } kNumbers[] = {{"RecordLatch", &SizedEventHandlerConfig::recordLatchPresent, &SizedEventHandlerConfig::recordLatch},
+                  {"AlarmOutLatch", &SizedEventHandlerConfig::alarmOutLatchPresent,
+                   &SizedEventHandlerConfig::alarmOutLatch},
+                  {"SnapshotPeriod", &SizedEventHandlerConfig::snapshotPeriodPresent,
+                   &SizedEventHandlerConfig::snapshotPeriod},
+                  {"Dejitter", &SizedEventHandlerConfig::dejitterPresent, &SizedEventHandlerConfig::dejitter},
+                  {"Delay", &SizedEventHandlerConfig::delayPresent, &SizedEventHandlerConfig::delay}};
+  for (size_t i = 0; i < sizeof kNumbers / sizeof kNumbers[0]; ++i) {
+    auto r = NewLinkage(0x6B);
+    const std::string reply = std::string("{\"") + kNumbers[i].name + "\":" + std::to_string(20 + i) + "}";
+    ASSERT_EQ(ParseSizedEventHandler(ParseJson(reply), r.get()), 1);
+    for (size_t k = 0; k < sizeof kNumbers / sizeof kNumbers[0]; ++k) {
+      EXPECT_EQ((*r).*(kNumbers[k].present), k == i ? 1 : 0) << reply << " " << kNumbers[k].name;
+      EXPECT_EQ((*r).*(kNumbers[k].value), k == i ? static_cast<int32_t>(20 + i) : 0) << reply << " " << kNumbers[k].name;
+    }
+  }
 }
 
 TEST(SizedLinkage, ListsAreCutToTheirArrays) {

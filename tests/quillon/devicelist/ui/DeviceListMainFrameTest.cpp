@@ -7,6 +7,10 @@
 #include "devicelist/DeviceListUILogic.h"
 #include "devicelist/ui/DeviceListModule.h"
 #include "devicelist/ui/SearchDevEventImp.h"
+#include "devconfig/ui/DevConfigEventImp.h"
+#include "devicelist/DeviceInfo.h"
+#include "template/ui/TemplateEditEventImp.h"
+#include "template/ui/TemplateEventImp.h"
 #include "ipconfig/ModifyIPUILogic.h"
 #include "ipconfig/ui/ModifyIPFileDlg.h"
 #include "main/DetialsResDlgEventImp.h"
@@ -134,6 +138,74 @@ TEST_F(DeviceListMainFrameTest, ResultIconAfterAnIPChangeOpensItsDetails)
     PumpUntil([&]() { return shown; }, 3000);
     ASSERT_TRUE(shown) << "the result icon opened nothing";
     EXPECT_NE(std::string::npos, text.find("Modify IPs | Success")) << text;
+}
+
+// Pages behind the device list build their controls when first shown: until
+// then their views exist (hidden, placed) and they take what the list hands
+// them; shown, they hold it as a page built at start-up would.
+TEST_F(DeviceListMainFrameTest, PagesNotYetShownTakeTheListAndShowItWhenFirstShown)
+{
+    auto config = std::dynamic_pointer_cast<CDevConfigEventImp>(frame->GetPage(PAGE_DEVICE_CONFIG));
+    auto templates = std::dynamic_pointer_cast<CTemplateEventImp>(frame->GetPage(PAGE_TEMPLATE));
+    ASSERT_TRUE(config && templates);
+    const RECT rc = frame->GetPageRect();
+    const QRect pageRect(QPoint(rc.left, rc.top), QPoint(rc.right, rc.bottom)); // as the facade places a RECT
+    for (ISFViewEvent* view : {static_cast<ISFViewEvent*>(config.get()), static_cast<ISFViewEvent*>(templates.get())}) {
+        QWidget* widget = static_cast<QWidget*>(view->GetUIWnd());
+        ASSERT_TRUE(widget);
+        EXPECT_TRUE(widget->isHidden());
+        EXPECT_EQ(pageRect, widget->geometry());
+    }
+    EXPECT_FALSE(config->IsContentsBuilt());
+    EXPECT_FALSE(config->GetDevTree());
+    EXPECT_FALSE(templates->IsContentsBuilt());
+    EXPECT_FALSE(templates->GetBuiltEditPage());
+
+    // The initialised IPv4 devices the list found while the page was hidden.
+    size_t expected = 0;
+    for (const DeviceInfoPtr& device : module->GetDeviceListUILogic()->GetDeviceList())
+        if (device->searchRecord.ipVersion == 4 && IsDeviceInitialized(device->searchRecord) &&
+            !CDeviceListUILogic::IsPlatformPlaceholder(*device))
+            ++expected;
+    ASSERT_GT(expected, 0u);
+
+    frame->SwitchPage(PAGE_DEVICE_CONFIG);
+    ASSERT_TRUE(PumpWithWorkerUntil([&]() { return config->IsContentsBuilt(); }, 5000));
+    QApplication::processEvents();
+    ASSERT_TRUE(config->GetDevTree());
+    QWidget* configView = static_cast<QWidget*>(config->GetUIWnd());
+    EXPECT_TRUE(configView->isVisible());
+    EXPECT_EQ(pageRect, configView->geometry());
+    EXPECT_TRUE(dynamic_cast<QWidget*>(config->GetDevTree())->isVisible());
+    // Every device in the tree, each group as the logic holds it.
+    size_t shown = 0;
+    const auto& groups = config->GetLogic()->DevTree();
+    for (size_t g = 0; g < groups.size(); ++g) {
+        const int count = static_cast<int>(groups[g].devices.size());
+        EXPECT_TRUE(config->TreeItem(false, static_cast<int>(g), -1)) << g;
+        if (count > 0)
+            EXPECT_TRUE(config->TreeItem(false, static_cast<int>(g), count - 1)) << g;
+        EXPECT_FALSE(config->TreeItem(false, static_cast<int>(g), count)) << g;
+        shown += count;
+    }
+    EXPECT_EQ(expected, shown);
+
+    frame->SwitchPage(PAGE_TEMPLATE);
+    EXPECT_TRUE(templates->IsContentsBuilt());
+    QWidget* templateView = static_cast<QWidget*>(templates->GetUIWnd());
+    EXPECT_TRUE(templateView->isVisible());
+    EXPECT_FALSE(configView->isVisible());
+    // The mode buttons and the manager page laid out over the whole view.
+    const QWidget* manager = dynamic_cast<QWidget*>(templates->GetManagerRadio());
+    const QWidget* apply = dynamic_cast<QWidget*>(templates->GetApplyRadio());
+    ASSERT_TRUE(manager && apply);
+    EXPECT_EQ(QRect(QPoint(0, 0), QPoint(templateView->width() / 2, 60)), manager->geometry());
+    EXPECT_EQ(templateView->width() / 2, apply->geometry().left());
+    EXPECT_EQ(1, templates->GetManagerRadio()->GetCheck());
+    QWidget* editView = dynamic_cast<QWidget*>(templates->GetBuiltEditPage()->GetView());
+    ASSERT_TRUE(editView);
+    EXPECT_TRUE(editView->isVisible());
+    EXPECT_EQ(QRect(QPoint(0, 60), QPoint(templateView->width(), templateView->height() - 2)), editView->geometry());
 }
 
 } // namespace

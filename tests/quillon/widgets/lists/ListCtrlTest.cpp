@@ -580,6 +580,48 @@ TEST_F(ListCtrlTest, EditCellsHoldDigits)
     EXPECT_EQ(page->facade->GetItemText(0, 2, buf, 16, 0), 0) << "no edit box in that row";
 }
 
+// A new text in a painted cell, or a copy of its item, keeps what the cell
+// paints (box and its state, buttons and their states) and the row's key;
+// cells of plain text have none of it.
+TEST_F(ListCtrlTest, PaintedPartsSurviveNewTextsAndCopies)
+{
+    AddColumns(4);
+    page->facade->InsertColumnCheck(0, radioSkin);
+    AddRows(3, true);
+    for (int r = 0; r < 3; ++r)
+        page->facade->AddThreeOperateBtn(r, 3, u"web", ListPage::kButtonId, buttonSkin, u"details", 502, buttonSkin,
+                                         u"edit", 503, buttonSkin, 25, 25);
+    page->facade->SetRowKey(1, u"k1");
+    page->facade->SetCheck(1, 1);
+    page->facade->SetCheckEnable(1, false);
+    page->facade->SetBtnEnable(1, 502, false);
+    page->facade->SetItemShow(1, 3, 503, false);
+
+    page->facade->SetItemText(1, 0, u"first");
+    page->facade->SetItemText(1, 3, u"last");
+    EXPECT_TRUE(page->list->HasRowCheck(1));
+    EXPECT_EQ(page->facade->IsCheck(1), 1);
+    EXPECT_FALSE(page->list->IsCheckEnabled(1));
+    EXPECT_EQ(page->facade->FindRowByKey(u"k1"), 1);
+    EXPECT_TRUE(page->list->PaintedButton(1, ListPage::kButtonId).found);
+    EXPECT_FALSE(page->list->PaintedButton(1, 502).enabled);
+    EXPECT_FALSE(page->list->PaintedButton(1, 503).visible);
+    EXPECT_TRUE(page->list->PaintedButton(1, 503).enabled);
+
+    // A copy paints the same and is in no key index.
+    std::unique_ptr<QTableWidgetItem> copy(page->list->item(1, 0)->clone());
+    EXPECT_EQ(copy->text(), QString("first"));
+    copy.reset();
+    EXPECT_EQ(page->facade->FindRowByKey(u"k1"), 1) << "the copy's end leaves the row's key";
+
+    // Plain cells: no box, no buttons.
+    EXPECT_FALSE(page->list->PaintedButton(1, 999).found);
+    page->facade->DeleteOneOperateBtn(2, 3, ListPage::kButtonId);
+    EXPECT_FALSE(page->list->PaintedButton(2, 502).found);
+    EXPECT_TRUE(page->list->HasRowCheck(2));
+    EXPECT_EQ(page->facade->IsCheck(2), 0);
+}
+
 // Painted boxes and buttons answer clicks as their widgets did: the same
 // reports in the same order, nothing from a disabled or hidden one, and a
 // press that leaves the part before the release clicks nothing.

@@ -166,6 +166,52 @@ TEST_F(TreeCtrlTest, DataSlotIsShared)
     EXPECT_EQ(facade->SetItemIcon(43ul, 1), 0);
 }
 
+// What the view reads of an item: its check, colour and number as last set,
+// one change notice per real change and none for the same value again, and
+// no check box once the item is made not checkable.
+TEST_F(TreeCtrlTest, ItemValuesReachTheViewOnceAsSet)
+{
+    void* a = Add(u"A", SFTREE_ROOT);
+    void* b = Add(u"B", SFTREE_ROOT);
+    QAbstractItemModel* model = tree->model();
+    const QModelIndex ia = model->index(1, 0);
+    ASSERT_EQ(ia.data().toString(), QString("A"));
+    int changes = 0;
+    QObject::connect(tree, &QTreeWidget::itemChanged, [&](QTreeWidgetItem* item, int column) {
+        EXPECT_EQ(item, Item(a));
+        EXPECT_EQ(column, 0);
+        ++changes;
+    });
+
+    EXPECT_EQ(ia.data(Qt::CheckStateRole).toInt(), Qt::Unchecked);
+    const QColor normal = ia.data(Qt::ForegroundRole).value<QBrush>().color();
+    facade->SetItemHilight(a, 1);
+    EXPECT_NE(ia.data(Qt::ForegroundRole).value<QBrush>().color(), normal);
+    facade->SetItemHilight(a, 0);
+    EXPECT_EQ(ia.data(Qt::ForegroundRole).value<QBrush>().color(), normal);
+    EXPECT_EQ(changes, 2);
+
+    facade->SetCheck(a, 1);
+    EXPECT_EQ(ia.data(Qt::CheckStateRole).toInt(), Qt::Checked);
+    EXPECT_EQ(changes, 3);
+    facade->SetCheck(a, 1);
+    facade->SetItemHilight(a, 0);
+    EXPECT_EQ(changes, 3) << "the same value again is no change";
+
+    facade->SetItemData(a, 9);
+    EXPECT_EQ(ia.data(Qt::UserRole).toULongLong(), 9u);
+    EXPECT_EQ(facade->GetItemData(a), 9ul);
+    EXPECT_EQ(changes, 4);
+    facade->SetItemDataEx(a, "x7");
+    EXPECT_EQ(ia.data(Qt::UserRole).toString(), QString("x7"));
+    EXPECT_EQ(changes, 5);
+
+    facade->SetItemUserCheckable(a, 0);
+    EXPECT_FALSE(ia.data(Qt::CheckStateRole).isValid());
+    EXPECT_EQ(facade->GetCheck(b), 0);
+    EXPECT_EQ(model->index(0, 0).data(Qt::CheckStateRole).toInt(), Qt::Unchecked) << "only the one item";
+}
+
 TEST_F(TreeCtrlTest, SetCheckIsQuietAndPropagates)
 {
     void* a = Add(u"A", SFTREE_ROOT);
