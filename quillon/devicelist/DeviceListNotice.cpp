@@ -1,28 +1,47 @@
 #include "devicelist/DeviceListNotice.h"
 #include "threadtaskbase/SFTaskEnd.h"
+#include <QCoreApplication>
+#include <QThread>
+#include <QTimer>
 #include <algorithm>
+#include <chrono>
+#include <limits>
 
 namespace {
-DeviceInfoList Present(const DeviceInfoList& slots)
-{
-    DeviceInfoList out;
-    out.reserve(slots.size());
-    for (const DeviceInfoPtr& device : slots)
-        if (device)
-            out.push_back(device);
-    return out;
-}
+size_t DevicesIn(const DeviceListNotice& n) { return n.removed.size() + n.changed.size() + n.added.size(); }
 } // namespace
 
 // ---- builder -------------------------------------------------------------------
+
+size_t CDeviceListNoticeBuilder::Slots::Push(const DeviceInfoPtr& device)
+{
+    devices.push_back(device);
+    ++live;
+    return devices.size() - 1;
+}
+
+void CDeviceListNoticeBuilder::Slots::Drop(size_t slot)
+{
+    if (slot < devices.size() && devices[slot]) {
+        devices[slot].reset();
+        --live;
+    }
+}
+
+void CDeviceListNoticeBuilder::Slots::Clear()
+{
+    devices.clear();
+    front = 0;
+    live = 0;
+}
 
 void CDeviceListNoticeBuilder::Reset()
 {
     m_reset = true;
     m_entries.clear();
-    m_added.clear();
-    m_changed.clear();
-    m_removed.clear();
+    m_added.Clear();
+    m_changed.Clear();
+    m_removed.Clear();
 }
 
 void CDeviceListNoticeBuilder::Added(const DeviceInfoPtr& device)
@@ -34,12 +53,11 @@ void CDeviceListNoticeBuilder::Added(const DeviceInfoPtr& device)
         return;
     if (e.state & kChanged) {
         // Not expected of a listed device; it is shown with its current record either way.
-        m_changed[e.changedSlot].reset();
+        m_changed.Drop(e.changedSlot);
         e.state &= ~kChanged;
     }
     e.state |= kAdded;
-    e.addedSlot = m_added.size();
-    m_added.push_back(device);
+    e.addedSlot = m_added.Push(device);
 }
 
 void CDeviceListNoticeBuilder::Changed(const DeviceInfoPtr& device)
@@ -52,8 +70,7 @@ void CDeviceListNoticeBuilder::Changed(const DeviceInfoPtr& device)
     if (e.state & kRemoved)
         return;
     e.state |= kChanged;
-    e.changedSlot = m_changed.size();
-    m_changed.push_back(device);
+    e.changedSlot = m_changed.Push(device);
 }
 
 void CDeviceListNoticeBuilder::Removed(const DeviceInfoPtr& device)
@@ -64,27 +81,25 @@ void CDeviceListNoticeBuilder::Removed(const DeviceInfoPtr& device)
     if (it == m_entries.end()) {
         Entry& e = m_entries[device.get()];
         e.state = kRemoved;
-        e.removedSlot = m_removed.size();
-        m_removed.push_back(device);
+        e.removedSlot = m_removed.Push(device);
         return;
     }
     Entry& e = it->second;
     if (e.state & kAdded) {
         // Never seen by the page: it only loses what it had before.
-        m_added[e.addedSlot].reset();
+        m_added.Drop(e.addedSlot);
         e.state &= ~kAdded;
         if (e.state == 0)
             m_entries.erase(it);
         return;
     }
     if (e.state & kChanged) {
-        m_changed[e.changedSlot].reset();
+        m_changed.Drop(e.changedSlot);
         e.state &= ~kChanged;
     }
     if (!(e.state & kRemoved)) {
         e.state |= kRemoved;
-        e.removedSlot = m_removed.size();
-        m_removed.push_back(device);
+        e.removedSlot = m_removed.Push(device);
     }
 }
 
@@ -101,21 +116,50 @@ void CDeviceListNoticeBuilder::Merge(const DeviceListNotice& later)
     m_listSize = later.listSize;
 }
 
-DeviceListNotice CDeviceListNoticeBuilder::Take()
+void CDeviceListNoticeBuilder::TakeFrom(Slots& from, int state, DeviceInfoList* to, size_t* budget)
+{
+    while (from.front < from.devices.size() && *budget > 0) {
+        DeviceInfoPtr& device = from.devices[from.front++];
+        if (!device)
+            continue;
+        // Taken: a later step on this device is news to the page again.
+        auto it = m_entries.find(device.get());
+        if (it != m_entries.end()) {
+            it->second.state &= ~state;
+            if (it->second.state == 0)
+                m_entries.erase(it);
+        }
+        to->push_back(std::move(device));
+        --from.live;
+        --*budget;
+    }
+}
+
+DeviceListNotice CDeviceListNoticeBuilder::TakeUpTo(size_t maxDevices)
 {
     DeviceListNotice notice;
     notice.reset = m_reset;
-    notice.removed = Present(m_removed);
-    notice.changed = Present(m_changed);
-    notice.added = Present(m_added);
-    notice.listSize = m_listSize;
     m_reset = false;
-    m_entries.clear();
-    m_added.clear();
-    m_changed.clear();
-    m_removed.clear();
+    size_t budget = maxDevices;
+    TakeFrom(m_removed, kRemoved, &notice.removed, &budget);
+    // A device that left and came back is added only after its removal.
+    if (m_removed.live == 0)
+        TakeFrom(m_changed, kChanged, &notice.changed, &budget);
+    if (m_removed.live == 0 && m_changed.live == 0)
+        TakeFrom(m_added, kAdded, &notice.added, &budget);
+    // The devices still to add are the list's last ones.
+    notice.listSize = m_listSize > m_added.live ? m_listSize - m_added.live : 0;
+    if (m_entries.empty()) {
+        m_added.Clear();
+        m_changed.Clear();
+        m_removed.Clear();
+    }
     return notice;
 }
+
+DeviceListNotice CDeviceListNoticeBuilder::Take() { return TakeUpTo(std::numeric_limits<size_t>::max()); }
+
+DeviceListNotice CDeviceListNoticeBuilder::TakeFront(size_t maxDevices) { return TakeUpTo(maxDevices); }
 
 // ---- notifier ------------------------------------------------------------------
 
@@ -200,32 +244,182 @@ void CDeviceListNotifier::Deliver()
     m_delivering = false;
 }
 
+// ---- parts over turns ---------------------------------------------------------
+
+// The pages that have more to apply than fits one turn, and the turns that apply it.
+class CDeviceListSlicer
+{
+public:
+    static CDeviceListSlicer& Get()
+    {
+        // Never destroyed: mirrors that outlive static destruction still leave it.
+        static CDeviceListSlicer* slicer = new CDeviceListSlicer;
+        return *slicer;
+    }
+
+    // Whether there is a loop to spread the parts over.
+    bool CanSpread() const
+    {
+        if (m_post)
+            return true;
+        const QCoreApplication* app = QCoreApplication::instance();
+        return app && QThread::currentThread() == app->thread();
+    }
+    // The most devices a notice may have to be applied at once.
+    size_t AtOnce() const { return m_rowsPerTurn ? m_rowsPerTurn : kAtOnce; }
+
+    void Join(CDeviceListMirror* mirror)
+    {
+        if (std::find(m_mirrors.begin(), m_mirrors.end(), mirror) == m_mirrors.end())
+            m_mirrors.push_back(mirror);
+        Post();
+    }
+    void Leave(CDeviceListMirror* mirror)
+    {
+        m_mirrors.erase(std::remove(m_mirrors.begin(), m_mirrors.end(), mirror), m_mirrors.end());
+    }
+    void SetTurns(std::function<void(std::function<void()>)> post, size_t rowsPerTurn)
+    {
+        m_post = std::move(post);
+        m_rowsPerTurn = rowsPerTurn;
+        m_posted = false;
+        if (!m_mirrors.empty())
+            Post();
+    }
+
+private:
+    static constexpr size_t kAtOnce = 256;
+    static constexpr size_t kFirstPart = 64;
+    static constexpr size_t kLeastPart = 16;
+    static constexpr size_t kMostPart = 4096;
+    static constexpr double kTurnUs = 40000;
+
+    void Post()
+    {
+        if (m_posted || m_mirrors.empty())
+            return;
+        m_posted = true;
+        auto run = [] { CDeviceListSlicer::Get().RunTurn(); };
+        if (m_post)
+            m_post(run);
+        else if (QCoreApplication* app = QCoreApplication::instance())
+            QTimer::singleShot(0, app, run);
+        else
+            m_posted = false;
+    }
+
+    void RunTurn()
+    {
+        m_posted = false;
+        {
+            // As a loop task: what a page changes while it applies reaches the others once the part is whole.
+            TrivaneBase::CSFTaskRunMark mark;
+            const auto start = std::chrono::steady_clock::now();
+            auto elapsedUs = [&start] {
+                return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
+            };
+            size_t rowsLeft = m_rowsPerTurn ? m_rowsPerTurn : std::numeric_limits<size_t>::max();
+            // The shown pages first, then those still catching up behind another page.
+            for (const bool shown : {true, false}) {
+                const std::vector<CDeviceListMirror*> mirrors = m_mirrors;
+                for (CDeviceListMirror* mirror : mirrors) {
+                    if (rowsLeft == 0 || (!m_rowsPerTurn && elapsedUs() >= kTurnUs))
+                        break;
+                    if (std::find(m_mirrors.begin(), m_mirrors.end(), mirror) == m_mirrors.end())
+                        continue; // gone while another page applied
+                    if (mirror->m_shown != shown || !mirror->WantsTurn())
+                        continue;
+                    size_t rows = rowsLeft;
+                    if (!m_rowsPerTurn) {
+                        const double us = mirror->m_usPerDevice;
+                        rows = us > 0 ? static_cast<size_t>((kTurnUs - elapsedUs()) / us) : kFirstPart;
+                        rows = std::min(std::max(rows, kLeastPart), kMostPart);
+                    }
+                    rowsLeft -= std::min(rowsLeft, mirror->ApplyFront(rows));
+                }
+            }
+        }
+        m_mirrors.erase(std::remove_if(m_mirrors.begin(), m_mirrors.end(),
+                                       [](const CDeviceListMirror* m) { return !m->WantsTurn(); }),
+                        m_mirrors.end());
+        Post();
+    }
+
+    std::function<void(std::function<void()>)> m_post;
+    size_t m_rowsPerTurn = 0;
+    bool m_posted = false;
+    std::vector<CDeviceListMirror*> m_mirrors;
+};
+
 // ---- mirror --------------------------------------------------------------------
+
+CDeviceListMirror::~CDeviceListMirror() { CDeviceListSlicer::Get().Leave(this); }
+
+void CDeviceListMirror::SetTurns(std::function<void(std::function<void()>)> post, size_t rowsPerTurn)
+{
+    CDeviceListSlicer::Get().SetTurns(std::move(post), rowsPerTurn);
+}
 
 void CDeviceListMirror::OnDeviceListChanged(const DeviceListNotice& notice)
 {
-    if (m_shown && m_pending.Empty()) {
-        if (m_apply)
-            m_apply(notice);
+    CDeviceListSlicer& slicer = CDeviceListSlicer::Get();
+    if (m_shown && m_pending.Empty() && !m_applying &&
+        (!slicer.CanSpread() || DevicesIn(notice) <= slicer.AtOnce())) {
+        Deliver(notice);
         return;
     }
     m_pending.Merge(notice);
-    if (m_shown)
-        ApplyPending();
+    if (m_shown || m_catchingUp)
+        CatchUp();
 }
 
 void CDeviceListMirror::SetShown(bool shown)
 {
     m_shown = shown;
     if (shown)
+        CatchUp();
+}
+
+void CDeviceListMirror::CatchUp()
+{
+    if (m_pending.Empty())
+        return;
+    CDeviceListSlicer& slicer = CDeviceListSlicer::Get();
+    if (!slicer.CanSpread() || (!m_applying && m_pending.Size() <= slicer.AtOnce())) {
         ApplyPending();
+        return;
+    }
+    m_catchingUp = true;
+    slicer.Join(this);
 }
 
 void CDeviceListMirror::ApplyPending()
 {
+    m_catchingUp = false;
     if (m_pending.Empty())
         return;
-    const DeviceListNotice notice = m_pending.Take();
-    if (m_apply)
-        m_apply(notice);
+    Deliver(m_pending.Take());
+}
+
+size_t CDeviceListMirror::ApplyFront(size_t maxDevices)
+{
+    const auto start = std::chrono::steady_clock::now();
+    const DeviceListNotice part = m_pending.TakeFront(maxDevices);
+    if (m_pending.Empty())
+        m_catchingUp = false;
+    Deliver(part);
+    const size_t devices = DevicesIn(part);
+    if (devices > 0)
+        m_usPerDevice =
+            std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count() / devices;
+    return devices;
+}
+
+void CDeviceListMirror::Deliver(const DeviceListNotice& notice)
+{
+    if (notice.Empty() || !m_apply)
+        return;
+    ++m_applying;
+    m_apply(notice);
+    --m_applying;
 }

@@ -22,7 +22,9 @@
 // observer's first notice is a reset with the whole list as added.
 //
 // A page that is hidden may hold its notices (CDeviceListMirror merges them)
-// and apply them when it is shown.
+// and apply them when it is shown. A large notice reaches the page in parts,
+// a few hundred devices per turn (CDeviceListMirror): each part is a notice
+// of its own, in the order above, and the parts together are the whole.
 #include "devicelist/DeviceInfo.h"
 #include <cstddef>
 #include <functional>
@@ -63,8 +65,13 @@ public:
     // Adds a later notice to what is gathered.
     void Merge(const DeviceListNotice& later);
     bool Empty() const { return !m_reset && m_entries.empty(); }
+    // Devices gathered (removed, changed and added counted apart).
+    size_t Size() const { return m_removed.live + m_changed.live + m_added.live; }
     // The gathered notice; the builder is empty afterwards.
     DeviceListNotice Take();
+    // The first devices of the gathered notice, at most maxDevices of them
+    // (removed, then changed, then added); the rest stays, to follow it.
+    DeviceListNotice TakeFront(size_t maxDevices);
 
 private:
     enum State
@@ -78,11 +85,24 @@ private:
         int state = 0;
         size_t addedSlot = 0, changedSlot = 0, removedSlot = 0;
     };
+    // In order of arrival; a slot emptied by a later step is skipped by Take.
+    // Slots before front were taken already; slot numbers never move.
+    struct Slots
+    {
+        DeviceInfoList devices;
+        size_t front = 0;
+        size_t live = 0;
+        size_t Push(const DeviceInfoPtr& device);
+        void Drop(size_t slot);
+        void Clear();
+    };
+    DeviceListNotice TakeUpTo(size_t maxDevices);
+    void TakeFrom(Slots& from, int state, DeviceInfoList* to, size_t* budget);
+
     bool m_reset = false;
     size_t m_listSize = 0;
     std::unordered_map<const DEVICE_INFO*, Entry> m_entries;
-    // In order of arrival; a slot emptied by a later step is skipped by Take.
-    DeviceInfoList m_added, m_changed, m_removed;
+    Slots m_added, m_changed, m_removed;
 };
 
 // The list's side: gathers the changes, holds them while the list is in the
@@ -157,23 +177,49 @@ private:
     bool m_delivering = false;
 };
 
-// A page's end of the notice. While the page is shown a notice is applied at
-// once; while it is hidden the notices are merged and applied in one step
-// when it is shown again, or when the page needs its rows (ApplyPending).
+// A page's end of the notice. While the page is shown a small notice is
+// applied at once; while it is hidden the notices are merged and applied when
+// it is shown again, or when the page needs its rows (ApplyPending, in one
+// step). What is larger than a turn's share (a page opened late at thousands
+// of devices, a big notice) is applied in parts, one turn of the interface
+// loop after another, so the window keeps answering; a part is never split
+// within a device. A page hidden before it has caught up goes on catching up
+// (its parts share the turn's time with the shown pages' parts, after them),
+// and later notices join what is still to apply.
 class CDeviceListMirror : public IDeviceListObserver
 {
 public:
     using Apply = std::function<void(const DeviceListNotice&)>;
     explicit CDeviceListMirror(Apply apply, bool shown = true) : m_apply(std::move(apply)), m_shown(shown) {}
+    ~CDeviceListMirror() override;
+    CDeviceListMirror(const CDeviceListMirror&) = delete;
+    CDeviceListMirror& operator=(const CDeviceListMirror&) = delete;
 
     void OnDeviceListChanged(const DeviceListNotice& notice) override;
     void SetShown(bool shown);
     bool IsShown() const { return m_shown; }
     bool HasPending() const { return !m_pending.Empty(); }
+    // Everything still held or under way, now, in one step.
     void ApplyPending();
 
+    // How the parts are spread. post runs a call at a later turn of the
+    // interface loop; rowsPerTurn bounds the devices applied per turn over all
+    // pages. The program's default (post empty): a zero timer of the
+    // application, and a share of about 40 ms per turn.
+    static void SetTurns(std::function<void(std::function<void()>)> post, size_t rowsPerTurn);
+
 private:
+    friend class CDeviceListSlicer;
+    bool WantsTurn() const { return !m_pending.Empty() && (m_shown || m_catchingUp); }
+    void CatchUp();
+    // Applies at most maxDevices of what is pending; the devices it applied.
+    size_t ApplyFront(size_t maxDevices);
+    void Deliver(const DeviceListNotice& notice);
+
     Apply m_apply;
     bool m_shown;
+    bool m_catchingUp = false;
+    int m_applying = 0;
+    double m_usPerDevice = 0; // measured on this page's parts
     CDeviceListNoticeBuilder m_pending;
 };

@@ -35,6 +35,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -954,3 +955,109 @@ TEST_F(UpgradePageTest, TwentyDevicesOfEveryKindEndEachWithTheirOwnOutcome)
 }
 
 } // namespace
+
+// The page opened late on a long list fills over several turns of the loop.
+// What happens meanwhile (rows written by number, a device removed or changed,
+// more devices, the page hidden again) leaves it as a page that took the whole
+// list in one step at the same moments.
+TEST_F(UpgradePageTest, PageOpenedLateFillsInPartsAndEndsAsInOneStep)
+{
+    struct NoPages : IDeviceListHost {
+    };
+    auto listHost = std::make_shared<NoPages>();
+    std::shared_ptr<CDeviceListUILogic> devices = CreateDeviceListUILogic(listHost);
+    std::deque<std::function<void()>> turns;
+    const size_t perTurn = 40;
+    auto sliced = [&] { CDeviceListMirror::SetTurns([&turns](std::function<void()> t) { turns.push_back(t); }, perTurn); };
+    auto oneStep = [&] { CDeviceListMirror::SetTurns([&turns](std::function<void()> t) { turns.push_back(t); }, 1u << 30); };
+    auto runTurns = [&](int count) {
+        for (int i = 0; i < count && !turns.empty(); ++i) {
+            auto turn = turns.front();
+            turns.pop_front();
+            turn();
+        }
+    };
+    UpgradePageHost host;
+    host.parentWindow = &window;
+    host.deviceList = [devices]() { return devices; };
+    std::shared_ptr<CUpgradeEventImp> parts = CreateUpgradeEventImp(host);
+    std::shared_ptr<CUpgradeEventImp> whole = CreateUpgradeEventImp(host);
+    for (auto& p : {parts, whole}) {
+        p->OnSize(0, 1100, 700);
+        p->MirrorDeviceList(devices, false);
+    }
+    auto insert = [&](int i, const std::string& version) {
+        DeviceInfoPtr info = MakeDeviceInfo();
+        SearchDeviceRecord& r = info->searchRecord;
+        r.ipVersion = 4;
+        char mac[32];
+        std::snprintf(mac, sizeof(mac), "02:00:00:01:%02x:%02x", i / 256, i % 256);
+        CopyFixedText(r.ip, "10.61." + std::to_string(i / 200) + "." + std::to_string(i % 200 + 1));
+        CopyFixedText(r.mac, mac);
+        CopyFixedText(r.deviceType, "IPC");
+        CopyFixedText(r.detailType, "IPC-model");
+        CopyFixedText(r.version, version);
+        r.port = 37777;
+        r.initStatus = 2;
+        info->foundBy = 1;
+        devices->Task_InsertDevice(info);
+        return std::u16string(mac, mac + std::strlen(mac));
+    };
+    std::vector<std::u16string> macs;
+    sliced();
+    for (int i = 0; i < 300; ++i)
+        macs.push_back(insert(i, "1.0"));
+    EXPECT_EQ(parts->GetListCtrl()->GetItemCount(), 0) << "hidden: the notices are held";
+
+    // Both pages open at the same moment: one takes the list in one step, the other in parts.
+    oneStep();
+    whole->ShowPage(1);
+    sliced();
+    parts->ShowPage(1);
+    ASSERT_EQ(whole->GetListCtrl()->GetItemCount(), 300);
+    runTurns(2);
+    EXPECT_EQ(parts->GetListCtrl()->GetItemCount(), int(2 * perTurn)) << "a share per turn";
+    // Meanwhile: a run writes rows by number, one shown and one pending device
+    // change, a shown device leaves the list (its row stays until the next
+    // rebuild, as ever), more devices come.
+    for (auto& p : {parts, whole}) {
+        p->SetNoteText(3, u"Waiting...");
+        p->ShowResult(7, false, 4);
+    }
+    insert(5, "2.0");
+    insert(250, "2.0");
+    devices->RemoveDevicesByMac(macs[10]);
+    for (int i = 300; i < 330; ++i)
+        insert(i, "1.0");
+    runTurns(3);
+    EXPECT_LT(parts->GetListCtrl()->GetItemCount(), whole->GetListCtrl()->GetItemCount());
+    for (auto& p : {parts, whole})
+        p->ShowPage(0);
+    insert(100, "3.0");
+    insert(330, "1.0");
+    runTurns(2); // a page hidden before it caught up goes on catching up
+    for (auto& p : {parts, whole})
+        p->ShowPage(1);
+    runTurns(100);
+    EXPECT_TRUE(turns.empty());
+
+    CSFListCtrl* a = parts->GetListCtrl();
+    CSFListCtrl* b = whole->GetListCtrl();
+    ASSERT_EQ(a->GetItemCount(), 331);
+    ASSERT_EQ(a->GetItemCount(), b->GetItemCount());
+    for (int row = 0; row < a->GetItemCount(); ++row) {
+        SCOPED_TRACE(row);
+        for (int column = 0; column <= 9; ++column)
+            ASSERT_EQ(Text(a, row, column), Text(b, row, column)) << column;
+        ASSERT_EQ(a->IsCheck(row), b->IsCheck(row));
+        ASSERT_EQ(parts->GetResultCode(row), whole->GetResultCode(row));
+    }
+    EXPECT_EQ(Text(a, 3, 8), "Waiting...");
+    EXPECT_EQ(Text(a, 5, 4), "2.0");
+    EXPECT_EQ(Text(a, 100, 4), "3.0");
+    EXPECT_EQ(Text(a, 250, 4), "2.0");
+    EXPECT_EQ(Text(a, 330, 3), "10.61.1.131");
+    CDeviceListMirror::SetTurns(nullptr, 0);
+    parts.reset();
+    whole.reset();
+}

@@ -1,0 +1,273 @@
+// A page that catches up on a long list gets it in parts over turns of the
+// interface loop: whatever happens meanwhile, it ends as a page that took
+// every notice at once, and no turn applies more than its share.
+#include "devicelist/DeviceListNotice.h"
+#include "support/DeviceListTestSupport.h"
+#include <deque>
+#include <functional>
+#include <string>
+#include <utility>
+
+namespace {
+
+// A page's rows: the device and the address text as applied.
+using Rows = std::vector<std::pair<const DEVICE_INFO*, std::string>>;
+
+struct PageRows
+{
+    Rows rows;
+    std::vector<size_t> partSizes; // devices per notice applied
+    void Apply(const DeviceListNotice& n)
+    {
+        partSizes.push_back(n.removed.size() + n.changed.size() + n.added.size());
+        if (n.reset)
+            rows.clear();
+        for (const DeviceInfoPtr& d : n.removed) {
+            const size_t before = rows.size();
+            rows.erase(std::remove_if(rows.begin(), rows.end(), [&](const auto& r) { return r.first == d.get(); }),
+                       rows.end());
+            EXPECT_EQ(before, rows.size() + 1) << "removed a device it does not show";
+        }
+        for (const DeviceInfoPtr& d : n.changed) {
+            auto row = std::find_if(rows.begin(), rows.end(), [&](const auto& r) { return r.first == d.get(); });
+            ASSERT_NE(row, rows.end()) << "changed a device it does not show";
+            row->second = FixedText(d->searchRecord.ip);
+        }
+        if (!n.added.empty())
+            EXPECT_EQ(rows.size(), n.AddedIndex(0)) << "added devices are the list's last";
+        for (const DeviceInfoPtr& d : n.added) {
+            EXPECT_EQ(std::find_if(rows.begin(), rows.end(), [&](const auto& r) { return r.first == d.get(); }),
+                      rows.end())
+                << "added twice";
+            rows.emplace_back(d.get(), FixedText(d->searchRecord.ip));
+        }
+    }
+};
+
+// Every notice applied the moment it is told.
+struct AtOncePage : IDeviceListObserver
+{
+    PageRows page;
+    void OnDeviceListChanged(const DeviceListNotice& n) override { page.Apply(n); }
+};
+
+class DeviceListParts : public ::testing::Test
+{
+public:
+    static constexpr size_t kPerTurn = 50;
+
+    void SetUp() override
+    {
+        CDeviceListMirror::SetTurns([this](std::function<void()> turn) { turns.push_back(std::move(turn)); },
+                                    kPerTurn);
+        notifier = std::make_shared<CDeviceListNotifier>([this]() -> const DeviceInfoList& { return list; });
+        notifier->AddObserver(reference);
+        for (auto& page : pages) {
+            PageRows* rows = &page.rows;
+            page.mirror = std::make_shared<CDeviceListMirror>([rows](const DeviceListNotice& n) { rows->Apply(n); },
+                                                              false);
+            notifier->AddObserver(page.mirror);
+        }
+    }
+    void TearDown() override { CDeviceListMirror::SetTurns(nullptr, 0); }
+    // An empty list and new pages, for the next case.
+    void Fresh()
+    {
+        TearDown();
+        pages = std::vector<Page>(2);
+        list.clear();
+        turns.clear();
+        reference = std::make_shared<AtOncePage>();
+        SetUp();
+    }
+
+    void Add(int count)
+    {
+        CDeviceListNotifier::Hold hold(*notifier);
+        for (int i = 0; i < count; ++i) {
+            ++made;
+            char mac[32];
+            std::snprintf(mac, sizeof(mac), "aa:bb:cc:00:%02x:%02x", made / 256, made % 256);
+            list.push_back(MakeAnswer(mac, "10.1." + std::to_string(made / 256) + "." + std::to_string(made % 256), 1));
+            notifier->Added(list.back());
+        }
+    }
+    void Remove(size_t index)
+    {
+        ASSERT_LT(index, list.size());
+        DeviceInfoPtr gone = list[index];
+        list.erase(list.begin() + static_cast<long>(index));
+        notifier->Removed(gone);
+    }
+    void Change(size_t index)
+    {
+        ASSERT_LT(index, list.size());
+        CopyFixedText(list[index]->searchRecord.ip, "10.9.9." + std::to_string(index % 250));
+        notifier->Changed(list[index]);
+    }
+    // Leaves and comes back within one notice, at the list's end.
+    void Rejoin(size_t index)
+    {
+        CDeviceListNotifier::Hold hold(*notifier);
+        DeviceInfoPtr device = list[index];
+        Remove(index);
+        list.push_back(device);
+        notifier->Added(device);
+    }
+    void Reset()
+    {
+        CDeviceListNotifier::Hold hold(*notifier);
+        list.clear();
+        notifier->Reset();
+    }
+    // One turn of the loop: what the pages apply in it stays within the share.
+    bool Turn()
+    {
+        if (turns.empty())
+            return false;
+        std::function<void()> turn = std::move(turns.front());
+        turns.pop_front();
+        std::vector<size_t> sizesBefore;
+        for (auto& page : pages)
+            sizesBefore.push_back(page.rows.partSizes.size());
+        turn();
+        size_t devices = 0;
+        for (size_t p = 0; p < pages.size(); ++p) {
+            const auto& sizes = pages[p].rows.partSizes;
+            for (size_t i = sizesBefore[p]; i < sizes.size(); ++i)
+                devices += sizes[i];
+        }
+        EXPECT_LE(devices, kPerTurn) << "one turn applied more than its share";
+        return true;
+    }
+    void Turns(int count)
+    {
+        for (int i = 0; i < count; ++i)
+            Turn();
+    }
+    void Settle()
+    {
+        for (int i = 0; i < 10000 && !turns.empty(); ++i)
+            Turn();
+        EXPECT_TRUE(turns.empty()) << "the parts never end";
+    }
+    Rows Expected() const
+    {
+        Rows rows;
+        for (const DeviceInfoPtr& d : list)
+            rows.emplace_back(d.get(), FixedText(d->searchRecord.ip));
+        return rows;
+    }
+
+    struct Page
+    {
+        PageRows rows;
+        std::shared_ptr<CDeviceListMirror> mirror;
+    };
+    DeviceInfoList list;
+    int made = 0;
+    std::deque<std::function<void()>> turns;
+    std::shared_ptr<CDeviceListNotifier> notifier;
+    std::shared_ptr<AtOncePage> reference = std::make_shared<AtOncePage>();
+    std::vector<Page> pages = std::vector<Page>(2);
+};
+
+TEST_F(DeviceListParts, EndsAsTheOneStepPageWhateverHappensWhileThePartsRun)
+{
+    using Step = std::function<void(DeviceListParts&)>;
+    auto show = [](int p) { return [p](DeviceListParts& t) { t.pages[size_t(p)].mirror->SetShown(true); }; };
+    auto hide = [](int p) { return [p](DeviceListParts& t) { t.pages[size_t(p)].mirror->SetShown(false); }; };
+    auto add = [](int n) { return [n](DeviceListParts& t) { t.Add(n); }; };
+    auto remove = [](size_t i) { return [i](DeviceListParts& t) { t.Remove(i); }; };
+    auto change = [](size_t i) { return [i](DeviceListParts& t) { t.Change(i); }; };
+    auto rejoin = [](size_t i) { return [i](DeviceListParts& t) { t.Rejoin(i); }; };
+    auto turns = [](int n) { return [n](DeviceListParts& t) { t.Turns(n); }; };
+    auto removeMany = [](int n) {
+        return [n](DeviceListParts& t) {
+            CDeviceListNotifier::Hold hold(*t.notifier);
+            for (int i = 0; i < n; ++i)
+                t.Remove(0);
+        };
+    };
+    auto changeMany = [](int n) {
+        return [n](DeviceListParts& t) {
+            CDeviceListNotifier::Hold hold(*t.notifier);
+            for (int i = 0; i < n; ++i)
+                t.Change(size_t(i) * 2);
+        };
+    };
+    Step reset = [](DeviceListParts& t) { t.Reset(); };
+    Step flush = [](DeviceListParts& t) { t.pages[0].mirror->ApplyPending(); };
+    struct Case
+    {
+        const char* name;
+        std::vector<Step> steps;
+    };
+    const Case cases[] = {
+        {"opened late", {add(400), show(0), turns(2)}},
+        {"a shown row and a pending one removed", {add(400), show(0), turns(2), remove(10), remove(350), turns(1)}},
+        {"a shown row and a pending one changed", {add(400), show(0), turns(2), change(20), change(380), turns(1)}},
+        {"more devices while parts are pending", {add(400), show(0), turns(1), add(120), turns(2), add(3)}},
+        {"the list emptied and refilled while parts are pending", {add(400), show(0), turns(3), reset, add(130)}},
+        {"the list emptied while shown", {add(40), show(0), turns(1), reset, add(260), turns(2)}},
+        {"hidden again before it caught up", {add(400), show(0), turns(2), hide(0), add(90), change(5), turns(3)}},
+        {"hidden again, then another page opened", {add(400), show(0), turns(1), hide(0), show(1), turns(4)}},
+        {"a pending device leaves and comes back", {add(400), show(0), turns(1), rejoin(300), rejoin(3), turns(1)}},
+        {"removals and changes bigger than a share", {add(300), show(0), turns(9), removeMany(60), changeMany(70), add(1), turns(1)}},
+        {"rows needed at once", {add(400), show(0), turns(2), change(390), flush}},
+        {"hidden while its first notice waits", {add(200), hide(0), show(0), add(200)}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fresh();
+        for (const Step& step : c.steps)
+            step(*this);
+        // Every page ends shown once; none holds anything.
+        Settle();
+        for (auto& page : pages)
+            page.mirror->SetShown(true);
+        Settle();
+        for (size_t p = 0; p < pages.size(); ++p) {
+            SCOPED_TRACE(p);
+            EXPECT_FALSE(pages[p].mirror->HasPending());
+            EXPECT_EQ(pages[p].rows.rows, reference->page.rows);
+            EXPECT_EQ(pages[p].rows.rows, Expected());
+        }
+    }
+}
+
+TEST_F(DeviceListParts, AHiddenPageHoldsAndAShownOneTakesSharesInOrder)
+{
+    Add(230);
+    Turns(3);
+    EXPECT_TRUE(pages[0].rows.partSizes.empty()) << "a page never shown holds its notices";
+    EXPECT_TRUE(pages[0].mirror->HasPending());
+
+    pages[0].mirror->SetShown(true);
+    EXPECT_TRUE(pages[0].rows.rows.empty()) << "the parts wait for the loop's next turn";
+    Turn();
+    ASSERT_EQ(pages[0].rows.rows.size(), kPerTurn);
+    // The first devices of the list, in its order.
+    EXPECT_EQ(pages[0].rows.rows.front().first, list.front().get());
+    EXPECT_EQ(pages[0].rows.rows.back().first, list[kPerTurn - 1].get());
+    Turns(4);
+    EXPECT_EQ(pages[0].rows.rows, Expected());
+    EXPECT_FALSE(pages[0].mirror->HasPending());
+    EXPECT_TRUE(turns.empty()) << "nothing left to do: no more turns asked for";
+
+    // A notice within a share reaches a shown page at once.
+    Add(kPerTurn);
+    EXPECT_EQ(pages[0].rows.rows, Expected());
+    EXPECT_TRUE(pages[1].rows.partSizes.empty());
+}
+
+TEST_F(DeviceListParts, WithoutALoopToSpreadOverTheNoticeIsAppliedInOneStep)
+{
+    TearDown(); // no turns set and no application: nothing to spread over
+    Add(400);
+    pages[0].mirror->SetShown(true);
+    EXPECT_EQ(pages[0].rows.rows, Expected());
+    EXPECT_EQ(pages[0].rows.partSizes.size(), 1u);
+}
+
+} // namespace
