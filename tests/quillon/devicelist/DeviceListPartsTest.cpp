@@ -259,6 +259,24 @@ TEST_F(DeviceListParts, AHiddenPageHoldsAndAShownOneTakesSharesInOrder)
     Add(kPerTurn);
     EXPECT_EQ(pages[0].rows.rows, Expected());
     EXPECT_TRUE(pages[1].rows.partSizes.empty());
+
+    // Hidden again before it caught up, it goes on behind the shown page.
+    Add(200);
+    pages[0].mirror->SetShown(false);
+    pages[1].mirror->SetShown(true);
+    const size_t before = pages[0].rows.rows.size();
+    Turn();
+    EXPECT_EQ(pages[1].rows.rows.size(), kPerTurn) << "the shown page first";
+    EXPECT_EQ(pages[0].rows.rows.size(), before);
+    Turns(30);
+    EXPECT_EQ(pages[0].rows.rows, Expected());
+    EXPECT_EQ(pages[1].rows.rows, Expected());
+    // Caught up and hidden, it holds again.
+    const size_t parts = pages[0].rows.partSizes.size();
+    Add(300);
+    Turns(30);
+    EXPECT_EQ(pages[0].rows.partSizes.size(), parts);
+    EXPECT_EQ(pages[1].rows.rows, Expected());
 }
 
 TEST_F(DeviceListParts, WithoutALoopToSpreadOverTheNoticeIsAppliedInOneStep)
