@@ -291,7 +291,7 @@ private:
     static constexpr size_t kAtOnce = 256;
     static constexpr size_t kFirstPart = 64;
     static constexpr size_t kLeastPart = 16;
-    static constexpr size_t kMostPart = 4096;
+    static constexpr size_t kMostPart = 256;
     static constexpr double kTurnUs = 40000;
 
     void Post()
@@ -323,19 +323,23 @@ private:
             for (const bool shown : {true, false}) {
                 const std::vector<CDeviceListMirror*> mirrors = m_mirrors;
                 for (CDeviceListMirror* mirror : mirrors) {
-                    if (rowsLeft == 0 || (!m_rowsPerTurn && elapsedUs() >= kTurnUs))
-                        break;
                     if (std::find(m_mirrors.begin(), m_mirrors.end(), mirror) == m_mirrors.end())
                         continue; // gone while another page applied
-                    if (mirror->m_shown != shown || !mirror->WantsTurn())
+                    if (mirror->m_shown != shown)
                         continue;
-                    size_t rows = rowsLeft;
-                    if (!m_rowsPerTurn) {
-                        const double us = mirror->m_usPerDevice;
-                        rows = us > 0 ? static_cast<size_t>((kTurnUs - elapsedUs()) / us) : kFirstPart;
-                        rows = std::min(std::max(rows, kLeastPart), kMostPart);
+                    if (m_rowsPerTurn) {
+                        if (rowsLeft > 0 && mirror->WantsTurn())
+                            rowsLeft -= std::min(rowsLeft, mirror->ApplyFront(rowsLeft));
+                        continue;
                     }
-                    rowsLeft -= std::min(rowsLeft, mirror->ApplyFront(rows));
+                    // Small parts until the turn's time is spent: what a device costs differs
+                    // between pages and between the rows a page shows and those it passes over.
+                    while (std::find(m_mirrors.begin(), m_mirrors.end(), mirror) != m_mirrors.end() &&
+                           mirror->WantsTurn() && elapsedUs() < kTurnUs) {
+                        const double us = mirror->m_usPerDevice;
+                        size_t rows = us > 0 ? static_cast<size_t>((kTurnUs - elapsedUs()) / us) : kFirstPart;
+                        mirror->ApplyFront(std::min(std::max(rows, kLeastPart), kMostPart));
+                    }
                 }
             }
         }
