@@ -65,8 +65,9 @@ public:
     int CreateView(bool deferContents = false);
     bool IsContentsBuilt() const { return m_contentsBuilt; }
     CSFView* GetView() const { return m_pView; }
-    std::shared_ptr<CSysTabEventImp> GetSysTab() const { return m_pSysTab; }
-    std::shared_ptr<CSysTreeEventImp> GetSysTree() const { return m_pSysTree; }
+    // Asked for, the tree and tabs are built even while the page is hidden.
+    std::shared_ptr<CSysTabEventImp> GetSysTab() { BuildContents(); return m_pSysTab; }
+    std::shared_ptr<CSysTreeEventImp> GetSysTree() { BuildContents(); return m_pSysTree; }
     std::shared_ptr<CConfigUILogic> GetConfigUILogic() const { return m_pConfigUILogic; }
 
     int OnCreate() override;

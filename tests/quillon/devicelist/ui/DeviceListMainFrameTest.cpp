@@ -251,8 +251,6 @@ TEST_F(DeviceListMainFrameTest, ProjectSystemAndResetPagesBuildNothingUntilShown
     EXPECT_FALSE(vdp->GetDevTree());
     EXPECT_FALSE(vdp->GetParameterDlg());
     EXPECT_FALSE(sys->IsContentsBuilt());
-    EXPECT_FALSE(sys->GetSysTree());
-    EXPECT_FALSE(sys->GetSysTab());
     EXPECT_FALSE(reset->IsContentsBuilt());
     EXPECT_FALSE(reset->GetList());
     EXPECT_FALSE(reset->HasDialogs());
