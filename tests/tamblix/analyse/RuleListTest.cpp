@@ -3,6 +3,7 @@
 // past the caller's buffer.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <map>
 #include <memory>
@@ -791,5 +792,32 @@ TEST(AnalyseRuleList, BothWeeksOfARuleHoldWhatEachReadAloneGives) {
     EXPECT_EQ(std::memcmp(parsed->stuTimeSection, own, sizeof own), 0) << c.first;
     EXPECT_EQ(std::memcmp(parsed->stuRemoteTimeSection, own, sizeof own), 0) << c.first;
     EXPECT_EQ(std::memcmp(&parsed->stuEventHandler.timeSection, &linked, sizeof linked), 0) << c.first;
+  }
+}
+
+// A whole list, with weeks that share their read and weeks that do not, and
+// one that fails part way: a buffer that held anything ends up as a cleared
+// one does.
+TEST(AnalyseRuleList, ListsLeaveTheSameBytesWhateverTheBufferHeld) {
+  Json::Value list(Json::arrayValue);
+  for (const char* type : {"CrossLineDetection", "FireDetection", "MoveDetection", "StayDetection"})
+    list.append(Rule(type, kConfigs.at(type)));
+  list[1]["EventHandler"]["TimeSection"][2] = J(R"(["1 01:00:00-02:00:00","1 03:00:00-04:00:00",
+      "1 05:00:00-06:00:00","1 07:00:00-08:00:00","1 09:00:00-10:00:00","1 11:00:00-12:00:00",
+      "1 13:00:00-14:00:00","1 15:00:00-16:00:00"])");
+  list[2]["EventHandler"]["TimeSection"][4][0] = "1 08";
+  list[3]["RemoteEventHandler"] = list[0]["EventHandler"];
+  Json::Value failing = list;
+  failing[2]["Type"] = "TrafficNoPassing";  // a size but no converters: the list stops there
+  const std::pair<const Json::Value*, int> cases[] = {{&list, 1}, {&failing, 0}};
+  for (const auto& c : cases) {
+    const Json::Value& l = *c.first;
+    const size_t size = GetAnalyseRuleBufferSize(l) + 100;
+    RuleBuffer cleared(size, 0), dirty(size, '\xa5');
+    EXPECT_EQ(ParseList(l, cleared), c.second);
+    EXPECT_EQ(ParseList(l, dirty), c.second);
+    EXPECT_EQ(dirty.info.nRuleCount, cleared.info.nRuleCount);
+    EXPECT_TRUE(std::equal(dirty.bytes.begin(), dirty.bytes.begin() + static_cast<ptrdiff_t>(size),
+                           cleared.bytes.begin()));
   }
 }
