@@ -13,6 +13,7 @@
 #include "devicelist/DeviceInfo.h"
 #include "template/ui/TemplateEditEventImp.h"
 #include "template/ui/TemplateEventImp.h"
+#include "helper/DevTypeHelper.h"
 #include "ipconfig/ModifyIPUILogic.h"
 #include "ipconfig/ui/ModifyIPFileDlg.h"
 #include "main/DetialsResDlgEventImp.h"
@@ -23,6 +24,12 @@
 #include "upgrade/ui/UpgradeEventImp.h"
 #include "main/ResultDetailsEntries.h"
 #include "helper/LangText.h"
+#include "pwdreset/ui/PwdResetEventImp.h"
+#include "sysconfig/ui/SysConfigEventImp.h"
+#include "sysconfig/ui/SysTabEventImp.h"
+#include "sysconfig/ui/SysTreeEventImp.h"
+#include "vdpproject/VDPProjectTypes.h"
+#include "vdpproject/ui/VDPConfigEventImp.h"
 #include "widgets/SFQTButton.h"
 
 #include <QAbstractButton>
@@ -34,7 +41,18 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 namespace {
+
+// The items of a tree that hold no others (its devices, under their groups).
+int CountLeaves(CSFTreeCtrl* tree, void* parent = SFTREE_ROOT)
+{
+    int leaves = 0;
+    for (void* item = tree->GetChildItem(parent); item; item = tree->GetNextSiblingItem(item))
+        leaves += tree->GetChildItem(item) ? CountLeaves(tree, item) : 1;
+    return leaves;
+}
 
 std::string Narrow(const std::u16string& text)
 {
@@ -344,6 +362,112 @@ TEST_F(DeviceListMainFrameTest, NotifierWindowIsMadeWithItsFirstEntry)
     EXPECT_EQ(2, notifier->GetList()->GetItemCount());
     notifier->Close();
     EXPECT_FALSE(window->isVisible());
+}
+
+// The door-phone project, system configuration and password-reset pages
+// likewise: hidden they hold no controls, and first shown they list what the
+// search found meanwhile.
+TEST_F(DeviceListMainFrameTest, ProjectSystemAndResetPagesBuildNothingUntilShownThenListTheFoundDevices)
+{
+    auto vdp = std::dynamic_pointer_cast<CVDPConfigEventImp>(frame->GetPage(PAGE_VDP_CONFIG));
+    auto sys = std::dynamic_pointer_cast<CSysConfigEventImp>(frame->GetPage(PAGE_SYS_CONFIG));
+    auto reset = std::dynamic_pointer_cast<CPwdResetEventImp>(frame->GetPage(PAGE_PWD_RESET));
+    ASSERT_TRUE(vdp && sys && reset);
+    const RECT rc = frame->GetPageRect();
+    const QRect pageRect(QPoint(rc.left, rc.top), QPoint(rc.right, rc.bottom)); // as the facade places a RECT
+    QWidget* vdpView = static_cast<QWidget*>(vdp->GetUIWnd());
+    QWidget* sysView = static_cast<QWidget*>(static_cast<ISFViewEvent*>(sys.get())->GetUIWnd());
+    QWidget* resetView = static_cast<QWidget*>(static_cast<ISFViewEvent*>(reset.get())->GetUIWnd());
+    for (QWidget* view : {vdpView, sysView, resetView}) {
+        ASSERT_TRUE(view);
+        EXPECT_TRUE(view->isHidden());
+        EXPECT_EQ(pageRect, view->geometry());
+        EXPECT_TRUE(view->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly).isEmpty())
+            << view->objectName().toStdString();
+    }
+    EXPECT_FALSE(vdp->IsContentsBuilt());
+    EXPECT_FALSE(vdp->GetDevTree());
+    EXPECT_FALSE(vdp->GetParameterDlg());
+    EXPECT_FALSE(sys->IsContentsBuilt());
+    EXPECT_FALSE(reset->IsContentsBuilt());
+    EXPECT_FALSE(reset->GetList());
+    EXPECT_FALSE(reset->HasDialogs());
+    // What the list asks of the pages meanwhile comes from their logic.
+    EXPECT_FALSE(vdp->IsConfiguring());
+    EXPECT_EQ(0, sys->GetConfigStatus());
+    EXPECT_FALSE(reset->IsResetting());
+
+    // What the search found while the pages were hidden, in the program's
+    // device-type groups (the pages sort the devices when they take them).
+    std::string types = SHIPPED_FLEET;
+    types.replace(types.find("DeviceFleet.json"), std::string::npos, "Config/DevType.xml");
+    ASSERT_TRUE(LoadDevTypeConfigFrom(types.c_str()));
+    const auto logic = module->GetDeviceListUILogic();
+    std::set<std::string> doorPhones;
+    size_t systemDevices = 0;
+    for (const DeviceInfoPtr& device : logic->GetDeviceList()) {
+        const SearchDeviceRecord& r = device->searchRecord;
+        if (r.ipVersion != 4 || !IsDeviceInitialized(r) || CDeviceListUILogic::IsPlatformPlaceholder(*device))
+            continue;
+        const int group = GetDeviceGroupType(FixedText(r.deviceType));
+        if (group != 0x100)
+            ++systemDevices;
+        if (group == kVdpGroupStation || group == kVdpGroupMonitor)
+            doorPhones.insert(FixedText(r.serialNumber));
+    }
+    size_t resettable = 0;
+    for (const DeviceInfoPtr& device : logic->GetResetList())
+        resettable += device->searchRecord.ipVersion == 4 ? 1 : 0;
+    ASSERT_GT(doorPhones.size(), 0u);
+    ASSERT_GT(systemDevices, 0u);
+    ASSERT_GT(resettable, 0u);
+
+    frame->SwitchPage(PAGE_VDP_CONFIG);
+    QApplication::processEvents();
+    ASSERT_TRUE(vdp->IsContentsBuilt());
+    ASSERT_TRUE(vdp->GetDevTree() && vdp->GetNodeTree() && vdp->GetListView());
+    EXPECT_TRUE(vdpView->isVisible());
+    EXPECT_EQ(pageRect, vdpView->geometry());
+    QWidget* devTree = dynamic_cast<QWidget*>(vdp->GetDevTree()->GetWnd());
+    ASSERT_TRUE(devTree);
+    EXPECT_TRUE(devTree->isVisible());
+    // Laid out in the view: the device tree on the left, the node tree beside it.
+    EXPECT_EQ(50, devTree->geometry().top());
+    EXPECT_EQ(vdpView->height() - 20, devTree->geometry().bottom());
+    EXPECT_EQ(308, dynamic_cast<QWidget*>(vdp->GetNodeTree()->GetWnd())->geometry().left());
+    EXPECT_EQ(static_cast<int>(doorPhones.size()), CountLeaves(vdp->GetDevTree()->GetTreeCtrl()));
+    EXPECT_TRUE(vdp->GetParameterDlg() && vdp->GetFastAddDlg());
+
+    frame->SwitchPage(PAGE_SYS_CONFIG);
+    QApplication::processEvents();
+    ASSERT_TRUE(sys->IsContentsBuilt());
+    ASSERT_TRUE(sys->GetSysTree() && sys->GetSysTab());
+    EXPECT_TRUE(sysView->isVisible());
+    EXPECT_FALSE(vdpView->isVisible());
+    EXPECT_EQ(pageRect, sysView->geometry());
+    QWidget* sysTree = dynamic_cast<QWidget*>(sys->GetSysTree()->GetView());
+    QWidget* sysTab = dynamic_cast<QWidget*>(sys->GetSysTab()->GetView());
+    ASSERT_TRUE(sysTree && sysTab);
+    EXPECT_TRUE(sysTree->isVisible());
+    EXPECT_TRUE(sysTab->isVisible());
+    EXPECT_EQ(QRect(QPoint(0, 0), QPoint(210, sysView->height())), sysTree->geometry());
+    EXPECT_EQ(QRect(QPoint(220, 2), QPoint(sysView->width(), sysView->height())), sysTab->geometry());
+    EXPECT_EQ(static_cast<int>(systemDevices), CountLeaves(sys->GetSysTree()->GetTreeCtrl()));
+
+    frame->SwitchPage(PAGE_PWD_RESET);
+    QApplication::processEvents();
+    ASSERT_TRUE(reset->IsContentsBuilt());
+    ASSERT_TRUE(reset->GetList());
+    EXPECT_TRUE(resetView->isVisible());
+    EXPECT_EQ(pageRect, resetView->geometry());
+    QWidget* list = dynamic_cast<QWidget*>(reset->GetList());
+    ASSERT_TRUE(list);
+    EXPECT_TRUE(list->isVisible());
+    EXPECT_EQ(QRect(0, 68, resetView->width() - 16, resetView->height() - 23 - 57 - 68), list->geometry());
+    EXPECT_EQ(static_cast<int>(resettable), reset->GetList()->GetItemCount());
+    EXPECT_EQ(resettable, reset->Devices().size());
+    // The dialogs wait for a reset.
+    EXPECT_FALSE(reset->HasDialogs());
 }
 
 } // namespace
