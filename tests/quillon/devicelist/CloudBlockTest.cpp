@@ -140,14 +140,14 @@ TEST(CloudBlockTest, ConcurrentWritesAndReadsSeeWholeTexts)
         threads.emplace_back([&, w] {
             while (!go)
                 std::this_thread::yield();
-            for (int i = 0; i < 2000; ++i)
+            for (int i = 0; i < 20000; ++i)
                 CopyFixedText(d->cloud.text, texts[(w + size_t(i)) % texts.size()]);
         });
     for (int r = 0; r < 2; ++r)
         threads.emplace_back([&] {
             while (!go)
                 std::this_thread::yield();
-            for (int i = 0; i < 2000; ++i) {
+            for (int i = 0; i < 20000; ++i) {
                 const std::string seen = FixedText(d->cloud.text);
                 if (!seen.empty() && !allowed.count(seen))
                     ++torn;
