@@ -25,6 +25,9 @@ CORVA_API void CorvaResetFleet(void);
 CORVA_API uint32_t CorvaGetFleetError(char* buffer, uint32_t bufferSize);
 // Number of devices of the current fleet.
 CORVA_API int32_t CorvaGetDeviceCount(void);
+// 1 when the fleet in use was read on the library's own thread (NetInit and
+// NetStartSearch start reading it there), 0 when read by a caller or none is in use.
+CORVA_API int32_t CorvaFleetLoadedAside(void);
 
 // Takes a device (by MAC, letter case ignored) off line or back on line. Off
 // line fires the disconnect callback once per login of the device, back on line

@@ -512,6 +512,10 @@ uint32_t CorvaGetFleetError(char* buffer, uint32_t bufferSize) {
   });
 }
 
+int32_t CorvaFleetLoadedAside(void) {
+  return Guarded(0, [] { return CLinkCore::Instance().FleetLoadedAside() ? 1 : 0; });
+}
+
 int32_t CorvaGetDeviceCount(void) {
   return Guarded(0, [] { return CLinkCore::Instance().DeviceCount(); });
 }

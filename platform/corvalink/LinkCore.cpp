@@ -36,24 +36,56 @@ CLinkCore::~CLinkCore() {
 // ---------------------------------------------------------------------------
 // Fleet
 
+std::shared_ptr<CLinkCore::FleetLoad> CLinkCore::ReadFleet(bool hasOverride, bool isText, const std::string& source) {
+  auto load = std::make_shared<FleetLoad>();
+  load->readOn = std::this_thread::get_id();
+  load->ok = !hasOverride ? CFleetLoader::LoadFile(CFleetLoader::DefaultFleetPath(), load->devices, load->error)
+             : isText     ? CFleetLoader::LoadText(source, "<text>", load->devices, load->error)
+                          : CFleetLoader::LoadFile(source, load->devices, load->error);
+  return load;
+}
+
+void CLinkCore::StartFleetLoadLocked() {
+  if (m_fleetLoaded || m_pendingLoad.valid()) return;
+  const bool hasOverride = m_hasFleetOverride;
+  const bool isText = m_overrideIsText;
+  const std::string source = m_fleetOverride;
+  m_pendingLoad = std::async(std::launch::async, [hasOverride, isText, source] {
+                    return ReadFleet(hasOverride, isText, source);
+                  }).share();
+}
+
+void CLinkCore::DropFleetLoadLocked() {
+  if (!m_pendingLoad.valid()) return;
+  m_pendingLoad.wait(); // the read takes no lock: it ends
+  m_pendingLoad = {};
+}
+
 void CLinkCore::EnsureFleetLocked() {
   if (m_fleetLoaded) {
     ReviveRebootedLocked();
     return;
   }
+  std::shared_ptr<FleetLoad> load;
+  if (m_pendingLoad.valid()) {
+    load = m_pendingLoad.get();
+    m_pendingLoad = {};
+  } else {
+    load = ReadFleet(m_hasFleetOverride, m_overrideIsText, m_fleetOverride);
+  }
   DeviceList devices;
-  std::string error;
-  bool ok = !m_hasFleetOverride  ? CFleetLoader::LoadFile(CFleetLoader::DefaultFleetPath(), devices, error)
-            : m_overrideIsText ? CFleetLoader::LoadText(m_fleetOverride, "<text>", devices, error)
-                               : CFleetLoader::LoadFile(m_fleetOverride, devices, error);
-  if (!ok) {
-    std::fprintf(stderr, "corvalink: %s; running with no devices\n", error.c_str());
+  devices.swap(load->devices);
+  if (!load->ok) {
+    std::fprintf(stderr, "corvalink: %s; running with no devices\n", load->error.c_str());
     devices.clear();
   }
+  // On line from now: a search started while the fleet was read sees each
+  // device answer its delay after this, in the same order as ever.
   auto now = Clock::now();
   for (auto& d : devices) d->onlineSince = now;
   m_devices.swap(devices);
-  m_fleetError = ok ? std::string() : error;
+  m_fleetError = load->ok ? std::string() : load->error;
+  m_fleetLoadedAside = load->readOn != std::this_thread::get_id();
   m_fleetLoaded = true;
   WebSyncFleet(m_devices);
 }
@@ -90,6 +122,7 @@ bool CLinkCore::LoadFleet(const std::string* path, const std::string* text) {
     m_hasFleetOverride = true;
     m_overrideIsText = text != nullptr;
     m_fleetOverride = text ? *text : *path;
+    DropFleetLoadLocked();
     m_fleetLoaded = false;
     EnsureFleetLocked();
     ok = m_fleetError.empty();
@@ -108,6 +141,7 @@ void CLinkCore::ResetFleet() {
     ++m_epoch;
     m_hasFleetOverride = false;
     m_fleetOverride.clear();
+    DropFleetLoadLocked();
     m_fleetLoaded = false;
     m_devices.clear();
     WebSyncFleet(m_devices);
@@ -119,6 +153,11 @@ void CLinkCore::ResetFleet() {
 std::string CLinkCore::FleetError() {
   std::lock_guard<std::mutex> lock(m_mutex);
   return m_fleetError;
+}
+
+bool CLinkCore::FleetLoadedAside() {
+  std::lock_guard<std::mutex> lock(m_mutex);
+  return m_fleetLoaded && m_fleetLoadedAside;
 }
 
 int32_t CLinkCore::DeviceCount() {
@@ -142,7 +181,8 @@ void CLinkCore::Init(CorvaDisconnectCallback onDisconnect, void* userData) {
   std::lock_guard<std::mutex> lock(m_mutex);
   m_onDisconnect = onDisconnect;
   m_disconnectUser = userData;
-  EnsureFleetLocked();
+  // Read aside: the caller (the program's start) goes on meanwhile.
+  StartFleetLoadLocked();
 }
 
 void CLinkCore::SetReconnectCallback(CorvaReconnectCallback onReconnect, void* userData) {
@@ -164,9 +204,13 @@ void CLinkCore::Cleanup() {
     m_netParams = NetNetworkParam{};
     ++m_epoch;
     // The fleet starts afresh on the next use.
+    DropFleetLoadLocked();
+    const bool hadFleet = m_fleetLoaded;
     m_fleetLoaded = false;
     fleet.swap(m_devices);
-    WebSyncFleet(m_devices);
+    // The web service has served no fleet that was never in use (it may not
+    // be startable any more when the program ends).
+    if (hadFleet) WebSyncFleet(m_devices);
     m_cv.notify_all();
     // IP-list searches end at the epoch change; wait for a callback under way.
     auto self = std::this_thread::get_id();
@@ -217,7 +261,8 @@ int32_t CLinkCore::StartSearch(const BroadcastSearchParam& param, uint32_t& err)
     return 0;
   }
   std::lock_guard<std::mutex> lock(m_mutex);
-  EnsureFleetLocked();
+  // The search's own thread takes the fleet once it is read.
+  StartFleetLoadLocked();
   auto search = std::make_shared<BroadcastSearch>();
   search->handle = m_nextSearchHandle;
   m_nextSearchHandle = m_nextSearchHandle == INT32_MAX ? 1 : m_nextSearchHandle + 1;
@@ -231,7 +276,17 @@ int32_t CLinkCore::StartSearch(const BroadcastSearchParam& param, uint32_t& err)
 }
 
 void CLinkCore::RunSearch(std::shared_ptr<BroadcastSearch> search) {
+  // A fleet read under way is waited for without the lock, so that the
+  // library's other calls go on meanwhile.
+  std::shared_future<std::shared_ptr<FleetLoad>> pending;
+  {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    pending = m_pendingLoad;
+  }
+  if (pending.valid()) pending.wait();
+  pending = {};
   std::unique_lock<std::mutex> lock(m_mutex);
+  if (!search->stop) EnsureFleetLocked();
   while (!search->stop) {
     auto now = Clock::now();
     auto next = Clock::time_point::max();
@@ -582,6 +637,8 @@ bool CLinkCore::SetDeviceOnline(const std::string& mac, bool online) {
 
 bool CLinkCore::WithDeviceByIp(const std::string& ip, const std::function<void(VirtualDevice&)>& look) {
   std::lock_guard<std::mutex> lock(m_mutex);
+  // A fleet being read is the fleet in use: its devices answer as soon as it is read.
+  if (m_pendingLoad.valid()) EnsureFleetLocked();
   if (!m_fleetLoaded) return false;
   for (auto& d : m_devices)
     if (d->ip == ip) {

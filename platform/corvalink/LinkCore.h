@@ -12,6 +12,7 @@
 #include <condition_variable>
 #include <cstdio>
 #include <functional>
+#include <future>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -72,6 +73,8 @@ public:
   bool LoadFleet(const std::string* path, const std::string* text);
   void ResetFleet();
   std::string FleetError();
+  // True when the fleet in use was read on the library's own thread.
+  bool FleetLoadedAside();
   int32_t DeviceCount();
   // A call that needs no login, on the device of that MAC; 0 with the error
   // when the device is unknown or off line.
@@ -108,8 +111,24 @@ private:
     std::thread thread;
   };
 
+  // A fleet read from its source, with the thread that read it.
+  struct FleetLoad {
+    DeviceList devices;
+    std::string error;
+    bool ok = false;
+    std::thread::id readOn;
+  };
+
   CLinkCore() = default;
+  // Installs the fleet of the current source: the one read aside when a read
+  // is under way (waited for), else read now on the calling thread.
   void EnsureFleetLocked();
+  // Starts reading the current source's fleet on a thread of its own, unless
+  // the fleet is in use or a read is under way.
+  void StartFleetLoadLocked();
+  // Waits for a read under way and drops it (the source or the fleet changes).
+  void DropFleetLoadLocked();
+  static std::shared_ptr<FleetLoad> ReadFleet(bool hasOverride, bool isText, const std::string& source);
   void ReplaceFleet(DeviceList devices, const std::string& error);
   std::vector<std::shared_ptr<BroadcastSearch>> TakeSearchesLocked();
   static void JoinSearches(std::vector<std::shared_ptr<BroadcastSearch>>& searches);
@@ -128,6 +147,9 @@ private:
   std::mutex m_mutex;
   std::condition_variable m_cv;           // fleet changes, stops and resets
   bool m_fleetLoaded = false;
+  // A read of the current source under way on its own thread; it takes no lock.
+  std::shared_future<std::shared_ptr<FleetLoad>> m_pendingLoad;
+  bool m_fleetLoadedAside = false;
   DeviceList m_devices;
   std::string m_fleetError;
   bool m_hasFleetOverride = false;        // a fleet set through the control API

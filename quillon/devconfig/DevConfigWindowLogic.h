@@ -65,6 +65,8 @@ public:
     // The door-phone tab: placed and switched by device group, or hidden;
     // its inputs enabled unless a save runs.
     virtual void ShowVDPTab(int deviceGroup, bool show) { (void)deviceGroup; (void)show; }
+    // A door phone's reads are about to be sent: the tab that takes them must exist.
+    virtual void PrepareVDPTab() {}
     virtual void EnableVDPControls(bool enable) { (void)enable; }
     // Before a run of kind 9 (indoor monitor) or 8 (door station): the tab
     // checks and hands over what the run applies; false stops it.
@@ -436,6 +438,11 @@ public:
     void ShowAndroidTab(bool show, bool refresh) override;
     void ShowZALTab(bool show) override;
     void ShowVDPTab(int deviceGroup, bool show) override;
+    void PrepareVDPTab() override
+    {
+        if (auto v = View())
+            v->PrepareVDPTab();
+    }
     void ResetZDHTab(int mode) override
     {
         if (auto v = View())

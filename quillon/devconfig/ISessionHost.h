@@ -107,7 +107,9 @@ public:
     virtual void OnQueryDevNetInfo(const std::shared_ptr<ZAL_NETWORK_INFO>& info, int flag) { (void)info; (void)flag; }
     virtual void OnInsertMoudle(const std::shared_ptr<ZAL_MOUDLE_INFO>& module, int value) { (void)module; (void)value; }
 
-    // Door phones: the indoor-monitor tab before its reads.
+    // Door phones: the tab that takes a door phone's reads, before they are
+    // sent; the indoor-monitor tab before its reads.
+    virtual void PrepareVDPTab() {}
     virtual void ResetZDHTab(int mode) { (void)mode; }
     virtual void ResetZDHFields() {}
 

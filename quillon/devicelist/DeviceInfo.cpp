@@ -4,9 +4,14 @@
 
 DeviceInfoPtr MakeDeviceInfo()
 {
-    auto device = std::make_shared<DEVICE_INFO>();
-    std::memset(device.get(), 0, sizeof(DEVICE_INFO));
-    return device;
+    // Value-initialised: every plain field zero, lazy texts empty.
+    return std::make_shared<DEVICE_INFO>();
+}
+
+std::mutex& LazyTextLock(const void* text)
+{
+    static std::mutex locks[64];
+    return locks[(reinterpret_cast<uintptr_t>(text) >> 4) % 64];
 }
 
 void CopyBoundedText(char* destination, size_t size, const char* source)

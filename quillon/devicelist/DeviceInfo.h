@@ -4,23 +4,105 @@
 // every page shares (identity, address conflict, change test, address order).
 #include "corvalink/corvalink.h"
 #include "helper/DoorPhoneKey.h"
+#include <atomic>
 #include <cstdint>
+#include <cstring>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
+// The lock that guards the buffer of the lazy text at this address (a small
+// shared pool, so that a text costs no lock of its own).
+std::mutex& LazyTextLock(const void* text);
+
+// A text of at most N - 1 bytes whose buffer is made by its first non-empty
+// write, so that the many records that never get one cost a pointer. An absent
+// buffer reads as "". A buffer once made stays until the text goes, so a
+// pointer from c_str() stays valid for the text's life; whole-text writes and
+// reads (Assign, Text, copies) do not tear across threads.
+template <size_t N> class LazyFixedText
+{
+    static_assert(N > 1, "room for at least one byte and the terminator");
+
+public:
+    LazyFixedText() noexcept = default;
+    LazyFixedText(const LazyFixedText& other) { CopyFrom(other); }
+    LazyFixedText(LazyFixedText&& other) noexcept : m_buffer(other.m_buffer.exchange(nullptr)) {}
+    LazyFixedText& operator=(const LazyFixedText& other)
+    {
+        if (this != &other)
+            CopyFrom(other);
+        return *this;
+    }
+    LazyFixedText& operator=(LazyFixedText&& other) noexcept
+    {
+        if (this != &other)
+            CopyFrom(other);
+        return *this;
+    }
+    ~LazyFixedText() { delete[] m_buffer.load(std::memory_order_relaxed); }
+
+    // As a fixed array: at most N - 1 bytes of source, the rest zero.
+    void Assign(const char* source)
+    {
+        const size_t length = source ? strnlen(source, N - 1) : 0;
+        if (length == 0 && !m_buffer.load(std::memory_order_acquire))
+            return;
+        std::lock_guard<std::mutex> hold(LazyTextLock(this));
+        char* buffer = m_buffer.load(std::memory_order_relaxed);
+        if (!buffer) {
+            buffer = new char[N];
+            std::memset(buffer, 0, N);
+            std::memcpy(buffer, source, length);
+            m_buffer.store(buffer, std::memory_order_release);
+            return;
+        }
+        std::memset(buffer, 0, N);
+        if (length)
+            std::memcpy(buffer, source, length);
+    }
+    std::string Text() const
+    {
+        const char* buffer = m_buffer.load(std::memory_order_acquire);
+        if (!buffer)
+            return std::string();
+        std::lock_guard<std::mutex> hold(LazyTextLock(this));
+        return std::string(buffer, strnlen(buffer, N));
+    }
+    const char* c_str() const
+    {
+        const char* buffer = m_buffer.load(std::memory_order_acquire);
+        return buffer ? buffer : "";
+    }
+    operator const char*() const { return c_str(); }
+    bool HasBuffer() const { return m_buffer.load(std::memory_order_acquire) != nullptr; }
+
+private:
+    void CopyFrom(const LazyFixedText& other)
+    {
+        if (!other.HasBuffer() && !HasBuffer())
+            return;
+        const std::string text = other.Text();
+        Assign(text.c_str());
+    }
+
+    std::atomic<char*> m_buffer{nullptr};
+};
+
 // Per-device state of the cloud upgrade page; the device list never reads it.
+// Most devices never reach that page, so its texts are made when first written.
 struct CloudUpgradeBlock
 {
     bool versionChecked;
     bool arrowDown;
     bool hasNewVersion;
-    char newVersion[64];
+    LazyFixedText<64> newVersion;
     int32_t downloadState;
     int32_t reserved1;
-    char text[1024];
+    LazyFixedText<1024> text;
     int32_t reserved2;
-    char xml[1024];
+    LazyFixedText<1024> xml;
 };
 
 // Per-device state of the door-phone project page: whether the device is bound
@@ -78,6 +160,19 @@ std::string BoundedText(const char* source, size_t size);
 template <size_t N> std::string FixedText(const char (&source)[N])
 {
     return BoundedText(source, N);
+}
+// The same two for a text made on its first write.
+template <size_t N> void CopyFixedText(LazyFixedText<N>& destination, const char* source)
+{
+    destination.Assign(source);
+}
+template <size_t N> void CopyFixedText(LazyFixedText<N>& destination, const std::string& source)
+{
+    destination.Assign(source.c_str());
+}
+template <size_t N> std::string FixedText(const LazyFixedText<N>& source)
+{
+    return source.Text();
 }
 
 // ASCII letters folded to lower case.

@@ -292,8 +292,7 @@ bool CDeviceListCsvFile::ReadDeviceListBasic(std::vector<DEVICE_INFO>& devices)
     while (NextRecord(fields)) {
         if (fields.size() < 10)
             continue;
-        DEVICE_INFO info;
-        std::memset(&info, 0, sizeof info);
+        DEVICE_INFO info = DEVICE_INFO(); // every field zero, lazy texts empty
         FillDeviceFields(info.searchRecord, fields, 0);
         devices.push_back(info);
     }

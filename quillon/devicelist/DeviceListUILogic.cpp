@@ -568,21 +568,13 @@ bool CDeviceListUILogic::IsDeviceReported(DEVICE_INFO& device)
     LowerMacInPlace(record);
     const std::string key = FixedText(record.mac) + '|' + std::to_string(record.ipVersion) + '|' +
                             std::to_string(way);
-    if (!m_reportedKeys.insert(key).second)
-        return true;
-    auto entry = std::make_shared<BROAD_MULTI_CAST_DEVICE_FILTER_INFO>();
-    std::memset(entry.get(), 0, sizeof(*entry));
-    entry->ipVersion = record.ipVersion;
-    CopyFixedText(entry->mac, FixedText(record.mac));
-    entry->reportWay = way;
-    m_reported.push_back(entry);
-    return false;
+    // The key holds all a filter entry holds (MAC, address family, way).
+    return !m_reportedKeys.insert(key).second;
 }
 
 void CDeviceListUILogic::ClearReportedDevices()
 {
     std::lock_guard<std::mutex> lock(m_reportedMutex);
-    m_reported.clear();
     m_reportedKeys.clear();
 }
 

@@ -207,8 +207,7 @@ private:
     size_t m_foundTaken = 0;
     bool m_foundTaskPosted = false;
 
-    std::vector<std::shared_ptr<BROAD_MULTI_CAST_DEVICE_FILTER_INFO>> m_reported;
-    std::unordered_set<std::string> m_reportedKeys;
+    std::unordered_set<std::string> m_reportedKeys; // devices reported in this search: MAC|family|way
     std::mutex m_reportedMutex;
 
     int m_foundCount = 0;

@@ -25,6 +25,11 @@ void PutText(char (&field)[N], const std::string& text, size_t limit = N - 1)
 {
     CopyFixedText(field, CutUtf8(text, std::min(limit, N - 1)));
 }
+template <size_t N>
+void PutText(LazyFixedText<N>& field, const std::string& text, size_t limit = N - 1)
+{
+    CopyFixedText(field, CutUtf8(text, std::min(limit, N - 1)));
+}
 
 // A cell as an integer: numbers within range, booleans 0/1, texts by their
 // leading digits; anything else 0.

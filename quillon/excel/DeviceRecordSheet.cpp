@@ -141,8 +141,7 @@ void CSaveToExcel::ReadDeviceRecordSheet(std::vector<DEVICE_INFO>& devices, Clou
             }
             continue;
         }
-        DEVICE_INFO info;
-        std::memset(&info, 0, sizeof info);
+        DEVICE_INFO info = DEVICE_INFO(); // every field zero, lazy texts empty
         CLOUDCHECK check;
         std::memset(&check, 0, sizeof check);
         SearchDeviceRecord& r = info.searchRecord;

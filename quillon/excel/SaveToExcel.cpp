@@ -115,12 +115,10 @@ void CSaveToExcel::ReadDeviceList(std::vector<DEVICE_INFO>& devices)
     m_bListTooLong = false;
     if (!UseActiveSheet() || !m_pworksheet)
         return;
-    static_assert(std::is_trivially_copyable<DEVICE_INFO>::value, "zero-filled record");
     const std::vector<int> rows = ListRows(*m_pworksheet, kMaxListRows);
     devices.reserve(devices.size() + rows.size());
     for (int row : rows) {
-        DEVICE_INFO info;
-        std::memset(&info, 0, sizeof info);
+        DEVICE_INFO info = DEVICE_INFO(); // every field zero, lazy texts empty
         SearchDeviceRecord& r = info.searchRecord;
         auto text = [&](int column) { return m_pworksheet->CellText(row, column); };
         PutText(r.deviceType, text(1), 31);

@@ -128,6 +128,8 @@ void CMessageNotifier::SetListSkin()
 
 void CMessageNotifier::AddMessage(const std::u16string& text, int show)
 {
+    // The window is made with the first entry.
+    Create(nullptr);
     CSFListCtrl* list = GetList();
     if (!list)
         return;
@@ -185,13 +187,12 @@ void CMessageNotifier::Close()
 
 namespace {
 
-// Made with the main window's pages; closed when the main window closes.
+// Its window is made with the first entry; closed when the main window closes.
 std::shared_ptr<IMainFramePage> CreateForMainFrame(const std::weak_ptr<CMainFrameEventImp>& frame)
 {
     auto main = frame.lock();
     if (!main)
         return nullptr;
-    CMessageNotifier::GetInstance()->Create(main->GetMainWnd());
     main->AddClosedHandler([]() { CMessageNotifier::GetInstance()->Close(); });
     return nullptr;
 }

@@ -1,8 +1,9 @@
 #pragma once
 // The notification pop-up: one window per process that lists time-stamped
 // entries, with a Clear button and a pair of toggles that keep it on top of
-// other windows or not. Created hidden beside the main window and closed with
-// it; an entry added with show set brings it up. Interface thread only.
+// other windows or not. Its hidden window is made by the first entry (or by
+// Create) and closed with the main window; an entry added with show set brings
+// it up. Interface thread only.
 #include "widgets/SFWidgetFacade.h"
 
 #include <QPointer>

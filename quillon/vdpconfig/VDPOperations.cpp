@@ -83,7 +83,11 @@ void CVDPOperations::SetUserPassword(const std::string& password)
 
 void CVDPOperations::PostToTab(const char* origin, const char* target, std::function<void(IVDPConfigTab&)> call)
 {
-    std::shared_ptr<IVDPConfigTab> tab = m_tab.lock();
+    std::shared_ptr<IVDPConfigTab> tab;
+    {
+        std::lock_guard<std::mutex> lock(m_tabMutex);
+        tab = m_tab.lock();
+    }
     if (!tab)
         return;
     IVDPConfigTab* raw = tab.get();

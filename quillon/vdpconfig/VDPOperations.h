@@ -26,7 +26,12 @@ public:
 
     // Takes over the worker's operations and configuration-run steps.
     void Attach(const std::shared_ptr<CLoginVDPLogic>& worker);
-    void SetConfigTab(const std::weak_ptr<IVDPConfigTab>& tab) { m_tab = tab; }
+    // The tab may be set after the worker runs (it is made when first needed).
+    void SetConfigTab(const std::weak_ptr<IVDPConfigTab>& tab)
+    {
+        std::lock_guard<std::mutex> lock(m_tabMutex);
+        m_tab = tab;
+    }
     // Wait of a library call: the network wait setting (seconds) × 1000.
     void SetNetworkWaitTime(int seconds) { m_nWaitMs = seconds > 0 ? seconds * 1000 : 5000; }
     // Device type of the search record, the answer when the device gives none.
@@ -120,6 +125,7 @@ public:
 private:
     void PostToTab(const char* origin, const char* target, std::function<void(IVDPConfigTab&)> call);
 
+    std::mutex m_tabMutex; // guards m_tab
     std::weak_ptr<IVDPConfigTab> m_tab;
     std::weak_ptr<CLoginVDPLogic> m_worker;
     std::atomic<bool> m_bRestart{false};

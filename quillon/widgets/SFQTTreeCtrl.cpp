@@ -27,8 +27,8 @@ const char* const kTreeStyleSheet =
     "QTreeView::branch:open:has-children:!has-siblings,QTreeView::branch:open:has-children:has-siblings"
     "{border-image:none;image: url(./Resource/tree_arrow_open.png);}";
 
-// A tree item that keeps the check state, text colour and number of its
-// first column in the item itself instead of in the item's list of values: a
+// A tree item that keeps the text, check state, text colour and number of its
+// first column in the item itself instead of in the item's lists of values: a
 // device tree holds one item per listed device, and that list costs an
 // allocation that grows with each role set. Other roles, columns and value
 // types go to the list as before.
@@ -47,6 +47,8 @@ public:
                     return static_cast<int>(m_check);
                 case kForeground:
                     return m_foreground;
+                case kText:
+                    return m_text;
                 default:
                     return m_number;
                 }
@@ -74,6 +76,9 @@ public:
         case kForeground:
             m_foreground = SFSharedBrush(value.value<QBrush>());
             break;
+        case kText:
+            m_text = value.toString();
+            break;
         default:
             m_number = value.toULongLong();
             break;
@@ -87,7 +92,8 @@ private:
     {
         kCheck = 1,
         kForeground = 2,
-        kNumber = 4
+        kNumber = 4,
+        kText = 8 // display and edit text: one value, as in the base item
     };
     bool AutoTristate() const { return (flags() & Qt::ItemIsAutoTristate) != 0; }
     static uint8_t RoleBit(int role)
@@ -99,6 +105,9 @@ private:
             return kForeground;
         case Qt::UserRole:
             return kNumber;
+        case Qt::DisplayRole:
+        case Qt::EditRole:
+            return kText;
         default:
             return 0;
         }
@@ -114,11 +123,14 @@ private:
             return type == QMetaType::QBrush ? bit : 0;
         case kNumber:
             return type == QMetaType::ULongLong ? bit : 0;
+        case kText:
+            return type == QMetaType::QString ? bit : 0;
         default:
             return 0;
         }
     }
 
+    QString m_text;
     QBrush m_foreground;
     qulonglong m_number = 0;
     int8_t m_check = 0;

@@ -259,9 +259,8 @@ class Reader {
       ReadToken(endArray);
       return true;
     }
-    Json::ArrayIndex index = 0;
     for (;;) {
-      if (!ReadMember(value[index++])) return false;
+      if (!ReadMember(value.append(Json::Value()))) return false;
       Token token;
       bool ok = ReadToken(token);
       while (token.type == TokenType::Comment && ok) ok = ReadToken(token);

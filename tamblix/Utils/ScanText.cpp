@@ -132,8 +132,33 @@ int ScanFields(const char* text, const char* format, void* const* fields) {
   return scan.done;
 }
 
+namespace {
+
+int32_t TwoDigits(const unsigned char* p) { return (p[0] - '0') * 10 + (p[1] - '0'); }
+
+// The form devices send: a one-digit flag, one blank, then two digits a field
+// and no digit after the last. Both the strict and the loose reading take
+// exactly these digits, so it is read without the general steps.
+bool ReadPlainSection(const unsigned char* t, TimeSectionRecord* section) {
+  static const char kShape[] = "0 00:00:00-00:00:00";
+  for (size_t i = 0; i + 1 < sizeof kShape; ++i)  // stops at the first mismatch, the terminator included
+    if (kShape[i] == '0' ? !IsDigit(t[i]) : t[i] != static_cast<unsigned char>(kShape[i])) return false;
+  if (IsDigit(t[sizeof kShape - 1])) return false;
+  section->enable = t[0] - '0';
+  section->beginHour = TwoDigits(t + 2);
+  section->beginMinute = TwoDigits(t + 5);
+  section->beginSecond = TwoDigits(t + 8);
+  section->endHour = TwoDigits(t + 11);
+  section->endMinute = TwoDigits(t + 14);
+  section->endSecond = TwoDigits(t + 17);
+  return true;
+}
+
+}  // namespace
+
 int ScanSection(const char* text, bool strict, TimeSectionRecord* section) {
   if (text == nullptr) return -1;
+  if (ReadPlainSection(reinterpret_cast<const unsigned char*>(text), section)) return 7;
   Scanner scan(text);
   const int width = strict ? 2 : -1;
   int32_t* const fields[7] = {&section->enable,  &section->beginHour, &section->beginMinute, &section->beginSecond,

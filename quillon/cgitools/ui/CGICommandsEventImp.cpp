@@ -58,9 +58,10 @@ CCGICommandsEventImp::~CCGICommandsEventImp()
     m_pSelectLabel = nullptr;
 }
 
-std::shared_ptr<CCGICommandsEventImp> CCGICommandsEventImp::Create(CGICommandsPageHost host)
+std::shared_ptr<CCGICommandsEventImp> CCGICommandsEventImp::Create(CGICommandsPageHost host, bool deferContents)
 {
     auto page = std::make_shared<CCGICommandsEventImp>(std::move(host));
+    page->m_deferContents = deferContents;
     page->Init();
     return page;
 }
@@ -82,6 +83,8 @@ void CCGICommandsEventImp::MovePage(RECT* rect)
 void CCGICommandsEventImp::ShowPage(int show)
 {
     m_shown = show != 0;
+    if (m_shown)
+        BuildContents();
     if (m_pView)
         m_pView->ShowWindow(show);
     UpdateMirrorShown();
@@ -89,7 +92,18 @@ void CCGICommandsEventImp::ShowPage(int show)
 
 int CCGICommandsEventImp::OnCreate()
 {
+    m_logic = CCGICommandsUILogic::Create(std::weak_ptr<ICGICommandsView>(shared_from_this()));
+    if (!m_deferContents)
+        BuildContents();
+    return 1;
+}
+
+void CCGICommandsEventImp::BuildContents()
+{
     void* wnd = PageWnd();
+    if (m_contentsBuilt || !wnd)
+        return;
+    m_contentsBuilt = true;
     m_pEditSearch = CreateSFEditCtrl(this, 1);
     m_pEditSearch->SetSkin(u"bg_edit.png");
     m_pEditSearch->Create(0x10810000, RECT{0, 0, 180, 24}, wnd, kSearchEdit, false, 0);
@@ -105,7 +119,6 @@ int CCGICommandsEventImp::OnCreate()
     m_pBtnOpenTemplate = CreateStyledButton(GetLangText(u"Open Template"), 1716, wnd, this, 1);
     m_pBtnTableConfig = CreateStyledButton(GetLangText(u"Table Config"), 1717, wnd, this, 1);
 
-    m_logic = CCGICommandsUILogic::Create(std::weak_ptr<ICGICommandsView>(shared_from_this()));
     std::weak_ptr<CCGICommandsEventImp> self = shared_from_this();
     m_fileDlg = CCGICommandsFileDlg::CreateInstance(self);
     m_typeDlg = CCGICommandsTypeDlg::CreateInstance(self);
@@ -148,7 +161,11 @@ int CCGICommandsEventImp::OnCreate()
     m_pSelectLabel = new QLabel(static_cast<QWidget*>(wnd));
     m_pSelectLabel->resize(250, 20);
     SetCount(0);
-    return 1;
+    // Laid out at the view's present size (its size events came before).
+    if (m_deferContents) {
+        const QWidget* view = static_cast<QWidget*>(wnd);
+        OnSize(0, view->width(), view->height());
+    }
 }
 
 void CCGICommandsEventImp::OnSize(unsigned int, int cx, int cy)
@@ -339,6 +356,7 @@ void CCGICommandsEventImp::ApplyDeviceNotice(const DeviceListNotice& n)
 
 void CCGICommandsEventImp::ClearDeviceList()
 {
+    BuildContents();
     m_pListCtrl->DeleteAllItems();
     m_pListCtrl->SetAllCheck(0);
     m_pEditSearch->SetWindowTextW(u"");
@@ -351,6 +369,7 @@ void CCGICommandsEventImp::ClearDeviceList()
 
 void CCGICommandsEventImp::ClearListRows()
 {
+    BuildContents();
     m_rowIp.clear();
     m_pListCtrl->DeleteAllItems();
     m_pListCtrl->SetAllCheck(0);
@@ -359,6 +378,7 @@ void CCGICommandsEventImp::ClearListRows()
 
 void CCGICommandsEventImp::RefreshDeviceList()
 {
+    BuildContents();
     for (const DeviceInfoPtr& device : m_records)
         InsertRowOf(device);
 }
@@ -385,6 +405,7 @@ bool CCGICommandsEventImp::IsDeviceMatchFilter(const SearchDeviceRecord& record)
 
 void CCGICommandsEventImp::InsertDeviceRow(const SearchDeviceRecord& r, bool conflict, int)
 {
+    BuildContents();
     const int row = m_pListCtrl->GetItemCount();
     m_pListCtrl->InsertItem(row, u"");
     ImageRadioBox checkImages;
@@ -411,6 +432,7 @@ void CCGICommandsEventImp::InsertDeviceRow(const SearchDeviceRecord& r, bool con
 
 void CCGICommandsEventImp::MarkConflictRow(const std::string& ip)
 {
+    BuildContents();
     const int count = m_pListCtrl->GetItemCount();
     for (int row = 0; row < count; ++row)
         if (CellUtf8(row, kColIp) == ip) {
@@ -524,6 +546,7 @@ void CCGICommandsEventImp::AddRowToRun(int row, const std::string& command, bool
 
 void CCGICommandsEventImp::StartCGICommandsByUrl(std::string command, bool https)
 {
+    BuildContents();
     const std::u16string wide = MultiByteToWString(command, 0);
     m_logic->ClearGroups();
     for (int row : CheckedRows()) {
@@ -550,6 +573,7 @@ void CCGICommandsEventImp::StartCGICommandsByUrl(std::string command, bool https
 
 void CCGICommandsEventImp::SetRowCGICommand(std::string command, bool https, int row)
 {
+    BuildContents();
     if (row < 0 || row >= m_pListCtrl->GetItemCount())
         return;
     const std::u16string wide = MultiByteToWString(command, 0);
@@ -647,6 +671,7 @@ void CCGICommandsEventImp::OnBtnTableConfig()
 
 void CCGICommandsEventImp::RunWorkbook(const std::string& path)
 {
+    BuildContents();
     CSaveBatchToExcel workbook(false);
     if (workbook.CheckExcelInstalled() != 0 && CheckOfficeExist() != 0) {
         workbook.CloseExcel();

@@ -57,8 +57,12 @@ class CCGICommandsEventImp : public ISFViewEvent,
 public:
     explicit CCGICommandsEventImp(CGICommandsPageHost host);
     ~CCGICommandsEventImp() override;
-    static std::shared_ptr<CCGICommandsEventImp> Create(CGICommandsPageHost host);
+    // With deferContents the view is made empty and its controls and dialogs
+    // are built when the page is first shown, or when its rows or controls
+    // are first asked for.
+    static std::shared_ptr<CCGICommandsEventImp> Create(CGICommandsPageHost host, bool deferContents = false);
     void Init();
+    bool IsContentsBuilt() const { return m_contentsBuilt; }
     CSFView* GetView() const { return m_pView; }
     void* PageWnd() const { return ISFViewEvent::GetUIWnd(); }
 
@@ -127,12 +131,14 @@ public:
     SF_END_MSG_MAP()
 
     // For tests.
-    CSFListCtrl* GetListCtrl() const { return m_pListCtrl; }
-    CSFButton* GetBatchButton() const { return m_pBtnBatch; }
-    CSFEditCtrl* GetSearchEdit() const { return m_pEditSearch; }
-    QLabel* GetSelectLabel() const { return m_pSelectLabel; }
-    std::shared_ptr<CCGICommandsFileDlg> GetFileDlg() const { return m_fileDlg; }
-    std::shared_ptr<CCGICommandsTypeDlg> GetTypeDlg() const { return m_typeDlg; }
+    CSFListCtrl* GetListCtrl() { BuildContents(); return m_pListCtrl; }
+    CSFButton* GetBatchButton() { BuildContents(); return m_pBtnBatch; }
+    CSFEditCtrl* GetSearchEdit() { BuildContents(); return m_pEditSearch; }
+    QLabel* GetSelectLabel() { BuildContents(); return m_pSelectLabel; }
+    std::shared_ptr<CCGICommandsFileDlg> GetFileDlg() { BuildContents(); return m_fileDlg; }
+    std::shared_ptr<CCGICommandsTypeDlg> GetTypeDlg() { BuildContents(); return m_typeDlg; }
+    // The list control if built; builds nothing.
+    CSFListCtrl* GetBuiltListCtrl() const { return m_pListCtrl; }
     size_t StoredDeviceCount() const { return m_records.size(); }
     // The stored device of a row (row identity: IP and MAC), or null.
     DeviceInfoPtr DeviceOfRow(int row) const;
@@ -144,6 +150,7 @@ public:
     static constexpr int kBtnConfig = 1285, kBtnResult = 1156, kBtnType = 1102;
 
 private:
+    void BuildContents();
     int Message(const char16_t* text, int type = 0);
     void SetCount(int count);
     void SetBatchCaption(const char16_t* key);
@@ -160,6 +167,8 @@ private:
 
     CGICommandsPageHost m_host;
     CSFView* m_pView = nullptr;
+    bool m_deferContents = false;
+    bool m_contentsBuilt = false;
     CSFRadioBox* m_pTabFilter = nullptr;
     CSFRadioBox* m_pTabAll = nullptr;
     CSFButton* m_pBtnBatch = nullptr;

@@ -55,7 +55,9 @@ std::shared_ptr<IMainFramePage> CreateCGICommandsPage(const std::weak_ptr<CMainF
             return std::string();
         return WStringToMultiByte(buffer, 65001);
     };
-    std::shared_ptr<CCGICommandsEventImp> page = CCGICommandsEventImp::Create(host);
+    // Its controls and dialogs are built when the page is first shown.
+    std::shared_ptr<CCGICommandsEventImp> page =
+        CCGICommandsEventImp::Create(host, main->GetCurrentPage() != PAGE_CGI_COMMANDS);
     std::weak_ptr<CCGICommandsEventImp> weak = page;
     // Closing during a run asks first; the exit then stops the run and waits for its report.
     main->AddCloseQuestion(

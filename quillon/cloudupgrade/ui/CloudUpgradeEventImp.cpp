@@ -84,9 +84,9 @@ std::string VersionText(const std::string& version)
 
 } // namespace
 
-std::shared_ptr<CCloudUpgradeEventImp> CreateCloudUpgradeEventImp(CloudUpgradePageHost host)
+std::shared_ptr<CCloudUpgradeEventImp> CreateCloudUpgradeEventImp(CloudUpgradePageHost host, bool deferContents)
 {
-    return CCloudUpgradeEventImp::Create(std::move(host));
+    return CCloudUpgradeEventImp::Create(std::move(host), deferContents);
 }
 
 CCloudUpgradeEventImp::CCloudUpgradeEventImp(CloudUpgradePageHost host) : m_host(std::move(host)) {}
@@ -99,9 +99,10 @@ CCloudUpgradeEventImp::~CCloudUpgradeEventImp()
     delete static_cast<QWidget*>(ISFViewEvent::GetUIWnd());
 }
 
-std::shared_ptr<CCloudUpgradeEventImp> CCloudUpgradeEventImp::Create(CloudUpgradePageHost host)
+std::shared_ptr<CCloudUpgradeEventImp> CCloudUpgradeEventImp::Create(CloudUpgradePageHost host, bool deferContents)
 {
     auto page = std::make_shared<CCloudUpgradeEventImp>(std::move(host));
+    page->m_deferContents = deferContents;
     page->InitView();
     return page;
 }
@@ -122,6 +123,8 @@ void CCloudUpgradeEventImp::MovePage(RECT* rect)
 
 void CCloudUpgradeEventImp::ShowPage(int show)
 {
+    if (show)
+        BuildContents();
     if (m_pView)
         m_pView->ShowWindow(show);
     if (m_mirror)
@@ -130,7 +133,19 @@ void CCloudUpgradeEventImp::ShowPage(int show)
 
 int CCloudUpgradeEventImp::OnCreate()
 {
+    m_logic = CCloudUpgradeUILogic::Create(std::weak_ptr<ICloudUpgradeUIPage>(shared_from_this()), m_host.timer);
+    m_waitTimer = m_host.waitTimer ? m_host.waitTimer : MakeUpgradeTimer();
+    if (!m_deferContents)
+        BuildContents();
+    return 1;
+}
+
+void CCloudUpgradeEventImp::BuildContents()
+{
     void* wnd = PageWnd();
+    if (m_contentsBuilt || !wnd)
+        return;
+    m_contentsBuilt = true;
     m_pBtnGet = CreateStyledButton(GetLangText(u"    Get"), kBtnGet, wnd, this, 1);
     m_pBtnSave = CreateStyledButton(GetLangText(u"    Save"), kBtnSave, wnd, this, 1);
     m_pEditSearch = CreateSFEditCtrl(this, 1);
@@ -174,13 +189,15 @@ int CCloudUpgradeEventImp::OnCreate()
     for (CSFButton* b : {m_pBtnDownload, m_pBtnUpgrade, m_pBtnCheck})
         b->EnableWindow(0);
 
-    m_logic = CCloudUpgradeUILogic::Create(std::weak_ptr<ICloudUpgradeUIPage>(shared_from_this()), m_host.timer);
     m_accountDlg = CCloudAcountDlg::CreateInstance(shared_from_this());
     CMsgDlgEventImp* box = nullptr;
     m_waitDialog = CreateWaitBox(u"Get remote information...", wnd, box);
     m_waitBox.reset(box);
-    m_waitTimer = m_host.waitTimer ? m_host.waitTimer : MakeUpgradeTimer();
-    return 1;
+    // Laid out at the view's present size (its size events came before).
+    if (m_deferContents) {
+        const QWidget* view = static_cast<QWidget*>(wnd);
+        OnSize(0, view->width(), view->height());
+    }
 }
 
 // ---- the wait box ------------------------------------------------------------------
@@ -378,6 +395,7 @@ int CCloudUpgradeEventImp::StoreDeviceNoRow(const DeviceInfoPtr& device, bool co
 
 void CCloudUpgradeEventImp::ClearDeviceList()
 {
+    BuildContents();
     m_pListCtrl->DeleteAllItems();
     m_pListCtrl->SetAllCheck(0);
     m_pListCtrl->SetHeaderSortEnable(1);
@@ -413,12 +431,14 @@ bool CCloudUpgradeEventImp::IsDeviceMatchFilter(const SearchDeviceRecord& record
 
 void CCloudUpgradeEventImp::ClearListRows()
 {
+    BuildContents();
     m_pListCtrl->DeleteAllItems();
     m_pListCtrl->SetAllCheck(0);
 }
 
 void CCloudUpgradeEventImp::RefreshDeviceList()
 {
+    BuildContents();
     for (size_t i = 0; i < m_devices.size(); ++i)
         if (IsDeviceMatchFilter(m_devices[i].device->searchRecord))
             InsertRow(static_cast<int>(i));
@@ -498,7 +518,7 @@ void CCloudUpgradeEventImp::ShowRowState(int row, const CloudPageDevice& d)
 
 int CCloudUpgradeEventImp::GetDeviceIndexOfRow(int row) const
 {
-    if (row < 0 || row >= m_pListCtrl->GetItemCount())
+    if (!m_pListCtrl || row < 0 || row >= m_pListCtrl->GetItemCount())
         return -1;
     auto it = m_byKey.find(Upper(CellUtf8(row, kColMac)) + "\n" + CellUtf8(row, kColIp));
     return it == m_byKey.end() ? -1 : it->second;
@@ -506,7 +526,7 @@ int CCloudUpgradeEventImp::GetDeviceIndexOfRow(int row) const
 
 int CCloudUpgradeEventImp::RowOfDevice(int index) const
 {
-    if (index < 0 || index >= static_cast<int>(m_devices.size()))
+    if (!m_pListCtrl || index < 0 || index >= static_cast<int>(m_devices.size()))
         return -1;
     return m_pListCtrl->FindRowByKey(Wide(Key(*m_devices[size_t(index)].device)).c_str());
 }
@@ -514,7 +534,7 @@ int CCloudUpgradeEventImp::RowOfDevice(int index) const
 std::vector<int> CCloudUpgradeEventImp::CheckedRows() const
 {
     std::vector<int> rows;
-    for (int row = 0; row < m_pListCtrl->GetItemCount(); ++row)
+    for (int row = 0; m_pListCtrl && row < m_pListCtrl->GetItemCount(); ++row)
         if (m_pListCtrl->IsCheck(row))
             rows.push_back(row);
     return rows;
@@ -1118,6 +1138,7 @@ void CCloudUpgradeEventImp::StopForExit()
 
 bool CCloudUpgradeEventImp::ExportPackage(const std::string& archive, std::u16string* error)
 {
+    BuildContents();
     std::vector<CloudListEntry> entries;
     for (int row : CheckedRows()) {
         const int index = GetDeviceIndexOfRow(row);
@@ -1167,6 +1188,7 @@ bool CCloudUpgradeEventImp::ExportPackage(const std::string& archive, std::u16st
 
 bool CCloudUpgradeEventImp::ImportPackage(const std::string& archive, bool replaceFiles, std::u16string* error)
 {
+    BuildContents();
     std::vector<CloudListEntry> entries;
     const int result = ImportCloudPackage(archive, DownloadFolder(), replaceFiles, entries);
     if (result != CLOUD_PACKAGE_OK) {
@@ -1290,6 +1312,7 @@ void CCloudUpgradeEventImp::AddDevice(const DeviceInfoPtr& device)
 
 void CCloudUpgradeEventImp::InsertCheckingDeviceRow(const SearchDeviceRecord& record, int, int)
 {
+    BuildContents();
     auto it = m_byKey.find(Upper(FixedText(record.mac)) + "\n" + FixedText(record.ip));
     if (it == m_byKey.end() || RowOfDevice(it->second) >= 0)
         return;

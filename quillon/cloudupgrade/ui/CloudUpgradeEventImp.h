@@ -93,8 +93,12 @@ public:
 
     explicit CCloudUpgradeEventImp(CloudUpgradePageHost host);
     ~CCloudUpgradeEventImp() override;
-    static std::shared_ptr<CCloudUpgradeEventImp> Create(CloudUpgradePageHost host);
+    // With deferContents the view is made empty and its controls and dialogs
+    // are built when the page is first shown, or when its rows or controls
+    // are first asked for.
+    static std::shared_ptr<CCloudUpgradeEventImp> Create(CloudUpgradePageHost host, bool deferContents = false);
     void InitView();
+    bool IsContentsBuilt() const { return m_contentsBuilt; }
     CSFView* GetView() const { return m_pView; }
 
     void MovePage(RECT* rect) override;
@@ -133,9 +137,9 @@ public:
     // end or by the guard timer.
     static void OnWaitBoxTimer(int timerId, void* context);
     bool IsWaitBoxOpen() const { return m_waitOpen; }
-    CSFDialog* GetWaitDialog() const { return m_waitDialog; }
-    CMsgDlgEventImp* GetWaitBox() const { return m_waitBox.get(); }
-    std::shared_ptr<CCloudAcountDlg> GetAccountDlg() const { return m_accountDlg; }
+    CSFDialog* GetWaitDialog() { BuildContents(); return m_waitDialog; }
+    CMsgDlgEventImp* GetWaitBox() { BuildContents(); return m_waitBox.get(); }
+    std::shared_ptr<CCloudAcountDlg> GetAccountDlg() { BuildContents(); return m_accountDlg; }
     void* PageWindow() const { return PageWnd(); }
 
     // ICloudUpgradeUIPage.
@@ -172,11 +176,13 @@ public:
     int RowOfDevice(int index) const;
     const std::vector<CloudPageDevice>& Devices() const { return m_devices; }
     const std::map<std::string, CLOUDCHECK>& CheckResults() const { return m_checkResults; }
-    CSFListCtrl* GetListCtrl() const { return m_pListCtrl; }
-    CSFButton* GetCheckButton() const { return m_pBtnCheck; }
-    CSFButton* GetDownloadButton() const { return m_pBtnDownload; }
-    CSFButton* GetUpgradeButton() const { return m_pBtnUpgrade; }
-    CSFEditCtrl* GetSearchEdit() const { return m_pEditSearch; }
+    CSFListCtrl* GetListCtrl() { BuildContents(); return m_pListCtrl; }
+    CSFButton* GetCheckButton() { BuildContents(); return m_pBtnCheck; }
+    CSFButton* GetDownloadButton() { BuildContents(); return m_pBtnDownload; }
+    CSFButton* GetUpgradeButton() { BuildContents(); return m_pBtnUpgrade; }
+    CSFEditCtrl* GetSearchEdit() { BuildContents(); return m_pEditSearch; }
+    // The list control if built; builds nothing.
+    CSFListCtrl* GetBuiltListCtrl() const { return m_pListCtrl; }
     std::shared_ptr<CCloudUpgradeUILogic> GetUILogic() const { return m_logic; }
     std::string DownloadFolder() const;
     // The download folder's checks, then the cloud notice: false (with its
@@ -200,6 +206,7 @@ public:
     SF_END_MSG_MAP()
 
 private:
+    void BuildContents();
     void* PageWnd() const { return ISFViewEvent::GetUIWnd(); }
     int Message(const char16_t* text, int type = 0);
     std::string CellUtf8(int row, int column) const;
@@ -226,6 +233,8 @@ private:
 
     CloudUpgradePageHost m_host;
     CSFView* m_pView = nullptr;
+    bool m_deferContents = false;
+    bool m_contentsBuilt = false;
     CSFListCtrl* m_pListCtrl = nullptr;
     CSFButton* m_pBtnGet = nullptr;
     CSFButton* m_pBtnSave = nullptr;
@@ -255,4 +264,4 @@ private:
     bool m_waitOpen = false;
 };
 
-std::shared_ptr<CCloudUpgradeEventImp> CreateCloudUpgradeEventImp(CloudUpgradePageHost host);
+std::shared_ptr<CCloudUpgradeEventImp> CreateCloudUpgradeEventImp(CloudUpgradePageHost host, bool deferContents = false);

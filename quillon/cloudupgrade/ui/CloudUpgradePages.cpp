@@ -34,7 +34,9 @@ std::shared_ptr<IMainFramePage> CreateCloudUpgradePage(const std::weak_ptr<CMain
         if (auto f = frame.lock())
             f->NotifyModuleStopped(MODULE_CLOUD_UPGRADE);
     };
-    std::shared_ptr<CCloudUpgradeEventImp> page = CreateCloudUpgradeEventImp(host);
+    // Its controls and dialogs are built when the page is first shown.
+    std::shared_ptr<CCloudUpgradeEventImp> page =
+        CreateCloudUpgradeEventImp(host, main->GetCurrentPage() != PAGE_CLOUD_UPGRADE);
     std::weak_ptr<CCloudUpgradeEventImp> weak = page;
     // Closing during a check, download or upgrade asks first; the exit then
     // stops what runs and waits for the page's report.

@@ -487,10 +487,10 @@ int CDevConfigEventImp::BuildContents()
     AddButton(u"Apply", DC_ZAL_APPLY);
     AddButton(u"Refresh", DC_ZAL_REFRESH);
 
-    // Door-phone tab: made once, hidden until a door phone is loaded.
-    m_vdpTab = CVDPConfigTabEventImp::CreateInstance(std::weak_ptr<IVDPTabHost>(shared_from_this()), 0);
-    if (m_vdpTab && m_vdpTab->GetWnd())
-        m_vdpTab->GetWnd()->ShowWindow(0);
+    // Door-phone tab: made once, hidden until a door phone is loaded. A page
+    // built when first shown makes it when a door phone is first loaded.
+    if (!m_deferContents)
+        BuildVDPTab();
     GetVDPOperations();
 
     Layout();
@@ -701,18 +701,40 @@ void CDevConfigEventImp::Layout()
 // ---------------------------------------------------------------------------
 // Door-phone tab
 
+void CDevConfigEventImp::BuildVDPTab()
+{
+    if (m_vdpTab || !m_contentsBuilt || !m_pView)
+        return;
+    m_vdpTab = CVDPConfigTabEventImp::CreateInstance(std::weak_ptr<IVDPTabHost>(shared_from_this()), 0);
+    if (!m_vdpTab)
+        return;
+    if (m_vdpTab->GetWnd())
+        m_vdpTab->GetWnd()->ShowWindow(0);
+    PlaceVDPTab();
+    // The operations already attached hand their results to the tab from now on.
+    if (m_vdpOps)
+        m_vdpOps->SetConfigTab(std::weak_ptr<IVDPConfigTab>(m_vdpTab));
+}
+
+void CDevConfigEventImp::PrepareVDPTab()
+{
+    BuildVDPTab();
+    GetVDPOperations();
+}
+
 std::shared_ptr<CVDPOperations> CDevConfigEventImp::GetVDPOperations()
 {
     // The operations follow the session's door-phone worker; they must be in
     // place before the session posts a door phone's first read.
     auto session = m_logic->Session();
     std::shared_ptr<CLoginVDPLogic> worker = session ? session->GetVDPLogic() : nullptr;
-    if (!worker || !m_vdpTab)
+    if (!worker || !m_contentsBuilt)
         return nullptr;
     if (!m_vdpOps || m_vdpWorker.lock() != worker) {
         m_vdpOps = std::make_shared<CVDPOperations>();
         m_vdpOps->Attach(worker);
-        m_vdpOps->SetConfigTab(std::weak_ptr<IVDPConfigTab>(m_vdpTab));
+        if (m_vdpTab)
+            m_vdpOps->SetConfigTab(std::weak_ptr<IVDPConfigTab>(m_vdpTab));
         m_vdpWorker = worker;
     }
     return m_vdpOps;
@@ -729,6 +751,8 @@ void CDevConfigEventImp::PlaceVDPTab()
 
 void CDevConfigEventImp::ShowVDPTab(int deviceGroup, bool show)
 {
+    if (show)
+        BuildVDPTab();
     if (!m_vdpTab || !m_vdpTab->GetWnd())
         return;
     GetVDPOperations();
@@ -767,12 +791,14 @@ int CDevConfigEventImp::VDPRunSection(int kind)
 
 void CDevConfigEventImp::ResetZDHTab(int kind)
 {
+    BuildVDPTab();
     if (m_vdpTab)
         m_vdpTab->ResetIndoorMonitor(kind);
 }
 
 void CDevConfigEventImp::ResetZDHFields()
 {
+    BuildVDPTab();
     if (m_vdpTab)
         m_vdpTab->ResetIndoorMonitorFields();
 }

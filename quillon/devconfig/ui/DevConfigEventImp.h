@@ -103,6 +103,7 @@ public:
     void RefreshZal() override;
     void OnFocusValue(int value) override;
     void ShowVDPTab(int deviceGroup, bool show) override;
+    void PrepareVDPTab() override;
     void EnableVDPControls(bool enable) override;
     bool PrepareVDPRun(int kind) override;
     int VDPRunSection(int kind) override;
@@ -126,7 +127,9 @@ public:
     void ShowApplyButton(bool show) override;
     void ResetZDHTab(int kind) override;
     void ResetZDHFields() override;
-    CVDPConfigTabEventImp* GetVDPTab() const { return m_vdpTab.get(); }
+    // The door-phone tab, made when first asked for; GetBuiltVDPTab makes nothing.
+    CVDPConfigTabEventImp* GetVDPTab() { BuildVDPTab(); return m_vdpTab.get(); }
+    CVDPConfigTabEventImp* GetBuiltVDPTab() const { return m_vdpTab.get(); }
     // "Easy Focus": starts the focus reports and runs the focus assistant modally.
     void OnBtnEasyFocus();
     // Full screen of the live preview. The page registration gives the main
@@ -242,6 +245,7 @@ private:
     std::weak_ptr<CLoginVDPLogic> m_vdpWorker;
     int m_vdpGroup = 0;
     void PlaceVDPTab();
+    void BuildVDPTab();
     std::vector<CSFStatic*> m_androidLabels;
     std::vector<CSFStatic*> m_acsAccessLabels, m_acsNetworkLabels, m_acsReaderLabels;
     std::vector<CSFStatic*> m_zalInfoLabels, m_zalNetLabels;

@@ -92,7 +92,20 @@ int COtherToolEventImp::CreateView()
 
 int COtherToolEventImp::OnCreate()
 {
+    if (!m_deferContents)
+        BuildContents();
+    m_bEditMode = false;
+    // The list is read now: it is saved at the final close whether or not the page was shown.
+    LoadAppList();
+    return 1;
+}
+
+void COtherToolEventImp::BuildContents()
+{
     void* wnd = GetUIWnd();
+    if (m_contentsBuilt || !wnd)
+        return;
+    m_contentsBuilt = true;
     m_pEditLabel = CreateSFStatic(nullptr);
     m_pEditLabel->Create(GetLangText(u"Edit"), 0x10000000, Rect(0, 0, 48, 30), wnd, 0);
     m_pEditLabel->SetTextSize(15);
@@ -146,10 +159,12 @@ int COtherToolEventImp::OnCreate()
     m_pBusy->Create(u"", 0, Rect(0, 0, 35, 35), wnd, 0);
     m_pBusy->Load(u"waitting.gif", 1);
     m_pBusy->ShowWindow(0);
-
-    m_bEditMode = false;
-    LoadAppList();
-    return 1;
+    // Laid out at the view's present size (its size events came before); that
+    // also shows the tiles of the list read at start-up.
+    if (m_deferContents) {
+        const QWidget* view = static_cast<QWidget*>(wnd);
+        OnSize(0, view->width(), view->height());
+    }
 }
 
 void COtherToolEventImp::OnSize(unsigned int, int width, int height)
@@ -191,6 +206,8 @@ void COtherToolEventImp::MovePage(RECT* rect)
 
 void COtherToolEventImp::ShowPage(int show)
 {
+    if (show)
+        BuildContents();
     if (m_pView)
         m_pView->ShowWindow(show);
 }
@@ -457,9 +474,11 @@ bool COtherToolEventImp::SaveAppList()
     return CToolCatalogue::Save(CataloguePath(), m_appList);
 }
 
-std::shared_ptr<COtherToolEventImp> CreateOtherToolEventImp(const OtherToolHost& host, const QString& programDir)
+std::shared_ptr<COtherToolEventImp> CreateOtherToolEventImp(const OtherToolHost& host, const QString& programDir,
+                                                             bool deferContents)
 {
     auto page = std::make_shared<COtherToolEventImp>(host, programDir);
+    page->m_deferContents = deferContents;
     page->CreateView();
     return page;
 }

@@ -86,16 +86,19 @@ public:
     // For tests and the main window: replace the dialogs the page asks through.
     void SetMessageBox(MessageBoxFn messageBox) { m_messageBox = std::move(messageBox); }
     void SetChooseFile(ChooseFileFn chooseFile) { m_chooseFile = std::move(chooseFile); }
-    // The slot controls.
-    CSFButton* GetToolButton(int slot) const { return m_slots[slot].tool; }
-    CSFButton* GetDeleteButton(int slot) const { return m_slots[slot].remove; }
-    CSFStatic* GetNameLabel(int slot) const { return m_slots[slot].name; }
-    CSFStatic* GetVersionLabel(int slot) const { return m_slots[slot].version; }
-    CSFRadioBox* GetEditToggle() const { return m_pEditToggle; }
-    CSFStatic* GetEditLabel() const { return m_pEditLabel; }
-    CSFScrollArea* GetScrollArea() const { return m_pScrollArea; }
+    // The slot controls (built when first asked for).
+    CSFButton* GetToolButton(int slot) { BuildContents(); return m_slots[slot].tool; }
+    CSFButton* GetDeleteButton(int slot) { BuildContents(); return m_slots[slot].remove; }
+    CSFStatic* GetNameLabel(int slot) { BuildContents(); return m_slots[slot].name; }
+    CSFStatic* GetVersionLabel(int slot) { BuildContents(); return m_slots[slot].version; }
+    CSFRadioBox* GetEditToggle() { BuildContents(); return m_pEditToggle; }
+    CSFStatic* GetEditLabel() { BuildContents(); return m_pEditLabel; }
+    CSFScrollArea* GetScrollArea() { BuildContents(); return m_pScrollArea; }
+    bool IsContentsBuilt() const { return m_contentsBuilt; }
 
 private:
+    friend std::shared_ptr<COtherToolEventImp> CreateOtherToolEventImp(const OtherToolHost&, const QString&, bool);
+    void BuildContents();
     struct Slot {
         CSFButton* tool = nullptr;
         CSFButton* remove = nullptr;
@@ -110,6 +113,8 @@ private:
     std::string CataloguePath() const;
 
     CSFView* m_pView = nullptr;
+    bool m_deferContents = false;
+    bool m_contentsBuilt = false;
     QPointer<QWidget> m_viewWidget;
     OtherToolHost m_host;
     std::shared_ptr<COtherToolLogic> m_logic;
@@ -127,5 +132,8 @@ private:
     ChooseFileFn m_chooseFile;
 };
 
-// Creates the page and its hidden view under the host's window.
-std::shared_ptr<COtherToolEventImp> CreateOtherToolEventImp(const OtherToolHost& host, const QString& programDir);
+// Creates the page and its hidden view under the host's window. With
+// deferContents the view is made empty and its tiles are built when the page
+// is first shown (the tool list is read at once either way).
+std::shared_ptr<COtherToolEventImp> CreateOtherToolEventImp(const OtherToolHost& host, const QString& programDir,
+                                                             bool deferContents = false);

@@ -22,7 +22,9 @@ std::shared_ptr<IMainFramePage> CreateOtherToolPage(const std::weak_ptr<CMainFra
     // Tools are installed into the user's data folder and listed in the user's
     // settings: the program's own folder may be read-only.
     host.cataloguePath = UserSettingsFile();
-    auto page = CreateOtherToolEventImp(host, QString::fromStdString(ToolsFolder()));
+    // Its tiles are built when the page is first shown.
+    auto page = CreateOtherToolEventImp(host, QString::fromStdString(ToolsFolder()),
+                                        main->GetCurrentPage() != PAGE_OTHER_TOOL);
     // The program ends without releasing its pages: the tool list is saved at the final close.
     std::weak_ptr<COtherToolEventImp> weak = page;
     main->AddClosedHandler([weak]() {

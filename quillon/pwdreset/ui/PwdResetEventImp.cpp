@@ -76,13 +76,14 @@ std::string PaddedAddressKey(const std::string& ip)
     return key;
 }
 
-std::shared_ptr<CPwdResetEventImp> CreatePwdResetEventImp(PwdResetShell shell, void* parentWnd)
+std::shared_ptr<CPwdResetEventImp> CreatePwdResetEventImp(PwdResetShell shell, void* parentWnd, bool deferContents)
 {
     const auto deviceList = shell.deviceList;
     auto page = std::make_shared<CPwdResetEventImp>(std::move(shell));
-    page->Create(parentWnd);
+    page->Create(parentWnd, deferContents);
+    // Without its list the page holds the notices until it is shown.
     if (deviceList)
-        page->MirrorResetList(deviceList(), true);
+        page->MirrorResetList(deviceList(), !deferContents);
     return page;
 }
 
@@ -147,8 +148,9 @@ CPwdResetEventImp::~CPwdResetEventImp()
     m_pCountLabel = nullptr;
 }
 
-void CPwdResetEventImp::Create(void* parentWnd)
+void CPwdResetEventImp::Create(void* parentWnd, bool deferContents)
 {
+    m_deferContents = deferContents;
     m_pView = CreateSFView(this);
     m_pView->SetBGClr(0xFFFFFF);
     m_pView->SetFrameClr(0xFFFFFF, 1);
@@ -157,7 +159,19 @@ void CPwdResetEventImp::Create(void* parentWnd)
 
 int CPwdResetEventImp::OnCreate()
 {
+    // The run's state is the logic's, made at once; the page's controls may wait.
+    m_pLogic = CreatePwdResetUILogic(std::weak_ptr<IPwdResetHost>(shared_from_this()));
+    if (!m_deferContents)
+        BuildContents();
+    return 1;
+}
+
+void CPwdResetEventImp::BuildContents()
+{
     void* wnd = ISFViewEvent::GetUIWnd();
+    if (m_contentsBuilt || !wnd)
+        return;
+    m_contentsBuilt = true;
     auto self = shared_from_this();
     m_pFilter = CreatePswResetDevFilterEventImp(std::weak_ptr<IPwdResetFilterOwner>(self), wnd);
     m_pBackground = CreateSFView(nullptr);
@@ -217,11 +231,28 @@ int CPwdResetEventImp::OnCreate()
     m_pSearch->CreateEx(0x10810000, RECT{0, 0, 185, 34}, wnd, 1062, u"icon_search.png", false, 0);
     m_pSearch->SetWindowTextW(u"");
     m_pSearch->SetBgTip(GetLangText(u"SearchHolder"));
+    // Laid out at the view's present size (its size events came before).
+    if (m_deferContents) {
+        const QWidget* view = static_cast<QWidget*>(wnd);
+        OnSize(0, view->width(), view->height());
+    }
+}
 
-    m_pQRDlg = CreatePwdResetQRDlg(std::weak_ptr<IPwdResetDialogOwner>(self), wnd);
-    m_pXmlDlg = CreatePwdResetXmlDlg(std::weak_ptr<IPwdResetDialogOwner>(self), wnd);
-    m_pLogic = CreatePwdResetUILogic(std::weak_ptr<IPwdResetHost>(self));
-    return 1;
+// The reset dialogs are made when a reset first needs them.
+std::shared_ptr<CPwdResetQRDlg> CPwdResetEventImp::QRDlg()
+{
+    if (!m_pQRDlg && ISFViewEvent::GetUIWnd())
+        m_pQRDlg = CreatePwdResetQRDlg(std::weak_ptr<IPwdResetDialogOwner>(shared_from_this()),
+                                       ISFViewEvent::GetUIWnd());
+    return m_pQRDlg;
+}
+
+std::shared_ptr<CPwdResetXmlDlg> CPwdResetEventImp::XmlDlg()
+{
+    if (!m_pXmlDlg && ISFViewEvent::GetUIWnd())
+        m_pXmlDlg = CreatePwdResetXmlDlg(std::weak_ptr<IPwdResetDialogOwner>(shared_from_this()),
+                                         ISFViewEvent::GetUIWnd());
+    return m_pXmlDlg;
 }
 
 void CPwdResetEventImp::OnSize(unsigned int, int cx, int cy)
@@ -263,6 +294,8 @@ void CPwdResetEventImp::MovePage(RECT* rect)
 
 void CPwdResetEventImp::ShowPage(int show)
 {
+    if (show)
+        BuildContents();
     if (m_pView)
         m_pView->ShowWindow(show);
     if (m_mirror)
@@ -591,9 +624,9 @@ bool CPwdResetEventImp::IsResultShown(int row) const
     return row >= 0 && static_cast<size_t>(row) < m_resultShown.size() && m_resultShown[static_cast<size_t>(row)];
 }
 
-std::shared_ptr<IPwdResetQrView> CPwdResetEventImp::GetQRDlg() { return m_pQRDlg; }
+std::shared_ptr<IPwdResetQrView> CPwdResetEventImp::GetQRDlg() { return QRDlg(); }
 
-std::shared_ptr<IPwdResetXmlView> CPwdResetEventImp::GetXmlDlg() { return m_pXmlDlg; }
+std::shared_ptr<IPwdResetXmlView> CPwdResetEventImp::GetXmlDlg() { return XmlDlg(); }
 
 // ---- flows ------------------------------------------------------------------
 
@@ -661,7 +694,7 @@ void CPwdResetEventImp::OnButton(int id, int row)
             Message(u"No reset method is supported!");
         return;
     }
-    m_pQRDlg->PrepareQRMode(false, false, w.way1, w.way2, w.way4);
+    QRDlg()->PrepareQRMode(false, false, w.way1, w.way2, w.way4);
     RunQRReset(FixedText(d.searchRecord.serialNumber), false);
 }
 
@@ -669,12 +702,12 @@ void CPwdResetEventImp::RunQRReset(const std::string& serial, bool mailText)
 {
     m_pLogic->GetPwdDescription();
     m_pLogic->GetPwdSpecification(1);
-    m_pQRDlg->ShowWaitMessage(true);
-    m_pQRDlg->SetSerialNumber(serial);
-    const int result = m_pQRDlg->GetSFDialog()->DoModalDlg();
-    m_pQRDlg->ShowWaitMessage(false);
+    QRDlg()->ShowWaitMessage(true);
+    QRDlg()->SetSerialNumber(serial);
+    const int result = QRDlg()->GetSFDialog()->DoModalDlg();
+    QRDlg()->ShowWaitMessage(false);
     if (result == 2) {
-        if (m_pQRDlg->IsSwitchToXml())
+        if (QRDlg()->IsSwitchToXml())
             RunXmlReset(1, mailText);
         return;
     }
@@ -682,8 +715,8 @@ void CPwdResetEventImp::RunQRReset(const std::string& serial, bool mailText)
     char code[9] = {0};
     char phone[16] = {0};
     int reserved = 0;
-    m_pQRDlg->GetResetInput(password, code, phone, reserved);
-    m_pQRDlg->ClearInput();
+    QRDlg()->GetResetInput(password, code, phone, reserved);
+    QRDlg()->ClearInput();
     ResetCodeMap codes;
     codes[serial] = {code, "", ""};
     m_pLogic->SetResetInfo(password, phone, reserved, codes, 0, std::string());
@@ -697,14 +730,14 @@ void CPwdResetEventImp::RunXmlReset(int startStep, bool mailText)
     if (startStep == 1) {
         if (m_shell.notice)
             m_shell.notice(GetLangText(u"XMLResetNotice"), 2);
-        m_pXmlDlg->InitDialog(1, mailText);
+        XmlDlg()->InitDialog(1, mailText);
     } else {
-        m_pXmlDlg->InitDialog(2, false);
+        XmlDlg()->InitDialog(2, false);
     }
-    CSFDialog* dialog = m_pXmlDlg->GetDialog();
+    CSFDialog* dialog = XmlDlg()->GetDialog();
     dialog->CenterWindow(nullptr);
     const int result = dialog->DoModalDlg();
-    m_pXmlDlg->ShowWaiting(false);
+    XmlDlg()->ShowWaiting(false);
     if (result == 2)
         return;
     std::string password;
@@ -712,8 +745,8 @@ void CPwdResetEventImp::RunXmlReset(int startStep, bool mailText)
     int reserved = 0;
     ResetCodeMap codes;
     std::string created;
-    m_pXmlDlg->GetResetInfo(password, phone, reserved, codes, created);
-    m_pXmlDlg->ClearInput();
+    XmlDlg()->GetResetInfo(password, phone, reserved, codes, created);
+    XmlDlg()->ClearInput();
     m_pLogic->SetResetInfo(password, phone, reserved, codes, 1, created);
     WipeText(password);
     m_pLogic->StartPwdReset();
@@ -728,8 +761,8 @@ void CPwdResetEventImp::StartGetPwdDescriptionXML()
 {
     if (!m_pLogic->StartGetPwdDescriptionXML()) {
         // A run is still under way: the dialog goes back to its first step.
-        m_pXmlDlg->ResetToExportStep();
-        m_pXmlDlg->ShowWaiting(false);
+        XmlDlg()->ResetToExportStep();
+        XmlDlg()->ShowWaiting(false);
         Message(kBusy);
     }
 }
@@ -737,20 +770,20 @@ void CPwdResetEventImp::StartGetPwdDescriptionXML()
 void CPwdResetEventImp::OnDescriptionsCollected(const std::vector<std::string>& descriptions, int deviceCount)
 {
     if (descriptions.empty()) {
-        m_pXmlDlg->ResetToExportStep();
+        XmlDlg()->ResetToExportStep();
     } else {
         if (ExportResetRequest(descriptions) == 0 && m_shell.saveSettings)
             m_shell.saveSettings();
-        m_pXmlDlg->ShowImportStep();
+        XmlDlg()->ShowImportStep();
     }
-    m_pXmlDlg->ShowWaiting(false);
+    XmlDlg()->ShowWaiting(false);
     const std::u16string text = DescriptionSummaryText(deviceCount, static_cast<int>(descriptions.size()));
     ShowMessageBox(text.c_str(), GetLangText(u"Attention"), ISFViewEvent::GetUIWnd(), 0, 0);
 }
 
 int CPwdResetEventImp::ExportResetRequest(const std::vector<std::string>& descriptions)
 {
-    const std::string path = WStringToMultiByte(m_pXmlDlg->GetPath(), 65001);
+    const std::string path = WStringToMultiByte(XmlDlg()->GetPath(), 65001);
     std::string ip;
     std::string mac;
     GetLocalAddresses(ip, mac);
@@ -764,7 +797,7 @@ int CPwdResetEventImp::ExportResetRequest(const std::vector<std::string>& descri
 
 bool CPwdResetEventImp::ImportResetResult(ResetCodeMap& codes, std::string& createTime)
 {
-    const std::string path = WStringToMultiByte(m_pXmlDlg->GetPath(), 65001);
+    const std::string path = WStringToMultiByte(XmlDlg()->GetPath(), 65001);
     switch (::ImportResetResult(path, codes, createTime)) {
     case RESET_IMPORT_BAD_FORMAT: Message(u"XML file's format is error."); return false;
     case RESET_IMPORT_READ_FAILED: Message(u"Import File Failed."); return false;
@@ -791,8 +824,8 @@ bool CPwdResetEventImp::MatchSerialNumbers(const ResetCodeMap& codes)
             break;
         }
     }
-    m_pXmlDlg->SetDeviceCount(static_cast<int>(rows.size()));
-    m_pXmlDlg->SetNeedPhone(false);
+    XmlDlg()->SetDeviceCount(static_cast<int>(rows.size()));
+    XmlDlg()->SetNeedPhone(false);
     SetCountLabel(static_cast<int>(rows.size()));
     if (rows.empty()) {
         Message(u"Can't find devices of the same serial number.");

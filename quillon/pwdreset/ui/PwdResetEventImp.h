@@ -53,7 +53,10 @@ public:
     explicit CPwdResetEventImp(PwdResetShell shell);
     ~CPwdResetEventImp() override;
 
-    void Create(void* parentWnd);
+    // With deferContents the view is made empty and its controls are built
+    // when the page is first shown; the reset logic is made at once.
+    void Create(void* parentWnd, bool deferContents = false);
+    bool IsContentsBuilt() const { return m_contentsBuilt; }
     CSFView* GetView() const { return m_pView; }
     void MovePage(RECT* rect) override;
     void ShowPage(int show) override;
@@ -115,8 +118,10 @@ public:
     CSFListCtrl* GetList() const { return m_pList; }
     CSFRadioBox* GetBox(int id) const;
     CSFEditCtrl* GetSearchBox() const { return m_pSearch; }
-    std::shared_ptr<CPwdResetQRDlg> QRDlg() const { return m_pQRDlg; }
-    std::shared_ptr<CPwdResetXmlDlg> XmlDlg() const { return m_pXmlDlg; }
+    // Made on first use.
+    std::shared_ptr<CPwdResetQRDlg> QRDlg();
+    std::shared_ptr<CPwdResetXmlDlg> XmlDlg();
+    bool HasDialogs() const { return m_pQRDlg || m_pXmlDlg; }
     std::shared_ptr<CPwdResetUILogic> Logic() const { return m_pLogic; }
     std::shared_ptr<CPswResetDevFilterEventImp> FilterPanel() const { return m_pFilter; }
     // The page's devices, row by row, each with the page's own conflict mark.
@@ -133,6 +138,7 @@ public:
     static constexpr int kMaxBatch = 256;
 
 private:
+    void BuildContents();
     void SetCountLabel(int count);
     void HideResult(int row);
     void AddLogicDevice(int row, const DEVICE_INFO& device);
@@ -150,6 +156,8 @@ private:
 
     PwdResetShell m_shell;
     CSFView* m_pView = nullptr;
+    bool m_deferContents = false;
+    bool m_contentsBuilt = false;
     std::shared_ptr<CPswResetDevFilterEventImp> m_pFilter;
     QLabel* m_pCountLabel = nullptr;
     std::vector<PageDevice> m_devices;              // row by row
@@ -176,7 +184,9 @@ private:
     bool m_bSortDescending = true;    // the first sort by address descends
 };
 
-std::shared_ptr<CPwdResetEventImp> CreatePwdResetEventImp(PwdResetShell shell, void* parentWnd);
+// With deferContents the page's controls wait until it is first shown.
+std::shared_ptr<CPwdResetEventImp> CreatePwdResetEventImp(PwdResetShell shell, void* parentWnd,
+                                                          bool deferContents = false);
 
 // The sort key of an IPv4 text: each part left-padded to three digits.
 std::string PaddedAddressKey(const std::string& ip);

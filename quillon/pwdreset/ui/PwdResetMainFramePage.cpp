@@ -35,9 +35,11 @@ std::shared_ptr<IMainFramePage> CreatePwdResetPage(const std::weak_ptr<CMainFram
         auto m = weakModule.lock();
         return m ? m->GetDeviceListUILogic() : nullptr;
     };
-    auto page = CreatePwdResetEventImp(shell, main->GetMainWnd());
-    // Made behind the device list page: the rows catch up when the page is shown.
-    page->MirrorResetList(module ? module->GetDeviceListUILogic() : nullptr, main->GetCurrentPage() == PAGE_PWD_RESET);
+    // Made behind the device list page: its controls are built, and the rows
+    // catch up, when the page is first shown.
+    const bool current = main->GetCurrentPage() == PAGE_PWD_RESET;
+    auto page = CreatePwdResetEventImp(shell, main->GetMainWnd(), !current);
+    page->MirrorResetList(module ? module->GetDeviceListUILogic() : nullptr, current);
     if (module)
         module->SetPwdResetPage(page);
     return page;

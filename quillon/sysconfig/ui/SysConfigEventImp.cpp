@@ -62,11 +62,12 @@ const char16_t* GroupName(int kind)
 
 } // namespace
 
-std::shared_ptr<CSysConfigEventImp> CreateSysConfigPage(const SysConfigHost& host)
+std::shared_ptr<CSysConfigEventImp> CreateSysConfigPage(const SysConfigHost& host, bool deferContents)
 {
     auto page = std::make_shared<CSysConfigEventImp>(host);
-    page->CreateView();
-    page->MirrorDeviceList(true);
+    page->CreateView(deferContents);
+    // Without its tree the page holds the list's notices until it is shown.
+    page->MirrorDeviceList(!deferContents);
     return page;
 }
 
@@ -102,8 +103,9 @@ CSysConfigEventImp::~CSysConfigEventImp()
     delete static_cast<QWidget*>(GetUIWnd());
 }
 
-int CSysConfigEventImp::CreateView()
+int CSysConfigEventImp::CreateView(bool deferContents)
 {
+    m_deferContents = deferContents;
     m_pView = CreateSFView(this);
     m_pView->SetBGClr(0xFFFFFF);
     m_pView->SetFrameClr(0xFFFFFF, 1);
@@ -112,14 +114,30 @@ int CSysConfigEventImp::CreateView()
 
 int CSysConfigEventImp::OnCreate()
 {
+    // The run's state lives in the logic, made at once: the list asks it
+    // whether a run goes on while the page may still be unbuilt.
+    m_pConfigUILogic = CreateConfigUILogic(std::static_pointer_cast<ISysConfigView>(shared_from_this()));
+    if (!m_deferContents)
+        BuildContents();
+    return 1;
+}
+
+void CSysConfigEventImp::BuildContents()
+{
+    if (m_contentsBuilt || !m_pView)
+        return;
+    m_contentsBuilt = true;
     auto self = shared_from_this();
     m_pSysTree = CSysTreeEventImp::Create(self, GetUIWnd());
     m_pSysTab = CreateSysTab(self, GetUIWnd());
-    m_pConfigUILogic = CreateConfigUILogic(std::static_pointer_cast<ISysConfigView>(self));
     m_pBorder = CreateSFPictureCtrl(this);
     m_pBorder->Create(u"", 0x50000000, RECT{0, 0, 500, 1}, GetUIWnd(), static_cast<unsigned int>(-1));
     m_pBorder->SetImage(u"border.png", false);
-    return 1;
+    // Laid out at the view's present size (its size events came before).
+    if (m_deferContents) {
+        const QWidget* view = static_cast<QWidget*>(GetUIWnd());
+        OnSize(0, view->width(), view->height());
+    }
 }
 
 void CSysConfigEventImp::OnSize(unsigned int, int width, int height)
@@ -143,6 +161,8 @@ void CSysConfigEventImp::MovePage(RECT* rect)
 
 void CSysConfigEventImp::ShowPage(int show)
 {
+    if (show)
+        BuildContents();
     if (m_pView)
         m_pView->ShowWindow(show);
     EnableClockTimer(show != 0);

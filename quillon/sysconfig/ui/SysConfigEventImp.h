@@ -60,10 +60,14 @@ public:
     CSysConfigEventImp(const CSysConfigEventImp&) = delete;
     CSysConfigEventImp& operator=(const CSysConfigEventImp&) = delete;
 
-    int CreateView();
+    // With deferContents the view is made empty and its tree and tabs are
+    // built when the page is first shown; the configuration logic is made at once.
+    int CreateView(bool deferContents = false);
+    bool IsContentsBuilt() const { return m_contentsBuilt; }
     CSFView* GetView() const { return m_pView; }
-    std::shared_ptr<CSysTabEventImp> GetSysTab() const { return m_pSysTab; }
-    std::shared_ptr<CSysTreeEventImp> GetSysTree() const { return m_pSysTree; }
+    // Asked for, the tree and tabs are built even while the page is hidden.
+    std::shared_ptr<CSysTabEventImp> GetSysTab() { BuildContents(); return m_pSysTab; }
+    std::shared_ptr<CSysTreeEventImp> GetSysTree() { BuildContents(); return m_pSysTree; }
     std::shared_ptr<CConfigUILogic> GetConfigUILogic() const { return m_pConfigUILogic; }
 
     int OnCreate() override;
@@ -135,6 +139,7 @@ public:
     SF_END_MSG_MAP()
 
 private:
+    void BuildContents();
     void ApplyDeviceNotice(const DeviceListNotice& notice);
     // Adds a device under its group; false for a device the tree does not show.
     bool AddTreeDevice(const SearchDeviceRecord& record, int position);
@@ -151,6 +156,8 @@ private:
 
     SysConfigHost m_host;
     CSFView* m_pView = nullptr;
+    bool m_deferContents = false;
+    bool m_contentsBuilt = false;
     std::shared_ptr<CSysTreeEventImp> m_pSysTree;
     std::shared_ptr<CSysTabEventImp> m_pSysTab;
     std::shared_ptr<CConfigUILogic> m_pConfigUILogic;
@@ -174,4 +181,5 @@ private:
     std::unordered_map<const DEVICE_INFO*, Listed> m_listed;
 };
 
-std::shared_ptr<CSysConfigEventImp> CreateSysConfigPage(const SysConfigHost& host);
+// With deferContents the page's controls wait until it is first shown.
+std::shared_ptr<CSysConfigEventImp> CreateSysConfigPage(const SysConfigHost& host, bool deferContents = false);

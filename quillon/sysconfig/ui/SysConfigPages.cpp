@@ -32,9 +32,11 @@ std::shared_ptr<IMainFramePage> CreateSysConfigMainFramePage(const std::weak_ptr
         auto f = frame.lock();
         return f ? f->ShowNoticeDlg(text, kind) : 0;
     };
-    auto page = CreateSysConfigPage(host);
-    // Made behind the device list page: the tree catches up when the page is shown.
-    page->MirrorDeviceList(main->GetCurrentPage() == PAGE_SYS_CONFIG);
+    // Made behind the device list page: its controls are built, and the tree
+    // catches up, when the page is first shown.
+    const bool current = main->GetCurrentPage() == PAGE_SYS_CONFIG;
+    auto page = CreateSysConfigPage(host, !current);
+    page->MirrorDeviceList(current);
     if (auto module = GetProgramDeviceListModule()) {
         module->SetSysConfigPage(page);
         std::weak_ptr<CSysConfigEventImp> weak = page;

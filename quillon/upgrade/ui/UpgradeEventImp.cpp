@@ -106,9 +106,9 @@ std::string IpSortKey(const std::string& ip)
 }
 } // namespace
 
-std::shared_ptr<CUpgradeEventImp> CreateUpgradeEventImp(UpgradePageHost host)
+std::shared_ptr<CUpgradeEventImp> CreateUpgradeEventImp(UpgradePageHost host, bool deferContents)
 {
-    return CUpgradeEventImp::Create(std::move(host));
+    return CUpgradeEventImp::Create(std::move(host), deferContents);
 }
 
 CUpgradeEventImp::CUpgradeEventImp(UpgradePageHost host) : m_host(std::move(host)) {}
@@ -125,9 +125,10 @@ CUpgradeEventImp::~CUpgradeEventImp()
     m_pCountLabel = nullptr;
 }
 
-std::shared_ptr<CUpgradeEventImp> CUpgradeEventImp::Create(UpgradePageHost host)
+std::shared_ptr<CUpgradeEventImp> CUpgradeEventImp::Create(UpgradePageHost host, bool deferContents)
 {
     auto page = std::make_shared<CUpgradeEventImp>(std::move(host));
+    page->m_deferContents = deferContents;
     page->InitView();
     return page;
 }
@@ -148,6 +149,8 @@ void CUpgradeEventImp::MovePage(RECT* rect)
 
 void CUpgradeEventImp::ShowPage(int show)
 {
+    if (show)
+        BuildContents();
     if (m_pView)
         m_pView->ShowWindow(show);
     if (m_mirror)
@@ -156,7 +159,17 @@ void CUpgradeEventImp::ShowPage(int show)
 
 int CUpgradeEventImp::OnCreate()
 {
+    if (!m_deferContents)
+        BuildContents();
+    return 1;
+}
+
+void CUpgradeEventImp::BuildContents()
+{
     void* wnd = PageWnd();
+    if (m_contentsBuilt || !wnd)
+        return;
+    m_contentsBuilt = true;
     auto tab = [&](const char16_t* caption, const char16_t* on, const char16_t* off, unsigned int id, int offset) {
         CSFRadioBox* box = CreateSFRadioBox(this);
         ImageRadioBox skin;
@@ -185,6 +198,8 @@ int CUpgradeEventImp::OnCreate()
 
     std::weak_ptr<CUpgradeEventImp> self = shared_from_this();
     m_filter = CUpgradeFilterEventImp::Create(self, wnd);
+    // The coordinator drives the rows and buttons: it comes with them (the
+    // exit and the list's questions do without it until then).
     m_logic = CUpgradeUILogic::Create(std::weak_ptr<IUpgradeUIPage>(shared_from_this()));
     m_fileDlg = CUpgradeFileDlg::Create(self, wnd);
     m_typeDlg = CUpgradeTypeDlg::Create(self, wnd);
@@ -215,7 +230,11 @@ int CUpgradeEventImp::OnCreate()
     m_pCountLabel = new QLabel(static_cast<QWidget*>(wnd));
     m_pCountLabel->resize(250, 20);
     SetCount(0);
-    return 1;
+    // Laid out at the view's present size (its size events came before).
+    if (m_deferContents) {
+        const QWidget* view = static_cast<QWidget*>(wnd);
+        OnSize(0, view->width(), view->height());
+    }
 }
 
 void CUpgradeEventImp::SetListSkin()
@@ -366,6 +385,7 @@ void CUpgradeEventImp::AddOperateButtons(int row)
 
 void CUpgradeEventImp::ClearDeviceList()
 {
+    BuildContents();
     m_pListCtrl->DeleteAllItems();
     m_pListCtrl->SetAllCheck(0);
     m_pListCtrl->SetHeaderSortEnable(1);
@@ -380,6 +400,7 @@ void CUpgradeEventImp::ClearDeviceList()
 
 void CUpgradeEventImp::ClearListRows()
 {
+    BuildContents();
     m_pListCtrl->DeleteAllItems();
     m_pListCtrl->SetAllCheck(0);
     SetCount(0);
@@ -393,6 +414,7 @@ void CUpgradeEventImp::ClearUpgradeTasks()
 
 void CUpgradeEventImp::RefreshDeviceList()
 {
+    BuildContents();
     for (const PageRecord& record : m_records)
         if (IsDeviceMatchFilter(record.device->searchRecord))
             InsertDeviceRow(record.device->searchRecord, record.conflict, 0);
@@ -524,6 +546,7 @@ void CUpgradeEventImp::ApplyDeviceNotice(const DeviceListNotice& n)
 
 void CUpgradeEventImp::MarkDeviceRow(const std::string& ip)
 {
+    BuildContents();
     const int count = m_pListCtrl->GetItemCount();
     for (int row = 0; row < count; ++row)
         if (CellUtf8(row, kColIp) == ip) {
@@ -534,6 +557,7 @@ void CUpgradeEventImp::MarkDeviceRow(const std::string& ip)
 
 void CUpgradeEventImp::InsertDeviceRow(const SearchDeviceRecord& r, bool conflict, int)
 {
+    BuildContents();
     const int row = m_pListCtrl->GetItemCount();
     m_pListCtrl->InsertItem(row, u"");
     ImageRadioBox checkImages;
@@ -556,6 +580,7 @@ void CUpgradeEventImp::InsertDeviceRow(const SearchDeviceRecord& r, bool conflic
 
 void CUpgradeEventImp::UpdateDeviceRow(const std::string& ip, const std::string& mac, const SearchDeviceRecord& r)
 {
+    BuildContents();
     const int count = m_pListCtrl->GetItemCount();
     for (int row = 0; row < count; ++row) {
         if (CellUtf8(row, kColMac) != mac || CellUtf8(row, kColIp) != ip)

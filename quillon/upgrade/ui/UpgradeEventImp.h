@@ -59,8 +59,12 @@ public:
     explicit CUpgradeEventImp(UpgradePageHost host);
     ~CUpgradeEventImp() override;
 
-    static std::shared_ptr<CUpgradeEventImp> Create(UpgradePageHost host);
+    // With deferContents the view is made empty and its controls, dialogs and
+    // coordinator are built when the page is first shown, or when its rows or controls
+    // are first asked for.
+    static std::shared_ptr<CUpgradeEventImp> Create(UpgradePageHost host, bool deferContents = false);
     void InitView();
+    bool IsContentsBuilt() const { return m_contentsBuilt; }
     CSFView* GetView() const { return m_pView; }
 
     // The main window places, shows and hides the page.
@@ -156,14 +160,16 @@ public:
     SF_END_MSG_MAP()
 
     // For the dialogs and tests.
-    CSFListCtrl* GetListCtrl() const { return m_pListCtrl; }
-    CSFButton* GetUpgradeButton() const { return m_pBtnUpgrade; }
-    CSFEditCtrl* GetSearchEdit() const { return m_pEditSearch; }
-    QLabel* GetCountLabel() const { return m_pCountLabel; }
+    CSFListCtrl* GetListCtrl() { BuildContents(); return m_pListCtrl; }
+    CSFButton* GetUpgradeButton() { BuildContents(); return m_pBtnUpgrade; }
+    CSFEditCtrl* GetSearchEdit() { BuildContents(); return m_pEditSearch; }
+    QLabel* GetCountLabel() { BuildContents(); return m_pCountLabel; }
     std::shared_ptr<CUpgradeUILogic> GetUILogic() const { return m_logic; }
-    std::shared_ptr<CUpgradeFileDlg> GetFileDlg() const { return m_fileDlg; }
-    std::shared_ptr<CUpgradeTypeDlg> GetTypeDlg() const { return m_typeDlg; }
-    std::shared_ptr<CUpgradeFilterEventImp> GetFilterBar() const { return m_filter; }
+    std::shared_ptr<CUpgradeFileDlg> GetFileDlg() { BuildContents(); return m_fileDlg; }
+    std::shared_ptr<CUpgradeTypeDlg> GetTypeDlg() { BuildContents(); return m_typeDlg; }
+    std::shared_ptr<CUpgradeFilterEventImp> GetFilterBar() { BuildContents(); return m_filter; }
+    // The list control if built; builds nothing.
+    CSFListCtrl* GetBuiltListCtrl() const { return m_pListCtrl; }
     // The page's records, each with the page's own conflict mark.
     const std::vector<DEVICE_INFO>& GetStoredRecords() const;
     int GetCurrentRow() const { return m_currentRow; }
@@ -173,6 +179,7 @@ public:
     std::string GetSearchText() const;
 
 private:
+    void BuildContents();
     int Message(const char16_t* text, int type = 0, const char16_t* title = u"Attention");
     std::string CellUtf8(int row, int column, int capacity = 64) const;
     void AddOperateButtons(int row);
@@ -203,6 +210,8 @@ private:
 
     UpgradePageHost m_host;
     CSFView* m_pView = nullptr;
+    bool m_deferContents = false;
+    bool m_contentsBuilt = false;
     std::shared_ptr<CUpgradeFilterEventImp> m_filter;
     std::shared_ptr<CUpgradeFileDlg> m_fileDlg;
     CSFRadioBox* m_pTabFilter = nullptr;
@@ -231,7 +240,7 @@ private:
     QString m_caption;
 };
 
-std::shared_ptr<CUpgradeEventImp> CreateUpgradeEventImp(UpgradePageHost host);
+std::shared_ptr<CUpgradeEventImp> CreateUpgradeEventImp(UpgradePageHost host, bool deferContents = false);
 
 class CDeviceListModule;
 // The device list feeds the page, and its commands wait while the page upgrades or sorts.

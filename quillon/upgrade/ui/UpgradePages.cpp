@@ -39,7 +39,8 @@ std::shared_ptr<IMainFramePage> CreateUpgradePage(const std::weak_ptr<CMainFrame
         CMainFrameEventImp::PostMessageRequest(frame, text, title);
     };
     host.uiLanguage = g_nUILanguage;
-    std::shared_ptr<CUpgradeEventImp> page = CreateUpgradeEventImp(host);
+    // Its controls and dialogs are built when the page is first shown.
+    std::shared_ptr<CUpgradeEventImp> page = CreateUpgradeEventImp(host, main->GetCurrentPage() != PAGE_UPGRADE);
     std::weak_ptr<CUpgradeEventImp> weak = page;
     // The exit stops the batch and waits for the page's report.
     main->SetModuleStopper(MODULE_UPGRADE, [weak, frame]() {

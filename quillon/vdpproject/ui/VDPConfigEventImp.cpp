@@ -46,10 +46,10 @@ bool IsDoorPhone(const DEVICE_INFO& d)
 
 } // namespace
 
-std::shared_ptr<CVDPConfigEventImp> CVDPConfigEventImp::CreateInstance(const VDPPageHost& host)
+std::shared_ptr<CVDPConfigEventImp> CVDPConfigEventImp::CreateInstance(const VDPPageHost& host, bool deferContents)
 {
     auto page = std::make_shared<CVDPConfigEventImp>(host);
-    page->CreateView();
+    page->CreateView(deferContents);
     return page;
 }
 
@@ -83,41 +83,34 @@ CVDPConfigEventImp::~CVDPConfigEventImp()
     delete static_cast<QWidget*>(GetUIWnd());
 }
 
-void CVDPConfigEventImp::CreateView()
+void CVDPConfigEventImp::CreateView(bool deferContents)
 {
     m_pView = CreateSFView(this);
     m_pView->SetBGClr(0xFFFFFF);
     m_pView->SetFrameClr(0xFFFFFF, 1);
     m_pView->Create(nullptr, u"VDPConfig", 0x40000000, RECT{86, 0, 1000, 62}, m_host.parentWindow, VDP_ID_VIEW);
-    void* wnd = GetUIWnd();
     auto self = shared_from_this();
     m_logic = std::make_shared<CVDPConfigLogicEventImp>(std::weak_ptr<IVDPConfigLogicSink>(self));
-    m_devTree = CVDPDevTreeEventImp::CreateInstance(std::weak_ptr<IVDPDevTreePage>(self), wnd);
-    m_nodeTree = CVDPNodeTreeEventImp::CreateInstance(std::weak_ptr<IVDPNodeTreePage>(self), wnd);
-    m_paramDlg = CVDPParameterFileDlg::CreateInstance(std::weak_ptr<IVDPParameterPage>(self), wnd);
-    m_fastAddDlg = CVDFastAddNodeFileDlg::CreateInstance(std::weak_ptr<IVDPFastAddPage>(self), wnd);
-    m_listView = CVDPListCtrlView::CreateInstance(std::weak_ptr<IVDPListPage>(self), wnd);
-    m_roomDlg = CVDPModifyRoomFileDlg::CreateInstance(std::weak_ptr<IVDPModifyRoomPage>(self), wnd);
     std::weak_ptr<CVDPConfigEventImp> weak = self;
     m_intake = std::make_shared<CVDPDeviceIntake>([weak](const DeviceListNotice& changes) {
         if (auto page = weak.lock())
             page->ApplyDeviceChanges(changes);
     });
-
-    void* treeWnd = m_nodeTree->GetUIWnd();
-    m_pFastAdd = CreateStyledButton(GetLangText(u"Fast Add Node"), VDP_ID_FAST_ADD, treeWnd, this, 0);
-    m_pDelete = CreateStyledButton(GetLangText(u"DeleteNode"), VDP_ID_DELETE_NODE, treeWnd, this, 1);
-    m_pAddBind = CreateStyledButton(GetLangText(u"AddBind"), VDP_ID_ADD_BIND, treeWnd, this, 0);
-    m_pBatchBind = CreateStyledButton(GetLangText(u"Batch AddBind"), VDP_ID_BATCH_BIND, treeWnd, this, 1);
-    m_pBindTemplate = CreateStyledButton(GetLangText(u"Bind Template"), VDP_ID_BIND_TEMPLATE, treeWnd, this, 1);
-    m_pAllBindTemplate =
-        CreateStyledButton(GetLangText(u"AllBind Template"), VDP_ID_ALL_BIND_TEMPLATE, treeWnd, this, 1);
-    EnableOperateButtons(false);
+    m_deferContents = deferContents;
+    if (!deferContents)
+        BuildContents();
 }
 
-int CVDPConfigEventImp::OnCreate()
+int CVDPConfigEventImp::OnCreate() { return 1; }
+
+// Nothing reaches the children before this: the intake holds the list's
+// notices while the page is hidden, and the rest comes from the page's own controls.
+void CVDPConfigEventImp::BuildContents()
 {
     void* wnd = GetUIWnd();
+    if (m_contentsBuilt || !wnd)
+        return;
+    m_contentsBuilt = true;
     m_pGlobal = CreateStyledButton(GetLangText(u"Global Parameters"), VDP_ID_GLOBAL_PARAMETERS, wnd, this, 0);
     m_pStart = CreateStyledButton(GetLangText(u"VDPFastConfig"), VDP_ID_START, wnd, this, 0);
     m_pExport = CreateStyledButton(GetLangText(u"VDPInfoExportExcel"), VDP_ID_EXPORT, wnd, this, 1);
@@ -142,7 +135,29 @@ int CVDPConfigEventImp::OnCreate()
     skin.normalImage = skin.hoverImage = skin.pressedImage = skin.disabledImage = u"icon_search.png";
     m_pSearch->SetSkin(&skin);
     m_pSearch->Create(u"", 0x10010000, RECT{0, 0, 80, 28}, wnd, VDP_ID_SEARCH);
-    return 1;
+
+    auto self = shared_from_this();
+    m_devTree = CVDPDevTreeEventImp::CreateInstance(std::weak_ptr<IVDPDevTreePage>(self), wnd);
+    m_nodeTree = CVDPNodeTreeEventImp::CreateInstance(std::weak_ptr<IVDPNodeTreePage>(self), wnd);
+    m_paramDlg = CVDPParameterFileDlg::CreateInstance(std::weak_ptr<IVDPParameterPage>(self), wnd);
+    m_fastAddDlg = CVDFastAddNodeFileDlg::CreateInstance(std::weak_ptr<IVDPFastAddPage>(self), wnd);
+    m_listView = CVDPListCtrlView::CreateInstance(std::weak_ptr<IVDPListPage>(self), wnd);
+    m_roomDlg = CVDPModifyRoomFileDlg::CreateInstance(std::weak_ptr<IVDPModifyRoomPage>(self), wnd);
+
+    void* treeWnd = m_nodeTree->GetUIWnd();
+    m_pFastAdd = CreateStyledButton(GetLangText(u"Fast Add Node"), VDP_ID_FAST_ADD, treeWnd, this, 0);
+    m_pDelete = CreateStyledButton(GetLangText(u"DeleteNode"), VDP_ID_DELETE_NODE, treeWnd, this, 1);
+    m_pAddBind = CreateStyledButton(GetLangText(u"AddBind"), VDP_ID_ADD_BIND, treeWnd, this, 0);
+    m_pBatchBind = CreateStyledButton(GetLangText(u"Batch AddBind"), VDP_ID_BATCH_BIND, treeWnd, this, 1);
+    m_pBindTemplate = CreateStyledButton(GetLangText(u"Bind Template"), VDP_ID_BIND_TEMPLATE, treeWnd, this, 1);
+    m_pAllBindTemplate =
+        CreateStyledButton(GetLangText(u"AllBind Template"), VDP_ID_ALL_BIND_TEMPLATE, treeWnd, this, 1);
+    EnableOperateButtons(false);
+    // Laid out at the view's present size (its size events came before).
+    if (m_deferContents) {
+        const QWidget* view = static_cast<QWidget*>(wnd);
+        OnSize(0, view->width(), view->height());
+    }
 }
 
 void CVDPConfigEventImp::OnSize(unsigned int, int cx, int cy)
@@ -210,6 +225,8 @@ void CVDPConfigEventImp::MovePage(RECT* rect)
 
 void CVDPConfigEventImp::ShowPage(int show)
 {
+    if (show)
+        BuildContents();
     if (m_pView)
         m_pView->ShowWindow(show);
     // Hidden, the page holds the list's notices and takes them in one step when shown.

@@ -71,11 +71,14 @@ class CVDPConfigEventImp : public ISFViewEvent,
                            public std::enable_shared_from_this<CVDPConfigEventImp>
 {
 public:
-    static std::shared_ptr<CVDPConfigEventImp> CreateInstance(const VDPPageHost& host);
+    // With deferContents the page's view is made empty: its controls, trees,
+    // list and dialogs are built when the page is first shown.
+    static std::shared_ptr<CVDPConfigEventImp> CreateInstance(const VDPPageHost& host, bool deferContents = false);
     explicit CVDPConfigEventImp(const VDPPageHost& host);
     ~CVDPConfigEventImp() override;
 
     CSFView* GetWnd() const { return m_pView; }
+    bool IsContentsBuilt() const { return m_contentsBuilt; }
     int OnCreate() override;
     void OnSize(unsigned int type, int width, int height) override;
     void BTN_OnClicked(int id) override;
@@ -151,7 +154,8 @@ public:
     CSFRadioBox* Tab(int id) const { return id == VDP_ID_TAB_TREE ? m_pTabTree : m_pTabList; }
 
 private:
-    void CreateView();
+    void CreateView(bool deferContents);
+    void BuildContents();
     int Message(const char16_t* key, int type = 0, void* parent = nullptr);
     int MessageText(const QString& text, void* parent = nullptr);
     int RunModal(CSFDialog* dialog);
@@ -173,6 +177,8 @@ private:
     std::shared_ptr<CVDPModifyRoomFileDlg> m_roomDlg;
     std::shared_ptr<CVDPDeviceIntake> m_intake;
     CSFView* m_pView = nullptr;
+    bool m_deferContents = false;
+    bool m_contentsBuilt = false;
     CVDPConfigUILogic m_ui;
     // Door-phone devices of the device list, in its order (what a refilter walks).
     DeviceInfoList m_listed;

@@ -29,7 +29,8 @@ std::shared_ptr<IMainFramePage> CreateVDPConfigPage(const std::weak_ptr<CMainFra
         ShowBuildingResultDetails(frame, address.c_str(), operation, result);
     };
     host.programDir = QCoreApplication::applicationDirPath();
-    auto page = CVDPConfigEventImp::CreateInstance(host);
+    // Its controls are built when the page is first shown.
+    auto page = CVDPConfigEventImp::CreateInstance(host, main->GetCurrentPage() != PAGE_VDP_CONFIG);
     // The page mirrors the device list through its notice.
     if (auto list = host.deviceList())
         list->AddObserver(page->GetDeviceIntake());

@@ -156,8 +156,25 @@ uint32_t RuleRecordSize(int32_t code) {
 // ---- common part ----
 
 namespace {
-void ReadSchedule(const Json::Value& handler, RuleSchedule& schedule) {
-  ParseTimeSchedule(JsonMember(handler, "TimeSection"), &schedule[0][0], 7, 10, nullptr);
+// The rule's week (7 days of 10 sections) read into a cleared schedule right
+// after the linkage read the same "TimeSection" into its own week (8 days of
+// 6). When no day the rule reads has more than six sections, both reads
+// visit the same texts in the same order and stop at the same one, so the
+// rule's week is the linkage's first seven days; the texts are then not
+// read a second time.
+void ReadScheduleAfterLinkage(const Json::Value& handler, const EventHandlerConfig& linkage,
+                              RuleSchedule& cleared) {
+  const Json::Value& week = JsonMember(handler, "TimeSection");
+  if (!week.isArray() || week.empty()) return;  // nothing read
+  const bool shortDays = ForEachItem(week, 7, [](unsigned, const Json::Value& day) {
+    return !day.isArray() || day.size() <= 6;
+  });
+  if (!shortDays) {
+    ParseTimeSchedule(week, &cleared[0][0], 7, 10, nullptr);
+    return;
+  }
+  for (int d = 0; d < 7; ++d)
+    std::memcpy(cleared[d], linkage.timeSection.sections[d], sizeof linkage.timeSection.sections[d]);
 }
 }  // namespace
 
@@ -183,10 +200,10 @@ void ParseRuleCommonInfo(const Json::Value& rule, RuleCommonInfo* c) {
   ReadHead(rule, c);
   const Json::Value& handler = JsonMember(rule, "EventHandler");
   ParseEventHandler(handler, &c->stuEventHandler);
-  ReadSchedule(handler, c->stuTimeSection);
+  ReadScheduleAfterLinkage(handler, c->stuEventHandler, c->stuTimeSection);
   const Json::Value& remote = JsonMember(rule, "RemoteEventHandler");
   ParseEventHandler(remote, &c->stuRemoteEventHandler);
-  ReadSchedule(remote, c->stuRemoteTimeSection);
+  ReadScheduleAfterLinkage(remote, c->stuRemoteEventHandler, c->stuRemoteTimeSection);
 }
 
 namespace {
@@ -239,7 +256,7 @@ void ReadLinkageFrom(RuleLinkage& linkage, const EventHandlerConfig& handler, co
     return;
   }
   ParseEventHandler(*json, &linkage.stuEventHandler);
-  ReadSchedule(*json, linkage.stuTimeSection);
+  ReadScheduleAfterLinkage(*json, linkage.stuEventHandler, linkage.stuTimeSection);
 }
 }  // namespace
 

@@ -411,9 +411,12 @@ int ParseCapsReply(const char* text, void* out, uint32_t outSize, int* retLen, F
   if (text == nullptr || out == nullptr || outSize < sizeof(Caps)) return 0;
   analyse::WorkRecord<Caps> caps(out);
   if (caps.get() == nullptr) return 0;
-  std::memset(out, 0, outSize);
+  // The text is read before the buffer is cleared: clearing tens of
+  // megabytes first would leave the reader working in a cold cache.
   Json::Value root;
-  if (!JsonParseText(text, root) || !LenientTruth(JsonMember(root, "result"))) return 0;
+  const bool parsed = JsonParseText(text, root);
+  std::memset(out, 0, outSize);
+  if (!parsed || !LenientTruth(JsonMember(root, "result"))) return 0;
   fill(JsonMember(root, "params"), *caps.get());
   if (retLen != nullptr) *retLen = static_cast<int>(sizeof(Caps));
   caps.CopyOut();

@@ -12,9 +12,12 @@ int ParseConfigTable(const char* szInBuffer, void* lpOutBuffer, uint32_t dwOutBu
   if (szInBuffer == nullptr || lpOutBuffer == nullptr || c.parseElement == nullptr ||
       c.recordSize == 0 || dwOutBufferSize < c.recordSize)
     return 0;
-  if (c.clear) std::memset(lpOutBuffer, 0, dwOutBufferSize);
+  // The text is read before the buffer is cleared: clearing a large buffer
+  // first would leave the reader working in a cold cache.
   Json::Value root;
-  if (!JsonParseText(szInBuffer, root)) return 0;
+  const bool parsed = JsonParseText(szInBuffer, root);
+  if (c.clear) std::memset(lpOutBuffer, 0, dwOutBufferSize);
+  if (!parsed) return 0;
   if (!JsonResultTrue(root)) return 0;
   const Json::Value& table = JsonParams(root, "table");
 

@@ -115,6 +115,80 @@ TEST_F(SearchTest, ReportsEveryOnlineDeviceOnceAndStopsCleanly) {
   EXPECT_EQ(NetGetLastError(), CORVA_ERR_INVALID_HANDLE);
 }
 
+// NetInit reads the fleet on the library's own thread, so the program's start
+// goes on meanwhile; the first search reports the devices it would have
+// reported on a fleet read by the caller, in the same order.
+TEST_F(SearchTest, FleetReadAsideAtInitGivesTheFirstSearchTheSameAnswers) {
+  auto order = [](Collector& c) {
+    std::lock_guard<std::mutex> lock(c.m);
+    std::vector<std::string> macs;
+    for (const auto& r : c.records) macs.push_back(r.mac);
+    return macs;
+  };
+  Collector byCaller;
+  int32_t handle = StartSearch(byCaller);
+  ASSERT_GT(handle, 0);
+  ASSERT_TRUE(byCaller.WaitFor(kFleetSize - 1));
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  EXPECT_EQ(NetStopSearch(handle), 1);
+  EXPECT_EQ(CorvaFleetLoadedAside(), 0);
+  const std::vector<std::string> expected = order(byCaller);
+  ASSERT_EQ(expected.size(), static_cast<size_t>(kFleetSize - 1));
+  EXPECT_EQ(expected.back(), "02:00:00:00:0a:0d"); // the slow one last
+
+  NetCleanup(); // the same fleet file is read anew at the next start
+  ASSERT_EQ(NetInit(nullptr, nullptr), 1);
+  Collector aside;
+  handle = StartSearch(aside);
+  ASSERT_GT(handle, 0);
+  ASSERT_TRUE(aside.WaitFor(kFleetSize - 1));
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  EXPECT_EQ(NetStopSearch(handle), 1);
+  EXPECT_EQ(CorvaFleetLoadedAside(), 1);
+  EXPECT_EQ(order(aside), expected);
+  EXPECT_EQ(CorvaGetDeviceCount(), kFleetSize);
+}
+
+// While the fleet is read aside, calls from several threads wait for it and
+// see it whole; a clean-up during the read leaves the next use a fresh fleet.
+TEST_F(SearchTest, CallsDuringTheReadAsideSeeTheWholeFleet) {
+  NetCleanup();
+  ASSERT_EQ(NetInit(nullptr, nullptr), 1);
+  NetCleanup();
+  EXPECT_EQ(CorvaGetDeviceCount(), kFleetSize);
+  EXPECT_EQ(CorvaFleetLoadedAside(), 0);
+
+  NetCleanup();
+  ASSERT_EQ(NetInit(nullptr, nullptr), 1);
+  Collector searches[3];
+  std::atomic<int> wrong{0};
+  std::vector<std::thread> threads;
+  for (auto& c : searches)
+    threads.emplace_back([&wrong, &c] {
+      if (StartSearch(c) <= 0) ++wrong;
+    });
+  for (int i = 0; i < 3; ++i)
+    threads.emplace_back([&wrong] {
+      if (CorvaGetDeviceCount() != kFleetSize) ++wrong;
+    });
+  threads.emplace_back([&wrong] {
+    IpListSearchRecord list{};
+    list.dwSize = sizeof(list);
+    list.count = 1;
+    std::strncpy(list.addresses[0], kIpc, sizeof(list.addresses[0]) - 1);
+    Collector c;
+    if (NetSearchByIpList(&list, &Collector::OnIpDevice, &c, "10.1.1.200", 1000) != 1 || c.Count() != 1) ++wrong;
+  });
+  for (auto& t : threads) t.join();
+  EXPECT_EQ(wrong.load(), 0);
+  for (auto& c : searches) {
+    ASSERT_TRUE(c.WaitFor(kFleetSize - 1));
+    std::lock_guard<std::mutex> lock(c.m);
+    for (const auto& entry : c.byMac) EXPECT_EQ(entry.second, 1) << entry.first;
+  }
+  NetCleanup();
+}
+
 TEST_F(SearchTest, OpenSearchReportsADeviceThatComesOnline) {
   Collector c;
   int32_t handle = StartSearch(c);

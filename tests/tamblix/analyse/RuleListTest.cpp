@@ -3,8 +3,10 @@
 // past the caller's buffer.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,7 @@
 #include "Utils/EventTypeRegistry.h"
 #include "convert/analyse/AnalyseRule.h"
 #include "convert/analyse/RuleRecords.h"
+#include "protocol/TimeSchedule.h"
 
 using namespace tamblix::analyse;
 using namespace tamblixtest;
@@ -683,4 +686,138 @@ TEST(AnalyseRuleList, IvsFrameRulesComeFromTheTopLevelMember) {
   EXPECT_EQ(buf.info.nRuleCount, 1);
   EXPECT_EQ(ParseJson(PackList(buf))[0]["Type"].asString(), "SmokeDetection");
   EXPECT_EQ(Parse("IVSFramRule", "[", &buf.info, sizeof buf.info), 0);
+}
+
+// A rule's own week (7 days of 10 sections) and its linkage's week (8 days of
+// 6) come from the same "TimeSection": each must hold what reading that
+// member alone into a cleared record gives, through the in-place list path
+// and through the common part, for weeks that fit six sections a day and
+// weeks that do not, whole, cut short by a bad text, or of odd shapes.
+TEST(AnalyseRuleList, BothWeeksOfARuleHoldWhatEachReadAloneGives) {
+  auto day = [](int sections, const char* bad = nullptr, int badAt = -1) {
+    Json::Value d(Json::arrayValue);
+    for (int s = 0; s < sections; ++s)
+      d.append(s == badAt ? bad : std::to_string(s % 2) + " 0" + std::to_string(s % 10) + ":1" +
+                                      std::to_string(s % 6) + ":2" + std::to_string(s % 7) + "-1" +
+                                      std::to_string(s % 10) + ":3" + std::to_string(s % 6) + ":4" +
+                                      std::to_string(s % 10));
+    return d;
+  };
+  auto week = [&](int days, int sections) {
+    Json::Value w(Json::arrayValue);
+    for (int d = 0; d < days; ++d) w.append(day(sections));
+    return w;
+  };
+  std::vector<std::pair<std::string, Json::Value>> cases;
+  cases.push_back({"seven days of six", week(7, 6)});
+  cases.push_back({"with the holiday row", week(8, 6)});
+  cases.push_back({"short days", week(7, 2)});
+  cases.push_back({"three days", week(3, 6)});
+  for (int sections : {7, 10, 12}) {
+    Json::Value w = week(7, 6);
+    w[2] = day(sections);
+    cases.push_back({"a day of " + std::to_string(sections), w});
+  }
+  {
+    Json::Value w = week(8, 6);
+    w[7] = day(9);
+    cases.push_back({"a long holiday row", w});
+  }
+  {
+    Json::Value w = week(7, 6);
+    w[3] = day(6, "1 08:00", 4);
+    cases.push_back({"a bad text on day 3", w});
+  }
+  {
+    Json::Value w = week(8, 6);
+    w[7] = day(6, "x", 2);
+    cases.push_back({"a bad text in the holiday row", w});
+  }
+  {
+    Json::Value w = week(7, 6);
+    w[1] = day(9, "1 99", 7);
+    cases.push_back({"a bad text past the sixth section", w});
+  }
+  {
+    Json::Value w = week(7, 6);
+    w[0] = day(8, "0 01:02", 3);
+    cases.push_back({"a bad text in a long day", w});
+  }
+  {
+    Json::Value w = week(7, 6);
+    w[1] = Json::Value();
+    w[2] = "text";
+    w[3] = Json::Value(Json::objectValue);
+    w[4] = Json::Value(Json::arrayValue);
+    w[5][0] = 5;
+    cases.push_back({"days of other kinds", w});
+  }
+  {
+    Json::Value w(Json::arrayValue);
+    w[1] = day(6);
+    w[4] = day(10);
+    cases.push_back({"a sparse week", w});
+  }
+  cases.push_back({"null", Json::Value()});
+  cases.push_back({"empty", Json::Value(Json::arrayValue)});
+  cases.push_back({"an object", J(R"({"0":["1 00:00:00-24:00:00"]})")});
+  cases.push_back({"a text", Json::Value("1 00:00:00-24:00:00")});
+
+  auto common = std::make_unique<RuleCommonInfo>();
+  auto parsed = std::make_unique<RuleCommonInfo>();
+  auto linkage = std::make_unique<RuleLinkage>();
+  auto remote = std::make_unique<RuleLinkage>();
+  for (const auto& c : cases) {
+    Json::Value rule(Json::objectValue);
+    rule["EventHandler"]["RecordEnable"] = true;
+    rule["EventHandler"]["TimeSection"] = c.second;
+    rule["RemoteEventHandler"]["TimeSection"] = c.second;
+    RuleSchedule own{};
+    ParseTimeSchedule(c.second, &own[0][0], 7, 10, nullptr);
+    WeekHolidaySchedule linked{};
+    if (c.second.isNull() || c.second.isArray()) ParseWeekHolidaySchedule(c.second, &linked);
+
+    std::memset(static_cast<void*>(common.get()), 0, sizeof *common);
+    std::memset(static_cast<void*>(linkage.get()), 0, sizeof *linkage);
+    std::memset(static_cast<void*>(remote.get()), 0, sizeof *remote);
+    ReadRuleCommonHead(rule, common.get());
+    ReadRuleLinkage(*linkage, *common);
+    ReadRemoteRuleLinkage(*remote, *common);
+    EXPECT_EQ(std::memcmp(linkage->stuTimeSection, own, sizeof own), 0) << c.first;
+    EXPECT_EQ(std::memcmp(remote->stuTimeSection, own, sizeof own), 0) << c.first;
+    EXPECT_EQ(std::memcmp(&linkage->stuEventHandler.timeSection, &linked, sizeof linked), 0) << c.first;
+
+    std::memset(static_cast<void*>(parsed.get()), 0x5a, sizeof *parsed);
+    ParseRuleCommonInfo(rule, parsed.get());
+    EXPECT_EQ(std::memcmp(parsed->stuTimeSection, own, sizeof own), 0) << c.first;
+    EXPECT_EQ(std::memcmp(parsed->stuRemoteTimeSection, own, sizeof own), 0) << c.first;
+    EXPECT_EQ(std::memcmp(&parsed->stuEventHandler.timeSection, &linked, sizeof linked), 0) << c.first;
+  }
+}
+
+// A whole list, with weeks that share their read and weeks that do not, and
+// one that fails part way: a buffer that held anything ends up as a cleared
+// one does.
+TEST(AnalyseRuleList, ListsLeaveTheSameBytesWhateverTheBufferHeld) {
+  Json::Value list(Json::arrayValue);
+  for (const char* type : {"CrossLineDetection", "FireDetection", "MoveDetection", "StayDetection"})
+    list.append(Rule(type, kConfigs.at(type)));
+  list[1]["EventHandler"]["TimeSection"][2] = J(R"(["1 01:00:00-02:00:00","1 03:00:00-04:00:00",
+      "1 05:00:00-06:00:00","1 07:00:00-08:00:00","1 09:00:00-10:00:00","1 11:00:00-12:00:00",
+      "1 13:00:00-14:00:00","1 15:00:00-16:00:00"])");
+  list[2]["EventHandler"]["TimeSection"][4][0] = "1 08";
+  list[3]["RemoteEventHandler"] = list[0]["EventHandler"];
+  Json::Value failing = list;
+  failing[2]["Type"] = "TrafficNoPassing";  // a size but no converters: the list stops there
+  const std::pair<const Json::Value*, int> cases[] = {{&list, 1}, {&failing, 0}};
+  for (const auto& c : cases) {
+    const Json::Value& l = *c.first;
+    const size_t size = GetAnalyseRuleBufferSize(l) + 100;
+    RuleBuffer cleared(size, 0), dirty(size, '\xa5');
+    EXPECT_EQ(ParseList(l, cleared), c.second);
+    EXPECT_EQ(ParseList(l, dirty), c.second);
+    EXPECT_EQ(dirty.info.nRuleCount, cleared.info.nRuleCount);
+    EXPECT_TRUE(std::equal(dirty.bytes.begin(), dirty.bytes.begin() + static_cast<ptrdiff_t>(size),
+                           cleared.bytes.begin()));
+  }
 }

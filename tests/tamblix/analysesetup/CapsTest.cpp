@@ -2,6 +2,7 @@
 // the device-wide lists and the per-scene and per-rule entries of both forms.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -206,4 +207,39 @@ TEST(AnalyseCaps, ExtendedForm) {
   EXPECT_EQ(t.stuRules[1].emActions[0], 4);
   EXPECT_EQ(t.stuRules[3].stuFaceBodyDetectCaps.emFaceFeatures[0], 2);
   EXPECT_EQ(caps->emDisplayCameraAngle, 1);
+}
+
+// Whatever the caller's buffer held, both forms leave the bytes a cleared
+// buffer gets, on success and on every refusal after the size checks, also
+// when the buffer is larger than the record.
+TEST(AnalyseCaps, SameBytesWhateverTheBufferHeld) {
+  const std::string texts[] = {
+      "{not json",
+      "",
+      CapsReply(kCaps, "false"),
+      CapsReply(kCaps, nullptr),
+      CapsReply(kCaps, "1"),
+      CapsReply("{}"),
+      CapsReply(kCaps, "true", R"(,"full":{"SupportedScene":["A"]},"dynamicCaps":{"SupportedScene":["Traffic"]})"),
+  };
+  struct Form {
+    const char* name;
+    size_t size;
+  };
+  for (const Form& form : {Form{"devVideoAnalyse.getCaps", sizeof(AnalyseCapsInfo)},
+                           Form{"devVideoAnalyse.getCapsEx", sizeof(AnalyseCapsExInfo)}}) {
+    for (const size_t size : {form.size, form.size + 4099}) {
+      std::vector<unsigned char> cleared(size), dirty(size);
+      for (const std::string& text : texts) {
+        std::fill(cleared.begin(), cleared.end(), 0);
+        std::fill(dirty.begin(), dirty.end(), 0xA5);
+        int clearedLen = 0, dirtyLen = 0;
+        const int clearedResult = Parse(form.name, text, cleared.data(), static_cast<uint32_t>(size), &clearedLen);
+        const int dirtyResult = Parse(form.name, text, dirty.data(), static_cast<uint32_t>(size), &dirtyLen);
+        EXPECT_EQ(dirtyResult, clearedResult) << form.name << " " << text;
+        EXPECT_EQ(dirtyLen, clearedLen) << form.name << " " << text;
+        EXPECT_TRUE(dirty == cleared) << form.name << " (" << size << " bytes) " << text;
+      }
+    }
+  }
 }

@@ -117,6 +117,46 @@ TEST(EngineParse, RefusalsAndWhatTheyLeave) {
   EXPECT_EQ(counter, 3);
 }
 
+// A name that clears the caller's buffer leaves the same bytes whatever the
+// buffer held before the call: on a text that does not read, a refused
+// "result", a table of any shape, and for a buffer that ends in part of a
+// record.
+TEST(EngineParse, ClearingNamesLeaveTheSameBytesWhateverTheBufferHeld) {
+  const char* const texts[] = {
+      "{not json",
+      "",
+      R"({"result":false,"params":{"table":[{"Enable":true}]}})",
+      R"({"params":{"table":[{"Enable":true}]}})",
+      R"({"result":true,"params":{}})",
+      R"({"result":true,"params":{"table":{"Enable":true,"Name":"gate","Period":5,"Mode":"Auto","Version":3}}})",
+      R"({"result":true,"params":{"table":[{"Enable":true,"Name":"a"},null,[1,2],"text",{"Period":7}]}})",
+      R"({"result":true,"params":{"table":[[{"Enable":true,"Name":"hot","Type":"Area","MeterRegion":)"
+      R"({"Coordinates":[[1,2],[3,4],[5,6]]},"AlarmSetting":[{"Id":1,"Enable":true,"Threshold":60.5,)"
+      R"("Result":"Max"}],"LocalParameters":{"Enable":true,"ObjectEmissivity":0.5}}],null,[],{"Enable":1}]}})",
+  };
+  unsigned count = 0;
+  const tamblix::TableShape* shapes = tamblix::TableShapes(&count);
+  int checked = 0;
+  for (unsigned i = 0; i < count; ++i) {
+    const tamblix::TableShape& s = shapes[i];
+    const tamblix::ConverterEntry* parse = tamblix::FindConverter(s.name, tamblix::Direction::Parse);
+    if (parse == nullptr || parse->table == nullptr || !s.clear) continue;
+    ++checked;
+    for (const uint32_t size : {s.recordSize, s.recordSize * 2 + s.recordSize / 2}) {
+      for (const char* text : texts) {
+        std::vector<unsigned char> cleared(size, 0), dirty(size, 0xA5);
+        int clearedLen = 0, dirtyLen = 0;
+        const int clearedResult = CORVA_ParseData(s.name, text, cleared.data(), size, &clearedLen);
+        const int dirtyResult = CORVA_ParseData(s.name, text, dirty.data(), size, &dirtyLen);
+        EXPECT_EQ(dirtyResult, clearedResult) << s.name << " " << text;
+        EXPECT_EQ(dirtyLen, clearedLen) << s.name << " " << text;
+        EXPECT_TRUE(dirty == cleared) << s.name << " (" << size << " bytes) " << text;
+      }
+    }
+  }
+  EXPECT_GE(checked, 60);
+}
+
 TEST(EngineParse, NamesThatKeepTheCallersValues) {
   Probe out{77, 0};
   EXPECT_EQ(CORVA_ParseData("EngineSingleNoClear", R"({"result":true})", &out, sizeof out, nullptr), 1);

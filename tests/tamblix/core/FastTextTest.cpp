@@ -80,6 +80,30 @@ TEST(ScanText, ReadsAsTheCLibraryReads) {
   }
 }
 
+// The form devices send and texts one step away from it: a digit more or
+// less, a sign, a blank, another separator, an early end.
+TEST(ScanText, SectionsNearTheDeviceFormReadAsTheCLibraryReads) {
+  const char* const texts[] = {
+      "1 08:00:00-18:30:00", "0 00:00:00-24:00:00", "9 99:99:99-99:99:99", "1 08:00:00-18:30:005",
+      "1 08:00:00-18:30:00x", "1 08:00:00-18:30:00 7", "1 08:00:00-18:30:0", "1 08:00:00-18:30:",
+      "12 08:00:00-18:30:00", "1 108:00:00-18:30:00", "1  08:00:00-18:30:00", "1\t08:00:00-18:30:00",
+      "-1 08:00:00-18:30:00", "1 -8:00:00-18:30:00", "1 08:00:00+18:30:00", "1 08-00:00-18:30:00",
+      "1 08:00:00-18:3a:00", " 1 08:00:00-18:30:00", "1 08:00:00", "1", "", "108:00:00-18:30:00"};
+  for (const char* text : texts) {
+    for (const bool strict : {true, false}) {
+      int32_t theirs[7];
+      for (int32_t& f : theirs) f = 0x5a5a5a5a;
+      const int expected =
+          std::sscanf(text, strict ? "%d %02d:%02d:%02d-%02d:%02d:%02d" : "%d %d:%d:%d-%d:%d:%d", &theirs[0],
+                      &theirs[1], &theirs[2], &theirs[3], &theirs[4], &theirs[5], &theirs[6]);
+      TimeSectionRecord section;
+      std::memset(&section, 0x5a, sizeof section);
+      EXPECT_EQ(tamblix::ScanSection(text, strict, &section), expected) << text << (strict ? " strict" : " loose");
+      EXPECT_EQ(std::memcmp(&section, theirs, sizeof section), 0) << text << (strict ? " strict" : " loose");
+    }
+  }
+}
+
 TEST(ScanText, FormatsAsPrintf) {
   const int32_t values[] = {0, 5, -5, 9, 10, -10, 99, 100, -100, 12345, std::numeric_limits<int32_t>::max(),
                             std::numeric_limits<int32_t>::min()};

@@ -2,6 +2,8 @@
 // a user reaches from a row after changing its address.
 #include "support/ShellTestSupport.h"
 
+#include "CloudPageProbe.h"
+
 #include "config/UIConfigStore.h"
 #include "corvalink/CorvaControl.h"
 #include "devicelist/DeviceListUILogic.h"
@@ -11,20 +13,46 @@
 #include "devicelist/DeviceInfo.h"
 #include "template/ui/TemplateEditEventImp.h"
 #include "template/ui/TemplateEventImp.h"
+#include "helper/DevTypeHelper.h"
 #include "ipconfig/ModifyIPUILogic.h"
 #include "ipconfig/ui/ModifyIPFileDlg.h"
 #include "main/DetialsResDlgEventImp.h"
 #include "main/MainFrameEventImp.h"
+#include "main/MessageNotifier.h"
+#include "cgitools/ui/CGICommandsEventImp.h"
+#include "othertool/ui/OtherToolEventImp.h"
+#include "upgrade/ui/UpgradeEventImp.h"
 #include "main/ResultDetailsEntries.h"
+#include "helper/LangText.h"
+#include "pwdreset/ui/PwdResetEventImp.h"
+#include "sysconfig/ui/SysConfigEventImp.h"
+#include "sysconfig/ui/SysTabEventImp.h"
+#include "sysconfig/ui/SysTreeEventImp.h"
+#include "vdpproject/VDPProjectTypes.h"
+#include "vdpproject/ui/VDPConfigEventImp.h"
 #include "widgets/SFQTButton.h"
 
 #include <QAbstractButton>
+#include <QLabel>
 #include <QTableWidget>
 #include <QTest>
 
+#include <set>
+
 #include <gtest/gtest.h>
 
+#include <set>
+
 namespace {
+
+// The items of a tree that hold no others (its devices, under their groups).
+int CountLeaves(CSFTreeCtrl* tree, void* parent = SFTREE_ROOT)
+{
+    int leaves = 0;
+    for (void* item = tree->GetChildItem(parent); item; item = tree->GetNextSiblingItem(item))
+        leaves += tree->GetChildItem(item) ? CountLeaves(tree, item) : 1;
+    return leaves;
+}
 
 std::string Narrow(const std::u16string& text)
 {
@@ -206,6 +234,240 @@ TEST_F(DeviceListMainFrameTest, PagesNotYetShownTakeTheListAndShowItWhenFirstSho
     ASSERT_TRUE(editView);
     EXPECT_TRUE(editView->isVisible());
     EXPECT_EQ(QRect(QPoint(0, 60), QPoint(templateView->width(), templateView->height() - 2)), editView->geometry());
+}
+
+// The list pages behind the device list (upgrade, CGI commands, cloud upgrade)
+// and the other tools page hold no controls until first shown; shown, each
+// lists what the device list found while it was hidden, laid out over the page.
+TEST_F(DeviceListMainFrameTest, ListPagesAndToolsHoldNoControlsUntilFirstShown)
+{
+    auto upgrade = std::dynamic_pointer_cast<CUpgradeEventImp>(frame->GetPage(PAGE_UPGRADE));
+    auto cgi = std::dynamic_pointer_cast<CCGICommandsEventImp>(frame->GetPage(PAGE_CGI_COMMANDS));
+    const std::shared_ptr<IMainFramePage> cloudPage = frame->GetPage(PAGE_CLOUD_UPGRADE);
+    CloudPageProbe cloud = ProbeCloudPage(cloudPage);
+    auto tools = std::dynamic_pointer_cast<COtherToolEventImp>(frame->GetPage(PAGE_OTHER_TOOL));
+    ASSERT_TRUE(upgrade && cgi && cloud.isCloudPage && tools);
+    const RECT rc = frame->GetPageRect();
+    const QRect pageRect(QPoint(rc.left, rc.top), QPoint(rc.right, rc.bottom)); // as the facade places a RECT
+    const std::vector<std::pair<const char*, QWidget*>> views = {
+        {"upgrade", dynamic_cast<QWidget*>(upgrade->GetView())},
+        {"cgi", dynamic_cast<QWidget*>(cgi->GetView())},
+        {"cloud", cloud.view},
+        {"tools", dynamic_cast<QWidget*>(tools->GetSFView())}};
+    for (const auto& view : views) {
+        ASSERT_TRUE(view.second) << view.first;
+        EXPECT_TRUE(view.second->isHidden()) << view.first;
+        EXPECT_EQ(pageRect, view.second->geometry()) << view.first;
+        EXPECT_TRUE(view.second->findChildren<QWidget*>().isEmpty()) << view.first << " holds controls while hidden";
+    }
+    EXPECT_FALSE(upgrade->IsContentsBuilt());
+    EXPECT_FALSE(cgi->IsContentsBuilt());
+    EXPECT_FALSE(cloud.contentsBuilt);
+    EXPECT_FALSE(cloud.list);
+    EXPECT_FALSE(tools->IsContentsBuilt());
+    // The coordinators the exit and the list ask run from start-up.
+    EXPECT_TRUE(cgi->GetUILogic());
+    EXPECT_TRUE(cloud.hasLogic);
+
+    // What the pages list: the initialised IPv4 devices (upgrade, CGI), every IPv4 device (cloud).
+    std::set<std::string> initialised, ipv4;
+    for (const DeviceInfoPtr& device : module->GetDeviceListUILogic()->GetDeviceList()) {
+        if (device->searchRecord.ipVersion != 4)
+            continue;
+        ipv4.insert(FixedText(device->searchRecord.ip));
+        if (IsDeviceInitialized(device->searchRecord))
+            initialised.insert(FixedText(device->searchRecord.ip));
+    }
+    ASSERT_FALSE(initialised.empty());
+    ASSERT_GT(ipv4.size(), initialised.size());
+    auto shownIps = [](CSFListCtrl* list, int column) {
+        std::set<std::string> ips;
+        for (int row = 0; row < list->GetItemCount(); ++row) {
+            char16_t buffer[64] = {};
+            list->GetItemText(row, column, buffer, 63);
+            ips.insert(QString::fromStdU16String(buffer).toStdString());
+        }
+        return ips;
+    };
+    auto showPage = [&](int index, QWidget* view) {
+        frame->SwitchPage(index);
+        PumpWithWorkerUntil([&]() { return false; }, 200); // the held notices are applied
+        QApplication::processEvents();
+        EXPECT_TRUE(view->isVisible());
+        EXPECT_EQ(pageRect, view->geometry());
+    };
+    // The list under the bar, laid out to the page's width.
+    auto expectList = [&](const char* name, CSFListCtrl* list, const QRect& where) {
+        ASSERT_TRUE(list) << name;
+        QWidget* widget = dynamic_cast<QWidget*>(list);
+        EXPECT_TRUE(widget->isVisible()) << name;
+        EXPECT_EQ(where, widget->geometry()) << name;
+    };
+    const int w = pageRect.width();
+    const int h = pageRect.height();
+
+    showPage(PAGE_UPGRADE, views[0].second);
+    EXPECT_TRUE(upgrade->IsContentsBuilt());
+    expectList("upgrade", upgrade->GetBuiltListCtrl(), QRect(QPoint(0, 68), QPoint(w, h - 57)));
+    EXPECT_EQ(initialised, shownIps(upgrade->GetBuiltListCtrl(), 3));
+    EXPECT_TRUE(dynamic_cast<QWidget*>(upgrade->GetUpgradeButton())->isVisible());
+    EXPECT_EQ(QPoint(30, h - 38), upgrade->GetCountLabel()->pos());
+
+    showPage(PAGE_CGI_COMMANDS, views[1].second);
+    EXPECT_TRUE(cgi->IsContentsBuilt());
+    expectList("cgi", cgi->GetBuiltListCtrl(), QRect(QPoint(0, 68), QPoint(w, h - 57)));
+    EXPECT_EQ(initialised, shownIps(cgi->GetBuiltListCtrl(), CCGICommandsEventImp::kColIp));
+    EXPECT_TRUE(dynamic_cast<QWidget*>(cgi->GetBatchButton())->isVisible());
+    EXPECT_FALSE(views[0].second->isVisible());
+
+    showPage(PAGE_CLOUD_UPGRADE, views[2].second);
+    cloud = ProbeCloudPage(cloudPage);
+    EXPECT_TRUE(cloud.contentsBuilt);
+    expectList("cloud", cloud.list, QRect(QPoint(8, 80), QPoint(w - 8, h - 60)));
+    EXPECT_EQ(ipv4, shownIps(cloud.list, cloud.ipColumn));
+    EXPECT_TRUE(dynamic_cast<QWidget*>(CloudCheckButton(cloudPage))->isVisible());
+    EXPECT_TRUE(CloudDialogsMade(cloudPage));
+
+    // The other tools page: a tile for each listed tool, then the "Add" tile.
+    showPage(PAGE_OTHER_TOOL, views[3].second);
+    EXPECT_TRUE(tools->IsContentsBuilt());
+    const int listed = static_cast<int>(tools->GetAppList().size());
+    ASSERT_LT(listed, static_cast<int>(OTHERTOOL_SLOTS));
+    QWidget* area = dynamic_cast<QWidget*>(tools->GetScrollArea());
+    ASSERT_TRUE(area);
+    EXPECT_EQ(QRect(8, 8, w - 16, h - 63), area->geometry());
+    for (int slot = 0; slot <= listed; ++slot)
+        EXPECT_TRUE(dynamic_cast<QWidget*>(tools->GetToolButton(slot))->isVisible()) << slot;
+    EXPECT_FALSE(dynamic_cast<QWidget*>(tools->GetToolButton(listed + 1))->isVisible());
+    char16_t name[32] = {};
+    tools->GetNameLabel(listed)->GetStaticText(name, 32);
+    EXPECT_EQ(GetLangTextString(u"Add"), std::u16string(name));
+    EXPECT_TRUE(dynamic_cast<QWidget*>(tools->GetEditToggle())->isVisible());
+}
+
+// The notification window is made with its first entry, hidden unless asked
+// to show.
+TEST_F(DeviceListMainFrameTest, NotifierWindowIsMadeWithItsFirstEntry)
+{
+    auto notifier = CMessageNotifier::GetInstance();
+    EXPECT_FALSE(notifier->GetDialog());
+    notifier->AddMessage(u"first", 0);
+    ASSERT_TRUE(notifier->GetDialog());
+    QWidget* window = dynamic_cast<QWidget*>(notifier->GetDialog());
+    EXPECT_FALSE(window->isVisible());
+    ASSERT_TRUE(notifier->GetList());
+    EXPECT_EQ(1, notifier->GetList()->GetItemCount());
+    notifier->AddMessage(u"second", 1);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(2, notifier->GetList()->GetItemCount());
+    notifier->Close();
+    EXPECT_FALSE(window->isVisible());
+}
+
+// The door-phone project, system configuration and password-reset pages
+// likewise: hidden they hold no controls, and first shown they list what the
+// search found meanwhile.
+TEST_F(DeviceListMainFrameTest, ProjectSystemAndResetPagesBuildNothingUntilShownThenListTheFoundDevices)
+{
+    auto vdp = std::dynamic_pointer_cast<CVDPConfigEventImp>(frame->GetPage(PAGE_VDP_CONFIG));
+    auto sys = std::dynamic_pointer_cast<CSysConfigEventImp>(frame->GetPage(PAGE_SYS_CONFIG));
+    auto reset = std::dynamic_pointer_cast<CPwdResetEventImp>(frame->GetPage(PAGE_PWD_RESET));
+    ASSERT_TRUE(vdp && sys && reset);
+    const RECT rc = frame->GetPageRect();
+    const QRect pageRect(QPoint(rc.left, rc.top), QPoint(rc.right, rc.bottom)); // as the facade places a RECT
+    QWidget* vdpView = static_cast<QWidget*>(vdp->GetUIWnd());
+    QWidget* sysView = static_cast<QWidget*>(static_cast<ISFViewEvent*>(sys.get())->GetUIWnd());
+    QWidget* resetView = static_cast<QWidget*>(static_cast<ISFViewEvent*>(reset.get())->GetUIWnd());
+    for (QWidget* view : {vdpView, sysView, resetView}) {
+        ASSERT_TRUE(view);
+        EXPECT_TRUE(view->isHidden());
+        EXPECT_EQ(pageRect, view->geometry());
+        EXPECT_TRUE(view->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly).isEmpty())
+            << view->objectName().toStdString();
+    }
+    EXPECT_FALSE(vdp->IsContentsBuilt());
+    EXPECT_FALSE(vdp->GetDevTree());
+    EXPECT_FALSE(vdp->GetParameterDlg());
+    EXPECT_FALSE(sys->IsContentsBuilt());
+    EXPECT_FALSE(reset->IsContentsBuilt());
+    EXPECT_FALSE(reset->GetList());
+    EXPECT_FALSE(reset->HasDialogs());
+    // What the list asks of the pages meanwhile comes from their logic.
+    EXPECT_FALSE(vdp->IsConfiguring());
+    EXPECT_EQ(0, sys->GetConfigStatus());
+    EXPECT_FALSE(reset->IsResetting());
+
+    // What the search found while the pages were hidden, in the program's
+    // device-type groups (the pages sort the devices when they take them).
+    std::string types = SHIPPED_FLEET;
+    types.replace(types.find("DeviceFleet.json"), std::string::npos, "Config/DevType.xml");
+    ASSERT_TRUE(LoadDevTypeConfigFrom(types.c_str()));
+    const auto logic = module->GetDeviceListUILogic();
+    std::set<std::string> doorPhones;
+    size_t systemDevices = 0;
+    for (const DeviceInfoPtr& device : logic->GetDeviceList()) {
+        const SearchDeviceRecord& r = device->searchRecord;
+        if (r.ipVersion != 4 || !IsDeviceInitialized(r) || CDeviceListUILogic::IsPlatformPlaceholder(*device))
+            continue;
+        const int group = GetDeviceGroupType(FixedText(r.deviceType));
+        if (group != 0x100)
+            ++systemDevices;
+        if (group == kVdpGroupStation || group == kVdpGroupMonitor)
+            doorPhones.insert(FixedText(r.serialNumber));
+    }
+    size_t resettable = 0;
+    for (const DeviceInfoPtr& device : logic->GetResetList())
+        resettable += device->searchRecord.ipVersion == 4 ? 1 : 0;
+    ASSERT_GT(doorPhones.size(), 0u);
+    ASSERT_GT(systemDevices, 0u);
+    ASSERT_GT(resettable, 0u);
+
+    frame->SwitchPage(PAGE_VDP_CONFIG);
+    QApplication::processEvents();
+    ASSERT_TRUE(vdp->IsContentsBuilt());
+    ASSERT_TRUE(vdp->GetDevTree() && vdp->GetNodeTree() && vdp->GetListView());
+    EXPECT_TRUE(vdpView->isVisible());
+    EXPECT_EQ(pageRect, vdpView->geometry());
+    QWidget* devTree = dynamic_cast<QWidget*>(vdp->GetDevTree()->GetWnd());
+    ASSERT_TRUE(devTree);
+    EXPECT_TRUE(devTree->isVisible());
+    // Laid out in the view: the device tree on the left, the node tree beside it.
+    EXPECT_EQ(50, devTree->geometry().top());
+    EXPECT_EQ(vdpView->height() - 20, devTree->geometry().bottom());
+    EXPECT_EQ(308, dynamic_cast<QWidget*>(vdp->GetNodeTree()->GetWnd())->geometry().left());
+    EXPECT_EQ(static_cast<int>(doorPhones.size()), CountLeaves(vdp->GetDevTree()->GetTreeCtrl()));
+    EXPECT_TRUE(vdp->GetParameterDlg() && vdp->GetFastAddDlg());
+
+    frame->SwitchPage(PAGE_SYS_CONFIG);
+    QApplication::processEvents();
+    ASSERT_TRUE(sys->IsContentsBuilt());
+    ASSERT_TRUE(sys->GetSysTree() && sys->GetSysTab());
+    EXPECT_TRUE(sysView->isVisible());
+    EXPECT_FALSE(vdpView->isVisible());
+    EXPECT_EQ(pageRect, sysView->geometry());
+    QWidget* sysTree = dynamic_cast<QWidget*>(sys->GetSysTree()->GetView());
+    QWidget* sysTab = dynamic_cast<QWidget*>(sys->GetSysTab()->GetView());
+    ASSERT_TRUE(sysTree && sysTab);
+    EXPECT_TRUE(sysTree->isVisible());
+    EXPECT_TRUE(sysTab->isVisible());
+    EXPECT_EQ(QRect(QPoint(0, 0), QPoint(210, sysView->height())), sysTree->geometry());
+    EXPECT_EQ(QRect(QPoint(220, 2), QPoint(sysView->width(), sysView->height())), sysTab->geometry());
+    EXPECT_EQ(static_cast<int>(systemDevices), CountLeaves(sys->GetSysTree()->GetTreeCtrl()));
+
+    frame->SwitchPage(PAGE_PWD_RESET);
+    QApplication::processEvents();
+    ASSERT_TRUE(reset->IsContentsBuilt());
+    ASSERT_TRUE(reset->GetList());
+    EXPECT_TRUE(resetView->isVisible());
+    EXPECT_EQ(pageRect, resetView->geometry());
+    QWidget* list = dynamic_cast<QWidget*>(reset->GetList());
+    ASSERT_TRUE(list);
+    EXPECT_TRUE(list->isVisible());
+    EXPECT_EQ(QRect(0, 68, resetView->width() - 16, resetView->height() - 23 - 57 - 68), list->geometry());
+    EXPECT_EQ(static_cast<int>(resettable), reset->GetList()->GetItemCount());
+    EXPECT_EQ(resettable, reset->Devices().size());
+    // The dialogs wait for a reset.
+    EXPECT_FALSE(reset->HasDialogs());
 }
 
 } // namespace

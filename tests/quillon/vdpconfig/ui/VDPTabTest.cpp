@@ -206,6 +206,46 @@ TEST_F(VDPTabTest, DoorStationOpensWithItsValuesAndSavesOnlyWhatChanged)
     EXPECT_EQ(before["commandRecords"]["2301"], after["commandRecords"]["2301"]);
 }
 
+// A page built when first shown makes its door-phone tab only when a door
+// phone is first loaded; the tab then opens with the device's values as one
+// made with the page does.
+TEST_F(VDPTabTest, PageBuiltWhenShownMakesTheTabForTheFirstDoorPhone)
+{
+    window.reset();
+    window = CreateDevConfigEventImp(nullptr, session, true);
+    ASSERT_TRUE(window);
+    window->SetMessageBox([this](const std::u16string& text, const std::u16string& title, int) {
+        messages.push_back(N(title) + ": " + N(text));
+        return 1;
+    });
+    RECT rc{0, 0, 1100, 640};
+    window->MovePage(&rc);
+    EXPECT_FALSE(window->IsContentsBuilt());
+    window->ShowPage(1);
+    ASSERT_TRUE(window->IsContentsBuilt());
+    EXPECT_FALSE(window->GetBuiltVDPTab());
+
+    Open("192.168.4.20", kStation, "ZDO");
+    CVDPConfigTabEventImp* tab = window->GetBuiltVDPTab();
+    ASSERT_TRUE(tab);
+    EXPECT_TRUE(messages.empty()) << messages.front();
+    EXPECT_TRUE(Visible(tab->GetWnd()));
+    // Beside the device tree, over the page but its bottom bar.
+    const QSize page = window->GetWidget()->size();
+    EXPECT_EQ(QRect(220, 0, page.width() - 220, page.height() - 50), dynamic_cast<QWidget*>(tab->GetWnd())->geometry());
+    EXPECT_EQ("8001", Text(tab->Edit(VDP_ROOM_NO)));
+    EXPECT_EQ("888888", Text(tab->Edit(VDP_CENTER_NUMBER)));
+    EXPECT_EQ("2", Text(tab->Edit(VDP_BUILDING_NO)));
+    EXPECT_TRUE(Visible(tab->Button(VDP_SAVE)));
+    Screenshot("vdp-door-station-first-load");
+
+    // Saved as from a tab made with the page.
+    Type(tab->Edit(VDP_ROOM_NO), u"8005");
+    Save();
+    EXPECT_EQ((std::vector<std::string>{"Attention: Config successfully."}), messages);
+    EXPECT_EQ("8005", DeviceState(kStation)["configs"]["ZDOBasicInfo"]["Number"].asString());
+}
+
 TEST_F(VDPTabTest, DoorStationChecksRefuseBeforeAnythingIsSent)
 {
     Open("192.168.4.20", kStation, "ZDO");

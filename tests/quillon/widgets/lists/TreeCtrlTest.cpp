@@ -212,6 +212,60 @@ TEST_F(TreeCtrlTest, ItemValuesReachTheViewOnceAsSet)
     EXPECT_EQ(model->index(0, 0).data(Qt::CheckStateRole).toInt(), Qt::Unchecked) << "only the one item";
 }
 
+// An item's text reads, finds, sorts and reports its changes as a stored
+// value does, whatever role or value type wrote it.
+TEST_F(TreeCtrlTest, ItemTextsReadFindSortAndChangeAsStored)
+{
+    void* top = Add(u"top", SFTREE_ROOT);
+    void* c = Add(u"c", top);
+    void* a = Add(u"a", top);
+    void* b = Add(u"b", top);
+    QAbstractItemModel* model = tree->model();
+    const QModelIndex ic = model->index(0, 0, model->index(0, 0));
+    ASSERT_EQ(ic.data(Qt::DisplayRole).toString(), QString("c"));
+    EXPECT_EQ(ic.data(Qt::EditRole).toString(), QString("c"));
+    EXPECT_EQ(facade->GetTreeItemTextEx(c), QString("c"));
+    char16_t buffer[8] = {};
+    EXPECT_GT(facade->GetTreeItemText(c, buffer, 8), 0);
+    EXPECT_EQ(std::u16string(buffer), u"c");
+    EXPECT_EQ(facade->FindChildItem(u"b", top), b);
+    EXPECT_EQ(tree->findItems("a", Qt::MatchExactly | Qt::MatchRecursive).value(0), Item(a));
+
+    int changes = 0;
+    QObject::connect(tree, &QTreeWidget::itemChanged, [&](QTreeWidgetItem* item, int column) {
+        EXPECT_EQ(item, Item(c));
+        EXPECT_EQ(column, 0);
+        ++changes;
+    });
+    Item(c)->setText(0, "c2");
+    EXPECT_EQ(ic.data().toString(), QString("c2"));
+    EXPECT_EQ(changes, 1);
+    Item(c)->setText(0, "c2");
+    EXPECT_EQ(changes, 1) << "the same text again is no change";
+    EXPECT_TRUE(model->setData(ic, QString("d"), Qt::EditRole));
+    EXPECT_EQ(Item(c)->text(0), QString("d"));
+    EXPECT_EQ(ic.data(Qt::DisplayRole).toString(), QString("d"));
+    EXPECT_EQ(changes, 2);
+    // A value of another type is kept as given, and a later text replaces it.
+    Item(c)->setData(0, Qt::DisplayRole, 42);
+    EXPECT_EQ(ic.data().userType(), int(QMetaType::Int));
+    EXPECT_EQ(Item(c)->text(0), QString("42"));
+    EXPECT_EQ(changes, 3);
+    Item(c)->setText(0, "z");
+    EXPECT_EQ(ic.data().userType(), int(QMetaType::QString));
+    EXPECT_EQ(ic.data().toString(), QString("z"));
+    EXPECT_EQ(changes, 4);
+
+    facade->SortChild(top);
+    EXPECT_EQ(facade->GetTreeItemTextEx(facade->GetChildItem(0, top)), QString("a"));
+    EXPECT_EQ(facade->GetTreeItemTextEx(facade->GetChildItem(1, top)), QString("b"));
+    EXPECT_EQ(facade->GetTreeItemTextEx(facade->GetChildItem(2, top)), QString("z"));
+    tree->setSortingEnabled(true);
+    tree->sortItems(0, Qt::DescendingOrder);
+    EXPECT_EQ(Item(top)->child(0), Item(c));
+    EXPECT_EQ(Item(top)->child(2), Item(a));
+}
+
 TEST_F(TreeCtrlTest, SetCheckIsQuietAndPropagates)
 {
     void* a = Add(u"A", SFTREE_ROOT);
