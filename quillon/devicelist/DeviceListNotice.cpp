@@ -257,13 +257,14 @@ public:
         return *slicer;
     }
 
-    // Whether there is a loop to spread the parts over.
+    // Whether there is a running loop to spread the parts over (a caller that
+    // runs the tasks by hand gets everything at once, as it always did).
     bool CanSpread() const
     {
         if (m_post)
             return true;
         const QCoreApplication* app = QCoreApplication::instance();
-        return app && QThread::currentThread() == app->thread();
+        return app && QThread::currentThread() == app->thread() && QThread::currentThread()->loopLevel() > 0;
     }
     // The most devices a notice may have to be applied at once.
     size_t AtOnce() const { return m_rowsPerTurn ? m_rowsPerTurn : kAtOnce; }

@@ -323,7 +323,13 @@ Run RunProgram(int n, int expectedViews)
         StallWatch opening;
         const bool verbose = qEnvironmentVariableIsSet("QUILLON_BENCH_VERBOSE");
         for (int page : kPagesInTurn) {
-            frame->SwitchPage(page);
+            // Switched from within the event loop, as a click switches it.
+            bool switched = false;
+            QTimer::singleShot(0, [&frame, &switched, page] {
+                frame->SwitchPage(page);
+                switched = true;
+            });
+            Pump([&] { return switched; }, 60000);
             QApplication::processEvents();
             if (verbose)
                 std::fprintf(stderr, "page %d shown at %.0f ms, %d full views, heap %.1f KB per device\n", page,
