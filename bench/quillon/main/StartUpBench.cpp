@@ -35,7 +35,6 @@
 #include <poll.h>
 #include <spawn.h>
 #include <string>
-#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -54,38 +53,56 @@ long long MonotonicNs()
     return now.tv_sec * 1000000000LL + now.tv_nsec;
 }
 
-// A HOME with the XDG folders inside, removed with the object.
+// A HOME with the XDG folders inside, removed with the object. The runtime
+// folder is on tmpfs when /dev/shm is there, as a session's is, and is emptied
+// before each start: a child ends without its orderly exit, and a lock it
+// leaves behind would send the next start down the stale-lock path.
 class ChildHome {
 public:
     ChildHome()
     {
         const char* tmp = std::getenv("TMPDIR");
-        std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/quillon-startup-XXXXXX";
-        if (!mkdtemp(pattern.data()))
+        m_path = MakeFolder(std::string(tmp && *tmp ? tmp : "/tmp"));
+        if (m_path.empty())
             return;
-        m_path = pattern;
-        namespace fs = std::filesystem;
+        m_runtime = MakeFolder(access("/dev/shm", W_OK) == 0 ? "/dev/shm" : m_path);
         std::error_code error;
-        for (const char* sub : {"/.config/Quillon", "/.local/share", "/.cache", "/runtime"})
-            fs::create_directories(m_path + sub, error);
-        chmod((m_path + "/runtime").c_str(), 0700);
+        for (const char* sub : {"/.config/Quillon", "/.local/share", "/.cache"})
+            std::filesystem::create_directories(m_path + sub, error);
         std::ofstream(m_path + "/.config/Quillon/Agreement.ini") << "[General]\nPrivateKey=true\nLicenseeKey=true\n";
     }
     ~ChildHome()
     {
         std::error_code error;
-        if (!m_path.empty())
-            std::filesystem::remove_all(m_path, error);
+        for (const std::string& path : {m_runtime, m_path})
+            if (!path.empty())
+                std::filesystem::remove_all(path, error);
     }
     ChildHome(const ChildHome&) = delete;
     ChildHome& operator=(const ChildHome&) = delete;
 
-    bool Ok() const { return !m_path.empty(); }
+    bool Ok() const { return !m_path.empty() && !m_runtime.empty(); }
     const std::string& Path() const { return m_path; }
+    const std::string& Runtime() const { return m_runtime; }
     std::string Log() const { return m_path + "/child.log"; }
 
+    void EmptyRuntime() const
+    {
+        std::error_code error;
+        for (const auto& entry : std::filesystem::directory_iterator(m_runtime, error))
+            std::filesystem::remove_all(entry.path(), error);
+    }
+
 private:
+    // A new folder of mode 0700 in parent; empty when none could be made.
+    static std::string MakeFolder(const std::string& parent)
+    {
+        std::string pattern = parent + "/quillon-startup-XXXXXX";
+        return mkdtemp(pattern.data()) ? pattern : std::string();
+    }
+
     std::string m_path;
+    std::string m_runtime;
 };
 
 // The bench's environment, less what would point the child elsewhere, plus its own folders.
@@ -111,7 +128,7 @@ std::vector<std::string> ChildEnvironment(const ChildHome& home)
     env.push_back("XDG_CONFIG_HOME=" + h + "/.config");
     env.push_back("XDG_DATA_HOME=" + h + "/.local/share");
     env.push_back("XDG_CACHE_HOME=" + h + "/.cache");
-    env.push_back("XDG_RUNTIME_DIR=" + h + "/runtime");
+    env.push_back("XDG_RUNTIME_DIR=" + home.Runtime());
     env.push_back("QUILLON_STARTUP_FD=" + std::to_string(kReportFd));
     return env;
 }
@@ -160,6 +177,7 @@ Start StartChild(const char* program, const ChildHome& home)
     close(fds[0]);
     close(fds[1]);
 
+    home.EmptyRuntime();
     const std::vector<std::string> env = ChildEnvironment(home);
     std::vector<char*> envp;
     for (const std::string& item : env)
