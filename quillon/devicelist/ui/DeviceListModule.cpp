@@ -35,14 +35,21 @@ CDeviceListModule::~CDeviceListModule() = default;
 
 void CDeviceListModule::Create()
 {
-    std::weak_ptr<CDeviceListModule> self = weak_from_this();
     m_list = CreateDeviceListUILogic(std::weak_ptr<IDeviceListHost>(shared_from_this()));
     m_page = CreateSearchDevEventImp(std::weak_ptr<ISearchDevHost>(shared_from_this()));
+}
+
+std::shared_ptr<CLoginDevEventImp> CDeviceListModule::GetLoginDevDlg()
+{
+    if (m_login)
+        return m_login;
+    std::weak_ptr<CDeviceListModule> self = weak_from_this();
     auto getPage = [self]() {
         auto module = self.lock();
         return module ? module->GetListPage() : nullptr;
     };
     m_login = CreateLoginDevEventImp(std::weak_ptr<ISearchDevHost>(shared_from_this()), getPage);
+    return m_login;
 }
 
 void CDeviceListModule::CreateSettingsPage()
@@ -56,10 +63,11 @@ void CDeviceListModule::CreateSettingsPage()
 
 void CDeviceListModule::DoModalLoginDevDlg()
 {
-    if (!m_login || !m_login->GetDialog())
+    auto login = GetLoginDevDlg();
+    if (!login || !login->GetDialog())
         return;
-    m_login->GetDialog()->CenterWindow(nullptr);
-    m_login->GetDialog()->DoModalDlg();
+    login->GetDialog()->CenterWindow(nullptr);
+    login->GetDialog()->DoModalDlg();
 }
 
 std::shared_ptr<ISearchDevPage> CDeviceListModule::GetSearchDevPage() { return m_page; }

@@ -40,14 +40,16 @@ public:
     explicit CDeviceListModule(DeviceListShell shell);
     ~CDeviceListModule() override;
 
-    // Makes the device list, the device list page and the manual add dialog.
+    // Makes the device list and the device list page; the manual add dialog is
+    // made when first asked for and kept.
     void Create();
     // Makes the search settings page (the main window creates it later than the list page).
     void CreateSettingsPage();
 
     std::shared_ptr<CSearchDevEventImp> GetListPage() const { return m_page; }
     std::shared_ptr<CUserSearchSettingEventImp> GetSettingsPage() const { return m_settings; }
-    std::shared_ptr<CLoginDevEventImp> GetLoginDevDlg() const { return m_login; }
+    std::shared_ptr<CLoginDevEventImp> GetLoginDevDlg();
+    bool HasLoginDevDlg() const { return m_login != nullptr; }
 
     // ISearchDevHost
     std::shared_ptr<CDeviceListUILogic> GetDeviceListUILogic() override { return m_list; }

@@ -241,7 +241,6 @@ int CSearchDevEventImp::OnCreate()
     // A picture of the page's own: the list cells already use "nullvalue.png" as a small icon.
     m_pPicNoDevice->SetImage(u"device_list_empty.png", false);
 
-    m_pDetailsDlg = CreateDetialsDlgEventImp(shared_from_this());
     CreateModifyPwd();
 
     m_pListBg = CreateSFView(nullptr);
@@ -1328,13 +1327,21 @@ void CSearchDevEventImp::OnRowBtnDetails()
     list->QueryDetails(list->GetDeviceList()[m_nCurDevIndex]);
 }
 
+std::shared_ptr<CDetialsDlgEventImp> CSearchDevEventImp::GetDetailsDlg()
+{
+    if (!m_pDetailsDlg && PageWnd())
+        m_pDetailsDlg = CreateDetialsDlgEventImp(shared_from_this());
+    return m_pDetailsDlg;
+}
+
 void CSearchDevEventImp::ShowDeviceDetails(const DEVICE_INFO& device)
 {
-    if (!m_pDetailsDlg)
+    auto dialog = GetDetailsDlg();
+    if (!dialog)
         return;
-    m_pDetailsDlg->SetDeviceInfo(&device.searchRecord, device.buildDate);
-    m_pDetailsDlg->GetDialog()->CenterWindow(nullptr);
-    m_pDetailsDlg->GetDialog()->DoModalDlg();
+    dialog->SetDeviceInfo(&device.searchRecord, device.buildDate);
+    dialog->GetDialog()->CenterWindow(nullptr);
+    dialog->GetDialog()->DoModalDlg();
 }
 
 // ---- CSV export and import -------------------------------------------------------

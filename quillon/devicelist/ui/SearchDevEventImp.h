@@ -46,11 +46,16 @@ public:
     CSFView* GetView() const { return m_pView; }
     CSFListCtrl* GetListCtrl() const { return m_pListCtrl; }
     std::shared_ptr<ISearchDevHost> GetMainFrame() const { return m_pMainFrame.lock(); }
-    std::shared_ptr<CDetialsDlgEventImp> GetDetailsDlg() const { return m_pDetailsDlg; }
+    // The details and password dialogs are made on first use and kept (their
+    // fields carry over from one opening to the next).
+    std::shared_ptr<CDetialsDlgEventImp> GetDetailsDlg();
     // The batch password change: its dialog's OK starts the run on the checked rows.
     void StartModifyPwd();
     std::shared_ptr<CModifyPwdUILogic> GetModifyPwdUILogic() const { return m_pModifyPwdUILogic; }
-    std::shared_ptr<CModifyPwdFileDlg> GetModifyPwdDlg() const { return m_pModifyPwdDlg; }
+    std::shared_ptr<CModifyPwdFileDlg> GetModifyPwdDlg();
+    // Whether the details / password dialog has been made yet.
+    bool HasDetailsDlg() const { return m_pDetailsDlg != nullptr; }
+    bool HasModifyPwdDlg() const { return m_pModifyPwdDlg != nullptr; }
     // The main window places, shows and hides the page's view.
     void MovePage(RECT* rect) override
     {

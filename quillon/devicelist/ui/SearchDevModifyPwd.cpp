@@ -79,20 +79,29 @@ void CSearchDevEventImp::CreateModifyPwd()
 {
     m_pModifyPwdView = std::make_shared<CListPageView>(std::static_pointer_cast<CSearchDevEventImp>(shared_from_this()));
     m_pModifyPwdUILogic = CreateModifyPwdUILogic(m_pModifyPwdView);
+}
+
+std::shared_ptr<CModifyPwdFileDlg> CSearchDevEventImp::GetModifyPwdDlg()
+{
+    if (m_pModifyPwdDlg || !PageWnd())
+        return m_pModifyPwdDlg;
     std::weak_ptr<CSearchDevEventImp> self = std::static_pointer_cast<CSearchDevEventImp>(shared_from_this());
     m_pModifyPwdDlg = CreateModifyPwdFileDlg(PageWnd(), [self]() {
         if (auto page = self.lock())
             page->StartModifyPwd();
     });
+    return m_pModifyPwdDlg;
 }
 
 void CSearchDevEventImp::RunModifyPwdDialog(int count)
 {
-    if (!m_pModifyPwdDlg || !m_pModifyPwdUILogic)
+    if (!m_pModifyPwdUILogic)
         return;
     // One run at a time: a second one would drop the records of the first.
     if (m_pModifyPwdUILogic->IsRunning())
         return Message(u"Modifying,please wait...", PageWnd());
+    if (!GetModifyPwdDlg())
+        return;
     m_pModifyPwdDlg->InitDialog(count);
     m_pModifyPwdDlg->GetDialog()->CenterWindow(nullptr);
     m_pModifyPwdDlg->GetDialog()->DoModalDlg();

@@ -7,7 +7,9 @@
 #include "config/UIConfigStore.h"
 #include "corvalink/CorvaControl.h"
 #include "devicelist/DeviceListUILogic.h"
+#include "devicelist/ui/DetialsDlgEventImp.h"
 #include "devicelist/ui/DeviceListModule.h"
+#include "devicelist/ui/LoginDevEventImp.h"
 #include "devicelist/ui/SearchDevEventImp.h"
 #include "devconfig/ui/DevConfigEventImp.h"
 #include "devicelist/DeviceInfo.h"
@@ -24,6 +26,7 @@
 #include "upgrade/ui/UpgradeEventImp.h"
 #include "main/ResultDetailsEntries.h"
 #include "helper/LangText.h"
+#include "pwdconfig/ui/ModifyPwdFileDlg.h"
 #include "pwdreset/ui/PwdResetEventImp.h"
 #include "sysconfig/ui/SysConfigEventImp.h"
 #include "sysconfig/ui/SysTabEventImp.h"
@@ -471,3 +474,92 @@ TEST_F(DeviceListMainFrameTest, ProjectSystemAndResetPagesBuildNothingUntilShown
 }
 
 } // namespace
+
+// The dialogs of the device list page (manual add, details, password change)
+// are made when first opened: none exists after start-up; each opens as the
+// same window every time, with its fields as before, and what was typed in the
+// manual add stays for its next opening.
+TEST_F(DeviceListMainFrameTest, ListDialogsAreMadeWhenFirstOpenedAndKeepTheirFields)
+{
+    EXPECT_FALSE(module->HasLoginDevDlg());
+    EXPECT_FALSE(page->HasDetailsDlg());
+    EXPECT_FALSE(page->HasModifyPwdDlg());
+    auto text = [](CSFEditCtrl* edit) {
+        char16_t buffer[128] = {};
+        if (edit)
+            edit->GetWindowTextW(buffer, 128);
+        return Narrow(buffer);
+    };
+    auto button = [&](int id) { return dynamic_cast<QAbstractButton*>(page->GetButton(id)); };
+
+    // Manual add, twice: the typed account stays, the window is the same.
+    std::vector<QWidget*> manualAdd;
+    std::vector<std::string> users;
+    for (const char16_t* typed : {u"operator", u""}) {
+        bool shown = false;
+        OnNextModal([&, typed](QWidget* modal) {
+            shown = true;
+            auto login = module->GetLoginDevDlg();
+            ASSERT_TRUE(login);
+            manualAdd.push_back(modal);
+            EXPECT_EQ(modal, dynamic_cast<QWidget*>(login->GetDialog()));
+            EXPECT_EQ(QSize(520, 320), modal->size());
+            for (CSFEditCtrl* edit : {login->GetUserEdit(), login->GetPasswordEdit(), login->GetPortEdit()})
+                EXPECT_TRUE(edit && dynamic_cast<QWidget*>(edit)->isVisible());
+            EXPECT_TRUE(dynamic_cast<QWidget*>(login->GetAddressCtrl())->isVisible());
+            users.push_back(text(login->GetUserEdit()));
+            if (*typed)
+                login->GetUserEdit()->SetWindowTextW(typed);
+            login->OnBtnClose();
+        });
+        ASSERT_TRUE(button(507));
+        QTest::mouseClick(button(507), Qt::LeftButton);
+        PumpUntil([&]() { return shown; }, 3000);
+        ASSERT_TRUE(shown) << "Manual Add opened nothing";
+    }
+    ASSERT_EQ(2u, manualAdd.size());
+    EXPECT_EQ(manualAdd[0], manualAdd[1]);
+    EXPECT_EQ((std::vector<std::string>{"", "operator"}), users);
+
+    // Details of a row: the facts of the row's device.
+    const int row = RowOf("192.168.1.101");
+    ASSERT_GE(row, 0);
+    auto list = module->GetDeviceListUILogic();
+    const int index = page->GetDeviceIndexByRow(row);
+    ASSERT_GE(index, 0);
+    const std::string mac = FixedText(list->GetDeviceList()[index]->searchRecord.mac);
+    std::vector<std::string> facts;
+    OnNextModal([&](QWidget* modal) {
+        auto details = page->GetDetailsDlg();
+        EXPECT_EQ(modal, dynamic_cast<QWidget*>(details->GetDialog()));
+        for (int fact = 0; fact < 9; ++fact)
+            facts.push_back(Narrow(details->GetValueText(fact)));
+        modal->close();
+    });
+    table->selectRow(row);
+    ClickRowIcon(row, 8, 1);
+    PumpWithWorkerUntil([&]() { return !facts.empty(); }, 5000);
+    ASSERT_EQ(9u, facts.size()) << "Details opened nothing";
+    EXPECT_FALSE(facts[1].empty()); // the model
+    EXPECT_EQ(mac, facts[3]);
+
+    // The password change on the checked rows: its caption counts them, the
+    // account is the default one.
+    table->clearSelection();
+    for (int r = 0; r < 2; ++r)
+        page->GetListCtrl()->SetCheck(r, 1);
+    std::string caption;
+    std::string account;
+    OnNextModal([&](QWidget* modal) {
+        auto dlg = page->GetModifyPwdDlg();
+        EXPECT_EQ(modal, dynamic_cast<QWidget*>(dlg->GetDialog()));
+        caption = Narrow(dlg->GetCaption());
+        account = text(dlg->GetEdit(1515));
+        modal->close();
+    });
+    ASSERT_TRUE(button(1511));
+    QTest::mouseClick(button(1511), Qt::LeftButton);
+    PumpUntil([&]() { return !caption.empty(); }, 3000);
+    EXPECT_NE(std::string::npos, caption.find(":2 )")) << caption;
+    EXPECT_EQ(kDefaultMainAccount, account);
+}
