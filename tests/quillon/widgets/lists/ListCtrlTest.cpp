@@ -3,6 +3,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QLinearGradient>
 #include <QScrollBar>
 #include <gtest/gtest.h>
 #include <memory>
@@ -188,6 +189,45 @@ TEST_F(ListCtrlTest, CellChangesAreReportedOnceAndReadBackAsWritten)
     cell->setData(Qt::UserRole, 6);
     EXPECT_EQ(page->facade->GetItemData(1, 1), 6ul);
     EXPECT_EQ(page->list->item(0, 1)->text(), QString::fromStdU16String(Text(0)));
+}
+
+// Colours and alignments a cell keeps in short form read back as written, also
+// past the colours the cells share, for brushes that are not a plain colour,
+// for alignments beyond 16 bits, and in a copy of the cell.
+TEST_F(ListCtrlTest, ColoursAndAlignmentsReadBackAsWrittenAndInCopies)
+{
+    AddColumns(2);
+    AddRows(1, false);
+    QTableWidgetItem* cell = page->list->item(0, 1);
+    QLinearGradient gradient(0, 0, 10, 10);
+    gradient.setColorAt(0, Qt::red);
+    gradient.setColorAt(1, Qt::blue);
+    std::vector<QBrush> brushes{QBrush(gradient), QBrush(Qt::red, Qt::Dense4Pattern),
+                                QBrush(QColor::fromRgba64(1, 2, 3)), QBrush(QColor(10, 20, 30, 40))};
+    for (int i = 0; i < 300; ++i) // more than the shared colours
+        brushes.emplace_back(QColor(i % 256, i / 256, 7));
+    std::vector<std::unique_ptr<QTableWidgetItem>> copies;
+    for (const QBrush& brush : brushes)
+        for (int role : {int(Qt::ForegroundRole), int(Qt::BackgroundRole)}) {
+            cell->setData(role, brush);
+            EXPECT_EQ(cell->data(role).value<QBrush>(), brush) << role << " " << brush.color().name().toStdString();
+            copies.emplace_back(cell->clone());
+        }
+    // Each copy still holds its own colour once all were written.
+    for (size_t i = 0; i < copies.size(); ++i)
+        EXPECT_EQ(copies[i]->data(i % 2 ? Qt::BackgroundRole : Qt::ForegroundRole).value<QBrush>(), brushes[i / 2])
+            << i;
+    for (int align : {int(Qt::AlignCenter), int(Qt::AlignRight | Qt::AlignBottom), 0x10000, -1, 0}) {
+        cell->setData(Qt::TextAlignmentRole, align);
+        EXPECT_EQ(cell->data(Qt::TextAlignmentRole).toInt(), align);
+        std::unique_ptr<QTableWidgetItem> copy(cell->clone());
+        EXPECT_EQ(copy->data(Qt::TextAlignmentRole).toInt(), align);
+    }
+    // The foreground and background of one cell stay apart.
+    cell->setForeground(QColor(1, 1, 1));
+    cell->setBackground(QColor(2, 2, 2));
+    EXPECT_EQ(cell->foreground().color(), QColor(1, 1, 1));
+    EXPECT_EQ(cell->background().color(), QColor(2, 2, 2));
 }
 
 // Caller buffers: the capacity bounds the copy and the text always ends.
