@@ -4,7 +4,7 @@
 void CDeviceRecordIndex::Clear()
 {
     m_byIdentity.clear();
-    m_macCount.clear();
+    m_families.clear();
     m_byIp.clear();
     m_order.clear();
     m_nextOrder = 0;
@@ -19,7 +19,7 @@ void CDeviceRecordIndex::Rebuild(const DeviceInfoList& list)
 
 std::string CDeviceRecordIndex::IdentityKey(const SearchDeviceRecord& record)
 {
-    return LowerAscii(FixedText(record.mac)) + '|' + std::to_string(record.ipVersion);
+    return MacKey(record.mac, sizeof record.mac) + '|' + std::to_string(record.ipVersion);
 }
 
 void CDeviceRecordIndex::Append(const DeviceInfoPtr& device)
@@ -28,7 +28,8 @@ void CDeviceRecordIndex::Append(const DeviceInfoPtr& device)
         return;
     m_order[device.get()] = m_nextOrder++;
     m_byIdentity.emplace(IdentityKey(device->searchRecord), device); // the first one stays
-    ++m_macCount[LowerAscii(FixedText(device->searchRecord.mac))];
+    if (std::find(m_families.begin(), m_families.end(), device->searchRecord.ipVersion) == m_families.end())
+        m_families.push_back(device->searchRecord.ipVersion);
     AddToIp(FixedText(device->searchRecord.ip), device);
 }
 
@@ -49,8 +50,11 @@ DeviceInfoPtr CDeviceRecordIndex::FindSame(const SearchDeviceRecord& record) con
 
 bool CDeviceRecordIndex::HasMac(const char* mac) const
 {
-    auto it = m_macCount.find(LowerAscii(BoundedText(mac, sizeof(SearchDeviceRecord::mac))));
-    return it != m_macCount.end() && it->second > 0;
+    const std::string key = MacKey(mac, sizeof(SearchDeviceRecord::mac)) + '|';
+    for (int32_t family : m_families)
+        if (m_byIdentity.count(key + std::to_string(family)))
+            return true;
+    return false;
 }
 
 DeviceInfoPtr CDeviceRecordIndex::FirstWithIp(const std::string& ip) const

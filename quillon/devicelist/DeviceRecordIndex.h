@@ -34,8 +34,10 @@ private:
     static std::string IdentityKey(const SearchDeviceRecord& record);
     void AddToIp(const std::string& ip, const DeviceInfoPtr& device);
 
+    // Every appended record has its identity here (the first one per identity
+    // is kept), so a MAC is listed when it is under one of the families seen.
     std::unordered_map<std::string, DeviceInfoPtr> m_byIdentity;
-    std::unordered_map<std::string, int> m_macCount;
+    std::vector<int32_t> m_families;
     std::unordered_map<std::string, std::vector<DeviceInfoPtr>> m_byIp;
     std::unordered_map<const DEVICE_INFO*, uint64_t> m_order;
     uint64_t m_nextOrder = 0;
