@@ -230,6 +230,38 @@ TEST_F(ListCtrlTest, ColoursAndAlignmentsReadBackAsWrittenAndInCopies)
     EXPECT_EQ(cell->background().color(), QColor(2, 2, 2));
 }
 
+// Cells with equal texts share them, yet each reads back its own text through
+// later changes of the others, while texts no cell shows any more are swept
+// from what the cells share (many more texts than a sweep keeps), and in copies.
+TEST_F(ListCtrlTest, EqualTextsOfManyCellsReadBackAsEachWasWritten)
+{
+    AddColumns(3);
+    const int rows = 1500;
+    for (int r = 0; r < rows; ++r)
+        page->facade->InsertItem(r, u"same");
+    auto text = [](int round, int r) {
+        return QString("%1.%2").arg(r % 3 == 0 ? 0 : round).arg(r % 7 == 0 ? 0 : r).toStdU16String();
+    };
+    for (int round = 1; round <= 3; ++round)
+        for (int r = 0; r < rows; ++r) {
+            page->facade->SetItemText(r, 1, text(round, r).c_str());
+            page->list->model()->setData(page->list->model()->index(r, 2), QString::fromStdU16String(text(round + 1, r)));
+        }
+    page->facade->SetRowNumbers(0, 1);
+    std::unique_ptr<QTableWidgetItem> copy(page->list->item(rows - 1, 1)->clone());
+    page->facade->SetItemText(rows - 1, 1, u"changed");
+    for (int r = 0; r < rows; ++r) {
+        EXPECT_EQ(page->list->item(r, 0)->text(), QString::number(r + 1)) << r;
+        EXPECT_EQ(page->list->item(r, 1)->text().toStdU16String(), r == rows - 1 ? u"changed" : text(3, r)) << r;
+        EXPECT_EQ(page->list->item(r, 2)->text().toStdU16String(), text(4, r)) << r;
+    }
+    EXPECT_EQ(copy->text().toStdU16String(), text(3, rows - 1));
+    // A text changed in place through one cell's copy leaves the cell that shares it alone.
+    QString taken = page->list->item(1, 1)->text();
+    taken[0] = QChar('x');
+    EXPECT_EQ(page->list->item(1, 1)->text().toStdU16String(), text(3, 1));
+}
+
 // Caller buffers: the capacity bounds the copy and the text always ends.
 TEST_F(ListCtrlTest, TextCopiesStayInsideTheBufferAndTerminate)
 {
