@@ -63,7 +63,7 @@ void CDeviceListNoticeBuilder::Added(const DeviceInfoPtr& device)
         e.state &= ~kChanged;
     }
     e.state |= kAdded;
-    e.addedSlot = m_added.Push(device);
+    e.addedSlot = static_cast<uint32_t>(m_added.Push(device));
 }
 
 void CDeviceListNoticeBuilder::Changed(const DeviceInfoPtr& device)
@@ -76,7 +76,7 @@ void CDeviceListNoticeBuilder::Changed(const DeviceInfoPtr& device)
     if (e.state & kRemoved)
         return;
     e.state |= kChanged;
-    e.changedSlot = m_changed.Push(device);
+    e.changedSlot = static_cast<uint32_t>(m_changed.Push(device));
 }
 
 void CDeviceListNoticeBuilder::Removed(const DeviceInfoPtr& device)
@@ -87,7 +87,7 @@ void CDeviceListNoticeBuilder::Removed(const DeviceInfoPtr& device)
     if (it == m_entries.end()) {
         Entry& e = m_entries[device.get()];
         e.state = kRemoved;
-        e.removedSlot = m_removed.Push(device);
+        e.removedSlot = static_cast<uint32_t>(m_removed.Push(device));
         return;
     }
     Entry& e = it->second;
@@ -105,7 +105,7 @@ void CDeviceListNoticeBuilder::Removed(const DeviceInfoPtr& device)
     }
     if (!(e.state & kRemoved)) {
         e.state |= kRemoved;
-        e.removedSlot = m_removed.Push(device);
+        e.removedSlot = static_cast<uint32_t>(m_removed.Push(device));
     }
 }
 

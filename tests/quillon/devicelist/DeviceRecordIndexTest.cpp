@@ -60,4 +60,42 @@ TEST(DeviceRecordIndexTest, SameDeviceAndListedMacOverEveryForm)
     }
 }
 
+// Records sharing an address are found in list order, also after moves away
+// and back (a record keeps its place in the list), and by MAC among them.
+TEST(DeviceRecordIndexTest, AddressLookupsFollowListOrderThroughMoves)
+{
+    CDeviceRecordIndex index;
+    DeviceInfoList listed;
+    for (int i = 0; i < 4; ++i) {
+        listed.push_back(MakeAnswer("aa:bb:cc:00:00:0" + std::to_string(i), i == 3 ? "10.0.0.9" : "10.0.0.1", 1));
+        index.Append(listed.back());
+    }
+    auto move = [&](const DeviceInfoPtr& device, const std::string& ip) {
+        const std::string oldIp = FixedText(device->searchRecord.ip);
+        CopyFixedText(device->searchRecord.ip, ip);
+        index.AddressChanged(device, oldIp);
+    };
+    EXPECT_EQ(index.FirstWithIp("10.0.0.1"), listed[0]);
+    EXPECT_EQ(index.FindByIpAndMac("10.0.0.1", "AA:BB:CC:00:00:02"), listed[2]);
+    EXPECT_EQ(index.FindByIpAndMac("10.0.0.9", "aa:bb:cc:00:00:02"), nullptr);
+    move(listed[0], "10.0.0.9");
+    EXPECT_EQ(index.FirstWithIp("10.0.0.1"), listed[1]);
+    EXPECT_EQ(index.FirstWithIp("10.0.0.9"), listed[0]) << "first in the list, though it came last";
+    EXPECT_EQ(index.FindByIpAndMac("10.0.0.1", "aa:bb:cc:00:00:00"), nullptr);
+    move(listed[0], "10.0.0.1");
+    EXPECT_EQ(index.FirstWithIp("10.0.0.1"), listed[0]);
+    EXPECT_EQ(index.FirstWithIp("10.0.0.9"), listed[3]);
+    move(listed[1], "10.0.0.7");
+    move(listed[1], "10.0.0.8");
+    EXPECT_EQ(index.FirstWithIp("10.0.0.7"), nullptr);
+    EXPECT_EQ(index.FirstWithIp("10.0.0.8"), listed[1]);
+    // A record the index never held is not taken in by a move.
+    DeviceInfoPtr stranger = MakeAnswer("aa:bb:cc:00:00:09", "10.0.0.5", 1);
+    move(stranger, "10.0.0.6");
+    EXPECT_EQ(index.FirstWithIp("10.0.0.6"), nullptr);
+    std::string otherMac;
+    EXPECT_TRUE(index.FindAddressConflict(listed[2]->searchRecord, otherMac));
+    EXPECT_EQ(otherMac, "aa:bb:cc:00:00:00");
+}
+
 } // namespace
