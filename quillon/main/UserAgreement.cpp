@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QSettings>
 
+#include <algorithm>
+
 std::u16string PolicyDocumentName(const char16_t* key, const char16_t* defaultName)
 {
     std::u16string name = GetLangTextString(key);
@@ -55,8 +57,15 @@ bool UserAgreement::CheckPrivacy()
     const auto values = ReadSettings();
     auto it = values.find(m_strPrivateKey);
     const bool accepted = (it != values.end() && it->second) || GetPrivacyDialog()->RunModal();
-    WriteSettings({{m_strPrivateKey, accepted}});
-    WriteSettings({{m_strLicenseeKey, accepted}});
+    // Every write syncs the file to disk: one write, and none on a start that
+    // finds both answers recorded already.
+    const std::map<QString, bool> answers{{m_strPrivateKey, accepted}, {m_strLicenseeKey, accepted}};
+    const bool recorded = std::all_of(answers.begin(), answers.end(), [&values](const auto& answer) {
+        auto found = values.find(answer.first);
+        return found != values.end() && found->second == answer.second;
+    });
+    if (!recorded)
+        WriteSettings(answers);
     return accepted;
 }
 

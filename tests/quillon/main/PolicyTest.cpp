@@ -112,6 +112,24 @@ TEST_F(PolicyTest, FirstStartAsksBothThenNeverAgain)
     EXPECT_EQ(true, Read(path).privacy.toBool());
 }
 
+TEST_F(PolicyTest, StartWithBothAcceptedLeavesTheFileAsItIs)
+{
+    // Hand-written values that a rewrite would turn into "true".
+    const QByteArray text = "[General]\nLicenseeKey=1\nPrivateKey=1\n";
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    }
+    UserAgreement agreement(path);
+    PolicyAnswers answers(agreement, {});
+    EXPECT_TRUE(agreement.CheckAgreement());
+    EXPECT_EQ("", answers.Shown());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(text, file.readAll());
+}
+
 TEST_F(PolicyTest, RefusingTheAgreementWritesNothing)
 {
     UserAgreement agreement(path);
