@@ -685,7 +685,7 @@ void CSFQTListCtrl::SetRowKey(int row, const char16_t* key)
         return;
     if (!cell->X().key.isEmpty())
         ForgetKey(cell);
-    cell->W().key = QStringFromSF(key);
+    cell->W().key = Cell::SharedText(QStringFromSF(key)); // pages listing the same devices key their rows alike
     if (!cell->X().key.isEmpty())
         IndexKey(cell, row);
 }
