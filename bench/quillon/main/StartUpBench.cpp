@@ -245,25 +245,25 @@ Start StartChild(const char* program, const ChildHome& home)
     return result;
 }
 
+// A failure is reported only after the loop has run its iterations, doing
+// nothing once failed: a repetition that stopped short (or never started)
+// would trip the library's check that all repetitions ran as many.
 void BM_StartUp(benchmark::State& state)
 {
     ChildHome programHome, bareHome;
-    if (!programHome.Ok() || !bareHome.Ok()) {
-        state.SkipWithError("no temporary folder for the children");
-        return;
-    }
+    std::string error;
+    if (!programHome.Ok() || !bareHome.Ok())
+        error = "no temporary folder for the children";
     for (const auto& [program, home] : {std::make_pair(QUILLON_STARTUP_PROBE, &programHome),
-                                        std::make_pair(QUILLON_STARTUP_BARE, &bareHome)}) {
-        const Start warm = StartChild(program, *home);
-        if (!warm.error.empty()) {
-            state.SkipWithError(warm.error.c_str());
-            return;
-        }
-    }
+                                        std::make_pair(QUILLON_STARTUP_BARE, &bareHome)})
+        if (error.empty())
+            error = StartChild(program, *home).error;
 
     double program = 0, bare = 0, programShown = 0, bareShown = 0;
     long long turn = 0;
     for (auto _ : state) {
+        if (!error.empty())
+            continue;
         Start p, b;
         if (turn++ % 2 == 0) {
             p = StartChild(QUILLON_STARTUP_PROBE, programHome);
@@ -272,16 +272,16 @@ void BM_StartUp(benchmark::State& state)
             b = StartChild(QUILLON_STARTUP_BARE, bareHome);
             p = StartChild(QUILLON_STARTUP_PROBE, programHome);
         }
-        const std::string& error = !p.error.empty() ? p.error : b.error;
-        if (!error.empty()) {
-            state.SkipWithError(error.c_str());
-            return;
-        }
+        error = !p.error.empty() ? p.error : b.error;
         state.SetIterationTime(p.msIdle / 1e3);
         program += p.msIdle;
         bare += b.msIdle;
         programShown += p.msShown;
         bareShown += b.msShown;
+    }
+    if (!error.empty()) {
+        state.SkipWithError(error.c_str());
+        return;
     }
     const double n = static_cast<double>(turn);
     state.counters["ms_program"] = program / n;
