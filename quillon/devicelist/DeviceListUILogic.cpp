@@ -230,7 +230,20 @@ void CDeviceListUILogic::ShowOnUpgradePage(const DeviceInfoPtr& device, bool con
 
 void CDeviceListUILogic::SetBadge(int count)
 {
+    if (m_badgeHolds > 0) {
+        m_badgeHeld = count;
+        return;
+    }
     CallPage(&IDeviceListHost::GetToolBar, [count](IToolBar& bar) { bar.SetCountBadge(count); });
+}
+
+CDeviceListUILogic::BadgeHold::~BadgeHold()
+{
+    if (--m_list.m_badgeHolds > 0 || m_list.m_badgeHeld < 0)
+        return;
+    const int count = m_list.m_badgeHeld;
+    m_list.m_badgeHeld = -1;
+    m_list.SetBadge(count);
 }
 
 void CDeviceListUILogic::AppendToList(const DeviceInfoPtr& device)
@@ -387,6 +400,7 @@ void CDeviceListUILogic::Task_InsertQueuedDevices()
         m_foundTaskPosted = more;
     }
     NoticeHold hold(*this);
+    BadgeHold badge(*this);
     for (const DeviceInfoPtr& device : batch)
         Task_InsertDevice(device);
     if (more) // the interface draws between the turns

@@ -179,6 +179,18 @@ private:
     void ClearResetList();
     static void ConflictMarked(const CDeviceRecordIndex& index, CDeviceListNotifier& notifier, const std::string& ip);
     void SetBadge(int count);
+    // While held, the badge takes only the last count given, when the hold ends:
+    // a batch of found devices lays its text out once, not once per device.
+    struct BadgeHold
+    {
+        explicit BadgeHold(CDeviceListUILogic& list) : m_list(list) { ++m_list.m_badgeHolds; }
+        ~BadgeHold();
+        BadgeHold(const BadgeHold&) = delete;
+        BadgeHold& operator=(const BadgeHold&) = delete;
+
+    private:
+        CDeviceListUILogic& m_list;
+    };
     const std::vector<std::string>& LocalAddresses();
 
     std::weak_ptr<IDeviceListHost> m_host;
@@ -212,6 +224,8 @@ private:
 
     int m_foundCount = 0;
     int m_badgeCount = 0;
+    int m_badgeHolds = 0;
+    int m_badgeHeld = -1; // the count given while held, -1 when none
     uint8_t m_searchSequence = 0;
 
     DeviceInfoList m_resetList;

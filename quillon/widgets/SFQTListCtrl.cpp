@@ -1598,22 +1598,10 @@ bool CSFQTListCtrl::MakeDeferredWidgets(int row)
     return false;
 }
 
-void CSFQTListCtrl::AddPaintedOperateBtn(int row, int col, int id, const char16_t* tip, ImageButtonStyle& skin,
-                                         int width, int height, int x, bool afterText, bool append)
+std::shared_ptr<const CSFQTListCtrl::ButtonLook> CSFQTListCtrl::PaintedLook(
+    const std::shared_ptr<const ButtonLook>& before, int x, int y, int width, int height, int id, const char16_t* tip,
+    const ImageButtonStyle& skin)
 {
-    if (!CellInRange(row, col))
-        return;
-    const int y = (m_nRowHeight - height) / 2;
-    if (afterText) {
-        if (QTableWidgetItem* it = ItemAt(row, col)) {
-            const int w = std::max(QFontMetrics(QApplication::font()).horizontalAdvance(it->text()),
-                                   QFontMetrics(font()).horizontalAdvance(it->text()));
-            if (w > x)
-                x = w + 5;
-        }
-    }
-    Cell* existing = CellAt(row, col);
-    std::shared_ptr<const ButtonLook> before = append && existing != nullptr ? existing->X().buttons : nullptr;
     // Rows given the same buttons at the same place share one look.
     QString key = QStringLiteral("one:%1,%2,%3,%4,%5|%6|")
                       .arg(before ? before->buttons.size() : 0)
@@ -1651,6 +1639,50 @@ void CSFQTListCtrl::AddPaintedOperateBtn(int row, int col, int id, const char16_
         b.disabled = Picture(skin.disabledImage, size);
         made->buttons.push_back(b);
         look = made;
+    }
+    return look;
+}
+
+void CSFQTListCtrl::AddPaintedOperateBtn(int row, int col, int id, const char16_t* tip, ImageButtonStyle& skin,
+                                         int width, int height, int x, bool afterText, bool append)
+{
+    if (!CellInRange(row, col))
+        return;
+    const int y = (m_nRowHeight - height) / 2;
+    if (afterText) {
+        if (QTableWidgetItem* it = ItemAt(row, col)) {
+            const int w = std::max(QFontMetrics(QApplication::font()).horizontalAdvance(it->text()),
+                                   QFontMetrics(font()).horizontalAdvance(it->text()));
+            if (w > x)
+                x = w + 5;
+        }
+    }
+    Cell* existing = CellAt(row, col);
+    std::shared_ptr<const ButtonLook> before = append && existing != nullptr ? existing->X().buttons : nullptr;
+    const std::u16string_view tipText = tip != nullptr ? std::u16string_view(tip) : std::u16string_view();
+    std::shared_ptr<const ButtonLook> look;
+    for (const PaintedArgs& a : m_paintedArgs)
+        if (a.before == before && a.x == x && a.y == y && a.width == width && a.height == height && a.id == id &&
+            a.tip == tipText && a.skin.normalImage == skin.normalImage && a.skin.hoverImage == skin.hoverImage &&
+            a.skin.pressedImage == skin.pressedImage && a.skin.disabledImage == skin.disabledImage) {
+            look = a.look;
+            break;
+        }
+    if (!look) {
+        look = PaintedLook(before, x, y, width, height, id, tip, skin);
+        if (m_paintedArgs.size() >= 8)
+            m_paintedArgs.erase(m_paintedArgs.begin());
+        PaintedArgs args;
+        args.before = before;
+        args.x = x;
+        args.y = y;
+        args.width = width;
+        args.height = height;
+        args.id = id;
+        args.tip = std::u16string(tipText);
+        args.skin = skin;
+        args.look = look;
+        m_paintedArgs.push_back(std::move(args));
     }
     const uint16_t hidden = before ? existing->X().hidden : 0;
     const uint16_t disabled = before ? existing->X().disabled : 0;

@@ -13,6 +13,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -320,6 +321,9 @@ private:
     void RepaintCell(int row, int col);
     const CheckLook* CheckLookFor(const ImageRadioBox& skin);
     QPixmap Picture(const std::u16string& name, const QSize& size);
+    std::shared_ptr<const ButtonLook> PaintedLook(const std::shared_ptr<const ButtonLook>& before, int x, int y,
+                                                  int width, int height, int id, const char16_t* tip,
+                                                  const ImageButtonStyle& skin);
     Cell* FirstCheckInRow(int row, int* col = nullptr) const;
     template <class F> void ForEachButtonCell(int row, F&& f) const;
     // Part under a viewport point: -1 none, 0 check box, 1 + i button i.
@@ -400,6 +404,17 @@ private:
         ImageButtonStyle skins[3];
     } m_lastButtonArgs;
     std::shared_ptr<const ButtonLook> m_lastButtonLook;
+    // The looks of the last painted buttons by their arguments: rows are given
+    // the same few buttons one after another.
+    struct PaintedArgs
+    {
+        std::shared_ptr<const ButtonLook> before;
+        int x = 0, y = 0, width = 0, height = 0, id = 0;
+        std::u16string tip;
+        ImageButtonStyle skin;
+        std::shared_ptr<const ButtonLook> look;
+    };
+    std::vector<PaintedArgs> m_paintedArgs;
     std::map<QString, std::shared_ptr<const ButtonLook>> m_buttonLooks;
     std::map<std::pair<std::u16string, std::pair<int, int>>, QPixmap> m_pictures;
     QHash<QString, Cell*> m_rowKeys; // key -> the first column's item

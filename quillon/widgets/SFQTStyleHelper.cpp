@@ -236,6 +236,17 @@ void Utf8ToLocal8Bit(const char* text, char* buffer, int count)
 QString QStringFromSF(const char16_t* text)
 {
     if (!text) return QString();
+    // Every list cell's text comes through here: a text without surrogates is
+    // copied as it is, which is what the way through UTF-8 below makes of it
+    // (a leading byte-order mark dropped as that way drops it).
+    size_t n = 0;
+    bool surrogates = false;
+    for (; text[n] != 0; ++n)
+        surrogates = surrogates || (text[n] >= 0xD800 && text[n] <= 0xDFFF);
+    if (!surrogates) {
+        const char16_t* from = n > 0 && text[0] == 0xFEFF ? text + 1 : text;
+        return QString(reinterpret_cast<const QChar*>(from), static_cast<int>(n - (from - text)));
+    }
     CSFStreamConvert conv(text, 65001);
     return QStringFromUtf8(conv.GetMultiByte());
 }

@@ -345,18 +345,36 @@ void* CSFQTTreeCtrl::GetNextItem(void*, unsigned int) const
     return nullptr;
 }
 
+QTreeWidgetItem* CSFQTTreeCtrl::SiblingAt(QTreeWidgetItem* parent, int index) const
+{
+    if (index < 0)
+        return nullptr;
+    if (parent == nullptr)
+        return index < topLevelItemCount() ? topLevelItem(index) : nullptr;
+    return index < parent->childCount() ? parent->child(index) : nullptr;
+}
+
+int CSFQTTreeCtrl::SiblingIndex(QTreeWidgetItem* item, QTreeWidgetItem* parent) const
+{
+    // The hint is only trusted once the item is found at it.
+    if (m_siblingParent == parent && SiblingAt(parent, m_siblingIndex) == item)
+        return m_siblingIndex;
+    return parent == nullptr ? indexOfTopLevelItem(item) : parent->indexOfChild(item);
+}
+
 void* CSFQTTreeCtrl::GetNextSiblingItem(void* item) const
 {
     QTreeWidgetItem* p = Real(item);
     if (p == nullptr)
         return nullptr;
     QTreeWidgetItem* parent = p->parent();
-    if (parent == nullptr) {
-        const int i = indexOfTopLevelItem(p);
-        return (i >= 0 && i + 1 < topLevelItemCount()) ? topLevelItem(i + 1) : nullptr;
+    const int i = SiblingIndex(p, parent);
+    QTreeWidgetItem* next = i >= 0 ? SiblingAt(parent, i + 1) : nullptr;
+    if (next != nullptr) {
+        m_siblingParent = parent;
+        m_siblingIndex = i + 1;
     }
-    const int i = parent->indexOfChild(p);
-    return (i >= 0 && i + 1 < parent->childCount()) ? parent->child(i + 1) : nullptr;
+    return next;
 }
 
 void* CSFQTTreeCtrl::GetParentItem(void* item) const
@@ -371,10 +389,12 @@ void* CSFQTTreeCtrl::GetPrevSiblingItem(void* item) const
     if (p == nullptr)
         return nullptr;
     QTreeWidgetItem* parent = p->parent();
-    const int i = parent == nullptr ? indexOfTopLevelItem(p) : parent->indexOfChild(p);
+    const int i = SiblingIndex(p, parent);
     if (i <= 0)
         return nullptr;
-    return parent == nullptr ? topLevelItem(i - 1) : parent->child(i - 1);
+    m_siblingParent = parent;
+    m_siblingIndex = i - 1;
+    return SiblingAt(parent, i - 1);
 }
 
 void* CSFQTTreeCtrl::GetRootItem() const

@@ -117,6 +117,8 @@ private:
     void ForgetSubtree(QTreeWidgetItem* item);
     void DeleteSubtree(QTreeWidgetItem* item, QTreeWidgetItem* keep);
     int CopyText(const QString& text, char16_t* buffer, int size) const;
+    int SiblingIndex(QTreeWidgetItem* item, QTreeWidgetItem* parent) const;
+    QTreeWidgetItem* SiblingAt(QTreeWidgetItem* parent, int index) const;
     static bool ReadDataNumber(const QTreeWidgetItem* item, unsigned long& value);
     void SetUserCheckableDeep(QTreeWidgetItem* item, bool on);
     void FlushBatchSelect();
@@ -139,4 +141,8 @@ private:
     int m_nQuiet = 0;
     int m_nBatch = 0;
     std::vector<QTreeWidgetItem*> m_batchSelect; // selections held until the batch ends
+    // Where the last sibling step ended: a walk over siblings finds each item
+    // there instead of searching its parent's children again.
+    mutable const QTreeWidgetItem* m_siblingParent = nullptr;
+    mutable int m_siblingIndex = -1;
 };

@@ -17,6 +17,8 @@
 //                       while the devices arrive (from the window made to the list full)
 //   max_stall_all_ms    the same, the opening of the pages included
 //   stalls_over_250ms   turns of 250 ms or more while the devices arrive
+//   ui_cpu_ms           processor time of the interface thread over ms_all_pages (less
+//                       swayed by other work on the machine than the wall-clock figures)
 // BM_QuitDuringFill closes the main window while 100,000 devices arrive
 // (2,000 listed) and counts, as the program's own end does:
 //   ms_quit             close until the window is closed (modules stopped or
@@ -52,6 +54,7 @@
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdio>
+#include <ctime>
 #include <fstream>
 #include <json/json.h>
 #include <malloc.h>
@@ -63,6 +66,13 @@
 #include <vector>
 
 namespace {
+
+double ThreadCpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
 
 size_t HeapInUse()
 {
@@ -261,7 +271,7 @@ const int kPagesInTurn[] = {PAGE_DEVICE_CONFIG, PAGE_SYS_CONFIG, PAGE_PWD_RESET,
 
 struct Run
 {
-    double msWindow = -1, msList = -1, msAll = -1, stall = 0, stallAll = 0;
+    double msWindow = -1, msList = -1, msAll = -1, stall = 0, stallAll = 0, uiCpuMs = 0;
     int stallsOver250 = 0;
     size_t heap = 0;
     int fullViews = 0;
@@ -297,6 +307,7 @@ Run RunProgram(int n, int expectedViews)
     const size_t heapBefore = HeapInUse();
     QElapsedTimer clock;
     clock.start();
+    const double cpuStart = ThreadCpuMs();
     std::shared_ptr<CMainFrameEventImp> frame;
     {
         // Building the window is start-up, measured on its own: the watch
@@ -344,6 +355,7 @@ Run RunProgram(int n, int expectedViews)
                                  view->parentWidget() ? view->parentWidget()->metaObject()->className() : "",
                                  Leaves(view));
         run.msAll = clock.nsecsElapsed() / 1e6;
+        run.uiCpuMs = ThreadCpuMs() - cpuStart;
         run.stallAll = std::max(run.stall, opening.LongestMs());
     }
     run.fullViews = FullViews(*frame, n);
@@ -426,6 +438,7 @@ void BM_ProgramWindow(benchmark::State& state)
     state.counters["max_stall_all_ms"] = run.stallAll;
     state.counters["stalls_over_250ms"] = run.stallsOver250;
     state.counters["full_views"] = run.fullViews;
+    state.counters["ui_cpu_ms"] = run.uiCpuMs;
 }
 
 // Quitting while a large fleet fills the list, as a user closes the window.
@@ -477,13 +490,14 @@ void BM_BareView(benchmark::State& state)
     const int n = static_cast<int>(state.range(0));
     App();
     const std::string path = FleetFile(n);
-    double ms = 0;
+    double ms = 0, cpuMs = 0;
     size_t heap = 0;
     for (auto _ : state) {
         QApplication::processEvents();
         const size_t before = HeapInUse();
         QElapsedTimer clock;
         clock.start();
+        const double cpuStart = ThreadCpuMs();
         {
             std::ifstream in(path);
             std::stringstream text;
@@ -524,6 +538,7 @@ void BM_BareView(benchmark::State& state)
             view->viewport()->repaint();
             QApplication::processEvents();
             ms = clock.nsecsElapsed() / 1e6;
+            cpuMs = ThreadCpuMs() - cpuStart;
             heap = HeapInUse() - before;
             if (model->rowCount() != n)
                 state.SkipWithError("rows missing");
@@ -533,6 +548,7 @@ void BM_BareView(benchmark::State& state)
     state.counters["ms_all_pages"] = ms;
     state.counters["us_per_device"] = ms * 1000.0 / n;
     state.counters["heap_bytes_per_device"] = static_cast<double>(heap) / n;
+    state.counters["ui_cpu_ms"] = cpuMs;
 }
 
 } // namespace

@@ -529,9 +529,10 @@ void CSearchDevEventImp::AddRowButtons(const SearchDeviceRecord*, int row)
 {
     if (row >= m_pListCtrl->GetItemCount())
         return;
-    ImageButtonStyle web = RowButtonSkin(u"web");
-    ImageButtonStyle details = RowButtonSkin(u"detail");
-    ImageButtonStyle edit = RowButtonSkin(u"edit");
+    // Made once: every row is given the same skins. The list only reads them.
+    static ImageButtonStyle web = RowButtonSkin(u"web");
+    static ImageButtonStyle details = RowButtonSkin(u"detail");
+    static ImageButtonStyle edit = RowButtonSkin(u"edit");
     const std::u16string webText = Lang(u"Web");
     const std::u16string detailsText = Lang(u"Details");
     const std::u16string editText = Lang(u"Edit");

@@ -20,7 +20,21 @@ void SetListItemUtf8Text(CSFListCtrl* list, int row, int column, const char* tex
 {
     if (!list)
         return;
-    CSFStreamConvert wide(text ? text : "", 65001);
+    // Most cell texts (addresses, models, versions) are short and plain: each
+    // byte is its character, widened here without the converter's copies.
+    const char* s = text ? text : "";
+    char16_t plain[128];
+    size_t n = 0;
+    for (; s[n] != 0 && n + 1 < sizeof plain / sizeof plain[0] && static_cast<unsigned char>(s[n]) < 0x80; ++n)
+        plain[n] = static_cast<char16_t>(s[n]);
+    if (s[n] == 0) {
+        plain[n] = 0;
+        list->SetItemText(row, column, plain);
+        if (alsoTip)
+            list->SetToolTipText(row, column, plain);
+        return;
+    }
+    CSFStreamConvert wide(s, 65001);
     list->SetItemText(row, column, wide.GetWideChar());
     if (alsoTip)
         list->SetToolTipText(row, column, wide.GetWideChar());

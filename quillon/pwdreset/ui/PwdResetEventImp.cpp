@@ -380,10 +380,15 @@ void CPwdResetEventImp::SetDeviceRow(const SearchDeviceRecord& r, bool conflict,
     SetListItemUtf8Text(m_pList, row, kMacColumn, FixedText(r.mac).c_str(), false);
     SetListItemUtf8Text(m_pList, row, 6, FixedText(r.version).c_str(), false);
     const Ways w = WaysOf(r);
+    // Made once: every row is given the same few skins. The list only reads them.
+    static ImageButtonStyle qr4 = Skin(u"QR.png", u"QR.png", u"QR.png", u"QR.png");
+    static ImageButtonStyle qrOld = Skin(u"QR_old.png", u"QR_old.png", u"QR_old.png", u"QR_old.png");
+    static ImageButtonStyle xml = Skin(u"xml.png", u"xml.png", u"xml.png", u"xml.png");
+    static ImageButtonStyle reset = Skin(u"password_reset_normal.png", u"password_reset_hover.png",
+                                         u"password_reset_press.png", u"password_reset_disable.png");
+    static ImageButtonStyle error = Skin(u"error.png", u"erro_hover.png", u"erro_press.png", u"error.png");
     if (w.resettable) {
-        ImageButtonStyle qr = w.way4 ? Skin(u"QR.png", u"QR.png", u"QR.png", u"QR.png")
-                                     : Skin(u"QR_old.png", u"QR_old.png", u"QR_old.png", u"QR_old.png");
-        ImageButtonStyle xml = Skin(u"xml.png", u"xml.png", u"xml.png", u"xml.png");
+        ImageButtonStyle& qr = w.way4 ? qr4 : qrOld;
         // Drawn by the list: a page of thousands of rows holds no button widgets.
         if ((w.way4 || w.way1) && w.way2) {
             m_pList->AddPaintedOperateBtn(row, 7, 1269, GetLangText(u"QR"), qr, 20, 20, 5, false, false);
@@ -394,13 +399,10 @@ void CPwdResetEventImp::SetDeviceRow(const SearchDeviceRecord& r, bool conflict,
             m_pList->AddPaintedOperateBtn(row, 7, 1270, GetLangText(u"XML"), xml, 20, 20, 34, true, false);
         }
     }
-    ImageButtonStyle reset = Skin(u"password_reset_normal.png", u"password_reset_hover.png",
-                                  u"password_reset_press.png", u"password_reset_disable.png");
     m_pList->AddPaintedOperateBtn(row, 8, kResetButton, GetLangText(u"Password Reset"), reset, 22, 22, 3, true, false);
     if (!w.resettable)
         m_pList->SetRowEnable(row, false);
     m_pList->SetCheckEnable(row, w.resettable && w.way2);
-    ImageButtonStyle error = Skin(u"error.png", u"erro_hover.png", u"erro_press.png", u"error.png");
     m_pList->AddPaintedOperateBtn(row, kIpColumn, kResultIcon, GetLangText(u"Result"), error, 16, 16, 100, true, false);
     m_pList->SetItemShow(row, kIpColumn, kResultIcon, false);
     m_results.resize(static_cast<size_t>(row) + 1, -2);

@@ -373,8 +373,9 @@ int32_t CUpgradeEventImp::LargeFileFlag(const std::string& path) const
 
 void CUpgradeEventImp::AddOperateButtons(int row)
 {
-    ImageButtonStyle choose = RowButtonSkin(u"folder");
-    ImageButtonStyle upgrade = RowButtonSkin(u"upgrade");
+    // Made once: every row is given the same skins. The list only reads them.
+    static ImageButtonStyle choose = RowButtonSkin(u"folder");
+    static ImageButtonStyle upgrade = RowButtonSkin(u"upgrade");
     // Drawn by the list; the progress bar's widgets are made when the row first upgrades.
     m_pListCtrl->AddPaintedOperateBtn(row, kColChoose, kBtnChoose, u"", choose, 22, 22, 10, false, false);
     m_pListCtrl->AddOperateBtnDeferred(row, kColOperate, u"", kBtnUpgrade, upgrade, 22, 22);

@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 class SkinnedControlsTest : public ::testing::Test
@@ -189,4 +191,46 @@ TEST(ListItemText, Setters)
     EXPECT_EQ((Lines{"Text 1,2 -5", "Text 0,1 ab", "Tip ab", "Text 0,0 w", "Color c 1", "Edit 42",
                      "Edit " + std::string(64, 'b')}),
               g_calls);
+}
+
+namespace {
+struct WideRecordingList : CSFListCtrl
+{
+    WideRecordingList() : CSFListCtrl(nullptr) {}
+    int SetItemText(int, int, const char16_t* text) override
+    {
+        texts.push_back(text);
+        return 1;
+    }
+    void SetToolTipText(int, int, const char16_t* text) override { tips.push_back(text); }
+    std::vector<std::u16string> texts, tips;
+};
+} // namespace
+
+// A cell shows its UTF-8 text whole, whatever its length and characters; an
+// ill-formed byte shows as the replacement character.
+TEST(ListItemText, Utf8TextsShowWhole)
+{
+    const std::string longPlain(300, 'v'), fullBuffer(127, 'x');
+    const struct
+    {
+        const char* text;
+        std::u16string shown;
+    } cases[] = {
+        {"127.0.39.16", u"127.0.39.16"},
+        {"", u""},
+        {nullptr, u""},
+        {"\xE6\x91\x84\xE5\x83\x8F\xE6\x9C\xBA-2", u"\u6444\u50cf\u673a-2"},
+        {"V2.800.0000000.16.R \xE2\x80\x94 build", u"V2.800.0000000.16.R \u2014 build"},
+        {"a\xFF" "b", u"a\uFFFDb"},
+        {longPlain.c_str(), std::u16string(300, u'v')},
+        {fullBuffer.c_str(), std::u16string(127, u'x')},
+    };
+    for (const auto& k : cases) {
+        WideRecordingList list;
+        SetListItemUtf8Text(&list, 0, 0, k.text, true);
+        ASSERT_EQ(list.texts.size(), 1u);
+        EXPECT_EQ(list.texts[0], k.shown) << (k.text ? k.text : "(null)");
+        EXPECT_EQ(list.tips, std::vector<std::u16string>{k.shown});
+    }
 }

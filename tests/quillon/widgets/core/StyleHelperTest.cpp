@@ -2,6 +2,7 @@
 
 #include <QPixmap>
 #include <cstring>
+#include <string>
 
 #include "widgets/SFQTStyleHelper.h"
 
@@ -42,6 +43,35 @@ TEST(StyleHelper, RectangleTexts)
     EXPECT_EQ(10, q.right());
     RECT back = WinRectFromQRect(q);
     EXPECT_EQ(20, back.bottom);
+}
+
+// Texts reach the toolkit as they were written; what has no form of its own
+// (a lone surrogate) becomes the replacement character, a leading
+// byte-order mark is dropped.
+TEST(StyleHelper, TextsReachTheToolkitAsWritten)
+{
+    struct Case {
+        const char16_t* text;
+        std::u16string shown;
+    } cases[] = {
+        {u"IPC-A120", u"IPC-A120"},
+        {u"\u6444\u50cf\u673a 2.800", u"\u6444\u50cf\u673a 2.800"},
+        {u"", u""},
+        {u"\uFEFFab", u"ab"},
+        {u"\uFEFF\uFEFFab", u"\uFEFFab"},
+        {u"a\uFEFFb", u"a\uFEFFb"},
+        {u"\uFFFEx\uFFFF", u"\uFFFEx\uFFFF"},
+        {u"a\U0001F600b", u"a\U0001F600b"},
+        {u"a\xD800" u"b", u"a\uFFFDb"},
+        {u"\xDC00", u"\uFFFD"},
+        {u"\uFEFF\xD83D", u"\uFFFD"},
+    };
+    for (const Case& k : cases) {
+        const QString shown = QStringFromSF(k.text);
+        EXPECT_EQ(shown.toStdU16String(), k.shown) << QString::fromStdU16String(k.text).toStdString();
+        EXPECT_FALSE(shown.isNull());
+    }
+    EXPECT_TRUE(QStringFromSF(nullptr).isNull());
 }
 
 TEST(StyleHelper, PixmapCacheLoadsEachPathOnce)

@@ -5,9 +5,11 @@
 #include <QHeaderView>
 #include <QLinearGradient>
 #include <QScrollBar>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
 #include <set>
+#include <vector>
 
 #include "support/ListPageTestSupport.h"
 #include "widgets/SFComboBox.h"
@@ -763,6 +765,50 @@ TEST_F(ListCtrlTest, PaintedBoxesAndButtonsReportLikeWidgets)
     page->facade->DeleteOneOperateBtn(2, 3, 502);
     EXPECT_FALSE(page->list->PaintedButton(2, ListPage::kButtonId).found);
     EXPECT_TRUE(page->list->PaintedButton(1, ListPage::kButtonId).found);
+}
+
+// Rows given painted buttons one call at a time show each what they were
+// given, however alike the calls of the rows before them were.
+TEST_F(ListCtrlTest, PaintedButtonsAddedOneByOneShowWhatEachRowWasGiven)
+{
+    AddColumns(3);
+    struct Call
+    {
+        int id;
+        const char16_t* tip;
+        int x;
+        bool append;
+    };
+    struct Row
+    {
+        std::vector<Call> calls;
+        std::vector<int> absent;
+    } rows[] = {
+        {{{1269, u"QR", 5, false}, {1270, u"XML", 30, true}}, {}},
+        {{{1269, u"QR", 5, false}, {1270, u"XML", 30, true}}, {}},
+        {{{1269, u"QR", 5, false}, {1270, u"XML", 34, true}}, {}},
+        {{{1270, u"XML", 34, false}}, {1269}},
+        {{{1269, u"QR code", 5, false}}, {1270}},
+        {{{1269, u"QR", 7, false}, {1270, u"XML", 30, false}}, {1269}},
+    };
+    const int n = static_cast<int>(sizeof rows / sizeof rows[0]);
+    AddRows(n, false);
+    for (int r = 0; r < n; ++r)
+        for (const Call& c : rows[r].calls)
+            page->facade->AddPaintedOperateBtn(r, 2, c.id, c.tip, buttonSkin, 20, 20, c.x, false, c.append);
+    for (int r = 0; r < n; ++r) {
+        for (const Call& c : rows[r].calls) {
+            if (std::find(rows[r].absent.begin(), rows[r].absent.end(), c.id) != rows[r].absent.end())
+                continue;
+            const auto shown = page->list->PaintedButton(r, c.id);
+            ASSERT_TRUE(shown.found) << r << " " << c.id;
+            EXPECT_EQ(shown.tip, QString::fromStdU16String(c.tip)) << r;
+            EXPECT_EQ(ButtonPos(r, 2, c.id).x(), c.x) << r << " " << c.id;
+            EXPECT_EQ(shown.rect.size(), QSize(20, 20)) << r;
+        }
+        for (int id : rows[r].absent)
+            EXPECT_FALSE(page->list->PaintedButton(r, id).found) << r << " " << id;
+    }
 }
 
 // A row is found by its key wherever sorts, reorders and deletions moved it.

@@ -152,6 +152,44 @@ TEST_F(TreeCtrlTest, NavigationCountsAndLookups)
     EXPECT_EQ(facade->GetTreeItemTextEx(SFTREE_ROOT), QString("A"));
 }
 
+// Sibling steps follow the tree as it stands, whatever changed since the
+// step before: items put in front, taken out, or a walk in another branch.
+TEST_F(TreeCtrlTest, SiblingStepsFollowChangesBetweenSteps)
+{
+    void* a = Add(u"A", SFTREE_ROOT);
+    void* b = Add(u"B", SFTREE_ROOT);
+    std::vector<void*> x;
+    for (const char16_t* text : {u"x0", u"x1", u"x2", u"x3", u"x4"})
+        x.push_back(Add(text, a));
+    void* y0 = Add(u"y0", b);
+    void* y1 = Add(u"y1", b);
+    auto walk = [&](void* from, bool forward) {
+        std::string names;
+        for (void* item = from; item != nullptr;
+             item = forward ? facade->GetNextSiblingItem(item) : facade->GetPrevSiblingItem(item))
+            names += TreePage::Name(item) + " ";
+        return names;
+    };
+    EXPECT_EQ(walk(x[0], true), "x0 x1 x2 x3 x4 ");
+    EXPECT_EQ(walk(x[4], false), "x4 x3 x2 x1 x0 ");
+    EXPECT_EQ(walk(facade->GetChildItem(SFTREE_ROOT), true), "B A ");
+
+    EXPECT_EQ(facade->GetNextSiblingItem(x[1]), x[2]);
+    void* front = Add(u"n", a, a); // every index after it moves
+    EXPECT_EQ(facade->GetNextSiblingItem(x[2]), x[3]);
+    EXPECT_EQ(facade->GetPrevSiblingItem(x[0]), front);
+    EXPECT_EQ(facade->GetNextSiblingItem(y0), y1) << "a step in another branch";
+    EXPECT_EQ(facade->GetNextSiblingItem(x[2]), x[3]);
+    EXPECT_EQ(facade->GetNextSiblingItem(x[3]), x[4]);
+    ASSERT_EQ(facade->DeleteItem(x[3], nullptr), 1);
+    EXPECT_EQ(facade->GetNextSiblingItem(x[2]), x[4]);
+    EXPECT_EQ(facade->GetPrevSiblingItem(x[4]), x[2]);
+    ASSERT_EQ(facade->DeleteItem(x[1], nullptr), 1);
+    EXPECT_EQ(walk(front, true), "n x0 x2 x4 ");
+    EXPECT_EQ(facade->GetNextSiblingItem(x[4]), nullptr);
+    EXPECT_EQ(facade->GetPrevSiblingItem(front), nullptr);
+}
+
 TEST_F(TreeCtrlTest, DataSlotIsShared)
 {
     void* a = Add(u"A", SFTREE_ROOT);
