@@ -179,6 +179,12 @@ template <size_t N> std::string FixedText(const LazyFixedText<N>& source)
 std::string LowerAscii(std::string text);
 // Two MAC texts name the same adapter (ASCII letter case ignored).
 bool IsSameMacText(const char* a, const char* b);
+// A short key of a MAC text (read no further than size bytes): the six bytes of
+// the usual form "aa:bb:cc:dd:ee:ff", else the text in lower case, each behind
+// its own mark. Two texts give the same key exactly when they are equal with
+// ASCII letter case ignored; with a few more bytes the key still fits a
+// string's own buffer, so keys of lookup tables cost no block of their own.
+std::string MacKey(const char* mac, size_t size);
 // Identity: MAC without regard to letter case, together with the address family.
 bool IsSameDevice(const SearchDeviceRecord& a, const SearchDeviceRecord& b);
 // The search method text marks a multicast answer.

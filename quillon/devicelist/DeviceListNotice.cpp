@@ -9,6 +9,9 @@
 
 namespace {
 size_t DevicesIn(const DeviceListNotice& n) { return n.removed.size() + n.changed.size() + n.added.size(); }
+// Room an emptied builder keeps for the next changes; what a whole long list
+// needed is given back, or every page would hold it for good.
+constexpr size_t kKeptRoom = 1024;
 } // namespace
 
 // ---- builder -------------------------------------------------------------------
@@ -30,7 +33,10 @@ void CDeviceListNoticeBuilder::Slots::Drop(size_t slot)
 
 void CDeviceListNoticeBuilder::Slots::Clear()
 {
-    devices.clear();
+    if (devices.capacity() > kKeptRoom)
+        DeviceInfoList().swap(devices);
+    else
+        devices.clear();
     front = 0;
     live = 0;
 }
@@ -57,7 +63,7 @@ void CDeviceListNoticeBuilder::Added(const DeviceInfoPtr& device)
         e.state &= ~kChanged;
     }
     e.state |= kAdded;
-    e.addedSlot = m_added.Push(device);
+    e.addedSlot = static_cast<uint32_t>(m_added.Push(device));
 }
 
 void CDeviceListNoticeBuilder::Changed(const DeviceInfoPtr& device)
@@ -70,7 +76,7 @@ void CDeviceListNoticeBuilder::Changed(const DeviceInfoPtr& device)
     if (e.state & kRemoved)
         return;
     e.state |= kChanged;
-    e.changedSlot = m_changed.Push(device);
+    e.changedSlot = static_cast<uint32_t>(m_changed.Push(device));
 }
 
 void CDeviceListNoticeBuilder::Removed(const DeviceInfoPtr& device)
@@ -81,7 +87,7 @@ void CDeviceListNoticeBuilder::Removed(const DeviceInfoPtr& device)
     if (it == m_entries.end()) {
         Entry& e = m_entries[device.get()];
         e.state = kRemoved;
-        e.removedSlot = m_removed.Push(device);
+        e.removedSlot = static_cast<uint32_t>(m_removed.Push(device));
         return;
     }
     Entry& e = it->second;
@@ -99,7 +105,7 @@ void CDeviceListNoticeBuilder::Removed(const DeviceInfoPtr& device)
     }
     if (!(e.state & kRemoved)) {
         e.state |= kRemoved;
-        e.removedSlot = m_removed.Push(device);
+        e.removedSlot = static_cast<uint32_t>(m_removed.Push(device));
     }
 }
 
@@ -150,6 +156,8 @@ DeviceListNotice CDeviceListNoticeBuilder::TakeUpTo(size_t maxDevices)
     // The devices still to add are the list's last ones.
     notice.listSize = m_listSize > m_added.live ? m_listSize - m_added.live : 0;
     if (m_entries.empty()) {
+        if (m_entries.bucket_count() > kKeptRoom)
+            decltype(m_entries)().swap(m_entries);
         m_added.Clear();
         m_changed.Clear();
         m_removed.Clear();

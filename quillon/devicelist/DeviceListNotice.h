@@ -80,10 +80,12 @@ private:
         kChanged = 2,
         kRemoved = 4
     };
+    // A page not yet shown holds one for every listed device: kept small.
+    // (Slot numbers fit: the slots of 2^32 devices would need 64 GB.)
     struct Entry
     {
-        int state = 0;
-        size_t addedSlot = 0, changedSlot = 0, removedSlot = 0;
+        uint32_t state = 0;
+        uint32_t addedSlot = 0, changedSlot = 0, removedSlot = 0;
     };
     // In order of arrival; a slot emptied by a later step is skipped by Take.
     // Slots before front were taken already; slot numbers never move.

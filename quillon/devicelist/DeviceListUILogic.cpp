@@ -580,8 +580,8 @@ bool CDeviceListUILogic::IsDeviceReported(DEVICE_INFO& device)
     std::lock_guard<std::mutex> lock(m_reportedMutex);
     // Reported devices reach the list with their MAC text in lower case.
     LowerMacInPlace(record);
-    const std::string key = FixedText(record.mac) + '|' + std::to_string(record.ipVersion) + '|' +
-                            std::to_string(way);
+    const std::string key =
+        MacKey(record.mac, sizeof record.mac) + '|' + std::to_string(record.ipVersion) + '|' + std::to_string(way);
     // The key holds all a filter entry holds (MAC, address family, way).
     return !m_reportedKeys.insert(key).second;
 }

@@ -219,7 +219,7 @@ private:
     size_t m_foundTaken = 0;
     bool m_foundTaskPosted = false;
 
-    std::unordered_set<std::string> m_reportedKeys; // devices reported in this search: MAC|family|way
+    std::unordered_set<std::string> m_reportedKeys; // devices reported in this search: MacKey|family|way
     std::mutex m_reportedMutex;
 
     int m_foundCount = 0;

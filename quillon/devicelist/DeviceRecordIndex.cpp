@@ -4,7 +4,7 @@
 void CDeviceRecordIndex::Clear()
 {
     m_byIdentity.clear();
-    m_macCount.clear();
+    m_families.clear();
     m_byIp.clear();
     m_order.clear();
     m_nextOrder = 0;
@@ -19,7 +19,7 @@ void CDeviceRecordIndex::Rebuild(const DeviceInfoList& list)
 
 std::string CDeviceRecordIndex::IdentityKey(const SearchDeviceRecord& record)
 {
-    return LowerAscii(FixedText(record.mac)) + '|' + std::to_string(record.ipVersion);
+    return MacKey(record.mac, sizeof record.mac) + '|' + std::to_string(record.ipVersion);
 }
 
 void CDeviceRecordIndex::Append(const DeviceInfoPtr& device)
@@ -28,17 +28,20 @@ void CDeviceRecordIndex::Append(const DeviceInfoPtr& device)
         return;
     m_order[device.get()] = m_nextOrder++;
     m_byIdentity.emplace(IdentityKey(device->searchRecord), device); // the first one stays
-    ++m_macCount[LowerAscii(FixedText(device->searchRecord.mac))];
+    if (std::find(m_families.begin(), m_families.end(), device->searchRecord.ipVersion) == m_families.end())
+        m_families.push_back(device->searchRecord.ipVersion);
     AddToIp(FixedText(device->searchRecord.ip), device);
 }
 
 void CDeviceRecordIndex::AddToIp(const std::string& ip, const DeviceInfoPtr& device)
 {
-    auto& bucket = m_byIp[ip];
-    const uint64_t order = m_order[device.get()];
-    auto at = std::upper_bound(bucket.begin(), bucket.end(), order,
-                               [this](uint64_t o, const DeviceInfoPtr& d) { return o < m_order[d.get()]; });
-    bucket.insert(at, device);
+    m_byIp.emplace(ip, device);
+}
+
+uint64_t CDeviceRecordIndex::OrderOf(const DeviceInfoPtr& device) const
+{
+    auto it = m_order.find(device.get());
+    return it == m_order.end() ? 0 : it->second;
 }
 
 DeviceInfoPtr CDeviceRecordIndex::FindSame(const SearchDeviceRecord& record) const
@@ -49,26 +52,42 @@ DeviceInfoPtr CDeviceRecordIndex::FindSame(const SearchDeviceRecord& record) con
 
 bool CDeviceRecordIndex::HasMac(const char* mac) const
 {
-    auto it = m_macCount.find(LowerAscii(BoundedText(mac, sizeof(SearchDeviceRecord::mac))));
-    return it != m_macCount.end() && it->second > 0;
+    const std::string key = MacKey(mac, sizeof(SearchDeviceRecord::mac)) + '|';
+    for (int32_t family : m_families)
+        if (m_byIdentity.count(key + std::to_string(family)))
+            return true;
+    return false;
 }
 
 DeviceInfoPtr CDeviceRecordIndex::FirstWithIp(const std::string& ip) const
 {
-    auto it = m_byIp.find(ip);
-    return it == m_byIp.end() || it->second.empty() ? nullptr : it->second.front();
+    DeviceInfoPtr first;
+    uint64_t firstOrder = 0;
+    auto range = m_byIp.equal_range(ip);
+    for (auto it = range.first; it != range.second; ++it) {
+        const uint64_t order = OrderOf(it->second);
+        if (!first || order < firstOrder) {
+            first = it->second;
+            firstOrder = order;
+        }
+    }
+    return first;
 }
 
 DeviceInfoPtr CDeviceRecordIndex::FindByIpAndMac(const std::string& ip, const std::string& mac) const
 {
-    auto it = m_byIp.find(ip);
-    if (it == m_byIp.end())
-        return nullptr;
     const std::string wanted = LowerAscii(mac);
-    for (const DeviceInfoPtr& device : it->second)
-        if (LowerAscii(FixedText(device->searchRecord.mac)) == wanted)
-            return device;
-    return nullptr;
+    DeviceInfoPtr first;
+    uint64_t firstOrder = 0;
+    auto range = m_byIp.equal_range(ip);
+    for (auto it = range.first; it != range.second; ++it) {
+        const uint64_t order = OrderOf(it->second);
+        if ((!first || order < firstOrder) && LowerAscii(FixedText(it->second->searchRecord.mac)) == wanted) {
+            first = it->second;
+            firstOrder = order;
+        }
+    }
+    return first;
 }
 
 void CDeviceRecordIndex::AddressChanged(const DeviceInfoPtr& device, const std::string& oldIp)
@@ -76,13 +95,9 @@ void CDeviceRecordIndex::AddressChanged(const DeviceInfoPtr& device, const std::
     const std::string newIp = FixedText(device->searchRecord.ip);
     if (newIp == oldIp || !m_order.count(device.get()))
         return;
-    auto it = m_byIp.find(oldIp);
-    if (it != m_byIp.end()) {
-        auto& bucket = it->second;
-        bucket.erase(std::remove(bucket.begin(), bucket.end(), device), bucket.end());
-        if (bucket.empty())
-            m_byIp.erase(it);
-    }
+    auto range = m_byIp.equal_range(oldIp);
+    for (auto it = range.first; it != range.second;)
+        it = it->second == device ? m_byIp.erase(it) : std::next(it);
     AddToIp(newIp, device);
 }
 

@@ -32,11 +32,16 @@ public:
 
 private:
     static std::string IdentityKey(const SearchDeviceRecord& record);
+    uint64_t OrderOf(const DeviceInfoPtr& device) const;
     void AddToIp(const std::string& ip, const DeviceInfoPtr& device);
 
+    // Every appended record has its identity here (the first one per identity
+    // is kept), so a MAC is listed when it is under one of the families seen.
     std::unordered_map<std::string, DeviceInfoPtr> m_byIdentity;
-    std::unordered_map<std::string, int> m_macCount;
-    std::unordered_map<std::string, std::vector<DeviceInfoPtr>> m_byIp;
+    std::vector<int32_t> m_families;
+    // By ip text; list order is the order below (an address is seldom shared,
+    // so a record costs one entry and no list of its own).
+    std::unordered_multimap<std::string, DeviceInfoPtr> m_byIp;
     std::unordered_map<const DEVICE_INFO*, uint64_t> m_order;
     uint64_t m_nextOrder = 0;
 };

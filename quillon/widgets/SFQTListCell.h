@@ -52,30 +52,37 @@ public:
     Cell() : QTableWidgetItem(kType) {}
     explicit Cell(const QString& text) : QTableWidgetItem(kType)
     {
-        m_text = text;
+        m_text = SharedText(text);
         m_has = kText;
     }
     Cell(const Cell& other)
-        : QTableWidgetItem(other), stripe(other.stripe), m_text(other.m_text), m_foreground(other.m_foreground),
-          m_background(other.m_background), m_align(other.m_align), m_number(other.m_number), m_has(other.m_has),
+        : QTableWidgetItem(other), stripe(other.stripe), m_has(other.m_has), m_foreground(other.m_foreground),
+          m_background(other.m_background), m_align(other.m_align), m_number(other.m_number), m_text(other.m_text),
           m_extra(other.m_extra ? new Extra(*other.m_extra) : nullptr)
     {
     }
     ~Cell() override;
     QTableWidgetItem* clone() const override { return new Cell(*this); }
     // The roles every cell of a long list carries (text, colours, alignment,
-    // number) are kept in the item itself, with colours shared between cells,
-    // instead of in the item's list of values: a cell then costs the item and
-    // its text. Other roles and other value types go to that list as before.
+    // number) are kept in the item itself, instead of in the item's list of
+    // values: a cell then costs the item and its text. Plain colours are kept
+    // as a place in a table the cells share, alignments in 16 bits. Other
+    // roles, other value types and values that don't fit go to that list as
+    // before.
     QVariant data(int role) const override;
     void setData(int role, const QVariant& value) override;
     // A text written straight into the item (row numbers): no model notice, so
     // no search for the item's place after a sort. Any other write replaces it.
     void SetTextQuietly(const QString& text)
     {
-        m_text = text;
+        m_text = SharedText(text);
         m_has |= kText;
     }
+    // The same text as one that cells already show, when there is one: a long
+    // list repeats most of its texts (a model, a state, the row numbers and
+    // addresses on every page that lists the devices), and equal texts then
+    // share one buffer instead of one each.
+    static QString SharedText(const QString& text);
     // Rows are put in a given order by sorting on this number while a reorder runs.
     bool operator<(const QTableWidgetItem& other) const override;
 
@@ -173,12 +180,17 @@ private:
     static uint8_t RoleBit(int role);
     // The bit of a role kept in the item for a value of this type; 0 otherwise.
     static uint8_t CompactBit(int role, const QVariant& value);
-    QString m_text;
-    QBrush m_foreground;
-    QBrush m_background;
-    int m_align = 0;
-    int m_number = 0;
+    // The place of a plain colour brush in the shared table (1 to 255); 0 when
+    // the brush is not a plain colour or the table is full.
+    static uint8_t BrushPlace(const QBrush& brush);
+    static QBrush BrushAt(uint8_t place);
+    // The first ones fill the item's own tail padding.
     uint8_t m_has = 0;
+    uint8_t m_foreground = 0;
+    uint8_t m_background = 0;
+    uint16_t m_align = 0;
+    int m_number = 0;
+    QString m_text;
     std::unique_ptr<Extra> m_extra;
     static const Extra s_noExtra;
 };

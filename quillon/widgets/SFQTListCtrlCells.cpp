@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QScrollBar>
+#include <QSet>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
@@ -18,6 +19,7 @@ using namespace SFCheckImage;
 
 bool CSFQTListCtrl::Cell::s_reordering = false;
 const CSFQTListCtrl::Cell::Extra CSFQTListCtrl::Cell::s_noExtra;
+static_assert(sizeof(CSFQTListCtrl::Cell) <= sizeof(QTableWidgetItem) + 24, "a plain cell stays small");
 
 CSFQTListCtrl::Cell::~Cell()
 {
@@ -62,6 +64,84 @@ uint8_t CSFQTListCtrl::Cell::CompactBit(int role, const QVariant& value)
     }
 }
 
+namespace {
+// The plain colour brushes of list cells, each kept once (interface thread only,
+// as every item); place 0 is none.
+struct CellBrushes
+{
+    QHash<QRgb, uint8_t> places;
+    QBrush brushes[256];
+};
+CellBrushes& Brushes()
+{
+    static CellBrushes table;
+    return table;
+}
+} // namespace
+
+uint8_t CSFQTListCtrl::Cell::BrushPlace(const QBrush& brush)
+{
+    if (brush.style() != Qt::SolidPattern || brush.color().spec() != QColor::Rgb || !brush.transform().isIdentity())
+        return 0;
+    const QRgb key = brush.color().rgba();
+    if (brush.color() != QColor::fromRgba(key)) // finer than 8 bits a channel
+        return 0;
+    CellBrushes& table = Brushes();
+    auto it = table.places.constFind(key);
+    if (it != table.places.constEnd())
+        return it.value();
+    if (table.places.size() >= 255)
+        return 0;
+    const uint8_t place = static_cast<uint8_t>(table.places.size() + 1);
+    table.places.insert(key, place);
+    table.brushes[place] = brush;
+    return place;
+}
+
+QBrush CSFQTListCtrl::Cell::BrushAt(uint8_t place)
+{
+    return Brushes().brushes[place];
+}
+
+namespace {
+// The texts cells show, each kept once (interface thread only, as every item).
+// A text no cell shows any more is dropped when the table has doubled since it
+// was last swept, so a text costs its share of the table and no more.
+class CellTexts
+{
+public:
+    QString Share(const QString& text)
+    {
+        if (text.isEmpty() || text.size() > kLongest)
+            return text;
+        auto it = m_texts.constFind(text);
+        if (it != m_texts.constEnd())
+            return *it;
+        if (m_texts.size() >= m_sweepAt)
+            Sweep();
+        m_texts.insert(text);
+        return text;
+    }
+
+private:
+    static constexpr int kLongest = 64; // longer texts are rarely shown twice
+    void Sweep()
+    {
+        for (auto it = m_texts.begin(); it != m_texts.end();)
+            it = it->isDetached() ? m_texts.erase(it) : std::next(it); // only the table holds it
+        m_sweepAt = std::max(1024, m_texts.size() * 2);
+    }
+    QSet<QString> m_texts;
+    int m_sweepAt = 1024;
+};
+} // namespace
+
+QString CSFQTListCtrl::Cell::SharedText(const QString& text)
+{
+    static CellTexts texts;
+    return texts.Share(text);
+}
+
 QVariant CSFQTListCtrl::Cell::data(int role) const
 {
     switch (role) {
@@ -72,15 +152,15 @@ QVariant CSFQTListCtrl::Cell::data(int role) const
         break;
     case Qt::ForegroundRole:
         if (m_has & kForeground)
-            return m_foreground;
+            return BrushAt(m_foreground);
         break;
     case Qt::BackgroundRole:
         if (m_has & kBackground)
-            return m_background;
+            return BrushAt(m_background);
         break;
     case Qt::TextAlignmentRole:
         if (m_has & kAlign)
-            return m_align;
+            return static_cast<int>(m_align);
         break;
     case Qt::UserRole:
         if (m_has & kNumber)
@@ -95,7 +175,15 @@ QVariant CSFQTListCtrl::Cell::data(int role) const
 void CSFQTListCtrl::Cell::setData(int role, const QVariant& value)
 {
     constexpr Qt::ItemFlags kHeaderItem(128); // the table's own mark of a header item
-    const uint8_t bit = CompactBit(role, value);
+    uint8_t bit = CompactBit(role, value);
+    uint8_t brush = 0;
+    if (bit == kForeground || bit == kBackground) {
+        brush = BrushPlace(value.value<QBrush>());
+        if (brush == 0)
+            bit = 0;
+    } else if (bit == kAlign && (value.toInt() < 0 || value.toInt() > 0xffff)) {
+        bit = 0;
+    }
     if (bit == 0 || (flags() & kHeaderItem)) {
         // Kept in the list of values; a value kept here before no longer shows.
         m_has &= static_cast<uint8_t>(~RoleBit(role));
@@ -106,16 +194,16 @@ void CSFQTListCtrl::Cell::setData(int role, const QVariant& value)
         return; // unchanged: no notice, as for any item
     switch (bit) {
     case kText:
-        m_text = value.toString();
+        m_text = SharedText(value.toString());
         break;
     case kForeground:
-        m_foreground = SFSharedBrush(value.value<QBrush>());
+        m_foreground = brush;
         break;
     case kBackground:
-        m_background = SFSharedBrush(value.value<QBrush>());
+        m_background = brush;
         break;
     case kAlign:
-        m_align = value.toInt();
+        m_align = static_cast<uint16_t>(value.toInt());
         break;
     default:
         m_number = value.toInt();
@@ -597,7 +685,7 @@ void CSFQTListCtrl::SetRowKey(int row, const char16_t* key)
         return;
     if (!cell->X().key.isEmpty())
         ForgetKey(cell);
-    cell->W().key = QStringFromSF(key);
+    cell->W().key = Cell::SharedText(QStringFromSF(key)); // pages listing the same devices key their rows alike
     if (!cell->X().key.isEmpty())
         IndexKey(cell, row);
 }

@@ -3,6 +3,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QLinearGradient>
 #include <QScrollBar>
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -190,6 +191,77 @@ TEST_F(ListCtrlTest, CellChangesAreReportedOnceAndReadBackAsWritten)
     cell->setData(Qt::UserRole, 6);
     EXPECT_EQ(page->facade->GetItemData(1, 1), 6ul);
     EXPECT_EQ(page->list->item(0, 1)->text(), QString::fromStdU16String(Text(0)));
+}
+
+// Colours and alignments a cell keeps in short form read back as written, also
+// past the colours the cells share, for brushes that are not a plain colour,
+// for alignments beyond 16 bits, and in a copy of the cell.
+TEST_F(ListCtrlTest, ColoursAndAlignmentsReadBackAsWrittenAndInCopies)
+{
+    AddColumns(2);
+    AddRows(1, false);
+    QTableWidgetItem* cell = page->list->item(0, 1);
+    QLinearGradient gradient(0, 0, 10, 10);
+    gradient.setColorAt(0, Qt::red);
+    gradient.setColorAt(1, Qt::blue);
+    std::vector<QBrush> brushes{QBrush(gradient), QBrush(Qt::red, Qt::Dense4Pattern),
+                                QBrush(QColor::fromRgba64(1, 2, 3)), QBrush(QColor(10, 20, 30, 40))};
+    for (int i = 0; i < 300; ++i) // more than the shared colours
+        brushes.emplace_back(QColor(i % 256, i / 256, 7));
+    std::vector<std::unique_ptr<QTableWidgetItem>> copies;
+    for (const QBrush& brush : brushes)
+        for (int role : {int(Qt::ForegroundRole), int(Qt::BackgroundRole)}) {
+            cell->setData(role, brush);
+            EXPECT_EQ(cell->data(role).value<QBrush>(), brush) << role << " " << brush.color().name().toStdString();
+            copies.emplace_back(cell->clone());
+        }
+    // Each copy still holds its own colour once all were written.
+    for (size_t i = 0; i < copies.size(); ++i)
+        EXPECT_EQ(copies[i]->data(i % 2 ? Qt::BackgroundRole : Qt::ForegroundRole).value<QBrush>(), brushes[i / 2])
+            << i;
+    for (int align : {int(Qt::AlignCenter), int(Qt::AlignRight | Qt::AlignBottom), 0x10000, -1, 0}) {
+        cell->setData(Qt::TextAlignmentRole, align);
+        EXPECT_EQ(cell->data(Qt::TextAlignmentRole).toInt(), align);
+        std::unique_ptr<QTableWidgetItem> copy(cell->clone());
+        EXPECT_EQ(copy->data(Qt::TextAlignmentRole).toInt(), align);
+    }
+    // The foreground and background of one cell stay apart.
+    cell->setForeground(QColor(1, 1, 1));
+    cell->setBackground(QColor(2, 2, 2));
+    EXPECT_EQ(cell->foreground().color(), QColor(1, 1, 1));
+    EXPECT_EQ(cell->background().color(), QColor(2, 2, 2));
+}
+
+// Cells with equal texts share them, yet each reads back its own text through
+// later changes of the others, while texts no cell shows any more are swept
+// from what the cells share (many more texts than a sweep keeps), and in copies.
+TEST_F(ListCtrlTest, EqualTextsOfManyCellsReadBackAsEachWasWritten)
+{
+    AddColumns(3);
+    const int rows = 1500;
+    for (int r = 0; r < rows; ++r)
+        page->facade->InsertItem(r, u"same");
+    auto text = [](int round, int r) {
+        return QString("%1.%2").arg(r % 3 == 0 ? 0 : round).arg(r % 7 == 0 ? 0 : r).toStdU16String();
+    };
+    for (int round = 1; round <= 3; ++round)
+        for (int r = 0; r < rows; ++r) {
+            page->facade->SetItemText(r, 1, text(round, r).c_str());
+            page->list->model()->setData(page->list->model()->index(r, 2), QString::fromStdU16String(text(round + 1, r)));
+        }
+    page->facade->SetRowNumbers(0, 1);
+    std::unique_ptr<QTableWidgetItem> copy(page->list->item(rows - 1, 1)->clone());
+    page->facade->SetItemText(rows - 1, 1, u"changed");
+    for (int r = 0; r < rows; ++r) {
+        EXPECT_EQ(page->list->item(r, 0)->text(), QString::number(r + 1)) << r;
+        EXPECT_EQ(page->list->item(r, 1)->text().toStdU16String(), r == rows - 1 ? u"changed" : text(3, r)) << r;
+        EXPECT_EQ(page->list->item(r, 2)->text().toStdU16String(), text(4, r)) << r;
+    }
+    EXPECT_EQ(copy->text().toStdU16String(), text(3, rows - 1));
+    // A text changed in place through one cell's copy leaves the cell that shares it alone.
+    QString taken = page->list->item(1, 1)->text();
+    taken[0] = QChar('x');
+    EXPECT_EQ(page->list->item(1, 1)->text().toStdU16String(), text(3, 1));
 }
 
 // Caller buffers: the capacity bounds the copy and the text always ends.
