@@ -4,8 +4,11 @@
 
 #include <QEasingCurve>
 #include <QHash>
+#include <QSet>
 #include <QPropertyAnimation>
 #include <QWidget>
+#include <algorithm>
+#include <iterator>
 
 QString SFQtText(const std::u16string& text)
 {
@@ -80,6 +83,45 @@ QString SFSpinSkinSheet(const QString& P, const SFSpinSkinNames& n)
            P + QStringLiteral("::down-button:hover {border-image: url(") + url(n.down) +
            P + QStringLiteral("::down-button:pressed {border-image: url(") + url(n.downPressed) +
            P + QStringLiteral("::down-button:disabled {border-image: url(") + url(n.downDisabled);
+}
+
+namespace {
+// The texts items show, each kept once (interface thread only, as every item).
+// A text no item shows any more is dropped when the table has doubled since it
+// was last swept, so a text costs its share of the table and no more.
+class SharedTexts
+{
+public:
+    QString Share(const QString& text)
+    {
+        if (text.isEmpty() || text.size() > kLongest)
+            return text;
+        auto it = m_texts.constFind(text);
+        if (it != m_texts.constEnd())
+            return *it;
+        if (m_texts.size() >= m_sweepAt)
+            Sweep();
+        m_texts.insert(text);
+        return text;
+    }
+
+private:
+    static constexpr int kLongest = 64; // longer texts are rarely shown twice
+    void Sweep()
+    {
+        for (auto it = m_texts.begin(); it != m_texts.end();)
+            it = it->isDetached() ? m_texts.erase(it) : std::next(it); // only the table holds it
+        m_sweepAt = std::max(1024, m_texts.size() * 2);
+    }
+    QSet<QString> m_texts;
+    int m_sweepAt = 1024;
+};
+} // namespace
+
+QString SFSharedText(const QString& text)
+{
+    static SharedTexts texts;
+    return texts.Share(text);
 }
 
 QBrush SFSharedBrush(const QBrush& brush)

@@ -22,6 +22,12 @@ QString SFQtText(const std::u16string& text);
 // colour (items of long lists each hold one); other brushes come back as given.
 QBrush SFSharedBrush(const QBrush& brush);
 
+// The same text as one that items already show, when there is one: long lists
+// and trees repeat most of their texts (a model, a state, the row numbers and
+// addresses on every page that lists the devices), and equal texts then share
+// one buffer instead of one each. Interface thread only, as every item.
+QString SFSharedText(const QString& text);
+
 // Copies text into a caller buffer of capacity characters: at most capacity - 1
 // characters and always a terminating zero (nothing when capacity < 1 or the
 // buffer is null). Returns the length of the whole text.

@@ -52,7 +52,7 @@ public:
     Cell() : QTableWidgetItem(kType) {}
     explicit Cell(const QString& text) : QTableWidgetItem(kType)
     {
-        m_text = SharedText(text);
+        m_text = SFSharedText(text);
         m_has = kText;
     }
     Cell(const Cell& other)
@@ -75,14 +75,9 @@ public:
     // no search for the item's place after a sort. Any other write replaces it.
     void SetTextQuietly(const QString& text)
     {
-        m_text = SharedText(text);
+        m_text = SFSharedText(text);
         m_has |= kText;
     }
-    // The same text as one that cells already show, when there is one: a long
-    // list repeats most of its texts (a model, a state, the row numbers and
-    // addresses on every page that lists the devices), and equal texts then
-    // share one buffer instead of one each.
-    static QString SharedText(const QString& text);
     // Rows are put in a given order by sorting on this number while a reorder runs.
     bool operator<(const QTableWidgetItem& other) const override;
 

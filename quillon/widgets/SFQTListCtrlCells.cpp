@@ -5,7 +5,6 @@
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QScrollBar>
-#include <QSet>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
@@ -103,45 +102,6 @@ QBrush CSFQTListCtrl::Cell::BrushAt(uint8_t place)
     return Brushes().brushes[place];
 }
 
-namespace {
-// The texts cells show, each kept once (interface thread only, as every item).
-// A text no cell shows any more is dropped when the table has doubled since it
-// was last swept, so a text costs its share of the table and no more.
-class CellTexts
-{
-public:
-    QString Share(const QString& text)
-    {
-        if (text.isEmpty() || text.size() > kLongest)
-            return text;
-        auto it = m_texts.constFind(text);
-        if (it != m_texts.constEnd())
-            return *it;
-        if (m_texts.size() >= m_sweepAt)
-            Sweep();
-        m_texts.insert(text);
-        return text;
-    }
-
-private:
-    static constexpr int kLongest = 64; // longer texts are rarely shown twice
-    void Sweep()
-    {
-        for (auto it = m_texts.begin(); it != m_texts.end();)
-            it = it->isDetached() ? m_texts.erase(it) : std::next(it); // only the table holds it
-        m_sweepAt = std::max(1024, m_texts.size() * 2);
-    }
-    QSet<QString> m_texts;
-    int m_sweepAt = 1024;
-};
-} // namespace
-
-QString CSFQTListCtrl::Cell::SharedText(const QString& text)
-{
-    static CellTexts texts;
-    return texts.Share(text);
-}
-
 QVariant CSFQTListCtrl::Cell::data(int role) const
 {
     switch (role) {
@@ -194,7 +154,7 @@ void CSFQTListCtrl::Cell::setData(int role, const QVariant& value)
         return; // unchanged: no notice, as for any item
     switch (bit) {
     case kText:
-        m_text = SharedText(value.toString());
+        m_text = SFSharedText(value.toString());
         break;
     case kForeground:
         m_foreground = brush;
@@ -685,7 +645,7 @@ void CSFQTListCtrl::SetRowKey(int row, const char16_t* key)
         return;
     if (!cell->X().key.isEmpty())
         ForgetKey(cell);
-    cell->W().key = Cell::SharedText(QStringFromSF(key)); // pages listing the same devices key their rows alike
+    cell->W().key = SFSharedText(QStringFromSF(key)); // pages listing the same devices key their rows alike
     if (!cell->X().key.isEmpty())
         IndexKey(cell, row);
 }

@@ -77,7 +77,7 @@ public:
             m_foreground = SFSharedBrush(value.value<QBrush>());
             break;
         case kText:
-            m_text = value.toString();
+            m_text = SFSharedText(value.toString());
             break;
         default:
             m_number = value.toULongLong();

@@ -191,7 +191,8 @@ void CSysConfigEventImp::MirrorDeviceList(bool shown)
 
 // As the list's per-device calls were: a new search empties the tree, an
 // initialised device (found so, or initialised later) joins it under its
-// list index; the count of checked devices is taken once.
+// list index. A device joins unchecked, so the count of checked devices
+// stays as it is (counting them anew walks the whole tree, once per part).
 void CSysConfigEventImp::ApplyDeviceNotice(const DeviceListNotice& n)
 {
     if (!m_pSysTree)
@@ -202,13 +203,12 @@ void CSysConfigEventImp::ApplyDeviceNotice(const DeviceListNotice& n)
     }
     for (const DeviceInfoPtr& device : n.removed)
         m_listed.erase(device.get());
-    bool added = false;
     auto join = [&](const DeviceInfoPtr& device, Listed& listed) {
         if (listed.shown || !IsDeviceInitialized(device->searchRecord) ||
             CDeviceListUILogic::IsPlatformPlaceholder(*device))
             return;
         listed.shown = true;
-        added = AddTreeDevice(device->searchRecord, listed.index) || added;
+        AddTreeDevice(device->searchRecord, listed.index);
     };
     for (const DeviceInfoPtr& device : n.changed) {
         auto known = m_listed.find(device.get());
@@ -220,8 +220,6 @@ void CSysConfigEventImp::ApplyDeviceNotice(const DeviceListNotice& n)
         listed = {static_cast<int>(n.AddedIndex(i)), false};
         join(n.added[i], listed);
     }
-    if (added)
-        m_pSysTab->UpdateSelectedCount(m_pSysTree->CountCheckedDevices());
 }
 
 int CSysConfigEventImp::Message(const char16_t* key, int type)

@@ -216,6 +216,23 @@ TEST_F(SysConfigPage, TreeListsTheFleetByKindWithSearchAndCount)
     EXPECT_EQ(5u, Groups().size()) << "the address matches every device but .2 and .20";
 }
 
+// Devices that join the tree later come unchecked: the checked ones and
+// their count stay as the user left them, and a later check counts with them.
+TEST_F(SysConfigPage, LaterDevicesJoinUncheckedAndKeepTheCount)
+{
+    List({{1, "IPC"}, {13, "NVR"}, {2, "IPC"}});
+    Check({1, 13});
+    List({{3, "IPC"}, {14, "NVR"}, {15, "ZDO"}});
+    EXPECT_EQ("You have select 2 device(s).", Narrow(page->GetSysTab()->GetSelectedCountText()));
+    EXPECT_EQ(2, page->GetSysTree()->CountCheckedDevices());
+    for (int n : {3, 14, 15}) {
+        ASSERT_NE(Item(n), nullptr) << n;
+        EXPECT_EQ(Tree()->GetCheck(Item(n)), 0) << n;
+    }
+    Check({14});
+    EXPECT_EQ("You have select 3 device(s).", Narrow(page->GetSysTab()->GetSelectedCountText()));
+}
+
 TEST_F(SysConfigPage, RefusalsStartNothing)
 {
     List({{1, "IPC"}, {14, "ACS"}, {16, "ZAL"}, {15, "ZDO"}});

@@ -304,6 +304,23 @@ TEST_F(TreeCtrlTest, ItemTextsReadFindSortAndChangeAsStored)
     EXPECT_EQ(Item(top)->child(2), Item(a));
 }
 
+// Items of a long tree with many equal texts each read back their own text
+// through later changes of the others (more texts than are kept shared at once).
+TEST_F(TreeCtrlTest, EqualTextsOfManyItemsReadBackAsEachWasWritten)
+{
+    void* top = Add(u"top", SFTREE_ROOT);
+    std::vector<void*> items;
+    auto text = [](int round, int i) { return QString("127.0.%1.%2").arg(i % 5 == 0 ? 0 : round).arg(i % 3 ? i : 0); };
+    for (int i = 0; i < 1500; ++i)
+        items.push_back(Add(text(0, i).toStdU16String().c_str(), top));
+    for (int round = 1; round <= 2; ++round)
+        for (size_t i = 0; i < items.size(); ++i)
+            Item(items[i])->setText(0, text(round, static_cast<int>(i)));
+    Item(items[3])->setText(0, "changed");
+    for (size_t i = 0; i < items.size(); ++i)
+        EXPECT_EQ(facade->GetTreeItemTextEx(items[i]), i == 3 ? QString("changed") : text(2, static_cast<int>(i))) << i;
+}
+
 TEST_F(TreeCtrlTest, SetCheckIsQuietAndPropagates)
 {
     void* a = Add(u"A", SFTREE_ROOT);
