@@ -52,13 +52,13 @@ std::shared_ptr<CLoginDevEventImp> CDeviceListModule::GetLoginDevDlg()
     return m_login;
 }
 
-void CDeviceListModule::CreateSettingsPage()
+void CDeviceListModule::CreateSettingsPage(bool deferContents)
 {
     std::weak_ptr<CDeviceListModule> self = weak_from_this();
     m_settings = CreateUserSearchSettingEventImp(std::weak_ptr<ISearchDevHost>(shared_from_this()), [self]() {
         auto module = self.lock();
         return module ? module->GetListPage() : nullptr;
-    });
+    }, deferContents);
 }
 
 void CDeviceListModule::DoModalLoginDevDlg()

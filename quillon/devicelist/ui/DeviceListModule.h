@@ -43,8 +43,9 @@ public:
     // Makes the device list and the device list page; the manual add dialog is
     // made when first asked for and kept.
     void Create();
-    // Makes the search settings page (the main window creates it later than the list page).
-    void CreateSettingsPage();
+    // Makes the search settings page (the main window creates it later than the
+    // list page); with deferContents its controls wait until it is first shown.
+    void CreateSettingsPage(bool deferContents = false);
 
     std::shared_ptr<CSearchDevEventImp> GetListPage() const { return m_page; }
     std::shared_ptr<CUserSearchSettingEventImp> GetSettingsPage() const { return m_settings; }

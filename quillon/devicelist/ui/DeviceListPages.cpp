@@ -77,12 +77,14 @@ std::shared_ptr<IMainFramePage> CreateDeviceListPage(const std::weak_ptr<CMainFr
     return module->GetListPage();
 }
 
-std::shared_ptr<IMainFramePage> CreateSearchSettingPage(const std::weak_ptr<CMainFrameEventImp>&)
+std::shared_ptr<IMainFramePage> CreateSearchSettingPage(const std::weak_ptr<CMainFrameEventImp>& frame)
 {
     auto module = g_module.lock();
     if (!module)
         return nullptr;
-    module->CreateSettingsPage();
+    // Made behind the device list page: its controls are built when it is first shown.
+    auto main = frame.lock();
+    module->CreateSettingsPage(!main || main->GetCurrentPage() != PAGE_SEARCH_SETTING);
     return module->GetSettingsPage();
 }
 } // namespace

@@ -34,10 +34,11 @@ template <class T> void PlaceControl(T* c, int l, int t, int r, int b)
 } // namespace
 
 std::shared_ptr<CUserSearchSettingEventImp> CreateUserSearchSettingEventImp(
-    std::weak_ptr<ISearchDevHost> mainFrame, std::function<std::shared_ptr<CSearchDevEventImp>()> getPage)
+    std::weak_ptr<ISearchDevHost> mainFrame, std::function<std::shared_ptr<CSearchDevEventImp>()> getPage,
+    bool deferContents)
 {
     auto page = std::make_shared<CUserSearchSettingEventImp>(std::move(mainFrame), std::move(getPage));
-    page->Init();
+    page->Init(deferContents);
     return page;
 }
 
@@ -59,8 +60,9 @@ CUserSearchSettingEventImp::~CUserSearchSettingEventImp()
     delete static_cast<QWidget*>(ISFViewEvent::GetUIWnd());
 }
 
-int CUserSearchSettingEventImp::Init()
+int CUserSearchSettingEventImp::Init(bool deferContents)
 {
+    m_deferContents = deferContents;
     m_pView = CreateSFView(this);
     m_pView->SetBGClr(0xFFFFFF);
     m_pView->SetFrameClr(0xFFFFFF, 1);
@@ -72,8 +74,23 @@ int CUserSearchSettingEventImp::Init()
 
 int CUserSearchSettingEventImp::OnCreate()
 {
-    void* wnd = ISFViewEvent::GetUIWnd();
     const UIConfigValues values = CUIConfigStore::Instance().GetValues();
+    m_start.user = values.User;
+    m_start.current = values.Boadcast != 0;
+    m_start.other = values.Unicast != 0;
+    m_start.rangeStart = values.UnicastAddS;
+    m_start.rangeEnd = values.UnicastAddE;
+    if (!m_deferContents)
+        BuildContents();
+    return 1;
+}
+
+void CUserSearchSettingEventImp::BuildContents()
+{
+    void* wnd = ISFViewEvent::GetUIWnd();
+    if (m_contentsBuilt || !wnd)
+        return;
+    m_contentsBuilt = true;
     auto statics = [&](const char16_t* text, unsigned int align, bool title) {
         CSFStatic* label = CreateSFStatic(nullptr);
         label->Create(GetLangText(text), WS_VISIBLE, RECT{0, 0, 100, 30}, wnd, title ? -1 : 0);
@@ -104,7 +121,7 @@ int CUserSearchSettingEventImp::OnCreate()
     m_pEditUser = CreateSFEditCtrl(this, 1);
     m_pEditUser->SetSkin(u"bg_edit.png");
     m_pEditUser->Create(WS_VISIBLE, RECT{162, 82, 477, 116}, wnd, 1118, false, 0);
-    m_pEditUser->SetWindowTextW(values.User.c_str());
+    m_pEditUser->SetWindowTextW(m_start.user.c_str());
     m_pLabelPassword = statics(u"Password", 4, false);
     m_pEditPassword = CreateSFEditCtrl(this, 1);
     m_pEditPassword->SetSkin(u"bg_edit.png");
@@ -114,9 +131,9 @@ int CUserSearchSettingEventImp::OnCreate()
     m_pRule2 = rule();
     m_pLabelMode = statics(u"Search Mode", 4, false);
     m_pCheckCurrent = CreateCheckBox(GetLangText(u"current network search"), 1079, wnd, this, true);
-    m_pCheckCurrent->SetCheck(values.Boadcast ? 1 : 0);
+    m_pCheckCurrent->SetCheck(m_start.current ? 1 : 0);
     m_pCheckOther = CreateCheckBox(GetLangText(u"other network search"), 1080, wnd, this, true);
-    m_pCheckOther->SetCheck(values.Unicast ? 1 : 0);
+    m_pCheckOther->SetCheck(m_start.other ? 1 : 0);
 
     m_pLabelStart = statics(u"Start IP", 4, false);
     m_pIPStart = CreateSFIPAddressCtrl(this);
@@ -124,13 +141,15 @@ int CUserSearchSettingEventImp::OnCreate()
     m_pLabelEnd = statics(u"End IP", 4, false);
     m_pIPEnd = CreateSFIPAddressCtrl(this);
     m_pIPEnd->Create(WS_VISIBLE, RECT{162, 374, 477, 408}, wnd, 1082, true);
-    ResetRangeFields();
-    m_pIPStart->EnableWindow(values.Unicast ? 1 : 0);
-    m_pIPEnd->EnableWindow(values.Unicast ? 1 : 0);
+    SetRangeFields(StoredAddress(m_start.rangeStart), StoredAddress(m_start.rangeEnd));
+    m_pIPStart->EnableWindow(m_start.other ? 1 : 0);
+    m_pIPEnd->EnableWindow(m_start.other ? 1 : 0);
 
     m_pRule3 = rule();
     m_pBtnOK = CreateStyledButton(GetLangText(u"OK"), 505, wnd, this, 0);
-    return 1;
+    // Laid out at the page's present size (its size events came before).
+    if (m_nLayoutWidth >= 0)
+        LayOut(m_nLayoutWidth);
 }
 
 void CUserSearchSettingEventImp::OnSize(unsigned int, int w, int h)
@@ -146,6 +165,14 @@ void CUserSearchSettingEventImp::OnSize(unsigned int, int w, int h)
         m_nSelfWidth = view->width();
         m_nSelfHeight = view->height();
     }
+    m_nLayoutWidth = w;
+    LayOut(w);
+}
+
+void CUserSearchSettingEventImp::LayOut(int w)
+{
+    if (!m_contentsBuilt)
+        return;
     Place(m_pTitleAccount, 32, 24, 232, 58);
     PlaceControl(m_pRule1, 32, 58, w - 36, 59);
     Place(m_pLabelUser, 32, 82, 162, 116);
@@ -224,6 +251,9 @@ void CUserSearchSettingEventImp::Message(const char16_t* text, const char16_t* t
 
 void CUserSearchSettingEventImp::SetRangeFields(uint32_t start, uint32_t end)
 {
+    BuildContents();
+    if (!m_pIPStart)
+        return;
     // The fields report programmatic changes too; those are not the user's
     // octet edits and must not be copied across.
     m_bSettingRange = true;
@@ -232,14 +262,11 @@ void CUserSearchSettingEventImp::SetRangeFields(uint32_t start, uint32_t end)
     m_bSettingRange = false;
 }
 
-void CUserSearchSettingEventImp::ResetRangeFields()
-{
-    const UIConfigValues values = CUIConfigStore::Instance().GetValues();
-    SetRangeFields(StoredAddress(values.UnicastAddS), StoredAddress(values.UnicastAddE));
-}
-
 void CUserSearchSettingEventImp::OnBtnOK()
 {
+    BuildContents();
+    if (!m_pBtnOK)
+        return;
     DWORD start = 0, end = 0;
     m_pIPStart->GetAddress(start);
     m_pIPEnd->GetAddress(end);

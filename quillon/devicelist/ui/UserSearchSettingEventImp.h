@@ -31,8 +31,12 @@ public:
                                std::function<std::shared_ptr<CSearchDevEventImp>()> getPage);
     ~CUserSearchSettingEventImp() override;
 
-    int Init();
+    // With deferContents the view is made empty and its controls are built
+    // when the page is first shown (or first used), from the settings as they
+    // were when the page was made.
+    int Init(bool deferContents = false);
     CSFView* GetView() const { return m_pView; }
+    bool IsContentsBuilt() const { return m_contentsBuilt; }
     void MovePage(RECT* rect) override
     {
         if (m_pView && rect)
@@ -40,6 +44,8 @@ public:
     }
     void ShowPage(int show) override
     {
+        if (show)
+            BuildContents();
         if (m_pView)
             m_pView->ShowWindow(show);
     }
@@ -69,8 +75,18 @@ public:
     CSFIPAddressCtrl* GetEndField() const { return m_pIPEnd; }
 
 private:
+    // What the controls show first, as read when the page was made.
+    struct StartValues
+    {
+        std::u16string user;
+        bool current = false;
+        bool other = false;
+        std::u16string rangeStart;
+        std::u16string rangeEnd;
+    };
+    void BuildContents();
+    void LayOut(int w);
     void Message(const char16_t* text, const char16_t* title);
-    void ResetRangeFields();
     void EnableRange(bool enable);
 
     std::weak_ptr<ISearchDevHost> m_pMainFrame;
@@ -95,9 +111,15 @@ private:
     CSFView* m_pRule3 = nullptr;
     CSFButton* m_pBtnOK = nullptr;
     bool m_bSettingRange = false;
+    bool m_deferContents = false;
+    bool m_contentsBuilt = false;
+    StartValues m_start;
+    // Width the controls are laid out at (the page's, before its own move).
+    int m_nLayoutWidth = -1;
     int m_nSelfWidth = -1;
     int m_nSelfHeight = -1;
 };
 
 std::shared_ptr<CUserSearchSettingEventImp> CreateUserSearchSettingEventImp(
-    std::weak_ptr<ISearchDevHost> mainFrame, std::function<std::shared_ptr<CSearchDevEventImp>()> getPage);
+    std::weak_ptr<ISearchDevHost> mainFrame, std::function<std::shared_ptr<CSearchDevEventImp>()> getPage,
+    bool deferContents = false);

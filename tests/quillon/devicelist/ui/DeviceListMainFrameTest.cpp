@@ -11,6 +11,8 @@
 #include "devicelist/ui/DeviceListModule.h"
 #include "devicelist/ui/LoginDevEventImp.h"
 #include "devicelist/ui/SearchDevEventImp.h"
+#include "devicelist/ui/UserSearchSettingEventImp.h"
+#include "helper/TextConvert.h"
 #include "devconfig/ui/DevConfigEventImp.h"
 #include "devicelist/DeviceInfo.h"
 #include "template/ui/TemplateEditEventImp.h"
@@ -562,4 +564,59 @@ TEST_F(DeviceListMainFrameTest, ListDialogsAreMadeWhenFirstOpenedAndKeepTheirFie
     PumpUntil([&]() { return !caption.empty(); }, 3000);
     EXPECT_NE(std::string::npos, caption.find(":2 )")) << caption;
     EXPECT_EQ(kDefaultMainAccount, account);
+}
+
+// The search settings page is built when first shown: until then its view
+// holds no controls; shown, it shows the settings as they were at start-up,
+// laid out as a page built at once.
+TEST_F(DeviceListMainFrameTest, SearchSettingsPageIsBuiltWhenFirstShownWithTheSettingsOfStartUp)
+{
+    auto settings = std::dynamic_pointer_cast<CUserSearchSettingEventImp>(frame->GetPage(PAGE_SEARCH_SETTING));
+    ASSERT_TRUE(settings);
+    QWidget* view = static_cast<QWidget*>(static_cast<ISFViewEvent*>(settings.get())->GetUIWnd());
+    ASSERT_TRUE(view);
+    EXPECT_FALSE(settings->IsContentsBuilt());
+    EXPECT_TRUE(view->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly).isEmpty());
+
+    // The store changes after start-up; the page shows what it read then.
+    const UIConfigValues atStart = CUIConfigStore::Instance().GetValues();
+    CUIConfigStore::Instance().Update([](UIConfigValues& v) {
+        v.User = u"later";
+        v.Unicast = 1;
+        v.UnicastAddS = u"10.1.1.1";
+        v.UnicastAddE = u"10.1.1.9";
+    });
+    frame->SwitchPage(PAGE_SEARCH_SETTING);
+    CUIConfigStore::Instance().Update([&](UIConfigValues& v) { v = atStart; });
+    ASSERT_TRUE(settings->IsContentsBuilt());
+    EXPECT_TRUE(view->isVisible());
+    char16_t user[64] = {};
+    settings->GetUserEdit()->GetWindowTextW(user, 64);
+    EXPECT_EQ(Narrow(atStart.User), Narrow(user));
+    EXPECT_EQ(atStart.Boadcast ? 1 : 0, settings->GetCurrentNetworkBox()->GetCheck());
+    EXPECT_EQ(atStart.Unicast ? 1 : 0, settings->GetOtherNetworkBox()->GetCheck());
+    DWORD start = 0;
+    settings->GetStartField()->GetAddress(start);
+    EXPECT_EQ(IpStringToUInt(Narrow(atStart.UnicastAddS)), static_cast<uint32_t>(start));
+
+    // The same controls at the same places as on a page built at once in the same place.
+    auto direct = CreateUserSearchSettingEventImp(std::weak_ptr<ISearchDevHost>(module), [this]() { return page; });
+    RECT rc = frame->GetPageRect();
+    direct->MovePage(&rc);
+    direct->ShowPage(1);
+    QWidget* directView = static_cast<QWidget*>(static_cast<ISFViewEvent*>(direct.get())->GetUIWnd());
+    auto places = [](QWidget* w) {
+        std::vector<std::string> out;
+        for (QWidget* child : w->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+            const QRect g = child->geometry();
+            out.push_back(std::string(child->metaObject()->className()) + " " + std::to_string(g.x()) + "," +
+                          std::to_string(g.y()) + " " + std::to_string(g.width()) + "x" +
+                          std::to_string(g.height()) + (child->isVisibleTo(w) ? "" : " hidden"));
+        }
+        return out;
+    };
+    EXPECT_EQ(directView->geometry(), view->geometry());
+    EXPECT_FALSE(places(view).empty());
+    EXPECT_EQ(places(directView), places(view));
+    direct.reset();
 }
