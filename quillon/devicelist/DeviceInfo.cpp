@@ -1,4 +1,5 @@
 #include "devicelist/DeviceInfo.h"
+#include "helper/IPv6Text.h"
 #include <cstdio>
 #include <cstring>
 
@@ -38,19 +39,6 @@ std::string LowerAscii(std::string text)
     return text;
 }
 
-namespace {
-int HexDigit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-} // namespace
-
 std::string MacKey(const char* mac, size_t size)
 {
     const size_t length = mac ? strnlen(mac, size) : 0;
@@ -58,8 +46,8 @@ std::string MacKey(const char* mac, size_t size)
         char bytes[7] = {'\x01'};
         bool usual = true;
         for (size_t i = 0; i < 6 && usual; ++i) {
-            const int high = HexDigit(mac[i * 3]);
-            const int low = HexDigit(mac[i * 3 + 1]);
+            const int high = HexDigitValue(mac[i * 3]);
+            const int low = HexDigitValue(mac[i * 3 + 1]);
             usual = high >= 0 && low >= 0 && (i == 5 || mac[i * 3 + 2] == ':');
             bytes[i + 1] = static_cast<char>(high << 4 | low);
         }
