@@ -1,4 +1,5 @@
 #include "devicelist/DeviceListNotice.h"
+#include "devicelist/TableGrowth.h"
 #include "threadtaskbase/SFTaskEnd.h"
 #include <QCoreApplication>
 #include <QThread>
@@ -41,6 +42,9 @@ void CDeviceListNoticeBuilder::Slots::Clear()
     live = 0;
 }
 
+// The two indexes take the first slots.
+CDeviceListNoticeBuilder::CDeviceListNoticeBuilder() : m_growthSlot(6 + TableGrowth::NextSlot()) {}
+
 void CDeviceListNoticeBuilder::Reset()
 {
     m_reset = true;
@@ -54,6 +58,7 @@ void CDeviceListNoticeBuilder::Added(const DeviceInfoPtr& device)
 {
     if (!device)
         return;
+    TableGrowth::Ahead(m_entries, m_growthSlot);
     Entry& e = m_entries[device.get()];
     if (e.state & kAdded)
         return;
@@ -70,6 +75,7 @@ void CDeviceListNoticeBuilder::Changed(const DeviceInfoPtr& device)
 {
     if (!device)
         return;
+    TableGrowth::Ahead(m_entries, m_growthSlot);
     Entry& e = m_entries[device.get()];
     if (e.state & (kAdded | kChanged))
         return; // the page reads the record as it stands
@@ -85,7 +91,8 @@ void CDeviceListNoticeBuilder::Removed(const DeviceInfoPtr& device)
         return;
     auto it = m_entries.find(device.get());
     if (it == m_entries.end()) {
-        Entry& e = m_entries[device.get()];
+        TableGrowth::Ahead(m_entries, m_growthSlot);
+    Entry& e = m_entries[device.get()];
         e.state = kRemoved;
         e.removedSlot = static_cast<uint32_t>(m_removed.Push(device));
         return;

@@ -57,6 +57,7 @@ public:
 class CDeviceListNoticeBuilder
 {
 public:
+    CDeviceListNoticeBuilder();
     void Reset();
     void Added(const DeviceInfoPtr& device);
     void Changed(const DeviceInfoPtr& device);
@@ -104,6 +105,7 @@ private:
     bool m_reset = false;
     size_t m_listSize = 0;
     std::unordered_map<const DEVICE_INFO*, Entry> m_entries;
+    unsigned m_growthSlot;
     Slots m_added, m_changed, m_removed;
 };
 

@@ -229,7 +229,7 @@ private:
     uint8_t m_searchSequence = 0;
 
     DeviceInfoList m_resetList;
-    CDeviceRecordIndex m_resetIndex;
+    CDeviceRecordIndex m_resetIndex{1};
     std::shared_ptr<CDeviceListNotifier> m_notifier;
     std::shared_ptr<CDeviceListNotifier> m_resetNotifier;
     std::vector<std::string> m_localAddresses;

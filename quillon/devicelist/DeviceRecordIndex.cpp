@@ -1,4 +1,5 @@
 #include "devicelist/DeviceRecordIndex.h"
+#include "devicelist/TableGrowth.h"
 #include <algorithm>
 
 void CDeviceRecordIndex::Clear()
@@ -26,7 +27,9 @@ void CDeviceRecordIndex::Append(const DeviceInfoPtr& device)
 {
     if (!device)
         return;
+    TableGrowth::Ahead(m_order, m_growthSlot);
     m_order[device.get()] = m_nextOrder++;
+    TableGrowth::Ahead(m_byIdentity, m_growthSlot + 1);
     m_byIdentity.emplace(IdentityKey(device->searchRecord), device); // the first one stays
     if (std::find(m_families.begin(), m_families.end(), device->searchRecord.ipVersion) == m_families.end())
         m_families.push_back(device->searchRecord.ipVersion);
@@ -35,6 +38,7 @@ void CDeviceRecordIndex::Append(const DeviceInfoPtr& device)
 
 void CDeviceRecordIndex::AddToIp(const std::string& ip, const DeviceInfoPtr& device)
 {
+    TableGrowth::Ahead(m_byIp, m_growthSlot + 2);
     m_byIp.emplace(ip, device);
 }
 

@@ -11,6 +11,9 @@
 class CDeviceRecordIndex
 {
 public:
+    // Indexes kept side by side take different slots, so that their tables
+    // grow in different turns (TableGrowth.h).
+    explicit CDeviceRecordIndex(unsigned growthSlot = 0) : m_growthSlot(growthSlot * 3) {}
     void Clear();
     // Drops everything and indexes the list in its order.
     void Rebuild(const DeviceInfoList& list);
@@ -44,4 +47,5 @@ private:
     std::unordered_multimap<std::string, DeviceInfoPtr> m_byIp;
     std::unordered_map<const DEVICE_INFO*, uint64_t> m_order;
     uint64_t m_nextOrder = 0;
+    unsigned m_growthSlot;
 };
