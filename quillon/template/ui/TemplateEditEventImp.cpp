@@ -137,11 +137,8 @@ int CTemplateEditEventImp::OnCreate()
     m_pUse = button(u"Using Template", TM_USE);
     m_pReturn = button(u"Return", TM_RETURN);
 
+    // The editor forms are built when their kind is first shown or asked for.
     auto self = shared_from_this();
-    m_ipc = CTemplateIPCEventImp::CreateInstance(self);
-    m_dvr = CTemplateDVREventImp::CreateInstance(self);
-    m_sd = CTemplateSDEventImp::CreateInstance(self);
-    m_nvr = CTemplateNVREventImp::CreateInstance(self);
     m_load = CTemplateLoadEventImp::CreateInstance(self);
     m_pExportView = m_load ? m_load->GetView() : nullptr;
     return 1;
@@ -178,18 +175,24 @@ void CTemplateEditEventImp::OnSize(unsigned int, int cx, int cy)
     m_pSaveAs->MoveWindow(&r);
     r = RECT{21, cy - 37, 103, cy - 13};
     m_pReturn->MoveWindow(&r);
-    for (CTemplateEditorEventImp* editor : {Editor(TM_RADIO_IPC), Editor(TM_RADIO_NVR), Editor(TM_RADIO_DVR),
-                                            Editor(TM_RADIO_SD)}) {
-        RECT er{1, 122, cx - 2, cy - 47};
-        if (editor && editor->GetView()) editor->GetView()->MoveWindow(&er);
-    }
+    m_sized = true;
+    m_cx = cx;
+    m_cy = cy;
+    for (int id : {TM_RADIO_IPC, TM_RADIO_NVR, TM_RADIO_DVR, TM_RADIO_SD}) PlaceEditor(BuiltEditor(id));
     if (m_pExportView) {
         RECT er{1, 8, cx - 1, cy - 47};
         m_pExportView->MoveWindow(&er);
     }
 }
 
-CTemplateEditorEventImp* CTemplateEditEventImp::Editor(int radioId) const
+void CTemplateEditEventImp::PlaceEditor(CTemplateEditorEventImp* editor)
+{
+    if (!m_sized || !editor || !editor->GetView()) return;
+    RECT er{1, 122, m_cx - 2, m_cy - 47};
+    editor->GetView()->MoveWindow(&er);
+}
+
+CTemplateEditorEventImp* CTemplateEditEventImp::BuiltEditor(int radioId) const
 {
     switch (radioId) {
     case TM_RADIO_IPC: return m_ipc.get();
@@ -198,6 +201,33 @@ CTemplateEditorEventImp* CTemplateEditEventImp::Editor(int radioId) const
     case TM_RADIO_SD: return m_sd.get();
     default: return nullptr;
     }
+}
+
+CTemplateEditorEventImp* CTemplateEditEventImp::Editor(int radioId)
+{
+    if (CTemplateEditorEventImp* built = BuiltEditor(radioId)) return built;
+    if (!m_pLoad) return nullptr;  // the page's own controls come first
+    auto self = shared_from_this();
+    CTemplateEditorEventImp* editor = nullptr;
+    switch (radioId) {
+    case TM_RADIO_IPC: m_ipc = CTemplateIPCEventImp::CreateInstance(self); editor = m_ipc.get(); break;
+    case TM_RADIO_NVR: m_nvr = CTemplateNVREventImp::CreateInstance(self); editor = m_nvr.get(); break;
+    case TM_RADIO_DVR: m_dvr = CTemplateDVREventImp::CreateInstance(self); editor = m_dvr.get(); break;
+    case TM_RADIO_SD: m_sd = CTemplateSDEventImp::CreateInstance(self); editor = m_sd.get(); break;
+    default: return nullptr;
+    }
+    if (!editor) return nullptr;
+    // Stacked as if made with the page: under the export page.
+    QWidget* view = dynamic_cast<QWidget*>(editor->GetView());
+    QWidget* exportView = dynamic_cast<QWidget*>(m_pExportView);
+    if (view && exportView) view->stackUnder(exportView);
+    PlaceEditor(editor);
+    bool& reset = m_resetOnBuild[Slot(radioId)];
+    if (reset) {
+        reset = false;
+        editor->ResetTemplateInfo();
+    }
+    return editor;
 }
 
 CSFRadioBox* CTemplateEditEventImp::Radio(int radioId) const
@@ -242,7 +272,7 @@ void CTemplateEditEventImp::RADIO_OnClicked(int checked, int id, POINT)
     }
     for (CSFRadioBox* r : m_pRadios) r->SetCheck(0);
     for (int kind : {TM_RADIO_IPC, TM_RADIO_NVR, TM_RADIO_DVR, TM_RADIO_SD})
-        if (Editor(kind)) Show(Editor(kind)->GetView(), 0);
+        if (BuiltEditor(kind)) Show(BuiltEditor(kind)->GetView(), 0);
     if (CTemplateEditorEventImp* editor = Editor(id)) Show(editor->GetView(), 1);
     radio->SetCheck(1);
 }
@@ -308,7 +338,7 @@ void CTemplateEditEventImp::EnterExportMode()
     Show(m_pReturn, 1);
     m_state = TEMPLATE_STATE_EXPORTING;
     for (int id : {TM_RADIO_IPC, TM_RADIO_NVR, TM_RADIO_DVR, TM_RADIO_SD})
-        if (Editor(id)) Show(Editor(id)->GetView(), 0);
+        if (BuiltEditor(id)) Show(BuiltEditor(id)->GetView(), 0);
     Show(m_pExportView, 1);
 }
 
@@ -325,7 +355,12 @@ void CTemplateEditEventImp::OnNewTemplate()
     for (CSFRadioBox* r : m_pRadios) r->SetCheck(0);
     Radio(TM_RADIO_IPC)->SetCheck(1);
     SetName(u"");
-    for (int id : {TM_RADIO_IPC, TM_RADIO_DVR, TM_RADIO_NVR, TM_RADIO_SD}) Editor(id)->ResetTemplateInfo();
+    for (int id : {TM_RADIO_IPC, TM_RADIO_DVR, TM_RADIO_NVR, TM_RADIO_SD}) {
+        if (CTemplateEditorEventImp* editor = BuiltEditor(id))
+            editor->ResetTemplateInfo();
+        else
+            m_resetOnBuild[Slot(id)] = true;
+    }
     EnterEditMode();
 }
 
@@ -404,7 +439,7 @@ int CTemplateEditEventImp::UseTemplate()
     return 1;
 }
 
-CTemplateEditorEventImp* CTemplateEditEventImp::SelectedEditor(bool) const
+CTemplateEditorEventImp* CTemplateEditEventImp::SelectedEditor(bool)
 {
     for (int id : {TM_RADIO_SD, TM_RADIO_NVR, TM_RADIO_DVR, TM_RADIO_IPC})
         if (Radio(id) && Radio(id)->GetCheck()) return Editor(id);
@@ -423,7 +458,7 @@ void CTemplateEditEventImp::OnReturn()
     }
     ShowEditing(false);
     for (int id : {TM_RADIO_IPC, TM_RADIO_NVR, TM_RADIO_DVR, TM_RADIO_SD})
-        if (Editor(id)) Show(Editor(id)->GetView(), 0);
+        if (BuiltEditor(id)) Show(BuiltEditor(id)->GetView(), 0);
     Show(m_pExportView, 0);
     m_state = TEMPLATE_STATE_CHOOSING;
 }
@@ -441,7 +476,7 @@ int CTemplateEditEventImp::LoadTemplateFile(std::string path)
         {u"IPC", TM_RADIO_IPC}, {u"DVR", TM_RADIO_DVR}, {u"NVR", TM_RADIO_NVR}, {u"SD", TM_RADIO_SD}};
     for (const auto& k : kinds) {
         if (kind != k.first) continue;
-        Editor(k.second)->SetTemplateInfo(info);
+        if (CTemplateEditorEventImp* editor = Editor(k.second)) editor->SetTemplateInfo(info);
         EnterEditMode();
         RADIO_OnClicked(1, k.second, POINT{0, 0});
         break;
@@ -468,7 +503,7 @@ int CTemplateEditEventImp::LoadTemplateInfo(int group, const tagTEMPLATEINFO* in
     default: return 1;
     }
     Radio(id)->SetCheck(1);
-    if (info) Editor(id)->SetTemplateInfo(*info);
+    if (info && Editor(id)) Editor(id)->SetTemplateInfo(*info);
     return 1;
 }
 

@@ -98,8 +98,10 @@ public:
         SF_ON_COMMAND(1215, OnReturn)
     SF_END_MSG_MAP()
 
-    // For tests and the page host.
-    CTemplateEditorEventImp* Editor(int radioId) const;
+    // For tests and the page host. A kind's editor form is built the first time
+    // it is asked for; BuiltEditor gives it only if it is built.
+    CTemplateEditorEventImp* Editor(int radioId);
+    CTemplateEditorEventImp* BuiltEditor(int radioId) const;
     CSFRadioBox* Radio(int radioId) const;
     CSFEditCtrl* NameField() const { return m_pName; }
     CSFButton* Button(int id) const;
@@ -109,7 +111,8 @@ public:
 private:
     void Message(const char16_t* text, int type, int* answer = nullptr);
     void ShowEditing(bool show);
-    CTemplateEditorEventImp* SelectedEditor(bool saveOrder) const;
+    CTemplateEditorEventImp* SelectedEditor(bool saveOrder);
+    void PlaceEditor(CTemplateEditorEventImp* editor);
     void SetName(const char16_t* name);
 
     QWidget* m_pParent = nullptr;
@@ -136,4 +139,9 @@ private:
     std::shared_ptr<CTempletOptionDlg> m_saveAsDlg;
     std::shared_ptr<CTemplateLoadEventImp> m_load;
     CSFView* m_pExportView = nullptr;
+    // "New" resets every kind; a kind not yet built is reset when it is built.
+    bool m_resetOnBuild[4] = {};
+    bool m_sized = false;
+    int m_cx = 0;
+    int m_cy = 0;
 };

@@ -6,6 +6,7 @@
 #include "support/FileSizeLimit.h"
 #include "support/ResourceTestSupport.h"
 #include "template/TemplateXmlFile.h"
+#include "quillon/template/TemplateTestRecords.h"
 #include "template/ui/TemplateEditEventImp.h"
 #include "template/ui/TemplateEditorEventImp.h"
 #include "template/ui/TempletOptionDlg.h"
@@ -24,6 +25,7 @@
 
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 namespace {
@@ -553,6 +555,117 @@ TEST_F(TemplateManagerTest, OpenFileHandsAValidTemplateToTheApplicationPage)
     EXPECT_EQ(4u, host->target->calls.size());
     open->OnDlgKeyDown(0, 27);
     EXPECT_EQ(4u, host->target->calls.size());
+}
+
+// Each kind's form is built when it is first shown or asked for. A page whose
+// forms are all built at once (as when made with the page) is the reference:
+// the same steps on both show the same forms and save the same files.
+TEST_F(TemplateManagerTest, FormsBuiltWhenFirstNeededShowAndSaveWhatFormsBuiltAtOnceDo)
+{
+    const int kinds[] = {TM_RADIO_IPC, TM_RADIO_NVR, TM_RADIO_DVR, TM_RADIO_SD};
+    auto built = [&](CTemplateEditEventImp& p) {
+        std::string names;
+        for (int id : kinds) names += p.BuiltEditor(id) ? std::to_string(id) + " " : "";
+        return names;
+    };
+    EXPECT_EQ("", built(*page));  // shown, choosing: no form yet
+    NewBlank();
+    EXPECT_EQ("1094 ", built(*page));
+    page->RADIO_OnClicked(1, TM_RADIO_DVR, POINT{0, 0});
+    EXPECT_EQ("1094 1096 ", built(*page));
+
+    QDir().mkpath(QStringLiteral("ondemand"));
+    tagTEMPLATEINFO dvr = TemplateTestRecord();
+    std::u16string kind = u"DVR";
+    std::fill(std::begin(dvr.DeviceType), std::end(dvr.DeviceType), 0);
+    std::copy(kind.begin(), kind.end(), dvr.DeviceType);
+    ASSERT_EQ(TEMPLATE_SAVE_OK, WriteTemplateFile("ondemand/dvr.xml", dvr));
+
+    struct Case {
+        const char* name;
+        std::function<void(CTemplateEditEventImp&)> steps;
+        int shown;  // the kind compared
+        const char* built;  // the forms built by the steps: those shown
+    };
+    auto newBlank = [](CTemplateEditEventImp& p) {
+        g_messageAnswer = 2;  // no export from a device
+        p.OnNewTemplate();
+    };
+    auto tick = [](CTemplateEditEventImp& p, int id) {
+        for (int other : {TM_RADIO_IPC, TM_RADIO_NVR, TM_RADIO_DVR, TM_RADIO_SD}) p.Radio(other)->SetCheck(0);
+        p.Radio(id)->SetCheck(1);
+    };
+    const Case cases[] = {
+        {"new, then another kind shown", [&](CTemplateEditEventImp& p) {
+             newBlank(p);
+             p.RADIO_OnClicked(1, TM_RADIO_NVR, POINT{0, 0});
+         }, TM_RADIO_NVR, "1094 1095 "},
+        {"a kind edited, New, the kind shown again", [&](CTemplateEditEventImp& p) {
+             newBlank(p);
+             p.RADIO_OnClicked(1, TM_RADIO_SD, POINT{0, 0});
+             p.Editor(TM_RADIO_SD)->Controls().brightness->SetPos(11);
+             newBlank(p);
+             p.RADIO_OnClicked(1, TM_RADIO_SD, POINT{0, 0});
+         }, TM_RADIO_SD, "1094 1097 "},
+        {"a file loaded into a kind never shown", [&](CTemplateEditEventImp& p) {
+             p.LoadTemplateFile("ondemand/dvr.xml");
+         }, TM_RADIO_DVR, "1094 1096 "},
+        {"new, an exported record, its kind shown", [&](CTemplateEditEventImp& p) {
+             newBlank(p);
+             p.LoadTemplateInfo(4, &dvr);
+             p.OnExportFinished();
+         }, TM_RADIO_DVR, "1094 1096 "},
+        {"new, a kind ticked but never shown", [&](CTemplateEditEventImp& p) {
+             newBlank(p);
+             tick(p, TM_RADIO_SD);
+         }, TM_RADIO_SD, "1094 "},
+        {"a kind ticked, never shown, no New", [&](CTemplateEditEventImp& p) {
+             tick(p, TM_RADIO_NVR);
+         }, TM_RADIO_NVR, ""},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ++n;
+        std::string files[2];
+        tagTEMPLATEINFO shown[2] = {};
+        int changed[2] = {};
+        bool visible[2] = {};
+        QRect place[2];
+        for (int atOnce = 0; atOnce < 2; ++atOnce) {
+            QWidget w;
+            w.resize(1000, 620);
+            auto p = CTemplateEditEventImp::CreateInstance(&w, host);
+            ASSERT_TRUE(p && p->GetView());
+            if (atOnce)
+                for (int id : kinds) ASSERT_TRUE(p->Editor(id));
+            p->GetView()->MoveWindow(0, 0, 1000, 620);
+            p->OnSize(0, 1000, 620);
+            w.show();
+            p->NameField()->SetWindowTextW(u"On demand");
+            c.steps(*p);
+            if (!atOnce) EXPECT_EQ(c.built, built(*p));
+            CTemplateEditorEventImp* e = p->BuiltEditor(c.shown);
+            changed[atOnce] = e ? int(e->IsTemplateChanged()) : -1;
+            // Saving builds the ticked kind's form if it was never shown.
+            const std::string path = "ondemand/" + std::to_string(n) + (atOnce ? "-once.xml" : "-lazy.xml");
+            ASSERT_EQ(1, p->SaveTemplateFile(path));
+            files[atOnce] = Slurp(path);
+            e = p->BuiltEditor(c.shown);
+            ASSERT_TRUE(e);
+            QWidget* view = Q(e->GetView());
+            visible[atOnce] = view->isVisible();
+            place[atOnce] = view->geometry();
+            e->GetTemplateInfo(shown[atOnce]);
+        }
+        EXPECT_TRUE(IsSameTemplateInfo(shown[0], shown[1]));
+        if (changed[0] >= 0) EXPECT_EQ(changed[1], changed[0]);
+        EXPECT_EQ(visible[1], visible[0]);
+        EXPECT_EQ(place[1], place[0]);
+        EXPECT_FALSE(files[1].empty());
+        EXPECT_EQ(files[1], files[0]);
+    }
+    g_messages.clear();
 }
 
 TEST_F(TemplateManagerTest, AnExportedRecordGoesToTheEditorOfItsGroup)
