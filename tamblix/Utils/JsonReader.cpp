@@ -37,6 +37,7 @@ struct Token {
   TokenType type = TokenType::Error;
   const char* start = nullptr;
   const char* end = nullptr;
+  bool escaped = false;  // a string with a backslash in it
 };
 
 // Json::Reader refuses (by throwing) to read a value nested deeper than this.
@@ -54,12 +55,18 @@ class Reader {
  private:
   char GetNextChar() { return current_ == end_ ? '\0' : *current_++; }
 
+  // The scanning loops keep their place in a local: a store through a char
+  // pointer may alias the reader's own members, which would otherwise be
+  // read back from memory at every character.
   void SkipSpaces() {
-    while (current_ != end_) {
-      const char c = *current_;
+    const char* p = current_;
+    const char* const end = end_;
+    while (p != end) {
+      const char c = *p;
       if (c != ' ' && c != '\t' && c != '\r' && c != '\n') break;
-      ++current_;
+      ++p;
     }
+    current_ = p;
   }
 
   bool Match(const char* pattern, int length) {
@@ -97,30 +104,42 @@ class Reader {
     return false;
   }
 
+  static bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+  // Stops at the first character that does not continue the number.
   void ReadNumber() {
     const char* p = current_;
-    char c = '0';  // the character already read
-    while (c >= '0' && c <= '9') c = (current_ = p) < end_ ? *p++ : '\0';
-    if (c == '.') {
-      c = (current_ = p) < end_ ? *p++ : '\0';
-      while (c >= '0' && c <= '9') c = (current_ = p) < end_ ? *p++ : '\0';
+    const char* const end = end_;
+    while (p < end && IsDigit(*p)) ++p;
+    if (p < end && *p == '.') {
+      ++p;
+      while (p < end && IsDigit(*p)) ++p;
     }
-    if (c == 'e' || c == 'E') {
-      c = (current_ = p) < end_ ? *p++ : '\0';
-      if (c == '+' || c == '-') c = (current_ = p) < end_ ? *p++ : '\0';
-      while (c >= '0' && c <= '9') c = (current_ = p) < end_ ? *p++ : '\0';
+    if (p < end && (*p == 'e' || *p == 'E')) {
+      ++p;
+      if (p < end && (*p == '+' || *p == '-')) ++p;
+      while (p < end && IsDigit(*p)) ++p;
     }
+    current_ = p;
   }
 
-  bool ReadString() {
+  // Notes a backslash on the way, so that the decoding need not look again.
+  bool ReadString(bool& escaped) {
+    const char* p = current_;
+    const char* const end = end_;
     char c = '\0';
-    while (current_ != end_) {
-      c = GetNextChar();
-      if (c == '\\')
-        GetNextChar();
-      else if (c == '"')
+    bool backslash = false;
+    while (p != end) {
+      c = *p++;
+      if (c == '\\') {
+        backslash = true;
+        if (p != end) ++p;
+      } else if (c == '"') {
         break;
+      }
     }
+    current_ = p;
+    escaped = backslash;
     return c == '"';
   }
 
@@ -136,7 +155,7 @@ class Reader {
       case ']': token.type = TokenType::ArrayEnd; break;
       case '"':
         token.type = TokenType::String;
-        ok = ReadString();
+        ok = ReadString(token.escaped);
         break;
       case '/':
         token.type = TokenType::Comment;
@@ -183,23 +202,48 @@ class Reader {
     switch (token.type) {
       case TokenType::ObjectBegin: return ReadObject(value);
       case TokenType::ArrayBegin: return ReadArray(value);
-      case TokenType::Number: return DecodeNumber(token, value);
-      case TokenType::String: return DecodeString(token, value);
-      case TokenType::True: {
-        Json::Value v(true);
-        value.swapPayload(v);
-        return true;
+      default: return DecodeScalar(token, [&value](Json::Value&& v) { value.swapPayload(v); });
+    }
+  }
+
+  // Item `index` of an array. A scalar is made first and moved into its new
+  // slot, which costs less than a null slot filled afterwards; what does not
+  // read leaves a null slot, as it did.
+  bool ReadItem(Json::Value& array, Json::ArrayIndex index) {
+    ++depth_;
+    bool ok = false;
+    bool placed = false;
+    if (depth_ <= kStackLimit) {
+      Token token;
+      SkipCommentTokens(token);
+      if (token.type == TokenType::ObjectBegin) {
+        ok = ReadObject(array[index]);
+        placed = true;
+      } else if (token.type == TokenType::ArrayBegin) {
+        ok = ReadArray(array[index]);
+        placed = true;
+      } else {
+        ok = DecodeScalar(token, [&](Json::Value&& v) {
+          array.append(std::move(v));
+          placed = true;
+        });
       }
-      case TokenType::False: {
-        Json::Value v(false);
-        value.swapPayload(v);
-        return true;
-      }
-      case TokenType::Null: {
-        Json::Value v;
-        value.swapPayload(v);
-        return true;
-      }
+    }
+    if (!placed) array.append(Json::Value());
+    --depth_;
+    return ok;
+  }
+
+  // Hands a scalar token's value to put(Json::Value&&); false (nothing
+  // handed) when the token is no scalar or does not decode.
+  template <typename Put>
+  static bool DecodeScalar(const Token& token, Put&& put) {
+    switch (token.type) {
+      case TokenType::Number: return DecodeNumber(token, put);
+      case TokenType::String: return DecodeString(token, put);
+      case TokenType::True: put(Json::Value(true)); return true;
+      case TokenType::False: put(Json::Value(false)); return true;
+      case TokenType::Null: put(Json::Value()); return true;
       default: return false;
     }
   }
@@ -227,7 +271,7 @@ class Reader {
       if (tokenName.type != TokenType::String) break;
       const char* nameBegin = tokenName.start + 1;
       const char* nameEnd = tokenName.end - 1;
-      if (HasEscape(nameBegin, nameEnd)) {
+      if (tokenName.escaped) {
         name.clear();
         if (!DecodeEscaped(nameBegin, nameEnd, name)) return false;
         nameBegin = name.data();
@@ -259,8 +303,8 @@ class Reader {
       ReadToken(endArray);
       return true;
     }
-    for (;;) {
-      if (!ReadMember(value.append(Json::Value()))) return false;
+    for (Json::ArrayIndex index = 0;; ++index) {
+      if (!ReadItem(value, index)) return false;
       Token token;
       bool ok = ReadToken(token);
       while (token.type == TokenType::Comment && ok) ok = ReadToken(token);
@@ -269,7 +313,8 @@ class Reader {
     }
   }
 
-  bool DecodeNumber(const Token& token, Json::Value& value) {
+  template <typename Put>
+  static bool DecodeNumber(const Token& token, Put& put) {
     const char* current = token.start;
     const bool negative = *current == '-';
     if (negative) ++current;
@@ -279,27 +324,26 @@ class Reader {
     Json::LargestUInt n = 0;
     while (current < token.end) {
       const char c = *current++;
-      if (c < '0' || c > '9') return DecodeDouble(token, value);
+      if (c < '0' || c > '9') return DecodeDouble(token, put);
       const auto digit = static_cast<Json::UInt>(c - '0');
       // Past the largest integer: read as a real.
       if (n >= threshold && (n > threshold || current != token.end || digit > maxIntegerValue % 10))
-        return DecodeDouble(token, value);
+        return DecodeDouble(token, put);
       n = n * 10 + digit;
     }
-    Json::Value decoded;
     if (negative && n == maxIntegerValue)
-      decoded = Json::Value::minLargestInt;
+      put(Json::Value(Json::LargestInt(Json::Value::minLargestInt)));
     else if (negative)
-      decoded = -Json::LargestInt(n);
+      put(Json::Value(-Json::LargestInt(n)));
     else if (n <= Json::LargestUInt(Json::Value::maxInt))
-      decoded = Json::LargestInt(n);
+      put(Json::Value(Json::LargestInt(n)));
     else
-      decoded = n;
-    value.swapPayload(decoded);
+      put(Json::Value(n));
     return true;
   }
 
-  static bool DecodeDouble(const Token& token, Json::Value& value) {
+  template <typename Put>
+  static bool DecodeDouble(const Token& token, Put& put) {
     double d = 0;
     // A stream per number costs more than the rest of the read. A number
     // token holds only signs, digits, a point and an exponent mark; for those
@@ -314,21 +358,13 @@ class Reader {
       char* stop = nullptr;
       d = strtod_l(text, &stop, kC);
       if (stop != text + length || std::isinf(d)) return false;
-      Json::Value decoded(d);
-      value.swapPayload(decoded);
+      put(Json::Value(d));
       return true;
     }
     std::istringstream is(std::string(token.start, token.end));
     if (!(is >> d)) return false;
-    Json::Value decoded(d);
-    value.swapPayload(decoded);
+    put(Json::Value(d));
     return true;
-  }
-
-  static bool HasEscape(const char* begin, const char* end) {
-    for (const char* p = begin; p != end; ++p)
-      if (*p == '\\') return true;
-    return false;
   }
 
   static bool DecodeHex4(const char*& current, const char* end, unsigned& code) {
@@ -408,18 +444,17 @@ class Reader {
     return true;
   }
 
-  static bool DecodeString(const Token& token, Json::Value& value) {
+  template <typename Put>
+  static bool DecodeString(const Token& token, Put& put) {
     const char* begin = token.start + 1;
     const char* end = token.end - 1;
-    if (!HasEscape(begin, end)) {
-      Json::Value decoded(begin, end);
-      value.swapPayload(decoded);
+    if (!token.escaped) {
+      put(Json::Value(begin, end));
       return true;
     }
     std::string text;
     if (!DecodeEscaped(begin, end, text)) return false;
-    Json::Value decoded(text);
-    value.swapPayload(decoded);
+    put(Json::Value(text));
     return true;
   }
 
