@@ -49,18 +49,24 @@ JsonKeySet::JsonKeySet(const char* const* names, size_t count) {
   });
 }
 
-JsonMembers::JsonMembers(const Json::Value& object, const JsonKeySet& keys) : found_(keys.size(), &NullValue()) {
+void FindJsonMembers(const Json::Value& object, const JsonKeySet& keys, const Json::Value** found) {
+  const size_t n = keys.names_.size();
+  std::fill(found, found + n, &NullValue());
   if (!object.isObject()) return;
   size_t k = 0;
-  const size_t n = keys.names_.size();
-  for (auto it = object.begin(); it != object.end() && k < n; ++it) {
+  const auto last = object.end();
+  for (auto it = object.begin(); it != last && k < n; ++it) {
     const char* end = nullptr;
     const char* key = it.memberName(&end);
     const size_t length = static_cast<size_t>(end - key);
     int c = -1;
     while (k < n && (c = CompareKeys(keys.names_[k].name, keys.names_[k].length, key, length)) < 0) ++k;
-    if (k < n && c == 0) found_[keys.names_[k++].index] = &*it;
+    if (k < n && c == 0) found[keys.names_[k++].index] = &*it;
   }
+}
+
+JsonMembers::JsonMembers(const Json::Value& object, const JsonKeySet& keys) : found_(keys.size()) {
+  FindJsonMembers(object, keys, found_.data());
 }
 
 const Json::Value& JsonItem(const Json::Value& v, unsigned i) {

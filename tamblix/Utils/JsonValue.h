@@ -44,7 +44,7 @@ class JsonKeySet {
   size_t size() const { return names_.size(); }
 
  private:
-  friend class JsonMembers;
+  friend void FindJsonMembers(const Json::Value& object, const JsonKeySet& keys, const Json::Value** found);
   struct Key {
     const char* name;
     size_t length;
@@ -54,7 +54,11 @@ class JsonKeySet {
 };
 
 // The members of `object` named in a key set, found in one walk over its keys
-// instead of one search each; [i] is JsonMember(object, names[i]).
+// instead of one search each; found[i] (keys.size() of them) is
+// &JsonMember(object, names[i]).
+void FindJsonMembers(const Json::Value& object, const JsonKeySet& keys, const Json::Value** found);
+
+// The same, kept; [i] is JsonMember(object, names[i]).
 class JsonMembers {
  public:
   JsonMembers(const Json::Value& object, const JsonKeySet& keys);

@@ -46,6 +46,18 @@ constexpr int32_t kRuleHeaderSize = sizeof(CFG_RULE_INFO);
 
 using RuleSchedule = TimeSectionRecord[7][10];
 
+// The members of a rule that the list, its common part and its body read,
+// found in one walk over the rule; [k] is JsonMember(rule, <name of k>).
+enum RuleMemberIndex {
+  kRuleType, kRuleId, kRuleClass, kRuleName, kRuleEnable, kRuleTrackEnable, kRulePtzPresetId, kRuleObjectTypes,
+  kRuleEventHandler, kRuleRemoteEventHandler, kRuleConfig, kRuleMemberCount
+};
+struct RuleMembers {
+  const Json::Value* at[kRuleMemberCount];
+  const Json::Value& operator[](int k) const { return *at[k]; }
+};
+void FindRuleMembers(const Json::Value& rule, RuleMembers& members);
+
 // The members every rule carries, read once per rule (about 680 KB: heap only).
 struct RuleCommonInfo {
   char szName[128];
@@ -117,6 +129,7 @@ void ParseRuleCommonInfo(const Json::Value& rule, RuleCommonInfo* common);
 // The members of the common part but the linkages, for records filled in a
 // cleared rule buffer: `rule` must outlive the use of `common`.
 void ReadRuleCommonHead(const Json::Value& rule, RuleCommonInfo* common);
+void ReadRuleCommonHead(const RuleMembers& rule, RuleCommonInfo* common);
 // The common part's linkage (or remote linkage) with its schedule into a
 // record's: copied from a parsed common part, read from the rule in place.
 void ReadRuleLinkage(RuleLinkage& linkage, const RuleCommonInfo& common);
@@ -129,11 +142,12 @@ int PackRuleEntry(int32_t code, const RuleClassInfo* classInfo, Json::Value& rul
                   const char* bufferEnd);
 // With `head` (a rule-list parse, whose buffer is cleared) the entry is
 // written in place when the record lies aligned there; `head` is the list's
-// one common block.
+// one common block. `members`, when given, are the rule's, found already.
 int ParseRuleEntry(int32_t code, const RuleClassInfo* classInfo, const Json::Value& rule, char* destination,
-                   int32_t bytesLeft, RuleCommonInfo* head = nullptr);
+                   int32_t bytesLeft, RuleCommonInfo* head = nullptr, const RuleMembers* members = nullptr);
 int DispatchRuleParse(const Json::Value& rule, int32_t code, int32_t offset, const RuleClassInfo* classInfo,
-                      const AnalyseRulesInfo* rules, RuleCommonInfo* head = nullptr);
+                      const AnalyseRulesInfo* rules, RuleCommonInfo* head = nullptr,
+                      const RuleMembers* members = nullptr);
 
 int ParseAnalyseRuleList(const Json::Value& list, AnalyseRulesInfo* rules);
 // 0 also when the total passes kAnalyseRuleBufferLimit.

@@ -178,15 +178,23 @@ void ReadScheduleAfterLinkage(const Json::Value& handler, const EventHandlerConf
 }
 }  // namespace
 
+void FindRuleMembers(const Json::Value& rule, RuleMembers& members) {
+  static const char* const kNames[kRuleMemberCount] = {
+      "Type",        "Id",          "Class",        "Name",         "Enable", "TrackEnable", "PtzPresetId",
+      "ObjectTypes", "EventHandler", "RemoteEventHandler", "Config"};
+  static const JsonKeySet kKeys(kNames, kRuleMemberCount);
+  FindJsonMembers(rule, kKeys, members.at);
+}
+
 namespace {
 // Every member of the common part but the two linkages.
-void ReadHead(const Json::Value& rule, RuleCommonInfo* c) {
-  GetJsonString(JsonMember(rule, "Name"), c->szName, sizeof c->szName, true);
-  c->bEnable = LenientTruth(JsonMember(rule, "Enable")) ? 1 : 0;
-  c->bTrackEnable = LenientTruth(JsonMember(rule, "TrackEnable")) ? 1 : 0;
-  c->nPtzPresetId = LenientInt(JsonMember(rule, "PtzPresetId"));
+void ReadHead(const RuleMembers& rule, RuleCommonInfo* c) {
+  GetJsonString(rule[kRuleName], c->szName, sizeof c->szName, true);
+  c->bEnable = LenientTruth(rule[kRuleEnable]) ? 1 : 0;
+  c->bTrackEnable = LenientTruth(rule[kRuleTrackEnable]) ? 1 : 0;
+  c->nPtzPresetId = LenientInt(rule[kRulePtzPresetId]);
   std::memset(c->szObjectTypes, 0, sizeof c->szObjectTypes);
-  const Json::Value& types = JsonMember(rule, "ObjectTypes");
+  const Json::Value& types = rule[kRuleObjectTypes];
   uint32_t n = ElementCount(types);
   if (n > kMaxObjectTypes) n = kMaxObjectTypes;
   for (uint32_t i = 0; i < n; ++i)
@@ -197,11 +205,13 @@ void ReadHead(const Json::Value& rule, RuleCommonInfo* c) {
 
 void ParseRuleCommonInfo(const Json::Value& rule, RuleCommonInfo* c) {
   std::memset(c, 0, sizeof *c);
-  ReadHead(rule, c);
-  const Json::Value& handler = JsonMember(rule, "EventHandler");
+  RuleMembers members;
+  FindRuleMembers(rule, members);
+  ReadHead(members, c);
+  const Json::Value& handler = members[kRuleEventHandler];
   ParseEventHandler(handler, &c->stuEventHandler);
   ReadScheduleAfterLinkage(handler, c->stuEventHandler, c->stuTimeSection);
-  const Json::Value& remote = JsonMember(rule, "RemoteEventHandler");
+  const Json::Value& remote = members[kRuleRemoteEventHandler];
   ParseEventHandler(remote, &c->stuRemoteEventHandler);
   ReadScheduleAfterLinkage(remote, c->stuRemoteEventHandler, c->stuRemoteTimeSection);
 }
@@ -238,11 +248,17 @@ void* RuleScratch::Take(size_t bytes) {
   return block;
 }
 
-void ReadRuleCommonHead(const Json::Value& rule, RuleCommonInfo* c) {
+void ReadRuleCommonHead(const RuleMembers& rule, RuleCommonInfo* c) {
   ReadHead(rule, c);
-  c->pHandler = &JsonMember(rule, "EventHandler");
-  c->pRemoteHandler = &JsonMember(rule, "RemoteEventHandler");
+  c->pHandler = &rule[kRuleEventHandler];
+  c->pRemoteHandler = &rule[kRuleRemoteEventHandler];
   c->bInPlace = 1;
+}
+
+void ReadRuleCommonHead(const Json::Value& rule, RuleCommonInfo* c) {
+  RuleMembers members;
+  FindRuleMembers(rule, members);
+  ReadRuleCommonHead(members, c);
 }
 
 namespace {
@@ -340,7 +356,7 @@ int PackRuleEntry(int32_t code, const RuleClassInfo* classInfo, Json::Value& rul
 }
 
 int ParseRuleEntry(int32_t code, const RuleClassInfo* classInfo, const Json::Value& rule, char* destination,
-                   int32_t bytesLeft, RuleCommonInfo* head) {
+                   int32_t bytesLeft, RuleCommonInfo* head, const RuleMembers* members) {
   const RuleTypeRow* row = FindRuleRow(code);
   if (row == nullptr || destination == nullptr || classInfo == nullptr) return 0;
   int64_t need = static_cast<int64_t>(row->recordSize) + kRuleHeaderSize;
@@ -355,8 +371,13 @@ int ParseRuleEntry(int32_t code, const RuleClassInfo* classInfo, const Json::Val
   char* record = destination + kRuleHeaderSize;
   if (head != nullptr && reinterpret_cast<uintptr_t>(record) % alignof(int32_t) == 0) {
     std::memcpy(destination, &header, sizeof header);
-    ReadRuleCommonHead(rule, head);
-    row->parse(JsonMember(rule, "Config"), record, *head);  // a body that did not convert still yields its header
+    RuleMembers found;
+    if (members == nullptr) {
+      FindRuleMembers(rule, found);
+      members = &found;
+    }
+    ReadRuleCommonHead(*members, head);
+    row->parse((*members)[kRuleConfig], record, *head);  // a body that did not convert still yields its header
     return static_cast<int>(need);
   }
   char* block = static_cast<char*>(AllocScratch(static_cast<size_t>(need)));
@@ -369,13 +390,13 @@ int ParseRuleEntry(int32_t code, const RuleClassInfo* classInfo, const Json::Val
 }
 
 int DispatchRuleParse(const Json::Value& rule, int32_t code, int32_t offset, const RuleClassInfo* classInfo,
-                      const AnalyseRulesInfo* rules, RuleCommonInfo* head) {
+                      const AnalyseRulesInfo* rules, RuleCommonInfo* head, const RuleMembers* members) {
   if (FindRuleRow(code) == nullptr) {
     ANALYSE_LOG(2, "Unknown rules type:%d", code);
     return 0;
   }
   if (rules == nullptr || rules->pRuleBuf == nullptr || offset < 0) return 0;
-  return ParseRuleEntry(code, classInfo, rule, rules->pRuleBuf + offset, rules->nRuleLen - offset, head);
+  return ParseRuleEntry(code, classInfo, rule, rules->pRuleBuf + offset, rules->nRuleLen - offset, head, members);
 }
 
 // ---- lists ----
@@ -386,24 +407,29 @@ int ParseAnalyseRuleList(const Json::Value& list, AnalyseRulesInfo* rules) {
   if (n > kMaxRulesPerList) n = kMaxRulesPerList;
   rules->nRuleCount = 0;
   int32_t codes[kMaxRulesPerList] = {};
-  std::vector<RuleClassInfo> classes(kMaxRulesPerList, RuleClassInfo{});
+  // Each rule's members are found once, for this pass and for its entry.
+  const Json::Value* items[kMaxRulesPerList];
+  RuleMembers members[kMaxRulesPerList];
+  RuleClassInfo classes[kMaxRulesPerList];
+  std::memset(static_cast<void*>(classes), 0, n * sizeof classes[0]);
   int64_t need = 0;
   for (uint32_t i = 0; i < n; ++i) {
-    const Json::Value& rule = JsonItem(list, i);
+    items[i] = &JsonItem(list, i);
+    FindRuleMembers(*items[i], members[i]);
     need += kRuleHeaderSize;
-    const Json::Value& type = JsonMember(rule, "Type");
+    const Json::Value& type = members[i][kRuleType];
     if (type.isNull()) continue;
-    std::string name = LenientText(type);
-    int32_t code = EventTypeFromName(name.c_str());
+    const char* name = LenientCText(type);
+    int32_t code = EventTypeFromName(name);
     uint32_t size = code ? RuleRecordSize(code) : 0;
     if (size == 0) {
-      ANALYSE_LOG(0, "ERROR: failed GetAlarmTypeSize:%s, %d", name.c_str(), static_cast<int>(i));
+      ANALYSE_LOG(0, "ERROR: failed GetAlarmTypeSize:%s, %d", name, static_cast<int>(i));
       continue;
     }
     codes[i] = code;
-    const Json::Value& id = JsonMember(rule, "Id");
+    const Json::Value& id = members[i][kRuleId];
     if (!id.isNull()) classes[i].byRuleId = static_cast<uint8_t>(LenientInt(id));
-    const Json::Value& cls = JsonMember(rule, "Class");
+    const Json::Value& cls = members[i][kRuleClass];
     if (cls.isNull()) {
       ANALYSE_LOG(2, "This class type is not exist!");
     } else {
@@ -435,7 +461,7 @@ int ParseAnalyseRuleList(const Json::Value& list, AnalyseRulesInfo* rules) {
   int result = 1;
   for (uint32_t i = 0; i < n; ++i) {
     if (codes[i] == 0) continue;
-    int written = DispatchRuleParse(JsonItem(list, i), codes[i], offset, &classes[i], rules, head);
+    int written = DispatchRuleParse(*items[i], codes[i], offset, &classes[i], rules, head, &members[i]);
     if (written <= 0) {
       ANALYSE_LOG(0, "nRuleLen:%d, ruleType:%x", written, static_cast<unsigned>(codes[i]));
       result = 0;
