@@ -206,21 +206,20 @@ class Reader {
     }
   }
 
-  // Item `index` of an array. A scalar is made first and moved into its new
-  // slot, which costs less than a null slot filled afterwards; what does not
-  // read leaves a null slot, as it did.
-  bool ReadItem(Json::Value& array, Json::ArrayIndex index) {
+  // The next item of an array. The value is made first and moved into its
+  // new slot, which costs less than filling a null slot afterwards; an item
+  // that does not read still takes its slot.
+  bool ReadItem(Json::Value& array) {
     ++depth_;
     bool ok = false;
     bool placed = false;
     if (depth_ <= kStackLimit) {
       Token token;
       SkipCommentTokens(token);
-      if (token.type == TokenType::ObjectBegin) {
-        ok = ReadObject(array[index]);
-        placed = true;
-      } else if (token.type == TokenType::ArrayBegin) {
-        ok = ReadArray(array[index]);
+      if (token.type == TokenType::ObjectBegin || token.type == TokenType::ArrayBegin) {
+        Json::Value item;
+        ok = token.type == TokenType::ObjectBegin ? ReadObject(item) : ReadArray(item);
+        array.append(std::move(item));
         placed = true;
       } else {
         ok = DecodeScalar(token, [&](Json::Value&& v) {
@@ -303,8 +302,8 @@ class Reader {
       ReadToken(endArray);
       return true;
     }
-    for (Json::ArrayIndex index = 0;; ++index) {
-      if (!ReadItem(value, index)) return false;
+    for (;;) {
+      if (!ReadItem(value)) return false;
       Token token;
       bool ok = ReadToken(token);
       while (token.type == TokenType::Comment && ok) ok = ReadToken(token);
