@@ -158,28 +158,31 @@ private:
         m_slots[i].text = text;
         m_slots[i].hash = hash;
     }
-    // Moves the texts into a table of size slots (a power of two), keeping
-    // those for which keep holds.
-    template <class Keep> void Rebuild(size_t size, Keep keep)
+    // Moves the texts into a table of size slots (a power of two).
+    void Rebuild(size_t size)
     {
         std::vector<Slot> old(size);
         old.swap(m_slots);
-        m_count = 0;
         for (Slot& slot : old)
-            if (!slot.text.isNull() && keep(slot.text)) {
+            if (!slot.text.isNull())
                 Put(slot.hash, slot.text);
-                ++m_count;
-            }
-    }
-    void Rebuild(size_t size)
-    {
-        Rebuild(size, [](const QString&) { return true; });
     }
     void Sweep()
     {
-        // A text only the table holds is shown nowhere.
-        size_t size = m_slots.size();
-        Rebuild(size, [](QString& text) { return !text.isDetached(); });
+        // A text only the table holds is shown nowhere. The kept ones go back
+        // into the same slots (no new table to fill in).
+        std::vector<Slot> kept;
+        kept.reserve(m_count);
+        for (Slot& slot : m_slots) {
+            if (!slot.text.isNull() && !slot.text.isDetached())
+                kept.push_back(slot);
+            slot.text = QString();
+        }
+        m_count = 0;
+        for (const Slot& slot : kept) {
+            Put(slot.hash, slot.text);
+            ++m_count;
+        }
         m_sweepAt = std::max<size_t>(1024, m_count * 2);
     }
     std::vector<Slot> m_slots;
