@@ -13,6 +13,7 @@
 #include "main/ToolBarEventImp.h"
 #include "main/ToolNavigationBarEventImp.h"
 #include "threadtaskbase/SFSystem.h"
+#include "vdpproject/ui/ProjectConfigEventImp.h"
 #include "widgets/SFCustomEvent.h"
 
 #include <QAbstractButton>
@@ -293,6 +294,52 @@ TEST_F(MainFrameTest, ExitWaitsForTheProjectPagesStopReport)
     frame->NotifyModuleStopped(MODULE_CGI);
     EXPECT_EQ(1, frame->Dlg_Close());
     EXPECT_EQ(0, frame->GetExitMap().at(MODULE_PROJECT));
+    EXPECT_TRUE(PumpUntilClosed());
+    EXPECT_EQ(1, frame->GetExitMap().at(MODULE_PROJECT));
+}
+
+// The project configuration page holds no controls after start-up; shown
+// for the first time it builds them, laid out as on a page built at once in
+// the same place, and the exit still stops it.
+TEST_F(MainFrameTest, ProjectPageBuildsItsControlsWhenFirstShown)
+{
+    QWidget* view = nullptr;
+    for (QWidget* w : frame->GetMainWnd()->findChildren<QWidget*>())
+        if (w->windowTitle() == QLatin1String("ProjectConfig"))
+            view = w;
+    ASSERT_TRUE(view);
+    EXPECT_FALSE(view->isVisible());
+    EXPECT_TRUE(view->findChildren<QWidget*>().isEmpty());
+
+    ProjectPageHost host;
+    host.parentWindow = frame->GetMainWnd();
+    auto direct = CProjectConfigEventImp::CreateInstance(host);
+    QWidget* directView = static_cast<QWidget*>(direct->GetUIWnd());
+    const QRect place(201, 62, 899, 600);
+    for (QWidget* w : {view, directView}) {
+        w->setGeometry(place);
+        w->show();
+    }
+    QApplication::processEvents();
+    // Every control with its class, place and visibility, in creation order.
+    auto controls = [](QWidget* root) {
+        std::vector<std::string> out;
+        for (QWidget* w : root->findChildren<QWidget*>()) {
+            const QRect g = w->geometry();
+            out.push_back(std::string(w->metaObject()->className()) + " " + std::to_string(g.x()) + "," +
+                          std::to_string(g.y()) + " " + std::to_string(g.width()) + "x" +
+                          std::to_string(g.height()) + (w->isVisible() ? "" : " hidden"));
+        }
+        return out;
+    };
+    EXPECT_GT(controls(view).size(), 5u);
+    EXPECT_EQ(controls(directView), controls(view));
+    EXPECT_EQ(directView->grab().toImage(), view->grab().toImage());
+    direct.reset();
+
+    frame->SetModuleStopper(MODULE_MODIFY, nullptr);
+    frame->NotifyModuleStopped(MODULE_CGI);
+    EXPECT_EQ(1, frame->Dlg_Close());
     EXPECT_TRUE(PumpUntilClosed());
     EXPECT_EQ(1, frame->GetExitMap().at(MODULE_PROJECT));
 }
