@@ -266,7 +266,7 @@ std::shared_ptr<CUserConfigSettingEventImp> GetUserConfigSettingDlg(const std::w
 
 namespace {
 
-// Made while the main window builds its pages, after the about dialog; the
+// Made while the main window builds its pages, after the tool bar; the
 // main menu's "Setting" runs it.
 std::shared_ptr<IMainFramePage> CreateForMainFrame(const std::weak_ptr<CMainFrameEventImp>& frame)
 {

@@ -531,6 +531,37 @@ TEST_F(MainFrameTest, AboutDialogLinksAndKeys)
 
 // Clicks on a dialog's own buttons close it; Escape stands in when a click is
 // lost, so a fault fails the test instead of hanging it.
+// The about dialog is made when the menu first opens it and the same one
+// opens the next time; it shows as one made at once.
+TEST_F(MainFrameTest, AboutDialogIsMadeWhenTheMenuFirstOpensIt)
+{
+    EXPECT_FALSE(frame->HasAboutDlg());
+    std::vector<QWidget*> opened;
+    QImage picture;
+    for (int i = 0; i < 2; ++i) {
+        OnNextModal([&](QWidget* w) {
+            opened.push_back(w);
+            picture = w->grab().toImage();
+            PressKey(w, Qt::Key_Escape);
+        });
+        frame->Menu_OnAction(MENU_VERSION);
+        EXPECT_EQ(nullptr, QApplication::activeModalWidget());
+    }
+    ASSERT_EQ(2u, opened.size());
+    EXPECT_EQ(opened[0], opened[1]);
+    ASSERT_TRUE(frame->HasAboutDlg());
+    EXPECT_EQ(opened[0], dynamic_cast<QWidget*>(frame->GetAboutDlg()->GetDialog()));
+
+    auto direct = CreateAboutDlgEventImp(frame);
+    QWidget* directDialog = dynamic_cast<QWidget*>(direct->GetDialog());
+    directDialog->move(opened[0]->pos());
+    directDialog->show();
+    QApplication::processEvents();
+    EXPECT_EQ(opened[0]->geometry(), directDialog->geometry());
+    EXPECT_EQ(picture, directDialog->grab().toImage());
+    directDialog->hide();
+}
+
 TEST_F(MainFrameTest, DialogButtonsCloseTheirDialogs)
 {
     bool stillOpen = false;
