@@ -12,6 +12,7 @@
 #include "main/SingleInstanceGuard.h"
 #include "main/ToolBarEventImp.h"
 #include "main/ToolNavigationBarEventImp.h"
+#include "main/UserConfigSettingEventImp.h"
 #include "threadtaskbase/SFSystem.h"
 #include "vdpproject/ui/ProjectConfigEventImp.h"
 #include "widgets/SFCustomEvent.h"
@@ -560,6 +561,63 @@ TEST_F(MainFrameTest, AboutDialogIsMadeWhenTheMenuFirstOpensIt)
     EXPECT_EQ(opened[0]->geometry(), directDialog->geometry());
     EXPECT_EQ(picture, directDialog->grab().toImage());
     directDialog->hide();
+}
+
+// The settings window is made when the menu first runs the dialog; every
+// run shows the stored values, as a dialog made at once does, in the same window.
+TEST_F(MainFrameTest, SettingsWindowIsMadeWhenTheMenuFirstRunsIt)
+{
+    auto settings = GetUserConfigSettingDlg(frame);
+    ASSERT_TRUE(settings);
+    EXPECT_FALSE(settings->IsDialogMade());
+    const UIConfigValues atStart = CUIConfigStore::Instance().GetValues();
+    CUIConfigStore::Instance().Update([](UIConfigValues& v) {
+        v.nUpdateTimeout_Minute = 17;
+        v.nUpdateWaittime_Sec = 9;
+        v.bUpgradeMode = !v.bUpgradeMode;
+    });
+    auto field = [](CSFEditCtrl* edit) {
+        char16_t buffer[16] = {};
+        edit->GetWindowTextW(buffer, 16);
+        return QString::fromStdU16String(buffer).toStdString();
+    };
+    // What a run shows: the window, its picture, the fields and the checked mode.
+    struct Shown {
+        QWidget* window = nullptr;
+        QImage picture;
+        std::string update, network;
+        int oneKb = -1;
+    };
+    auto run = [&](const std::shared_ptr<CUserConfigSettingEventImp>& dialog, const std::function<void()>& start) {
+        Shown shown;
+        OnNextModal([&](QWidget* w) {
+            shown.window = w;
+            shown.picture = w->grab().toImage();
+            shown.update = field(dialog->GetUpdateTimeoutEdit());
+            shown.network = field(dialog->GetNetworkTimeoutEdit());
+            shown.oneKb = dialog->GetModeRadio(true)->GetCheck();
+            PressKey(w, Qt::Key_Return); // OK: stores what it shows
+        });
+        start();
+        return shown;
+    };
+    const Shown first = run(settings, [this]() { frame->Menu_OnAction(MENU_SETTING); });
+    const Shown second = run(settings, [this]() { frame->Menu_OnAction(MENU_SETTING); });
+    auto direct = CreateUserConfigSettingDlg(frame);
+    const Shown atOnce = run(direct, [&]() { direct->RunModal(); });
+    const bool oneKb = CUIConfigStore::Instance().GetValues().bUpgradeMode;
+    CUIConfigStore::Instance().Update([&](UIConfigValues& v) { v = atStart; });
+
+    ASSERT_TRUE(first.window);
+    EXPECT_EQ(first.window, second.window);
+    EXPECT_EQ(dynamic_cast<QWidget*>(settings->GetDialog()), first.window);
+    EXPECT_EQ("17", first.update);
+    EXPECT_EQ("9", first.network);
+    EXPECT_EQ(oneKb ? 1 : 0, first.oneKb);
+    ASSERT_TRUE(atOnce.window);
+    EXPECT_EQ(atOnce.window->geometry(), first.window->geometry());
+    EXPECT_EQ(atOnce.picture, first.picture);
+    EXPECT_EQ(atOnce.picture, second.picture);
 }
 
 TEST_F(MainFrameTest, DialogButtonsCloseTheirDialogs)
