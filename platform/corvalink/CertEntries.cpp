@@ -177,12 +177,12 @@ int32_t Receive(int32_t handle, int32_t waitMs, uint32_t& err, int kind, const c
   }
   return CallDev(handle, waitMs, err, [&](VirtualDevice& dev) -> uint32_t {
     if (length == 0) return CORVA_ERR_CERT_NO_FILE;
-    if (dev.cert.importError) return dev.cert.importError;
+    if (dev.cert->importError) return dev.cert->importError;
     VirtualDevice::Cert::Item item;
     item.kind = kind;
     item.data.assign(data, length);
     item.user = user;
-    dev.cert.received.push_back(std::move(item));
+    dev.cert.Edit().received.push_back(std::move(item));
     return CORVA_OK;
   });
 }
@@ -240,7 +240,7 @@ bool CertFleetRead(const Json::Value& dev, const std::string& where, VirtualDevi
 
 void CertDescribeState(const VirtualDevice& dev, Json::Value& state) {
   Json::Value list(Json::arrayValue);
-  for (const auto& item : dev.cert.received) {
+  for (const auto& item : dev.cert->received) {
     Json::Value entry;
     entry["kind"] = item.kind;
     entry["size"] = static_cast<Json::UInt64>(item.data.size());
@@ -249,8 +249,8 @@ void CertDescribeState(const VirtualDevice& dev, Json::Value& state) {
     list.append(entry);
   }
   state["certificates"] = list;
-  state["certRequests"] = dev.cert.requests;
-  if (!dev.cert.gbEx.isNull()) state["gb28181Ex"] = dev.cert.gbEx;
+  state["certRequests"] = dev.cert->requests;
+  if (!dev.cert->gbEx.isNull()) state["gb28181Ex"] = dev.cert->gbEx;
 }
 
 int32_t CertGetGbEx(int32_t handle, int32_t channel, void* record, uint32_t size, int32_t waitMs) {
@@ -261,8 +261,8 @@ int32_t CertGetGbEx(int32_t handle, int32_t channel, void* record, uint32_t size
       return 0;
     }
     return CLinkCore::Instance().CallDevice(handle, waitMs, err, [&](VirtualDevice& dev) -> uint32_t {
-      if (dev.cert.gbEx.isNull()) return CORVA_ERR_NOT_SUPPORTED;
-      const Json::Value& servers = dev.cert.gbEx["servers"];
+      if (dev.cert->gbEx.isNull()) return CORVA_ERR_NOT_SUPPORTED;
+      const Json::Value& servers = dev.cert->gbEx["servers"];
       for (int32_t i = 0; i < cfg->nServerCount; ++i)
         FillServer(i < static_cast<int32_t>(servers.size()) ? servers[i] : Json::Value(Json::objectValue),
                    cfg->stuServers[i]);
@@ -279,8 +279,8 @@ int32_t CertSetGbEx(int32_t handle, int32_t channel, const void* record, uint32_
       return 0;
     }
     return CLinkCore::Instance().CallDevice(handle, waitMs, err, [&](VirtualDevice& dev) -> uint32_t {
-      if (dev.cert.gbEx.isNull()) return CORVA_ERR_NOT_SUPPORTED;
-      Json::Value& servers = dev.cert.gbEx["servers"];
+      if (dev.cert->gbEx.isNull()) return CORVA_ERR_NOT_SUPPORTED;
+      Json::Value& servers = dev.cert.Edit().gbEx["servers"];
       for (int32_t i = 0; i < cfg->nServerCount; ++i) {
         while (static_cast<int32_t>(servers.size()) <= i) servers.append(Json::Value(Json::objectValue));
         StoreServer(cfg->stuServers[i], servers[i]);
@@ -302,7 +302,7 @@ int32_t NetExportCertRequest(int32_t loginHandle, const NET_IN_EXPORT_CERT_REQUE
       return 0;
     }
     return CLinkCore::Instance().CallDevice(loginHandle, waitMs, err, [&](VirtualDevice& dev) -> uint32_t {
-      if (dev.cert.exportError) return dev.cert.exportError;
+      if (dev.cert->exportError) return dev.cert->exportError;
       const std::string text = "-----BEGIN CERTIFICATE REQUEST-----\nC=" + Fixed(in->szCountry, 4) +
                                "/ST=" + Fixed(in->szIdPart1, 64) + "/L=" + Fixed(in->szIdPart2, 64) +
                                "/O=" + Fixed(in->szIdPart3, 64) + "/SN=" + dev.serialNumber +
@@ -310,7 +310,7 @@ int32_t NetExportCertRequest(int32_t loginHandle, const NET_IN_EXPORT_CERT_REQUE
       std::memset(out->szData, 0, sizeof(out->szData));
       out->nDataLength = static_cast<uint32_t>(std::min(text.size(), sizeof(out->szData)));
       std::memcpy(out->szData, text.data(), out->nDataLength);
-      ++dev.cert.requests;
+      ++dev.cert.Edit().requests;
       return CORVA_OK;
     });
   });
@@ -353,8 +353,8 @@ int32_t NetGetVersionText(int32_t loginHandle, const NET_IN_VERSION_TEXT* in, NE
                     return 0;
                   }
                   return CallDev(loginHandle, waitMs, err, [&](VirtualDevice& dev) -> uint32_t {
-                    if (dev.cert.versionText.empty()) return CORVA_ERR_NOT_SUPPORTED;
-                    Put(out->szVersion, sizeof(out->szVersion), dev.cert.versionText);
+                    if (dev.cert->versionText.empty()) return CORVA_ERR_NOT_SUPPORTED;
+                    Put(out->szVersion, sizeof(out->szVersion), dev.cert->versionText);
                     return CORVA_OK;
                   });
                 });

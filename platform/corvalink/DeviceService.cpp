@@ -183,7 +183,7 @@ void FollowNetwork(VirtualDevice& dev, const Json::Value& net) {
 }
 
 uint32_t WriteConfig(VirtualDevice& dev, const std::string& name, int channel, const Json::Value& value) {
-  if (dev.refuseWrites.count(name)) return CORVA_ERR_SYSTEM;
+  if (dev.refuseWrites->count(name)) return CORVA_ERR_SYSTEM;
   if (IsPictureConfig(dev, name, channel)) {
     if (channel >= 0) return WritePictureChannel(dev, name, channel, value.isArray() && name != "VideoColor" &&
                                                                           value.size() == 1 ? value[0] : value);
@@ -307,8 +307,8 @@ void CDeviceService::FillSystemAttr(const VirtualDevice& dev, NETDEV_SYSTEM_ATTR
 
 uint32_t CDeviceService::GetNamedConfig(const VirtualDevice& dev, const std::string& name, int channel,
                                         std::string& reply) {
-  auto raw = dev.rawReplies.find(name);
-  if (raw != dev.rawReplies.end()) {
+  auto raw = dev.rawReplies->find(name);
+  if (raw != dev.rawReplies->end()) {
     reply = raw->second;
     return CORVA_OK;
   }
@@ -343,8 +343,8 @@ uint32_t CDeviceService::HandleMethod(VirtualDevice& dev, const std::string& met
     return params.isObject() && params["name"].isString() ? params["name"].asString() : std::string();
   };
   // A raw reply stands for the method's, or for the configuration a getConfig names.
-  auto raw = dev.rawReplies.find(method == "configManager.getConfig" ? paramsName() : method);
-  if (raw != dev.rawReplies.end()) {
+  auto raw = dev.rawReplies->find(method == "configManager.getConfig" ? paramsName() : method);
+  if (raw != dev.rawReplies->end()) {
     reply = raw->second;
     return CORVA_OK;
   }
@@ -383,8 +383,8 @@ uint32_t CDeviceService::HandleMethod(VirtualDevice& dev, const std::string& met
     }
   } else if (method == "configManager.deleteFile" && dev.doorPhone) {
     // The device's configuration back to what it came with.
-    dev.configs = dev.factoryConfigs;
-    dev.channelConfigs = dev.factoryChannelConfigs;
+    dev.configs = *dev.factoryConfigs;
+    dev.channelConfigs = *dev.factoryChannelConfigs;
     answer["result"] = true;
   } else if (method == "magicBox.getDeviceClass") {
     answer["result"] = true;
@@ -392,9 +392,9 @@ uint32_t CDeviceService::HandleMethod(VirtualDevice& dev, const std::string& met
   } else if (method == "encode.getConfigCaps" && DeviceKnowsMethod(dev, method)) {
     answer = EncodeCapsReply(dev, params);
   } else if (MaintainHandleMethod(dev, method, params, answer)) {
-  } else if (dev.methods.count(method)) {
+  } else if (dev.methods->count(method)) {
     answer["result"] = true;
-    answer["params"] = dev.methods.at(method);
+    answer["params"] = dev.methods->at(method);
   } else {
     answer = ErrorReply(kReplyMethodNotFound, "method not found: " + method);
   }
@@ -407,7 +407,7 @@ uint32_t CDeviceService::GetRecord(const VirtualDevice& dev, RecordKind kind, in
                                    uint32_t size, int32_t& length) {
   length = 0;
   std::vector<uint8_t> bytes;
-  const auto& records = RecordsOf(dev, kind);
+  const auto& records = *RecordsOf(dev, kind);
   auto it = records.find(SessionRecordKey(kind, number, channel, buffer, size));
   if (it == records.end()) it = records.find(RecordKey(number, channel));
   if (it == records.end()) it = records.find(std::to_string(number));
@@ -434,9 +434,10 @@ uint32_t CDeviceService::GetRecord(const VirtualDevice& dev, RecordKind kind, in
 uint32_t CDeviceService::SetRecord(VirtualDevice& dev, RecordKind kind, int number, int channel, const void* buffer,
                                    uint32_t size) {
   if (kind == RecordKind::State) return CORVA_ERR_NOT_SUPPORTED;
-  if (dev.refuseWrites.count(std::to_string(number))) return CORVA_ERR_SYSTEM;
+  if (dev.refuseWrites->count(std::to_string(number))) return CORVA_ERR_SYSTEM;
   if (uint32_t bad = ProjectCheckWrite(dev, kind, number, buffer, size)) return bad;
-  auto& records = RecordsOf(dev, kind);
+  auto& kept = RecordsOf(dev, kind);
+  const VirtualDevice::Records& records = *kept;
   std::string key = SessionRecordKey(kind, number, channel, buffer, size);
   std::vector<uint8_t> unused;
   if (SessionDefaultRecord(dev, kind, number, channel, buffer, size, unused)) {
@@ -448,7 +449,7 @@ uint32_t CDeviceService::SetRecord(VirtualDevice& dev, RecordKind kind, int numb
     if (!records.count(key) && !builtIn) return CORVA_ERR_NOT_SUPPORTED;
   }
   const auto* bytes = static_cast<const uint8_t*>(buffer);
-  records[key].assign(bytes, bytes + size);
+  kept.Edit()[key].assign(bytes, bytes + size);
   MaintainRecordWritten(dev, kind, number, buffer, size);
   return CORVA_OK;
 }
@@ -460,14 +461,14 @@ Json::Value CDeviceService::DescribeState(const VirtualDevice& dev, int logins) 
   state["online"] = dev.online;
   state["initialized"] = dev.initialized;
   state["version"] = dev.version;
-  state["resetContact"] = !dev.pwdReset.phone.empty() || !dev.pwdReset.email.empty();
+  state["resetContact"] = !dev.pwdReset->phone.empty() || !dev.pwdReset->email.empty();
   state["initSwitches"] = dev.initSwitches;
   state["reboots"] = dev.reboots;
   state["logins"] = logins;
-  for (const auto& u : dev.uploads) state["uploads"][u.first] = static_cast<Json::UInt64>(u.second.size());
+  for (const auto& u : *dev.uploads) state["uploads"][u.first] = static_cast<Json::UInt64>(u.second.size());
   state["calls"] = dev.callCount;
-  state["restores"] = dev.maintain.restoreCount;
-  for (const auto& f : dev.faces.persons) state["faces"][f.first] = f.second;
+  state["restores"] = dev.maintain->restoreCount;
+  for (const auto& f : dev.faces->persons) state["faces"][f.first] = f.second;
   CertDescribeState(dev, state);
   Json::Value configs(Json::objectValue);
   for (const auto& c : dev.configs) configs[c.first] = c.second;
@@ -482,12 +483,12 @@ Json::Value CDeviceService::DescribeState(const VirtualDevice& dev, int logins) 
   for (const DeviceAccount& a : dev.accounts)
     if (a.lockedUntil > now) locked.append(a.user);
   state["lockedUsers"] = locked;
-  state["appDebugMode"] = dev.session.appDebugMode;
+  state["appDebugMode"] = dev.session->appDebugMode;
   if (dev.doorPhone) {
-    state["reservedPhone"] = dev.pwdReset.phone;
-    state["reservedEmail"] = dev.pwdReset.email;
+    state["reservedPhone"] = dev.pwdReset->phone;
+    state["reservedEmail"] = dev.pwdReset->email;
     Json::Value records(Json::objectValue);
-    for (const auto& r : dev.commandRecords) {
+    for (const auto& r : *dev.commandRecords) {
       std::string hex;
       static const char kDigits[] = "0123456789abcdef";
       for (uint8_t b : r.second) {

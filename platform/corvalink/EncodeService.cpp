@@ -18,11 +18,11 @@ const Json::Value& Element(const Json::Value& v, Json::ArrayIndex i) {
 }
 
 const Json::Value* CapsOfChannel(const VirtualDevice& dev, int channel) {
-  if (dev.encodeCaps.empty() || channel < 0) return nullptr;
+  if (dev.encodeCaps->empty() || channel < 0) return nullptr;
   // One entry serves every channel.
-  if (dev.encodeCaps.size() == 1) return channel < dev.videoInputs || dev.videoInputs == 0 ? &dev.encodeCaps[0] : nullptr;
-  if (static_cast<size_t>(channel) >= dev.encodeCaps.size()) return nullptr;
-  return &dev.encodeCaps[static_cast<size_t>(channel)];
+  if (dev.encodeCaps->size() == 1) return channel < dev.videoInputs || dev.videoInputs == 0 ? &(*dev.encodeCaps)[0] : nullptr;
+  if (static_cast<size_t>(channel) >= dev.encodeCaps->size()) return nullptr;
+  return &(*dev.encodeCaps)[static_cast<size_t>(channel)];
 }
 
 bool ListHas(const Json::Value& list, const std::string& text) {
@@ -108,8 +108,8 @@ bool DeviceKnowsMethod(const VirtualDevice& dev, const std::string& method) {
   if (method == "configManager.getConfig" || method == "configManager.setConfig" ||
       method == "magicBox.getDeviceClass")
     return true;
-  if (method == "encode.getConfigCaps") return !dev.encodeCaps.empty();
-  return dev.methods.count(method) != 0;
+  if (method == "encode.getConfigCaps") return !dev.encodeCaps->empty();
+  return dev.methods->count(method) != 0;
 }
 
 Json::Value EncodeCapsReply(const VirtualDevice& dev, const Json::Value& params) {

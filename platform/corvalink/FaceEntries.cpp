@@ -38,8 +38,8 @@ int32_t NetOperateFaceService(int32_t loginHandle, int32_t operation, const void
         const auto* person = static_cast<const NET_IN_ADD_FACE_INFO*>(in);
         return CLinkCore::Instance().CallDevice(loginHandle, 0, err, [&](VirtualDevice& dev) -> uint32_t {
           const std::string id = Text(person->szUserID, sizeof person->szUserID);
-          auto refused = dev.faces.refusals.find(id);
-          if (refused != dev.faces.refusals.end()) return refused->second;
+          auto refused = dev.faces->refusals.find(id);
+          if (refused != dev.faces->refusals.end()) return refused->second;
           if (id.empty()) return CORVA_ERR_FACE_USER_NOT_EXIST;
           if (person->nFacePhotoNum < 1 || person->nFacePhotoLen[0] == 0 || !person->pFacePhoto[0])
             return CORVA_ERR_FACE_RETURN_DATA;
@@ -51,7 +51,7 @@ int32_t NetOperateFaceService(int32_t loginHandle, int32_t operation, const void
           record["pictureBytes"] = person->nFacePhotoLen[0];
           // The first bytes tell a test which file arrived.
           record["pictureStart"] = std::string(person->pFacePhoto[0], std::min<uint32_t>(person->nFacePhotoLen[0], 8));
-          dev.faces.persons[id] = record;
+          dev.faces.Edit().persons[id] = record;
           return 0;
         });
       });

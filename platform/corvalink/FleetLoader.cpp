@@ -138,8 +138,10 @@ std::vector<uint8_t> ReadHex(const Json::Value& v, const std::string& where) {
 }
 
 void ReadRecords(const Json::Value& dev, const char* member, const std::string& where,
-                 std::map<std::string, std::vector<uint8_t>>& out) {
+                 MadeOnWrite<VirtualDevice::Records>& records) {
   const Json::Value& recs = ReadObject(dev, member, where);
+  if (recs.empty()) return;
+  VirtualDevice::Records& out = records.Edit();
   for (const std::string& key : recs.getMemberNames()) {
     std::string w = Join(where, member) + "." + key;
     int number = 0, channel = 0;
@@ -156,12 +158,14 @@ void ReadInitMembers(const Json::Value& dev, const std::string& where, VirtualDe
   bool doorPhone = false;
   for (const char* t : kDoorPhones) doorPhone = doorPhone || d.deviceType == t;
   if (doorPhone) {
-    d.pwdReset.minLength = d.pwdReset.maxLength = 6;
-    d.pwdReset.charKinds = "Number";
+    VirtualDevice::PwdReset& rules = d.pwdReset.Edit();
+    rules.minLength = rules.maxLength = 6;
+    rules.charKinds = "Number";
   } else if (d.deviceType == "ACS") {
-    d.pwdReset.minLength = 4;
-    d.pwdReset.maxLength = 8;
-    d.pwdReset.charKinds = "Number";
+    VirtualDevice::PwdReset& rules = d.pwdReset.Edit();
+    rules.minLength = 4;
+    rules.maxLength = 8;
+    rules.charKinds = "Number";
   }
   const Json::Value& langs = dev["languages"];
   if (langs.isNull()) {
@@ -255,19 +259,19 @@ void ReadDevice(const Json::Value& dev, const std::string& where, VirtualDevice&
     if (d.configs.count(name)) Fail(w, "also given under configs");
     for (const Json::Value& ch : v) d.channelConfigs[name].push_back(ch);
   }
-  d.factoryConfigs = d.configs;
-  d.factoryChannelConfigs = d.channelConfigs;
+  if (!d.configs.empty()) d.factoryConfigs.Set(d.configs);
+  if (!d.channelConfigs.empty()) d.factoryChannelConfigs.Set(d.channelConfigs);
   const Json::Value& methods = ReadObject(dev, "methods", where);
-  for (const std::string& name : methods.getMemberNames()) d.methods[name] = methods[name];
+  for (const std::string& name : methods.getMemberNames()) d.methods.Edit()[name] = methods[name];
   if (dev.isMember("encodeCaps")) {
     const Json::Value& caps = dev["encodeCaps"];
     std::string w = Join(where, "encodeCaps");
     if (caps.isObject()) {
-      d.encodeCaps.push_back(caps);
+      d.encodeCaps.Edit().push_back(caps);
     } else if (caps.isArray() && !caps.empty()) {
       for (Json::ArrayIndex i = 0; i < caps.size(); ++i) {
         if (!caps[i].isObject()) Fail(w + "[" + std::to_string(i) + "]", "expected an object");
-        d.encodeCaps.push_back(caps[i]);
+        d.encodeCaps.Edit().push_back(caps[i]);
       }
     } else {
       Fail(w, "expected an object or an array with one object per channel");
@@ -278,22 +282,28 @@ void ReadDevice(const Json::Value& dev, const std::string& where, VirtualDevice&
   ReadRecords(dev, "stateRecords", where, d.stateRecords);
   std::string sessionWhere, sessionWhat;
   if (!CFleetSession::Read(dev, where, d.session, sessionWhere, sessionWhat)) Fail(sessionWhere, sessionWhat);
-  if (!CertFleetRead(dev, where, d.cert, sessionWhere, sessionWhat)) Fail(sessionWhere, sessionWhat);
+  VirtualDevice::Cert cert;
+  if (!CertFleetRead(dev, where, cert, sessionWhere, sessionWhat)) Fail(sessionWhere, sessionWhat);
+  // Read aside: the certificate part is made only for devices that set its members.
+  if (dev.isMember("certService") || dev.isMember("gb28181Ex")) d.cert.Set(std::move(cert));
 
   const Json::Value& reset = ReadObject(dev, "pwdReset", where);
-  std::string rw = Join(where, "pwdReset");
-  d.pwdReset.phone = ReadString(reset, "phone", rw, "", 31);
-  d.pwdReset.email = ReadString(reset, "email", rw, "", 63);
-  d.pwdReset.description = ReadString(reset, "description", rw, "", 999);
-  d.pwdReset.securityCode = ReadString(reset, "securityCode", rw, "", 15);
-  d.pwdReset.minLength = ReadInt(reset, "minLength", rw, d.pwdReset.minLength, 1, 63);
-  d.pwdReset.maxLength = ReadInt(reset, "maxLength", rw, d.pwdReset.maxLength, 1, 63);
-  d.pwdReset.charKinds = ReadString(reset, "charKinds", rw, d.pwdReset.charKinds, 127);
+  if (dev.isMember("pwdReset")) {
+    std::string rw = Join(where, "pwdReset");
+    VirtualDevice::PwdReset& r = d.pwdReset.Edit();
+    r.phone = ReadString(reset, "phone", rw, "", 31);
+    r.email = ReadString(reset, "email", rw, "", 63);
+    r.description = ReadString(reset, "description", rw, "", 999);
+    r.securityCode = ReadString(reset, "securityCode", rw, "", 15);
+    r.minLength = ReadInt(reset, "minLength", rw, r.minLength, 1, 63);
+    r.maxLength = ReadInt(reset, "maxLength", rw, r.maxLength, 1, 63);
+    r.charKinds = ReadString(reset, "charKinds", rw, r.charKinds, 127);
+  }
 
   const Json::Value& faceRefusals = ReadObject(dev, "faceRefusals", where);
   for (const auto& id : faceRefusals.getMemberNames()) {
     const std::string code = ReadString(faceRefusals, id.c_str(), Join(where, "faceRefusals"), "", 10);
-    d.faces.refusals[id] = static_cast<uint32_t>(std::strtoul(code.c_str(), nullptr, 0));
+    d.faces.Edit().refusals[id] = static_cast<uint32_t>(std::strtoul(code.c_str(), nullptr, 0));
   }
 
   const Json::Value& faults = ReadObject(dev, "faults", where);
@@ -309,30 +319,34 @@ void ReadDevice(const Json::Value& dev, const std::string& where, VirtualDevice&
   if (!refused.isNull() && !refused.isArray()) Fail(Join(fw, "refuseWrites"), "expected an array of texts");
   for (Json::ArrayIndex i = 0; refused.isArray() && i < refused.size(); ++i) {
     if (!refused[i].isString()) Fail(Join(fw, "refuseWrites"), "expected an array of texts");
-    d.refuseWrites.insert(refused[i].asString());
+    d.refuseWrites.Edit().insert(refused[i].asString());
   }
   const Json::Value& raw = faults["rawReplies"];
   if (!raw.isNull() && !raw.isObject()) Fail(Join(fw, "rawReplies"), "expected an object of texts");
   for (const std::string& key : raw.isObject() ? raw.getMemberNames() : std::vector<std::string>()) {
     if (!raw[key].isString()) Fail(Join(Join(fw, "rawReplies"), key), "expected a text");
-    d.rawReplies[key] = raw[key].asString();
+    d.rawReplies.Edit()[key] = raw[key].asString();
   }
-  d.maintain.rebootMs = ReadInt(faults, "rebootMs", fw, d.maintain.rebootMs, 0, 600000);
-  d.maintain.restoreTimeout = ReadBool(faults, "restoreTimeout", fw, false);
-  d.maintain.videoStandards = ReadInt(dev, "videoStandards", where, d.maintain.videoStandards, 0, 255);
-  d.maintain.factoryConfigs = d.configs;
-  d.maintain.factoryChannelConfigs = d.channelConfigs;
-  d.web.httpsPort = ReadInt(dev, "httpsPort", where, d.web.httpsPort, 1, 65535);
+  // The maintenance and web parts are made only for devices that set one of
+  // their members (or have configurations a restore brings back).
+  if (faults.isMember("rebootMs")) d.maintain.Edit().rebootMs = ReadInt(faults, "rebootMs", fw, 0, 0, 600000);
+  if (faults.isMember("restoreTimeout"))
+    d.maintain.Edit().restoreTimeout = ReadBool(faults, "restoreTimeout", fw, false);
+  if (dev.isMember("videoStandards"))
+    d.maintain.Edit().videoStandards = ReadInt(dev, "videoStandards", where, 0, 0, 255);
+  if (!d.configs.empty()) d.maintain.Edit().factoryConfigs = d.configs;
+  if (!d.channelConfigs.empty()) d.maintain.Edit().factoryChannelConfigs = d.channelConfigs;
+  if (dev.isMember("httpsPort")) d.web.Edit().httpsPort = ReadInt(dev, "httpsPort", where, 0, 1, 65535);
   const Json::Value& tls = ReadObject(dev, "tls", where);
-  d.web.certFile = ReadString(tls, "cert", Join(where, "tls"), "", 4095);
-  d.web.keyFile = ReadString(tls, "key", Join(where, "tls"), "", 4095);
-  d.web.status = ReadInt(faults, "cgiStatus", fw, 0, 0, 599);
-  d.web.delayMs = ReadInt(faults, "cgiDelayMs", fw, 0, 0, 600000);
-  d.web.silent = ReadBool(faults, "cgiSilent", fw, false);
+  if (tls.isMember("cert")) d.web.Edit().certFile = ReadString(tls, "cert", Join(where, "tls"), "", 4095);
+  if (tls.isMember("key")) d.web.Edit().keyFile = ReadString(tls, "key", Join(where, "tls"), "", 4095);
+  if (faults.isMember("cgiStatus")) d.web.Edit().status = ReadInt(faults, "cgiStatus", fw, 0, 0, 599);
+  if (faults.isMember("cgiDelayMs")) d.web.Edit().delayMs = ReadInt(faults, "cgiDelayMs", fw, 0, 0, 600000);
+  if (faults.isMember("cgiSilent")) d.web.Edit().silent = ReadBool(faults, "cgiSilent", fw, false);
   if (faults.isMember("upgrade")) {
     std::string why = CheckUpgradeFaults(faults["upgrade"]);
     if (!why.empty()) Fail(Join(fw, "upgrade"), why);
-    d.upgradeFaults = faults["upgrade"];
+    d.upgradeFaults.Set(faults["upgrade"]);
   }
 }
 

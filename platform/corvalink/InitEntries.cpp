@@ -32,7 +32,7 @@ void Put(char (&field)[N], const std::string& text) {
 
 // The rules the device reports (its password-reset rules); no letter kind named: digits only.
 bool FollowsRule(const VirtualDevice& dev, const std::string& pwd) {
-  const VirtualDevice::PwdReset& rules = dev.pwdReset;
+  const VirtualDevice::PwdReset& rules = *dev.pwdReset;
   int n = static_cast<int>(pwd.size());
   if (n < rules.minLength || n > rules.maxLength) return false;
   bool letters = rules.charKinds.find("Lower") != std::string::npos || rules.charKinds.find("Upper") != std::string::npos;
@@ -79,8 +79,8 @@ int32_t NetInitDevice(const tagNET_IN_INIT_DEVICE_ACCOUNT* in, tagNET_OUT_SIZE_O
         account.user = user;
         account.password = pwd;
         dev.accounts.push_back(account);
-        dev.pwdReset.email = Field(r.szMail, sizeof(r.szMail));
-        dev.pwdReset.phone = Field(r.szCellPhone, sizeof(r.szCellPhone));
+        dev.pwdReset.Edit().email = Field(r.szMail, sizeof(r.szMail));
+        dev.pwdReset.Edit().phone = Field(r.szCellPhone, sizeof(r.szCellPhone));
         dev.initialized = true;
         return CORVA_OK;
       });

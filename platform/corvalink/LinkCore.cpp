@@ -11,6 +11,18 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// A fleet MAC ("xx:xx:xx:xx:xx:xx", checked when the fleet is read) as its
+// 48 bits: a large fleet's searches keep one number per device answered.
+uint64_t MacNumber(const std::string& mac) {
+  uint64_t n = 0;
+  for (char c : mac) {
+    if (c >= '0' && c <= '9') n = n << 4 | static_cast<uint64_t>(c - '0');
+    else if (c >= 'a' && c <= 'f') n = n << 4 | static_cast<uint64_t>(c - 'a' + 10);
+    else if (c >= 'A' && c <= 'F') n = n << 4 | static_cast<uint64_t>(c - 'A' + 10);
+  }
+  return n;
+}
+
 constexpr int kDefaultWaitMs = 5000;
 constexpr size_t kCallLogLimit = 200000;
 
@@ -295,7 +307,7 @@ void CLinkCore::RunSearch(std::shared_ptr<BroadcastSearch> search) {
     search->scanFrom = std::min(search->scanFrom, m_devices.size());
     for (size_t i = search->scanFrom; i < m_devices.size(); ++i) {
       auto& d = m_devices[i];
-      if (search->reported.count(d->mac)) {
+      if (search->reported.count(MacNumber(d->mac))) {
         if (i == search->scanFrom)
           ++search->scanFrom;
         continue;
@@ -310,7 +322,7 @@ void CLinkCore::RunSearch(std::shared_ptr<BroadcastSearch> search) {
       next = std::min(next, at);
     }
     if (due) {
-      search->reported.insert(due->mac);
+      search->reported.insert(MacNumber(due->mac));
       SearchDeviceRecord rec;
       std::memset(&rec, 0, sizeof(rec));
       CDeviceService::FillSearchFields(*due, reinterpret_cast<IpSearchDeviceRecord&>(rec));
@@ -455,9 +467,9 @@ int32_t CLinkCore::Login(const std::string& ip, int32_t port, const std::string&
   if (!PauseLocked(lock, dev->delayMs, epoch) || !dev->online)
     return fail(CORVA_LOGIN_ERR_CONNECT, CORVA_ERR_TIMEOUT);
 
-  if (dev->project.failLogins > 0) {
-    --dev->project.failLogins;
-    return fail(dev->project.failLoginError, LoginFailureCode(dev->project.failLoginError));
+  if (dev->project->failLogins > 0) {
+    --dev->project.Edit().failLogins;
+    return fail(dev->project->failLoginError, LoginFailureCode(dev->project->failLoginError));
   }
   if (dev->refuseLogin == "blocklist") return fail(CORVA_LOGIN_ERR_BLOCKLISTED, CORVA_ERR_BLOCKLISTED);
   if (dev->refuseLogin == "busy") return fail(CORVA_LOGIN_ERR_BUSY, CORVA_ERR_LOGIN_BUSY);
@@ -542,8 +554,9 @@ int32_t CLinkCore::CallDeviceThenReboot(int32_t loginHandle, int32_t waitMs, uin
       if (s.first == loginHandle && s.second.device == d) target = d;
   if (!target) return result;
   ++target->reboots;
-  target->maintain.rebooting = true;
-  target->maintain.backOnline = Clock::now() + std::chrono::milliseconds(target->maintain.rebootMs);
+  VirtualDevice::Maintain& maintain = target->maintain.Edit();
+  maintain.rebooting = true;
+  maintain.backOnline = Clock::now() + std::chrono::milliseconds(maintain.rebootMs);
   SetOnlineLocked(*target, false);
   for (auto it = m_sessions.begin(); it != m_sessions.end();)
     it = it->second.device == target ? m_sessions.erase(it) : std::next(it);
@@ -553,8 +566,8 @@ int32_t CLinkCore::CallDeviceThenReboot(int32_t loginHandle, int32_t waitMs, uin
 void CLinkCore::ReviveRebootedLocked() {
   auto now = Clock::now();
   for (auto& d : m_devices)
-    if (d->maintain.rebooting && d->maintain.backOnline <= now) {
-      d->maintain.rebooting = false;
+    if (d->maintain->rebooting && d->maintain->backOnline <= now) {
+      d->maintain.Edit().rebooting = false;
       SetOnlineLocked(*d, true);
     }
 }

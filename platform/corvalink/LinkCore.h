@@ -105,7 +105,7 @@ private:
     CorvaSearchCallback callback = nullptr;
     void* userData = nullptr;
     std::chrono::steady_clock::time_point start;
-    std::unordered_set<std::string> reported; // MACs answered in this search
+    std::unordered_set<uint64_t> reported;    // MACs answered in this search, as numbers (MacNumber)
     size_t scanFrom = 0;                      // every device before it in the fleet has answered
     bool stop = false;
     std::thread thread;

@@ -39,19 +39,19 @@ const std::set<std::string>& NetworkNames() {
 void RestoreConfigs(VirtualDevice& dev, const std::set<std::string>& keep) {
   for (auto& c : dev.configs) {
     if (keep.count(c.first)) continue;
-    auto it = dev.maintain.factoryConfigs.find(c.first);
-    if (it != dev.maintain.factoryConfigs.end()) c.second = it->second;
+    auto it = dev.maintain->factoryConfigs.find(c.first);
+    if (it != dev.maintain->factoryConfigs.end()) c.second = it->second;
   }
   for (auto& c : dev.channelConfigs) {
     if (keep.count(c.first)) continue;
-    auto it = dev.maintain.factoryChannelConfigs.find(c.first);
-    if (it != dev.maintain.factoryChannelConfigs.end()) c.second = it->second;
+    auto it = dev.maintain->factoryChannelConfigs.find(c.first);
+    if (it != dev.maintain->factoryChannelConfigs.end()) c.second = it->second;
   }
   // The fixed records written since go too (time, server, standard).
-  if (!keep.count("Network")) {
-    dev.commandRecords.erase(std::to_string(CORVA_COMMAND_SERVER_INFO));
+  if (!keep.count("Network") && dev.commandRecords.Made()) {
+    dev.commandRecords.Edit().erase(std::to_string(CORVA_COMMAND_SERVER_INFO));
   }
-  ++dev.maintain.restoreCount;
+  ++dev.maintain.Edit().restoreCount;
 }
 
 uint32_t SizeOf(const void* record) {
@@ -77,8 +77,8 @@ int32_t Restore(const char* entry, int32_t handle, int32_t command, uint32_t siz
     }
     return CLinkCore::Instance().CallDeviceThenReboot(handle, waitMs, err, [&](VirtualDevice& dev, bool& reboot) {
       RestoreConfigs(dev, keep);
-      reboot = rebootAfter || dev.maintain.restoreTimeout;
-      return dev.maintain.restoreTimeout ? CORVA_ERR_TIMEOUT : CORVA_OK;
+      reboot = rebootAfter || dev.maintain->restoreTimeout;
+      return dev.maintain->restoreTimeout ? CORVA_ERR_TIMEOUT : CORVA_OK;
     });
   });
 }
@@ -127,7 +127,7 @@ void MaintainRecordWritten(VirtualDevice& dev, RecordKind kind, int number, cons
   std::memcpy(&standard, buffer, sizeof(standard));
   if (standard.nStandard == 1 || standard.nStandard == 2) dev.videoStandard = standard.nStandard == 2 ? 1 : 0;
   // The standard lives in the device, not in the stored bytes.
-  dev.commandRecords.erase(std::to_string(number));
+  if (dev.commandRecords.Made()) dev.commandRecords.Edit().erase(std::to_string(number));
 }
 
 bool MaintainHandleMethod(VirtualDevice& dev, const std::string& method, const Json::Value& params,
@@ -166,11 +166,11 @@ int32_t QuerySoftwareVersion(int32_t loginHandle, void* in, void* out, int32_t w
                     auto* record = static_cast<uint8_t*>(out);
                     std::memset(record + 4, 0, 64);
                     std::memcpy(record + 4, dev.version.data(), std::min<size_t>(dev.version.size(), 63));
-                    if (dev.session.hasSoftwareVersion) {
+                    if (dev.session->hasSoftwareVersion) {
                       auto* info = static_cast<tagNET_OUT_GET_SOFTWAREVERSION_INFO*>(out);
                       std::memset(info->szWebVersion, 0, sizeof(info->szWebVersion));
-                      std::memcpy(info->szWebVersion, dev.session.webVersion.data(),
-                                  std::min(dev.session.webVersion.size(), sizeof(info->szWebVersion) - 1));
+                      std::memcpy(info->szWebVersion, dev.session->webVersion.data(),
+                                  std::min(dev.session->webVersion.size(), sizeof(info->szWebVersion) - 1));
                     }
                     return CORVA_OK;
                   });
@@ -235,7 +235,7 @@ int32_t NetGetProductionDefinition(int32_t loginHandle, tagNET_PRODUCTION_DEFNIT
       info->nVideoInChannel = dev.videoInputs;
       info->nAlarmIn = dev.alarmInputs;
       std::snprintf(info->szDeviceType, sizeof(info->szDeviceType), "%s", dev.model.c_str());
-      info->byVideoStandards = static_cast<uint8_t>(dev.maintain.videoStandards);
+      info->byVideoStandards = static_cast<uint8_t>(dev.maintain->videoStandards);
       return CORVA_OK;
     });
   });
@@ -320,7 +320,7 @@ int32_t CorvaGetRebootCount(const char* mac) {
 int32_t CorvaGetRestoreCount(const char* mac) {
   int32_t count = -1;
   try {
-    if (mac) CLinkCore::Instance().UpdateDevice(Fixed(mac, 64), [&](VirtualDevice& dev) { count = dev.maintain.restoreCount; });
+    if (mac) CLinkCore::Instance().UpdateDevice(Fixed(mac, 64), [&](VirtualDevice& dev) { count = dev.maintain->restoreCount; });
   } catch (const std::exception&) {
   }
   return count;

@@ -69,16 +69,16 @@ std::string Fixed(const char* text, size_t max) { return std::string(text, strnl
 uint32_t InsertContacts(VirtualDevice& dev, const uint8_t* records, size_t count, int32_t& firstNumber) {
   // Door stations keep contacts; indoor monitors and other devices do not.
   if (!dev.doorPhone || dev.deviceType == "ZDH") return CORVA_ERR_NOT_SUPPORTED;
-  if (dev.project.contacts.size() + count > CORVA_MAX_CONTACTS) return CORVA_ERR_DEVICE_BUSY;
+  if (dev.project->contacts.size() + count > CORVA_MAX_CONTACTS) return CORVA_ERR_DEVICE_BUSY;
   for (size_t i = 0; i < count; ++i) {
     int32_t size = 0;
     std::memcpy(&size, records + i * sizeof(ZDO_CONTACT_RECORD), 4);
     if (size != static_cast<int32_t>(sizeof(ZDO_CONTACT_RECORD))) return CORVA_ERR_ILLEGAL_PARAM;
   }
-  firstNumber = static_cast<int32_t>(dev.project.contacts.size()) + 1;
+  firstNumber = static_cast<int32_t>(dev.project->contacts.size()) + 1;
   for (size_t i = 0; i < count; ++i) {
     const uint8_t* r = records + i * sizeof(ZDO_CONTACT_RECORD);
-    dev.project.contacts.emplace_back(r, r + sizeof(ZDO_CONTACT_RECORD));
+    dev.project.Edit().contacts.emplace_back(r, r + sizeof(ZDO_CONTACT_RECORD));
   }
   return CORVA_OK;
 }
@@ -163,7 +163,7 @@ uint32_t CorvaGetContacts(const char* mac, char* buffer, uint32_t bufferSize) {
   try {
     Json::Value all(Json::arrayValue);
     if (!mac || !CLinkCore::Instance().UpdateDevice(mac, [&](VirtualDevice& dev) {
-          for (const auto& c : dev.project.contacts) all.append(DescribeContact(c));
+          for (const auto& c : dev.project->contacts) all.append(DescribeContact(c));
         }))
       return 0;
     const std::string text = corvalink::CDeviceService::Compact(all);
@@ -181,8 +181,9 @@ uint32_t CorvaGetContacts(const char* mac, char* buffer, uint32_t bufferSize) {
 int32_t CorvaFailNextLogins(const char* mac, int32_t count, int32_t loginError) {
   try {
     return mac && count >= 0 && CLinkCore::Instance().UpdateDevice(mac, [&](VirtualDevice& dev) {
-             dev.project.failLogins = count;
-             dev.project.failLoginError = loginError;
+             VirtualDevice::Project& project = dev.project.Edit();
+             project.failLogins = count;
+             project.failLoginError = loginError;
            })
                ? 1
                : 0;

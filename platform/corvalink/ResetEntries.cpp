@@ -105,14 +105,14 @@ void DeliverSecurityCode(const VirtualDevice& dev) {
   const std::string folder = MailboxFolder();
   if (folder.empty()) return;
   std::lock_guard<std::mutex> lock(g_mailboxMutex);
-  g_liveCodes[dev.serialNumber] = dev.pwdReset.securityCode;
+  g_liveCodes[dev.serialNumber] = dev.pwdReset->securityCode;
   MakeFolders(folder);
   const mode_t old = ::umask(077);
   {
     std::ofstream codes(folder + "/security-codes.txt", std::ios::app);
-    const std::string to = !dev.pwdReset.phone.empty() ? dev.pwdReset.phone : dev.pwdReset.email;
+    const std::string to = !dev.pwdReset->phone.empty() ? dev.pwdReset->phone : dev.pwdReset->email;
     codes << Now("%Y-%m-%d %H:%M:%S") << "  " << dev.mac << "  " << dev.serialNumber << "  to " << to
-          << ": security code " << dev.pwdReset.securityCode << "\n";
+          << ": security code " << dev.pwdReset->securityCode << "\n";
   }
   WriteAnswerFile(folder);
   ::umask(old);
@@ -146,17 +146,17 @@ int32_t NetGetPwdResetDescription(const tagNET_IN_DESCRIPTION_FOR_RESET_PWD* in,
   return OnMac("NetGetPwdResetDescription", in ? in->szMac : nullptr, out ? out->dwSize : 0, waitMs, ok,
                [&](VirtualDevice& dev) -> uint32_t {
                  if (!dev.initialized) return CORVA_ERR_RESET_UNINITIALIZED;
-                 if (dev.pwdReset.description.empty()) return CORVA_ERR_NOT_SUPPORTED;
-                 if (!out->pQrCode || out->nQrCodeLen <= dev.pwdReset.description.size())
+                 if (dev.pwdReset->description.empty()) return CORVA_ERR_NOT_SUPPORTED;
+                 if (!out->pQrCode || out->nQrCodeLen <= dev.pwdReset->description.size())
                    return CORVA_ERR_BUFFER_TOO_SMALL;
-                 CopyField(out->szCellPhone, dev.pwdReset.phone);
-                 CopyField(out->szMailAddr, dev.pwdReset.email);
+                 CopyField(out->szCellPhone, dev.pwdReset->phone);
+                 CopyField(out->szMailAddr, dev.pwdReset->email);
                  std::memset(out->pQrCode, 0, out->nQrCodeLen);
-                 std::memcpy(out->pQrCode, dev.pwdReset.description.data(), dev.pwdReset.description.size());
-                 out->nQrCodeLenRet = static_cast<uint32_t>(dev.pwdReset.description.size());
+                 std::memcpy(out->pQrCode, dev.pwdReset->description.data(), dev.pwdReset->description.size());
+                 out->nQrCodeLenRet = static_cast<uint32_t>(dev.pwdReset->description.size());
                  // Reading the description sends a fresh code to the reserved contact.
-                 dev.pwdReset.securityCode = NewSecurityCode();
-                 dev.pwdReset.failedChecks = 0;
+                 dev.pwdReset.Edit().securityCode = NewSecurityCode();
+                 dev.pwdReset.Edit().failedChecks = 0;
                  DeliverSecurityCode(dev);
                  return CORVA_OK;
                });
@@ -167,9 +167,9 @@ int32_t NetGetPasswordSpecification(const tagNET_IN_PWD_SPECI* in, tagNET_OUT_PW
   const bool ok = in && out && in->dwSize == sizeof(*in) && out->dwSize == sizeof(*out);
   return OnMac("NetGetPasswordSpecification", in ? in->szMac : nullptr, out ? out->dwSize : 0, waitMs, ok,
                [&](VirtualDevice& dev) -> uint32_t {
-                 out->nMaxPwdLen = dev.pwdReset.maxLength;
-                 out->nMinPwdLen = dev.pwdReset.minLength;
-                 CopyField(out->szCombine, dev.pwdReset.charKinds);
+                 out->nMaxPwdLen = dev.pwdReset->maxLength;
+                 out->nMinPwdLen = dev.pwdReset->minLength;
+                 CopyField(out->szCombine, dev.pwdReset->charKinds);
                  return CORVA_OK;
                });
 }
@@ -179,10 +179,10 @@ int32_t NetCheckSecurityCode(const tagNET_IN_CHECK_SECURITY_CODE* in, tagNET_OUT
   const bool ok = in && out && in->dwSize == sizeof(*in) && out->dwSize == sizeof(*out);
   return OnMac("NetCheckSecurityCode", in ? in->szMac : nullptr, sizeof(*in), waitMs, ok,
                [&](VirtualDevice& dev) -> uint32_t {
-                 if (dev.pwdReset.failedChecks >= kMaxWrongCodes) return CORVA_ERR_RESET_TOO_MANY;
+                 if (dev.pwdReset->failedChecks >= kMaxWrongCodes) return CORVA_ERR_RESET_TOO_MANY;
                  const std::string code = Fixed(in->szSecurity, sizeof(in->szSecurity));
-                 if (dev.pwdReset.securityCode.empty() || code != dev.pwdReset.securityCode) {
-                   ++dev.pwdReset.failedChecks;
+                 if (dev.pwdReset->securityCode.empty() || code != dev.pwdReset->securityCode) {
+                   ++dev.pwdReset.Edit().failedChecks;
                    return CORVA_ERR_SECURITY_CODE;
                  }
                  return CORVA_OK;
@@ -198,14 +198,14 @@ int32_t NetResetPassword(const tagNET_IN_RESET_PWD* in, tagNET_OUT_RESET_PWD* ou
                  if (enable != dev.configs.end() && enable->second.isObject() &&
                      enable->second["Enable"].isBool() && !enable->second["Enable"].asBool())
                    return CORVA_ERR_RESET_CLOSED;
-                 if (dev.pwdReset.failedChecks >= kMaxWrongCodes) return CORVA_ERR_RESET_TOO_MANY;
+                 if (dev.pwdReset->failedChecks >= kMaxWrongCodes) return CORVA_ERR_RESET_TOO_MANY;
                  const std::string code = Fixed(in->szSecurity, sizeof(in->szSecurity));
-                 if (dev.pwdReset.securityCode.empty() || code != dev.pwdReset.securityCode) {
-                   ++dev.pwdReset.failedChecks;
+                 if (dev.pwdReset->securityCode.empty() || code != dev.pwdReset->securityCode) {
+                   ++dev.pwdReset.Edit().failedChecks;
                    return CORVA_ERR_SECURITY_CODE;
                  }
                  const std::string password = Fixed(in->szPwd, 63);
-                 if (!MeetsRules(dev.pwdReset, password)) return CORVA_ERR_RESET_NOT_COMPLY;
+                 if (!MeetsRules(*dev.pwdReset, password)) return CORVA_ERR_RESET_NOT_COMPLY;
                  const std::string user = Fixed(in->szUserName, sizeof(in->szUserName));
                  bool changed = false;
                  for (auto& account : dev.accounts) {
@@ -215,9 +215,9 @@ int32_t NetResetPassword(const tagNET_IN_RESET_PWD* in, tagNET_OUT_RESET_PWD* ou
                    break;
                  }
                  if (!changed) return CORVA_ERR_USER_NOT_EXIST;
-                 if (in->bSetContact) dev.pwdReset.phone = Fixed(in->szContact, sizeof(in->szContact));
+                 if (in->bSetContact) dev.pwdReset.Edit().phone = Fixed(in->szContact, sizeof(in->szContact));
                  // A code serves one reset.
-                 dev.pwdReset.securityCode.clear();
+                 dev.pwdReset.Edit().securityCode.clear();
                  ForgetSecurityCode(dev);
                  return CORVA_OK;
                });
@@ -228,7 +228,7 @@ int32_t CorvaGetSecurityCode(const char* mac, char* buffer, uint32_t bufferSize)
   std::string code;
   uint32_t err = 0;
   if (!CLinkCore::Instance().CallDeviceByMac(Fixed(mac, 39), err, [&](VirtualDevice& dev) -> uint32_t {
-        code = dev.pwdReset.securityCode;
+        code = dev.pwdReset->securityCode;
         return CORVA_OK;
       }))
     return -1;
@@ -246,8 +246,8 @@ int32_t CorvaGetPwdResetContact(const char* mac, char* phone, uint32_t phoneSize
   uint8_t way = 0;
   uint32_t err = 0;
   if (!CLinkCore::Instance().CallDeviceByMac(Fixed(mac, 39), err, [&](VirtualDevice& dev) -> uint32_t {
-        p = dev.pwdReset.phone;
-        e = dev.pwdReset.email;
+        p = dev.pwdReset->phone;
+        e = dev.pwdReset->email;
         way = dev.pwdResetWay;
         return CORVA_OK;
       }))

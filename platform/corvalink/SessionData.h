@@ -4,6 +4,8 @@
 #ifndef CORVALINK_SESSIONDATA_H
 #define CORVALINK_SESSIONDATA_H
 
+#include "corvalink/MadeOnWrite.h"
+
 #include <json/json.h>
 
 #include <map>
@@ -43,10 +45,11 @@ struct SessionData {
 
 class CFleetSession {
 public:
-  // Reads the session members of one device of a fleet file (members absent:
-  // defaults). False with the member's path and the reason on a bad member.
-  static bool Read(const Json::Value& dev, const std::string& where, SessionData& data, std::string& errorWhere,
-                   std::string& errorWhat);
+  // Reads the session members of one device of a fleet file; data is made
+  // only when the device sets one (members absent: defaults). False with the
+  // member's path and the reason on a bad member.
+  static bool Read(const Json::Value& dev, const std::string& where, MadeOnWrite<SessionData>& data,
+                   std::string& errorWhere, std::string& errorWhat);
 };
 
 } // namespace corvalink

@@ -165,7 +165,7 @@ void RunPreview(int32_t previewHandle, std::shared_ptr<Preview> preview) {
     bool alive = CLinkCore::Instance().PeekDevice(preview->loginHandle, [&](const VirtualDevice& dev) {
       name = ChannelName(dev, preview->channel);
       focus = FocusModeOn(dev, preview->channel);
-      peaks = dev.session.focusPeaks;
+      peaks = dev.session->focusPeaks;
     });
     if (alive) {
       CorvaPreviewFrameSink frameSink;
@@ -321,7 +321,7 @@ int32_t NetQueryRecordByType(int32_t loginHandle, int32_t type, void* in, void* 
                  return 0;
                }
                return OnDevice(loginHandle, waitMs, err, [&](VirtualDevice& dev) -> uint32_t {
-                 const corvalink::SessionData& s = dev.session;
+                 const corvalink::SessionData& s = *dev.session;
                  switch (type) {
                  case CORVA_RECORD_CAMERA_STATE: {
                    auto* o = static_cast<tagNET_OUT_GET_CAMERA_STATEINFO*>(out);
@@ -385,8 +385,8 @@ int32_t NetQueryDevInfo(int32_t loginHandle, int32_t type, void* in, void* out, 
                  return 0;
                }
                return OnDevice(loginHandle, waitMs, err, [&](VirtualDevice& dev) -> uint32_t {
-                 if (dev.session.doors <= 0) return CORVA_ERR_NOT_SUPPORTED;
-                 static_cast<tagNET_OUT_AC_CAPS*>(out)->nChannels = dev.session.doors;
+                 if (dev.session->doors <= 0) return CORVA_ERR_NOT_SUPPORTED;
+                 static_cast<tagNET_OUT_AC_CAPS*>(out)->nChannels = dev.session->doors;
                  return CORVA_OK;
                });
              });
@@ -400,7 +400,7 @@ int32_t NetGetDeviceCaps(int32_t loginHandle, int32_t type, void* in, void* out,
                  return 0;
                }
                return OnDevice(loginHandle, waitMs, err, [&](VirtualDevice& dev) -> uint32_t {
-                 const corvalink::SessionData& s = dev.session;
+                 const corvalink::SessionData& s = *dev.session;
                  if (type == 1) {
                    if (SizeOf(in) != sizeof(tagNET_IN_MODULE_CAPS) || SizeOf(out) != sizeof(tagNET_OUT_MODULE_CAPS))
                      return CORVA_ERR_ILLEGAL_PARAM;
@@ -442,8 +442,8 @@ int32_t NetGetAlarmControllerInfo(int32_t loginHandle, int32_t type, void* in, v
                  if (type == 5 || type == 6) {
                    auto* o = static_cast<tagNET_OUT_GET_SLOTS*>(out);
                    if (o->dwSize != sizeof(*o)) return CORVA_ERR_ILLEGAL_PARAM;
-                   if (!dev.session.hasAlarmSlots) return CORVA_ERR_NOT_SUPPORTED;
-                   o->nInUse = type == 5 ? dev.session.inputSlotsInUse : dev.session.outputSlotsInUse;
+                   if (!dev.session->hasAlarmSlots) return CORVA_ERR_NOT_SUPPORTED;
+                   o->nInUse = type == 5 ? dev.session->inputSlotsInUse : dev.session->outputSlotsInUse;
                    return CORVA_OK;
                  }
                  return CORVA_ERR_NOT_SUPPORTED;
@@ -460,9 +460,9 @@ int32_t NetGetSoftwareVersionInfo(int32_t loginHandle, const tagNET_IN_ALARMCTRL
                  return 0;
                }
                return OnDevice(loginHandle, waitMs, err, [&](VirtualDevice& dev) -> uint32_t {
-                 if (!dev.session.hasSoftwareVersion) return CORVA_ERR_NOT_SUPPORTED;
-                 CopyField(out->szWebVersion, dev.session.webVersion);
-                 CopyField(out->szSecurityBaseLineVersion, dev.session.securityBaseline);
+                 if (!dev.session->hasSoftwareVersion) return CORVA_ERR_NOT_SUPPORTED;
+                 CopyField(out->szWebVersion, dev.session->webVersion);
+                 CopyField(out->szSecurityBaseLineVersion, dev.session->securityBaseline);
                  return CORVA_OK;
                });
              });
@@ -549,7 +549,7 @@ int32_t NetGetLogCount(int32_t loginHandle, const NET_IN_GETCOUNT_LOG_PARAM* in,
       return 0;
     }
     return OnDevice(loginHandle, waitMs, err, [&](VirtualDevice& dev) -> uint32_t {
-      out->nLogCount = static_cast<int32_t>(dev.session.logs.size());
+      out->nLogCount = static_cast<int32_t>(dev.session->logs.size());
       return CORVA_OK;
     });
   });
@@ -592,8 +592,8 @@ int32_t NetGetNextLogs(int32_t queryHandle, const NET_IN_QUERYNEXTLOG* in, NET_O
                size_t next = query.next;
                int32_t ok = OnDevice(query.loginHandle, waitMs, err, [&](VirtualDevice& dev) -> uint32_t {
                  int32_t n = 0;
-                 while (n < in->nGetCount && next < dev.session.logs.size())
-                   FillLog(dev.session.logs[next++], out->pstuLogInfo[n++]);
+                 while (n < in->nGetCount && next < dev.session->logs.size())
+                   FillLog(dev.session->logs[next++], out->pstuLogInfo[n++]);
                  out->nRetCount = n;
                  return CORVA_OK;
                });
@@ -626,7 +626,7 @@ int32_t NetSetAppDebugMode(int32_t loginHandle, const NET_IN_APP_DEBUG_MODE* in,
                  return 0;
                }
                return OnDevice(loginHandle, waitMs, err, [&](VirtualDevice& dev) -> uint32_t {
-                 dev.session.appDebugMode = in->bDebug;
+                 dev.session.Edit().appDebugMode = in->bDebug;
                  return CORVA_OK;
                });
              });
@@ -643,11 +643,11 @@ int32_t NetReadDeviceFile(int32_t loginHandle, const NET_IN_READ_DEVICE_FILE* in
                  return 0;
                }
                return OnDevice(loginHandle, waitMs, err, [&](VirtualDevice& dev) -> uint32_t {
-                 auto it = dev.session.files.find(name);
-                 if (it == dev.session.files.end()) return CORVA_ERR_NOT_SUPPORTED;
+                 auto it = dev.session->files.find(name);
+                 if (it == dev.session->files.end()) return CORVA_ERR_NOT_SUPPORTED;
                  const std::string& content = it->second;
-                 if (dev.session.filePackingReads > 0) {
-                   --dev.session.filePackingReads;
+                 if (dev.session->filePackingReads > 0) {
+                   --dev.session.Edit().filePackingReads;
                    out->nFileSize = 0;
                    out->nRetLength = 0;
                    return CORVA_OK;

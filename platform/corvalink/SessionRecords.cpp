@@ -110,26 +110,34 @@ size_t PictureRecordSize(int number) {
 
 } // namespace
 
-bool CFleetSession::Read(const Json::Value& dev, const std::string& where, SessionData& d, std::string& errorWhere,
-                         std::string& errorWhat) {
+bool CFleetSession::Read(const Json::Value& dev, const std::string& where, MadeOnWrite<SessionData>& data,
+                         std::string& errorWhere, std::string& errorWhat) {
+  // Each member is written only when the device sets it: most devices set
+  // none, and their session part is never made.
   try {
-    d.doors = Int(dev, "doors", where, 0, 0, 1024);
+    if (dev.isMember("doors")) data.Edit().doors = Int(dev, "doors", where, 0, 0, 1024);
     if (dev.isMember("alarmSlots")) {
       const Json::Value& s = dev["alarmSlots"];
       std::string w = Join(where, "alarmSlots");
       if (!s.isObject()) throw BadMember{w, "expected an object"};
+      SessionData& d = data.Edit();
       d.hasAlarmSlots = true;
       d.inputSlotsInUse = Int(s, "inputs", w, 0, 0, 1024);
       d.outputSlotsInUse = Int(s, "outputs", w, 0, 0, 1024);
     }
-    if (dev.isMember("mcuVersions")) d.mcuVersions = Texts(dev["mcuVersions"], Join(where, "mcuVersions"), 31, 64);
-    d.webVersion = Text(dev, "webVersion", where, 15);
-    d.securityBaseline = Text(dev, "securityBaseline", where, 63);
-    d.hasSoftwareVersion = dev.isMember("webVersion") || dev.isMember("securityBaseline");
+    if (dev.isMember("mcuVersions"))
+      data.Edit().mcuVersions = Texts(dev["mcuVersions"], Join(where, "mcuVersions"), 31, 64);
+    if (dev.isMember("webVersion") || dev.isMember("securityBaseline")) {
+      SessionData& d = data.Edit();
+      d.webVersion = Text(dev, "webVersion", where, 15);
+      d.securityBaseline = Text(dev, "securityBaseline", where, 63);
+      d.hasSoftwareVersion = true;
+    }
     if (dev.isMember("cellular")) {
       const Json::Value& c = dev["cellular"];
       std::string w = Join(where, "cellular");
       if (!c.isObject()) throw BadMember{w, "expected an object"};
+      SessionData& d = data.Edit();
       d.hasCellular = true;
       d.cellular = c;
       Int(c, "enable", w, 0, 0, 1);
@@ -150,6 +158,7 @@ bool CFleetSession::Read(const Json::Value& dev, const std::string& where, Sessi
     if (dev.isMember("logs")) {
       const Json::Value& logs = dev["logs"];
       if (!logs.isArray()) throw BadMember{Join(where, "logs"), "expected an array"};
+      SessionData& d = data.Edit();
       for (Json::ArrayIndex i = 0; i < logs.size(); ++i) {
         std::string w = Join(where, "logs") + "[" + std::to_string(i) + "]";
         if (!logs[i].isObject()) throw BadMember{w, "expected an object"};
@@ -164,6 +173,7 @@ bool CFleetSession::Read(const Json::Value& dev, const std::string& where, Sessi
     if (dev.isMember("files")) {
       const Json::Value& files = dev["files"];
       if (!files.isObject()) throw BadMember{Join(where, "files"), "expected an object"};
+      SessionData& d = data.Edit();
       for (const std::string& name : files.getMemberNames()) {
         if (!files[name].isString()) throw BadMember{Join(Join(where, "files"), name), "expected a text"};
         d.files[name] = files[name].asString();
@@ -173,13 +183,16 @@ bool CFleetSession::Read(const Json::Value& dev, const std::string& where, Sessi
       const Json::Value& reads = dev["filePackingReads"];
       if (!reads.isInt() || reads.asInt() < 0 || reads.asInt() > 1000)
         throw BadMember{Join(where, "filePackingReads"), "expected an integer 0..1000"};
-      d.filePackingReads = reads.asInt();
+      data.Edit().filePackingReads = reads.asInt();
     }
-    d.channelStates = Ints(dev, "channelStates", where, 0, 5);
-    d.focusPeaks = Ints(dev, "focusPeaks", where, 0, 1 << 30);
-    d.audioFrequencies = Ints(dev, "audioFrequencies", where, 0, 192000);
-    if (d.audioFrequencies.size() > 64) throw BadMember{Join(where, "audioFrequencies"), "more than 64 entries"};
-    d.maxSvcLayers = Int(dev, "maxSvcLayers", where, 0, 0, 16);
+    if (dev.isMember("channelStates")) data.Edit().channelStates = Ints(dev, "channelStates", where, 0, 5);
+    if (dev.isMember("focusPeaks")) data.Edit().focusPeaks = Ints(dev, "focusPeaks", where, 0, 1 << 30);
+    if (dev.isMember("audioFrequencies")) {
+      std::vector<int> frequencies = Ints(dev, "audioFrequencies", where, 0, 192000);
+      if (frequencies.size() > 64) throw BadMember{Join(where, "audioFrequencies"), "more than 64 entries"};
+      data.Edit().audioFrequencies = std::move(frequencies);
+    }
+    if (dev.isMember("maxSvcLayers")) data.Edit().maxSvcLayers = Int(dev, "maxSvcLayers", where, 0, 0, 16);
     return true;
   } catch (const BadMember& e) {
     errorWhere = e.where;
@@ -208,8 +221,8 @@ bool SessionDefaultRecord(const VirtualDevice& dev, RecordKind kind, int number,
     }
     return true;
   }
-  if (kind == RecordKind::Command && number == 1604 && dev.session.hasCellular) {
-    const Json::Value& c = dev.session.cellular;
+  if (kind == RecordKind::Command && number == 1604 && dev.session->hasCellular) {
+    const Json::Value& c = dev.session->cellular;
     PutSize<int>(bytes, sizeof(NET_CELLULAR_CFG));
     PutInt(bytes, offsetof(NET_CELLULAR_CFG, bEnable), c.get("enable", 0).asInt());
     PutText(bytes, offsetof(NET_CELLULAR_CFG, szAPN), 32, c.get("apn", "").asString());

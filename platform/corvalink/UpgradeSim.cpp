@@ -321,7 +321,7 @@ private:
   Json::Value Setting(const VirtualDevice& dev) {
     std::lock_guard<std::mutex> lock(m_mutex);
     auto it = m_overrides.find(dev.mac);
-    return it != m_overrides.end() ? it->second : dev.upgradeFaults;
+    return it != m_overrides.end() ? it->second : *dev.upgradeFaults;
   }
 
   std::shared_ptr<Upgrade> Find(int32_t handle) {

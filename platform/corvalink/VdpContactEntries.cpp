@@ -26,7 +26,7 @@ int32_t NetSetReservedContact(int32_t loginHandle, const tagNET_IN_SET_RESERVED_
         return corvalink::CLinkCore::Instance().CallDevice(
             loginHandle, waitMs, err, [&](corvalink::VirtualDevice& dev) -> uint32_t {
               if (dev.deviceType != "ZDH") return CORVA_ERR_NOT_SUPPORTED;
-              (type == CORVA_RESERVED_PHONE ? dev.pwdReset.phone : dev.pwdReset.email) = contact;
+              (type == CORVA_RESERVED_PHONE ? dev.pwdReset.Edit().phone : dev.pwdReset.Edit().email) = contact;
               return CORVA_OK;
             });
       });

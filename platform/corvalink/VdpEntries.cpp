@@ -48,9 +48,9 @@ int32_t NetQueryByCommand(int32_t loginHandle, int32_t command, const void* in, 
           std::memset(caps, 0, sizeof(*caps));
           caps->dwSize = sizeof(*caps);
           caps->nMaxUsers = 64;
-          caps->nMinPwdLen = dev.pwdReset.minLength;
-          caps->nMaxPwdLen = dev.pwdReset.maxLength;
-          CopyField(caps->szPwdCharType, dev.pwdReset.charKinds);
+          caps->nMinPwdLen = dev.pwdReset->minLength;
+          caps->nMaxPwdLen = dev.pwdReset->maxLength;
+          CopyField(caps->szPwdCharType, dev.pwdReset->charKinds);
           return CORVA_OK;
         });
       });
@@ -83,7 +83,7 @@ int32_t NetUploadFile(int32_t loginHandle, const tagNET_IN_UPLOAD_FILE* in, tagN
         }
         std::string path = std::string(in->szFolderName) + in->szFileName;
         return CLinkCore::Instance().CallDevice(loginHandle, 0, err, [&](VirtualDevice& dev) -> uint32_t {
-          dev.uploads[path] = bytes;
+          dev.uploads.Edit()[path] = bytes;
           return CORVA_OK;
         });
       });
@@ -100,8 +100,8 @@ uint32_t CorvaGetUploadedFile(const char* mac, const char* path, char* buffer, u
   std::string bytes;
   uint32_t err = 0;
   CLinkCore::Instance().CallDeviceByMac(mac, err, [&](VirtualDevice& dev) -> uint32_t {
-    auto it = dev.uploads.find(path);
-    if (it != dev.uploads.end()) bytes = it->second;
+    auto it = dev.uploads->find(path);
+    if (it != dev.uploads->end()) bytes = it->second;
     return CORVA_OK;
   });
   if (buffer && bufferSize) std::memcpy(buffer, bytes.data(), std::min<size_t>(bytes.size(), bufferSize));

@@ -3,6 +3,7 @@
 #ifndef CORVALINK_VIRTUALDEVICE_H
 #define CORVALINK_VIRTUALDEVICE_H
 
+#include "corvalink/MadeOnWrite.h"
 #include "corvalink/SessionData.h"
 
 #include <json/json.h>
@@ -23,6 +24,10 @@ struct DeviceAccount {
   std::chrono::steady_clock::time_point lockedUntil{}; // locked while in the future
 };
 
+// Parts that most devices of a fleet leave at their defaults (password reset,
+// fixed replies and records, session data, maintenance, faces, certificates,
+// web service, project) are made on their first write: a site-scale fleet
+// holds only what its devices set.
 struct VirtualDevice {
   // Search answer.
   int ipVersion = 4;
@@ -71,7 +76,8 @@ struct VirtualDevice {
     int minLength = 8, maxLength = 32;
     std::string charKinds = "Number Lower Upper Symbol";
     int failedChecks = 0;
-  } pwdReset;
+  };
+  MadeOnWrite<PwdReset> pwdReset;
 
   // Initialisation (its reserved contact goes to pwdReset): settings, languages.
   int initSwitches = 0;            // switch bits of the initial settings
@@ -87,32 +93,33 @@ struct VirtualDevice {
   std::map<std::string, Json::Value> configs;
   std::map<std::string, std::vector<Json::Value>> channelConfigs;
   // What "configManager.deleteFile" returns the configurations to.
-  std::map<std::string, Json::Value> factoryConfigs;
-  std::map<std::string, std::vector<Json::Value>> factoryChannelConfigs;
+  MadeOnWrite<std::map<std::string, Json::Value>> factoryConfigs;
+  MadeOnWrite<std::map<std::string, std::vector<Json::Value>>> factoryChannelConfigs;
   // Fixed replies of further methods: method -> "params".
-  std::map<std::string, Json::Value> methods;
+  MadeOnWrite<std::map<std::string, Json::Value>> methods;
   // Encode capabilities, one per channel (a single one serves every channel);
   // none: the device does not know "encode.getConfigCaps".
-  std::vector<Json::Value> encodeCaps;
+  MadeOnWrite<std::vector<Json::Value>> encodeCaps;
   // Fixed records: key "<number>" or "<number>/<channel>".
-  std::map<std::string, std::vector<uint8_t>> devConfigRecords;
-  std::map<std::string, std::vector<uint8_t>> commandRecords;
-  std::map<std::string, std::vector<uint8_t>> stateRecords;
+  using Records = std::map<std::string, std::vector<uint8_t>>;
+  MadeOnWrite<Records> devConfigRecords;
+  MadeOnWrite<Records> commandRecords;
+  MadeOnWrite<Records> stateRecords;
 
   // What the session entry points answer from.
-  SessionData session;
+  MadeOnWrite<SessionData> session;
   // Files uploaded with NetUploadFile: device path -> bytes.
-  std::map<std::string, std::string> uploads;
+  MadeOnWrite<std::map<std::string, std::string>> uploads;
   // Faults.
   bool online = true;
   int delayMs = 0;                 // answer delay of every call
   int dropAfterCalls = 0;          // goes off line after this many calls on its logins (0: never)
   std::string refuseLogin;         // "", "blocklist", "busy", "maxConnections", "security"
-  std::set<std::string> refuseWrites; // configuration names and record numbers whose writes are refused
+  MadeOnWrite<std::set<std::string>> refuseWrites; // configuration names and record numbers whose writes are refused
   // Configuration names and methods answered with these texts as they are
   // (broken or hostile replies, for the program's readers).
-  std::map<std::string, std::string> rawReplies;
-  Json::Value upgradeFaults;       // "faults"."upgrade": how its firmware upgrades go
+  MadeOnWrite<std::map<std::string, std::string>> rawReplies;
+  MadeOnWrite<Json::Value> upgradeFaults;       // "faults"."upgrade": how its firmware upgrades go
 
   // Maintenance: reboots and restores, the fleet's configurations that a
   // restore brings back, and what the fleet sets for them.
@@ -125,13 +132,15 @@ struct VirtualDevice {
     bool rebooting = false;
     std::map<std::string, Json::Value> factoryConfigs;
     std::map<std::string, std::vector<Json::Value>> factoryChannelConfigs;
-  } maintain;
+  };
+  MadeOnWrite<Maintain> maintain;
 
   // Face service: persons kept by user ID; refusals by user ID (library error code).
   struct Faces {
     std::map<std::string, Json::Value> persons;
     std::map<std::string, uint32_t> refusals;
-  } faces;
+  };
+  MadeOnWrite<Faces> faces;
 
   // Certificates and GB28181 access (CertEntries.cpp): the certificate
   // service version ("" not supported), an error every import or request
@@ -149,7 +158,8 @@ struct VirtualDevice {
     std::vector<Item> received;
     int requests = 0;
     Json::Value gbEx;
-  } cert;
+  };
+  MadeOnWrite<Cert> cert;
 
   // The CGI web service of a device on a loopback address (WebService.cpp):
   // HTTP on webPort, HTTPS on httpsPort with its certificate and key files,
@@ -160,7 +170,8 @@ struct VirtualDevice {
     int status = 0;   // 0: answer as the command says
     int delayMs = 0;
     bool silent = false;
-  } web;
+  };
+  MadeOnWrite<Web> web;
 
   // Door-phone project: contacts inserted into record set 11 (844 bytes
   // each), and logins that fail on purpose (the next failLogins with the
@@ -169,7 +180,8 @@ struct VirtualDevice {
     std::vector<std::vector<uint8_t>> contacts;
     int failLogins = 0;
     int failLoginError = 0;
-  } project;
+  };
+  MadeOnWrite<Project> project;
 
   // Run-time.
   int callCount = 0;                                   // calls answered on its logins

@@ -95,8 +95,8 @@ public:
       if (d->ipVersion != 4 || !IsLoopbackV4(d->ip)) continue;
       std::vector<ServerKey>& keys = byIp[d->ip];
       keys.push_back(ServerKey{d->ip, d->webPort, false, "", ""});
-      if (!d->web.certFile.empty() && !d->web.keyFile.empty())
-        keys.push_back(ServerKey{d->ip, d->web.httpsPort, true, d->web.certFile, d->web.keyFile});
+      if (!d->web->certFile.empty() && !d->web->keyFile.empty())
+        keys.push_back(ServerKey{d->ip, d->web->httpsPort, true, d->web->certFile, d->web->keyFile});
       wanted.insert(keys.begin(), keys.end());
     }
     StopUnwanted(wanted);
@@ -333,7 +333,7 @@ public:
     CLinkCore::Instance().WithDeviceByIp(m_ip, [&](VirtualDevice& dev) {
       found = true;
       online = dev.online;
-      web = dev.web;
+      web = *dev.web;
       accounts = dev.accounts;
     });
     CWebHost& host = CWebHost::Instance();

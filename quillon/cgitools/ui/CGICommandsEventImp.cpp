@@ -323,7 +323,7 @@ void CCGICommandsEventImp::ApplyDeviceNotice(const DeviceListNotice& n)
     // A device that left keeps its row until the next rebuild; it is no longer run.
     for (const DeviceInfoPtr& device : n.removed) {
         m_records.erase(std::remove(m_records.begin(), m_records.end(), device), m_records.end());
-        m_rowIp.erase(device.get());
+        m_rowIp.Erase(device.get());
     }
     for (const DeviceInfoPtr& device : n.changed) {
         const SearchDeviceRecord& r = device->searchRecord;
@@ -332,10 +332,10 @@ void CCGICommandsEventImp::ApplyDeviceNotice(const DeviceListNotice& n)
                 StoreDevice(device);
             continue;
         }
-        auto shown = m_rowIp.find(device.get());
-        if (shown == m_rowIp.end())
+        std::string* shown = m_rowIp.Find(device.get());
+        if (!shown)
             continue;
-        const std::string oldKey = LowerAscii(FixedText(r.mac)) + "\n" + shown->second;
+        const std::string oldKey = LowerAscii(FixedText(r.mac)) + "\n" + *shown;
         const int row = m_pListCtrl->FindRowByKey(Wide(oldKey).c_str());
         if (row < 0)
             continue;
@@ -345,7 +345,7 @@ void CCGICommandsEventImp::ApplyDeviceNotice(const DeviceListNotice& n)
         SetListItemUtf8Text(m_pListCtrl, row, kColVersion, FixedText(r.version).c_str(), false);
         SetListItemUtf8Text(m_pListCtrl, row, kColMac, FixedText(r.mac).c_str(), false);
         m_pListCtrl->SetRowKey(row, RowKey(r).c_str());
-        shown->second = ip;
+        *shown = ip;
         if (device->addressConflict)
             m_pListCtrl->SetRowColor(row);
     }

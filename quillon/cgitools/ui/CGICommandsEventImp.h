@@ -6,6 +6,7 @@
 #include "cgitools/ICGICommandsView.h"
 #include "devicelist/DeviceInfo.h"
 #include "devicelist/DeviceListNotice.h"
+#include "devicelist/DeviceMap.h"
 #include "devicelist/ICGICommandsPage.h"
 #include "main/MainFramePage.h"
 #include "widgets/SFWidgetFacade.h"
@@ -16,7 +17,6 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 class QLabel;
@@ -186,7 +186,7 @@ private:
     // The page's devices, in list order (the order of the last header sort).
     std::vector<DeviceInfoPtr> m_records;
     // The address each shown device's row was keyed with.
-    std::unordered_map<const DEVICE_INFO*, std::string> m_rowIp;
+    DeviceMap<std::string> m_rowIp;
     bool m_shown = false;
     bool m_pageRun = false; // a run writes into rows by number
     bool m_sortAscending = false;

@@ -310,11 +310,11 @@ void CCGIConfigEventImp::ShowInTree(const DeviceInfoPtr& device)
 
 void CCGIConfigEventImp::RemoveFromTree(const DeviceInfoPtr& device)
 {
-    auto shown = m_itemIp.find(device.get());
-    if (shown == m_itemIp.end())
+    const std::string* shown = m_itemIp.Find(device.get());
+    if (!shown)
         return;
-    m_tree->RemoveDevice(shown->second, FixedText(device->searchRecord.mac));
-    m_itemIp.erase(shown);
+    m_tree->RemoveDevice(*shown, FixedText(device->searchRecord.mac));
+    m_itemIp.Erase(device.get());
 }
 
 void CCGIConfigEventImp::LoadDevices()
@@ -373,10 +373,10 @@ void CCGIConfigEventImp::ApplyDeviceNotice(const DeviceListNotice& n)
             }
             continue;
         }
-        auto shown = m_itemIp.find(device.get());
+        const std::string* shown = m_itemIp.Find(device.get());
         bool checked = false;
-        if (shown != m_itemIp.end())
-            if (void* item = m_tree->FindDeviceItem(shown->second, FixedText(device->searchRecord.mac)))
+        if (shown)
+            if (void* item = m_tree->FindDeviceItem(*shown, FixedText(device->searchRecord.mac)))
                 checked = m_tree->GetTreeCtrl()->GetCheck(item) != 0;
         RemoveFromTree(device);
         ShowInTree(device);

@@ -6,13 +6,13 @@
 #include "cgitools/CGIConfigLogic.h"
 #include "devicelist/DeviceInfo.h"
 #include "devicelist/DeviceListNotice.h"
+#include "devicelist/DeviceMap.h"
 #include "security/CgiGuiSetting.h"
 #include "widgets/SFWidgetFacade.h"
 
 #include <functional>
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 class CDevCGIConfigEventImp;
@@ -111,5 +111,5 @@ private:
     std::shared_ptr<CDeviceListMirror> m_mirror;
     // The page's devices (IPv4), in list order, and the address each tree item shows.
     DeviceInfoList m_devices;
-    std::unordered_map<const DEVICE_INFO*, std::string> m_itemIp;
+    DeviceMap<std::string> m_itemIp;
 };

@@ -348,10 +348,10 @@ void CCloudUpgradeEventImp::ApplyDeviceNotice(const DeviceListNotice& n)
     if (n.reset && !(m_logic && (m_logic->IsUpgrading() || m_logic->IsDownloading())))
         ClearDeviceList();
     for (const DeviceInfoPtr& device : n.changed) {
-        auto it = m_byDevice.find(device.get());
-        if (it == m_byDevice.end())
+        const int* index = m_byDevice.Find(device.get());
+        if (!index)
             continue;
-        const int row = RowOfDevice(it->second);
+        const int row = RowOfDevice(*index);
         if (row < 0)
             continue;
         const SearchDeviceRecord& r = device->searchRecord;
@@ -372,7 +372,7 @@ void CCloudUpgradeEventImp::StoreDevice(const DeviceInfoPtr& device, bool confli
 
 int CCloudUpgradeEventImp::StoreDeviceNoRow(const DeviceInfoPtr& device, bool conflict)
 {
-    if (!device || m_byDevice.count(device.get()))
+    if (!device || m_byDevice.Contains(device.get()))
         return -1;
     const std::string key = Key(*device);
     if (m_byKey.count(key))

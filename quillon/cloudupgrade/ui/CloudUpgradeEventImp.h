@@ -8,6 +8,7 @@
 #include "cloudupgrade/ICloudUpgradeUIPage.h"
 #include "devicelist/DeviceInfo.h"
 #include "devicelist/DeviceListNotice.h"
+#include "devicelist/DeviceMap.h"
 #include "devicelist/ICloudUpgradePage.h"
 #include "devicelist/ui/CloudUpgradeBusy.h"
 #include "main/MainFramePage.h"
@@ -245,7 +246,7 @@ private:
     std::shared_ptr<CCloudUpgradeUILogic> m_logic;
     std::shared_ptr<CDeviceListMirror> m_mirror;
     std::vector<CloudPageDevice> m_devices;
-    std::unordered_map<const DEVICE_INFO*, int> m_byDevice;   // listed devices' records
+    DeviceMap<int> m_byDevice;                       // listed devices' records
     std::unordered_map<std::string, int> m_byKey;             // MAC (capitals) + ip
     std::map<std::string, CLOUDCHECK> m_checkResults;         // by MAC in capitals
     bool m_checking = false;

@@ -1607,7 +1607,7 @@ void CDevConfigEventImp::ApplyDeviceNotice(const DeviceListNotice& n)
         m_logic->ClearDeviceTrees();
     }
     for (const DeviceInfoPtr& device : n.removed)
-        m_listIndex.erase(device.get());
+        m_listIndex.Erase(device.get());
     auto join = [this](const DeviceInfoPtr& device, int index) {
         if (!IsDeviceInitialized(device->searchRecord) || CDeviceListUILogic::IsPlatformPlaceholder(*device))
             return;
@@ -1615,9 +1615,8 @@ void CDevConfigEventImp::ApplyDeviceNotice(const DeviceListNotice& n)
         m_logic->AddDeviceToMultiTree(device->searchRecord, index);
     };
     for (const DeviceInfoPtr& device : n.changed) {
-        auto known = m_listIndex.find(device.get());
-        if (known != m_listIndex.end())
-            join(device, known->second);
+        if (const int* known = m_listIndex.Find(device.get()))
+            join(device, *known);
     }
     for (size_t i = 0; i < n.added.size(); ++i) {
         const int index = static_cast<int>(n.AddedIndex(i));

@@ -5,6 +5,7 @@
 // of CDevConfigWindowLogic and hand user actions to it.
 #include "devconfig/DevConfigWindowLogic.h"
 #include "devicelist/DeviceListNotice.h"
+#include "devicelist/DeviceMap.h"
 #include "devicelist/IDevConfigPage.h"
 #include "main/MainFramePage.h"
 #include "widgets/SFWidgetFacade.h"
@@ -15,7 +16,6 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <unordered_map>
 
 class CLoginUILogic;
 class CDeviceListUILogic;
@@ -281,7 +281,7 @@ public:
     bool m_treesHeld = false;
     std::shared_ptr<CDeviceListMirror> m_mirror;
     // The list index of every device the list handed over (kept for one that is initialised later).
-    std::unordered_map<const DEVICE_INFO*, int> m_listIndex;
+    DeviceMap<int> m_listIndex;
     std::map<int, CSFComboBox*> m_combos;
     std::map<int, CSFSliderCtrl*> m_sliders;
     std::map<int, CSFStatic*> m_labels;

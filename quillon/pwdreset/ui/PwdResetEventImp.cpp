@@ -115,9 +115,9 @@ void CPwdResetEventImp::ApplyResetNotice(const DeviceListNotice& n)
     if (n.reset)
         ClearDevices();
     for (const DeviceInfoPtr& device : n.changed) {
-        auto row = m_rowOf.find(device.get());
-        if (device->addressConflict && row != m_rowOf.end() && static_cast<int>(row->second) < m_pList->GetItemCount())
-            m_pList->SetRowColor(static_cast<int>(row->second));
+        const size_t* row = m_rowOf.Find(device.get());
+        if (device->addressConflict && row && static_cast<int>(*row) < m_pList->GetItemCount())
+            m_pList->SetRowColor(static_cast<int>(*row));
     }
     for (const DeviceInfoPtr& device : n.added)
         if (FilterDevice(device->searchRecord) && AddDevice(device) == 1)

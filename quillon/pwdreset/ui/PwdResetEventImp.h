@@ -5,6 +5,7 @@
 // takes the checked devices through the request-file dialog. Interface thread
 // only.
 #include "devicelist/DeviceListNotice.h"
+#include "devicelist/DeviceMap.h"
 #include "devicelist/IPwdResetPage.h"
 #include "main/MainFramePage.h"
 #include "pwdreset/IPwdResetHost.h"
@@ -162,7 +163,7 @@ private:
     QLabel* m_pCountLabel = nullptr;
     std::vector<PageDevice> m_devices;              // row by row
     std::unordered_map<std::string, int> m_ipCount; // devices of the page per ip text
-    std::unordered_map<const DEVICE_INFO*, size_t> m_rowOf;
+    DeviceMap<size_t> m_rowOf;
     mutable std::vector<DEVICE_INFO> m_devicesView;
     std::shared_ptr<CDeviceListMirror> m_mirror;
     std::shared_ptr<CPwdResetUILogic> m_pLogic;

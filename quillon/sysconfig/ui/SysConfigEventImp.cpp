@@ -202,7 +202,7 @@ void CSysConfigEventImp::ApplyDeviceNotice(const DeviceListNotice& n)
         ResetDeviceTree();
     }
     for (const DeviceInfoPtr& device : n.removed)
-        m_listed.erase(device.get());
+        m_listed.Erase(device.get());
     auto join = [&](const DeviceInfoPtr& device, Listed& listed) {
         if (listed.shown || !IsDeviceInitialized(device->searchRecord) ||
             CDeviceListUILogic::IsPlatformPlaceholder(*device))
@@ -211,9 +211,8 @@ void CSysConfigEventImp::ApplyDeviceNotice(const DeviceListNotice& n)
         AddTreeDevice(device->searchRecord, listed.index);
     };
     for (const DeviceInfoPtr& device : n.changed) {
-        auto known = m_listed.find(device.get());
-        if (known != m_listed.end())
-            join(device, known->second);
+        if (Listed* known = m_listed.Find(device.get()))
+            join(device, *known);
     }
     for (size_t i = 0; i < n.added.size(); ++i) {
         Listed& listed = m_listed[n.added[i].get()];

@@ -5,6 +5,7 @@
 // device class allows, gathers the inputs and starts the run of its
 // configuration logic, whose results mark the devices in the tree.
 #include "devicelist/DeviceListNotice.h"
+#include "devicelist/DeviceMap.h"
 #include "devicelist/ISysConfigPage.h"
 #include "main/MainFramePage.h"
 #include "pwdreset/ui/IPwdResetDialogOwner.h"
@@ -18,7 +19,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 class CConfigUILogic;
@@ -178,7 +178,7 @@ private:
         int index;
         bool shown;
     };
-    std::unordered_map<const DEVICE_INFO*, Listed> m_listed;
+    DeviceMap<Listed> m_listed;
 };
 
 // With deferContents the page's controls wait until it is first shown.

@@ -498,7 +498,7 @@ void CUpgradeEventImp::ApplyDeviceNotice(const DeviceListNotice& n)
     if (n.reset)
         ClearDeviceList();
     for (const DeviceInfoPtr& device : n.removed)
-        m_rowIp.erase(device.get()); // its row and record stay until the next rebuild, as before
+        m_rowIp.Erase(device.get()); // its row and record stay until the next rebuild, as before
     auto store = [this](const DeviceInfoPtr& device) {
         const SearchDeviceRecord& r = device->searchRecord;
         AddDeviceRecord(device);
@@ -508,13 +508,13 @@ void CUpgradeEventImp::ApplyDeviceNotice(const DeviceListNotice& n)
     };
     for (const DeviceInfoPtr& device : n.changed) {
         const SearchDeviceRecord& r = device->searchRecord;
-        auto shown = m_rowIp.find(device.get());
-        if (shown == m_rowIp.end()) {
+        std::string* shown = m_rowIp.Find(device.get());
+        if (!shown) {
             if (IsDeviceInitialized(r))
                 store(device);
             continue;
         }
-        const int row = FindRowOf(r, shown->second);
+        const int row = FindRowOf(r, *shown);
         if (row < 0)
             continue;
         if (device->addressConflict)
@@ -526,16 +526,16 @@ void CUpgradeEventImp::ApplyDeviceNotice(const DeviceListNotice& n)
         SetListItemUtf8Text(m_pListCtrl, row, kColIp, ip.c_str(), false);
         SetListItemUtf8Text(m_pListCtrl, row, kColVersion, FixedText(r.version).c_str(), false);
         SetListItemUtf8Text(m_pListCtrl, row, kColMac, FixedText(r.mac).c_str(), false);
-        if (ip != shown->second) {
+        if (ip != *shown) {
             // The record is found under the address its row shows.
-            auto& old = m_recordsByIp[shown->second];
+            auto& old = m_recordsByIp[*shown];
             for (auto it = old.begin(); it != old.end(); ++it)
                 if (m_records[*it].device == device) {
                     m_recordsByIp[ip].push_back(*it);
                     old.erase(it);
                     break;
                 }
-            shown->second = ip;
+            *shown = ip;
             const std::u16string key = QString::fromStdString(FixedText(r.mac) + "\n" + ip).toStdU16String();
             m_pListCtrl->SetRowKey(row, key.c_str());
         }

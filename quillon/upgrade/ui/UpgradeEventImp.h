@@ -6,6 +6,7 @@
 // and the upgrade dialogs. Interface thread only.
 #include "devicelist/DeviceInfo.h"
 #include "devicelist/DeviceListNotice.h"
+#include "devicelist/DeviceMap.h"
 #include "devicelist/IUpgradePage.h"
 #include "excel/SaveToExcel.h"
 #include "main/MainFramePage.h"
@@ -231,7 +232,7 @@ private:
     int m_currentRow = -1;
     std::vector<PageRecord> m_records;
     std::unordered_map<std::string, std::vector<uint32_t>> m_recordsByIp; // indices into m_records
-    std::unordered_map<const DEVICE_INFO*, std::string> m_rowIp;          // listed devices' rows, by the ip they show
+    DeviceMap<std::string> m_rowIp;                              // listed devices' rows, by the ip they show
     mutable std::vector<DEVICE_INFO> m_recordsView;
     std::shared_ptr<CDeviceListMirror> m_mirror;
     CSaveToExcel m_excel;
