@@ -7,8 +7,10 @@
 #include "helper/ui/MessageBox.h"
 #include "main/AboutDlgEventImp.h"
 #include "main/BlankPageEventImp.h"
+#include "main/DetialsResDlgEventImp.h"
 #include "main/MainFrameEventImp.h"
 #include "main/NoticeDlgEventImp.h"
+#include "main/ResultDetailsEntries.h"
 #include "main/SingleInstanceGuard.h"
 #include "main/ToolBarEventImp.h"
 #include "main/ToolNavigationBarEventImp.h"
@@ -618,6 +620,48 @@ TEST_F(MainFrameTest, SettingsWindowIsMadeWhenTheMenuFirstRunsIt)
     EXPECT_EQ(atOnce.window->geometry(), first.window->geometry());
     EXPECT_EQ(atOnce.picture, first.picture);
     EXPECT_EQ(atOnce.picture, second.picture);
+}
+
+// The result details window is made when a result is first shown; the next
+// result opens in the same window, which shows as one made at once.
+TEST_F(MainFrameTest, ResultDetailsWindowIsMadeWhenFirstShown)
+{
+    auto details = GetResultDetailsDlg(frame);
+    ASSERT_TRUE(details);
+    EXPECT_FALSE(details->IsDialogMade());
+    struct Shown {
+        QWidget* window = nullptr;
+        QImage picture;
+        std::u16string address, result;
+    };
+    auto capture = [](CDetialsResDlgEventImp& dialog, Shown& shown) {
+        OnNextModal([&](QWidget* w) {
+            shown.window = w;
+            shown.picture = w->grab().toImage();
+            shown.address = dialog.GetAddressText();
+            shown.result = dialog.GetResultText();
+            PressKey(w, Qt::Key_Escape);
+        });
+    };
+    Shown first, second, atOnce;
+    capture(*details, first);
+    ShowBuildingResultDetails(frame, "10.1.1.1", 34, 7);
+    capture(*details, second);
+    ShowBuildingResultDetails(frame, "10.1.1.2", 34, 0);
+    auto direct = CreateDetialsResDlgEventImp(frame);
+    direct->SetBuildingResultDetails("10.1.1.1", 34, 7);
+    capture(*direct, atOnce);
+    direct->GetDialog()->CenterWindow(nullptr);
+    direct->GetDialog()->DoModalDlg();
+
+    ASSERT_TRUE(first.window);
+    EXPECT_EQ(first.window, second.window);
+    EXPECT_EQ(u"10.1.1.1", first.address);
+    EXPECT_EQ(u"10.1.1.2", second.address);
+    EXPECT_EQ(u"Login Failed![UserName or Password error]", first.result);
+    ASSERT_TRUE(atOnce.window);
+    EXPECT_EQ(atOnce.window->geometry(), first.window->geometry());
+    EXPECT_EQ(atOnce.picture, first.picture);
 }
 
 TEST_F(MainFrameTest, DialogButtonsCloseTheirDialogs)
