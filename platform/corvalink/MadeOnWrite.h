@@ -36,9 +36,11 @@ public:
   bool Made() const { return m_value != nullptr; }
 
 private:
+  // Never destroyed: library threads may still read a device while the
+  // program's statics are torn down.
   static const T& Default() {
-    static const T value{};
-    return value;
+    static const T* const value = new T();
+    return *value;
   }
 
   std::unique_ptr<T> m_value;

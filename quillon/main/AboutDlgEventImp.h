@@ -1,7 +1,7 @@
 #pragma once
 // The about dialog: picture, version and copyright lines, and links to the
 // documents in the program's "User" folder, which open on the press of the
-// mouse button. Created once, hidden, with the main window.
+// mouse button. Made once, hidden, when the main window first asks for it.
 #include "widgets/SFWidgetFacade.h"
 
 #include <memory>

@@ -253,6 +253,7 @@ void CDetialsResDlgEventImp::OnDlgKeyDown(unsigned int, unsigned int key)
 void CDetialsResDlgEventImp::SetValues(const char* address, const std::u16string& operation,
                                        const std::u16string& result)
 {
+    EnsureDialog();
     if (!GetDialog())
         return;
     const std::u16string ip = QString::fromUtf8(address ? address : "").toStdU16String();
@@ -504,9 +505,17 @@ std::u16string CDetialsResDlgEventImp::GetResultText() const
     return GetDialog() ? StaticText(m_pResultValue) : std::u16string();
 }
 
-std::shared_ptr<CDetialsResDlgEventImp> CreateDetialsResDlgEventImp(const std::weak_ptr<CMainFrameEventImp>& mainFrame)
+std::shared_ptr<CDetialsResDlgEventImp> CreateDetialsResDlgEventImp(const std::weak_ptr<CMainFrameEventImp>& mainFrame,
+                                                                    bool deferDialog)
 {
     auto dialog = std::make_shared<CDetialsResDlgEventImp>(mainFrame);
-    dialog->CreateDlg();
+    if (!deferDialog)
+        dialog->CreateDlg();
     return dialog;
+}
+
+void CDetialsResDlgEventImp::EnsureDialog()
+{
+    if (!m_pDialog)
+        CreateDlg();
 }

@@ -28,7 +28,10 @@ public:
     CDetialsResDlgEventImp& operator=(const CDetialsResDlgEventImp&) = delete;
 
     void CreateDlg();
-    // Null once the main window took the dialog down with it.
+    // Makes the window unless it was made already (a fill makes it too).
+    void EnsureDialog();
+    bool IsDialogMade() const { return m_pDialog != nullptr; }
+    // Null before the window is made and once the main window took it down with it.
     CSFDialog* GetDialog() const { return m_dialogWidget ? m_pDialog : nullptr; }
 
     int OnInitDialog(int fromCreate) override;
@@ -93,4 +96,6 @@ private:
     CSFButton* m_pClose = nullptr;
 };
 
-std::shared_ptr<CDetialsResDlgEventImp> CreateDetialsResDlgEventImp(const std::weak_ptr<CMainFrameEventImp>& mainFrame);
+// With deferDialog the window is made when first filled or run.
+std::shared_ptr<CDetialsResDlgEventImp> CreateDetialsResDlgEventImp(const std::weak_ptr<CMainFrameEventImp>& mainFrame,
+                                                                    bool deferDialog = false);

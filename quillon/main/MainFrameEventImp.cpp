@@ -62,7 +62,7 @@ RECT Rect(int l, int t, int r, int b)
 }
 
 // Built-in parts of the window among the registered pages, by creation step.
-enum { STEP_TOOL_BAR = 2, STEP_ABOUT = 3, STEP_NOTICE = 16, STEP_NAVIGATION = 17 };
+enum { STEP_TOOL_BAR = 2, STEP_NOTICE = 16, STEP_NAVIGATION = 17 };
 
 // Pages that a navigation button selects: a blank page holds their place
 // until the page itself is built.
@@ -197,7 +197,6 @@ void CMainFrameEventImp::CreatePages()
     std::weak_ptr<CMainFrameEventImp> self = weak_from_this();
     std::multimap<int, std::function<void()>> steps;
     steps.emplace(STEP_TOOL_BAR, [this]() { m_toolBar = CreateToolBar(shared_from_this()); });
-    steps.emplace(STEP_ABOUT, [this]() { m_aboutDlg = CreateAboutDlgEventImp(shared_from_this()); });
     steps.emplace(STEP_NOTICE, [this, self]() { m_noticeDlg = CreateNoticeDlg(self); });
     steps.emplace(STEP_NAVIGATION,
                   [this]() { m_navigationBar = CreateToolNavigationBar(shared_from_this()); });
@@ -307,13 +306,20 @@ void CMainFrameEventImp::OpenQuestions()
     OpenUserDocument(GetLangText(u"QA.pdf"));
 }
 
+std::shared_ptr<CAboutDlgEventImp> CMainFrameEventImp::GetAboutDlg()
+{
+    if (!m_aboutDlg && m_pMainWnd)
+        m_aboutDlg = CreateAboutDlgEventImp(shared_from_this());
+    return m_aboutDlg;
+}
+
 void CMainFrameEventImp::Menu_OnAction(int id)
 {
     switch (id) {
     case MENU_VERSION:
-        if (m_aboutDlg && m_aboutDlg->GetDialog()) {
-            m_aboutDlg->GetDialog()->CenterWindow(nullptr);
-            m_aboutDlg->GetDialog()->DoModalDlg();
+        if (auto about = GetAboutDlg(); about && about->GetDialog()) {
+            about->GetDialog()->CenterWindow(nullptr);
+            about->GetDialog()->DoModalDlg();
         }
         break;
     case MENU_HELP:

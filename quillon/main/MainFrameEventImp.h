@@ -90,7 +90,10 @@ public:
     RECT GetWindowRect() const;
     std::shared_ptr<CToolBarEventImp> GetToolBar() const { return m_toolBar; }
     std::shared_ptr<CToolNavigationBarEventImp> GetToolNavigationBar() const { return m_navigationBar; }
-    std::shared_ptr<CAboutDlgEventImp> GetAboutDlg() const { return m_aboutDlg; }
+    // The about dialog, made the first time it is asked for (nothing of it
+    // shows before the menu opens it) and kept.
+    std::shared_ptr<CAboutDlgEventImp> GetAboutDlg();
+    bool HasAboutDlg() const { return m_aboutDlg != nullptr; }
     std::shared_ptr<CNoticeDlgEventImp> GetNoticeDlg() const { return m_noticeDlg; }
     // The page of an index; empty when none was created for it.
     std::shared_ptr<IMainFramePage> GetPage(int index) const;

@@ -7,17 +7,20 @@
 
 namespace {
 
-// Made while the main window builds its pages, after the search settings page.
+// Made while the main window builds its pages, after the search settings
+// page; its window when first run.
 const int kCreationStep = 14;
 
 QUILLON_REGISTER_MAIN_FRAME_PAGE(MAIN_FRAME_SLOT_RESULT_DETAILS, kCreationStep,
                                  [](const std::weak_ptr<CMainFrameEventImp>& frame) -> std::shared_ptr<IMainFramePage> {
-                                     return CreateDetialsResDlgEventImp(frame);
+                                     return CreateDetialsResDlgEventImp(frame, true);
                                  });
 
 void Run(const std::weak_ptr<CMainFrameEventImp>& frame, const std::function<void(CDetialsResDlgEventImp&)>& fill)
 {
     auto dialog = GetResultDetailsDlg(frame);
+    if (dialog)
+        dialog->EnsureDialog();
     if (!dialog || !dialog->GetDialog())
         return;
     fill(*dialog);

@@ -90,6 +90,12 @@ void CUserConfigSettingEventImp::CreateDlg()
     m_dialogWidget = dynamic_cast<QWidget*>(m_pDialog);
 }
 
+void CUserConfigSettingEventImp::EnsureDialog()
+{
+    if (!m_pDialog)
+        CreateDlg();
+}
+
 int CUserConfigSettingEventImp::OnInitDialog(int fromCreate)
 {
     if (!fromCreate)
@@ -167,6 +173,7 @@ void CUserConfigSettingEventImp::UpdateUpgradeMode(bool)
 
 int CUserConfigSettingEventImp::RunModal()
 {
+    EnsureDialog();
     if (!GetDialog())
         return 2;
     // A run ended by closing the window skipped the cancel: start from the store.
@@ -209,6 +216,7 @@ int CUserConfigSettingEventImp::Message(const char16_t* key)
 
 void CUserConfigSettingEventImp::OnBtnOK()
 {
+    EnsureDialog();
     const std::u16string updateText = EditText(m_pUpdateTimeout);
     const std::u16string networkText = EditText(m_pNetworkTimeout);
     if (updateText.empty() || networkText.empty()) {
@@ -250,10 +258,12 @@ void CUserConfigSettingEventImp::RADIO_OnClicked(int checked, int id, POINT)
     ShowMode(!m_bPendingMode);
 }
 
-std::shared_ptr<CUserConfigSettingEventImp> CreateUserConfigSettingDlg(const std::weak_ptr<CMainFrameEventImp>& mainFrame)
+std::shared_ptr<CUserConfigSettingEventImp> CreateUserConfigSettingDlg(const std::weak_ptr<CMainFrameEventImp>& mainFrame,
+                                                                      bool deferDialog)
 {
     auto dialog = std::make_shared<CUserConfigSettingEventImp>(mainFrame);
-    dialog->CreateDlg();
+    if (!deferDialog)
+        dialog->CreateDlg();
     return dialog;
 }
 
@@ -266,11 +276,11 @@ std::shared_ptr<CUserConfigSettingEventImp> GetUserConfigSettingDlg(const std::w
 
 namespace {
 
-// Made while the main window builds its pages, after the about dialog; the
-// main menu's "Setting" runs it.
+// Made while the main window builds its pages, after the tool bar; the
+// main menu's "Setting" runs it, and its window is made then.
 std::shared_ptr<IMainFramePage> CreateForMainFrame(const std::weak_ptr<CMainFrameEventImp>& frame)
 {
-    auto dialog = CreateUserConfigSettingDlg(frame);
+    auto dialog = CreateUserConfigSettingDlg(frame, true);
     if (auto main = frame.lock()) {
         std::weak_ptr<CUserConfigSettingEventImp> weak = dialog;
         main->SetMenuCommand(MENU_SETTING, [weak]() {

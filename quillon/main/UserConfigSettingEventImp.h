@@ -3,8 +3,8 @@
 // the settings file) and the firmware upgrade mode of this run ("1kb/s" or
 // "16kb/s"). A change of mode is refused while an operation runs that it
 // could disturb, and takes effect only with OK: closing the dialog undoes it.
-// One dialog for the whole run, created hidden with the main window and run
-// from the main menu's "Setting". Interface thread only.
+// One dialog for the whole run, made with the main window (its window when
+// first run) and run from the main menu's "Setting". Interface thread only.
 #include "main/MainFramePage.h"
 #include "widgets/SFWidgetFacade.h"
 
@@ -44,7 +44,15 @@ public:
     CUserConfigSettingEventImp& operator=(const CUserConfigSettingEventImp&) = delete;
 
     void CreateDlg();
-    CSFDialog* GetDialog() const { return m_dialogWidget ? m_pDialog : nullptr; }
+    // Makes the window unless it was made already.
+    void EnsureDialog();
+    // The window and its fields; each makes the window first.
+    CSFDialog* GetDialog()
+    {
+        EnsureDialog();
+        return m_dialogWidget ? m_pDialog : nullptr;
+    }
+    bool IsDialogMade() const { return m_pDialog != nullptr; }
     // Selects the radio of the stored mode (before each run).
     void UpdateUpgradeMode(bool fromStore);
     // Runs the dialog as the "Setting" menu entry does.
@@ -66,9 +74,21 @@ public:
 
     int GetWidth() const { return m_nWidth; }
     int GetHeight() const { return m_nHeight; }
-    CSFEditCtrl* GetUpdateTimeoutEdit() const { return m_pUpdateTimeout; }
-    CSFEditCtrl* GetNetworkTimeoutEdit() const { return m_pNetworkTimeout; }
-    CSFRadioBox* GetModeRadio(bool oneKb) const { return oneKb ? m_pMode1Kb : m_pMode16Kb; }
+    CSFEditCtrl* GetUpdateTimeoutEdit()
+    {
+        EnsureDialog();
+        return m_pUpdateTimeout;
+    }
+    CSFEditCtrl* GetNetworkTimeoutEdit()
+    {
+        EnsureDialog();
+        return m_pNetworkTimeout;
+    }
+    CSFRadioBox* GetModeRadio(bool oneKb)
+    {
+        EnsureDialog();
+        return oneKb ? m_pMode1Kb : m_pMode16Kb;
+    }
 
     // Not a page: the main window keeps it with its pages and never shows it there.
     void MovePage(RECT*) override {}
@@ -95,6 +115,9 @@ private:
     MessageBoxFn m_messageBox;
 };
 
-std::shared_ptr<CUserConfigSettingEventImp> CreateUserConfigSettingDlg(const std::weak_ptr<CMainFrameEventImp>& mainFrame);
+// With deferDialog its window is made when first run (or OK is asked for);
+// each run shows the stored values, so nothing it shows depends on when.
+std::shared_ptr<CUserConfigSettingEventImp> CreateUserConfigSettingDlg(const std::weak_ptr<CMainFrameEventImp>& mainFrame,
+                                                                      bool deferDialog = false);
 // The main window's settings dialog, to which modules add their busy checks.
 std::shared_ptr<CUserConfigSettingEventImp> GetUserConfigSettingDlg(const std::weak_ptr<CMainFrameEventImp>& frame);

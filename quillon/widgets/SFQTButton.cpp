@@ -65,13 +65,13 @@ int CSFQTButton::SetSkin(ImageButtonStyle* skin)
     if (!skin->normalImage.empty())
         m_normal = SFLoadResourceImage(skin->normalImage);
     if (!skin->hoverImage.empty()) {
-        m_hover = SFLoadResourceImage(skin->hoverImage);
+        m_hover.Set(skin->hoverImage);
         m_released = m_hover;
     }
     if (!skin->pressedImage.empty())
-        m_pressed = SFLoadResourceImage(skin->pressedImage);
+        m_pressed.Set(skin->pressedImage);
     if (!skin->disabledImage.empty())
-        m_disabled = SFLoadResourceImage(skin->disabledImage);
+        m_disabled.Set(skin->disabledImage);
     repaint();
     setStyleSheet(QStringLiteral("QToolTip{ background-color:rgb(255,255,255);}"));
     return 1;
@@ -355,21 +355,38 @@ void CSFQTButton::focusOutEvent(QFocusEvent*)
 
 void CSFQTButton::resizeEvent(QResizeEvent*) {}
 
+void CSFQTButton::StatePicture::Set(const std::u16string& file)
+{
+    name = file;
+    pixmap = QPixmap();
+    decoded = false;
+}
+
+const QPixmap& CSFQTButton::StatePicture::Get()
+{
+    if (!decoded) {
+        pixmap = SFLoadResourceImage(name);
+        decoded = true;
+    }
+    return pixmap;
+}
+
 void CSFQTButton::paintEvent(QPaintEvent*)
 {
-    const QPixmap* image = &m_normal;
-    if (!isEnabled()) {
-        image = &m_disabled;
+    StatePicture* state = nullptr;
+    if (isChecked()) {
+        state = &m_pressed;
+    } else if (!isEnabled()) {
+        state = &m_disabled;
     } else {
         switch (m_state) {
-        case 0: image = &m_hover; break;
-        case 1: image = &m_pressed; break;
-        case 4: image = &m_released; break;
-        default: image = &m_normal; break;
+        case 0: state = &m_hover; break;
+        case 1: state = &m_pressed; break;
+        case 4: state = &m_released; break;
+        default: break;
         }
     }
-    if (isChecked())
-        image = &m_pressed;
+    const QPixmap* image = state ? &state->Get() : &m_normal;
 
     QPainter painter(this);
     painter.setOpacity(m_opacity);

@@ -8,6 +8,8 @@
 #include <QPointer>
 #include <QPushButton>
 
+#include <string>
+
 class CsBtnLabel;
 class QLabel;
 class QPropertyAnimation;
@@ -84,11 +86,20 @@ private:
     int m_elide = 1;
     int m_state = 2;
     QColor m_textColour{Qt::black};
-    QPixmap m_hover;
-    QPixmap m_pressed;
+    // The picture of a state other than the normal one, decoded when first
+    // painted: most buttons are never hovered, pressed or disabled.
+    struct StatePicture {
+        std::u16string name;
+        QPixmap pixmap;
+        bool decoded = true;
+        void Set(const std::u16string& file);
+        const QPixmap& Get();
+    };
+    StatePicture m_hover;
+    StatePicture m_pressed;
     QPixmap m_normal;
-    QPixmap m_disabled;
-    QPixmap m_released;
+    StatePicture m_disabled;
+    StatePicture m_released;
     QPointer<QPropertyAnimation> m_animation;
     float m_opacity = 1.0f;
     int m_animate = 0;

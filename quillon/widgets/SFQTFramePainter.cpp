@@ -63,7 +63,13 @@ QPixmap ComposeSFFrame(const QPixmap& frame, const QPixmap* background, const QC
 QBitmap SFRoundedMask(int W, int H, int rx, int ry)
 {
     QBitmap mask(qMax(W, 1), qMax(H, 1));
-    mask.fill(Qt::color0);
+    const bool straight = (rx == 0 || ry == 0) && W > 0 && H > 0;
+    const bool corners = rx > 0 && ry > 0 && 2 * rx <= W && 2 * ry <= H;
+    // Only the corners are curved; the rest is whole pixels, set at once:
+    // painting a window-sized bitmap pixel by pixel costs milliseconds at start-up.
+    mask.fill(straight || corners ? Qt::color1 : Qt::color0);
+    if (straight)
+        return mask;
     QPainter p(&mask);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
@@ -78,7 +84,18 @@ QBitmap SFRoundedMask(int W, int H, int rx, int ry)
     path.lineTo(W, ry);
     path.arcTo(QRectF(W - 2 * rx, 0, 2 * rx, 2 * ry), 0, 90);
     path.lineTo(rx, 0);
-    p.drawPath(path);
+    if (corners) {
+        const QRect cornerRects[] = {QRect(0, 0, rx, ry), QRect(W - rx, 0, rx, ry), QRect(0, H - ry, rx, ry),
+                                     QRect(W - rx, H - ry, rx, ry)};
+        for (const QRect& corner : cornerRects)
+            p.fillRect(corner, Qt::color0);
+        for (const QRect& corner : cornerRects) {
+            p.setClipRect(corner);
+            p.drawPath(path);
+        }
+    } else {
+        p.drawPath(path);
+    }
     p.end();
     return mask;
 }

@@ -13,12 +13,14 @@
 #include "threadtaskbase/SFMessageLoopManager.h"
 
 #include <QDesktopServices>
+#include <QEvent>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QWidget>
 
 #include <cstring>
+#include <functional>
 
 namespace {
 
@@ -32,12 +34,43 @@ std::string Text(const char (&field)[N])
     return std::string(field, strnlen(field, N));
 }
 
+// Runs a task once, when the watched widget is first shown (before it paints).
+class FirstShowWatch : public QObject
+{
+public:
+    FirstShowWatch(QWidget* widget, std::function<void()> task) : QObject(widget), m_task(std::move(task))
+    {
+        widget->installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && m_task) {
+            watched->removeEventFilter(this);
+            auto task = std::move(m_task);
+            m_task = nullptr;
+            task();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> m_task;
+};
+
 } // namespace
 
-std::shared_ptr<CProjectConfigEventImp> CProjectConfigEventImp::CreateInstance(const ProjectPageHost& host)
+std::shared_ptr<CProjectConfigEventImp> CProjectConfigEventImp::CreateInstance(const ProjectPageHost& host,
+                                                                               bool deferContents)
 {
     auto page = std::make_shared<CProjectConfigEventImp>(host);
-    page->CreateView();
+    page->CreateView(deferContents);
+    if (deferContents && !page->m_contentsBuilt) {
+        std::weak_ptr<CProjectConfigEventImp> weak = page;
+        new FirstShowWatch(static_cast<QWidget*>(page->GetUIWnd()), [weak]() {
+            if (auto p = weak.lock())
+                p->BuildContents();
+        });
+    }
     return page;
 }
 
@@ -67,8 +100,9 @@ CProjectConfigEventImp::~CProjectConfigEventImp()
     delete static_cast<QWidget*>(GetUIWnd());
 }
 
-void CProjectConfigEventImp::CreateView()
+void CProjectConfigEventImp::CreateView(bool deferContents)
 {
+    m_deferContents = deferContents;
     m_pView = CreateSFView(this);
     m_pView->SetBGClr(0xFFFFFF);
     m_pView->SetFrameClr(0xFFFFFF, 1);
@@ -79,10 +113,19 @@ void CProjectConfigEventImp::CreateView()
 
 int CProjectConfigEventImp::OnCreate()
 {
+    m_logic = std::make_shared<CProjectConfigLogic>(std::weak_ptr<IProjectConfigPage>(shared_from_this()));
+    if (!m_deferContents)
+        BuildContents();
+    return 1;
+}
+
+void CProjectConfigEventImp::BuildContents()
+{
+    if (m_contentsBuilt || !GetUIWnd())
+        return;
+    m_contentsBuilt = true;
     void* wnd = GetUIWnd();
-    auto self = shared_from_this();
-    m_tree = CProjectTreeEventImp::CreateInstance(std::weak_ptr<IProjectTreePage>(self), wnd);
-    m_logic = std::make_shared<CProjectConfigLogic>(std::weak_ptr<IProjectConfigPage>(self));
+    m_tree = CProjectTreeEventImp::CreateInstance(std::weak_ptr<IProjectTreePage>(shared_from_this()), wnd);
     m_pLblBatchConfig = CreateSectionLabel(GetLangText(u"Batch Config"), wnd);
     // One-pixel lines in plain panel colour (a stretched frame picture shows
     // only its scaled edges).
@@ -99,7 +142,17 @@ int CProjectConfigEventImp::OnCreate()
     m_tree->GetWnd()->ShowWindow(1);
     for (CSFButton* b : {m_pBtnImport, m_pBtnExecute, m_pBtnOpenTemplate})
         b->ShowWindow(1);
-    return 1;
+    // Laid out at the view's present size (its size events came before).
+    if (m_deferContents) {
+        const QWidget* view = static_cast<QWidget*>(wnd);
+        OnSize(0, view->width(), view->height());
+    }
+}
+
+std::shared_ptr<CProjectTreeEventImp> CProjectConfigEventImp::GetProjectTree()
+{
+    BuildContents();
+    return m_tree;
 }
 
 void CProjectConfigEventImp::OnSize(unsigned int, int cx, int cy)
@@ -135,8 +188,9 @@ void CProjectConfigEventImp::BTN_OnClicked(int id)
     }
 }
 
-CSFButton* CProjectConfigEventImp::Button(int id) const
+CSFButton* CProjectConfigEventImp::Button(int id)
 {
+    BuildContents();
     switch (id) {
     case PROJECT_ID_IMPORT: return m_pBtnImport;
     case PROJECT_ID_EXECUTE: return m_pBtnExecute;
@@ -183,6 +237,7 @@ void CProjectConfigEventImp::OnBtnOpenTemplate()
 
 void CProjectConfigEventImp::OnBtnImport()
 {
+    BuildContents();
     if (m_ui.IsOperating()) {
         Message(u"Operating...", m_host.parentWindow);
         return;
@@ -221,6 +276,7 @@ void CProjectConfigEventImp::OnBtnImport()
 
 void CProjectConfigEventImp::RebuildTree(const std::vector<size_t>& shown)
 {
+    BuildContents();
     m_tree->ClearTree();
     ProjectDeviceList& devices = m_ui.Devices();
     // Items of the emptied tree are gone: no device keeps one.
@@ -254,6 +310,7 @@ void CProjectConfigEventImp::ShowDeviceResultDetails(int32_t item, const std::u1
 
 void CProjectConfigEventImp::OnBtnExcute()
 {
+    BuildContents();
     if (m_ui.IsOperating()) {
         Message(u"Operating...", m_host.parentWindow);
         return;
@@ -297,6 +354,7 @@ void CProjectConfigEventImp::SetTime()
 
 void CProjectConfigEventImp::OnBtnExcuteStep2()
 {
+    BuildContents();
     std::vector<int32_t> offline;
     std::vector<ProjectConfigJob> jobs = m_ui.PairSearched(offline);
     for (int32_t item : offline)
@@ -322,6 +380,7 @@ void CProjectConfigEventImp::Task_InsertDevice(DeviceInfoPtr hit) { m_ui.AddSear
 void CProjectConfigEventImp::Task_PROJECT_CONFIG_Ret(std::string serial, int32_t item, int, uint32_t error,
                                                      PROJECTT_CONFIG_RESULT result)
 {
+    BuildContents();
     if (void* treeItem = m_tree->Item(item))
         m_tree->GetTreeCtrl()->SetItemIconBack(treeItem, result == PROJECT_CONFIG_SUCCESS ? u"/ok.png" : u"/error.png");
     if (m_ui.ApplyResult(serial, error, result))

@@ -54,7 +54,11 @@ class CProjectConfigEventImp : public ISFViewEvent,
                                public std::enable_shared_from_this<CProjectConfigEventImp>
 {
 public:
-    static std::shared_ptr<CProjectConfigEventImp> CreateInstance(const ProjectPageHost& host);
+    // With deferContents the view is made empty and its tree and controls are
+    // built when it is first shown (or a call needs them); the run's logic is
+    // made at once, so the exit can stop it either way.
+    static std::shared_ptr<CProjectConfigEventImp> CreateInstance(const ProjectPageHost& host,
+                                                                  bool deferContents = false);
     explicit CProjectConfigEventImp(const ProjectPageHost& host);
     ~CProjectConfigEventImp() override;
 
@@ -85,15 +89,17 @@ public:
     void Task_StopSearch_Ret() override;
 
     std::shared_ptr<CProjectConfigLogic> GetProjectConfigLogic() const { return m_logic; }
-    std::shared_ptr<CProjectTreeEventImp> GetProjectTree() const { return m_tree; }
+    std::shared_ptr<CProjectTreeEventImp> GetProjectTree();
     CProjectConfigUILogic& UILogic() { return m_ui; }
-    CSFButton* Button(int id) const;
+    CSFButton* Button(int id);
+    void BuildContents();
+    bool IsContentsBuilt() const { return m_contentsBuilt; }
     QTimer* SearchTimer() { return &m_timer; }
     int TimerTicks() const { return m_ticks; }
     static constexpr int kSearchTicks = 10;
 
 private:
-    void CreateView();
+    void CreateView(bool deferContents);
     int Message(const char16_t* key, void* parent = nullptr);
     int MessageText(const QString& text);
     void RebuildTree(const std::vector<size_t>& shown);
@@ -117,4 +123,6 @@ private:
     CSFStatic* m_pLblNote = nullptr;
     QTimer m_timer;
     int m_ticks = 0;
+    bool m_deferContents = false;
+    bool m_contentsBuilt = false;
 };

@@ -36,7 +36,8 @@ std::shared_ptr<IMainFramePage> CreateProjectConfigPage(const std::weak_ptr<CMai
     };
     host.programDir = QCoreApplication::applicationDirPath();
     host.userDataDir = QString::fromStdString(UserDataFolder());
-    auto page = CProjectConfigEventImp::CreateInstance(host);
+    // Never shown by the main window: its controls wait for a first show.
+    auto page = CProjectConfigEventImp::CreateInstance(host, true);
     // The stopper keeps the page for the life of the main window.
     main->SetModuleStopper(MODULE_PROJECT, [page]() {
         if (auto logic = page->GetProjectConfigLogic())

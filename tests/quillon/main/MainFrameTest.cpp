@@ -7,12 +7,16 @@
 #include "helper/ui/MessageBox.h"
 #include "main/AboutDlgEventImp.h"
 #include "main/BlankPageEventImp.h"
+#include "main/DetialsResDlgEventImp.h"
 #include "main/MainFrameEventImp.h"
 #include "main/NoticeDlgEventImp.h"
+#include "main/ResultDetailsEntries.h"
 #include "main/SingleInstanceGuard.h"
 #include "main/ToolBarEventImp.h"
 #include "main/ToolNavigationBarEventImp.h"
+#include "main/UserConfigSettingEventImp.h"
 #include "threadtaskbase/SFSystem.h"
+#include "vdpproject/ui/ProjectConfigEventImp.h"
 #include "widgets/SFCustomEvent.h"
 
 #include <QAbstractButton>
@@ -297,6 +301,52 @@ TEST_F(MainFrameTest, ExitWaitsForTheProjectPagesStopReport)
     EXPECT_EQ(1, frame->GetExitMap().at(MODULE_PROJECT));
 }
 
+// The project configuration page holds no controls after start-up; shown
+// for the first time it builds them, laid out as on a page built at once in
+// the same place, and the exit still stops it.
+TEST_F(MainFrameTest, ProjectPageBuildsItsControlsWhenFirstShown)
+{
+    QWidget* view = nullptr;
+    for (QWidget* w : frame->GetMainWnd()->findChildren<QWidget*>())
+        if (w->windowTitle() == QLatin1String("ProjectConfig"))
+            view = w;
+    ASSERT_TRUE(view);
+    EXPECT_FALSE(view->isVisible());
+    EXPECT_TRUE(view->findChildren<QWidget*>().isEmpty());
+
+    ProjectPageHost host;
+    host.parentWindow = frame->GetMainWnd();
+    auto direct = CProjectConfigEventImp::CreateInstance(host);
+    QWidget* directView = static_cast<QWidget*>(direct->GetUIWnd());
+    const QRect place(201, 62, 899, 600);
+    for (QWidget* w : {view, directView}) {
+        w->setGeometry(place);
+        w->show();
+    }
+    QApplication::processEvents();
+    // Every control with its class, place and visibility, in creation order.
+    auto controls = [](QWidget* root) {
+        std::vector<std::string> out;
+        for (QWidget* w : root->findChildren<QWidget*>()) {
+            const QRect g = w->geometry();
+            out.push_back(std::string(w->metaObject()->className()) + " " + std::to_string(g.x()) + "," +
+                          std::to_string(g.y()) + " " + std::to_string(g.width()) + "x" +
+                          std::to_string(g.height()) + (w->isVisible() ? "" : " hidden"));
+        }
+        return out;
+    };
+    EXPECT_GT(controls(view).size(), 5u);
+    EXPECT_EQ(controls(directView), controls(view));
+    EXPECT_EQ(directView->grab().toImage(), view->grab().toImage());
+    direct.reset();
+
+    frame->SetModuleStopper(MODULE_MODIFY, nullptr);
+    frame->NotifyModuleStopped(MODULE_CGI);
+    EXPECT_EQ(1, frame->Dlg_Close());
+    EXPECT_TRUE(PumpUntilClosed());
+    EXPECT_EQ(1, frame->GetExitMap().at(MODULE_PROJECT));
+}
+
 TEST_F(MainFrameTest, MenuCommandsAndKeysOfOtherFiles)
 {
     std::vector<std::string> calls;
@@ -484,6 +534,136 @@ TEST_F(MainFrameTest, AboutDialogLinksAndKeys)
 
 // Clicks on a dialog's own buttons close it; Escape stands in when a click is
 // lost, so a fault fails the test instead of hanging it.
+// The about dialog is made when the menu first opens it and the same one
+// opens the next time; it shows as one made at once.
+TEST_F(MainFrameTest, AboutDialogIsMadeWhenTheMenuFirstOpensIt)
+{
+    EXPECT_FALSE(frame->HasAboutDlg());
+    std::vector<QWidget*> opened;
+    QImage picture;
+    for (int i = 0; i < 2; ++i) {
+        OnNextModal([&](QWidget* w) {
+            opened.push_back(w);
+            picture = w->grab().toImage();
+            PressKey(w, Qt::Key_Escape);
+        });
+        frame->Menu_OnAction(MENU_VERSION);
+        EXPECT_EQ(nullptr, QApplication::activeModalWidget());
+    }
+    ASSERT_EQ(2u, opened.size());
+    EXPECT_EQ(opened[0], opened[1]);
+    ASSERT_TRUE(frame->HasAboutDlg());
+    EXPECT_EQ(opened[0], dynamic_cast<QWidget*>(frame->GetAboutDlg()->GetDialog()));
+
+    auto direct = CreateAboutDlgEventImp(frame);
+    QWidget* directDialog = dynamic_cast<QWidget*>(direct->GetDialog());
+    directDialog->move(opened[0]->pos());
+    directDialog->show();
+    QApplication::processEvents();
+    EXPECT_EQ(opened[0]->geometry(), directDialog->geometry());
+    EXPECT_EQ(picture, directDialog->grab().toImage());
+    directDialog->hide();
+}
+
+// The settings window is made when the menu first runs the dialog; every
+// run shows the stored values, as a dialog made at once does, in the same window.
+TEST_F(MainFrameTest, SettingsWindowIsMadeWhenTheMenuFirstRunsIt)
+{
+    auto settings = GetUserConfigSettingDlg(frame);
+    ASSERT_TRUE(settings);
+    EXPECT_FALSE(settings->IsDialogMade());
+    const UIConfigValues atStart = CUIConfigStore::Instance().GetValues();
+    CUIConfigStore::Instance().Update([](UIConfigValues& v) {
+        v.nUpdateTimeout_Minute = 17;
+        v.nUpdateWaittime_Sec = 9;
+        v.bUpgradeMode = !v.bUpgradeMode;
+    });
+    auto field = [](CSFEditCtrl* edit) {
+        char16_t buffer[16] = {};
+        edit->GetWindowTextW(buffer, 16);
+        return QString::fromStdU16String(buffer).toStdString();
+    };
+    // What a run shows: the window, its picture, the fields and the checked mode.
+    struct Shown {
+        QWidget* window = nullptr;
+        QImage picture;
+        std::string update, network;
+        int oneKb = -1;
+    };
+    auto run = [&](const std::shared_ptr<CUserConfigSettingEventImp>& dialog, const std::function<void()>& start) {
+        Shown shown;
+        OnNextModal([&](QWidget* w) {
+            shown.window = w;
+            shown.picture = w->grab().toImage();
+            shown.update = field(dialog->GetUpdateTimeoutEdit());
+            shown.network = field(dialog->GetNetworkTimeoutEdit());
+            shown.oneKb = dialog->GetModeRadio(true)->GetCheck();
+            PressKey(w, Qt::Key_Return); // OK: stores what it shows
+        });
+        start();
+        return shown;
+    };
+    const Shown first = run(settings, [this]() { frame->Menu_OnAction(MENU_SETTING); });
+    const Shown second = run(settings, [this]() { frame->Menu_OnAction(MENU_SETTING); });
+    auto direct = CreateUserConfigSettingDlg(frame);
+    const Shown atOnce = run(direct, [&]() { direct->RunModal(); });
+    const bool oneKb = CUIConfigStore::Instance().GetValues().bUpgradeMode;
+    CUIConfigStore::Instance().Update([&](UIConfigValues& v) { v = atStart; });
+
+    ASSERT_TRUE(first.window);
+    EXPECT_EQ(first.window, second.window);
+    EXPECT_EQ(dynamic_cast<QWidget*>(settings->GetDialog()), first.window);
+    EXPECT_EQ("17", first.update);
+    EXPECT_EQ("9", first.network);
+    EXPECT_EQ(oneKb ? 1 : 0, first.oneKb);
+    ASSERT_TRUE(atOnce.window);
+    EXPECT_EQ(atOnce.window->geometry(), first.window->geometry());
+    EXPECT_EQ(atOnce.picture, first.picture);
+    EXPECT_EQ(atOnce.picture, second.picture);
+}
+
+// The result details window is made when a result is first shown; the next
+// result opens in the same window, which shows as one made at once.
+TEST_F(MainFrameTest, ResultDetailsWindowIsMadeWhenFirstShown)
+{
+    auto details = GetResultDetailsDlg(frame);
+    ASSERT_TRUE(details);
+    EXPECT_FALSE(details->IsDialogMade());
+    struct Shown {
+        QWidget* window = nullptr;
+        QImage picture;
+        std::u16string address, result;
+    };
+    auto capture = [](CDetialsResDlgEventImp& dialog, Shown& shown) {
+        OnNextModal([&](QWidget* w) {
+            shown.window = w;
+            shown.picture = w->grab().toImage();
+            shown.address = dialog.GetAddressText();
+            shown.result = dialog.GetResultText();
+            PressKey(w, Qt::Key_Escape);
+        });
+    };
+    Shown first, second, atOnce;
+    capture(*details, first);
+    ShowBuildingResultDetails(frame, "10.1.1.1", 34, 7);
+    capture(*details, second);
+    ShowBuildingResultDetails(frame, "10.1.1.2", 34, 0);
+    auto direct = CreateDetialsResDlgEventImp(frame);
+    direct->SetBuildingResultDetails("10.1.1.1", 34, 7);
+    capture(*direct, atOnce);
+    direct->GetDialog()->CenterWindow(nullptr);
+    direct->GetDialog()->DoModalDlg();
+
+    ASSERT_TRUE(first.window);
+    EXPECT_EQ(first.window, second.window);
+    EXPECT_EQ(u"10.1.1.1", first.address);
+    EXPECT_EQ(u"10.1.1.2", second.address);
+    EXPECT_EQ(u"Login Failed![UserName or Password error]", first.result);
+    ASSERT_TRUE(atOnce.window);
+    EXPECT_EQ(atOnce.window->geometry(), first.window->geometry());
+    EXPECT_EQ(atOnce.picture, first.picture);
+}
+
 TEST_F(MainFrameTest, DialogButtonsCloseTheirDialogs)
 {
     bool stillOpen = false;

@@ -172,6 +172,41 @@ TEST_F(ProjectConfigPage, TemplateOpensFromTheUsersCopy)
     EXPECT_TRUE(g_messages.empty());
 }
 
+// A page whose controls wait for its first show still imports when asked
+// before that: the tree it shows later holds the workbook's devices.
+TEST_F(ProjectConfigPage, PageNotYetShownImportsAndShowsTheTreeWhenShown)
+{
+    ProjectPageHost host;
+    host.parentWindow = window.get();
+    host.chooseFile = [this](QString* path) {
+        *path = chosen;
+        return true;
+    };
+    host.programDir = QStringLiteral(QUILLON_RUNTIME);
+    host.userDataDir = QString::fromStdString(userData.path());
+    auto later = CProjectConfigEventImp::CreateInstance(host, true);
+    QWidget* view = static_cast<QWidget*>(later->GetUIWnd());
+    EXPECT_FALSE(later->IsContentsBuilt());
+    EXPECT_TRUE(view->findChildren<QWidget*>().isEmpty());
+
+    chosen = QString::fromStdString(MakeProjectWorkbook(dir, "plan.xlsx"));
+    later->BTN_OnClicked(PROJECT_ID_IMPORT);
+    ASSERT_EQ(g_messages.size(), 1u);
+    EXPECT_NE(g_messages[0].find("Import device list completed."), std::string::npos);
+    EXPECT_EQ(later->UILogic().Devices().size(), Plan().size());
+
+    RECT rc{0, 0, 1000, 700};
+    later->GetWnd()->MoveWindow(&rc);
+    later->GetWnd()->ShowWindow(1);
+    QApplication::processEvents();
+    auto* shown = dynamic_cast<QTreeWidget*>(later->GetProjectTree()->GetTreeCtrl());
+    ASSERT_TRUE(shown);
+    EXPECT_TRUE(shown->isVisible());
+    EXPECT_EQ(Outline(shown).size(), 18u);
+    EXPECT_EQ(shown->geometry(), tree->geometry());
+    later.reset();
+}
+
 TEST_F(ProjectConfigPage, ImportBuildsTheTreeAndExecuteConfiguresTheTickedDevices)
 {
     page->BTN_OnClicked(PROJECT_ID_EXECUTE);

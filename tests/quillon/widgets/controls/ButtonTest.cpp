@@ -198,6 +198,69 @@ TEST_F(ButtonTest, PaintsStateImageAndPressedWhileChecked)
     EXPECT_EQ(PixelAt(button, 50, 15), QColor(Qt::gray));
 }
 
+// A new skin shows its pictures in every state, whether or not the old
+// picture of that state was ever shown; a skin that names no picture for a
+// state keeps the one before.
+TEST_F(ButtonTest, NewSkinShowsItsPicturesInEveryState)
+{
+    const std::pair<const char*, Qt::GlobalColor> pictures[] = {
+        {"a_normal.png", Qt::red},    {"a_hover.png", Qt::green},    {"a_press.png", Qt::blue},
+        {"a_disable.png", Qt::gray},  {"b_hover.png", Qt::yellow},   {"b_press.png", Qt::cyan},
+        {"b_disable.png", Qt::magenta}, {"c_press.png", Qt::darkRed},
+    };
+    for (const auto& picture : pictures)
+        WriteTestPicture(picture.first, 4, 4, picture.second);
+    auto skin = [](const char16_t* normal, const char16_t* hover, const char16_t* press, const char16_t* disable) {
+        ImageButtonStyle style;
+        style.normalImage = normal;
+        style.hoverImage = hover;
+        style.pressedImage = press;
+        style.disabledImage = disable;
+        return style;
+    };
+    // Each state as the user sees it: 2 normal, 0 hovered, 1 pressed, 4 released, -1 disabled, 9 checked.
+    auto shown = [](CSFQTButton* button, int state) {
+        button->EnableWindow(state == -1 ? 0 : 1);
+        button->SetCheck(state == 9 ? 1 : 0);
+        button->SetBtnState(state == -1 || state == 9 ? 2 : state);
+        return PixelAt(button, 50, 15);
+    };
+    struct Case {
+        bool paintedBefore; // the first skin's states were shown before the second skin came
+        ImageButtonStyle second;
+        QColor normal, hover, pressed, released, disabled, checked;
+    } cases[] = {
+        {true, skin(u"", u"b_hover.png", u"b_press.png", u"b_disable.png"), Qt::red, Qt::yellow, Qt::cyan, Qt::yellow,
+         Qt::magenta, Qt::cyan},
+        {false, skin(u"", u"b_hover.png", u"b_press.png", u"b_disable.png"), Qt::red, Qt::yellow, Qt::cyan,
+         Qt::yellow, Qt::magenta, Qt::cyan},
+        {true, skin(u"", u"", u"c_press.png", u""), Qt::red, Qt::green, Qt::darkRed, Qt::green, Qt::gray, Qt::darkRed},
+        {false, skin(u"", u"", u"c_press.png", u""), Qt::red, Qt::green, Qt::darkRed, Qt::green, Qt::gray,
+         Qt::darkRed},
+    };
+    for (Case& c : cases) {
+        SCOPED_TRACE(std::to_string(&c - cases));
+        CSFQTButton* button = MakeButton(u"", 3);
+        button->SetAutoChange();
+        ImageButtonStyle first = skin(u"a_normal.png", u"a_hover.png", u"a_press.png", u"a_disable.png");
+        button->SetSkin(&first);
+        if (c.paintedBefore) {
+            EXPECT_EQ(QColor(Qt::green), shown(button, 0));
+            EXPECT_EQ(QColor(Qt::blue), shown(button, 1));
+            EXPECT_EQ(QColor(Qt::green), shown(button, 4));
+            EXPECT_EQ(QColor(Qt::gray), shown(button, -1));
+        }
+        button->SetSkin(&c.second);
+        EXPECT_EQ(c.normal, shown(button, 2));
+        EXPECT_EQ(c.hover, shown(button, 0));
+        EXPECT_EQ(c.pressed, shown(button, 1));
+        EXPECT_EQ(c.released, shown(button, 4));
+        EXPECT_EQ(c.disabled, shown(button, -1));
+        EXPECT_EQ(c.checked, shown(button, 9));
+        delete button;
+    }
+}
+
 TEST_F(ButtonTest, PulseReusesOneOwnedAnimation)
 {
     CSFQTButton* button = MakeButton(u"OK", 3);
