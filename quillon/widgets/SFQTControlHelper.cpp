@@ -4,11 +4,13 @@
 
 #include <QEasingCurve>
 #include <QHash>
-#include <QSet>
 #include <QPropertyAnimation>
 #include <QWidget>
+#include <QStringView>
 #include <algorithm>
+#include <cstring>
 #include <iterator>
+#include <vector>
 
 QString SFQtText(const std::u16string& text)
 {
@@ -96,32 +98,124 @@ public:
     {
         if (text.isEmpty() || text.size() > kLongest)
             return text;
-        auto it = m_texts.constFind(text);
-        if (it != m_texts.constEnd())
-            return *it;
-        if (m_texts.size() >= m_sweepAt)
-            Sweep();
-        m_texts.insert(text);
+        const uint hash = qHash(QStringView(text));
+        if (const QString* found = Find(text, hash))
+            return *found;
+        Insert(hash, text);
         return text;
+    }
+    // The same for a text not yet made: it is made only when no item shows it yet.
+    QString Share(QStringView text)
+    {
+        if (text.isEmpty() || text.size() > kLongest)
+            return text.toString();
+        const uint hash = qHash(text);
+        if (const QString* found = Find(text, hash))
+            return *found;
+        QString made = text.toString();
+        Insert(hash, made);
+        return made;
     }
 
 private:
     static constexpr int kLongest = 64; // longer texts are rarely shown twice
+    static constexpr size_t kFirstSlots = 1024;
+    struct Slot
+    {
+        QString text; // null: free
+        uint hash = 0;
+    };
+    // One flat table probed in place: a look-up reads the slots' hashes, not a
+    // node and its text per step (a fill looks up every cell's text).
+    const QString* Find(QStringView text, uint hash) const
+    {
+        if (m_slots.empty())
+            return nullptr;
+        const size_t mask = m_slots.size() - 1;
+        for (size_t i = hash & mask; !m_slots[i].text.isNull(); i = (i + 1) & mask) {
+            const QString& kept = m_slots[i].text;
+            if (m_slots[i].hash == hash && kept.size() == text.size() &&
+                std::memcmp(kept.constData(), text.data(), sizeof(QChar) * static_cast<size_t>(text.size())) == 0)
+                return &kept;
+        }
+        return nullptr;
+    }
+    void Insert(uint hash, const QString& text)
+    {
+        if (m_count >= m_sweepAt)
+            Sweep();
+        if ((m_count + 1) * 4 > m_slots.size() * 3)
+            Rebuild(std::max<size_t>(kFirstSlots, m_slots.size() * 2));
+        Put(hash, text);
+        ++m_count;
+    }
+    void Put(uint hash, const QString& text)
+    {
+        const size_t mask = m_slots.size() - 1;
+        size_t i = hash & mask;
+        while (!m_slots[i].text.isNull())
+            i = (i + 1) & mask;
+        m_slots[i].text = text;
+        m_slots[i].hash = hash;
+    }
+    // Moves the texts into a table of size slots (a power of two).
+    void Rebuild(size_t size)
+    {
+        std::vector<Slot> old(size);
+        old.swap(m_slots);
+        for (Slot& slot : old)
+            if (!slot.text.isNull())
+                Put(slot.hash, slot.text);
+    }
     void Sweep()
     {
-        for (auto it = m_texts.begin(); it != m_texts.end();)
-            it = it->isDetached() ? m_texts.erase(it) : std::next(it); // only the table holds it
-        m_sweepAt = std::max(1024, m_texts.size() * 2);
+        // A text only the table holds is shown nowhere. The kept ones go back
+        // into the same slots (no new table to fill in).
+        std::vector<Slot> kept;
+        kept.reserve(m_count);
+        for (Slot& slot : m_slots) {
+            if (!slot.text.isNull() && !slot.text.isDetached())
+                kept.push_back(slot);
+            slot.text = QString();
+        }
+        m_count = 0;
+        for (const Slot& slot : kept) {
+            Put(slot.hash, slot.text);
+            ++m_count;
+        }
+        m_sweepAt = std::max<size_t>(1024, m_count * 2);
     }
-    QSet<QString> m_texts;
-    int m_sweepAt = 1024;
+    std::vector<Slot> m_slots;
+    size_t m_count = 0;
+    size_t m_sweepAt = 1024;
 };
+
+SharedTexts& Texts()
+{
+    static SharedTexts texts;
+    return texts;
+}
 } // namespace
 
 QString SFSharedText(const QString& text)
 {
-    static SharedTexts texts;
-    return texts.Share(text);
+    return Texts().Share(text);
+}
+
+QString SFSharedTextFromSF(const char16_t* text)
+{
+    if (text == nullptr)
+        return QString();
+    // Texts QStringFromSF copies as they are (no surrogates) are looked up
+    // before a copy is made; the others take its way.
+    size_t n = 0;
+    bool surrogates = false;
+    for (; text[n] != 0; ++n)
+        surrogates = surrogates || (text[n] >= 0xD800 && text[n] <= 0xDFFF);
+    if (surrogates)
+        return Texts().Share(QStringFromSF(text));
+    const char16_t* from = n > 0 && text[0] == 0xFEFF ? text + 1 : text;
+    return Texts().Share(QStringView(from, static_cast<qsizetype>(n - static_cast<size_t>(from - text))));
 }
 
 QBrush SFSharedBrush(const QBrush& brush)

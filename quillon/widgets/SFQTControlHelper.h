@@ -27,6 +27,8 @@ QBrush SFSharedBrush(const QBrush& brush);
 // addresses on every page that lists the devices), and equal texts then share
 // one buffer instead of one each. Interface thread only, as every item.
 QString SFSharedText(const QString& text);
+// SFSharedText(QStringFromSF(text)), without making the text when it is shared already.
+QString SFSharedTextFromSF(const char16_t* text);
 
 // Copies text into a caller buffer of capacity characters: at most capacity - 1
 // characters and always a terminating zero (nothing when capacity < 1 or the

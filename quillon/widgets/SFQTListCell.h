@@ -55,6 +55,16 @@ public:
         m_text = SFSharedText(text);
         m_has = kText;
     }
+    // A text SFSharedText gave already.
+    struct SharedText
+    {
+        QString text;
+    };
+    explicit Cell(SharedText shared) : QTableWidgetItem(kType)
+    {
+        m_text = std::move(shared.text);
+        m_has = kText;
+    }
     Cell(const Cell& other)
         : QTableWidgetItem(other), stripe(other.stripe), m_has(other.m_has), m_foreground(other.m_foreground),
           m_background(other.m_background), m_align(other.m_align), m_number(other.m_number), m_text(other.m_text),
@@ -78,6 +88,10 @@ public:
         m_text = SFSharedText(text);
         m_has |= kText;
     }
+    // Sets a foreground or background colour without the table's notice; false
+    // when the brush is not kept in the item (then set it as usual). changed:
+    // whether what the cell shows changed.
+    bool SetBrushQuietly(int role, const QBrush& brush, bool* changed);
     // Rows are put in a given order by sorting on this number while a reorder runs.
     bool operator<(const QTableWidgetItem& other) const override;
 

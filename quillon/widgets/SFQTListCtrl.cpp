@@ -668,7 +668,7 @@ int CSFQTListCtrl::SetItemText(int row, int col, const char16_t* text)
     if (wordWrap())
         setWordWrap(false);
     auto align = m_mapColumnAlign.constFind(col);
-    auto* item = new Cell(QStringFromSF(text));
+    auto* item = new Cell(Cell::SharedText{SFSharedTextFromSF(text)});
     if (align != m_mapColumnAlign.constEnd()) {
         item->setTextAlignment(align.value());
         item->setForeground(m_clrItemText);
@@ -681,7 +681,7 @@ int CSFQTListCtrl::SetItemTextColor(int row, int col, const char16_t* text, int 
 {
     if (!CellInRange(row, col))
         return 0;
-    auto* item = new Cell(QStringFromSF(text));
+    auto* item = new Cell(Cell::SharedText{SFSharedTextFromSF(text)});
     if (wordWrap())
         setWordWrap(false);
     item->setForeground(success != 0 ? m_clrSuccessText : m_clrFailText);
@@ -799,11 +799,7 @@ int CSFQTListCtrl::GetRowByText(int col, const char16_t* text)
 
 void CSFQTListCtrl::SetRowBackground(int row, const QColor& colour, bool stripe)
 {
-    for (int col = 0; col < columnCount(); ++col) {
-        model()->setData(model()->index(row, col), QBrush(colour), Qt::BackgroundRole);
-        if (Cell* cell = CellAt(row, col))
-            cell->stripe = stripe;
-    }
+    SetRowBrush(row, Qt::BackgroundRole, QBrush(colour), true, &stripe);
 }
 
 void CSFQTListCtrl::SetRowColor(int row)
@@ -1967,11 +1963,7 @@ void CSFQTListCtrl::SetRowEnable(int row, bool enable)
     EnableOperateWidgets(row, enable, nullptr, nullptr);
     if (!RowInRange(row))
         return;
-    const QBrush brush(enable ? QColor(0, 0, 0) : QColor(127, 127, 127));
-    for (int col = 0; col < columnCount(); ++col) {
-        if (QTableWidgetItem* it = item(row, col))
-            it->setForeground(brush);
-    }
+    SetRowBrush(row, Qt::ForegroundRole, QBrush(enable ? QColor(0, 0, 0) : QColor(127, 127, 127)), false, nullptr);
 }
 
 CSFQTListCtrl::CellWidget* CSFQTListCtrl::OperateCtrlAt(int row, int col, int id) const

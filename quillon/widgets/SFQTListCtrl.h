@@ -317,8 +317,15 @@ private:
     void ClearPainted(int row, int col);
     // Changes one painted button of a row in a look of the row's own; false when the row has none with id.
     template <class F> bool EditPaintedButton(int row, int id, F&& change);
-    // Repaints one cell if it is in sight, without running a pending layout.
+    // Repaints one cell (col < 0: the whole row) if it is in sight, without running a pending layout.
     void RepaintCell(int row, int col);
+    // True when a colour change may skip the table's notice per cell: nothing
+    // but the view hears it (no edit under way, no listener of item changes,
+    // no sorting model, no accessibility client).
+    bool QuietColoursAllowed() const;
+    // Gives every item of a row the colour of role (items made where missing
+    // when makeMissing); one repaint for the row instead of a notice per cell.
+    void SetRowBrush(int row, int role, const QBrush& brush, bool makeMissing, const bool* stripe);
     const CheckLook* CheckLookFor(const ImageRadioBox& skin);
     QPixmap Picture(const std::u16string& name, const QSize& size);
     std::shared_ptr<const ButtonLook> PaintedLook(const std::shared_ptr<const ButtonLook>& before, int x, int y,

@@ -1,6 +1,8 @@
 // The painted cells of the list control: check boxes and operate-button rows,
 // their pictures, hit testing, clicks, the row keys and row reordering.
 #include "widgets/SFQTListCell.h"
+#include <QAccessible>
+#include <QMetaMethod>
 
 #include <QHeaderView>
 #include <QHelpEvent>
@@ -191,6 +193,22 @@ void CSFQTListCtrl::Cell::setData(int role, const QVariant& value)
     emit table->model()->dataChanged(index, index, roles);
 }
 
+bool CSFQTListCtrl::Cell::SetBrushQuietly(int role, const QBrush& brush, bool* changed)
+{
+    constexpr Qt::ItemFlags kHeaderItem(128);
+    const uint8_t bit = role == Qt::ForegroundRole ? kForeground : role == Qt::BackgroundRole ? kBackground : 0;
+    if (bit == 0 || (flags() & kHeaderItem))
+        return false;
+    const uint8_t place = BrushPlace(brush);
+    if (place == 0)
+        return false;
+    uint8_t& kept = bit == kForeground ? m_foreground : m_background;
+    *changed = !(m_has & bit) || kept != place; // a place holds one colour
+    kept = place;
+    m_has |= bit;
+    return true;
+}
+
 bool CSFQTListCtrl::Cell::operator<(const QTableWidgetItem& other) const
 {
     if (s_reordering && other.type() == kType)
@@ -292,7 +310,7 @@ void CSFQTListCtrl::ClearPainted(int row, int col)
 
 void CSFQTListCtrl::RepaintCell(int row, int col)
 {
-    if (!isVisible() || !CellInRange(row, col))
+    if (!isVisible() || !(col < 0 ? RowInRange(row) : CellInRange(row, col)))
         return;
     // The positions come from the headers; the view's own rectangle query
     // would first lay out every row appended since the last pass. Rows far
@@ -308,7 +326,41 @@ void CSFQTListCtrl::RepaintCell(int row, int col)
     const int h = rowHeight(row);
     if (y + h <= 0 || y >= viewport()->height())
         return;
-    viewport()->update(QRect(columnViewportPosition(col), y, columnWidth(col), h));
+    if (col < 0)
+        viewport()->update(QRect(0, y, viewport()->width(), h));
+    else
+        viewport()->update(QRect(columnViewportPosition(col), y, columnWidth(col), h));
+}
+
+bool CSFQTListCtrl::QuietColoursAllowed() const
+{
+    return m_nEditRow == -1 && state() != QAbstractItemView::EditingState && !isSortingEnabled() &&
+           !isSignalConnected(QMetaMethod::fromSignal(&QTableWidget::itemChanged)) &&
+           !isSignalConnected(QMetaMethod::fromSignal(&QTableWidget::cellChanged)) && !QAccessible::isActive();
+}
+
+void CSFQTListCtrl::SetRowBrush(int row, int role, const QBrush& brush, bool makeMissing, const bool* stripe)
+{
+    if (!RowInRange(row))
+        return;
+    const bool quiet = QuietColoursAllowed();
+    bool repaint = false;
+    for (int col = 0; col < columnCount(); ++col) {
+        QTableWidgetItem* it = item(row, col);
+        Cell* cell = (it != nullptr && it->type() == Cell::kType) ? static_cast<Cell*>(it) : nullptr;
+        bool changed = false;
+        if (quiet && cell != nullptr && cell->SetBrushQuietly(role, brush, &changed))
+            repaint = repaint || changed;
+        else if (it != nullptr)
+            it->setData(role, brush);
+        else if (makeMissing)
+            model()->setData(model()->index(row, col), brush, role);
+        if (stripe != nullptr)
+            if (Cell* made = CellAt(row, col))
+                made->stripe = *stripe;
+    }
+    if (repaint)
+        RepaintCell(row, -1);
 }
 
 QPixmap CSFQTListCtrl::Picture(const std::u16string& name, const QSize& size)

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "widgets/SFQTControlHelper.h"
 #include "widgets/SFQTStyleHelper.h"
 
 namespace {
@@ -72,6 +73,29 @@ TEST(StyleHelper, TextsReachTheToolkitAsWritten)
         EXPECT_FALSE(shown.isNull());
     }
     EXPECT_TRUE(QStringFromSF(nullptr).isNull());
+}
+
+// A text items share reads as the toolkit text of what was written, the first
+// time (not yet shared) and again (found among the shared ones), whichever
+// way it was first written, at the longest shared length and past it.
+TEST(StyleHelper, SharedTextsReadAsTheToolkitTexts)
+{
+    const std::u16string longest(64, u'7'), longer(65, u'8');
+    const std::u16string bomLongest = u"\uFEFF" + longest;
+    const char16_t* cases[] = {u"10.1.2.3", u"\u6444\u50cf 2.8", u"", u"\uFEFFab", u"\uFEFF\uFEFFcd",
+                               u"a\uFEFFb", u"\uFFFEx\uFFFF", u"a\U0001F600b", u"a\xD800" u"b", u"\xDC00",
+                               longest.c_str(), longer.c_str(), bomLongest.c_str(), u"ab", u"\uFEFF10.1.2.3"};
+    for (bool viaQString : {false, true})
+        for (const char16_t* text : cases)
+            for (int round = 0; round < 2; ++round) {
+                const QString expected = QStringFromSF(text);
+                const QString shared =
+                    viaQString && round == 0 ? SFSharedText(QStringFromSF(text)) : SFSharedTextFromSF(text);
+                EXPECT_EQ(shared.toStdU16String(), expected.toStdU16String())
+                    << QString::fromStdU16String(text).toStdString() << " round " << round;
+                EXPECT_FALSE(shared.isNull());
+            }
+    EXPECT_TRUE(SFSharedTextFromSF(nullptr).isNull());
 }
 
 TEST(StyleHelper, PixmapCacheLoadsEachPathOnce)

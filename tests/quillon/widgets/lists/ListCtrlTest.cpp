@@ -4,8 +4,10 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLinearGradient>
+#include <QPaintEvent>
 #include <QScrollBar>
 #include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <set>
@@ -160,6 +162,90 @@ TEST_F(ListCtrlTest, RowsItemsAndData)
     page->facade->SetTableColor();
     EXPECT_EQ(page->list->model()->index(1, 0).data(Qt::BackgroundRole).value<QBrush>().color(),
               page->list->OddRowColor());
+}
+
+// Row colours reach every cell of the row (cells without an item get one for a
+// background; a text colour goes to the items there are), the screen repaints
+// the row, and a listener of item changes still hears each cell that changed.
+TEST_F(ListCtrlTest, RowColoursReachEveryCellTheScreenAndListeners)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void(CSFListCtrl&, int)> apply;
+        std::function<void(CSFListCtrl&, int)> before; // sets the row apart first
+        int role;
+        std::function<QColor(int)> colour; // by row
+        bool makesItems;
+    };
+    const QColor even = page->list->EvenRowColor(), odd = page->list->OddRowColor();
+    const Case cases[] = {
+        {"stripes", [](CSFListCtrl& l, int r) { l.SetTableItemColor(r); }, nullptr, Qt::BackgroundRole,
+         [&](int r) { return r % 2 == 0 ? even : odd; }, true},
+        {"marked", [](CSFListCtrl& l, int r) { l.SetRowColor(r); }, nullptr, Qt::BackgroundRole,
+         [](int) { return QColor(252, 231, 231); }, true},
+        {"disabled", [](CSFListCtrl& l, int r) { l.SetRowEnable(r, false); }, nullptr, Qt::ForegroundRole,
+         [](int) { return QColor(127, 127, 127); }, false},
+        {"enabled", [](CSFListCtrl& l, int r) { l.SetRowEnable(r, true); },
+         [](CSFListCtrl& l, int r) { l.SetRowEnable(r, false); }, Qt::ForegroundRole,
+         [](int) { return QColor(0, 0, 0); }, false},
+    };
+    struct PaintSpy : QObject
+    {
+        QRegion painted;
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            if (e->type() == QEvent::Paint)
+                painted += static_cast<QPaintEvent*>(e)->region();
+            return false;
+        }
+    };
+    for (bool listening : {false, true})
+        for (const Case& k : cases) {
+            SCOPED_TRACE(std::string(k.name) + (listening ? " listened to" : ""));
+            page = std::make_unique<ListPage>();
+            AddColumns(4);
+            AddRows(4, false); // columns 2 and 3 hold no item but in row 1
+            page->facade->SetItemText(1, 3, u"more");
+            if (k.before)
+                for (int r = 0; r < 4; ++r)
+                    k.before(*page->facade, r);
+            page->view->show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(page->view));
+            QApplication::processEvents();
+            std::vector<std::pair<int, int>> heard;
+            if (listening)
+                QObject::connect(page->list, &QTableWidget::itemChanged,
+                                 [&](QTableWidgetItem* it) { heard.emplace_back(it->row(), it->column()); });
+            PaintSpy spy;
+            page->list->viewport()->installEventFilter(&spy);
+            for (int r = 0; r < 4; ++r)
+                k.apply(*page->facade, r);
+            k.apply(*page->facade, 9); // no such row
+            QApplication::processEvents();
+            std::vector<std::pair<int, int>> changed;
+            for (int r = 0; r < 4; ++r)
+                for (int c = 0; c < 4; ++c) {
+                    const bool hadItem = c < 2 || (r == 1 && c == 3);
+                    QTableWidgetItem* it = page->list->item(r, c);
+                    if (!hadItem && !k.makesItems) {
+                        EXPECT_EQ(it, nullptr) << r << "," << c;
+                        continue;
+                    }
+                    ASSERT_NE(it, nullptr) << r << "," << c;
+                    EXPECT_EQ(it->data(k.role).value<QBrush>().color(), k.colour(r)) << r << "," << c;
+                    changed.emplace_back(r, c);
+                    EXPECT_TRUE(spy.painted.intersects(page->list->visualItemRect(it))) << r << "," << c;
+                }
+            if (listening)
+                EXPECT_EQ(heard, changed);
+            // The same colours again change nothing: no notice.
+            heard.clear();
+            for (int r = 0; r < 4; ++r)
+                k.apply(*page->facade, r);
+            EXPECT_TRUE(heard.empty());
+            page->list->viewport()->removeEventFilter(&spy);
+        }
 }
 
 // Every change of a cell reaches the table's change notice once; writing the
