@@ -62,7 +62,7 @@ RECT Rect(int l, int t, int r, int b)
 }
 
 // Built-in parts of the window among the registered pages, by creation step.
-enum { STEP_TOOL_BAR = 2, STEP_NOTICE = 16, STEP_NAVIGATION = 17 };
+enum { STEP_TOOL_BAR = 2, STEP_NAVIGATION = 17 };
 
 // Pages that a navigation button selects: a blank page holds their place
 // until the page itself is built.
@@ -197,7 +197,6 @@ void CMainFrameEventImp::CreatePages()
     std::weak_ptr<CMainFrameEventImp> self = weak_from_this();
     std::multimap<int, std::function<void()>> steps;
     steps.emplace(STEP_TOOL_BAR, [this]() { m_toolBar = CreateToolBar(shared_from_this()); });
-    steps.emplace(STEP_NOTICE, [this, self]() { m_noticeDlg = CreateNoticeDlg(self); });
     steps.emplace(STEP_NAVIGATION,
                   [this]() { m_navigationBar = CreateToolNavigationBar(shared_from_this()); });
     for (const auto& entry : GetRegisteredMainFramePages()) {
@@ -417,13 +416,20 @@ void CMainFrameEventImp::PostMessageRequest(const std::weak_ptr<CMainFrameEventI
     }));
 }
 
+std::shared_ptr<CNoticeDlgEventImp> CMainFrameEventImp::GetNoticeDlg()
+{
+    if (!m_noticeDlg && m_pMainWnd)
+        m_noticeDlg = CreateNoticeDlg(weak_from_this());
+    return m_noticeDlg;
+}
+
 int CMainFrameEventImp::ShowNoticeDlg(const char16_t* text, int kind)
 {
     if (kind < 0 || kind > 2)
         return 1;
     if (!CUIConfigStore::Instance().GetValues().bShowNotice[kind])
         return 1;
-    if (!m_noticeDlg || !m_noticeDlg->GetDialog())
+    if (!GetNoticeDlg() || !m_noticeDlg->GetDialog())
         return 1;
     m_noticeDlg->SetNoticeText(text);
     m_noticeDlg->SetNoticeKind(kind == 2 ? 2 : 1);

@@ -94,7 +94,9 @@ public:
     // shows before the menu opens it) and kept.
     std::shared_ptr<CAboutDlgEventImp> GetAboutDlg();
     bool HasAboutDlg() const { return m_aboutDlg != nullptr; }
-    std::shared_ptr<CNoticeDlgEventImp> GetNoticeDlg() const { return m_noticeDlg; }
+    // The notice dialog, made the first time it is asked for, then kept.
+    std::shared_ptr<CNoticeDlgEventImp> GetNoticeDlg();
+    bool HasNoticeDlg() const { return m_noticeDlg != nullptr; }
     // The page of an index; empty when none was created for it.
     std::shared_ptr<IMainFramePage> GetPage(int index) const;
 

@@ -1,8 +1,8 @@
 #pragma once
 // The notice shown before operations whose consequences the user should know:
 // a text with "Agree" and "Disagree" (kinds 0 and 1) or "OK" (kind 2), and a
-// "Never notify" check. One dialog for the whole run, created hidden with the
-// main window. Interface thread only.
+// "Never notify" check. One dialog for the whole run, made hidden when the
+// main window first asks for it. Interface thread only.
 #include "widgets/SFWidgetFacade.h"
 
 #include <memory>

@@ -664,6 +664,45 @@ TEST_F(MainFrameTest, ResultDetailsWindowIsMadeWhenFirstShown)
     EXPECT_EQ(atOnce.picture, first.picture);
 }
 
+// The notice dialog is made when a notice is first shown and the same one
+// shows the next; it looks as one made at once.
+TEST_F(MainFrameTest, NoticeDialogIsMadeWhenANoticeIsFirstShown)
+{
+    EXPECT_FALSE(frame->HasNoticeDlg());
+    auto& settings = CUIConfigStore::Instance();
+    const UIConfigValues saved = settings.GetValues();
+    settings.Update([](UIConfigValues& v) { v.bShowNotice[1] = true; });
+    std::vector<QWidget*> opened;
+    QImage picture;
+    auto capture = [&]() {
+        OnNextModal([&](QWidget* w) {
+            opened.push_back(w);
+            picture = w->grab().toImage();
+            PressKey(w, Qt::Key_Return);
+        });
+    };
+    for (int i = 0; i < 2; ++i) {
+        capture();
+        EXPECT_EQ(1, frame->ShowNoticeDlg(u"Reset the password?", 1));
+    }
+    ASSERT_EQ(2u, opened.size());
+    EXPECT_EQ(opened[0], opened[1]);
+    ASSERT_TRUE(frame->HasNoticeDlg());
+    EXPECT_EQ(opened[0], dynamic_cast<QWidget*>(frame->GetNoticeDlg()->GetDialog()));
+
+    auto direct = CreateNoticeDlg(frame);
+    direct->SetNoticeText(u"Reset the password?");
+    direct->SetNoticeKind(1);
+    const QImage shown = picture;
+    capture();
+    direct->GetDialog()->CenterWindow(nullptr);
+    direct->GetDialog()->DoModalDlg();
+    settings.SetValues(saved);
+    ASSERT_EQ(3u, opened.size());
+    EXPECT_EQ(opened[0]->geometry(), opened[2]->geometry());
+    EXPECT_EQ(shown, picture);
+}
+
 TEST_F(MainFrameTest, DialogButtonsCloseTheirDialogs)
 {
     bool stillOpen = false;
