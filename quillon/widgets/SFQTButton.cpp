@@ -64,10 +64,9 @@ int CSFQTButton::SetSkin(ImageButtonStyle* skin)
         return 0;
     if (!skin->normalImage.empty())
         m_normal = SFLoadResourceImage(skin->normalImage);
-    if (!skin->hoverImage.empty()) {
+    // The released look is the hover picture.
+    if (!skin->hoverImage.empty())
         m_hover.Set(skin->hoverImage);
-        m_released = m_hover;
-    }
     if (!skin->pressedImage.empty())
         m_pressed.Set(skin->pressedImage);
     if (!skin->disabledImage.empty())
@@ -380,9 +379,9 @@ void CSFQTButton::paintEvent(QPaintEvent*)
         state = &m_disabled;
     } else {
         switch (m_state) {
-        case 0: state = &m_hover; break;
+        case 0:
+        case 4: state = &m_hover; break;
         case 1: state = &m_pressed; break;
-        case 4: state = &m_released; break;
         default: break;
         }
     }

@@ -99,7 +99,6 @@ private:
     StatePicture m_pressed;
     QPixmap m_normal;
     StatePicture m_disabled;
-    StatePicture m_released;
     QPointer<QPropertyAnimation> m_animation;
     float m_opacity = 1.0f;
     int m_animate = 0;
