@@ -36,6 +36,21 @@ class CompactTreeItem : public QTreeWidgetItem
 {
 public:
     CompactTreeItem() : QTreeWidgetItem(QTreeWidgetItem::Type) {}
+    // The base copy keeps only what is in the lists; this one keeps the roles
+    // held here too, and the children are copied as their own kind.
+    QTreeWidgetItem* clone() const override
+    {
+        auto* copy = new CompactTreeItem(*this);
+        for (int i = 0; i < childCount(); ++i)
+            copy->addChild(child(i)->clone());
+        return copy;
+    }
+
+    bool Hilighted() const { return (m_has & kHilight) != 0; }
+    void SetHilighted(bool on)
+    {
+        m_has = static_cast<uint8_t>(on ? (m_has | kHilight) : (m_has & ~kHilight));
+    }
 
     QVariant data(int column, int role) const override
     {
@@ -88,12 +103,15 @@ public:
     }
 
 private:
+    CompactTreeItem(const CompactTreeItem& other) = default;
+
     enum : uint8_t
     {
         kCheck = 1,
         kForeground = 2,
         kNumber = 4,
-        kText = 8 // display and edit text: one value, as in the base item
+        kText = 8, // display and edit text: one value, as in the base item
+        kHilight = 16 // not a role: the tree shows the item hilighted
     };
     bool AutoTristate() const { return (flags() & Qt::ItemIsAutoTristate) != 0; }
     static uint8_t RoleBit(int role)
@@ -130,11 +148,12 @@ private:
         }
     }
 
+    // The first two fill the base item's tail padding.
+    int8_t m_check = 0;
+    uint8_t m_has = 0;
     QString m_text;
     QBrush m_foreground;
     qulonglong m_number = 0;
-    int8_t m_check = 0;
-    uint8_t m_has = 0;
 };
 
 bool IsChecked(const QTreeWidgetItem* item)
@@ -198,7 +217,7 @@ QTreeWidgetItem* CSFQTTreeCtrl::Real(const void* item) const
     if (item == nullptr || IsMarker(item))
         return nullptr;
     auto* p = static_cast<QTreeWidgetItem*>(const_cast<void*>(item));
-    return m_setItems.contains(p) ? p : nullptr;
+    return m_setItems.Contains(p) ? p : nullptr;
 }
 
 QTreeWidgetItem* CSFQTTreeCtrl::RootOrItem(const void* item) const
@@ -211,7 +230,7 @@ QTreeWidgetItem* CSFQTTreeCtrl::RootOrItem(const void* item) const
 bool CSFQTTreeCtrl::Contains(const QTreeWidgetItem* item) const
 {
     // Compares handles only, so a foreign or stale handle is never touched.
-    return item != nullptr && m_setItems.contains(const_cast<QTreeWidgetItem*>(item));
+    return item != nullptr && m_setItems.Contains(const_cast<QTreeWidgetItem*>(item));
 }
 
 int CSFQTTreeCtrl::CopyText(const QString& text, char16_t* buffer, int size) const
@@ -457,7 +476,6 @@ int CSFQTTreeCtrl::DeleteAllItems()
     while (topLevelItemCount() > 0)
         delete takeTopLevelItem(0);
     m_setItems.clear();
-    m_mapHilight.clear();
     m_pArmedItem = nullptr;
     return 1;
 }
@@ -474,8 +492,7 @@ void CSFQTTreeCtrl::ForgetSubtree(QTreeWidgetItem* item)
     QVector<QTreeWidgetItem*> stack{item};
     while (!stack.isEmpty()) {
         QTreeWidgetItem* p = stack.takeLast();
-        m_setItems.remove(p);
-        m_mapHilight.remove(p);
+        m_setItems.Erase(p);
         if (m_pArmedItem == p)
             m_pArmedItem = nullptr;
         for (int i = 0; i < p->childCount(); ++i)
@@ -518,7 +535,7 @@ void* CSFQTTreeCtrl::InsertItem(const char16_t* text, void* parent, void* after)
         item->setFlags(item->flags() & ~Qt::ItemIsUserCheckable);
     item->setText(0, QStringFromSF(text));
     item->setForeground(0, SFSharedBrush(m_clrNormal));
-    m_setItems.insert(item);
+    m_setItems.Insert(item);
 
     const bool last = reinterpret_cast<uintptr_t>(after) == kLastMarker;
     if (reinterpret_cast<uintptr_t>(parent) == kRootMarker) {
@@ -631,7 +648,7 @@ void CSFQTTreeCtrl::FlushBatchSelect()
     QItemSelection selection;
     QModelIndex first, last;
     for (QTreeWidgetItem* item : items) {
-        if (!m_setItems.contains(item))
+        if (!m_setItems.Contains(item))
             continue;
         const QModelIndex index = indexFromItem(item);
         if (last.isValid() && index.parent() == last.parent() && index.row() == last.row() + 1) {
@@ -660,27 +677,31 @@ void CSFQTTreeCtrl::SetItemHilight(void* item, int on)
     if (p == nullptr)
         return;
     QuietScope quiet(this);
+    // Every item of this tree is a compact one (InsertItem).
+    static_cast<CompactTreeItem*>(p)->SetHilighted(on != 0);
     if (on != 0) {
         p->setForeground(0, SFSharedBrush(m_clrHilight));
-        m_mapHilight.insert(p, m_clrHilight);
         scrollToItem(p, QAbstractItemView::EnsureVisible);
     } else {
         p->setForeground(0, SFSharedBrush(m_clrNormal));
-        m_mapHilight.remove(p);
     }
+}
+
+bool CSFQTTreeCtrl::IsHilighted(const QTreeWidgetItem* item) const
+{
+    return Contains(item) && static_cast<const CompactTreeItem*>(item)->Hilighted();
 }
 
 int CSFQTTreeCtrl::IsItemHilight(void* item)
 {
-    QTreeWidgetItem* p = Real(item);
-    return (p != nullptr && m_mapHilight.contains(p)) ? 1 : 0;
+    return IsHilighted(Real(item)) ? 1 : 0;
 }
 
 int CSFQTTreeCtrl::IsAnyChildItemHilight(void* item)
 {
     if (reinterpret_cast<uintptr_t>(item) == kRootMarker) {
         for (int i = 0; i < topLevelItemCount(); ++i) {
-            if (m_mapHilight.contains(topLevelItem(i)))
+            if (IsHilighted(topLevelItem(i)))
                 return 1;
         }
         return 0;
@@ -689,7 +710,7 @@ int CSFQTTreeCtrl::IsAnyChildItemHilight(void* item)
     if (p == nullptr)
         return 0;
     for (int i = 0; i < p->childCount(); ++i) {
-        if (m_mapHilight.contains(p->child(i)))
+        if (IsHilighted(p->child(i)))
             return 1;
     }
     return 0;

@@ -10,6 +10,7 @@
 #include <map>
 #include <vector>
 
+#include "base/PointerTable.h"
 #include "widgets/SFTreeCtrl.h"
 
 class CSFMenu;
@@ -120,6 +121,7 @@ private:
     int SiblingIndex(QTreeWidgetItem* item, QTreeWidgetItem* parent) const;
     QTreeWidgetItem* SiblingAt(QTreeWidgetItem* parent, int index) const;
     static bool ReadDataNumber(const QTreeWidgetItem* item, unsigned long& value);
+    bool IsHilighted(const QTreeWidgetItem* item) const;
     void SetUserCheckableDeep(QTreeWidgetItem* item, bool on);
     void FlushBatchSelect();
 
@@ -131,8 +133,7 @@ private:
     QColor m_clrHilight = QColor(0, 255, 0);
     QPixmap m_pixOn;
     QPixmap m_pixOff;
-    QMap<QTreeWidgetItem*, QColor> m_mapHilight;
-    QSet<QTreeWidgetItem*> m_setItems; // every item made by this tree and not yet deleted
+    PointerSet<QTreeWidgetItem> m_setItems; // every item made by this tree and not yet deleted
     QIcon m_iconBackDefault;
     bool m_bAutoCheck = true;
     bool m_bMenuEnable = false;

@@ -1273,17 +1273,16 @@ void* CDevConfigEventImp::TreeItem(bool multi, int group, int device) const
 
 void CDevConfigEventImp::OnItemDbClick(void* item, POINT&)
 {
-    auto multi = m_multiItems.find(item);
-    if (multi != m_multiItems.end()) {
-        if (multi->second.second >= 0)
-            m_logic->ShowDeviceResultDetails(multi->second.first, multi->second.second);
+    if (const auto* multi = m_multiItems.Find(item)) {
+        if (multi->second >= 0)
+            m_logic->ShowDeviceResultDetails(multi->first, multi->second);
         return;
     }
-    auto found = m_devItems.find(item);
-    if (found == m_devItems.end() || found->second.second < 0)
+    const auto* found = m_devItems.Find(item);
+    if (found == nullptr || found->second < 0)
         return;
     const auto& groups = m_logic->DevTree();
-    m_logic->SetSelectedDevice(groups[found->second.first].devices[found->second.second].data);
+    m_logic->SetSelectedDevice(groups[found->first].devices[found->second].data);
     m_logic->SelectDevice();
 }
 
@@ -1291,10 +1290,10 @@ void CDevConfigEventImp::OnItemCheckStateChanged(void* item, int checked)
 {
     if (m_refreshing)
         return;
-    auto found = m_multiItems.find(item);
-    if (found == m_multiItems.end())
+    const auto* found = m_multiItems.Find(item);
+    if (found == nullptr)
         return;
-    m_logic->SetChecked(found->second.first, found->second.second, checked != 0);
+    m_logic->SetChecked(found->first, found->second, checked != 0);
 }
 
 void CDevConfigEventImp::BTN_OnClicked(int id)

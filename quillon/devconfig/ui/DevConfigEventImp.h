@@ -276,7 +276,7 @@ public:
 
     CSFTreeCtrl* m_devTree = nullptr;
     CSFTreeCtrl* m_multiTree = nullptr;
-    std::map<void*, std::pair<int, int>> m_devItems, m_multiItems;
+    PointerMap<void, std::pair<int, int>> m_devItems, m_multiItems; // group and place of each device item
     TreeShown m_devShown, m_multiShown;
     bool m_treesHeld = false;
     std::shared_ptr<CDeviceListMirror> m_mirror;

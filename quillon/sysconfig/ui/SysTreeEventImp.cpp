@@ -96,7 +96,7 @@ int CSysTreeEventImp::AddDeviceItem(const std::u16string& group, const std::stri
         return 0;
     m_pTree->SetItemData(item, data);
     const int id = m_nNextId++;
-    m_items[id] = item;
+    m_items.push_back(item);
     m_ids[item] = id;
     return id;
 }
@@ -115,7 +115,9 @@ int CSysTreeEventImp::CountCheckedDevices() const
 int CSysTreeEventImp::DeleteAllItems()
 {
     m_items.clear();
+    m_items.shrink_to_fit();
     m_ids.clear();
+    m_nFirstId = m_nNextId;
     return m_pTree ? m_pTree->DeleteAllItems() : 0;
 }
 
@@ -141,14 +143,14 @@ void CSysTreeEventImp::SetRecorderGroupsEnabled(bool enabled)
 
 void* CSysTreeEventImp::ItemOf(int itemId) const
 {
-    auto it = m_items.find(itemId);
-    return it == m_items.end() ? nullptr : it->second;
+    const long long at = static_cast<long long>(itemId) - m_nFirstId;
+    return at >= 0 && at < static_cast<long long>(m_items.size()) ? m_items[static_cast<size_t>(at)] : nullptr;
 }
 
 int CSysTreeEventImp::IdOf(void* item) const
 {
-    auto it = m_ids.find(item);
-    return it == m_ids.end() ? 0 : it->second;
+    const int* id = m_ids.Find(item);
+    return id ? *id : 0;
 }
 
 std::u16string CSysTreeEventImp::ItemText(void* item) const

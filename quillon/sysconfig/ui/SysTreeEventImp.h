@@ -3,6 +3,7 @@
 // group item per device kind, each with a check box, a search box that
 // narrows the list through the page, and each device's last result as an
 // icon after its text. Device items are known to the run by a 32-bit id.
+#include "base/PointerTable.h"
 #include "widgets/SFEditCtrl.h"
 #include "widgets/SFTreeCtrl.h"
 #include "widgets/SFView.h"
@@ -10,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 class CSysConfigEventImp;
 
@@ -66,7 +68,10 @@ private:
     std::weak_ptr<CSysConfigEventImp> m_pPage;
     CSFEditCtrl* m_pSearch = nullptr;
     CSFTreeCtrl* m_pTree = nullptr;
-    std::map<int, void*> m_items;
-    std::map<void*, int> m_ids;
+    // Ids are handed out in turn and only dropped all together, so the items
+    // since the last clearing sit by id from m_nFirstId.
+    std::vector<void*> m_items;
+    PointerMap<void, int> m_ids;
     int m_nNextId = 1;
+    int m_nFirstId = 1;
 };

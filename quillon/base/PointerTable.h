@@ -1,0 +1,195 @@
+#pragma once
+// Tables keyed by an object's address, for the many small entries kept per
+// listed device or per tree item: one open-addressed array (linear probing,
+// removal by shifting back, growth at 3/4 load) instead of a node and a
+// bucket each, so an entry costs its key and its value.
+//   PointerMap<K, V>  a value per key
+//   PointerSet<K>     keys only
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <type_traits>
+#include <utility>
+
+namespace PointerTableDetail
+{
+template <class K, class V>
+struct Slot
+{
+    const K* key;
+    V value{};
+};
+template <class K>
+struct Slot<K, void>
+{
+    const K* key;
+};
+} // namespace PointerTableDetail
+
+template <class K, class V>
+class PointerTable
+{
+    static constexpr bool kHasValue = !std::is_void<V>::value;
+    using Slot = PointerTableDetail::Slot<K, V>;
+
+public:
+    PointerTable() = default;
+    PointerTable(const PointerTable&) = delete;
+    PointerTable& operator=(const PointerTable&) = delete;
+    PointerTable(PointerTable&& other) noexcept { Swap(other); }
+    PointerTable& operator=(PointerTable&& other) noexcept
+    {
+        PointerTable moved(std::move(other));
+        Swap(moved);
+        return *this;
+    }
+
+    std::size_t size() const { return m_size; }
+    bool empty() const { return m_size == 0; }
+    bool Contains(const K* key) const { return Locate(key) != kNone; }
+
+    // The key's value, or null when it has none.
+    template <class W = V, class = std::enable_if_t<!std::is_void<W>::value>>
+    W* Find(const K* key)
+    {
+        const std::size_t at = Locate(key);
+        return at == kNone ? nullptr : &m_slots[at].value;
+    }
+    template <class W = V, class = std::enable_if_t<!std::is_void<W>::value>>
+    const W* Find(const K* key) const
+    {
+        const std::size_t at = Locate(key);
+        return at == kNone ? nullptr : &m_slots[at].value;
+    }
+
+    // The key's value, made (value-initialised) when it has none.
+    template <class W = V, class = std::enable_if_t<!std::is_void<W>::value>>
+    W& operator[](const K* key)
+    {
+        return m_slots[Place(key)].value;
+    }
+
+    // Adds the key; false when it was there already.
+    bool Insert(const K* key)
+    {
+        const std::size_t size = m_size;
+        Place(key);
+        return m_size != size;
+    }
+
+    // False when the key was not there.
+    bool Erase(const K* key)
+    {
+        std::size_t hole = Locate(key);
+        if (hole == kNone)
+            return false;
+        // Entries after the hole that may sit there move back into it, so
+        // that every entry stays reachable from its home without markers.
+        const std::size_t mask = m_capacity - 1;
+        for (std::size_t next = (hole + 1) & mask; m_slots[next].key != Empty(); next = (next + 1) & mask) {
+            const std::size_t home = Home(m_slots[next].key);
+            if (((next - home) & mask) >= ((next - hole) & mask)) {
+                Move(m_slots[hole], m_slots[next]);
+                hole = next;
+            }
+        }
+        m_slots[hole].key = Empty();
+        if constexpr (kHasValue)
+            m_slots[hole].value = V();
+        --m_size;
+        return true;
+    }
+
+    // Empties the table and gives its room back.
+    void clear()
+    {
+        m_slots.reset();
+        m_capacity = 0;
+        m_size = 0;
+    }
+
+private:
+    static constexpr std::size_t kNone = ~std::size_t(0);
+
+    // Never an object's address (objects here are aligned), so null is a key like any other.
+    static const K* Empty() { return reinterpret_cast<const K*>(std::uintptr_t(1)); }
+
+    static void Move(Slot& to, Slot& from)
+    {
+        to.key = from.key;
+        if constexpr (kHasValue)
+            to.value = std::move(from.value);
+    }
+
+    std::size_t Home(const K* key) const
+    {
+        // Fibonacci hashing: the high bits of the product spread aligned addresses.
+        const std::uint64_t h = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(key)) * 0x9E3779B97F4A7C15ull;
+        return static_cast<std::size_t>(h >> 32) & (m_capacity - 1);
+    }
+
+    std::size_t Locate(const K* key) const
+    {
+        if (m_size == 0)
+            return kNone;
+        for (std::size_t at = Home(key);; at = (at + 1) & (m_capacity - 1)) {
+            if (m_slots[at].key == key)
+                return at;
+            if (m_slots[at].key == Empty())
+                return kNone;
+        }
+    }
+
+    // The key's slot, taken (with a value-initialised value) when it had none.
+    std::size_t Place(const K* key)
+    {
+        std::size_t at = Locate(key);
+        if (at != kNone)
+            return at;
+        if ((m_size + 1) * 4 > m_capacity * 3)
+            Grow();
+        at = Home(key);
+        while (m_slots[at].key != Empty())
+            at = (at + 1) & (m_capacity - 1);
+        m_slots[at].key = key;
+        if constexpr (kHasValue)
+            m_slots[at].value = V();
+        ++m_size;
+        return at;
+    }
+
+    void Grow()
+    {
+        const std::size_t capacity = m_capacity ? m_capacity * 2 : 8;
+        std::unique_ptr<Slot[]> old(new Slot[capacity]);
+        for (std::size_t i = 0; i < capacity; ++i)
+            old[i].key = Empty();
+        old.swap(m_slots);
+        const std::size_t oldCapacity = m_capacity;
+        m_capacity = capacity;
+        for (std::size_t i = 0; i < oldCapacity; ++i) {
+            if (old[i].key == Empty())
+                continue;
+            std::size_t at = Home(old[i].key);
+            while (m_slots[at].key != Empty())
+                at = (at + 1) & (m_capacity - 1);
+            Move(m_slots[at], old[i]);
+        }
+    }
+
+    void Swap(PointerTable& other) noexcept
+    {
+        m_slots.swap(other.m_slots);
+        std::swap(m_capacity, other.m_capacity);
+        std::swap(m_size, other.m_size);
+    }
+
+    std::unique_ptr<Slot[]> m_slots;
+    std::size_t m_capacity = 0; // a power of two, or 0
+    std::size_t m_size = 0;
+};
+
+template <class K, class V>
+using PointerMap = PointerTable<K, V>;
+template <class K>
+using PointerSet = PointerTable<K, void>;
