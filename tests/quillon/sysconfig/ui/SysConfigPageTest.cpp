@@ -31,6 +31,10 @@
 #include <json/json.h>
 
 #include <cstdio>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -231,6 +235,40 @@ TEST_F(SysConfigPage, LaterDevicesJoinUncheckedAndKeepTheCount)
     }
     Check({14});
     EXPECT_EQ("You have select 3 device(s).", Narrow(page->GetSysTab()->GetSelectedCountText()));
+}
+
+// Device items and their ids answer each other. Ids are never handed out
+// twice, so an id from before the tree was emptied names nothing after it.
+TEST_F(SysConfigPage, DeviceItemsAndIdsAnswerEachOtherThroughClearing)
+{
+    const std::shared_ptr<CSysTreeEventImp> tree = page->GetSysTree();
+    std::vector<int> gone;
+    int last = 0;
+    for (int round : {40, 0, 7}) {
+        SCOPED_TRACE(round);
+        tree->DeleteAllItems();
+        std::vector<std::pair<int, std::string>> made;
+        for (int n = 0; n < round; ++n) {
+            const std::string ip = "127.0." + std::to_string(round) + "." + std::to_string(n);
+            const int id = tree->AddDeviceItem(n % 3 ? u"IPC" : u"NVR", ip, static_cast<unsigned long>(n));
+            ASSERT_GT(id, last) << "ids only grow";
+            last = id;
+            made.emplace_back(id, ip);
+        }
+        for (const auto& device : made) {
+            void* item = tree->ItemOf(device.first);
+            ASSERT_NE(item, nullptr) << device.second;
+            EXPECT_EQ(Narrow(tree->ItemText(item)), device.second);
+            EXPECT_EQ(tree->IdOf(item), device.first) << device.second;
+        }
+        for (int id : gone)
+            EXPECT_EQ(tree->ItemOf(id), nullptr) << id;
+        for (int id : {0, -1, last + 1})
+            EXPECT_EQ(tree->ItemOf(id), nullptr) << id;
+        EXPECT_EQ(tree->IdOf(nullptr), 0);
+        for (const auto& device : made)
+            gone.push_back(device.first);
+    }
 }
 
 TEST_F(SysConfigPage, RefusalsStartNothing)

@@ -4,6 +4,7 @@
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -475,6 +476,139 @@ TEST_F(TreeCtrlTest, DeletionAndHighlight)
     EXPECT_TRUE(facade->GetTreeItemTextEx(b1).isEmpty());
     facade->DeleteAllItems();
     EXPECT_EQ(tree->topLevelItemCount(), 0);
+}
+
+// A hilight belongs to its item: it follows the item through a sort, goes
+// with it when it is deleted, and items made afterwards start without one.
+TEST_F(TreeCtrlTest, HilightsFollowTheirItemsThroughSortAndRemoval)
+{
+    void* top = Add(u"top", SFTREE_ROOT);
+    std::vector<void*> items(40);
+    for (int i = 39; i >= 0; --i)
+        items[i] = Add(QString("d%1").arg(i, 2, 10, QChar('0')).toStdU16String().c_str(), top);
+    auto lit = [](int i) { return i % 3 == 0 && i != 9; };
+    for (int i = 0; i < 40; ++i)
+        if (i % 3 == 0)
+            facade->SetItemHilight(items[i], 1);
+    facade->SetItemHilight(items[9], 0);
+    facade->SortChild(top);
+    ASSERT_EQ(facade->GetTreeItemTextEx(facade->GetChildItem(0, top)), QString("d00"));
+    for (int i = 0; i < 40; ++i)
+        EXPECT_EQ(facade->IsItemHilight(facade->GetChildItem(i, top)), lit(i) ? 1 : 0) << i;
+    EXPECT_EQ(facade->IsAnyChildItemHilight(top), 1);
+    EXPECT_EQ(facade->IsAnyChildItemHilight(SFTREE_ROOT), 0) << "the top item itself is not lit";
+    facade->SetItemHilight(top, 1);
+    EXPECT_EQ(facade->IsAnyChildItemHilight(SFTREE_ROOT), 1);
+
+    for (int i = 0; i < 40; i += 2)
+        facade->DeleteItem(items[i], nullptr);
+    for (int i = 0; i < 40; ++i)
+        EXPECT_EQ(facade->IsItemHilight(items[i]), i % 2 && lit(i) ? 1 : 0) << i;
+    for (int i = 1; i < 40; i += 2)
+        facade->SetItemHilight(items[i], 0);
+    EXPECT_EQ(facade->IsAnyChildItemHilight(top), 0);
+
+    facade->DeleteAllItems();
+    void* again = Add(u"again", SFTREE_ROOT);
+    for (int i = 0; i < 40; ++i)
+        EXPECT_EQ(facade->IsItemHilight(Add(u"new", again)), 0) << i;
+    EXPECT_EQ(facade->IsAnyChildItemHilight(again), 0);
+    EXPECT_EQ(facade->IsAnyChildItemHilight(SFTREE_ROOT), 0);
+}
+
+// Handles of a large tree answer for as long as their item lives, whatever
+// the others do, and are answered like null once it is gone.
+TEST_F(TreeCtrlTest, HandlesOfManyItemsAnswerUntilTheirItemGoes)
+{
+    std::vector<void*> groups, items;
+    std::vector<QString> texts;
+    for (int g = 0; g < 4; ++g) {
+        groups.push_back(Add(QString("group %1").arg(g).toStdU16String().c_str(), SFTREE_ROOT));
+        for (int i = 0; i < 600; ++i) {
+            texts.push_back(QString("127.%1.%2.%3").arg(g).arg(i / 256).arg(i % 256));
+            items.push_back(Add(texts.back().toStdU16String().c_str(), groups.back()));
+        }
+    }
+    std::vector<bool> alive(items.size(), true);
+    for (size_t i = 0; i < items.size(); i += 3) {
+        facade->DeleteItem(items[i], nullptr);
+        alive[i] = false;
+    }
+    for (size_t i = 1; i < items.size(); i += 7)
+        if (alive[i])
+            facade->SetCheck(items[i], 1);
+    facade->DeleteCheckedItems();
+    for (size_t i = 1; i < items.size(); i += 7)
+        alive[i] = false;
+    // The second group goes whole, its items with it.
+    facade->DeleteItem(groups[1], nullptr);
+    for (size_t i = 600; i < 1200; ++i)
+        alive[i] = false;
+    char16_t buffer[32];
+    for (size_t i = 0; i < items.size(); ++i) {
+        if (alive[i]) {
+            ASSERT_EQ(facade->GetTreeItemTextEx(items[i]), texts[i]) << i;
+            ASSERT_EQ(facade->GetParentItem(items[i]), groups[i / 600]) << i;
+        } else {
+            ASSERT_EQ(facade->GetTreeItemText(items[i], buffer, 32), -1) << i;
+            ASSERT_EQ(facade->GetParentItem(items[i]), nullptr) << i;
+        }
+    }
+}
+
+// A copy of an item keeps every value the item holds, its children's too,
+// and each goes its own way afterwards.
+TEST_F(TreeCtrlTest, CopiesOfItemsKeepEveryValue)
+{
+    void* top = Add(u"top", SFTREE_ROOT);
+    void* a = Add(u"a", top);
+    void* b = Add(u"b", top);
+    void* b1 = Add(u"b1", b);
+    facade->SetItemData(a, 0x123456789ul);
+    facade->SetItemDataEx(b, "x7");
+    facade->SetCheck(b1, 1);
+    facade->SetItemHilight(a, 1);
+    facade->SetItemEnable(b, 1);
+    facade->SetToolTipText(a, u"tip");
+    facade->SetMenuExTag(b1, "tag");
+    facade->SetItemIconBack(b1, u"");
+    facade->SetItemUserCheckable(a, 0);
+    Item(b)->setData(0, Qt::DisplayRole, 42);
+
+    const int roles[] = {Qt::DisplayRole, Qt::EditRole,    Qt::CheckStateRole, Qt::ForegroundRole,
+                         Qt::UserRole,    Qt::ToolTipRole, Qt::WhatsThisRole,  Qt::DecorationRole};
+    std::function<void(const QTreeWidgetItem*, const QTreeWidgetItem*)> same = [&](const QTreeWidgetItem* x,
+                                                                                   const QTreeWidgetItem* y) {
+        ASSERT_EQ(x->childCount(), y->childCount()) << x->text(0).toStdString();
+        // Being enabled comes from the tree the item is in, as for any copied item.
+        EXPECT_EQ(x->flags() | Qt::ItemIsEnabled, y->flags() | Qt::ItemIsEnabled) << x->text(0).toStdString();
+        for (int column = 0; column < 2; ++column)
+            for (int role : roles) {
+                const QVariant want = x->data(column, role);
+                const QVariant got = y->data(column, role);
+                EXPECT_EQ(got.userType(), want.userType()) << x->text(0).toStdString() << " " << column << " " << role;
+                if (role != Qt::DecorationRole)
+                    EXPECT_EQ(got, want) << x->text(0).toStdString() << " " << column << " " << role;
+                else
+                    EXPECT_EQ(got.value<QIcon>().isNull(), want.value<QIcon>().isNull());
+            }
+        for (int i = 0; i < x->childCount(); ++i)
+            same(x->child(i), y->child(i));
+    };
+    std::unique_ptr<QTreeWidgetItem> copy(Item(top)->clone());
+    same(Item(top), copy.get());
+    EXPECT_EQ(copy->child(0)->data(0, Qt::UserRole).toULongLong(), 0x123456789ull);
+    EXPECT_EQ(copy->child(1)->text(0), QString("42"));
+
+    // Changes to one show in that one only.
+    facade->SetItemData(a, 5);
+    facade->SetCheck(b1, 0);
+    Item(b1)->setText(0, "renamed");
+    EXPECT_EQ(copy->child(0)->data(0, Qt::UserRole).toULongLong(), 0x123456789ull);
+    EXPECT_EQ(copy->child(1)->child(0)->checkState(0), Qt::Checked);
+    EXPECT_EQ(copy->child(1)->child(0)->text(0), QString("b1"));
+    copy->child(0)->setText(0, "copy");
+    EXPECT_EQ(facade->GetTreeItemTextEx(a), QString("a"));
 }
 
 TEST_F(TreeCtrlTest, SortChildrenByText)
