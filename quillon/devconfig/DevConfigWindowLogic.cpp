@@ -271,7 +271,7 @@ void CDevConfigWindowLogic::AddDeviceToDevTree(const DeviceInfoPtr& device, int 
     if (r.ipVersion != 4)
         return;
     // A device the list hands again replaces its item instead of doubling it.
-    if (m_shownSet.count(device.get()))
+    if (m_shownSet.Contains(device.get()))
         return;
     ShowInDevTree(device);
     TreesAppended();
@@ -284,7 +284,7 @@ void CDevConfigWindowLogic::ShowInDevTree(const DeviceInfoPtr& device)
     item.data = static_cast<int>(m_shown.size());
     item.device = device;
     m_shown.push_back(device);
-    m_shownSet.insert(device.get());
+    m_shownSet.Insert(device.get());
     InsertTreeDevice(m_devTree, DeviceGroupLabel(GetDeviceGroupType(FixedText(device->searchRecord.deviceType))),
                      item);
 }

@@ -6,6 +6,7 @@
 #include "devconfig/AndroidConfigLogic.h"
 #include "devconfig/EncodeValueTables.h"
 #include "devconfig/ISessionHost.h"
+#include "base/PointerTable.h"
 #include "devicelist/DeviceInfo.h"
 
 #include <json/json.h>
@@ -542,7 +543,7 @@ private:
     std::vector<std::pair<int, DeviceInfoPtr>> m_byIndex; // device-list index -> record
     // Look-ups beside them, so that adding a device costs the same at any size.
     std::unordered_map<int, size_t> m_byIndexPosition;
-    std::unordered_set<const DEVICE_INFO*> m_shownSet;
+    PointerSet<DEVICE_INFO> m_shownSet;
     std::unordered_set<int> m_multiIndices;
     uint64_t m_treeRevision = 0;
     int m_batchDepth = 0;

@@ -1,5 +1,4 @@
 #include "devicelist/DeviceListNotice.h"
-#include "devicelist/TableGrowth.h"
 #include "threadtaskbase/SFTaskEnd.h"
 #include <QCoreApplication>
 #include <QThread>
@@ -42,8 +41,7 @@ void CDeviceListNoticeBuilder::Slots::Clear()
     live = 0;
 }
 
-// The two indexes take the first slots.
-CDeviceListNoticeBuilder::CDeviceListNoticeBuilder() : m_growthSlot(6 + TableGrowth::NextSlot()) {}
+CDeviceListNoticeBuilder::CDeviceListNoticeBuilder() = default;
 
 void CDeviceListNoticeBuilder::Reset()
 {
@@ -58,7 +56,6 @@ void CDeviceListNoticeBuilder::Added(const DeviceInfoPtr& device)
 {
     if (!device)
         return;
-    TableGrowth::Ahead(m_entries, m_growthSlot);
     Entry& e = m_entries[device.get()];
     if (e.state & kAdded)
         return;
@@ -75,7 +72,6 @@ void CDeviceListNoticeBuilder::Changed(const DeviceInfoPtr& device)
 {
     if (!device)
         return;
-    TableGrowth::Ahead(m_entries, m_growthSlot);
     Entry& e = m_entries[device.get()];
     if (e.state & (kAdded | kChanged))
         return; // the page reads the record as it stands
@@ -89,21 +85,20 @@ void CDeviceListNoticeBuilder::Removed(const DeviceInfoPtr& device)
 {
     if (!device)
         return;
-    auto it = m_entries.find(device.get());
-    if (it == m_entries.end()) {
-        TableGrowth::Ahead(m_entries, m_growthSlot);
-    Entry& e = m_entries[device.get()];
+    Entry* found = m_entries.Find(device.get());
+    if (found == nullptr) {
+        Entry& e = m_entries[device.get()];
         e.state = kRemoved;
         e.removedSlot = static_cast<uint32_t>(m_removed.Push(device));
         return;
     }
-    Entry& e = it->second;
+    Entry& e = *found;
     if (e.state & kAdded) {
         // Never seen by the page: it only loses what it had before.
         m_added.Drop(e.addedSlot);
         e.state &= ~kAdded;
         if (e.state == 0)
-            m_entries.erase(it);
+            m_entries.Erase(device.get());
         return;
     }
     if (e.state & kChanged) {
@@ -136,11 +131,10 @@ void CDeviceListNoticeBuilder::TakeFrom(Slots& from, int state, DeviceInfoList* 
         if (!device)
             continue;
         // Taken: a later step on this device is news to the page again.
-        auto it = m_entries.find(device.get());
-        if (it != m_entries.end()) {
-            it->second.state &= ~state;
-            if (it->second.state == 0)
-                m_entries.erase(it);
+        if (Entry* e = m_entries.Find(device.get())) {
+            e->state &= ~state;
+            if (e->state == 0)
+                m_entries.Erase(device.get());
         }
         to->push_back(std::move(device));
         --from.live;
@@ -163,8 +157,7 @@ DeviceListNotice CDeviceListNoticeBuilder::TakeUpTo(size_t maxDevices)
     // The devices still to add are the list's last ones.
     notice.listSize = m_listSize > m_added.live ? m_listSize - m_added.live : 0;
     if (m_entries.empty()) {
-        if (m_entries.bucket_count() > kKeptRoom)
-            decltype(m_entries)().swap(m_entries);
+        m_entries.clear(); // its room too
         m_added.Clear();
         m_changed.Clear();
         m_removed.Clear();

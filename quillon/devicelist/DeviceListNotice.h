@@ -26,6 +26,7 @@
 // a few hundred devices per turn (CDeviceListMirror): each part is a notice
 // of its own, in the order above, and the parts together are the whole.
 #include "devicelist/DeviceInfo.h"
+#include "devicelist/DeviceMap.h"
 #include <cstddef>
 #include <functional>
 #include <memory>
@@ -104,8 +105,7 @@ private:
 
     bool m_reset = false;
     size_t m_listSize = 0;
-    std::unordered_map<const DEVICE_INFO*, Entry> m_entries;
-    unsigned m_growthSlot;
+    DeviceMap<Entry> m_entries;
     Slots m_added, m_changed, m_removed;
 };
 

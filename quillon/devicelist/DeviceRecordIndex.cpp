@@ -27,7 +27,6 @@ void CDeviceRecordIndex::Append(const DeviceInfoPtr& device)
 {
     if (!device)
         return;
-    TableGrowth::Ahead(m_order, m_growthSlot);
     m_order[device.get()] = m_nextOrder++;
     TableGrowth::Ahead(m_byIdentity, m_growthSlot + 1);
     m_byIdentity.emplace(IdentityKey(device->searchRecord), device); // the first one stays
@@ -44,8 +43,8 @@ void CDeviceRecordIndex::AddToIp(const std::string& ip, const DeviceInfoPtr& dev
 
 uint64_t CDeviceRecordIndex::OrderOf(const DeviceInfoPtr& device) const
 {
-    auto it = m_order.find(device.get());
-    return it == m_order.end() ? 0 : it->second;
+    const uint64_t* order = m_order.Find(device.get());
+    return order ? *order : 0;
 }
 
 DeviceInfoPtr CDeviceRecordIndex::FindSame(const SearchDeviceRecord& record) const
@@ -97,7 +96,7 @@ DeviceInfoPtr CDeviceRecordIndex::FindByIpAndMac(const std::string& ip, const st
 void CDeviceRecordIndex::AddressChanged(const DeviceInfoPtr& device, const std::string& oldIp)
 {
     const std::string newIp = FixedText(device->searchRecord.ip);
-    if (newIp == oldIp || !m_order.count(device.get()))
+    if (newIp == oldIp || !m_order.Contains(device.get()))
         return;
     auto range = m_byIp.equal_range(oldIp);
     for (auto it = range.first; it != range.second;)

@@ -3,6 +3,7 @@
 // finding an address conflict or a duplicate does not walk the whole list.
 // The owner keeps the tables in step with the list it indexes.
 #include "devicelist/DeviceInfo.h"
+#include "devicelist/DeviceMap.h"
 #include <cstdint>
 #include <string>
 #include <unordered_map>
@@ -45,7 +46,7 @@ private:
     // By ip text; list order is the order below (an address is seldom shared,
     // so a record costs one entry and no list of its own).
     std::unordered_multimap<std::string, DeviceInfoPtr> m_byIp;
-    std::unordered_map<const DEVICE_INFO*, uint64_t> m_order;
+    DeviceMap<uint64_t> m_order;
     uint64_t m_nextOrder = 0;
     unsigned m_growthSlot;
 };

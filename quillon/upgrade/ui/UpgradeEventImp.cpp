@@ -339,15 +339,23 @@ int CUpgradeEventImp::FindDeviceRecord(int row) const
         return -1;
     const std::string ip = CellUtf8(row, kColIp);
     const std::string mac = Lower(CellUtf8(row, kColMac));
-    auto candidates = m_recordsByIp.find(ip);
-    if (candidates == m_recordsByIp.end())
-        return -1;
-    for (uint32_t i : candidates->second) {
+    const auto found = FirstRecordAt(ip, [&](uint32_t i) {
         const std::string own = Lower(FixedText(m_records[i].device->searchRecord.mac));
-        if (own.empty() || mac.empty() || own == mac)
-            return int(i);
-    }
-    return -1;
+        return own.empty() || mac.empty() || own == mac;
+    });
+    return found == m_recordsByIp.end() ? -1 : int(found->second.index);
+}
+
+template <class Pick>
+std::unordered_multimap<std::string, CUpgradeEventImp::RecordAt>::const_iterator
+CUpgradeEventImp::FirstRecordAt(const std::string& ip, Pick pick) const
+{
+    const auto range = m_recordsByIp.equal_range(ip);
+    auto first = m_recordsByIp.end();
+    for (auto it = range.first; it != range.second; ++it)
+        if ((first == m_recordsByIp.end() || it->second.arrival < first->second.arrival) && pick(it->second.index))
+            first = it;
+    return first;
 }
 
 int CUpgradeEventImp::GroupOfRow(int row) const
@@ -396,6 +404,7 @@ void CUpgradeEventImp::ClearDeviceList()
     SetCount(0);
     m_records.clear();
     m_recordsByIp.clear();
+    m_nextArrival = 0;
     m_rowIp.clear();
 }
 
@@ -440,16 +449,16 @@ void CUpgradeEventImp::AddDeviceRecord(const DeviceInfoPtr& device)
     if (!device)
         return;
     // The records already stored under this address clash with it.
-    auto same = m_recordsByIp.find(FixedText(device->searchRecord.ip));
-    if (same != m_recordsByIp.end())
-        for (uint32_t i : same->second)
-            m_records[i].conflict = true;
+    const auto same = m_recordsByIp.equal_range(FixedText(device->searchRecord.ip));
+    for (auto it = same.first; it != same.second; ++it)
+        m_records[it->second.index].conflict = true;
     AppendRecord(device, device->addressConflict);
 }
 
 void CUpgradeEventImp::AppendRecord(const DeviceInfoPtr& device, bool conflict)
 {
-    m_recordsByIp[FixedText(device->searchRecord.ip)].push_back(static_cast<uint32_t>(m_records.size()));
+    m_recordsByIp.emplace(FixedText(device->searchRecord.ip),
+                          RecordAt{static_cast<uint32_t>(m_records.size()), m_nextArrival++});
     m_records.push_back({device, conflict});
 }
 
@@ -528,13 +537,12 @@ void CUpgradeEventImp::ApplyDeviceNotice(const DeviceListNotice& n)
         SetListItemUtf8Text(m_pListCtrl, row, kColMac, FixedText(r.mac).c_str(), false);
         if (ip != *shown) {
             // The record is found under the address its row shows.
-            auto& old = m_recordsByIp[*shown];
-            for (auto it = old.begin(); it != old.end(); ++it)
-                if (m_records[*it].device == device) {
-                    m_recordsByIp[ip].push_back(*it);
-                    old.erase(it);
-                    break;
-                }
+            const auto old = FirstRecordAt(*shown, [&](uint32_t i) { return m_records[i].device == device; });
+            if (old != m_recordsByIp.end()) {
+                const uint32_t index = old->second.index;
+                m_recordsByIp.erase(old);
+                m_recordsByIp.emplace(ip, RecordAt{index, m_nextArrival++});
+            }
             *shown = ip;
             const std::u16string key = QString::fromStdString(FixedText(r.mac) + "\n" + ip).toStdU16String();
             m_pListCtrl->SetRowKey(row, key.c_str());

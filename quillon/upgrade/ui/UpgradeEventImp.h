@@ -231,7 +231,18 @@ private:
     int32_t m_selectedRow = -1;
     int m_currentRow = -1;
     std::vector<PageRecord> m_records;
-    std::unordered_map<std::string, std::vector<uint32_t>> m_recordsByIp; // indices into m_records
+    // Records by ip: one entry each, not a list per ip. Where an ip has
+    // several, they are read in the order they came to it.
+    struct RecordAt
+    {
+        uint32_t index;   // into m_records
+        uint32_t arrival; // order of coming to this ip
+    };
+    std::unordered_multimap<std::string, RecordAt> m_recordsByIp;
+    uint32_t m_nextArrival = 0;
+    // The entry of the earliest record under ip that pick accepts; none: end.
+    template <class Pick>
+    std::unordered_multimap<std::string, RecordAt>::const_iterator FirstRecordAt(const std::string& ip, Pick pick) const;
     DeviceMap<std::string> m_rowIp;                              // listed devices' rows, by the ip they show
     mutable std::vector<DEVICE_INFO> m_recordsView;
     std::shared_ptr<CDeviceListMirror> m_mirror;
