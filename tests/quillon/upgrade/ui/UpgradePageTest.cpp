@@ -1061,3 +1061,71 @@ TEST_F(UpgradePageTest, PageOpenedLateFillsInPartsAndEndsAsInOneStep)
     parts.reset();
     whole.reset();
 }
+
+// Each row finds its own record when devices share an address, and again
+// after a device moves to another address; every record that shares an
+// address with a later one is marked as a conflict.
+TEST_F(UpgradePageTest, RowsFindTheirRecordsWhenAddressesAreSharedOrChange)
+{
+    struct NoPages : IDeviceListHost {
+    };
+    auto listHost = std::make_shared<NoPages>();
+    std::shared_ptr<CDeviceListUILogic> devices = CreateDeviceListUILogic(listHost);
+    std::deque<std::function<void()>> turns;
+    CDeviceListMirror::SetTurns([&turns](std::function<void()> t) { turns.push_back(t); }, 1u << 30);
+    UpgradePageHost host;
+    host.parentWindow = &window;
+    host.deviceList = [devices]() { return devices; };
+    std::shared_ptr<CUpgradeEventImp> shown = CreateUpgradeEventImp(host);
+    shown->OnSize(0, 1100, 700);
+    shown->MirrorDeviceList(devices, true);
+    shown->ShowPage(1);
+    auto put = [&](int mac, const std::string& ip) {
+        DeviceInfoPtr info = MakeDeviceInfo();
+        SearchDeviceRecord& r = info->searchRecord;
+        r.ipVersion = 4;
+        CopyFixedText(r.ip, ip);
+        CopyFixedText(r.mac, "02:00:00:02:00:0" + std::to_string(mac));
+        CopyFixedText(r.deviceType, "IPC");
+        CopyFixedText(r.detailType, "IPC-model");
+        CopyFixedText(r.version, "1.0");
+        r.port = 37777;
+        r.initStatus = 2;
+        info->foundBy = 1;
+        devices->Task_InsertDevice(info);
+        while (!turns.empty()) {
+            auto turn = turns.front();
+            turns.pop_front();
+            turn();
+        }
+    };
+    struct Step {
+        int mac;
+        const char* ip;
+        std::vector<bool> conflicts; // of the stored records, in their order, after the step
+    } steps[] = {
+        {1, "10.62.0.1", {false}},
+        {2, "10.62.0.1", {true, true}},
+        {3, "10.62.0.2", {true, true, false}},
+        {4, "10.62.0.1", {true, true, false, true}},
+        {1, "10.62.0.2", {true, true, false, true}}, // the first device moves to the third one's address
+        {3, "10.62.0.3", {true, true, false, true}}, // and the third one away from it
+        {5, "10.62.0.2", {true, true, false, true, true}},
+    };
+    CSFListCtrl* rows = shown->GetListCtrl();
+    for (const Step& step : steps) {
+        SCOPED_TRACE(std::to_string(step.mac) + " at " + step.ip);
+        put(step.mac, step.ip);
+        const std::vector<DEVICE_INFO>& records = shown->GetStoredRecords();
+        ASSERT_EQ(records.size(), step.conflicts.size());
+        for (size_t i = 0; i < records.size(); ++i)
+            EXPECT_EQ(records[i].addressConflict, step.conflicts[i]) << i;
+        for (int row = 0; row < rows->GetItemCount(); ++row) {
+            const int found = shown->FindDeviceRecord(row);
+            ASSERT_GE(found, 0) << row;
+            EXPECT_EQ(FixedText(records[size_t(found)].searchRecord.mac), Text(rows, row, 9)) << row;
+            EXPECT_EQ(FixedText(records[size_t(found)].searchRecord.ip), Text(rows, row, 3)) << row;
+        }
+    }
+    CDeviceListMirror::SetTurns(nullptr, 0);
+}
