@@ -1,10 +1,11 @@
 #pragma once
-// Tables keyed by an object's address, for the many small entries kept per
-// listed device or per tree item: one open-addressed array (linear probing,
-// removal by shifting back, growth at 3/4 load) instead of a node and a
-// bucket each, so an entry costs its key and its value.
-//   PointerMap<K, V>  a value per key
-//   PointerSet<K>     keys only
+// Tables keyed by an object's address (or by a number), for the many small
+// entries kept per listed device or per tree item: one open-addressed array
+// (linear probing, removal by shifting back, growth at 3/4 load) instead of
+// a node and a bucket each, so an entry costs its key and its value.
+//   PointerMap<K, V>  a value per address
+//   PointerSet<K>     addresses only
+//   NumberMap<V>      a value per 64-bit number other than 1
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -13,24 +14,26 @@
 
 namespace PointerTableDetail
 {
-template <class K, class V>
+template <class Key, class V>
 struct Slot
 {
-    const K* key;
+    Key key;
     V value{};
 };
-template <class K>
-struct Slot<K, void>
+template <class Key>
+struct Slot<Key, void>
 {
-    const K* key;
+    Key key;
 };
 } // namespace PointerTableDetail
 
-template <class K, class V>
+// Key: a pointer or an unsigned number.
+template <class Key, class V>
 class PointerTable
 {
+    static_assert(std::is_pointer<Key>::value || std::is_unsigned<Key>::value, "keyed by an address or a number");
     static constexpr bool kHasValue = !std::is_void<V>::value;
-    using Slot = PointerTableDetail::Slot<K, V>;
+    using Slot = PointerTableDetail::Slot<Key, V>;
 
 public:
     PointerTable() = default;
@@ -46,17 +49,17 @@ public:
 
     std::size_t size() const { return m_size; }
     bool empty() const { return m_size == 0; }
-    bool Contains(const K* key) const { return Locate(key) != kNone; }
+    bool Contains(Key key) const { return Locate(key) != kNone; }
 
     // The key's value, or null when it has none.
     template <class W = V, class = std::enable_if_t<!std::is_void<W>::value>>
-    W* Find(const K* key)
+    W* Find(Key key)
     {
         const std::size_t at = Locate(key);
         return at == kNone ? nullptr : &m_slots[at].value;
     }
     template <class W = V, class = std::enable_if_t<!std::is_void<W>::value>>
-    const W* Find(const K* key) const
+    const W* Find(Key key) const
     {
         const std::size_t at = Locate(key);
         return at == kNone ? nullptr : &m_slots[at].value;
@@ -64,13 +67,13 @@ public:
 
     // The key's value, made (value-initialised) when it has none.
     template <class W = V, class = std::enable_if_t<!std::is_void<W>::value>>
-    W& operator[](const K* key)
+    W& operator[](Key key)
     {
         return m_slots[Place(key)].value;
     }
 
     // Adds the key; false when it was there already.
-    bool Insert(const K* key)
+    bool Insert(Key key)
     {
         const std::size_t size = m_size;
         Place(key);
@@ -78,7 +81,7 @@ public:
     }
 
     // False when the key was not there.
-    bool Erase(const K* key)
+    bool Erase(Key key)
     {
         std::size_t hole = Locate(key);
         if (hole == kNone)
@@ -112,7 +115,20 @@ private:
     static constexpr std::size_t kNone = ~std::size_t(0);
 
     // Never an object's address (objects here are aligned), so null is a key like any other.
-    static const K* Empty() { return reinterpret_cast<const K*>(std::uintptr_t(1)); }
+    static Key Empty()
+    {
+        if constexpr (std::is_pointer<Key>::value)
+            return reinterpret_cast<Key>(std::uintptr_t(1));
+        else
+            return Key(1);
+    }
+    static std::uint64_t Bits(Key key)
+    {
+        if constexpr (std::is_pointer<Key>::value)
+            return static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(key));
+        else
+            return static_cast<std::uint64_t>(key);
+    }
 
     static void Move(Slot& to, Slot& from)
     {
@@ -121,14 +137,16 @@ private:
             to.value = std::move(from.value);
     }
 
-    std::size_t Home(const K* key) const
+    std::size_t Home(Key key) const
     {
-        // Fibonacci hashing: the high bits of the product spread aligned addresses.
-        const std::uint64_t h = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(key)) * 0x9E3779B97F4A7C15ull;
+        // Fibonacci hashing: the high bits of the product spread aligned
+        // addresses; the high half is folded in first for numbers that differ there only.
+        const std::uint64_t bits = Bits(key);
+        const std::uint64_t h = (bits ^ (bits >> 32)) * 0x9E3779B97F4A7C15ull;
         return static_cast<std::size_t>(h >> 32) & (m_capacity - 1);
     }
 
-    std::size_t Locate(const K* key) const
+    std::size_t Locate(Key key) const
     {
         if (m_size == 0)
             return kNone;
@@ -141,7 +159,7 @@ private:
     }
 
     // The key's slot, taken (with a value-initialised value) when it had none.
-    std::size_t Place(const K* key)
+    std::size_t Place(Key key)
     {
         std::size_t at = Locate(key);
         if (at != kNone)
@@ -190,6 +208,8 @@ private:
 };
 
 template <class K, class V>
-using PointerMap = PointerTable<K, V>;
+using PointerMap = PointerTable<const K*, V>;
 template <class K>
-using PointerSet = PointerTable<K, void>;
+using PointerSet = PointerTable<const K*, void>;
+template <class V>
+using NumberMap = PointerTable<std::uint64_t, V>;

@@ -5,6 +5,7 @@
 void CDeviceRecordIndex::Clear()
 {
     m_byIdentity.clear();
+    m_byNumber.clear();
     m_families.clear();
     m_byIp.clear();
     m_order.clear();
@@ -18,9 +19,30 @@ void CDeviceRecordIndex::Rebuild(const DeviceInfoList& list)
         Append(device);
 }
 
-std::string CDeviceRecordIndex::IdentityKey(const SearchDeviceRecord& record)
+std::string CDeviceRecordIndex::IdentityKey(const std::string& macKey, int32_t family)
 {
-    return MacKey(record.mac, sizeof record.mac) + '|' + std::to_string(record.ipVersion);
+    return macKey + '|' + std::to_string(family);
+}
+
+bool CDeviceRecordIndex::NumberIdentity(const std::string& macKey, int32_t family, uint64_t* number)
+{
+    // MacKey gives a usual MAC as a mark and its six bytes.
+    if (macKey.size() != 7 || macKey[0] != '\x01' || family < 0 || family > 0xFFFF)
+        return false;
+    uint64_t mac = 0;
+    for (size_t i = 1; i < 7; ++i)
+        mac = mac << 8 | static_cast<unsigned char>(macKey[i]);
+    *number = mac << 16 | static_cast<uint64_t>(family);
+    return *number != 1; // 1 marks a free place of the table
+}
+
+const DeviceInfoPtr* CDeviceRecordIndex::FindIdentity(const std::string& macKey, int32_t family) const
+{
+    uint64_t number = 0;
+    if (NumberIdentity(macKey, family, &number))
+        return m_byNumber.Find(number);
+    auto it = m_byIdentity.find(IdentityKey(macKey, family));
+    return it == m_byIdentity.end() ? nullptr : &it->second;
 }
 
 void CDeviceRecordIndex::Append(const DeviceInfoPtr& device)
@@ -28,8 +50,16 @@ void CDeviceRecordIndex::Append(const DeviceInfoPtr& device)
     if (!device)
         return;
     m_order[device.get()] = m_nextOrder++;
-    TableGrowth::Ahead(m_byIdentity, m_growthSlot + 1);
-    m_byIdentity.emplace(IdentityKey(device->searchRecord), device); // the first one stays
+    // The first one of an identity stays.
+    const std::string macKey = MacKey(device->searchRecord.mac, sizeof device->searchRecord.mac);
+    uint64_t number = 0;
+    if (NumberIdentity(macKey, device->searchRecord.ipVersion, &number)) {
+        if (!m_byNumber.Contains(number))
+            m_byNumber[number] = device;
+    } else {
+        TableGrowth::Ahead(m_byIdentity, m_growthSlot + 1);
+        m_byIdentity.emplace(IdentityKey(macKey, device->searchRecord.ipVersion), device);
+    }
     if (std::find(m_families.begin(), m_families.end(), device->searchRecord.ipVersion) == m_families.end())
         m_families.push_back(device->searchRecord.ipVersion);
     AddToIp(FixedText(device->searchRecord.ip), device);
@@ -49,15 +79,15 @@ uint64_t CDeviceRecordIndex::OrderOf(const DeviceInfoPtr& device) const
 
 DeviceInfoPtr CDeviceRecordIndex::FindSame(const SearchDeviceRecord& record) const
 {
-    auto it = m_byIdentity.find(IdentityKey(record));
-    return it == m_byIdentity.end() ? nullptr : it->second;
+    const DeviceInfoPtr* found = FindIdentity(MacKey(record.mac, sizeof record.mac), record.ipVersion);
+    return found ? *found : nullptr;
 }
 
 bool CDeviceRecordIndex::HasMac(const char* mac) const
 {
-    const std::string key = MacKey(mac, sizeof(SearchDeviceRecord::mac)) + '|';
+    const std::string macKey = MacKey(mac, sizeof(SearchDeviceRecord::mac));
     for (int32_t family : m_families)
-        if (m_byIdentity.count(key + std::to_string(family)))
+        if (FindIdentity(macKey, family))
             return true;
     return false;
 }

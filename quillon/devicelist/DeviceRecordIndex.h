@@ -35,12 +35,17 @@ public:
     bool FindAddressConflict(const SearchDeviceRecord& record, std::string& otherMac) const;
 
 private:
-    static std::string IdentityKey(const SearchDeviceRecord& record);
+    static std::string IdentityKey(const std::string& macKey, int32_t family);
+    // The identity as one number: a usual MAC and a family that fits; false otherwise.
+    static bool NumberIdentity(const std::string& macKey, int32_t family, uint64_t* number);
+    const DeviceInfoPtr* FindIdentity(const std::string& macKey, int32_t family) const;
     uint64_t OrderOf(const DeviceInfoPtr& device) const;
     void AddToIp(const std::string& ip, const DeviceInfoPtr& device);
 
     // Every appended record has its identity here (the first one per identity
     // is kept), so a MAC is listed when it is under one of the families seen.
+    // Usual MACs by number (no key text, no node); the others by their text.
+    NumberMap<DeviceInfoPtr> m_byNumber;
     std::unordered_map<std::string, DeviceInfoPtr> m_byIdentity;
     std::vector<int32_t> m_families;
     // By ip text; list order is the order below (an address is seldom shared,
