@@ -1,7 +1,12 @@
 // The device record index: MAC keys in short form and the lookups built on them.
 #include "support/DeviceListTestSupport.h"
 #include "devicelist/DeviceRecordIndex.h"
+#include <climits>
+#include <cstdio>
 #include <cstring>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -99,3 +104,53 @@ TEST(DeviceRecordIndexTest, AddressLookupsFollowListOrderThroughMoves)
 }
 
 } // namespace
+
+// Every pair of MAC and family is its own identity, whatever the family's
+// value, also among many devices that differ in one byte of their MAC.
+TEST(DeviceRecordIndexTest, IdentitiesOfEveryFamilyAreFoundAsListed)
+{
+    const char* const macs[] = {"00:00:00:00:00:00", "00:00:00:00:00:01", "FF:FF:FF:FF:FF:FF", "aa:bb:cc:00:00:01",
+                                "aabbcc000001"};
+    const int32_t families[] = {4, 6, 0, 1, -1, 65535, 65536, 65540, INT32_MIN, INT32_MAX};
+    CDeviceRecordIndex index;
+    std::vector<std::pair<DeviceInfoPtr, int32_t>> listed;
+    for (const char* mac : macs)
+        for (int32_t family : families) {
+            if (family == 65540 || std::string(mac) == "00:00:00:00:00:01")
+                continue; // asked for below, never listed
+            DeviceInfoPtr device = MakeAnswer(mac, "10.0.0.1", 1);
+            device->searchRecord.ipVersion = family;
+            index.Append(device);
+            listed.emplace_back(device, family);
+        }
+    for (int i = 1; i <= 2000; ++i) {
+        char mac[18];
+        std::snprintf(mac, sizeof mac, "%02x:%02x:00:00:00:00", i & 255, i >> 8);
+        DeviceInfoPtr device = MakeAnswer(mac, "10.0.1.1", 1);
+        device->searchRecord.ipVersion = 4;
+        index.Append(device);
+        listed.emplace_back(device, 4);
+    }
+    for (const auto& entry : listed) {
+        const SearchDeviceRecord& record = entry.first->searchRecord;
+        SCOPED_TRACE(std::string(record.mac) + " " + std::to_string(entry.second));
+        EXPECT_EQ(index.FindSame(record), entry.first);
+        EXPECT_TRUE(index.HasMac(record.mac));
+        // The first record of an identity stays the one found.
+        DeviceInfoPtr again = MakeAnswer(record.mac, "10.0.0.9", 1);
+        again->searchRecord.ipVersion = entry.second;
+        index.Append(again);
+        EXPECT_EQ(index.FindSame(again->searchRecord), entry.first);
+    }
+    for (const char* mac : macs) {
+        DeviceInfoPtr probe = MakeAnswer(mac, "10.0.0.3", 1);
+        probe->searchRecord.ipVersion = 65540;
+        EXPECT_EQ(index.FindSame(probe->searchRecord), nullptr) << mac << ": family never listed";
+    }
+    DeviceInfoPtr unlisted = MakeAnswer("00:00:00:00:00:01", "10.0.0.3", 1);
+    EXPECT_FALSE(index.HasMac(unlisted->searchRecord.mac));
+    for (int32_t family : families) {
+        unlisted->searchRecord.ipVersion = family;
+        EXPECT_EQ(index.FindSame(unlisted->searchRecord), nullptr) << family;
+    }
+}
