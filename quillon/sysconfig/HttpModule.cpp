@@ -1,7 +1,10 @@
 #include "sysconfig/HttpModule.h"
 
 #include <dlfcn.h>
+#include <link.h>
 #include <unistd.h>
+
+#include <cstring>
 
 #include <atomic>
 #include <mutex>
@@ -20,20 +23,43 @@ std::string LoaderError(const std::string& fallback)
     return error ? std::string(error) : fallback;
 }
 
+// The folder of the trace log library, which lies in the program's folder: a
+// program built elsewhere (a test) finds the modules there.
+std::string LogLibraryFolder()
+{
+    std::string folder;
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, std::size_t, void* data) {
+            const char* name = info->dlpi_name;
+            const char* slash = name ? std::strrchr(name, '/') : nullptr;
+            if (!slash || std::strcmp(slash, "/libLog.so") != 0) return 0;
+            *static_cast<std::string*>(data) = std::string(name, static_cast<std::size_t>(slash - name + 1));
+            return 1;
+        },
+        &folder);
+    return folder;
+}
+
 }  // namespace
 
 void* OpenModuleBesideProgram(const char* file, std::string* why)
 {
     std::string reason;
+    std::string folders[2];
     char self[4096];
     const ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
     if (n > 0) {
-        std::string path(self, static_cast<std::size_t>(n));
-        path = path.substr(0, path.rfind('/') + 1) + file;
-        if (void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL)) return handle;
-        reason = LoaderError(path + ": cannot be loaded");
+        const std::string path(self, static_cast<std::size_t>(n));
+        folders[0] = path.substr(0, path.rfind('/') + 1);
     }
-    // A test program lives elsewhere; its run path leads to the program's folder.
+    folders[1] = LogLibraryFolder();
+    for (const std::string& folder : folders) {
+        if (folder.empty() || (&folder != folders && folder == folders[0])) continue;
+        const std::string path = folder + file;
+        if (void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL)) return handle;
+        if (reason.empty() || access(path.c_str(), F_OK) == 0) reason = LoaderError(path + ": cannot be loaded");
+    }
+    // Wherever the loader looks (a program that links the module itself).
     if (void* handle = dlopen(file, RTLD_NOW | RTLD_LOCAL)) return handle;
     if (reason.empty()) reason = LoaderError(std::string(file) + ": cannot be loaded");
     if (why) *why = reason;

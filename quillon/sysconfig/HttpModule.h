@@ -31,6 +31,6 @@ extern "C" typedef const HttpModule* (*HttpOpenFunction)();
 const HttpModule* LoadHttpModule(std::string* why = nullptr);
 
 // A module named file, beside the program (the real file, whatever link started
-// it), else where the dynamic loader looks for the program's libraries; null
-// with the reason in why.
+// it), else beside the program's own libraries (libLog.so), else wherever the
+// dynamic loader finds it; null with the reason in why.
 void* OpenModuleBesideProgram(const char* file, std::string* why);
