@@ -162,6 +162,8 @@ int QuillonMain(int argc, char** argv)
     InstallCloseSignals();
     g_defaultMessageHandler = qInstallMessageHandler(RouteDebugOutput);
     std::unique_ptr<QApplication> app(new QApplication(argc, argv));
+    // The window's first texts would otherwise wait for the table to be read.
+    CLangTextPreload languageTable;
     std::unique_ptr<QSocketNotifier> closeSignals = WatchCloseSignals();
     // The main window ends the run itself, at the end of the orderly exit.
     app->setQuitOnLastWindowClosed(false);
