@@ -119,6 +119,15 @@ CSFQTListCtrl::CSFQTListCtrl(ISFListCtrlEvent* sink) : QTableWidget(nullptr), CS
         connect(model(), signal, this, [this] { m_bOtherLayout = true; });
     connect(model(), &QAbstractItemModel::layoutChanged, this, [this] { m_bOtherLayout = true; });
     connect(model(), &QAbstractItemModel::modelReset, this, [this] { m_bOtherLayout = true; });
+    // A held notice names cells by their places: it goes out before they move.
+    for (auto signal : {&QAbstractItemModel::rowsAboutToBeInserted, &QAbstractItemModel::rowsAboutToBeRemoved,
+                        &QAbstractItemModel::columnsAboutToBeInserted, &QAbstractItemModel::columnsAboutToBeRemoved})
+        connect(model(), signal, this, [this] { SendHeldNotice(); });
+    connect(model(), &QAbstractItemModel::rowsAboutToBeMoved, this, [this] { SendHeldNotice(); });
+    connect(model(), &QAbstractItemModel::columnsAboutToBeMoved, this, [this] { SendHeldNotice(); });
+    connect(model(), &QAbstractItemModel::layoutAboutToBeChanged, this, [this] { SendHeldNotice(); });
+    connect(model(), &QAbstractItemModel::modelAboutToBeReset, this, [this] { SendHeldNotice(); });
+    verticalHeader()->installEventFilter(this);
     setItemPrototype(new Cell);
     setItemDelegate(NewListCellDelegate(this));
     viewport()->setMouseTracking(true);
@@ -137,6 +146,7 @@ CSFQTListCtrl::~CSFQTListCtrl()
     disconnect(verticalScrollBar(), nullptr, this, nullptr);
     // The model dies in the base destructor and reports its rows removed.
     disconnect(model(), nullptr, this, nullptr);
+    verticalHeader()->removeEventFilter(this);
     for (auto& entry : m_cells)
         disconnect(entry.second.onDestroyed);
     m_cells.clear();

@@ -271,9 +271,81 @@ CSFQTListCtrl::Cell* CSFQTListCtrl::MakeCell(int row, int col)
     if (QTableWidgetItem* old = item(row, col))
         static_cast<QTableWidgetItem&>(*cell) = *old;
     ++m_nQuietItems;
-    setItem(row, col, cell);
+    PlaceItem(row, col, cell);
     --m_nQuietItems;
     return cell;
+}
+
+bool CSFQTListCtrl::QuietItemsAllowed() const
+{
+    // (A range notice refreshes every open editor; cell widgets are static and
+    // skipped, but each is looked at.)
+    return QuietColoursAllowed() && sizeAdjustPolicy() == QAbstractScrollArea::AdjustIgnored && m_cells.size() < 64;
+}
+
+void CSFQTListCtrl::PlaceItem(int row, int col, QTableWidgetItem* it)
+{
+    if (!QuietItemsAllowed()) {
+        setItem(row, col, it);
+        return;
+    }
+    if (m_held.row != row)
+        SendHeldNotice();
+    {
+        // Without sorting, placing an item sends the cell's notice and nothing else.
+        const QSignalBlocker hold(model());
+        setItem(row, col, it);
+    }
+    if (m_held.row != row) {
+        m_held = HeldCells{row, col, col};
+    } else {
+        m_held.firstCol = std::min(m_held.firstCol, col);
+        m_held.lastCol = std::max(m_held.lastCol, col);
+    }
+    if (!m_bHeldSendQueued) {
+        m_bHeldSendQueued = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                m_bHeldSendQueued = false;
+                SendHeldNotice();
+            },
+            Qt::QueuedConnection);
+    }
+}
+
+void CSFQTListCtrl::SendHeldNotice()
+{
+    if (m_held.row < 0)
+        return;
+    const HeldCells held = m_held;
+    m_held = HeldCells{};
+    if (held.row >= rowCount() || held.lastCol >= columnCount())
+        return;
+    // The cells were placed while nobody listened to item changes; one who
+    // began since must not hear of them.
+    const QSignalBlocker quiet(this);
+    m_bSendingHeld = true;
+    emit model()->dataChanged(model()->index(held.row, held.firstCol), model()->index(held.row, held.lastCol));
+    m_bSendingHeld = false;
+}
+
+void CSFQTListCtrl::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight, const QVector<int>& roles)
+{
+    // A held notice: repaint the row as each cell's own notice would have
+    // repainted its cell (the view repaints the whole viewport for a range).
+    if (m_bSendingHeld && !QAccessible::isActive() && topLeft.row() == bottomRight.row()) {
+        RepaintCell(topLeft.row(), -1);
+        return;
+    }
+    QTableWidget::dataChanged(topLeft, bottomRight, roles);
+}
+
+bool CSFQTListCtrl::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == verticalHeader() && (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange))
+        m_nLeastRowHeight = -1;
+    return QTableWidget::eventFilter(watched, event);
 }
 
 void CSFQTListCtrl::PutItem(int row, int col, QTableWidgetItem* it)
@@ -294,7 +366,7 @@ void CSFQTListCtrl::PutItem(int row, int col, QTableWidgetItem* it)
             }
         }
     }
-    setItem(row, col, it);
+    PlaceItem(row, col, it);
     if (col == 0 && it->type() == Cell::kType && !static_cast<Cell*>(it)->X().key.isEmpty())
         IndexKey(static_cast<Cell*>(it), row);
 }
@@ -318,7 +390,9 @@ void CSFQTListCtrl::RepaintCell(int row, int col)
     // header recounts every row's position on the first question.
     if (verticalScrollMode() == QAbstractItemView::ScrollPerItem) {
         const int first = verticalScrollBar()->value();
-        const int shown = viewport()->height() / std::max(1, verticalHeader()->minimumSectionSize()) + 1;
+        if (m_nLeastRowHeight < 0)
+            m_nLeastRowHeight = verticalHeader()->minimumSectionSize(); // measured in the header's font
+        const int shown = viewport()->height() / std::max(1, m_nLeastRowHeight) + 1;
         if (row < first - 1 || row > first + shown)
             return;
     }
@@ -353,7 +427,13 @@ void CSFQTListCtrl::SetRowBrush(int row, int role, const QBrush& brush, bool mak
             repaint = repaint || changed;
         else if (it != nullptr)
             it->setData(role, brush);
-        else if (makeMissing)
+        else if (makeMissing && quiet) {
+            Cell* made = MakeCell(row, col);
+            if (made->SetBrushQuietly(role, brush, &changed))
+                repaint = true;
+            else
+                made->setData(role, brush);
+        } else if (makeMissing)
             model()->setData(model()->index(row, col), brush, role);
         if (stripe != nullptr)
             if (Cell* made = CellAt(row, col))
