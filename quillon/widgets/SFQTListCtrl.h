@@ -229,6 +229,7 @@ protected:
     void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
                      const QVector<int>& roles = QVector<int>()) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void connectNotify(const QMetaMethod& signal) override;
 
 protected slots:
     void updateEditorGeometries() override;
@@ -332,6 +333,8 @@ private:
     // but the view hears it (no edit under way, no listener of item changes,
     // no sorting model, no accessibility client).
     bool QuietColoursAllowed() const;
+    static const QMetaMethod& ItemChangedSignal();
+    static const QMetaMethod& CellChangedSignal();
     // The same, and no editor a range notice would have to refresh.
     bool QuietItemsAllowed() const;
     // Gives every item of a row the colour of role (items made where missing
@@ -452,6 +455,7 @@ private:
     } m_held;
     bool m_bHeldSendQueued = false;
     bool m_bSendingHeld = false;
+    mutable bool m_bNoChangeListeners = false; // known to have none since the last connection
     int m_nLeastRowHeight = -1; // the vertical header's least section size, until its font or style changes
     QPersistentModelIndex m_editIndex;
 };

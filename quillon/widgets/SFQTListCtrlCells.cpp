@@ -408,9 +408,29 @@ void CSFQTListCtrl::RepaintCell(int row, int col)
 
 bool CSFQTListCtrl::QuietColoursAllowed() const
 {
+    if (!m_bNoChangeListeners) // (asked for every cell of a fill: kept until a connection is made)
+        m_bNoChangeListeners = !isSignalConnected(ItemChangedSignal()) && !isSignalConnected(CellChangedSignal());
     return m_nEditRow == -1 && state() != QAbstractItemView::EditingState && !isSortingEnabled() &&
-           !isSignalConnected(QMetaMethod::fromSignal(&QTableWidget::itemChanged)) &&
-           !isSignalConnected(QMetaMethod::fromSignal(&QTableWidget::cellChanged)) && !QAccessible::isActive();
+           m_bNoChangeListeners && !QAccessible::isActive();
+}
+
+const QMetaMethod& CSFQTListCtrl::ItemChangedSignal()
+{
+    static const QMetaMethod signal = QMetaMethod::fromSignal(&QTableWidget::itemChanged);
+    return signal;
+}
+
+const QMetaMethod& CSFQTListCtrl::CellChangedSignal()
+{
+    static const QMetaMethod signal = QMetaMethod::fromSignal(&QTableWidget::cellChanged);
+    return signal;
+}
+
+void CSFQTListCtrl::connectNotify(const QMetaMethod& signal)
+{
+    if (signal == ItemChangedSignal() || signal == CellChangedSignal())
+        m_bNoChangeListeners = false;
+    QTableWidget::connectNotify(signal);
 }
 
 void CSFQTListCtrl::SetRowBrush(int row, int role, const QBrush& brush, bool makeMissing, const bool* stripe)

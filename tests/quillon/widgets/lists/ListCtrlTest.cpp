@@ -288,11 +288,16 @@ TEST_F(ListCtrlTest, PlacedTextsReachListenersTheScreenAndTheHeaders)
         page->view->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(page->view));
         std::vector<std::pair<int, int>> heard, placed;
-        if (k.listener == kItems)
-            QObject::connect(list, &QTableWidget::itemChanged,
-                             [&](QTableWidgetItem* it) { heard.emplace_back(it->row(), it->column()); });
-        if (k.listener == kCells)
-            QObject::connect(list, &QTableWidget::cellChanged, [&](int r, int c) { heard.emplace_back(r, c); });
+        bool listening = false;
+        // Listeners begin after the first row: what came before must not reach them.
+        const auto listen = [&] {
+            listening = true;
+            if (k.listener == kItems)
+                QObject::connect(list, &QTableWidget::itemChanged,
+                                 [&](QTableWidgetItem* it) { heard.emplace_back(it->row(), it->column()); });
+            if (k.listener == kCells)
+                QObject::connect(list, &QTableWidget::cellChanged, [&](int r, int c) { heard.emplace_back(r, c); });
+        };
         if (k.listener == kSorts) {
             list->setSortingEnabled(true);
             list->sortByColumn(1, Qt::AscendingOrder);
@@ -303,15 +308,19 @@ TEST_F(ListCtrlTest, PlacedTextsReachListenersTheScreenAndTheHeaders)
             list->viewport()->installEventFilter(&spy);
             for (int r = 0; r < rows; ++r) {
                 const std::u16string key = u"key" + std::u16string(1, static_cast<char16_t>(u'9' - r - round));
+                if (round == 0 && r == 1)
+                    listen();
                 if (round == 0) {
                     page->facade->InsertItem(page->facade->GetItemCount(), Text(r).c_str());
-                    placed.emplace_back(r, 0);
+                    if (listening)
+                        placed.emplace_back(r, 0);
                 }
                 page->facade->SetItemText(r, 2, r == 3 ? wide[round].c_str() : u"short");
                 page->facade->SetItemText(r, 3, key.c_str());
                 page->facade->SetItemText(r, 1, key.c_str());
                 for (int c : {2, 3, 1})
-                    placed.emplace_back(r, c);
+                    if (listening)
+                        placed.emplace_back(r, c);
             }
             for (int turn = 0; turn < 3; ++turn) // a layout pass, then the repaint it asks for
                 QApplication::processEvents();
