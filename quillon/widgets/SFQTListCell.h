@@ -90,8 +90,9 @@ public:
     }
     // Sets a foreground or background colour without the table's notice; false
     // when the brush is not kept in the item (then set it as usual). changed:
-    // whether what the cell shows changed.
-    bool SetBrushQuietly(int role, const QBrush& brush, bool* changed);
+    // whether what the cell shows changed. placeMemo (when given, -1 at first)
+    // keeps the brush's look-up for the next cells given the same brush.
+    bool SetBrushQuietly(int role, const QBrush& brush, bool* changed, int* placeMemo = nullptr);
     // Rows are put in a given order by sorting on this number while a reorder runs.
     bool operator<(const QTableWidgetItem& other) const override;
 

@@ -193,13 +193,15 @@ void CSFQTListCtrl::Cell::setData(int role, const QVariant& value)
     emit table->model()->dataChanged(index, index, roles);
 }
 
-bool CSFQTListCtrl::Cell::SetBrushQuietly(int role, const QBrush& brush, bool* changed)
+bool CSFQTListCtrl::Cell::SetBrushQuietly(int role, const QBrush& brush, bool* changed, int* placeMemo)
 {
     constexpr Qt::ItemFlags kHeaderItem(128);
     const uint8_t bit = role == Qt::ForegroundRole ? kForeground : role == Qt::BackgroundRole ? kBackground : 0;
     if (bit == 0 || (flags() & kHeaderItem))
         return false;
-    const uint8_t place = BrushPlace(brush);
+    if (placeMemo != nullptr && *placeMemo < 0)
+        *placeMemo = BrushPlace(brush);
+    const uint8_t place = placeMemo != nullptr ? static_cast<uint8_t>(*placeMemo) : BrushPlace(brush);
     if (place == 0)
         return false;
     uint8_t& kept = bit == kForeground ? m_foreground : m_background;
@@ -439,25 +441,29 @@ void CSFQTListCtrl::SetRowBrush(int row, int role, const QBrush& brush, bool mak
         return;
     const bool quiet = QuietColoursAllowed();
     bool repaint = false;
-    for (int col = 0; col < columnCount(); ++col) {
+    int place = -1;
+    const int cols = columnCount();
+    for (int col = 0; col < cols; ++col) {
         QTableWidgetItem* it = item(row, col);
         Cell* cell = (it != nullptr && it->type() == Cell::kType) ? static_cast<Cell*>(it) : nullptr;
         bool changed = false;
-        if (quiet && cell != nullptr && cell->SetBrushQuietly(role, brush, &changed))
+        if (quiet && cell != nullptr && cell->SetBrushQuietly(role, brush, &changed, &place))
             repaint = repaint || changed;
         else if (it != nullptr)
             it->setData(role, brush);
         else if (makeMissing && quiet) {
-            Cell* made = MakeCell(row, col);
-            if (made->SetBrushQuietly(role, brush, &changed))
+            cell = MakeCell(row, col);
+            if (cell->SetBrushQuietly(role, brush, &changed, &place))
                 repaint = true;
             else
-                made->setData(role, brush);
+                cell->setData(role, brush);
         } else if (makeMissing)
             model()->setData(model()->index(row, col), brush, role);
-        if (stripe != nullptr)
-            if (Cell* made = CellAt(row, col))
+        if (stripe != nullptr) {
+            // (An item set as usual stays; one made by the model is looked up.)
+            if (Cell* made = cell != nullptr ? cell : CellAt(row, col))
                 made->stripe = *stripe;
+        }
     }
     if (repaint)
         RepaintCell(row, -1);
