@@ -257,9 +257,7 @@ QStyledItemDelegate* NewListCellDelegate(CSFQTListCtrl* list)
 
 CSFQTListCtrl::Cell* CSFQTListCtrl::CellAt(int row, int col) const
 {
-    if (!CellInRange(row, col))
-        return nullptr;
-    QTableWidgetItem* it = item(row, col);
+    QTableWidgetItem* it = item(row, col); // none outside the table
     return (it != nullptr && it->type() == Cell::kType) ? static_cast<Cell*>(it) : nullptr;
 }
 
