@@ -120,8 +120,12 @@ CSFQTListCtrl::CSFQTListCtrl(ISFListCtrlEvent* sink) : QTableWidget(nullptr), CS
     connect(model(), &QAbstractItemModel::layoutChanged, this, [this] { m_bOtherLayout = true; });
     connect(model(), &QAbstractItemModel::modelReset, this, [this] { m_bOtherLayout = true; });
     // A held notice names cells by their places: it goes out before they move.
-    for (auto signal : {&QAbstractItemModel::rowsAboutToBeInserted, &QAbstractItemModel::rowsAboutToBeRemoved,
-                        &QAbstractItemModel::columnsAboutToBeInserted, &QAbstractItemModel::columnsAboutToBeRemoved})
+    connect(model(), &QAbstractItemModel::rowsAboutToBeInserted, this, [this](const QModelIndex&, int first, int) {
+        if (first <= m_held.lastRow) // (rows appended below leave the held cells in place)
+            SendHeldNotice();
+    });
+    for (auto signal : {&QAbstractItemModel::rowsAboutToBeRemoved, &QAbstractItemModel::columnsAboutToBeInserted,
+                        &QAbstractItemModel::columnsAboutToBeRemoved})
         connect(model(), signal, this, [this] { SendHeldNotice(); });
     connect(model(), &QAbstractItemModel::rowsAboutToBeMoved, this, [this] { SendHeldNotice(); });
     connect(model(), &QAbstractItemModel::columnsAboutToBeMoved, this, [this] { SendHeldNotice(); });

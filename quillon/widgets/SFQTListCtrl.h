@@ -319,9 +319,9 @@ private:
     Cell* MakeCell(int row, int col);
     void PutItem(int row, int col, QTableWidgetItem* item);
     // Places an item. When nothing but the view and its headers hears the
-    // table's notices, the cell's notice is held and the row's held cells are
-    // announced in one range notice: before the rows or columns change, before
-    // another row's cell is placed, or at the next turn of the event loop.
+    // table's notices, the cell's notice is held and the held cells are
+    // announced in one range notice: before rows or columns move under them,
+    // or at the next turn of the event loop.
     void PlaceItem(int row, int col, QTableWidgetItem* item);
     void SendHeldNotice();
     void ClearPainted(int row, int col);
@@ -447,9 +447,10 @@ private:
     bool m_bOtherLayout = false;
     bool m_bEditorPassQueued = false;
     int m_nQuietItems = 0;
-    struct HeldCells
+    struct HeldCells // the box around the cells placed since the last notice
     {
-        int row = -1;
+        int firstRow = -1;
+        int lastRow = -1;
         int firstCol = 0;
         int lastCol = -1;
     } m_held;

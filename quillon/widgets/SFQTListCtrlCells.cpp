@@ -289,16 +289,16 @@ void CSFQTListCtrl::PlaceItem(int row, int col, QTableWidgetItem* it)
         setItem(row, col, it);
         return;
     }
-    if (m_held.row != row)
-        SendHeldNotice();
     {
         // Without sorting, placing an item sends the cell's notice and nothing else.
         const QSignalBlocker hold(model());
         setItem(row, col, it);
     }
-    if (m_held.row != row) {
-        m_held = HeldCells{row, col, col};
+    if (m_held.firstRow < 0) {
+        m_held = HeldCells{row, row, col, col};
     } else {
+        m_held.firstRow = std::min(m_held.firstRow, row);
+        m_held.lastRow = std::max(m_held.lastRow, row);
         m_held.firstCol = std::min(m_held.firstCol, col);
         m_held.lastCol = std::max(m_held.lastCol, col);
     }
@@ -316,26 +316,27 @@ void CSFQTListCtrl::PlaceItem(int row, int col, QTableWidgetItem* it)
 
 void CSFQTListCtrl::SendHeldNotice()
 {
-    if (m_held.row < 0)
+    if (m_held.firstRow < 0)
         return;
     const HeldCells held = m_held;
     m_held = HeldCells{};
-    if (held.row >= rowCount() || held.lastCol >= columnCount())
+    if (held.lastRow >= rowCount() || held.lastCol >= columnCount())
         return;
     // The cells were placed while nobody listened to item changes; one who
     // began since must not hear of them.
     const QSignalBlocker quiet(this);
     m_bSendingHeld = true;
-    emit model()->dataChanged(model()->index(held.row, held.firstCol), model()->index(held.row, held.lastCol));
+    emit model()->dataChanged(model()->index(held.firstRow, held.firstCol), model()->index(held.lastRow, held.lastCol));
     m_bSendingHeld = false;
 }
 
 void CSFQTListCtrl::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight, const QVector<int>& roles)
 {
-    // A held notice: repaint the row as each cell's own notice would have
+    // A held notice: repaint the rows as each cell's own notice would have
     // repainted its cell (the view repaints the whole viewport for a range).
-    if (m_bSendingHeld && !QAccessible::isActive() && topLeft.row() == bottomRight.row()) {
-        RepaintCell(topLeft.row(), -1);
+    if (m_bSendingHeld && !QAccessible::isActive()) {
+        for (int row = topLeft.row(); row <= bottomRight.row(); ++row)
+            RepaintCell(row, -1);
         return;
     }
     QTableWidget::dataChanged(topLeft, bottomRight, roles);
