@@ -232,7 +232,7 @@ int CSFQTListCtrl::RowOf(const CellRecord& record)
 
 template <class F> void CSFQTListCtrl::ForEachInRow(int row, int kind, F&& f) const
 {
-    if (!RowInRange(row))
+    if (m_cells.empty() || !RowInRange(row)) // (lists of painted cells hold no widgets to look for)
         return;
     for (int col = 0; col < columnCount(); ++col) {
         CellRecord* record = RecordAt(row, col);
