@@ -14,6 +14,16 @@
 #include "widgets/SFQTListCtrl.h"
 #include "widgets/SFQTControlHelper.h"
 
+#include <cstring>
+#include <string_view>
+
+// Equal names of skins and tips, compared a block at a time (every row of a
+// fill is given the same ones, so they are compared whole every time).
+inline bool SameName(std::u16string_view a, std::u16string_view b)
+{
+    return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(char16_t)) == 0);
+}
+
 // The eight pictures of a check box skin, loaded once per skin.
 struct CSFQTListCtrl::CheckLook
 {

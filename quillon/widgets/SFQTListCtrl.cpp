@@ -1474,9 +1474,10 @@ void CSFQTListCtrl::AddThreeOperateBtn(int row, int col, const char16_t* text1, 
     for (int i = 0; same && i < 3; ++i) {
         const ImageButtonStyle& a = *skins[i];
         const ImageButtonStyle& b = last.skins[i];
-        same = last.has[i] == (texts[i] != nullptr) && (texts[i] == nullptr || last.texts[i] == texts[i]) &&
-               last.ids[i] == ids[i] && a.normalImage == b.normalImage && a.hoverImage == b.hoverImage &&
-               a.pressedImage == b.pressedImage && a.disabledImage == b.disabledImage;
+        same = last.has[i] == (texts[i] != nullptr) && (texts[i] == nullptr || SameName(last.texts[i], texts[i])) &&
+               last.ids[i] == ids[i] && SameName(a.normalImage, b.normalImage) &&
+               SameName(a.hoverImage, b.hoverImage) && SameName(a.pressedImage, b.pressedImage) &&
+               SameName(a.disabledImage, b.disabledImage);
     }
     if (!same) {
         QString key = QStringLiteral("%1,%2,%3").arg(width).arg(height).arg(y);
@@ -1566,9 +1567,10 @@ void CSFQTListCtrl::AddOperateBtnDeferred(int row, int col, const char16_t* text
     // Every row is given the same: one record serves them all.
     static thread_local std::shared_ptr<const DeferredOperate> last;
     const std::u16string caption = text != nullptr ? text : u"";
-    if (!last || last->text != caption || last->id != id || last->width != width || last->height != height ||
-        last->skin.normalImage != skin.normalImage || last->skin.hoverImage != skin.hoverImage ||
-        last->skin.pressedImage != skin.pressedImage || last->skin.disabledImage != skin.disabledImage) {
+    if (!last || !SameName(last->text, caption) || last->id != id || last->width != width || last->height != height ||
+        !SameName(last->skin.normalImage, skin.normalImage) || !SameName(last->skin.hoverImage, skin.hoverImage) ||
+        !SameName(last->skin.pressedImage, skin.pressedImage) ||
+        !SameName(last->skin.disabledImage, skin.disabledImage)) {
         auto made = std::make_shared<DeferredOperate>();
         made->text = caption;
         made->id = id;
@@ -1673,8 +1675,9 @@ void CSFQTListCtrl::AddPaintedOperateBtn(int row, int col, int id, const char16_
     std::shared_ptr<const ButtonLook> look;
     for (const PaintedArgs& a : m_paintedArgs)
         if (a.before == before && a.x == x && a.y == y && a.width == width && a.height == height && a.id == id &&
-            a.tip == tipText && a.skin.normalImage == skin.normalImage && a.skin.hoverImage == skin.hoverImage &&
-            a.skin.pressedImage == skin.pressedImage && a.skin.disabledImage == skin.disabledImage) {
+            SameName(a.tip, tipText) && SameName(a.skin.normalImage, skin.normalImage) &&
+            SameName(a.skin.hoverImage, skin.hoverImage) && SameName(a.skin.pressedImage, skin.pressedImage) &&
+            SameName(a.skin.disabledImage, skin.disabledImage)) {
             look = a.look;
             break;
         }

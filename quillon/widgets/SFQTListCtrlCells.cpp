@@ -486,10 +486,13 @@ QPixmap CSFQTListCtrl::Picture(const std::u16string& name, const QSize& size)
 const CSFQTListCtrl::CheckLook* CSFQTListCtrl::CheckLookFor(const ImageRadioBox& skin)
 {
     const auto same = [](const ImageRadioBox& a, const ImageRadioBox& b) {
-        return a.checkedNormalImage == b.checkedNormalImage && a.checkedHoverImage == b.checkedHoverImage &&
-               a.checkedPressedImage == b.checkedPressedImage && a.uncheckedNormalImage == b.uncheckedNormalImage &&
-               a.uncheckedHoverImage == b.uncheckedHoverImage && a.uncheckedPressedImage == b.uncheckedPressedImage &&
-               a.checkedDisabledImage == b.checkedDisabledImage && a.uncheckedDisabledImage == b.uncheckedDisabledImage;
+        return SameName(a.checkedNormalImage, b.checkedNormalImage) && SameName(a.checkedHoverImage, b.checkedHoverImage) &&
+               SameName(a.checkedPressedImage, b.checkedPressedImage) &&
+               SameName(a.uncheckedNormalImage, b.uncheckedNormalImage) &&
+               SameName(a.uncheckedHoverImage, b.uncheckedHoverImage) &&
+               SameName(a.uncheckedPressedImage, b.uncheckedPressedImage) &&
+               SameName(a.checkedDisabledImage, b.checkedDisabledImage) &&
+               SameName(a.uncheckedDisabledImage, b.uncheckedDisabledImage);
     };
     if (m_pLastCheckLook != nullptr && same(skin, m_lastCheckSkin))
         return m_pLastCheckLook;

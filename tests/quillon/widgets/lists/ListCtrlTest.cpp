@@ -1048,6 +1048,27 @@ TEST_F(ListCtrlTest, PaintedButtonsAddedOneByOneShowWhatEachRowWasGiven)
     }
 }
 
+// Rows given buttons whose tips differ only in their letters, not
+// in their length, each show their own.
+TEST_F(ListCtrlTest, ButtonTextsOfEqualLengthShowAsEachRowWasGiven)
+{
+    AddColumns(3);
+    const char16_t* texts[] = {u"Reset A", u"Reset B", u"Reset B", u"Reset A"};
+    const int n = 4;
+    AddRows(n, false);
+    for (int r = 0; r < n; ++r)
+        page->facade->AddPaintedOperateBtn(r, 2, 1269, texts[r], buttonSkin, 20, 20, 5, false, false);
+    for (int r = 0; r < n; ++r)
+        page->facade->AddThreeOperateBtn(r, 1, texts[r], 1, buttonSkin, texts[n - 1 - r], 2, buttonSkin, u"c", 3,
+                                         buttonSkin, 24, 24);
+    for (int r = 0; r < n; ++r) {
+        SCOPED_TRACE(r);
+        EXPECT_EQ(page->list->PaintedButton(r, 1269).tip, QString::fromStdU16String(texts[r]));
+        EXPECT_EQ(page->list->PaintedButton(r, 1).tip, QString::fromStdU16String(texts[r]));
+        EXPECT_EQ(page->list->PaintedButton(r, 2).tip, QString::fromStdU16String(texts[n - 1 - r]));
+    }
+}
+
 // A row is found by its key wherever sorts, reorders and deletions moved it.
 TEST_F(ListCtrlTest, RowKeysFollowSortsAndDeletes)
 {
