@@ -3,7 +3,7 @@
 # and the libraries find each other through $ORIGIN, so the build folder, a
 # copy of it and an installed tree run alike; `cmake --install` puts the folder
 # at ${prefix}/${QUILLON_INSTALL_DIR} and a link to the program into bin.
-set(QUILLON_RUNTIME_BINARIES Quillon tamblix quendrel corvalink play platform_log)
+set(QUILLON_RUNTIME_BINARIES Quillon tamblix quendrel corvalink corvalink_net quillon_http play platform_log)
 set_target_properties(${QUILLON_RUNTIME_BINARIES} PROPERTIES BUILD_WITH_INSTALL_RPATH ON INSTALL_RPATH "$ORIGIN")
 install(TARGETS ${QUILLON_RUNTIME_BINARIES}
   RUNTIME DESTINATION ${QUILLON_INSTALL_DIR}

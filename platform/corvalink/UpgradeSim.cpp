@@ -5,8 +5,7 @@
 #include "corvalink/LinkCore.h"
 #include "corvalink/UpgradeSim.h"
 
-#include <Poco/DigestEngine.h>
-#include <Poco/MD5Engine.h>
+#include "corvalink/NetModule.h"
 
 #include <sys/stat.h>
 
@@ -80,15 +79,19 @@ std::string CheckCloudPackage(const std::string& path, const VirtualDevice& dev,
     if (eq == std::string::npos) break;
     header[text.substr(0, eq)] = text.substr(eq + 1);
   }
-  Poco::MD5Engine md5;
-  char buffer[65536];
-  size_t got;
-  while (ended && (got = std::fread(buffer, 1, sizeof buffer, f)) > 0) md5.update(buffer, got);
+  if (!ended) {
+    std::fclose(f);
+    return "damaged header";
+  }
+  // The checksum is the network module's, as the package came through it.
+  std::string why;
+  const NetModule* net = Net(&why);
+  const std::string md5 = net ? net->md5Rest(f) : std::string();
   std::fclose(f);
-  if (!ended) return "damaged header";
+  if (!net) return why;
   if (Lower(header["model"]) != Lower(dev.deviceClass) && Lower(header["model"]) != Lower(dev.deviceType))
     return "package for another model";
-  if (Poco::DigestEngine::digestToHex(md5.digest()) != Lower(header["md5"])) return "checksum mismatch";
+  if (md5 != Lower(header["md5"])) return "checksum mismatch";
   version = header["version"];
   return std::string();
 }

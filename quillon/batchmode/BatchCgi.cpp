@@ -3,11 +3,9 @@
 
 #include "base/SFTraceLog.h"
 #include "sysconfig/HttpClient.h"
+#include "sysconfig/HttpModule.h"
 
 #include <openssl/crypto.h>
-
-#include <Poco/Exception.h>
-#include <Poco/URI.h>
 
 #include <cstring>
 
@@ -42,18 +40,16 @@ int32_t CBatchModeLogic::SendCgiCommand(const DEVICE_CFG_CGICMD_TEMPLATE* row)
     std::string pathEtc = command;
     if (pathEtc[0] != '/')
         pathEtc.insert(0, 1, '/');
-    std::string url;
-    try {
-        Poco::URI uri;
-        uri.setScheme("http");
-        uri.setHost(ip);
-        if (row->nPort > 0)
-            uri.setPort(static_cast<unsigned short>(row->nPort));
-        uri.setPathEtc(pathEtc);
-        url = uri.toString();
-    } catch (const Poco::Exception&) {
-        return -1;
+    // The URL is made by the HTTP module, which sends it next.
+    std::string why;
+    const HttpModule* http = LoadHttpModule(&why);
+    if (!http) {
+        SF_TRACE_LOG(2, "GetErrInfo::CGI_Commands errinfo: %s", why.c_str());
+        return -3;
     }
+    std::string url;
+    if (!http->composeUrl(ip, static_cast<int>(row->nPort), pathEtc, &url))
+        return -1;
     std::string reply;
     std::string error;
     int status = 0;

@@ -6,6 +6,7 @@
 
 #include <cstring>
 #include <mutex>
+#include <system_error>
 
 namespace {
 
@@ -30,14 +31,18 @@ LangTextState& State()
 } // namespace
 
 
+static std::string TablePath()
+{
+    return GetProgramDirUtf8() + "/Language.xml";
+}
+
 // Loads the table on first use (retrying until a load succeeds) and looks the key up.
 // Called with the state's lock held.
 static std::u16string Translate(LangTextState& s, const char16_t* key)
 {
     if (!s.loaded) {
-        std::string path = GetProgramDirUtf8() + "/Language.xml";
         std::string error;
-        if (s.table.Load(path, &error))
+        if (s.table.Load(TablePath(), &error))
             s.loaded = true;
         else
             SF_TRACE_LOG(2, "%s", error.c_str());
@@ -65,4 +70,27 @@ std::u16string GetLangTextString(const char16_t* key)
     LangTextState& s = State();
     std::lock_guard<std::mutex> lock(s.mutex);
     return Translate(s, key);
+}
+
+CLangTextPreload::CLangTextPreload()
+{
+    // The path is taken here: the program folder is read on the thread that made the application.
+    std::string path = TablePath();
+    try {
+        m_thread = std::thread([path = std::move(path)]() {
+            LangTextState& s = State();
+            std::lock_guard<std::mutex> lock(s.mutex);
+            // A failed load stays quiet: the first text asked for tries again and reports it.
+            if (!s.loaded)
+                s.loaded = s.table.Load(path, nullptr);
+        });
+    } catch (const std::system_error&) {
+        // No thread: the first text asked for loads the table, as without a preload.
+    }
+}
+
+CLangTextPreload::~CLangTextPreload()
+{
+    if (m_thread.joinable())
+        m_thread.join();
 }

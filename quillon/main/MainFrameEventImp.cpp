@@ -16,6 +16,7 @@
 #include "threadtaskbase/SFConcreteTask.h"
 #include "threadtaskbase/SFMessageLoopManager.h"
 #include "widgets/SFCustomEvent.h"
+#include "widgets/SFQTStyleHelper.h"
 
 #include <QDir>
 #include <QTimer>
@@ -595,4 +596,18 @@ std::shared_ptr<CMainFrameEventImp> CreateMainFrame()
     auto frame = std::make_shared<CMainFrameEventImp>();
     frame->CreateMainWindow();
     return frame;
+}
+
+QStringList FirstWindowPictures()
+{
+    // Frame and background first: the window's skin asks for them before any page.
+    // Pictures loaded more than once are left out: their later loads share the first.
+    static const char16_t* const names[] = {
+        u"bgColorMain.png",   u"FrameMain.png",   u"device_list_empty.png", u"btn_ip_change.png",
+        u"upgrade.png",       u"maintenance.png", u"device_config.png",     u"search_setting.png",
+        u"btn_ip_changecheck.png"};
+    QStringList paths;
+    for (const char16_t* name : names)
+        paths.append(SFResourceFile(name));
+    return paths;
 }

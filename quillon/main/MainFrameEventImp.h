@@ -6,6 +6,7 @@
 #include "main/ShellHooks.h"
 #include "widgets/SFWidgetFacade.h"
 
+#include <QStringList>
 #include <QPointer>
 #include <QWidget>
 
@@ -195,3 +196,7 @@ private:
 
 // Makes the main window controller and builds its window.
 std::shared_ptr<CMainFrameEventImp> CreateMainFrame();
+
+// The larger pictures the first window decodes once each, in the order it
+// asks for them, as paths in the resource folder: what a start reads ahead.
+QStringList FirstWindowPictures();

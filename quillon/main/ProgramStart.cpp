@@ -20,6 +20,7 @@
 #include "threadtaskbase/SFSystem.h"
 #include "threadtaskbase/SFThreadEx_Qt.h"
 #include "threadtaskbase/TaskBase.h"
+#include "widgets/SFQTControlHelper.h"
 #include "widgets/SFQTFileDialog.h"
 #include "widgets/SFQTStyleHelper.h"
 
@@ -162,6 +163,8 @@ int QuillonMain(int argc, char** argv)
     InstallCloseSignals();
     g_defaultMessageHandler = qInstallMessageHandler(RouteDebugOutput);
     std::unique_ptr<QApplication> app(new QApplication(argc, argv));
+    // The window's first texts would otherwise wait for the table to be read.
+    CLangTextPreload languageTable;
     std::unique_ptr<QSocketNotifier> closeSignals = WatchCloseSignals();
     // The main window ends the run itself, at the end of the orderly exit.
     app->setQuitOnLastWindowClosed(false);
@@ -176,6 +179,8 @@ int QuillonMain(int argc, char** argv)
     const std::string folderUtf8 = SF_SOFT_BASE::CSFStreamConvert::ToMultiByte(folder, 65001);
     SetSFStyleSheet((folder + u"/Config/StyleSheet.css").c_str());
     SetSFResourcePath((folder + u"/Resource/").c_str());
+    // Decoded beside the main thread while it makes the window.
+    CSFImagePreload firstPictures(FirstWindowPictures());
 
     CUIConfigStore& settings = CUIConfigStore::Instance();
     CConfigXMLPersistImp::SetProblemLogFile(TraceLogFile());

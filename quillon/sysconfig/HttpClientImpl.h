@@ -1,16 +1,8 @@
-// Request logic of CHttpClient over Poco Net/NetSSL.
+// Request logic of CHttpClient. The requests themselves are made by the HTTP
+// module (HttpModule.h), loaded on the first one.
 #pragma once
 
 #include <string>
-
-namespace Poco {
-class Exception;
-namespace Net {
-class HTTPClientSession;
-class HTTPRequest;
-class HTTPResponse;
-}  // namespace Net
-}  // namespace Poco
 
 class CHttpClientImpl {
 public:
@@ -19,9 +11,6 @@ public:
 
     bool Request(std::string url, int method, const std::string* body, std::string* response,
                  std::string* error, int* status, int timeoutSec);
-    bool SendAndReceive(Poco::Net::HTTPClientSession& session, Poco::Net::HTTPRequest& request,
-                        std::string body, Poco::Net::HTTPResponse& response, std::string* responseText,
-                        int* status);
 
     // The CA file the HTTPS peer must chain to (default "RootCert.cer", relative to the
     // working folder, which is the program's folder).
@@ -38,4 +27,3 @@ private:
 bool IsLoopbackHost(const std::string& host);
 std::string GetHttpMethodName(int method);
 std::string GetHttpStatusText(int status);
-void GetHttpExceptionInfo(std::string* error, int* status, const Poco::Exception& e);

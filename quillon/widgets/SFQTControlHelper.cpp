@@ -4,10 +4,17 @@
 
 #include <QEasingCurve>
 #include <QHash>
+#include <QImage>
+#include <QImageReader>
 #include <QPropertyAnimation>
 #include <QWidget>
 #include <QStringView>
 #include <algorithm>
+#include <condition_variable>
+#include <list>
+#include <mutex>
+#include <system_error>
+#include <thread>
 #include <cstring>
 #include <iterator>
 #include <vector>
@@ -23,11 +30,132 @@ int SFCopyText(const QString& text, char16_t* buffer, int capacity)
     return text.size();
 }
 
+namespace {
+
+struct PreloadedImage {
+    enum State { Waiting, Decoding, Done };
+    QString path;
+    QImage image;
+    State state = Waiting;
+};
+
+struct ImagePreloads {
+    std::mutex mutex;
+    std::condition_variable done;
+    std::list<PreloadedImage> images;
+    bool stop = false;
+};
+
+// Never destroyed: an exit while the thread decodes must not take it away.
+ImagePreloads& Preloads()
+{
+    static ImagePreloads* preloads = new ImagePreloads;
+    return *preloads;
+}
+
+void DecodePreloads()
+{
+    ImagePreloads& p = Preloads();
+    std::unique_lock<std::mutex> lock(p.mutex);
+    for (;;) {
+        auto it = std::find_if(p.images.begin(), p.images.end(),
+                               [](const PreloadedImage& i) { return i.state == PreloadedImage::Waiting; });
+        if (p.stop || it == p.images.end())
+            return;
+        // A picture being decoded is never removed, so the entry stays while the lock is off.
+        it->state = PreloadedImage::Decoding;
+        const QString path = it->path;
+        lock.unlock();
+        QImage image = QImageReader(path, "png").read();
+        lock.lock();
+        it->image = std::move(image);
+        it->state = PreloadedImage::Done;
+        p.done.notify_all();
+    }
+}
+
+// The preloaded picture of path, waiting for it while it is decoded. False when
+// there is none, or when its decoding has not begun: the caller reads the file then.
+bool TakePreloaded(const QString& path, QImage* image)
+{
+    ImagePreloads& p = Preloads();
+    std::unique_lock<std::mutex> lock(p.mutex);
+    for (;;) {
+        auto it = std::find_if(p.images.begin(), p.images.end(),
+                               [&path](const PreloadedImage& i) { return i.path == path; });
+        if (it == p.images.end())
+            return false;
+        if (it->state == PreloadedImage::Waiting) {
+            p.images.erase(it);
+            return false;
+        }
+        if (it->state == PreloadedImage::Done) {
+            *image = std::move(it->image);
+            p.images.erase(it);
+            return true;
+        }
+        p.done.wait(lock);
+    }
+}
+
+} // namespace
+
+CSFImagePreload::CSFImagePreload(const QStringList& paths)
+{
+    ImagePreloads& p = Preloads();
+    {
+        std::lock_guard<std::mutex> lock(p.mutex);
+        p.stop = false;
+        p.images.clear();
+        for (const QString& path : paths) {
+            p.images.emplace_back();
+            p.images.back().path = path;
+        }
+    }
+    try {
+        m_thread = std::thread(DecodePreloads);
+    } catch (const std::system_error&) {
+        // No thread: every picture is read from its file when it is loaded.
+        std::lock_guard<std::mutex> lock(p.mutex);
+        p.images.clear();
+    }
+}
+
+CSFImagePreload::~CSFImagePreload()
+{
+    ImagePreloads& p = Preloads();
+    {
+        std::lock_guard<std::mutex> lock(p.mutex);
+        p.stop = true;
+    }
+    if (m_thread.joinable())
+        m_thread.join();
+    std::lock_guard<std::mutex> lock(p.mutex);
+    p.images.clear();
+}
+
+int CSFImagePreload::Untaken()
+{
+    ImagePreloads& p = Preloads();
+    std::lock_guard<std::mutex> lock(p.mutex);
+    return static_cast<int>(p.images.size());
+}
+
+bool SFLoadPngFile(QPixmap& pixmap, const QString& path)
+{
+    QImage image;
+    if (!TakePreloaded(path, &image))
+        return pixmap.load(path, "png");
+    // As the file's load converts its decoded picture.
+    pixmap = QPixmap::fromImage(image);
+    return !pixmap.isNull();
+}
+
 QPixmap SFLoadResourceImage(const std::u16string& name)
 {
     QPixmap pixmap;
     if (!name.empty())
-        pixmap.load(SFResourceFile(name.c_str()), "png");
+        SFLoadPngFile(pixmap, SFResourceFile(name.c_str()));
     return pixmap;
 }
 

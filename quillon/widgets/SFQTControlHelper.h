@@ -7,10 +7,12 @@
 
 #include <QBrush>
 #include <QPixmap>
+#include <QStringList>
 #include <QPointer>
 #include <QString>
 
 #include <string>
+#include <thread>
 
 class QPropertyAnimation;
 class QWidget;
@@ -38,6 +40,27 @@ int SFCopyText(const QString& text, char16_t* buffer, int capacity);
 // Loads an image named relative to the resource folder; an empty name gives
 // a null pixmap.
 QPixmap SFLoadResourceImage(const std::u16string& name);
+
+// Decodes PNG pictures (full paths), in the order given, on a thread of its own
+// from construction. The first load of such a path through SFLoadResourceImage
+// or SFLoadPngFile takes the decoded picture, waiting for it if it is not ready;
+// later loads read the file. What is not taken is dropped with the object,
+// which ends the thread. One at a time.
+class CSFImagePreload {
+public:
+    explicit CSFImagePreload(const QStringList& paths);
+    ~CSFImagePreload();
+    CSFImagePreload(const CSFImagePreload&) = delete;
+    CSFImagePreload& operator=(const CSFImagePreload&) = delete;
+    // How many of the pictures have not been taken yet.
+    static int Untaken();
+
+private:
+    std::thread m_thread;
+};
+
+// pixmap.load(path, "png"), through a preloaded picture when there is one.
+bool SFLoadPngFile(QPixmap& pixmap, const QString& path);
 
 // The eight images of a check or radio box skin, in this order.
 namespace SFCheckImage {

@@ -15,7 +15,7 @@ std::unique_ptr<QPixmap> CSFQTSkinFrame::LoadPng(const std::u16string& name)
 {
     if (name.empty()) return nullptr;
     auto pix = std::make_unique<QPixmap>();
-    if (!pix->load(SFResourceFile(name.c_str()), "png")) return nullptr;
+    if (!SFLoadPngFile(*pix, SFResourceFile(name.c_str()))) return nullptr;
     return pix;
 }
 

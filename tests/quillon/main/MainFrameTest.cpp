@@ -18,8 +18,10 @@
 #include "threadtaskbase/SFSystem.h"
 #include "vdpproject/ui/ProjectConfigEventImp.h"
 #include "widgets/SFCustomEvent.h"
+#include "widgets/SFQTControlHelper.h"
 
 #include <QAbstractButton>
+#include <QFile>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
@@ -769,3 +771,19 @@ TEST_F(MainFrameTest, Screenshots)
 }
 
 } // namespace
+
+// Every picture a start reads ahead is one the first window asks for: a name
+// left in the list after the window stops using it shows here.
+TEST_F(MainFrameTest, FirstWindowTakesEveryPictureReadAhead)
+{
+    frame.reset();
+    QApplication::processEvents();
+    const QStringList pictures = FirstWindowPictures();
+    for (const QString& path : pictures)
+        EXPECT_TRUE(QFile::exists(path)) << path.toStdString();
+    CSFImagePreload preload(pictures);
+    frame = CreateMainFrame();
+    PumpUntil([this]() { return frame->GetMainWnd()->isVisible(); });
+    QApplication::processEvents();
+    EXPECT_EQ(0, CSFImagePreload::Untaken());
+}

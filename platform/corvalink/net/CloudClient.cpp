@@ -1,0 +1,364 @@
+// The cloud upgrade service as the library reaches it (CorvaCloud.h): checks
+// and downloads over HTTPS, to the configured loopback service only. The
+// network module's client part.
+#include "corvalink/net/NetParts.h"
+
+#include <Poco/Net/Context.h>
+#include <Poco/Net/HTTPRequest.h>
+#include <Poco/Net/HTTPResponse.h>
+#include <Poco/Net/HTTPSClientSession.h>
+#include <Poco/Net/IPAddress.h>
+#include <Poco/Net/NetSSL.h>
+#include <Poco/Net/RejectCertificateHandler.h>
+#include <Poco/Net/SSLManager.h>
+#include <Poco/URI.h>
+#include <json/json.h>
+
+#include <sys/socket.h>
+#include <sys/stat.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <sstream>
+#include <string>
+#include <thread>
+
+namespace corvalink {
+namespace {
+
+struct Service {
+  std::string host;
+  int port = 0;
+  std::string caFile;
+  int stallMs = 10000;
+};
+
+std::string Text(const char* field, size_t size) { return std::string(field, strnlen(field, size)); }
+
+void InitSslOnce() {
+  static std::once_flag once;
+  std::call_once(once, [] {
+    Poco::Net::initializeSSL();
+    Poco::Net::SSLManager::InvalidCertificateHandlerPtr reject(new Poco::Net::RejectCertificateHandler(false));
+    Poco::Net::SSLManager::instance().initializeClient(nullptr, reject, nullptr);
+  });
+}
+
+// "https://127.a.b.c:port" on loopback, nothing else.
+bool ParseService(const std::string& url, Service& service) {
+  try {
+    Poco::URI uri(url);
+    Poco::Net::IPAddress address;
+    if (uri.getScheme() != "https" || !Poco::Net::IPAddress::tryParse(uri.getHost(), address) ||
+        address.family() != Poco::Net::IPAddress::IPv4 || !address.isLoopback() || uri.getPort() == 0)
+      return false;
+    service.host = uri.getHost();
+    service.port = uri.getPort();
+    return true;
+  } catch (const Poco::Exception&) {
+    return false;
+  }
+}
+
+struct Download {
+  int32_t handle = 0;
+  std::string path;    // the target on the service
+  std::string savePath;
+  CorvaCloudDownloadCallback callback = nullptr;
+  void* user = nullptr;
+  std::atomic<bool> stop{false};
+  std::mutex sessionMutex;
+  int socket = -1; // the open connection's descriptor, while there is one
+  std::thread thread;
+};
+
+class CCloud {
+public:
+  static CCloud& Instance() {
+    static CCloud cloud;
+    return cloud;
+  }
+  ~CCloud() { StopAll(); }
+
+  bool SetService(const char* url, const char* ca, int stallMs) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_configured = true;
+    m_hasService = false;
+    if (!url || !*url) return true;
+    Service s;
+    if (!ParseService(url, s)) return false;
+    s.caFile = ca ? ca : "";
+    if (stallMs > 0) s.stallMs = stallMs;
+    m_service = s;
+    m_hasService = true;
+    return true;
+  }
+
+  bool GetService(Service& s) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (!m_configured) {
+      m_configured = true;
+      const char* url = std::getenv("CORVALINK_CLOUD_URL");
+      const char* ca = std::getenv("CORVALINK_CLOUD_CA");
+      Service env;
+      if (url && ParseService(url, env)) {
+        env.caFile = ca ? ca : "";
+        m_service = env;
+        m_hasService = true;
+      }
+    }
+    s = m_service;
+    return m_hasService;
+  }
+
+  static Poco::Net::Context::Ptr Context(const Service& s) {
+    InitSslOnce();
+    return new Poco::Net::Context(Poco::Net::Context::TLS_CLIENT_USE, "", "", s.caFile,
+                                  Poco::Net::Context::VERIFY_RELAXED, 9, false);
+  }
+
+  // The texts are the caller's, completed from its device.
+  int32_t Check(const std::string& deviceClass, const std::string& sn, const std::string& version, int32_t waitMs,
+                NET_OUT_CLOUD_UPGRADER_CHECK* out, uint32_t& err) {
+    Service s;
+    if (!GetService(s)) {
+      err = CORVA_ERR_TIMEOUT;
+      return 0;
+    }
+    try {
+      Poco::Net::HTTPSClientSession session(s.host, static_cast<Poco::UInt16>(s.port), Context(s));
+      const int ms = waitMs > 0 ? waitMs : 5000;
+      session.setTimeout(Poco::Timespan(0, ms * 1000));
+      Poco::URI target("/upgrade/check");
+      target.addQueryParameter("class", deviceClass);
+      target.addQueryParameter("sn", sn);
+      target.addQueryParameter("version", version);
+      Poco::Net::HTTPRequest request(Poco::Net::HTTPRequest::HTTP_GET, target.getPathAndQuery(),
+                                     Poco::Net::HTTPMessage::HTTP_1_1);
+      session.sendRequest(request);
+      Poco::Net::HTTPResponse response;
+      std::istream& body = session.receiveResponse(response);
+      std::string text;
+      char buffer[4096];
+      while (body.read(buffer, sizeof buffer) || body.gcount() > 0) {
+        text.append(buffer, static_cast<size_t>(body.gcount()));
+        if (text.size() > 65536) break;
+      }
+      Json::Value answer;
+      Json::CharReaderBuilder builder;
+      std::string errors;
+      std::istringstream stream(text);
+      if (response.getStatus() != Poco::Net::HTTPResponse::HTTP_OK ||
+          !Json::parseFromStream(builder, stream, &answer, &errors) || !answer.isObject()) {
+        err = CORVA_ERR_RETURN_DATA;
+        return 0;
+      }
+      std::memset(reinterpret_cast<char*>(out) + 4, 0, sizeof *out - 4);
+      const Json::Value& has = answer["hasNewVersion"];
+      out->HasNewVersion = has.isInt() ? has.asInt() : 0;
+      const Json::Value& nv = answer["newVersion"];
+      const Json::Value& url = answer["packageUrl"];
+      if (nv.isString()) std::snprintf(out->NewVersion, sizeof out->NewVersion, "%s", nv.asCString());
+      if (url.isString()) std::snprintf(out->PackageUrl, sizeof out->PackageUrl, "%s", url.asCString());
+      return 1;
+    } catch (const Poco::TimeoutException&) {
+      err = CORVA_ERR_TIMEOUT;
+    } catch (const Poco::Exception&) {
+      err = CORVA_ERR_CONNECT_FAILED;
+    } catch (const std::exception&) {
+      err = CORVA_ERR_CONNECT_FAILED;
+    }
+    return 0;
+  }
+
+  int32_t Start(const NET_IN_START_CLOUD_DOWNLOAD* in, NET_OUT_START_CLOUD_DOWNLOAD* out, uint32_t& err) {
+    if (!in || !out || in->dwSize != sizeof(NET_IN_START_CLOUD_DOWNLOAD) ||
+        out->dwSize != sizeof(NET_OUT_START_CLOUD_DOWNLOAD) || !in->cbDownload) {
+      err = CORVA_ERR_ILLEGAL_PARAM;
+      return 0;
+    }
+    const std::string url = Text(in->szUrl, sizeof in->szUrl);
+    const std::string save = Text(in->szSavePath, sizeof in->szSavePath);
+    Service s;
+    if (!GetService(s)) {
+      err = CORVA_ERR_TIMEOUT;
+      return 0;
+    }
+    // Only the configured service, whatever address the check handed out.
+    Service asked;
+    std::string path;
+    try {
+      Poco::URI uri(url);
+      path = uri.getPathEtc();
+      if (!ParseService(url, asked) || asked.host != s.host || asked.port != s.port || path.empty() || save.empty()) {
+        err = CORVA_ERR_ILLEGAL_PARAM;
+        return 0;
+      }
+    } catch (const Poco::Exception&) {
+      err = CORVA_ERR_ILLEGAL_PARAM;
+      return 0;
+    }
+    auto d = std::make_shared<Download>();
+    d->path = path;
+    d->savePath = save;
+    d->callback = in->cbDownload;
+    d->user = in->userData;
+    {
+      std::lock_guard<std::mutex> lock(m_mutex);
+      d->handle = m_next++;
+      if (m_next <= 0) m_next = 1;
+      m_downloads[d->handle] = d;
+    }
+    d->thread = std::thread([this, d, s] { Run(*d, s); });
+    return d->handle;
+  }
+
+  int32_t Stop(int32_t handle, uint32_t& err) {
+    std::shared_ptr<Download> d;
+    {
+      std::lock_guard<std::mutex> lock(m_mutex);
+      auto it = m_downloads.find(handle);
+      if (it == m_downloads.end()) {
+        err = CORVA_ERR_INVALID_HANDLE;
+        return 0;
+      }
+      d = it->second;
+      m_downloads.erase(it);
+    }
+    End(d);
+    return 1;
+  }
+
+  void StopAll() {
+    std::map<int32_t, std::shared_ptr<Download>> all;
+    {
+      std::lock_guard<std::mutex> lock(m_mutex);
+      all.swap(m_downloads);
+    }
+    for (auto& d : all) End(d.second);
+  }
+
+  int32_t Count() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return static_cast<int32_t>(m_downloads.size());
+  }
+
+private:
+  static void End(const std::shared_ptr<Download>& d) {
+    d->stop = true;
+    {
+      // Shut the connection at the socket level: the transfer's own thread
+      // then sees the end, and its TLS state is touched by no other thread.
+      std::lock_guard<std::mutex> lock(d->sessionMutex);
+      if (d->socket >= 0) ::shutdown(d->socket, SHUT_RDWR);
+    }
+    if (d->thread.get_id() == std::this_thread::get_id()) d->thread.detach();
+    else if (d->thread.joinable()) d->thread.join();
+  }
+
+  static void Report(Download& d, int32_t state, uint32_t progress) {
+    if (!d.stop) d.callback(d.handle, state, 0, progress, d.user);
+  }
+
+  void Run(Download& d, const Service& s) {
+    const std::string part = d.savePath + ".part";
+    struct stat st {};
+    long long have = ::stat(part.c_str(), &st) == 0 && S_ISREG(st.st_mode) ? st.st_size : 0;
+    FILE* file = nullptr;
+    try {
+      Poco::Net::HTTPSClientSession session(s.host, static_cast<Poco::UInt16>(s.port), Context(s));
+      session.setTimeout(Poco::Timespan(0, s.stallMs * 1000));
+      struct Clear {
+        Download& d;
+        ~Clear() {
+          std::lock_guard<std::mutex> lock(d.sessionMutex);
+          d.socket = -1;
+        }
+      } clear{d};
+      Poco::Net::HTTPRequest request(Poco::Net::HTTPRequest::HTTP_GET, d.path, Poco::Net::HTTPMessage::HTTP_1_1);
+      if (have > 0) request.set("Range", "bytes=" + std::to_string(have) + "-");
+      if (d.stop) return;
+      std::ostream& sending = session.sendRequest(request);
+      (void)sending;
+      {
+        std::lock_guard<std::mutex> lock(d.sessionMutex);
+        d.socket = session.socket().impl()->sockfd();
+        if (d.stop) return;
+      }
+      Poco::Net::HTTPResponse response;
+      std::istream& body = session.receiveResponse(response);
+      long long total;
+      if (response.getStatus() == Poco::Net::HTTPResponse::HTTP_PARTIAL_CONTENT && have > 0) {
+        total = have + response.getContentLength64();
+        file = std::fopen(part.c_str(), "ab");
+      } else if (response.getStatus() == Poco::Net::HTTPResponse::HTTP_OK) {
+        have = 0;
+        total = response.getContentLength64();
+        file = std::fopen(part.c_str(), "wb");
+      } else {
+        return Report(d, CORVA_CLOUD_DOWNLOAD_FAILED, 0);
+      }
+      if (!file) return Report(d, errno == ENOSPC ? CORVA_CLOUD_DOWNLOAD_NO_DISK_SPACE : CORVA_CLOUD_DOWNLOAD_FAILED, 0);
+      char buffer[16384];
+      uint32_t shown = 101;
+      while (!d.stop) {
+        body.read(buffer, sizeof buffer);
+        const std::streamsize n = body.gcount();
+        if (n <= 0) break;
+        if (std::fwrite(buffer, 1, static_cast<size_t>(n), file) != static_cast<size_t>(n) || std::fflush(file) != 0) {
+          const int e = errno;
+          std::fclose(file);
+          file = nullptr;
+          return Report(d, e == ENOSPC || e == EFBIG ? CORVA_CLOUD_DOWNLOAD_NO_DISK_SPACE : CORVA_CLOUD_DOWNLOAD_FAILED,
+                        0);
+        }
+        have += n;
+        const uint32_t percent = total > 0 ? static_cast<uint32_t>(have * 100 / total) : 0;
+        if (percent != shown) {
+          shown = percent;
+          Report(d, CORVA_CLOUD_DOWNLOAD_DOWNLOADING, percent);
+        }
+      }
+      const bool closed = std::fclose(file) == 0;
+      file = nullptr;
+      if (d.stop) return;
+      if (!closed || total < 0 || have != total) return Report(d, CORVA_CLOUD_DOWNLOAD_FAILED, 0);
+      if (std::rename(part.c_str(), d.savePath.c_str()) != 0) return Report(d, CORVA_CLOUD_DOWNLOAD_FAILED, 0);
+      Report(d, CORVA_CLOUD_DOWNLOAD_FINISHED, 100);
+    } catch (const std::exception&) {
+      if (file) std::fclose(file);
+      Report(d, CORVA_CLOUD_DOWNLOAD_FAILED, 0);
+    }
+  }
+
+  std::mutex m_mutex;
+  bool m_configured = false;
+  bool m_hasService = false;
+  Service m_service;
+  std::map<int32_t, std::shared_ptr<Download>> m_downloads;
+  int32_t m_next = 1;
+};
+
+} // namespace
+
+bool NetCloudSetService(const char* url, const char* caFile, int32_t stallMs) {
+  return CCloud::Instance().SetService(url, caFile, stallMs);
+}
+int32_t NetCloudCheck(const std::string& deviceClass, const std::string& sn, const std::string& version,
+                      int32_t waitMs, NET_OUT_CLOUD_UPGRADER_CHECK* out, uint32_t& err) {
+  return CCloud::Instance().Check(deviceClass, sn, version, waitMs, out, err);
+}
+int32_t NetCloudStart(const NET_IN_START_CLOUD_DOWNLOAD* in, NET_OUT_START_CLOUD_DOWNLOAD* out, uint32_t& err) {
+  return CCloud::Instance().Start(in, out, err);
+}
+int32_t NetCloudStop(int32_t handle, uint32_t& err) { return CCloud::Instance().Stop(handle, err); }
+void NetCloudStopAll() { CCloud::Instance().StopAll(); }
+int32_t NetCloudCount() { return CCloud::Instance().Count(); }
+
+} // namespace corvalink

@@ -1,0 +1,36 @@
+// The HTTP client's Poco side lives in a module of its own, libquillon_http.so
+// beside the program, loaded on the first request: a start that never speaks
+// HTTP does not load Poco or the TLS library. Both sides are built from this
+// tree; the table passes C++ types freely.
+#pragma once
+
+#include <string>
+
+struct HttpCall {
+    const std::string* userName;
+    const std::string* password;
+    std::string caFile;
+    std::string url;
+    int method;
+    const std::string* body;
+    int timeoutSec;
+};
+
+struct HttpModule {
+    // As CHttpClient::Request; response, error and status are never null.
+    bool (*request)(const HttpCall& call, std::string* response, std::string* error, int* status);
+    // "http://ip[:port]/path?query" from a path with its query; false when they make no URL.
+    bool (*composeUrl)(const std::string& host, int port, const std::string& pathEtc, std::string* url);
+};
+
+// The module's one exported symbol.
+#define QUILLON_HTTP_ENTRY "quillon_http_open"
+extern "C" typedef const HttpModule* (*HttpOpenFunction)();
+
+// The module, loaded on the first call; null when it cannot be, with the reason in why.
+const HttpModule* LoadHttpModule(std::string* why = nullptr);
+
+// A module named file, beside the program (the real file, whatever link started
+// it), else beside the program's own libraries (libLog.so), else wherever the
+// dynamic loader finds it; null with the reason in why.
+void* OpenModuleBesideProgram(const char* file, std::string* why);

@@ -1,0 +1,195 @@
+// The HTTP client's requests over Poco Net/NetSSL: the module that
+// CHttpClient loads on its first request (HttpModule.h).
+#include "sysconfig/HttpModule.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <mutex>
+
+#include <Poco/Exception.h>
+#include <Poco/NullStream.h>
+#include <Poco/StreamCopier.h>
+#include <Poco/Timespan.h>
+#include <Poco/URI.h>
+#include <Poco/Net/Context.h>
+#include <Poco/Net/HTTPClientSession.h>
+#include <Poco/Net/HTTPCredentials.h>
+#include <Poco/Net/HTTPRequest.h>
+#include <Poco/Net/HTTPResponse.h>
+#include <Poco/Net/HTTPSClientSession.h>
+#include <Poco/Net/IPAddress.h>
+#include <Poco/Net/RejectCertificateHandler.h>
+#include <Poco/Net/SSLManager.h>
+
+#include "base/SFTraceLog.h"
+#include "sysconfig/HttpClient.h"
+#include "sysconfig/HttpClientImpl.h"
+
+using Poco::Net::HTTPClientSession;
+using Poco::Net::HTTPRequest;
+using Poco::Net::HTTPResponse;
+
+namespace {
+
+const std::size_t kCopyBuffer = 8192;
+const char kCipherList[] = "ALL:!ADH:!LOW:!EXP:!MD5:@STRENGTH";
+
+// SSL is set up once per process. A refused certificate is always refused: the handler
+// never asks on the console and never accepts.
+void InitSslOnce()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        Poco::Net::initializeSSL();
+        Poco::Net::SSLManager::InvalidCertificateHandlerPtr reject(new Poco::Net::RejectCertificateHandler(false));
+        Poco::Net::SSLManager::instance().initializeClient(nullptr, reject, nullptr);
+    });
+}
+
+// Chooses the challenge to answer: Digest when offered; Basic only over HTTPS, so that a
+// password never crosses plain HTTP in the clear. False when nothing may be sent.
+bool AddAuthorization(Poco::Net::HTTPCredentials& credentials, HTTPRequest& request,
+                      const HTTPResponse& response, bool secure)
+{
+    std::string digest;
+    std::string basic;
+    for (auto it = response.find("WWW-Authenticate");
+         it != response.end() && Poco::icompare(it->first, "WWW-Authenticate") == 0; ++it) {
+        if (digest.empty() && Poco::Net::HTTPCredentials::isDigestCredentials(it->second)) digest = it->second;
+        else if (basic.empty() && Poco::Net::HTTPCredentials::isBasicCredentials(it->second)) basic = it->second;
+    }
+    if (digest.empty() && basic.empty()) return true;  // no challenge we answer: resend as it is
+    if (digest.empty() && !secure) {
+        SF_TRACE_LOG(2, "%s", "HttpClient: Basic authentication over http refused, no password sent");
+        return false;
+    }
+    HTTPResponse chosen(response.getStatus());
+    chosen.add("WWW-Authenticate", digest.empty() ? basic : digest);
+    credentials.authenticate(request, chosen);
+    return true;
+}
+
+void GetHttpExceptionInfo(std::string* error, int* status, const Poco::Exception& e);
+bool SendAndReceive(HTTPClientSession& session, HTTPRequest& request, std::string body, HTTPResponse& response,
+                    std::string* responseText, int* status);
+
+bool Request(const HttpCall& call, std::string* response, std::string* error, int* status)
+{
+    const std::string sendBody = call.body ? *call.body : std::string();
+    try {
+        Poco::URI uri(call.url);
+        // The devices are virtual and their web service listens on loopback only:
+        // no request, and no name lookup, goes beyond it.
+        if (!IsLoopbackHost(uri.getHost())) {
+            *error = "Connection refused: the address is not on this machine.";
+            SF_TRACE_LOG(2, "HttpClient: %s refused, not a loopback address", uri.getHost().c_str());
+            return false;
+        }
+        std::string path = uri.getPathAndQuery();
+        if (path.empty()) path = "/";
+        Poco::Net::HTTPCredentials credentials(*call.userName, *call.password);
+        const std::string methodName = GetHttpMethodName(call.method);
+
+        std::unique_ptr<HTTPClientSession> session;
+        bool secure = false;
+        if (uri.getScheme() == "http") {
+            session.reset(new HTTPClientSession(uri.getHost(), uri.getPort()));
+        } else if (uri.getScheme() == "https") {
+            InitSslOnce();
+            // One context per request; the peer must chain to the configured CA.
+            Poco::Net::Context::Ptr context(new Poco::Net::Context(
+                Poco::Net::Context::CLIENT_USE, "", "", call.caFile, Poco::Net::Context::VERIFY_RELAXED, 9,
+                false, kCipherList));
+            session.reset(new Poco::Net::HTTPSClientSession(uri.getHost(), uri.getPort(), context));
+            secure = true;
+        } else {
+            *error = "Url format error.";
+            return false;
+        }
+        session->setTimeout(Poco::Timespan(static_cast<long>(call.timeoutSec), 0));
+
+        HTTPRequest request(methodName, path, Poco::Net::HTTPMessage::HTTP_1_1);
+        HTTPResponse reply;
+        if (SendAndReceive(*session, request, sendBody, reply, response, status)) return true;
+        if (AddAuthorization(credentials, request, reply, secure)) {
+            HTTPResponse second;
+            if (SendAndReceive(*session, request, sendBody, second, response, status)) return true;
+        }
+        *error = *response;
+        return false;
+    } catch (const Poco::Exception& e) {
+        GetHttpExceptionInfo(error, status, e);
+        return false;
+    } catch (const std::exception& e) {
+        // Nothing may escape into the worker task that called us.
+        *error = e.what();
+        SF_TRACE_LOG(2, "GetErrInfo::CGI_Commands, strExcept %s, errinfo: %s,errcode: %d", "std::exception",
+                     error->c_str(), *status);
+        return false;
+    }
+}
+
+bool SendAndReceive(HTTPClientSession& session, HTTPRequest& request, std::string body, HTTPResponse& response,
+                    std::string* responseText, int* status)
+{
+    if (body.empty()) {
+        session.sendRequest(request);
+    } else {
+        request.setContentLength(static_cast<std::streamsize>(body.size()));
+        std::ostream& out = session.sendRequest(request);
+        out << body;
+    }
+    std::istream& in = session.receiveResponse(response);
+    *status = static_cast<int>(response.getStatus());
+    if (*status == HTTPResponse::HTTP_UNAUTHORIZED) {
+        Poco::NullOutputStream discard;
+        Poco::StreamCopier::copyStream(in, discard, kCopyBuffer);
+        *responseText = GetHttpStatusText(*status);
+        return false;
+    }
+    std::string text;
+    Poco::StreamCopier::copyToString(in, text, kCopyBuffer);
+    if (*status == HTTPResponse::HTTP_OK) {
+        *responseText = std::move(text);
+        return true;
+    }
+    *responseText = GetHttpStatusText(*status);
+    return false;
+}
+
+void GetHttpExceptionInfo(std::string* error, int* status, const Poco::Exception& e)
+{
+    *error = e.message().empty() ? e.displayText() : e.message();
+    const std::string name = e.name();
+    if (name.find("Certificate validation error") != std::string::npos ||
+        e.message().find("certificate verify failed") != std::string::npos)
+        *status = HTTP_STATUS_CERT_REFUSED;
+    SF_TRACE_LOG(2, "GetErrInfo::CGI_Commands, strExcept %s, errinfo: %s,errcode: %d", name.c_str(), error->c_str(),
+                 *status);
+}
+
+// The URL of a device's CGI command over plain HTTP.
+bool ComposeUrl(const std::string& host, int port, const std::string& pathEtc, std::string* url)
+{
+    try {
+        Poco::URI uri;
+        uri.setScheme("http");
+        uri.setHost(host);
+        if (port > 0) uri.setPort(static_cast<unsigned short>(port));
+        uri.setPathEtc(pathEtc);
+        *url = uri.toString();
+        return true;
+    } catch (const Poco::Exception&) {
+        return false;
+    }
+}
+
+const HttpModule kModule = {Request, ComposeUrl};
+
+}  // namespace
+
+extern "C" __attribute__((visibility("default"))) const HttpModule* quillon_http_open()
+{
+    return &kModule;
+}
