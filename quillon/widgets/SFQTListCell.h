@@ -14,6 +14,16 @@
 #include "widgets/SFQTListCtrl.h"
 #include "widgets/SFQTControlHelper.h"
 
+#include <cstring>
+#include <string_view>
+
+// Equal names of skins and tips, compared a block at a time (every row of a
+// fill is given the same ones, so they are compared whole every time).
+inline bool SameName(std::u16string_view a, std::u16string_view b)
+{
+    return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(char16_t)) == 0);
+}
+
 // The eight pictures of a check box skin, loaded once per skin.
 struct CSFQTListCtrl::CheckLook
 {
@@ -90,8 +100,9 @@ public:
     }
     // Sets a foreground or background colour without the table's notice; false
     // when the brush is not kept in the item (then set it as usual). changed:
-    // whether what the cell shows changed.
-    bool SetBrushQuietly(int role, const QBrush& brush, bool* changed);
+    // whether what the cell shows changed. placeMemo (when given, -1 at first)
+    // keeps the brush's look-up for the next cells given the same brush.
+    bool SetBrushQuietly(int role, const QBrush& brush, bool* changed, int* placeMemo = nullptr);
     // Rows are put in a given order by sorting on this number while a reorder runs.
     bool operator<(const QTableWidgetItem& other) const override;
 

@@ -119,6 +119,19 @@ CSFQTListCtrl::CSFQTListCtrl(ISFListCtrlEvent* sink) : QTableWidget(nullptr), CS
         connect(model(), signal, this, [this] { m_bOtherLayout = true; });
     connect(model(), &QAbstractItemModel::layoutChanged, this, [this] { m_bOtherLayout = true; });
     connect(model(), &QAbstractItemModel::modelReset, this, [this] { m_bOtherLayout = true; });
+    // A held notice names cells by their places: it goes out before they move.
+    connect(model(), &QAbstractItemModel::rowsAboutToBeInserted, this, [this](const QModelIndex&, int first, int) {
+        if (first <= m_held.lastRow) // (rows appended below leave the held cells in place)
+            SendHeldNotice();
+    });
+    for (auto signal : {&QAbstractItemModel::rowsAboutToBeRemoved, &QAbstractItemModel::columnsAboutToBeInserted,
+                        &QAbstractItemModel::columnsAboutToBeRemoved})
+        connect(model(), signal, this, [this] { SendHeldNotice(); });
+    connect(model(), &QAbstractItemModel::rowsAboutToBeMoved, this, [this] { SendHeldNotice(); });
+    connect(model(), &QAbstractItemModel::columnsAboutToBeMoved, this, [this] { SendHeldNotice(); });
+    connect(model(), &QAbstractItemModel::layoutAboutToBeChanged, this, [this] { SendHeldNotice(); });
+    connect(model(), &QAbstractItemModel::modelAboutToBeReset, this, [this] { SendHeldNotice(); });
+    verticalHeader()->installEventFilter(this);
     setItemPrototype(new Cell);
     setItemDelegate(NewListCellDelegate(this));
     viewport()->setMouseTracking(true);
@@ -137,6 +150,7 @@ CSFQTListCtrl::~CSFQTListCtrl()
     disconnect(verticalScrollBar(), nullptr, this, nullptr);
     // The model dies in the base destructor and reports its rows removed.
     disconnect(model(), nullptr, this, nullptr);
+    verticalHeader()->removeEventFilter(this);
     for (auto& entry : m_cells)
         disconnect(entry.second.onDestroyed);
     m_cells.clear();
@@ -218,7 +232,7 @@ int CSFQTListCtrl::RowOf(const CellRecord& record)
 
 template <class F> void CSFQTListCtrl::ForEachInRow(int row, int kind, F&& f) const
 {
-    if (!RowInRange(row))
+    if (m_cells.empty() || !RowInRange(row)) // (lists of painted cells hold no widgets to look for)
         return;
     for (int col = 0; col < columnCount(); ++col) {
         CellRecord* record = RecordAt(row, col);
@@ -1460,9 +1474,10 @@ void CSFQTListCtrl::AddThreeOperateBtn(int row, int col, const char16_t* text1, 
     for (int i = 0; same && i < 3; ++i) {
         const ImageButtonStyle& a = *skins[i];
         const ImageButtonStyle& b = last.skins[i];
-        same = last.has[i] == (texts[i] != nullptr) && (texts[i] == nullptr || last.texts[i] == texts[i]) &&
-               last.ids[i] == ids[i] && a.normalImage == b.normalImage && a.hoverImage == b.hoverImage &&
-               a.pressedImage == b.pressedImage && a.disabledImage == b.disabledImage;
+        same = last.has[i] == (texts[i] != nullptr) && (texts[i] == nullptr || SameName(last.texts[i], texts[i])) &&
+               last.ids[i] == ids[i] && SameName(a.normalImage, b.normalImage) &&
+               SameName(a.hoverImage, b.hoverImage) && SameName(a.pressedImage, b.pressedImage) &&
+               SameName(a.disabledImage, b.disabledImage);
     }
     if (!same) {
         QString key = QStringLiteral("%1,%2,%3").arg(width).arg(height).arg(y);
@@ -1552,9 +1567,10 @@ void CSFQTListCtrl::AddOperateBtnDeferred(int row, int col, const char16_t* text
     // Every row is given the same: one record serves them all.
     static thread_local std::shared_ptr<const DeferredOperate> last;
     const std::u16string caption = text != nullptr ? text : u"";
-    if (!last || last->text != caption || last->id != id || last->width != width || last->height != height ||
-        last->skin.normalImage != skin.normalImage || last->skin.hoverImage != skin.hoverImage ||
-        last->skin.pressedImage != skin.pressedImage || last->skin.disabledImage != skin.disabledImage) {
+    if (!last || !SameName(last->text, caption) || last->id != id || last->width != width || last->height != height ||
+        !SameName(last->skin.normalImage, skin.normalImage) || !SameName(last->skin.hoverImage, skin.hoverImage) ||
+        !SameName(last->skin.pressedImage, skin.pressedImage) ||
+        !SameName(last->skin.disabledImage, skin.disabledImage)) {
         auto made = std::make_shared<DeferredOperate>();
         made->text = caption;
         made->id = id;
@@ -1659,8 +1675,9 @@ void CSFQTListCtrl::AddPaintedOperateBtn(int row, int col, int id, const char16_
     std::shared_ptr<const ButtonLook> look;
     for (const PaintedArgs& a : m_paintedArgs)
         if (a.before == before && a.x == x && a.y == y && a.width == width && a.height == height && a.id == id &&
-            a.tip == tipText && a.skin.normalImage == skin.normalImage && a.skin.hoverImage == skin.hoverImage &&
-            a.skin.pressedImage == skin.pressedImage && a.skin.disabledImage == skin.disabledImage) {
+            SameName(a.tip, tipText) && SameName(a.skin.normalImage, skin.normalImage) &&
+            SameName(a.skin.hoverImage, skin.hoverImage) && SameName(a.skin.pressedImage, skin.pressedImage) &&
+            SameName(a.skin.disabledImage, skin.disabledImage)) {
             look = a.look;
             break;
         }

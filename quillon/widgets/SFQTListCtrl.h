@@ -226,6 +226,10 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
+    void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
+                     const QVector<int>& roles = QVector<int>()) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void connectNotify(const QMetaMethod& signal) override;
 
 protected slots:
     void updateEditorGeometries() override;
@@ -314,6 +318,12 @@ private:
     void ForgetKey(Cell* cell); // a keyed item dies
     Cell* MakeCell(int row, int col);
     void PutItem(int row, int col, QTableWidgetItem* item);
+    // Places an item. When nothing but the view and its headers hears the
+    // table's notices, the cell's notice is held and the held cells are
+    // announced in one range notice: before rows or columns move under them,
+    // or at the next turn of the event loop.
+    void PlaceItem(int row, int col, QTableWidgetItem* item);
+    void SendHeldNotice();
     void ClearPainted(int row, int col);
     // Changes one painted button of a row in a look of the row's own; false when the row has none with id.
     template <class F> bool EditPaintedButton(int row, int id, F&& change);
@@ -323,6 +333,10 @@ private:
     // but the view hears it (no edit under way, no listener of item changes,
     // no sorting model, no accessibility client).
     bool QuietColoursAllowed() const;
+    static const QMetaMethod& ItemChangedSignal();
+    static const QMetaMethod& CellChangedSignal();
+    // The same, and no editor a range notice would have to refresh.
+    bool QuietItemsAllowed() const;
     // Gives every item of a row the colour of role (items made where missing
     // when makeMissing); one repaint for the row instead of a notice per cell.
     void SetRowBrush(int row, int role, const QBrush& brush, bool makeMissing, const bool* stripe);
@@ -433,5 +447,16 @@ private:
     bool m_bOtherLayout = false;
     bool m_bEditorPassQueued = false;
     int m_nQuietItems = 0;
+    struct HeldCells // the box around the cells placed since the last notice
+    {
+        int firstRow = -1;
+        int lastRow = -1;
+        int firstCol = 0;
+        int lastCol = -1;
+    } m_held;
+    bool m_bHeldSendQueued = false;
+    bool m_bSendingHeld = false;
+    mutable bool m_bNoChangeListeners = false; // known to have none since the last connection
+    int m_nLeastRowHeight = -1; // the vertical header's least section size, until its font or style changes
     QPersistentModelIndex m_editIndex;
 };

@@ -193,13 +193,15 @@ void CSFQTListCtrl::Cell::setData(int role, const QVariant& value)
     emit table->model()->dataChanged(index, index, roles);
 }
 
-bool CSFQTListCtrl::Cell::SetBrushQuietly(int role, const QBrush& brush, bool* changed)
+bool CSFQTListCtrl::Cell::SetBrushQuietly(int role, const QBrush& brush, bool* changed, int* placeMemo)
 {
     constexpr Qt::ItemFlags kHeaderItem(128);
     const uint8_t bit = role == Qt::ForegroundRole ? kForeground : role == Qt::BackgroundRole ? kBackground : 0;
     if (bit == 0 || (flags() & kHeaderItem))
         return false;
-    const uint8_t place = BrushPlace(brush);
+    if (placeMemo != nullptr && *placeMemo < 0)
+        *placeMemo = BrushPlace(brush);
+    const uint8_t place = placeMemo != nullptr ? static_cast<uint8_t>(*placeMemo) : BrushPlace(brush);
     if (place == 0)
         return false;
     uint8_t& kept = bit == kForeground ? m_foreground : m_background;
@@ -255,9 +257,7 @@ QStyledItemDelegate* NewListCellDelegate(CSFQTListCtrl* list)
 
 CSFQTListCtrl::Cell* CSFQTListCtrl::CellAt(int row, int col) const
 {
-    if (!CellInRange(row, col))
-        return nullptr;
-    QTableWidgetItem* it = item(row, col);
+    QTableWidgetItem* it = item(row, col); // none outside the table
     return (it != nullptr && it->type() == Cell::kType) ? static_cast<Cell*>(it) : nullptr;
 }
 
@@ -271,9 +271,82 @@ CSFQTListCtrl::Cell* CSFQTListCtrl::MakeCell(int row, int col)
     if (QTableWidgetItem* old = item(row, col))
         static_cast<QTableWidgetItem&>(*cell) = *old;
     ++m_nQuietItems;
-    setItem(row, col, cell);
+    PlaceItem(row, col, cell);
     --m_nQuietItems;
     return cell;
+}
+
+bool CSFQTListCtrl::QuietItemsAllowed() const
+{
+    // (A range notice refreshes every open editor; cell widgets are static and
+    // skipped, but each is looked at.)
+    return QuietColoursAllowed() && sizeAdjustPolicy() == QAbstractScrollArea::AdjustIgnored && m_cells.size() < 64;
+}
+
+void CSFQTListCtrl::PlaceItem(int row, int col, QTableWidgetItem* it)
+{
+    if (!QuietItemsAllowed()) {
+        setItem(row, col, it);
+        return;
+    }
+    {
+        // Without sorting, placing an item sends the cell's notice and nothing else.
+        const QSignalBlocker hold(model());
+        setItem(row, col, it);
+    }
+    if (m_held.firstRow < 0) {
+        m_held = HeldCells{row, row, col, col};
+    } else {
+        m_held.firstRow = std::min(m_held.firstRow, row);
+        m_held.lastRow = std::max(m_held.lastRow, row);
+        m_held.firstCol = std::min(m_held.firstCol, col);
+        m_held.lastCol = std::max(m_held.lastCol, col);
+    }
+    if (!m_bHeldSendQueued) {
+        m_bHeldSendQueued = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                m_bHeldSendQueued = false;
+                SendHeldNotice();
+            },
+            Qt::QueuedConnection);
+    }
+}
+
+void CSFQTListCtrl::SendHeldNotice()
+{
+    if (m_held.firstRow < 0)
+        return;
+    const HeldCells held = m_held;
+    m_held = HeldCells{};
+    if (held.lastRow >= rowCount() || held.lastCol >= columnCount())
+        return;
+    // The cells were placed while nobody listened to item changes; one who
+    // began since must not hear of them.
+    const QSignalBlocker quiet(this);
+    m_bSendingHeld = true;
+    emit model()->dataChanged(model()->index(held.firstRow, held.firstCol), model()->index(held.lastRow, held.lastCol));
+    m_bSendingHeld = false;
+}
+
+void CSFQTListCtrl::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight, const QVector<int>& roles)
+{
+    // A held notice: repaint the rows as each cell's own notice would have
+    // repainted its cell (the view repaints the whole viewport for a range).
+    if (m_bSendingHeld && !QAccessible::isActive()) {
+        for (int row = topLeft.row(); row <= bottomRight.row(); ++row)
+            RepaintCell(row, -1);
+        return;
+    }
+    QTableWidget::dataChanged(topLeft, bottomRight, roles);
+}
+
+bool CSFQTListCtrl::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == verticalHeader() && (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange))
+        m_nLeastRowHeight = -1;
+    return QTableWidget::eventFilter(watched, event);
 }
 
 void CSFQTListCtrl::PutItem(int row, int col, QTableWidgetItem* it)
@@ -294,7 +367,7 @@ void CSFQTListCtrl::PutItem(int row, int col, QTableWidgetItem* it)
             }
         }
     }
-    setItem(row, col, it);
+    PlaceItem(row, col, it);
     if (col == 0 && it->type() == Cell::kType && !static_cast<Cell*>(it)->X().key.isEmpty())
         IndexKey(static_cast<Cell*>(it), row);
 }
@@ -318,7 +391,9 @@ void CSFQTListCtrl::RepaintCell(int row, int col)
     // header recounts every row's position on the first question.
     if (verticalScrollMode() == QAbstractItemView::ScrollPerItem) {
         const int first = verticalScrollBar()->value();
-        const int shown = viewport()->height() / std::max(1, verticalHeader()->minimumSectionSize()) + 1;
+        if (m_nLeastRowHeight < 0)
+            m_nLeastRowHeight = verticalHeader()->minimumSectionSize(); // measured in the header's font
+        const int shown = viewport()->height() / std::max(1, m_nLeastRowHeight) + 1;
         if (row < first - 1 || row > first + shown)
             return;
     }
@@ -334,9 +409,29 @@ void CSFQTListCtrl::RepaintCell(int row, int col)
 
 bool CSFQTListCtrl::QuietColoursAllowed() const
 {
+    if (!m_bNoChangeListeners) // (asked for every cell of a fill: kept until a connection is made)
+        m_bNoChangeListeners = !isSignalConnected(ItemChangedSignal()) && !isSignalConnected(CellChangedSignal());
     return m_nEditRow == -1 && state() != QAbstractItemView::EditingState && !isSortingEnabled() &&
-           !isSignalConnected(QMetaMethod::fromSignal(&QTableWidget::itemChanged)) &&
-           !isSignalConnected(QMetaMethod::fromSignal(&QTableWidget::cellChanged)) && !QAccessible::isActive();
+           m_bNoChangeListeners && !QAccessible::isActive();
+}
+
+const QMetaMethod& CSFQTListCtrl::ItemChangedSignal()
+{
+    static const QMetaMethod signal = QMetaMethod::fromSignal(&QTableWidget::itemChanged);
+    return signal;
+}
+
+const QMetaMethod& CSFQTListCtrl::CellChangedSignal()
+{
+    static const QMetaMethod signal = QMetaMethod::fromSignal(&QTableWidget::cellChanged);
+    return signal;
+}
+
+void CSFQTListCtrl::connectNotify(const QMetaMethod& signal)
+{
+    if (signal == ItemChangedSignal() || signal == CellChangedSignal())
+        m_bNoChangeListeners = false;
+    QTableWidget::connectNotify(signal);
 }
 
 void CSFQTListCtrl::SetRowBrush(int row, int role, const QBrush& brush, bool makeMissing, const bool* stripe)
@@ -345,19 +440,29 @@ void CSFQTListCtrl::SetRowBrush(int row, int role, const QBrush& brush, bool mak
         return;
     const bool quiet = QuietColoursAllowed();
     bool repaint = false;
-    for (int col = 0; col < columnCount(); ++col) {
+    int place = -1;
+    const int cols = columnCount();
+    for (int col = 0; col < cols; ++col) {
         QTableWidgetItem* it = item(row, col);
         Cell* cell = (it != nullptr && it->type() == Cell::kType) ? static_cast<Cell*>(it) : nullptr;
         bool changed = false;
-        if (quiet && cell != nullptr && cell->SetBrushQuietly(role, brush, &changed))
+        if (quiet && cell != nullptr && cell->SetBrushQuietly(role, brush, &changed, &place))
             repaint = repaint || changed;
         else if (it != nullptr)
             it->setData(role, brush);
-        else if (makeMissing)
+        else if (makeMissing && quiet) {
+            cell = MakeCell(row, col);
+            if (cell->SetBrushQuietly(role, brush, &changed, &place))
+                repaint = true;
+            else
+                cell->setData(role, brush);
+        } else if (makeMissing)
             model()->setData(model()->index(row, col), brush, role);
-        if (stripe != nullptr)
-            if (Cell* made = CellAt(row, col))
+        if (stripe != nullptr) {
+            // (An item set as usual stays; one made by the model is looked up.)
+            if (Cell* made = cell != nullptr ? cell : CellAt(row, col))
                 made->stripe = *stripe;
+        }
     }
     if (repaint)
         RepaintCell(row, -1);
@@ -381,10 +486,13 @@ QPixmap CSFQTListCtrl::Picture(const std::u16string& name, const QSize& size)
 const CSFQTListCtrl::CheckLook* CSFQTListCtrl::CheckLookFor(const ImageRadioBox& skin)
 {
     const auto same = [](const ImageRadioBox& a, const ImageRadioBox& b) {
-        return a.checkedNormalImage == b.checkedNormalImage && a.checkedHoverImage == b.checkedHoverImage &&
-               a.checkedPressedImage == b.checkedPressedImage && a.uncheckedNormalImage == b.uncheckedNormalImage &&
-               a.uncheckedHoverImage == b.uncheckedHoverImage && a.uncheckedPressedImage == b.uncheckedPressedImage &&
-               a.checkedDisabledImage == b.checkedDisabledImage && a.uncheckedDisabledImage == b.uncheckedDisabledImage;
+        return SameName(a.checkedNormalImage, b.checkedNormalImage) && SameName(a.checkedHoverImage, b.checkedHoverImage) &&
+               SameName(a.checkedPressedImage, b.checkedPressedImage) &&
+               SameName(a.uncheckedNormalImage, b.uncheckedNormalImage) &&
+               SameName(a.uncheckedHoverImage, b.uncheckedHoverImage) &&
+               SameName(a.uncheckedPressedImage, b.uncheckedPressedImage) &&
+               SameName(a.checkedDisabledImage, b.checkedDisabledImage) &&
+               SameName(a.uncheckedDisabledImage, b.uncheckedDisabledImage);
     };
     if (m_pLastCheckLook != nullptr && same(skin, m_lastCheckSkin))
         return m_pLastCheckLook;

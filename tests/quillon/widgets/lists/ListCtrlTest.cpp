@@ -248,6 +248,157 @@ TEST_F(ListCtrlTest, RowColoursReachEveryCellTheScreenAndListeners)
         }
 }
 
+// Texts placed cell after cell reach listeners of item and cell changes as
+// before, one notice per cell in order; whether or not anyone listens, the
+// screen repaints each new cell, a column sized to its contents fits its widest
+// text, and a list that sorts itself keeps its rows in order.
+TEST_F(ListCtrlTest, PlacedTextsReachListenersTheScreenAndTheHeaders)
+{
+    enum Listener
+    {
+        kNobody,
+        kItems,
+        kCells,
+        kSorts
+    };
+    const struct
+    {
+        const char* name;
+        Listener listener;
+    } cases[] = {{"nobody listens", kNobody}, {"item changes heard", kItems}, {"cell changes heard", kCells},
+                 {"list sorts itself", kSorts}};
+    struct PaintSpy : QObject
+    {
+        QRegion painted;
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            if (e->type() == QEvent::Paint)
+                painted += static_cast<QPaintEvent*>(e)->region();
+            return false;
+        }
+    };
+    const int rows = 6;
+    const std::u16string wide[] = {u"a wider text than the others", u"a text wider again than the wider text was"};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        page = std::make_unique<ListPage>();
+        AddColumns(4);
+        CSFQTListCtrl* list = page->list;
+        list->horizontalHeader()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
+        page->view->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(page->view));
+        std::vector<std::pair<int, int>> heard, placed;
+        bool listening = false;
+        // Listeners begin after the first row: what came before must not reach them.
+        const auto listen = [&] {
+            listening = true;
+            if (k.listener == kItems)
+                QObject::connect(list, &QTableWidget::itemChanged,
+                                 [&](QTableWidgetItem* it) { heard.emplace_back(it->row(), it->column()); });
+            if (k.listener == kCells)
+                QObject::connect(list, &QTableWidget::cellChanged, [&](int r, int c) { heard.emplace_back(r, c); });
+        };
+        if (k.listener == kSorts) {
+            list->setSortingEnabled(true);
+            list->sortByColumn(1, Qt::AscendingOrder);
+        }
+        for (int round = 0; round < 2; ++round) {
+            SCOPED_TRACE(round == 0 ? "rows appended" : "texts replaced");
+            PaintSpy spy;
+            list->viewport()->installEventFilter(&spy);
+            for (int r = 0; r < rows; ++r) {
+                const std::u16string key = u"key" + std::u16string(1, static_cast<char16_t>(u'9' - r - round));
+                if (round == 0 && r == 1)
+                    listen();
+                if (round == 0) {
+                    page->facade->InsertItem(page->facade->GetItemCount(), Text(r).c_str());
+                    if (listening)
+                        placed.emplace_back(r, 0);
+                }
+                page->facade->SetItemText(r, 2, r == 3 ? wide[round].c_str() : u"short");
+                page->facade->SetItemText(r, 3, key.c_str());
+                page->facade->SetItemText(r, 1, key.c_str());
+                for (int c : {2, 3, 1})
+                    if (listening)
+                        placed.emplace_back(r, c);
+            }
+            for (int turn = 0; turn < 3; ++turn) // a layout pass, then the repaint it asks for
+                QApplication::processEvents();
+            list->viewport()->removeEventFilter(&spy);
+            ASSERT_EQ(list->rowCount(), rows);
+            for (int r = 0; r < rows; ++r) {
+                for (int c = 0; c < 4; ++c) {
+                    QTableWidgetItem* it = list->item(r, c);
+                    ASSERT_NE(it, nullptr) << r << "," << c;
+                    const QRect shown = list->visualItemRect(it) & list->viewport()->rect();
+                    if (round == 0 || c > 0) // the first column is written once
+                        EXPECT_TRUE(shown.isEmpty() || spy.painted.intersects(shown)) << r << "," << c;
+                }
+                if (k.listener == kSorts && r > 0)
+                    EXPECT_LE(list->item(r - 1, 1)->text(), list->item(r, 1)->text()) << r;
+                else if (k.listener != kSorts)
+                    EXPECT_EQ(list->item(r, 1)->text(), list->item(r, 3)->text()) << r;
+            }
+            EXPECT_GE(list->columnWidth(2), list->fontMetrics().horizontalAdvance(QString::fromStdU16String(wide[round])));
+        }
+        if (k.listener == kItems || k.listener == kCells)
+            EXPECT_EQ(heard, placed);
+        if (k.listener == kSorts) {
+            // The last row's new text sorts it first: it moves there and is shown there.
+            PaintSpy spy;
+            list->viewport()->installEventFilter(&spy);
+            page->facade->SetItemText(rows - 1, 1, u"a key before the others");
+            for (int turn = 0; turn < 3; ++turn)
+                QApplication::processEvents();
+            list->viewport()->removeEventFilter(&spy);
+            EXPECT_EQ(list->item(0, 1)->text(), QString("a key before the others"));
+            EXPECT_TRUE(spy.painted.intersects(list->visualItemRect(list->item(0, 1))));
+        }
+    }
+}
+
+// A row in sight is repainted when its colour changes, also after the font
+// the row positions are judged by has changed.
+TEST_F(ListCtrlTest, RowsInSightRepaintAfterTheHeaderFontChanges)
+{
+    struct PaintSpy : QObject
+    {
+        QRegion painted;
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            if (e->type() == QEvent::Paint)
+                painted += static_cast<QPaintEvent*>(e)->region();
+            return false;
+        }
+    };
+    const auto settle = [] {
+        for (int turn = 0; turn < 3; ++turn) // a layout pass, then the repaint it asks for
+            QApplication::processEvents();
+    };
+    AddColumns(2);
+    AddRows(10, false);
+    CSFQTListCtrl* list = page->list;
+    QFont font = list->verticalHeader()->font();
+    font.setPixelSize(200);
+    list->verticalHeader()->setFont(font);
+    page->view->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(page->view));
+    settle();
+    const int row = 9;
+    ASSERT_LT(list->visualItemRect(list->item(row, 0)).bottom(), list->viewport()->height());
+    page->facade->SetRowColor(row - 1);
+    settle();
+    font.setPixelSize(8);
+    list->verticalHeader()->setFont(font);
+    settle();
+    PaintSpy spy;
+    list->viewport()->installEventFilter(&spy);
+    page->facade->SetRowColor(row);
+    settle();
+    list->viewport()->removeEventFilter(&spy);
+    EXPECT_TRUE(spy.painted.intersects(list->visualItemRect(list->item(row, 0))));
+}
+
 // Every change of a cell reaches the table's change notice once; writing the
 // value a cell already holds sends none; values of any role read back as written.
 TEST_F(ListCtrlTest, CellChangesAreReportedOnceAndReadBackAsWritten)
@@ -894,6 +1045,27 @@ TEST_F(ListCtrlTest, PaintedButtonsAddedOneByOneShowWhatEachRowWasGiven)
         }
         for (int id : rows[r].absent)
             EXPECT_FALSE(page->list->PaintedButton(r, id).found) << r << " " << id;
+    }
+}
+
+// Rows given buttons whose tips differ only in their letters, not
+// in their length, each show their own.
+TEST_F(ListCtrlTest, ButtonTextsOfEqualLengthShowAsEachRowWasGiven)
+{
+    AddColumns(3);
+    const char16_t* texts[] = {u"Reset A", u"Reset B", u"Reset B", u"Reset A"};
+    const int n = 4;
+    AddRows(n, false);
+    for (int r = 0; r < n; ++r)
+        page->facade->AddPaintedOperateBtn(r, 2, 1269, texts[r], buttonSkin, 20, 20, 5, false, false);
+    for (int r = 0; r < n; ++r)
+        page->facade->AddThreeOperateBtn(r, 1, texts[r], 1, buttonSkin, texts[n - 1 - r], 2, buttonSkin, u"c", 3,
+                                         buttonSkin, 24, 24);
+    for (int r = 0; r < n; ++r) {
+        SCOPED_TRACE(r);
+        EXPECT_EQ(page->list->PaintedButton(r, 1269).tip, QString::fromStdU16String(texts[r]));
+        EXPECT_EQ(page->list->PaintedButton(r, 1).tip, QString::fromStdU16String(texts[r]));
+        EXPECT_EQ(page->list->PaintedButton(r, 2).tip, QString::fromStdU16String(texts[n - 1 - r]));
     }
 }
 
