@@ -8,6 +8,7 @@ void CDeviceRecordIndex::Clear()
     m_byNumber.clear();
     m_families.clear();
     m_byIp.clear();
+    m_byIpNumber.clear();
     m_order.clear();
     m_nextOrder = 0;
 }
@@ -67,8 +68,47 @@ void CDeviceRecordIndex::Append(const DeviceInfoPtr& device)
 
 void CDeviceRecordIndex::AddToIp(const std::string& ip, const DeviceInfoPtr& device)
 {
+    uint64_t number = 0;
+    if (IpNumber(ip, &number) && !m_byIpNumber.Contains(number)) {
+        m_byIpNumber[number] = device;
+        return;
+    }
     TableGrowth::Ahead(m_byIp, m_growthSlot + 2);
     m_byIp.emplace(ip, device);
+}
+
+bool CDeviceRecordIndex::IpNumber(const std::string& ip, uint64_t* number)
+{
+    // Only the one text of each address: four parts of 0 to 255, no leading zeros.
+    uint32_t value = 0;
+    size_t at = 0;
+    for (int part = 0; part < 4; ++part) {
+        if (part > 0 && (at >= ip.size() || ip[at++] != '.'))
+            return false;
+        const size_t start = at;
+        uint32_t byte = 0;
+        while (at < ip.size() && at - start < 3 && ip[at] >= '0' && ip[at] <= '9')
+            byte = byte * 10 + static_cast<uint32_t>(ip[at++] - '0');
+        if (at == start || byte > 255 || (ip[start] == '0' && at - start > 1))
+            return false;
+        value = value << 8 | byte;
+    }
+    if (at != ip.size())
+        return false;
+    *number = static_cast<uint64_t>(value) << 1; // even: never the table's free mark
+    return true;
+}
+
+template <class F>
+void CDeviceRecordIndex::ForEachWithIp(const std::string& ip, F f) const
+{
+    uint64_t number = 0;
+    if (IpNumber(ip, &number))
+        if (const DeviceInfoPtr* device = m_byIpNumber.Find(number))
+            f(*device);
+    auto range = m_byIp.equal_range(ip);
+    for (auto it = range.first; it != range.second; ++it)
+        f(it->second);
 }
 
 uint64_t CDeviceRecordIndex::OrderOf(const DeviceInfoPtr& device) const
@@ -96,14 +136,13 @@ DeviceInfoPtr CDeviceRecordIndex::FirstWithIp(const std::string& ip) const
 {
     DeviceInfoPtr first;
     uint64_t firstOrder = 0;
-    auto range = m_byIp.equal_range(ip);
-    for (auto it = range.first; it != range.second; ++it) {
-        const uint64_t order = OrderOf(it->second);
+    ForEachWithIp(ip, [&](const DeviceInfoPtr& device) {
+        const uint64_t order = OrderOf(device);
         if (!first || order < firstOrder) {
-            first = it->second;
+            first = device;
             firstOrder = order;
         }
-    }
+    });
     return first;
 }
 
@@ -112,14 +151,13 @@ DeviceInfoPtr CDeviceRecordIndex::FindByIpAndMac(const std::string& ip, const st
     const std::string wanted = LowerAscii(mac);
     DeviceInfoPtr first;
     uint64_t firstOrder = 0;
-    auto range = m_byIp.equal_range(ip);
-    for (auto it = range.first; it != range.second; ++it) {
-        const uint64_t order = OrderOf(it->second);
-        if ((!first || order < firstOrder) && LowerAscii(FixedText(it->second->searchRecord.mac)) == wanted) {
-            first = it->second;
+    ForEachWithIp(ip, [&](const DeviceInfoPtr& device) {
+        const uint64_t order = OrderOf(device);
+        if ((!first || order < firstOrder) && LowerAscii(FixedText(device->searchRecord.mac)) == wanted) {
+            first = device;
             firstOrder = order;
         }
-    }
+    });
     return first;
 }
 
@@ -128,6 +166,12 @@ void CDeviceRecordIndex::AddressChanged(const DeviceInfoPtr& device, const std::
     const std::string newIp = FixedText(device->searchRecord.ip);
     if (newIp == oldIp || !m_order.Contains(device.get()))
         return;
+    uint64_t number = 0;
+    if (IpNumber(oldIp, &number)) {
+        const DeviceInfoPtr* held = m_byIpNumber.Find(number);
+        if (held && *held == device)
+            m_byIpNumber.Erase(number);
+    }
     auto range = m_byIp.equal_range(oldIp);
     for (auto it = range.first; it != range.second;)
         it = it->second == device ? m_byIp.erase(it) : std::next(it);

@@ -41,6 +41,11 @@ private:
     const DeviceInfoPtr* FindIdentity(const std::string& macKey, int32_t family) const;
     uint64_t OrderOf(const DeviceInfoPtr& device) const;
     void AddToIp(const std::string& ip, const DeviceInfoPtr& device);
+    // The usual IPv4 text as a number; false for any other text.
+    static bool IpNumber(const std::string& ip, uint64_t* number);
+    // Every record indexed under this ip text, in no order.
+    template <class F>
+    void ForEachWithIp(const std::string& ip, F f) const;
 
     // Every appended record has its identity here (the first one per identity
     // is kept), so a MAC is listed when it is under one of the families seen.
@@ -51,6 +56,9 @@ private:
     // By ip text; list order is the order below (an address is seldom shared,
     // so a record costs one entry and no list of its own).
     std::unordered_multimap<std::string, DeviceInfoPtr> m_byIp;
+    // The first record under each usual IPv4 text by number (no key text, no
+    // node); the others, and other texts, in m_byIp.
+    NumberMap<DeviceInfoPtr> m_byIpNumber;
     DeviceMap<uint64_t> m_order;
     uint64_t m_nextOrder = 0;
     unsigned m_growthSlot;

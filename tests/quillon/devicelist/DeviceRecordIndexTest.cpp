@@ -4,6 +4,7 @@
 #include <climits>
 #include <cstdio>
 #include <cstring>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -153,4 +154,49 @@ TEST(DeviceRecordIndexTest, IdentitiesOfEveryFamilyAreFoundAsListed)
         unlisted->searchRecord.ipVersion = family;
         EXPECT_EQ(index.FindSame(unlisted->searchRecord), nullptr) << family;
     }
+}
+
+// Lookups by address answer by the exact text, in list order, whatever the
+// text's form, through many moves between texts that name the same address
+// in different ways.
+TEST(DeviceRecordIndexTest, AddressLookupsMatchTheExactTextThroughManyMoves)
+{
+    const std::vector<std::string> ips = {"10.0.0.1", "010.0.0.1", "10.0.0.01", "10.0.0.1 ", "10.0.0",
+                                          "10.0.0.1.2", "10.0.0.256", "0.0.0.0", "255.255.255.255", "fe80::1",
+                                          "",           "1.2.3.4"};
+    CDeviceRecordIndex index;
+    DeviceInfoList listed;
+    std::mt19937 random(5);
+    for (int i = 0; i < 60; ++i) {
+        char mac[18];
+        std::snprintf(mac, sizeof mac, "aa:bb:cc:00:01:%02x", i);
+        listed.push_back(MakeAnswer(mac, ips[random() % ips.size()], 1));
+        index.Append(listed.back());
+    }
+    auto check = [&] {
+        for (const std::string& ip : ips) {
+            DeviceInfoPtr first;
+            for (const DeviceInfoPtr& device : listed)
+                if (FixedText(device->searchRecord.ip) == ip) {
+                    first = device;
+                    break;
+                }
+            ASSERT_EQ(index.FirstWithIp(ip), first) << "'" << ip << "'";
+            for (const DeviceInfoPtr& device : listed) {
+                const std::string mac = FixedText(device->searchRecord.mac);
+                const bool there = FixedText(device->searchRecord.ip) == ip;
+                ASSERT_EQ(index.FindByIpAndMac(ip, mac), there ? device : nullptr) << "'" << ip << "' " << mac;
+            }
+        }
+    };
+    check();
+    for (int step = 0; step < 400; ++step) {
+        const DeviceInfoPtr& device = listed[random() % listed.size()];
+        const std::string oldIp = FixedText(device->searchRecord.ip);
+        CopyFixedText(device->searchRecord.ip, ips[random() % ips.size()]);
+        index.AddressChanged(device, oldIp);
+        if (step % 20 == 0)
+            check();
+    }
+    check();
 }
