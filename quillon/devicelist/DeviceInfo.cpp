@@ -57,6 +57,28 @@ std::string MacKey(const char* mac, size_t size)
     return '\x02' + LowerAscii(std::string(mac ? mac : "", length));
 }
 
+bool Ipv4TextNumber(const std::string& ip, uint64_t* number)
+{
+    // Only the one text of each address: four parts of 0 to 255, no leading zeros.
+    uint32_t value = 0;
+    size_t at = 0;
+    for (int part = 0; part < 4; ++part) {
+        if (part > 0 && (at >= ip.size() || ip[at++] != '.'))
+            return false;
+        const size_t start = at;
+        uint32_t byte = 0;
+        while (at < ip.size() && at - start < 3 && ip[at] >= '0' && ip[at] <= '9')
+            byte = byte * 10 + static_cast<uint32_t>(ip[at++] - '0');
+        if (at == start || byte > 255 || (ip[start] == '0' && at - start > 1))
+            return false;
+        value = value << 8 | byte;
+    }
+    if (at != ip.size())
+        return false;
+    *number = static_cast<uint64_t>(value) << 1; // even, so never 1 (a free place of a number table)
+    return true;
+}
+
 bool IsSameMacText(const char* a, const char* b)
 {
     return strncasecmp(a, b, sizeof(SearchDeviceRecord::mac)) == 0;

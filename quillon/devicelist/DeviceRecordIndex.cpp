@@ -69,7 +69,7 @@ void CDeviceRecordIndex::Append(const DeviceInfoPtr& device)
 void CDeviceRecordIndex::AddToIp(const std::string& ip, const DeviceInfoPtr& device)
 {
     uint64_t number = 0;
-    if (IpNumber(ip, &number) && !m_byIpNumber.Contains(number)) {
+    if (Ipv4TextNumber(ip, &number) && !m_byIpNumber.Contains(number)) {
         m_byIpNumber[number] = device;
         return;
     }
@@ -77,33 +77,11 @@ void CDeviceRecordIndex::AddToIp(const std::string& ip, const DeviceInfoPtr& dev
     m_byIp.emplace(ip, device);
 }
 
-bool CDeviceRecordIndex::IpNumber(const std::string& ip, uint64_t* number)
-{
-    // Only the one text of each address: four parts of 0 to 255, no leading zeros.
-    uint32_t value = 0;
-    size_t at = 0;
-    for (int part = 0; part < 4; ++part) {
-        if (part > 0 && (at >= ip.size() || ip[at++] != '.'))
-            return false;
-        const size_t start = at;
-        uint32_t byte = 0;
-        while (at < ip.size() && at - start < 3 && ip[at] >= '0' && ip[at] <= '9')
-            byte = byte * 10 + static_cast<uint32_t>(ip[at++] - '0');
-        if (at == start || byte > 255 || (ip[start] == '0' && at - start > 1))
-            return false;
-        value = value << 8 | byte;
-    }
-    if (at != ip.size())
-        return false;
-    *number = static_cast<uint64_t>(value) << 1; // even: never the table's free mark
-    return true;
-}
-
 template <class F>
 void CDeviceRecordIndex::ForEachWithIp(const std::string& ip, F f) const
 {
     uint64_t number = 0;
-    if (IpNumber(ip, &number))
+    if (Ipv4TextNumber(ip, &number))
         if (const DeviceInfoPtr* device = m_byIpNumber.Find(number))
             f(*device);
     auto range = m_byIp.equal_range(ip);
@@ -167,7 +145,7 @@ void CDeviceRecordIndex::AddressChanged(const DeviceInfoPtr& device, const std::
     if (newIp == oldIp || !m_order.Contains(device.get()))
         return;
     uint64_t number = 0;
-    if (IpNumber(oldIp, &number)) {
+    if (Ipv4TextNumber(oldIp, &number)) {
         const DeviceInfoPtr* held = m_byIpNumber.Find(number);
         if (held && *held == device)
             m_byIpNumber.Erase(number);

@@ -41,8 +41,6 @@ private:
     const DeviceInfoPtr* FindIdentity(const std::string& macKey, int32_t family) const;
     uint64_t OrderOf(const DeviceInfoPtr& device) const;
     void AddToIp(const std::string& ip, const DeviceInfoPtr& device);
-    // The usual IPv4 text as a number; false for any other text.
-    static bool IpNumber(const std::string& ip, uint64_t* number);
     // Every record indexed under this ip text, in no order.
     template <class F>
     void ForEachWithIp(const std::string& ip, F f) const;

@@ -333,6 +333,7 @@ void CPwdResetEventImp::ClearRows()
 {
     m_devices.clear();
     m_ipCount.clear();
+    m_ipCountByNumber.clear();
     m_rowOf.clear();
     m_results.clear();
     m_resultShown.clear();
@@ -349,12 +350,18 @@ int CPwdResetEventImp::AddDevice(const DeviceInfoPtr& device)
         return 0;
     const std::string ip = FixedText(device->searchRecord.ip);
     // The devices already shown under this address clash with it (rare: looked for only then).
-    if (m_ipCount[ip]++ > 0)
+    if (IpCount(ip)++ > 0)
         for (PageDevice& stored : m_devices)
             if (FixedText(stored.device->searchRecord.ip) == ip)
                 stored.conflict = true;
     AppendDevice(device, device->addressConflict);
     return 1;
+}
+
+int& CPwdResetEventImp::IpCount(const std::string& ip)
+{
+    uint64_t number = 0;
+    return Ipv4TextNumber(ip, &number) ? m_ipCountByNumber[number] : m_ipCount[ip];
 }
 
 void CPwdResetEventImp::AppendDevice(const DeviceInfoPtr& device, bool conflict)

@@ -162,7 +162,10 @@ private:
     std::shared_ptr<CPswResetDevFilterEventImp> m_pFilter;
     QLabel* m_pCountLabel = nullptr;
     std::vector<PageDevice> m_devices;              // row by row
-    std::unordered_map<std::string, int> m_ipCount; // devices of the page per ip text
+    // Devices of the page per ip text: usual IPv4 texts by number, the others by text.
+    NumberMap<int> m_ipCountByNumber;
+    std::unordered_map<std::string, int> m_ipCount;
+    int& IpCount(const std::string& ip);
     DeviceMap<size_t> m_rowOf;
     mutable std::vector<DEVICE_INFO> m_devicesView;
     std::shared_ptr<CDeviceListMirror> m_mirror;

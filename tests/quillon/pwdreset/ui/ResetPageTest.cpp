@@ -13,6 +13,7 @@
 #include "widgets/SFQTPictureCtrl.h"
 #include "ResetTestSupport.h"
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -180,6 +181,30 @@ TEST_F(ResetPageTest, RowsFollowTheResetWaysAndTheFilterBoxes)
     EXPECT_EQ(1, page->AddDevice(twin));
     EXPECT_TRUE(page->Devices()[0].addressConflict);
     EXPECT_FALSE(page->Devices()[1].addressConflict);
+}
+
+// A device that comes under the exact address text of one already shown
+// marks that one as a clash; texts that name the same address in another
+// form do not, and the page forgets every text once it is emptied.
+TEST_F(ResetPageTest, DevicesUnderTheSameAddressTextMarkTheEarlierOnes)
+{
+    const char* addresses[] = {"10.0.5.1", "010.0.5.1", "10.0.5.1", "10.0.5.01", "10.0.5.2", "fe80::1",
+                               "10.0.5.2", "10.0.5.1 ", "fe80::1",  "0.0.0.0",   "0.0.0.0"};
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        page->ClearDevices();
+        std::vector<std::string> added;
+        for (size_t i = 0; i < sizeof addresses / sizeof *addresses; ++i) {
+            ASSERT_EQ(1, page->AddDevice(Device(static_cast<int>(i), addresses[i])));
+            added.push_back(addresses[i]);
+        }
+        const std::vector<DEVICE_INFO>& shown = page->Devices();
+        ASSERT_EQ(shown.size(), added.size());
+        for (size_t i = 0; i < added.size(); ++i) {
+            const bool later = std::count(added.begin() + static_cast<long>(i) + 1, added.end(), added[i]) > 0;
+            EXPECT_EQ(shown[i].addressConflict, later) << i << " '" << added[i] << "'";
+        }
+    }
 }
 
 TEST_F(ResetPageTest, SortingByAddressAlternatesAndClearsTheSelection)
