@@ -6,6 +6,7 @@
 //   PointerMap<K, V>  a value per address
 //   PointerSet<K>     addresses only
 //   NumberMap<V>      a value per 64-bit number other than 1
+//   NumberSet         such numbers only
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -213,3 +214,4 @@ template <class K>
 using PointerSet = PointerTable<const K*, void>;
 template <class V>
 using NumberMap = PointerTable<std::uint64_t, V>;
+using NumberSet = PointerTable<std::uint64_t, void>;

@@ -17,6 +17,11 @@
 #include <vector>
 
 namespace {
+// A device-list index as a table key: even, so never the tables' free mark.
+uint64_t IndexKey(int index) { return static_cast<uint64_t>(static_cast<uint32_t>(index)) << 1; }
+} // namespace
+
+namespace {
 
 std::u16string U16(const std::string& utf8)
 {
@@ -261,11 +266,10 @@ void CDevConfigWindowLogic::AddDeviceToDevTree(const DeviceInfoPtr& device, int 
     if (!device)
         return;
     const SearchDeviceRecord& r = device->searchRecord;
-    auto known = m_byIndexPosition.find(index);
-    if (known != m_byIndexPosition.end()) {
-        m_byIndex[known->second].second = device;
+    if (const size_t* known = m_byIndexPosition.Find(IndexKey(index))) {
+        m_byIndex[*known].second = device;
     } else {
-        m_byIndexPosition.emplace(index, m_byIndex.size());
+        m_byIndexPosition[IndexKey(index)] = m_byIndex.size();
         m_byIndex.emplace_back(index, device);
     }
     if (r.ipVersion != 4)
@@ -300,7 +304,7 @@ void CDevConfigWindowLogic::AddDeviceToMultiTree(const SearchDeviceRecord& r, in
         insert = m_typeFilter == 0 || m_typeFilter == 0x10;
     else if (insert)
         insert = m_typeFilter == 0 || m_typeFilter == group;
-    if (insert && index >= 0 && m_multiIndices.count(index))
+    if (insert && index >= 0 && m_multiIndices.Contains(IndexKey(index)))
         insert = false;
     if (insert) {
         TreeDeviceItem item;
@@ -308,7 +312,7 @@ void CDevConfigWindowLogic::AddDeviceToMultiTree(const SearchDeviceRecord& r, in
         item.data = index;
         InsertTreeDevice(m_multiTree, label, item);
         if (index >= 0)
-            m_multiIndices.insert(index);
+            m_multiIndices.Insert(IndexKey(index));
     }
     if (m_batchDepth > 0)
         m_batchChosenStale = true;
@@ -844,10 +848,10 @@ void CDevConfigWindowLogic::ApplyToCheckedDevices(int kind)
             d.resultState = -1;
             if (!d.checked)
                 continue;
-            auto found = m_byIndexPosition.find(d.data);
-            if (found == m_byIndexPosition.end() || !m_byIndex[found->second].second)
+            const size_t* found = m_byIndexPosition.Find(IndexKey(d.data));
+            if (found == nullptr || !m_byIndex[*found].second)
                 continue;
-            const DEVICE_INFO& info = *m_byIndex[found->second].second;
+            const DEVICE_INFO& info = *m_byIndex[*found].second;
             const SearchDeviceRecord& r = info.searchRecord;
             ++checked;
             session->AddConfigDevice(r.port, FixedText(r.ip).c_str(), BoundedText(info.userName, 33),

@@ -542,9 +542,9 @@ private:
     std::vector<DeviceInfoPtr> m_shown;                // device tree, by position
     std::vector<std::pair<int, DeviceInfoPtr>> m_byIndex; // device-list index -> record
     // Look-ups beside them, so that adding a device costs the same at any size.
-    std::unordered_map<int, size_t> m_byIndexPosition;
+    NumberMap<size_t> m_byIndexPosition; // by IndexKey
     PointerSet<DEVICE_INFO> m_shownSet;
-    std::unordered_set<int> m_multiIndices;
+    NumberSet m_multiIndices;            // by IndexKey
     uint64_t m_treeRevision = 0;
     int m_batchDepth = 0;
     bool m_batchAppended = false;
