@@ -17,11 +17,9 @@
 #include <vector>
 
 namespace {
+
 // A device-list index as a table key: even, so never the tables' free mark.
 uint64_t IndexKey(int index) { return static_cast<uint64_t>(static_cast<uint32_t>(index)) << 1; }
-} // namespace
-
-namespace {
 
 std::u16string U16(const std::string& utf8)
 {

@@ -177,10 +177,10 @@ template <size_t N> std::string FixedText(const LazyFixedText<N>& source)
 
 // ASCII letters folded to lower case.
 std::string LowerAscii(std::string text);
-// Two MAC texts name the same adapter (ASCII letter case ignored).
 // The usual IPv4 text (four parts of 0 to 255, no leading zeros) as a number,
 // even and so never 1; false for any other text. Equal numbers: equal texts.
 bool Ipv4TextNumber(const std::string& ip, uint64_t* number);
+// Two MAC texts name the same adapter (ASCII letter case ignored).
 bool IsSameMacText(const char* a, const char* b);
 // A short key of a MAC text (read no further than size bytes): the six bytes of
 // the usual form "aa:bb:cc:dd:ee:ff", else the text in lower case, each behind

@@ -20,6 +20,18 @@
 
 namespace {
 
+// Collects what a watched widget repaints.
+struct PaintSpy : QObject
+{
+    QRegion painted;
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint)
+            painted += static_cast<QPaintEvent*>(e)->region();
+        return false;
+    }
+};
+
 using Log = std::vector<std::string>;
 
 std::u16string Text(int row)
@@ -190,16 +202,6 @@ TEST_F(ListCtrlTest, RowColoursReachEveryCellTheScreenAndListeners)
          [](CSFListCtrl& l, int r) { l.SetRowEnable(r, false); }, Qt::ForegroundRole,
          [](int) { return QColor(0, 0, 0); }, false},
     };
-    struct PaintSpy : QObject
-    {
-        QRegion painted;
-        bool eventFilter(QObject*, QEvent* e) override
-        {
-            if (e->type() == QEvent::Paint)
-                painted += static_cast<QPaintEvent*>(e)->region();
-            return false;
-        }
-    };
     for (bool listening : {false, true})
         for (const Case& k : cases) {
             SCOPED_TRACE(std::string(k.name) + (listening ? " listened to" : ""));
@@ -267,16 +269,6 @@ TEST_F(ListCtrlTest, PlacedTextsReachListenersTheScreenAndTheHeaders)
         Listener listener;
     } cases[] = {{"nobody listens", kNobody}, {"item changes heard", kItems}, {"cell changes heard", kCells},
                  {"list sorts itself", kSorts}};
-    struct PaintSpy : QObject
-    {
-        QRegion painted;
-        bool eventFilter(QObject*, QEvent* e) override
-        {
-            if (e->type() == QEvent::Paint)
-                painted += static_cast<QPaintEvent*>(e)->region();
-            return false;
-        }
-    };
     const int rows = 6;
     const std::u16string wide[] = {u"a wider text than the others", u"a text wider again than the wider text was"};
     for (const auto& k : cases) {
@@ -361,16 +353,6 @@ TEST_F(ListCtrlTest, PlacedTextsReachListenersTheScreenAndTheHeaders)
 // the row positions are judged by has changed.
 TEST_F(ListCtrlTest, RowsInSightRepaintAfterTheHeaderFontChanges)
 {
-    struct PaintSpy : QObject
-    {
-        QRegion painted;
-        bool eventFilter(QObject*, QEvent* e) override
-        {
-            if (e->type() == QEvent::Paint)
-                painted += static_cast<QPaintEvent*>(e)->region();
-            return false;
-        }
-    };
     const auto settle = [] {
         for (int turn = 0; turn < 3; ++turn) // a layout pass, then the repaint it asks for
             QApplication::processEvents();
