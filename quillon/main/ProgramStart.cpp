@@ -158,9 +158,16 @@ int InstallQtTranslators(QCoreApplication* app, const QString& folder, int langu
     return installed;
 }
 
+void SkipWindowSystemGl()
+{
+    if (qEnvironmentVariableIsEmpty("QT_XCB_GL_INTEGRATION"))
+        qputenv("QT_XCB_GL_INTEGRATION", "none");
+}
+
 int QuillonMain(int argc, char** argv)
 {
     InstallCloseSignals();
+    SkipWindowSystemGl();
     g_defaultMessageHandler = qInstallMessageHandler(RouteDebugOutput);
     std::unique_ptr<QApplication> app(new QApplication(argc, argv));
     // The window's first texts would otherwise wait for the table to be read.

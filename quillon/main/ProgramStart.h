@@ -22,6 +22,11 @@ int ReadInterfaceLanguage(IConfigPersistent* store);
 int InstallQtTranslators(QCoreApplication* app, const QString& folder, int language,
                          std::vector<std::unique_ptr<QTranslator>>& keep);
 
+// The program paints its windows without OpenGL. Unless the user chose an X11
+// GL integration, none is loaded: loading the GL drivers costs more than the
+// rest of the first window together.
+void SkipWindowSystemGl();
+
 // The whole run of the program: 0 after a normal run or when another instance
 // runs, -1 when the user refuses the user agreement or the privacy policy.
 int QuillonMain(int argc, char** argv);

@@ -105,6 +105,31 @@ TEST(Startup, LanguageComesFromTheInterfaceSettings)
     EXPECT_EQ(0, ReadInterfaceLanguage(nullptr));
 }
 
+// No GL driver is loaded for the program's windows unless the user names an
+// integration; an empty setting counts as none named.
+TEST(Startup, WindowSystemGlOnlyWhenTheUserAsks)
+{
+    const QByteArray saved = qgetenv("QT_XCB_GL_INTEGRATION");
+    const bool had = qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION");
+    struct Case {
+        const char* before;  // nullptr: unset
+        const char* after;
+    };
+    for (const Case& c : {Case{nullptr, "none"}, Case{"", "none"}, Case{"xcb_glx", "xcb_glx"},
+                          Case{"xcb_egl", "xcb_egl"}}) {
+        if (c.before)
+            qputenv("QT_XCB_GL_INTEGRATION", c.before);
+        else
+            qunsetenv("QT_XCB_GL_INTEGRATION");
+        SkipWindowSystemGl();
+        EXPECT_EQ(QByteArray(c.after), qgetenv("QT_XCB_GL_INTEGRATION")) << (c.before ? c.before : "(unset)");
+    }
+    if (had)
+        qputenv("QT_XCB_GL_INTEGRATION", saved);
+    else
+        qunsetenv("QT_XCB_GL_INTEGRATION");
+}
+
 TEST(SingleInstance, SecondGuardFindsTheFirstRunning)
 {
     TestApp();
