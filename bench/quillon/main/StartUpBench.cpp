@@ -11,7 +11,9 @@
 // first-start dialog holds the window) and removed at the end. One untimed
 // start of each comes first, so every timed one is a later start (settings
 // already copied, files in the page cache). Qt's platform is the one in
-// QT_QPA_PLATFORM, else offscreen (xcb under Xvfb: QT_QPA_PLATFORM=xcb DISPLAY=:99).
+// QT_QPA_PLATFORM. Without one the children run on an X server of the bench's
+// own (Xvfb, local socket only), as a user's program runs on X11; offscreen
+// when Xvfb is not installed.
 //
 // Counters (per iteration):
 //   ms_program        the program, spawn until shown and idle
@@ -23,6 +25,7 @@
 // for the medians.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -105,6 +108,82 @@ private:
     std::string m_runtime;
 };
 
+// Reaps the child, killing it when it has not ended within limitMs.
+void Reap(pid_t pid, int limitMs)
+{
+    const long long end = MonotonicNs() + limitMs * 1000000LL;
+    int status = 0;
+    while (waitpid(pid, &status, WNOHANG) == 0) {
+        if (MonotonicNs() > end) {
+            kill(pid, SIGKILL);
+            while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+            }
+            return;
+        }
+        usleep(1000);
+    }
+}
+
+// An Xvfb for the children, started on first use and ended with the bench.
+class OwnXServer {
+public:
+    // The display (":N"), or empty when no server could be started.
+    static const std::string& Display()
+    {
+        static OwnXServer server;
+        return server.m_display;
+    }
+
+private:
+    OwnXServer()
+    {
+        int fds[2];
+        if (pipe2(fds, O_CLOEXEC) != 0)
+            return;
+        const int writeFd = fcntl(fds[1], F_DUPFD, 10);  // inherited: Xvfb writes its display number there
+        close(fds[1]);
+        const std::string fd = std::to_string(writeFd);
+        char* argv[] = {const_cast<char*>("Xvfb"),       const_cast<char*>("-displayfd"), const_cast<char*>(fd.c_str()),
+                        const_cast<char*>("-screen"),    const_cast<char*>("0"),          const_cast<char*>("1600x1000x24"),
+                        const_cast<char*>("-nolisten"),  const_cast<char*>("tcp"),        nullptr};
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+        const int spawned = posix_spawnp(&m_pid, "Xvfb", &actions, nullptr, argv, environ);
+        posix_spawn_file_actions_destroy(&actions);
+        close(writeFd);
+        if (spawned != 0) {
+            m_pid = -1;
+            close(fds[0]);
+            return;
+        }
+        std::string number;
+        pollfd wait {fds[0], POLLIN, 0};
+        char c = 0;
+        while (poll(&wait, 1, 10000) > 0 && read(fds[0], &c, 1) == 1 && c != '\n')
+            number += c;
+        close(fds[0]);
+        if (!number.empty() && number.find_first_not_of("0123456789") == std::string::npos)
+            m_display = ":" + number;
+        else
+            Stop();
+    }
+    ~OwnXServer() { Stop(); }
+
+    void Stop()
+    {
+        if (m_pid <= 0)
+            return;
+        kill(m_pid, SIGTERM);
+        Reap(m_pid, 5000);
+        m_pid = -1;
+    }
+
+    pid_t m_pid = -1;
+    std::string m_display;
+};
+
 // The bench's environment, less what would point the child elsewhere, plus its own folders.
 std::vector<std::string> ChildEnvironment(const ChildHome& home)
 {
@@ -121,8 +200,18 @@ std::vector<std::string> ChildEnvironment(const ChildHome& home)
         if (name != "QT_QPA_PLATFORM" || platform)
             env.push_back(item);
     }
-    if (!platform)
-        env.push_back("QT_QPA_PLATFORM=offscreen");
+    if (!platform) {
+        const std::string& display = OwnXServer::Display();
+        if (display.empty()) {
+            env.push_back("QT_QPA_PLATFORM=offscreen");
+        } else {
+            env.erase(std::remove_if(env.begin(), env.end(),
+                                     [](const std::string& item) { return item.rfind("DISPLAY=", 0) == 0; }),
+                      env.end());
+            env.push_back("QT_QPA_PLATFORM=xcb");
+            env.push_back("DISPLAY=" + display);
+        }
+    }
     const std::string& h = home.Path();
     env.push_back("HOME=" + h);
     env.push_back("XDG_CONFIG_HOME=" + h + "/.config");
@@ -138,22 +227,6 @@ std::string LogTail(const std::string& path)
     std::ifstream in(path);
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     return text.size() > 400 ? text.substr(text.size() - 400) : text;
-}
-
-// Reaps the child, killing it when it has not ended within limitMs.
-void Reap(pid_t pid, int limitMs)
-{
-    const long long end = MonotonicNs() + limitMs * 1000000LL;
-    int status = 0;
-    while (waitpid(pid, &status, WNOHANG) == 0) {
-        if (MonotonicNs() > end) {
-            kill(pid, SIGKILL);
-            while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-            }
-            return;
-        }
-        usleep(1000);
-    }
 }
 
 struct Start {
