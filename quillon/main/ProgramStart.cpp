@@ -158,16 +158,24 @@ int InstallQtTranslators(QCoreApplication* app, const QString& folder, int langu
     return installed;
 }
 
-void SkipWindowSystemGl()
+bool SkipWindowSystemGl()
 {
-    if (qEnvironmentVariableIsEmpty("QT_XCB_GL_INTEGRATION"))
-        qputenv("QT_XCB_GL_INTEGRATION", "none");
+    if (!qEnvironmentVariableIsEmpty("QT_XCB_GL_INTEGRATION"))
+        return false;
+    qputenv("QT_XCB_GL_INTEGRATION", "none");
+    return true;
+}
+
+void ForgetWindowSystemGlChoice(bool skipped)
+{
+    if (skipped)
+        qunsetenv("QT_XCB_GL_INTEGRATION");
 }
 
 int QuillonMain(int argc, char** argv)
 {
     InstallCloseSignals();
-    SkipWindowSystemGl();
+    const bool glSkipped = SkipWindowSystemGl();
     g_defaultMessageHandler = qInstallMessageHandler(RouteDebugOutput);
     std::unique_ptr<QApplication> app(new QApplication(argc, argv));
     // The window's first texts would otherwise wait for the table to be read.
@@ -239,6 +247,7 @@ int QuillonMain(int argc, char** argv)
     std::shared_ptr<CMainFrameEventImp> frame;
     if (!g_closeRequested && agreement->CheckAgreement() && !g_closeRequested) {
         frame = CreateMainFrame();
+        ForgetWindowSystemGlChoice(glSkipped);
         g_closeTarget = frame;
         frame->AddClosedHandler([]() { QCoreApplication::quit(); });
         // Once the window is gone a new start must not be refused.

@@ -24,8 +24,12 @@ int InstallQtTranslators(QCoreApplication* app, const QString& folder, int langu
 
 // The program paints its windows without OpenGL. Unless the user chose an X11
 // GL integration, none is loaded: loading the GL drivers costs more than the
-// rest of the first window together.
-void SkipWindowSystemGl();
+// rest of the first window together. Returns whether the choice was made here.
+bool SkipWindowSystemGl();
+// Qt reads the choice when the first window is made; after that, programs the
+// user opens from here (a browser, a document viewer) get the environment as
+// it was. skipped: what SkipWindowSystemGl returned.
+void ForgetWindowSystemGlChoice(bool skipped);
 
 // The whole run of the program: 0 after a normal run or when another instance
 // runs, -1 when the user refuses the user agreement or the privacy policy.

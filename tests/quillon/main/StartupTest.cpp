@@ -106,23 +106,32 @@ TEST(Startup, LanguageComesFromTheInterfaceSettings)
 }
 
 // No GL driver is loaded for the program's windows unless the user names an
-// integration; an empty setting counts as none named.
+// integration (an empty setting names none); once the first window is made,
+// programs opened from here see the setting as the user left it.
 TEST(Startup, WindowSystemGlOnlyWhenTheUserAsks)
 {
     const QByteArray saved = qgetenv("QT_XCB_GL_INTEGRATION");
     const bool had = qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION");
     struct Case {
         const char* before;  // nullptr: unset
-        const char* after;
+        const char* during;
+        bool skipped;
     };
-    for (const Case& c : {Case{nullptr, "none"}, Case{"", "none"}, Case{"xcb_glx", "xcb_glx"},
-                          Case{"xcb_egl", "xcb_egl"}}) {
+    for (const Case& c : {Case{nullptr, "none", true}, Case{"", "none", true}, Case{"xcb_glx", "xcb_glx", false},
+                          Case{"xcb_egl", "xcb_egl", false}}) {
+        const std::string name = c.before ? c.before : "(unset)";
         if (c.before)
             qputenv("QT_XCB_GL_INTEGRATION", c.before);
         else
             qunsetenv("QT_XCB_GL_INTEGRATION");
-        SkipWindowSystemGl();
-        EXPECT_EQ(QByteArray(c.after), qgetenv("QT_XCB_GL_INTEGRATION")) << (c.before ? c.before : "(unset)");
+        const bool skipped = SkipWindowSystemGl();
+        EXPECT_EQ(c.skipped, skipped) << name;
+        EXPECT_EQ(QByteArray(c.during), qgetenv("QT_XCB_GL_INTEGRATION")) << name;
+        ForgetWindowSystemGlChoice(skipped);
+        if (c.skipped)
+            EXPECT_TRUE(qEnvironmentVariableIsEmpty("QT_XCB_GL_INTEGRATION")) << name;
+        else
+            EXPECT_EQ(QByteArray(c.before), qgetenv("QT_XCB_GL_INTEGRATION")) << name;
     }
     if (had)
         qputenv("QT_XCB_GL_INTEGRATION", saved);
