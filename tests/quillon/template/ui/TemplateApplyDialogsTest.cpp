@@ -5,6 +5,7 @@
 #include "template/TemplateConfigUILogic.h"
 #include "template/ui/TemplateApplyDlg.h"
 #include "template/ui/TemplateApplyResultDlg.h"
+#include "template/ui/TempletOptionDlg.h"
 
 #include <QImage>
 #include <QKeyEvent>
@@ -278,11 +279,12 @@ std::vector<QImage> Pictures(Dlg& dlg)
 
 } // namespace
 
-// The page leaves "Details" unbuilt; what it is given before its window exists
+// The page leaves "Details" (and its file dialog) unbuilt; what it is given before its window exists
 // shows once it is built exactly as when given to a built one.
 TEST_F(TemplateDialogs, DetailsBuiltOnFirstNeedShowWhatCameBefore)
 {
     EXPECT_FALSE(using_->GetResultDlg()->IsBuilt());
+    EXPECT_FALSE(using_->GetFileDlg()->IsBuilt());
 
     struct Case
     {
