@@ -4,10 +4,20 @@
 #include "helper/ui/SkinnedControls.h"
 #include "upgrade/ui/UpgradeDialogControls.h"
 
+#include <QWidget>
+
 CUpgradeDlgBase::CUpgradeDlgBase(std::weak_ptr<CUpgradeEventImp> page, void* parent, int width, int height,
                                  unsigned int typeBoxId)
-    : m_page(std::move(page)), m_pParent(parent), m_nWidth(width), m_nHeight(height), m_nTypeBoxId(typeBoxId)
+    : m_page(std::move(page)), m_pParent(parent), m_parentObject(static_cast<QWidget*>(parent)), m_nWidth(width),
+      m_nHeight(height), m_nTypeBoxId(typeBoxId)
 {
+}
+
+void CUpgradeDlgBase::EnsureBuilt()
+{
+    if (m_pDialog || (m_pParent && !m_parentObject))
+        return;
+    InitDlg();
 }
 
 void CUpgradeDlgBase::DestroyDialog()
@@ -55,6 +65,7 @@ void CUpgradeDlgBase::SelectChanged(int id, int index)
 {
     if (id != int(m_nTypeBoxId))
         return;
+    EnsureBuilt();
     if (m_pClearLabel)
         m_pClearLabel->ShowWindow(index == 0 ? 1 : 0);
     if (m_pClearBox)

@@ -2,8 +2,11 @@
 // The frame the two upgrade dialogs share: a hidden dialog with the close
 // button at its top right and OK at its bottom right, the door-phone
 // options (upgrade type, clear config) and the keys Esc and Enter.
-// Interface thread only.
+// Interface thread only. The window is built by the first call that needs
+// it, not with the page.
 #include "widgets/SFWidgetFacade.h"
+
+#include <QPointer>
 
 #include <memory>
 
@@ -24,13 +27,29 @@ public:
 
     virtual void OnBtnClose() = 0;
     virtual void OnBtnOK() = 0;
+    // Builds the frame; its controls come with OnInitDialog.
+    virtual void InitDlg() = 0;
 
-    CSFDialog* GetDialog() const { return m_pDialog; }
-    CSFComboBox* GetTypeBox() const { return m_pTypeBox; }
-    CSFCheckBox* GetClearBox() const { return m_pClearBox; }
+    CSFDialog* GetDialog()
+    {
+        EnsureBuilt();
+        return m_pDialog;
+    }
+    bool IsBuilt() const { return m_pDialog != nullptr; }
+    CSFComboBox* GetTypeBox()
+    {
+        EnsureBuilt();
+        return m_pTypeBox;
+    }
+    CSFCheckBox* GetClearBox()
+    {
+        EnsureBuilt();
+        return m_pClearBox;
+    }
 
 protected:
     CUpgradeDlgBase(std::weak_ptr<CUpgradeEventImp> page, void* parent, int width, int height, unsigned int typeBoxId);
+    void EnsureBuilt();
     // Called first thing by the destructors.
     void DestroyDialog();
     void CreateFrame(const char16_t* title);
@@ -40,6 +59,7 @@ protected:
 
     std::weak_ptr<CUpgradeEventImp> m_page;
     void* m_pParent = nullptr;
+    QPointer<QObject> m_parentObject; // a build after the parent went makes nothing
     const int m_nWidth;
     const int m_nHeight;
     const unsigned int m_nTypeBoxId;
@@ -58,11 +78,9 @@ private:
     int m_nClientHeight = 0;
 };
 
-// The dialog made and its frame built, hidden.
+// The dialog made; its frame is built, hidden, by the first call that needs it.
 template <class Dlg>
 std::shared_ptr<Dlg> MakeUpgradeDlg(std::weak_ptr<CUpgradeEventImp> page, void* parent)
 {
-    auto dlg = std::make_shared<Dlg>(std::move(page), parent);
-    dlg->InitDlg();
-    return dlg;
+    return std::make_shared<Dlg>(std::move(page), parent);
 }

@@ -28,7 +28,7 @@ std::u16string Title(int count)
 } // namespace
 
 CUpgradeFileDlg::CUpgradeFileDlg(std::weak_ptr<CUpgradeEventImp> page, void* parent)
-    : CUpgradeDlgBase(std::move(page), parent, kWidth, kHeight, kTypeBox)
+    : CUpgradeDlgBase(std::move(page), parent, kWidth, kHeight, kTypeBox), m_title(Title(0))
 {
 }
 
@@ -39,11 +39,7 @@ std::shared_ptr<CUpgradeFileDlg> CUpgradeFileDlg::Create(std::weak_ptr<CUpgradeE
     return MakeUpgradeDlg<CUpgradeFileDlg>(std::move(page), parent);
 }
 
-void CUpgradeFileDlg::InitDlg()
-{
-    m_title = Title(0);
-    CreateFrame(m_title.c_str());
-}
+void CUpgradeFileDlg::InitDlg() { CreateFrame(m_title.c_str()); }
 
 int CUpgradeFileDlg::OnInitDialog(int build)
 {
@@ -76,6 +72,7 @@ int CUpgradeFileDlg::OnInitDialog(int build)
 
 void CUpgradeFileDlg::SetDeviceGroup(int group)
 {
+    EnsureBuilt();
     m_group = group;
     const bool door = group == 2;
     const bool android = group == 5;
@@ -98,6 +95,7 @@ void CUpgradeFileDlg::SetDeviceGroup(int group)
 
 void CUpgradeFileDlg::SetSelectedCount(int count)
 {
+    EnsureBuilt();
     m_title = Title(count);
     if (m_pDialog)
         m_pDialog->SetWindowTextW(m_title.c_str());
@@ -122,6 +120,7 @@ void CUpgradeFileDlg::Message(const char16_t* text, const char16_t* title)
 
 void CUpgradeFileDlg::Dlg_OnCancel()
 {
+    EnsureBuilt();
     if (m_pEditPath)
         m_pEditPath->SetWindowTextW(u"");
 }
@@ -130,6 +129,7 @@ void CUpgradeFileDlg::RADIO_OnClicked(int, int id, POINT)
 {
     if (id != int(kAppChoice) && id != int(kAndroidChoice))
         return;
+    EnsureBuilt();
     const bool app = id == int(kAppChoice);
     if (m_pAppChoice)
         m_pAppChoice->SetCheck(app ? 1 : 0);
@@ -145,6 +145,7 @@ void CUpgradeFileDlg::OnBtnClose()
 
 void CUpgradeFileDlg::OnBtnBrowse()
 {
+    EnsureBuilt();
     if (m_group == 5) {
         BrowseAppPackage();
         return;
@@ -168,6 +169,7 @@ void CUpgradeFileDlg::BrowseAppPackage()
 
 void CUpgradeFileDlg::TakeBrowsedPath(const std::u16string& chosen)
 {
+    EnsureBuilt();
     const std::string path = WStringToMultiByte(chosen, 65001);
     const PackageCheck check = m_group == 5 ? CheckAppPackage(path, m_pAppChoice && m_pAppChoice->GetCheck())
                                             : CheckUpgradePackage(path);
@@ -190,6 +192,7 @@ std::string CUpgradeFileDlg::PathInBox() const
 
 void CUpgradeFileDlg::OnBtnOK()
 {
+    EnsureBuilt();
     // Enter acts as OK only while OK can be pressed.
     if (!m_okEnabled)
         return;

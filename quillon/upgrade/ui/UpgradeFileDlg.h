@@ -15,7 +15,7 @@ public:
     ~CUpgradeFileDlg() override;
 
     static std::shared_ptr<CUpgradeFileDlg> Create(std::weak_ptr<CUpgradeEventImp> page, void* parent);
-    void InitDlg();
+    void InitDlg() override;
     int OnInitDialog(int build) override;
     void Dlg_OnCancel() override;
     void RADIO_OnClicked(int checked, int id, POINT point) override;
@@ -34,10 +34,26 @@ public:
     SF_END_MSG_MAP()
 
     // For tests: the path box, the choices and the last confirmed path.
-    CSFEditCtrl* GetPathEdit() const { return m_pEditPath; }
-    CSFButton* GetOKButton() const { return m_pBtnOK; }
-    CSFRadioBox* GetAppChoice() const { return m_pAppChoice; }
-    CSFRadioBox* GetAndroidChoice() const { return m_pAndroidChoice; }
+    CSFEditCtrl* GetPathEdit()
+    {
+        EnsureBuilt();
+        return m_pEditPath;
+    }
+    CSFButton* GetOKButton()
+    {
+        EnsureBuilt();
+        return m_pBtnOK;
+    }
+    CSFRadioBox* GetAppChoice()
+    {
+        EnsureBuilt();
+        return m_pAppChoice;
+    }
+    CSFRadioBox* GetAndroidChoice()
+    {
+        EnsureBuilt();
+        return m_pAndroidChoice;
+    }
     std::string GetPackagePath() const { return m_packagePath; }
     bool IsOKEnabled() const { return m_okEnabled; }
     std::u16string GetTitle() const { return m_title; }

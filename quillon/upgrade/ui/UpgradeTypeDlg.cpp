@@ -44,6 +44,7 @@ void CUpgradeTypeDlg::SetDeviceGroup(int group)
     m_group = group;
     if (group != 2)
         return;
+    EnsureBuilt();
     if (m_pTypeBox) {
         m_pTypeBox->SetCurSel(0);
         m_pTypeBox->ShowWindow(1);
@@ -57,6 +58,7 @@ void CUpgradeTypeDlg::SetDeviceGroup(int group)
 
 void CUpgradeTypeDlg::OnBtnOK()
 {
+    EnsureBuilt();
     const UpgradeSetting setting = ReadUpgradeSetting(m_group, m_pTypeBox, m_pClearBox);
     if (!ConfirmConfigDeletion(setting, ISFDialogEvent::GetUIWnd()))
         return;

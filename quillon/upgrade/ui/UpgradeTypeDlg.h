@@ -12,7 +12,7 @@ public:
     ~CUpgradeTypeDlg() override;
 
     static std::shared_ptr<CUpgradeTypeDlg> Create(std::weak_ptr<CUpgradeEventImp> page, void* parent);
-    void InitDlg();
+    void InitDlg() override;
     int OnInitDialog(int build) override;
 
     void SetDeviceGroup(int group);
@@ -25,5 +25,9 @@ public:
         SF_ON_COMMAND(505, OnBtnOK)
     SF_END_MSG_MAP()
 
-    CSFStatic* GetClearLabel() const { return m_pClearLabel; }
+    CSFStatic* GetClearLabel()
+    {
+        EnsureBuilt();
+        return m_pClearLabel;
+    }
 };

@@ -7,6 +7,7 @@
 
 #include <QDebug>
 #include <QRegularExpression>
+#include <QWidget>
 
 namespace {
 
@@ -26,10 +27,18 @@ std::shared_ptr<CVDFastAddNodeFileDlg> CVDFastAddNodeFileDlg::CreateInstance(con
                                                                              void* parentWindow)
 {
     auto dlg = std::make_shared<CVDFastAddNodeFileDlg>(page);
+    dlg->m_pParent = parentWindow;
+    dlg->m_parentObject = static_cast<QWidget*>(parentWindow);
+    return dlg;
+}
+
+void CVDFastAddNodeFileDlg::EnsureBuilt()
+{
+    if (m_pDialog || (m_pParent && !m_parentObject))
+        return;
     FramedDialogOptions options;
     options.name = u"VTPNode";
-    dlg->m_pDialog = CreateFramedDialog(dlg.get(), parentWindow, u"VTPNode", kWidth, kHeight, options);
-    return dlg;
+    m_pDialog = CreateFramedDialog(this, m_pParent, u"VTPNode", kWidth, kHeight, options);
 }
 
 CVDFastAddNodeFileDlg::CVDFastAddNodeFileDlg(const std::weak_ptr<IVDPFastAddPage>& page) : m_page(page) {}
@@ -136,6 +145,7 @@ void CVDFastAddNodeFileDlg::EnableRow(Row& row, bool enable, bool startToo)
 
 void CVDFastAddNodeFileDlg::SetNodeContext(int level, bool structureOpen, bool roomExLocked)
 {
+    EnsureBuilt();
     if (!m_pBuildingBox)
         return;
     EnableRow(m_floor, true);
@@ -191,6 +201,8 @@ void CVDFastAddNodeFileDlg::SetNodeContext(int level, bool structureOpen, bool r
 
 void CVDFastAddNodeFileDlg::SetZdoServerMode(bool on)
 {
+    if (on)
+        EnsureBuilt();
     if (on && m_pBuildingBox) {
         m_pBuildingBox->SetCheck(0);
         m_pUnitBox->SetCheck(0);
@@ -217,6 +229,7 @@ void CVDFastAddNodeFileDlg::GetLevelChecks(bool& area, bool& building, bool& uni
 
 void CVDFastAddNodeFileDlg::RADIO_OnClicked(int checked, int id, POINT)
 {
+    EnsureBuilt();
     if (id == VDP_FAST_BUILDING_BOX)
         EnableRow(m_building, checked != 0);
     else if (id == VDP_FAST_UNIT_BOX)
@@ -253,8 +266,9 @@ QString CVDFastAddNodeFileDlg::Text(const CSFEditCtrl* edit) const
     return QString::fromStdU16String(buffer);
 }
 
-CSFEditCtrl* CVDFastAddNodeFileDlg::Edit(int id) const
+CSFEditCtrl* CVDFastAddNodeFileDlg::Edit(int id)
 {
+    EnsureBuilt();
     switch (id) {
     case VDP_FAST_BUILDING_START: return m_building.start;
     case VDP_FAST_BUILDING_COUNT: return m_building.count;
@@ -270,8 +284,9 @@ CSFEditCtrl* CVDFastAddNodeFileDlg::Edit(int id) const
     }
 }
 
-CSFRadioBox* CVDFastAddNodeFileDlg::Box(int id) const
+CSFRadioBox* CVDFastAddNodeFileDlg::Box(int id)
 {
+    EnsureBuilt();
     switch (id) {
     case VDP_FAST_BUILDING_BOX: return m_pBuildingBox;
     case VDP_FAST_UNIT_BOX: return m_pUnitBox;
@@ -289,8 +304,9 @@ int CVDFastAddNodeFileDlg::Message(const char16_t* key)
     return ShowMessageBox(GetLangText(key), GetLangTextString(u"Attention").c_str(), ISFDialogEvent::GetUIWnd(), 0, 0);
 }
 
-int CVDFastAddNodeFileDlg::CalcNodeNum() const
+int CVDFastAddNodeFileDlg::CalcNodeNum()
 {
+    EnsureBuilt();
     auto level = [&](const CSFRadioBox* box, const Row& row) {
         const int v = Value(Text(row.count));
         return box && const_cast<CSFRadioBox*>(box)->GetCheck() && v >= 1 && row.count->IsEnableWindow() ? v : 1;
@@ -313,6 +329,7 @@ int CVDFastAddNodeFileDlg::CalcNodeNum() const
 
 void CVDFastAddNodeFileDlg::OnBtnOK()
 {
+    EnsureBuilt();
     if (!m_pBuildingBox)
         return;
     const bool building = m_pBuildingBox->GetCheck() != 0, unit = m_pUnitBox->GetCheck() != 0;

@@ -3,9 +3,12 @@
 // building, floors per unit, rooms per floor, room extensions per room, each
 // with its first number) and the door-station nodes to go with them. It
 // checks the input, keeps it as the fast-add plan and asks the page to add
-// the nodes. Interface thread only.
+// the nodes. Interface thread only. Its window is built by the first call
+// that needs it, not with the page.
 #include "vdpproject/VDPProjectTypes.h"
 #include "widgets/SFWidgetFacade.h"
+
+#include <QPointer>
 
 #include <memory>
 
@@ -60,15 +63,20 @@ public:
     void SetZdoServerMode(bool on);
     bool IsZdoServerMode() const { return m_zdoServerMode; }
     void SetHasNum(int count);
-    CSFDialog* GetSFDialog() const { return m_pDialog; }
+    CSFDialog* GetSFDialog()
+    {
+        EnsureBuilt();
+        return m_pDialog;
+    }
+    bool IsBuilt() const { return m_pDialog != nullptr; }
     VDP_FAST_NODE_INFO GetPlan() const { return m_plan; }
     void GetLevelChecks(bool& area, bool& building, bool& unit) const;
     // Nodes able to take a device that the controls would add.
-    int CalcNodeNum() const;
+    int CalcNodeNum();
 
     // Test access.
-    CSFEditCtrl* Edit(int id) const;
-    CSFRadioBox* Box(int id) const;
+    CSFEditCtrl* Edit(int id);
+    CSFRadioBox* Box(int id);
 
     SF_BEGIN_MSG_MAP(CVDFastAddNodeFileDlg)
         SF_ON_COMMAND(502, OnBtnClose)
@@ -81,11 +89,14 @@ private:
         CSFEditCtrl* start = nullptr;
         CSFEditCtrl* count = nullptr;
     };
+    void EnsureBuilt();
     void EnableRow(Row& row, bool enable, bool startToo = true);
     void InitEditRules();
     int Message(const char16_t* key);
     QString Text(const CSFEditCtrl* edit) const;
 
+    void* m_pParent = nullptr;
+    QPointer<QObject> m_parentObject; // a build after the parent went makes nothing
     CSFDialog* m_pDialog = nullptr;
     std::weak_ptr<IVDPFastAddPage> m_page;
     VDP_FAST_NODE_INFO m_plan;

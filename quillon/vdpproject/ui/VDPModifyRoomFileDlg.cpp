@@ -6,6 +6,8 @@
 #include "helper/ui/MessageBox.h"
 #include "helper/ui/SkinnedControls.h"
 
+#include <QWidget>
+
 #include <cstring>
 
 namespace {
@@ -33,10 +35,18 @@ std::shared_ptr<CVDPModifyRoomFileDlg> CVDPModifyRoomFileDlg::CreateInstance(
     const std::weak_ptr<IVDPModifyRoomPage>& page, void* parentWindow)
 {
     auto dlg = std::make_shared<CVDPModifyRoomFileDlg>(page);
+    dlg->m_pParent = parentWindow;
+    dlg->m_parentObject = static_cast<QWidget*>(parentWindow);
+    return dlg;
+}
+
+void CVDPModifyRoomFileDlg::EnsureBuilt()
+{
+    if (m_pDialog || (m_pParent && !m_parentObject))
+        return;
     FramedDialogOptions options;
     options.name = u"VDPModifyRoom";
-    dlg->m_pDialog = CreateFramedDialog(dlg.get(), parentWindow, u"VDPNodeMDRoom", kSize, kSize, options);
-    return dlg;
+    m_pDialog = CreateFramedDialog(this, m_pParent, u"VDPNodeMDRoom", kSize, kSize, options);
 }
 
 CVDPModifyRoomFileDlg::CVDPModifyRoomFileDlg(const std::weak_ptr<IVDPModifyRoomPage>& page) : m_page(page)
@@ -80,8 +90,9 @@ int CVDPModifyRoomFileDlg::OnInitDialog(int created)
     return 1;
 }
 
-CSFEditCtrl* CVDPModifyRoomFileDlg::Edit(int id) const
+CSFEditCtrl* CVDPModifyRoomFileDlg::Edit(int id)
 {
+    EnsureBuilt();
     switch (id) {
     case VDP_ROOM_BUILDING: return m_pBuilding;
     case VDP_ROOM_UNIT: return m_pUnit;
@@ -95,6 +106,7 @@ void CVDPModifyRoomFileDlg::SetNode(VdpItem item, std::string data)
 {
     m_item = item;
     GetSpliteDevInfo(QString::fromUtf8(data.c_str()), m_node);
+    EnsureBuilt();
     if (!m_pRoom)
         return;
     SetText(m_pBuilding, Field(m_node.szBuilding));
@@ -116,6 +128,7 @@ void CVDPModifyRoomFileDlg::SetNode(VdpItem item, std::string data)
 
 void CVDPModifyRoomFileDlg::EDIT_OnEnterPressed(unsigned int id, char16_t* text)
 {
+    EnsureBuilt();
     if (id != VDP_ROOM_EXTENSION || !m_pRoomEx)
         return;
     const int value = QString::fromStdU16String(text ? text : u"").toInt();
@@ -144,6 +157,7 @@ void CVDPModifyRoomFileDlg::Message(const char16_t* key)
 
 void CVDPModifyRoomFileDlg::OnBtnOK()
 {
+    EnsureBuilt();
     if (!m_pRoom)
         return;
     if (m_node.nNodeKind == VDP_NODE_CONFIRM_STATION) {

@@ -2,9 +2,12 @@
 // The modify-room dialog: the number under which a device bound to a station
 // node is configured (a fence, unit or villa station's room number, 8001 to
 // 8099, or a confirm station's room extension, 200 to 299). Interface thread only.
+// Its window is built by the first call that needs it, not with the page.
 #include "vdpproject/VDPProjectTypes.h"
 #include "vdpproject/VDPTreeModel.h"
 #include "widgets/SFWidgetFacade.h"
+
+#include <QPointer>
 
 #include <memory>
 #include <string>
@@ -36,8 +39,13 @@ public:
     void OnBtnOK();
 
     void SetNode(VdpItem item, std::string data);
-    CSFDialog* GetSFDialog() const { return m_pDialog; }
-    CSFEditCtrl* Edit(int id) const;
+    CSFDialog* GetSFDialog()
+    {
+        EnsureBuilt();
+        return m_pDialog;
+    }
+    bool IsBuilt() const { return m_pDialog != nullptr; }
+    CSFEditCtrl* Edit(int id);
 
     SF_BEGIN_MSG_MAP(CVDPModifyRoomFileDlg)
         SF_ON_COMMAND(502, OnBtnClose)
@@ -45,9 +53,12 @@ public:
     SF_END_MSG_MAP()
 
 private:
+    void EnsureBuilt();
     void Message(const char16_t* key);
     void Commit();
 
+    void* m_pParent = nullptr;
+    QPointer<QObject> m_parentObject; // a build after the parent went makes nothing
     CSFDialog* m_pDialog = nullptr;
     std::weak_ptr<IVDPModifyRoomPage> m_page;
     _VDP_NODE_DEVINFO m_node{};

@@ -8,6 +8,8 @@
 #include "helper/ui/SkinnedControls.h"
 #include "vdpproject/VDPGlobalParameters.h"
 
+#include <QWidget>
+
 namespace {
 
 const int kWidth = 800, kHeight = 400;
@@ -58,10 +60,18 @@ std::shared_ptr<CVDPParameterFileDlg> CVDPParameterFileDlg::CreateInstance(const
                                                                            void* parentWindow)
 {
     auto dlg = std::make_shared<CVDPParameterFileDlg>(page);
+    dlg->m_pParent = parentWindow;
+    dlg->m_parentObject = static_cast<QWidget*>(parentWindow);
+    return dlg;
+}
+
+void CVDPParameterFileDlg::EnsureBuilt()
+{
+    if (m_pDialog || (m_pParent && !m_parentObject))
+        return;
     FramedDialogOptions options;
     options.name = u"VDPParameter";
-    dlg->m_pDialog = CreateFramedDialog(dlg.get(), parentWindow, u"Global Parameters", kWidth, kHeight, options);
-    return dlg;
+    m_pDialog = CreateFramedDialog(this, m_pParent, u"Global Parameters", kWidth, kHeight, options);
 }
 
 CVDPParameterFileDlg::CVDPParameterFileDlg(const std::weak_ptr<IVDPParameterPage>& page)
@@ -118,14 +128,16 @@ int CVDPParameterFileDlg::OnInitDialog(int created)
     return 1;
 }
 
-CSFEditCtrl* CVDPParameterFileDlg::Edit(int id) const
+CSFEditCtrl* CVDPParameterFileDlg::Edit(int id)
 {
+    EnsureBuilt();
     const int i = id - VDP_PARAM_CENTER;
     return i >= 0 && i < 12 ? m_edits[i] : nullptr;
 }
 
 void CVDPParameterFileDlg::LoadParameters()
 {
+    EnsureBuilt();
     const VDP_GLOBAL_PARAM& p = m_params;
     SetText(Edit(VDP_PARAM_CENTER), p.centerNumber);
     if (m_pKind)
@@ -174,6 +186,7 @@ void CVDPParameterFileDlg::OnBtnClose()
 
 void CVDPParameterFileDlg::OnBtnOK()
 {
+    EnsureBuilt();
     VDPParameterInput in;
     in.centerNumber = Text(Edit(VDP_PARAM_CENTER));
     in.kind = m_pKind ? m_pKind->GetCurSel() : 0;

@@ -3,9 +3,12 @@
 // number, the SIP server (kind, address, port), the SIP account, the register
 // password and the logins of the door stations and indoor monitors. The page
 // keeps its operations disabled until these are confirmed once. The
-// passwords are shown masked. Interface thread only.
+// passwords are shown masked. Interface thread only. Its window is built by
+// the first call that needs it, not with the page.
 #include "vdpproject/VDPProjectTypes.h"
 #include "widgets/SFWidgetFacade.h"
+
+#include <QPointer>
 
 #include <memory>
 
@@ -52,11 +55,20 @@ public:
     void OnBtnOK();
 
     void LoadParameters();
-    CSFDialog* GetDialog() const { return m_pDialog; }
+    CSFDialog* GetDialog()
+    {
+        EnsureBuilt();
+        return m_pDialog;
+    }
+    bool IsBuilt() const { return m_pDialog != nullptr; }
     VDP_GLOBAL_PARAM GetParameters() const { return m_params; }
     bool IsParameterReady() const { return m_ready; }
-    CSFEditCtrl* Edit(int id) const;
-    CSFComboBox* KindBox() const { return m_pKind; }
+    CSFEditCtrl* Edit(int id);
+    CSFComboBox* KindBox()
+    {
+        EnsureBuilt();
+        return m_pKind;
+    }
 
     SF_BEGIN_MSG_MAP(CVDPParameterFileDlg)
         SF_ON_COMMAND(502, OnBtnClose)
@@ -64,6 +76,10 @@ public:
     SF_END_MSG_MAP()
 
 private:
+    void EnsureBuilt();
+
+    void* m_pParent = nullptr;
+    QPointer<QObject> m_parentObject; // a build after the parent went makes nothing
     CSFDialog* m_pDialog = nullptr;
     std::weak_ptr<IVDPParameterPage> m_page;
     VDP_GLOBAL_PARAM m_params;

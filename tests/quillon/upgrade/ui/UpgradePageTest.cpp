@@ -27,6 +27,7 @@
 #include <QFileDialog>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QImage>
 #include <QTimer>
 #include <QLabel>
 #include <QLineEdit>
@@ -37,6 +38,7 @@
 #include <cstring>
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <map>
 #include <mutex>
@@ -1128,4 +1130,117 @@ TEST_F(UpgradePageTest, RowsFindTheirRecordsWhenAddressesAreSharedOrChange)
         }
     }
     CDeviceListMirror::SetTurns(nullptr, 0);
+}
+
+namespace {
+
+// What a user could see of a dialog: its title, size, every control's kind,
+// place, visibility, state and text, and the picture.
+struct DialogLook {
+    std::string controls; // a line per control
+    QImage picture;
+};
+DialogLook LookOf(void* window)
+{
+    QWidget* w = static_cast<QWidget*>(window);
+    DialogLook look;
+    QStringList controls;
+    controls << w->windowTitle() << QString::number(w->width()) + "x" + QString::number(w->height());
+    for (QWidget* child : w->findChildren<QWidget*>()) {
+        const QRect g = child->geometry();
+        controls << QStringLiteral("%1 %2,%3 %4x%5 hidden=%6 enabled=%7 text=%8 checked=%9 index=%10")
+                             .arg(child->metaObject()->className())
+                             .arg(g.x())
+                             .arg(g.y())
+                             .arg(g.width())
+                             .arg(g.height())
+                             .arg(child->isHidden())
+                             .arg(child->isEnabled())
+                             .arg(child->property("text").toString())
+                             .arg(child->property("checked").toString())
+                             .arg(child->property("currentIndex").toString());
+    }
+    look.controls = controls.join('\n').toStdString();
+    w->show();
+    QApplication::processEvents();
+    look.picture = w->grab().toImage();
+    w->hide();
+    return look;
+}
+
+// A dialog built at once and one left to its first need, both given the
+// case's state, must look the same and keep the same title and OK state.
+template <class Dlg>
+void ExpectLateBuiltEqualsEarly(QWidget* parent, const char* name, const std::function<void(Dlg&)>& give,
+                                const std::function<QString(Dlg&)>& state)
+{
+    SCOPED_TRACE(name);
+    DialogLook looks[2];
+    QString states[2];
+    for (int early = 0; early < 2; ++early) {
+        auto dlg = Dlg::Create(std::weak_ptr<CUpgradeEventImp>(), parent);
+        EXPECT_FALSE(dlg->IsBuilt());
+        if (early) {
+            EXPECT_NE(dlg->GetDialog(), nullptr);
+        }
+        give(*dlg);
+        states[early] = state(*dlg);
+        ASSERT_NE(dlg->GetDialog(), nullptr);
+        looks[early] = LookOf(dlg->GetUIWnd());
+    }
+    EXPECT_EQ(states[0], states[1]);
+    EXPECT_EQ(looks[0].controls, looks[1].controls);
+    EXPECT_FALSE(looks[1].picture.isNull());
+    EXPECT_TRUE(looks[0].picture == looks[1].picture);
+}
+
+} // namespace
+
+// The page's file and type dialogs are built by the first call that needs
+// them; what was given before shows as in a dialog built with the page.
+TEST_F(UpgradePageTest, DialogsAreBuiltOnFirstNeedAndShowWhatCameBefore)
+{
+    EXPECT_FALSE(page->GetFileDlg()->IsBuilt());
+    EXPECT_FALSE(page->GetTypeDlg()->IsBuilt());
+
+    using File = CUpgradeFileDlg;
+    const std::function<QString(File&)> fileState = [](File& d) {
+        return QString::fromStdU16String(d.GetTitle()) + (d.IsOKEnabled() ? " ok" : " no ok");
+    };
+    const struct {
+        const char* name;
+        std::function<void(File&)> give;
+    } fileCases[] = {
+        {"nothing", [](File&) {}},
+        {"cameras", [](File& d) { d.SetDeviceGroup(1), d.SetSelectedCount(2); }},
+        {"door phones", [](File& d) { d.SetDeviceGroup(2), d.SetSelectedCount(3); }},
+        {"door phones, other program type",
+         [](File& d) { d.SetDeviceGroup(2), d.SetSelectedCount(3), d.SelectChanged(1516, 1); }},
+        {"door phones, package taken",
+         [](File& d) { d.SetDeviceGroup(2), d.SetSelectedCount(3), d.TakeBrowsedPath(u"fw.bin"); }},
+        {"package taken, then cancelled",
+         [](File& d) {
+             d.SetDeviceGroup(2), d.SetSelectedCount(3), d.TakeBrowsedPath(u"fw.bin");
+             d.Dlg_OnCancel();
+         }},
+        {"android", [](File& d) { d.SetDeviceGroup(5), d.SetSelectedCount(1); }},
+        {"android, application chosen",
+         [](File& d) { d.SetDeviceGroup(5), d.SetSelectedCount(1), d.RADIO_OnClicked(1, 1570, POINT{}); }},
+    };
+    for (const auto& c : fileCases)
+        ExpectLateBuiltEqualsEarly<File>(&window, c.name, c.give, fileState);
+
+    using Type = CUpgradeTypeDlg;
+    const std::function<QString(Type&)> noState = [](Type&) { return QString(); };
+    const struct {
+        const char* name;
+        std::function<void(Type&)> give;
+    } typeCases[] = {
+        {"nothing", [](Type&) {}},
+        {"cameras", [](Type& d) { d.SetDeviceGroup(1); }},
+        {"door phones", [](Type& d) { d.SetDeviceGroup(2); }},
+        {"door phones, other program type", [](Type& d) { d.SetDeviceGroup(2), d.SelectChanged(1514, 1); }},
+    };
+    for (const auto& c : typeCases)
+        ExpectLateBuiltEqualsEarly<Type>(&window, c.name, c.give, noState);
 }

@@ -18,6 +18,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QImage>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <QWidget>
@@ -517,4 +518,142 @@ TEST(VDPProjectList, WebPagesOpenByAddressAndPortOnly)
     EXPECT_EQ(MakeDeviceWebUrl("fe80::1/64", 443).toString(), QStringLiteral("http://[fe80::1]:443"));
     EXPECT_TRUE(MakeDeviceWebUrl("127.0.0.1; rm -rf /", 80).isEmpty());
     EXPECT_TRUE(MakeDeviceWebUrl("", 80).isEmpty());
+}
+
+namespace {
+
+// What a user could see of a dialog's window: every control's kind, place,
+// visibility, state and text, the title, and the picture.
+struct DialogLook {
+    std::string controls; // a line per control
+    QImage picture;
+};
+DialogLook Look(void* window)
+{
+    QWidget* w = Widget(window);
+    DialogLook look;
+    QStringList controls;
+    controls << w->windowTitle() << QString::number(w->width()) + "x" + QString::number(w->height());
+    for (QWidget* child : w->findChildren<QWidget*>()) {
+        const QRect g = child->geometry();
+        controls << QStringLiteral("%1 %2,%3 %4x%5 hidden=%6 enabled=%7 text=%8 checked=%9 index=%10")
+                             .arg(child->metaObject()->className())
+                             .arg(g.x())
+                             .arg(g.y())
+                             .arg(g.width())
+                             .arg(g.height())
+                             .arg(child->isHidden())
+                             .arg(child->isEnabled())
+                             .arg(child->property("text").toString())
+                             .arg(child->property("checked").toString())
+                             .arg(child->property("currentIndex").toString());
+    }
+    look.controls = controls.join('\n').toStdString();
+    w->show();
+    QApplication::processEvents();
+    look.picture = w->grab().toImage();
+    w->hide();
+    return look;
+}
+
+// Builds a dialog at once or leaves it to the first call that needs it,
+// gives it the case's state, and returns its look.
+template <class Dlg, class Page>
+DialogLook LookOf(QWidget* parent, bool buildFirst, const std::function<void(Dlg&)>& give,
+                  const std::function<CSFDialog*(Dlg&)>& window)
+{
+    auto dlg = Dlg::CreateInstance(std::weak_ptr<Page>(), parent);
+    EXPECT_FALSE(dlg->IsBuilt());
+    if (buildFirst) {
+        EXPECT_NE(window(*dlg), nullptr);
+    }
+    give(*dlg);
+    EXPECT_NE(window(*dlg), nullptr);
+    return Look(dlg->GetUIWnd());
+}
+
+template <class Dlg, class Page>
+void ExpectLateEqualsEarly(QWidget* parent, const char* name, const std::function<void(Dlg&)>& give,
+                           const std::function<CSFDialog*(Dlg&)>& window)
+{
+    SCOPED_TRACE(name);
+    const DialogLook early = LookOf<Dlg, Page>(parent, true, give, window);
+    const DialogLook late = LookOf<Dlg, Page>(parent, false, give, window);
+    EXPECT_EQ(late.controls, early.controls);
+    EXPECT_FALSE(early.picture.isNull());
+    EXPECT_TRUE(late.picture == early.picture);
+}
+
+} // namespace
+
+// The page's hidden dialogs are built by the first call that needs them; what
+// was given before shows in the window exactly as in one built at once.
+TEST_F(VDPProjectPage, HiddenDialogsAreBuiltOnFirstNeedAndShowWhatCameBefore)
+{
+    EXPECT_FALSE(page->GetParameterDlg()->IsBuilt());
+    EXPECT_FALSE(page->GetFastAddDlg()->IsBuilt());
+    EXPECT_FALSE(page->GetModifyRoomDlg()->IsBuilt());
+
+    using Param = CVDPParameterFileDlg;
+    const std::function<CSFDialog*(Param&)> paramWindow = [](Param& d) { return d.GetDialog(); };
+    const struct {
+        const char* name;
+        std::function<void(Param&)> give;
+    } paramCases[] = {
+        {"nothing", [](Param&) {}},
+        {"loaded", [](Param& d) { d.LoadParameters(); }},
+        {"kind chosen", [](Param& d) { d.SelectChanged(VDP_PARAM_KIND, 0); }},
+        {"port clamped",
+         [](Param& d) {
+             char16_t port[] = u"99999";
+             d.EDIT_OnEnterPressed(VDP_PARAM_PORT, port);
+         }},
+    };
+    for (const auto& c : paramCases)
+        ExpectLateEqualsEarly<Param, IVDPParameterPage>(window.get(), c.name, c.give, paramWindow);
+
+    using Fast = CVDFastAddNodeFileDlg;
+    const std::function<CSFDialog*(Fast&)> fastWindow = [](Fast& d) { return d.GetSFDialog(); };
+    const struct {
+        const char* name;
+        std::function<void(Fast&)> give;
+    } fastCases[] = {
+        {"nothing", [](Fast&) {}},
+        {"empty tree", [](Fast& d) { d.SetNodeContext(-1, true, false); }},
+        {"area level, room extensions locked", [](Fast& d) { d.SetNodeContext(0, false, true); }},
+        {"unit level", [](Fast& d) { d.SetNodeContext(2, false, false); }},
+        {"floor level", [](Fast& d) { d.SetNodeContext(4, false, false); }},
+        {"room level", [](Fast& d) { d.SetNodeContext(5, false, true); }},
+        {"station as server",
+         [](Fast& d) {
+             d.SetNodeContext(-1, true, false);
+             d.SetZdoServerMode(true);
+             d.SetHasNum(12);
+         }},
+        {"server mode alone", [](Fast& d) { d.SetZdoServerMode(true); }},
+        {"server mode off", [](Fast& d) { d.SetZdoServerMode(false); }},
+        {"building box cleared", [](Fast& d) { d.RADIO_OnClicked(0, VDP_FAST_BUILDING_BOX, POINT{}); }},
+    };
+    for (const auto& c : fastCases)
+        ExpectLateEqualsEarly<Fast, IVDPFastAddPage>(window.get(), c.name, c.give, fastWindow);
+
+    using Room = CVDPModifyRoomFileDlg;
+    const std::function<CSFDialog*(Room&)> roomWindow = [](Room& d) { return d.GetSFDialog(); };
+    const struct {
+        const char* name;
+        std::function<void(Room&)> give;
+    } roomCases[] = {
+        {"nothing", [](Room&) {}},
+        {"unit sub station", [](Room& d) { d.SetNode(nullptr, "7_ZDO-UNIT2+3_2_8003+3_1+2_999"); }},
+        {"villa station", [](Room& d) { d.SetNode(nullptr, "7_ZDO-VILLA+3_4_8004+5_0101+3_1+2_1"); }},
+        {"confirm station", [](Room& d) { d.SetNode(nullptr, "7_ZDO-C+3_3_8001+6_201+3_2+2_4"); }},
+        {"extension out of range",
+         [](Room& d) {
+             d.SetNode(nullptr, "7_ZDO-C+3_3_8001+6_201+3_2+2_4");
+             char16_t text[] = u"300";
+             d.EDIT_OnEnterPressed(VDP_ROOM_EXTENSION, text);
+         }},
+    };
+    for (const auto& c : roomCases)
+        ExpectLateEqualsEarly<Room, IVDPModifyRoomPage>(window.get(), c.name, c.give, roomWindow);
 }
