@@ -106,13 +106,13 @@ CTemplateApplyResultDlg::~CTemplateApplyResultDlg()
 std::shared_ptr<CTemplateApplyResultDlg>
 CTemplateApplyResultDlg::CreateInstance(const std::shared_ptr<ISFViewEvent>& owner)
 {
-    auto dlg = std::make_shared<CTemplateApplyResultDlg>(owner);
-    dlg->CreateDetailsDialog();
-    return dlg;
+    return std::make_shared<CTemplateApplyResultDlg>(owner);
 }
 
 int CTemplateApplyResultDlg::CreateDetailsDialog()
 {
+    if (m_pDlg)
+        return 0;
     DialogStyle style;
     SetDialogFrameStyle(&style);
     auto owner = m_wpOwner.lock();
@@ -126,6 +126,8 @@ int CTemplateApplyResultDlg::CreateDetailsDialog()
     m_pDlg->CenterWindow(nullptr);
     m_pDlg->SetDrawBackGround(1);
     m_pDlg->ShowWindow(0);
+    if (m_bTemplateLoaded)
+        DrawTemplate();
     return 0;
 }
 
@@ -344,6 +346,14 @@ RECT CTemplateApplyResultDlg::BuildVideoSection(RECT& labelIn, RECT& valueIn, RE
 void CTemplateApplyResultDlg::LoadTemplate(std::string path)
 {
     m_strTemplatePath = std::move(path);
+    m_bTemplateLoaded = true;
+    // Not built yet: the build draws it.
+    if (m_pDlg)
+        DrawTemplate();
+}
+
+void CTemplateApplyResultDlg::DrawTemplate()
+{
     UpdateSummary();
     for (Row* rows : {m_main, m_sub}) {
         if (rows[S_FRAMERATE].slider)
@@ -375,6 +385,7 @@ void CTemplateApplyResultDlg::UpdateSummary()
 
 void CTemplateApplyResultDlg::ShowDeviceResult(const int* templateState, const TemplateResultMask* mask)
 {
+    CreateDetailsDialog();
     if (mask)
         m_ResultMask = *mask;
     UpdateSummary();

@@ -4,6 +4,8 @@
 // with an ok or error icon that says whether its section reached the device,
 // under a summary line. The values come from the template the run read when it
 // started; the device contributes only its result mask. Interface thread only.
+// Its window is built when first needed (a device's details are asked for, or a
+// caller reaches the window or a row), not with the page: most runs never open it.
 #include "template/TemplateConfigRecords.h"
 #include "widgets/SFWidgetFacade.h"
 
@@ -72,8 +74,14 @@ public:
     ~CTemplateApplyResultDlg() override;
     static std::shared_ptr<CTemplateApplyResultDlg> CreateInstance(const std::shared_ptr<ISFViewEvent>& owner);
 
+    // Builds the window unless it exists; draws what it was given before.
     int CreateDetailsDialog();
-    CSFDialog* GetDialog() const { return m_pDlg; }
+    bool IsBuilt() const { return m_pDlg != nullptr; }
+    CSFDialog* GetDialog()
+    {
+        CreateDetailsDialog();
+        return m_pDlg;
+    }
 
     // The template file of a run, named in the summary.
     void LoadTemplate(std::string path);
@@ -97,17 +105,23 @@ public:
     SF_BEGIN_MSG_MAP(CTemplateApplyResultDlg)
     SF_END_MSG_MAP()
 
-    // Test access.
-    const Row& MainRow(StreamRow r) const { return m_main[r]; }
-    const Row& SubRow(StreamRow r) const { return m_sub[r]; }
-    const Row& SubEnableRow() const { return m_subEnable; }
-    const Row& VideoRowAt(VideoRow r) const { return m_video[r]; }
-    CSFStatic* GetTitle() const { return m_pStaticTitle; }
-    CSFScrollArea* GetScrollArea() const { return m_pScrollArea; }
+    // Test access (each builds the window first).
+    const Row& MainRow(StreamRow r) { return Built().m_main[r]; }
+    const Row& SubRow(StreamRow r) { return Built().m_sub[r]; }
+    const Row& SubEnableRow() { return Built().m_subEnable; }
+    const Row& VideoRowAt(VideoRow r) { return Built().m_video[r]; }
+    CSFStatic* GetTitle() { return Built().m_pStaticTitle; }
+    CSFScrollArea* GetScrollArea() { return Built().m_pScrollArea; }
     const TemplateResultMask& GetResultMask() const { return m_ResultMask; }
 
 private:
     struct RowDef;
+    CTemplateApplyResultDlg& Built()
+    {
+        CreateDetailsDialog();
+        return *this;
+    }
+    void DrawTemplate();
     RECT BuildEncodeSection(RECT& label, RECT& value, RECT& valueText, RECT& icon);
     RECT BuildVideoSection(RECT& label, RECT& value, RECT& valueText, RECT& icon);
     void BuildRow(Row& row, const RowDef& def, bool encode, const RECT& label, const RECT& value,
@@ -131,6 +145,7 @@ private:
     CSFStatic* m_pEncodeHeader = nullptr;
     CSFStatic* m_pVideoHeader = nullptr;
     std::string m_strTemplatePath;
+    bool m_bTemplateLoaded = false; // LoadTemplate ran: the build draws it
     TemplateApplyDataPtr m_template;
     TemplateResultMask m_ResultMask;
     Row m_main[S_COUNT];

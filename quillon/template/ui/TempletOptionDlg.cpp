@@ -8,6 +8,8 @@
 #include "template/ui/ITemplateEditHost.h"
 #include "template/ui/TemplateEditEventImp.h"
 
+#include <QWidget>
+
 #include <cstdio>
 
 using SF_SOFT_BASE::CSFStreamConvert;
@@ -47,7 +49,8 @@ bool IsTemplatePathLengthOk(const std::string& path)
 
 CTempletOptionDlg::CTempletOptionDlg(std::weak_ptr<CTemplateEditEventImp> edit,
                                      std::weak_ptr<ITemplateUsingTarget> target, void* parent)
-    : m_edit(std::move(edit)), m_target(std::move(target)), m_pParent(parent)
+    : m_edit(std::move(edit)), m_target(std::move(target)), m_pParent(parent),
+      m_parentObject(static_cast<QObject*>(static_cast<QWidget*>(parent)))
 {
 }
 
@@ -59,14 +62,27 @@ CTempletOptionDlg::~CTempletOptionDlg()
 int CTempletOptionDlg::SetMode(int mode)
 {
     m_mode = mode;
+    // Read now, as the folder is made and tidied now, not when the window is built.
+    m_defaultPath = TemplateFolder() + "/Templet.xml";
+    m_pathGiven = false;  // a new mode's window starts at the default path
+    if (m_pDialog)
+        Build();
+    return 0;
+}
+
+void CTempletOptionDlg::Build()
+{
+    if (m_pParent && !m_parentObject)
+        return;
     FramedDialogOptions options;
     options.made = [this](CSFDialog* made) {
         m_pDialog = made;
         m_dialogObject = dynamic_cast<QObject*>(made);
         made->MoveWindow(0, 0, kWidth, kHeight);
     };
-    CreateFramedDialog(this, m_pParent, Title(mode), kWidth, kHeight, options);
-    return 0;
+    CreateFramedDialog(this, m_pParent, Title(m_mode), kWidth, kHeight, options);
+    if (m_pathGiven && m_pPath)
+        m_pPath->SetWindowTextW(CSFStreamConvert::ToWide(m_path, kUtf8).c_str());
 }
 
 int CTempletOptionDlg::OnInitDialog(int build)
@@ -80,8 +96,7 @@ int CTempletOptionDlg::OnInitDialog(int build)
     m_pPath = CreateSFEditCtrl(nullptr, 1);
     m_pPath->SetSkin(u"bg_edit.png");
     m_pPath->Create(0x10000000, RECT{110, 75, 460, 105}, wnd, 1214, false, 0);
-    const std::string folder = TemplateFolder();
-    m_pPath->SetWindowTextW(CSFStreamConvert::ToWide(folder + "/Templet.xml", kUtf8).c_str());
+    m_pPath->SetWindowTextW(CSFStreamConvert::ToWide(m_defaultPath, kUtf8).c_str());
 
     ImageButtonStyle skin;
     skin.normalImage = u"primary_button_normal.png";
@@ -113,6 +128,7 @@ void CTempletOptionDlg::OnDlgKeyDown(unsigned int, unsigned int key)
 int CTempletOptionDlg::SetPath(const std::string& path)
 {
     m_path = path;
+    m_pathGiven = true;
     if (m_pPath) m_pPath->SetWindowTextW(CSFStreamConvert::ToWide(path, kUtf8).c_str());
     return 0;
 }
@@ -127,6 +143,7 @@ void CTempletOptionDlg::Message(const char16_t* text, int type, int* answer)
 
 void CTempletOptionDlg::TakeBrowsedFolder(const std::u16string& folder)
 {
+    EnsureBuilt();
     if (folder.empty() || !m_pPath) return;
     char16_t name[128] = {};
     if (auto edit = m_edit.lock()) edit->GetTemplateName(name, 128);
@@ -136,12 +153,14 @@ void CTempletOptionDlg::TakeBrowsedFolder(const std::u16string& folder)
 
 void CTempletOptionDlg::TakeBrowsedFile(const std::u16string& file)
 {
+    EnsureBuilt();
     if (file.empty() || !m_pPath) return;
     m_pPath->SetWindowTextW(file.substr(0, 519).c_str());
 }
 
 void CTempletOptionDlg::OnBrowse()
 {
+    EnsureBuilt();
     void* wnd = ISFDialogEvent::GetUIWnd();
     if (m_mode == TEMPLET_SAVE_AS) {
         SF_FOLDER_RESULT result{};
@@ -157,6 +176,7 @@ void CTempletOptionDlg::OnBrowse()
 
 void CTempletOptionDlg::OnOK()
 {
+    EnsureBuilt();
     if (!m_pPath) return;
     char16_t text[512] = {};
     m_pPath->GetWindowTextW(text, 511);

@@ -2,7 +2,8 @@
 // The small modal dialog in which the user names a template file: mode 0 loads
 // it into the manager page, mode 1 saves the manager page's template there
 // ("Save As"), any other mode hands it to the application page. Paths are
-// UTF-8. Interface thread only.
+// UTF-8. Interface thread only. Its window is built by the first call that
+// needs it, not with the page.
 #include "widgets/SFWidgetFacade.h"
 
 #include <QObject>
@@ -35,10 +36,19 @@ public:
 
     int SetMode(int mode);
     int GetMode() const { return m_mode; }
-    CSFDialog* GetDialog() const { return m_pDialog; }
+    CSFDialog* GetDialog()
+    {
+        EnsureBuilt();
+        return m_pDialog;
+    }
+    bool IsBuilt() const { return m_pDialog != nullptr; }
     int SetPath(const std::string& path);
     const std::string& GetStoredPath() const { return m_path; }
-    CSFEditCtrl* GetPathEdit() const { return m_pPath; }
+    CSFEditCtrl* GetPathEdit()
+    {
+        EnsureBuilt();
+        return m_pPath;
+    }
 
     int OnInitDialog(int build) override;
     void Dlg_OnOK() override {}
@@ -57,12 +67,19 @@ public:
     SF_END_MSG_MAP()
 
 private:
+    void Build();
+    void EnsureBuilt()
+    {
+        if (!m_pDialog)
+            Build();
+    }
     void Message(const char16_t* text, int type, int* answer = nullptr);
     void AfterClose(const std::string& path);
 
     std::weak_ptr<CTemplateEditEventImp> m_edit;
     std::weak_ptr<ITemplateUsingTarget> m_target;
     void* m_pParent = nullptr;
+    QPointer<QObject> m_parentObject;  // a build after the parent went makes nothing
     CSFDialog* m_pDialog = nullptr;
     QPointer<QObject> m_dialogObject;  // gone when its parent window went first
     CSFStatic* m_pLabel = nullptr;
@@ -71,6 +88,8 @@ private:
     CSFButton* m_pOK = nullptr;
     CSFButton* m_pCancel = nullptr;
     std::string m_path;
+    std::string m_defaultPath;  // the path field's text as built
+    bool m_pathGiven = false;   // SetPath ran: the build shows m_path
     int m_mode = TEMPLET_OPEN;
 };
 

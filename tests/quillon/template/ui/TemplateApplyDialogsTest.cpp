@@ -5,7 +5,9 @@
 #include "template/TemplateConfigUILogic.h"
 #include "template/ui/TemplateApplyDlg.h"
 #include "template/ui/TemplateApplyResultDlg.h"
+#include "template/ui/TempletOptionDlg.h"
 
+#include <QImage>
 #include <QKeyEvent>
 
 namespace {
@@ -216,4 +218,134 @@ TEST_F(TemplateDialogs, RowsShowTheTemplatesValues)
     EXPECT_EQ(Icons(dlg), "xxxxxx-xxx|x--------xx|oooooo-oo");
     EXPECT_EQ(Widget(dlg.MainRow(Dlg::S_STREAM).label)->geometry().top(), 34);
     EXPECT_EQ(Widget(dlg.VideoRowAt(Dlg::V_COLOR).label)->geometry().top(), 748 + 32);
+}
+
+namespace {
+
+// Everything a row holds that a user could read off it.
+std::string RowState(const Dlg::Row& r)
+{
+    auto shown = [](auto* w) { return std::string(Widget(w)->isHidden() ? "-" : "+"); };
+    std::string s;
+    if (r.label)
+        s += shown(r.label) + StaticText(r.label) + " ";
+    if (r.combo)
+        s += shown(r.combo) + (r.combo->GetCount() ? ComboText(r.combo) : "<none>") + " ";
+    if (r.slider) {
+        int lo = 0, hi = 0;
+        r.slider->GetRange(lo, hi);
+        s += shown(r.slider) + std::to_string(r.slider->GetPos()) + "[" + std::to_string(lo) + "," +
+             std::to_string(hi) + "] ";
+    }
+    if (r.edit) {
+        char16_t buffer[64] = {0};
+        r.edit->GetWindowTextW(buffer, 63);
+        s += shown(r.edit) + Narrow(buffer) + " ";
+    }
+    if (r.radio)
+        s += shown(r.radio) + (r.radio->GetCheck() ? "on " : "off ");
+    if (r.text)
+        s += shown(r.text) + StaticText(r.text) + " ";
+    if (r.valueText)
+        s += shown(r.valueText) + StaticText(r.valueText) + " ";
+    if (r.icon)
+        s += shown(r.icon) + Narrow(r.iconImage);
+    return s;
+}
+
+std::vector<std::string> DialogState(Dlg& dlg)
+{
+    std::vector<std::string> rows{StaticText(dlg.GetTitle())};
+    for (int r = 0; r < Dlg::S_COUNT; ++r)
+        rows.push_back(RowState(dlg.MainRow(Dlg::StreamRow(r))));
+    rows.push_back(RowState(dlg.SubEnableRow()));
+    for (int r = 0; r < Dlg::S_COUNT; ++r)
+        rows.push_back(RowState(dlg.SubRow(Dlg::StreamRow(r))));
+    for (int r = 0; r < Dlg::V_COUNT; ++r)
+        rows.push_back(RowState(dlg.VideoRowAt(Dlg::VideoRow(r))));
+    return rows;
+}
+
+// The dialog as drawn, scrolled to its top and to its bottom.
+std::vector<QImage> Pictures(Dlg& dlg)
+{
+    QWidget* w = Widget(dlg.GetDialog());
+    std::vector<QImage> shots{w->grab().toImage()};
+    dlg.GetScrollArea()->SetValue(1250, false);
+    shots.push_back(w->grab().toImage());
+    dlg.GetScrollArea()->SetValue(0, false);
+    return shots;
+}
+
+} // namespace
+
+// The page leaves "Details" (and its file dialog) unbuilt; what it is given before its window exists
+// shows once it is built exactly as when given to a built one.
+TEST_F(TemplateDialogs, DetailsBuiltOnFirstNeedShowWhatCameBefore)
+{
+    EXPECT_FALSE(using_->GetResultDlg()->IsBuilt());
+    EXPECT_FALSE(using_->GetFileDlg()->IsBuilt());
+
+    struct Case
+    {
+        const char* name;
+        const char* loaded; // LoadTemplate's file; null: none
+        std::function<void(tagTEMPLATEINFO&)> set; // the run's template; null: none
+        bool show; // ShowDeviceResult, else only the window asked for
+        TemplateResultMask mask;
+        int state;
+    } cases[] = {
+        {"nothing given", nullptr, nullptr, false, MaskOf({}), 0},
+        {"file loaded only", "lazy.xml", nullptr, false, MaskOf({}), 0},
+        {"file and run template, not shown", "lazy.xml", [](tagTEMPLATEINFO&) {}, false, MaskOf({}), 0},
+        {"success", "lazy.xml", [](tagTEMPLATEINFO&) {}, true, MaskOf({1}), 3},
+        {"login failed", "lazy.xml",
+         [](tagTEMPLATEINFO& t) {
+             t.BLCMode = {1, 0, 40, 0, 0};
+             t.FileManageMode = {1, 2, 8, 0, 0, 18, 30, 0};
+         },
+         true, MaskOf({2}), 3},
+        {"some sections failed", "lazy.xml",
+         [](tagTEMPLATEINFO& t) {
+             t.FileManageMode = {1, 3, 0, 0, 0, 0, 0, 0};
+             t.Encode.EStreamMEnable = 0;
+             t.Encode.MStreamNBitRateControl = 0;
+         },
+         true, MaskOf({3, 14}), 3},
+        {"result without file or template", nullptr, nullptr, true, MaskOf({6}), 3},
+    };
+    tagTEMPLATEINFO base = Info();
+    for (const Case& c : cases) {
+        tagTEMPLATEINFO t = base;
+        if (c.set)
+            c.set(t);
+        ASSERT_EQ(WriteTemplateFile("lazy.xml", t), TEMPLATE_SAVE_OK);
+        auto owner = std::static_pointer_cast<ISFViewEvent>(using_);
+        auto give = [&](Dlg& dlg) {
+            if (c.loaded)
+                dlg.LoadTemplate(c.loaded);
+            if (c.set)
+                dlg.SetRunTemplate(LoadTemplateApplyData("lazy.xml"));
+        };
+        auto finish = [&](Dlg& dlg) {
+            if (c.show)
+                dlg.ShowDeviceResult(&c.state, &c.mask);
+        };
+
+        auto early = Dlg::CreateInstance(owner);
+        early->GetDialog();
+        give(*early);
+        finish(*early);
+
+        auto late = Dlg::CreateInstance(owner);
+        give(*late);
+        EXPECT_FALSE(late->IsBuilt()) << c.name;
+        finish(*late);
+
+        EXPECT_EQ(DialogState(*late), DialogState(*early)) << c.name;
+        EXPECT_EQ(Icons(*late), Icons(*early)) << c.name;
+        const std::vector<QImage> want = Pictures(*early), got = Pictures(*late);
+        for (size_t i = 0; i < want.size(); ++i)
+            EXPECT_TRUE(got[i] == want[i]) << c.name << " picture " << i;
+    }
 }

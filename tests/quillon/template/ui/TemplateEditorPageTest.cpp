@@ -21,12 +21,14 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QWidget>
 
 #include <cstring>
 #include <fstream>
 #include <functional>
 #include <sstream>
+#include <tuple>
 
 namespace {
 
@@ -798,3 +800,45 @@ TEST_F(TemplateExportPageTest, AFailedOrCancelledExportKeepsTheExportingState)
 }
 
 }  // namespace
+
+// The page leaves its file dialogs unbuilt; a path given before the window
+// exists shows once it is built exactly as when given to a built one.
+TEST_F(TemplateManagerTest, FileDialogsBuiltOnFirstNeedShowWhatCameBefore)
+{
+    EXPECT_FALSE(page->LoadDialog()->IsBuilt());
+    EXPECT_FALSE(page->SaveAsDialog()->IsBuilt());
+
+    struct Case
+    {
+        int mode;
+        const char* path;  // given with SetPath; null: none
+    } cases[] = {
+        {TEMPLET_LOAD, nullptr},   {TEMPLET_LOAD, "/a/b/load.xml"}, {TEMPLET_SAVE_AS, nullptr},
+        {TEMPLET_SAVE_AS, "é.xml"}, {TEMPLET_OPEN, nullptr},         {TEMPLET_OPEN, "/tmp/open.xml"},
+    };
+    auto state = [](CTempletOptionDlg& dlg) {
+        QWidget* w = Q(dlg.GetDialog());
+        char16_t text[520] = {};
+        dlg.GetPathEdit()->GetWindowTextW(text, 519);
+        return std::make_tuple(N(text), w->windowTitle().toStdString(), w->size(), w->grab().toImage());
+    };
+    for (const Case& c : cases) {
+        const std::string name = std::to_string(c.mode) + (c.path ? c.path : "");
+        auto early = CreateTempletOptionDlg(page, nullptr, c.mode);
+        ASSERT_TRUE(early->GetDialog()) << name;
+        if (c.path)
+            early->SetPath(c.path);
+
+        auto late = CreateTempletOptionDlg(page, nullptr, c.mode);
+        if (c.path)
+            late->SetPath(c.path);
+        EXPECT_FALSE(late->IsBuilt()) << name;
+        EXPECT_EQ(late->GetStoredPath(), early->GetStoredPath()) << name;
+
+        const auto want = state(*early), got = state(*late);
+        EXPECT_EQ(std::get<0>(got), std::get<0>(want)) << name;
+        EXPECT_EQ(std::get<1>(got), std::get<1>(want)) << name;
+        EXPECT_EQ(std::get<2>(got), std::get<2>(want)) << name;
+        EXPECT_TRUE(std::get<3>(got) == std::get<3>(want)) << name;
+    }
+}
