@@ -106,6 +106,7 @@ CDevConfigEventImp::~CDevConfigEventImp()
 
 void CDevConfigEventImp::OnBtnEasyFocus()
 {
+    BuildSettingsNow();
     if (!m_focusDlg)
         return;
     m_logic->StartFocusAssist();
@@ -116,6 +117,7 @@ void CDevConfigEventImp::OnBtnEasyFocus()
 
 bool CDevConfigEventImp::AskNewPassword(std::string* oldPassword, std::string* newPassword)
 {
+    BuildSettingsNow();
     if (!m_pwdDlg || !m_pwdDlg->GetDialog())
         return false;
     m_pwdDlg->SetSingleMode();
@@ -134,6 +136,7 @@ bool CDevConfigEventImp::AskNewPassword(std::string* oldPassword, std::string* n
 
 void CDevConfigEventImp::OnFocusValue(int value)
 {
+    BuildSettingsNow();
     if (m_focusDlg)
         m_focusDlg->AddFocusValue(value);
 }
@@ -307,6 +310,25 @@ int CDevConfigEventImp::BuildContents()
     AddButton(u"Apply to...", DC_BTN_APPLY_TO);
     AddButton(u"Config", DC_BTN_CONFIG);
     AddButton(u"Return", DC_BTN_RETURN);
+
+    // The panel follows the first view in the order the widgets were always
+    // made, so that their stacking and tab order stay as they were.
+    if (!m_deferContents)
+        AddSettings();
+    GetVDPOperations();
+
+    Layout();
+    RefreshFrame();
+    RefreshTrees();
+    return 1;
+}
+
+void CDevConfigEventImp::AddSettings()
+{
+    if (m_settingsBuilt || !m_contentsBuilt || !m_pView)
+        return;
+    m_settingsBuilt = true;
+    void* wnd = m_pView->GetUIWnd();
 
     // Encode tab.
     const std::pair<const char16_t*, int> encodeRows[] = {
@@ -491,12 +513,42 @@ int CDevConfigEventImp::BuildContents()
     // built when first shown makes it when a door phone is first loaded.
     if (!m_deferContents)
         BuildVDPTab();
-    GetVDPOperations();
+}
 
-    Layout();
-    RefreshFrame();
-    RefreshTrees();
-    return 1;
+void CDevConfigEventImp::BuildSettingsNow()
+{
+    if (m_settingsBuilt || !m_contentsBuilt || !m_pView)
+        return;
+    AddSettings();
+    LayoutSettings();
+    // The first view is drawn already.
+    RefreshEncode();
+    RefreshImage();
+    RefreshAndroid();
+    RefreshAcs();
+    RefreshZal();
+}
+
+bool CDevConfigEventImp::SettingsReady()
+{
+    if (!m_settingsBuilt && m_contentsBuilt) {
+        // Every control of the panel is hidden unless one of these holds.
+        const FrameModel& f = m_logic->Frame();
+        if (f.encodePage || f.imagePage || f.androidTab || f.acsTab || f.zalTab || m_fullScreen)
+            BuildSettingsNow();
+    }
+    return m_settingsBuilt;
+}
+
+template <class T>
+T* CDevConfigEventImp::FindOrBuild(const std::map<int, T*>& controls, int id)
+{
+    if (T* control = FindControl(controls, id))
+        return control;
+    if (m_settingsBuilt)
+        return nullptr;
+    BuildSettingsNow();
+    return FindControl(controls, id);
 }
 
 void CDevConfigEventImp::OnSize(unsigned int, int width, int height)
@@ -536,7 +588,14 @@ void CDevConfigEventImp::Layout()
     m_buttons[DC_BTN_APPLY_TO]->MoveWindow(m_width - 122, bar, 82, 24);
     m_buttons[DC_BTN_RETURN]->MoveWindow(m_width - 122, bar, 82, 24);
     m_buttons[DC_BTN_CONFIG]->MoveWindow(m_width - 224, bar, 82, 24);
+    if (m_settingsBuilt)
+        LayoutSettings();
+    PlaceVDPTab();
+}
 
+void CDevConfigEventImp::LayoutSettings()
+{
+    const int x = kPageLeft;
     // Encode tab: two columns, the main stream left and the sub stream right.
     auto place = [&](int id, int col, int row, int width = 150) {
         const int left = x + 20 + col * 340;
@@ -695,7 +754,6 @@ void CDevConfigEventImp::Layout()
     }
     m_buttons[DC_ZAL_APPLY]->MoveWindow(x + 185, rowTop(9) + 6, 90, 24);
     m_buttons[DC_ZAL_REFRESH]->MoveWindow(x + 285, rowTop(9) + 6, 90, 24);
-    PlaceVDPTab();
 }
 
 // ---------------------------------------------------------------------------
@@ -705,6 +763,8 @@ void CDevConfigEventImp::BuildVDPTab()
 {
     if (m_vdpTab || !m_contentsBuilt || !m_pView)
         return;
+    // Above the settings panel, as it always lay.
+    BuildSettingsNow();
     m_vdpTab = CVDPConfigTabEventImp::CreateInstance(std::weak_ptr<IVDPTabHost>(shared_from_this()), 0);
     if (!m_vdpTab)
         return;
@@ -864,7 +924,7 @@ void CDevConfigEventImp::RefreshFrame()
 
 void CDevConfigEventImp::RefreshZal()
 {
-    if (!m_devTree)
+    if (!SettingsReady())
         return;
     const FrameModel& f = m_logic->Frame();
     const ZalModel& z = m_logic->Zal();
@@ -909,7 +969,7 @@ void CDevConfigEventImp::RefreshZal()
 
 void CDevConfigEventImp::RefreshAcs()
 {
-    if (!m_devTree)
+    if (!SettingsReady())
         return;
     const FrameModel& f = m_logic->Frame();
     const AcsModel& a = m_logic->Acs();
@@ -973,7 +1033,7 @@ void CDevConfigEventImp::RefreshAcs()
 
 void CDevConfigEventImp::RefreshAndroid()
 {
-    if (!m_devTree)
+    if (!SettingsReady())
         return;
     const FrameModel& f = m_logic->Frame();
     const bool show = f.androidTab;
@@ -1047,7 +1107,7 @@ void CDevConfigEventImp::SetSlider(int id, const SliderModel& slider, bool enabl
 
 void CDevConfigEventImp::RefreshEncode()
 {
-    if (!m_devTree)
+    if (!SettingsReady())
         return;
     const bool show = m_logic->Frame().encodePage;
     EncodeModel& e = m_logic->Encode();
@@ -1110,7 +1170,7 @@ void CDevConfigEventImp::RefreshEncode()
 
 void CDevConfigEventImp::RefreshImage()
 {
-    if (!m_devTree)
+    if (!SettingsReady())
         return;
     const bool page = m_logic->Frame().imagePage;
     const bool show = page && !m_fullScreen; // full screen shows the video alone
@@ -1298,6 +1358,8 @@ void CDevConfigEventImp::OnItemCheckStateChanged(void* item, int checked)
 
 void CDevConfigEventImp::BTN_OnClicked(int id)
 {
+    if (!m_buttons.count(id))
+        BuildSettingsNow();
     switch (id) {
     case DC_BTN_APPLY_TO: m_logic->OnBtnApplyTo(); break;
     case DC_BTN_CONFIG: m_logic->OnBtnConfig(); break;
@@ -1387,6 +1449,7 @@ void CDevConfigEventImp::SelectChanged(int id, int index)
 {
     if (m_refreshing)
         return;
+    BuildSettingsNow(); // every combo box is on the panel
     switch (id) {
     case DC_ENC_CHANNEL: m_logic->OnEncodeChannelChanged(index); break;
     case DC_MAIN_STREAMTYPE: m_logic->OnStreamTypeChanged(index); break;
@@ -1424,6 +1487,8 @@ void CDevConfigEventImp::SF_OnSliderPos(int id, int pos)
 {
     if (m_refreshing)
         return;
+    if (id != DC_PERIOD)
+        BuildSettingsNow();
     switch (id) {
     case DC_MAIN_FRAME: m_logic->OnFrameRateChanged(false, pos); break;
     case DC_SUB_FRAME: m_logic->OnFrameRateChanged(true, pos); break;
@@ -1446,6 +1511,8 @@ void CDevConfigEventImp::RADIO_OnClicked(int checked, int id, POINT)
 {
     if (m_refreshing)
         return;
+    if (!m_radios.count(id))
+        BuildSettingsNow();
     switch (id) {
     case DC_TAB_ENCODE:
     case DC_TAB_IMAGE:
@@ -1498,6 +1565,8 @@ void CDevConfigEventImp::EDIT_OnTextChange(unsigned int id, char16_t* text)
 {
     if (m_refreshing || !text)
         return;
+    if (!m_edits.count(static_cast<int>(id)))
+        BuildSettingsNow();
     if (id == DC_ZAL_APN || id == DC_ZAL_DIAL_NUMBER || id == DC_ZAL_USER || id == DC_ZAL_PASSWORD) {
         // No spaces and no CJK ideographs; the longest field takes 64 characters.
         std::u16string kept;
@@ -1652,6 +1721,7 @@ void CDevConfigEventImp::OnBtnFullScreen()
         LeaveFullScreen();
         return;
     }
+    BuildSettingsNow();
     if (!m_video || !m_pView)
         return;
     QScreen* screen = QGuiApplication::primaryScreen();
@@ -1695,13 +1765,13 @@ void CDevConfigEventImp::ShowPage(int show)
         m_mirror->SetShown(show != 0);
 }
 
-CSFComboBox* CDevConfigEventImp::Combo(int id) const { return FindControl(m_combos, id); }
-CSFSliderCtrl* CDevConfigEventImp::Slider(int id) const { return FindControl(m_sliders, id); }
-CSFStatic* CDevConfigEventImp::Label(int id) const { return FindControl(m_labels, id); }
-CSFButton* CDevConfigEventImp::Button(int id) const { return FindControl(m_buttons, id); }
-CSFRadioBox* CDevConfigEventImp::Radio(int id) const { return FindControl(m_radios, id); }
-CSFEditCtrl* CDevConfigEventImp::Edit(int id) const { return FindControl(m_edits, id); }
-CSFRadioBox* CDevConfigEventImp::Check(int id) const { return FindControl(m_checks, id); }
+CSFComboBox* CDevConfigEventImp::Combo(int id) { return FindOrBuild(m_combos, id); }
+CSFSliderCtrl* CDevConfigEventImp::Slider(int id) { return FindOrBuild(m_sliders, id); }
+CSFStatic* CDevConfigEventImp::Label(int id) { return FindOrBuild(m_labels, id); }
+CSFButton* CDevConfigEventImp::Button(int id) { return FindOrBuild(m_buttons, id); }
+CSFRadioBox* CDevConfigEventImp::Radio(int id) { return FindOrBuild(m_radios, id); }
+CSFEditCtrl* CDevConfigEventImp::Edit(int id) { return FindOrBuild(m_edits, id); }
+CSFRadioBox* CDevConfigEventImp::Check(int id) { return FindOrBuild(m_checks, id); }
 
 void CDevConfigEventImp::PaintFrame(uintptr_t window, const uint32_t* pixels, int32_t width, int32_t height, void*)
 {

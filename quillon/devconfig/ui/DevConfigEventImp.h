@@ -56,6 +56,10 @@ public:
     // logic keeps the state they will draw.
     int CreateView(const std::shared_ptr<CLoginUILogic>& session, bool deferContents = false);
     bool IsContentsBuilt() const { return m_contentsBuilt; }
+    // The settings panel (the device's tabs, the preview, the dialogs): on a
+    // page built when first shown it waits until a device's settings show or
+    // one of its controls is asked for.
+    bool IsSettingsBuilt() const { return m_settingsBuilt; }
     std::shared_ptr<CDevConfigWindowLogic> GetLogic() const { return m_logic; }
     CSFView* GetSFView() const { return m_pView; }
     QWidget* GetWidget() const { return m_widget.data(); }
@@ -87,9 +91,21 @@ public:
     bool AskAccount(std::string* user, std::string* password) override;
     // The modify-password dialog in single-device mode.
     bool AskNewPassword(std::string* oldPassword, std::string* newPassword) override;
-    CModifyPasswordDlg* GetModifyPasswordDialog() const { return m_pwdDlg.get(); }
-    uintptr_t PreviewWindow() override { return reinterpret_cast<uintptr_t>(m_video.data()); }
-    QWidget* GetVideoPane() const { return m_video.data(); }
+    CModifyPasswordDlg* GetModifyPasswordDialog()
+    {
+        BuildSettingsNow();
+        return m_pwdDlg.get();
+    }
+    uintptr_t PreviewWindow() override
+    {
+        BuildSettingsNow();
+        return reinterpret_cast<uintptr_t>(m_video.data());
+    }
+    QWidget* GetVideoPane()
+    {
+        BuildSettingsNow();
+        return m_video.data();
+    }
     // Frames arrive on the player's thread and are drawn on the interface thread.
     static void PaintFrame(uintptr_t window, const uint32_t* pixels, int32_t width, int32_t height, void* user);
     typedef std::function<bool(std::string*, std::string*)> AccountDialogFn;
@@ -165,7 +181,11 @@ public:
     // Does nothing when not in full screen (Esc in the main window).
     void LeaveFullScreen();
     bool IsFullScreen() const { return m_fullScreen; }
-    CVideoInfocus* GetFocusDialog() const { return m_focusDlg.get(); }
+    CVideoInfocus* GetFocusDialog()
+    {
+        BuildSettingsNow();
+        return m_focusDlg.get();
+    }
 
     // IDevConfigPage (the device list)
     void ClearDeviceTrees() override { m_logic->ClearDeviceTrees(); }
@@ -184,17 +204,17 @@ public:
     void MovePage(RECT* rect) override;
     void ShowPage(int show) override;
 
-    // Controls by id (tests drive them).
+    // Controls by id (tests drive them); asking for one of the settings panel builds the panel.
     CSFTreeCtrl* GetDevTree() const { return m_devTree; }
     CSFTreeCtrl* GetMultiTree() const { return m_multiTree; }
     void* TreeItem(bool multi, int group, int device) const;
-    CSFComboBox* Combo(int id) const;
-    CSFSliderCtrl* Slider(int id) const;
-    CSFStatic* Label(int id) const;
-    CSFButton* Button(int id) const;
-    CSFRadioBox* Radio(int id) const;
-    CSFEditCtrl* Edit(int id) const;
-    CSFRadioBox* Check(int id) const; // square check boxes
+    CSFComboBox* Combo(int id);
+    CSFSliderCtrl* Slider(int id);
+    CSFStatic* Label(int id);
+    CSFButton* Button(int id);
+    CSFRadioBox* Radio(int id);
+    CSFEditCtrl* Edit(int id);
+    CSFRadioBox* Check(int id); // square check boxes
 
 private:
     CSFStatic* AddLabel(const char16_t* text, int id = 0);
@@ -222,13 +242,22 @@ private:
     void FlushTrees();
     void ApplyDeviceNotice(const DeviceListNotice& notice);
     void Layout();
+    void LayoutSettings();
     int BuildContents();
+    void AddSettings();
+    // Builds the settings panel now and draws the logic's state on it.
+    void BuildSettingsNow();
+    // True once the panel is there; builds it when the state shows some of it.
+    bool SettingsReady();
+    template <class T>
+    T* FindOrBuild(const std::map<int, T*>& controls, int id);
     int PageWidth() const { return m_width - 220; }
 
     void* m_parent = nullptr;
     CSFView* m_pView = nullptr;
     bool m_deferContents = false;
     bool m_contentsBuilt = false;
+    bool m_settingsBuilt = false;
     QPointer<QWidget> m_widget;
     std::shared_ptr<CDevConfigWindowLogic> m_logic;
     MessageBoxFn m_messageBox;

@@ -23,12 +23,16 @@
 #include <QLineEdit>
 #include <QTimer>
 #include <QLabel>
+#include <QAbstractButton>
+#include <QAbstractSlider>
+#include <QComboBox>
 #include <QPixmap>
 #include <QTreeWidgetItem>
 
 #include "helper/DevTypeHelper.h"
 
 #include <chrono>
+#include <functional>
 #include <fstream>
 #include <cstdlib>
 #include <thread>
@@ -864,6 +868,178 @@ TEST_F(DevConfigPageTest, RefusedAccountIsAskedAgainInTheFramedLoginDialog)
     EXPECT_EQ(std::vector<std::string>{"Login"}, seen);
     ASSERT_TRUE(RunUntil([&] { Pump(); return window->GetLogic()->Frame().encodePage; }))
         << (messages.empty() ? "" : messages.back());
+}
+
+
+// A page made hidden and built when first shown, over the same session as
+// the fixture's page (which must be gone by then), with the camera listed.
+std::shared_ptr<CDevConfigEventImp> ShowDeferredPage(const std::shared_ptr<CLoginUILogic>& session,
+                                                     std::vector<std::string>& messages)
+{
+    std::shared_ptr<CDevConfigEventImp> page = CreateDevConfigEventImp(nullptr, session, true);
+    if (!page)
+        return nullptr;
+    page->SetMessageBox([&messages](const std::u16string& text, const std::u16string& title, int) {
+        messages.push_back(N(title) + ": " + N(text));
+        return 1;
+    });
+    RECT rc{0, 0, 1100, 560};
+    page->MovePage(&rc);
+    page->ShowPage(1);
+    DeviceInfoPtr camera = MakeDeviceInfo();
+    camera->searchRecord.ipVersion = 4;
+    CopyFixedText(camera->searchRecord.ip, "192.168.1.101");
+    CopyFixedText(camera->searchRecord.mac, "02:51:4c:00:01:01");
+    CopyFixedText(camera->searchRecord.deviceType, "IPC");
+    camera->searchRecord.port = 37777;
+    CopyFixedText(camera->userName, "admin");
+    CopyFixedText(camera->password, "Admin123456");
+    page->UpdateDevicesInTrees(camera, false, 0);
+    page->AddDevicesToTrees(camera->searchRecord, false, 0);
+    return page;
+}
+
+// Every widget on the page in stacking order: kind, place, shown, enabled and
+// what it holds. The door-phone tab is left out: a page built when first shown
+// makes it for the first door phone only.
+std::vector<std::string> DrawnWidgets(CDevConfigEventImp& page)
+{
+    std::vector<std::string> drawn;
+    CVDPConfigTabEventImp* doorPhone = page.GetBuiltVDPTab();
+    QWidget* doorPhoneTab = doorPhone ? dynamic_cast<QWidget*>(doorPhone->GetWnd()) : nullptr;
+    for (QObject* child : page.GetWidget()->children()) {
+        auto* w = qobject_cast<QWidget*>(child);
+        if (!w || w == doorPhoneTab)
+            continue;
+        const QRect g = w->geometry();
+        QString row = QString("%1 %2,%3 %4x%5 %6 %7").arg(w->metaObject()->className()).arg(g.x()).arg(g.y())
+                          .arg(g.width()).arg(g.height()).arg(w->isHidden() ? "hidden" : "shown")
+                          .arg(w->isEnabled() ? "on" : "off");
+        if (auto* label = qobject_cast<QLabel*>(w))
+            row += " '" + label->text() + "'";
+        for (auto* edit : w->findChildren<QLineEdit*>())
+            row += " edit '" + edit->text() + "'";
+        for (auto* combo : w->findChildren<QComboBox*>(QString(), Qt::FindDirectChildrenOnly))
+            row += QString(" combo %1/%2").arg(combo->currentIndex()).arg(combo->count());
+        if (auto* combo = qobject_cast<QComboBox*>(w))
+            row += QString(" combo %1/%2 '%3'").arg(combo->currentIndex()).arg(combo->count()).arg(combo->currentText());
+        if (auto* button = qobject_cast<QAbstractButton*>(w))
+            row += QString(" '%1' %2").arg(button->text()).arg(button->isChecked() ? "checked" : "");
+        if (auto* slider = qobject_cast<QAbstractSlider*>(w))
+            row += QString(" %1..%2 at %3").arg(slider->minimum()).arg(slider->maximum()).arg(slider->value());
+        drawn.push_back(row.toStdString());
+    }
+    return drawn;
+}
+
+void ExpectSameWidgets(const std::vector<std::string>& whole, const std::vector<std::string>& lazy)
+{
+    EXPECT_EQ(whole.size(), lazy.size());
+    for (size_t i = 0; i < std::min(whole.size(), lazy.size()); ++i)
+        EXPECT_EQ(whole[i], lazy[i]) << "widget " << i;
+}
+
+// The settings panel waits for the first device, then shows it as a page
+// built whole does: same widgets, same stacking, same values.
+TEST_F(DevConfigPageTest, PageBuiltWhenShownMakesItsSettingsForTheFirstDeviceAsAWholePageShowsThem)
+{
+    DoubleClickCamera();
+    ASSERT_TRUE(window->GetLogic()->Frame().encodePage) << (messages.empty() ? "" : messages.back());
+    const std::vector<std::string> wholeEncode = DrawnWidgets(*window);
+    ClickRadio(DC_TAB_IMAGE);
+    ASSERT_TRUE(window->GetLogic()->Image().loaded);
+    window->GetLogic()->StopPreview();
+    Pump();
+    const std::vector<std::string> wholeImage = DrawnWidgets(*window);
+    window->GetLogic()->StopPreview();
+    RunAll();
+    window.reset();
+
+    window = ShowDeferredPage(session, messages);
+    ASSERT_TRUE(window);
+    EXPECT_FALSE(window->IsSettingsBuilt());
+    EXPECT_TRUE(Visible(window->GetDevTree()));
+    EXPECT_TRUE(Visible(window->Label(DC_LBL_HINT)));
+    const size_t firstView = window->GetWidget()->children().size();
+    EXPECT_LT(firstView, wholeEncode.size() / 2) << "the first show built the settings panel";
+
+    DoubleClickCamera();
+    ASSERT_TRUE(window->IsSettingsBuilt());
+    ExpectSameWidgets(wholeEncode, DrawnWidgets(*window));
+    ClickRadio(DC_TAB_IMAGE);
+    ASSERT_TRUE(window->GetLogic()->Image().loaded);
+    window->GetLogic()->StopPreview();
+    Pump();
+    ExpectSameWidgets(wholeImage, DrawnWidgets(*window));
+}
+
+// Until it is needed the panel is not built; any way of reaching one of its
+// controls builds it once and draws what the logic holds by then.
+TEST_F(DevConfigPageTest, SettingsPanelIsBuiltOnceByWhatFirstReachesIt)
+{
+    const struct {
+        const char* name;
+        std::function<bool(CDevConfigEventImp&)> reach;
+    } cases[] = {
+        {"combo box", [](CDevConfigEventImp& w) { return w.Combo(DC_MAIN_BITRATE) != nullptr; }},
+        {"slider", [](CDevConfigEventImp& w) { return w.Slider(DC_IMG_GAMMA) != nullptr; }},
+        {"label", [](CDevConfigEventImp& w) { return w.Label(DC_AND_MAC) != nullptr; }},
+        {"button", [](CDevConfigEventImp& w) { return w.Button(DC_IMG_DEFAULT) != nullptr; }},
+        {"radio box", [](CDevConfigEventImp& w) { return w.Radio(DC_IMG_AUTO) != nullptr; }},
+        {"edit", [](CDevConfigEventImp& w) { return w.Edit(DC_ZAL_USER) != nullptr; }},
+        {"check box", [](CDevConfigEventImp& w) { return w.Check(DC_SUB_VIDEO) != nullptr; }},
+        {"focus dialog", [](CDevConfigEventImp& w) { return w.GetFocusDialog() != nullptr; }},
+        {"password dialog", [](CDevConfigEventImp& w) { return w.GetModifyPasswordDialog() != nullptr; }},
+        {"video pane", [](CDevConfigEventImp& w) { return w.GetVideoPane() != nullptr && w.PreviewWindow() != 0; }},
+        {"typing into a field of the panel",
+         [](CDevConfigEventImp& w) {
+             std::u16string typed = u"cm net";
+             w.EDIT_OnTextChange(DC_ZAL_APN, &typed[0]);
+             char16_t kept[16] = {};
+             w.m_edits.at(DC_ZAL_APN)->GetWindowTextW(kept, 16);
+             return std::u16string(kept) == u"cmnet";
+         }},
+        {"full screen",
+         [](CDevConfigEventImp& w) {
+             w.OnBtnFullScreen();
+             const bool full = w.IsFullScreen();
+             w.LeaveFullScreen();
+             return full;
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        window->GetLogic()->StopPreview();
+        RunAll();
+        window.reset();
+        messages.clear();
+        window = ShowDeferredPage(session, messages);
+        ASSERT_TRUE(window);
+        // The first view's own controls build nothing.
+        EXPECT_TRUE(window->Label(DC_LBL_HINT) && window->Edit(DC_DEV_SEARCH) && window->Button(DC_BTN_APPLY_TO) &&
+                    window->Radio(DC_TAB_ENCODE) && window->GetPeriodSlider());
+        EXPECT_FALSE(window->IsSettingsBuilt());
+        // State the logic took while the panel was not there.
+        EncodeModel& encode = window->GetLogic()->Encode();
+        encode.channel.items = {u"Channel 1", u"Channel 2"};
+        encode.channel.selected = 1;
+        window->RefreshEncode();
+        EXPECT_FALSE(window->IsSettingsBuilt());
+
+        EXPECT_TRUE(c.reach(*window));
+        ASSERT_TRUE(window->IsSettingsBuilt());
+        CSFComboBox* channel = window->Combo(DC_ENC_CHANNEL);
+        ASSERT_TRUE(channel);
+        EXPECT_EQ(2, channel->GetCount());
+        EXPECT_EQ(1, channel->GetCurSel());
+        const size_t built = window->GetWidget()->children().size();
+        EXPECT_TRUE(c.reach(*window));
+        DoubleClickCamera();
+        EXPECT_TRUE(window->GetLogic()->Frame().encodePage) << (messages.empty() ? "" : messages.back());
+        EXPECT_TRUE(Visible(channel));
+        EXPECT_EQ(built, window->GetWidget()->children().size()) << "the panel was built again";
+        EXPECT_EQ(channel, window->Combo(DC_ENC_CHANNEL));
+    }
 }
 
 } // namespace
