@@ -491,9 +491,11 @@ void BM_BareView(benchmark::State& state)
     App();
     const std::string path = FleetFile(n);
     double ms = 0, cpuMs = 0;
-    size_t heap = 0;
+    double heap = 0;
     for (auto _ : state) {
         QApplication::processEvents();
+        // What an earlier run left for deletion goes now, not while this one fills.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         const size_t before = HeapInUse();
         QElapsedTimer clock;
         clock.start();
@@ -539,7 +541,7 @@ void BM_BareView(benchmark::State& state)
             QApplication::processEvents();
             ms = clock.nsecsElapsed() / 1e6;
             cpuMs = ThreadCpuMs() - cpuStart;
-            heap = HeapInUse() - before;
+            heap = static_cast<double>(HeapInUse()) - static_cast<double>(before);
             if (model->rowCount() != n)
                 state.SkipWithError("rows missing");
         }
@@ -547,7 +549,7 @@ void BM_BareView(benchmark::State& state)
     }
     state.counters["ms_all_pages"] = ms;
     state.counters["us_per_device"] = ms * 1000.0 / n;
-    state.counters["heap_bytes_per_device"] = static_cast<double>(heap) / n;
+    state.counters["heap_bytes_per_device"] = heap / n;
     state.counters["ui_cpu_ms"] = cpuMs;
 }
 
