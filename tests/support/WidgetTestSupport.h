@@ -1,9 +1,11 @@
 #pragma once
 // Small helpers of the widget tests: a temporary resource folder with plain
-// pictures, and running a modal dialog with an action taken once it is up.
+// pictures, running a modal dialog with an action taken once it is up, and
+// what a user could see of a window.
 #include <QApplication>
 #include <QColor>
 #include <QImage>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
@@ -45,4 +47,37 @@ inline void WhenModalShown(std::function<void(QWidget*)> action)
         action(modal);
     });
     timer->start();
+}
+
+// What a user could see of a window: its title, size, every control's kind,
+// place, visibility, state and text, and the picture (shown for the grab).
+struct WindowLook {
+    std::string controls; // a line per control
+    QImage picture;
+};
+inline WindowLook LookOfWindow(QWidget* w)
+{
+    WindowLook look;
+    QStringList controls;
+    controls << w->windowTitle() << QString::number(w->width()) + "x" + QString::number(w->height());
+    for (QWidget* child : w->findChildren<QWidget*>()) {
+        const QRect g = child->geometry();
+        controls << QStringLiteral("%1 %2,%3 %4x%5 hidden=%6 enabled=%7 text=%8 checked=%9 index=%10")
+                        .arg(child->metaObject()->className())
+                        .arg(g.x())
+                        .arg(g.y())
+                        .arg(g.width())
+                        .arg(g.height())
+                        .arg(child->isHidden())
+                        .arg(child->isEnabled())
+                        .arg(child->property("text").toString())
+                        .arg(child->property("checked").toString())
+                        .arg(child->property("currentIndex").toString());
+    }
+    look.controls = controls.join('\n').toStdString();
+    w->show();
+    QApplication::processEvents();
+    look.picture = w->grab().toImage();
+    w->hide();
+    return look;
 }

@@ -12,6 +12,7 @@
 #include "helper/DevTypeHelper.h"
 #include "support/UpgradePageTestSupport.h"
 #include "support/UpgradeTestSupport.h"
+#include "support/WidgetTestSupport.h"
 #include "upgrade/UpgradeClock.h"
 #include "upgrade/UpgradeUILogic.h"
 #include "upgrade/ui/UpgradeDialogControls.h"
@@ -1134,39 +1135,8 @@ TEST_F(UpgradePageTest, RowsFindTheirRecordsWhenAddressesAreSharedOrChange)
 
 namespace {
 
-// What a user could see of a dialog: its title, size, every control's kind,
-// place, visibility, state and text, and the picture.
-struct DialogLook {
-    std::string controls; // a line per control
-    QImage picture;
-};
-DialogLook LookOf(void* window)
-{
-    QWidget* w = static_cast<QWidget*>(window);
-    DialogLook look;
-    QStringList controls;
-    controls << w->windowTitle() << QString::number(w->width()) + "x" + QString::number(w->height());
-    for (QWidget* child : w->findChildren<QWidget*>()) {
-        const QRect g = child->geometry();
-        controls << QStringLiteral("%1 %2,%3 %4x%5 hidden=%6 enabled=%7 text=%8 checked=%9 index=%10")
-                             .arg(child->metaObject()->className())
-                             .arg(g.x())
-                             .arg(g.y())
-                             .arg(g.width())
-                             .arg(g.height())
-                             .arg(child->isHidden())
-                             .arg(child->isEnabled())
-                             .arg(child->property("text").toString())
-                             .arg(child->property("checked").toString())
-                             .arg(child->property("currentIndex").toString());
-    }
-    look.controls = controls.join('\n').toStdString();
-    w->show();
-    QApplication::processEvents();
-    look.picture = w->grab().toImage();
-    w->hide();
-    return look;
-}
+using DialogLook = WindowLook;
+DialogLook LookOf(void* window) { return LookOfWindow(static_cast<QWidget*>(window)); }
 
 // A dialog built at once and one left to its first need, both given the
 // case's state, must look the same and keep the same title and OK state.

@@ -13,6 +13,7 @@
 #include "support/LoopTestSupport.h"
 #include "support/ProgramAppTestSupport.h"
 #include "support/SpreadsheetTestSupport.h"
+#include "support/WidgetTestSupport.h"
 #include "vdpconfig/VDPTypes.h"
 #include "vdpproject/ui/VDPConfigEventImp.h"
 
@@ -522,39 +523,8 @@ TEST(VDPProjectList, WebPagesOpenByAddressAndPortOnly)
 
 namespace {
 
-// What a user could see of a dialog's window: every control's kind, place,
-// visibility, state and text, the title, and the picture.
-struct DialogLook {
-    std::string controls; // a line per control
-    QImage picture;
-};
-DialogLook Look(void* window)
-{
-    QWidget* w = Widget(window);
-    DialogLook look;
-    QStringList controls;
-    controls << w->windowTitle() << QString::number(w->width()) + "x" + QString::number(w->height());
-    for (QWidget* child : w->findChildren<QWidget*>()) {
-        const QRect g = child->geometry();
-        controls << QStringLiteral("%1 %2,%3 %4x%5 hidden=%6 enabled=%7 text=%8 checked=%9 index=%10")
-                             .arg(child->metaObject()->className())
-                             .arg(g.x())
-                             .arg(g.y())
-                             .arg(g.width())
-                             .arg(g.height())
-                             .arg(child->isHidden())
-                             .arg(child->isEnabled())
-                             .arg(child->property("text").toString())
-                             .arg(child->property("checked").toString())
-                             .arg(child->property("currentIndex").toString());
-    }
-    look.controls = controls.join('\n').toStdString();
-    w->show();
-    QApplication::processEvents();
-    look.picture = w->grab().toImage();
-    w->hide();
-    return look;
-}
+using DialogLook = WindowLook;
+DialogLook Look(void* window) { return LookOfWindow(Widget(window)); }
 
 // Builds a dialog at once or leaves it to the first call that needs it,
 // gives it the case's state, and returns its look.
