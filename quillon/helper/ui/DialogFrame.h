@@ -3,6 +3,10 @@
 // white client area, the title in Tahoma 11 on the left.
 #include "widgets/SFDialog.h"
 #include "widgets/SFSkinStyle.h"
+
+#include <QPointer>
+#include <QWidget>
+
 #include <functional>
 
 void SetDialogFrameStyle(DialogStyle* style);
@@ -19,3 +23,21 @@ struct FramedDialogOptions
 // the dialog cannot be made.
 CSFDialog* CreateFramedDialog(ISFDialogEvent* sink, void* parent, const char16_t* title, int width, int height,
                               const FramedDialogOptions& options = FramedDialogOptions());
+
+// The parent window of a dialog whose window is built on first need, later
+// than its controller: a build after that window went must make nothing.
+class DeferredDialogParent
+{
+public:
+    explicit DeferredDialogParent(void* window = nullptr)
+        : m_window(window), m_alive(static_cast<QWidget*>(window))
+    {
+    }
+    void* Window() const { return m_window; }
+    // A parent was given and has been destroyed since.
+    bool Gone() const { return m_window != nullptr && m_alive.isNull(); }
+
+private:
+    void* m_window = nullptr;
+    QPointer<QObject> m_alive;
+};

@@ -8,8 +8,6 @@
 #include "template/ui/ITemplateEditHost.h"
 #include "template/ui/TemplateEditEventImp.h"
 
-#include <QWidget>
-
 #include <cstdio>
 
 using SF_SOFT_BASE::CSFStreamConvert;
@@ -49,8 +47,7 @@ bool IsTemplatePathLengthOk(const std::string& path)
 
 CTempletOptionDlg::CTempletOptionDlg(std::weak_ptr<CTemplateEditEventImp> edit,
                                      std::weak_ptr<ITemplateUsingTarget> target, void* parent)
-    : m_edit(std::move(edit)), m_target(std::move(target)), m_pParent(parent),
-      m_parentObject(static_cast<QObject*>(static_cast<QWidget*>(parent)))
+    : m_edit(std::move(edit)), m_target(std::move(target)), m_parent(parent)
 {
 }
 
@@ -72,7 +69,7 @@ int CTempletOptionDlg::SetMode(int mode)
 
 void CTempletOptionDlg::Build()
 {
-    if (m_pParent && !m_parentObject)
+    if (m_parent.Gone())
         return;
     FramedDialogOptions options;
     options.made = [this](CSFDialog* made) {
@@ -80,7 +77,7 @@ void CTempletOptionDlg::Build()
         m_dialogObject = dynamic_cast<QObject*>(made);
         made->MoveWindow(0, 0, kWidth, kHeight);
     };
-    CreateFramedDialog(this, m_pParent, Title(m_mode), kWidth, kHeight, options);
+    CreateFramedDialog(this, m_parent.Window(), Title(m_mode), kWidth, kHeight, options);
     if (m_pathGiven && m_pPath)
         m_pPath->SetWindowTextW(CSFStreamConvert::ToWide(m_path, kUtf8).c_str());
 }

@@ -4,6 +4,7 @@
 // ("Save As"), any other mode hands it to the application page. Paths are
 // UTF-8. Interface thread only. Its window is built by the first call that
 // needs it, not with the page.
+#include "helper/ui/DialogFrame.h"
 #include "widgets/SFWidgetFacade.h"
 
 #include <QObject>
@@ -78,8 +79,7 @@ private:
 
     std::weak_ptr<CTemplateEditEventImp> m_edit;
     std::weak_ptr<ITemplateUsingTarget> m_target;
-    void* m_pParent = nullptr;
-    QPointer<QObject> m_parentObject;  // a build after the parent went makes nothing
+    DeferredDialogParent m_parent;
     CSFDialog* m_pDialog = nullptr;
     QPointer<QObject> m_dialogObject;  // gone when its parent window went first
     CSFStatic* m_pLabel = nullptr;

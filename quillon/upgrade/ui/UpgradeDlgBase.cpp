@@ -4,18 +4,16 @@
 #include "helper/ui/SkinnedControls.h"
 #include "upgrade/ui/UpgradeDialogControls.h"
 
-#include <QWidget>
-
 CUpgradeDlgBase::CUpgradeDlgBase(std::weak_ptr<CUpgradeEventImp> page, void* parent, int width, int height,
                                  unsigned int typeBoxId)
-    : m_page(std::move(page)), m_pParent(parent), m_parentObject(static_cast<QWidget*>(parent)), m_nWidth(width),
+    : m_page(std::move(page)), m_parent(parent), m_nWidth(width),
       m_nHeight(height), m_nTypeBoxId(typeBoxId)
 {
 }
 
 void CUpgradeDlgBase::EnsureBuilt()
 {
-    if (m_pDialog || (m_pParent && !m_parentObject))
+    if (m_pDialog || m_parent.Gone())
         return;
     InitDlg();
 }
@@ -29,7 +27,7 @@ void CUpgradeDlgBase::DestroyDialog()
 
 void CUpgradeDlgBase::CreateFrame(const char16_t* title)
 {
-    CreateUpgradeDialog(this, m_pParent, m_nWidth, m_nHeight, title, m_pDialog);
+    CreateUpgradeDialog(this, m_parent.Window(), m_nWidth, m_nHeight, title, m_pDialog);
 }
 
 void* CUpgradeDlgBase::CreateCloseButtonInFrame()

@@ -4,9 +4,8 @@
 // options (upgrade type, clear config) and the keys Esc and Enter.
 // Interface thread only. The window is built by the first call that needs
 // it, not with the page.
+#include "helper/ui/DialogFrame.h"
 #include "widgets/SFWidgetFacade.h"
-
-#include <QPointer>
 
 #include <memory>
 
@@ -58,8 +57,7 @@ protected:
     void CreateOKButton(void* wnd);
 
     std::weak_ptr<CUpgradeEventImp> m_page;
-    void* m_pParent = nullptr;
-    QPointer<QObject> m_parentObject; // a build after the parent went makes nothing
+    DeferredDialogParent m_parent;
     const int m_nWidth;
     const int m_nHeight;
     const unsigned int m_nTypeBoxId;

@@ -7,8 +7,6 @@
 
 #include <QDebug>
 #include <QRegularExpression>
-#include <QWidget>
-
 namespace {
 
 const int kWidth = 800, kHeight = 500;
@@ -27,18 +25,17 @@ std::shared_ptr<CVDFastAddNodeFileDlg> CVDFastAddNodeFileDlg::CreateInstance(con
                                                                              void* parentWindow)
 {
     auto dlg = std::make_shared<CVDFastAddNodeFileDlg>(page);
-    dlg->m_pParent = parentWindow;
-    dlg->m_parentObject = static_cast<QWidget*>(parentWindow);
+    dlg->m_parent = DeferredDialogParent(parentWindow);
     return dlg;
 }
 
 void CVDFastAddNodeFileDlg::EnsureBuilt()
 {
-    if (m_pDialog || (m_pParent && !m_parentObject))
+    if (m_pDialog || m_parent.Gone())
         return;
     FramedDialogOptions options;
     options.name = u"VTPNode";
-    m_pDialog = CreateFramedDialog(this, m_pParent, u"VTPNode", kWidth, kHeight, options);
+    m_pDialog = CreateFramedDialog(this, m_parent.Window(), u"VTPNode", kWidth, kHeight, options);
 }
 
 CVDFastAddNodeFileDlg::CVDFastAddNodeFileDlg(const std::weak_ptr<IVDPFastAddPage>& page) : m_page(page) {}

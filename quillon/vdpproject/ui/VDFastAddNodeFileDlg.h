@@ -5,10 +5,9 @@
 // checks the input, keeps it as the fast-add plan and asks the page to add
 // the nodes. Interface thread only. Its window is built by the first call
 // that needs it, not with the page.
+#include "helper/ui/DialogFrame.h"
 #include "vdpproject/VDPProjectTypes.h"
 #include "widgets/SFWidgetFacade.h"
-
-#include <QPointer>
 
 #include <memory>
 
@@ -95,8 +94,7 @@ private:
     int Message(const char16_t* key);
     QString Text(const CSFEditCtrl* edit) const;
 
-    void* m_pParent = nullptr;
-    QPointer<QObject> m_parentObject; // a build after the parent went makes nothing
+    DeferredDialogParent m_parent;
     CSFDialog* m_pDialog = nullptr;
     std::weak_ptr<IVDPFastAddPage> m_page;
     VDP_FAST_NODE_INFO m_plan;

@@ -6,8 +6,6 @@
 #include "helper/ui/MessageBox.h"
 #include "helper/ui/SkinnedControls.h"
 
-#include <QWidget>
-
 #include <cstring>
 
 namespace {
@@ -35,18 +33,17 @@ std::shared_ptr<CVDPModifyRoomFileDlg> CVDPModifyRoomFileDlg::CreateInstance(
     const std::weak_ptr<IVDPModifyRoomPage>& page, void* parentWindow)
 {
     auto dlg = std::make_shared<CVDPModifyRoomFileDlg>(page);
-    dlg->m_pParent = parentWindow;
-    dlg->m_parentObject = static_cast<QWidget*>(parentWindow);
+    dlg->m_parent = DeferredDialogParent(parentWindow);
     return dlg;
 }
 
 void CVDPModifyRoomFileDlg::EnsureBuilt()
 {
-    if (m_pDialog || (m_pParent && !m_parentObject))
+    if (m_pDialog || m_parent.Gone())
         return;
     FramedDialogOptions options;
     options.name = u"VDPModifyRoom";
-    m_pDialog = CreateFramedDialog(this, m_pParent, u"VDPNodeMDRoom", kSize, kSize, options);
+    m_pDialog = CreateFramedDialog(this, m_parent.Window(), u"VDPNodeMDRoom", kSize, kSize, options);
 }
 
 CVDPModifyRoomFileDlg::CVDPModifyRoomFileDlg(const std::weak_ptr<IVDPModifyRoomPage>& page) : m_page(page)

@@ -3,11 +3,10 @@
 // node is configured (a fence, unit or villa station's room number, 8001 to
 // 8099, or a confirm station's room extension, 200 to 299). Interface thread only.
 // Its window is built by the first call that needs it, not with the page.
+#include "helper/ui/DialogFrame.h"
 #include "vdpproject/VDPProjectTypes.h"
 #include "vdpproject/VDPTreeModel.h"
 #include "widgets/SFWidgetFacade.h"
-
-#include <QPointer>
 
 #include <memory>
 #include <string>
@@ -57,8 +56,7 @@ private:
     void Message(const char16_t* key);
     void Commit();
 
-    void* m_pParent = nullptr;
-    QPointer<QObject> m_parentObject; // a build after the parent went makes nothing
+    DeferredDialogParent m_parent;
     CSFDialog* m_pDialog = nullptr;
     std::weak_ptr<IVDPModifyRoomPage> m_page;
     _VDP_NODE_DEVINFO m_node{};

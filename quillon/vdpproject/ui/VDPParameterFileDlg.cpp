@@ -8,8 +8,6 @@
 #include "helper/ui/SkinnedControls.h"
 #include "vdpproject/VDPGlobalParameters.h"
 
-#include <QWidget>
-
 namespace {
 
 const int kWidth = 800, kHeight = 400;
@@ -60,18 +58,17 @@ std::shared_ptr<CVDPParameterFileDlg> CVDPParameterFileDlg::CreateInstance(const
                                                                            void* parentWindow)
 {
     auto dlg = std::make_shared<CVDPParameterFileDlg>(page);
-    dlg->m_pParent = parentWindow;
-    dlg->m_parentObject = static_cast<QWidget*>(parentWindow);
+    dlg->m_parent = DeferredDialogParent(parentWindow);
     return dlg;
 }
 
 void CVDPParameterFileDlg::EnsureBuilt()
 {
-    if (m_pDialog || (m_pParent && !m_parentObject))
+    if (m_pDialog || m_parent.Gone())
         return;
     FramedDialogOptions options;
     options.name = u"VDPParameter";
-    m_pDialog = CreateFramedDialog(this, m_pParent, u"Global Parameters", kWidth, kHeight, options);
+    m_pDialog = CreateFramedDialog(this, m_parent.Window(), u"Global Parameters", kWidth, kHeight, options);
 }
 
 CVDPParameterFileDlg::CVDPParameterFileDlg(const std::weak_ptr<IVDPParameterPage>& page)

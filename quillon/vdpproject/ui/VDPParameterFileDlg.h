@@ -5,10 +5,9 @@
 // keeps its operations disabled until these are confirmed once. The
 // passwords are shown masked. Interface thread only. Its window is built by
 // the first call that needs it, not with the page.
+#include "helper/ui/DialogFrame.h"
 #include "vdpproject/VDPProjectTypes.h"
 #include "widgets/SFWidgetFacade.h"
-
-#include <QPointer>
 
 #include <memory>
 
@@ -78,8 +77,7 @@ public:
 private:
     void EnsureBuilt();
 
-    void* m_pParent = nullptr;
-    QPointer<QObject> m_parentObject; // a build after the parent went makes nothing
+    DeferredDialogParent m_parent;
     CSFDialog* m_pDialog = nullptr;
     std::weak_ptr<IVDPParameterPage> m_page;
     VDP_GLOBAL_PARAM m_params;

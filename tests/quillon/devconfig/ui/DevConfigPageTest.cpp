@@ -39,6 +39,21 @@
 
 namespace {
 
+// The shipped fleet's first camera, with its login, listed in the page's trees.
+void ListShippedCamera(CDevConfigEventImp& page)
+{
+    DeviceInfoPtr camera = MakeDeviceInfo();
+    camera->searchRecord.ipVersion = 4;
+    CopyFixedText(camera->searchRecord.ip, "192.168.1.101");
+    CopyFixedText(camera->searchRecord.mac, "02:51:4c:00:01:01");
+    CopyFixedText(camera->searchRecord.deviceType, "IPC");
+    camera->searchRecord.port = 37777;
+    CopyFixedText(camera->userName, "admin");
+    CopyFixedText(camera->password, "Admin123456");
+    page.UpdateDevicesInTrees(camera, false, 0);
+    page.AddDevicesToTrees(camera->searchRecord, false, 0);
+}
+
 class DevConfigPageTest : public SessionTest {
 protected:
     void SetUp() override
@@ -53,16 +68,7 @@ protected:
         resources = std::make_unique<ResourceFolderScope>(QStringLiteral(QUILLON_RESOURCE_DIR));
         window = ShowDevConfigPage(session, messages, 560);
         ASSERT_TRUE(window);
-        DeviceInfoPtr camera = MakeDeviceInfo();
-        camera->searchRecord.ipVersion = 4;
-        CopyFixedText(camera->searchRecord.ip, "192.168.1.101");
-        CopyFixedText(camera->searchRecord.mac, "02:51:4c:00:01:01");
-        CopyFixedText(camera->searchRecord.deviceType, "IPC");
-        camera->searchRecord.port = 37777;
-        CopyFixedText(camera->userName, "admin");
-        CopyFixedText(camera->password, "Admin123456");
-        window->UpdateDevicesInTrees(camera, false, 0);
-        window->AddDevicesToTrees(camera->searchRecord, false, 0);
+        ListShippedCamera(*window);
     }
     void TearDown() override
     {
@@ -886,16 +892,7 @@ std::shared_ptr<CDevConfigEventImp> ShowDeferredPage(const std::shared_ptr<CLogi
     RECT rc{0, 0, 1100, 560};
     page->MovePage(&rc);
     page->ShowPage(1);
-    DeviceInfoPtr camera = MakeDeviceInfo();
-    camera->searchRecord.ipVersion = 4;
-    CopyFixedText(camera->searchRecord.ip, "192.168.1.101");
-    CopyFixedText(camera->searchRecord.mac, "02:51:4c:00:01:01");
-    CopyFixedText(camera->searchRecord.deviceType, "IPC");
-    camera->searchRecord.port = 37777;
-    CopyFixedText(camera->userName, "admin");
-    CopyFixedText(camera->password, "Admin123456");
-    page->UpdateDevicesInTrees(camera, false, 0);
-    page->AddDevicesToTrees(camera->searchRecord, false, 0);
+    ListShippedCamera(*page);
     return page;
 }
 

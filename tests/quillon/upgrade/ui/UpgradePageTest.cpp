@@ -1214,3 +1214,23 @@ TEST_F(UpgradePageTest, DialogsAreBuiltOnFirstNeedAndShowWhatCameBefore)
     for (const auto& c : typeCases)
         ExpectLateBuiltEqualsEarly<Type>(&window, c.name, c.give, noState);
 }
+
+// A dialog left unbuilt whose parent window has gone builds nothing: its calls
+// are taken without a window, and it keeps what it was given.
+TEST_F(UpgradePageTest, DialogsWhoseParentWentBuildNothing)
+{
+    auto* parent = new QWidget;
+    auto file = CUpgradeFileDlg::Create(std::weak_ptr<CUpgradeEventImp>(), parent);
+    auto type = CUpgradeTypeDlg::Create(std::weak_ptr<CUpgradeEventImp>(), parent);
+    delete parent;
+    file->SetDeviceGroup(2);
+    file->SetSelectedCount(3);
+    file->TakeBrowsedPath(u"fw.bin");
+    type->SetDeviceGroup(2);
+    EXPECT_EQ(nullptr, file->GetDialog());
+    EXPECT_EQ(nullptr, type->GetDialog());
+    EXPECT_FALSE(file->IsBuilt());
+    auto live = CUpgradeFileDlg::Create(std::weak_ptr<CUpgradeEventImp>(), &window);
+    live->SetSelectedCount(3);
+    EXPECT_EQ(live->GetTitle(), file->GetTitle());
+}
