@@ -773,8 +773,10 @@ void CUpgradeUILogic::UpgradeSucceeded(const UpgradeTaskPtr& task)
     ShowResult(task, true, RESULT_SUCCESS);
     task->succeeded = 1;
     // The list learns at once that the device holds new firmware.
-    if (std::shared_ptr<IUpgradeUIPage> page = Page())
+    if (std::shared_ptr<IUpgradeUIPage> page = Page()) {
         page->MarkDeviceUpgraded(FIELD(task, ip), FIELD(task, mac));
+        page->ShowUpgradedVersion(FIELD(task, ip), FIELD(task, mac));
+    }
     task->state = UPGRADE_STATE_ENDED;
     task->portSwitch = 1;
     task->failMode = FAIL_MODE_NONE;
@@ -961,9 +963,8 @@ void CUpgradeUILogic::Task_StopUpgrade_Ret(const UpgradeTaskPtr& task, int32_t u
                                            bool afterResult)
 {
     if (afterResult) {
-        for (const UpgradeTaskPtr& t : m_tasks.Snapshot())
-            if (t->state != UPGRADE_STATE_ENDED)
-                return;
+        if (!m_tasks.AllEnded())
+            return;
         m_upgradeStatus = 0;
         if (std::shared_ptr<IUpgradeUIPage> page = Page()) {
             page->SetStopState(true);
@@ -992,11 +993,10 @@ void CUpgradeUILogic::StartNextTask()
 {
     if (m_running >= kWindow || m_stopping)
         return;
-    const std::vector<UpgradeTaskPtr> tasks = m_tasks.Snapshot();
+    // The next record is found by its place: a finish costs the same early and late in a batch.
     const int next = m_lastStarted + 1;
-    if (next < int(tasks.size())) {
+    if (UpgradeTaskPtr task = m_tasks.At(next)) {
         m_lastStarted = next;
-        const UpgradeTaskPtr& task = tasks[next];
         task->state = UPGRADE_STATE_WAITING;
         if (task->mac[0] == 0)
             SafeStrCopy(task->mac, sizeof(task->mac), "NULL");
@@ -1005,6 +1005,7 @@ void CUpgradeUILogic::StartNextTask()
         StartUpgradeByGroup(task, next % kWindow);
         return;
     }
+    const std::vector<UpgradeTaskPtr> tasks = m_tasks.Snapshot();
     std::shared_ptr<IUpgradeUIPage> page = Page();
     bool allEnded = true;
     for (const UpgradeTaskPtr& task : tasks) {

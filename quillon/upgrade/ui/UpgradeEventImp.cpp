@@ -725,7 +725,9 @@ void CUpgradeEventImp::OnDeviceDisconnect(int32_t loginHandle, const std::string
 {
     if (!m_logic)
         return;
-    auto views = ConnectionViews(m_logic->Tasks().Snapshot());
+    // Only records holding the handle take part in the rules: a dropped device
+    // costs the same in a batch of any size.
+    auto views = ConnectionViews(m_logic->Tasks().WithLoginHandle(loginHandle));
     const std::vector<ConnectionView> before = Copies(views);
     const std::vector<ConnectionStep> steps = DecideUpgradeDisconnect(views, loginHandle, IsAndroidView);
     WriteBack(views, before);
@@ -755,7 +757,7 @@ void CUpgradeEventImp::OnDeviceReconnect(int32_t loginHandle, const std::string&
 {
     if (!m_logic)
         return;
-    auto views = ConnectionViews(m_logic->Tasks().Snapshot());
+    auto views = ConnectionViews(m_logic->Tasks().WithLoginHandle(loginHandle));
     for (const ConnectionStep& step : DecideUpgradeReconnect(views, loginHandle, IsAndroidView))
         m_logic->RetryUpgrade(views[size_t(step.index)]->task);
 }
@@ -812,14 +814,16 @@ void CUpgradeEventImp::SetListSortEnable(bool enable)
 
 void CUpgradeEventImp::MarkDeviceUpgraded(const std::string& ip, const std::string& mac)
 {
-    std::shared_ptr<CDeviceListUILogic> list = m_host.deviceList ? m_host.deviceList() : nullptr;
-    if (!list)
-        return;
-    for (const DeviceInfoPtr& device : list->GetDeviceList())
-        if (FixedText(device->searchRecord.ip) == ip && Upper(FixedText(device->searchRecord.mac)) == Upper(mac))
-            device->refreshAtSearch = true;
+    // By the list's index: the end of a batch marks every upgraded device again.
+    if (std::shared_ptr<CDeviceListUILogic> list = m_host.deviceList ? m_host.deviceList() : nullptr)
+        list->MarkRefreshAtSearch(ip, mac);
+}
+
+void CUpgradeEventImp::ShowUpgradedVersion(const std::string& ip, const std::string& mac)
+{
     // The row shows the device's new version as soon as it answers after its restart.
-    list->RefreshListedDevice(ip, mac);
+    if (std::shared_ptr<CDeviceListUILogic> list = m_host.deviceList ? m_host.deviceList() : nullptr)
+        list->RefreshListedDevice(ip, mac);
 }
 
 void CUpgradeEventImp::SetRowProgress(int row, int percent)
@@ -851,7 +855,8 @@ void CUpgradeEventImp::ShowResult(int row, bool success, int code)
     skin.pressedImage = success ? u"ok_press.png" : u"erro_press.png";
     skin.disabledImage = skin.normalImage;
     const std::u16string caption = Lang(u"Result");
-    m_pListCtrl->AddOneOperateBtn(row, kColIp, kBtnResult, caption.c_str(), skin, 16, 16, 100);
+    // Drawn by the list: a batch of thousands of rows leaves no widget per row.
+    m_pListCtrl->AddPaintedOperateBtn(row, kColIp, kBtnResult, caption.c_str(), skin, 16, 16, 100, true, false);
     m_pListCtrl->SetItemData(row, static_cast<unsigned long>(code), kColCheck);
 }
 

@@ -20,6 +20,7 @@
 #include "upgrade/ui/UpgradeFileDlg.h"
 #include "upgrade/ui/UpgradeFilterEventImp.h"
 #include "upgrade/ui/UpgradeTypeDlg.h"
+#include "widgets/SFQTListCtrl.h"
 #include "widgets/SFQTStyleHelper.h"
 
 #include <gtest/gtest.h>
@@ -33,6 +34,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
+#include <QProgressBar>
+#include <QScrollBar>
 #include <QWidget>
 
 #include <algorithm>
@@ -963,6 +966,94 @@ TEST_F(UpgradePageTest, TwentyDevicesOfEveryKindEndEachWithTheirOwnOutcome)
 // What happens meanwhile (rows written by number, a device removed or changed,
 // more devices, the page hidden again) leaves it as a page that took the whole
 // list in one step at the same moments.
+// A batch over more rows than the page shows, as the program runs it: at the
+// start only the rows in sight get a progress bar's widgets, a row scrolled to
+// shows its bar, every row ends with its own result (drawn, no widget), the
+// device list learns which devices to query again, and no row keeps a widget.
+TEST_F(UpgradePageTest, LongBatchShowsBarsInSightAndEndsEveryRowWithItsResult)
+{
+    const int n = 30;
+    const std::vector<Device> devices = Cameras(n);
+    ASSERT_EQ(CorvaLoadFleetText(Fleet(devices).c_str()), 1);
+    struct NoPages : IDeviceListHost {
+    };
+    auto listHost = std::make_shared<NoPages>();
+    std::shared_ptr<CDeviceListUILogic> found = CreateDeviceListUILogic(listHost);
+    found->SetRetryScheduler([](int, std::function<void()>) {});
+    UpgradePageHost host;
+    host.parentWindow = &window;
+    host.deviceList = [found]() { return found; };
+    std::shared_ptr<CUpgradeEventImp> batch = CreateUpgradeEventImp(host);
+    QWidget* view = static_cast<QWidget*>(batch->PageWnd());
+    view->setGeometry(0, 0, 1100, 640);
+    batch->OnSize(0, 1100, 640);
+    batch->MirrorDeviceList(found, true);
+    for (const Device& d : devices) {
+        DeviceInfoPtr info = MakeDeviceInfo();
+        SearchDeviceRecord& r = info->searchRecord;
+        r.ipVersion = 4;
+        CopyFixedText(r.ip, d.ip);
+        CopyFixedText(r.mac, d.mac);
+        CopyFixedText(r.deviceType, d.type);
+        CopyFixedText(r.detailType, d.type + "-model");
+        CopyFixedText(r.version, d.version);
+        r.port = 37777;
+        r.initStatus = 2;
+        info->addedByHand = 1;
+        CopyFixedText(info->userName, "admin");
+        CopyFixedText(info->password, "good-pass");
+        ASSERT_EQ(found->Task_InsertDevice(info), 0);
+    }
+    auto* rows = dynamic_cast<CSFQTListCtrl*>(batch->GetListCtrl());
+    ASSERT_TRUE(rows);
+    ASSERT_EQ(rows->GetItemCount(), n);
+    window.show();
+    view->show();
+    QApplication::processEvents();
+    for (int row = 0; row < n; ++row)
+        rows->SetCheck(row, row == 7 ? 0 : 1); // one device stays out
+    auto bar = [&](int row) -> QProgressBar* {
+        QWidget* holder = rows->cellWidget(row, 7);
+        QProgressBar* shown = holder ? holder->findChild<QProgressBar*>() : nullptr;
+        return shown && shown->isVisibleTo(holder) ? shown : nullptr;
+    };
+
+    batch->StartUpgradeAll("fw.bin");
+    QApplication::processEvents();
+    const int inSight = rows->rowAt(rows->viewport()->height() - 1) + 1;
+    ASSERT_GT(inSight, 3);
+    ASSERT_LT(inSight, n - 5);
+    EXPECT_LE(rows->CellWidgetCount(), inSight);
+    EXPECT_TRUE(bar(0));
+    EXPECT_FALSE(bar(7)) << "not in the batch";
+    EXPECT_EQ(rows->cellWidget(n - 1, 7), nullptr);
+    EXPECT_EQ(Text(rows, n - 1, 8), "Waiting...");
+    rows->verticalScrollBar()->setValue(rows->verticalScrollBar()->maximum());
+    QApplication::processEvents();
+    ASSERT_TRUE(bar(n - 1)) << "a waiting row scrolled to shows its bar";
+    EXPECT_EQ(bar(n - 1)->value(), 0);
+
+    RunAll();
+    EXPECT_EQ(batch->GetUpgradeStatus(), 0);
+    QApplication::processEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(rows->CellWidgetCount(), 0) << "rows back to idle hold no widget";
+    for (int row = 0; row < n; ++row) {
+        SCOPED_TRACE(row);
+        const bool ticked = row != 7;
+        EXPECT_EQ(batch->GetResultCode(row), ticked ? 0 : CUpgradeEventImp::kNoResult);
+        const CSFQTListCtrl::PaintedButtonState result = rows->PaintedButton(row, 1156);
+        EXPECT_EQ(result.found && result.visible, ticked);
+        const DeviceInfoPtr device = found->FindListedDevice(devices[size_t(row)].ip, devices[size_t(row)].mac);
+        ASSERT_TRUE(device);
+        EXPECT_EQ(device->refreshAtSearch, ticked);
+        const CSFQTListCtrl::PaintedButtonState upgrade = rows->PaintedButton(row, 1103);
+        EXPECT_TRUE(upgrade.found && upgrade.visible && upgrade.enabled);
+    }
+    window.hide();
+    batch.reset();
+}
+
 TEST_F(UpgradePageTest, PageOpenedLateFillsInPartsAndEndsAsInOneStep)
 {
     struct NoPages : IDeviceListHost {
