@@ -1018,11 +1018,12 @@ TEST_F(UpgradePageTest, LongBatchShowsBarsInSightAndEndsEveryRowWithItsResult)
         return shown && shown->isVisibleTo(holder) ? shown : nullptr;
     };
 
-    batch->StartUpgradeAll("fw.bin");
-    QApplication::processEvents();
     const int inSight = rows->rowAt(rows->viewport()->height() - 1) + 1;
     ASSERT_GT(inSight, 3);
     ASSERT_LT(inSight, n - 5);
+    batch->StartUpgradeAll("fw.bin");
+    EXPECT_LE(rows->CellWidgetCount(), inSight) << "the OK itself makes widgets for the rows in sight only";
+    QApplication::processEvents();
     EXPECT_LE(rows->CellWidgetCount(), inSight);
     EXPECT_TRUE(bar(0));
     EXPECT_FALSE(bar(7)) << "not in the batch";
