@@ -41,19 +41,22 @@
 
 namespace {
 
-// The shipped fleet's first camera, with its login, listed in the page's trees.
-void ListShippedCamera(CDevConfigEventImp& page)
+// A camera of the shipped fleet (by default its first, with its login), listed
+// in the page's trees at a position.
+void ListShippedCamera(CDevConfigEventImp& page, const char* ip = "192.168.1.101",
+                       const char* mac = "02:51:4c:00:01:01", const std::string& user = "admin",
+                       const std::string& password = "Admin123456", int position = 0)
 {
     DeviceInfoPtr camera = MakeDeviceInfo();
     camera->searchRecord.ipVersion = 4;
-    CopyFixedText(camera->searchRecord.ip, "192.168.1.101");
-    CopyFixedText(camera->searchRecord.mac, "02:51:4c:00:01:01");
+    CopyFixedText(camera->searchRecord.ip, ip);
+    CopyFixedText(camera->searchRecord.mac, mac);
     CopyFixedText(camera->searchRecord.deviceType, "IPC");
     camera->searchRecord.port = 37777;
-    CopyFixedText(camera->userName, "admin");
-    CopyFixedText(camera->password, "Admin123456");
-    page.UpdateDevicesInTrees(camera, false, 0);
-    page.AddDevicesToTrees(camera->searchRecord, false, 0);
+    CopyFixedText(camera->userName, user);
+    CopyFixedText(camera->password, password);
+    page.UpdateDevicesInTrees(camera, false, position);
+    page.AddDevicesToTrees(camera->searchRecord, false, position);
 }
 
 class DevConfigPageTest : public SessionTest {
@@ -585,16 +588,7 @@ TEST_F(DevConfigPageTest, ApplyToShowsTheMultiTreeAndReturnRestoresThePage)
         v.User = u"admin";
         v.Password = u"vader";
     });
-    DeviceInfoPtr found = MakeDeviceInfo();
-    found->searchRecord.ipVersion = 4;
-    CopyFixedText(found->searchRecord.ip, "192.168.1.102");
-    CopyFixedText(found->searchRecord.mac, "02:51:4c:00:01:02");
-    CopyFixedText(found->searchRecord.deviceType, "IPC");
-    found->searchRecord.port = 37777;
-    CopyFixedText(found->userName, GetSearchLoginUser());
-    CopyFixedText(found->password, GetSearchLoginPassword());
-    window->UpdateDevicesInTrees(found, false, 1);
-    window->AddDevicesToTrees(found->searchRecord, false, 1);
+    ListShippedCamera(*window, "192.168.1.102", "02:51:4c:00:01:02", GetSearchLoginUser(), GetSearchLoginPassword(), 1);
     window->BTN_OnClicked(DC_BTN_APPLY_TO);
     QApplication::processEvents();
     EXPECT_TRUE(window->GetLogic()->Frame().applyTo);
