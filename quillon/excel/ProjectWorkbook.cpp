@@ -96,31 +96,46 @@ std::string LevelOrSlash(const char* field, size_t size)
 
 // Merges the new rows into the list: each takes the place of the first
 // record with its serial number, at the end of the list. One look-up per
-// row, so a large workbook costs no walk over the list per row.
-ProjectDeviceList MergeBySerial(const ProjectDeviceList& devices, ProjectDeviceList& added)
+// row, so a large workbook costs no walk over the list per row. The new rows
+// are moved, the list's own records copied (it stays as it was when the
+// import fails later).
+ProjectDeviceList MergeBySerial(const ProjectDeviceList& devices, std::deque<PROJECT_DEVICE_INFO_EX>& added)
 {
-    std::vector<const PROJECT_DEVICE_INFO_EX*> order;
+    struct Place
+    {
+        const PROJECT_DEVICE_INFO_EX* old = nullptr;
+        PROJECT_DEVICE_INFO_EX* fresh = nullptr;
+    };
+    struct Serial
+    {
+        size_t first = 0; // the oldest place still taken
+        std::vector<size_t> places;
+    };
+    std::vector<Place> order;
     order.reserve(devices.size() + added.size());
-    std::unordered_map<std::string, std::deque<size_t>> places; // serial -> places in order, oldest first
+    std::unordered_map<std::string, Serial> serials;
+    auto take = [&](const char* sn) {
+        Serial& same = serials[BoundedText(sn, 64)];
+        if (same.first < same.places.size())
+            order[same.places[same.first++]] = Place();
+        same.places.push_back(order.size());
+    };
     for (const PROJECT_DEVICE_INFO_EX& d : devices) {
-        places[FixedText(d.szSN)].push_back(order.size());
-        order.push_back(&d);
+        serials[FixedText(d.szSN)].places.push_back(order.size());
+        order.push_back({&d, nullptr});
     }
     for (PROJECT_DEVICE_INFO_EX& d : added) {
         d.nMergeState = 0;
-        std::deque<size_t>& same = places[FixedText(d.szSN)];
-        if (!same.empty()) {
-            order[same.front()] = nullptr;
-            same.pop_front();
-        }
-        same.push_back(order.size());
-        order.push_back(&d);
+        take(d.szSN);
+        order.push_back({nullptr, &d});
     }
     ProjectDeviceList merged;
     merged.reserve(order.size());
-    for (const PROJECT_DEVICE_INFO_EX* d : order)
-        if (d)
-            merged.push_back(*d);
+    for (const Place& p : order)
+        if (p.old)
+            merged.push_back(*p.old);
+        else if (p.fresh)
+            merged.push_back(std::move(*p.fresh));
     return merged;
 }
 
@@ -163,7 +178,8 @@ int32_t CSaveToExcel::ReadExcelForProject_SIP(ProjectDeviceList& devices, int32_
     spreadsheet::UsedRange used = sheet.Used();
     const int last = used.firstRow + used.rows - 1;
     int32_t extNumPresent = 0;
-    ProjectDeviceList added;
+    // A deque: rows are added without moving the ones before.
+    std::deque<PROJECT_DEVICE_INFO_EX> added;
     std::vector<int> addedRows;
     for (int row = used.firstRow + 11; used.rows > 0 && row <= last; ++row) {
         PROJECT_DEVICE_INFO_EX d;
@@ -296,7 +312,7 @@ int32_t CSaveToExcel::ReadExcelForProject_SIP(ProjectDeviceList& devices, int32_
         }
         PutText(d.szRelationA, text(row, col(29)));
         PutText(d.szRelationB, text(row, col(30)));
-        added.push_back(d);
+        added.push_back(std::move(d));
         addedRows.push_back(row);
     }
 

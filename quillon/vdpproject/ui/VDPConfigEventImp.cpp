@@ -589,7 +589,10 @@ void CVDPConfigEventImp::OnBtnStartConfig()
 {
     const VDP_GLOBAL_PARAM params = m_paramDlg->GetParameters();
     const bool ready = m_paramDlg->IsParameterReady();
-    const VDPRowMap checked = m_listView->GetCheckedRows();
+    // The tab in view is where the user ticked: on the building tree the
+    // devices ticked there (alone or with a node) are the run's rows.
+    const VDPRowMap checked = m_tab == 0 ? m_listView->CheckRowsOf(m_nodeTree->Logic().GetCheckedNodeDevices())
+                                         : m_listView->GetCheckedRows();
     if (const char16_t* refusal = m_ui.StartRefusal(IsSearching(), ready, params.sipServerKind == 1,
                                                     m_fastAddDlg->IsZdoServerMode(), checked)) {
         Message(refusal);
