@@ -197,13 +197,16 @@ std::string Book(const std::string& name, const std::function<void(SheetWriter&)
     return path;
 }
 
-void SiteProject(benchmark::State& state)
+// relate: every device's relations afterwards, as a run works them out.
+void Site(benchmark::State& state, bool relate)
 {
     const int rows = static_cast<int>(state.range(0));
     const std::string path = Book("site" + std::to_string(rows), [rows](SheetWriter& s) { SiteRows(s, rows); });
-    InChild(state, [&] { Read(path, false); });
+    InChild(state, [&] { Read(path, relate); });
     state.counters["rows"] = rows;
 }
+void SiteProject(benchmark::State& state) { Site(state, false); }
+void SiteProjectAndRun(benchmark::State& state) { Site(state, true); }
 BENCHMARK(SiteProject)
     ->Arg(11250)
     ->Arg(22500)
@@ -211,14 +214,6 @@ BENCHMARK(SiteProject)
     ->UseManualTime()
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
-
-void SiteProjectAndRun(benchmark::State& state)
-{
-    const int rows = static_cast<int>(state.range(0));
-    const std::string path = Book("site" + std::to_string(rows), [rows](SheetWriter& s) { SiteRows(s, rows); });
-    InChild(state, [&] { Read(path, true); });
-    state.counters["rows"] = rows;
-}
 BENCHMARK(SiteProjectAndRun)
     ->Arg(11250)
     ->Arg(22500)

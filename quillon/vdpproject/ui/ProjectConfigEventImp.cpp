@@ -323,7 +323,6 @@ void CProjectConfigEventImp::OnBtnImport()
 void CProjectConfigEventImp::Task_ImportRet(std::shared_ptr<ProjectImportOutcome> outcome)
 {
     BuildContents();
-    HideWait();
     struct Done {
         CProjectConfigUILogic& ui;
         ~Done() { ui.SetOperating(false); }
@@ -331,23 +330,29 @@ void CProjectConfigEventImp::Task_ImportRet(std::shared_ptr<ProjectImportOutcome
     const int32_t row = outcome->row, column = outcome->column;
     const QString reason = QString::fromStdString(outcome->reason);
     const CProjectConfigUILogic::ImportResult result = m_ui.TakeImport(*outcome);
-    if (result == CProjectConfigUILogic::IMPORT_NO_SPREADSHEET) {
+    if (result == CProjectConfigUILogic::IMPORT_DONE || result == CProjectConfigUILogic::IMPORT_READ_FAILED) {
+        // The wait box stays until the tree shows the list.
+        std::vector<size_t> all(m_ui.Devices().size());
+        for (size_t i = 0; i < all.size(); ++i)
+            all[i] = i;
+        RebuildTree(all);
+    }
+    HideWait();
+    switch (result) {
+    case CProjectConfigUILogic::IMPORT_NO_SPREADSHEET:
         Message(u"Microsoft Excel not installed,Please install Microsoft office 2010");
-        return;
-    }
-    if (result == CProjectConfigUILogic::IMPORT_OPEN_FAILED) {
+        break;
+    case CProjectConfigUILogic::IMPORT_OPEN_FAILED:
         Message(u"FileName invalid");
-        return;
-    }
-    if (result == CProjectConfigUILogic::IMPORT_READ_FAILED)
+        break;
+    case CProjectConfigUILogic::IMPORT_READ_FAILED:
         MessageText(Tr(u"Import device list Failed.") + Tr(u"  location:") + Tr(u"row") +
                     QString::asprintf(" %d ", row) + Tr(u"column") + QString::asprintf(" %d ", column) + reason);
-    std::vector<size_t> all(m_ui.Devices().size());
-    for (size_t i = 0; i < all.size(); ++i)
-        all[i] = i;
-    RebuildTree(all);
-    if (result == CProjectConfigUILogic::IMPORT_DONE)
+        break;
+    default:
         Message(u"Import device list completed.");
+        break;
+    }
 }
 
 void CProjectConfigEventImp::RebuildTree(const std::vector<size_t>& shown)

@@ -30,6 +30,18 @@ _VDP_NODE_DEVINFO Node(int kind, const char* building, const char* floor, const 
     return n;
 }
 
+// An indoor monitor of the project device export.
+PROJECT_DEVICE_INFO_EX Monitor()
+{
+    PROJECT_DEVICE_INFO_EX d;
+    d.Clear();
+    d.nDevType = 2;
+    std::strcpy(d.szDevName, "ZDH1");
+    std::strcpy(d.szSN, "ZDH-B1-01");
+    std::strcpy(d.szNumber, "101");
+    return d;
+}
+
 } // namespace
 
 TEST(VdpWorkbooks, TheBindingTemplateListsTheNodesAndAFilledOneReadsBack)
@@ -71,12 +83,7 @@ TEST(VdpWorkbooks, TheProjectDeviceWorkbookHoldsTheDevicesButNoPassword)
     EXPECT_TRUE(PrepareExportPath("devices", true).startsWith("/"));
     const QString target = PrepareExportPath(QString::fromStdString(dir / "devices"), true);
     const QString exportTemplate = QString::fromStdString(dir / "ExportTemplate.xlsx");
-    PROJECT_DEVICE_INFO_EX d;
-    d.Clear();
-    d.nDevType = 2;
-    std::strcpy(d.szDevName, "ZDH1");
-    std::strcpy(d.szSN, "ZDH-B1-01");
-    std::strcpy(d.szNumber, "101");
+    PROJECT_DEVICE_INFO_EX d = Monitor();
     std::strcpy(d.szIP, "127.43.1.10");
     std::strcpy(d.szNetMask, "255.255.255.0");
     std::strcpy(d.szGateway, "127.43.1.1");
@@ -137,13 +144,7 @@ TEST(VdpWorkbooks, ExportsKeepTheOldWorkbookOrWriteAWholeNewOne)
     std::vector<_VDP_NODE_DEVINFO> nodes;
     for (int room = 1; room <= 300; ++room)
         nodes.push_back(Node(-1, "1", "1", std::to_string(room).c_str(), ""));
-    PROJECT_DEVICE_INFO_EX d;
-    d.Clear();
-    d.nDevType = 2;
-    std::strcpy(d.szDevName, "ZDH1");
-    std::strcpy(d.szSN, "ZDH-B1-01");
-    std::strcpy(d.szNumber, "101");
-    std::vector<PROJECT_DEVICE_INFO_EX> devices(300, d);
+    std::vector<PROJECT_DEVICE_INFO_EX> devices(300, Monitor());
     struct Case
     {
         const char* name;
