@@ -23,6 +23,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QStandardPaths>
 #include <QWidget>
 
@@ -545,15 +546,20 @@ void CCloudUpgradeEventImp::ShowRowState(int row, const CloudPageDevice& d)
     if (d.checkResult < 0)
         return;
     if (d.checkResult == 0) {
-        SetListItemUtf8Text(m_pListCtrl, row, kColNewVersion, Utf8(Lang(u"check failed")).c_str(), false);
-        // Why, without a click on "Result".
-        m_pListCtrl->SetToolTipText(row, kColNewVersion, Lang(CheckErrorText(d.checkError)).c_str());
+        const std::u16string failed = Lang(u"check failed");
+        SetListItemUtf8Text(m_pListCtrl, row, kColNewVersion, Utf8(failed).c_str(), false);
         m_pListCtrl->SetItemData(row, static_cast<unsigned long>(d.checkError), kColNewVersion);
         ImageButtonStyle error = ErrorSkin();
         ImageButtonStyle refresh = Skin(u"uodate_nor.png", u"uodate_hov.png", u"uodate_pre.png", u"uodate_nor.png");
         const std::u16string resultTip = Lang(u"Result"), refreshTip = Lang(u"Refresh");
-        m_pListCtrl->AddOneOperateBtnEx(row, kColNewVersion, kBtnCheckResult, resultTip.c_str(), error, 16, 16, 60,
+        // The buttons follow the whole text, however wide the font draws it.
+        int left = 60;
+        if (const QWidget* list = dynamic_cast<const QWidget*>(m_pListCtrl))
+            left = std::max(left, QFontMetrics(list->font()).horizontalAdvance(QString::fromStdU16String(failed)) + 12);
+        m_pListCtrl->AddOneOperateBtnEx(row, kColNewVersion, kBtnCheckResult, resultTip.c_str(), error, 16, 16, left,
                                         kBtnRefresh, refreshTip.c_str(), refresh);
+        // Why, without a click on "Result".
+        m_pListCtrl->SetToolTipText(row, kColNewVersion, Lang(CheckErrorText(d.checkError)).c_str());
         m_pListCtrl->SetItemShow(row, kColDownload, kBtnDownload, false);
         m_pListCtrl->SetItemShow(row, kColUpgrade, kBtnUpgrade, false);
         return;
@@ -796,6 +802,9 @@ void CCloudUpgradeEventImp::RefreshRow(int row)
         return;
     m_currentRow = row;
     m_currentIndex = index;
+    // A check again: the cloud notice first, as before any check.
+    if (!CloudNoticeAccepted())
+        return;
     const int code = static_cast<int>(m_pListCtrl->GetItemData(row, kColNewVersion));
     if (code == 1 || code == 2) {
         CSFDialog* dialog = m_accountDlg ? m_accountDlg->GetDialog() : nullptr;

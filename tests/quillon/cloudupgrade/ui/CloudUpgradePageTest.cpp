@@ -37,6 +37,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -713,6 +714,30 @@ TEST_F(CloudPage, ACheckThatCannotReachTheServiceSaysWhy)
     g_messages.clear();
     ClickCellButton(*page, 0, CCloudUpgradeEventImp::kBtnCheckResult);
     EXPECT_EQ(g_messages, std::vector<std::string>{"Attention: " + reason});
+    // "check failed" is read whole: its buttons come after it.
+    auto* shown = dynamic_cast<CSFQTListCtrl*>(list);
+    ASSERT_TRUE(shown);
+    QWidget* result = shown->OperateButton(0, CCloudUpgradeEventImp::kBtnCheckResult);
+    ASSERT_TRUE(result);
+    // The hint shows over the cell's buttons too.
+    QWidget* controls = shown->cellWidget(0, CCloudUpgradeEventImp::kColNewVersion);
+    ASSERT_TRUE(controls);
+    EXPECT_EQ(controls->toolTip().toStdString(), reason);
+    // Its place in the cell, after the cell's text margin and the text.
+    const int textEnd = 4 + QFontMetrics(shown->font()).horizontalAdvance(QStringLiteral("check failed"));
+    EXPECT_GT(result->x(), textEnd);
+
+    // "Refresh" checks again, after the cloud notice; a no starts nothing.
+    noticeAnswer = 0;
+    notices.clear();
+    ClickCellButton(*page, 0, CCloudUpgradeEventImp::kBtnRefresh);
+    EXPECT_EQ(notices.size(), 1u);
+    EXPECT_FALSE(page->IsChecking());
+    noticeAnswer = 1;
+    ClickCellButton(*page, 0, CCloudUpgradeEventImp::kBtnRefresh);
+    EXPECT_EQ(notices.size(), 2u);
+    EXPECT_TRUE(page->IsChecking());
+    ASSERT_TRUE(loops.RunUntil([&] { return !page->IsChecking(); }));
 }
 
 // The row's "DownLoad" button shows its picture at the button's shape, not a
