@@ -1,11 +1,14 @@
 #include "support/SevenZipTestSupport.h"
 
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <thread>
+#include <unistd.h>
 
 namespace sevenziptest {
 
@@ -166,6 +169,35 @@ bool ProcessEnded(long pid)
     std::getline(stat, line);
     const size_t close = line.rfind(')');
     return close != std::string::npos && close + 2 < line.size() && line[close + 2] == 'Z';
+}
+
+bool EndsWithin(long pid, int timeoutMs)
+{
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    while (!ProcessEnded(pid)) {
+        if (std::chrono::steady_clock::now() >= end) {
+            ::kill(static_cast<pid_t>(pid), SIGKILL);
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return true;
+}
+
+long KillProgramWhile7zRuns(const std::function<void()>& program, const std::string& pidFile)
+{
+    const pid_t child = ::fork();
+    if (child == 0) {
+        program();
+        ::_exit(0);
+    }
+    if (child < 0)
+        return 0;
+    const long sevenZip = WaitForPidFile(pidFile);
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return sevenZip;
 }
 
 long WaitForPidFile(const std::string& path, int timeoutMs)

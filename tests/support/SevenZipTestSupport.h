@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -28,7 +29,13 @@ std::string SlowSevenZip(const std::string& folder, const std::string& pidFile, 
 
 // Whether a process has ended (gone, or a zombie nobody waits for).
 bool ProcessEnded(long pid);
+// Waits up to timeoutMs for it to end; one that does not is ended then, so
+// that no test leaves it behind. Whether it ended by itself.
+bool EndsWithin(long pid, int timeoutMs = 2000);
 // Reads a process id from a file once it is there; 0 after timeoutMs.
 long WaitForPidFile(const std::string& path, int timeoutMs = 10000);
+// Runs program in a child process, kills that with SIGKILL once the slow 7z
+// it started wrote pidFile, and returns the 7z's process id (0: none came).
+long KillProgramWhile7zRuns(const std::function<void()>& program, const std::string& pidFile);
 
 } // namespace sevenziptest

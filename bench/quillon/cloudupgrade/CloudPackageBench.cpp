@@ -2,23 +2,20 @@
 // and what a good one costs to read: a member of 8 GB in a package of a few
 // hundred bytes, 300,000 entries, more than the free space, and a package of
 // 20 MB of firmware. Each case runs in a child process of its own; the
-// counters give its time, its peak memory and that of the 7z it ran (the
-// goal: under 1 s and 100 MB each).
+// counters give its time, its peak memory and that of the 7z it ran
+// (children_peak_MB); the goal: under 1 s and 100 MB each.
 #include "cloudupgrade/CloudPackageFile.h"
 #include "support/SevenZipTestSupport.h"
+
+#include "BenchChild.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QDir>
 
-#include <chrono>
-#include <cstdio>
+#include <cstdlib>
 #include <fstream>
-#include <functional>
 #include <string>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 
@@ -44,47 +41,6 @@ std::string Dir()
 void Write(const std::string& path, const std::string& bytes)
 {
     std::ofstream(path, std::ios::binary) << bytes;
-}
-
-// Runs work in a child; its time, its peak memory and that of the programs it
-// ran become the counters. work returns false when the case went wrong.
-void InChild(benchmark::State& state, const std::function<bool()>& work)
-{
-    for (auto _ : state) {
-        int pipeFd[2];
-        if (pipe(pipeFd) != 0) {
-            state.SkipWithError("no pipe");
-            return;
-        }
-        const pid_t pid = fork();
-        if (pid == 0) {
-            close(pipeFd[0]);
-            const auto start = std::chrono::steady_clock::now();
-            double out[4];
-            out[3] = work() ? 1 : 0;
-            out[0] = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-            struct rusage usage;
-            getrusage(RUSAGE_SELF, &usage);
-            out[1] = usage.ru_maxrss / 1024.0;
-            getrusage(RUSAGE_CHILDREN, &usage);
-            out[2] = usage.ru_maxrss / 1024.0;
-            if (write(pipeFd[1], out, sizeof out) != sizeof out)
-                _exit(1);
-            _exit(0);
-        }
-        close(pipeFd[1]);
-        double in[4] = {0, 0, 0, 0};
-        const bool got = read(pipeFd[0], in, sizeof in) == sizeof in;
-        close(pipeFd[0]);
-        waitpid(pid, nullptr, 0);
-        if (!got || in[3] == 0) {
-            state.SkipWithError("the case did not end as expected");
-            return;
-        }
-        state.SetIterationTime(in[0]);
-        state.counters["peak_MB"] = in[1];
-        state.counters["7z_peak_MB"] = in[2];
-    }
 }
 
 // Imports archive into a fresh download folder; true when it ends with expected.

@@ -12,8 +12,6 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
-#include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 
@@ -144,24 +142,14 @@ TEST_F(CloudPackage, AKilledImportsUnpackingEndsAndItsFolderGoesAtTheNextStart)
     const std::string archive = Exported("fw.bin", "new firmware");
     const std::string pidFile = dir / "pid";
     CSevenZip::SetProgram(QString::fromStdString(sevenziptest::SlowSevenZip(dir.path(), pidFile)));
-    const pid_t program = ::fork();
-    if (program == 0) {
-        std::vector<CloudListEntry> entries;
-        ImportCloudPackage(archive, Folder(), true, entries);
-        ::_exit(0);
-    }
-    ASSERT_GT(program, 0);
-    const long sevenZip = sevenziptest::WaitForPidFile(pidFile);
-    ::kill(program, SIGKILL);
-    int status = 0;
-    ::waitpid(program, &status, 0);
+    const long sevenZip = sevenziptest::KillProgramWhile7zRuns(
+        [&] {
+            std::vector<CloudListEntry> entries;
+            ImportCloudPackage(archive, Folder(), true, entries);
+        },
+        pidFile);
     ASSERT_GT(sevenZip, 0);
-    bool ended = false;
-    for (int i = 0; i < 200 && !(ended = sevenziptest::ProcessEnded(sevenZip)); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    EXPECT_TRUE(ended) << "7z ran on after the program was killed";
-    if (!ended)
-        ::kill(static_cast<pid_t>(sevenZip), SIGKILL);
+    EXPECT_TRUE(sevenziptest::EndsWithin(sevenZip)) << "7z ran on after the program was killed";
     // Its private folder stays until the next start; that of a running program stays then too.
     ASSERT_EQ(Names(dir / "tmp").size(), 1u);
     const std::string mine = dir / ("tmp/quillon-cloud-" + std::to_string(::getpid()) + "-abcdef");

@@ -10,10 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
-#include <sys/wait.h>
 #include <thread>
-#include <unistd.h>
 
 namespace {
 
@@ -105,6 +102,15 @@ class SevenZipRun : public ::testing::Test
 {
 protected:
     void TearDown() override { CSevenZip::SetProgram(QStringLiteral("7z")); }
+    // An archive whose unpacking by the slow 7z takes a minute.
+    std::string SlowArchive()
+    {
+        CSevenZip::SetProgram(QString::fromStdString(sevenziptest::SlowSevenZip(dir.path(), PidFile())));
+        const std::string archive = dir / "a.7z";
+        sectest::WriteFile(archive, sevenziptest::DeclaredArchive({{"a.bin", 16}}));
+        return archive;
+    }
+    std::string PidFile() const { return dir / "pid"; }
     sectest::TempDir dir;
 };
 
@@ -136,14 +142,11 @@ TEST_F(SevenZipRun, HostileArchivesAreRefusedFromTheirListing)
 
 TEST_F(SevenZipRun, AStopEndsTheRunAndItsProcessGroupAtOnce)
 {
-    const std::string pidFile = dir / "pid";
-    CSevenZip::SetProgram(QString::fromStdString(sevenziptest::SlowSevenZip(dir.path(), pidFile)));
-    const std::string archive = dir / "a.7z";
-    sectest::WriteFile(archive, sevenziptest::DeclaredArchive({{"a.bin", 16}}));
+    const std::string archive = SlowArchive();
     auto stop = std::make_shared<CSevenZipStop>();
     long pid = 0;
     std::thread stopper([&] {
-        pid = sevenziptest::WaitForPidFile(pidFile);
+        pid = sevenziptest::WaitForPidFile(PidFile());
         stop->Stop();
     });
     QElapsedTimer clock;
@@ -160,30 +163,11 @@ TEST_F(SevenZipRun, AStopEndsTheRunAndItsProcessGroupAtOnce)
 
 TEST_F(SevenZipRun, A7zEndsWithAKilledProgram)
 {
-    const std::string pidFile = dir / "pid";
-    CSevenZip::SetProgram(QString::fromStdString(sevenziptest::SlowSevenZip(dir.path(), pidFile)));
-    const std::string archive = dir / "a.7z";
-    sectest::WriteFile(archive, sevenziptest::DeclaredArchive({{"a.bin", 16}}));
-    const pid_t program = ::fork();
-    if (program == 0) {
-        CSevenZip::Extract(QString::fromStdString(archive), QString::fromStdString(dir / "out"));
-        ::_exit(0);
-    }
-    ASSERT_GT(program, 0);
-    const long sevenZip = sevenziptest::WaitForPidFile(pidFile);
-    ::kill(program, SIGKILL);
-    int status = 0;
-    ::waitpid(program, &status, 0);
+    const std::string archive = SlowArchive();
+    const long sevenZip = sevenziptest::KillProgramWhile7zRuns(
+        [&] { CSevenZip::Extract(QString::fromStdString(archive), QString::fromStdString(dir / "out")); }, PidFile());
     ASSERT_GT(sevenZip, 0);
-    bool ended = false;
-    for (int i = 0; i < 200 && !ended; ++i) {
-        ended = sevenziptest::ProcessEnded(sevenZip);
-        if (!ended)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    EXPECT_TRUE(ended) << "7z ran on after the program was killed";
-    if (!ended)
-        ::kill(static_cast<pid_t>(sevenZip), SIGKILL);
+    EXPECT_TRUE(sevenziptest::EndsWithin(sevenZip)) << "7z ran on after the program was killed";
 }
 
 } // namespace

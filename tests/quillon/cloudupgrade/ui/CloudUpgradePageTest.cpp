@@ -805,6 +805,20 @@ protected:
         qputenv("TMPDIR", savedTemp);
     }
     std::string Folder() const { return dir / "downloads"; }
+    // Once the slow 7z of command is at work, the user closes the wait box
+    // (the window took events all along: this runs from its event loop).
+    std::unique_ptr<WaitBoxWatch> CloseTheBoxWhile7zRuns(const char* command)
+    {
+        const std::string pidFile = dir / "pid";
+        CSevenZip::SetProgram(QString::fromStdString(sevenziptest::SlowSevenZip(dir.path(), pidFile, command)));
+        return std::make_unique<WaitBoxWatch>(*page, [this, pidFile, shown = 0](QWidget* box) mutable {
+            if (shown++ == 0) {
+                sevenZip = sevenziptest::WaitForPidFile(pidFile);
+                Press(box, Qt::Key_Escape);
+            }
+        });
+    }
+
     sectest::TempDir dir;
     QByteArray savedTemp;
     ProgramLoops loops;
@@ -815,21 +829,13 @@ protected:
 
 TEST_F(CloudPageOnWorkers, ClosingTheWaitBoxOfAnExportAsksThenStopsItAndKeepsTheOldPackage)
 {
-    const std::string pidFile = dir / "pid";
-    CSevenZip::SetProgram(QString::fromStdString(sevenziptest::SlowSevenZip(dir.path(), pidFile, "a")));
     const std::string archive = dir / "carry.7z";
     sectest::WriteFile(archive, "the old package");
-    int shown = 0;
-    WaitBoxWatch watch(*page, [&](QWidget* box) {
-        if (shown++ == 0) {
-            sevenZip = sevenziptest::WaitForPidFile(pidFile);
-            Press(box, Qt::Key_Escape);
-        }
-    });
+    std::unique_ptr<WaitBoxWatch> watch = CloseTheBoxWhile7zRuns("a");
     std::u16string error;
     EXPECT_FALSE(page->ExportPackage(archive, &error));
     EXPECT_EQ(error, u"") << "a stop is no failure";
-    EXPECT_EQ(watch.texts.at(0), "Exporting,please wait...");
+    EXPECT_EQ(watch->texts.at(0), "Exporting,please wait...");
     EXPECT_EQ(g_messages, std::vector<std::string>{"Attention: The package is being exported. Stop the export?"});
     ASSERT_GT(sevenZip, 0);
     EXPECT_TRUE(sevenziptest::ProcessEnded(sevenZip));
@@ -847,21 +853,13 @@ TEST_F(CloudPageOnWorkers, ClosingTheWaitBoxOfAnImportAsksThenStopsItAndLeavesNo
         std::u16string error;
         ASSERT_TRUE(page->ExportPackage(archive, &error)) << QString::fromStdU16String(error).toStdString();
     }
-    const std::string pidFile = dir / "pid";
-    CSevenZip::SetProgram(QString::fromStdString(sevenziptest::SlowSevenZip(dir.path(), pidFile, "x")));
     sectest::WriteFile(Folder() + "/fw.bin", "the firmware here");
     g_messages.clear();
-    int shown = 0;
-    WaitBoxWatch watch(*page, [&](QWidget* box) {
-        if (shown++ == 0) {
-            sevenZip = sevenziptest::WaitForPidFile(pidFile);
-            Press(box, Qt::Key_Escape);
-        }
-    });
+    std::unique_ptr<WaitBoxWatch> watch = CloseTheBoxWhile7zRuns("x");
     std::u16string error;
     EXPECT_FALSE(page->ImportPackage(archive, &error));
     EXPECT_EQ(error, u"");
-    EXPECT_EQ(watch.texts.at(0), "Importing,please wait...");
+    EXPECT_EQ(watch->texts.at(0), "Importing,please wait...");
     EXPECT_EQ(g_messages, std::vector<std::string>{"Attention: The package is being imported. Stop the import?"});
     ASSERT_GT(sevenZip, 0);
     EXPECT_TRUE(sevenziptest::ProcessEnded(sevenZip));
