@@ -223,7 +223,7 @@ TEST_F(LineRegion, StorageLinkTakesTheHeaderAndItsSource) {
 TEST_F(LineRegion, CountingAbnormalityAndFaceRecordsGetTheEntrysValues) {
   auto events = Parse(R"([{"Code":"FireDetection","Action":"Start","Data":{"TriggerType":7,"Count":2}},
       {"Code":"FightDetection","Data":{"ActionType":"MultiFight","SceneImage":{"Offset":5}}},
-      {"Code":"FlowStat","Data":{"Left":3,"Right":4,"UpperLimit":9}},
+      {"Code":"FlowStat","Data":{"Left":3,"Right":4,"UpperLimit":9,"Count":11}},
       {"Code":"NumberStat","Data":{"Number":6,"Type":"ExitOver"}},
       {"Code":"VideoAbnormalDetection","Data":{"SourceIndex":5,"Count":8,"GroupID":44}},
       {"Code":"FaceDetection","Data":{}},{"Code":"FaceRecognition","Data":{}},
@@ -246,6 +246,7 @@ TEST_F(LineRegion, CountingAbnormalityAndFaceRecordsGetTheEntrysValues) {
   EXPECT_EQ(flow.nNumberLeft, 3);
   EXPECT_EQ(flow.nNumberRight, 4);
   EXPECT_EQ(flow.nUpperLimit, 9);
+  EXPECT_EQ(flow.nCount, 11u);
   EXPECT_EQ(flow.stuHead.nChannelID, 3);
   EXPECT_EQ(flow.dwSnapFlags, 0x10u);
   const auto& number = As<DEV_EVENT_NUMBER_STAT_INFO>(events[3]);
