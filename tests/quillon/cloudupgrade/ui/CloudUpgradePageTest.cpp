@@ -780,6 +780,7 @@ protected:
         host.downloadFolder = [folder] { return folder; };
         host.timer = std::make_shared<FakeTimer>();
         host.waitTimer = std::make_shared<FakeTimer>();
+        host.moduleStopped = [this] { ++stopped; };
         page = CreateCloudUpgradeEventImp(host);
         page->OnSize(0, 1300, 700);
         // One device with its downloaded firmware, ticked.
@@ -825,6 +826,7 @@ protected:
     QWidget window;
     std::shared_ptr<CCloudUpgradeEventImp> page;
     long sevenZip = 0;
+    int stopped = 0; // the page's reports that its work ended
 };
 
 TEST_F(CloudPageOnWorkers, ClosingTheWaitBoxOfAnExportAsksThenStopsItAndKeepsTheOldPackage)
@@ -868,6 +870,40 @@ TEST_F(CloudPageOnWorkers, ClosingTheWaitBoxOfAnImportAsksThenStopsItAndLeavesNo
     EXPECT_EQ(temp.entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
     EXPECT_EQ(page->GetListCtrl()->GetItemCount(), 1);
     EXPECT_FALSE(page->IsBusy());
+}
+
+// The program's exit while an import unpacks (a session that ends): no
+// question, the 7z ends, and the page reports its stop only then.
+TEST_F(CloudPageOnWorkers, TheExitStopsAnImportAndReportsOnceItHasEnded)
+{
+    const std::string archive = dir / "carry.7z";
+    {
+        WaitBoxWatch watch(*page, [](QWidget*) {});
+        std::u16string error;
+        ASSERT_TRUE(page->ExportPackage(archive, &error)) << QString::fromStdU16String(error).toStdString();
+    }
+    const std::string pidFile = dir / "pid";
+    CSevenZip::SetProgram(QString::fromStdString(sevenziptest::SlowSevenZip(dir.path(), pidFile, "x")));
+    g_messages.clear();
+    int reportedDuringTheRun = -1;
+    bool boxStood = true;
+    WaitBoxWatch watch(*page, [&](QWidget* box) {
+        sevenZip = sevenziptest::WaitForPidFile(pidFile);
+        page->StopForExit();
+        reportedDuringTheRun = stopped;
+        boxStood = box->isVisible();
+    });
+    std::u16string error;
+    EXPECT_FALSE(page->ImportPackage(archive, &error));
+    EXPECT_EQ(reportedDuringTheRun, 0) << "reported stopped while its 7z still ran";
+    EXPECT_FALSE(boxStood) << "the wait box held the exit";
+    ASSERT_TRUE(loops.PumpUntil([&] { return stopped > 0; }, 30000));
+    EXPECT_EQ(stopped, 1);
+    EXPECT_EQ(g_messages, std::vector<std::string>());
+    ASSERT_GT(sevenZip, 0);
+    EXPECT_TRUE(sevenziptest::EndsWithin(sevenZip));
+    QDir temp(QString::fromStdString(dir / "tmp"));
+    EXPECT_EQ(temp.entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
 }
 
 } // namespace
