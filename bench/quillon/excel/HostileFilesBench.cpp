@@ -9,7 +9,7 @@
 #include "spreadsheet/Spreadsheet.h"
 #include "template/TemplateXmlFile.h"
 
-#include "ChildRun.h"
+#include "BenchChild.h"
 
 #include <benchmark/benchmark.h>
 #include <zip.h>

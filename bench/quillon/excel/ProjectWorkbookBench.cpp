@@ -14,7 +14,7 @@
 #include "excel/ProjectRelationIndex.h"
 #include "excel/SaveToExcel.h"
 
-#include "ChildRun.h"
+#include "BenchChild.h"
 
 #include <benchmark/benchmark.h>
 #include <zip.h>
