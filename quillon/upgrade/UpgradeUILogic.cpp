@@ -430,12 +430,32 @@ void CUpgradeUILogic::RetryUpgrade(const UpgradeTaskPtr& task)
     // A record ended meanwhile (time-out, stop) is not brought back.
     if (task->state == UPGRADE_STATE_ENDED || m_stopping)
         return;
+    // One that has had all its attempts ends with its failure instead of a
+    // further one: nothing restarts a device without end.
+    if (task->loginTries >= kUpgradeAttempts) {
+        RowCheck(task);
+        StopUpgradeByGroup(task, true, task->index % kWindow);
+        ShowResult(task, false, RESULT_UPGRADE_FAILED);
+        FinishTask(task);
+        Finish(task);
+        return;
+    }
     SetBtnState(task, false);
     if (std::shared_ptr<IUpgradeUIPage> page = Page())
         page->SetStartState(true);
     SF_TRACE_LOG(2, "RetryUpgrade, port %d, aolPort %d", task->port, task->aolPort);
     // The record itself restarts: a failed login left no handle to find it by.
     Restart(task);
+}
+
+void CUpgradeUILogic::ProbeRefused(const UpgradeTaskPtr& task, int32_t error)
+{
+    if (task->state == UPGRADE_STATE_ENDED || m_stopping)
+        return;
+    RowCheck(task);
+    // The failed attempt's upgrade and login close with the device's end.
+    StopUpgradeByGroup(task, true, task->index % kWindow);
+    EndFailed(task, RESULT_LOGIN_BASE + error);
 }
 
 void CUpgradeUILogic::SetUpgradeText(int row, int column, int controlId, const std::u16string& text)
@@ -599,6 +619,12 @@ void CUpgradeUILogic::OnAndroidProgress(int32_t loginHandle, int32_t, int32_t to
 void CUpgradeUILogic::OnRetryUpgrade(const UpgradeTaskPtr& task)
 {
     PostToMain([this, task]() { RetryUpgrade(task); }, "&CUpgradeUILogic::RetryUpgrade",
+               "CUpgradeLogic::DetectOnline", __LINE__);
+}
+
+void CUpgradeUILogic::OnProbeRefused(const UpgradeTaskPtr& task, int32_t error)
+{
+    PostToMain([this, task, error]() { ProbeRefused(task, error); }, "&CUpgradeUILogic::ProbeRefused",
                "CUpgradeLogic::DetectOnline", __LINE__);
 }
 
@@ -797,7 +823,7 @@ void CUpgradeUILogic::UpgradeFailed(const UpgradeTaskPtr& task, bool wide)
     SF_TRACE_LOG(2, "TryAgainTimes  UpgradeFail! %d", task->loginTries.load());
     const int32_t before = task->failMode;
     bool wait = false;
-    if (task->loginTries >= 3) {
+    if (task->loginTries >= kUpgradeAttempts) {
         task->failMode = FAIL_MODE_GIVE_UP;
         task->loginTries = 0;
     } else if (TwoPorts(*task)) {

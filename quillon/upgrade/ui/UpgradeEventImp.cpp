@@ -23,6 +23,7 @@
 
 #include <QLabel>
 #include <QString>
+#include <QFontMetrics>
 #include <QWidget>
 
 #include <algorithm>
@@ -277,8 +278,20 @@ void CUpgradeEventImp::OnSize(unsigned int, int cx, int cy)
     if (m_pFilterHost)
         m_pFilterHost->MoveWindow(&list);
     const double shares[] = {0.05, 0.08, 0.10, 0.13, 0.12, 0.03, 0.22, 0.11, 0.20};
+    int widths[9];
     for (int column = 0; column < 9; ++column)
-        m_pListCtrl->SetColumnWidth(column, static_cast<int>(W * shares[column]));
+        widths[column] = static_cast<int>(W * shares[column]);
+    // A version that an upgrade lengthened ("...12.R" becomes "...12.R.1") is
+    // read whole: its column takes what it needs from the path's.
+    if (auto* table = dynamic_cast<QWidget*>(m_pListCtrl)) {
+        table->ensurePolished(); // the style sheet's font
+        const int needed = QFontMetrics(table->font()).horizontalAdvance(QStringLiteral("0.000.0000000.00.R.0")) + 24;
+        const int taken = std::min(std::max(0, needed - widths[kColVersion]), widths[kColPath] / 2);
+        widths[kColVersion] += taken;
+        widths[kColPath] -= taken;
+    }
+    for (int column = 0; column < 9; ++column)
+        m_pListCtrl->SetColumnWidth(column, widths[column]);
     m_pListCtrl->SetColumnWidth(kColMac, 0);
     if (m_pCountLabel)
         m_pCountLabel->move(30, H - 38);
@@ -1139,7 +1152,14 @@ void CUpgradeEventImp::ShowRowResult(int row)
     const int code = GetResultCode(row);
     if (code == kNoResult)
         return; // nothing to show: never "Success"
-    m_host.showResult(CellUtf8(row, kColIp), Lang(u"Upgrade"), Lang(ResultText(code)));
+    std::u16string text = Lang(ResultText(code));
+    // A refused account: which one the device was given.
+    const int index = FindDeviceRecord(row);
+    if (IsUpgradeAccountRefused(code) && index >= 0) {
+        const DEVICE_INFO& device = *m_records[size_t(index)].device;
+        text += u"\n" + RefusedAccountNote(FixedText(device.userName), FixedText(device.password));
+    }
+    m_host.showResult(CellUtf8(row, kColIp), Lang(u"Upgrade"), text);
 }
 
 void CUpgradeEventImp::SetAppZipPackage(bool zip)

@@ -30,6 +30,8 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QImage>
+#include <QTableWidget>
+#include <QFontMetrics>
 #include <QTimer>
 #include <QLabel>
 #include <QLineEdit>
@@ -246,7 +248,9 @@ TEST_F(UpgradePageTest, ADeviceThatFailsForGoodEndsWithItsFailureWhateverThePack
 // shows the version it now holds, without a new search.
 TEST_F(UpgradePageTest, RowShowsTheNewVersionOnceTheUpgradeSucceeded)
 {
-    const std::vector<Device> devices = Cameras(2);
+    std::vector<Device> devices = Cameras(2);
+    for (Device& d : devices)
+        d.version = "2.840.0000000.12.R"; // as the shipped cameras' versions read
     ASSERT_EQ(CorvaLoadFleetText(Fleet(devices).c_str()), 1);
     struct NoPages : IDeviceListHost {
     };
@@ -280,7 +284,7 @@ TEST_F(UpgradePageTest, RowShowsTheNewVersionOnceTheUpgradeSucceeded)
     }
     CSFListCtrl* rows = listed->GetListCtrl();
     ASSERT_EQ(rows->GetItemCount(), 2);
-    EXPECT_EQ(Text(rows, 1, 4), "1.0");
+    EXPECT_EQ(Text(rows, 1, 4), "2.840.0000000.12.R");
     rows->SetCheck(1, 1);
     listed->StartUpgradeAll("fw.bin");
     RunAll();
@@ -292,9 +296,14 @@ TEST_F(UpgradePageTest, RowShowsTheNewVersionOnceTheUpgradeSucceeded)
         RunAll();
     }
     ASSERT_EQ(CorvaGetUpgradesDone(devices[1].mac.c_str()), 1);
-    EXPECT_EQ(Text(rows, 1, 4), "1.0.1") << "the upgraded device";
-    EXPECT_EQ(Text(rows, 0, 4), "1.0") << "the device that was not upgraded";
-    EXPECT_EQ(FixedText(devices_->GetDeviceList()[1]->searchRecord.version), "1.0.1");
+    EXPECT_EQ(Text(rows, 1, 4), "2.840.0000000.12.R.1") << "the upgraded device";
+    EXPECT_EQ(Text(rows, 0, 4), "2.840.0000000.12.R") << "the device that was not upgraded";
+    EXPECT_EQ(FixedText(devices_->GetDeviceList()[1]->searchRecord.version), "2.840.0000000.12.R.1");
+    // The new version is read whole, not cut off in its column.
+    auto* table = dynamic_cast<QTableWidget*>(rows);
+    ASSERT_TRUE(table);
+    const int needed = QFontMetrics(table->font()).horizontalAdvance(QStringLiteral("2.840.0000000.12.R.1"));
+    EXPECT_LE(needed + 16, table->columnWidth(4));
     listed.reset();
 }
 
@@ -483,6 +492,8 @@ TEST_F(UpgradePageTest, ReconnectRestartsOnlyADeviceWaitingForItsOtherPort)
         int32_t state;
         const char* type;
         bool restarts;
+        int32_t tries = 0;
+        bool endsFailed = false;
     };
     const std::vector<Case> cases = {
         {"other port", 37778, FAIL_MODE_OTHER_PORT, UPGRADE_STATE_RUNNING, "IPC", true},
@@ -492,6 +503,8 @@ TEST_F(UpgradePageTest, ReconnectRestartsOnlyADeviceWaitingForItsOtherPort)
         {"no second port", 0, FAIL_MODE_WAIT, UPGRADE_STATE_RUNNING, "IPC", false},
         {"ended", 37778, FAIL_MODE_WAIT, UPGRADE_STATE_ENDED, "IPC", false},
         {"android", 37778, FAIL_MODE_WAIT, UPGRADE_STATE_RUNNING, "ANDROID", false},
+        // Its third attempt under way: it is not restarted once more, it ends as failed.
+        {"attempts used", 37778, FAIL_MODE_WAIT, UPGRADE_STATE_RUNNING, "IPC", false, 3, true},
     };
     std::vector<UpgradeTaskPtr> tasks = StartedBatch(int(cases.size()));
     ASSERT_EQ(tasks.size(), cases.size());
@@ -506,10 +519,14 @@ TEST_F(UpgradePageTest, ReconnectRestartsOnlyADeviceWaitingForItsOtherPort)
         task->aolPort = c.aolPort;
         task->failMode = c.failMode;
         task->state = c.state;
+        task->loginTries = c.tries;
         std::strcpy(task->deviceType, c.type);
         page->OnDeviceReconnect(handle, task->ip);
         EXPECT_EQ(task->loginHandle != handle, c.restarts) << c.name;
+        EXPECT_EQ(Code(task->row) == 3, c.endsFailed) << c.name; // "Upgrade failed."
         std::memcpy(task->deviceType, oldType, sizeof(oldType));
+        if (c.endsFailed)
+            continue;
         task->state = oldState;
         task->failMode = FAIL_MODE_NONE;
         if (i >= 5)
@@ -837,13 +854,15 @@ TEST_F(UpgradePageTest, TwentyDevicesOfEveryKindEndEachWithTheirOwnOutcome)
         const char* password;
         int code;            // the row's result, -1: its new version
         const char* note;    // the note column at the end, null: not looked at
+        const char* detail = ""; // what the result's details add to its text
     };
     const std::vector<Fault> faults = {
         {0, R"({"failAtPercent":40,"faultTimes":1})", "good-pass", -1, nullptr}, // retried when seen again
         {1, R"({"offlineAtPercent":100,"faultTimes":1})", "good-pass", -1, nullptr}, // drops in its writing
         {2, R"({"stallAtPercent":50})", "good-pass", 4, "Upgrade timeout"},
         {5, R"({"finalFailure":-3})", "good-pass", 3, nullptr},
-        {8, nullptr, "wrong-pass", 8, nullptr},
+        // A refused account says which one was tried, never its password.
+        {8, nullptr, "wrong-pass", 8, nullptr, "\nAccount tried: \"admin\"."},
     };
     auto faultOf = [&](int i) -> const Fault* {
         for (const Fault& f : faults)
@@ -950,7 +969,8 @@ TEST_F(UpgradePageTest, TwentyDevicesOfEveryKindEndEachWithTheirOwnOutcome)
         page->OnButton(1156, row);
         EXPECT_EQ(Code(row), code);
         EXPECT_EQ(Caption(), devices[row].ip + " " +
-                                 QString::fromStdU16String(CUpgradeEventImp::ResultText(code)).toStdString());
+                                 QString::fromStdU16String(CUpgradeEventImp::ResultText(code)).toStdString() +
+                                 (f ? f->detail : ""));
         EXPECT_EQ(Text(list, row, 4), code == 0 ? "1.0.1" : "1.0");
         EXPECT_EQ(CorvaGetUpgradesDone(devices[row].mac.c_str()), code == 0 ? 1 : 0);
         if (f && f->note) {
