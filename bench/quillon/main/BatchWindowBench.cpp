@@ -19,6 +19,8 @@
 //   heap_after_mb       the same once every device ended and the loop settled
 //   heap_after_vs_before  their ratio
 //   rows_ok             rows that ended with their own success
+// QUILLON_BENCH_HOLD_MS=n keeps the program n ms after heap_after was taken (a
+// heap profiler attached can then see what the run left behind).
 // BM_QuitDuringUpgrade closes the main window while a 10,000-device upgrade
 // runs (500 ended) and counts, as the program's own end does:
 //   ms_quit             close until the window is closed and every worker loop
@@ -297,6 +299,10 @@ void RunBatch(benchmark::State& state, BatchKind kind)
         Pump([] { return false; }, 500); // what the end posted
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         heapAfter = static_cast<double>(HeapInUse());
+        if (const int hold = qEnvironmentVariableIntValue("QUILLON_BENCH_HOLD_MS")) {
+            std::fprintf(stderr, "holding %d ms\n", hold);
+            Pump([] { return false; }, hold);
+        }
         state.SetIterationTime(msRun / 1000.0);
         CloseWindow(w);
     }
