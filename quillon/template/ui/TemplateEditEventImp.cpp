@@ -340,6 +340,8 @@ void CTemplateEditEventImp::EnterExportMode()
     for (int id : {TM_RADIO_IPC, TM_RADIO_NVR, TM_RADIO_DVR, TM_RADIO_SD})
         if (BuiltEditor(id)) Show(BuiltEditor(id)->GetView(), 0);
     Show(m_pExportView, 1);
+    if (m_load)
+        m_load->ShowDevices();
 }
 
 void CTemplateEditEventImp::OnNewTemplate()

@@ -95,6 +95,30 @@ void CTemplateLoadEventImp::SearchDevice(const std::string& text)
     list->FilterPage(kTemplateLoadFilterPage);
 }
 
+bool CTemplateLoadEventImp::Shown() const
+{
+    auto manager = m_manager.lock();
+    return manager && manager->GetPageState() == TEMPLATE_STATE_EXPORTING;
+}
+
+void CTemplateLoadEventImp::ShowDevices()
+{
+    // A tree that lists devices keeps them, with their selection, until the
+    // user searches again; only an empty one is filled.
+    if (!m_tree || m_tree->HasDevices())
+        return;
+    auto list = DeviceList();
+    // While a device search runs the fill waits for its end (DeviceSearchEnded).
+    if (list && list->CanFilterPage(kTemplateLoadFilterPage))
+        list->FilterPage(kTemplateLoadFilterPage);
+}
+
+void CTemplateLoadEventImp::DeviceSearchEnded()
+{
+    if (Shown())
+        ShowDevices();
+}
+
 void CTemplateLoadEventImp::ClearDeviceTree()
 {
     if (m_tree) m_tree->ClearDevices();

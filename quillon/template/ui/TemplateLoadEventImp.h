@@ -56,6 +56,10 @@ public:
     bool FilterDevice(std::string type, int ipVersion, const std::string& ip);
 
     void SearchDevice(const std::string& text) override;
+    // The manager page shows this page: an empty tree lists the devices found
+    // so far with the search text in force, at once or when a device search ends.
+    void ShowDevices();
+    void DeviceSearchEnded() override;
     int IsExporting() override { return m_exporting; }
     void StartExport();
     void Task_StartgetConfig() override;
@@ -68,6 +72,7 @@ public:
 
 private:
     void Message(const char16_t* text);
+    bool Shown() const;
     std::shared_ptr<CDeviceListUILogic> DeviceList() const;
 
     std::weak_ptr<CTemplateEditEventImp> m_manager;

@@ -445,6 +445,7 @@ void CTemplateUsingEventImp::ShowDeviceResult(void* item, const std::u16string&)
         return;
     // "Details" shows the template the run read, not the file as it is now.
     m_spResultDlg->SetRunTemplate(m_spConfigUILogic->GetRunTemplate());
+    m_spResultDlg->SetLoginError(m_spConfigUILogic->GetLoginError(reinterpret_cast<intptr_t>(item)));
     m_spResultDlg->ShowDeviceResult(&m_nApplyOption, &mask);
     if (CSFDialog* dlg = m_spResultDlg->GetDialog()) {
         dlg->CenterWindow(nullptr);

@@ -48,7 +48,7 @@ struct Sink : ITemplateLoadResultSink {
 };
 
 struct NoApplySink : ITemplateConfigResultSink {
-    void Task_Login_Ret(int, std::string, std::string, long) override {}
+    void Task_Login_Ret(int, std::string, std::string, long, int) override {}
     void Task_SetFileManage_Ret(int, std::string, std::string, int, int ok) override { EXPECT_EQ(1, ok); }
     void Task_SetVideoColor_Ret(int, std::string, std::string, int, int ok) override { EXPECT_EQ(1, ok); }
     void Task_SetBLCMode_Ret(int, std::string, std::string, int, int ok) override { EXPECT_EQ(1, ok); }

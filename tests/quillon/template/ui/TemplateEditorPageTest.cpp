@@ -2,19 +2,20 @@
 // written in their editor, saved through the "Save As" dialog and loaded back
 // through the "Load Template" dialog; the form's rules; the name checks; saves
 // that fail; the file dialog's checks; the hand-over to the application page.
+#include "corvalink/CorvaControl.h"
 #include "fakes/RecordingMessageBox.h"
-#include "support/FileSizeLimit.h"
-#include "support/ResourceTestSupport.h"
-#include "template/TemplateXmlFile.h"
 #include "quillon/template/TemplateTestRecords.h"
+#include "support/FileSizeLimit.h"
+#include "support/LoopTestSupport.h"
+#include "support/ResourceTestSupport.h"
+#include "support/WidgetTestSupport.h"
+#include "template/TemplateXmlFile.h"
 #include "template/ui/TemplateEditEventImp.h"
 #include "template/ui/TemplateEditorEventImp.h"
-#include "template/ui/TempletOptionDlg.h"
 #include "template/ui/TemplateLoadApplyDlg.h"
 #include "template/ui/TemplateLoadEventImp.h"
 #include "template/ui/TemplateTreeEventImp.h"
-#include "corvalink/CorvaControl.h"
-#include "support/LoopTestSupport.h"
+#include "template/ui/TempletOptionDlg.h"
 
 #include <gtest/gtest.h>
 
@@ -514,13 +515,19 @@ TEST_F(TemplateManagerTest, TheFileDialogChecksLengthValidityAndOverwrites)
     std::ofstream("nopcsyn.xml") << "<SD><VideoColor/><BLCMode/><DayNightMode/><Encode/></SD>";
     std::ofstream("declared.xml") << "<?xml version=\"1.0\"?><SD><VideoColor/><BLCMode/><DayNightMode/>"
                                      "<Encode/><PcSyn/></SD>";
-    for (const char* file : {"acs.xml", "nopcsyn.xml", "declared.xml", "missing.xml"}) {
+    for (const char* file : {"acs.xml", "nopcsyn.xml", "declared.xml"}) {
         Load(std::string("./") + file);
         EXPECT_EQ(std::vector<std::string>{"Attention: Error to load template, It's an invalid template!"},
                   g_messages)
             << file;
         g_messages.clear();
     }
+    // A file that is not there is named missing, with what to do.
+    Load("./missing.xml");
+    EXPECT_EQ(std::vector<std::string>{"Attention: The template file does not exist:\n./missing.xml\n"
+                                       "Choose a template file with Browse."},
+              g_messages);
+    g_messages.clear();
     EXPECT_EQ(TEMPLATE_STATE_CHOOSING, page->GetPageState());
 
     // Save as onto an existing file and Cancel: nothing saved.
@@ -536,6 +543,40 @@ TEST_F(TemplateManagerTest, TheFileDialogChecksLengthValidityAndOverwrites)
     char16_t text[256] = {};
     page->SaveAsDialog()->GetPathEdit()->GetWindowTextW(text, 255);
     EXPECT_EQ("/some/folder/Templet.xml", N(text));
+}
+
+// "Load" offers a file that is there: the template saved last, while the field
+// names no file; a path the user chose that exists stays.
+TEST_F(TemplateManagerTest, LoadProposesTheTemplateSavedLast)
+{
+    auto proposed = [&]() {
+        std::string shown;
+        WhenModalShown([&](QWidget* modal) {
+            char16_t text[512] = {};
+            page->LoadDialog()->GetPathEdit()->GetWindowTextW(text, 511);
+            shown = N(text);
+            page->LoadDialog()->OnDlgKeyDown(0, 27);
+            (void)modal;
+        });
+        page->OnLoadTemplate();
+        return shown;
+    };
+    const std::string folder = TemplateFolder();
+    ASSERT_FALSE(folder.empty());
+    QDir templates(QString::fromStdString(folder));
+    for (const QString& name : templates.entryList({QStringLiteral("*.xml")}, QDir::Files))
+        templates.remove(name);
+    EXPECT_EQ(proposed(), folder + "/Templet.xml"); // nothing saved yet
+
+    NewBlank();
+    Name(u"Hall");
+    ASSERT_TRUE(Saved(folder + "/Hall.xml"));
+    page->OnReturn();
+    EXPECT_EQ(proposed(), folder + "/Hall.xml");
+    ASSERT_TRUE(Saved("./chosen.xml"));
+    page->LoadDialog()->GetPathEdit()->SetWindowTextW(u"./chosen.xml");
+    EXPECT_EQ(proposed(), "./chosen.xml");
+    EXPECT_TRUE(g_messages.empty()) << g_messages.front();
 }
 
 TEST_F(TemplateManagerTest, OpenFileHandsAValidTemplateToTheApplicationPage)
