@@ -2,6 +2,7 @@
 
 #include "devicelist/DeviceListUILogic.h"
 #include "helper/DevTypeHelper.h"
+#include "helper/ErrorText.h"
 #include "helper/LangText.h"
 #include "helper/TaskTrace.h"
 #include "helper/TextConvert.h"
@@ -182,6 +183,8 @@ void CTemplateLoadEventImp::StartExport()
 void CTemplateLoadEventImp::Task_StartgetConfig()
 {
     m_cancelled = 0;
+    m_loginFailed = 0;
+    m_loginError = 0;
     m_logic->SetStop(0);
     DeviceInfoPtr device = m_tree ? m_tree->GetSelectedDevice() : nullptr;
     if (!device) {
@@ -221,6 +224,12 @@ void CTemplateLoadEventImp::SetTemplateInfo(std::shared_ptr<tagTEMPLATEINFO> inf
     m_record = std::move(info);
 }
 
+void CTemplateLoadEventImp::Task_Login_Ret(std::string, std::string, int32_t loginHandle, int loginError)
+{
+    m_loginFailed = loginHandle == 0;
+    m_loginError = loginError;
+}
+
 void CTemplateLoadEventImp::UpgradeProgress(int step)
 {
     m_dialog->SetProgress(step);
@@ -232,7 +241,12 @@ void CTemplateLoadEventImp::Task_StartConfig_Ret(std::string, std::string, int r
     m_exporting = 0;
     if (m_cancelled) return;
     if (result == 0) {
-        Message(u"Export template failed");
+        // Why it failed: the device's answer to the login, or the settings it did not give.
+        const std::u16string why = m_loginFailed ? GetLoginErrorText(m_loginError)
+                                                 : GetLangTextString(u"The device did not give its settings.");
+        const std::u16string body = GetLangTextString(u"Export template failed") + u"\n" + why;
+        const std::u16string head = GetLangTextString(u"Attention");
+        ShowMessageBox(body.c_str(), head.c_str(), GetUIWnd(), 0, 0);
         return;
     }
     std::shared_ptr<tagTEMPLATEINFO> record;

@@ -66,7 +66,8 @@ public:
     void CancelExport() override;
 
     void SetTemplateInfo(std::shared_ptr<tagTEMPLATEINFO> info) override;
-    void Task_Login_Ret(std::string ip, std::string mac, int32_t loginHandle) override {}
+    // Only kept for the message of a failed export.
+    void Task_Login_Ret(std::string ip, std::string mac, int32_t loginHandle, int loginError) override;
     void UpgradeProgress(int step) override;
     void Task_StartConfig_Ret(std::string ip, std::string mac, int result) override;
 
@@ -84,6 +85,8 @@ private:
     std::string m_filter;
     int m_exporting = 0;
     int m_cancelled = 0;
+    int m_loginFailed = 0;
+    int m_loginError = 0;
     int m_group = 1;
     std::mutex m_recordMutex;
     std::shared_ptr<tagTEMPLATEINFO> m_record;

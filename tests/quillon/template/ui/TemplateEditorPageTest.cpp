@@ -751,7 +751,9 @@ protected:
  {"mac":"02:51:4c:00:09:01","ip":"192.168.9.1","deviceType":"SD","videoInputs":1,
   "accounts":[{"user":"admin","password":"Admin123456"}],
   "channelConfigs":{"Encode":[{"MainFormat":[{"Video":{"Compression":"H.265","FPS":15,"BitRateControl":"VBR"}}],
-                               "ExtraFormat":[{"VideoEnable":true,"Video":{"Compression":"MJPG"}}]}]}}]})"));
+                               "ExtraFormat":[{"VideoEnable":true,"Video":{"Compression":"MJPG"}}]}]}},
+ {"mac":"02:51:4c:00:09:02","ip":"192.168.9.2","deviceType":"NVR","accounts":[{"user":"admin","password":"Admin123456"}]},
+ {"mac":"02:51:4c:00:09:04","ip":"192.168.9.4","deviceType":"DVR","accounts":[{"user":"admin","password":"Admin123456"}]}]})"));
         load = page->GetLoadPage().get();
         ASSERT_TRUE(load);
         g_messageAnswer = 1;
@@ -759,7 +761,8 @@ protected:
         g_messages.clear();
         ASSERT_EQ(TEMPLATE_STATE_EXPORTING, page->GetPageState());
         for (const DeviceInfoPtr& d : {FleetDevice("192.168.9.1", "SD"), FleetDevice("192.168.9.2", "NVR", "wrong"),
-                                       FleetDevice("192.168.9.3", "ACS"), FleetDevice("fe80::1", "IPC", "x", 6)})
+                                       FleetDevice("192.168.9.3", "ACS"), FleetDevice("fe80::1", "IPC", "x", 6),
+                                       FleetDevice("192.168.9.4", "DVR")})
             load->InsertDevice(d);
         load->ExpandDeviceTree();
     }
@@ -824,12 +827,19 @@ TEST_F(TemplateExportPageTest, AnExportedSpeedDomeOpensTheSpeedDomeEditor)
 
 TEST_F(TemplateExportPageTest, AFailedOrCancelledExportKeepsTheExportingState)
 {
-    Select(u"NVR");  // wrong password
-    load->Task_StartgetConfig();
-    loops.RunAll();
-    EXPECT_EQ(std::vector<std::string>{"Attention: Export template failed"}, g_messages);
-    EXPECT_EQ(TEMPLATE_STATE_EXPORTING, page->GetPageState());
-    g_messages.clear();
+    // A failure says why: the device's answer to the login, or the settings it did not give.
+    const std::pair<const char16_t*, const char*> failures[] = {
+        {u"NVR", "Attention: Export template failed\nIncorrect username or password."}, // wrong password
+        {u"DVR", "Attention: Export template failed\nThe device did not give its settings."}, // no encoding
+    };
+    for (const auto& f : failures) {
+        Select(f.first);
+        load->Task_StartgetConfig();
+        loops.RunAll();
+        EXPECT_EQ(std::vector<std::string>{f.second}, g_messages);
+        EXPECT_EQ(TEMPLATE_STATE_EXPORTING, page->GetPageState());
+        g_messages.clear();
+    }
 
     Select(u"PTZ");
     load->Task_StartgetConfig();
