@@ -104,9 +104,10 @@ bool CTemplateLoadEventImp::Shown() const
 
 void CTemplateLoadEventImp::ShowDevices()
 {
-    // A tree that lists devices keeps them, with their selection, until the
-    // user searches again; only an empty one is filled.
-    if (!m_tree || m_tree->HasDevices())
+    // A tree that lists the devices found now keeps them, with their selection,
+    // until the user searches again; a device search replaces the list's records
+    // (and their accounts), so a tree filled before it is filled again.
+    if (!m_tree || (m_tree->HasDevices() && !m_searchedSinceFill))
         return;
     auto list = DeviceList();
     // While a device search runs the fill waits for its end (DeviceSearchEnded).
@@ -116,12 +117,14 @@ void CTemplateLoadEventImp::ShowDevices()
 
 void CTemplateLoadEventImp::DeviceSearchEnded()
 {
+    m_searchedSinceFill = true;
     if (Shown())
         ShowDevices();
 }
 
 void CTemplateLoadEventImp::ClearDeviceTree()
 {
+    m_searchedSinceFill = false;
     if (m_tree) m_tree->ClearDevices();
 }
 

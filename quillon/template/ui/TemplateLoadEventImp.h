@@ -56,8 +56,9 @@ public:
     bool FilterDevice(std::string type, int ipVersion, const std::string& ip);
 
     void SearchDevice(const std::string& text) override;
-    // The manager page shows this page: an empty tree lists the devices found
-    // so far with the search text in force, at once or when a device search ends.
+    // The manager page shows this page: a tree that is empty, or that lists the
+    // devices of an earlier device search, lists the devices found now with the
+    // search text in force, at once or when the running device search ends.
     void ShowDevices();
     void DeviceSearchEnded() override;
     int IsExporting() override { return m_exporting; }
@@ -85,6 +86,7 @@ private:
     std::string m_filter;
     int m_exporting = 0;
     int m_cancelled = 0;
+    bool m_searchedSinceFill = false; // a device search ended after the tree was filled
     int m_loginFailed = 0;
     int m_loginError = 0;
     int m_group = 1;

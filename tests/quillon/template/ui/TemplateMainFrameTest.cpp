@@ -101,8 +101,9 @@ std::string Text(CSFTreeCtrl* tree, void* item);
 void* DeviceItem(CSFTreeCtrl* tree, const std::string& ip);
 
 // "New", then yes to exporting while the program's first device search runs:
-// the export tree lists what the search found once it ends, and keeps its
-// devices and selection when the page is left and entered again.
+// the export tree lists what the search found once it ends, keeps its devices
+// and selection when the page is left and entered again, and lists the
+// records of a later search (with the account they got) once it ends.
 TEST(TemplateMainFrame, ExportTreeListsTheFoundDevicesWithoutASearchClick)
 {
     EnsureMainLoop();
@@ -132,9 +133,17 @@ TEST(TemplateMainFrame, ExportTreeListsTheFoundDevicesWithoutASearchClick)
     OnNextModal([](QWidget* box) { PressKey(box, Qt::Key_Return); });
     edit->OnNewTemplate();
     PumpWithWorkerUntil([]() { return false; }, 200);
-    EXPECT_FALSE(DeviceItem(tree, "127.0.27.3")); // only a search refills a listing tree
+    EXPECT_FALSE(DeviceItem(tree, "127.0.27.3")); // no search since the fill: the tree stays
     ASSERT_TRUE(load->GetTree()->GetSelectedDevice());
     EXPECT_EQ(FixedText(load->GetTree()->GetSelectedDevice()->searchRecord.ip), "127.0.27.2");
+
+    module->StartSearch();
+    ASSERT_TRUE(PumpWithWorkerUntil([&]() { return module->IsSearching(); }));
+    ListTemplateDevice(*list, "127.0.27.3", "IPC", "02:00:00:00:1b:03");
+    ASSERT_TRUE(PumpWithWorkerUntil([&]() { return !module->IsSearching(); }, 20000));
+    ASSERT_TRUE(PumpWithWorkerUntil([&]() { return DeviceItem(tree, "127.0.27.3") != nullptr; }));
+    EXPECT_FALSE(DeviceItem(tree, "127.0.27.2")); // not found by this search
+    EXPECT_FALSE(load->GetTree()->GetSelectedDevice());
 
     load.reset();
     edit.reset();
