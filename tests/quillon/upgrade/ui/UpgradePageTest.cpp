@@ -99,6 +99,9 @@ protected:
         std::ofstream("bad.bin") << "MZ" << std::string(998, 'x');
         g_messages.clear();
         g_messageAnswer = 1;
+        // A batch's rows join it in one turn however slow the run (a test
+        // that looks at the joining in turns sets its own slice).
+        CSlicedRun::SetDefaultSliceMs(600000);
         window.resize(1200, 800);
         UpgradePageHost host;
         host.parentWindow = &window;
@@ -120,6 +123,7 @@ protected:
         NetCleanup();
         SetConfigDeletionQuestion(nullptr);
         LoadDevTypeConfigFrom("missing.xml");
+        CSlicedRun::SetDefaultSliceMs(-1);
     }
 
     void Show(const std::vector<Device>& devices)
@@ -468,10 +472,7 @@ TEST_F(UpgradePageTest, StopEndsTheBatchAndReportsOnce)
 // waiting for ever and none upgraded after the stop.
 TEST_F(UpgradePageTest, RowsJoinALongBatchInTurnsAndAStopMidwayCancelsThemAll)
 {
-    struct OneRowATurn {
-        OneRowATurn() { CSlicedRun::SetDefaultSliceMs(0); }
-        ~OneRowATurn() { CSlicedRun::SetDefaultSliceMs(-1); }
-    } oneRowATurn;
+    CSlicedRun::SetDefaultSliceMs(0);
     const int n = 8;
     const std::vector<Device> devices = Cameras(n);
     Show(devices);
