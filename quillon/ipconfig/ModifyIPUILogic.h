@@ -58,6 +58,9 @@ public:
     void StartModifyIP();
     void Stop();
     int IsRunning() const { return m_bRunning; }
+    // Running from now, while the page still adds the devices that
+    // StartModifyIP then starts (a stop before that ends it all the same).
+    void HoldAsRunning() { m_bRunning = 1; }
     const std::vector<std::shared_ptr<MODIFYIP_INFO>>& GetDevices() const { return m_vecDevices; }
 
     // Results from the worker (loop 1).

@@ -12,6 +12,7 @@
 #include "helper/DevTypeHelper.h"
 #include "helper/ErrorText.h"
 #include "helper/LangText.h"
+#include "helper/SlicedRun.h"
 #include "helper/TextConvert.h"
 #include "helper/ui/ListItemText.h"
 #include "helper/ui/DesktopOpen.h"
@@ -185,6 +186,8 @@ CSearchDevEventImp::CSearchDevEventImp(const std::weak_ptr<ISearchDevHost>& main
 
 CSearchDevEventImp::~CSearchDevEventImp()
 {
+    if (m_modifyIPJoining)
+        m_modifyIPJoining->Cancel();
     m_pDetailsDlg.reset();
     m_spModifyIPDlg.reset();
     m_spDevInit.reset();
@@ -1026,10 +1029,10 @@ void CSearchDevEventImp::OnBtnActivate()
         if (!m_pListCtrl->IsCheck(row))
             continue;
         m_pListCtrl->DeleteOneOperateBtn(row, kIPColumn, 2138);
-        const int index = GetDeviceIndexByRow(row);
-        if (index < 0)
+        const DeviceInfoPtr found = GetDeviceByRow(row);
+        if (!found)
             continue;
-        const DEVICE_INFO& device = *list->GetDeviceList()[index];
+        const DEVICE_INFO& device = *found;
         if (!IsDeviceUninitialized(device.searchRecord.initStatus))
             continue;
         if (device.foundBy != 0 && device.addedByHand == 0) {
@@ -1039,7 +1042,7 @@ void CSearchDevEventImp::OnBtnActivate()
             else if (group != firstGroup)
                 mixed = true;
             ++eligible;
-            chosen.push_back(list->GetDeviceList()[index]);
+            chosen.push_back(found);
             allMonitors = allMonitors && IsZDHDevice(FixedText(device.searchRecord.deviceType), "");
         } else {
             ++otherNetwork;
@@ -1104,11 +1107,12 @@ void CSearchDevEventImp::OnBtnBatchModifyIP()
         return Message(u"Please select one device to modify ip at least.", PageWnd());
     bool doorStation = false;
     auto list = DeviceList();
-    for (int row = 0; list && row < m_pListCtrl->GetItemCount(); ++row) {
-        const int index = m_pListCtrl->IsCheck(row) ? GetDeviceIndexByRow(row) : -1;
-        if (index >= 0)
-            doorStation =
-                doorStation || IsAccessOrZDODevice(FixedText(list->GetDeviceList()[index]->searchRecord.deviceType));
+    // Each ticked row's device by look-up: a walk of the list per row froze
+    // the window for seconds at 10,000 ticked rows.
+    for (int row = 0; list && !doorStation && row < m_pListCtrl->GetItemCount(); ++row) {
+        const DeviceInfoPtr device = m_pListCtrl->IsCheck(row) ? GetDeviceByRow(row) : nullptr;
+        if (device)
+            doorStation = IsAccessOrZDODevice(FixedText(device->searchRecord.deviceType));
     }
     auto dialog = GetModifyIPDlg();
     dialog->InitDialog(count);
@@ -1279,21 +1283,43 @@ void CSearchDevEventImp::StartModifyIP(std::string startIP, std::string mask, st
                 break;
             }
         }
-    } else {
-        for (int row = 0; row < m_pListCtrl->GetItemCount(); ++row) {
-            if (!m_pListCtrl->IsCheck(row))
-                continue;
-            DeviceInfoPtr device = GetDeviceByRow(row);
-            if (!device)
-                continue; // a row whose device has left the list is dropped
-            m_pListCtrl->DeleteOneOperateBtn(row, kIPColumn, 2138);
-            run->AddDevice(device);
-        }
+        run->StartModifyIP();
+        return;
     }
-    run->StartModifyIP();
+    // The ticked rows join the run a slice per turn of the loop, so the OK
+    // answers at once with thousands ticked; the run counts as running from
+    // the OK on and starts once every row has joined.
+    auto rows = std::make_shared<std::vector<int>>();
+    for (int row = 0; row < m_pListCtrl->GetItemCount(); ++row)
+        if (m_pListCtrl->IsCheck(row))
+            rows->push_back(row);
+    run->HoldAsRunning();
+    if (m_modifyIPJoining)
+        m_modifyIPJoining->Cancel();
+    std::weak_ptr<CSearchDevEventImp> self = shared_from_this();
+    m_modifyIPJoining = CSlicedRun::Start(
+        rows->size(),
+        [self, rows, run](size_t i) {
+            auto page = self.lock();
+            if (!page)
+                return;
+            const int row = (*rows)[i];
+            DeviceInfoPtr device = page->GetDeviceByRow(row);
+            if (!device)
+                return; // a row whose device has left the list is dropped
+            page->m_pListCtrl->DeleteOneOperateBtn(row, kIPColumn, 2138);
+            run->AddDevice(device);
+        },
+        nullptr, [run]() { run->StartModifyIP(); });
 }
 
-void CSearchDevEventImp::StopModifyIP() { GetModifyIPUILogic()->Stop(); }
+void CSearchDevEventImp::StopModifyIP()
+{
+    // Rows still joining join no more: the stop ends the run before it starts.
+    if (m_modifyIPJoining)
+        m_modifyIPJoining->Cancel();
+    GetModifyIPUILogic()->Stop();
+}
 void CSearchDevEventImp::OnRowBtnModifyPwdResult() { ShowModifyPwdResult(); }
 
 // ---- web and details -------------------------------------------------------------
@@ -1395,10 +1421,10 @@ void CSearchDevEventImp::OnBtnExport()
     for (int row = 0; ok && row < count; ++row) {
         if (!m_pListCtrl->IsCheck(row))
             continue;
-        const int index = GetDeviceIndexByRow(row);
-        if (index < 0)
+        const DeviceInfoPtr found = GetDeviceByRow(row);
+        if (!found)
             continue;
-        const DEVICE_INFO& device = *list->GetDeviceList()[index];
+        const DEVICE_INFO& device = *found;
         SearchDeviceRecord record = device.searchRecord;
         // A device added by hand reported no account: it has the one it was added with.
         if (device.addedByHand && device.userName[0])

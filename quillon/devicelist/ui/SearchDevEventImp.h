@@ -26,6 +26,7 @@ class CDetialsDlgEventImp;
 class CModifyIPFileDlg;
 struct DevInitDialogs;
 class CModifyIPUILogic;
+class CSlicedRun;
 class IModifyIPPage;
 
 class CSearchDevEventImp : public ISFViewEvent,
@@ -254,6 +255,7 @@ private:
     std::string m_singleModifyMac; // the edited row's device
     std::shared_ptr<CModifyIPFileDlg> m_spModifyIPDlg;
     std::shared_ptr<CModifyIPUILogic> m_spModifyIPUILogic;
+    std::shared_ptr<CSlicedRun> m_modifyIPJoining; // the ticked rows joining an IP change
     std::shared_ptr<IModifyIPPage> m_spModifyIPPage;
     std::shared_ptr<DevInitDialogs> m_spDevInit;
     int m_nCurDevIndex = -1;

@@ -1,5 +1,6 @@
 // The modify-IP dialog's checks, and Batch Modify IP and Edit on the device
 // list page: the virtual devices move and a later search lists them there.
+#include "helper/SlicedRun.h"
 #include "ipconfig/ModifyIPUILogic.h"
 #include "ipconfig/ui/ModifyIPFileDlg.h"
 #include "support/DeviceListPageTestSupport.h"
@@ -144,6 +145,52 @@ TEST_F(ModifyIPDialogTest, BatchModifyMovesTheCheckedDevicesAndEachRowShowsItsRe
             return moved >= 2;
         },
         5000));
+}
+
+// Ticked rows join the run a turn at a time (here one row a turn): the run
+// counts as running from the OK on, every row still gets its own result in
+// row order, and a stop while rows join ends the run with no device changed.
+TEST_F(ModifyIPDialogTest, TickedRowsJoinInTurnsAndAStopWhileTheyJoinChangesNothing)
+{
+    struct OneRowATurn {
+        OneRowATurn() { CSlicedRun::SetDefaultSliceMs(0); }
+        ~OneRowATurn() { CSlicedRun::SetDefaultSliceMs(-1); }
+    } oneRowATurn;
+    SearchFleet(MakeFleet(4, 40), 4);
+    auto tickAllAndOk = [this](int lastOctet) {
+        for (int row = 0; row < host->page->GetRowCount(); ++row)
+            host->page->GetListCtrl()->SetCheck(row, 1);
+        auto dlg = host->page->GetModifyIPDlg();
+        SetStatic(*dlg, {192, 168, 1, lastOctet}, {255, 255, 255, 0}, {192, 168, 1, 1});
+        dlg->OnBtnOK();
+    };
+    auto run = host->page->GetModifyIPUILogic();
+
+    tickAllAndOk(160);
+    EXPECT_TRUE(run->IsRunning());
+    EXPECT_EQ(1u, run->GetDevices().size()) << "the rest join at later turns";
+    host->page->StopModifyIP();
+    ASSERT_TRUE(RunEnded());
+    EXPECT_EQ(1u, run->GetDevices().size());
+    for (const auto& d : run->GetDevices())
+        EXPECT_FALSE(d->bFinished);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_GE(RowOf("192.168.1." + std::to_string(40 + i)), 0) << "no device moved";
+
+    tickAllAndOk(170);
+    EXPECT_TRUE(run->IsRunning());
+    ASSERT_TRUE(RunEnded());
+    ASSERT_EQ(4u, run->GetDevices().size());
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        const auto& d = run->GetDevices()[size_t(i)];
+        EXPECT_EQ("192.168.1." + std::to_string(40 + i), d->strIP);
+        EXPECT_EQ("192.168.1." + std::to_string(170 + i), d->strNewIP);
+        EXPECT_TRUE(d->bSucceeded);
+        const int row = RowOf(d->strNewIP);
+        ASSERT_GE(row, 0);
+        EXPECT_EQ(0u, host->page->GetListCtrl()->GetItemData(row, 0));
+    }
 }
 
 // A successful change shows at once where each device is now: its row and its
