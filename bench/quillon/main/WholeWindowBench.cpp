@@ -94,6 +94,22 @@ size_t HeapInUse()
     return info.uordblks + info.hblkhd;
 }
 
+// The heap in use once what an earlier run left goes: its deferred
+// deletions now, and the device library frees a large fleet on a thread of
+// its own, so the heap is read once it stops shrinking (at most 10 s).
+size_t SettledHeap()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    size_t last = HeapInUse();
+    for (int steady = 0, waited = 0; steady < 3 && waited < 200; ++waited) {
+        usleep(50000);
+        const size_t now = HeapInUse();
+        steady = now + (64u << 10) >= last ? steady + 1 : 0;
+        last = now;
+    }
+    return last;
+}
+
 const int kFirstWorker = 2, kLastWorker = 8;
 std::vector<std::shared_ptr<TrivaneBase::CSFThreadEx_Qt>> g_workers;
 
@@ -332,7 +348,7 @@ struct Run
 {
     double msWindow = -1, msList = -1, msAll = -1, stall = 0, stallAll = 0, uiCpuMs = 0;
     int stallsOver250 = 0;
-    size_t heap = 0;
+    double heap = 0; // signed: an earlier run's memory may still go meanwhile
     int fullViews = 0;
 };
 
@@ -363,7 +379,7 @@ Run RunProgram(int n, int expectedViews)
     CorvaLoadFleet(FleetFile(n).c_str());
     Run run;
     QApplication::processEvents();
-    const size_t heapBefore = HeapInUse();
+    const size_t heapBefore = SettledHeap();
     QElapsedTimer clock;
     clock.start();
     const double cpuStart = ThreadCpuMs();
@@ -428,7 +444,7 @@ Run RunProgram(int n, int expectedViews)
         run.stallAll = std::max(run.stall, opening.LongestMs());
     }
     run.fullViews = FullViews(*frame, n);
-    run.heap = HeapInUse() - heapBefore;
+    run.heap = static_cast<double>(HeapInUse()) - static_cast<double>(heapBefore);
     frame->GetDeviceSearchControl(); // keep the frame alive to here
     frame.reset();
     QApplication::processEvents();
@@ -469,7 +485,7 @@ size_t EmptyWindowHeap()
         NetCleanup();
         CorvaLoadFleetText("{\"devices\":[]}");
         QApplication::processEvents();
-        const size_t before = HeapInUse();
+        const size_t before = SettledHeap();
         auto frame = CreateMainFrame();
         for (int page : kPagesInTurn) {
             frame->SwitchPage(page);
@@ -500,9 +516,8 @@ BareRun RunBareItemWidgets(int n)
 {
     BareRun run;
     QApplication::processEvents();
-    // What an earlier run left for deletion goes now, not while this one fills.
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    const size_t before = HeapInUse();
+    // What an earlier run left goes now, not while this one fills.
+    const size_t before = SettledHeap();
     QElapsedTimer clock;
     clock.start();
     const double cpuStart = ThreadCpuMs();
@@ -624,7 +639,7 @@ void BM_ProgramWindow(benchmark::State& state)
         if (run.fullViews < expected)
             state.SkipWithError("not every page holds every device");
     }
-    const double heapPerDevice = (static_cast<double>(run.heap) - static_cast<double>(base)) / n;
+    const double heapPerDevice = (run.heap - static_cast<double>(base)) / n;
     state.counters["ms_all_pages"] = run.msAll;
     state.counters["ms_list"] = run.msList;
     state.counters["ms_window_built"] = run.msWindow;
@@ -711,9 +726,8 @@ void BM_BareView(benchmark::State& state)
     double heap = 0;
     for (auto _ : state) {
         QApplication::processEvents();
-        // What an earlier run left for deletion goes now, not while this one fills.
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        const size_t before = HeapInUse();
+        // What an earlier run left goes now, not while this one fills.
+        const size_t before = SettledHeap();
         QElapsedTimer clock;
         clock.start();
         const double cpuStart = ThreadCpuMs();
