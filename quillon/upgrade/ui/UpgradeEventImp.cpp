@@ -26,7 +26,6 @@
 #include <QWidget>
 
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
 #include <strings.h>
 
@@ -1166,9 +1165,10 @@ bool CUpgradeEventImp::ExportCheckedRows(const std::string& folder)
 {
     // The legacy workbook format cannot be written here: the list goes to xlsx.
     const std::string path = folder + "/Device.xlsx";
-    std::remove(path.c_str());
+    // A Device.xlsx already there stays until the new list is whole: the save
+    // replaces it, so a full disk or a kill never leaves neither.
     bool saved = false;
-    if (m_excel.OpenExcel(path) && m_excel.WriteDeviceList()) {
+    if (m_excel.OpenNewExcel(path) && m_excel.WriteDeviceList()) {
         for (int row : CheckedRows()) {
             const int index = FindDeviceRecord(row);
             if (index < 0)
