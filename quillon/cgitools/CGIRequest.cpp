@@ -107,10 +107,9 @@ std::string CgiNoReplyDetail(bool https, const std::string& address, int port, c
     if (!IsLoopbackHost(address))
         return error;
     const QString text = QString::fromStdU16String(GetLangTextString(
-        https ? u"No answer over HTTPS on port %1 (%2). The device may not offer HTTPS: turn HTTPS on at the "
-                u"device, or send the command with http://."
-              : u"No answer on port %1 (%2). Check that the device is on line and that the command names its "
-                u"web port."));
+        https ? u"No HTTPS answer on port %1 (%2): the device may not offer HTTPS. Turn it on there, or use http://."
+              : u"No answer on port %1 (%2): check that the device is on line and that the command names its web "
+                u"port."));
     return text.arg(port).arg(QString::fromStdString(error.empty() ? std::string("no reply") : error))
         .toStdString();
 }

@@ -416,6 +416,8 @@ void CCGICommandsEventImp::InsertDeviceRow(const SearchDeviceRecord& r, bool con
     SetListItemUtf8Text(m_pListCtrl, row, kColIp, FixedText(r.ip).c_str(), false);
     SetListItemUtf8Text(m_pListCtrl, row, kColVersion, FixedText(r.version).c_str(), false);
     m_pListCtrl->SetItemEditEx(row, kColCommand, m_commandWidth, 28);
+    // "Config" takes the whole URL, though the column reads "Url Path".
+    m_pListCtrl->SetItemEditBgTip(row, kColCommand, GetLangText(u"https://device/cgi-bin/device.cgi?action=info"));
     CSFButton* config = CreateSFButton(this);
     config->Create(GetLangText(u"Config"), 0x10000000, RECT{0, 0, 76, 23}, PageWnd(), kBtnConfig);
     config->SetToolTipText(GetLangText(u"Config"));

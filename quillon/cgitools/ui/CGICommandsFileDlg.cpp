@@ -52,6 +52,9 @@ int CCGICommandsFileDlg::OnInitDialog(int build)
     m_pHintLabel->SetWordWrap(1);
     m_pHintLabel->SetTextSize(12);
     m_pHintLabel->SetTextColor(0x666666);
+    // Made on one line, the label grew to the text's width: back into its two lines.
+    RECT hint{110, 136, 580, 176};
+    m_pHintLabel->MoveWindow(&hint);
     m_pBtnOK = CreateStyledButton(GetLangText(u"OK"), 505, wnd, this, 0);
     RECT ok{R - 100, B - 35, R - 28, B - 10};
     m_pBtnOK->MoveWindow(&ok);

@@ -24,6 +24,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPixmap>
 #include <QWidget>
 
@@ -371,6 +372,12 @@ TEST_F(CgiPageTest, ARowRunsItsOwnCommand)
     page->OnButton(CCGICommandsEventImp::kBtnConfig, 2);
     EXPECT_EQ(std::vector<std::string>{"Attention: Url format error."}, g_messages);
     EXPECT_EQ(0, page->IsRunning());
+    // An empty command cell shows the form it takes.
+    list->SetItemText(0, CCGICommandsEventImp::kColCommand, u"", 1);
+    QStringList hints;
+    for (QLineEdit* edit : dynamic_cast<QWidget*>(list)->findChildren<QLineEdit*>())
+        hints << edit->placeholderText();
+    EXPECT_EQ(3, hints.count(QStringLiteral("https://device/cgi-bin/device.cgi?action=info"))) << hints.join(", ").toStdString();
 }
 
 // Plain HTTP is asked about with OK and Cancel, for a row's own command as
@@ -449,11 +456,10 @@ TEST_F(CgiPageTest, AnHttpsRowToADeviceWithoutHttpsSaysWhy)
     ASSERT_EQ(2u, results.size());
     EXPECT_EQ(fleet_->Ip(0) + " CGICommands: Success", results[0]);
     const std::string prefix =
-        fleet_->Ip(1) + " CGICommands: Other errors\nNo answer over HTTPS on port " + Port(true) + " (";
+        fleet_->Ip(1) + " CGICommands: Other errors\nNo HTTPS answer on port " + Port(true) + " (";
     EXPECT_EQ(prefix, results[1].substr(0, prefix.size())) << results[1];
     EXPECT_NE(std::string::npos,
-              results[1].find("The device may not offer HTTPS: turn HTTPS on at the device, or send the command with "
-                              "http://."))
+              results[1].find("): the device may not offer HTTPS. Turn it on there, or use http://."))
         << results[1];
 }
 
