@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -126,6 +127,8 @@ bool CSFReplaceFile::Open()
     const bool exists = ::stat(m_target.c_str(), &old) == 0;
     if (exists && !S_ISREG(old.st_mode))
         return Fail(EISDIR);
+    m_existed = exists;
+    m_oldMode = exists ? old.st_mode & 07777 : 0;
     for (int attempt = 0; attempt < 100; ++attempt) {
         std::string name = m_target + kTempMark + std::to_string(::getpid()) + "_" + std::to_string(counter++);
         const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, m_mode);
@@ -143,6 +146,17 @@ bool CSFReplaceFile::Open()
             return Fail(errno);
     }
     return Fail(EEXIST);
+}
+
+bool CSFReplaceFile::OpenForOutsideWriter()
+{
+    if (!Open())
+        return false;
+    ::close(m_fd);
+    m_fd = -1;
+    ::unlink(m_tempPath.c_str());
+    m_outside = true;
+    return true;
 }
 
 bool CSFReplaceFile::SetMode(unsigned mode)
@@ -185,6 +199,25 @@ bool CSFReplaceFile::WriteAt(uint64_t offset, const void *data, size_t size)
 
 bool CSFReplaceFile::Commit()
 {
+    if (m_outside && m_fd < 0 && !m_tempPath.empty()) {
+        // What the other program wrote is taken as written here.
+        m_outside = false;
+        const int fd = ::open(m_tempPath.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+        struct stat st {};
+        if (fd < 0 || ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+            Fail(fd < 0 ? errno : EINVAL);
+            if (fd >= 0)
+                ::close(fd);
+            ::unlink(m_tempPath.c_str());
+            m_tempPath.clear();
+            return false;
+        }
+        m_fd = fd;
+        m_written = static_cast<uint64_t>(st.st_size);
+        if (m_existed)
+            ::fchmod(m_fd, m_oldMode);
+        Step(ReplaceStep::Written, m_written, m_target);
+    }
     if (m_fd < 0)
         return Fail(EBADF);
     if (!m_failed)
@@ -211,6 +244,7 @@ bool CSFReplaceFile::Commit()
 
 void CSFReplaceFile::Discard()
 {
+    m_outside = false;
     if (m_fd >= 0) {
         ::close(m_fd);
         m_fd = -1;
@@ -225,6 +259,53 @@ bool ReplaceFileContents(const std::string &path, const std::string &bytes, unsi
 {
     CSFReplaceFile file(path, mode);
     return file.Open() && file.Write(bytes) && file.Commit();
+}
+
+bool CopyFileReplacing(const std::string &source, const std::string &target, const std::function<bool()> &stopped,
+                       int *errorOut)
+{
+    int error = 0;
+    const int in = ::open(source.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat st {};
+    if (in < 0 || ::fstat(in, &st) != 0 || !S_ISREG(st.st_mode)) {
+        error = in < 0 ? errno : EINVAL;
+        if (in >= 0)
+            ::close(in);
+        if (errorOut)
+            *errorOut = error;
+        return false;
+    }
+    CSFReplaceFile out(target);
+    bool ok = out.Open();
+    std::vector<char> block(1 << 20);
+    while (ok) {
+        if (stopped && stopped()) {
+            error = ECANCELED;
+            ok = false;
+            break;
+        }
+        const ssize_t n = ::read(in, block.data(), block.size());
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            error = errno;
+            ok = false;
+        } else if (n == 0) {
+            break;
+        } else {
+            ok = out.Write(block.data(), static_cast<size_t>(n));
+        }
+    }
+    ::close(in);
+    if (ok)
+        ok = out.Commit();
+    else
+        out.Discard();
+    if (!ok && error == 0)
+        error = out.Error() ? out.Error() : EIO;
+    if (errorOut)
+        *errorOut = ok ? 0 : error;
+    return ok;
 }
 
 size_t RemoveStaleTemporaries(const std::string &target)

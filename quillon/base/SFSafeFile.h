@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace SF_SOFT_BASE {
@@ -26,6 +27,11 @@ public:
 
     // Creates the temporary file; false when it cannot.
     bool Open();
+    // For a file another program makes (it refuses to write into one that
+    // exists): reserves the temporary name and leaves nothing there. That
+    // program writes TempPath(); Commit then syncs it and renames it over
+    // the target, as for what Write wrote.
+    bool OpenForOutsideWriter();
     // Gives the new file these permissions whatever the old one had (for
     // files that hold passwords); false when they cannot be set.
     bool SetMode(unsigned mode);
@@ -56,10 +62,21 @@ private:
     uint64_t m_written = 0;
     uint64_t m_appendAt = 0; // where the next Write goes
     bool m_failed = false;
+    bool m_outside = false; // another program writes the temporary file
+    bool m_existed = false;
+    unsigned m_oldMode = 0;
 };
 
 // The whole file in one go: Open, Write and Commit.
 bool ReplaceFileContents(const std::string &path, const std::string &bytes, unsigned mode = 0666);
+
+// Copies source over target through a replace (a move across file systems
+// is this copy, then removing the source): target holds its old contents or
+// the whole copy, never a part. stopped (may be empty) is asked between
+// blocks; true ends the copy with the old file kept. errorOut (may be null)
+// gets the errno of a failure.
+bool CopyFileReplacing(const std::string &source, const std::string &target,
+                       const std::function<bool()> &stopped = std::function<bool()>(), int *errorOut = nullptr);
 
 // Removes the temporary files of replaces that a killed process left beside
 // target (the target's name, ".tmp", the process id, "_", a number), or

@@ -230,7 +230,10 @@ void CCloudUpgradeLogic::Task_CloudUpgradeCheck(const std::shared_ptr<CloudCheck
     } else if (NetCloudUpgraderCheck(login, &in, &out, order->waitMs)) {
         result->nStatus = CLOUD_CHECK_ANSWERED;
     } else {
-        result->nStatus = NetGetLastError() == CORVA_ERR_TIMEOUT ? CLOUD_CHECK_TIMEOUT : CLOUD_CHECK_FAILED;
+        const uint32_t error = NetGetLastError();
+        result->nStatus = error == CORVA_ERR_TIMEOUT          ? CLOUD_CHECK_TIMEOUT
+                          : error == CORVA_ERR_CONNECT_FAILED ? CLOUD_CHECK_UNREACHABLE
+                                                              : CLOUD_CHECK_FAILED;
     }
     NetLogout(login);
     post();

@@ -124,8 +124,9 @@ enum CLOUD_CHECK_STATUS {
     CLOUD_CHECK_ANSWERED = 0,
     CLOUD_CHECK_LOGIN_FAILED = 1, // nLoginError says why
     CLOUD_CHECK_FAILED = 2,       // the service refused or gave no usable answer
-    CLOUD_CHECK_TIMEOUT = 3,
+    CLOUD_CHECK_TIMEOUT = 3,      // no answer in time
     CLOUD_CHECK_CANCELED = 4,
+    CLOUD_CHECK_UNREACHABLE = 5,  // the service could not be reached
 };
 
 struct CloudCheckResult

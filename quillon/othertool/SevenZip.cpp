@@ -2,11 +2,17 @@
 
 #include "base/SFTraceLog.h"
 
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QProcess>
-#include <QRegularExpression>
+
+#include <csignal>
+#include <functional>
+#include <set>
+#include <sys/prctl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -14,12 +20,111 @@ QMutex g_programMutex;
 QString g_program = QStringLiteral("7z");
 // Large packages on slow disks still end well within this.
 const int kRunLimitMs = 10 * 60 * 1000;
+// How often a run looks at its stop.
+const int kPollMs = 50;
+// A run whose output the caller refused.
+const int kRefused = -1;
 
-// A link shows as a Unix mode starting with "l" in the attributes ("A lrwxrwxrwx").
-bool IsLinkAttribute(const QString& attributes)
+// The process groups of the 7z runs of this process.
+QMutex g_runningMutex;
+std::set<qint64> g_running;
+
+// 7z in a process group of its own, killed when the thread that started it
+// ends (a killed program included), so it never writes on after us.
+class CGroupProcess : public QProcess
 {
-    static const QRegularExpression unixLink(QStringLiteral("(^|\\s)l[rwxsStT-]{9}(\\s|$)"));
-    return unixLink.match(attributes).hasMatch();
+public:
+    CGroupProcess() : m_parent(::getpid()) {}
+
+protected:
+    void setupChildProcess() override
+    {
+        ::setpgid(0, 0);
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+        // The program ended before the line above: nobody would end this one.
+        if (::getppid() != m_parent)
+            ::_exit(127);
+    }
+
+private:
+    const pid_t m_parent;
+};
+
+void KillGroup(qint64 pid)
+{
+    if (pid > 0)
+        ::kill(-static_cast<pid_t>(pid), SIGKILL);
+}
+
+// Runs 7z; output (when set) sees its output as it comes and returns false to
+// end the run at once (kRefused).
+int Run(const QStringList& arguments, const std::function<bool(const QByteArray&)>& output,
+        const SevenZipStopPtr& stop)
+{
+    CGroupProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(CSevenZip::GetProgram(), arguments, QIODevice::ReadWrite);
+    if (!process.waitForStarted(30000)) {
+        SF_TRACE_LOG(2, "7z could not be started: %s", process.errorString().toUtf8().constData());
+        return SEVENZIP_MISSING;
+    }
+    const qint64 pid = process.processId();
+    {
+        QMutexLocker lock(&g_runningMutex);
+        g_running.insert(pid);
+    }
+    // Nothing is ever typed in: a password question ends with end of input.
+    process.closeWriteChannel();
+    QByteArray tail; // the end of what it said, for the log
+    int result = SEVENZIP_OK;
+    bool ended = false;
+    QElapsedTimer clock;
+    clock.start();
+    while (!ended) {
+        const bool ready = process.waitForReadyRead(kPollMs);
+        const QByteArray chunk = process.readAll();
+        if (!chunk.isEmpty()) {
+            tail = (tail + chunk).right(512);
+            if (output && !output(chunk)) {
+                result = kRefused;
+                break;
+            }
+        }
+        if (stop && stop->IsStopped()) {
+            result = SEVENZIP_STOPPED;
+            break;
+        }
+        if (!ready && process.state() == QProcess::NotRunning) {
+            const QByteArray rest = process.readAll();
+            if (!rest.isEmpty()) {
+                tail = (tail + rest).right(512);
+                if (output && !output(rest)) {
+                    result = kRefused;
+                    break;
+                }
+            }
+            ended = true;
+        } else if (clock.elapsed() > kRunLimitMs) {
+            SF_TRACE_LOG(2, "%s", "7z did not end in time");
+            result = SEVENZIP_FAILED;
+            break;
+        }
+    }
+    if (!ended) {
+        KillGroup(pid);
+        process.waitForFinished(5000);
+    }
+    {
+        QMutexLocker lock(&g_runningMutex);
+        g_running.erase(pid);
+    }
+    if (result != SEVENZIP_OK)
+        return result;
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+        SF_TRACE_LOG(2, "7z ended with %d: %s", process.exitCode(), tail.constData());
+        return SEVENZIP_FAILED;
+    }
+    return SEVENZIP_OK;
 }
 
 } // namespace
@@ -38,86 +143,59 @@ QString CSevenZip::GetProgram()
 
 bool CSevenZip::IsSafeEntryPath(const QString& path)
 {
-    if (path.isEmpty() || path.startsWith(QLatin1Char('/')) || path.startsWith(QLatin1Char('\\')))
-        return false;
-    if (path.size() >= 2 && path[1] == QLatin1Char(':'))
-        return false;
-    const QStringList parts = path.split(QRegularExpression(QStringLiteral("[/\\\\]")));
-    for (const QString& part : parts) {
-        if (part == QLatin1String(".."))
-            return false;
-    }
-    return true;
+    return CSevenZipListReader::IsSafeEntryPath(path.toStdString());
 }
 
-int CSevenZip::Run(const QStringList& arguments, QByteArray* output)
+void CSevenZip::StopAll()
 {
-    QProcess process;
-    process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start(GetProgram(), arguments, QIODevice::ReadWrite);
-    if (!process.waitForStarted(30000)) {
-        SF_TRACE_LOG(2, "7z could not be started: %s", process.errorString().toUtf8().constData());
-        return SEVENZIP_MISSING;
-    }
-    // Nothing is ever typed in: a password question ends with end of input.
-    process.closeWriteChannel();
-    if (!process.waitForFinished(kRunLimitMs)) {
-        process.kill();
-        process.waitForFinished(5000);
-        SF_TRACE_LOG(2, "%s", "7z did not end in time");
-        return SEVENZIP_FAILED;
-    }
-    const QByteArray out = process.readAll();
-    if (output)
-        *output = out;
-    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
-        SF_TRACE_LOG(2, "7z ended with %d: %s", process.exitCode(), out.right(512).constData());
-        return SEVENZIP_FAILED;
-    }
-    return SEVENZIP_OK;
+    QMutexLocker lock(&g_runningMutex);
+    for (qint64 pid : g_running)
+        KillGroup(pid);
+}
+
+int CSevenZip::Running()
+{
+    QMutexLocker lock(&g_runningMutex);
+    return static_cast<int>(g_running.size());
 }
 
 int CSevenZip::CheckEntries(const QString& archive)
 {
-    QByteArray listing;
-    const int result = Run({QStringLiteral("l"), QStringLiteral("-slt"), QFileInfo(archive).absoluteFilePath()},
-                           &listing);
-    if (result != SEVENZIP_OK)
-        return result;
-    // The archive's own record comes before the "----------" line.
-    const QStringList lines = QString::fromUtf8(listing).split(QLatin1Char('\n'));
-    bool inEntries = false;
-    int entries = 0;
-    for (QString line : lines) {
-        line.remove(QLatin1Char('\r'));
-        if (!inEntries) {
-            inEntries = line.startsWith(QLatin1String("----------"));
-            continue;
-        }
-        const int equals = line.indexOf(QLatin1String(" = "));
-        if (equals < 0)
-            continue;
-        const QString key = line.left(equals);
-        const QString value = line.mid(equals + 3);
-        if (key == QLatin1String("Path")) {
-            ++entries;
-            if (!IsSafeEntryPath(value)) {
-                SF_TRACE_LOG(2, "Archive refused, entry path %s", value.toUtf8().constData());
-                return SEVENZIP_UNSAFE;
-            }
-        } else if ((key == QLatin1String("Attributes") && IsLinkAttribute(value)) ||
-                   ((key == QLatin1String("Symbolic Link") || key == QLatin1String("Hard Link")) &&
-                    !value.trimmed().isEmpty())) {
-            SF_TRACE_LOG(2, "%s", "Archive refused, it holds a link");
-            return SEVENZIP_UNSAFE;
-        }
-    }
-    return inEntries && entries > 0 ? SEVENZIP_OK : SEVENZIP_FAILED;
+    return CheckEntries(archive, SevenZipLimits(), nullptr);
 }
 
-int CSevenZip::Extract(const QString& archive, const QString& folder, const QString& filter)
+int CSevenZip::CheckEntries(const QString& archive, const SevenZipLimits& limits, const SevenZipStopPtr& stop,
+                            CSevenZipListReader* reader)
 {
-    const int checked = CheckEntries(archive);
+    CSevenZipListReader own(limits);
+    CSevenZipListReader& listing = reader ? *reader : own;
+    listing = CSevenZipListReader(limits);
+    const int ran = Run({QStringLiteral("l"), QStringLiteral("-slt"), QFileInfo(archive).absoluteFilePath()},
+                        [&listing](const QByteArray& chunk) { return listing.Feed(chunk.constData(), size_t(chunk.size())); },
+                        stop);
+    if (ran != SEVENZIP_OK && ran != kRefused)
+        return ran;
+    switch (ran == SEVENZIP_OK ? listing.Finish() : listing.Result()) {
+    case SEVENZIP_LISTING_OK:
+        return SEVENZIP_OK;
+    case SEVENZIP_LISTING_UNSAFE:
+        SF_TRACE_LOG(2, "Archive refused, entry %s", listing.RefusedPath().c_str());
+        return SEVENZIP_UNSAFE;
+    case SEVENZIP_LISTING_TOO_MANY:
+        SF_TRACE_LOG(2, "Archive refused, more than %llu entries", static_cast<unsigned long long>(limits.maxEntries));
+        return SEVENZIP_TOO_MANY;
+    case SEVENZIP_LISTING_TOO_LARGE:
+        SF_TRACE_LOG(2, "%s", "Archive refused, it holds more than it may");
+        return SEVENZIP_TOO_LARGE;
+    default:
+        return SEVENZIP_FAILED;
+    }
+}
+
+int CSevenZip::Extract(const QString& archive, const QString& folder, const QString& filter,
+                       const SevenZipLimits& limits, const SevenZipStopPtr& stop)
+{
+    const int checked = CheckEntries(archive, limits, stop);
     if (checked != SEVENZIP_OK)
         return checked;
     QStringList arguments;
@@ -126,10 +204,10 @@ int CSevenZip::Extract(const QString& archive, const QString& folder, const QStr
     if (!filter.isEmpty())
         arguments << filter;
     arguments << QStringLiteral("-r") << QStringLiteral("-y") << QStringLiteral("-aos");
-    return Run(arguments, nullptr);
+    return Run(arguments, nullptr, stop);
 }
 
-int CSevenZip::Add(const QString& archive, const QStringList& files)
+int CSevenZip::Add(const QString& archive, const QStringList& files, const SevenZipStopPtr& stop)
 {
     if (files.isEmpty())
         return SEVENZIP_FAILED;
@@ -138,5 +216,5 @@ int CSevenZip::Add(const QString& archive, const QStringList& files)
     for (const QString& file : files)
         arguments << QFileInfo(file).absoluteFilePath();
     arguments << QStringLiteral("-mx=0");
-    return Run(arguments, nullptr);
+    return Run(arguments, nullptr, stop);
 }

@@ -759,6 +759,10 @@ void CSFQTListCtrl::SetToolTipText(int row, int col, const char16_t* text)
 {
     if (QTableWidgetItem* it = ItemAt(row, col))
         it->setToolTip(QStringFromSF(text));
+    // Controls in the cell cover its text: the hint shows over them too.
+    if (CellInRange(row, col))
+        if (QWidget* controls = cellWidget(row, col))
+            controls->setToolTip(QStringFromSF(text));
 }
 
 int CSFQTListCtrl::GetToolTipText(int row, int col, char16_t* buf, int len) const

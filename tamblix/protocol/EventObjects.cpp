@@ -71,9 +71,21 @@ int ParseSimpleObject(const Json::Value& o, SimpleObject* r) {
 void ParseSourceEvent(const Json::Value& o, SourceEventInfo* r) {
   if (r == nullptr) return;
   const Json::Value& name = JsonMember(o, "SrcEvent");
-  if (Present(name)) GetJsonString(name, r->srcEvent, sizeof r->srcEvent, true);
+  if (Present(name)) GetJsonString(name, r->szSrcEvent, sizeof r->szSrcEvent, true);
   const Json::Value& time = JsonMember(o, "SrcTime");
-  if (Present(time)) ParseDateTimeMs(time, &r->srcTime);
+  if (Present(time)) {
+    // The text's seven numbers into the first seven fields of the time.
+    DateTimeEx& t = r->stuSrcTime;
+    DateTimeMs ms{t.year, t.month, t.day, t.hour, t.minute, t.second, t.millisecond};
+    ParseDateTimeMs(time, &ms);
+    t.year = ms.year;
+    t.month = ms.month;
+    t.day = ms.day;
+    t.hour = ms.hour;
+    t.minute = ms.minute;
+    t.second = ms.second;
+    t.millisecond = ms.millisecond;
+  }
   const Json::Value& channel = JsonMember(o, "SrcChannel");
-  if (Present(channel)) r->srcChannel = LenientInt(channel);
+  if (Present(channel)) r->nSrcChannel = LenientInt(channel);
 }

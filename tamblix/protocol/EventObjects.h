@@ -5,6 +5,7 @@
 
 #include <json/json.h>
 
+#include <cstddef>
 #include <cstdint>
 
 #include "protocol/DateTimeText.h"
@@ -53,13 +54,17 @@ struct SimpleObject {
 };
 static_assert(sizeof(SimpleObject) == 1052, "SimpleObject layout");
 
+// The source of a storage-link event, as the event's callback reads it: the
+// time takes the whole 36-byte record, its last two fields unused.
 struct SourceEventInfo {
-  char srcEvent[32];
-  DateTimeMs srcTime;
-  int32_t srcChannel;
-  uint8_t reserved[520];
+  char szSrcEvent[32];
+  DateTimeEx stuSrcTime;
+  int32_t nSrcChannel;
+  uint8_t reserved[512];
 };
-static_assert(sizeof(SourceEventInfo) == 584, "SourceEventInfo layout");
+static_assert(sizeof(SourceEventInfo) == 584 && offsetof(SourceEventInfo, stuSrcTime) == 32 &&
+                  offsetof(SourceEventInfo, nSrcChannel) == 68,
+              "SourceEventInfo layout");
 
 // 1, or 0 for a null record.
 int ParseGeObject(const Json::Value& object, GeObject* record);

@@ -99,7 +99,12 @@ void CRequest::ReleaseEventData(EVENT_DATA* event) {
     RequestFree(event->pData);
   } else if (event->nEventType == 290) {
     ReleaseRealDiagnosisResult(static_cast<NET_REAL_DIAGNOSIS_RESULT*>(event->pData));
+  } else {
+    return;
   }
+  // Freed: a later DeleteEventData must not free it again.
+  event->pData = nullptr;
+  event->nDataSize = 0;
 }
 
 void CRequest::DeleteEventData(EVENT_DATA* event) {

@@ -15,11 +15,15 @@
 #include "pwdconfig/ui/PwdDialogParts.h"
 #include "helper/InputCheck.h"
 #include "helper/ui/SkinnedControls.h"
+#include "helper/TaskTrace.h"
+#include "threadtaskbase/SFConcreteTask.h"
+#include "threadtaskbase/SFMessageLoopManager.h"
 #include "widgets/SFFileDialog.h"
 #include "upgrade/UpgradeResultText.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QStandardPaths>
 #include <QWidget>
 
@@ -54,6 +58,11 @@ ImageButtonStyle OperateSkin()
     return Skin(u"upgrade_n.png", u"upgrade_h.png", u"upgrade_p.png", u"upgrade_d.png");
 }
 
+// Codes of our own, far from those of a refused login and of the
+// check's own ends (11 cancelled, 12 no answer in time, 13 failed).
+const int kCheckUnreachable = 101;
+const int kCheckNoAnswer = 102;
+
 // The text of a failed check's error code.
 const char16_t* CheckErrorText(int code)
 {
@@ -71,6 +80,9 @@ const char16_t* CheckErrorText(int code)
     case 11: return u"Check Cancel.";
     case 12: return u"network error, maybe timeout";
     case 13: return u"Fail";
+    case kCheckUnreachable:
+        return u"The cloud upgrade service could not be reached. Check the network and the service, then check again.";
+    case kCheckNoAnswer: return u"The cloud upgrade service gave no usable answer. Check again later.";
     default: return u"Login failed.";
     }
 }
@@ -82,7 +94,53 @@ std::string VersionText(const std::string& version)
     return ("V" + version).substr(0, 128);
 }
 
+// The package path as the system gets it, ".7z" included.
+const size_t kMaxPackagePathBytes = 200;
+
+// A message for what an export or an import ended with (empty: none).
+const char16_t* PackageResultText(int result, bool exporting)
+{
+    switch (result) {
+    case CLOUD_PACKAGE_OK:
+    case CLOUD_PACKAGE_STOPPED:
+        return u"";
+    case CLOUD_PACKAGE_NO_7Z:
+        return u"7z was not found. Please install the p7zip-full package.";
+    case CLOUD_PACKAGE_NO_LIST:
+        return u"File is not exist.maybe insufficient download path space.";
+    case CLOUD_PACKAGE_TOO_MANY:
+        return u"The package holds more files than a cloud upgrade package can (10000). It was not imported; "
+               u"choose a package exported by this program.";
+    case CLOUD_PACKAGE_TOO_LARGE:
+        return u"The package holds more data than a cloud upgrade package can (4 GB a file, 16 GB in all). It was "
+               u"not imported; choose a package exported by this program.";
+    case CLOUD_PACKAGE_NO_SPACE:
+        return u"The package does not fit the free space of the download folder or of the temporary folder. "
+               u"Free some space, then import it again.";
+    case CLOUD_PACKAGE_NOT_COPIED:
+        return u"The package's files could not be copied into the download folder; the files there were kept. "
+               u"Check the folder's free space and rights, then import it again.";
+    default:
+        return exporting ? u"Export device list failed!" : u"Import device list failed,maybe template error.";
+    }
+}
+
 } // namespace
+
+// The export or import that runs on loop 2 while the page's wait box stands.
+// done and result belong to loop 1; a stop may come from any thread.
+struct CloudPackageRun {
+    SevenZipStopPtr stop = std::make_shared<CSevenZipStop>();
+    std::shared_ptr<CCloudPackageImport> import;
+    bool done = false;
+    int result = CLOUD_PACKAGE_FAILED;
+    void Stop()
+    {
+        stop->Stop();
+        if (import)
+            import->Stop();
+    }
+};
 
 std::shared_ptr<CCloudUpgradeEventImp> CreateCloudUpgradeEventImp(CloudUpgradePageHost host, bool deferContents)
 {
@@ -202,13 +260,14 @@ void CCloudUpgradeEventImp::BuildContents()
 
 // ---- the wait box ------------------------------------------------------------------
 
-void CCloudUpgradeEventImp::OpenWaitBox(const char16_t* key)
+void CCloudUpgradeEventImp::OpenWaitBox(const char16_t* key, bool guarded)
 {
     if (!m_waitDialog || m_waitOpen)
         return;
     std::shared_ptr<CCloudUpgradeEventImp> hold = shared_from_this();
     m_waitBox->SetMessageText(Lang(key).c_str());
-    m_waitTimer->Start(30000, &CCloudUpgradeEventImp::OnWaitBoxTimer, this);
+    if (guarded)
+        m_waitTimer->Start(30000, &CCloudUpgradeEventImp::OnWaitBoxTimer, this);
     m_waitDialog->CenterWindow(nullptr);
     m_waitOpen = true;
     m_waitDialog->DoModalDlg();
@@ -487,19 +546,27 @@ void CCloudUpgradeEventImp::ShowRowState(int row, const CloudPageDevice& d)
     if (d.checkResult < 0)
         return;
     if (d.checkResult == 0) {
-        SetListItemUtf8Text(m_pListCtrl, row, kColNewVersion, Utf8(Lang(u"check failed")).c_str(), false);
+        const std::u16string failed = Lang(u"check failed");
+        SetListItemUtf8Text(m_pListCtrl, row, kColNewVersion, Utf8(failed).c_str(), false);
         m_pListCtrl->SetItemData(row, static_cast<unsigned long>(d.checkError), kColNewVersion);
         ImageButtonStyle error = ErrorSkin();
         ImageButtonStyle refresh = Skin(u"uodate_nor.png", u"uodate_hov.png", u"uodate_pre.png", u"uodate_nor.png");
         const std::u16string resultTip = Lang(u"Result"), refreshTip = Lang(u"Refresh");
-        m_pListCtrl->AddOneOperateBtnEx(row, kColNewVersion, kBtnCheckResult, resultTip.c_str(), error, 16, 16, 60,
+        // The buttons follow the whole text, however wide the font draws it.
+        int left = 60;
+        if (const QWidget* list = dynamic_cast<const QWidget*>(m_pListCtrl))
+            left = std::max(left, QFontMetrics(list->font()).horizontalAdvance(QString::fromStdU16String(failed)) + 12);
+        m_pListCtrl->AddOneOperateBtnEx(row, kColNewVersion, kBtnCheckResult, resultTip.c_str(), error, 16, 16, left,
                                         kBtnRefresh, refreshTip.c_str(), refresh);
+        // Why, without a click on "Result".
+        m_pListCtrl->SetToolTipText(row, kColNewVersion, Lang(CheckErrorText(d.checkError)).c_str());
         m_pListCtrl->SetItemShow(row, kColDownload, kBtnDownload, false);
         m_pListCtrl->SetItemShow(row, kColUpgrade, kBtnUpgrade, false);
         return;
     }
     m_pListCtrl->SetItemShow(row, kColNewVersion, kBtnCheckResult, false);
     m_pListCtrl->SetItemShow(row, kColNewVersion, kBtnRefresh, false);
+    m_pListCtrl->SetToolTipText(row, kColNewVersion, u"");
     if (!d.hasNewVersion) {
         SetListItemUtf8Text(m_pListCtrl, row, kColNewVersion, Utf8(Lang(u"no new version")).c_str(), false);
         return;
@@ -672,7 +739,8 @@ void CCloudUpgradeEventImp::ApplyDeviceCheckResult(const CloudCheckResult& resul
         case CLOUD_CHECK_LOGIN_FAILED: d.checkError = result.nLoginError > 0 ? result.nLoginError : 14; break;
         case CLOUD_CHECK_CANCELED: d.checkError = 11; break;
         case CLOUD_CHECK_TIMEOUT: d.checkError = 12; break;
-        default: d.checkError = 13; break;
+        case CLOUD_CHECK_UNREACHABLE: d.checkError = kCheckUnreachable; break;
+        default: d.checkError = kCheckNoAnswer; break;
         }
         if (result.nStatus == CLOUD_CHECK_ANSWERED) {
             m_checkResults[Upper(result.strMac)] = result.stCheck;
@@ -683,7 +751,7 @@ void CCloudUpgradeEventImp::ApplyDeviceCheckResult(const CloudCheckResult& resul
             d.upgradeFileName = d.hasNewVersion ? PackageFileName(FixedText(out.PackageUrl)) : std::string();
             if (d.hasNewVersion && d.upgradeFileName.empty()) {
                 d.checkResult = 0;
-                d.checkError = 13;
+                d.checkError = kCheckNoAnswer;
             }
             d.downloadStatus = 0;
             if (!d.upgradeFileName.empty() && QFileInfo(QString::fromStdString(PackagePath(d))).isFile())
@@ -734,6 +802,9 @@ void CCloudUpgradeEventImp::RefreshRow(int row)
         return;
     m_currentRow = row;
     m_currentIndex = index;
+    // A check again: the cloud notice first, as before any check.
+    if (!CloudNoticeAccepted())
+        return;
     const int code = static_cast<int>(m_pListCtrl->GetItemData(row, kColNewVersion));
     if (code == 1 || code == 2) {
         CSFDialog* dialog = m_accountDlg ? m_accountDlg->GetDialog() : nullptr;
@@ -1103,7 +1174,12 @@ void CCloudUpgradeEventImp::OnDeviceReconnect(int32_t loginHandle, const std::st
 
 bool CCloudUpgradeEventImp::IsBusy() const
 {
-    return m_checking || (m_logic && (m_logic->IsUpgrading() || m_logic->IsDownloading()));
+    return m_checking || IsPackageRunning() || (m_logic && (m_logic->IsUpgrading() || m_logic->IsDownloading()));
+}
+
+bool CCloudUpgradeEventImp::IsPackageRunning() const
+{
+    return m_packageRun && !m_packageRun->done;
 }
 
 bool CCloudUpgradeEventImp::IsCloudBusy(BusyQuestion question) const
@@ -1130,15 +1206,50 @@ void CCloudUpgradeEventImp::StopForExit()
         m_logic->BatchStopDownload();
     if (m_logic->IsUpgrading() && !m_logic->IsUpgradeStopping())
         m_logic->StopUpgrade();
+    // A package export or import ends its 7z at once; its result reports the stop.
+    if (IsPackageRunning()) {
+        m_packageRun->Stop();
+        CloseWaitDialog();
+    }
     if (!IsBusy() && m_host.moduleStopped)
         m_host.moduleStopped();
 }
 
 // ---- export and import ----------------------------------------------------------------
 
-bool CCloudUpgradeEventImp::ExportPackage(const std::string& archive, std::u16string* error)
+template <class F>
+void CCloudUpgradeEventImp::PostPageTask(int loopId, F call, const char* target, const char* origin)
 {
-    BuildContents();
+    std::shared_ptr<CCloudUpgradeEventImp> self = shared_from_this();
+    auto loop = TrivaneBase::CSFMessageLoopManager::Instance()->GetLoop(loopId);
+    if (!loop) {
+        call(*self); // no such loop (a page on its own): here and now
+        return;
+    }
+    auto task = std::make_shared<TrivaneBase::CSFConcreteTask<CCloudUpgradeEventImp>>([self, call] { call(*self); },
+                                                                                       self);
+    SetTaskTraceInfo(task, loopId, "cloudupgrade/ui/cloudupgradeeventimp", 0, target, origin, 1);
+    loop->PostTask(task);
+}
+
+void CCloudUpgradeEventImp::WaitForPackageRun(const std::shared_ptr<CloudPackageRun>& run, const char16_t* text,
+                                              const char16_t* question)
+{
+    std::shared_ptr<CCloudUpgradeEventImp> hold = shared_from_this();
+    if (!run->done)
+        m_packageRun = run;
+    while (!run->done && !m_exiting && m_waitDialog && !m_waitOpen) {
+        OpenWaitBox(text, false);
+        if (run->done || m_exiting)
+            break;
+        // The user closed the box while the work goes on.
+        if (Message(question, 1) == 1)
+            run->Stop();
+    }
+}
+
+std::vector<CloudListEntry> CCloudUpgradeEventImp::CheckedEntries()
+{
     std::vector<CloudListEntry> entries;
     for (int row : CheckedRows()) {
         const int index = GetDeviceIndexOfRow(row);
@@ -1171,37 +1282,127 @@ bool CCloudUpgradeEventImp::ExportPackage(const std::string& archive, std::u16st
         }
         entries.push_back(e);
     }
-    if (entries.empty()) {
+    return entries;
+}
+
+bool CCloudUpgradeEventImp::ExportPackage(const std::string& archive, std::u16string* error)
+{
+    BuildContents();
+    auto refuse = [error](const char16_t* text) {
         if (error)
-            *error = u"Please select devices to export.";
+            *error = text;
         return false;
-    }
+    };
+    if (IsPackageRunning())
+        return refuse(u"Now operating,please wait...");
+    if (archive.size() > kMaxPackagePathBytes)
+        return refuse(u"Exporting path is too long.");
+    const std::vector<CloudListEntry> entries = CheckedEntries();
+    if (entries.empty())
+        return refuse(u"Please select devices to export.");
+    const std::string folder = DownloadFolder();
+    if (!QFileInfo(QString::fromStdString(folder)).isDir())
+        return refuse(u"Download Path is not exist.");
+    if (QString::fromStdString(folder).size() > 200)
+        return refuse(u"Download Path is too long.");
     std::vector<std::string> captions;
     for (const std::string& caption : CloudDeviceListCaptions())
         captions.push_back(Utf8(Lang(Wide(caption).c_str())));
-    const int result = ExportCloudPackage(archive, DownloadFolder(), entries, captions);
-    if (result != CLOUD_PACKAGE_OK && error)
-        *error = result == CLOUD_PACKAGE_NO_7Z ? u"7z was not found. Please install the p7zip-full package."
-                                               : u"Export device list failed!";
+    auto run = std::make_shared<CloudPackageRun>();
+    PostPageTask(
+        TrivaneBase::ML_HELPER,
+        [run, archive, folder, entries, captions](CCloudUpgradeEventImp& page) {
+            page.Task_SaveInfo(run, archive, folder, entries, captions);
+        },
+        "&CCloudUpgradeEventImp::Task_SaveInfo", "CCloudUpgradeEventImp::OnBtnSave");
+    WaitForPackageRun(run, u"Exporting,please wait...", u"The package is being exported. Stop the export?");
+    const int result = run->done ? run->result : CLOUD_PACKAGE_STOPPED;
+    if (error)
+        *error = PackageResultText(result, true);
     return result == CLOUD_PACKAGE_OK;
 }
 
-bool CCloudUpgradeEventImp::ImportPackage(const std::string& archive, bool replaceFiles, std::u16string* error)
+void CCloudUpgradeEventImp::Task_SaveInfo(const std::shared_ptr<CloudPackageRun>& run, const std::string& archive,
+                                          const std::string& folder, const std::vector<CloudListEntry>& entries,
+                                          const std::vector<std::string>& captions)
+{
+    // Loop 2: nothing of the page is touched here.
+    const int result = ExportCloudPackage(archive, folder, entries, captions, run->stop);
+    PostPageTask(
+        TrivaneBase::ML_MAIN, [run, result](CCloudUpgradeEventImp& page) { page.Task_SaveInfo_Ret(run, result); },
+        "&CCloudUpgradeEventImp::Task_SaveInfo_Ret", "CCloudUpgradeEventImp::Task_SaveInfo");
+}
+
+void CCloudUpgradeEventImp::Task_SaveInfo_Ret(const std::shared_ptr<CloudPackageRun>& run, int result)
+{
+    run->done = true;
+    run->result = result;
+    if (m_packageRun == run)
+        m_packageRun.reset();
+    CloseWaitDialog();
+    if (m_exiting && !IsBusy() && m_host.moduleStopped)
+        m_host.moduleStopped();
+}
+
+bool CCloudUpgradeEventImp::ImportPackage(const std::string& archive, std::u16string* error)
 {
     BuildContents();
-    std::vector<CloudListEntry> entries;
-    const int result = ImportCloudPackage(archive, DownloadFolder(), replaceFiles, entries);
-    if (result != CLOUD_PACKAGE_OK) {
-        if (error) {
-            switch (result) {
-            case CLOUD_PACKAGE_NO_7Z: *error = u"7z was not found. Please install the p7zip-full package."; break;
-            case CLOUD_PACKAGE_FILE_EXISTS: *error = u"File already exists."; break;
-            case CLOUD_PACKAGE_NO_LIST: *error = u"File is not exist.maybe insufficient download path space."; break;
-            default: *error = u"Import device list failed,maybe template error."; break;
-            }
-        }
+    auto refuse = [error](const char16_t* text) {
+        if (error)
+            *error = text;
         return false;
+    };
+    if (IsPackageRunning())
+        return refuse(u"Now operating,please wait...");
+    const std::string folder = DownloadFolder();
+    if (!QFileInfo(QString::fromStdString(folder)).isDir())
+        return refuse(u"Download Path is not exist.");
+    auto run = std::make_shared<CloudPackageRun>();
+    run->import = std::make_shared<CCloudPackageImport>(archive, folder);
+    const char16_t* question = u"The package is being imported. Stop the import?";
+    PostPageTask(
+        TrivaneBase::ML_HELPER, [run](CCloudUpgradeEventImp& page) { page.ReadExcelEx(run, false); },
+        "&CCloudUpgradeEventImp::ReadExcelEx", "CCloudUpgradeEventImp::OnBtnGetIngfo");
+    WaitForPackageRun(run, u"Importing,please wait...", question);
+    int result = run->done ? run->result : CLOUD_PACKAGE_STOPPED;
+    if (result == CLOUD_PACKAGE_FILE_EXISTS) {
+        // Firmware files of that name are in the download folder: replaced only when the user agrees.
+        if (Message(u"The download folder already holds files of this package. Replace them?", 1) != 1)
+            return refuse(u"");
+        auto again = std::make_shared<CloudPackageRun>();
+        again->import = run->import;
+        PostPageTask(
+            TrivaneBase::ML_HELPER, [again](CCloudUpgradeEventImp& page) { page.ReadExcelEx(again, true); },
+            "&CCloudUpgradeEventImp::ReadExcelEx", "CCloudUpgradeEventImp::OnBtnGetIngfo");
+        WaitForPackageRun(again, u"Importing,please wait...", question);
+        result = again->done ? again->result : CLOUD_PACKAGE_STOPPED;
     }
+    if (result != CLOUD_PACKAGE_OK)
+        return refuse(PackageResultText(result, false));
+    ApplyImportedEntries(run->import->Entries());
+    return true;
+}
+
+void CCloudUpgradeEventImp::ReadExcelEx(const std::shared_ptr<CloudPackageRun>& run, bool replace)
+{
+    // Loop 2: nothing of the page is touched here.
+    int result = replace ? CLOUD_PACKAGE_OK : run->import->Unpack();
+    if (result == CLOUD_PACKAGE_OK)
+        result = run->import->Install(replace);
+    if (result != CLOUD_PACKAGE_OK && result != CLOUD_PACKAGE_FILE_EXISTS)
+        run->import->Discard();
+    PostPageTask(
+        TrivaneBase::ML_MAIN, [run, result](CCloudUpgradeEventImp& page) { page.ReadExcelEx_Ret(run, result); },
+        "&CCloudUpgradeEventImp::ReadExcelEx_Ret", "CCloudUpgradeEventImp::ReadExcelEx");
+}
+
+void CCloudUpgradeEventImp::ReadExcelEx_Ret(const std::shared_ptr<CloudPackageRun>& run, int result)
+{
+    Task_SaveInfo_Ret(run, result);
+}
+
+void CCloudUpgradeEventImp::ApplyImportedEntries(const std::vector<CloudListEntry>& entries)
+{
     // The file's devices replace the page's; its check records join the page's.
     m_pListCtrl->SetAllCheck(0);
     m_pListCtrl->DeleteAllItems();
@@ -1283,7 +1484,6 @@ bool CCloudUpgradeEventImp::ImportPackage(const std::string& archive, bool repla
     // Nothing left to check: the page is usable at once (also when lines were skipped).
     if (!m_checking)
         SetCheckControlsEnabled(true);
-    return true;
 }
 
 int CCloudUpgradeEventImp::IndexOfMac(const std::string& mac) const
@@ -1390,7 +1590,7 @@ void CCloudUpgradeEventImp::OnBtnSave()
     std::u16string error;
     if (ExportPackage(path, &error))
         Message(u"Export device list succeed!");
-    else
+    else if (!error.empty())
         Message(error.c_str());
 }
 
@@ -1420,19 +1620,8 @@ void CCloudUpgradeEventImp::OnBtnGet()
         return;
     }
     std::u16string error;
-    if (ImportPackage(path, false, &error)) {
+    if (ImportPackage(path, &error))
         Message(u"Import device list completed.");
-        return;
-    }
-    if (error == u"File already exists.") {
-        // Firmware files of that name are in the download folder: replaced only when the user agrees.
-        if (Message(u"The download folder already holds files of this package. Replace them?", 1) == 1 &&
-            ImportPackage(path, true, &error)) {
-            Message(u"Import device list completed.");
-            return;
-        }
-        if (error == u"File already exists.")
-            return;
-    }
-    Message(error.c_str());
+    else if (!error.empty())
+        Message(error.c_str());
 }

@@ -24,6 +24,8 @@
 
 class CDeviceListUILogic;
 class CCloudUpgradeUILogic;
+struct CloudListEntry;
+struct CloudPackageRun;
 class CCloudAcountDlg;
 class CMsgDlgEventImp;
 class IUpgradeTimer;
@@ -135,7 +137,8 @@ public:
     // The account dialog's OK: checks the current row's device with that account.
     void CheckWithAccount(const std::string& user, const std::string& password);
     // The wait box: shown modally while a stop or a request runs, closed by its
-    // end or by the guard timer.
+    // end or by the guard timer (a package export or import has none: it
+    // ends with its work, or the user closes it and is asked to stop it).
     static void OnWaitBoxTimer(int timerId, void* context);
     bool IsWaitBoxOpen() const { return m_waitOpen; }
     CSFDialog* GetWaitDialog() { BuildContents(); return m_waitDialog; }
@@ -193,9 +196,20 @@ public:
     // The path of the device's package in the download folder ("" when it has none).
     std::string PackagePath(const CloudPageDevice& device) const;
 
-    // Export and import of the checked devices (the 7z package).
+    // Export and import of the checked devices (the 7z package). Each runs on
+    // loop 2 while the page's wait box stands; they return when it ended.
+    // error: the message to show (empty when there is none, as after a stop).
+    // An import that would replace firmware files asks the user first.
     bool ExportPackage(const std::string& archive, std::u16string* error);
-    bool ImportPackage(const std::string& archive, bool replaceFiles, std::u16string* error);
+    bool ImportPackage(const std::string& archive, std::u16string* error);
+    bool IsPackageRunning() const;
+    // Loop 2: packing, and reading the package; their results on loop 1.
+    void Task_SaveInfo(const std::shared_ptr<CloudPackageRun>& run, const std::string& archive,
+                       const std::string& folder, const std::vector<CloudListEntry>& entries,
+                       const std::vector<std::string>& captions);
+    void Task_SaveInfo_Ret(const std::shared_ptr<CloudPackageRun>& run, int result);
+    void ReadExcelEx(const std::shared_ptr<CloudPackageRun>& run, bool replace);
+    void ReadExcelEx_Ret(const std::shared_ptr<CloudPackageRun>& run, int result);
 
     SF_BEGIN_MSG_MAP(CCloudUpgradeEventImp)
         SF_ON_COMMAND(kBtnCheck, OnBtnCheck)
@@ -224,7 +238,17 @@ private:
     void ShowCheckError(int row);
     void RefreshRow(int row);
     void StartRowCheck(int index);
-    void OpenWaitBox(const char16_t* key);
+    void OpenWaitBox(const char16_t* key, bool guarded = true);
+    // Runs the page's wait box until run has ended; a user who closes it is
+    // asked whether to stop the work (question).
+    void WaitForPackageRun(const std::shared_ptr<CloudPackageRun>& run, const char16_t* text,
+                           const char16_t* question);
+    template <class F>
+    void PostPageTask(int loop, F call, const char* target, const char* origin);
+    // The checked rows as lines of the device-list file; a download whose
+    // file has gone is no longer downloaded.
+    std::vector<CloudListEntry> CheckedEntries();
+    void ApplyImportedEntries(const std::vector<CloudListEntry>& entries);
     int StoreDeviceNoRow(const DeviceInfoPtr& device, bool conflict);
     int IndexOfMac(const std::string& mac) const;
     void ApplyImportedCheckState(int index);
@@ -263,6 +287,7 @@ private:
     CSFDialog* m_waitDialog = nullptr;
     std::shared_ptr<IUpgradeTimer> m_waitTimer;
     bool m_waitOpen = false;
+    std::shared_ptr<CloudPackageRun> m_packageRun; // the export or import on loop 2
 };
 
 std::shared_ptr<CCloudUpgradeEventImp> CreateCloudUpgradeEventImp(CloudUpgradePageHost host, bool deferContents = false);

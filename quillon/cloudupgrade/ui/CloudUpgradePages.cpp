@@ -1,5 +1,6 @@
 // The cloud upgrade page joins the main window at step 12, after the device
 // list (step 4), which it mirrors. The program links this library whole.
+#include "cloudupgrade/CloudPackageFile.h"
 #include "cloudupgrade/ui/CloudUpgradeEventImp.h"
 #include "devicelist/ui/DeviceListModule.h"
 #include "main/MainFrameEventImp.h"
@@ -20,6 +21,8 @@ std::shared_ptr<IMainFramePage> CreateCloudUpgradePage(const std::weak_ptr<CMain
     auto main = frame.lock();
     if (!main)
         return nullptr;
+    // What imports of a killed program left in the temporary folder.
+    RemoveStaleCloudScratch();
     CloudUpgradePageHost host;
     host.parentWindow = main->GetMainWnd();
     host.deviceList = [frame]() -> std::shared_ptr<CDeviceListUILogic> {
@@ -38,8 +41,15 @@ std::shared_ptr<IMainFramePage> CreateCloudUpgradePage(const std::weak_ptr<CMain
     std::shared_ptr<CCloudUpgradeEventImp> page =
         CreateCloudUpgradeEventImp(host, main->GetCurrentPage() != PAGE_CLOUD_UPGRADE);
     std::weak_ptr<CCloudUpgradeEventImp> weak = page;
-    // Closing during a check, download or upgrade asks first; the exit then
-    // stops what runs and waits for the page's report.
+    // Closing during a package export or import, a check, download or
+    // upgrade asks first; the exit then stops what runs and waits for the
+    // page's report.
+    main->AddCloseQuestion(
+        [weak]() {
+            auto p = weak.lock();
+            return p && p->IsPackageRunning();
+        },
+        u"A cloud upgrade package is being exported or imported. Stop it and exit?");
     main->AddCloseQuestion(
         [weak]() {
             auto p = weak.lock();

@@ -45,6 +45,34 @@ const VLayout kCompositeIn = VLAYOUT(WallCompositeCapsIn, kCompositeInMembers);
 const VMember kCompositeOutMembers[] = {V_INT(WallCompositeCapsOut, modeCount), V_BLOCK(WallCompositeCapsOut, modes),
                                         V_INT(WallCompositeCapsOut, maxFreeWindows)};
 const VLayout kCompositeOut = VLAYOUT(WallCompositeCapsOut, kCompositeOutMembers);
+const VMember kPowerMembers[] = {V_INT(WallPowerIn, channel), V_INT(WallPowerIn, compositeID), V_INT(WallPowerIn, output)};
+const VLayout kPower = VLAYOUT(WallPowerIn, kPowerMembers);
+const VMember kLockStatusMembers[] = {V_INT(WallLockStatusOut, locked)};
+const VLayout kLockStatus = VLAYOUT(WallLockStatusOut, kLockStatusMembers);
+const VMember kLockMembers[] = {V_INT(WallLockIn, channel), V_INT(WallLockIn, lock), V_INT(WallLockIn, reserved)};
+const VLayout kLock = VLAYOUT(WallLockIn, kLockMembers);
+const VMember kSetEnableMembers[] = {V_INT(WallSetEnableIn, count),
+                                     V_ARRAY(VKind::ArrayFull, WallSetEnableIn, entries, kEntry)};
+const VLayout kSetEnable = VLAYOUT(WallSetEnableIn, kSetEnableMembers);
+const VMember kCapsMembers[] = {V_INT(WallManagerCaps, wallCount), V_INT(WallManagerCaps, supportPostil),
+                                V_INT(WallManagerCaps, supportMeetingMode), V_INT(WallManagerCaps, supportCrossDevice)};
+const VLayout kCaps = VLAYOUT(WallManagerCaps, kCapsMembers);
+const VMember kScheduleEntryMembers[] = {V_CHARS(CollectionScheduleEntry, name),
+                                         V_BLOCK(CollectionScheduleEntry, schedule)};
+const VLayout kScheduleEntry = VLAYOUT(CollectionScheduleEntry, kScheduleEntryMembers);
+const VMember kScheduleSetInMembers[] = {V_INT(CollectionScheduleSetIn, count),
+                                         V_ARRAY(VKind::ArrayFull, CollectionScheduleSetIn, entries, kScheduleEntry),
+                                         V_INT(CollectionScheduleSetIn, channel)};
+const VLayout kScheduleSetIn = VLAYOUT(CollectionScheduleSetIn, kScheduleSetInMembers);
+const VMember kScheduleGetInMembers[] = {V_INT(CollectionScheduleGetIn, all), V_INT(CollectionScheduleGetIn, count),
+                                         V_CHARS_ARRAY(CollectionScheduleGetIn, names),
+                                         V_INT(CollectionScheduleGetIn, channel)};
+const VLayout kScheduleGetIn = VLAYOUT(CollectionScheduleGetIn, kScheduleGetInMembers);
+const VMember kScheduleGetOutMembers[] = {V_INT(CollectionScheduleGetOut, count),
+                                          V_ARRAY(VKind::ArrayFull, CollectionScheduleGetOut, entries, kScheduleEntry)};
+const VLayout kScheduleGetOut = VLAYOUT(CollectionScheduleGetOut, kScheduleGetOutMembers);
+const VMember kPowerScheduleOutMembers[] = {V_BLOCK(WallPowerScheduleOut, schedule)};
+const VLayout kPowerScheduleOut = VLAYOUT(WallPowerScheduleOut, kPowerScheduleOutMembers);
 
 }  // namespace
 
@@ -56,6 +84,26 @@ void SizedCopyWallCompositeCapsIn(const WallCompositeCapsIn* s, WallCompositeCap
 }
 void SizedCopyWallCompositeCapsOut(const WallCompositeCapsOut* s, WallCompositeCapsOut* d) {
   VersionedCopy(kCompositeOut, s, d);
+}
+void SizedCopyWallPower(const WallPowerIn* s, WallPowerIn* d) { VersionedCopy(kPower, s, d); }
+void SizedCopyWallLockStatus(const WallLockStatusOut* s, WallLockStatusOut* d) { VersionedCopy(kLockStatus, s, d); }
+void SizedCopyWallLock(const WallLockIn* s, WallLockIn* d) { VersionedCopy(kLock, s, d); }
+void SizedCopyWallSetEnableIn(const WallSetEnableIn* s, WallSetEnableIn* d) { VersionedCopy(kSetEnable, s, d); }
+void SizedCopyWallManagerCaps(const WallManagerCaps* s, WallManagerCaps* d) { VersionedCopy(kCaps, s, d); }
+void SizedCopyCollectionScheduleEntry(const CollectionScheduleEntry* s, CollectionScheduleEntry* d) {
+  VersionedCopy(kScheduleEntry, s, d);
+}
+void SizedCopyCollectionScheduleSetIn(const CollectionScheduleSetIn* s, CollectionScheduleSetIn* d) {
+  VersionedCopy(kScheduleSetIn, s, d);
+}
+void SizedCopyCollectionScheduleGetIn(const CollectionScheduleGetIn* s, CollectionScheduleGetIn* d) {
+  VersionedCopy(kScheduleGetIn, s, d);
+}
+void SizedCopyCollectionScheduleGetOut(const CollectionScheduleGetOut* s, CollectionScheduleGetOut* d) {
+  VersionedCopy(kScheduleGetOut, s, d);
+}
+void SizedCopyWallPowerScheduleOut(const WallPowerScheduleOut* s, WallPowerScheduleOut* d) {
+  VersionedCopy(kPowerScheduleOut, s, d);
 }
 
 void WriteWallSelector(Json::Value& root, uint32_t object, int32_t channel) {
@@ -126,6 +174,12 @@ void CReqMonitorWallPowerOn::SetRequestInfo(const ReqPublicParam* h, const char*
   compositeID = cid;
   output = out;
   channel = ch;
+}
+
+void CReqMonitorWallPowerOn::SetRequestInfo(const ReqPublicParam* h, const WallPowerIn* record) {
+  WallPowerIn in{sizeof(WallPowerIn), channel, compositeID, output};
+  SizedCopyWallPower(record, &in);
+  SetRequestInfo(h, in.compositeID, in.output, in.channel);
 }
 
 char* CReqMonitorWallPowerOn::Serialize(int* length) {

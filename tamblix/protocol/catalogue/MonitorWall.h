@@ -62,12 +62,24 @@ class CReqMonitorWallDestroy : public IREQ {
   void SetRequestInfo(const ReqPublicParam* header) { SetHeader(header); }
 };
 
+// The operation record of switching a wall's screens on or off.
+struct WallPowerIn {
+  uint32_t dwSize;
+  int32_t channel;
+  const char* compositeID;  // the caller's
+  int32_t output;
+};
+void SizedCopyWallPower(const WallPowerIn* source, WallPowerIn* destination);
+
 // Written whole; the composite ID goes out unconverted.
 class CReqMonitorWallPowerOn : public IPDU {
  public:
   static const char* GetMethodName() { return "monitorWall.powerOn"; }
   explicit CReqMonitorWallPowerOn(const char* m = "monitorWall.powerOn") : method(m) {}
   void SetRequestInfo(const ReqPublicParam* header, const char* compositeID, int32_t output, int32_t channel);
+  // The same from a caller's record of any version: what it lacks keeps its
+  // default.
+  void SetRequestInfo(const ReqPublicParam* header, const WallPowerIn* record);
   char* Serialize(int* length) override;
   int Deserialize(const char* text, int length) override;
   uint32_t session = 0;
@@ -103,6 +115,8 @@ struct WallLockIn {
   int32_t reserved;
 };
 void SizedCopyWallPowerSchedule(const WallPowerScheduleIn* source, WallPowerScheduleIn* destination);
+void SizedCopyWallLockStatus(const WallLockStatusOut* source, WallLockStatusOut* destination);
+void SizedCopyWallLock(const WallLockIn* source, WallLockIn* destination);
 
 class CReqMonitorWallSetPowerSchedule : public IREQ {
  public:
@@ -191,6 +205,8 @@ void SizedCopyWallGetEnableIn(const WallGetEnableIn* source, WallGetEnableIn* de
 void SizedCopyWallGetEnableOut(const WallGetEnableOut* source, WallGetEnableOut* destination);
 void SizedCopyWallCompositeCapsIn(const WallCompositeCapsIn* source, WallCompositeCapsIn* destination);
 void SizedCopyWallCompositeCapsOut(const WallCompositeCapsOut* source, WallCompositeCapsOut* destination);
+void SizedCopyWallSetEnableIn(const WallSetEnableIn* source, WallSetEnableIn* destination);
+void SizedCopyWallManagerCaps(const WallManagerCaps* source, WallManagerCaps* destination);
 
 class CReqMonitorWallManagerInstance : public InstanceRequest {
  public:
@@ -301,6 +317,15 @@ struct WallPowerScheduleOut {
   TimeSectionRecord schedule[8][6];
 };
 static_assert(sizeof(WallPowerScheduleOut) == 1348, "WallPowerScheduleOut layout");
+
+// The schedules' versioned copies: an entry (name, then its timetable as one
+// block); the lists copy their 64 entries only when both hold all of them;
+// the name list clears the destination's names and copies each one.
+void SizedCopyCollectionScheduleEntry(const CollectionScheduleEntry* source, CollectionScheduleEntry* destination);
+void SizedCopyCollectionScheduleSetIn(const CollectionScheduleSetIn* source, CollectionScheduleSetIn* destination);
+void SizedCopyCollectionScheduleGetIn(const CollectionScheduleGetIn* source, CollectionScheduleGetIn* destination);
+void SizedCopyCollectionScheduleGetOut(const CollectionScheduleGetOut* source, CollectionScheduleGetOut* destination);
+void SizedCopyWallPowerScheduleOut(const WallPowerScheduleOut* source, WallPowerScheduleOut* destination);
 
 class CReqMonitorWallCollectionSetSchedule : public IREQ {
  public:

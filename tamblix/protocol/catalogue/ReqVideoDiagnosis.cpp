@@ -175,26 +175,6 @@ const DetailKind* FindDetailKind(const char* name) {
   return nullptr;
 }
 
-size_t DetailShapeSize(Shape shape) {
-  switch (shape) {
-    case Shape::State: return sizeof(NET_DIAGNOSIS_DETAIL_STATE);
-    case Shape::Picture: return sizeof(NET_DIAGNOSIS_DETAIL_PICTURE);
-    case Shape::Loss: return sizeof(NET_DIAGNOSIS_DETAIL_LOSS);
-    case Shape::Frozen: return sizeof(NET_DIAGNOSIS_DETAIL_FROZEN);
-    case Shape::Stream: return sizeof(NET_DIAGNOSIS_DETAIL_STREAM);
-    case Shape::PtzMoving: return sizeof(NET_DIAGNOSIS_DETAIL_PTZ_MOVING);
-    case Shape::Algorithm: return sizeof(NET_DIAGNOSIS_DETAIL_ALGORITHM);
-  }
-  return 0;
-}
-
-// The bytes the detail called `name` fills behind its header: 0 for a name
-// that is no detection or a null member.
-size_t DetailSizeOf(const char* name, const Json::Value& d) {
-  const DetailKind* kind = FindDetailKind(name);
-  return kind != nullptr && !JsonMember(d, name).isNull() ? DetailShapeSize(kind->shape) : 0;
-}
-
 }  // namespace
 
 int ParseDiagnosisDetail(const char* name, const Json::Value& d, void* record) {
@@ -447,15 +427,14 @@ int CReqVideoDiagnosis::ParseDiagnosisNotify(const Json::Value& root) {
   ParseDiagnosisCommonInfo(body, result->pstuCommonInfo, true);
   const Json::Value& detail = JsonMember(body, "Detail");
   const Json::Value::Members names = detail.isObject() ? detail.getMemberNames() : Json::Value::Members();
-  // Each name takes its header and the detail it fills, no more.
-  size_t bytes = 0;
-  for (const std::string& name : names)
-    bytes += sizeof(NET_DIAGNOSIS_DETAIL_HEADER) + DetailSizeOf(name.c_str(), detail);
-  if (!names.empty() && bytes <= static_cast<size_t>(INT32_MAX)) {
-    result->pDetailBuffer = RequestAlloc(1, bytes);
+  // Room for the largest detail behind every header; a failed buffer keeps
+  // the counts, and readers look at the buffer only when it is there.
+  const size_t slot = sizeof(NET_DIAGNOSIS_DETAIL_HEADER) + static_cast<size_t>(GetMaxDiagnosisDetailSize());
+  if (!names.empty() && names.size() <= static_cast<size_t>(INT32_MAX) / slot) {
+    result->nDetailNum = static_cast<int32_t>(names.size());
+    result->nDetailBufferSize = static_cast<int32_t>(names.size() * slot);
+    result->pDetailBuffer = RequestAlloc(names.size(), slot);
     if (auto* p = static_cast<unsigned char*>(result->pDetailBuffer)) {
-      result->nDetailNum = static_cast<int32_t>(names.size());
-      result->nDetailBufferSize = static_cast<int32_t>(bytes);
       for (const std::string& name : names) {
         auto* header = reinterpret_cast<NET_DIAGNOSIS_DETAIL_HEADER*>(p);
         header->dwSize = sizeof *header;

@@ -55,10 +55,22 @@ const VMember kSettingMembers[] = {V_INT(SplitOsdSetting, channel), V_INT(SplitO
                                    V_INT(SplitOsdSetting, count),
                                    V_ARRAY(VKind::ArrayFull, SplitOsdSetting, entries, kEntry)};
 const VLayout kSetting = VLAYOUT(SplitOsdSetting, kSettingMembers);
+const VMember kAudioMembers[] = {V_INT(SplitAudioOutput, mode), V_INT(SplitAudioOutput, window),
+                                 V_POINTER_ARRAY_PLAIN(VKind::PointerArray, SplitAudioOutput, windows, capacity, count)};
+const VLayout kAudio = VLAYOUT(SplitAudioOutput, kAudioMembers);
+using SA = SplitSourceAttribute;
+const VMember kAttributeMembers[] = {V_BLOCK(SA, reserved),   V_INT(SA, window),     V_INT(SA, brightness),
+                                     V_INT(SA, contrast),     V_INT(SA, saturation), V_INT(SA, equaliser),
+                                     V_INT(SA, reserved2),    V_BLOCK(SA, margins),  V_BLOCK(SA, reserved3)};
+const VLayout kAttribute = VLAYOUT(SA, kAttributeMembers);
 
 }  // namespace
 
 void SizedCopyWallOsdEntry(const WallOsdEntry* s, WallOsdEntry* d) { VersionedCopy(kEntry, s, d); }
+void SizedCopySplitAudioOutput(const SplitAudioOutput* s, SplitAudioOutput* d) { VersionedCopy(kAudio, s, d); }
+void SizedCopySplitSourceAttribute(const SplitSourceAttribute* s, SplitSourceAttribute* d) {
+  VersionedCopy(kAttribute, s, d);
+}
 void SizedCopySplitOsdRecord(const SplitOsdRecord* s, SplitOsdRecord* d) { VersionedCopy(kRecord, s, d); }
 void SizedCopySplitOsdSetting(const SplitOsdSetting* s, SplitOsdSetting* d) { VersionedCopy(kSetting, s, d); }
 

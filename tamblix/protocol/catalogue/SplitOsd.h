@@ -76,6 +76,11 @@ struct SplitSourceAttribute {
 };
 static_assert(sizeof(SplitSourceAttribute) == 612, "SplitSourceAttribute layout");
 
+// The window array into the destination's own array: min(both capacities)
+// windows, the destination's count set to it.
+void SizedCopySplitAudioOutput(const SplitAudioOutput* source, SplitAudioOutput* destination);
+// Each colour byte on its own, the margins as one block.
+void SizedCopySplitSourceAttribute(const SplitSourceAttribute* source, SplitSourceAttribute* destination);
 void SizedCopyWallOsdEntry(const WallOsdEntry* source, WallOsdEntry* destination);
 void SizedCopySplitOsdRecord(const SplitOsdRecord* source, SplitOsdRecord* destination);
 void SizedCopySplitOsdSetting(const SplitOsdSetting* source, SplitOsdSetting* destination);

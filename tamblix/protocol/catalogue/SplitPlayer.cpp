@@ -70,6 +70,18 @@ const VMember kOpenMembers[] = {V_INT(PlayerOpenRecord, reserved),
                                 V_INT(PlayerOpenRecord, pushMethod),
                                 V_INT(PlayerOpenRecord, pushStream)};
 const VLayout kOpen = VLAYOUT(PlayerOpenRecord, kOpenMembers);
+const VMember kValueInMembers[] = {V_INT(PlayerValueIn, value)};
+const VLayout kValueIn = VLAYOUT(PlayerValueIn, kValueInMembers);
+const VMember kPairInMembers[] = {V_INT(PlayerPairIn, value), V_INT(PlayerPairIn, second)};
+const VLayout kPairIn = VLAYOUT(PlayerPairIn, kPairInMembers);
+const VMember kSpeedInMembers[] = {V_INT(PlayerSpeedIn, value), V_INT(PlayerSpeedIn, speed)};
+const VLayout kSpeedIn = VLAYOUT(PlayerSpeedIn, kSpeedInMembers);
+const VMember kStateOutMembers[] = {V_INT(PlayerStateOut, state)};
+const VLayout kStateOut = VLAYOUT(PlayerStateOut, kStateOutMembers);
+const VMember kSpeedOutMembers[] = {V_INT(PlayerSpeedOut, speed)};
+const VLayout kSpeedOut = VLAYOUT(PlayerSpeedOut, kSpeedOutMembers);
+const VMember kVolumeOutMembers[] = {V_INT(PlayerVolumeOut, volume)};
+const VLayout kVolumeOut = VLAYOUT(PlayerVolumeOut, kVolumeOutMembers);
 
 }  // namespace
 
@@ -83,6 +95,12 @@ void SizedCopyPlayerTimeSections(const PlayerTimeSectionList* s, PlayerTimeSecti
   VersionedCopy(kSectionList, s, d);
 }
 void SizedCopyPlayerOpen(const PlayerOpenRecord* s, PlayerOpenRecord* d) { VersionedCopy(kOpen, s, d); }
+void SizedCopyPlayerValueIn(const PlayerValueIn* s, PlayerValueIn* d) { VersionedCopy(kValueIn, s, d); }
+void SizedCopyPlayerPairIn(const PlayerPairIn* s, PlayerPairIn* d) { VersionedCopy(kPairIn, s, d); }
+void SizedCopyPlayerSpeedIn(const PlayerSpeedIn* s, PlayerSpeedIn* d) { VersionedCopy(kSpeedIn, s, d); }
+void SizedCopyPlayerStateOut(const PlayerStateOut* s, PlayerStateOut* d) { VersionedCopy(kStateOut, s, d); }
+void SizedCopyPlayerSpeedOut(const PlayerSpeedOut* s, PlayerSpeedOut* d) { VersionedCopy(kSpeedOut, s, d); }
+void SizedCopyPlayerVolumeOut(const PlayerVolumeOut* s, PlayerVolumeOut* d) { VersionedCopy(kVolumeOut, s, d); }
 
 bool ReadPlayerTimeSection(const char* text, TimeSectionRecord* section) {
   if (text == nullptr || *text == '\0' || section == nullptr) return false;

@@ -135,6 +135,12 @@ void SizedCopyPlayerPlayListIn(const PlayerPlayListIn* source, PlayerPlayListIn*
 void SizedCopyPlayerPlayListOut(const PlayerPlayListOut* source, PlayerPlayListOut* destination);
 void SizedCopyPlayerTimeSections(const PlayerTimeSectionList* source, PlayerTimeSectionList* destination);
 void SizedCopyPlayerOpen(const PlayerOpenRecord* source, PlayerOpenRecord* destination);
+void SizedCopyPlayerValueIn(const PlayerValueIn* source, PlayerValueIn* destination);
+void SizedCopyPlayerPairIn(const PlayerPairIn* source, PlayerPairIn* destination);
+void SizedCopyPlayerSpeedIn(const PlayerSpeedIn* source, PlayerSpeedIn* destination);
+void SizedCopyPlayerStateOut(const PlayerStateOut* source, PlayerStateOut* destination);
+void SizedCopyPlayerSpeedOut(const PlayerSpeedOut* source, PlayerSpeedOut* destination);
+void SizedCopyPlayerVolumeOut(const PlayerVolumeOut* source, PlayerVolumeOut* destination);
 
 // "%d %02d:%02d:%02d-%02d:%02d:%02d" into a record; false unless all seven
 // numbers are read (the record then stays as it was).

@@ -56,6 +56,35 @@ const VMember kHighLightMembers[] = {V_INT(SplitHighLightRecord, reserved), V_IN
 const VLayout kHighLight = VLAYOUT(SplitHighLightRecord, kHighLightMembers);
 const VMember kRectMembers[] = {V_BLOCK(SplitRectRecord, rect)};
 const VLayout kRect = VLAYOUT(SplitRectRecord, kRectMembers);
+// Two values a field each, before the ones the requests read.
+#define TWO_RESERVED(R) VInt(offsetof(R, reserved)), VInt(offsetof(R, reserved) + 4)
+const VMember kConfigMembers[] = {TWO_RESERVED(SplitConfigRecord), V_INT(SplitConfigRecord, workMode)};
+const VLayout kConfig = VLAYOUT(SplitConfigRecord, kConfigMembers);
+const VMember kDockMembers[] = {V_BLOCK(SplitDockRecord, reserved), V_INT(SplitDockRecord, window),
+                                V_INT(SplitDockRecord, dock)};
+const VLayout kDock = VLAYOUT(SplitDockRecord, kDockMembers);
+const VMember kBackgroundMembers[] = {V_INT(SplitBackgroundRecord, enable), V_CHARS(SplitBackgroundRecord, name)};
+const VLayout kBackground = VLAYOUT(SplitBackgroundRecord, kBackgroundMembers);
+const VMember kBackgroundSettingMembers[] = {V_INT(SplitBackgroundSetting, reserved),
+                                             V_INT(SplitBackgroundSetting, enable), V_INT(SplitBackgroundSetting, name)};
+const VLayout kBackgroundSetting = VLAYOUT(SplitBackgroundSetting, kBackgroundSettingMembers);
+const VMember kPlayerQueryMembers[] = {TWO_RESERVED(SplitPlayerQuery), V_INT(SplitPlayerQuery, type),
+                                       V_INT(SplitPlayerQuery, window)};
+const VLayout kPlayerQuery = VLAYOUT(SplitPlayerQuery, kPlayerQueryMembers);
+const VMember kPlayerMembers[] = {V_INT(SplitPlayerRecord, player)};
+const VLayout kPlayer = VLAYOUT(SplitPlayerRecord, kPlayerMembers);
+const VMember kZOrderMembers[] = {V_INT(ZOrderEntry, window), V_INT(ZOrderEntry, zorder)};
+const VLayout kZOrder = VLAYOUT(ZOrderEntry, kZOrderMembers);
+const VMember kOpenedMembers[] = {V_INT(OpenedWindowInfo, window), V_INT(OpenedWindowInfo, zorder),
+                                  V_CHARS(OpenedWindowInfo, controlID)};
+const VLayout kOpened = VLAYOUT(OpenedWindowInfo, kOpenedMembers);
+const VMember kOpenWindowsMembers[] = {TWO_RESERVED(SplitOpenWindowsInput), V_INT(SplitOpenWindowsInput, rectCount),
+                                       V_INT(SplitOpenWindowsInput, rects), V_INT(SplitOpenWindowsInput, directable)};
+const VLayout kOpenWindows = VLAYOUT(SplitOpenWindowsInput, kOpenWindowsMembers);
+#undef TWO_RESERVED
+const VMember kWindowRectMembers[] = {V_INT(SplitWindowRectRecord, unused), V_INT(SplitWindowRectRecord, window),
+                                      V_BLOCK(SplitWindowRectRecord, rect)};
+const VLayout kWindowRect = VLAYOUT(SplitWindowRectRecord, kWindowRectMembers);
 
 }  // namespace
 
@@ -68,6 +97,24 @@ void SizedCopySplitHighLight(const SplitHighLightRecord* s, SplitHighLightRecord
   VersionedCopy(kHighLight, s, d);
 }
 void SizedCopySplitRect(const SplitRectRecord* s, SplitRectRecord* d) { VersionedCopy(kRect, s, d); }
+void SizedCopySplitConfig(const SplitConfigRecord* s, SplitConfigRecord* d) { VersionedCopy(kConfig, s, d); }
+void SizedCopySplitDock(const SplitDockRecord* s, SplitDockRecord* d) { VersionedCopy(kDock, s, d); }
+void SizedCopySplitBackground(const SplitBackgroundRecord* s, SplitBackgroundRecord* d) {
+  VersionedCopy(kBackground, s, d);
+}
+void SizedCopySplitBackgroundSetting(const SplitBackgroundSetting* s, SplitBackgroundSetting* d) {
+  VersionedCopy(kBackgroundSetting, s, d);
+}
+void SizedCopySplitPlayerQuery(const SplitPlayerQuery* s, SplitPlayerQuery* d) { VersionedCopy(kPlayerQuery, s, d); }
+void SizedCopySplitPlayer(const SplitPlayerRecord* s, SplitPlayerRecord* d) { VersionedCopy(kPlayer, s, d); }
+void SizedCopyZOrderEntry(const ZOrderEntry* s, ZOrderEntry* d) { VersionedCopy(kZOrder, s, d); }
+void SizedCopyOpenedWindowInfo(const OpenedWindowInfo* s, OpenedWindowInfo* d) { VersionedCopy(kOpened, s, d); }
+void SizedCopySplitOpenWindowsInput(const SplitOpenWindowsInput* s, SplitOpenWindowsInput* d) {
+  VersionedCopy(kOpenWindows, s, d);
+}
+void SizedCopySplitWindowRect(const SplitWindowRectRecord* s, SplitWindowRectRecord* d) {
+  VersionedCopy(kWindowRect, s, d);
+}
 
 void SplitPdu::SetIds(const ReqPublicParam* header) {
   if (header == nullptr) return;

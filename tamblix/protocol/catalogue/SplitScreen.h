@@ -150,6 +150,17 @@ bool PackSplitWindowRect(Json::Value& object, const SplitWindowRectRecord* recor
 void SizedCopySplitSetRect(const SplitSetRectRecord* source, SplitSetRectRecord* destination);
 void SizedCopySplitHighLight(const SplitHighLightRecord* source, SplitHighLightRecord* destination);
 void SizedCopySplitRect(const SplitRectRecord* source, SplitRectRecord* destination);
+void SizedCopySplitConfig(const SplitConfigRecord* source, SplitConfigRecord* destination);
+void SizedCopySplitDock(const SplitDockRecord* source, SplitDockRecord* destination);
+void SizedCopySplitBackground(const SplitBackgroundRecord* source, SplitBackgroundRecord* destination);
+void SizedCopySplitBackgroundSetting(const SplitBackgroundSetting* source, SplitBackgroundSetting* destination);
+void SizedCopySplitPlayerQuery(const SplitPlayerQuery* source, SplitPlayerQuery* destination);
+void SizedCopySplitPlayer(const SplitPlayerRecord* source, SplitPlayerRecord* destination);
+void SizedCopyZOrderEntry(const ZOrderEntry* source, ZOrderEntry* destination);
+void SizedCopyOpenedWindowInfo(const OpenedWindowInfo* source, OpenedWindowInfo* destination);
+// The rectangle pointer and its count as plain values.
+void SizedCopySplitOpenWindowsInput(const SplitOpenWindowsInput* source, SplitOpenWindowsInput* destination);
+void SizedCopySplitWindowRect(const SplitWindowRectRecord* source, SplitWindowRectRecord* destination);
 
 // ---- requests that write their whole text ----
 

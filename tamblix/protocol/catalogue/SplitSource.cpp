@@ -73,12 +73,48 @@ const VMember kSourceMembers[] = {
 const VLayout kSource = VLAYOUT(SplitSourceRecord, kSourceMembers);
 const VMember kPrepullMembers[] = {V_INT(PrepullResult, success), V_INT(PrepullResult, errorCode)};
 const VLayout kPrepull = VLAYOUT(PrepullResult, kPrepullMembers);
+const VMember kPrepullInMembers[] = {VInt(offsetof(PrepullInput, reserved)), VInt(offsetof(PrepullInput, reserved) + 4),
+                                     V_INT(PrepullInput, window), V_INT(PrepullInput, count),
+                                     V_INT(PrepullInput, sources)};
+const VLayout kPrepullIn = VLAYOUT(PrepullInput, kPrepullInMembers);
+using MW = MultiWindowSourceRecord;
+const VMember kMultiMembers[] = {V_INT(MW, channel), V_INT(MW, compositeID), V_INT(MW, modeFlag), V_INT(MW, mode),
+                                 V_INT(MW, group),   V_INT(MW, windows),     V_INT(MW, sources),  V_INT(MW, count)};
+const VLayout kMulti = VLAYOUT(MW, kMultiMembers);
+const VMember kCompositeMembers[] = {V_INT(CompositeOrChannelRecord, channel),
+                                     V_INT(CompositeOrChannelRecord, composite)};
+const VLayout kComposite = VLAYOUT(CompositeOrChannelRecord, kCompositeMembers);
+const VMember kWindowNumberMembers[] = {V_INT(WindowNumberRecord, reserved), V_INT(WindowNumberRecord, window)};
+const VLayout kWindowNumber = VLAYOUT(WindowNumberRecord, kWindowNumberMembers);
+using WO = WindowOperationRecord;
+const VMember kOperationMembers[] = {V_INT(WO, reserved), V_INT(WO, window), V_INT(WO, operation),
+                                     V_INT(WO, flag),     V_INT(WO, zDelta), V_BLOCK(WO, point)};
+const VLayout kOperation = VLAYOUT(WO, kOperationMembers);
+const VMember kBackupMembers[] = {V_INT(BackupSourceList, count), V_INT(BackupSourceList, sources)};
+const VLayout kBackup = VLAYOUT(BackupSourceList, kBackupMembers);
+const VMember kNoticesMembers[] = {V_INT(WindowSourceNoticeList, count), V_INT(WindowSourceNoticeList, entries)};
+const VLayout kNotices = VLAYOUT(WindowSourceNoticeList, kNoticesMembers);
 
 }  // namespace
 
 void SizedCopyCascadeAuth(const CascadeAuthRecord* s, CascadeAuthRecord* d) { VersionedCopy(kCascade, s, d); }
 void SizedCopySplitSource(const SplitSourceRecord* s, SplitSourceRecord* d) { VersionedCopy(kSource, s, d); }
 void SizedCopyPrepullResult(const PrepullResult* s, PrepullResult* d) { VersionedCopy(kPrepull, s, d); }
+void SizedCopyPrepullInput(const PrepullInput* s, PrepullInput* d) { VersionedCopy(kPrepullIn, s, d); }
+void SizedCopyMultiWindowSource(const MultiWindowSourceRecord* s, MultiWindowSourceRecord* d) {
+  VersionedCopy(kMulti, s, d);
+}
+void SizedCopyCompositeOrChannel(const CompositeOrChannelRecord* s, CompositeOrChannelRecord* d) {
+  VersionedCopy(kComposite, s, d);
+}
+void SizedCopyWindowNumber(const WindowNumberRecord* s, WindowNumberRecord* d) { VersionedCopy(kWindowNumber, s, d); }
+void SizedCopyWindowOperation(const WindowOperationRecord* s, WindowOperationRecord* d) {
+  VersionedCopy(kOperation, s, d);
+}
+void SizedCopyBackupSourceList(const BackupSourceList* s, BackupSourceList* d) { VersionedCopy(kBackup, s, d); }
+void SizedCopyWindowSourceNoticeList(const WindowSourceNoticeList* s, WindowSourceNoticeList* d) {
+  VersionedCopy(kNotices, s, d);
+}
 
 void SplitSourceInfo::Clear() {
   remoteDevice.ReleaseRemoteDeviceInfo();

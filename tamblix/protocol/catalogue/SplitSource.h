@@ -200,6 +200,15 @@ struct WindowOperationRecord {
   int32_t zDelta;
   int16_t point[2];
 };
+// Versioned copies; the caller's pointers and their counts as plain values.
+void SizedCopyPrepullInput(const PrepullInput* source, PrepullInput* destination);
+void SizedCopyMultiWindowSource(const MultiWindowSourceRecord* source, MultiWindowSourceRecord* destination);
+void SizedCopyCompositeOrChannel(const CompositeOrChannelRecord* source, CompositeOrChannelRecord* destination);
+void SizedCopyWindowNumber(const WindowNumberRecord* source, WindowNumberRecord* destination);
+void SizedCopyWindowOperation(const WindowOperationRecord* source, WindowOperationRecord* destination);
+void SizedCopyBackupSourceList(const BackupSourceList* source, BackupSourceList* destination);
+void SizedCopyWindowSourceNoticeList(const WindowSourceNoticeList* source, WindowSourceNoticeList* destination);
+
 bool PackCompositeOrChannel(const CompositeOrChannelRecord* record, Json::Value& params);
 bool PackWindowNumber(const WindowNumberRecord* record, Json::Value& params);
 bool PackWindowOperation(const WindowOperationRecord* record, Json::Value& params);

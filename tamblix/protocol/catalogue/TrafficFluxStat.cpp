@@ -67,7 +67,8 @@ int CReqTrafficFluxStat::ParseFlowStatNotify(const Json::Value& root) {
   const Json::Value& info = JsonParams(root, "info");
   notify->nStateNum = static_cast<int32_t>(ClampCount(ElementCount(info), 8));
   for (int32_t i = 0; i < notify->nStateNum; ++i) ParseTrafficFlowStat(ElementAt(info, i), &notify->stuStates[i]);
-  // The event names its payload, so that ReleaseEventData frees it.
+  // The event names its payload (281, flow statistics) so that ReleaseEventData
+  // and the object's end free it; a type of 0 would leave every payload behind.
   event->nEventType = TRAFFIC_FLUX_EVENT;
   event->pData = notify;
   event->nDataSize = sizeof *notify;

@@ -1,6 +1,7 @@
 #include "protocol/catalogue/VersionedCopy.h"
 
 #include <cstring>
+#include <initializer_list>
 
 namespace tamblix {
 namespace req {
@@ -26,6 +27,49 @@ uint64_t OwnSize(const unsigned char* p, uint64_t at, uint32_t reach, uint32_t f
   if (at + 4 > reach) return full;
   uint32_t size = ReadSize(p + at);
   return size == 0 ? full : size;
+}
+
+int32_t ReadInt32(const unsigned char* p) {
+  int32_t v;
+  std::memcpy(&v, p, sizeof v);
+  return v;
+}
+
+// A pointer array whose pointer, capacity and count both records hold (at
+// sAt / dAt, the member's place on each side).
+void CopyPointerArray(const VMember& m, const unsigned char* s, uint64_t sAt, unsigned char* d, uint64_t dAt) {
+  const uint64_t capacityAt = m.capacityAt - static_cast<uint64_t>(m.offset);
+  const uint64_t countAt = m.countAt - static_cast<uint64_t>(m.offset);
+  const unsigned char* sp = nullptr;
+  unsigned char* dp = nullptr;
+  std::memcpy(&sp, s + sAt, sizeof sp);
+  std::memcpy(&dp, d + dAt, sizeof dp);
+  const int32_t sCapacity = ReadInt32(s + sAt + capacityAt);
+  const int32_t sCount = ReadInt32(s + sAt + countAt);
+  const int32_t dCapacity = ReadInt32(d + dAt + capacityAt);
+  const int32_t sHas = m.kind == VKind::PointerArray ? sCapacity : sCount;
+  int32_t n = 0;
+  if (sp != nullptr && dp != nullptr && sHas > 0 && dCapacity > 0) n = sHas < dCapacity ? sHas : dCapacity;
+  uint64_t sStride = m.width;
+  uint64_t dStride = m.width;
+  if (n > 0 && m.layout != nullptr) {
+    sStride = ReadSize(sp) != 0 ? ReadSize(sp) : m.width;
+    dStride = ReadSize(dp) != 0 ? ReadSize(dp) : m.width;
+    if (sStride < 4 || dStride < 4) n = 0;  // no room for an element's own size
+  }
+  for (int32_t i = 0; i < n; ++i) {
+    const unsigned char* se = sp + static_cast<uint64_t>(i) * sStride;
+    unsigned char* de = dp + static_cast<uint64_t>(i) * dStride;
+    if (m.layout == nullptr) {
+      std::memmove(de, se, m.width);
+      continue;
+    }
+    // Each element by its own size, within its stride.
+    const uint32_t sr = ReadSize(se), dr = ReadSize(de);
+    VersionedCopyReach(*m.layout, se, sr < sStride ? sr : static_cast<uint32_t>(sStride), de,
+                       dr < dStride ? dr : static_cast<uint32_t>(dStride));
+  }
+  std::memcpy(d + dAt + countAt, &n, sizeof n);
 }
 
 }  // namespace
@@ -99,6 +143,18 @@ void VersionedCopyReach(const VLayout& layout, const unsigned char* s, uint32_t 
         if (!copied && m.kind == VKind::ArrayZeroUnlessCopied) sBytes = dBytes = 0;
         sShift += static_cast<int64_t>(sBytes) - static_cast<int64_t>(full);
         dShift += static_cast<int64_t>(dBytes) - static_cast<int64_t>(full);
+        break;
+      }
+      case VKind::PointerArray:
+      case VKind::PointerArrayByCount: {
+        // The group from its first to the end of its last field, pointer included.
+        uint32_t first = m.offset, last = m.offset + static_cast<uint32_t>(sizeof(void*));
+        for (uint32_t at : {m.capacityAt, m.countAt}) {
+          if (at < first) first = at;
+          if (at + 4 > last) last = at + 4;
+        }
+        if (sAt + first < m.offset || dAt + first < m.offset) return;
+        if (sAt - m.offset + last <= sReach && dAt - m.offset + last <= dReach) CopyPointerArray(m, s, sAt, d, dAt);
         break;
       }
     }

@@ -27,8 +27,16 @@
 //     first element; it is copied element by element when both strides are
 //     non-zero and both records hold every element. When a stride is 0 the
 //     array counts as its full size (ArrayFull) or as no bytes (ArrayZero);
-//     ArrayZeroUnlessCopied also counts no bytes when it is not copied.
-// Every access stays inside both records' reach.
+//     ArrayZeroUnlessCopied also counts no bytes when it is not copied;
+//   - an array behind a pointer, with its capacity and count beside it, is
+//     copied into the destination's own array when both records hold the
+//     pointer, capacity and count: PointerArray takes the smaller of the two
+//     capacities (the split screen's records), PointerArrayByCount the
+//     smaller of the destination's capacity and the source's count (the video
+//     wall's). The destination's count becomes what was copied, 0 without an
+//     array on either side. Records step by their first element's dwSize (its
+//     full size when 0), plain elements by their width.
+// Every access stays inside both records' reach and the arrays' elements.
 #pragma once
 
 #include <cstddef>
@@ -39,14 +47,26 @@ namespace req {
 
 struct VLayout;
 
-enum class VKind : uint8_t { Scalar, Chars, CharsArray, Nested, ArrayFull, ArrayZero, ArrayZeroUnlessCopied };
+enum class VKind : uint8_t {
+  Scalar,
+  Chars,
+  CharsArray,
+  Nested,
+  ArrayFull,
+  ArrayZero,
+  ArrayZeroUnlessCopied,
+  PointerArray,
+  PointerArrayByCount
+};
 
 struct VMember {
   VKind kind;
-  uint32_t offset;  // in the full layout
+  uint32_t offset;  // in the full layout (pointer arrays: of the pointer)
   uint32_t width;   // bytes of one item (records: their full size)
   uint32_t count;   // CharsArray and arrays
-  const VLayout* layout;
+  const VLayout* layout;  // records; null for plain elements of a pointer array
+  uint32_t capacityAt = 0;  // pointer arrays: their int32 capacity and count
+  uint32_t countAt = 0;
 };
 
 struct VLayout {
@@ -73,6 +93,15 @@ constexpr VMember VNested(uint32_t offset, const VLayout& layout) {
 constexpr VMember VArray(VKind kind, uint32_t offset, uint32_t count, const VLayout& layout) {
   return {kind, offset, layout.fullSize, count, &layout};
 }
+// A caller's array behind a pointer (kind PointerArray or PointerArrayByCount).
+constexpr VMember VPointerArray(VKind kind, uint32_t pointerAt, uint32_t capacityAt, uint32_t countAt,
+                                const VLayout& layout) {
+  return {kind, pointerAt, layout.fullSize, 0, &layout, capacityAt, countAt};
+}
+constexpr VMember VPointerArrayPlain(VKind kind, uint32_t pointerAt, uint32_t capacityAt, uint32_t countAt,
+                                     uint32_t width) {
+  return {kind, pointerAt, width, 0, nullptr, capacityAt, countAt};
+}
 
 }  // namespace req
 }  // namespace tamblix
@@ -86,3 +115,9 @@ constexpr VMember VArray(VKind kind, uint32_t offset, uint32_t count, const VLay
 #define V_CHARS_ARRAY(R, f) ::tamblix::req::VCharsArray(offsetof(R, f), sizeof(R::f[0]), sizeof(R::f) / sizeof(R::f[0]))
 #define V_NESTED(R, f, layout) ::tamblix::req::VNested(offsetof(R, f), layout)
 #define V_ARRAY(kind, R, f, layout) ::tamblix::req::VArray(kind, offsetof(R, f), sizeof(R::f) / sizeof(R::f[0]), layout)
+// Pointer, capacity and count by name; records of `layout`, or plain elements.
+#define V_POINTER_ARRAY(kind, R, p, capacity, count, layout) \
+  ::tamblix::req::VPointerArray(kind, offsetof(R, p), offsetof(R, capacity), offsetof(R, count), layout)
+#define V_POINTER_ARRAY_PLAIN(kind, R, p, capacity, count)                                              \
+  ::tamblix::req::VPointerArrayPlain(kind, offsetof(R, p), offsetof(R, capacity), offsetof(R, count), \
+                                     static_cast<uint32_t>(sizeof(R::p[0])))

@@ -823,3 +823,92 @@ void SizedCopyVideoSynopsisConditionFilter(const CF* s, CF* d) { VersionedCopy(k
 void SizedCopyVideoSynopsisFile(const VF* s, VF* d) { VersionedCopy(kVFLayout, s, d); }
 void SizedCopyVideoSynopsisLocalFile(const LF* s, LF* d) { VersionedCopy(kLFLayout, s, d); }
 void SizedCopyVideoSynopsisRemoteFile(const RF* s, RF* d) { VersionedCopy(kRFLayout, s, d); }
+
+// ---- copies of the method records and of records no operation uses ----
+
+namespace {
+// A record whose members after dwSize are all plain values.
+#define PLAIN_COPY(Name, R, ...)                        \
+  const VMember k##Name##Members[] = {__VA_ARGS__};     \
+  const VLayout k##Name = VLAYOUT(R, k##Name##Members);
+#define F(R, f) V_INT(R, f)
+using OA = NET_OUT_ADD_VIDEOSYNOPSIS;
+using IP = NET_IN_PAUSE_VIDEOSYNOPSIS;
+using IR = NET_IN_REMOVE_VIDEOSYNOPSIS;
+using TC = NET_VIDEOSYNOPSIS_TASK_CONDITION;
+using IFT = NET_IN_FIND_VIDEOSYNOPSIS_TASK;
+using OFT = NET_OUT_FIND_VIDEOSYNOPSIS_TASK;
+using IFO = NET_IN_FIND_VIDEOSYNOPSIS_OBJECT;
+using OFO = NET_OUT_FIND_VIDEOSYNOPSIS_OBJECT;
+using ISF = NET_IN_ADD_STORAGE_FILE_INFO;
+using OAP = NET_OUT_ADD_VIDEOSYNOPSIS_PRETASK;
+using OAI = NET_OUT_ADD_VIDEOSYNOPSIS_INFO;
+using OAC = NET_OUT_ADD_VIDEOSYNOPSIS_PRETASK_BY_CHANNEL;
+using IGS = NET_IN_GET_VIDEOSYNOPSIS_STATE;
+using OGS = NET_OUT_GET_VIDEOSYNOPSIS_STATE;
+using OSH = NET_OUT_START_FIND_VIDEOSYNOPSIS_HISTORY;
+using IDH = NET_IN_DO_FIND_VIDEOSYNOPSIS_HISTORY;
+using ODH = NET_OUT_DO_FIND_VIDEOSYNOPSIS_HISTORY;
+using ISH = NET_IN_STOP_FIND_VIDEOSYNOPSIS_HISTORY;
+using ILB = NET_IN_LIST_BUCKET;
+using OLB = NET_OUT_LIST_BUCKET;
+using OLF = NET_OUT_LIST_BUCKET_FILE;
+using TB = VideoSynopsisTimeBlockRecord;
+using PP = VideoSynopsisPathPairRecord;
+using PT = VideoSynopsisPathTimeRecord;
+PLAIN_COPY(AddOut, OA, F(OA, pnTaskID), F(OA, nTaskIDNum))
+PLAIN_COPY(PauseIn, IP, F(IP, nReserved), F(IP, pnTaskID), F(IP, nTaskIDNum))
+PLAIN_COPY(RemoveIn, IR, F(IR, pnTaskID), F(IR, nTaskIDNum), F(IR, nReserved), F(IR, emRemoveType))
+PLAIN_COPY(TaskCondition, TC, F(TC, nTaskID))
+PLAIN_COPY(FindTaskIn, IFT, F(IFT, nReserved), F(IFT, nCount), F(IFT, nBeginNumber), F(IFT, pstuCondition))
+PLAIN_COPY(FindTaskOut, OFT, F(OFT, nTotalCount), F(OFT, nFoundCount), F(OFT, nReserved), F(OFT, nMaxCount))
+PLAIN_COPY(FindObjectIn, IFO, F(IFO, nReserved), F(IFO, nCount), F(IFO, nBeginNumber), F(IFO, pstuCondition))
+PLAIN_COPY(FindObjectOut, OFO, F(OFO, nTotalCount), F(OFO, nFoundCount))
+PLAIN_COPY(StorageFileIn, ISF, F(ISF, nPathNum), F(ISF, pstuPaths))
+PLAIN_COPY(PreTaskOut, OAP, F(OAP, pnTaskID), F(OAP, nTaskIDNum))
+PLAIN_COPY(InfoOut, OAI, F(OAI, nFiltID), F(OAI, nTime))
+PLAIN_COPY(ByChannelOut, OAC, F(OAC, nMaxTaskIDNum), F(OAC, nRetTaskIDNum), F(OAC, pnTaskID))
+PLAIN_COPY(StateIn, IGS, F(IGS, nTaskID))
+PLAIN_COPY(StateOut, OGS, F(OGS, nProgress), F(OGS, emState))
+PLAIN_COPY(StartHistoryOut, OSH, F(OSH, nToken), F(OSH, nTotalCount))
+PLAIN_COPY(DoHistoryIn, IDH, F(IDH, nToken), F(IDH, nBeginNumber), F(IDH, nCount))
+PLAIN_COPY(DoHistoryOut, ODH, F(ODH, nMaxCount), F(ODH, nRetCount), F(ODH, pstuRecords))
+PLAIN_COPY(StopHistoryIn, ISH, F(ISH, nToken))
+PLAIN_COPY(BucketIn, ILB, F(ILB, nOffset), F(ILB, nCount))
+PLAIN_COPY(BucketOut, OLB, F(OLB, nTotal), F(OLB, nRetCount), F(OLB, pstuBuckets), F(OLB, nMaxCount))
+PLAIN_COPY(BucketFileOut, OLF, F(OLF, nTotal), F(OLF, nRetCount), F(OLF, pstuFileNames), F(OLF, nMaxCount))
+PLAIN_COPY(TimeBlock, TB, F(TB, value), V_BLOCK(TB, stuStartTime), V_BLOCK(TB, stuEndTime), V_BLOCK(TB, block),
+           F(TB, value2))
+PLAIN_COPY(PathPair, PP, F(PP, value), F(PP, value2), V_BLOCK(PP, szFirst), V_BLOCK(PP, szSecond))
+PLAIN_COPY(PathTime, PT, V_CHARS(PT, szPath), V_BLOCK(PT, stuStartTime), V_BLOCK(PT, stuEndTime), F(PT, value),
+           F(PT, byFirst), F(PT, bySecond), V_BLOCK(PT, byReserved), VInt(offsetof(PT, values)),
+           VInt(offsetof(PT, values) + 4), VInt(offsetof(PT, values) + 8), VInt(offsetof(PT, values) + 12),
+           VInt(offsetof(PT, values) + 16))
+#undef F
+#undef PLAIN_COPY
+}  // namespace
+
+void SizedCopyAddVideoSynopsisOutput(const OA* s, OA* d) { VersionedCopy(kAddOut, s, d); }
+void SizedCopyPauseVideoSynopsisInput(const IP* s, IP* d) { VersionedCopy(kPauseIn, s, d); }
+void SizedCopyRemoveVideoSynopsisInput(const IR* s, IR* d) { VersionedCopy(kRemoveIn, s, d); }
+void SizedCopyVideoSynopsisTaskCondition(const TC* s, TC* d) { VersionedCopy(kTaskCondition, s, d); }
+void SizedCopyFindVideoSynopsisTaskInput(const IFT* s, IFT* d) { VersionedCopy(kFindTaskIn, s, d); }
+void SizedCopyFindVideoSynopsisTaskOutput(const OFT* s, OFT* d) { VersionedCopy(kFindTaskOut, s, d); }
+void SizedCopyFindVideoSynopsisObjectInput(const IFO* s, IFO* d) { VersionedCopy(kFindObjectIn, s, d); }
+void SizedCopyFindVideoSynopsisObjectOutput(const OFO* s, OFO* d) { VersionedCopy(kFindObjectOut, s, d); }
+void SizedCopyAddStorageFileInfoInput(const ISF* s, ISF* d) { VersionedCopy(kStorageFileIn, s, d); }
+void SizedCopyAddVideoSynopsisPreTaskOutput(const OAP* s, OAP* d) { VersionedCopy(kPreTaskOut, s, d); }
+void SizedCopyAddVideoSynopsisInfoOutput(const OAI* s, OAI* d) { VersionedCopy(kInfoOut, s, d); }
+void SizedCopyAddVideoSynopsisPreTaskByChannelOutput(const OAC* s, OAC* d) { VersionedCopy(kByChannelOut, s, d); }
+void SizedCopyGetVideoSynopsisStateInput(const IGS* s, IGS* d) { VersionedCopy(kStateIn, s, d); }
+void SizedCopyGetVideoSynopsisStateOutput(const OGS* s, OGS* d) { VersionedCopy(kStateOut, s, d); }
+void SizedCopyStartFindVideoSynopsisHistoryOutput(const OSH* s, OSH* d) { VersionedCopy(kStartHistoryOut, s, d); }
+void SizedCopyDoFindVideoSynopsisHistoryInput(const IDH* s, IDH* d) { VersionedCopy(kDoHistoryIn, s, d); }
+void SizedCopyDoFindVideoSynopsisHistoryOutput(const ODH* s, ODH* d) { VersionedCopy(kDoHistoryOut, s, d); }
+void SizedCopyStopFindVideoSynopsisHistoryInput(const ISH* s, ISH* d) { VersionedCopy(kStopHistoryIn, s, d); }
+void SizedCopyListBucketInput(const ILB* s, ILB* d) { VersionedCopy(kBucketIn, s, d); }
+void SizedCopyListBucketOutput(const OLB* s, OLB* d) { VersionedCopy(kBucketOut, s, d); }
+void SizedCopyListBucketFileOutput(const OLF* s, OLF* d) { VersionedCopy(kBucketFileOut, s, d); }
+void SizedCopyVideoSynopsisTimeBlock(const TB* s, TB* d) { VersionedCopy(kTimeBlock, s, d); }
+void SizedCopyVideoSynopsisPathPair(const PP* s, PP* d) { VersionedCopy(kPathPair, s, d); }
+void SizedCopyVideoSynopsisPathTime(const PT* s, PT* d) { VersionedCopy(kPathTime, s, d); }

@@ -469,3 +469,75 @@ bool PackListBucketQuery(const NET_IN_LIST_BUCKET* record, Json::Value& value);
 bool ParseListBucketResult(const Json::Value& value, NET_OUT_LIST_BUCKET* record);
 bool PackListBucketFileQuery(const NET_IN_LIST_BUCKET_FILE* record, Json::Value& value);
 bool ParseListBucketFileResult(const Json::Value& value, NET_OUT_LIST_BUCKET_FILE* record);
+
+// ---- copies of the method records and of records no operation uses ----
+
+// Three records of the family that no operation reads or writes.
+struct VideoSynopsisTimeBlockRecord {
+  uint32_t dwSize;  // 2660
+  int32_t value;
+  DateTime stuStartTime;
+  DateTime stuEndTime;
+  uint8_t block[2600];
+  int32_t value2;
+};
+static_assert(sizeof(VideoSynopsisTimeBlockRecord) == 2660, "VideoSynopsisTimeBlockRecord layout");
+struct VideoSynopsisPathPairRecord {
+  uint32_t dwSize;  // 532
+  int32_t value;
+  int32_t value2;
+  char szFirst[260];
+  char szSecond[260];
+};
+static_assert(sizeof(VideoSynopsisPathPairRecord) == 532, "VideoSynopsisPathPairRecord layout");
+struct VideoSynopsisPathTimeRecord {
+  uint32_t dwSize;  // 340
+  char szPath[260];
+  DateTime stuStartTime;
+  DateTime stuEndTime;
+  int32_t value;
+  uint8_t byFirst;
+  uint8_t bySecond;
+  uint8_t byReserved[2];
+  int32_t values[5];
+};
+static_assert(sizeof(VideoSynopsisPathTimeRecord) == 340, "VideoSynopsisPathTimeRecord layout");
+
+// Member by member as far as both sizes reach; texts and blocks byte for
+// byte (only the path of the 340-byte record as a terminated text); pointers
+// and counts as plain values.
+void SizedCopyAddVideoSynopsisOutput(const NET_OUT_ADD_VIDEOSYNOPSIS* s, NET_OUT_ADD_VIDEOSYNOPSIS* d);
+void SizedCopyPauseVideoSynopsisInput(const NET_IN_PAUSE_VIDEOSYNOPSIS* s, NET_IN_PAUSE_VIDEOSYNOPSIS* d);
+void SizedCopyRemoveVideoSynopsisInput(const NET_IN_REMOVE_VIDEOSYNOPSIS* s, NET_IN_REMOVE_VIDEOSYNOPSIS* d);
+void SizedCopyVideoSynopsisTaskCondition(const NET_VIDEOSYNOPSIS_TASK_CONDITION* s,
+                                         NET_VIDEOSYNOPSIS_TASK_CONDITION* d);
+void SizedCopyFindVideoSynopsisTaskInput(const NET_IN_FIND_VIDEOSYNOPSIS_TASK* s, NET_IN_FIND_VIDEOSYNOPSIS_TASK* d);
+void SizedCopyFindVideoSynopsisTaskOutput(const NET_OUT_FIND_VIDEOSYNOPSIS_TASK* s,
+                                          NET_OUT_FIND_VIDEOSYNOPSIS_TASK* d);
+void SizedCopyFindVideoSynopsisObjectInput(const NET_IN_FIND_VIDEOSYNOPSIS_OBJECT* s,
+                                           NET_IN_FIND_VIDEOSYNOPSIS_OBJECT* d);
+void SizedCopyFindVideoSynopsisObjectOutput(const NET_OUT_FIND_VIDEOSYNOPSIS_OBJECT* s,
+                                            NET_OUT_FIND_VIDEOSYNOPSIS_OBJECT* d);
+void SizedCopyAddStorageFileInfoInput(const NET_IN_ADD_STORAGE_FILE_INFO* s, NET_IN_ADD_STORAGE_FILE_INFO* d);
+void SizedCopyAddVideoSynopsisPreTaskOutput(const NET_OUT_ADD_VIDEOSYNOPSIS_PRETASK* s,
+                                            NET_OUT_ADD_VIDEOSYNOPSIS_PRETASK* d);
+void SizedCopyAddVideoSynopsisInfoOutput(const NET_OUT_ADD_VIDEOSYNOPSIS_INFO* s, NET_OUT_ADD_VIDEOSYNOPSIS_INFO* d);
+void SizedCopyAddVideoSynopsisPreTaskByChannelOutput(const NET_OUT_ADD_VIDEOSYNOPSIS_PRETASK_BY_CHANNEL* s,
+                                                     NET_OUT_ADD_VIDEOSYNOPSIS_PRETASK_BY_CHANNEL* d);
+void SizedCopyGetVideoSynopsisStateInput(const NET_IN_GET_VIDEOSYNOPSIS_STATE* s, NET_IN_GET_VIDEOSYNOPSIS_STATE* d);
+void SizedCopyGetVideoSynopsisStateOutput(const NET_OUT_GET_VIDEOSYNOPSIS_STATE* s,
+                                          NET_OUT_GET_VIDEOSYNOPSIS_STATE* d);
+void SizedCopyStartFindVideoSynopsisHistoryOutput(const NET_OUT_START_FIND_VIDEOSYNOPSIS_HISTORY* s,
+                                                  NET_OUT_START_FIND_VIDEOSYNOPSIS_HISTORY* d);
+void SizedCopyDoFindVideoSynopsisHistoryInput(const NET_IN_DO_FIND_VIDEOSYNOPSIS_HISTORY* s,
+                                              NET_IN_DO_FIND_VIDEOSYNOPSIS_HISTORY* d);
+void SizedCopyDoFindVideoSynopsisHistoryOutput(const NET_OUT_DO_FIND_VIDEOSYNOPSIS_HISTORY* s,
+                                               NET_OUT_DO_FIND_VIDEOSYNOPSIS_HISTORY* d);
+void SizedCopyStopFindVideoSynopsisHistoryInput(const NET_IN_STOP_FIND_VIDEOSYNOPSIS_HISTORY* s,
+                                                NET_IN_STOP_FIND_VIDEOSYNOPSIS_HISTORY* d);
+void SizedCopyListBucketInput(const NET_IN_LIST_BUCKET* s, NET_IN_LIST_BUCKET* d);
+void SizedCopyListBucketOutput(const NET_OUT_LIST_BUCKET* s, NET_OUT_LIST_BUCKET* d);
+void SizedCopyListBucketFileOutput(const NET_OUT_LIST_BUCKET_FILE* s, NET_OUT_LIST_BUCKET_FILE* d);
+void SizedCopyVideoSynopsisTimeBlock(const VideoSynopsisTimeBlockRecord* s, VideoSynopsisTimeBlockRecord* d);
+void SizedCopyVideoSynopsisPathPair(const VideoSynopsisPathPairRecord* s, VideoSynopsisPathPairRecord* d);
+void SizedCopyVideoSynopsisPathTime(const VideoSynopsisPathTimeRecord* s, VideoSynopsisPathTimeRecord* d);

@@ -87,6 +87,21 @@ using SV = WallSaveCollectionIn;
 const VMember kSaveMembers[] = {V_INT(SV, channel), V_INT(SV, name), V_INT(SV, controlID), V_INT(SV, reserved),
                                 V_INT(SV, type)};
 const VLayout kSave = VLAYOUT(SV, kSaveMembers);
+const VMember kChannelMembers[] = {V_INT(WallChannelIn, channel)};
+const VLayout kChannel = VLAYOUT(WallChannelIn, kChannelMembers);
+const VMember kTourControlMembers[] = {V_INT(WallTourControlIn, channel), V_INT(WallTourControlIn, action)};
+const VLayout kTourControl = VLAYOUT(WallTourControlIn, kTourControlMembers);
+const VMember kCollectionInMembers[] = {V_INT(WallCollectionIn, channel), V_INT(WallCollectionIn, name)};
+const VLayout kCollectionIn = VLAYOUT(WallCollectionIn, kCollectionInMembers);
+const VMember kCollectionSaveMembers[] = {V_INT(WallCollectionSaveIn, channel), V_INT(WallCollectionSaveIn, name),
+                                          V_INT(WallCollectionSaveIn, controlID)};
+const VLayout kCollectionSave = VLAYOUT(WallCollectionSaveIn, kCollectionSaveMembers);
+const VMember kCollectionRenameMembers[] = {V_INT(WallCollectionRenameIn, channel),
+                                            V_INT(WallCollectionRenameIn, oldName),
+                                            V_INT(WallCollectionRenameIn, newName)};
+const VLayout kCollectionRename = VLAYOUT(WallCollectionRenameIn, kCollectionRenameMembers);
+const VMember kInstanceMembers[] = {V_INT(WallInstanceOut, object)};
+const VLayout kInstance = VLAYOUT(WallInstanceOut, kInstanceMembers);
 
 }  // namespace
 
@@ -127,6 +142,16 @@ void SizedCopyWallCollection(const WallCollectionRecord* s, WallCollectionRecord
 }
 
 void SizedCopyWallSaveCollectionIn(const WallSaveCollectionIn* s, WallSaveCollectionIn* d) { VersionedCopy(kSave, s, d); }
+void SizedCopyWallChannelIn(const WallChannelIn* s, WallChannelIn* d) { VersionedCopy(kChannel, s, d); }
+void SizedCopyWallTourControlIn(const WallTourControlIn* s, WallTourControlIn* d) { VersionedCopy(kTourControl, s, d); }
+void SizedCopyWallCollectionIn(const WallCollectionIn* s, WallCollectionIn* d) { VersionedCopy(kCollectionIn, s, d); }
+void SizedCopyWallCollectionSaveIn(const WallCollectionSaveIn* s, WallCollectionSaveIn* d) {
+  VersionedCopy(kCollectionSave, s, d);
+}
+void SizedCopyWallCollectionRenameIn(const WallCollectionRenameIn* s, WallCollectionRenameIn* d) {
+  VersionedCopy(kCollectionRename, s, d);
+}
+void SizedCopyWallInstanceOut(const WallInstanceOut* s, WallInstanceOut* d) { VersionedCopy(kInstance, s, d); }
 
 void SizedCopyWallTourStatus(const WallTourStatusRecord* s, WallTourStatusRecord* d) { VersionedCopy(kTour, s, d); }
 void SizedCopyWallCollectionControlID(const WallCollectionControlIDIn* s, WallCollectionControlIDIn* d) {

@@ -83,6 +83,47 @@ struct WallCollectionControlIDIn {
 };
 static_assert(sizeof(WallCollectionControlIDIn) == 208, "WallCollectionControlIDIn layout");
 
+// The operation records of the status, tour and collection requests, for
+// callers that hand them over by version: a channel; a channel and a tour
+// action; a channel and a collection name (get, load); name and control ID
+// (save); old and new name (rename); the instance a factory reply gives.
+struct WallChannelIn {
+  uint32_t dwSize;
+  int32_t channel;
+};
+struct WallTourControlIn {
+  uint32_t dwSize;
+  int32_t channel;
+  int32_t action;  // 0 stop, 1 start
+};
+struct WallCollectionIn {
+  uint32_t dwSize;
+  int32_t channel;
+  const char* name;
+};
+struct WallCollectionSaveIn {
+  uint32_t dwSize;
+  int32_t channel;
+  const char* name;
+  const char* controlID;
+};
+struct WallCollectionRenameIn {
+  uint32_t dwSize;
+  int32_t channel;
+  const char* oldName;
+  const char* newName;
+};
+struct WallInstanceOut {
+  uint32_t dwSize;
+  uint32_t object;
+};
+void SizedCopyWallChannelIn(const WallChannelIn* source, WallChannelIn* destination);
+void SizedCopyWallTourControlIn(const WallTourControlIn* source, WallTourControlIn* destination);
+void SizedCopyWallCollectionIn(const WallCollectionIn* source, WallCollectionIn* destination);
+void SizedCopyWallCollectionSaveIn(const WallCollectionSaveIn* source, WallCollectionSaveIn* destination);
+void SizedCopyWallCollectionRenameIn(const WallCollectionRenameIn* source, WallCollectionRenameIn* destination);
+void SizedCopyWallInstanceOut(const WallInstanceOut* source, WallInstanceOut* destination);
+
 // One window of a collection; always true.
 bool ParseWallCollectionWindow(const Json::Value& value, WallCollectionWindowRecord* window);
 // The wall's blocks, every block's window array, then the record.

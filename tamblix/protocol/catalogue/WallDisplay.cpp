@@ -59,6 +59,31 @@ const VLayout kColorIn = VLAYOUT(WallBackgroundColorIn, kColorInMembers);
 const VMember kCapsMembers[] = {VScalar(4, 4),  VScalar(8, 4),  VScalar(12, 4), VScalar(16, 4), VScalar(20, 4),
                                 VScalar(24, 4), VScalar(28, 4), VScalar(32, 4), VScalar(36, 4), VScalar(40, 4)};
 const VLayout kCaps = VLAYOUT(WallAttributeCaps, kCapsMembers);
+const VMember kCapsOutMembers[] = {V_NESTED(WallAttributeCapsOut, caps, kCaps)};
+const VLayout kCapsOut = VLAYOUT(WallAttributeCapsOut, kCapsOutMembers);
+using SG = WallSignalInput;
+const VMember kSignalMembers[] = {V_INT(SG, channel), V_INT(SG, compositeID), V_INT(SG, output),
+                                  V_INT(SG, signalType), V_INT(SG, index)};
+const VLayout kSignal = VLAYOUT(SG, kSignalMembers);
+const VMember kVsyncMembers[] = {V_INT(WallVsyncIn, channel), V_CHARS(WallVsyncIn, compositeID)};
+const VLayout kVsync = VLAYOUT(WallVsyncIn, kVsyncMembers);
+using AA = WallAutoAdjustIn;
+const VMember kAdjustMembers[] = {V_INT(AA, channel), V_INT(AA, compositeID), V_INT(AA, outputs),
+                                  V_INT(AA, outputCount)};
+const VLayout kAdjust = VLAYOUT(AA, kAdjustMembers);
+using BL = WallBackLightIn;
+const VMember kBackLightMembers[] = {V_INT(BL, channel), V_INT(BL, compositeID), V_INT(BL, output), V_INT(BL, mode)};
+const VLayout kBackLight = VLAYOUT(BL, kBackLightMembers);
+using AI = WallAttributeIn;
+const VMember kAttributeMembers[] = {V_INT(AI, channel), V_INT(AI, compositeID), V_INT(AI, output),
+                                     V_INT(AI, signalType), V_BLOCK(AI, pairs)};
+const VLayout kAttribute = VLAYOUT(AI, kAttributeMembers);
+const VMember kTVMembers[] = {V_INT(WallTVInfo, channel), V_INT(WallTVInfo, decodeChannel),
+                              V_INT(WallTVInfo, controlID), V_INT(WallTVInfo, cameraID)};
+const VLayout kTV = VLAYOUT(WallTVInfo, kTVMembers);
+const VMember kWindowInfoMembers[] = {
+    V_POINTER_ARRAY_PLAIN(VKind::PointerArrayByCount, WallWindowInfoOut, entries, capacity, count)};
+const VLayout kWindowInfo = VLAYOUT(WallWindowInfoOut, kWindowInfoMembers);
 
 }  // namespace
 
@@ -77,6 +102,16 @@ void SizedCopyWallBackgroundColorIn(const WallBackgroundColorIn* s, WallBackgrou
   VersionedCopy(kColorIn, s, d);
 }
 void SizedCopyWallAttributeCaps(const WallAttributeCaps* s, WallAttributeCaps* d) { VersionedCopy(kCaps, s, d); }
+void SizedCopyWallAttributeCapsOut(const WallAttributeCapsOut* s, WallAttributeCapsOut* d) {
+  VersionedCopy(kCapsOut, s, d);
+}
+void SizedCopyWallSignalInput(const WallSignalInput* s, WallSignalInput* d) { VersionedCopy(kSignal, s, d); }
+void SizedCopyWallVsyncIn(const WallVsyncIn* s, WallVsyncIn* d) { VersionedCopy(kVsync, s, d); }
+void SizedCopyWallAutoAdjustIn(const WallAutoAdjustIn* s, WallAutoAdjustIn* d) { VersionedCopy(kAdjust, s, d); }
+void SizedCopyWallBackLightIn(const WallBackLightIn* s, WallBackLightIn* d) { VersionedCopy(kBackLight, s, d); }
+void SizedCopyWallAttributeIn(const WallAttributeIn* s, WallAttributeIn* d) { VersionedCopy(kAttribute, s, d); }
+void SizedCopyWallTVInfo(const WallTVInfo* s, WallTVInfo* d) { VersionedCopy(kTV, s, d); }
+void SizedCopyWallWindowInfoOut(const WallWindowInfoOut* s, WallWindowInfoOut* d) { VersionedCopy(kWindowInfo, s, d); }
 
 // ---- signal, vsync, adjustment ----
 
@@ -433,6 +468,9 @@ const VLayout kScreenIn = VLAYOUT(SI, kScreenInMembers);
 using DM = WallDisplayModeSetIn;
 const VMember kModeInMembers[] = {V_INT(DM, channel), V_INT(DM, compositeID), V_INT(DM, output), V_INT(DM, mode)};
 const VLayout kModeIn = VLAYOUT(DM, kModeInMembers);
+using DG = WallDisplayModeGetIn;
+const VMember kModeGetMembers[] = {V_INT(DG, channel), V_INT(DG, compositeID), V_INT(DG, output)};
+const VLayout kModeGet = VLAYOUT(DG, kModeGetMembers);
 
 int32_t Clamp(int32_t count, int32_t capacity) { return count < 0 ? 0 : count > capacity ? capacity : count; }
 
@@ -443,6 +481,9 @@ void SizedCopyScreenControlOut(const ScreenControlOut* s, ScreenControlOut* d) {
 void SizedCopyScreenControlIn(const ScreenControlSetIn* s, ScreenControlSetIn* d) { VersionedCopy(kScreenIn, s, d); }
 void SizedCopyWallDisplayModeSetIn(const WallDisplayModeSetIn* s, WallDisplayModeSetIn* d) {
   VersionedCopy(kModeIn, s, d);
+}
+void SizedCopyWallDisplayModeGetIn(const WallDisplayModeGetIn* s, WallDisplayModeGetIn* d) {
+  VersionedCopy(kModeGet, s, d);
 }
 
 CReqMonitorWallSetScreenControlParams::CReqMonitorWallSetScreenControlParams()

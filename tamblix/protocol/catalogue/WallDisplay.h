@@ -111,6 +111,24 @@ const char* WallAttributeName(int32_t signalType, uint32_t mask);
 void SizedCopyWallBackgroundColorOut(const WallBackgroundColorOut* source, WallBackgroundColorOut* destination);
 void SizedCopyWallBackgroundColorIn(const WallBackgroundColorIn* source, WallBackgroundColorIn* destination);
 void SizedCopyWallAttributeCaps(const WallAttributeCaps* source, WallAttributeCaps* destination);
+// The capabilities as an operation's output: its own record inside.
+struct WallAttributeCapsOut {
+  uint32_t dwSize;  // 48
+  WallAttributeCaps caps;
+};
+static_assert(sizeof(WallAttributeCapsOut) == 48, "WallAttributeCapsOut layout");
+void SizedCopyWallAttributeCapsOut(const WallAttributeCapsOut* source, WallAttributeCapsOut* destination);
+// The small inputs: their fields one by one, the caller's pointers and counts
+// as plain values, the attribute pairs as one block.
+void SizedCopyWallSignalInput(const WallSignalInput* source, WallSignalInput* destination);
+void SizedCopyWallVsyncIn(const WallVsyncIn* source, WallVsyncIn* destination);
+void SizedCopyWallAutoAdjustIn(const WallAutoAdjustIn* source, WallAutoAdjustIn* destination);
+void SizedCopyWallBackLightIn(const WallBackLightIn* source, WallBackLightIn* destination);
+void SizedCopyWallAttributeIn(const WallAttributeIn* source, WallAttributeIn* destination);
+void SizedCopyWallTVInfo(const WallTVInfo* source, WallTVInfo* destination);
+// The entries into the destination's own array: min(its capacity, the
+// source's count).
+void SizedCopyWallWindowInfoOut(const WallWindowInfoOut* source, WallWindowInfoOut* destination);
 
 // ---- requests ----
 
@@ -334,6 +352,7 @@ void SizedCopyScreenControl(const ScreenControlRecord* source, ScreenControlReco
 void SizedCopyScreenControlOut(const ScreenControlOut* source, ScreenControlOut* destination);
 void SizedCopyScreenControlIn(const ScreenControlSetIn* source, ScreenControlSetIn* destination);
 void SizedCopyWallDisplayModeSetIn(const WallDisplayModeSetIn* source, WallDisplayModeSetIn* destination);
+void SizedCopyWallDisplayModeGetIn(const WallDisplayModeGetIn* source, WallDisplayModeGetIn* destination);
 
 class CReqMonitorWallSetScreenControlParams : public IREQ {
  public:

@@ -93,15 +93,19 @@ const VMember kOsdMembers[] = {V_INT(E, enable),    V_BLOCK(E, frontColor), V_BL
                                V_INT(E, pitch),     V_CHARS(E, fontType)};
 const VLayout kOsd = VLAYOUT(E, kOsdMembers);
 
-// The source device without its input array, for the deep copies.
+// The source device with its inputs copied into the destination's own array,
+// for the deep copies.
 using D = NET_REMOTE_DEVICE;
-const VMember kDeviceFieldsMembers[] = {
+const VMember kDeviceDeepMembers[] = {
     V_INT(D, bEnable),         V_CHARS(D, szAddress),        V_CHARS(D, szUserName),    V_CHARS(D, szPassword),
     V_INT(D, nPort),           V_INT(D, nDefinition),        V_INT(D, nProtocolType),   V_CHARS(D, szName),
     V_INT(D, nVideoInputChannels), V_INT(D, nAudioInputChannels), V_CHARS(D, szDeviceClass),
-    V_CHARS(D, szDeviceType),  V_INT(D, nHttpPort),          V_CHARS(D, szMachineAddress), V_CHARS(D, szSerialNo),
+    V_CHARS(D, szDeviceType),  V_INT(D, nHttpPort),
+    V_POINTER_ARRAY(VKind::PointerArrayByCount, D, pstuVideoInputs, nMaxVideoInputs, nRetVideoInputs,
+                    kRemoteVideoInputLayout),
+    V_CHARS(D, szMachineAddress), V_CHARS(D, szSerialNo),
     V_INT(D, nRtspPort),       V_CHARS(D, szUserNameEx),     V_CHARS(D, szPasswordEx),  V_CHARS(D, szVendorAbbr)};
-const VLayout kDeviceFields = VLAYOUT(D, kDeviceFieldsMembers);
+const VLayout kDeviceDeep = VLAYOUT(D, kDeviceDeepMembers);
 
 using S = WallWindowSourceRecord;
 #define SOURCE_HEAD                                                                                            \
@@ -110,7 +114,7 @@ using S = WallWindowSourceRecord;
 const VMember kSourceMembers[] = {SOURCE_HEAD, V_NESTED(S, deviceInfo, kNetRemoteDeviceLayout),
                                   V_BLOCK(S, sourceRect), V_INT(S, interval)};
 const VLayout kSource = VLAYOUT(S, kSourceMembers);
-const VMember kSourceDeepMembers[] = {SOURCE_HEAD, V_NESTED(S, deviceInfo, kDeviceFields), V_BLOCK(S, sourceRect),
+const VMember kSourceDeepMembers[] = {SOURCE_HEAD, V_NESTED(S, deviceInfo, kDeviceDeep), V_BLOCK(S, sourceRect),
                                       V_INT(S, interval)};
 const VLayout kSourceDeep = VLAYOUT(S, kSourceDeepMembers);
 
@@ -124,24 +128,23 @@ const VLayout kWindow = VLAYOUT(WW, kWindowMembers);
 const VMember kWindowDeepMembers[] = {WINDOW_MEMBERS(kSourceDeep)};
 const VLayout kWindowDeep = VLAYOUT(WW, kWindowDeepMembers);
 
+using WC = WallWindowCountOutput;
+const VMember kWindowCountMembers[] = {V_INT(WC, blockCount), V_BLOCK(WC, windowCounts)};
+const VLayout kWindowCount = VLAYOUT(WC, kWindowCountMembers);
+using TS = SplitTourStatusRecord;
+const VMember kSplitTourMembers[] = {V_INT(TS, window), V_INT(TS, status), V_NESTED(TS, source, kSourceDeep)};
+const VLayout kSplitTour = VLAYOUT(TS, kSplitTourMembers);
+const VMember kAddInMembers[] = {V_NESTED(WallAddIn, wall, kWall)};
+const VLayout kAddIn = VLAYOUT(WallAddIn, kAddInMembers);
+const VMember kAddOutMembers[] = {V_INT(WallAddOut, channel)};
+const VLayout kAddOut = VLAYOUT(WallAddOut, kAddOutMembers);
+
 using BS = WallBlockSceneRecord;
 const VMember kBlockSceneMembers[] = {V_CHARS(BS, name),    V_CHARS(BS, controlID),     V_INT(BS, splitMode),
                                       V_INT(BS, windows), V_INT(BS, windowCapacity), V_INT(BS, windowCount)};
 const VLayout kBlockScene = VLAYOUT(BS, kBlockSceneMembers);
 const VMember kBlockSceneFieldsMembers[] = {V_CHARS(BS, name), V_CHARS(BS, controlID), V_INT(BS, splitMode)};
 const VLayout kBlockSceneFields = VLAYOUT(BS, kBlockSceneFieldsMembers);
-
-// The device's inputs into the destination's own array, when both sources
-// hold their device whole.
-void CopyDeviceInputs(const WallWindowSourceRecord* s, WallWindowSourceRecord* d) {
-  const size_t end = offsetof(S, deviceInfo) + sizeof(D);
-  if (!Reach(s->dwSize, d->dwSize, end)) return;
-  const size_t triple = offsetof(D, pstuVideoInputs) + sizeof(void*);
-  if (!Reach(s->deviceInfo.dwSize, d->deviceInfo.dwSize, triple)) return;
-  d->deviceInfo.nRetVideoInputs =
-      CopyArray(s->deviceInfo.pstuVideoInputs, s->deviceInfo.nRetVideoInputs, d->deviceInfo.pstuVideoInputs,
-                d->deviceInfo.nMaxVideoInputs, SizedCopyRemoteVideoInput);
-}
 
 }  // namespace
 
@@ -552,19 +555,15 @@ void SizedCopyMonitorWallRecordDeep(const MonitorWallRecord* s, MonitorWallRecor
 }
 
 void SizedCopyWallWindowSource(const WallWindowSourceRecord* s, WallWindowSourceRecord* d) {
-  if (s == nullptr || d == nullptr || s->dwSize == 0 || d->dwSize == 0) return;
   VersionedCopy(kSourceDeep, s, d);
-  CopyDeviceInputs(s, d);
 }
 
 void SizedCopyWallWindow(const WallWindowRecord* s, WallWindowRecord* d) { VersionedCopy(kWindow, s, d); }
 
 namespace {
-void CopyWindowDeep(const WallWindowRecord* s, WallWindowRecord* d) {
-  if (s == nullptr || d == nullptr || s->dwSize == 0 || d->dwSize == 0) return;
-  VersionedCopy(kWindowDeep, s, d);
-  if (Reach(s->dwSize, d->dwSize, offsetof(WW, source) + sizeof(S))) CopyDeviceInputs(&s->source, &d->source);
-}
+// The source and its device by their own sizes, the inputs into the
+// destination's array.
+void CopyWindowDeep(const WallWindowRecord* s, WallWindowRecord* d) { VersionedCopy(kWindowDeep, s, d); }
 }  // namespace
 
 void SizedCopyWallBlockScene(const WallBlockSceneRecord* s, WallBlockSceneRecord* d) {
@@ -611,6 +610,15 @@ void SizedCopyWallTourNotice(const WallTourNotice* s, WallTourNotice* d) {
   const size_t dScene = d->scene.dwSize != 0 ? d->scene.dwSize : sizeof(WallSceneRecord);
   if (s->dwSize >= at + sScene && d->dwSize >= at + dScene) CopyWallScene(&s->scene, &d->scene);
 }
+
+void SizedCopyWallWindowCount(const WallWindowCountOutput* s, WallWindowCountOutput* d) {
+  VersionedCopy(kWindowCount, s, d);
+}
+void SizedCopySplitTourStatus(const SplitTourStatusRecord* s, SplitTourStatusRecord* d) {
+  VersionedCopy(kSplitTour, s, d);
+}
+void SizedCopyWallAddIn(const WallAddIn* s, WallAddIn* d) { VersionedCopy(kAddIn, s, d); }
+void SizedCopyWallAddOut(const WallAddOut* s, WallAddOut* d) { VersionedCopy(kAddOut, s, d); }
 
 void CopyWallSceneOutput(const WallSceneOutput* s, WallSceneOutput* d) {
   if (s == nullptr || d == nullptr || s->dwSize == 0 || d->dwSize == 0) return;
@@ -730,6 +738,16 @@ bool CReqMonitorWallSetScene::PackParams(Json::Value& root) {
     if (!PackWallBlockScene(infos["Blocks"][Utf8(b.name)]["CompositeScene"], &b)) return false;
   }
   return true;
+}
+
+void CReqMonitorWallManagerAddMonitorWall::SetRequestInfo(const ReqPublicParam* header,
+                                                          const MonitorWallRecord* record) {
+  SetHeader(header);
+  if (record == nullptr) return;
+  // An older caller's record is shorter than this one: never read past it.
+  wall = MonitorWallRecord{};
+  wall.dwSize = sizeof wall;
+  SizedCopyMonitorWallRecord(record, &wall);
 }
 
 bool CReqMonitorWallManagerAddMonitorWall::PackParams(Json::Value& root) {

@@ -219,6 +219,24 @@ void SizedCopyWallWindowSource(const WallWindowSourceRecord* source, WallWindowS
 void CopyWallScene(const WallSceneRecord* source, WallSceneRecord* destination);
 void CopyWallSceneOutput(const WallSceneOutput* source, WallSceneOutput* destination);
 void SizedCopyWallTourNotice(const WallTourNotice* source, WallTourNotice* destination);
+// The window counts as one block.
+void SizedCopyWallWindowCount(const WallWindowCountOutput* source, WallWindowCountOutput* destination);
+// Window and status, then the source by its own size (its device's inputs
+// into the destination's array).
+void SizedCopySplitTourStatus(const SplitTourStatusRecord* source, SplitTourStatusRecord* destination);
+
+// Adding a wall: the wall by its own size and flat (its arrays stay the
+// caller's); the new wall's channel.
+struct WallAddIn {
+  uint32_t dwSize;
+  MonitorWallRecord wall;
+};
+struct WallAddOut {
+  uint32_t dwSize;
+  int32_t channel;
+};
+void SizedCopyWallAddIn(const WallAddIn* source, WallAddIn* destination);
+void SizedCopyWallAddOut(const WallAddOut* source, WallAddOut* destination);
 
 // ---- requests ----
 
@@ -302,11 +320,9 @@ class CReqMonitorWallSetScene : public IREQ {
 class CReqMonitorWallManagerAddMonitorWall : public IREQ {
  public:
   CReqMonitorWallManagerAddMonitorWall() : IREQ("monitorWallManager.addMonitorWall") {}
-  // The wall is copied byte for byte: its arrays stay the caller's.
-  void SetRequestInfo(const ReqPublicParam* header, const MonitorWallRecord* record) {
-    SetHeader(header);
-    if (record != nullptr) wall = *record;
-  }
+  // The wall as far as its own size reaches (the rest zero), flat: its
+  // arrays stay the caller's.
+  void SetRequestInfo(const ReqPublicParam* header, const MonitorWallRecord* record);
   bool PackParams(Json::Value& root) override;
   bool ParseParams(Json::Value& reply) override;
   MonitorWallRecord wall{};

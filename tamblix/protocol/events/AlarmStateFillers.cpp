@@ -84,7 +84,7 @@ bool FillAnalogAlarm(CReqRealPicture& reply, EventListEntry* entry, EventFrameVa
   if (v.item != nullptr) r->nIndex = Int(M(*v.item, "Index"));
   ParseAnalogAlarmInfo(*v.data, r);
   r->dwSnapFlags = v.snapFlags;
-  r->nUnit = EnumIndexFromJson(M(*v.data, "unit"), kUnits, true);
+  r->emUnit = EnumIndexFromJson(M(*v.data, "unit"), kUnits, true);
   reply.AddEvent(r, entry, sizeof *r);
   return true;
 }

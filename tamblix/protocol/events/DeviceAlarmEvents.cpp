@@ -84,7 +84,7 @@ bool ParseAlarmIpcInfo(const Json::Value& /*data*/, DEV_EVENT_ALARM_IPC_INFO* r,
                        const EventCommonHeader* header) {
   if (r == nullptr) return false;
   if (header != nullptr) r->stuHead = *header;
-  r->nStartFlag = startFlag;
+  r->bNotStart = startFlag;
   return true;
 }
 

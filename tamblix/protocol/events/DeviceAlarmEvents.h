@@ -107,7 +107,7 @@ static_assert(sizeof(DEV_EVENT_PTZ_PRESET_INFO) == 1320 && offsetof(DEV_EVENT_PT
 // 0x166 "RFIDInfo" (the frame fills the header and the start flag).
 struct DEV_EVENT_RFID_INFO {
   EventCommonHeader stuHead;
-  int32_t nStartFlag;  // 0 for a "Start" action, else 1
+  int32_t bNotStart;  // 0 for a "Start" action, else 1
   int32_t nRFIDNum;
   char szRFID[10][12];
   uint8_t reserved[1024];
@@ -118,7 +118,7 @@ static_assert(sizeof(DEV_EVENT_RFID_INFO) == 1336 && offsetof(DEV_EVENT_RFID_INF
 // 0x172 "AlarmIPC".
 struct DEV_EVENT_ALARM_IPC_INFO {
   EventCommonHeader stuHead;
-  int32_t nStartFlag;  // 0 for a "Start" action, else 1
+  int32_t bNotStart;  // 0 for a "Start" action, else 1
   uint8_t reserved[1028];
 };
 static_assert(sizeof(DEV_EVENT_ALARM_IPC_INFO) == 1216, "DEV_EVENT_ALARM_IPC_INFO layout");

@@ -86,7 +86,7 @@ bool FillRfid(CReqRealPicture& reply, EventListEntry* entry, EventFrameValues& v
   auto* r = tamblix::AllocRecord<DEV_EVENT_RFID_INFO>();
   if (r == nullptr) return false;
   r->stuHead = v.header;
-  r->nStartFlag = v.action == 1 ? 0 : 1;
+  r->bNotStart = v.action == 1 ? 0 : 1;
   ParseRfidInfo(*v.data, r);
   return Append(reply, entry, r);
 }

@@ -275,7 +275,7 @@ bool ParseFireDetectionInfo(const Json::Value& data, DEV_EVENT_FIRE_DETECTION_IN
     r->nDetectRegionNum = aek::PointsByPosition(region, r->stuDetectRegion);
   r->nSourceIndex = sourceIndex;
   if (sourceDevice != nullptr) CopyText(r->szSourceDevice, sourceDevice);
-  r->nOccurrenceCount = count;
+  r->nCount = count;
   EventClassFromJson(M(data, "Class"), &r->emClass);
   SceneImageWithFlag(data, &r->bSceneImage, &r->stuSceneImage);
   aek::ObjectIfPresent(data, "Vehicle", &r->stuVehicle);
@@ -296,7 +296,7 @@ bool ParseSmokeDetectionInfo(const Json::Value& data, DEV_EVENT_SMOKE_DETECTION_
   UIntIfPresent(data, "RuleID", r->stuHead.nRuleID);
   aek::ObjectIfPresent(data, "Object", &r->stuObject);
   r->bEventAction = static_cast<EventAction>(aek::ActionOf(action));
-  r->nOccurrenceCount = count;
+  r->nCount = count;
   EventClassFromJson(M(data, "Class"), &r->emClass);
   const Json::Value& position = M(data, "Position");
   if (tamblix::IsArrayOf(position, 3))
@@ -323,7 +323,7 @@ bool ParsePhoneCallDetectInfo(const Json::Value& data, DEV_EVENT_PHONE_CALL_DETE
   if (Present(object)) {
     ParseEventObject(object, &r->stuObject);
     Text(object, "SerialUUID", r->szSerialUUID[0]);
-    r->nSerialUUIDNum = 1;
+    r->nSerialUUIDCount = 1;
   }
   r->nDetectRegionNum = aek::PointsPacked(M(data, "DetectRegion"), r->stuDetectRegion);
   EventClassFromJson(M(data, "Class"), &r->emClass);
@@ -334,7 +334,7 @@ bool ParsePhoneCallDetectInfo(const Json::Value& data, DEV_EVENT_PHONE_CALL_DETE
   if (Present(objects)) {
     for (int32_t i = 0; i < r->nObjectNum; ++i)
       Text(ElementAt(objects, static_cast<unsigned>(i)), "SerialUUID", r->szSerialUUID[i]);
-    r->nSerialUUIDNum = r->nObjectNum;
+    r->nSerialUUIDCount = r->nObjectNum;
   }
   SceneImageWithFlag(data, &r->bSceneImage, &r->stuSceneImage);
   Text(data, "UserName", r->szUserName);

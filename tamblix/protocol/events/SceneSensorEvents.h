@@ -260,12 +260,12 @@ struct DEV_EVENT_ANALOG_ALARM_INFO {
   uint32_t dwSnapFlags;
   EventAction bEventAction;
   uint8_t reserved1[3];
-  int32_t nUnit;  // "", "Centigrade", "Fahrenheit"
+  int32_t emUnit;  // "", "Centigrade", "Fahrenheit"
   uint8_t reserved2[1024];
 };
 static_assert(sizeof(DEV_EVENT_ANALOG_ALARM_INFO) == 1304 && offsetof(DEV_EVENT_ANALOG_ALARM_INFO, nSenseMethod) == 232 &&
                   offsetof(DEV_EVENT_ANALOG_ALARM_INFO, stuTime) == 244 &&
-                  offsetof(DEV_EVENT_ANALOG_ALARM_INFO, nUnit) == 276,
+                  offsetof(DEV_EVENT_ANALOG_ALARM_INFO, emUnit) == 276,
               "DEV_EVENT_ANALOG_ALARM_INFO layout");
 
 // 0xc "FireDetection".
@@ -281,7 +281,7 @@ struct DEV_EVENT_FIRE_DETECTION_INFO {
   uint32_t dwSnapFlags;  // event-list frame
   int32_t nSourceIndex;
   char szSourceDevice[260];
-  uint32_t nOccurrenceCount;
+  uint32_t nCount;
   int32_t emClass;
   uint8_t reserved3[128];
   int32_t bSceneImage;
@@ -309,7 +309,7 @@ struct DEV_EVENT_SMOKE_DETECTION_INFO {
   uint8_t reserved1[2];
   uint8_t byRepeat;      // event-list frame
   uint32_t dwSnapFlags;  // event-list frame
-  uint32_t nOccurrenceCount;
+  uint32_t nCount;
   int32_t emClass;
   uint8_t reserved2[128];
   int32_t nPosition[3];
@@ -356,7 +356,7 @@ struct DEV_EVENT_PHONE_CALL_DETECT_INFO {
   uint32_t nRuleID;
   int32_t nObjectNum;
   EventObject stuObjects[128];
-  int32_t nSerialUUIDNum;
+  int32_t nSerialUUIDCount;
   char szSerialUUID[128][22];
   int32_t bSceneImage;
   ImagePathInfo stuSceneImage;

@@ -124,9 +124,9 @@ bool ParseTrafficJamInfo(const Json::Value& data, DEV_EVENT_TRAFFIC_JAM_INFO* r,
   IntIfPresent(data, "Lane", r->nLane);
   if (group != nullptr) r->stuGroupInfo = *group;
   r->bEventAction = static_cast<EventAction>(aek::ActionOf(action));
-  IntIfPresent(data, "JamLenght", r->nJamLength);
+  IntIfPresent(data, "JamLenght", r->byJamLength);
   const Json::Value& start = M(data, "StartJaming");
-  if (Present(start)) r->stuStartJamTime = UtcSecondsToTimeEx(tamblix::LenientSeconds(start));
+  if (Present(start)) r->stuStartJamingTime = UtcSecondsToTimeEx(tamblix::LenientSeconds(start));
   IntIfPresent(data, "Sequence", r->nSequence);
   IntIfPresent(data, "AlarmInterval", r->nAlarmInterval);
   if (snapFlags != nullptr) r->dwSnapFlags = *snapFlags;

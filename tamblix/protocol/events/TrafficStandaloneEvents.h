@@ -86,10 +86,10 @@ struct DEV_EVENT_TRAFFIC_JAM_INFO {
   int32_t nLane;
   EventGroupInfo stuGroupInfo;
   EventAction bEventAction;
-  uint8_t nJamLength;  // "JamLenght"
+  uint8_t byJamLength;  // "JamLenght"
   uint8_t reserved1[1];
   uint8_t byRepeat;
-  DateTimeEx stuStartJamTime;
+  DateTimeEx stuStartJamingTime;
   int32_t nSequence;
   int32_t nAlarmInterval;
   uint32_t dwSnapFlags;

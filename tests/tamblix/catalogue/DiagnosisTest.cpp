@@ -115,8 +115,9 @@ TEST(VideoDiagnosis, NotificationsBecomeEvents) {
   EXPECT_EQ(c->nFrameWidth, 1920);
   EXPECT_EQ(c->nBackPicAddressNum, 8);
   ASSERT_EQ(result->nDetailNum, 4);
-  // Each header is followed by just the detail it fills.
-  EXPECT_EQ(result->nDetailBufferSize, (268 + 28) + (268 + 272) + 268 + (268 + 272));
+  // Room for the largest detail behind each header; the headers follow one
+  // another by what each detail filled.
+  EXPECT_EQ(result->nDetailBufferSize, 4 * 540);
   // Headers in the byte order of the names, each followed by its detail.
   const auto* p = static_cast<const unsigned char*>(result->pDetailBuffer);
   const auto* ptz = reinterpret_cast<const NET_DIAGNOSIS_DETAIL_HEADER*>(p);
@@ -170,8 +171,8 @@ TEST(VideoDiagnosis, NotificationAllocationFailures) {
         ASSERT_EQ(events.size(), 1u);
         const auto* result = static_cast<const NET_REAL_DIAGNOSIS_RESULT*>(events.front()->pData);
         EXPECT_EQ(result->pDetailBuffer, nullptr);
-        EXPECT_EQ(result->nDetailNum, 0);  // no count without the headers
-        EXPECT_EQ(result->nDetailBufferSize, 0);
+        EXPECT_EQ(result->nDetailNum, 4);  // the counts stay; readers look at the pointer
+        EXPECT_EQ(result->nDetailBufferSize, 4 * 540);
       }
       for (EVENT_DATA* e : events) r.DeleteEventData(e);
     }

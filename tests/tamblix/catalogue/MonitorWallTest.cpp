@@ -67,6 +67,11 @@ TEST(WallInstancesAndPower, RequestTexts) {
        Envelope("monitorWall.destroy", "null", true)},
       {"power on by object", Make<CReqMonitorWallPowerOn>([](auto& r) { r.SetRequestInfo(&kObject, "A", 2, 3); }),
        Envelope("monitorWall.powerOn", "{\"compositeID\":\"A\",\"output\":2}", true)},
+      {"power on from an older record: the output stays", Make<CReqMonitorWallPowerOn>([](auto& r) {
+         const WallPowerIn in{static_cast<uint32_t>(offsetof(WallPowerIn, output)), 3, "B", 7};
+         r.SetRequestInfo(&kNoObject, &in);
+       }),
+       Envelope("monitorWall.powerOn", "{\"channel\":3,\"compositeID\":\"B\",\"output\":-1}")},
       {"power off after construction", Make<CReqMonitorWallPowerOff>(),
        "{\"id\":0,\"method\":\"monitorWall.powerOff\",\"params\":{\"channel\":0,\"compositeID\":\"\",\"output\":-1},"
        "\"session\":0}\n"},

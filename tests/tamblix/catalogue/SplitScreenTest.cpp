@@ -110,7 +110,7 @@ TEST(SplitInstanceAndModes, Replies) {
       {"destroy not JSON", Make<CReqSplitDestroy>(), kNotJson, kData, nullptr},
       {"caps", Make<CReqSplitGetCaps>(),
        R"({"result":true,"params":{"caps":{"DisplaySources":2,"Modes":["Split4",null,"Split4"],"FreeWindowCount":6,
-          "SupportedMonitorCollection":1,"DisplayTypes":["PIP","General","pip"],"PIPModes":["PIP1"],
+          "SupportedMonitorCollection":1,"DisplayTypes":["PIP","pip"],"PIPModes":["PIP1"],
           "BootModes":["Split9","Split1"],"InputChannels":[1,"x",3]}}})",
        0, Check<CReqSplitGetCaps>([](auto& r) {
          const SplitCapsRecord& c = r.caps;
@@ -122,7 +122,7 @@ TEST(SplitInstanceAndModes, Replies) {
          EXPECT_EQ(c.modes[2], 0);
          EXPECT_EQ(c.freeWindowCount, 6);
          EXPECT_EQ(c.monitorCollection, 1);
-         EXPECT_EQ(c.displayTypeMask, 3u);
+         EXPECT_EQ(c.displayTypeMask, 2u);  // "PIP" alone, its own bit
          EXPECT_EQ(c.pipModeCount, 1);
          EXPECT_EQ(c.bootModeCount, 2);
          EXPECT_EQ(c.bootModes[0], 9);
@@ -130,6 +130,9 @@ TEST(SplitInstanceAndModes, Replies) {
          EXPECT_EQ(c.inputChannels[1], 0);
          EXPECT_EQ(c.inputChannels[2], 3);
        })},
+      {"caps of the general type", Make<CReqSplitGetCaps>(),
+       R"({"result":true,"params":{"caps":{"DisplayTypes":["General"]}}})", 0,
+       Check<CReqSplitGetCaps>([](auto& r) { EXPECT_EQ(r.caps.displayTypeMask, 1u); })},
       {"caps of wrong types", Make<CReqSplitGetCaps>(),
        R"({"result":true,"params":{"caps":{"Modes":{"a":"Split4"},"DisplayTypes":"PIP","InputChannels":7}}})", 0,
        Check<CReqSplitGetCaps>([](auto& r) {

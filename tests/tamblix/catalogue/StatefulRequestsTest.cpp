@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "CatalogueKit.h"
+#include "protocol/catalogue/ReqVideoDiagnosis.h"
 #include "protocol/catalogue/TrafficFluxStat.h"
 
 using namespace catalogue;
@@ -106,6 +107,29 @@ TEST(TrafficFluxStat, NotificationsWhileTheOwnerDrains) {
   owner.join();
   EXPECT_EQ(drained.load(), kNotifications);  // each notification added exactly one event
   EXPECT_TRUE(r.TakeEvents().empty());
+}
+
+// An owner that releases a payload and then deletes the record (the order a
+// diagnosis owner is told to use) frees each block once: the release clears
+// the pointer (the sanitizer build reports a second free).
+TEST(StatefulRequests, ReleaseThenDeleteFreesThePayloadOnce) {
+  CReqTrafficFluxStat flux;
+  flux.operationCode = TRAFFIC_FLUX_ATTACH;
+  ASSERT_EQ(Read(flux, "{\"params\":{\"info\":" + Lanes(1) + "}}"), 1u);
+  CReqVideoDiagnosis diagnosis;
+  diagnosis.operationCode = VIDEODIAGNOSIS_ATTACH;
+  ASSERT_EQ(Read(diagnosis, R"({"params":{"result":{"Detail":{"VideoBlurDetection":{"Value":1}}}}})"), 1u);
+  for (CRequest* r : {static_cast<CRequest*>(&flux), static_cast<CRequest*>(&diagnosis)}) {
+    std::list<EVENT_DATA*> events = r->TakeEvents();
+    ASSERT_EQ(events.size(), 1u);
+    EVENT_DATA* e = events.front();
+    ASSERT_NE(e->pData, nullptr);
+    r->ReleaseEventData(e);
+    EXPECT_EQ(e->pData, nullptr);
+    EXPECT_EQ(e->nDataSize, 0);
+    r->ReleaseEventData(e);
+    r->DeleteEventData(e);
+  }
 }
 
 }  // namespace

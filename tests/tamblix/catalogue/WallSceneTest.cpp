@@ -342,6 +342,18 @@ TEST(WallScene, WallWriterEdges) {
   EXPECT_EQ(Read(r, Reply("{\"channel\":6}")), 0u);
   EXPECT_EQ(r.newChannel, 6);
   EXPECT_EQ(Read(r, kRefusedReply), kRefused);
+
+  // An older caller's wall ends before its description: what lies past its
+  // size is not the caller's and is not sent.
+  MonitorWallRecord older{};
+  older.dwSize = offsetof(MonitorWallRecord, desc);
+  std::strcpy(older.name, "old wall");
+  std::strcpy(older.desc, "not the caller's");
+  CReqMonitorWallManagerAddMonitorWall o;
+  o.SetRequestInfo(&kNoObject, &older);
+  const Json::Value wallOut = J(Owned(o))["params"]["monitorWall"];
+  EXPECT_EQ(wallOut["Name"].asString(), "old wall");
+  EXPECT_EQ(wallOut["Desc"].asString(), "");
 }
 
 TEST(WallScene, VersionedCopies) {
@@ -395,6 +407,105 @@ TEST(WallScene, VersionedCopies) {
   td.scene.dwSize = sizeof td.scene;
   SizedCopyWallTourNotice(&ts, &td);
   EXPECT_STREQ(td.scene.name, "n");
+}
+
+// An older window whose source, and the source's device, end earlier than
+// this build's: the deep copies take each by its own size, so the device's
+// inputs still reach the destination's array and what follows the source is
+// read where the older record has it.
+TEST(WallScene, DeepCopiesTakeAnOlderSourceByItsOwnSize) {
+  using S = WallWindowSourceRecord;
+  using D = NET_REMOTE_DEVICE;
+  using WW = WallWindowRecord;
+  const size_t device = offsetof(D, szVendorAbbr);  // the older device ends here
+  const size_t cut = sizeof(D) - device;
+  NET_REMOTE_VIDEO_INPUT inputs[2] = {};
+  for (auto& in : inputs) in.dwSize = sizeof in;
+  std::strcpy(inputs[0].szName, "a");
+  std::strcpy(inputs[1].szName, "b");
+  auto full = std::make_unique<WW>();
+  std::memset(static_cast<void*>(full.get()), 0, sizeof(WW));
+  full->windowId = 5;
+  full->osd[0].dwSize = sizeof full->osd[0];
+  full->tourEnable = 1;
+  S& src = full->source;
+  std::strcpy(src.device, "dev");
+  std::strcpy(src.deviceInfo.szAddress, "10.0.0.1");
+  src.deviceInfo.nRetVideoInputs = 2;
+  src.deviceInfo.pstuVideoInputs = inputs;
+  src.sourceRect[3] = 4;
+  src.interval = 9;
+  // The older window: the device's tail taken out, everything behind it moved up.
+  const size_t at = offsetof(WW, source) + offsetof(S, deviceInfo) + device;
+  std::vector<unsigned char> older(sizeof(WW) - cut);
+  const auto* bytes = reinterpret_cast<const unsigned char*>(full.get());
+  std::memcpy(older.data(), bytes, at);
+  std::memcpy(older.data() + at, bytes + at + cut, sizeof(WW) - at - cut);
+  const uint32_t windowSize = static_cast<uint32_t>(older.size());
+  const uint32_t sourceSize = static_cast<uint32_t>(sizeof(S) - cut);
+  const uint32_t deviceSize = static_cast<uint32_t>(device);
+  std::memcpy(older.data(), &windowSize, 4);
+  std::memcpy(older.data() + offsetof(WW, source), &sourceSize, 4);
+  std::memcpy(older.data() + offsetof(WW, source) + offsetof(S, deviceInfo), &deviceSize, 4);
+
+  auto target = std::make_unique<WW>();
+  NET_REMOTE_VIDEO_INPUT slots[3] = {};
+  auto fresh = [&] {
+    std::memset(static_cast<void*>(target.get()), 0, sizeof(WW));
+    std::memset(static_cast<void*>(slots), 0, sizeof slots);
+    for (auto& in : slots) in.dwSize = sizeof in;
+    target->dwSize = sizeof(WW);
+    target->osd[0].dwSize = sizeof target->osd[0];
+    target->source.dwSize = sizeof(S);
+    target->source.deviceInfo.dwSize = sizeof(D);
+    target->source.deviceInfo.pstuVideoInputs = slots;
+    target->source.deviceInfo.nMaxVideoInputs = 3;
+  };
+  auto expectTaken = [&](const S& got) {
+    EXPECT_STREQ(got.device, "dev");
+    EXPECT_STREQ(got.deviceInfo.szAddress, "10.0.0.1");
+    EXPECT_EQ(got.deviceInfo.pstuVideoInputs, slots);
+    ASSERT_EQ(got.deviceInfo.nRetVideoInputs, 2);
+    EXPECT_STREQ(slots[0].szName, "a");
+    EXPECT_STREQ(slots[1].szName, "b");
+    EXPECT_EQ(got.sourceRect[3], 4);
+    EXPECT_EQ(got.interval, 9);
+  };
+  {
+    SCOPED_TRACE("the source alone");
+    fresh();
+    SizedCopyWallWindowSource(reinterpret_cast<const S*>(older.data() + offsetof(WW, source)), &target->source);
+    expectTaken(target->source);
+  }
+  {
+    SCOPED_TRACE("a window of a block scene");
+    fresh();
+    WallBlockSceneRecord from{}, to{};
+    from.dwSize = to.dwSize = sizeof from;
+    from.windows = reinterpret_cast<WW*>(older.data());
+    from.windowCount = 1;
+    to.windows = target.get();
+    to.windowCapacity = 1;
+    SizedCopyWallBlockSceneDeep(&from, &to);
+    EXPECT_EQ(to.windowCount, 1);
+    EXPECT_EQ(target->windowId, 5);
+    EXPECT_EQ(target->tourEnable, 1);  // past the older source, where the older window has it
+    expectTaken(target->source);
+  }
+  {
+    SCOPED_TRACE("a split tour notice");
+    fresh();
+    SplitTourStatusRecord to{};
+    to.dwSize = sizeof to;
+    to.source = target->source;
+    std::vector<unsigned char> notice(offsetof(SplitTourStatusRecord, source) + sourceSize);
+    const uint32_t noticeSize = static_cast<uint32_t>(notice.size());
+    std::memcpy(notice.data(), &noticeSize, 4);
+    std::memcpy(notice.data() + offsetof(SplitTourStatusRecord, source), older.data() + offsetof(WW, source),
+                sourceSize);
+    SizedCopySplitTourStatus(reinterpret_cast<const SplitTourStatusRecord*>(notice.data()), &to);
+    expectTaken(to.source);
+  }
 }
 
 TEST(WallScene, AllocationFailuresLeaveConsistentRecords) {

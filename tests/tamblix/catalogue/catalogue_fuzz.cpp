@@ -4,7 +4,9 @@
 // Deserialize reads. Each class gets the output records and callbacks its
 // owner would lend, its request text is written after the reply, and every
 // record a reply filled is released, so the leak checker watches the
-// releases too.
+// releases too. The last family sends records of any size through the
+// versioned copies.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -40,6 +42,7 @@
 #include "protocol/catalogue/TrafficSnap.h"
 #include "protocol/catalogue/VideoSynopsis.h"
 #include "Utils/JsonValue.h"
+#include "VersionedCopyList.h"
 
 namespace {
 
@@ -742,9 +745,81 @@ void WallCollections(const std::string& text, uint8_t op) {
   }
 }
 
+// The versioned copies: the operation byte picks a record; the text gives
+// both sizes (up to twice the record's, and past it), whether nested sizes
+// keep their full size, the caller's arrays and the records' bytes. What a
+// caller vouches for stays sound: an array holds its capacity's elements at
+// the stride its first element names, a count stays within its capacity, and
+// nested sizes stay whole in a record whose copy follows a pointer.
+class Bytes {
+ public:
+  explicit Bytes(const std::string& t) : text(t) {}
+  uint32_t Next32() {
+    uint32_t v = 0;
+    for (int i = 0; i < 4; ++i) v = (v << 8) | Next8();
+    return v;
+  }
+  uint8_t Next8() { return at < text.size() ? static_cast<uint8_t>(text[at++]) : 0; }
+  void Fill(std::vector<unsigned char>& b) {
+    for (unsigned char& c : b) c = Next8();
+  }
+
+ private:
+  const std::string& text;
+  size_t at = 0;
+};
+
+struct CallerArray {
+  std::vector<unsigned char> bytes;
+};
+
+void PutArray(const copylist::PointerGroup& g, std::vector<unsigned char>& record, CallerArray& array, Bytes& in,
+              bool source) {
+  const int32_t capacity = in.Next8() % 6;
+  const uint32_t stride = g.sized ? 4 + in.Next8() % (2 * g.elementSize) : g.elementSize;
+  array.bytes.assign(static_cast<size_t>(capacity) * stride + 4, 0);
+  in.Fill(array.bytes);
+  if (g.sized) std::memcpy(array.bytes.data(), &stride, sizeof stride);
+  const int32_t count = source ? in.Next8() % (capacity + 1) : in.Next8();
+  unsigned char* p = in.Next8() % 8 == 0 ? nullptr : array.bytes.data();
+  std::memcpy(record.data() + g.pointerAt, &p, sizeof p);
+  std::memcpy(record.data() + g.capacityAt, &capacity, sizeof capacity);
+  std::memcpy(record.data() + g.countAt, &count, sizeof count);
+}
+
+void Copies(const std::string& text, uint8_t op) {
+  static const std::vector<const copylist::Entry*> entries = [] {
+    std::vector<const copylist::Entry*> all;
+    for (size_t f = 0; f < copylist::kFamilyCount; ++f)
+      for (size_t i = 0; i < copylist::kFamilies[f].count; ++i) all.push_back(&copylist::kFamilies[f].entries[i]);
+    return all;
+  }();
+  const copylist::Entry& e = *entries[op % entries.size()];
+  Bytes in(text);
+  const uint32_t sourceSize = in.Next32() % (2 * e.size + 65);
+  const uint32_t destinationSize = in.Next32() % (2 * e.size + 65);
+  const bool pinned = e.array.elementSize != 0 || (in.Next8() & 1) != 0;
+  std::vector<unsigned char> s(std::max(sourceSize, e.size)), d(std::max(destinationSize, e.size));
+  in.Fill(s);
+  in.Fill(d);
+  for (std::vector<unsigned char>* r : {&s, &d}) {
+    if (pinned)
+      for (const copylist::Pin& p : e.pins)
+        if (p.value != 0) std::memcpy(r->data() + p.at, &p.value, sizeof p.value);
+  }
+  CallerArray sa, da;
+  if (e.array.elementSize != 0) {
+    PutArray(e.array, s, sa, in, true);
+    PutArray(e.array, d, da, in, false);
+  }
+  std::memcpy(s.data(), &sourceSize, sizeof sourceSize);
+  std::memcpy(d.data(), &destinationSize, sizeof destinationSize);
+  e.copy(s.data(), d.data());
+}
+
 const Family kFamilies[] = {ConfigRequests, Cascades, LogicDevices,  AddCameras, MatrixCameras, TrafficSnaps,
                             VideoSynopsis,  Stateful, AccessControl, Features,   ResultOnly,    Splits,
-                            Players,        WindowSources, Walls, WallScenes, WallCollections};
+                            Players,        WindowSources, Walls, WallScenes, WallCollections, Copies};
 
 }  // namespace
 

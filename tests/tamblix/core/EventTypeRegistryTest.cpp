@@ -37,7 +37,10 @@ TEST(EventTypeRegistry, NamesToCodesAreExact) {
     int32_t code;
   } cases[] = {{"TrafficJam", 27}, {"trafficjam", 0}, {"", 0}, {"CrowdDistriMap", 556},
                {"TrafficYellowInRoute", 270}, {"HYFireDetection", 16777217}, {"PassChange", 562},
-               {"Traffic*", 0}, {"TrafficReaRendAccident", 0}, {"TrafficRearendAccident", 802},
+               {"Traffic*", 0}, {"TrafficRearendAccident", 802},
+               // both spellings of an event that the protocol names two ways
+               {"TrafficReaRendAccident", 802}, {"ZRFireDetection", 16777217}, {"ZRSmogDetection", 16777218},
+               {"HYSmogDetection", 16777218}, {"VNQTrafficCarWeight", 360}, {"ZEZTrafficCarWeight", 360},
                {"CrossLineDetection", 2}, {"TrafficNoPassing", 273}};
   for (const Case& c : cases) EXPECT_EQ(EventTypeFromName(c.name), c.code) << c.name;
   EXPECT_EQ(EventTypeFromName(nullptr), 0);

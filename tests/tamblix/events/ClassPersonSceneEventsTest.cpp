@@ -380,7 +380,7 @@ TEST(FireSmokePhone, ArgumentsRangesAndSerialNumbers) {
   EXPECT_EQ(fire->nTriggerType, -1);
   EXPECT_EQ(fire->nSequence, 1);
   EXPECT_EQ(fire->nDetectRegionNum, 1);
-  EXPECT_EQ(fire->nOccurrenceCount, 3u);
+  EXPECT_EQ(fire->nCount, 3u);
   EXPECT_EQ(fire->nSourceIndex, 2);
   EXPECT_STREQ(fire->szSourceDevice, "cam-2");
   EXPECT_STREQ(fire->stuTrafficCar.deviceAddress, "road");
@@ -393,13 +393,13 @@ TEST(FireSmokePhone, ArgumentsRangesAndSerialNumbers) {
   EXPECT_EQ(smoke->nSequence, -1);
 
   Parsed<DEV_EVENT_PHONE_CALL_DETECT_INFO> single("PhoneCallDetect", J(R"({"Object":{"SerialUUID":"one"}})"), in);
-  EXPECT_EQ(single->nSerialUUIDNum, 1);
+  EXPECT_EQ(single->nSerialUUIDCount, 1);
   EXPECT_STREQ(single->szSerialUUID[0], "one");
   Json::Value data(Json::objectValue);
   data["Objects"] = Repeat(R"({"SerialUUID":"0123456789abcdefghijklmn"})", 130);
   Parsed<DEV_EVENT_PHONE_CALL_DETECT_INFO> many("PhoneCallDetect", data, in);
   EXPECT_EQ(many->nObjectNum, 128);
-  EXPECT_EQ(many->nSerialUUIDNum, 128);
+  EXPECT_EQ(many->nSerialUUIDCount, 128);
   EXPECT_STREQ(many->szSerialUUID[127], "0123456789abcdefghijk");
 }
 

@@ -106,7 +106,7 @@ TEST_F(FramedEvents, PhoneQueueHotSpotFireAndRoadRecords) {
       {"Code":"WalkDetection","Data":{"PresetID":-4,"Class":"Traffic"}}])");
   ASSERT_EQ(events.size(), 8u);
   const auto& phone = As<DEV_EVENT_PHONE_CALL_DETECT_INFO>(events[0]);
-  EXPECT_EQ(phone.nSerialUUIDNum, 3);
+  EXPECT_EQ(phone.nSerialUUIDCount, 3);
   EXPECT_STREQ(phone.szSerialUUID[0], "a");
   EXPECT_EQ(phone.nImageInfoNum, 2);
   const auto& queue = As<DEV_EVENT_QUEUE_NUM_DETECTION_INFO>(events[1]);

@@ -545,8 +545,8 @@ TEST(TrafficStandalone, BackingCrossLaneJamPedestrianAndThrow) {
   EXPECT_EQ(cross->emClass, 6);
 
   Parsed<DEV_EVENT_TRAFFIC_JAM_INFO> jam("TrafficJam", J(text), in);
-  EXPECT_EQ(jam->nJamLength, 300 & 0xFF);
-  EXPECT_EQ(jam->stuStartJamTime.year, 2023);
+  EXPECT_EQ(jam->byJamLength, 300 & 0xFF);
+  EXPECT_EQ(jam->stuStartJamingTime.year, 2023);
   EXPECT_EQ(jam->nAlarmInterval, 6);
   EXPECT_EQ(jam->nJamRealLength, 7);
   EXPECT_STREQ(jam->szEventLongID, "long");

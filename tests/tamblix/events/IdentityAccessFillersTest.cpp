@@ -129,7 +129,7 @@ TEST_F(FramedEvents, IdentityCardTagAndRfidRecords) {
   EXPECT_STREQ(tag.stuEleTag.plateNumber, "P-1");
   // The card's group keys are its own: the list's group stays 9.
   const auto& rfid = As<DEV_EVENT_RFID_INFO>(events[3]);
-  EXPECT_EQ(rfid.nStartFlag, 1);
+  EXPECT_EQ(rfid.bNotStart, 1);
   EXPECT_EQ(rfid.nRFIDNum, 1);
   EXPECT_EQ(rfid.stuHead.nChannelID, 3);
 }

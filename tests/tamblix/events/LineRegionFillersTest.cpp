@@ -198,7 +198,7 @@ TEST_F(LineRegion, TheRecordsFilledByTheListItself) {
 TEST_F(LineRegion, StorageLinkTakesTheHeaderAndItsSource) {
   const std::string name(200, 'n');
   auto events = Parse(R"([{"Code":"LinkSD","Data":{"Name":")" + name + R"(","PTS":1234.99,"EventID":5,"PresetID":3,
-      "SrcInfo":{"SrcEvent":"VideoMotion","SrcChannel":2},"StartTime":"2024-01-02 03:04:05.678"}},
+      "SrcInfo":{"SrcEvent":"VideoMotion","SrcTime":"2024-01-02 03:04:06.7","SrcChannel":2},"StartTime":"2024-01-02 03:04:05.678"}},
       {"Code":"LinkSD","Data":{"PTS":-0.5}},{"Code":"LinkSD","Data":{"SrcInfo":{}}}])");
   ASSERT_EQ(events.size(), 3u);
   const auto& link = As<DEV_EVENT_LINK_SD_INFO>(events[0]);
@@ -208,8 +208,10 @@ TEST_F(LineRegion, StorageLinkTakesTheHeaderAndItsSource) {
   EXPECT_EQ(link.nEventID, 5);
   EXPECT_EQ(link.nPresetID, 3);
   ASSERT_NE(link.pstuSrcInfo, nullptr);
-  EXPECT_STREQ(link.pstuSrcInfo->srcEvent, "VideoMotion");
-  EXPECT_EQ(link.pstuSrcInfo->srcChannel, 2);
+  EXPECT_STREQ(link.pstuSrcInfo->szSrcEvent, "VideoMotion");
+  EXPECT_EQ(link.pstuSrcInfo->nSrcChannel, 2);
+  EXPECT_EQ(link.pstuSrcInfo->stuSrcTime.second, 6);
+  EXPECT_EQ(link.pstuSrcInfo->stuSrcTime.millisecond, 7);
   EXPECT_EQ(link.stuStartTime.year, 2024);
   EXPECT_EQ(link.stuStartTime.second, 5);
   EXPECT_EQ(link.stuStartTime.millisecond, 678);
@@ -217,13 +219,13 @@ TEST_F(LineRegion, StorageLinkTakesTheHeaderAndItsSource) {
   EXPECT_EQ(As<DEV_EVENT_LINK_SD_INFO>(events[1]).nPTS, 0);
   EXPECT_EQ(As<DEV_EVENT_LINK_SD_INFO>(events[1]).pstuSrcInfo, nullptr);
   ASSERT_NE(As<DEV_EVENT_LINK_SD_INFO>(events[2]).pstuSrcInfo, nullptr);
-  EXPECT_EQ(As<DEV_EVENT_LINK_SD_INFO>(events[2]).pstuSrcInfo->srcChannel, 0);  // zeroed, not garbage
+  EXPECT_EQ(As<DEV_EVENT_LINK_SD_INFO>(events[2]).pstuSrcInfo->nSrcChannel, 0);  // zeroed, not garbage
 }
 
 TEST_F(LineRegion, CountingAbnormalityAndFaceRecordsGetTheEntrysValues) {
   auto events = Parse(R"([{"Code":"FireDetection","Action":"Start","Data":{"TriggerType":7,"Count":2}},
       {"Code":"FightDetection","Data":{"ActionType":"MultiFight","SceneImage":{"Offset":5}}},
-      {"Code":"FlowStat","Data":{"Left":3,"Right":4,"UpperLimit":9}},
+      {"Code":"FlowStat","Data":{"Left":3,"Right":4,"UpperLimit":9,"Count":11}},
       {"Code":"NumberStat","Data":{"Number":6,"Type":"ExitOver"}},
       {"Code":"VideoAbnormalDetection","Data":{"SourceIndex":5,"Count":8,"GroupID":44}},
       {"Code":"FaceDetection","Data":{}},{"Code":"FaceRecognition","Data":{}},
@@ -231,7 +233,7 @@ TEST_F(LineRegion, CountingAbnormalityAndFaceRecordsGetTheEntrysValues) {
   ASSERT_EQ(events.size(), 8u);
   const auto& fire = As<DEV_EVENT_FIRE_DETECTION_INFO>(events[0]);
   EXPECT_EQ(fire.nTriggerType, -1);
-  EXPECT_EQ(fire.nOccurrenceCount, 2u);
+  EXPECT_EQ(fire.nCount, 2u);
   EXPECT_EQ(fire.byRepeat, 2);
   EXPECT_EQ(fire.dwSnapFlags, 0x10u);
   EXPECT_EQ(fire.nImageInfoNum, 2);
@@ -246,6 +248,7 @@ TEST_F(LineRegion, CountingAbnormalityAndFaceRecordsGetTheEntrysValues) {
   EXPECT_EQ(flow.nNumberLeft, 3);
   EXPECT_EQ(flow.nNumberRight, 4);
   EXPECT_EQ(flow.nUpperLimit, 9);
+  EXPECT_EQ(flow.nCount, 11u);
   EXPECT_EQ(flow.stuHead.nChannelID, 3);
   EXPECT_EQ(flow.dwSnapFlags, 0x10u);
   const auto& number = As<DEV_EVENT_NUMBER_STAT_INFO>(events[3]);

@@ -225,7 +225,7 @@ TEST_F(Violations, SceneRecordsKeepTheirLimits) {
   EXPECT_EQ(accident.nLane, 6);
   EXPECT_EQ(accident.byRepeat, 2);
   const auto& jam = As<DEV_EVENT_TRAFFIC_JAM_INFO>(events[2]);
-  EXPECT_EQ(jam.nJamLength, 12);
+  EXPECT_EQ(jam.byJamLength, 12);
   EXPECT_STREQ(jam.szEventLongID, "");
   EXPECT_EQ(jam.byRepeat, 2);
   EXPECT_EQ(jam.stuResolution.nHeight, 1080);

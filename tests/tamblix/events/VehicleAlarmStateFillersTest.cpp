@@ -270,10 +270,10 @@ TEST_F(Fillers, AlarmInputsAndSensors) {
   EXPECT_EQ(profile.nChannelID, 3);
   const auto& analog = As<DEV_EVENT_ANALOG_ALARM_INFO>(events[5]);
   EXPECT_EQ(analog.nIndex, 3);
-  EXPECT_EQ(analog.nUnit, 2);
+  EXPECT_EQ(analog.emUnit, 2);
   EXPECT_EQ(analog.dwSnapFlags, 0x10u);
-  EXPECT_EQ(As<DEV_EVENT_ALARM_IPC_INFO>(events[6]).nStartFlag, 0);
-  EXPECT_EQ(As<DEV_EVENT_ALARM_IPC_INFO>(events[7]).nStartFlag, 1);
+  EXPECT_EQ(As<DEV_EVENT_ALARM_IPC_INFO>(events[6]).bNotStart, 0);
+  EXPECT_EQ(As<DEV_EVENT_ALARM_IPC_INFO>(events[7]).bNotStart, 1);
 }
 
 TEST_F(Fillers, VehicleRecordersAndDriverStates) {

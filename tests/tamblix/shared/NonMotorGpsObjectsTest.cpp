@@ -181,13 +181,13 @@ TEST(EventObjects, GeneralAnimalSimpleAndSource) {
   EXPECT_EQ(s.objectType, 13);
 
   SourceEventInfo src{};
-  std::strcpy(src.srcEvent, "Old");
+  std::strcpy(src.szSrcEvent, "Old");
   ParseSourceEvent(J(R"({"SrcChannel":4})"), &src);
-  EXPECT_EQ(src.srcChannel, 4);
-  EXPECT_STREQ(src.srcEvent, "Old");
+  EXPECT_EQ(src.nSrcChannel, 4);
+  EXPECT_STREQ(src.szSrcEvent, "Old");
   ParseSourceEvent(J(R"({"SrcEvent":"Alarm","SrcTime":"2024-01-02 03:04:05.6"})"), &src);
-  EXPECT_STREQ(src.srcEvent, "Alarm");
-  EXPECT_EQ(src.srcTime.millisecond, 6);
+  EXPECT_STREQ(src.szSrcEvent, "Alarm");
+  EXPECT_EQ(src.stuSrcTime.millisecond, 6);
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 // of virtual devices, checks them against the loopback cloud service,
 // downloads their packages and upgrades them; its 7z package carries the work
 // to a "second computer" (a fresh page and download folder) that upgrades
-// without the service; a crafted package is refused.
+// without the service; a crafted or hostile package is refused with its
+// reason; export and import run behind the page's wait box, which a user can
+// close to stop them.
 #include "cloudservice/CloudPackage.h"
 #include "cloudupgrade/CloudPackageFile.h"
 #include "cloudupgrade/CloudUpgradeUILogic.h"
@@ -15,10 +17,14 @@
 #include "devicelist/IDeviceListHost.h"
 #include "fakes/RecordingMessageBox.h"
 #include "helper/LangText.h"
+#include "helper/LangTextTable.h"
 #include "helper/ui/MsgDlgEventImp.h"
 #include "support/CloudTestSupport.h"
 #include "support/FileTestSupport.h"
+#include "support/ProgramLoopsTestSupport.h"
+#include "support/SevenZipTestSupport.h"
 #include "support/WidgetTestSupport.h"
+#include "support/WriterFaultTestSupport.h"
 #include "widgets/SFQTListCtrl.h"
 #include "widgets/SFQTStyleHelper.h"
 
@@ -29,11 +35,15 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
+#include <QFontMetrics>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QPixmap>
+#include <QTimer>
 #include <QWidget>
 
 #include <json/json.h>
@@ -96,6 +106,52 @@ void Press(QWidget* widget, int key)
 {
     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
     QApplication::sendEvent(widget, &press);
+}
+
+std::string WaitText(CCloudUpgradeEventImp& page)
+{
+    char16_t text[256] = {};
+    page.GetWaitBox()->GetMessageControl()->GetStaticText(text, 255);
+    return QString::fromStdU16String(text).toStdString();
+}
+
+// Whenever the page's wait box stands (for as long as this object lives):
+// notes its text, then runs whileShown, by default the loops until the
+// page's package work has ended, which closes the box.
+class WaitBoxWatch
+{
+public:
+    WaitBoxWatch(CCloudUpgradeEventImp& page, std::function<void(QWidget*)> whileShown) : m_page(page)
+    {
+        m_timer.setInterval(5);
+        QObject::connect(&m_timer, &QTimer::timeout, [this, whileShown]() {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (m_inside || !modal || !modal->isVisible() || modal != dynamic_cast<QWidget*>(m_page.GetWaitDialog()))
+                return;
+            m_inside = true;
+            texts.push_back(WaitText(m_page));
+            whileShown(modal);
+            m_inside = false;
+        });
+        m_timer.start();
+    }
+    std::vector<std::string> texts;
+
+private:
+    CCloudUpgradeEventImp& m_page;
+    QTimer m_timer;
+    bool m_inside = false;
+};
+
+// Picks a file in the next file dialog and accepts it.
+void ChooseFile(const std::string& path)
+{
+    WhenModalShown([path](QWidget* w) {
+        auto* dialog = qobject_cast<QFileDialog*>(w);
+        ASSERT_NE(dialog, nullptr);
+        dialog->selectFile(QString::fromStdString(path));
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
 }
 
 class CloudPage : public ::testing::Test
@@ -190,6 +246,17 @@ protected:
         page->OnBtnDownloadAll();
         ASSERT_TRUE(loops.RunUntil([&] { return !page->GetUILogic()->IsDownloading(); }));
     }
+    // The page's export and import, its wait box run as the worker would.
+    bool Export(CCloudUpgradeEventImp& p, const std::string& archive, std::u16string* error)
+    {
+        WaitBoxWatch watch(p, [&](QWidget*) { loops.RunUntil([&] { return !p.IsPackageRunning(); }); });
+        return p.ExportPackage(archive, error);
+    }
+    bool Import(CCloudUpgradeEventImp& p, const std::string& archive, std::u16string* error)
+    {
+        WaitBoxWatch watch(p, [&](QWidget*) { loops.RunUntil([&] { return !p.IsPackageRunning(); }); });
+        return p.ImportPackage(archive, error);
+    }
     std::string Version(int device)
     {
         char buffer[8192] = {};
@@ -279,6 +346,15 @@ TEST_F(CloudPage, TheCloudNoticeComesFirstAndANoStartsNothing)
     ASSERT_EQ(notices.size(), 1u);
     EXPECT_EQ(notices[0].first, std::u16string(GetLangText(u"CloudNotice")));
     EXPECT_EQ(notices[0].second, 1);
+    // What the user reads for it tells what a check does (and a download),
+    // not that the device upgrades itself.
+    CLangTextTable shipped;
+    ASSERT_TRUE(shipped.Load(QUILLON_RUNTIME "/Language.xml", nullptr));
+    const std::u16string* text = shipped.Find(notices[0].first);
+    ASSERT_TRUE(text);
+    const QString notice = QString::fromStdU16String(*text);
+    EXPECT_TRUE(notice.contains(QStringLiteral("look for newer firmware"))) << notice.toStdString();
+    EXPECT_FALSE(notice.contains(QStringLiteral("upgrade itself"))) << notice.toStdString();
 
     noticeAnswer = 1;
     Check();
@@ -320,12 +396,12 @@ TEST_F(CloudPage, ExportImportsOnASecondComputerThatUpgradesWithoutTheService)
     CheckAndDownload();
     const std::string archive = cloud->Dir() / "carry.7z";
     std::u16string error;
-    ASSERT_TRUE(page->ExportPackage(archive, &error)) << QString::fromStdU16String(error).toStdString();
+    ASSERT_TRUE(Export(*page, archive, &error)) << QString::fromStdU16String(error).toStdString();
 
     // The second computer: no device list, no service, its own download folder.
     cloud->Service().Stop();
     second = MakePage(cloud->Dir() / "elsewhere", nullptr);
-    ASSERT_TRUE(second->ImportPackage(archive, false, &error)) << QString::fromStdU16String(error).toStdString();
+    ASSERT_TRUE(Import(*second, archive, &error)) << QString::fromStdU16String(error).toStdString();
     CSFListCtrl* list = second->GetListCtrl();
     ASSERT_EQ(list->GetItemCount(), 3);
     EXPECT_EQ(Text(list, 0, CCloudUpgradeEventImp::kColNewVersion), "V2.0.0");
@@ -347,8 +423,12 @@ TEST_F(CloudPage, ExportImportsOnASecondComputerThatUpgradesWithoutTheService)
     EXPECT_EQ(list->GetItemData(0, CCloudUpgradeEventImp::kColCheck), 0u);
 
     // A second import of the same package would replace the firmware: refused unless agreed.
-    EXPECT_FALSE(second->ImportPackage(archive, false, &error));
-    EXPECT_EQ(error, u"File already exists.");
+    g_messages.clear();
+    g_messageAnswer = 2;
+    EXPECT_FALSE(Import(*second, archive, &error));
+    EXPECT_EQ(error, u"");
+    EXPECT_EQ(g_messages, std::vector<std::string>{
+                              "Attention: The download folder already holds files of this package. Replace them?"});
 }
 
 TEST_F(CloudPage, ACraftedPackageIsRefusedAndChangesNothingOutsideItsFolder)
@@ -370,7 +450,7 @@ TEST_F(CloudPage, ACraftedPackageIsRefusedAndChangesNothingOutsideItsFolder)
                                 crafted}),
               0);
     std::u16string error;
-    EXPECT_FALSE(second->ImportPackage(crafted, false, &error));
+    EXPECT_FALSE(Import(*second, crafted, &error));
     EXPECT_EQ(sectest::ReadFile(work / "victim.txt"), "old");
     EXPECT_EQ(sectest::ReadFile(folder + "/keep.bin"), "mine");
 
@@ -389,8 +469,9 @@ TEST_F(CloudPage, ACraftedPackageIsRefusedAndChangesNothingOutsideItsFolder)
     sectest::WriteFile(work / "list/keep.bin", "theirs");
     const std::string named = work / "named.7z";
     ASSERT_EQ(sectest::RunTool({"7z", "a", "-t7z", named, list, work / "list/keep.bin", "-mx=0"}), 0);
-    EXPECT_FALSE(second->ImportPackage(named, false, &error));
-    EXPECT_EQ(error, u"File already exists.");
+    g_messageAnswer = 2;
+    EXPECT_FALSE(Import(*second, named, &error));
+    EXPECT_EQ(error, u"");
     EXPECT_EQ(sectest::ReadFile(folder + "/keep.bin"), "mine");
 }
 
@@ -539,9 +620,11 @@ TEST_F(CloudPage, AnImportGoesThroughTheDeviceListAndChecksWhatBringsNoNewerVers
     CheckAndDownload();
     const std::string archive = cloud->Dir() / "carry.7z";
     std::u16string error;
-    ASSERT_TRUE(page->ExportPackage(archive, &error));
+    ASSERT_TRUE(Export(*page, archive, &error));
     listHost->bar->badge = -1;
-    ASSERT_TRUE(page->ImportPackage(archive, true, &error)) << QString::fromStdU16String(error).toStdString();
+    // It asks before it replaces the downloaded firmware; yes.
+    g_messageAnswer = 1;
+    ASSERT_TRUE(Import(*page, archive, &error)) << QString::fromStdU16String(error).toStdString();
     // The device list took all three and counted them.
     EXPECT_EQ(listHost->bar->badge, 3);
     CSFListCtrl* list = page->GetListCtrl();
@@ -552,6 +635,275 @@ TEST_F(CloudPage, AnImportGoesThroughTheDeviceListAndChecksWhatBringsNoNewerVers
     ASSERT_TRUE(loops.RunUntil([&] { return !page->IsChecking(); }));
     EXPECT_EQ(Text(list, 2, CCloudUpgradeEventImp::kColNewVersion), "no new version");
     EXPECT_EQ(Text(list, 0, CCloudUpgradeEventImp::kColNewVersion), "V2.0.0");
+}
+
+// "    Save" as a user presses it: the file dialog, then the wait box while the
+// package is made off the interface thread, then how it ended.
+TEST_F(CloudPage, TheExportPacksBehindItsWaitBoxAndSaysHowItEnded)
+{
+    List();
+    CheckAndDownload();
+    const std::string archive = cloud->Dir() / "carry.7z";
+    bool runningWhileShown = false, packedBeforeTheBox = true;
+    WaitBoxWatch watch(*page, [&](QWidget*) {
+        runningWhileShown = page->IsPackageRunning();
+        packedBeforeTheBox = QFileInfo::exists(QString::fromStdString(archive));
+        loops.RunUntil([&] { return !page->IsPackageRunning(); });
+    });
+    g_messages.clear();
+    ChooseFile(archive);
+    page->OnBtnSave();
+    EXPECT_EQ(watch.texts, std::vector<std::string>{"Exporting,please wait..."});
+    EXPECT_TRUE(runningWhileShown);
+    EXPECT_FALSE(packedBeforeTheBox) << "the package was made on the interface thread, before the wait box came";
+    EXPECT_EQ(g_messages, std::vector<std::string>{"Attention: Export device list succeed!"});
+    EXPECT_TRUE(QFileInfo(QString::fromStdString(archive)).isFile());
+    EXPECT_FALSE(page->IsBusy());
+}
+
+TEST_F(CloudPage, APackagePathOfMoreThan200BytesIsRefused)
+{
+    List();
+    CheckAll(*page);
+    const std::string folder = cloud->Dir() / "";
+    auto pathOf = [&](size_t bytes) { return folder + std::string(bytes - folder.size() - 3, 'p') + ".7z"; };
+    std::u16string error;
+    EXPECT_TRUE(Export(*page, pathOf(200), &error)) << QString::fromStdU16String(error).toStdString();
+    EXPECT_FALSE(Export(*page, pathOf(201), &error));
+    EXPECT_EQ(error, u"Exporting path is too long.");
+    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(pathOf(201))));
+}
+
+// "    Get" with a package that declares a member of 8 GB (a few hundred bytes
+// on disk): refused from its listing, with the reason, before anything is unpacked.
+TEST_F(CloudPage, AnImportOfAPackageThatHoldsTooMuchSaysWhyAndUnpacksNothing)
+{
+    List();
+    const std::string folder = cloud->Dir() / "downloads";
+    const std::string archive = cloud->Dir() / "huge.7z";
+    sectest::WriteFile(archive, sevenziptest::DeclaredArchive(
+                                    {{"CloudUpgradeTemplate.csv", 100}, {"fw-cam.bin", uint64_t(8) << 30}}));
+    WaitBoxWatch watch(*page, [&](QWidget*) { loops.RunUntil([&] { return !page->IsPackageRunning(); }); });
+    g_messages.clear();
+    ChooseFile(archive);
+    page->OnBtnGet();
+    EXPECT_EQ(watch.texts, std::vector<std::string>{"Importing,please wait..."});
+    EXPECT_EQ(g_messages, std::vector<std::string>{
+                              "Attention: The package holds more data than a cloud upgrade package can (4 GB a file, "
+                              "16 GB in all). It was not imported; choose a package exported by this program."});
+    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(folder + "/fw-cam.bin")));
+    EXPECT_EQ(page->GetListCtrl()->GetItemCount(), 3);
+}
+
+// A check whose device cannot reach the cloud service says so, in the row's
+// hint and behind its "Result" button.
+TEST_F(CloudPage, ACheckThatCannotReachTheServiceSaysWhy)
+{
+    List();
+    cloud->Service().Stop();
+    CSFListCtrl* list = page->GetListCtrl();
+    list->SetCheck(0, 1);
+    page->OnBtnCheck();
+    ASSERT_TRUE(loops.RunUntil([&] { return !page->IsChecking(); }));
+    ASSERT_EQ(Text(list, 0, CCloudUpgradeEventImp::kColNewVersion), "check failed");
+    const std::string reason =
+        "The cloud upgrade service could not be reached. Check the network and the service, then check again.";
+    char16_t hint[256] = {};
+    list->GetToolTipText(0, CCloudUpgradeEventImp::kColNewVersion, hint, 255);
+    EXPECT_EQ(QString::fromStdU16String(hint).toStdString(), reason);
+    g_messages.clear();
+    ClickCellButton(*page, 0, CCloudUpgradeEventImp::kBtnCheckResult);
+    EXPECT_EQ(g_messages, std::vector<std::string>{"Attention: " + reason});
+    // "check failed" is read whole: its buttons come after it.
+    auto* shown = dynamic_cast<CSFQTListCtrl*>(list);
+    ASSERT_TRUE(shown);
+    QWidget* result = shown->OperateButton(0, CCloudUpgradeEventImp::kBtnCheckResult);
+    ASSERT_TRUE(result);
+    // The hint shows over the cell's buttons too.
+    QWidget* controls = shown->cellWidget(0, CCloudUpgradeEventImp::kColNewVersion);
+    ASSERT_TRUE(controls);
+    EXPECT_EQ(controls->toolTip().toStdString(), reason);
+    // Its place in the cell, after the cell's text margin and the text.
+    const int textEnd = 4 + QFontMetrics(shown->font()).horizontalAdvance(QStringLiteral("check failed"));
+    EXPECT_GT(result->x(), textEnd);
+
+    // "Refresh" checks again, after the cloud notice; a no starts nothing.
+    noticeAnswer = 0;
+    notices.clear();
+    ClickCellButton(*page, 0, CCloudUpgradeEventImp::kBtnRefresh);
+    EXPECT_EQ(notices.size(), 1u);
+    EXPECT_FALSE(page->IsChecking());
+    noticeAnswer = 1;
+    ClickCellButton(*page, 0, CCloudUpgradeEventImp::kBtnRefresh);
+    EXPECT_EQ(notices.size(), 2u);
+    EXPECT_TRUE(page->IsChecking());
+    ASSERT_TRUE(loops.RunUntil([&] { return !page->IsChecking(); }));
+}
+
+// The row's "DownLoad" button shows its picture at the button's shape, not a
+// square squeezed into it.
+TEST_F(CloudPage, TheDownloadButtonsPictureHasTheButtonsShape)
+{
+    List();
+    Check();
+    auto* list = dynamic_cast<CSFQTListCtrl*>(page->GetListCtrl());
+    ASSERT_TRUE(list);
+    QWidget* button = list->OperateButton(0, CCloudUpgradeEventImp::kBtnDownload);
+    ASSERT_TRUE(button);
+    for (const char* name : {"upgrade_n.png", "upgrade_h.png", "upgrade_p.png", "upgrade_d.png"}) {
+        const QImage picture(QStringLiteral(QUILLON_RUNTIME "/Resource/") + QLatin1String(name));
+        ASSERT_FALSE(picture.isNull()) << name;
+        const double shown = double(button->width()) / button->height();
+        const double drawn = double(picture.width()) / picture.height();
+        EXPECT_NEAR(drawn, shown, 0.25) << name << " is " << picture.width() << "x" << picture.height()
+                                        << ", the button " << button->width() << "x" << button->height();
+    }
+}
+
+// The page as the program runs it: loop 1 in Qt's event loop, the package work
+// on a worker thread; a 7z that is slow to pack or unpack.
+class CloudPageOnWorkers : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        SetSFResourcePath(QStringLiteral(QUILLON_RUNTIME "/Resource/").toStdU16String().c_str());
+        g_messages.clear();
+        g_messageAnswer = 1;
+        savedTemp = qgetenv("TMPDIR");
+        qputenv("TMPDIR", QByteArray::fromStdString(dir / "tmp"));
+        QDir().mkpath(QString::fromStdString(dir / "tmp"));
+        QDir().mkpath(QString::fromStdString(Folder()));
+        CloudUpgradePageHost host;
+        host.parentWindow = &window;
+        const std::string folder = Folder();
+        host.downloadFolder = [folder] { return folder; };
+        host.timer = std::make_shared<FakeTimer>();
+        host.waitTimer = std::make_shared<FakeTimer>();
+        host.moduleStopped = [this] { ++stopped; };
+        page = CreateCloudUpgradeEventImp(host);
+        page->OnSize(0, 1300, 700);
+        // One device with its downloaded firmware, ticked.
+        DeviceInfoPtr info = MakeDeviceInfo();
+        SearchDeviceRecord& r = info->searchRecord;
+        r.ipVersion = 4;
+        CopyFixedText(r.ip, Ip(0));
+        CopyFixedText(r.mac, Mac(0));
+        CopyFixedText(r.deviceType, "IPC");
+        CopyFixedText(r.detailType, "CLOUDCAM");
+        info->cloud.hasNewVersion = 1;
+        CopyFixedText(info->cloud.newVersion, "V2.0.0");
+        info->cloud.downloadState = 3;
+        CopyFixedText(info->cloud.text, "fw.bin");
+        sectest::WriteFile(Folder() + "/fw.bin", "firmware");
+        page->AddDevice(info);
+        page->InsertCheckingDeviceRow(r, 0, 0);
+        page->GetListCtrl()->SetCheck(0, 1);
+    }
+    void TearDown() override
+    {
+        CSevenZip::SetProgram(QStringLiteral("7z"));
+        qputenv("TMPDIR", savedTemp);
+    }
+    std::string Folder() const { return dir / "downloads"; }
+    // Once the slow 7z of command is at work, the user closes the wait box
+    // (the window took events all along: this runs from its event loop).
+    std::unique_ptr<WaitBoxWatch> CloseTheBoxWhile7zRuns(const char* command)
+    {
+        const std::string pidFile = dir / "pid";
+        CSevenZip::SetProgram(QString::fromStdString(sevenziptest::SlowSevenZip(dir.path(), pidFile, command)));
+        return std::make_unique<WaitBoxWatch>(*page, [this, pidFile, shown = 0](QWidget* box) mutable {
+            if (shown++ == 0) {
+                sevenZip = sevenziptest::WaitForPidFile(pidFile);
+                Press(box, Qt::Key_Escape);
+            }
+        });
+    }
+
+    sectest::TempDir dir;
+    QByteArray savedTemp;
+    ProgramLoops loops;
+    QWidget window;
+    std::shared_ptr<CCloudUpgradeEventImp> page;
+    long sevenZip = 0;
+    int stopped = 0; // the page's reports that its work ended
+};
+
+TEST_F(CloudPageOnWorkers, ClosingTheWaitBoxOfAnExportAsksThenStopsItAndKeepsTheOldPackage)
+{
+    const std::string archive = dir / "carry.7z";
+    sectest::WriteFile(archive, "the old package");
+    std::unique_ptr<WaitBoxWatch> watch = CloseTheBoxWhile7zRuns("a");
+    std::u16string error;
+    EXPECT_FALSE(page->ExportPackage(archive, &error));
+    EXPECT_EQ(error, u"") << "a stop is no failure";
+    EXPECT_EQ(watch->texts.at(0), "Exporting,please wait...");
+    EXPECT_EQ(g_messages, std::vector<std::string>{"Attention: The package is being exported. Stop the export?"});
+    ASSERT_GT(sevenZip, 0);
+    EXPECT_TRUE(sevenziptest::ProcessEnded(sevenZip));
+    EXPECT_EQ(sectest::ReadFile(archive), "the old package");
+    EXPECT_EQ(writerfault::Leftovers(archive), std::vector<std::string>());
+    EXPECT_FALSE(page->IsBusy());
+}
+
+TEST_F(CloudPageOnWorkers, ClosingTheWaitBoxOfAnImportAsksThenStopsItAndLeavesNothing)
+{
+    const std::string archive = dir / "carry.7z";
+    {
+        // A package of this page, made with the real 7z.
+        WaitBoxWatch watch(*page, [](QWidget*) {});
+        std::u16string error;
+        ASSERT_TRUE(page->ExportPackage(archive, &error)) << QString::fromStdU16String(error).toStdString();
+    }
+    sectest::WriteFile(Folder() + "/fw.bin", "the firmware here");
+    g_messages.clear();
+    std::unique_ptr<WaitBoxWatch> watch = CloseTheBoxWhile7zRuns("x");
+    std::u16string error;
+    EXPECT_FALSE(page->ImportPackage(archive, &error));
+    EXPECT_EQ(error, u"");
+    EXPECT_EQ(watch->texts.at(0), "Importing,please wait...");
+    EXPECT_EQ(g_messages, std::vector<std::string>{"Attention: The package is being imported. Stop the import?"});
+    ASSERT_GT(sevenZip, 0);
+    EXPECT_TRUE(sevenziptest::ProcessEnded(sevenZip));
+    EXPECT_EQ(sectest::ReadFile(Folder() + "/fw.bin"), "the firmware here");
+    QDir temp(QString::fromStdString(dir / "tmp"));
+    EXPECT_EQ(temp.entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+    EXPECT_EQ(page->GetListCtrl()->GetItemCount(), 1);
+    EXPECT_FALSE(page->IsBusy());
+}
+
+// The program's exit while an import unpacks (a session that ends): no
+// question, the 7z ends, and the page reports its stop only then.
+TEST_F(CloudPageOnWorkers, TheExitStopsAnImportAndReportsOnceItHasEnded)
+{
+    const std::string archive = dir / "carry.7z";
+    {
+        WaitBoxWatch watch(*page, [](QWidget*) {});
+        std::u16string error;
+        ASSERT_TRUE(page->ExportPackage(archive, &error)) << QString::fromStdU16String(error).toStdString();
+    }
+    const std::string pidFile = dir / "pid";
+    CSevenZip::SetProgram(QString::fromStdString(sevenziptest::SlowSevenZip(dir.path(), pidFile, "x")));
+    g_messages.clear();
+    int reportedDuringTheRun = -1;
+    bool boxStood = true;
+    WaitBoxWatch watch(*page, [&](QWidget* box) {
+        sevenZip = sevenziptest::WaitForPidFile(pidFile);
+        page->StopForExit();
+        reportedDuringTheRun = stopped;
+        boxStood = box->isVisible();
+    });
+    std::u16string error;
+    EXPECT_FALSE(page->ImportPackage(archive, &error));
+    EXPECT_EQ(reportedDuringTheRun, 0) << "reported stopped while its 7z still ran";
+    EXPECT_FALSE(boxStood) << "the wait box held the exit";
+    ASSERT_TRUE(loops.PumpUntil([&] { return stopped > 0; }, 30000));
+    EXPECT_EQ(stopped, 1);
+    EXPECT_EQ(g_messages, std::vector<std::string>());
+    ASSERT_GT(sevenZip, 0);
+    EXPECT_TRUE(sevenziptest::EndsWithin(sevenZip));
+    QDir temp(QString::fromStdString(dir / "tmp"));
+    EXPECT_EQ(temp.entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
 }
 
 } // namespace

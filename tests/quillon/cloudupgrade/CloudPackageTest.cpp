@@ -1,0 +1,207 @@
+// The cloud upgrade's 7z package: hostile packages are refused from their
+// listing before anything is unpacked, a stopped or killed import leaves
+// nothing behind for good, and the package and the firmware files an import
+// brings are each replaced whole or not at all on a full disk or a kill.
+#include "cloudupgrade/CloudPackageFile.h"
+#include "support/FileTestSupport.h"
+#include "support/SevenZipTestSupport.h"
+#include "support/WriterFaultTestSupport.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+
+#include <gtest/gtest.h>
+
+#include <thread>
+#include <unistd.h>
+
+namespace {
+
+using sevenziptest::DeclaredEntry;
+
+CloudListEntry Device(const std::string& firmware)
+{
+    CloudListEntry e;
+    e.type = "IPC";
+    e.detailType = "CLOUDCAM";
+    e.ip = "10.46.0.1";
+    e.port = 37777;
+    e.mac = "02:00:00:00:46:00";
+    e.checkResult = true;
+    e.hasNewVersion = true;
+    e.newVersion = "V2.0.0";
+    e.downloadStatus = 3;
+    e.upgradeFileName = firmware;
+    return e;
+}
+
+// Every name in a folder (empty when it does not exist).
+std::vector<std::string> Names(const std::string& folder)
+{
+    std::vector<std::string> names;
+    for (const QString& name : QDir(QString::fromStdString(folder)).entryList(QDir::AllEntries | QDir::NoDotAndDotDot |
+                                                                             QDir::Hidden | QDir::System))
+        names.push_back(name.toStdString());
+    return names;
+}
+
+class CloudPackage : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        // The private folders of imports go to a folder of this test.
+        savedTemp = qgetenv("TMPDIR");
+        qputenv("TMPDIR", QByteArray::fromStdString(dir / "tmp"));
+        QDir().mkpath(QString::fromStdString(dir / "tmp"));
+        QDir().mkpath(QString::fromStdString(Folder()));
+        sectest::WriteFile(Folder() + "/keep.bin", "mine");
+    }
+    void TearDown() override
+    {
+        CSevenZip::SetProgram(QStringLiteral("7z"));
+        qputenv("TMPDIR", savedTemp);
+    }
+    std::string Folder() const { return dir / "downloads"; }
+    // A package made by an export from a folder of its own.
+    std::string Exported(const std::string& firmware, const std::string& bytes)
+    {
+        const std::string from = dir / "from";
+        QDir().mkpath(QString::fromStdString(from));
+        sectest::WriteFile(from + "/" + firmware, bytes);
+        const std::string archive = dir / "carry.7z";
+        EXPECT_EQ(ExportCloudPackage(archive, from, {Device(firmware)}, CloudDeviceListCaptions()), CLOUD_PACKAGE_OK);
+        return archive;
+    }
+
+    sectest::TempDir dir;
+    QByteArray savedTemp;
+};
+
+TEST_F(CloudPackage, HostilePackagesAreRefusedFromTheirListingBeforeAnythingIsUnpacked)
+{
+    // A 7z whose unpacking would leave a mark: refused packages never get there.
+    const std::string unpacked = dir / "unpacked";
+    CSevenZip::SetProgram(QString::fromStdString(sevenziptest::SlowSevenZip(dir.path(), unpacked)));
+    const uint64_t gb = uint64_t(1) << 30;
+    struct Case {
+        const char* label;
+        std::vector<DeclaredEntry> entries;
+        uint64_t freeBytes;
+        int expected;
+    } cases[] = {
+        {"one member of 8 GB", {{"CloudUpgradeTemplate.csv", 100}, {"big.bin", 8 * gb}}, 1000 * gb,
+         CLOUD_PACKAGE_TOO_LARGE},
+        {"20 GB in five members", {{"a", 4 * gb}, {"b", 4 * gb}, {"c", 4 * gb}, {"d", 4 * gb}, {"e", 4 * gb}},
+         1000 * gb, CLOUD_PACKAGE_TOO_LARGE},
+        {"20,000 entries", sevenziptest::EmptyEntries(20000), 1000 * gb, CLOUD_PACKAGE_TOO_MANY},
+        {"more than the free space", {{"CloudUpgradeTemplate.csv", 100}, {"fw.bin", 3000}}, 2000,
+         CLOUD_PACKAGE_NO_SPACE},
+    };
+    for (const Case& c : cases) {
+        const std::string archive = dir / "hostile.7z";
+        sectest::WriteFile(archive, sevenziptest::DeclaredArchive(c.entries));
+        CloudPackageLimits limits;
+        const uint64_t room = c.freeBytes;
+        limits.freeBytes = [room](const std::string&) { return room; };
+        std::vector<CloudListEntry> entries;
+        EXPECT_EQ(ImportCloudPackage(archive, Folder(), true, entries, nullptr, limits), c.expected) << c.label;
+        EXPECT_TRUE(entries.empty()) << c.label;
+        EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(unpacked))) << c.label << ": it was unpacked";
+        EXPECT_EQ(Names(Folder()), std::vector<std::string>{"keep.bin"}) << c.label;
+        EXPECT_EQ(Names(dir / "tmp"), std::vector<std::string>()) << c.label;
+        EXPECT_EQ(CSevenZip::Running(), 0) << c.label;
+    }
+}
+
+TEST_F(CloudPackage, AStoppedImportEndsItsUnpackingAtOnceAndLeavesNothing)
+{
+    const std::string archive = Exported("fw.bin", "new firmware");
+    const std::string pidFile = dir / "pid";
+    CSevenZip::SetProgram(QString::fromStdString(sevenziptest::SlowSevenZip(dir.path(), pidFile)));
+    CCloudPackageImport import(archive, Folder());
+    long pid = 0;
+    std::thread user([&] {
+        pid = sevenziptest::WaitForPidFile(pidFile);
+        import.Stop();
+    });
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_EQ(import.Unpack(), CLOUD_PACKAGE_STOPPED);
+    user.join();
+    EXPECT_LT(clock.elapsed(), 30000);
+    ASSERT_GT(pid, 0);
+    EXPECT_TRUE(sevenziptest::ProcessEnded(pid));
+    import.Discard();
+    EXPECT_EQ(Names(dir / "tmp"), std::vector<std::string>());
+    EXPECT_EQ(Names(Folder()), std::vector<std::string>{"keep.bin"});
+}
+
+TEST_F(CloudPackage, AKilledImportsUnpackingEndsAndItsFolderGoesAtTheNextStart)
+{
+    const std::string archive = Exported("fw.bin", "new firmware");
+    const std::string pidFile = dir / "pid";
+    CSevenZip::SetProgram(QString::fromStdString(sevenziptest::SlowSevenZip(dir.path(), pidFile)));
+    const long sevenZip = sevenziptest::KillProgramWhile7zRuns(
+        [&] {
+            std::vector<CloudListEntry> entries;
+            ImportCloudPackage(archive, Folder(), true, entries);
+        },
+        pidFile);
+    ASSERT_GT(sevenZip, 0);
+    EXPECT_TRUE(sevenziptest::EndsWithin(sevenZip)) << "7z ran on after the program was killed";
+    // Its private folder stays until the next start; that of a running program stays then too.
+    ASSERT_EQ(Names(dir / "tmp").size(), 1u);
+    const std::string mine = dir / ("tmp/quillon-cloud-" + std::to_string(::getpid()) + "-abcdef");
+    QDir().mkpath(QString::fromStdString(mine));
+    EXPECT_EQ(RemoveStaleCloudScratch(dir / "tmp"), 1u);
+    EXPECT_EQ(Names(dir / "tmp"), std::vector<std::string>{"quillon-cloud-" + std::to_string(::getpid()) + "-abcdef"});
+    EXPECT_EQ(Names(Folder()), std::vector<std::string>{"keep.bin"});
+}
+
+TEST_F(CloudPackage, TheExportedPackageIsTheOldOrTheWholeNewOne)
+{
+    const std::string from = dir / "from";
+    QDir().mkpath(QString::fromStdString(from));
+    sectest::WriteFile(from + "/fw.bin", std::string(300000, 'f'));
+    const std::string archive = dir / "carry.7z";
+    auto write = [&] {
+        return ExportCloudPackage(archive, from, {Device("fw.bin")}, CloudDeviceListCaptions()) == CLOUD_PACKAGE_OK;
+    };
+    ASSERT_TRUE(write());
+    const uint64_t size = sectest::ReadFile(archive).size();
+    // A whole package: 7z tests it good and it holds both files.
+    auto whole = [&](const std::string& bytes) {
+        const std::string copy = dir / "check.7z";
+        sectest::WriteFile(copy, bytes);
+        CSevenZipListReader listing;
+        return sectest::RunTool({"7z", "t", copy}) == 0 &&
+               CSevenZip::CheckEntries(QString::fromStdString(copy), SevenZipLimits(), nullptr, &listing) ==
+                   SEVENZIP_OK &&
+               listing.Entries() == 2;
+    };
+    writerfault::ExpectOldOrNew(archive, "the old package", size, write, whole);
+}
+
+TEST_F(CloudPackage, AFirmwareFileTheImportReplacesIsTheOldOrTheWholeNewOne)
+{
+    const std::string fresh(200000, 'n');
+    const std::string archive = Exported("fw.bin", fresh);
+    const std::string target = Folder() + "/fw.bin";
+    auto write = [&] {
+        std::vector<CloudListEntry> entries;
+        return ImportCloudPackage(archive, Folder(), true, entries) == CLOUD_PACKAGE_OK && entries.size() == 1 &&
+               entries[0].downloadStatus == 3;
+    };
+    writerfault::ExpectOldOrNew(target, "old firmware", fresh.size(), write,
+                                [&](const std::string& bytes) { return bytes == fresh; });
+    // Without the user's yes the old one stays.
+    sectest::WriteFile(target, "old firmware");
+    std::vector<CloudListEntry> entries;
+    std::vector<std::string> clashes;
+    EXPECT_EQ(ImportCloudPackage(archive, Folder(), false, entries, &clashes), CLOUD_PACKAGE_FILE_EXISTS);
+    EXPECT_EQ(clashes, std::vector<std::string>{"fw.bin"});
+    EXPECT_EQ(sectest::ReadFile(target), "old firmware");
+}
+
+} // namespace

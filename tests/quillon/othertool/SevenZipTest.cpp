@@ -1,0 +1,173 @@
+// 7z as the program runs it: the listing read as it comes and refused at the
+// first entry past a limit, a run stopped from another thread, and a 7z that
+// does not outlive the program that started it (also when that one is killed).
+#include "support/FileTestSupport.h"
+#include "support/SevenZipTestSupport.h"
+
+#include "othertool/SevenZip.h"
+
+#include <QElapsedTimer>
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+namespace {
+
+using sevenziptest::DeclaredEntry;
+
+// A listing as "7z l -slt" prints it.
+std::string Listing(const std::vector<std::string>& entryBlocks)
+{
+    std::string text = "7-Zip\n\nListing archive: a.7z\n\n--\nPath = a.7z\nType = 7z\n\n----------\n";
+    for (const std::string& block : entryBlocks)
+        text += block + "\n";
+    return text;
+}
+
+std::string File(const std::string& path, const std::string& size, const std::string& attributes = "A -rw-r--r--")
+{
+    return "Path = " + path + "\nSize = " + size + "\nAttributes = " + attributes + "\n";
+}
+
+TEST(SevenZipListing, RefusesWhatPassesALimitOrIsUnsafe)
+{
+    SevenZipLimits limits;
+    limits.maxEntries = 3;
+    limits.maxEntryBytes = 100;
+    limits.maxTotalBytes = 150;
+    struct Case {
+        const char* label;
+        std::vector<std::string> blocks;
+        int expected;
+    } cases[] = {
+        {"within every limit", {File("a", "100"), File("b", "50"), File("c", "0")}, SEVENZIP_LISTING_OK},
+        {"one entry too many", {File("a", "1"), File("b", "1"), File("c", "1"), File("d", "1")},
+         SEVENZIP_LISTING_TOO_MANY},
+        {"one entry too large", {File("a", "101")}, SEVENZIP_LISTING_TOO_LARGE},
+        {"the sum too large", {File("a", "100"), File("b", "51")}, SEVENZIP_LISTING_TOO_LARGE},
+        {"a size past 64 bits", {File("a", "99999999999999999999999")}, SEVENZIP_LISTING_MALFORMED},
+        {"a size that is no number", {File("a", "12x")}, SEVENZIP_LISTING_MALFORMED},
+        {"a folder without a size", {"Path = d\nSize = \nAttributes = D drwxr-xr-x\n"}, SEVENZIP_LISTING_OK},
+        {"climbing out", {File("../a", "1")}, SEVENZIP_LISTING_UNSAFE},
+        {"absolute", {File("/etc/a", "1")}, SEVENZIP_LISTING_UNSAFE},
+        {"a drive", {File("C:a", "1")}, SEVENZIP_LISTING_UNSAFE},
+        {"climbing out with backslashes", {File("x\\..\\..\\a", "1")}, SEVENZIP_LISTING_UNSAFE},
+        {"a link", {File("a", "1", "A lrwxrwxrwx")}, SEVENZIP_LISTING_UNSAFE},
+        {"a hard link", {File("a", "1") + "Hard Link = b\n"}, SEVENZIP_LISTING_UNSAFE},
+        {"no entry", {}, SEVENZIP_LISTING_MALFORMED},
+    };
+    for (const Case& c : cases) {
+        const std::string text = Listing(c.blocks);
+        // Any split of the output reads the same.
+        for (size_t piece : {text.size(), size_t(1), size_t(7)}) {
+            CSevenZipListReader reader(limits);
+            for (size_t at = 0; at < text.size() && reader.Feed(text.data() + at, std::min(piece, text.size() - at));)
+                at += piece;
+            EXPECT_EQ(reader.Finish(), c.expected) << c.label << ", in pieces of " << piece;
+        }
+    }
+    // The archive's own record (before "----------") is not an entry.
+    CSevenZipListReader reader(limits);
+    const std::string head = "--\nPath = /abs/a.7z\nSize = 99999\n----------\n" + File("a", "1");
+    reader.Feed(head.data(), head.size());
+    EXPECT_EQ(reader.Finish(), SEVENZIP_LISTING_OK);
+    EXPECT_EQ(reader.Entries(), 1u);
+}
+
+TEST(SevenZipListing, StopsReadingAtTheFirstRefusalAndNeverHoldsALongLine)
+{
+    SevenZipLimits limits;
+    limits.maxEntries = 2;
+    CSevenZipListReader reader(limits);
+    const std::string text = Listing({File("a", "1"), File("b", "1"), File("c", "1")});
+    EXPECT_FALSE(reader.Feed(text.data(), text.size()));
+    EXPECT_EQ(reader.Entries(), 3u);
+    const std::string more = File("d", "1");
+    EXPECT_FALSE(reader.Feed(more.data(), more.size()));
+    EXPECT_EQ(reader.Entries(), 3u) << "read on after the refusal";
+
+    CSevenZipListReader endless;
+    const std::string start = Listing({File("a", "1")});
+    ASSERT_TRUE(endless.Feed(start.data(), start.size()));
+    const std::string chunk(4096, 'x');
+    bool refused = false;
+    for (int i = 0; i < 64 && !refused; ++i)
+        refused = !endless.Feed(chunk.data(), chunk.size());
+    EXPECT_TRUE(refused);
+    EXPECT_EQ(endless.Result(), SEVENZIP_LISTING_MALFORMED);
+}
+
+class SevenZipRun : public ::testing::Test
+{
+protected:
+    void TearDown() override { CSevenZip::SetProgram(QStringLiteral("7z")); }
+    // An archive whose unpacking by the slow 7z takes a minute.
+    std::string SlowArchive()
+    {
+        CSevenZip::SetProgram(QString::fromStdString(sevenziptest::SlowSevenZip(dir.path(), PidFile())));
+        const std::string archive = dir / "a.7z";
+        sectest::WriteFile(archive, sevenziptest::DeclaredArchive({{"a.bin", 16}}));
+        return archive;
+    }
+    std::string PidFile() const { return dir / "pid"; }
+    sectest::TempDir dir;
+};
+
+TEST_F(SevenZipRun, HostileArchivesAreRefusedFromTheirListing)
+{
+    struct Case {
+        const char* label;
+        std::vector<DeclaredEntry> entries;
+        int expected;
+    } cases[] = {
+        {"a member of 8 GB", {{"CloudUpgradeTemplate.csv", 10}, {"big.bin", uint64_t(8) << 30}}, SEVENZIP_TOO_LARGE},
+        {"more entries than allowed", sevenziptest::EmptyEntries(5000), SEVENZIP_TOO_MANY},
+        {"within the limits", {{"a.bin", 16}}, SEVENZIP_OK},
+    };
+    SevenZipLimits limits;
+    limits.maxEntries = 1000;
+    limits.maxEntryBytes = uint64_t(1) << 30;
+    for (const Case& c : cases) {
+        const std::string archive = dir / "hostile.7z";
+        sectest::WriteFile(archive, sevenziptest::DeclaredArchive(c.entries));
+        CSevenZipListReader listing;
+        EXPECT_EQ(CSevenZip::CheckEntries(QString::fromStdString(archive), limits, nullptr, &listing), c.expected)
+            << c.label;
+        if (c.expected == SEVENZIP_TOO_MANY)
+            EXPECT_EQ(listing.Entries(), limits.maxEntries + 1) << "read past the bound";
+        EXPECT_EQ(CSevenZip::Running(), 0);
+    }
+}
+
+TEST_F(SevenZipRun, AStopEndsTheRunAndItsProcessGroupAtOnce)
+{
+    const std::string archive = SlowArchive();
+    auto stop = std::make_shared<CSevenZipStop>();
+    long pid = 0;
+    std::thread stopper([&] {
+        pid = sevenziptest::WaitForPidFile(PidFile());
+        stop->Stop();
+    });
+    QElapsedTimer clock;
+    clock.start();
+    const int result = CSevenZip::Extract(QString::fromStdString(archive), QString::fromStdString(dir / "out"),
+                                          QString(), SevenZipLimits(), stop);
+    stopper.join();
+    ASSERT_GT(pid, 0);
+    EXPECT_EQ(result, SEVENZIP_STOPPED);
+    EXPECT_LT(clock.elapsed(), 30000) << "the run waited for its 7z";
+    EXPECT_TRUE(sevenziptest::ProcessEnded(pid));
+    EXPECT_EQ(CSevenZip::Running(), 0);
+}
+
+TEST_F(SevenZipRun, A7zEndsWithAKilledProgram)
+{
+    const std::string archive = SlowArchive();
+    const long sevenZip = sevenziptest::KillProgramWhile7zRuns(
+        [&] { CSevenZip::Extract(QString::fromStdString(archive), QString::fromStdString(dir / "out")); }, PidFile());
+    ASSERT_GT(sevenZip, 0);
+    EXPECT_TRUE(sevenziptest::EndsWithin(sevenZip)) << "7z ran on after the program was killed";
+}
+
+} // namespace
