@@ -2,9 +2,9 @@
 // hold, at the sizes found by hand: workbooks of far cells, of millions of
 // empty elements and of millions of shared texts, a 700 MB template and fleet
 // files that never end or are huge, and the CGI interface files at their 1 MB
-// bound (tens of thousands of tiny commands, or commands of 4 KB). Each case runs in a child process of its
-// own; the counters give its time and its peak memory (the goal: under 1 s
-// and 100 MB each).
+// bound (tens of thousands of tiny commands, or commands of 4 KB). Each case
+// runs in a child process of its own; the counters give its time and its peak
+// memory (the goal: under 1 s and 100 MB each).
 #include "corvalink/CorvaControl.h"
 #include "excel/SaveBatchToExcel.h"
 #include "security/CgiRowLoader.h"
@@ -16,14 +16,11 @@
 #include <benchmark/benchmark.h>
 #include <zip.h>
 
-#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <functional>
 #include <string>
-#include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
