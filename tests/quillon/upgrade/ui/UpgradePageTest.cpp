@@ -10,6 +10,7 @@
 #include "excel/SaveToExcel.h"
 #include "fakes/RecordingMessageBox.h"
 #include "helper/DevTypeHelper.h"
+#include "helper/SlicedRun.h"
 #include "support/UpgradePageTestSupport.h"
 #include "support/UpgradeTestSupport.h"
 #include "support/WriterFaultTestSupport.h"
@@ -460,6 +461,52 @@ TEST_F(UpgradePageTest, StopEndsTheBatchAndReportsOnce)
     for (int row = 0; row < 6; ++row)
         EXPECT_EQ(Code(row), 6) << row;
     EXPECT_EQ(Text(list, 5, 8), "Cancel Operation");
+}
+
+// A long batch's rows join it a turn at a time (here one row a turn): the
+// batch starts with the first, every row still ends with its own result, and
+// a stop while rows are joining leaves every ticked row cancelled, none
+// waiting for ever and none upgraded after the stop.
+TEST_F(UpgradePageTest, RowsJoinALongBatchInTurnsAndAStopMidwayCancelsThemAll)
+{
+    struct OneRowATurn {
+        OneRowATurn() { CSlicedRun::SetDefaultSliceMs(0); }
+        ~OneRowATurn() { CSlicedRun::SetDefaultSliceMs(-1); }
+    } oneRowATurn;
+    const int n = 8;
+    const std::vector<Device> devices = Cameras(n);
+    Show(devices);
+    CheckAll();
+    list->SetCheck(3, 0);
+    page->StartUpgradeAll("fw.bin");
+    EXPECT_EQ(page->GetUpgradeStatus(), 1);
+    EXPECT_EQ(Text(list, 0, 8), "Waiting...");
+    EXPECT_EQ(Text(list, n - 1, 8), "") << "joins at a later turn";
+    RunAll();
+    EXPECT_EQ(page->GetUpgradeStatus(), 0);
+    for (int row = 0; row < n; ++row) {
+        SCOPED_TRACE(row);
+        EXPECT_EQ(Code(row), row == 3 ? CUpgradeEventImp::kNoResult : 0);
+        EXPECT_EQ(Text(list, row, 6), row == 3 ? "" : "fw.bin");
+        EXPECT_EQ(CorvaGetUpgradesDone(devices[size_t(row)].mac.c_str()), row == 3 ? 0 : 1);
+    }
+
+    CheckAll();
+    page->StartUpgradeAll("fw.bin");
+    ASSERT_TRUE(loops[1]->RunOneTask()); // a second row joins
+    g_messageAnswer = 1;
+    page->OnBtnBatchUpgrade(); // stop
+    RunAll();
+    EXPECT_EQ(page->GetUpgradeStatus(), 0);
+    for (int row = 0; row < n; ++row) {
+        SCOPED_TRACE(row);
+        EXPECT_EQ(Text(list, row, 6), "fw.bin");
+        if (row < 2)
+            continue; // started before the stop
+        EXPECT_EQ(Code(row), 6);
+        EXPECT_EQ(Text(list, row, 8), "Cancel Operation");
+        EXPECT_EQ(CorvaGetUpgradesDone(devices[size_t(row)].mac.c_str()), row == 3 ? 0 : 1);
+    }
 }
 
 TEST_F(UpgradePageTest, DeviceListWaitsWhileABatchRuns)
