@@ -2422,6 +2422,15 @@ void CSFQTListCtrl::SetItemEditEx(int row, int col, int width, int height)
     MakeEdit(row, col, width, height, false);
 }
 
+void CSFQTListCtrl::SetItemEditBgTip(int row, int col, const char16_t* text)
+{
+    if (!CellInRange(row, col) || text == nullptr)
+        return;
+    Found f = FirstInRow(row, kEdit, 0, false);
+    if (f)
+        static_cast<CSFEditCtrl*>(f.widget->facade)->SetBgTip(text);
+}
+
 // ------------------------------------------------------------ combo cells
 
 void CSFQTListCtrl::MakeCombo(int row, int col, int kind, int idBase, ImageComboBoxStyle& skin,

@@ -12,6 +12,7 @@
 #include "support/ProgramAppTestSupport.h"
 #include "support/SlicedPagesTestSupport.h"
 #include "support/SpreadsheetTestSupport.h"
+#include "support/WriterFaultTestSupport.h"
 #include "sysconfig/ConfigUILogic.h"
 #include "sysconfig/SysConfigTypes.h"
 #include "sysconfig/ui/SysCertPanel.h"
@@ -401,6 +402,27 @@ TEST_F(SysConfigPage, ExportAndImportPackages)
     EXPECT_EQ((std::vector<std::string>{"Are you sure to apply package config?",
                                         "Import packconfig failed,maybe template error."}),
               messages);
+}
+
+// The user exports over an earlier list: on a full disk or under a kill the
+// earlier list stays, or the whole new one is there.
+TEST_F(SysConfigPage, ExportOverAnEarlierListKeepsItOrWritesAWholeNewOne)
+{
+    QTemporaryDir dir;
+    List({{1, "IPC"}, {13, "NVR"}});
+    Check({1, 13});
+    const std::string listPath = QDir(dir.path()).filePath("packages.csv").toStdString();
+    chosenFile = QString::fromStdString(listPath).toStdU16String();
+    Press(CSysTabEventImp::ID_EXPORT);
+    const std::string exported = sectest::ReadFile(listPath);
+    ASSERT_NE(std::string::npos, exported.find("NVR")) << exported;
+    auto write = [&]() {
+        messages.clear();
+        Press(CSysTabEventImp::ID_EXPORT);
+        return messages.empty() && Result(1) == 1 && Result(13) == 1;
+    };
+    writerfault::ExpectOldOrNew(listPath, "the user's earlier list\r\n", exported.size(), write,
+                                [&](const std::string& text) { return text == exported; });
 }
 
 // The reboot time's field shows up and down arrows beside its text (two
