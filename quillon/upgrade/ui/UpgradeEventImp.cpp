@@ -28,7 +28,6 @@
 #include <QWidget>
 
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
 #include <strings.h>
 
@@ -527,19 +526,20 @@ void CUpgradeEventImp::ApplyDeviceNotice(const DeviceListNotice& n)
     auto store = [this](const DeviceInfoPtr& device) {
         const SearchDeviceRecord& r = device->searchRecord;
         AddDeviceRecord(device);
-        m_rowIp[device.get()] = FixedText(r.ip);
+        m_rowIp[device.get()] = RowAddress(FixedText(r.ip));
         if (InsertDevice(r))
             InsertDeviceRow(r, device->addressConflict, 0);
     };
     for (const DeviceInfoPtr& device : n.changed) {
         const SearchDeviceRecord& r = device->searchRecord;
-        std::string* shown = m_rowIp.Find(device.get());
-        if (!shown) {
+        RowAddress* shownAt = m_rowIp.Find(device.get());
+        if (!shownAt) {
             if (IsDeviceInitialized(r))
                 store(device);
             continue;
         }
-        const int row = FindRowOf(r, *shown);
+        const std::string shown = shownAt->Text();
+        const int row = FindRowOf(r, shown);
         if (row < 0)
             continue;
         if (device->addressConflict)
@@ -551,15 +551,15 @@ void CUpgradeEventImp::ApplyDeviceNotice(const DeviceListNotice& n)
         SetListItemUtf8Text(m_pListCtrl, row, kColIp, ip.c_str(), false);
         SetListItemUtf8Text(m_pListCtrl, row, kColVersion, FixedText(r.version).c_str(), false);
         SetListItemUtf8Text(m_pListCtrl, row, kColMac, FixedText(r.mac).c_str(), false);
-        if (ip != *shown) {
+        if (ip != shown) {
             // The record is found under the address its row shows.
-            const auto old = FirstRecordAt(*shown, [&](uint32_t i) { return m_records[i].device == device; });
+            const auto old = FirstRecordAt(shown, [&](uint32_t i) { return m_records[i].device == device; });
             if (old != m_recordsByIp.end()) {
                 const uint32_t index = old->second.index;
                 m_recordsByIp.erase(old);
                 m_recordsByIp.emplace(ip, RecordAt{index, m_nextArrival++});
             }
-            *shown = ip;
+            *shownAt = RowAddress(ip);
             const std::u16string key = QString::fromStdString(FixedText(r.mac) + "\n" + ip).toStdU16String();
             m_pListCtrl->SetRowKey(row, key.c_str());
         }
@@ -1232,9 +1232,10 @@ bool CUpgradeEventImp::ExportCheckedRows(const std::string& folder)
 {
     // The legacy workbook format cannot be written here: the list goes to xlsx.
     const std::string path = folder + "/Device.xlsx";
-    std::remove(path.c_str());
+    // A Device.xlsx already there stays until the new list is whole: the save
+    // replaces it, so a full disk or a kill never leaves neither.
     bool saved = false;
-    if (m_excel.OpenExcel(path) && m_excel.WriteDeviceList()) {
+    if (m_excel.OpenNewExcel(path) && m_excel.WriteDeviceList()) {
         for (int row : CheckedRows()) {
             const int index = FindDeviceRecord(row);
             if (index < 0)

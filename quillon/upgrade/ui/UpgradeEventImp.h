@@ -258,7 +258,7 @@ private:
     // The entry of the earliest record under ip that pick accepts; none: end.
     template <class Pick>
     std::unordered_multimap<std::string, RecordAt>::const_iterator FirstRecordAt(const std::string& ip, Pick pick) const;
-    DeviceMap<std::string> m_rowIp;                              // listed devices' rows, by the ip they show
+    DeviceMap<RowAddress> m_rowIp;                              // listed devices' rows, by the ip they show
     mutable std::vector<DEVICE_INFO> m_recordsView;
     std::shared_ptr<CDeviceListMirror> m_mirror;
     CSaveToExcel m_excel;

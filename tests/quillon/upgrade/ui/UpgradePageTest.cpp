@@ -13,6 +13,7 @@
 #include "helper/SlicedRun.h"
 #include "support/UpgradePageTestSupport.h"
 #include "support/UpgradeTestSupport.h"
+#include "support/WriterFaultTestSupport.h"
 #include "support/WidgetTestSupport.h"
 #include "upgrade/UpgradeClock.h"
 #include "upgrade/UpgradeUILogic.h"
@@ -774,6 +775,34 @@ TEST_F(UpgradePageTest, PicturesMidBatchAndOfBothDialogs)
     shoot(type, "upgrade_type_dialog.png");
     file->hide();
     type->hide();
+}
+
+// "Export device list" over an earlier Device.xlsx of that folder: a full
+// disk or a kill keeps the earlier file, or the whole new list is there.
+TEST_F(UpgradePageTest, ExportOverAnEarlierListKeepsItOrWritesAWholeNewOne)
+{
+    Show(Cameras(3));
+    list->SetCheck(0, 1);
+    list->SetCheck(2, 1);
+    const std::string folder = std::filesystem::current_path().string() + "/export-faults";
+    std::filesystem::create_directories(folder);
+    const std::string path = folder + "/Device.xlsx";
+    auto exported = [&](const std::string& bytes) {
+        const std::string copy = folder + "/check.xlsx";
+        std::ofstream(copy, std::ios::binary) << bytes;
+        CSaveToExcel book(false);
+        std::vector<DEVICE_INFO> read;
+        const bool opened = book.OpenExcel(copy);
+        if (opened)
+            book.ReadDeviceList(read);
+        book.CloseExcel();
+        std::filesystem::remove(copy);
+        return opened && read.size() == 2 && FixedText(read[1].searchRecord.ip) == "10.60.0.3";
+    };
+    ASSERT_TRUE(page->ExportCheckedRows(folder));
+    const uint64_t size = std::filesystem::file_size(path);
+    writerfault::ExpectOldOrNew(path, "the user's earlier list", size, [&]() { return page->ExportCheckedRows(folder); },
+                                exported);
 }
 
 TEST_F(UpgradePageTest, CheckedDevicesExportAndImportBack)
