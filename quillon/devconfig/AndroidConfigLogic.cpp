@@ -1,6 +1,6 @@
 #include "devconfig/AndroidConfigLogic.h"
 
-#include "base/SFSafeFile.h"
+#include "safefile/SFSafeFile.h"
 
 #include "devconfig/DevConfigRecords.h"
 #include "devconfig/DeviceLogRead.h"
