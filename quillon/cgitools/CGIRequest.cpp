@@ -4,7 +4,7 @@
 #include "helper/ErrorText.h"
 #include "helper/LangText.h"
 #include "helper/TextConvert.h"
-#include "sysconfig/HttpClient.h"
+#include "httpclient/HttpClient.h"
 
 #include <cctype>
 

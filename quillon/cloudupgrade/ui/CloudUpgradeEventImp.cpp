@@ -12,7 +12,7 @@
 #include "helper/ui/ListItemText.h"
 #include "helper/ui/MessageBox.h"
 #include "helper/ui/MsgDlgEventImp.h"
-#include "pwdconfig/ui/PwdDialogParts.h"
+#include "helper/ui/PwdDialogParts.h"
 #include "helper/InputCheck.h"
 #include "helper/ui/SkinnedControls.h"
 #include "helper/TaskTrace.h"
