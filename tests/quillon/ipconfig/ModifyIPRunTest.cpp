@@ -55,7 +55,7 @@ protected:
 
 TEST_F(ModifyIPRunTest, LocalDevicesMoveByMulticastAndAnswerAtTheirNewAddresses)
 {
-    run->SetModifyIPParam("192.168.1.200", "255.255.255.0", "192.168.1.1", 0, 0);
+    run->SetModifyIPParam("192.168.1.200", "255.255.255.0", "192.168.1.254", 0, 0);
     Add({"192.168.1.101", "192.168.1.102", "192.168.1.108", "192.168.1.110"});
     // The batch account is neither multicast nor written into the list.
     ListedByIp(*list, "192.168.1.101")->searchRecord.devPassword[0] = 0;
@@ -74,6 +74,10 @@ TEST_F(ModifyIPRunTest, LocalDevicesMoveByMulticastAndAnswerAtTheirNewAddresses)
     EXPECT_EQ(MacAt("192.168.1.202"), "");
     EXPECT_EQ(MacAt("192.168.1.203"), "02:51:4c:00:01:04");
     EXPECT_EQ(MacAt("192.168.1.101"), "");
+    // The mask and the gateway given reach the device, each in its own place.
+    const Json::Value moved = VirtualState("02:51:4c:00:01:01")["configs"]["Network"]["eth0"];
+    EXPECT_EQ(moved["SubnetMask"].asString(), "255.255.255.0");
+    EXPECT_EQ(moved["DefaultGateway"].asString(), "192.168.1.254");
     EXPECT_EQ(std::string(ListedByIp(*list, "192.168.1.101")->searchRecord.devPassword), "");
     for (const auto& d : run->GetDevices())
         EXPECT_EQ(d->stuSearchInfo.devPasswordLong[0], 0);
@@ -87,7 +91,7 @@ TEST_F(ModifyIPRunTest, OtherDevicesChangeTheirNetworkAfterALogin)
         CopyFixedText(d->userName, "admin");
         CopyFixedText(d->password, std::string(ip) == "192.168.2.105" ? "Admin123456" : "wrong-pass");
     }
-    run->SetModifyIPParam("192.168.2.77", "255.255.255.0", "192.168.2.1", 0, 0);
+    run->SetModifyIPParam("192.168.2.77", "255.255.255.0", "192.168.2.254", 0, 0);
     Add({"192.168.2.105", "192.168.2.130"});
     run->StartModifyIP();
     loops.RunAll();
@@ -95,7 +99,10 @@ TEST_F(ModifyIPRunTest, OtherDevicesChangeTheirNetworkAfterALogin)
     EXPECT_EQ(page->results["02:51:4c:00:02:07"], "ok");
     EXPECT_EQ(page->results["02:51:4c:00:02:08"], std::to_string(kModifyIPBadLogin));
     EXPECT_EQ(MacAt("192.168.2.77"), "02:51:4c:00:02:07");
-    EXPECT_EQ(VirtualState("02:51:4c:00:02:07")["configs"]["Network"]["eth0"]["IPAddress"].asString(), "192.168.2.77");
+    const Json::Value eth0 = VirtualState("02:51:4c:00:02:07")["configs"]["Network"]["eth0"];
+    EXPECT_EQ(eth0["IPAddress"].asString(), "192.168.2.77");
+    EXPECT_EQ(eth0["SubnetMask"].asString(), "255.255.255.0");
+    EXPECT_EQ(eth0["DefaultGateway"].asString(), "192.168.2.254");
     EXPECT_EQ(MacAt("192.168.2.130"), "02:51:4c:00:02:08");
 }
 
