@@ -5,6 +5,7 @@
 // of the batch-bind sheet.
 #include "helper/DoorPhoneKey.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <list>
 #include <memory>
@@ -115,6 +116,11 @@ struct PROJECT_DEVICE_INFO_EX : PROJECT_DEVICE_HEAD
 };
 
 typedef std::vector<PROJECT_DEVICE_INFO_EX> ProjectDeviceList;
+
+// What a door-phone device holds: an indoor monitor's list of door stations,
+// and a door station's call list of the other door stations of its unit.
+constexpr size_t kMaxZdoStations = 128;
+constexpr size_t kMaxCallAddresses = 32;
 
 // One device-to-node binding: the node's levels, the device's serial number
 // (szDevice) and the node kind (nNodeKind -1: an indoor monitor's node). The

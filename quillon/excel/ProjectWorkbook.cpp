@@ -3,6 +3,7 @@
 #include "excel/SaveToExcel.h"
 
 #include "excel/CellText.h"
+#include "excel/ProjectRelationIndex.h"
 #include "helper/DoorPhoneKey.h"
 #include "helper/HelperLookups.h"
 #include "helper/InputCheck.h"
@@ -11,7 +12,12 @@
 #include "log/Log.h"
 
 #include <cstring>
+#include <deque>
+#include <string>
 #include <type_traits>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
 
 using namespace excel_text;
 
@@ -70,120 +76,76 @@ int32_t SipKindFromText(const std::string& text, bool area)
     return 0;
 }
 
-bool SameLevels(const PROJECT_DEVICE_INFO_EX& a, const PROJECT_DEVICE_INFO_EX& b, bool area)
+// "%1", "%2" ... of a translated text replaced by the values.
+std::string Fill(std::string text, const std::vector<std::string>& values)
 {
-    return (!area || std::strcmp(a.szAreaNum, b.szAreaNum) == 0) &&
-           std::strcmp(a.szBuildingNum, b.szBuildingNum) == 0 && std::strcmp(a.szUnitNum, b.szUnitNum) == 0 &&
-           std::strcmp(a.szProjectName, b.szProjectName) == 0;
-}
-
-template <size_t N, size_t M>
-void CopyField(char (&to)[N], const char (&from)[M])
-{
-    CopyFixedText(to, FixedText(from));
-}
-
-PROJECT_UNITPEER_INFO UnitPeer(const PROJECT_DEVICE_INFO_EX& e, int32_t kind)
-{
-    PROJECT_UNITPEER_INFO p;
-    std::memset(&p, 0, sizeof p);
-    p.nKind = kind;
-    CopyField(p.szRelationA, e.szRelationA);
-    CopyField(p.szRelationB, e.szRelationB);
-    CopyField(p.szNumber, e.szNumber);
-    CopyField(p.szIP, e.szIP);
-    CopyField(p.szSecondNumber, e.szSecondNumber);
-    CopyField(p.szSipTextA, e.szSipTextA);
-    // An indoor monitor's account is of no use to its door stations.
-    if (kind == 2) {
-        CopyField(p.szUserName, e.szUserName);
-        CopyField(p.szPassword, e.szPassword);
-    }
-    return p;
-}
-
-PROJECT_ROOMZDO_INFO RoomZdo(const PROJECT_DEVICE_INFO_EX& e, int32_t kind)
-{
-    PROJECT_ROOMZDO_INFO z;
-    std::memset(&z, 0, sizeof z);
-    z.bMain = e.bMainZDO != 0 ? 1 : 0;
-    z.nKind = kind;
-    CopyField(z.szNumber, e.szNumber);
-    CopyField(z.szIP, e.szIP);
-    CopyField(z.szMachineAddr, e.szMachineAddr);
-    z.bEnable = 1;
-    CopyField(z.szUserName, e.szUserName);
-    CopyField(z.szPassword, e.szPassword);
-    return z;
-}
-
-bool IsMasterNumber(const char* second)
-{
-    return second[0] == 0 || std::strcmp(second, "/") == 0 || std::strcmp(second, "0") == 0;
-}
-
-void WorkOutRelations(ProjectDeviceList& devices, bool area, int32_t extNumPresent)
-{
-    for (PROJECT_DEVICE_INFO_EX& r : devices) {
-        r.pMasterZDH = std::make_shared<PROJECT_MASTZDHINFO>();
-        std::memset(r.pMasterZDH.get(), 0, sizeof *r.pMasterZDH);
-        r.bExtNumPresent = extNumPresent;
-        if (r.nDevType != PROJECT_INDOOR_MONITOR) {
-            r.lstUnitPeer.clear();
-            for (const PROJECT_DEVICE_INFO_EX& e : devices) {
-                if (!SameLevels(r, e, area))
-                    continue;
-                if (e.nDevType == PROJECT_INDOOR_MONITOR)
-                    r.lstUnitPeer.push_back(UnitPeer(e, 1));
-                else if (std::strcmp(e.szSN, r.szSN) != 0)
-                    r.lstUnitPeer.push_back(UnitPeer(e, 2));
-            }
-            continue;
-        }
-        r.lstRoomZDO.clear();
-        for (const PROJECT_DEVICE_INFO_EX& e : devices) {
-            const bool sameLevels = SameLevels(r, e, area);
-            if (e.nDevType != PROJECT_INDOOR_MONITOR) {
-                const bool fence =
-                    e.nDevType == PROJECT_FENCE_STATION && std::strcmp(e.szProjectName, r.szProjectName) == 0;
-                if (!sameLevels && !fence)
-                    continue;
-                switch (e.nDevType) {
-                case PROJECT_UNIT_ZDO:
-                    r.lstRoomZDO.push_back(RoomZdo(e, 1));
-                    break;
-                case PROJECT_FENCE_STATION:
-                    r.lstRoomZDO.push_back(RoomZdo(e, 2));
-                    break;
-                case PROJECT_VILLA_ZDO:
-                    if (std::strcmp(e.szNumber, r.szNumber) == 0)
-                        r.lstRoomZDO.push_back(RoomZdo(e, 1));
-                    break;
-                case PROJECT_ROOM_ZDO:
-                    if (std::strcmp(e.szSecondNumber, r.szNumber) == 0)
-                        r.lstRoomZDO.push_back(RoomZdo(e, 1));
-                    break;
-                default:
-                    break;
-                }
-            } else if (sameLevels && std::strcmp(e.szSN, r.szSN) != 0 && std::strcmp(e.szNumber, r.szNumber) == 0 &&
-                       IsMasterNumber(e.szSecondNumber)) {
-                PROJECT_MASTZDHINFO& m = *r.pMasterZDH;
-                m.bFound = 1;
-                CopyField(m.szIP, e.szIP);
-                CopyField(m.szNumber, e.szNumber);
-                CopyField(m.szUserName, e.szUserName);
-                CopyField(m.szPassword, e.szPassword);
-            }
+    for (size_t i = values.size(); i-- > 0;) {
+        const std::string place = "%" + std::to_string(i + 1);
+        for (size_t at = text.find(place); at != std::string::npos; at = text.find(place, at + values[i].size())) {
+            text.replace(at, place.size(), values[i]);
         }
     }
+    return text;
+}
+
+std::string LevelOrSlash(const char* field, size_t size)
+{
+    const std::string text = BoundedText(field, size);
+    return text.empty() ? std::string("/") : text;
+}
+
+// Merges the new rows into the list: each takes the place of the first
+// record with its serial number, at the end of the list. One look-up per
+// row, so a large workbook costs no walk over the list per row. The new rows
+// are moved, the list's own records copied (it stays as it was when the
+// import fails later).
+ProjectDeviceList MergeBySerial(const ProjectDeviceList& devices, std::deque<PROJECT_DEVICE_INFO_EX>& added)
+{
+    struct Place
+    {
+        const PROJECT_DEVICE_INFO_EX* old = nullptr;
+        PROJECT_DEVICE_INFO_EX* fresh = nullptr;
+    };
+    struct Serial
+    {
+        size_t first = 0; // the oldest place still taken
+        std::vector<size_t> places;
+    };
+    std::vector<Place> order;
+    order.reserve(devices.size() + added.size());
+    std::unordered_map<std::string, Serial> serials;
+    auto take = [&](const char* sn) {
+        Serial& same = serials[BoundedText(sn, 64)];
+        if (same.first < same.places.size())
+            order[same.places[same.first++]] = Place();
+        same.places.push_back(order.size());
+    };
+    for (const PROJECT_DEVICE_INFO_EX& d : devices) {
+        serials[FixedText(d.szSN)].places.push_back(order.size());
+        order.push_back({&d, nullptr});
+    }
+    for (PROJECT_DEVICE_INFO_EX& d : added) {
+        d.nMergeState = 0;
+        take(d.szSN);
+        order.push_back({nullptr, &d});
+    }
+    ProjectDeviceList merged;
+    merged.reserve(order.size());
+    for (const Place& p : order)
+        if (p.old)
+            merged.push_back(*p.old);
+        else if (p.fresh)
+            merged.push_back(std::move(*p.fresh));
+    return merged;
 }
 
 } // namespace
 
 int32_t CSaveToExcel::ReadExcelForProject_SIP(ProjectDeviceList& devices, int32_t& errorRow, int32_t& errorColumn,
-                                              const std::string& projectName, int32_t language)
+                                              const std::string& projectName, int32_t language, std::string* reason)
 {
+    if (reason)
+        reason->clear();
     const bool area = language != 0;
     const ProjectColumns col{area};
     m_pworksheet = m_pworkbook ? m_pworkbook->Sheet(2) : nullptr;
@@ -216,7 +178,9 @@ int32_t CSaveToExcel::ReadExcelForProject_SIP(ProjectDeviceList& devices, int32_
     spreadsheet::UsedRange used = sheet.Used();
     const int last = used.firstRow + used.rows - 1;
     int32_t extNumPresent = 0;
-    ProjectDeviceList added;
+    // A deque: rows are added without moving the ones before.
+    std::deque<PROJECT_DEVICE_INFO_EX> added;
+    std::vector<int> addedRows;
     for (int row = used.firstRow + 11; used.rows > 0 && row <= last; ++row) {
         PROJECT_DEVICE_INFO_EX d;
         d.Clear();
@@ -348,23 +312,26 @@ int32_t CSaveToExcel::ReadExcelForProject_SIP(ProjectDeviceList& devices, int32_
         }
         PutText(d.szRelationA, text(row, col(29)));
         PutText(d.szRelationB, text(row, col(30)));
-        added.push_back(d);
+        added.push_back(std::move(d));
+        addedRows.push_back(row);
     }
 
-    for (PROJECT_DEVICE_INFO_EX& d : added) {
-        for (auto it = devices.begin(); it != devices.end(); ++it)
-            if (std::strcmp(it->szSN, d.szSN) == 0) {
-                devices.erase(it);
-                break;
-            }
-        d.nMergeState = 0;
-        devices.push_back(d);
-    }
-    for (const PROJECT_DEVICE_INFO_EX& server : devices) {
-        if (!server.bSipServer)
-            continue;
-        for (PROJECT_DEVICE_INFO_EX& d : devices) {
-            if (std::strcmp(d.szProjectName, server.szProjectName) != 0)
+    // Where each new device came from, for a refusal that names its row.
+    const std::string project = CutUtf8(projectName, 255);
+    std::unordered_map<std::string, int> rowOf;
+    for (size_t i = 0; i < added.size(); ++i)
+        rowOf[FixedText(added[i].szSN)] = addedRows[i];
+    ProjectDeviceList merged = MergeBySerial(devices, added);
+    added.clear();
+
+    // A device that is its own SIP server takes the numbering off its whole project.
+    std::unordered_set<std::string> serverProjects;
+    for (const PROJECT_DEVICE_INFO_EX& d : merged)
+        if (d.bSipServer)
+            serverProjects.insert(FixedText(d.szProjectName));
+    if (!serverProjects.empty())
+        for (PROJECT_DEVICE_INFO_EX& d : merged) {
+            if (!serverProjects.count(FixedText(d.szProjectName)))
                 continue;
             if (area) {
                 d.bAreaEnable = 0;
@@ -374,8 +341,43 @@ int32_t CSaveToExcel::ReadExcelForProject_SIP(ProjectDeviceList& devices, int32_
             std::memset(d.szBuildingNum, 0, sizeof d.szBuildingNum);
             std::memset(d.szUnitNum, 0, sizeof d.szUnitNum);
         }
+
+    // The relations. A device given more door stations than it holds refuses
+    // the workbook: its unit (or the project's fence stations) must be split.
+    // The peer lists themselves are filled when a device is configured
+    // (CProjectRelationIndex::FillRelations), so that the list costs memory in
+    // proportion to its devices, not to the square of a unit's.
+    const CProjectRelationIndex relations(merged, area);
+    for (PROJECT_DEVICE_INFO_EX& d : merged) {
+        d.lstUnitPeer.clear();
+        d.lstRoomZDO.clear();
+        d.pMasterZDH = std::make_shared<PROJECT_MASTZDHINFO>();
+        std::memset(d.pMasterZDH.get(), 0, sizeof *d.pMasterZDH);
+        d.bExtNumPresent = extNumPresent;
+        relations.FindMaster(d, *d.pMasterZDH);
+        if (FixedText(d.szProjectName) != project)
+            continue;
+        const bool monitor = d.nDevType == PROJECT_INDOOR_MONITOR;
+        const size_t count = relations.StationCount(d);
+        if (count <= (monitor ? kMaxZdoStations : kMaxCallAddresses))
+            continue;
+        auto row = rowOf.find(FixedText(d.szSN));
+        const int rowNumber = row == rowOf.end() ? 0 : row->second;
+        Trace("ReadExcelForProject_SIP %s of row %d has %zu door stations!", monitor ? "monitor" : "station", rowNumber,
+              count);
+        if (reason) {
+            const std::string building = LevelOrSlash(d.szBuildingNum, sizeof d.szBuildingNum);
+            const std::string unit = LevelOrSlash(d.szUnitNum, sizeof d.szUnitNum);
+            *reason = monitor ? Fill(Lang(u"ProjectMonitorTooManyStations"),
+                                     {std::to_string(rowNumber), FixedText(d.szNumber), building, unit,
+                                      std::to_string(count), std::to_string(kMaxZdoStations)})
+                              : Fill(Lang(u"ProjectUnitTooManyStations"),
+                                     {std::to_string(rowNumber), building, unit, std::to_string(count + 1),
+                                      std::to_string(kMaxCallAddresses)});
+        }
+        return fail(rowNumber, col(17));
     }
-    WorkOutRelations(devices, area, extNumPresent);
+    devices.swap(merged);
     return 1;
 }
 

@@ -59,11 +59,15 @@ public:
     static std::string ByteToBitString(unsigned char value);
 
     // Door-phone project workbook (second sheet): 1 on success; 0 with the
-    // row and column of the first bad cell (when a cell is at fault). New
-    // rows are merged into devices by serial number, then every device's
-    // relations are worked out again. language 0: standard layout.
+    // row and column of the first bad cell (when a cell is at fault), and in
+    // reason (when given) a translated text when the fault is more than the
+    // cell shows. New rows are merged into devices by serial number, then
+    // every device's master monitor is worked out again; a device given more
+    // door stations than it holds refuses the workbook (CProjectRelationIndex
+    // fills the peer lists when a device is configured). devices changes only
+    // on success. language 0: standard layout.
     int32_t ReadExcelForProject_SIP(ProjectDeviceList& devices, int32_t& errorRow, int32_t& errorColumn,
-                                    const std::string& projectName, int32_t language);
+                                    const std::string& projectName, int32_t language, std::string* reason = nullptr);
     // Appends the devices below the used rows of the current sheet;
     // language 1: area layout.
     void WriteExcelForProject_SIP(const ProjectDeviceList& devices, int32_t language);

@@ -165,7 +165,5 @@ private:
     uint64_t m_searchGeneration = 0;
 };
 
-// Limits of the lists a door-phone device keeps.
-constexpr size_t kMaxZdoStations = 128;
-constexpr size_t kMaxCallAddresses = 32;
+// Contacts go to a door station this many at a time.
 constexpr size_t kContactBatch = 100;

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <unordered_map>
 
 namespace {
 
@@ -31,30 +32,63 @@ bool AuthError(uint32_t error)
 
 } // namespace
 
-CProjectConfigUILogic::ImportResult CProjectConfigUILogic::Import(const std::string& path,
-                                                                  const std::string& projectName, int32_t language,
-                                                                  int32_t& row, int32_t& column)
+ProjectImportOutcome CProjectConfigUILogic::ReadProject(ProjectDeviceList devices, const std::string& path,
+                                                        const std::string& projectName, int32_t language)
 {
+    ProjectImportOutcome out;
+    out.projectName = projectName;
+    out.language = language;
     CSaveToExcel book(true);
     if (book.CheckExcelInstalled() != 0 && CheckOfficeExist() != 0) {
         book.CloseExcel();
-        return IMPORT_NO_SPREADSHEET;
+        out.result = IMPORT_NO_SPREADSHEET;
+        return out;
     }
     if (!book.OpenExcel(path)) {
         book.CloseExcel();
-        return IMPORT_OPEN_FAILED;
+        out.result = IMPORT_OPEN_FAILED;
+        return out;
     }
-    m_devices.erase(std::remove_if(m_devices.begin(), m_devices.end(),
-                                   [&](const PROJECT_DEVICE_INFO_EX& d) { return Text(d.szProjectName) == projectName; }),
-                    m_devices.end());
-    const int32_t read = book.ReadExcelForProject_SIP(m_devices, row, column, projectName, language == 0 ? 0 : 1);
+    // A workbook imported again replaces its devices, also those it no longer lists.
+    devices.erase(std::remove_if(devices.begin(), devices.end(),
+                                 [&](const PROJECT_DEVICE_INFO_EX& d) { return Text(d.szProjectName) == projectName; }),
+                  devices.end());
+    const int32_t read =
+        book.ReadExcelForProject_SIP(devices, out.row, out.column, projectName, language == 0 ? 0 : 1, &out.reason);
     book.CloseExcel();
-    for (PROJECT_DEVICE_INFO_EX& d : m_devices)
+    for (PROJECT_DEVICE_INFO_EX& d : devices)
         if (Text(d.szProjectName) == projectName) {
             d.nMergeState = 0;
             d.nTreeNode = 0;
         }
-    return read ? IMPORT_DONE : IMPORT_READ_FAILED;
+    out.devices = std::move(devices);
+    out.result = read ? IMPORT_DONE : IMPORT_READ_FAILED;
+    return out;
+}
+
+CProjectConfigUILogic::ImportResult CProjectConfigUILogic::TakeImport(ProjectImportOutcome& outcome)
+{
+    const ImportResult result = static_cast<ImportResult>(outcome.result);
+    // A workbook that could not be opened changes nothing.
+    if (result == IMPORT_DONE || result == IMPORT_READ_FAILED) {
+        m_devices.swap(outcome.devices);
+        if (result == IMPORT_DONE)
+            m_areaLayout = outcome.language != 0;
+    }
+    outcome.devices.clear();
+    return result;
+}
+
+CProjectConfigUILogic::ImportResult CProjectConfigUILogic::Import(const std::string& path,
+                                                                  const std::string& projectName, int32_t language,
+                                                                  int32_t& row, int32_t& column, std::string* reason)
+{
+    ProjectImportOutcome outcome = ReadProject(m_devices, path, projectName, language);
+    row = outcome.row;
+    column = outcome.column;
+    if (reason)
+        *reason = outcome.reason;
+    return TakeImport(outcome);
 }
 
 std::vector<size_t> CProjectConfigUILogic::Filter(const std::string& keyword) const
@@ -115,32 +149,37 @@ void CProjectConfigUILogic::BeginRun()
     }
     m_searched.clear();
     ClearSearchHits();
+    m_byAddressAndSerial.clear();
 }
 
 bool CProjectConfigUILogic::Tick(const std::string& ip, const std::string& serial)
 {
-    for (PROJECT_DEVICE_INFO_EX& d : m_devices)
-        if (Text(d.szIP) == ip && Text(d.szSN) == serial) {
-            d.bChecked = 1;
-            d.nConfigResult = 0;
-            d.nMergeState = 0;
-            return true;
-        }
-    return false;
+    // One look-up per ticked item: the first device of each address and serial number.
+    if (m_byAddressAndSerial.empty())
+        for (size_t i = m_devices.size(); i-- > 0;)
+            m_byAddressAndSerial[Text(m_devices[i].szIP) + '\n' + Text(m_devices[i].szSN)] = i;
+    auto it = m_byAddressAndSerial.find(ip + '\n' + serial);
+    if (it == m_byAddressAndSerial.end())
+        return false;
+    PROJECT_DEVICE_INFO_EX& d = m_devices[it->second];
+    d.bChecked = 1;
+    d.nConfigResult = 0;
+    d.nMergeState = 0;
+    return true;
 }
 
 std::vector<ProjectConfigJob> CProjectConfigUILogic::PairSearched(std::vector<int32_t>& offlineItems)
 {
     std::vector<ProjectConfigJob> jobs;
+    std::shared_ptr<const CProjectRelationIndex> relations;
     m_pending = 0;
+    // The first answer of each serial number.
+    std::unordered_map<std::string, DeviceInfoPtr> answers;
+    for (const DeviceInfoPtr& s : m_searched)
+        answers.emplace(Text(s->searchRecord.serialNumber), s);
     for (PROJECT_DEVICE_INFO_EX& p : m_devices) {
-        const std::string serial = Text(p.szSN);
-        DeviceInfoPtr found;
-        for (const DeviceInfoPtr& s : m_searched)
-            if (Text(s->searchRecord.serialNumber) == serial) {
-                found = s;
-                break;
-            }
+        auto answer = answers.find(Text(p.szSN));
+        const DeviceInfoPtr found = answer == answers.end() ? nullptr : answer->second;
         if (found)
             p.bSearched = 1;
         if (!p.bChecked)
@@ -162,6 +201,9 @@ std::vector<ProjectConfigJob> CProjectConfigUILogic::PairSearched(std::vector<in
         job.row = std::make_shared<PROJECT_DEVICE_INFO_EX>(p);
         job.localAddress = Text(found->searchRecord.localAddress);
         job.port = p.nPort;
+        if (!relations)
+            relations = std::make_shared<const CProjectRelationIndex>(m_devices, m_areaLayout);
+        job.relations = relations;
         jobs.push_back(std::move(job));
     }
     return jobs;

@@ -7,20 +7,52 @@
 // threads.
 #include "devicelist/DeviceInfo.h"
 #include "excel/ProjectRecords.h"
+#include "excel/ProjectRelationIndex.h"
 #include "vdpproject/VDPProjectTypes.h"
 
 #include <cstdint>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
-// One device task of a run's second step.
+// One device task of a run's second step. The row's relations are filled
+// from the run's index on the device loop, just before the device is
+// configured (FillRelations), so a run holds one device's peers at a time.
 struct ProjectConfigJob {
     std::shared_ptr<PROJECT_DEVICE_INFO_EX> row;
     std::shared_ptr<DEVICE_NET_INFO_EX> net;
     std::string localAddress;
     int32_t port = 0;
+    std::shared_ptr<const CProjectRelationIndex> relations;
+    void FillRelations() const
+    {
+        if (relations && row)
+            relations->FillRelations(*row);
+    }
+    // Drops the peers once the device is done.
+    void ReleaseRelations() const
+    {
+        if (row) {
+            row->lstUnitPeer.clear();
+            row->lstRoomZDO.clear();
+        }
+    }
+};
+
+// What reading a project workbook gave: the page's list with the workbook's
+// devices in it (the project's earlier devices gone), and on failure the
+// first bad cell and, when the cell does not say it all, a reason.
+struct ProjectImportOutcome
+{
+    int result = 0; // CProjectConfigUILogic::ImportResult
+    int32_t row = 0;
+    int32_t column = 0;
+    std::string reason;
+    std::string projectName;
+    int32_t language = 0;
+    ProjectDeviceList devices;
 };
 
 class CProjectConfigUILogic
@@ -35,7 +67,13 @@ public:
     // A workbook's devices replace those of an earlier workbook with the same
     // base name; the others stay. row and column name the first bad cell.
     ImportResult Import(const std::string& path, const std::string& projectName, int32_t language, int32_t& row,
-                        int32_t& column);
+                        int32_t& column, std::string* reason = nullptr);
+    // The same in two steps, so that the reading runs off the interface
+    // thread: ReadProject works on the copy of the list it is given (any
+    // thread), TakeImport puts its list in place (loop 1).
+    static ProjectImportOutcome ReadProject(ProjectDeviceList devices, const std::string& path,
+                                            const std::string& projectName, int32_t language);
+    ImportResult TakeImport(ProjectImportOutcome& outcome);
     // Indices of the devices whose address, building or unit number holds
     // the keyword (plain, case-sensitive; empty: every device).
     std::vector<size_t> Filter(const std::string& keyword) const;
@@ -70,6 +108,9 @@ public:
 
 private:
     ProjectDeviceList m_devices;
+    bool m_areaLayout = false; // of the last import
+    // Address and serial number -> first device, made by the first Tick of a run.
+    std::unordered_map<std::string, size_t> m_byAddressAndSerial;
     DeviceInfoList m_searched;
     std::mutex m_hitsMutex;
     std::vector<BROAD_MULTI_CAST_DEVICE_FILTER_INFO> m_hitKeys;

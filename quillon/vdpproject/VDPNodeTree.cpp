@@ -567,6 +567,22 @@ void CVDPNodeTree::UpdateNodeRoom(VdpItem item, const QString& key)
     m_tree.SetKey(item, key);
 }
 
+bool CVDPNodeTree::TakesDevice(VdpItem item) const
+{
+    const _VDP_NODE_DEVINFO r = ParseKey(m_tree.Key(item));
+    return !IsDevice(r) && (IsStation(r) || (IsRoom(r) && GetRoomChildState(item) != 2) || IsRoomEx(r));
+}
+
+void CVDPNodeTree::UncheckBelow(VdpItem item)
+{
+    for (int i = 0; i < m_tree.ChildCount(item); ++i) {
+        VdpItem child = m_tree.Child(item, i);
+        if (m_tree.CheckState(child) != 0)
+            m_tree.SetChecked(child, false);
+        UncheckBelow(child);
+    }
+}
+
 std::vector<VdpItem> CVDPNodeTree::GetCheckedBindNodes(int& kind) const
 {
     kind = -1;
@@ -574,6 +590,12 @@ std::vector<VdpItem> CVDPNodeTree::GetCheckedBindNodes(int& kind) const
     for (VdpItem i : TreeItems(m_tree)) {
         if (m_tree.CheckState(i) == 0)
             continue;
+        // A node ticked with the branch of a node that takes a device itself is
+        // no choice of its own: a ticked room binds to the room, not also to
+        // its villa station.
+        if (VdpItem parent = m_tree.Parent(i))
+            if (m_tree.CheckState(parent) != 0 && TakesDevice(parent))
+                continue;
         const _VDP_NODE_DEVINFO r = ParseKey(m_tree.Key(i));
         if (IsDevice(r))
             continue;
@@ -699,7 +721,9 @@ void CVDPNodeTree::BindDevices(const QStringList& serials, VdpItem node)
         m_tree.SetTag(item, r.nNodeKind == VDP_NODE_PLAIN ? QStringLiteral("2") : QStringLiteral("1"));
         m_lastBound[serial] = r;
         m_tree.SetKey(item, key);
+        // The node's tick goes, with the ticks it gave the nodes below it.
         m_tree.SetChecked(node, false);
+        UncheckBelow(node);
         m_tree.SetExpanded(node, true);
     }
 }

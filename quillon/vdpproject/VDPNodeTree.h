@@ -107,6 +107,9 @@ private:
     void AddBatchBoundDevices(const std::vector<std::pair<size_t, VdpItem>>& accepted,
                               const std::vector<_VDP_NODE_DEVINFO>& rows, QStringList& bound);
     bool InBranch(VdpItem item, VdpItem branch) const;
+    // A station node, a room not split into extensions, or a room extension.
+    bool TakesDevice(VdpItem item) const;
+    void UncheckBelow(VdpItem item);
 
     IVDPTreeModel& m_tree;
     QString m_projectName;

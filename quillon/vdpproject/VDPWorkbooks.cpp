@@ -31,18 +31,18 @@ QString ProjectTemplatePath(const QString& programDir, int language)
            QString::fromUtf8(language == 0 ? kExportTemplateName : kExportAreaTemplateName);
 }
 
-bool CopyTemplate(const QString& templatePath, const QString& target)
+bool TemplateReadable(const QString& templatePath)
 {
-    if (QFile::exists(target) && !QFile::remove(target))
-        return false;
-    return QFile::copy(templatePath, target);
+    const QFileInfo info(templatePath);
+    return info.isFile() && info.isReadable();
 }
 
-ENUM_XLSX_OPSTATE WriteBindTemplate(const QString& path, const std::vector<_VDP_NODE_DEVINFO>& records)
+ENUM_XLSX_OPSTATE WriteBindTemplate(const QString& templatePath, const QString& path,
+                                    const std::vector<_VDP_NODE_DEVINFO>& records)
 {
     CSaveToExcel book(false);
     const std::string file = path.toUtf8().toStdString();
-    if (!book.OpenExcel(file))
+    if (!book.OpenExcel(templatePath.toUtf8().toStdString()))
         return XLSX_OP_OPEN_FAILED;
     const bool written = book.WriteVdpDeviceSheet(records);
     const bool saved = written && book.SaveAs(file);
@@ -50,8 +50,8 @@ ENUM_XLSX_OPSTATE WriteBindTemplate(const QString& path, const std::vector<_VDP_
     return saved ? XLSX_OP_SUCCESS : XLSX_OP_WRITE_FAILED;
 }
 
-ENUM_XLSX_OPSTATE WriteProjectDevices(const QString& path, const std::vector<PROJECT_DEVICE_INFO_EX>& devices,
-                                      int language)
+ENUM_XLSX_OPSTATE WriteProjectDevices(const QString& templatePath, const QString& path,
+                                      const std::vector<PROJECT_DEVICE_INFO_EX>& devices, int language)
 {
     CSaveToExcel book(false);
     if (book.CheckExcelInstalled() != 0 && CheckOfficeExist() != 0) {
@@ -59,7 +59,7 @@ ENUM_XLSX_OPSTATE WriteProjectDevices(const QString& path, const std::vector<PRO
         return XLSX_OP_NO_PROGRAM;
     }
     const std::string file = path.toUtf8().toStdString();
-    if (!book.OpenExcel(file)) {
+    if (!book.OpenExcel(templatePath.toUtf8().toStdString())) {
         book.CloseExcel();
         return XLSX_OP_BAD_NAME;
     }

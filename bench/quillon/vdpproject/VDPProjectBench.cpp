@@ -7,14 +7,17 @@
 #include "devicelist/DeviceInfo.h"
 #include "vdpproject/VDPNodeTree.h"
 #include "vdpproject/VDPTreeModel.h"
+#include "vdpproject/ui/ProjectTreeEventImp.h"
 #include "vdpproject/ui/VDPNodeTreeEventImp.h"
 #include "widgets/SFTreeCtrl.h"
 #include <QApplication>
 #include <QTreeWidget>
 #include <QWidget>
 #include <benchmark/benchmark.h>
+#include <cstdio>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 // Questions the page asks are answered yes.
 int ShowMessageBox(const char16_t*, const char16_t*, void*, int, int) { return 1; }
@@ -132,5 +135,47 @@ void BM_BatchBindAtTheLimit(benchmark::State& state)
 BENCHMARK(BM_BatchBindAtTheLimit)->Arg(1000)->Arg(2500)->Arg(5000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+// The project configuration page's tree filled after an import of that many
+// devices (indoor monitors): in units of 100, or all in one unit. Counter:
+// us_per_device, flat when no insertion searches all that came before.
+void BM_ProjectTreeFromImport(benchmark::State& state)
+{
+    App();
+    const int count = static_cast<int>(state.range(0));
+    const bool oneUnit = state.range(1) != 0;
+    std::vector<PROJECT_DEVICE_INFO_EX> devices(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        PROJECT_DEVICE_INFO_EX& d = devices[static_cast<size_t>(i)];
+        d.Clear();
+        d.nDevType = 2;
+        std::strcpy(d.szDevName, "ZDH-M");
+        std::snprintf(d.szIP, sizeof d.szIP, "10.%d.%d.%d", i / 65536, i / 256 % 256, i % 256);
+        std::snprintf(d.szSN, sizeof d.szSN, "SN%d", i);
+        std::snprintf(d.szBuildingNum, sizeof d.szBuildingNum, "%d", oneUnit ? 1 : 1 + i / 400);
+        std::snprintf(d.szUnitNum, sizeof d.szUnitNum, "%d", oneUnit ? 1 : 1 + i / 100 % 4);
+    }
+    QWidget window;
+    window.resize(1000, 700);
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto tree = CProjectTreeEventImp::CreateInstance(std::weak_ptr<IProjectTreePage>(), &window);
+        state.ResumeTiming();
+        for (const PROJECT_DEVICE_INFO_EX& d : devices)
+            benchmark::DoNotOptimize(tree->AddProjectDevice("site", &d));
+        state.PauseTiming();
+        tree.reset();
+        state.ResumeTiming();
+    }
+    state.counters["us_per_device"] = benchmark::Counter(
+        static_cast<double>(count), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_ProjectTreeFromImport)
+    ->Args({2500, 0})
+    ->Args({10000, 0})
+    ->Args({45000, 0})
+    ->Args({2500, 1})
+    ->Args({10000, 1})
+    ->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -7,8 +7,10 @@
 #include "helper/LangText.h"
 #include "helper/TextConvert.h"
 #include "helper/ui/MessageBox.h"
+#include "helper/ui/MsgDlgEventImp.h"
 #include "helper/ui/PathCheck.h"
 #include "helper/ui/SkinnedControls.h"
+#include "pwdconfig/ui/PwdDialogParts.h"
 #include "threadtaskbase/SFConcreteTask.h"
 #include "threadtaskbase/SFMessageLoopManager.h"
 
@@ -32,6 +34,15 @@ template <size_t N>
 std::string Text(const char (&field)[N])
 {
     return std::string(field, strnlen(field, N));
+}
+
+// A translated text whose %1, %2 ... take the values.
+QString Filled(const char16_t* key, const QStringList& values)
+{
+    QString text = Tr(key);
+    for (int i = values.size(); i-- > 0;)
+        text.replace(QStringLiteral("%") + QString::number(i + 1), values[i]);
+    return text;
 }
 
 // Runs a task once, when the watched widget is first shown (before it paints).
@@ -139,6 +150,9 @@ void CProjectConfigEventImp::BuildContents()
     m_pLblNote = CreateStaticLabel(GetLangText(u"Only supports ZDO/ZDH devices for configuration"), wnd, 0);
     m_pLblNote->SetTextColor(0x1D7BFF);
     m_pLblNote->SetTextAlignFlag(0);
+    CMsgDlgEventImp* box = nullptr;
+    m_waitDialog = CreateWaitBox(u"Start Importing, Please Wait!", wnd, box);
+    m_waitBox.reset(box);
     m_tree->GetWnd()->ShowWindow(1);
     for (CSFButton* b : {m_pBtnImport, m_pBtnExecute, m_pBtnOpenTemplate})
         b->ShowWindow(1);
@@ -211,11 +225,40 @@ int CProjectConfigEventImp::MessageText(const QString& text)
 }
 
 template <class F>
-void CProjectConfigEventImp::PostToSdk(F&& task)
+bool CProjectConfigEventImp::PostToSdk(F&& task)
 {
-    if (auto loop = TrivaneBase::CSFMessageLoopManager::Instance()->GetLoop(TrivaneBase::ML_SDK))
-        loop->PostTask(std::make_shared<TrivaneBase::CSFConcreteTask<CProjectConfigLogic>>(std::forward<F>(task),
-                                                                                          m_logic));
+    auto loop = TrivaneBase::CSFMessageLoopManager::Instance()->GetLoop(TrivaneBase::ML_SDK);
+    if (!loop)
+        return false;
+    loop->PostTask(std::make_shared<TrivaneBase::CSFConcreteTask<CProjectConfigLogic>>(std::forward<F>(task), m_logic));
+    return true;
+}
+
+// ---- the wait box ------------------------------------------------------------------
+
+void CProjectConfigEventImp::ShowWait(const std::u16string& text)
+{
+    BuildContents();
+    m_waitText = text;
+    if (m_waitBox)
+        m_waitBox->SetMessageText(text.c_str());
+    if (m_waitDialog) {
+        m_waitDialog->CenterWindow(nullptr);
+        m_waitDialog->ShowWindow(1);
+    }
+}
+
+void CProjectConfigEventImp::HideWait()
+{
+    m_waitText.clear();
+    if (m_waitDialog)
+        m_waitDialog->ShowWindow(0);
+}
+
+bool CProjectConfigEventImp::IsWaitShown() const
+{
+    const auto* box = dynamic_cast<const QWidget*>(m_waitDialog);
+    return box && box->isVisible();
 }
 
 // ---- template and import ---------------------------------------------------------
@@ -231,8 +274,14 @@ void CProjectConfigEventImp::OnBtnOpenTemplate()
     bool ready = QFileInfo::exists(copy);
     if (!ready && QDir().mkpath(folder) && QFile::copy(shipped, copy))
         ready = QFile::setPermissions(copy, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    if (!ready || !m_host.openUrl(QUrl::fromLocalFile(copy)))
-        Message(u"Open Template Failed!");
+    // Either way the user learns where the copy is (or was to be) made.
+    if (!ready)
+        MessageText(
+            Tr(u"Open Template Failed!") + QLatin1Char(' ') +
+            Filled(u"ProjectTemplateNotCopied", {QDir::toNativeSeparators(shipped), QDir::toNativeSeparators(copy)}));
+    else if (!m_host.openUrl(QUrl::fromLocalFile(copy)))
+        MessageText(Tr(u"Open Template Failed!") + QLatin1Char(' ') +
+                    Filled(u"ProjectTemplateCopyAt", {QDir::toNativeSeparators(copy)}));
 }
 
 void CProjectConfigEventImp::OnBtnImport()
@@ -244,34 +293,66 @@ void CProjectConfigEventImp::OnBtnImport()
     }
     m_tree->ClearSearchText();
     m_ui.SetOperating(true);
+    QString path;
+    if (!m_host.chooseFile(&path) || !CheckExportPath(path, GetUIWnd(), false)) {
+        m_ui.SetOperating(false);
+        return;
+    }
+    // The workbook is read on loop 3 into a copy of the list; the page
+    // stays responsive and shows the wait box meanwhile.
+    const std::string file = path.toUtf8().toStdString();
+    const std::string projectName = GetFileBaseName(file);
+    const int32_t language = Language();
+    ShowWait(GetLangTextString(u"Start Importing, Please Wait!"));
+    std::weak_ptr<CProjectConfigEventImp> weak = shared_from_this();
+    const bool posted = PostToSdk([weak, devices = m_ui.Devices(), file, projectName, language]() mutable {
+        auto outcome = std::make_shared<ProjectImportOutcome>(
+            CProjectConfigUILogic::ReadProject(std::move(devices), file, projectName, language));
+        if (auto loop = TrivaneBase::CSFMessageLoopManager::Instance()->GetLoop(TrivaneBase::ML_MAIN))
+            loop->PostTask(std::make_shared<TrivaneBase::CSFConcreteTask<CProjectConfigEventImp>>([weak, outcome]() {
+                if (auto page = weak.lock())
+                    page->Task_ImportRet(outcome);
+            }));
+    });
+    if (!posted) {
+        HideWait();
+        m_ui.SetOperating(false);
+    }
+}
+
+void CProjectConfigEventImp::Task_ImportRet(std::shared_ptr<ProjectImportOutcome> outcome)
+{
+    BuildContents();
     struct Done {
         CProjectConfigUILogic& ui;
         ~Done() { ui.SetOperating(false); }
     } done{m_ui};
-    QString path;
-    if (!m_host.chooseFile(&path) || !CheckExportPath(path, GetUIWnd(), false))
-        return;
-    const std::string projectName = GetFileBaseName(path.toUtf8().toStdString());
-    int32_t row = 0, column = 0;
-    const CProjectConfigUILogic::ImportResult result =
-        m_ui.Import(path.toUtf8().toStdString(), projectName, Language(), row, column);
-    if (result == CProjectConfigUILogic::IMPORT_NO_SPREADSHEET) {
+    const int32_t row = outcome->row, column = outcome->column;
+    const QString reason = QString::fromStdString(outcome->reason);
+    const CProjectConfigUILogic::ImportResult result = m_ui.TakeImport(*outcome);
+    if (result == CProjectConfigUILogic::IMPORT_DONE || result == CProjectConfigUILogic::IMPORT_READ_FAILED) {
+        // The wait box stays until the tree shows the list.
+        std::vector<size_t> all(m_ui.Devices().size());
+        for (size_t i = 0; i < all.size(); ++i)
+            all[i] = i;
+        RebuildTree(all);
+    }
+    HideWait();
+    switch (result) {
+    case CProjectConfigUILogic::IMPORT_NO_SPREADSHEET:
         Message(u"Microsoft Excel not installed,Please install Microsoft office 2010");
-        return;
-    }
-    if (result == CProjectConfigUILogic::IMPORT_OPEN_FAILED) {
+        break;
+    case CProjectConfigUILogic::IMPORT_OPEN_FAILED:
         Message(u"FileName invalid");
-        return;
-    }
-    if (result == CProjectConfigUILogic::IMPORT_READ_FAILED)
+        break;
+    case CProjectConfigUILogic::IMPORT_READ_FAILED:
         MessageText(Tr(u"Import device list Failed.") + Tr(u"  location:") + Tr(u"row") +
-                    QString::asprintf(" %d ", row) + Tr(u"column") + QString::asprintf(" %d ", column));
-    std::vector<size_t> all(m_ui.Devices().size());
-    for (size_t i = 0; i < all.size(); ++i)
-        all[i] = i;
-    RebuildTree(all);
-    if (result == CProjectConfigUILogic::IMPORT_DONE)
+                    QString::asprintf(" %d ", row) + Tr(u"column") + QString::asprintf(" %d ", column) + reason);
+        break;
+    default:
         Message(u"Import device list completed.");
+        break;
+    }
 }
 
 void CProjectConfigEventImp::RebuildTree(const std::vector<size_t>& shown)
@@ -340,13 +421,17 @@ void CProjectConfigEventImp::OnBtnExcute()
         m_host.stopDeviceSearch();
     m_logic->StartSearch();
     m_ticks = 0;
+    m_runJobs = 0;
     m_timer.start();
+    ShowWait(W(Filled(u"ProjectSearching", {QString::number(kSearchTicks)})));
 }
 
 void CProjectConfigEventImp::SetTime()
 {
-    if (++m_ticks < kSearchTicks)
+    if (++m_ticks < kSearchTicks) {
+        ShowWait(W(Filled(u"ProjectSearching", {QString::number(kSearchTicks - m_ticks)})));
         return;
+    }
     m_timer.stop();
     m_logic->StopSearch();
     OnBtnExcuteStep2();
@@ -360,10 +445,34 @@ void CProjectConfigEventImp::OnBtnExcuteStep2()
     for (int32_t item : offline)
         if (void* treeItem = m_tree->Item(item))
             m_tree->GetTreeCtrl()->SetItemIconBack(treeItem, u"/error.png");
+    m_runJobs = 0;
     for (ProjectConfigJob& job : jobs)
-        PostToSdk([logic = m_logic, job]() { logic->Task_ConfigDevEx(job.row, job.net, job.localAddress, job.port); });
-    if (jobs.empty())
-        m_ui.SetOperating(false);
+        if (PostToSdk([logic = m_logic, job]() {
+                // The device's peers exist only while it is configured.
+                job.FillRelations();
+                logic->Task_ConfigDevEx(job.row, job.net, job.localAddress, job.port);
+                job.ReleaseRelations();
+            }))
+            ++m_runJobs;
+    if (m_runJobs == 0)
+        FinishRun();
+    else
+        ShowWait(W(Filled(u"ProjectConfiguring", {QStringLiteral("0"), QString::number(m_runJobs)})));
+}
+
+void CProjectConfigEventImp::FinishRun()
+{
+    HideWait();
+    m_ui.SetOperating(false);
+    int ticked = 0, configured = 0;
+    for (const PROJECT_DEVICE_INFO_EX& d : m_ui.Devices())
+        if (d.bChecked) {
+            ++ticked;
+            if (ProjectDeviceFinished(d) && d.nConfigResult == PROJECT_CONFIG_SUCCESS)
+                ++configured;
+        }
+    MessageText(Filled(u"ProjectConfigFinished",
+                       {QString::number(configured), QString::number(ticked), QString::number(ticked - configured)}));
 }
 
 bool CProjectConfigEventImp::IsValidSearchHit(DeviceInfoPtr hit)
@@ -384,7 +493,10 @@ void CProjectConfigEventImp::Task_PROJECT_CONFIG_Ret(std::string serial, int32_t
     if (void* treeItem = m_tree->Item(item))
         m_tree->GetTreeCtrl()->SetItemIconBack(treeItem, result == PROJECT_CONFIG_SUCCESS ? u"/ok.png" : u"/error.png");
     if (m_ui.ApplyResult(serial, error, result))
-        m_ui.SetOperating(false);
+        FinishRun();
+    else
+        ShowWait(W(
+            Filled(u"ProjectConfiguring", {QString::number(m_runJobs - m_ui.Pending()), QString::number(m_runJobs)})));
 }
 
 void CProjectConfigEventImp::Task_StopSearch_Ret()

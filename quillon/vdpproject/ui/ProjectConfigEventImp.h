@@ -21,6 +21,8 @@
 #include <memory>
 #include <string>
 
+class CMsgDlgEventImp;
+
 // What the page needs of the main window; an empty function is skipped.
 struct ProjectPageHost {
     void* parentWindow = nullptr;
@@ -97,6 +99,11 @@ public:
     QTimer* SearchTimer() { return &m_timer; }
     int TimerTicks() const { return m_ticks; }
     static constexpr int kSearchTicks = 10;
+    // The wait box shown while an import or a run goes on, and its text.
+    bool IsWaitShown() const;
+    std::u16string WaitText() const { return m_waitText; }
+    // Loop 1: what reading the workbook on loop 3 gave.
+    void Task_ImportRet(std::shared_ptr<ProjectImportOutcome> outcome);
 
 private:
     void CreateView(bool deferContents);
@@ -104,7 +111,11 @@ private:
     int MessageText(const QString& text);
     void RebuildTree(const std::vector<size_t>& shown);
     template <class F>
-    void PostToSdk(F&& task);
+    bool PostToSdk(F&& task);
+    void ShowWait(const std::u16string& text);
+    void HideWait();
+    // The run's end: the wait box goes and a message tells how it went.
+    void FinishRun();
 
     ProjectPageHost m_host;
     CSFView* m_pView = nullptr;
@@ -121,6 +132,10 @@ private:
     CSFPictureCtrl* m_pLineRight = nullptr;
     CSFPictureCtrl* m_pLineBottom = nullptr;
     CSFStatic* m_pLblNote = nullptr;
+    std::unique_ptr<CMsgDlgEventImp> m_waitBox;
+    CSFDialog* m_waitDialog = nullptr;
+    std::u16string m_waitText;
+    int m_runJobs = 0; // devices handed to loop 3 in this run
     QTimer m_timer;
     int m_ticks = 0;
     bool m_deferContents = false;

@@ -6,6 +6,7 @@
 #include "helper/ui/MessageBox.h"
 #include "vdpproject/ui/VDPTreeSkin.h"
 
+#include <QTreeWidgetItem>
 #include <QWidget>
 
 #include <cstring>
@@ -110,10 +111,28 @@ int32_t CProjectTreeEventImp::NumberOf(void* item) const
     return it == m_numbers.end() ? 0 : it->second;
 }
 
+// The items below a parent are those this panel made: a text is found by
+// look-up, as the tree's search below the parent would find it in the trees
+// this panel builds (no text stands at two of their levels).
 void* CProjectTreeEventImp::FindOrInsert(const QString& text, void* parent)
 {
-    void* item = m_pTree->FindChildItem(W(text).c_str(), parent);
-    return item ? item : m_pTree->InsertItem(W(text).c_str(), parent, SFTREE_LAST);
+    auto found = m_children.constFind(qMakePair(reinterpret_cast<quintptr>(parent), text));
+    return found != m_children.constEnd() ? found.value() : Insert(text, parent);
+}
+
+void* CProjectTreeEventImp::Insert(const QString& text, void* parent)
+{
+    void* item = m_pTree->InsertItem(W(text).c_str(), parent, SFTREE_LAST);
+    if (!item)
+        return nullptr;
+    m_children.insert(qMakePair(reinterpret_cast<quintptr>(parent), text), item);
+    if (text.isEmpty()) {
+        m_emptyTextBelow.insert(parent);
+        if (parent != SFTREE_ROOT)
+            if (void* grandparent = static_cast<QTreeWidgetItem*>(parent)->parent())
+                m_emptyTextBelow.insert(grandparent);
+    }
+    return item;
 }
 
 int32_t CProjectTreeEventImp::AddProjectDevice(const std::string& projectName, const PROJECT_DEVICE_INFO_EX* device,
@@ -124,8 +143,9 @@ int32_t CProjectTreeEventImp::AddProjectDevice(const std::string& projectName, c
     const PROJECT_DEVICE_INFO_EX& d = *device;
     void* project = FindOrInsert(QString::fromUtf8(projectName.c_str()), SFTREE_ROOT);
     const QString tooltip = QStringLiteral("SN:") + Field(d.szSN);
-    if (d.nDevType == 0 && !m_pTree->FindChildItem(u"", project)) {
-        void* item = m_pTree->InsertItem(W(Field(d.szIP)).c_str(), project, SFTREE_LAST);
+    if (d.nDevType == 0 && !m_emptyTextBelow.contains(project)) {
+        // Placed without a look-up: the same device added twice has two items.
+        void* item = Insert(Field(d.szIP), project);
         if (!item)
             return 0;
         m_pTree->SetItemData(item, 2);
@@ -188,6 +208,8 @@ void CProjectTreeEventImp::ClearTree()
         m_pTree->DeleteAllItems();
     m_items.clear();
     m_numbers.clear();
+    m_children.clear();
+    m_emptyTextBelow.clear();
 }
 
 void CProjectTreeEventImp::ClearSearchText()

@@ -6,6 +6,9 @@
 #include "excel/ProjectRecords.h"
 #include "widgets/SFWidgetFacade.h"
 
+#include <QHash>
+#include <QPair>
+#include <QSet>
 #include <QString>
 
 #include <map>
@@ -71,6 +74,7 @@ public:
 
 private:
     void* FindOrInsert(const QString& text, void* parent);
+    void* Insert(const QString& text, void* parent);
     int32_t Number(void* item);
 
     std::weak_ptr<IProjectTreePage> m_page;
@@ -82,4 +86,9 @@ private:
     std::map<int32_t, void*> m_items;
     std::map<void*, int32_t> m_numbers;
     int32_t m_nextNumber = 1;
+    // Every item this panel made, by parent and text, so that a lookup costs
+    // no walk over the parent's children (an import of thousands of devices
+    // in one unit); and the items below which an item without text stands.
+    QHash<QPair<quintptr, QString>, void*> m_children;
+    QSet<void*> m_emptyTextBelow;
 };

@@ -589,7 +589,10 @@ void CVDPConfigEventImp::OnBtnStartConfig()
 {
     const VDP_GLOBAL_PARAM params = m_paramDlg->GetParameters();
     const bool ready = m_paramDlg->IsParameterReady();
-    const VDPRowMap checked = m_listView->GetCheckedRows();
+    // The tab in view is where the user ticked: on the building tree the
+    // devices ticked there (alone or with a node) are the run's rows.
+    const VDPRowMap checked = m_tab == 0 ? m_listView->CheckRowsOf(m_nodeTree->Logic().GetCheckedNodeDevices())
+                                         : m_listView->GetCheckedRows();
     if (const char16_t* refusal = m_ui.StartRefusal(IsSearching(), ready, params.sipServerKind == 1,
                                                     m_fastAddDlg->IsZdoServerMode(), checked)) {
         Message(refusal);
@@ -733,7 +736,8 @@ bool CVDPConfigEventImp::PrepareTarget(const QString& chosen, bool absolute, con
         m_busy = false;
         return false;
     }
-    if (!CopyTemplate(templatePath, target)) {
+    // The user's file is replaced only by the saved workbook, on loop 3.
+    if (!TemplateReadable(templatePath)) {
         m_busy = false;
         Message(copyFailure);
         return false;
@@ -759,11 +763,12 @@ void CVDPConfigEventImp::OnBtnExportBindTemplate(bool flag)
         m_busy = false;
         return;
     }
-    if (!PrepareTarget(chosen, false, BindTemplatePath(m_host.programDir), u"Failed to binding info.", target))
+    const QString templatePath = BindTemplatePath(m_host.programDir);
+    if (!PrepareTarget(chosen, false, templatePath, u"Failed to binding info.", target))
         return;
     std::weak_ptr<CVDPConfigEventImp> weak = shared_from_this();
-    PostToSdk([weak, target, records]() {
-        const ENUM_XLSX_OPSTATE state = WriteBindTemplate(target, records);
+    PostToSdk([weak, templatePath, target, records]() {
+        const ENUM_XLSX_OPSTATE state = WriteBindTemplate(templatePath, target, records);
         if (auto loop = TrivaneBase::CSFMessageLoopManager::Instance()->GetLoop(TrivaneBase::ML_MAIN))
             loop->PostTask(std::make_shared<TrivaneBase::CSFConcreteTask<CVDPConfigEventImp>>([weak, state]() {
                 if (auto page = weak.lock())
@@ -829,11 +834,12 @@ void CVDPConfigEventImp::OnBtnExportExcel()
         return;
     }
     const int language = Language();
-    if (!PrepareTarget(chosen, true, ProjectTemplatePath(m_host.programDir, language), u"Export File Failed.", target))
+    const QString templatePath = ProjectTemplatePath(m_host.programDir, language);
+    if (!PrepareTarget(chosen, true, templatePath, u"Export File Failed.", target))
         return;
     std::weak_ptr<CVDPConfigEventImp> weak = shared_from_this();
-    PostToSdk([weak, target, devices, language]() {
-        const ENUM_XLSX_OPSTATE state = WriteProjectDevices(target, devices, language);
+    PostToSdk([weak, templatePath, target, devices, language]() {
+        const ENUM_XLSX_OPSTATE state = WriteProjectDevices(templatePath, target, devices, language);
         if (auto loop = TrivaneBase::CSFMessageLoopManager::Instance()->GetLoop(TrivaneBase::ML_MAIN))
             loop->PostTask(std::make_shared<TrivaneBase::CSFConcreteTask<CVDPConfigEventImp>>([weak, state]() {
                 if (auto page = weak.lock())

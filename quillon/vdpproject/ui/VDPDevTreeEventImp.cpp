@@ -6,6 +6,7 @@
 #include "helper/ui/MessageBox.h"
 #include "vdpproject/ui/VDPTreeSkin.h"
 
+#include <QColor>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <QWidget>
@@ -17,6 +18,10 @@ namespace {
 QString Tr(const char16_t* key) { return QString::fromStdU16String(GetLangTextString(key)); }
 std::u16string W(const QString& text) { return text.toStdU16String(); }
 QTreeWidgetItem* Q(void* item) { return static_cast<QTreeWidgetItem*>(item); }
+
+// Bound devices keep the green of an item taken out of the choice, dark
+// enough to be read on the white panel.
+const QColor kBoundText(0x1B, 0x7F, 0x3B);
 
 std::vector<QTreeWidgetItem*> AllItems(CSFTreeCtrl* tree)
 {
@@ -138,6 +143,8 @@ void CVDPDevTreeEventImp::AddDevice(const QString& kind, const QString& serial, 
     if (bound) {
         m_pTree->SetItemEnable(modelItem, 1);
         m_pTree->SetItemEnable(item, 1);
+        Q(modelItem)->setForeground(0, kBoundText);
+        Q(item)->setForeground(0, kBoundText);
         m_pTree->SetItemUserCheckable(item, 0);
     } else {
         m_pTree->SetItemUserCheckable(item, 1);

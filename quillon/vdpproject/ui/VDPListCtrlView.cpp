@@ -1,5 +1,7 @@
 #include "vdpproject/ui/VDPListCtrlView.h"
 
+#include <QSet>
+
 #include "helper/DoorPhoneKey.h"
 #include "helper/LangText.h"
 #include "helper/ui/ListItemText.h"
@@ -10,6 +12,7 @@
 #include <QDebug>
 #include <QDesktopServices>
 #include <QHostAddress>
+#include <QSet>
 #include <QWidget>
 
 #include <algorithm>
@@ -199,6 +202,16 @@ VDPRowMap CVDPListCtrlView::GetCheckedRows()
         m_pList->DeleteOneOperateBtn(row, VDP_LIST_COLUMN_SERIAL, VDP_LIST_BUTTON_RESULT);
     }
     return rows;
+}
+
+VDPRowMap CVDPListCtrlView::CheckRowsOf(const QStringList& serials)
+{
+    if (!m_pList)
+        return VDPRowMap();
+    const QSet<QString> wanted(serials.begin(), serials.end());
+    for (int row = 0; row < m_pList->GetItemCount(); ++row)
+        m_pList->SetCheck(row, wanted.contains(Cell(row, VDP_LIST_COLUMN_SERIAL)) ? 1 : 0);
+    return GetCheckedRows();
 }
 
 VDPRowMap CVDPListCtrlView::GetBoundRows() const

@@ -53,6 +53,8 @@ public:
     // Each device that passes the page's filter, in order.
     void InsertDevices(DeviceInfoList devices);
     VDPRowMap GetCheckedRows();
+    // Ticks the rows of these serial numbers and no other; the rows ticked then.
+    VDPRowMap CheckRowsOf(const QStringList& serials);
     VDPRowMap GetBoundRows() const;
     // row -1: the row of the record's device.
     void UpdateDevNodeInfo(const _VDP_NODE_DEVINFO& node, int row);

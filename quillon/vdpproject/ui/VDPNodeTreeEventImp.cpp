@@ -85,6 +85,21 @@ void CVDPNodeTreeEventImp::OnSize(unsigned int, int width, int height)
     m_pTree->MoveWindow(&tree);
 }
 
+void CVDPNodeTreeEventImp::OnItemCheckBoxClick(void* item, unsigned int userCheckable)
+{
+    m_tickedItem = userCheckable ? item : nullptr;
+}
+
+int CVDPNodeTreeEventImp::OnItemClick(void* item, unsigned int)
+{
+    // The click that follows the release confirms the box's new state.
+    void* ticked = m_tickedItem;
+    m_tickedItem = nullptr;
+    if (item && item == ticked && m_model)
+        m_model->SetDescendantsChecked(item, m_model->CheckState(item) == 2);
+    return 0;
+}
+
 void CVDPNodeTreeEventImp::OnRightItemCheckBoxClick(void* item, void* menu)
 {
     m_logic->SetMenuNode(item);

@@ -46,7 +46,9 @@ public:
 
     int OnCreate() override;
     void OnSize(unsigned int type, int width, int height) override;
-    int OnItemClick(void*, unsigned int) override { return 0; }
+    // A tick the user gives a node goes to every node and device below it.
+    void OnItemCheckBoxClick(void* item, unsigned int userCheckable) override;
+    int OnItemClick(void* item, unsigned int) override;
     void OnRightItemCheckBoxClick(void* item, void* menu) override;
     void Menu_OnAction(int id) override;
 
@@ -64,4 +66,5 @@ private:
     std::unique_ptr<CVDPTreeCtrlModel> m_model;
     std::unique_ptr<CVDPNodeTree> m_logic;
     std::map<QString, void*> m_menus;
+    void* m_tickedItem = nullptr; // whose box the last release was on
 };

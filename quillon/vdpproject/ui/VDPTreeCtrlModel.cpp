@@ -2,6 +2,8 @@
 
 #include <QTreeWidget>
 
+#include <vector>
+
 namespace {
 QTreeWidgetItem* Q(VdpItem item) { return static_cast<QTreeWidgetItem*>(item); }
 } // namespace
@@ -56,6 +58,27 @@ void CVDPTreeCtrlModel::SetBranchChecked(VdpItem item, bool checked)
     m_tree->SetCheckedAuto(1);
     m_tree->SetCheck(item, checked ? 1 : 0);
     m_tree->SetCheckedAuto(0);
+    if (m_widget)
+        m_widget->clearSelection();
+}
+
+void CVDPTreeCtrlModel::SetDescendantsChecked(VdpItem item, bool checked)
+{
+    if (!item)
+        return;
+    std::vector<QTreeWidgetItem*> pending{Q(item)};
+    while (!pending.empty()) {
+        QTreeWidgetItem* parent = pending.back();
+        pending.pop_back();
+        for (int i = 0; i < parent->childCount(); ++i) {
+            QTreeWidgetItem* child = parent->child(i);
+            // Items without a box (a bound device's) keep none.
+            if (child->data(0, Qt::CheckStateRole).isValid() &&
+                child->checkState(0) != (checked ? Qt::Checked : Qt::Unchecked))
+                m_tree->SetCheck(child, checked ? 1 : 0);
+            pending.push_back(child);
+        }
+    }
     if (m_widget)
         m_widget->clearSelection();
 }

@@ -21,6 +21,8 @@ public:
     int CheckState(VdpItem item) const override;
     void SetChecked(VdpItem item, bool checked) override;
     void SetBranchChecked(VdpItem item, bool checked) override;
+    // Everything below item takes its tick; the nodes above it stay as they are.
+    void SetDescendantsChecked(VdpItem item, bool checked);
     void SetExpanded(VdpItem item, bool expanded) override;
     VdpItem Insert(const QString& label, VdpItem parent, VdpItem after) override;
     void Delete(VdpItem item) override;

@@ -1,3 +1,4 @@
+#include "excel/ProjectRelationIndex.h"
 #include "excel/SaveToExcel.h"
 #include "excel/WorkbookTemplates.h"
 
@@ -6,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <random>
 
 namespace {
 
@@ -66,6 +69,14 @@ const PROJECT_DEVICE_INFO_EX* BySN(const ProjectDeviceList& list, const char* sn
         if (std::strcmp(d.szSN, sn) == 0)
             return &d;
     return nullptr;
+}
+
+// A device of the list with its peers filled in, as a run configures it.
+PROJECT_DEVICE_INFO_EX Related(const ProjectDeviceList& list, const char* sn, bool area = false)
+{
+    PROJECT_DEVICE_INFO_EX d = *BySN(list, sn);
+    CProjectRelationIndex(list, area).FillRelations(d);
+    return d;
 }
 
 PROJECT_DEVICE_INFO_EX Device(int32_t type, const char* name, const char* sn, const char* number, const char* second)
@@ -160,10 +171,14 @@ TEST(ProjectWorkbook, ImportsDevicesWithTheirRelations)
     EXPECT_STREQ(extension->pMasterZDH->szIP, "10.0.0.14");
     EXPECT_STREQ(extension->pMasterZDH->szPassword, "pw4");
     EXPECT_EQ(master->pMasterZDH->bFound, 0);
+    // The import leaves the peer lists to the run.
+    for (const PROJECT_DEVICE_INFO_EX& d : devices)
+        EXPECT_TRUE(d.lstRoomZDO.empty() && d.lstUnitPeer.empty()) << d.szSN;
     // monitor 101 is served by the fence (2), the unit station (1), the
     // room-bound station for 101 and the villa 101
-    ASSERT_EQ(master->lstRoomZDO.size(), 4u);
-    auto it = master->lstRoomZDO.begin();
+    const PROJECT_DEVICE_INFO_EX masterPeers = Related(devices, "SN4");
+    ASSERT_EQ(masterPeers.lstRoomZDO.size(), 4u);
+    auto it = masterPeers.lstRoomZDO.begin();
     EXPECT_EQ(it->nKind, 2);
     EXPECT_STREQ(it->szIP, "10.0.0.10");
     ++it;
@@ -172,9 +187,10 @@ TEST(ProjectWorkbook, ImportsDevicesWithTheirRelations)
     EXPECT_STREQ(it->szMachineAddr, "hall");
     EXPECT_STREQ(it->szPassword, "pw1");
     // unit station: three monitors (kind 1, no account) and three other stations (kind 2)
-    ASSERT_EQ(unit->lstUnitPeer.size(), 6u);
+    const PROJECT_DEVICE_INFO_EX unitPeers = Related(devices, "SN1");
+    ASSERT_EQ(unitPeers.lstUnitPeer.size(), 6u);
     int monitors = 0;
-    for (const PROJECT_UNITPEER_INFO& p : unit->lstUnitPeer) {
+    for (const PROJECT_UNITPEER_INFO& p : unitPeers.lstUnitPeer) {
         if (p.nKind == 1) {
             ++monitors;
             EXPECT_STREQ(p.szPassword, "");
@@ -183,29 +199,229 @@ TEST(ProjectWorkbook, ImportsDevicesWithTheirRelations)
         }
     }
     EXPECT_EQ(monitors, 3);
-    EXPECT_TRUE(master->lstUnitPeer.empty());
+    EXPECT_TRUE(masterPeers.lstUnitPeer.empty());
 }
 
 TEST(ProjectWorkbook, UnitsAndRoomsKeepTheirOwnRelations)
 {
     sectest::TempDir dir;
-    // SIP server elsewhere: the numbering stays and separates the units.
-    const std::string path = MakeProjectBook(dir, "plan.xlsx", "ws['U12'] = '10.0.0.99'\n");
+    // SIP server elsewhere: the numbering stays and separates the units. SN6
+    // stands twice: its last row is the one kept, at the end of the list.
+    const std::string path = MakeProjectBook(
+        dir, "plan.xlsx",
+        "ws['U12'] = '10.0.0.99'\n" +
+            Row("None, None, 'ZDH-C', None, 'room', 'SN6', '10.0.0.17', '255.255.255.0', '10.0.0.1', 80, 'admin', "
+                "'pw6', '1', '2', '102', '/', '/', '/', '10.0.0.99', 'a', 5060, 'b', 'c', 'ZDO', 'd', '', ''"));
     ProjectDeviceList devices;
     CSaveToExcel book(false);
     ASSERT_TRUE(book.OpenExcel(path));
     int32_t errorRow = 0, errorColumn = 0;
     ASSERT_EQ(book.ReadExcelForProject_SIP(devices, errorRow, errorColumn, "plan", 0), 1);
+    ASSERT_EQ(devices.size(), 7u);
+    EXPECT_STREQ(devices.back().szSN, "SN6");
+    EXPECT_STREQ(devices.back().szIP, "10.0.0.17");
     const PROJECT_DEVICE_INFO_EX* otherUnit = BySN(devices, "SN6");
     const PROJECT_DEVICE_INFO_EX* unit = BySN(devices, "SN1");
     ASSERT_TRUE(otherUnit && unit);
     EXPECT_STREQ(otherUnit->szUnitNum, "2");
     // only the fence station serves the monitor of unit 2
-    ASSERT_EQ(otherUnit->lstRoomZDO.size(), 1u);
-    EXPECT_EQ(otherUnit->lstRoomZDO.front().nKind, 2);
+    const PROJECT_DEVICE_INFO_EX otherPeers = Related(devices, "SN6");
+    ASSERT_EQ(otherPeers.lstRoomZDO.size(), 1u);
+    EXPECT_EQ(otherPeers.lstRoomZDO.front().nKind, 2);
     EXPECT_EQ(otherUnit->pMasterZDH->bFound, 0);
     // unit 1's station: monitors 101 (two) and the three other stations of unit 1
-    EXPECT_EQ(unit->lstUnitPeer.size(), 5u);
+    EXPECT_EQ(Related(devices, "SN1").lstUnitPeer.size(), 5u);
+}
+
+namespace {
+
+// The relation pass as the import describes it: every device compared with
+// every device of the list. The index must give the same lists in the same
+// order.
+void WalkRelations(PROJECT_DEVICE_INFO_EX& r, const ProjectDeviceList& all, bool area)
+{
+    auto same = [&](const PROJECT_DEVICE_INFO_EX& a, const PROJECT_DEVICE_INFO_EX& b) {
+        return (!area || std::strcmp(a.szAreaNum, b.szAreaNum) == 0) &&
+               std::strcmp(a.szBuildingNum, b.szBuildingNum) == 0 && std::strcmp(a.szUnitNum, b.szUnitNum) == 0 &&
+               std::strcmp(a.szProjectName, b.szProjectName) == 0;
+    };
+    auto master = [](const char* t) { return !*t || !std::strcmp(t, "/") || !std::strcmp(t, "0"); };
+    r.lstUnitPeer.clear();
+    r.lstRoomZDO.clear();
+    std::memset(r.pMasterZDH.get(), 0, sizeof *r.pMasterZDH);
+    for (const PROJECT_DEVICE_INFO_EX& e : all) {
+        if (r.nDevType != PROJECT_INDOOR_MONITOR) {
+            if (!same(r, e) || (e.nDevType != PROJECT_INDOOR_MONITOR && !std::strcmp(e.szSN, r.szSN)))
+                continue;
+            PROJECT_UNITPEER_INFO p;
+            std::memset(&p, 0, sizeof p);
+            p.nKind = e.nDevType == PROJECT_INDOOR_MONITOR ? 1 : 2;
+            CopyFixedText(p.szRelationA, FixedText(e.szRelationA));
+            CopyFixedText(p.szRelationB, FixedText(e.szRelationB));
+            CopyFixedText(p.szNumber, FixedText(e.szNumber));
+            CopyFixedText(p.szIP, FixedText(e.szIP));
+            CopyFixedText(p.szSecondNumber, FixedText(e.szSecondNumber));
+            CopyFixedText(p.szSipTextA, FixedText(e.szSipTextA));
+            if (p.nKind == 2) {
+                CopyFixedText(p.szUserName, FixedText(e.szUserName));
+                CopyFixedText(p.szPassword, FixedText(e.szPassword));
+            }
+            r.lstUnitPeer.push_back(p);
+        } else if (e.nDevType != PROJECT_INDOOR_MONITOR) {
+            const bool fence = e.nDevType == PROJECT_FENCE_STATION && !std::strcmp(e.szProjectName, r.szProjectName);
+            const bool serves = e.nDevType == PROJECT_UNIT_ZDO || e.nDevType == PROJECT_FENCE_STATION ||
+                                (e.nDevType == PROJECT_VILLA_ZDO && !std::strcmp(e.szNumber, r.szNumber)) ||
+                                (e.nDevType == PROJECT_ROOM_ZDO && !std::strcmp(e.szSecondNumber, r.szNumber));
+            if ((!same(r, e) && !fence) || !serves)
+                continue;
+            PROJECT_ROOMZDO_INFO z;
+            std::memset(&z, 0, sizeof z);
+            z.bMain = e.bMainZDO != 0;
+            z.nKind = e.nDevType == PROJECT_FENCE_STATION ? 2 : 1;
+            CopyFixedText(z.szNumber, FixedText(e.szNumber));
+            CopyFixedText(z.szIP, FixedText(e.szIP));
+            CopyFixedText(z.szMachineAddr, FixedText(e.szMachineAddr));
+            z.bEnable = 1;
+            CopyFixedText(z.szUserName, FixedText(e.szUserName));
+            CopyFixedText(z.szPassword, FixedText(e.szPassword));
+            r.lstRoomZDO.push_back(z);
+        } else if (same(r, e) && std::strcmp(e.szSN, r.szSN) && !std::strcmp(e.szNumber, r.szNumber) &&
+                   master(e.szSecondNumber)) {
+            PROJECT_MASTZDHINFO& m = *r.pMasterZDH;
+            m.bFound = 1;
+            CopyFixedText(m.szIP, FixedText(e.szIP));
+            CopyFixedText(m.szNumber, FixedText(e.szNumber));
+            CopyFixedText(m.szUserName, FixedText(e.szUserName));
+            CopyFixedText(m.szPassword, FixedText(e.szPassword));
+        }
+    }
+}
+
+template <class T>
+bool SameEntries(const std::list<T>& a, const std::list<T>& b)
+{
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](const T& x, const T& y) {
+               return std::memcmp(&x, &y, sizeof x) == 0;
+           });
+}
+
+} // namespace
+
+// Lists made to collide: few projects, areas, buildings, units and numbers,
+// repeated serial numbers, every kind, long texts.
+TEST(ProjectWorkbook, RelationsByLookUpAreThoseOfTheWalkOverTheList)
+{
+    std::mt19937 random(7);
+    auto pick = [&](std::initializer_list<const char*> values) { return *(values.begin() + random() % values.size()); };
+    for (int round = 0; round < 40; ++round) {
+        const bool area = round % 2 == 1;
+        ProjectDeviceList list;
+        const int count = 1 + static_cast<int>(random() % 60);
+        for (int i = 0; i < count; ++i) {
+            const int32_t type = static_cast<int32_t>(random() % 5);
+            PROJECT_DEVICE_INFO_EX d = Device(type, "ZDO", pick({"S1", "S2", "S3", "S4", "S5", "S6", "S7", "S8"}),
+                                              pick({"101", "102", "8001", "0101"}), pick({"", "/", "0", "1", "101"}));
+            std::strcpy(d.szProjectName, pick({"plan", "other"}));
+            std::strcpy(d.szAreaNum, pick({"1", "2"}));
+            std::strcpy(d.szBuildingNum, pick({"1", "2", ""}));
+            std::strcpy(d.szUnitNum, pick({"1", "2"}));
+            d.bMainZDO = static_cast<int32_t>(random() % 2);
+            std::snprintf(d.szIP, sizeof d.szIP, "10.0.%d.%d", round, i);
+            std::strcpy(d.szMachineAddr,
+                        pick({"", "gate", "a very long machine address of sixty-three characters......"}));
+            std::strcpy(d.szRelationA, pick({"", "relation text longer than thirty-one characters"}));
+            list.push_back(d);
+        }
+        const CProjectRelationIndex index(list, area);
+        for (const PROJECT_DEVICE_INFO_EX& d : list) {
+            PROJECT_DEVICE_INFO_EX walked = d, looked = d;
+            walked.pMasterZDH = std::make_shared<PROJECT_MASTZDHINFO>();
+            looked.pMasterZDH = std::make_shared<PROJECT_MASTZDHINFO>();
+            std::memset(looked.pMasterZDH.get(), 0, sizeof *looked.pMasterZDH);
+            WalkRelations(walked, list, area);
+            index.FillRelations(looked);
+            index.FindMaster(looked, *looked.pMasterZDH);
+            EXPECT_TRUE(SameEntries(looked.lstUnitPeer, walked.lstUnitPeer)) << round << " " << d.szSN;
+            EXPECT_TRUE(SameEntries(looked.lstRoomZDO, walked.lstRoomZDO)) << round << " " << d.szSN;
+            EXPECT_EQ(std::memcmp(looked.pMasterZDH.get(), walked.pMasterZDH.get(), sizeof(PROJECT_MASTZDHINFO)), 0)
+                << round << " " << d.szSN;
+            const size_t stations =
+                d.nDevType == PROJECT_INDOOR_MONITOR
+                    ? walked.lstRoomZDO.size()
+                    : static_cast<size_t>(std::count_if(walked.lstUnitPeer.begin(), walked.lstUnitPeer.end(),
+                                                        [](const PROJECT_UNITPEER_INFO& p) { return p.nKind == 2; }));
+            EXPECT_EQ(index.StationCount(d), stations) << round << " " << d.szSN;
+        }
+    }
+}
+
+// A unit of more door stations than a door station's call list holds, or a
+// monitor served by more than a monitor's list holds, refuses the workbook at
+// the first such device's row, with a reason, and changes nothing.
+TEST(ProjectWorkbook, ADeviceGivenMoreStationsThanItHoldsRefusesTheWorkbook)
+{
+    struct Case
+    {
+        const char* name;
+        int unitStations; // in building 1, unit 1
+        int fences;       // each in a building of its own
+        bool refused;
+        int row;
+        const char* reason; // untranslated
+    } cases[] = {
+        {"a full unit", 33, 0, false, 0, ""},
+        {"one station too many", 34, 0, true, 12, "ProjectUnitTooManyStations"},
+        {"a monitor's full list", 1, 127, false, 0, ""},
+        {"one fence too many", 1, 128, true, 141, "ProjectMonitorTooManyStations"},
+    };
+    sectest::TempDir dir;
+    std::string script;
+    int n = 0;
+    for (const Case& c : cases) {
+        script +=
+            "wb = openpyxl.Workbook()\nwb.active.title = 'Notes'\nws = wb.create_sheet('Project')\n"
+            "ws['A1'] = 'Project'\nws['C3'] = 'Y'\nws['C4'] = 'Y'\nws['C11'] = 'Fence Station'\n"
+            "def add(names, sn, ip, b, u, number, second, main):\n"
+            "    ws.append([None, None] + names + ['addr', sn, ip, '255.255.0.0', '10.0.0.1', 80, 'admin', 'pw',"
+            " b, u, number, second, '/', main, '10.9.9.9', 'a', 5060, 'b', 'c', 'ZDO', 'd', '', ''])\n"
+            "for i in range(" +
+            std::to_string(c.unitStations) +
+            "):\n"
+            "    add([None, 'ZDO-U', None, None], 'U%d' % i, '10.1.0.%d' % (i + 1), '1', '1', str(8001 + i), '/',"
+            " 'N')\n"
+            "for i in range(" +
+            std::to_string(c.fences) +
+            "):\n"
+            "    add(['ZDO-F', None, None, None], 'F%d' % i, '10.2.%d.%d' % (i // 200, i % 200 + 1), str(i + 2), '1',"
+            " str(9001 + i), '/', 'NA')\n"
+            "add([None, None, 'ZDH-M', None], 'M', '10.3.0.1', '1', '1', '101', '0', '/')\n"
+            "wb.save('" +
+            (dir / ("case" + std::to_string(n++) + ".xlsx")) + "')\n";
+    }
+    ASSERT_EQ(sheettest::RunOpenpyxl(dir.path(), script + "print('ok')\n"), "ok\n");
+    n = 0;
+    for (const Case& c : cases) {
+        ProjectDeviceList devices;
+        devices.push_back(Device(PROJECT_INDOOR_MONITOR, "ZDH", "SN-old", "1", ""));
+        std::strcpy(devices[0].szProjectName, "other");
+        CSaveToExcel book(false);
+        ASSERT_TRUE(book.OpenExcel(dir / ("case" + std::to_string(n++) + ".xlsx")));
+        int32_t errorRow = 0, errorColumn = 0;
+        std::string reason = "old";
+        EXPECT_EQ(book.ReadExcelForProject_SIP(devices, errorRow, errorColumn, "plan", 0, &reason), c.refused ? 0 : 1)
+            << c.name;
+        if (!c.refused) {
+            EXPECT_EQ(devices.size(), 2u + c.unitStations + c.fences) << c.name;
+            EXPECT_EQ(reason, "") << c.name;
+            continue;
+        }
+        EXPECT_EQ(errorRow, c.row) << c.name;
+        EXPECT_EQ(errorColumn, 16) << c.name; // the unit column
+        // The reason's key (no translations beside this program; the page test reads its text).
+        EXPECT_EQ(reason, c.reason) << c.name;
+        ASSERT_EQ(devices.size(), 1u) << c.name;
+        EXPECT_STREQ(devices[0].szSN, "SN-old");
+    }
 }
 
 TEST(ProjectWorkbook, FirstBadCellEndsTheImportAndChangesNothing)

@@ -75,37 +75,63 @@ protected:
     }
 };
 
+// With the language setting 1 the numbers are zero-padded to two digits (and
+// the SIP number joins them without separators); the section counts only then.
 TEST_F(WriteTest, DoorStationSaveChangesOnlyWhatTheTabOwns)
 {
-    LoginVDP("192.168.4.20", 0x82);
-    Json::Value before = DeviceState(kStation);
-    ops->SetSipSettings(Station());
-    ops->SetRestartAfterConfig(true);
-    Write(VDP_OPR_SET_ZDO_CONFIG);
-    // One result, after the last step.
-    EXPECT_EQ((Events{"RetEx 6 1 0 0"}), tab->events);
-    Json::Value after = DeviceState(kStation);
-    EXPECT_EQ(1, after["reboots"].asInt());
+    const struct
+    {
+        const char* name;
+        int language;
+        int issueEnable, unitEnable;
+        const char *section, *building, *unit, *sipNumber;
+        bool sectionEnable;
+    } cases[] = {
+        {"standard numbers", 0, 0, 0, "0", "5", "0", "5#8005", false},
+        {"standard numbers, unit and section given", 0, 1, 1, "2", "5", "3", "5#3#8005", false},
+        {"padded numbers", 1, 0, 1, "0", "05", "03", "05038005", false},
+        {"padded numbers with a section", 1, 1, 1, "02", "05", "03", "02005038005", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        LoadFleet(Fleet());
+        LoginVDP("192.168.4.20", 0x82);
+        Json::Value before = DeviceState(kStation);
+        VDPSipSettings settings = Station();
+        settings.issueEnable = c.issueEnable;
+        settings.issueNo = c.issueEnable ? "2" : "/";
+        settings.unitEnable = c.unitEnable;
+        settings.unitNo = c.unitEnable ? "3" : "";
+        ops->SetInterfaceLanguage(c.language);
+        ops->SetSipSettings(settings);
+        ops->SetRestartAfterConfig(true);
+        Write(VDP_OPR_SET_ZDO_CONFIG);
+        // One result, after the last step.
+        EXPECT_EQ((Events{"RetEx 6 1 0 0"}), tab->events);
+        Json::Value after = DeviceState(kStation);
+        EXPECT_EQ(1, after["reboots"].asInt());
 
-    Json::Value expected = before["configs"];
-    expected["ZDOBasicInfo"]["Number"] = "8005";
-    expected["ZDOBasicInfo"]["DeviceType"] = 5;
-    expected["ZDOBasicInfo"]["Type"] = 1;
-    expected["ZDOCall"]["ZDOShortNumber"] = "8005";
-    expected["ZDOCall"]["VillaCallZDHNum"] = "9905";
-    expected["DialRule"]["UnitModeEnable"] = false;
-    expected["Building"]["SectionNumber"] = "0";
-    expected["Building"]["BuildingNumber"] = "5";
-    expected["Building"]["BuildingUnitNumber"] = "0";
-    expected["ZDOCallInfo"]["ManagerNumber"] = "777777";
-    expected["ZDOCallInfo"]["GroupCallEnable"] = true;
-    for (const std::string& name : expected.getMemberNames())
-        EXPECT_EQ(expected[name], after["configs"][name]) << name;
-    EXPECT_EQ(before["commandRecords"]["2301"], after["commandRecords"]["2301"]);
-    std::vector<uint8_t> sip = CommandRecord(kStation, "2302");
-    ASSERT_EQ(kSipServerRecordSize, sip.size());
-    EXPECT_EQ("192.168.4.31", vdp::GetText(sip, SipServerOffsets::kAddress, 64));
-    EXPECT_EQ("5#8005", vdp::GetText(sip, SipServerOffsets::kNumber, 64));
+        Json::Value expected = before["configs"];
+        expected["ZDOBasicInfo"]["Number"] = "8005";
+        expected["ZDOBasicInfo"]["DeviceType"] = 5;
+        expected["ZDOBasicInfo"]["Type"] = 1;
+        expected["ZDOCall"]["ZDOShortNumber"] = "8005";
+        expected["ZDOCall"]["VillaCallZDHNum"] = "9905";
+        expected["DialRule"]["UnitModeEnable"] = c.unitEnable != 0;
+        expected["Building"]["SectionNumber"] = c.section;
+        expected["Building"]["BuildingNumber"] = c.building;
+        expected["Building"]["BuildingUnitNumber"] = c.unit;
+        expected["Building"]["EnableSection"] = c.sectionEnable;
+        expected["ZDOCallInfo"]["ManagerNumber"] = "777777";
+        expected["ZDOCallInfo"]["GroupCallEnable"] = true;
+        for (const std::string& name : expected.getMemberNames())
+            EXPECT_EQ(expected[name], after["configs"][name]) << name;
+        EXPECT_EQ(before["commandRecords"]["2301"], after["commandRecords"]["2301"]);
+        std::vector<uint8_t> sip = CommandRecord(kStation, "2302");
+        ASSERT_EQ(kSipServerRecordSize, sip.size());
+        EXPECT_EQ("192.168.4.31", vdp::GetText(sip, SipServerOffsets::kAddress, 64));
+        EXPECT_EQ(c.sipNumber, vdp::GetText(sip, SipServerOffsets::kNumber, 64));
+    }
 }
 
 TEST_F(WriteTest, DoorStationSaveFailsAtEachStepWithOneResultAndNoRestart)

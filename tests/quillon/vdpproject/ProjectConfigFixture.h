@@ -76,8 +76,10 @@ inline const PlannedDevice* Planned(const std::string& serial)
     return nullptr;
 }
 
-// Writes the plan as a standard-layout project workbook.
-inline std::string MakeProjectWorkbook(const sectest::TempDir& dir, const std::string& name)
+// Writes the plan as a standard-layout project workbook (without the device
+// of serial leftOut, when given).
+inline std::string MakeProjectWorkbook(const sectest::TempDir& dir, const std::string& name,
+                                       const std::string& leftOut = std::string())
 {
     const std::string path = dir / name;
     std::string script = "wb = openpyxl.Workbook()\n"
@@ -88,6 +90,8 @@ inline std::string MakeProjectWorkbook(const sectest::TempDir& dir, const std::s
                          "ws['C4'] = 'Y'\n"
                          "ws['C11'] = 'Fence Station'\n";
     for (const PlannedDevice& p : Plan()) {
+        if (leftOut == p.serial)
+            continue;
         const std::string kind = p.kind;
         auto q = [](const char* t) { return std::string("'") + t + "'"; };
         const std::string names = kind == "fence"  ? q(p.name) + ", None, None, None"

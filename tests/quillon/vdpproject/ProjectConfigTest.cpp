@@ -308,7 +308,15 @@ TEST_F(ProjectConfigTest, PairingTakesTheTickedDevicesBySerialNumber)
     ASSERT_EQ(ui.Import(MakeProjectWorkbook(dir, "plan.xlsx"), "plan", 0, row, column), CProjectConfigUILogic::IMPORT_DONE)
         << row << "," << column;
     ASSERT_EQ(ui.Devices().size(), Plan().size());
-    // Importing the same workbook again replaces its devices.
+    // Importing the workbook again replaces its devices: one taken out of it
+    // is no longer listed, nor can it be ticked.
+    ASSERT_EQ(ui.Import(MakeProjectWorkbook(dir, "plan.xlsx", "ZDH-B2-02"), "plan", 0, row, column),
+              CProjectConfigUILogic::IMPORT_DONE);
+    ASSERT_EQ(ui.Devices().size(), Plan().size() - 1);
+    for (const PROJECT_DEVICE_INFO_EX& d : ui.Devices())
+        EXPECT_STRNE(d.szSN, "ZDH-B2-02");
+    ui.BeginRun();
+    EXPECT_FALSE(ui.Tick("127.44.2.11", "ZDH-B2-02"));
     ASSERT_EQ(ui.Import(MakeProjectWorkbook(dir, "plan.xlsx"), "plan", 0, row, column), CProjectConfigUILogic::IMPORT_DONE);
     ASSERT_EQ(ui.Devices().size(), Plan().size());
     EXPECT_EQ(ui.Filter("127.44.2.").size(), 3u);
@@ -337,8 +345,19 @@ TEST_F(ProjectConfigTest, PairingTakesTheTickedDevicesBySerialNumber)
     EXPECT_STREQ(ghost->szSN, "ZDH-GHOST");
     EXPECT_EQ(ghost->nConfigResult, PROJECT_CONFIG_OFFLINE);
 
+    // The monitor's door stations come with the job: building 2's unit
+    // station and the project's fence station, at their planned addresses.
+    EXPECT_TRUE(jobs[0].row->lstRoomZDO.empty());
+    jobs[0].FillRelations();
     logic->Task_ConfigDevEx(jobs[0].row, jobs[0].net, jobs[0].localAddress, jobs[0].port);
     loops.RunMain();
     EXPECT_EQ(ui.Pending(), 0);
     EXPECT_EQ(ui.FinishedDevice(jobs[0].row->nTreeNode)->nConfigResult, PROJECT_CONFIG_SUCCESS);
+    std::vector<std::string> stations;
+    const Json::Value list = Config("127.43.2.10", "ZDOInfo");
+    for (const std::string& name : list.getMemberNames())
+        if (list[name]["Enable"].asBool())
+            stations.push_back(list[name]["Address"].asString());
+    std::sort(stations.begin(), stations.end());
+    EXPECT_EQ(stations, (std::vector<std::string>{"127.44.0.1", "127.44.0.3"}));
 }

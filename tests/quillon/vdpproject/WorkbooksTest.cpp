@@ -4,13 +4,16 @@
 #include "excel/WorkbookTemplates.h"
 #include "support/FileTestSupport.h"
 #include "support/SpreadsheetTestSupport.h"
+#include "support/WriterFaultTestSupport.h"
 #include "vdpproject/VDPWorkbooks.h"
 
 #include <gtest/gtest.h>
 
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <functional>
 
 namespace {
 
@@ -27,6 +30,18 @@ _VDP_NODE_DEVINFO Node(int kind, const char* building, const char* floor, const 
     return n;
 }
 
+// An indoor monitor of the project device export.
+PROJECT_DEVICE_INFO_EX Monitor()
+{
+    PROJECT_DEVICE_INFO_EX d;
+    d.Clear();
+    d.nDevType = 2;
+    std::strcpy(d.szDevName, "ZDH1");
+    std::strcpy(d.szSN, "ZDH-B1-01");
+    std::strcpy(d.szNumber, "101");
+    return d;
+}
+
 } // namespace
 
 TEST(VdpWorkbooks, TheBindingTemplateListsTheNodesAndAFilledOneReadsBack)
@@ -35,10 +50,9 @@ TEST(VdpWorkbooks, TheBindingTemplateListsTheNodesAndAFilledOneReadsBack)
     ASSERT_TRUE(WriteBatchBindingTemplate(dir / "template.xlsx", nullptr));
     const QString target = PrepareExportPath(QString::fromStdString(dir / "binding"), false);
     EXPECT_TRUE(target.endsWith(".xlsx"));
-    ASSERT_TRUE(CopyTemplate(QString::fromStdString(dir / "template.xlsx"), target));
     const std::vector<_VDP_NODE_DEVINFO> nodes = {Node(-1, "1", "1", "1", ""), Node(2, "1", "", "8002", ""),
                                                   Node(4, "2", "1", "8021#3", "")};
-    ASSERT_EQ(WriteBindTemplate(target, nodes), XLSX_OP_SUCCESS);
+    ASSERT_EQ(WriteBindTemplate(QString::fromStdString(dir / "template.xlsx"), target, nodes), XLSX_OP_SUCCESS);
 
     // The user fills in serial numbers.
     const std::string path = target.toStdString();
@@ -68,13 +82,8 @@ TEST(VdpWorkbooks, TheProjectDeviceWorkbookHoldsTheDevicesButNoPassword)
     EXPECT_TRUE(PrepareExportPath("devices.xlsx.backup", true).endsWith(".xlsx.backup")); // ".xlsx" anywhere
     EXPECT_TRUE(PrepareExportPath("devices", true).startsWith("/"));
     const QString target = PrepareExportPath(QString::fromStdString(dir / "devices"), true);
-    ASSERT_TRUE(CopyTemplate(QString::fromStdString(dir / "ExportTemplate.xlsx"), target));
-    PROJECT_DEVICE_INFO_EX d;
-    d.Clear();
-    d.nDevType = 2;
-    std::strcpy(d.szDevName, "ZDH1");
-    std::strcpy(d.szSN, "ZDH-B1-01");
-    std::strcpy(d.szNumber, "101");
+    const QString exportTemplate = QString::fromStdString(dir / "ExportTemplate.xlsx");
+    PROJECT_DEVICE_INFO_EX d = Monitor();
     std::strcpy(d.szIP, "127.43.1.10");
     std::strcpy(d.szNetMask, "255.255.255.0");
     std::strcpy(d.szGateway, "127.43.1.1");
@@ -89,7 +98,7 @@ TEST(VdpWorkbooks, TheProjectDeviceWorkbookHoldsTheDevicesButNoPassword)
     d.bBuildingEnable = d.bUnitEnable = 1;
     std::strcpy(d.szBuildingNum, "1");
     std::strcpy(d.szUnitNum, "1");
-    ASSERT_EQ(WriteProjectDevices(target, {d}, 0), XLSX_OP_SUCCESS);
+    ASSERT_EQ(WriteProjectDevices(exportTemplate, target, {d}, 0), XLSX_OP_SUCCESS);
     const std::string path = target.toStdString();
     EXPECT_EQ(sheettest::RunOpenpyxl(dir.path(), "import openpyxl\nwb = openpyxl.load_workbook('" + path +
                                                      "')\nws = wb.worksheets[1]\nprint(ws['E12'].value, "
@@ -105,14 +114,67 @@ TEST(VdpWorkbooks, TheProjectDeviceWorkbookHoldsTheDevicesButNoPassword)
     ASSERT_EQ(back.size(), 1u);
     EXPECT_STREQ(back[0].szSN, "ZDH-B1-01");
 
-    EXPECT_EQ(WriteProjectDevices(QString::fromStdString(dir / "missing/x.xlsx"), {d}, 0), XLSX_OP_WRITE_FAILED);
+    EXPECT_EQ(WriteProjectDevices(exportTemplate, QString::fromStdString(dir / "missing/x.xlsx"), {d}, 0),
+              XLSX_OP_WRITE_FAILED);
     {
         std::FILE* f = std::fopen((dir / "not-a-workbook.xlsx").c_str(), "w");
         ASSERT_NE(f, nullptr);
         std::fputs("plain text", f);
         std::fclose(f);
     }
-    EXPECT_EQ(WriteBindTemplate(QString::fromStdString(dir / "not-a-workbook.xlsx"), {}), XLSX_OP_OPEN_FAILED);
+    const QString broken = QString::fromStdString(dir / "not-a-workbook.xlsx");
+    EXPECT_FALSE(TemplateReadable(QString::fromStdString(dir / "no-template.xlsx")));
+    EXPECT_TRUE(TemplateReadable(exportTemplate));
+    // A template that cannot be opened leaves the earlier export as it was.
+    const std::string earlier = sectest::ReadFile(path);
+    EXPECT_EQ(WriteBindTemplate(broken, target, {}), XLSX_OP_OPEN_FAILED);
+    EXPECT_EQ(WriteProjectDevices(broken, target, {d}, 0), XLSX_OP_BAD_NAME);
+    EXPECT_EQ(sectest::ReadFile(path), earlier);
+}
+
+// Both exports replace the user's earlier workbook only with a whole new one:
+// a full disk or a kill at any step of the save leaves the old file.
+TEST(VdpWorkbooks, ExportsKeepTheOldWorkbookOrWriteAWholeNewOne)
+{
+    sectest::TempDir dir;
+    ASSERT_TRUE(WriteBatchBindingTemplate(dir / "bind-template.xlsx", nullptr));
+    ASSERT_TRUE(WriteProjectTemplate(dir / "export-template.xlsx", false, nullptr));
+    const QString bindTemplate = QString::fromStdString(dir / "bind-template.xlsx");
+    const QString exportTemplate = QString::fromStdString(dir / "export-template.xlsx");
+    std::vector<_VDP_NODE_DEVINFO> nodes;
+    for (int room = 1; room <= 300; ++room)
+        nodes.push_back(Node(-1, "1", "1", std::to_string(room).c_str(), ""));
+    std::vector<PROJECT_DEVICE_INFO_EX> devices(300, Monitor());
+    struct Case
+    {
+        const char* name;
+        std::function<bool(const QString& path)> write;
+        int sheet;
+        const char* cell;
+        const char* value;
+    } cases[] = {
+        {"binding template",
+         [&](const QString& path) { return WriteBindTemplate(bindTemplate, path, nodes) == XLSX_OP_SUCCESS; }, 0,
+         "G301", "300"},
+        {"project devices",
+         [&](const QString& path) { return WriteProjectDevices(exportTemplate, path, devices, 0) == XLSX_OP_SUCCESS; },
+         1, "H311", "ZDH-B1-01"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = dir / (std::string(c.name) + ".xlsx");
+        const std::string probe = dir / "probe.xlsx";
+        ASSERT_TRUE(c.write(QString::fromStdString(probe)));
+        const uint64_t size = sectest::ReadFile(probe).size();
+        writerfault::ExpectOldOrNew(
+            path, "the user's earlier workbook", size, [&]() { return c.write(QString::fromStdString(path)); },
+            [&](const std::string& bytes) {
+                sectest::WriteFile(probe, bytes);
+                spreadsheet::Workbook book;
+                return book.Open(probe) && book.Sheet(1 + c.sheet) &&
+                       book.Sheet(1 + c.sheet)->CellText(std::atoi(c.cell + 1), c.cell[0] - 'A' + 1) == c.value;
+            });
+    }
 }
 
 TEST(VdpWorkbooks, MessagesOfTheOutcomes)

@@ -53,22 +53,30 @@ TEST_F(FleetTest, AnIndoorMonitorGetsItsShortNumberTypeAndLocalNumberFromRoomAnd
 
 TEST_F(FleetTest, LocalNumbersFollowTheLanguageAndTheLevelsThatAreUsed)
 {
+    // A section goes first, then building, unit and room, in either language.
     struct Case {
         int language;
+        int sectionFlag;
+        const char* section;
         int buildingFlag;
         const char* building;
         int unitFlag;
         const char* unit;
         const char* expected;
     } cases[] = {
-        {1, 1, "1", 1, "2", "0102101"}, {0, 1, "1", 1, "2", "1#2#101"}, {0, 1, "/", 1, "2", "0#2#101"},
-        {0, 0, "1", 1, "2", "2#101"},   {0, 0, "", 0, "", "101"},        {0, 1, "1", 0, "2", "1#101"},
+        {1, 0, "", 1, "1", 1, "2", "0102101"},    {0, 0, "", 1, "1", 1, "2", "1#2#101"},
+        {0, 0, "", 1, "/", 1, "2", "0#2#101"},    {0, 0, "", 0, "1", 1, "2", "2#101"},
+        {0, 0, "", 0, "", 0, "", "101"},          {0, 0, "", 1, "1", 0, "2", "1#101"},
+        {1, 1, "3", 1, "1", 1, "2", "030102101"}, {0, 1, "3", 1, "1", 1, "2", "312101"},
+        {0, 1, "3", 0, "1", 1, "2", "32101"},
     };
     const int32_t login = Login(kUnit1, kStationPassword);
     ASSERT_NE(login, 0);
     for (const Case& c : cases) {
         writers.SetLanguage(c.language);
         PROJECT_DEVICE_INFO_EX d = ProjectDevice(PROJECT_DEVICE_UNIT, c.building, c.unit, "101");
+        d.bAreaEnable = c.sectionFlag;
+        CopyFixedText(d.szAreaNum, c.section);
         d.bBuildingEnable = c.buildingFlag;
         d.bUnitEnable = c.unitFlag;
         uint32_t err = 0;

@@ -13,11 +13,13 @@
 #include "vdpproject/ui/ProjectConfigEventImp.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <QWidget>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -90,7 +92,7 @@ protected:
         };
         host.openUrl = [this](const QUrl& url) {
             opened.push_back(url);
-            return true;
+            return openWorks;
         };
         host.programDir = QStringLiteral(QUILLON_RUNTIME);
         host.userDataDir = QString::fromStdString(userData.path());
@@ -117,11 +119,16 @@ protected:
         SetLocalAddressSource(nullptr);
         NetCleanup();
     }
+    // The workbook is read on loop 3 behind the wait box.
     void Import()
     {
         chosen = QString::fromStdString(MakeProjectWorkbook(dir, "plan.xlsx"));
         page->BTN_OnClicked(PROJECT_ID_IMPORT);
+        EXPECT_TRUE(page->IsWaitShown());
+        EXPECT_EQ(page->WaitText(), u"Start Importing, Please Wait!");
+        loops.RunAll();
         QApplication::processEvents();
+        EXPECT_FALSE(page->IsWaitShown());
     }
     // Runs the search until every device of both segments answered.
     void Search()
@@ -148,6 +155,7 @@ protected:
     QTreeWidget* tree = nullptr;
     QString chosen;
     std::vector<QUrl> opened;
+    bool openWorks = true;
     std::vector<std::string> details;
     int deviceSearchStops = 0, moduleStops = 0;
 };
@@ -170,6 +178,27 @@ TEST_F(ProjectConfigPage, TemplateOpensFromTheUsersCopy)
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), QByteArray("filled"));
     EXPECT_TRUE(g_messages.empty());
+
+    // Without a program for it, the message says where the copy is.
+    openWorks = false;
+    page->BTN_OnClicked(PROJECT_ID_OPEN_TEMPLATE);
+    ASSERT_EQ(g_messages.size(), 1u);
+    EXPECT_EQ(g_messages[0], "Attention: Open Template Failed! The template's copy is " + copy.toStdString() +
+                                 ": open it with a spreadsheet program.");
+    // No folder for the copy (a file stands in its place): it says where the copy was to go.
+    g_messages.clear();
+    const QString folder = QFileInfo(copy).absolutePath();
+    QDir(folder).removeRecursively();
+    {
+        QFile blocker(folder);
+        ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    }
+    page->BTN_OnClicked(PROJECT_ID_OPEN_TEMPLATE);
+    ASSERT_EQ(g_messages.size(), 1u);
+    EXPECT_NE(g_messages[0].find("Open Template Failed! The template " QUILLON_RUNTIME "/template/" +
+                                 std::string(kProjectTemplateName) + " could not be copied to " + copy.toStdString()),
+              std::string::npos)
+        << g_messages[0];
 }
 
 // A page whose controls wait for its first show still imports when asked
@@ -191,6 +220,7 @@ TEST_F(ProjectConfigPage, PageNotYetShownImportsAndShowsTheTreeWhenShown)
 
     chosen = QString::fromStdString(MakeProjectWorkbook(dir, "plan.xlsx"));
     later->BTN_OnClicked(PROJECT_ID_IMPORT);
+    loops.RunAll();
     ASSERT_EQ(g_messages.size(), 1u);
     EXPECT_NE(g_messages[0].find("Import device list completed."), std::string::npos);
     EXPECT_EQ(later->UILogic().Devices().size(), Plan().size());
@@ -205,6 +235,34 @@ TEST_F(ProjectConfigPage, PageNotYetShownImportsAndShowsTheTreeWhenShown)
     EXPECT_EQ(Outline(shown).size(), 18u);
     EXPECT_EQ(shown->geometry(), tree->geometry());
     later.reset();
+}
+
+// A unit of more door stations than a door station calls is refused with
+// the reason and the row, and nothing of the workbook is taken.
+TEST_F(ProjectConfigPage, AWorkbookWhoseUnitHoldsTooManyStationsIsRefusedWithItsReason)
+{
+    const std::string path = dir / "crowded.xlsx";
+    ASSERT_EQ(sheettest::RunOpenpyxl(
+                  dir.path(),
+                  "wb = openpyxl.Workbook()\nws = wb.create_sheet('Project')\nws['A1'] = 'Project'\n"
+                  "ws['C3'] = 'Y'\nws['C4'] = 'Y'\nws['C11'] = 'Fence Station'\n"
+                  "for i in range(34):\n"
+                  "    ws.append([None, None, None, 'ZDO-U', None, None, 'addr', 'U%d' % i, '10.1.0.%d' % (i + 1),"
+                  " '255.255.0.0', '10.0.0.1', 80, 'admin', 'pw', '1', '1', str(8001 + i), '/', '/', 'N', '10.9.9.9',"
+                  " 'a', 5060, 'b', 'c', 'ZDO', 'd', '', ''])\n"
+                  "wb.save('" +
+                      path + "')\nprint('ok')\n"),
+              "ok\n");
+    chosen = QString::fromStdString(path);
+    page->BTN_OnClicked(PROJECT_ID_IMPORT);
+    loops.RunAll();
+    ASSERT_EQ(g_messages.size(), 1u);
+    EXPECT_EQ(g_messages[0], "Attention: Import device list Failed.  location:row 12 column 16 Row 12: building 1, "
+                             "unit 1 holds 34 door stations, but a door station calls at most 32 others. Put the door "
+                             "stations into more units.");
+    EXPECT_TRUE(page->UILogic().Devices().empty());
+    EXPECT_TRUE(Outline(tree).empty());
+    EXPECT_FALSE(page->IsOperating());
 }
 
 TEST_F(ProjectConfigPage, ImportBuildsTheTreeAndExecuteConfiguresTheTickedDevices)
@@ -246,6 +304,9 @@ TEST_F(ProjectConfigPage, ImportBuildsTheTreeAndExecuteConfiguresTheTickedDevice
     EXPECT_EQ(deviceSearchStops, 1);
     EXPECT_TRUE(page->SearchTimer()->isActive());
     EXPECT_EQ(page->SearchTimer()->interval(), 1000);
+    // The search shows from its first moment, with the time it takes.
+    EXPECT_TRUE(page->IsWaitShown());
+    EXPECT_EQ(page->WaitText(), u"Searching for the ticked devices on every local network, please wait... (10 s)");
     Search();
     ASSERT_EQ(page->UILogic().SearchedDevices().size(), 16u);
 
@@ -260,9 +321,11 @@ TEST_F(ProjectConfigPage, ImportBuildsTheTreeAndExecuteConfiguresTheTickedDevice
     for (int tick = 1; tick < CProjectConfigEventImp::kSearchTicks; ++tick)
         page->SetTime();
     EXPECT_EQ(loops.RunSdk(), 0);
+    EXPECT_EQ(page->WaitText(), u"Searching for the ticked devices on every local network, please wait... (1 s)");
     page->SetTime();
     EXPECT_FALSE(page->SearchTimer()->isActive());
     EXPECT_EQ(Status("ZDH-GHOST"), "4");
+    EXPECT_EQ(page->WaitText(), u"Configuring the ticked devices, please wait... (0 of 8 done)");
     // This one answered the search but is gone before its turn.
     CorvaSetDeviceOnline(MacOf("127.43.2.11").c_str(), 0);
     loops.RunAll();
@@ -277,6 +340,19 @@ TEST_F(ProjectConfigPage, ImportBuildsTheTreeAndExecuteConfiguresTheTickedDevice
     EXPECT_EQ(Status("ZDH-B2-02"), "2"); // multicast time-out
     EXPECT_EQ(Status("ZDH-B2-03"), "6"); // off line after the change
     EXPECT_FALSE(page->IsOperating());
+    // The end is told, and the wait box goes.
+    EXPECT_FALSE(page->IsWaitShown());
+    ASSERT_EQ(g_messages.size(), 3u);
+    EXPECT_EQ(g_messages[2], "Attention: The configuration has finished: 5 of 9 devices configured, 4 failed. "
+                             "Double-click a device to see its result.");
+    // Each monitor learned its door stations: its unit's station and the fence station.
+    std::vector<std::string> stations;
+    const Json::Value list = State("127.43.1.10")["configs"]["ZDOInfo"];
+    for (const std::string& name : list.getMemberNames())
+        if (list[name]["Enable"].asBool())
+            stations.push_back(list[name]["Address"].asString());
+    std::sort(stations.begin(), stations.end());
+    EXPECT_EQ(stations, (std::vector<std::string>{"127.44.0.1", "127.44.0.2"}));
     // The configured devices moved, the monitor of the second segment among them, and restarted.
     for (const char* ip : {"127.43.0.1", "127.43.0.2", "127.43.1.10", "127.43.2.10"}) {
         const Json::Value s = State(ip);

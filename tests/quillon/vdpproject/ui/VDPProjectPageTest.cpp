@@ -20,6 +20,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QImage>
+#include <QPushButton>
+#include <QTest>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <QWidget>
@@ -27,6 +29,8 @@
 #include <gtest/gtest.h>
 #include <json/json.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 
 namespace {
@@ -81,6 +85,32 @@ QString Text(CSFEditCtrl* edit)
 }
 void Type(CSFEditCtrl* edit, const char* text) { edit->SetWindowTextW(QString(text).toStdU16String().c_str()); }
 QWidget* Widget(void* window) { return static_cast<QWidget*>(window); }
+
+// The contrast of two colours as the accessibility rules count it (1 to 21).
+double Contrast(const QColor& a, const QColor& b)
+{
+    auto luminance = [](const QColor& c) {
+        auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// A user's click: on an item's box, or on its text.
+void ClickBox(QTreeWidget* tree, void* item)
+{
+    tree->scrollToItem(static_cast<QTreeWidgetItem*>(item));
+    const QRect rect = tree->visualItemRect(static_cast<QTreeWidgetItem*>(item));
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, rect.topLeft() + QPoint(8, rect.height() / 2));
+}
+void ClickText(QTreeWidget* tree, void* item)
+{
+    tree->scrollToItem(static_cast<QTreeWidgetItem*>(item));
+    const QRect rect = tree->visualItemRect(static_cast<QTreeWidgetItem*>(item));
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, rect.topLeft() + QPoint(40, rect.height() / 2));
+}
+void ClickButton(CSFButton* button) { QTest::mouseClick(dynamic_cast<QPushButton*>(button), Qt::LeftButton); }
 
 } // namespace
 
@@ -143,15 +173,20 @@ protected:
     // Found by a search, as the device list hands them on.
     void Find(size_t count = sizeof kFleet / sizeof kFleet[0])
     {
-        for (size_t i = 0; i < count; ++i) {
-            const FleetDevice& f = kFleet[i];
+        for (size_t i = 0; i < count; ++i)
+            FindDevice(kFleet[i], Mac(kFleet[i].ip));
+        Pump();
+    }
+    void FindDevice(const FleetDevice& f, const std::string& mac)
+    {
+        {
             DeviceInfoPtr device = MakeDeviceInfo();
             SearchDeviceRecord& r = device->searchRecord;
             r.ipVersion = 4;
             CopyFixedText(r.ip, f.ip);
             r.port = 37777;
             r.webPort = 80;
-            CopyFixedText(r.mac, Mac(f.ip));
+            CopyFixedText(r.mac, mac);
             CopyFixedText(r.deviceType, f.type);
             CopyFixedText(r.serialNumber, f.serial);
             CopyFixedText(r.detailType, f.model);
@@ -162,7 +197,6 @@ protected:
             device->searchSequence = list->GetSearchSequence();
             list->Task_InsertDevice(device);
         }
-        Pump();
     }
     void Pump()
     {
@@ -337,8 +371,28 @@ TEST_F(VDPProjectPage, FoundDevicesBindSinglyWithTheBindingRules)
     // A second monitor for the same room is refused.
     Bind("ZDH-B1-02", Node({"Building 1", "Unit 1", "Floor 1", "Room 1"}));
     EXPECT_EQ(LastMessage(), "Attention: The node already holds a device.");
-    Bind("ZDH-B1-02", Node({"Building 1", "Unit 1", "Floor 1", "Room 2"}));
+    // A node only highlighted by a click on its text is no choice: the
+    // message says to tick it; a ticked room with a villa station takes the
+    // monitor itself.
+    Tree().SetAllNodesCheck(false);
+    auto* nodes = dynamic_cast<QTreeWidget*>(page->GetNodeTree()->GetTreeCtrl());
+    nodes->expandAll();
+    QApplication::processEvents();
+    page->GetDevTree()->GetTreeCtrl()->SetCheck(DeviceItem("ZDH-B1-02"), 1);
+    ClickText(nodes, Node({"Building 1", "Unit 1", "Floor 1", "Room 2"}));
+    ClickButton(page->Button(VDP_ID_ADD_BIND));
+    EXPECT_EQ(LastMessage(), "Attention: No node that can take the device is ticked: tick the box of one room, room "
+                             "extension or door-station node.");
+    ClickBox(nodes, Node({"Building 1", "Unit 1", "Floor 1", "Room 2"}));
+    page->GetDevTree()->GetTreeCtrl()->SetCheck(DeviceItem("ZDH-B1-02"), 1);
+    ClickButton(page->Button(VDP_ID_ADD_BIND));
+    Pump();
+    EXPECT_EQ(DeviceItem("ZDH-B1-02")->parent()->parent()->text(0), QStringLiteral("Bound"));
+    EXPECT_EQ(Model().CheckState(Node({"Building 1", "Unit 1", "Floor 1", "Room 2", "Villa Station"})), 0);
     EXPECT_EQ(DeviceItem("ZDO-FENCE")->parent()->parent()->text(0), QStringLiteral("Bound"));
+    // Bound devices read clearly on the white tree.
+    for (const char* serial : {"ZDO-FENCE", "ZDH-B1-02"})
+        EXPECT_GE(Contrast(DeviceItem(serial)->foreground(0).color(), Qt::white), 4.5) << serial;
     EXPECT_EQ(page->GetListView()->GetListCtrl()->GetItemCount(), 6);
     const int row = Row("ZDH-B1-02");
     ASSERT_GE(row, 0);
@@ -379,6 +433,9 @@ TEST_F(VDPProjectPage, ARunConfiguresTheCheckedBoundDevicesWithOneResultPerRow)
     Bind("ZDH-B2-06", Node({"Building 2", "Unit 1", "Floor 1", "Room 6"})); // another password
     Bind("ZDO-UNIT2", Node({"Building 2", "Unit 1", "Unit Main Station"}));
     CorvaSetDeviceOnline(Mac("127.43.0.3").c_str(), 0); // unit 2 off line
+    // The rows are ticked in the association list.
+    page->Tab(VDP_ID_TAB_LIST)->SetCheck(1);
+    page->RADIO_OnClicked(1, VDP_ID_TAB_LIST, POINT{0, 0});
     CSFListCtrl* rows = page->GetListView()->GetListCtrl();
     for (int r = 0; r < rows->GetItemCount(); ++r)
         rows->SetCheck(r, 1);
@@ -405,6 +462,84 @@ TEST_F(VDPProjectPage, ARunConfiguresTheCheckedBoundDevicesWithOneResultPerRow)
     EXPECT_EQ(State("127.43.1.10")["configs"]["ZDHNumberInfo"]["ShortNumber"].asString(), "101");
     EXPECT_EQ(State("127.43.0.2")["reboots"].asInt(), 1);
     EXPECT_EQ(State("127.43.0.4")["configs"]["ZDOCall"]["VillaCallZDHNum"].asString(), "101");
+}
+
+// The user ticks a node's box: every node and bound device below it is
+// ticked (the nodes above stay as they were), and Configure on the building
+// tree runs the bound devices ticked there.
+TEST_F(VDPProjectPage, ATickedNodeTicksItsBranchAndConfigureRunsTheBoundDevicesBelowIt)
+{
+    ConfirmParameters();
+    BuildTree();
+    Find();
+    Bind("ZDO-UNIT1", Node({"Building 1", "Unit 1", "Unit Main Station"}));
+    Bind("ZDH-B1-01", Node({"Building 1", "Unit 1", "Floor 1", "Room 1"}));
+    Bind("ZDH-B2-06", Node({"Building 2", "Unit 1", "Floor 1", "Room 6"}));
+    Tree().SetAllNodesCheck(false);
+    auto* nodes = dynamic_cast<QTreeWidget*>(page->GetNodeTree()->GetTreeCtrl());
+    nodes->expandAll();
+    QApplication::processEvents();
+
+    ClickBox(nodes, Node({"Building 1"}));
+    EXPECT_EQ(Model().CheckState(Node({"Building 1"})), 2);
+    EXPECT_EQ(Model().CheckState(Node({"Building 1", "Unit 1", "Floor 1", "Room 3", "Villa Station"})), 2);
+    EXPECT_EQ(Model().CheckState(Node({"Building 1", "Unit 1", "Floor 1", "Room 1", "ZDH-B1-01"})), 2);
+    EXPECT_EQ(Model().CheckState(Tree().Root()), 0);
+    EXPECT_EQ(Model().CheckState(Node({"Building 2", "Unit 1", "Floor 1", "Room 6"})), 0);
+
+    ClickButton(page->Button(VDP_ID_START));
+    EXPECT_TRUE(page->IsConfiguring());
+    Pump();
+    EXPECT_EQ(LastMessage(), "Attention: The door-phone configuration has finished.");
+    CSFListCtrl* rows = page->GetListView()->GetListCtrl();
+    for (const char* serial : {"ZDO-UNIT1", "ZDH-B1-01"}) {
+        ASSERT_GE(Row(serial), 0) << serial;
+        EXPECT_TRUE(rows->IsCheck(Row(serial))) << serial;
+        EXPECT_EQ(static_cast<int>(rows->GetItemData(Row(serial), 0)), 0) << serial;
+    }
+    EXPECT_FALSE(rows->IsCheck(Row("ZDH-B2-06")));
+    EXPECT_EQ(State("127.43.1.10")["reboots"].asInt(), 1);
+    EXPECT_EQ(State("127.43.2.15")["reboots"].asInt(), 0);
+    window->grab().save(QStringLiteral(SHOT_DIR "/vdp_tree_configured.png"));
+
+    // Unticking the building unticks its branch; with nothing ticked there,
+    // Configure says what to tick.
+    ClickBox(nodes, Node({"Building 1"}));
+    EXPECT_EQ(Model().CheckState(Node({"Building 1", "Unit 1", "Floor 1", "Room 1", "ZDH-B1-01"})), 0);
+    ClickButton(page->Button(VDP_ID_START));
+    EXPECT_EQ(LastMessage(), "Attention: No bound device is ticked: tick the devices (or their nodes) in the building "
+                             "tree, or their rows in the association list.");
+}
+
+// The shipped fleet's door phones hold the accounts that the global
+// parameters propose: a run with the parameters as first shown logs in.
+TEST_F(VDPProjectPage, TheDefaultFleetsDoorPhonesTakeTheProposedAccounts)
+{
+    ASSERT_EQ(1, CorvaLoadFleet(SHIPPED_FLEET));
+    modal = [this](CSFDialog*) {
+        page->GetParameterDlg()->OnBtnOK();
+        return 1;
+    };
+    page->BTN_OnClicked(VDP_ID_GLOBAL_PARAMETERS);
+    modal = nullptr;
+    ASSERT_TRUE(page->GetParameterDlg()->IsParameterReady());
+    BuildTree();
+    FindDevice({"192.168.2.130", "ZDO", "QV08ZDO1008", "ZDO-O22"}, "02:51:4c:00:02:08");
+    FindDevice({"192.168.2.140", "ZDH", "QV10ZDH1010", "ZDH-H54"}, "02:51:4c:00:02:0a");
+    Pump();
+    Bind("QV08ZDO1008", Node({"Building 1", "Unit 1", "Unit Main Station"}));
+    Bind("QV10ZDH1010", Node({"Building 1", "Unit 1", "Floor 1", "Room 1"}));
+    CSFListCtrl* rows = page->GetListView()->GetListCtrl();
+    ASSERT_EQ(rows->GetItemCount(), 2);
+    page->Tab(VDP_ID_TAB_LIST)->SetCheck(1);
+    page->RADIO_OnClicked(1, VDP_ID_TAB_LIST, POINT{0, 0});
+    for (int r = 0; r < rows->GetItemCount(); ++r)
+        rows->SetCheck(r, 1);
+    page->BTN_OnClicked(VDP_ID_START);
+    Pump();
+    EXPECT_EQ(LastMessage(), "Attention: The door-phone configuration has finished.");
+    for (const char* serial : {"QV08ZDO1008", "QV10ZDH1010"})
+        EXPECT_EQ(static_cast<int>(rows->GetItemData(Row(serial), 0)), 0) << serial;
 }
 
 TEST_F(VDPProjectPage, BindingTemplateRoundTripBindsInBatch)
