@@ -615,7 +615,8 @@ void CDevConfigWindowLogic::ShowLoginError(bool show, int code)
             if (!view)
                 return;
             std::string user, password;
-            while (view->AskAccount(&user, &password)) {
+            const std::u16string device = me->LoadedDeviceText();
+            while (view->AskAccount(device, &user, &password)) {
                 if (me->ConfirmAccount(user, password))
                     return;
             }
@@ -624,6 +625,18 @@ void CDevConfigWindowLogic::ShowLoginError(bool show, int code)
             me->RefreshFrame();
         }, "devconfig/window", "CDevConfigWindowLogic::ShowLoginError", "&CAcountDlg::DoModalDlg");
     }
+}
+
+std::u16string CDevConfigWindowLogic::LoadedDeviceText() const
+{
+    if (!m_loadedDevice)
+        return std::u16string();
+    const SearchDeviceRecord& r = m_loadedDevice->searchRecord;
+    std::string text = FixedText(r.ip);
+    const std::string model = FixedText(r.detailType);
+    if (!model.empty())
+        text += " (" + model + ")";
+    return U16(text);
 }
 
 bool CDevConfigWindowLogic::IsValidUserName(const std::string& user)
@@ -897,14 +910,15 @@ void CDevConfigWindowLogic::ShowDeviceResultDetails(int group, int device)
     if (!view)
         return;
     const std::string address = devices[device].address.substr(0, 512);
+    const int item = devices[device].data;
+    const std::u16string note = session->GetConfigAccountNote(item);
     if (m_applyKind == 8 || m_applyKind == 9) {
-        const int item = devices[device].data;
         view->ShowVDPResultDetails(address, m_applyKind, view->VDPRunSection(m_applyKind),
                                    session->GetConfigCommError(item),
-                                   static_cast<uint32_t>(session->GetConfigLibError(item)), code);
+                                   static_cast<uint32_t>(session->GetConfigLibError(item)), code, note);
         return;
     }
-    view->ShowResultDetails(address, m_applyKind, code);
+    view->ShowResultDetails(address, m_applyKind, code, note);
 }
 
 bool CDevConfigWindowLogic::PrepareApplyTo(int kind)

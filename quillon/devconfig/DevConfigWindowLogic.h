@@ -40,10 +40,11 @@ public:
         (void)oldPassword; (void)newPassword;
         return false;
     }
-    // The default-account dialog: another account for a refused login; false when cancelled.
-    virtual bool AskAccount(std::string* user, std::string* password)
+    // The default-account dialog: another account for the device (its address
+    // and model, as shown) that refused the login; false when cancelled.
+    virtual bool AskAccount(const std::u16string& device, std::string* user, std::string* password)
     {
-        (void)user; (void)password;
+        (void)device; (void)user; (void)password;
         return false;
     }
     // The handle of the window that shows the live preview (0: none).
@@ -56,10 +57,11 @@ public:
     virtual void RefreshAndroid() {}
     virtual void RefreshAcs() {}
     virtual void RefreshZal() {}
-    // The result of one device of the last apply-to run (kind, result code).
-    virtual void ShowResultDetails(const std::string& address, int kind, int code)
+    // The result of one device of the last apply-to run (kind, result code);
+    // note: what the result adds, such as the account a device refused.
+    virtual void ShowResultDetails(const std::string& address, int kind, int code, const std::u16string& note)
     {
-        (void)address; (void)kind; (void)code;
+        (void)address; (void)kind; (void)code; (void)note;
     }
     // One focus value the camera reported with its live video.
     virtual void OnFocusValue(int value) { (void)value; }
@@ -76,9 +78,9 @@ public:
     virtual int VDPRunSection(int kind) { (void)kind; return -1; }
     // The result of one door phone of the last run.
     virtual void ShowVDPResultDetails(const std::string& address, int kind, int section, int failDetail,
-                                      uint32_t deviceError, int code)
+                                      uint32_t deviceError, int code, const std::u16string& note)
     {
-        (void)address; (void)kind; (void)section; (void)failDetail; (void)deviceError; (void)code;
+        (void)address; (void)kind; (void)section; (void)failDetail; (void)deviceError; (void)code; (void)note;
     }
     // The indoor-monitor tab as an indoor monitor's load begins.
     virtual void ResetZDHTab(int kind) { (void)kind; }
@@ -409,6 +411,8 @@ public:
     void ApplyToCheckedDevices(int kind);
     // Double click on a device of the multi-system tree: its result of the last run.
     void ShowDeviceResultDetails(int group, int device);
+    // The loaded device as the account dialog names it: its address and model.
+    std::u16string LoadedDeviceText() const;
 
     // ISessionHost.
     void NotifyModuleStopped(int key) override

@@ -1,6 +1,7 @@
 // Interface side of the device session: entry points, result members and
 // the batch run.
 #include "devconfig/LoginUILogic.h"
+#include "devicelist/SearchAccount.h"
 
 #include "devconfig/LoginVDPLogic.h"
 #include "devconfig/SessionTasks.h"
@@ -28,13 +29,18 @@ bool IsQueryName(const std::string& name)
 }
 
 // Result state of a failed batch login, by the login error.
+// The result states of a refused account ("Incorrect username or password.",
+// "Account doesn't exist.").
+const int32_t kStateWrongPassword = 12;
+const int32_t kStateNoSuchAccount = 11;
+
 int LoginFailureState(int error, int current)
 {
     switch (error) {
     case -1: return 5;
     case 0: return 13; // no handle and no error: still a failed login
-    case 1: return 12;
-    case 2: return 11;
+    case 1: return kStateWrongPassword;
+    case 2: return kStateNoSuchAccount;
     case 3: return 10;
     case 4: return 9;
     case 5: return 8;
@@ -1084,6 +1090,16 @@ int32_t CLoginUILogic::GetConfigCommError(int32_t treeItem) const
         if (e->hTreeItem == treeItem && e->bFinished)
             return e->nCommErr;
     return 0;
+}
+
+std::u16string CLoginUILogic::GetConfigAccountNote(int32_t treeItem) const
+{
+    for (const auto& e : m_configList)
+        if (e->hTreeItem == treeItem && e->bFinished)
+            return e->nState == kStateWrongPassword || e->nState == kStateNoSuchAccount
+                       ? RefusedAccountNote(e->strUserName, e->strPassword)
+                       : std::u16string();
+    return std::u16string();
 }
 
 void CLoginUILogic::MarkItem(const ConfigInfoPtr& info)

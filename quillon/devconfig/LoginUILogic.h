@@ -150,6 +150,8 @@ public:
     int32_t GetConfigResult(int32_t treeItem) const;
     int32_t GetConfigLibError(int32_t treeItem) const;
     int32_t GetConfigCommError(int32_t treeItem) const;
+    // For a device of the run that refused its account: which account was tried.
+    std::u16string GetConfigAccountNote(int32_t treeItem) const;
     void SetSwitchModeTemplate(const tagNET_VIDEOIN_SWITCH_MODE_INFO& record, int channel);
     void SetPictureTemplate(std::shared_ptr<tagNET_VIDEOIN_COLOR_INFO> color,
                             std::shared_ptr<tagNET_VIDEOIN_BACKLIGHT_INFO> backlight,

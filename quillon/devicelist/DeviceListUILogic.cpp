@@ -107,6 +107,11 @@ bool CDeviceListUILogic::MoveListedDevice(const std::string& mac, const std::str
     return true;
 }
 
+void CDeviceListUILogic::MarkRefreshAtSearch(const std::string& ip, const std::string& mac)
+{
+    m_index.ForEachWithIpAndMac(ip, mac, [](const DeviceInfoPtr& device) { device->refreshAtSearch = true; });
+}
+
 void CDeviceListUILogic::RefreshListedDevice(const std::string& ip, const std::string& mac)
 {
     if (ip.empty() || m_refreshing.count(ip) || !m_index.FindByIpAndMac(ip, mac))

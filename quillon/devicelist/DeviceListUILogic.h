@@ -58,6 +58,14 @@ public:
     // reboots first. Tried every kRefreshRetryMs, at most kRefreshTries times;
     // a changed answer replaces its record and the pages show it.
     void RefreshListedDevice(const std::string& ip, const std::string& mac);
+    // The next search queries the listed devices with this ip text and MAC
+    // (letter case ignored) again.
+    void MarkRefreshAtSearch(const std::string& ip, const std::string& mac);
+    // The first listed device with this ip text and MAC (letter case ignored), or null.
+    DeviceInfoPtr FindListedDevice(const std::string& ip, const std::string& mac) const
+    {
+        return m_index.FindByIpAndMac(ip, mac);
+    }
     static constexpr int kRefreshTries = 36;
     static constexpr int kRefreshRetryMs = 5000;
     // Where the waits between the tries are made (a timer of the interface loop; tests run them at once).

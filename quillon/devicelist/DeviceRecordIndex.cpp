@@ -139,6 +139,16 @@ DeviceInfoPtr CDeviceRecordIndex::FindByIpAndMac(const std::string& ip, const st
     return first;
 }
 
+void CDeviceRecordIndex::ForEachWithIpAndMac(const std::string& ip, const std::string& mac,
+                                             const std::function<void(const DeviceInfoPtr&)>& f) const
+{
+    const std::string wanted = LowerAscii(mac);
+    ForEachWithIp(ip, [&](const DeviceInfoPtr& device) {
+        if (LowerAscii(FixedText(device->searchRecord.mac)) == wanted)
+            f(device);
+    });
+}
+
 void CDeviceRecordIndex::AddressChanged(const DeviceInfoPtr& device, const std::string& oldIp)
 {
     const std::string newIp = FixedText(device->searchRecord.ip);

@@ -5,6 +5,7 @@
 #include "devicelist/DeviceInfo.h"
 #include "devicelist/DeviceMap.h"
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -28,6 +29,9 @@ public:
     DeviceInfoPtr FirstWithIp(const std::string& ip) const;
     // The first listed record (list order) with this ip text and MAC (letter case ignored).
     DeviceInfoPtr FindByIpAndMac(const std::string& ip, const std::string& mac) const;
+    // Every listed record with this ip text and MAC (letter case ignored), in no order.
+    void ForEachWithIpAndMac(const std::string& ip, const std::string& mac,
+                             const std::function<void(const DeviceInfoPtr&)>& f) const;
     // A listed record's ip text changed from oldIp to its current text.
     void AddressChanged(const DeviceInfoPtr& device, const std::string& oldIp);
     // FindAddressConflict over the indexed list: marks the first record with

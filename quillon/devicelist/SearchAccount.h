@@ -11,6 +11,11 @@
 std::string GetSearchLoginUser();
 std::string GetSearchLoginPassword();
 
+// What a result adds when a device refused the account it was given: the user
+// name tried (never the password) and, when that is the account above, where
+// the user types it.
+std::u16string RefusedAccountNote(const std::string& userName, const std::string& password);
+
 // Local address for the range search; empty means none. Any thread.
 void SetSearchLocalAddress(const std::u16string& address);
 std::u16string GetSearchLocalAddress();

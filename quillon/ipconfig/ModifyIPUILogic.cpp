@@ -23,6 +23,11 @@ std::string Lower(std::string text)
     return text;
 }
 
+std::string DeviceKey(const std::string& ip, const std::string& mac)
+{
+    return Lower(mac) + '\n' + ip;
+}
+
 void PostWorker(const std::shared_ptr<CModifyIPLogic>& worker, std::function<void(CModifyIPLogic&)> call)
 {
     auto loop = CSFMessageLoopManager::Instance()->GetLoop(TrivaneBase::ML_SDK);
@@ -69,6 +74,7 @@ void CModifyIPUILogic::SetModifyIPParam(std::string startIP, std::string mask, s
 void CModifyIPUILogic::ClearDevices()
 {
     m_vecDevices.clear();
+    m_deviceAt.clear();
     m_plan.clear();
     m_planWhole = false;
 }
@@ -112,6 +118,7 @@ void CModifyIPUILogic::AddDevice(const DeviceInfoPtr& device)
         }
         CopyFixedText(info->stuSearchInfo.ip, info->strNewIP);
     }
+    m_deviceAt.emplace(DeviceKey(info->strIP, info->strMac), m_vecDevices.size());
     m_vecDevices.push_back(info);
 }
 
@@ -144,6 +151,7 @@ void CModifyIPUILogic::StartModifyIP()
     m_nCurIndex = -1;
     for (auto& info : m_vecDevices)
         info->bFinished = 0;
+    m_finishedCount = 0;
     int started = 0;
     for (size_t i = 0; i < m_vecDevices.size() && started < kOutstanding; ++i) {
         auto info = m_vecDevices[i];
@@ -177,11 +185,8 @@ void CModifyIPUILogic::ConfigNext()
 
 int CModifyIPUILogic::FindDevice(const std::string& ip, const std::string& mac) const
 {
-    const std::string wanted = Lower(mac);
-    for (size_t i = 0; i < m_vecDevices.size(); ++i)
-        if (Lower(m_vecDevices[i]->strMac) == wanted && m_vecDevices[i]->strIP == ip)
-            return static_cast<int>(i);
-    return -1;
+    const auto it = m_deviceAt.find(DeviceKey(ip, mac));
+    return it == m_deviceAt.end() ? -1 : static_cast<int>(it->second);
 }
 
 void CModifyIPUILogic::Task_Login_Ret(std::string ip, std::string mac, long loginHandle)
@@ -205,6 +210,8 @@ void CModifyIPUILogic::Task_Modify_Ret(std::string ip, std::string mac, int resu
         return;
     auto& info = m_vecDevices[static_cast<size_t>(i)];
     info->bSucceeded = result > 0 ? 1 : 0;
+    if (!info->bFinished)
+        ++m_finishedCount;
     info->bFinished = 1;
     if (auto page = Page()) {
         page->ShowModifyResult(info->strMac, info->strIP, result > 0, result > 0 ? 0 : error);
@@ -217,9 +224,7 @@ void CModifyIPUILogic::Task_Modify_Ret(std::string ip, std::string mac, int resu
 
 void CModifyIPUILogic::EndIfDone()
 {
-    const bool done = std::all_of(m_vecDevices.begin(), m_vecDevices.end(),
-                                  [](const std::shared_ptr<MODIFYIP_INFO>& d) { return d->bFinished != 0; });
-    if (done && m_bRunning) {
+    if (m_finishedCount >= m_vecDevices.size() && m_bRunning) {
         m_bRunning = 0;
         if (auto page = Page())
             page->SetHeaderSortEnable(true);

@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 class CModifyIPLogic;
@@ -75,6 +76,10 @@ private:
     int m_bStop = 0;
     int m_nCurIndex = -1;
     std::vector<std::shared_ptr<MODIFYIP_INFO>> m_vecDevices;
+    // A result finds its device by MAC and address (the first one added), and
+    // the run's end is a count: each result costs the same in a run of any size.
+    std::unordered_map<std::string, size_t> m_deviceAt;
+    size_t m_finishedCount = 0;
     std::string m_strStartIP, m_strGateway, m_strMask;
     std::vector<std::string> m_plan;
     bool m_planWhole = false; // the segment has no address beyond m_plan

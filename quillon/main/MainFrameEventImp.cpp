@@ -430,9 +430,12 @@ int CMainFrameEventImp::ShowNoticeDlg(const char16_t* text, int kind)
         return 1;
     if (!CUIConfigStore::Instance().GetValues().bShowNotice[kind])
         return 1;
+    // Callers pass a translation buffer, which building the dialog's own
+    // texts on its first use would overwrite: keep the text first.
+    const std::u16string body = text ? text : u"";
     if (!GetNoticeDlg() || !m_noticeDlg->GetDialog())
         return 1;
-    m_noticeDlg->SetNoticeText(text);
+    m_noticeDlg->SetNoticeText(body.c_str());
     m_noticeDlg->SetNoticeKind(kind == 2 ? 2 : 1);
     m_noticeDlg->GetDialog()->CenterWindow(nullptr);
     if (m_noticeDlg->GetDialog()->DoModalDlg() != 1)

@@ -4,6 +4,7 @@
 #include "pwdconfig/ModifyPwdLogic.h"
 #include "threadtaskbase/SFConcreteTask.h"
 #include "threadtaskbase/SFMessageLoopManager.h"
+#include <cctype>
 #include <cstring>
 
 using TrivaneBase::CSFConcreteTask;
@@ -43,8 +44,27 @@ void CModifyPwdUILogic::SetLoginUser(const std::string& user) { m_pPending->logi
 
 void CModifyPwdUILogic::ClearDevices()
 {
-    if (!m_bRunning)
-        m_records.clear();
+    if (m_bRunning)
+        return;
+    m_records.clear();
+    m_recordAt.clear();
+}
+
+std::string CModifyPwdUILogic::RecordKey(const std::string& address, const std::string& mac)
+{
+    // MACs compare without letter case, over the width of the record's field.
+    std::string key = address + '\n' + mac.substr(0, sizeof(SearchDeviceRecord::mac));
+    for (size_t i = address.size() + 1; i < key.size(); ++i)
+        key[i] = static_cast<char>(std::tolower(static_cast<unsigned char>(key[i])));
+    return key;
+}
+
+void CModifyPwdUILogic::MarkDone(MODIFYPWD_INFO& record)
+{
+    if (record.done)
+        return;
+    record.done = 1;
+    ++m_doneCount;
 }
 
 void CModifyPwdUILogic::AddDevice(const DeviceInfoPtr& device, int row)
@@ -63,6 +83,7 @@ void CModifyPwdUILogic::AddDevice(const DeviceInfoPtr& device, int row)
     info->initialized = IsDeviceUninitialized(r.initStatus) ? 0 : 1;
     info->p2p = device->p2pLogin;
     // The run's credentials travel in its tasks; the shared list record keeps its own.
+    m_recordAt.emplace(RecordKey(info->address, info->mac), m_records.size());
     m_records.push_back(info);
 }
 
@@ -76,6 +97,7 @@ bool CModifyPwdUILogic::StartPwdConfig()
     m_nNextIndex = -1;
     for (auto& record : m_records)
         record->done = 0;
+    m_doneCount = 0;
     int started = 0;
     for (size_t i = 0; i < m_records.size() && started < kMaxQueued; ++i) {
         const ModifyPwdInfoPtr record = m_records[i];
@@ -132,10 +154,8 @@ void CModifyPwdUILogic::StartNext()
 
 int CModifyPwdUILogic::FindDevice(const std::string& address, const std::string& mac) const
 {
-    for (size_t i = 0; i < m_records.size(); ++i)
-        if (m_records[i]->address == address && IsSameMacText(m_records[i]->mac.c_str(), mac.c_str()))
-            return static_cast<int>(i);
-    return -1;
+    const auto it = m_recordAt.find(RecordKey(address, mac));
+    return it == m_recordAt.end() ? -1 : static_cast<int>(it->second);
 }
 
 void CModifyPwdUILogic::Task_Login_Ret(const std::string& address, const std::string& mac, long loginHandle, int)
@@ -143,7 +163,7 @@ void CModifyPwdUILogic::Task_Login_Ret(const std::string& address, const std::st
     const int i = FindDevice(address, mac);
     if (i < 0 || loginHandle >= 1)
         return;
-    m_records[i]->done = 1;
+    MarkDone(*m_records[i]);
     if (auto list = m_list.lock())
         list->ShowLoginFailed(m_records[i]->listRow);
 }
@@ -158,7 +178,7 @@ void CModifyPwdUILogic::Task_Modify_Ret(const std::string& address, const std::s
     auto list = m_list.lock();
     if (list && !list->MatchRow(record.listRow, mac, address))
         record.listRow = -1;
-    record.done = 1;
+    MarkDone(record);
     if (list && record.listRow >= 0)
         list->ShowResult(record.listRow, result >= 1, result >= 1 ? 0 : error);
     EndRunIfDone();
@@ -168,11 +188,8 @@ void CModifyPwdUILogic::Task_StartConfig_Ret(const std::string&, const std::stri
 
 void CModifyPwdUILogic::EndRunIfDone()
 {
-    if (!m_bRunning)
+    if (!m_bRunning || m_doneCount < m_records.size())
         return;
-    for (const auto& record : m_records)
-        if (!record->done)
-            return;
     m_bRunning = false;
     m_pRun.reset();
     if (auto list = m_list.lock())

@@ -7,6 +7,7 @@
 #include "pwdconfig/ModifyPwdRecords.h"
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 class CModifyPwdLogic;
@@ -43,11 +44,18 @@ private:
     void StartPwdConfigByGroup(const ModifyPwdInfoPtr& info, int p2p, int flag, const std::string& deviceType);
     void StartNext();
     void EndRunIfDone();
+    // The record's result arrived: counted once.
+    void MarkDone(MODIFYPWD_INFO& record);
+    static std::string RecordKey(const std::string& address, const std::string& mac);
 
     std::weak_ptr<IModifyPwdListView> m_list;
     std::shared_ptr<CModifyPwdLogic> m_pWorker;
     int m_nNextIndex = -1;
     std::vector<ModifyPwdInfoPtr> m_records;
+    // A result finds its record by address and MAC (the first one added), and
+    // the run's end is a count: each result costs the same in a run of any size.
+    std::unordered_map<std::string, size_t> m_recordAt;
+    size_t m_doneCount = 0;
     std::shared_ptr<ModifyPwdCredentials> m_pPending;  // texts of the next run
     ModifyPwdCredentialsPtr m_pRun;                     // texts of the run under way
     bool m_bRunning = false;

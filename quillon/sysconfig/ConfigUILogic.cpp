@@ -62,6 +62,7 @@ void CConfigUILogic::ResetConfigList()
 {
     m_vecLastConfigInfo = m_vecConfigInfo;
     m_vecConfigInfo.clear();
+    m_configAt.clear();
 }
 
 void CConfigUILogic::AddConfigDevice(int32_t port, const char* ip, const std::string& user, const std::string& password,
@@ -69,15 +70,32 @@ void CConfigUILogic::AddConfigDevice(int32_t port, const char* ip, const std::st
                                      const std::string& localIp, const std::string& serial)
 {
     auto device = MakeConfigInfo(port, ip, user, password, mac, p2p, type, treeItem, localIp, serial);
+    m_configAt.emplace(device->strIP + '\n' + device->strMac, m_vecConfigInfo.size());
     m_vecConfigInfo.push_back(device);
+}
+
+void CConfigUILogic::MacChanged(size_t i, const std::string& oldMac)
+{
+    const std::string& ip = m_vecConfigInfo[i]->strIP;
+    auto old = m_configAt.find(ip + '\n' + oldMac);
+    if (old != m_configAt.end() && old->second == i) {
+        // The next device still known by the former text takes its place.
+        m_configAt.erase(old);
+        for (size_t j = i + 1; j < m_vecConfigInfo.size(); ++j)
+            if (m_vecConfigInfo[j]->strIP == ip && m_vecConfigInfo[j]->strMac == oldMac) {
+                m_configAt.emplace(ip + '\n' + oldMac, j);
+                break;
+            }
+    }
+    auto [now, added] = m_configAt.emplace(ip + '\n' + m_vecConfigInfo[i]->strMac, i);
+    if (!added && now->second > i)
+        now->second = i;
 }
 
 int CConfigUILogic::FindConfigDevice(const std::string& ip, const std::string& mac) const
 {
-    for (size_t i = 0; i < m_vecConfigInfo.size(); ++i)
-        if (m_vecConfigInfo[i]->strMac == mac && m_vecConfigInfo[i]->strIP == ip)
-            return static_cast<int>(i);
-    return -1;
+    const auto it = m_configAt.find(ip + '\n' + mac);
+    return it == m_configAt.end() ? -1 : static_cast<int>(it->second);
 }
 
 int32_t CConfigUILogic::GetDeviceResult(int32_t treeItem) const

@@ -16,6 +16,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 class CConfigLogic;
@@ -118,6 +119,8 @@ private:
     // The run's next device (an empty MAC text becomes "NULL"), none when the
     // run is stopped or has started every device.
     ConfigInfoPtr NextDevice();
+    // The device at place i now has another MAC text than oldMac: found by the new one.
+    void MacChanged(size_t i, const std::string& oldMac);
     bool AllFinished() const;
     void StartConfigReset();
     void PostResetCode(const ConfigInfoPtr& device);
@@ -133,6 +136,9 @@ private:
     int32_t m_bStop = 1;
     int32_t m_nCurIndex = -1;
     std::vector<ConfigInfoPtr> m_vecConfigInfo;
+    // Each device's first place in m_vecConfigInfo by address and MAC: a
+    // result finds its device at the same cost in a run of any size.
+    std::unordered_map<std::string, size_t> m_configAt;
     std::vector<ConfigInfoPtr> m_vecLastConfigInfo;
     int32_t m_nConfigStatus = 0;
     int32_t m_nConfigType = 0;

@@ -100,8 +100,10 @@ ConfigInfoPtr CConfigUILogic::NextDevice()
         return nullptr;
     m_nCurIndex = next;
     const ConfigInfoPtr device = m_vecConfigInfo[static_cast<size_t>(next)];
-    if (device->strMac.empty())
+    if (device->strMac.empty()) {
         device->strMac = "NULL";
+        MacChanged(static_cast<size_t>(next), "");
+    }
     return device;
 }
 

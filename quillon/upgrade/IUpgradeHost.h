@@ -44,4 +44,6 @@ public:
     virtual void OnProgress(const UpgradeTaskPtr& task, int64_t total, int64_t sent, bool wide) = 0;
     virtual void OnStopUpgradeRet(const UpgradeTaskPtr& task, int32_t upgradeHandle, int32_t result, bool flag) = 0;
     virtual void OnRetryUpgrade(const UpgradeTaskPtr& task) = 0;
+    // A waiting device answered the probe but refused the account (login error).
+    virtual void OnProbeRefused(const UpgradeTaskPtr& task, int32_t error) { (void)task; (void)error; }
 };

@@ -22,6 +22,13 @@ public:
     virtual void SetListSortEnable(bool enable) = 0;
     // The device list queries this device again at the next search.
     virtual void MarkDeviceUpgraded(const std::string& ip, const std::string& mac) = 0;
+    // The device's row shows the version it holds once it answers after its
+    // restart (called once, when its upgrade succeeded).
+    virtual void ShowUpgradedVersion(const std::string& ip, const std::string& mac)
+    {
+        (void)ip;
+        (void)mac;
+    }
     virtual void SetRowProgress(int row, int percent) = 0;
     // Text of the widget controlId in the cell (the progress bar's text).
     virtual void SetProgressText(int row, int column, int controlId, const std::u16string& text) = 0;

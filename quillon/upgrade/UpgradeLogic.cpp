@@ -69,10 +69,12 @@ void CUpgradeLogic::DetectOnline(const UpgradeTaskPtr& task)
     }
     if (!login) {
         task->onlineCount = 0;
-        // A locked account stays locked while we keep probing: stop here and
-        // let the time-out end the device.
-        if (error == CORVA_LOGIN_ERR_LOCKED)
+        // The device answers but refuses the account: no wait makes it take
+        // it, and more tries would lock it. The device ends with that refusal.
+        if (IsAccountRefusal(error) || error == CORVA_LOGIN_ERR_USER) {
             task->failMode = FAIL_MODE_GIVE_UP;
+            host->OnProbeRefused(task, error);
+        }
         return;
     }
     NetLogout(login);

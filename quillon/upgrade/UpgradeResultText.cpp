@@ -26,3 +26,8 @@ const char16_t* UpgradeResultText(int code)
         return u"Login failed.";
     return texts[code];
 }
+
+bool IsUpgradeAccountRefused(int code)
+{
+    return code == 8 || code == 9; // 7 + login error 1 or 2
+}

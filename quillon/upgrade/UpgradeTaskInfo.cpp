@@ -77,7 +77,7 @@ UpgradeProgressText ChangeFailMode(CUpgradeTaskInfo& task, int32_t loginHandle, 
         } else {
             task.onlineCount = 0;
             const bool twoPorts = task.port != 0 && task.aolPort != 0 && task.port != task.aolPort;
-            if (tries >= 3) {
+            if (tries >= kUpgradeAttempts) {
                 task.failMode = FAIL_MODE_GIVE_UP;
             } else if (twoPorts) {
                 if (task.failMode == FAIL_MODE_NONE) {

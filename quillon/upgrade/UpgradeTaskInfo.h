@@ -58,6 +58,8 @@ using UpgradeTaskPtr = std::shared_ptr<CUpgradeTaskInfo>;
 enum { UPGRADE_STATE_WAITING = 0, UPGRADE_STATE_RUNNING = 1, UPGRADE_STATE_ENDED = 2 };
 enum { FAIL_MODE_NONE = 0, FAIL_MODE_GIVE_UP = 1, FAIL_MODE_OTHER_PORT = 2, FAIL_MODE_WAIT = 3 };
 enum { FAIL_STEP_NONE = 0, FAIL_STEP_START = 1, FAIL_STEP_SEND = 2 };
+// A device has this many attempts; a failure of the last one is final.
+const int32_t kUpgradeAttempts = 3;
 
 // A new record for a device of the search (the texts cut to their field's
 // width - 1 and terminated). Its time-out clock starts at now.

@@ -127,6 +127,23 @@ bool CUpgradeTaskList::IsAnyTaskSending() const
     return FirstLocked([](const CUpgradeTaskInfo& t) { return t.transferState == 1; }) != nullptr;
 }
 
+bool CUpgradeTaskList::AllEnded() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return std::all_of(m_tasks.begin(), m_tasks.end(),
+                       [](const UpgradeTaskPtr& t) { return t->state == UPGRADE_STATE_ENDED; });
+}
+
+std::vector<UpgradeTaskPtr> CUpgradeTaskList::WithLoginHandle(int32_t loginHandle) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    std::vector<UpgradeTaskPtr> holding;
+    for (const UpgradeTaskPtr& task : m_tasks)
+        if (task->loginHandle == loginHandle)
+            holding.push_back(task);
+    return holding;
+}
+
 std::vector<UpgradeTaskPtr> CUpgradeTaskList::Snapshot() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);

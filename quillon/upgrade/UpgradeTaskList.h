@@ -31,6 +31,10 @@ public:
     UpgradeTaskPtr FindByLoginHandle(int32_t loginHandle) const;
     UpgradeTaskPtr FindByUpgradeHandle(int32_t upgradeHandle) const;
     bool IsAnyTaskSending() const;
+    // Every record has ended (true for none).
+    bool AllEnded() const;
+    // The records holding this login handle now, ended or not, in list order.
+    std::vector<UpgradeTaskPtr> WithLoginHandle(int32_t loginHandle) const;
     // A copy of the list, for walks that call out while records come and go.
     std::vector<UpgradeTaskPtr> Snapshot() const;
 

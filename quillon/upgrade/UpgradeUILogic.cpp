@@ -430,12 +430,32 @@ void CUpgradeUILogic::RetryUpgrade(const UpgradeTaskPtr& task)
     // A record ended meanwhile (time-out, stop) is not brought back.
     if (task->state == UPGRADE_STATE_ENDED || m_stopping)
         return;
+    // One that has had all its attempts ends with its failure instead of a
+    // further one: nothing restarts a device without end.
+    if (task->loginTries >= kUpgradeAttempts) {
+        RowCheck(task);
+        StopUpgradeByGroup(task, true, task->index % kWindow);
+        ShowResult(task, false, RESULT_UPGRADE_FAILED);
+        FinishTask(task);
+        Finish(task);
+        return;
+    }
     SetBtnState(task, false);
     if (std::shared_ptr<IUpgradeUIPage> page = Page())
         page->SetStartState(true);
     SF_TRACE_LOG(2, "RetryUpgrade, port %d, aolPort %d", task->port, task->aolPort);
     // The record itself restarts: a failed login left no handle to find it by.
     Restart(task);
+}
+
+void CUpgradeUILogic::ProbeRefused(const UpgradeTaskPtr& task, int32_t error)
+{
+    if (task->state == UPGRADE_STATE_ENDED || m_stopping)
+        return;
+    RowCheck(task);
+    // The failed attempt's upgrade and login close with the device's end.
+    StopUpgradeByGroup(task, true, task->index % kWindow);
+    EndFailed(task, RESULT_LOGIN_BASE + error);
 }
 
 void CUpgradeUILogic::SetUpgradeText(int row, int column, int controlId, const std::u16string& text)
@@ -599,6 +619,12 @@ void CUpgradeUILogic::OnAndroidProgress(int32_t loginHandle, int32_t, int32_t to
 void CUpgradeUILogic::OnRetryUpgrade(const UpgradeTaskPtr& task)
 {
     PostToMain([this, task]() { RetryUpgrade(task); }, "&CUpgradeUILogic::RetryUpgrade",
+               "CUpgradeLogic::DetectOnline", __LINE__);
+}
+
+void CUpgradeUILogic::OnProbeRefused(const UpgradeTaskPtr& task, int32_t error)
+{
+    PostToMain([this, task, error]() { ProbeRefused(task, error); }, "&CUpgradeUILogic::ProbeRefused",
                "CUpgradeLogic::DetectOnline", __LINE__);
 }
 
@@ -773,8 +799,10 @@ void CUpgradeUILogic::UpgradeSucceeded(const UpgradeTaskPtr& task)
     ShowResult(task, true, RESULT_SUCCESS);
     task->succeeded = 1;
     // The list learns at once that the device holds new firmware.
-    if (std::shared_ptr<IUpgradeUIPage> page = Page())
+    if (std::shared_ptr<IUpgradeUIPage> page = Page()) {
         page->MarkDeviceUpgraded(FIELD(task, ip), FIELD(task, mac));
+        page->ShowUpgradedVersion(FIELD(task, ip), FIELD(task, mac));
+    }
     task->state = UPGRADE_STATE_ENDED;
     task->portSwitch = 1;
     task->failMode = FAIL_MODE_NONE;
@@ -795,7 +823,7 @@ void CUpgradeUILogic::UpgradeFailed(const UpgradeTaskPtr& task, bool wide)
     SF_TRACE_LOG(2, "TryAgainTimes  UpgradeFail! %d", task->loginTries.load());
     const int32_t before = task->failMode;
     bool wait = false;
-    if (task->loginTries >= 3) {
+    if (task->loginTries >= kUpgradeAttempts) {
         task->failMode = FAIL_MODE_GIVE_UP;
         task->loginTries = 0;
     } else if (TwoPorts(*task)) {
@@ -961,9 +989,8 @@ void CUpgradeUILogic::Task_StopUpgrade_Ret(const UpgradeTaskPtr& task, int32_t u
                                            bool afterResult)
 {
     if (afterResult) {
-        for (const UpgradeTaskPtr& t : m_tasks.Snapshot())
-            if (t->state != UPGRADE_STATE_ENDED)
-                return;
+        if (!m_tasks.AllEnded())
+            return;
         m_upgradeStatus = 0;
         if (std::shared_ptr<IUpgradeUIPage> page = Page()) {
             page->SetStopState(true);
@@ -992,11 +1019,10 @@ void CUpgradeUILogic::StartNextTask()
 {
     if (m_running >= kWindow || m_stopping)
         return;
-    const std::vector<UpgradeTaskPtr> tasks = m_tasks.Snapshot();
+    // The next record is found by its place: a finish costs the same early and late in a batch.
     const int next = m_lastStarted + 1;
-    if (next < int(tasks.size())) {
+    if (UpgradeTaskPtr task = m_tasks.At(next)) {
         m_lastStarted = next;
-        const UpgradeTaskPtr& task = tasks[next];
         task->state = UPGRADE_STATE_WAITING;
         if (task->mac[0] == 0)
             SafeStrCopy(task->mac, sizeof(task->mac), "NULL");
@@ -1005,6 +1031,7 @@ void CUpgradeUILogic::StartNextTask()
         StartUpgradeByGroup(task, next % kWindow);
         return;
     }
+    const std::vector<UpgradeTaskPtr> tasks = m_tasks.Snapshot();
     std::shared_ptr<IUpgradeUIPage> page = Page();
     bool allEnded = true;
     for (const UpgradeTaskPtr& task : tasks) {

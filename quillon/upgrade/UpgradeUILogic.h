@@ -64,6 +64,8 @@ public:
     static void OnTimer(int timerId, void* context);
     void SetTime();
     void RetryUpgrade(const UpgradeTaskPtr& task);
+    // A waiting device refused the probe's account: it ends with that refusal.
+    void ProbeRefused(const UpgradeTaskPtr& task, int32_t error);
     void SetUpgradeText(int row, int column, int controlId, const std::u16string& text);
     void MarkDeviceOffline(int index);
     void FinishTask(const UpgradeTaskPtr& task);
@@ -97,6 +99,7 @@ public:
     void OnProgress(const UpgradeTaskPtr& task, int64_t total, int64_t sent, bool wide) override;
     void OnStopUpgradeRet(const UpgradeTaskPtr& task, int32_t upgradeHandle, int32_t result, bool flag) override;
     void OnRetryUpgrade(const UpgradeTaskPtr& task) override;
+    void OnProbeRefused(const UpgradeTaskPtr& task, int32_t error) override;
     bool CheckUploadProgress(int32_t uploadHandle, int32_t total, int32_t sent, int32_t& loginHandle) override;
     void OnAndroidProgress(int32_t loginHandle, int32_t uploadHandle, int32_t total, int32_t sent) override;
 

@@ -102,11 +102,19 @@ public:
     // AddOperateBtn (at x), drawn by the list instead of made as a widget, so that a list of thousands of rows
     // holds no widget per row; shown, enabled, deleted and clicked as that one. append keeps the cell's other
     // drawn buttons (AddOneOperateBtnEx's second button).
-    // AddOperateBtn drawn by the list (its button at 10, as AddPaintedOperateBtn) until the cell's progress bar is
-    // first shown, set or given a text: then the cell gets the widgets AddOperateBtn makes, the button shown and
-    // enabled as it was drawn. A list of thousands of idle rows holds no widget per row.
+    // AddOperateBtn drawn by the list (its button at 10, as AddPaintedOperateBtn); the cell gets the widgets
+    // AddOperateBtn makes, the button shown and enabled as it was drawn, while its progress bar is shown and the
+    // row is in sight (or the bar moves or is given a text while the list is not shown). The bar's state is kept
+    // in the cell: a row whose bar is hidden again, or that a user scrolled away from, gives its widgets back.
+    // A list of thousands of rows, idle or waiting in a batch, holds widgets for the rows in sight only.
     virtual void AddOperateBtnDeferred(int row, int column, const char16_t* text, int id, ImageButtonStyle& skin,
                                        int width, int height)
+    {}
+    // AddOneOperateBtn whose widgets exist while its row is in sight of a shown list (or while the list is not
+    // shown); out of sight it is drawn by the list, as AddPaintedOperateBtn with afterText. The results of a run
+    // over thousands of rows hold widgets for the rows in sight only.
+    virtual void AddOneOperateBtnDeferred(int row, int column, int id, const char16_t* tip, ImageButtonStyle& skin,
+                                          int width, int height, int x)
     {}
     virtual void AddPaintedOperateBtn(int row, int column, int id, const char16_t* tip, ImageButtonStyle& skin,
                                       int width, int height, int x, bool afterText, bool append)

@@ -45,13 +45,29 @@ struct CSFQTListCtrl::ButtonLook
     std::vector<Button> buttons;
 };
 
-// What AddOperateBtn was given for a cell whose widgets wait until its progress bar is needed.
+// What AddOperateBtn or AddOneOperateBtn was given for a cell whose widgets wait until its row is in sight
+// (AddOperateBtn's: and its progress bar is shown).
 struct CSFQTListCtrl::DeferredOperate
 {
     std::u16string text;
     int id = 0;
     ImageButtonStyle skin;
     int width = 0, height = 0;
+    int progressId = 0; // the bar AddOperateBtn makes in this column, 0 for none
+    bool single = false; // AddOneOperateBtn's one button (at x, behind the cell's text), no bar
+    int x = 10;
+};
+
+// The progress bar of such a cell as the page last set it, kept in the cell
+// whether or not the bar's widget exists: the widget is made from it when the
+// row is in sight, and goes again when the row leaves the sight or its bar is
+// hidden.
+struct CSFQTListCtrl::LazyProgress
+{
+    bool shown = false;
+    int pos = 0;
+    bool hasText = false;
+    QString text;
 };
 
 class CSFQTListCtrl::Cell : public QTableWidgetItem
@@ -115,6 +131,7 @@ public:
         const CheckLook* check = nullptr; // a check box is shown when set
         std::shared_ptr<const ButtonLook> buttons;
         std::shared_ptr<const DeferredOperate> deferred; // the widgets this cell gets when its progress is needed
+        std::shared_ptr<const LazyProgress> progress;    // null: hidden, at 0, no text
         bool checked = false;
         bool checkDisabled = false;
         uint16_t hidden = 0;   // by button index
@@ -157,6 +174,7 @@ public:
         to.check = from.check;
         to.buttons = from.buttons;
         to.deferred = from.deferred;
+        to.progress = from.progress;
         to.key = from.key;
         to.checked = from.checked;
         to.checkDisabled = from.checkDisabled;
@@ -170,6 +188,7 @@ public:
         m_extra->check = nullptr;
         m_extra->buttons.reset();
         m_extra->deferred.reset();
+        m_extra->progress.reset();
         m_extra->checked = m_extra->checkDisabled = false;
         m_extra->hidden = m_extra->disabled = 0;
     }

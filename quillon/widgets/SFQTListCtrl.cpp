@@ -385,6 +385,13 @@ void CSFQTListCtrl::scrollContentsBy(int dx, int dy)
     PlaceCellWidgets();
 }
 
+void CSFQTListCtrl::showEvent(QShowEvent* event)
+{
+    QTableWidget::showEvent(event);
+    // Before the first paint: the rows in sight show what they hold.
+    PlaceCellWidgets();
+}
+
 void CSFQTListCtrl::PlaceOne(QWidget* w, const QRect& rc, const QRect& area)
 {
     if (rc.isValid() && rc.intersects(area)) {
@@ -406,6 +413,7 @@ void CSFQTListCtrl::PlaceOne(QWidget* w, const QRect& rc, const QRect& area)
 
 void CSFQTListCtrl::PlaceCellWidgets()
 {
+    FollowSightWithDeferredCells();
     const QRect area = viewport()->rect();
     for (auto& entry : m_cells) {
         const CellRecord& record = entry.second;
@@ -715,9 +723,9 @@ int CSFQTListCtrl::SetItemText(int row, int col, const char16_t* text, int)
 
 void CSFQTListCtrl::SetItemText(int row, int, unsigned int id, const char16_t* text)
 {
+    if (SetDeferredProgress(row, id, nullptr, nullptr, text != nullptr ? text : u""))
+        return;
     Found f = FirstInRow(row, kProgress, static_cast<int>(id), true);
-    if (!f && MakeDeferredWidgets(row))
-        f = FirstInRow(row, kProgress, static_cast<int>(id), true);
     if (f)
         static_cast<CSFProgressCtrl*>(f.widget->facade)->SetUpgadingText(text);
 }
@@ -999,6 +1007,7 @@ int CSFQTListCtrl::DeleteAllItems()
     m_rowKeys.clear();
     m_hotIndex = QPersistentModelIndex();
     m_bPaintedPress = false;
+    m_nDeferredWaiting = 0;
     const int rows = rowCount();
     if (rows > 0)
         model()->removeRows(0, rows);
@@ -1561,57 +1570,288 @@ void CSFQTListCtrl::AddOneOperateBtn(int row, int col, int id, const char16_t* t
     update();
 }
 
+std::shared_ptr<const CSFQTListCtrl::DeferredOperate> CSFQTListCtrl::DeferredSpec(const char16_t* text, int id,
+                                                                                const ImageButtonStyle& skin,
+                                                                                int width, int height, int progressId,
+                                                                                bool single, int x)
+{
+    // Every row is given the same: one record serves them all.
+    const std::u16string caption = text != nullptr ? text : u"";
+    for (const std::shared_ptr<const DeferredOperate>& last : m_deferredSpecs)
+        if (SameName(last->text, caption) && last->id == id && last->width == width && last->height == height &&
+            last->progressId == progressId && last->single == single && last->x == x &&
+            SameName(last->skin.normalImage, skin.normalImage) && SameName(last->skin.hoverImage, skin.hoverImage) &&
+            SameName(last->skin.pressedImage, skin.pressedImage) &&
+            SameName(last->skin.disabledImage, skin.disabledImage))
+            return last;
+    auto made = std::make_shared<DeferredOperate>();
+    made->text = caption;
+    made->id = id;
+    made->skin = skin;
+    made->width = width;
+    made->height = height;
+    made->progressId = progressId;
+    made->single = single;
+    made->x = x;
+    if (m_deferredSpecs.size() >= 4)
+        m_deferredSpecs.erase(m_deferredSpecs.begin());
+    m_deferredSpecs.push_back(made);
+    return made;
+}
+
+CSFQTListCtrl::Cell* CSFQTListCtrl::MakeDeferredCell(int row, int col,
+                                                     const std::shared_ptr<const DeferredOperate>& spec)
+{
+    Cell* cell = CellAt(row, col);
+    if (cell == nullptr)
+        return nullptr;
+    cell->W().deferred = spec;
+    cell->W().progress.reset();
+    if (std::find(m_deferredColumns.begin(), m_deferredColumns.end(), col) == m_deferredColumns.end())
+        m_deferredColumns.push_back(col);
+    return cell;
+}
+
 void CSFQTListCtrl::AddOperateBtnDeferred(int row, int col, const char16_t* text, int id, ImageButtonStyle& skin,
                                           int width, int height)
 {
     AddPaintedOperateBtn(row, col, id, text, skin, width, height, 10, false, false);
-    Cell* cell = CellAt(row, col);
-    if (cell == nullptr)
-        return;
-    // Every row is given the same: one record serves them all.
-    static thread_local std::shared_ptr<const DeferredOperate> last;
-    const std::u16string caption = text != nullptr ? text : u"";
-    if (!last || !SameName(last->text, caption) || last->id != id || last->width != width || last->height != height ||
-        !SameName(last->skin.normalImage, skin.normalImage) || !SameName(last->skin.hoverImage, skin.hoverImage) ||
-        !SameName(last->skin.pressedImage, skin.pressedImage) ||
-        !SameName(last->skin.disabledImage, skin.disabledImage)) {
-        auto made = std::make_shared<DeferredOperate>();
-        made->text = caption;
-        made->id = id;
-        made->skin = skin;
-        made->width = width;
-        made->height = height;
-        last = made;
-    }
-    cell->W().deferred = last;
+    const int progressId = col == 7 ? 1113 : 0; // as AddOperateBtn makes it
+    MakeDeferredCell(row, col, DeferredSpec(text, id, skin, width, height, progressId, false, 10));
 }
 
-bool CSFQTListCtrl::MakeDeferredWidgets(int row)
+void CSFQTListCtrl::AddOneOperateBtnDeferred(int row, int col, int id, const char16_t* tip, ImageButtonStyle& skin,
+                                             int width, int height, int x)
+{
+    if (!CellInRange(row, col))
+        return;
+    AddPaintedOperateBtn(row, col, id, tip, skin, width, height, x, true, false);
+    if (MakeDeferredCell(row, col, DeferredSpec(tip, id, skin, width, height, 0, true, x)) == nullptr)
+        return;
+    ++m_nDeferredWaiting;
+    if (!isVisible() || RowInSight(row))
+        MakeDeferredWidgets(row, col);
+}
+
+bool CSFQTListCtrl::WantsWidgets(const Cell& cell)
+{
+    const std::shared_ptr<const DeferredOperate>& spec = cell.X().deferred;
+    return spec && (spec->single || (cell.X().progress && cell.X().progress->shown));
+}
+
+CSFQTListCtrl::Cell* CSFQTListCtrl::DeferredCellOf(int row, int progressId, int* col) const
+{
+    for (int c : m_deferredColumns)
+        if (Cell* cell = CellAt(row, c); cell != nullptr && cell->X().deferred &&
+                                          cell->X().deferred->progressId == progressId && !cell->X().deferred->single) {
+            *col = c;
+            return cell;
+        }
+    return nullptr;
+}
+
+template <class F> void CSFQTListCtrl::ChangeProgress(Cell* cell, F&& change)
+{
+    LazyProgress state = cell->X().progress ? *cell->X().progress : LazyProgress();
+    change(state);
+    if (!state.shown && state.pos == 0 && !state.hasText)
+        cell->W().progress.reset();
+    else
+        cell->W().progress = std::make_shared<const LazyProgress>(std::move(state));
+}
+
+bool CSFQTListCtrl::MakeDeferredWidgets(int row, int col)
+{
+    Cell* cell = CellAt(row, col);
+    if (cell == nullptr || !cell->X().deferred || RecordAt(row, col) != nullptr)
+        return false;
+    ScrollKeeper keep(this);
+    const bool wanted = WantsWidgets(*cell);
+    const std::shared_ptr<const DeferredOperate> spec = cell->X().deferred;
+    const std::shared_ptr<const LazyProgress> progress = cell->X().progress;
+    const int i = cell->ButtonIndex(spec->id);
+    const bool shown = i < 0 || cell->ButtonShown(static_cast<size_t>(i));
+    const bool enabled = i < 0 || cell->ButtonEnabled(static_cast<size_t>(i));
+    ImageButtonStyle skin = spec->skin;
+    if (spec->single)
+        AddOneOperateBtn(row, col, spec->id, spec->text.c_str(), skin, spec->width, spec->height, spec->x);
+    else
+        AddOperateBtn(row, col, spec->text.c_str(), spec->id, skin, spec->width, spec->height);
+    CellRecord* record = RecordAt(row, col);
+    cell = CellAt(row, col);
+    if (record == nullptr || cell == nullptr)
+        return false;
+    record->lazy = true;
+    cell->W().deferred = spec; // (the widgets' install cleared what the cell paints)
+    cell->W().progress = progress;
+    const LazyProgress state = progress ? *progress : LazyProgress();
+    for (CellWidget& w : record->widgets) {
+        if (!Live(w))
+            continue;
+        if (w.kind == kOperateBtn && w.id == spec->id) {
+            auto* button = static_cast<CSFButton*>(w.facade);
+            button->ShowWindow(shown ? 1 : 0);
+            button->EnableWindow(enabled ? 1 : 0);
+        } else if (w.kind == kProgress) {
+            auto* bar = static_cast<CSFProgressCtrl*>(w.facade);
+            if (state.pos != 0)
+                bar->SetPos(state.pos);
+            if (state.hasText) {
+                const std::u16string text = SFStringFromQString(state.text);
+                bar->SetUpgadingText(text.c_str());
+            }
+            bar->ShowWindow(state.shown ? 1 : 0);
+        }
+    }
+    if (wanted && m_nDeferredWaiting > 0)
+        --m_nDeferredWaiting;
+    return true;
+}
+
+bool CSFQTListCtrl::DropDeferredWidgets(int row, int col)
+{
+    CellRecord* record = RecordAt(row, col);
+    Cell* cell = CellAt(row, col);
+    if (record == nullptr || !record->lazy || cell == nullptr || !cell->X().deferred)
+        return false;
+    const std::shared_ptr<const DeferredOperate> spec = cell->X().deferred;
+    const std::shared_ptr<const LazyProgress> progress = cell->X().progress;
+    // The button as its widget shows it now (the page may have hidden or disabled it).
+    bool shown = true, enabled = true;
+    for (const CellWidget& w : record->widgets)
+        if (w.kind == kOperateBtn && w.id == spec->id && Live(w)) {
+            QWidget* button = w.widget.data();
+            QWidget* holder = button->parentWidget();
+            shown = holder != nullptr ? button->isVisibleTo(holder) : !button->isHidden();
+            enabled = holder != nullptr ? button->isEnabledTo(holder) : button->isEnabled();
+        }
+    ImageButtonStyle skin = spec->skin;
+    AddPaintedOperateBtn(row, col, spec->id, spec->text.c_str(), skin, spec->width, spec->height, spec->x,
+                         spec->single, false);
+    cell = CellAt(row, col);
+    if (cell == nullptr)
+        return true;
+    cell->W().deferred = spec;
+    cell->W().progress = progress;
+    const int i = cell->ButtonIndex(spec->id);
+    if (i >= 0) {
+        const uint16_t bit = static_cast<uint16_t>(1u << i);
+        if (!shown)
+            cell->W().hidden |= bit;
+        if (!enabled)
+            cell->W().disabled |= bit;
+    }
+    if (WantsWidgets(*cell))
+        ++m_nDeferredWaiting;
+    RepaintCell(row, col);
+    return true;
+}
+
+bool CSFQTListCtrl::SetDeferredProgress(int row, unsigned int id, const bool* show, const int* pos,
+                                        const char16_t* text)
+{
+    if (m_deferredColumns.empty() || id == 0 || !RowInRange(row))
+        return false;
+    int col = -1;
+    Cell* cell = DeferredCellOf(row, static_cast<int>(id), &col);
+    if (cell == nullptr)
+        return false;
+    const bool wasShown = cell->X().progress && cell->X().progress->shown;
+    ChangeProgress(cell, [&](LazyProgress& state) {
+        if (show != nullptr)
+            state.shown = *show;
+        if (pos != nullptr)
+            state.pos = *pos;
+        if (text != nullptr) {
+            state.hasText = true;
+            state.text = QStringFromSF(text);
+        }
+    });
+    const bool isShown = cell->X().progress && cell->X().progress->shown;
+    if (CellRecord* record = RecordAt(row, col); record != nullptr && record->lazy) {
+        for (CellWidget& w : record->widgets) {
+            if (w.kind != kProgress || w.id != static_cast<int>(id) || !Live(w))
+                continue;
+            auto* bar = static_cast<CSFProgressCtrl*>(w.facade);
+            if (pos != nullptr)
+                bar->SetPos(*pos);
+            if (text != nullptr)
+                bar->SetUpgadingText(text);
+            if (show != nullptr) {
+                ScrollKeeper keep(this);
+                bar->ShowWindow(*show ? 1 : 0);
+            }
+        }
+        // An idle row holds no widgets.
+        if (!isShown)
+            DropDeferredWidgets(row, col);
+        return true;
+    }
+    if (wasShown != isShown)
+        m_nDeferredWaiting = std::max(0, m_nDeferredWaiting + (isShown ? 1 : -1));
+    if (!isShown)
+        return true;
+    // A bar shown by itself (a whole batch starting) is made for rows in
+    // sight only; one that moves or is given a text is made too while the
+    // list is not shown, as the page asked for it.
+    const bool moved = (pos != nullptr && *pos != 0) || text != nullptr;
+    if (RowInSight(row) || (moved && !isVisible()))
+        MakeDeferredWidgets(row, col);
+    return true;
+}
+
+bool CSFQTListCtrl::RowInSight(int row)
 {
     if (!RowInRange(row))
         return false;
-    for (int col = 0; col < columnCount(); ++col) {
-        Cell* cell = CellAt(row, col);
-        if (cell == nullptr || !cell->X().deferred)
-            continue;
-        const std::shared_ptr<const DeferredOperate> spec = cell->X().deferred;
-        const int i = cell->ButtonIndex(spec->id);
-        const bool shown = i < 0 || cell->ButtonShown(static_cast<size_t>(i));
-        const bool enabled = i < 0 || cell->ButtonEnabled(static_cast<size_t>(i));
-        cell->W().deferred.reset();
-        ImageButtonStyle skin = spec->skin;
-        AddOperateBtn(row, col, spec->text.c_str(), spec->id, skin, spec->width, spec->height);
-        if (Found f = FirstInRow(row, kOperateBtn, spec->id, true)) {
-            auto* button = static_cast<CSFButton*>(f.widget->facade);
-            button->ShowWindow(shown ? 1 : 0);
-            button->EnableWindow(enabled ? 1 : 0);
-        }
-        // As the page hid it when the row was made; the caller shows it.
-        if (Found f = FirstInRow(row, kProgress, 0, false))
-            static_cast<CSFProgressCtrl*>(f.widget->facade)->ShowWindow(0);
-        return true;
+    const int height = viewport()->height();
+    // The positions come from the headers; rows far from the scrolled-to row
+    // are not asked for at all: after an insert the header recounts every
+    // row's position on the first question.
+    if (verticalScrollMode() == QAbstractItemView::ScrollPerItem) {
+        const int first = verticalScrollBar()->value();
+        if (m_nLeastRowHeight < 0)
+            m_nLeastRowHeight = verticalHeader()->minimumSectionSize(); // measured in the header's font
+        const int shown = height / std::max(1, m_nLeastRowHeight) + 1;
+        if (row < first - 1 || row > first + shown)
+            return false;
     }
-    return false;
+    const int y = rowViewportPosition(row);
+    return y + rowHeight(row) > 0 && y < height;
+}
+
+void CSFQTListCtrl::FollowSightWithDeferredCells()
+{
+    if (m_deferredColumns.empty())
+        return;
+    if (m_nDeferredWaiting > 0 && rowCount() > 0) {
+        const int height = viewport()->height();
+        for (int row = std::max(0, rowAt(0)); row < rowCount(); ++row) {
+            if (rowViewportPosition(row) >= height)
+                break;
+            for (int col : m_deferredColumns)
+                if (Cell* cell = CellAt(row, col); cell != nullptr && WantsWidgets(*cell) && RecordAt(row, col) == nullptr)
+                    MakeDeferredWidgets(row, col);
+        }
+    }
+    if (!isVisible())
+        return;
+    // Rows a user scrolled away from give their widgets back.
+    const QRect area = viewport()->rect();
+    QWidget* focus = QApplication::focusWidget();
+    std::vector<QPersistentModelIndex> gone;
+    for (const auto& entry : m_cells) {
+        const CellRecord& record = entry.second;
+        if (!record.lazy || !record.cell.isValid() || visualRect(record.cell).intersects(area))
+            continue;
+        auto* holder = static_cast<QWidget*>(const_cast<QObject*>(entry.first));
+        if (focus != nullptr && holder->isAncestorOf(focus))
+            continue;
+        gone.push_back(record.cell);
+    }
+    for (const QPersistentModelIndex& index : gone)
+        if (index.isValid())
+            DropDeferredWidgets(index.row(), index.column());
 }
 
 std::shared_ptr<const CSFQTListCtrl::ButtonLook> CSFQTListCtrl::PaintedLook(
@@ -1705,8 +1945,11 @@ void CSFQTListCtrl::AddPaintedOperateBtn(int row, int col, int id, const char16_
     const uint16_t disabled = before ? existing->X().disabled : 0;
     if (!before) {
         ForgetCell(row, col);
-        if (cellWidget(row, col) != nullptr)
+        // The toolkit deletes the widgets at the next turn of the loop; until then they must not show.
+        if (QWidget* old = cellWidget(row, col)) {
+            old->hide();
             setIndexWidget(model()->index(row, col), nullptr);
+        }
     }
     Cell* cell = MakeCell(row, col);
     if (!before) {
@@ -1870,6 +2113,12 @@ void CSFQTListCtrl::DeleteOneOperateBtn(int row, int col, unsigned int id)
         if (cell.ButtonIndex(static_cast<int>(id)) < 0)
             return true;
         // The cell's whole row of buttons goes, as a container would.
+        if (cell.X().deferred) {
+            if (WantsWidgets(cell) && m_nDeferredWaiting > 0)
+                --m_nDeferredWaiting;
+            cell.W().deferred.reset();
+            cell.W().progress.reset();
+        }
         cell.W().buttons.reset();
         cell.W().hidden = cell.W().disabled = 0;
         RepaintCell(row, c);
@@ -1881,6 +2130,11 @@ void CSFQTListCtrl::DeleteOneOperateBtn(int row, int col, unsigned int id)
     Found f = FirstInRow(row, kOperateBtn, static_cast<int>(id), true);
     if (!f)
         return;
+    if (f.record->lazy)
+        if (Cell* cell = CellAt(row, col)) {
+            cell->W().deferred.reset();
+            cell->W().progress.reset();
+        }
     auto& ws = f.record->widgets;
     ws.erase(std::remove_if(ws.begin(), ws.end(), [&](const CellWidget& c) { return &c == f.widget; }), ws.end());
     if (QWidget* w = cellWidget(row, col)) {
@@ -2039,7 +2293,7 @@ void CSFQTListCtrl::SetItemShow(int row, int col, unsigned int id, bool show)
         painted = true;
         return false;
     });
-    if (painted)
+    if (painted || SetDeferredProgress(row, id, &show, nullptr, nullptr))
         return;
     ScrollKeeper keep(this);
     if (Found f = FirstInRow(row, kOperateBtn, static_cast<int>(id), true)) {
@@ -2047,8 +2301,6 @@ void CSFQTListCtrl::SetItemShow(int row, int col, unsigned int id, bool show)
         return;
     }
     Found progress = FirstInRow(row, kProgress, static_cast<int>(id), true);
-    if (!progress && show && MakeDeferredWidgets(row))
-        progress = FirstInRow(row, kProgress, static_cast<int>(id), true);
     if (progress) {
         static_cast<CSFProgressCtrl*>(progress.widget->facade)->ShowWindow(show ? 1 : 0);
         return;
@@ -2059,10 +2311,9 @@ void CSFQTListCtrl::SetItemShow(int row, int col, unsigned int id, bool show)
 
 void CSFQTListCtrl::SetProgress(int row, int pos, unsigned int id)
 {
+    if (SetDeferredProgress(row, id, nullptr, &pos, nullptr))
+        return;
     Found f = FirstInRow(row, kProgress, static_cast<int>(id), true);
-    // A bar not yet made stands at 0 already.
-    if (!f && pos != 0 && MakeDeferredWidgets(row))
-        f = FirstInRow(row, kProgress, static_cast<int>(id), true);
     if (f)
         static_cast<CSFProgressCtrl*>(f.widget->facade)->SetPos(pos);
 }
@@ -2094,6 +2345,21 @@ void CSFQTListCtrl::SetItemCheckWidget(int row, int col, ImageRadioBox& skin)
 
 void CSFQTListCtrl::SetItemPicture(int row, int col, const char16_t* image)
 {
+    if (image == nullptr || *image == 0) {
+        // No picture: the cell is emptied without a widget (a batch clears
+        // thousands of rows' results this way).
+        if (!CellInRange(row, col))
+            return;
+        ForgetCell(row, col);
+        if (QWidget* old = cellWidget(row, col)) {
+            old->hide();
+            setIndexWidget(model()->index(row, col), nullptr);
+        }
+        ClearPainted(row, col);
+        if (QTableWidgetItem* it = ItemAt(row, col))
+            it->setData(Qt::UserRole, 1);
+        return;
+    }
     const int y = (m_nRowHeight - 16) / 2;
     CSFQTView* view = NewContainer(true);
     CellRecord record;

@@ -129,6 +129,8 @@ public:
                           int height, int x) override;
     void AddOperateBtnDeferred(int row, int col, const char16_t* text, int id, ImageButtonStyle& skin, int width,
                                int height) override;
+    void AddOneOperateBtnDeferred(int row, int col, int id, const char16_t* tip, ImageButtonStyle& skin, int width,
+                                  int height, int x) override;
     void AddPaintedOperateBtn(int row, int col, int id, const char16_t* tip, ImageButtonStyle& skin, int width,
                               int height, int x, bool afterText, bool append) override;
     void DeleteOneOperateBtn(int row, int col, unsigned int id) override;
@@ -215,6 +217,7 @@ public:
     struct CheckLook;
     struct ButtonLook;
     struct DeferredOperate;
+    struct LazyProgress;
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -226,6 +229,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
+    void showEvent(QShowEvent* event) override;
     void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
                      const QVector<int>& roles = QVector<int>()) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -279,6 +283,7 @@ private:
         QPersistentModelIndex cell;
         std::vector<CellWidget> widgets;
         QMetaObject::Connection onDestroyed;
+        bool lazy = false; // made from a deferred cell's state: may go back to it
     };
     struct Found
     {
@@ -310,8 +315,30 @@ private:
 
     // Painted cells.
     friend class CSFQTListDelegate;
-    // Gives the row's deferred operate cell its widgets; false when it has none.
-    bool MakeDeferredWidgets(int row);
+    // Deferred operate cells. Their shared record, and a cell made one.
+    std::shared_ptr<const DeferredOperate> DeferredSpec(const char16_t* text, int id, const ImageButtonStyle& skin,
+                                                        int width, int height, int progressId, bool single, int x);
+    Cell* MakeDeferredCell(int row, int col, const std::shared_ptr<const DeferredOperate>& spec);
+    // The cell wants its widgets while its row is in sight.
+    static bool WantsWidgets(const Cell& cell);
+    // The row's deferred cell with this bar (its column in *col), or null.
+    Cell* DeferredCellOf(int row, int progressId, int* col) const;
+    // Gives a deferred operate cell the widgets its state asks for; false when
+    // it has them already or is not one.
+    bool MakeDeferredWidgets(int row, int col);
+    // Puts a deferred cell's widgets back to its painted form, keeping the
+    // state they showed; false when the cell has no such widgets.
+    bool DropDeferredWidgets(int row, int col);
+    // Changes the state of a deferred cell's progress bar.
+    template <class F> void ChangeProgress(Cell* cell, F&& change);
+    // The bar a page set on a deferred cell: kept, and shown when the row is
+    // or comes in sight. True when the row has a deferred cell with that bar.
+    bool SetDeferredProgress(int row, unsigned int id, const bool* show, const int* pos, const char16_t* text);
+    // Whether a row is inside the viewport (asks the headers about near rows only).
+    bool RowInSight(int row);
+    // Deferred cells in sight whose bar is shown get their widgets; those out
+    // of sight of a shown list lose them.
+    void FollowSightWithDeferredCells();
     Cell* CellAt(int row, int col) const;
     void IndexKey(Cell* cell, int row);
     int RowOfKeyed(Cell* cell) const;
@@ -458,5 +485,11 @@ private:
     bool m_bSendingHeld = false;
     mutable bool m_bNoChangeListeners = false; // known to have none since the last connection
     int m_nLeastRowHeight = -1; // the vertical header's least section size, until its font or style changes
+    // Deferred operate cells that want widgets and have none (a hint: rows
+    // deleted with one are not counted off). Only while some may exist are
+    // the rows in sight looked at for them.
+    int m_nDeferredWaiting = 0;
+    std::vector<int> m_deferredColumns; // columns given a deferred operate cell
+    std::vector<std::shared_ptr<const DeferredOperate>> m_deferredSpecs; // the last few, shared by the rows
     QPersistentModelIndex m_editIndex;
 };

@@ -383,24 +383,11 @@ void CSFQTListCtrl::ClearPainted(int row, int col)
 
 void CSFQTListCtrl::RepaintCell(int row, int col)
 {
-    if (!isVisible() || !(col < 0 ? RowInRange(row) : CellInRange(row, col)))
+    // (The view's own rectangle query would first lay out every row appended since the last pass.)
+    if (!isVisible() || !(col < 0 ? RowInRange(row) : CellInRange(row, col)) || !RowInSight(row))
         return;
-    // The positions come from the headers; the view's own rectangle query
-    // would first lay out every row appended since the last pass. Rows far
-    // from the scrolled-to row are not asked for at all: after an insert the
-    // header recounts every row's position on the first question.
-    if (verticalScrollMode() == QAbstractItemView::ScrollPerItem) {
-        const int first = verticalScrollBar()->value();
-        if (m_nLeastRowHeight < 0)
-            m_nLeastRowHeight = verticalHeader()->minimumSectionSize(); // measured in the header's font
-        const int shown = viewport()->height() / std::max(1, m_nLeastRowHeight) + 1;
-        if (row < first - 1 || row > first + shown)
-            return;
-    }
     const int y = rowViewportPosition(row);
     const int h = rowHeight(row);
-    if (y + h <= 0 || y >= viewport()->height())
-        return;
     if (col < 0)
         viewport()->update(QRect(0, y, viewport()->width(), h));
     else

@@ -292,6 +292,18 @@ void CSFQTSliderCtrl::wheelEvent(QWheelEvent* event)
     Report(value());
 }
 
+void CSFQTSliderCtrl::keyPressEvent(QKeyEvent* event)
+{
+    // Page Up/Down, Home and End move the handle: the page hears of the new
+    // value as of a release, or it would show a value it never applies.
+    const int before = value();
+    CSFQTPointerSlider::keyPressEvent(event);
+    if (value() != before && (m_responseMode == 0 || m_responseMode == 1)) {
+        WriteLabel();
+        Report(value());
+    }
+}
+
 void CSFQTSliderCtrl::OnValueChanged(int)
 {
     WriteLabel();

@@ -4,6 +4,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QPixmap>
 #include <QScreen>
 #include <QStringList>
@@ -68,8 +70,16 @@ void SetSFStyleSheet(const char16_t* path)
     if (!g_app) return;
     QFile file(g_styleSheetPath);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return;
-    g_app->setStyleSheet(QString::fromUtf8(file.readAll()));
+    QString sheet = QString::fromUtf8(file.readAll());
     file.close();
+    // "./" in the sheet's pictures is the program's folder (the sheet lies in
+    // its "Config"), whatever the working folder.
+    QDir folder = QFileInfo(g_styleSheetPath).absoluteDir();
+    folder.cdUp();
+    static const char* const kRelative = "url\\(\\s*\\./([^)\"']*)\\)";
+    static const QRegularExpression relative(QString::fromLatin1(kRelative));
+    sheet.replace(relative, QStringLiteral("url(\"") + folder.absolutePath() + QStringLiteral("/\\1\")"));
+    g_app->setStyleSheet(sheet);
 }
 
 void SetSFResourcePath(const char16_t* path)

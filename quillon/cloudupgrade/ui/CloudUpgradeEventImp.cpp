@@ -831,7 +831,17 @@ void CCloudUpgradeEventImp::CheckWithAccount(const std::string& user, const std:
 void CCloudUpgradeEventImp::ShowCheckError(int row)
 {
     const int code = static_cast<int>(m_pListCtrl->GetItemData(row, kColNewVersion));
-    Message(CheckErrorText(code));
+    std::u16string text = Lang(CheckErrorText(code));
+    // A refused account: which one the device was given.
+    const int index = GetDeviceIndexOfRow(row);
+    if ((code == 1 || code == 2) && index >= 0) {
+        std::string user, password;
+        Account(m_devices[size_t(index)], user, password);
+        text += u"\n" + RefusedAccountNote(user, password);
+        std::fill(password.begin(), password.end(), '\0');
+    }
+    const std::u16string head = Lang(u"Attention");
+    ShowMessageBox(text.c_str(), head.c_str(), PageWnd(), 0, 0);
 }
 
 // ---- downloads and upgrades ---------------------------------------------------------

@@ -11,7 +11,7 @@
 
 namespace {
 const int kWidth = 400;
-const int kHeight = 200;
+const int kHeight = 230; // with the line that names the device
 const int kUserBytes = 31;
 const int kPasswordBytes = 63;
 } // namespace
@@ -34,20 +34,24 @@ int CAcountDlg::OnInitDialog(int fromCreate)
         return 1;
     void* wnd = GetUIWnd();
     CreateCloseButton(ID_CLOSE, wnd, this, kWidth);
-    CreateTextLabel(wnd, u"Username", RECT{20, 62, 110, 90}, 0x22);
-    m_user = CreatePasswordEdit(this, wnd, ID_USER, RECT{120, 62, 360, 90}, false, kUserBytes);
-    CreateTextLabel(wnd, u"Password", RECT{20, 112, 110, 140}, 0x22);
-    m_password = CreatePasswordEdit(this, wnd, ID_PASSWORD, RECT{120, 112, 360, 140}, true, kPasswordBytes);
+    CreateTextLabel(wnd, u"Device", RECT{20, 56, 110, 80}, 0x22);
+    m_device = CreateTextLabel(wnd, nullptr, RECT{120, 56, 380, 80}, 0x20);
+    CreateTextLabel(wnd, u"Username", RECT{20, 92, 110, 120}, 0x22);
+    m_user = CreatePasswordEdit(this, wnd, ID_USER, RECT{120, 92, 360, 120}, false, kUserBytes);
+    CreateTextLabel(wnd, u"Password", RECT{20, 142, 110, 170}, 0x22);
+    m_password = CreatePasswordEdit(this, wnd, ID_PASSWORD, RECT{120, 142, 360, 170}, true, kPasswordBytes);
     CSFButton* ok = CreateStyledButton(u"OK", ID_OK, wnd, this, 0);
     ok->MoveWindow(kWidth - 80 - 72, kHeight - 35 - 25 + 20, 72, 25);
     return 1;
 }
 
-bool CAcountDlg::Run(std::string* user, std::string* password)
+bool CAcountDlg::Run(const std::u16string& device, std::string* user, std::string* password)
 {
     CSFDialog* dialog = GetDialog();
     if (!dialog)
         return false;
+    if (m_device)
+        m_device->SetStaticText(device.c_str());
     Clear();
     m_confirmedUser.clear();
     m_confirmedPassword.clear();
@@ -58,6 +62,14 @@ bool CAcountDlg::Run(std::string* user, std::string* password)
     *password = m_confirmedPassword;
     m_confirmedPassword.assign(m_confirmedPassword.size(), '\0');
     return true;
+}
+
+std::u16string CAcountDlg::GetDeviceText() const
+{
+    char16_t text[128] = {};
+    if (m_device)
+        m_device->GetStaticText(text, 128);
+    return text;
 }
 
 std::string CAcountDlg::Text(CSFEditCtrl* edit, int limit) const

@@ -88,7 +88,7 @@ public:
     void ShowMessage(const std::u16string& text, const std::u16string& title) override;
     bool Ask(const std::u16string& text, const std::u16string& title) override;
     void ShowTimedWarning(const std::u16string& text, const std::u16string& title, int ms) override;
-    bool AskAccount(std::string* user, std::string* password) override;
+    bool AskAccount(const std::u16string& device, std::string* user, std::string* password) override;
     // The modify-password dialog in single-device mode.
     bool AskNewPassword(std::string* oldPassword, std::string* newPassword) override;
     CModifyPasswordDlg* GetModifyPasswordDialog()
@@ -108,7 +108,7 @@ public:
     }
     // Frames arrive on the player's thread and are drawn on the interface thread.
     static void PaintFrame(uintptr_t window, const uint32_t* pixels, int32_t width, int32_t height, void* user);
-    typedef std::function<bool(std::string*, std::string*)> AccountDialogFn;
+    typedef std::function<bool(const std::u16string&, std::string*, std::string*)> AccountDialogFn;
     void SetAccountDialog(AccountDialogFn dialog) { m_accountDialog = std::move(dialog); }
     void RefreshFrame() override;
     void RefreshTrees() override;
@@ -155,25 +155,25 @@ public:
         std::function<void(bool show)> showBars;
     };
     void SetMainWindowHooks(MainWindowHooks hooks) { m_mainHooks = std::move(hooks); }
-    // The main window's result-details dialog (address, apply-to kind, result code).
-    void SetResultDetailsHandler(std::function<void(const std::string&, int, int)> handler)
-    {
-        m_resultDetails = std::move(handler);
-    }
-    void ShowResultDetails(const std::string& address, int kind, int code) override
+    // The main window's result-details dialog (address, apply-to kind, result
+    // code, a note such as the account a device refused).
+    typedef std::function<void(const std::string&, int, int, const std::u16string&)> ResultDetailsFn;
+    void SetResultDetailsHandler(ResultDetailsFn handler) { m_resultDetails = std::move(handler); }
+    void ShowResultDetails(const std::string& address, int kind, int code, const std::u16string& note) override
     {
         if (m_resultDetails)
-            m_resultDetails(address, kind, code);
+            m_resultDetails(address, kind, code, note);
     }
     // A door phone's result: the indoor monitor's (kind 9) or door station's
-    // (kind 8) section, the failure kind, the library error and the result code.
-    typedef std::function<void(const std::string&, int, int, int, uint32_t, int)> VDPResultDetailsFn;
+    // (kind 8) section, the failure kind, the library error, the result code and a note.
+    typedef std::function<void(const std::string&, int, int, int, uint32_t, int, const std::u16string&)>
+        VDPResultDetailsFn;
     void SetVDPResultDetailsHandler(VDPResultDetailsFn handler) { m_vdpResultDetails = std::move(handler); }
     void ShowVDPResultDetails(const std::string& address, int kind, int section, int failDetail,
-                              uint32_t deviceError, int code) override
+                              uint32_t deviceError, int code, const std::u16string& note) override
     {
         if (m_vdpResultDetails)
-            m_vdpResultDetails(address, kind, section, failDetail, deviceError, code);
+            m_vdpResultDetails(address, kind, section, failDetail, deviceError, code, note);
     }
     void OnBtnFullScreen();
     // Enter in a tree's search edit, or the multi-system tree's search button.
@@ -299,7 +299,7 @@ public:
     bool m_fullScreen = false;
     MainWindowHooks m_mainHooks;
     VDPResultDetailsFn m_vdpResultDetails;
-    std::function<void(const std::string&, int, int)> m_resultDetails;
+    ResultDetailsFn m_resultDetails;
     RECT m_pageRect{0, 0, 0, 0};
     int m_width = 1000, m_height = 560;
 

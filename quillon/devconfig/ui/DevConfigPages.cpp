@@ -4,6 +4,7 @@
 #include "devconfig/ui/DevConfigEventImp.h"
 #include "devconfig/ui/SessionModule.h"
 #include "devicelist/ui/DeviceListModule.h"
+#include "main/DetialsResDlgEventImp.h"
 #include "main/MainFrameEventImp.h"
 #include "main/ResultDetailsEntries.h"
 #include "main/ShellHooks.h"
@@ -73,15 +74,21 @@ std::shared_ptr<IMainFramePage> CreateDevConfigPage(const std::weak_ptr<CMainFra
             f->GetToolNavigationBar()->GetSFView()->ShowWindow(show);
     };
     window->SetMainWindowHooks(hooks);
-    window->SetResultDetailsHandler([frame](const std::string& address, int kind, int code) {
-        ShowDevConfigResultDetails(frame, address.c_str(), kind, code);
+    // The result's text, then its note (the account a device refused).
+    window->SetResultDetailsHandler([frame](const std::string& address, int kind, int code,
+                                            const std::u16string& note) {
+        ShowResultDetails(frame, address.c_str(), CDetialsResDlgEventImp::DevConfigOperationText(kind),
+                          CDetialsResDlgEventImp::DevConfigResultText({code}) + note);
     });
     window->SetVDPResultDetailsHandler([frame](const std::string& address, int kind, int section, int failDetail,
-                                               uint32_t deviceError, int code) {
+                                               uint32_t deviceError, int code, const std::u16string& note) {
+        using D = CDetialsResDlgEventImp;
         if (kind == 9)
-            ShowAlarmUserResultDetails(frame, address.c_str(), section, failDetail, deviceError, code);
+            ShowResultDetails(frame, address.c_str(), D::AlarmUserOperationText(section),
+                              D::AlarmUserResultText(section, failDetail, deviceError, code) + note);
         else
-            ShowAudioSipResultDetails(frame, address.c_str(), section, failDetail, deviceError, code);
+            ShowResultDetails(frame, address.c_str(), D::AudioSipOperationText(section),
+                              D::AudioSipResultText(section, failDetail, deviceError, code) + note);
     });
     std::weak_ptr<CDevConfigEventImp> weakWindow = window;
     main->SetEscapeHandler([weakWindow]() {

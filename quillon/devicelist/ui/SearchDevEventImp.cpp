@@ -636,6 +636,28 @@ int CSearchDevEventImp::GetDeviceIndexByRow(int row)
     return -1;
 }
 
+DeviceInfoPtr CSearchDevEventImp::GetDeviceByRow(int row)
+{
+    auto list = DeviceList();
+    if (row < 0 || !list)
+        return nullptr;
+    return list->FindListedDevice(CellUtf8(row, kIPColumn), CellUtf8(row, kMacColumn));
+}
+
+int CSearchDevEventImp::FindDeviceRow(const std::string& mac, const std::string& ip)
+{
+    // Rows are keyed by the MAC and address they show; a row whose key is
+    // stale is still found by reading the rows.
+    const int row = FindRow(mac, ip, true);
+    if (MatchRow(row, mac, ip))
+        return row;
+    const int count = m_pListCtrl->GetItemCount();
+    for (int other = 0; other < count; ++other)
+        if (MatchRow(other, mac, ip))
+            return other;
+    return -1;
+}
+
 bool CSearchDevEventImp::MatchRow(int row, std::string mac, std::string ip)
 {
     if (row < 0 || row >= m_pListCtrl->GetItemCount())
@@ -1165,7 +1187,8 @@ public:
             return;
         ImageButtonStyle skin = ResultButtonSkin(ok);
         ctrl->DeleteOneOperateBtn(row, kIPColumn, 2138);
-        ctrl->AddOneOperateBtn(row, kIPColumn, 2138, GetLangText(u"Result"), skin, 16, 16, 100);
+        // A widget only while the row is in sight: a run over thousands of rows leaves no widget per row.
+        ctrl->AddOneOperateBtnDeferred(row, kIPColumn, 2138, GetLangText(u"Result"), skin, 16, 16, 100);
         ctrl->SetItemData(row, ok ? 0 : error, 0);
     }
     void DeviceMoved(const std::string& mac, const std::string& oldIp, const std::string& ip, const std::string& mask,
@@ -1208,12 +1231,7 @@ private:
     int FindRow(const std::string& mac, const std::string& ip) const
     {
         auto page = m_page.lock();
-        if (!page)
-            return -1;
-        for (int row = 0; row < page->GetRowCount(); ++row)
-            if (page->MatchRow(row, mac, ip))
-                return row;
-        return -1;
+        return page ? page->FindDeviceRow(mac, ip) : -1;
     }
     std::weak_ptr<CSearchDevEventImp> m_page;
 };
@@ -1252,14 +1270,12 @@ void CSearchDevEventImp::StartModifyIP(std::string startIP, std::string mask, st
     run->SetModifyIPParam(startIP, mask, gateway, keepAddress, dhcp);
     run->ClearDevices();
     SetHeaderSortEnable(false);
-    const auto& devices = list->GetDeviceList();
     if (m_bSingleModifyIP) {
         for (int row = 0; row < m_pListCtrl->GetItemCount(); ++row) {
-            const int index = GetDeviceIndexByRow(row);
-            if (index >= 0 &&
-                IsSameMacText(FixedText(devices[index]->searchRecord.mac).c_str(), m_singleModifyMac.c_str())) {
+            DeviceInfoPtr device = GetDeviceByRow(row);
+            if (device && IsSameMacText(FixedText(device->searchRecord.mac).c_str(), m_singleModifyMac.c_str())) {
                 m_pListCtrl->DeleteOneOperateBtn(row, kIPColumn, 2138);
-                run->AddDevice(devices[index]);
+                run->AddDevice(device);
                 break;
             }
         }
@@ -1267,11 +1283,11 @@ void CSearchDevEventImp::StartModifyIP(std::string startIP, std::string mask, st
         for (int row = 0; row < m_pListCtrl->GetItemCount(); ++row) {
             if (!m_pListCtrl->IsCheck(row))
                 continue;
-            const int index = GetDeviceIndexByRow(row);
-            if (index < 0)
+            DeviceInfoPtr device = GetDeviceByRow(row);
+            if (!device)
                 continue; // a row whose device has left the list is dropped
             m_pListCtrl->DeleteOneOperateBtn(row, kIPColumn, 2138);
-            run->AddDevice(devices[index]);
+            run->AddDevice(device);
         }
     }
     run->StartModifyIP();

@@ -99,6 +99,10 @@ public:
     bool RefreshFilter();
     bool MatchRow(int row, std::string mac, std::string ip);
     int GetDeviceIndexByRow(int row);
+    // The device GetDeviceIndexByRow names, found by the list's index (null when none).
+    DeviceInfoPtr GetDeviceByRow(int row);
+    // The row that shows this device (MAC letter case ignored), -1 when none.
+    int FindDeviceRow(const std::string& mac, const std::string& ip);
     int GetIPVersionFilter();
     int GetInitFilter();
     std::string GetSearchText();

@@ -52,7 +52,9 @@ public:
             FillStyle(style, u"ok.png", u"ok_hover.png", u"ok_press.png");
         else
             FillStyle(style, u"error.png", u"erro_hover.png", u"erro_press.png");
-        list->AddOneOperateBtn(row, kResultColumn, kResultButton, GetLangText(u"Result"), style, 16, 16, 100);
+        // Drawn by the list: a run over thousands of rows leaves no widget per row.
+        list->AddPaintedOperateBtn(row, kResultColumn, kResultButton, GetLangText(u"Result"), style, 16, 16, 100, true,
+                                   false);
         list->SetItemData(row, data, 0);
     }
 
@@ -130,9 +132,8 @@ void CSearchDevEventImp::StartModifyPwd()
     for (int row = 0; row < count; ++row) {
         if (!m_pListCtrl->IsCheck(row))
             continue;
-        const int index = GetDeviceIndexByRow(row);
-        if (index >= 0 && index < static_cast<int>(list->GetDeviceList().size()))
-            m_pModifyPwdUILogic->AddDevice(list->GetDeviceList()[index], row);
+        if (DeviceInfoPtr device = GetDeviceByRow(row))
+            m_pModifyPwdUILogic->AddDevice(device, row);
     }
     m_pModifyPwdUILogic->StartPwdConfig();
 }

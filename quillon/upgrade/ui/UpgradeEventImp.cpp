@@ -23,6 +23,7 @@
 
 #include <QLabel>
 #include <QString>
+#include <QFontMetrics>
 #include <QWidget>
 
 #include <algorithm>
@@ -277,8 +278,20 @@ void CUpgradeEventImp::OnSize(unsigned int, int cx, int cy)
     if (m_pFilterHost)
         m_pFilterHost->MoveWindow(&list);
     const double shares[] = {0.05, 0.08, 0.10, 0.13, 0.12, 0.03, 0.22, 0.11, 0.20};
+    int widths[9];
     for (int column = 0; column < 9; ++column)
-        m_pListCtrl->SetColumnWidth(column, static_cast<int>(W * shares[column]));
+        widths[column] = static_cast<int>(W * shares[column]);
+    // A version that an upgrade lengthened ("...12.R" becomes "...12.R.1") is
+    // read whole: its column takes what it needs from the path's.
+    if (auto* table = dynamic_cast<QWidget*>(m_pListCtrl)) {
+        table->ensurePolished(); // the style sheet's font
+        const int needed = QFontMetrics(table->font()).horizontalAdvance(QStringLiteral("0.000.0000000.00.R.0")) + 24;
+        const int taken = std::min(std::max(0, needed - widths[kColVersion]), widths[kColPath] / 2);
+        widths[kColVersion] += taken;
+        widths[kColPath] -= taken;
+    }
+    for (int column = 0; column < 9; ++column)
+        m_pListCtrl->SetColumnWidth(column, widths[column]);
     m_pListCtrl->SetColumnWidth(kColMac, 0);
     if (m_pCountLabel)
         m_pCountLabel->move(30, H - 38);
@@ -725,7 +738,9 @@ void CUpgradeEventImp::OnDeviceDisconnect(int32_t loginHandle, const std::string
 {
     if (!m_logic)
         return;
-    auto views = ConnectionViews(m_logic->Tasks().Snapshot());
+    // Only records holding the handle take part in the rules: a dropped device
+    // costs the same in a batch of any size.
+    auto views = ConnectionViews(m_logic->Tasks().WithLoginHandle(loginHandle));
     const std::vector<ConnectionView> before = Copies(views);
     const std::vector<ConnectionStep> steps = DecideUpgradeDisconnect(views, loginHandle, IsAndroidView);
     WriteBack(views, before);
@@ -755,7 +770,7 @@ void CUpgradeEventImp::OnDeviceReconnect(int32_t loginHandle, const std::string&
 {
     if (!m_logic)
         return;
-    auto views = ConnectionViews(m_logic->Tasks().Snapshot());
+    auto views = ConnectionViews(m_logic->Tasks().WithLoginHandle(loginHandle));
     for (const ConnectionStep& step : DecideUpgradeReconnect(views, loginHandle, IsAndroidView))
         m_logic->RetryUpgrade(views[size_t(step.index)]->task);
 }
@@ -812,14 +827,16 @@ void CUpgradeEventImp::SetListSortEnable(bool enable)
 
 void CUpgradeEventImp::MarkDeviceUpgraded(const std::string& ip, const std::string& mac)
 {
-    std::shared_ptr<CDeviceListUILogic> list = m_host.deviceList ? m_host.deviceList() : nullptr;
-    if (!list)
-        return;
-    for (const DeviceInfoPtr& device : list->GetDeviceList())
-        if (FixedText(device->searchRecord.ip) == ip && Upper(FixedText(device->searchRecord.mac)) == Upper(mac))
-            device->refreshAtSearch = true;
+    // By the list's index: the end of a batch marks every upgraded device again.
+    if (std::shared_ptr<CDeviceListUILogic> list = m_host.deviceList ? m_host.deviceList() : nullptr)
+        list->MarkRefreshAtSearch(ip, mac);
+}
+
+void CUpgradeEventImp::ShowUpgradedVersion(const std::string& ip, const std::string& mac)
+{
     // The row shows the device's new version as soon as it answers after its restart.
-    list->RefreshListedDevice(ip, mac);
+    if (std::shared_ptr<CDeviceListUILogic> list = m_host.deviceList ? m_host.deviceList() : nullptr)
+        list->RefreshListedDevice(ip, mac);
 }
 
 void CUpgradeEventImp::SetRowProgress(int row, int percent)
@@ -851,7 +868,8 @@ void CUpgradeEventImp::ShowResult(int row, bool success, int code)
     skin.pressedImage = success ? u"ok_press.png" : u"erro_press.png";
     skin.disabledImage = skin.normalImage;
     const std::u16string caption = Lang(u"Result");
-    m_pListCtrl->AddOneOperateBtn(row, kColIp, kBtnResult, caption.c_str(), skin, 16, 16, 100);
+    // Drawn by the list: a batch of thousands of rows leaves no widget per row.
+    m_pListCtrl->AddPaintedOperateBtn(row, kColIp, kBtnResult, caption.c_str(), skin, 16, 16, 100, true, false);
     m_pListCtrl->SetItemData(row, static_cast<unsigned long>(code), kColCheck);
 }
 
@@ -1134,7 +1152,14 @@ void CUpgradeEventImp::ShowRowResult(int row)
     const int code = GetResultCode(row);
     if (code == kNoResult)
         return; // nothing to show: never "Success"
-    m_host.showResult(CellUtf8(row, kColIp), Lang(u"Upgrade"), Lang(ResultText(code)));
+    std::u16string text = Lang(ResultText(code));
+    // A refused account: which one the device was given.
+    const int index = FindDeviceRecord(row);
+    if (IsUpgradeAccountRefused(code) && index >= 0) {
+        const DEVICE_INFO& device = *m_records[size_t(index)].device;
+        text += u"\n" + RefusedAccountNote(FixedText(device.userName), FixedText(device.password));
+    }
+    m_host.showResult(CellUtf8(row, kColIp), Lang(u"Upgrade"), text);
 }
 
 void CUpgradeEventImp::SetAppZipPackage(bool zip)

@@ -129,6 +129,7 @@ public:
     void ResetUpgradeButtonText() override;
     void SetListSortEnable(bool enable) override;
     void MarkDeviceUpgraded(const std::string& ip, const std::string& mac) override;
+    void ShowUpgradedVersion(const std::string& ip, const std::string& mac) override;
     void SetRowProgress(int row, int percent) override;
     void SetProgressText(int row, int column, int controlId, const std::u16string& text) override;
     void SetNoteText(int row, const std::u16string& text) override;

@@ -291,7 +291,8 @@ int CVDPConfigTabEventImp::OnCreate()
     m_localUpload = MakeEdit(VDP_LOCAL_UPLOAD, 255, nullptr, false, s);
     m_localUpload->SetReadOnly(1);
     m_browse = CreateStyledButton(GetLangText(u"Browse"), VDP_BROWSE, s, this, 1);
-    m_upload = CreateStyledButton(GetLangText(u"Upload"), VDP_UPLOAD, view, this, 1);
+    // In the form beside "Browse", so that the two scroll together.
+    m_upload = CreateStyledButton(GetLangText(u"Upload"), VDP_UPLOAD, s, this, 1);
     if (chinese) {
         m_tAudio.Show(false);
         for (CSFStatic* l : {m_lAudioType, m_lLocalUpload})
@@ -703,8 +704,11 @@ void CVDPConfigTabEventImp::OnSize(unsigned int, int cx, int cy)
         y += step + g;
         zdoBottom = y;
     }
-    m_restart->MoveWindow(width - 260, zdoBottom, 240, 24);
-    m_lHint->MoveWindow(width - 520, zdoBottom + step, 500, 24);
+    // Right-aligned to the left of the Save column, which "Save" keeps to
+    // itself over the form whatever the scroll position.
+    const int saveLeft = width - 110;
+    m_restart->MoveWindow(saveLeft - 250, zdoBottom, 240, 24);
+    m_lHint->MoveWindow(saveLeft - 510, zdoBottom + step, 500, 24);
     zdoBottom += 2 * step;
 
     // Management station, on its own from the top.
@@ -733,9 +737,8 @@ void CVDPConfigTabEventImp::OnSize(unsigned int, int cx, int cy)
     const int zdsBottom = y;
 
     // The Save and Upload buttons sit on the view, over the form's bottom right.
-    m_saveZdo = Rect(width - 110, std::min(zdoBottom, cy - 44), 78, 34);
-    m_saveZds = Rect(width - 110, std::min(zdsBottom + 10, cy - 44), 78, 34);
-    // "Upload" sits on the view beside "Browse" (the form is not scrolled then).
+    m_saveZdo = Rect(saveLeft, std::min(zdoBottom, cy - 44), 78, 34);
+    m_saveZds = Rect(saveLeft, std::min(zdsBottom + 10, cy - 44), 78, 34);
     m_upload->MoveWindow(160 + 300 + 10 + 88, uploadTop, 78, 34);
     m_save->MoveWindow(m_nMode == 1 ? &m_saveZds : &m_saveZdo);
     m_pScroll->ResizeScrollArea(static_cast<unsigned int>(width), static_cast<unsigned int>(std::max(zdoBottom, zdsBottom) + 50));

@@ -451,7 +451,8 @@ TEST_F(BatchModeTest, PasswordRowsChangeTheAccounts)
                 {"192.168.1.101", "#37777", "admin", kPw, "TRUE", "NewAdmin#1", "FALSE"},
                 {"192.168.1.102", "#37777", "admin", kPw, "FALSE", "", "TRUE", "operator", "Operator123", "NewOper#22"},
                 {"192.168.1.110", "#37777", "admin", kPw, "FALSE", "", "FALSE"},
-                {"192.168.1.120", "#37777", "admin", kPw, "TRUE", "", "TRUE", "operator", "Operator123", "Short1"},
+                // The second account's password must have 8 characters: 7 is refused.
+                {"192.168.1.120", "#37777", "admin", kPw, "TRUE", "", "TRUE", "operator", "Operator123", "Short12"},
                 {"192.168.1.121", "#37777", "admin", "wrong", "TRUE", "NewAdmin#1", "FALSE"},
                 {"192.168.2.105", "#37777", "admin", std::string(33, 'p'), "TRUE", "NewAdmin#1", "FALSE"},
                 {"192.168.2.130", "#37777", "admin", kPw, "FALSE", "", "TRUE", "operator", "Wrong-old1", "NewOper#22"},
@@ -473,6 +474,7 @@ TEST_F(BatchModeTest, PasswordRowsChangeTheAccounts)
     EXPECT_EQ(rows[2].bSecondResultOk, 1);
     EXPECT_EQ(rows[3].nResultCode, kBatchBadNewPassword);
     EXPECT_EQ(rows[3].nSecondResultCode, kBatchBadNewPassword);
+    EXPECT_TRUE(CanLogin("192.168.1.120", "operator", "Operator123")); // nothing sent
     EXPECT_EQ(rows[4].bResultOk, 0);
     EXPECT_NE(rows[4].nResultCode, 0u);
     EXPECT_EQ(rows[5].nResultCode, kBatchPasswordTooLong); // marked by the reader, never sent

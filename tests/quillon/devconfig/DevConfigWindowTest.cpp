@@ -33,14 +33,17 @@ struct RecordingView : IDevConfigView {
         messages.push_back(N(title) + "? " + N(text));
         return answer;
     }
-    std::vector<std::string> details; // "address kind code"
-    void ShowResultDetails(const std::string& address, int kind, int code) override
+    std::vector<std::string> details; // "address kind code", then the note when there is one
+    void ShowResultDetails(const std::string& address, int kind, int code, const std::u16string& note) override
     {
-        details.push_back(address + " " + std::to_string(kind) + " " + std::to_string(code));
+        details.push_back(address + " " + std::to_string(kind) + " " + std::to_string(code) +
+                          (note.empty() ? "" : " " + N(note)));
     }
     std::vector<std::pair<std::string, std::string>> accounts; // answers of the account dialog, in turn
-    bool AskAccount(std::string* user, std::string* password) override
+    std::vector<std::string> askedFor; // the device each account dialog named
+    bool AskAccount(const std::u16string& device, std::string* user, std::string* password) override
     {
+        askedFor.push_back(N(device));
         if (accounts.empty())
             return false;
         *user = accounts.front().first;
@@ -813,6 +816,8 @@ TEST_F(DevConfigWindowTest, RefusedAccountIsRetriedWithTheOneTheUserTypes)
     EXPECT_EQ("Attention: Please input default username.", view->messages[0]);
     EXPECT_EQ("Attention: Your input shall only contain numbers, letters and '_'.", view->messages[1]);
     EXPECT_EQ("Admin123456", FixedText(devices[0]->password)); // kept with the device for the next load
+    EXPECT_EQ(3u, view->askedFor.size());
+    EXPECT_EQ(FixedText(devices[0]->searchRecord.ip), view->askedFor.front()); // the dialog names it
 
     // Cancelled: the hint comes back in place of the error.
     CopyFixedText(devices[0]->password, "wrong");

@@ -185,15 +185,21 @@ TEST_F(DevInitLogicTest, DoorPhoneRulesDecideWhichDevicesMayShareTheRun)
       {"mac":"02:51:4c:00:02:0b","ip":"192.168.2.141","deviceType":"ZDH","initialized":false},
       {"mac":"02:51:4c:00:02:0a","ip":"192.168.2.140","deviceType":"ZDH","initialized":false,
        "pwdReset":{"minLength":8,"maxLength":16,"charKinds":"Upper Lower Number"}},
-      {"mac":"02:51:4c:00:02:09","ip":"192.168.2.131","deviceType":"ZDO","initialized":false,"faults":{"offline":true}}
+      {"mac":"02:51:4c:00:02:09","ip":"192.168.2.131","deviceType":"ZDO","initialized":false,"faults":{"offline":true}},
+      {"mac":"02:51:4c:00:02:08","ip":"192.168.2.130","deviceType":"ZDO","initialized":false,"pwdResetWay":16}
     ]})");
-    Choose(2, {kMonitorMac, "02:51:4c:00:02:0a", "02:51:4c:00:02:09"});
-    ASSERT_EQ(sink->specs.size(), 3u);
+    // The door station's reset way is not the monitor's (18): with a reserved
+    // contact given, a later reset would fail on one of them.
+    ListedByIp(*list, "192.168.2.130")->searchRecord.pwdResetWay = 16;
+    Choose(2, {kMonitorMac, "02:51:4c:00:02:0a", "02:51:4c:00:02:09", "02:51:4c:00:02:08"});
+    ASSERT_EQ(sink->specs.size(), 4u);
     EXPECT_EQ(sink->specs[2].nMaxPwdLen, 0); // read failed: no rules
-    ASSERT_EQ(logic->StartDevInit(Account("135790"), 0), 1);
+    EXPECT_EQ(sink->specs[3].nMaxPwdLen, sink->specs[0].nMaxPwdLen); // same rules as the monitor
+    ASSERT_EQ(logic->StartDevInit(Account("135790", "fitter@example.com"), 0), 1);
     loops.RunAll();
-    EXPECT_EQ(sink->results, (std::vector<std::string>{"1 0 0 104", "2 0 0 105", "0 1 1 0"}));
+    EXPECT_EQ(sink->results, (std::vector<std::string>{"1 0 0 104", "2 0 0 105", "3 0 0 103", "0 1 1 0"}));
     EXPECT_FALSE(VirtualState("02:51:4c:00:02:0a")["initialized"].asBool());
+    EXPECT_FALSE(VirtualState("02:51:4c:00:02:08")["initialized"].asBool());
 }
 
 TEST_F(DevInitLogicTest, OnlyAnInitialisationTheDeviceTookMarksItInitialised)

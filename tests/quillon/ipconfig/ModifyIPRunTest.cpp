@@ -192,6 +192,38 @@ TEST_F(ModifyIPRunTest, ARunOfMoreThanFiveDevicesEndsWithEachDevicesOwnResult)
     }
 }
 
+// Results find their device by its MAC in any letter case and its exact
+// address; the run ends with the last device's result, whatever came twice.
+TEST_F(ModifyIPRunTest, ResultsFindTheirDeviceAndTheRunEndsWithTheLastOne)
+{
+    const std::vector<std::string> ips = {"192.168.1.101", "192.168.1.102", "192.168.1.110"};
+    std::vector<std::string> macs;
+    for (const auto& ip : ips)
+        macs.push_back(FixedText(ListedByIp(*list, ip)->searchRecord.mac));
+    run->SetModifyIPParam("192.168.1.200", "255.255.255.0", "192.168.1.1", 0, 0);
+    Add(ips);
+    run->StartModifyIP();
+    ASSERT_TRUE(run->IsRunning());
+    auto upper = [](std::string text) {
+        for (char& c : text)
+            c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        return text;
+    };
+    run->Task_Modify_Ret(ips[0], upper(macs[0]), 1, 0);
+    run->Task_Modify_Ret(ips[0], macs[0], 1, 0);
+    run->Task_Modify_Ret(ips[1] + "0", macs[1], 0, 7); // no such device
+    run->Task_Modify_Ret(ips[1], macs[1], 0, 7);
+    EXPECT_TRUE(run->IsRunning());
+    EXPECT_FALSE(page->sortOn);
+    run->Task_Modify_Ret(ips[2], macs[2], 0, 9);
+    EXPECT_FALSE(run->IsRunning());
+    EXPECT_TRUE(page->sortOn);
+    EXPECT_EQ(page->results[macs[0]], "ok");
+    EXPECT_EQ(page->results[macs[1]], "7");
+    EXPECT_EQ(page->results[macs[2]], "9");
+    EXPECT_EQ(page->reported.size(), 4u);
+}
+
 TEST_F(ModifyIPRunTest, EmptyOrUninitialisedRunsEndAtOnce)
 {
     run->SetModifyIPParam("192.168.1.200", "255.255.255.0", "192.168.1.1", 0, 0);

@@ -4,6 +4,7 @@
 
 #include "config/UIConfigStore.h"
 #include "corvalink/CorvaControl.h"
+#include "helper/LangText.h"
 #include "helper/ui/MessageBox.h"
 #include "main/AboutDlgEventImp.h"
 #include "main/BlankPageEventImp.h"
@@ -667,7 +668,8 @@ TEST_F(MainFrameTest, ResultDetailsWindowIsMadeWhenFirstShown)
 }
 
 // The notice dialog is made when a notice is first shown and the same one
-// shows the next; it looks as one made at once.
+// shows the next; it looks as one made at once, and shows the text the page
+// passed (a translation, as the pages pass it), not a text of its own making.
 TEST_F(MainFrameTest, NoticeDialogIsMadeWhenANoticeIsFirstShown)
 {
     EXPECT_FALSE(frame->HasNoticeDlg());
@@ -675,18 +677,23 @@ TEST_F(MainFrameTest, NoticeDialogIsMadeWhenANoticeIsFirstShown)
     const UIConfigValues saved = settings.GetValues();
     settings.Update([](UIConfigValues& v) { v.bShowNotice[1] = true; });
     std::vector<QWidget*> opened;
+    std::vector<QString> bodies;
     QImage picture;
     auto capture = [&]() {
         OnNextModal([&](QWidget* w) {
             opened.push_back(w);
+            for (QLabel* label : w->findChildren<QLabel*>())
+                if (label->wordWrap())
+                    bodies.push_back(label->text());
             picture = w->grab().toImage();
             PressKey(w, Qt::Key_Return);
         });
     };
     for (int i = 0; i < 2; ++i) {
         capture();
-        EXPECT_EQ(1, frame->ShowNoticeDlg(u"Reset the password?", 1));
+        EXPECT_EQ(1, frame->ShowNoticeDlg(GetLangText(u"Reset the password?"), 1));
     }
+    EXPECT_EQ((std::vector<QString>{"Reset the password?", "Reset the password?"}), bodies);
     ASSERT_EQ(2u, opened.size());
     EXPECT_EQ(opened[0], opened[1]);
     ASSERT_TRUE(frame->HasNoticeDlg());

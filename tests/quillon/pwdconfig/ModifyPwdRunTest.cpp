@@ -228,6 +228,36 @@ TEST_F(ModifyPwdRunTest, ResultsAreMatchedByExactAddressAndAnyCaseMac)
     EXPECT_EQ(std::vector<int>{4}, list->loginFailed);
 }
 
+// The run ends with the last device's result: a result that comes twice, or
+// one for a device not in the run, does not count for another device.
+TEST_F(ModifyPwdRunTest, TheRunEndsOnlyWhenEveryDeviceHasItsResult)
+{
+    auto logic = CreateModifyPwdUILogic(list);
+    logic->SetPasswords(kOld, kNew);
+    for (int i = 0; i < 3; ++i)
+        logic->AddDevice(Device(i, false), i); // uninitialised: nothing goes to a device
+    ASSERT_TRUE(logic->StartPwdConfig());
+    ASSERT_FALSE(logic->IsRunning()) << "three results at once";
+    logic->ClearDevices();
+    for (int i = 0; i < 3; ++i)
+        logic->AddDevice(Device(i), i);
+    ASSERT_TRUE(logic->StartPwdConfig());
+    list->sortCalls.clear();
+    logic->Task_Modify_Ret(Ip(0), Mac(0), 1, 0);
+    logic->Task_Modify_Ret(Ip(0), "02:51:4C:00:01:00", 1, 0);
+    logic->Task_Modify_Ret(Ip(9), Mac(9), 1, 0);
+    logic->Task_Login_Ret(Ip(1), Mac(1), 0, 3);
+    EXPECT_TRUE(logic->IsRunning());
+    logic->Task_Modify_Ret(Ip(1), Mac(1), 0, 3);
+    EXPECT_TRUE(logic->IsRunning());
+    EXPECT_TRUE(list->sortCalls.empty());
+    logic->Task_Modify_Ret(Ip(2), Mac(2), 1, 0);
+    EXPECT_FALSE(logic->IsRunning());
+    EXPECT_EQ(std::vector<bool>{true}, list->sortCalls);
+    loops.RunAll(); // the devices' own answers come too late to change anything
+    EXPECT_FALSE(logic->IsRunning());
+}
+
 TEST(ModifyPwdAccountTest, EveryAccountOfTheNameChangesAndAnyRefusalIsAFailure)
 {
     // Two accounts named "op" with one password; two named "ops" of which the first has another.

@@ -81,6 +81,29 @@ TEST_F(SysConfigFixture, TwelveDevicesGoThroughTheWindowOfFive)
     EXPECT_EQ(1, view->icons[12]);
 }
 
+// A result finds its device by address and MAC, the first one added; a
+// device started without a MAC is known as "NULL" from then on.
+TEST_F(SysConfigFixture, ResultsFindTheirDeviceByAddressAndMac)
+{
+    for (int n = 1; n <= 5; ++n)
+        Add(n, "IPC");
+    for (int copy = 0; copy < 2; ++copy)
+        ui->AddConfigDevice(37777, Ip(6).c_str(), "admin", "Admin123456", "", 0, "IPC", 6 + copy, "", "SN6");
+    EXPECT_EQ(2, ui->FindConfigDevice(Ip(3), Mac(3)));
+    EXPECT_EQ(-1, ui->FindConfigDevice(Ip(3), Mac(4)));
+    EXPECT_EQ(5, ui->FindConfigDevice(Ip(6), ""));
+    ui->SetConfigType(SYSCONFIG_SYNC_PC);
+    ASSERT_EQ(1, ui->StartConfig(1, SYSCONFIG_SYNC_PC));
+    ui->Task_StartConfig_Ret(Ip(1), Mac(1), 1, 0); // the sixth device starts, as "NULL"
+    EXPECT_EQ(5, ui->FindConfigDevice(Ip(6), "NULL"));
+    EXPECT_EQ(6, ui->FindConfigDevice(Ip(6), ""));
+    ui->Task_StartConfig_Ret(Ip(2), Mac(2), 1, 0);
+    EXPECT_EQ(5, ui->FindConfigDevice(Ip(6), "NULL"));
+    EXPECT_EQ(-1, ui->FindConfigDevice(Ip(6), ""));
+    ui->ResetConfigList();
+    EXPECT_EQ(-1, ui->FindConfigDevice(Ip(3), Mac(3)));
+}
+
 TEST_F(SysConfigFixture, EachDeviceGetsItsOwnMarkAndDetails)
 {
     Add(1, "IPC");

@@ -61,6 +61,7 @@ public:
         Add("stop " + std::to_string(result) + " " + std::to_string(flag));
     }
     void OnRetryUpgrade(const UpgradeTaskPtr&) override { Add("retry"); }
+    void OnProbeRefused(const UpgradeTaskPtr&, int32_t error) override { Add("refused " + std::to_string(error)); }
 
     std::vector<std::string> Take()
     {
@@ -251,17 +252,16 @@ TEST_F(UpgradeLogicTest, ProbeRetriesAfterTwoSightingsInARow)
     EXPECT_EQ(Logins(), 0); // probe logins end at once
 }
 
-TEST_F(UpgradeLogicTest, ProbeStopsAtALockedAccount)
+TEST_F(UpgradeLogicTest, ProbeRefusedForItsAccountEndsTheDevice)
 {
     auto t = Task("bad-pass", 37777, 80);
     t->failMode = FAIL_MODE_WAIT;
-    for (int i = 0; i < 5 && t->failMode != FAIL_MODE_GIVE_UP; ++i)
-        logic->DetectOnline(t);
+    logic->DetectOnline(t);
     EXPECT_EQ(t->failMode, FAIL_MODE_GIVE_UP);
-    // A wrong password tries no other port; the second one locks the account
-    // and the probing ends there.
-    EXPECT_EQ(Calls("NetLoginHighSecurity"), 2);
-    EXPECT_TRUE(host->Take().empty());
+    // A wrong password tries no other port, and no second probe locks the
+    // account: the device ends with the refusal.
+    EXPECT_EQ(Calls("NetLoginHighSecurity"), 1);
+    EXPECT_EQ(host->Take(), std::vector<std::string>{"refused 1"});
 }
 
 TEST_F(UpgradeLogicTest, AccessControllersAndDoorPhonesReportIn32Bits)

@@ -273,7 +273,7 @@ TEST_F(UpgradeUILogicTest, FailureMidTransferWaitsForTheDeviceThenSucceeds)
     EXPECT_EQ(logic->GetUpgradeStatus(), 0);
 }
 
-TEST_F(UpgradeUILogicTest, ProbingEndsWhenTheAccountLocksAndTheTimeOutEndsTheDevice)
+TEST_F(UpgradeUILogicTest, AProbeRefusedForItsAccountEndsTheDeviceWithThatRefusal)
 {
     Load(1, R"({"failAtPercent":40,"faultTimes":1})");
     Add(0);
@@ -281,8 +281,9 @@ TEST_F(UpgradeUILogicTest, ProbingEndsWhenTheAccountLocksAndTheTimeOutEndsTheDev
     RunAll();
     UpgradeTaskPtr task = logic->Tasks().At(0);
     ASSERT_EQ(task->failMode, FAIL_MODE_WAIT);
-    // The device's password was changed meanwhile: the probes fail until the
-    // device locks the account, and then stop.
+    // The device's password was changed meanwhile: the first probe is refused,
+    // and the device ends with that refusal, not after the time-out (nor with
+    // its account locked by more tries).
     std::strcpy(task->password, "changed-pass");
     auto logins = []() {
         int n = 0;
@@ -293,23 +294,17 @@ TEST_F(UpgradeUILogicTest, ProbingEndsWhenTheAccountLocksAndTheTimeOutEndsTheDev
         return n;
     };
     CorvaClearCallLog();
-    for (int minute = 0; minute < 4 && task->failMode != FAIL_MODE_GIVE_UP; ++minute)
-        Tick(60);
-    EXPECT_EQ(task->failMode, FAIL_MODE_GIVE_UP);
-    const int probes = logins();
-    EXPECT_EQ(probes, 3); // the third wrong login locks the account
-    Tick(180);
-    EXPECT_EQ(logins(), probes);
-    EXPECT_EQ(page->rows[0].code, -1);
-    EXPECT_EQ(logic->GetUpgradeStatus(), 1);
-
-    now += 20 * 60000;
     Tick();
     RunAll();
-    EXPECT_EQ(page->rows[0].note, u"Upgrade timeout");
-    EXPECT_EQ(page->rows[0].code, 4);
+    EXPECT_EQ(logins(), 1);
+    EXPECT_EQ(page->rows[0].code, 8); // 7 + login error 1: "Incorrect username or password."
+    EXPECT_FALSE(page->rows[0].success);
+    EXPECT_TRUE(page->rows[0].idle);
+    EXPECT_EQ(task->state, UPGRADE_STATE_ENDED);
     EXPECT_EQ(logic->GetUpgradeStatus(), 0);
-    EXPECT_EQ(logins(), probes);
+    EXPECT_EQ(CorvaGetUpgradeCount(), 0); // the failed attempt's upgrade is closed
+    Tick(180);
+    EXPECT_EQ(logins(), 1);
 }
 
 TEST_F(UpgradeUILogicTest, UserStopEndsEveryUploadAndCompletesOnce)
@@ -425,6 +420,8 @@ TEST_F(UpgradeUILogicTest, UpgradeFailureChoosesRetryByPorts)
         {0, 0, FAIL_MODE_NONE, 1, FAIL_MODE_WAIT, 0, false, true, false},
         {0, 1, FAIL_MODE_NONE, 1, FAIL_MODE_OTHER_PORT, 0, false, true, false},
         {0, 1, FAIL_MODE_OTHER_PORT, 1, FAIL_MODE_NONE, 0, false, false, true},
+        // Two ports: the failure on the other port, after the switch, is final.
+        {80, 1, FAIL_MODE_OTHER_PORT, 1, FAIL_MODE_NONE, 0, false, false, true},
         {80, 0, FAIL_MODE_NONE, 3, FAIL_MODE_NONE, 0, false, false, true},
     };
     int row = 0;

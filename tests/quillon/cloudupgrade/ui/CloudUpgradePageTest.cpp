@@ -558,6 +558,12 @@ TEST_F(CloudPage, ARefusedLoginAsksForAnotherAccountAndChecksWithIt)
     ASSERT_TRUE(loops.RunUntil([&] { return !page->IsChecking(); }));
     ASSERT_EQ(Text(list, 0, CCloudUpgradeEventImp::kColNewVersion), "check failed");
     EXPECT_EQ(list->GetItemData(0, CCloudUpgradeEventImp::kColNewVersion), 1u);
+    // Its result says which account was tried, never the password.
+    g_messages.clear();
+    ClickCellButton(*page, 0, CCloudUpgradeEventImp::kBtnCheckResult);
+    EXPECT_EQ(g_messages, std::vector<std::string>{"Attention: Incorrect username or password.\nAccount tried: \"" +
+                                                   std::string(FixedText(page->Devices()[0].device->userName)) +
+                                                   "\"."});
 
     auto dlg = page->GetAccountDlg();
     auto* user = dynamic_cast<QLineEdit*>(dlg->GetUserEdit());

@@ -10,6 +10,8 @@
 #include "widgets/SFQTDialog.h"
 #include "widgets/SFQTSliderCtrl.h"
 #include "widgets/SFQTVideoInFocus.h"
+#include "config/UIConfigStore.h"
+#include "devicelist/SearchAccount.h"
 #include "support/FacadeTestSupport.h"
 #include "support/ResourceTestSupport.h"
 #include "widgets/SFWidgetFacade.h"
@@ -39,19 +41,22 @@
 
 namespace {
 
-// The shipped fleet's first camera, with its login, listed in the page's trees.
-void ListShippedCamera(CDevConfigEventImp& page)
+// A camera of the shipped fleet (by default its first, with its login), listed
+// in the page's trees at a position.
+void ListShippedCamera(CDevConfigEventImp& page, const char* ip = "192.168.1.101",
+                       const char* mac = "02:51:4c:00:01:01", const std::string& user = "admin",
+                       const std::string& password = "Admin123456", int position = 0)
 {
     DeviceInfoPtr camera = MakeDeviceInfo();
     camera->searchRecord.ipVersion = 4;
-    CopyFixedText(camera->searchRecord.ip, "192.168.1.101");
-    CopyFixedText(camera->searchRecord.mac, "02:51:4c:00:01:01");
+    CopyFixedText(camera->searchRecord.ip, ip);
+    CopyFixedText(camera->searchRecord.mac, mac);
     CopyFixedText(camera->searchRecord.deviceType, "IPC");
     camera->searchRecord.port = 37777;
-    CopyFixedText(camera->userName, "admin");
-    CopyFixedText(camera->password, "Admin123456");
-    page.UpdateDevicesInTrees(camera, false, 0);
-    page.AddDevicesToTrees(camera->searchRecord, false, 0);
+    CopyFixedText(camera->userName, user);
+    CopyFixedText(camera->password, password);
+    page.UpdateDevicesInTrees(camera, false, position);
+    page.AddDevicesToTrees(camera->searchRecord, false, position);
 }
 
 class DevConfigPageTest : public SessionTest {
@@ -303,6 +308,23 @@ TEST_F(DevConfigPageTest, PictureSlidersSitOnTheirTrackAndTheChannelNameReturnsA
         EXPECT_GE(number->width(), number->sizeHint().width());
     }
     Screenshot("devconfig-image-sliders");
+
+    // A slider moved with the keyboard (End: to 100) is saved as well...
+    auto* gamma = dynamic_cast<CSFQTSliderCtrl*>(window->Slider(DC_IMG_GAMMA));
+    ASSERT_TRUE(gamma);
+    ASSERT_NE(100, gamma->GetPos());
+    QKeyEvent end(QEvent::KeyPress, Qt::Key_End, Qt::NoModifier);
+    QApplication::sendEvent(gamma, &end);
+    Pump();
+    EXPECT_EQ(100, window->GetLogic()->Image().gamma);
+    // ...and "Apply to..." shows the values that a run applies: those set.
+    window->BTN_OnClicked(DC_BTN_APPLY_TO);
+    QApplication::processEvents();
+    ASSERT_TRUE(window->GetLogic()->Frame().applyTo);
+    for (const auto& shown : {std::make_pair(DC_IMG_BRIGHTNESS, 0), std::make_pair(DC_IMG_CONTRAST, 50),
+                              std::make_pair(DC_IMG_SATURATION, 100), std::make_pair(DC_IMG_GAMMA, 100)})
+        EXPECT_EQ(shown.second, window->Slider(shown.first)->GetPos()) << shown.first;
+    window->BTN_OnClicked(DC_BTN_RETURN);
 }
 
 TEST_F(DevConfigPageTest, FullScreenShowsTheVideoAloneAndEscapeRestoresThePage)
@@ -556,18 +578,33 @@ TEST_F(DevConfigPageTest, ApplyToShowsTheMultiTreeAndReturnRestoresThePage)
     window->Edit(DC_DEV_SEARCH)->SetWindowTextW(u"");
     window->EDIT_OnEnterPressed(DC_DEV_SEARCH, nullptr);
     ASSERT_EQ(1u, window->GetLogic()->DevTree().size());
+    // A second camera, found by a search: it has the search settings' account,
+    // whose password is not the camera's.
+    struct StoreScope {
+        UIConfigValues saved = CUIConfigStore::Instance().GetValues();
+        ~StoreScope() { CUIConfigStore::Instance().SetValues(saved); }
+    } keep;
+    CUIConfigStore::Instance().Update([](UIConfigValues& v) {
+        v.User = u"admin";
+        v.Password = u"vader";
+    });
+    ListShippedCamera(*window, "192.168.1.102", "02:51:4c:00:01:02", GetSearchLoginUser(), GetSearchLoginPassword(), 1);
     window->BTN_OnClicked(DC_BTN_APPLY_TO);
     QApplication::processEvents();
     EXPECT_TRUE(window->GetLogic()->Frame().applyTo);
     EXPECT_FALSE(Enabled(window->Button(DC_BTN_OK)));
-    void* item = window->TreeItem(true, 0, 0);
-    ASSERT_TRUE(item);
-    window->GetMultiTree()->SetCheck(item, 1);
-    window->OnItemCheckStateChanged(item, 1);
+    for (int device : {0, 1}) {
+        void* item = window->TreeItem(true, 0, device);
+        ASSERT_TRUE(item);
+        window->GetMultiTree()->SetCheck(item, 1);
+        window->OnItemCheckStateChanged(item, 1);
+    }
     Screenshot("devconfig-applyto");
     window->BTN_OnClicked(DC_BTN_CONFIG);
-    ASSERT_TRUE(RunUntil([&] { return window->GetLogic()->MultiTree()[0].devices[0].resultState >= 0; }));
-    EXPECT_EQ(1, window->GetLogic()->MultiTree()[0].devices[0].resultState);
+    const auto& ran = window->GetLogic()->MultiTree()[0].devices;
+    ASSERT_TRUE(RunUntil([&] { return ran[0].resultState >= 0 && ran[1].resultState >= 0; }));
+    EXPECT_EQ(1, ran[0].resultState);
+    EXPECT_EQ(12, ran[1].resultState); // "Incorrect username or password."
     // The device's item carries its result as the "ok" icon.
     auto* done = static_cast<QTreeWidgetItem*>(window->TreeItem(true, 0, 0));
     ASSERT_TRUE(done);
@@ -575,15 +612,21 @@ TEST_F(DevConfigPageTest, ApplyToShowsTheMultiTreeAndReturnRestoresThePage)
     const QImage ok = done->icon(1).pixmap(16, 16).toImage();
     const QImage expected = QPixmap(QStringLiteral(QUILLON_RESOURCE_DIR "ok.png")).scaled(16, 16).toImage();
     EXPECT_EQ(expected.pixelColor(8, 8), ok.pixelColor(8, 8));
-    // A double click on the device shows its result; on the group nothing.
+    // A double click on a device shows its result; on the group nothing. The
+    // refused one names the account it was given, and where that is typed.
     std::vector<std::string> details;
-    window->SetResultDetailsHandler([&](const std::string& address, int kind, int code) {
-        details.push_back(address + " " + std::to_string(kind) + " " + std::to_string(code));
+    window->SetResultDetailsHandler([&](const std::string& address, int kind, int code, const std::u16string& note) {
+        details.push_back(address + " " + std::to_string(kind) + " " + std::to_string(code) + " " + N(note));
     });
     POINT p{0, 0};
     window->OnItemDbClick(window->TreeItem(true, 0, 0), p);
+    window->OnItemDbClick(window->TreeItem(true, 0, 1), p);
     window->OnItemDbClick(window->TreeItem(true, 0, -1), p);
-    EXPECT_EQ(std::vector<std::string>{"192.168.1.101 1 1"}, details);
+    ASSERT_EQ(2u, details.size());
+    EXPECT_EQ("192.168.1.101 1 1 ", details[0]);
+    EXPECT_EQ("192.168.1.102 1 12 Account tried: \"admin\". This is the login account of Search Setup: type the "
+              "devices' user name and password there and press OK.",
+              details[1]);
     // The multi-system tree's search: an address part that no device has empties it.
     window->Edit(DC_MULTI_SEARCH)->SetWindowTextW(u"10.9.9");
     window->BTN_OnClicked(DC_MULTI_SEARCH_BUTTON);
@@ -860,6 +903,10 @@ TEST_F(DevConfigPageTest, RefusedAccountIsAskedAgainInTheFramedLoginDialog)
         }
         auto* title = box->findChild<QLabel*>(QStringLiteral("SFDialogTitle"));
         seen.push_back(title ? title->text().toStdString() : std::string("(no title)"));
+        // It names the device it asks for.
+        for (QLabel* label : box->findChildren<QLabel*>())
+            if (label->isVisible() && label->text().startsWith(QStringLiteral("192.168.")))
+                seen.push_back(label->text().toStdString());
         // Typed as a user types; Enter confirms.
         auto edits = box->findChildren<QLineEdit*>();
         ASSERT_EQ(2, edits.size());
@@ -871,7 +918,7 @@ TEST_F(DevConfigPageTest, RefusedAccountIsAskedAgainInTheFramedLoginDialog)
     poll.start(10);
     DoubleClickCamera();
     poll.stop();
-    EXPECT_EQ(std::vector<std::string>{"Login"}, seen);
+    EXPECT_EQ((std::vector<std::string>{"Login", "192.168.1.102"}), seen);
     ASSERT_TRUE(RunUntil([&] { Pump(); return window->GetLogic()->Frame().encodePage; }))
         << (messages.empty() ? "" : messages.back());
 }

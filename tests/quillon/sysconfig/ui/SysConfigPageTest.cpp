@@ -21,6 +21,7 @@
 #include "widgets/SFTreeCtrl.h"
 
 #include <QApplication>
+#include <QDateTimeEdit>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -399,6 +400,31 @@ TEST_F(SysConfigPage, ExportAndImportPackages)
     EXPECT_EQ((std::vector<std::string>{"Are you sure to apply package config?",
                                         "Import packconfig failed,maybe template error."}),
               messages);
+}
+
+// The reboot time's field shows up and down arrows beside its text (two
+// dashes in their place told the user nothing).
+TEST_F(SysConfigPage, RebootTimeShowsItsSpinArrows)
+{
+    auto* time = dynamic_cast<QDateTimeEdit*>(page->GetSysTab()->GetTimeCtrl());
+    ASSERT_TRUE(time);
+    ASSERT_TRUE(time->isVisible());
+    const QImage shot = time->grab().toImage();
+    // The rows of the right-hand buttons that carry ink, in each half.
+    auto inkRows = [&](int top, int bottom) {
+        int rows = 0;
+        for (int y = top; y < bottom; ++y) {
+            bool ink = false;
+            for (int x = shot.width() - 20; x < shot.width() - 2 && !ink; ++x)
+                ink = qGray(shot.pixel(x, y)) < 128;
+            rows += ink ? 1 : 0;
+        }
+        return rows;
+    };
+    const int h = shot.height();
+    EXPECT_GE(inkRows(2, h / 2), 3) << "no up arrow";
+    EXPECT_GE(inkRows(h / 2, h - 2), 3) << "no down arrow";
+    EXPECT_TRUE(shot.save(QStringLiteral(SHOT_DIR "/sysconfig_reboot_time.png")));
 }
 
 TEST_F(SysConfigPage, Screenshot)

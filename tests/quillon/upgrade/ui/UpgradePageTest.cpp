@@ -20,6 +20,7 @@
 #include "upgrade/ui/UpgradeFileDlg.h"
 #include "upgrade/ui/UpgradeFilterEventImp.h"
 #include "upgrade/ui/UpgradeTypeDlg.h"
+#include "widgets/SFQTListCtrl.h"
 #include "widgets/SFQTStyleHelper.h"
 
 #include <gtest/gtest.h>
@@ -29,10 +30,14 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QImage>
+#include <QTableWidget>
+#include <QFontMetrics>
 #include <QTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
+#include <QProgressBar>
+#include <QScrollBar>
 #include <QWidget>
 
 #include <algorithm>
@@ -243,7 +248,9 @@ TEST_F(UpgradePageTest, ADeviceThatFailsForGoodEndsWithItsFailureWhateverThePack
 // shows the version it now holds, without a new search.
 TEST_F(UpgradePageTest, RowShowsTheNewVersionOnceTheUpgradeSucceeded)
 {
-    const std::vector<Device> devices = Cameras(2);
+    std::vector<Device> devices = Cameras(2);
+    for (Device& d : devices)
+        d.version = "2.840.0000000.12.R"; // as the shipped cameras' versions read
     ASSERT_EQ(CorvaLoadFleetText(Fleet(devices).c_str()), 1);
     struct NoPages : IDeviceListHost {
     };
@@ -277,7 +284,7 @@ TEST_F(UpgradePageTest, RowShowsTheNewVersionOnceTheUpgradeSucceeded)
     }
     CSFListCtrl* rows = listed->GetListCtrl();
     ASSERT_EQ(rows->GetItemCount(), 2);
-    EXPECT_EQ(Text(rows, 1, 4), "1.0");
+    EXPECT_EQ(Text(rows, 1, 4), "2.840.0000000.12.R");
     rows->SetCheck(1, 1);
     listed->StartUpgradeAll("fw.bin");
     RunAll();
@@ -289,9 +296,14 @@ TEST_F(UpgradePageTest, RowShowsTheNewVersionOnceTheUpgradeSucceeded)
         RunAll();
     }
     ASSERT_EQ(CorvaGetUpgradesDone(devices[1].mac.c_str()), 1);
-    EXPECT_EQ(Text(rows, 1, 4), "1.0.1") << "the upgraded device";
-    EXPECT_EQ(Text(rows, 0, 4), "1.0") << "the device that was not upgraded";
-    EXPECT_EQ(FixedText(devices_->GetDeviceList()[1]->searchRecord.version), "1.0.1");
+    EXPECT_EQ(Text(rows, 1, 4), "2.840.0000000.12.R.1") << "the upgraded device";
+    EXPECT_EQ(Text(rows, 0, 4), "2.840.0000000.12.R") << "the device that was not upgraded";
+    EXPECT_EQ(FixedText(devices_->GetDeviceList()[1]->searchRecord.version), "2.840.0000000.12.R.1");
+    // The new version is read whole, not cut off in its column.
+    auto* table = dynamic_cast<QTableWidget*>(rows);
+    ASSERT_TRUE(table);
+    const int needed = QFontMetrics(table->font()).horizontalAdvance(QStringLiteral("2.840.0000000.12.R.1"));
+    EXPECT_LE(needed + 16, table->columnWidth(4));
     listed.reset();
 }
 
@@ -480,6 +492,8 @@ TEST_F(UpgradePageTest, ReconnectRestartsOnlyADeviceWaitingForItsOtherPort)
         int32_t state;
         const char* type;
         bool restarts;
+        int32_t tries = 0;
+        bool endsFailed = false;
     };
     const std::vector<Case> cases = {
         {"other port", 37778, FAIL_MODE_OTHER_PORT, UPGRADE_STATE_RUNNING, "IPC", true},
@@ -489,6 +503,8 @@ TEST_F(UpgradePageTest, ReconnectRestartsOnlyADeviceWaitingForItsOtherPort)
         {"no second port", 0, FAIL_MODE_WAIT, UPGRADE_STATE_RUNNING, "IPC", false},
         {"ended", 37778, FAIL_MODE_WAIT, UPGRADE_STATE_ENDED, "IPC", false},
         {"android", 37778, FAIL_MODE_WAIT, UPGRADE_STATE_RUNNING, "ANDROID", false},
+        // Its third attempt under way: it is not restarted once more, it ends as failed.
+        {"attempts used", 37778, FAIL_MODE_WAIT, UPGRADE_STATE_RUNNING, "IPC", false, 3, true},
     };
     std::vector<UpgradeTaskPtr> tasks = StartedBatch(int(cases.size()));
     ASSERT_EQ(tasks.size(), cases.size());
@@ -503,10 +519,14 @@ TEST_F(UpgradePageTest, ReconnectRestartsOnlyADeviceWaitingForItsOtherPort)
         task->aolPort = c.aolPort;
         task->failMode = c.failMode;
         task->state = c.state;
+        task->loginTries = c.tries;
         std::strcpy(task->deviceType, c.type);
         page->OnDeviceReconnect(handle, task->ip);
         EXPECT_EQ(task->loginHandle != handle, c.restarts) << c.name;
+        EXPECT_EQ(Code(task->row) == 3, c.endsFailed) << c.name; // "Upgrade failed."
         std::memcpy(task->deviceType, oldType, sizeof(oldType));
+        if (c.endsFailed)
+            continue;
         task->state = oldState;
         task->failMode = FAIL_MODE_NONE;
         if (i >= 5)
@@ -834,13 +854,15 @@ TEST_F(UpgradePageTest, TwentyDevicesOfEveryKindEndEachWithTheirOwnOutcome)
         const char* password;
         int code;            // the row's result, -1: its new version
         const char* note;    // the note column at the end, null: not looked at
+        const char* detail = ""; // what the result's details add to its text
     };
     const std::vector<Fault> faults = {
         {0, R"({"failAtPercent":40,"faultTimes":1})", "good-pass", -1, nullptr}, // retried when seen again
         {1, R"({"offlineAtPercent":100,"faultTimes":1})", "good-pass", -1, nullptr}, // drops in its writing
         {2, R"({"stallAtPercent":50})", "good-pass", 4, "Upgrade timeout"},
         {5, R"({"finalFailure":-3})", "good-pass", 3, nullptr},
-        {8, nullptr, "wrong-pass", 8, nullptr},
+        // A refused account says which one was tried, never its password.
+        {8, nullptr, "wrong-pass", 8, nullptr, "\nAccount tried: \"admin\"."},
     };
     auto faultOf = [&](int i) -> const Fault* {
         for (const Fault& f : faults)
@@ -947,7 +969,8 @@ TEST_F(UpgradePageTest, TwentyDevicesOfEveryKindEndEachWithTheirOwnOutcome)
         page->OnButton(1156, row);
         EXPECT_EQ(Code(row), code);
         EXPECT_EQ(Caption(), devices[row].ip + " " +
-                                 QString::fromStdU16String(CUpgradeEventImp::ResultText(code)).toStdString());
+                                 QString::fromStdU16String(CUpgradeEventImp::ResultText(code)).toStdString() +
+                                 (f ? f->detail : ""));
         EXPECT_EQ(Text(list, row, 4), code == 0 ? "1.0.1" : "1.0");
         EXPECT_EQ(CorvaGetUpgradesDone(devices[row].mac.c_str()), code == 0 ? 1 : 0);
         if (f && f->note) {
@@ -963,6 +986,95 @@ TEST_F(UpgradePageTest, TwentyDevicesOfEveryKindEndEachWithTheirOwnOutcome)
 // What happens meanwhile (rows written by number, a device removed or changed,
 // more devices, the page hidden again) leaves it as a page that took the whole
 // list in one step at the same moments.
+// A batch over more rows than the page shows, as the program runs it: at the
+// start only the rows in sight get a progress bar's widgets, a row scrolled to
+// shows its bar, every row ends with its own result (drawn, no widget), the
+// device list learns which devices to query again, and no row keeps a widget.
+TEST_F(UpgradePageTest, LongBatchShowsBarsInSightAndEndsEveryRowWithItsResult)
+{
+    const int n = 30;
+    const std::vector<Device> devices = Cameras(n);
+    ASSERT_EQ(CorvaLoadFleetText(Fleet(devices).c_str()), 1);
+    struct NoPages : IDeviceListHost {
+    };
+    auto listHost = std::make_shared<NoPages>();
+    std::shared_ptr<CDeviceListUILogic> found = CreateDeviceListUILogic(listHost);
+    found->SetRetryScheduler([](int, std::function<void()>) {});
+    UpgradePageHost host;
+    host.parentWindow = &window;
+    host.deviceList = [found]() { return found; };
+    std::shared_ptr<CUpgradeEventImp> batch = CreateUpgradeEventImp(host);
+    QWidget* view = static_cast<QWidget*>(batch->PageWnd());
+    view->setGeometry(0, 0, 1100, 640);
+    batch->OnSize(0, 1100, 640);
+    batch->MirrorDeviceList(found, true);
+    for (const Device& d : devices) {
+        DeviceInfoPtr info = MakeDeviceInfo();
+        SearchDeviceRecord& r = info->searchRecord;
+        r.ipVersion = 4;
+        CopyFixedText(r.ip, d.ip);
+        CopyFixedText(r.mac, d.mac);
+        CopyFixedText(r.deviceType, d.type);
+        CopyFixedText(r.detailType, d.type + "-model");
+        CopyFixedText(r.version, d.version);
+        r.port = 37777;
+        r.initStatus = 2;
+        info->addedByHand = 1;
+        CopyFixedText(info->userName, "admin");
+        CopyFixedText(info->password, "good-pass");
+        ASSERT_EQ(found->Task_InsertDevice(info), 0);
+    }
+    auto* rows = dynamic_cast<CSFQTListCtrl*>(batch->GetListCtrl());
+    ASSERT_TRUE(rows);
+    ASSERT_EQ(rows->GetItemCount(), n);
+    window.show();
+    view->show();
+    QApplication::processEvents();
+    for (int row = 0; row < n; ++row)
+        rows->SetCheck(row, row == 7 ? 0 : 1); // one device stays out
+    auto bar = [&](int row) -> QProgressBar* {
+        QWidget* holder = rows->cellWidget(row, 7);
+        QProgressBar* shown = holder ? holder->findChild<QProgressBar*>() : nullptr;
+        return shown && shown->isVisibleTo(holder) ? shown : nullptr;
+    };
+
+    const int inSight = rows->rowAt(rows->viewport()->height() - 1) + 1;
+    ASSERT_GT(inSight, 3);
+    ASSERT_LT(inSight, n - 5);
+    batch->StartUpgradeAll("fw.bin");
+    EXPECT_LE(rows->CellWidgetCount(), inSight) << "the OK itself makes widgets for the rows in sight only";
+    QApplication::processEvents();
+    EXPECT_LE(rows->CellWidgetCount(), inSight);
+    EXPECT_TRUE(bar(0));
+    EXPECT_FALSE(bar(7)) << "not in the batch";
+    EXPECT_EQ(rows->cellWidget(n - 1, 7), nullptr);
+    EXPECT_EQ(Text(rows, n - 1, 8), "Waiting...");
+    rows->verticalScrollBar()->setValue(rows->verticalScrollBar()->maximum());
+    QApplication::processEvents();
+    ASSERT_TRUE(bar(n - 1)) << "a waiting row scrolled to shows its bar";
+    EXPECT_EQ(bar(n - 1)->value(), 0);
+
+    RunAll();
+    EXPECT_EQ(batch->GetUpgradeStatus(), 0);
+    QApplication::processEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(rows->CellWidgetCount(), 0) << "rows back to idle hold no widget";
+    for (int row = 0; row < n; ++row) {
+        SCOPED_TRACE(row);
+        const bool ticked = row != 7;
+        EXPECT_EQ(batch->GetResultCode(row), ticked ? 0 : CUpgradeEventImp::kNoResult);
+        const CSFQTListCtrl::PaintedButtonState result = rows->PaintedButton(row, 1156);
+        EXPECT_EQ(result.found && result.visible, ticked);
+        const DeviceInfoPtr device = found->FindListedDevice(devices[size_t(row)].ip, devices[size_t(row)].mac);
+        ASSERT_TRUE(device);
+        EXPECT_EQ(device->refreshAtSearch, ticked);
+        const CSFQTListCtrl::PaintedButtonState upgrade = rows->PaintedButton(row, 1103);
+        EXPECT_TRUE(upgrade.found && upgrade.visible && upgrade.enabled);
+    }
+    window.hide();
+    batch.reset();
+}
+
 TEST_F(UpgradePageTest, PageOpenedLateFillsInPartsAndEndsAsInOneStep)
 {
     struct NoPages : IDeviceListHost {

@@ -16,6 +16,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
+#include <QScrollBar>
+#include <QScrollArea>
+#include <QLabel>
 #include <QPixmap>
 #include <QRegularExpressionValidator>
 
@@ -116,7 +119,8 @@ protected:
         auto logic = window->GetLogic();
         std::string shown;
         window->SetVDPResultDetailsHandler(
-            [&](const std::string& address, int kind, int section, int failDetail, uint32_t error, int code) {
+            [&](const std::string& address, int kind, int section, int failDetail, uint32_t error, int code,
+                const std::u16string&) {
                 shown = address + " kind " + std::to_string(kind) + " section " + std::to_string(section) +
                         " state " + std::to_string(code) + " detail " + std::to_string(failDetail) + " error " +
                         std::to_string(error);
@@ -204,6 +208,45 @@ TEST_F(VDPTabTest, DoorStationOpensWithItsValuesAndSavesOnlyWhatChanged)
     for (const std::string& name : {"ZDOBasicInfo", "ZDOCallInfo", "ZDOCall", "DialRule", "Building", "ZDOInfo"})
         EXPECT_EQ(expected[name], after["configs"][name]) << name;
     EXPECT_EQ(before["commandRecords"]["2301"], after["commandRecords"]["2301"]);
+}
+
+// "Save" stays on the view over the scrolled form: wherever the form is
+// scrolled, no button covers the restart box, the hint or another button.
+TEST_F(VDPTabTest, DoorStationSaveLeavesTheRestartBoxAndItsHintReadable)
+{
+    // The page as the program's main window (1100 x 740) places it.
+    RECT page{0, 0, 1097, 582};
+    window->MovePage(&page);
+    Open("192.168.4.20", kStation, "ZDO");
+    CVDPConfigTabEventImp* tab = Tab();
+    ASSERT_TRUE(tab);
+    auto* view = dynamic_cast<QWidget*>(tab->GetWnd());
+    auto* save = dynamic_cast<QWidget*>(tab->Button(VDP_SAVE));
+    auto* restart = dynamic_cast<QWidget*>(tab->Radio(VDP_RESTART));
+    auto* browse = dynamic_cast<QWidget*>(tab->Button(VDP_BROWSE));
+    auto* upload = dynamic_cast<QWidget*>(tab->Button(VDP_UPLOAD));
+    ASSERT_TRUE(view && save && restart && browse && upload);
+    QLabel* hint = nullptr;
+    for (QLabel* label : view->findChildren<QLabel*>())
+        if (label->text() == QStringLiteral("Some configurations need to be restarted to take effect."))
+            hint = label;
+    ASSERT_TRUE(hint);
+    auto* scroll = view->findChild<QScrollArea*>();
+    ASSERT_TRUE(scroll);
+    const std::vector<std::pair<const char*, QWidget*>> shown = {
+        {"Save", save}, {"Browse", browse}, {"Upload", upload}, {"restart box", restart}, {"hint", hint}};
+    for (const auto& w : shown)
+        ASSERT_TRUE(w.second->isVisible()) << w.first;
+    auto placed = [view](QWidget* w) { return QRect(w->mapTo(view, QPoint(0, 0)), w->size()); };
+    for (int position : {scroll->verticalScrollBar()->minimum(), scroll->verticalScrollBar()->maximum()}) {
+        scroll->verticalScrollBar()->setValue(position);
+        QApplication::processEvents();
+        for (size_t i = 0; i < shown.size(); ++i)
+            for (size_t j = i + 1; j < shown.size(); ++j)
+                EXPECT_FALSE(placed(shown[i].second).intersects(placed(shown[j].second)))
+                    << shown[i].first << " covers " << shown[j].first << ", scrolled to " << position;
+    }
+    Screenshot("vdp-door-station-save");
 }
 
 // A page built when first shown makes its door-phone tab only when a door

@@ -3,6 +3,8 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QLabel>
+#include <QProgressBar>
 #include <QLinearGradient>
 #include <QPaintEvent>
 #include <QScrollBar>
@@ -772,6 +774,161 @@ TEST_F(ListCtrlTest, OperateButtonsLayOutAsTheCellAsks)
     page->facade->SetProgress(0, 40, 1113);
     page->facade->SetItemShow(0, 7, 1113, false);
     EXPECT_NE(page->list->cellWidget(0, 7), nullptr);
+}
+
+// What a row's deferred operate cell shows through its widgets: the bar (null
+// when the cell has no widgets), its value and its text.
+struct BarShown
+{
+    QProgressBar* bar = nullptr;
+    int value = -1;
+    QString text;
+};
+BarShown BarOf(CSFQTListCtrl* list, int row)
+{
+    BarShown shown;
+    QWidget* holder = list->cellWidget(row, 7);
+    if (holder == nullptr)
+        return shown;
+    shown.bar = holder->findChild<QProgressBar*>();
+    if (shown.bar == nullptr || !shown.bar->isVisibleTo(holder))
+        return BarShown{};
+    shown.value = shown.bar->value();
+    for (QLabel* label : holder->findChildren<QLabel*>())
+        if (label->isVisibleTo(holder) && !label->text().isEmpty() && !label->text().endsWith('%'))
+            shown.text = label->text();
+    return shown;
+}
+
+// A batch over a long list: every row's bar is kept in its cell and gets
+// widgets only while the row is in sight; a row scrolled to shows what was set
+// while it was away, and rows scrolled away from or back to idle give their
+// widgets back (their button drawn as the page left it).
+TEST_F(ListCtrlTest, DeferredOperateCellsHoldWidgetsOnlyForRowsInSight)
+{
+    AddColumns(8);
+    const int rows = 60;
+    AddRows(rows, false);
+    page->facade->SetUpProcessText(u"Device Upgrading");
+    for (int r = 0; r < rows; ++r) {
+        page->facade->AddOperateBtnDeferred(r, 7, u"", ListPage::kButtonId, buttonSkin, 22, 22);
+        page->facade->SetItemShow(r, 7, 1113, false);
+    }
+    page->view->show();
+    QApplication::processEvents();
+    EXPECT_EQ(page->list->CellWidgetCount(), 0) << "idle rows are drawn";
+
+    // The batch starts: every row waits with its bar shown.
+    for (int r = 0; r < rows; ++r) {
+        page->facade->SetBtnEnable(r, false);
+        page->facade->SetItemShow(r, 7, ListPage::kButtonId, false);
+        page->facade->SetItemShow(r, 7, 1113, true);
+    }
+    QApplication::processEvents();
+    const int inSight = page->list->rowAt(page->list->viewport()->height() - 1) + 1;
+    ASSERT_GT(inSight, 3);
+    ASSERT_LT(inSight, rows / 2);
+    EXPECT_LE(page->list->CellWidgetCount(), inSight);
+    for (int r : {0, inSight - 1}) {
+        EXPECT_EQ(BarOf(page->list, r).value, 0) << r;
+        EXPECT_EQ(BarOf(page->list, r).text, QString("Device Upgrading")) << r;
+    }
+
+    // Out of sight, a row moves and is given a text; it shows both when scrolled to.
+    page->facade->SetProgress(55, 40, 1113);
+    page->facade->SetItemText(55, 7, 1113, u"Wait for retry.");
+    EXPECT_EQ(page->list->cellWidget(55, 7), nullptr);
+    page->list->verticalScrollBar()->setValue(page->list->verticalScrollBar()->maximum());
+    QApplication::processEvents();
+    EXPECT_EQ(BarOf(page->list, 55).value, 40);
+    EXPECT_EQ(BarOf(page->list, 55).text, QString("Wait for retry."));
+    EXPECT_EQ(BarOf(page->list, rows - 1).value, 0);
+    EXPECT_EQ(page->list->cellWidget(0, 7), nullptr) << "a row scrolled away from gives its widgets back";
+    EXPECT_LE(page->list->CellWidgetCount(), inSight + 1);
+
+    // Back to idle (as the page ends a device), one row with its button left
+    // disabled: no widgets, the button drawn as set.
+    for (int r : {55, 56}) {
+        page->facade->SetBtnEnable(r, r == 55);
+        page->facade->SetItemShow(r, 7, ListPage::kButtonId, true);
+        page->facade->SetItemShow(r, 7, 1113, false);
+        page->facade->SetProgress(r, 0, 1113);
+    }
+    ListPage::FlushDeletes();
+    for (int r : {55, 56}) {
+        EXPECT_EQ(page->list->cellWidget(r, 7), nullptr) << r;
+        const CSFQTListCtrl::PaintedButtonState button = page->list->PaintedButton(r, ListPage::kButtonId);
+        EXPECT_TRUE(button.found && button.visible) << r;
+        EXPECT_EQ(button.enabled, r == 55) << r;
+    }
+    // The row waits again: its bar comes back at 0 with the text it was given.
+    page->facade->SetItemShow(55, 7, 1113, true);
+    EXPECT_EQ(BarOf(page->list, 55).value, 0);
+    EXPECT_EQ(BarOf(page->list, 55).text, QString("Wait for retry."));
+
+    // Scrolled back to the top: the first rows wait as before.
+    page->list->verticalScrollBar()->setValue(0);
+    QApplication::processEvents();
+    EXPECT_EQ(BarOf(page->list, 0).value, 0);
+    EXPECT_EQ(page->list->cellWidget(55, 7), nullptr);
+}
+
+// While the list is not shown, a bar that moves or is given a text gets its
+// widgets at once, wherever its row is.
+TEST_F(ListCtrlTest, DeferredOperateCellOfAHiddenListShowsWhatMoves)
+{
+    AddColumns(8);
+    AddRows(40, false);
+    for (int r = 0; r < 40; ++r)
+        page->facade->AddOperateBtnDeferred(r, 7, u"", ListPage::kButtonId, buttonSkin, 22, 22);
+    page->facade->SetItemShow(39, 7, 1113, true);
+    page->facade->SetItemText(39, 7, 1113, u"Wait for retry.");
+    EXPECT_EQ(BarOf(page->list, 39).text, QString("Wait for retry."));
+    page->facade->SetProgress(38, 20, 1113);
+    EXPECT_EQ(page->list->cellWidget(38, 7), nullptr) << "its bar is hidden";
+}
+
+// Results of a run over a long list: a row's one button is a widget while
+// the row is in sight (clicked as one), drawn by the list otherwise.
+TEST_F(ListCtrlTest, DeferredSingleButtonsAreWidgetsForRowsInSightOnly)
+{
+    AddColumns(4);
+    const int rows = 60;
+    AddRows(rows, false);
+    page->view->show();
+    QApplication::processEvents();
+    for (int r = 0; r < rows; ++r)
+        page->facade->AddOneOperateBtnDeferred(r, 3, ListPage::kButtonId, u"Result", buttonSkin, 16, 16, 100);
+    const int inSight = page->list->rowAt(page->list->viewport()->height() - 1) + 1;
+    ASSERT_LT(inSight, rows / 2);
+    EXPECT_LE(page->list->CellWidgetCount(), inSight);
+    ASSERT_NE(page->list->OperateButton(0, ListPage::kButtonId), nullptr);
+    EXPECT_EQ(page->list->OperateButton(rows - 1, ListPage::kButtonId), nullptr);
+    EXPECT_TRUE(page->list->PaintedButton(rows - 1, ListPage::kButtonId).found);
+
+    page->facade->SetBtnEnable(rows - 1, ListPage::kButtonId, false);
+    page->list->verticalScrollBar()->setValue(page->list->verticalScrollBar()->maximum());
+    QApplication::processEvents();
+    QWidget* last = page->list->OperateButton(rows - 1, ListPage::kButtonId);
+    ASSERT_NE(last, nullptr) << "scrolled to, the row's button is a widget";
+    EXPECT_FALSE(last->isEnabled());
+    EXPECT_EQ(page->list->OperateButton(0, ListPage::kButtonId), nullptr);
+    EXPECT_TRUE(page->list->PaintedButton(0, ListPage::kButtonId).found);
+    EXPECT_LE(page->list->CellWidgetCount(), inSight + 1);
+
+    page->facade->SetBtnEnable(rows - 2, ListPage::kButtonId, true);
+    QWidget* other = page->list->OperateButton(rows - 2, ListPage::kButtonId);
+    ASSERT_NE(other, nullptr);
+    page->log.clear();
+    Click(other);
+    EXPECT_EQ(page->log, (Log{"map:click 58 1", "sink:button 501 58", "map:command 501"}));
+
+    page->facade->DeleteOneOperateBtn(rows - 2, 3, ListPage::kButtonId);
+    page->list->verticalScrollBar()->setValue(0);
+    page->list->verticalScrollBar()->setValue(page->list->verticalScrollBar()->maximum());
+    QApplication::processEvents();
+    EXPECT_EQ(page->list->OperateButton(rows - 2, ListPage::kButtonId), nullptr) << "a deleted button stays deleted";
+    EXPECT_FALSE(page->list->PaintedButton(rows - 2, ListPage::kButtonId).found);
 }
 
 TEST_F(ListCtrlTest, OperateControlReportsThroughSinkThenMap)

@@ -1,0 +1,192 @@
+#include "WindowBenchSupport.h"
+
+#include "config/ConfigXMLPersistImp.h"
+#include "config/UIConfigStore.h"
+#include "helper/DevTypeHelper.h"
+#include "helper/ResolutionHelper.h"
+#include "main/MainFrameEventImp.h"
+#include "threadtaskbase/SFMessageLoopManager.h"
+#include "threadtaskbase/SFSystem.h"
+#include "threadtaskbase/SFThreadEx_Qt.h"
+#include "widgets/SFQTStyleHelper.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QEventLoop>
+#include <QTableView>
+#include <QTreeView>
+
+#include <algorithm>
+#include <ctime>
+#include <malloc.h>
+#include <memory>
+
+namespace windowbench {
+
+namespace {
+const int kFirstWorker = 2, kLastWorker = 8;
+std::vector<std::shared_ptr<TrivaneBase::CSFThreadEx_Qt>> g_workers;
+} // namespace
+
+double ThreadCpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+size_t HeapInUse()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+}
+
+void StartWorkers()
+{
+    auto manager = TrivaneBase::CSFMessageLoopManager::Instance();
+    g_workers.clear();
+    for (int id = kFirstWorker; id <= kLastWorker; ++id) {
+        TrivaneBase::ThreadParams params;
+        params.loopKind = TrivaneBase::LOOP_KIND_DEFAULT;
+        auto worker = TrivaneBase::CSFThreadEx_Qt::Create(params);
+        worker->Start();
+        manager->RegisterLoop(worker->GetMessageLoop(), id);
+        g_workers.push_back(worker);
+    }
+}
+
+double StopWorkers(unsigned int limitMs)
+{
+    auto manager = TrivaneBase::CSFMessageLoopManager::Instance();
+    QElapsedTimer clock;
+    clock.start();
+    std::vector<std::shared_ptr<TrivaneBase::CSFMessageLoop>> loops;
+    for (int id = kFirstWorker; id <= kLastWorker; ++id)
+        if (auto loop = manager->GetLoop(id)) {
+            loop->Stop();
+            loops.push_back(loop);
+        }
+    bool ended = true;
+    for (const auto& loop : loops) {
+        const qint64 left = static_cast<qint64>(limitMs) - clock.elapsed();
+        if (SF_SOFT_BASE::SFWaitForThread(loop->GetThreadHandle(), left > 0 ? static_cast<unsigned int>(left) : 0) !=
+            SF_SOFT_BASE::SF_WAIT_OBJECT_0)
+            ended = false;
+    }
+    return ended ? clock.nsecsElapsed() / 1e6 : -1;
+}
+
+QApplication& App(const char* name)
+{
+    static int argc = 1;
+    static std::string program;
+    static char* argv[] = {nullptr, nullptr};
+    static QApplication* app = nullptr;
+    if (app)
+        return *app;
+    program = name;
+    argv[0] = program.data();
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    app = new QApplication(argc, argv);
+    app->setQuitOnLastWindowClosed(false);
+    SetSFApplication(app); // the working folder becomes the program's
+    const std::u16string folder = QDir::currentPath().toStdU16String();
+    SetSFStyleSheet((folder + u"/Config/StyleSheet.css").c_str());
+    SetSFResourcePath((folder + u"/Resource/").c_str());
+    CUIConfigStore& settings = CUIConfigStore::Instance();
+    settings.SetConfigStore(new CConfigXMLPersistImp(nullptr));
+    settings.Load();
+    // Loops as the program makes them: 1 on this thread, 2 to 8 on workers.
+    auto manager = TrivaneBase::CSFMessageLoopManager::Instance();
+    auto mainLoop = TrivaneBase::CSFMessageLoop::Create(TrivaneBase::LOOP_KIND_QT);
+    mainLoop->SetThreadId(SF_SOFT_BASE::CSFSystem::GetCurrentThreadId());
+    manager->RegisterLoop(mainLoop, TrivaneBase::ML_MAIN);
+    StartWorkers();
+    LoadResolutionConfig();
+    LoadDevTypeConfig();
+    return *app;
+}
+
+bool Pump(const std::function<bool()>& done, int limitMs)
+{
+    if (done())
+        return true;
+    QEventLoop loop;
+    QElapsedTimer timer;
+    timer.start();
+    bool held = false;
+    QTimer check;
+    check.setInterval(10);
+    QObject::connect(&check, &QTimer::timeout, [&] {
+        held = done();
+        if (held || timer.elapsed() > limitMs)
+            loop.quit();
+    });
+    check.start();
+    loop.exec();
+    return held;
+}
+
+void RunInLoop(const std::function<void()>& call)
+{
+    bool ran = false;
+    QTimer::singleShot(0, [&] {
+        call();
+        ran = true;
+    });
+    Pump([&] { return ran; }, 600000);
+}
+
+StallWatch::StallWatch()
+{
+    clock.start();
+    tick.setTimerType(Qt::PreciseTimer);
+    tick.setInterval(kTickMs);
+    QObject::connect(&tick, &QTimer::timeout, [this] { Note(); });
+    tick.start();
+}
+
+void StallWatch::Note()
+{
+    const qint64 now = clock.nsecsElapsed();
+    const qint64 gap = now - last;
+    last = now;
+    longest = std::max(longest, gap);
+    if (gap >= 250000000)
+        ++over250;
+}
+
+double StallWatch::LongestMs()
+{
+    Note();
+    return longest / 1e6;
+}
+
+std::vector<QAbstractItemView*> Views(CMainFrameEventImp& frame)
+{
+    std::vector<QAbstractItemView*> views;
+    for (QAbstractItemView* view : frame.GetMainWnd()->findChildren<QAbstractItemView*>())
+        if (qobject_cast<QTableView*>(view) || qobject_cast<QTreeView*>(view))
+            views.push_back(view);
+    return views;
+}
+
+int Leaves(QAbstractItemView* view)
+{
+    QAbstractItemModel* model = view ? view->model() : nullptr;
+    if (!model)
+        return 0;
+    const int top = model->rowCount();
+    int leaves = 0;
+    bool tree = false;
+    for (int row = 0; row < top && row < 64; ++row) {
+        const int children = model->rowCount(model->index(row, 0));
+        if (children > 0)
+            tree = true;
+        leaves += children;
+    }
+    return tree ? leaves : top;
+}
+
+} // namespace windowbench

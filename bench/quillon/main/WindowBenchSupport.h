@@ -1,0 +1,61 @@
+#pragma once
+// What the whole-window benches share: the program's loops and settings as
+// the program makes them, the event loop pumped as it runs, a watch of the
+// interface thread's stalls and the heap in use.
+#include <QAbstractItemView>
+#include <QElapsedTimer>
+#include <QTimer>
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <vector>
+
+class QApplication;
+class CMainFrameEventImp;
+
+namespace windowbench {
+
+// Processor time of the calling thread.
+double ThreadCpuMs();
+// Bytes the heap hands out now.
+size_t HeapInUse();
+
+// The application, made once: offscreen unless QT_QPA_PLATFORM says
+// otherwise, its working folder the program's, the settings, device types and
+// resolutions read, loop 1 on this thread and loops 2 to 8 on workers.
+QApplication& App(const char* name);
+// Worker loops 2 to 8 (again after StopWorkers stopped them).
+void StartWorkers();
+// As the program's end does: the worker loops stop and are given limitMs to
+// end the step they are in. The time that took; -1 when one overran.
+double StopWorkers(unsigned int limitMs);
+
+// Runs the event loop, as the program does, until done holds or limitMs passed.
+bool Pump(const std::function<bool()>& done, int limitMs);
+// Runs call from within the event loop (as a click does) and returns once it ran.
+void RunInLoop(const std::function<void()>& call);
+
+// The longest time the interface thread could not serve a short timer while
+// it is watched (what a user feels as a frozen window), and the number of
+// such gaps of 250 ms or more.
+struct StallWatch
+{
+    static constexpr int kTickMs = 5;
+    QElapsedTimer clock;
+    QTimer tick;
+    qint64 last = 0;
+    qint64 longest = 0;
+    int over250 = 0;
+    StallWatch();
+    void Note();
+    // The gap still open counts too.
+    double LongestMs();
+};
+
+// The program window's item views (not headers, not the lists of drop-down boxes).
+std::vector<QAbstractItemView*> Views(CMainFrameEventImp& frame);
+// Devices a view holds: its rows, or for a tree the rows under each top-level row.
+int Leaves(QAbstractItemView* view);
+
+} // namespace windowbench
