@@ -48,6 +48,8 @@
 
 #include <json/json.h>
 
+#include <functional>
+
 namespace {
 
 using namespace cloudtest;
@@ -701,22 +703,46 @@ TEST_F(CloudPage, AnImportOfAPackageThatHoldsTooMuchSaysWhyAndUnpacksNothing)
     EXPECT_EQ(page->GetListCtrl()->GetItemCount(), 3);
 }
 
-// A check whose device cannot reach the cloud service says so, in the row's
-// hint and behind its "Result" button.
-TEST_F(CloudPage, ACheckThatCannotReachTheServiceSaysWhy)
+// A failed check says why (a refused login, a service that errs, one that
+// cannot be reached), in the row's hint and behind its "Result" button.
+TEST_F(CloudPage, AFailedCheckSaysWhy)
 {
     List();
-    cloud->Service().Stop();
     CSFListCtrl* list = page->GetListCtrl();
     list->SetCheck(0, 1);
-    page->OnBtnCheck();
-    ASSERT_TRUE(loops.RunUntil([&] { return !page->IsChecking(); }));
-    ASSERT_EQ(Text(list, 0, CCloudUpgradeEventImp::kColNewVersion), "check failed");
-    const std::string reason =
-        "The cloud upgrade service could not be reached. Check the network and the service, then check again.";
-    char16_t hint[256] = {};
-    list->GetToolTipText(0, CCloudUpgradeEventImp::kColNewVersion, hint, 255);
-    EXPECT_EQ(QString::fromStdU16String(hint).toStdString(), reason);
+    auto& password = page->Devices()[0].device->password;
+    cloudservice::Fault errs;
+    errs.status = 500;
+    const struct {
+        const char* what;
+        std::function<void()> make;
+        std::string reason;
+    } cases[] = {
+        {"login refused", [&] { CopyFixedText(password, "wrong-pass"); }, "Incorrect username or password."},
+        {"service errs",
+         [&] {
+             CopyFixedText(password, kPassword);
+             cloud->Service().SetFault("check", errs);
+         },
+         "The cloud upgrade service gave no usable answer. Check again later."},
+        {"service unreachable",
+         [&] {
+             cloud->Service().ClearFaults();
+             cloud->Service().Stop();
+         },
+         "The cloud upgrade service could not be reached. Check the network and the service, then check again."},
+    };
+    std::string reason;
+    for (const auto& c : cases) {
+        c.make();
+        page->OnBtnCheck();
+        ASSERT_TRUE(loops.RunUntil([&] { return !page->IsChecking(); })) << c.what;
+        ASSERT_EQ(Text(list, 0, CCloudUpgradeEventImp::kColNewVersion), "check failed") << c.what;
+        char16_t hint[256] = {};
+        list->GetToolTipText(0, CCloudUpgradeEventImp::kColNewVersion, hint, 255);
+        EXPECT_EQ(QString::fromStdU16String(hint).toStdString(), c.reason) << c.what;
+        reason = c.reason;
+    }
     g_messages.clear();
     ClickCellButton(*page, 0, CCloudUpgradeEventImp::kBtnCheckResult);
     EXPECT_EQ(g_messages, std::vector<std::string>{"Attention: " + reason});
