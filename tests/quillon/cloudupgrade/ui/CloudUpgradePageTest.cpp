@@ -839,15 +839,22 @@ protected:
     }
     std::string Folder() const { return dir / "downloads"; }
     // Once the slow 7z of command is at work, the user closes the wait box
-    // (the window took events all along: this runs from its event loop).
-    std::unique_ptr<WaitBoxWatch> CloseTheBoxWhile7zRuns(const char* command)
+    // with its close button, or with Esc (the window took events all along:
+    // this runs from its event loop).
+    std::unique_ptr<WaitBoxWatch> CloseTheBoxWhile7zRuns(const char* command, bool byButton)
     {
         const std::string pidFile = dir / "pid";
         CSevenZip::SetProgram(QString::fromStdString(sevenziptest::SlowSevenZip(dir.path(), pidFile, command)));
-        return std::make_unique<WaitBoxWatch>(*page, [this, pidFile, shown = 0](QWidget* box) mutable {
+        return std::make_unique<WaitBoxWatch>(*page, [this, pidFile, byButton, shown = 0](QWidget* box) mutable {
             if (shown++ == 0) {
                 sevenZip = sevenziptest::WaitForPidFile(pidFile);
-                Press(box, Qt::Key_Escape);
+                auto* close = dynamic_cast<QAbstractButton*>(page->GetWaitBox()->GetCloseButton());
+                ASSERT_TRUE(close);
+                closeShown = close->isVisible();
+                if (byButton)
+                    close->click();
+                else
+                    Press(box, Qt::Key_Escape);
             }
         });
     }
@@ -858,6 +865,7 @@ protected:
     QWidget window;
     std::shared_ptr<CCloudUpgradeEventImp> page;
     long sevenZip = 0;
+    bool closeShown = false;
     int stopped = 0; // the page's reports that its work ended
 };
 
@@ -865,9 +873,10 @@ TEST_F(CloudPageOnWorkers, ClosingTheWaitBoxOfAnExportAsksThenStopsItAndKeepsThe
 {
     const std::string archive = dir / "carry.7z";
     sectest::WriteFile(archive, "the old package");
-    std::unique_ptr<WaitBoxWatch> watch = CloseTheBoxWhile7zRuns("a");
+    std::unique_ptr<WaitBoxWatch> watch = CloseTheBoxWhile7zRuns("a", true);
     std::u16string error;
     EXPECT_FALSE(page->ExportPackage(archive, &error));
+    EXPECT_TRUE(closeShown) << "the wait box offered no close";
     EXPECT_EQ(error, u"") << "a stop is no failure";
     EXPECT_EQ(watch->texts.at(0), "Exporting,please wait...");
     EXPECT_EQ(g_messages, std::vector<std::string>{"Attention: The package is being exported. Stop the export?"});
@@ -889,7 +898,7 @@ TEST_F(CloudPageOnWorkers, ClosingTheWaitBoxOfAnImportAsksThenStopsItAndLeavesNo
     }
     sectest::WriteFile(Folder() + "/fw.bin", "the firmware here");
     g_messages.clear();
-    std::unique_ptr<WaitBoxWatch> watch = CloseTheBoxWhile7zRuns("x");
+    std::unique_ptr<WaitBoxWatch> watch = CloseTheBoxWhile7zRuns("x", false);
     std::u16string error;
     EXPECT_FALSE(page->ImportPackage(archive, &error));
     EXPECT_EQ(error, u"");
