@@ -826,6 +826,7 @@ void CDeviceListUILogic::Task_StartSearch_Ret(bool broadcastFailed)
     if (!m_detailsPending)
         CallPage(&IDeviceListHost::GetToolBar, [](IToolBar& bar) { bar.ShowBusyIndicator(false); });
     m_searching = false;
+    CallPage(&IDeviceListHost::GetTemplateLoadPage, [](ITemplateLoadPage& p) { p.DeviceSearchEnded(); });
     if (broadcastFailed) {
         auto host = m_host.lock();
         if (host)

@@ -15,4 +15,6 @@ public:
     }
     virtual void InsertDevice(const DeviceInfoPtr& device) { (void)device; }
     virtual void ExpandDeviceTree() {}
+    // A device search has ended: what it found can be listed now.
+    virtual void DeviceSearchEnded() {}
 };

@@ -167,6 +167,27 @@ void GetSdkErrorText(char16_t* buffer, int size, uint32_t code)
     buffer[n] = 0;
 }
 
+std::u16string GetLoginErrorText(int32_t loginError)
+{
+    static const char16_t* const kTexts[] = {
+        u"Login failed.",                     // 0: no reason given
+        u"Incorrect username or password.",   // 1
+        u"Account doesn't exist.",            // 2
+        u"Login over time.",                  // 3
+        u"Account has been registered.",      // 4
+        u"Account has been locked.",          // 5
+        u"Account is in the blocklist.",      // 6
+        u"System is busy.",                   // 7
+        u"Sub Connection failed.",            // 8
+        u"Connection failed.",                // 9
+        u"Exceeded the maximum connections.", // 10
+    };
+    if (loginError == -1)
+        return GetLangTextString(u"Operate With High Level Security Error");
+    const int count = static_cast<int>(sizeof(kTexts) / sizeof(kTexts[0]));
+    return GetLangTextString(loginError > 0 && loginError < count ? kTexts[loginError] : kTexts[0]);
+}
+
 std::u16string GetHttpErrorText(uint32_t code)
 {
     const size_t count = sizeof(kHttpErrors) / sizeof(kHttpErrors[0]);

@@ -9,5 +9,8 @@ std::u16string GetDeviceErrorText(uint32_t code);
 // The same codes as fixed English texts into buffer (size in UTF-16 units,
 // always terminated, at most 1023 units written).
 void GetSdkErrorText(char16_t* buffer, int size, uint32_t code);
+// Why a login failed, from the login's error number (CORVA_LOGIN_ERR_*),
+// translated; an unknown number reads "Login failed.".
+std::u16string GetLoginErrorText(int32_t loginError);
 // Result codes of the CGI requests, translated.
 std::u16string GetHttpErrorText(uint32_t code);

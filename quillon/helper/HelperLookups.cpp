@@ -5,7 +5,21 @@
 
 namespace {
 const unsigned kMaskFlags = 128;
+
+// A caller's mask is often a byte array inside a record, at any alignment: its
+// words are copied, never loaded through a word pointer.
+uint32_t ReadMaskWord(const void* mask, unsigned word)
+{
+    uint32_t value = 0;
+    std::memcpy(&value, static_cast<const unsigned char*>(mask) + word * sizeof(value), sizeof(value));
+    return value;
 }
+
+void WriteMaskWord(void* mask, unsigned word, uint32_t value)
+{
+    std::memcpy(static_cast<unsigned char*>(mask) + word * sizeof(value), &value, sizeof(value));
+}
+} // namespace
 
 void ClearMask(void* mask)
 {
@@ -18,21 +32,21 @@ void SetMaskBit(void* mask, const unsigned int& index)
 {
     if (!mask || index >= kMaskFlags)
         return;
-    static_cast<uint32_t*>(mask)[index / 4] |= 1u << (index % 4);
+    WriteMaskWord(mask, index / 4, ReadMaskWord(mask, index / 4) | (1u << (index % 4)));
 }
 
 void ClearMaskBit(void* mask, const unsigned int& index)
 {
     if (!mask || index >= kMaskFlags)
         return;
-    static_cast<uint32_t*>(mask)[index / 4] &= ~(1u << (index % 4));
+    WriteMaskWord(mask, index / 4, ReadMaskWord(mask, index / 4) & ~(1u << (index % 4)));
 }
 
 bool TestMaskBit(const void* mask, const unsigned int& index)
 {
     if (!mask || index >= kMaskFlags)
         return false;
-    return (static_cast<const uint32_t*>(mask)[index / 4] >> (index % 4)) & 1u;
+    return (ReadMaskWord(mask, index / 4) >> (index % 4)) & 1u;
 }
 
 char GetNumberSeparator(int language)

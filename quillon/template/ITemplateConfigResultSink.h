@@ -6,7 +6,8 @@
 class ITemplateConfigResultSink {
 public:
     virtual ~ITemplateConfigResultSink() = default;
-    virtual void Task_Login_Ret(int device, std::string ip, std::string mac, long loginId) = 0;
+    // loginError: the login's error number (CORVA_LOGIN_ERR_*) when loginId is 0.
+    virtual void Task_Login_Ret(int device, std::string ip, std::string mac, long loginId, int loginError) = 0;
     // Channel -1 with ok 0: the device's clock could not be read for the by-time rule.
     virtual void Task_SetFileManage_Ret(int device, std::string ip, std::string mac, int channel, int ok) = 0;
     virtual void Task_SetVideoColor_Ret(int device, std::string ip, std::string mac, int channel, int ok) = 0;

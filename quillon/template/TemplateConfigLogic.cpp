@@ -96,7 +96,7 @@ void CTemplateConfigLogic::Task_StartConfig(int device, std::string ip, std::str
     const int32_t handle = LoginDeviceWithAccount(ip, port, user, password, p2p != 0, result);
 
     Post("CTemplateConfigLogic::Task_StartConfig", "&CTemplateConfigUILogic::Task_Login_Ret",
-         [=](ITemplateConfigResultSink& s) { s.Task_Login_Ret(device, ip, mac, handle); });
+         [=](ITemplateConfigResultSink& s) { s.Task_Login_Ret(device, ip, mac, handle, handle > 0 ? 0 : result[0]); });
 
     if (handle > 0 && data) {
         const Device d {device, ip, mac, handle};

@@ -30,6 +30,7 @@ struct TEMPLATE_CONFIG_INFO {
     std::string strUser;
     std::string strPassword;
     int32_t lLoginID = 0;
+    int32_t nLoginError = 0; // the login's error number when it failed
     int32_t bFinished = 0;
     int32_t bP2P = 0;
     intptr_t hItem = 0;

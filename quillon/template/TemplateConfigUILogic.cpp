@@ -92,6 +92,14 @@ TemplateResultMask CTemplateConfigUILogic::GetResultMask(intptr_t item) const
     return OnlyWaiting();
 }
 
+int CTemplateConfigUILogic::GetLoginError(intptr_t item) const
+{
+    for (const auto& d : m_vecDevices)
+        if (d->hItem == item)
+            return d->nLoginError;
+    return 0;
+}
+
 TEMPLATE_CONFIG_INFO* CTemplateConfigUILogic::Device(int device)
 {
     if (device < 0 || static_cast<size_t>(device) >= m_vecDevices.size()) return nullptr;
@@ -185,12 +193,15 @@ void CTemplateConfigUILogic::SectionFailed(int device, unsigned entry)
     SetMaskBit(d->ResultMask.bytes, entry);
 }
 
-void CTemplateConfigUILogic::Task_Login_Ret(int device, std::string, std::string, long loginId)
+void CTemplateConfigUILogic::Task_Login_Ret(int device, std::string, std::string, long loginId, int loginError)
 {
     TEMPLATE_CONFIG_INFO* d = Device(device);
     if (!d) return;
     d->lLoginID = static_cast<int32_t>(loginId);
-    if (loginId <= 0) SectionFailed(device, TEMPLATE_RESULT_LOGIN);
+    if (loginId > 0)
+        return;
+    d->nLoginError = loginError;
+    SectionFailed(device, TEMPLATE_RESULT_LOGIN);
 }
 
 void CTemplateConfigUILogic::Task_SetFileManage_Ret(int device, std::string, std::string, int, int ok)

@@ -22,6 +22,8 @@ public:
     void SetTemplatePath(std::string path);
     int IsRunning() const { return m_bRunning; }
     TemplateResultMask GetResultMask(intptr_t item) const;
+    // Why the device's login failed (CORVA_LOGIN_ERR_*); 0 when it did not fail.
+    int GetLoginError(intptr_t item) const;
     // The template the last run read, null before a run or when it could not be read.
     TemplateApplyDataPtr GetRunTemplate() const { return m_template; }
     size_t DeviceCount() const { return m_vecDevices.size(); }
@@ -31,7 +33,7 @@ public:
     int StartConfig();
     void Stop();
 
-    void Task_Login_Ret(int device, std::string ip, std::string mac, long loginId) override;
+    void Task_Login_Ret(int device, std::string ip, std::string mac, long loginId, int loginError) override;
     void Task_SetFileManage_Ret(int device, std::string ip, std::string mac, int channel, int ok) override;
     void Task_SetVideoColor_Ret(int device, std::string ip, std::string mac, int channel, int ok) override;
     void Task_SetBLCMode_Ret(int device, std::string ip, std::string mac, int channel, int ok) override;

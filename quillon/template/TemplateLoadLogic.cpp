@@ -204,13 +204,15 @@ void CTemplateLoadLogic::Task_StartConfig(std::string ip, std::string userName, 
     int32_t loginResult[3] = {0, 0, 0};
     const int32_t handle = LoginDeviceWithAccount(ip, port, userName, password, p2p != 0, loginResult);
     if (handle == 0) {
-        Post("&CTemplateLoadEventImp::Task_Login_Ret", [=](ITemplateLoadResultSink& p) { p.Task_Login_Ret(ip, mac, 0); });
+        const int error = loginResult[0];
+        Post("&CTemplateLoadEventImp::Task_Login_Ret",
+             [=](ITemplateLoadResultSink& p) { p.Task_Login_Ret(ip, mac, 0, error); });
         Post("&CTemplateLoadEventImp::Task_StartConfig_Ret",
              [=](ITemplateLoadResultSink& p) { p.Task_StartConfig_Ret(ip, mac, 0); });
         return;
     }
     Post("&CTemplateLoadEventImp::Task_Login_Ret",
-         [=](ITemplateLoadResultSink& p) { p.Task_Login_Ret(ip, mac, handle); });
+         [=](ITemplateLoadResultSink& p) { p.Task_Login_Ret(ip, mac, handle, 0); });
     auto progress = [this](int step) {
         Post("&CTemplateLoadEventImp::UpgradeProgress", [=](ITemplateLoadResultSink& p) { p.UpgradeProgress(step); });
     };

@@ -1,5 +1,6 @@
 #include "template/ui/TemplateApplyResultDlg.h"
 
+#include "helper/ErrorText.h"
 #include "helper/HelperLookups.h"
 #include "helper/LangText.h"
 #include "helper/ResolutionHelper.h"
@@ -375,9 +376,12 @@ void CTemplateApplyResultDlg::UpdateSummary()
         text = GetLangTextString(u"Successfully configed template ") + name;
     else if (TestMaskBit(m_ResultMask.bytes, TEMPLATE_RESULT_WAITING))
         text = GetLangTextString(u"Did not configed template ") + name;
-    else if (TestMaskBit(m_ResultMask.bytes, TEMPLATE_RESULT_LOGIN))
+    else if (TestMaskBit(m_ResultMask.bytes, TEMPLATE_RESULT_LOGIN)) {
         text = GetLangTextString(u"Did not configed template ") + name + GetLangTextString(u", login failed!");
-    else
+        // The device's own answer says what to change (the account, the network).
+        if (m_loginError != 0)
+            text += u" " + GetLoginErrorText(m_loginError);
+    } else
         text = GetLangTextString(u"Config template ") + name + GetLangTextString(u" failed!");
     m_pStaticTitle->SetStaticText(text.c_str());
     LayoutFrame();

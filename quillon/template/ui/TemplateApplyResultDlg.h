@@ -88,6 +88,8 @@ public:
     // The copy of the template the run read when it started; the rows show it
     // (null: no run read one, every value reads as 0).
     void SetRunTemplate(TemplateApplyDataPtr data) { m_template = std::move(data); }
+    // Why the device's login failed (CORVA_LOGIN_ERR_*), told after "login failed!"; 0 tells nothing more.
+    void SetLoginError(int loginError) { m_loginError = loginError; }
     // Fills every row for one device; templateState 3 lets failures mark rows.
     void ShowDeviceResult(const int* templateState, const TemplateResultMask* mask);
 
@@ -148,6 +150,7 @@ private:
     bool m_bTemplateLoaded = false; // LoadTemplate ran: the build draws it
     TemplateApplyDataPtr m_template;
     TemplateResultMask m_ResultMask;
+    int m_loginError = 0;
     Row m_main[S_COUNT];
     Row m_subEnable;
     Row m_sub[S_COUNT];

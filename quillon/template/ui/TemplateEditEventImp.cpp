@@ -103,7 +103,7 @@ int CTemplateEditEventImp::OnCreate()
         CSFRadioBox* radio = CreateSFRadioBox(this);
         radio->SetSkin(&radioSkin);
         radio->Create(GetLangText(kRadioTexts[Slot(id)]), 0x10000, RECT{0, 0, 100, 30}, wnd, id);
-        radio->SetTextOffset(-98);  // the text sits on the 100-wide kind picture
+        radio->SetTextOffset(-165);  // the text sits on the kind picture, as wide as the radio
         m_pRadios[Slot(id)] = radio;
         if (id == TM_RADIO_IPC) radio->SetCheck(1);
     }
@@ -340,6 +340,8 @@ void CTemplateEditEventImp::EnterExportMode()
     for (int id : {TM_RADIO_IPC, TM_RADIO_NVR, TM_RADIO_DVR, TM_RADIO_SD})
         if (BuiltEditor(id)) Show(BuiltEditor(id)->GetView(), 0);
     Show(m_pExportView, 1);
+    if (m_load)
+        m_load->ShowDevices();
 }
 
 void CTemplateEditEventImp::OnNewTemplate()

@@ -2,6 +2,7 @@
 
 #include "devicelist/DeviceListUILogic.h"
 #include "helper/DevTypeHelper.h"
+#include "helper/ErrorText.h"
 #include "helper/LangText.h"
 #include "helper/TaskTrace.h"
 #include "helper/TextConvert.h"
@@ -95,8 +96,35 @@ void CTemplateLoadEventImp::SearchDevice(const std::string& text)
     list->FilterPage(kTemplateLoadFilterPage);
 }
 
+bool CTemplateLoadEventImp::Shown() const
+{
+    auto manager = m_manager.lock();
+    return manager && manager->GetPageState() == TEMPLATE_STATE_EXPORTING;
+}
+
+void CTemplateLoadEventImp::ShowDevices()
+{
+    // A tree that lists the devices found now keeps them, with their selection,
+    // until the user searches again; a device search replaces the list's records
+    // (and their accounts), so a tree filled before it is filled again.
+    if (!m_tree || (m_tree->HasDevices() && !m_searchedSinceFill))
+        return;
+    auto list = DeviceList();
+    // While a device search runs the fill waits for its end (DeviceSearchEnded).
+    if (list && list->CanFilterPage(kTemplateLoadFilterPage))
+        list->FilterPage(kTemplateLoadFilterPage);
+}
+
+void CTemplateLoadEventImp::DeviceSearchEnded()
+{
+    m_searchedSinceFill = true;
+    if (Shown())
+        ShowDevices();
+}
+
 void CTemplateLoadEventImp::ClearDeviceTree()
 {
+    m_searchedSinceFill = false;
     if (m_tree) m_tree->ClearDevices();
 }
 
@@ -158,6 +186,8 @@ void CTemplateLoadEventImp::StartExport()
 void CTemplateLoadEventImp::Task_StartgetConfig()
 {
     m_cancelled = 0;
+    m_loginFailed = 0;
+    m_loginError = 0;
     m_logic->SetStop(0);
     DeviceInfoPtr device = m_tree ? m_tree->GetSelectedDevice() : nullptr;
     if (!device) {
@@ -197,6 +227,12 @@ void CTemplateLoadEventImp::SetTemplateInfo(std::shared_ptr<tagTEMPLATEINFO> inf
     m_record = std::move(info);
 }
 
+void CTemplateLoadEventImp::Task_Login_Ret(std::string, std::string, int32_t loginHandle, int loginError)
+{
+    m_loginFailed = loginHandle == 0;
+    m_loginError = loginError;
+}
+
 void CTemplateLoadEventImp::UpgradeProgress(int step)
 {
     m_dialog->SetProgress(step);
@@ -208,7 +244,12 @@ void CTemplateLoadEventImp::Task_StartConfig_Ret(std::string, std::string, int r
     m_exporting = 0;
     if (m_cancelled) return;
     if (result == 0) {
-        Message(u"Export template failed");
+        // Why it failed: the device's answer to the login, or the settings it did not give.
+        const std::u16string why = m_loginFailed ? GetLoginErrorText(m_loginError)
+                                                 : GetLangTextString(u"The device did not give its settings.");
+        const std::u16string body = GetLangTextString(u"Export template failed") + u"\n" + why;
+        const std::u16string head = GetLangTextString(u"Attention");
+        ShowMessageBox(body.c_str(), head.c_str(), GetUIWnd(), 0, 0);
         return;
     }
     std::shared_ptr<tagTEMPLATEINFO> record;

@@ -56,18 +56,25 @@ public:
     bool FilterDevice(std::string type, int ipVersion, const std::string& ip);
 
     void SearchDevice(const std::string& text) override;
+    // The manager page shows this page: a tree that is empty, or that lists the
+    // devices of an earlier device search, lists the devices found now with the
+    // search text in force, at once or when the running device search ends.
+    void ShowDevices();
+    void DeviceSearchEnded() override;
     int IsExporting() override { return m_exporting; }
     void StartExport();
     void Task_StartgetConfig() override;
     void CancelExport() override;
 
     void SetTemplateInfo(std::shared_ptr<tagTEMPLATEINFO> info) override;
-    void Task_Login_Ret(std::string ip, std::string mac, int32_t loginHandle) override {}
+    // Only kept for the message of a failed export.
+    void Task_Login_Ret(std::string ip, std::string mac, int32_t loginHandle, int loginError) override;
     void UpgradeProgress(int step) override;
     void Task_StartConfig_Ret(std::string ip, std::string mac, int result) override;
 
 private:
     void Message(const char16_t* text);
+    bool Shown() const;
     std::shared_ptr<CDeviceListUILogic> DeviceList() const;
 
     std::weak_ptr<CTemplateEditEventImp> m_manager;
@@ -79,6 +86,9 @@ private:
     std::string m_filter;
     int m_exporting = 0;
     int m_cancelled = 0;
+    bool m_searchedSinceFill = false; // a device search ended after the tree was filled
+    int m_loginFailed = 0;
+    int m_loginError = 0;
     int m_group = 1;
     std::mutex m_recordMutex;
     std::shared_ptr<tagTEMPLATEINFO> m_record;

@@ -29,6 +29,7 @@ public:
     void ClearDevices();
     void AddDevice(const std::u16string& group, const DeviceInfoPtr& device);
     DeviceInfoPtr GetSelectedDevice() const;
+    bool HasDevices() const { return !m_devices.empty(); }
 
     int OnCreate() override;
     void OnSize(unsigned int type, int width, int height) override;

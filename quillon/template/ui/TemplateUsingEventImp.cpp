@@ -136,6 +136,7 @@ int CTemplateUsingEventImp::OnCreate()
     m_pKindTitle->Create(GetLangText(u"SD Template"), 0x10010000, Rect(0, 0, 80, 24), wnd, static_cast<unsigned>(-1));
     m_pKindTitle->SetTextAlignFlag(0x24);
     m_pKindTitle->SetTextOffset(10);
+    m_pKindTitle->SetTextColor(0xFFFFFF); // on the dark title strip
 
     m_pDeviceHeader = CreateSFStatic(nullptr);
     m_pDeviceHeader->Create(GetLangText(u"Apply to Devices"), 0x10010000, Rect(0, 0, 80, 24), wnd,
@@ -163,6 +164,7 @@ int CTemplateUsingEventImp::OnCreate()
     m_pBtnOther = CreateSFButton(nullptr);
     m_pBtnOther->Create(GetLangText(u"Other Template>>"), 0x10010000, Rect(0, 0, 80, 28), wnd, 1088);
     m_pBtnOther->SetTextAlign(0x26);
+    m_pBtnOther->SetTextColor(0xFFFFFF);
 
     m_pFrame = CreateSFView(nullptr);
     m_pFrame->SetBGClr(0xFFFFFF);
@@ -445,6 +447,7 @@ void CTemplateUsingEventImp::ShowDeviceResult(void* item, const std::u16string&)
         return;
     // "Details" shows the template the run read, not the file as it is now.
     m_spResultDlg->SetRunTemplate(m_spConfigUILogic->GetRunTemplate());
+    m_spResultDlg->SetLoginError(m_spConfigUILogic->GetLoginError(reinterpret_cast<intptr_t>(item)));
     m_spResultDlg->ShowDeviceResult(&m_nApplyOption, &mask);
     if (CSFDialog* dlg = m_spResultDlg->GetDialog()) {
         dlg->CenterWindow(nullptr);

@@ -84,7 +84,10 @@ void CTempletOptionDlg::Build()
 
 int CTempletOptionDlg::OnInitDialog(int build)
 {
-    if (!build) return 1;
+    if (!build) {
+        ProposeExistingTemplate();
+        return 1;
+    }
     void* wnd = ISFDialogEvent::GetUIWnd();
     m_pLabel = CreateSFStatic(nullptr);
     m_pLabel->Create(GetLangText(u"Path:"), 0x10000000, RECT{20, 80, 100, 105}, wnd, 0);
@@ -116,6 +119,21 @@ int CTempletOptionDlg::OnInitDialog(int build)
     return 1;
 }
 
+void CTempletOptionDlg::ProposeExistingTemplate()
+{
+    // A file to open is proposed only when it is there: the field keeps a path
+    // that names a file, else it offers the template saved last.
+    if (m_mode == TEMPLET_SAVE_AS || !m_pPath)
+        return;
+    char16_t text[512] = {};
+    m_pPath->GetWindowTextW(text, 511);
+    if (TemplateFileExists(CSFStreamConvert::ToMultiByte(text, kUtf8)))
+        return;
+    const std::string newest = NewestTemplateFile(TemplateFolder());
+    if (!newest.empty())
+        m_pPath->SetWindowTextW(CSFStreamConvert::ToWide(newest, kUtf8).c_str());
+}
+
 void CTempletOptionDlg::OnDlgKeyDown(unsigned int, unsigned int key)
 {
     if (key == 27 && m_pDialog) m_pDialog->MFCCancel();
@@ -132,10 +150,14 @@ int CTempletOptionDlg::SetPath(const std::string& path)
 
 void CTempletOptionDlg::Message(const char16_t* text, int type, int* answer)
 {
-    const std::u16string body = GetLangTextString(text);
-    const std::u16string head = GetLangTextString(u"Attention");
-    const int result = ShowMessageBox(body.c_str(), head.c_str(), ISFDialogEvent::GetUIWnd(), type, 0);
+    const int result = MessageText(GetLangTextString(text), type);
     if (answer) *answer = result;
+}
+
+int CTempletOptionDlg::MessageText(const std::u16string& body, int type)
+{
+    const std::u16string head = GetLangTextString(u"Attention");
+    return ShowMessageBox(body.c_str(), head.c_str(), ISFDialogEvent::GetUIWnd(), type, 0);
 }
 
 void CTempletOptionDlg::TakeBrowsedFolder(const std::u16string& folder)
@@ -203,6 +225,14 @@ void CTempletOptionDlg::AfterClose(const std::string& path)
     if (!file.IsValidTemplate()) {
         // A file far beyond any template, or no file at all, is named as such.
         const SF_SOFT_BASE::ReadFault fault = file.LoadFault();
+        if (fault == SF_SOFT_BASE::ReadFault::Missing || fault == SF_SOFT_BASE::ReadFault::Unreadable) {
+            const std::u16string what =
+                GetLangTextString(fault == SF_SOFT_BASE::ReadFault::Missing ? u"The template file does not exist:"
+                                                                            : u"The template file cannot be read:");
+            MessageText(what + u"\n" + CSFStreamConvert::ToWide(path, kUtf8) + u"\n" +
+                        GetLangTextString(u"Choose a template file with Browse."));
+            return;
+        }
         Message(fault == SF_SOFT_BASE::ReadFault::TooLarge     ? u"The template file is too large (at most 2 MB)."
                 : fault == SF_SOFT_BASE::ReadFault::NotRegular ? u"The template is not a file."
                                                                : u"Error to load template, It's an invalid template!",

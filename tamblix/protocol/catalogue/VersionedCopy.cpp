@@ -38,15 +38,16 @@ int32_t ReadInt32(const unsigned char* p) {
 // A pointer array whose pointer, capacity and count both records hold (at
 // sAt / dAt, the member's place on each side).
 void CopyPointerArray(const VMember& m, const unsigned char* s, uint64_t sAt, unsigned char* d, uint64_t dAt) {
-  const uint64_t capacityAt = m.capacityAt - static_cast<uint64_t>(m.offset);
-  const uint64_t countAt = m.countAt - static_cast<uint64_t>(m.offset);
+  // The capacity and count may lie before the pointer: each side's place of
+  // them, from the member's.
+  const auto place = [&m](uint64_t at, uint32_t field) { return at + field - m.offset; };
   const unsigned char* sp = nullptr;
   unsigned char* dp = nullptr;
   std::memcpy(&sp, s + sAt, sizeof sp);
   std::memcpy(&dp, d + dAt, sizeof dp);
-  const int32_t sCapacity = ReadInt32(s + sAt + capacityAt);
-  const int32_t sCount = ReadInt32(s + sAt + countAt);
-  const int32_t dCapacity = ReadInt32(d + dAt + capacityAt);
+  const int32_t sCapacity = ReadInt32(s + place(sAt, m.capacityAt));
+  const int32_t sCount = ReadInt32(s + place(sAt, m.countAt));
+  const int32_t dCapacity = ReadInt32(d + place(dAt, m.capacityAt));
   const int32_t sHas = m.kind == VKind::PointerArray ? sCapacity : sCount;
   int32_t n = 0;
   if (sp != nullptr && dp != nullptr && sHas > 0 && dCapacity > 0) n = sHas < dCapacity ? sHas : dCapacity;
@@ -69,7 +70,7 @@ void CopyPointerArray(const VMember& m, const unsigned char* s, uint64_t sAt, un
     VersionedCopyReach(*m.layout, se, sr < sStride ? sr : static_cast<uint32_t>(sStride), de,
                        dr < dStride ? dr : static_cast<uint32_t>(dStride));
   }
-  std::memcpy(d + dAt + countAt, &n, sizeof n);
+  std::memcpy(d + place(dAt, m.countAt), &n, sizeof n);
 }
 
 }  // namespace

@@ -69,9 +69,11 @@ struct NamedEncodeConfig : IEncodeConfig {
         out = answers[name];
         return true;
     }
-    bool SetConfig(int, int, int, int, int, std::string& name, Json::Value value) override
+    std::map<std::string, std::string> setStreams; // name -> "main stream kind/sub stream kind"
+    bool SetConfig(int, int mainKind, int, int subKind, int, std::string& name, Json::Value value) override
     {
         sets.emplace_back(name, value);
+        setStreams[name] = std::to_string(mainKind) + "/" + std::to_string(subKind);
         return true;
     }
     bool CommitConfig() override
@@ -468,6 +470,14 @@ TEST_F(DevConfigWindowTest, MotionAndAlarmStreamTypesAskTheirOwnSettings)
               std::vector<std::string>(named->byStreamType.begin(), named->byStreamType.begin() + 6));
     EXPECT_TRUE(m.compression.enabled);
     EXPECT_TRUE(m.resolution.enabled);
+    // Saved, the main stream's values go to its motion stream, the sub stream's to its own.
+    named->setStreams.clear();
+    window->SaveEncodeSettings();
+    RunAll();
+    for (const char* name : {"EncodeMode", "Frame", "Resolution", "BitRate", "AudioEnable"})
+        EXPECT_EQ("1/0", named->setStreams[name]) << name;
+    for (const char* name : {"Sub1EncodeMode", "Sub1Frame", "Sub1Resolution", "Sub1BitRate", "Sub1VideoEnable"})
+        EXPECT_EQ("0/0", named->setStreams[name]) << name;
 
     // A device that keeps one stream format: both streams, and the normal stream's compression and resolution.
     DeviceInfoPtr single = Device("192.168.1.80", "IPC", "02:51:4c:10:00:08");

@@ -70,13 +70,14 @@ TEST_F(EncodeTest, WithoutAnEncodingObjectTheQueryStillAnswers)
 TEST_F(EncodeTest, WritesAreFilteredAndTheSaveReportsTheCommit)
 {
     for (const char* name : {"BitRate", "Sub1Ability", "GOP", "bitrate", "AudioSF"})
-        session->SetConfig(0, 0, 0, 0, 0, name, Json::Value(1));
+        session->SetConfig(2, 1, 3, 4, 5, name, Json::Value(1));
     session->SaveEnCodeInFor(3, {});
     RunAll();
     encode->commitResult = false;
     session->SaveEnCodeInFor(0, {});
     RunAll();
-    EXPECT_EQ((std::vector<std::string>{"Set BitRate 0 ", "Set AudioSF 0 ", "Commit", "Commit"}), encode->calls);
+    EXPECT_EQ((std::vector<std::string>{"Set BitRate 2 1/3/4/5", "Set AudioSF 2 1/3/4/5", "Commit", "Commit"}),
+              encode->calls);
     EXPECT_EQ((std::vector<std::string>{"SaveEncode 1", "SaveEncode 0"}), host->events);
 }
 

@@ -164,9 +164,12 @@ struct RecordingEncodeConfig : IEncodeConfig {
         out = answer;
         return true;
     }
-    bool SetConfig(int channel, int, int, int, int, std::string& name, Json::Value value) override
+    // The stream kinds and the video standard say which stream a value lands in.
+    bool SetConfig(int channel, int mainFormat, int ntsc, int extraFormat, int copyTo, std::string& name,
+                   Json::Value) override
     {
-        calls.push_back("Set " + name + " " + std::to_string(channel) + " " + value.toStyledString().substr(0, 0));
+        calls.push_back("Set " + name + " " + std::to_string(channel) + " " + std::to_string(mainFormat) + "/" +
+                        std::to_string(ntsc) + "/" + std::to_string(extraFormat) + "/" + std::to_string(copyTo));
         return true;
     }
     bool CommitConfig() override

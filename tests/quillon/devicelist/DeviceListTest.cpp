@@ -212,6 +212,10 @@ TEST_F(DeviceListTest, PageRebuildsFollowTheFilterAndTheAddressOrder)
     list->Task_InsertDevice(MakeAnswer("aa:bb:cc:00:00:02", "10.0.2.1", 1, "NVR", "NVR-N16"));
     list->Task_InsertDevice(MakeAnswer("aa:bb:cc:00:00:03", "10.0.1.9", 1, "IPC", "IPC-B1", 1));
     list->Task_InsertDevice(MakeAnswer("aa:bb:cc:00:00:04", "10.0.3.1", 1, "SD", "SD-S25"));
+    // Serial numbers of their own, so that a text in a MAC is found in the MAC.
+    int serial = 0;
+    for (const DeviceInfoPtr& d : list->GetDeviceList())
+        CopyFixedText(d->searchRecord.serialNumber, "SN" + std::to_string(++serial));
 
     struct Case
     {
@@ -229,7 +233,7 @@ TEST_F(DeviceListTest, PageRebuildsFollowTheFilterAndTheAddressOrder)
                                           "10.0.3.1 aa:bb:cc:00:00:04"}},
         {"uninitialised only", {}, 1, "", {"10.0.1.9 aa:bb:cc:00:00:03"}},
         {"text, any case", {}, 3, "nvr-n1", {"10.0.2.1 aa:bb:cc:00:00:02"}},
-        {"text in MAC", {}, 3, "00:04", {"10.0.3.1 aa:bb:cc:00:00:04"}},
+        {"text in MAC, any case", {}, 3, "cc:00:00:04", {"10.0.3.1 aa:bb:cc:00:00:04"}},
         {"nothing", {"DVR"}, 3, "", {}},
     };
     for (const Case& c : cases) {

@@ -55,10 +55,15 @@ protected:
 
 TEST_F(ModifyIPRunTest, LocalDevicesMoveByMulticastAndAnswerAtTheirNewAddresses)
 {
-    run->SetModifyIPParam("192.168.1.200", "255.255.255.0", "192.168.1.1", 0, 0);
+    run->SetModifyIPParam("192.168.1.200", "255.255.255.0", "192.168.1.254", 0, 0);
     Add({"192.168.1.101", "192.168.1.102", "192.168.1.108", "192.168.1.110"});
     // The batch account is neither multicast nor written into the list.
     ListedByIp(*list, "192.168.1.101")->searchRecord.devPassword[0] = 0;
+    for (const auto& d : run->GetDevices()) {
+        ASSERT_TRUE(d->stuSearchInfo);
+        EXPECT_EQ(d->stuSearchInfo->devPasswordLong[0], 0);
+    }
+    EXPECT_EQ(std::string(run->GetDevices()[0]->stuSearchInfo->ip), "192.168.1.200");
     run->StartModifyIP();
     EXPECT_TRUE(run->IsRunning());
     loops.RunAll();
@@ -74,9 +79,21 @@ TEST_F(ModifyIPRunTest, LocalDevicesMoveByMulticastAndAnswerAtTheirNewAddresses)
     EXPECT_EQ(MacAt("192.168.1.202"), "");
     EXPECT_EQ(MacAt("192.168.1.203"), "02:51:4c:00:01:04");
     EXPECT_EQ(MacAt("192.168.1.101"), "");
+    // The mask and the gateway given reach the device, each in its own place.
+    const Json::Value moved = VirtualState("02:51:4c:00:01:01")["configs"]["Network"]["eth0"];
+    EXPECT_EQ(moved["SubnetMask"].asString(), "255.255.255.0");
+    EXPECT_EQ(moved["DefaultGateway"].asString(), "192.168.1.254");
     EXPECT_EQ(std::string(ListedByIp(*list, "192.168.1.101")->searchRecord.devPassword), "");
+    // A finished run keeps no copy of a device's record.
     for (const auto& d : run->GetDevices())
-        EXPECT_EQ(d->stuSearchInfo.devPasswordLong[0], 0);
+        EXPECT_FALSE(d->stuSearchInfo);
+    // Started again without adding its devices anew, every device ends.
+    page->results.clear();
+    run->StartModifyIP();
+    loops.RunAll();
+    EXPECT_FALSE(run->IsRunning());
+    EXPECT_EQ(page->results["02:51:4c:00:01:01"], std::to_string(kModifyIPNoMemory));
+    EXPECT_EQ(page->results["02:51:4c:00:01:03"], "102");
 }
 
 TEST_F(ModifyIPRunTest, OtherDevicesChangeTheirNetworkAfterALogin)
@@ -87,7 +104,7 @@ TEST_F(ModifyIPRunTest, OtherDevicesChangeTheirNetworkAfterALogin)
         CopyFixedText(d->userName, "admin");
         CopyFixedText(d->password, std::string(ip) == "192.168.2.105" ? "Admin123456" : "wrong-pass");
     }
-    run->SetModifyIPParam("192.168.2.77", "255.255.255.0", "192.168.2.1", 0, 0);
+    run->SetModifyIPParam("192.168.2.77", "255.255.255.0", "192.168.2.254", 0, 0);
     Add({"192.168.2.105", "192.168.2.130"});
     run->StartModifyIP();
     loops.RunAll();
@@ -95,7 +112,10 @@ TEST_F(ModifyIPRunTest, OtherDevicesChangeTheirNetworkAfterALogin)
     EXPECT_EQ(page->results["02:51:4c:00:02:07"], "ok");
     EXPECT_EQ(page->results["02:51:4c:00:02:08"], std::to_string(kModifyIPBadLogin));
     EXPECT_EQ(MacAt("192.168.2.77"), "02:51:4c:00:02:07");
-    EXPECT_EQ(VirtualState("02:51:4c:00:02:07")["configs"]["Network"]["eth0"]["IPAddress"].asString(), "192.168.2.77");
+    const Json::Value eth0 = VirtualState("02:51:4c:00:02:07")["configs"]["Network"]["eth0"];
+    EXPECT_EQ(eth0["IPAddress"].asString(), "192.168.2.77");
+    EXPECT_EQ(eth0["SubnetMask"].asString(), "255.255.255.0");
+    EXPECT_EQ(eth0["DefaultGateway"].asString(), "192.168.2.254");
     EXPECT_EQ(MacAt("192.168.2.130"), "02:51:4c:00:02:08");
 }
 

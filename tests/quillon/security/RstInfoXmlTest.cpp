@@ -39,6 +39,7 @@ TEST(RstInfoXml, WritesTheRequestDocument)
     EXPECT_STREQ(root->FirstChildElement("version")->GetText(), "2");
     EXPECT_STREQ(root->FirstChildElement("style")->GetText(), "G");
     EXPECT_STREQ(root->FirstChildElement("userinfo")->FirstChildElement("ip")->GetText(), "192.168.1.20");
+    EXPECT_STREQ(root->FirstChildElement("userinfo")->FirstChildElement("mac")->GetText(), "00:11:22:33:44:55");
     std::string created = root->FirstChildElement("create")->GetText();
     EXPECT_EQ(created.size(), 19u);
     EXPECT_EQ(created[10], 'T');

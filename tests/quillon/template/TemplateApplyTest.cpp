@@ -62,7 +62,11 @@ struct Sink : ITemplateConfigResultSink {
         seen.push_back(std::string(what) + " " + std::to_string(device) + "/" + std::to_string(channel) + " " +
                        std::to_string(ok));
     }
-    void Task_Login_Ret(int device, std::string, std::string, long id) override { Add("login", device, 0, id > 0); }
+    // A failed login reports its error number where a section reports its channel.
+    void Task_Login_Ret(int device, std::string, std::string, long id, int error) override
+    {
+        Add("login", device, id > 0 ? 0 : error, id > 0);
+    }
     void Task_SetFileManage_Ret(int d, std::string, std::string, int c, int ok) override { Add("fm", d, c, ok); }
     void Task_SetVideoColor_Ret(int d, std::string, std::string, int c, int ok) override { Add("vc", d, c, ok); }
     void Task_SetBLCMode_Ret(int d, std::string, std::string, int c, int ok) override { Add("blc", d, c, ok); }
@@ -213,9 +217,9 @@ TEST_F(TemplateApplyTest, FailuresAreReportedPerDeviceAndSection)
     logic->Task_StartConfig(1, "192.168.7.4", "admin", "Admin123456", 37777, "b", 0, data);
     logic->Task_StartConfig(2, "192.168.7.3", "admin", "Admin123456", 37777, "c", 0, data);
     loops.RunAll();
-    EXPECT_EQ(sink->seen, (std::vector<std::string> {"login 0/0 0", "end 0/0 1", "login 1/0 0", "end 1/0 1",
-                                                     "login 2/0 1", "fm 2/-1 0", "fm 2/0 1", "vc 2/0 1", "blc 2/0 1",
-                                                     "dn 2/0 1", "enc 2/0 0", "end 2/0 1"}));
+    EXPECT_EQ(sink->seen, (std::vector<std::string>{"login 0/1 0", "end 0/0 1", "login 1/9 0", "end 1/0 1",
+                                                    "login 2/0 1", "fm 2/-1 0", "fm 2/0 1", "vc 2/0 1", "blc 2/0 1",
+                                                    "dn 2/0 1", "enc 2/0 0", "end 2/0 1"}));
     // The unread clock took the day profile; the refused encode left the device as it was.
     EXPECT_EQ(ReadCommand("192.168.7.3", 1316, 0, 0, 5)[2], 2);
     Json::Value enc;

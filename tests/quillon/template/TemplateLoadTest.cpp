@@ -42,13 +42,16 @@ struct Sink : ITemplateLoadResultSink {
         info = i;
         seen.push_back("record");
     }
-    void Task_Login_Ret(std::string, std::string, int32_t h) override { seen.push_back(h ? "login" : "login 0"); }
+    void Task_Login_Ret(std::string, std::string, int32_t h, int error) override
+    {
+        seen.push_back(h ? "login" : "login 0, error " + std::to_string(error));
+    }
     void UpgradeProgress(int step) override { seen.push_back("progress " + std::to_string(step)); }
     void Task_StartConfig_Ret(std::string, std::string, int r) override { seen.push_back("end " + std::to_string(r)); }
 };
 
 struct NoApplySink : ITemplateConfigResultSink {
-    void Task_Login_Ret(int, std::string, std::string, long) override {}
+    void Task_Login_Ret(int, std::string, std::string, long, int) override {}
     void Task_SetFileManage_Ret(int, std::string, std::string, int, int ok) override { EXPECT_EQ(1, ok); }
     void Task_SetVideoColor_Ret(int, std::string, std::string, int, int ok) override { EXPECT_EQ(1, ok); }
     void Task_SetBLCMode_Ret(int, std::string, std::string, int, int ok) override { EXPECT_EQ(1, ok); }
@@ -218,7 +221,7 @@ TEST_F(TemplateLoadTest, ADevicesOwnTemplateAppliedBackChangesNothing)
 TEST_F(TemplateLoadTest, FailuresAndStops)
 {
     Export("192.168.8.1", "wrong");
-    EXPECT_EQ((std::vector<std::string>{"login 0", "end 0"}), sink->seen);
+    EXPECT_EQ((std::vector<std::string>{"login 0, error 1", "end 0"}), sink->seen);
 
     // The device refuses "Encode": a record of what was read, and result 0.
     sink->seen.clear();

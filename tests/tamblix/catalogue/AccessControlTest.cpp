@@ -2,6 +2,7 @@
 // control manager's sub-controllers and the smart-home manager.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <memory>
 
@@ -289,6 +290,118 @@ TEST(AccessControl, FaceOpening) {
   face.nUserType = 0;
   face.nStatus = -1;
   EXPECT_EQ(Params(*With<CReqOpenDoorFace>(face)), "<null>");
+}
+
+// Every text and number of a face opening, each given a value of its own,
+// arrives under its own key (a text holds its key, as far as its field has
+// room).
+TEST(AccessControl, FaceOpeningSendsEachValueUnderItsKey) {
+  NET_IN_ACCESS_OPEN_DOOR_FACE face{};
+  face.nStatus = 1;
+  NET_CUSTOM_WORKER_INFO worker{};
+  NET_CUSTOM_VISITOR_INFO visitor{};
+  NET_HEALTH_CODE_INFO health{};
+  NET_IDCARD_INFO card{};
+  card.emType = 1;
+  NET_HSJC_INFO hsjc{};
+  NET_VACCINE_INFO vaccine{};
+  NET_CUSTOM_BUS_STATION bus{};
+  NET_CUSTOM_EDUCATION_INFO education{};
+  face.pstuCustomWorkerInfo = &worker;
+  face.pstuCustomVisitorInfo = &visitor;
+  face.pstuHealthCode = &health;
+  face.pstuIDCardInfo = &card;
+  face.pstuHSJCInfo = &hsjc;
+  face.pstuVaccineInfo = &vaccine;
+  face.pstuCustomBusStation = &bus;
+  face.pstuCustomEducationInfo = &education;
+  struct TextAt {
+    const char* object;  // under "MatchInfo"; null: "MatchInfo" itself
+    const char* key;
+    char* text;
+    size_t size;
+  };
+#define TEXT_AT(object, key, field) TextAt{object, key, field, sizeof field}
+  const TextAt texts[] = {
+      TEXT_AT(nullptr, "UserID", face.szUserID), TEXT_AT(nullptr, "UserName", face.szUserName),
+      TEXT_AT(nullptr, "Name", face.szName), TEXT_AT(nullptr, "CompanyName", face.szCompanyName),
+      TEXT_AT(nullptr, "CompanionName", face.szCompanionName),
+      TEXT_AT(nullptr, "CompanionCompany", face.szCompanionCompany),
+      TEXT_AT(nullptr, "PermissibleArea", face.szPermissibleArea), TEXT_AT(nullptr, "Section", face.szSection),
+      TEXT_AT(nullptr, "RoomNo", face.szRoomNo),
+      TEXT_AT("CustomWorkerInfo", "Sex", worker.szSex), TEXT_AT("CustomWorkerInfo", "Role", worker.szRole),
+      TEXT_AT("CustomWorkerInfo", "ProjNo", worker.szProjNo), TEXT_AT("CustomWorkerInfo", "ProjName", worker.szProjName),
+      TEXT_AT("CustomWorkerInfo", "BuilderName", worker.szBuilderName),
+      TEXT_AT("CustomWorkerInfo", "BuilderID", worker.szBuilderID),
+      TEXT_AT("CustomWorkerInfo", "BuilderType", worker.szBuilderType),
+      TEXT_AT("CustomWorkerInfo", "BuilderTypeID", worker.szBuilderTypeID),
+      TEXT_AT("CustomWorkerInfo", "PictureID", worker.szPictureID),
+      TEXT_AT("CustomWorkerInfo", "ContractID", worker.szContractID),
+      TEXT_AT("CustomWorkerInfo", "WorkerTypeID", worker.szWorkerTypeID),
+      TEXT_AT("CustomWorkerInfo", "WorkerTypeName", worker.szWorkerTypeName),
+      TEXT_AT("CustomVisitorInfo", "VisitorName", visitor.szVisitorName),
+      TEXT_AT("CustomVisitorInfo", "VisitorTel", visitor.szVisitorTel),
+      TEXT_AT("CustomVisitorInfo", "VisitorStartTime", visitor.szVisitorStartTime),
+      TEXT_AT("CustomVisitorInfo", "VisitorEndTime", visitor.szVisitorEndTime),
+      TEXT_AT("CustomVisitorInfo", "VisitorAccessFor", visitor.szVisitorAccessFor),
+      TEXT_AT("CustomVisitorInfo", "VisitorCitizenID", visitor.szVisitorCitizenID),
+      TEXT_AT("CustomVisitorInfo", "RespondentName", visitor.szRespondentName),
+      TEXT_AT("CustomVisitorInfo", "RespondentTel", visitor.szRespondentTel),
+      TEXT_AT("CustomVisitorInfo", "RespondentCompany", visitor.szRespondentCompany),
+      TEXT_AT("CustomVisitorInfo", "RespondentSection", visitor.szRespondentSection),
+      TEXT_AT("HealthCode", "CitizenID", health.szCitizenID), TEXT_AT("HealthCode", "CitizenName", health.szCitizenName),
+      TEXT_AT("HealthCode", "PermanentAddr", health.szPermanentAddr),
+      TEXT_AT("HealthCode", "CurrentAddr", health.szCurrentAddr),
+      TEXT_AT("HealthCode", "PhoneNumber", health.szPhoneNumber),
+      TEXT_AT("HealthCode", "AbnormalCodeReason", health.szAbnormalCodeReason),
+      TEXT_AT("IDCardInfo", "CitizenName", card.szCitizenName), TEXT_AT("IDCardInfo", "Address", card.szAddress),
+      TEXT_AT("IDCardInfo", "CitizenID", card.szCitizenID), TEXT_AT("IDCardInfo", "Authority", card.szAuthority),
+      TEXT_AT("HSJCInfo", "HSJCReportDate", hsjc.szHSJCReportDate),
+      TEXT_AT("HSJCInfo", "HSJCInstitution", hsjc.szHSJCInstitution),
+      TEXT_AT("VaccineInfo", "VaccineName", vaccine.szVaccineName),
+      TEXT_AT("CustomBusStation", "BusNumber", bus.szBusNumber),
+      TEXT_AT("CustomBusStation", "ParkPosition", bus.szParkPosition),
+      TEXT_AT("CustomEducationInfo", "InfoContent", education.szInfoContent),
+  };
+#undef TEXT_AT
+  struct NumberAt {
+    const char* object;
+    const char* key;
+    int32_t* number;
+  };
+  const NumberAt numbers[] = {
+      {nullptr, "UserType", &face.nUserType},
+      {nullptr, "Score", &face.nScore},
+      {"IDCardInfo", "reserve", &card.nReserve},
+      {"IDCardInfo", "EventGroupID", &card.nEventGroupID},
+      {"HSJCInfo", "HSJCExpiresIn", &hsjc.nHSJCExpiresIn},
+      {"HSJCInfo", "HSJCResult", &hsjc.nHSJCResult},
+      {"VaccineInfo", "VaccinateFlag", &vaccine.nVaccinateFlag},
+      {"CustomBusStation", "AlcoholState", &bus.nAlcoholState},
+      {"CustomBusStation", "RepairState", &bus.nRepairState},
+      {"CustomBusStation", "OilState", &bus.nOilState},
+      {"CustomBusStation", "WashState", &bus.nWashState},
+      {"CustomBusStation", "CashState", &bus.nCashState},
+      {"CustomBusStation", "ScheduleState", &bus.nScheduleState},
+      {"CustomEducationInfo", "InfoType", &education.nInfoType},
+      {"CustomEducationInfo", "StudentSeatNumber", &education.nStudentSeatNumber},
+      {"CustomEducationInfo", "VoiceType", &education.nVoiceType},
+  };
+  for (const TextAt& t : texts) std::snprintf(t.text, t.size, "%s", t.key);
+  int32_t value = 11;
+  for (const NumberAt& n : numbers) *n.number = value++;
+  face.nMatchRate = 99;
+  const Json::Value m = J(Params(*With<CReqOpenDoorFace>(face)))["MatchInfo"];
+  for (const TextAt& t : texts) {
+    const Json::Value& o = t.object != nullptr ? m[t.object] : m;
+    EXPECT_EQ(o[t.key].asString(), std::string(t.key).substr(0, t.size - 1)) << (t.object ? t.object : "MatchInfo") << " " << t.key;
+  }
+  value = 11;
+  for (const NumberAt& n : numbers) {
+    const Json::Value& o = n.object != nullptr ? m[n.object] : m;
+    EXPECT_EQ(o[n.key].asInt(), value++) << (n.object ? n.object : "MatchInfo") << " " << n.key;
+  }
+  EXPECT_EQ(m["MatchRate"].asUInt(), 99u);
 }
 
 TEST(AccessControlManager, RequestTexts) {

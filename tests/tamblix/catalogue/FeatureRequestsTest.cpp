@@ -39,6 +39,7 @@ TEST(Speak, RequestsAndReplies) {
   const std::string longPath(300, 'p');
   start.SetRequestInput(nullptr, longPath.c_str());
   EXPECT_EQ(std::string(start.szPath), std::string(259, 'p'));
+  EXPECT_EQ(Params(start), "{\"path\":\"" + std::string(259, 'p') + "\"}");
   EXPECT_EQ(Read(start, R"({"result":true})"), 0u);
   EXPECT_STREQ(start.GetPlayStatus(), "OK");
   EXPECT_EQ(Read(start, R"({"result":false,"error":{"code":285409284},"params":{"Status":"Busy"}})"), kRefused);
@@ -427,6 +428,13 @@ TEST(MasterSlave, Converters) {
   Json::Value r;
   PackTrackRectPtz(&rect, r);
   EXPECT_EQ(Text(r), "{\"PTZ\":[1,2,3],\"Rect\":[4,5,6,7],\"Token\":5}");
+  NET_TRACK_POINT point{0, 6, {-7, 8}, {1, -2, 3}};
+  Json::Value tp;
+  PackTrackPoint(&point, tp);
+  EXPECT_EQ(Text(tp), "{\"masterInfo\":[1,-2,3],\"point\":[-7,8],\"token\":6}");
+  NET_TRACK_TOKEN token{};
+  ParseTrackToken(J(R"({"token":9})"), &token);
+  EXPECT_EQ(token.nToken, 9u);
   NET_PTZ_POSITION16 ptz{};
   EXPECT_FALSE(ParsePtzPosition16(J("{}"), &ptz));
   EXPECT_TRUE(ParsePtzPosition16(J(R"({"ptz":[70000]})"), &ptz));

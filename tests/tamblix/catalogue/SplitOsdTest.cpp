@@ -59,6 +59,17 @@ TEST(SplitOsdAndAudio, RequestTexts) {
   std::strcpy(s->entries[0].content, "t\xB4\xF3");
   s->entries[1].type = 8;
   s->entries[1].isRoll = 3;
+  s->entries[1].enable = 1;
+  s->entries[1].frontColor[0] = 1;
+  s->entries[1].backColor[1] = 2;
+  s->entries[1].foregroundRect[2] = 3;
+  s->entries[1].backgroundRect[3] = 4;
+  s->entries[1].font = 5;
+  s->entries[1].textAlign = 2;
+  s->entries[1].rollMode = 3;
+  s->entries[1].rollSpeed = 6;
+  s->entries[1].pitch = 1.5f;
+  std::strcpy(s->entries[1].fontType, "ft");
   set.SetRequestInfo(&kNoObject, s.get(), nullptr);
   const Json::Value p = J(Owned(set))["params"];
   EXPECT_EQ(p["channel"].asInt(), -1);
@@ -68,6 +79,10 @@ TEST(SplitOsdAndAudio, RequestTexts) {
   EXPECT_EQ(p["OSD"][0]["TextAlign"].asString(), "Left");
   EXPECT_EQ(p["OSD"][0]["RollMode"].asString(), "L2R");
   EXPECT_EQ(p["OSD"][0]["Content"].asString(), "t\xE5\xA4\xA7");
+  EXPECT_EQ(Text(p["OSD"][1]),
+            "{\"BackColor\":[0,2,0,0],\"BackgroundRect\":[0,0,0,4],\"Content\":\"\",\"Enable\":true,\"Font\":5,"
+            "\"FontType\":\"ft\",\"ForegroundRect\":[0,0,3,0],\"FrontColor\":[1,0,0,0],\"IsRoll\":true,\"Pitch\":1.5,"
+            "\"RollMode\":\"B2T\",\"RollSpeed\":6,\"TextAlign\":\"Right\",\"Type\":\"DateWeekTime\"}");
   EXPECT_DOUBLE_EQ(p["OSD"][0]["Pitch"].asDouble(), 0.5);
   EXPECT_EQ(p["OSD"][1]["Type"].asString(), "DateWeekTime");
   EXPECT_TRUE(p["OSD"][1]["IsRoll"].asBool());

@@ -530,6 +530,10 @@ TEST(TrafficParking, MemberWriters) {
   PackParkingCarInfo(&car, c);
   EXPECT_FALSE(c.isMember("Status"));
   EXPECT_EQ(c["NeedPicData"], 0);
+  car = NET_PARKING_CAR_INFO{sizeof car, 3, "A123", "P7", 2, 1};
+  Json::Value full;
+  PackParkingCarInfo(&car, full);
+  EXPECT_EQ(Text(full), "{\"Channel\":3,\"NeedPicData\":1,\"ParkingNo\":\"P7\",\"PlateNumber\":\"A123\",\"Status\":2}");
   NET_MODIFY_PARKING_INFO modify{};
   modify.stuModifiedParkingInfo.nChannel = 4;
   Json::Value m;

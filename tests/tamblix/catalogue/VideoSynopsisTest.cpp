@@ -195,6 +195,27 @@ TEST(VideoSynopsis, JsonFormsOfTheRecords) {
   PackVideoSynopsisRule(r3, rule.get());
   EXPECT_EQ(Text(r3["DetailRule"]), "{\"a\":1}");
   EXPECT_EQ(r3["OutputSubType"], "FastSlowPlayBack");
+  // Every plain member under its own key.
+  std::memset(static_cast<void*>(rule.get()), 0, sizeof *rule);
+  rule->byOutputType = 3;
+  rule->emOutputSubType = 1;
+  rule->byTime = 7;
+  rule->byDensity = 8;
+  rule->bEnableShowBox = 1;
+  rule->nSpeed = 9;
+  rule->nSize = 10;
+  rule->bEnableSmoothBorder = 1;
+  rule->bDirection = 1;
+  rule->stuDirectionStart = {1, 2};
+  rule->stuDirectionEnd = {3, 4};
+  Json::Value r4;
+  PackVideoSynopsisRule(r4, rule.get());
+  EXPECT_EQ(Text(r4),
+            "{\"Density\":8,\"DetailRule\":null,\"Direction\":[[1,2],[3,4]],"
+            "\"EnableMaximizeUsedCPU\":false,\"EnableRecordResult\":false,\"EnableShowBox\":true,"
+            "\"EnableShowTime\":false,\"EnableSmoothBorder\":true,\"OutputSubType\":\"NormalPlayBack\","
+            "\"OutputType\":[\"VideoSummary\",\"SynopsisVideo\"],\"Resolution\":\"Original\",\"Size\":10,"
+            "\"Speed\":9,\"Time\":7}");
 }
 
 TEST(VideoSynopsis, Replies) {

@@ -190,8 +190,12 @@ TEST_F(FramedEvents, PanoramaMotionTemperatureAndPassChange) {
       {"Code":"SmartMotionHuman","Data":{"WindowId":[1,2,3,4,5],"RegionName":["a","b","c"],
         "object":[{"HumanID":7,"Rect":[1,2,3,4]}]}},
       {"Code":"SmartMotionVehicle","Data":{"object":[{"HumanID":7}]}},
-      {"Code":"AnatomyTempDetect","Data":{"ManTempInfo":{"IsMask":3,"Sex":"Woman","HighTemp":37.5,"IsOverTemp":true},
-        "VisSceneImage":{"Offset":5,"IndexInData":2}}},
+      {"Code":"AnatomyTempDetect","Data":{"ManTempInfo":{"IsMask":3,"Sex":"Woman","HighTemp":37.5,"IsOverTemp":true,
+        "ObjectID":11,"BoundingBox":[1,2,3,4],"TempUnit":2,"IsUnderTemp":true,"Offset":12,"Length":13,
+        "TherBoundingBox":[5,6,7,8],"Age":14,"IndexInData":15},"Class":"Traffic","PresetID":16,
+        "VisSceneImage":{"Offset":5,"Length":17,"Width":18,"Height":19,"IndexInData":2},
+        "ThermalSceneImage":{"Offset":20,"Length":21,"Width":22,"Height":23,"IndexInData":24},
+        "Sequence":25,"EventRelevanceID":26,"IsFaceRecognition":true}},
       {"Code":"AnatomyTempDetect","Data":{"ManTempInfo":{"IsMask":2}}},
       {"Code":"AnatomyTempDetect","Data":{"ManTempInfo":{"IsMask":"2"}}},
       {"Code":"PassChange","Data":{"PresetID":2,"GroupID":-1,"PictureType":"Real"}}])");
@@ -216,6 +220,29 @@ TEST_F(FramedEvents, PanoramaMotionTemperatureAndPassChange) {
   EXPECT_EQ(temp.bIsOverTemp, 1);
   EXPECT_EQ(temp.stuVisSceneImage.offset, 5u);
   EXPECT_EQ(temp.stuVisSceneImage.indexInData, 2u);
+  // Every other member under its own key.
+  EXPECT_EQ(temp.nPresetID, 16);
+  EXPECT_EQ(temp.nObjectID, 11u);
+  EXPECT_EQ(temp.stuBoundingBox.v[3], 4);
+  EXPECT_EQ(temp.nTempUnit, 2u);
+  EXPECT_EQ(temp.bIsUnderTemp, 1);
+  EXPECT_EQ(temp.nOffset, 12u);
+  EXPECT_EQ(temp.nLength, 13u);
+  EXPECT_EQ(temp.stuTherBoundingBox.v[0], 5);
+  EXPECT_EQ(temp.nAge, 14u);
+  EXPECT_EQ(temp.nIndexInData, 15u);
+  EXPECT_EQ(temp.stuVisSceneImage.length, 17u);
+  EXPECT_EQ(temp.stuVisSceneImage.width, 18u);
+  EXPECT_EQ(temp.stuVisSceneImage.height, 19u);
+  EXPECT_EQ(temp.stuThermalSceneImage.offset, 20u);
+  EXPECT_EQ(temp.stuThermalSceneImage.length, 21u);
+  EXPECT_EQ(temp.stuThermalSceneImage.width, 22u);
+  EXPECT_EQ(temp.stuThermalSceneImage.height, 23u);
+  EXPECT_EQ(temp.stuThermalSceneImage.indexInData, 24u);
+  EXPECT_EQ(temp.nSequence, 25u);
+  EXPECT_EQ(temp.nEventRelevanceID, 26u);
+  EXPECT_EQ(temp.bIsFaceRecognition, 1);
+  EXPECT_NE(temp.emClass, 0);
   EXPECT_EQ(temp.nImageInfoNum, 2);
   EXPECT_EQ(As<DEV_EVENT_ANATOMY_TEMP_DETECT_INFO>(events[4]).nIsMask, 2);
   EXPECT_EQ(As<DEV_EVENT_ANATOMY_TEMP_DETECT_INFO>(events[5]).nIsMask, 0);

@@ -2,6 +2,7 @@
 // traffic flow statistics records (by offset: they hold no pointer).
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <string>
 
 #include "EventParserTable.h"
@@ -191,6 +192,7 @@ TEST(TrafficFlowStat, LanesByOffsetAndEveryLaneReadWhole) {
     data["FlowStates"].append(J(R"({"Lane":)" + std::to_string(i) + R"(,"Flow":12,"OverflowState":0,"JamState":"Jammed",
         "CustomFlowAttribute":3,"DrivingDirection":["Approach"],
         "DetailInfo":{"BackOfQueue":12.7,"Delay":5,"Direction":["turnleft","Right"],"Rank":"Trunk","Occupyheadcoil":7,
+                      "TravelTime":33,"Volume":34,"FlowRate":35,
                       "QueueEnd":[10,20],"AverageSpeed":55.5,"VehicleTypeFlow":{"SUVVehicles":4}}})"));
   data["FlowStates"][1] = Json::Value();
   data["FlowStates"][2]["JamState"] = 2;
@@ -212,6 +214,9 @@ TEST(TrafficFlowStat, LanesByOffsetAndEveryLaneReadWhole) {
   EXPECT_EQ(At<int32_t>(lane0, 152), 12);
   EXPECT_EQ(At<double>(lane0, 264), 12.7);
   EXPECT_EQ(At<int32_t>(lane0, 160), 5);
+  EXPECT_EQ(At<int32_t>(lane0, offsetof(TRAFFIC_FLOW_LANE_STATE, nTravelTime)), 33);
+  EXPECT_EQ(At<int32_t>(lane0, offsetof(TRAFFIC_FLOW_LANE_STATE, nVolume)), 34);
+  EXPECT_EQ(At<int32_t>(lane0, offsetof(TRAFFIC_FLOW_LANE_STATE, nFlowRate)), 35);
   EXPECT_EQ(At<uint8_t>(lane0, 180), 2);
   EXPECT_EQ(At<uint8_t>(lane0, 164), 1);
   EXPECT_EQ(At<uint8_t>(lane0, 165), 0);

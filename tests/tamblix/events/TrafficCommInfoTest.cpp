@@ -20,7 +20,9 @@ const char kCommInfo[] = R"({
   "AnnualInspection": [[1, 2, 3, 4], [5, 6], [7, 8, 9, 10, 11]],
   "Attachment": [{"Type": "TissueBox", "Rect": [1, 2, 3, 4], "Conf": 66}, {"Type": "tissuebox"}],
   "PlateRecogniseConf": 91, "QeScore": 12,
-  "ExhaustPara": {"CO": 1500, "Temperature": -2500},
+  "ExhaustPara": {"CO": 1500, "Temperature": -2500, "NO": 2000, "CO2": 3000, "LightObscuration": 4000,
+                  "Humidity": 55, "Pressure": 5000, "Wind_force": 6000, "Wind_direction": 270,
+                  "Road_gradient": 7000, "Acceleration": -8000},
   "OriginalPictures": [{"Offset": 10, "Length": 20, "IndexInData": 2}],
   "RFIDEleTagInfo": {"CardID": "123456789012345678", "PlateNumber": "A1", "ThroughTime": "2024-02-03 04:05:06",
                      "PlateCode": "123456789", "TID": "t", "Power": 110},
@@ -71,8 +73,16 @@ TEST(TrafficCommInfo, FillsEveryMember) {
   EXPECT_EQ(c.qeScore, 12u);
   EXPECT_FLOAT_EQ(c.co, 1.5f);
   EXPECT_FLOAT_EQ(c.temperature, -2.5f);
-  EXPECT_EQ(c.hc, 0.0f);
-  EXPECT_EQ(c.windDirection, 0u);
+  EXPECT_EQ(c.hc, 0.0f);  // absent
+  EXPECT_FLOAT_EQ(c.no, 2.0f);
+  EXPECT_FLOAT_EQ(c.co2, 3.0f);
+  EXPECT_FLOAT_EQ(c.lightObscuration, 4.0f);
+  EXPECT_EQ(c.humidity, 55u);
+  EXPECT_FLOAT_EQ(c.pressure, 5.0f);
+  EXPECT_FLOAT_EQ(c.windForce, 6.0f);
+  EXPECT_EQ(c.windDirection, 270u);
+  EXPECT_FLOAT_EQ(c.roadGradient, 7.0f);
+  EXPECT_FLOAT_EQ(c.acceleration, -8.0f);
   EXPECT_EQ(c.originalPictureCount, 1);
   EXPECT_EQ(c.originalPictures[0].indexInData, 2u);
 

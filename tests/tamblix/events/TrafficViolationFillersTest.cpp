@@ -197,7 +197,8 @@ TEST_F(Violations, SceneRecordsKeepTheirLimits) {
   std::string objects;
   for (int i = 0; i < 20; ++i) objects += std::string(i ? "," : "") + R"({"ObjectID":)" + std::to_string(i) + "}";
   auto events = Parse(R"([{"Code":"TrafficSnapshot","Data":{"GroupID":5,"CarWayInfo":[{"SigInfo":[]},
-        {"SigInfo":[null,{"Speed":30,"SnapFlag":")" + std::string(40, 'f') + R"(","RedTime":1.5}]},
+        {"SigInfo":[null,{"Speed":30,"SnapFlag":")" + std::string(40, 'f') + R"(","RedTime":1.5,"Type":4,
+          "CapTime":2.5,"CarLength":7,"SigSequence":8,"Direction":9,"LightColor":3}]},
         {"SigInfo":[{"Speed":60},{},{},{},{}]},{}]}},
       {"Code":"TrafficAccident","Data":{"Objects":[)" + objects + R"(],)" + kCar + R"(,"Lane":6}},
       {"Code":"TrafficJam","Data":{"JamLenght":12,"Lane":1}},
@@ -213,6 +214,12 @@ TEST_F(Violations, SceneRecordsKeepTheirLimits) {
   EXPECT_EQ(snap.stuCarWayInfo[0].stuSigInfo[1].nSpeed, 30);
   EXPECT_EQ(std::string(snap.stuCarWayInfo[0].stuSigInfo[1].szSnapFlag), std::string(15, 'f'));
   EXPECT_EQ(snap.stuCarWayInfo[0].stuSigInfo[1].fRedTime, 1.5f);
+  EXPECT_EQ(snap.stuCarWayInfo[0].stuSigInfo[1].byType, 4);
+  EXPECT_EQ(snap.stuCarWayInfo[0].stuSigInfo[1].fCapTime, 2.5f);
+  EXPECT_EQ(snap.stuCarWayInfo[0].stuSigInfo[1].nCarLength, 7);
+  EXPECT_EQ(snap.stuCarWayInfo[0].stuSigInfo[1].bySigSequence, 8);
+  EXPECT_EQ(snap.stuCarWayInfo[0].stuSigInfo[1].byDirection, 9);
+  EXPECT_EQ(snap.stuCarWayInfo[0].stuSigInfo[1].byLightColor, 3);
   EXPECT_EQ(snap.stuCarWayInfo[1].byCarWayID, 2);
   EXPECT_EQ(snap.stuCarWayInfo[1].bySigNum, 3);
   EXPECT_STREQ(snap.stuCommInfo.filePath, "/f.jpg");

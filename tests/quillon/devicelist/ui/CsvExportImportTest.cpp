@@ -229,6 +229,22 @@ TEST_F(PageTest, ExportThenImportGivesTheSameListWithoutPasswords)
     const std::string text = ReadFile(file);
     EXPECT_EQ(std::string::npos, text.find("Admin123456"));
     EXPECT_NE(std::string::npos, text.find("\"'=cmd|' /C calc'!A0\""));
+    // Each fact in its own column, as other copies and spreadsheets read the file.
+    ASSERT_EQ(0u, text.rfind("\xEF\xBB\xBF", 0)); // UTF-8, marked for spreadsheets
+    size_t pos = 3;
+    std::vector<std::string> header, row;
+    ASSERT_TRUE(CDeviceListCsvFile::ParseRecord(text, pos, header));
+    EXPECT_EQ((std::vector<std::string>{"Default UserName", "Default Password", "Type", "Model", "IP", "Port", "MAC",
+                                        "Serial No.", "Version", "Subnet Mask", "Gateway", "Initial Status"}),
+              header);
+    while (CDeviceListCsvFile::ParseRecord(text, pos, row) && (row.size() < 5 || row[4] != "192.168.1.90")) {
+    }
+    ASSERT_EQ(12u, row.size());
+    EXPECT_EQ("IPC", row[2]);
+    EXPECT_EQ("02:51:4c:00:09:01", row[6]);
+    EXPECT_EQ("255.255.0.0", row[9]);
+    EXPECT_EQ("192.168.0.1", row[10]);
+    EXPECT_EQ("Not initialized", row[11]);
 
     const std::vector<std::string> before = Rows();
     // What the file carries of each device, field by field.

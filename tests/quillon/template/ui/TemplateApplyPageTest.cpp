@@ -150,12 +150,18 @@ TEST_F(TemplateApplyPage, EachDeviceGetsItsOwnMarkAndDetails)
     EXPECT_EQ(icons, (std::vector<std::string>{"/error_32x32.png", "/ok_32x32.png"}));
     EXPECT_FALSE(Widget(details->GetDialog())->isVisible());
 
-    WhenModal([&](QWidget* modal) {
-        title = StaticText(details->GetTitle());
-        PressEsc(modal);
-    });
-    using_->OnItemDbClick(Item("127.0.26.3"), pt);
-    EXPECT_EQ(title, "Did not configed template apply.xml, login failed!");
+    // A failed login tells what the device answered.
+    const std::pair<const char*, const char*> refused[] = {
+        {"127.0.26.3", "Did not configed template apply.xml, login failed! Incorrect username or password."},
+        {"127.0.26.2", "Did not configed template apply.xml, login failed! Connection failed."}};
+    for (const auto& r : refused) {
+        WhenModal([&](QWidget* modal) {
+            title = StaticText(details->GetTitle());
+            PressEsc(modal);
+        });
+        using_->OnItemDbClick(Item(r.first), pt);
+        EXPECT_EQ(title, r.second);
+    }
 }
 
 TEST_F(TemplateApplyPage, CancelLetsStartedDevicesFinishAndCloses)

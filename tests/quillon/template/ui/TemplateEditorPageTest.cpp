@@ -2,19 +2,20 @@
 // written in their editor, saved through the "Save As" dialog and loaded back
 // through the "Load Template" dialog; the form's rules; the name checks; saves
 // that fail; the file dialog's checks; the hand-over to the application page.
+#include "corvalink/CorvaControl.h"
 #include "fakes/RecordingMessageBox.h"
-#include "support/FileSizeLimit.h"
-#include "support/ResourceTestSupport.h"
-#include "template/TemplateXmlFile.h"
 #include "quillon/template/TemplateTestRecords.h"
+#include "support/FileSizeLimit.h"
+#include "support/LoopTestSupport.h"
+#include "support/ResourceTestSupport.h"
+#include "support/WidgetTestSupport.h"
+#include "template/TemplateXmlFile.h"
 #include "template/ui/TemplateEditEventImp.h"
 #include "template/ui/TemplateEditorEventImp.h"
-#include "template/ui/TempletOptionDlg.h"
 #include "template/ui/TemplateLoadApplyDlg.h"
 #include "template/ui/TemplateLoadEventImp.h"
 #include "template/ui/TemplateTreeEventImp.h"
-#include "corvalink/CorvaControl.h"
-#include "support/LoopTestSupport.h"
+#include "template/ui/TempletOptionDlg.h"
 
 #include <gtest/gtest.h>
 
@@ -514,13 +515,19 @@ TEST_F(TemplateManagerTest, TheFileDialogChecksLengthValidityAndOverwrites)
     std::ofstream("nopcsyn.xml") << "<SD><VideoColor/><BLCMode/><DayNightMode/><Encode/></SD>";
     std::ofstream("declared.xml") << "<?xml version=\"1.0\"?><SD><VideoColor/><BLCMode/><DayNightMode/>"
                                      "<Encode/><PcSyn/></SD>";
-    for (const char* file : {"acs.xml", "nopcsyn.xml", "declared.xml", "missing.xml"}) {
+    for (const char* file : {"acs.xml", "nopcsyn.xml", "declared.xml"}) {
         Load(std::string("./") + file);
         EXPECT_EQ(std::vector<std::string>{"Attention: Error to load template, It's an invalid template!"},
                   g_messages)
             << file;
         g_messages.clear();
     }
+    // A file that is not there is named missing, with what to do.
+    Load("./missing.xml");
+    EXPECT_EQ(std::vector<std::string>{"Attention: The template file does not exist:\n./missing.xml\n"
+                                       "Choose a template file with Browse."},
+              g_messages);
+    g_messages.clear();
     EXPECT_EQ(TEMPLATE_STATE_CHOOSING, page->GetPageState());
 
     // Save as onto an existing file and Cancel: nothing saved.
@@ -536,6 +543,40 @@ TEST_F(TemplateManagerTest, TheFileDialogChecksLengthValidityAndOverwrites)
     char16_t text[256] = {};
     page->SaveAsDialog()->GetPathEdit()->GetWindowTextW(text, 255);
     EXPECT_EQ("/some/folder/Templet.xml", N(text));
+}
+
+// "Load" offers a file that is there: the template saved last, while the field
+// names no file; a path the user chose that exists stays.
+TEST_F(TemplateManagerTest, LoadProposesTheTemplateSavedLast)
+{
+    auto proposed = [&]() {
+        std::string shown;
+        WhenModalShown([&](QWidget* modal) {
+            char16_t text[512] = {};
+            page->LoadDialog()->GetPathEdit()->GetWindowTextW(text, 511);
+            shown = N(text);
+            page->LoadDialog()->OnDlgKeyDown(0, 27);
+            (void)modal;
+        });
+        page->OnLoadTemplate();
+        return shown;
+    };
+    const std::string folder = TemplateFolder();
+    ASSERT_FALSE(folder.empty());
+    QDir templates(QString::fromStdString(folder));
+    for (const QString& name : templates.entryList({QStringLiteral("*.xml")}, QDir::Files))
+        templates.remove(name);
+    EXPECT_EQ(proposed(), folder + "/Templet.xml"); // nothing saved yet
+
+    NewBlank();
+    Name(u"Hall");
+    ASSERT_TRUE(Saved(folder + "/Hall.xml"));
+    page->OnReturn();
+    EXPECT_EQ(proposed(), folder + "/Hall.xml");
+    ASSERT_TRUE(Saved("./chosen.xml"));
+    page->LoadDialog()->GetPathEdit()->SetWindowTextW(u"./chosen.xml");
+    EXPECT_EQ(proposed(), "./chosen.xml");
+    EXPECT_TRUE(g_messages.empty()) << g_messages.front();
 }
 
 TEST_F(TemplateManagerTest, OpenFileHandsAValidTemplateToTheApplicationPage)
@@ -710,7 +751,9 @@ protected:
  {"mac":"02:51:4c:00:09:01","ip":"192.168.9.1","deviceType":"SD","videoInputs":1,
   "accounts":[{"user":"admin","password":"Admin123456"}],
   "channelConfigs":{"Encode":[{"MainFormat":[{"Video":{"Compression":"H.265","FPS":15,"BitRateControl":"VBR"}}],
-                               "ExtraFormat":[{"VideoEnable":true,"Video":{"Compression":"MJPG"}}]}]}}]})"));
+                               "ExtraFormat":[{"VideoEnable":true,"Video":{"Compression":"MJPG"}}]}]}},
+ {"mac":"02:51:4c:00:09:02","ip":"192.168.9.2","deviceType":"NVR","accounts":[{"user":"admin","password":"Admin123456"}]},
+ {"mac":"02:51:4c:00:09:04","ip":"192.168.9.4","deviceType":"DVR","accounts":[{"user":"admin","password":"Admin123456"}]}]})"));
         load = page->GetLoadPage().get();
         ASSERT_TRUE(load);
         g_messageAnswer = 1;
@@ -718,7 +761,8 @@ protected:
         g_messages.clear();
         ASSERT_EQ(TEMPLATE_STATE_EXPORTING, page->GetPageState());
         for (const DeviceInfoPtr& d : {FleetDevice("192.168.9.1", "SD"), FleetDevice("192.168.9.2", "NVR", "wrong"),
-                                       FleetDevice("192.168.9.3", "ACS"), FleetDevice("fe80::1", "IPC", "x", 6)})
+                                       FleetDevice("192.168.9.3", "ACS"), FleetDevice("fe80::1", "IPC", "x", 6),
+                                       FleetDevice("192.168.9.4", "DVR")})
             load->InsertDevice(d);
         load->ExpandDeviceTree();
     }
@@ -783,12 +827,19 @@ TEST_F(TemplateExportPageTest, AnExportedSpeedDomeOpensTheSpeedDomeEditor)
 
 TEST_F(TemplateExportPageTest, AFailedOrCancelledExportKeepsTheExportingState)
 {
-    Select(u"NVR");  // wrong password
-    load->Task_StartgetConfig();
-    loops.RunAll();
-    EXPECT_EQ(std::vector<std::string>{"Attention: Export template failed"}, g_messages);
-    EXPECT_EQ(TEMPLATE_STATE_EXPORTING, page->GetPageState());
-    g_messages.clear();
+    // A failure says why: the device's answer to the login, or the settings it did not give.
+    const std::pair<const char16_t*, const char*> failures[] = {
+        {u"NVR", "Attention: Export template failed\nIncorrect username or password."}, // wrong password
+        {u"DVR", "Attention: Export template failed\nThe device did not give its settings."}, // no encoding
+    };
+    for (const auto& f : failures) {
+        Select(f.first);
+        load->Task_StartgetConfig();
+        loops.RunAll();
+        EXPECT_EQ(std::vector<std::string>{f.second}, g_messages);
+        EXPECT_EQ(TEMPLATE_STATE_EXPORTING, page->GetPageState());
+        g_messages.clear();
+    }
 
     Select(u"PTZ");
     load->Task_StartgetConfig();

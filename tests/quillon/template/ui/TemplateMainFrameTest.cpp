@@ -97,6 +97,62 @@ TEST(TemplateMainFrame, IsPageSevenAndTheDeviceListFillsIt)
     QApplication::processEvents();
 }
 
+std::string Text(CSFTreeCtrl* tree, void* item);
+void* DeviceItem(CSFTreeCtrl* tree, const std::string& ip);
+
+// "New", then yes to exporting while the program's first device search runs:
+// the export tree lists what the search found once it ends, keeps its devices
+// and selection when the page is left and entered again, and lists the
+// records of a later search (with the account they got) once it ends.
+TEST(TemplateMainFrame, ExportTreeListsTheFoundDevicesWithoutASearchClick)
+{
+    EnsureMainLoop();
+    EnsureWorkerLoop();
+    auto frame = CreateMainFrame();
+    auto page = std::dynamic_pointer_cast<CTemplateEventImp>(frame->GetPage(PAGE_TEMPLATE));
+    auto module = std::dynamic_pointer_cast<CDeviceListModule>(frame->GetDeviceSearchControl());
+    ASSERT_TRUE(page && module);
+    ASSERT_TRUE(module->IsSearching());
+    frame->SwitchPage(PAGE_TEMPLATE);
+    auto edit = page->GetEditPage();
+    OnNextModal([](QWidget* box) { PressKey(box, Qt::Key_Return); });
+    edit->OnNewTemplate();
+    ASSERT_EQ(edit->GetPageState(), TEMPLATE_STATE_EXPORTING);
+    auto load = edit->GetLoadPage();
+    CSFTreeCtrl* tree = load->GetTree()->GetTreeCtrl();
+    auto list = module->GetDeviceListUILogic();
+    ListTemplateDevice(*list, "127.0.27.1", "IPC", "02:00:00:00:1b:01");
+    ListTemplateDevice(*list, "127.0.27.2", "NVR", "02:00:00:00:1b:02");
+    ASSERT_TRUE(PumpWithWorkerUntil([&]() { return !module->IsSearching(); }, 20000));
+    ASSERT_TRUE(PumpWithWorkerUntil([&]() { return DeviceItem(tree, "127.0.27.2") != nullptr; }));
+    EXPECT_TRUE(DeviceItem(tree, "127.0.27.1"));
+
+    load->GetTree()->OnItemClick(DeviceItem(tree, "127.0.27.2"), 0);
+    edit->OnReturn();
+    ListTemplateDevice(*list, "127.0.27.3", "IPC", "02:00:00:00:1b:03");
+    OnNextModal([](QWidget* box) { PressKey(box, Qt::Key_Return); });
+    edit->OnNewTemplate();
+    PumpWithWorkerUntil([]() { return false; }, 200);
+    EXPECT_FALSE(DeviceItem(tree, "127.0.27.3")); // no search since the fill: the tree stays
+    ASSERT_TRUE(load->GetTree()->GetSelectedDevice());
+    EXPECT_EQ(FixedText(load->GetTree()->GetSelectedDevice()->searchRecord.ip), "127.0.27.2");
+
+    module->StartSearch();
+    ASSERT_TRUE(PumpWithWorkerUntil([&]() { return module->IsSearching(); }));
+    ListTemplateDevice(*list, "127.0.27.3", "IPC", "02:00:00:00:1b:03");
+    ASSERT_TRUE(PumpWithWorkerUntil([&]() { return !module->IsSearching(); }, 20000));
+    ASSERT_TRUE(PumpWithWorkerUntil([&]() { return DeviceItem(tree, "127.0.27.3") != nullptr; }));
+    EXPECT_FALSE(DeviceItem(tree, "127.0.27.2")); // not found by this search
+    EXPECT_FALSE(load->GetTree()->GetSelectedDevice());
+
+    load.reset();
+    edit.reset();
+    page.reset();
+    list.reset();
+    module.reset();
+    frame.reset();
+    QApplication::processEvents();
+}
 
 std::string Text(CSFTreeCtrl* tree, void* item)
 {
@@ -266,14 +322,13 @@ TEST(TemplateMainFrame, WrittenAppliedDetailedAndExportedInTheMainWindow)
     EXPECT_EQ(std::u16string(name), u"hall");
     edit->OnReturn();
 
-    // Export from the good camera: its search reaches the device list, which
-    // fills the export tree; the wait dialog's OK runs the export.
+    // Export from the good camera: the export tree lists the found devices as
+    // it is shown, without a search; the wait dialog's OK runs the export.
     OnNextModal([](QWidget* box) { PressKey(box, Qt::Key_Return); });
     edit->OnNewTemplate();
     ASSERT_EQ(edit->GetPageState(), TEMPLATE_STATE_EXPORTING);
     auto load = edit->GetLoadPage();
     ASSERT_EQ(module->GetTemplateLoadPage(), std::static_pointer_cast<ITemplateLoadPage>(load));
-    load->SearchDevice("");
     CSFTreeCtrl* exportTree = load->GetTree()->GetTreeCtrl();
     ASSERT_TRUE(PumpWithWorkerUntil([&]() { return DeviceItem(exportTree, "127.0.29.3") != nullptr; }));
     load->GetTree()->OnItemClick(DeviceItem(exportTree, "127.0.29.1"), 0);

@@ -231,7 +231,8 @@ protected:
             d.OnBtnOK();
             return 1;
         };
-        page->BTN_OnClicked(VDP_ID_FAST_ADD);
+        // The toolbar button as the user clicks it, on the empty tree.
+        ClickButton(page->Button(VDP_ID_FAST_ADD));
         modal = nullptr;
         Pump();
     }
@@ -443,7 +444,8 @@ TEST_F(VDPProjectPage, ARunConfiguresTheCheckedBoundDevicesWithOneResultPerRow)
     EXPECT_TRUE(page->IsConfiguring());
     Pump();
     EXPECT_FALSE(page->IsConfiguring());
-    EXPECT_EQ(LastMessage(), "Attention: The door-phone configuration has finished.");
+    EXPECT_EQ(LastMessage(),
+              "Attention: The door-phone configuration has finished: the Device List shows each device's result.");
     struct Expect {
         const char* serial;
         int code;
@@ -490,7 +492,8 @@ TEST_F(VDPProjectPage, ATickedNodeTicksItsBranchAndConfigureRunsTheBoundDevicesB
     ClickButton(page->Button(VDP_ID_START));
     EXPECT_TRUE(page->IsConfiguring());
     Pump();
-    EXPECT_EQ(LastMessage(), "Attention: The door-phone configuration has finished.");
+    EXPECT_EQ(LastMessage(),
+              "Attention: The door-phone configuration has finished: the Device List shows each device's result.");
     CSFListCtrl* rows = page->GetListView()->GetListCtrl();
     for (const char* serial : {"ZDO-UNIT1", "ZDH-B1-01"}) {
         ASSERT_GE(Row(serial), 0) << serial;
@@ -507,8 +510,8 @@ TEST_F(VDPProjectPage, ATickedNodeTicksItsBranchAndConfigureRunsTheBoundDevicesB
     ClickBox(nodes, Node({"Building 1"}));
     EXPECT_EQ(Model().CheckState(Node({"Building 1", "Unit 1", "Floor 1", "Room 1", "ZDH-B1-01"})), 0);
     ClickButton(page->Button(VDP_ID_START));
-    EXPECT_EQ(LastMessage(), "Attention: No bound device is ticked: tick the devices (or their nodes) in the building "
-                             "tree, or their rows in the association list.");
+    EXPECT_EQ(LastMessage(), "Attention: No bound device is ticked: tick the devices (or their nodes) in the tree of "
+                             "buildings, or their rows in the Device List.");
 }
 
 // The shipped fleet's door phones hold the accounts that the global
@@ -537,7 +540,8 @@ TEST_F(VDPProjectPage, TheDefaultFleetsDoorPhonesTakeTheProposedAccounts)
         rows->SetCheck(r, 1);
     page->BTN_OnClicked(VDP_ID_START);
     Pump();
-    EXPECT_EQ(LastMessage(), "Attention: The door-phone configuration has finished.");
+    EXPECT_EQ(LastMessage(),
+              "Attention: The door-phone configuration has finished: the Device List shows each device's result.");
     for (const char* serial : {"QV08ZDO1008", "QV10ZDH1010"})
         EXPECT_EQ(static_cast<int>(rows->GetItemData(Row(serial), 0)), 0) << serial;
 }
