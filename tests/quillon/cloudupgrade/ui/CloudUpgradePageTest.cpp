@@ -834,6 +834,10 @@ protected:
     }
     void TearDown() override
     {
+        // The page and its view go before the window they live in, once no
+        // worker's task still holds the page.
+        loops.PumpUntil([this] { return page.use_count() == 1; }, 10000);
+        page.reset();
         CSevenZip::SetProgram(QStringLiteral("7z"));
         qputenv("TMPDIR", savedTemp);
     }
