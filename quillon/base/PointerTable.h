@@ -1,7 +1,7 @@
 #pragma once
 // Tables keyed by an object's address (or by a number), for the many small
 // entries kept per listed device or per tree item: one open-addressed array
-// (linear probing, removal by shifting back, growth at 3/4 load) instead of
+// (linear probing, removal by shifting back, growth at 4/5 load) instead of
 // a node and a bucket each, so an entry costs its key and its value.
 //   PointerMap<K, V>  a value per address
 //   PointerSet<K>     addresses only
@@ -165,7 +165,7 @@ private:
         std::size_t at = Locate(key);
         if (at != kNone)
             return at;
-        if ((m_size + 1) * 4 > m_capacity * 3)
+        if ((m_size + 1) * 5 > m_capacity * 4)
             Grow();
         at = Home(key);
         while (m_slots[at].key != Empty())

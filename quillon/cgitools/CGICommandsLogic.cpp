@@ -98,7 +98,7 @@ void CCGICommandsLogic::Post(const char* target, std::function<void(CCGICommands
 }
 
 int CCGICommandsLogic::SendCommand(bool https, const std::string& ip, const std::string& user, std::string password,
-                                   const std::string& command, bool pageRun) const
+                                   const std::string& command, bool pageRun, std::string* detail) const
 {
     std::string plain, encoded;
     const int built = BuildCgiUrl(https, ip, command, &plain, &encoded);
@@ -128,6 +128,8 @@ int CCGICommandsLogic::SendCommand(bool https, const std::string& ip, const std:
             SF_TRACE_LOG(2, "GetErrInfo::CGI_Commands %s, response: %s , errinfo: %s, code: %d", where.c_str(),
                          RedactCgiReply(reply).c_str(), RedactCgiReply(error).c_str(), status);
     }
+    if (!ok && status == 0 && detail)
+        *detail = CgiNoReplyDetail(https, ip, CgiUrlPort(plain), error);
     return JudgeCgiReply(ok, reply, status);
 }
 
@@ -147,10 +149,12 @@ void CCGICommandsLogic::Task_StartCGICommands(CGICommandJob job)
         Post("&CCGICommandsUILogic::Task_Login_Ret", [ip, mac, handle, index, error](CCGICommandsUILogic& ui) {
             ui.Task_Login_Ret(ip, mac, handle, index, error);
         });
-        const int code = SendCommand(job.https, job.ip, job.user, job.password, job.command, true);
-        Post("&CCGICommandsUILogic::Task_StartCGICommands_Ret", [ip, mac, code, index](CCGICommandsUILogic& ui) {
-            ui.Task_StartCGICommands_Ret(ip, mac, code == CGI_ERR_SUCCESS, code, index);
-        });
+        std::string detail;
+        const int code = SendCommand(job.https, job.ip, job.user, job.password, job.command, true, &detail);
+        Post("&CCGICommandsUILogic::Task_StartCGICommands_Ret",
+             [ip, mac, code, index, detail](CCGICommandsUILogic& ui) {
+                 ui.Task_StartCGICommands_Ret(ip, mac, code == CGI_ERR_SUCCESS, code, index, detail);
+             });
     }
     Wipe(job.password);
     SetNetworkWait(job.networkWaitMs);

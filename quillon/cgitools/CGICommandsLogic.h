@@ -55,9 +55,10 @@ public:
     void SetRequestTimeout(int64_t seconds) { m_timeoutSec = seconds; }
 
 private:
-    // One GET with the account; the result code. traceFormat names the run.
+    // One GET with the account; the result code. pageRun names the run in the
+    // trace. detail (when given): why a request that got no reply failed, UTF-8.
     int SendCommand(bool https, const std::string& ip, const std::string& user, std::string password,
-                    const std::string& command, bool pageRun) const;
+                    const std::string& command, bool pageRun, std::string* detail = nullptr) const;
     void Post(const char* target, std::function<void(CCGICommandsUILogic&)> call);
 
     std::weak_ptr<CCGICommandsUILogic> m_owner;

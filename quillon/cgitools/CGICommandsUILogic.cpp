@@ -145,11 +145,14 @@ std::shared_ptr<CCGICommandsTaskInfo> CCGICommandsUILogic::DeviceAt(int index) c
     return m_devices[index];
 }
 
-void CCGICommandsUILogic::FinishDevice(CCGICommandsTaskInfo& device, int code)
+void CCGICommandsUILogic::FinishDevice(CCGICommandsTaskInfo& device, int code, const std::string& detail)
 {
     auto view = m_view.lock();
-    if (view)
+    if (view) {
         view->SetRowResult(device.nRow, code);
+        if (!detail.empty())
+            view->SetRowDetail(device.nRow, MultiByteToWString(detail, 65001));
+    }
     // Its task has ended the login: nothing may end it a second time.
     device.lLoginID = 0;
     device.nState = 2;
@@ -175,12 +178,13 @@ void CCGICommandsUILogic::Task_Login_Ret(std::string, std::string, long loginID,
     FinishDevice(*device, CgiLoginErrorCode(error));
 }
 
-void CCGICommandsUILogic::Task_StartCGICommands_Ret(std::string, std::string, bool success, int code, int index)
+void CCGICommandsUILogic::Task_StartCGICommands_Ret(std::string, std::string, bool success, int code, int index,
+                                                    std::string detail)
 {
     auto device = DeviceAt(index);
     if (!device || device->nState == 2)
         return;
-    FinishDevice(*device, success ? CGI_ERR_SUCCESS : code);
+    FinishDevice(*device, success ? CGI_ERR_SUCCESS : code, success ? std::string() : detail);
 }
 
 void CCGICommandsUILogic::StopCGICommands()

@@ -52,7 +52,9 @@ public:
     int IsStopping() const { return m_bStop; }
 
     void Task_Login_Ret(std::string ip, std::string mac, long loginID, int index, int error);
-    void Task_StartCGICommands_Ret(std::string ip, std::string mac, bool success, int code, int index);
+    // detail: why the request got no reply (UTF-8), empty otherwise.
+    void Task_StartCGICommands_Ret(std::string ip, std::string mac, bool success, int code, int index,
+                                   std::string detail = std::string());
     void Task_StopCGICommands_Ret(long stopID);
 
     void Task_OperateXlsxCGICmd(CgiRows& rows);
@@ -66,7 +68,7 @@ public:
 private:
     void StartCGICommandsByGroup(const std::shared_ptr<CCGICommandsTaskInfo>& device);
     void StopCGICommandsByGroup(const std::shared_ptr<CCGICommandsTaskInfo>& device);
-    void FinishDevice(CCGICommandsTaskInfo& device, int code);
+    void FinishDevice(CCGICommandsTaskInfo& device, int code, const std::string& detail = std::string());
     void EndStoppedRun();
     std::shared_ptr<CCGICommandsTaskInfo> DeviceAt(int index) const;
     template <class F> void PostToWorker(const char* target, const char* origin, F work);

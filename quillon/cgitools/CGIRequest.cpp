@@ -4,7 +4,11 @@
 #include "helper/LangText.h"
 #include "helper/TextConvert.h"
 #include "sysconfig/HttpClient.h"
+#include "sysconfig/HttpClientImpl.h"
 
+#include <QString>
+
+#include <algorithm>
 #include <cctype>
 
 namespace {
@@ -56,6 +60,8 @@ int BuildCgiUrl(bool https, const std::string& address, const std::string& comma
     const size_t colon = command.rfind(':', at);
     if (colon != std::string::npos && colon < at) {
         const std::string digits = command.substr(colon + 1, at - colon - 1);
+        // Only digits make a port: "12ab" is dropped rather than sent on, as a
+        // port that is no number would make the URL name something else.
         if (digits.size() >= 1 && digits.size() <= 5 && AllDigits(digits)) {
             const long number = std::stol(digits);
             if (number >= 1 && number <= 65535)
@@ -76,6 +82,36 @@ int BuildCgiUrl(bool https, const std::string& address, const std::string& comma
     if (encoded)
         *encoded = UrlEncode(url);
     return CGI_ERR_SUCCESS;
+}
+
+int CgiUrlPort(const std::string& url)
+{
+    const size_t scheme = url.find("://");
+    if (scheme == std::string::npos)
+        return 0;
+    const bool https = url.compare(0, scheme, "https") == 0;
+    const size_t hostStart = scheme + 3;
+    const size_t pathStart = std::min(url.find('/', hostStart), url.size());
+    const size_t colon = url.find(':', hostStart);
+    if (colon != std::string::npos && colon < pathStart) {
+        const std::string digits = url.substr(colon + 1, pathStart - colon - 1);
+        if (AllDigits(digits) && digits.size() <= 5)
+            return std::stoi(digits);
+    }
+    return https ? 443 : 80;
+}
+
+std::string CgiNoReplyDetail(bool https, const std::string& address, int port, const std::string& error)
+{
+    // The client refuses every address but loopback ones: its own text says so.
+    if (!IsLoopbackHost(address))
+        return error;
+    const QString text = QString::fromStdU16String(GetLangTextString(
+        https ? u"No HTTPS answer on port %1 (%2): the device may not offer HTTPS. Turn it on there, or use http://."
+              : u"No answer on port %1 (%2): check that the device is on line and that the command names its web "
+                u"port."));
+    return text.arg(port).arg(QString::fromStdString(error.empty() ? std::string("no reply") : error))
+        .toStdString();
 }
 
 int GetCGIErrCode(int status)

@@ -60,6 +60,15 @@ int CgiLoginErrorCode(int loginError);
 // read "Other errors"), translated.
 std::u16string GetCgiResultText(int code);
 
+// The port a URL that BuildCgiUrl made goes to: the one it names, else 443
+// for https and 80 for http.
+int CgiUrlPort(const std::string& url);
+
+// Why a request to the device at address got no HTTP reply, for the row's
+// result details (UTF-8): the port tried and the client's error, and what the
+// user can do (over HTTPS: the device may not offer it).
+std::string CgiNoReplyDetail(bool https, const std::string& address, int port, const std::string& error);
+
 // A URL for the trace log: scheme, host, port and path kept, every query value
 // replaced by "***", any account before the host dropped.
 std::string RedactCgiUrl(const std::string& url);

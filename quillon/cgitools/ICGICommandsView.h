@@ -9,6 +9,9 @@ public:
     // The row's result: its code (ENUM_CGI_ERRCODE) behind the result icon,
     // which shows success for 0 and failure otherwise.
     virtual void SetRowResult(int row, int code) = 0;
+    // Why the row's request failed, shown with its result text (translated);
+    // a new SetRowResult drops it.
+    virtual void SetRowDetail(int, const std::u16string&) {}
     // A waiting row that a stop cancelled: failure icon, code 6, "Cancel Operation".
     virtual void SetRowCancelled(int row) = 0;
     // The row's controls usable again (and its "Config" shown) or not.

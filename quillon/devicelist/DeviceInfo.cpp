@@ -79,6 +79,61 @@ bool Ipv4TextNumber(const std::string& ip, uint64_t* number)
     return true;
 }
 
+RowAddress::RowAddress(const std::string& text)
+{
+    uint64_t number = 0;
+    if (Ipv4TextNumber(text, &number))
+        m_bits = number | 1u; // the number is even
+    else if (!text.empty())
+        m_bits = reinterpret_cast<uintptr_t>(new std::string(text));
+}
+
+RowAddress::RowAddress(const RowAddress& other)
+    : m_bits(other.m_bits & 1u || other.m_bits == 0
+                 ? other.m_bits
+                 : reinterpret_cast<uintptr_t>(new std::string(*reinterpret_cast<const std::string*>(other.m_bits))))
+{
+}
+
+RowAddress& RowAddress::operator=(const RowAddress& other)
+{
+    if (this != &other) {
+        RowAddress copy(other);
+        *this = std::move(copy);
+    }
+    return *this;
+}
+
+RowAddress& RowAddress::operator=(RowAddress&& other) noexcept
+{
+    if (this != &other) {
+        Drop();
+        m_bits = other.m_bits;
+        other.m_bits = 0;
+    }
+    return *this;
+}
+
+void RowAddress::Drop()
+{
+    if (m_bits != 0 && !(m_bits & 1u))
+        delete reinterpret_cast<std::string*>(m_bits);
+    m_bits = 0;
+}
+
+std::string RowAddress::Text() const
+{
+    if (m_bits == 0)
+        return std::string();
+    if (!(m_bits & 1u))
+        return *reinterpret_cast<const std::string*>(m_bits);
+    const uint32_t value = static_cast<uint32_t>(m_bits >> 1);
+    char text[16];
+    std::snprintf(text, sizeof text, "%u.%u.%u.%u", value >> 24, (value >> 16) & 255u, (value >> 8) & 255u,
+                  value & 255u);
+    return text;
+}
+
 bool IsSameMacText(const char* a, const char* b)
 {
     return strncasecmp(a, b, sizeof(SearchDeviceRecord::mac)) == 0;

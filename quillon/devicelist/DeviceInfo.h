@@ -180,6 +180,27 @@ std::string LowerAscii(std::string text);
 // The usual IPv4 text (four parts of 0 to 255, no leading zeros) as a number,
 // even and so never 1; false for any other text. Equal numbers: equal texts.
 bool Ipv4TextNumber(const std::string& ip, uint64_t* number);
+// An address text as a page keeps it for each row: a usual IPv4 text (see
+// Ipv4TextNumber) as its number in the eight bytes themselves, any other
+// text in a block of its own. A page of a site keeps one for every device.
+class RowAddress
+{
+public:
+    RowAddress() = default;
+    explicit RowAddress(const std::string& text);
+    RowAddress(const RowAddress& other);
+    RowAddress(RowAddress&& other) noexcept : m_bits(other.m_bits) { other.m_bits = 0; }
+    RowAddress& operator=(const RowAddress& other);
+    RowAddress& operator=(RowAddress&& other) noexcept;
+    ~RowAddress() { Drop(); }
+    std::string Text() const;
+
+private:
+    void Drop();
+    // Odd: a number's bits shifted up one; even: a std::string* (0 for the empty text).
+    uint64_t m_bits = 0;
+};
+
 // Two MAC texts name the same adapter (ASCII letter case ignored).
 bool IsSameMacText(const char* a, const char* b);
 // A short key of a MAC text (read no further than size bytes): the six bytes of

@@ -46,16 +46,34 @@ CDeviceListNoticeBuilder::CDeviceListNoticeBuilder() = default;
 void CDeviceListNoticeBuilder::Reset()
 {
     m_reset = true;
+    Clear();
+}
+
+void CDeviceListNoticeBuilder::Clear()
+{
     m_entries.clear();
+    m_indexed = false;
     m_added.Clear();
     m_changed.Clear();
     m_removed.Clear();
+}
+
+void CDeviceListNoticeBuilder::Index()
+{
+    if (m_indexed)
+        return;
+    m_indexed = true;
+    // Until now only additions came, each device once: their slots are the whole index.
+    for (size_t slot = m_added.front; slot < m_added.devices.size(); ++slot)
+        if (const DeviceInfoPtr& device = m_added.devices[slot])
+            m_entries[device.get()] = {kAdded, static_cast<uint32_t>(slot), 0, 0};
 }
 
 void CDeviceListNoticeBuilder::Added(const DeviceInfoPtr& device)
 {
     if (!device)
         return;
+    Index();
     Entry& e = m_entries[device.get()];
     if (e.state & kAdded)
         return;
@@ -72,6 +90,7 @@ void CDeviceListNoticeBuilder::Changed(const DeviceInfoPtr& device)
 {
     if (!device)
         return;
+    Index();
     Entry& e = m_entries[device.get()];
     if (e.state & (kAdded | kChanged))
         return; // the page reads the record as it stands
@@ -85,6 +104,7 @@ void CDeviceListNoticeBuilder::Removed(const DeviceInfoPtr& device)
 {
     if (!device)
         return;
+    Index();
     Entry* found = m_entries.Find(device.get());
     if (found == nullptr) {
         Entry& e = m_entries[device.get()];
@@ -119,8 +139,15 @@ void CDeviceListNoticeBuilder::Merge(const DeviceListNotice& later)
         Removed(device);
     for (const DeviceInfoPtr& device : later.changed)
         Changed(device);
-    for (const DeviceInfoPtr& device : later.added)
-        Added(device);
+    // A notice adds each device once, and one that came before it again was
+    // removed in between (which indexed what is gathered): while only
+    // additions come, a page that holds the whole list keeps no entry per device.
+    for (const DeviceInfoPtr& device : later.added) {
+        if (m_indexed)
+            Added(device);
+        else if (device)
+            m_added.Push(device);
+    }
     m_listSize = later.listSize;
 }
 
@@ -156,12 +183,8 @@ DeviceListNotice CDeviceListNoticeBuilder::TakeUpTo(size_t maxDevices)
         TakeFrom(m_added, kAdded, &notice.added, &budget);
     // The devices still to add are the list's last ones.
     notice.listSize = m_listSize > m_added.live ? m_listSize - m_added.live : 0;
-    if (m_entries.empty()) {
-        m_entries.clear(); // its room too
-        m_added.Clear();
-        m_changed.Clear();
-        m_removed.Clear();
-    }
+    if (Size() == 0)
+        Clear(); // its room too
     return notice;
 }
 
@@ -303,6 +326,11 @@ private:
     static constexpr size_t kMostPart = 256;
     static constexpr double kTurnUs = 40000;
 
+    bool Holds(const CDeviceListMirror* mirror) const
+    {
+        return std::find(m_mirrors.begin(), m_mirrors.end(), mirror) != m_mirrors.end();
+    }
+
     void Post()
     {
         if (m_posted || m_mirrors.empty())
@@ -332,7 +360,7 @@ private:
             for (const bool shown : {true, false}) {
                 const std::vector<CDeviceListMirror*> mirrors = m_mirrors;
                 for (CDeviceListMirror* mirror : mirrors) {
-                    if (std::find(m_mirrors.begin(), m_mirrors.end(), mirror) == m_mirrors.end())
+                    if (!Holds(mirror))
                         continue; // gone while another page applied
                     if (mirror->m_shown != shown)
                         continue;
@@ -343,11 +371,13 @@ private:
                     }
                     // Small parts until the turn's time is spent: what a device costs differs
                     // between pages and between the rows a page shows and those it passes over.
-                    while (std::find(m_mirrors.begin(), m_mirrors.end(), mirror) != m_mirrors.end() &&
-                           mirror->WantsTurn() && elapsedUs() < kTurnUs) {
+                    while (Holds(mirror) && mirror->WantsTurn() && elapsedUs() < kTurnUs) {
                         const double us = mirror->m_usPerDevice;
                         size_t rows = us > 0 ? static_cast<size_t>((kTurnUs - elapsedUs()) / us) : kFirstPart;
-                        mirror->ApplyFront(std::min(std::max(rows, kLeastPart), kMostPart));
+                        const double before = elapsedUs();
+                        const size_t applied = mirror->ApplyFront(std::min(std::max(rows, kLeastPart), kMostPart));
+                        if (applied > 0 && Holds(mirror)) // not gone with what the part did
+                            mirror->m_usPerDevice = (elapsedUs() - before) / static_cast<double>(applied);
                     }
                 }
             }
@@ -416,16 +446,14 @@ void CDeviceListMirror::ApplyPending()
 
 size_t CDeviceListMirror::ApplyFront(size_t maxDevices)
 {
-    const auto start = std::chrono::steady_clock::now();
+    // A task of its own: what the page holds back to the end of a task (its
+    // trees drawn once, other pages told) is done with the part, in its time.
+    TrivaneBase::CSFTaskRunMark mark;
     const DeviceListNotice part = m_pending.TakeFront(maxDevices);
     if (m_pending.Empty())
         m_catchingUp = false;
     Deliver(part);
-    const size_t devices = DevicesIn(part);
-    if (devices > 0)
-        m_usPerDevice =
-            std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count() / devices;
-    return devices;
+    return DevicesIn(part);
 }
 
 void CDeviceListMirror::Deliver(const DeviceListNotice& notice)

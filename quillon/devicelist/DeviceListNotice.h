@@ -66,7 +66,7 @@ public:
     void SetListSize(size_t size) { m_listSize = size; }
     // Adds a later notice to what is gathered.
     void Merge(const DeviceListNotice& later);
-    bool Empty() const { return !m_reset && m_entries.empty(); }
+    bool Empty() const { return !m_reset && Size() == 0; }
     // Devices gathered (removed, changed and added counted apart).
     size_t Size() const { return m_removed.live + m_changed.live + m_added.live; }
     // The gathered notice; the builder is empty afterwards.
@@ -82,7 +82,7 @@ private:
         kChanged = 2,
         kRemoved = 4
     };
-    // A page not yet shown holds one for every listed device: kept small.
+    // One per gathered device once a removal or change needs finding it: kept small.
     // (Slot numbers fit: the slots of 2^32 devices would need 64 GB.)
     struct Entry
     {
@@ -102,8 +102,12 @@ private:
     };
     DeviceListNotice TakeUpTo(size_t maxDevices);
     void TakeFrom(Slots& from, int state, DeviceInfoList* to, size_t* budget);
+    void Clear();
+    // Entries for what is gathered, made when a step needs to find a device.
+    void Index();
 
     bool m_reset = false;
+    bool m_indexed = false;
     size_t m_listSize = 0;
     DeviceMap<Entry> m_entries;
     Slots m_added, m_changed, m_removed;

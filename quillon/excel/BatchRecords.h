@@ -115,7 +115,9 @@ const int32_t kCgiUserNameTooLong = 27;
 const int32_t kCgiPasswordTooLong = 28;
 const int32_t kCgiDataFormatError = 31;
 
-// Sets bEmptyRow: no address, account, command or protocol and port -1.
+// Sets bEmptyRow: no address, account or command and port -1. The protocol
+// cell does not count: the reader fills it in for an empty cell, and a note
+// beside an empty row leaves the row blank.
 void MarkEmptyCgiRow(DEVICE_CFG_CGICMD_TEMPLATE* row);
 
 typedef std::vector<DEVICE_CFG_CGICMD_TEMPLATE> CgiRows;

@@ -483,7 +483,7 @@ void MarkEmptyCgiRow(DEVICE_CFG_CGICMD_TEMPLATE* row)
     if (!row)
         return;
     row->bEmptyRow = row->szIP[0] == 0 && row->nPort == -1 && row->szUserName[0] == 0 && row->szPassword[0] == 0 &&
-                     row->szCgiCommand[0] == 0 && row->nProtocol == 0;
+                     row->szCgiCommand[0] == 0;
 }
 
 void CSaveBatchToExcel::ReadCgiCommandSheet(CgiRows& rows)

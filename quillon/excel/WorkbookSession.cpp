@@ -19,12 +19,28 @@ bool CWorkbookSession::OpenExcel(std::string path)
         TraceLogPrint(0, "OpenExcel failed: %s", m_strError.c_str());
         return false;
     }
+    Adopt(std::move(book));
+    return true;
+}
+
+bool CWorkbookSession::OpenNewExcel(std::string path)
+{
+    CloseExcel();
+    m_strFilePath = path;
+    m_strError.clear();
+    std::unique_ptr<spreadsheet::Workbook> book(new spreadsheet::Workbook);
+    book->NewWorkbook();
+    Adopt(std::move(book));
+    return true;
+}
+
+void CWorkbookSession::Adopt(std::unique_ptr<spreadsheet::Workbook> book)
+{
     book->onAfterSave = [this](bool ok) { slotAfterSave(ok); };
     book->onException = [this](int code, const std::string& src, const std::string& desc, const std::string& help) {
         slotException(code, src, desc, help);
     };
     m_pworkbook = std::move(book);
-    return true;
 }
 
 bool CWorkbookSession::CloseExcel()

@@ -23,6 +23,9 @@ public:
     // writes (the file is not created before); a file that is no workbook
     // fails with LastError set and is left as it is.
     bool OpenExcel(std::string path);
+    // A new, empty workbook that SaveAs writes to path (UTF-8): a file that is
+    // there is neither read nor touched until the save replaces it whole.
+    bool OpenNewExcel(std::string path);
     bool CloseExcel();
     const std::string& LastError() const { return m_strError; }
     bool SetSheetName(std::string key, std::string name);
@@ -33,6 +36,7 @@ public:
     spreadsheet::Workbook* Workbook() { return m_pworkbook.get(); }
 
 protected:
+    void Adopt(std::unique_ptr<spreadsheet::Workbook> book);
     // True only when this save's own after-save event reported success.
     bool SaveWorkbook(const std::string& path, bool ownerOnly);
     // Drops the derived session's pointer to its current sheet.

@@ -94,13 +94,15 @@ void CModifyIPUILogic::AddDevice(const DeviceInfoPtr& device)
     info->nFoundBy = device->foundBy;
     info->bInitialized = (r.initStatus & 3) == 1 ? 0 : 1;
     info->bP2P = device->p2pLogin;
-    std::memcpy(&info->stuSearchInfo, &r, sizeof(r));
-    std::memset(info->stuSearchInfo.devUser, 0, sizeof(info->stuSearchInfo.devUser));
-    std::memset(info->stuSearchInfo.devPassword, 0, sizeof(info->stuSearchInfo.devPassword));
-    std::memset(info->stuSearchInfo.devPasswordLong, 0, sizeof(info->stuSearchInfo.devPasswordLong));
-    std::memset(info->stuSearchInfo.devUserLong, 0, sizeof(info->stuSearchInfo.devUserLong));
-    info->stuSearchInfo.devPasswordLongValid = 0;
-    info->stuSearchInfo.devUserLongValid = 0;
+    info->stuSearchInfo = std::make_unique<SearchDeviceRecord>();
+    SearchDeviceRecord& copy = *info->stuSearchInfo;
+    std::memcpy(&copy, &r, sizeof(r));
+    std::memset(copy.devUser, 0, sizeof(copy.devUser));
+    std::memset(copy.devPassword, 0, sizeof(copy.devPassword));
+    std::memset(copy.devPasswordLong, 0, sizeof(copy.devPasswordLong));
+    std::memset(copy.devUserLong, 0, sizeof(copy.devUserLong));
+    copy.devPasswordLongValid = 0;
+    copy.devUserLongValid = 0;
     if (!m_bDHCP) {
         const size_t k = m_vecDevices.size();
         if (m_bKeepAddress) {
@@ -116,7 +118,7 @@ void CModifyIPUILogic::AddDevice(const DeviceInfoPtr& device)
             }
             info->strNewIP = k < m_plan.size() ? m_plan[k] : std::string();
         }
-        CopyFixedText(info->stuSearchInfo.ip, info->strNewIP);
+        CopyFixedText(copy.ip, info->strNewIP);
     }
     m_deviceAt.emplace(DeviceKey(info->strIP, info->strMac), m_vecDevices.size());
     m_vecDevices.push_back(info);
@@ -128,18 +130,20 @@ void CModifyIPUILogic::StartDevice(const std::shared_ptr<MODIFYIP_INFO>& info)
     if (info->nFoundBy != 0) {
         if (auto page = Page())
             page->StopSearch();
-        const SearchDeviceRecord record = info->stuSearchInfo;
+        // The task owns the record from here on.
+        std::shared_ptr<const SearchDeviceRecord> record(std::move(info->stuSearchInfo));
         const std::string ip = info->strIP, mac = info->strMac;
         const bool dhcp = m_bDHCP != 0;
         PostWorker(m_spLogic, [record, ip, mac, dhcp, mask, gateway](CModifyIPLogic& w) {
-            w.Task_StartModifyIPEx(record, ip, mac, dhcp, mask, gateway);
+            w.Task_StartModifyIPEx(*record, ip, mac, dhcp, mask, gateway);
         });
     } else {
-        const auto d = *info;
-        const int dhcp = m_bDHCP;
-        PostWorker(m_spLogic, [d, dhcp, mask, gateway](CModifyIPLogic& w) {
-            w.Task_StartModifyIP(d.strIP, d.strNewIP, d.strUser, d.strPassword, d.nPort, d.strMac, d.bP2P, dhcp, mask,
-                                 gateway);
+        info->stuSearchInfo.reset();
+        const std::string ip = info->strIP, newIp = info->strNewIP, user = info->strUser,
+                          password = info->strPassword, mac = info->strMac;
+        const int port = info->nPort, p2p = info->bP2P, dhcp = m_bDHCP;
+        PostWorker(m_spLogic, [ip, newIp, user, password, port, mac, p2p, dhcp, mask, gateway](CModifyIPLogic& w) {
+            w.Task_StartModifyIP(ip, newIp, user, password, port, mac, p2p, dhcp, mask, gateway);
         });
     }
 }
@@ -156,8 +160,8 @@ void CModifyIPUILogic::StartModifyIP()
     for (size_t i = 0; i < m_vecDevices.size() && started < kOutstanding; ++i) {
         auto info = m_vecDevices[i];
         ++m_nCurIndex;
-        if (!info->bInitialized) {
-            Task_Modify_Ret(info->strIP, info->strMac, 0, kModifyIPNotInitialised);
+        if (const uint32_t refused = CannotStart(*info)) {
+            Task_Modify_Ret(info->strIP, info->strMac, 0, refused);
             continue;
         }
         ++started;
@@ -170,12 +174,23 @@ void CModifyIPUILogic::StartModifyIP()
     }
 }
 
+uint32_t CModifyIPUILogic::CannotStart(const MODIFYIP_INFO& info)
+{
+    if (!info.bInitialized)
+        return kModifyIPNotInitialised;
+    // A multicast device whose record an earlier start took (the page adds a
+    // run's devices anew for every run) fails rather than waits for ever.
+    if (info.nFoundBy != 0 && !info.stuSearchInfo)
+        return kModifyIPNoMemory;
+    return 0;
+}
+
 void CModifyIPUILogic::ConfigNext()
 {
     while (!m_bStop && m_nCurIndex + 1 < static_cast<int>(m_vecDevices.size())) {
         auto info = m_vecDevices[static_cast<size_t>(++m_nCurIndex)];
-        if (!info->bInitialized) {
-            Task_Modify_Ret(info->strIP, info->strMac, 0, kModifyIPNotInitialised);
+        if (const uint32_t refused = CannotStart(*info)) {
+            Task_Modify_Ret(info->strIP, info->strMac, 0, refused);
             continue;
         }
         StartDevice(info);
@@ -209,6 +224,7 @@ void CModifyIPUILogic::Task_Modify_Ret(std::string ip, std::string mac, int resu
     if (i < 0)
         return;
     auto& info = m_vecDevices[static_cast<size_t>(i)];
+    info->stuSearchInfo.reset(); // never started (not initialised): nothing needs it now
     info->bSucceeded = result > 0 ? 1 : 0;
     if (!info->bFinished)
         ++m_finishedCount;

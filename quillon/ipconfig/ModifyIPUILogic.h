@@ -28,7 +28,10 @@ enum : uint32_t
 
 struct MODIFYIP_INFO
 {
-    SearchDeviceRecord stuSearchInfo; // the device's record; carries the new address by multicast
+    // The device's record, carrying the new address by multicast; held until
+    // the device starts (its task takes a copy), so a finished run of
+    // thousands of devices keeps no record of several KB for each.
+    std::unique_ptr<SearchDeviceRecord> stuSearchInfo;
     int nPort = 0;
     std::string strIP;
     std::string strMac;
@@ -66,6 +69,8 @@ public:
 private:
     void ConfigNext();
     void StartDevice(const std::shared_ptr<MODIFYIP_INFO>& info);
+    // The failure a record ends with instead of starting; 0: it can start.
+    static uint32_t CannotStart(const MODIFYIP_INFO& info);
     int FindDevice(const std::string& ip, const std::string& mac) const;
     void EndIfDone();
     std::shared_ptr<IModifyIPPage> Page() const { return m_wpPage.lock(); }

@@ -36,9 +36,15 @@ int CountParamPlaces(const std::string& url)
     return count;
 }
 
-int LoadGuiConfigXml(std::vector<CGI_GUI_SETTING>& rows)
+const char* GuiSettingsJsonFile(int language)
+{
+    return language == 0 ? "Config/Interface.json" : "Config/json_gui_1.json";
+}
+
+int LoadGuiConfigXml(std::vector<CGI_GUI_SETTING>& rows, int* leftOut)
 {
     rows.clear();
+    if (leftOut) *leftOut = 0;
     std::string text;
     if (SF_SOFT_BASE::ReadBoundedFile("Config/gui_config.xml", kJsonMax, text) != SF_SOFT_BASE::ReadFault::None ||
         !SF_SOFT_BASE::TagsWithin(text, kMaxGuiConfigTags))
@@ -54,6 +60,10 @@ int LoadGuiConfigXml(std::vector<CGI_GUI_SETTING>& rows)
         const char* name = e->Attribute("Name");
         const char* url = e->Attribute("URL");
         if (!name || !url) continue;
+        if (rows.size() >= kMaxGuiRows || std::strlen(url) >= sizeof(CGI_GUI_SETTING::szUrl)) {
+            if (leftOut) ++*leftOut;
+            continue;
+        }
         std::unique_ptr<CGI_GUI_SETTING> row(new CGI_GUI_SETTING());
         CopyText(row->szName, sizeof(row->szName), name);
         CopyText(row->szUrl, sizeof(row->szUrl), url);
@@ -63,12 +73,12 @@ int LoadGuiConfigXml(std::vector<CGI_GUI_SETTING>& rows)
     return added;
 }
 
-int LoadGuiSettingsJson(std::vector<CGI_GUI_SETTING>& rows, int language)
+int LoadGuiSettingsJson(std::vector<CGI_GUI_SETTING>& rows, int language, int* leftOut)
 {
     rows.clear();
+    if (leftOut) *leftOut = 0;
     std::string text;
-    if (SF_SOFT_BASE::ReadBoundedFile(language == 0 ? "Config/Interface.json" : "Config/json_gui_1.json", kJsonMax,
-                                      text) != SF_SOFT_BASE::ReadFault::None ||
+    if (SF_SOFT_BASE::ReadBoundedFile(GuiSettingsJsonFile(language), kJsonMax, text) != SF_SOFT_BASE::ReadFault::None ||
         text.empty())
         return 0;
     Json::Value root;
@@ -88,9 +98,14 @@ int LoadGuiSettingsJson(std::vector<CGI_GUI_SETTING>& rows, int language)
     for (const auto& item : list) {
         if (!item.isObject() || !item["name"].isString() || !item["url"].isString() || !item["tips"].isString())
             continue;
-        std::unique_ptr<CGI_GUI_SETTING> row(new CGI_GUI_SETTING());
         const std::string url = item["url"].asString();
         const std::string tips = item["tips"].asString();
+        if (rows.size() >= kMaxGuiRows || url.size() >= sizeof(CGI_GUI_SETTING::szUrl) ||
+            tips.size() >= sizeof(CGI_GUI_SETTING::szTips)) {
+            if (leftOut) ++*leftOut;
+            continue;
+        }
+        std::unique_ptr<CGI_GUI_SETTING> row(new CGI_GUI_SETTING());
         CopyText(row->szName, sizeof(row->szName), item["name"].asCString());
         CopyText(row->szUrl, sizeof(row->szUrl), url.c_str());
         CopyText(row->szTips, sizeof(row->szTips), tips.c_str());

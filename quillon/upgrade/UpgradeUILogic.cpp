@@ -963,14 +963,19 @@ void CUpgradeUILogic::StopUpgrade()
                 ShowResult(task, false, RESULT_CANCELED);
             }
         } else if (task->state == UPGRADE_STATE_WAITING) {
-            SetBtnState(task, true);
-            ShowResult(task, false, RESULT_CANCELED);
-            SetNote(task, u"Cancel Operation");
+            CancelWaiting(task);
         }
         task->transferState = 0;
     }
     if (m_pendingStops == 0)
         StopDone();
+}
+
+void CUpgradeUILogic::CancelWaiting(const UpgradeTaskPtr& task)
+{
+    SetBtnState(task, true);
+    ShowResult(task, false, RESULT_CANCELED);
+    SetNote(task, u"Cancel Operation");
 }
 
 void CUpgradeUILogic::StopDone()
@@ -1015,6 +1020,20 @@ void CUpgradeUILogic::Task_StopUpgrade_Ret(const UpgradeTaskPtr& task, int32_t u
         StopDone();
 }
 
+void CUpgradeUILogic::EndAdding()
+{
+    m_adding = false;
+    FillWindow();
+}
+
+void CUpgradeUILogic::FillWindow()
+{
+    for (int32_t before = m_lastStarted - 1; before != m_lastStarted;) {
+        before = m_lastStarted;
+        StartNextTask();
+    }
+}
+
 void CUpgradeUILogic::StartNextTask()
 {
     if (m_running >= kWindow || m_stopping)
@@ -1031,6 +1050,8 @@ void CUpgradeUILogic::StartNextTask()
         StartUpgradeByGroup(task, next % kWindow);
         return;
     }
+    if (m_adding)
+        return;
     const std::vector<UpgradeTaskPtr> tasks = m_tasks.Snapshot();
     std::shared_ptr<IUpgradeUIPage> page = Page();
     bool allEnded = true;

@@ -59,6 +59,15 @@ public:
     // retry 0: fills the window from the records behind the last one started;
     // otherwise restarts the first unfinished record holding loginHandle.
     void StartUpgrade(int32_t loginHandle, int32_t retry);
+    // While a page adds a batch's records in parts, the batch does not end
+    // for want of records; EndAdding fills the free places of the window.
+    void BeginAdding() { m_adding = true; }
+    void EndAdding();
+    // Starts waiting records while the window has room.
+    void FillWindow();
+    // The row of a record that never started reads as cancelled, as a stop
+    // leaves every waiting record.
+    void CancelWaiting(const UpgradeTaskPtr& task);
     void StartUpgradeByGroup(const UpgradeTaskPtr& task, int slot);
     void DetectDeviceOnline(const UpgradeTaskPtr& task);
     static void OnTimer(int timerId, void* context);
@@ -146,6 +155,7 @@ private:
     std::shared_ptr<IUpgradeTimer> m_timer;
     int32_t m_upgradeStatus = 0;
     int32_t m_running = 0;
+    bool m_adding = false;
     CUpgradeTaskList m_tasks;
     std::function<Settings()> m_settings;
 

@@ -149,6 +149,8 @@ public:
     virtual void SetUpProcessText(const char16_t* text) {}
     virtual void SetItemWidgetEx(int row, int column, const char16_t* text1, const char16_t* text2, const char16_t* text3, const char16_t* text4, const char16_t* text5, const char16_t* text6, ImageButtonStyle& skin) {}
     virtual void SetItemEditEx(int row, int column, int kind, int maxLength) {}
+    // The grey hint an empty edit cell of the row shows (what it takes).
+    virtual void SetItemEditBgTip(int row, int column, const char16_t* text) {}
     virtual int GetRowByText(int column, const char16_t* text) { return -1; }
     // Rows by a caller's key (a device's identity, say): the row that holds the
     // key now, through any sorts and deletions since; -1 when none does.

@@ -3,9 +3,11 @@
 #include "widgets/SFQTControlHelper.h"
 #include "widgets/SFQTEditTextCtrl.h"
 
+#include <QColor>
 #include <QDoubleValidator>
 #include <QHBoxLayout>
 #include <QIntValidator>
+#include <QPalette>
 #include <QPushButton>
 #include <QRegExpValidator>
 #include <QRegularExpressionValidator>
@@ -217,6 +219,10 @@ void CSFQTEditCtrl::SetDoubleValidator(double bottom, double top)
 void CSFQTEditCtrl::SetBgTip(const char16_t* text)
 {
     setPlaceholderText(QStringFromSF(text));
+    // A hint in the text's own colour reads as text that is there.
+    QPalette hint = palette();
+    hint.setColor(QPalette::PlaceholderText, QColor(0x9A, 0xA3, 0xB2));
+    setPalette(hint);
 }
 
 void CSFQTEditCtrl::SetPwdModel(bool password)

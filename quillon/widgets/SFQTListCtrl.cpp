@@ -1907,8 +1907,11 @@ void CSFQTListCtrl::AddPaintedOperateBtn(int row, int col, int id, const char16_
     const int y = (m_nRowHeight - height) / 2;
     if (afterText) {
         if (QTableWidgetItem* it = ItemAt(row, col)) {
-            const int w = std::max(QFontMetrics(QApplication::font()).horizontalAdvance(it->text()),
-                                   QFontMetrics(font()).horizontalAdvance(it->text()));
+            // One measure when the list shows the application's font (the common case).
+            const QFont& appFont = QApplication::font();
+            const QString text = it->text();
+            const int own = QFontMetrics(font()).horizontalAdvance(text);
+            const int w = font() == appFont ? own : std::max(QFontMetrics(appFont).horizontalAdvance(text), own);
             if (w > x)
                 x = w + 5;
         }
@@ -2417,6 +2420,15 @@ void CSFQTListCtrl::SetItemEditCtrl(int row, int col, int)
 void CSFQTListCtrl::SetItemEditEx(int row, int col, int width, int height)
 {
     MakeEdit(row, col, width, height, false);
+}
+
+void CSFQTListCtrl::SetItemEditBgTip(int row, int col, const char16_t* text)
+{
+    if (!CellInRange(row, col) || text == nullptr)
+        return;
+    Found f = FirstInRow(row, kEdit, 0, false);
+    if (f)
+        static_cast<CSFEditCtrl*>(f.widget->facade)->SetBgTip(text);
 }
 
 // ------------------------------------------------------------ combo cells

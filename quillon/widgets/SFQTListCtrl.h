@@ -169,6 +169,7 @@ public:
                          const char16_t* caption3, const char16_t* tip1, const char16_t* tip2, const char16_t* tip3,
                          ImageButtonStyle&) override;
     void SetItemEditEx(int row, int col, int width, int height) override;
+    void SetItemEditBgTip(int row, int col, const char16_t* text) override;
     int GetRowByText(int col, const char16_t* text) override;
     void SetRowKey(int row, const char16_t* key) override;
     int FindRowByKey(const char16_t* key) const override;

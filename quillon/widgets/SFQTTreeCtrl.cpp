@@ -7,9 +7,12 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QSet>
+#include <QStyledItemDelegate>
 #include <QTreeWidgetItemIterator>
 #include <algorithm>
 #include <cstdint>
+#include <tuple>
+#include <vector>
 
 #include "widgets/SFMenu.h"
 #include "widgets/SFQTControlHelper.h"
@@ -161,6 +164,119 @@ bool IsChecked(const QTreeWidgetItem* item)
     return item->checkState(0) == Qt::Checked;
 }
 
+// Row sizes by what decides them. A tree as wide as its rows measures a
+// thousand of them after every change of a long tree (and each measure lays
+// out the row's text through the style sheet), while the rows it measures
+// are mostly the same from one change to the next. The cache is keyed by
+// every value a size is made from, so a hit is the size the style gives.
+class RowSizeCache : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        const QVariant own = index.data(Qt::SizeHintRole);
+        if (own.isValid())
+            return QStyledItemDelegate::sizeHint(option, index);
+        const QWidget* widget = option.widget;
+        const QStyle* style = widget != nullptr ? widget->style() : nullptr;
+        if (style != m_style || option.font != m_font || option.decorationSize != m_decorationSize ||
+            option.features != m_features || option.displayAlignment != m_alignment ||
+            option.decorationPosition != m_decorationPosition || option.viewItemPosition != m_position) {
+            m_sizes.clear();
+            m_style = style;
+            m_font = option.font;
+            m_decorationSize = option.decorationSize;
+            m_features = option.features;
+            m_alignment = option.displayAlignment;
+            m_decorationPosition = option.decorationPosition;
+            m_position = option.viewItemPosition;
+        }
+        Key key;
+        if (!MakeKey(option, index, &key))
+            return QStyledItemDelegate::sizeHint(option, index);
+        const auto found = m_sizes.constFind(key);
+        if (found != m_sizes.constEnd())
+            return *found;
+        const QSize size = QStyledItemDelegate::sizeHint(option, index);
+        if (m_sizes.size() >= kMostSizes)
+            m_sizes.clear(); // the rows measured are those near the shown ones: few
+        m_sizes.insert(key, size);
+        return size;
+    }
+
+private:
+    static constexpr int kMostSizes = 4096;
+
+    struct Key
+    {
+        QString text;
+        QString font; // the row's own font, empty for the tree's
+        qint64 decoration = 0;
+        int decorationType = 0;
+        int alignment = -1;
+        int state = 0;
+        bool checkable = false;
+        bool operator==(const Key& o) const
+        {
+            return decoration == o.decoration && decorationType == o.decorationType && alignment == o.alignment &&
+                   state == o.state && checkable == o.checkable && text == o.text && font == o.font;
+        }
+    };
+    friend uint qHash(const Key& key, uint seed)
+    {
+        return qHash(key.text, seed) ^ static_cast<uint>(key.decoration) ^ static_cast<uint>(key.state << 3) ^
+               static_cast<uint>(key.checkable);
+    }
+
+    // False for a value whose part in the size the key cannot hold.
+    static bool MakeKey(const QStyleOptionViewItem& option, const QModelIndex& index, Key* key)
+    {
+        const QVariant text = index.data(Qt::DisplayRole);
+        if (text.isValid() && text.userType() != QMetaType::QString)
+            return false;
+        key->text = text.toString();
+        const QVariant decoration = index.data(Qt::DecorationRole);
+        key->decorationType = decoration.userType();
+        switch (decoration.userType()) {
+        case QMetaType::UnknownType:
+            break;
+        case QMetaType::QIcon:
+            key->decoration = qvariant_cast<QIcon>(decoration).cacheKey();
+            break;
+        case QMetaType::QPixmap:
+            key->decoration = qvariant_cast<QPixmap>(decoration).cacheKey();
+            break;
+        case QMetaType::QImage:
+            key->decoration = qvariant_cast<QImage>(decoration).cacheKey();
+            break;
+        case QMetaType::QColor:
+            key->decoration = static_cast<qint64>(qvariant_cast<QColor>(decoration).rgba64());
+            break;
+        default:
+            return false;
+        }
+        const QVariant font = index.data(Qt::FontRole);
+        if (font.isValid())
+            key->font = qvariant_cast<QFont>(font).key();
+        const QVariant alignment = index.data(Qt::TextAlignmentRole);
+        key->alignment = alignment.isValid() ? alignment.toInt() : -1;
+        key->checkable = index.data(Qt::CheckStateRole).isValid();
+        key->state = static_cast<int>(option.state);
+        return true;
+    }
+
+    mutable QHash<Key, QSize> m_sizes;
+    mutable const QStyle* m_style = nullptr;
+    mutable QFont m_font;
+    mutable QSize m_decorationSize;
+    mutable QStyleOptionViewItem::ViewItemFeatures m_features;
+    mutable Qt::Alignment m_alignment;
+    mutable QStyleOptionViewItem::Position m_decorationPosition = QStyleOptionViewItem::Left;
+    mutable QStyleOptionViewItem::ViewItemPosition m_position = QStyleOptionViewItem::Invalid;
+};
+
 } // namespace
 
 // Programmatic changes must not call the page back: while a scope is open the
@@ -195,6 +311,7 @@ CSFQTTreeCtrl::CSFQTTreeCtrl(ISFTreeCtrlEvent* sink)
     connect(this, &QTreeWidget::currentItemChanged, this, &CSFQTTreeCtrl::OnCurItemChanged);
     connect(this, &QWidget::customContextMenuRequested, this, &CSFQTTreeCtrl::OnShowRightMenu);
     setStyleSheet(QString::fromLatin1(kTreeStyleSheet));
+    setItemDelegate(new RowSizeCache(this));
 }
 
 CSFQTTreeCtrl::~CSFQTTreeCtrl()
@@ -638,6 +755,40 @@ void CSFQTTreeCtrl::EndBatch()
         FlushBatchSelect();
 }
 
+namespace {
+// The same items as ranges, overlapping or touching runs of one parent and
+// the same columns joined into one.
+QItemSelection JoinedRuns(const QItemSelection& ranges)
+{
+    struct Run
+    {
+        QModelIndex parent;
+        int left, right, top, bottom;
+    };
+    std::vector<Run> runs;
+    runs.reserve(static_cast<size_t>(ranges.size()));
+    for (const QItemSelectionRange& r : ranges)
+        if (r.isValid())
+            runs.push_back({r.parent(), r.left(), r.right(), r.top(), r.bottom()});
+    std::sort(runs.begin(), runs.end(), [](const Run& a, const Run& b) {
+        return std::tie(a.parent, a.left, a.right, a.top) < std::tie(b.parent, b.left, b.right, b.top);
+    });
+    QItemSelection joined;
+    const QAbstractItemModel* model = ranges.isEmpty() ? nullptr : ranges.front().model();
+    for (size_t i = 0; i < runs.size();) {
+        Run run = runs[i++];
+        while (i < runs.size() && runs[i].parent == run.parent && runs[i].left == run.left &&
+               runs[i].right == run.right && runs[i].top <= run.bottom + 1) {
+            run.bottom = std::max(run.bottom, runs[i].bottom);
+            ++i;
+        }
+        joined.append(QItemSelectionRange(model->index(run.top, run.left, run.parent),
+                                          model->index(run.bottom, run.right, run.parent)));
+    }
+    return joined;
+}
+} // namespace
+
 // One selection step for the held items, each run of following siblings as one range.
 void CSFQTTreeCtrl::FlushBatchSelect()
 {
@@ -661,8 +812,16 @@ void CSFQTTreeCtrl::FlushBatchSelect()
     }
     if (first.isValid())
         selection.select(first, last);
+    if (selection.isEmpty())
+        return;
     QuietScope quiet(this);
-    selectionModel()->select(selection, QItemSelectionModel::Select);
+    // The selection model compares its ranges pairwise on every change: one
+    // range more per batch would make each batch of a long tree dearer than
+    // the last. The selection is given whole, its runs joined; what changes,
+    // and so what is told, is only the new items.
+    QItemSelection whole = selectionModel()->selection();
+    whole.append(selection);
+    selectionModel()->select(JoinedRuns(whole), QItemSelectionModel::ClearAndSelect);
 }
 
 int CSFQTTreeCtrl::GetCheck(void* item) const

@@ -91,8 +91,10 @@ Json::Value CgiFleet::FleetJson(const std::vector<WebDevice>& devices)
             cert = m_folder + "/other" + std::to_string(n) + ".pem";
             m_ready = m_ready && SignDevice(m_folder, "OtherCa", Ip(n), "other" + std::to_string(n));
         }
-        dev["tls"]["cert"] = cert;
-        dev["tls"]["key"] = m_folder + "/device.key";
+        if (!d.noHttps) {
+            dev["tls"]["cert"] = cert;
+            dev["tls"]["key"] = m_folder + "/device.key";
+        }
         Json::Value account(Json::objectValue);
         account["user"] = kUser;
         account["password"] = kPassword;

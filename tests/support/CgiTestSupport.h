@@ -16,6 +16,7 @@ struct WebDevice
 {
     std::string deviceType = "IPC";
     bool otherCa = false;  // certificate from a CA the program does not trust
+    bool noHttps = false;  // no certificate: plain HTTP only
     int status = 0;        // fixed status after the login
     int delayMs = 0;
     bool silent = false;

@@ -1,11 +1,13 @@
 // What hostile files cost before the program refuses them or reads what they
 // hold, at the sizes found by hand: workbooks of far cells, of millions of
 // empty elements and of millions of shared texts, a 700 MB template and fleet
-// files that never end or are huge. Each case runs in a child process of its
-// own; the counters give its time and its peak memory (the goal: under 1 s
-// and 100 MB each).
+// files that never end or are huge, and the CGI interface files at their 1 MB
+// bound (tens of thousands of tiny commands, or commands of 4 KB). Each case
+// runs in a child process of its own; the counters give its time and its peak
+// memory (the goal: under 1 s and 100 MB each).
 #include "corvalink/CorvaControl.h"
 #include "excel/SaveBatchToExcel.h"
+#include "security/CgiRowLoader.h"
 #include "spreadsheet/Spreadsheet.h"
 #include "template/TemplateXmlFile.h"
 
@@ -18,6 +20,7 @@
 #include <cstring>
 #include <functional>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -166,5 +169,53 @@ void FleetFiles(benchmark::State& state)
     });
 }
 BENCHMARK(FleetFiles)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The interface files are read from Config/ of the working folder.
+void CgiInterfaceFile(benchmark::State& state, const std::string& name, const std::string& text)
+{
+    const std::string folder = Dir() + "/cgi-" + std::to_string(state.range(0));
+    ::mkdir(folder.c_str(), 0700);
+    ::mkdir((folder + "/Config").c_str(), 0700);
+    if (FILE* f = std::fopen((folder + "/Config/" + name).c_str(), "wb")) {
+        std::fwrite(text.data(), 1, text.size(), f);
+        std::fclose(f);
+    }
+    InChild(state, [&] {
+        if (chdir(folder.c_str()) != 0)
+            return;
+        std::vector<CGI_GUI_SETTING> rows;
+        if (name == "gui_config.xml")
+            LoadGuiConfigXml(rows);
+        else
+            LoadGuiSettingsJson(rows);
+    });
+}
+
+// range 0: 33,823 empty commands; 1: 250 commands of 4 KB; 2: the XML file of 19,000 commands.
+void CgiInterfaceFiles(benchmark::State& state)
+{
+    std::string text;
+    const size_t kBound = 1048575;
+    if (state.range(0) == 0) {
+        text = "{\"gui_settings\":[{\"name\":\"\",\"url\":\"\",\"tips\":\"\"}";
+        while (text.size() + 33 < kBound)
+            text += ",{\"name\":\"\",\"url\":\"\",\"tips\":\"\"}";
+        CgiInterfaceFile(state, "Interface.json", text + "]}");
+    } else if (state.range(0) == 1) {
+        const std::string entry = "{\"name\":\"n\",\"url\":\"/cgi-bin/" + std::string(2000, 'u') +
+                                  "###\",\"tips\":\"" + std::string(2000, 't') + ";\"}";
+        text = "{\"gui_settings\":[" + entry;
+        while (text.size() + entry.size() + 3 < kBound)
+            text += "," + entry;
+        CgiInterfaceFile(state, "Interface.json", text + "]}");
+    } else {
+        // Just under the file's tag bound, so that it is read.
+        text = "<CONFIG><SETTING>";
+        for (int i = 0; i < 19000; ++i)
+            text += "<I Name=\"\" URL=\"\"/>";
+        CgiInterfaceFile(state, "gui_config.xml", text + "</SETTING></CONFIG>");
+    }
+}
+BENCHMARK(CgiInterfaceFiles)->DenseRange(0, 2)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -208,14 +208,16 @@ void Site(benchmark::State& state, bool relate)
 void SiteProject(benchmark::State& state) { Site(state, false); }
 void SiteProjectAndRun(benchmark::State& state) { Site(state, true); }
 BENCHMARK(SiteProject)
-    ->Arg(11250)
+    ->Arg(5000)
+    ->Arg(10000)
     ->Arg(22500)
     ->Arg(45000)
     ->UseManualTime()
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(SiteProjectAndRun)
-    ->Arg(11250)
+    ->Arg(5000)
+    ->Arg(10000)
     ->Arg(22500)
     ->Arg(45000)
     ->UseManualTime()

@@ -19,6 +19,9 @@
 //   heap_after_mb       the same once every device ended and the loop settled
 //   heap_after_vs_before  their ratio
 //   rows_ok             rows that ended with their own success
+// QUILLON_BENCH_HOLD_BEFORE_MS=n and QUILLON_BENCH_HOLD_MS=n keep the program n
+// ms after heap_before, or heap_after, was taken (a heap profiler then sees
+// what the page held before OK, or what the run left behind).
 // BM_QuitDuringUpgrade closes the main window while a 10,000-device upgrade
 // runs (500 ended) and counts, as the program's own end does:
 //   ms_quit             close until the window is closed and every worker loop
@@ -261,6 +264,10 @@ void RunBatch(benchmark::State& state, BatchKind kind)
         }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         heapBefore = static_cast<double>(HeapInUse());
+        if (const int hold = qEnvironmentVariableIntValue("QUILLON_BENCH_HOLD_BEFORE_MS")) {
+            std::fprintf(stderr, "holding %d ms\n", hold);
+            Pump([] { return false; }, hold);
+        }
         // Times at which each tenth of the devices had ended.
         std::vector<double> tenthAt(11, -1);
         tenthAt[0] = 0;
@@ -297,6 +304,10 @@ void RunBatch(benchmark::State& state, BatchKind kind)
         Pump([] { return false; }, 500); // what the end posted
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         heapAfter = static_cast<double>(HeapInUse());
+        if (const int hold = qEnvironmentVariableIntValue("QUILLON_BENCH_HOLD_MS")) {
+            std::fprintf(stderr, "holding %d ms\n", hold);
+            Pump([] { return false; }, hold);
+        }
         state.SetIterationTime(msRun / 1000.0);
         CloseWindow(w);
     }

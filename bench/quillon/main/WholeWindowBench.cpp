@@ -5,7 +5,9 @@
 // them all, every page is opened in turn, as a user would, until each page
 // that lists devices holds every one. Beside it, in the same run, a bare
 // QTableView over a QStandardItemModel filled with the same rows from the
-// same file (read with jsoncpp, as the stand-in does).
+// same file (read with jsoncpp, as the stand-in does), and a bare item-widget
+// program: the same three QTableWidgets and three QTreeWidgets the pages show,
+// with the same cells per device, filled from the same file.
 //
 // Counters:
 //   ms_all_pages        frame made until every page holds every device
@@ -19,6 +21,10 @@
 //   stalls_over_250ms   turns of 250 ms or more while the devices arrive
 //   ui_cpu_ms           processor time of the interface thread over ms_all_pages (less
 //                       swayed by other work on the machine than the wall-clock figures)
+//   bare_items_*        the bare item-widget program (BM_BareItemWidgets) in the same
+//                       iteration, before or after the program by turns
+//   x_bare_items_time   ms_all_pages against the bare item-widget program's
+//   x_bare_items_heap   heap_bytes_per_device against the bare item-widget program's
 // BM_QuitDuringFill closes the main window while 100,000 devices arrive
 // (2,000 listed) and counts, as the program's own end does:
 //   ms_quit             close until the window is closed (modules stopped or
@@ -47,21 +53,29 @@
 #include <QEventLoop>
 #include <QHeaderView>
 #include <QMainWindow>
+#include <QStackedWidget>
 #include <QStandardItemModel>
 #include <QTableView>
+#include <QTableWidget>
 #include <QTimer>
 #include <QTreeView>
+#include <QTreeWidget>
 #include <algorithm>
+#include <atomic>
 #include <benchmark/benchmark.h>
+#include <csignal>
 #include <cstdio>
 #include <ctime>
+#include <execinfo.h>
 #include <fstream>
 #include <json/json.h>
 #include <malloc.h>
 #include <map>
 #include <memory>
+#include <pthread.h>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -78,6 +92,22 @@ size_t HeapInUse()
 {
     const struct mallinfo2 info = mallinfo2();
     return info.uordblks + info.hblkhd;
+}
+
+// The heap in use once what an earlier run left goes: its deferred
+// deletions now, and the device library frees a large fleet on a thread of
+// its own, so the heap is read once it stops shrinking (at most 10 s).
+size_t SettledHeap()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    size_t last = HeapInUse();
+    for (int steady = 0, waited = 0; steady < 3 && waited < 200; ++waited) {
+        usleep(50000);
+        const size_t now = HeapInUse();
+        steady = now + (64u << 10) >= last ? steady + 1 : 0;
+        last = now;
+    }
+    return last;
 }
 
 const int kFirstWorker = 2, kLastWorker = 8;
@@ -191,6 +221,22 @@ std::string FleetFile(int n)
     return path;
 }
 
+// A fleet file read whole and parsed with jsoncpp, as the stand-in reads it
+// (the bare programs' side of the comparison).
+Json::Value ReadFleetJson(const std::string& path)
+{
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    const std::string json = text.str();
+    Json::CharReaderBuilder builder;
+    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
+    Json::Value root;
+    std::string error;
+    reader->parse(json.data(), json.data() + json.size(), &root, &error);
+    return root;
+}
+
 // Devices a view holds: its rows, or for a tree the rows under each top-level row.
 int Leaves(QAbstractItemView* view)
 {
@@ -209,6 +255,46 @@ int Leaves(QAbstractItemView* view)
     return tree ? leaves : top;
 }
 
+// QUILLON_BENCH_STALL_STACKS=MS: while the stall watch runs and the interface
+// thread has not served its timer for MS ms, its stack is written to stderr
+// every 40 ms (raw frames, for addr2line), to tell what a stall was doing.
+std::atomic<long long> g_lastTickNs{0};
+std::atomic<bool> g_watching{false};
+pthread_t g_ui;
+long long MonoNs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return t.tv_sec * 1000000000LL + t.tv_nsec;
+}
+void OnSample(int)
+{
+    void* frames[80];
+    const int n = backtrace(frames, 80);
+    char head[96];
+    const int len =
+        std::snprintf(head, sizeof head, "=== stall sample gap %lld ms\n", (MonoNs() - g_lastTickNs.load()) / 1000000);
+    write(2, head, len);
+    backtrace_symbols_fd(frames, n, 2);
+}
+void StartStallSampler()
+{
+    static bool started = false;
+    if (started || !qEnvironmentVariableIsSet("QUILLON_BENCH_STALL_STACKS"))
+        return;
+    started = true;
+    const long long threshold = qEnvironmentVariableIntValue("QUILLON_BENCH_STALL_STACKS") * 1000000LL;
+    g_ui = pthread_self();
+    signal(SIGUSR2, OnSample);
+    std::thread([threshold] {
+        for (;;) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(40));
+            if (g_watching && MonoNs() - g_lastTickNs.load() > threshold)
+                pthread_kill(g_ui, SIGUSR2);
+        }
+    }).detach();
+}
+
 // The longest time the interface thread could not serve a short timer while
 // it is watched (what a user feels as a frozen window), and the number of
 // such gaps of 250 ms or more.
@@ -223,14 +309,19 @@ struct StallWatch
     StallWatch()
     {
         clock.start();
+        StartStallSampler();
+        g_lastTickNs = MonoNs();
+        g_watching = true;
         tick.setTimerType(Qt::PreciseTimer);
         tick.setInterval(kTickMs);
         QObject::connect(&tick, &QTimer::timeout, [this] { Note(); });
         tick.start();
     }
+    ~StallWatch() { g_watching = false; }
     void Note()
     {
         const qint64 now = clock.nsecsElapsed();
+        g_lastTickNs = MonoNs();
         const qint64 gap = now - last;
         last = now;
         longest = std::max(longest, gap);
@@ -273,7 +364,7 @@ struct Run
 {
     double msWindow = -1, msList = -1, msAll = -1, stall = 0, stallAll = 0, uiCpuMs = 0;
     int stallsOver250 = 0;
-    size_t heap = 0;
+    double heap = 0; // signed: an earlier run's memory may still go meanwhile
     int fullViews = 0;
 };
 
@@ -304,7 +395,7 @@ Run RunProgram(int n, int expectedViews)
     CorvaLoadFleet(FleetFile(n).c_str());
     Run run;
     QApplication::processEvents();
-    const size_t heapBefore = HeapInUse();
+    const size_t heapBefore = SettledHeap();
     QElapsedTimer clock;
     clock.start();
     const double cpuStart = ThreadCpuMs();
@@ -316,12 +407,21 @@ Run RunProgram(int n, int expectedViews)
         run.msWindow = clock.nsecsElapsed() / 1e6;
         StallWatch arrivals;
         QAbstractItemView* list = nullptr;
+        double firstRow = -1;
         Pump(
             [&] {
                 if (!list)
                     for (QAbstractItemView* view : Views(*frame))
                         if (Leaves(view) == n)
                             list = view;
+                if (firstRow < 0 && qEnvironmentVariableIsSet("QUILLON_BENCH_VERBOSE"))
+                    for (QAbstractItemView* view : Views(*frame))
+                        if (Leaves(view) > 0) {
+                            firstRow = clock.nsecsElapsed() / 1e6;
+                            std::fprintf(stderr, "first row at %.0f ms, cpu %.0f\n", firstRow,
+                                         ThreadCpuMs() - cpuStart);
+                            break;
+                        }
                 return list && Leaves(list) == n;
             },
             600000);
@@ -329,7 +429,8 @@ Run RunProgram(int n, int expectedViews)
         run.stall = arrivals.LongestMs();
         run.stallsOver250 = arrivals.over250;
         if (qEnvironmentVariableIsSet("QUILLON_BENCH_VERBOSE"))
-            std::fprintf(stderr, "list full at %.0f ms, heap %.1f KB per device\n", run.msList,
+            std::fprintf(stderr, "list full at %.0f ms (cpu %.0f), heap %.1f KB per device\n", run.msList,
+                         ThreadCpuMs() - cpuStart,
                          (static_cast<double>(HeapInUse()) - static_cast<double>(heapBefore)) / n / 1024.0);
         StallWatch opening;
         const bool verbose = qEnvironmentVariableIsSet("QUILLON_BENCH_VERBOSE");
@@ -359,7 +460,7 @@ Run RunProgram(int n, int expectedViews)
         run.stallAll = std::max(run.stall, opening.LongestMs());
     }
     run.fullViews = FullViews(*frame, n);
-    run.heap = HeapInUse() - heapBefore;
+    run.heap = static_cast<double>(HeapInUse()) - static_cast<double>(heapBefore);
     frame->GetDeviceSearchControl(); // keep the frame alive to here
     frame.reset();
     QApplication::processEvents();
@@ -400,7 +501,7 @@ size_t EmptyWindowHeap()
         NetCleanup();
         CorvaLoadFleetText("{\"devices\":[]}");
         QApplication::processEvents();
-        const size_t before = HeapInUse();
+        const size_t before = SettledHeap();
         auto frame = CreateMainFrame();
         for (int page : kPagesInTurn) {
             frame->SwitchPage(page);
@@ -415,6 +516,116 @@ size_t EmptyWindowHeap()
     return heap;
 }
 
+// The bare item-widget program: the program's three device lists as plain
+// QTableWidgets with the same cells per device (text, row colour, text colour
+// where the program sets one) and its three device trees as plain
+// QTreeWidgets (a row per device type, a row per device, checkable in two,
+// no header and the column as wide as its rows),
+// filled from the same file in one pass, each shown in turn as the pages are.
+struct BareRun
+{
+    double ms = 0, cpuMs = 0, heap = 0;
+    bool full = false;
+};
+
+BareRun RunBareItemWidgets(int n)
+{
+    BareRun run;
+    QApplication::processEvents();
+    // What an earlier run left goes now, not while this one fills.
+    const size_t before = SettledHeap();
+    QElapsedTimer clock;
+    clock.start();
+    const double cpuStart = ThreadCpuMs();
+    QMainWindow window;
+    window.resize(1280, 972);
+    auto* pages = new QStackedWidget;
+    window.setCentralWidget(pages);
+    // Columns of the device list, the upgrade list and the password-reset list.
+    const QStringList headers[3] = {
+        {"", "NO.", "State", "Type", "Model", "IP Address", "MAC", "Version", "Operate"},
+        {"", "NO.", "Type", "Model", "IP Address", "MAC", "Version", "Progress", "Operate"},
+        {"", "NO.", "Model", "IP Address", "Version", "Security", "State", "Mode", "Operate", "MAC"}};
+    QTableWidget* tables[3];
+    for (int t = 0; t < 3; ++t) {
+        tables[t] = new QTableWidget(0, headers[t].size());
+        tables[t]->setHorizontalHeaderLabels(headers[t]);
+        tables[t]->verticalHeader()->hide();
+        tables[t]->setSelectionBehavior(QAbstractItemView::SelectRows);
+        pages->addWidget(tables[t]);
+    }
+    QTreeWidget* trees[3];
+    for (int t = 0; t < 3; ++t) {
+        trees[t] = new QTreeWidget;
+        // As the program's trees: no header, the column as wide as its rows.
+        trees[t]->setHeaderHidden(true);
+        trees[t]->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+        trees[t]->header()->setStretchLastSection(false);
+        pages->addWidget(trees[t]);
+    }
+    window.show();
+    QApplication::processEvents();
+    {
+        const Json::Value root = ReadFleetJson(FleetFile(n));
+        const Json::Value& devices = root["devices"];
+        const int count = static_cast<int>(devices.size());
+        for (QTableWidget* table : tables)
+            table->setRowCount(count);
+        const QBrush stripes[2] = {QColor(0xffffff), QColor(0xf4f6f8)};
+        const QBrush textColour(QColor(0x333333));
+        std::map<std::string, QTreeWidgetItem*> groups[3];
+        for (int row = 0; row < count; ++row) {
+            const Json::Value& d = devices[row];
+            const QString type = QString::fromStdString(d["deviceType"].asString());
+            const QString model = QString::fromStdString(d.get("model", d["deviceType"]).asString());
+            const QString ip = QString::fromStdString(d["ip"].asString());
+            const QString mac = QString::fromStdString(d["mac"].asString());
+            const QString version = QString::fromStdString(d.get("version", "").asString());
+            const QString number = QString::number(row + 1);
+            const QString state = d.get("initialized", true).asBool() ? "Initialized" : "Not initialized";
+            const QStringList texts[3] = {{"", number, state, type, model, ip, mac, "V" + version, ""},
+                                          {"  ", number, type, model, ip, mac, version, "", ""},
+                                          {"", number, model, ip, version, "", "", "", "", mac}};
+            for (int t = 0; t < 3; ++t)
+                for (int c = 0; c < texts[t].size(); ++c) {
+                    auto* cell = new QTableWidgetItem(texts[t][c]);
+                    cell->setBackground(stripes[row % 2]);
+                    if (t == 1 || c == 0 || (t == 0 && c == 2))
+                        cell->setForeground(textColour);
+                    if (c == 0 && t == 2)
+                        cell->setData(Qt::UserRole, row);
+                    tables[t]->setItem(row, c, cell);
+                }
+            for (int t = 0; t < 3; ++t) {
+                QTreeWidgetItem*& group = groups[t][d["deviceType"].asString()];
+                if (!group) {
+                    group = new QTreeWidgetItem(trees[t], QStringList(type));
+                    group->setExpanded(true);
+                }
+                auto* item = new QTreeWidgetItem(group, QStringList(ip));
+                item->setForeground(0, textColour);
+                item->setData(0, Qt::UserRole, row);
+                if (t != 1)
+                    item->setCheckState(0, Qt::Unchecked);
+            }
+        }
+    }
+    // Each page shown in turn, as a user opens them.
+    for (int page = 0; page < pages->count(); ++page) {
+        pages->setCurrentIndex(page);
+        QApplication::processEvents();
+    }
+    pages->setCurrentIndex(0);
+    QApplication::processEvents();
+    run.ms = clock.nsecsElapsed() / 1e6;
+    run.cpuMs = ThreadCpuMs() - cpuStart;
+    run.heap = static_cast<double>(HeapInUse()) - static_cast<double>(before);
+    run.full = true;
+    for (int t = 0; t < 3; ++t)
+        run.full = run.full && Leaves(tables[t]) == n && Leaves(trees[t]) == n;
+    return run;
+}
+
 void BM_ProgramWindow(benchmark::State& state)
 {
     const int n = static_cast<int>(state.range(0));
@@ -422,18 +633,30 @@ void BM_ProgramWindow(benchmark::State& state)
     const int expected = ExpectedFullViews();
     const size_t base = EmptyWindowHeap();
     Run run;
+    BareRun bare;
+    bool bareFirst = false;
     for (auto _ : state) {
+        // The bare item-widget program in the same iteration, before or after by turns.
+        bareFirst = !bareFirst;
+        if (bareFirst)
+            bare = RunBareItemWidgets(n);
         run = RunProgram(n, expected);
+        if (!bareFirst)
+            bare = RunBareItemWidgets(n);
         state.SetIterationTime(run.msAll / 1000.0);
         if (run.fullViews < expected)
             state.SkipWithError("not every page holds every device");
     }
+    const double heapPerDevice = (run.heap - static_cast<double>(base)) / n;
     state.counters["ms_all_pages"] = run.msAll;
     state.counters["ms_list"] = run.msList;
     state.counters["ms_window_built"] = run.msWindow;
     state.counters["us_per_device"] = run.msAll * 1000.0 / n;
-    state.counters["heap_bytes_per_device"] =
-        (static_cast<double>(run.heap) - static_cast<double>(base)) / static_cast<double>(n);
+    state.counters["heap_bytes_per_device"] = heapPerDevice;
+    state.counters["bare_items_ms_all_pages"] = bare.ms;
+    state.counters["bare_items_heap_bytes_per_device"] = bare.heap / n;
+    state.counters["x_bare_items_time"] = bare.ms > 0 ? run.msAll / bare.ms : 0;
+    state.counters["x_bare_items_heap"] = bare.heap > 0 ? heapPerDevice / (bare.heap / n) : 0;
     state.counters["max_stall_ms"] = run.stall;
     state.counters["max_stall_all_ms"] = run.stallAll;
     state.counters["stalls_over_250ms"] = run.stallsOver250;
@@ -484,6 +707,23 @@ void BM_QuitDuringFill(benchmark::State& state)
     state.counters["rows_at_close"] = rows;
 }
 
+void BM_BareItemWidgets(benchmark::State& state)
+{
+    const int n = static_cast<int>(state.range(0));
+    App();
+    BareRun run;
+    for (auto _ : state) {
+        run = RunBareItemWidgets(n);
+        state.SetIterationTime(run.ms / 1000.0);
+        if (!run.full)
+            state.SkipWithError("not every view holds every device");
+    }
+    state.counters["ms_all_pages"] = run.ms;
+    state.counters["us_per_device"] = run.ms * 1000.0 / n;
+    state.counters["heap_bytes_per_device"] = run.heap / n;
+    state.counters["ui_cpu_ms"] = run.cpuMs;
+}
+
 // The bare view: the same rows from the same file, in one pass once the window shows.
 void BM_BareView(benchmark::State& state)
 {
@@ -494,22 +734,13 @@ void BM_BareView(benchmark::State& state)
     double heap = 0;
     for (auto _ : state) {
         QApplication::processEvents();
-        // What an earlier run left for deletion goes now, not while this one fills.
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        const size_t before = HeapInUse();
+        // What an earlier run left goes now, not while this one fills.
+        const size_t before = SettledHeap();
         QElapsedTimer clock;
         clock.start();
         const double cpuStart = ThreadCpuMs();
         {
-            std::ifstream in(path);
-            std::stringstream text;
-            text << in.rdbuf();
-            const std::string json = text.str();
-            Json::CharReaderBuilder builder;
-            std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
-            Json::Value root;
-            std::string error;
-            reader->parse(json.data(), json.data() + json.size(), &root, &error);
+            const Json::Value root = ReadFleetJson(path);
             QMainWindow window;
             window.resize(1280, 972);
             auto* model = new QStandardItemModel(0, 9, &window);
@@ -556,6 +787,13 @@ void BM_BareView(benchmark::State& state)
 } // namespace
 
 BENCHMARK(BM_BareView)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK(BM_BareItemWidgets)
     ->Arg(1000)
     ->Arg(10000)
     ->Arg(100000)

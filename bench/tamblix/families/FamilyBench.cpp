@@ -6,7 +6,10 @@
 // other work on the machine weighs on both alike.
 // Counters: medians of both sides in microseconds and their ratio; "clear_us"
 // is the median time of clearing the caller's parse buffer once, the floor of
-// the configurations whose parse clears the whole buffer.
+// the configurations whose parse clears the whole buffer. Where that clear
+// outweighs the parse (the capability reply's record is tens of megabytes),
+// jsoncpp's side is its parse plus a memset of the record size
+// ("jsoncpp_clears_record" 1), and the ratio is against both.
 //
 //   build/bench/tamblix/families/tamblix_family_bench --benchmark_filter=Alarm
 #include <benchmark/benchmark.h>
@@ -445,6 +448,7 @@ struct Case {
   bool pack = true;
   bool ruleList = false;  // the buffer is a rules container over a rule buffer of its own
   const char* variant = nullptr;  // told apart from other cases of the same name
+  bool clearSide = false;         // jsoncpp's side also clears a record of the buffer's size
 };
 
 void InitRemoteEvent(unsigned char* r) { InitRemoteEventRecord(reinterpret_cast<tagCFG_REMOTE_EVENT_INFO*>(r)); }
@@ -464,12 +468,14 @@ const Case kCases[] = {
     {"alarm", "NetAbort", [] { return Reply(R"({"Enable":true,"EventHandler":)" + Linkage() + "}"); }, 337156},
     {"analyse", "VideoAnalyseRule", RuleListReply, sizeof(AnalyseRulesInfo), 1, false, nullptr, true, true},
     {"analysesetup", "VideoAnalyseGlobal", GlobalReply, sizeof(AnalyseGlobalInfo)},
-    {"analysesetup", "devVideoAnalyse.getCaps", CapsReply, sizeof(AnalyseCapsInfo), 1, false, nullptr, false},
+    {"analysesetup", "devVideoAnalyse.getCaps", CapsReply, sizeof(AnalyseCapsInfo), 1, false, nullptr, false, false,
+     nullptr, true},
     {"analysesetup", "VideoAnalyseModule", ModuleReply, 270856},
     {"camera", "VideoInOptions", VideoInOptionsReply, sizeof(tagCFG_VIDEO_IN_OPTIONS), 2},
     {"device", "NTP", NtpReply, sizeof(tagCFG_NTP_INFO)},
     {"device", "RemoteEvent", RemoteEventReply, sizeof(tagCFG_REMOTE_EVENT_INFO), 4, true, InitRemoteEvent},
-    {"diagnosis", "videoDiagnosisServer.getState", DiagnosisStateReply, sizeof(DiagnosisState), 8, false, nullptr, false},
+    {"diagnosis", "videoDiagnosisServer.getState", DiagnosisStateReply, sizeof(DiagnosisState), 8, false, nullptr,
+     false},
     {"encode", "Encode", EncodeReply<2>, 2832, 2, false, nullptr, true, false, "2ch"},
     {"encode", "Encode", EncodeReply<16>, 2832, 16, false, nullptr, true, false, "16ch"},
     {"encode", "Encode", EncodeReply<64>, 2832, 64, false, nullptr, true, false, "64ch"},
@@ -592,6 +598,7 @@ void ParseCase(benchmark::State& state, const Case& c) {
   Caller caller(c);
   Sides sides;
   std::vector<double> clears;
+  std::vector<unsigned char> theirRecord(c.clearSide ? caller.buffer.size() : 0);
   bool ok = true;
   for (auto _ : state) {
     caller.Prepare();
@@ -606,6 +613,11 @@ void ParseCase(benchmark::State& state, const Case& c) {
       Json::Reader reader;
       benchmark::DoNotOptimize(reader.parse(reply.c_str(), reply.c_str() + reply.size(), root, false));
       benchmark::DoNotOptimize(root);
+      if (!theirRecord.empty()) {
+          std::memset(theirRecord.data(), 0, theirRecord.size());
+          benchmark::DoNotOptimize(theirRecord.data());
+          benchmark::ClobberMemory();
+      }
     };
     sides.Sample(state, tamblixParse, jsonParse);
     if (clears.size() < 64)
@@ -617,6 +629,7 @@ void ParseCase(benchmark::State& state, const Case& c) {
   if (!ok) state.SkipWithError("parse failed");
   Report(state, sides.ours, sides.theirs);
   state.counters["clear_us"] = Median(clears) * 1e6;
+  state.counters["jsoncpp_clears_record"] = c.clearSide ? 1 : 0;
   state.counters["peak_rss_mb"] = PeakMb();
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * reply.size()));
 }

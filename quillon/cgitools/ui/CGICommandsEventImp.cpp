@@ -416,6 +416,8 @@ void CCGICommandsEventImp::InsertDeviceRow(const SearchDeviceRecord& r, bool con
     SetListItemUtf8Text(m_pListCtrl, row, kColIp, FixedText(r.ip).c_str(), false);
     SetListItemUtf8Text(m_pListCtrl, row, kColVersion, FixedText(r.version).c_str(), false);
     m_pListCtrl->SetItemEditEx(row, kColCommand, m_commandWidth, 28);
+    // "Config" takes the whole URL, though the column reads "Url Path".
+    m_pListCtrl->SetItemEditBgTip(row, kColCommand, GetLangText(u"https://device/cgi-bin/device.cgi?action=info"));
     CSFButton* config = CreateSFButton(this);
     config->Create(GetLangText(u"Config"), 0x10000000, RECT{0, 0, 76, 23}, PageWnd(), kBtnConfig);
     config->SetToolTipText(GetLangText(u"Config"));
@@ -642,7 +644,11 @@ void CCGICommandsEventImp::ShowRowResult(int row)
     const int code = GetResultCode(row);
     if (code == kNoResult)
         return;
-    m_host.showResult(CellUtf8(row, kColIp), Lang(u"CGICommands"), GetCgiResultText(code));
+    std::u16string text = GetCgiResultText(code);
+    const auto detail = m_resultDetails.find(RowIdentity(row));
+    if (detail != m_resultDetails.end())
+        text += u"\n" + detail->second;
+    m_host.showResult(CellUtf8(row, kColIp), Lang(u"CGICommands"), text);
 }
 
 void CCGICommandsEventImp::OnBtnOpenTemplate()
@@ -693,7 +699,8 @@ void CCGICommandsEventImp::RunWorkbook(const std::string& path)
     workbook.ReadCgiCommandSheet(rows);
     workbook.CloseExcel();
     const bool anyHttp =
-        std::any_of(rows.begin(), rows.end(), [](const DEVICE_CFG_CGICMD_TEMPLATE& r) { return r.nProtocol == 1; });
+        std::any_of(rows.begin(), rows.end(),
+                    [](const DEVICE_CFG_CGICMD_TEMPLATE& r) { return !r.bEmptyRow && r.nProtocol == 1; });
     if (anyHttp && Message(u"Operation via http is not safe, continue?", 1) == 2)
         return;
     if (rows.empty()) {
@@ -714,6 +721,19 @@ void CCGICommandsEventImp::SetRowResult(int row, int code)
     m_pListCtrl->AddOneOperateBtn(row, kColIp, kBtnResult, caption.c_str(), skin, 16, 16, 100);
     m_pListCtrl->SetItemData(row, static_cast<unsigned long>(static_cast<long>(code)), kColCheck);
     m_pListCtrl->SetItemText(row, kColNote, u"");
+    m_resultDetails.erase(RowIdentity(row));
+}
+
+void CCGICommandsEventImp::SetRowDetail(int row, const std::u16string& detail)
+{
+    if (row < 0 || row >= m_pListCtrl->GetItemCount())
+        return;
+    m_resultDetails[RowIdentity(row)] = detail;
+}
+
+std::string CCGICommandsEventImp::RowIdentity(int row) const
+{
+    return LowerAscii(CellUtf8(row, kColMac, 63)) + "\n" + CellUtf8(row, kColIp, 63);
 }
 
 void CCGICommandsEventImp::SetRowCancelled(int row)

@@ -111,6 +111,7 @@ public:
 
     // ICGICommandsView: the run writes its rows.
     void SetRowResult(int row, int code) override;
+    void SetRowDetail(int row, const std::u16string& detail) override;
     void SetRowCancelled(int row) override;
     void SetRowOperateState(int row, bool enable) override;
     void SetStopFinished(bool finished) override;
@@ -164,8 +165,12 @@ private:
     void RunRowCommand(int row);
     void ShowRowResult(int row);
     void UpdateMirrorShown();
+    // A row's device as its cells name it (MAC in lower case, address).
+    std::string RowIdentity(int row) const;
 
     CGICommandsPageHost m_host;
+    // Why a row's last request failed, by row identity; shown with its result.
+    std::map<std::string, std::u16string> m_resultDetails;
     CSFView* m_pView = nullptr;
     bool m_deferContents = false;
     bool m_contentsBuilt = false;

@@ -44,6 +44,17 @@ int CCGICommandsFileDlg::OnInitDialog(int build)
     m_pEditUrl = CreateSFEditCtrl(this, 0);
     m_pEditUrl->SetSkin(u"bg_edit.png");
     m_pEditUrl->Create(0x10000000, RECT{110, 57, 510, 132}, wnd, kUrlEdit, false, 0);
+    m_pHintLabel = CreateSFStatic(nullptr);
+    m_pHintLabel->Create(GetLangText(u"The whole URL, e.g. https://device/cgi-bin/device.cgi?action=info (or http://). "
+                                     u"Each device gets it at its own address."),
+                         0x10000000, RECT{110, 136, 580, 176}, wnd, 0);
+    m_pHintLabel->SetTextAlignFlag(0);
+    m_pHintLabel->SetWordWrap(1);
+    m_pHintLabel->SetTextSize(12);
+    m_pHintLabel->SetTextColor(0x666666);
+    // Made on one line, the label grew to the text's width: back into its two lines.
+    RECT hint{110, 136, 580, 176};
+    m_pHintLabel->MoveWindow(&hint);
     m_pBtnOK = CreateStyledButton(GetLangText(u"OK"), 505, wnd, this, 0);
     RECT ok{R - 100, B - 35, R - 28, B - 10};
     m_pBtnOK->MoveWindow(&ok);

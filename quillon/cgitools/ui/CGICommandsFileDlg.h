@@ -26,11 +26,14 @@ public:
 
     CSFEditCtrl* GetUrlEdit() const { return m_pEditUrl; }
     CSFStatic* GetCountLabel() const { return m_pCountLabel; }
+    CSFStatic* GetHintLabel() const { return m_pHintLabel; }
     bool IsOKEnabled() const { return m_bOKEnabled; }
 
 private:
     CSFStatic* m_pCountLabel = nullptr;
     CSFStatic* m_pUrlLabel = nullptr;
     CSFEditCtrl* m_pEditUrl = nullptr;
+    // What the field takes: a whole URL, though its label says "Url Path:".
+    CSFStatic* m_pHintLabel = nullptr;
     bool m_bOKEnabled = false;
 };

@@ -13,6 +13,7 @@
 #include "security/CgiRowLoader.h"
 
 #include <QFileInfo>
+#include <QString>
 #include <QWidget>
 
 #include <algorithm>
@@ -91,7 +92,7 @@ int CCGIConfigEventImp::OnCreate()
     m_pBorder = CreateBorderPicture(panel);
     m_pOperatorTitle = CreateSectionLabel(GetLangText(u"CGI Operator"), panel);
     m_pCommandLabel = CreateStaticLabel(GetLangText(u"CGI CMD"), panel, 0x25);
-    LoadGuiSettingsJson(m_rows, m_host.uiLanguage);
+    LoadGuiSettingsJson(m_rows, m_host.uiLanguage, &m_rowsLeftOut);
     m_pCommand = CreateSFEditCtrl(this, 0);
     m_pCommand->SetSkin(u"bg_edit.png");
     m_pCommand->Create(0x10000000, RECT{0, 0, 200, 26}, panel, kCommandEdit, false, 0);
@@ -347,6 +348,17 @@ void CCGIConfigEventImp::ShowPage(int show)
         m_pView->ShowWindow(show);
     if (m_mirror)
         m_mirror->SetShown(show != 0);
+    if (show && m_rowsLeftOut > 0) {
+        const int leftOut = m_rowsLeftOut;
+        m_rowsLeftOut = 0;
+        ShowMessage(QString::fromStdU16String(
+                        GetLangTextString(u"%1: %2 of its commands were left out. The page takes at most %3 "
+                                          u"commands of at most 4095 characters each; shorten the file to use them."))
+                        .arg(QString::fromUtf8(GuiSettingsJsonFile(m_host.uiLanguage)))
+                        .arg(leftOut)
+                        .arg(static_cast<int>(kMaxGuiRows))
+                        .toStdU16String());
+    }
 }
 
 // Only what changed moves in the tree; a changed device takes its place anew

@@ -106,6 +106,8 @@ private:
     CSFButton* m_pSelect = nullptr;
     CSFButton* m_pExecWorkbook = nullptr;
     std::vector<CGI_GUI_SETTING> m_rows;
+    // Commands of the interface file that did not fit, told once the page is shown.
+    int m_rowsLeftOut = 0;
     std::string m_workbookPath;
     std::string m_filter;
     std::shared_ptr<CDeviceListMirror> m_mirror;

@@ -143,17 +143,17 @@ void CSearchDevEventImp::ApplyDeviceNotice(const DeviceListNotice& n)
     if (n.reset)
         ClearDeviceRows();
     for (const DeviceInfoPtr& device : n.removed)
-        m_rowIp.erase(&device->searchRecord); // its row goes at the next rebuild, as before
+        m_rowIp.Erase(&device->searchRecord); // its row goes at the next rebuild, as before
     const CDeviceListFilter filter = MakeFilter();
     for (const DeviceInfoPtr& device : n.changed) {
         const SearchDeviceRecord& r = device->searchRecord;
-        auto shown = m_rowIp.find(&r);
-        if (shown == m_rowIp.end())
+        const RowAddress* shown = m_rowIp.Find(&r);
+        if (shown == nullptr)
             continue;
         const std::string mac = FixedText(r.mac);
         if (filter.Matches(r))
-            RefreshDeviceRow(mac, shown->second, &r);
-        const std::string ip = m_rowIp[&r];
+            RefreshDeviceRow(mac, shown->Text(), &r);
+        const std::string ip = m_rowIp[&r].Text();
         if (IsDeviceInitialized(r))
             SetRowInitialized(&r, device->addressConflict);
         if (device->addressConflict)
@@ -509,7 +509,7 @@ void CSearchDevEventImp::InsertDeviceRow(const SearchDeviceRecord* r, bool highl
     WriteRowCells(row, r);
     const std::u16string key = RowKey(FixedText(r->mac), FixedText(r->ip));
     m_pListCtrl->SetRowKey(row, key.c_str());
-    m_rowIp[r] = FixedText(r->ip);
+    m_rowIp[r] = RowAddress(FixedText(r->ip));
     AddRowButtons(r, row);
     m_pListCtrl->SetTableItemColor(row);
     if (!initialized) {
@@ -676,7 +676,7 @@ void CSearchDevEventImp::RefreshDeviceRow(std::string mac, std::string ip, const
     WriteRowCells(row, r);
     const std::u16string key = RowKey(FixedText(r->mac), FixedText(r->ip));
     m_pListCtrl->SetRowKey(row, key.c_str());
-    m_rowIp[r] = FixedText(r->ip);
+    m_rowIp[r] = RowAddress(FixedText(r->ip));
     if (IsDeviceUninitialized(r->initStatus)) {
         m_pListCtrl->SetRowEnable(row, false);
         SetListItemTextColor(m_pListCtrl, row, 2, GetLangText(u"Not initialized"), 0);

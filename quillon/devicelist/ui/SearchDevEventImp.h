@@ -220,7 +220,7 @@ private:
     std::shared_ptr<CDeviceListMirror> m_mirror;
     // The ip text each shown row was keyed with, by its record: a changed
     // device finds its row by the address it had.
-    std::unordered_map<const SearchDeviceRecord*, std::string> m_rowIp;
+    PointerMap<SearchDeviceRecord, RowAddress> m_rowIp;
     CSFView* m_pView = nullptr;
     CSFPictureCtrl* m_pPicNoDevice = nullptr;
     CSFView* m_pListBg = nullptr;

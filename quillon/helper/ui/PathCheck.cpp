@@ -15,11 +15,11 @@ using SF_SOFT_BASE::CSFStreamConvert;
 
 namespace {
 
-int Tell(const char16_t* text, const char16_t* title, void* window)
+int Tell(const char16_t* text, const char16_t* title, void* window, int type = 0)
 {
     std::u16string t = GetLangTextString(text);
     std::u16string h = GetLangTextString(title);
-    return ShowMessageBox(t.c_str(), h.c_str(), window, 0, 0);
+    return ShowMessageBox(t.c_str(), h.c_str(), window, type, 0);
 }
 
 bool HasRefusedSymbol(const QString& name)
@@ -92,8 +92,9 @@ bool CheckCGIUrl(std::u16string command, void* window, bool* isHttps, std::strin
     bool http = ContainsNoCase(head, "http://");
     bool https = ContainsNoCase(head, "https://");
     if (http) {
-        // Plain http sends the device's credentials unprotected: the user decides.
-        if (Tell(u"Operation via http is not safe.", u"Attention", window) == 2)
+        // Plain http sends the device's credentials unprotected: the user
+        // decides, with a Cancel as the workbook run's question offers.
+        if (Tell(u"Operation via http is not safe.", u"Attention", window, 1) == 2)
             return false;
     } else if (!https) {
         Tell(u"Url format error.", u"Attention", window);

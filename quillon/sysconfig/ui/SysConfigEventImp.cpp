@@ -14,7 +14,6 @@
 #include "widgets/SFFileDialog.h"
 #include "widgets/SFWidgetFacade.h"
 
-#include <QFile>
 #include <QString>
 #include <QWidget>
 
@@ -474,7 +473,8 @@ void CSysConfigEventImp::StartOperation(int op, bool importStep)
         const QString file = QString::fromStdString(path);
         if (!CheckExportPath(file, GetUIWnd(), true))
             return;
-        QFile::remove(file);
+        // An earlier list of that name stays until the new one is whole: the
+        // run replaces it, so a full disk or a kill never leaves neither.
         m_pConfigUILogic->SetPackConfigExportPath(path);
         break;
     }

@@ -8,6 +8,7 @@
 #include "devicelist/SearchAccount.h"
 #include "helper/DevTypeHelper.h"
 #include "helper/LangText.h"
+#include "helper/SlicedRun.h"
 #include "helper/TextConvert.h"
 #include "helper/ui/ListItemText.h"
 #include "helper/ui/MessageBox.h"
@@ -27,7 +28,6 @@
 #include <QWidget>
 
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
 #include <strings.h>
 
@@ -116,6 +116,8 @@ CUpgradeEventImp::CUpgradeEventImp(UpgradePageHost host) : m_host(std::move(host
 
 CUpgradeEventImp::~CUpgradeEventImp()
 {
+    if (m_startRun)
+        m_startRun->Cancel();
     m_fileDlg.reset();
     m_typeDlg.reset();
     m_logic.reset();
@@ -524,19 +526,20 @@ void CUpgradeEventImp::ApplyDeviceNotice(const DeviceListNotice& n)
     auto store = [this](const DeviceInfoPtr& device) {
         const SearchDeviceRecord& r = device->searchRecord;
         AddDeviceRecord(device);
-        m_rowIp[device.get()] = FixedText(r.ip);
+        m_rowIp[device.get()] = RowAddress(FixedText(r.ip));
         if (InsertDevice(r))
             InsertDeviceRow(r, device->addressConflict, 0);
     };
     for (const DeviceInfoPtr& device : n.changed) {
         const SearchDeviceRecord& r = device->searchRecord;
-        std::string* shown = m_rowIp.Find(device.get());
-        if (!shown) {
+        RowAddress* shownAt = m_rowIp.Find(device.get());
+        if (!shownAt) {
             if (IsDeviceInitialized(r))
                 store(device);
             continue;
         }
-        const int row = FindRowOf(r, *shown);
+        const std::string shown = shownAt->Text();
+        const int row = FindRowOf(r, shown);
         if (row < 0)
             continue;
         if (device->addressConflict)
@@ -548,15 +551,15 @@ void CUpgradeEventImp::ApplyDeviceNotice(const DeviceListNotice& n)
         SetListItemUtf8Text(m_pListCtrl, row, kColIp, ip.c_str(), false);
         SetListItemUtf8Text(m_pListCtrl, row, kColVersion, FixedText(r.version).c_str(), false);
         SetListItemUtf8Text(m_pListCtrl, row, kColMac, FixedText(r.mac).c_str(), false);
-        if (ip != *shown) {
+        if (ip != shown) {
             // The record is found under the address its row shows.
-            const auto old = FirstRecordAt(*shown, [&](uint32_t i) { return m_records[i].device == device; });
+            const auto old = FirstRecordAt(shown, [&](uint32_t i) { return m_records[i].device == device; });
             if (old != m_recordsByIp.end()) {
                 const uint32_t index = old->second.index;
                 m_recordsByIp.erase(old);
                 m_recordsByIp.emplace(ip, RecordAt{index, m_nextArrival++});
             }
-            *shown = ip;
+            *shownAt = RowAddress(ip);
             const std::u16string key = QString::fromStdString(FixedText(r.mac) + "\n" + ip).toStdU16String();
             m_pListCtrl->SetRowKey(row, key.c_str());
         }
@@ -1013,15 +1016,16 @@ void CUpgradeEventImp::OnBtnBatchUpgrade()
     }
 }
 
-void CUpgradeEventImp::AddRowTask(int row, const std::string& path, int32_t largeFile)
+UpgradeTaskPtr CUpgradeEventImp::AddRowTask(int row, const std::string& path, int32_t largeFile)
 {
     const int index = FindDeviceRecord(row);
     if (index < 0)
-        return;
+        return nullptr;
     const DEVICE_INFO& device = *m_records[size_t(index)].device;
-    m_logic->AddTask(device.searchRecord, device.alternatePort, FixedText(device.userName),
-                     FixedText(device.password), row, path, device.p2pLogin, largeFile);
+    UpgradeTaskPtr task = m_logic->AddTask(device.searchRecord, device.alternatePort, FixedText(device.userName),
+                                           FixedText(device.password), row, path, device.p2pLogin, largeFile);
     m_pListCtrl->SetItemText(row, kColNote, Lang(u"Waiting...").c_str());
+    return task;
 }
 
 void CUpgradeEventImp::StartUpgradeAll(const std::string& packagePath)
@@ -1029,22 +1033,59 @@ void CUpgradeEventImp::StartUpgradeAll(const std::string& packagePath)
     // An empty path starts nothing.
     if (packagePath.empty())
         return;
-    const std::u16string name = Wide(FileNameOf(packagePath));
-    const std::u16string path = Wide(packagePath);
+    if (m_startRun)
+        m_startRun->Cancel();
+    auto batch = std::make_shared<BatchStart>();
+    batch->name = Wide(FileNameOf(packagePath));
+    batch->path = Wide(packagePath);
+    batch->package = packagePath;
+    batch->largeFile = LargeFileFlag(packagePath);
+    batch->rows = CheckedRows();
     m_logic->ClearTasks();
-    const int32_t largeFile = LargeFileFlag(packagePath);
-    for (int row : CheckedRows()) {
-        m_pListCtrl->DeleteOneOperateBtn(row, kColIp, kBtnResult);
-        m_pListCtrl->SetBtnEnable(row, false);
-        m_pListCtrl->SetItemShow(row, kColOperate, kBtnUpgrade, false);
-        m_pListCtrl->SetItemShow(row, kColOperate, kProgress, true);
-        m_pListCtrl->SetItemText(row, kColPath, name.c_str());
-        m_pListCtrl->SetToolTipText(row, kColPath, path.c_str());
-        AddRowTask(row, packagePath, largeFile);
-    }
-    m_logic->StartUpgrade(0, 0);
-    SetUpgradeCaption(u"Stop upgrading");
-    m_pListCtrl->SetHeaderSortEnable(0);
+    m_logic->BeginAdding();
+    // The rows join the batch a slice per turn of the loop: the first slice
+    // starts the batch as the OK always did, and the window keeps answering
+    // while thousands join. Rows that join after a stop read as the stop left
+    // the waiting ones.
+    std::weak_ptr<CUpgradeEventImp> self = shared_from_this();
+    m_startRun = CSlicedRun::Start(
+        batch->rows.size(),
+        [self, batch](size_t i) {
+            auto page = self.lock();
+            if (!page)
+                return;
+            const UpgradeTaskPtr task = page->JoinBatch(batch->rows[i], *batch);
+            if (task && batch->started && page->m_logic->IsStopping())
+                page->m_logic->CancelWaiting(task);
+        },
+        [self, batch]() {
+            auto page = self.lock();
+            if (!page)
+                return;
+            if (batch->started) {
+                page->m_logic->FillWindow();
+                return;
+            }
+            batch->started = true;
+            page->m_logic->StartUpgrade(0, 0);
+            page->SetUpgradeCaption(u"Stop upgrading");
+            page->m_pListCtrl->SetHeaderSortEnable(0);
+        },
+        [self]() {
+            if (auto page = self.lock())
+                page->m_logic->EndAdding();
+        });
+}
+
+UpgradeTaskPtr CUpgradeEventImp::JoinBatch(int row, const BatchStart& batch)
+{
+    m_pListCtrl->DeleteOneOperateBtn(row, kColIp, kBtnResult);
+    m_pListCtrl->SetBtnEnable(row, false);
+    m_pListCtrl->SetItemShow(row, kColOperate, kBtnUpgrade, false);
+    m_pListCtrl->SetItemShow(row, kColOperate, kProgress, true);
+    m_pListCtrl->SetItemText(row, kColPath, batch.name.c_str());
+    m_pListCtrl->SetToolTipText(row, kColPath, batch.path.c_str());
+    return AddRowTask(row, batch.package, batch.largeFile);
 }
 
 void CUpgradeEventImp::StartOrJoin()
@@ -1191,9 +1232,10 @@ bool CUpgradeEventImp::ExportCheckedRows(const std::string& folder)
 {
     // The legacy workbook format cannot be written here: the list goes to xlsx.
     const std::string path = folder + "/Device.xlsx";
-    std::remove(path.c_str());
+    // A Device.xlsx already there stays until the new list is whole: the save
+    // replaces it, so a full disk or a kill never leaves neither.
     bool saved = false;
-    if (m_excel.OpenExcel(path) && m_excel.WriteDeviceList()) {
+    if (m_excel.OpenNewExcel(path) && m_excel.WriteDeviceList()) {
         for (int row : CheckedRows()) {
             const int index = FindDeviceRecord(row);
             if (index < 0)

@@ -13,6 +13,7 @@
 #include "main/ShellHooks.h"
 #include "upgrade/IUpgradeUIPage.h"
 #include "upgrade/UpgradeSetting.h"
+#include "upgrade/UpgradeTaskInfo.h"
 #include "widgets/SFWidgetFacade.h"
 
 #include <QString>
@@ -30,6 +31,7 @@ class CUpgradeUILogic;
 class CUpgradeFilterEventImp;
 class CUpgradeFileDlg;
 class CUpgradeTypeDlg;
+class CSlicedRun;
 
 // What the page needs of the main window.
 struct UpgradePageHost {
@@ -193,7 +195,19 @@ private:
     std::vector<int> CheckedRows() const;
     int32_t LargeFileFlag(const std::string& path) const;
     // Gives the row a task and shows it waiting.
-    void AddRowTask(int row, const std::string& path, int32_t largeFile);
+    UpgradeTaskPtr AddRowTask(int row, const std::string& path, int32_t largeFile);
+    // What a batch's rows join it with, and whether it has started.
+    struct BatchStart
+    {
+        std::u16string name, path;
+        std::string package;
+        int32_t largeFile = 0;
+        std::vector<int> rows;
+        bool started = false;
+    };
+    // The row shows the package and waits; it gets its task (none: the row
+    // lists no device).
+    UpgradeTaskPtr JoinBatch(int row, const BatchStart& batch);
     // Starts the batch, or lets the row join the one that runs.
     void StartOrJoin();
     void ChooseRowPackage(int row);
@@ -244,12 +258,13 @@ private:
     // The entry of the earliest record under ip that pick accepts; none: end.
     template <class Pick>
     std::unordered_multimap<std::string, RecordAt>::const_iterator FirstRecordAt(const std::string& ip, Pick pick) const;
-    DeviceMap<std::string> m_rowIp;                              // listed devices' rows, by the ip they show
+    DeviceMap<RowAddress> m_rowIp;                              // listed devices' rows, by the ip they show
     mutable std::vector<DEVICE_INFO> m_recordsView;
     std::shared_ptr<CDeviceListMirror> m_mirror;
     CSaveToExcel m_excel;
     std::shared_ptr<CUpgradeTypeDlg> m_typeDlg;
     std::shared_ptr<CUpgradeUILogic> m_logic;
+    std::shared_ptr<CSlicedRun> m_startRun; // the rows of a batch joining it
     QString m_caption;
 };
 

@@ -796,7 +796,8 @@ void CVDPConfigEventImp::OnBtnExportExcel()
         return;
     }
     m_busy = true;
-    const VDPRowMap rows = m_listView->GetCheckedRows();
+    // The results of the last run stay in sight after an export.
+    const VDPRowMap rows = m_listView->TickedRows();
     if (rows.empty()) {
         m_busy = false;
         Message(u"Please select devices to export.");

@@ -190,17 +190,22 @@ void CVDPListCtrlView::InsertDevices(DeviceInfoList devices)
                          FixedText(d->searchRecord.deviceType) == "ZDO" ? kVdpGroupStation : kVdpGroupMonitor);
 }
 
-VDPRowMap CVDPListCtrlView::GetCheckedRows()
+VDPRowMap CVDPListCtrlView::TickedRows() const
 {
     VDPRowMap rows;
     if (!m_pList)
         return rows;
-    for (int row = 0; row < m_pList->GetItemCount(); ++row) {
-        if (!m_pList->IsCheck(row))
-            continue;
-        rows[row] = Cell(row, VDP_LIST_COLUMN_SERIAL);
-        m_pList->DeleteOneOperateBtn(row, VDP_LIST_COLUMN_SERIAL, VDP_LIST_BUTTON_RESULT);
-    }
+    for (int row = 0; row < m_pList->GetItemCount(); ++row)
+        if (m_pList->IsCheck(row))
+            rows[row] = Cell(row, VDP_LIST_COLUMN_SERIAL);
+    return rows;
+}
+
+VDPRowMap CVDPListCtrlView::GetCheckedRows()
+{
+    const VDPRowMap rows = TickedRows();
+    for (const auto& row : rows)
+        m_pList->DeleteOneOperateBtn(row.first, VDP_LIST_COLUMN_SERIAL, VDP_LIST_BUTTON_RESULT);
     return rows;
 }
 

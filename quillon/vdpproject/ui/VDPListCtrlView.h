@@ -52,7 +52,10 @@ public:
     void ClearRows();
     // Each device that passes the page's filter, in order.
     void InsertDevices(DeviceInfoList devices);
+    // The ticked rows, for a run: their results of an earlier run go.
     VDPRowMap GetCheckedRows();
+    // The ticked rows, leaving their results in place (an export).
+    VDPRowMap TickedRows() const;
     // Ticks the rows of these serial numbers and no other; the rows ticked then.
     VDPRowMap CheckRowsOf(const QStringList& serials);
     VDPRowMap GetBoundRows() const;

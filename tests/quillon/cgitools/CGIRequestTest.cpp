@@ -46,6 +46,10 @@ TEST(CgiUrlRule, PutsTheCommandOnTheDevicesOwnAddress)
         if (c.code == 0)
             EXPECT_EQ(c.plain, plain) << c.command;
     }
+    // The port a request without a reply went to, for its details.
+    EXPECT_EQ(443, CgiUrlPort("https://10.0.0.5/cgi-bin/a.cgi?x=1:2"));
+    EXPECT_EQ(80, CgiUrlPort("http://10.0.0.5/cgi-bin/a.cgi"));
+    EXPECT_EQ(8443, CgiUrlPort("https://10.0.0.5:8443/cgi-bin/a.cgi"));
 }
 
 TEST(CgiUrlRule, EncodesTheCommandAndChecksTheAddress)

@@ -54,6 +54,7 @@ protected:
                 {fleet_.Ip(0), "#37777", user, pass, https + "/cgi-bin/config.cgi?action=set&name=General&Volume=7", "#1"},
                 {"300.1.1.1", "#37777", user, pass, https + "/cgi-bin/device.cgi?action=info", "#1"},
                 {},
+                {"", "", "", "", "", "#0"},
                 {fleet_.Ip(1), "", user, pass, https + "/cgi-bin/device.cgi?action=info", "#1"},
                 {fleet_.Ip(1), "#0", user, pass, https + "/cgi-bin/device.cgi?action=info", "#1"},
                 {fleet_.Ip(2), "#37777", user, "Wrong1234", https + "/cgi-bin/device.cgi?action=info", "#1"},
@@ -105,8 +106,8 @@ TEST_F(CgiWorkbookTest, RowsRunInOrderAndOnlyTheResultColumnChanges)
     ASSERT_EQ(1u, view->messages.size());
     EXPECT_EQ(u"Batch execute cgi commands done,please check excel.", view->messages[0]);
 
-    // A blank row inside the sheet fails the address check like a malformed one.
-    const std::vector<std::string> results = {"Setting Success", "Data format error.", "Data format error.",
+    // Blank rows inside the sheet (a note beside them, or only a protocol) are left alone.
+    const std::vector<std::string> results = {"Setting Success", "Data format error.", "", "",
                                               "Data format error.",
                                               "Connection failed.", "Incorrect username or password.",
                                               "Bad Request", "Setting Success"};
@@ -141,7 +142,7 @@ TEST_F(CgiWorkbookTest, AWorkbookOpenElsewhereKeepsItsResultsInACopy)
     EXPECT_EQ(before, Dump(path_));
     ASSERT_TRUE(fs::exists(copy));
     EXPECT_EQ("Setting Success", batchtest::SheetCell(copy, 1, 2, 7));
-    EXPECT_EQ("Connection failed.", batchtest::SheetCell(copy, 1, 6, 7));
+    EXPECT_EQ("Connection failed.", batchtest::SheetCell(copy, 1, 7, 7));
 }
 
 TEST(CgiWorkbookLock, EachOfficeLockFileCounts)

@@ -3,6 +3,8 @@
 // every notice at once, and no turn applies more than its share.
 #include "devicelist/DeviceListNotice.h"
 #include "support/DeviceListTestSupport.h"
+#include "threadtaskbase/SFTaskEnd.h"
+#include <chrono>
 #include <deque>
 #include <functional>
 #include <string>
@@ -289,3 +291,68 @@ TEST_F(DeviceListParts, WithoutALoopToSpreadOverTheNoticeIsAppliedInOneStep)
 }
 
 } // namespace
+
+namespace {
+
+// A page that draws what it applied once its task ends (as the trees do),
+// and whose drawing costs about a millisecond a device.
+struct DrawingPage
+{
+    size_t applied = 0, drawn = 0;
+    bool drawHeld = false;
+    std::vector<size_t> perTurn;
+    void Apply(const DeviceListNotice& n)
+    {
+        applied += n.added.size();
+        if (drawHeld)
+            return;
+        drawHeld = true;
+        TrivaneBase::RunAtTaskEnd([this] {
+            drawHeld = false;
+            const auto until = std::chrono::steady_clock::now() + std::chrono::microseconds(1000) * (applied - drawn);
+            while (std::chrono::steady_clock::now() < until) {
+            }
+            drawn = applied;
+        });
+    }
+};
+
+} // namespace
+
+// A turn's share is measured with the drawing the page holds back to the
+// end of its task: every part is drawn before the turn ends, and a turn
+// applies no more than its time allows (40 ms), not what the applying alone would.
+TEST(DeviceListSlices, WhatAPageDrawsAtItsTaskEndCountsInTheTurn)
+{
+    std::deque<std::function<void()>> turns;
+    CDeviceListMirror::SetTurns([&turns](std::function<void()> turn) { turns.push_back(std::move(turn)); }, 0);
+    DeviceInfoList list;
+    auto notifier = std::make_shared<CDeviceListNotifier>([&list]() -> const DeviceInfoList& { return list; });
+    DrawingPage page;
+    auto mirror = std::make_shared<CDeviceListMirror>([&page](const DeviceListNotice& n) { page.Apply(n); }, false);
+    notifier->AddObserver(mirror);
+    {
+        CDeviceListNotifier::Hold hold(*notifier);
+        for (int i = 0; i < 400; ++i) {
+            char mac[32];
+            std::snprintf(mac, sizeof(mac), "aa:bb:cc:01:%02x:%02x", i / 256, i % 256);
+            list.push_back(MakeAnswer(mac, "10.2." + std::to_string(i / 256) + "." + std::to_string(i % 256), 1));
+            notifier->Added(list.back());
+        }
+    }
+    mirror->SetShown(true);
+    for (int guard = 0; guard < 400 && !turns.empty(); ++guard) {
+        const size_t before = page.applied;
+        std::function<void()> turn = std::move(turns.front());
+        turns.pop_front();
+        turn();
+        EXPECT_EQ(page.drawn, page.applied) << "drawn before the turn ends";
+        page.perTurn.push_back(page.applied - before);
+    }
+    EXPECT_EQ(page.applied, 400u);
+    ASSERT_GT(page.perTurn.size(), 2u);
+    // The first turn knows no cost yet; the later ones know the drawing's.
+    for (size_t t = 1; t < page.perTurn.size(); ++t)
+        EXPECT_LE(page.perTurn[t], 80u) << "turn " << t;
+    CDeviceListMirror::SetTurns(nullptr, 0);
+}

@@ -59,6 +59,11 @@ TEST_F(ModifyIPRunTest, LocalDevicesMoveByMulticastAndAnswerAtTheirNewAddresses)
     Add({"192.168.1.101", "192.168.1.102", "192.168.1.108", "192.168.1.110"});
     // The batch account is neither multicast nor written into the list.
     ListedByIp(*list, "192.168.1.101")->searchRecord.devPassword[0] = 0;
+    for (const auto& d : run->GetDevices()) {
+        ASSERT_TRUE(d->stuSearchInfo);
+        EXPECT_EQ(d->stuSearchInfo->devPasswordLong[0], 0);
+    }
+    EXPECT_EQ(std::string(run->GetDevices()[0]->stuSearchInfo->ip), "192.168.1.200");
     run->StartModifyIP();
     EXPECT_TRUE(run->IsRunning());
     loops.RunAll();
@@ -79,8 +84,16 @@ TEST_F(ModifyIPRunTest, LocalDevicesMoveByMulticastAndAnswerAtTheirNewAddresses)
     EXPECT_EQ(moved["SubnetMask"].asString(), "255.255.255.0");
     EXPECT_EQ(moved["DefaultGateway"].asString(), "192.168.1.254");
     EXPECT_EQ(std::string(ListedByIp(*list, "192.168.1.101")->searchRecord.devPassword), "");
+    // A finished run keeps no copy of a device's record.
     for (const auto& d : run->GetDevices())
-        EXPECT_EQ(d->stuSearchInfo.devPasswordLong[0], 0);
+        EXPECT_FALSE(d->stuSearchInfo);
+    // Started again without adding its devices anew, every device ends.
+    page->results.clear();
+    run->StartModifyIP();
+    loops.RunAll();
+    EXPECT_FALSE(run->IsRunning());
+    EXPECT_EQ(page->results["02:51:4c:00:01:01"], std::to_string(kModifyIPNoMemory));
+    EXPECT_EQ(page->results["02:51:4c:00:01:03"], "102");
 }
 
 TEST_F(ModifyIPRunTest, OtherDevicesChangeTheirNetworkAfterALogin)

@@ -282,6 +282,39 @@ TEST_F(CgiRowsTest, InterfaceJsonRows)
     EXPECT_EQ(LoadGuiSettingsJson(rows), 0);
 }
 
+// A file at its size bound lists tens of thousands of tiny commands: the rows
+// stop at what the page takes, and a command or hint too long for its field
+// is left out rather than cut into another command.
+TEST_F(CgiRowsTest, RowsAndFieldsStayWithinWhatThePageTakes)
+{
+    std::string json = "{\"gui_settings\":[";
+    json += "{\"name\":\"Long\",\"url\":\"/cgi-bin/" + std::string(4100, 'u') + "\",\"tips\":\"\"},";
+    json += "{\"name\":\"LongTips\",\"url\":\"/cgi-bin/t\",\"tips\":\"" + std::string(4096, 't') + "\"},";
+    json += "{\"name\":\"Fits\",\"url\":\"/cgi-bin/" + std::string(4086, 'f') + "\",\"tips\":\"\"}";
+    const std::string tiny = ",{\"name\":\"\",\"url\":\"\",\"tips\":\"\"}";
+    int listed = 3;
+    for (; json.size() + tiny.size() + 2 < 1048575; ++listed)
+        json += tiny;
+    json += "]}";
+    WriteFile("Config/Interface.json", json);
+    std::vector<CGI_GUI_SETTING> rows;
+    int leftOut = -1;
+    ASSERT_EQ(LoadGuiSettingsJson(rows, 0, &leftOut), static_cast<int>(kMaxGuiRows));
+    EXPECT_EQ(rows.size(), kMaxGuiRows);
+    EXPECT_STREQ(rows[0].szName, "Fits");
+    EXPECT_EQ(std::strlen(rows[0].szUrl), 4095u);
+    EXPECT_GT(listed, 30000);
+    EXPECT_EQ(leftOut, listed - static_cast<int>(kMaxGuiRows));
+
+    std::string xml = "<CONFIG><SETTING><ITEM Name=\"Long\" URL=\"/cgi-bin/" + std::string(4100, 'u') + "\"/>";
+    for (size_t i = 0; i < kMaxGuiRows + 10; ++i)
+        xml += "<ITEM Name=\"n\" URL=\"/cgi-bin/x\"/>";
+    xml += "</SETTING></CONFIG>";
+    WriteFile("Config/gui_config.xml", xml);
+    ASSERT_EQ(LoadGuiConfigXml(rows, &leftOut), static_cast<int>(kMaxGuiRows));
+    EXPECT_EQ(leftOut, 11);
+}
+
 TEST_F(CgiRowsTest, GuiConfigXmlRows)
 {
     std::vector<CGI_GUI_SETTING> rows;

@@ -112,6 +112,17 @@ const Entry kWalls[] = {
     ENTRY_WITH(WallAddIn, SizedCopyWallAddIn, INNER_TEXT(WallAddIn, wall.name, wall), INNER_TEXT(WallAddIn, wall.desc, wall),
                {PIN(WallAddIn, wall.dwSize, MonitorWallRecord)}, {}),
     ENTRY(WallAddOut, SizedCopyWallAddOut, FIELD(WallAddOut, channel), FIELD(WallAddOut, channel)),
+    ENTRY(WallPowerScheduleIn, SizedCopyWallPowerSchedule, FIELD(WallPowerScheduleIn, channel),
+          FIELD(WallPowerScheduleIn, schedule)),
+    ENTRY(WallGetEnableIn, SizedCopyWallGetEnableIn, FIELD(WallGetEnableIn, nameCount),
+          INNER_TEXT(WallGetEnableIn, names[31], names)),
+    ENTRY_WITH(WallGetEnableOut, SizedCopyWallGetEnableOut, FIELD(WallGetEnableOut, count),
+               INNER_TEXT(WallGetEnableOut, entries[0].name, entries),
+               {PIN(WallGetEnableOut, entries[0].dwSize, WallEnableEntry)}, {}),
+    ENTRY(WallCompositeCapsIn, SizedCopyWallCompositeCapsIn, FIELD(WallCompositeCapsIn, channelCount),
+          FIELD(WallCompositeCapsIn, layoutColumns)),
+    ENTRY(WallCompositeCapsOut, SizedCopyWallCompositeCapsOut, FIELD(WallCompositeCapsOut, modeCount),
+          FIELD(WallCompositeCapsOut, maxFreeWindows)),
 };
 
 const Entry kWallCollections[] = {
@@ -135,6 +146,13 @@ const Entry kWallCollections[] = {
     ENTRY(WallCollectionRenameIn, SizedCopyWallCollectionRenameIn, FIELD(WallCollectionRenameIn, channel),
           FIELD(WallCollectionRenameIn, newName)),
     ENTRY(WallInstanceOut, SizedCopyWallInstanceOut, FIELD(WallInstanceOut, object), FIELD(WallInstanceOut, object)),
+    ENTRY_WITH(WallTourStatusRecord, SizedCopyWallTourStatus, FIELD(WallTourStatusRecord, state),
+               INNER_TEXT(WallTourStatusRecord, info.name, info),
+               {PIN(WallTourStatusRecord, info.dwSize, WallTourStatusInfo)}, {}),
+    ENTRY(WallSaveCollectionIn, SizedCopyWallSaveCollectionIn, FIELD(WallSaveCollectionIn, channel),
+          FIELD(WallSaveCollectionIn, type)),
+    ENTRY(WallCollectionControlIDIn, SizedCopyWallCollectionControlID, FIELD(WallCollectionControlIDIn, channel),
+          TEXT(WallCollectionControlIDIn, controlID)),
 };
 
 const Entry kWallDisplays[] = {
@@ -149,6 +167,12 @@ const Entry kWallDisplays[] = {
                {PIN(WallAttributeCapsOut, caps.dwSize, WallAttributeCaps)}, {}),
     ENTRY(WallDisplayModeGetIn, SizedCopyWallDisplayModeGetIn, FIELD(WallDisplayModeGetIn, channel),
           FIELD(WallDisplayModeGetIn, output)),
+    ENTRY(WallDisplayModeSetIn, SizedCopyWallDisplayModeSetIn, FIELD(WallDisplayModeSetIn, channel),
+          FIELD(WallDisplayModeSetIn, mode)),
+    ENTRY(WallBackgroundColorIn, SizedCopyWallBackgroundColorIn, FIELD(WallBackgroundColorIn, channel),
+          FIELD(WallBackgroundColorIn, window)),
+    ENTRY(WallBackgroundColorOut, SizedCopyWallBackgroundColorOut, FIELD(WallBackgroundColorOut, screen),
+          FIELD(WallBackgroundColorOut, window)),
 };
 
 using OA = NET_OUT_ADD_VIDEOSYNOPSIS;

@@ -16,6 +16,7 @@
 #include "support/FileTestSupport.h"
 #include "support/LoopTestSupport.h"
 #include "sysconfig/HttpClientImpl.h"
+#include "spreadsheet/Spreadsheet.h"
 #include "widgets/SFQTStyleHelper.h"
 
 #include <gtest/gtest.h>
@@ -23,6 +24,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPixmap>
 #include <QWidget>
 
@@ -370,6 +372,95 @@ TEST_F(CgiPageTest, ARowRunsItsOwnCommand)
     page->OnButton(CCGICommandsEventImp::kBtnConfig, 2);
     EXPECT_EQ(std::vector<std::string>{"Attention: Url format error."}, g_messages);
     EXPECT_EQ(0, page->IsRunning());
+    // An empty command cell shows the form it takes.
+    list->SetItemText(0, CCGICommandsEventImp::kColCommand, u"", 1);
+    QStringList hints;
+    for (QLineEdit* edit : dynamic_cast<QWidget*>(list)->findChildren<QLineEdit*>())
+        hints << edit->placeholderText();
+    EXPECT_EQ(3, hints.count(QStringLiteral("https://device/cgi-bin/device.cgi?action=info"))) << hints.join(", ").toStdString();
+}
+
+// Plain HTTP is asked about with OK and Cancel, for a row's own command as
+// for a workbook; Cancel runs nothing. A blank workbook row's protocol asks nothing.
+TEST_F(CgiPageTest, PlainHttpIsAskedWithACancelOnARowAndOnAWorkbook)
+{
+    Show(std::vector<WebDevice>(2));
+    const std::u16string command =
+        QString::fromStdString("http://x:" + Port(false) + "/cgi-bin/config.cgi?action=set&name=General&Volume=5")
+            .toStdU16String();
+    list->SetItemText(0, CCGICommandsEventImp::kColCommand, command.c_str(), 1);
+    g_messageAnswer = 2;
+    g_messages.clear();
+    g_messageTypes.clear();
+    page->OnButton(CCGICommandsEventImp::kBtnConfig, 0);
+    EXPECT_EQ(std::vector<std::string>{"Attention: Operation via http is not safe."}, g_messages);
+    EXPECT_EQ(std::vector<int>{1}, g_messageTypes) << "the warning offers Cancel";
+    EXPECT_EQ(0, page->IsRunning());
+    g_messageAnswer = 1;
+    page->OnButton(CCGICommandsEventImp::kBtnConfig, 0);
+    Pump();
+    EXPECT_EQ(0, page->GetResultCode(0));
+    EXPECT_EQ(5, cgitest::DeviceConfig(fleet_->Mac(0), "General")["Volume"].asInt());
+
+    const std::string path = dir_->path() + "/http.xlsx";
+    auto workbook = [&](const char* protocol) {
+        std::string error;
+        ASSERT_TRUE(WriteBatchCgiTemplate(path, &error)) << error;
+        spreadsheet::Workbook book;
+        ASSERT_TRUE(book.OpenExisting(path));
+        spreadsheet::Worksheet* sheet = book.Sheet(1);
+        sheet->SetText(2, 1, fleet_->Ip(1));
+        sheet->SetNumber(2, 2, 37777);
+        sheet->SetText(2, 3, cgitest::kUser);
+        sheet->SetText(2, 4, cgitest::kPassword);
+        sheet->SetText(2, 5, ":" + Port(false) + "/cgi-bin/config.cgi?action=set&name=General&Volume=6");
+        sheet->SetText(2, 6, protocol);
+        sheet->SetNumber(3, 6, 0); // a blank row: only its protocol cell holds something
+        ASSERT_TRUE(book.SaveAs(path));
+    };
+    workbook("HTTP");
+    g_messageAnswer = 2;
+    g_messages.clear();
+    g_messageTypes.clear();
+    page->RunWorkbook(path);
+    EXPECT_EQ(std::vector<std::string>{"Attention: Operation via http is not safe, continue?"}, g_messages);
+    EXPECT_EQ(std::vector<int>{1}, g_messageTypes);
+    EXPECT_EQ(0, page->IsRunning());
+    EXPECT_EQ(3, cgitest::DeviceConfig(fleet_->Mac(1), "General")["Volume"].asInt());
+    workbook("HTTPS");
+    g_messages.clear();
+    page->RunWorkbook(path);
+    EXPECT_TRUE(g_messages.empty()) << "the blank row's protocol asks nothing";
+    EXPECT_EQ(1, page->IsRunning());
+    Pump();
+    EXPECT_EQ(0, page->IsRunning());
+}
+
+// A row sent over HTTPS to a device that offers none says why, beside "Other errors".
+TEST_F(CgiPageTest, AnHttpsRowToADeviceWithoutHttpsSaysWhy)
+{
+    std::vector<WebDevice> devices(2);
+    devices[1].noHttps = true;
+    Show(devices);
+    const std::u16string command =
+        QString::fromStdString("https://x:" + Port(true) + "/cgi-bin/device.cgi?action=info").toStdU16String();
+    for (int row = 0; row < 2; ++row) {
+        list->SetItemText(row, CCGICommandsEventImp::kColCommand, command.c_str(), 1);
+        page->OnButton(CCGICommandsEventImp::kBtnConfig, row);
+    }
+    Pump();
+    EXPECT_EQ(0, page->GetResultCode(0));
+    EXPECT_EQ(7, page->GetResultCode(1));
+    page->OnButton(CCGICommandsEventImp::kBtnResult, 0);
+    page->OnButton(CCGICommandsEventImp::kBtnResult, 1);
+    ASSERT_EQ(2u, results.size());
+    EXPECT_EQ(fleet_->Ip(0) + " CGICommands: Success", results[0]);
+    const std::string prefix =
+        fleet_->Ip(1) + " CGICommands: Other errors\nNo HTTPS answer on port " + Port(true) + " (";
+    EXPECT_EQ(prefix, results[1].substr(0, prefix.size())) << results[1];
+    EXPECT_NE(std::string::npos,
+              results[1].find("): the device may not offer HTTPS. Turn it on there, or use http://."))
+        << results[1];
 }
 
 TEST_F(CgiPageTest, BatchButtonRefusals)
@@ -400,6 +491,13 @@ TEST_F(CgiPageTest, TheDialogsCheckTheirCommands)
     file->OnBtnOK();
     EXPECT_EQ(std::vector<std::string>{"Attention: Url format error."}, g_messages);
     EXPECT_EQ(0, page->IsRunning());
+    // The field is labelled "Url Path:" yet takes a whole URL: the dialog says so.
+    char16_t hint[256] = {};
+    ASSERT_NE(nullptr, file->GetHintLabel());
+    file->GetHintLabel()->GetStaticText(hint, 256);
+    EXPECT_EQ("The whole URL, e.g. https://device/cgi-bin/device.cgi?action=info (or http://). Each device gets it "
+              "at its own address.",
+              QString::fromStdU16String(hint).toStdString());
 
     auto type = page->GetTypeDlg();
     type->SetRowIndex(1);

@@ -10,6 +10,7 @@
 #include "support/CgiTestSupport.h"
 #include "support/FileTestSupport.h"
 #include "support/LoopTestSupport.h"
+#include "security/CgiRowLoader.h"
 #include "widgets/SFQTStyleHelper.h"
 
 #include <gtest/gtest.h>
@@ -18,6 +19,8 @@
 #include <QFile>
 #include <QPixmap>
 #include <QWidget>
+
+#include <filesystem>
 
 namespace {
 
@@ -140,6 +143,32 @@ TEST_F(CgiConfigPageTest, RefusalsAndFailedLoginDetails)
     loops.RunAll();
     page->ShowResultDetails(fleet.Ip(1), fleet.Mac(1), u"dev1");
     EXPECT_EQ(std::vector<std::string>{"dev1 52"}, details);
+}
+
+// An interface file at its size bound, of tens of thousands of commands: the
+// page keeps what it can show and says, once shown, how many it left out.
+TEST_F(CgiConfigPageTest, AnOversizedCommandFileIsCutWithAMessage)
+{
+    std::filesystem::create_directories("Config");
+    std::string json = "{\"gui_settings\":[{\"name\":\"First\",\"url\":\"/cgi-bin/a.cgi?x=###\",\"tips\":\"1;\"}";
+    int listed = 1;
+    for (; json.size() < 1000000; ++listed)
+        json += ",{\"name\":\"\",\"url\":\"\",\"tips\":\"\"}";
+    sectest::WriteFile("Config/Interface.json", json + "]}");
+    CGIConfigPageHost host;
+    host.parentWindow = &window;
+    auto big = CCGIConfigEventImp::CreateInstance(host);
+    std::filesystem::remove_all("Config");
+    EXPECT_EQ(kMaxGuiRows, big->Rows().size());
+    EXPECT_EQ(std::string("/cgi-bin/a.cgi?x=###"), big->Rows()[0].szUrl);
+    EXPECT_TRUE(g_messages.empty()) << "nothing is said before the page is shown";
+    big->ShowPage(1);
+    big->ShowPage(0);
+    big->ShowPage(1);
+    const std::string expected = "Attention: Config/Interface.json: " + std::to_string(listed - int(kMaxGuiRows)) +
+                                 " of its commands were left out. The page takes at most 512 commands of at most "
+                                 "4095 characters each; shorten the file to use them.";
+    EXPECT_EQ(std::vector<std::string>{expected}, g_messages);
 }
 
 // The page follows the device list through its notice: hidden, it waits; a

@@ -116,6 +116,7 @@ TEST_F(CgiProgramTest, RunFromThePageThenCloseDuringARun)
     std::vector<cgitest::WebDevice> devices(20);
     devices[4].status = 404;
     devices[7].otherCa = true;
+    devices[12].noHttps = true;
     std::string error;
     ASSERT_TRUE(fleet.Load(devices, &error)) << error;
     CHttpClientImpl::SetCaFile(fleet.CaFile());
@@ -151,14 +152,44 @@ TEST_F(CgiProgramTest, RunFromThePageThenCloseDuringARun)
             EXPECT_EQ(4, code);
         else if (ip == fleet.Ip(7))
             EXPECT_EQ(32, code);
+        else if (ip == fleet.Ip(12))
+            EXPECT_EQ(7, code);
         else
             EXPECT_EQ(0, code) << ip;
         ok += code == 0;
     }
-    EXPECT_EQ(18, ok);
+    EXPECT_EQ(17, ok);
     EXPECT_EQ("FromPage", cgitest::DeviceConfig(fleet.Mac(0), "General")["Name"].asString());
     EXPECT_FALSE(module->IsBusy(BusyQuestion::CGIBatch));
     Shot(frame->GetMainWnd(), "page-run-results");
+    // The user reads why the device without HTTPS failed, then tries a row over
+    // plain HTTP and cancels the warning.
+    int noHttps = -1;
+    for (int row = 0; row < 20; ++row)
+        if (page->CellUtf8(row, CCGICommandsEventImp::kColIp) == fleet.Ip(12))
+            noHttps = row;
+    ASSERT_GE(noHttps, 0);
+    bool detailsShown = false;
+    OnNextModal([&](QWidget* w) {
+        detailsShown = true;
+        Shot(w, "result-details-no-https");
+        PressKey(w, Qt::Key_Escape);
+    });
+    page->OnButton(CCGICommandsEventImp::kBtnResult, noHttps);
+    EXPECT_TRUE(detailsShown);
+    const std::u16string http = QString::fromStdString("http://x:" + std::to_string(fleet.HttpPort()) +
+                                                       "/cgi-bin/device.cgi?action=info")
+                                    .toStdU16String();
+    list->SetItemText(noHttps, CCGICommandsEventImp::kColCommand, http.c_str(), 1);
+    bool warned = false;
+    OnNextModal([&](QWidget* w) {
+        warned = true;
+        Shot(w, "http-warning");
+        PressKey(w, Qt::Key_Escape);
+    });
+    page->OnButton(CCGICommandsEventImp::kBtnConfig, noHttps);
+    EXPECT_TRUE(warned);
+    EXPECT_EQ(0, page->IsRunning()) << "Cancel runs nothing";
 
     // A second run, and the window closed while it runs: asked, stopped, reported.
     page->OnBtnBatchCGICommands();

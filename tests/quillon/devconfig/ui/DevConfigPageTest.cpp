@@ -7,13 +7,15 @@
 
 #include "devconfig/ui/DevConfigEventImp.h"
 #include "devconfig/ui/VideoInfocusDlg.h"
+#include "devicelist/IDeviceListHost.h"
+#include "support/FacadeTestSupport.h"
+#include "support/ResourceTestSupport.h"
+#include "support/SlicedPagesTestSupport.h"
 #include "widgets/SFQTDialog.h"
 #include "widgets/SFQTSliderCtrl.h"
 #include "widgets/SFQTVideoInFocus.h"
 #include "config/UIConfigStore.h"
 #include "devicelist/SearchAccount.h"
-#include "support/FacadeTestSupport.h"
-#include "support/ResourceTestSupport.h"
 #include "widgets/SFWidgetFacade.h"
 
 #include <QApplication>
@@ -1087,3 +1089,41 @@ TEST_F(DevConfigPageTest, SettingsPanelIsBuiltOnceByWhatFirstReachesIt)
 }
 
 } // namespace
+
+// Opened late on a long list, both trees fill over turns of the loop and end
+// as trees that took the list in one step: the same devices under the same
+// kinds, in the same order, with the checks the user made meanwhile.
+TEST_F(DevConfigPageTest, TreesOpenedLateFillInPartsAndEndAsInOneStep)
+{
+    struct NoPages : IDeviceListHost
+    {};
+    auto listHost = std::make_shared<NoPages>();
+    std::shared_ptr<CDeviceListUILogic> list = CreateDeviceListUILogic(listHost);
+    std::shared_ptr<CDevConfigEventImp> pages[2] = {CreateDevConfigEventImp(nullptr, session, true),
+                                                    CreateDevConfigEventImp(nullptr, session, true)};
+    RECT rc{0, 0, 1100, 560};
+    for (auto& p : pages) {
+        p->MovePage(&rc);
+        p->MirrorDeviceList(list, false);
+    }
+    slicedpages::PagePair pair;
+    pair.rewritesChanges = false; // an item keeps the address it came with
+    pair.knowsPlaces = true;
+    pair.show = [&](int p, bool shown) { pages[p]->ShowPage(shown ? 1 : 0); };
+    pair.rows = [&](int p) {
+        std::vector<std::string> rows = slicedpages::Rows(dynamic_cast<QWidget*>(pages[p]->GetDevTree()));
+        for (const std::string& row : slicedpages::Rows(dynamic_cast<QWidget*>(pages[p]->GetMultiTree())))
+            rows.push_back("multi " + row);
+        return rows;
+    };
+    pair.userStep = [&](int p) {
+        void* item = pages[p]->TreeItem(true, 0, 1);
+        ASSERT_TRUE(item);
+        pages[p]->GetMultiTree()->SetCheck(item, 1);
+        pages[p]->OnItemCheckStateChanged(item, 1);
+    };
+    slicedpages::ExpectPartsEndAsOneStep(*list, pair);
+    EXPECT_EQ(pages[0]->GetLogic()->Frame().chosenText, pages[1]->GetLogic()->Frame().chosenText);
+    for (auto& p : pages)
+        p->ShowPage(0);
+}

@@ -1,8 +1,10 @@
 // The reset page with a small virtual fleet: its rows, filter and sort, and
 // both reset ways from the row button and "Batch Reset" to the device.
+#include "ResetTestSupport.h"
 #include "corvalink/CorvaControl.h"
 #include "corvalink/CorvaReset.h"
 #include "devicelist/DeviceInfo.h"
+#include "devicelist/IDeviceListHost.h"
 #include "fakes/RecordingMessageBox.h"
 #include "pwdreset/PwdResetUILogic.h"
 #include "pwdreset/ui/PwdResetEventImp.h"
@@ -10,20 +12,20 @@
 #include "pwdreset/ui/PwdResetXmlDlg.h"
 #include "support/FileTestSupport.h"
 #include "support/LoopTestSupport.h"
+#include "support/SlicedPagesTestSupport.h"
 #include "widgets/SFQTPictureCtrl.h"
-#include "ResetTestSupport.h"
-#include <gtest/gtest.h>
-#include <algorithm>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QWidget>
-#include <filesystem>
-#include <map>
-#include <sstream>
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
+#include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
+#include <map>
+#include <sstream>
 
 using resettest::Type;
 using resettest::WhenModal;
@@ -530,4 +532,32 @@ TEST_F(ResetPageTest, MoreCheckedRowsThanOneRequestHoldsAreRefused)
               g_messages);
     EXPECT_TRUE(notices.empty());
     EXPECT_TRUE(page->Logic()->RunList().empty());
+}
+
+// Opened late on a long list, the page fills over turns of the loop and ends
+// as a page that took the list in one step: the same rows in the same order,
+// with the same texts, checks and colours.
+TEST_F(ResetPageTest, PageOpenedLateFillsInPartsAndEndsAsInOneStep)
+{
+    struct NoPages : IDeviceListHost
+    {};
+    auto listHost = std::make_shared<NoPages>();
+    std::shared_ptr<CDeviceListUILogic> list = CreateDeviceListUILogic(listHost);
+    PwdResetShell shell;
+    shell.notice = [](const char16_t*, int) { return 1; };
+    shell.deviceList = [list]() { return list; };
+    std::shared_ptr<CPwdResetEventImp> pages[2] = {CreatePwdResetEventImp(shell, &window, true),
+                                                   CreatePwdResetEventImp(shell, &window, true)};
+    RECT rect{0, 0, 1180, 700};
+    for (auto& p : pages)
+        p->MovePage(&rect);
+    slicedpages::PagePair pair;
+    pair.keepsLeftDevices = true;
+    pair.rewritesChanges = false; // a row keeps the texts it came with
+    pair.show = [&](int p, bool shown) { pages[p]->ShowPage(shown ? 1 : 0); };
+    pair.rows = [&](int p) { return slicedpages::Rows(dynamic_cast<QWidget*>(pages[p]->GetList())); };
+    pair.userStep = [&](int p) { pages[p]->GetList()->SetCheck(1, 1); };
+    slicedpages::ExpectPartsEndAsOneStep(*list, pair);
+    for (auto& p : pages)
+        p->ShowPage(0);
 }

@@ -5,14 +5,16 @@
 #include "devicelist/DeviceListUILogic.h"
 #include "devicelist/IDeviceListHost.h"
 #include "excel/PackConfigCsvFile.h"
+#include "excel/SaveToExcel.h"
 #include "helper/DevTypeHelper.h"
 #include "support/FileTestSupport.h"
 #include "support/LoopTestSupport.h"
 #include "support/ProgramAppTestSupport.h"
+#include "support/SlicedPagesTestSupport.h"
 #include "support/SpreadsheetTestSupport.h"
+#include "support/WriterFaultTestSupport.h"
 #include "sysconfig/ConfigUILogic.h"
 #include "sysconfig/SysConfigTypes.h"
-#include "excel/SaveToExcel.h"
 #include "sysconfig/ui/SysCertPanel.h"
 #include "sysconfig/ui/SysConfigEventImp.h"
 #include "sysconfig/ui/SysTabEventImp.h"
@@ -402,6 +404,27 @@ TEST_F(SysConfigPage, ExportAndImportPackages)
               messages);
 }
 
+// The user exports over an earlier list: on a full disk or under a kill the
+// earlier list stays, or the whole new one is there.
+TEST_F(SysConfigPage, ExportOverAnEarlierListKeepsItOrWritesAWholeNewOne)
+{
+    QTemporaryDir dir;
+    List({{1, "IPC"}, {13, "NVR"}});
+    Check({1, 13});
+    const std::string listPath = QDir(dir.path()).filePath("packages.csv").toStdString();
+    chosenFile = QString::fromStdString(listPath).toStdU16String();
+    Press(CSysTabEventImp::ID_EXPORT);
+    const std::string exported = sectest::ReadFile(listPath);
+    ASSERT_NE(std::string::npos, exported.find("NVR")) << exported;
+    auto write = [&]() {
+        messages.clear();
+        Press(CSysTabEventImp::ID_EXPORT);
+        return messages.empty() && Result(1) == 1 && Result(13) == 1;
+    };
+    writerfault::ExpectOldOrNew(listPath, "the user's earlier list\r\n", exported.size(), write,
+                                [&](const std::string& text) { return text == exported; });
+}
+
 // The reboot time's field shows up and down arrows beside its text (two
 // dashes in their place told the user nothing).
 TEST_F(SysConfigPage, RebootTimeShowsItsSpinArrows)
@@ -643,4 +666,31 @@ TEST_F(SysCertPage, GB28181SettingsFromAWorkbookReachBothRecordVersions)
     EXPECT_NE(std::string::npos, log.find("127.0.10.1")) << log;
     for (const char* secret : {"Gb-Pass-One", "Gb-Pass-Two"})
         EXPECT_EQ(std::string::npos, log.find(secret)) << secret;
+}
+
+// Opened late on a long list, the tree fills over turns of the loop and ends
+// as a tree that took the list in one step: the same devices under the same
+// kinds, in the same order, with the checks the user made meanwhile.
+TEST_F(SysConfigPage, TreeOpenedLateFillsInPartsAndEndsAsInOneStep)
+{
+    SysConfigHost host;
+    host.parentWindow = windowHolder.get();
+    host.deviceList = [this]() { return list; };
+    host.messageBox = [](const std::u16string&, const std::u16string&, int) { return 1; };
+    std::shared_ptr<CSysConfigEventImp> pages[2] = {CreateSysConfigPage(host, true), CreateSysConfigPage(host, true)};
+    slicedpages::PagePair pair;
+    pair.rewritesChanges = false; // an item keeps the address it came with
+    pair.show = [&](int p, bool shown) { pages[p]->ShowPage(shown ? 1 : 0); };
+    pair.rows = [&](int p) { return slicedpages::Rows(dynamic_cast<QWidget*>(pages[p]->GetSysTree()->GetTreeCtrl())); };
+    pair.userStep = [&](int p) {
+        CSFTreeCtrl* tree = pages[p]->GetSysTree()->GetTreeCtrl();
+        void* group = tree->GetChildItem(SFTREE_ROOT);
+        ASSERT_NE(group, nullptr);
+        tree->SetCheck(tree->GetChildItem(group), 1);
+        pages[p]->GetSysTree()->OnItemCheckStateChanged(nullptr, 1);
+    };
+    slicedpages::ExpectPartsEndAsOneStep(*list, pair);
+    EXPECT_EQ(pages[0]->GetSysTab()->GetSelectedCountText(), pages[1]->GetSysTab()->GetSelectedCountText());
+    for (auto& p : pages)
+        p->ShowPage(0);
 }

@@ -10,8 +10,10 @@
 #include "excel/SaveToExcel.h"
 #include "fakes/RecordingMessageBox.h"
 #include "helper/DevTypeHelper.h"
+#include "helper/SlicedRun.h"
 #include "support/UpgradePageTestSupport.h"
 #include "support/UpgradeTestSupport.h"
+#include "support/WriterFaultTestSupport.h"
 #include "support/WidgetTestSupport.h"
 #include "upgrade/UpgradeClock.h"
 #include "upgrade/UpgradeUILogic.h"
@@ -461,6 +463,52 @@ TEST_F(UpgradePageTest, StopEndsTheBatchAndReportsOnce)
     EXPECT_EQ(Text(list, 5, 8), "Cancel Operation");
 }
 
+// A long batch's rows join it a turn at a time (here one row a turn): the
+// batch starts with the first, every row still ends with its own result, and
+// a stop while rows are joining leaves every ticked row cancelled, none
+// waiting for ever and none upgraded after the stop.
+TEST_F(UpgradePageTest, RowsJoinALongBatchInTurnsAndAStopMidwayCancelsThemAll)
+{
+    struct OneRowATurn {
+        OneRowATurn() { CSlicedRun::SetDefaultSliceMs(0); }
+        ~OneRowATurn() { CSlicedRun::SetDefaultSliceMs(-1); }
+    } oneRowATurn;
+    const int n = 8;
+    const std::vector<Device> devices = Cameras(n);
+    Show(devices);
+    CheckAll();
+    list->SetCheck(3, 0);
+    page->StartUpgradeAll("fw.bin");
+    EXPECT_EQ(page->GetUpgradeStatus(), 1);
+    EXPECT_EQ(Text(list, 0, 8), "Waiting...");
+    EXPECT_EQ(Text(list, n - 1, 8), "") << "joins at a later turn";
+    RunAll();
+    EXPECT_EQ(page->GetUpgradeStatus(), 0);
+    for (int row = 0; row < n; ++row) {
+        SCOPED_TRACE(row);
+        EXPECT_EQ(Code(row), row == 3 ? CUpgradeEventImp::kNoResult : 0);
+        EXPECT_EQ(Text(list, row, 6), row == 3 ? "" : "fw.bin");
+        EXPECT_EQ(CorvaGetUpgradesDone(devices[size_t(row)].mac.c_str()), row == 3 ? 0 : 1);
+    }
+
+    CheckAll();
+    page->StartUpgradeAll("fw.bin");
+    ASSERT_TRUE(loops[1]->RunOneTask()); // a second row joins
+    g_messageAnswer = 1;
+    page->OnBtnBatchUpgrade(); // stop
+    RunAll();
+    EXPECT_EQ(page->GetUpgradeStatus(), 0);
+    for (int row = 0; row < n; ++row) {
+        SCOPED_TRACE(row);
+        EXPECT_EQ(Text(list, row, 6), "fw.bin");
+        if (row < 2)
+            continue; // started before the stop
+        EXPECT_EQ(Code(row), 6);
+        EXPECT_EQ(Text(list, row, 8), "Cancel Operation");
+        EXPECT_EQ(CorvaGetUpgradesDone(devices[size_t(row)].mac.c_str()), row == 3 ? 0 : 1);
+    }
+}
+
 TEST_F(UpgradePageTest, DeviceListWaitsWhileABatchRuns)
 {
     auto module = std::make_shared<CDeviceListModule>(DeviceListShell{});
@@ -726,6 +774,34 @@ TEST_F(UpgradePageTest, PicturesMidBatchAndOfBothDialogs)
     shoot(type, "upgrade_type_dialog.png");
     file->hide();
     type->hide();
+}
+
+// "Export device list" over an earlier Device.xlsx of that folder: a full
+// disk or a kill keeps the earlier file, or the whole new list is there.
+TEST_F(UpgradePageTest, ExportOverAnEarlierListKeepsItOrWritesAWholeNewOne)
+{
+    Show(Cameras(3));
+    list->SetCheck(0, 1);
+    list->SetCheck(2, 1);
+    const std::string folder = std::filesystem::current_path().string() + "/export-faults";
+    std::filesystem::create_directories(folder);
+    const std::string path = folder + "/Device.xlsx";
+    auto exported = [&](const std::string& bytes) {
+        const std::string copy = folder + "/check.xlsx";
+        std::ofstream(copy, std::ios::binary) << bytes;
+        CSaveToExcel book(false);
+        std::vector<DEVICE_INFO> read;
+        const bool opened = book.OpenExcel(copy);
+        if (opened)
+            book.ReadDeviceList(read);
+        book.CloseExcel();
+        std::filesystem::remove(copy);
+        return opened && read.size() == 2 && FixedText(read[1].searchRecord.ip) == "10.60.0.3";
+    };
+    ASSERT_TRUE(page->ExportCheckedRows(folder));
+    const uint64_t size = std::filesystem::file_size(path);
+    writerfault::ExpectOldOrNew(path, "the user's earlier list", size, [&]() { return page->ExportCheckedRows(folder); },
+                                exported);
 }
 
 TEST_F(UpgradePageTest, CheckedDevicesExportAndImportBack)

@@ -16,6 +16,7 @@
 #include "support/WidgetTestSupport.h"
 #include "vdpconfig/VDPTypes.h"
 #include "vdpproject/ui/VDPConfigEventImp.h"
+#include "widgets/SFQTListCtrl.h"
 
 #include <QApplication>
 #include <QDir>
@@ -457,6 +458,16 @@ TEST_F(VDPProjectPage, ARunConfiguresTheCheckedBoundDevicesWithOneResultPerRow)
         page->GetListView()->OnButton(VDP_LIST_BUTTON_RESULT, row);
     }
     EXPECT_EQ(details.at(3), "127.43.2.15 34 7");
+    // An export of the ticked rows leaves the run's results in sight.
+    auto* shown = dynamic_cast<CSFQTListCtrl*>(rows);
+    ASSERT_NE(shown, nullptr);
+    sectest::TempDir dir;
+    chosen = QString::fromStdString(dir / "devices.xlsx");
+    page->BTN_OnClicked(VDP_ID_EXPORT);
+    Pump();
+    EXPECT_EQ(LastMessage(), "Attention: Export device list succeed!");
+    for (const Expect& e : expected)
+        EXPECT_NE(shown->OperateButton(Row(e.serial), VDP_LIST_BUTTON_RESULT), nullptr) << e.serial;
     page->Tab(VDP_ID_TAB_LIST)->SetCheck(1);
     page->RADIO_OnClicked(1, VDP_ID_TAB_LIST, POINT{0, 0});
     QApplication::processEvents();

@@ -7,7 +7,10 @@
 #include "widgets/SFQTIPAddressCtrl.h"
 #include "widgets/SFQTStatic.h"
 
+#include <QImage>
 #include <QLabel>
+
+#include <algorithm>
 
 #include <QApplication>
 #include <QPushButton>
@@ -374,3 +377,34 @@ TEST_F(IPAddressTest, NotifyOffStaysQuiet)
 }
 
 }  // namespace
+
+namespace {
+
+// The darkest grey inside an edit, its border left out.
+int DarkestInside(QWidget* w)
+{
+    const QImage image = w->grab().toImage();
+    int darkest = 255;
+    for (int y = 4; y < image.height() - 4; ++y)
+        for (int x = 4; x < image.width() - 4; ++x)
+            darkest = std::min(darkest, qGray(image.pixel(x, y)));
+    return darkest;
+}
+
+} // namespace
+
+// A hint is drawn lighter than text, so that an empty field does not look filled.
+TEST_F(EditTest, HintIsLighterThanText)
+{
+    // Under the program's style sheet rule for the text colour of every widget.
+    page->setStyleSheet(QStringLiteral("QWidget { color: #2A3444; }"));
+    CSFQTEditCtrl* edit = MakeEdit(1602);
+    edit->SetBgTip(u"https://device/cgi-bin/device.cgi");
+    page->show();
+    ProcessEvents();
+    const int hint = DarkestInside(edit);
+    edit->SetWindowTextW(u"https://device/cgi-bin/device.cgi");
+    ProcessEvents();
+    const int text = DarkestInside(edit);
+    EXPECT_GT(hint, text + 60) << "hint " << hint << ", text " << text;
+}

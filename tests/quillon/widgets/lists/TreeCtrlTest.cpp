@@ -1,10 +1,11 @@
 #include <QApplication>
 #include <QMouseEvent>
+#include <QStyledItemDelegate>
 #include <QTest>
 #include <QTreeWidget>
-#include <gtest/gtest.h>
 #include <algorithm>
 #include <functional>
+#include <gtest/gtest.h>
 #include <memory>
 #include <string>
 #include <vector>
@@ -387,6 +388,84 @@ TEST_F(TreeCtrlTest, BatchSelectsTheCheckedItemsWhenItEnds)
     facade->DeleteAllItems();
     facade->EndBatch();
     EXPECT_EQ(tree->topLevelItemCount(), 0);
+}
+
+// Batch after batch (a long tree filled in parts), the selection is every
+// item each batch selected and what the user selected, told once per batch
+// for its own items; it stays a few runs, not one more per batch.
+TEST_F(TreeCtrlTest, ManyBatchesSelectAsOneAndTellOnlyTheirItems)
+{
+    void* groups[2] = {Add(u"A", SFTREE_ROOT), Add(u"B", SFTREE_ROOT)};
+    std::vector<void*> items[2];
+    Add(u"x", groups[1]);
+    tree->setCurrentItem(Item(facade->GetChildItem(groups[1])), 0, QItemSelectionModel::Select); // the user's
+    std::vector<int> told;
+    QObject::connect(tree->selectionModel(), &QItemSelectionModel::selectionChanged,
+                     [&](const QItemSelection& selected, const QItemSelection& deselected) {
+                         told.push_back(selected.indexes().size());
+                         EXPECT_TRUE(deselected.isEmpty()) << "a batch deselected";
+                     });
+    for (int batch = 0; batch < 40; ++batch) {
+        facade->BeginBatch();
+        for (int g = 0; g < 2; ++g)
+            for (int i = 0; i < 5; ++i) {
+                items[g].push_back(Add(u"d", groups[g]));
+                if (i != 3) // an item left out splits the run
+                    facade->SetCheck(items[g].back(), i % 2);
+            }
+        facade->EndBatch();
+        ASSERT_EQ(told.size(), size_t(batch) + 1);
+        EXPECT_EQ(told.back(), 8) << "the batch's own items";
+    }
+    for (int g = 0; g < 2; ++g)
+        for (size_t i = 0; i < items[g].size(); ++i)
+            ASSERT_EQ(Item(items[g][i])->isSelected(), i % 5 != 3) << g << " " << i;
+    EXPECT_TRUE(Item(facade->GetChildItem(groups[1]))->isSelected()) << "the user's selection stays";
+    EXPECT_EQ(tree->selectedItems().size(), 2 * 40 * 4 + 1);
+    // Each left-out item ends a run; the run after it goes on into the next batch.
+    EXPECT_LE(tree->selectionModel()->selection().size(), 2 * 41) << "one range per run, not more per batch";
+}
+
+// A long tree measures its rows again after every change; sizes kept from an
+// earlier measure are those a fresh measure gives, also after a row's text,
+// check, icon or font and the tree's font change.
+TEST_F(TreeCtrlTest, RowSizesAreThoseOfAFreshMeasure)
+{
+    QStyledItemDelegate fresh;
+    void* group = Add(u"Group", SFTREE_ROOT);
+    std::vector<void*> items;
+    for (const char16_t* text : {u"10.0.0.1", u"a much longer row text than the others", u"", u"10.0.0.1"})
+        items.push_back(Add(text, group));
+    tree->show();
+    auto same = [&](const char* when) {
+        SCOPED_TRACE(when);
+        QStyleOptionViewItem option;
+        option.initFrom(tree);
+        option.widget = tree;
+        option.font = tree->font();
+        option.decorationSize = tree->iconSize();
+        for (void* item : items) {
+            const QModelIndex index =
+                tree->model()->index(Item(group)->indexOfChild(Item(item)), 0, tree->model()->index(0, 0));
+            for (int twice = 0; twice < 2; ++twice)
+                ASSERT_EQ(tree->itemDelegate()->sizeHint(option, index), fresh.sizeHint(option, index))
+                    << Item(item)->text(0).toStdString();
+        }
+    };
+    same("first");
+    Item(items[0])->setText(0, QStringLiteral("10.0.0.100 and a longer text"));
+    same("a new text");
+    facade->SetCheck(items[2], 1);
+    Item(items[3])->setData(0, Qt::CheckStateRole, QVariant());
+    same("a check set and one taken");
+    facade->SetItemIconBack(items[1], u"/ok.png");
+    same("an icon");
+    QFont big = tree->font();
+    big.setPointSize(big.pointSize() + 6);
+    Item(items[3])->setFont(0, big);
+    same("a row's font");
+    tree->setFont(big);
+    same("the tree's font");
 }
 
 TEST_F(TreeCtrlTest, UserCheckClickReportsAndPropagates)
