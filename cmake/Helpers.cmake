@@ -101,3 +101,30 @@ function(quillon_check_widget_free)
     endwhile()
   endforeach()
 endfunction()
+
+include(${CMAKE_CURRENT_LIST_DIR}/FeatureIncludes.cmake)
+
+# quillon_features(a b …): the folders of quillon/ that are features (the rest
+# are services that anyone may include).
+function(quillon_features)
+  set_property(GLOBAL APPEND PROPERTY QUILLON_FEATURES ${ARGN})
+endfunction()
+
+# quillon_public_ui_headers(feature X.h …): the headers of the feature's ui/
+# that other features may include (its page module, the dialogs it offers).
+function(quillon_public_ui_headers feature)
+  foreach(header ${ARGN})
+    set_property(GLOBAL APPEND PROPERTY QUILLON_PUBLIC_UI_HEADERS ${feature}/ui/${header})
+  endforeach()
+endfunction()
+
+# Run once all folders are read (cmake_language(DEFER) in the top CMakeLists).
+function(quillon_check_feature_includes)
+  get_property(features GLOBAL PROPERTY QUILLON_FEATURES)
+  get_property(public GLOBAL PROPERTY QUILLON_PUBLIC_UI_HEADERS)
+  quillon_scan_feature_includes(${PROJECT_SOURCE_DIR}/quillon "${features}" "${public}" faults)
+  if(faults)
+    list(JOIN faults "\n  " text)
+    message(FATAL_ERROR "feature includes another feature's internals:\n  ${text}")
+  endif()
+endfunction()

@@ -1,8 +1,8 @@
 #include "spreadsheet/Spreadsheet.h"
 #include "spreadsheet/XmlStream.h"
 
-#include "base/SFBoundedRead.h"
-#include "base/SFSafeFile.h"
+#include "safefile/SFBoundedRead.h"
+#include "safefile/SFSafeFile.h"
 
 #include <tinyxml2.h>
 #include <unzip.h>

@@ -2,8 +2,8 @@
 #include "batchmode/BatchModeLogic.h"
 
 #include "base/SFTraceLog.h"
-#include "sysconfig/HttpClient.h"
-#include "sysconfig/HttpModule.h"
+#include "httpclient/HttpClient.h"
+#include "httpclient/HttpModule.h"
 
 #include <openssl/crypto.h>
 

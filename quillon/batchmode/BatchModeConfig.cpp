@@ -10,7 +10,7 @@
 #include "devicelist/DeviceInfo.h"
 #include "helper/DeviceLogin.h"
 #include "helper/HelperLookups.h"
-#include "sysconfig/SysConfigRecords.h"
+#include "helper/SysConfigRecords.h"
 #include "tamblix/tamblix.h"
 
 #include <json/json.h>

@@ -6,6 +6,7 @@
 #include "corvalink/CorvaBatch.h"
 #include "devicelist/DeviceInfo.h"
 #include "helper/DeviceLogin.h"
+#include "helper/DottedIPv4.h"
 #include "helper/HelperLookups.h"
 #include "helper/BatchBusyFlag.h"
 #include "helper/InputCheck.h"
@@ -78,24 +79,9 @@ int32_t LoginBatchRow(int32_t port, const char* ip, const char* user, const char
 
 bool CBatchModeLogic::CheckAddressText(const char* text, int maxLast)
 {
-    int parts = 0;
-    const char* p = text;
-    for (;;) {
-        int value = 0, digits = 0;
-        while (*p >= '0' && *p <= '9' && digits < 4) {
-            value = value * 10 + (*p - '0');
-            ++p;
-            ++digits;
-        }
-        if (digits == 0 || digits > 3 || value > 255)
-            return false;
-        ++parts;
-        if (parts == 4)
-            return *p == 0 && value <= maxLast;
-        if (*p != '.')
-            return false;
-        ++p;
-    }
+    DottedIPv4Rules rules = dottedipv4::kPlain;
+    rules.lastMax = maxLast;
+    return text && ParseDottedIPv4(text, std::strlen(text), rules);
 }
 
 uint32_t CBatchModeLogic::CheckAllowRanges(const DEVICE_IPFILTERTEMPLATE& row)

@@ -10,7 +10,7 @@
 #include "helper/LangText.h"
 #include "helper/TextConvert.h"
 #include "helper/TaskTrace.h"
-#include "sysconfig/HttpClient.h"
+#include "httpclient/HttpClient.h"
 #include "threadtaskbase/SFConcreteTask.h"
 #include "threadtaskbase/SFMessageLoopManager.h"
 

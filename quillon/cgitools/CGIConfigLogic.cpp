@@ -8,7 +8,7 @@
 #include "helper/LangText.h"
 #include "helper/TaskTrace.h"
 #include "helper/TextConvert.h"
-#include "sysconfig/HttpClient.h"
+#include "httpclient/HttpClient.h"
 #include "threadtaskbase/SFConcreteTask.h"
 #include "threadtaskbase/SFMessageLoopManager.h"
 

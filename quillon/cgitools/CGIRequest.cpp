@@ -1,10 +1,11 @@
 #include "cgitools/CGIRequest.h"
 
+#include "helper/DottedIPv4.h"
 #include "helper/ErrorText.h"
 #include "helper/LangText.h"
 #include "helper/TextConvert.h"
-#include "sysconfig/HttpClient.h"
-#include "sysconfig/HttpClientImpl.h"
+#include "httpclient/HttpClient.h"
+#include "httpclient/HttpClientImpl.h"
 
 #include <QString>
 
@@ -25,33 +26,12 @@ bool AllDigits(const std::string& text)
     return true;
 }
 
-// Four decimal parts of one to three digits, each at most 255, and nothing else.
-bool IsDottedIPv4(const std::string& text)
-{
-    int parts = 0;
-    size_t i = 0;
-    while (i <= text.size()) {
-        size_t j = i;
-        while (j < text.size() && std::isdigit(static_cast<unsigned char>(text[j])))
-            ++j;
-        if (j == i || j - i > 3 || std::stoi(text.substr(i, j - i)) > 255)
-            return false;
-        ++parts;
-        if (j == text.size())
-            break;
-        if (text[j] != '.')
-            return false;
-        i = j + 1;
-    }
-    return parts == 4;
-}
-
 } // namespace
 
 int BuildCgiUrl(bool https, const std::string& address, const std::string& command, std::string* plain,
                 std::string* encoded)
 {
-    if (!IsDottedIPv4(address))
+    if (!ParseDottedIPv4(address, dottedipv4::kPlain))
         return CGI_ERR_DATA_FORMAT;
     const size_t at = command.find(kCgiBin);
     if (at == std::string::npos)

@@ -1,6 +1,6 @@
 #include "cloudupgrade/CloudDeviceListFile.h"
 
-#include "base/SFBoundedRead.h"
+#include "safefile/SFBoundedRead.h"
 #include "base/SFTraceLog.h"
 #include "helper/TextConvert.h"
 

@@ -1,6 +1,7 @@
+// In this file: CCloudPackageImport.
 #include "cloudupgrade/CloudPackageFile.h"
 
-#include "base/SFSafeFile.h"
+#include "safefile/SFSafeFile.h"
 #include "base/SFTraceLog.h"
 
 #include <QDir>

@@ -1,3 +1,4 @@
+// In this file: CCloudPackageImport.
 #pragma once
 // The 7z package that carries the cloud upgrade's device-list file with the
 // downloaded firmware to a computer without a network. Both ways run on a

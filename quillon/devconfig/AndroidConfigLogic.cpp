@@ -1,11 +1,12 @@
 #include "devconfig/AndroidConfigLogic.h"
 
-#include "base/SFSafeFile.h"
+#include "safefile/SFSafeFile.h"
 
 #include "devconfig/DevConfigRecords.h"
 #include "devconfig/DeviceLogRead.h"
 #include "devconfig/LoginUILogic.h"
 #include "devconfig/SessionTasks.h"
+#include "helper/DottedIPv4.h"
 
 #include "corvalink/CorvaSession.h"
 #include "corvalink/corvalink.h"
@@ -14,7 +15,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QHostAddress>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -32,15 +32,10 @@ const uint32_t kConfigBuffer = 32768;
 // Only a dotted IPv4 address becomes an adb argument or a file name.
 bool ParseIPv4(const std::string& text, std::string* canonical)
 {
-    QHostAddress address;
-    if (text.empty() || text.size() > 15 || !address.setAddress(QString::fromStdString(text)) ||
-        address.protocol() != QAbstractSocket::IPv4Protocol)
-        return false;
-    const std::string normal = address.toString().toStdString();
-    if (normal != text)
+    if (!ParseDottedIPv4(text, dottedipv4::kCanonical))
         return false;
     if (canonical)
-        *canonical = normal;
+        *canonical = text;
     return true;
 }
 

@@ -2,7 +2,7 @@
 // export, auto-registration, and the alarm controller's cellular network.
 #include "devconfig/LoginLogic.h"
 
-#include "base/SFSafeFile.h"
+#include "safefile/SFSafeFile.h"
 #include "base/SFTraceLog.h"
 #include "devconfig/LoginUILogic.h"
 #include "devconfig/SessionJson.h"

@@ -1,6 +1,6 @@
 // Worker side of the session: copying the template device's settings to one
 // device of a batch run.
-#include "base/SFSafeFile.h"
+#include "safefile/SFSafeFile.h"
 #include "devconfig/LoginLogic.h"
 
 #include "base/SFTraceLog.h"

@@ -1,4 +1,5 @@
 #include "devicelist/DeviceInfo.h"
+#include "helper/DottedIPv4.h"
 #include "helper/IPv6Text.h"
 #include <cstdio>
 #include <cstring>
@@ -60,21 +61,10 @@ std::string MacKey(const char* mac, size_t size)
 bool Ipv4TextNumber(const std::string& ip, uint64_t* number)
 {
     // Only the one text of each address: four parts of 0 to 255, no leading zeros.
-    uint32_t value = 0;
-    size_t at = 0;
-    for (int part = 0; part < 4; ++part) {
-        if (part > 0 && (at >= ip.size() || ip[at++] != '.'))
-            return false;
-        const size_t start = at;
-        uint32_t byte = 0;
-        while (at < ip.size() && at - start < 3 && ip[at] >= '0' && ip[at] <= '9')
-            byte = byte * 10 + static_cast<uint32_t>(ip[at++] - '0');
-        if (at == start || byte > 255 || (ip[start] == '0' && at - start > 1))
-            return false;
-        value = value << 8 | byte;
-    }
-    if (at != ip.size())
+    uint8_t bytes[4];
+    if (!ParseDottedIPv4(ip, dottedipv4::kCanonical, bytes))
         return false;
+    const uint32_t value = uint32_t(bytes[0]) << 24 | uint32_t(bytes[1]) << 16 | uint32_t(bytes[2]) << 8 | bytes[3];
     *number = static_cast<uint64_t>(value) << 1; // even, so never 1 (a free place of a number table)
     return true;
 }

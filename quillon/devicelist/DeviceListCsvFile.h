@@ -6,7 +6,7 @@
 // text that a spreadsheet would take for a formula gets a leading apostrophe
 // that the reader removes again, so a file round-trips unchanged.
 #include "devicelist/DeviceInfo.h"
-#include "base/SFSafeFile.h"
+#include "safefile/SFSafeFile.h"
 #include <fstream>
 #include <memory>
 #include <string>

@@ -1,6 +1,6 @@
 #include "excel/CsvLineWriter.h"
 
-#include "base/SFBoundedRead.h"
+#include "safefile/SFBoundedRead.h"
 #include "devicelist/DeviceListCsvFile.h"
 
 CCsvLineWriter::~CCsvLineWriter() = default;

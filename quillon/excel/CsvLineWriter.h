@@ -3,7 +3,7 @@
 // (quoted, formulas defused), through a temporary file beside it: the file is
 // replaced only by Close once every line is written, so a full disk or a kill
 // keeps the old file whole. A failed write is remembered until Close.
-#include "base/SFSafeFile.h"
+#include "safefile/SFSafeFile.h"
 
 #include <memory>
 #include <string>

@@ -12,5 +12,8 @@ void GetSdkErrorText(char16_t* buffer, int size, uint32_t code);
 // Why a login failed, from the login's error number (CORVA_LOGIN_ERR_*),
 // translated; an unknown number reads "Login failed.".
 std::u16string GetLoginErrorText(int32_t loginError);
+// A login refused for its account (wrong password, no such user): the user
+// changes the account, not the network.
+inline bool IsAccountRefusedLogin(int32_t loginError) { return loginError == 1 || loginError == 2; }
 // Result codes of the CGI requests, translated.
 std::u16string GetHttpErrorText(uint32_t code);

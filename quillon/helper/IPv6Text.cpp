@@ -1,4 +1,5 @@
 #include "helper/IPv6Text.h"
+#include "helper/DottedIPv4.h"
 
 #include <cstdio>
 #include <cstring>
@@ -26,35 +27,10 @@ int HexDigitValue(char c)
 
 bool ParseIPv4Dotted(const char* text, uint8_t address[4])
 {
-    if (!text || !address || !*text || ::strnlen(text, kMaxText + 1) > kMaxText)
+    if (!text || !address || !*text)
         return false;
-    uint8_t out[4] = {0, 0, 0, 0};
-    int parts = 0, value = 0;
-    bool inPart = false;
-    for (const char* p = text; *p; ++p) {
-        if (IsDecimalDigit(*p)) {
-            if (!inPart) {
-                if (++parts > 4)
-                    return false;
-                value = 0;
-                inPart = true;
-            }
-            value = value * 10 + (*p - '0');
-            if (value > 255)
-                return false;
-            out[parts - 1] = static_cast<uint8_t>(value);
-        } else if (*p == '.') {
-            if (!inPart || parts >= 4)
-                return false;
-            inPart = false;
-        } else {
-            return false;
-        }
-    }
-    if (parts != 4 || !inPart)
-        return false;
-    std::memcpy(address, out, 4);
-    return true;
+    const size_t length = ::strnlen(text, kMaxText + 1);
+    return length <= kMaxText && ParseDottedIPv4(text, length, dottedipv4::kAnyDigits, address);
 }
 
 bool ParseIPv6(const char* text, uint8_t address[16])

@@ -1,6 +1,7 @@
 #include "helper/InputCheck.h"
 
 #include "base/SFTraceLog.h"
+#include "helper/DottedIPv4.h"
 #include "helper/TextConvert.h"
 
 #include <QDir>
@@ -164,76 +165,31 @@ int IsValidIPv4(const char* text)
     size_t len = ::strnlen(text, 17);
     if (len > 16 || len == 0)
         return 0;
-    // Exactly four parts of one to three digits, each at most 255: no signs,
-    // blanks or trailing characters.
-    int parts = 0, digits = 0, value = 0;
-    for (size_t i = 0; i <= len; ++i) {
-        char c = text[i];
-        if (c == '.' || c == '\0') {
-            if (digits == 0 || value > 255)
-                return 0;
-            ++parts;
-            digits = 0;
-            value = 0;
-        } else if (IsAsciiDigit(static_cast<unsigned char>(c)) && digits < 3) {
-            value = value * 10 + (c - '0');
-            ++digits;
-        } else {
-            return 0;
-        }
-    }
-    return parts == 4 ? 1 : 0;
+    return ParseDottedIPv4(text, len, dottedipv4::kPlain) ? 1 : 0;
 }
 
 bool IsIPv4WithSuffix(const char* text)
 {
-    if (!text || ::strnlen(text, kMaxAddressText) >= kMaxAddressText)
+    if (!text)
         return false;
-    int a = -1, b = -1, c = -1, d = -1, used = 0;
-    if (std::sscanf(text, "%3d.%3d.%3d.%3d%n", &a, &b, &c, &d, &used) != 4 || text[used] != '\0')
-        return false;
-    for (int v : {a, b, c, d})
-        if (v < 0 || v > 255)
-            return false;
-    return true;
+    const size_t len = ::strnlen(text, kMaxAddressText);
+    return len < kMaxAddressText && ParseDottedIPv4(text, len, dottedipv4::kScanf);
 }
 
 bool IsValidHostIPv4(const char* text)
 {
-    if (!IsIPv4WithSuffix(text))
+    if (!text)
         return false;
-    int a = 0, b = 0, c = 0, d = 0;
-    std::sscanf(text, "%3d.%3d.%3d.%3d", &a, &b, &c, &d);
-    return d >= 1 && d <= 254;
+    const size_t len = ::strnlen(text, kMaxAddressText);
+    return len < kMaxAddressText && ParseDottedIPv4(text, len, dottedipv4::kScanfHost);
 }
 
 bool IsValidIPv4Tail(const char* text)
 {
-    if (!text || !*text || ::strnlen(text, kMaxAddressText) >= kMaxAddressText)
+    if (!text || !*text)
         return false;
-    int octets = 0, value = 0;
-    bool afterDigit = false;
-    for (const char* p = text; *p; ++p) {
-        unsigned char c = static_cast<unsigned char>(*p);
-        if (IsAsciiDigit(c)) {
-            if (!afterDigit) {
-                if (++octets > 4)
-                    return false;
-                value = 0;
-            }
-            value = value * 10 + (c - '0');
-            if (value > 255)
-                return false;
-            afterDigit = true;
-        } else if (c == '.') {
-            if (!afterDigit || octets >= 4)
-                return false;
-            afterDigit = false;
-        } else {
-            return false;
-        }
-    }
-    return octets == 4 && afterDigit;
+    const size_t len = ::strnlen(text, kMaxAddressText);
+    return len < kMaxAddressText && ParseDottedIPv4(text, len, dottedipv4::kAnyDigits);
 }
 
 bool IsValidIPv6(const char* text)

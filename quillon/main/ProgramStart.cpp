@@ -1,6 +1,6 @@
 #include "main/ProgramStart.h"
 
-#include "base/SFSafeFile.h"
+#include "safefile/SFSafeFile.h"
 #include "base/SFStreamConvert.h"
 #include "base/SFTraceLog.h"
 #include "config/ConfigXMLPersistImp.h"

@@ -146,13 +146,6 @@ bool CSevenZip::IsSafeEntryPath(const QString& path)
     return CSevenZipListReader::IsSafeEntryPath(path.toStdString());
 }
 
-void CSevenZip::StopAll()
-{
-    QMutexLocker lock(&g_runningMutex);
-    for (qint64 pid : g_running)
-        KillGroup(pid);
-}
-
 int CSevenZip::Running()
 {
     QMutexLocker lock(&g_runningMutex);

@@ -59,8 +59,6 @@ public:
     // Whether an entry of a listing may be unpacked.
     static bool IsSafeEntryPath(const QString& path);
 
-    // Ends every 7z this process runs now.
-    static void StopAll();
     // How many run now.
     static int Running();
 };

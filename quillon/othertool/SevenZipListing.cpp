@@ -1,3 +1,4 @@
+// In this file: CSevenZipListReader.
 #include "othertool/SevenZipListing.h"
 
 #include <cstring>

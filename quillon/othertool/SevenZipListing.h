@@ -1,3 +1,4 @@
+// In this file: CSevenZipListReader.
 #pragma once
 // What "7z l -slt" says about an archive, read as it comes: every entry's
 // path is checked (no absolute path, no "..", no link) and the entries and

@@ -1,6 +1,6 @@
 #include "othertool/ToolCatalogue.h"
 
-#include "base/SFSafeFile.h"
+#include "safefile/SFSafeFile.h"
 #include "base/SFTraceLog.h"
 
 #include <QByteArray>

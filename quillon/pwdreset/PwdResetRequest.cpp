@@ -1,5 +1,5 @@
 #include "pwdreset/PwdResetRequest.h"
-#include "base/SFSafeFile.h"
+#include "safefile/SFSafeFile.h"
 #include "helper/LangText.h"
 #include "helper/ProgramDir.h"
 #include "security/ResetRequestFile.h"

@@ -1,6 +1,6 @@
 #include "security/CertificateFile.h"
 
-#include "base/SFBoundedRead.h"
+#include "safefile/SFBoundedRead.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,6 +1,6 @@
 #include "security/CgiRowLoader.h"
 
-#include "base/SFBoundedRead.h"
+#include "safefile/SFBoundedRead.h"
 
 #include <cstdio>
 #include <cstring>

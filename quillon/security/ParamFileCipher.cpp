@@ -12,7 +12,7 @@
 #include <json/json.h>
 #include <openssl/crypto.h>
 
-#include "base/SFSafeFile.h"
+#include "safefile/SFSafeFile.h"
 #include "base/SFTraceLog.h"
 #include "bastrelmd/Bastrelmd.h"
 #include "security/CertificateFile.h"

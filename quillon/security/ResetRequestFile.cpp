@@ -13,7 +13,7 @@
 #include <openssl/rand.h>
 #include <openssl/rsa.h>
 
-#include "base/SFSafeFile.h"
+#include "safefile/SFSafeFile.h"
 #include "base/SFTraceLog.h"
 #include "security/CertificateFile.h"
 

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <ctime>
 
-#include "base/SFSafeFile.h"
+#include "safefile/SFSafeFile.h"
 #include "base/SFStreamConvert.h"
 
 using tinyxml2::XMLElement;

@@ -8,7 +8,7 @@
 
 #include <tinyxml2.h>
 
-#include "base/SFBoundedRead.h"
+#include "safefile/SFBoundedRead.h"
 #include "security/RstInfoRecord.h"
 
 // An answer lists at most 256 devices, some kilobytes: a file larger than

@@ -2,7 +2,7 @@
 
 #include "sysconfig/SysCertRecords.h"
 
-#include "base/SFBoundedRead.h"
+#include "safefile/SFBoundedRead.h"
 
 #include <QDir>
 #include <QDirIterator>

@@ -1,3 +1,4 @@
+// In this file: CACSConfigLogic.
 #include "sysconfig/ConfigACSLogic.h"
 
 #include "corvalink/corvalink.h"

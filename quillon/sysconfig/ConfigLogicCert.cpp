@@ -3,8 +3,8 @@
 // and the GB28181 settings of a template row written into a device. The
 // access-control worker runs them on its own logins too.
 #include "sysconfig/ConfigLogic.h"
-#include "base/SFBoundedRead.h"
-#include "base/SFSafeFile.h"
+#include "safefile/SFBoundedRead.h"
+#include "safefile/SFSafeFile.h"
 
 #include "base/SFTraceLog.h"
 #include "corvalink/corvalink.h"

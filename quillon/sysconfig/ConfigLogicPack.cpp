@@ -1,7 +1,7 @@
 // Configuration packages: export of every device's package beside a list,
 // and import of the listed package that matches a device.
 #include "sysconfig/ConfigLogic.h"
-#include "base/SFSafeFile.h"
+#include "safefile/SFSafeFile.h"
 
 #include "corvalink/corvalink.h"
 #include "devconfig/SessionTasks.h"

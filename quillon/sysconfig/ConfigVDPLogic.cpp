@@ -1,3 +1,4 @@
+// In this file: CVDPConfigLogic.
 #include "sysconfig/ConfigVDPLogic.h"
 
 #include "corvalink/corvalink.h"

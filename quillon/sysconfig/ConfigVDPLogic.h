@@ -1,3 +1,4 @@
+// In this file: CVDPConfigLogic.
 #pragma once
 // The worker of the system configuration for door-phone devices (loop 3).
 // Parameters come from the general worker, which it also borrows for the

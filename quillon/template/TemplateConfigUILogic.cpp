@@ -94,10 +94,16 @@ TemplateResultMask CTemplateConfigUILogic::GetResultMask(intptr_t item) const
 
 int CTemplateConfigUILogic::GetLoginError(intptr_t item) const
 {
+    const TEMPLATE_CONFIG_INFO* d = FindDevice(item);
+    return d ? d->nLoginError : 0;
+}
+
+const TEMPLATE_CONFIG_INFO* CTemplateConfigUILogic::FindDevice(intptr_t item) const
+{
     for (const auto& d : m_vecDevices)
         if (d->hItem == item)
-            return d->nLoginError;
-    return 0;
+            return d.get();
+    return nullptr;
 }
 
 TEMPLATE_CONFIG_INFO* CTemplateConfigUILogic::Device(int device)

@@ -24,6 +24,8 @@ public:
     TemplateResultMask GetResultMask(intptr_t item) const;
     // Why the device's login failed (CORVA_LOGIN_ERR_*); 0 when it did not fail.
     int GetLoginError(intptr_t item) const;
+    // The device of a tree item, null when the item is none of the run's.
+    const TEMPLATE_CONFIG_INFO* FindDevice(intptr_t item) const;
     // The template the last run read, null before a run or when it could not be read.
     TemplateApplyDataPtr GetRunTemplate() const { return m_template; }
     size_t DeviceCount() const { return m_vecDevices.size(); }

@@ -1,6 +1,6 @@
 #include "template/TemplateXmlFile.h"
 
-#include "base/SFSafeFile.h"
+#include "safefile/SFSafeFile.h"
 #include "helper/UserFolders.h"
 
 #include <QDir>

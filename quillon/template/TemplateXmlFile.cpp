@@ -11,7 +11,7 @@
 
 #include <json/json.h>
 
-#include "base/SFSafeFile.h"
+#include "safefile/SFSafeFile.h"
 #include "base/SFStreamConvert.h"
 
 using SF_SOFT_BASE::CSFStreamConvert;

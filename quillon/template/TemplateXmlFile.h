@@ -9,7 +9,7 @@
 
 #include <tinyxml2.h>
 
-#include "base/SFBoundedRead.h"
+#include "safefile/SFBoundedRead.h"
 
 #include "template/TemplateConfigRecords.h"
 #include "template/TemplateInfo.h"

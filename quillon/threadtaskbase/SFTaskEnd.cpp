@@ -1,3 +1,4 @@
+// In this file: CSFTaskRunMark and RunAtTaskEnd.
 #include "threadtaskbase/SFTaskEnd.h"
 
 #include <utility>

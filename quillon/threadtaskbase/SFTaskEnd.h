@@ -1,3 +1,4 @@
+// In this file: CSFTaskRunMark and RunAtTaskEnd.
 // Work held back until the task that the calling thread runs has ended, so
 // that what one task changes reaches its readers in one step (the device
 // list's notice to the pages that mirror it). Outside a task it runs at once.

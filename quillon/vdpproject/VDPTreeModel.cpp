@@ -1,3 +1,4 @@
+// In this file: CVDPMemoryTree.
 #include "vdpproject/VDPTreeModel.h"
 
 #include <algorithm>

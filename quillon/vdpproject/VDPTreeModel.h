@@ -1,3 +1,4 @@
+// In this file: CVDPMemoryTree.
 #pragma once
 // What the building tree logic needs of a tree: items with a label, a key
 // (the node key), a menu tag, a check state and an expanded state, in a

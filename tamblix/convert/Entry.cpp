@@ -3,7 +3,7 @@
 #include "tamblix/tamblix.h"
 
 #include "convert/ConverterRegistry.h"
-#include "convert/EventWorkers.h"
+#include "protocol/events/EventWorkers.h"
 
 using tamblix::Direction;
 using tamblix::FindConverter;
@@ -74,14 +74,3 @@ __attribute__((visibility("default"))) int32_t CORVA_ParseVideoInAnalyse(
 }
 
 }  // extern "C"
-
-// Until the event-list family is linked in, its workers convert nothing.
-__attribute__((weak)) int ParseAnalyzerEventData(const char*, int32_t, AnalyzerDataCallback, uintptr_t) {
-  return 0;
-}
-__attribute__((weak)) int ParseDataByCallback(const char*, int32_t, AnalyzerDataCallback, uintptr_t) {
-  return 0;
-}
-__attribute__((weak)) int ParseVideoInAnalyse(const char*, int32_t, const char*, void*, uint32_t) {
-  return 0;
-}

@@ -3,7 +3,7 @@
 // kill and the file size limit touch nothing of the test program.
 #pragma once
 
-#include "base/SFSafeFile.h"
+#include "safefile/SFSafeFile.h"
 
 #include <cstdint>
 #include <functional>

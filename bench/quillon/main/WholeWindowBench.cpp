@@ -221,6 +221,22 @@ std::string FleetFile(int n)
     return path;
 }
 
+// A fleet file read whole and parsed with jsoncpp, as the stand-in reads it
+// (the bare programs' side of the comparison).
+Json::Value ReadFleetJson(const std::string& path)
+{
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    const std::string json = text.str();
+    Json::CharReaderBuilder builder;
+    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
+    Json::Value root;
+    std::string error;
+    reader->parse(json.data(), json.data() + json.size(), &root, &error);
+    return root;
+}
+
 // Devices a view holds: its rows, or for a tree the rows under each top-level row.
 int Leaves(QAbstractItemView* view)
 {
@@ -550,15 +566,7 @@ BareRun RunBareItemWidgets(int n)
     window.show();
     QApplication::processEvents();
     {
-        std::ifstream in(FleetFile(n));
-        std::stringstream text;
-        text << in.rdbuf();
-        const std::string json = text.str();
-        Json::CharReaderBuilder builder;
-        std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
-        Json::Value root;
-        std::string error;
-        reader->parse(json.data(), json.data() + json.size(), &root, &error);
+        const Json::Value root = ReadFleetJson(FleetFile(n));
         const Json::Value& devices = root["devices"];
         const int count = static_cast<int>(devices.size());
         for (QTableWidget* table : tables)
@@ -732,15 +740,7 @@ void BM_BareView(benchmark::State& state)
         clock.start();
         const double cpuStart = ThreadCpuMs();
         {
-            std::ifstream in(path);
-            std::stringstream text;
-            text << in.rdbuf();
-            const std::string json = text.str();
-            Json::CharReaderBuilder builder;
-            std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
-            Json::Value root;
-            std::string error;
-            reader->parse(json.data(), json.data() + json.size(), &root, &error);
+            const Json::Value root = ReadFleetJson(path);
             QMainWindow window;
             window.resize(1280, 972);
             auto* model = new QStandardItemModel(0, 9, &window);

@@ -20,11 +20,6 @@ namespace {
 
 const int kCreationStep = 13;
 
-std::shared_ptr<CDeviceListModule> DeviceListOf(const std::shared_ptr<CMainFrameEventImp>& frame)
-{
-    return frame ? std::dynamic_pointer_cast<CDeviceListModule>(frame->GetDeviceSearchControl()) : nullptr;
-}
-
 std::shared_ptr<IMainFramePage> CreateCGICommandsPage(const std::weak_ptr<CMainFrameEventImp>& frame)
 {
     auto main = frame.lock();
@@ -32,10 +27,7 @@ std::shared_ptr<IMainFramePage> CreateCGICommandsPage(const std::weak_ptr<CMainF
         return nullptr;
     CGICommandsPageHost host;
     host.parentWindow = main->GetMainWnd();
-    host.deviceList = [frame]() -> std::shared_ptr<CDeviceListUILogic> {
-        auto module = DeviceListOf(frame.lock());
-        return module ? module->GetDeviceListUILogic() : nullptr;
-    };
+    host.deviceList = DeviceListLogicOf(frame);
     host.moduleStopped = [frame]() {
         if (auto f = frame.lock())
             f->NotifyModuleStopped(MODULE_CGI);
@@ -82,7 +74,7 @@ std::shared_ptr<IMainFramePage> CreateCGICommandsPage(const std::weak_ptr<CMainF
                 return p && p->IsRunning() != 0;
             },
             u"CGI configuration in progress, please wait...");
-    if (auto module = DeviceListOf(main))
+    if (auto module = DeviceListModuleOf(main))
         JoinCGICommandsPageToDeviceList(*module, page);
     page->MirrorDeviceList(host.deviceList(), main->GetCurrentPage() == PAGE_CGI_COMMANDS);
     return page;

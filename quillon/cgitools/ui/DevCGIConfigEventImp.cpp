@@ -2,6 +2,7 @@
 
 #include "cgitools/ui/CGIConfigEventImp.h"
 #include "helper/DevTypeHelper.h"
+#include "helper/ui/DeviceTreeSkin.h"
 #include "helper/TextConvert.h"
 
 #include <QString>
@@ -54,19 +55,7 @@ int CDevCGIConfigEventImp::OnCreate()
     m_pSearchButton->Create(u"", 0x10010000, RECT{0, 0, 80, 28}, wnd, 1063);
     m_pTree = CreateSFTreeCtrl(this);
     UITreeCtrlStyle skin;
-    skin.treeHeadValue1 = 24;
-    skin.treeHeadValue2 = skin.treeHeadValue3 = skin.treeHeadValue4 = skin.treeHeadValue5 = 14;
-    skin.treeHeadValue6 = 24;
-    skin.treeScrollBarImage = u"scrollbar.png";
-    skin.treeCheckBoxImage = u"treeCheckbox.png";
-    skin.treeStateImage = u"treeState.png";
-    skin.treeColor1 = u"FFFFFF";
-    skin.treeColor2 = u"5c6576";
-    // Texts on the tree's white ground.
-    skin.treeTextColor = u"1F2733";
-    skin.treeHilightColor = u"00FF00";
-    skin.treeOnIcon = u"mac_close_nor.png";
-    skin.treeOffIcon = u"mac_close_nor.png";
+    FillDeviceTreeSkin(skin, 24);
     m_pTree->SetSkin(&skin);
     m_pTree->Create(0x10000004, RECT{0, 0, 100, 100}, wnd, 1064, 0, 1);
     return 1;

@@ -6,7 +6,7 @@
 #include "helper/ui/DialogFrame.h"
 #include "helper/ui/MessageBox.h"
 #include "helper/ui/SkinnedControls.h"
-#include "pwdconfig/ui/PwdDialogParts.h"
+#include "helper/ui/PwdDialogParts.h"
 
 #include <QString>
 

@@ -12,7 +12,7 @@
 #include "helper/ui/ListItemText.h"
 #include "helper/ui/MessageBox.h"
 #include "helper/ui/MsgDlgEventImp.h"
-#include "pwdconfig/ui/PwdDialogParts.h"
+#include "helper/ui/PwdDialogParts.h"
 #include "helper/InputCheck.h"
 #include "helper/ui/SkinnedControls.h"
 #include "helper/TaskTrace.h"
@@ -1248,6 +1248,10 @@ void CCloudUpgradeEventImp::WaitForPackageRun(const std::shared_ptr<CloudPackage
     std::shared_ptr<CCloudUpgradeEventImp> hold = shared_from_this();
     if (!run->done)
         m_packageRun = run;
+    // Packing or unpacking may take long: the box offers its close, which asks to stop.
+    CSFButton* close = m_waitBox ? m_waitBox->GetCloseButton() : nullptr;
+    if (close)
+        close->ShowWindow(1);
     while (!run->done && !m_exiting && m_waitDialog && !m_waitOpen) {
         OpenWaitBox(text, false);
         if (run->done || m_exiting)
@@ -1256,6 +1260,8 @@ void CCloudUpgradeEventImp::WaitForPackageRun(const std::shared_ptr<CloudPackage
         if (Message(question, 1) == 1)
             run->Stop();
     }
+    if (close)
+        close->ShowWindow(0);
 }
 
 std::vector<CloudListEntry> CCloudUpgradeEventImp::CheckedEntries()

@@ -11,11 +11,6 @@ namespace {
 
 const int kCreationStep = 12;
 
-std::shared_ptr<CDeviceListModule> DeviceListOf(const std::shared_ptr<CMainFrameEventImp>& frame)
-{
-    return frame ? std::dynamic_pointer_cast<CDeviceListModule>(frame->GetDeviceSearchControl()) : nullptr;
-}
-
 std::shared_ptr<IMainFramePage> CreateCloudUpgradePage(const std::weak_ptr<CMainFrameEventImp>& frame)
 {
     auto main = frame.lock();
@@ -25,10 +20,7 @@ std::shared_ptr<IMainFramePage> CreateCloudUpgradePage(const std::weak_ptr<CMain
     RemoveStaleCloudScratch();
     CloudUpgradePageHost host;
     host.parentWindow = main->GetMainWnd();
-    host.deviceList = [frame]() -> std::shared_ptr<CDeviceListUILogic> {
-        auto module = DeviceListOf(frame.lock());
-        return module ? module->GetDeviceListUILogic() : nullptr;
-    };
+    host.deviceList = DeviceListLogicOf(frame);
     host.notice = [frame](const char16_t* text, int kind) {
         auto f = frame.lock();
         return f ? f->ShowNoticeDlg(text, kind) : 0;
@@ -63,7 +55,7 @@ std::shared_ptr<IMainFramePage> CreateCloudUpgradePage(const std::weak_ptr<CMain
             f->NotifyModuleStopped(MODULE_CLOUD_UPGRADE);
     });
     main->AddConnectionHandler(page);
-    if (auto module = DeviceListOf(main))
+    if (auto module = DeviceListModuleOf(main))
         module->SetCloudUpgradePage(page);
     page->MirrorDeviceList(host.deviceList(), main->GetCurrentPage() == PAGE_CLOUD_UPGRADE);
     return page;

@@ -40,7 +40,7 @@ std::shared_ptr<IMainFramePage> CreateDevConfigPage(const std::weak_ptr<CMainFra
     };
     window->GetLogic()->SetDeviceList(list);
     // The trees follow the device list; the page starts hidden behind the device list page.
-    if (auto module = std::dynamic_pointer_cast<CDeviceListModule>(main->GetDeviceSearchControl()))
+    if (auto module = DeviceListModuleOf(main))
         window->MirrorDeviceList(module->GetDeviceListUILogic(), main->GetCurrentPage() == PAGE_DEVICE_CONFIG);
     // The main window refuses to close while a device loads.
     std::weak_ptr<CDevConfigWindowLogic> logic = window->GetLogic();

@@ -1,3 +1,4 @@
+// In this file: CVideoInfocus.
 #include "devconfig/ui/VideoInfocusDlg.h"
 #include "helper/LangText.h"
 #include "helper/ui/DialogFrame.h"

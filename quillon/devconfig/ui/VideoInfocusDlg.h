@@ -1,3 +1,4 @@
+// In this file: CVideoInfocus.
 #pragma once
 // The focus assistant: three steps that guide focusing a lens by hand while
 // the camera's sharpness reports are plotted. A framed dialog (title bar and

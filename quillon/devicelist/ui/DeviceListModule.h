@@ -179,3 +179,11 @@ private:
 
 // The device list module of the running program; empty before page 0 is made.
 std::shared_ptr<CDeviceListModule> GetProgramDeviceListModule();
+
+class CMainFrameEventImp;
+// The main window's device list module (its device search control); empty
+// before page 0 is made.
+std::shared_ptr<CDeviceListModule> DeviceListModuleOf(const std::shared_ptr<CMainFrameEventImp>& frame);
+// What a page's host calls for the device list: looked up through the main
+// window at each call.
+std::function<std::shared_ptr<CDeviceListUILogic>()> DeviceListLogicOf(const std::weak_ptr<CMainFrameEventImp>& frame);

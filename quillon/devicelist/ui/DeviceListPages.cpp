@@ -91,5 +91,18 @@ std::shared_ptr<IMainFramePage> CreateSearchSettingPage(const std::weak_ptr<CMai
 
 std::shared_ptr<CDeviceListModule> GetProgramDeviceListModule() { return g_module.lock(); }
 
+std::shared_ptr<CDeviceListModule> DeviceListModuleOf(const std::shared_ptr<CMainFrameEventImp>& frame)
+{
+    return frame ? std::dynamic_pointer_cast<CDeviceListModule>(frame->GetDeviceSearchControl()) : nullptr;
+}
+
+std::function<std::shared_ptr<CDeviceListUILogic>()> DeviceListLogicOf(const std::weak_ptr<CMainFrameEventImp>& frame)
+{
+    return [frame]() -> std::shared_ptr<CDeviceListUILogic> {
+        auto module = DeviceListModuleOf(frame.lock());
+        return module ? module->GetDeviceListUILogic() : nullptr;
+    };
+}
+
 QUILLON_REGISTER_MAIN_FRAME_PAGE(PAGE_DEVICE_LIST, 4, &CreateDeviceListPage);
 QUILLON_REGISTER_MAIN_FRAME_PAGE(PAGE_SEARCH_SETTING, 15, &CreateSearchSettingPage);

@@ -1,5 +1,5 @@
 #include "pwdconfig/ui/CreatPwdInfoDlg.h"
-#include "pwdconfig/ui/PwdDialogParts.h"
+#include "helper/ui/PwdDialogParts.h"
 #include "helper/LangText.h"
 #include "helper/TextConvert.h"
 #include "helper/ui/DialogFrame.h"

@@ -3,7 +3,7 @@
 // (old password, new password twice), with the strength of the new one shown
 // while it is typed. It checks the input and keeps the accepted passwords;
 // it talks to no device. Interface thread only.
-#include "pwdconfig/ui/PwdDialogParts.h"
+#include "helper/ui/PwdDialogParts.h"
 #include "widgets/SFWidgetFacade.h"
 #include <memory>
 #include <string>

@@ -7,7 +7,7 @@
 #include "helper/ui/MessageBox.h"
 #include "helper/ui/SkinnedControls.h"
 #include "pwdconfig/ModifyPwdRecords.h"
-#include "pwdconfig/ui/PwdDialogParts.h"
+#include "helper/ui/PwdDialogParts.h"
 #include <QString>
 #include <algorithm>
 

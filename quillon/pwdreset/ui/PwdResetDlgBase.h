@@ -4,7 +4,7 @@
 // boxes under the device's rules, and the registered-phone box.
 // Interface thread only.
 #include "pwdreset/ui/IPwdResetDialogOwner.h"
-#include "pwdconfig/ui/PwdDialogParts.h"
+#include "helper/ui/PwdDialogParts.h"
 #include "widgets/SFWidgetFacade.h"
 #include <memory>
 #include <string>

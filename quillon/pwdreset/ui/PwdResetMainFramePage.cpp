@@ -17,7 +17,7 @@ std::shared_ptr<IMainFramePage> CreatePwdResetPage(const std::weak_ptr<CMainFram
     auto main = frame.lock();
     if (!main)
         return nullptr;
-    auto module = std::dynamic_pointer_cast<CDeviceListModule>(main->GetDeviceSearchControl());
+    auto module = DeviceListModuleOf(main);
     std::weak_ptr<CDeviceListModule> weakModule = module;
     PwdResetShell shell;
     shell.mainWnd = [frame]() -> void* {

@@ -8,7 +8,7 @@
 #include "devicelist/DeviceMap.h"
 #include "devicelist/ISysConfigPage.h"
 #include "main/MainFramePage.h"
-#include "pwdreset/ui/IPwdResetDialogOwner.h"
+#include "pwdreset/ui/PwdResetDialogs.h"
 #include "sysconfig/ISysConfigView.h"
 #include "widgets/SFPictureCtrl.h"
 #include "widgets/SFView.h"

@@ -1,6 +1,7 @@
 #include "sysconfig/ui/SysTreeEventImp.h"
 
 #include "helper/DevTypeHelper.h"
+#include "helper/ui/DeviceTreeSkin.h"
 #include "helper/LangText.h"
 #include "helper/TextConvert.h"
 #include "sysconfig/ConfigUILogic.h"
@@ -51,17 +52,8 @@ int CSysTreeEventImp::OnCreate()
     m_pTree = CreateSFTreeCtrl(this);
     m_pTree->Create(0x10000004, RECT{0, 0, 100, 100}, wnd, ID_TREE, 0, 1);
     UITreeCtrlStyle skin;
-    skin.treeHeadValue1 = 24;
-    skin.treeHeadValue2 = skin.treeHeadValue3 = skin.treeHeadValue4 = skin.treeHeadValue5 = 14;
-    skin.treeHeadValue6 = 40;
-    skin.treeScrollBarImage = u"scrollbar.png";
-    skin.treeCheckBoxImage = u"treeCheckbox.png";
-    skin.treeStateImage = u"treeState.png";
-    skin.treeColor1 = u"FFFFFF";
-    skin.treeColor2 = u"5c6576";
-    skin.treeTextColor = u"1F2733";
-    skin.treeHilightColor = u"00FF00";
-    skin.treeOnIcon = u"mac_close_nor.png";
+    FillDeviceTreeSkin(skin);
+    skin.treeOffIcon.clear(); // the system tree has no off icon
     m_pTree->SetSkin(&skin);
     return 1;
 }

@@ -381,6 +381,8 @@ void CTemplateApplyResultDlg::UpdateSummary()
         // The device's own answer says what to change (the account, the network).
         if (m_loginError != 0)
             text += u" " + GetLoginErrorText(m_loginError);
+        if (!m_accountNote.empty())
+            text += u"\n" + m_accountNote;
     } else
         text = GetLangTextString(u"Config template ") + name + GetLangTextString(u" failed!");
     m_pStaticTitle->SetStaticText(text.c_str());

@@ -89,7 +89,12 @@ public:
     // (null: no run read one, every value reads as 0).
     void SetRunTemplate(TemplateApplyDataPtr data) { m_template = std::move(data); }
     // Why the device's login failed (CORVA_LOGIN_ERR_*), told after "login failed!"; 0 tells nothing more.
-    void SetLoginError(int loginError) { m_loginError = loginError; }
+    // accountNote follows it: which account a refused login tried (never its password).
+    void SetLoginError(int loginError, std::u16string accountNote = {})
+    {
+        m_loginError = loginError;
+        m_accountNote = std::move(accountNote);
+    }
     // Fills every row for one device; templateState 3 lets failures mark rows.
     void ShowDeviceResult(const int* templateState, const TemplateResultMask* mask);
 
@@ -151,6 +156,7 @@ private:
     TemplateApplyDataPtr m_template;
     TemplateResultMask m_ResultMask;
     int m_loginError = 0;
+    std::u16string m_accountNote;
     Row m_main[S_COUNT];
     Row m_subEnable;
     Row m_sub[S_COUNT];

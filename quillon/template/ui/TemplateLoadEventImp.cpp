@@ -1,6 +1,7 @@
 #include "template/ui/TemplateLoadEventImp.h"
 
 #include "devicelist/DeviceListUILogic.h"
+#include "devicelist/SearchAccount.h"
 #include "helper/DevTypeHelper.h"
 #include "helper/ErrorText.h"
 #include "helper/LangText.h"
@@ -203,6 +204,7 @@ void CTemplateLoadEventImp::Task_StartgetConfig()
     const std::string mac = Fixed(r.mac, sizeof(r.mac));
     const std::string user = Fixed(device->userName, sizeof(device->userName));
     const std::string password = Fixed(device->password, sizeof(device->password));
+    m_accountNote = RefusedAccountNote(user, password);
     const int port = r.port;
     const int p2p = device->p2pLogin;
     std::shared_ptr<CTemplateLoadLogic> logic = m_logic;
@@ -245,8 +247,10 @@ void CTemplateLoadEventImp::Task_StartConfig_Ret(std::string, std::string, int r
     if (m_cancelled) return;
     if (result == 0) {
         // Why it failed: the device's answer to the login, or the settings it did not give.
-        const std::u16string why = m_loginFailed ? GetLoginErrorText(m_loginError)
-                                                 : GetLangTextString(u"The device did not give its settings.");
+        std::u16string why = m_loginFailed ? GetLoginErrorText(m_loginError)
+                                           : GetLangTextString(u"The device did not give its settings.");
+        if (m_loginFailed && IsAccountRefusedLogin(m_loginError))
+            why += u"\n" + m_accountNote;
         const std::u16string body = GetLangTextString(u"Export template failed") + u"\n" + why;
         const std::u16string head = GetLangTextString(u"Attention");
         ShowMessageBox(body.c_str(), head.c_str(), GetUIWnd(), 0, 0);

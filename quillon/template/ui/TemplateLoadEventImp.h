@@ -89,6 +89,7 @@ private:
     bool m_searchedSinceFill = false; // a device search ended after the tree was filled
     int m_loginFailed = 0;
     int m_loginError = 0;
+    std::u16string m_accountNote; // which account the export tried (never its password)
     int m_group = 1;
     std::mutex m_recordMutex;
     std::shared_ptr<tagTEMPLATEINFO> m_record;

@@ -13,11 +13,6 @@ namespace {
 
 const int kCreationStep = 10;
 
-std::shared_ptr<CDeviceListModule> DeviceListOf(const std::shared_ptr<CMainFrameEventImp>& frame)
-{
-    return frame ? std::dynamic_pointer_cast<CDeviceListModule>(frame->GetDeviceSearchControl()) : nullptr;
-}
-
 std::shared_ptr<IMainFramePage> CreateTemplatePage(const std::weak_ptr<CMainFrameEventImp>& frame)
 {
     auto main = frame.lock();
@@ -26,14 +21,11 @@ std::shared_ptr<IMainFramePage> CreateTemplatePage(const std::weak_ptr<CMainFram
     TemplatePageShell shell;
     shell.parentWindow = main->GetMainWnd();
     shell.owner = frame;
-    shell.deviceList = [frame]() -> std::shared_ptr<CDeviceListUILogic> {
-        auto module = DeviceListOf(frame.lock());
-        return module ? module->GetDeviceListUILogic() : nullptr;
-    };
+    shell.deviceList = DeviceListLogicOf(frame);
     // Its controls and sub-pages are built when the page is first shown.
     std::shared_ptr<CTemplateEventImp> page =
         CTemplateEventImp::Create(shell, main->GetCurrentPage() != PAGE_TEMPLATE);
-    if (auto module = DeviceListOf(main)) {
+    if (auto module = DeviceListModuleOf(main)) {
         std::weak_ptr<CTemplateEventImp> weak = page;
         module->SetTemplatePage(page, [weak]() {
             auto p = weak.lock();

@@ -1,6 +1,8 @@
 #include "template/ui/TemplateUsingEventImp.h"
 
 #include "devicelist/DeviceListUILogic.h"
+#include "devicelist/SearchAccount.h"
+#include "helper/ErrorText.h"
 #include "helper/DevTypeHelper.h"
 #include "helper/HelperLookups.h"
 #include "helper/LangText.h"
@@ -447,7 +449,11 @@ void CTemplateUsingEventImp::ShowDeviceResult(void* item, const std::u16string&)
         return;
     // "Details" shows the template the run read, not the file as it is now.
     m_spResultDlg->SetRunTemplate(m_spConfigUILogic->GetRunTemplate());
-    m_spResultDlg->SetLoginError(m_spConfigUILogic->GetLoginError(reinterpret_cast<intptr_t>(item)));
+    const TEMPLATE_CONFIG_INFO* device = m_spConfigUILogic->FindDevice(reinterpret_cast<intptr_t>(item));
+    const int loginError = device ? device->nLoginError : 0;
+    m_spResultDlg->SetLoginError(loginError, IsAccountRefusedLogin(loginError)
+                                                 ? RefusedAccountNote(device->strUser, device->strPassword)
+                                                 : std::u16string());
     m_spResultDlg->ShowDeviceResult(&m_nApplyOption, &mask);
     if (CSFDialog* dlg = m_spResultDlg->GetDialog()) {
         dlg->CenterWindow(nullptr);

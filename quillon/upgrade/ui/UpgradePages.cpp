@@ -12,11 +12,6 @@ namespace {
 
 const int kCreationStep = 9;
 
-std::shared_ptr<CDeviceListModule> DeviceListOf(const std::shared_ptr<CMainFrameEventImp>& frame)
-{
-    return frame ? std::dynamic_pointer_cast<CDeviceListModule>(frame->GetDeviceSearchControl()) : nullptr;
-}
-
 std::shared_ptr<IMainFramePage> CreateUpgradePage(const std::weak_ptr<CMainFrameEventImp>& frame)
 {
     auto main = frame.lock();
@@ -24,10 +19,7 @@ std::shared_ptr<IMainFramePage> CreateUpgradePage(const std::weak_ptr<CMainFrame
         return nullptr;
     UpgradePageHost host;
     host.parentWindow = main->GetMainWnd();
-    host.deviceList = [frame]() -> std::shared_ptr<CDeviceListUILogic> {
-        auto module = DeviceListOf(frame.lock());
-        return module ? module->GetDeviceListUILogic() : nullptr;
-    };
+    host.deviceList = DeviceListLogicOf(frame);
     host.moduleStopped = [frame]() {
         if (auto f = frame.lock())
             f->NotifyModuleStopped(MODULE_UPGRADE);
@@ -57,7 +49,7 @@ std::shared_ptr<IMainFramePage> CreateUpgradePage(const std::weak_ptr<CMainFrame
     main->AddConnectionHandler(page);
     // Made behind the device list page: the rows catch up when the page is shown.
     page->MirrorDeviceList(host.deviceList(), main->GetCurrentPage() == PAGE_UPGRADE);
-    if (auto module = DeviceListOf(main))
+    if (auto module = DeviceListModuleOf(main))
         JoinUpgradePageToDeviceList(*module, page);
     return page;
 }

@@ -1,3 +1,4 @@
+// In this file: CZDHConfigTabEventImp: the tab's widgets and sections.
 #include "vdpconfig/ui/IndoorMonitorTab.h"
 
 #include "helper/LangText.h"

@@ -1,3 +1,4 @@
+// In this file: CZDHConfigTabEventImp (the indoor-monitor tab) and IZDHTabOwner.
 #pragma once
 // The indoor-monitor tab of the door-phone tab: nine sections (local and SIP
 // settings, door stations, user password, wired zones, alarm modes, arming,

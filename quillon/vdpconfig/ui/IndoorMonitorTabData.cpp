@@ -1,3 +1,4 @@
+// In this file: CZDHConfigTabEventImp, continued.
 // The indoor-monitor tab's records and inputs, checks, commands and results.
 // Before any Qt object header: it names a variable "slots".
 #include "helper/InputCheck.h"

@@ -10,7 +10,7 @@
 #include "helper/ui/MsgDlgEventImp.h"
 #include "helper/ui/PathCheck.h"
 #include "helper/ui/SkinnedControls.h"
-#include "pwdconfig/ui/PwdDialogParts.h"
+#include "helper/ui/PwdDialogParts.h"
 #include "threadtaskbase/SFConcreteTask.h"
 #include "threadtaskbase/SFMessageLoopManager.h"
 

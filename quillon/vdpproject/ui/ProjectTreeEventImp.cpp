@@ -4,7 +4,7 @@
 #include "helper/DevTypeHelper.h"
 #include "helper/LangText.h"
 #include "helper/ui/MessageBox.h"
-#include "vdpproject/ui/VDPTreeSkin.h"
+#include "helper/ui/DeviceTreeSkin.h"
 
 #include <QTreeWidgetItem>
 #include <QWidget>
@@ -68,8 +68,7 @@ int CProjectTreeEventImp::OnCreate()
     m_pTree = CreateSFTreeCtrl(this);
     m_pTree->Create(0x10000004, RECT{0, 0, 100, 100}, wnd, PROJECT_TREE_ID_TREE, 1, 1);
     UITreeCtrlStyle treeSkin;
-    FillVdpTreeSkin(treeSkin);
-    treeSkin.treeHeadValue6 = 24;
+    FillDeviceTreeSkin(treeSkin, 24);
     m_pTree->SetSkin(&treeSkin);
     return 1;
 }

@@ -4,7 +4,7 @@
 #include "helper/LangText.h"
 #include "helper/TextConvert.h"
 #include "helper/ui/MessageBox.h"
-#include "vdpproject/ui/VDPTreeSkin.h"
+#include "helper/ui/DeviceTreeSkin.h"
 
 #include <QColor>
 #include <QTreeWidget>
@@ -67,7 +67,7 @@ int CVDPDevTreeEventImp::OnCreate()
     m_pTree = CreateSFTreeCtrl(this);
     m_pTree->Create(0x10000004, RECT{0, 0, 100, 100}, wnd, 1064, 0, 1);
     UITreeCtrlStyle treeSkin;
-    FillVdpTreeSkin(treeSkin);
+    FillDeviceTreeSkin(treeSkin);
     m_pTree->SetSkin(&treeSkin);
     m_pTree->SetCheckedAuto(0);
     return 1;

@@ -2,7 +2,7 @@
 
 #include "helper/LangText.h"
 #include "helper/ui/MessageBox.h"
-#include "vdpproject/ui/VDPTreeSkin.h"
+#include "helper/ui/DeviceTreeSkin.h"
 
 #include <QDebug>
 #include <QWidget>
@@ -37,7 +37,7 @@ int CVDPNodeTreeEventImp::OnCreate()
     m_pTree = CreateSFTreeCtrl(this);
     m_pTree->Create(0x10000004, RECT{0, 0, 100, 100}, wnd, 1064, 0, 1);
     UITreeCtrlStyle skin;
-    FillVdpTreeSkin(skin);
+    FillDeviceTreeSkin(skin);
     m_pTree->SetSkin(&skin);
     m_pTree->SetCheckedAuto(0);
     m_pTree->SetMenuEnable(1);

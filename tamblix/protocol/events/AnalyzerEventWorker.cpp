@@ -5,7 +5,7 @@
 #include <new>
 
 #include "Utils/HeapBlock.h"
-#include "convert/EventWorkers.h"
+#include "protocol/events/EventWorkers.h"
 #include "protocol/events/Operation.h"
 #include "protocol/events/ReqRealPicture.h"
 

@@ -10,7 +10,7 @@
 
 #include "Utils/HeapBlock.h"
 #include "Utils/JsonValue.h"
-#include "convert/EventWorkers.h"
+#include "protocol/events/EventWorkers.h"
 #include "convert/analyse/AnalyseRule.h"
 #include "convert/analysesetup/AnalyseSetup.h"
 #include "convert/encode/EncodeRecords.h"

@@ -1,3 +1,4 @@
+// In this file: CReqRealPicture's reading of an event list (the class: ReqRealPicture.h).
 #include "protocol/events/EventList.h"
 
 #include <strings.h>

@@ -10,7 +10,7 @@
 #include "Utils/JsonValue.h"
 #include "Utils/Log.h"
 #include "Utils/NameTables.h"
-#include "convert/EventWorkers.h"
+#include "protocol/events/EventWorkers.h"
 #include "convert/analyse/AnalyseRule.h"
 #include "convert/analysesetup/AnalyseSetup.h"
 

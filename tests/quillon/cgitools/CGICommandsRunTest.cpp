@@ -7,7 +7,7 @@
 #include "support/CgiTestSupport.h"
 #include "support/FileTestSupport.h"
 #include "support/LoopTestSupport.h"
-#include "sysconfig/HttpClientImpl.h"
+#include "httpclient/HttpClientImpl.h"
 
 #include <gtest/gtest.h>
 

@@ -11,7 +11,7 @@
 #include "support/FileTestSupport.h"
 #include "support/LoopTestSupport.h"
 #include "support/SpreadsheetTestSupport.h"
-#include "sysconfig/HttpClientImpl.h"
+#include "httpclient/HttpClientImpl.h"
 
 #include <gtest/gtest.h>
 

@@ -12,6 +12,8 @@
 
 #include <thread>
 
+#include <sys/stat.h>
+
 namespace {
 
 using sevenziptest::DeclaredEntry;
@@ -134,8 +136,9 @@ TEST_F(SevenZipRun, HostileArchivesAreRefusedFromTheirListing)
         CSevenZipListReader listing;
         EXPECT_EQ(CSevenZip::CheckEntries(QString::fromStdString(archive), limits, nullptr, &listing), c.expected)
             << c.label;
-        if (c.expected == SEVENZIP_TOO_MANY)
+        if (c.expected == SEVENZIP_TOO_MANY) {
             EXPECT_EQ(listing.Entries(), limits.maxEntries + 1) << "read past the bound";
+        }
         EXPECT_EQ(CSevenZip::Running(), 0);
     }
 }
@@ -158,6 +161,30 @@ TEST_F(SevenZipRun, AStopEndsTheRunAndItsProcessGroupAtOnce)
     EXPECT_EQ(result, SEVENZIP_STOPPED);
     EXPECT_LT(clock.elapsed(), 30000) << "the run waited for its 7z";
     EXPECT_TRUE(sevenziptest::ProcessEnded(pid));
+    EXPECT_EQ(CSevenZip::Running(), 0);
+}
+
+// A listing refused at its first entry past the bound ends its 7z then,
+// however much more that one would still print.
+TEST_F(SevenZipRun, ARefusedListingEndsIts7zAtOnce)
+{
+    const std::string listing = dir / "listing.txt";
+    sectest::WriteFile(listing, Listing({File("a", "1"), File("b", "1"), File("c", "1")}));
+    const std::string program = dir / "7z";
+    sectest::WriteFile(program, "#!/bin/sh\ncat '" + listing + "'\necho $$ > '" + PidFile() + ".part' && mv '" +
+                                    PidFile() + ".part' '" + PidFile() + "'\nexec sleep 60\n");
+    ASSERT_EQ(::chmod(program.c_str(), 0755), 0);
+    CSevenZip::SetProgram(QString::fromStdString(program));
+    SevenZipLimits limits;
+    limits.maxEntries = 2;
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_EQ(CSevenZip::CheckEntries(QString::fromStdString(dir / "a.7z"), limits, nullptr), SEVENZIP_TOO_MANY);
+    EXPECT_LT(clock.elapsed(), 30000) << "the listing was read to its end";
+    const long pid = sevenziptest::WaitForPidFile(PidFile(), 1000);
+    if (pid > 0) {
+        EXPECT_TRUE(sevenziptest::EndsWithin(pid));
+    }
     EXPECT_EQ(CSevenZip::Running(), 0);
 }
 

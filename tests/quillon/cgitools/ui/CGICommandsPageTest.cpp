@@ -15,7 +15,7 @@
 #include "support/CgiTestSupport.h"
 #include "support/FileTestSupport.h"
 #include "support/LoopTestSupport.h"
-#include "sysconfig/HttpClientImpl.h"
+#include "httpclient/HttpClientImpl.h"
 #include "spreadsheet/Spreadsheet.h"
 #include "widgets/SFQTStyleHelper.h"
 

@@ -15,7 +15,7 @@
 #include "devicelist/ui/DeviceListModule.h"
 #include "main/MainFrameEventImp.h"
 #include "main/ToolBarEventImp.h"
-#include "sysconfig/HttpClientImpl.h"
+#include "httpclient/HttpClientImpl.h"
 
 #include <gtest/gtest.h>
 

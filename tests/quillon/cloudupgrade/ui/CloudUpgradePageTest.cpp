@@ -48,6 +48,8 @@
 
 #include <json/json.h>
 
+#include <functional>
+
 namespace {
 
 using namespace cloudtest;
@@ -701,22 +703,46 @@ TEST_F(CloudPage, AnImportOfAPackageThatHoldsTooMuchSaysWhyAndUnpacksNothing)
     EXPECT_EQ(page->GetListCtrl()->GetItemCount(), 3);
 }
 
-// A check whose device cannot reach the cloud service says so, in the row's
-// hint and behind its "Result" button.
-TEST_F(CloudPage, ACheckThatCannotReachTheServiceSaysWhy)
+// A failed check says why (a refused login, a service that errs, one that
+// cannot be reached), in the row's hint and behind its "Result" button.
+TEST_F(CloudPage, AFailedCheckSaysWhy)
 {
     List();
-    cloud->Service().Stop();
     CSFListCtrl* list = page->GetListCtrl();
     list->SetCheck(0, 1);
-    page->OnBtnCheck();
-    ASSERT_TRUE(loops.RunUntil([&] { return !page->IsChecking(); }));
-    ASSERT_EQ(Text(list, 0, CCloudUpgradeEventImp::kColNewVersion), "check failed");
-    const std::string reason =
-        "The cloud upgrade service could not be reached. Check the network and the service, then check again.";
-    char16_t hint[256] = {};
-    list->GetToolTipText(0, CCloudUpgradeEventImp::kColNewVersion, hint, 255);
-    EXPECT_EQ(QString::fromStdU16String(hint).toStdString(), reason);
+    auto& password = page->Devices()[0].device->password;
+    cloudservice::Fault errs;
+    errs.status = 500;
+    const struct {
+        const char* what;
+        std::function<void()> make;
+        std::string reason;
+    } cases[] = {
+        {"login refused", [&] { CopyFixedText(password, "wrong-pass"); }, "Incorrect username or password."},
+        {"service errs",
+         [&] {
+             CopyFixedText(password, kPassword);
+             cloud->Service().SetFault("check", errs);
+         },
+         "The cloud upgrade service gave no usable answer. Check again later."},
+        {"service unreachable",
+         [&] {
+             cloud->Service().ClearFaults();
+             cloud->Service().Stop();
+         },
+         "The cloud upgrade service could not be reached. Check the network and the service, then check again."},
+    };
+    std::string reason;
+    for (const auto& c : cases) {
+        c.make();
+        page->OnBtnCheck();
+        ASSERT_TRUE(loops.RunUntil([&] { return !page->IsChecking(); })) << c.what;
+        ASSERT_EQ(Text(list, 0, CCloudUpgradeEventImp::kColNewVersion), "check failed") << c.what;
+        char16_t hint[256] = {};
+        list->GetToolTipText(0, CCloudUpgradeEventImp::kColNewVersion, hint, 255);
+        EXPECT_EQ(QString::fromStdU16String(hint).toStdString(), c.reason) << c.what;
+        reason = c.reason;
+    }
     g_messages.clear();
     ClickCellButton(*page, 0, CCloudUpgradeEventImp::kBtnCheckResult);
     EXPECT_EQ(g_messages, std::vector<std::string>{"Attention: " + reason});
@@ -808,20 +834,31 @@ protected:
     }
     void TearDown() override
     {
+        // The page and its view go before the window they live in, once no
+        // worker's task still holds the page.
+        loops.PumpUntil([this] { return page.use_count() == 1; }, 10000);
+        page.reset();
         CSevenZip::SetProgram(QStringLiteral("7z"));
         qputenv("TMPDIR", savedTemp);
     }
     std::string Folder() const { return dir / "downloads"; }
     // Once the slow 7z of command is at work, the user closes the wait box
-    // (the window took events all along: this runs from its event loop).
-    std::unique_ptr<WaitBoxWatch> CloseTheBoxWhile7zRuns(const char* command)
+    // with its close button, or with Esc (the window took events all along:
+    // this runs from its event loop).
+    std::unique_ptr<WaitBoxWatch> CloseTheBoxWhile7zRuns(const char* command, bool byButton)
     {
         const std::string pidFile = dir / "pid";
         CSevenZip::SetProgram(QString::fromStdString(sevenziptest::SlowSevenZip(dir.path(), pidFile, command)));
-        return std::make_unique<WaitBoxWatch>(*page, [this, pidFile, shown = 0](QWidget* box) mutable {
+        return std::make_unique<WaitBoxWatch>(*page, [this, pidFile, byButton, shown = 0](QWidget* box) mutable {
             if (shown++ == 0) {
                 sevenZip = sevenziptest::WaitForPidFile(pidFile);
-                Press(box, Qt::Key_Escape);
+                auto* close = dynamic_cast<QAbstractButton*>(page->GetWaitBox()->GetCloseButton());
+                ASSERT_TRUE(close);
+                closeShown = close->isVisible();
+                if (byButton)
+                    close->click();
+                else
+                    Press(box, Qt::Key_Escape);
             }
         });
     }
@@ -832,6 +869,7 @@ protected:
     QWidget window;
     std::shared_ptr<CCloudUpgradeEventImp> page;
     long sevenZip = 0;
+    bool closeShown = false;
     int stopped = 0; // the page's reports that its work ended
 };
 
@@ -839,9 +877,10 @@ TEST_F(CloudPageOnWorkers, ClosingTheWaitBoxOfAnExportAsksThenStopsItAndKeepsThe
 {
     const std::string archive = dir / "carry.7z";
     sectest::WriteFile(archive, "the old package");
-    std::unique_ptr<WaitBoxWatch> watch = CloseTheBoxWhile7zRuns("a");
+    std::unique_ptr<WaitBoxWatch> watch = CloseTheBoxWhile7zRuns("a", true);
     std::u16string error;
     EXPECT_FALSE(page->ExportPackage(archive, &error));
+    EXPECT_TRUE(closeShown) << "the wait box offered no close";
     EXPECT_EQ(error, u"") << "a stop is no failure";
     EXPECT_EQ(watch->texts.at(0), "Exporting,please wait...");
     EXPECT_EQ(g_messages, std::vector<std::string>{"Attention: The package is being exported. Stop the export?"});
@@ -863,7 +902,7 @@ TEST_F(CloudPageOnWorkers, ClosingTheWaitBoxOfAnImportAsksThenStopsItAndLeavesNo
     }
     sectest::WriteFile(Folder() + "/fw.bin", "the firmware here");
     g_messages.clear();
-    std::unique_ptr<WaitBoxWatch> watch = CloseTheBoxWhile7zRuns("x");
+    std::unique_ptr<WaitBoxWatch> watch = CloseTheBoxWhile7zRuns("x", false);
     std::u16string error;
     EXPECT_FALSE(page->ImportPackage(archive, &error));
     EXPECT_EQ(error, u"");

@@ -2,7 +2,7 @@
 #include "fakes/RecordingMessageBox.h"
 #include "pwdconfig/ui/CreatPwdInfoDlg.h"
 #include "pwdconfig/ui/ModifyPasswordDlg.h"
-#include "pwdconfig/ui/PwdDialogParts.h"
+#include "helper/ui/PwdDialogParts.h"
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QDialog>

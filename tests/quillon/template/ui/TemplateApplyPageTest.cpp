@@ -150,9 +150,10 @@ TEST_F(TemplateApplyPage, EachDeviceGetsItsOwnMarkAndDetails)
     EXPECT_EQ(icons, (std::vector<std::string>{"/error_32x32.png", "/ok_32x32.png"}));
     EXPECT_FALSE(Widget(details->GetDialog())->isVisible());
 
-    // A failed login tells what the device answered.
+    // A failed login tells what the device answered, and a refused one the account it tried.
     const std::pair<const char*, const char*> refused[] = {
-        {"127.0.26.3", "Did not configed template apply.xml, login failed! Incorrect username or password."},
+        {"127.0.26.3", "Did not configed template apply.xml, login failed! Incorrect username or password.\n"
+                       "Account tried: \"admin\"."},
         {"127.0.26.2", "Did not configed template apply.xml, login failed! Connection failed."}};
     for (const auto& r : refused) {
         WhenModal([&](QWidget* modal) {

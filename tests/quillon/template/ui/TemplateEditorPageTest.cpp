@@ -829,7 +829,8 @@ TEST_F(TemplateExportPageTest, AFailedOrCancelledExportKeepsTheExportingState)
 {
     // A failure says why: the device's answer to the login, or the settings it did not give.
     const std::pair<const char16_t*, const char*> failures[] = {
-        {u"NVR", "Attention: Export template failed\nIncorrect username or password."}, // wrong password
+        {u"NVR", "Attention: Export template failed\nIncorrect username or password.\n"
+                 "Account tried: \"admin\"."}, // wrong password
         {u"DVR", "Attention: Export template failed\nThe device did not give its settings."}, // no encoding
     };
     for (const auto& f : failures) {

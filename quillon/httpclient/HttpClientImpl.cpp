@@ -1,9 +1,9 @@
-#include "sysconfig/HttpClientImpl.h"
+#include "httpclient/HttpClientImpl.h"
 
 #include <algorithm>
 #include <mutex>
 
-#include "sysconfig/HttpModule.h"
+#include "httpclient/HttpModule.h"
 
 namespace {
 

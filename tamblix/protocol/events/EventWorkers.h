@@ -1,5 +1,5 @@
-// The workers behind the event and video-analyse exports, supplied by the
-// event-list family; until it is linked in, weak versions report failure.
+// The workers behind the event and video-analyse exports (defined beside
+// this header: AnalyzerEventWorker, DataByCallbackWorker, VideoInAnalyseParse).
 #pragma once
 
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "sysconfig/HttpModule.h"
+#include "httpclient/HttpModule.h"
 
 #include <dlfcn.h>
 #include <link.h>

@@ -1,4 +1,4 @@
-#include "base/SFSafeFile.h"
+#include "safefile/SFSafeFile.h"
 
 #include <atomic>
 #include <cerrno>

@@ -1,12 +1,13 @@
 #pragma once
-// The skin both trees of the door-phone project page share.
+// The skin of the device trees beside a page's contents (door-phone project,
+// CGI configuration, system configuration): white ground, dark item texts.
 #include "widgets/SFSkinStyle.h"
 
-inline void FillVdpTreeSkin(UITreeCtrlStyle& skin)
+inline void FillDeviceTreeSkin(UITreeCtrlStyle& skin, int headValue6 = 40)
 {
     skin.treeHeadValue1 = 24;
     skin.treeHeadValue2 = skin.treeHeadValue3 = skin.treeHeadValue4 = skin.treeHeadValue5 = 14;
-    skin.treeHeadValue6 = 40;
+    skin.treeHeadValue6 = headValue6;
     skin.treeScrollBarImage = u"scrollbar.png";
     skin.treeCheckBoxImage = u"treeCheckbox.png";
     skin.treeStateImage = u"treeState.png";

@@ -1,4 +1,4 @@
-#include "base/SFBoundedRead.h"
+#include "safefile/SFBoundedRead.h"
 
 #include <gtest/gtest.h>
 

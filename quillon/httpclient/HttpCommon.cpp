@@ -1,6 +1,6 @@
 // What the HTTP client and its module share: the destination check and the
 // texts. Built into both, so that the check needs no HTTP library.
-#include "sysconfig/HttpClientImpl.h"
+#include "httpclient/HttpClientImpl.h"
 
 #include <arpa/inet.h>
 #include <net/if.h>

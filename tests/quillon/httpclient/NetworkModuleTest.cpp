@@ -13,9 +13,9 @@
 #include "corvalink/corvalink.h"
 #include "support/CgiTestSupport.h"
 #include "support/FileTestSupport.h"
-#include "sysconfig/HttpClient.h"
-#include "sysconfig/HttpClientImpl.h"
-#include "sysconfig/HttpModule.h"
+#include "httpclient/HttpClient.h"
+#include "httpclient/HttpClientImpl.h"
+#include "httpclient/HttpModule.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The HTTP client's requests over Poco Net/NetSSL: the module that
 // CHttpClient loads on its first request (HttpModule.h).
-#include "sysconfig/HttpModule.h"
+#include "httpclient/HttpModule.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -23,8 +23,8 @@
 #include <Poco/Net/SSLManager.h>
 
 #include "base/SFTraceLog.h"
-#include "sysconfig/HttpClient.h"
-#include "sysconfig/HttpClientImpl.h"
+#include "httpclient/HttpClient.h"
+#include "httpclient/HttpClientImpl.h"
 
 using Poco::Net::HTTPClientSession;
 using Poco::Net::HTTPRequest;

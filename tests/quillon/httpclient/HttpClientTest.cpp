@@ -19,8 +19,8 @@
 
 #include "support/FileTestSupport.h"
 #include "support/HttpTestSupport.h"
-#include "sysconfig/HttpClient.h"
-#include "sysconfig/HttpClientImpl.h"
+#include "httpclient/HttpClient.h"
+#include "httpclient/HttpClientImpl.h"
 
 using namespace Poco::Net;
 

@@ -8,7 +8,7 @@
 #include <Poco/Net/IPAddress.h>
 #include <Poco/String.h>
 
-#include "sysconfig/HttpClientImpl.h"
+#include "httpclient/HttpClientImpl.h"
 
 TEST(HttpClientDestination, AgreesWithPocosReadingOfAddresses)
 {

@@ -1,6 +1,6 @@
 // InputCheck.h comes before any Qt header: it uses a name that Qt defines as a macro.
 #include "helper/InputCheck.h"
-#include "pwdconfig/ui/PwdDialogParts.h"
+#include "helper/ui/PwdDialogParts.h"
 #include "helper/ui/DialogFrame.h"
 #include "helper/ui/MsgDlgEventImp.h"
 #include "helper/LangText.h"

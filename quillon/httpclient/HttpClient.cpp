@@ -1,8 +1,8 @@
-#include "sysconfig/HttpClient.h"
+#include "httpclient/HttpClient.h"
 
 #include <new>
 
-#include "sysconfig/HttpClientImpl.h"
+#include "httpclient/HttpClientImpl.h"
 
 CHttpClient::CHttpClient(const std::string& userName, const std::string& password)
     : m_impl(new (std::nothrow) CHttpClientImpl(userName, password))
