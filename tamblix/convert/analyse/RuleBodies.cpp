@@ -96,13 +96,14 @@ void ReadCrossingTail(const Json::Value& config, R& r, const RuleCommonInfo& c) 
 }
 
 template <typename R>
-void PackCrossingFrame(int32_t code, const RuleClassInfo* classInfo, Json::Value& rule, const R& r,
+void PackCrossingFrame(int32_t code, const RuleClassInfo* classInfo, Json::Value& rule, const RuleSource<R>& source,
                        int32_t packLinkage) {
+  const R& r = *source.get();
   AsObject(rule);
   rule["TrackEnable"] = r.bTrackEnable != 0;
-  PackRuleCommon(code, classInfo, rule, r, packLinkage);
+  PackRuleCommon(code, classInfo, rule, r, packLinkage, source.Linkage(&R::stuLinkage));
   if (packLinkage) {
-    PackLinkage(r.stuRemoteLinkage, rule, "RemoteEventHandler");
+    PackLinkage(source.Linkage(&R::stuRemoteLinkage), rule, "RemoteEventHandler");
     if (r.bDisableRemoteTimeSection) rule["RemoteEventHandler"]["TimeSection"] = Json::Value();
     if (r.bDisableTimeSection) rule["EventHandler"]["TimeSection"] = Json::Value();
   }
@@ -138,10 +139,10 @@ int ParseCrossLineDetectionConfig(const Json::Value& config, void* record, const
 int PackCrossLineDetectionRule(int32_t code, const RuleClassInfo* classInfo, Json::Value& rule,
                                const void* record, int32_t packLinkage) {
   if (record == nullptr) return 0;
-  frame::AlignedInput<CrossLineDetectionRuleInfo> aligned(record);
-  if (aligned.get() == nullptr) return 0;
-  const auto& r = *aligned.get();
-  PackCrossingFrame(code, classInfo, rule, r, packLinkage);
+  RuleSource<CrossLineDetectionRuleInfo> source(record, &CrossLineDetectionRuleInfo::stuLinkage, &CrossLineDetectionRuleInfo::stuRemoteLinkage);
+  if (source.get() == nullptr) return 0;
+  const auto& r = *source.get();
+  PackCrossingFrame(code, classInfo, rule, source, packLinkage);
   Json::Value& config = AsObject(rule["Config"]);
   PackRegionPoints(r.stuDetectLine, config, "DetectLine");
   if (r.emDirection >= 0 && r.emDirection < 3) config["Direction"] = kLineDirections[r.emDirection];
@@ -177,10 +178,10 @@ int ParseCrossRegionDetectionConfig(const Json::Value& config, void* record, con
 int PackCrossRegionDetectionRule(int32_t code, const RuleClassInfo* classInfo, Json::Value& rule,
                                  const void* record, int32_t packLinkage) {
   if (record == nullptr) return 0;
-  frame::AlignedInput<CrossRegionDetectionRuleInfo> aligned(record);
-  if (aligned.get() == nullptr) return 0;
-  const auto& r = *aligned.get();
-  PackCrossingFrame(code, classInfo, rule, r, packLinkage);
+  RuleSource<CrossRegionDetectionRuleInfo> source(record, &CrossRegionDetectionRuleInfo::stuLinkage, &CrossRegionDetectionRuleInfo::stuRemoteLinkage);
+  if (source.get() == nullptr) return 0;
+  const auto& r = *source.get();
+  PackCrossingFrame(code, classInfo, rule, source, packLinkage);
   Json::Value& config = AsObject(rule["Config"]);
   PackRegionPoints(r.stuDetectRegion, config, "DetectRegion");
   if (r.emDirection >= 0 && r.emDirection < 3) config["Direction"] = kRegionDirections[r.emDirection];

@@ -146,11 +146,74 @@ class RuleTarget {
   size_t skipFrom_ = sizeof(R), skipTo_ = sizeof(R);  // the linkage, when read straight into the record
 };
 
+// The record a rule packs from: the caller's own when it lies aligned for
+// it. A record with wider fields may lie unaligned in a rule buffer; its
+// linkages (nearly all of the record, 4-aligned) are then read where they lie
+// and only the rest goes through an aligned copy. A body reads no linkage
+// from get(): each is read through Linkage().
+template <typename R>
+class RuleSource {
+ public:
+  using Member = RuleLinkage R::*;
+  RuleSource(const void* record, Member first, Member second = nullptr)
+      : record_(static_cast<const unsigned char*>(record)) {
+    if (reinterpret_cast<uintptr_t>(record) % alignof(R) == 0) {
+      r_ = static_cast<const R*>(record);
+      return;
+    }
+    block_ = std::aligned_alloc(alignof(R), (sizeof(R) + alignof(R) - 1) / alignof(R) * alignof(R));
+    if (block_ == nullptr) return;
+    auto* to = static_cast<unsigned char*>(block_);
+    r_ = static_cast<const R*>(block_);
+    const Member members[2] = {first, second};
+    size_t from = 0;
+    for (Member m : members) {
+      if (m == nullptr) continue;
+      const size_t at = OffsetOf(m);
+      if (at < from || reinterpret_cast<uintptr_t>(record_ + at) % alignof(RuleLinkage) != 0) {
+        from = 0;  // read whole from the copy
+        std::memcpy(to, record_, sizeof(R));
+        inPlace_[0] = inPlace_[1] = nullptr;
+        return;
+      }
+      std::memcpy(to + from, record_ + from, at - from);
+      (m == first ? inPlace_[0] : inPlace_[1]) = m;
+      from = at + sizeof(RuleLinkage);
+    }
+    std::memcpy(to + from, record_ + from, sizeof(R) - from);
+  }
+  ~RuleSource() { std::free(block_); }
+  RuleSource(const RuleSource&) = delete;
+  RuleSource& operator=(const RuleSource&) = delete;
+  const R* get() const { return r_; }
+  const RuleLinkage& Linkage(Member m) const {
+    if (block_ != nullptr && m != nullptr && (m == inPlace_[0] || m == inPlace_[1]))
+      return *reinterpret_cast<const RuleLinkage*>(record_ + OffsetOf(m));
+    return r_->*m;
+  }
+
+ private:
+  size_t OffsetOf(Member m) const {
+    const auto* base = static_cast<const unsigned char*>(block_);
+    return static_cast<size_t>(reinterpret_cast<const unsigned char*>(&(r_->*m)) - base);
+  }
+
+  const unsigned char* record_;
+  void* block_ = nullptr;
+  const R* r_ = nullptr;
+  Member inPlace_[2] = {nullptr, nullptr};
+};
+
+template <typename R>
+void PackRuleCommon(int32_t code, const RuleClassInfo* classInfo, Json::Value& rule, const R& r,
+                    int32_t packLinkage, const RuleLinkage& linkage) {
+  PackRuleCommonPart(code, classInfo, rule, r.szName, r.bEnable != 0, r.stuObjectTypes, r.nPtzPresetId,
+                     linkage, packLinkage);
+}
 template <typename R>
 void PackRuleCommon(int32_t code, const RuleClassInfo* classInfo, Json::Value& rule, const R& r,
                     int32_t packLinkage) {
-  PackRuleCommonPart(code, classInfo, rule, r.szName, r.bEnable != 0, r.stuObjectTypes, r.nPtzPresetId,
-                     r.stuLinkage, packLinkage);
+  PackRuleCommon(code, classInfo, rule, r, packLinkage, r.stuLinkage);
 }
 
 template <typename R, void (*Body)(const Json::Value&, R&)>
@@ -183,12 +246,12 @@ template <typename R, void (*Body)(Json::Value&, const R&)>
 int PackRule(int32_t code, const RuleClassInfo* classInfo, Json::Value& rule, const void* record,
              int32_t packLinkage) {
   if (record == nullptr) return 0;
-  frame::AlignedInput<R> aligned(record);
-  if (aligned.get() == nullptr) return 0;
-  const R& r = *aligned.get();
+  RuleSource<R> source(record, &R::stuLinkage);
+  if (source.get() == nullptr) return 0;
+  const R& r = *source.get();
   AsObject(rule);
   WriteTrack(rule, r, 0);
-  PackRuleCommon(code, classInfo, rule, r, packLinkage);
+  PackRuleCommon(code, classInfo, rule, r, packLinkage, source.Linkage(&R::stuLinkage));
   Body(rule["Config"], r);
   return 1;
 }

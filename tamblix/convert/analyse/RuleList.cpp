@@ -401,6 +401,20 @@ int DispatchRuleParse(const Json::Value& rule, int32_t code, int32_t offset, con
 
 // ---- lists ----
 
+namespace {
+// Clears a caller's buffer of megabytes, most of it zero already (a buffer
+// used before, or fresh pages): only the pages that hold something are
+// written. Reading a page costs less than writing it back, and a fresh page
+// that is only read is not made the caller's own.
+void ClearBuffer(char* p, size_t n) {
+  static const char kZero[4096] = {};
+  for (size_t at = 0; at < n; at += sizeof kZero) {
+    const size_t k = n - at < sizeof kZero ? n - at : sizeof kZero;
+    if (std::memcmp(p + at, kZero, k) != 0) std::memset(p + at, 0, k);
+  }
+}
+}  // namespace
+
 int ParseAnalyseRuleList(const Json::Value& list, AnalyseRulesInfo* rules) {
   if (rules == nullptr) return 0;
   uint32_t n = ElementCount(list);
@@ -448,7 +462,7 @@ int ParseAnalyseRuleList(const Json::Value& list, AnalyseRulesInfo* rules) {
     return 0;
   }
   if (rules->pRuleBuf == nullptr) return need == 0 ? 1 : 0;
-  std::memset(rules->pRuleBuf, 0, static_cast<size_t>(rules->nRuleLen));
+  ClearBuffer(rules->pRuleBuf, static_cast<size_t>(rules->nRuleLen));
   // One common block for the whole list: the rules' records are written in
   // the cleared buffer, each reading its linkages straight from the rule.
   auto* head = NewListHead();

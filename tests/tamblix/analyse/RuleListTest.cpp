@@ -582,6 +582,44 @@ TEST(AnalyseRuleList, RecordsWrittenInPlaceMatchTheRuleParsedAlone) {
   EXPECT_TRUE(buf.TailUntouched('\x5a'));
 }
 
+// Records with wider fields lie unaligned after a record of 4-aligned size:
+// packed from where they lie, they give what the same record gives aligned,
+// both linkages included.
+TEST(AnalyseRuleList, RecordsLyingUnalignedPackAsTheSameRecordAligned) {
+  Json::Value list(Json::arrayValue);
+  for (const char* type : {"FireDetection", "MoveDetection", "FireDetection", "CrossLineDetection"})
+    list.append(Rule(type, kConfigs.at(type)));
+  const Json::Value handler = J(R"({"RecordEnable":true,"RecordChannels":[3],"PtzLink":[["Preset",2,0,0,0]],
+      "TimeSection":[["1 08:00:00-18:00:00","1 20:00:00-22:00:00"],[],["0 01:02:03-04:05:06"]]})");
+  list[1]["EventHandler"] = handler;
+  list[3]["RemoteEventHandler"] = handler;
+  list[3]["RemoteEventHandler"]["RecordChannels"][0] = 5;
+  RuleBuffer buf(GetAnalyseRuleBufferSize(list));
+  ASSERT_EQ(ParseList(list, buf), 1);
+  const Json::Value packed = ParseJson(PackList(buf));
+  ASSERT_EQ(packed.size(), list.size());
+  size_t offset = 0;
+  int unaligned = 0;
+  for (Json::ArrayIndex i = 0; i < list.size(); ++i) {
+    SCOPED_TRACE(list[i]["Type"].asString());
+    const int32_t code = EventTypeFromName(list[i]["Type"].asCString());
+    const uint32_t size = RuleRecordSize(code);
+    const char* record = buf.bytes.data() + offset + kRuleHeaderSize;
+    unaligned += reinterpret_cast<uintptr_t>(record) % 8 != 0 ? 1 : 0;
+    CFG_RULE_INFO header;
+    std::memcpy(&header, buf.bytes.data() + offset, sizeof header);
+    std::vector<uint64_t> aligned(size / 8 + 1, 0);
+    std::memcpy(aligned.data(), record, size);
+    Json::Value alone;
+    ASSERT_EQ(PackRuleByType(code, &header.stuClassInfo, alone, aligned.data(), 1), 1);
+    EXPECT_EQ(Text(packed[i]), Text(alone));
+    offset += kRuleHeaderSize + size;
+  }
+  EXPECT_EQ(unaligned, 2);
+  EXPECT_EQ(packed[1]["EventHandler"]["RecordChannels"][0].asInt(), 3);
+  EXPECT_EQ(packed[3]["RemoteEventHandler"]["RecordChannels"][0].asInt(), 5);
+}
+
 TEST(AnalyseRuleList, FailuresGiveZeroAndWriteNothingPastTheBuffer) {
   Json::Value one(Json::arrayValue);
   one.append(Rule("CrossLineDetection", kConfigs.at("CrossLineDetection")));
