@@ -5,6 +5,7 @@
 #include "main/MainFrameEventImp.h"
 #include "main/ToolBarEventImp.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -20,6 +21,7 @@ RECT Rect(int l, int t, int r, int b)
 }
 
 const int kSearchColour = 0xD5D566;  // #66D5D5
+const int kSmallestBadgeText = 9;     // pixels
 
 struct PageButton {
     int id;
@@ -190,6 +192,7 @@ void CToolNavigationBarEventImp::SetCountBadge(int n)
         int offset;
     };
     static const Step steps[] = {{30, 0, 0}, {21, 32, 51}, {17, 40, 48}, {15, 46, 45}, {12, 50, 43}};
+    const std::u16string wide(text, text + std::char_traits<char>::length(text));
     if (digits >= 1 && digits <= 5) {
         const Step& s = steps[digits - 1];
         m_nBadgeTextSize = s.size;
@@ -198,8 +201,25 @@ void CToolNavigationBarEventImp::SetCountBadge(int n)
             m_rcBadge = Rect(m_nBadgeAnchor + s.offset, 20, m_nBadgeAnchor + s.offset + s.width, 60);
             m_pBadge->MoveWindow(m_rcBadge.left, 20, s.width, 40);
         }
+    } else if (digits > 5) {
+        // Six digits and more (a site of 100,000 devices): the five-digit
+        // rectangle with the text made smaller until it fits; past the
+        // smallest size the badge grows to the left, up to the caption.
+        const Step& s = steps[4];
+        int size = s.size;
+        int textWidth = 0;
+        for (;; --size) {
+            m_pBadge->SetTextSize(size);
+            textWidth = m_pBadge->GetTextWidth(wide.c_str()) + 4;
+            if (textWidth <= s.width || size == kSmallestBadgeText)
+                break;
+        }
+        m_nBadgeTextSize = size;
+        const int right = m_nBadgeAnchor + s.offset + s.width;
+        const int width = std::min(std::max(s.width, textWidth), right - m_nBadgeAnchor);
+        m_rcBadge = Rect(right - width, 20, right, 60);
+        m_pBadge->MoveWindow(m_rcBadge.left, 20, width, 40);
     }
-    const std::u16string wide(text, text + std::char_traits<char>::length(text));
     m_pBadge->SetStaticText(wide.c_str());
 }
 

@@ -156,6 +156,11 @@ void CSFQTStatic::SetTextSize(int pixelSize)
         setStyleSheet(sheet);
 }
 
+int CSFQTStatic::GetTextWidth(const char16_t* text)
+{
+    return QFontMetrics(DrawingFont()).horizontalAdvance(QStringFromSF(text));
+}
+
 void CSFQTStatic::GetStaticCtrolPos(RECT& out)
 {
     out = GetGeometry();

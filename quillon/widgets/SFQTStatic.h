@@ -29,6 +29,7 @@ public:
     void GetTextSize(int& width, int& height) override;
     void SetBgColor(unsigned int colour, int enable) override;
     void SetTextSize(int pixelSize) override;
+    int GetTextWidth(const char16_t* text) override;
     void GetStaticCtrolPos(RECT& out) override;
     void SetTextOffset(int offset) override;
     void SetWordWrap(int wrap) override;

@@ -30,6 +30,8 @@ public:
     virtual void GetTextSize(int& width, int& height) {}
     virtual void SetBgColor(unsigned int colour, int enable) {}
     virtual void SetTextSize(int pixelSize) {}
+    // The width a text takes in the font the control draws with.
+    virtual int GetTextWidth(const char16_t* text) { return 0; }
     virtual void GetStaticCtrolPos(RECT& out) {}
     virtual void SetTextOffset(int offset) {}
     virtual void SetWordWrap(int wrap) {}

@@ -64,7 +64,7 @@ TEST_F(NavigationBarTest, BadgeTextFitsItsRectangleForEveryDigitCount)
     } cases[] = {
         {7, u"7", 30, 32},       {42, u"42", 21, 32},        {14, u"14", 21, 32},   {512, u"512", 17, 40},
         {3, u"3", 30, 40},       {99, u"99", 21, 32},        {1024, u"1024", 15, 46}, {88888, u"88888", 12, 50},
-        {123456, u"123456", 12, 50}, {-5, u"-5", 30, 50},
+        {-5, u"-5", 30, 50},
     };
     QLabel* label = dynamic_cast<QLabel*>(bar->GetCountBadge());
     ASSERT_NE(nullptr, label);
@@ -73,13 +73,42 @@ TEST_F(NavigationBarTest, BadgeTextFitsItsRectangleForEveryDigitCount)
         EXPECT_EQ(c.text, Badge()) << c.n;
         EXPECT_EQ(c.size, bar->GetBadgeTextSize()) << c.n;
         EXPECT_EQ(c.width, BadgeWidth()) << c.n;
-        if (c.n > 99999)
-            continue;
         QFont f = label->font();
         f.setBold(true);
         f.setPixelSize(c.size);
         EXPECT_LE(QFontMetrics(f).horizontalAdvance(QString::fromUtf16(c.text)), c.width) << c.n;
     }
+}
+
+// A site of 100,000 devices and more: the whole count shows, in a size no
+// larger than five digits take, the badge's right edge where five digits end
+// and its left after the "Scan" caption.
+TEST_F(NavigationBarTest, CountsOfSixDigitsAndMoreShowWhole)
+{
+    QLabel* label = dynamic_cast<QLabel*>(bar->GetCountBadge());
+    ASSERT_NE(nullptr, label);
+    frame->GetToolBar()->SetCountBadge(88888);
+    const RECT five = bar->GetBadgeRect();
+    const int captionRight = five.left - 43;
+    for (int n : {100000, 123456, 9999999, 2147483647}) {
+        frame->GetToolBar()->SetCountBadge(n);
+        const std::u16string text = QString::number(n).toStdU16String();
+        EXPECT_EQ(text, Badge()) << n;
+        const int size = bar->GetBadgeTextSize();
+        EXPECT_LE(size, 12) << n;
+        EXPECT_GE(size, 9) << n;
+        const RECT rc = bar->GetBadgeRect();
+        EXPECT_EQ(five.right, rc.right) << n;
+        EXPECT_GE(rc.left, captionRight) << n;
+        EXPECT_EQ(rc.right - rc.left, label->width()) << n;
+        QFont f = label->font();
+        f.setBold(true);
+        f.setPixelSize(size);
+        EXPECT_LT(QFontMetrics(f).horizontalAdvance(QString::fromStdU16String(text)), label->width()) << n;
+    }
+    // Back to a small count: its own size and place.
+    frame->GetToolBar()->SetCountBadge(42);
+    EXPECT_EQ(32, BadgeWidth());
 }
 
 TEST_F(NavigationBarTest, PageButtonsShowTheirCount)
