@@ -63,45 +63,6 @@ enum BatchKind { kUpgrade, kPassword, kAddress };
 const char* const kPassword1 = "Admin123456";
 const char* const kPassword2 = "Qv3rtz!Batch";
 
-// A fleet file of n initialised cameras and recorders on loopback addresses,
-// each with its account.
-std::string FleetFile(int n)
-{
-    static struct Made : std::map<int, std::string>
-    {
-        ~Made()
-        {
-            for (const auto& file : *this)
-                std::remove(file.second.c_str());
-        }
-    } made;
-    auto it = made.find(n);
-    if (it != made.end())
-        return it->second;
-    const std::string path =
-        "/tmp/quillon_batch_bench_" + std::to_string(getpid()) + "_" + std::to_string(n) + ".json";
-    std::ofstream out(path);
-    out << "{\"devices\":[";
-    for (int i = 0; i < n; ++i) {
-        const int a = i + 1;
-        const bool ipc = i % 3 != 0;
-        char line[768];
-        std::snprintf(
-            line, sizeof line,
-            "%s{\"mac\":\"02:52:4c:%02x:%02x:%02x\",\"ip\":\"127.%d.%d.%d\",\"subnetMask\":\"255.0.0.0\","
-            "\"gateway\":\"127.0.0.1\",\"deviceType\":\"%s\",\"model\":\"%s\",\"serialNumber\":\"QVBAT%07d\","
-            "\"version\":\"2.%d.0000000.%d.R\",\"videoInputs\":%d,"
-            "\"accounts\":[{\"user\":\"admin\",\"password\":\"%s\"}]}",
-            i ? "," : "", (a >> 16) & 255, (a >> 8) & 255, a & 255, 10 + ((a >> 16) & 255), (a >> 8) & 255, a & 255,
-            ipc ? "IPC" : "NVR", ipc ? "IPC-A120" : "NVR-N8", a, 800 + i % 7, i % 1000, ipc ? 1 : 8, kPassword1);
-        out << line;
-    }
-    out << "]}";
-    out.close();
-    made[n] = path;
-    return path;
-}
-
 std::string PackageFile()
 {
     static const std::string path = "/tmp/quillon_batch_bench_" + std::to_string(getpid()) + "_fw.bin";
@@ -133,7 +94,7 @@ bool OpenPage(Window& w, BatchKind kind, int n)
         v.Password = QString(kPassword1).toStdU16String();
     });
     NetCleanup();
-    CorvaLoadFleet(FleetFile(n).c_str());
+    CorvaLoadFleet(FleetFile(n, kPassword1).c_str());
     w.frame = CreateMainFrame(); // starts the first search
     const int page = kind == kUpgrade ? PAGE_UPGRADE : PAGE_DEVICE_LIST;
     RunInLoop([&] { w.frame->SwitchPage(page); });

@@ -35,22 +35,14 @@
 //   rows_at_close       rows listed when the close came
 // Run with --benchmark_enable_random_interleaving=true --benchmark_repetitions=3
 // for interleaved medians.
-#include "config/ConfigXMLPersistImp.h"
-#include "config/UIConfigStore.h"
+#include "WindowBenchSupport.h"
+
 #include "corvalink/CorvaControl.h"
 #include "corvalink/corvalink.h"
-#include "helper/DevTypeHelper.h"
-#include "helper/ResolutionHelper.h"
 #include "main/MainFrameEventImp.h"
-#include "threadtaskbase/SFMessageLoopManager.h"
-#include "threadtaskbase/SFSystem.h"
-#include "threadtaskbase/SFThreadEx_Qt.h"
-#include "widgets/SFQTStyleHelper.h"
 #include <QAbstractItemView>
 #include <QApplication>
-#include <QDir>
 #include <QElapsedTimer>
-#include <QEventLoop>
 #include <QHeaderView>
 #include <QMainWindow>
 #include <QStackedWidget>
@@ -58,41 +50,22 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QTimer>
-#include <QTreeView>
 #include <QTreeWidget>
 #include <algorithm>
-#include <atomic>
 #include <benchmark/benchmark.h>
-#include <csignal>
 #include <cstdio>
-#include <ctime>
-#include <execinfo.h>
 #include <fstream>
 #include <json/json.h>
-#include <malloc.h>
 #include <map>
 #include <memory>
-#include <pthread.h>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <unistd.h>
 #include <vector>
 
+using namespace windowbench;
+
 namespace {
-
-double ThreadCpuMs()
-{
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
-}
-
-size_t HeapInUse()
-{
-    const struct mallinfo2 info = mallinfo2();
-    return info.uordblks + info.hblkhd;
-}
 
 // The heap in use once what an earlier run left goes: its deferred
 // deletions now, and the device library frees a large fleet on a thread of
@@ -110,116 +83,7 @@ size_t SettledHeap()
     return last;
 }
 
-const int kFirstWorker = 2, kLastWorker = 8;
-std::vector<std::shared_ptr<TrivaneBase::CSFThreadEx_Qt>> g_workers;
-
-// Worker loops 2 to 8 (again after a quit stopped them).
-void StartWorkers()
-{
-    auto manager = TrivaneBase::CSFMessageLoopManager::Instance();
-    g_workers.clear();
-    for (int id = kFirstWorker; id <= kLastWorker; ++id) {
-        TrivaneBase::ThreadParams params;
-        params.loopKind = TrivaneBase::LOOP_KIND_DEFAULT;
-        auto worker = TrivaneBase::CSFThreadEx_Qt::Create(params);
-        worker->Start();
-        manager->RegisterLoop(worker->GetMessageLoop(), id);
-        g_workers.push_back(worker);
-    }
-}
-
-// As the program's end does: the worker loops stop and are given limitMs to
-// end the step they are in. The time that took; -1 when one overran.
-double StopWorkers(unsigned int limitMs)
-{
-    auto manager = TrivaneBase::CSFMessageLoopManager::Instance();
-    QElapsedTimer clock;
-    clock.start();
-    std::vector<std::shared_ptr<TrivaneBase::CSFMessageLoop>> loops;
-    for (int id = kFirstWorker; id <= kLastWorker; ++id)
-        if (auto loop = manager->GetLoop(id)) {
-            loop->Stop();
-            loops.push_back(loop);
-        }
-    bool ended = true;
-    for (const auto& loop : loops) {
-        const qint64 left = static_cast<qint64>(limitMs) - clock.elapsed();
-        if (SF_SOFT_BASE::SFWaitForThread(loop->GetThreadHandle(), left > 0 ? static_cast<unsigned int>(left) : 0) !=
-            SF_SOFT_BASE::SF_WAIT_OBJECT_0)
-            ended = false;
-    }
-    return ended ? clock.nsecsElapsed() / 1e6 : -1;
-}
-
-QApplication& App()
-{
-    static int argc = 1;
-    static char name[] = "quillon_window_bench";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = nullptr;
-    if (app)
-        return *app;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    app = new QApplication(argc, argv);
-    app->setQuitOnLastWindowClosed(false);
-    SetSFApplication(app); // the working folder becomes the program's
-    const std::u16string folder = QDir::currentPath().toStdU16String();
-    SetSFStyleSheet((folder + u"/Config/StyleSheet.css").c_str());
-    SetSFResourcePath((folder + u"/Resource/").c_str());
-    CUIConfigStore& settings = CUIConfigStore::Instance();
-    settings.SetConfigStore(new CConfigXMLPersistImp(nullptr));
-    settings.Load();
-    // Loops as the program makes them: 1 on this thread, 2 to 8 on workers.
-    auto manager = TrivaneBase::CSFMessageLoopManager::Instance();
-    auto mainLoop = TrivaneBase::CSFMessageLoop::Create(TrivaneBase::LOOP_KIND_QT);
-    mainLoop->SetThreadId(SF_SOFT_BASE::CSFSystem::GetCurrentThreadId());
-    manager->RegisterLoop(mainLoop, TrivaneBase::ML_MAIN);
-    StartWorkers();
-    LoadResolutionConfig();
-    LoadDevTypeConfig();
-    return *app;
-}
-
-// A fleet file of n initialised cameras and recorders on loopback addresses.
-// Only what the pages list is written (no accounts, default mask and gateway):
-// 100,000 devices must fit the stand-in's 16 MB limit on fleet files.
-std::string FleetFile(int n)
-{
-    // Removed when the bench ends.
-    static struct Made : std::map<int, std::string>
-    {
-        ~Made()
-        {
-            for (const auto& file : *this)
-                std::remove(file.second.c_str());
-        }
-    } made;
-    auto it = made.find(n);
-    if (it != made.end())
-        return it->second;
-    const std::string path =
-        "/tmp/quillon_window_bench_" + std::to_string(getpid()) + "_" + std::to_string(n) + ".json";
-    std::ofstream out(path);
-    out << "{\"devices\":[";
-    for (int i = 0; i < n; ++i) {
-        const int a = i + 1;
-        const bool ipc = i % 3 != 0;
-        char line[640];
-        std::snprintf(
-            line, sizeof line,
-            "%s{\"mac\":\"02:51:4c:%02x:%02x:%02x\",\"ip\":\"127.%d.%d.%d\",\"deviceType\":\"%s\","
-            "\"model\":\"%s\",\"serialNumber\":\"QVPERF%07d\",\"version\":\"2.%d.0000000.%d.R\","
-            "\"videoInputs\":%d}",
-            i ? "," : "", (a >> 16) & 255, (a >> 8) & 255, a & 255, 10 + ((a >> 16) & 255), (a >> 8) & 255, a & 255,
-            ipc ? "IPC" : "NVR", ipc ? "IPC-A120" : "NVR-N8", a, 800 + i % 7, i % 1000, ipc ? 1 : 8);
-        out << line;
-    }
-    out << "]}";
-    out.close();
-    made[n] = path;
-    return path;
-}
+QApplication& App() { return windowbench::App("quillon_window_bench"); }
 
 // A fleet file read whole and parsed with jsoncpp, as the stand-in reads it
 // (the bare programs' side of the comparison).
@@ -237,126 +101,6 @@ Json::Value ReadFleetJson(const std::string& path)
     return root;
 }
 
-// Devices a view holds: its rows, or for a tree the rows under each top-level row.
-int Leaves(QAbstractItemView* view)
-{
-    QAbstractItemModel* model = view ? view->model() : nullptr;
-    if (!model)
-        return 0;
-    const int top = model->rowCount();
-    int leaves = 0;
-    bool tree = false;
-    for (int row = 0; row < top && row < 64; ++row) {
-        const int children = model->rowCount(model->index(row, 0));
-        if (children > 0)
-            tree = true;
-        leaves += children;
-    }
-    return tree ? leaves : top;
-}
-
-// QUILLON_BENCH_STALL_STACKS=MS: while the stall watch runs and the interface
-// thread has not served its timer for MS ms, its stack is written to stderr
-// every 40 ms (raw frames, for addr2line), to tell what a stall was doing.
-std::atomic<long long> g_lastTickNs{0};
-std::atomic<bool> g_watching{false};
-pthread_t g_ui;
-long long MonoNs()
-{
-    timespec t{};
-    clock_gettime(CLOCK_MONOTONIC, &t);
-    return t.tv_sec * 1000000000LL + t.tv_nsec;
-}
-void OnSample(int)
-{
-    void* frames[80];
-    const int n = backtrace(frames, 80);
-    char head[96];
-    const int len =
-        std::snprintf(head, sizeof head, "=== stall sample gap %lld ms\n", (MonoNs() - g_lastTickNs.load()) / 1000000);
-    write(2, head, len);
-    backtrace_symbols_fd(frames, n, 2);
-}
-void StartStallSampler()
-{
-    static bool started = false;
-    if (started || !qEnvironmentVariableIsSet("QUILLON_BENCH_STALL_STACKS"))
-        return;
-    started = true;
-    const long long threshold = qEnvironmentVariableIntValue("QUILLON_BENCH_STALL_STACKS") * 1000000LL;
-    g_ui = pthread_self();
-    signal(SIGUSR2, OnSample);
-    std::thread([threshold] {
-        for (;;) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(40));
-            if (g_watching && MonoNs() - g_lastTickNs.load() > threshold)
-                pthread_kill(g_ui, SIGUSR2);
-        }
-    }).detach();
-}
-
-// The longest time the interface thread could not serve a short timer while
-// it is watched (what a user feels as a frozen window), and the number of
-// such gaps of 250 ms or more.
-struct StallWatch
-{
-    static constexpr int kTickMs = 5;
-    QElapsedTimer clock;
-    QTimer tick;
-    qint64 last = 0;
-    qint64 longest = 0;
-    int over250 = 0;
-    StallWatch()
-    {
-        clock.start();
-        StartStallSampler();
-        g_lastTickNs = MonoNs();
-        g_watching = true;
-        tick.setTimerType(Qt::PreciseTimer);
-        tick.setInterval(kTickMs);
-        QObject::connect(&tick, &QTimer::timeout, [this] { Note(); });
-        tick.start();
-    }
-    ~StallWatch() { g_watching = false; }
-    void Note()
-    {
-        const qint64 now = clock.nsecsElapsed();
-        g_lastTickNs = MonoNs();
-        const qint64 gap = now - last;
-        last = now;
-        longest = std::max(longest, gap);
-        if (gap >= 250000000)
-            ++over250;
-    }
-    // The gap still open counts too.
-    double LongestMs()
-    {
-        Note();
-        return longest / 1e6;
-    }
-};
-
-// Runs the event loop, as the program does, until done holds or limitMs passed.
-bool Pump(const std::function<bool()>& done, int limitMs)
-{
-    if (done())
-        return true;
-    QEventLoop loop;
-    QElapsedTimer timer;
-    timer.start();
-    bool held = false;
-    QTimer check;
-    check.setInterval(10);
-    QObject::connect(&check, &QTimer::timeout, [&] {
-        held = done();
-        if (held || timer.elapsed() > limitMs)
-            loop.quit();
-    });
-    check.start();
-    loop.exec();
-    return held;
-}
-
 const int kPagesInTurn[] = {PAGE_DEVICE_CONFIG, PAGE_SYS_CONFIG, PAGE_PWD_RESET,  PAGE_UPGRADE,
                             PAGE_TEMPLATE,      PAGE_VDP_CONFIG, PAGE_DEVICE_LIST};
 
@@ -367,15 +111,6 @@ struct Run
     double heap = 0; // signed: an earlier run's memory may still go meanwhile
     int fullViews = 0;
 };
-
-std::vector<QAbstractItemView*> Views(CMainFrameEventImp& frame)
-{
-    std::vector<QAbstractItemView*> views;
-    for (QAbstractItemView* view : frame.GetMainWnd()->findChildren<QAbstractItemView*>())
-        if (qobject_cast<QTableView*>(view) || qobject_cast<QTreeView*>(view))
-            views.push_back(view); // not headers, not the lists of drop-down boxes
-    return views;
-}
 
 int FullViews(CMainFrameEventImp& frame, int n)
 {

@@ -17,9 +17,19 @@
 #include <QTreeView>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
 #include <ctime>
+#include <execinfo.h>
 #include <malloc.h>
+#include <fstream>
+#include <map>
 #include <memory>
+#include <pthread.h>
+#include <thread>
+#include <unistd.h>
 
 namespace windowbench {
 
@@ -108,6 +118,48 @@ QApplication& App(const char* name)
     return *app;
 }
 
+std::string FleetFile(int n, const char* password)
+{
+    static struct Made : std::map<std::pair<int, std::string>, std::string>
+    {
+        ~Made()
+        {
+            for (const auto& file : *this)
+                std::remove(file.second.c_str());
+        }
+    } made;
+    const std::pair<int, std::string> key(n, password ? password : "");
+    auto it = made.find(key);
+    if (it != made.end())
+        return it->second;
+    const std::string path = "/tmp/quillon_bench_fleet_" + std::to_string(getpid()) + "_" + std::to_string(n) +
+                             (password ? "_accounts" : "") + ".json";
+    std::ofstream out(path);
+    out << "{\"devices\":[";
+    for (int i = 0; i < n; ++i) {
+        const int a = i + 1;
+        const bool ipc = i % 3 != 0;
+        char line[768];
+        std::snprintf(line, sizeof line,
+                      "%s{\"mac\":\"02:%02x:4c:%02x:%02x:%02x\",\"ip\":\"127.%d.%d.%d\",\"deviceType\":\"%s\","
+                      "\"model\":\"%s\",\"serialNumber\":\"%s%07d\",\"version\":\"2.%d.0000000.%d.R\","
+                      "\"videoInputs\":%d",
+                      i ? "," : "", password ? 0x52 : 0x51, (a >> 16) & 255, (a >> 8) & 255, a & 255,
+                      10 + ((a >> 16) & 255), (a >> 8) & 255, a & 255, ipc ? "IPC" : "NVR", ipc ? "IPC-A120" : "NVR-N8",
+                      password ? "QVBAT" : "QVPERF", a, 800 + i % 7, i % 1000, ipc ? 1 : 8);
+        out << line;
+        if (password)
+            out << ",\"subnetMask\":\"255.0.0.0\",\"gateway\":\"127.0.0.1\",\"accounts\":[{\"user\":\"admin\","
+                   "\"password\":\""
+                << password << "\"}]";
+        out << "}";
+    }
+    out << "]}";
+    out.close();
+    made[key] = path;
+    return path;
+}
+
 bool Pump(const std::function<bool()>& done, int limitMs)
 {
     if (done())
@@ -138,18 +190,70 @@ void RunInLoop(const std::function<void()>& call)
     Pump([&] { return ran; }, 600000);
 }
 
+namespace {
+// QUILLON_BENCH_STALL_STACKS=MS: while a stall watch runs and the interface
+// thread has not served its timer for MS ms, its stack is written to stderr
+// every 40 ms (raw frames, for addr2line), to tell what a stall was doing.
+std::atomic<long long> g_lastTickNs{0};
+std::atomic<int> g_watches{0};
+pthread_t g_ui;
+long long MonoNs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return t.tv_sec * 1000000000LL + t.tv_nsec;
+}
+void OnSample(int)
+{
+    void* frames[80];
+    const int n = backtrace(frames, 80);
+    char head[96];
+    const int len =
+        std::snprintf(head, sizeof head, "=== stall sample gap %lld ms\n", (MonoNs() - g_lastTickNs.load()) / 1000000);
+    if (write(2, head, static_cast<size_t>(len)) < 0)
+        return;
+    backtrace_symbols_fd(frames, n, 2);
+}
+void StartStallSampler()
+{
+    static bool started = false;
+    if (started || !qEnvironmentVariableIsSet("QUILLON_BENCH_STALL_STACKS"))
+        return;
+    started = true;
+    const long long threshold = qEnvironmentVariableIntValue("QUILLON_BENCH_STALL_STACKS") * 1000000LL;
+    g_ui = pthread_self();
+    signal(SIGUSR2, OnSample);
+    std::thread([threshold] {
+        for (;;) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(40));
+            if (g_watches > 0 && MonoNs() - g_lastTickNs.load() > threshold)
+                pthread_kill(g_ui, SIGUSR2);
+        }
+    }).detach();
+}
+} // namespace
+
 StallWatch::StallWatch()
 {
     clock.start();
+    StartStallSampler();
+    g_lastTickNs = MonoNs();
+    ++g_watches;
     tick.setTimerType(Qt::PreciseTimer);
     tick.setInterval(kTickMs);
     QObject::connect(&tick, &QTimer::timeout, [this] { Note(); });
     tick.start();
 }
 
+StallWatch::~StallWatch()
+{
+    --g_watches;
+}
+
 void StallWatch::Note()
 {
     const qint64 now = clock.nsecsElapsed();
+    g_lastTickNs = MonoNs();
     const qint64 gap = now - last;
     last = now;
     longest = std::max(longest, gap);

@@ -31,6 +31,13 @@ void StartWorkers();
 // end the step they are in. The time that took; -1 when one overran.
 double StopWorkers(unsigned int limitMs);
 
+// A fleet file of n initialised cameras and recorders on loopback addresses,
+// made once per size and removed when the bench ends. With a password each
+// device has an "admin" account of it, a mask and a gateway; without, only
+// what the pages list is written (100,000 devices must fit the stand-in's
+// 16 MB limit on fleet files).
+std::string FleetFile(int n, const char* password = nullptr);
+
 // Runs the event loop, as the program does, until done holds or limitMs passed.
 bool Pump(const std::function<bool()>& done, int limitMs);
 // Runs call from within the event loop (as a click does) and returns once it ran.
@@ -38,7 +45,8 @@ void RunInLoop(const std::function<void()>& call);
 
 // The longest time the interface thread could not serve a short timer while
 // it is watched (what a user feels as a frozen window), and the number of
-// such gaps of 250 ms or more.
+// such gaps of 250 ms or more. With QUILLON_BENCH_STALL_STACKS=MS the
+// interface thread's stack goes to stderr every 40 ms of a gap over MS ms.
 struct StallWatch
 {
     static constexpr int kTickMs = 5;
@@ -48,6 +56,9 @@ struct StallWatch
     qint64 longest = 0;
     int over250 = 0;
     StallWatch();
+    ~StallWatch();
+    StallWatch(const StallWatch&) = delete;
+    StallWatch& operator=(const StallWatch&) = delete;
     void Note();
     // The gap still open counts too.
     double LongestMs();
