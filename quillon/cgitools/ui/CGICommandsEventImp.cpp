@@ -54,7 +54,7 @@ CCGICommandsEventImp::~CCGICommandsEventImp()
     m_fileDlg.reset();
     m_typeDlg.reset();
     m_logic.reset();
-    delete static_cast<QWidget*>(ISFViewEvent::GetUIWnd());
+    DeletePageView();
     m_pSelectLabel = nullptr;
 }
 
@@ -68,42 +68,27 @@ std::shared_ptr<CCGICommandsEventImp> CCGICommandsEventImp::Create(CGICommandsPa
 
 void CCGICommandsEventImp::Init()
 {
-    m_pView = CreateSFView(this);
-    m_pView->SetBGClr(0xffffff);
-    m_pView->SetFrameClr(0xffffff, 1);
-    m_pView->Create(nullptr, u"CGICommands", 0x40000000, RECT{68, 0, 1000, 62}, m_host.parentWindow, 122);
+    CreatePageView(m_host.parentWindow, {u"CGICommands", {68, 0, 1000, 62}, 122}, m_deferContents);
 }
 
-void CCGICommandsEventImp::MovePage(RECT* rect)
+void CCGICommandsEventImp::OnPageShown(bool shown)
 {
-    if (m_pView && rect)
-        m_pView->MoveWindow(rect);
-}
-
-void CCGICommandsEventImp::ShowPage(int show)
-{
-    m_shown = show != 0;
-    if (m_shown)
-        BuildContents();
-    if (m_pView)
-        m_pView->ShowWindow(show);
+    m_shown = shown;
     UpdateMirrorShown();
 }
 
 int CCGICommandsEventImp::OnCreate()
 {
     m_logic = CCGICommandsUILogic::Create(std::weak_ptr<ICGICommandsView>(shared_from_this()));
-    if (!m_deferContents)
-        BuildContents();
+    BuildContentsUnlessDeferred();
     return 1;
 }
 
 void CCGICommandsEventImp::BuildContents()
 {
-    void* wnd = PageWnd();
-    if (m_contentsBuilt || !wnd)
+    if (!BeginContents())
         return;
-    m_contentsBuilt = true;
+    void* wnd = PageWnd();
     m_pEditSearch = CreateSFEditCtrl(this, 1);
     m_pEditSearch->SetSkin(u"bg_edit.png");
     m_pEditSearch->Create(0x10810000, RECT{0, 0, 180, 24}, wnd, kSearchEdit, false, 0);
@@ -161,11 +146,7 @@ void CCGICommandsEventImp::BuildContents()
     m_pSelectLabel = new QLabel(static_cast<QWidget*>(wnd));
     m_pSelectLabel->resize(250, 20);
     SetCount(0);
-    // Laid out at the view's present size (its size events came before).
-    if (m_deferContents) {
-        const QWidget* view = static_cast<QWidget*>(wnd);
-        OnSize(0, view->width(), view->height());
-    }
+    LayOutBuiltLate();
 }
 
 void CCGICommandsEventImp::OnSize(unsigned int, int cx, int cy)

@@ -8,7 +8,7 @@
 #include "devicelist/DeviceListNotice.h"
 #include "devicelist/DeviceMap.h"
 #include "devicelist/ICGICommandsPage.h"
-#include "main/MainFramePage.h"
+#include "main/MainFramePageBase.h"
 #include "widgets/SFWidgetFacade.h"
 
 #include <QString>
@@ -43,7 +43,7 @@ struct CGICommandsPageHost
     std::function<std::string()> chooseWorkbook;
 };
 
-class CCGICommandsEventImp : public ISFViewEvent,
+class CCGICommandsEventImp : public CMainFramePageBase,
                              public ISFListCtrlEvent,
                              public ISFRadioBoxEvent,
                              public ISFEditCtrlEvent,
@@ -51,7 +51,6 @@ class CCGICommandsEventImp : public ISFViewEvent,
                              public ISFButtonEvent,
                              public ICGICommandsView,
                              public ICGICommandsPage,
-                             public IMainFramePage,
                              public std::enable_shared_from_this<CCGICommandsEventImp>
 {
 public:
@@ -62,13 +61,8 @@ public:
     // are first asked for.
     static std::shared_ptr<CCGICommandsEventImp> Create(CGICommandsPageHost host, bool deferContents = false);
     void Init();
-    bool IsContentsBuilt() const { return m_contentsBuilt; }
     CSFView* GetView() const { return m_pView; }
     void* PageWnd() const { return ISFViewEvent::GetUIWnd(); }
-
-    // IMainFramePage
-    void MovePage(RECT* rect) override;
-    void ShowPage(int show) override;
 
     int OnCreate() override;
     void OnDestroy() override {}
@@ -151,7 +145,8 @@ public:
     static constexpr int kBtnConfig = 1285, kBtnResult = 1156, kBtnType = 1102;
 
 private:
-    void BuildContents();
+    void BuildContents() override;
+    void OnPageShown(bool shown) override;
     int Message(const char16_t* text, int type = 0);
     void SetCount(int count);
     void SetBatchCaption(const char16_t* key);
@@ -171,9 +166,6 @@ private:
     CGICommandsPageHost m_host;
     // Why a row's last request failed, by row identity; shown with its result.
     std::map<std::string, std::u16string> m_resultDetails;
-    CSFView* m_pView = nullptr;
-    bool m_deferContents = false;
-    bool m_contentsBuilt = false;
     CSFRadioBox* m_pTabFilter = nullptr;
     CSFRadioBox* m_pTabAll = nullptr;
     CSFButton* m_pBtnBatch = nullptr;

@@ -7,7 +7,7 @@
 #include "devicelist/DeviceListNotice.h"
 #include "devicelist/DeviceMap.h"
 #include "devicelist/IPwdResetPage.h"
-#include "main/MainFramePage.h"
+#include "main/MainFramePageBase.h"
 #include "pwdreset/IPwdResetHost.h"
 #include "pwdreset/ui/IPwdResetDialogOwner.h"
 #include "pwdreset/ui/PswResetDevFilterEventImp.h"
@@ -37,7 +37,7 @@ struct PwdResetShell
     std::string requestCertPath;
 };
 
-class CPwdResetEventImp : public ISFViewEvent,
+class CPwdResetEventImp : public CMainFramePageBase,
                           public ISFListCtrlEvent,
                           public ISFEditCtrlEvent,
                           public ISFRadioBoxEvent,
@@ -47,7 +47,6 @@ class CPwdResetEventImp : public ISFViewEvent,
                           public IPwdResetHost,
                           public IPwdResetDialogOwner,
                           public IPwdResetFilterOwner,
-                          public IMainFramePage,
                           public std::enable_shared_from_this<CPwdResetEventImp>
 {
 public:
@@ -57,10 +56,7 @@ public:
     // With deferContents the view is made empty and its controls are built
     // when the page is first shown; the reset logic is made at once.
     void Create(void* parentWnd, bool deferContents = false);
-    bool IsContentsBuilt() const { return m_contentsBuilt; }
     CSFView* GetView() const { return m_pView; }
-    void MovePage(RECT* rect) override;
-    void ShowPage(int show) override;
 
     // The device list (page 6).
     void ClearDevices() override;
@@ -139,7 +135,9 @@ public:
     static constexpr int kMaxBatch = 256;
 
 private:
-    void BuildContents();
+    void BuildContents() override;
+    void OnPageShown(bool shown) override;
+    void OnPageMoved(const RECT& rect) override;
     void SetCountLabel(int count);
     void HideResult(int row);
     void AddLogicDevice(int row, const DEVICE_INFO& device);
@@ -156,9 +154,6 @@ private:
     std::string CellText(int row, int column) const;
 
     PwdResetShell m_shell;
-    CSFView* m_pView = nullptr;
-    bool m_deferContents = false;
-    bool m_contentsBuilt = false;
     std::shared_ptr<CPswResetDevFilterEventImp> m_pFilter;
     QLabel* m_pCountLabel = nullptr;
     std::vector<PageDevice> m_devices;              // row by row

@@ -9,7 +9,7 @@
 #include "devicelist/DeviceMap.h"
 #include "devicelist/IUpgradePage.h"
 #include "excel/SaveToExcel.h"
-#include "main/MainFramePage.h"
+#include "main/MainFramePageBase.h"
 #include "main/ShellHooks.h"
 #include "upgrade/IUpgradeUIPage.h"
 #include "upgrade/UpgradeSetting.h"
@@ -46,7 +46,7 @@ struct UpgradePageHost {
     int uiLanguage = 0;
 };
 
-class CUpgradeEventImp : public ISFViewEvent,
+class CUpgradeEventImp : public CMainFramePageBase,
                          public ISFListCtrlEvent,
                          public ISFRadioBoxEvent,
                          public ISFEditCtrlEvent,
@@ -54,7 +54,6 @@ class CUpgradeEventImp : public ISFViewEvent,
                          public ISFButtonEvent,
                          public IUpgradeUIPage,
                          public IUpgradePage,
-                         public IMainFramePage,
                          public IDeviceConnectionHandler,
                          public std::enable_shared_from_this<CUpgradeEventImp>
 {
@@ -67,12 +66,7 @@ public:
     // are first asked for.
     static std::shared_ptr<CUpgradeEventImp> Create(UpgradePageHost host, bool deferContents = false);
     void InitView();
-    bool IsContentsBuilt() const { return m_contentsBuilt; }
     CSFView* GetView() const { return m_pView; }
-
-    // The main window places, shows and hides the page.
-    void MovePage(RECT* rect) override;
-    void ShowPage(int show) override;
 
     int OnCreate() override;
     void OnDestroy() override {}
@@ -183,7 +177,8 @@ public:
     std::string GetSearchText() const;
 
 private:
-    void BuildContents();
+    void BuildContents() override;
+    void OnPageShown(bool shown) override;
     int Message(const char16_t* text, int type = 0, const char16_t* title = u"Attention");
     std::string CellUtf8(int row, int column, int capacity = 64) const;
     void AddOperateButtons(int row);
@@ -225,9 +220,6 @@ private:
     int FindRowOf(const SearchDeviceRecord& record, const std::string& ip) const;
 
     UpgradePageHost m_host;
-    CSFView* m_pView = nullptr;
-    bool m_deferContents = false;
-    bool m_contentsBuilt = false;
     std::shared_ptr<CUpgradeFilterEventImp> m_filter;
     std::shared_ptr<CUpgradeFileDlg> m_fileDlg;
     CSFRadioBox* m_pTabFilter = nullptr;
