@@ -3,6 +3,7 @@
 #include "support/ShellTestSupport.h"
 
 #include "main/MainFramePageBase.h"
+#include "main/MainFramePageMaker.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -78,7 +79,8 @@ TEST_F(MainFramePageTest, PageMadeBehindBuildsOnceWhenFirstShownAtItsPresentSize
     EXPECT_TRUE(page.IsContentsBuilt());
     EXPECT_EQ(1, page.builds);
     EXPECT_TRUE(View(page)->isVisibleTo(parent.get()));
-    // The size events came before the controls: they are laid out at the page's size.
+    // The size events came before the controls: they are laid out at the page's
+    // size.
     EXPECT_EQ((std::vector<std::pair<int, int>>{{300, 200}}), page.sizes);
 
     page.ShowPage(0);
@@ -120,11 +122,24 @@ TEST_F(MainFramePageTest, ViewGoesWithThePageAndAPageOutlivesItsView)
     }
     EXPECT_TRUE(view.isNull());
 
-    // The main window's widget may go first: the page then has no view to build in or delete.
+    // The main window's widget may go first: the page then has no view to build
+    // in or delete.
     auto owner = std::make_unique<QWidget>();
     TestPage page(owner.get(), true);
     owner.reset();
     EXPECT_EQ(nullptr, page.GetUIWnd());
     page.ShowPage(1);
     EXPECT_FALSE(page.IsContentsBuilt());
+}
+
+TEST_F(MainFramePageTest, AnswerIsNoOnceThePageHasGone)
+{
+    auto page = std::make_shared<int>(3);
+    auto isThree = PageAnswers(page, [](int& value) { return value == 3; });
+    EXPECT_TRUE(isThree());
+    *page = 4;
+    EXPECT_FALSE(isThree());
+    *page = 3;
+    page.reset();
+    EXPECT_FALSE(isThree());
 }
