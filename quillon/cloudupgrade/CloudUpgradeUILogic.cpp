@@ -6,6 +6,7 @@
 #include "helper/TextConvert.h"
 #include "threadtaskbase/SFConcreteTask.h"
 #include "threadtaskbase/SFMessageLoopManager.h"
+#include "session/DeviceLogin.h"
 
 #include <QFileInfo>
 
@@ -170,7 +171,7 @@ void CCloudUpgradeUILogic::ResetTasks()
 {
     for (const CloudTaskPtr& t : m_vecUpgradeTask) {
         if (t->lLoginID != 0) {
-            NetLogout(t->lLoginID);
+            LogoutDevice(t->lLoginID);
             t->lLoginID = 0;
         }
     }
@@ -775,7 +776,7 @@ void CCloudUpgradeUILogic::Task_DisconnectStopUpgrade_Ret(int index, uint32_t ge
 
 void CCloudUpgradeUILogic::UpgradeNext_Reboot(long loginHandle, const std::string& ip)
 {
-    NetLogout(static_cast<int32_t>(loginHandle));
+    LogoutDevice(static_cast<int32_t>(loginHandle));
     for (const CloudTaskPtr& t : m_vecUpgradeTask) {
         if (ip == t->szIP && t->lLoginID == loginHandle) {
             t->lLoginID = 0;

@@ -6,12 +6,13 @@
 // page stores before a run, which the access-control and door-phone workers
 // read too.
 #include "corvalink/corvalink.h"
-#include "devconfig/ConfigInfo.h"
+#include "session/ConfigInfo.h"
 #include "excel/FaceRecords.h"
 #include "excel/PackConfigCsvFile.h"
 #include "sysconfig/SysCertRecords.h"
 #include "helper/SysConfigRecords.h"
 #include "sysconfig/SysConfigTypes.h"
+#include "session/DeviceLogin.h"
 
 #include <cstdint>
 #include <map>
@@ -238,7 +239,7 @@ void CConfigLogic::RunDevice(Worker& worker, int32_t type, const char* origin, c
             own(h, ip, mac);
             break;
         }
-        NetLogout(h);
+        LogoutDevice(h);
     }
     PostStartConfigRet(origin, ip, mac, runValue);
 }
