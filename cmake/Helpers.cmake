@@ -118,13 +118,23 @@ function(quillon_public_ui_headers feature)
   endforeach()
 endfunction()
 
+# quillon_feature_interface(feature path/X.h …): the feature's named interfaces,
+# paths below its folder. Any feature may include them, and two features may
+# include each other when one of them reaches the other only through these.
+function(quillon_feature_interface feature)
+  foreach(header ${ARGN})
+    set_property(GLOBAL APPEND PROPERTY QUILLON_FEATURE_INTERFACES ${feature}/${header})
+  endforeach()
+endfunction()
+
 # Run once all folders are read (cmake_language(DEFER) in the top CMakeLists).
 function(quillon_check_feature_includes)
   get_property(features GLOBAL PROPERTY QUILLON_FEATURES)
   get_property(public GLOBAL PROPERTY QUILLON_PUBLIC_UI_HEADERS)
-  quillon_scan_feature_includes(${PROJECT_SOURCE_DIR}/quillon "${features}" "${public}" faults)
+  get_property(interfaces GLOBAL PROPERTY QUILLON_FEATURE_INTERFACES)
+  quillon_scan_feature_includes(${PROJECT_SOURCE_DIR}/quillon "${features}" "${public}" "${interfaces}" faults)
   if(faults)
     list(JOIN faults "\n  " text)
-    message(FATAL_ERROR "feature includes another feature's internals:\n  ${text}")
+    message(FATAL_ERROR "features include what they may not (another feature's internals, or each other):\n  ${text}")
   endif()
 endfunction()

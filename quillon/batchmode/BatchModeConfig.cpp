@@ -8,7 +8,7 @@
 #include "batchmode/BatchOsdRecords.h"
 #include "corvalink/corvalink.h"
 #include "devicelist/DeviceInfo.h"
-#include "helper/DeviceLogin.h"
+#include "session/DeviceLogin.h"
 #include "helper/HelperLookups.h"
 #include "helper/SysConfigRecords.h"
 #include "tamblix/tamblix.h"

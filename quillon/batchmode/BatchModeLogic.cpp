@@ -5,7 +5,7 @@
 #include "batchmode/BatchPassword.h"
 #include "corvalink/CorvaBatch.h"
 #include "devicelist/DeviceInfo.h"
-#include "helper/DeviceLogin.h"
+#include "session/DeviceLogin.h"
 #include "helper/DottedIPv4.h"
 #include "helper/HelperLookups.h"
 #include "helper/BatchBusyFlag.h"

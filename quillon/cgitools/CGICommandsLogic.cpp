@@ -6,7 +6,7 @@
 #include "config/UIConfigStore.h"
 #include "corvalink/corvalink.h"
 #include "excel/SaveBatchToExcel.h"
-#include "helper/DeviceLogin.h"
+#include "session/DeviceLogin.h"
 #include "helper/LangText.h"
 #include "helper/TextConvert.h"
 #include "helper/TaskTrace.h"

@@ -4,7 +4,7 @@
 #include "cgitools/CGIRequest.h"
 #include "corvalink/corvalink.h"
 #include "excel/SaveBatchToExcel.h"
-#include "helper/DeviceLogin.h"
+#include "session/DeviceLogin.h"
 #include "helper/LangText.h"
 #include "helper/TaskTrace.h"
 #include "helper/TextConvert.h"

@@ -2,7 +2,7 @@
 
 #include "cloudupgrade/CloudUpgradeUILogic.h"
 #include "corvalink/CorvaUpgrade.h"
-#include "helper/DeviceLogin.h"
+#include "session/DeviceLogin.h"
 #include "helper/TaskTrace.h"
 #include "helper/TextConvert.h"
 #include "threadtaskbase/SFConcreteTask.h"

@@ -2,10 +2,10 @@
 
 #include "safefile/SFSafeFile.h"
 
-#include "devconfig/DevConfigRecords.h"
-#include "devconfig/DeviceLogRead.h"
-#include "devconfig/LoginUILogic.h"
-#include "devconfig/SessionTasks.h"
+#include "session/DevConfigRecords.h"
+#include "session/DeviceLogRead.h"
+#include "session/LoginUILogic.h"
+#include "session/SessionTasks.h"
 #include "helper/DottedIPv4.h"
 
 #include "corvalink/CorvaSession.h"

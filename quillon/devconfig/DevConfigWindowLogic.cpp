@@ -1,7 +1,7 @@
 #include "devconfig/DevConfigWindowLogic.h"
 
-#include "devconfig/LoginUILogic.h"
-#include "devconfig/SessionTasks.h"
+#include "session/LoginUILogic.h"
+#include "session/SessionTasks.h"
 #include "base/SFStreamConvert.h"
 #include "helper/DevTypeHelper.h"
 #include "helper/LangText.h"

@@ -5,7 +5,7 @@
 // the state here and the window's widgets draw it (IDevConfigView).
 #include "devconfig/AndroidConfigLogic.h"
 #include "devconfig/EncodeValueTables.h"
-#include "devconfig/ISessionHost.h"
+#include "session/ISessionHost.h"
 #include "base/PointerTable.h"
 #include "devicelist/DeviceInfo.h"
 

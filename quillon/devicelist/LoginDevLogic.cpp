@@ -1,7 +1,7 @@
 #include "devicelist/LoginDevLogic.h"
 #include "base/SFTraceLog.h"
 #include "devicelist/DeviceInfo.h"
-#include "helper/DeviceLogin.h"
+#include "session/DeviceLogin.h"
 #include "helper/TaskTrace.h"
 #include "tamblix/tamblix.h"
 #include "threadtaskbase/SFConcreteTask.h"

@@ -1,7 +1,4 @@
 #include "devicelist/SearchAccount.h"
-#include "config/UIConfigStore.h"
-#include "helper/LangText.h"
-#include "helper/TextConvert.h"
 #include <QHostAddress>
 #include <QNetworkInterface>
 #include <mutex>
@@ -30,36 +27,6 @@ std::vector<std::string> SearchAddressesOf(const std::vector<std::string>& all)
         (address.compare(0, 4, "127.") == 0 ? loopback : outside).push_back(address);
     }
     return outside.empty() ? loopback : outside;
-}
-
-std::string GetSearchLoginUser()
-{
-    return WStringToMultiByte(CUIConfigStore::Instance().GetValues().User, 65001);
-}
-
-std::string GetSearchLoginPassword()
-{
-    return WStringToMultiByte(CUIConfigStore::Instance().GetValues().Password, 65001);
-}
-
-std::u16string RefusedAccountNote(const std::string& userName, const std::string& password)
-{
-    std::u16string note;
-    if (userName.empty()) {
-        note = GetLangTextString(u"Account tried: no user name.");
-    } else {
-        note = GetLangTextString(u"Account tried: \"%1\".");
-        const size_t at = note.find(u"%1");
-        const std::u16string user = MultiByteToWString(userName, 65001);
-        if (at != std::u16string::npos)
-            note.replace(at, 2, user);
-        else
-            note += u" " + user;
-    }
-    if (userName == GetSearchLoginUser() && password == GetSearchLoginPassword())
-        note += u" " + GetLangTextString(u"This is the login account of Search Setup: type the devices' user name "
-                                         u"and password there and press OK.");
-    return note;
 }
 
 void SetSearchLocalAddress(const std::u16string& address)

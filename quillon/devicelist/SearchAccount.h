@@ -1,20 +1,12 @@
 #pragma once
 // The search settings as the device search reads them: the login account given
-// to found devices (from the settings store; the password is never logged or
-// exported), the local address of the range search, and the local IPv4
-// addresses of this machine.
+// to found devices (session/LoginAccount.h), the local address of the range
+// search, and the local IPv4 addresses of this machine.
+#include "session/LoginAccount.h"
+
 #include <functional>
 #include <string>
 #include <vector>
-
-// The configured login account, UTF-8.
-std::string GetSearchLoginUser();
-std::string GetSearchLoginPassword();
-
-// What a result adds when a device refused the account it was given: the user
-// name tried (never the password) and, when that is the account above, where
-// the user types it.
-std::u16string RefusedAccountNote(const std::string& userName, const std::string& password);
 
 // Local address for the range search; empty means none. Any thread.
 void SetSearchLocalAddress(const std::u16string& address);

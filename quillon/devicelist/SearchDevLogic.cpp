@@ -2,7 +2,7 @@
 #include "base/SFTraceLog.h"
 #include "devicelist/DeviceFilter.h"
 #include "devicelist/SearchAccount.h"
-#include "helper/DeviceLogin.h"
+#include "session/DeviceLogin.h"
 #include "helper/InputCheck.h"
 #include "helper/TextConvert.h"
 #include "threadtaskbase/SFConcreteTask.h"

@@ -2,7 +2,7 @@
 
 #include "devicelist/DeviceListUILogic.h"
 #include "helper/DevTypeHelper.h"
-#include "helper/DeviceLogin.h"
+#include "session/DeviceLogin.h"
 #include "tamblix/tamblix.h"
 #include "threadtaskbase/SFConcreteTask.h"
 #include "threadtaskbase/SFMessageLoopManager.h"

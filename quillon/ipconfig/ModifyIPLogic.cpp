@@ -1,6 +1,6 @@
 #include "ipconfig/ModifyIPLogic.h"
 
-#include "helper/DeviceLogin.h"
+#include "session/DeviceLogin.h"
 #include "tamblix/NetworkRecords.h"
 #include "tamblix/tamblix.h"
 #include "threadtaskbase/SFConcreteTask.h"

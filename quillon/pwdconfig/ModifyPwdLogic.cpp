@@ -1,7 +1,7 @@
 #include "pwdconfig/ModifyPwdLogic.h"
 #include "corvalink/corvalink.h"
 #include "corvalink/CorvaSession.h"
-#include "helper/DeviceLogin.h"
+#include "session/DeviceLogin.h"
 #include "helper/TaskTrace.h"
 #include "pwdconfig/ModifyPwdUILogic.h"
 #include "threadtaskbase/SFConcreteTask.h"

@@ -1,6 +1,6 @@
 #include "pwdreset/PwdResetLogic.h"
 #include "corvalink/corvalink.h"
-#include "helper/DeviceLogin.h"
+#include "session/DeviceLogin.h"
 #include "helper/TaskTrace.h"
 #include "pwdconfig/ModifyPwdRecords.h"
 #include "tamblix/tamblix.h"

@@ -2,7 +2,7 @@
 
 #include "base/SFTime.h"
 #include "corvalink/corvalink.h"
-#include "devconfig/SessionTasks.h"
+#include "session/SessionTasks.h"
 #include "sysconfig/ConfigLogin.h"
 #include "sysconfig/ConfigUILogic.h"
 #include "tamblix/tamblix.h"

@@ -4,7 +4,7 @@
 #include "safefile/SFSafeFile.h"
 
 #include "corvalink/corvalink.h"
-#include "devconfig/SessionTasks.h"
+#include "session/SessionTasks.h"
 #include "helper/DevTypeHelper.h"
 #include "sysconfig/ConfigUILogic.h"
 

@@ -2,7 +2,7 @@
 // reset description, the security-code check and the reset itself, by a
 // typed code or by the codes of an authorisation file.
 #include "corvalink/CorvaReset.h"
-#include "devconfig/SessionTasks.h"
+#include "session/SessionTasks.h"
 #include "pwdconfig/ModifyPwdRecords.h"
 #include "pwdreset/PwdResetLogic.h"
 #include "sysconfig/ConfigLogic.h"

@@ -1,7 +1,7 @@
 #include "sysconfig/ConfigLogin.h"
 
 #include "corvalink/corvalink.h"
-#include "helper/DeviceLogin.h"
+#include "session/DeviceLogin.h"
 
 #include <algorithm>
 #include <cstring>

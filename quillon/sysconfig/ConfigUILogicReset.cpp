@@ -1,7 +1,7 @@
 // The password reset of the system configuration on the interface side
 // (loop 1): the description for the security-code dialog, the code check, the
 // description collection of a request file and the reset runs of both ways.
-#include "devconfig/SessionTasks.h"
+#include "session/SessionTasks.h"
 #include "helper/TextConvert.h"
 #include "pwdconfig/ModifyPwdRecords.h"
 #include "sysconfig/ConfigLogic.h"

@@ -6,7 +6,7 @@
 
 #include "corvalink/corvalink.h"
 #include "corvalink/CorvaSession.h"
-#include "helper/DeviceLogin.h"
+#include "session/DeviceLogin.h"
 #include "helper/TaskTrace.h"
 #include "template/TemplateXmlFile.h"
 #include "threadtaskbase/SFConcreteTask.h"

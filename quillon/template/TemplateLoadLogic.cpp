@@ -7,7 +7,7 @@
 #include "tamblix/tamblix.h"
 
 #include "corvalink/corvalink.h"
-#include "helper/DeviceLogin.h"
+#include "session/DeviceLogin.h"
 #include "helper/TaskTrace.h"
 #include "threadtaskbase/SFConcreteTask.h"
 #include "threadtaskbase/SFMessageLoopManager.h"

@@ -2,7 +2,7 @@
 
 #include "base/SFTraceLog.h"
 #include "corvalink/CorvaUpgrade.h"
-#include "helper/DeviceLogin.h"
+#include "session/DeviceLogin.h"
 #include "helper/TextConvert.h"
 
 #include <cstring>

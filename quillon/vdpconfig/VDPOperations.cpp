@@ -1,7 +1,7 @@
 // Door-phone operations on loop 3 and their results on loop 1.
 #include "vdpconfig/VDPOperations.h"
 
-#include "devconfig/SessionTasks.h"
+#include "session/SessionTasks.h"
 
 #include <json/json.h>
 

@@ -2,7 +2,7 @@
 #include "vdpconfig/VDPOperations.h"
 
 #include "base/SFTraceLog.h"
-#include "helper/DeviceLogin.h"
+#include "session/DeviceLogin.h"
 #include "tamblix/tamblix.h"
 #include "vdpconfig/VDPRecordIO.h"
 

@@ -1,9 +1,9 @@
 // Writes of door stations and management stations (loop 3).
 #include "vdpconfig/VDPOperations.h"
 
-#include "devconfig/LoginUILogic.h"
-#include "devconfig/SessionTasks.h"
-#include "helper/DeviceLogin.h"
+#include "session/LoginUILogic.h"
+#include "session/SessionTasks.h"
+#include "session/DeviceLogin.h"
 #include "tamblix/tamblix.h"
 #include "vdpconfig/VDPRecordIO.h"
 

@@ -3,7 +3,7 @@
 #include "vdpproject/ProjectConfigLogic.h"
 
 #include "devicelist/SearchAccount.h"
-#include "helper/DeviceLogin.h"
+#include "session/DeviceLogin.h"
 #include "threadtaskbase/SFConcreteTask.h"
 #include "threadtaskbase/SFMessageLoopManager.h"
 #include "vdpconfig/VDPTypes.h"

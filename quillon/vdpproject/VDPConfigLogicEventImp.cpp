@@ -1,7 +1,7 @@
 #include "vdpproject/VDPConfigLogicEventImp.h"
 
 #include "helper/DevTypeHelper.h"
-#include "helper/DeviceLogin.h"
+#include "session/DeviceLogin.h"
 #include "threadtaskbase/SFConcreteTask.h"
 #include "threadtaskbase/SFMessageLoopManager.h"
 #include "vdpconfig/VDPTypes.h"

@@ -1,8 +1,8 @@
 #include "devconfig/ui/DevConfigEventImp.h"
 #include "devconfig/ui/VideoInfocusDlg.h"
 
-#include "devconfig/LoginUILogic.h"
-#include "devconfig/LoginVDPLogic.h"
+#include "session/LoginUILogic.h"
+#include "session/LoginVDPLogic.h"
 #include "devicelist/DeviceListFollow.h"
 #include "devicelist/DeviceListUILogic.h"
 #include "helper/LangText.h"

@@ -4,7 +4,7 @@
 #include "helper/InputCheck.h"
 #include "vdpconfig/ui/IndoorMonitorTab.h"
 
-#include "devconfig/LoginUILogic.h"
+#include "session/LoginUILogic.h"
 #include "helper/ContactMask.h"
 #include "helper/LangText.h"
 #include "helper/TextConvert.h"

@@ -1,6 +1,6 @@
 #include "vdpconfig/ui/VDPConfigTabEventImp.h"
 
-#include "devconfig/LoginUILogic.h"
+#include "session/LoginUILogic.h"
 #include "helper/InputCheck.h"
 #include "helper/LangText.h"
 #include "helper/TextConvert.h"

@@ -10,7 +10,7 @@
 #include "excel/SaveBatchToExcel.h"
 #include "excel/WorkbookTemplates.h"
 #include "helper/BatchBusyFlag.h"
-#include "helper/DeviceLogin.h"
+#include "session/DeviceLogin.h"
 #include "spreadsheet/Spreadsheet.h"
 #include "support/BatchSheetTestSupport.h"
 #include "support/FileTestSupport.h"

@@ -1,6 +1,6 @@
 // The session's encoding object is the encode library's CSFConfigDevice, one
 // per login handle.
-#include "devconfig/IEncodeConfig.h"
+#include "session/IEncodeConfig.h"
 
 #include "quendrel/CSFConfigDevice.h"
 

@@ -1,5 +1,5 @@
 // The common login and the configuration query against a small virtual fleet.
-#include "helper/DeviceLogin.h"
+#include "session/DeviceLogin.h"
 
 #include "corvalink/CorvaControl.h"
 

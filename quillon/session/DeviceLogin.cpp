@@ -1,4 +1,4 @@
-#include "helper/DeviceLogin.h"
+#include "session/DeviceLogin.h"
 
 #include "config/UIConfigStore.h"
 #include "tamblix/tamblix.h"

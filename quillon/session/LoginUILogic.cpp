@@ -1,10 +1,10 @@
 // Interface side of the device session: entry points, result members and
 // the batch run.
-#include "devconfig/LoginUILogic.h"
-#include "devicelist/SearchAccount.h"
+#include "session/LoginUILogic.h"
+#include "session/LoginAccount.h"
 
-#include "devconfig/LoginVDPLogic.h"
-#include "devconfig/SessionTasks.h"
+#include "session/LoginVDPLogic.h"
+#include "session/SessionTasks.h"
 #include "helper/LangText.h"
 
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "devconfig/SessionJson.h"
+#include "session/SessionJson.h"
 
 #include "corvalink/corvalink.h"
 

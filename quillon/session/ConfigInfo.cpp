@@ -1,5 +1,5 @@
-#include "devconfig/ConfigInfo.h"
-#include "devconfig/IEncodeConfig.h"
+#include "session/ConfigInfo.h"
+#include "session/IEncodeConfig.h"
 
 #include <mutex>
 

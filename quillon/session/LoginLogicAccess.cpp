@@ -1,11 +1,11 @@
 // Worker side of the session: access-control parameters, the system-log
 // export, auto-registration, and the alarm controller's cellular network.
-#include "devconfig/LoginLogic.h"
+#include "session/LoginLogic.h"
 
 #include "safefile/SFSafeFile.h"
 #include "base/SFTraceLog.h"
-#include "devconfig/LoginUILogic.h"
-#include "devconfig/SessionJson.h"
+#include "session/LoginUILogic.h"
+#include "session/SessionJson.h"
 #include "tamblix/tamblix.h"
 
 #include <QStorageInfo>

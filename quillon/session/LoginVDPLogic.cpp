@@ -1,8 +1,8 @@
 // Worker side of a door-phone session.
-#include "devconfig/LoginVDPLogic.h"
+#include "session/LoginVDPLogic.h"
 
-#include "devconfig/LoginUILogic.h"
-#include "devconfig/SessionTasks.h"
+#include "session/LoginUILogic.h"
+#include "session/SessionTasks.h"
 
 #include <cstring>
 

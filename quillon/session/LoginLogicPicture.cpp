@@ -1,10 +1,10 @@
 // Worker side of the session: picture profiles, channel title, switch mode
 // and watermark of a channel.
-#include "devconfig/LoginLogic.h"
+#include "session/LoginLogic.h"
 
 #include "base/SFStreamConvert.h"
 #include "base/SFTraceLog.h"
-#include "devconfig/LoginUILogic.h"
+#include "session/LoginUILogic.h"
 #include "tamblix/tamblix.h"
 
 #include <cstring>

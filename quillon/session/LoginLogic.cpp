@@ -1,15 +1,15 @@
 // Worker side of the session: login, logout, password change, the reads that
 // follow a login and the encode values.
-#include "devconfig/LoginLogic.h"
+#include "session/LoginLogic.h"
 
 #include "base/SFStreamConvert.h"
 #include "tamblix/tamblix.h"
 #include "base/SFTraceLog.h"
-#include "devconfig/LoginUILogic.h"
-#include "devconfig/LoginVDPLogic.h"
-#include "devconfig/SessionJson.h"
-#include "devconfig/SessionTasks.h"
-#include "helper/DeviceLogin.h"
+#include "session/LoginUILogic.h"
+#include "session/LoginVDPLogic.h"
+#include "session/SessionJson.h"
+#include "session/SessionTasks.h"
+#include "session/DeviceLogin.h"
 #include "play/play.h"
 
 #include <algorithm>

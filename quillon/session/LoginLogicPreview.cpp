@@ -1,8 +1,8 @@
 // Worker side of the session: live preview and focus assistance.
-#include "devconfig/LoginLogic.h"
+#include "session/LoginLogic.h"
 
 #include "base/SFTraceLog.h"
-#include "devconfig/LoginUILogic.h"
+#include "session/LoginUILogic.h"
 #include "play/play.h"
 #include "tamblix/tamblix.h"
 

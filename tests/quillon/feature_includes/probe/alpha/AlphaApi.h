@@ -1,0 +1,1 @@
+// The named interface of alpha.

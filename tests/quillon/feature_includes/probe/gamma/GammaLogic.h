@@ -1,0 +1,3 @@
+// Gamma reaches into alpha beside its named interface.
+#include "alpha/AlphaApi.h"
+#include "alpha/AlphaRecords.h"
