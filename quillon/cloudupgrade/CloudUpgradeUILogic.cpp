@@ -5,6 +5,7 @@
 #include "helper/TextConvert.h"
 #include "threadtaskbase/SFConcreteTask.h"
 #include "threadtaskbase/SFMessageLoopManager.h"
+#include "session/DeviceLogin.h"
 
 #include <QFileInfo>
 
@@ -160,7 +161,7 @@ void CCloudUpgradeUILogic::ResetTasks()
 {
     for (const CloudTaskPtr& t : m_vecUpgradeTask) {
         if (t->lLoginID != 0) {
-            NetLogout(t->lLoginID);
+            LogoutDevice(t->lLoginID);
             t->lLoginID = 0;
         }
     }
@@ -765,7 +766,7 @@ void CCloudUpgradeUILogic::Task_DisconnectStopUpgrade_Ret(int index, uint32_t ge
 
 void CCloudUpgradeUILogic::UpgradeNext_Reboot(long loginHandle, const std::string& ip)
 {
-    NetLogout(static_cast<int32_t>(loginHandle));
+    LogoutDevice(static_cast<int32_t>(loginHandle));
     for (const CloudTaskPtr& t : m_vecUpgradeTask) {
         if (ip == t->szIP && t->lLoginID == loginHandle) {
             t->lLoginID = 0;

@@ -12,6 +12,7 @@
 #include "upgrade/UpgradeAppLogic.h"
 #include "upgrade/UpgradeLogic.h"
 #include "upgrade/VdpUpgradeLogic.h"
+#include "session/DeviceLogin.h"
 
 #include <QLoggingCategory>
 
@@ -226,7 +227,7 @@ void CUpgradeUILogic::LogoutAll()
     for (const UpgradeTaskPtr& task : m_tasks.Snapshot()) {
         const int32_t handle = task->loginHandle.exchange(0);
         if (handle != 0)
-            NetLogout(handle);
+            LogoutDevice(handle);
         task->ClearSecret();
     }
     ClearTasks();
@@ -324,7 +325,7 @@ void CUpgradeUILogic::Restart(const UpgradeTaskPtr& task)
         NetStopUpgrade(upgrade);
     const int32_t login = task->loginHandle.exchange(0);
     if (login != 0)
-        NetLogout(login);
+        LogoutDevice(login);
     const int position = m_tasks.PositionOf(task);
     StartUpgradeByGroup(task, position < 0 ? task->index : position % kWindow);
 }
