@@ -45,15 +45,8 @@ void CopyCut(char (&field)[N], const std::string& text, size_t max)
 template <class Row>
 int32_t LoginConfigRow(const Row& row, uint32_t& code)
 {
-    DevLoginParam login{};
-    login.dwSize = sizeof(login);
-    CopyFixedText(login.ip, Text(row.szIP));
-    CopyFixedText(login.userName, Text(row.szUserName));
-    CopyFixedText(login.password, Text(row.szPassword));
-    login.port = row.nPort;
-    int32_t result[3] = {0, 0, 0};
-    const int32_t handle = LoginDeviceHighSecurity(&login, result, 0, false);
-    OPENSSL_cleanse(login.password, sizeof(login.password));
+    const DeviceAccount account{Text(row.szIP), row.nPort, Text(row.szUserName), Text(row.szPassword)};
+    const int32_t handle = LoginAccount(account, false).handle;
     if (!handle)
         code = NetGetLastError();
     return handle;
@@ -71,7 +64,7 @@ void RunRows(Rows& rows, Step step)
             continue;
         }
         const bool goOn = step(handle, row);
-        NetLogout(handle);
+        LogoutDevice(handle);
         if (!goOn)
             break;
     }

@@ -36,20 +36,14 @@ bool MarkedTooLong(uint32_t code) { return code == kBatchUserNameTooLong || code
 int32_t LoginRow(int32_t port, const char* ip, const char* user, const char* password, uint32_t& code,
                  int* channels = nullptr)
 {
-    DevLoginParam login{};
-    login.dwSize = sizeof(login);
-    CopyFixedText(login.ip, std::string(ip, strnlen(ip, 63)));
-    CopyFixedText(login.userName, std::string(user, strnlen(user, 63)));
-    CopyFixedText(login.password, std::string(password, strnlen(password, 63)));
-    login.port = port;
-    int32_t result[3] = {0, 0, 0};
-    const int32_t handle = LoginDeviceHighSecurity(&login, result, 0, false);
-    OPENSSL_cleanse(login.password, sizeof(login.password));
-    if (!handle)
-        code = static_cast<uint32_t>(LoginErrorToResultCode(result[0]));
+    const DeviceAccount account{std::string(ip, strnlen(ip, 63)), port, std::string(user, strnlen(user, 63)),
+                                std::string(password, strnlen(password, 63))};
+    const DeviceLoginReply reply = LoginAccount(account, false);
+    if (!reply.handle)
+        code = static_cast<uint32_t>(LoginErrorToResultCode(reply.error));
     if (channels)
-        *channels = result[1];
-    return handle;
+        *channels = reply.channels;
+    return reply.handle;
 }
 
 // UTF-16 length of a UTF-8 text, as the device counts password characters.
@@ -141,14 +135,14 @@ void CBatchModeLogic::SetIpFilter(IpFilterRows& rows, bool allow)
                                                                           tagNET_CFG_IP_TABLE_FILTER_INFO());
         if (!record) {
             row.nResultCode = kBatchNoMemory;
-            NetLogout(handle);
+            LogoutDevice(handle);
             continue;
         }
         record->dwSize = sizeof(*record);
         if (!NetGetConfigByCommand(handle, CORVA_COMMAND_IP_FILTER, -1, record.get(), sizeof(*record), kConfigWaitMs,
                                    nullptr)) {
             row.nResultCode = NetGetLastError();
-            NetLogout(handle);
+            LogoutDevice(handle);
             continue;
         }
         NET_IP_FILTER_ENTRY* list = allow ? record->allow : record->block;
@@ -172,7 +166,7 @@ void CBatchModeLogic::SetIpFilter(IpFilterRows& rows, bool allow)
         } else {
             row.nResultCode = NetGetLastError();
         }
-        NetLogout(handle);
+        LogoutDevice(handle);
     }
     if (auto controller = m_wpController.lock()) {
         if (allow)
@@ -211,7 +205,7 @@ void CBatchModeLogic::Task_StartModifyIP(ModifyIpRows& rows)
             error = kBatchNoMatchingInterface;
         row.bResultOk = error == 0 ? 1 : 0;
         row.nResultCode = error;
-        NetLogout(handle);
+        LogoutDevice(handle);
     }
     if (auto controller = m_wpController.lock())
         controller->Task_StartModifyIP_Ret(rows);
@@ -320,7 +314,7 @@ void CBatchModeLogic::Task_StartModifyPwd(PasswordRows& rows)
                 }
             }
         }
-        NetLogout(handle);
+        LogoutDevice(handle);
     }
     if (auto controller = m_wpController.lock())
         controller->Task_StartModifyPwd_Ret(rows);
@@ -528,7 +522,7 @@ void CBatchModeLogic::Task_ConfigEncode(EncodeRows& rows)
             if (count == 0)
                 row.nResultCode = CORVA_ERR_RESULT_EMPTY; // no connected channel to configure
         }
-        NetLogout(handle);
+        LogoutDevice(handle);
     }
     if (auto controller = m_wpController.lock())
         controller->Task_ConfigEncode_Ret(rows, rebootResult);
@@ -621,7 +615,7 @@ void CBatchModeLogic::Task_F6CommonConfig(F6ConfigRows& rows, std::vector<std::s
             readOk = false;
         }
         if (!readOk) {
-            NetLogout(handle);
+            LogoutDevice(handle);
             continue;
         }
         bool allReplaced = true;
@@ -639,7 +633,7 @@ void CBatchModeLogic::Task_F6CommonConfig(F6ConfigRows& rows, std::vector<std::s
         if (allReplaced) {
             CheckParamRule(row, rules);
             if (row.nResultCode != 0) {
-                NetLogout(handle);
+                LogoutDevice(handle);
                 continue;
             }
         }
@@ -659,7 +653,7 @@ void CBatchModeLogic::Task_F6CommonConfig(F6ConfigRows& rows, std::vector<std::s
             row.bResultOk = 1;
             row.nResultCode = 0;
         }
-        NetLogout(handle);
+        LogoutDevice(handle);
     }
     if (auto controller = m_wpController.lock())
         controller->Task_F6CommonConfig_Ret(rows);

@@ -6,6 +6,7 @@
 
 #include "config/UIConfigStore.h"
 #include "corvalink/CorvaUpgrade.h"
+#include "session/DeviceLogin.h"
 
 #include <openssl/crypto.h>
 
@@ -58,7 +59,7 @@ CBatchModeLogic::~CBatchModeLogic()
     for (const auto& upload : uploads) {
         if (upload.second.upgradeHandle)
             NetStopUpgrade(upload.second.upgradeHandle);
-        NetLogout(upload.first);
+        LogoutDevice(upload.first);
     }
 }
 
@@ -118,7 +119,7 @@ void CBatchModeLogic::Task_StopUpgrade(int32_t loginHandle, int32_t upgradeHandl
         m_uploads.erase(loginHandle);
     }
     NetStopUpgrade(upgradeHandle);
-    NetLogout(loginHandle);
+    LogoutDevice(loginHandle);
 }
 
 void CBatchModeLogic::OnUpgradeProgress(int32_t loginHandle, int32_t upgradeHandle, int64_t total, int64_t sent,

@@ -159,7 +159,7 @@ void CCGICommandsLogic::Task_StartCGICommands(CGICommandJob job)
     Wipe(job.password);
     SetNetworkWait(job.networkWaitMs);
     if (handle != 0) {
-        NetLogout(handle);
+        LogoutDevice(handle);
         m_live.erase(handle);
     }
 }
@@ -167,7 +167,7 @@ void CCGICommandsLogic::Task_StartCGICommands(CGICommandJob job)
 void CCGICommandsLogic::Task_StopCGICommands(long loginID, long stopID)
 {
     if (loginID != 0 && m_live.erase(loginID))
-        NetLogout(static_cast<int32_t>(loginID));
+        LogoutDevice(static_cast<int32_t>(loginID));
     Post("&CCGICommandsUILogic::Task_StopCGICommands_Ret",
          [stopID](CCGICommandsUILogic& ui) { ui.Task_StopCGICommands_Ret(stopID); });
 }
@@ -176,7 +176,7 @@ void CCGICommandsLogic::Task_Logout(const std::vector<long>& handles)
 {
     for (long h : handles)
         if (m_live.erase(h))
-            NetLogout(static_cast<int32_t>(h));
+            LogoutDevice(static_cast<int32_t>(h));
 }
 
 int CCGICommandsLogic::SendCGIRequest(const DEVICE_CFG_CGICMD_TEMPLATE* row) const
@@ -215,7 +215,7 @@ void CCGICommandsLogic::Task_OperateXlsxCGICmd(CgiRows rows)
         }
         row.nCgiResult = SendCGIRequest(&row);
         row.bResultOk = row.nCgiResult == CGI_ERR_SUCCESS ? 1 : 0;
-        NetLogout(handle);
+        LogoutDevice(handle);
     }
     CGIWorkbookOutcome outcome = WriteCgiWorkbook(rows, &CSaveBatchToExcel::WriteCgiCommandResult);
     for (auto& row : rows)

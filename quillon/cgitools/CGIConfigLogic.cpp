@@ -161,7 +161,7 @@ void CGIConfigLogic::Task_ConfigCGICmd(std::vector<std::shared_ptr<const CGIConf
             const bool ok = RequestCommand(d, command);
             PostToMain([ip, mac, ok](CGIConfigLogic& l) { l.Task_Config_Ret(ip, mac, ok); });
         }
-        NetLogout(handle);
+        LogoutDevice(handle);
     }
     PostToMain([](CGIConfigLogic& l) { l.Task_RunEnded(); });
 }
@@ -290,7 +290,7 @@ void CGIConfigLogic::Task_OperateCGICmd(CgiRows rows)
             row.nResultCode = kRequestFailed;
         }
         OPENSSL_cleanse(&device.password[0], device.password.size());
-        NetLogout(handle);
+        LogoutDevice(handle);
     }
     CGIWorkbookOutcome outcome = WriteCgiWorkbook(rows, &CSaveBatchToExcel::WriteCgiConfigResult);
     for (auto& row : rows)

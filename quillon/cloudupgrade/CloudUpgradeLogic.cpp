@@ -90,14 +90,14 @@ void CCloudUpgradeLogic::Task_StartUpgrade(const CloudStartOrder& order)
     }, "&CCloudUpgradeUILogic::Task_StartUpgrade_Ret", "CCloudUpgradeLogic::Task_StartUpgrade");
     if (upgrade == 0) {
         // Nothing else will end this login.
-        NetLogout(login);
+        LogoutDevice(login);
         SetNetworkParams(order.networkWaitSec);
         return;
     }
     const int32_t sent = NetSendUpgradeFile(upgrade);
     if (sent == 0) {
         NetStopUpgrade(upgrade);
-        NetLogout(login);
+        LogoutDevice(login);
     }
     PostToMain([order, sent, gen](CCloudUpgradeUILogic& l) {
         l.Task_SendFile_Ret(order.ip, order.mac, sent ? 1 : 0, order.index, gen);
@@ -110,10 +110,10 @@ void CCloudUpgradeLogic::Task_StopUpgrade(const CloudStopOrder& order)
     if (order.upgradeHandle > 0)
         NetStopUpgrade(order.upgradeHandle);
     if (order.logout && order.loginHandle > 0)
-        NetLogout(order.loginHandle);
+        LogoutDevice(order.loginHandle);
     for (int32_t login : order.followerLogins)
         if (login > 0)
-            NetLogout(login);
+            LogoutDevice(login);
     PostToMain([order](CCloudUpgradeUILogic& l) { l.Task_StopUpgrade_Ret(order.index, order.error, order.generation); },
                "&CCloudUpgradeUILogic::Task_StopUpgrade_Ret", "CCloudUpgradeLogic::Task_StopUpgrade");
 }
@@ -124,7 +124,7 @@ void CCloudUpgradeLogic::Task_DisconnectStopUpgrade(int32_t loginHandle, int32_t
     if (!channel && upgradeHandle > 0)
         NetStopUpgrade(upgradeHandle);
     if (loginHandle > 0)
-        NetLogout(loginHandle);
+        LogoutDevice(loginHandle);
     PostToMain([index, generation](CCloudUpgradeUILogic& l) { l.Task_DisconnectStopUpgrade_Ret(index, generation); },
                "&CCloudUpgradeUILogic::Task_DisconnectStopUpgrade_Ret",
                "CCloudUpgradeLogic::Task_DisconnectStopUpgrade");
@@ -135,7 +135,7 @@ void CCloudUpgradeLogic::Task_Release(int32_t loginHandle, int32_t upgradeHandle
     if (upgradeHandle > 0)
         NetStopUpgrade(upgradeHandle);
     if (loginHandle > 0)
-        NetLogout(loginHandle);
+        LogoutDevice(loginHandle);
 }
 
 void CCloudUpgradeLogic::Task_StartDownloadFile(const std::string& source, const std::string& localPath,
@@ -235,7 +235,7 @@ void CCloudUpgradeLogic::Task_CloudUpgradeCheck(const std::shared_ptr<CloudCheck
                           : error == CORVA_ERR_CONNECT_FAILED ? CLOUD_CHECK_UNREACHABLE
                                                               : CLOUD_CHECK_FAILED;
     }
-    NetLogout(login);
+    LogoutDevice(login);
     post();
 }
 

@@ -1,11 +1,11 @@
 #include "cloudupgrade/CloudUpgradeUILogic.h"
 
-#include "config/UIConfigStore.h"
 #include "helper/LangText.h"
 #include "helper/TaskTrace.h"
 #include "helper/TextConvert.h"
 #include "threadtaskbase/SFConcreteTask.h"
 #include "threadtaskbase/SFMessageLoopManager.h"
+#include "session/DeviceLogin.h"
 
 #include <QFileInfo>
 
@@ -72,18 +72,9 @@ void CCloudUpgradeUILogic::SetSettingsSource(std::function<Settings()> source)
 
 CCloudUpgradeUILogic::Settings CCloudUpgradeUILogic::CurrentSettings() const
 {
-    Settings s;
-    if (m_settings) {
-        s = m_settings();
-    } else {
-        const UIConfigValues values = CUIConfigStore::Instance().GetValues();
-        s.timeoutMinutes = values.nUpdateTimeout_Minute;
-        s.networkWaitSec = values.nUpdateWaittime_Sec;
-    }
-    if (s.networkWaitSec <= 0)
-        s.networkWaitSec = 30;
+    Settings s = CurrentUpgradeSettings(m_settings);
     if (s.checkWaitMs <= 0)
-        s.checkWaitMs = 10000;
+        s.checkWaitMs = Settings().checkWaitMs;
     return s;
 }
 
@@ -170,7 +161,7 @@ void CCloudUpgradeUILogic::ResetTasks()
 {
     for (const CloudTaskPtr& t : m_vecUpgradeTask) {
         if (t->lLoginID != 0) {
-            NetLogout(t->lLoginID);
+            LogoutDevice(t->lLoginID);
             t->lLoginID = 0;
         }
     }
@@ -775,7 +766,7 @@ void CCloudUpgradeUILogic::Task_DisconnectStopUpgrade_Ret(int index, uint32_t ge
 
 void CCloudUpgradeUILogic::UpgradeNext_Reboot(long loginHandle, const std::string& ip)
 {
-    NetLogout(static_cast<int32_t>(loginHandle));
+    LogoutDevice(static_cast<int32_t>(loginHandle));
     for (const CloudTaskPtr& t : m_vecUpgradeTask) {
         if (ip == t->szIP && t->lLoginID == loginHandle) {
             t->lLoginID = 0;

@@ -189,3 +189,15 @@ bool CompareDeviceAddress(const DEVICE_INFO& a, const DEVICE_INFO& b)
     }
     return false;
 }
+
+DeviceAccount AccountOf(const DEVICE_INFO& device)
+{
+    DeviceAccount account;
+    account.address = FixedText(device.searchRecord.ip);
+    account.port = device.searchRecord.port;
+    account.userName = FixedText(device.userName);
+    account.password = FixedText(device.password);
+    account.mac = FixedText(device.searchRecord.mac);
+    account.kind = FixedText(device.searchRecord.deviceType);
+    return account;
+}

@@ -4,6 +4,7 @@
 // every page shares (identity, address conflict, change test, address order).
 #include "corvalink/corvalink.h"
 #include "helper/DoorPhoneKey.h"
+#include "session/DeviceLogin.h"
 #include <atomic>
 #include <cstdint>
 #include <cstring>
@@ -129,6 +130,10 @@ struct DEVICE_INFO
     SearchDeviceRecord searchRecord;
     DoorPhoneBindBlock doorPhone;
 };
+
+// The device's login account as the list holds it (address, port, user,
+// password, MAC and type text), for the one login.
+DeviceAccount AccountOf(const DEVICE_INFO& device);
 
 // One device already reported in the current broadcast search.
 struct BROAD_MULTI_CAST_DEVICE_FILTER_INFO

@@ -120,17 +120,11 @@ void CLoginDevLogic::PostResult(std::function<void(ILoginDevResultSink&)> call, 
 
 void CLoginDevLogic::Task_StartLoginDev(std::string ip, int port, std::string user, std::string password)
 {
-    DevLoginParam param;
-    std::memset(&param, 0, sizeof(param));
-    param.dwSize = sizeof(DevLoginParam);
-    CopyFixedText(param.ip, ip);
-    CopyFixedText(param.userName, user);
-    CopyFixedText(param.password, password);
-    param.port = port;
-    int32_t result[3] = {0, 0, 0};
-    const int32_t handle = LoginDeviceHighSecurity(&param, result, 0, false);
+    const DeviceAccount account{ip, port, user, password};
+    const DeviceLoginReply reply = LoginAccount(account, false);
+    const int32_t handle = reply.handle;
     CopyFixedText(m_szIP, ip);
-    const int error = result[0];
+    const int error = reply.error;
     PostResult([handle, error, port](ILoginDevResultSink& d) { d.Task_LoginDev_Ret(handle, error, port); },
                "CLoginDevLogic::Task_StartLoginDev", "&CLoginDevEventImp::Task_LoginDev_Ret");
 }
@@ -138,22 +132,17 @@ void CLoginDevLogic::Task_StartLoginDev(std::string ip, int port, std::string us
 void CLoginDevLogic::Task_StartLoginDev_P2P(std::string serialNo, std::string user, std::string password)
 {
     (void)serialNo; // the P2P set-up of the library finds the device; the login record has no place for it
-    DevLoginParam param;
-    std::memset(&param, 0, sizeof(param));
-    param.dwSize = sizeof(DevLoginParam);
-    CopyFixedText(param.ip, "127.0.0.1");
-    CopyFixedText(param.userName, user);
-    CopyFixedText(param.password, password);
-    int32_t result[3] = {0, 0, 0};
-    const int32_t handle = LoginDeviceHighSecurity(&param, result, 0, true);
-    const int error = result[0];
+    const DeviceAccount account{"127.0.0.1", 0, user, password};
+    const DeviceLoginReply reply = LoginAccount(account, true);
+    const int32_t handle = reply.handle;
+    const int error = reply.error;
     PostResult([handle, error](ILoginDevResultSink& d) { d.Task_LoginDev_Ret(handle, error, 0); },
                "CLoginDevLogic::Task_StartLoginDev_P2P", "&CLoginDevEventImp::Task_LoginDev_Ret");
 }
 
 void CLoginDevLogic::Task_LogoutDev(int handle)
 {
-    if (!NetLogout(handle))
+    if (!LogoutDevice(handle))
         NetGetLastError();
 }
 

@@ -21,15 +21,7 @@ enum class VersionRead { LoginFailed, ReadFailed, Read };
 // Logs in with the device's own account, reads its version facts and logs out.
 VersionRead ReadVersionInfo(const DEVICE_INFO& device, NETDEV_VERSION_INFO& info)
 {
-    DevLoginParam param;
-    std::memset(&param, 0, sizeof(param));
-    param.dwSize = sizeof(DevLoginParam);
-    CopyFixedText(param.ip, FixedText(device.searchRecord.ip));
-    param.port = device.searchRecord.port;
-    CopyFixedText(param.userName, FixedText(device.userName));
-    CopyFixedText(param.password, FixedText(device.password));
-    int32_t result[3] = {0, 0, 0};
-    const int32_t handle = LoginDeviceHighSecurity(&param, result, 0, device.p2pLogin != 0);
+    const int32_t handle = LoginAccount(AccountOf(device), device.p2pLogin != 0).handle;
     if (handle <= 0)
         return VersionRead::LoginFailed;
     std::memset(&info, 0, sizeof(info));
@@ -37,7 +29,7 @@ VersionRead ReadVersionInfo(const DEVICE_INFO& device, NETDEV_VERSION_INFO& info
     const bool read = NetQueryDevState(handle, CORVA_STATE_VERSION_INFO, &info, sizeof(info), &length, 1000) != 0;
     if (!read)
         NetGetLastError();
-    NetLogout(handle);
+    LogoutDevice(handle);
     return read ? VersionRead::Read : VersionRead::ReadFailed;
 }
 

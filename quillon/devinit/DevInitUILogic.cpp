@@ -68,14 +68,8 @@ int32_t Login(const std::string& ip, int port, const std::string& user, const st
     NetNetworkParam net{};
     net.connectTryCount = 3000; // the second word: the connect wait
     NetSetNetworkParams(&net);
-    DevLoginParam record{};
-    record.dwSize = sizeof(record);
-    CopyFixedText(record.ip, ip);
-    record.port = port == 0 ? 80 : port;
-    CopyFixedText(record.userName, user);
-    CopyFixedText(record.password, pwd);
-    int32_t result[3] = {0, 0, 0};
-    return LoginDeviceHighSecurity(&record, result, 0, false);
+    const DeviceAccount account{ip, port == 0 ? 80 : port, user, pwd};
+    return LoginAccount(account, false).handle;
 }
 
 } // namespace
@@ -432,10 +426,10 @@ bool CDevInitUILogic::GetLanguageInfo(const std::string& ip, int port, const std
     out->dwSize = sizeof(*out);
     if (!NetGetDeviceLanguages(handle, &in, out.get(), 5000)) {
         NetGetLastError();
-        NetLogout(handle);
+        LogoutDevice(handle);
         return false;
     }
-    NetLogout(handle);
+    LogoutDevice(handle);
     // A device's count and names are bounded by the record, whatever it claims.
     const int count = std::max(0, std::min<int>(out->nCount, 50));
     for (int i = 0; i < count; ++i) {
@@ -463,7 +457,7 @@ bool CDevInitUILogic::SetDeviceLanguage(const std::string& ip, int port, const s
             !NetSetNamedConfig(handle, "Language", -1, buffer.data(), static_cast<uint32_t>(buffer.size()), nullptr,
                                nullptr, 5000)) {
             error = NetGetLastError();
-            NetLogout(handle);
+            LogoutDevice(handle);
             return false;
         }
         ok = true;
@@ -477,7 +471,7 @@ bool CDevInitUILogic::SetDeviceLanguage(const std::string& ip, int port, const s
         if (!NetSendJsonRequest(handle, text.c_str(), static_cast<uint32_t>(text.size()), buffer.data(),
                                 static_cast<uint32_t>(buffer.size()), 0, 3000)) {
             error = NetGetLastError();
-            NetLogout(handle);
+            LogoutDevice(handle);
             return false;
         }
         ok = true;
@@ -488,7 +482,7 @@ bool CDevInitUILogic::SetDeviceLanguage(const std::string& ip, int port, const s
     if (!NetSetNamedConfig(handle, "LanguageTags", -1, tagText.c_str(), static_cast<uint32_t>(tagText.size() + 1),
                            nullptr, nullptr, 10000))
         error = NetGetLastError();
-    NetLogout(handle);
+    LogoutDevice(handle);
     return ok;
 }
 
@@ -581,7 +575,7 @@ void CDevInitUILogic::RestartDevices(const std::vector<DEV_INIT_RESTART>& device
         }
         if (!NetReboot(handle))
             NetGetLastError();
-        NetLogout(handle);
+        LogoutDevice(handle);
     }
 }
 

@@ -87,16 +87,12 @@ void CModifyIPLogic::Task_StartModifyIP(std::string ip, std::string newIP, std::
     auto report = [&](int result, uint32_t error) {
         PostUI([ip, mac, result, error](CModifyIPUILogic& ui) { ui.Task_Modify_Ret(ip, mac, result, error); });
     };
-    DevLoginParam login{};
-    login.dwSize = sizeof(login);
-    CopyFixedText(login.ip, ip.substr(0, 63));
-    login.port = port == 0 ? 80 : port;
-    CopyFixedText(login.userName, user.substr(0, 63));
-    CopyFixedText(login.password, password.substr(0, 63));
-    int32_t loginResult[3] = {0, 0, 0};
-    const int32_t handle = LoginDeviceHighSecurity(&login, loginResult, 0, p2p != 0);
+    const DeviceAccount account{ip.substr(0, 63), port == 0 ? 80 : port, user.substr(0, 63),
+                                password.substr(0, 63), mac};
+    const DeviceLoginReply reply = LoginAccount(account, p2p != 0);
+    const int32_t handle = reply.handle;
     if (!handle) {
-        report(0, loginResult[0] == 1 ? kModifyIPBadLogin : NetGetLastError());
+        report(0, reply.error == 1 ? kModifyIPBadLogin : NetGetLastError());
         finish();
         return;
     }
@@ -105,7 +101,7 @@ void CModifyIPLogic::Task_StartModifyIP(std::string ip, std::string newIP, std::
 
     const uint32_t error = SetInterfaceAddress(handle, ip, newIP, mask, gateway, dhcp, true);
     report(error == 0 ? 1 : 0, error);
-    NetLogout(handle);
+    LogoutDevice(handle);
     finish();
 }
 

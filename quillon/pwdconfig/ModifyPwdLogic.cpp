@@ -110,17 +110,11 @@ void CModifyPwdLogic::Task_StartModifyPwd(ModifyPwdInfoPtr info, ModifyPwdCreden
     network.waitTime = kNetworkWaitMs;
     NetSetNetworkParams(&network);
 
-    DevLoginParam login;
-    std::memset(&login, 0, sizeof(login));
-    login.dwSize = sizeof(login);
-    CopyText(login.ip, address, 63);
-    login.port = info->port == 0 ? 80 : info->port;
-    CopyText(login.userName, credentials->loginUser, 63);
-    CopyText(login.password, credentials->oldPassword, 63);
-    int32_t loginResult[3] = {0, 0, 0};
-    const int32_t handle = LoginDeviceHighSecurity(&login, loginResult, 0, p2p != 0);
-    Wipe(login.password);
-    uint32_t error = static_cast<uint32_t>(loginResult[0]);
+    const DeviceAccount account{address, info->port == 0 ? 80 : info->port, credentials->loginUser,
+                                credentials->oldPassword, mac};
+    const DeviceLoginReply reply = LoginAccount(account, p2p != 0);
+    const int32_t handle = reply.handle;
+    uint32_t error = static_cast<uint32_t>(reply.error);
     if (handle == 0) {
         error = NetGetLastError();
         PostResult("&CModifyPwdUILogic::Task_Modify_Ret",
@@ -132,7 +126,7 @@ void CModifyPwdLogic::Task_StartModifyPwd(ModifyPwdInfoPtr info, ModifyPwdCreden
         const int result = ChangeAccountPassword(handle, info->userName, *credentials, error);
         PostResult("&CModifyPwdUILogic::Task_Modify_Ret",
                    [=](CModifyPwdUILogic& ui) { ui.Task_Modify_Ret(address, mac, result, error); });
-        NetLogout(handle);
+        LogoutDevice(handle);
     }
     PostResult("&CModifyPwdUILogic::Task_StartConfig_Ret",
                [=](CModifyPwdUILogic& ui) { ui.Task_StartConfig_Ret(address, mac); });

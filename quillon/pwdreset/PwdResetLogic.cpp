@@ -30,17 +30,8 @@ const char* LocalOrNull(const std::string& local) { return local.empty() ? nullp
 
 int32_t LoginForPwdReset(const std::string& ip, int port, const std::string& user, const std::string& password)
 {
-    DevLoginParam login;
-    std::memset(&login, 0, sizeof(login));
-    login.dwSize = sizeof(login);
-    CopyText(login.ip, ip, 63);
-    login.port = port;
-    CopyText(login.userName, user, 63);
-    CopyText(login.password, password, 63);
-    int32_t result[3] = {0, 0, 0};
-    const int32_t handle = LoginDeviceHighSecurity(&login, result, 0, false);
-    WipeBytes(login.password, sizeof(login.password));
-    return handle;
+    const DeviceAccount account{ip, port, user, password};
+    return LoginAccount(account, false).handle;
 }
 
 namespace {
@@ -168,7 +159,7 @@ void CPwdResetLogic::Task_GetPwdDescription(std::string mac, std::string localIp
         // An empty text is nothing to show as a code: a failure.
         ok = read && !description.empty() ? 1 : 0;
     }
-    NetLogout(handle);
+    LogoutDevice(handle);
     Post("CPwdResetLogic::Task_GetPwdDescription", "&CPwdResetUILogic::Task_GetPwdDescription_Ret",
          [=](IPwdResetResultSink& s) { s.Task_GetPwdDescription_Ret(out, description, ok, error); });
 }
@@ -182,7 +173,7 @@ void CPwdResetLogic::Task_GetPwdDescriptionXML(std::string ip, std::string mac, 
     bool closed = false;
     if (handle) {
         closed = IsPwdResetClosed(handle);
-        NetLogout(handle);
+        LogoutDevice(handle);
     }
     int ok = 0;
     unsigned long error = 0;
@@ -254,7 +245,7 @@ void CPwdResetLogic::Task_StartPwdReset(ResetDevInfoPtr device, PwdResetInputPtr
             WipeBytes(in.szPwd, sizeof(in.szPwd));
         }
     }
-    NetLogout(handle);
+    LogoutDevice(handle);
     Post("CPwdResetLogic::Task_StartPwdReset", "&CPwdResetUILogic::Task_StartPwdReset_Ret",
          [=](IPwdResetResultSink& s) { s.Task_StartPwdReset_Ret(ip, mac, ok, error); });
 }

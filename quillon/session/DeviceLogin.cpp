@@ -7,6 +7,56 @@
 #include <cstring>
 #include <vector>
 
+namespace {
+
+// Cuts the text to the field's 63 bytes and ends it.
+template <size_t N>
+void CopyCut(char (&field)[N], const std::string& text)
+{
+    const size_t n = text.size() < N - 1 ? text.size() : N - 1;
+    std::memcpy(field, text.data(), n);
+    field[n] = '\0';
+}
+
+} // namespace
+
+void WipeSecret(void* data, size_t size)
+{
+    if (data && size)
+        explicit_bzero(data, size);
+}
+
+DeviceLoginReply LoginAccount(const DeviceAccount& account, bool p2p, LoginCall call)
+{
+    DeviceLoginReply reply;
+    if (call == LoginCall::Plain) {
+        reply.handle = NetLogin(account.address.c_str(), account.port, account.userName.c_str(),
+                                account.password.c_str(), nullptr, &reply.error);
+        if (reply.handle != 0)
+            reply.error = 0;
+        return reply;
+    }
+    DevLoginParam login;
+    std::memset(&login, 0, sizeof(login));
+    login.dwSize = sizeof(login);
+    CopyCut(login.ip, account.address);
+    login.port = account.port;
+    CopyCut(login.userName, account.userName);
+    CopyCut(login.password, account.password);
+    int32_t result[3] = {0, 0, 0};
+    reply.handle = LoginDeviceHighSecurity(&login, result, 0, p2p);
+    WipeSecret(login.password, sizeof(login.password));
+    if (reply.handle == 0) {
+        reply.error = result[0];
+    } else {
+        reply.channels = result[1];
+        reply.deviceClass = result[2];
+    }
+    return reply;
+}
+
+bool LogoutDevice(int32_t handle) { return NetLogout(handle) != 0; }
+
 int32_t LoginDeviceHighSecurity(DevLoginParam* record, int32_t result[3], int32_t, bool p2p)
 {
     if (!record || !result)
@@ -49,20 +99,15 @@ int32_t QueryDevConfig(int32_t loginHandle, const char* name, void* record, uint
 int32_t LoginDeviceWithAccount(const std::string& ip, int32_t port, const std::string& userName,
                                const std::string& password, bool p2p, int32_t result[3])
 {
-    auto copy = [](char* field, const std::string& text) {
-        const size_t n = text.size() < 63 ? text.size() : 63;
-        std::memcpy(field, text.data(), n);
-        field[n] = '\0';
-    };
-    DevLoginParam login;
-    std::memset(&login, 0, sizeof(login));
-    login.dwSize = sizeof(login);
-    copy(login.ip, ip);
-    login.port = port;
-    copy(login.userName, userName);
-    copy(login.password, password);
-    const int32_t handle = LoginDeviceHighSecurity(&login, result, 0, p2p);
-    volatile char* p = login.password;
-    for (size_t i = 0; i < sizeof(login.password); ++i) p[i] = 0;
-    return handle;
+    if (!result)
+        return 0;
+    const DeviceAccount account{ip, port, userName, password};
+    const DeviceLoginReply reply = LoginAccount(account, p2p);
+    if (reply.handle == 0) {
+        result[0] = reply.error;
+    } else {
+        result[1] = reply.channels;
+        result[2] = reply.deviceClass;
+    }
+    return reply.handle;
 }

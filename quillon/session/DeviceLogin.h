@@ -1,10 +1,46 @@
 #pragma once
-// The program's one login path and the named configuration query, over the
-// device network library. Both block their worker for the network call.
+// The program's one login and logout of a device, and the named configuration
+// query, over the device network library. They block their worker for the
+// network call.
 #include "corvalink/corvalink.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
+
+// A device's login account as the device list holds it, passed whole to the
+// login.
+struct DeviceAccount {
+    std::string address;
+    int32_t port = 0; // 0 means 80
+    std::string userName;
+    std::string password;
+    std::string mac;
+    std::string kind; // the device's type text ("IPC", …); empty when not known
+};
+
+// Which call of the library a login makes: the high-security login, or the
+// plain login that some password-reset steps use.
+enum class LoginCall { HighSecurity, Plain };
+
+// What a login answered.
+struct DeviceLoginReply {
+    int32_t handle = 0;      // 0: the login failed
+    int32_t error = 0;       // the login's error number when it failed
+    int32_t channels = 0;    // the channel count of a login
+    int32_t deviceClass = 0; // the device-class value of the login reply
+};
+
+// The one login. The high-security login takes the address, user name and
+// password cut to 63 bytes (see LoginDeviceHighSecurity for port and p2p) and
+// wipes the login record's password copy before returning; the plain login
+// passes the texts and the port as they are (p2p is not used).
+DeviceLoginReply LoginAccount(const DeviceAccount& account, bool p2p, LoginCall call = LoginCall::HighSecurity);
+// The one logout: ends the login of a non-zero handle. False when the library
+// refused it (its error is fetched and dropped then).
+bool LogoutDevice(int32_t handle);
+// The one wipe of a secret: writes zeros the compiler cannot drop.
+void WipeSecret(void* data, size_t size);
 
 // Logs in with the high-security login. The record is changed in place: port 0
 // becomes 80; with p2p the address becomes the loopback address and the login
@@ -18,7 +54,7 @@ int32_t LoginDeviceHighSecurity(DevLoginParam* record, int32_t result[3], int32_
 // (whose own size field the caller sets). Non-zero when both steps succeeded.
 int32_t QueryDevConfig(int32_t loginHandle, const char* name, void* record, uint32_t recordSize);
 
-// The high-security login from plain texts: address, user name and password cut
-// to 63 bytes; the password copy is wiped before returning. As LoginDeviceHighSecurity.
+// The high-security login from plain texts, through LoginAccount. As
+// LoginDeviceHighSecurity.
 int32_t LoginDeviceWithAccount(const std::string& ip, int32_t port, const std::string& userName,
                                const std::string& password, bool p2p, int32_t result[3]);

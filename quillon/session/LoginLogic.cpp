@@ -54,21 +54,13 @@ int32_t SessionLogin(const std::string& address, int32_t port, const std::string
         slashFlag = 1;
         loginAddress = address.substr(0, slash);
     }
-    DevLoginParam param;
-    std::memset(&param, 0, sizeof(param));
-    param.dwSize = sizeof(param);
-    CopyText(param.ip, loginAddress, 63);
-    param.port = port;
-    CopyText(param.userName, userName, 63);
-    CopyText(param.password, password, 63);
-    int32_t result[3] = {0, 0, 0};
-    int32_t handle = LoginDeviceHighSecurity(&param, result, 0, p2p);
-    std::memset(param.password, 0, sizeof(param.password));
-    errorCode = result[0];
-    channelCount = handle ? result[1] : 0;
+    const DeviceAccount account{loginAddress, port, userName, password};
+    const DeviceLoginReply reply = LoginAccount(account, p2p);
+    errorCode = reply.error;
+    channelCount = reply.channels;
     if (alarmInputs)
-        *alarmInputs = handle ? result[2] : 0;
-    return handle;
+        *alarmInputs = reply.deviceClass;
+    return reply.handle;
 }
 
 void PostSessionResult(const std::weak_ptr<CLoginUILogic>& session, const char* file, const char* origin,
@@ -86,7 +78,7 @@ void PostSessionResult(const std::weak_ptr<CLoginUILogic>& session, const char* 
 void LogoutHeld(std::atomic<int32_t>& loginHandle)
 {
     if (loginHandle.load() != 0) {
-        NetLogout(loginHandle.load());
+        LogoutDevice(loginHandle.load());
         loginHandle = 0;
     }
 }
@@ -124,7 +116,7 @@ bool ConfigBatchDevice(const ConfigInfoPtr& info, bool bySerialNo, int32_t& chan
     unsigned long error = 0;
     bool ok = step(handle, commErr, error);
     post("Task_Config_Ret", [=](CLoginUILogic& s) { s.Task_Config_Ret(info, ok ? 1 : 0, commErr, error); });
-    NetLogout(handle);
+    LogoutDevice(handle);
     return ok;
 }
 

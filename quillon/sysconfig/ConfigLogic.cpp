@@ -6,6 +6,7 @@
 #include "sysconfig/ConfigLogin.h"
 #include "sysconfig/ConfigUILogic.h"
 #include "tamblix/tamblix.h"
+#include "session/DeviceLogin.h"
 
 #include <json/json.h>
 
@@ -309,7 +310,7 @@ void CConfigLogic::Restore(int32_t login, const std::string& ip, const std::stri
     }
     if (ok)
         NetReboot(login);
-    NetLogout(login);
+    LogoutDevice(login);
     PostConfigRet("CConfigLogic::Restore", ip, mac, ok ? 1 : 0, 1, 0);
 }
 

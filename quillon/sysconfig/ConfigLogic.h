@@ -12,6 +12,7 @@
 #include "sysconfig/SysCertRecords.h"
 #include "helper/SysConfigRecords.h"
 #include "sysconfig/SysConfigTypes.h"
+#include "session/DeviceLogin.h"
 
 #include <cstdint>
 #include <map>
@@ -238,7 +239,7 @@ void CConfigLogic::RunDevice(Worker& worker, int32_t type, const char* origin, c
             own(h, ip, mac);
             break;
         }
-        NetLogout(h);
+        LogoutDevice(h);
     }
     PostStartConfigRet(origin, ip, mac, runValue);
 }

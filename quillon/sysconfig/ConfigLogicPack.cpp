@@ -7,6 +7,7 @@
 #include "session/SessionTasks.h"
 #include "helper/DevTypeHelper.h"
 #include "sysconfig/ConfigUILogic.h"
+#include "session/DeviceLogin.h"
 
 #include <json/json.h>
 
@@ -211,7 +212,7 @@ void CConfigLogic::Task_ExportPackConfig(ConfigInfoPtr device, int32_t p2p, int3
         int32_t result = 1;
         if (!ok && !GetPackConfigErrCode(error, &result))
             result = SYSCONFIG_ERR_EXPORT_PACK;
-        NetLogout(handle);
+        LogoutDevice(handle);
         PostConfigRet("CConfigLogic::Task_ExportPackConfig", ip, mac, ok ? 1 : 0, result, 0);
     }
     bool listWritten = true;
@@ -268,7 +269,7 @@ void CConfigLogic::Task_ImportPackConfig(ConfigInfoPtr device, int32_t p2p, int3
             if (!NetReboot(handle))
                 NetGetLastError();
         }
-        NetLogout(handle);
+        LogoutDevice(handle);
         PostConfigRet("CConfigLogic::Task_ImportPackConfig", ip, mac, ok ? 1 : 0, result, 0);
     }
     PostPackConfigRet(ip, mac, index, count, true);

@@ -8,6 +8,7 @@
 #include "sysconfig/ConfigLogic.h"
 #include "sysconfig/ConfigReset.h"
 #include "sysconfig/ConfigUILogic.h"
+#include "session/DeviceLogin.h"
 
 #include <algorithm>
 #include <cstring>
@@ -94,7 +95,7 @@ void CConfigLogic::Task_GetPwdDescription(std::string mac, std::string localIp, 
     int ok = 0;
     unsigned long error = 0;
     ReadDescriptionChecked(handle, mac, localIp, out, text, ok, error);
-    NetLogout(handle);
+    LogoutDevice(handle);
     auto ui = GetUILogic();
     if (!ui)
         return;
@@ -149,15 +150,15 @@ void CConfigLogic::Task_GetPwdDescriptionXML(std::string ip, std::string mac, st
                                              std::string password, int port)
 {
     tagNET_OUT_DESCRIPTION_FOR_RESET_PWD out = EmptyDescription();
-    int32_t error = 0;
-    const int32_t handle = NetLogin(ip.c_str(), port, user.c_str(), password.c_str(), nullptr, &error);
+    const DeviceAccount account{ip, port, user, password, mac};
+    const int32_t handle = LoginAccount(account, false, LoginCall::Plain).handle;
     WipeText(password);
     std::string text;
     int ok = 0;
     unsigned long failure = 0;
     ReadDescriptionChecked(handle, mac, localIp, out, text, ok, failure);
     if (handle)
-        NetLogout(handle);
+        LogoutDevice(handle);
     // A description without text is no description.
     if (ok && text.empty())
         ok = 0;
@@ -184,9 +185,9 @@ void CConfigLogic::Task_StartConfigResetXml(ConfigInfoPtr device, std::string co
     } else if (code1 == "invalid") {
         result = SYSCONFIG_ERR_CODE_INVALID;
     } else {
-        int32_t error = 0;
-        const int32_t handle = NetLogin(ip.c_str(), static_cast<uint16_t>(device->nPort), device->strUserName.c_str(),
-                                        device->strPassword.c_str(), nullptr, &error);
+        const DeviceAccount account{ip, static_cast<uint16_t>(device->nPort), device->strUserName,
+                                    device->strPassword, mac, device->strDevType};
+        const int32_t handle = LoginAccount(account, false, LoginCall::Plain).handle;
         bool closed = false;
         bool noMemory = false;
         try {
@@ -212,7 +213,7 @@ void CConfigLogic::Task_StartConfigResetXml(ConfigInfoPtr device, std::string co
             WipeBytes(in.szPwd, sizeof in.szPwd);
             result = ok ? SYSCONFIG_ERR_SUCCESS : ResetResultCode(lastError);
         }
-        NetLogout(handle);
+        LogoutDevice(handle);
     }
     WipeText(code1);
     WipeText(code2);

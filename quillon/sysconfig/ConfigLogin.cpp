@@ -3,17 +3,7 @@
 #include "corvalink/corvalink.h"
 #include "session/DeviceLogin.h"
 
-#include <algorithm>
 #include <cstring>
-
-namespace {
-template <size_t N>
-void CopyCut(char (&field)[N], const std::string& text)
-{
-    std::memset(field, 0, N);
-    std::memcpy(field, text.data(), std::min(text.size(), static_cast<size_t>(63)));
-}
-} // namespace
 
 ConfigLoginResult LoginConfigDevice(const _CONFIG_INFO& device, const std::string& password, int32_t p2p)
 {
@@ -22,19 +12,14 @@ ConfigLoginResult LoginConfigDevice(const _CONFIG_INFO& device, const std::strin
     params.waitTime = 10000;
     NetSetNetworkParams(&params);
 
-    DevLoginParam login;
-    std::memset(&login, 0, sizeof login);
-    login.dwSize = sizeof login;
-    CopyCut(login.ip, device.strIP);
-    CopyCut(login.userName, device.strUserName);
-    CopyCut(login.password, password);
-    login.port = device.nPort == 0 ? 80 : device.nPort;
-    int32_t result[3] = {0, 0, 0};
+    const DeviceAccount account{device.strIP, device.nPort == 0 ? 80 : device.nPort, device.strUserName,
+                                password, device.strMac, device.strDevType};
+    const DeviceLoginReply reply = LoginAccount(account, p2p != 0);
     ConfigLoginResult out;
-    out.handle = LoginDeviceHighSecurity(&login, result, 0, p2p != 0);
+    out.handle = reply.handle;
     if (out.handle == 0)
-        out.error = result[0];
+        out.error = reply.error;
     else
-        out.channels = result[1];
+        out.channels = reply.channels;
     return out;
 }

@@ -165,9 +165,9 @@ void CTemplateConfigLogic::Task_StartConfig(int device, std::string ip, std::str
             SetDayNightMode(d, dn);
         }
         Code_Config(d, file);
-        NetLogout(handle);
+        LogoutDevice(handle);
     } else if (handle > 0) {
-        NetLogout(handle);
+        LogoutDevice(handle);
     }
 
     Post("CTemplateConfigLogic::Task_StartConfig", "&CTemplateConfigUILogic::Task_StartConfig_Ret",

@@ -218,7 +218,7 @@ void CTemplateLoadLogic::Task_StartConfig(std::string ip, std::string userName, 
     };
     int r = 0;
     auto finish = [&]() {
-        NetLogout(handle);
+        LogoutDevice(handle);
         Post("&CTemplateLoadEventImp::Task_StartConfig_Ret",
              [=](ITemplateLoadResultSink& p) { p.Task_StartConfig_Ret(ip, mac, r); });
     };

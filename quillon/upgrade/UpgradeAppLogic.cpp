@@ -2,6 +2,7 @@
 
 #include "corvalink/CorvaUpgrade.h"
 #include "upgrade/UpgradeWorkerSteps.h"
+#include "session/DeviceLogin.h"
 
 #include <cstring>
 
@@ -47,7 +48,7 @@ void CUpgradeAppLogic::Task_StartUpgrade(const UpgradeTaskPtr& task, bool)
     if (!upload) {
         host->OnStartUpgradeRet(task, 0);
         NetGetLastError();
-        NetLogout(login);
+        LogoutDevice(login);
         SetUpgradeNetworkParams(*host);
         return;
     }
@@ -65,7 +66,7 @@ void CUpgradeAppLogic::Task_StopUpgrade(const UpgradeTaskPtr& task, int32_t logi
         task->upgradeHandle = 0;
     // flag: the upload has ended (installed or failed); the panel keeps no login.
     if (loginHandle != 0 && (flag || task->portSwitch == 1 || (host && host->IsStopping()))) {
-        NetLogout(loginHandle);
+        LogoutDevice(loginHandle);
         if (task->loginHandle == loginHandle)
             task->loginHandle = 0;
     }

@@ -3,6 +3,7 @@
 #include "base/SFTraceLog.h"
 #include "corvalink/CorvaUpgrade.h"
 #include "upgrade/UpgradeWorkerSteps.h"
+#include "session/DeviceLogin.h"
 
 #include <cstring>
 
@@ -77,7 +78,7 @@ void CUpgradeLogic::DetectOnline(const UpgradeTaskPtr& task)
         }
         return;
     }
-    NetLogout(login);
+    LogoutDevice(login);
     if (++task->onlineCount < host->OnlineConfirmCount())
         return;
     SF_TRACE_LOG(2, "RetryUpgrade login_port %d, mode %d, login_id %d ", port, task->failMode.load(),
@@ -96,7 +97,7 @@ void CUpgradeLogic::Task_StopUpgrade(const UpgradeTaskPtr& task, int32_t loginHa
     const bool ended = flag || task->portSwitch == 1 ||
                        (m_kind == UpgradeWorkerKind::Camera && task->failMode == FAIL_MODE_GIVE_UP);
     if (loginHandle != 0 && (ended || (host && host->IsStopping())))
-        NetLogout(loginHandle);
+        LogoutDevice(loginHandle);
     // Every stop is answered: the batch's stop counts its answers down.
     if (host)
         host->OnStopUpgradeRet(task, upgradeHandle, result, flag);

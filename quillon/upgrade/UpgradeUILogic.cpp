@@ -1,7 +1,6 @@
 #include "upgrade/UpgradeUILogic.h"
 
 #include "base/SFTraceLog.h"
-#include "config/UIConfigStore.h"
 #include "corvalink/CorvaUpgrade.h"
 #include "helper/DevTypeHelper.h"
 #include "helper/LangText.h"
@@ -13,6 +12,7 @@
 #include "upgrade/UpgradeAppLogic.h"
 #include "upgrade/UpgradeLogic.h"
 #include "upgrade/VdpUpgradeLogic.h"
+#include "session/DeviceLogin.h"
 
 #include <QLoggingCategory>
 
@@ -134,19 +134,10 @@ void CUpgradeUILogic::SetSettingsSource(std::function<Settings()> source)
 
 CUpgradeUILogic::Settings CUpgradeUILogic::CurrentSettings() const
 {
-    Settings s;
-    if (m_settings) {
-        s = m_settings();
-    } else {
-        const UIConfigValues values = CUIConfigStore::Instance().GetValues();
-        s.timeoutMinutes = values.nUpdateTimeout_Minute;
-        s.networkWaitSec = values.nUpdateWaittime_Sec;
-    }
+    Settings s = CurrentUpgradeSettings(m_settings);
     // Settings not read yet would end every device at once.
     if (s.timeoutMinutes <= 0)
-        s.timeoutMinutes = 20;
-    if (s.networkWaitSec <= 0)
-        s.networkWaitSec = 30;
+        s.timeoutMinutes = Settings().timeoutMinutes;
     return s;
 }
 
@@ -236,7 +227,7 @@ void CUpgradeUILogic::LogoutAll()
     for (const UpgradeTaskPtr& task : m_tasks.Snapshot()) {
         const int32_t handle = task->loginHandle.exchange(0);
         if (handle != 0)
-            NetLogout(handle);
+            LogoutDevice(handle);
         task->ClearSecret();
     }
     ClearTasks();
@@ -334,7 +325,7 @@ void CUpgradeUILogic::Restart(const UpgradeTaskPtr& task)
         NetStopUpgrade(upgrade);
     const int32_t login = task->loginHandle.exchange(0);
     if (login != 0)
-        NetLogout(login);
+        LogoutDevice(login);
     const int position = m_tasks.PositionOf(task);
     StartUpgradeByGroup(task, position < 0 ? task->index : position % kWindow);
 }

@@ -17,17 +17,10 @@ void SetUpgradeNetworkParams(const IUpgradeHost& host)
 
 int32_t LoginUpgradeDevice(const CUpgradeTaskInfo& task, int32_t port, bool p2p, int32_t& error)
 {
-    DevLoginParam record{};
-    record.dwSize = sizeof(record);
-    SafeStrCopy(record.ip, sizeof(record.ip), task.ip);
-    record.port = port;
-    SafeStrCopy(record.userName, sizeof(record.userName), task.userName);
-    SafeStrCopy(record.password, sizeof(record.password), task.password);
-    int32_t result[3] = {0, 0, 0};
-    const int32_t handle = LoginDeviceHighSecurity(&record, result, 0, p2p);
-    std::memset(record.password, 0, sizeof(record.password));
-    error = handle ? 0 : result[0];
-    return handle;
+    const DeviceAccount account{task.ip, port, task.userName, task.password, task.mac, task.deviceType};
+    const DeviceLoginReply reply = LoginAccount(account, p2p);
+    error = reply.error;
+    return reply.handle;
 }
 
 bool IsAccountRefusal(int32_t error)
@@ -58,7 +51,7 @@ void SendStartedUpgrade(IUpgradeHost& host, const UpgradeTaskPtr& task, int32_t 
             host.OnStartUpgradeRet(task, 0);
             NetGetLastError();
             // A device that ended keeps no login.
-            NetLogout(login);
+            LogoutDevice(login);
         }
         return;
     }
@@ -69,7 +62,7 @@ void SendStartedUpgrade(IUpgradeHost& host, const UpgradeTaskPtr& task, int32_t 
         if (task->failMode == FAIL_MODE_GIVE_UP) {
             host.OnSendFileRet(task, false);
             NetStopUpgrade(upgrade);
-            NetLogout(login);
+            LogoutDevice(login);
         }
         return;
     }

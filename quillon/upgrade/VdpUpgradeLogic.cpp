@@ -3,6 +3,7 @@
 #include "base/SFTraceLog.h"
 #include "corvalink/CorvaUpgrade.h"
 #include "upgrade/UpgradeWorkerSteps.h"
+#include "session/DeviceLogin.h"
 
 #include <json/json.h>
 
@@ -41,7 +42,7 @@ void CVDPUpgradeLogic::ClearConfig(const CUpgradeTaskInfo& task, int32_t port) c
     if (!NetSendJsonRequest(login, text.data(), uint32_t(text.size()), reply.data(), uint32_t(reply.size()), 0,
                             7000))
         NetGetLastError();
-    NetLogout(login);
+    LogoutDevice(login);
 }
 
 void CVDPUpgradeLogic::Task_StartUpgrade(const UpgradeTaskPtr& task, bool bReLogin)
@@ -94,7 +95,7 @@ void CVDPUpgradeLogic::Task_StopUpgrade(const UpgradeTaskPtr& task, int32_t logi
     const int32_t result = NetStopUpgrade(upgradeHandle);
     std::shared_ptr<IUpgradeHost> host = m_host.lock();
     if (loginHandle != 0 && (flag || task->portSwitch == 1 || (host && host->IsStopping())))
-        NetLogout(loginHandle);
+        LogoutDevice(loginHandle);
     if (host)
         host->OnStopUpgradeRet(task, upgradeHandle, result, flag);
 }

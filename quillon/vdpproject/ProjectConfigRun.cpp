@@ -212,7 +212,7 @@ void CProjectConfigLogic::Task_ConfigDevEx(std::shared_ptr<PROJECT_DEVICE_INFO_E
     if (!login)
         return Report(r, 0, NetGetLastError(), PROJECT_CONFIG_LOGIN_FAILED);
     const ProjectConfigOutcome o = ConfigureLoggedIn(login, r, false);
-    NetLogout(login);
+    LogoutDevice(login);
     Report(r, o.ok, o.error, o.result);
 }
 

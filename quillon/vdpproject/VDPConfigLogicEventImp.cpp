@@ -31,18 +31,13 @@ bool WorthRetrying(int32_t loginError) { return loginError == 3 || loginError ==
 int32_t LoginOnce(const DEVICE_INFO& d, const std::string& user, const std::string& password, bool p2p,
                   int32_t& loginError)
 {
-    DevLoginParam login;
-    std::memset(&login, 0, sizeof login);
-    login.dwSize = sizeof login;
-    CopyFixedText(login.ip, FixedText(d.searchRecord.ip));
-    login.port = d.searchRecord.port;
-    CopyFixedText(login.userName, user);
-    CopyFixedText(login.password, password);
-    int32_t result[3] = {0, 0, 0};
-    const int32_t handle = LoginDeviceHighSecurity(&login, result, 0, p2p);
-    explicit_bzero(login.password, sizeof login.password);
-    loginError = result[0];
-    return handle;
+    // The device's account with the user and password this run was given.
+    DeviceAccount account = AccountOf(d);
+    account.userName = user;
+    account.password = password;
+    const DeviceLoginReply reply = LoginAccount(account, p2p);
+    loginError = reply.error;
+    return reply.handle;
 }
 
 } // namespace
@@ -173,7 +168,7 @@ void CVDPConfigLogicEventImp::Task_StrartVdpConfigByLocal(std::shared_ptr<Run> r
             break;
         }
     if (!found) {
-        NetLogout(login);
+        LogoutDevice(login);
         explicit_bzero(&password[0], password.size());
         PostResult(serial, 0, 4, PROJECT_CONFIG_OFFLINE);
         return;
@@ -218,7 +213,7 @@ void CVDPConfigLogicEventImp::Task_ConfigDevEx(std::shared_ptr<Run>, std::shared
     };
     sequence();
     if (login != 0)
-        NetLogout(login);
+        LogoutDevice(login);
     explicit_bzero(net->devPasswordLong, sizeof net->devPasswordLong);
     PostResult(Text(r.szSN), ok, error, result);
 }

@@ -93,3 +93,67 @@ TEST_F(DeviceLoginTest, PeerToPeerGoesToLoopback)
     EXPECT_EQ(LOGIN_CAP_P2P, r.loginMode);
     EXPECT_STREQ("127.0.0.1", LastCall("NetLoginHighSecurity").name);
 }
+
+// The one login: what each call answers, which library call it makes and where
+// the texts are cut.
+TEST_F(DeviceLoginTest, AccountLoginAnswersAsTheLibraryDid)
+{
+    const std::string longAddress = "10.9.8.7" + std::string(70, 'x');
+    struct Case {
+        const char* what;
+        std::string address;
+        std::string password;
+        LoginCall call;
+        bool loggedIn;
+        const char* entry;
+        std::string loggedAddress;
+    } cases[] = {
+        {"right account", "10.9.8.7", "Admin123!", LoginCall::HighSecurity, true, "NetLoginHighSecurity", "10.9.8.7"},
+        {"wrong password", "10.9.8.7", "wrong", LoginCall::HighSecurity, false, "NetLoginHighSecurity", "10.9.8.7"},
+        {"address cut to 63 bytes", longAddress, "Admin123!", LoginCall::HighSecurity, false, "NetLoginHighSecurity",
+         longAddress.substr(0, 63)},
+        {"plain login", "10.9.8.7", "Admin123!", LoginCall::Plain, true, "NetLogin", "10.9.8.7"},
+        {"plain login refused", "10.9.8.7", "wrong", LoginCall::Plain, false, "NetLogin", "10.9.8.7"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CorvaClearCallLog();
+        DeviceAccount account;
+        account.address = c.address;
+        account.userName = "admin";
+        account.password = c.password;
+        const DeviceLoginReply reply = LoginAccount(account, false, c.call);
+        const CorvaCallLogEntry call = LastCall(c.entry);
+        EXPECT_STREQ(c.entry, call.entry);
+        EXPECT_EQ(c.loggedAddress, call.name);
+        if (c.loggedIn) {
+            EXPECT_NE(0, reply.handle);
+            EXPECT_EQ(0, reply.error);
+            if (c.call == LoginCall::HighSecurity) {
+                EXPECT_EQ(4, reply.channels);
+                EXPECT_EQ(4, reply.deviceClass);
+            }
+            EXPECT_TRUE(LogoutDevice(reply.handle));
+            EXPECT_STREQ("NetLogout", LastCall("NetLogout").entry);
+        } else {
+            EXPECT_EQ(0, reply.handle);
+            EXPECT_NE(0, reply.error);
+            EXPECT_EQ(0, reply.channels);
+        }
+    }
+}
+
+TEST_F(DeviceLoginTest, PlainTextLoginGoesThroughTheAccountLogin)
+{
+    int32_t result[3] = {-1, -1, -1};
+    const int32_t handle = LoginDeviceWithAccount("10.9.8.7", 0, "admin", "Admin123!", false, result);
+    ASSERT_NE(0, handle);
+    EXPECT_EQ(-1, result[0]); // untouched on success, as before
+    EXPECT_EQ(4, result[1]);
+    EXPECT_EQ(4, result[2]);
+    EXPECT_TRUE(LogoutDevice(handle));
+    int32_t failed[3] = {0, -1, -1};
+    EXPECT_EQ(0, LoginDeviceWithAccount("10.9.8.7", 0, "admin", "wrong", false, failed));
+    EXPECT_NE(0, failed[0]);
+    EXPECT_EQ(-1, failed[1]);
+}

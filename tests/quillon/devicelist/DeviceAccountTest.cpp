@@ -1,0 +1,26 @@
+// The login account a listed device hands to the one login: every field from
+// the device's record, and a password that fills its field read no further.
+#include "devicelist/DeviceInfo.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+TEST(DeviceAccount, TakesTheListedDevicesWholeAccount)
+{
+    const DeviceInfoPtr device = MakeDeviceInfo();
+    CopyFixedText(device->searchRecord.ip, "192.168.1.108");
+    device->searchRecord.port = 37777;
+    CopyFixedText(device->searchRecord.mac, "3a:7c:5e:00:00:01");
+    CopyFixedText(device->searchRecord.deviceType, "IPC");
+    CopyFixedText(device->userName, "installer");
+    std::memset(device->password, 'p', sizeof(device->password)); // no terminator in the field
+
+    const DeviceAccount account = AccountOf(*device);
+    EXPECT_EQ("192.168.1.108", account.address);
+    EXPECT_EQ(37777, account.port);
+    EXPECT_EQ("installer", account.userName);
+    EXPECT_EQ(std::string(sizeof(device->password), 'p'), account.password);
+    EXPECT_EQ("3a:7c:5e:00:00:01", account.mac);
+    EXPECT_EQ("IPC", account.kind);
+}
