@@ -5,6 +5,7 @@
 #include "cgitools/CGIRequest.h"
 #include "cgitools/ui/CGICommandsFileDlg.h"
 #include "cgitools/ui/CGICommandsTypeDlg.h"
+#include "devicelist/DeviceListFollow.h"
 #include "devicelist/DeviceListUILogic.h"
 #include "excel/SaveBatchToExcel.h"
 #include "helper/DevTypeHelper.h"
@@ -257,17 +258,8 @@ int CCGICommandsEventImp::IsListSorting() const { return m_pListCtrl ? m_pListCt
 void CCGICommandsEventImp::MirrorDeviceList(const std::shared_ptr<CDeviceListUILogic>& list, bool shown)
 {
     m_shown = shown;
-    if (m_mirror || !list)
-        return;
-    std::weak_ptr<CCGICommandsEventImp> self = shared_from_this();
-    m_mirror = std::make_shared<CDeviceListMirror>(
-        [self](const DeviceListNotice& notice) {
-            if (auto page = self.lock())
-                page->ApplyDeviceNotice(notice);
-        },
-        shown);
-    list->AddObserver(m_mirror);
-    UpdateMirrorShown();
+    FollowDeviceList(m_mirror, list, weak_from_this(), &CCGICommandsEventImp::ApplyDeviceNotice,
+                     m_shown && !m_pageRun);
 }
 
 void CCGICommandsEventImp::UpdateMirrorShown()
@@ -411,17 +403,6 @@ void CCGICommandsEventImp::InsertDeviceRow(const SearchDeviceRecord& r, bool con
     SetListItemUtf8Text(m_pListCtrl, row, kColMac, FixedText(r.mac).c_str(), false);
     m_pListCtrl->SetItemData(row, static_cast<unsigned long>(static_cast<long>(kNoResult)), kColCheck);
     m_pListCtrl->SetRowKey(row, RowKey(r).c_str());
-}
-
-void CCGICommandsEventImp::MarkConflictRow(const std::string& ip)
-{
-    BuildContents();
-    const int count = m_pListCtrl->GetItemCount();
-    for (int row = 0; row < count; ++row)
-        if (CellUtf8(row, kColIp) == ip) {
-            m_pListCtrl->SetRowColor(row);
-            return;
-        }
 }
 
 // ---- filter, search, sorting ------------------------------------------------------

@@ -74,16 +74,15 @@ public:
 
     // The device list's notice: the page's devices follow the list.
     void MirrorDeviceList(const std::shared_ptr<CDeviceListUILogic>& list, bool shown);
+    bool MirrorsDeviceList() const { return m_mirror != nullptr; }
     void ApplyDeviceNotice(const DeviceListNotice& notice);
+    void ClearDeviceList();
+    bool IsDeviceMatchFilter(const SearchDeviceRecord& record);
+    void InsertDeviceRow(const SearchDeviceRecord& record, bool conflict, int flag);
 
-    // ICGICommandsPage: what the device list still asks of the page (its filter).
-    bool MirrorsDeviceList() const override { return m_mirror != nullptr; }
-    void ClearDeviceList() override;
+    // ICGICommandsPage: what the device list still asks of the page (its rebuild).
     void ClearListRows() override;
     void RefreshDeviceList() override;
-    bool IsDeviceMatchFilter(const SearchDeviceRecord& record) override;
-    void InsertDeviceRow(const SearchDeviceRecord& record, bool conflict, int flag) override;
-    void MarkConflictRow(const std::string& ip) override;
 
     // The main frame and the search page.
     int IsRunning() const;

@@ -5,6 +5,7 @@
 #include "cloudupgrade/CloudPackageFile.h"
 #include "cloudupgrade/CloudUpgradeUILogic.h"
 #include "config/UIConfigStore.h"
+#include "devicelist/DeviceListFollow.h"
 #include "devicelist/DeviceListUILogic.h"
 #include "devicelist/SearchAccount.h"
 #include "helper/LangText.h"
@@ -363,20 +364,7 @@ std::string CCloudUpgradeEventImp::PackagePath(const CloudPageDevice& device) co
 
 void CCloudUpgradeEventImp::MirrorDeviceList(const std::shared_ptr<CDeviceListUILogic>& list, bool shown)
 {
-    if (m_mirror) {
-        m_mirror->SetShown(shown);
-        return;
-    }
-    if (!list)
-        return;
-    std::weak_ptr<CCloudUpgradeEventImp> self = shared_from_this();
-    m_mirror = std::make_shared<CDeviceListMirror>(
-        [self](const DeviceListNotice& notice) {
-            if (auto page = self.lock())
-                page->ApplyDeviceNotice(notice);
-        },
-        shown);
-    list->AddObserver(m_mirror);
+    FollowDeviceList(m_mirror, list, weak_from_this(), &CCloudUpgradeEventImp::ApplyDeviceNotice, shown);
 }
 
 // One notice per turn: a reset empties the page; new devices are stored and get

@@ -119,8 +119,7 @@ public:
 
     // The device list.
     void MirrorDeviceList(const std::shared_ptr<CDeviceListUILogic>& list, bool shown);
-    bool MirrorsDeviceList() const override { return m_mirror != nullptr; }
-    void ClearDeviceList() override;
+    void ClearDeviceList();
     bool IsDeviceMatchFilter(const SearchDeviceRecord& record) override;
     void ClearListRows() override;
     void RefreshDeviceList() override;

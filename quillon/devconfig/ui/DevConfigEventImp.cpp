@@ -3,6 +3,7 @@
 
 #include "session/LoginUILogic.h"
 #include "session/LoginVDPLogic.h"
+#include "devicelist/DeviceListFollow.h"
 #include "devicelist/DeviceListUILogic.h"
 #include "helper/LangText.h"
 #include "helper/ui/MessageBox.h"
@@ -1646,16 +1647,7 @@ void CDevConfigEventImp::UpdateDevicesInTrees(const DeviceInfoPtr& device, bool,
 
 void CDevConfigEventImp::MirrorDeviceList(const std::shared_ptr<CDeviceListUILogic>& list, bool shown)
 {
-    if (!list || m_mirror)
-        return;
-    std::weak_ptr<CDevConfigEventImp> self = weak_from_this();
-    m_mirror = std::make_shared<CDeviceListMirror>(
-        [self](const DeviceListNotice& notice) {
-            if (auto window = self.lock())
-                window->ApplyDeviceNotice(notice);
-        },
-        shown);
-    list->AddObserver(m_mirror);
+    FollowDeviceList(m_mirror, list, weak_from_this(), &CDevConfigEventImp::ApplyDeviceNotice, shown);
 }
 
 // As the list's per-device calls were: a new search empties both trees, an

@@ -185,18 +185,17 @@ public:
         return m_focusDlg.get();
     }
 
-    // IDevConfigPage (the device list)
-    void ClearDeviceTrees() override { m_logic->ClearDeviceTrees(); }
+    // IDevConfigPage (the device list's rebuild and logout)
     void ClearDeviceTree() override { m_logic->ClearMultiTree(); }
     void LogoutDevice() override { m_logic->LogoutDevice(); }
-    void UpdateDevicesInTrees(const DeviceInfoPtr& device, bool conflict, int position) override;
+    // The listed device at position joins the device tree.
+    void UpdateDevicesInTrees(const DeviceInfoPtr& device, bool conflict, int position);
     void AddDevicesToTrees(const SearchDeviceRecord& record, bool conflict, int position) override;
     bool MatchSearchFilter(const std::string& ip, int ipVersion, const std::string& type) override;
     void ExpandDeviceTree() override {}
     // Follows the device list through its notice: each initialised IPv4 device
     // joins both trees, appended; while the page is hidden the notices wait.
     void MirrorDeviceList(const std::shared_ptr<CDeviceListUILogic>& list, bool shown);
-    bool MirrorsDeviceList() const override { return m_mirror != nullptr; }
 
     // The page rectangle; in full screen the view fills the main window instead.
     void MovePage(RECT* rect) override;

@@ -8,6 +8,7 @@
 #include "config/UIConfigStore.h"
 #include "devicelist/ui/DetialsDlgEventImp.h"
 #include "devicelist/DeviceListCsvFile.h"
+#include "devicelist/DeviceListFollow.h"
 #include "devicelist/DeviceListUILogic.h"
 #include "helper/DevTypeHelper.h"
 #include "helper/ErrorText.h"
@@ -124,17 +125,7 @@ std::shared_ptr<CSearchDevEventImp> CreateSearchDevEventImp(const std::weak_ptr<
 
 void CSearchDevEventImp::MirrorDeviceList(bool shown)
 {
-    auto list = DeviceList();
-    if (!list || m_mirror)
-        return;
-    std::weak_ptr<CSearchDevEventImp> self = weak_from_this();
-    m_mirror = std::make_shared<CDeviceListMirror>(
-        [self](const DeviceListNotice& notice) {
-            if (auto page = self.lock())
-                page->ApplyDeviceNotice(notice);
-        },
-        shown);
-    list->AddObserver(m_mirror);
+    FollowDeviceList(m_mirror, DeviceList(), weak_from_this(), &CSearchDevEventImp::ApplyDeviceNotice, shown);
 }
 
 void CSearchDevEventImp::ApplyDeviceNotice(const DeviceListNotice& n)

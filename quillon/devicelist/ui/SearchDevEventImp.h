@@ -59,7 +59,6 @@ public:
     // Follows the device list through its notice (made by CreateSearchDevEventImp
     // when the host has the list); a page made hidden holds the notices until shown.
     void MirrorDeviceList(bool shown);
-    bool MirrorsDeviceList() const override { return m_mirror != nullptr; }
 
     // Widget events.
     int* GetThisMessageIDs() override;
@@ -72,14 +71,17 @@ public:
     void RADIO_OnClicked(int checked, int id, POINT point) override;
     void EDIT_OnEnterPressed(unsigned int id, char16_t* text) override;
 
-    // Rows, filters and sorting (called by the device list).
+    // Rows, filters and sorting (a rebuild by the device list, and the list's notice).
     void InsertDeviceRow(const SearchDeviceRecord* record, bool highlight) override;
     bool IsDeviceMatchFilter(const SearchDeviceRecord* record) override;
-    void SetRowInitialized(const SearchDeviceRecord* record, bool highlight) override;
+    void SetRowInitialized(const SearchDeviceRecord* record, bool highlight);
     void ResetRows() override;
-    void ClearDeviceRows() override;
-    void RefreshDeviceRow(std::string mac, std::string ip, const SearchDeviceRecord* record) override;
-    void HighlightDeviceRow(std::string mac, std::string ip) override;
+    // Empties the rows, the search text and the sort state (search start, rebuild).
+    void ClearDeviceRows();
+    // Rewrites the row that shows mac (letter case ignored) and ip from the new record.
+    void RefreshDeviceRow(std::string mac, std::string ip, const SearchDeviceRecord* record);
+    // Colours the row that shows mac and ip (address conflicts).
+    void HighlightDeviceRow(std::string mac, std::string ip);
     void ShowDeviceDetails(const DEVICE_INFO& device) override;
     void ShowNoDevicePicture(bool noDevice) override;
 

@@ -1,4 +1,5 @@
 #include "pwdreset/ui/PwdResetEventImp.h"
+#include "devicelist/DeviceListFollow.h"
 #include "devicelist/DeviceListUILogic.h"
 #include "helper/DevTypeHelper.h"
 #include "helper/LangText.h"
@@ -89,20 +90,8 @@ std::shared_ptr<CPwdResetEventImp> CreatePwdResetEventImp(PwdResetShell shell, v
 
 void CPwdResetEventImp::MirrorResetList(const std::shared_ptr<CDeviceListUILogic>& list, bool shown)
 {
-    if (m_mirror) {
-        m_mirror->SetShown(shown);
-        return;
-    }
-    if (!list)
-        return;
-    std::weak_ptr<CPwdResetEventImp> self = weak_from_this();
-    m_mirror = std::make_shared<CDeviceListMirror>(
-        [self](const DeviceListNotice& notice) {
-            if (auto page = self.lock())
-                page->ApplyResetNotice(notice);
-        },
-        shown);
-    list->AddResetListObserver(m_mirror);
+    FollowDeviceList(m_mirror, list, weak_from_this(), &CPwdResetEventImp::ApplyResetNotice, shown,
+                     FollowedList::ResetList);
 }
 
 // As the list's per-device calls were: a new search empties the page, a
@@ -406,15 +395,6 @@ std::string CPwdResetEventImp::CellText(int row, int column) const
     char16_t buffer[64] = {0};
     m_pList->GetItemText(row, column, buffer, 64);
     return WStringToMultiByte(buffer, 65001);
-}
-
-void CPwdResetEventImp::MarkConflictRow(const std::string& ip, const std::string& mac)
-{
-    for (int row = 0; row < m_pList->GetItemCount(); ++row)
-        if (CellText(row, kMacColumn) == mac && CellText(row, kIpColumn) == ip) {
-            m_pList->SetRowColor(row);
-            return;
-        }
 }
 
 bool CPwdResetEventImp::FilterDevice(const SearchDeviceRecord& r)

@@ -58,11 +58,10 @@ public:
     void Create(void* parentWnd, bool deferContents = false);
     CSFView* GetView() const { return m_pView; }
 
-    // The device list (page 6).
-    void ClearDevices() override;
+    // The device list (its notice, and its rebuild of page 6).
+    void ClearDevices();
     void UpdateSelectCount() override { ClearRows(); }
     void ClearRows();
-    void MarkConflictRow(const std::string& ip, const std::string& mac) override;
     bool FilterDevice(const SearchDeviceRecord& record) override;
     int AddDevice(const DeviceInfoPtr& device) override;
     void SetDeviceRow(const SearchDeviceRecord& record, bool conflict, int checked) override;
@@ -126,7 +125,6 @@ public:
     // Follows the password-reset list through its notice; while the page is
     // hidden the notices wait. Called again, only sets whether it is shown.
     void MirrorResetList(const std::shared_ptr<CDeviceListUILogic>& list, bool shown);
-    bool MirrorsDeviceList() const override { return m_mirror != nullptr; }
     std::u16string GetCountText() const;
     int RowResult(int row) const;
     bool IsResultShown(int row) const;

@@ -1,5 +1,6 @@
 #include "sysconfig/ui/SysConfigEventImp.h"
 
+#include "devicelist/DeviceListFollow.h"
 #include "devicelist/DeviceListUILogic.h"
 #include "excel/PackConfigCsvFile.h"
 #include "helper/DevTypeHelper.h"
@@ -150,21 +151,8 @@ void CSysConfigEventImp::OnPageShown(bool shown)
 
 void CSysConfigEventImp::MirrorDeviceList(bool shown)
 {
-    if (m_mirror) {
-        m_mirror->SetShown(shown);
-        return;
-    }
-    auto list = m_host.deviceList ? m_host.deviceList() : nullptr;
-    if (!list)
-        return;
-    std::weak_ptr<CSysConfigEventImp> self = weak_from_this();
-    m_mirror = std::make_shared<CDeviceListMirror>(
-        [self](const DeviceListNotice& notice) {
-            if (auto page = self.lock())
-                page->ApplyDeviceNotice(notice);
-        },
-        shown);
-    list->AddObserver(m_mirror);
+    FollowDeviceList(m_mirror, m_host.deviceList ? m_host.deviceList() : nullptr, weak_from_this(),
+                     &CSysConfigEventImp::ApplyDeviceNotice, shown);
 }
 
 // As the list's per-device calls were: a new search empties the tree, an

@@ -72,8 +72,8 @@ public:
     void OnDestroy() override {}
     void OnSize(unsigned int type, int width, int height) override;
 
-    // The device list fills the tree.
-    void ResetDeviceTree() override;
+    // The device list fills the tree (its notice, and its rebuild through ISysConfigPage).
+    void ResetDeviceTree();
     void ClearDeviceTree() override;
     void InsertDevice(const SearchDeviceRecord& record, bool conflict, int position) override;
     bool IsDeviceInFilter(const std::string& ip, int ipVersion, const std::string& type) override;
@@ -81,7 +81,6 @@ public:
     // Follows the device list through its notice (the host's list); while the
     // page is hidden the notices wait. Called again, only sets whether it is shown.
     void MirrorDeviceList(bool shown);
-    bool MirrorsDeviceList() const override { return m_mirror != nullptr; }
     void SetSearchText(const std::string& text);
     bool IsFilterBlocked();
     bool IsSearching() { return IsFilterBlocked(); }

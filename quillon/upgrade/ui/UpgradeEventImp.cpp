@@ -4,6 +4,7 @@
 
 #include "base/SFTraceLog.h"
 #include "config/UIConfigStore.h"
+#include "devicelist/DeviceListFollow.h"
 #include "devicelist/DeviceListUILogic.h"
 #include "devicelist/SearchAccount.h"
 #include "helper/DevTypeHelper.h"
@@ -470,20 +471,7 @@ const std::vector<DEVICE_INFO>& CUpgradeEventImp::GetStoredRecords() const
 
 void CUpgradeEventImp::MirrorDeviceList(const std::shared_ptr<CDeviceListUILogic>& list, bool shown)
 {
-    if (m_mirror) {
-        m_mirror->SetShown(shown);
-        return;
-    }
-    if (!list)
-        return;
-    std::weak_ptr<CUpgradeEventImp> self = shared_from_this();
-    m_mirror = std::make_shared<CDeviceListMirror>(
-        [self](const DeviceListNotice& notice) {
-            if (auto page = self.lock())
-                page->ApplyDeviceNotice(notice);
-        },
-        shown);
-    list->AddObserver(m_mirror);
+    FollowDeviceList(m_mirror, list, weak_from_this(), &CUpgradeEventImp::ApplyDeviceNotice, shown);
 }
 
 int CUpgradeEventImp::FindRowOf(const SearchDeviceRecord& record, const std::string& ip) const
@@ -548,17 +536,6 @@ void CUpgradeEventImp::ApplyDeviceNotice(const DeviceListNotice& n)
     for (const DeviceInfoPtr& device : n.added)
         if (IsDeviceInitialized(device->searchRecord))
             store(device);
-}
-
-void CUpgradeEventImp::MarkDeviceRow(const std::string& ip)
-{
-    BuildContents();
-    const int count = m_pListCtrl->GetItemCount();
-    for (int row = 0; row < count; ++row)
-        if (CellUtf8(row, kColIp) == ip) {
-            m_pListCtrl->SetRowColor(row);
-            return;
-        }
 }
 
 void CUpgradeEventImp::InsertDeviceRow(const SearchDeviceRecord& r, bool conflict, int)

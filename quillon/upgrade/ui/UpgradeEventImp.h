@@ -93,13 +93,13 @@ public:
     void SetAppZipPackage(bool zip);
     void SetVdpOption(const UpgradeSetting& setting);
 
-    // IUpgradePage: the device list feeds the page.
-    void ClearDeviceList() override;
-    void AddDeviceRecord(const DeviceInfoPtr& device) override;
-    void MarkDeviceRow(const std::string& ip) override;
-    bool InsertDevice(const SearchDeviceRecord& record) override { return IsDeviceMatchFilter(record); }
-    void InsertDeviceRow(const SearchDeviceRecord& record, bool conflict, int flag) override;
-    void UpdateDeviceRow(const std::string& ip, const std::string& mac, const SearchDeviceRecord& record) override;
+    // Rows and records: the device list's notice and its rebuild (IUpgradePage) feed the page.
+    void ClearDeviceList();
+    void AddDeviceRecord(const DeviceInfoPtr& device);
+    // The page's type filter accepts the device.
+    bool InsertDevice(const SearchDeviceRecord& record) { return IsDeviceMatchFilter(record); }
+    void InsertDeviceRow(const SearchDeviceRecord& record, bool conflict, int flag);
+    void UpdateDeviceRow(const std::string& ip, const std::string& mac, const SearchDeviceRecord& record);
     void ClearListRows() override;
     void ClearUpgradeTasks() override;
     void RefreshDeviceList() override;
@@ -108,7 +108,6 @@ public:
     // Follows the device list through its notice; while the page is hidden
     // the notices wait. Called again, only sets whether it is shown.
     void MirrorDeviceList(const std::shared_ptr<CDeviceListUILogic>& list, bool shown);
-    bool MirrorsDeviceList() const override { return m_mirror != nullptr; }
 
     // The main window and the search page.
     int GetUpgradeStatus() const;
