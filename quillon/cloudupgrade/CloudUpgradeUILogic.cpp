@@ -1,6 +1,5 @@
 #include "cloudupgrade/CloudUpgradeUILogic.h"
 
-#include "config/UIConfigStore.h"
 #include "helper/LangText.h"
 #include "helper/TaskTrace.h"
 #include "helper/TextConvert.h"
@@ -73,18 +72,9 @@ void CCloudUpgradeUILogic::SetSettingsSource(std::function<Settings()> source)
 
 CCloudUpgradeUILogic::Settings CCloudUpgradeUILogic::CurrentSettings() const
 {
-    Settings s;
-    if (m_settings) {
-        s = m_settings();
-    } else {
-        const UIConfigValues values = CUIConfigStore::Instance().GetValues();
-        s.timeoutMinutes = values.nUpdateTimeout_Minute;
-        s.networkWaitSec = values.nUpdateWaittime_Sec;
-    }
-    if (s.networkWaitSec <= 0)
-        s.networkWaitSec = 30;
+    Settings s = CurrentUpgradeSettings(m_settings);
     if (s.checkWaitMs <= 0)
-        s.checkWaitMs = 10000;
+        s.checkWaitMs = Settings().checkWaitMs;
     return s;
 }
 

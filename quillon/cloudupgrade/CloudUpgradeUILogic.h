@@ -8,6 +8,7 @@
 #include "cloudupgrade/CloudUpgradeLogic.h"
 #include "cloudupgrade/CloudUpgradeRecords.h"
 #include "cloudupgrade/ICloudUpgradeUIPage.h"
+#include "config/UpgradeWaitSettings.h"
 #include "upgrade/IUpgradeTimer.h"
 
 #include <atomic>
@@ -20,9 +21,7 @@
 class CCloudUpgradeUILogic : public std::enable_shared_from_this<CCloudUpgradeUILogic>
 {
 public:
-    struct Settings {
-        int timeoutMinutes = 20;
-        int networkWaitSec = 30;
+    struct Settings : UpgradeWaitSettings {
         int checkWaitMs = 10000;
     };
     static constexpr int kSlots = 5;

@@ -196,43 +196,6 @@ void CDeviceListUILogic::PostToSearchWorker(std::function<void(CSearchDevLogic&)
             [worker, call]() { call(*worker); }, worker));
 }
 
-// Empties the pages that list every found device, before the list is rebuilt.
-void CDeviceListUILogic::ClearDevicePages()
-{
-    CallMirror(&IDeviceListHost::GetSearchDevPage, [](ISearchDevPage& page) { page.ClearDeviceRows(); });
-    CallMirror(&IDeviceListHost::GetUpgradePage, [](IUpgradePage& page) { page.ClearDeviceList(); });
-    CallMirror(&IDeviceListHost::GetCloudUpgradePage, [](ICloudUpgradePage& page) { page.ClearDeviceList(); });
-    CallMirror(&IDeviceListHost::GetSysConfigPage, [](ISysConfigPage& page) { page.ResetDeviceTree(); });
-    CallMirror(&IDeviceListHost::GetDevConfigPage, [](IDevConfigPage& page) { page.ClearDeviceTrees(); });
-}
-
-// A new row on the search page; the row it clashes with is marked too.
-void CDeviceListUILogic::ShowOnSearchPage(const SearchDeviceRecord& record, bool conflict, const std::string& otherMac,
-                                          const std::string& ip)
-{
-    if (conflict)
-        CallMirror(&IDeviceListHost::GetSearchDevPage,
-                   [&](ISearchDevPage& page) { page.HighlightDeviceRow(otherMac, ip); });
-    CallMirror(&IDeviceListHost::GetSearchDevPage, [&](ISearchDevPage& page) {
-        if (page.IsDeviceMatchFilter(&record)) {
-            page.ShowNoDevicePicture(false);
-            page.InsertDeviceRow(&record, conflict);
-        }
-    });
-}
-
-void CDeviceListUILogic::ShowOnUpgradePage(const DeviceInfoPtr& device, bool conflict, const std::string& ip)
-{
-    const SearchDeviceRecord& record = device->searchRecord;
-    CallMirror(&IDeviceListHost::GetUpgradePage, [&](IUpgradePage& page) {
-        page.AddDeviceRecord(device);
-        if (conflict)
-            page.MarkDeviceRow(ip);
-        if (page.InsertDevice(record))
-            page.InsertDeviceRow(record, conflict, 0);
-    });
-}
-
 void CDeviceListUILogic::SetBadge(int count)
 {
     if (m_badgeHolds > 0) {
@@ -343,27 +306,6 @@ int CDeviceListUILogic::Task_InsertDevice(DeviceInfoPtr device)
     const std::string ip = FixedText(record.ip);
     if (conflict)
         ConflictMarked(m_index, *m_notifier, ip);
-    ShowOnSearchPage(record, conflict, otherMac, ip);
-
-    if (initialized) {
-        const int n = static_cast<int>(m_deviceList.size());
-        ShowOnUpgradePage(device, conflict, ip);
-        CallMirror(&IDeviceListHost::GetSysConfigPage,
-                   [&](ISysConfigPage& page) { page.InsertDevice(record, conflict, n); });
-        CallMirror(&IDeviceListHost::GetDevConfigPage, [&](IDevConfigPage& page) {
-            page.UpdateDevicesInTrees(device, conflict, n);
-            page.AddDevicesToTrees(record, conflict, n);
-        });
-        CallMirror(&IDeviceListHost::GetCGICommandsPage, [&](ICGICommandsPage& page) {
-            page.AddDevice(device);
-            if (conflict)
-                page.MarkConflictRow(ip);
-            if (page.IsDeviceMatchFilter(record))
-                page.InsertDeviceRow(record, conflict, 0);
-        });
-        CallMirror(&IDeviceListHost::GetVDPConfigPage,
-                   [&](IVDPConfigPage& page) { page.InsertSearchedDevice(device, conflict, 10); });
-    }
 
     if (m_newAddress)
         ++m_foundCount;
@@ -430,16 +372,6 @@ void CDeviceListUILogic::MergeDevice(const DeviceInfoPtr& stored, const DeviceIn
         return;
 
     const std::string oldIp = FixedText(s.ip);
-    const std::string oldMac = FixedText(s.mac);
-    CallMirror(&IDeviceListHost::GetSearchDevPage, [&](ISearchDevPage& page) {
-        if (page.IsDeviceMatchFilter(&r))
-            page.RefreshDeviceRow(oldMac, oldIp, &r);
-    });
-    if (IsDeviceInitialized(r))
-        CallMirror(&IDeviceListHost::GetUpgradePage, [&](IUpgradePage& page) {
-            if (page.InsertDevice(r))
-                page.UpdateDeviceRow(oldIp, oldMac, r);
-        });
 
     // The stored record follows the answer, so later logins and operations
     // use the device's new address and texts. The program's own fields (the
@@ -462,36 +394,9 @@ void CDeviceListUILogic::Task_InitDevice_Success(DeviceInfoPtr device)
     if (it == m_deviceList.end())
         return; // deleted or replaced meanwhile
     NoticeHold hold(*this);
-    const int position = static_cast<int>(it - m_deviceList.begin());
     SearchDeviceRecord& record = device->searchRecord;
-    const bool conflict = device->addressConflict;
     record.initStatus |= 2;
     m_notifier->Changed(device);
-    CallMirror(&IDeviceListHost::GetSearchDevPage,
-               [&](ISearchDevPage& page) { page.SetRowInitialized(&record, conflict); });
-    CallMirror(&IDeviceListHost::GetUpgradePage, [&](IUpgradePage& page) {
-        page.AddDeviceRecord(device);
-        if (page.InsertDevice(record))
-            page.InsertDeviceRow(record, conflict, 0);
-    });
-    CallMirror(&IDeviceListHost::GetCloudUpgradePage, [&](ICloudUpgradePage& page) {
-        page.AddDevice(device);
-        if (page.IsDeviceMatchFilter(record)) {
-            page.ShowNoDeviceHint(false);
-            page.InsertDeviceRow(record, conflict, 0);
-        }
-    });
-    CallMirror(&IDeviceListHost::GetSysConfigPage,
-               [&](ISysConfigPage& page) { page.InsertDevice(record, conflict, position); });
-    CallMirror(&IDeviceListHost::GetCGICommandsPage, [&](ICGICommandsPage& page) {
-        page.AddDevice(device);
-        if (page.IsDeviceMatchFilter(record))
-            page.InsertDeviceRow(record, conflict, 0);
-    });
-    CallMirror(&IDeviceListHost::GetDevConfigPage, [&](IDevConfigPage& page) {
-        page.UpdateDevicesInTrees(device, conflict, position);
-        page.AddDevicesToTrees(record, conflict, position);
-    });
     if (device->foundBy == 1 && !IsMulticastAnswer(record))
         AddResetDevice(device);
 }
@@ -565,13 +470,9 @@ void CDeviceListUILogic::ReinsertAllDevices()
     ClearResetList();
     m_foundCount = 0;
     m_badgeCount = 0;
-    ClearDevicePages();
-    CallMirror(&IDeviceListHost::GetPwdResetPage, [](IPwdResetPage& page) { page.ClearDevices(); });
     SetBadge(0);
     CallPage(&IDeviceListHost::GetDevConfigPage, [](IDevConfigPage& page) { page.LogoutDevice(); });
     CallPage(&IDeviceListHost::GetCloudUpgradePage, [](ICloudUpgradePage& page) { page.SetStopCheckFlag(0); });
-    CallMirror(&IDeviceListHost::GetCGICommandsPage, [](ICGICommandsPage& page) { page.ClearDeviceList(); });
-    CallMirror(&IDeviceListHost::GetVDPConfigPage, [](IVDPConfigPage& page) { page.ClearSearchResult(); });
     for (const auto& device : copy)
         InsertKeptDevice(device);
     if (copy.empty())
@@ -755,10 +656,8 @@ void CDeviceListUILogic::AddResetDevice(DeviceInfoPtr device)
     const bool conflict = m_resetIndex.FindAddressConflict(record, otherMac);
     device->addressConflict = conflict;
     const std::string ip = FixedText(record.ip);
-    if (conflict) {
+    if (conflict)
         ConflictMarked(m_resetIndex, *m_resetNotifier, ip);
-        CallMirror(&IDeviceListHost::GetPwdResetPage, [&](IPwdResetPage& page) { page.MarkConflictRow(ip, otherMac); });
-    }
     const std::string mask = FixedText(record.subnetMask);
     for (const std::string& local : LocalAddresses()) {
         if (IsIPInSameSegment(ip, mask, local)) {
@@ -766,10 +665,6 @@ void CDeviceListUILogic::AddResetDevice(DeviceInfoPtr device)
             break;
         }
     }
-    CallMirror(&IDeviceListHost::GetPwdResetPage, [&](IPwdResetPage& page) {
-        if (page.FilterDevice(record) && page.AddDevice(device) == 1)
-            page.SetDeviceRow(record, conflict, 0);
-    });
     m_resetList.push_back(device);
     m_resetIndex.Append(device);
     m_resetNotifier->Added(device);
@@ -785,15 +680,11 @@ bool CDeviceListUILogic::StartSearch(int type, int count, std::string firstAddre
     m_foundCount = 0;
     m_badgeCount = 0;
     m_localAddressesRead = false;
-    ClearDevicePages();
-    CallMirror(&IDeviceListHost::GetPwdResetPage, [](IPwdResetPage& page) { page.ClearDevices(); });
     CallPage(&IDeviceListHost::GetToolBar, [](IToolBar& bar) {
         bar.SetCountBadge(0);
         bar.ShowBusyIndicator(true);
     });
     CallPage(&IDeviceListHost::GetSearchDevPage, [](ISearchDevPage& page) { page.ShowNoDevicePicture(true); });
-    CallMirror(&IDeviceListHost::GetCGICommandsPage, [](ICGICommandsPage& page) { page.ClearDeviceList(); });
-    CallMirror(&IDeviceListHost::GetVDPConfigPage, [](IVDPConfigPage& page) { page.ClearSearchResult(); });
 
     DeviceInfoList kept;
     for (const auto& device : m_deviceList)
@@ -944,11 +835,9 @@ void CDeviceListUILogic::SortAddDevice(DeviceInfoPtr device)
     ClearList();
     m_foundCount = 0;
     m_badgeCount = 0;
-    ClearDevicePages();
     SetBadge(0);
     CallPage(&IDeviceListHost::GetDevConfigPage, [](IDevConfigPage& page) { page.LogoutDevice(); });
     CallPage(&IDeviceListHost::GetCloudUpgradePage, [](ICloudUpgradePage& page) { page.SetStopCheckFlag(0); });
-    CallMirror(&IDeviceListHost::GetCGICommandsPage, [](ICGICommandsPage& page) { page.ClearDeviceList(); });
 
     if (haveLogin) {
         CopyFixedText(device->userName, user);
@@ -983,9 +872,6 @@ void CDeviceListUILogic::InsertManualDevice(DeviceInfoPtr device)
     device->addressConflict = conflict;
     if (conflict)
         ConflictMarked(m_index, *m_notifier, ip);
-    ShowOnSearchPage(record, conflict, otherMac, ip);
-    if (IsDeviceInitialized(record))
-        ShowOnUpgradePage(device, conflict, ip);
     ++m_foundCount;
     m_badgeCount = m_foundCount;
     SetBadge(m_foundCount);

@@ -1,13 +1,11 @@
 #pragma once
 // The program's one device list: merges every search answer into it, tells
-// the pages that mirror it what changed (one notice per loop turn,
-// DeviceListNotice.h), rebuilds a page's view on request, keeps the
+// the pages that follow it what changed (one notice per loop turn,
+// DeviceListNotice.h; a page follows it with FollowDeviceList,
+// DeviceListFollow.h), rebuilds a page's view on request, keeps the
 // password-reset page's list, and starts and stops the searches of its
 // worker. Everything runs on loop 1 except the duplicate screen
 // (IsDeviceReported / ClearReportedDevices), which has its own lock.
-//
-// A page that does not observe the list still gets the per-device calls of
-// its I...Page interface (through the main window, IDeviceListHost).
 #include "devicelist/DeviceInfo.h"
 #include "devicelist/DeviceListNotice.h"
 #include "devicelist/DeviceRecordIndex.h"
@@ -158,15 +156,6 @@ private:
         if (page)
             call(*page);
     }
-    // Per-device calls to a page that does not observe the list.
-    template <class P, class F>
-    void CallMirror(std::shared_ptr<P> (IDeviceListHost::*getter)(), F&& call)
-    {
-        CallPage(getter, [&call](P& page) {
-            if (!page.MirrorsDeviceList())
-                call(page);
-        });
-    }
     // Held by every change of the lists: the pages hear of it once it is whole.
     struct NoticeHold
     {
@@ -176,10 +165,6 @@ private:
     };
     void PostToLoop(int loopId, std::function<void()> call);
     void PostToSearchWorker(std::function<void(CSearchDevLogic&)> call);
-    void ClearDevicePages();
-    void ShowOnSearchPage(const SearchDeviceRecord& record, bool conflict, const std::string& otherMac,
-                          const std::string& ip);
-    void ShowOnUpgradePage(const DeviceInfoPtr& device, bool conflict, const std::string& ip);
     void MergeDevice(const DeviceInfoPtr& stored, const DeviceInfoPtr& reported);
     void InsertKeptDevice(const DeviceInfoPtr& device);
     void AppendToList(const DeviceInfoPtr& device);

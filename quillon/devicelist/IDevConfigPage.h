@@ -1,5 +1,7 @@
 #pragma once
-// What the device list asks of the device configuration window.
+// What the device list asks of the device configuration window: its logout
+// when the list is rebuilt, and its rebuild (page 8). The trees follow the
+// list through its notice (DeviceListFollow.h).
 #include "devicelist/DeviceInfo.h"
 #include <string>
 
@@ -7,16 +9,8 @@ class IDevConfigPage
 {
 public:
     virtual ~IDevConfigPage() = default;
-    // True when the page follows the device list through its notice (DeviceListNotice.h):
-    // the list then makes none of the per-device calls that add, change or clear rows.
-    virtual bool MirrorsDeviceList() const { return false; }
-    virtual void ClearDeviceTrees() {}
     virtual void ClearDeviceTree() {}
     virtual void LogoutDevice() {}
-    virtual void UpdateDevicesInTrees(const DeviceInfoPtr& device, bool conflict, int position)
-    {
-        (void)device; (void)conflict; (void)position;
-    }
     virtual void AddDevicesToTrees(const SearchDeviceRecord& record, bool conflict, int position)
     {
         (void)record; (void)conflict; (void)position;

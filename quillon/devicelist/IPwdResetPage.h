@@ -1,19 +1,14 @@
 #pragma once
-// What the device list asks of the password-reset page.
+// What the device list asks of the password-reset page: its rebuild (page 6).
+// The rows follow the password-reset list through its notice (DeviceListFollow.h).
 #include "devicelist/DeviceInfo.h"
-#include <string>
 
 class IPwdResetPage
 {
 public:
     virtual ~IPwdResetPage() = default;
-    // True when the page follows the password-reset list through its notice (DeviceListNotice.h):
-    // the list then makes none of the per-device calls that add, change or clear rows.
-    virtual bool MirrorsDeviceList() const { return false; }
-    virtual void ClearDevices() {}
     // Empties the rows and resets the selection label.
     virtual void UpdateSelectCount() {}
-    virtual void MarkConflictRow(const std::string& ip, const std::string& mac) { (void)ip; (void)mac; }
     virtual bool FilterDevice(const SearchDeviceRecord& record) { (void)record; return true; }
     // 1 when the page takes the device.
     virtual int AddDevice(const DeviceInfoPtr& device) { (void)device; return 1; }

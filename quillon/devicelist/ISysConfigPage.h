@@ -1,5 +1,6 @@
 #pragma once
-// What the device list asks of the system configuration page.
+// What the device list asks of the system configuration page: its rebuild
+// (page 2). The tree follows the list through its notice (DeviceListFollow.h).
 #include "devicelist/DeviceInfo.h"
 #include <string>
 
@@ -7,10 +8,6 @@ class ISysConfigPage
 {
 public:
     virtual ~ISysConfigPage() = default;
-    // True when the page follows the device list through its notice (DeviceListNotice.h):
-    // the list then makes none of the per-device calls that add, change or clear rows.
-    virtual bool MirrorsDeviceList() const { return false; }
-    virtual void ResetDeviceTree() {}
     virtual void ClearDeviceTree() {}
     virtual void InsertDevice(const SearchDeviceRecord& record, bool conflict, int position)
     {

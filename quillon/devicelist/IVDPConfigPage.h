@@ -1,15 +1,12 @@
 #pragma once
-// What the device list asks of the door-phone configuration page.
+// What the device list asks of the door-phone configuration page: its rebuild
+// (pages 10 to 14). The page follows the list through its notice (VDPDeviceIntake.h).
 #include "devicelist/DeviceInfo.h"
 
 class IVDPConfigPage
 {
 public:
     virtual ~IVDPConfigPage() = default;
-    // True when the page follows the device list through its notice (DeviceListNotice.h):
-    // the list then makes none of the per-device calls that add, change or clear rows.
-    virtual bool MirrorsDeviceList() const { return false; }
-    virtual void ClearSearchResult() {}
     virtual void ResetSearchedList(int page) { (void)page; }
     virtual bool IsDeviceInFilter(const DeviceInfoPtr& device, int page) { (void)device; (void)page; return false; }
     virtual void InsertSearchedDevice(const DeviceInfoPtr& device, bool conflict, int page)

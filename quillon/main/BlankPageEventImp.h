@@ -1,12 +1,12 @@
 #pragma once
 // An empty page in the page area: holds the place of a page that the
 // navigation bar selects until that page is built.
-#include "main/MainFramePage.h"
+#include "main/MainFramePageBase.h"
 #include "widgets/SFWidgetFacade.h"
 
 #include <memory>
 
-class CBlankPageEventImp : public ISFViewEvent, public IMainFramePage {
+class CBlankPageEventImp : public CMainFramePageBase {
 public:
     CBlankPageEventImp() = default;
     ~CBlankPageEventImp() override;
@@ -22,11 +22,10 @@ public:
         m_pView = nullptr;
         m_pNotice = nullptr;
     }
-    void MovePage(RECT* rect) override;
-    void ShowPage(int show) override;
 
 private:
-    CSFView* m_pView = nullptr;
+    void OnPageMoved(const RECT& rect) override;
+
     CSFStatic* m_pNotice = nullptr; // owned by the view
 };
 

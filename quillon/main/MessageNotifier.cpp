@@ -3,6 +3,7 @@
 #include "base/SFTime.h"
 #include "helper/LangText.h"
 #include "main/MainFrameEventImp.h"
+#include "main/MainFramePageMaker.h"
 #include "main/ResultDetailsEntries.h"
 
 #include <cstdio>
@@ -188,15 +189,12 @@ void CMessageNotifier::Close()
 namespace {
 
 // Its window is made with the first entry; closed when the main window closes.
-std::shared_ptr<IMainFramePage> CreateForMainFrame(const std::weak_ptr<CMainFrameEventImp>& frame)
+std::shared_ptr<IMainFramePage> CreateForMainFrame(const CMainFramePageMaker& maker)
 {
-    auto main = frame.lock();
-    if (!main)
-        return nullptr;
-    main->AddClosedHandler([]() { CMessageNotifier::GetInstance()->Close(); });
+    maker.Main().AddClosedHandler([]() { CMessageNotifier::GetInstance()->Close(); });
     return nullptr;
 }
 
-QUILLON_REGISTER_MAIN_FRAME_PAGE(-1, 0, &CreateForMainFrame);
+QUILLON_REGISTER_PAGE(-1, 0, &CreateForMainFrame);
 
 } // namespace

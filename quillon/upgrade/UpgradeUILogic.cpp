@@ -1,7 +1,6 @@
 #include "upgrade/UpgradeUILogic.h"
 
 #include "base/SFTraceLog.h"
-#include "config/UIConfigStore.h"
 #include "corvalink/CorvaUpgrade.h"
 #include "helper/DevTypeHelper.h"
 #include "helper/LangText.h"
@@ -135,19 +134,10 @@ void CUpgradeUILogic::SetSettingsSource(std::function<Settings()> source)
 
 CUpgradeUILogic::Settings CUpgradeUILogic::CurrentSettings() const
 {
-    Settings s;
-    if (m_settings) {
-        s = m_settings();
-    } else {
-        const UIConfigValues values = CUIConfigStore::Instance().GetValues();
-        s.timeoutMinutes = values.nUpdateTimeout_Minute;
-        s.networkWaitSec = values.nUpdateWaittime_Sec;
-    }
+    Settings s = CurrentUpgradeSettings(m_settings);
     // Settings not read yet would end every device at once.
     if (s.timeoutMinutes <= 0)
-        s.timeoutMinutes = 20;
-    if (s.networkWaitSec <= 0)
-        s.networkWaitSec = 30;
+        s.timeoutMinutes = Settings().timeoutMinutes;
     return s;
 }
 

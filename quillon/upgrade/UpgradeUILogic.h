@@ -3,6 +3,7 @@
 // window of five devices in flight on loops 3 to 7, the one-second scan for
 // time-outs and online probes, the workers' results and the stop. Runs on
 // loop 1 except where a member says otherwise.
+#include "config/UpgradeWaitSettings.h"
 #include "corvalink/corvalink.h"
 #include "upgrade/IUpgradeHost.h"
 #include "upgrade/IUpgradeTimer.h"
@@ -24,10 +25,7 @@ class IUpgradeWorker;
 class CUpgradeUILogic : public IUpgradeHost, public std::enable_shared_from_this<CUpgradeUILogic>
 {
 public:
-    struct Settings {
-        int timeoutMinutes = 20;
-        int networkWaitSec = 30;
-    };
+    using Settings = UpgradeWaitSettings;
     static constexpr int kWindow = 5;
     static constexpr int kTimerMs = 1000;
 
@@ -113,6 +111,8 @@ public:
     void OnAndroidProgress(int32_t loginHandle, int32_t uploadHandle, int32_t total, int32_t sent) override;
 
     // For the page and tests.
+    // The time-out and the network wait a run goes by now.
+    Settings CurrentSettings() const;
     const CUpgradeTaskList& Tasks() const { return m_tasks; }
     int RunningCount() const { return m_running; }
     int PendingStops() const { return m_pendingStops; }
@@ -120,7 +120,6 @@ public:
 
 private:
     std::shared_ptr<IUpgradeUIPage> Page() const { return m_page.lock(); }
-    Settings CurrentSettings() const;
     void PostToMain(std::function<void()> call, const char* target, const char* origin, int line);
     void RowCheck(const UpgradeTaskPtr& task, const std::string& mac, const std::string& ip);
     void RowCheck(const UpgradeTaskPtr& task);

@@ -1,39 +1,38 @@
 #pragma once
 // A main window with recording pages, as the device list sees it: each page
 // records the rows and calls it is given, the host the messages it shows.
+// The pages follow the list through its notice as the program's pages do
+// (Follow, once the list is made); a rebuild (FilterPage) reaches them through
+// their I...Page members.
 #include "devicelist/DeviceListFilter.h"
+#include "devicelist/DeviceListNotice.h"
+#include "devicelist/DeviceListUILogic.h"
 #include "devicelist/IDeviceListHost.h"
+#include <algorithm>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
 #include <vector>
 
-struct RecordingListPage : ISearchDevPage
+struct RecordingListPage : ISearchDevPage, IDeviceListObserver
 {
     CDeviceListFilter filter;
     std::vector<std::string> rows; // "ip mac" of the shown rows
     std::vector<std::string> calls;
     bool noDevice = true;
-    void ClearDeviceRows() override { rows.clear(); calls.push_back("ClearDeviceRows"); }
-    void ResetRows() override { rows.clear(); calls.push_back("ResetRows"); }
+    void ResetRows() override
+    {
+        rows.clear();
+        shown.clear();
+        calls.push_back("ResetRows");
+    }
     bool IsDeviceMatchFilter(const SearchDeviceRecord* r) override { return filter.Matches(*r); }
     void InsertDeviceRow(const SearchDeviceRecord* r, bool highlight) override
     {
-        rows.push_back(FixedText(r->ip) + " " + FixedText(r->mac));
+        rows.push_back(Row(*r));
+        shown[r] = FixedText(r->ip);
         calls.push_back(std::string("InsertDeviceRow ") + FixedText(r->ip) + (highlight ? " conflict" : ""));
-    }
-    void RefreshDeviceRow(std::string mac, std::string ip, const SearchDeviceRecord* r) override
-    {
-        for (auto& row : rows)
-            if (row == ip + " " + mac)
-                row = FixedText(r->ip) + " " + FixedText(r->mac);
-        calls.push_back("RefreshDeviceRow " + ip + " -> " + FixedText(r->ip));
-    }
-    void SetRowInitialized(const SearchDeviceRecord* r, bool) override
-    {
-        calls.push_back("SetRowInitialized " + FixedText(r->ip));
-    }
-    void HighlightDeviceRow(std::string mac, std::string ip) override
-    {
-        calls.push_back("HighlightDeviceRow " + ip + " " + mac);
     }
     void ShowNoDevicePicture(bool show) override { noDevice = show; }
     // "ip version buildDate" of each details dialog shown.
@@ -43,6 +42,54 @@ struct RecordingListPage : ISearchDevPage
         details.push_back(FixedText(d.searchRecord.ip) + " " + FixedText(d.searchRecord.version) + " " +
                           std::to_string(d.buildDate));
     }
+
+    // As the device list page applies the list's notice.
+    void OnDeviceListChanged(const DeviceListNotice& n) override
+    {
+        if (n.reset) {
+            rows.clear();
+            shown.clear();
+            calls.push_back("ClearDeviceRows");
+        }
+        for (const DeviceInfoPtr& d : n.removed)
+            shown.erase(&d->searchRecord);
+        for (const DeviceInfoPtr& d : n.changed) {
+            const SearchDeviceRecord& r = d->searchRecord;
+            auto at = shown.find(&r);
+            if (at == shown.end())
+                continue;
+            const std::string mac = FixedText(r.mac);
+            if (filter.Matches(r)) {
+                // The row that shows the device (MAC in any letter case) takes its new texts.
+                for (auto& row : rows)
+                    if (SameRow(row, at->second, mac))
+                        row = Row(r);
+                calls.push_back("RefreshDeviceRow " + at->second + " -> " + FixedText(r.ip));
+                at->second = FixedText(r.ip);
+            }
+            if (IsDeviceInitialized(r))
+                calls.push_back("SetRowInitialized " + FixedText(r.ip));
+            if (d->addressConflict)
+                calls.push_back("HighlightDeviceRow " + at->second + " " + mac);
+        }
+        for (const DeviceInfoPtr& d : n.added) {
+            if (!filter.Matches(d->searchRecord))
+                continue;
+            noDevice = false;
+            InsertDeviceRow(&d->searchRecord, d->addressConflict);
+        }
+    }
+
+private:
+    static std::string Row(const SearchDeviceRecord& r) { return FixedText(r.ip) + " " + FixedText(r.mac); }
+    static bool SameRow(const std::string& row, const std::string& ip, const std::string& mac)
+    {
+        const std::string want = ip + " " + mac;
+        return row.size() == want.size() && std::equal(row.begin(), row.end(), want.begin(), [](char a, char b) {
+                   return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+               });
+    }
+    std::unordered_map<const SearchDeviceRecord*, std::string> shown; // the ip text each row shows
 };
 
 struct RecordingToolBar : IToolBar
@@ -53,31 +100,90 @@ struct RecordingToolBar : IToolBar
     void ShowBusyIndicator(bool show) override { busy = show; }
 };
 
-struct RecordingUpgradePage : IUpgradePage
+// Keeps the ip of every initialised device, as the upgrade page stores them.
+struct RecordingUpgradePage : IUpgradePage, IDeviceListObserver
 {
     std::vector<std::string> devices;
-    void ClearDeviceList() override { devices.clear(); }
-    void AddDeviceRecord(const DeviceInfoPtr& d) override { devices.push_back(FixedText(d->searchRecord.ip)); }
+    void OnDeviceListChanged(const DeviceListNotice& n) override
+    {
+        if (n.reset) {
+            devices.clear();
+            stored.clear();
+        }
+        for (const DeviceInfoPtr& d : n.removed)
+            stored.erase(d.get());
+        for (const auto* part : {&n.changed, &n.added})
+            for (const DeviceInfoPtr& d : *part)
+                if (IsDeviceInitialized(d->searchRecord) && stored.insert(d.get()).second)
+                    devices.push_back(FixedText(d->searchRecord.ip));
+    }
+
+private:
+    std::unordered_set<const DEVICE_INFO*> stored;
 };
 
-struct RecordingDevConfigPage : IDevConfigPage
+// The configuration window's trees: initialised devices with their list index.
+struct RecordingDevConfigPage : IDevConfigPage, IDeviceListObserver
 {
     std::vector<std::pair<std::string, int>> tree; // ip, position in the unsorted list
     void ClearDeviceTree() override { tree.clear(); }
-    void ClearDeviceTrees() override { tree.clear(); }
     void AddDevicesToTrees(const SearchDeviceRecord& r, bool, int position) override
     {
         tree.emplace_back(FixedText(r.ip), position);
     }
+    void OnDeviceListChanged(const DeviceListNotice& n) override
+    {
+        if (n.reset) {
+            tree.clear();
+            index.clear();
+        }
+        for (const DeviceInfoPtr& d : n.removed)
+            index.erase(d.get());
+        for (const DeviceInfoPtr& d : n.changed) {
+            auto at = index.find(d.get());
+            if (at != index.end() && IsDeviceInitialized(d->searchRecord))
+                AddDevicesToTrees(d->searchRecord, d->addressConflict, at->second);
+        }
+        for (size_t i = 0; i < n.added.size(); ++i) {
+            const int position = static_cast<int>(n.AddedIndex(i));
+            index[n.added[i].get()] = position;
+            if (IsDeviceInitialized(n.added[i]->searchRecord))
+                AddDevicesToTrees(n.added[i]->searchRecord, n.added[i]->addressConflict, position);
+        }
+    }
+
+private:
+    std::unordered_map<const DEVICE_INFO*, int> index;
 };
 
-struct RecordingPwdResetPage : IPwdResetPage
+// The password-reset list: a row per device it takes, the MAC and ip of each row marked for a clash.
+struct RecordingPwdResetPage : IPwdResetPage, IDeviceListObserver
 {
     std::vector<std::string> rows;
     std::vector<std::string> conflicts;
-    void ClearDevices() override { rows.clear(); }
-    void MarkConflictRow(const std::string& ip, const std::string& mac) override { conflicts.push_back(ip + " " + mac); }
-    void SetDeviceRow(const SearchDeviceRecord& r, bool, int) override { rows.push_back(FixedText(r.ip)); }
+    void SetDeviceRow(const SearchDeviceRecord& r, bool, int) override
+    {
+        rows.push_back(FixedText(r.ip));
+        shown.insert(&r);
+    }
+    void OnDeviceListChanged(const DeviceListNotice& n) override
+    {
+        if (n.reset) {
+            rows.clear();
+            shown.clear();
+        }
+        for (const DeviceInfoPtr& d : n.removed)
+            shown.erase(&d->searchRecord);
+        for (const DeviceInfoPtr& d : n.changed)
+            if (d->addressConflict && shown.count(&d->searchRecord))
+                conflicts.push_back(FixedText(d->searchRecord.ip) + " " + FixedText(d->searchRecord.mac));
+        for (const DeviceInfoPtr& d : n.added)
+            if (FilterDevice(d->searchRecord) && AddDevice(d) == 1)
+                SetDeviceRow(d->searchRecord, d->addressConflict, 0);
+    }
+
+private:
+    std::unordered_set<const SearchDeviceRecord*> shown;
 };
 
 struct RecordingHost : IDeviceListHost
@@ -89,6 +195,15 @@ struct RecordingHost : IDeviceListHost
     std::shared_ptr<RecordingPwdResetPage> pwdReset = std::make_shared<RecordingPwdResetPage>();
     std::vector<std::string> messages; // "title: text"
     std::vector<int> stoppedModules;
+
+    // The pages follow the device list made for this host.
+    void Follow(CDeviceListUILogic& devices)
+    {
+        devices.AddObserver(list);
+        devices.AddObserver(upgrade);
+        devices.AddObserver(devConfig);
+        devices.AddResetListObserver(pwdReset);
+    }
 
     std::shared_ptr<ISearchDevPage> GetSearchDevPage() override { return list; }
     std::shared_ptr<IToolBar> GetToolBar() override { return toolBar; }

@@ -15,7 +15,6 @@ struct FilteringPage : ISearchDevPage
     bool IsDeviceMatchFilter(const SearchDeviceRecord* r) override { return filter.Matches(*r); }
     void InsertDeviceRow(const SearchDeviceRecord*, bool) override { ++rows; }
     void ResetRows() override { rows = 0; }
-    void ClearDeviceRows() override { rows = 0; }
 };
 
 struct BenchHost : IDeviceListHost

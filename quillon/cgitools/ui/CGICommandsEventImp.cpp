@@ -5,6 +5,7 @@
 #include "cgitools/CGIRequest.h"
 #include "cgitools/ui/CGICommandsFileDlg.h"
 #include "cgitools/ui/CGICommandsTypeDlg.h"
+#include "devicelist/DeviceListFollow.h"
 #include "devicelist/DeviceListUILogic.h"
 #include "excel/SaveBatchToExcel.h"
 #include "helper/DevTypeHelper.h"
@@ -54,7 +55,7 @@ CCGICommandsEventImp::~CCGICommandsEventImp()
     m_fileDlg.reset();
     m_typeDlg.reset();
     m_logic.reset();
-    delete static_cast<QWidget*>(ISFViewEvent::GetUIWnd());
+    DeletePageView();
     m_pSelectLabel = nullptr;
 }
 
@@ -68,42 +69,27 @@ std::shared_ptr<CCGICommandsEventImp> CCGICommandsEventImp::Create(CGICommandsPa
 
 void CCGICommandsEventImp::Init()
 {
-    m_pView = CreateSFView(this);
-    m_pView->SetBGClr(0xffffff);
-    m_pView->SetFrameClr(0xffffff, 1);
-    m_pView->Create(nullptr, u"CGICommands", 0x40000000, RECT{68, 0, 1000, 62}, m_host.parentWindow, 122);
+    CreatePageView(m_host.parentWindow, {u"CGICommands", {68, 0, 1000, 62}, 122}, m_deferContents);
 }
 
-void CCGICommandsEventImp::MovePage(RECT* rect)
+void CCGICommandsEventImp::OnPageShown(bool shown)
 {
-    if (m_pView && rect)
-        m_pView->MoveWindow(rect);
-}
-
-void CCGICommandsEventImp::ShowPage(int show)
-{
-    m_shown = show != 0;
-    if (m_shown)
-        BuildContents();
-    if (m_pView)
-        m_pView->ShowWindow(show);
+    m_shown = shown;
     UpdateMirrorShown();
 }
 
 int CCGICommandsEventImp::OnCreate()
 {
     m_logic = CCGICommandsUILogic::Create(std::weak_ptr<ICGICommandsView>(shared_from_this()));
-    if (!m_deferContents)
-        BuildContents();
+    BuildContentsUnlessDeferred();
     return 1;
 }
 
 void CCGICommandsEventImp::BuildContents()
 {
-    void* wnd = PageWnd();
-    if (m_contentsBuilt || !wnd)
+    if (!BeginContents())
         return;
-    m_contentsBuilt = true;
+    void* wnd = PageWnd();
     m_pEditSearch = CreateSFEditCtrl(this, 1);
     m_pEditSearch->SetSkin(u"bg_edit.png");
     m_pEditSearch->Create(0x10810000, RECT{0, 0, 180, 24}, wnd, kSearchEdit, false, 0);
@@ -161,11 +147,7 @@ void CCGICommandsEventImp::BuildContents()
     m_pSelectLabel = new QLabel(static_cast<QWidget*>(wnd));
     m_pSelectLabel->resize(250, 20);
     SetCount(0);
-    // Laid out at the view's present size (its size events came before).
-    if (m_deferContents) {
-        const QWidget* view = static_cast<QWidget*>(wnd);
-        OnSize(0, view->width(), view->height());
-    }
+    LayOutBuiltLate();
 }
 
 void CCGICommandsEventImp::OnSize(unsigned int, int cx, int cy)
@@ -276,17 +258,8 @@ int CCGICommandsEventImp::IsListSorting() const { return m_pListCtrl ? m_pListCt
 void CCGICommandsEventImp::MirrorDeviceList(const std::shared_ptr<CDeviceListUILogic>& list, bool shown)
 {
     m_shown = shown;
-    if (m_mirror || !list)
-        return;
-    std::weak_ptr<CCGICommandsEventImp> self = shared_from_this();
-    m_mirror = std::make_shared<CDeviceListMirror>(
-        [self](const DeviceListNotice& notice) {
-            if (auto page = self.lock())
-                page->ApplyDeviceNotice(notice);
-        },
-        shown);
-    list->AddObserver(m_mirror);
-    UpdateMirrorShown();
+    FollowDeviceList(m_mirror, list, weak_from_this(), &CCGICommandsEventImp::ApplyDeviceNotice,
+                     m_shown && !m_pageRun);
 }
 
 void CCGICommandsEventImp::UpdateMirrorShown()
@@ -430,17 +403,6 @@ void CCGICommandsEventImp::InsertDeviceRow(const SearchDeviceRecord& r, bool con
     SetListItemUtf8Text(m_pListCtrl, row, kColMac, FixedText(r.mac).c_str(), false);
     m_pListCtrl->SetItemData(row, static_cast<unsigned long>(static_cast<long>(kNoResult)), kColCheck);
     m_pListCtrl->SetRowKey(row, RowKey(r).c_str());
-}
-
-void CCGICommandsEventImp::MarkConflictRow(const std::string& ip)
-{
-    BuildContents();
-    const int count = m_pListCtrl->GetItemCount();
-    for (int row = 0; row < count; ++row)
-        if (CellUtf8(row, kColIp) == ip) {
-            m_pListCtrl->SetRowColor(row);
-            return;
-        }
 }
 
 // ---- filter, search, sorting ------------------------------------------------------

@@ -8,7 +8,7 @@
 #include "devicelist/DeviceListNotice.h"
 #include "devicelist/DeviceMap.h"
 #include "devicelist/ICGICommandsPage.h"
-#include "main/MainFramePage.h"
+#include "main/MainFramePageBase.h"
 #include "widgets/SFWidgetFacade.h"
 
 #include <QString>
@@ -43,7 +43,7 @@ struct CGICommandsPageHost
     std::function<std::string()> chooseWorkbook;
 };
 
-class CCGICommandsEventImp : public ISFViewEvent,
+class CCGICommandsEventImp : public CMainFramePageBase,
                              public ISFListCtrlEvent,
                              public ISFRadioBoxEvent,
                              public ISFEditCtrlEvent,
@@ -51,7 +51,6 @@ class CCGICommandsEventImp : public ISFViewEvent,
                              public ISFButtonEvent,
                              public ICGICommandsView,
                              public ICGICommandsPage,
-                             public IMainFramePage,
                              public std::enable_shared_from_this<CCGICommandsEventImp>
 {
 public:
@@ -62,13 +61,8 @@ public:
     // are first asked for.
     static std::shared_ptr<CCGICommandsEventImp> Create(CGICommandsPageHost host, bool deferContents = false);
     void Init();
-    bool IsContentsBuilt() const { return m_contentsBuilt; }
     CSFView* GetView() const { return m_pView; }
     void* PageWnd() const { return ISFViewEvent::GetUIWnd(); }
-
-    // IMainFramePage
-    void MovePage(RECT* rect) override;
-    void ShowPage(int show) override;
 
     int OnCreate() override;
     void OnDestroy() override {}
@@ -80,16 +74,15 @@ public:
 
     // The device list's notice: the page's devices follow the list.
     void MirrorDeviceList(const std::shared_ptr<CDeviceListUILogic>& list, bool shown);
+    bool MirrorsDeviceList() const { return m_mirror != nullptr; }
     void ApplyDeviceNotice(const DeviceListNotice& notice);
+    void ClearDeviceList();
+    bool IsDeviceMatchFilter(const SearchDeviceRecord& record);
+    void InsertDeviceRow(const SearchDeviceRecord& record, bool conflict, int flag);
 
-    // ICGICommandsPage: what the device list still asks of the page (its filter).
-    bool MirrorsDeviceList() const override { return m_mirror != nullptr; }
-    void ClearDeviceList() override;
+    // ICGICommandsPage: what the device list still asks of the page (its rebuild).
     void ClearListRows() override;
     void RefreshDeviceList() override;
-    bool IsDeviceMatchFilter(const SearchDeviceRecord& record) override;
-    void InsertDeviceRow(const SearchDeviceRecord& record, bool conflict, int flag) override;
-    void MarkConflictRow(const std::string& ip) override;
 
     // The main frame and the search page.
     int IsRunning() const;
@@ -151,7 +144,8 @@ public:
     static constexpr int kBtnConfig = 1285, kBtnResult = 1156, kBtnType = 1102;
 
 private:
-    void BuildContents();
+    void BuildContents() override;
+    void OnPageShown(bool shown) override;
     int Message(const char16_t* text, int type = 0);
     void SetCount(int count);
     void SetBatchCaption(const char16_t* key);
@@ -171,9 +165,6 @@ private:
     CGICommandsPageHost m_host;
     // Why a row's last request failed, by row identity; shown with its result.
     std::map<std::string, std::u16string> m_resultDetails;
-    CSFView* m_pView = nullptr;
-    bool m_deferContents = false;
-    bool m_contentsBuilt = false;
     CSFRadioBox* m_pTabFilter = nullptr;
     CSFRadioBox* m_pTabAll = nullptr;
     CSFButton* m_pBtnBatch = nullptr;

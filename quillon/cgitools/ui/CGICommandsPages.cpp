@@ -4,83 +4,53 @@
 #include "cgitools/CGICommandsUILogic.h"
 #include "cgitools/ui/CGICommandsEventImp.h"
 #include "devicelist/ui/DeviceListModule.h"
-#include "main/MainFrameEventImp.h"
-#include "main/MainFramePage.h"
+#include "helper/TextConvert.h"
+#include "main/MainFramePageMaker.h"
 #include "main/ProgramStart.h"
-#include "main/ResultDetailsEntries.h"
 #include "main/UserConfigSettingEventImp.h"
 #include "widgets/SFFileDialog.h"
 #include "widgets/SFQTStyleHelper.h"
-#include "helper/TextConvert.h"
 
 #include <QDesktopServices>
 #include <QUrl>
 
 namespace {
 
-const int kCreationStep = 13;
-
-std::shared_ptr<IMainFramePage> CreateCGICommandsPage(const std::weak_ptr<CMainFrameEventImp>& frame)
+std::shared_ptr<IMainFramePage> CreateCGICommandsPage(const CMainFramePageMaker& maker)
 {
-    auto main = frame.lock();
-    if (!main)
-        return nullptr;
-    CGICommandsPageHost host;
-    host.parentWindow = main->GetMainWnd();
-    host.deviceList = DeviceListLogicOf(frame);
-    host.moduleStopped = [frame]() {
-        if (auto f = frame.lock())
-            f->NotifyModuleStopped(MODULE_CGI);
-    };
-    host.showResult = [frame](const std::string& ip, const std::u16string& operation, const std::u16string& result) {
-        ShowResultDetails(frame, ip.c_str(), operation, result);
-    };
+    auto host = maker.NewHost<CGICommandsPageHost>(MODULE_CGI);
+    host.deviceList = DeviceListLogicOf(maker.Frame());
+    host.showResult = maker.ResultDetails();
     host.uiLanguage = g_nUILanguage;
     host.programFolder = WStringToMultiByte(GetAppDirPath(), 65001);
     host.openFile = [](const std::string& path) {
         return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path)));
     };
-    void* parent = main->GetMainWnd();
-    host.chooseWorkbook = [parent]() {
+    host.chooseWorkbook = [parent = maker.ParentWindow()]() {
         char16_t buffer[520] = {};
         if (!ShowSFFileDialog(nullptr, buffer, 520, 1, nullptr, nullptr, nullptr, 0x800006, u"*.xlsx;;*.xls", parent))
             return std::string();
         return WStringToMultiByte(buffer, 65001);
     };
     // Its controls and dialogs are built when the page is first shown.
-    std::shared_ptr<CCGICommandsEventImp> page =
-        CCGICommandsEventImp::Create(host, main->GetCurrentPage() != PAGE_CGI_COMMANDS);
-    std::weak_ptr<CCGICommandsEventImp> weak = page;
+    std::shared_ptr<CCGICommandsEventImp> page = CCGICommandsEventImp::Create(host, maker.DeferContents());
+    auto running = PageAnswers(page, [](CCGICommandsEventImp& p) { return p.IsRunning() != 0; });
     // Closing during a run asks first; the exit then stops the run and waits for its report.
-    main->AddCloseQuestion(
-        [weak]() {
-            auto p = weak.lock();
-            return p && p->IsRunning() != 0;
-        },
-        u"Are you to stop the CGICommands ?");
-    main->SetModuleStopper(MODULE_CGI, [weak, frame]() {
-        auto p = weak.lock();
-        if (p && p->GetUILogic() && p->IsRunning() && !p->GetUILogic()->IsStopping())
-            p->GetUILogic()->StopCGICommands();
-        if (!p || !p->IsRunning())
-            if (auto f = frame.lock())
-                f->NotifyModuleStopped(MODULE_CGI);
+    maker.Main().AddCloseQuestion(running, u"Are you to stop the CGICommands ?");
+    maker.StopModuleThrough(MODULE_CGI, page, [](CCGICommandsEventImp& p) {
+        if (p.GetUILogic() && p.IsRunning() && !p.GetUILogic()->IsStopping())
+            p.GetUILogic()->StopCGICommands();
+        return p.IsRunning() != 0;
     });
-    if (auto settings = GetUserConfigSettingDlg(frame))
-        settings->AddBusyCheck(
-            10,
-            [weak]() {
-                auto p = weak.lock();
-                return p && p->IsRunning() != 0;
-            },
-            u"CGI configuration in progress, please wait...");
-    if (auto module = DeviceListModuleOf(main))
+    if (auto settings = GetUserConfigSettingDlg(maker.Frame()))
+        settings->AddBusyCheck(10, running, u"CGI configuration in progress, please wait...");
+    if (auto module = DeviceListModuleOf(maker.MainPtr()))
         JoinCGICommandsPageToDeviceList(*module, page);
-    page->MirrorDeviceList(host.deviceList(), main->GetCurrentPage() == PAGE_CGI_COMMANDS);
+    page->MirrorDeviceList(host.deviceList(), maker.IsShown());
     return page;
 }
 
-QUILLON_REGISTER_MAIN_FRAME_PAGE(PAGE_CGI_COMMANDS, kCreationStep, &CreateCGICommandsPage);
+QUILLON_REGISTER_PAGE(PAGE_CGI_COMMANDS, 13, &CreateCGICommandsPage);
 
 } // namespace
 
@@ -88,15 +58,8 @@ void JoinCGICommandsPageToDeviceList(CDeviceListModule& module, const std::share
 {
     std::weak_ptr<CCGICommandsEventImp> weak = page;
     module.SetCGICommandsPage(
-        page,
-        [weak]() {
-            auto p = weak.lock();
-            return p && p->IsRunning() != 0;
-        },
-        [weak]() {
-            auto p = weak.lock();
-            return p && p->IsListSorting() != 0;
-        },
+        page, PageAnswers(page, [](CCGICommandsEventImp& p) { return p.IsRunning() != 0; }),
+        PageAnswers(page, [](CCGICommandsEventImp& p) { return p.IsListSorting() != 0; }),
         [weak]() {
             auto p = weak.lock();
             if (p && p->GetUILogic())

@@ -2,6 +2,7 @@
 
 #include "cgitools/CGICommandsLogic.h"
 #include "cgitools/ui/DevCGIConfigEventImp.h"
+#include "devicelist/DeviceListFollow.h"
 #include "devicelist/DeviceListUILogic.h"
 #include "excel/SaveBatchToExcel.h"
 #include "helper/DevTypeHelper.h"
@@ -330,16 +331,7 @@ void CCGIConfigEventImp::LoadDevices()
 
 void CCGIConfigEventImp::MirrorDeviceList(const std::shared_ptr<CDeviceListUILogic>& list, bool shown)
 {
-    if (m_mirror || !list)
-        return;
-    std::weak_ptr<CCGIConfigEventImp> self = shared_from_this();
-    m_mirror = std::make_shared<CDeviceListMirror>(
-        [self](const DeviceListNotice& notice) {
-            if (auto page = self.lock())
-                page->ApplyDeviceNotice(notice);
-        },
-        shown);
-    list->AddObserver(m_mirror);
+    FollowDeviceList(m_mirror, list, weak_from_this(), &CCGIConfigEventImp::ApplyDeviceNotice, shown);
 }
 
 void CCGIConfigEventImp::ShowPage(int show)

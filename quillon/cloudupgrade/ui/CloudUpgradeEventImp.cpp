@@ -5,6 +5,7 @@
 #include "cloudupgrade/CloudPackageFile.h"
 #include "cloudupgrade/CloudUpgradeUILogic.h"
 #include "config/UIConfigStore.h"
+#include "devicelist/DeviceListFollow.h"
 #include "devicelist/DeviceListUILogic.h"
 #include "devicelist/SearchAccount.h"
 #include "helper/LangText.h"
@@ -154,7 +155,7 @@ CCloudUpgradeEventImp::~CCloudUpgradeEventImp()
     if (m_waitTimer)
         m_waitTimer->Stop();
     m_logic.reset();
-    delete static_cast<QWidget*>(ISFViewEvent::GetUIWnd());
+    DeletePageView();
 }
 
 std::shared_ptr<CCloudUpgradeEventImp> CCloudUpgradeEventImp::Create(CloudUpgradePageHost host, bool deferContents)
@@ -167,43 +168,28 @@ std::shared_ptr<CCloudUpgradeEventImp> CCloudUpgradeEventImp::Create(CloudUpgrad
 
 void CCloudUpgradeEventImp::InitView()
 {
-    m_pView = CreateSFView(this);
-    m_pView->SetBGClr(0xffffff);
-    m_pView->SetFrameClr(0xffffff, 1);
-    m_pView->Create(nullptr, u"CloudUpgrade", 0x40000000, RECT{86, 0, 1000, 62}, m_host.parentWindow, 110);
+    CreatePageView(m_host.parentWindow, {u"CloudUpgrade", {86, 0, 1000, 62}, 110}, m_deferContents);
 }
 
-void CCloudUpgradeEventImp::MovePage(RECT* rect)
+void CCloudUpgradeEventImp::OnPageShown(bool shown)
 {
-    if (m_pView && rect)
-        m_pView->MoveWindow(rect);
-}
-
-void CCloudUpgradeEventImp::ShowPage(int show)
-{
-    if (show)
-        BuildContents();
-    if (m_pView)
-        m_pView->ShowWindow(show);
     if (m_mirror)
-        m_mirror->SetShown(show != 0);
+        m_mirror->SetShown(shown);
 }
 
 int CCloudUpgradeEventImp::OnCreate()
 {
     m_logic = CCloudUpgradeUILogic::Create(std::weak_ptr<ICloudUpgradeUIPage>(shared_from_this()), m_host.timer);
     m_waitTimer = m_host.waitTimer ? m_host.waitTimer : MakeUpgradeTimer();
-    if (!m_deferContents)
-        BuildContents();
+    BuildContentsUnlessDeferred();
     return 1;
 }
 
 void CCloudUpgradeEventImp::BuildContents()
 {
-    void* wnd = PageWnd();
-    if (m_contentsBuilt || !wnd)
+    if (!BeginContents())
         return;
-    m_contentsBuilt = true;
+    void* wnd = PageWnd();
     m_pBtnGet = CreateStyledButton(GetLangText(u"    Get"), kBtnGet, wnd, this, 1);
     m_pBtnSave = CreateStyledButton(GetLangText(u"    Save"), kBtnSave, wnd, this, 1);
     m_pEditSearch = CreateSFEditCtrl(this, 1);
@@ -251,11 +237,7 @@ void CCloudUpgradeEventImp::BuildContents()
     CMsgDlgEventImp* box = nullptr;
     m_waitDialog = CreateWaitBox(u"Get remote information...", wnd, box);
     m_waitBox.reset(box);
-    // Laid out at the view's present size (its size events came before).
-    if (m_deferContents) {
-        const QWidget* view = static_cast<QWidget*>(wnd);
-        OnSize(0, view->width(), view->height());
-    }
+    LayOutBuiltLate();
 }
 
 // ---- the wait box ------------------------------------------------------------------
@@ -382,20 +364,7 @@ std::string CCloudUpgradeEventImp::PackagePath(const CloudPageDevice& device) co
 
 void CCloudUpgradeEventImp::MirrorDeviceList(const std::shared_ptr<CDeviceListUILogic>& list, bool shown)
 {
-    if (m_mirror) {
-        m_mirror->SetShown(shown);
-        return;
-    }
-    if (!list)
-        return;
-    std::weak_ptr<CCloudUpgradeEventImp> self = shared_from_this();
-    m_mirror = std::make_shared<CDeviceListMirror>(
-        [self](const DeviceListNotice& notice) {
-            if (auto page = self.lock())
-                page->ApplyDeviceNotice(notice);
-        },
-        shown);
-    list->AddObserver(m_mirror);
+    FollowDeviceList(m_mirror, list, weak_from_this(), &CCloudUpgradeEventImp::ApplyDeviceNotice, shown);
 }
 
 // One notice per turn: a reset empties the page; new devices are stored and get

@@ -11,7 +11,7 @@
 #include "devicelist/DeviceMap.h"
 #include "devicelist/ICloudUpgradePage.h"
 #include "devicelist/ui/CloudUpgradeBusy.h"
-#include "main/MainFramePage.h"
+#include "main/MainFramePageBase.h"
 #include "main/ShellHooks.h"
 #include "widgets/SFWidgetFacade.h"
 
@@ -63,13 +63,12 @@ struct CloudPageDevice {
     std::string user, password;
 };
 
-class CCloudUpgradeEventImp : public ISFViewEvent,
+class CCloudUpgradeEventImp : public CMainFramePageBase,
                               public ISFListCtrlEvent,
                               public ISFEditCtrlEvent,
                               public ISFButtonEvent,
                               public ICloudUpgradeUIPage,
                               public ICloudUpgradePage,
-                              public IMainFramePage,
                               public IDeviceConnectionHandler,
                               public ICloudUpgradeBusy,
                               public std::enable_shared_from_this<CCloudUpgradeEventImp>
@@ -101,11 +100,8 @@ public:
     // are first asked for.
     static std::shared_ptr<CCloudUpgradeEventImp> Create(CloudUpgradePageHost host, bool deferContents = false);
     void InitView();
-    bool IsContentsBuilt() const { return m_contentsBuilt; }
     CSFView* GetView() const { return m_pView; }
 
-    void MovePage(RECT* rect) override;
-    void ShowPage(int show) override;
     int OnCreate() override;
     void OnDestroy() override {}
     void OnSize(unsigned int type, int cx, int cy) override;
@@ -123,8 +119,7 @@ public:
 
     // The device list.
     void MirrorDeviceList(const std::shared_ptr<CDeviceListUILogic>& list, bool shown);
-    bool MirrorsDeviceList() const override { return m_mirror != nullptr; }
-    void ClearDeviceList() override;
+    void ClearDeviceList();
     bool IsDeviceMatchFilter(const SearchDeviceRecord& record) override;
     void ClearListRows() override;
     void RefreshDeviceList() override;
@@ -221,7 +216,8 @@ public:
     SF_END_MSG_MAP()
 
 private:
-    void BuildContents();
+    void BuildContents() override;
+    void OnPageShown(bool shown) override;
     void* PageWnd() const { return ISFViewEvent::GetUIWnd(); }
     int Message(const char16_t* text, int type = 0);
     std::string CellUtf8(int row, int column) const;
@@ -257,9 +253,6 @@ private:
     std::string Key(const DEVICE_INFO& d) const;
 
     CloudUpgradePageHost m_host;
-    CSFView* m_pView = nullptr;
-    bool m_deferContents = false;
-    bool m_contentsBuilt = false;
     CSFListCtrl* m_pListCtrl = nullptr;
     CSFButton* m_pBtnGet = nullptr;
     CSFButton* m_pBtnSave = nullptr;

@@ -3,6 +3,7 @@
 
 #include "session/LoginUILogic.h"
 #include "session/LoginVDPLogic.h"
+#include "devicelist/DeviceListFollow.h"
 #include "devicelist/DeviceListUILogic.h"
 #include "helper/LangText.h"
 #include "helper/ui/MessageBox.h"
@@ -101,7 +102,7 @@ CDevConfigEventImp::~CDevConfigEventImp()
     m_pwdDlg.reset();
     m_focusDlg.reset();
     m_accountDlg.reset();
-    delete m_widget.data();
+    DeletePageView();
 }
 
 void CDevConfigEventImp::OnBtnEasyFocus()
@@ -143,18 +144,13 @@ void CDevConfigEventImp::OnFocusValue(int value)
 
 int CDevConfigEventImp::CreateView(const std::shared_ptr<CLoginUILogic>& session, bool deferContents)
 {
-    m_deferContents = deferContents;
     m_logic->SetView(std::weak_ptr<IDevConfigView>(shared_from_this()));
     m_logic->SetSession(session);
     if (session)
         session->SetHost(m_logic);
-    m_pView = CreateSFView(this);
-    if (!m_pView)
-        return -1;
-    m_pView->SetBGClr(0xFFFFFF);
-    m_widget = dynamic_cast<QWidget*>(m_pView);
-    m_pView->Create(u"", u"DevConfig", 0x40000000, Rect(80, 0, 1000, 560), m_parent, 105);
-    return 0;
+    MainFramePageView view{u"DevConfig", Rect(80, 0, 1000, 560), 105};
+    view.frame = false;
+    return CreatePageView(m_parent, view, deferContents) < 0 ? -1 : 0;
 }
 
 CDevConfigEventImp::Section CDevConfigEventImp::AddSection(const char16_t* text)
@@ -257,16 +253,16 @@ CSFRadioBox* CDevConfigEventImp::AddCheck(const char16_t* text, int id)
 
 int CDevConfigEventImp::OnCreate()
 {
-    return m_deferContents ? 1 : BuildContents();
+    BuildContentsUnlessDeferred();
+    return 1;
 }
 
 // The refresh calls made before do nothing without the controls; these draw
 // the logic's state as it is now.
-int CDevConfigEventImp::BuildContents()
+void CDevConfigEventImp::BuildContents()
 {
-    if (m_contentsBuilt || !m_pView)
-        return 1;
-    m_contentsBuilt = true;
+    if (!BeginContents())
+        return;
     void* wnd = m_pView->GetUIWnd();
     UITreeCtrlStyle treeSkin;
     treeSkin.treeTextColor = u"333333";
@@ -320,7 +316,6 @@ int CDevConfigEventImp::BuildContents()
     Layout();
     RefreshFrame();
     RefreshTrees();
-    return 1;
 }
 
 void CDevConfigEventImp::AddSettings()
@@ -1652,16 +1647,7 @@ void CDevConfigEventImp::UpdateDevicesInTrees(const DeviceInfoPtr& device, bool,
 
 void CDevConfigEventImp::MirrorDeviceList(const std::shared_ptr<CDeviceListUILogic>& list, bool shown)
 {
-    if (!list || m_mirror)
-        return;
-    std::weak_ptr<CDevConfigEventImp> self = weak_from_this();
-    m_mirror = std::make_shared<CDeviceListMirror>(
-        [self](const DeviceListNotice& notice) {
-            if (auto window = self.lock())
-                window->ApplyDeviceNotice(notice);
-        },
-        shown);
-    list->AddObserver(m_mirror);
+    FollowDeviceList(m_mirror, list, weak_from_this(), &CDevConfigEventImp::ApplyDeviceNotice, shown);
 }
 
 // As the list's per-device calls were: a new search empties both trees, an
@@ -1755,14 +1741,10 @@ void CDevConfigEventImp::LeaveFullScreen()
     RefreshFrame();
 }
 
-void CDevConfigEventImp::ShowPage(int show)
+void CDevConfigEventImp::OnPageShown(bool shown)
 {
-    if (show)
-        BuildContents();
-    if (m_pView)
-        m_pView->ShowWindow(show);
     if (m_mirror)
-        m_mirror->SetShown(show != 0);
+        m_mirror->SetShown(shown);
 }
 
 CSFComboBox* CDevConfigEventImp::Combo(int id) { return FindOrBuild(m_combos, id); }

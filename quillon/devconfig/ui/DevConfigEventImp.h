@@ -7,7 +7,7 @@
 #include "devicelist/DeviceListNotice.h"
 #include "devicelist/DeviceMap.h"
 #include "devicelist/IDevConfigPage.h"
-#include "main/MainFramePage.h"
+#include "main/MainFramePageBase.h"
 #include "widgets/SFWidgetFacade.h"
 
 #include <QPointer>
@@ -27,7 +27,7 @@ class QFrame;
 
 class CLoginVDPLogic;
 
-class CDevConfigEventImp : public ISFViewEvent,
+class CDevConfigEventImp : public CMainFramePageBase,
                            public ISFTreeCtrlEvent,
                            public ISFButtonEvent,
                            public ISFComboBoxEvent,
@@ -37,7 +37,6 @@ class CDevConfigEventImp : public ISFViewEvent,
                            public ISFRangeSliderCtrlEvent,
                            public IDevConfigView,
                            public IDevConfigPage,
-                           public IMainFramePage,
                            public IVDPTabHost,
                            public std::enable_shared_from_this<CDevConfigEventImp> {
 public:
@@ -55,14 +54,13 @@ public:
     // controls in it are built when the page is first shown: until then the
     // logic keeps the state they will draw.
     int CreateView(const std::shared_ptr<CLoginUILogic>& session, bool deferContents = false);
-    bool IsContentsBuilt() const { return m_contentsBuilt; }
     // The settings panel (the device's tabs, the preview, the dialogs): on a
     // page built when first shown it waits until a device's settings show or
     // one of its controls is asked for.
     bool IsSettingsBuilt() const { return m_settingsBuilt; }
     std::shared_ptr<CDevConfigWindowLogic> GetLogic() const { return m_logic; }
     CSFView* GetSFView() const { return m_pView; }
-    QWidget* GetWidget() const { return m_widget.data(); }
+    QWidget* GetWidget() const { return static_cast<QWidget*>(GetUIWnd()); }
     void SetMessageBox(MessageBoxFn box) { m_messageBox = std::move(box); }
     // The self-closing warning (text, title, ms); by default the program's timed message box.
     using TimedWarningFn = std::function<void(const std::u16string&, const std::u16string&, int)>;
@@ -187,22 +185,21 @@ public:
         return m_focusDlg.get();
     }
 
-    // IDevConfigPage (the device list)
-    void ClearDeviceTrees() override { m_logic->ClearDeviceTrees(); }
+    // IDevConfigPage (the device list's rebuild and logout)
     void ClearDeviceTree() override { m_logic->ClearMultiTree(); }
     void LogoutDevice() override { m_logic->LogoutDevice(); }
-    void UpdateDevicesInTrees(const DeviceInfoPtr& device, bool conflict, int position) override;
+    // The listed device at position joins the device tree.
+    void UpdateDevicesInTrees(const DeviceInfoPtr& device, bool conflict, int position);
     void AddDevicesToTrees(const SearchDeviceRecord& record, bool conflict, int position) override;
     bool MatchSearchFilter(const std::string& ip, int ipVersion, const std::string& type) override;
     void ExpandDeviceTree() override {}
     // Follows the device list through its notice: each initialised IPv4 device
     // joins both trees, appended; while the page is hidden the notices wait.
     void MirrorDeviceList(const std::shared_ptr<CDeviceListUILogic>& list, bool shown);
-    bool MirrorsDeviceList() const override { return m_mirror != nullptr; }
 
-    // IMainFramePage
+    // The page rectangle; in full screen the view fills the main window instead.
     void MovePage(RECT* rect) override;
-    void ShowPage(int show) override;
+
 
     // Controls by id (tests drive them); asking for one of the settings panel builds the panel.
     CSFTreeCtrl* GetDevTree() const { return m_devTree; }
@@ -243,7 +240,8 @@ private:
     void ApplyDeviceNotice(const DeviceListNotice& notice);
     void Layout();
     void LayoutSettings();
-    int BuildContents();
+    void BuildContents() override;
+    void OnPageShown(bool shown) override;
     void AddSettings();
     // Builds the settings panel now and draws the logic's state on it.
     void BuildSettingsNow();
@@ -254,11 +252,7 @@ private:
     int PageWidth() const { return m_width - 220; }
 
     void* m_parent = nullptr;
-    CSFView* m_pView = nullptr;
-    bool m_deferContents = false;
-    bool m_contentsBuilt = false;
     bool m_settingsBuilt = false;
-    QPointer<QWidget> m_widget;
     std::shared_ptr<CDevConfigWindowLogic> m_logic;
     MessageBoxFn m_messageBox;
     TimedWarningFn m_timedWarning;

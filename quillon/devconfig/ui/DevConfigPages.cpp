@@ -6,6 +6,7 @@
 #include "devicelist/ui/DeviceListModule.h"
 #include "main/DetialsResDlgEventImp.h"
 #include "main/MainFrameEventImp.h"
+#include "main/MainFramePageMaker.h"
 #include "main/ResultDetailsEntries.h"
 #include "main/ShellHooks.h"
 #include "main/ToolBarEventImp.h"
@@ -16,16 +17,12 @@
 
 namespace {
 
-const int kCreationStep = 14;
-
-std::shared_ptr<IMainFramePage> CreateDevConfigPage(const std::weak_ptr<CMainFrameEventImp>& frame)
+std::shared_ptr<IMainFramePage> CreateDevConfigPage(const CMainFramePageMaker& maker)
 {
-    auto main = frame.lock();
-    if (!main)
-        return nullptr;
+    auto frame = maker.Frame();
+    CMainFrameEventImp& main = maker.Main();
     // Its controls are built when the page is first shown.
-    auto window = CreateDevConfigEventImp(main->GetMainWnd(), GetProgramLoginUILogic(),
-                                          main->GetCurrentPage() != PAGE_DEVICE_CONFIG);
+    auto window = CreateDevConfigEventImp(maker.ParentWindow(), GetProgramLoginUILogic(), maker.DeferContents());
     if (!window)
         return nullptr;
     DevConfigDeviceList list;
@@ -40,14 +37,10 @@ std::shared_ptr<IMainFramePage> CreateDevConfigPage(const std::weak_ptr<CMainFra
     };
     window->GetLogic()->SetDeviceList(list);
     // The trees follow the device list; the page starts hidden behind the device list page.
-    if (auto module = DeviceListModuleOf(main))
-        window->MirrorDeviceList(module->GetDeviceListUILogic(), main->GetCurrentPage() == PAGE_DEVICE_CONFIG);
+    if (auto module = DeviceListModuleOf(maker.MainPtr()))
+        window->MirrorDeviceList(module->GetDeviceListUILogic(), maker.IsShown());
     // The main window refuses to close while a device loads.
-    std::weak_ptr<CDevConfigWindowLogic> logic = window->GetLogic();
-    main->SetLoadingGuard([logic]() {
-        auto l = logic.lock();
-        return l && l->IsLoading();
-    });
+    main.SetLoadingGuard(PageAnswers(window->GetLogic(), [](CDevConfigWindowLogic& l) { return l.IsLoading(); }));
     // Full screen of the live preview: the main window takes the screen, its
     // bars hide, and Esc in it leaves full screen again.
     CDevConfigEventImp::MainWindowHooks hooks;
@@ -91,13 +84,13 @@ std::shared_ptr<IMainFramePage> CreateDevConfigPage(const std::weak_ptr<CMainFra
                               D::AudioSipResultText(section, failDetail, deviceError, code) + note);
     });
     std::weak_ptr<CDevConfigEventImp> weakWindow = window;
-    main->SetEscapeHandler([weakWindow]() {
+    main.SetEscapeHandler([weakWindow]() {
         if (auto w = weakWindow.lock())
             w->LeaveFullScreen();
     });
     return window;
 }
 
-QUILLON_REGISTER_MAIN_FRAME_PAGE(PAGE_DEVICE_CONFIG, kCreationStep, &CreateDevConfigPage);
+QUILLON_REGISTER_PAGE(PAGE_DEVICE_CONFIG, 14, &CreateDevConfigPage);
 
 } // namespace

@@ -5,8 +5,7 @@
 
 #include "helper/LangText.h"
 #include "helper/ui/MessageBox.h"
-#include "main/MainFrameEventImp.h"
-#include "main/MainFramePage.h"
+#include "main/MainFramePageMaker.h"
 
 namespace {
 
@@ -30,16 +29,13 @@ private:
     std::weak_ptr<CMainFrameEventImp> m_frame;
 };
 
-std::shared_ptr<IMainFramePage> CreateSessionModule(const std::weak_ptr<CMainFrameEventImp>& frame)
+std::shared_ptr<IMainFramePage> CreateSessionModule(const CMainFramePageMaker& maker)
 {
-    auto owner = frame.lock();
-    if (!owner)
-        return nullptr;
-    auto host = std::make_shared<CSessionShellHost>(frame);
+    auto host = std::make_shared<CSessionShellHost>(maker.Frame());
     auto session = CreateLoginUILogic(host);
     g_session = session;
     // The stopper owns the session and its host for the life of the main window.
-    owner->SetModuleStopper(MODULE_SESSION, [session, host]() { session->StopForExit(); });
+    maker.Main().SetModuleStopper(MODULE_SESSION, [session, host]() { session->StopForExit(); });
     return nullptr;
 }
 
@@ -47,4 +43,4 @@ std::shared_ptr<IMainFramePage> CreateSessionModule(const std::weak_ptr<CMainFra
 
 std::shared_ptr<CLoginUILogic> GetProgramLoginUILogic() { return g_session.lock(); }
 
-QUILLON_REGISTER_MAIN_FRAME_PAGE(-13, 13, &CreateSessionModule);
+QUILLON_REGISTER_PAGE(-13, 13, &CreateSessionModule);

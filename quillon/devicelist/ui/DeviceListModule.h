@@ -179,6 +179,8 @@ private:
 
 // The device list module of the running program; empty before page 0 is made.
 std::shared_ptr<CDeviceListModule> GetProgramDeviceListModule();
+// Its device list; empty before page 0 is made.
+std::shared_ptr<CDeviceListUILogic> ProgramDeviceListLogic();
 
 class CMainFrameEventImp;
 // The main window's device list module (its device search control); empty

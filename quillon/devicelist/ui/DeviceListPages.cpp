@@ -91,6 +91,12 @@ std::shared_ptr<IMainFramePage> CreateSearchSettingPage(const std::weak_ptr<CMai
 
 std::shared_ptr<CDeviceListModule> GetProgramDeviceListModule() { return g_module.lock(); }
 
+std::shared_ptr<CDeviceListUILogic> ProgramDeviceListLogic()
+{
+    auto module = g_module.lock();
+    return module ? module->GetDeviceListUILogic() : nullptr;
+}
+
 std::shared_ptr<CDeviceListModule> DeviceListModuleOf(const std::shared_ptr<CMainFrameEventImp>& frame)
 {
     return frame ? std::dynamic_pointer_cast<CDeviceListModule>(frame->GetDeviceSearchControl()) : nullptr;

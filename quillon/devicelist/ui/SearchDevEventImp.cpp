@@ -8,6 +8,7 @@
 #include "config/UIConfigStore.h"
 #include "devicelist/ui/DetialsDlgEventImp.h"
 #include "devicelist/DeviceListCsvFile.h"
+#include "devicelist/DeviceListFollow.h"
 #include "devicelist/DeviceListUILogic.h"
 #include "helper/DevTypeHelper.h"
 #include "helper/ErrorText.h"
@@ -124,17 +125,7 @@ std::shared_ptr<CSearchDevEventImp> CreateSearchDevEventImp(const std::weak_ptr<
 
 void CSearchDevEventImp::MirrorDeviceList(bool shown)
 {
-    auto list = DeviceList();
-    if (!list || m_mirror)
-        return;
-    std::weak_ptr<CSearchDevEventImp> self = weak_from_this();
-    m_mirror = std::make_shared<CDeviceListMirror>(
-        [self](const DeviceListNotice& notice) {
-            if (auto page = self.lock())
-                page->ApplyDeviceNotice(notice);
-        },
-        shown);
-    list->AddObserver(m_mirror);
+    FollowDeviceList(m_mirror, DeviceList(), weak_from_this(), &CSearchDevEventImp::ApplyDeviceNotice, shown);
 }
 
 void CSearchDevEventImp::ApplyDeviceNotice(const DeviceListNotice& n)
@@ -192,20 +183,17 @@ CSearchDevEventImp::~CSearchDevEventImp()
     m_spModifyIPDlg.reset();
     m_spDevInit.reset();
     m_pModifyPwdDlg.reset();
-    // The page's window and its controls report to this object: they go with it
-    // (the selection label is a plain child of the window and goes too).
-    delete static_cast<QWidget*>(ISFViewEvent::GetUIWnd());
+    // The selection label is a plain child of the window and goes with it.
+    DeletePageView();
     m_pLabelSelectCount = nullptr;
 }
 
 int CSearchDevEventImp::Init()
 {
-    m_pView = CreateSFView(this);
-    m_pView->SetBGClr(0xffffff);
-    m_pView->SetFrameClr(0xffffff, 1);
     auto frame = m_pMainFrame.lock();
-    void* parent = frame ? frame->GetMainWnd() : nullptr;
-    m_pView->Create(nullptr, u"ModifyIPs", 0x50000000, RECT{86, 0, 1000, 62}, parent, 102);
+    MainFramePageView view{u"ModifyIPs", {86, 0, 1000, 62}, 102};
+    view.visible = true;
+    CreatePageView(frame ? frame->GetMainWnd() : nullptr, view, false);
     return 0;
 }
 
@@ -236,8 +224,22 @@ CSFButton* CSearchDevEventImp::CreateTabButton(const char16_t* caption, unsigned
     return button;
 }
 
+void CSearchDevEventImp::OnPageShown(bool shown)
+{
+    if (m_mirror)
+        m_mirror->SetShown(shown);
+}
+
 int CSearchDevEventImp::OnCreate()
 {
+    BuildContentsUnlessDeferred();
+    return 1;
+}
+
+void CSearchDevEventImp::BuildContents()
+{
+    if (!BeginContents())
+        return;
     void* wnd = PageWnd();
     m_pPicNoDevice = CreateSFPictureCtrl(nullptr);
     m_pPicNoDevice->Create(u"", 0x10000000, RECT{170, 150, 750, 440}, wnd, 0);
@@ -305,7 +307,6 @@ int CSearchDevEventImp::OnCreate()
     // The tip's key reads badly where the language table has no text for it.
     const std::u16string tip = Lang(u"SearchHolder");
     m_pEditSearch->SetBgTip(tip == u"SearchHolder" ? GetLangText(u"Search") : tip.c_str());
-    return 1;
 }
 
 void CSearchDevEventImp::OnSize(unsigned int, int cx, int cy)

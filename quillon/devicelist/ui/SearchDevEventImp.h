@@ -10,7 +10,7 @@
 #include "devicelist/DeviceListNotice.h"
 #include "devicelist/ISearchDevPage.h"
 #include "devicelist/ui/ISearchDevHost.h"
-#include "main/MainFramePage.h"
+#include "main/MainFramePageBase.h"
 #include "widgets/SFWidgetFacade.h"
 class CModifyPwdUILogic;
 class CModifyPwdFileDlg;
@@ -29,14 +29,13 @@ class CModifyIPUILogic;
 class CSlicedRun;
 class IModifyIPPage;
 
-class CSearchDevEventImp : public ISFViewEvent,
+class CSearchDevEventImp : public CMainFramePageBase,
                            public ISFListCtrlEvent,
                            public ISFRadioBoxEvent,
                            public ISFStaticEvent,
                            public ISFButtonEvent,
                            public ISFEditCtrlEvent,
                            public ISearchDevPage,
-                           public IMainFramePage,
                            public std::enable_shared_from_this<CSearchDevEventImp>
 {
 public:
@@ -57,23 +56,9 @@ public:
     // Whether the details / password dialog has been made yet.
     bool HasDetailsDlg() const { return m_pDetailsDlg != nullptr; }
     bool HasModifyPwdDlg() const { return m_pModifyPwdDlg != nullptr; }
-    // The main window places, shows and hides the page's view.
-    void MovePage(RECT* rect) override
-    {
-        if (m_pView && rect)
-            m_pView->MoveWindow(rect);
-    }
-    void ShowPage(int show) override
-    {
-        if (m_pView)
-            m_pView->ShowWindow(show);
-        if (m_mirror)
-            m_mirror->SetShown(show != 0);
-    }
     // Follows the device list through its notice (made by CreateSearchDevEventImp
     // when the host has the list); a page made hidden holds the notices until shown.
     void MirrorDeviceList(bool shown);
-    bool MirrorsDeviceList() const override { return m_mirror != nullptr; }
 
     // Widget events.
     int* GetThisMessageIDs() override;
@@ -86,14 +71,17 @@ public:
     void RADIO_OnClicked(int checked, int id, POINT point) override;
     void EDIT_OnEnterPressed(unsigned int id, char16_t* text) override;
 
-    // Rows, filters and sorting (called by the device list).
+    // Rows, filters and sorting (a rebuild by the device list, and the list's notice).
     void InsertDeviceRow(const SearchDeviceRecord* record, bool highlight) override;
     bool IsDeviceMatchFilter(const SearchDeviceRecord* record) override;
-    void SetRowInitialized(const SearchDeviceRecord* record, bool highlight) override;
+    void SetRowInitialized(const SearchDeviceRecord* record, bool highlight);
     void ResetRows() override;
-    void ClearDeviceRows() override;
-    void RefreshDeviceRow(std::string mac, std::string ip, const SearchDeviceRecord* record) override;
-    void HighlightDeviceRow(std::string mac, std::string ip) override;
+    // Empties the rows, the search text and the sort state (search start, rebuild).
+    void ClearDeviceRows();
+    // Rewrites the row that shows mac (letter case ignored) and ip from the new record.
+    void RefreshDeviceRow(std::string mac, std::string ip, const SearchDeviceRecord* record);
+    // Colours the row that shows mac and ip (address conflicts).
+    void HighlightDeviceRow(std::string mac, std::string ip);
     void ShowDeviceDetails(const DEVICE_INFO& device) override;
     void ShowNoDevicePicture(bool noDevice) override;
 
@@ -190,6 +178,9 @@ public:
     static void SetUILanguage(int language);
 
 private:
+    // The controls, built with the view.
+    void BuildContents() override;
+    void OnPageShown(bool shown) override;
     struct BusyCheck
     {
         BusyQuestion question;
@@ -222,7 +213,6 @@ private:
     // The ip text each shown row was keyed with, by its record: a changed
     // device finds its row by the address it had.
     PointerMap<SearchDeviceRecord, RowAddress> m_rowIp;
-    CSFView* m_pView = nullptr;
     CSFPictureCtrl* m_pPicNoDevice = nullptr;
     CSFView* m_pListBg = nullptr;
     CSFListCtrl* m_pListCtrl = nullptr;

@@ -56,19 +56,13 @@ CUserSearchSettingEventImp::CUserSearchSettingEventImp(std::weak_ptr<ISearchDevH
 
 CUserSearchSettingEventImp::~CUserSearchSettingEventImp()
 {
-    // The page's window and controls report to this object: they go with it.
-    delete static_cast<QWidget*>(ISFViewEvent::GetUIWnd());
+    DeletePageView();
 }
 
 int CUserSearchSettingEventImp::Init(bool deferContents)
 {
-    m_deferContents = deferContents;
-    m_pView = CreateSFView(this);
-    m_pView->SetBGClr(0xFFFFFF);
-    m_pView->SetFrameClr(0xFFFFFF, 1);
     auto frame = m_pMainFrame.lock();
-    m_pView->Create(nullptr, u"Search Setting", 0x40000000, RECT{0, 0, 1000, 56}, frame ? frame->GetMainWnd() : nullptr,
-                    1514);
+    CreatePageView(frame ? frame->GetMainWnd() : nullptr, {u"Search Setting", {0, 0, 1000, 56}, 1514}, deferContents);
     return 0;
 }
 
@@ -80,17 +74,15 @@ int CUserSearchSettingEventImp::OnCreate()
     m_start.other = values.Unicast != 0;
     m_start.rangeStart = values.UnicastAddS;
     m_start.rangeEnd = values.UnicastAddE;
-    if (!m_deferContents)
-        BuildContents();
+    BuildContentsUnlessDeferred();
     return 1;
 }
 
 void CUserSearchSettingEventImp::BuildContents()
 {
-    void* wnd = ISFViewEvent::GetUIWnd();
-    if (m_contentsBuilt || !wnd)
+    if (!BeginContents())
         return;
-    m_contentsBuilt = true;
+    void* wnd = ISFViewEvent::GetUIWnd();
     auto statics = [&](const char16_t* text, unsigned int align, bool title) {
         CSFStatic* label = CreateSFStatic(nullptr);
         label->Create(GetLangText(text), WS_VISIBLE, RECT{0, 0, 100, 30}, wnd, title ? -1 : 0);

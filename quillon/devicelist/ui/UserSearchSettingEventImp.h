@@ -5,7 +5,7 @@
 // hands the new search to the device list page, starts it and saves the file.
 // Interface thread only.
 #include "devicelist/ui/ISearchDevHost.h"
-#include "main/MainFramePage.h"
+#include "main/MainFramePageBase.h"
 #include "widgets/SFWidgetFacade.h"
 #include <functional>
 #include <memory>
@@ -16,13 +16,12 @@ class CSearchDevEventImp;
 // The login password that the settings store starts with when nothing set it.
 extern const char16_t* const kDefaultSearchLoginPassword;
 
-class CUserSearchSettingEventImp : public ISFViewEvent,
+class CUserSearchSettingEventImp : public CMainFramePageBase,
                                    public ISFRadioBoxEvent,
                                    public ISFButtonEvent,
                                    public ISFEditCtrlEvent,
                                    public ISFPictureCtrlEvent,
                                    public ISFIPAddressCtrlEvent,
-                                   public IMainFramePage,
                                    public std::enable_shared_from_this<CUserSearchSettingEventImp>
 {
 public:
@@ -36,19 +35,6 @@ public:
     // were when the page was made.
     int Init(bool deferContents = false);
     CSFView* GetView() const { return m_pView; }
-    bool IsContentsBuilt() const { return m_contentsBuilt; }
-    void MovePage(RECT* rect) override
-    {
-        if (m_pView && rect)
-            m_pView->MoveWindow(rect);
-    }
-    void ShowPage(int show) override
-    {
-        if (show)
-            BuildContents();
-        if (m_pView)
-            m_pView->ShowWindow(show);
-    }
     int OnCreate() override;
     void OnSize(unsigned int type, int width, int height) override;
     void RADIO_OnClicked(int checked, int id, POINT point) override;
@@ -84,14 +70,13 @@ private:
         std::u16string rangeStart;
         std::u16string rangeEnd;
     };
-    void BuildContents();
+    void BuildContents() override;
     void LayOut(int w);
     void Message(const char16_t* text, const char16_t* title);
     void EnableRange(bool enable);
 
     std::weak_ptr<ISearchDevHost> m_pMainFrame;
     std::function<std::shared_ptr<CSearchDevEventImp>()> m_getPage;
-    CSFView* m_pView = nullptr;
     CSFPictureCtrl* m_pPicTitle = nullptr;
     CSFStatic* m_pTitleAccount = nullptr;
     CSFView* m_pRule1 = nullptr;
@@ -111,8 +96,6 @@ private:
     CSFView* m_pRule3 = nullptr;
     CSFButton* m_pBtnOK = nullptr;
     bool m_bSettingRange = false;
-    bool m_deferContents = false;
-    bool m_contentsBuilt = false;
     StartValues m_start;
     // Width the controls are laid out at (the page's, before its own move).
     int m_nLayoutWidth = -1;

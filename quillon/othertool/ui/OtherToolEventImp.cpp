@@ -10,7 +10,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QPointer>
 #include <QProcess>
 #include <QWidget>
 
@@ -35,11 +34,6 @@ ImageButtonStyle ButtonSkin(const char16_t* normal, const char16_t* hover, const
     skin.pressedImage = pressed;
     skin.disabledImage = disabled;
     return skin;
-}
-
-QWidget* AsWidget(CSFView* view)
-{
-    return dynamic_cast<QWidget*>(view);
 }
 
 const char16_t* kInstallingText = u"Installing application, please wait...";
@@ -67,8 +61,7 @@ COtherToolEventImp::COtherToolEventImp(const OtherToolHost& host, const QString&
 COtherToolEventImp::~COtherToolEventImp()
 {
     SaveAppList();
-    m_pView = nullptr;
-    delete m_viewWidget.data();
+    DeletePageView();
 }
 
 std::string COtherToolEventImp::CataloguePath() const
@@ -80,20 +73,15 @@ std::string COtherToolEventImp::CataloguePath() const
 
 int COtherToolEventImp::CreateView()
 {
-    m_pView = CreateSFView(this);
-    if (!m_pView)
+    if (CreatePageView(m_host.parentWindow, {u"OtherTool", {0, 0, 1098, 582}, 109, 0xF5EFED, false}, m_deferContents) < 0)
         return -1;
-    m_pView->SetBGClr(0xF5EFED);
-    m_viewWidget = AsWidget(m_pView);
-    m_pView->Create(u"", u"OtherTool", 0x40000000, Rect(0, 0, 1098, 582), m_host.parentWindow, 109);
     m_logic = std::make_shared<COtherToolLogic>(std::weak_ptr<IOtherToolInstallSink>(shared_from_this()), m_programDir);
     return 0;
 }
 
 int COtherToolEventImp::OnCreate()
 {
-    if (!m_deferContents)
-        BuildContents();
+    BuildContentsUnlessDeferred();
     m_bEditMode = false;
     // The list is read now: it is saved at the final close whether or not the page was shown.
     LoadAppList();
@@ -102,10 +90,9 @@ int COtherToolEventImp::OnCreate()
 
 void COtherToolEventImp::BuildContents()
 {
-    void* wnd = GetUIWnd();
-    if (m_contentsBuilt || !wnd)
+    if (!BeginContents())
         return;
-    m_contentsBuilt = true;
+    void* wnd = GetUIWnd();
     m_pEditLabel = CreateSFStatic(nullptr);
     m_pEditLabel->Create(GetLangText(u"Edit"), 0x10000000, Rect(0, 0, 48, 30), wnd, 0);
     m_pEditLabel->SetTextSize(15);
@@ -159,12 +146,8 @@ void COtherToolEventImp::BuildContents()
     m_pBusy->Create(u"", 0, Rect(0, 0, 35, 35), wnd, 0);
     m_pBusy->Load(u"waitting.gif", 1);
     m_pBusy->ShowWindow(0);
-    // Laid out at the view's present size (its size events came before); that
-    // also shows the tiles of the list read at start-up.
-    if (m_deferContents) {
-        const QWidget* view = static_cast<QWidget*>(wnd);
-        OnSize(0, view->width(), view->height());
-    }
+    // Laid out at the view's present size; that also shows the tiles of the list read at start-up.
+    LayOutBuiltLate();
 }
 
 void COtherToolEventImp::OnSize(unsigned int, int width, int height)
@@ -196,20 +179,6 @@ void COtherToolEventImp::OnSize(unsigned int, int width, int height)
     if (m_pBusy)
         m_pBusy->MoveWindow((width - 35) / 2, (height - 35) / 2, 35, 35);
     RefreshAppButtons();
-}
-
-void COtherToolEventImp::MovePage(RECT* rect)
-{
-    if (m_pView && rect)
-        m_pView->MoveWindow(rect);
-}
-
-void COtherToolEventImp::ShowPage(int show)
-{
-    if (show)
-        BuildContents();
-    if (m_pView)
-        m_pView->ShowWindow(show);
 }
 
 void COtherToolEventImp::RefreshAppButtons()

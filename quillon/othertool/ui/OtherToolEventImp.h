@@ -7,10 +7,9 @@
 #include "othertool/AppInf.h"
 #include "othertool/IOtherToolInstallSink.h"
 #include "othertool/ToolVersion.h"
-#include "main/MainFramePage.h"
+#include "main/MainFramePageBase.h"
 #include "widgets/SFWidgetFacade.h"
 
-#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -37,11 +36,10 @@ struct OtherToolHost {
     std::string cataloguePath;
 };
 
-class COtherToolEventImp : public ISFViewEvent,
+class COtherToolEventImp : public CMainFramePageBase,
                            public ISFButtonEvent,
                            public ISFRadioBoxEvent,
                            public IOtherToolInstallSink,
-                           public IMainFramePage,
                            public std::enable_shared_from_this<COtherToolEventImp> {
 public:
     // Message boxes: (text, title, type) -> 1 confirmed, 2 closed.
@@ -62,10 +60,6 @@ public:
     void OnSize(unsigned int type, int width, int height) override;
     void BTN_OnClicked(int id) override;
     void RADIO_OnClicked(int checked, int id, POINT point) override;
-
-    // Page number 9 of the main window.
-    void MovePage(RECT* rect) override;
-    void ShowPage(int show) override;
 
     void RefreshAppButtons();
     void OnAppButtonClicked(int index);
@@ -94,11 +88,10 @@ public:
     CSFRadioBox* GetEditToggle() { BuildContents(); return m_pEditToggle; }
     CSFStatic* GetEditLabel() { BuildContents(); return m_pEditLabel; }
     CSFScrollArea* GetScrollArea() { BuildContents(); return m_pScrollArea; }
-    bool IsContentsBuilt() const { return m_contentsBuilt; }
 
 private:
     friend std::shared_ptr<COtherToolEventImp> CreateOtherToolEventImp(const OtherToolHost&, const QString&, bool);
-    void BuildContents();
+    void BuildContents() override;
     struct Slot {
         CSFButton* tool = nullptr;
         CSFButton* remove = nullptr;
@@ -112,10 +105,6 @@ private:
     void SetInstallingState(bool installing, int slot);
     std::string CataloguePath() const;
 
-    CSFView* m_pView = nullptr;
-    bool m_deferContents = false;
-    bool m_contentsBuilt = false;
-    QPointer<QWidget> m_viewWidget;
     OtherToolHost m_host;
     std::shared_ptr<COtherToolLogic> m_logic;
     std::vector<AppInf> m_appList;

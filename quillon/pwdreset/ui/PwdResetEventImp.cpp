@@ -1,4 +1,5 @@
 #include "pwdreset/ui/PwdResetEventImp.h"
+#include "devicelist/DeviceListFollow.h"
 #include "devicelist/DeviceListUILogic.h"
 #include "helper/DevTypeHelper.h"
 #include "helper/LangText.h"
@@ -89,20 +90,8 @@ std::shared_ptr<CPwdResetEventImp> CreatePwdResetEventImp(PwdResetShell shell, v
 
 void CPwdResetEventImp::MirrorResetList(const std::shared_ptr<CDeviceListUILogic>& list, bool shown)
 {
-    if (m_mirror) {
-        m_mirror->SetShown(shown);
-        return;
-    }
-    if (!list)
-        return;
-    std::weak_ptr<CPwdResetEventImp> self = weak_from_this();
-    m_mirror = std::make_shared<CDeviceListMirror>(
-        [self](const DeviceListNotice& notice) {
-            if (auto page = self.lock())
-                page->ApplyResetNotice(notice);
-        },
-        shown);
-    list->AddResetListObserver(m_mirror);
+    FollowDeviceList(m_mirror, list, weak_from_this(), &CPwdResetEventImp::ApplyResetNotice, shown,
+                     FollowedList::ResetList);
 }
 
 // As the list's per-device calls were: a new search empties the page, a
@@ -142,36 +131,29 @@ CPwdResetEventImp::~CPwdResetEventImp()
     m_pXmlDlg.reset();
     m_pFilter.reset();
     m_pLogic.reset();
-    // The page's window and its controls report to this object: they go with
-    // it (the count label is a plain child of the window and goes too).
-    delete static_cast<QWidget*>(ISFViewEvent::GetUIWnd());
+    // The count label is a plain child of the window and goes with it.
+    DeletePageView();
     m_pCountLabel = nullptr;
 }
 
 void CPwdResetEventImp::Create(void* parentWnd, bool deferContents)
 {
-    m_deferContents = deferContents;
-    m_pView = CreateSFView(this);
-    m_pView->SetBGClr(0xFFFFFF);
-    m_pView->SetFrameClr(0xFFFFFF, 1);
-    m_pView->Create(nullptr, GetLangText(u"Password Reset"), 0x40000000, RECT{68, 0, 1000, 62}, parentWnd, 150);
+    CreatePageView(parentWnd, {GetLangText(u"Password Reset"), {68, 0, 1000, 62}, 150}, deferContents);
 }
 
 int CPwdResetEventImp::OnCreate()
 {
     // The run's state is the logic's, made at once; the page's controls may wait.
     m_pLogic = CreatePwdResetUILogic(std::weak_ptr<IPwdResetHost>(shared_from_this()));
-    if (!m_deferContents)
-        BuildContents();
+    BuildContentsUnlessDeferred();
     return 1;
 }
 
 void CPwdResetEventImp::BuildContents()
 {
-    void* wnd = ISFViewEvent::GetUIWnd();
-    if (m_contentsBuilt || !wnd)
+    if (!BeginContents())
         return;
-    m_contentsBuilt = true;
+    void* wnd = ISFViewEvent::GetUIWnd();
     auto self = shared_from_this();
     m_pFilter = CreatePswResetDevFilterEventImp(std::weak_ptr<IPwdResetFilterOwner>(self), wnd);
     m_pBackground = CreateSFView(nullptr);
@@ -231,11 +213,7 @@ void CPwdResetEventImp::BuildContents()
     m_pSearch->CreateEx(0x10810000, RECT{0, 0, 185, 34}, wnd, 1062, u"icon_search.png", false, 0);
     m_pSearch->SetWindowTextW(u"");
     m_pSearch->SetBgTip(GetLangText(u"SearchHolder"));
-    // Laid out at the view's present size (its size events came before).
-    if (m_deferContents) {
-        const QWidget* view = static_cast<QWidget*>(wnd);
-        OnSize(0, view->width(), view->height());
-    }
+    LayOutBuiltLate();
 }
 
 // The reset dialogs are made when a reset first needs them.
@@ -284,22 +262,15 @@ void CPwdResetEventImp::OnSize(unsigned int, int cx, int cy)
     }
 }
 
-void CPwdResetEventImp::MovePage(RECT* rect)
+void CPwdResetEventImp::OnPageMoved(const RECT& rect)
 {
-    if (!m_pView || !rect)
-        return;
-    m_pView->MoveWindow(rect);
-    OnSize(0, rect->right - rect->left, rect->bottom - rect->top);
+    OnSize(0, rect.right - rect.left, rect.bottom - rect.top);
 }
 
-void CPwdResetEventImp::ShowPage(int show)
+void CPwdResetEventImp::OnPageShown(bool shown)
 {
-    if (show)
-        BuildContents();
-    if (m_pView)
-        m_pView->ShowWindow(show);
     if (m_mirror)
-        m_mirror->SetShown(show != 0);
+        m_mirror->SetShown(shown);
 }
 
 void CPwdResetEventImp::SetCountLabel(int count)
@@ -424,15 +395,6 @@ std::string CPwdResetEventImp::CellText(int row, int column) const
     char16_t buffer[64] = {0};
     m_pList->GetItemText(row, column, buffer, 64);
     return WStringToMultiByte(buffer, 65001);
-}
-
-void CPwdResetEventImp::MarkConflictRow(const std::string& ip, const std::string& mac)
-{
-    for (int row = 0; row < m_pList->GetItemCount(); ++row)
-        if (CellText(row, kMacColumn) == mac && CellText(row, kIpColumn) == ip) {
-            m_pList->SetRowColor(row);
-            return;
-        }
 }
 
 bool CPwdResetEventImp::FilterDevice(const SearchDeviceRecord& r)

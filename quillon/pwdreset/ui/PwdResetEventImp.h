@@ -7,7 +7,7 @@
 #include "devicelist/DeviceListNotice.h"
 #include "devicelist/DeviceMap.h"
 #include "devicelist/IPwdResetPage.h"
-#include "main/MainFramePage.h"
+#include "main/MainFramePageBase.h"
 #include "pwdreset/IPwdResetHost.h"
 #include "pwdreset/ui/IPwdResetDialogOwner.h"
 #include "pwdreset/ui/PswResetDevFilterEventImp.h"
@@ -37,7 +37,7 @@ struct PwdResetShell
     std::string requestCertPath;
 };
 
-class CPwdResetEventImp : public ISFViewEvent,
+class CPwdResetEventImp : public CMainFramePageBase,
                           public ISFListCtrlEvent,
                           public ISFEditCtrlEvent,
                           public ISFRadioBoxEvent,
@@ -47,7 +47,6 @@ class CPwdResetEventImp : public ISFViewEvent,
                           public IPwdResetHost,
                           public IPwdResetDialogOwner,
                           public IPwdResetFilterOwner,
-                          public IMainFramePage,
                           public std::enable_shared_from_this<CPwdResetEventImp>
 {
 public:
@@ -57,16 +56,12 @@ public:
     // With deferContents the view is made empty and its controls are built
     // when the page is first shown; the reset logic is made at once.
     void Create(void* parentWnd, bool deferContents = false);
-    bool IsContentsBuilt() const { return m_contentsBuilt; }
     CSFView* GetView() const { return m_pView; }
-    void MovePage(RECT* rect) override;
-    void ShowPage(int show) override;
 
-    // The device list (page 6).
-    void ClearDevices() override;
+    // The device list (its notice, and its rebuild of page 6).
+    void ClearDevices();
     void UpdateSelectCount() override { ClearRows(); }
     void ClearRows();
-    void MarkConflictRow(const std::string& ip, const std::string& mac) override;
     bool FilterDevice(const SearchDeviceRecord& record) override;
     int AddDevice(const DeviceInfoPtr& device) override;
     void SetDeviceRow(const SearchDeviceRecord& record, bool conflict, int checked) override;
@@ -130,7 +125,6 @@ public:
     // Follows the password-reset list through its notice; while the page is
     // hidden the notices wait. Called again, only sets whether it is shown.
     void MirrorResetList(const std::shared_ptr<CDeviceListUILogic>& list, bool shown);
-    bool MirrorsDeviceList() const override { return m_mirror != nullptr; }
     std::u16string GetCountText() const;
     int RowResult(int row) const;
     bool IsResultShown(int row) const;
@@ -139,7 +133,9 @@ public:
     static constexpr int kMaxBatch = 256;
 
 private:
-    void BuildContents();
+    void BuildContents() override;
+    void OnPageShown(bool shown) override;
+    void OnPageMoved(const RECT& rect) override;
     void SetCountLabel(int count);
     void HideResult(int row);
     void AddLogicDevice(int row, const DEVICE_INFO& device);
@@ -156,9 +152,6 @@ private:
     std::string CellText(int row, int column) const;
 
     PwdResetShell m_shell;
-    CSFView* m_pView = nullptr;
-    bool m_deferContents = false;
-    bool m_contentsBuilt = false;
     std::shared_ptr<CPswResetDevFilterEventImp> m_pFilter;
     QLabel* m_pCountLabel = nullptr;
     std::vector<PageDevice> m_devices;              // row by row

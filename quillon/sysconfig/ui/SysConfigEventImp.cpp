@@ -1,5 +1,6 @@
 #include "sysconfig/ui/SysConfigEventImp.h"
 
+#include "devicelist/DeviceListFollow.h"
 #include "devicelist/DeviceListUILogic.h"
 #include "excel/PackConfigCsvFile.h"
 #include "helper/DevTypeHelper.h"
@@ -98,17 +99,12 @@ CSysConfigEventImp::CSysConfigEventImp(const SysConfigHost& host) : m_host(host)
 CSysConfigEventImp::~CSysConfigEventImp()
 {
     delete m_pClockTimer.data();
-    // The view calls back into its sink while it goes; it must not outlive it.
-    delete static_cast<QWidget*>(GetUIWnd());
+    DeletePageView();
 }
 
 int CSysConfigEventImp::CreateView(bool deferContents)
 {
-    m_deferContents = deferContents;
-    m_pView = CreateSFView(this);
-    m_pView->SetBGClr(0xFFFFFF);
-    m_pView->SetFrameClr(0xFFFFFF, 1);
-    return m_pView->Create(u"", u"SysConfig", 0x40000000, RECT{68, 0, 1000, 62}, m_host.parentWindow, 106);
+    return CreatePageView(m_host.parentWindow, {u"SysConfig", {68, 0, 1000, 62}, 106}, deferContents);
 }
 
 int CSysConfigEventImp::OnCreate()
@@ -116,27 +112,21 @@ int CSysConfigEventImp::OnCreate()
     // The run's state lives in the logic, made at once: the list asks it
     // whether a run goes on while the page may still be unbuilt.
     m_pConfigUILogic = CreateConfigUILogic(std::static_pointer_cast<ISysConfigView>(shared_from_this()));
-    if (!m_deferContents)
-        BuildContents();
+    BuildContentsUnlessDeferred();
     return 1;
 }
 
 void CSysConfigEventImp::BuildContents()
 {
-    if (m_contentsBuilt || !m_pView)
+    if (!BeginContents())
         return;
-    m_contentsBuilt = true;
     auto self = shared_from_this();
     m_pSysTree = CSysTreeEventImp::Create(self, GetUIWnd());
     m_pSysTab = CreateSysTab(self, GetUIWnd());
     m_pBorder = CreateSFPictureCtrl(this);
     m_pBorder->Create(u"", 0x50000000, RECT{0, 0, 500, 1}, GetUIWnd(), static_cast<unsigned int>(-1));
     m_pBorder->SetImage(u"border.png", false);
-    // Laid out at the view's present size (its size events came before).
-    if (m_deferContents) {
-        const QWidget* view = static_cast<QWidget*>(GetUIWnd());
-        OnSize(0, view->width(), view->height());
-    }
+    LayOutBuiltLate();
 }
 
 void CSysConfigEventImp::OnSize(unsigned int, int width, int height)
@@ -152,40 +142,17 @@ void CSysConfigEventImp::OnSize(unsigned int, int width, int height)
     m_pSysTab->GetView()->MoveWindow(&tab);
 }
 
-void CSysConfigEventImp::MovePage(RECT* rect)
+void CSysConfigEventImp::OnPageShown(bool shown)
 {
-    if (m_pView)
-        m_pView->MoveWindow(rect);
-}
-
-void CSysConfigEventImp::ShowPage(int show)
-{
-    if (show)
-        BuildContents();
-    if (m_pView)
-        m_pView->ShowWindow(show);
-    EnableClockTimer(show != 0);
+    EnableClockTimer(shown);
     if (m_mirror)
-        m_mirror->SetShown(show != 0);
+        m_mirror->SetShown(shown);
 }
 
 void CSysConfigEventImp::MirrorDeviceList(bool shown)
 {
-    if (m_mirror) {
-        m_mirror->SetShown(shown);
-        return;
-    }
-    auto list = m_host.deviceList ? m_host.deviceList() : nullptr;
-    if (!list)
-        return;
-    std::weak_ptr<CSysConfigEventImp> self = weak_from_this();
-    m_mirror = std::make_shared<CDeviceListMirror>(
-        [self](const DeviceListNotice& notice) {
-            if (auto page = self.lock())
-                page->ApplyDeviceNotice(notice);
-        },
-        shown);
-    list->AddObserver(m_mirror);
+    FollowDeviceList(m_mirror, m_host.deviceList ? m_host.deviceList() : nullptr, weak_from_this(),
+                     &CSysConfigEventImp::ApplyDeviceNotice, shown);
 }
 
 // As the list's per-device calls were: a new search empties the tree, an

@@ -7,7 +7,7 @@
 #include "devicelist/DeviceListNotice.h"
 #include "devicelist/DeviceMap.h"
 #include "devicelist/ISysConfigPage.h"
-#include "main/MainFramePage.h"
+#include "main/MainFramePageBase.h"
 #include "pwdreset/ui/PwdResetDialogs.h"
 #include "sysconfig/ISysConfigView.h"
 #include "widgets/SFPictureCtrl.h"
@@ -46,11 +46,10 @@ struct SysConfigHost
 };
 
 class CSysConfigEventImp
-    : public ISFViewEvent
+    : public CMainFramePageBase
     , public ISFPictureCtrlEvent
     , public ISysConfigPage
     , public ISysConfigView
-    , public IMainFramePage
     , public IPwdResetDialogOwner
     , public std::enable_shared_from_this<CSysConfigEventImp>
 {
@@ -63,7 +62,6 @@ public:
     // With deferContents the view is made empty and its tree and tabs are
     // built when the page is first shown; the configuration logic is made at once.
     int CreateView(bool deferContents = false);
-    bool IsContentsBuilt() const { return m_contentsBuilt; }
     CSFView* GetView() const { return m_pView; }
     // Asked for, the tree and tabs are built even while the page is hidden.
     std::shared_ptr<CSysTabEventImp> GetSysTab() { BuildContents(); return m_pSysTab; }
@@ -74,12 +72,8 @@ public:
     void OnDestroy() override {}
     void OnSize(unsigned int type, int width, int height) override;
 
-    // Page of the main window.
-    void MovePage(RECT* rect) override;
-    void ShowPage(int show) override;
-
-    // The device list fills the tree.
-    void ResetDeviceTree() override;
+    // The device list fills the tree (its notice, and its rebuild through ISysConfigPage).
+    void ResetDeviceTree();
     void ClearDeviceTree() override;
     void InsertDevice(const SearchDeviceRecord& record, bool conflict, int position) override;
     bool IsDeviceInFilter(const std::string& ip, int ipVersion, const std::string& type) override;
@@ -87,7 +81,6 @@ public:
     // Follows the device list through its notice (the host's list); while the
     // page is hidden the notices wait. Called again, only sets whether it is shown.
     void MirrorDeviceList(bool shown);
-    bool MirrorsDeviceList() const override { return m_mirror != nullptr; }
     void SetSearchText(const std::string& text);
     bool IsFilterBlocked();
     bool IsSearching() { return IsFilterBlocked(); }
@@ -139,7 +132,8 @@ public:
     SF_END_MSG_MAP()
 
 private:
-    void BuildContents();
+    void BuildContents() override;
+    void OnPageShown(bool shown) override;
     void ApplyDeviceNotice(const DeviceListNotice& notice);
     // Adds a device under its group; false for a device the tree does not show.
     bool AddTreeDevice(const SearchDeviceRecord& record, int position);
@@ -155,9 +149,6 @@ private:
     void OnClockTimer();
 
     SysConfigHost m_host;
-    CSFView* m_pView = nullptr;
-    bool m_deferContents = false;
-    bool m_contentsBuilt = false;
     std::shared_ptr<CSysTreeEventImp> m_pSysTree;
     std::shared_ptr<CSysTabEventImp> m_pSysTab;
     std::shared_ptr<CConfigUILogic> m_pConfigUILogic;

@@ -29,7 +29,7 @@ CTemplateEventImp::~CTemplateEventImp()
 {
     m_spUsingPage.reset();
     m_spEditPage.reset();
-    delete static_cast<QWidget*>(ISFViewEvent::GetUIWnd());
+    DeletePageView();
 }
 
 std::shared_ptr<CTemplateEventImp> CTemplateEventImp::Create(TemplatePageShell shell, bool deferContents)
@@ -42,19 +42,13 @@ std::shared_ptr<CTemplateEventImp> CTemplateEventImp::Create(TemplatePageShell s
 
 int CTemplateEventImp::CreateView()
 {
-    m_pView = CreateSFView(this);
-    if (!m_pView)
-        return 0;
-    m_pView->SetBGClr(0xFFFFFF);
-    m_pView->SetFrameClr(0xFFFFFF, 1);
-    m_pView->Create(nullptr, u"Template", 0x40000000, Rect(68, 0, 1000, 62), m_shell.parentWindow, 108);
+    CreatePageView(m_shell.parentWindow, {u"Template", {68, 0, 1000, 62}, 108}, m_deferContents);
     return 0;
 }
 
 int CTemplateEventImp::OnCreate()
 {
-    if (!m_deferContents)
-        BuildContents();
+    BuildContentsUnlessDeferred();
     return 1;
 }
 
@@ -65,10 +59,9 @@ bool CTemplateEventImp::IsFillingTree() const
 
 void CTemplateEventImp::BuildContents()
 {
-    void* wnd = ISFViewEvent::GetUIWnd();
-    if (m_contentsBuilt || !wnd)
+    if (!BeginContents())
         return;
-    m_contentsBuilt = true;
+    void* wnd = ISFViewEvent::GetUIWnd();
     auto makeRadio = [&](const char16_t* image, const char16_t* text, unsigned id) {
         ImageRadioBox skin;
         ModeSkin(skin, image);
@@ -92,10 +85,7 @@ void CTemplateEventImp::BuildContents()
     // The manager page first: the application page's file dialog is made with it.
     m_spEditPage = CTemplateEditEventImp::CreateInstance(static_cast<QWidget*>(wnd), self);
     m_spUsingPage = CTemplateUsingEventImp::CreateInstance(self);
-    // Laid out at the view's present size (its size events came before).
-    const QWidget* view = static_cast<QWidget*>(wnd);
-    if (m_deferContents)
-        OnSize(0, view->width(), view->height());
+    LayOutBuiltLate();
 }
 
 void CTemplateEventImp::OnSize(unsigned int, int width, int height)
@@ -200,20 +190,9 @@ void CTemplateEventImp::InsertDevice(const SearchDeviceRecord& record, bool, int
     m_spUsingPage->AddDevice(label, FixedText(record.ip), position);
 }
 
-void CTemplateEventImp::MovePage(RECT* rect)
+void CTemplateEventImp::OnPageShown(bool shown)
 {
-    if (m_pView && rect)
-        m_pView->MoveWindow(rect);
-}
-
-void CTemplateEventImp::ShowPage(int show)
-{
-    if (!m_pView)
-        return;
-    if (show)
-        BuildContents();
-    m_pView->ShowWindow(show);
-    if (!show)
+    if (!shown || !m_pView)
         return;
     // Each showing starts in manager mode with the editor back in its first state.
     if (m_spEditPage)

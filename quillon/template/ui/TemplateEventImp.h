@@ -4,7 +4,7 @@
 // of which one is shown at a time. It hands the device list's filter and
 // insertion calls to the application page. Interface thread only.
 #include "devicelist/ITemplatePage.h"
-#include "main/MainFramePage.h"
+#include "main/MainFramePageBase.h"
 #include "template/ui/ITemplateEditHost.h"
 #include "widgets/SFWidgetFacade.h"
 
@@ -25,9 +25,8 @@ struct TemplatePageShell
 };
 
 class CTemplateEventImp
-    : public ISFViewEvent
+    : public CMainFramePageBase
     , public ISFRadioBoxEvent
-    , public IMainFramePage
     , public ITemplatePage
     , public ITemplateEditHost
     , public std::enable_shared_from_this<CTemplateEventImp>
@@ -44,7 +43,6 @@ public:
     CSFView* GetView() const { return m_pView; }
     std::shared_ptr<CTemplateEditEventImp> GetEditPage() { BuildContents(); return m_spEditPage; }
     std::shared_ptr<CTemplateUsingEventImp> GetUsingPage() { BuildContents(); return m_spUsingPage; }
-    bool IsContentsBuilt() const { return m_contentsBuilt; }
     // What the device list asks while it fills; it builds nothing.
     bool IsFillingTree() const;
     std::shared_ptr<CTemplateEditEventImp> GetBuiltEditPage() const { return m_spEditPage; }
@@ -59,10 +57,6 @@ public:
     // ITemplatePage (the device list's filter task for the application page)
     bool FilterDevice(const SearchDeviceRecord& record) override;
     void InsertDevice(const SearchDeviceRecord& record, bool conflict, int position) override;
-
-    // IMainFramePage
-    void MovePage(RECT* rect) override;
-    void ShowPage(int show) override;
 
     // ISFViewEvent
     int OnCreate() override;
@@ -79,11 +73,9 @@ public:
     CSFRadioBox* GetApplyRadio() const { return m_pRadioApply; }
 
 private:
-    void BuildContents();
+    void BuildContents() override;
+    void OnPageShown(bool shown) override;
 
-    CSFView* m_pView = nullptr;
-    bool m_deferContents = false;
-    bool m_contentsBuilt = false;
     TemplatePageShell m_shell;
     CSFRadioBox* m_pRadioManager = nullptr;
     CSFRadioBox* m_pRadioApply = nullptr;

@@ -2,8 +2,7 @@
 // selects it) after the device list (step 4), which fills its application list.
 // The program links this library whole.
 #include "devicelist/ui/DeviceListModule.h"
-#include "main/MainFrameEventImp.h"
-#include "main/MainFramePage.h"
+#include "main/MainFramePageMaker.h"
 #include "template/ui/TemplateEditEventImp.h"
 #include "template/ui/TemplateEventImp.h"
 #include "template/ui/TemplateLoadEventImp.h"
@@ -11,26 +10,16 @@
 
 namespace {
 
-const int kCreationStep = 10;
-
-std::shared_ptr<IMainFramePage> CreateTemplatePage(const std::weak_ptr<CMainFrameEventImp>& frame)
+std::shared_ptr<IMainFramePage> CreateTemplatePage(const CMainFramePageMaker& maker)
 {
-    auto main = frame.lock();
-    if (!main)
-        return nullptr;
-    TemplatePageShell shell;
-    shell.parentWindow = main->GetMainWnd();
-    shell.owner = frame;
-    shell.deviceList = DeviceListLogicOf(frame);
+    auto shell = maker.NewHost<TemplatePageShell>();
+    shell.owner = maker.Frame();
+    shell.deviceList = DeviceListLogicOf(maker.Frame());
     // Its controls and sub-pages are built when the page is first shown.
-    std::shared_ptr<CTemplateEventImp> page =
-        CTemplateEventImp::Create(shell, main->GetCurrentPage() != PAGE_TEMPLATE);
-    if (auto module = DeviceListModuleOf(main)) {
+    std::shared_ptr<CTemplateEventImp> page = CTemplateEventImp::Create(shell, maker.DeferContents());
+    if (auto module = DeviceListModuleOf(maker.MainPtr())) {
         std::weak_ptr<CTemplateEventImp> weak = page;
-        module->SetTemplatePage(page, [weak]() {
-            auto p = weak.lock();
-            return p && p->IsFillingTree();
-        });
+        module->SetTemplatePage(page, PageAnswers(page, [](CTemplateEventImp& p) { return p.IsFillingTree(); }));
         module->SetTemplateLoadPage([weak]() -> std::shared_ptr<ITemplateLoadPage> {
             auto p = weak.lock();
             auto manager = p ? p->GetBuiltEditPage() : nullptr;
@@ -40,6 +29,6 @@ std::shared_ptr<IMainFramePage> CreateTemplatePage(const std::weak_ptr<CMainFram
     return page;
 }
 
-QUILLON_REGISTER_MAIN_FRAME_PAGE(PAGE_TEMPLATE, kCreationStep, &CreateTemplatePage);
+QUILLON_REGISTER_PAGE(PAGE_TEMPLATE, 10, &CreateTemplatePage);
 
 } // namespace

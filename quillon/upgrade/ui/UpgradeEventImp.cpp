@@ -4,6 +4,7 @@
 
 #include "base/SFTraceLog.h"
 #include "config/UIConfigStore.h"
+#include "devicelist/DeviceListFollow.h"
 #include "devicelist/DeviceListUILogic.h"
 #include "devicelist/SearchAccount.h"
 #include "helper/DevTypeHelper.h"
@@ -124,7 +125,7 @@ CUpgradeEventImp::~CUpgradeEventImp()
     m_filter.reset();
     // The page's window and its controls report to this object: they go with
     // it (the count label is a plain child of the window and goes too).
-    delete static_cast<QWidget*>(ISFViewEvent::GetUIWnd());
+    DeletePageView();
     m_pCountLabel = nullptr;
 }
 
@@ -138,41 +139,26 @@ std::shared_ptr<CUpgradeEventImp> CUpgradeEventImp::Create(UpgradePageHost host,
 
 void CUpgradeEventImp::InitView()
 {
-    m_pView = CreateSFView(this);
-    m_pView->SetBGClr(0xffffff);
-    m_pView->SetFrameClr(0xffffff, 1);
-    m_pView->Create(nullptr, u"Upgrade", 0x40000000, RECT{86, 0, 1000, 62}, m_host.parentWindow, 107);
+    CreatePageView(m_host.parentWindow, {u"Upgrade", {86, 0, 1000, 62}, 107}, m_deferContents);
 }
 
-void CUpgradeEventImp::MovePage(RECT* rect)
+void CUpgradeEventImp::OnPageShown(bool shown)
 {
-    if (m_pView && rect)
-        m_pView->MoveWindow(rect);
-}
-
-void CUpgradeEventImp::ShowPage(int show)
-{
-    if (show)
-        BuildContents();
-    if (m_pView)
-        m_pView->ShowWindow(show);
     if (m_mirror)
-        m_mirror->SetShown(show != 0);
+        m_mirror->SetShown(shown);
 }
 
 int CUpgradeEventImp::OnCreate()
 {
-    if (!m_deferContents)
-        BuildContents();
+    BuildContentsUnlessDeferred();
     return 1;
 }
 
 void CUpgradeEventImp::BuildContents()
 {
-    void* wnd = PageWnd();
-    if (m_contentsBuilt || !wnd)
+    if (!BeginContents())
         return;
-    m_contentsBuilt = true;
+    void* wnd = PageWnd();
     auto tab = [&](const char16_t* caption, const char16_t* on, const char16_t* off, unsigned int id, int offset) {
         CSFRadioBox* box = CreateSFRadioBox(this);
         ImageRadioBox skin;
@@ -233,11 +219,7 @@ void CUpgradeEventImp::BuildContents()
     m_pCountLabel = new QLabel(static_cast<QWidget*>(wnd));
     m_pCountLabel->resize(250, 20);
     SetCount(0);
-    // Laid out at the view's present size (its size events came before).
-    if (m_deferContents) {
-        const QWidget* view = static_cast<QWidget*>(wnd);
-        OnSize(0, view->width(), view->height());
-    }
+    LayOutBuiltLate();
 }
 
 void CUpgradeEventImp::SetListSkin()
@@ -489,20 +471,7 @@ const std::vector<DEVICE_INFO>& CUpgradeEventImp::GetStoredRecords() const
 
 void CUpgradeEventImp::MirrorDeviceList(const std::shared_ptr<CDeviceListUILogic>& list, bool shown)
 {
-    if (m_mirror) {
-        m_mirror->SetShown(shown);
-        return;
-    }
-    if (!list)
-        return;
-    std::weak_ptr<CUpgradeEventImp> self = shared_from_this();
-    m_mirror = std::make_shared<CDeviceListMirror>(
-        [self](const DeviceListNotice& notice) {
-            if (auto page = self.lock())
-                page->ApplyDeviceNotice(notice);
-        },
-        shown);
-    list->AddObserver(m_mirror);
+    FollowDeviceList(m_mirror, list, weak_from_this(), &CUpgradeEventImp::ApplyDeviceNotice, shown);
 }
 
 int CUpgradeEventImp::FindRowOf(const SearchDeviceRecord& record, const std::string& ip) const
@@ -567,17 +536,6 @@ void CUpgradeEventImp::ApplyDeviceNotice(const DeviceListNotice& n)
     for (const DeviceInfoPtr& device : n.added)
         if (IsDeviceInitialized(device->searchRecord))
             store(device);
-}
-
-void CUpgradeEventImp::MarkDeviceRow(const std::string& ip)
-{
-    BuildContents();
-    const int count = m_pListCtrl->GetItemCount();
-    for (int row = 0; row < count; ++row)
-        if (CellUtf8(row, kColIp) == ip) {
-            m_pListCtrl->SetRowColor(row);
-            return;
-        }
 }
 
 void CUpgradeEventImp::InsertDeviceRow(const SearchDeviceRecord& r, bool conflict, int)

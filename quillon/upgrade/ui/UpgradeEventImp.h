@@ -9,7 +9,7 @@
 #include "devicelist/DeviceMap.h"
 #include "devicelist/IUpgradePage.h"
 #include "excel/SaveToExcel.h"
-#include "main/MainFramePage.h"
+#include "main/MainFramePageBase.h"
 #include "main/ShellHooks.h"
 #include "upgrade/IUpgradeUIPage.h"
 #include "upgrade/UpgradeSetting.h"
@@ -46,7 +46,7 @@ struct UpgradePageHost {
     int uiLanguage = 0;
 };
 
-class CUpgradeEventImp : public ISFViewEvent,
+class CUpgradeEventImp : public CMainFramePageBase,
                          public ISFListCtrlEvent,
                          public ISFRadioBoxEvent,
                          public ISFEditCtrlEvent,
@@ -54,7 +54,6 @@ class CUpgradeEventImp : public ISFViewEvent,
                          public ISFButtonEvent,
                          public IUpgradeUIPage,
                          public IUpgradePage,
-                         public IMainFramePage,
                          public IDeviceConnectionHandler,
                          public std::enable_shared_from_this<CUpgradeEventImp>
 {
@@ -67,12 +66,7 @@ public:
     // are first asked for.
     static std::shared_ptr<CUpgradeEventImp> Create(UpgradePageHost host, bool deferContents = false);
     void InitView();
-    bool IsContentsBuilt() const { return m_contentsBuilt; }
     CSFView* GetView() const { return m_pView; }
-
-    // The main window places, shows and hides the page.
-    void MovePage(RECT* rect) override;
-    void ShowPage(int show) override;
 
     int OnCreate() override;
     void OnDestroy() override {}
@@ -99,13 +93,13 @@ public:
     void SetAppZipPackage(bool zip);
     void SetVdpOption(const UpgradeSetting& setting);
 
-    // IUpgradePage: the device list feeds the page.
-    void ClearDeviceList() override;
-    void AddDeviceRecord(const DeviceInfoPtr& device) override;
-    void MarkDeviceRow(const std::string& ip) override;
-    bool InsertDevice(const SearchDeviceRecord& record) override { return IsDeviceMatchFilter(record); }
-    void InsertDeviceRow(const SearchDeviceRecord& record, bool conflict, int flag) override;
-    void UpdateDeviceRow(const std::string& ip, const std::string& mac, const SearchDeviceRecord& record) override;
+    // Rows and records: the device list's notice and its rebuild (IUpgradePage) feed the page.
+    void ClearDeviceList();
+    void AddDeviceRecord(const DeviceInfoPtr& device);
+    // The page's type filter accepts the device.
+    bool InsertDevice(const SearchDeviceRecord& record) { return IsDeviceMatchFilter(record); }
+    void InsertDeviceRow(const SearchDeviceRecord& record, bool conflict, int flag);
+    void UpdateDeviceRow(const std::string& ip, const std::string& mac, const SearchDeviceRecord& record);
     void ClearListRows() override;
     void ClearUpgradeTasks() override;
     void RefreshDeviceList() override;
@@ -114,7 +108,6 @@ public:
     // Follows the device list through its notice; while the page is hidden
     // the notices wait. Called again, only sets whether it is shown.
     void MirrorDeviceList(const std::shared_ptr<CDeviceListUILogic>& list, bool shown);
-    bool MirrorsDeviceList() const override { return m_mirror != nullptr; }
 
     // The main window and the search page.
     int GetUpgradeStatus() const;
@@ -183,7 +176,8 @@ public:
     std::string GetSearchText() const;
 
 private:
-    void BuildContents();
+    void BuildContents() override;
+    void OnPageShown(bool shown) override;
     int Message(const char16_t* text, int type = 0, const char16_t* title = u"Attention");
     std::string CellUtf8(int row, int column, int capacity = 64) const;
     void AddOperateButtons(int row);
@@ -225,9 +219,6 @@ private:
     int FindRowOf(const SearchDeviceRecord& record, const std::string& ip) const;
 
     UpgradePageHost m_host;
-    CSFView* m_pView = nullptr;
-    bool m_deferContents = false;
-    bool m_contentsBuilt = false;
     std::shared_ptr<CUpgradeFilterEventImp> m_filter;
     std::shared_ptr<CUpgradeFileDlg> m_fileDlg;
     CSFRadioBox* m_pTabFilter = nullptr;

@@ -75,7 +75,7 @@ std::shared_ptr<CProjectConfigEventImp> CProjectConfigEventImp::CreateInstance(c
 {
     auto page = std::make_shared<CProjectConfigEventImp>(host);
     page->CreateView(deferContents);
-    if (deferContents && !page->m_contentsBuilt) {
+    if (deferContents && !page->IsContentsBuilt()) {
         std::weak_ptr<CProjectConfigEventImp> weak = page;
         new FirstShowWatch(static_cast<QWidget*>(page->GetUIWnd()), [weak]() {
             if (auto p = weak.lock())
@@ -108,33 +108,26 @@ CProjectConfigEventImp::~CProjectConfigEventImp()
     if (m_logic)
         m_logic->StopSearch();
     m_tree.reset();
-    delete static_cast<QWidget*>(GetUIWnd());
+    DeletePageView();
 }
 
 void CProjectConfigEventImp::CreateView(bool deferContents)
 {
-    m_deferContents = deferContents;
-    m_pView = CreateSFView(this);
-    m_pView->SetBGClr(0xFFFFFF);
-    m_pView->SetFrameClr(0xFFFFFF, 1);
     // Created hidden: the main window never shows this page.
-    m_pView->Create(nullptr, u"ProjectConfig", 0x40000000, RECT{201, 0, 1100, 62}, m_host.parentWindow,
-                    PROJECT_ID_VIEW);
+    CreatePageView(m_host.parentWindow, {u"ProjectConfig", {201, 0, 1100, 62}, PROJECT_ID_VIEW}, deferContents);
 }
 
 int CProjectConfigEventImp::OnCreate()
 {
     m_logic = std::make_shared<CProjectConfigLogic>(std::weak_ptr<IProjectConfigPage>(shared_from_this()));
-    if (!m_deferContents)
-        BuildContents();
+    BuildContentsUnlessDeferred();
     return 1;
 }
 
 void CProjectConfigEventImp::BuildContents()
 {
-    if (m_contentsBuilt || !GetUIWnd())
+    if (!BeginContents())
         return;
-    m_contentsBuilt = true;
     void* wnd = GetUIWnd();
     m_tree = CProjectTreeEventImp::CreateInstance(std::weak_ptr<IProjectTreePage>(shared_from_this()), wnd);
     m_pLblBatchConfig = CreateSectionLabel(GetLangText(u"Batch Config"), wnd);
@@ -156,11 +149,7 @@ void CProjectConfigEventImp::BuildContents()
     m_tree->GetWnd()->ShowWindow(1);
     for (CSFButton* b : {m_pBtnImport, m_pBtnExecute, m_pBtnOpenTemplate})
         b->ShowWindow(1);
-    // Laid out at the view's present size (its size events came before).
-    if (m_deferContents) {
-        const QWidget* view = static_cast<QWidget*>(wnd);
-        OnSize(0, view->width(), view->height());
-    }
+    LayOutBuiltLate();
 }
 
 std::shared_ptr<CProjectTreeEventImp> CProjectConfigEventImp::GetProjectTree()

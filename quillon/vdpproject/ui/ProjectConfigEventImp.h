@@ -8,6 +8,7 @@
 // on its item and as a text in the result details. The main window creates
 // the page, stops its search at exit (module 5) and never shows it.
 // Interface thread only.
+#include "main/MainFramePageBase.h"
 #include "vdpproject/ProjectConfigLogic.h"
 #include "vdpproject/ProjectConfigUILogic.h"
 #include "vdpproject/ui/ProjectTreeEventImp.h"
@@ -49,7 +50,7 @@ enum PROJECT_PAGE_ID {
     PROJECT_ID_OPEN_TEMPLATE = 1539,
 };
 
-class CProjectConfigEventImp : public ISFViewEvent,
+class CProjectConfigEventImp : public CMainFramePageBase,
                                public ISFButtonEvent,
                                public IProjectTreePage,
                                public IProjectConfigPage,
@@ -94,8 +95,7 @@ public:
     std::shared_ptr<CProjectTreeEventImp> GetProjectTree();
     CProjectConfigUILogic& UILogic() { return m_ui; }
     CSFButton* Button(int id);
-    void BuildContents();
-    bool IsContentsBuilt() const { return m_contentsBuilt; }
+    void BuildContents() override;
     QTimer* SearchTimer() { return &m_timer; }
     int TimerTicks() const { return m_ticks; }
     static constexpr int kSearchTicks = 10;
@@ -118,7 +118,6 @@ private:
     void FinishRun();
 
     ProjectPageHost m_host;
-    CSFView* m_pView = nullptr;
     std::shared_ptr<CProjectTreeEventImp> m_tree;
     std::shared_ptr<CProjectConfigLogic> m_logic;
     CProjectConfigUILogic m_ui;
@@ -138,6 +137,4 @@ private:
     int m_runJobs = 0; // devices handed to loop 3 in this run
     QTimer m_timer;
     int m_ticks = 0;
-    bool m_deferContents = false;
-    bool m_contentsBuilt = false;
 };

@@ -80,15 +80,12 @@ CVDPConfigEventImp::~CVDPConfigEventImp()
     m_paramDlg.reset();
     m_nodeTree.reset();
     m_devTree.reset();
-    delete static_cast<QWidget*>(GetUIWnd());
+    DeletePageView();
 }
 
 void CVDPConfigEventImp::CreateView(bool deferContents)
 {
-    m_pView = CreateSFView(this);
-    m_pView->SetBGClr(0xFFFFFF);
-    m_pView->SetFrameClr(0xFFFFFF, 1);
-    m_pView->Create(nullptr, u"VDPConfig", 0x40000000, RECT{86, 0, 1000, 62}, m_host.parentWindow, VDP_ID_VIEW);
+    CreatePageView(m_host.parentWindow, {u"VDPConfig", {86, 0, 1000, 62}, VDP_ID_VIEW}, deferContents);
     auto self = shared_from_this();
     m_logic = std::make_shared<CVDPConfigLogicEventImp>(std::weak_ptr<IVDPConfigLogicSink>(self));
     std::weak_ptr<CVDPConfigEventImp> weak = self;
@@ -96,9 +93,7 @@ void CVDPConfigEventImp::CreateView(bool deferContents)
         if (auto page = weak.lock())
             page->ApplyDeviceChanges(changes);
     });
-    m_deferContents = deferContents;
-    if (!deferContents)
-        BuildContents();
+    BuildContentsUnlessDeferred();
 }
 
 int CVDPConfigEventImp::OnCreate() { return 1; }
@@ -107,10 +102,9 @@ int CVDPConfigEventImp::OnCreate() { return 1; }
 // notices while the page is hidden, and the rest comes from the page's own controls.
 void CVDPConfigEventImp::BuildContents()
 {
-    void* wnd = GetUIWnd();
-    if (m_contentsBuilt || !wnd)
+    if (!BeginContents())
         return;
-    m_contentsBuilt = true;
+    void* wnd = GetUIWnd();
     m_pGlobal = CreateStyledButton(GetLangText(u"Global Parameters"), VDP_ID_GLOBAL_PARAMETERS, wnd, this, 0);
     m_pStart = CreateStyledButton(GetLangText(u"VDPFastConfig"), VDP_ID_START, wnd, this, 0);
     m_pExport = CreateStyledButton(GetLangText(u"VDPInfoExportExcel"), VDP_ID_EXPORT, wnd, this, 1);
@@ -153,11 +147,7 @@ void CVDPConfigEventImp::BuildContents()
     m_pAllBindTemplate =
         CreateStyledButton(GetLangText(u"AllBind Template"), VDP_ID_ALL_BIND_TEMPLATE, treeWnd, this, 1);
     EnableOperateButtons(false);
-    // Laid out at the view's present size (its size events came before).
-    if (m_deferContents) {
-        const QWidget* view = static_cast<QWidget*>(wnd);
-        OnSize(0, view->width(), view->height());
-    }
+    LayOutBuiltLate();
 }
 
 void CVDPConfigEventImp::OnSize(unsigned int, int cx, int cy)
@@ -217,20 +207,10 @@ void CVDPConfigEventImp::ShowTabPage(int tab)
         m_listView->GetWnd()->ShowWindow(list);
 }
 
-void CVDPConfigEventImp::MovePage(RECT* rect)
+// Hidden, the page holds the list's notices and takes them in one step when shown.
+void CVDPConfigEventImp::OnPageShown(bool shown)
 {
-    if (m_pView && rect)
-        m_pView->MoveWindow(rect);
-}
-
-void CVDPConfigEventImp::ShowPage(int show)
-{
-    if (show)
-        BuildContents();
-    if (m_pView)
-        m_pView->ShowWindow(show);
-    // Hidden, the page holds the list's notices and takes them in one step when shown.
-    m_intake->SetShown(show != 0);
+    m_intake->SetShown(shown);
 }
 
 CSFButton* CVDPConfigEventImp::Button(int id) const

@@ -5,7 +5,7 @@
 // global SIP and login parameters and runs the configuration of the bound
 // devices, one result per device. Interface thread only; the device work runs
 // on loop 3 (CVDPConfigLogicEventImp).
-#include "main/MainFramePage.h"
+#include "main/MainFramePageBase.h"
 #include "vdpproject/VDPConfigLogicEventImp.h"
 #include "vdpproject/VDPConfigUILogic.h"
 #include "vdpproject/VDPDeviceIntake.h"
@@ -55,12 +55,11 @@ enum VDP_PAGE_ID {
     VDP_ID_ALL_BIND_TEMPLATE = 1748,
 };
 
-class CVDPConfigEventImp : public ISFViewEvent,
+class CVDPConfigEventImp : public CMainFramePageBase,
                            public ISFRadioBoxEvent,
                            public ISFButtonEvent,
                            public ISFComboBoxEvent,
                            public ISFEditCtrlEvent,
-                           public IMainFramePage,
                            public IVDPConfigLogicSink,
                            public IVDPNodeTreePage,
                            public IVDPDevTreePage,
@@ -78,17 +77,12 @@ public:
     ~CVDPConfigEventImp() override;
 
     CSFView* GetWnd() const { return m_pView; }
-    bool IsContentsBuilt() const { return m_contentsBuilt; }
     int OnCreate() override;
     void OnSize(unsigned int type, int width, int height) override;
     void BTN_OnClicked(int id) override;
     void RADIO_OnClicked(int checked, int id, POINT point) override;
     void SelectChanged(int id, int index) override;
     void EDIT_OnEnterPressed(unsigned int id, char16_t* text) override;
-
-    // IMainFramePage (page 8).
-    void MovePage(RECT* rect) override;
-    void ShowPage(int show) override;
 
     void EnableOperateButtons(bool enable) override;
     void ShowTabPage(int tab);
@@ -155,7 +149,8 @@ public:
 
 private:
     void CreateView(bool deferContents);
-    void BuildContents();
+    void BuildContents() override;
+    void OnPageShown(bool shown) override;
     int Message(const char16_t* key, int type = 0, void* parent = nullptr);
     int MessageText(const QString& text, void* parent = nullptr);
     int RunModal(CSFDialog* dialog);
@@ -176,9 +171,6 @@ private:
     std::shared_ptr<CVDPListCtrlView> m_listView;
     std::shared_ptr<CVDPModifyRoomFileDlg> m_roomDlg;
     std::shared_ptr<CVDPDeviceIntake> m_intake;
-    CSFView* m_pView = nullptr;
-    bool m_deferContents = false;
-    bool m_contentsBuilt = false;
     CVDPConfigUILogic m_ui;
     // Door-phone devices of the device list, in its order (what a refilter walks).
     DeviceInfoList m_listed;

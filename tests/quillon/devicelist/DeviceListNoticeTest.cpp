@@ -199,12 +199,8 @@ TEST_F(DeviceListNoticeTest, LatePageGetsTheWholeListAndAPageThatMirrorsGetsNoPe
     EXPECT_TRUE(late->notices[0].reset);
     EXPECT_EQ(late->Ips(), (std::vector<std::string>{"10.0.0.1", "10.0.0.2"}));
 
-    // The recording list page stops getting rows once it mirrors the list.
-    struct Mirroring : RecordingListPage
-    {
-        bool MirrorsDeviceList() const override { return true; }
-    };
-    auto mirroring = std::make_shared<Mirroring>();
+    // The list makes no per-device calls: a page hears of new devices only through the notice.
+    auto mirroring = std::make_shared<RecordingListPage>();
     host->list = mirroring;
     list->Task_InsertDevice(MakeAnswer("aa:bb:cc:00:00:03", "10.0.0.3", 1));
     EXPECT_TRUE(mirroring->rows.empty());

@@ -18,6 +18,7 @@ protected:
         SetSearchAccount(u"searcher", u"vader");
         SetLocalAddressSource([] { return std::vector<std::string>{"10.0.0.5", "192.168.1.50"}; });
         list = CreateDeviceListUILogic(host);
+        host->Follow(*list);
         // A running search: the list counts search 1.
         ASSERT_TRUE(list->StartSearch(0, 0, ""));
         loops.RunAll();

@@ -60,6 +60,7 @@ protected:
         SetSearchAccount(u"admin", u"Admin123456");
         SetLocalAddressSource([] { return std::vector<std::string>{}; });
         list = CreateDeviceListUILogic(host);
+        host->Follow(*list);
         // The dialog hands its account over once its login succeeded.
         list->SetManualAddLogin("admin", "Admin123456", 37777);
     }

@@ -64,6 +64,7 @@ protected:
         SetSearchAccount(u"admin", u"Admin123456");
         SetLocalAddressSource([] { return std::vector<std::string>{"10.1.0.200", "10.1.1.200"}; });
         list = CreateDeviceListUILogic(host);
+        host->Follow(*list);
     }
     void TearDown() override
     {

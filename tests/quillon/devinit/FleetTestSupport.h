@@ -99,6 +99,7 @@ protected:
         ASSERT_EQ(CorvaLoadFleet(QUILLON_DEFAULT_FLEET), 1);
         SetLocalAddressSource([] { return std::vector<std::string>{"192.168.1.50", "192.168.2.50"}; });
         list = CreateDeviceListUILogic(host);
+        host->Follow(*list);
         ASSERT_TRUE(list->StartSearch(0, 0, ""));
         loops.RunAll();
         FillListFromFleet(*list);

@@ -74,6 +74,34 @@ TEST_F(StaticTest, WordWrapGrowsInHeightNotWidth)
     EXPECT_GT(label->height(), 16);
 }
 
+// A wrap-anywhere label (the template dialogs' questions) breaks inside a word
+// only when the word alone is wider than the line: otherwise it wraps as a
+// word-wrapped label does, to the pixel.
+TEST_F(StaticTest, WrapAnywhereSplitsOnlyAWordWiderThanTheLine)
+{
+    auto make = [this](const std::u16string& text, bool anywhere) {
+        CSFStatic* facade = CreateSFStatic(nullptr);
+        facade->Create(u"", WS_VISIBLE, Rect(0, 0, 120, 10), Parent(), 1);
+        facade->SetWordWrap(1);
+        facade->SetWrapAnywhere(anywhere ? 1 : 0);
+        facade->SetStaticText(text.c_str());
+        return dynamic_cast<CSFQTStatic*>(facade);
+    };
+    const std::u16string question = u"configure 3 device(s) using template a.xml, continue?";
+    CSFQTStatic* anywhere = make(question, true);
+    CSFQTStatic* atWords = make(question, false);
+    EXPECT_GT(anywhere->height(), 10);
+    EXPECT_EQ(anywhere->geometry(), atWords->geometry());
+    EXPECT_EQ(anywhere->grab().toImage(), atWords->grab().toImage());
+
+    // A path wider than the line is broken inside: the label keeps its width.
+    const std::u16string path = u"template C:\\" + std::u16string(80, u'p') + u".xml, continue?";
+    CSFQTStatic* longPath = make(path, true);
+    EXPECT_EQ(longPath->width(), 120);
+    EXPECT_GT(longPath->height(), anywhere->height());
+    EXPECT_GT(make(path, false)->width(), 120);
+}
+
 TEST_F(StaticTest, GetStaticTextTerminatesAndReturnsZero)
 {
     CSFQTStatic* label = MakeStatic(u"Device list", Rect(0, 0, 100, 20));

@@ -1,0 +1,70 @@
+#pragma once
+// What every page of the main window does alike: it makes its view hidden in
+// the main window, builds its controls at once or when it is first shown,
+// follows the main window's moves and shows, and deletes its view with itself.
+//
+// A page derives from CMainFramePageBase in place of ISFViewEvent and
+// IMainFramePage and
+// - makes its view with CreatePageView (its OnCreate runs inside);
+// - calls BuildContentsUnlessDeferred from OnCreate;
+// - builds its controls in BuildContents, which opens with
+//   `if (!BeginContents()) return;` and, where the page lays itself out in
+//   OnSize, ends with LayOutBuiltLate();
+// - does what it does on being shown or hidden in OnPageShown;
+// - calls DeletePageView in its destructor, after whatever holds its controls.
+#include "main/MainFramePage.h"
+#include "widgets/SFView.h"
+
+// How a page's view starts.
+struct MainFramePageView
+{
+    const char16_t* name = u""; // the view's window name
+    RECT rect{0, 0, 0, 0};      // where it stands until the main window moves it
+    unsigned int id = 0;
+    COLORREF background = 0xFFFFFF;
+    bool frame = true;    // a one-pixel frame in the background colour
+    bool visible = false; // made shown (the page the main window opens with)
+};
+
+class CMainFramePageBase
+    : public ISFViewEvent
+    , public IMainFramePage
+{
+public:
+    CMainFramePageBase(const CMainFramePageBase&) = delete;
+    CMainFramePageBase& operator=(const CMainFramePageBase&) = delete;
+
+    // Moves the view into the page rectangle, then OnPageMoved.
+    void MovePage(RECT* rect) override;
+    // Shown, the controls are built first; then the view is shown or hidden, then OnPageShown.
+    void ShowPage(int show) override;
+    bool IsContentsBuilt() const { return m_contentsBuilt; }
+
+protected:
+    CMainFramePageBase() = default;
+    ~CMainFramePageBase() override = default;
+
+    // Makes the page's view in parent. With deferContents its controls wait
+    // for the first show (OnCreate runs while the view is made, so it is set first).
+    int CreatePageView(void* parent, const MainFramePageView& view, bool deferContents);
+    // From OnCreate: builds the controls unless they wait for the first show.
+    void BuildContentsUnlessDeferred();
+    // Opens BuildContents: false when the controls are built already or there is no view.
+    bool BeginContents();
+    // Ends BuildContents: controls built late are laid out at the view's
+    // present size (its size events came before them).
+    void LayOutBuiltLate();
+    // The view and the controls in it report to the page while they go: the
+    // page deletes them in its destructor, before its own members go.
+    void DeletePageView();
+
+    CSFView* LiveView() const;
+
+    virtual void BuildContents() {}
+    virtual void OnPageShown(bool shown) {}
+    virtual void OnPageMoved(const RECT& rect) {}
+
+    CSFView* m_pView = nullptr;
+    bool m_deferContents = false;
+    bool m_contentsBuilt = false;
+};

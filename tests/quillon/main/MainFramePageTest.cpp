@@ -1,0 +1,145 @@
+// The page scaffold: a page's view, its controls built at once or at the
+// first show, the main window's moves and shows, and the view's end.
+#include "support/ShellTestSupport.h"
+
+#include "main/MainFramePageBase.h"
+#include "main/MainFramePageMaker.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+class TestPage : public CMainFramePageBase
+{
+public:
+    TestPage(QWidget* parent, bool deferContents)
+    {
+        CreatePageView(parent, {u"Test", {10, 20, 109, 69}, 77}, deferContents);
+    }
+    ~TestPage() override { DeletePageView(); }
+    int OnCreate() override
+    {
+        BuildContentsUnlessDeferred();
+        return 1;
+    }
+    void OnSize(unsigned int, int width, int height) override { sizes.push_back({width, height}); }
+
+    int builds = 0;
+    std::vector<std::pair<int, int>> sizes;
+    std::vector<bool> shown;
+    std::vector<RECT> moved;
+
+private:
+    void BuildContents() override
+    {
+        if (!BeginContents())
+            return;
+        ++builds;
+        LayOutBuiltLate();
+    }
+    void OnPageShown(bool show) override { shown.push_back(show); }
+    void OnPageMoved(const RECT& rect) override { moved.push_back(rect); }
+};
+
+QWidget* View(TestPage& page) { return static_cast<QWidget*>(page.GetUIWnd()); }
+
+class MainFramePageTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        TestApp();
+        parent = std::make_unique<QWidget>();
+    }
+    std::unique_ptr<QWidget> parent;
+};
+
+} // namespace
+
+TEST_F(MainFramePageTest, PageMadeBehindBuildsOnceWhenFirstShownAtItsPresentSize)
+{
+    TestPage page(parent.get(), true);
+    ASSERT_TRUE(View(page));
+    EXPECT_EQ(parent.get(), View(page)->parentWidget());
+    EXPECT_FALSE(View(page)->isVisibleTo(parent.get()));
+    EXPECT_EQ(QRect(10, 20, 100, 50), View(page)->geometry());
+    EXPECT_FALSE(page.IsContentsBuilt());
+    EXPECT_EQ(0, page.builds);
+
+    RECT area{0, 0, 299, 199};
+    page.MovePage(&area);
+    page.sizes.clear();
+    page.ShowPage(1);
+    EXPECT_TRUE(page.IsContentsBuilt());
+    EXPECT_EQ(1, page.builds);
+    EXPECT_TRUE(View(page)->isVisibleTo(parent.get()));
+    // The size events came before the controls: they are laid out at the page's
+    // size.
+    EXPECT_EQ((std::vector<std::pair<int, int>>{{300, 200}}), page.sizes);
+
+    page.ShowPage(0);
+    EXPECT_FALSE(View(page)->isVisibleTo(parent.get()));
+    page.ShowPage(1);
+    EXPECT_EQ(1, page.builds);
+    EXPECT_EQ((std::vector<bool>{true, false, true}), page.shown);
+}
+
+TEST_F(MainFramePageTest, PageMadeInFrontBuildsWithItsView)
+{
+    TestPage page(parent.get(), false);
+    EXPECT_TRUE(page.IsContentsBuilt());
+    EXPECT_EQ(1, page.builds);
+    // Its size events lay it out from then on.
+    EXPECT_TRUE(page.sizes.empty());
+    page.ShowPage(1);
+    EXPECT_EQ(1, page.builds);
+}
+
+TEST_F(MainFramePageTest, MoveFillsThePageRectangle)
+{
+    TestPage page(parent.get(), true);
+    RECT area{5, 6, 404, 305};
+    page.MovePage(&area);
+    EXPECT_EQ(QRect(5, 6, 400, 300), View(page)->geometry());
+    ASSERT_EQ(1u, page.moved.size());
+    EXPECT_EQ(404, page.moved[0].right);
+    page.MovePage(nullptr);
+    EXPECT_EQ(1u, page.moved.size());
+}
+
+TEST_F(MainFramePageTest, ViewGoesWithThePageAndAPageOutlivesItsView)
+{
+    QPointer<QWidget> view;
+    {
+        TestPage page(parent.get(), true);
+        view = View(page);
+    }
+    EXPECT_TRUE(view.isNull());
+
+    // The main window's widget may go first: the page then has no view to build
+    // in or delete.
+    auto owner = std::make_unique<QWidget>();
+    TestPage page(owner.get(), true);
+    owner.reset();
+    EXPECT_EQ(nullptr, page.GetUIWnd());
+    page.ShowPage(1);
+    EXPECT_FALSE(page.IsContentsBuilt());
+}
+
+TEST_F(MainFramePageTest, AnswerIsNoOnceThePageHasGone)
+{
+    auto page = std::make_shared<int>(3);
+    auto isThree = PageAnswers(page, [](int& value) { return value == 3; });
+    EXPECT_TRUE(isThree());
+    *page = 4;
+    EXPECT_FALSE(isThree());
+    *page = 3;
+    page.reset();
+    EXPECT_FALSE(isThree());
+}
