@@ -704,7 +704,8 @@ void CLinkCore::CloseLog() {
 
 void CLinkCore::LogCall(const CorvaCallLogEntry& entry) {
   std::lock_guard<std::mutex> lock(m_logMutex);
-  if (m_callLog.size() >= kCallLogLimit) m_callLog.erase(m_callLog.begin(), m_callLog.begin() + kCallLogLimit / 2);
+  // The oldest call makes room: the log never holds more than its limit, nor room for more.
+  if (m_callLog.size() >= kCallLogLimit) m_callLog.pop_front();
   m_callLog.push_back(entry);
   if (m_logFile) {
     std::fprintf(m_logFile, "%s handle=%d name=%s command=%d channel=%d size=%u wait=%d result=%d error=0x%08X\n",

@@ -20,6 +20,7 @@
 #include <string>
 #include <thread>
 #include <unordered_set>
+#include <deque>
 #include <vector>
 
 namespace corvalink {
@@ -169,7 +170,7 @@ private:
   CEventDispatcher m_events;
 
   std::mutex m_logMutex;
-  std::vector<CorvaCallLogEntry> m_callLog;
+  std::deque<CorvaCallLogEntry> m_callLog;
   FILE* m_logFile = nullptr;
 };
 

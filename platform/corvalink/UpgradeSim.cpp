@@ -268,7 +268,6 @@ public:
     m_manual = false;
     m_overrides.clear();
     m_faultsUsed.clear();
-    m_done.clear();
   }
 
   int32_t StepOne(int32_t handle) {
@@ -313,9 +312,9 @@ public:
     return int32_t(m_upgrades.size());
   }
   int32_t Done(const std::string& mac) {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    auto it = m_done.find(Lower(mac));
-    return it == m_done.end() ? 0 : it->second;
+    int32_t done = 0;
+    CLinkCore::Instance().UpdateDevice(mac, [&](VirtualDevice& dev) { done = dev.upgradesDone; });
+    return done;
   }
 
 private:
@@ -327,6 +326,11 @@ private:
     return it != m_overrides.end() ? it->second : *dev.upgradeFaults;
   }
 
+  // The device keeps its own count (a fleet's worth of upgrades keeps no table here).
+  static void CountDone(const std::string& mac) {
+    CLinkCore::Instance().UpdateDevice(mac, [](VirtualDevice& dev) { ++dev.upgradesDone; });
+  }
+
   std::shared_ptr<Upgrade> Find(int32_t handle) {
     std::lock_guard<std::mutex> lock(m_mutex);
     auto it = m_upgrades.find(handle);
@@ -335,11 +339,14 @@ private:
 
   std::vector<Step> BuildScriptLocked(const Upgrade& up) {
     const Faults& f = up.faults;
-    int& used = m_faultsUsed[up.mac];
+    // Only a device with a limited number of faulty upgrades counts them.
+    const bool counted = f.faultTimes > 0 && (f.failAtPercent >= 0 || f.offlineAtPercent >= 0);
+    auto usedAt = counted ? m_faultsUsed.find(up.mac) : m_faultsUsed.end();
+    const int used = usedAt == m_faultsUsed.end() ? 0 : usedAt->second;
     bool hit = f.faultTimes == 0 || used < f.faultTimes;
     int failAt = hit ? f.failAtPercent : -1;
     int offlineAt = hit ? f.offlineAtPercent : -1;
-    if (failAt >= 0 || offlineAt >= 0) ++used;
+    if (counted && (failAt >= 0 || offlineAt >= 0)) ++m_faultsUsed[up.mac];
     std::vector<Step> s;
     for (int k = 1; k <= 10; ++k) {
       int pct = k * 10;
@@ -418,8 +425,7 @@ private:
           dev.version = version.empty() ? dev.version + ".1" : version;
         });
       }
-      std::lock_guard<std::mutex> lock(m_mutex);
-      ++m_done[up.mac];
+      CountDone(up.mac);
       break;
     }
     case Step::Reboot: {
@@ -427,10 +433,7 @@ private:
       CLinkCore::Instance().UpdateDevice(up.mac, [&](VirtualDevice& dev) {
         dev.version = version.empty() ? dev.version + ".1" : version;
       });
-      {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        ++m_done[up.mac];
-      }
+      CountDone(up.mac);
       CLinkCore::Instance().SetDeviceOnline(up.mac, false);
       if (!up.manual && up.faults.rebootMs > 0) Pause(up, up.faults.rebootMs);
       CLinkCore::Instance().SetDeviceOnline(up.mac, true);
@@ -493,7 +496,6 @@ private:
   bool m_manual = false;
   std::map<std::string, Json::Value> m_overrides; // by lower-case MAC
   std::map<std::string, int> m_faultsUsed;
-  std::map<std::string, int> m_done;
 };
 
 } // namespace

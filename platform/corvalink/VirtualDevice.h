@@ -120,6 +120,7 @@ struct VirtualDevice {
   // (broken or hostile replies, for the program's readers).
   MadeOnWrite<std::map<std::string, std::string>> rawReplies;
   MadeOnWrite<Json::Value> upgradeFaults;       // "faults"."upgrade": how its firmware upgrades go
+  int upgradesDone = 0;                         // firmware upgrades it has completed
 
   // Maintenance: reboots and restores, the fleet's configurations that a
   // restore brings back, and what the fleet sets for them.

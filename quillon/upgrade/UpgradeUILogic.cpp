@@ -208,9 +208,38 @@ void CUpgradeUILogic::ClearTasks()
 {
     m_tasks.Clear();
     m_lastStarted = -1;
+    DropHandles();
+}
+
+void CUpgradeUILogic::DropHandles()
+{
+    // Swapped out, not cleared: the tables of a large batch give back their buckets too.
+    std::unordered_map<int32_t, UpgradeTaskPtr> byLogin, byUpgrade;
+    {
+        std::lock_guard<std::mutex> lock(m_loginMutex);
+        byLogin.swap(m_byLogin);
+        byUpgrade.swap(m_byUpgrade);
+    }
+}
+
+size_t CUpgradeUILogic::BoundHandles() const
+{
     std::lock_guard<std::mutex> lock(m_loginMutex);
-    m_byLogin.clear();
-    m_byUpgrade.clear();
+    return m_byLogin.size() + m_byUpgrade.size();
+}
+
+void CUpgradeUILogic::Unbind(const UpgradeTaskPtr& task)
+{
+    // By the handles it holds now (those of earlier attempts go with the batch's end);
+    // an entry that passed on to another record stays.
+    auto drop = [&task](std::unordered_map<int32_t, UpgradeTaskPtr>& table, int32_t handle) {
+        auto it = table.find(handle);
+        if (it != table.end() && it->second == task)
+            table.erase(it);
+    };
+    std::lock_guard<std::mutex> lock(m_loginMutex);
+    drop(m_byLogin, task->loginHandle);
+    drop(m_byUpgrade, task->upgradeHandle);
 }
 
 void CUpgradeUILogic::RemoveTask(const std::string& ip, const std::string& mac)
@@ -246,7 +275,8 @@ int CUpgradeUILogic::FindTaskByUpgradeHandle(int32_t upgradeHandle) const
 void CUpgradeUILogic::BindLogin(const UpgradeTaskPtr& task, int32_t loginHandle)
 {
     task->loginHandle = loginHandle;
-    if (loginHandle <= 0)
+    // An ended record is found by no report: it takes no entry (the handle stays, for its stop).
+    if (loginHandle <= 0 || task->state == UPGRADE_STATE_ENDED)
         return;
     std::lock_guard<std::mutex> lock(m_loginMutex);
     m_byLogin[loginHandle] = task;
@@ -255,7 +285,7 @@ void CUpgradeUILogic::BindLogin(const UpgradeTaskPtr& task, int32_t loginHandle)
 void CUpgradeUILogic::BindUpgrade(const UpgradeTaskPtr& task, int32_t upgradeHandle)
 {
     task->upgradeHandle = upgradeHandle;
-    if (upgradeHandle <= 0)
+    if (upgradeHandle <= 0 || task->state == UPGRADE_STATE_ENDED)
         return;
     std::lock_guard<std::mutex> lock(m_loginMutex);
     m_byUpgrade[upgradeHandle] = task;
@@ -529,6 +559,8 @@ void CUpgradeUILogic::SetBtnState(const UpgradeTaskPtr& task, bool idle)
 
 void CUpgradeUILogic::Finish(const UpgradeTaskPtr& task)
 {
+    // Its row has its result: no report finds the record by a handle any more.
+    Unbind(task);
     // Only a record holding a place gives one back, and only once.
     if (task->counted) {
         task->counted = false;
@@ -972,9 +1004,10 @@ void CUpgradeUILogic::CancelWaiting(const UpgradeTaskPtr& task)
 void CUpgradeUILogic::StopDone()
 {
     m_upgradeStatus = 0;
-    // No password outlives the batch.
+    // No password outlives the batch, nor a look-up of its handles.
     for (const UpgradeTaskPtr& task : m_tasks.Snapshot())
         task->ClearSecret();
+    DropHandles();
     if (std::shared_ptr<IUpgradeUIPage> page = Page()) {
         page->SetStopState(true);
         page->SetListSortEnable(true);
@@ -1058,6 +1091,7 @@ void CUpgradeUILogic::StartNextTask()
         m_timer->Stop();
     for (const UpgradeTaskPtr& task : tasks)
         task->ClearSecret();
+    DropHandles();
     if (page)
         page->ResetUpgradeButtonText();
     m_upgradeStatus = 0;

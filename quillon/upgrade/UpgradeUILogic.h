@@ -117,6 +117,8 @@ public:
     int RunningCount() const { return m_running; }
     int PendingStops() const { return m_pendingStops; }
     int LastStarted() const { return m_lastStarted; }
+    // Handles by which reports find running records (none once the batch has ended).
+    size_t BoundHandles() const;
 
 private:
     std::shared_ptr<IUpgradeUIPage> Page() const { return m_page.lock(); }
@@ -136,6 +138,9 @@ private:
     void StopDone();
     void BindLogin(const UpgradeTaskPtr& task, int32_t loginHandle);
     void BindUpgrade(const UpgradeTaskPtr& task, int32_t upgradeHandle);
+    // The record has ended: reports no longer find it by its handles.
+    void Unbind(const UpgradeTaskPtr& task);
+    void DropHandles();
     UpgradeTaskPtr TaskOfLogin(int32_t loginHandle) const;
     void ShowProgress(const UpgradeTaskPtr& task, int64_t total, int64_t sent, bool wide);
     bool CheckProgress(int32_t loginHandle, int64_t total, int64_t sent, bool wide, UpgradeTaskPtr& task);

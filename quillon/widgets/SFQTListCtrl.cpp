@@ -14,6 +14,7 @@
 #include <QScrollBar>
 #include <QTimer>
 #include <algorithm>
+#include <set>
 
 #include "widgets/SFCustomEvent.h"
 #include "widgets/SFListItemNotice.h"
@@ -765,12 +766,19 @@ int CSFQTListCtrl::GetItemText(int row, int col, char16_t* buf, int len, int) co
 
 void CSFQTListCtrl::SetToolTipText(int row, int col, const char16_t* text)
 {
+    // The rows of a batch are given one hint (its package's path, often longer
+    // than the shared texts): the same text as the last one is that one again.
+    QString tip = QStringFromSF(text);
+    if (tip == m_lastToolTip)
+        tip = m_lastToolTip;
+    else
+        m_lastToolTip = tip;
     if (QTableWidgetItem* it = ItemAt(row, col))
-        it->setToolTip(QStringFromSF(text));
+        it->setToolTip(tip);
     // Controls in the cell cover its text: the hint shows over them too.
     if (CellInRange(row, col))
         if (QWidget* controls = cellWidget(row, col))
-            controls->setToolTip(QStringFromSF(text));
+            controls->setToolTip(tip);
 }
 
 int CSFQTListCtrl::GetToolTipText(int row, int col, char16_t* buf, int len) const
@@ -1657,7 +1665,35 @@ template <class F> void CSFQTListCtrl::ChangeProgress(Cell* cell, F&& change)
     if (!state.shown && state.pos == 0 && !state.hasText)
         cell->W().progress.reset();
     else
-        cell->W().progress = std::make_shared<const LazyProgress>(std::move(state));
+        cell->W().progress = SharedProgress(std::move(state));
+}
+
+int CSFQTListCtrl::ProgressRecordCount() const
+{
+    std::set<const LazyProgress*> held;
+    for (int row = 0; row < rowCount(); ++row)
+        for (int col : m_deferredColumns)
+            if (const Cell* cell = CellAt(row, col); cell != nullptr && cell->X().progress)
+                held.insert(cell->X().progress.get());
+    return static_cast<int>(held.size());
+}
+
+std::shared_ptr<const CSFQTListCtrl::LazyProgress> CSFQTListCtrl::SharedProgress(LazyProgress state)
+{
+    // A shown bar is the few rows under way; a hidden one is what a row keeps
+    // once it has ended, and the rows of a batch end alike: rows whose hidden
+    // bar is in the same state share its record, so a finished row keeps none of its own.
+    if (state.shown)
+        return std::make_shared<const LazyProgress>(std::move(state));
+    for (const std::shared_ptr<const LazyProgress>& last : m_progressStates)
+        if (last->shown == state.shown && last->pos == state.pos && last->hasText == state.hasText &&
+            last->text == state.text)
+            return last;
+    auto made = std::make_shared<const LazyProgress>(std::move(state));
+    if (m_progressStates.size() >= 4)
+        m_progressStates.erase(m_progressStates.begin());
+    m_progressStates.push_back(made);
+    return made;
 }
 
 bool CSFQTListCtrl::MakeDeferredWidgets(int row, int col)
@@ -1764,7 +1800,7 @@ bool CSFQTListCtrl::SetDeferredProgress(int row, unsigned int id, const bool* sh
             state.pos = *pos;
         if (text != nullptr) {
             state.hasText = true;
-            state.text = QStringFromSF(text);
+            state.text = SFSharedTextFromSF(text);
         }
     });
     const bool isShown = cell->X().progress && cell->X().progress->shown;

@@ -213,6 +213,8 @@ public:
     };
     PaintedButtonState PaintedButton(int row, int id) const;
     int CellWidgetCount() const { return static_cast<int>(m_cells.size()); }
+    // Progress records the rows' operate cells hold, each counted once however many rows share it.
+    int ProgressRecordCount() const;
 
     class Cell;
     struct CheckLook;
@@ -332,6 +334,7 @@ private:
     bool DropDeferredWidgets(int row, int col);
     // Changes the state of a deferred cell's progress bar.
     template <class F> void ChangeProgress(Cell* cell, F&& change);
+    std::shared_ptr<const LazyProgress> SharedProgress(LazyProgress state);
     // The bar a page set on a deferred cell: kept, and shown when the row is
     // or comes in sight. True when the row has a deferred cell with that bar.
     bool SetDeferredProgress(int row, unsigned int id, const bool* show, const int* pos, const char16_t* text);
@@ -492,5 +495,7 @@ private:
     int m_nDeferredWaiting = 0;
     std::vector<int> m_deferredColumns; // columns given a deferred operate cell
     std::vector<std::shared_ptr<const DeferredOperate>> m_deferredSpecs; // the last few, shared by the rows
+    std::vector<std::shared_ptr<const LazyProgress>> m_progressStates;   // the last few hidden ones, shared by the rows
+    QString m_lastToolTip;
     QPersistentModelIndex m_editIndex;
 };

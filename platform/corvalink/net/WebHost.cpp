@@ -133,6 +133,8 @@ public:
         closing.emplace_back(it->first, std::move(it->second));
         it = m_servers.erase(it);
       }
+      // Only open servers are aged: a fleet's worth of addresses keeps no entry each.
+      m_lastUse.erase(old.second);
     }
     StopLater(std::move(closing));
   }

@@ -1136,6 +1136,10 @@ TEST_F(UpgradePageTest, LongBatchShowsBarsInSightAndEndsEveryRowWithItsResult)
     QApplication::processEvents();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(rows->CellWidgetCount(), 0) << "rows back to idle hold no widget";
+    // What only a running row needs is gone: no handle look-up, no progress
+    // record per row (the idle rows share one), and every row keeps its result.
+    EXPECT_EQ(batch->GetUILogic()->BoundHandles(), 0u);
+    EXPECT_LE(rows->ProgressRecordCount(), 1);
     for (int row = 0; row < n; ++row) {
         SCOPED_TRACE(row);
         const bool ticked = row != 7;
