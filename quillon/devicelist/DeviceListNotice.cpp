@@ -90,6 +90,11 @@ void CDeviceListNoticeBuilder::Changed(const DeviceInfoPtr& device)
 {
     if (!device)
         return;
+    // Since a reset only additions came and nothing was taken: every listed
+    // device waits to be added and is read as it stands then. A hidden page
+    // that holds a whole fleet this way keeps no entry per device for a change.
+    if (m_reset && !m_indexed)
+        return;
     Index();
     Entry& e = m_entries[device.get()];
     if (e.state & (kAdded | kChanged))

@@ -69,6 +69,8 @@ public:
     bool Empty() const { return !m_reset && Size() == 0; }
     // Devices gathered (removed, changed and added counted apart).
     size_t Size() const { return m_removed.live + m_changed.live + m_added.live; }
+    // Devices given an entry to be found by (for tests).
+    size_t IndexedCount() const { return m_entries.size(); }
     // The gathered notice; the builder is empty afterwards.
     DeviceListNotice Take();
     // The first devices of the gathered notice, at most maxDevices of them

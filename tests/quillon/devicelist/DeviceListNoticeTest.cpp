@@ -82,6 +82,29 @@ TEST(DeviceListNoticeBuilder, OneTurnOfChangesBecomesOneNotice)
     EXPECT_EQ(Ips(n.added), std::vector<std::string>{"10.0.0.2"});
     EXPECT_TRUE(n.changed.empty());
     EXPECT_EQ(Ips(n.removed), std::vector<std::string>{"10.0.0.3"});
+
+    // A page that was given the whole list after a reset and has taken none
+    // of it yet reads changed devices as they stand: no entry per device.
+    DeviceListNotice whole;
+    whole.reset = true;
+    whole.added = {a, b, c};
+    whole.listSize = 3;
+    DeviceListNotice later;
+    later.changed = {b, c};
+    later.listSize = 3;
+    builder.Merge(whole);
+    builder.Merge(later);
+    EXPECT_EQ(builder.IndexedCount(), 0u);
+    n = builder.TakeFront(1);
+    EXPECT_TRUE(n.reset);
+    EXPECT_EQ(Ips(n.added), std::vector<std::string>{"10.0.0.1"});
+    // Once part of it was taken, a change is news for a device already shown.
+    later.changed = {a, c};
+    builder.Merge(later);
+    n = builder.Take();
+    EXPECT_FALSE(n.reset);
+    EXPECT_EQ(Ips(n.changed), std::vector<std::string>{"10.0.0.1"});
+    EXPECT_EQ(Ips(n.added), (std::vector<std::string>{"10.0.0.2", "10.0.0.3"}));
 }
 
 class DeviceListNoticeTest : public ::testing::Test
