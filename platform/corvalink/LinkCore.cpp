@@ -24,7 +24,7 @@ uint64_t MacNumber(const std::string& mac) {
 }
 
 constexpr int kDefaultWaitMs = 5000;
-constexpr size_t kCallLogLimit = 20000; // the latest calls only: a long batch keeps no log of every call
+constexpr size_t kCallLogLimit = 4096; // the latest calls only: a long batch keeps no log of every call
 
 std::string LowerText(std::string s) {
   for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));

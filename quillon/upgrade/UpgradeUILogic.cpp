@@ -1018,6 +1018,10 @@ void CUpgradeUILogic::Task_StopUpgrade_Ret(const UpgradeTaskPtr& task, int32_t u
                                            bool afterResult)
 {
     if (afterResult) {
+        // The stop ran on the loop of the record's start, after it: no worker
+        // reads the record's package path any more, and an ended record never starts again.
+        if (task && task->state == UPGRADE_STATE_ENDED)
+            std::string().swap(task->filePath);
         if (!m_tasks.AllEnded())
             return;
         m_upgradeStatus = 0;

@@ -1140,6 +1140,8 @@ TEST_F(UpgradePageTest, LongBatchShowsBarsInSightAndEndsEveryRowWithItsResult)
     // record per row (the idle rows share one), and every row keeps its result.
     EXPECT_EQ(batch->GetUILogic()->BoundHandles(), 0u);
     EXPECT_LE(rows->ProgressRecordCount(), 1);
+    for (const UpgradeTaskPtr& task : batch->GetUILogic()->Tasks().Snapshot())
+        EXPECT_TRUE(task->filePath.empty()) << "the package path of an ended device";
     for (int row = 0; row < n; ++row) {
         SCOPED_TRACE(row);
         const bool ticked = row != 7;
