@@ -381,7 +381,11 @@ void CPwdResetEventImp::SetDeviceRow(const SearchDeviceRecord& r, bool conflict,
     if (!w.resettable)
         m_pList->SetRowEnable(row, false);
     m_pList->SetCheckEnable(row, w.resettable && w.way2);
-    m_pList->AddPaintedOperateBtn(row, kIpColumn, kResultIcon, GetLangText(u"Result"), error, 16, 16, 100, true, false);
+    // Hidden until a result comes, when ShowResetResult places it after the
+    // address: the address is not measured here for every row. The cell is
+    // marked as one with a button after its text all the same.
+    m_pList->AddPaintedOperateBtn(row, kIpColumn, kResultIcon, GetLangText(u"Result"), error, 16, 16, 100, false, false);
+    m_pList->SetItemData(row, 1, kIpColumn);
     m_pList->SetItemShow(row, kIpColumn, kResultIcon, false);
     m_results.resize(static_cast<size_t>(row) + 1, -2);
     m_resultShown.resize(static_cast<size_t>(row) + 1, false);
