@@ -7,6 +7,7 @@
 #include "othertool/OtherToolLogic.h"
 #include "othertool/ToolCatalogue.h"
 #include "othertool/ToolPackage.h"
+#include "widgets/SFWindowStyles.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -94,7 +95,7 @@ void COtherToolEventImp::BuildContents()
         return;
     void* wnd = GetUIWnd();
     m_pEditLabel = CreateSFStatic(nullptr);
-    m_pEditLabel->Create(GetLangText(u"Edit"), 0x10000000, Rect(0, 0, 48, 30), wnd, 0);
+    m_pEditLabel->Create(GetLangText(u"Edit"), WS_VISIBLE, Rect(0, 0, 48, 30), wnd, 0);
     m_pEditLabel->SetTextSize(15);
     m_pEditLabel->SetTextAlignFlag(1);
 
@@ -109,11 +110,11 @@ void COtherToolEventImp::BuildContents()
     toggleSkin.checkedDisabledImage = u"down_dis.png";
     toggleSkin.uncheckedDisabledImage = u"delect_dis.png";
     m_pEditToggle->SetSkin(&toggleSkin);
-    m_pEditToggle->Create(GetLangText(u""), 0x10000000, Rect(0, 0, 78, 30), wnd, OTHERTOOL_ID_EDIT);
+    m_pEditToggle->Create(GetLangText(u""), WS_VISIBLE, Rect(0, 0, 78, 30), wnd, OTHERTOOL_ID_EDIT);
     m_pEditToggle->EnableAnimation(1);
 
     m_pScrollArea = CreateSFScrollArea(nullptr);
-    m_pScrollArea->Create(0x10000000, Rect(8, 8, 800, 250), 800, 250, wnd, 0);
+    m_pScrollArea->Create(WS_VISIBLE, Rect(8, 8, 800, 250), 800, 250, wnd, 0);
     ScrollAreaStyle areaSkin;
     areaSkin.backgroundImage = u"/bgColorOtherTool.png";
     m_pScrollArea->SetSkin(&areaSkin);
