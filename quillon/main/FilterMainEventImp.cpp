@@ -116,7 +116,7 @@ int CFilterMainEventImp::OnCreate()
     searchSkin.normalImage = searchSkin.hoverImage = searchSkin.pressedImage = searchSkin.disabledImage =
         u"icon_search.png";
     m_pSearchButton->SetSkin(&searchSkin);
-    m_pSearchButton->Create(u"", 0, Rect(160, 322, 20, 20), wnd, FILTER_ID_SEARCH_BUTTON);
+    m_pSearchButton->Create(u"", kStyleHidden, Rect(160, 322, 20, 20), wnd, FILTER_ID_SEARCH_BUTTON);
     m_pSearchButton->ShowWindow(0);
     m_nLastIPVersion = 0;
     return 1;

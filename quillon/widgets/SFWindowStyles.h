@@ -14,6 +14,7 @@ constexpr unsigned long kListReportView = 0x1ul; // list control: rows under col
 constexpr unsigned long kTreeRootLines = 0x4ul;  // tree control: lines to the top-level items
 
 // What pages pass to Create. A plain shown control takes WS_VISIBLE itself.
+constexpr unsigned long kStyleHidden = 0ul; // created hidden, shown when it is needed
 constexpr unsigned long kStyleChildVisible = kStyleChild | WS_VISIBLE;
 constexpr unsigned long kStyleVisibleTabStop = WS_VISIBLE | kStyleTabStop;
 constexpr unsigned long kStyleChildVisibleTabStop = kStyleChild | WS_VISIBLE | kStyleTabStop;

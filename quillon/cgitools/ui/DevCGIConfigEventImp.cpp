@@ -44,7 +44,7 @@ int CDevCGIConfigEventImp::OnCreate()
     void* wnd = ISFViewEvent::GetUIWnd();
     m_pTitle = CreateSFPictureCtrl(nullptr);
     m_pTitle->SetImage(u"tittle.png", false);
-    m_pTitle->Create(u"", 0, RECT{0, 0, 1, 34}, wnd, 0xFFFFFFFF);
+    m_pTitle->Create(u"", kStyleHidden, RECT{0, 0, 1, 34}, wnd, 0xFFFFFFFF);
     m_pSearch = CreateSFEditCtrl(this, 1);
     m_pSearch->SetSkin(u"bg_edit.png");
     m_pSearch->Create(kStyleVisibleBorderTabStop, RECT{0, 0, 150, 24}, wnd, 1062, false, 0);

@@ -10,6 +10,7 @@
 #include "helper/ui/MessageBox.h"
 #include "helper/ui/SkinnedControls.h"
 #include "widgets/SFTextColours.h"
+#include "widgets/SFWindowStyles.h"
 #include <QWidget>
 #include <cstdio>
 
@@ -104,7 +105,7 @@ void CUserSearchSettingEventImp::BuildContents()
         return line;
     };
     m_pPicTitle = CreateSFPictureCtrl(this);
-    m_pPicTitle->Create(u"", 0, RECT{0, 0, 0, 0}, wnd, -1);
+    m_pPicTitle->Create(u"", kStyleHidden, RECT{0, 0, 0, 0}, wnd, -1);
     m_pPicTitle->SetImage(u"tittle.png", false);
     m_pPicTitle->ShowWindow(0);
 

@@ -48,7 +48,7 @@ int CTemplateTreeEventImp::OnCreate()
     void* wnd = GetUIWnd();
     m_pTitle = CreateSFPictureCtrl(nullptr);
     m_pTitle->SetImage(u"tittle.png", false);
-    m_pTitle->Create(u"", 0, RECT{0, 0, 1, 34}, wnd, unsigned(-1));
+    m_pTitle->Create(u"", kStyleHidden, RECT{0, 0, 1, 34}, wnd, unsigned(-1));
     m_pSearch = CreateSFEditCtrl(this, 1);
     m_pSearch->SetSkin(u"bg_edit.png");
     m_pSearch->Create(WS_VISIBLE, RECT{0, 0, 150, 24}, wnd, kSearchField, false, 0);

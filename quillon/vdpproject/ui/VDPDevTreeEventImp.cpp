@@ -54,7 +54,7 @@ int CVDPDevTreeEventImp::OnCreate()
 {
     void* wnd = GetUIWnd();
     m_pTitle = CreateSFPictureCtrl(nullptr);
-    m_pTitle->Create(u"", 0, RECT{0, 0, 1, 34}, wnd, static_cast<unsigned int>(-1));
+    m_pTitle->Create(u"", kStyleHidden, RECT{0, 0, 1, 34}, wnd, static_cast<unsigned int>(-1));
     m_pTitle->SetImage(u"tittle.png", false);
     m_pSearch = CreateSFEditCtrl(this, 1);
     m_pSearch->SetSkin(u"bg_edit.png");
